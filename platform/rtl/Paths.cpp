@@ -1,0 +1,37 @@
+#include "Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace vyn::rtl {
+
+QString programFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+}
+
+QString baseFolder()
+{
+    QString folder = qEnvironmentVariable("TARVO_HOME");
+    if (folder.isEmpty()) {
+        const QString program = programFolder();
+        if (QFileInfo(program).isWritable())
+            folder = program;
+        else
+            folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+    folder = QDir::cleanPath(QDir(folder).absolutePath());
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString basePath(const QString &fileName)
+{
+    return baseFolder() + u'/' + fileName;
+}
+
+} // namespace vyn::rtl

@@ -1,0 +1,21 @@
+#pragma once
+// Folders of the installation on Linux.
+
+#include "vynrtl_export.h"
+
+#include <QString>
+
+namespace vyn::rtl {
+
+// The folder of the running program (absolute, no trailing separator).
+VYNRTL_EXPORT QString programFolder();
+
+// The one writable base folder for files kept beside the program (INI files, logs, tmp):
+// $TARVO_HOME when set, else the program folder when writable, else the application-data folder.
+// Absolute, no trailing separator; created when missing.
+VYNRTL_EXPORT QString baseFolder();
+
+// A path inside the base folder.
+VYNRTL_EXPORT QString basePath(const QString &fileName);
+
+} // namespace vyn::rtl
