@@ -1,1 +1,682 @@
 #include "Regional.h"
+
+#include <QDateTime>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace vyn::rtl {
+
+namespace {
+
+RegionalSettings makePolishSettings()
+{
+    RegionalSettings s;
+    s.decimalSeparator = u',';
+    s.thousandSeparator = QChar(0x00A0);
+    s.dateSeparator = u'-';
+    s.timeSeparator = u':';
+    s.shortDateFormat = QStringLiteral("yyyy-MM-dd");
+    s.longDateFormat = QStringLiteral("d mmmm yyyy");
+    s.shortTimeFormat = QStringLiteral("hh:nn");
+    s.longTimeFormat = QStringLiteral("hh:nn:ss");
+    s.timeAMString = QStringLiteral("AM");
+    s.timePMString = QStringLiteral("PM");
+    s.currencyString = QStringLiteral("zł");
+    s.currencyFormat = 3;
+    s.negCurrFormat = 8;
+    s.currencyDecimals = 2;
+    s.twoDigitYearCenturyWindow = 50;
+    s.shortMonthNames = {QStringLiteral("sty"), QStringLiteral("lut"), QStringLiteral("mar"), QStringLiteral("kwi"),
+                         QStringLiteral("maj"), QStringLiteral("cze"), QStringLiteral("lip"), QStringLiteral("sie"),
+                         QStringLiteral("wrz"), QStringLiteral("paź"), QStringLiteral("lis"), QStringLiteral("gru")};
+    s.longMonthNames = {QStringLiteral("styczeń"), QStringLiteral("luty"), QStringLiteral("marzec"),
+                        QStringLiteral("kwiecień"), QStringLiteral("maj"), QStringLiteral("czerwiec"),
+                        QStringLiteral("lipiec"), QStringLiteral("sierpień"), QStringLiteral("wrzesień"),
+                        QStringLiteral("październik"), QStringLiteral("listopad"), QStringLiteral("grudzień")};
+    s.shortDayNames = {QStringLiteral("N"), QStringLiteral("Pn"), QStringLiteral("Wt"), QStringLiteral("Śr"),
+                       QStringLiteral("Cz"), QStringLiteral("Pt"), QStringLiteral("So")};
+    s.longDayNames = {QStringLiteral("niedziela"), QStringLiteral("poniedziałek"), QStringLiteral("wtorek"),
+                      QStringLiteral("środa"), QStringLiteral("czwartek"), QStringLiteral("piątek"),
+                      QStringLiteral("sobota")};
+    return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decimal digits of a double: value = 0.d1d2d3... x 10^exponent, rounded half away from zero.
+
+constexpr int kDoublePrecision = 15;   // significant digits a double is taken at
+constexpr int kMaxDigits = 17;
+
+struct Decimal {
+    bool negative = false;
+    std::string digits;   // no leading or trailing zeros; empty for zero
+    int exponent = 0;
+
+    bool isZero() const { return digits.empty(); }
+    // Digit at a power of ten: place 1 is the units, 0 the tenths, -1 the hundredths...
+    char digitAt(int place) const
+    {
+        const int index = exponent - place;
+        return index >= 0 && index < int(digits.size()) ? digits[size_t(index)] : '0';
+    }
+    int integerDigits() const { return exponent > 0 ? exponent : 0; }
+};
+
+void normalize(Decimal &d)
+{
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty()) {
+        d.negative = false;
+        d.exponent = 0;
+    }
+}
+
+void roundSignificant(Decimal &d, int count)
+{
+    if (count < 0) {
+        d.digits.clear();
+    } else if (int(d.digits.size()) > count) {
+        const bool up = d.digits[size_t(count)] >= '5';
+        d.digits.resize(size_t(count));
+        if (up) {
+            int i = count - 1;
+            while (i >= 0 && d.digits[size_t(i)] == '9')
+                --i;
+            if (i < 0) {
+                d.digits = "1";
+                ++d.exponent;
+            } else {
+                ++d.digits[size_t(i)];
+                d.digits.resize(size_t(i) + 1);
+            }
+        }
+    }
+    normalize(d);
+}
+
+void roundDecimals(Decimal &d, int decimals)
+{
+    if (!d.isZero())
+        roundSignificant(d, d.exponent + decimals);
+}
+
+Decimal toDecimal(double value, int precision)
+{
+    Decimal d;
+    if (value == 0.0 || !std::isfinite(value))
+        return d;
+    d.negative = value < 0;
+    std::array<char, 40> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                      std::chars_format::scientific, kMaxDigits - 1);
+    const std::string text(buffer.data(), result.ptr);   // d.dddddddddddddddde+XX
+    const size_t e = text.find('e');
+    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+    d.exponent = std::stoi(text.substr(e + 1)) + 1;
+    roundSignificant(d, std::min(precision, kMaxDigits));
+    return d;
+}
+
+QString specialText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+}
+
+QString exponentText(int exponent, bool alwaysSign, int minDigits)
+{
+    QString text;
+    if (exponent < 0)
+        text += u'-';
+    else if (alwaysSign)
+        text += u'+';
+    return text + QString::number(std::abs(exponent)).rightJustified(std::clamp(minDigits, 0, 4), u'0');
+}
+
+// Integer digits of d, with the thousands separator when one is given.
+QString integerText(const Decimal &d, QChar thousands)
+{
+    const int count = std::max(d.integerDigits(), 1);
+    QString text;
+    for (int place = count; place >= 1; --place) {
+        text += QLatin1Char(d.digitAt(place));
+        if (!thousands.isNull() && place > 1 && (place - 1) % 3 == 0)
+            text += thousands;
+    }
+    return text;
+}
+
+QString fractionText(const Decimal &d, int decimals)
+{
+    QString text;
+    for (int place = 0; place > -decimals; --place)
+        text += QLatin1Char(d.digitAt(place));
+    return text;
+}
+
+QString fixedText(const Decimal &d, int decimals, QChar thousands, QChar decimalSeparator)
+{
+    QString text = integerText(d, thousands);
+    if (decimals > 0)
+        text += decimalSeparator + fractionText(d, decimals);
+    return text;
+}
+
+QString generalText(double value, int precision, int digits, const RegionalSettings &s)
+{
+    const Decimal d = toDecimal(value, precision);
+    if (d.isZero())
+        return QStringLiteral("0");
+    QString text = d.negative ? QStringLiteral("-") : QString();
+    const int count = int(d.digits.size());
+    if (d.exponent > precision || d.exponent < -3) {
+        text += QLatin1Char(d.digits[0]);
+        if (count > 1)
+            text += s.decimalSeparator + QLatin1String(d.digits.data() + 1, count - 1);
+        return text + u'E' + exponentText(d.exponent - 1, false, digits);
+    }
+    return text + fixedText(d, std::max(count - d.exponent, 0), QChar(), s.decimalSeparator);
+}
+
+QString exponentFormText(double value, int precision, int digits, const RegionalSettings &s)
+{
+    const Decimal d = toDecimal(value, precision);
+    QString text = d.negative ? QStringLiteral("-") : QString();
+    text += QLatin1Char(d.digitAt(d.exponent));
+    if (precision > 1) {
+        text += s.decimalSeparator;
+        for (int i = 1; i < precision; ++i)
+            text += QLatin1Char(d.digitAt(d.exponent - i));
+    }
+    return text + u'E' + exponentText(d.isZero() ? 0 : d.exponent - 1, true, digits);
+}
+
+// Windows currency layouts: '1' stands for the number, '$' for the currency string.
+constexpr std::array<const char *, 4> kPositiveCurrency = {"$1", "1$", "$ 1", "1 $"};
+constexpr std::array<const char *, 16> kNegativeCurrency = {
+    "($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
+    "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+
+QString currencyText(const QString &number, bool negative, const RegionalSettings &s)
+{
+    const char *layout = negative ? kNegativeCurrency[size_t(std::clamp(s.negCurrFormat, 0, 15))]
+                                  : kPositiveCurrency[size_t(std::clamp(s.currencyFormat, 0, 3))];
+    QString text;
+    for (const char *p = layout; *p; ++p) {
+        if (*p == '1')
+            text += number;
+        else if (*p == '$')
+            text += s.currencyString;
+        else
+            text += QLatin1Char(*p);
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FormatFloat
+
+// Index of the first character at or after `from`, outside quoted literals, that match accepts; -1 if none.
+template <typename Match>
+qsizetype findUnquoted(QStringView text, qsizetype from, Match match)
+{
+    QChar quote;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (match(c)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Splits a format into its sections at ";" outside quotes.
+QList<QStringView> formatSections(QStringView format)
+{
+    QList<QStringView> sections;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = findUnquoted(format, start, [](QChar c) { return c == u';'; });
+        sections.append(end < 0 ? format.mid(start) : format.mid(start, end - start));
+        if (end < 0)
+            return sections;
+        start = end + 1;
+    }
+}
+
+bool isExponentMark(QStringView section, qsizetype i)
+{
+    return (section[i] == u'E' || section[i] == u'e') && i + 1 < section.size()
+        && (section[i + 1] == u'+' || section[i + 1] == u'-');
+}
+
+// What a section asks for: placeholders before and after the point, forced digits, separators.
+struct SectionLayout {
+    int integerPlaceholders = 0;
+    int decimalPlaceholders = 0;
+    int minIntegerDigits = 0;
+    int minDecimals = 0;
+    bool thousands = false;
+    bool scientific = false;
+};
+
+SectionLayout scanSection(QStringView section)
+{
+    SectionLayout layout;
+    int count = 0;
+    int decimalIndex = -1;
+    int firstZero = -1;
+    int lastZero = -1;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (c == u'0' || c == u'#') {
+            if (c == u'0') {
+                if (firstZero < 0)
+                    firstZero = count;
+                lastZero = count;
+            }
+            ++count;
+        } else if (c == u'.') {
+            if (decimalIndex < 0)
+                decimalIndex = count;
+        } else if (c == u',') {
+            layout.thousands = true;
+        } else if (c == u'"' || c == u'\'') {
+            const qsizetype end = section.indexOf(c, i + 1);
+            i = end < 0 ? section.size() : end;
+        } else if (isExponentMark(section, i)) {
+            layout.scientific = true;
+            i += 1;
+            while (i + 1 < section.size() && section[i + 1] == u'0')
+                ++i;
+        }
+    }
+    if (decimalIndex < 0)
+        decimalIndex = count;
+    layout.integerPlaceholders = decimalIndex;
+    layout.decimalPlaceholders = count - decimalIndex;
+    if (firstZero >= 0 && firstZero < decimalIndex)
+        layout.minIntegerDigits = decimalIndex - firstZero;
+    if (lastZero >= decimalIndex)
+        layout.minDecimals = lastZero - decimalIndex + 1;
+    return layout;
+}
+
+class FloatFormatter
+{
+public:
+    FloatFormatter(QStringView section, const SectionLayout &layout, const Decimal &d, const RegionalSettings &s)
+        : m_section(section), m_layout(layout), m_d(d), m_s(s)
+    {
+        if (layout.scientific) {
+            m_intDigits = layout.integerPlaceholders;
+            m_exponent = d.isZero() ? 0 : d.exponent - m_intDigits;
+            m_d.exponent = m_intDigits;   // the mantissa
+        } else {
+            m_intDigits = m_d.integerDigits();
+        }
+        int decimals = layout.decimalPlaceholders;
+        while (decimals > layout.minDecimals && m_d.digitAt(1 - decimals) == '0')
+            --decimals;
+        m_decimals = decimals;
+    }
+
+    QString text(bool minus)
+    {
+        if (minus)
+            m_out += u'-';
+        for (qsizetype i = 0; i < m_section.size(); ++i)
+            i = element(i);
+        putIntegerWithoutPlaceholders();
+        return m_out;
+    }
+
+private:
+    // Emits the element at i; returns the index of its last character.
+    qsizetype element(qsizetype i)
+    {
+        const QChar c = m_section[i];
+        if (c == u'0' || c == u'#') {
+            placeholder();
+        } else if (c == u'.') {
+            if (!m_pointSeen) {
+                m_pointSeen = true;
+                putIntegerWithoutPlaceholders();
+                if (m_decimals > 0)
+                    m_out += m_s.decimalSeparator;
+            }
+        } else if (c == u',') {
+            // only asks for thousands separators
+        } else if (c == u'"' || c == u'\'') {
+            const qsizetype end = m_section.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? m_section.size() : end;
+            if (!insideLeadingGroup())
+                m_out += m_section.mid(i + 1, stop - i - 1);
+            return stop;
+        } else if (isExponentMark(m_section, i) && m_layout.scientific) {
+            qsizetype zeros = 0;
+            while (i + 2 + zeros < m_section.size() && m_section[i + 2 + zeros] == u'0')
+                ++zeros;
+            m_out += c + exponentText(m_exponent, m_section[i + 1] == u'+', int(zeros));
+            return i + 1 + zeros;
+        } else if (!insideLeadingGroup()) {
+            m_out += c;
+        }
+        return i;
+    }
+
+    // A literal between integer placeholders before any digit ("# ##0" for 5) groups nothing: dropped.
+    bool insideLeadingGroup() const
+    {
+        return m_intPlaceholder > 0 && m_intPlaceholder < m_layout.integerPlaceholders && !m_digitPut;
+    }
+
+    void placeholder()
+    {
+        if (m_intPlaceholder < m_layout.integerPlaceholders) {
+            const int place = m_layout.integerPlaceholders - m_intPlaceholder;
+            if (m_intPlaceholder == 0)
+                putExtraDigits(place);
+            ++m_intPlaceholder;
+            if (place <= m_intDigits || place <= m_layout.minIntegerDigits || m_layout.scientific)
+                putIntegerDigit(place);
+        } else {
+            ++m_decimalPlaceholder;
+            if (m_decimalPlaceholder <= m_decimals)
+                m_out += QLatin1Char(m_d.digitAt(1 - m_decimalPlaceholder));
+        }
+    }
+
+    // A format without integer placeholders still shows the integer part, before its point.
+    void putIntegerWithoutPlaceholders()
+    {
+        if (m_layout.integerPlaceholders == 0 && !m_layout.scientific && !m_integerPut) {
+            m_integerPut = true;
+            putExtraDigits(0);
+        }
+    }
+
+    // Integer digits beyond the placeholders go before the first one.
+    void putExtraDigits(int placeholders)
+    {
+        for (int place = m_intDigits; place > placeholders; --place)
+            putIntegerDigit(place);
+    }
+
+    void putIntegerDigit(int place)
+    {
+        m_out += QLatin1Char(m_d.digitAt(place));
+        m_digitPut = true;
+        if (m_layout.thousands && !m_layout.scientific && place > 1 && (place - 1) % 3 == 0)
+            m_out += m_s.thousandSeparator;
+    }
+
+    QStringView m_section;
+    const SectionLayout &m_layout;
+    Decimal m_d;
+    const RegionalSettings &m_s;
+    int m_intDigits = 0;
+    int m_decimals = 0;
+    int m_exponent = 0;
+    int m_intPlaceholder = 0;
+    int m_decimalPlaceholder = 0;
+    bool m_pointSeen = false;
+    bool m_integerPut = false;
+    bool m_digitPut = false;
+    QString m_out;
+};
+
+Decimal roundedFor(const SectionLayout &layout, Decimal d)
+{
+    if (layout.scientific)
+        roundSignificant(d, layout.integerPlaceholders + layout.decimalPlaceholders);
+    else
+        roundDecimals(d, layout.decimalPlaceholders);
+    return d;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FormatDateTime
+
+struct DateTimeParts {
+    int year = 1899, month = 12, day = 30, dayOfWeek = 6;   // Sunday = 0
+    int hour = 0, minute = 0, second = 0, msec = 0;
+};
+
+class DateTimeFormatter
+{
+public:
+    DateTimeFormatter(const DateTimeParts &parts, const RegionalSettings &s) : m_p(parts), m_s(s) {}
+
+    QString format(QStringView format)
+    {
+        append(format.isEmpty() ? QStringView(u"c") : format, 0);
+        return m_out;
+    }
+
+private:
+    void append(QStringView f, int level)
+    {
+        if (level > 2)
+            return;
+        char16_t lastToken = 0;
+        qsizetype i = 0;
+        while (i < f.size()) {
+            const QChar c = f[i];
+            qsizetype count = 1;
+            while (i + count < f.size() && f[i + count] == c)
+                ++count;
+            char16_t token = c.toUpper().unicode();
+            if (token >= u'A' && token <= u'Z') {
+                if (token == u'M' && lastToken == u'H')
+                    token = u'N';
+                lastToken = token;
+            }
+            i = element(f, i, count, token, level);
+        }
+    }
+
+    // Emits one element of the format starting at i; returns the index after it.
+    qsizetype element(QStringView f, qsizetype i, qsizetype count, char16_t token, int level)
+    {
+        switch (token) {
+        case u'Y':
+            m_out += count <= 2 ? number(m_p.year % 100, 2) : number(m_p.year, 4);
+            return i + count;
+        case u'M':
+            m_out += count <= 2 ? number(m_p.month, int(count))
+                                : (count == 3 ? m_s.shortMonthNames : m_s.longMonthNames).value(m_p.month - 1);
+            return i + count;
+        case u'D':
+            if (count <= 2)
+                m_out += number(m_p.day, int(count));
+            else if (count <= 4)
+                m_out += (count == 3 ? m_s.shortDayNames : m_s.longDayNames).value(m_p.dayOfWeek);
+            else
+                append(count == 5 ? m_s.shortDateFormat : m_s.longDateFormat, level + 1);
+            return i + count;
+        case u'H':
+            m_out += number(twelveHourClockFollows(f, i + count) ? (m_p.hour + 11) % 12 + 1 : m_p.hour,
+                            int(std::min<qsizetype>(count, 2)));
+            return i + count;
+        case u'N':
+            m_out += number(m_p.minute, int(std::min<qsizetype>(count, 2)));
+            return i + count;
+        case u'S':
+            m_out += number(m_p.second, int(std::min<qsizetype>(count, 2)));
+            return i + count;
+        case u'Z':
+            m_out += number(m_p.msec, count >= 3 ? 3 : 1);
+            return i + count;
+        case u'T':
+            append(count == 1 ? m_s.shortTimeFormat : m_s.longTimeFormat, level + 1);
+            return i + count;
+        case u'C':
+            append(m_s.shortDateFormat, level + 1);
+            if (m_p.hour || m_p.minute || m_p.second || m_p.msec) {
+                m_out += u' ';
+                append(m_s.longTimeFormat, level + 1);
+            }
+            return i + count;
+        case u'A':
+            return amPm(f, i);
+        case u'/':
+            m_out += m_s.dateSeparator;
+            return i + 1;
+        case u':':
+            m_out += m_s.timeSeparator;
+            return i + 1;
+        case u'"':
+        case u'\'': {
+            const qsizetype end = f.indexOf(f[i], i + 1);
+            const qsizetype stop = end < 0 ? f.size() : end;
+            m_out += f.mid(i + 1, stop - i - 1);
+            return stop + 1;
+        }
+        default:
+            m_out += f[i];
+            return i + 1;
+        }
+    }
+
+    static bool startsWith(QStringView f, qsizetype i, QStringView what)
+    {
+        return f.mid(i).startsWith(what, Qt::CaseInsensitive);
+    }
+
+    // An hour token counts on a 12-hour clock when an am/pm token follows before the next hour token.
+    static bool twelveHourClockFollows(QStringView f, qsizetype from)
+    {
+        const qsizetype i = findUnquoted(f, from, [](QChar c) { return c.toUpper() == u'H' || c.toUpper() == u'A'; });
+        return i >= 0 && f[i].toUpper() == u'A'
+            && (startsWith(f, i, u"am/pm") || startsWith(f, i, u"a/p") || startsWith(f, i, u"ampm"));
+    }
+
+    qsizetype amPm(QStringView f, qsizetype i)
+    {
+        const bool pm = m_p.hour >= 12;
+        if (startsWith(f, i, u"am/pm")) {
+            m_out += f.mid(pm ? i + 3 : i, 2);   // in the letter case of the format
+            return i + 5;
+        }
+        if (startsWith(f, i, u"a/p")) {
+            m_out += f[pm ? i + 2 : i];
+            return i + 3;
+        }
+        if (startsWith(f, i, u"ampm")) {
+            m_out += pm ? m_s.timePMString : m_s.timeAMString;
+            return i + 4;
+        }
+        if (startsWith(f, i, u"aaaa")) {
+            m_out += m_s.longDayNames.value(m_p.dayOfWeek);
+            return i + 4;
+        }
+        if (startsWith(f, i, u"aaa")) {
+            m_out += m_s.shortDayNames.value(m_p.dayOfWeek);
+            return i + 3;
+        }
+        m_out += f[i];
+        return i + 1;
+    }
+
+    static QString number(int value, int width)
+    {
+        return QString::number(value).rightJustified(width, u'0');
+    }
+
+    const DateTimeParts &m_p;
+    const RegionalSettings &m_s;
+    QString m_out;
+};
+
+} // namespace
+
+const RegionalSettings &regionalSettings()
+{
+    static const RegionalSettings settings = makePolishSettings();
+    return settings;
+}
+
+QString FloatToStrF(double value, FloatFormat format, int precision, int digits, const RegionalSettings &s)
+{
+    if (!std::isfinite(value))
+        return specialText(value);
+    precision = std::clamp(precision, 1, kMaxDigits);
+    if (format == FloatFormat::General)
+        return generalText(value, precision, digits, s);
+    if (format == FloatFormat::Exponent)
+        return exponentFormText(value, precision, digits, s);
+
+    Decimal d = toDecimal(value, precision);
+    if (d.exponent > precision)
+        return generalText(value, precision, 0, s);
+    digits = std::clamp(digits, 0, 18);
+    roundDecimals(d, digits);
+    const QChar thousands = format == FloatFormat::Fixed ? QChar() : s.thousandSeparator;
+    const QString number = fixedText(d, digits, thousands, s.decimalSeparator);
+    if (format == FloatFormat::Currency)
+        return currencyText(number, d.negative, s);
+    return d.negative ? u'-' + number : number;
+}
+
+QString FormatFloat(const QString &format, double value, const RegionalSettings &s)
+{
+    if (!std::isfinite(value))
+        return specialText(value);
+    const QList<QStringView> sections = formatSections(format);
+    const auto section = [&](int index) {
+        return index < sections.size() && !sections[index].isEmpty() ? sections[index] : QStringView();
+    };
+    if (section(0).isEmpty())
+        return FloatToStrF(value, FloatFormat::General, kDoublePrecision, 0, s);
+
+    const Decimal exact = toDecimal(value, kDoublePrecision);
+    QStringView chosen = section(0);
+    bool minus = false;
+    if (exact.isZero() && !section(2).isEmpty())
+        chosen = section(2);
+    else if (exact.negative && !section(1).isEmpty())
+        chosen = section(1);
+    else
+        minus = exact.negative;
+
+    SectionLayout layout = scanSection(chosen);
+    if (!layout.scientific && std::fabs(value) >= 1e18)
+        return FloatToStrF(value, FloatFormat::General, kDoublePrecision, 0, s);
+    Decimal d = roundedFor(layout, exact);
+    if (d.isZero() && !exact.isZero()) {
+        // Rounded to nothing: shown as zero, never as "-0".
+        minus = false;
+        chosen = section(2).isEmpty() ? section(0) : section(2);
+        layout = scanSection(chosen);
+    }
+    return FloatFormatter(chosen, layout, d, s).text(minus);
+}
+
+QString FormatDateTime(const QString &format, const QDateTime &value, const RegionalSettings &s)
+{
+    const QDate date = value.date();
+    if (!date.isValid())
+        return QString();
+    const QTime time = value.time().isValid() ? value.time() : QTime(0, 0);
+    const DateTimeParts parts{date.year(), date.month(), date.day(), date.dayOfWeek() % 7,
+                              time.hour(), time.minute(), time.second(), time.msec()};
+    return DateTimeFormatter(parts, s).format(format);
+}
+
+QString FormatDateTime(const QString &format, const QDate &value, const RegionalSettings &s)
+{
+    return FormatDateTime(format, QDateTime(value, QTime(0, 0)), s);
+}
+
+} // namespace vyn::rtl

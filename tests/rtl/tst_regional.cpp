@@ -1,0 +1,152 @@
+#include "Regional.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace vyn::rtl;
+
+namespace {
+
+// The regional thousands separator (no-break space) written visibly in the tables.
+QString withNbsp(const char *text)
+{
+    return QString::fromUtf8(text).replace(u'_', QChar(0x00A0));
+}
+
+} // namespace
+
+TEST(Regional, PolishSettings)
+{
+    const RegionalSettings &s = regionalSettings();
+    EXPECT_EQ(s.decimalSeparator, u',');
+    EXPECT_EQ(s.thousandSeparator, QChar(0x00A0));
+    EXPECT_EQ(s.dateSeparator, u'-');
+    EXPECT_EQ(s.shortDateFormat, QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(s.currencyString, QStringLiteral("zł"));
+    EXPECT_EQ(s.longMonthNames.size(), 12);
+    EXPECT_EQ(s.longDayNames.size(), 7);
+}
+
+TEST(Regional, FormatFloatTable)
+{
+    struct Case { const char *format; double value; const char *expected; };
+    const Case cases[] = {
+        {"0.00", 1234.5, "1234,50"},
+        {"#,##0.00", 1234567.891, "1_234_567,89"},
+        {"#,##0.00", -1234, "-1_234,00"},
+        {",0.00;-,0.00", -1234567.5, "-1_234_567,50"},
+        {"0.####", 2.5, "2,5"},
+        {"0.####", 2, "2"},
+        {"0.0000", 2.5, "2,5000"},
+        // rounding: half away from zero, on the value taken at 15 significant digits
+        {"0", 0.5, "1"},
+        {"0", -2.5, "-3"},
+        {"0.00", 0.125, "0,13"},
+        {"0.00", -0.125, "-0,13"},
+        {"0.00", 0.285, "0,29"},
+        {"0.00", 1.005, "1,01"},
+        {"0.00", 9.995, "10,00"},
+        // optional digits and forced zeros
+        {"#.##", 0.5, ",5"},
+        {"#.##", 0, ""},
+        {"00000", 42, "00042"},
+        {"0.00", 0, "0,00"},
+        // sections
+        {"#,##0.00;(#,##0.00)", -1234, "(1_234,00)"},
+        {"#,##0.00;;Zero", 0, "Zero"},
+        {"#,##0.00;;Zero", -5, "-5,00"},
+        {"0.00;-0.00;'zero'", -0.001, "zero"},
+        {"0.00", -0.001, "0,00"},
+        // literals: the space of "# ##0" is a literal, so digits beyond the placeholders stay together;
+        // before the first digit it groups nothing and is left out
+        {"# ##0.00", 1234.5, "1 234,50"},
+        {"# ##0.00", 1234567.89, "1234 567,89"},
+        {"# ##0.00", -12.5, "-12,50"},
+        {"Razem: # ##0.00", 5, "Razem: 5,00"},
+        {"\"Nr \"0", 7, "Nr 7"},
+        {"0.00' %'", 12.5, "12,50 %"},
+        {"ŚR # ##0.00;ŚR -# ##0.00", -3, "ŚR -3,00"},
+        // exponents
+        {"0.000E+00", 1234, "1,234E+03"},
+        {"0.000E+00", 0.5, "5,000E-01"},
+        {"0.000E+00", 0, "0,000E+00"},
+        {"#.###E-0", 1234, "1,234E3"},
+        {"#.###E-0", 0.5, "5E-1"},
+        {"#.###E-0", 0, "0E0"},
+        // general format when no format or a value too large for fixed digits
+        {"", 2.5, "2,5"},
+        {"0.00", 1e20, "1E20"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.format), c.value), withNbsp(c.expected)) << c.format << " " << c.value;
+    EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), std::numeric_limits<double>::quiet_NaN()), QStringLiteral("NAN"));
+    EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), -INFINITY), QStringLiteral("-INF"));
+}
+
+TEST(Regional, FloatToStrFTable)
+{
+    struct Case { double value; FloatFormat format; int precision; int digits; const char *expected; };
+    const Case cases[] = {
+        {2.5, FloatFormat::General, 15, 0, "2,5"},
+        {-1.5, FloatFormat::General, 15, 0, "-1,5"},
+        {0.1 + 0.2, FloatFormat::General, 15, 0, "0,3"},
+        {2.0 / 3.0, FloatFormat::General, 15, 0, "0,666666666666667"},
+        {0.0001, FloatFormat::General, 15, 0, "0,0001"},
+        {0.00001, FloatFormat::General, 15, 0, "1E-5"},
+        {1.5e-7, FloatFormat::General, 15, 0, "1,5E-7"},
+        {123456789012345.0, FloatFormat::General, 15, 0, "123456789012345"},
+        {1e15, FloatFormat::General, 15, 0, "1E15"},
+        {1e20, FloatFormat::General, 15, 2, "1E20"},
+        {0, FloatFormat::General, 15, 0, "0"},
+        {1234.5, FloatFormat::Fixed, 15, 2, "1234,50"},
+        {-0.004, FloatFormat::Fixed, 15, 2, "0,00"},
+        {1234.5, FloatFormat::Number, 15, 2, "1_234,50"},
+        {-1234.5, FloatFormat::Currency, 15, 2, "-1_234,50 zł"},
+        {7, FloatFormat::Currency, 15, 2, "7,00 zł"},
+        {1234.5, FloatFormat::Exponent, 4, 2, "1,235E+03"},
+        {-0.00123, FloatFormat::Exponent, 3, 0, "-1,23E-3"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits), withNbsp(c.expected)) << c.value;
+}
+
+TEST(Regional, FormatDateTimeTable)
+{
+    const QDateTime tuesday(QDate(2024, 3, 5), QTime(14, 7, 9, 45));
+    struct Case { const char *format; const char *expected; };
+    const Case cases[] = {
+        {"yyyy-mm-dd", "2024-03-05"},
+        {"yy/m/d", "24-3-5"},                    // "/" is the regional date separator
+        {"dd.mm.yyyy", "05.03.2024"},
+        {"hh:nn:ss", "14:07:09"},
+        {"hh:mm", "14:07"},                      // m right after an hour is the minute
+        {"yyyy-mm-dd,  hh:mm:ss", "2024-03-05,  14:07:09"},
+        {"h:n:s.zzz", "14:7:9.045"},
+        {"hh_nn_ss", "14_07_09"},
+        {"ddd dddd", "Wt wtorek"},
+        {"d mmm, mmmm", "5 mar, marzec"},
+        {"ddddd", "2024-03-05"},
+        {"dddddd", "5 marzec 2024"},
+        {"c", "2024-03-05 14:07:09"},
+        {"", "2024-03-05 14:07:09"},
+        {"t|tt", "14:07|14:07:09"},
+        {"h am/pm", "2 pm"},
+        {"hh AM/PM", "02 PM"},
+        {"h a/p", "2 p"},
+        {"hh:nn ampm", "02:07 PM"},
+        {"mm'/'dd'/'yyyy", "03/05/2024"},
+        {"yyyy/MM/dd hh:mm", "2024-03-05 14:07"},
+        {"\"Dzień\" d", "Dzień 5"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FormatDateTime(QString::fromUtf8(c.format), tuesday), QString::fromUtf8(c.expected)) << c.format;
+
+    EXPECT_EQ(FormatDateTime(QStringLiteral("c"), QDate(2024, 3, 5)), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("h:nn am/pm"), QDateTime(QDate(2024, 1, 1), QTime(0, 30))),
+              QStringLiteral("12:30 am"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dddd, d mmmm"), QDate(2023, 10, 1)), QStringLiteral("niedziela, 1 październik"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("c"), QDateTime()), QString());
+}
