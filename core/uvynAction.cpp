@@ -1,0 +1,8 @@
+#include "uvynAction.h"
+
+TvynAction::TvynAction(const QString &nazwa) : TvynObject(nazwa)
+{
+    Parametry.InsOvr(QStringLiteral("_@GRUPA"), QStringLiteral("TvynAction"));
+}
+
+TvynAction::~TvynAction() = default;

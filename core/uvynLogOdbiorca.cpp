@@ -1,0 +1,3 @@
+#include "uvynLogOdbiorca.h"
+
+TvynLogOdbiorca::~TvynLogOdbiorca() = default;

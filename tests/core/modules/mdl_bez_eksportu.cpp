@@ -1,0 +1,7 @@
+// A library without the registration export.
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT int core_mdl_inna_funkcja()
+{
+    return 1;
+}
