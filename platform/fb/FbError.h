@@ -1,0 +1,47 @@
+#pragma once
+// An error reported by Firebird (or found by the wrapper before it reached Firebird), as a value.
+
+#include "vynfb_export.h"
+
+#include <QList>
+#include <QString>
+
+namespace vyn::fb {
+
+struct VYNFB_EXPORT FbError
+{
+    int sqlCode = 0;          // the SQL code, e.g. -913
+    qint64 gdsCode = 0;       // the first server code of the status, e.g. 335544345 (lock conflict)
+    QList<qint64> gdsCodes;   // every server code of the status, in order
+    QString sqlState;         // e.g. "40001"
+    QString text;             // the server's message (English), lines joined by "\n"
+    QString statement;        // the statement that failed, when one did
+    QString source;           // script runner: the script (file name) ...
+    int line = 0;             // ... and the line and column (from 1) where the statement begins
+    int column = 0;
+
+    bool isError() const { return gdsCode != 0 || sqlCode != 0 || !text.isEmpty(); }
+    explicit operator bool() const { return isError(); }
+    bool hasCode(qint64 code) const { return gdsCodes.contains(code); }
+    // The message with its codes, place and statement, for logs.
+    QString toString() const;
+};
+
+// Server codes the callers test for.
+namespace gds {
+constexpr qint64 ArithmeticException = 335544321;  // isc_arith_except (overflow, truncation)
+constexpr qint64 ConversionError = 335544334;      // isc_convert_error
+constexpr qint64 LockConflict = 335544345;         // isc_lock_conflict
+constexpr qint64 ForeignKey = 335544466;           // isc_foreign_key
+constexpr qint64 NotNull = 335544347;              // isc_not_valid (validation, e.g. NOT NULL)
+constexpr qint64 UniqueKey = 335544665;            // isc_unique_key_violation
+constexpr qint64 DsqlError = 335544569;            // isc_dsql_error (syntax, unknown object)
+constexpr qint64 Deadlock = 335544336;             // isc_deadlock (also a no-wait update conflict)
+constexpr qint64 UpdateConflict = 335544451;       // isc_update_conflict
+constexpr qint64 ConcurrentTransaction = 335544878;  // isc_concurrent_transaction
+constexpr qint64 ReadOnlyTransaction = 335544361;  // isc_read_only_trans
+constexpr qint64 Unavailable = 335544375;          // isc_unavailable
+constexpr qint64 IoError = 335544344;              // isc_io_error
+} // namespace gds
+
+} // namespace vyn::fb

@@ -1,0 +1,179 @@
+#include "FbPrivate.h"
+
+#include <algorithm>
+
+using namespace Firebird;
+
+namespace vyn::fb::detail {
+
+IMaster *master()
+{
+    static IMaster *const m = fb_get_master_interface();
+    return m;
+}
+
+IUtil *util()
+{
+    static IUtil *const u = master()->getUtilInterface();
+    return u;
+}
+
+Status::Status()
+    : ThrowStatusWrapper(master()->getStatus())
+{
+}
+
+Status::~Status()
+{
+    dispose();
+}
+
+void throwClientError(int sqlCode, qint64 gdsCode, const QString &text)
+{
+    ClientError e;
+    e.error.sqlCode = sqlCode;
+    e.error.gdsCode = gdsCode;
+    e.error.gdsCodes = {gdsCode};
+    e.error.text = text;
+    throw e;
+}
+
+void throwNotAttached()
+{
+    throwClientError(-904, gds::Unavailable, QStringLiteral("unavailable database: not attached"));
+}
+
+FbError toError(const IStatus *status)
+{
+    FbError e;
+    const intptr_t *v = status->getErrors();
+    e.sqlCode = int(isc_sqlcode(v));
+    char state[FB_SQLSTATE_SIZE] = {};
+    fb_sqlstate(state, v);
+    e.sqlState = QString::fromLatin1(state);
+    for (const intptr_t *p = v; *p != isc_arg_end;) {
+        switch (*p) {
+        case isc_arg_gds:
+            e.gdsCodes << qint64(p[1]);
+            p += 2;
+            break;
+        case isc_arg_cstring:
+            p += 3;
+            break;
+        default:
+            p += 2;
+        }
+    }
+    e.gdsCode = e.gdsCodes.value(0);
+    char buffer[4096];
+    util()->formatStatus(buffer, sizeof buffer, const_cast<IStatus *>(status));
+    e.text = QString::fromUtf8(buffer).trimmed();
+    return e;
+}
+
+// ---- attachment -----------------------------------------------------------------------------
+
+AttachmentData::~AttachmentData()
+{
+    closeQuietly(att, [](IAttachment *a, Status &st) { a->detach(&st); });
+}
+
+IAttachment *AttachmentData::handle() const
+{
+    if (!att)
+        throwNotAttached();
+    return att.get();
+}
+
+void AttachmentData::endTransactions()
+{
+    const std::vector<TransactionData *> list = transactions;
+    for (TransactionData *t : list)
+        t->abandon();
+}
+
+// ---- transaction ----------------------------------------------------------------------------
+
+TransactionData::TransactionData(std::shared_ptr<AttachmentData> a, FbTransactionMode m)
+    : attachment(std::move(a))
+    , mode(m)
+{
+    attachment->transactions.push_back(this);
+}
+
+TransactionData::~TransactionData()
+{
+    abandon();
+    auto &list = attachment->transactions;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+ITransaction *TransactionData::handle()
+{
+    if (tra)
+        return tra.get();
+    IAttachment *att = attachment->handle();
+    Status st;
+    IXpbBuilder *tpb = util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+    try {
+        tpb->insertTag(&st, mode == FbTransactionMode::ReadOnly ? isc_tpb_read : isc_tpb_write);
+        tpb->insertTag(&st, isc_tpb_read_committed);
+        tpb->insertTag(&st, isc_tpb_rec_version);
+        tpb->insertTag(&st, isc_tpb_nowait);
+        tra.reset(att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st)));
+    } catch (...) {
+        tpb->dispose();
+        throw;
+    }
+    tpb->dispose();
+    return tra.get();
+}
+
+void TransactionData::notifyCursors()
+{
+    const std::vector<CursorClient *> list = cursors;
+    for (CursorClient *c : list) {
+        if (std::find(cursors.begin(), cursors.end(), c) != cursors.end())
+            c->transactionEnding();
+    }
+}
+
+void TransactionData::finish(bool commit, bool retaining)
+{
+    if (!tra)
+        return;
+    if (!retaining)
+        notifyCursors();
+    Status st;
+    if (commit && retaining)
+        tra->commitRetaining(&st);
+    else if (commit)
+        tra->commit(&st);
+    else if (retaining)
+        tra->rollbackRetaining(&st);
+    else
+        tra->rollback(&st);
+    if (!retaining)
+        tra.forget();  // released by a successful commit or rollback
+}
+
+void TransactionData::abandon()
+{
+    if (!tra)
+        return;
+    notifyCursors();
+    closeQuietly(tra, [](ITransaction *t, Status &st) { t->rollback(&st); });
+}
+
+void TransactionData::addCursor(CursorClient *c)
+{
+    if (std::find(cursors.begin(), cursors.end(), c) == cursors.end())
+        cursors.push_back(c);
+}
+
+void TransactionData::removeCursor(CursorClient *c)
+{
+    cursors.erase(std::remove(cursors.begin(), cursors.end(), c), cursors.end());
+}
+
+} // namespace vyn::fb::detail

@@ -1,0 +1,537 @@
+#include "FbQuery.h"
+
+#include "Convert.h"
+#include "FbNamedParams.h"
+#include "FbPrivate.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QPointer>
+#include <cstring>
+#include <limits>
+
+using namespace Firebird;
+
+namespace vyn::fb {
+
+using detail::FieldMeta;
+using detail::guarded;
+using detail::Ref;
+using detail::Status;
+
+namespace {
+
+// One result column, its rows kept as the server sent them: fixed-size values in a row-strided
+// array, texts as their bytes one after another with the end of each row's bytes.
+struct Column
+{
+    FieldMeta meta;
+    FbColumn info;
+    bool varying = false;
+    unsigned stride = 0;
+    std::vector<char> bytes;
+    std::vector<quint32> ends;
+    std::vector<bool> nulls;
+
+    explicit Column(FieldMeta m)
+        : meta(std::move(m))
+        , info(detail::describe(meta))
+        , varying(meta.isText())
+        , stride(meta.length)
+    {
+    }
+
+    void append(const unsigned char *msg)
+    {
+        const bool null = detail::isNullIn(meta, msg);
+        nulls.push_back(null);
+        if (!varying) {
+            const char *p = reinterpret_cast<const char *>(msg + meta.offset);
+            bytes.insert(bytes.end(), p, p + stride);
+            return;
+        }
+        if (!null) {
+            const auto [p, n] = detail::cellBytes(meta, msg);
+            bytes.insert(bytes.end(), p, p + n);
+        }
+        if (bytes.size() > std::numeric_limits<quint32>::max())
+            detail::throwClientError(-904, 0, QStringLiteral("the result is too large to keep"));
+        ends.push_back(quint32(bytes.size()));
+    }
+
+    std::pair<const char *, unsigned> cell(int row) const
+    {
+        if (!varying)
+            return {bytes.data() + size_t(row) * stride, stride};
+        const quint32 begin = row > 0 ? ends[size_t(row) - 1] : 0;
+        return {bytes.data() + begin, ends[size_t(row)] - begin};
+    }
+};
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    const bool nullA = !a.isValid() || vyn::rtl::VarIsNull(a);
+    const bool nullB = !b.isValid() || vyn::rtl::VarIsNull(b);
+    if (nullA || nullB)
+        return nullA == nullB;
+    return a.typeId() == b.typeId() && a == b;
+}
+
+qint64 blobKey(int row, int column)
+{
+    return (qint64(row) << 16) | qint64(column);
+}
+
+} // namespace
+
+struct FbQuery::Private final : detail::CursorClient
+{
+    explicit Private(FbQuery *query) : q(query) {}
+    ~Private() { unprepare(); }
+
+    FbQuery *q;
+    FbTransaction transaction;
+    QString sql;
+    bool paramCheck = true;
+    QHash<QString, QVariant> params;       // by upper-case name
+    QPointer<vyn::rtl::DataSource> master;
+    QList<QMetaObject::Connection> masterConnections;
+
+    // Prepared statement, kept while the text and the attachment stay the same.
+    FbNamedSql named;
+    std::shared_ptr<detail::AttachmentData> preparedOn;
+    quint64 preparedGeneration = 0;
+    Ref<IStatement> stmt;
+    Ref<IMessageMetadata> inMeta;
+    Ref<IMessageMetadata> outMeta;
+    std::vector<FieldMeta> inFields;
+    std::vector<unsigned char> inBuffer;
+    std::vector<unsigned char> rowBuffer;
+    bool hasCursor = false;
+    QVariantList bound;                    // values of the last execution, by position
+
+    // Result
+    std::vector<Column> columns;
+    int rows = 0;
+    Ref<IResultSet> cursor;
+    std::shared_ptr<detail::TransactionData> registeredWith;
+    mutable QHash<qint64, QVariant> blobs;
+    mutable FbError error;
+
+    void transactionEnding() override;
+
+    void prepare(ITransaction *tra, Status &st);
+    void unprepare();
+    QVariantList currentValues() const;
+    void execute(Status &st);
+    int fetch(int maxRows);
+    void closeCursor();
+    void unregister();
+    bool hasBlobColumns() const;
+    QVariant readBlobCell(int row, int column) const;
+};
+
+void FbQuery::Private::prepare(ITransaction *tra, Status &st)
+{
+    unprepare();
+    named = paramCheck ? parseNamedParameters(sql) : FbNamedSql{sql, {}};
+    const QByteArray text = named.sql.toUtf8();
+    preparedOn = transaction.data()->attachment;
+    preparedGeneration = preparedOn->generation;
+    stmt.reset(preparedOn->handle()->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
+                                             IStatement::PREPARE_PREFETCH_METADATA));
+    hasCursor = (stmt->getFlags(&st) & IStatement::FLAG_HAS_CURSOR) != 0;
+    inMeta.reset(detail::inputMetadata(stmt.get(), st));
+    outMeta.reset(stmt->getOutputMetadata(&st));
+    inFields = detail::readMetadata(inMeta.get(), st);
+    inBuffer.assign(inMeta->getMessageLength(&st), 0);
+    rowBuffer.assign(outMeta->getMessageLength(&st), 0);
+    // A text without :NAME may still hold bare "?": those stay NULL.
+    while (named.names.size() < qsizetype(inFields.size()))
+        named.names << QString();
+    for (FieldMeta &f : detail::readMetadata(outMeta.get(), st))
+        columns.emplace_back(std::move(f));
+}
+
+void FbQuery::Private::unprepare()
+{
+    closeCursor();
+    unregister();
+    columns.clear();
+    rows = 0;
+    blobs.clear();
+    stmt.reset();
+    inMeta.reset();
+    outMeta.reset();
+    inFields.clear();
+    preparedOn.reset();
+    bound.clear();
+}
+
+// The value of each parameter position: the master's column of that name, else the set value.
+QVariantList FbQuery::Private::currentValues() const
+{
+    const vyn::rtl::DataSet *m = master ? master->dataSet() : nullptr;
+    QVariantList values;
+    values.reserve(qsizetype(inFields.size()));
+    for (qsizetype i = 0; i < qsizetype(inFields.size()); ++i) {
+        const QString &name = named.names.value(i);
+        const int column = m && !name.isEmpty() ? m->fieldIndex(name) : -1;
+        if (column >= 0) {
+            const QVariant v = m->isActive() ? m->value(m->currentRow(), column) : QVariant();
+            values << (v.isValid() ? v : vyn::rtl::NullVariant());
+        } else {
+            values << params.value(name);
+        }
+    }
+    return values;
+}
+
+void FbQuery::Private::execute(Status &st)
+{
+    ITransaction *tra = transaction.data()->handle();
+    if (!stmt || preparedOn != transaction.data()->attachment
+        || preparedGeneration != preparedOn->generation)
+        prepare(tra, st);
+    IAttachment *att = preparedOn->handle();
+    bound = currentValues();
+    const detail::BlobMaker makeBlob = [&](const QByteArray &content) {
+        return detail::writeBlob(att, tra, content, st);
+    };
+    for (size_t i = 0; i < inFields.size(); ++i)
+        detail::encodeValue(inFields[i], bound[qsizetype(i)], inBuffer.data(), makeBlob);
+    if (hasCursor) {
+        cursor.reset(stmt->openCursor(&st, tra, inMeta.get(), inBuffer.data(), outMeta.get(), 0));
+    } else {
+        const bool outputs = !columns.empty();
+        stmt->execute(&st, tra, inMeta.get(), inBuffer.data(), outputs ? outMeta.get() : nullptr,
+                      outputs ? rowBuffer.data() : nullptr);
+        if (outputs) {
+            for (Column &c : columns)
+                c.append(rowBuffer.data());
+            rows = 1;
+        }
+    }
+    // Told before the transaction ends: rows still on the server and blobs are read then.
+    if (cursor || hasBlobColumns()) {
+        registeredWith = transaction.data();
+        registeredWith->addCursor(this);
+    }
+}
+
+int FbQuery::Private::fetch(int maxRows)
+{
+    if (!cursor)
+        return 0;
+    int fetched = 0;
+    const bool ok = guarded(error, sql, [&] {
+        Status st;
+        unsigned char *buffer = rowBuffer.data();
+        while (maxRows <= 0 || fetched < maxRows) {
+            if (cursor->fetchNext(&st, buffer) != IStatus::RESULT_OK) {
+                closeCursor();
+                break;
+            }
+            for (Column &c : columns)
+                c.append(buffer);
+            ++rows;
+            ++fetched;
+        }
+    });
+    if (!ok) {
+        qWarning().noquote() << "FbQuery:" << error.toString();
+        // Columns may hold part of the failing row: drop it.
+        for (Column &c : columns) {
+            c.nulls.resize(size_t(rows));
+            if (c.varying) {
+                c.ends.resize(size_t(rows));
+                c.bytes.resize(rows > 0 ? c.ends.back() : 0);
+            } else {
+                c.bytes.resize(size_t(rows) * c.stride);
+            }
+        }
+        closeCursor();
+    }
+    return fetched;
+}
+
+void FbQuery::Private::closeCursor()
+{
+    detail::closeQuietly(cursor, [](IResultSet *r, Status &st) { r->close(&st); });
+}
+
+void FbQuery::Private::unregister()
+{
+    if (registeredWith) {
+        registeredWith->removeCursor(this);
+        registeredWith.reset();
+    }
+}
+
+bool FbQuery::Private::hasBlobColumns() const
+{
+    for (const Column &c : columns) {
+        if (c.meta.isBlob())
+            return true;
+    }
+    return false;
+}
+
+void FbQuery::Private::transactionEnding()
+{
+    q->fetchAll();
+    for (int c = 0; c < int(columns.size()); ++c) {
+        if (!columns[size_t(c)].meta.isBlob())
+            continue;
+        for (int row = 0; row < rows; ++row) {
+            if (!columns[size_t(c)].nulls[size_t(row)] && !blobs.contains(blobKey(row, c)))
+                blobs.insert(blobKey(row, c), readBlobCell(row, c));
+        }
+    }
+    unregister();
+}
+
+QVariant FbQuery::Private::readBlobCell(int row, int column) const
+{
+    const Column &c = columns[size_t(column)];
+    QVariant result;
+    guarded(error, sql, [&] {
+        ITransaction *tra = registeredWith ? registeredWith->tra.get() : nullptr;
+        if (!tra)
+            detail::throwClientError(-901, 0, QStringLiteral("the blob's transaction has ended"));
+        ISC_QUAD id;
+        std::memcpy(&id, c.cell(row).first, sizeof id);
+        Status st;
+        result = detail::blobValue(c.meta, detail::readBlob(preparedOn->handle(), tra, id, st));
+    });
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+FbQuery::FbQuery(QObject *parent)
+    : DataSet(parent)
+    , d(std::make_unique<Private>(this))
+{
+}
+
+FbQuery::FbQuery(const FbTransaction &transaction, const QString &sql, QObject *parent)
+    : FbQuery(parent)
+{
+    d->transaction = transaction;
+    d->sql = sql;
+}
+
+FbQuery::~FbQuery()
+{
+    for (const QMetaObject::Connection &c : std::as_const(d->masterConnections))
+        disconnect(c);
+}
+
+void FbQuery::setTransaction(const FbTransaction &transaction)
+{
+    close();
+    d->unprepare();
+    d->transaction = transaction;
+}
+
+FbTransaction FbQuery::transaction() const
+{
+    return d->transaction;
+}
+
+void FbQuery::setSql(const QString &sql)
+{
+    close();
+    d->unprepare();
+    d->sql = sql;
+}
+
+QString FbQuery::sql() const
+{
+    return d->sql;
+}
+
+void FbQuery::setParamCheck(bool check)
+{
+    if (check == d->paramCheck)
+        return;
+    close();
+    d->unprepare();
+    d->paramCheck = check;
+}
+
+bool FbQuery::paramCheck() const
+{
+    return d->paramCheck;
+}
+
+QStringList FbQuery::paramNames() const
+{
+    if (!d->paramCheck)
+        return {};
+    QStringList names = parseNamedParameters(d->sql).names;
+    names.removeAll(QString());
+    names.removeDuplicates();
+    return names;
+}
+
+void FbQuery::setParam(const QString &name, const QVariant &value)
+{
+    d->params.insert(name.toUpper(), value);
+}
+
+QVariant FbQuery::param(const QString &name) const
+{
+    return d->params.value(name.toUpper());
+}
+
+void FbQuery::clearParams()
+{
+    d->params.clear();
+}
+
+void FbQuery::setMasterSource(vyn::rtl::DataSource *master)
+{
+    for (const QMetaObject::Connection &c : std::as_const(d->masterConnections))
+        disconnect(c);
+    d->masterConnections.clear();
+    d->master = master;
+    if (master) {
+        d->masterConnections << connect(master, &vyn::rtl::DataSource::currentChanged, this,
+                                        [this] { followMaster(); })
+                             << connect(master, &vyn::rtl::DataSource::dataReset, this,
+                                        [this] { followMaster(); });
+    }
+}
+
+vyn::rtl::DataSource *FbQuery::masterSource() const
+{
+    return d->master;
+}
+
+void FbQuery::followMaster()
+{
+    if (!isActive())
+        return;
+    const QVariantList values = d->currentValues();
+    bool same = values.size() == d->bound.size();
+    for (qsizetype i = 0; same && i < values.size(); ++i)
+        same = sameValue(values[i], d->bound[i]);
+    if (!same)
+        open();
+}
+
+const FbError &FbQuery::lastError() const
+{
+    return d->error;
+}
+
+QString FbQuery::errorText() const
+{
+    return d->error.text;
+}
+
+bool FbQuery::openData()
+{
+    const bool ok = guarded(d->error, d->sql, [this] {
+        if (!d->transaction.isValid())
+            detail::throwClientError(-901, 0, QStringLiteral("the query has no transaction"));
+        Status st;
+        d->execute(st);
+    });
+    if (!ok) {
+        d->closeCursor();
+        d->unregister();
+        for (Column &c : d->columns)
+            c = Column(c.meta);
+        d->rows = 0;
+        return false;
+    }
+    d->fetch(fetchBlockSize());
+    return true;
+}
+
+void FbQuery::closeData()
+{
+    d->closeCursor();
+    d->unregister();
+    for (Column &c : d->columns)
+        c = Column(c.meta);
+    d->rows = 0;
+    d->blobs.clear();
+}
+
+int FbQuery::fetchRows(int maxRows)
+{
+    return d->fetch(maxRows);
+}
+
+int FbQuery::fieldCount() const
+{
+    return int(d->columns.size());
+}
+
+vyn::rtl::FieldDef FbQuery::fieldDef(int column) const
+{
+    return column >= 0 && column < fieldCount() ? d->columns[size_t(column)].info.fieldDef()
+                                                : vyn::rtl::FieldDef();
+}
+
+FbColumn FbQuery::column(int column) const
+{
+    return column >= 0 && column < fieldCount() ? d->columns[size_t(column)].info : FbColumn();
+}
+
+int FbQuery::recordCount() const
+{
+    return d->rows;
+}
+
+bool FbQuery::isFullyFetched() const
+{
+    return !d->cursor;
+}
+
+bool FbQuery::isNull(int row, int column) const
+{
+    if (row < 0 || row >= d->rows || column < 0 || column >= fieldCount())
+        return true;
+    return d->columns[size_t(column)].nulls[size_t(row)];
+}
+
+QVariant FbQuery::value(int row, int column) const
+{
+    if (row < 0 || row >= d->rows || column < 0 || column >= fieldCount())
+        return QVariant();
+    const Column &c = d->columns[size_t(column)];
+    if (c.nulls[size_t(row)])
+        return vyn::rtl::NullVariant();
+    if (!c.meta.isBlob()) {
+        const auto [data, length] = c.cell(row);
+        return detail::decodeValue(c.meta, data, length);
+    }
+    const qint64 key = blobKey(row, column);
+    const auto it = d->blobs.constFind(key);
+    if (it != d->blobs.constEnd())
+        return it.value();
+    const QVariant content = d->readBlobCell(row, column);
+    if (content.isValid())
+        d->blobs.insert(key, content);
+    return content;
+}
+
+QString FbQuery::text(int row, int column) const
+{
+    if (isNull(row, column))
+        return QString();
+    const Column &c = d->columns[size_t(column)];
+    if (c.meta.isBlob()) {
+        const QVariant v = value(row, column);
+        return v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray()) : v.toString();
+    }
+    const auto [data, length] = c.cell(row);
+    return detail::decodeText(c.meta, data, length);
+}
+
+} // namespace vyn::fb

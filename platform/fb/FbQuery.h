@@ -1,0 +1,71 @@
+#pragma once
+// A query over Firebird as a DataSet: fetches in blocks (one on open, more on demand), keeps the
+// rows column by column as the server sent them and decodes a cell only when it is read.
+//
+// Parameters are written :NAME in the text (see FbNamedParams.h); setParamCheck(false) sends the
+// text unchanged. With a master source, every parameter named like a column of the master takes
+// that column's value in the master's current row, and the query reopens when those values change.
+
+#include "DataSet.h"
+#include "FbError.h"
+#include "FbTransaction.h"
+#include "vynfb_export.h"
+
+#include <QVariant>
+#include <memory>
+
+namespace vyn::fb {
+
+class VYNFB_EXPORT FbQuery : public vyn::rtl::DataSet
+{
+    Q_OBJECT
+public:
+    explicit FbQuery(QObject *parent = nullptr);
+    FbQuery(const FbTransaction &transaction, const QString &sql, QObject *parent = nullptr);
+    ~FbQuery() override;
+
+    // The transaction the query runs in (started when needed). Changing it closes the query.
+    void setTransaction(const FbTransaction &transaction);
+    FbTransaction transaction() const;
+
+    // Replacing the text closes the query; open() runs the new one.
+    void setSql(const QString &sql);
+    QString sql() const;
+    void setParamCheck(bool check);
+    bool paramCheck() const;
+
+    QStringList paramNames() const;                            // upper case, each once
+    void setParam(const QString &name, const QVariant &value);  // kept until clearParams()
+    QVariant param(const QString &name) const;
+    void clearParams();
+
+    void setMasterSource(vyn::rtl::DataSource *master);
+    vyn::rtl::DataSource *masterSource() const;
+
+    const FbError &lastError() const;
+    QString errorText() const override;
+
+    int fieldCount() const override;
+    vyn::rtl::FieldDef fieldDef(int column) const override;
+    FbColumn column(int column) const;
+    int recordCount() const override;
+    bool isFullyFetched() const override;
+    QVariant value(int row, int column) const override;
+    QString text(int row, int column) const override;
+    bool isNull(int row, int column) const override;
+    using DataSet::text;
+    using DataSet::value;
+
+protected:
+    bool openData() override;
+    void closeData() override;
+    int fetchRows(int maxRows) override;
+
+private:
+    void followMaster();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace vyn::fb

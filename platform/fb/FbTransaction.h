@@ -1,0 +1,46 @@
+#pragma once
+// A transaction on an attachment. Copies share one transaction. It starts on start() or on the
+// first statement run in it; commit() and rollback() end it and it may start again.
+// Open FbQuery cursors in it read their remaining rows before it ends.
+
+#include "FbAttachment.h"
+#include "FbError.h"
+#include "FbTypes.h"
+#include "vynfb_export.h"
+
+#include <memory>
+
+namespace vyn::fb {
+
+namespace detail {
+struct TransactionData;
+}
+
+class VYNFB_EXPORT FbTransaction
+{
+public:
+    FbTransaction();
+    explicit FbTransaction(const FbAttachment &attachment,
+                           FbTransactionMode mode = FbTransactionMode::ReadWrite);
+    ~FbTransaction();
+    FbTransaction(const FbTransaction &);
+    FbTransaction &operator=(const FbTransaction &);
+
+    bool isValid() const { return bool(d); }
+    FbAttachment attachment() const;
+    FbTransactionMode mode() const;
+
+    bool start();         // does nothing when already active
+    bool commit();        // true also when nothing was active
+    bool commitRetaining();
+    bool rollback();      // true also when nothing was active
+    bool isActive() const;
+    const FbError &lastError() const;
+
+    std::shared_ptr<detail::TransactionData> data() const { return d; }
+
+private:
+    std::shared_ptr<detail::TransactionData> d;
+};
+
+} // namespace vyn::fb

@@ -1,0 +1,34 @@
+#include "FbError.h"
+#include "FbTypes.h"
+
+namespace vyn::fb {
+
+QString FbError::toString() const
+{
+    QString result;
+    if (!source.isEmpty() || line > 0)
+        result += QStringLiteral("%1:%2:%3: ").arg(source).arg(line).arg(column);
+    result += text;
+    result += QStringLiteral(" [SQL code %1, server code %2]").arg(sqlCode).arg(gdsCode);
+    if (!statement.isEmpty())
+        result += QStringLiteral("\n") + statement;
+    return result;
+}
+
+vyn::rtl::FieldDef FbColumn::fieldDef() const
+{
+    vyn::rtl::FieldDef def;
+    def.name = name;
+    def.type = type;
+    def.size = length;
+    def.scale = scale;
+    def.required = !nullable;
+    return def;
+}
+
+QString FbVersion::toString() const
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build);
+}
+
+} // namespace vyn::fb

@@ -1,0 +1,158 @@
+// FbQuery as a DataSet: blocks, cursor, parameters, master-detail, reopening.
+#include "FbQuery.h"
+#include "FbTransaction.h"
+#include "TestDatabase.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace vyn::fb;
+using vyn::rtl::DataSource;
+using vyn::rtl::FieldType;
+
+namespace {
+
+class Query : public testing::Test
+{
+protected:
+    FbAttachment db = TestDatabase::instance().attachment();
+    FbTransaction grid{db, FbTransactionMode::ReadOnly};
+};
+
+QStringList column(FbQuery &q, int col)
+{
+    QStringList values;
+    for (int row = 0; row < q.totalCount(); ++row)
+        values << q.text(row, col);
+    return values;
+}
+
+TEST_F(Query, FetchesInBlocksAndAllOnDemand)
+{
+    FbQuery q(grid, QStringLiteral("SELECT ID, NAZWA FROM T_ROWS ORDER BY ID"));
+    q.setFetchBlockSize(100);
+    QSignalSpy fetched(&q, &FbQuery::rowsFetched);
+    ASSERT_TRUE(q.open()) << q.lastError().toString().toStdString();
+    EXPECT_EQ(q.fieldNames(), QStringList({"ID", "NAZWA"}));
+    EXPECT_EQ(q.fieldType(0), FieldType::Integer);
+    EXPECT_EQ(q.fieldDef(1).type, FieldType::String);
+    EXPECT_EQ(q.fieldDef(1).size, 40);
+    EXPECT_EQ(q.recordCount(), 100);
+    EXPECT_FALSE(q.isFullyFetched());
+    EXPECT_FALSE(q.value(100, 0).isValid());    // not fetched yet
+
+    ASSERT_TRUE(q.fetchMore());
+    EXPECT_EQ(q.recordCount(), 200);
+    ASSERT_EQ(fetched.count(), 1);
+    EXPECT_EQ(fetched.at(0), QVariantList({100, 199}));
+
+    ASSERT_TRUE(q.moveTo(450));                 // fetches as far as it must
+    EXPECT_EQ(q.recordCount(), 500);
+    EXPECT_EQ(q.value(QStringLiteral("nazwa")).toString(), QStringLiteral("wiersz 450"));
+
+    EXPECT_TRUE(q.locate(QStringLiteral("ID"), QStringLiteral("777")));
+    EXPECT_EQ(q.currentRow(), 777);
+    EXPECT_EQ(q.totalCount(), 1000);
+    EXPECT_TRUE(q.isFullyFetched());
+    EXPECT_FALSE(q.fetchMore());
+    EXPECT_EQ(q.value(999, 0), QVariant(999));
+    EXPECT_FALSE(q.locate(QStringLiteral("ID"), 1000));
+    EXPECT_EQ(q.currentRow(), 777);
+}
+
+TEST_F(Query, CursorMovesAsDelphis)
+{
+    FbQuery q(grid, QStringLiteral("SELECT KOD FROM T_MASTER ORDER BY ID"));
+    ASSERT_TRUE(q.open());
+    EXPECT_TRUE(q.bof());
+    EXPECT_FALSE(q.eof());
+    QStringList seen;
+    for (q.first(); !q.eof(); q.next())
+        seen << q.text(QStringLiteral("KOD"));
+    EXPECT_EQ(seen, QStringList({"A", "B", "C"}));
+    EXPECT_EQ(q.currentRow(), 2);
+    EXPECT_TRUE(q.prior());
+    EXPECT_TRUE(q.prior());
+    EXPECT_FALSE(q.prior());
+    EXPECT_TRUE(q.bof());
+    EXPECT_TRUE(q.last());
+    EXPECT_TRUE(q.eof());
+
+    q.setSql(QStringLiteral("SELECT KOD FROM T_MASTER WHERE ID < 0"));
+    EXPECT_FALSE(q.isActive());
+    ASSERT_TRUE(q.open());
+    EXPECT_TRUE(q.bof() && q.eof() && q.isEmpty());
+    EXPECT_EQ(q.currentRow(), -1);
+    EXPECT_FALSE(q.next());
+    EXPECT_FALSE(q.value(0).isValid());
+}
+
+TEST_F(Query, ParametersAndReopening)
+{
+    FbQuery q(grid, QStringLiteral("SELECT ID FROM T_ROWS WHERE ID < :N AND NAZWA STARTING WITH :P"));
+    EXPECT_EQ(q.paramNames(), QStringList({"N", "P"}));
+    q.setParam(QStringLiteral("n"), 5);
+    q.setParam(QStringLiteral("P"), QStringLiteral("wiersz"));
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.totalCount(), 5);
+    q.setParam(QStringLiteral("N"), QStringLiteral("2"));
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.totalCount(), 2);
+
+    q.setSql(QStringLiteral("SELECT NO_SUCH FROM T_ROWS"));
+    EXPECT_FALSE(q.open());
+    EXPECT_FALSE(q.isActive());
+    EXPECT_EQ(q.lastError().sqlCode, -206);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM T_ROWS"));
+    ASSERT_TRUE(q.open());
+    EXPECT_EQ(q.value(0, 0).toLongLong(), 1000);
+    EXPECT_TRUE(q.lastError().text.isEmpty());
+}
+
+TEST_F(Query, DetailFollowsItsMaster)
+{
+    FbQuery master(grid, QStringLiteral("SELECT ID, KOD FROM T_MASTER ORDER BY ID"));
+    DataSource source(&master);
+    FbQuery detail(grid, QStringLiteral("SELECT NAZWA FROM T_DETAIL WHERE ID_MASTER = :ID ORDER BY ID"));
+    detail.setMasterSource(&source);
+    ASSERT_TRUE(master.open());
+    ASSERT_TRUE(detail.open());
+    EXPECT_EQ(column(detail, 0), QStringList({"a1", "a2"}));
+
+    QSignalSpy reopened(&detail, &FbQuery::opened);
+    master.next();
+    EXPECT_EQ(column(detail, 0), QStringList({"b1"}));
+    master.next();
+    EXPECT_TRUE(detail.isEmpty());
+    master.refresh();                           // same row, same key: no reopening
+    EXPECT_EQ(reopened.count(), 2);
+
+    master.disableControls();
+    master.first();
+    EXPECT_TRUE(detail.isEmpty());              // not told while disabled
+    master.enableControls();
+    EXPECT_EQ(column(detail, 0), QStringList({"a1", "a2"}));
+
+    master.close();
+    EXPECT_TRUE(detail.isEmpty());              // no master row: NULL key
+}
+
+TEST_F(Query, WritingTransactionCommitKeepsTheRowsAndBlobs)
+{
+    FbTransaction writer(db);
+    ASSERT_TRUE(db.execute(writer, QStringLiteral("INSERT INTO T_VALUES (ID, MEMO) VALUES (1, ?)"),
+                           {QStringLiteral("notatka")}));
+    FbQuery memo(writer, QStringLiteral("SELECT MEMO FROM T_VALUES WHERE ID = 1"));
+    FbQuery rows(writer, QStringLiteral("SELECT ID FROM T_ROWS"));
+    rows.setFetchBlockSize(10);
+    ASSERT_TRUE(memo.open() && rows.open());
+    EXPECT_EQ(rows.recordCount(), 10);
+    ASSERT_TRUE(writer.commit());
+    // The commit read what the queries still needed.
+    EXPECT_EQ(rows.recordCount(), 1000);
+    EXPECT_EQ(memo.value(0, 0).toString(), QStringLiteral("notatka"));
+    ASSERT_TRUE(db.execute(writer, QStringLiteral("DELETE FROM T_VALUES WHERE ID = 1")));
+    ASSERT_TRUE(writer.commit());
+}
+
+} // namespace

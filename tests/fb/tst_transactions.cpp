@@ -1,0 +1,114 @@
+// Two attachments, locks and the errors Firebird reports, and the grids' own transaction.
+#include "FbQuery.h"
+#include "FbTransaction.h"
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace vyn::fb;
+
+namespace {
+
+class Transactions : public testing::Test
+{
+protected:
+    FbAttachment db = TestDatabase::instance().attachment();
+    FbAttachment other = TestDatabase::instance().openAttachment();
+};
+
+TEST_F(Transactions, UncommittedWorkIsInvisibleToTheOtherAttachment)
+{
+    FbTransaction writer(db);
+    FbTransaction reader(other, FbTransactionMode::ReadOnly);
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM T_LOCK WHERE ID = 10");
+    ASSERT_TRUE(db.execute(writer, QStringLiteral("INSERT INTO T_LOCK (ID, N) VALUES (10, 0)")));
+    EXPECT_EQ(db.selectValue(writer, count).toInt(), 1);
+    EXPECT_EQ(other.selectValue(reader, count).toInt(), 0);
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(other.selectValue(reader, count).toInt(), 1);  // read committed
+    ASSERT_TRUE(db.execute(writer, QStringLiteral("DELETE FROM T_LOCK WHERE ID = 10")));
+    ASSERT_TRUE(writer.commit());
+}
+
+TEST_F(Transactions, NowaitLockConflictIsAnErrorWithItsCodes)
+{
+    FbTransaction first(db);
+    FbTransaction second(other);
+    const QString update = QStringLiteral("UPDATE T_LOCK SET N = N + 1 WHERE ID = 1");
+    ASSERT_TRUE(db.execute(first, update));
+    EXPECT_FALSE(other.execute(second, update));
+    const FbError &e = other.lastError();
+    // Firebird 3 reports a no-wait update conflict as a deadlock.
+    EXPECT_EQ(e.sqlCode, -913);
+    EXPECT_EQ(e.gdsCodes, QList<qint64>({gds::Deadlock, gds::UpdateConflict, gds::ConcurrentTransaction}));
+    EXPECT_EQ(e.statement, update);
+    EXPECT_TRUE(e.text.contains(QStringLiteral("update conflicts with concurrent update")));
+    first.rollback();
+    EXPECT_TRUE(other.execute(second, update));   // free again
+    second.rollback();
+}
+
+TEST_F(Transactions, ConstraintAndSyntaxErrorsKeepTheAttachmentUsable)
+{
+    const struct
+    {
+        const char *sql;
+        int sqlCode;
+        qint64 gdsCode;
+    } cases[] = {
+        {"INSERT INTO T_MASTER (ID, KOD) VALUES (9, 'A')", -803, gds::UniqueKey},
+        {"INSERT INTO T_MASTER (ID, KOD) VALUES (1, 'Z')", -803, gds::UniqueKey},
+        {"INSERT INTO T_DETAIL (ID, ID_MASTER) VALUES (9, 999)", -530, gds::ForeignKey},
+        {"INSERT INTO T_MASTER (ID) VALUES (9)", -625, gds::NotNull},
+        {"SELEC 1 FROM RDB$DATABASE", -104, gds::DsqlError},
+        {"SELECT * FROM NO_SUCH_TABLE", -204, gds::DsqlError},
+    };
+    FbTransaction tr(db);
+    for (const auto &c : cases) {
+        EXPECT_FALSE(db.execute(tr, QLatin1String(c.sql))) << c.sql;
+        EXPECT_EQ(db.lastError().sqlCode, c.sqlCode) << c.sql;
+        EXPECT_EQ(db.lastError().gdsCode, c.gdsCode) << c.sql;
+        EXPECT_EQ(db.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM T_MASTER")).toInt(), 3);
+    }
+    EXPECT_TRUE(tr.commit());
+}
+
+TEST_F(Transactions, GridTransactionIsReadOnlyAndOutlivesTheWritersCommits)
+{
+    FbTransaction grid(db, FbTransactionMode::ReadOnly);
+    FbTransaction writer(db);
+    FbQuery q(grid, QStringLiteral("SELECT ID FROM T_ROWS ORDER BY ID"));
+    q.setFetchBlockSize(50);
+    ASSERT_TRUE(q.open());
+    ASSERT_TRUE(db.execute(writer, QStringLiteral("UPDATE T_LOCK SET N = N + 1 WHERE ID = 1")));
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(q.totalCount(), 1000);
+    EXPECT_TRUE(q.lastError().text.isEmpty());
+
+    EXPECT_FALSE(db.execute(grid, QStringLiteral("UPDATE T_LOCK SET N = 0")));
+    EXPECT_EQ(db.lastError().sqlCode, -817);
+    EXPECT_EQ(db.lastError().gdsCode, gds::ReadOnlyTransaction);
+}
+
+TEST_F(Transactions, DetachRollsBackWhatIsStillRunningAndAttachReconnects)
+{
+    FbAttachment third = TestDatabase::instance().openAttachment();
+    FbTransaction tr(third);
+    FbQuery q(tr, QStringLiteral("SELECT ID FROM T_ROWS"));
+    EXPECT_FALSE(db.execute(tr, QStringLiteral("SELECT 1 FROM RDB$DATABASE")));  // not its transaction
+    ASSERT_TRUE(third.execute(tr, QStringLiteral("UPDATE T_LOCK SET N = 5 WHERE ID = 1")));
+    ASSERT_TRUE(q.open());
+    EXPECT_TRUE(third.detach());
+    EXPECT_FALSE(tr.isActive());
+    FbTransaction check(db);
+    EXPECT_NE(db.selectValue(check, QStringLiteral("SELECT N FROM T_LOCK WHERE ID = 1")).toInt(), 5);
+    EXPECT_FALSE(third.execute(tr, QStringLiteral("SELECT 1 FROM RDB$DATABASE")));
+
+    // Attached again, the same objects work on the new connection.
+    ASSERT_TRUE(third.attach(TestDatabase::instance().params()));
+    ASSERT_TRUE(q.open()) << q.lastError().toString().toStdString();
+    EXPECT_EQ(q.totalCount(), 1000);
+    third.detach();
+}
+
+} // namespace
