@@ -2,6 +2,11 @@
 // A query over Firebird as a DataSet: fetches in blocks (one on open, more on demand), keeps the
 // rows column by column as the server sent them and decodes a cell only when it is read.
 //
+// open() runs any statement: one without a cursor gives its output values as one row (EXECUTE
+// PROCEDURE, RETURNING) or no row. Reading past the rows fetched so far fetches the next block;
+// recordCount() counts only fetched rows (totalCount() fetches all). Decimal columns read as double
+// through value() and with every digit through text().
+//
 // Parameters are written :NAME in the text (see FbNamedParams.h); setParamCheck(false) sends the
 // text unchanged. With a master source, every parameter named like a column of the master takes
 // that column's value in the master's current row, and the query reopens when those values change.
