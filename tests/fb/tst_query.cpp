@@ -60,7 +60,7 @@ TEST_F(Query, FetchesInBlocksAndAllOnDemand)
     EXPECT_EQ(q.currentRow(), 777);
 }
 
-TEST_F(Query, CursorMovesAsDelphis)
+TEST_F(Query, CursorKeepsBofAndEof)
 {
     FbQuery q(grid, QStringLiteral("SELECT KOD FROM T_MASTER ORDER BY ID"));
     ASSERT_TRUE(q.open());
