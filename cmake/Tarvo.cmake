@@ -23,6 +23,9 @@ function(tarvo_add_module target)
     set_target_properties(${target} PROPERTIES PREFIX "")
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PRIVATE ${A_LIBS})
+    # Nothing but the registration export leaves the library, not even inlined template code.
+    target_link_options(${target} PRIVATE "LINKER:--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/module.map)
     tarvo_version_marker(${target})
 endfunction()
 
