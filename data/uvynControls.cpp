@@ -1,0 +1,3 @@
+#include "uvynControls.h"
+
+QString TvynControls::vynLibsVersion = QStringLiteral("3.0.0");

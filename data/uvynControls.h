@@ -1,0 +1,13 @@
+#pragma once
+// Version of the data-access library, compared by the application at start.
+
+#include "vyn_data16_export.h"
+
+#include <QString>
+
+class VYN_DATA16_EXPORT TvynControls
+{
+public:
+    static QString vynLibsVersion;
+    static QString vynLibsVer() { return vynLibsVersion; }
+};

@@ -1,0 +1,198 @@
+#include "uvynDbEngine.h"
+
+#include "Convert.h"
+#include "Regional.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+using namespace vynSqlGlobal;
+
+namespace {
+
+const QRegularExpression &integerPattern()
+{
+    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
+    return re;
+}
+
+const QRegularExpression &decimalPattern()
+{
+    static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    return re;
+}
+
+QString doubled(QString text, const QString &twins)
+{
+    for (const QChar c : twins)
+        text.replace(c, QString(2, c));
+    return text;
+}
+
+} // namespace
+
+TvynDbEngine::TvynDbEngine(QObject *owner)
+    : QObject(owner)
+{
+}
+
+void TvynDbEngine::SetDbEngine(TDbEngine value)
+{
+    m_dbEngine = value;
+    m_operators = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral(">"), QStringLiteral(">="),
+                   QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(" BETWEEN a AND b"),
+                   QStringLiteral(" LIKE "), QStringLiteral(" STARTING WITH "), QStringLiteral(" IN ( a )"),
+                   QStringLiteral(" IS NULL"), QStringLiteral(" IS NOT NULL")};
+    NullValue = QStringLiteral("_@NULL");
+    DecimalSep = QStringLiteral(".");
+    m_localeDecimalSep = QString(vyn::rtl::regionalSettings().decimalSeparator);
+
+    switch (value) {
+    case IBX6_0:
+        Separator = QStringLiteral(",");
+        Suite = TwinsInsert = TwinsWhere = QStringLiteral("'");
+        // Firebird's LIKE knows only % and _; they and the escape character itself are escaped.
+        SpecCharsWhere = QStringLiteral("%_\\");
+        SpecCharsTreating = QStringLiteral("\\a");
+        LikeEscape = QStringLiteral(" ESCAPE '\\'");
+        NullForm = QStringLiteral("NULL");
+        DateFormatInsert = DateFormatWhere = QStringLiteral("mm'/'dd'/'yyyy");
+        DateFunctionWhere.clear();
+        TimeFormatInsert = TimeFormatWhere = QStringLiteral("hh':'nn':'ss");
+        UpperCaseFunction = QStringLiteral("UPPER(a)");
+        break;
+    case JET4_0:
+        Separator = QStringLiteral(",");
+        Suite = TwinsInsert = TwinsWhere = QStringLiteral("'");
+        SpecCharsWhere = QStringLiteral("[]%-_^");
+        SpecCharsTreating = QStringLiteral("[a]");
+        LikeEscape.clear();
+        NullForm = QStringLiteral("'NULL'");
+        DateFormatInsert.clear();
+        DateFormatWhere.clear();
+        DateFunctionWhere = QStringLiteral("CDATE(a)");
+        TimeFormatInsert.clear();
+        TimeFormatWhere.clear();
+        UpperCaseFunction = QStringLiteral("UCASE(a)");
+        break;
+    }
+}
+
+QString TvynDbEngine::getOperator(int op) const
+{
+    return op >= 1 && op <= 11 ? m_operators[size_t(op)] : m_operators[0];
+}
+
+QString TvynDbEngine::quoted(const QString &value, const QString &twins) const
+{
+    return Suite + doubled(value, twins) + Suite;
+}
+
+QString TvynDbEngine::number(const QString &value, bool decimal, bool *ok) const
+{
+    QString text = value;
+    text.remove(QChar(u' '));
+    if (decimal && !m_localeDecimalSep.isEmpty() && m_localeDecimalSep != DecimalSep)
+        text.replace(m_localeDecimalSep, DecimalSep);
+    const bool valid = (decimal ? decimalPattern() : integerPattern()).match(text).hasMatch();
+    if (ok)
+        *ok = valid;
+    return valid ? text : NullForm;
+}
+
+QString TvynDbEngine::temporal(const QString &value, int type, Use use, bool *ok) const
+{
+    const QString &dateFormat = use == Use::Insert ? DateFormatInsert : DateFormatWhere;
+    const QString &timeFormat = use == Use::Insert ? TimeFormatInsert : TimeFormatWhere;
+    const QString &twins = use == Use::Insert ? TwinsInsert : TwinsWhere;
+    QString pattern;
+    switch (type) {
+    case dbfDate: pattern = dateFormat; break;
+    case dbfTime: pattern = timeFormat; break;
+    default:
+        if (!dateFormat.isEmpty() && !timeFormat.isEmpty())
+            pattern = dateFormat + u' ' + timeFormat;
+        break;
+    }
+    if (ok)
+        *ok = true;
+    if (pattern.isEmpty())
+        return quoted(value, twins);
+
+    QDateTime moment;
+    bool read = false;
+    if (type == dbfDate) {
+        QDate date;
+        read = vyn::rtl::TryStrToDate(value, date);
+        moment = QDateTime(date, QTime(0, 0));
+    } else {
+        read = vyn::rtl::TryStrToDateTime(value, moment);
+    }
+    if (!read) {
+        if (ok)
+            *ok = false;
+        return NullForm;
+    }
+    return quoted(vyn::rtl::FormatDateTime(pattern, moment), twins);
+}
+
+QString TvynDbEngine::likePattern(const QString &value) const
+{
+    QString text;
+    text.reserve(value.size() + 8);
+    for (const QChar c : value) {
+        if (SpecCharsWhere.contains(c))
+            text += QString(SpecCharsTreating).replace(QChar(u'a'), c);
+        else if (TwinsWhere.contains(c))
+            text += QString(2, c);
+        else
+            text += c;
+    }
+    return Suite + text + Suite + LikeEscape;
+}
+
+QString TvynDbEngine::InsertValue(const QString &value, int type, bool *ok) const
+{
+    if (ok)
+        *ok = true;
+    if (value == NullValue)
+        return NullForm;
+    switch (type) {
+    case dbfInteger: return number(value, false, ok);
+    case dbfDecimal: return number(value, true, ok);
+    case dbfDate:
+    case dbfTime:
+    case dbfDateTime: return temporal(value, type, Use::Insert, ok);
+    default: return quoted(value, TwinsInsert);   // text, and any column of unknown type
+    }
+}
+
+QString TvynDbEngine::WhereValue(const QString &value, int type, bool like, bool *ok) const
+{
+    if (ok)
+        *ok = true;
+    switch (type) {
+    case dbfInteger: return number(value, false, ok);
+    case dbfDecimal: return number(value, true, ok);
+    case dbfDate:
+    case dbfTime:
+    case dbfDateTime: {
+        bool read = true;
+        const QString literal = temporal(value, type, Use::Where, &read);
+        if (ok)
+            *ok = read;
+        if (DateFunctionWhere.isEmpty() || !read)
+            return literal;
+        return QString(DateFunctionWhere).replace(QChar(u'a'), literal);
+    }
+    case dbfText: return like ? likePattern(value) : quoted(value, TwinsWhere);
+    default: return quoted(value, TwinsWhere);   // a column of unknown type
+    }
+}
+
+QString TvynDbEngine::UpperCaseField(const QString &field) const
+{
+    if (UpperCaseFunction.isEmpty())
+        return field;
+    return QString(UpperCaseFunction).replace(QChar(u'a'), field);
+}

@@ -1,0 +1,435 @@
+#include "uvynDbTechIBC.h"
+
+#include "uvynDbEngine.h"
+#include "vynStringList.h"
+
+#include "Convert.h"
+#include "FbAttachment.h"
+#include "FbNamedParams.h"
+#include "FbQuery.h"
+#include "FbStatement.h"
+#include "FbTransaction.h"
+#include "MessageBox.h"
+#include "Regional.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <functional>
+#include <optional>
+
+using vyn::fb::FbAttachment;
+using vyn::fb::FbColumn;
+using vyn::fb::FbError;
+using vyn::fb::FbStatement;
+using vyn::fb::FbTransaction;
+using vyn::rtl::FieldType;
+
+namespace {
+
+// A fixed-point text ("12345.6700") as the user's settings write it ("12345,67").
+QString decimalText(QString text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        return text;
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    else
+        text[point] = vyn::rtl::regionalSettings().decimalSeparator;
+    return text;
+}
+
+// The text of a column of the current row, as a field's text reads under the user's settings.
+QString cellText(const FbStatement &st, int i)
+{
+    if (st.isNull(i))
+        return QString();
+    switch (st.column(i).type) {
+    case FieldType::Decimal: return decimalText(st.text(i));
+    case FieldType::Float:
+    case FieldType::Date:
+    case FieldType::Time:
+    case FieldType::DateTime:
+    case FieldType::Boolean: return vyn::rtl::VarToStr(st.value(i));
+    case FieldType::String:
+    case FieldType::Memo: return st.value(i).toString();
+    default: return st.text(i);
+    }
+}
+
+TvynRecord rowOf(const FbStatement &st)
+{
+    TvynRecord row;
+    for (int i = 0; i < st.columnCount(); ++i)
+        row.emplace(st.column(i).name, cellText(st, i));
+    return row;
+}
+
+// Fetches every row, calling onRow for each with its number; the count, or -1 when fetching failed.
+int readRows(FbStatement &st, const std::function<void(int)> &onRow)
+{
+    int count = 0;
+    while (st.fetch())
+        onRow(count++);
+    if (st.lastError())
+        return -1;
+    return count;
+}
+
+// A value for a procedure parameter, converted by its declared type; nullopt when the text
+// cannot be one.
+std::optional<QVariant> parameterValue(const FbColumn &declared, const QString &text)
+{
+    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)\\s*$"));
+    switch (declared.type) {
+    case FieldType::SmallInt:
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+        if (!integer.match(text).hasMatch())
+            return std::nullopt;
+        return QVariant(text.trimmed());
+    case FieldType::Decimal:
+    case FieldType::Float:
+        if (!decimal.match(text).hasMatch())
+            return std::nullopt;
+        return QVariant(text.trimmed());
+    case FieldType::Date: {
+        QDate date;
+        if (!vyn::rtl::TryStrToDate(text, date))
+            return std::nullopt;
+        return QVariant(date);
+    }
+    case FieldType::Time: {
+        QTime time;
+        if (!vyn::rtl::TryStrToTime(text, time))
+            return std::nullopt;
+        return QVariant(time);
+    }
+    case FieldType::DateTime: {
+        QDateTime moment;
+        if (!vyn::rtl::TryStrToDateTime(text, moment))
+            return std::nullopt;
+        return QVariant(moment);
+    }
+    default:
+        return QVariant(text);
+    }
+}
+
+const vyn::fb::FbProcedureParameter *findParameter(const QList<vyn::fb::FbProcedureParameter> &params,
+                                                   const QString &name, vyn::fb::FbParamDirection direction)
+{
+    const QString stored = vyn::fb::storedName(name);
+    for (const auto &p : params)
+        if (p.direction == direction && p.column.name == stored)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+struct TvynDbTechIBC::Private
+{
+    FbAttachment *connection = nullptr;
+    FbTransaction transaction;
+    std::optional<FbStatement> select;   // stays open after SelSql for the reading operations
+    std::optional<FbStatement> record;
+
+    // Prepares and runs sql in the back-end's transaction; with paramCheck its :NAME
+    // parameters are NULL.
+    bool run(std::optional<FbStatement> &st, const QString &sql, bool paramCheck, FbError &error)
+    {
+        if (!connection) {
+            error.text = QStringLiteral("no connection");
+            return false;
+        }
+        st.emplace(*connection);
+        const QString text = paramCheck ? vyn::fb::parseNamedParameters(sql).sql : sql;
+        if (st->prepare(transaction, text)) {
+            st->clearBindings();
+            if (st->execute(transaction))
+                return true;
+        }
+        error = st->lastError();
+        return false;
+    }
+};
+
+TvynDbTechIBC::TvynDbTechIBC(QObject *owner)
+    : TvynDbTech(owner), d(std::make_unique<Private>())
+{
+}
+
+TvynDbTechIBC::~TvynDbTechIBC()
+{
+    d->select.reset();
+    d->record.reset();
+    if (d->transaction.isActive() && !d->transaction.commit())
+        d->transaction.rollback();
+}
+
+void TvynDbTechIBC::SetMainConnection(FbAttachment *connection)
+{
+    d->select.reset();
+    d->record.reset();
+    d->connection = connection;
+    d->transaction = connection ? FbTransaction(*connection, vyn::fb::FbTransactionMode::ReadWrite) : FbTransaction();
+}
+
+FbAttachment *TvynDbTechIBC::MainConnection() const
+{
+    return d->connection;
+}
+
+FbTransaction &TvynDbTechIBC::getTransaction()
+{
+    return d->transaction;
+}
+
+QString TvynDbTechIBC::failureMessage(const QString &sql, const QString &errorText) const
+{
+    return QStringLiteral("Błąd zapytania: ") + sql + QStringLiteral("   ") + errorText;
+}
+
+void TvynDbTechIBC::report(const QString &sql, const FbError &error) const
+{
+    vyn::rtl::showMessage(failureMessage(sql, error.text));
+}
+
+int TvynDbTechIBC::Connect()
+{
+    if (Disconnect() == -1)
+        return -4;
+    if (!d->connection)
+        return -3;
+    vyn::fb::FbConnectParams params;
+    params.database = Path;
+    params.user = User;
+    params.password = Password;
+    if (!CharacterSet.isEmpty())
+        params.charset = CharacterSet;
+    for (int attempt = 0; attempt < Repeat; ++attempt) {
+        if (d->connection->attach(params))
+            break;
+        QThread::msleep(static_cast<unsigned long>(qMax(0, RepeatTime)));
+    }
+    return d->connection->isAttached() ? 0 : -2;
+}
+
+int TvynDbTechIBC::Disconnect()
+{
+    if (!d->connection || !d->connection->isAttached())
+        return 0;
+    d->select.reset();
+    d->record.reset();
+    return d->connection->detach() ? 0 : -1;
+}
+
+int TvynDbTechIBC::StartTrans()
+{
+    FbTransaction &tr = d->transaction;
+    if (tr.isActive() && !tr.commit()) {
+        report(QStringLiteral("COMMIT"), tr.lastError());
+        return -1;
+    }
+    if (!tr.isValid() || !tr.start()) {
+        report(QStringLiteral("SET TRANSACTION"), tr.lastError());
+        return -1;
+    }
+    return 1;
+}
+
+int TvynDbTechIBC::CommitTrans()
+{
+    d->select.reset();
+    d->record.reset();
+    if (d->transaction.commit())
+        return 1;
+    report(QStringLiteral("COMMIT"), d->transaction.lastError());
+    return -1;
+}
+
+int TvynDbTechIBC::RollbackTrans()
+{
+    d->select.reset();
+    d->record.reset();
+    if (d->transaction.rollback())
+        return 1;
+    report(QStringLiteral("ROLLBACK"), d->transaction.lastError());
+    return -1;
+}
+
+int TvynDbTechIBC::SelSql(const QString &sql, bool paramCheck)
+{
+    FbError error;
+    if (!d->run(d->select, sql, paramCheck, error)) {
+        report(sql, error);
+        return -1;
+    }
+    return 1;
+}
+
+int TvynDbTechIBC::SelField(const QString &sql, QString &value, bool paramCheck)
+{
+    const int opened = SelSql(sql, paramCheck);
+    if (opened < 0)
+        return opened;
+    FbStatement &st = *d->select;
+    QString first;
+    const int rows = readRows(st, [&](int row) {
+        if (row == 0 && st.columnCount() > 0)
+            first = cellText(st, 0);
+    });
+    d->select.reset();
+    if (rows > 0)
+        value = first;
+    return rows;
+}
+
+int TvynDbTechIBC::SelList(const QString &sql, vyn::data::StringList *list, bool withObjects, bool paramCheck)
+{
+    const int opened = SelSql(sql, paramCheck);
+    if (opened < 0)
+        return opened;
+    FbStatement &st = *d->select;
+    vyn::data::StringList lines;
+    const int rows = readRows(st, [&](int) {
+        const int object = withObjects && st.columnCount() > 1 ? st.value(1).toInt() : 0;
+        lines.add(st.columnCount() > 0 ? cellText(st, 0) : QString(), object);
+    });
+    d->select.reset();
+    if (rows > 0)
+        *list = lines;
+    return rows;
+}
+
+int TvynDbTechIBC::SelRecord(const QString &sql, TvynRecord *record, bool paramCheck)
+{
+    FbError error;
+    if (!d->run(d->record, sql, paramCheck, error)) {
+        report(sql, error);
+        return -1;
+    }
+    FbStatement &st = *d->record;
+    TvynRecord first;
+    const int rows = readRows(st, [&](int row) {
+        if (row == 0)
+            first = rowOf(st);
+    });
+    if (rows < 0) {
+        report(sql, st.lastError());
+        return -1;
+    }
+    if (rows > 0 && record)
+        record->insert(first.begin(), first.end());   // keys already there keep their values
+    return rows;
+}
+
+int TvynDbTechIBC::SelNextRecord(const QString &sql, TvynRecord *record, bool &eof, bool paramCheck)
+{
+    const int rows = SelRecord(sql, record, paramCheck);
+    if (rows > 0)
+        eof = rows == 1;
+    return rows;
+}
+
+int TvynDbTechIBC::SelRecordSet(const QString &sql, TvynRecordSet *records, bool paramCheck)
+{
+    const int opened = SelSql(sql, paramCheck);
+    if (opened < 0)
+        return opened;
+    FbStatement &st = *d->select;
+    const int rows = readRows(st, [&](int) { records->push_back(rowOf(st)); });
+    if (rows < 0) {
+        report(sql, st.lastError());
+        return -1;
+    }
+    return rows;
+}
+
+int TvynDbTechIBC::ModSql(const QString &sql)
+{
+    std::optional<FbStatement> st;
+    FbError error;
+    if (!d->run(st, sql, false, error)) {
+        report(sql, error);
+        return -1;
+    }
+    return 1;
+}
+
+int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *output)
+{
+    if (!d->connection)
+        return -1;
+    using vyn::fb::FbParamDirection;
+    const QList<vyn::fb::FbProcedureParameter> params = d->connection->procedureParameters(d->transaction, name);
+    if (params.isEmpty() && d->connection->lastError())
+        return -1;
+
+    QList<const vyn::fb::FbProcedureParameter *> inputs;
+    for (const auto &p : params)
+        if (p.direction == FbParamDirection::Input)
+            inputs << &p;
+    QVariantList values(inputs.size());   // a parameter left out is NULL
+    const QString nullValue = DbEngine ? DbEngine->NullValue : QString();
+    if (input) {
+        for (const auto &[key, text] : *input) {
+            const auto *p = findParameter(params, key, FbParamDirection::Input);
+            if (!p)
+                return -1;
+            if (DbEngine && text == nullValue)
+                continue;
+            const std::optional<QVariant> value = parameterValue(p->column, text);
+            if (!value)
+                return -1;
+            values[inputs.indexOf(p)] = *value;
+        }
+    }
+    if (output)
+        for (const auto &entry : *output)
+            if (!findParameter(params, entry.first, FbParamDirection::Output))
+                return -1;
+
+    QStringList marks;
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("EXECUTE PROCEDURE ") + vyn::fb::quoteIdentifier(name)
+        + (marks.isEmpty() ? QString() : QStringLiteral(" (") + marks.join(QStringLiteral(", ")) + u')');
+    FbStatement st(*d->connection);
+    if (!st.prepare(d->transaction, sql) || !st.bindAll(values) || !st.execute(d->transaction))
+        return -1;
+    if (output)
+        for (auto &[key, value] : *output) {
+            const int column = st.columnIndex(vyn::fb::storedName(key));
+            if (column >= 0)
+                value = cellText(st, column);
+        }
+    return 1;
+}
+
+int TvynDbTechIBC::OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll)
+{
+    auto *query = qobject_cast<vyn::fb::FbQuery *>(dataSet);
+    if (!query) {
+        FbError error;
+        error.text = QStringLiteral("the data set is not a Firebird query");
+        report(sql, error);
+        return -1;
+    }
+    query->close();
+    if (!sql.isEmpty())
+        query->setSql(sql);
+    if (!query->open()) {
+        report(query->sql(), query->lastError());
+        return -1;
+    }
+    if (fetchAll)
+        query->fetchAll();
+    return 1;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The Firebird back-end. Several back-ends may share one connection; each owns its
+// transaction (read committed, record versions, no wait), so each commits on its own.
+//
+// Commit policy: every statement runs in the back-end's transaction, started on demand. It
+// becomes permanent on CommitTrans, on the next StartTrans (which commits what is open), or
+// when the back-end is destroyed; RollbackTrans discards it. Disconnect rolls back what was
+// not committed on the connection.
+//
+// Values read are texts as the user's settings write them: decimals with the regional
+// separator and every digit, dates yyyy-MM-dd, NULL as "".
+
+#include "uvynDbTech.h"
+
+#include <memory>
+
+namespace vyn::fb {
+class FbAttachment;
+class FbTransaction;
+struct FbError;
+} // namespace vyn::fb
+
+class VYN_DATA16_EXPORT TvynDbTechIBC : public TvynDbTech
+{
+public:
+    explicit TvynDbTechIBC(QObject *owner = nullptr);
+    ~TvynDbTechIBC() override;
+
+    // The connection (not owned) must outlive the back-end.
+    void SetMainConnection(vyn::fb::FbAttachment *connection);
+    vyn::fb::FbAttachment *MainConnection() const;
+    // The back-end's transaction, for work of the caller's own inside it.
+    vyn::fb::FbTransaction &getTransaction();
+
+    int Connect() override;
+    int Disconnect() override;
+    int StartTrans() override;
+    int CommitTrans() override;
+    int RollbackTrans() override;
+    int SelSql(const QString &sql, bool paramCheck) override;
+    int SelField(const QString &sql, QString &value, bool paramCheck) override;
+    int SelList(const QString &sql, vyn::data::StringList *list, bool withObjects, bool paramCheck) override;
+    int SelRecord(const QString &sql, TvynRecord *record, bool paramCheck) override;
+    int SelNextRecord(const QString &sql, TvynRecord *record, bool &eof, bool paramCheck) override;
+    int SelRecordSet(const QString &sql, TvynRecordSet *records, bool paramCheck) override;
+    int ModSql(const QString &sql) override;
+    // Binds each input by name and by the parameter's declared type ("_@NULL" is NULL, a
+    // parameter left out is NULL); fills each key of output from the parameter of that name.
+    int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output) override;
+    int OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll) override;
+
+protected:
+    // The message shown for a failing statement.
+    virtual QString failureMessage(const QString &sql, const QString &errorText) const;
+
+private:
+    void report(const QString &sql, const vyn::fb::FbError &error) const;
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
