@@ -1,0 +1,13 @@
+#include "uvynDbTechIBX.h"
+
+TvynDbTechIBX::TvynDbTechIBX(QObject *owner)
+    : TvynDbTechIBC(owner)
+{
+}
+
+TvynDbTechIBX::~TvynDbTechIBX() = default;
+
+QString TvynDbTechIBX::failureMessage(const QString &sql, const QString &) const
+{
+    return QStringLiteral("Błąd zapytania: ") + sql;
+}

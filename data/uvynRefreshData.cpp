@@ -1,0 +1,155 @@
+#include "uvynRefreshData.h"
+
+#include "uvynDbTech.h"
+#include "uvynView.h"
+
+#include "DataSet.h"
+
+namespace {
+const QString kWhereMarker = QStringLiteral("_@");
+
+// A list as a comma text: lines joined by ",", a line with a blank, comma or quote quoted.
+QString commaText(const QStringList &lines)
+{
+    QStringList items;
+    for (const QString &line : lines) {
+        if (line.contains(u' ') || line.contains(u',') || line.contains(u'"'))
+            items << u'"' + QString(line).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+        else
+            items << line;
+    }
+    return items.join(u',');
+}
+} // namespace
+
+TvynRefreshData::TvynRefreshData(QObject *owner)
+    : QObject(owner)
+{
+}
+
+TvynRefreshData::~TvynRefreshData() = default;
+
+void TvynRefreshData::SetView(TvynView *view)
+{
+    View = view;
+    if (view)
+        KeyField = view->getPrimaryKey();
+}
+
+QString TvynRefreshData::whereClause() const
+{
+    if (!UseFilters || (Conditions.empty() && FilterConditions.empty()))
+        return QString();
+    TvynConditions all = Conditions;
+    for (const auto &entry : FilterConditions)
+        all.insert(entry);
+    const QString base = SecondOrderField.startsWith(kWhereMarker) ? SecondOrderField.mid(2) : QString();
+    return View->MakeWhere(&all, base);
+}
+
+QString TvynRefreshData::orderClause() const
+{
+    if (!SortData)
+        return QString();
+    QString order = ForceOrder;
+    if (!GridOrderFields.isEmpty()) {
+        if (!order.isEmpty())
+            order += QStringLiteral(", ");
+        order += GridOrderFields;
+        if (!SecondOrderField.isEmpty() && !SecondOrderField.startsWith(kWhereMarker))
+            order += QStringLiteral(", ") + SecondOrderField;
+    }
+    return order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order;
+}
+
+QString TvynRefreshData::columnList() const
+{
+    if (SelectFields.isEmpty())
+        return QStringLiteral("*");
+    QString columns = commaText(SelectFields);
+    if (!ForceSelectFields.isEmpty())
+        columns += u',' + ForceSelectFields;
+    return columns;
+}
+
+void TvynRefreshData::DoRefresh(int id)
+{
+    if (!Active || !View || !MainQuery)
+        return;
+    const int position = id == 0 ? xIdRekordu() : id;
+    Where = whereClause();
+    const QString order = orderClause();
+    const QString view = View->getName();
+
+    if (CalculateAggs && !Aggregates.isEmpty()) {
+        QStringList items;
+        for (int i = 0; i < Aggregates.size(); ++i)
+            items << Aggregates.at(i) + QStringLiteral(" AS AG") + QString::number(i);
+        AggValues.clear();
+        View->getDbT()->SelRecord(QStringLiteral("SELECT ") + items.join(u',') + QStringLiteral(" FROM ") + view + Where,
+                                  &AggValues, false);
+    }
+
+    if (!GroupBy.isEmpty()) {
+        Sql = QStringLiteral("SELECT ") + GroupBy + QStringLiteral(", ") + SelectAggs + QStringLiteral(" FROM ") + view
+            + Where + QStringLiteral(" GROUP BY ") + GroupBy
+            + (Having.isEmpty() ? QString() : QStringLiteral(" HAVING ") + Having) + order;
+    } else {
+        Sql = QStringLiteral("SELECT ") + columnList() + QStringLiteral(" FROM ") + view + Where + order;
+    }
+    MainDb->OpenQuery(Sql, MainQuery, FetchAll);
+    if (position > 0 && MainQuery->isActive())
+        MainQuery->locate(KeyField, position);
+}
+
+int TvynRefreshData::xIleRekordow() const
+{
+    if (!MainQuery || !MainQuery->isActive())
+        return -1;
+    return MainQuery->totalCount();
+}
+
+bool TvynRefreshData::xSaRekordy() const
+{
+    return MainQuery && MainQuery->isActive() && !MainQuery->isEmpty();
+}
+
+int TvynRefreshData::xIdRekordu() const
+{
+    if (!xSaRekordy())
+        return -1;
+    return MainQuery->value(KeyField).toInt();
+}
+
+int TvynRefreshData::GetCurrentRecord(TvynRecord &record) const
+{
+    if (!View)
+        return 0;
+    const int id = xIdRekordu();
+    if (id <= 0)
+        return id;
+    return View->SelectRecordPk(&record, QString::number(id), true);
+}
+
+int TvynRefreshData::GetDistinctList(vyn::data::StringList *list, const QString &field, bool withPk) const
+{
+    if (!Active)
+        return 0;
+    if (!View || !MainQuery)
+        return -1;
+    return View->SelectListWhere(list, field, Where, withPk, true, false);
+}
+
+QString TvynRefreshData::Odmien(int count)
+{
+    const QString digits = QString::number(count);
+    QString ending = QStringLiteral("ów");
+    if (digits == u"1")
+        ending.clear();
+    const QChar last = digits.back();
+    if (last == u'2' || last == u'3' || last == u'4')
+        ending = QStringLiteral("y");
+    if (digits.size() >= 2 && digits.at(digits.size() - 2) == u'1')
+        ending = QStringLiteral("ów");
+    return ending;
+}

@@ -1,0 +1,159 @@
+#include "uvynTable.h"
+
+#include "uvynDbEngine.h"
+#include "uvynDbTech.h"
+#include "uvynFunkcje.h"
+
+#include <QDebug>
+
+using namespace vynSqlGlobal;
+
+namespace {
+const QString kComma = QStringLiteral(", ");
+const QString kNoKey = QStringLiteral("0");
+} // namespace
+
+const QString TvynTable::AllRows = QStringLiteral("_@ALL_ROWS");
+
+TvynTable::TvynTable(const QString &name, const TvynFieldMap &fields, const QString &primaryKey,
+                     TvynDbEngine *engine, TvynDbTech *tech)
+    : TvynView(name, fields, primaryKey, engine, tech)
+{
+}
+
+TvynTable::~TvynTable() = default;
+
+bool TvynTable::FieldIsRequired(const QString &field) const
+{
+    const TvynDbFieldDescription *d = description(field);
+    return d && d->Required;
+}
+
+bool TvynTable::ValueIsUnique(const QString &field, const QString &value, const QString &pkValue, const QString &where)
+{
+    TvynConditions conditions;
+    if (pkValue == kNoKey) {
+        conditions.emplace(field, TvynDbWhereConditions(woEqual, value, QString(), true, false));
+    } else if (field != PrimaryKey) {
+        conditions.emplace(field, TvynDbWhereConditions(woEqual, value, QString(), true, false));
+        conditions.emplace(PrimaryKey, TvynDbWhereConditions(woNotEqual, pkValue, QString(), false, false));
+    } else if (value != pkValue) {
+        conditions.emplace(PrimaryKey, TvynDbWhereConditions(woEqual, value, QString(), false, false));
+    } else {
+        // The key column keeps the row's own key: nothing else can hold it.
+        return true;
+    }
+    return RecordCount(MakeWhere(&conditions, where)) == 0;
+}
+
+int TvynTable::render(const TvynRecord &values, QString &field, const QString &pkValue, bool checkUnique,
+                      bool checkRequired, std::vector<std::pair<QString, QString>> &literals)
+{
+    for (const auto &[column, value] : values) {
+        field = column;
+        if (checkRequired && (value.isEmpty() || value == getDbE()->NullValue) && FieldIsRequired(column))
+            return -102;
+        if (checkUnique) {
+            const TvynDbFieldDescription *d = description(column);
+            if (d && d->Unique && !ValueIsUnique(column, value, pkValue, QString()))
+                return -103;
+        }
+        bool ok = true;
+        literals.emplace_back(column, getDbE()->InsertValue(value, typeOf(column), &ok));
+        if (!ok) {
+            qWarning().noquote() << "[TvynTable]" << getName() << column << "cannot take the value" << value;
+            return -1;
+        }
+    }
+    return 0;
+}
+
+int TvynTable::Insert(TvynRecord *values, QString &field, bool checkUnique, bool checkRequired, TvynDbTech *t)
+{
+    std::vector<std::pair<QString, QString>> literals;
+    if (const int failed = render(*values, field, kNoKey, checkUnique, checkRequired, literals))
+        return failed;
+    QString columnList;
+    QString valueList;
+    for (const auto &[column, literal] : literals) {
+        TvynFunkcje::Joiner(columnList, column, kComma);
+        TvynFunkcje::Joiner(valueList, literal, kComma);
+    }
+    return execute(QStringLiteral("INSERT INTO ") + getName() + QStringLiteral(" ( ") + columnList
+                       + QStringLiteral(" ) VALUES ( ") + valueList + QStringLiteral(" )"),
+                   t);
+}
+
+bool TvynTable::whereGiven(const QString &where, QString &clause) const
+{
+    clause = where == AllRows ? QString() : where;
+    if (where == AllRows || !where.trimmed().isEmpty())
+        return true;
+    qWarning().noquote() << "[TvynTable]" << getName() << "refused to change every row: no where clause";
+    return false;
+}
+
+int TvynTable::Update(TvynRecord *values, QString &field, const QString &where, const QString &pkValue,
+                      bool checkUnique, bool checkRequired, TvynDbTech *t)
+{
+    QString clause;
+    if (!whereGiven(where, clause))
+        return -1;
+    std::vector<std::pair<QString, QString>> literals;
+    if (const int failed = render(*values, field, pkValue, checkUnique, checkRequired, literals))
+        return failed;
+    QString assignments;
+    for (const auto &[column, literal] : literals)
+        TvynFunkcje::Joiner(assignments, column + u'=' + literal, kComma);
+    return execute(QStringLiteral("UPDATE ") + getName() + QStringLiteral(" SET ") + assignments + clause, t);
+}
+
+int TvynTable::UpdateWhere(TvynRecord *values, QString &field, const QString &where, bool checkRequired,
+                           TvynDbTech *t)
+{
+    return Update(values, field, where, QString(), false, checkRequired, t);
+}
+
+int TvynTable::UpdatePk(TvynRecord *values, QString &field, const QString &pkValue, bool checkUnique,
+                        bool checkRequired, TvynDbTech *t)
+{
+    if (pkValue.isEmpty())
+        return -104;
+    const QString where = pkWhere(pkValue);
+    if (!RecExists(where, t))
+        return -105;
+    return Update(values, field, where, pkValue, checkUnique, checkRequired, t);
+}
+
+int TvynTable::DeleteWhere(const QString &where, TvynDbTech *t)
+{
+    QString clause;
+    if (!whereGiven(where, clause))
+        return -1;
+    return execute(QStringLiteral("DELETE FROM ") + getName() + clause, t);
+}
+
+int TvynTable::DeletePk(const QString &pkValue, TvynDbTech *t)
+{
+    if (pkValue.isEmpty())
+        return -104;
+    const QString where = pkWhere(pkValue);
+    if (!RecExists(where, t))
+        return -105;
+    return DeleteWhere(where, t);
+}
+
+int TvynTable::execute(const QString &sql, TvynDbTech *given)
+{
+    LastSql = sql;
+    TvynDbTech *t = tech(given);
+    const bool own = t->AutoTransactions;
+    if (own && t->StartTrans() < 0)
+        return -1;
+    const int result = t->ModSql(LastSql);
+    if (own && t->CommitTrans() < 0) {
+        t->RollbackTrans();
+        return -1;
+    }
+    return result;
+}

@@ -1,0 +1,3 @@
+#include "uxPrintableGrid.h"
+
+TxPrintableGrid::~TxPrintableGrid() = default;

@@ -1,0 +1,90 @@
+#pragma once
+// The rows a data band runs over: a cursor with fields read as display texts.
+// Adapters over a DataSet (moving its cursor, so that detail data sets that follow it
+// move too) and over a QAbstractItemModel.
+
+#include "vynreport_export.h"
+
+#include <QSet>
+#include <QString>
+
+class QAbstractItemModel;
+
+namespace vyn::rtl {
+class DataSet;
+}
+
+namespace vyn::report {
+
+class VYNREPORT_EXPORT ReportData
+{
+public:
+    virtual ~ReportData();
+
+    // Only rows whose keyField text is one of keys (all rows when keys is empty).
+    void setKeyFilter(const QString &keyField, const QSet<QString> &keys);
+    void clearKeyFilter();
+
+    bool first();             // false when there is no (accepted) row
+    bool next();              // false past the last
+    // The display text of the field in the current row; "" for an unknown field.
+    QString text(const QString &field) const;
+    bool isNumeric(const QString &field) const;
+    virtual void begin() {}   // before a report runs over it
+    virtual void end() {}     // after
+
+protected:
+    virtual int fieldIndex(const QString &field) const = 0;
+    virtual bool moveFirst() = 0;
+    virtual bool moveNext() = 0;
+    virtual QString fieldText(int field) const = 0;
+    virtual bool fieldIsNumeric(int field) const = 0;
+
+private:
+    bool accept();
+    QString m_keyField;
+    QSet<QString> m_keys;
+};
+
+class VYNREPORT_EXPORT DataSetReportData : public ReportData
+{
+public:
+    explicit DataSetReportData(vyn::rtl::DataSet *dataSet);
+    void begin() override;   // remembers the current row ...
+    void end() override;     // ... and goes back to it
+
+protected:
+    int fieldIndex(const QString &field) const override;
+    bool moveFirst() override;
+    bool moveNext() override;
+    QString fieldText(int field) const override;
+    bool fieldIsNumeric(int field) const override;
+
+private:
+    vyn::rtl::DataSet *m_dataSet;
+    int m_saved = -1;
+};
+
+// The model's column that shows the field: named by the horizontal header's Qt::UserRole
+// data when it has some, else by its display text (case-insensitive); -1 when none.
+VYNREPORT_EXPORT int modelFieldColumn(const QAbstractItemModel *model, const QString &field);
+
+// Fields are the model's columns, as modelFieldColumn names them.
+class VYNREPORT_EXPORT ItemModelReportData : public ReportData
+{
+public:
+    explicit ItemModelReportData(const QAbstractItemModel *model);
+
+protected:
+    int fieldIndex(const QString &field) const override;
+    bool moveFirst() override;
+    bool moveNext() override;
+    QString fieldText(int field) const override;
+    bool fieldIsNumeric(int field) const override;
+
+private:
+    const QAbstractItemModel *m_model;
+    int m_row = -1;
+};
+
+} // namespace vyn::report

@@ -1,0 +1,95 @@
+// .csv: one sheet named after the file; the separator is the one the first line uses most.
+#include "Readers.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace vyn::workbook::detail {
+
+namespace {
+
+QString decode(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder cp1250("windows-1250");
+    return cp1250.isValid() ? QString(cp1250(bytes)) : QString::fromLatin1(bytes);
+}
+
+QChar separatorOf(const QString &text)
+{
+    const QString firstLine = text.left(text.indexOf(u'\n'));
+    QChar best = u';';
+    qsizetype most = 0;
+    for (const QChar candidate : {QChar(u';'), QChar(u','), QChar(u'\t')}) {
+        const qsizetype n = firstLine.count(candidate);
+        if (n > most) {
+            most = n;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+QList<QStringList> parse(const QString &text, QChar separator)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    const auto endCell = [&] {
+        row << cell;
+        cell.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
+                cell += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == separator) {
+            endCell();
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            endCell();
+            rows << row;
+            row.clear();
+        } else {
+            cell += c;
+        }
+    }
+    if (!cell.isEmpty() || !row.isEmpty()) {
+        endCell();
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace
+
+bool readCsv(const QString &path, QList<Sheet> &sheets, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Nie można odczytać pliku %1.").arg(path);
+        return false;
+    }
+    const QString text = decode(file.readAll());
+    sheets << Sheet{QFileInfo(path).completeBaseName(), parse(text, separatorOf(text))};
+    return true;
+}
+
+} // namespace vyn::workbook::detail

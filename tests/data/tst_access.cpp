@@ -1,0 +1,269 @@
+// Views, tables and stored procedures over the test database.
+#include "DataFixture.h"
+
+#include "uvynDbTechIBX.h"
+#include "uvynStoredProc.h"
+#include "vynStringList.h"
+
+using namespace vynSqlGlobal;
+
+namespace {
+
+using Access = DataFixture;
+
+struct WhereCase
+{
+    const char *name;
+    TvynConditions conditions;
+    QString base;
+    QString expected;
+    int rows;   // rows of the view under the clause; -1: not run
+};
+
+TvynConditions one(const QString &column, vynWhereOperators op, const QString &value, const QString &value2 = {},
+                   bool upperCase = false, bool asText = false)
+{
+    return {{column, TvynDbWhereConditions(op, value, value2, upperCase, asText)}};
+}
+
+TEST_F(Access, MakeWhereFromConditions)
+{
+    TvynConditions ordered;   // keys in order; one column's conditions in the order added
+    ordered.emplace("KOD", TvynDbWhereConditions(woGreater, "K05", "", false, false));
+    ordered.emplace("GRUPA", TvynDbWhereConditions(woNotEqual, "2", "", false, false));
+    ordered.emplace("KOD", TvynDbWhereConditions(woLessOrEqual, "K10", "", false, false));
+
+    const QList<WhereCase> cases{
+        {"none", {}, "", "", 20},
+        {"base kept", {}, " WHERE ID=1", " WHERE ID=1", 1},
+        {"order", ordered, "", " WHERE GRUPA<>2 AND KOD>'K05' AND KOD<='K10'", 3},
+        {"after base", one("ID", woLess, "3"), " WHERE GRUPA=2", " WHERE GRUPA=2 AND ID<3", 1},
+        {"in", one("ID", woIn, "1\n2\r\n3\n"), "", " WHERE ID IN ( 1, 2, 3 )", 3},
+        {"in, keys on a line", one("ID", woIn, "12,15,18"), "", " WHERE ID IN ( 12, 15, 18 )", 3},
+        {"in, texts", one("KOD", woIn, "K01\nK'02"), "", " WHERE KOD IN ( 'K01', 'K''02' )", 1},
+        {"in, empty", one("ID", woIn, ""), "", " WHERE ID IN ( NULL )", 0},
+        {"upper, Polish", one("NAZWA", woEqual, "łożysko", "", true), "", " WHERE UPPER(NAZWA)='ŁOŻYSKO'", 4},
+        {"upper, like", one("NAZWA", woLike, "żar%", "", true), "", " WHERE UPPER(NAZWA) LIKE 'ŻAR\\%' ESCAPE '\\'", 0},
+        {"starting with", one("NAZWA", woStartingWith, "Ża"), "", " WHERE NAZWA STARTING WITH 'Ża'", 4},
+        {"between dates", one("DZIEN", woBetween, "2013-02-02", "2013-02-04"), "",
+         " WHERE DZIEN BETWEEN '02/02/2013' AND '02/04/2013'", 3},
+        {"is null", one("NAZWA", woIsNull, "x"), "", " WHERE NAZWA IS NULL", 4},
+        {"is not null", one("NAZWA", woIsNotNull, ""), "", " WHERE NAZWA IS NOT NULL", 16},
+        {"as text", one("ID", woEqual, "7", "", false, true), "", " WHERE ID='7'", 1},
+        {"decimal", one("ILOSC", woGreaterOrEqual, "23,75"), "", " WHERE ILOSC>=23.75", 2},
+        {"unknown operator", one("ID", vynWhereOperators(12), "4"), "", " WHERE ID=4", 1},
+        {"parameter", one("ID", woEqual, ":ID_M", vynMasterDetailCondition), "", " WHERE ID=:ID_M", -1},
+        {"not a parameter", one("ID", woEqual, "1 OR 1=1", vynMasterDetailCondition), "", " WHERE ID=NULL", 0},
+        {"injected number", one("GRUPA", woEqual, "0)OR(1=1"), "", " WHERE GRUPA=NULL", 0},
+        {"undescribed column", one("KOD || ''", woEqual, "K01"), "", " WHERE KOD || ''='K01'", 1},
+    };
+    for (const WhereCase &c : cases) {
+        const QString where = goodsView.MakeWhere(&c.conditions, c.base);
+        EXPECT_EQ(where, c.expected) << c.name;
+        if (c.rows >= 0) {
+            EXPECT_EQ(goodsView.RecordCount(where), c.rows) << c.name;
+        }
+    }
+    EXPECT_EQ(goodsView.MakeWhere(static_cast<const TvynConditions *>(nullptr), ""), "");
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+}
+
+TEST_F(Access, MakeWhereFromValues)
+{
+    const TvynRecord values{{"GRUPA", "2"}, {"KOD", "K'x"}};
+    EXPECT_EQ(goodsView.MakeWhere(&values, ""), " WHERE GRUPA=2 AND KOD='K''x'");
+    EXPECT_EQ(goodsView.MakeWhere(&values, " WHERE ID=1"), " WHERE ID=1 AND GRUPA=2 AND KOD='K''x'");
+    const TvynRecord empty;
+    EXPECT_EQ(goodsView.MakeWhere(&empty, " WHERE ID=1"), " WHERE ID=1");
+}
+
+TEST_F(Access, ViewReads)
+{
+    EXPECT_EQ(goodsView.RecordCount(""), 20);
+    EXPECT_EQ(goodsView.getLastSql(), "SELECT COUNT(ID) FROM V_DT_TOWAR");
+    EXPECT_TRUE(goodsView.PkExists("20"));
+    EXPECT_FALSE(goodsView.PkExists("21"));
+    EXPECT_EQ(goodsView.SelectPkValue(" WHERE KOD='K07'"), 7);
+    EXPECT_EQ(goodsView.SelectPkValue(" WHERE KOD='brak'"), 0);
+
+    QString name = "stara";
+    EXPECT_EQ(goodsView.SelectFieldPk(name, "NAZWA", "5"), 1);
+    EXPECT_EQ(name, "Łożysko");
+
+    // Without keys, nulls are left out; the empty line comes only with rows.
+    vyn::data::StringList list;
+    EXPECT_EQ(goodsView.SelectListWhereOrder(&list, "NAZWA", "", "NAZWA", false, true, true), 4);
+    EXPECT_EQ(list.texts(), QStringList({"ćwiek", "Łożysko", "śruba", "Żarówka", ""}));
+    EXPECT_EQ(goodsView.SelectListWhere(&list, "NAZWA", " WHERE ID > 100", false, true, true), 0);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(goodsView.SelectListWhereOrder(&list, "KOD", " WHERE ID < 3", "ID", true, false, true), 2);
+    EXPECT_EQ(list.object(1), 2);
+    EXPECT_EQ(list.object(2), -1);
+
+    TvynRecord record{{"ID", "keep"}};
+    EXPECT_EQ(goodsView.SelectRecordPk(&record, "3", false), 1);
+    EXPECT_EQ(record["ID"], "keep");
+    EXPECT_EQ(record["ILOSC"], "3,75");
+    EXPECT_EQ(goodsView.SelectRecordPk(&record, "3", true), 1);
+    EXPECT_EQ(record["ID"], "3");
+
+    TvynRecordSet records;
+    EXPECT_EQ(goodsView.SelectRecordSet(&records, " WHERE GRUPA=1", "ID DESC", true), 6);
+    EXPECT_EQ(records.front()["ID"], "18");
+    bool eof = true;
+    EXPECT_EQ(goodsView.SelectRecordNextWhere(&record, " WHERE GRUPA=1", eof, true), 6);
+    EXPECT_FALSE(eof);
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(Access, InsertWritesTheStatementAndTheRow)
+{
+    TvynRecord values{{"ID", "101"}, {"KOD", "A'B"}, {"NAZWA", "Zażółć"}, {"ILOSC", "1 234,5"}, {"DZIEN", "2013-02-27"},
+                      {"GRUPA", "_@NULL"}};
+    QString field;
+    EXPECT_EQ(goods.Insert(&values, field, true, true), 1);
+    EXPECT_EQ(goods.getLastSql(), "INSERT INTO T_DT_TOWAR ( DZIEN, GRUPA, ID, ILOSC, KOD, NAZWA ) "
+                                  "VALUES ( '02/27/2013', NULL, 101, 1234.5, 'A''B', 'Zażółć' )");
+    EXPECT_EQ(field, "NAZWA");
+    TvynRecord row;
+    EXPECT_EQ(goods.SelectRecordPk(&row, "101", true), 1);
+    EXPECT_EQ(row, (TvynRecord{{"ID", "101"}, {"KOD", "A'B"}, {"NAZWA", "Zażółć"}, {"GRUPA", ""},
+                               {"ILOSC", "1234,5"}, {"DZIEN", "2013-02-27"}}));
+}
+
+TEST_F(Access, InsertRefusesBeforeWriting)
+{
+    struct Case
+    {
+        TvynRecord values;
+        int code;
+        QString field;
+    };
+    const QList<Case> cases{
+        {{{"ID", "102"}, {"KOD", ""}}, -102, "KOD"},
+        {{{"ID", "102"}, {"KOD", "_@NULL"}}, -102, "KOD"},
+        {{{"ID", "102"}, {"KOD", "k01"}}, -103, "KOD"},       // differs from K01 only in case
+        {{{"ID", "1"}, {"KOD", "NOWY"}}, -103, "ID"},
+        {{{"ID", "1 OR 1=1"}, {"KOD", "NOWY"}}, -1, "ID"},
+        {{{"DZIEN", "2013-02-30"}, {"ID", "102"}}, -1, "DZIEN"},
+    };
+    for (const Case &c : cases) {
+        TvynRecord values = c.values;
+        QString field;
+        EXPECT_EQ(goods.Insert(&values, field, true, true), c.code) << c.field.toStdString();
+        EXPECT_EQ(field, c.field);
+    }
+    EXPECT_FALSE(goods.getLastSql().startsWith("INSERT"));
+    EXPECT_EQ(goods.RecordCount(" WHERE ID=102"), 0);
+
+    // Without the required check "_@NULL" is written as NULL, and the server says no.
+    TvynRecord values{{"ID", "102"}, {"KOD", "_@NULL"}};
+    QString field;
+    EXPECT_EQ(goods.Insert(&values, field, false, false), -1);
+    EXPECT_EQ(goods.getLastSql(), "INSERT INTO T_DT_TOWAR ( ID, KOD ) VALUES ( 102, NULL )");
+    EXPECT_EQ(messages.count(), 1);
+}
+
+TEST_F(Access, UpdateAndDeleteByKey)
+{
+    TvynRecord values{{"KOD", "K03"}, {"NAZWA", "nowa"}};
+    QString field;
+    EXPECT_EQ(goods.UpdatePk(&values, field, "", true, true), -104);
+    EXPECT_EQ(goods.UpdatePk(&values, field, "999", true, true), -105);
+    EXPECT_FALSE(goods.getLastSql().startsWith("UPDATE"));
+    // The row keeps its own unique value; another row's value is refused.
+    EXPECT_EQ(goods.UpdatePk(&values, field, "3", true, true), 1);
+    EXPECT_EQ(goods.getLastSql(), "UPDATE T_DT_TOWAR SET KOD='K03', NAZWA='nowa' WHERE ID=3");
+    TvynRecord keyKept{{"ID", "3"}, {"KOD", "K03"}};
+    EXPECT_EQ(goods.UpdatePk(&keyKept, field, "3", true, true), 1);
+    EXPECT_EQ(goods.UpdatePk(&values, field, "4", true, true), -103);
+    EXPECT_EQ(field, "KOD");
+
+    EXPECT_EQ(goods.DeletePk("", nullptr), -104);
+    EXPECT_EQ(goods.DeletePk("999"), -105);
+    EXPECT_EQ(goods.DeletePk("4"), 1);
+    EXPECT_EQ(goods.getLastSql(), "DELETE FROM T_DT_TOWAR WHERE ID=4");
+    EXPECT_FALSE(goods.PkExists("4"));
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(Access, EveryRowOnlyWhenAskedFor)
+{
+    TvynRecord values{{"NAZWA", "wszystkie"}};
+    QString field;
+    EXPECT_EQ(goods.UpdateWhere(&values, field, "", false), -1);
+    EXPECT_EQ(goods.Update(&values, field, "  ", "", false, false), -1);
+    EXPECT_EQ(goods.DeleteWhere(""), -1);
+    EXPECT_EQ(goods.RecordCount(" WHERE NAZWA='wszystkie'"), 0);
+    EXPECT_EQ(goods.UpdateWhere(&values, field, TvynTable::AllRows, false), 1);
+    EXPECT_EQ(goods.getLastSql(), "UPDATE T_DT_TOWAR SET NAZWA='wszystkie'");
+    EXPECT_EQ(goods.RecordCount(" WHERE NAZWA='wszystkie'"), 20);
+    EXPECT_EQ(goods.DeleteWhere(TvynTable::AllRows), 1);
+    EXPECT_EQ(goods.RecordCount(""), 0);
+}
+
+TEST_F(Access, AutoTransactionsCommitEachStatement)
+{
+    tech.AutoTransactions = true;
+    TvynRecord values{{"ID", "103"}, {"KOD", "AUTO"}};
+    QString field;
+    EXPECT_EQ(goods.Insert(&values, field, true, true), 1);
+    EXPECT_EQ(valueSeen("SELECT COUNT(*) FROM T_DT_TOWAR WHERE ID = 103"), "1");
+    EXPECT_EQ(goods.DeletePk("103"), 1);
+    EXPECT_EQ(valueSeen("SELECT COUNT(*) FROM T_DT_TOWAR WHERE ID = 103"), "0");
+}
+
+TEST_F(Access, ProcedureResultDecidesCommitOrRollback)
+{
+    const TvynParamMap params{
+        {"PI_ID", TvynDbParamDescription("PI_ID", dbpInput, dbfInteger)},
+        {"PI_WYNIK", TvynDbParamDescription("PI_WYNIK", dbpInput, dbfInteger)},
+        {"PO_WYNIK", TvynDbParamDescription("PO_WYNIK", dbpOutput, dbfInteger)},
+        {"PO_NOWY", TvynDbParamDescription("PO_NOWY", dbpOutput, dbfText)},
+        {"PX_INNY", TvynDbParamDescription("PX_INNY", dbpNone, dbfText)},
+    };
+    TvynStoredProc proc("P_DT_ZAPISZ", params, &engine, &tech);
+    tech.AutoTransactions = true;
+    const QString rows = "SELECT COUNT(*) FROM T_DT_WARTOSC WHERE ID IN (201, 202, 203)";
+
+    TvynRecord input{{"PI_ID", "201"}, {"PI_WYNIK", "25"}};
+    TvynRecord output;
+    EXPECT_EQ(proc.Execute(&input, &output), 25);
+    EXPECT_EQ(output, (TvynRecord{{"PO_NOWY", "N201"}, {"PO_WYNIK", "25"}}));
+    EXPECT_EQ(valueSeen(rows), "1");
+
+    input = {{"PI_ID", "202"}, {"PI_WYNIK", "-310"}};
+    EXPECT_EQ(proc.Execute(&input, &output), -310);
+    EXPECT_EQ(valueSeen(rows), "1");
+
+    input = {{"PI_ID", "203"}, {"PI_WYNIK", "_@NULL"}};   // no result code: rolled back
+    EXPECT_EQ(proc.Execute(&input, &output), 1);
+    EXPECT_EQ(output["PO_WYNIK"], "");
+    EXPECT_EQ(valueSeen(rows), "1");
+
+    input = {{"PI_ID", "204"}, {"PI_NIE_MA", "1"}};
+    EXPECT_EQ(proc.Execute(&input, &output), -1);
+    EXPECT_EQ(output["PO_WYNIK"], "-1");
+
+    input = {{"PI_ID", "205"}, {"PI_WYNIK", "-5"}};
+    EXPECT_EQ(proc.Execute(&input, nullptr), 1);   // without outputs the back-end's answer counts
+    EXPECT_EQ(valueSeen("SELECT COUNT(*) FROM T_DT_WARTOSC WHERE ID = 205"), "1");
+
+    tech.ModSql("DELETE FROM T_DT_WARTOSC WHERE ID > 200");
+    tech.CommitTrans();
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(Access, SecondBackEndNamesOnlyTheStatement)
+{
+    TvynDbTechIBX ibx;
+    ibx.SetMainConnection(&connection);
+    goods.ChangeDbT(&ibx);
+    EXPECT_EQ(goods.getDbT(), &ibx);
+    EXPECT_EQ(goods.RecordCount(" WHERE NIE_MA=1"), -1);
+    EXPECT_EQ(messages.texts(), QStringList({"Błąd zapytania: SELECT COUNT(ID) FROM T_DT_TOWAR WHERE NIE_MA=1"}));
+    EXPECT_EQ(goods.RecordCount(""), 20);
+    goods.ChangeDbT(&tech);
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+// The run-time report: bands stacked on sheets, headers again on each sheet, page numbers.
+#include "Report.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+using namespace vyn::report;
+
+namespace {
+
+Memo memo(const QString &name, double left, double width, const QString &text, const QString &field = {})
+{
+    Memo m;
+    m.name = name;
+    m.left = left;
+    m.width = width;
+    m.height = 15;
+    m.text = text;
+    m.dataField = field;
+    m.frame = FrameAll;
+    return m;
+}
+
+Band band(const QString &name, BandKind kind, double height, const QString &dataName = {})
+{
+    Band b;
+    b.name = name;
+    b.kind = kind;
+    b.height = height;
+    b.dataName = dataName;
+    return b;
+}
+
+QStringList codes(const QStringList &texts)
+{
+    return texts.filter(QRegularExpression("^K\\d{3}$"));
+}
+
+class ReportLayout : public ::testing::Test
+{
+protected:
+    ReportLayout()
+    {
+        model.setHorizontalHeaderLabels({"Kod", "Ilość"});
+        model.setHeaderData(1, Qt::Horizontal, "ILOSC", Qt::UserRole);
+        for (int i = 1; i <= 100; ++i)
+            model.appendRow({new QStandardItem(QStringLiteral("K%1").arg(i, 3, 10, QChar(u'0'))),
+                             new QStandardItem(QString::number(i))});
+        Page page;
+        page.orientation = QPageLayout::Portrait;
+        Band title = band("Title", BandKind::ReportTitle, 40);
+        title.memos << memo("T", 0, 300, "Tytuł");
+        Band header = band("Header", BandKind::Header, 15);
+        header.headerOf = "Data";
+        header.memos << memo("H0", 0, 100, "Kod") << memo("H1", 100, 100, "Ilość");
+        Band data = band("Data", BandKind::MasterData, 15, "rows");
+        data.memos << memo("D0", 0, 100, {}, "Kod") << memo("D1", 100, 100, {}, "ILOSC");
+        Band footer = band("Footer", BandKind::PageFooter, 15);
+        footer.memos << memo("P", 0, 600, " [Page] / [TotalPages#] ");
+        page.bands << title << header << data << footer;
+        report.addPage(page);
+        report.addData("rows", std::make_unique<ItemModelReportData>(&model));
+    }
+
+    QStandardItemModel model;
+    Report report;
+};
+
+TEST_F(ReportLayout, RowsFlowOverSheetsUnderTheirHeader)
+{
+    const PreparedReport &prepared = report.prepare();
+    // A4 portrait: 297 mm less 2 × 10 mm margins and the footer leaves room for 66 rows of 15.
+    ASSERT_EQ(prepared.pageCount(), 2);
+    const QStringList first = prepared.texts(0);
+    const QStringList second = prepared.texts(1);
+    EXPECT_EQ(first.mid(0, 5), QStringList({"Tytuł", "Kod", "Ilość", "K001", "1"}));
+    EXPECT_EQ(second.mid(0, 2), QStringList({"Kod", "Ilość"}));
+    QStringList all = codes(first) + codes(second);
+    EXPECT_EQ(all.size(), 100);
+    all.removeDuplicates();
+    EXPECT_EQ(all.size(), 100);
+    EXPECT_EQ(first.last(), " 1 / 2 ");
+    EXPECT_EQ(second.last(), " 2 / 2 ");
+
+    // Every row sits inside the printable area of its sheet.
+    for (const Sheet &sheet : prepared.sheets)
+        for (const PlacedMemo &m : sheet.memos) {
+            EXPECT_GE(m.rect.top(), 10 * kUnitsPerMm - 0.01);
+            EXPECT_LE(m.rect.bottom(), report.pages().first().height() - 10 * kUnitsPerMm + 0.01);
+        }
+}
+
+TEST_F(ReportLayout, KeyFilterKeepsTheChosenRows)
+{
+    report.data("rows")->setKeyFilter("Kod", {"K002", "K050"});
+    const QStringList texts = report.prepare().texts(0);
+    EXPECT_EQ(texts, QStringList({"Tytuł", "Kod", "Ilość", "K002", "2", "K050", "50", " 1 / 1 "}));
+}
+
+TEST_F(ReportLayout, DrawsTextAndRules)
+{
+    const PreparedReport &prepared = report.prepare();
+    QImage image(QSize(794, 1123), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    prepared.render(painter, 0, 1.0);
+    painter.end();
+    // The ruled header row of the first sheet is drawn where it was placed.
+    const PlacedMemo &header = prepared.sheets.at(0).memos.at(1);
+    EXPECT_EQ(image.pixelColor(header.rect.left() + 50, int(header.rect.top())), QColor(Qt::black));
+    EXPECT_EQ(header.rect.left(), 10 * kUnitsPerMm);
+}
+
+TEST(ReportPage, SizeFollowsTheOrientation)
+{
+    Page page;
+    EXPECT_NEAR(page.width(), 297 * kUnitsPerMm, 0.01);
+    EXPECT_EQ(int(page.width()) - 75, 1047);
+    page.orientation = QPageLayout::Portrait;
+    EXPECT_NEAR(page.width(), 210 * kUnitsPerMm, 0.01);
+    EXPECT_NEAR(page.height(), 297 * kUnitsPerMm, 0.01);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// Workbooks read as sheets of text: the same sheet written as .xls, .xlsx and .csv reads alike.
+#include "Workbook.h"
+#include "WorkbookQuery.h"
+#include "XlsWriter.h"
+
+#include "Convert.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+using vyn::workbook::Workbook;
+using vyn::workbook::WorkbookQuery;
+
+namespace {
+
+const QString kPolish = QStringLiteral("Zażółć gęślą jaźń");
+
+// Kod | Nazwa | Ilość | (no title) | Uwagi
+const QList<QVariantList> kRows = {
+    {QStringLiteral("Kod"), QStringLiteral("Nazwa"), QStringLiteral("Ilość"), QVariant(), QStringLiteral("Uwagi")},
+    {QStringLiteral("00123"), kPolish, 12.5, QStringLiteral("x"), QVariant()},
+    {QStringLiteral("A-1"), QVariant(), 7.0, QVariant(), QStringLiteral("ąę")},
+};
+
+void writeXlsx(const QString &path)
+{
+    lxw_workbook *book = workbook_new(path.toUtf8().constData());
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "Arkusz1");
+    for (int r = 0; r < kRows.size(); ++r)
+        for (int c = 0; c < kRows.at(r).size(); ++c) {
+            const QVariant &cell = kRows.at(r).at(c);
+            if (cell.typeId() == QMetaType::QString)
+                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cell.toString().toUtf8().constData(), nullptr);
+            else if (cell.isValid())
+                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), cell.toDouble(), nullptr);
+        }
+    workbook_add_worksheet(book, "Dane 2");
+    lxw_worksheet *dates = workbook_add_worksheet(book, "Daty");
+    lxw_format *day = workbook_add_format(book);
+    format_set_num_format(day, "yyyy-mm-dd");
+    lxw_format *moment = workbook_add_format(book);
+    format_set_num_format(moment, "dd.mm.yyyy hh:mm:ss");
+    worksheet_write_string(dates, 0, 0, "Data", nullptr);
+    worksheet_write_string(dates, 0, 1, "Chwila", nullptr);
+    lxw_datetime d1{2013, 2, 27, 0, 0, 0};
+    lxw_datetime d2{1900, 1, 1, 14, 5, 9};
+    worksheet_write_datetime(dates, 1, 0, &d1, day);
+    worksheet_write_datetime(dates, 1, 1, &d2, moment);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+}
+
+void writeCsv(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("Kod;Nazwa;Ilość;;Uwagi\r\n"
+                              "00123;\"Zażółć gęślą jaźń\";12,5;x;\r\n"
+                              "A-1;;7;;ąę\r\n")
+                   .toUtf8());
+}
+
+QList<QStringList> selectAll(const Workbook &book, const QString &sheet)
+{
+    WorkbookQuery query;
+    query.setWorkbook(&book);
+    query.setSql(QStringLiteral("SELECT * FROM [%1$]").arg(sheet));
+    EXPECT_TRUE(query.open()) << query.errorText().toStdString();
+    QList<QStringList> rows{query.fieldNames()};
+    for (bool more = query.first(); more; more = query.next()) {
+        QStringList row;
+        for (int c = 0; c < query.fieldCount(); ++c)
+            row << (vyn::rtl::VarIsNull(query.value(c)) ? QStringLiteral("<null>") : query.value(c).toString());
+        rows << row;
+    }
+    return rows;
+}
+
+class WorkbookFormats : public ::testing::TestWithParam<const char *>
+{
+protected:
+    QTemporaryDir dir;
+};
+
+TEST_P(WorkbookFormats, ReadsTheSheetAsText)
+{
+    const QString suffix = QString::fromLatin1(GetParam());
+    const QString path = dir.filePath(QStringLiteral("Arkusz1.") + suffix);
+    if (suffix == u"xls") {
+        ASSERT_TRUE(writeXls(path, {{QStringLiteral("Arkusz1"), kRows}, {QStringLiteral("Dane 2"), {}}}));
+    } else if (suffix == u"xlsx") {
+        writeXlsx(path);
+    } else {
+        writeCsv(path);
+    }
+
+    Workbook book;
+    ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
+    const QStringList sheets = suffix == u"csv" ? QStringList{"Arkusz1"} : QStringList{"Arkusz1", "Dane 2"};
+    EXPECT_EQ(book.sheetNames().mid(0, 2), sheets);
+    const QList<QStringList> expected{
+        {"Kod", "Nazwa", "Ilość", "F4", "Uwagi"},
+        {"00123", kPolish, "12,5", "x", "<null>"},
+        {"A-1", "<null>", "7", "<null>", "ąę"},
+    };
+    EXPECT_EQ(selectAll(book, QStringLiteral("arkusz1")), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WorkbookFormats, ::testing::Values("xls", "xlsx", "csv"));
+
+TEST(Workbook, DatesOfXlsxReadAsDates)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("daty.xlsx"));
+    writeXlsx(path);
+    Workbook book;
+    ASSERT_TRUE(book.open(path));
+    const QList<QStringList> rows = selectAll(book, QStringLiteral("Daty"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(1), QStringList({"2013-02-27", "1900-01-01 14:05:09"}));
+}
+
+TEST(Workbook, RefusesWhatItCannotRead)
+{
+    QTemporaryDir dir;
+    Workbook book;
+    EXPECT_FALSE(book.open(dir.filePath(QStringLiteral("brak.xls"))));
+    const QString broken = dir.filePath(QStringLiteral("zly.xlsx"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a zip");
+    file.close();
+    EXPECT_FALSE(book.open(broken));
+
+    const QString csv = dir.filePath(QStringLiteral("a.csv"));
+    writeCsv(csv);
+    ASSERT_TRUE(book.open(csv));
+    WorkbookQuery query;
+    query.setWorkbook(&book);
+    query.setSql(QStringLiteral("SELECT * FROM [Nieznany$]"));
+    EXPECT_FALSE(query.open());
+    query.setSql(QStringLiteral("DELETE FROM [a$]"));
+    EXPECT_FALSE(query.open());
+}
+
+} // namespace
