@@ -198,6 +198,8 @@ QString TvynDbTechIBC::failureMessage(const QString &sql, const QString &errorTe
 
 void TvynDbTechIBC::report(const QString &sql, const FbError &error) const
 {
+    if (OnError)
+        OnError(error);
     vyn::rtl::showMessage(failureMessage(sql, error.text));
 }
 

@@ -12,6 +12,7 @@
 
 #include "uvynDbTech.h"
 
+#include <functional>
 #include <memory>
 
 namespace vyn::fb {
@@ -48,6 +49,10 @@ public:
     // parameter left out is NULL); fills each key of output from the parameter of that name.
     int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output) override;
     int OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll) override;
+
+    // Told of every error of a failing operation before its message is shown, as a connection's
+    // error event: the owner of the connection reports server errors its own way.
+    std::function<void(const vyn::fb::FbError &)> OnError;
 
 protected:
     // The message shown for a failing statement.

@@ -1,0 +1,191 @@
+#include "uAppDM.h"
+
+#include "FbAttachment.h"
+#include "FbError.h"
+#include "FbTransaction.h"
+#include "IniFile.h"
+#include "Paths.h"
+#include "uAppConst.h"
+#include "uAppInterface.h"
+#include "uvynDbEngine.h"
+#include "uvynDbTechIBC.h"
+#include "uvynInterface.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kPlikKodowBledow = QStringLiteral("KodyBledow.ini");
+const QString kSekcjaKodow = QStringLiteral("ANG");
+const QString kSekcjaConfig = QStringLiteral("config");
+const QString kSekcjaStara = QStringLiteral("TARVO");
+
+// The program folder of the constant table (the writable base folder), with a final separator.
+QString folderProgramu()
+{
+    if (AppIF && AppIF->AppConst) {
+        const QString folder = AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU"));
+        if (!folder.isEmpty())
+            return folder.endsWith(u'/') ? folder : folder + u'/';
+    }
+    return vyn::rtl::baseFolder() + u'/';
+}
+
+// The error-code file of the base folder, or the default shipped beside the program.
+QString plikKodowBledow()
+{
+    const QString wlasny = folderProgramu() + kPlikKodowBledow;
+    const QString domyslny = vyn::rtl::programFolder() + u'/' + kPlikKodowBledow;
+    return QFile::exists(wlasny) || !QFile::exists(domyslny) ? wlasny : domyslny;
+}
+
+std::unique_ptr<vyn::rtl::IniFile> plikIni(const QString &sciezka, bool tylkoWlasciciel = false)
+{
+    auto ini = std::make_unique<vyn::rtl::IniFile>(sciezka);
+    if (tylkoWlasciciel) {
+        ini->setOwnerOnly(true);
+        if (QFile::exists(sciezka))
+            QFile::setPermissions(sciezka, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return ini;
+}
+
+// Keys of the older section "TARVO" move into "config" (overwriting), and the old section goes.
+void przeniesStaraSekcje(vyn::rtl::IniFile &ini)
+{
+    if (!ini.SectionExists(kSekcjaStara))
+        return;
+    ini.setAutoSave(false);
+    for (const QString &klucz : ini.ReadSection(kSekcjaStara))
+        ini.WriteString(kSekcjaConfig, klucz, ini.ReadString(kSekcjaStara, klucz, QString()));
+    ini.EraseSection(kSekcjaStara);
+    ini.UpdateFile();
+    ini.setAutoSave(true);
+}
+
+} // namespace
+
+TAppDM::TAppDM(QObject *owner)
+    : QObject(owner)
+    , AppDb(std::make_unique<vyn::fb::FbAttachment>())
+    , itr1(std::make_unique<vyn::fb::FbTransaction>(*AppDb))
+    , AppDbBin(std::make_unique<vyn::fb::FbAttachment>())
+    , ibTranBin(std::make_unique<vyn::fb::FbTransaction>(*AppDbBin))
+{
+    setObjectName(QStringLiteral("AppDM"));
+    DbE = new TvynDbEngine(this);
+    DbE->setObjectName(QStringLiteral("DbE"));
+    DbE->SetDbEngine(TvynDbEngine::IBX6_0);
+
+    DbT = nowyDbT(DbE, AppDb.get(), true);
+    DbT->setObjectName(QStringLiteral("DbT"));
+    DbT2 = nowyDbT(DbE, AppDb.get(), true);
+    DbT2->setObjectName(QStringLiteral("DbT2"));
+    dbTTimer = nowyDbT(DbE, AppDb.get(), true);
+    dbTTimer->setObjectName(QStringLiteral("dbTTimer"));
+    DbTBin = nowyDbT(DbE, AppDbBin.get(), false);
+    DbTBin->setObjectName(QStringLiteral("DbTBin"));
+
+    const QString program = folderProgramu();
+    iniUstawienia = plikIni(program + QStringLiteral("data/0.ini"));
+    iniFilters = plikIni(program + QStringLiteral("data/0.ini"));
+    AppIni = plikIni(program + QStringLiteral("config.ini"));
+    BazyIni = plikIni(program + QStringLiteral("bazy.ini"), true);
+    iniKodyBledow = plikIni(plikKodowBledow());
+
+    m_folderUzytkownika = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/VYN/") + IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
+    QDir().mkpath(m_folderUzytkownika);
+    iniUserConfig = plikIni(m_folderUzytkownika + QStringLiteral("/config.ini"));
+    iniUserBazy = plikIni(m_folderUzytkownika + QStringLiteral("/bazy.ini"), true);
+
+    przeniesStaraSekcje(*iniUserConfig);
+    przeniesStaraSekcje(*AppIni);
+
+    const QStringList przestarzale{m_folderUzytkownika + QStringLiteral("/tarvo.ini"), program + QStringLiteral("tarvo.ini"),
+                                   program + QStringLiteral("taradmin.ini")};
+    for (const QString &stary : przestarzale)
+        QFile::remove(stary);
+}
+
+TAppDM::~TAppDM()
+{
+    // Back-ends first, while their connections still exist.
+    const QObjectList dzieci = children();
+    for (QObject *dziecko : dzieci)
+        if (auto *dbt = dynamic_cast<TvynDbTech *>(dziecko))
+            delete dbt;
+    DbT = DbT2 = dbTTimer = DbTBin = nullptr;
+}
+
+TvynDbTechIBC *TAppDM::nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *polaczenie, bool bledyDoAppDbError)
+{
+    auto *dbt = new TvynDbTechIBC(this);
+    dbt->SetMainConnection(polaczenie);
+    dbt->DbEngine = silnik;
+    dbt->CharacterSet = QStringLiteral("UTF8");
+    dbt->User = QStringLiteral("SYSDBA");
+    dbt->Repeat = 1;
+    dbt->RepeatTime = 1000;
+    dbt->AutoTransactions = true;
+    if (bledyDoAppDbError)
+        dbt->OnError = [this](const vyn::fb::FbError &blad) { AppDbError(blad); };
+    return dbt;
+}
+
+void TAppDM::przygotujDbT(TvynDbTechIBC *nowy, bool autoTransakcje)
+{
+    nowy->SetMainConnection(DbT->MainConnection());
+    nowy->Path = DbT->Path;
+    nowy->User = DbT->User;
+    nowy->Password = DbT->Password;
+    nowy->CharacterSet = DbT->CharacterSet;
+    nowy->DbEngine = DbT->DbEngine;
+    nowy->Repeat = DbT->Repeat;
+    nowy->RepeatTime = DbT->RepeatTime;
+    nowy->AutoTransactions = autoTransakcje;
+    nowy->OnError = DbT->OnError;
+    const QTime teraz = QTime::currentTime();
+    nowy->setObjectName(QStringLiteral("dbt_") + teraz.toString(QStringLiteral("hh_mm_ss")) + u'_'
+                        + QString::number(teraz.msec()));
+}
+
+bool TAppDM::wlasny(const TvynDbTech *dbt) const
+{
+    return dbt == DbT || dbt == DbT2 || dbt == dbTTimer || dbt == DbTBin;
+}
+
+int TAppDM::DeleteDbT(TvynDbTech *dbt)
+{
+    if (!dbt || wlasny(dbt))
+        return -1;
+    try {
+        delete dbt;
+    } catch (...) {
+        return -1;
+    }
+    return 1;
+}
+
+QString TAppDM::TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSql, qint64 kodSerwera)
+{
+    const QString kody = QString::number(kodSql) + u'/' + QString::number(kodSerwera);
+    const QString tekst = kodyBledow ? kodyBledow->ReadString(kSekcjaKodow, kody, QString()) : QString();
+    QString komunikat = QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji. ");
+    if (tekst.isEmpty())
+        komunikat += QStringLiteral("Przyczyną może być wadliwa praca sieci komputerowej lub serwera bazy danych.");
+    else
+        komunikat += QStringLiteral("Komunikat serwera: '") + tekst + QStringLiteral("'.");
+    return komunikat + QStringLiteral("\n(Kod komunikatu: ") + kody + u')';
+}
+
+void TAppDM::AppDbError(const vyn::fb::FbError &blad)
+{
+    // Only errors the server reported; the wrapper's own (no connection, bad input) are not shown here.
+    if (blad.gdsCode == 0 || !AppIF)
+        return;
+    AppIF->Kom(TekstBleduSerwera(iniKodyBledow.get(), blad.sqlCode, blad.gdsCode), vynKmn::kmnInformacja, 0);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// TAppDM (global AppDM): the data module. It owns the main database connection AppDb with the
+// back-ends on it (DbT for ordinary work, DbT2, dbTTimer for timers), the binaries connection
+// AppDbBin with DbTBin, the SQL dialect DbE, and the settings files: AppIni ("config.ini") and
+// BazyIni ("bazy.ini") in the base folder, the per-user "config.ini" and "bazy.ini" in
+// <application data>/VYN/<PROGRAM_NAME>, the grid-layout and filter files, and "KodyBledow.ini".
+// Files holding database definitions (bazy.ini) are readable by their owner only.
+//
+// Server errors of every back-end on AppDb reach AppDbError, which shows them through AppIF->Kom.
+// Multi-step work takes a back-end with a transaction of its own:
+//     TvynDbTechIBC *t = AppDM->NewDbT<TvynDbTechIBC>(false);  ... commit or roll back ...
+//     AppDM->DeleteDbT(t);
+
+#include "pkgAppBase_export.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TvynDbEngine;
+class TvynDbTech;
+class TvynDbTechIBC;
+
+namespace vyn::fb {
+class FbAttachment;
+class FbTransaction;
+struct FbError;
+} // namespace vyn::fb
+namespace vyn::rtl {
+class IniFile;
+}
+
+class PKGAPPBASE_EXPORT TAppDM : public QObject
+{
+public:
+    explicit TAppDM(QObject *owner = nullptr);
+    ~TAppDM() override;
+
+    QString GetDBAliasName() const { return DBAliasName; }
+    void SetDBAliasName(const QString &nazwa) { DBAliasName = nazwa; }
+
+    // A new back-end on DbT's connection with DbT's settings and the given automatic-transaction
+    // flag, owned by the data module until DeleteDbT; null when DbT is missing or creation fails.
+    template <class T>
+    T *NewDbT(bool autoTransakcje)
+    {
+        if (!DbT)
+            return nullptr;
+        try {
+            auto *nowy = new T(this);
+            przygotujDbT(nowy, autoTransakcje);
+            return nowy;
+        } catch (...) {
+            return nullptr;
+        }
+    }
+    // Frees a back-end of NewDbT: 1, or -1 for null, one of the module's own back-ends, or a failure.
+    int DeleteDbT(TvynDbTech *dbt);
+
+    // Shows a server error of the main connection (nothing for errors that are not the server's).
+    void AppDbError(const vyn::fb::FbError &blad);
+    // The message of AppDbError for the codes, with the server's text from the "ANG" section of
+    // the error-code file when it has one.
+    static QString TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSql, qint64 kodSerwera);
+
+    // <application data>/VYN/<PROGRAM_NAME>, without a final separator.
+    QString FolderUzytkownika() const { return m_folderUzytkownika; }
+
+    TvynDbEngine *DbE = nullptr;
+    const std::unique_ptr<vyn::fb::FbAttachment> AppDb;
+    const std::unique_ptr<vyn::fb::FbTransaction> itr1;
+    TvynDbTechIBC *DbT = nullptr;
+    TvynDbTechIBC *DbT2 = nullptr;
+    TvynDbTechIBC *dbTTimer = nullptr;
+    const std::unique_ptr<vyn::fb::FbAttachment> AppDbBin;
+    const std::unique_ptr<vyn::fb::FbTransaction> ibTranBin;
+    TvynDbTechIBC *DbTBin = nullptr;
+
+    std::unique_ptr<vyn::rtl::IniFile> iniUstawienia;   // the user's grid layouts (re-pointed at login)
+    std::unique_ptr<vyn::rtl::IniFile> iniFilters;      // the user's saved filters (re-pointed at login)
+    std::unique_ptr<vyn::rtl::IniFile> AppIni;          // base folder: config.ini
+    std::unique_ptr<vyn::rtl::IniFile> BazyIni;         // base folder: bazy.ini
+    std::unique_ptr<vyn::rtl::IniFile> iniKodyBledow;   // KodyBledow.ini
+    std::unique_ptr<vyn::rtl::IniFile> iniUserConfig;   // per-user config.ini
+    std::unique_ptr<vyn::rtl::IniFile> iniUserBazy;     // per-user bazy.ini
+
+private:
+    TvynDbTechIBC *nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *polaczenie, bool bledyDoAppDbError);
+    void przygotujDbT(TvynDbTechIBC *nowy, bool autoTransakcje);
+    bool wlasny(const TvynDbTech *dbt) const;
+
+    QString DBAliasName;
+    QString m_folderUzytkownika;
+};

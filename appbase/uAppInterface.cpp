@@ -1,0 +1,268 @@
+#include "uAppInterface.h"
+
+#include "MessageBox.h"
+#include "uAppConst.h"
+#include "ufrKmn.h"
+#include "ufrWait.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynSystemLog.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <exception>
+
+// The registry exists from the moment the library is loaded and is never freed.
+TvynInterface *IF = new TvynInterface();
+TAppInterface *AppIF = nullptr;
+TAppData *AppData = nullptr;
+TAppSafe *AppSafe = nullptr;
+TAppDebug *AppDebug = nullptr;
+TAppDM *AppDM = nullptr;
+
+namespace {
+
+using vyn::rtl::MessageAnswer;
+using vyn::rtl::MessageButtons;
+using vyn::rtl::MessageKind;
+using vyn::rtl::MessageRequest;
+
+const QString kMainIndex = QStringLiteral("_@MAIN_INDEX");
+const QString kFunkcjaKomunikatowSP = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+
+MessageKind rodzajKomunikatu(vynKmn::KmnTyp typ)
+{
+    switch (typ) {
+    case vynKmn::kmnBlad: return MessageKind::Error;
+    case vynKmn::kmnZapytanie: return MessageKind::Question;
+    case vynKmn::kmnOstrzezenie: return MessageKind::Warning;
+    case vynKmn::kmnInformacja: break;
+    }
+    return MessageKind::Information;
+}
+
+vynKmn::KmnTyp typKomunikatu(MessageKind rodzaj)
+{
+    switch (rodzaj) {
+    case MessageKind::Error: return vynKmn::kmnBlad;
+    case MessageKind::Question: return vynKmn::kmnZapytanie;
+    case MessageKind::Warning: return vynKmn::kmnOstrzezenie;
+    default: return vynKmn::kmnInformacja;
+    }
+}
+
+MessageAnswer odpowiedzOkna(int odpowiedz)
+{
+    switch (odpowiedz) {
+    case vynKmn::odpTak: return MessageAnswer::Yes;
+    case vynKmn::odpNie: return MessageAnswer::No;
+    default: return MessageAnswer::Ok;
+    }
+}
+
+int odpowiedzKom(MessageAnswer odpowiedz, vynKmn::KmnTyp typ)
+{
+    switch (odpowiedz) {
+    case MessageAnswer::Yes: return vynKmn::odpTak;
+    case MessageAnswer::No:
+    case MessageAnswer::Cancel: return vynKmn::odpNie;
+    case MessageAnswer::Ok: return vynKmn::odpOk;
+    case MessageAnswer::None: break;
+    }
+    return vynKmn::BezpiecznaOdpowiedz(typ);
+}
+
+QString opisWyjatku()
+{
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("nieznany wyjątek");
+    }
+}
+
+// Calls an opener of a table entry; the entry must be filled. Failures are logged, and give `blad`.
+template <class Wynik, class Wywolanie>
+Wynik wywolaj(const char *tablica, int n, Wynik blad, Wywolanie &&wywolanie)
+{
+    try {
+        return wywolanie();
+    } catch (...) {
+        IF->Log->Error(QStringLiteral("[AppIF] Wyjątek w funkcji tablicy %1 dla indeksu %2: %3")
+                           .arg(QLatin1String(tablica))
+                           .arg(n)
+                           .arg(opisWyjatku()));
+        return blad;
+    }
+}
+
+// The caller's map, or the call's own when there is none, with "_@MAIN_INDEX" = n.
+TAppMapa *zIndeksem(int n, TAppMapa *params, TAppMapa &wlasne)
+{
+    TAppMapa *mapa = params ? params : &wlasne;
+    (*mapa)[kMainIndex] = QString::number(n);
+    return mapa;
+}
+
+void brakWpisu(const char *tablica, int n)
+{
+    IF->Log->Error(QStringLiteral("[AppIF] Brak wpisu w tablicy %1 dla indeksu %2.").arg(QLatin1String(tablica)).arg(n));
+}
+
+} // namespace
+
+void AppTablicaPozaZakresem(const char *tablica, int indeks, int rozmiar)
+{
+    IF->Log->Error(QStringLiteral("[AppIF] Indeks %1 poza tablicą %2 (0..%3) - pominięto.")
+                       .arg(indeks)
+                       .arg(QLatin1String(tablica))
+                       .arg(rozmiar - 1));
+}
+
+struct TAppInterface::Prywatne
+{
+    // The message window presents the program's own kinds; the function that was in place before
+    // keeps the plain boxes, and everything once the window is gone.
+    struct Prezenter
+    {
+        QPointer<TfrKmn> okno;
+        vyn::rtl::MessageBoxFunction poprzednia;
+
+        MessageAnswer operator()(const MessageRequest &r) const
+        {
+            if (r.kind == MessageKind::Plain || !okno)
+                return poprzednia ? poprzednia(r) : vyn::rtl::defaultMessageBox(r);
+            const vynKmn::KmnTyp typ = typKomunikatu(r.kind);
+            // A message raised while the window is already open (from a timer, say) gets a window of its own.
+            if (okno->isVisible()) {
+                TfrKmn drugie;
+                return odpowiedzOkna(drugie.Pokaz(r.caption, r.text, typ, r.autoCloseSeconds));
+            }
+            return odpowiedzOkna(okno->Pokaz(r.caption, r.text, typ, r.autoCloseSeconds));
+        }
+    };
+
+    std::unique_ptr<TfrKmn> kmn;
+    std::unique_ptr<TfrWait> wait;
+};
+
+TAppInterface::TAppInterface() : d(std::make_unique<Prywatne>())
+{
+    IF->Log->SetPoziomLogowania(TvynSystemLog::plDebug);
+    d->kmn = std::make_unique<TfrKmn>();
+    d->wait = std::make_unique<TfrWait>();
+    frKmn = d->kmn.get();
+    frWait = d->wait.get();
+
+    auto prezenter = std::make_shared<Prywatne::Prezenter>();
+    prezenter->okno = frKmn;
+    prezenter->poprzednia = vyn::rtl::setMessageBoxFunction(
+        [prezenter](const MessageRequest &r) { return (*prezenter)(r); });
+}
+
+TAppInterface::~TAppInterface()
+{
+    frKmn = nullptr;
+    frWait = nullptr;
+    d->kmn.reset();
+    d->wait.reset();
+    delete AppConst;
+    AppConst = nullptr;
+}
+
+TvynFrame *TAppInterface::fmLista(int n, int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *parent)
+{
+    TAppMapa wlasne;
+    TAppMapa *mapa = zIndeksem(n, params, wlasne);
+    const TListFrameCreator tworca = ListFrames.Val(n);
+    if (!tworca) {
+        brakWpisu(ListFrames.Nazwa(), n);
+        return nullptr;
+    }
+    return wywolaj<TvynFrame *>(ListFrames.Nazwa(), n, nullptr,
+                                [&] { return tworca(logIndeks, sqlIndeks, mapa, parent); });
+}
+
+int TAppInterface::fmLista(int n, bool wybierz, int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner)
+{
+    TAppMapa wlasne;
+    TAppMapa *mapa = zIndeksem(n, params, wlasne);
+    const TListWindowOpener otwieracz = ListWindows.Val(n);
+    if (!otwieracz) {
+        brakWpisu(ListWindows.Nazwa(), n);
+        return -1;
+    }
+    return wywolaj<int>(ListWindows.Nazwa(), n, -1,
+                        [&] { return otwieracz(wybierz, logIndeks, sqlIndeks, mapa, owner); });
+}
+
+int TAppInterface::Kom(const QString &tekst, vynKmn::KmnTyp typ, int sekundy)
+{
+    MessageRequest r;
+    r.caption = IF->Knf(QStringLiteral("PROGRAM_CAPTION")).toString();
+    r.text = tekst;
+    r.kind = rodzajKomunikatu(typ);
+    const bool pyta = typ == vynKmn::kmnZapytanie || typ == vynKmn::kmnOstrzezenie;
+    r.buttons = pyta ? MessageButtons::YesNo : MessageButtons::Ok;
+    r.defaultAnswer = odpowiedzOkna(vynKmn::BezpiecznaOdpowiedz(typ));
+    r.autoCloseSeconds = qMax(0, sekundy);
+    return odpowiedzKom(vyn::rtl::messageBox(r), typ);
+}
+
+int TAppInterface::Kom(const QString &tekst, int sekundy)
+{
+    return Kom(tekst, vynKmn::kmnInformacja, sekundy);
+}
+
+QString TAppInterface::TekstBledu(int kod, const QString &pole)
+{
+    switch (kod) {
+    case -102: return QStringLiteral("Pole '") + pole + QStringLiteral("' nie może być puste !");
+    case -103: return QStringLiteral("Pole '") + pole + QStringLiteral("' powinno mieć unikalną wartość !");
+    case -104: return QStringLiteral("Nie podano wartości klucza głównego !");
+    case -105: return QStringLiteral("Nie znaleziono w bazie wskazanego rekordu !");
+    case -106: return QStringLiteral("Nie przypisano żadnej kontrolki !");
+    case -107: return QStringLiteral("Nie wybrano żadnych pól do edycji.");
+    case -108:
+        return QStringLiteral(
+            "Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć jedną pozycję do edycji.");
+    default: return QString();
+    }
+}
+
+void TAppInterface::Blad(int kod, const QString &pole, vynKmn::KmnTyp typ, int sekundy)
+{
+    const QString tekst = TekstBledu(kod, pole);
+    if (!tekst.isEmpty())
+        Kom(tekst, typ, sekundy);
+}
+
+void TAppInterface::SPBlad(int kod, const QString &, vynKmn::KmnTyp typ, int sekundy)
+{
+    if (kod > -110 && kod < -100)
+        Blad(kod, QString(), vynKmn::kmnInformacja, 0);
+    TvynParametry p(QStringLiteral("NUMER"), kod);
+    const QString tekst = IF->F(kFunkcjaKomunikatowSP, &p).toString();
+    if (!tekst.isEmpty())
+        Kom(tekst, typ, sekundy);
+}
+
+void TAppInterface::Czekaj(bool pokaz, const QString &tytul)
+{
+    if (!frWait)
+        return;
+    if (pokaz) {
+        if (!frWait->isVisible()) {
+            frWait->stxTytul->setText(tytul);
+            frWait->show();
+        }
+    } else if (frWait->isVisible()) {
+        frWait->hide();
+    }
+}
+
+void TAppInterface::UstawPlikAnimacji(const QString &)
+{
+}

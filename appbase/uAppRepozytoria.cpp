@@ -1,0 +1,250 @@
+#include "uAppRepozytoria.h"
+
+#include <algorithm>
+
+namespace {
+
+using R = TAppRodzajEdytora;
+using N = TAppNormalizator;
+
+const QString kKwota = QStringLiteral(",0.00;-,0.00");
+const QString kIlosc = QStringLiteral(",0.0000;-,0.0000");
+const QString kKurs = QStringLiteral(",0.000000;-,0.000000");
+
+TAppStyl styl(const char *nazwa, QColor tlo, QColor tekst = QColor(), const char *czcionka = nullptr,
+              int wysokosc = 0, bool pogrubiona = false)
+{
+    return TAppStyl{QString::fromLatin1(nazwa), tlo, tekst,
+                    czcionka ? QString::fromLatin1(czcionka) : QString(), wysokosc, pogrubiona};
+}
+
+std::vector<TAppStyl> noweStyle()
+{
+    const QColor brak;
+    return {
+        styl("cxsZEBRA1", QColor(0xF8, 0xFB, 0xFC), Qt::black),
+        styl("cxsZEBRA2", QColor(0xEA, 0xF0, 0xF2), Qt::black),
+        styl("cxsHeader", QColor(0xC0, 0xC0, 0xC0), Qt::black),
+        styl("cxsACTIVE", QColor(0xC6, 0xD0, 0xE8), Qt::black),
+        styl("cxStyle1", brak, brak, "MS Sans Serif", 11, true),
+        styl("cxsGroupByBox", brak),
+        styl("cxsFilterBox", brak),
+        styl("cxsFilterRow", brak),
+        styl("cxsFooter", brak),
+        styl("cxsPvSummaryVariationPlus", brak, Qt::blue),
+        styl("cxsPvSummaryVariationMinus", brak, Qt::red),
+        styl("cxsPvSorted", brak, brak, "MS Sans Serif", 11, true),
+        styl("cxsTerminal", brak, brak, "Tahoma", 13, true),
+        styl("cxsStop", Qt::red),
+        styl("cxsStart", QColor(0, 0x80, 0)),
+        styl("cxsWstrzymaj", Qt::yellow),
+    };
+}
+
+TAppEdytor edytor(const char *nazwa, R rodzaj)
+{
+    TAppEdytor e;
+    e.Nazwa = QString::fromLatin1(nazwa);
+    e.Rodzaj = rodzaj;
+    if (rodzaj == R::Waluta || rodzaj == R::Kalkulator)
+        e.Wyrownanie = Qt::AlignRight;
+    if (rodzaj == R::Waluta)
+        e.FormatWyswietlania = kKwota;
+    return e;
+}
+
+TAppEdytor kalkulator(const char *nazwa, const QString &format, N normalizator = N::Brak)
+{
+    TAppEdytor e = edytor(nazwa, R::Kalkulator);
+    e.FormatWyswietlania = format;
+    e.Normalizator = normalizator;
+    return e;
+}
+
+TAppEdytor zInnymi(TAppEdytor e, std::initializer_list<std::pair<const char *, const char *>> inne)
+{
+    for (const auto &[k, v] : inne)
+        e.Inne.emplace(QString::fromLatin1(k), QString::fromUtf8(v));
+    return e;
+}
+
+struct W {
+    QVariant wartosc;
+    const char *opis;
+    int obrazek;
+};
+
+TAppEdytor zWartosciami(const char *nazwa, R rodzaj, std::initializer_list<W> wartosci)
+{
+    TAppEdytor e = edytor(nazwa, rodzaj);
+    for (const W &w : wartosci)
+        e.Wartosci.push_back({w.wartosc, w.opis ? QString::fromUtf8(w.opis) : QString(), w.obrazek});
+    return e;
+}
+
+TAppEdytor obrazkiWSrodku(TAppEdytor e)
+{
+    e.Wyrownanie = Qt::AlignHCenter;
+    e.TylkoObrazki = true;
+    return e;
+}
+
+std::vector<TAppEdytor> noweEdytory()
+{
+    std::vector<TAppEdytor> e;
+    e.push_back(edytor("cxerKwota", R::Waluta));
+    for (const char *n : {"cxerCena", "cxerCena_Zakupu"}) {
+        TAppEdytor c = edytor(n, R::Waluta);
+        c.MiejscaDziesietne = 2;
+        e.push_back(c);
+    }
+    e.push_back(zInnymi(edytor("cxerPostep", R::PasekPostepu),
+                        {{"BeginColor", "#004080"}, {"EndColor", "#004080"}, {"BorderWidth", "1"}, {"PeakValue", "100"}}));
+    e.push_back(kalkulator("cxerIlosc", kIlosc, N::Ilosc));
+    e.push_back(kalkulator("cxerIloscCalkowita", QString()));
+    for (const char *n : {"cxerKursWaluty", "erFrKursWaluty"}) {
+        TAppEdytor k = kalkulator(n, kKurs);
+        k.SeparatorTysiecy = false;
+        e.push_back(k);
+    }
+    TAppEdytor bool_ = zInnymi(edytor("cxerBool", R::PoleWyboru), {{"ValueChecked", "1"}, {"ValueUnchecked", "0"}});
+    bool_.TylkoDoOdczytu = true;
+    e.push_back(bool_);
+    for (const char *n : {"cxerFrCena_Sprzedazy", "cxerFrCena_Zakupu", "cxerProcent", "erFrKwota", "erFrProcent"})
+        e.push_back(kalkulator(n, kKwota));
+    e.push_back(kalkulator("cxerFrKwota", kKwota, N::KwotaBezZnaku));
+    e.push_back(kalkulator("erFrIlosc", kIlosc, N::Ilosc4));
+    e.push_back(kalkulator("erFrIloscCalkowita", QString(), N::IloscCalkowita));
+    e.push_back(kalkulator("erFrCalcEdit", QString()));
+    TAppEdytor dataNiePusta = edytor("erDataNotNull", R::Data);
+    dataNiePusta.Normalizator = N::DataNiePusta;
+    e.push_back(dataNiePusta);
+    e.push_back(zInnymi(edytor("erFrData", R::Data), {{"Kind", "Date"}, {"WeekNumbers", "1"}}));
+    e.push_back(zInnymi(edytor("erFrDataCzas", R::Data), {{"Kind", "DateTime"}, {"InputKind", "RegExpr"}}));
+    TAppEdytor dataCzas = zInnymi(edytor("cxerDataCzas", R::Data), {{"Kind", "DateTime"}, {"EditFormat", "yyyy/MM/dd hh:mm"}});
+    dataCzas.FormatWyswietlania = QStringLiteral("yyyy/MM/dd hh:mm");
+    e.push_back(dataCzas);
+    e.push_back(edytor("cxerMainTextItem1", R::Tekst));
+    e.push_back(edytor("erFrTextEdit", R::Tekst));
+    TAppEdytor ro = edytor("erFrTextEditRo", R::Tekst);
+    ro.TylkoDoOdczytu = true;
+    e.push_back(ro);
+    e.push_back(zInnymi(edytor("erFrHaslo", R::Tekst), {{"EchoMode", "Password"}}));
+    e.push_back(edytor("erFrMemo", R::Memo));
+    e.push_back(zInnymi(edytor("erLookupComboBox", R::ListaWyboru), {{"ListColumns", "0"}}));
+    e.push_back(zInnymi(edytor("erFrCheckBox", R::PoleWyboru), {{"ValueChecked", "1"}, {"ValueUnchecked", "0"}}));
+    TAppEdytor przycisk = zInnymi(edytor("erFrButtonEdit", R::PrzyciskEdycji), {{"Buttons", "1"}});
+    przycisk.TylkoDoOdczytu = true;
+    e.push_back(przycisk);
+    TAppEdytor przyciskNull = zInnymi(edytor("erFrButtonEditNull", R::PrzyciskEdycji), {{"Buttons", "2"}});
+    przyciskNull.TylkoDoOdczytu = true;
+    e.push_back(przyciskNull);
+    e.push_back(zInnymi(edytor("erAdresEmail", R::Hiperlacze), {{"SingleClick", "1"}, {"Prefix", "mailto:"}, {"UsePrefix", "OnExecute"}}));
+    e.push_back(zInnymi(edytor("erAdresWww", R::Hiperlacze), {{"SingleClick", "1"}, {"UsePrefix", "OnExecute"}}));
+
+    TAppEdytor ulamek = zWartosciami("erFrUlamekDziesietny", R::GrupaOpcji, {{0, "Ułamek zwykły", -1}, {1, "Ułamek dziesiętny", -1}});
+    ulamek.WartoscDomyslna = 0;
+    e.push_back(ulamek);
+    e.push_back(zWartosciami("erFrMszRodzaj", R::GrupaOpcji,
+                             {{0, "Maszyna", -1}, {1, "Osprzęt", -1}, {2, "Nazrzędzie", -1}, {3, "Linia produkcyjna", -1}}));
+    e.push_back(zWartosciami("erFrSrwTyp", R::GrupaOpcji,
+                             {{0, "Naprawa", -1}, {1, "Przegląd", -1}, {2, "Remont", -1}, {3, "Przezbrojenie", -1},
+                              {4, "Konserwacja", -1}}));
+    e.push_back(zWartosciami("erLwpRodzaj", R::GrupaOpcji, {{0, "Ustalenie stanu", -1}, {1, "Odczyt", -1}}));
+    e.push_back(zWartosciami("erLczRodzaj", R::GrupaOpcji, {{0, "Kasowalny", -1}, {1, "Niekasowalny", -1}}));
+
+    e.push_back(zWartosciami("imDewStatus", R::ListaObrazkow, {{0, "Nowy", 30}, {1, "Brudnopis", 1}}));
+    e.push_back(zWartosciami("imDewEtykieta", R::ListaObrazkow,
+                             {{QStringLiteral("ARC"), "Archiwum", 31}, {QStringLiteral("INW"), "Inwentaryzacja", 32},
+                              {QStringLiteral("KMP"), "Kompletacja", 3}, {QStringLiteral("NZN"), nullptr, -1},
+                              {QStringLiteral("PMM"), "Przesunięcie", 5}, {QStringLiteral("PRD"), "Produkcja", 57},
+                              {QStringLiteral("DKM"), "Dekompletacja", 4},
+                              {QStringLiteral("KKW"), "Korekta kosztu własnego", -1}}));
+    TAppEdytor prdTyp = zWartosciami("cxerPrdTyp", R::ListaObrazkow,
+                                     {{0, "Surowiec", 38}, {1, "Produkt", 48}, {2, "Usługa", 49}, {3, "Opakowanie", 10},
+                                      {4, "Część", 40}});
+    prdTyp.TylkoDoOdczytu = true;
+    prdTyp.Wyrownanie = Qt::AlignLeft | Qt::AlignVCenter;
+    e.push_back(prdTyp);
+    e.push_back(zWartosciami("erPprStatus", R::ListaObrazkow,
+                             {{0, "Oczekuje", -1}, {1, "Rozpoczęty", 33}, {2, "Wstrzymany", 39}, {3, nullptr, 3},
+                              {4, "Zakończony", 4}, {5, "Nie dotyczy", 85}}));
+    e.push_back(zWartosciami("imSrwStatus", R::ListaObrazkow,
+                             {{0, "Planowane", 81}, {1, "W relizacji", 82}, {2, "Wykonano", 74}, {3, "Anulowano", 73}}));
+    e.push_back(zWartosciami("erEprStatus", R::ListaObrazkow, {{0, "Oczekuje", -1}, {1, "Rozpoczęty", 33}, {2, "Zakończony", -1}}));
+    e.push_back(zWartosciami("erRcpRodzajOperacji", R::ListaObrazkow,
+                             {{0, "Rozpoczęto", 33}, {1, "Wstrzymano/Zakończono", 39}, {2, "Wpisano ilość", 58}}));
+    e.push_back(zWartosciami("erPrdStatus", R::ListaObrazkow,
+                             {{1, "Planowanie", 21}, {2, "W produkcji", 33}, {3, "Produkt gotowy", 6}, {4, "Zakończona", 3}}));
+    e.push_back(obrazkiWSrodku(zWartosciami("imSystemowy", R::ListaObrazkow, {{0, "Własny", -1}, {1, "Systemowy", 64}})));
+    e.push_back(zWartosciami("erStanyStatus", R::ListaObrazkow,
+                             {{-1, "Niestanowy", 50}, {0, "Brak na stanie", 73}, {1, "Poniżej minimum", 77},
+                              {2, "Stan w normie", 74}, {3, "Powyżej maksimum", 77}}));
+    e.push_back(zWartosciami("erAktKierunek", R::ListaObrazkow, {{-1, "Wychodząca", 70}, {1, "Przychodząca", 69}}));
+    TAppEdytor srwTyp = zWartosciami("erSrwTyp", R::ListaObrazkow,
+                                     {{0, "Naprawa", 0}, {1, "Przegląd", -1}, {2, "Remont", -1}, {3, "Konserwacja", -1},
+                                      {4, "Awaria", -1}});
+    srwTyp.BezObrazkow = true;
+    e.push_back(srwTyp);
+    e.push_back(obrazkiWSrodku(zWartosciami("erPrdKontrolaJakosci", R::ListaObrazkow,
+                                            {{0, "Brak kontroli jakości dostaw", -1}, {1, "Kontrola jakości dostaw", 68}})));
+    e.push_back(obrazkiWSrodku(zWartosciami("erPrdPartie", R::ListaObrazkow,
+                                            {{0, "Bez rejestracji numerów partii", -1}, {1, "Rejestracji numerów partii", 19}})));
+    e.push_back(obrazkiWSrodku(zWartosciami("erPrdHandlowy", R::ListaObrazkow,
+                                            {{0, "Nieoferowany do sprzedaży", -1}, {1, "Oferowany do sprzedaży", 11}})));
+    e.push_back(obrazkiWSrodku(zWartosciami("erPrtBlokada", R::ListaObrazkow,
+                                            {{0, "Partia dostępna", -1}, {1, "Partia zablokowana", 52}})));
+    e.push_back(zInnymi(zWartosciami("imSdzStatus", R::ListaObrazkow,
+                                     {{0, "Nieokreślony", 86}, {1, "Pozytywny", 83}, {2, "Negatywny", 77}, {3, "Nie wykonano", 85}}),
+                        {{"PostPopupValueOnTab", "1"}}));
+    e.push_back(zWartosciami("erKjkStatus", R::ListaObrazkow,
+                             {{-2, "Nie dotyczy", -1}, {-1, "Oczekuje", 81}, {0, "Rozpoczęta", 68}, {1, "Zakończona", 74}}));
+    return e;
+}
+
+template <class T>
+const T *poNazwie(const std::vector<T> &wpisy, const QString &nazwa)
+{
+    const auto it = std::find_if(wpisy.begin(), wpisy.end(), [&](const T &w) { return w.Nazwa == nazwa; });
+    return it == wpisy.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+const std::vector<TAppStyl> &TAppRepozytoria::Style()
+{
+    static const std::vector<TAppStyl> style = noweStyle();
+    return style;
+}
+
+const TAppArkuszStylow &TAppRepozytoria::ArkuszDomyslny()
+{
+    static const TAppArkuszStylow arkusz{QStringLiteral("cxssDefault"), QStringLiteral("cxsZEBRA1"),
+                                         QStringLiteral("cxsZEBRA2"), QStringLiteral("cxsACTIVE"),
+                                         QStringLiteral("cxStyle1"), QStringLiteral("cxsHeader")};
+    return arkusz;
+}
+
+const std::vector<TAppEdytor> &TAppRepozytoria::Edytory()
+{
+    static const std::vector<TAppEdytor> edytory = noweEdytory();
+    return edytory;
+}
+
+const TAppStyl *TAppRepozytoria::Styl(const QString &nazwa)
+{
+    return poNazwie(Style(), nazwa);
+}
+
+const TAppEdytor *TAppRepozytoria::Edytor(const QString &nazwa)
+{
+    return poNazwie(Edytory(), nazwa);
+}
+
+QString TAppRepozytoria::OpisWartosci(const TAppEdytor &edytor, int wartosc)
+{
+    for (const TAppWartoscEdytora &w : edytor.Wartosci)
+        if (w.Wartosc == QVariant(wartosc))
+            return w.Opis;
+    return QString();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// TvynFireBirdErrorCodes: short Polish messages for a Firebird error given by its SQL code and
+// its server status code.
+
+#include "pkgAppBase_export.h"
+
+#include <QString>
+
+class PKGAPPBASE_EXPORT TvynFireBirdErrorCodes
+{
+public:
+    TvynFireBirdErrorCodes() = delete;
+
+    // A record locked by another user, a record still referenced, a missing referenced record;
+    // domyslnyBlad for any other pair.
+    static QString komunikatBledu(int kodSql, qint64 kodSerwera);
+    // "Nie udało się wykonać operacji. [<sql>/<server>]"
+    static QString domyslnyBlad(int kodSql, qint64 kodSerwera);
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The program's application interface record for the tests: created once, as the program's
+// start-up does, and kept to the end of the test program.
+
+#include "uAppInterface.h"
+#include "uvynInterface.h"
+#include "uvynLogLista.h"
+#include "uvynSystemLog.h"
+
+#include <QStringList>
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+inline TAppInterface &appIF()
+{
+    if (!AppIF) {
+        IF->SetKnf(QStringLiteral("PROGRAM_CAPTION"), QStringLiteral("Tarvo test"));
+        AppIF = new TAppInterface();
+    }
+    return *AppIF;
+}
+
+// Lines the system log received after the given count.
+inline QStringList logLinesSince(qsizetype count)
+{
+    const QStringList &lines = IF->Log->GetWlasnaLista().Linie();
+    return lines.mid(count);
+}
+
+inline qsizetype logLineCount()
+{
+    return IF->Log->GetWlasnaLista().Linie().size();
+}
+

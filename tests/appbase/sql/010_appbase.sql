@@ -1,0 +1,11 @@
+/* Rows the data-module tests lock and read. */
+
+CREATE TABLE T_AB_BLOKADA (
+    ID INTEGER NOT NULL,
+    NAZWA VARCHAR(40),
+    CONSTRAINT PK_T_AB_BLOKADA PRIMARY KEY (ID)
+);
+
+INSERT INTO T_AB_BLOKADA (ID, NAZWA) VALUES (1, 'pierwszy');
+INSERT INTO T_AB_BLOKADA (ID, NAZWA) VALUES (2, 'drugi');
+COMMIT;
