@@ -25,34 +25,6 @@ QString programFile()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
 }
 
-// The version compiled into a binary of ours ("@(#)TARVO_VERSION=1.0.0.1") as four numbers
-// joined by "."; "0.0.0.0" when the file carries none.
-QString fileVersion(const QString &path)
-{
-    QStringList parts;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const uchar *data = file.map(0, file.size());
-        if (data) {
-            static const QByteArray marker("@(#)TARVO_VERSION=");
-            const QByteArrayView bytes(data, file.size());
-            const qsizetype at = bytes.indexOf(marker);
-            if (at >= 0) {
-                const QByteArrayView rest = bytes.sliced(at + marker.size());
-                qsizetype end = 0;
-                while (end < rest.size() && end < 64 && rest[end] != '\0')
-                    ++end;
-                parts = QString::fromLatin1(rest.first(end)).split(u'.');
-            }
-            file.unmap(const_cast<uchar *>(data));
-        }
-    }
-    QStringList version;
-    for (int i = 0; i < 4; ++i)
-        version << QString::number(i < parts.size() ? parts.at(i).toUShort() : 0);
-    return version.join(u'.');
-}
-
 // A random text of `length` characters drawn from `alphabet` by the system's secure generator.
 QString randomKey(QStringView alphabet, int length)
 {
@@ -119,6 +91,35 @@ TAppConst::TAppConst()
 
 TAppConst::~TAppConst() = default;
 
+// The marker reads "@(#)TARVO_VERSION=1.0.0.1".
+QString TAppConst::FileVersion(const QString &path)
+{
+    QStringList parts;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const uchar *data = file.map(0, file.size());
+        if (data) {
+            // Built in two pieces so that this search text is not itself taken for the marker.
+            const QByteArray marker = QByteArray("@(#)TARVO_") + "VERSION=";
+            const QByteArrayView bytes(data, file.size());
+            for (qsizetype at = bytes.indexOf(marker); at >= 0 && parts.isEmpty();
+                 at = bytes.indexOf(marker, at + 1)) {
+                const QByteArrayView rest = bytes.sliced(at + marker.size());
+                qsizetype end = 0;
+                while (end < rest.size() && end < 64 && rest[end] != '\0')
+                    ++end;
+                if (end > 0 && QChar::isDigit(uchar(rest[0])))
+                    parts = QString::fromLatin1(rest.first(end)).split(u'.');
+            }
+            file.unmap(const_cast<uchar *>(data));
+        }
+    }
+    QStringList version;
+    for (int i = 0; i < 4; ++i)
+        version << QString::number(i < parts.size() ? parts.at(i).toUShort() : 0);
+    return version.join(u'.');
+}
+
 QString TAppConst::InstallFileName()
 {
     return QStringLiteral("tarvo-install.ini");
@@ -177,7 +178,7 @@ void TAppConst::AddSettings()
     Add(QStringLiteral("DKM_LOGO_WYSOKOSC"), QStringLiteral("150"));
     Add(QStringLiteral("MAIN_INDEX_PIVOT_OFFSET"), QStringLiteral("5000"));
     Add(QStringLiteral("MAIN_INDEX_PIVOT_INI"), QStringLiteral("7000"));
-    Add(QStringLiteral("PRN_WERSJA_PROGRAMU"), fileVersion(programDir + program));
+    Add(QStringLiteral("PRN_WERSJA_PROGRAMU"), FileVersion(programDir + program));
     Add(QStringLiteral("PRN_WWW"), install.www);
     Add(QStringLiteral("DEBUG_FILE_PATH"), base + QStringLiteral("debugger.vyn"));
     Add(QStringLiteral("DEBUG_TEXT_LOG_PATH"), base + QStringLiteral("text.log"));

@@ -14,6 +14,10 @@ public:
     // separator). Rows already present keep their values, so only the first call counts.
     void SetPaths(const QString &base) override;
 
+    // The version compiled into one of our binaries as four numbers joined by "."; "0.0.0.0"
+    // for a file that carries none.
+    static QString FileVersion(const QString &path);
+
     // The name of the installation file that holds the cipher keys and the maker's address.
     static QString InstallFileName();
 

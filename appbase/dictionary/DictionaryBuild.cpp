@@ -48,21 +48,21 @@ std::unique_ptr<TvynStoredProc> makeProc(const Record &record, TvynDbEngine *eng
 
 std::vector<const Record *> recordsToBuild(RecordKind kind)
 {
-    QHash<QByteArray, const Record *> byName;
-    std::vector<const Record *> rest;
+    QHash<QByteArray, const Record *> pending;
+    std::vector<const Record *> all;
     for (std::span<const Record> file : allRecords())
         for (const Record &r : file)
             if (r.kind == kind) {
-                byName.insert(QByteArray(r.name), &r);
-                rest.push_back(&r);
+                pending.insert(QByteArray(r.name), &r);
+                all.push_back(&r);
             }
     std::vector<const Record *> ordered;
-    ordered.reserve(rest.size());
+    ordered.reserve(all.size());
     for (const char *name : buildOrder(kind))
-        if (const Record *r = byName.value(QByteArray::fromRawData(name, int(qstrlen(name)))))
+        if (const Record *r = pending.take(QByteArray(name)))
             ordered.push_back(r);
-    for (const Record *r : rest)
-        if (std::find(ordered.begin(), ordered.end(), r) == ordered.end())
+    for (const Record *r : all)
+        if (pending.contains(QByteArray(r->name)))
             ordered.push_back(r);
     return ordered;
 }

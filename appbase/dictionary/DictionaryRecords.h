@@ -7,6 +7,7 @@
 // This header stays free of Qt so that the data files compile quickly.
 
 #include "Identifiers.h"
+#include "pkgAppBase_export.h"
 
 #include <span>
 #include <vector>
@@ -52,9 +53,9 @@ struct Record
 };
 
 // Every file of records (generated).
-std::vector<std::span<const Record>> allRecords();
+PKGAPPBASE_EXPORT std::vector<std::span<const Record>> allRecords();
 
 // The names of one kind in the order the builder creates them (generated).
-std::span<const char *const> buildOrder(RecordKind kind);
+PKGAPPBASE_EXPORT std::span<const char *const> buildOrder(RecordKind kind);
 
 } // namespace vyn::dict

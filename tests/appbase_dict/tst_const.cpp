@@ -74,8 +74,9 @@ TEST(Constants, SettingsRows)
     };
     for (const auto &row : rows)
         EXPECT_EQ(constants.Const(QString::fromLatin1(row.name)), row.value) << row.name;
-    // The test program carries no version marker.
+    // The test program carries no version marker; the libraries do.
     EXPECT_EQ(constants.Const(QStringLiteral("PRN_WERSJA_PROGRAMU")), QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(TAppConst::FileVersion(program + "libpkgAppBase.so"), QStringLiteral(TARVO_VERSION_TEXT));
     EXPECT_TRUE(constants.Const(QStringLiteral("NIE_MA_TAKIEJ_STALEJ")).isEmpty());
     EXPECT_EQ(messages.count(), 0);
 }
