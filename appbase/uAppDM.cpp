@@ -1,5 +1,7 @@
 #include "uAppDM.h"
 
+#include <QPointer>
+
 #include "FbAttachment.h"
 #include "FbError.h"
 #include "FbTransaction.h"
@@ -114,10 +116,13 @@ TAppDM::TAppDM(QObject *owner)
 TAppDM::~TAppDM()
 {
     // Back-ends first, while their connections still exist.
-    const QObjectList dzieci = children();
-    for (QObject *dziecko : dzieci)
-        if (auto *dbt = dynamic_cast<TvynDbTech *>(dziecko))
-            delete dbt;
+    // Guarded: deleting one back-end may take others with it.
+    QList<QPointer<QObject>> dzieci;
+    for (QObject *dziecko : children())
+        dzieci.append(dziecko);
+    for (const QPointer<QObject> &dziecko : dzieci)
+        if (dziecko)
+            delete dynamic_cast<TvynDbTech *>(dziecko.data());
     DbT = DbT2 = dbTTimer = DbTBin = nullptr;
 }
 

@@ -113,6 +113,22 @@ TEST(DataModule, BackEndsShareTheMainConnectionWithTheirOwnTransactions)
     empty.DbT = dbt;
 }
 
+TEST(DataModule, IsDestroyedWithItsConnectedBackEnds)
+{
+    appDM();
+    const vyn::fb::FbConnectParams params = TestDatabase::instance().params();
+    auto dm = std::make_unique<TAppDM>();
+    dm->DbT->Path = params.database;
+    dm->DbT->User = params.user;
+    dm->DbT->Password = params.password;
+    ASSERT_EQ(dm->DbT->Connect(), 0);
+    TvynDbTechIBC *left = dm->NewDbT<TvynDbTechIBC>(false);
+    ASSERT_NE(left, nullptr);
+    ASSERT_EQ(left->ModSql(QStringLiteral("UPDATE T_AB_BLOKADA SET NAZWA = NAZWA WHERE ID = 2")), 1);
+    dm.reset();
+    SUCCEED();
+}
+
 TEST(DataModule, DebugSummaryOfAnOpenDataSet)
 {
     TAppDM &dm = appDM();
