@@ -1,0 +1,25 @@
+#pragma once
+// Internal to LogCommon: the record objects AppIF holds by identifier name, and where-texts of
+// equality conditions written by each column's type.
+
+#include "uvynSql.h"
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+class TvynTable;
+class TvynView;
+
+namespace vyn::logcommon {
+
+// The table (or view) record under the identifier; null when AppIF, its lookup or the entry is missing.
+TvynTable *tabela(const QString &identyfikator);
+TvynView *widok(const QString &identyfikator);
+
+// " WHERE a = x AND b = y" with each value written for its column.
+QString rowne(const TvynView &widok, std::initializer_list<std::pair<QString, QString>> warunki);
+
+TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const QString &wartosc);
+
+} // namespace vyn::logcommon
