@@ -1,0 +1,12 @@
+#pragma once
+// Registration of the actions of this package in a registry, called once by the program at start.
+
+#include "pkgTarvo_export.h"
+
+class TvynInterface;
+
+// Registers, each under its name: DB_CREATE, DB_CONNECT, DB_DISCONNECT, GET_QUERY, MOD_SQL,
+// SELECT_RECORD, DB_SIMPLE_SELECT, SEL_RECORD_IBC, CHANGE_QUERY_CONTENT, GET_DATASET,
+// KODY_BLEDOW_FIREBIRD and APLIKACJA_KOMUNIKAT (the message window of database errors; an action
+// of that name registered before stays). A name already registered keeps its first action.
+PKGTARVO_EXPORT void RejestrujAkcjePkgTarvo(TvynInterface *registry);

@@ -1,0 +1,446 @@
+#include "uvynIbcDbConnection.h"
+
+#include "Convert.h"
+#include "FbAttachment.h"
+#include "FbError.h"
+#include "FbQuery.h"
+#include "FbStatement.h"
+#include "FbTransaction.h"
+#include "MessageBox.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynSystemLog.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QThread>
+#include <QVariantList>
+
+using vyn::fb::FbAttachment;
+using vyn::fb::FbError;
+using vyn::fb::FbParamDirection;
+using vyn::fb::FbProcedureParameter;
+using vyn::fb::FbQuery;
+using vyn::fb::FbStatement;
+using vyn::fb::FbTransaction;
+using vyn::fb::FbTransactionMode;
+
+namespace {
+
+constexpr qint64 kBrakCelu = 335544838;   // isc_foreign_key_target_doesnt_exist
+
+TvynDbConnectionIBC::Pauza &pauza()
+{
+    static TvynDbConnectionIBC::Pauza p;
+    return p;
+}
+
+void czekaj(int ms)
+{
+    if (pauza())
+        pauza()(ms);
+    else if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+// A value as the program's text: regional formats, "" for NULL.
+QString tekst(const QVariant &value)
+{
+    return vyn::rtl::VarToStr(value);
+}
+
+// An error found here, not by the server.
+FbError bladKlienta(const QString &text)
+{
+    FbError e;
+    e.text = text;
+    return e;
+}
+
+// The value bound to a procedure input, by the parameter's declared type.
+QVariant wartoscWejscia(const FbProcedureParameter &parametr, const QString &wartosc)
+{
+    if (wartosc == QLatin1String("NULL"))
+        return vyn::rtl::NullVariant();
+    switch (parametr.column.type) {
+    case vyn::rtl::FieldType::Date:
+    case vyn::rtl::FieldType::DateTime: {
+        QDate data;
+        if (vyn::rtl::TryStrToDate(wartosc, data))
+            return data;
+        QDateTime chwila;
+        if (vyn::rtl::TryStrToDateTime(wartosc, chwila))
+            return chwila;
+        return wartosc;
+    }
+    default:
+        return wartosc;
+    }
+}
+
+const FbProcedureParameter *parametr(const QList<FbProcedureParameter> &parametry,
+                                     FbParamDirection kierunek, const QString &nazwa)
+{
+    const QString szukana = vyn::fb::storedName(nazwa);
+    for (const FbProcedureParameter &p : parametry) {
+        if (p.direction == kierunek && p.column.name == szukana)
+            return &p;
+    }
+    return nullptr;
+}
+
+bool wszystkieZnane(const QList<FbProcedureParameter> &parametry, FbParamDirection kierunek,
+                    const TvynMap<QString> *mapa)
+{
+    if (!mapa)
+        return true;
+    for (const auto &wpis : *mapa) {
+        if (!parametr(parametry, kierunek, wpis.first))
+            return false;
+    }
+    return true;
+}
+
+// Work of an operation that found the writing transaction not started: committed when it
+// succeeded, rolled back when it failed.
+class Autocommit
+{
+public:
+    Autocommit(TvynDbConnectionIBC &connection, FbTransaction transaction)
+        : m_connection(connection)
+        , m_transaction(std::move(transaction))
+        , m_implicit(!m_transaction.isActive())
+    {
+    }
+    // The operation's result, -1 when the commit failed.
+    int finish(int result)
+    {
+        if (!m_implicit)
+            return result;
+        if (result < 0) {
+            m_transaction.rollback();
+            return result;
+        }
+        return m_connection.Commit() ? result : -1;
+    }
+
+private:
+    TvynDbConnectionIBC &m_connection;
+    FbTransaction m_transaction;
+    bool m_implicit;
+};
+
+} // namespace
+
+struct TvynDbConnectionIBC::Private
+{
+    TvynInterface *registry = nullptr;
+    vyn::fb::FbConnectParams params;
+    FbAttachment attachment;
+    FbTransaction transaction{attachment, FbTransactionMode::ReadWrite};
+    FbTransaction grid{attachment, FbTransactionMode::ReadOnly};
+    FbQuery query{transaction, QString()};
+    FbQuery recordQuery{transaction, QString()};
+
+    void log(const QString &text) const
+    {
+        if (registry)
+            registry->Log->Error(text);
+    }
+
+    // Hands the codes to the error-message action: the SQL code and the first server code, except
+    // that a foreign key whose target does not exist (an insert or update of the referring row)
+    // is told by that code, not by the plain foreign-key violation that comes first.
+    void reportCodes(const FbError &error, bool quiet) const
+    {
+        if (!registry)
+            return;
+        const bool brakCelu = error.gdsCode == vyn::fb::gds::ForeignKey && error.hasCode(kBrakCelu);
+        TvynParametry p(QStringLiteral("SQL_CODE"), error.sqlCode);
+        p.Ins(QStringLiteral("SERVER_CODE"), int(brakCelu ? kBrakCelu : error.gdsCode));
+        if (quiet)
+            p.Ins(QStringLiteral("TRYB_CICHY"), QStringLiteral("1"));
+        registry->Exe(QStringLiteral("KODY_BLEDOW_FIREBIRD"), &p);
+    }
+
+    // Runs the query from its start in the writing transaction; a failure is reported.
+    bool open(FbQuery &q, const QString &sql, bool paramCheck, TvynDbConnectionIBC *self)
+    {
+        q.close();
+        q.setParamCheck(paramCheck);
+        q.setSql(sql);
+        if (!self->EnsureConnected(sql))
+            return false;
+        if (!q.open()) {
+            self->ReportError(q.lastError(), sql);
+            return false;
+        }
+        q.fetchAll();
+        return true;
+    }
+};
+
+TvynDbConnectionIBC::TvynDbConnectionIBC(TvynInterface *registry, const QString &user,
+                                         const QString &password, const QString &database,
+                                         const QString &characterSet, int repeatCount, int repeatTime)
+    : TvynDbConnection(repeatCount, repeatTime)
+    , d(std::make_unique<Private>())
+{
+    d->registry = registry;
+    d->params.database = database;
+    d->params.user = user;
+    d->params.password = password;
+    d->params.charset = characterSet;
+}
+
+TvynDbConnectionIBC::~TvynDbConnectionIBC()
+{
+    d->query.close();
+    d->recordQuery.close();
+    d->attachment.detach();
+}
+
+TvynDbConnectionIBC::Pauza TvynDbConnectionIBC::setPauza(Pauza nowa)
+{
+    Pauza poprzednia = std::move(pauza());
+    pauza() = std::move(nowa);
+    return poprzednia;
+}
+
+int TvynDbConnectionIBC::Connect()
+{
+    for (int proba = 0; proba < repeatCount; ++proba) {
+        if (d->attachment.isAttached() || d->attachment.attach(d->params))
+            break;
+        czekaj(repeatTime);
+    }
+    return d->attachment.isAttached() ? 1 : -2;
+}
+
+int TvynDbConnectionIBC::Disconnect()
+{
+    if (!d->attachment.isAttached())
+        return 1;
+    d->query.close();
+    d->recordQuery.close();
+    if (d->attachment.detach())
+        return 1;
+    d->log(QStringLiteral("Błąd podczas rozłączenia połączenia. TvynDbConnectionIBC::Disconnect"));
+    d->reportCodes(d->attachment.lastError(), true);
+    return -2;
+}
+
+void TvynDbConnectionIBC::StartTrans()
+{
+    if (d->transaction.isActive())
+        Commit();
+    if (EnsureConnected(QString()) && !d->transaction.start())
+        ReportError(d->transaction.lastError(), QString());
+}
+
+void TvynDbConnectionIBC::CommitTrans()
+{
+    Commit();
+}
+
+void TvynDbConnectionIBC::RollbackTrans()
+{
+    if (!d->transaction.rollback())
+        ReportError(d->transaction.lastError(), QString());
+}
+
+bool TvynDbConnectionIBC::Commit(const QString &sql)
+{
+    if (d->transaction.commit())
+        return true;
+    ReportError(d->transaction.lastError(), sql);
+    d->transaction.rollback();
+    return false;
+}
+
+int TvynDbConnectionIBC::SelSql(const QString &sql, bool paramCheck)
+{
+    if (!EnsureConnected(sql))
+        return -1;
+    if (!d->transaction.isActive())
+        d->transaction.start();
+    return d->open(d->query, sql, paramCheck, this) ? 1 : -1;
+}
+
+int TvynDbConnectionIBC::SelField(const QString &sql, QString &value, bool paramCheck)
+{
+    const int wynik = SelSql(sql, paramCheck);
+    if (wynik < 0)
+        return wynik;
+    const int wiersze = d->query.recordCount();
+    if (wiersze > 0 && d->query.fieldCount() > 0)
+        value = tekst(d->query.value(0, 0));
+    d->query.close();
+    return wiersze;
+}
+
+int TvynDbConnectionIBC::SelList(const QString &sql, QStringList &lines, QList<int> *objects,
+                                 bool paramCheck)
+{
+    const int wynik = SelSql(sql, paramCheck);
+    if (wynik < 0)
+        return wynik;
+    FbQuery &q = d->query;
+    const int wiersze = q.recordCount();
+    const bool czytelne = q.fieldCount() > (objects ? 1 : 0);
+    if (wiersze > 0 && czytelne) {
+        lines.clear();
+        if (objects)
+            objects->clear();
+        for (int wiersz = 0; wiersz < wiersze; ++wiersz) {
+            lines << tekst(q.value(wiersz, 0));
+            if (objects)
+                *objects << q.value(wiersz, 1).toInt();
+        }
+    }
+    q.close();
+    return wiersze == 0 || czytelne ? wiersze : -1;
+}
+
+int TvynDbConnectionIBC::SelRecord(const QString &sql, TvynMap<QVariant> *record, bool paramCheck)
+{
+    Autocommit autocommit(*this, d->transaction);
+    if (!d->open(d->recordQuery, sql, paramCheck, this))
+        return autocommit.finish(-1);
+    FbQuery &q = d->recordQuery;
+    const int wiersze = q.recordCount();
+    if (wiersze > 0 && record) {
+        for (int kolumna = 0; kolumna < q.fieldCount(); ++kolumna)
+            record->Ins(q.fieldName(kolumna), tekst(q.value(0, kolumna)));
+    }
+    return autocommit.finish(wiersze);
+}
+
+int TvynDbConnectionIBC::SelNextRecord(const QString &sql, TvynMap<QVariant> *record, bool &eof,
+                                       bool paramCheck)
+{
+    const int wynik = SelRecord(sql, record, paramCheck);
+    if (wynik > 0) {
+        d->recordQuery.first();
+        d->recordQuery.next();
+        eof = d->recordQuery.eof();
+    }
+    return wynik;
+}
+
+int TvynDbConnectionIBC::ModSql(const QString &sql)
+{
+    if (!EnsureConnected(sql))
+        return -1;
+    Autocommit autocommit(*this, d->transaction);
+    FbStatement statement(d->attachment);
+    if (!statement.prepare(d->transaction, sql) || !statement.execute(d->transaction)) {
+        ReportError(statement.lastError(), sql);
+        return autocommit.finish(-1);
+    }
+    return autocommit.finish(1);
+}
+
+int TvynDbConnectionIBC::ExecProc(const QString &name, TvynMap<QString> *input, TvynMap<QString> *output)
+{
+    if (!d->attachment.isAttached() && !d->attachment.attach(d->params))
+        return -1;
+    if (!d->attachment.exists(d->grid, vyn::fb::FbObjectKind::Procedure, name))
+        return -1;
+    const QList<FbProcedureParameter> parametry = d->attachment.procedureParameters(d->grid, name);
+    // Every name given must be one of the procedure's, before anything runs.
+    if (!wszystkieZnane(parametry, FbParamDirection::Input, input)
+        || !wszystkieZnane(parametry, FbParamDirection::Output, output))
+        return -1;
+    QHash<QString, QString> podane;   // by the name the procedure knows
+    if (input) {
+        for (const auto &[klucz, wartosc] : *input)
+            podane.insert(vyn::fb::storedName(klucz), wartosc);
+    }
+    QVariantList wartosci;
+    QStringList znaki;
+    for (const FbProcedureParameter &p : parametry) {
+        if (p.direction != FbParamDirection::Input)
+            continue;
+        const auto podany = podane.constFind(p.column.name);
+        wartosci << (podany != podane.cend() ? wartoscWejscia(p, *podany) : vyn::rtl::NullVariant());
+        znaki << QStringLiteral("?");
+    }
+    QString sql = QStringLiteral("EXECUTE PROCEDURE ") + vyn::fb::quoteIdentifier(name);
+    if (!znaki.isEmpty())
+        sql += u'(' + znaki.join(QStringLiteral(", ")) + u')';
+
+    Autocommit autocommit(*this, d->transaction);
+    FbStatement statement(d->attachment);
+    if (!statement.prepare(d->transaction, sql) || !statement.bindAll(wartosci)
+        || !statement.execute(d->transaction))
+        return autocommit.finish(-1);
+    if (output) {
+        for (auto &[klucz, wartosc] : *output)
+            wartosc = tekst(statement.value(statement.columnIndex(vyn::fb::storedName(klucz))));
+    }
+    return autocommit.finish(1);
+}
+
+int TvynDbConnectionIBC::OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll)
+{
+    auto *q = qobject_cast<FbQuery *>(dataSet);
+    if (!q) {
+        ReportError(bladKlienta(QStringLiteral("Zbiór danych nie jest zapytaniem bazy Firebird.")), sql);
+        return -1;
+    }
+    q->close();
+    if (!sql.isEmpty())
+        q->setSql(sql);
+    const FbTransaction transakcja = q->transaction();
+    if (transakcja.isValid() && transakcja.attachment().data() == d->attachment.data()
+        && !EnsureConnected(q->sql()))
+        return -1;
+    if (!q->open()) {
+        ReportError(q->lastError(), q->sql());
+        return -1;
+    }
+    if (fetchAll)
+        q->fetchAll();
+    return 1;
+}
+
+FbAttachment TvynDbConnectionIBC::GetCon() const
+{
+    return d->attachment;
+}
+
+FbTransaction TvynDbConnectionIBC::GetTransaction() const
+{
+    return d->transaction;
+}
+
+FbTransaction TvynDbConnectionIBC::GridTransaction() const
+{
+    return d->grid;
+}
+
+bool TvynDbConnectionIBC::EnsureConnected(const QString &sql)
+{
+    if (d->attachment.isAttached() || d->attachment.attach(d->params))
+        return true;
+    ReportError(d->attachment.lastError(), sql);
+    return false;
+}
+
+void TvynDbConnectionIBC::ReportError(const FbError &error, const QString &sql)
+{
+    if (error.gdsCode != 0) {
+        d->log(QStringLiteral("Błąd podczas wykonania: ") + sql);
+        d->reportCodes(error, false);
+        return;
+    }
+    vyn::rtl::showMessage(QStringLiteral("Błąd zapytania: ") + sql + QStringLiteral("   ") + error.text);
+}
+
+bool TvynDbConnectionIBC::RelationExists(const QString &name)
+{
+    return EnsureConnected(QString())
+        && d->attachment.exists(d->grid, vyn::fb::FbObjectKind::Relation, name);
+}
