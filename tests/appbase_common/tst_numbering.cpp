@@ -1,0 +1,223 @@
+// Document numbering on the test database: the number text of the format language, the counters of
+// the periods, series and warehouses, and two workstations numbering documents of one kind at once.
+#include "CommonDbSupport.h"
+#include "MessageRecorder.h"
+#include "uLogCommon.h"
+#include "uvynDbTechIBC.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Mapa = LogCommon::TMapa;
+
+QDateTime day(const char *text)
+{
+    return QDateTime(QDate::fromString(QString::fromLatin1(text), Qt::ISODate), QTime(10, 0));
+}
+
+class Numeracja : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { common_db::prepare(); }
+
+    // A new document kind, as its row is read into a record map.
+    static Mapa kind(const char *numeracja, const char *serie = "0", const char *magazyny = "0",
+                     const char *poczatek = "1")
+    {
+        const QString id = QString::number(++s_nextKind);
+        Mapa row{{"ID", id},
+                 {"KOD", QStringLiteral("RD") + id},
+                 {"SYGNATURA", "FV"},
+                 {"FORMAT", "%S/%N4/%R"},
+                 {"SEPARATOR", "/"},
+                 {"NUMERACJA", QString::fromLatin1(numeracja)},
+                 {"NUMERACJA_SERII_ODDZIELNA", QString::fromLatin1(serie)},
+                 {"NUMERACJA_MAGAZYNOW_ODDZIELNA", QString::fromLatin1(magazyny)},
+                 {"NUMER_POCZATKOWY", QString::fromLatin1(poczatek)}};
+        QString column;
+        EXPECT_EQ(common_db::table("MI_DKM")->Insert(&row, column, false, false), 1) << column.toStdString();
+        return row;
+    }
+
+    static void document(const Mapa &rodzaj, const QDateTime &date, int number, const QString &series = QString(),
+                         const QString &warehouse = QStringLiteral("1"), TvynDbTech *dbt = nullptr)
+    {
+        Mapa row{{"ID", QString::number(++s_nextDocument)},
+                 {"FK_DKM", rodzaj.at("ID")},
+                 {"FK_MGZ", warehouse},
+                 {"DATA_WYSTAWIENIA", date.date().toString(Qt::ISODate)},
+                 {"NUMER", QString::number(number)},
+                 {"SERIA", series}};
+        QString column;
+        EXPECT_EQ(documents()->Insert(&row, column, false, false, dbt), 1) << column.toStdString();
+    }
+
+    static int next(Mapa &rodzaj, const QDateTime &date, const QString &series = QString(),
+                    const QString &warehouse = QStringLiteral("1"))
+    {
+        return LogCommon::NumerDokumentu(documents(), &rodzaj, date, warehouse, series);
+    }
+
+    static TvynTable *documents() { return common_db::table("MI_DEW"); }
+
+    static inline int s_nextKind = 0;
+    static inline int s_nextDocument = 0;
+};
+
+TEST_F(Numeracja, NumberTextByFormat)
+{
+    struct Case
+    {
+        const char *format;
+        const char *separator;
+        const char *number;
+        const char *warehouse;
+        const char *series;
+        const char *text;
+    };
+    const Case cases[] = {
+        {"%S/%N4/%R", "/", "7", "", "", "FV/0007/2013"},
+        {"%S/%N4/%R", "/", "7", "", "A", "FV/0007/2013/A"},
+        {"%N2", "/", "123", "", "", "123"},
+        {"%N2", "/", "x1", "", "", "x1"},
+        {"%N4", "/", "-1", "", "", "-1"},
+        {"%n9", "/", "42", "", "", "000000042"},
+        {"%s-%n", "/", "7", "", "", "FV-7"},
+        {"%S/%G/%N", "/", "7", "9", "", "FV/7"},       // no such warehouse: its separator goes
+        {"%S/%G/%N", "/", "7", "2", "", "FV/MP/7"},
+        {"%g/%N", "/", "7", "", "", "/7"},              // nothing to remove at the start
+        {"%S/%G", "", "7", "", "B", "FV/B"},            // no separator: nothing removed, series alone
+        {"%x%N", "/", "5", "", "", "%x5"},
+        {"%%N", "/", "5", "", "", "%%N"},
+        {"FV%", "/", "5", "", "", "FV%"},
+        {"%d.%m.%r %D-%M", "/", "5", "", "", "5.3.13 05-03"},
+        {"", "/", "5", "", "A", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        Mapa rodzaj{{"FORMAT", c.format}, {"SEPARATOR", c.separator}, {"SYGNATURA", "FV"}};
+        EXPECT_EQ(LogCommon::FormatNumeruDokumentu(&rodzaj, QString::fromLatin1(c.number), day("2013-03-05"),
+                                                   QString::fromLatin1(c.warehouse), QString::fromLatin1(c.series)),
+                  QString::fromLatin1(c.text));
+    }
+    Mapa rodzaj{{"FORMAT", "%R"}};
+    EXPECT_EQ(LogCommon::FormatNumeruDokumentu(&rodzaj, QStringLiteral("1"), QString(), QString()),
+              QString::number(QDate::currentDate().year()));
+}
+
+TEST_F(Numeracja, NewKindStartsAtItsFirstNumberAndNewYearAtOne)
+{
+    Mapa yearly = kind("0", "0", "0", "7");
+    EXPECT_EQ(next(yearly, day("2013-03-05")), 7);
+    document(yearly, day("2013-03-05"), 7);
+    EXPECT_EQ(next(yearly, day("2013-12-31")), 8);
+    EXPECT_EQ(next(yearly, day("2014-01-01")), 1);
+    EXPECT_EQ(next(yearly, day("2012-06-30")), 1);
+
+}
+
+TEST_F(Numeracja, MonthlyDailyAndContinuousCounters)
+{
+    Mapa monthly = kind("1");
+    document(monthly, day("2013-03-01"), 1);
+    document(monthly, day("2013-03-31"), 2);
+    EXPECT_EQ(next(monthly, day("2013-03-15")), 3);
+    EXPECT_EQ(next(monthly, day("2013-04-01")), 1);
+    EXPECT_EQ(next(monthly, day("2012-03-15")), 1);
+
+    Mapa daily = kind("2");
+    document(daily, day("2013-03-05"), 4);
+    EXPECT_EQ(next(daily, day("2013-03-05")), 5);
+    EXPECT_EQ(next(daily, day("2013-03-06")), 1);
+
+    Mapa continuous = kind("3");
+    document(continuous, day("2013-12-31"), 41);
+    EXPECT_EQ(next(continuous, day("2014-01-01")), 42);
+}
+
+TEST_F(Numeracja, SeriesAndWarehousesCountOnTheirOwn)
+{
+    Mapa bySeries = kind("0", "1");
+    document(bySeries, day("2013-02-01"), 1, QStringLiteral("A"));
+    document(bySeries, day("2013-02-02"), 2, QStringLiteral("A"));
+    EXPECT_EQ(next(bySeries, day("2013-03-01"), QStringLiteral("B")), 1);
+    document(bySeries, day("2013-03-01"), 1, QStringLiteral("B"));
+    EXPECT_EQ(next(bySeries, day("2013-03-02"), QStringLiteral("A")), 3);
+    EXPECT_EQ(next(bySeries, day("2013-03-02"), QStringLiteral("B")), 2);
+
+    Mapa shared = kind("0");
+    document(shared, day("2013-02-01"), 1, QStringLiteral("A"));
+    EXPECT_EQ(next(shared, day("2013-03-01"), QStringLiteral("B")), 2);
+
+    Mapa byWarehouse = kind("0", "0", "1");
+    document(byWarehouse, day("2013-02-01"), 1, QString(), QStringLiteral("1"));
+    EXPECT_EQ(next(byWarehouse, day("2013-02-03"), QString(), QStringLiteral("2")), 1);
+    EXPECT_EQ(next(byWarehouse, day("2013-02-03"), QString(), QStringLiteral("1")), 2);
+}
+
+// Each workstation numbers and inserts in its own transaction. The second waits for the first's
+// lock on the kind, so it counts the first's document once that is committed.
+TEST_F(Numeracja, TwoWorkstationsSavingAtOnceGetDifferentNumbers)
+{
+    Mapa rodzaj = kind("0");
+    document(rodzaj, day("2013-05-01"), 1);
+
+    struct Workstation
+    {
+        vyn::fb::FbAttachment connection = TestDatabase::instance().openAttachment();
+        TvynDbTechIBC dbt;
+        Workstation()
+        {
+            dbt.DbEngine = AppDM->DbE;
+            dbt.SetMainConnection(&connection);
+            dbt.StartTrans();
+        }
+    };
+    Workstation first, second;
+    const QString id = rodzaj.at("ID");
+
+    ASSERT_EQ(LogCommon::ZablokujNumeracje(&first.dbt, id), 1);
+    const int firstNumber = LogCommon::NumerDokumentu(documents(), &rodzaj, day("2013-05-02"), "1", "", &first.dbt);
+    document(rodzaj, day("2013-05-02"), firstNumber, QString(), QStringLiteral("1"), &first.dbt);
+
+    // Without waiting for the lock the second would count the same maximum.
+    EXPECT_EQ(LogCommon::NumerDokumentu(documents(), &rodzaj, day("2013-05-02"), "1", "", &second.dbt), firstNumber);
+    EXPECT_EQ(LogCommon::ZablokujNumeracje(&second.dbt, id, 1), 0);
+
+    ASSERT_EQ(first.dbt.CommitTrans(), 1);
+    ASSERT_EQ(LogCommon::ZablokujNumeracje(&second.dbt, id), 1);
+    const int secondNumber = LogCommon::NumerDokumentu(documents(), &rodzaj, day("2013-05-02"), "1", "", &second.dbt);
+    document(rodzaj, day("2013-05-02"), secondNumber, QString(), QStringLiteral("1"), &second.dbt);
+    ASSERT_EQ(second.dbt.CommitTrans(), 1);
+
+    EXPECT_EQ(firstNumber, 2);
+    EXPECT_EQ(secondNumber, 3);
+    EXPECT_EQ(LogCommon::ZablokujNumeracje(&second.dbt, QStringLiteral("999999")), -1);
+    EXPECT_EQ(LogCommon::ZablokujNumeracje(&second.dbt, QStringLiteral("1 OR 1=1")), -1);
+    second.dbt.RollbackTrans();
+}
+
+TEST_F(Numeracja, KindByCodeAndKindOfDocument)
+{
+    Mapa rodzaj = kind("0");
+    EXPECT_EQ(LogCommon::DokumentSystemowy(rodzaj.at("KOD")), rodzaj.at("ID").toInt());
+    EXPECT_EQ(LogCommon::DokumentSystemowy(QStringLiteral("NIE_MA'")), 0);
+
+    document(rodzaj, day("2013-05-01"), 1);
+    EXPECT_EQ(LogCommon::GetDewTyp(QString::number(s_nextDocument)), rodzaj.at("KOD"));
+    EXPECT_EQ(LogCommon::GetDewTyp(QStringLiteral("987654")), QString());
+}
+
+TEST_F(Numeracja, FailureOfTheCountGivesMinusOne)
+{
+    MessageRecorder messages;   // the back-end shows its query error
+    Mapa rodzaj = kind("0");
+    TvynTable missing(QStringLiteral("NIE_MA_TAKIEJ_TABELI"), common_db::fields({{"ID", vynSqlGlobal::dbfInteger}}),
+                      QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+    EXPECT_EQ(LogCommon::NumerDokumentu(&missing, &rodzaj, day("2013-05-01"), "1", ""), -1);
+    EXPECT_EQ(LogCommon::NumerDokumentu(nullptr, &rodzaj, day("2013-05-01"), "1", ""), -1);
+    EXPECT_GE(messages.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+// User and terminal rights, and the lookups in the shared dictionaries on the test database.
+#include "CommonDbSupport.h"
+#include "MessageRecorder.h"
+#include "uAppData.h"
+#include "uLogCommon.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Prawa : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        common_db::prepare();
+        if (!AppData)
+            AppData = new TAppData();
+    }
+    void SetUp() override { user("UPR_MGZ_WSZ,UPR_MSZ_MCZ", "0", "0"); }
+
+    static void user(const char *rights, const char *production, const char *system)
+    {
+        TAppData::TMapa &u = AppData->Uzytkownik();
+        u.clear();
+        u[QStringLiteral("ID")] = QStringLiteral("5");
+        u[QStringLiteral("UPRAWNIENIA")] = QString::fromLatin1(rights);
+        u[QStringLiteral("PRODUKCJA")] = QString::fromLatin1(production);
+        u[QStringLiteral("SYSTEMOWY")] = QString::fromLatin1(system);
+    }
+};
+
+TEST_F(Prawa, RightsByCodeAndArea)
+{
+    struct Case
+    {
+        const char *code;
+        const char *area;
+        bool held;
+    };
+    const Case cases[] = {
+        {"UPR_MGZ", "UPRAWNIENIA_MODULY", true},   // found as a part of UPR_MGZ_WSZ
+        {"UPR_MSZ_MCZ", "UPRAWNIENIA_MODULY", true},
+        {"UPR_KNT", "UPRAWNIENIA_MODULY", false},
+        {"upr_mgz", "UPRAWNIENIA_MODULY", false},  // case matters
+        {"", "UPRAWNIENIA_MODULY", false},
+        {"", "5", true},
+        {"", "1", true},
+        {"", "13", true},
+        {"", "20", true},
+        {"", "23", true},
+        {"", "2", false},
+        {"", "14", false},
+        {"", "19", false},
+        {"", "24", false},
+        {"", "-1", false},
+        {"UPR_MGZ", "-1", false},
+        {"UPR_MGZ", "5", true},
+        {"UPR_KNT", "5", false},
+        {"UPR_MGZ", "2", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LogCommon::Uprawnienie(QString::fromLatin1(c.code), QString::fromLatin1(c.area)), c.held)
+            << c.code << " in " << c.area;
+}
+
+TEST_F(Prawa, ProductionSystemUserHoldsNoRight)
+{
+    user("UPR_MGZ_WSZ,UPR_MSZ_MCZ", "1", "1");
+    EXPECT_FALSE(LogCommon::Uprawnienie(QStringLiteral("UPR_MGZ"), QStringLiteral("UPRAWNIENIA_MODULY")));
+    EXPECT_FALSE(LogCommon::Uprawnienie(QString(), QStringLiteral("5")));
+    user("UPR_MGZ_WSZ", "1", "0");
+    EXPECT_TRUE(LogCommon::Uprawnienie(QStringLiteral("UPR_MGZ"), QStringLiteral("5")));
+    AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
+    EXPECT_FALSE(LogCommon::Uprawnienie(QStringLiteral("UPR_MGZ"), QStringLiteral("5")));
+}
+
+TEST_F(Prawa, TerminalRightsOfEmployees)
+{
+    EXPECT_TRUE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START"), QStringLiteral("12"), QStringLiteral("2")));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_STOP"), QStringLiteral("12"), QString()));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM"), QStringLiteral("12"), QString()));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START"), QStringLiteral("13"), QString()));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START' OR '1'='1"), QStringLiteral("12"), QString()));
+}
+
+TEST_F(Prawa, LookupsInSharedDictionaries)
+{
+    EXPECT_EQ(LogCommon::KodStawkiVat(QStringLiteral("1")), QStringLiteral("23%"));
+    EXPECT_EQ(LogCommon::KodStawkiVat(QStringLiteral("77")), QString());
+    EXPECT_EQ(LogCommon::KodJm(QStringLiteral("2")), QStringLiteral("kg"));
+    EXPECT_EQ(LogCommon::Jm(QStringLiteral("KILOGRAM")), 2);
+    EXPECT_EQ(LogCommon::JmSystemowa(QStringLiteral("SZTUKA")), 1);
+    EXPECT_EQ(LogCommon::Jm(QStringLiteral("LITR")), 0);
+    EXPECT_EQ(LogCommon::BazowaJm(QStringLiteral("100")), 2);
+    EXPECT_EQ(LogCommon::BazowaJm(QStringLiteral("101")), 0);
+    EXPECT_EQ(LogCommon::TkrDomyslny(), 2);
+    EXPECT_FALSE(LogCommon::PierwszyRaport(10));
+    EXPECT_TRUE(LogCommon::PierwszyRaport(11));
+    EXPECT_TRUE(LogCommon::CzyPowiazany(QStringLiteral("MI_JM"), QStringLiteral("SYMBOL"), QStringLiteral("kg")));
+    EXPECT_FALSE(LogCommon::CzyPowiazany(QStringLiteral("MI_JM"), QStringLiteral("SYMBOL"), QStringLiteral("l")));
+    // a column the record does not describe counts as a failed read
+    EXPECT_TRUE(LogCommon::CzyPowiazany(QStringLiteral("MI_JM"), QStringLiteral("1=1 OR ID"), QStringLiteral("0")));
+}
+
+TEST_F(Prawa, ServerDateAndTime)
+{
+    const QDateTime date = LogCommon::CurrentDate();
+    const QDateTime moment = LogCommon::CurrentDateTime();
+    ASSERT_TRUE(date.isValid());
+    ASSERT_TRUE(moment.isValid());
+    EXPECT_EQ(date.time(), QTime(0, 0));
+    EXPECT_LE(qAbs(date.date().daysTo(QDate::currentDate())), 1);
+    EXPECT_LE(qAbs(moment.secsTo(QDateTime::currentDateTime())), 120);
+}
+
+} // namespace
