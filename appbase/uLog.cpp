@@ -1,0 +1,386 @@
+#include "uLog.h"
+
+#include "uAppLog.h"
+#include "uAppLogPomoc.h"
+
+#include "Convert.h"
+#include "FbAttachment.h"
+#include "FbStatement.h"
+#include "FbTransaction.h"
+#include "Identifiers.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uvynDbTechIBC.h"
+#include "uvynTable.h"
+#include "vynStringList.h"
+
+using namespace AppLogPomoc;
+using AppLog::vynValue;
+
+namespace {
+
+const QString kUztId = QStringLiteral("UZT_ID");
+const QString kNowy = QStringLiteral("NOWY");
+const QString kKod = QStringLiteral("KOD");
+const QString kId = QStringLiteral("ID");
+const QString kZmiany = QStringLiteral("ZMIANY");
+const QString kSystemowy = QStringLiteral("SYSTEMOWY");
+
+// The condition "column IN (keys)", one key a line.
+TvynConditions warunekKluczy(const QString &kolumna, const QStringList &klucze)
+{
+    TvynConditions warunki;
+    warunki.emplace(kolumna, TvynDbWhereConditions(vynSqlGlobal::woIn, klucze.join(u'\n'), QString(), false, false));
+    return warunki;
+}
+
+} // namespace
+
+TLog::TLog(int identyfikator) : m_identyfikator(identyfikator)
+{
+    if (identyfikator < 0 || identyfikator == IDX("MI_MAIN") || !AppIF)
+        return;
+    m_tabela = AppIF->Tables.Val(identyfikator);
+    if (!m_tabela)
+        AppIF->Kom(QStringLiteral("Nie znaleziono obiektu sql [ ") + QString::number(identyfikator)
+                       + QStringLiteral(" ] dla obiektu logiki !"),
+                   vynKmn::kmnBlad, 0);
+}
+
+TLog::~TLog() = default;
+
+// ---- Virtual operations ------------------------------------------------------------------------------
+
+QString TLog::NewPKValue()
+{
+    return QString();
+}
+
+void TLog::Services()
+{
+}
+
+int TLog::ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool sprawdzaj)
+{
+    if (!wartosci || wartosci->empty())
+        return -107;
+    MapD(QStringLiteral("TLog::Zapisz->_values"), wartosci);
+    TextD(QStringLiteral("TLog::Zapisz->_pkList"), pkList);
+    if (!m_tabela)
+        return -1;
+    const auto uzytkownik = wartosci->find(kUztId);
+    if (!m_tabela->FieldExists(kUztId))
+        wartosci->erase(kUztId);
+    else if (uzytkownik == wartosci->end())
+        (*wartosci)[kUztId] = IdUzytkownika();
+    else if (uzytkownik->second == QLatin1String("-1"))
+        wartosci->erase(uzytkownik);   // the column keeps its stored value
+    const QString nazwa = m_tabela->getName();
+    SqlD(QStringLiteral("AppLog::Edytuj->_values [") + nazwa + u']', wartosci);
+    SqlD(QStringLiteral("AppLog::Edytuj->_pkList [") + nazwa + u']', pkList);
+    const std::optional<QStringList> klucze = KluczeCalkowite(pkList);
+    if (!klucze) {
+        BladLogu(QStringLiteral("[TLog::ZapiszWiele] Niepoprawna lista kluczy '%1'.").arg(pkList));
+        return -1;
+    }
+    const TvynConditions warunki = warunekKluczy(m_tabela->getPrimaryKey(), *klucze);
+    QString pole;
+    return m_tabela->UpdateWhere(wartosci, pole, m_tabela->MakeWhere(&warunki, QString()), sprawdzaj);
+}
+
+QString TLog::ListaBledow(int, const QString &)
+{
+    return QString();
+}
+
+int TLog::SprawdzPoprawnosc(const QString &, TAppMapa *, QString &, bool, bool)
+{
+    return 1;
+}
+
+int TLog::WstawPustyRekord(TAppMapa *, TAppMapa *)
+{
+    return 0;
+}
+
+int TLog::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    return otworzEdycje(false, QStringLiteral("0"), params, wartosci, owner);
+}
+
+int TLog::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    return otworzEdycje(true, QString::number(id), params, wartosci, owner);
+}
+
+int TLog::EdytujWiele(TAppMapa *, TAppMapa *, QWidget *)
+{
+    if (AppIF)
+        AppIF->Blad(-108, QStringLiteral("1"), vynKmn::kmnInformacja, 0);
+    return 0;
+}
+
+int TLog::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    return otworzEdycje(false, QString::number(id), params, wartosci, owner);
+}
+
+int TLog::Usun(const QString &pk, TAppMapa *)
+{
+    return m_tabela ? AppLog::Usun(m_tabela, pk) : -1;
+}
+
+int TLog::UsunWiele(const QString &pkList, TAppMapa *params)
+{
+    if (pkList.isEmpty())
+        return 0;
+    if (!m_tabela)
+        return -1;
+    std::optional<QStringList> klucze = KluczeCalkowite(pkList);
+    if (!klucze) {
+        BladLogu(QStringLiteral("[TLog::UsunWiele] Niepoprawna lista kluczy '%1'.").arg(pkList));
+        return -1;
+    }
+    if (!zapytaj(params, QStringLiteral("Czy na pewno usunąć zaznaczone rekordy ?")))
+        return 0;
+    klucze->removeDuplicates();
+    const std::optional<QStringList> systemowe = kluczeSystemowe(*klucze);
+    if (!systemowe)
+        return -1;
+    for (const QString &klucz : *systemowe)
+        klucze->removeAll(klucz);
+    if (klucze->isEmpty())
+        return 0;
+    const int wynik = usunPaczkami(*klucze);
+    if (wynik > 0) {
+        const QString opis =
+            QStringLiteral("Usunieto ") + QString::number(klucze->size()) + QStringLiteral(" czynnosci");
+        const TAppMapa historia{{QStringLiteral("OPIS"), opis}};
+        DodajHistorie(&historia, 2, m_tabela, 0);
+    }
+    return wynik;
+}
+
+void TLog::ZmienDbTech(TvynDbTech *dbt)
+{
+    if (m_tabela && dbt)
+        m_tabela->ChangeDbT(dbt);
+}
+
+// ---- Non-virtual operations ----------------------------------------------------------------------------
+
+int TLog::Blad(int kod, const QString &szczegoly, vynKmn::KmnTyp typ)
+{
+    const QString tekst = ListaBledow(kod, szczegoly);
+    if (!tekst.isEmpty() && AppIF)
+        AppIF->Kom(tekst, typ, 0);
+    return kod;
+}
+
+int TLog::Zapisz(bool edycja, const QString &pk, QString &pole, TAppMapa *wartosci, bool waliduj, bool sprawdzaj)
+{
+    MapD(QStringLiteral("TLog::Zapisz->_values"), wartosci);
+    TextD(QStringLiteral("TLog::Zapisz->_trybEdycji"), edycja ? QStringLiteral("Tak") : QStringLiteral("Nie"));
+    TextD(QStringLiteral("TLog::Zapisz->_pkValue"), pk);
+    if (!m_tabela || !wartosci)
+        return -1;
+    if (waliduj) {
+        const int poprawnosc = SprawdzPoprawnosc(pk, wartosci, pole, edycja, false);
+        if (poprawnosc <= 0)
+            return poprawnosc;
+    }
+    const QString klucz = !edycja && pk == QLatin1String("0") ? NewPKValue() : pk;
+    const TAppMapa zapisane = edycja ? zapisaneWartosci(klucz, *wartosci) : TAppMapa();
+    const int wynik = edycja ? AppLog::Edytuj(m_tabela, klucz, pole, wartosci, sprawdzaj)
+                             : AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj);
+    if (wynik > 0) {
+        (*wartosci)[kZmiany] = tekstZmian(*wartosci, edycja ? &zapisane : nullptr);   // cut by DodajHistorie
+        DodajHistorie(wartosci, edycja ? 1 : 0, m_tabela, wynik);
+        wartosci->erase(kZmiany);
+    }
+    return wynik;
+}
+
+int TLog::UsunRekord(const QString &pk, TAppMapa *params)
+{
+    if (!m_tabela)
+        return -1;
+    TAppMapa rekord;
+    m_tabela->SelectRecordPk(&rekord, pk, true);
+    if (vynValue(&rekord, kSystemowy, QStringLiteral("0")) == QLatin1String("1"))
+        return 0;
+    QString pole;
+    const int poprawnosc = SprawdzPoprawnosc(pk, &rekord, pole, false, true);
+    if (poprawnosc <= 0)
+        return poprawnosc;
+    if (!zapytaj(params, QStringLiteral("Czy na pewno usunąć wskazany rekord ?")))
+        return 0;
+    const int wynik = Usun(pk, params);
+    if (wynik > 0) {
+        UsunZalaczniki(pk, QString::number(m_identyfikator));
+        DodajHistorie(&rekord, 2, m_tabela, vyn::rtl::StrToIntDef(pk, 0));
+    }
+    return wynik;
+}
+
+int TLog::Transakcja(bool start, bool zatwierdz, TvynDbTech *dbt)
+{
+    if (!dbt)
+        return -1;
+    if (start) {
+        ZmienDbTech(dbt);
+        return dbt->StartTrans();
+    }
+    const int wynik = zatwierdz ? dbt->CommitTrans() : dbt->RollbackTrans();
+    ZmienDbTech(DomyslnyDbT());
+    return wynik;
+}
+
+int TLog::UsunZalaczniki(const QString &idRekordu, const QString &identyfikator)
+{
+    const std::optional<qint64> rekord = Calkowita(idRekordu);
+    const std::optional<qint64> mi = Calkowita(identyfikator);
+    TvynTable *zalaczniki = AppIF ? AppIF->Tables.Val(IDX("MI_ZLC")) : nullptr;
+    TvynTable *naglowki = AppIF ? AppIF->Tables.Val(IDX("MI_ZNG")) : nullptr;
+    TvynDbTechIBC *dbt = AppDM ? AppDM->DbT : nullptr;
+    if (!rekord || !mi || !zalaczniki || !naglowki || !dbt || !dbt->MainConnection())
+        return -1;
+
+    QList<int> wersje;
+    {
+        vyn::fb::FbStatement st(*dbt->MainConnection());
+        const QString sql = QStringLiteral("SELECT Z.ID FROM ZALACZNIKI Z "
+                                           "JOIN ZALACZNIKI_NAGLOWKI N ON Z.FK_ZLC_ZNG = N.ID "
+                                           "WHERE N.MI = ? AND N.ID_REKORDU = ?");
+        if (!st.prepare(dbt->getTransaction(), sql)
+            || !st.bindAll({*mi, *rekord}) || !st.execute(dbt->getTransaction())) {
+            BladLogu(QStringLiteral("[TLog::UsunZalaczniki] ") + st.lastError().toString());
+            return -1;
+        }
+        while (st.fetch())
+            wersje << st.value(0).toInt();
+        if (st.lastError())
+            return -1;
+    }
+    int wynik = 1;
+    for (const int id : std::as_const(wersje)) {
+        wynik = zalaczniki->DeletePk(QString::number(id));
+        if (wynik > 0)
+            wynik = AppLog::UsunPlikBinarny(id);
+        if (wynik < 1)
+            return wynik;
+    }
+    const TAppMapa naglowek{{QStringLiteral("MI"), QString::number(*mi)},
+                            {QStringLiteral("ID_REKORDU"), QString::number(*rekord)}};
+    naglowki->DeleteWhere(naglowki->MakeWhere(&naglowek, QString()));
+    return wynik;
+}
+
+// ---- Published operations ------------------------------------------------------------------------------
+
+void TLog::UstawOperacje(int k, TLogOperation operacja)
+{
+    if (k >= 0 && k < iLICZBA_OPERACJI)
+        m_operacje[std::size_t(k)] = std::move(operacja);
+    else
+        BladLogu(QStringLiteral("[TLog] Operacja %1 poza zakresem 0..%2.").arg(k).arg(iLICZBA_OPERACJI - 1));
+}
+
+bool TLog::MaOperacje(int k) const
+{
+    return k >= 0 && k < iLICZBA_OPERACJI && bool(m_operacje[std::size_t(k)]);
+}
+
+int TLog::Operacja(int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik) const
+{
+    if (!MaOperacje(k)) {
+        BladLogu(QStringLiteral("[TLog] Obiekt logiki %1 nie ma operacji %2.").arg(m_identyfikator).arg(k));
+        return -1;
+    }
+    try {
+        return m_operacje[std::size_t(k)](params, owner, id, wynik);
+    } catch (...) {
+        BladLogu(QStringLiteral("[TLog] Wyjątek w operacji %2 obiektu logiki %1.").arg(m_identyfikator).arg(k));
+        return -1;
+    }
+}
+
+// ---- Private ------------------------------------------------------------------------------------------
+
+int TLog::otworzEdycje(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    if (!AppIF || !AppIF->Edits.Exs(m_identyfikator)) {
+        BladLogu(QStringLiteral("[TLog] Brak formularza edycji dla indeksu %1.").arg(m_identyfikator));
+        return -1;
+    }
+    try {
+        return AppIF->Edits.Val(m_identyfikator)(m_identyfikator, edycja, id, params, wartosci, owner);
+    } catch (...) {
+        BladLogu(QStringLiteral("[TLog] Wyjątek w formularzu edycji dla indeksu %1.").arg(m_identyfikator));
+        return -1;
+    }
+}
+
+bool TLog::zapytaj(const TAppMapa *params, const QString &pytanie) const
+{
+    if (vynValue(params, QStringLiteral("_@DONT_ASK"), QStringLiteral("0")) != QLatin1String("0"))
+        return true;
+    return AppIF && AppIF->Kom(pytanie, vynKmn::kmnZapytanie, 0) == vynKmn::odpTak;
+}
+
+TAppMapa TLog::zapisaneWartosci(const QString &pk, const TAppMapa &wartosci) const
+{
+    QStringList pola;
+    for (const auto &entry : wartosci) {
+        const QString &kolumna = entry.first;
+        if (kolumna != kUztId && kolumna != kNowy && JestIdentyfikatorem(kolumna) && m_tabela->FieldExists(kolumna))
+            pola << kolumna;
+    }
+    if (m_tabela->FieldExists(kKod) && !pola.contains(kKod))
+        pola << kKod;
+    TAppMapa zapisane;
+    if (pola.isEmpty())
+        return zapisane;
+    const TAppMapa klucz{{m_tabela->getPrimaryKey(), pk}};
+    m_tabela->SelectRecordWhereFields(&zapisane, pola.join(u','), m_tabela->MakeWhere(&klucz, QString()), true);
+    return zapisane;
+}
+
+std::optional<QStringList> TLog::kluczeSystemowe(const QStringList &klucze) const
+{
+    QStringList systemowe;
+    if (!m_tabela->FieldExists(kSystemowy))
+        return systemowe;
+    for (qsizetype i = 0; i < klucze.size(); i += iPACZKA_USUWANIA) {
+        TvynConditions warunki = warunekKluczy(kId, klucze.mid(i, iPACZKA_USUWANIA));
+        warunki.emplace(kSystemowy,
+                        TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("1"), QString(), false, false));
+        vyn::data::StringList lista;
+        if (m_tabela->SelectListWhere(&lista, kId, m_tabela->MakeWhere(&warunki, QString()), false, false, false) < 0)
+            return std::nullopt;
+        for (const QString &klucz : lista.texts())
+            systemowe << QString::number(vyn::rtl::StrToInt64Def(klucz, 0));
+    }
+    return systemowe;
+}
+
+int TLog::usunPaczkami(const QStringList &klucze)
+{
+    const auto paczki = [&] {
+        int wynik = 1;
+        for (qsizetype i = 0; i < klucze.size() && wynik > 0; i += iPACZKA_USUWANIA)
+            wynik = AppLog::UsunWiele(m_tabela, klucze.mid(i, iPACZKA_USUWANIA).join(u','));
+        return wynik;
+    };
+    // Inside a transaction of the caller the statements join it; the caller commits.
+    if (m_tabela->getDbT() != DomyslnyDbT())
+        return paczki();
+    const WlasnyDbT dbt;
+    if (!dbt)
+        return -1;
+    int wynik = Transakcja(true, false, dbt.get()) > 0 ? paczki() : -1;
+    const int koniec = Transakcja(false, wynik > 0, dbt.get());
+    if (wynik > 0 && koniec < 1)
+        wynik = -1;
+    return wynik;
+}

@@ -1,0 +1,153 @@
+#pragma once
+// TLog: the base of every module's business-logic class. One object per entity identifier, made by
+// the module's registration and stored in AppIF->Logs at the identifier's number, where lists, edit
+// forms and other modules find it. It binds the identifier to its table record and gives the
+// generic behaviour: save with validation, new key, change history; delete with protection of
+// system rows, confirmation and attachment clean-up; the edit form to add, edit or clone; and a
+// transaction of its own.
+//
+// A module's logic class overrides what its entity needs and publishes further operations in the
+// numbered slots, which other modules call by position:
+//
+//     class LogMsz : public TLog {
+//     public:
+//         LogMsz() : TLog(IDX("MI_MSZ")) { UstawOperacje(0, &LogMsz::Przypisz); }
+//         QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_MSZ_ID")); }
+//         QString ListaBledow(int kod, const QString &) override { return kod == -1001 ? "..." : QString(); }
+//         int SprawdzPoprawnosc(const QString &pk, TAppMapa *w, QString &pole, bool edycja, bool usuwanie) override;
+//     private:
+//         int Przypisz(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+//     };
+//     AppIF->Logs.InsOvr(IDX("MI_MSZ"), new LogMsz);               // the registration
+//     AppIF->Logs.Val(n)->Operacja(0, &params, this, id, &wynik);  // another module
+//
+// Multi-step work in one transaction:
+//     TvynDbTechIBC *t = AppDM->NewDbT<TvynDbTechIBC>(false);
+//     log->Transakcja(true, false, t);  ... log->Zapisz(...) ...  log->Transakcja(false, ok, t);
+//     AppDM->DeleteDbT(t);
+
+#include "pkgAppBase_export.h"
+#include "vynKmn.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+
+class QWidget;
+class TvynDbTech;
+class TvynTable;
+class TvynView;
+
+using TAppMapa = std::map<QString, QString>;
+
+// One published operation: parameter map, owner component, record id, result map; an int result.
+using TLogOperation = std::function<int(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)>;
+
+class PKGAPPBASE_EXPORT TLog
+{
+public:
+    static constexpr int iLICZBA_OPERACJI = 30;
+    // Keys sent in one delete statement.
+    static constexpr int iPACZKA_USUWANIA = 500;
+
+    // Binds the object to the identifier number and its table record (none for a negative number or
+    // MI_MAIN; a number without a record shows "Nie znaleziono obiektu sql [ n ] dla obiektu logiki !").
+    explicit TLog(int identyfikator);
+    virtual ~TLog();
+    TLog(const TLog &) = delete;
+    TLog &operator=(const TLog &) = delete;
+
+    // ---- Virtual operations, in this order ----
+
+    // A new key for an insert; empty here.
+    virtual QString NewPKValue();
+    virtual void Services();
+    // Writes the same values into every record of the key list (required check with `sprawdzaj`):
+    // the update's result; -107 for no values; -1 without a table or for a key that is no integer.
+    virtual int ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool sprawdzaj);
+    // The text of one of the class's negative codes; empty here.
+    virtual QString ListaBledow(int kod, const QString &szczegoly);
+    // Positive accepts; 0 or a negative code refuses. 1 here.
+    virtual int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie);
+    // Stores a new record from the values and returns its key; 0 (not supported) here.
+    virtual int WstawPustyRekord(TAppMapa *params, TAppMapa *wartosci);
+    // The module's edit form to add, to edit record id, to edit several records (refused here with
+    // the text of -108, result 0) or to add a copy of record id; what the form returns.
+    virtual int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
+    virtual int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
+    virtual int EdytujWiele(TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
+    virtual int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
+    // Deletes one record by key (1; -1, -104, -105).
+    virtual int Usun(const QString &pk, TAppMapa *params);
+    // Deletes the records of the key list after the question (unless "_@DONT_ASK" is not "0"), all in
+    // one transaction and in statements of iPACZKA_USUWANIA keys. System rows (SYSTEMOWY = 1) are left
+    // out. 1, with one history row "Usunieto <n> czynnosci" for the n records deleted; 0 for an empty
+    // list, "Nie" or nothing to delete; the first failure otherwise (nothing deleted then).
+    virtual int UsunWiele(const QString &pkList, TAppMapa *params);
+    // Moves the objects the class works with onto the back-end (the table record here); derived
+    // classes moving further objects call this one too.
+    virtual void ZmienDbTech(TvynDbTech *dbt);
+
+    // ---- Non-virtual operations ----
+
+    // Shows ListaBledow(kod, szczegoly) in the message window (when there is a text); returns kod.
+    int Blad(int kod, const QString &szczegoly, vynKmn::KmnTyp typ = vynKmn::kmnBlad);
+    // Saves one record: inserts (pk "0" asks NewPKValue for a key) or updates record pk, after
+    // SprawdzPoprawnosc when `waliduj`; `sprawdzaj` turns on the required and unique checks, after
+    // which `pole` names the failing column. Writes a history row listing the changed fields.
+    // The record's key, or the refusing code.
+    int Zapisz(bool edycja, const QString &pk, QString &pole, TAppMapa *wartosci, bool waliduj, bool sprawdzaj);
+    // Deletes one record as a list asks for it: a system row is refused (0) without a message;
+    // SprawdzPoprawnosc, the question, Usun, then the record's attachments and a history row.
+    int UsunRekord(const QString &pk, TAppMapa *params);
+    // start: moves the object onto dbt and starts a transaction there. Otherwise commits (or rolls
+    // back) on dbt and moves the object back to DbT. The back-end's result (1, or -1).
+    int Transakcja(bool start, bool zatwierdz, TvynDbTech *dbt);
+    // Deletes the attachments (versions, their bytes, headers) of a record of the identifier: 1 when
+    // there were none or all went; the first failure otherwise.
+    int UsunZalaczniki(const QString &idRekordu, const QString &identyfikator);
+    // Writes one HISTORIA row from "KOD", "OPIS", "ZMIANY" and "_@MI" of the values; the insert's result,
+    // 0 for null values. Status: 0 added, 1 changed, 2 deleted, further codes of the modules.
+    int DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela, int idRekordu);
+    // Opens the history list of record idRekordu of this object's identifier.
+    void PokazHistorieRekordu(int idRekordu, QWidget *owner);
+
+    // ---- Published operations ----
+
+    // Runs slot k: its result; -1 for an empty slot or a number outside 0..29.
+    int Operacja(int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik) const;
+    bool MaOperacje(int k) const;
+
+    int Identyfikator() const { return m_identyfikator; }
+    TvynTable *Tabela() const { return m_tabela; }
+
+protected:
+    // Fills slot k (once, in the derived constructor).
+    void UstawOperacje(int k, TLogOperation operacja);
+    template <class T>
+    void UstawOperacje(int k, int (T::*metoda)(TAppMapa *, QWidget *, int, TAppMapa *))
+    {
+        T *obiekt = static_cast<T *>(this);
+        UstawOperacje(k, [obiekt, metoda](TAppMapa *p, QWidget *o, int id, TAppMapa *w) {
+            return (obiekt->*metoda)(p, o, id, w);
+        });
+    }
+
+private:
+    int otworzEdycje(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
+    bool zapytaj(const TAppMapa *params, const QString &pytanie) const;
+    // The stored values of the saved columns (and KOD) of record pk, before an update.
+    TAppMapa zapisaneWartosci(const QString &pk, const TAppMapa &wartosci) const;
+    // "caption=value; " for each changed (update) or non-empty (insert) value, in key order.
+    QString tekstZmian(const TAppMapa &wartosci, const TAppMapa *zapisane) const;
+    // Keys of the list whose rows are system rows; nullopt when they cannot be read.
+    std::optional<QStringList> kluczeSystemowe(const QStringList &klucze) const;
+    int usunPaczkami(const QStringList &klucze);
+
+    int m_identyfikator;
+    TvynTable *m_tabela = nullptr;
+    std::array<TLogOperation, iLICZBA_OPERACJI> m_operacje;
+};

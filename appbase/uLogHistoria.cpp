@@ -1,0 +1,95 @@
+// TLog: the change history (HISTORIA), one row per save, deletion or business operation.
+#include "uLog.h"
+
+#include "uAppLog.h"
+#include "uAppLogPomoc.h"
+
+#include "Identifiers.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uvynDbTechIBC.h"
+#include "uvynTable.h"
+
+using AppLog::vynValue;
+
+namespace {
+
+const QString kKod = QStringLiteral("KOD");
+const QString kOpis = QStringLiteral("OPIS");
+const QString kZmiany = QStringLiteral("ZMIANY");
+
+// Widths of the text columns of HISTORIA.
+constexpr int kSzerokoscKodu = 35;
+constexpr int kSzerokoscOpisu = 1000;
+constexpr int kSzerokoscZmian = 1000;
+
+// The identifier number under which the table record is registered; 0 when none.
+int numerTabeli(const TvynTable *tabela)
+{
+    if (!tabela || !AppIF)
+        return 0;
+    for (int i = 0; i < TAppInterface::TSize(); ++i)
+        if (AppIF->Tables.Val(i) == tabela)
+            return i;
+    return 0;
+}
+
+// The back-end of the object's table when it works on the main connection, so that inside a
+// transaction of the object the row joins it and a rollback takes it back too; else the history
+// table's own.
+TvynDbTech *backEndHistorii(const TvynTable *tabela)
+{
+    auto *dbt = tabela ? dynamic_cast<TvynDbTechIBC *>(tabela->getDbT()) : nullptr;
+    return dbt && AppDM && dbt->MainConnection() == AppDM->AppDb.get() ? dbt : nullptr;
+}
+
+} // namespace
+
+QString TLog::tekstZmian(const TAppMapa &wartosci, const TAppMapa *zapisane) const
+{
+    QString tekst;
+    for (const auto &[kolumna, wartosc] : wartosci) {
+        if (kolumna == QLatin1String("UZT_ID") || kolumna == QLatin1String("NOWY"))
+            continue;
+        const bool zmiana = zapisane ? wartosc != vynValue(zapisane, kolumna) : !wartosc.isEmpty();
+        if (zmiana)
+            tekst += m_tabela->getDescription(kolumna) + u'=' + wartosc + QStringLiteral("; ");
+    }
+    return tekst;
+}
+
+int TLog::DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela, int idRekordu)
+{
+    if (!wartosci)
+        return 0;
+    TvynTable *historia = AppIF ? AppIF->Tables.Val(IDX("MI_HST")) : nullptr;
+    if (!historia)
+        return -1;
+
+    QString kod = vynValue(wartosci, kKod);
+    if (status == 1 && kod.isEmpty() && tabela && tabela->FieldExists(kKod))
+        tabela->SelectFieldPk(kod, kKod, QString::number(idRekordu));
+    int mi = AppLog::vynIntValue(wartosci, QStringLiteral("_@MI"), 0);
+    if (mi == 0)
+        mi = numerTabeli(tabela);
+
+    TAppMapa wiersz{{QStringLiteral("MI"), QString::number(mi)},
+                    {QStringLiteral("ID_REKORDU"), QString::number(idRekordu)},
+                    {QStringLiteral("KOD_REKORDU"), kod.left(kSzerokoscKodu)},
+                    {QStringLiteral("STATUS_ZMIANY"), QString::number(status)},
+                    {QStringLiteral("FK_LGW"), AppLogPomoc::IdLogowania()},
+                    {kOpis, vynValue(wartosci, kOpis).left(kSzerokoscOpisu)},
+                    {kZmiany, vynValue(wartosci, kZmiany).left(kSzerokoscZmian)}};
+    QString pole;
+    return historia->Insert(&wiersz, pole, true, true, backEndHistorii(m_tabela));
+}
+
+void TLog::PokazHistorieRekordu(int idRekordu, QWidget *owner)
+{
+    if (m_identyfikator < 0 || !AppIF)
+        return;
+    const int hst = IDX("MI_HST");
+    TAppMapa params{{QStringLiteral("_MI"), QString::number(m_identyfikator)},
+                    {QStringLiteral("_ID"), QString::number(idRekordu)}};
+    AppIF->fmLista(hst, false, hst, hst, &params, owner);
+}
