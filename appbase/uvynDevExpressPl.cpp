@@ -390,3 +390,15 @@ QString TvynDevExpressPl::Tekst(const QString &identyfikator, const QString &dom
 {
     return teksty().value(identyfikator, domyslny);
 }
+
+QString TvynDevExpressPl::TekstPolski(const char *identyfikator)
+{
+    const QString klucz = QString::fromLatin1(identyfikator);
+    if (teksty().contains(klucz))
+        return teksty().value(klucz);
+    QString tekst;
+    for (const Wiersz &w : kWiersze)
+        if (qstrcmp(w.identyfikator, identyfikator) == 0)
+            tekst = QString::fromUtf8(w.tekst);
+    return tekst;
+}

@@ -28,4 +28,6 @@ public:
     // The override of one text, and the text in force (the default while none is set).
     static void UstawTekst(const QString &identyfikator, const QString &tekst);
     static QString Tekst(const QString &identyfikator, const QString &domyslny = QString());
+    // The text in force, or else the table's own text of the identifier (for windows of our own).
+    static QString TekstPolski(const char *identyfikator);
 };

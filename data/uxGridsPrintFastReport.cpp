@@ -140,6 +140,8 @@ int TxGridsPrintFastReport::PrintGrid(TxGridSettings *master, std::vector<TxGrid
     footer.memos << number;
     page.bands << footer;
 
+    if (OnPage)
+        OnPage(page);
     m_report->addPage(page);
     m_report->showReport();
     if (details.empty())

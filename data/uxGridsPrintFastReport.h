@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ class TxPrintableGrid;
 namespace vyn::report {
 class Report;
 struct Band;
+struct Page;
 } // namespace vyn::report
 
 class VYN_DATA16_EXPORT TxGridsPrintFastReport : public QObject
@@ -56,6 +58,8 @@ public:
     int RightIndent = 5;
     bool MasterRotateColumnTitles = false;
     bool DetailShowGridTitle = false;
+    // Called with the page of each print before it is laid out, so that a caller can adjust its bands.
+    std::function<void(vyn::report::Page &)> OnPage;
 
 private:
     static constexpr int ExMargin = 75;

@@ -1,0 +1,175 @@
+// The action PRINT_GRID: the preview it opens and the commands it offers for grids and pivot grids.
+#include "AppBaseTestSupport.h"
+#include "Report.h"
+#include "uvynPrintingSystemTools.h"
+#include "uxPrintableGrid.h"
+#include "uvynObject.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Podglad = TvynPodgladWydruku;
+
+QStandardItemModel *products(QObject *owner)
+{
+    auto *model = new QStandardItemModel(0, 3, owner);
+    model->setHorizontalHeaderLabels({QStringLiteral("Kod"), QStringLiteral("Nazwa"), QStringLiteral("Ilość")});
+    for (int i = 1; i <= 60; ++i)
+        model->appendRow({new QStandardItem(QStringLiteral("P%1").arg(i)), new QStandardItem(QStringLiteral("Wyrób %1").arg(i)),
+                          new QStandardItem(QString::number(i * 3))});
+    return model;
+}
+
+// A pivot grid's cells: the data column is left out when asked.
+class Pivot : public QObject, public TxPrintablePivot
+{
+public:
+    std::unique_ptr<TxPrintableGrid> printableGrid(bool withDataFields) const override
+    {
+        lastWithDataFields = withDataFields;
+        struct Cells : TxPrintableGrid
+        {
+            const QAbstractItemModel *m;
+            bool data;
+            int columnCount() const override { return m->columnCount(); }
+            QString columnCaption(int c) const override { return m->headerData(c, Qt::Horizontal).toString(); }
+            QString columnField(int c) const override { return columnCaption(c); }
+            int columnWidth(int) const override { return 100; }
+            bool columnVisible(int c) const override { return data || c < 2; }
+            const QAbstractItemModel *model() const override { return m; }
+            QList<int> selectedRows() const override { return {}; }
+        };
+        auto cells = std::make_unique<Cells>();
+        cells->m = model;
+        cells->data = withDataFields;
+        return cells;
+    }
+    QStandardItemModel *model = products(this);
+    mutable bool lastWithDataFields = true;
+};
+
+struct Seen
+{
+    bool shown = false;
+    QString title;
+    bool maximised = false;
+    bool print = false, setup = false, styles = false, margins = false;
+    QStringList firstPage;
+    int pages = 0;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+TvynPrintingSystemTools *action()
+{
+    static TvynPrintingSystemTools *registered = [] {
+        auto *a = vynNew<TvynPrintingSystemTools>();
+        IF->ActReg(QStringLiteral("PRINT_GRID"), a);
+        return a;
+    }();
+    return registered;
+}
+
+Seen print(QObject *component, std::initializer_list<std::pair<const char *, QVariant>> values)
+{
+    action();
+    TvynParametry p;
+    p.Obiekty.Ins(QStringLiteral("COMPONENT"), component);
+    for (const auto &[key, value] : values)
+        p.InsOvr(QString::fromLatin1(key), value);
+    Seen seen;
+    QTimer::singleShot(0, [&seen] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *preview = qobject_cast<Podglad *>(w);
+            if (!preview || !preview->isVisible())
+                continue;
+            seen.shown = true;
+            seen.title = preview->windowTitle();
+            seen.maximised = preview->windowState().testFlag(Qt::WindowMaximized);
+            seen.print = preview->akcja(Podglad::Drukuj);
+            seen.setup = preview->akcja(Podglad::UstawieniaStrony);
+            seen.styles = preview->akcja(Podglad::StyleWydruku);
+            seen.margins = preview->akcja(Podglad::Marginesy);
+            seen.pages = preview->raport().pageCount();
+            seen.firstPage = preview->raport().texts(0);
+            seen.orientation = preview->raport().orientation;
+            preview->reject();
+        }
+    });
+    EXPECT_EQ(IF->Exe(QStringLiteral("PRINT_GRID"), &p), QVariant(true));
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+TEST(PrintGrid, GridWithoutPrintingEnabledOffersNoPrinting)
+{
+    QTableView grid;
+    grid.setModel(products(&grid));
+    for (const QVariant &flag : {QVariant(), QVariant(QStringLiteral("0")), QVariant(QStringLiteral("tak"))}) {
+        const Seen seen = flag.isValid() ? print(&grid, {{"TYT", QStringLiteral("Wyroby")}, {"PRINTING_ENABLED", flag}})
+                                         : print(&grid, {{"TYT", QStringLiteral("Wyroby")}});
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.title, QStringLiteral("Podgląd wydruku"));
+        EXPECT_TRUE(seen.maximised);
+        EXPECT_FALSE(seen.print);
+        EXPECT_FALSE(seen.setup);
+        EXPECT_FALSE(seen.styles);
+        EXPECT_FALSE(seen.margins);
+    }
+}
+
+TEST(PrintGrid, GridWithPrintingEnabledShowsTitleAndPageNumbers)
+{
+    QTableView grid;
+    grid.setModel(products(&grid));
+    for (const QVariant &flag : {QVariant(QStringLiteral("1")), QVariant(1)}) {
+        const Seen seen = print(&grid, {{"TYT", QStringLiteral("Wyroby gotowe")}, {"PRINTING_ENABLED", flag}});
+        ASSERT_TRUE(seen.shown);
+        EXPECT_TRUE(seen.print);
+        EXPECT_TRUE(seen.setup);
+        EXPECT_FALSE(seen.styles);
+        EXPECT_EQ(seen.orientation, QPageLayout::Landscape);
+        EXPECT_GE(seen.pages, 2);
+        EXPECT_TRUE(seen.firstPage.contains(QStringLiteral("Wyroby gotowe")));
+        EXPECT_TRUE(seen.firstPage.contains(QStringLiteral("Wyrób 1")));
+        EXPECT_TRUE(seen.firstPage.contains(QStringLiteral("1")));   // the page number
+    }
+    const Seen untitled = print(&grid, {});
+    EXPECT_FALSE(untitled.firstPage.contains(QStringLiteral("Wyroby gotowe")));
+}
+
+TEST(PrintGrid, PivotAddsItsCommandsAndGridsStartAgainFromNone)
+{
+    Pivot pivot;
+    QTableView grid;
+    grid.setModel(products(&grid));
+
+    const Seen first = print(&pivot, {{"TYT", QStringLiteral("Analiza")}});
+    ASSERT_TRUE(first.shown);
+    EXPECT_TRUE(first.print && first.setup && first.styles && first.margins);
+    EXPECT_TRUE(pivot.lastWithDataFields);
+    EXPECT_TRUE(first.firstPage.contains(QStringLiteral("Ilość")));
+
+    const Seen hidden = print(&pivot, {{"HIDE_DATAFIELDS", QStringLiteral("1")}});
+    EXPECT_FALSE(pivot.lastWithDataFields);
+    EXPECT_FALSE(hidden.firstPage.contains(QStringLiteral("Ilość")));
+
+    const Seen after = print(&grid, {{"HIDE_DATAFIELDS", QStringLiteral("1")}});
+    EXPECT_FALSE(after.print || after.setup || after.styles || after.margins);
+    EXPECT_TRUE(after.firstPage.contains(QStringLiteral("Ilość")));   // no effect on grids
+    EXPECT_EQ(action()->Polecenia(), Podglad::Polecenia());
+}
+
+TEST(PrintGrid, OtherComponentsPrintNothing)
+{
+    QObject other;
+    EXPECT_FALSE(print(&other, {{"PRINTING_ENABLED", QStringLiteral("1")}}).shown);
+    EXPECT_FALSE(print(nullptr, {}).shown);
+}
+
+} // namespace
