@@ -1,0 +1,207 @@
+// The dictionary records against the databases the program creates from db/, and the checker
+// itself against a small fixture.
+
+#include "ProgramDatabases.h"
+#include "SchemaCheck.h"
+
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using sysdict::SchemaNotes;
+using namespace vyn::dict;
+
+namespace {
+
+// Objects that may still wait for later parts of the schema. The list may lose entries, never
+// gain one: a dictionary object comes with its DDL.
+const QSet<QString> kMayStillWait = {
+    QStringLiteral("V_LOGOWANIA"),
+    QStringLiteral("V_HISTORIA"),
+    QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),
+};
+
+SchemaNotes programNotes()
+{
+    QFile file(ProgramDatabases::scriptRoot() + QStringLiteral("/PENDING.md"));
+    SchemaNotes notes;
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !SchemaNotes::parse(QString::fromUtf8(file.readAll()), &notes, &error))
+        ADD_FAILURE() << "db/PENDING.md: " << (error.isEmpty() ? file.errorString() : error).toStdString();
+    return notes;
+}
+
+QStringList check(const sysdict::RecordFiles &records, const SchemaNotes &notes)
+{
+    const ProgramDatabases &db = ProgramDatabases::instance();
+    return sysdict::checkSchema(records, db.main(), db.binaries(), notes);
+}
+
+} // namespace
+
+TEST(SchemaConsistency, EveryDictionaryRecordMatchesTheCreatedDatabases)
+{
+    const SchemaNotes notes = programNotes();
+    const QStringList findings = check(allRecords(), notes);
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+
+    for (const sysdict::PendingObject &p : notes.pending)
+        EXPECT_TRUE(kMayStillWait.contains(p.name))
+            << p.name.toStdString() << " joined the pending list; it may only shrink";
+}
+
+// ---- the checker on its own fixture (tests/sysdict/sql/010_fixture.sql) ----------------------------
+
+namespace {
+
+// Records of the fixture, as data that each case below changes in one place.
+struct Fixture
+{
+    std::vector<Column> table{
+        {"ID", tInt, true, true, "ID"},          {"KOD", tText, true, true, "Kod"},
+        {"NAZWA", tText, false, false, "Nazwa"}, {"LICZNIK", tInt, true, false, "Licznik"},
+        {"KWOTA", tNum, false, false, "Kwota"},  {"UWAGI", tBlob, false, false, "Uwagi"},
+    };
+    // A view column may be required in a record: views carry no NOT NULL to compare.
+    std::vector<Column> view{
+        {"ID", tInt, false, false, "ID"}, {"KOD", tText, true, false, "Kod"}, {"NAZWA", tText, false, false, "Nazwa"}};
+    std::vector<Param> proc{
+        {"PO_WYNIK", pOut, tInt}, {"PO_LISTA", pOut, tText}, {"PI_ID", pIn, tInt}, {"PI_KOD", pIn, tText}};
+    std::vector<Record> records{
+        {RecordKind::Table, "SD_PROBA", "MI_UZT", "ID", {}, {}},
+        {RecordKind::View, "V_SD_PROBA", "MI_UZT", "ID", {}, {}},
+        {RecordKind::Procedure, "P_SD_PROBA", "SPI_P_UZT_KLONUJ", nullptr, {}, {}},
+    };
+    std::vector<Column> extra;   // columns of a record a case adds
+    SchemaNotes notes;
+
+    QStringList check()
+    {
+        records[0].columns = table;
+        records[1].columns = view;
+        records[2].params = proc;
+        for (std::size_t i = 3; i < records.size(); ++i)
+            records[i].columns = extra;
+        return ::check({records}, notes);
+    }
+};
+
+struct Case
+{
+    const char *what;
+    std::function<void(Fixture &)> change;
+    std::vector<const char *> findings;
+};
+
+const Case kCases[] = {
+    {"a column renamed in the script",
+     [](Fixture &f) {
+         f.extra = {{"ID", tInt, true, true, "ID"}, {"NAZWA", tText, false, false, "Nazwa"}};
+         f.records.push_back({RecordKind::Table, "SD_ZMIENIONA", "MI_UZT", "ID", {}, {}});
+     },
+     {"SD_ZMIENIONA: column NAZWA is missing from the database",
+      "SD_ZMIENIONA: column NAZWA_PELNA is not in the record"}},
+    {"a column renamed in the record",
+     [](Fixture &f) { f.table[2].name = "NAZWA_PELNA"; },
+     {"SD_PROBA: column NAZWA_PELNA is missing from the database", "SD_PROBA: column NAZWA is not in the record"}},
+    {"columns in another order",
+     [](Fixture &f) { std::swap(f.view[1], f.view[2]); },
+     {"V_SD_PROBA: columns in another order: database (ID, KOD, NAZWA), record (ID, NAZWA, KOD)"}},
+    {"an incompatible type",
+     [](Fixture &f) { f.table[4].type = tInt; },
+     {"SD_PROBA: column KWOTA is NUMERIC(18,4) in the database, type code 0 in the record"}},
+    {"a text blob read as a number",
+     [](Fixture &f) { f.table[5].type = tNum; },
+     {"SD_PROBA: column UWAGI is BLOB SUB_TYPE TEXT in the database, type code 2 in the record"}},
+    {"a required flag",
+     [](Fixture &f) { f.table[2].required = true; },
+     {"SD_PROBA: column NAZWA is nullable in the database, required in the record"}},
+    {"a unique flag",
+     [](Fixture &f) { f.table[1].unique = false; },
+     {"SD_PROBA: column KOD is unique in the database, not unique in the record"}},
+    {"another key column",
+     [](Fixture &f) { f.records[0].key = "KOD"; },
+     {"SD_PROBA: primary key (ID) in the database, KOD in the record"}},
+    {"a parameter's direction",
+     [](Fixture &f) { f.proc[2].direction = pOut; },
+     {"P_SD_PROBA: parameter PI_ID is an input in the database, an output in the record"}},
+    {"parameters in another order",
+     [](Fixture &f) { std::swap(f.proc[2], f.proc[3]); },
+     {"P_SD_PROBA: input parameters in another order: database (PI_ID, PI_KOD), record (PI_KOD, PI_ID)"}},
+    {"a parameter missing from the record",
+     [](Fixture &f) { f.proc.pop_back(); },
+     {"P_SD_PROBA: parameter PI_KOD is not in the record"}},
+    {"another kind",
+     [](Fixture &f) { f.records[1].kind = RecordKind::Table; },
+     {"V_SD_PROBA: is a view in the database, a table in the record"}},
+    {"an object missing",
+     [](Fixture &f) {
+         f.records.push_back({RecordKind::View, "V_SD_BRAK", "MI_UZT", "ID", {}, {}});
+     },
+     {"V_SD_BRAK: missing from the main database"}},
+    {"an object in the other database",
+     [](Fixture &f) { f.records[0].backEnd = BackEnd::Binaries; },
+     {"SD_PROBA: missing from the binaries database",
+      "SD_PROBA: lives in the binaries database, which the notes do not say"}},
+    {"a pending object that exists",
+     [](Fixture &f) {
+         f.notes.pending << sysdict::PendingObject{QStringLiteral("P_SD_PROBA"), QStringLiteral("procedure")};
+     },
+     {"P_SD_PROBA: exists now: remove it from the pending list"}},
+    {"a noted extra column that is not there",
+     [](Fixture &f) {
+         f.notes.deviations << sysdict::Deviation{QStringLiteral("V_SD_PROBA"), QStringLiteral("OPIS"),
+                                                  QStringLiteral("extra-column"), QString()};
+     },
+     {"V_SD_PROBA: extra column OPIS of the notes does not exist"}},
+    {"a noted type that is not the database's",
+     [](Fixture &f) {
+         f.notes.deviations << sysdict::Deviation{QStringLiteral("SD_PROBA"), QStringLiteral("LICZNIK"),
+                                                  QStringLiteral("type"), QStringLiteral("NUMERIC(18,0): big")};
+     },
+     {"SD_PROBA: column LICZNIK is BIGINT, the notes say \"NUMERIC(18,0): big\""}},
+};
+
+} // namespace
+
+TEST(SchemaChecker, AcceptsMatchingRecordsWithCompatibleTypes)
+{
+    Fixture f;
+    const QStringList findings = f.check();
+    EXPECT_TRUE(findings.isEmpty()) << findings.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(SchemaChecker, ReportsEachDifference)
+{
+    for (const Case &c : kCases) {
+        Fixture f;
+        c.change(f);
+        QStringList expected;
+        for (const char *finding : c.findings)
+            expected << QString::fromUtf8(finding);
+        EXPECT_EQ(f.check(), expected) << c.what;
+    }
+}
+
+TEST(SchemaChecker, ReadsTheNotesTables)
+{
+    const QString text =
+        QStringLiteral("# Notes\n\n## Pending objects\n\n| object | kind | waits for |\n|---|---|---|\n"
+                       "| V_A | view | table B |\n\n## Deviations from the dictionary records\n\n"
+                       "| object | column | kind | detail |\n|---|---|---|---|\n| T | `C` | type | BIGINT: big |\n| D "
+                       "| | database | |\n");
+    SchemaNotes notes;
+    QString error;
+    ASSERT_TRUE(SchemaNotes::parse(text, &notes, &error)) << error.toStdString();
+    ASSERT_EQ(notes.pending.size(), 1);
+    EXPECT_EQ(notes.pending[0].name, QStringLiteral("V_A"));
+    EXPECT_EQ(notes.pending[0].kind, QStringLiteral("view"));
+    ASSERT_EQ(notes.deviations.size(), 2);
+    EXPECT_EQ(notes.deviations[0].column, QStringLiteral("C"));
+    EXPECT_EQ(notes.deviations[0].detail, QStringLiteral("BIGINT: big"));
+    EXPECT_TRUE(notes.deviations[1].column.isEmpty());
+
+    EXPECT_FALSE(SchemaNotes::parse(QStringLiteral("## Pending objects\n\nnone\n"), &notes, &error));
+}
