@@ -3,69 +3,31 @@
 #include "uvynDbEngine.h"
 #include "vynStringList.h"
 
-#include "Convert.h"
 #include "FbAttachment.h"
 #include "FbNamedParams.h"
+#include "FbProcedure.h"
 #include "FbQuery.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
 #include "MessageBox.h"
-#include "Regional.h"
 
-#include <QDateTime>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <functional>
 #include <optional>
 
 using vyn::fb::FbAttachment;
-using vyn::fb::FbColumn;
 using vyn::fb::FbError;
 using vyn::fb::FbStatement;
 using vyn::fb::FbTransaction;
-using vyn::rtl::FieldType;
 
 namespace {
-
-// A fixed-point text ("12345.6700") as the user's settings write it ("12345,67").
-QString decimalText(QString text)
-{
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0)
-        return text;
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
-    else
-        text[point] = vyn::rtl::regionalSettings().decimalSeparator;
-    return text;
-}
-
-// The text of a column of the current row, as a field's text reads under the user's settings.
-QString cellText(const FbStatement &st, int i)
-{
-    if (st.isNull(i))
-        return QString();
-    switch (st.column(i).type) {
-    case FieldType::Decimal: return decimalText(st.text(i));
-    case FieldType::Float:
-    case FieldType::Date:
-    case FieldType::Time:
-    case FieldType::DateTime:
-    case FieldType::Boolean: return vyn::rtl::VarToStr(st.value(i));
-    case FieldType::String:
-    case FieldType::Memo: return st.value(i).toString();
-    default: return st.text(i);
-    }
-}
 
 TvynRecord rowOf(const FbStatement &st)
 {
     TvynRecord row;
     for (int i = 0; i < st.columnCount(); ++i)
-        row.emplace(st.column(i).name, cellText(st, i));
+        row.emplace(st.column(i).name, vyn::fb::regionalText(st, i));
     return row;
 }
 
@@ -78,57 +40,6 @@ int readRows(FbStatement &st, const std::function<void(int)> &onRow)
     if (st.lastError())
         return -1;
     return count;
-}
-
-// A value for a procedure parameter, converted by its declared type; nullopt when the text
-// cannot be one.
-std::optional<QVariant> parameterValue(const FbColumn &declared, const QString &text)
-{
-    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)\\s*$"));
-    switch (declared.type) {
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::LargeInt:
-        if (!integer.match(text).hasMatch())
-            return std::nullopt;
-        return QVariant(text.trimmed());
-    case FieldType::Decimal:
-    case FieldType::Float:
-        if (!decimal.match(text).hasMatch())
-            return std::nullopt;
-        return QVariant(text.trimmed());
-    case FieldType::Date: {
-        QDate date;
-        if (!vyn::rtl::TryStrToDate(text, date))
-            return std::nullopt;
-        return QVariant(date);
-    }
-    case FieldType::Time: {
-        QTime time;
-        if (!vyn::rtl::TryStrToTime(text, time))
-            return std::nullopt;
-        return QVariant(time);
-    }
-    case FieldType::DateTime: {
-        QDateTime moment;
-        if (!vyn::rtl::TryStrToDateTime(text, moment))
-            return std::nullopt;
-        return QVariant(moment);
-    }
-    default:
-        return QVariant(text);
-    }
-}
-
-const vyn::fb::FbProcedureParameter *findParameter(const QList<vyn::fb::FbProcedureParameter> &params,
-                                                   const QString &name, vyn::fb::FbParamDirection direction)
-{
-    const QString stored = vyn::fb::storedName(name);
-    for (const auto &p : params)
-        if (p.direction == direction && p.column.name == stored)
-            return &p;
-    return nullptr;
 }
 
 } // namespace
@@ -285,7 +196,7 @@ int TvynDbTechIBC::SelField(const QString &sql, QString &value, bool paramCheck)
     QString first;
     const int rows = readRows(st, [&](int row) {
         if (row == 0 && st.columnCount() > 0)
-            first = cellText(st, 0);
+            first = vyn::fb::regionalText(st, 0);
     });
     d->select.reset();
     if (rows > 0)
@@ -302,7 +213,7 @@ int TvynDbTechIBC::SelList(const QString &sql, vyn::data::StringList *list, bool
     vyn::data::StringList lines;
     const int rows = readRows(st, [&](int) {
         const int object = withObjects && st.columnCount() > 1 ? st.value(1).toInt() : 0;
-        lines.add(st.columnCount() > 0 ? cellText(st, 0) : QString(), object);
+        lines.add(st.columnCount() > 0 ? vyn::fb::regionalText(st, 0) : QString(), object);
     });
     d->select.reset();
     if (rows > 0)
@@ -369,49 +280,19 @@ int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *
 {
     if (!d->connection)
         return -1;
-    using vyn::fb::FbParamDirection;
-    const QList<vyn::fb::FbProcedureParameter> params = d->connection->procedureParameters(d->transaction, name);
-    if (params.isEmpty() && d->connection->lastError())
-        return -1;
-
-    QList<const vyn::fb::FbProcedureParameter *> inputs;
-    for (const auto &p : params)
-        if (p.direction == FbParamDirection::Input)
-            inputs << &p;
-    QVariantList values(inputs.size());   // a parameter left out is NULL
-    const QString nullValue = DbEngine ? DbEngine->NullValue : QString();
-    if (input) {
-        for (const auto &[key, text] : *input) {
-            const auto *p = findParameter(params, key, FbParamDirection::Input);
-            if (!p)
-                return -1;
-            if (DbEngine && text == nullValue)
-                continue;
-            const std::optional<QVariant> value = parameterValue(p->column, text);
-            if (!value)
-                return -1;
-            values[inputs.indexOf(p)] = *value;
-        }
-    }
+    vyn::fb::FbProcedureCall call(*d->connection, name);
+    if (DbEngine)
+        call.setNullText(DbEngine->NullValue);
+    QStringList outputs;
     if (output)
         for (const auto &entry : *output)
-            if (!findParameter(params, entry.first, FbParamDirection::Output))
-                return -1;
-
-    QStringList marks;
-    for (qsizetype i = 0; i < inputs.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("EXECUTE PROCEDURE ") + vyn::fb::quoteIdentifier(name)
-        + (marks.isEmpty() ? QString() : QStringLiteral(" (") + marks.join(QStringLiteral(", ")) + u')');
-    FbStatement st(*d->connection);
-    if (!st.prepare(d->transaction, sql) || !st.bindAll(values) || !st.execute(d->transaction))
+            outputs << entry.first;
+    if (!call.prepare(d->transaction, input ? QMap<QString, QString>(*input) : QMap<QString, QString>(), outputs)
+        || !call.execute(d->transaction))
         return -1;
     if (output)
-        for (auto &[key, value] : *output) {
-            const int column = st.columnIndex(vyn::fb::storedName(key));
-            if (column >= 0)
-                value = cellText(st, column);
-        }
+        for (auto &[key, value] : *output)
+            value = call.outputText(key);
     return 1;
 }
 

@@ -1,8 +1,8 @@
 #include "uvynIbcDbConnection.h"
 
-#include "Convert.h"
 #include "FbAttachment.h"
 #include "FbError.h"
+#include "FbProcedure.h"
 #include "FbQuery.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
@@ -11,16 +11,10 @@
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QHash>
 #include <QThread>
-#include <QVariantList>
 
 using vyn::fb::FbAttachment;
 using vyn::fb::FbError;
-using vyn::fb::FbParamDirection;
-using vyn::fb::FbProcedureParameter;
 using vyn::fb::FbQuery;
 using vyn::fb::FbStatement;
 using vyn::fb::FbTransaction;
@@ -44,62 +38,12 @@ void czekaj(int ms)
         QThread::msleep(ulong(ms));
 }
 
-// A value as the program's text: regional formats, "" for NULL.
-QString tekst(const QVariant &value)
-{
-    return vyn::rtl::VarToStr(value);
-}
-
 // An error found here, not by the server.
 FbError bladKlienta(const QString &text)
 {
     FbError e;
     e.text = text;
     return e;
-}
-
-// The value bound to a procedure input, by the parameter's declared type.
-QVariant wartoscWejscia(const FbProcedureParameter &parametr, const QString &wartosc)
-{
-    if (wartosc == QLatin1String("NULL"))
-        return vyn::rtl::NullVariant();
-    switch (parametr.column.type) {
-    case vyn::rtl::FieldType::Date:
-    case vyn::rtl::FieldType::DateTime: {
-        QDate data;
-        if (vyn::rtl::TryStrToDate(wartosc, data))
-            return data;
-        QDateTime chwila;
-        if (vyn::rtl::TryStrToDateTime(wartosc, chwila))
-            return chwila;
-        return wartosc;
-    }
-    default:
-        return wartosc;
-    }
-}
-
-const FbProcedureParameter *parametr(const QList<FbProcedureParameter> &parametry,
-                                     FbParamDirection kierunek, const QString &nazwa)
-{
-    const QString szukana = vyn::fb::storedName(nazwa);
-    for (const FbProcedureParameter &p : parametry) {
-        if (p.direction == kierunek && p.column.name == szukana)
-            return &p;
-    }
-    return nullptr;
-}
-
-bool wszystkieZnane(const QList<FbProcedureParameter> &parametry, FbParamDirection kierunek,
-                    const TvynMap<QString> *mapa)
-{
-    if (!mapa)
-        return true;
-    for (const auto &wpis : *mapa) {
-        if (!parametr(parametry, kierunek, wpis.first))
-            return false;
-    }
-    return true;
 }
 
 // Work of an operation that found the writing transaction not started: committed when it
@@ -275,7 +219,7 @@ int TvynDbConnectionIBC::SelField(const QString &sql, QString &value, bool param
         return wynik;
     const int wiersze = d->query.recordCount();
     if (wiersze > 0 && d->query.fieldCount() > 0)
-        value = tekst(d->query.value(0, 0));
+        value = vyn::fb::regionalText(d->query, 0, 0);
     d->query.close();
     return wiersze;
 }
@@ -294,7 +238,7 @@ int TvynDbConnectionIBC::SelList(const QString &sql, QStringList &lines, QList<i
         if (objects)
             objects->clear();
         for (int wiersz = 0; wiersz < wiersze; ++wiersz) {
-            lines << tekst(q.value(wiersz, 0));
+            lines << vyn::fb::regionalText(q, wiersz, 0);
             if (objects)
                 *objects << q.value(wiersz, 1).toInt();
         }
@@ -312,7 +256,7 @@ int TvynDbConnectionIBC::SelRecord(const QString &sql, TvynMap<QVariant> *record
     const int wiersze = q.recordCount();
     if (wiersze > 0 && record) {
         for (int kolumna = 0; kolumna < q.fieldCount(); ++kolumna)
-            record->Ins(q.fieldName(kolumna), tekst(q.value(0, kolumna)));
+            record->Ins(q.fieldName(kolumna), vyn::fb::regionalText(q, 0, kolumna));
     }
     return autocommit.finish(wiersze);
 }
@@ -346,39 +290,28 @@ int TvynDbConnectionIBC::ExecProc(const QString &name, TvynMap<QString> *input, 
 {
     if (!d->attachment.isAttached() && !d->attachment.attach(d->params))
         return -1;
-    if (!d->attachment.exists(d->grid, vyn::fb::FbObjectKind::Procedure, name))
-        return -1;
-    const QList<FbProcedureParameter> parametry = d->attachment.procedureParameters(d->grid, name);
-    // Every name given must be one of the procedure's, before anything runs.
-    if (!wszystkieZnane(parametry, FbParamDirection::Input, input)
-        || !wszystkieZnane(parametry, FbParamDirection::Output, output))
-        return -1;
-    QHash<QString, QString> podane;   // by the name the procedure knows
+    vyn::fb::FbProcedureCall wywolanie(d->attachment, name);
+    wywolanie.setNullText(QStringLiteral("NULL"));
+    QMap<QString, QString> wejscia;
     if (input) {
         for (const auto &[klucz, wartosc] : *input)
-            podane.insert(vyn::fb::storedName(klucz), wartosc);
+            wejscia.insert(klucz, wartosc);
     }
-    QVariantList wartosci;
-    QStringList znaki;
-    for (const FbProcedureParameter &p : parametry) {
-        if (p.direction != FbParamDirection::Input)
-            continue;
-        const auto podany = podane.constFind(p.column.name);
-        wartosci << (podany != podane.cend() ? wartoscWejscia(p, *podany) : vyn::rtl::NullVariant());
-        znaki << QStringLiteral("?");
+    QStringList wyjscia;
+    if (output) {
+        for (const auto &wpis : *output)
+            wyjscia << wpis.first;
     }
-    QString sql = QStringLiteral("EXECUTE PROCEDURE ") + vyn::fb::quoteIdentifier(name);
-    if (!znaki.isEmpty())
-        sql += u'(' + znaki.join(QStringLiteral(", ")) + u')';
-
+    // The parameters are read in the grid's transaction: the writing one is still as the caller
+    // left it when the autocommit rule looks at it.
+    if (!wywolanie.prepare(d->grid, wejscia, wyjscia))
+        return -1;
     Autocommit autocommit(*this, d->transaction);
-    FbStatement statement(d->attachment);
-    if (!statement.prepare(d->transaction, sql) || !statement.bindAll(wartosci)
-        || !statement.execute(d->transaction))
+    if (!wywolanie.execute(d->transaction))
         return autocommit.finish(-1);
     if (output) {
         for (auto &[klucz, wartosc] : *output)
-            wartosc = tekst(statement.value(statement.columnIndex(vyn::fb::storedName(klucz))));
+            wartosc = wywolanie.outputText(klucz);
     }
     return autocommit.finish(1);
 }
