@@ -1,0 +1,49 @@
+#pragma once
+// AppKopieZapasowe: the backup of the database file made from a workstation, at most once a day
+// for the whole database, logged in KOPIE_ZAPASOWE (row written when the backup starts; the view
+// V_KOPIE_ZAPASOWE dates it by the server's clock).
+//
+//     const int wynik = AppKopieZapasowe::Wykonaj(&parametry);   // > 0 made, 0 not needed today
+//
+// The backup runs through the Firebird service manager of the engine that serves the database:
+// for a local database that is this process's embedded engine; for "host:path" the backup folder
+// is a folder of the server's machine.
+
+#include "pkgAppBase_export.h"
+
+#include <QString>
+#include <map>
+
+class QDateTime;
+
+namespace AppKopieZapasowe {
+
+// Results of Wykonaj below 1.
+enum Wynik : int {
+    kzpNiepotrzebna = 0,       // the day already has a backup
+    kzpBrakStanowiska = -1,    // no KOMPUTERY row for the current workstation
+    kzpBrakKatalogu = -2,      // the default backup folder cannot be created
+    kzpBladZapisu = -3,        // the KOPIE_ZAPASOWE row cannot be written
+    kzpBladKopii = -4,         // the backup failed (its row and any partial file are removed)
+    kzpBladOdczytu = -5,       // the backups of the day cannot be counted
+};
+
+// The backup file's name: the database file's name (the location after its last "\" or "/",
+// without a server's "host:"), "_v" + the program's database version, "_" + the start time as
+// "yyyy-MM-dd", "_" + "hh-mm-ss", ".bak".
+// NazwaPliku("C:\\db\\BAZA.FDB", "2.5.12", 2015-03-01 12:30:05) == "BAZA.FDB_v2.5.12_2015-03-01_12-30-05.bak"
+PKGAPPBASE_EXPORT QString NazwaPliku(const QString &lokalizacja, const QString &wersja, const QDateTime &start);
+
+// Backups of any workstation dated the server's current date; -1 when they cannot be counted.
+PKGAPPBASE_EXPORT int KopieZDzisiaj();
+
+// Makes one backup of the connected database for the current workstation (AppData map 4 "ID"):
+// unless "NO_DATE_CHECKING" is given and not "0", nothing is done when KopieZDzisiaj() is not 0.
+// The folder is the workstation's SCIEZKA_KOPII_ZAPASOWYCH, or DEFAULT_BACKUP_PATH, created when
+// missing and then stored in the workstation's row. The row is saved (with its history row) and
+// committed first; a backup that fails deletes its row again (and its partial file), so that it
+// does not count as the day's backup.
+// The id of the new KOPIE_ZAPASOWE row, or a Wynik. When given, `plik` receives the file's path.
+PKGAPPBASE_EXPORT int Wykonaj(const std::map<QString, QString> *parametry, QString *plik = nullptr);
+
+} // namespace AppKopieZapasowe
