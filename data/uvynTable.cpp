@@ -4,6 +4,7 @@
 #include "uvynDbTech.h"
 #include "uvynFunkcje.h"
 
+#include <QRegularExpression>
 #include <QDebug>
 
 using namespace vynSqlGlobal;
@@ -49,8 +50,14 @@ bool TvynTable::ValueIsUnique(const QString &field, const QString &value, const 
 int TvynTable::render(const TvynRecord &values, QString &field, const QString &pkValue, bool checkUnique,
                       bool checkRequired, std::vector<std::pair<QString, QString>> &literals)
 {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
     for (const auto &[column, value] : values) {
         field = column;
+        // A column name reaches the statement as it is: only a plain identifier may.
+        if (!identifier.match(column).hasMatch()) {
+            qWarning().noquote() << "[TvynTable]" << getName() << "refused a column name that is no identifier:" << column;
+            return -1;
+        }
         if (checkRequired && (value.isEmpty() || value == getDbE()->NullValue) && FieldIsRequired(column))
             return -102;
         if (checkUnique) {

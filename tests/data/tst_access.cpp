@@ -146,6 +146,7 @@ TEST_F(Access, InsertRefusesBeforeWriting)
         {{{"ID", "1"}, {"KOD", "NOWY"}}, -103, "ID"},
         {{{"ID", "1 OR 1=1"}, {"KOD", "NOWY"}}, -1, "ID"},
         {{{"DZIEN", "2013-02-30"}, {"ID", "102"}}, -1, "DZIEN"},
+        {{{"ID", "102"}, {"KOD) VALUES (1); --", "X"}}, -1, "KOD) VALUES (1); --"},
     };
     for (const Case &c : cases) {
         TvynRecord values = c.values;
