@@ -16,6 +16,7 @@
 #include "vynKmn.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -108,6 +109,9 @@ public:
     // The message of a negative stored-procedure result, from the named function
     // "Komunikaty_Bledow_Procedur_Skladowanych"; -109 .. -101 also through Blad first.
     void SPBlad(int kod, const QString &tekst, vynKmn::KmnTyp typ = vynKmn::kmnInformacja, int sekundy = 0);
+    // The login window (TfrLgw) for one attempt over the database definitions and the login
+    // parameter map: 1 confirmed, 0 cancelled.
+    int Logowanie(const QStringList &bazy, TAppMapa *params, QWidget *owner);
     // Shows (keeping the title of a window already shown) or hides the wait window.
     void Czekaj(bool pokaz, const QString &tytul = QString());
     void UstawPlikAnimacji(const QString &plik);

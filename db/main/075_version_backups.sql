@@ -21,11 +21,15 @@ CREATE TABLE WERSJA (
 INSERT INTO WERSJA (ID, WERSJA_PELNA, WERSJA_ALFA, AKTUALIZACJA, WERSJA_KOMPATYBILNA)
 VALUES (1, '2.2.3125', 0, 0, NULL);
 
-/* Filled by whoever upgrades the database; empty in a new database. */
+/*
+  Filled by whoever upgrades the database; empty in a new database. PODPIS is the Base64 text of
+  the Ed25519 signature of PLIK by the maker's update key: an installer runs only when it verifies.
+*/
 CREATE TABLE INSTALATOR (
     WERSJA                           VARCHAR(35),
     DATA                             TIMESTAMP,
-    PLIK                             BLOB SUB_TYPE BINARY
+    PLIK                             BLOB SUB_TYPE BINARY,
+    PODPIS                           VARCHAR(200)
 );
 
 /*

@@ -1,0 +1,357 @@
+// AppLog: the login sequence and the authentication of a user.
+#include "uAppLogLogin.h"
+#include "uAppLogLoginPomoc.h"
+
+#include "Identifiers.h"
+#include "IniFile.h"
+#include "uAppConst.h"
+#include "uAppDM.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "ufrBazaNowa.h"
+#include "uvynDbTechIBC.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynSystemLog.h"
+#include "uvynTable.h"
+#include "vynStringList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+using vyn::rtl::IniFile;
+
+namespace AppLog {
+
+namespace {
+
+const QString kConfig = QStringLiteral("config");
+const QString kLogin = QStringLiteral("LOGIN");
+const QString kBaza = QStringLiteral("BAZA");
+const QString kLastOpened = QStringLiteral("LAST_OPENED");
+constexpr int kProby = 3;
+
+// The definition map's keys and the keys of its section in "bazy.ini", in the order written.
+const struct {
+    const char *mapa;
+    const char *ini;
+} kKluczeDefinicji[] = {
+    {"LOKALIZACJA", "lokalizacja"}, {"IP", "serwer"}, {"SCIEZKA", "konfiguracja"}, {"DBUZYTKOWNIK", "dbuzytkownik"},
+};
+
+QString iniKey()
+{
+    return AppLogLogin::Stala(QStringLiteral("INI_KEY"));
+}
+
+QString wartosc(const TAppMapa &mapa, const QString &klucz)
+{
+    return vynValue(&mapa, klucz);
+}
+
+// Writes a definition map into its section; the password enciphered.
+void zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
+{
+    const QString sekcja = wartosc(d, QStringLiteral("KOD"));
+    bazy->setAutoSave(false);
+    for (const auto &k : kKluczeDefinicji)
+        bazy->WriteString(sekcja, QLatin1String(k.ini), wartosc(d, QLatin1String(k.mapa)));
+    bazy->WriteString(sekcja, QStringLiteral("dbhaslo"), EncodePass(wartosc(d, QStringLiteral("DBHASLO")), iniKey()));
+    bazy->UpdateFile();
+    bazy->setAutoSave(true);
+}
+
+TAppMapa czytajDefinicje(IniFile *bazy, const QString &sekcja)
+{
+    TAppMapa d{{QStringLiteral("KOD"), sekcja}};
+    for (const auto &k : kKluczeDefinicji)
+        d[QLatin1String(k.mapa)] = bazy->ReadString(sekcja, QLatin1String(k.ini), QString());
+    d[QStringLiteral("DBHASLO")] = DecodePass(bazy->ReadString(sekcja, QStringLiteral("dbhaslo"), QString()), iniKey());
+    return d;
+}
+
+// The database dialog of the configuration, when a plug-in registered it: true when confirmed.
+bool dialogBazy(TAppMapa &d, QWidget *owner)
+{
+    const TDialogOpener dialog = AppIF->Dialogs.Val(IDX("DI_BAZA"));
+    if (!dialog)
+        return false;
+    TAppMapa params;
+    return dialog(&d, &params, owner) >= 1;
+}
+
+// The first start: a definition made through the configuration's database dialog or, without it,
+// a new database created here. True when a definition was written.
+bool pierwszeUruchomienie(IniFile *bazy, QWidget *owner)
+{
+    if (AppIF->Kom(QStringLiteral("Na tym stanowisku nie skonfigurowano jeszcze połączenia do bazy danych. Czy chcesz "
+                                  "teraz skonfigurować połączenie?"),
+                   vynKmn::kmnZapytanie)
+        != vynKmn::odpTak)
+        return false;
+
+    const QString program = IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
+    const QString folderProgramu = AppLogLogin::Stala(QStringLiteral("SCIEZKA_PROGRAMU"));
+    TAppMapa d{{QStringLiteral("KOD"), program}, {QStringLiteral("DBUZYTKOWNIK"), QStringLiteral("SYSDBA")},
+               {QStringLiteral("SCIEZKA"), folderProgramu + QStringLiteral("data")}};
+    QString login = QStringLiteral("ADMIN");
+    if (AppIF->Dialogs.Exs(IDX("DI_BAZA"))) {
+        const QString haslo = AppLogLogin::UstawienieInstalacji(QStringLiteral("DB_DEFAULT_PASS"));
+        d[QStringLiteral("DBHASLO")] = haslo.isEmpty() ? QString() : DecodePass(haslo, iniKey());
+        const QString wzor = folderProgramu + QStringLiteral("db/")
+            + (program == QLatin1String("ZUNO") ? QStringLiteral("zuno.fdb") : QStringLiteral("start.fdb"));
+        if (QFileInfo::exists(wzor))
+            d[QStringLiteral("LOKALIZACJA")] = wzor;
+        if (!dialogBazy(d, owner))
+            return false;
+    } else if (!TfrBazaNowa::Utworz(d, login, owner)) {
+        return false;
+    }
+    zapiszDefinicje(bazy, d);
+    const QString kod = wartosc(d, QStringLiteral("KOD"));
+    AppDM->iniUserBazy->WriteString(kod, QStringLiteral("login"), login);
+    AppDM->AppIni->WriteString(kConfig, QStringLiteral("baza"), kod);
+    return true;
+}
+
+// The definition to preselect: the default one, else the last used; empty when it is no section.
+QString propozycjaBazy(IniFile *bazy)
+{
+    QString p = AppDM->AppIni->ReadString(kConfig, QStringLiteral("baza_domyslna"), QString());
+    if (p.isEmpty())
+        p = AppDM->AppIni->ReadString(kConfig, QStringLiteral("baza"), QString());
+    return !p.isEmpty() && bazy->SectionExists(p) ? p : QString();
+}
+
+// The login of the first administrator of the definition's database; empty when it cannot connect.
+QString loginAdministratora(IniFile *bazy, const QString &baza)
+{
+    if (PolaczZBaza(bazy, baza, QString()) != plcPolaczono)
+        return QString();
+    QString kod;
+    if (TvynTable *uzytkownicy = AppIF->Tables.Val(IDX("MI_UZT"))) {
+        const TAppMapa rowne{{QStringLiteral("ADMINISTRATOR"), QStringLiteral("1")}, {QStringLiteral("VYN"), QStringLiteral("0")}};
+        uzytkownicy->SelectFieldWhere(kod, QStringLiteral("KOD"), uzytkownicy->MakeWhere(&rowne, QString()));
+    }
+    RozlaczBaze();
+    return kod;
+}
+
+// A failed connection: its message, or the update check; then, for a wrong definition, the
+// configuration's database dialog. True when the definitions changed.
+bool obsluzBladPolaczenia(int kod, IniFile *bazy, const QString &baza, QWidget *owner)
+{
+    if (kod == plcBazaNowsza) {
+        SprawdzAktualizacje(bazy, baza);
+    } else {
+        const QString tekst = KomunikatPolaczenia(kod);
+        AppIF->Kom(tekst.isEmpty() ? KomunikatPolaczenia(plcNieznanyBlad) : tekst, vynKmn::kmnInformacja);
+    }
+    if (kod > plcBrakPolaczenia || kod < plcBrakWersjiProgramu || !AppIF->Dialogs.Exs(IDX("DI_BAZA")))
+        return false;
+    TAppMapa d = czytajDefinicje(bazy, baza);
+    if (!dialogBazy(d, owner))
+        return false;
+    zapiszDefinicje(bazy, d);
+    return true;
+}
+
+// The logged-in user's row into AppData map 1, through the configuration's named function; without
+// it the row and its active rights are read here.
+void wczytajUzytkownika(int uzytkownik)
+{
+    if (IF->Funkcje.Exs(QStringLiteral("Knf_Wczytaj_Dane_Firmy"))) {
+        TvynParametry p;
+        IF->F(QStringLiteral("Knf_Wczytaj_Dane_Firmy"), &p);
+    }
+    const QString funkcja = QStringLiteral("Uzt_WypelnijKontenerUzytkownika");
+    if (IF->Funkcje.Exs(funkcja)) {
+        TvynParametry p(QStringLiteral("UZYTKOWNICY.ID"), uzytkownik);
+        IF->F(funkcja, &p);
+        return;
+    }
+    TAppMapa &wiersz = AppData->Uzytkownik();
+    wiersz.clear();
+    if (TvynTable *uzytkownicy = AppIF->Tables.Val(IDX("MI_UZT")))
+        uzytkownicy->SelectRecordPk(&wiersz, QString::number(uzytkownik), true);
+    QString prawa;
+    if (TvynView *uprawnienia = AppIF->Views.Val(IDX("MI_UZTUPR"))) {
+        const TAppMapa rowne{{QStringLiteral("ID"), QString::number(uzytkownik)}, {QStringLiteral("AKTYWNE"), QStringLiteral("1")}};
+        vyn::data::StringList lista;
+        uprawnienia->SelectListWhereOrder(&lista, QStringLiteral("UPR_KOD"), uprawnienia->MakeWhere(&rowne, QString()),
+                                          QStringLiteral("KOLEJNOSC"), false, false, false);
+        prawa = lista.texts().join(u',');
+    }
+    wiersz[QStringLiteral("UPRAWNIENIA")] = prawa;
+}
+
+// Points a settings file at a file of the folder, creating the folder; false when it cannot.
+bool wskazPlikUstawien(std::unique_ptr<IniFile> &ini, const QString &folder, const QString &plik)
+{
+    const bool jest = QDir().mkpath(folder);
+    ini = std::make_unique<IniFile>(jest ? folder + plik : QString());
+    return jest;
+}
+
+void brakFolderuUstawien(const QString &folder)
+{
+    AppIF->Kom(QStringLiteral("Nie można utworzyć katalogu konfiguracyjnego '") + folder
+                   + QStringLiteral("'. Nie będzie możliwy zapis i odczyt ustawień konfiguracyjnych. Skontaktuj się z "
+                                    "administratorem systemu w celu rozwiązania problemu."),
+               vynKmn::kmnInformacja);
+}
+
+// The configuration folder of the definition and the user's settings files in it.
+void ustawFolderyUzytkownika(IniFile *bazy, const QString &baza, int uzytkownik)
+{
+    QString k = bazy->ReadString(baza, QStringLiteral("konfiguracja"), QString()).trimmed();
+    if (k.isEmpty())
+        k = QStringLiteral("data");
+    if (!QFileInfo(AppLogLogin::FolderBezwzgledny(k)).isDir()) {
+        AppIF->Kom(QStringLiteral("Nie znaleziono katalogu do zapisu konfiguracji. ( '") + k
+                       + QStringLiteral("'). Nie będzie możliwy zapis i odczyt ustawień konfiguracyjnych. Skontaktuj się "
+                                        "z administratorem systemu w celu rozwiązania problemu."),
+                   vynKmn::kmnInformacja);
+        return;
+    }
+    AppIF->AppConst->SetPaths(AppLogLogin::FolderBezwzgledny(k));
+
+    const QString id = QString::number(uzytkownik);
+    const QString rozszerzenie = AppLogLogin::Stala(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN"));
+    const struct {
+        std::unique_ptr<IniFile> &ini;
+        const char *folder;
+        const char *prefiks;
+    } pliki[] = {
+        {AppDM->iniUstawienia, "KATALOG_USTAWIEN_GRIDOW", "PREFIKS_PLIKOW_USTAWIEN_GRIDOW"},
+        {AppDM->iniFilters, "KATALOG_USTAWIEN_FILTROW", "PREFIKS_PLIKOW_USTAWIEN_FILTROW"},
+    };
+    for (const auto &p : pliki) {
+        const QString folder = AppLogLogin::Stala(QLatin1String(p.folder));
+        if (!wskazPlikUstawien(p.ini, folder, AppLogLogin::Stala(QLatin1String(p.prefiks)) + id + rozszerzenie))
+            brakFolderuUstawien(folder);
+    }
+    const QString folderUzytkownika = UserSettingsFolder(*AppIF->AppConst, AppData->Val(1, QStringLiteral("ID")));
+    if (!QDir().mkpath(folderUzytkownika))
+        brakFolderuUstawien(folderUzytkownika);
+}
+
+// The presentation engine's own connection "MAIN", with the main back-end's settings.
+void utworzPolaczenieMain()
+{
+    const TvynDbTechIBC *dbt = AppDM->DbT;
+    TvynParametry p;
+    p.InsOvr(QStringLiteral("CONNECT_NAME"), QStringLiteral("MAIN"));
+    p.InsOvr(QStringLiteral("CHARACTER_SET"), dbt->CharacterSet);
+    p.InsOvr(QStringLiteral("REPEAT"), dbt->Repeat);
+    p.InsOvr(QStringLiteral("REPEAT_TIME"), dbt->RepeatTime);
+    p.InsOvr(QStringLiteral("DB_PATH"), QString(dbt->Path).replace(u'\\', QStringLiteral("\\\\")));
+    p.InsOvr(QStringLiteral("USER"), dbt->User);
+    p.InsOvr(QStringLiteral("PASSWORD"), dbt->Password);
+    IF->Exe(QStringLiteral("DB_CREATE"), &p);
+}
+
+int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
+{
+    QStringList definicje = bazy->ReadSections();
+    if (definicje.isEmpty()) {
+        if (!pierwszeUruchomienie(bazy, owner))
+            return 0;
+        definicje = bazy->ReadSections();
+    }
+
+    TAppMapa params;
+    QString administrator;
+    if (const QString p = propozycjaBazy(bazy); !p.isEmpty()) {
+        administrator = loginAdministratora(bazy, p);
+        params[kLastOpened] = p;
+    }
+    AppData->Wartosci()[QStringLiteral("PO_POLACZENIU_TESTOWYM")] = QStringLiteral("1");
+    params[kLogin] = AppDM->iniUserBazy->ReadString(params[kLastOpened], QStringLiteral("login"),
+                                                    administrator.isEmpty() ? QStringLiteral("ADMIN") : administrator);
+    params[QStringLiteral("CAPTION")] = IF->Knf(QStringLiteral("PROGRAM_CAPTION")).toString() + QStringLiteral(" v. ")
+        + AppLogLogin::Stala(QStringLiteral("PRN_WERSJA_PROGRAMU"));
+
+    int uzytkownik = 0;
+    for (int proba = 0; proba < kProby && !ZadanoZakonczenia(); ++proba) {
+        if (AppIF->Logowanie(definicje, &params, owner) < 1)
+            break;
+        const QString wybrana = params[kBaza];
+        const int kod = PolaczZBaza(bazy, wybrana, QString());
+        if (kod != plcPolaczono) {
+            if (obsluzBladPolaczenia(kod, bazy, wybrana, owner))
+                definicje = bazy->ReadSections();
+        } else {
+            uzytkownik = AutentykacjaUzytkownika(&params);
+            if (uzytkownik > 0)
+                AppData->Wartosci()[QStringLiteral("POLACZENIE_GLOWNE")] = QStringLiteral("1");
+            baza = wybrana;
+        }
+        if (uzytkownik > 0)
+            break;
+        params[kLastOpened] = wybrana;
+    }
+
+    if (uzytkownik < 1) {
+        RozlaczBaze();
+        return 0;
+    }
+    wczytajUzytkownika(uzytkownik);
+    ustawFolderyUzytkownika(bazy, baza, uzytkownik);
+    AppDM->AppIni->WriteString(kConfig, QStringLiteral("baza"), baza);
+    AppDM->iniUserBazy->WriteString(baza, QStringLiteral("login"), AppData->Val(1, QStringLiteral("KOD")));
+    utworzPolaczenieMain();
+    return uzytkownik;
+}
+
+} // namespace
+
+int Zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
+{
+    baza.clear();
+    if (!bazy || !AppIF || !AppIF->AppConst || !AppDM || !AppData)
+        return 0;
+    RejestrujAkcjeLogowania(IF);
+    int wynik = 0;
+    try {
+        wynik = zaloguj(bazy, baza, owner);
+    } catch (const std::exception &e) {
+        IF->Log->Error(QStringLiteral("Zaloguj: ") + QString::fromLocal8Bit(e.what()));
+        wynik = 0;
+    } catch (...) {
+        IF->Log->Error(QStringLiteral("Zaloguj: nieznany wyjątek"));
+        wynik = 0;
+    }
+    AppData->Sesja()[kBaza] = baza;
+    return wynik;
+}
+
+int AutentykacjaUzytkownika(TAppMapa *params)
+{
+    TvynTable *uzytkownicy = AppIF ? AppIF->Tables.Val(IDX("MI_UZT")) : nullptr;
+    if (!uzytkownicy) {
+        IF->Log->Error(QStringLiteral("AutentykacjaUzytkownika: brak rekordu tabeli UZYTKOWNICY"));
+        return 0;
+    }
+    const TAppMapa rowne{{QStringLiteral("KOD"), vynValue(params, kLogin)},
+                         {QStringLiteral("NIEAKTYWNY"), QStringLiteral("0")},
+                         {QStringLiteral("VYN"), QStringLiteral("0")}};
+    const QString where = uzytkownicy->MakeWhere(&rowne, QString());
+    if (uzytkownicy->RecordCount(where) == 0) {
+        AppIF->Kom(QStringLiteral("Niepoprawny login !"), vynKmn::kmnBlad);
+        return 0;
+    }
+    TAppMapa wiersz;
+    uzytkownicy->SelectRecordWhere(&wiersz, where, true);
+    const QString skrot = GetMd5(vynValue(params, QStringLiteral("HASLO")));
+    const QString zapisany = vynValue(&wiersz, QStringLiteral("HASLO"));
+    if (!JestMd5(skrot) || skrot.toUpper() != zapisany.toUpper()) {
+        AppIF->Kom(QStringLiteral("Niepoprawne hasło !"), vynKmn::kmnBlad);
+        return 0;
+    }
+    return vynIntValue(&wiersz, QStringLiteral("ID"), 0);
+}
+
+} // namespace AppLog

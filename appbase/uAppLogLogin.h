@@ -1,0 +1,103 @@
+#pragma once
+// AppLog: the login of the program and what goes with it: choosing a database definition of
+// "bazy.ini", connecting the data module's main and binaries back-ends with the version checks,
+// authenticating the user, identifying this workstation and the update check of a database that
+// is newer than the program.
+//
+// The program's start, in this order (after the dictionary and the plug-ins are registered):
+//     QString baza;
+//     const int uzytkownik = AppLog::Zaloguj(AppDM->BazyIni.get(), baza, okno);
+//     if (uzytkownik <= 0) ... end the program
+//     AppDM->SetDBAliasName(AppData->Val(6, "BAZA"));
+//     if (AppLog::WczytajNumerStanowiska(okno) <= 0) ... end the program
+//
+// A definition of "bazy.ini" is one section named by the definition: "lokalizacja" (the main
+// database file as the server sees it), "serwer" (empty: the embedded engine), "konfiguracja"
+// (the folder of the users' settings; a relative one lies in the base folder), "dbuzytkownik",
+// "dbhaslo" (enciphered with INI_KEY), "stanowisko" and "stanowisko_produkcyjne" (this
+// workstation's ids in that database).
+
+#include "uAppLog.h"
+
+class QByteArray;
+class QWidget;
+class TvynInterface;
+
+namespace vyn::fb {
+struct FbOds;
+struct FbVersion;
+} // namespace vyn::fb
+namespace vyn::rtl {
+class IniFile;
+}
+
+namespace AppLog {
+
+// Results of PolaczZBaza.
+enum KodPolaczenia : int {
+    plcPolaczono = 0,
+    plcBrakPolaczenia = -2,         // the main or the binaries database did not open
+    plcNieznanyBlad = -3,
+    plcBladRozlaczenia = -4,        // closing the previous connection failed
+    plcBrakWersjiProgramu = -5,
+    plcBrakWersjiBazy = -6,
+    plcBazaNowsza = -7,             // newer than the program and not accepting it: the update check
+    plcKonwersja = -8,              // older than the program: it must be converted
+    plcAktualizacja = -9,           // being converted right now
+    plcBrakObiektuPolaczenia = -11, // the server check got no connection
+    plcWersjaKlienta = -12,         // client library outside the supported line
+    plcWersjaSerwera = -13,
+    plcWersjaOds = -14,             // on-disk structure
+};
+
+// The login: returns the logged-in user's id, 0 when nobody logged in. `baza` receives the name of
+// the definition the last connection used (empty at first). Windows it opens belong to `owner`.
+// A first start without any definition offers to create a new database with its first
+// administrator (or the configuration's database dialog "DI_BAZA" when a plug-in registered one).
+PKGAPPBASE_EXPORT int Zaloguj(vyn::rtl::IniFile *bazy, QString &baza, QWidget *owner);
+
+// The id of the active, ordinary account whose login is params "LOGIN" and whose password is params
+// "HASLO"; 0 after showing "Niepoprawny login !" or "Niepoprawne hasło !".
+PKGAPPBASE_EXPORT int AutentykacjaUzytkownika(TAppMapa *params);
+
+// Connects DbT and DbTBin to the database of the definition (keys read as prefix + key) and checks
+// the server (once AppData map 8 "PO_POLACZENIU_TESTOWYM" is 1) and the database version: one of
+// KodPolaczenia. Shows nothing. A failure after the main connection opened leaves it open.
+PKGAPPBASE_EXPORT int PolaczZBaza(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks);
+// Disconnects the binaries, then the main back-end; true when the main one closed without error.
+PKGAPPBASE_EXPORT bool RozlaczBaze();
+// The text the login shows for a result of PolaczZBaza; empty for 0 and -7.
+PKGAPPBASE_EXPORT QString KomunikatPolaczenia(int kod);
+
+// This workstation's id in the database of the data module's definition (GetDBAliasName),
+// registering the computer on its first use there: silently for an ordinary user, through the
+// workstation form of MI_KMP for an administrator. 0 or less when it is not registered.
+PKGAPPBASE_EXPORT int WczytajNumerStanowiska(QWidget *owner);
+// The administrator's registration: the workstation form on a new row with the proposal; the
+// saved row's id, 0 or less when not saved.
+PKGAPPBASE_EXPORT int RejestracjaKomputera(TAppMapa *propozycja, QWidget *owner);
+
+// The update check of a database newer than the program (both arguments are not used). Offers the
+// installer stored in INSTALATOR when it is newer than the program; it runs only when its signature
+// (INSTALATOR.PODPIS) verifies with the installation's public key. Always 0.
+PKGAPPBASE_EXPORT int SprawdzAktualizacje(vyn::rtl::IniFile *bazy, const QString &baza);
+// True once an update check has started an installer and asked the program to end.
+PKGAPPBASE_EXPORT bool ZadanoZakonczenia();
+// Whether the signature (Ed25519, 64 bytes) is the installation's update key's signature of the
+// file's bytes. The public key is the installation setting INSTALLER_PUBLIC_KEY (Base64 of its
+// 32 bytes); without it nothing verifies.
+PKGAPPBASE_EXPORT bool PodpisInstalatoraPoprawny(const QString &plik, const QByteArray &podpis);
+
+} // namespace AppLog
+
+// Registers the actions the login runs by name, unless registered already (Zaloguj makes sure of
+// them; the program may register them, or its own of the same names, earlier):
+//   SERVER_PROPERTIES  object "CONNECTION" (a TvynDbTechIBC) -> 0, or -11 (no connection), -12
+//                      (client library), -13 (server), -14 (on-disk structure); the last failing
+//                      check wins. The program works with the Firebird 3.0 line, ODS 12.0.
+//   WERSJA_PLIKU       "NAZWA_PLIKU" (a full file name) -> "WERSJA_PLIKU" = the version compiled
+//                      into the file ("1.0.0.1"), result 1; -1 after a message when it is missing.
+PKGAPPBASE_EXPORT void RejestrujAkcjeLogowania(TvynInterface *registry);
+// The result of SERVER_PROPERTIES for these versions.
+PKGAPPBASE_EXPORT int KodWersjiSerwera(const vyn::fb::FbVersion &klient, const vyn::fb::FbVersion &serwer,
+                                       const vyn::fb::FbOds &ods);

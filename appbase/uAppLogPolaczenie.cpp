@@ -1,0 +1,234 @@
+// AppLog: the connection of the data module's back-ends to a database definition, with the checks
+// of the server and of the database version, and the actions the check runs by name.
+#include "uAppLogLogin.h"
+#include "uAppLogLoginPomoc.h"
+
+#include "FbAttachment.h"
+#include "FbScript.h"
+#include "IniFile.h"
+#include "Paths.h"
+#include "uAppConst.h"
+#include "uAppDM.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uAppWersja.h"
+#include "uvynAction.h"
+#include "uvynDbTechIBC.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynSystemLog.h"
+#include "uvynVersion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The supported Firebird line: versions from `od` up to, not including, `do_`.
+const TvynVersion kFirebirdOd(3, 0, 0, 0);
+const TvynVersion kFirebirdDo(3, 1, 0, 0);
+constexpr int kOdsMajor = 12;
+constexpr int kOdsMinor = 0;
+
+bool wspierana(const vyn::fb::FbVersion &v)
+{
+    const TvynVersion wersja(v.major, v.minor, v.release, v.build);
+    return wersja >= kFirebirdOd && wersja < kFirebirdDo;
+}
+
+class TAppServerProperties : public TvynAction
+{
+public:
+    TAppServerProperties() : TvynAction(QStringLiteral("SERVER_PROPERTIES")) {}
+
+    QVariant Action(TvynParametry *p) override
+    {
+        auto *dbt = dynamic_cast<TvynDbTechIBC *>(p->Obiekty.Val(QStringLiteral("CONNECTION")));
+        vyn::fb::FbAttachment *polaczenie = dbt ? dbt->MainConnection() : nullptr;
+        if (!polaczenie)
+            return int(AppLog::plcBrakObiektuPolaczenia);
+        return KodWersjiSerwera(vyn::fb::FbAttachment::clientVersion(), polaczenie->serverVersion(),
+                                polaczenie->ods());
+    }
+};
+
+class TAppWersjaPliku : public TvynAction
+{
+public:
+    TAppWersjaPliku() : TvynAction(QStringLiteral("WERSJA_PLIKU")) {}
+
+    QVariant Action(TvynParametry *p) override
+    {
+        const QString plik = p->Val(QStringLiteral("NAZWA_PLIKU")).toString();
+        if (plik.isEmpty() || !QFileInfo(plik).isFile()) {
+            IF->Msg(QStringLiteral("BŁĄD: Nie odnaleziono wymaganego pliku ") + plik + u'.');
+            return -1;
+        }
+        p->InsOvr(QStringLiteral("WERSJA_PLIKU"), TAppConst::FileVersion(plik));
+        return 1;
+    }
+};
+
+template <class T>
+void zarejestruj(TvynInterface *registry, const QString &nazwa)
+{
+    if (!registry->Kontenery.Exs(QStringLiteral("TvynAction"))
+        || !registry->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(nazwa))
+        registry->ActReg(nazwa, new T());
+}
+
+} // namespace
+
+int KodWersjiSerwera(const vyn::fb::FbVersion &klient, const vyn::fb::FbVersion &serwer, const vyn::fb::FbOds &ods)
+{
+    int kod = AppLog::plcPolaczono;
+    if (!wspierana(klient))
+        kod = AppLog::plcWersjaKlienta;
+    if (!wspierana(serwer))
+        kod = AppLog::plcWersjaSerwera;
+    if (ods.major != kOdsMajor || ods.minor != kOdsMinor)
+        kod = AppLog::plcWersjaOds;
+    return kod;
+}
+
+void RejestrujAkcjeLogowania(TvynInterface *registry)
+{
+    if (!registry)
+        return;
+    zarejestruj<TAppServerProperties>(registry, QStringLiteral("SERVER_PROPERTIES"));
+    zarejestruj<TAppWersjaPliku>(registry, QStringLiteral("WERSJA_PLIKU"));
+}
+
+namespace AppLogLogin {
+
+QString Stala(const QString &nazwa)
+{
+    return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(nazwa) : QString();
+}
+
+QString UstawienieInstalacji(const QString &klucz)
+{
+    const QString sekcja = QStringLiteral("install");
+    const QString nazwa = TAppConst::InstallFileName();
+    for (const QString &plik : {vyn::rtl::basePath(nazwa), QString(vyn::rtl::programFolder() + u'/' + nazwa)}) {
+        if (!QFile::exists(plik))
+            continue;
+        const QString wartosc = vyn::rtl::IniFile(plik).ReadString(sekcja, klucz, QString()).trimmed();
+        if (!wartosc.isEmpty())
+            return wartosc;
+    }
+    return QString();
+}
+
+QString FolderBezwzgledny(const QString &folder)
+{
+    return QDir::cleanPath(QDir(vyn::rtl::baseFolder()).absoluteFilePath(folder));
+}
+
+} // namespace AppLogLogin
+
+namespace AppLog {
+
+namespace {
+
+// The definition's "upgrade" folder; a definition without a configuration folder has none.
+void utworzFolderAktualizacji(const QString &konfiguracja)
+{
+    if (konfiguracja.trimmed().isEmpty())
+        return;
+    QDir().mkpath(AppLogLogin::FolderBezwzgledny(konfiguracja) + QStringLiteral("/upgrade"));
+}
+
+void ustaw(TvynDbTechIBC *dbt, const QString &sciezka, const QString &uzytkownik, const QString &haslo)
+{
+    dbt->Path = sciezka;
+    dbt->User = uzytkownik;
+    dbt->Password = haslo;
+}
+
+int polacz(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
+{
+    const auto klucz = [&](const char *nazwa) {
+        return bazy ? bazy->ReadString(baza, prefiks + QLatin1String(nazwa), QString()) : QString();
+    };
+    utworzFolderAktualizacji(klucz("konfiguracja"));
+
+    QString sciezka = klucz("lokalizacja");
+    QString binaria = vyn::fb::companionDatabasePath(sciezka);
+    const QString serwer = klucz("serwer");
+    const QString uzytkownik = klucz("dbuzytkownik");
+    const QString haslo = DecodePass(klucz("dbhaslo"), AppLogLogin::Stala(QStringLiteral("INI_KEY")));
+    if (!serwer.isEmpty()) {
+        sciezka = serwer + u':' + sciezka;
+        binaria = serwer + u':' + binaria;
+    }
+    ustaw(AppDM->DbT, sciezka, uzytkownik, haslo);
+    ustaw(AppDM->DbTBin, binaria, uzytkownik, haslo);
+
+    if (const int r = AppDM->DbT->Connect(); r != 0)
+        return r;
+    if (const int r = AppDM->DbTBin->Connect(); r != 0)
+        return r;
+
+    if (AppData && AppData->Val(8, QStringLiteral("PO_POLACZENIU_TESTOWYM")).toInt() == 1) {
+        TvynParametry p;
+        p.Obiekty.InsOvr(QStringLiteral("CONNECTION"), AppDM->DbT);
+        const int kod = IF->Exe(QStringLiteral("SERVER_PROPERTIES"), &p).toInt();
+        if (kod < 0)
+            return kod;
+    }
+    return AppWersja::SprawdzBaze(AppDM->DbT);
+}
+
+} // namespace
+
+int PolaczZBaza(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
+{
+    if (!AppDM || !AppDM->DbT || !AppDM->DbTBin)
+        return plcNieznanyBlad;
+    try {
+        return polacz(bazy, baza, prefiks);
+    } catch (const std::exception &e) {
+        IF->Log->Error(QStringLiteral("PolaczZBaza: ") + QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        IF->Log->Error(QStringLiteral("PolaczZBaza: nieznany wyjątek"));
+    }
+    return plcNieznanyBlad;
+}
+
+bool RozlaczBaze()
+{
+    if (!AppDM || !AppDM->DbT)
+        return false;
+    try {
+        if (AppDM->DbTBin)
+            AppDM->DbTBin->Disconnect();
+        return AppDM->DbT->Disconnect() == 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+QString KomunikatPolaczenia(int kod)
+{
+    switch (kod) {
+    case plcBrakPolaczenia: return QStringLiteral("Niepoprawne parametry połączenia z bazą danych.");
+    case plcNieznanyBlad: return QStringLiteral("Wystąpił nieznany błąd łączenia z bazą danych.");
+    case plcBladRozlaczenia: return QStringLiteral("Błąd rozłączania bazy danych.");
+    case plcBrakWersjiProgramu: return QStringLiteral("Niepoprawna wersja pliku programu !");
+    case plcBrakWersjiBazy: return QStringLiteral("Niepoprawny plik bazy danych !");
+    case plcKonwersja:
+        return QStringLiteral("Wybrana baza danych wymaga konwersji do nowszej wersji. W tym celu należy uruchomić "
+                              "moduł administracyjny 'VynAdmin'.");
+    case plcAktualizacja: return QStringLiteral("Wybrana baza danych jest w tym momencie aktualizowana do nowej wersji.");
+    case plcBrakObiektuPolaczenia: return QStringLiteral("Nie można odczytać obiektu połączenia do bazy danych !");
+    case plcWersjaKlienta: return QStringLiteral("Niezgodna wersja biblioteki klienta bazy danych firebird !");
+    case plcWersjaSerwera: return QStringLiteral("Niezgodna wersja serwera bazy danych firebird !");
+    case plcWersjaOds: return QStringLiteral("Niezgodna wersja struktury pliku bazy danych firebird !");
+    default: return QString();
+    }
+}
+
+} // namespace AppLog

@@ -1,0 +1,124 @@
+// AppLog: this workstation's row of KOMPUTERY in the database in use, registered on first use.
+#include "uAppLogLogin.h"
+
+#include "Identifiers.h"
+#include "IniFile.h"
+#include "uAppDM.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynInterface.h"
+#include "uvynSystemLog.h"
+#include "uvynTable.h"
+
+#include <QPrinterInfo>
+#include <QSysInfo>
+
+namespace AppLog {
+
+namespace {
+
+const QString kStanowisko = QStringLiteral("stanowisko");
+const QString kProdukcyjne = QStringLiteral("stanowisko_produkcyjne");
+const QString kTyp = QStringLiteral("TYP_STANOWISKA");
+const QString kProdukcyjny = QStringLiteral("2");
+
+// The computer as the operating system names it.
+TAppMapa propozycja()
+{
+    const QString host = QSysInfo::machineHostName();
+    return {{QStringLiteral("KOD"), host.left(35)},
+            {QStringLiteral("NAZWA_KOMPUTERA"), QString(host + QStringLiteral(" (") + QSysInfo::prettyProductName() + u')').left(100)}};
+}
+
+bool rejestracjaAutomatyczna()
+{
+    return IF->Knf(QStringLiteral("PROGRAM_NAME")).toString() == QLatin1String("ZUNO")
+        || vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) == 0;
+}
+
+// The silent registration: the new row's id, 0 when it could not be written.
+int zarejestruj(TvynTable *komputery, TAppMapa d)
+{
+    const QStringList drukarki = QPrinterInfo::availablePrinterNames();
+    if (!drukarki.isEmpty())
+        d[QStringLiteral("DRUKARKA_DOMYSLNA")] = drukarki.first();
+    QString id;
+    if (TvynTable *konfiguracja = AppIF->Tables.Val(IDX("MI_KNF")))
+        konfiguracja->SelectFieldPk(id, QStringLiteral(" GEN_ID( G_KMP_ID, 1 ) "), QStringLiteral("1"));
+    d[QStringLiteral("ID")] = id;
+    d[QStringLiteral("AUTOODSWIEZANIE")] = QStringLiteral("0");
+    d[QStringLiteral("PORT_NAME")] = QStringLiteral("COM1");
+    d[QStringLiteral("BAUD_RATE")] = QStringLiteral("R_9600");
+    d[QStringLiteral("UZT_ID")] = QStringLiteral("0");
+    d[kTyp] = QStringLiteral("0");
+    QString kolumna;
+    const int wynik = komputery->Insert(&d, kolumna, true, true);
+    if (wynik == 1)
+        return vynIntValue(&d, QStringLiteral("ID"), 0);
+    AppIF->Blad(wynik, komputery->getDescription(kolumna), vynKmn::kmnBlad);
+    IF->Log->Error(QStringLiteral("Rejestracja stanowiska nie powiodła się: ") + QString::number(wynik));
+    return 0;
+}
+
+int wczytaj(QWidget *owner)
+{
+    TvynTable *komputery = AppIF->Tables.Val(IDX("MI_KMP"));
+    vyn::rtl::IniFile *bazy = AppDM->BazyIni.get();
+    if (!komputery || !bazy)
+        return 0;
+    const QString sekcja = AppDM->GetDBAliasName();
+    int n = bazy->ReadInteger(sekcja, kStanowisko, 0);
+    const int p = bazy->ReadInteger(sekcja, kProdukcyjne, 0);
+
+    TAppMapa wiersz;
+    const int znalezione = komputery->SelectRecordPk(&wiersz, QString::number(n), true);
+    const bool brakProdukcyjnego = znalezione == 1 && vynIntValue(&wiersz, kTyp, 0) == 2 && p == 0;
+
+    if (n < 1 || znalezione < 1) {
+        TAppMapa d = propozycja();
+        n = rejestracjaAutomatyczna() ? zarejestruj(komputery, d) : RejestracjaKomputera(&d, owner);
+        if (n > 0) {
+            // The start looks the workstation up under "stanowisko": it goes there for every kind.
+            QString typ = QStringLiteral("0");
+            komputery->SelectFieldPk(typ, kTyp, QString::number(n));
+            bazy->WriteInteger(sekcja, kStanowisko, n);
+            if (typ == kProdukcyjny)
+                bazy->WriteInteger(sekcja, kProdukcyjne, n);
+        }
+    } else if (brakProdukcyjnego) {
+        bazy->WriteInteger(sekcja, kProdukcyjne, n);
+    }
+    return n;
+}
+
+} // namespace
+
+int WczytajNumerStanowiska(QWidget *owner)
+{
+    if (!AppIF || !AppDM || !AppData)
+        return 0;
+    try {
+        return wczytaj(owner);
+    } catch (...) {
+        IF->Log->Error(QStringLiteral("WczytajNumerStanowiska: nieznany wyjątek"));
+        return 0;
+    }
+}
+
+int RejestracjaKomputera(TAppMapa *propozycja, QWidget *owner)
+{
+    AppIF->Kom(QStringLiteral("Jest to pierwsze uruchomienie systemu na tym stanowisku. Wciśnij OK, aby dokonać "
+                              "rejestracji komputera."),
+               vynKmn::kmnInformacja);
+    const int indeks = IDX("MI_KMP");
+    const TEditFormOpener formularz = AppIF->Edits.Val(indeks);
+    const int wynik = formularz ? formularz(indeks, false, QStringLiteral("0"), propozycja, nullptr, owner) : 0;
+    if (wynik < 1)
+        AppIF->Kom(QStringLiteral("Dopóki komputer nie zostanie zarejestrowany, korzystanie z programu na tym "
+                                  "stanowisku nie będzie możliwe."),
+                   vynKmn::kmnInformacja);
+    return wynik;
+}
+
+} // namespace AppLog

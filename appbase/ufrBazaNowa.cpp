@@ -1,0 +1,220 @@
+#include "ufrBazaNowa.h"
+
+#include "FbAttachment.h"
+#include "FbScript.h"
+#include "FbTransaction.h"
+#include "Paths.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynInterface.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kDlugoscLoginu = 35;   // UZYTKOWNICY.KOD
+
+void usunBaze(const vyn::fb::FbConnectParams &params)
+{
+    vyn::fb::FbAttachment baza;
+    if (baza.attach(params))
+        baza.dropDatabase();
+}
+
+// The administrator's account with every right of the catalogue.
+bool dodajAdministratora(const vyn::fb::FbConnectParams &params, const QString &login, const QString &skrot,
+                         QString *blad)
+{
+    vyn::fb::FbAttachment baza;
+    bool gotowe = baza.attach(params);
+    if (gotowe) {
+        vyn::fb::FbTransaction tr(baza);
+        const qint64 id = baza.generatorValue(tr, QStringLiteral("G_UZT_ID"));
+        gotowe = id > 0
+            && baza.execute(tr,
+                            QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD, NAZWA, HASLO, ADMINISTRATOR) "
+                                           "VALUES (?, ?, ?, ?, 1)"),
+                            {id, login, QStringLiteral("Administrator"), skrot})
+            && baza.execute(tr,
+                            QStringLiteral("INSERT INTO UZYTKOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) "
+                                           "SELECT ?, ID, 1 FROM UPRAWNIENIA"),
+                            {id})
+            && tr.commit();
+        if (!gotowe)
+            tr.rollback();
+    }
+    if (!gotowe && blad)
+        *blad = baza.lastError().text;
+    baza.detach();
+    return gotowe;
+}
+
+} // namespace
+
+bool UtworzBazeProgramu(const QString &plik, const QString &login, const QString &haslo, QString *blad,
+                        const QString &skrypty)
+{
+    const auto porazka = [blad](const QString &tekst) {
+        if (blad)
+            *blad = tekst;
+        return false;
+    };
+    const QString skrot = AppLog::GetMd5(haslo);
+    if (!AppLog::JestMd5(skrot))
+        return porazka(QStringLiteral("Nie wczytano biblioteki szyfrującej hasła."));
+    if (QFileInfo::exists(plik))
+        return porazka(QStringLiteral("Plik bazy danych już istnieje."));
+    const QString folderSkryptow = skrypty.isEmpty() ? vyn::rtl::programFolder() + QStringLiteral("/db") : skrypty;
+    if (!QFileInfo(folderSkryptow + QStringLiteral("/main")).isDir())
+        return porazka(QStringLiteral("Nie odnaleziono skryptów bazy danych w katalogu ") + folderSkryptow + u'.');
+    if (!QDir().mkpath(QFileInfo(plik).absolutePath()))
+        return porazka(QStringLiteral("Nie można utworzyć katalogu ") + QFileInfo(plik).absolutePath() + u'.');
+
+    vyn::fb::FbConnectParams params;
+    params.database = plik;
+    vyn::fb::FbError bladBazy;
+    if (!vyn::fb::createProgramDatabases(params, folderSkryptow, &bladBazy))
+        return porazka(bladBazy.text);
+    if (dodajAdministratora(params, login, skrot, blad))
+        return true;
+    usunBaze(params);
+    params.database = vyn::fb::companionDatabasePath(plik);
+    usunBaze(params);
+    return false;
+}
+
+TfrBazaNowa::TfrBazaNowa(const QString &plik, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frBazaNowa"));
+    setWindowTitle(QStringLiteral("Nowa baza danych"));
+    setModal(true);
+
+    auto *opis = new QLabel(QStringLiteral("Na tym stanowisku nie ma jeszcze bazy danych. Podaj plik nowej bazy danych "
+                                           "oraz login i hasło jej pierwszego administratora."),
+                            this);
+    opis->setWordWrap(true);
+
+    edPlik = new QLineEdit(plik, this);
+    edPlik->setObjectName(QStringLiteral("edPlik"));
+    btPlik = new QPushButton(QStringLiteral("..."), this);
+    btPlik->setObjectName(QStringLiteral("btPlik"));
+    btPlik->setAutoDefault(false);
+    btPlik->setFixedWidth(32);
+    auto *wierszPliku = new QHBoxLayout;
+    wierszPliku->addWidget(edPlik, 1);
+    wierszPliku->addWidget(btPlik);
+
+    const auto pole = [this](const char *nazwa, const QString &tekst, bool haslo) {
+        auto *e = new QLineEdit(tekst, this);
+        e->setObjectName(QLatin1String(nazwa));
+        if (haslo)
+            e->setEchoMode(QLineEdit::Password);
+        return e;
+    };
+    edLogin = pole("edLogin", QStringLiteral("ADMIN"), false);
+    edLogin->setMaxLength(kDlugoscLoginu);
+    edHaslo = pole("edHaslo", QString(), true);
+    edHaslo2 = pole("edHaslo2", QString(), true);
+
+    auto *formularz = new QFormLayout;
+    formularz->addRow(QStringLiteral("Plik bazy danych"), wierszPliku);
+    formularz->addRow(QStringLiteral("Login administratora"), edLogin);
+    formularz->addRow(QStringLiteral("Hasło"), edHaslo);
+    formularz->addRow(QStringLiteral("Powtórz hasło"), edHaslo2);
+
+    auto *przyciski = new QDialogButtonBox(this);
+    btUtworz = przyciski->addButton(QStringLiteral("Utwórz"), QDialogButtonBox::AcceptRole);
+    btUtworz->setObjectName(QStringLiteral("btUtworz"));
+    btUtworz->setDefault(true);
+    btAnuluj = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    btAnuluj->setObjectName(QStringLiteral("btAnuluj"));
+    connect(btUtworz, &QPushButton::clicked, this, &TfrBazaNowa::btUtworzClick);
+    connect(btAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btPlik, &QPushButton::clicked, this, &TfrBazaNowa::btPlikClick);
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addWidget(opis);
+    uklad->addLayout(formularz);
+    uklad->addWidget(przyciski);
+    resize(460, sizeHint().height());
+    edHaslo->setFocus();
+}
+
+TfrBazaNowa::~TfrBazaNowa() = default;
+
+QString TfrBazaNowa::Plik() const
+{
+    return QDir::cleanPath(QDir(vyn::rtl::baseFolder()).absoluteFilePath(edPlik->text().trimmed()));
+}
+
+QString TfrBazaNowa::Login() const
+{
+    return edLogin->text().trimmed();
+}
+
+QString TfrBazaNowa::sprawdz() const
+{
+    if (edPlik->text().trimmed().isEmpty())
+        return QStringLiteral("Podaj plik bazy danych.");
+    if (QFileInfo::exists(Plik()))
+        return QStringLiteral("Plik bazy danych już istnieje. Podaj nazwę nowego pliku.");
+    if (Login().isEmpty())
+        return QStringLiteral("Podaj login administratora.");
+    if (edHaslo->text().isEmpty())
+        return QStringLiteral("Podaj hasło administratora.");
+    if (edHaslo->text() != edHaslo2->text())
+        return QStringLiteral("Hasła nie są zgodne.");
+    return QString();
+}
+
+void TfrBazaNowa::btUtworzClick()
+{
+    if (const QString problem = sprawdz(); !problem.isEmpty()) {
+        AppIF->Kom(problem, vynKmn::kmnBlad);
+        return;
+    }
+    AppIF->Czekaj(true, QStringLiteral("Tworzenie bazy danych"));
+    QString blad;
+    const bool utworzona = UtworzBazeProgramu(Plik(), Login(), edHaslo->text(), &blad);
+    AppIF->Czekaj(false);
+    if (!utworzona) {
+        AppIF->Kom(QStringLiteral("Nie udało się utworzyć bazy danych.\n") + blad, vynKmn::kmnBlad);
+        return;
+    }
+    accept();
+}
+
+void TfrBazaNowa::btPlikClick()
+{
+    const QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Plik bazy danych"), Plik(),
+                                                      QStringLiteral("Bazy danych Firebird (*.fdb)"));
+    if (!plik.isEmpty())
+        edPlik->setText(plik);
+}
+
+bool TfrBazaNowa::Utworz(TMapa &definicja, QString &login, QWidget *owner)
+{
+    const auto sciezka = definicja.find(QStringLiteral("SCIEZKA"));
+    const QString folder = sciezka == definicja.end() ? QString() : sciezka->second;
+    const auto kod = definicja.find(QStringLiteral("KOD"));
+    const QString nazwa = (kod == definicja.end() || kod->second.isEmpty() ? QStringLiteral("tarvo") : kod->second.toLower())
+        + QStringLiteral(".fdb");
+    TfrBazaNowa okno(QDir(folder).filePath(nazwa), owner);
+    if (okno.exec() != QDialog::Accepted)
+        return false;
+    definicja[QStringLiteral("LOKALIZACJA")] = okno.Plik();
+    definicja[QStringLiteral("IP")] = QString();
+    definicja[QStringLiteral("DBHASLO")] = QString();
+    login = okno.Login();
+    return true;
+}

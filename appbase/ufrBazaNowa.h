@@ -1,0 +1,57 @@
+#pragma once
+// TfrBazaNowa: the first start's dialog of a workstation without any database definition, used
+// when no configuration plug-in offers its own database dialog. It asks for the file of a new
+// database and for the login and password (twice) of its first administrator, then creates the
+// database with its binaries companion from the scripts shipped beside the program (db/) and the
+// administrator's account with every right. No password is built in: the person who creates the
+// database chooses it.
+
+#include "pkgAppBase_export.h"
+
+#include <QDialog>
+#include <map>
+
+class QLineEdit;
+class QPushButton;
+
+class PKGAPPBASE_EXPORT TfrBazaNowa : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using TMapa = std::map<QString, QString>;
+
+    // The proposed file is `plik`.
+    explicit TfrBazaNowa(const QString &plik, QWidget *owner = nullptr);
+    ~TfrBazaNowa() override;
+
+    // Shows the dialog for a definition map ("KOD", "SCIEZKA" and "DBUZYTKOWNIK" proposed by the
+    // caller). After a database was created: true, "LOKALIZACJA" = the file, "IP" and "DBHASLO"
+    // empty (the embedded engine), and `login` = the administrator's login.
+    static bool Utworz(TMapa &definicja, QString &login, QWidget *owner);
+
+    QString Plik() const;
+    QString Login() const;
+
+    QLineEdit *edPlik = nullptr;
+    QPushButton *btPlik = nullptr;
+    QLineEdit *edLogin = nullptr;
+    QLineEdit *edHaslo = nullptr;
+    QLineEdit *edHaslo2 = nullptr;
+    QPushButton *btUtworz = nullptr;
+    QPushButton *btAnuluj = nullptr;
+
+public Q_SLOTS:
+    // Checks the input, creates the database and closes the dialog; on a problem shows it and stays.
+    void btUtworzClick();
+    void btPlikClick();
+
+private:
+    QString sprawdz() const;
+};
+
+// Creates the main database `plik` (a local file) and its "bin_" companion from the scripts of
+// `skrypty` (main/ and bin/; the program's db/ folder when empty) and the first administrator with
+// the MD5 digest of the password. Nothing is left behind on failure; `blad` then tells why.
+PKGAPPBASE_EXPORT bool UtworzBazeProgramu(const QString &plik, const QString &login, const QString &haslo,
+                                          QString *blad, const QString &skrypty = QString());

@@ -1,0 +1,188 @@
+// The connection of the data module to a definition: paths, version checks and the server check.
+#include "LoginTestSupport.h"
+
+#include "FbTypes.h"
+#include "Paths.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace logintest;
+
+namespace {
+
+class Polaczenie : public LoginTest
+{
+protected:
+    void TearDown() override
+    {
+        ustawWersjeProgramu(WersjaBazy);
+        exec(QStringLiteral("UPDATE WERSJA SET WERSJA_PELNA = ?, WERSJA_KOMPATYBILNA = NULL, AKTUALIZACJA = 0"),
+             {WersjaBazy});
+        AppLog::RozlaczBaze();
+    }
+
+    static void ustawWersjeProgramu(const QString &wersja)
+    {
+        IF->DelKnf(QStringLiteral("_@BUILD_INFO"), QStringLiteral("WERSJA_BAZY"));
+        if (!wersja.isNull())
+            IF->SetKnf(QStringLiteral("_@BUILD_INFO"), QStringLiteral("WERSJA_BAZY"), wersja);
+    }
+
+    static int polacz(const QString &baza = Definicja)
+    {
+        return AppLog::PolaczZBaza(AppDM->BazyIni.get(), baza, QString());
+    }
+};
+
+TEST_F(Polaczenie, TheDatabaseVersionDecidesWhetherTheProgramMayUseIt)
+{
+    definicja(Definicja, TestDatabase::instance().path());
+    const QVariant brak;
+    const struct
+    {
+        const char *opis;
+        QString program;
+        QString baza;
+        QVariant kompatybilna;
+        QVariant aktualizacja;
+        int kod;
+    } przypadki[] = {
+        {"equal", QStringLiteral("2.1.5"), QStringLiteral("2.1.5"), brak, 0, AppLog::plcPolaczono},
+        {"newer, accepts this program", QStringLiteral("2.1.5"), QStringLiteral("2.1.6"), QStringLiteral("2.1.5"), 0,
+         AppLog::plcPolaczono},
+        {"newer, accepts an older one", QStringLiteral("2.1.5"), QStringLiteral("2.1.6"), QStringLiteral("2.1.4"), 0,
+         AppLog::plcBazaNowsza},
+        {"newer, accepts none", QStringLiteral("2.1.5"), QStringLiteral("2.1.6"), brak, 0, AppLog::plcBazaNowsza},
+        {"older", QStringLiteral("2.1.5"), QStringLiteral("2.1.4"), brak, 0, AppLog::plcKonwersja},
+        {"too old: four parts", QStringLiteral("2.1.5"), QStringLiteral("1.8.12.268"), brak, 0, AppLog::plcKonwersja},
+        {"no database version", QStringLiteral("2.1.5"), QStringLiteral("0"), brak, 0, AppLog::plcBrakWersjiBazy},
+        {"conversion running", QStringLiteral("2.1.5"), QStringLiteral("2.1.5"), brak, 1, AppLog::plcAktualizacja},
+        {"empty AKTUALIZACJA, before any version", QStringLiteral("2.1.5"), QStringLiteral("1.8.12.268"), brak, brak,
+         AppLog::plcAktualizacja},
+        {"no WERSJA_BAZY", QString(), QStringLiteral("2.1.5"), brak, 0, AppLog::plcBrakWersjiProgramu},
+    };
+    for (const auto &p : przypadki) {
+        ustawWersjeProgramu(p.program);
+        exec(QStringLiteral("UPDATE WERSJA SET WERSJA_PELNA = ?, WERSJA_KOMPATYBILNA = ?, AKTUALIZACJA = ?"),
+             {p.baza, p.kompatybilna, p.aktualizacja});
+        EXPECT_EQ(polacz(), p.kod) << p.opis;
+    }
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+TEST_F(Polaczenie, BothDatabasesMustOpenAndTheCompanionLiesBesideTheMainFile)
+{
+    definicja(Definicja, TestDatabase::instance().path());
+    ASSERT_EQ(polacz(), AppLog::plcPolaczono);
+    EXPECT_EQ(AppDM->DbTBin->Path, vyn::fb::companionDatabasePath(TestDatabase::instance().path()));
+    EXPECT_TRUE(AppDM->AppDbBin->isAttached());
+
+    // A main database without its companion: the main connection stays open.
+    QTemporaryDir folder;
+    vyn::fb::FbConnectParams pusta;
+    pusta.database = folder.filePath(QStringLiteral("firma.fdb"));
+    vyn::fb::FbAttachment baza;
+    ASSERT_TRUE(baza.create(pusta));
+    baza.detach();
+    definicja(QStringLiteral("BEZ_BIN"), pusta.database);
+    EXPECT_EQ(polacz(QStringLiteral("BEZ_BIN")), AppLog::plcBrakPolaczenia);
+    EXPECT_EQ(AppDM->DbTBin->Path, folder.filePath(QStringLiteral("bin_firma.fdb")));
+    EXPECT_TRUE(AppDM->AppDb->isAttached());
+    EXPECT_TRUE(AppLog::RozlaczBaze());
+    EXPECT_FALSE(AppDM->AppDb->isAttached());
+
+    definicja(QStringLiteral("BRAK"), folder.filePath(QStringLiteral("nie_ma.fdb")));
+    EXPECT_EQ(polacz(QStringLiteral("BRAK")), AppLog::plcBrakPolaczenia);
+}
+
+TEST_F(Polaczenie, ServerPathsCarryTheHostOnBothFiles)
+{
+    const struct
+    {
+        const char *lokalizacja;
+        const char *glowna;
+        const char *binaria;
+    } przypadki[] = {
+        {"C:\\db\\firma.fdb", "127.0.0.1:C:\\db\\firma.fdb", "127.0.0.1:C:\\db\\bin_firma.fdb"},
+        {"/srv/db/firma.fdb", "127.0.0.1:/srv/db/firma.fdb", "127.0.0.1:/srv/db/bin_firma.fdb"},
+        {"firma.fdb", "127.0.0.1:firma.fdb", "127.0.0.1:bin_firma.fdb"},
+    };
+    for (const auto &p : przypadki) {
+        definicja(QStringLiteral("SERWER"), QString::fromLatin1(p.lokalizacja));
+        AppDM->BazyIni->WriteString(QStringLiteral("SERWER"), QStringLiteral("serwer"), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(polacz(QStringLiteral("SERWER")), AppLog::plcBrakPolaczenia);   // no server listens here
+        EXPECT_EQ(AppDM->DbT->Path, QString::fromLatin1(p.glowna));
+        EXPECT_EQ(AppDM->DbTBin->Path, QString::fromLatin1(p.binaria));
+    }
+}
+
+TEST_F(Polaczenie, CredentialsComeFromTheDefinitionWithTheEncipheredPassword)
+{
+    definicja(Definicja, TestDatabase::instance().path());
+    AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbuzytkownik"), QStringLiteral("OPERATOR"));
+    AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbhaslo"), AppLog::EncodePass(QStringLiteral("masterkey"), iniKey()));
+    polacz();
+    EXPECT_EQ(AppDM->DbT->User, QStringLiteral("OPERATOR"));
+    EXPECT_EQ(AppDM->DbT->Password, QStringLiteral("masterkey"));
+    EXPECT_EQ(AppDM->DbTBin->Password, QStringLiteral("masterkey"));
+}
+
+TEST_F(Polaczenie, TheUpgradeFolderIsMadeOnlyUnderAGivenConfigurationFolder)
+{
+    const QString root = QStringLiteral("/upgrade");
+    const bool byl = QFileInfo::exists(root);
+    definicja(Definicja, TestDatabase::instance().path(), QString());
+    polacz();
+    EXPECT_EQ(QFileInfo::exists(root), byl);
+
+    QTemporaryDir folder;
+    definicja(Definicja, TestDatabase::instance().path(), folder.filePath(QStringLiteral("kfg")));
+    polacz();
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("kfg/upgrade"))).isDir());
+
+    definicja(Definicja, TestDatabase::instance().path(), QStringLiteral("wzgledny"));
+    polacz();
+    EXPECT_TRUE(QFileInfo(vyn::rtl::basePath(QStringLiteral("wzgledny/upgrade"))).isDir());
+}
+
+TEST_F(Polaczenie, AfterTheTestConnectionTheServerIsCheckedToo)
+{
+    definicja(Definicja, TestDatabase::instance().path());
+    AppData->Wartosci()[QStringLiteral("PO_POLACZENIU_TESTOWYM")] = QStringLiteral("1");
+    EXPECT_EQ(polacz(), AppLog::plcPolaczono);   // the Firebird 3.0 line of this machine passes
+
+    TvynParametry bezPolaczenia;
+    EXPECT_EQ(IF->Exe(QStringLiteral("SERVER_PROPERTIES"), &bezPolaczenia).toInt(), AppLog::plcBrakObiektuPolaczenia);
+}
+
+TEST_F(Polaczenie, TheServerCheckAcceptsTheFirebird30LineOnly)
+{
+    const auto v = [](int a, int b, int c) { return vyn::fb::FbVersion{a, b, c, 0, QString()}; };
+    const vyn::fb::FbOds ods12{12, 0};
+    EXPECT_EQ(KodWersjiSerwera(v(3, 0, 11), v(3, 0, 7), ods12), 0);
+    EXPECT_EQ(KodWersjiSerwera(v(2, 5, 2), v(3, 0, 7), ods12), AppLog::plcWersjaKlienta);
+    EXPECT_EQ(KodWersjiSerwera(v(3, 1, 0), v(3, 0, 7), ods12), AppLog::plcWersjaKlienta);
+    EXPECT_EQ(KodWersjiSerwera(v(3, 0, 11), v(4, 0, 1), ods12), AppLog::plcWersjaSerwera);
+    EXPECT_EQ(KodWersjiSerwera(v(3, 0, 11), v(3, 0, 7), vyn::fb::FbOds{11, 2}), AppLog::plcWersjaOds);
+    // The last failing check wins.
+    EXPECT_EQ(KodWersjiSerwera(v(2, 5, 2), v(2, 5, 2), vyn::fb::FbOds{11, 2}), AppLog::plcWersjaOds);
+    EXPECT_EQ(KodWersjiSerwera(v(2, 5, 2), v(2, 5, 2), ods12), AppLog::plcWersjaSerwera);
+}
+
+TEST_F(Polaczenie, FileVersionsAreReadFromOurBinaries)
+{
+    TvynParametry p(QStringLiteral("NAZWA_PLIKU"), QString(vyn::rtl::programFolder() + QStringLiteral("/libpkgAppBase.so")));
+    EXPECT_EQ(IF->Exe(QStringLiteral("WERSJA_PLIKU"), &p).toInt(), 1);
+    EXPECT_EQ(p.Val(QStringLiteral("WERSJA_PLIKU")).toString(), QStringLiteral(TARVO_TEST_VERSION));
+
+    const QString brak = vyn::rtl::programFolder() + QStringLiteral("/nie_ma.so");
+    TvynParametry q(QStringLiteral("NAZWA_PLIKU"), brak);
+    EXPECT_EQ(IF->Exe(QStringLiteral("WERSJA_PLIKU"), &q).toInt(), -1);
+    EXPECT_FALSE(q.Exs(QStringLiteral("WERSJA_PLIKU")));
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("BŁĄD: Nie odnaleziono wymaganego pliku ") + brak + u'.');
+}
+
+} // namespace

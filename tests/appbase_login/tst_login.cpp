@@ -1,0 +1,270 @@
+// The login: first start, attempts, authentication and what a successful login leaves behind.
+#include "LoginTestSupport.h"
+#include "Identifiers.h"
+#include "uAppInterface.h"
+#include "ufrBazaNowa.h"
+#include "ufrLgw.h"
+#include "uvynDbConnectionManager.h"
+#include "uvynInterface.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace logintest;
+
+namespace {
+
+const QString kZleHaslo = QStringLiteral("Niepoprawne hasło !");
+const QString kZlyLogin = QStringLiteral("Niepoprawny login !");
+
+// One login window: types the login and the password and confirms.
+Okna<TfrLgw>::Krok wpisz(const QString &login, const QString &haslo)
+{
+    return [login, haslo](TfrLgw &o) {
+        o.edLogin->setText(login);
+        o.edHaslo->setText(haslo);
+        o.btZatwierdzClick();
+    };
+}
+
+class Logowanie : public LoginTest
+{
+protected:
+    void SetUp() override
+    {
+        LoginTest::SetUp();
+        definicja(Definicja, TestDatabase::instance().path(), konfiguracja());
+    }
+    void TearDown() override { AppLog::RozlaczBaze(); }
+
+    int zaloguj()
+    {
+        baza = QStringLiteral("poprzednia");
+        return AppLog::Zaloguj(AppDM->BazyIni.get(), baza, nullptr);
+    }
+
+    // The configuration folder of the definition: the settings folders are fixed once per process.
+    static QString konfiguracja()
+    {
+        static QTemporaryDir folder;
+        return folder.path();
+    }
+
+    QString baza;
+};
+
+TEST_F(Logowanie, OnlyAnActiveOrdinaryAccountWithItsPasswordLogsIn)
+{
+    AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString());
+    const struct
+    {
+        const char *login;
+        const char *haslo;
+        int id;
+        QString komunikat;
+    } przypadki[] = {
+        {"ADMIN", "tajne", 101, QString()},
+        {"JAN", "haslo1", 102, QString()},   // the stored digest is lower case; the login's case does not matter
+        {"ADMIN", "TAJNE", 0, kZleHaslo},
+        {"ADMIN", "", 0, kZleHaslo},
+        {"BYLY", "haslo1", 0, kZlyLogin},     // inactive
+        {"SERWIS", "haslo1", 0, kZlyLogin},   // service account
+        {"NIKT", "haslo1", 0, kZlyLogin},
+        {"' OR '1'='1", "haslo1", 0, kZlyLogin},
+        {"ADMIN' --", "x", 0, kZlyLogin},
+    };
+    for (const auto &p : przypadki) {
+        komunikaty.clear();
+        TAppMapa params{{QStringLiteral("LOGIN"), QString::fromUtf8(p.login)}, {QStringLiteral("HASLO"), QString::fromUtf8(p.haslo)}};
+        EXPECT_EQ(AppLog::AutentykacjaUzytkownika(&params), p.id) << p.login;
+        EXPECT_EQ(komunikaty.lastText(), p.komunikat) << p.login;
+    }
+}
+
+TEST_F(Logowanie, ASuccessfulLoginLeavesTheUserTheSettingsAndTheMainConnection)
+{
+    AppDM->AppIni->WriteString(QStringLiteral("config"), QStringLiteral("baza"), Definicja);
+    TvynDbConnectionManager::Free();
+    QString proponowany;
+    Okna<TfrLgw> okna({[&](TfrLgw &o) {
+        proponowany = o.edLogin->text();
+        EXPECT_EQ(o.cbBazy->currentText(), Definicja);
+        wpisz(QStringLiteral("jan"), QStringLiteral("haslo1"))(o);
+    }});
+
+    EXPECT_EQ(zaloguj(), 102);
+    EXPECT_EQ(proponowany, QStringLiteral("ADMIN"));   // no login remembered: the first administrator
+    EXPECT_EQ(baza, Definicja);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+
+    EXPECT_EQ(AppData->Val(1, QStringLiteral("ID")), QStringLiteral("102"));
+    EXPECT_EQ(AppData->Val(1, QStringLiteral("NAZWA")), QStringLiteral("Jan Kowalski"));
+    EXPECT_EQ(AppData->Val(1, QStringLiteral("UPRAWNIENIA")), QStringLiteral("UPR_QVR"));
+    EXPECT_EQ(AppData->Val(6, QStringLiteral("BAZA")), Definicja);
+    EXPECT_EQ(AppData->Val(8, QStringLiteral("POLACZENIE_GLOWNE")), QStringLiteral("1"));
+    EXPECT_EQ(AppData->Val(8, QStringLiteral("PO_POLACZENIU_TESTOWYM")), QStringLiteral("1"));
+    EXPECT_TRUE(AppDM->AppDb->isAttached());
+    EXPECT_TRUE(AppDM->AppDbBin->isAttached());
+
+    // Remembered as stored, not as typed; the settings files point into the configuration folder.
+    EXPECT_EQ(AppDM->AppIni->ReadString(QStringLiteral("config"), QStringLiteral("baza"), QString()), Definicja);
+    EXPECT_EQ(AppDM->iniUserBazy->ReadString(Definicja, QStringLiteral("login"), QString()), QStringLiteral("Jan"));
+    EXPECT_TRUE(AppDM->iniUserBazy->fileName().startsWith(AppDM->FolderUzytkownika()));
+    EXPECT_EQ(AppDM->iniUstawienia->fileName(), QDir(konfiguracja()).filePath(QStringLiteral("dgr/dgrcol_102.vyn")));
+    EXPECT_EQ(AppDM->iniFilters->fileName(), QDir(konfiguracja()).filePath(QStringLiteral("flt/flt_102.vyn")));
+    EXPECT_TRUE(QFileInfo(QDir(konfiguracja()).filePath(QStringLiteral("settings/user_102"))).isDir());
+
+    // The presentation engine's connection "MAIN" on the same database.
+    ASSERT_NE(TvynDbConnectionManager::GetConnection(QStringLiteral("MAIN")), nullptr);
+    EXPECT_EQ(TvynDbConnectionManager::Connect(QStringLiteral("MAIN")), 1);
+    EXPECT_EQ(okna.ile(), 1);
+}
+
+TEST_F(Logowanie, ThreeWrongPasswordsEndTheLogin)
+{
+    Okna<TfrLgw> okna({wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle1")), wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle2")),
+                       wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle3"))});
+    EXPECT_EQ(zaloguj(), 0);
+    EXPECT_EQ(okna.ile(), 3);
+    EXPECT_EQ(komunikaty.texts(), QStringList(3, kZleHaslo));
+    EXPECT_FALSE(AppDM->AppDb->isAttached());
+    EXPECT_EQ(AppData->Val(6, QStringLiteral("BAZA")), Definicja);
+    EXPECT_FALSE(AppDM->AppIni->ValueExists(QStringLiteral("config"), QStringLiteral("baza")));
+    EXPECT_FALSE(AppDM->iniUserBazy->SectionExists(Definicja));
+}
+
+TEST_F(Logowanie, ARepeatedWindowKeepsWhatWasTypedAndCancellingEndsTheLogin)
+{
+    QString login, haslo;
+    Okna<TfrLgw> okna({wpisz(QStringLiteral("BYLY"), QStringLiteral("haslo1")), [&](TfrLgw &o) {
+                           login = o.edLogin->text();
+                           haslo = o.edHaslo->text();
+                           o.reject();
+                       }});
+    EXPECT_EQ(zaloguj(), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kZlyLogin});
+    EXPECT_EQ(login, QStringLiteral("BYLY"));
+    EXPECT_EQ(haslo, QStringLiteral("haslo1"));
+    EXPECT_EQ(baza, Definicja);
+    EXPECT_FALSE(AppDM->AppDb->isAttached());
+}
+
+TEST_F(Logowanie, AConnectionFailureIsReportedAndUsesAnAttempt)
+{
+    definicja(QStringLiteral("ZLA"), QDir(konfiguracja()).filePath(QStringLiteral("nie_ma.fdb")));
+    AppDM->AppIni->WriteString(QStringLiteral("config"), QStringLiteral("baza"), QStringLiteral("ZLA"));
+    QStringList wybrane;
+    Okna<TfrLgw> okna({[&](TfrLgw &o) {
+                           wybrane << o.cbBazy->currentText();
+                           wpisz(QStringLiteral("ADMIN"), QStringLiteral("tajne"))(o);
+                       },
+                       [&](TfrLgw &o) {
+                           wybrane << o.cbBazy->currentText();
+                           o.cbBazy->setCurrentText(Definicja);
+                           wpisz(QStringLiteral("ADMIN"), QStringLiteral("tajne"))(o);
+                       }});
+    EXPECT_EQ(zaloguj(), 101);
+    EXPECT_EQ(wybrane, (QStringList{QStringLiteral("ZLA"), QStringLiteral("ZLA")}));
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Niepoprawne parametry połączenia z bazą danych.")});
+    EXPECT_EQ(AppData->Val(6, QStringLiteral("BAZA")), Definicja);
+}
+
+TEST_F(Logowanie, TheFirstStartThroughTheDatabaseDialogStoresTheDefinitionEnciphered)
+{
+    wyczysc(*AppDM->BazyIni);
+    const QString test = TestDatabase::instance().path();
+    const int dialog = IDX("DI_BAZA");
+    TAppMapa proponowana;
+    AppIF->Dialogs.InsOvr(dialog, [&](TAppMapa *d, TAppMapa *, QWidget *) {
+        proponowana = *d;
+        (*d)[QStringLiteral("KOD")] = QStringLiteral("FIRMA");
+        (*d)[QStringLiteral("LOKALIZACJA")] = test;
+        (*d)[QStringLiteral("DBHASLO")] = QStringLiteral("masterkey");
+        return 1;
+    });
+    komunikaty.answer(MessageAnswer::Yes);
+    QString login;
+    Okna<TfrLgw> okna({[&](TfrLgw &o) {
+        login = o.edLogin->text();
+        EXPECT_FALSE(o.cbBazy->isEnabled());
+        EXPECT_EQ(o.cbBazy->currentText(), QStringLiteral("FIRMA"));
+        o.reject();
+    }});
+    EXPECT_EQ(zaloguj(), 0);
+    AppIF->Dialogs.Del(dialog);
+
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Na tym stanowisku nie skonfigurowano jeszcze połączenia do bazy "
+                                                    "danych. Czy chcesz teraz skonfigurować połączenie?"));
+    EXPECT_EQ(proponowana[QStringLiteral("KOD")], QStringLiteral("TarvoTest"));
+    EXPECT_EQ(proponowana[QStringLiteral("DBUZYTKOWNIK")], QStringLiteral("SYSDBA"));
+    EXPECT_EQ(login, QStringLiteral("ADMIN"));
+
+    vyn::rtl::IniFile &bazy = *AppDM->BazyIni;
+    EXPECT_EQ(bazy.ReadSections(), QStringList{QStringLiteral("FIRMA")});
+    EXPECT_EQ(bazy.ReadSection(QStringLiteral("FIRMA")),
+              (QStringList{QStringLiteral("lokalizacja"), QStringLiteral("serwer"), QStringLiteral("konfiguracja"),
+                           QStringLiteral("dbuzytkownik"), QStringLiteral("dbhaslo")}));
+    EXPECT_EQ(bazy.ReadString(QStringLiteral("FIRMA"), QStringLiteral("lokalizacja"), QString()), test);
+    const QString haslo = bazy.ReadString(QStringLiteral("FIRMA"), QStringLiteral("dbhaslo"), QString());
+    EXPECT_EQ(haslo, AppLog::EncodePass(QStringLiteral("masterkey"), iniKey()));
+    EXPECT_NE(haslo, QStringLiteral("masterkey"));
+    EXPECT_EQ(QFile::permissions(bazy.fileName()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(AppDM->AppIni->ReadString(QStringLiteral("config"), QStringLiteral("baza"), QString()), QStringLiteral("FIRMA"));
+}
+
+TEST_F(Logowanie, DecliningTheFirstStartConnectsNothing)
+{
+    wyczysc(*AppDM->BazyIni);
+    komunikaty.answer(MessageAnswer::No);
+    Okna<TfrLgw> okna({});
+    EXPECT_EQ(zaloguj(), 0);
+    EXPECT_EQ(komunikaty.count(), 1);
+    EXPECT_EQ(okna.ile(), 0);
+    EXPECT_EQ(baza, QString());
+    EXPECT_TRUE(AppDM->BazyIni->ReadSections().isEmpty());
+}
+
+// The first start without a configuration plug-in: a new database with its administrator.
+TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
+{
+    wyczysc(*AppDM->BazyIni);
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(QStringLiteral("nowa/firma.fdb"));
+    komunikaty.answer(MessageAnswer::Yes);
+    QStringList bledy;
+    Okna<TfrBazaNowa> nowa({[&](TfrBazaNowa &o) {
+        o.edPlik->setText(plik);
+        o.edLogin->setText(QStringLiteral("SZEF"));
+        o.edHaslo->setText(QStringLiteral("Sekret-1"));
+        o.edHaslo2->setText(QStringLiteral("Sekret-2"));
+        o.btUtworzClick();   // refused: the passwords differ; the dialog stays
+        bledy = komunikaty.texts();
+        o.edHaslo2->setText(QStringLiteral("Sekret-1"));
+        o.btUtworzClick();
+    }});
+    QString proponowany;
+    Okna<TfrLgw> okna({[&](TfrLgw &o) {
+                           proponowany = o.edLogin->text();
+                           wpisz(proponowany, QStringLiteral("Sekret-2"))(o);
+                       },
+                       [&](TfrLgw &o) { wpisz(proponowany, QStringLiteral("Sekret-1"))(o); }});
+    const int uzytkownik = zaloguj();
+    EXPECT_GT(uzytkownik, 0);
+    EXPECT_EQ(nowa.ile(), 1);
+    EXPECT_TRUE(bledy.contains(QStringLiteral("Hasła nie są zgodne.")));
+    EXPECT_EQ(proponowany, QStringLiteral("SZEF"));
+    EXPECT_TRUE(QFileInfo::exists(plik));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("nowa/bin_firma.fdb"))));
+    EXPECT_EQ(AppDM->DbT->Path, plik);
+    EXPECT_EQ(AppData->Val(1, QStringLiteral("KOD")), QStringLiteral("SZEF"));
+    EXPECT_EQ(AppData->Val(1, QStringLiteral("ADMINISTRATOR")), QStringLiteral("1"));
+    EXPECT_TRUE(AppData->Val(1, QStringLiteral("UPRAWNIENIA")).contains(QStringLiteral("UPR_ADM_UZT")));
+    EXPECT_EQ(AppDM->BazyIni->ReadString(QStringLiteral("TarvoTest"), QStringLiteral("lokalizacja"), QString()), plik);
+    EXPECT_EQ(AppDM->AppIni->ReadString(QStringLiteral("config"), QStringLiteral("baza"), QString()), QStringLiteral("TarvoTest"));
+    AppLog::RozlaczBaze();
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// This workstation's row: silent registration, re-registration and the administrator's form.
+#include "LoginTestSupport.h"
+#include "Identifiers.h"
+#include "uAppInterface.h"
+
+#include <QSysInfo>
+
+using namespace logintest;
+
+namespace {
+
+const QString kPierwsze = QStringLiteral("Jest to pierwsze uruchomienie systemu na tym stanowisku. Wciśnij OK, aby "
+                                         "dokonać rejestracji komputera.");
+const QString kNiezarejestrowany = QStringLiteral("Dopóki komputer nie zostanie zarejestrowany, korzystanie z programu "
+                                                  "na tym stanowisku nie będzie możliwe.");
+
+class Stanowisko : public LoginTest
+{
+protected:
+    void SetUp() override
+    {
+        LoginTest::SetUp();
+        definicja(Definicja, TestDatabase::instance().path());
+        ASSERT_EQ(AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString()), 0);
+        AppDM->SetDBAliasName(Definicja);
+        uzytkownik(QStringLiteral("0"));
+    }
+    void TearDown() override
+    {
+        AppIF->Edits.Del(IDX("MI_KMP"));
+        AppLog::RozlaczBaze();
+    }
+
+    static void uzytkownik(const QString &administrator)
+    {
+        AppData->Uzytkownik() = {{QStringLiteral("ID"), QStringLiteral("102")},
+                                 {QStringLiteral("ADMINISTRATOR"), administrator}};
+    }
+    static int zapisany(const char *klucz)
+    {
+        return AppDM->BazyIni->ReadInteger(Definicja, QLatin1String(klucz), 0);
+    }
+    static QVariant kolumna(int id, const char *nazwa)
+    {
+        return value(QStringLiteral("SELECT ") + QLatin1String(nazwa) + QStringLiteral(" FROM KOMPUTERY WHERE ID = ?"), {id});
+    }
+};
+
+TEST_F(Stanowisko, AnOrdinaryUsersComputerIsRegisteredSilentlyOnceAndAgainWhenItsRowIsGone)
+{
+    const int n = AppLog::WczytajNumerStanowiska(nullptr);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(zapisany("stanowisko"), n);
+    EXPECT_EQ(zapisany("stanowisko_produkcyjne"), 0);
+    EXPECT_EQ(kolumna(n, "KOD").toString(), QSysInfo::machineHostName().left(35));
+    EXPECT_TRUE(kolumna(n, "NAZWA_KOMPUTERA").toString().startsWith(QSysInfo::machineHostName()));
+    EXPECT_EQ(kolumna(n, "AUTOODSWIEZANIE").toInt(), 0);
+    EXPECT_EQ(kolumna(n, "PORT_NAME").toString(), QStringLiteral("COM1"));
+    EXPECT_EQ(kolumna(n, "BAUD_RATE").toString(), QStringLiteral("R_9600"));
+    EXPECT_EQ(kolumna(n, "UZT_ID").toInt(), 0);
+    EXPECT_EQ(kolumna(n, "TYP_STANOWISKA").toInt(), 0);
+    EXPECT_TRUE(kolumna(n, "DATA_DODANIA").isValid());
+
+    const int wierszy = value(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY")).toInt();
+    EXPECT_EQ(AppLog::WczytajNumerStanowiska(nullptr), n);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY")).toInt(), wierszy);
+
+    exec(QStringLiteral("DELETE FROM KOMPUTERY WHERE ID = ?"), {n});
+    const int nowy = AppLog::WczytajNumerStanowiska(nullptr);
+    EXPECT_GT(nowy, n);
+    EXPECT_EQ(zapisany("stanowisko"), nowy);
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+TEST_F(Stanowisko, AnAdministratorRegistersThroughTheFormAndMayCancel)
+{
+    uzytkownik(QStringLiteral("1"));
+    AppDM->BazyIni->WriteInteger(Definicja, QStringLiteral("stanowisko"), 0);
+    const int wierszy = value(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY")).toInt();
+
+    // No workstation form at all, then a form closed without saving.
+    EXPECT_LE(AppLog::WczytajNumerStanowiska(nullptr), 0);
+    EXPECT_EQ(komunikaty.texts(), (QStringList{kPierwsze, kNiezarejestrowany}));
+    TAppMapa propozycja;
+    AppIF->Edits.InsOvr(IDX("MI_KMP"), [&](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *) {
+        EXPECT_FALSE(edycja);
+        EXPECT_EQ(id, QStringLiteral("0"));
+        propozycja = *params;
+        return 0;
+    });
+    komunikaty.clear();
+    EXPECT_LE(AppLog::WczytajNumerStanowiska(nullptr), 0);
+    EXPECT_EQ(komunikaty.texts(), (QStringList{kPierwsze, kNiezarejestrowany}));
+    EXPECT_EQ(propozycja[QStringLiteral("KOD")], QSysInfo::machineHostName().left(35));
+    EXPECT_TRUE(propozycja.count(QStringLiteral("NAZWA_KOMPUTERA")));
+    EXPECT_FALSE(propozycja.count(QStringLiteral("ID")));
+    EXPECT_EQ(zapisany("stanowisko"), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY")).toInt(), wierszy);
+
+    // The form saves a production workstation: it is found under both keys on the next start.
+    AppIF->Edits.InsOvr(IDX("MI_KMP"), [](int, bool, const QString &, TAppMapa *params, TAppMapa *, QWidget *) {
+        const int id = value(QStringLiteral("SELECT NEXT VALUE FOR G_KMP_ID FROM RDB$DATABASE")).toInt();
+        exec(QStringLiteral("INSERT INTO KOMPUTERY (ID, KOD, TYP_STANOWISKA) VALUES (?, ?, 2)"),
+             {id, (*params)[QStringLiteral("KOD")]});
+        return id;
+    });
+    komunikaty.clear();
+    const int n = AppLog::WczytajNumerStanowiska(nullptr);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kPierwsze});
+    EXPECT_EQ(zapisany("stanowisko"), n);
+    EXPECT_EQ(zapisany("stanowisko_produkcyjne"), n);
+    EXPECT_EQ(AppLog::WczytajNumerStanowiska(nullptr), n);
+}
+
+TEST_F(Stanowisko, ARegisteredProductionWorkstationGetsItsMissingProductionKey)
+{
+    const int n = AppLog::WczytajNumerStanowiska(nullptr);
+    ASSERT_GT(n, 0);
+    exec(QStringLiteral("UPDATE KOMPUTERY SET TYP_STANOWISKA = 2 WHERE ID = ?"), {n});
+    EXPECT_EQ(AppLog::WczytajNumerStanowiska(nullptr), n);
+    EXPECT_EQ(zapisany("stanowisko_produkcyjne"), n);
+    EXPECT_EQ(zapisany("stanowisko"), n);
+}
+
+} // namespace
