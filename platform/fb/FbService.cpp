@@ -3,6 +3,7 @@
 #include "FbPrivate.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <algorithm>
 #include <functional>
@@ -18,6 +19,7 @@ using detail::Status;
 namespace {
 
 constexpr int kPollSeconds = 1;             // one query waits at most this long for news
+constexpr int kIdleWaitMs = 30000;          // how long a new action waits for the previous one to end
 constexpr unsigned kAnswerSize = 32 * 1024;  // the engine takes lengths below 64 KiB
 
 struct BuilderDisposer
@@ -104,6 +106,7 @@ struct FbService::Private
     using Fill = std::function<void(IXpbBuilder *, Status &)>;
     bool run(const Fill &fill, int timeLimitSeconds);
     void waitForEnd(Status &st, int timeLimitSeconds);
+    void waitUntilIdle();
     void takeOutput(const QByteArray &text, bool final);
 };
 
@@ -114,6 +117,8 @@ bool FbService::Private::run(const Fill &fill, int timeLimitSeconds)
     const bool ok = guarded(error, QString(), [&] {
         if (!svc)
             throwError(-904, QStringLiteral("service manager not attached"));
+        // The engine may still be winding up an action that failed a moment ago.
+        waitUntilIdle();
         Status st;
         Builder spb = newBuilder(st, IXpbBuilder::SPB_START);
         fill(spb.get(), st);
@@ -122,6 +127,26 @@ bool FbService::Private::run(const Fill &fill, int timeLimitSeconds)
     });
     takeOutput(QByteArray(), true);
     return ok;
+}
+
+// Waits, bounded, until the service manager reports no action running on this handle.
+void FbService::Private::waitUntilIdle()
+{
+    const QDeadlineTimer deadline(kIdleWaitMs);
+    const unsigned char receive[] = {isc_info_svc_running};
+    unsigned char buffer[16] = {};
+    for (;;) {
+        try {
+            Status st;
+            svc->query(&st, 0, nullptr, sizeof receive, receive, sizeof buffer, buffer);
+        } catch (const FbException &) {
+            return;  // nothing to learn here: the start reports what is wrong
+        }
+        const bool running = buffer[0] == isc_info_svc_running && (buffer[1] | buffer[2] | buffer[3] | buffer[4]) != 0;
+        if (!running || deadline.hasExpired())
+            return;
+        QThread::msleep(20);
+    }
 }
 
 // Reads the action's output until the engine reports its end; the engine's failure of the action
