@@ -49,6 +49,8 @@ struct FbStatement::Private final : detail::CursorClient
     Ref<IMessageMetadata> outMeta;
     std::vector<FieldMeta> inFields;
     std::vector<FieldMeta> outFields;
+    std::vector<FbColumn> inColumns;       // described once, when prepared
+    std::vector<FbColumn> outColumns;
     std::vector<unsigned char> inBuffer;
     std::vector<unsigned char> outBuffer;
     QVariantList values;
@@ -81,6 +83,8 @@ struct FbStatement::Private final : detail::CursorClient
         outMeta.reset();
         inFields.clear();
         outFields.clear();
+        inColumns.clear();
+        outColumns.clear();
         values.clear();
         type = 0;
         hasCursor = false;
@@ -96,6 +100,19 @@ struct FbStatement::Private final : detail::CursorClient
 
     bool valueReady(int index) const { return rowValid && index >= 0 && index < int(outFields.size()); }
 };
+
+namespace {
+
+std::vector<FbColumn> described(const std::vector<FieldMeta> &fields)
+{
+    std::vector<FbColumn> columns;
+    columns.reserve(fields.size());
+    for (const FieldMeta &f : fields)
+        columns.push_back(detail::describe(f));
+    return columns;
+}
+
+} // namespace
 
 FbStatement::FbStatement(const FbAttachment &attachment)
     : d(std::make_unique<Private>())
@@ -122,7 +139,9 @@ bool FbStatement::prepare(FbTransaction &transaction, const QString &sql)
         d->inMeta.reset(detail::inputMetadata(d->stmt.get(), st));
         d->outMeta.reset(d->stmt->getOutputMetadata(&st));
         d->inFields = detail::readMetadata(d->inMeta.get(), st);
+        d->inColumns = described(d->inFields);
         d->outFields = detail::readMetadata(d->outMeta.get(), st);
+        d->outColumns = described(d->outFields);
         d->inBuffer.assign(d->inMeta->getMessageLength(&st), 0);
         d->outBuffer.assign(d->outMeta->getMessageLength(&st), 0);
         d->values = QVariantList(qsizetype(d->inFields.size()));
@@ -156,7 +175,7 @@ int FbStatement::paramCount() const
 
 FbColumn FbStatement::param(int index) const
 {
-    return index >= 0 && index < paramCount() ? detail::describe(d->inFields[size_t(index)]) : FbColumn();
+    return index >= 0 && size_t(index) < d->inColumns.size() ? d->inColumns[size_t(index)] : FbColumn();
 }
 
 bool FbStatement::bind(int index, const QVariant &value)
@@ -254,7 +273,7 @@ int FbStatement::columnCount() const
 
 FbColumn FbStatement::column(int index) const
 {
-    return index >= 0 && index < columnCount() ? detail::describe(d->outFields[size_t(index)]) : FbColumn();
+    return index >= 0 && size_t(index) < d->outColumns.size() ? d->outColumns[size_t(index)] : FbColumn();
 }
 
 int FbStatement::columnIndex(const QString &name) const
