@@ -250,10 +250,7 @@ void ShowMapDebug(const QString &tytul, const TAppMapa *mapa)
 
 const TAppStyl *GetStyleFromRepository(const QString &nazwa)
 {
-    for (const TAppStyl &styl : TAppRepozytoria::Style())
-        if (styl.Nazwa == nazwa)
-            return &styl;
-    return nullptr;
+    return TAppRepozytoria::Styl(nazwa);
 }
 
 QString GetWindowsTempDir()
