@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include "uAppLog.h"
 #include "uExpressionEvaluator.h"
+#include "uKnfReguly.h"
 
 #include <QStringList>
 
@@ -10,9 +11,7 @@ namespace {
 
 bool literaNazwy(QChar c)
 {
-    const char16_t u = c.unicode();
-    const bool litera = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-    return litera && u != u'Q' && u != u'V' && u != u'q' && u != u'v';
+    return KnfReguly::LiteryZmiennych.contains(c);
 }
 
 bool calaNazwa(const QString &tekst, qsizetype poczatek, qsizetype dlugosc)
@@ -73,22 +72,8 @@ QString SetExpressionVariables(const QString &wyrazenie, const std::map<QString,
 
 QString GetVarNamesFromString(const QString &tekst)
 {
-    QStringList nazwy;
-    QString biezaca;
-    const auto zakoncz = [&nazwy, &biezaca] {
-        if (!biezaca.isEmpty() && !nazwy.contains(biezaca))
-            nazwy << biezaca;
-        biezaca.clear();
-    };
-    for (const QChar c : tekst) {
-        if (literaNazwy(c))
-            biezaca += c;
-        else
-            zakoncz();
-    }
-    zakoncz();
     QString wynik;
-    for (const QString &n : std::as_const(nazwy))
+    for (const QString &n : KnfReguly::NazwyZmiennych(tekst))
         wynik += n + QStringLiteral("\r\n");
     return wynik;
 }
