@@ -30,7 +30,8 @@ bool TvynTable::FieldIsRequired(const QString &field) const
     return d && d->Required;
 }
 
-bool TvynTable::ValueIsUnique(const QString &field, const QString &value, const QString &pkValue, const QString &where)
+bool TvynTable::ValueIsUnique(const QString &field, const QString &value, const QString &pkValue, const QString &where,
+                              TvynDbTech *t)
 {
     TvynConditions conditions;
     if (pkValue == kNoKey) {
@@ -44,11 +45,11 @@ bool TvynTable::ValueIsUnique(const QString &field, const QString &value, const 
         // The key column keeps the row's own key: nothing else can hold it.
         return true;
     }
-    return RecordCount(MakeWhere(&conditions, where)) == 0;
+    return RecordCount(MakeWhere(&conditions, where), t) == 0;
 }
 
 int TvynTable::render(const TvynRecord &values, QString &field, const QString &pkValue, bool checkUnique,
-                      bool checkRequired, std::vector<std::pair<QString, QString>> &literals)
+                      bool checkRequired, TvynDbTech *t, std::vector<std::pair<QString, QString>> &literals)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
     for (const auto &[column, value] : values) {
@@ -62,7 +63,7 @@ int TvynTable::render(const TvynRecord &values, QString &field, const QString &p
             return -102;
         if (checkUnique) {
             const TvynDbFieldDescription *d = description(column);
-            if (d && d->Unique && !ValueIsUnique(column, value, pkValue, QString()))
+            if (d && d->Unique && !ValueIsUnique(column, value, pkValue, QString(), t))
                 return -103;
         }
         bool ok = true;
@@ -78,7 +79,7 @@ int TvynTable::render(const TvynRecord &values, QString &field, const QString &p
 int TvynTable::Insert(TvynRecord *values, QString &field, bool checkUnique, bool checkRequired, TvynDbTech *t)
 {
     std::vector<std::pair<QString, QString>> literals;
-    if (const int failed = render(*values, field, kNoKey, checkUnique, checkRequired, literals))
+    if (const int failed = render(*values, field, kNoKey, checkUnique, checkRequired, t, literals))
         return failed;
     QString columnList;
     QString valueList;
@@ -107,7 +108,7 @@ int TvynTable::Update(TvynRecord *values, QString &field, const QString &where, 
     if (!whereGiven(where, clause))
         return -1;
     std::vector<std::pair<QString, QString>> literals;
-    if (const int failed = render(*values, field, pkValue, checkUnique, checkRequired, literals))
+    if (const int failed = render(*values, field, pkValue, checkUnique, checkRequired, t, literals))
         return failed;
     QString assignments;
     for (const auto &[column, literal] : literals)

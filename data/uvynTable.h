@@ -23,7 +23,10 @@ public:
     ~TvynTable() override;
 
     bool FieldIsRequired(const QString &field) const;
-    bool ValueIsUnique(const QString &field, const QString &value, const QString &pkValue, const QString &where);
+    // Whether no row but the one with pkValue holds the value (a column other than the key compared in
+    // upper case), read through the given back-end, so that it sees what that back-end wrote.
+    bool ValueIsUnique(const QString &field, const QString &value, const QString &pkValue, const QString &where,
+                       TvynDbTech *tech = nullptr);
 
     int Insert(TvynRecord *values, QString &field, bool checkUnique, bool checkRequired, TvynDbTech *tech = nullptr);
     int Update(TvynRecord *values, QString &field, const QString &where, const QString &pkValue, bool checkUnique,
@@ -38,7 +41,7 @@ public:
 private:
     // Checks and renders the values in key order; 0 when all pass, else the failure code.
     int render(const TvynRecord &values, QString &field, const QString &pkValue, bool checkUnique,
-               bool checkRequired, std::vector<std::pair<QString, QString>> &literals);
+               bool checkRequired, TvynDbTech *tech, std::vector<std::pair<QString, QString>> &literals);
     // The clause to append; false when it is empty and every row was not asked for.
     bool whereGiven(const QString &where, QString &clause) const;
     int execute(const QString &sql, TvynDbTech *tech);

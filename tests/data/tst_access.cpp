@@ -165,6 +165,19 @@ TEST_F(Access, InsertRefusesBeforeWriting)
     EXPECT_EQ(messages.count(), 1);
 }
 
+TEST_F(Access, UniqueCheckReadsThroughTheWritingBackEnd)
+{
+    // The first row is not committed: only the back-end that wrote it sees it.
+    TvynRecord first{{"ID", "110"}, {"KOD", "NOWY"}};
+    QString field;
+    ASSERT_EQ(goods.Insert(&first, field, true, true, &other), 1);
+    TvynRecord second{{"ID", "111"}, {"KOD", "nowy"}};
+    EXPECT_EQ(goods.Insert(&second, field, true, true, &other), -103);
+    EXPECT_EQ(field, "KOD");
+    TvynRecord change{{"KOD", "NOWY"}};
+    EXPECT_EQ(goods.UpdatePk(&change, field, "5", true, true, &other), -103);
+}
+
 TEST_F(Access, UpdateAndDeleteByKey)
 {
     TvynRecord values{{"KOD", "K03"}, {"NAZWA", "nowa"}};
