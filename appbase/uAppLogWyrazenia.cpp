@@ -2,8 +2,10 @@
 
 #include "Cp1250.h"
 #include "uAppLog.h"
+#include "uAppLogPomoc.h"
 #include "uExpressionEvaluator.h"
 #include "uKnfReguly.h"
+#include "uvynDbTech.h"
 
 #include <QStringList>
 
@@ -39,9 +41,17 @@ int CalculateExpression(const QString &wyrazenie, double &wynik)
 
 int TestExpression(const QString &wyrazenie)
 {
+    // The ten slots in one read of the configuration.
+    QStringList kolumny;
+    for (int i = 1; i <= 10; ++i)
+        kolumny << QStringLiteral("ZM") + QString::number(i);
+    TAppMapa konfiguracja;
+    if (TvynDbTech *dbt = AppLogPomoc::DomyslnyDbT())
+        dbt->SelRecord(QStringLiteral("SELECT ") + kolumny.join(u',') + QStringLiteral(" FROM KONFIGURACJA"),
+                       &konfiguracja, false);
     std::map<QString, QString> zmienne;
-    for (int i = 1; i <= 10; ++i) {
-        const QString nazwa = Konfiguracja(QStringLiteral("ZM") + QString::number(i));
+    for (const QString &kolumna : std::as_const(kolumny)) {
+        const QString nazwa = vynValue(&konfiguracja, kolumna);
         if (!nazwa.isEmpty())
             zmienne.emplace(nazwa, QStringLiteral("1"));
     }
