@@ -28,6 +28,7 @@ bool ReportData::accept()
 
 bool ReportData::first()
 {
+    m_indexes.clear();
     if (!moveFirst())
         return false;
     return accept() || next();
@@ -41,9 +42,19 @@ bool ReportData::next()
     return false;
 }
 
+int ReportData::cachedIndex(const QString &field) const
+{
+    const auto it = m_indexes.constFind(field);
+    if (it != m_indexes.constEnd())
+        return it.value();
+    const int index = fieldIndex(field);
+    m_indexes.insert(field, index);
+    return index;
+}
+
 QString ReportData::text(const QString &field) const
 {
-    const int index = fieldIndex(field);
+    const int index = cachedIndex(field);
     return index < 0 ? QString() : fieldText(index);
 }
 

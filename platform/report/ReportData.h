@@ -5,6 +5,7 @@
 
 #include "vynreport_export.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -42,8 +43,12 @@ protected:
 
 private:
     bool accept();
+    int cachedIndex(const QString &field) const;
+
     QString m_keyField;
     QSet<QString> m_keys;
+    // Indexes of the fields text() read since the last first(): a run over the rows looks each up once.
+    mutable QHash<QString, int> m_indexes;
 };
 
 class VYNREPORT_EXPORT DataSetReportData : public ReportData
