@@ -199,7 +199,7 @@ int TvynDbAction::Insert(TvynInterface *registry, const QString &table, TvynMap<
             const QString t = vyn::rtl::VarToStr(wartosc);
             if (t.isEmpty() && pole.hasAttr(kReq))
                 return -2;
-            dopisz(nazwa, preapare(t, typ));
+            dopisz(nazwa, literal(preapare(t, typ)));
             values->Del(nazwa);
         } else if (pole.hasAttr(kReq)) {
             if (pole.hasAttr(kAutoincrement)) {
@@ -245,7 +245,7 @@ int TvynDbAction::Update(TvynInterface *registry, const QString &table, TvynMap<
         const bool maDomyslna = pole.parametry.Exs(kDefault);
         if (t.isEmpty() && pole.hasAttr(kReq) && !maDomyslna)
             return -2;
-        const QString kolumna = t.isEmpty() ? preapare(pole.getParam(kDefault), typ) : preapare(t, typ);
+        const QString kolumna = t.isEmpty() ? preapare(pole.getParam(kDefault), typ) : literal(preapare(t, typ));
         ustaw += nazwa + u'=' + kolumna + QStringLiteral(", ");
         values->Del(nazwa);
     }

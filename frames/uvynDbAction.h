@@ -49,6 +49,8 @@ public:
     // the text as a quoted text literal. Values from outside pass through this before reaching SQL.
     static QString literal(const QString &prepared);
 
+    // Insert and Update write a caller's value only as a literal (`literal` over `preapare`); a default of
+    // the metadata is written as `preapare` makes it.
     // The generated key (0 when the table generates none); -1 a required column has no value, key or
     // default (or the table is not described); -2 a required column has the empty value; -3 no key
     // could be generated; the negative result of "MOD_SQL" when the statement failed. Removes the

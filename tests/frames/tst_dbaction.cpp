@@ -5,6 +5,7 @@
 #include "FramesTestSupport.h"
 #include "TestDatabase.h"
 #include "uvynDbAction.h"
+#include "uvynDbTable.h"
 #include "uvynParametry.h"
 
 #include <QDate>
@@ -167,4 +168,39 @@ TEST_F(AkcjeBazy, ZmianaIUsuniecie)
     EXPECT_EQ(reg.Exe(QStringLiteral("DB_DELETE"), &usun).toInt(), 1);
     EXPECT_EQ(modSql->wyslane.last(), QStringLiteral("DELETE FROM T_FR_KONTRAHENCI WHERE ID=800"));
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM T_FR_KONTRAHENCI WHERE ID = 800")), QStringLiteral("0"));
+}
+
+TEST_F(AkcjeBazy, WartosciKolumnBezTypuTylkoJakoLiteraly)
+{
+    // A second description of the contractors' table whose text columns carry no type.
+    const QString tabela = QStringLiteral("t_fr_kontrahenci");
+    if (!MTabel->get(tabela)) {
+        auto *opis = new TvynDbTable(&rejestrWspolny(), tabela, QStringLiteral("KNB"));
+        opis->setPole(QStringLiteral("ID"));
+        opis->setDomena(QStringLiteral("ID"), QStringLiteral("D_ID"));
+        opis->setParametry(QStringLiteral("ID"), QStringLiteral("OPIS=ID"));
+        opis->setAtrybuty(QStringLiteral("ID"), QStringLiteral("REQ"));
+        for (const QString &pole : {QStringLiteral("KOD"), QStringLiteral("NAZWA")})
+            opis->setPole(pole);
+        MTabel->add(opis);
+    }
+    TvynParametry nowy(QStringLiteral("TABLE"), tabela);
+    nowy.Ins(QStringLiteral("CONNECT_NAME"), QStringLiteral("MAIN"));
+    nowy.Ins(QStringLiteral("ID"), 901);
+    nowy.Ins(QStringLiteral("KOD"), QStringLiteral("UPPER('k')"));
+    EXPECT_EQ(wstaw(nowy), 0);
+    EXPECT_EQ(modSql->wyslane.last(), QStringLiteral("INSERT INTO t_fr_kontrahenci ( ID, KOD  ) VALUES ( 901, 'UPPER(''k'')'  )"));
+
+    TvynParametry zmiana(QStringLiteral("TABLE"), tabela);
+    zmiana.Ins(QStringLiteral("CONNECT_NAME"), QStringLiteral("MAIN"));
+    zmiana.Ins(QStringLiteral("NAZWA"), QStringLiteral("KOD"));
+    zmiana.Ins(QStringLiteral("WARUNEK"), QStringLiteral("ID=901"));
+    EXPECT_EQ(reg.Exe(QStringLiteral("DB_UPDATE"), &zmiana).toInt(), 1);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || '/' || NAZWA FROM T_FR_KONTRAHENCI WHERE ID = 901")),
+              QStringLiteral("UPPER('k')/KOD"));
+
+    TvynParametry usun(QStringLiteral("TABLE"), tabela);
+    usun.Ins(QStringLiteral("CONNECT_NAME"), QStringLiteral("MAIN"));
+    usun.Ins(QStringLiteral("WARUNEK"), QStringLiteral("ID=901"));
+    EXPECT_EQ(reg.Exe(QStringLiteral("DB_DELETE"), &usun).toInt(), 1);
 }
