@@ -9,14 +9,13 @@
 #include "Paths.h"
 #include "uAppConst.h"
 #include "uAppInterface.h"
+#include "uAppLogPomoc.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -98,9 +97,7 @@ TAppDM::TAppDM(QObject *owner)
     BazyIni = plikIni(program + QStringLiteral("bazy.ini"), true);
     iniKodyBledow = plikIni(plikKodowBledow());
 
-    m_folderUzytkownika = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/VYN/") + IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
-    QDir().mkpath(m_folderUzytkownika);
+    m_folderUzytkownika = AppLogPomoc::FolderUzytkownika();
     iniUserConfig = plikIni(m_folderUzytkownika + QStringLiteral("/config.ini"));
     iniUserBazy = plikIni(m_folderUzytkownika + QStringLiteral("/bazy.ini"), true);
 

@@ -115,6 +115,14 @@ TvynDbTech *DomyslnyDbT()
     return AppDM ? AppDM->DbT : nullptr;
 }
 
+QString FolderUzytkownika()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/VYN/") + IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
+    QDir().mkpath(folder);
+    return folder;
+}
+
 WlasnyDbT::WlasnyDbT() : m_dbt(AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr)
 {
 }
@@ -260,10 +268,7 @@ QString GetWindowsTempDir()
 
 QString GetUserAppDir()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/VYN/") + IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
-    QDir().mkpath(folder);
-    return folder;
+    return AppLogPomoc::FolderUzytkownika();
 }
 
 bool ConnectMySql()
