@@ -1,6 +1,7 @@
 #include "Cp1250.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 #include <array>
 
@@ -88,6 +89,19 @@ QString fromCp1250(QByteArrayView bytes)
         *out++ = QChar(u < 0x80 ? char16_t(u) : kUpperHalf[u - 0x80]);
     }
     return text;
+}
+
+QString decodeText(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.sliced(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringConverter::Utf16LE).decode(bytes.sliced(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringConverter::Utf16BE).decode(bytes.sliced(2));
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? fromCp1250(bytes) : text;
 }
 
 } // namespace vyn::rtl

@@ -21,4 +21,8 @@ VYNRTL_EXPORT QByteArray toCp1250(QStringView text, Cp1250Fallback fallback = Cp
 // control characters of the same number, so any byte string survives a round trip.
 VYNRTL_EXPORT QString fromCp1250(QByteArrayView bytes);
 
+// The text of a file that outside programs may have written: UTF-8 (with or without its BOM),
+// UTF-16 with its BOM, else (not valid UTF-8) Windows-1250. A BOM is not part of the text.
+VYNRTL_EXPORT QString decodeText(QByteArrayView bytes);
+
 } // namespace vyn::rtl

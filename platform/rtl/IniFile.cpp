@@ -10,7 +10,6 @@
 #include <QList>
 #include <QSaveFile>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTime>
 #include <QtDebug>
 
@@ -84,20 +83,6 @@ FileStamp stampOf(const QString &path)
     return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), quint64(st.st_ino)};
 }
 
-QString decode(const QByteArray &data, bool &utf8Bom)
-{
-    utf8Bom = data.startsWith(kUtf8Bom);
-    if (utf8Bom)
-        return QString::fromUtf8(data.mid(kUtf8Bom.size()));
-    if (data.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringConverter::Utf16LE).decode(data.mid(2));
-    if (data.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringConverter::Utf16BE).decode(data.mid(2));
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8.decode(data);
-    return utf8.hasError() ? fromCp1250(data) : text;
-}
-
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
@@ -159,7 +144,8 @@ struct IniFile::Private {
         }
         const QByteArray data = file.readAll();
         eol = data.contains("\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
-        for (const QString &text : splitLines(decode(data, utf8Bom)))
+        utf8Bom = data.startsWith(kUtf8Bom);
+        for (const QString &text : splitLines(decodeText(data)))
             parseLine(text);
         for (Section &section : sections)
             section.reindex();

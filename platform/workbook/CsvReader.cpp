@@ -1,25 +1,14 @@
 // .csv: one sheet named after the file; the separator is the one the first line uses most.
 #include "Readers.h"
 
+#include "Cp1250.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace vyn::workbook::detail {
 
 namespace {
-
-QString decode(const QByteArray &bytes)
-{
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1250("windows-1250");
-    return cp1250.isValid() ? QString(cp1250(bytes)) : QString::fromLatin1(bytes);
-}
 
 QChar separatorOf(const QString &text)
 {
@@ -87,7 +76,7 @@ bool readCsv(const QString &path, QList<Sheet> &sheets, QString &error)
         error = QStringLiteral("Nie można odczytać pliku %1.").arg(path);
         return false;
     }
-    const QString text = decode(file.readAll());
+    const QString text = vyn::rtl::decodeText(file.readAll());
     sheets << Sheet{QFileInfo(path).completeBaseName(), parse(text, separatorOf(text))};
     return true;
 }

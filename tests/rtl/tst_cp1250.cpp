@@ -35,3 +35,23 @@ TEST(Cp1250, CharactersOutsideTheCodePage)
     EXPECT_EQ(toCp1250(text), QByteArray("\x80 ? ? ?"));
     EXPECT_EQ(toCp1250(text, Cp1250Fallback::BestFit), QByteArray("\x80 a ? ?"));
 }
+
+TEST(Cp1250, FileTextsDecodeByTheirMarkOrAsWindows1250WhenNotUtf8)
+{
+    const QString text = QStringLiteral("Zażółć;gęślą");
+    const QByteArray utf8 = text.toUtf8();
+    QStringEncoder le(QStringConverter::Utf16LE);
+    QStringEncoder be(QStringConverter::Utf16BE);
+    const struct {
+        QByteArray bytes;
+        const char *what;
+    } cases[] = {
+        {utf8, "UTF-8"},
+        {QByteArray("\xEF\xBB\xBF") + utf8, "UTF-8 with BOM"},
+        {QByteArray("\xFF\xFE") + QByteArray(le.encode(text)), "UTF-16LE with BOM"},
+        {QByteArray("\xFE\xFF") + QByteArray(be.encode(text)), "UTF-16BE with BOM"},
+        {toCp1250(text), "Windows-1250"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(decodeText(c.bytes), text) << c.what;
+}
