@@ -42,7 +42,8 @@ TvynFormularz::TvynFormularz(TvynMap<QString> *params, TvynMap<QObject *> *objec
 
 TvynFormularz::~TvynFormularz()
 {
-    MFormularzy->del(nazwa);
+    if (MFormularzy->get(nazwa) == this)
+        MFormularzy->del(nazwa);
 }
 
 int TvynFormularzWypelnij::Action(TvynMap<QString> *params, TvynMap<QObject *> *objects)

@@ -1,7 +1,8 @@
 #pragma once
 // Layout forms: a component that shows the fields of one presentation and is filled from, and read
 // back into, a text map of field values. A concrete form implements wypelnij and pobierz and is added
-// to MFormularzy under its name by whoever creates it; it leaves the registry when destroyed.
+// to MFormularzy under its name by whoever creates it; it leaves the registry when destroyed (a form
+// whose name another one holds leaves that one registered).
 //     TvynMap<QString> p(QStringLiteral("PRESENTATION"), QStringLiteral("KNT_EDC"));
 //     p.Ins(QStringLiteral("KOD"), QStringLiteral("K1"));
 //     TvynFormularzWypelnij().Action(&p, &objects);   // 1 filled, -1 no PRESENTATION, -2 no such form

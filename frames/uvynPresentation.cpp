@@ -9,6 +9,7 @@
 #include "uvynSqlEngine.h"
 #include "uvynSystemLog.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -75,7 +76,12 @@ TvynPresentationEntity::TvynPresentationEntity(TvynInterface *registry, TvynPara
 
 TvynPresentationEntity::~TvynPresentationEntity()
 {
-    TvynPresentationEntityManager::delObject(frameName);
+    QStringList nazwy;
+    for (const auto &[nazwa, encja] : encje())
+        if (encja == this)
+            nazwy << nazwa;
+    for (const QString &nazwa : std::as_const(nazwy))
+        TvynPresentationEntityManager::delObject(nazwa);
 }
 
 QString TvynPresentationEntity::kluczowePole()

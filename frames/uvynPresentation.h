@@ -36,7 +36,8 @@ class VYNFRAMES16_EXPORT TvynPresentationEntity : public QObject
 
 public:
     TvynPresentationEntity(TvynInterface *registry, TvynParametry *params);
-    // Leaves the manager (by frame name); the data source stays with its owner.
+    // Leaves the manager under every name it was added by (another entity's entry stays); the data
+    // source stays with its owner.
     ~TvynPresentationEntity() override;
 
     // The key of the current record (the list's primary key column, else "ID"); opens the data set when

@@ -124,6 +124,19 @@ TEST_F(Encje, MenedzerIAkcje)
                            QStringLiteral("TvynPresentationEntity_Do_Refresh_Warunki - wskaźnik entity jest pusty")}));
 }
 
+TEST_F(Encje, ZniszczonaZnikaTylkoZeSwoichWpisow)
+{
+    auto e = encja(QStringLiteral("OKN_W"));
+    encja(QStringLiteral("OKN_W")).reset();   // a second entity of that name, refused by the manager
+    EXPECT_EQ(TvynPresentationEntityManager::getObject(QStringLiteral("OKN_W")), e.get());
+
+    auto inna = encja(QStringLiteral("OKN_W2"));
+    TvynPresentationEntityManager::addObject(QStringLiteral("OKN_W3"), inna.get());
+    inna.reset();
+    EXPECT_EQ(TvynPresentationEntityManager::getObject(QStringLiteral("OKN_W2")), nullptr);
+    EXPECT_EQ(TvynPresentationEntityManager::getObject(QStringLiteral("OKN_W3")), nullptr);
+}
+
 TEST_F(Encje, BrakZestawuIEncjaZalezna)
 {
     MessageRecorder komunikaty;
@@ -195,4 +208,17 @@ TEST(Formularze, WypelnienieIOdczyt)
     EXPECT_EQ(komunikaty.texts(),
               QStringList({QStringLiteral("Nie znaleziono zadanej prezentacji w MFormularzy"),
                            QStringLiteral("Nie przekazano parametru PRESENTATION w metodzie TvynFormularzWypelnij")}));
+}
+
+TEST(Formularze, DrugiONazwieZajetejNieWyrejestrowujePierwszego)
+{
+    TvynMap<QString> nazwa(QStringLiteral("PRESENTATION"), QStringLiteral("KNT_DWA"));
+    auto pierwszy = std::make_unique<FormularzTestowy>(&nazwa, nullptr);
+    MFormularzy->add(pierwszy.get());
+    auto drugi = std::make_unique<FormularzTestowy>(&nazwa, nullptr);
+    MFormularzy->add(drugi.get());   // the name is taken: the first stays
+    drugi.reset();
+    EXPECT_EQ(MFormularzy->get(QStringLiteral("KNT_DWA")), pierwszy.get());
+    pierwszy.reset();
+    EXPECT_EQ(MFormularzy->get(QStringLiteral("KNT_DWA")), nullptr);
 }
