@@ -1,7 +1,7 @@
 #include "DictionarySession.h"
 
 #include "DictionaryBuild.h"
-#include "ProgramDatabases.h"
+#include "TestDatabase.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 
@@ -21,7 +21,7 @@ const vyn::dict::Record *findRecord(const QString &name)
 } // namespace sysdict
 
 DictionarySession::DictionarySession()
-    : m_connection(ProgramDatabases::instance().main())
+    : m_connection(TestDatabase::instance().attachment())
 {
     m_engine.SetDbEngine(TvynDbEngine::IBX6_0);
     m_tech.SetMainConnection(&m_connection);

@@ -1,8 +1,8 @@
 // The dictionary records against the databases the program creates from db/, and the checker
 // itself against a small fixture.
 
-#include "ProgramDatabases.h"
 #include "SchemaCheck.h"
+#include "TestDatabase.h"
 
 #include <QFile>
 #include <QSet>
@@ -25,7 +25,7 @@ const QSet<QString> kMayStillWait = {
 
 SchemaNotes programNotes()
 {
-    QFile file(ProgramDatabases::scriptRoot() + QStringLiteral("/PENDING.md"));
+    QFile file(TestDatabase::scriptRoot() + QStringLiteral("/PENDING.md"));
     SchemaNotes notes;
     QString error;
     if (!file.open(QIODevice::ReadOnly) || !SchemaNotes::parse(QString::fromUtf8(file.readAll()), &notes, &error))
@@ -35,8 +35,8 @@ SchemaNotes programNotes()
 
 QStringList check(const sysdict::RecordFiles &records, const SchemaNotes &notes)
 {
-    const ProgramDatabases &db = ProgramDatabases::instance();
-    return sysdict::checkSchema(records, db.main(), db.binaries(), notes);
+    TestDatabase &db = TestDatabase::instance();
+    return sysdict::checkSchema(records, db.attachment(), db.companion(), notes);
 }
 
 } // namespace
