@@ -129,14 +129,21 @@ QStringList readSharedStrings(const QByteArray &xml)
     return strings;
 }
 
-// Zero-based column of a cell reference such as "AB12".
+// The largest sheet the format allows: a reference beyond it comes only from a damaged file.
+constexpr int kMaxRows = 1048576;
+constexpr int kMaxColumns = 16384;
+
+// Zero-based column of a cell reference such as "AB12"; -1 when it is none of the sheet's.
 int columnOf(QStringView reference)
 {
     int column = 0;
     for (const QChar c : reference) {
-        if (!c.isLetter())
+        const char16_t letter = c.toUpper().unicode();
+        if (letter < u'A' || letter > u'Z')
             break;
-        column = column * 26 + (c.toUpper().unicode() - u'A' + 1);
+        column = column * 26 + (letter - u'A' + 1);
+        if (column > kMaxColumns)
+            return -1;
     }
     return column - 1;
 }
@@ -187,7 +194,7 @@ void readCell(QXmlStreamReader &reader, QStringList &row, const SheetContext &co
         else
             reader.skipCurrentElement();
     }
-    if (column < 0)
+    if (column < 0 || column >= kMaxColumns)
         return;
     while (row.size() <= column)
         row << QString();
@@ -203,6 +210,10 @@ QList<QStringList> readRows(const QByteArray &xml, const SheetContext &context)
         if (!reader.isStartElement() || reader.name() != u"row")
             continue;
         const int number = reader.attributes().value(QLatin1String("r")).toInt();
+        if (number > kMaxRows) {
+            reader.skipCurrentElement();
+            continue;
+        }
         while (number > 0 && rows.size() < number - 1)
             rows << QStringList();
         QStringList row;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 using vyn::workbook::Workbook;
 using vyn::workbook::WorkbookQuery;
@@ -145,4 +146,50 @@ TEST(Workbook, RefusesWhatItCannotRead)
     EXPECT_FALSE(query.open());
 }
 
+// An .xlsx of one sheet with the given sheet XML, written part by part.
+bool writeRawXlsx(const QString &path, const QByteArray &sheetXml)
+{
+    const QList<QPair<const char *, QByteArray>> parts = {
+        {"xl/workbook.xml",
+         "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+         "<sheets><sheet name=\"Arkusz1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+        {"xl/worksheets/sheet1.xml", sheetXml},
+    };
+    zip_t *archive = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    if (!archive)
+        return false;
+    for (const auto &[name, data] : parts) {
+        zip_source_t *source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+        if (!source || zip_file_add(archive, name, source, ZIP_FL_OVERWRITE) < 0) {
+            zip_source_free(source);
+            zip_discard(archive);
+            return false;
+        }
+    }
+    return zip_close(archive) == 0;
+}
+
 } // namespace
+
+TEST(Workbook, XlsxCellsBeyondTheSheetLimitsAreLeftOut)
+{
+    // A damaged file: a row and columns far beyond what a sheet may hold, next to good cells.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("uszkodzony.xlsx"));
+    ASSERT_TRUE(writeRawXlsx(path,
+                             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Kod</t></is></c>"
+                             "<c r=\"ZZZZZZZZ1\" t=\"inlineStr\"><is><t>za daleko</t></is></c>"
+                             "<c r=\"XFE1\"><v>1</v></c></row>"
+                             "<row r=\"2\"><c r=\"A2\"><v>7</v></c></row>"
+                             "<row r=\"2000000000\"><c r=\"A2000000000\"><v>8</v></c></row>"
+                             "</sheetData></worksheet>"));
+    Workbook book;
+    ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
+    const QList<QStringList> rows = selectAll(book, QStringLiteral("Arkusz1"));
+    EXPECT_EQ(rows, (QList<QStringList>{{"Kod"}, {"7"}}));
+}
