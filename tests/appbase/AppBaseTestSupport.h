@@ -2,6 +2,7 @@
 // The program's application interface record for the tests: created once, as the program's
 // start-up does, and kept to the end of the test program.
 
+#include "uAppConst.h"
 #include "uAppInterface.h"
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
@@ -23,6 +24,17 @@ inline TAppInterface &appIF()
         AppIF = new TAppInterface();
     }
     return *AppIF;
+}
+
+// The constant table in AppIF with the identifier lookup bound to it, as the program's start makes them.
+inline TAppConst &appConst()
+{
+    TAppInterface &i = appIF();
+    if (!i.AppConst) {
+        i.AppConst = new TAppConst();
+        i.IConst = [](const QString &name) { return AppIF->AppConst->IConst(name); };
+    }
+    return *i.AppConst;
 }
 
 // Lines the system log received after the given count.

@@ -3,7 +3,6 @@
 // and, for the database tests, the data module on the test program's database.
 
 #include "AppBaseTestSupport.h"
-#include "uAppConst.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,11 +16,6 @@ inline QString testConfigFolder()
 
 inline TAppInterface &commonIF()
 {
-    TAppInterface &i = appIF();
-    if (!i.AppConst) {
-        i.AppConst = new TAppConst();
-        i.AppConst->SetPaths(testConfigFolder());
-        i.IConst = [](const QString &name) { return AppIF->AppConst->IConst(name); };
-    }
-    return i;
+    appConst().SetPaths(testConfigFolder());   // only the first call enters the folders
+    return *AppIF;
 }

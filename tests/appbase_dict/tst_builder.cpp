@@ -1,9 +1,9 @@
 // The data dictionary builder: which records land in which slots of AppIF, in which order,
 // built by the one routine from the row tables, and how the teardown empties the slots.
 
+#include "AppBaseTestSupport.h"
 #include "DictionaryBuild.h"
 #include "MessageRecorder.h"
-#include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppSql.h"
@@ -38,10 +38,7 @@ protected:
     // like the program, the tests keep them to the end.
     static void SetUpTestSuite()
     {
-        IF->SetKnf(QStringLiteral("PROGRAM_CAPTION"), QStringLiteral("Tarvo test"));
-        AppIF = new TAppInterface();
-        AppIF->AppConst = new TAppConst();
-        AppIF->IConst = [](const QString &name) { return AppIF->AppConst->IConst(name); };
+        appConst();
         AppDM = new TAppDM();
     }
 

@@ -7,7 +7,6 @@
 #include "DictionaryBuild.h"
 #include "FbTransaction.h"
 #include "Identifiers.h"
-#include "uAppConst.h"
 #include "uAppData.h"
 #include "uAppSql.h"
 #include "uvynParametry.h"
@@ -85,8 +84,7 @@ inline void application()
     if (records)
         return;
     appDM();
-    AppIF->AppConst = new TAppConst();
-    AppIF->IConst = [](const QString &name) { return AppIF->AppConst->IConst(name); };
+    appConst();
     AppData = new TAppData();
     AppData->Uzytkownik()[QStringLiteral("ID")] = UserId;
     AppData->Wartosci()[QStringLiteral("ID")] = LoginId;

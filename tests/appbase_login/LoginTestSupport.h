@@ -11,7 +11,6 @@
 #include "IniFile.h"
 #include "MessageRecorder.h"
 #include "TestDatabase.h"
-#include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppData.h"
 #include "uAppLog.h"
@@ -50,9 +49,7 @@ inline void application()
     qputenv("XDG_DATA_HOME", QFile::encodeName(dane.path()));
     IF->SetKnf(QStringLiteral("PROGRAM_NAME"), QStringLiteral("TarvoTest"));
     IF->SetKnf(QStringLiteral("_@BUILD_INFO"), QStringLiteral("WERSJA_BAZY"), WersjaBazy);
-    appIF();
-    AppIF->AppConst = new TAppConst();
-    AppIF->IConst = [](const QString &name) { return AppIF->AppConst->IConst(name); };
+    appConst();
     AppData = new TAppData();
     AppDM = new TAppDM();
     // One try per connection as the program makes it, without its pause after a failed one.
