@@ -59,6 +59,14 @@ struct Column
         ends.push_back(quint32(bytes.size()));
     }
 
+    // Drops the rows (and their memory), keeping the description.
+    void clearRows()
+    {
+        bytes = std::vector<char>();
+        ends = std::vector<quint32>();
+        nulls = std::vector<bool>();
+    }
+
     std::pair<const char *, unsigned> cell(int row) const
     {
         if (!varying)
@@ -127,6 +135,7 @@ struct FbQuery::Private final : detail::CursorClient
     int fetch(int maxRows);
     void closeCursor();
     void unregister();
+    void clearResult();
     bool hasBlobColumns() const;
     QVariant readBlobCell(int row, int column) const;
 };
@@ -155,11 +164,8 @@ void FbQuery::Private::prepare(ITransaction *tra, Status &st)
 
 void FbQuery::Private::unprepare()
 {
-    closeCursor();
-    unregister();
+    clearResult();
     columns.clear();
-    rows = 0;
-    blobs.clear();
     stmt.reset();
     inMeta.reset();
     outMeta.reset();
@@ -266,6 +272,17 @@ void FbQuery::Private::unregister()
         registeredWith->removeCursor(this);
         registeredWith.reset();
     }
+}
+
+// Ends reading and drops the rows; the prepared statement and its columns stay.
+void FbQuery::Private::clearResult()
+{
+    closeCursor();
+    unregister();
+    for (Column &c : columns)
+        c.clearRows();
+    rows = 0;
+    blobs.clear();
 }
 
 bool FbQuery::Private::hasBlobColumns() const
@@ -441,11 +458,7 @@ bool FbQuery::openData()
         d->execute(st);
     });
     if (!ok) {
-        d->closeCursor();
-        d->unregister();
-        for (Column &c : d->columns)
-            c = Column(c.meta);
-        d->rows = 0;
+        d->clearResult();
         return false;
     }
     d->fetch(fetchBlockSize());
@@ -454,12 +467,7 @@ bool FbQuery::openData()
 
 void FbQuery::closeData()
 {
-    d->closeCursor();
-    d->unregister();
-    for (Column &c : d->columns)
-        c = Column(c.meta);
-    d->rows = 0;
-    d->blobs.clear();
+    d->clearResult();
 }
 
 int FbQuery::fetchRows(int maxRows)
