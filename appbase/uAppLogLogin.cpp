@@ -338,13 +338,13 @@ int AutentykacjaUzytkownika(TAppMapa *params)
     const TAppMapa rowne{{QStringLiteral("KOD"), vynValue(params, kLogin)},
                          {QStringLiteral("NIEAKTYWNY"), QStringLiteral("0")},
                          {QStringLiteral("VYN"), QStringLiteral("0")}};
-    const QString where = uzytkownicy->MakeWhere(&rowne, QString());
-    if (uzytkownicy->RecordCount(where) == 0) {
+    // The login is unique: one read tells whether the account exists and gives its row. A read that
+    // failed (the back-end has shown why) leaves the row empty, which no password matches.
+    TAppMapa wiersz;
+    if (uzytkownicy->SelectRecordWhere(&wiersz, uzytkownicy->MakeWhere(&rowne, QString()), true) == 0) {
         AppIF->Kom(QStringLiteral("Niepoprawny login !"), vynKmn::kmnBlad);
         return 0;
     }
-    TAppMapa wiersz;
-    uzytkownicy->SelectRecordWhere(&wiersz, where, true);
     const QString skrot = GetMd5(vynValue(params, QStringLiteral("HASLO")));
     const QString zapisany = vynValue(&wiersz, QStringLiteral("HASLO"));
     if (!JestMd5(skrot) || skrot.toUpper() != zapisany.toUpper()) {
