@@ -31,17 +31,6 @@ TvynRecord rowOf(const FbStatement &st)
     return row;
 }
 
-// Fetches every row, calling onRow for each with its number; the count, or -1 when fetching failed.
-int readRows(FbStatement &st, const std::function<void(int)> &onRow)
-{
-    int count = 0;
-    while (st.fetch())
-        onRow(count++);
-    if (st.lastError())
-        return -1;
-    return count;
-}
-
 } // namespace
 
 struct TvynDbTechIBC::Private
@@ -112,6 +101,17 @@ void TvynDbTechIBC::report(const QString &sql, const FbError &error) const
     if (OnError)
         OnError(error);
     vyn::rtl::showMessage(failureMessage(sql, error.text));
+}
+
+int TvynDbTechIBC::fetchRows(FbStatement &st, const QString &sql, const std::function<void(int)> &onRow) const
+{
+    int count = 0;
+    while (st.fetch())
+        onRow(count++);
+    if (!st.lastError())
+        return count;
+    report(sql, st.lastError());
+    return -1;
 }
 
 int TvynDbTechIBC::Connect()
@@ -194,7 +194,7 @@ int TvynDbTechIBC::SelField(const QString &sql, QString &value, bool paramCheck)
         return opened;
     FbStatement &st = *d->select;
     QString first;
-    const int rows = readRows(st, [&](int row) {
+    const int rows = fetchRows(st, sql, [&](int row) {
         if (row == 0 && st.columnCount() > 0)
             first = vyn::fb::regionalText(st, 0);
     });
@@ -211,7 +211,7 @@ int TvynDbTechIBC::SelList(const QString &sql, vyn::data::StringList *list, bool
         return opened;
     FbStatement &st = *d->select;
     vyn::data::StringList lines;
-    const int rows = readRows(st, [&](int) {
+    const int rows = fetchRows(st, sql, [&](int) {
         const int object = withObjects && st.columnCount() > 1 ? st.value(1).toInt() : 0;
         lines.add(st.columnCount() > 0 ? vyn::fb::regionalText(st, 0) : QString(), object);
     });
@@ -230,14 +230,10 @@ int TvynDbTechIBC::SelRecord(const QString &sql, TvynRecord *record, bool paramC
     }
     FbStatement &st = *d->record;
     TvynRecord first;
-    const int rows = readRows(st, [&](int row) {
+    const int rows = fetchRows(st, sql, [&](int row) {
         if (row == 0)
             first = rowOf(st);
     });
-    if (rows < 0) {
-        report(sql, st.lastError());
-        return -1;
-    }
     if (rows > 0 && record)
         record->insert(first.begin(), first.end());   // keys already there keep their values
     return rows;
@@ -257,12 +253,7 @@ int TvynDbTechIBC::SelRecordSet(const QString &sql, TvynRecordSet *records, bool
     if (opened < 0)
         return opened;
     FbStatement &st = *d->select;
-    const int rows = readRows(st, [&](int) { records->push_back(rowOf(st)); });
-    if (rows < 0) {
-        report(sql, st.lastError());
-        return -1;
-    }
-    return rows;
+    return fetchRows(st, sql, [&](int) { records->push_back(rowOf(st)); });
 }
 
 int TvynDbTechIBC::ModSql(const QString &sql)

@@ -17,6 +17,7 @@
 
 namespace vyn::fb {
 class FbAttachment;
+class FbStatement;
 class FbTransaction;
 struct FbError;
 } // namespace vyn::fb
@@ -60,6 +61,9 @@ protected:
 
 private:
     void report(const QString &sql, const vyn::fb::FbError &error) const;
+    // Fetches every row, calling onRow with each row's number; the count, or -1 when a fetch failed
+    // (reported as a failure of sql).
+    int fetchRows(vyn::fb::FbStatement &st, const QString &sql, const std::function<void(int)> &onRow) const;
 
     struct Private;
     std::unique_ptr<Private> d;

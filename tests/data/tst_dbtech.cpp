@@ -152,6 +152,24 @@ TEST_F(DbTech, SelectingZeroOneAndTwoRows)
     EXPECT_EQ(messages.count(), 0);
 }
 
+TEST_F(DbTech, AFetchThatFailsIsShownByEveryReadingOperation)
+{
+    // The statement runs; its first row fails to convert when it is fetched.
+    const QString sql = "SELECT CAST(KOD AS INTEGER), ID FROM T_DT_WARTOSC";
+    QString value = "stara";
+    vyn::data::StringList list;
+    TvynRecord record;
+    TvynRecordSet records;
+    EXPECT_EQ(a.SelField(sql, value, false), -1);
+    EXPECT_EQ(value, "stara");
+    EXPECT_EQ(a.SelList(sql, &list, true, false), -1);
+    EXPECT_EQ(a.SelRecord(sql, &record, false), -1);
+    EXPECT_EQ(a.SelRecordSet(sql, &records, false), -1);
+    ASSERT_EQ(messages.count(), 4);
+    for (const QString &text : messages.texts())
+        EXPECT_TRUE(text.startsWith("Błąd zapytania: " + sql + "   ")) << text.toStdString();
+}
+
 TEST_F(DbTech, EachBackEndCommitsItsOwnWork)
 {
     const QString count = "SELECT COUNT(*) FROM T_DT_WARTOSC WHERE ID = 50";
