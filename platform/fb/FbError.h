@@ -20,6 +20,9 @@ struct VYNFB_EXPORT FbError
     int line = 0;             // ... and the line and column (from 1) where the statement begins
     int column = 0;
 
+    // An error the wrapper found itself, before or instead of the server.
+    static FbError client(int sqlCode, qint64 gdsCode, const QString &text);
+
     bool isError() const { return gdsCode != 0 || sqlCode != 0 || !text.isEmpty(); }
     explicit operator bool() const { return isError(); }
     bool hasCode(qint64 code) const { return gdsCodes.contains(code); }

@@ -30,12 +30,7 @@ Status::~Status()
 
 void throwClientError(int sqlCode, qint64 gdsCode, const QString &text)
 {
-    ClientError e;
-    e.error.sqlCode = sqlCode;
-    e.error.gdsCode = gdsCode;
-    e.error.gdsCodes = {gdsCode};
-    e.error.text = text;
-    throw e;
+    throw ClientError{FbError::client(sqlCode, gdsCode, text)};
 }
 
 void throwNotAttached()

@@ -18,16 +18,6 @@ using vyn::rtl::FieldType;
 
 namespace {
 
-FbError callError(int sqlCode, qint64 gdsCode, const QString &text)
-{
-    FbError e;
-    e.sqlCode = sqlCode;
-    e.gdsCode = gdsCode;
-    e.gdsCodes = {gdsCode};
-    e.text = text;
-    return e;
-}
-
 bool matches(const QRegularExpression &pattern, const QString &text)
 {
     return pattern.match(text).hasMatch();
@@ -132,9 +122,9 @@ struct FbProcedureCall::Private
 
     bool unknown(const QString &name, const char *what)
     {
-        return fail(callError(-204, gds::DsqlError,
-                              QStringLiteral("%1 is not an %2 parameter of procedure %3")
-                                  .arg(name, QLatin1String(what), procedure)));
+        return fail(FbError::client(-204, gds::DsqlError,
+                                    QStringLiteral("%1 is not an %2 parameter of procedure %3")
+                                        .arg(name, QLatin1String(what), procedure)));
     }
 
     bool readParameters(FbTransaction &metadata)
@@ -145,8 +135,8 @@ struct FbProcedureCall::Private
         // A procedure without parameters reads as none, like one that does not exist.
         if (params.isEmpty() && !attachment.exists(metadata, FbObjectKind::Procedure, procedure))
             return fail(attachment.lastError() ? attachment.lastError()
-                                               : callError(-204, gds::DsqlError,
-                                                           QStringLiteral("procedure unknown: ") + procedure));
+                                               : FbError::client(-204, gds::DsqlError,
+                                                                 QStringLiteral("procedure unknown: ") + procedure));
         return true;
     }
 
@@ -164,9 +154,9 @@ struct FbProcedureCall::Private
                 continue;
             const std::optional<QVariant> value = inputValue(p->column, it.value());
             if (!value)
-                return fail(callError(-413, gds::ConversionError,
-                                      QStringLiteral("conversion error from string \"%1\" to %2 %3")
-                                          .arg(it.value(), p->column.name, p->column.typeName)));
+                return fail(FbError::client(-413, gds::ConversionError,
+                                            QStringLiteral("conversion error from string \"%1\" to %2 %3")
+                                                .arg(it.value(), p->column.name, p->column.typeName)));
             values[order.indexOf(p)] = *value;
         }
         return true;
@@ -223,7 +213,7 @@ bool FbProcedureCall::execute(FbTransaction &transaction)
 {
     if (!d->prepared)
         return d->error ? false
-                        : d->fail(callError(-901, 0, QStringLiteral("the procedure call is not prepared")));
+                        : d->fail(FbError::client(-901, 0, QStringLiteral("the procedure call is not prepared")));
     d->statement.emplace(d->attachment);
     FbStatement &st = *d->statement;
     if (st.prepare(transaction, d->sql()) && st.bindAll(d->values) && st.execute(transaction)) {

@@ -50,14 +50,6 @@ qsizetype hostEnd(const QString &database)
     return colon;
 }
 
-[[noreturn]] void throwError(int sqlCode, const QString &text)
-{
-    detail::ClientError e;
-    e.error.sqlCode = sqlCode;
-    e.error.text = text;
-    throw e;
-}
-
 // What one answer to isc_info_svc_to_eof brought: output, and whether the action still runs.
 struct Answer
 {
@@ -116,7 +108,7 @@ bool FbService::Private::run(const Fill &fill, int timeLimitSeconds)
     partialLine.clear();
     const bool ok = guarded(error, QString(), [&] {
         if (!svc)
-            throwError(-904, QStringLiteral("service manager not attached"));
+            detail::throwClientError(-904, 0, QStringLiteral("service manager not attached"));
         // The engine may still be winding up an action that failed a moment ago.
         waitUntilIdle();
         Status st;
@@ -166,8 +158,9 @@ void FbService::Private::waitForEnd(Status &st, int timeLimitSeconds)
         if (deadline.hasExpired()) {
             // The engine goes on with the action alone; this handle cannot start another one.
             detail::closeQuietly(svc, [](IService *s, Status &status) { s->detach(&status); });
-            throwError(-901, QStringLiteral("the service action did not end within %1 s")
-                                 .arg(timeLimitSeconds));
+            detail::throwClientError(-901, 0,
+                                     QStringLiteral("the service action did not end within %1 s")
+                                         .arg(timeLimitSeconds));
         }
     }
 }

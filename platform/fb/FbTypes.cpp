@@ -3,6 +3,17 @@
 
 namespace vyn::fb {
 
+FbError FbError::client(int sqlCode, qint64 gdsCode, const QString &text)
+{
+    FbError e;
+    e.sqlCode = sqlCode;
+    e.gdsCode = gdsCode;
+    if (gdsCode != 0)
+        e.gdsCodes = {gdsCode};
+    e.text = text;
+    return e;
+}
+
 QString FbError::toString() const
 {
     QString result;
