@@ -179,13 +179,17 @@ bool nazwyPodane(const QString &pole, const QString &klucz)
 
 } // namespace
 
+TvynDbTableField &TvynDbParent::poleLubNowe(const QString &nazwa)
+{
+    pola.Ins(nazwa, TvynDbTableField());
+    return pola.Pos->second;
+}
+
 bool TvynDbParent::setParametr(const QString &nazwa, const QString &klucz, const QString &wartosc)
 {
     if (!nazwyPodane(nazwa, klucz))
         return false;
-    TvynDbTableField kopia = pola.Val(nazwa);
-    kopia.parametry.Ins(klucz, wartosc);
-    pola.InsOvr(nazwa, kopia);
+    poleLubNowe(nazwa).parametry.Ins(klucz, wartosc);
     return true;
 }
 
@@ -193,9 +197,7 @@ bool TvynDbParent::setAtrybut(const QString &nazwa, const QString &atrybut)
 {
     if (!nazwyPodane(nazwa, atrybut))
         return false;
-    TvynDbTableField kopia = pola.Val(nazwa);
-    kopia.atrybuty.Ins(atrybut);
-    pola.InsOvr(nazwa, kopia);
+    poleLubNowe(nazwa).atrybuty.Ins(atrybut);
     return true;
 }
 

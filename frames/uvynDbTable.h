@@ -201,6 +201,8 @@ public:
 
 private:
     TvynWariant *wariant(const QString &nazwa);
+    // The field, declared (with an empty own name) when it is not.
+    TvynDbTableField &poleLubNowe(const QString &nazwa);
 
     std::map<QString, std::unique_ptr<TvynWariant>> m_warianty;
     QString m_nazwa;
