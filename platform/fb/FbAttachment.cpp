@@ -24,7 +24,7 @@ class Dpb
 public:
     Dpb(Status &st, const FbConnectParams &p)
         : m_st(st)
-        , m_b(detail::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0))
+        , m_b(detail::newXpbBuilder(st, IXpbBuilder::DPB))
     {
         m_b->insertTag(&st, isc_dpb_utf8_filename);
         addString(isc_dpb_user_name, p.user);
@@ -34,9 +34,6 @@ public:
         if (p.connectTimeout > 0)
             m_b->insertInt(&st, isc_dpb_connect_timeout, p.connectTimeout);
     }
-    ~Dpb() { m_b->dispose(); }
-    Dpb(const Dpb &) = delete;
-    Dpb &operator=(const Dpb &) = delete;
 
     void addString(unsigned char tag, const QString &value)
     {
@@ -49,7 +46,7 @@ public:
 
 private:
     Status &m_st;
-    IXpbBuilder *m_b;
+    detail::XpbBuilder m_b;
 };
 
 // One item of an information answer (tag, 2-byte length, data), or empty when absent.

@@ -28,6 +28,11 @@ Status::~Status()
     dispose();
 }
 
+XpbBuilder newXpbBuilder(Status &st, unsigned kind)
+{
+    return XpbBuilder(util()->getXpbBuilder(&st, kind, nullptr, 0));
+}
+
 void throwClientError(int sqlCode, qint64 gdsCode, const QString &text)
 {
     throw ClientError{FbError::client(sqlCode, gdsCode, text)};
@@ -109,18 +114,12 @@ ITransaction *TransactionData::handle()
         return tra.get();
     IAttachment *att = attachment->handle();
     Status st;
-    IXpbBuilder *tpb = util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
-    try {
-        tpb->insertTag(&st, mode == FbTransactionMode::ReadOnly ? isc_tpb_read : isc_tpb_write);
-        tpb->insertTag(&st, isc_tpb_read_committed);
-        tpb->insertTag(&st, isc_tpb_rec_version);
-        tpb->insertTag(&st, isc_tpb_nowait);
-        tra.reset(att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st)));
-    } catch (...) {
-        tpb->dispose();
-        throw;
-    }
-    tpb->dispose();
+    const XpbBuilder tpb = newXpbBuilder(st, IXpbBuilder::TPB);
+    tpb->insertTag(&st, mode == FbTransactionMode::ReadOnly ? isc_tpb_read : isc_tpb_write);
+    tpb->insertTag(&st, isc_tpb_read_committed);
+    tpb->insertTag(&st, isc_tpb_rec_version);
+    tpb->insertTag(&st, isc_tpb_nowait);
+    tra.reset(att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st)));
     return tra.get();
 }
 

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -64,6 +65,14 @@ public:
 private:
     T *m_p = nullptr;
 };
+
+// A parameter-block builder (DPB, TPB, SPB), disposed with the object.
+struct XpbDisposer
+{
+    void operator()(Firebird::IXpbBuilder *b) const { b->dispose(); }
+};
+using XpbBuilder = std::unique_ptr<Firebird::IXpbBuilder, XpbDisposer>;
+XpbBuilder newXpbBuilder(Status &st, unsigned kind);
 
 // Ends an interface with its closing call (close, detach, rollback), which releases it on
 // success; on failure the reference is only released.

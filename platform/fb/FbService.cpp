@@ -22,17 +22,6 @@ constexpr int kPollSeconds = 1;             // one query waits at most this long
 constexpr int kIdleWaitMs = 30000;          // how long a new action waits for the previous one to end
 constexpr unsigned kAnswerSize = 32 * 1024;  // the engine takes lengths below 64 KiB
 
-struct BuilderDisposer
-{
-    void operator()(IXpbBuilder *b) const { b->dispose(); }
-};
-using Builder = std::unique_ptr<IXpbBuilder, BuilderDisposer>;
-
-Builder newBuilder(Status &st, unsigned kind)
-{
-    return Builder(detail::util()->getXpbBuilder(&st, kind, nullptr, 0));
-}
-
 void putText(IXpbBuilder *b, Status &st, unsigned char tag, const QString &value)
 {
     b->insertString(&st, tag, value.toUtf8().constData());
@@ -112,7 +101,7 @@ bool FbService::Private::run(const Fill &fill, int timeLimitSeconds)
         // The engine may still be winding up an action that failed a moment ago.
         waitUntilIdle();
         Status st;
-        Builder spb = newBuilder(st, IXpbBuilder::SPB_START);
+        const detail::XpbBuilder spb = detail::newXpbBuilder(st, IXpbBuilder::SPB_START);
         fill(spb.get(), st);
         svc->start(&st, spb->getBufferLength(&st), spb->getBuffer(&st));
         waitForEnd(st, timeLimitSeconds);
@@ -193,7 +182,7 @@ bool FbService::attach(const FbConnectParams &params)
     detach();
     return guarded(d->error, QString(), [&] {
         Status st;
-        Builder spb = newBuilder(st, IXpbBuilder::SPB_ATTACH);
+        const detail::XpbBuilder spb = detail::newXpbBuilder(st, IXpbBuilder::SPB_ATTACH);
         if (!params.user.isEmpty())
             putText(spb.get(), st, isc_spb_user_name, params.user);
         if (!params.password.isEmpty())
