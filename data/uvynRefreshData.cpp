@@ -74,7 +74,7 @@ QString TvynRefreshData::columnList() const
 
 void TvynRefreshData::DoRefresh(int id)
 {
-    if (!Active || !View || !MainQuery)
+    if (!Active || !View || !MainQuery || !MainDb)
         return;
     const int position = id == 0 ? xIdRekordu() : id;
     Where = whereClause();

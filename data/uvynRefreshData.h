@@ -32,6 +32,7 @@ public:
     TvynView *getView() const { return View; }
 
     // id > 0: afterwards on the record with that key; 0: on the record that was current; < 0: anywhere.
+    // Does nothing when not Active or without a view, MainQuery or MainDb.
     void DoRefresh(int id);
     void DoRefresh(bool keepCurrent) { DoRefresh(keepCurrent ? 0 : -1); }
 

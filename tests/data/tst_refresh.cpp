@@ -150,6 +150,14 @@ TEST_F(Refresh, PutsTheCursorBack)
     EXPECT_EQ(refresh.GetDistinctList(&list, "NAZWA", false), 0);
 }
 
+TEST_F(Refresh, NothingWithoutABackEnd)
+{
+    refresh.MainDb = nullptr;
+    refresh.DoRefresh(-1);
+    EXPECT_FALSE(query.isActive());
+    EXPECT_EQ(refresh.ShowSql(), "");
+}
+
 TEST_F(Refresh, AggregatesAndDistinctValuesFollowTheFilter)
 {
     refresh.CalculateAggs = true;
