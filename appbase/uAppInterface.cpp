@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "uAppConst.h"
+#include "uAppLogPomoc.h"
 #include "ufrKmn.h"
 #include "ufrWait.h"
 #include "uvynInterface.h"
@@ -10,7 +11,6 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <exception>
 
 // The registry exists from the moment the library is loaded and is never freed.
 TvynInterface *IF = new TvynInterface();
@@ -72,17 +72,6 @@ int odpowiedzKom(MessageAnswer odpowiedz, vynKmn::KmnTyp typ)
     return vynKmn::BezpiecznaOdpowiedz(typ);
 }
 
-QString opisWyjatku()
-{
-    try {
-        throw;
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("nieznany wyjątek");
-    }
-}
-
 // Calls an opener of a table entry; the entry must be filled. Failures are logged, and give `blad`.
 template <class Wynik, class Wywolanie>
 Wynik wywolaj(const char *tablica, int n, Wynik blad, Wywolanie &&wywolanie)
@@ -93,7 +82,7 @@ Wynik wywolaj(const char *tablica, int n, Wynik blad, Wywolanie &&wywolanie)
         IF->Log->Error(QStringLiteral("[AppIF] Wyjątek w funkcji tablicy %1 dla indeksu %2: %3")
                            .arg(QLatin1String(tablica))
                            .arg(n)
-                           .arg(opisWyjatku()));
+                           .arg(AppLogPomoc::OpisWyjatku()));
         return blad;
     }
 }

@@ -20,6 +20,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -163,6 +164,17 @@ void SqlD(const QString &etykieta, const TAppMapa *mapa)
 void BladLogu(const QString &tekst)
 {
     IF->Log->Error(tekst);
+}
+
+QString OpisWyjatku()
+{
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("nieznany wyjątek");
+    }
 }
 
 } // namespace AppLogPomoc

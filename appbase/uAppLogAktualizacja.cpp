@@ -10,6 +10,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogPomoc.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
@@ -144,7 +145,7 @@ int SprawdzAktualizacje(vyn::rtl::IniFile *, const QString &)
     try {
         sprawdz();
     } catch (...) {
-        IF->Log->Error(QStringLiteral("SprawdzAktualizacje: nieznany wyjątek"));
+        IF->Log->Error(QStringLiteral("SprawdzAktualizacje: ") + AppLogPomoc::OpisWyjatku());
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogPomoc.h"
 #include "ufrBazaNowa.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
@@ -317,11 +318,8 @@ int Zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
     int wynik = 0;
     try {
         wynik = zaloguj(bazy, baza, owner);
-    } catch (const std::exception &e) {
-        IF->Log->Error(QStringLiteral("Zaloguj: ") + QString::fromLocal8Bit(e.what()));
-        wynik = 0;
     } catch (...) {
-        IF->Log->Error(QStringLiteral("Zaloguj: nieznany wyjątek"));
+        IF->Log->Error(QStringLiteral("Zaloguj: ") + AppLogPomoc::OpisWyjatku());
         wynik = 0;
     }
     AppData->Sesja()[kBaza] = baza;

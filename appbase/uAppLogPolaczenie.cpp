@@ -12,6 +12,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogPomoc.h"
 #include "uAppWersja.h"
 #include "uvynAction.h"
 #include "uvynDbTechIBC.h"
@@ -190,10 +191,8 @@ int PolaczZBaza(vyn::rtl::IniFile *bazy, const QString &baza, const QString &pre
         return plcNieznanyBlad;
     try {
         return polacz(bazy, baza, prefiks);
-    } catch (const std::exception &e) {
-        IF->Log->Error(QStringLiteral("PolaczZBaza: ") + QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        IF->Log->Error(QStringLiteral("PolaczZBaza: nieznany wyjątek"));
+        IF->Log->Error(QStringLiteral("PolaczZBaza: ") + AppLogPomoc::OpisWyjatku());
     }
     return plcNieznanyBlad;
 }

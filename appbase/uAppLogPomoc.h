@@ -63,4 +63,8 @@ void SqlD(const QString &etykieta, const TAppMapa *mapa);
 // One ERROR line of the system log.
 void BladLogu(const QString &tekst);
 
+// The exception being handled, as a log line shows it (call it only inside a catch block): the
+// text of a standard exception, "nieznany wyjątek" for any other.
+QString OpisWyjatku();
+
 } // namespace AppLogPomoc

@@ -7,6 +7,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogPomoc.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
@@ -101,7 +102,7 @@ int WczytajNumerStanowiska(QWidget *owner)
     try {
         return wczytaj(owner);
     } catch (...) {
-        IF->Log->Error(QStringLiteral("WczytajNumerStanowiska: nieznany wyjątek"));
+        IF->Log->Error(QStringLiteral("WczytajNumerStanowiska: ") + AppLogPomoc::OpisWyjatku());
         return 0;
     }
 }

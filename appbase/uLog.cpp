@@ -300,7 +300,10 @@ int TLog::Operacja(int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wy
     try {
         return m_operacje[std::size_t(k)](params, owner, id, wynik);
     } catch (...) {
-        BladLogu(QStringLiteral("[TLog] Wyjątek w operacji %2 obiektu logiki %1.").arg(m_identyfikator).arg(k));
+        BladLogu(QStringLiteral("[TLog] Wyjątek w operacji %2 obiektu logiki %1: %3")
+                     .arg(m_identyfikator)
+                     .arg(k)
+                     .arg(OpisWyjatku()));
         return -1;
     }
 }
@@ -316,7 +319,9 @@ int TLog::otworzEdycje(bool edycja, const QString &id, TAppMapa *params, TAppMap
     try {
         return AppIF->Edits.Val(m_identyfikator)(m_identyfikator, edycja, id, params, wartosci, owner);
     } catch (...) {
-        BladLogu(QStringLiteral("[TLog] Wyjątek w formularzu edycji dla indeksu %1.").arg(m_identyfikator));
+        BladLogu(QStringLiteral("[TLog] Wyjątek w formularzu edycji dla indeksu %1: %2")
+                     .arg(m_identyfikator)
+                     .arg(OpisWyjatku()));
         return -1;
     }
 }

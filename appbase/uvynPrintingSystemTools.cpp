@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "Report.h"
+#include "uAppLogPomoc.h"
 #include "uvynDevExpressPl.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
@@ -335,12 +336,9 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
         });
         const QStringList opcje;
         wydruk.PrintGrid(siatka, {}, &opcje);
-    } catch (const std::exception &e) {
-        if (getIF())
-            getIF()->Log->Error(QStringLiteral("[PRINT_GRID] ") + QString::fromLocal8Bit(e.what()));
     } catch (...) {
         if (getIF())
-            getIF()->Log->Error(QStringLiteral("[PRINT_GRID] nieznany błąd wydruku"));
+            getIF()->Log->Error(QStringLiteral("[PRINT_GRID] ") + AppLogPomoc::OpisWyjatku());
     }
     return true;
 }

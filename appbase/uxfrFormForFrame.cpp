@@ -4,6 +4,7 @@
 #include "uAppDebug.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogPomoc.h"
 #include "uvynFrameController.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
@@ -258,12 +259,10 @@ int TxfrFormForFrame::Pokaz(const QString &nazwa, TMapa *mapa, QWidget *owner)
         const int wynik = okno->exec();
         delete okno.data();   // once, also when it asked to be freed on close
         return wynik;
-    } catch (const std::exception &e) {
-        if (IF)
-            IF->Log->Error(QStringLiteral("[ShowFormForFrame] ") + nazwa + QStringLiteral(": ") + QString::fromLocal8Bit(e.what()));
     } catch (...) {
         if (IF)
-            IF->Log->Error(QStringLiteral("[ShowFormForFrame] ") + nazwa + QStringLiteral(": nieznany wyjątek"));
+            IF->Log->Error(QStringLiteral("[ShowFormForFrame] ") + nazwa + QStringLiteral(": ")
+                           + AppLogPomoc::OpisWyjatku());
     }
     return -1;
 }
