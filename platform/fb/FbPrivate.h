@@ -185,7 +185,6 @@ struct FieldMeta
 
     bool isText() const;      // CHAR / VARCHAR: stored as bytes of varying length
     bool isBlob() const;
-    bool isBinaryText() const;  // CHAR / VARCHAR of OCTETS
 };
 
 std::vector<FieldMeta> readMetadata(Firebird::IMessageMetadata *meta, Status &st);
@@ -204,8 +203,9 @@ std::pair<const char *, unsigned> cellBytes(const FieldMeta &f, const unsigned c
 QVariant decodeValue(const FieldMeta &f, const char *data, unsigned length);
 // Exact, locale-neutral text of the same.
 QString decodeText(const FieldMeta &f, const char *data, unsigned length);
-QString blobText(const FieldMeta &f, const QByteArray &content);
 QVariant blobValue(const FieldMeta &f, const QByteArray &content);
+// Exact text of a blob's value (as blobValue gives it): binary content byte for byte.
+QString blobText(const QVariant &value);
 
 using BlobMaker = std::function<ISC_QUAD(const QByteArray &)>;
 // Writes `value` (NULL when invalid or null) into field f of `msg`; throws ClientError.

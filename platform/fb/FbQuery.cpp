@@ -534,10 +534,8 @@ QString FbQuery::text(int row, int column) const
     if (isNull(row, column))
         return QString();
     const Column &c = d->columns[size_t(column)];
-    if (c.meta.isBlob()) {
-        const QVariant v = value(row, column);
-        return v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray()) : v.toString();
-    }
+    if (c.meta.isBlob())
+        return detail::blobText(value(row, column));
     const auto [data, length] = c.cell(row);
     return detail::decodeText(c.meta, data, length);
 }

@@ -317,10 +317,8 @@ QString FbStatement::text(int index) const
     if (!d->valueReady(index) || isNull(index))
         return QString();
     const FieldMeta &f = d->outFields[size_t(index)];
-    if (f.isBlob()) {
-        const QVariant v = value(index);
-        return v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray()) : v.toString();
-    }
+    if (f.isBlob())
+        return detail::blobText(value(index));
     const auto [data, length] = detail::cellBytes(f, d->outBuffer.data());
     return detail::decodeText(f, data, length);
 }

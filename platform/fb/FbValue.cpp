@@ -303,11 +303,6 @@ bool FieldMeta::isBlob() const
     return type == SQL_BLOB;
 }
 
-bool FieldMeta::isBinaryText() const
-{
-    return isText() && charset == kCharsetOctets;
-}
-
 std::vector<FieldMeta> readMetadata(IMessageMetadata *meta, Status &st)
 {
     std::vector<FieldMeta> fields;
@@ -484,9 +479,10 @@ QVariant blobValue(const FieldMeta &f, const QByteArray &content)
     return content;
 }
 
-QString blobText(const FieldMeta &f, const QByteArray &content)
+QString blobText(const QVariant &value)
 {
-    return f.subType == 1 ? QString::fromUtf8(content) : QString::fromLatin1(content);
+    return value.typeId() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray())
+                                                   : value.toString();
 }
 
 // ---- encoding -------------------------------------------------------------------------------
