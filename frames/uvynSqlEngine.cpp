@@ -306,8 +306,9 @@ QString TvynSqlEngine::makeSetClause(TvynMap<QVariant> &wartosci)
 
 QString TvynSqlEngine::makeSelectRecordCount(TvynDbParent *metadane, TvynWariant *wariant)
 {
-    return QStringLiteral(" SELECT COUNT( * ) AS ILE ") + makeFromClause(metadane) + kWhere
-           + makeWhereWariant(wariant, metadane);
+    const QString warunki = makeWhereWariant(wariant, metadane);
+    return QStringLiteral(" SELECT COUNT( * ) AS ILE ") + makeFromClause(metadane)
+           + (warunki.isEmpty() ? QString() : kWhere + warunki);
 }
 
 // --- actions ---

@@ -53,6 +53,7 @@ public:
     static QString makeUpdateClause(const QString &tabela);
     // "SET " and key=value for every entry (values are prepared SQL texts), then one blank.
     static QString makeSetClause(TvynMap<QVariant> &wartosci);
+    // COUNT( * ) over FROM, with " WHERE " and the variant's conditions when it has any.
     static QString makeSelectRecordCount(TvynDbParent *metadane, TvynWariant *wariant);
 
     // The operator's code from its name ("WO_EQ" 1 ... "WO_LIKE_OR" 16); 0 for any other text.

@@ -106,6 +106,9 @@ TEST_F(Sql, KlauzuleZMetadanych)
     EXPECT_EQ(TvynSqlEngine::makeSelectRecordCount(widok, widok->znajdzWariant("OSOBY")),
               QStringLiteral(" SELECT COUNT( * ) AS ILE FROM KONTRAHENCI AS KNT JOIN OSOBY_KONTAKTOWE AS OKN "
                              "ON KNT.ID = OKN.FK_KNT  WHERE KATEGORIA <= 5 "));
+    EXPECT_EQ(TvynSqlEngine::makeSelectRecordCount(widok, widok->znajdzWariant("BRAK")),
+              QStringLiteral(" SELECT COUNT( * ) AS ILE FROM KONTRAHENCI AS KNT JOIN OSOBY_KONTAKTOWE AS OKN "
+                             "ON KNT.ID = OKN.FK_KNT "));
 }
 
 TEST_F(Sql, ListyKolumn)
