@@ -34,6 +34,19 @@ TvynConditions warunekKluczy(const QString &kolumna, const QStringList &klucze)
     return warunki;
 }
 
+// Work of the object that runs code of a derived class (a module's overrides, its operations and
+// forms): an exception it throws ends as -1 and one ERROR line naming the work.
+template <class Praca>
+int chronione(const QString &praca, int identyfikator, Praca &&wykonaj)
+{
+    try {
+        return wykonaj();
+    } catch (...) {
+        BladLogu(QStringLiteral("[TLog] Wyjątek w %1 obiektu logiki %2: %3").arg(praca).arg(identyfikator).arg(OpisWyjatku()));
+        return -1;
+    }
+}
+
 } // namespace
 
 TLog::TLog(int identyfikator) : m_identyfikator(identyfikator)
@@ -179,48 +192,52 @@ int TLog::Blad(int kod, const QString &szczegoly, vynKmn::KmnTyp typ)
 
 int TLog::Zapisz(bool edycja, const QString &pk, QString &pole, TAppMapa *wartosci, bool waliduj, bool sprawdzaj)
 {
-    MapD(QStringLiteral("TLog::Zapisz->_values"), wartosci);
-    TextD(QStringLiteral("TLog::Zapisz->_trybEdycji"), edycja ? QStringLiteral("Tak") : QStringLiteral("Nie"));
-    TextD(QStringLiteral("TLog::Zapisz->_pkValue"), pk);
-    if (!m_tabela || !wartosci)
-        return -1;
-    if (waliduj) {
-        const int poprawnosc = SprawdzPoprawnosc(pk, wartosci, pole, edycja, false);
-        if (poprawnosc <= 0)
-            return poprawnosc;
-    }
-    const QString klucz = !edycja && pk == QLatin1String("0") ? NewPKValue() : pk;
-    const TAppMapa zapisane = edycja ? zapisaneWartosci(klucz, *wartosci) : TAppMapa();
-    const int wynik = edycja ? AppLog::Edytuj(m_tabela, klucz, pole, wartosci, sprawdzaj)
-                             : AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj);
-    if (wynik > 0) {
-        (*wartosci)[kZmiany] = tekstZmian(*wartosci, edycja ? &zapisane : nullptr);   // cut by DodajHistorie
-        DodajHistorie(wartosci, edycja ? 1 : 0, m_tabela, wynik);
-        wartosci->erase(kZmiany);
-    }
-    return wynik;
+    return chronione(QStringLiteral("Zapisz"), m_identyfikator, [&] {
+        MapD(QStringLiteral("TLog::Zapisz->_values"), wartosci);
+        TextD(QStringLiteral("TLog::Zapisz->_trybEdycji"), edycja ? QStringLiteral("Tak") : QStringLiteral("Nie"));
+        TextD(QStringLiteral("TLog::Zapisz->_pkValue"), pk);
+        if (!m_tabela || !wartosci)
+            return -1;
+        if (waliduj) {
+            const int poprawnosc = SprawdzPoprawnosc(pk, wartosci, pole, edycja, false);
+            if (poprawnosc <= 0)
+                return poprawnosc;
+        }
+        const QString klucz = !edycja && pk == QLatin1String("0") ? NewPKValue() : pk;
+        const TAppMapa zapisane = edycja ? zapisaneWartosci(klucz, *wartosci) : TAppMapa();
+        const int wynik = edycja ? AppLog::Edytuj(m_tabela, klucz, pole, wartosci, sprawdzaj)
+                                 : AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj);
+        if (wynik > 0) {
+            (*wartosci)[kZmiany] = tekstZmian(*wartosci, edycja ? &zapisane : nullptr);   // cut by DodajHistorie
+            DodajHistorie(wartosci, edycja ? 1 : 0, m_tabela, wynik);
+            wartosci->erase(kZmiany);
+        }
+        return wynik;
+    });
 }
 
 int TLog::UsunRekord(const QString &pk, TAppMapa *params)
 {
-    if (!m_tabela)
-        return -1;
-    TAppMapa rekord;
-    m_tabela->SelectRecordPk(&rekord, pk, true);
-    if (vynValue(&rekord, kSystemowy, QStringLiteral("0")) == QLatin1String("1"))
-        return 0;
-    QString pole;
-    const int poprawnosc = SprawdzPoprawnosc(pk, &rekord, pole, false, true);
-    if (poprawnosc <= 0)
-        return poprawnosc;
-    if (!zapytaj(params, QStringLiteral("Czy na pewno usunąć wskazany rekord ?")))
-        return 0;
-    const int wynik = Usun(pk, params);
-    if (wynik > 0) {
-        UsunZalaczniki(pk, QString::number(m_identyfikator));
-        DodajHistorie(&rekord, 2, m_tabela, vyn::rtl::StrToIntDef(pk, 0));
-    }
-    return wynik;
+    return chronione(QStringLiteral("UsunRekord"), m_identyfikator, [&] {
+        if (!m_tabela)
+            return -1;
+        TAppMapa rekord;
+        m_tabela->SelectRecordPk(&rekord, pk, true);
+        if (vynValue(&rekord, kSystemowy, QStringLiteral("0")) == QLatin1String("1"))
+            return 0;
+        QString pole;
+        const int poprawnosc = SprawdzPoprawnosc(pk, &rekord, pole, false, true);
+        if (poprawnosc <= 0)
+            return poprawnosc;
+        if (!zapytaj(params, QStringLiteral("Czy na pewno usunąć wskazany rekord ?")))
+            return 0;
+        const int wynik = Usun(pk, params);
+        if (wynik > 0) {
+            UsunZalaczniki(pk, QString::number(m_identyfikator));
+            DodajHistorie(&rekord, 2, m_tabela, vyn::rtl::StrToIntDef(pk, 0));
+        }
+        return wynik;
+    });
 }
 
 int TLog::Transakcja(bool start, bool zatwierdz, TvynDbTech *dbt)
@@ -297,15 +314,8 @@ int TLog::Operacja(int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wy
         BladLogu(QStringLiteral("[TLog] Obiekt logiki %1 nie ma operacji %2.").arg(m_identyfikator).arg(k));
         return -1;
     }
-    try {
-        return m_operacje[std::size_t(k)](params, owner, id, wynik);
-    } catch (...) {
-        BladLogu(QStringLiteral("[TLog] Wyjątek w operacji %2 obiektu logiki %1: %3")
-                     .arg(m_identyfikator)
-                     .arg(k)
-                     .arg(OpisWyjatku()));
-        return -1;
-    }
+    return chronione(QStringLiteral("operacji %1").arg(k), m_identyfikator,
+                     [&] { return m_operacje[std::size_t(k)](params, owner, id, wynik); });
 }
 
 // ---- Private ------------------------------------------------------------------------------------------
@@ -316,14 +326,9 @@ int TLog::otworzEdycje(bool edycja, const QString &id, TAppMapa *params, TAppMap
         BladLogu(QStringLiteral("[TLog] Brak formularza edycji dla indeksu %1.").arg(m_identyfikator));
         return -1;
     }
-    try {
+    return chronione(QStringLiteral("formularzu edycji"), m_identyfikator, [&] {
         return AppIF->Edits.Val(m_identyfikator)(m_identyfikator, edycja, id, params, wartosci, owner);
-    } catch (...) {
-        BladLogu(QStringLiteral("[TLog] Wyjątek w formularzu edycji dla indeksu %1: %2")
-                     .arg(m_identyfikator)
-                     .arg(OpisWyjatku()));
-        return -1;
-    }
+    });
 }
 
 bool TLog::zapytaj(const TAppMapa *params, const QString &pytanie) const

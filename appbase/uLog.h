@@ -98,10 +98,12 @@ public:
     // Saves one record: inserts (pk "0" asks NewPKValue for a key) or updates record pk, after
     // SprawdzPoprawnosc when `waliduj`; `sprawdzaj` turns on the required and unique checks, after
     // which `pole` names the failing column. Writes a history row listing the changed fields.
-    // The record's key, or the refusing code.
+    // The record's key, or the refusing code; -1 (and an ERROR line) when code of the derived class
+    // throws.
     int Zapisz(bool edycja, const QString &pk, QString &pole, TAppMapa *wartosci, bool waliduj, bool sprawdzaj);
     // Deletes one record as a list asks for it: a system row is refused (0) without a message;
-    // SprawdzPoprawnosc, the question, Usun, then the record's attachments and a history row.
+    // SprawdzPoprawnosc, the question, Usun, then the record's attachments and a history row. -1 (and
+    // an ERROR line) when code of the derived class throws.
     int UsunRekord(const QString &pk, TAppMapa *params);
     // start: moves the object onto dbt and starts a transaction there. Otherwise commits (or rolls
     // back) on dbt and moves the object back to DbT. The back-end's result (1, or -1).

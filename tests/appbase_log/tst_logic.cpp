@@ -9,6 +9,8 @@
 
 #include <QBuffer>
 
+#include <stdexcept>
+
 using namespace logtest;
 using vyn::rtl::MessageAnswer;
 
@@ -227,6 +229,35 @@ TEST_F(Logic, UsunRekordProtectsSystemRowsAndAsks)
     TAppMapa p{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
     EXPECT_EQ(log->UsunRekord(QString::number(quiet), &p), 1);
     EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(Logic, ExceptionsOfAModulesOverridesEndAsFailuresWithALogLine)
+{
+    class Zepsuty : public TLog
+    {
+    public:
+        Zepsuty() : TLog(Maszyny) {}
+        int SprawdzPoprawnosc(const QString &, TAppMapa *, QString &, bool, bool) override
+        {
+            throw std::runtime_error("zepsuta walidacja");
+        }
+    };
+    Zepsuty zepsuty;
+    const int before = historyRows();
+    const qsizetype lines = logLineCount();
+
+    TAppMapa values{{QStringLiteral("KOD"), QStringLiteral("WYJATEK")}, {QStringLiteral("NAZWA"), QStringLiteral("w")}};
+    QString field;
+    EXPECT_EQ(zepsuty.Zapisz(false, QStringLiteral("0"), field, &values, true, true), -1);
+    EXPECT_EQ(machines(QStringLiteral("KOD = 'WYJATEK'")), 0);
+
+    const int kept = machine(QStringLiteral("ZOSTAJE"));
+    TAppMapa quiet{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
+    EXPECT_EQ(zepsuty.UsunRekord(QString::number(kept), &quiet), -1);
+    EXPECT_EQ(machines(QStringLiteral("ID = %1").arg(kept)), 1);
+
+    EXPECT_EQ(historyRows(), before);
+    EXPECT_EQ(logLinesSince(lines).filter(QStringLiteral("zepsuta walidacja")).size(), 2);
 }
 
 TEST_F(Logic, UsunRekordRemovesTheAttachmentsFromBothDatabases)
