@@ -45,7 +45,7 @@ struct TvynDbTechIBC::Private
     bool run(std::optional<FbStatement> &st, const QString &sql, bool paramCheck, FbError &error)
     {
         if (!connection) {
-            error.text = QStringLiteral("no connection");
+            error = FbError::client(0, 0, QStringLiteral("no connection"));
             return false;
         }
         st.emplace(*connection);
@@ -291,9 +291,7 @@ int TvynDbTechIBC::OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, boo
 {
     auto *query = qobject_cast<vyn::fb::FbQuery *>(dataSet);
     if (!query) {
-        FbError error;
-        error.text = QStringLiteral("the data set is not a Firebird query");
-        report(sql, error);
+        report(sql, FbError::client(0, 0, QStringLiteral("the data set is not a Firebird query")));
         return -1;
     }
     query->close();

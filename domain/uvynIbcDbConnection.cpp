@@ -38,14 +38,6 @@ void czekaj(int ms)
         QThread::msleep(ulong(ms));
 }
 
-// An error found here, not by the server.
-FbError bladKlienta(const QString &text)
-{
-    FbError e;
-    e.text = text;
-    return e;
-}
-
 // Work of an operation that found the writing transaction not started: committed when it
 // succeeded, rolled back when it failed.
 class Autocommit
@@ -320,7 +312,7 @@ int TvynDbConnectionIBC::OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSe
 {
     auto *q = qobject_cast<FbQuery *>(dataSet);
     if (!q) {
-        ReportError(bladKlienta(QStringLiteral("Zbiór danych nie jest zapytaniem bazy Firebird.")), sql);
+        ReportError(FbError::client(0, 0, QStringLiteral("Zbiór danych nie jest zapytaniem bazy Firebird.")), sql);
         return -1;
     }
     q->close();
