@@ -12,7 +12,6 @@
 #include "uAppLogPomoc.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
-#include "uvynInterface.h"
 
 #include <QDateTime>
 #include <QFile>
