@@ -22,6 +22,12 @@ inline QString textParam(TvynParametry *p, const QString &key)
     return vyn::rtl::VarToStr(p->Val(key));
 }
 
+// An action's name: the module's name, "::" and the operation.
+inline QString actionName(const QString &module, const char *operation)
+{
+    return module + QLatin1String("::") + QLatin1String(operation);
+}
+
 inline void logError(TvynInterface *registry, const QString &origin, const QString &text)
 {
     if (registry)

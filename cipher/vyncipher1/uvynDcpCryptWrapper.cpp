@@ -8,14 +8,9 @@ namespace {
 
 const QString ModuleName = QStringLiteral("SZYFROWANIE_DCPCRYPT");
 
-QString actionName(const char *operation)
-{
-    return ModuleName + QLatin1String("::") + QLatin1String(operation);
-}
-
 } // namespace
 
-TvynDcpCryptWrapper_Hash::TvynDcpCryptWrapper_Hash() : TvynAction(actionName("HASH")) {}
+TvynDcpCryptWrapper_Hash::TvynDcpCryptWrapper_Hash() : TvynAction(actionName(ModuleName, "HASH")) {}
 
 TvynDcpCryptWrapper_Hash::~TvynDcpCryptWrapper_Hash() = default;
 
@@ -51,22 +46,22 @@ QVariant TvynDcpCryptWrapper_CipherPass::Action(TvynParametry *p)
 }
 
 TvynDcpCryptWrapper_BlowfishEncodePass::TvynDcpCryptWrapper_BlowfishEncodePass()
-    : TvynDcpCryptWrapper_CipherPass(actionName("BLOWFISH_ENCODE"), CipherKind::Blowfish, true) {}
+    : TvynDcpCryptWrapper_CipherPass(actionName(ModuleName, "BLOWFISH_ENCODE"), CipherKind::Blowfish, true) {}
 
 TvynDcpCryptWrapper_BlowfishDecodePass::TvynDcpCryptWrapper_BlowfishDecodePass()
-    : TvynDcpCryptWrapper_CipherPass(actionName("BLOWFISH_DECODE"), CipherKind::Blowfish, false) {}
+    : TvynDcpCryptWrapper_CipherPass(actionName(ModuleName, "BLOWFISH_DECODE"), CipherKind::Blowfish, false) {}
 
 TvynDcpCryptWrapper_ThreedesEncodePass::TvynDcpCryptWrapper_ThreedesEncodePass()
-    : TvynDcpCryptWrapper_CipherPass(actionName("THREEDES_ENCODE"), CipherKind::TripleDes, true) {}
+    : TvynDcpCryptWrapper_CipherPass(actionName(ModuleName, "THREEDES_ENCODE"), CipherKind::TripleDes, true) {}
 
 TvynDcpCryptWrapper_ThreedesDecodePass::TvynDcpCryptWrapper_ThreedesDecodePass()
-    : TvynDcpCryptWrapper_CipherPass(actionName("THREEDES_DECODE"), CipherKind::TripleDes, false) {}
+    : TvynDcpCryptWrapper_CipherPass(actionName(ModuleName, "THREEDES_DECODE"), CipherKind::TripleDes, false) {}
 
 TvynDcpCryptWrapper_RC6EncodePass::TvynDcpCryptWrapper_RC6EncodePass()
-    : TvynDcpCryptWrapper_CipherPass(actionName("RC6_ENCODE"), CipherKind::Rc6, true) {}
+    : TvynDcpCryptWrapper_CipherPass(actionName(ModuleName, "RC6_ENCODE"), CipherKind::Rc6, true) {}
 
 TvynDcpCryptWrapper_RC6DecodePass::TvynDcpCryptWrapper_RC6DecodePass()
-    : TvynDcpCryptWrapper_CipherPass(actionName("RC6_DECODE"), CipherKind::Rc6, false) {}
+    : TvynDcpCryptWrapper_CipherPass(actionName(ModuleName, "RC6_DECODE"), CipherKind::Rc6, false) {}
 
 extern "C" Q_DECL_EXPORT bool _RejestrujModul(TvynInterface *registry, TvynParametry parametry)
 {

@@ -9,11 +9,6 @@ namespace {
 
 const QString ModuleName = QStringLiteral("SZYFROWANIE_LOCKBOX");
 
-QString actionName(const char *operation)
-{
-    return ModuleName + QLatin1String("::") + QLatin1String(operation);
-}
-
 // Runs the transform of "PASS" (and "KEY") and keeps an existing "_RESULT".
 template <class Transform>
 QVariant resultOf(TvynAction *action, TvynParametry *p, Transform &&transform)
@@ -28,7 +23,7 @@ QVariant resultOf(TvynAction *action, TvynParametry *p, Transform &&transform)
 
 } // namespace
 
-TvynLockBoxWrapper_Md5::TvynLockBoxWrapper_Md5() : TvynAction(actionName("MD5")) {}
+TvynLockBoxWrapper_Md5::TvynLockBoxWrapper_Md5() : TvynAction(actionName(ModuleName, "MD5")) {}
 
 TvynLockBoxWrapper_Md5::~TvynLockBoxWrapper_Md5() = default;
 
@@ -37,7 +32,7 @@ QVariant TvynLockBoxWrapper_Md5::Action(TvynParametry *p)
     return resultOf(this, p, [](const QString &pass, const QString &) { return lockBoxMd5(pass); });
 }
 
-TvynLockBoxWrapper_BlowfishEncodePass::TvynLockBoxWrapper_BlowfishEncodePass() : TvynAction(actionName("BLOWFISH_ENCODE")) {}
+TvynLockBoxWrapper_BlowfishEncodePass::TvynLockBoxWrapper_BlowfishEncodePass() : TvynAction(actionName(ModuleName, "BLOWFISH_ENCODE")) {}
 
 TvynLockBoxWrapper_BlowfishEncodePass::~TvynLockBoxWrapper_BlowfishEncodePass() = default;
 
@@ -46,7 +41,7 @@ QVariant TvynLockBoxWrapper_BlowfishEncodePass::Action(TvynParametry *p)
     return resultOf(this, p, lockBoxEncode);
 }
 
-TvynLockBoxWrapper_BlowfishDecodePass::TvynLockBoxWrapper_BlowfishDecodePass() : TvynAction(actionName("BLOWFISH_DECODE")) {}
+TvynLockBoxWrapper_BlowfishDecodePass::TvynLockBoxWrapper_BlowfishDecodePass() : TvynAction(actionName(ModuleName, "BLOWFISH_DECODE")) {}
 
 TvynLockBoxWrapper_BlowfishDecodePass::~TvynLockBoxWrapper_BlowfishDecodePass() = default;
 
