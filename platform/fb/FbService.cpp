@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kPollSeconds = 1;             // one query waits at most this long for news
 constexpr int kIdleWaitMs = 30000;          // how long a new action waits for the previous one to end
+constexpr unsigned long kBusyPauseMs = 50;  // pause between starts while the engine is busy
 constexpr unsigned kAnswerSize = 32 * 1024;  // the engine takes lengths below 64 KiB
 
 void putText(IXpbBuilder *b, Status &st, unsigned char tag, const QString &value)
@@ -87,7 +88,7 @@ struct FbService::Private
     using Fill = std::function<void(IXpbBuilder *, Status &)>;
     bool run(const Fill &fill, int timeLimitSeconds);
     void waitForEnd(Status &st, int timeLimitSeconds);
-    void waitUntilIdle();
+    void startWhenFree(Status &st, IXpbBuilder *spb);
     void takeOutput(const QByteArray &text, bool final);
 };
 
@@ -98,35 +99,32 @@ bool FbService::Private::run(const Fill &fill, int timeLimitSeconds)
     const bool ok = guarded(error, QString(), [&] {
         if (!svc)
             detail::throwClientError(-904, 0, QStringLiteral("service manager not attached"));
-        // The engine may still be winding up an action that failed a moment ago.
-        waitUntilIdle();
         Status st;
         const detail::XpbBuilder spb = detail::newXpbBuilder(st, IXpbBuilder::SPB_START);
         fill(spb.get(), st);
-        svc->start(&st, spb->getBufferLength(&st), spb->getBuffer(&st));
+        startWhenFree(st, spb.get());
         waitForEnd(st, timeLimitSeconds);
     });
     takeOutput(QByteArray(), true);
     return ok;
 }
 
-// Waits, bounded, until the service manager reports no action running on this handle.
-void FbService::Private::waitUntilIdle()
+// Starts the action; while the engine is still winding up an action that failed a moment ago it
+// answers "busy", so the start is tried again for a bounded time.
+void FbService::Private::startWhenFree(Status &st, IXpbBuilder *spb)
 {
     const QDeadlineTimer deadline(kIdleWaitMs);
-    const unsigned char receive[] = {isc_info_svc_running};
-    unsigned char buffer[16] = {};
     for (;;) {
         try {
-            Status st;
-            svc->query(&st, 0, nullptr, sizeof receive, receive, sizeof buffer, buffer);
-        } catch (const FbException &) {
-            return;  // nothing to learn here: the start reports what is wrong
-        }
-        const bool running = buffer[0] == isc_info_svc_running && (buffer[1] | buffer[2] | buffer[3] | buffer[4]) != 0;
-        if (!running || deadline.hasExpired())
+            svc->start(&st, spb->getBufferLength(&st), spb->getBuffer(&st));
             return;
-        QThread::msleep(20);
+        } catch (const FbException &e) {
+            const intptr_t *errors = e.getStatus()->getErrors();
+            const bool busy = errors[0] == isc_arg_gds && errors[1] == isc_svc_in_use;
+            if (!busy || deadline.hasExpired())
+                throw;
+        }
+        QThread::msleep(kBusyPauseMs);
     }
 }
 
