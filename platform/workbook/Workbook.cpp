@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <exception>
+
 namespace vyn::workbook {
 
 Workbook::Workbook() = default;
@@ -21,14 +24,20 @@ bool Workbook::open(const QString &path)
     const QString suffix = info.suffix().toLower();
     QList<Sheet> sheets;
     bool read = false;
-    if (suffix == QLatin1String("xls"))
-        read = detail::readXls(path, sheets, m_error);
-    else if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xlsm"))
-        read = detail::readXlsx(path, sheets, m_error);
-    else if (suffix == QLatin1String("csv") || suffix == QLatin1String("txt"))
-        read = detail::readCsv(path, sheets, m_error);
-    else
-        m_error = QStringLiteral("Nieobsługiwany typ pliku: %1").arg(path);
+    try {
+        if (suffix == QLatin1String("xls"))
+            read = detail::readXls(path, sheets, m_error);
+        else if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xlsm"))
+            read = detail::readXlsx(path, sheets, m_error);
+        else if (suffix == QLatin1String("csv") || suffix == QLatin1String("txt"))
+            read = detail::readCsv(path, sheets, m_error);
+        else
+            m_error = QStringLiteral("Nieobsługiwany typ pliku: %1").arg(path);
+    } catch (const std::exception &) {
+        // A damaged file may declare more than memory holds.
+        m_error = QStringLiteral("Nie można odczytać pliku %1.").arg(path);
+        read = false;
+    }
     if (!read)
         return false;
     // Trailing empty rows carry nothing.
