@@ -172,6 +172,24 @@ TEST_F(Attachments, FailedBytesLeaveNeitherVersionNorHeader)
     EXPECT_TRUE(binIdle());
 }
 
+// Record 99013 of MI 186 makes the commit of the main database fail (sql/020_failing_commit.sql)
+// once the bytes are already stored.
+TEST_F(Attachments, FailedCommitRemovesTheStoredBytes)
+{
+    const int headers = count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI"));
+    const int versions = count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI"));
+    MessageRecorder messages;
+    QByteArray bytes("zawartość");
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    EXPECT_EQ(AppLog::ZapiszZalacznik(0, ownerMap("186", "99013"), &in), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI")), headers);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI")), versions);
+    EXPECT_EQ(binValue(QStringLiteral("SELECT COUNT(*) FROM BINARIA WHERE MI = 186 AND ID_REKORDU = 99013")).toInt(),
+              0);
+    EXPECT_TRUE(binIdle());
+}
+
 TEST_F(Attachments, BlobColumnsToFileAndFromText)
 {
     ASSERT_EQ(AppLog::DodajPlikBinarny(7020, file(QStringLiteral("c.txt"), "zawartość pliku"), 1, 1, 0, 0), 7020);
