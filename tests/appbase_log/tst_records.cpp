@@ -65,14 +65,21 @@ TEST_F(Records, SettingsOfTheLoginAreReadFromAppData)
 
 TEST_F(Records, FieldDbStringFollowsTheCompanysOrder)
 {
-    exec(QStringLiteral("UPDATE KONFIGURACJA SET NAZWA_KOD_KOLEJNOSC = 0"));
-    EXPECT_EQ(AppLog::FieldDbString(QStringLiteral("KOD"), QStringLiteral("NAZWA")),
-              QStringLiteral(" CASE WHEN (KOD = '') THEN NAZWA ELSE KOD || ' ' ||  NAZWA END "));
-    exec(QStringLiteral("UPDATE KONFIGURACJA SET NAZWA_KOD_KOLEJNOSC = 1"));
-    EXPECT_EQ(AppLog::FieldDbString(QStringLiteral("KOD"), QStringLiteral("NAZWA")),
-              QStringLiteral(" CASE WHEN (NAZWA = '') THEN KOD ELSE NAZWA || ' ' ||  KOD END "));
+    const QString codeFirst = QStringLiteral(" CASE WHEN (KOD = '') THEN NAZWA ELSE KOD || ' ' ||  NAZWA END ");
+    const QString nameFirst = QStringLiteral(" CASE WHEN (NAZWA = '') THEN KOD ELSE NAZWA || ' ' ||  KOD END ");
+    // Each setting is written in the application's own transaction and rolled back; without the
+    // settings row the setting is empty.
+    struct Case { const char *change; const QString &expected; };
+    const Case cases[] = {{"UPDATE KONFIGURACJA SET NAZWA_KOD_KOLEJNOSC = 0", codeFirst},
+                          {"UPDATE KONFIGURACJA SET NAZWA_KOD_KOLEJNOSC = 1", nameFirst},
+                          {"DELETE FROM KONFIGURACJA", nameFirst}};
+    for (const Case &c : cases) {
+        ASSERT_EQ(AppDM->DbT->StartTrans(), 1);
+        ASSERT_EQ(AppDM->DbT->ModSql(QLatin1String(c.change)), 1);
+        EXPECT_EQ(AppLog::FieldDbString(QStringLiteral("KOD"), QStringLiteral("NAZWA")), c.expected) << c.change;
+        EXPECT_EQ(AppDM->DbT->RollbackTrans(), 1);
+    }
     EXPECT_EQ(AppLog::FieldDbString(QStringLiteral("KOD) FROM X --"), QStringLiteral("NAZWA")), QString());
-    exec(QStringLiteral("UPDATE KONFIGURACJA SET NAZWA_KOD_KOLEJNOSC = 0"));
 }
 
 TEST_F(Records, ReservedCodePrefixIsRefused)
