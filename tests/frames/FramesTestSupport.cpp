@@ -1,5 +1,8 @@
 #include "FramesTestSupport.h"
 
+#include "TestDatabase.h"
+#include "uPkgTarvoRejestracja.h"
+#include "uvynDbConnectionManager.h"
 #include "uvynDbTable.h"
 #include "uvynDomena.h"
 #include "uvynPresentationSet.h"
@@ -16,6 +19,24 @@ TvynInterface &rejestrWspolny()
 {
     static TvynInterface rejestr;
     return rejestr;
+}
+
+TvynDbConnectionIBC *polaczenieGlowne()
+{
+    const QString nazwa = QStringLiteral("MAIN");
+    if (!TvynDbConnectionManager::GetConnection(nazwa)) {
+        TvynInterface &rejestr = rejestrWspolny();
+        RejestrujAkcjePkgTarvo(&rejestr);
+        const vyn::fb::FbConnectParams baza = TestDatabase::instance().params();
+        TvynParametry p(QStringLiteral("CONNECT_NAME"), nazwa);
+        p.Ins(QStringLiteral("USER"), baza.user);
+        p.Ins(QStringLiteral("PASSWORD"), baza.password);
+        p.Ins(QStringLiteral("DB_PATH"), baza.database);
+        p.Ins(QStringLiteral("CHARACTER_SET"), baza.charset);
+        p.Ins(QStringLiteral("REPEAT"), 1);
+        rejestr.Exe(QStringLiteral("DB_CREATE"), &p);
+    }
+    return TvynDbConnectionManager::GetConnection(nazwa);
 }
 
 QString polaPrzykladu()

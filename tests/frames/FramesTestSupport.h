@@ -1,7 +1,9 @@
 #pragma once
-// Shared pieces of the frame-library tests: a registry per test whose log lines the test reads, and the
-// contacts example metadata (contractors, their contact persons and the view joining them).
+// Shared pieces of the frame-library tests: a registry per test whose log lines the test reads, the
+// connection "MAIN" to the test database, and the contacts example metadata (contractors, their
+// contact persons and the view joining them).
 
+#include "Convert.h"
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
 #include "uvynObject.h"
@@ -14,6 +16,7 @@
 #include <vector>
 
 class TvynAction;
+class TvynDbConnectionIBC;
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -47,6 +50,27 @@ protected:
 
 // The registry that metadata living for the whole program reports to.
 TvynInterface &rejestrWspolny();
+
+// The connection "MAIN" to the test database, made once through DB_CREATE in the shared registry,
+// which also holds the database package's other actions (those its errors are reported through).
+TvynDbConnectionIBC *polaczenieGlowne();
+
+// A real action that also keeps the text it was given under one key, for tests of the SQL built.
+template <class Akcja>
+class ZapisujacaTekst : public Akcja
+{
+public:
+    explicit ZapisujacaTekst(QString klucz) : m_klucz(std::move(klucz)) {}
+    QVariant Action(TvynParametry *p) override
+    {
+        wyslane << vyn::rtl::VarToStr(p->Val(m_klucz));
+        return Akcja::Action(p);
+    }
+    QStringList wyslane;
+
+private:
+    QString m_klucz;
+};
 
 // Names of one declaration of the contacts example.
 struct Kontakty

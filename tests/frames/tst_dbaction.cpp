@@ -1,11 +1,14 @@
 // Value preparation, and insert, update and delete through the database actions on the test database.
 #include "Convert.h"
-#include "FbPolaczenieTestowe.h"
 #include "FbTransaction.h"
 #include "FramesTestSupport.h"
+#include "MessageRecorder.h"
 #include "TestDatabase.h"
 #include "uvynDbAction.h"
+#include "uvynDbConnectionManager.h"
+#include "uvynDbQueryActions.h"
 #include "uvynDbTable.h"
+#include "uvynIbcDbConnection.h"
 #include "uvynParametry.h"
 
 #include <QDate>
@@ -52,13 +55,35 @@ TEST(Preapare, Akcja)
     EXPECT_EQ(p.Val(QStringLiteral("_DB_VALUE")).toString(), QStringLiteral("'a''b'"));
 }
 
+namespace {
+
+// The key generator's action comes with another package: here it takes the next value of the
+// generator through the named connection.
+class WygenerujId : public TvynAction
+{
+public:
+    WygenerujId() : TvynAction(QStringLiteral("DB_WYGENERUJ_ID")) {}
+    QVariant Action(TvynParametry *p) override
+    {
+        TvynDbConnectionIBC *c =
+            TvynDbConnectionManager::GetConnection(vyn::rtl::VarToStr(p->Val(QStringLiteral("CONNECT_NAME"))));
+        const QString sql = QStringLiteral("SELECT GEN_ID(") + vyn::rtl::VarToStr(p->Val(QStringLiteral("GENERATOR")))
+                            + QStringLiteral(", 1) FROM RDB$DATABASE");
+        QString wartosc;
+        return c && c->SelField(sql, wartosc, false) == 1 ? wartosc.toInt() : 0;
+    }
+};
+
+} // namespace
+
 class AkcjeBazy : public FramesTest
 {
 protected:
     void SetUp() override
     {
         k = kontaktyBaza();
-        modSql = akcja<ModSqlTestowe>(QStringLiteral("MOD_SQL"));
+        ASSERT_NE(polaczenieGlowne(), nullptr);
+        modSql = akcja<ZapisujacaTekst<TvynModSqlIBC>>(QStringLiteral("MOD_SQL"), QStringLiteral("SQL_TEXT"));
         akcja<TvynDbInsert>(QStringLiteral("DB_INSERT"));
         akcja<TvynDbUpdate>(QStringLiteral("DB_UPDATE"));
         akcja<TvynDbDelete>(QStringLiteral("DB_DELETE"));
@@ -85,12 +110,12 @@ protected:
     }
 
     Kontakty k;
-    ModSqlTestowe *modSql = nullptr;
+    ZapisujacaTekst<TvynModSqlIBC> *modSql = nullptr;
 };
 
 TEST_F(AkcjeBazy, WstawienieBierzeKluczZGeneratora)
 {
-    akcja<WygenerujIdTestowe>(QStringLiteral("DB_WYGENERUJ_ID"));
+    akcja<WygenerujId>(QStringLiteral("DB_WYGENERUJ_ID"));
     TvynParametry p = kontrahent(QStringLiteral("K9"));
     p.Ins(QStringLiteral("NAZWA"), QStringLiteral("O'Brien i S-ka"));
     p.Ins(QStringLiteral("NADMIAR"), QStringLiteral("x"));
@@ -104,9 +129,11 @@ TEST_F(AkcjeBazy, WstawienieBierzeKluczZGeneratora)
     EXPECT_EQ(p.Size(), 1u) << "what the insert did not use stays";
     EXPECT_TRUE(wpisy().contains(QStringLiteral("DEBUG | -Nadmiarowy lub błędny parametr NADMIAR")));
 
+    MessageRecorder komunikaty;   // the connection tells the user of the refused statement
     TvynParametry zKluczem = kontrahent(QStringLiteral("K10"));
     zKluczem.Ins(QStringLiteral("ID"), klucz);
     EXPECT_EQ(wstaw(zKluczem), -1) << "a refused statement is a failure, not the key";
+    EXPECT_EQ(komunikaty.count(), 1);
     TvynParametry bezPolaczenia = kontrahent(QStringLiteral("K11"));
     bezPolaczenia.InsOvr(QStringLiteral("CONNECT_NAME"), QStringLiteral("INNE"));
     EXPECT_EQ(wstaw(bezPolaczenia), -3) << "no connection: no key";

@@ -1,9 +1,10 @@
 // Presentation entities over the test database: query, refresh with a condition, key of the current
 // record, the manager and the three actions; and layout forms.
 #include "DataSet.h"
-#include "FbPolaczenieTestowe.h"
 #include "FramesTestSupport.h"
 #include "MessageRecorder.h"
+#include "uvynDbConnectionActions.h"
+#include "uvynDbQueryActions.h"
 #include "uvynDbTable.h"
 #include "uvynFormularz.h"
 #include "uvynParametry.h"
@@ -18,9 +19,11 @@ protected:
     void SetUp() override
     {
         k = kontaktyBaza();
+        ASSERT_NE(polaczenieGlowne(), nullptr);
         akcja<MakeSelectQuery>(QStringLiteral("PREPARE_SQL"));
-        akcja<GetQueryTestowe>(QStringLiteral("GET_QUERY"));
-        zmiana = akcja<ChangeQueryContentTestowe>(QStringLiteral("CHANGE_QUERY_CONTENT"));
+        akcja<TvynMakeQueryIBC>(QStringLiteral("GET_QUERY"));
+        zmiana = akcja<ZapisujacaTekst<TvynChangeQueryContent>>(QStringLiteral("CHANGE_QUERY_CONTENT"),
+                                                                 QStringLiteral("SQL_QUERY"));
         akcja<TvynPresentationEntity_Get_Pointer>(QStringLiteral("GET_PRESENTATION_ENTITY_POIONTER"));
         akcja<TvynPresentationEntity_Do_Refresh_Warunek>(QStringLiteral("PRESENTATION_DO_REFRESH_WARUNEK"));
         akcja<TvynPresentationEntity_Close_Data_Source>(QStringLiteral("PRESENTATION_CLOSE_DATA_SOURCE"));
@@ -51,7 +54,7 @@ protected:
 
     QWidget okno;
     Kontakty k;
-    ChangeQueryContentTestowe *zmiana = nullptr;
+    ZapisujacaTekst<TvynChangeQueryContent> *zmiana = nullptr;
 };
 
 TEST_F(Encje, OdswiezenieZWarunkiemIKluczRekordu)
@@ -154,6 +157,7 @@ TEST_F(Encje, BrakZestawuIEncjaZalezna)
     z.Ins(QStringLiteral("PARAM_SET"), k.lista);
     z.Ins(QStringLiteral("ZALEZNA"), QStringLiteral("KNT_MASTER"));
     z.Ins(QStringLiteral("ZALEZNA_POLE"), QStringLiteral("T_FR_OSOBY_KONTAKTOWE.ID:OKN_ID"));
+    z.Ins(QStringLiteral("CONNECT_NAME"), QStringLiteral("MAIN"));
     TvynPresentationEntity zalezna(&reg, &z);
     EXPECT_EQ(z.Obiekty.Val(QStringLiteral("DATA_SOURCE")), master->getDataSource());
     EXPECT_EQ(z.Val(QStringLiteral("_WHERE_CLAUSE")).toString(), QStringLiteral(" WHERE OKN.ID=:OKN_ID "));
