@@ -216,31 +216,33 @@ TEST_F(GridPrint, PrintsHeadersRowsAndPageNumbersToPdf)
 
 TEST_F(GridPrint, SelectedRowsOnly)
 {
+    // Keys that a filter on joined key text would confuse: K1 is a prefix of K10 and K11, and one
+    // key holds the separator, its parts being keys of other rows.
+    query.close();
+    query.setSql("SELECT ID, DECODE(ID, 1, 'K1', 2, 'K10', 3, 'K11', 4, 'K2,K3', 5, 'K2', 'K3') AS KOD, NAZWA "
+                 "FROM V_DT_TOWAR WHERE ID <= 6 ORDER BY ID");
+    ASSERT_TRUE(query.open());
     QueryGrid grid(&query, {{"Kod", "KOD", 60, true}, {"Nazwa", "NAZWA", 120, true}});
     QStringList keys{"stary"};
     EXPECT_EQ(printer.ZaznaczonePola(nullptr, "KOD", &keys), -2);
     EXPECT_EQ(printer.ZaznaczonePola(&grid, "", &keys), -2);
     EXPECT_EQ(printer.ZaznaczonePola(&grid, "KOD", &keys), 0);
     EXPECT_TRUE(keys.isEmpty());
-    grid.selected = {2, 0};
+    grid.selected = {3, 0};
     EXPECT_EQ(printer.ZaznaczonePola(&grid, "BRAK", &keys), -3);
     EXPECT_EQ(printer.ZaznaczonePola(&grid, "KOD", &keys), 1);
-    EXPECT_EQ(keys, QStringList({"K03", "K01"}));
+    EXPECT_EQ(keys, QStringList({"K2,K3", "K1"}));
     EXPECT_EQ(query.currentRow(), 0);
 
     const auto printedCodes = [&] {
-        QStringList codes;
-        for (const QString &t : printer.getReport()->prepared().texts(0))
-            if (t.startsWith("K0"))
-                codes << t;
-        return codes;
+        return printer.getReport()->prepared().texts(0).filter(QRegularExpression("^K\\d"));
     };
-    // A key that holds the separator of a joined filter text is still one key.
+    // The first column is the key when none is named.
     ASSERT_EQ(printer.PrintGrid(&grid, {}, nullptr, true, QString()), 1);
-    EXPECT_EQ(printedCodes(), QStringList({"K01", "K03"}));
+    EXPECT_EQ(printedCodes(), QStringList({"K1", "K2,K3"}));
     grid.selected.clear();
     ASSERT_EQ(printer.PrintGrid(&grid, {}, nullptr, true, "KOD"), 1);
-    EXPECT_EQ(printedCodes(), QStringList({"K01", "K02", "K03"}));
+    EXPECT_EQ(printedCodes(), QStringList({"K1", "K10", "K11", "K2,K3", "K2", "K3"}));
 }
 
 TEST_F(GridPrint, DetailRowsFollowEachMasterRow)

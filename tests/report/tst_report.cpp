@@ -97,8 +97,22 @@ TEST_F(ReportLayout, RowsFlowOverSheetsUnderTheirHeader)
 TEST_F(ReportLayout, KeyFilterKeepsTheChosenRows)
 {
     report.data("rows")->setKeyFilter("Kod", {"K002", "K050"});
-    const QStringList texts = report.prepare().texts(0);
-    EXPECT_EQ(texts, QStringList({"Tytuł", "Kod", "Ilość", "K002", "2", "K050", "50", " 1 / 1 "}));
+    EXPECT_EQ(report.prepare().texts(0), QStringList({"Tytuł", "Kod", "Ilość", "K002", "2", "K050", "50", " 1 / 1 "}));
+
+    // Each key is a whole value: not a part of another key, nor split at a separator it holds.
+    const struct
+    {
+        QSet<QString> keys;
+        QStringList printed;
+    } cases[] = {
+        {{"1", "20"}, {"K001", "K020"}},
+        {{"1", "2,3"}, {"K001"}},
+        {{"2,3"}, {}},
+    };
+    for (const auto &c : cases) {
+        report.data("rows")->setKeyFilter("ILOSC", c.keys);
+        EXPECT_EQ(codes(report.prepare().texts(0)), c.printed) << c.keys.values().join('|').toStdString();
+    }
 }
 
 TEST_F(ReportLayout, DrawsTextAndRules)
