@@ -26,20 +26,26 @@ int numer(const QString &identyfikator)
 
 } // namespace
 
-TvynTable *tabela(const QString &identyfikator)
+TvynTable *tabelaWgNazwy(const QString &identyfikator)
 {
     const int n = numer(identyfikator);
     return n >= 0 && AppIF->Tables.Exs(n) ? AppIF->Tables.Val(n) : nullptr;
 }
 
-TvynView *widok(const QString &identyfikator)
+TvynTable *tabela(ident::Name identyfikator)
 {
-    const int n = numer(identyfikator);
+    return tabelaWgNazwy(QString::fromLatin1(identyfikator.text));
+}
+
+TvynView *widok(ident::Name identyfikator)
+{
+    const QString nazwa = QString::fromLatin1(identyfikator.text);
+    const int n = numer(nazwa);
     if (n < 0)
         return nullptr;
     if (AppIF->Views.Exs(n))
         return AppIF->Views.Val(n);
-    return tabela(identyfikator);
+    return tabelaWgNazwy(nazwa);
 }
 
 TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
@@ -67,9 +73,9 @@ QString stala(const char *nazwa)
 }
 
 // A field of the row with that key; "" when nothing is read.
-QString poleWgKlucza(const char *identyfikator, const char *pole, const QString &klucz)
+QString poleWgKlucza(vyn::ident::Name identyfikator, const char *pole, const QString &klucz)
 {
-    TvynTable *t = tabela(QString::fromLatin1(identyfikator));
+    TvynTable *t = tabela(identyfikator);
     QString wynik;
     if (!t || t->SelectFieldPk(wynik, QString::fromLatin1(pole), klucz) <= 0)
         return QString();
@@ -77,15 +83,15 @@ QString poleWgKlucza(const char *identyfikator, const char *pole, const QString 
 }
 
 // The key of the first row meeting the equalities: 0 none, negative on failure.
-int kluczGdzie(const char *identyfikator, std::initializer_list<std::pair<QString, QString>> warunki)
+int kluczGdzie(vyn::ident::Name identyfikator, std::initializer_list<std::pair<QString, QString>> warunki)
 {
-    TvynView *v = widok(QString::fromLatin1(identyfikator));
+    TvynView *v = widok(identyfikator);
     return v ? v->SelectPkValue(rowne(*v, warunki)) : -1;
 }
 
 QDateTime wyrazenieSerwera(const char *wyrazenie, bool samaData)
 {
-    TvynTable *t = tabela(QStringLiteral("MI_SSS"));
+    TvynTable *t = tabela("MI_SSS");
     QString tekst;
     if (!t || t->SelectFieldWhere(tekst, QString::fromLatin1(wyrazenie), QString()) <= 0)
         return QDateTime();
@@ -164,14 +170,14 @@ int LogCommon::TkrDomyslny()
 
 bool LogCommon::PierwszyRaport(int rejestrId)
 {
-    TvynTable *t = tabela(QStringLiteral("MI_RKB"));
+    TvynTable *t = tabela("MI_RKB");
     return t && t->RecordCount(rowne(*t, {{QStringLiteral("FK_RBN"), QString::number(rejestrId)}})) == 0;
 }
 
 bool LogCommon::CzyPowiazany(const QString &identyfikator, const QString &kolumna, const QString &wartosc)
 {
     // Only a described column reaches the SQL text; anything else counts as a failed read.
-    TvynTable *t = tabela(identyfikator);
+    TvynTable *t = tabelaWgNazwy(identyfikator);
     if (!t || !t->FieldExists(kolumna))
         return true;
     return t->RecordCount(rowne(*t, {{kolumna, wartosc}})) != 0;

@@ -37,7 +37,7 @@ QString numerZDopelnieniem(const QString &numer, int szerokosc)
 
 QString sygnaturaMagazynu(const QString &magazyn)
 {
-    TvynTable *t = tabela(QStringLiteral("MI_MGZ"));
+    TvynTable *t = tabela("MI_MGZ");
     QString sygnatura;
     if (!t || magazyn.isEmpty() || t->SelectFieldPk(sygnatura, QStringLiteral("SYGNATURA"), magazyn) <= 0)
         return QString();
@@ -77,7 +77,7 @@ void dodajOkres(TvynConditions &warunki, const QDate &od, const QDate &do_)
 // The number a kind without documents starts at; 1 when its NUMER_POCZATKOWY is no number.
 int numerPoczatkowy(const QString &rodzajId, TvynDbTech *dbt)
 {
-    TvynTable *rodzaje = tabela(QStringLiteral("MI_DKM"));
+    TvynTable *rodzaje = tabela("MI_DKM");
     QString tekst;
     if (!rodzaje || rodzaje->SelectFieldPk(tekst, QStringLiteral("NUMER_POCZATKOWY"), rodzajId, dbt) < 0)
         return -1;
@@ -195,7 +195,7 @@ int LogCommon::NumerDokumentu(TvynTable *dokumenty, TMapa *rodzaj, const QDateTi
 int LogCommon::ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId, int proby)
 {
     auto *ibc = dynamic_cast<TvynDbTechIBC *>(dbt);
-    TvynTable *rodzaje = tabela(QStringLiteral("MI_DKM"));
+    TvynTable *rodzaje = tabela("MI_DKM");
     int klucz = 0;
     if (!ibc || !ibc->MainConnection() || !rodzaje || !vyn::rtl::TryStrToInt(rodzajId, klucz))
         return -1;
@@ -221,14 +221,14 @@ int LogCommon::ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId, int p
 
 int LogCommon::DokumentSystemowy(const QString &kod)
 {
-    TvynTable *rodzaje = tabela(QStringLiteral("MI_DKM"));
+    TvynTable *rodzaje = tabela("MI_DKM");
     return rodzaje ? rodzaje->SelectPkValue(rowne(*rodzaje, {{QStringLiteral("KOD"), kod}})) : -1;
 }
 
 QString LogCommon::GetDewTyp(const QString &dokumentId)
 {
-    TvynTable *dokumenty = tabela(QStringLiteral("MI_DEW"));
-    TvynTable *rodzaje = tabela(QStringLiteral("MI_DKM"));
+    TvynTable *dokumenty = tabela("MI_DEW");
+    TvynTable *rodzaje = tabela("MI_DKM");
     TvynRecord dokument;
     if (!dokumenty || !rodzaje || dokumenty->SelectRecordPk(&dokument, dokumentId, true) != 1)
         return QString();

@@ -2,6 +2,7 @@
 // Internal to LogCommon: the record objects AppIF holds by identifier name, and where-texts of
 // equality conditions written by each column's type.
 
+#include "Identifiers.h"
 #include "uvynSql.h"
 
 #include <QString>
@@ -14,8 +15,10 @@ class TvynView;
 namespace vyn::logcommon {
 
 // The table (or view) record under the identifier; null when AppIF, its lookup or the entry is missing.
-TvynTable *tabela(const QString &identyfikator);
-TvynView *widok(const QString &identyfikator);
+// The name is a literal checked when the program is built; tabelaWgNazwy takes one known only at run time.
+TvynTable *tabela(ident::Name identyfikator);
+TvynView *widok(ident::Name identyfikator);
+TvynTable *tabelaWgNazwy(const QString &identyfikator);
 
 // " WHERE a = x AND b = y" with each value written for its column.
 QString rowne(const TvynView &widok, std::initializer_list<std::pair<QString, QString>> warunki);

@@ -42,7 +42,7 @@ bool LogCommon::Uprawnienie(const QString &kod, const QString &obszar)
 
 bool LogCommon::UprawnienieTerminal(const QString &kod, const QString &pracownikId, const QString &)
 {
-    TvynView *v = vyn::logcommon::widok(QStringLiteral("MI_PUP"));
+    TvynView *v = vyn::logcommon::widok("MI_PUP");
     if (!v)
         return false;
     TvynRecord wiersz;
