@@ -41,8 +41,9 @@ TEST_F(RecordActions, SelRecordIbcAnswersEachMissingInputAndReplacesTheMapWithTh
         {QStringLiteral("T_MASTER"), brak, brak, -4, {}},
         {QStringLiteral("T_MASTER"), 2, QStringLiteral("NIE_MA"), -3, {}},
         {QStringLiteral("T_MASTER"), 99, brak, -1, {}},
-        {QStringLiteral("T_MASTER"), QStringLiteral("2 OR 1=1"), brak, -1, {}},
-        {QStringLiteral("T_MASTER WHERE 1=1 --"), 2, brak, -1, {}},
+        // Each would select exactly row 2 if pasted into the statement.
+        {QStringLiteral("T_MASTER"), QStringLiteral("2 OR 1=0"), brak, -1, {}},
+        {QStringLiteral("T_MASTER WHERE ID = 2 --"), 99, brak, -1, {}},
         {QStringLiteral("T_NIE_MA"), 2, QStringLiteral("MAIN"), -1, {}},
     };
     for (const auto &c : cases) {
