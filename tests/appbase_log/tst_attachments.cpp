@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace logtest;
@@ -217,6 +218,24 @@ TEST_F(Attachments, BlobColumnsToFileAndFromText)
     for (const auto &[column, id] : {std::pair{QStringLiteral("PLIK_INI = NULL, KOD"), QString::number(version)},
                                      std::pair{QStringLiteral("PLIK_INI"), QStringLiteral("1 OR 1=1")}})
         EXPECT_EQ(AppLog::UpdateBlobString(QStringLiteral("ZALACZNIKI"), column, id, QStringLiteral("x")), 0);
+}
+
+// A read the binaries database refuses (its user has no rights on BINARIA) leaves no transaction open.
+TEST_F(Attachments, RefusedReadLeavesNoTransactionOpen)
+{
+    ASSERT_EQ(AppLog::DodajPlikBinarny(7040, file(QStringLiteral("d.txt"), "dane"), 1, 1, 0, 0), 7040);
+    TvynDbTechIBC &dbt = *AppDM->DbTBin;
+    const QString user = dbt.User;
+    const auto reconnect = qScopeGuard([&] {
+        dbt.User = user;
+        EXPECT_EQ(dbt.Connect(), 0);
+    });
+    dbt.User = QStringLiteral("BEZ_PRAW");
+    ASSERT_EQ(dbt.Connect(), 0);
+    const QString out = dir.filePath(QStringLiteral("odmowa.bin"));
+    EXPECT_EQ(AppLog::ZapiszBin(7040, out), -1);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(binIdle());
 }
 
 } // namespace
