@@ -52,16 +52,25 @@ QString wartosc(const TAppMapa &mapa, const QString &klucz)
     return vynValue(&mapa, klucz);
 }
 
-// Writes a definition map into its section; the password enciphered.
-void zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
+// Writes a definition map into its section; the password enciphered. A password that cannot be
+// enciphered (no cipher library) writes nothing, keeping the stored definition, and tells the user.
+bool zapiszDefinicje(IniFile *bazy, const TAppMapa &d)
 {
+    const QString haslo = wartosc(d, QStringLiteral("DBHASLO"));
+    const QString szyfr = EncodePass(haslo, iniKey());
+    if (szyfr.isEmpty() && !haslo.isEmpty()) {
+        AppIF->Kom(QStringLiteral("Nie udało się zaszyfrować hasła bazy danych. Definicja bazy nie została zapisana."),
+                   vynKmn::kmnBlad);
+        return false;
+    }
     const QString sekcja = wartosc(d, QStringLiteral("KOD"));
     bazy->setAutoSave(false);
     for (const auto &k : kKluczeDefinicji)
         bazy->WriteString(sekcja, QLatin1String(k.ini), wartosc(d, QLatin1String(k.mapa)));
-    bazy->WriteString(sekcja, QStringLiteral("dbhaslo"), EncodePass(wartosc(d, QStringLiteral("DBHASLO")), iniKey()));
+    bazy->WriteString(sekcja, QStringLiteral("dbhaslo"), szyfr);
     bazy->UpdateFile();
     bazy->setAutoSave(true);
+    return true;
 }
 
 TAppMapa czytajDefinicje(IniFile *bazy, const QString &sekcja)
@@ -110,7 +119,8 @@ bool pierwszeUruchomienie(IniFile *bazy, QWidget *owner)
     } else if (!TfrBazaNowa::Utworz(d, login, owner)) {
         return false;
     }
-    zapiszDefinicje(bazy, d);
+    if (!zapiszDefinicje(bazy, d))
+        return false;
     const QString kod = wartosc(d, QStringLiteral("KOD"));
     AppDM->iniUserBazy->WriteString(kod, QStringLiteral("login"), login);
     AppDM->AppIni->WriteString(kConfig, QStringLiteral("baza"), kod);
@@ -153,10 +163,7 @@ bool obsluzBladPolaczenia(int kod, IniFile *bazy, const QString &baza, QWidget *
     if (kod > plcBrakPolaczenia || kod < plcBrakWersjiProgramu || !AppIF->Dialogs.Exs(IDX("DI_BAZA")))
         return false;
     TAppMapa d = czytajDefinicje(bazy, baza);
-    if (!dialogBazy(d, owner))
-        return false;
-    zapiszDefinicje(bazy, d);
-    return true;
+    return dialogBazy(d, owner) && zapiszDefinicje(bazy, d);
 }
 
 // The logged-in user's row into AppData map 1, through the configuration's named function; without

@@ -29,6 +29,30 @@ Okna<TfrLgw>::Krok wpisz(const QString &login, const QString &haslo)
     };
 }
 
+// The cipher libraries as if never loaded: their actions are out of the registry while it lives.
+class BezBibliotekSzyfrujacych
+{
+public:
+    BezBibliotekSzyfrujacych()
+    {
+        for (const auto &[nazwa, akcja] : *IF->Kontenery.Val(QStringLiteral("TvynAction")))
+            if (nazwa.startsWith(QLatin1String("SZYFROWANIE_")))
+                m_akcje << akcja;
+        for (TvynObject *akcja : std::as_const(m_akcje))
+            IF->ObjUnr(akcja);
+    }
+    ~BezBibliotekSzyfrujacych()
+    {
+        for (TvynObject *akcja : std::as_const(m_akcje))
+            IF->ObjReg(akcja);
+    }
+    BezBibliotekSzyfrujacych(const BezBibliotekSzyfrujacych &) = delete;
+    BezBibliotekSzyfrujacych &operator=(const BezBibliotekSzyfrujacych &) = delete;
+
+private:
+    QList<TvynObject *> m_akcje;
+};
+
 class Logowanie : public LoginTest
 {
 protected:
@@ -265,6 +289,43 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     EXPECT_EQ(AppDM->BazyIni->ReadString(QStringLiteral("TarvoTest"), QStringLiteral("lokalizacja"), QString()), plik);
     EXPECT_EQ(AppDM->AppIni->ReadString(QStringLiteral("config"), QStringLiteral("baza"), QString()), QStringLiteral("TarvoTest"));
     AppLog::RozlaczBaze();
+}
+
+// Without the cipher libraries a database password cannot be stored, so the stored one stays and the
+// user is told; no digest can be made either, so no password logs in.
+TEST_F(Logowanie, WithoutTheCipherLibrariesNoPasswordIsLostAndNoLoginGetsThrough)
+{
+    const QString zla = QStringLiteral("ZLA");
+    definicja(zla, QDir(konfiguracja()).filePath(QStringLiteral("nie_ma.fdb")));
+    const QString zapisane = AppLog::EncodePass(QStringLiteral("stare"), iniKey());
+    ASSERT_FALSE(zapisane.isEmpty());
+    AppDM->BazyIni->WriteString(zla, QStringLiteral("dbhaslo"), zapisane);
+    AppDM->AppIni->WriteString(QStringLiteral("config"), QStringLiteral("baza"), zla);
+    const int dialog = IDX("DI_BAZA");
+    AppIF->Dialogs.InsOvr(dialog, [](TAppMapa *d, TAppMapa *, QWidget *) {
+        (*d)[QStringLiteral("DBHASLO")] = QStringLiteral("masterkey");
+        return 1;
+    });
+    Okna<TfrLgw> okna({wpisz(QStringLiteral("ADMIN"), QStringLiteral("tajne")), [](TfrLgw &o) {
+                           o.cbBazy->setCurrentText(Definicja);
+                           wpisz(QStringLiteral("ADMIN"), QStringLiteral("tajne"))(o);
+                       }});
+    int wynik = -1;
+    {
+        const BezBibliotekSzyfrujacych bez;
+        wynik = zaloguj();
+    }
+    AppIF->Dialogs.Del(dialog);
+
+    EXPECT_EQ(wynik, 0);
+    EXPECT_EQ(okna.ile(), 3);
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{QStringLiteral("Niepoprawne parametry połączenia z bazą danych."),
+                           QStringLiteral("Nie udało się zaszyfrować hasła bazy danych. Definicja bazy nie została zapisana."),
+                           kZleHaslo}));
+    EXPECT_EQ(AppDM->BazyIni->ReadString(zla, QStringLiteral("dbhaslo"), QString()), zapisane);
+    EXPECT_EQ(AppLog::DecodePass(zapisane, iniKey()), QStringLiteral("stare"));
+    EXPECT_EQ(AppData->Val(1, QStringLiteral("ID")), QString());
 }
 
 } // namespace
