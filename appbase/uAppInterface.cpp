@@ -15,6 +15,7 @@
 // The registry exists from the moment the library is loaded and is never freed.
 TvynInterface *IF = new TvynInterface();
 TAppInterface *AppIF = nullptr;
+TAppConst *AppConst = nullptr;
 TAppData *AppData = nullptr;
 TAppSafe *AppSafe = nullptr;
 TAppDebug *AppDebug = nullptr;
@@ -157,8 +158,6 @@ TAppInterface::~TAppInterface()
     frWait = nullptr;
     d->kmn.reset();
     d->wait.reset();
-    delete AppConst;
-    AppConst = nullptr;
 }
 
 TvynFrame *TAppInterface::fmLista(int n, int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *parent)

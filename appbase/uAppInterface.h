@@ -9,7 +9,9 @@
 // A number outside its table is refused with an ERROR line in the system log (uAppTablica.h).
 //
 // Globals of this library: IF exists as soon as the library is loaded and is never freed; AppIF,
-// AppData, AppSafe, AppDebug and AppDM are null until the program's start-up creates them.
+// AppConst (the constant table, also stored in AppIF->AppConst), AppData, AppSafe, AppDebug and
+// AppDM are null until the program's start-up creates them. AppIF, AppConst and AppData then live
+// until the process ends.
 
 #include "pkgAppBase_export.h"
 #include "uAppTablica.h"
@@ -77,7 +79,7 @@ public:
     // Sets the system log to DEBUG, creates the two windows and makes them the presenter of the
     // program's own message kinds; every table starts empty.
     TAppInterface();
-    // Destroys the windows and AppConst.
+    // Destroys the windows; AppConst stays.
     ~TAppInterface();
     TAppInterface(const TAppInterface &) = delete;
     TAppInterface &operator=(const TAppInterface &) = delete;
@@ -121,7 +123,7 @@ public:
 
     TfrKmn *frKmn = nullptr;
     TfrWait *frWait = nullptr;
-    TAppConst *AppConst = nullptr;   // owned; set by the program at start
+    TAppConst *AppConst = nullptr;   // the global AppConst (not owned); set by the program at start
     TIConst IConst;                  // bound by the program to AppConst's lookup
 
     TAppTablica<TFreeFormOpener, iFREEFORM_SIZE> FreeForms{"FreeForms"};
@@ -146,6 +148,7 @@ private:
 
 PKGAPPBASE_EXPORT extern TvynInterface *IF;
 PKGAPPBASE_EXPORT extern TAppInterface *AppIF;
+PKGAPPBASE_EXPORT extern TAppConst *AppConst;
 PKGAPPBASE_EXPORT extern TAppData *AppData;
 PKGAPPBASE_EXPORT extern TAppSafe *AppSafe;
 PKGAPPBASE_EXPORT extern TAppDebug *AppDebug;

@@ -26,13 +26,16 @@ inline TAppInterface &appIF()
     return *AppIF;
 }
 
-// The constant table in AppIF with the identifier lookup bound to it, as the program's start makes them.
+// The constant table (the global AppConst, also in AppIF) with the identifier lookup bound to it, as
+// the program's start makes them.
 inline TAppConst &appConst()
 {
     TAppInterface &i = appIF();
     if (!i.AppConst) {
-        i.AppConst = new TAppConst();
-        i.IConst = [](const QString &name) { return AppIF->AppConst->IConst(name); };
+        if (!::AppConst)
+            ::AppConst = new TAppConst();
+        i.AppConst = ::AppConst;
+        i.IConst = [](const QString &name) { return ::AppConst->IConst(name); };
     }
     return *i.AppConst;
 }
