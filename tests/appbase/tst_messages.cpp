@@ -249,12 +249,23 @@ TEST(Blad, TableLayerCodesBecomeTheirTexts)
 TEST(SPBlad, ProcedureMessagesComeFromTheNamedFunction)
 {
     appIF();
-    IF->Funkcje.Ins(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"), [](TvynParametry *p) {
+    const QString funkcja = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+    MessageRecorder recorder;
+
+    // Not registered: F answers 0, and that is the text shown.
+    IF->Funkcje.Del(funkcja);
+    AppIF->SPBlad(-111, QString(), kmnBlad, 0);
+    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("0")});
+    recorder.clear();
+    AppIF->SPBlad(-105, QString(), kmnBlad, 0);
+    EXPECT_EQ(recorder.texts(), (QStringList{QStringLiteral("Nie znaleziono w bazie wskazanego rekordu !"), QStringLiteral("0")}));
+
+    IF->Funkcje.Ins(funkcja, [](TvynParametry *p) {
         return p->iVal(QStringLiteral("NUMER"), 0) == -111
             ? QVariant(QStringLiteral("Nieodpowiedni status dokumentu do wykonania tej operacji. [111]"))
             : QVariant(QString());
     });
-    MessageRecorder recorder;
+    recorder.clear();
 
     AppIF->SPBlad(-105, QStringLiteral("nieużywany"), kmnBlad, 5);
     ASSERT_EQ(recorder.count(), 1);
