@@ -2,7 +2,9 @@
 #include "Paths.h"
 #include "uvynModul.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <dlfcn.h>
 
@@ -93,6 +95,28 @@ TEST_F(MdlReg, FailuresAreLoggedAndLibrariesStayLoaded)
     EXPECT_EQ(przed->Parametry.Val(QStringLiteral("_@MODUL")), QVariant(QStringLiteral("M4")));
     EXPECT_TRUE(zaladowana(QStringLiteral("core_mdl_bez_eksportu.so")));
     EXPECT_TRUE(zaladowana(QStringLiteral("core_mdl_odmawia.so")));
+}
+
+// A loadable library under a name the program folder lacks, in the current directory: a relative
+// name is never looked up there.
+TEST_F(MdlReg, RelativeNameIsNotSearchedInTheCurrentDirectory)
+{
+    const QString nazwa = QStringLiteral("tylko_w_biezacym.so");
+    ASSERT_FALSE(QFileInfo::exists(vyn::rtl::programFolder() + u'/' + nazwa));
+    QTemporaryDir katalog;
+    ASSERT_TRUE(QFile::copy(vyn::rtl::programFolder() + QStringLiteral("/core_mdl_rejestruje.so"),
+                            katalog.filePath(nazwa)));
+    const QString poprzedni = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(katalog.path()));
+    wyczysc();
+    reg.MdlReg(nazwa, QStringLiteral("Z_BIEZACEGO"));
+    const QStringList linie = wpisy();
+    ASSERT_TRUE(QDir::setCurrent(poprzedni));
+
+    EXPECT_EQ(linie, QStringList{"ERROR | Nieudana rejestracja modułu Z_BIEZACEGO. Nie odnaleziono biblioteki "
+                                 "tylko_w_biezacym.so."});
+    EXPECT_EQ(reg.Obj(QStringLiteral("TvynModul"), QStringLiteral("Z_BIEZACEGO")), nullptr);
+    EXPECT_NE(reg.Knf(QStringLiteral("TEST"), QStringLiteral("NAZWA")), QVariant(QStringLiteral("Z_BIEZACEGO")));
 }
 
 } // namespace
