@@ -85,6 +85,7 @@ TEST_F(Numeracja, NumberTextByFormat)
         {"%n9", "/", "42", "", "", "000000042"},
         {"%s-%n", "/", "7", "", "", "FV-7"},
         {"%S/%G/%N", "/", "7", "9", "", "FV/7"},       // no such warehouse: its separator goes
+        {"%S/%G/%N", "/", "7", "3", "", "FV/7"},       // a warehouse without a signature: the same
         {"%S/%G/%N", "/", "7", "2", "", "FV/MP/7"},
         {"%g/%N", "/", "7", "", "", "/7"},              // nothing to remove at the start
         {"%S/%G", "", "7", "", "B", "FV/B"},            // no separator: nothing removed, series alone
