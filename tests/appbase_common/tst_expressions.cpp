@@ -15,19 +15,29 @@ protected:
     {
         common_db::prepare();
         ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = 'Dl', ZM2 = NULL, ZM3 = 'Sz', "
-                                                    "ZM4 = 'Dl' WHERE ID = 1")),
+                                                    "ZM4 = 'Dl', ZM10 = 'Wy' WHERE ID = 1")),
                   1);
     }
 };
 
 TEST_F(Wyrazenia, TestWithConfiguredVariables)
 {
-    EXPECT_EQ(AppLog::TestExpression(QStringLiteral("2*Dl+Sz")), 0);
-    EXPECT_EQ(AppLog::TestExpression(QStringLiteral("2*Dl+Xy")), 3);
-    EXPECT_EQ(AppLog::TestExpression(QStringLiteral("Dl/(Sz-1)")), 4);
-    EXPECT_EQ(AppLog::TestExpression(QStringLiteral("2,5*Dl")), 3);
-    EXPECT_EQ(AppLog::TestExpression(QStringLiteral("2*Dłg")), 3);
-    EXPECT_EQ(AppLog::TestExpression(QStringLiteral("(Dl")), 1);
+    struct Case
+    {
+        const char *formula;
+        int result;
+    };
+    const Case cases[] = {
+        {"2*Dl+Sz", 0},
+        {"2*Dl+Xy", 3},
+        {"Dl/(Sz-1)", 4},
+        {"2,5*Dl", 3},
+        {"2*Dłg", 3},
+        {"(Dl", 1},
+        {"Dl*Wy", 0},   // the last slot counts too
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(AppLog::TestExpression(QString::fromUtf8(c.formula)), c.result) << c.formula;
 }
 
 TEST_F(Wyrazenia, CalculationReadsDecimalCommas)
