@@ -44,7 +44,27 @@ TEST_F(Records, GenIdReadsTheGeneratorOfTheEntity)
 
 TEST_F(Records, KonfiguracjaReadsOneColumnOfTheCompanyRow)
 {
-    EXPECT_EQ(AppLog::Konfiguracja(QStringLiteral("CENY_SPRZEDAZY_PRECYZJA")), QStringLiteral("2"));
+    // Each change is made in the application's own transaction and rolled back.
+    struct Case { const char *change; const char *column; const char *expected; };
+    const Case cases[] = {
+        {nullptr, "CENY_SPRZEDAZY_PRECYZJA", "2"},
+        {"UPDATE KONFIGURACJA SET CENY_ZAKUPU_PRECYZJA = 5", "CENY_ZAKUPU_PRECYZJA", "5"},
+        {"UPDATE KONFIGURACJA SET DOD_MSZ_NAZWA_1 = 'Kolor'", "DOD_MSZ_NAZWA_1", "Kolor"},
+        {"UPDATE KONFIGURACJA SET DOD_MSZ_NAZWA_1 = NULL", "DOD_MSZ_NAZWA_1", ""},
+        {"DELETE FROM KONFIGURACJA", "CENY_SPRZEDAZY_PRECYZJA", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.column);
+        MessageRecorder messages;
+        ASSERT_EQ(AppDM->DbT->StartTrans(), 1);
+        if (c.change)
+            ASSERT_EQ(AppDM->DbT->ModSql(QLatin1String(c.change)), 1) << c.change;
+        EXPECT_EQ(AppLog::Konfiguracja(QLatin1String(c.column)), QLatin1String(c.expected)) << c.change;
+        EXPECT_EQ(AppDM->DbT->RollbackTrans(), 1);
+        EXPECT_EQ(messages.count(), 0);
+    }
+    EXPECT_EQ(AppLog::Konfiguracja(QStringLiteral("CENY_ZAKUPU_PRECYZJA")), QStringLiteral("2"));
+
     MessageRecorder messages;
     EXPECT_EQ(AppLog::Konfiguracja(QStringLiteral("NIE_MA_TAKIEJ")), QString());
     EXPECT_GE(messages.count(), 1);
