@@ -1,5 +1,7 @@
 #include "ufrKmn.h"
 
+#include "ufrElementy.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -34,44 +36,18 @@ QString licznik(int sekundy)
     return QStringLiteral("·") + QString::number(sekundy) + QStringLiteral("·");
 }
 
-QFrame *panel(QWidget *parent, const QRect &geometry, const QString &name)
-{
-    auto *p = new QFrame(parent);
-    p->setObjectName(name);
-    p->setGeometry(geometry);
-    return p;
-}
-
-QPushButton *przycisk(QWidget *parent, const QString &name, const QString &text, int x)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setGeometry(x, 5, 100, 30);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    return b;
-}
-
 } // namespace
 
 TfrKmn::TfrKmn(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frKmn"));
-    QFont czcionka = font();
-    czcionka.setPixelSize(11);
-    setFont(czcionka);
+    vyn::okno::UstawCzcionke(this);
     setFixedSize(410, 175);
     setModal(true);
 
-    paTytul = panel(this, QRect(0, 0, 410, 30), QStringLiteral("paTytul"));
-    stxTytul = new QLabel(QStringLiteral(" OPIS "), paTytul);
-    stxTytul->setObjectName(QStringLiteral("stxTytul"));
-    stxTytul->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QFont bold = stxTytul->font();
-    bold.setBold(true);
-    stxTytul->setFont(bold);
+    paTytul = vyn::okno::Pasek(this, QStringLiteral("paTytul"), QRect(0, 0, 410, 30));
+    stxTytul = vyn::okno::Tytul(paTytul, QStringLiteral(" OPIS "));
     stxTytul->move(0, 6);
 
     stCount = new QLabel(paTytul);
@@ -83,7 +59,7 @@ TfrKmn::TfrKmn(QWidget *owner)
         "background-color: rgb(234,240,242); color: rgb(153,0,2); font-family: Verdana; font-size: 12px; font-weight: bold;"));
     stCount->hide();
 
-    auto *main = panel(this, QRect(0, 30, 410, 105), QStringLiteral("paMain"));
+    auto *main = vyn::okno::Pasek(this, QStringLiteral("paMain"), QRect(0, 30, 410, 105));
     main->setFrameStyle(QFrame::Panel | QFrame::Raised);
     main->setLineWidth(2);
     main->setStyleSheet(QStringLiteral("QFrame#paMain { background-color: rgb(223,220,215); }"));
@@ -105,15 +81,15 @@ TfrKmn::TfrKmn(QWidget *owner)
     laKomunikat->setGeometry(67, 9, 333, 87);
     laKomunikat->setWordWrap(true);
     laKomunikat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    laKomunikat->setFont(bold);
+    laKomunikat->setFont(stxTytul->font());
     laKomunikat->setFrameStyle(QFrame::Box | QFrame::Plain);
     laKomunikat->setMargin(2);
     laKomunikat->setStyleSheet(QStringLiteral("background-color: rgb(234,240,242); color: black;"));
 
-    LMDPanelFill1 = panel(this, QRect(0, 135, 410, 40), QStringLiteral("LMDPanelFill1"));
-    btTak = przycisk(LMDPanelFill1, QStringLiteral("btTak"), QStringLiteral("Tak"), 10);
-    btOk = przycisk(LMDPanelFill1, QStringLiteral("btOk"), QStringLiteral("OK"), 155);
-    btNie = przycisk(LMDPanelFill1, QStringLiteral("btNie"), QStringLiteral("Nie"), 300);
+    LMDPanelFill1 = vyn::okno::Pasek(this, QStringLiteral("LMDPanelFill1"), QRect(0, 135, 410, 40));
+    btTak = vyn::okno::Przycisk(LMDPanelFill1, QStringLiteral("btTak"), QStringLiteral("Tak"), 10);
+    btOk = vyn::okno::Przycisk(LMDPanelFill1, QStringLiteral("btOk"), QStringLiteral("OK"), 155);
+    btNie = vyn::okno::Przycisk(LMDPanelFill1, QStringLiteral("btNie"), QStringLiteral("Nie"), 300);
     btNie->setAutoDefault(false);
     connect(btTak, &QPushButton::clicked, this, &TfrKmn::btTakClick);
     connect(btNie, &QPushButton::clicked, this, &TfrKmn::btNieClick);

@@ -1,6 +1,7 @@
 #include "ufrLgw.h"
 
 #include "uAppInterface.h"
+#include "ufrElementy.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -35,25 +36,6 @@ QLineEdit *pole(QWidget *parent, const char *nazwa, int y)
     return e;
 }
 
-QPushButton *przycisk(QWidget *parent, const char *nazwa, const QString &tekst, int x)
-{
-    auto *b = new QPushButton(tekst, parent);
-    b->setObjectName(QLatin1String(nazwa));
-    b->setGeometry(x, 5, 100, 30);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    return b;
-}
-
-QFrame *pasek(QWidget *parent, const char *nazwa, const QRect &miejsce)
-{
-    auto *p = new QFrame(parent);
-    p->setObjectName(QLatin1String(nazwa));
-    p->setGeometry(miejsce);
-    return p;
-}
-
 } // namespace
 
 TfrLgw::TfrLgw(TvynInterface *registry, const QStringList &bazy, TMapa *params, QWidget *owner)
@@ -66,17 +48,12 @@ TfrLgw::TfrLgw(TvynInterface *registry, const QStringList &bazy, TMapa *params, 
     setFixedSize(kSzerokosc, kWysokosc);
     setModal(true);
 
-    paTytul = pasek(this, "paTytul", QRect(0, 0, kSzerokosc, kTytul));
-    stxTytul = new QLabel(QStringLiteral(" · LOGOWANIE DO SYSTEMU · "), paTytul);
-    stxTytul->setObjectName(QStringLiteral("stxTytul"));
-    stxTytul->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QFont pogrubiona = stxTytul->font();
-    pogrubiona.setBold(true);
-    stxTytul->setFont(pogrubiona);
+    paTytul = vyn::okno::Pasek(this, QStringLiteral("paTytul"), QRect(0, 0, kSzerokosc, kTytul));
+    stxTytul = vyn::okno::Tytul(paTytul, QStringLiteral(" · LOGOWANIE DO SYSTEMU · "));
     stxTytul->adjustSize();
     stxTytul->move((kSzerokosc - stxTytul->width()) / 2, (kTytul - stxTytul->height()) / 2);
 
-    paMain = pasek(this, "paMain", QRect(0, kTytul, kSzerokosc, kWysokosc - kTytul - kPrzyciski));
+    paMain = vyn::okno::Pasek(this, QStringLiteral("paMain"), QRect(0, kTytul, kSzerokosc, kWysokosc - kTytul - kPrzyciski));
     paMain->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     paMain->setLineWidth(2);
     paMain->setStyleSheet(QStringLiteral("QFrame#paMain { background-color: rgb(223,220,215); }"));
@@ -103,10 +80,10 @@ TfrLgw::TfrLgw(TvynInterface *registry, const QStringList &bazy, TMapa *params, 
     Label1->setBuddy(edHaslo);
     Label2->setBuddy(cbBazy);
 
-    LMDPanelFill1 = pasek(this, "LMDPanelFill1", QRect(0, kWysokosc - kPrzyciski, kSzerokosc, kPrzyciski));
-    btZatwierdz = przycisk(LMDPanelFill1, "btZatwierdz", QStringLiteral("Zatwierdź"), 10);
+    LMDPanelFill1 = vyn::okno::Pasek(this, QStringLiteral("LMDPanelFill1"), QRect(0, kWysokosc - kPrzyciski, kSzerokosc, kPrzyciski));
+    btZatwierdz = vyn::okno::Przycisk(LMDPanelFill1, QStringLiteral("btZatwierdz"), QStringLiteral("Zatwierdź"), 10);
     btZatwierdz->setDefault(true);
-    btAnuluj = przycisk(LMDPanelFill1, "btAnuluj", QStringLiteral("Anuluj"), 250);
+    btAnuluj = vyn::okno::Przycisk(LMDPanelFill1, QStringLiteral("btAnuluj"), QStringLiteral("Anuluj"), 250);
     btAnuluj->setAutoDefault(false);
     connect(btZatwierdz, &QPushButton::clicked, this, &TfrLgw::btZatwierdzClick);
     connect(btAnuluj, &QPushButton::clicked, this, &TfrLgw::btAnulujClick);

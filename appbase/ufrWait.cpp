@@ -1,5 +1,7 @@
 #include "ufrWait.h"
 
+#include "ufrElementy.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -11,25 +13,16 @@ TfrWait::TfrWait(QWidget *owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frWait"));
-    QFont czcionka = font();
-    czcionka.setPixelSize(11);
-    setFont(czcionka);
+    vyn::okno::UstawCzcionke(this);
     setWindowTitle(QStringLiteral("Proszę czekać..."));
     setFixedSize(iSZEROKOSC, 70);
 
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("paTytul"));
-    panel->setGeometry(0, 0, iSZEROKOSC, 70);
+    QFrame *panel = vyn::okno::Pasek(this, QStringLiteral("paTytul"), QRect(0, 0, iSZEROKOSC, 70));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setStyleSheet(QStringLiteral("QFrame#paTytul { background-color: rgb(223,220,215); }"));
     paTytul = panel;
 
-    stxTytul = new QLabel(QStringLiteral(" · POBIERAM DANE... · "), paTytul);
-    stxTytul->setObjectName(QStringLiteral("stxTytul"));
-    stxTytul->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    QFont bold = stxTytul->font();
-    bold.setBold(true);
-    stxTytul->setFont(bold);
+    stxTytul = vyn::okno::Tytul(paTytul, QStringLiteral(" · POBIERAM DANE... · "));
     stxTytul->adjustSize();
     stxTytul->move(0, 8);
 
