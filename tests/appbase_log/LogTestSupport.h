@@ -8,12 +8,15 @@
 #include "FbTransaction.h"
 #include "Identifiers.h"
 #include "uAppData.h"
+#include "uAppLog.h"
 #include "uAppSql.h"
 #include "uvynParametry.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 
 #include <gtest/gtest.h>
+
+#include <QBuffer>
 
 #include <memory>
 #include <vector>
@@ -155,6 +158,14 @@ inline int machine(const QString &kod, const QString &nazwa = QStringLiteral("Ma
              .arg(kod, nazwa)
              .arg(systemowy));
     return id;
+}
+
+// Saves the bytes as an attachment (a new version with 0) through AppLog::ZapiszZalacznik; its answer.
+inline int saveAttachment(int version, const TAppMapa &owner, QByteArray bytes)
+{
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    return AppLog::ZapiszZalacznik(version, owner, &in);
 }
 
 class LogTest : public ::testing::Test

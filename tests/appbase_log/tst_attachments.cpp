@@ -105,10 +105,8 @@ TEST_F(Attachments, OneMegabyteRoundTripsByteExact)
 TEST_F(Attachments, VersionsUnderOneHeaderAndTheNewestIsLoaded)
 {
     const TAppMapa owner = ownerMap("186", "77");
-    QByteArray first("wersja 1");
-    QBuffer in1(&first);
-    in1.open(QIODevice::ReadOnly);
-    const int v1 = AppLog::ZapiszZalacznik(0, owner, &in1);
+    const QByteArray first("wersja 1");
+    const int v1 = saveAttachment(0, owner, first);
     ASSERT_GT(v1, 0);
     const int header = value(QStringLiteral("SELECT FK_ZLC_ZNG FROM ZALACZNIKI WHERE ID = %1").arg(v1)).toInt();
     EXPECT_EQ(value(QStringLiteral("SELECT MI || '/' || ID_REKORDU FROM ZALACZNIKI_NAGLOWKI WHERE ID = %1")
@@ -124,10 +122,8 @@ TEST_F(Attachments, VersionsUnderOneHeaderAndTheNewestIsLoaded)
 
     TAppMapa again = owner;
     again[QStringLiteral("ID_ZNG")] = QString::number(header);
-    QByteArray second("wersja 2");
-    QBuffer in2(&second);
-    in2.open(QIODevice::ReadOnly);
-    const int v2 = AppLog::ZapiszZalacznik(0, again, &in2);
+    const QByteArray second("wersja 2");
+    const int v2 = saveAttachment(0, again, second);
     ASSERT_GT(v2, v1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI WHERE MI = 186 AND ID_REKORDU = 77")), 1);
 
@@ -136,10 +132,8 @@ TEST_F(Attachments, VersionsUnderOneHeaderAndTheNewestIsLoaded)
     EXPECT_EQ(loaded.data(), second);
 
     // New bytes for an existing version.
-    QByteArray third("wersja 2 poprawiona");
-    QBuffer in3(&third);
-    in3.open(QIODevice::ReadOnly);
-    EXPECT_EQ(AppLog::ZapiszZalacznik(v2, owner, &in3), v2);
+    const QByteArray third("wersja 2 poprawiona");
+    EXPECT_EQ(saveAttachment(v2, owner, third), v2);
     EXPECT_EQ(bin(QStringLiteral("DANE"), v2).toByteArray(), third);
 
     QByteArray untouched("bez zmian");
@@ -163,10 +157,7 @@ TEST_F(Attachments, FailedBytesLeaveNeitherVersionNorHeader)
 
     // Without an owner the messages are shown and the database refuses the header.
     MessageRecorder messages;
-    QByteArray bytes("x");
-    QBuffer in(&bytes);
-    in.open(QIODevice::ReadOnly);
-    EXPECT_EQ(AppLog::ZapiszZalacznik(0, {}, &in), 0);
+    EXPECT_EQ(saveAttachment(0, {}, "x"), 0);
     EXPECT_EQ(messages.texts().value(0), QStringLiteral(" AppLog::ZapiszZalacznik - Brak wymaganych parametów"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI")), headers);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI")), versions);
@@ -180,10 +171,7 @@ TEST_F(Attachments, FailedCommitRemovesTheStoredBytes)
     const int headers = count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI"));
     const int versions = count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI"));
     MessageRecorder messages;
-    QByteArray bytes("zawartość");
-    QBuffer in(&bytes);
-    in.open(QIODevice::ReadOnly);
-    EXPECT_EQ(AppLog::ZapiszZalacznik(0, ownerMap("186", "99013"), &in), 0);
+    EXPECT_EQ(saveAttachment(0, ownerMap("186", "99013"), "zawartość"), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI")), headers);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI")), versions);
     EXPECT_EQ(binValue(QStringLiteral("SELECT COUNT(*) FROM BINARIA WHERE MI = 186 AND ID_REKORDU = 99013")).toInt(),
@@ -203,10 +191,7 @@ TEST_F(Attachments, BlobColumnsToFileAndFromText)
     EXPECT_EQ(AppLog::SaveBlobFieldToFile(&query, QStringLiteral("BRAK"), out), 0);
 
     const TAppMapa owner = ownerMap("5001", "1");
-    QByteArray bytes("-");
-    QBuffer in(&bytes);
-    in.open(QIODevice::ReadOnly);
-    const int version = AppLog::ZapiszZalacznik(0, owner, &in);
+    const int version = saveAttachment(0, owner, "-");
     ASSERT_GT(version, 0);
     const QString text = QStringLiteral("[Układ]\nkolumny=Zażółć;Gęślą");
     EXPECT_EQ(AppLog::UpdateBlobString(QStringLiteral("ZALACZNIKI"), QStringLiteral("PLIK_INI"),

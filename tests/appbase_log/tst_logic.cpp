@@ -7,8 +7,6 @@
 #include "FbStatement.h"
 #include "uvynDbTechIBC.h"
 
-#include <QBuffer>
-
 #include <stdexcept>
 
 using namespace logtest;
@@ -270,17 +268,11 @@ TEST_F(Logic, UsunRekordRemovesTheAttachmentsFromBothDatabases)
     const TAppMapa owner = ownerOf(id);
     QList<int> versions;
     for (int i = 0; i < 2; ++i) {
-        QByteArray bytes = QByteArray("plik ") + QByteArray::number(i);
-        QBuffer in(&bytes);
-        in.open(QIODevice::ReadOnly);
-        versions << AppLog::ZapiszZalacznik(0, owner, &in);
+        versions << saveAttachment(0, owner, QByteArray("plik ") + QByteArray::number(i));
         ASSERT_GT(versions.back(), 0);
     }
     const int other = machine(QStringLiteral("INNY"));
-    QByteArray otherBytes("inny");
-    QBuffer in(&otherBytes);
-    in.open(QIODevice::ReadOnly);
-    const int kept = AppLog::ZapiszZalacznik(0, ownerOf(other), &in);
+    const int kept = saveAttachment(0, ownerOf(other), "inny");
 
     TAppMapa p{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
     EXPECT_EQ(log->UsunRekord(QString::number(id), &p), 1);
