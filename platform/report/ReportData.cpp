@@ -148,19 +148,8 @@ QString ItemModelReportData::fieldText(int field) const
 
 bool ItemModelReportData::fieldIsNumeric(int field) const
 {
-    if (!m_model || m_model->rowCount() == 0)
-        return false;
-    switch (m_model->data(m_model->index(0, field)).typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    return m_model && m_model->rowCount() > 0
+        && vyn::rtl::isNumericValue(m_model->data(m_model->index(0, field)));
 }
 
 } // namespace vyn::report

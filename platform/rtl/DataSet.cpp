@@ -9,23 +9,6 @@ namespace vyn::rtl {
 
 namespace {
 
-bool isNumber(const QVariant &v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString canonicalText(const QVariant &v)
 {
     if (!v.isValid() || v.typeId() == QMetaType::Nullptr)
@@ -48,6 +31,23 @@ QString canonicalText(const QVariant &v)
 }
 
 } // namespace
+
+bool isNumericValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
 
 bool isNumericField(FieldType type)
 {
@@ -255,11 +255,11 @@ bool DataSet::locate(const QString &field, const QVariant &wanted)
     const int column = fieldIndex(field);
     if (column < 0 || !m_active)
         return false;
-    const bool numeric = isNumber(wanted);
+    const bool numeric = isNumericValue(wanted);
     const QString wantedText = canonicalText(wanted);
     for (int row = 0; ensureRow(row); ++row) {
         const QVariant cell = value(row, column);
-        const bool match = numeric && isNumber(cell)
+        const bool match = numeric && isNumericValue(cell)
             ? cell.toDouble() == wanted.toDouble()
             : text(row, column) == wantedText;
         if (match)

@@ -34,6 +34,8 @@ enum class FieldType {
 
 // Numbers are aligned to the right in grids and prints.
 VYNRTL_EXPORT bool isNumericField(FieldType type);
+// The same for a value: true for integers and floating-point numbers of any width.
+VYNRTL_EXPORT bool isNumericValue(const QVariant &value);
 
 struct FieldDef
 {
