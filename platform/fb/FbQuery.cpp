@@ -67,6 +67,18 @@ struct Column
         nulls = std::vector<bool>();
     }
 
+    // Keeps the first `count` rows: drops what a failed fetch left of a row.
+    void keepRows(int count)
+    {
+        nulls.resize(size_t(count));
+        if (varying) {
+            ends.resize(size_t(count));
+            bytes.resize(count > 0 ? ends.back() : 0);
+        } else {
+            bytes.resize(size_t(count) * stride);
+        }
+    }
+
     std::pair<const char *, unsigned> cell(int row) const
     {
         if (!varying)
@@ -247,15 +259,8 @@ int FbQuery::Private::fetch(int maxRows)
     if (!ok) {
         qWarning().noquote() << "FbQuery:" << error.toString();
         // Columns may hold part of the failing row: drop it.
-        for (Column &c : columns) {
-            c.nulls.resize(size_t(rows));
-            if (c.varying) {
-                c.ends.resize(size_t(rows));
-                c.bytes.resize(rows > 0 ? c.ends.back() : 0);
-            } else {
-                c.bytes.resize(size_t(rows) * c.stride);
-            }
-        }
+        for (Column &c : columns)
+            c.keepRows(rows);
         closeCursor();
     }
     return fetched;
