@@ -2,34 +2,11 @@
 
 #include "Convert.h"
 #include "Regional.h"
+#include "SqlLiteral.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 using namespace vynSqlGlobal;
-
-namespace {
-
-const QRegularExpression &integerPattern()
-{
-    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
-    return re;
-}
-
-const QRegularExpression &decimalPattern()
-{
-    static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    return re;
-}
-
-QString doubled(QString text, const QString &twins)
-{
-    for (const QChar c : twins)
-        text.replace(c, QString(2, c));
-    return text;
-}
-
-} // namespace
 
 TvynDbEngine::TvynDbEngine(QObject *owner)
     : QObject(owner)
@@ -85,7 +62,7 @@ QString TvynDbEngine::getOperator(int op) const
 
 QString TvynDbEngine::quoted(const QString &value, const QString &twins) const
 {
-    return Suite + doubled(value, twins) + Suite;
+    return vyn::rtl::sqlQuoted(value, Suite, twins);
 }
 
 QString TvynDbEngine::number(const QString &value, bool decimal, bool *ok) const
@@ -94,7 +71,7 @@ QString TvynDbEngine::number(const QString &value, bool decimal, bool *ok) const
     text.remove(QChar(u' '));
     if (decimal && !m_localeDecimalSep.isEmpty() && m_localeDecimalSep != DecimalSep)
         text.replace(m_localeDecimalSep, DecimalSep);
-    const bool valid = (decimal ? decimalPattern() : integerPattern()).match(text).hasMatch();
+    const bool valid = decimal ? vyn::rtl::isSqlNumber(text) : vyn::rtl::isSqlInteger(text);
     if (ok)
         *ok = valid;
     return valid ? text : NullForm;

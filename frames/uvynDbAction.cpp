@@ -2,6 +2,7 @@
 
 #include "Convert.h"
 #include "Regional.h"
+#include "SqlLiteral.h"
 #include "uvynDbTable.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
@@ -30,18 +31,6 @@ const QString kGenerator = QStringLiteral("GENERATOR");
 const QString kReq = QStringLiteral("REQ");
 const QString kAutoincrement = QStringLiteral("AUTOINCREMENT");
 const QString kBrakPolaczenia = QStringLiteral("0");
-
-bool liczbaCalkowita(const QString &t)
-{
-    static const QRegularExpression wzor(QStringLiteral("^[+-]?\\d+$"));
-    return wzor.match(t).hasMatch();
-}
-
-bool liczba(const QString &t)
-{
-    static const QRegularExpression wzor(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return wzor.match(t).hasMatch();
-}
 
 bool tekstCytowany(const QString &t)
 {
@@ -129,15 +118,14 @@ int wygenerujKlucz(TvynInterface *registry, const QString &table, const QString 
 
 QString TvynDbAction::tekst(const QString &value)
 {
-    QString t = value;
-    t.replace(TwinsInsert, TwinsInsert + TwinsInsert);
-    return Suite + t + Suite;
+    return vyn::rtl::sqlQuoted(value, Suite, TwinsInsert);
 }
 
 QString TvynDbAction::literal(const QString &prepared)
 {
     const QString slowo = prepared.toUpper();
-    if (liczba(prepared) || tekstCytowany(prepared) || slowo == NullForm || slowo == u"TRUE" || slowo == u"FALSE")
+    if (vyn::rtl::isSqlNumber(prepared) || tekstCytowany(prepared) || slowo == NullForm || slowo == u"TRUE"
+        || slowo == u"FALSE")
         return prepared;
     return tekst(prepared);
 }
@@ -148,13 +136,13 @@ QString TvynDbAction::preapare(const QString &value, const QString &type)
         return tekst(value);
     if (type == u"FT_INT") {
         const QString t = bezOdstepow(value);
-        return t.isEmpty() || liczbaCalkowita(t) ? t : tekst(t);
+        return t.isEmpty() || vyn::rtl::isSqlInteger(t) ? t : tekst(t);
     }
     if (type == u"FT_FLOAT") {
         QString t = bezOdstepow(value);
         if (sysDecimalSep != DecimalSep)
             t.replace(sysDecimalSep, DecimalSep);
-        return t.isEmpty() || liczba(t) ? t : tekst(t);
+        return t.isEmpty() || vyn::rtl::isSqlNumber(t) ? t : tekst(t);
     }
     const bool data = type == u"FT_DATE";
     const bool czas = type == u"FT_TIME";

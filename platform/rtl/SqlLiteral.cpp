@@ -1,0 +1,27 @@
+#include "SqlLiteral.h"
+
+#include <QRegularExpression>
+
+namespace vyn::rtl {
+
+QString sqlQuoted(const QString &text, const QString &quote, const QString &twins)
+{
+    QString inner = text;
+    for (const QChar c : twins)
+        inner.replace(c, QString(2, c));
+    return quote + inner + quote;
+}
+
+bool isSqlInteger(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
+    return re.match(text).hasMatch();
+}
+
+bool isSqlNumber(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    return re.match(text).hasMatch();
+}
+
+} // namespace vyn::rtl
