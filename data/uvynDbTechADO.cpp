@@ -1,10 +1,10 @@
 #include "uvynDbTechADO.h"
 
+#include "Attempts.h"
 #include "Workbook.h"
 #include "WorkbookQuery.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 TvynDbTechADO::TvynDbTechADO(QObject *owner)
     : TvynDbTech(owner), m_query(std::make_unique<vyn::workbook::WorkbookQuery>())
@@ -27,11 +27,7 @@ int TvynDbTechADO::Connect()
         return -1;
     if (!m_connection)
         return -3;
-    for (int attempt = 0; attempt < Repeat; ++attempt) {
-        if (m_connection->open(Path))
-            break;
-        QThread::msleep(static_cast<unsigned long>(qMax(0, RepeatTime)));
-    }
+    vyn::rtl::repeatAttempts(Repeat, RepeatTime, [this] { return m_connection->open(Path); });
     return m_connection->isOpen() ? 0 : -2;
 }
 

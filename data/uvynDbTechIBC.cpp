@@ -9,9 +9,8 @@
 #include "FbQuery.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
+#include "Attempts.h"
 #include "MessageBox.h"
-
-#include <QThread>
 
 #include <functional>
 #include <optional>
@@ -126,11 +125,7 @@ int TvynDbTechIBC::Connect()
     params.password = Password;
     if (!CharacterSet.isEmpty())
         params.charset = CharacterSet;
-    for (int attempt = 0; attempt < Repeat; ++attempt) {
-        if (d->connection->attach(params))
-            break;
-        QThread::msleep(static_cast<unsigned long>(qMax(0, RepeatTime)));
-    }
+    vyn::rtl::repeatAttempts(Repeat, RepeatTime, [&] { return d->connection->attach(params); });
     return d->connection->isAttached() ? 0 : -2;
 }
 

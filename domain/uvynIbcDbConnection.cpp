@@ -1,5 +1,6 @@
 #include "uvynIbcDbConnection.h"
 
+#include "Attempts.h"
 #include "FbAttachment.h"
 #include "FbError.h"
 #include "FbProcedure.h"
@@ -10,8 +11,6 @@
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
-
-#include <QThread>
 
 using vyn::fb::FbAttachment;
 using vyn::fb::FbError;
@@ -28,14 +27,6 @@ TvynDbConnectionIBC::Pauza &pauza()
 {
     static TvynDbConnectionIBC::Pauza p;
     return p;
-}
-
-void czekaj(int ms)
-{
-    if (pauza())
-        pauza()(ms);
-    else if (ms > 0)
-        QThread::msleep(ulong(ms));
 }
 
 // Work of an operation that found the writing transaction not started: committed when it
@@ -146,11 +137,9 @@ TvynDbConnectionIBC::Pauza TvynDbConnectionIBC::setPauza(Pauza nowa)
 
 int TvynDbConnectionIBC::Connect()
 {
-    for (int proba = 0; proba < repeatCount; ++proba) {
-        if (d->attachment.isAttached() || d->attachment.attach(d->params))
-            break;
-        czekaj(repeatTime);
-    }
+    vyn::rtl::repeatAttempts(
+        repeatCount, repeatTime, [this] { return d->attachment.isAttached() || d->attachment.attach(d->params); },
+        pauza());
     return d->attachment.isAttached() ? 1 : -2;
 }
 
