@@ -6,25 +6,45 @@
 
 namespace vyn::dict {
 
+std::span<const Record> recordsActivityMeterLineTables();
 std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
+std::span<const Record> recordsContractorTables();
+std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
+std::span<const Record> recordsEmployeeGroupTables();
+std::span<const Record> recordsMachineTables();
+std::span<const Record> recordsOperationActivityWorkCentreRecords();
 std::span<const Record> recordsPrintGroupsPrintSchemas();
 std::span<const Record> recordsRegistersBinariesAttachments();
+std::span<const Record> recordsServiceOrderFailureTables();
+std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSystemUserSettings();
 std::span<const Record> recordsUsersRolesRights();
+std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
 std::span<const Record> recordsVersionBackupsTemplates();
+std::span<const Record> recordsWarehouseRecord();
 std::span<const Record> recordsWorkstationsLogins();
 
 std::vector<std::span<const Record>> allRecords()
 {
     return {
+        recordsActivityMeterLineTables(),
         recordsChangeHistory(),
         recordsCompanyConfiguration(),
+        recordsContractorTables(),
+        recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
+        recordsEmployeeGroupTables(),
+        recordsMachineTables(),
+        recordsOperationActivityWorkCentreRecords(),
         recordsPrintGroupsPrintSchemas(),
         recordsRegistersBinariesAttachments(),
+        recordsServiceOrderFailureTables(),
+        recordsStockLevelRecords(),
         recordsSystemUserSettings(),
         recordsUsersRolesRights(),
+        recordsVATRegisterPostingPeriodCashierRecords(),
         recordsVersionBackupsTemplates(),
+        recordsWarehouseRecord(),
         recordsWorkstationsLogins(),
     };
 }

@@ -53,7 +53,6 @@ inline void prepare()
     place("MI_DEW", "DOKUMENTY_EWIDENCJA",
           fields({{"ID", dbfInteger}, {"FK_MGZ", dbfInteger}, {"FK_DKM", dbfInteger}, {"DATA_WYSTAWIENIA", dbfDate},
                   {"NUMER", dbfInteger}, {"SERIA", dbfText}, {"KOD", dbfText}}));
-    place("MI_MGZ", "MAGAZYNY", fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"SYGNATURA", dbfText}}));
     place("MI_JM", "JM", fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"SYMBOL", dbfText}}));
     place("MI_SVT", "STAWKI_VAT", fields({{"ID", dbfInteger}, {"KOD", dbfText}}));
     place("MI_TKR", "TYPY_KURSU", fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"DOMYSLNY", dbfInteger}}));

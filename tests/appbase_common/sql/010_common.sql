@@ -1,5 +1,5 @@
 /*
-  Minimal tables of the document kinds, documents, warehouses and shared dictionaries that the
+  Minimal tables of the document kinds, documents and shared dictionaries that the
   common lookups read. Their full definitions belong to later parts of the schema; when those
   scripts arrive in db/main, these definitions go.
 */
@@ -16,13 +16,6 @@ CREATE TABLE DOKUMENTY (
     SEPARATOR                      VARCHAR(1) DEFAULT '' NOT NULL,
     CONSTRAINT PK_DOKUMENTY PRIMARY KEY (ID),
     CONSTRAINT UQ_DOKUMENTY_KOD UNIQUE (KOD)
-);
-
-CREATE TABLE MAGAZYNY (
-    ID         INTEGER NOT NULL,
-    KOD        VARCHAR(20) NOT NULL,
-    SYGNATURA  VARCHAR(10) DEFAULT '' NOT NULL,
-    CONSTRAINT PK_MAGAZYNY PRIMARY KEY (ID)
 );
 
 CREATE TABLE DOKUMENTY_EWIDENCJA (
@@ -91,7 +84,7 @@ CREATE TABLE T_AC_ETYKIETY (
     CONSTRAINT PK_T_AC_ETYKIETY PRIMARY KEY (ID)
 );
 
-INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (1, 'GLOWNY', 'MG');
+/* Warehouse 1 is the database's built-in main warehouse (signature MG). */
 INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (2, 'POMOCNICZY', 'MP');
 INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (3, 'BEZ_SYGNATURY', '');
 
