@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Komunikaty_Bledow_Procedur_Skladowanych: the message of each negative stored-procedure result.
+#include "MainTestSupport.h"
+
+#include "FbAttachment.h"
+#include "FbProcedure.h"
+#include "FbTransaction.h"
+#include "MessageRecorder.h"
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <map>
+
+namespace {
+
+QString komunikat(const QVariant &numer)
+{
+    TvynParametry p(QStringLiteral("NUMER"), numer);
+    return TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych(&p).toString();
+}
+
+// Every row of the table: code -> message.
+std::map<int, QString> wszystkie()
+{
+    std::map<int, QString> w;
+    for (const int kod : tarvo::KodyOgolneBezZnaku())
+        w.emplace(kod, tarvo::KomunikatProcedury(kod));
+    for (const int kod : tarvo::KodyOgolneZeZnakiem())
+        w.emplace(kod, tarvo::KomunikatProcedury(kod));
+    for (const tarvo::KomunikatWiersz &k : tarvo::KomunikatySzczegolowe())
+        w.emplace(k.kod, tarvo::KomunikatProcedury(k.kod));
+    return w;
+}
+
+// Negative codes that the procedures of the database scripts assign to PO_WYNIK.
+QSet<int> kodyProcedur()
+{
+    static const QRegularExpression przypisanie(QStringLiteral("\\bPO_WYNIK\\s*=\\s*(-\\d+)\\s*;"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    QSet<int> kody;
+    QDirIterator it(TestDatabase::scriptRoot(), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile plik(it.next());
+        if (!plik.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << plik.fileName().toStdString();
+        const QString tekst = QString::fromUtf8(plik.readAll());
+        for (auto m = przypisanie.globalMatch(tekst); m.hasNext();)
+            kody.insert(m.next().captured(1).toInt());
+    }
+    return kody;
+}
+
+} // namespace
+
+TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
+{
+    const QString pojedynczo = QStringLiteral(
+        "System wykrył niespójności na tym dokumencie, co zazwyczaj ma miejsce w wyniku awarii sprzętu bądź sieci. "
+        "Spróbuj wystawić dokument ponownie. [");
+    const struct
+    {
+        int kod;
+        QString tekst;
+    } przypadki[] = {
+        {-110, QStringLiteral("Wystąpił błąd systemowy ! [110]")},
+        {-2081, QStringLiteral("Wskazana kontrola już została usunięta na innym stanowisku. [2081]")},
+        {-301, QStringLiteral("Wystąpił błąd systemowy ! [-301]")},
+        {-1080, QStringLiteral("Wystąpił błąd systemowy !  [1080]")},
+        {-1620, QStringLiteral("Wystąpił błąd systemowy. [1620]")},
+        {-910, QStringLiteral("Wystąpił błąd ogólny procedury zapamiętanej ! [-910]")},
+        {-521, QStringLiteral("Nie można usunąć dokumentu, ponieważ zarejestrowano operacje finansowe z nim "
+                              "związane.\r\nProszę najpierw usunąć operacje finansowe. [521]")},
+        {-1920, QStringLiteral("Niepoprawny numer seryjny.")},
+        {-1241, QStringLiteral(" [1241]")},
+        {-1262, QStringLiteral("Ilość nie może być zerowa[1262]")},
+        {-914, QStringLiteral("Dla wybranego dokumentu zostały już naliczone punkty ![-914]")},
+        {-232, QStringLiteral("Istnieje już faktura do wskazanego paragonu. [232]")},
+        {-237, QStringLiteral("Istnieje już faktura do wskazanego paragonu. [237]")},
+        {-2000, pojedynczo + QStringLiteral("2000]")},
+        {-2001, pojedynczo + QStringLiteral("2001]")},
+        {-2002, pojedynczo + QStringLiteral("2002]")},
+        {-112, QString()},
+        {-100, QString()},
+        {-2082, QString()},
+        {-109, QString()},
+        {0, QString()},
+        {5, QString()},
+    };
+    for (const auto &p : przypadki)
+        EXPECT_EQ(komunikat(p.kod), p.tekst) << p.kod;
+    TvynParametry bezNumeru;
+    EXPECT_EQ(TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych(&bezNumeru), QVariant(QString()));
+    EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
+}
+
+TEST(KomunikatyProcedur, TheTableHas458CodesAndEveryGenericRowFollowsTheRule)
+{
+    EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 201u);
+    const std::map<int, QString> w = wszystkie();
+    EXPECT_EQ(w.size(), 458u);   // no code is in two lists
+    EXPECT_EQ(w.begin()->first, -2081);
+    EXPECT_EQ(w.rbegin()->first, -110);
+
+    for (const int kod : tarvo::KodyOgolneBezZnaku())
+        EXPECT_EQ(w.at(kod), QStringLiteral("Wystąpił błąd systemowy ! [%1]").arg(-kod));
+    for (const int kod : tarvo::KodyOgolneZeZnakiem())
+        EXPECT_EQ(w.at(kod), QStringLiteral("Wystąpił błąd systemowy ! [%1]").arg(kod));
+}
+
+TEST(KomunikatyProcedur, EveryWrittenMessageEndsWithItsOwnCode)
+{
+    const QSet<int> bezKodu = {-901, -902, -904, -905, -1920, -1921, -1922};
+    QSet<int> kody;
+    for (const tarvo::KomunikatWiersz &k : tarvo::KomunikatySzczegolowe()) {
+        const QString tekst = QString::fromUtf16(k.tekst);
+        EXPECT_FALSE(kody.contains(k.kod)) << k.kod;
+        kody.insert(k.kod);
+        if (bezKodu.contains(k.kod)) {
+            EXPECT_FALSE(tekst.contains(u'[')) << k.kod;
+            continue;
+        }
+        const QString cyfry = QString::number(-k.kod);
+        EXPECT_TRUE(tekst.endsWith(u'[' + cyfry + u']') || tekst.endsWith(QStringLiteral("[-") + cyfry + u']'))
+            << k.kod << " " << tekst.toStdString();
+        EXPECT_EQ(tekst.count(u'['), 1) << k.kod;
+    }
+}
+
+TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
+{
+    const QSet<int> kody = kodyProcedur();
+    for (const int kod : {-235, -240, -246, -740})
+        EXPECT_TRUE(kody.contains(kod)) << kod;
+    for (const int kod : kody)
+        EXPECT_FALSE(tarvo::KomunikatProcedury(kod).isEmpty()) << "PO_WYNIK = " << kod << " has no message";
+}
+
+TEST(KomunikatyProcedur, AFailedProcedureIsShownThroughSPBlad)
+{
+    if (!AppIF) {
+        IF->SetKnf(QStringLiteral("PROGRAM_CAPTION"), QStringLiteral("Tarvo test"));
+        AppIF = new TAppInterface();
+    }
+    IF->Funkcje.Del(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"));
+    IF->Funkcje.Ins(QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych"),
+                    &TvynTarvoIF::Komunikaty_Bledow_Procedur_Skladowanych);
+
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db);
+    vyn::fb::FbProcedureCall klonuj(db, QStringLiteral("P_UZT_KLONUJ"));
+    ASSERT_TRUE(klonuj.prepare(tr, {{QStringLiteral("PI_UZT_ID_SOURCE"), QStringLiteral("999999")},
+                                    {QStringLiteral("PI_UZT_ID"), QStringLiteral("1")}},
+                               {QStringLiteral("PO_WYNIK")}));
+    ASSERT_TRUE(klonuj.execute(tr)) << klonuj.lastError().toString().toStdString();
+    const int wynik = klonuj.outputText(QStringLiteral("PO_WYNIK")).toInt();
+    tr.rollback();
+    ASSERT_EQ(wynik, -246);
+
+    MessageRecorder komunikaty;
+    AppIF->SPBlad(wynik, QString());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie odnaleziono użytkownika źródłowego. [246]")});
+}
