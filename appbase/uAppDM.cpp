@@ -183,10 +183,22 @@ QString TAppDM::TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSq
     return komunikat + QStringLiteral("\n(Kod komunikatu: ") + kody + u')';
 }
 
+QString TAppDM::TekstUtraconegoPolaczenia(int kodSql, qint64 kodSerwera)
+{
+    return QStringLiteral("Utracono połączenie z serwerem bazy danych Firebird. Operacja nie została wykonana, a "
+                          "niezatwierdzone zmiany zostały wycofane. Program połączy się z bazą ponownie przy "
+                          "następnej operacji.\n(Kod komunikatu: ")
+        + QString::number(kodSql) + u'/' + QString::number(kodSerwera) + u')';
+}
+
 void TAppDM::AppDbError(const vyn::fb::FbError &blad)
 {
     // Only errors the server reported; the wrapper's own (no connection, bad input) are not shown here.
     if (blad.gdsCode == 0 || !AppIF)
         return;
+    if (blad.isConnectionLost()) {
+        AppIF->Kom(TekstUtraconegoPolaczenia(blad.sqlCode, blad.gdsCode), vynKmn::kmnBlad, 0);
+        return;
+    }
     AppIF->Kom(TekstBleduSerwera(iniKodyBledow.get(), blad.sqlCode, blad.gdsCode), vynKmn::kmnInformacja, 0);
 }

@@ -7,6 +7,7 @@
 // Files holding database definitions (bazy.ini) are readable by their owner only.
 //
 // Server errors of every back-end on AppDb reach AppDbError, which shows them through AppIF->Kom.
+// A lost connection to the server is told as such; the next operation attaches again.
 // Multi-step work takes a back-end with a transaction of its own:
 //     TvynDbTechIBC *t = AppDM->NewDbT<TvynDbTechIBC>(false);  ... commit or roll back ...
 //     AppDM->DeleteDbT(t);
@@ -63,6 +64,8 @@ public:
     // The message of AppDbError for the codes, with the server's text from the "ANG" section of
     // the error-code file when it has one.
     static QString TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSql, qint64 kodSerwera);
+    // The message of AppDbError when the connection to the database server was lost.
+    static QString TekstUtraconegoPolaczenia(int kodSql, qint64 kodSerwera);
 
     // <application data>/VYN/<PROGRAM_NAME>, without a final separator.
     QString FolderUzytkownika() const { return m_folderUzytkownika; }

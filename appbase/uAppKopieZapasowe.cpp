@@ -42,13 +42,14 @@ bool sprawdzajDate(const std::map<QString, QString> *parametry)
 
 // The workstation's backup folder; the default one is created and stored in the row. Empty when
 // the default cannot be created.
-QString katalogKopii(TvynTable *stanowiska, const QString &idStanowiska, const QString &zapisany)
+// A folder of a server's disk is the server's business: it cannot be made or checked from here.
+QString katalogKopii(TvynTable *stanowiska, const QString &idStanowiska, const QString &zapisany, bool naSerwerze)
 {
     if (!zapisany.isEmpty())
         return zapisany;
     const QString domyslny = AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("DEFAULT_BACKUP_PATH"))
                                                      : QString();
-    if (domyslny.isEmpty() || !QDir().mkpath(domyslny)) {
+    if (domyslny.isEmpty() || (!naSerwerze && !QDir().mkpath(domyslny))) {
         blad(QStringLiteral("Nie można utworzyć katalogu kopii zapasowych '%1'.").arg(domyslny));
         return QString();
     }
@@ -64,7 +65,8 @@ bool wykonajKopie(const vyn::fb::FbConnectParams &baza, const QString &plik)
     vyn::fb::FbService usluga;
     if (usluga.attach(baza) && usluga.backup(baza.database, plik))
         return true;
-    blad(QStringLiteral("Kopia zapasowa '%1' nie powiodła się: %2").arg(plik, usluga.lastError().toString()));
+    blad(QStringLiteral("Kopia zapasowa %1 nie powiodła się: %2")
+             .arg(AppKopieZapasowe::MiejsceKopii(baza.database, plik), usluga.lastError().toString()));
     return false;
 }
 
@@ -79,6 +81,18 @@ QString NazwaPliku(const QString &lokalizacja, const QString &wersja, const QDat
     return sciezka.mid(separator + 1) + QStringLiteral("_v") + wersja + u'_'
         + start.toString(QStringLiteral("yyyy-MM-dd")) + u'_' + start.toString(QStringLiteral("HH-mm-ss"))
         + QStringLiteral(".bak");
+}
+
+QString MiejsceKopii(const QString &lokalizacja, const QString &plik)
+{
+    const QString serwer = vyn::fb::FbService::serverOf(lokalizacja);
+    return serwer.isEmpty() ? QStringLiteral("'%1'").arg(plik)
+                            : QStringLiteral("'%1' na dysku serwera bazy danych %2").arg(plik, serwer);
+}
+
+QString KomunikatKopii(const QString &lokalizacja, const QString &plik)
+{
+    return QStringLiteral("Kopię zapasową bazy danych zapisano w pliku ") + MiejsceKopii(lokalizacja, plik) + u'.';
 }
 
 int KopieZDzisiaj()
@@ -109,17 +123,18 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
     if (idStanowiska.isEmpty() || stanowiska->SelectRecordPk(&stanowisko, idStanowiska, true) < 1)
         return kzpBrakStanowiska;
 
-    const QString katalog = katalogKopii(stanowiska, idStanowiska, stanowisko[kKatalogStanowiska]);
+    const vyn::fb::FbConnectParams baza = AppDM->AppDb->params();
+    const bool naSerwerze = !vyn::fb::FbService::serverOf(baza.database).isEmpty();
+    const QString katalog = katalogKopii(stanowiska, idStanowiska, stanowisko[kKatalogStanowiska], naSerwerze);
     if (katalog.isEmpty())
         return kzpBrakKatalogu;
 
-    const vyn::fb::FbConnectParams baza = AppDM->AppDb->params();
     const QString nazwa = NazwaPliku(baza.database, AppWersja::WersjaProgramu(), QDateTime::currentDateTime());
     const QString sciezka = QDir(katalog).filePath(nazwa);
     if (plik)
         *plik = sciezka;
-    // Never over an earlier backup of the same second.
-    if (QFile::exists(sciezka)) {
+    // Never over an earlier backup of the same second (a server refuses an existing file itself).
+    if (!naSerwerze && QFile::exists(sciezka)) {
         blad(QStringLiteral("Plik kopii zapasowej '%1' już istnieje.").arg(sciezka));
         return kzpBladKopii;
     }
@@ -138,7 +153,8 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
     }
 
     if (!wykonajKopie(baza, sciezka)) {
-        QFile::remove(sciezka);
+        if (!naSerwerze)
+            QFile::remove(sciezka);
         std::map<QString, QString> bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
         if (zapis.UsunRekord(id, &bezPytania) < 1)
             blad(QStringLiteral("Nie usunięto wpisu nieudanej kopii zapasowej %1.").arg(id));

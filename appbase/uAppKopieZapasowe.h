@@ -34,13 +34,20 @@ enum Wynik : int {
 // NazwaPliku("C:\\db\\BAZA.FDB", "2.5.12", 2015-03-01 12:30:05) == "BAZA.FDB_v2.5.12_2015-03-01_12-30-05.bak"
 PKGAPPBASE_EXPORT QString NazwaPliku(const QString &lokalizacja, const QString &wersja, const QDateTime &start);
 
+// Where a backup file lies, for messages: "'<file>'" for a local database, "'<file>' na dysku serwera
+// bazy danych <host>" for a database on a server (the file is on the server's disk).
+PKGAPPBASE_EXPORT QString MiejsceKopii(const QString &lokalizacja, const QString &plik);
+// The message after a backup: "Kopię zapasową bazy danych zapisano w pliku " + MiejsceKopii + ".".
+PKGAPPBASE_EXPORT QString KomunikatKopii(const QString &lokalizacja, const QString &plik);
+
 // Backups of any workstation dated the server's current date; -1 when they cannot be counted.
 PKGAPPBASE_EXPORT int KopieZDzisiaj();
 
 // Makes one backup of the connected database for the current workstation (AppData map 4 "ID"):
 // unless "NO_DATE_CHECKING" is given and not "0", nothing is done when KopieZDzisiaj() is not 0.
 // The folder is the workstation's SCIEZKA_KOPII_ZAPASOWYCH, or DEFAULT_BACKUP_PATH, created when
-// missing and then stored in the workstation's row. The row is saved (with its history row) and
+// missing (for a local database; a server's folder must exist on its disk) and then stored in the
+// workstation's row. The row is saved (with its history row) and
 // committed first; a backup that fails deletes its row again (and its partial file), so that it
 // does not count as the day's backup.
 // The id of the new KOPIE_ZAPASOWE row, or a Wynik. When given, `plik` receives the file's path.

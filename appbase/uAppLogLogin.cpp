@@ -157,8 +157,14 @@ bool obsluzBladPolaczenia(int kod, IniFile *bazy, const QString &baza, QWidget *
     if (kod == plcBazaNowsza) {
         SprawdzAktualizacje(bazy, baza);
     } else {
-        const QString tekst = KomunikatPolaczenia(kod);
-        AppIF->Kom(tekst.isEmpty() ? KomunikatPolaczenia(plcNieznanyBlad) : tekst, vynKmn::kmnInformacja);
+        QString tekst = KomunikatPolaczenia(kod);
+        if (tekst.isEmpty())
+            tekst = KomunikatPolaczenia(plcNieznanyBlad);
+        // A server tells why it did not connect.
+        if (const QString przyczyna = kod == plcBrakPolaczenia ? PrzyczynaBrakuPolaczenia() : QString();
+            !przyczyna.isEmpty())
+            tekst += u'\n' + przyczyna;
+        AppIF->Kom(tekst, vynKmn::kmnInformacja);
     }
     if (kod > plcBrakPolaczenia || kod < plcBrakWersjiProgramu || !AppIF->Dialogs.Exs(IDX("DI_BAZA")))
         return false;

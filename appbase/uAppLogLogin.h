@@ -68,6 +68,9 @@ PKGAPPBASE_EXPORT int PolaczZBaza(vyn::rtl::IniFile *bazy, const QString &baza, 
 PKGAPPBASE_EXPORT bool RozlaczBaze();
 // The text the login shows for a result of PolaczZBaza; empty for 0 and -7.
 PKGAPPBASE_EXPORT QString KomunikatPolaczenia(int kod);
+// Why the last PolaczZBaza to a server could not connect (server not answering, user or password
+// refused, no such database file on the server); empty for a local database or an open connection.
+PKGAPPBASE_EXPORT QString PrzyczynaBrakuPolaczenia();
 
 // This workstation's id in the database of the data module's definition (GetDBAliasName),
 // registering the computer on its first use there: silently for an ordinary user, through the

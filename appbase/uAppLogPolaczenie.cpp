@@ -5,6 +5,7 @@
 
 #include "FbAttachment.h"
 #include "FbScript.h"
+#include "FbService.h"
 #include "IniFile.h"
 #include "Paths.h"
 #include "uAppConst.h"
@@ -208,6 +209,29 @@ bool RozlaczBaze()
     } catch (...) {
         return false;
     }
+}
+
+QString PrzyczynaBrakuPolaczenia()
+{
+    if (!AppDM)
+        return QString();
+    const vyn::fb::FbAttachment &polaczenie = AppDM->AppDb->isAttached() ? *AppDM->AppDbBin : *AppDM->AppDb;
+    const QString lokalizacja = polaczenie.params().database;
+    const QString serwer = vyn::fb::FbService::serverOf(lokalizacja);
+    if (polaczenie.isAttached() || serwer.isEmpty())
+        return QString();
+    const vyn::fb::FbError &blad = polaczenie.lastError();
+    if (blad.hasCode(vyn::fb::gds::Login))
+        return QStringLiteral("Serwer bazy danych %1 nie przyjął użytkownika lub hasła z definicji bazy danych.")
+            .arg(serwer);
+    if (blad.isConnectionLost())
+        return QStringLiteral("Serwer bazy danych %1 nie odpowiada. Sprawdź, czy serwer Firebird jest uruchomiony "
+                              "i czy sieć działa.")
+            .arg(serwer);
+    if (blad.hasCode(vyn::fb::gds::IoError))
+        return QStringLiteral("Na serwerze %1 nie ma pliku bazy danych '%2'.")
+            .arg(serwer, vyn::fb::FbService::pathOf(lokalizacja));
+    return QStringLiteral("Serwer bazy danych %1 odmówił połączenia: %2").arg(serwer, blad.text);
 }
 
 QString KomunikatPolaczenia(int kod)

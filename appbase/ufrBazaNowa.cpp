@@ -2,6 +2,7 @@
 
 #include "FbAttachment.h"
 #include "FbScript.h"
+#include "FbService.h"
 #include "FbTransaction.h"
 #include "Paths.h"
 #include "uAppInterface.h"
@@ -60,8 +61,10 @@ bool dodajAdministratora(const vyn::fb::FbConnectParams &params, const QString &
 
 } // namespace
 
-bool UtworzBazeProgramu(const QString &plik, const QString &login, const QString &haslo, QString *blad,
-                        const QString &skrypty)
+namespace {
+
+bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, const QString &haslo,
+                QString *blad, const QString &skrypty)
 {
     const auto porazka = [blad](const QString &tekst) {
         if (blad)
@@ -71,25 +74,49 @@ bool UtworzBazeProgramu(const QString &plik, const QString &login, const QString
     const QString skrot = AppLog::GetMd5(haslo);
     if (!AppLog::JestMd5(skrot))
         return porazka(QStringLiteral("Nie wczytano biblioteki szyfrującej hasła."));
-    if (QFileInfo::exists(plik))
-        return porazka(QStringLiteral("Plik bazy danych już istnieje."));
     const QString folderSkryptow = skrypty.isEmpty() ? vyn::rtl::programFolder() + QStringLiteral("/db") : skrypty;
     if (!QFileInfo(folderSkryptow + QStringLiteral("/main")).isDir())
         return porazka(QStringLiteral("Nie odnaleziono skryptów bazy danych w katalogu ") + folderSkryptow + u'.');
-    if (!QDir().mkpath(QFileInfo(plik).absolutePath()))
-        return porazka(QStringLiteral("Nie można utworzyć katalogu ") + QFileInfo(plik).absolutePath() + u'.');
+    // A file on this computer; a server checks its own disk and refuses an existing file itself.
+    const QString plik = params.database;
+    if (vyn::fb::FbService::serverOf(plik).isEmpty()) {
+        if (QFileInfo::exists(plik))
+            return porazka(QStringLiteral("Plik bazy danych już istnieje."));
+        if (!QDir().mkpath(QFileInfo(plik).absolutePath()))
+            return porazka(QStringLiteral("Nie można utworzyć katalogu ") + QFileInfo(plik).absolutePath() + u'.');
+    }
 
-    vyn::fb::FbConnectParams params;
-    params.database = plik;
     vyn::fb::FbError bladBazy;
     if (!vyn::fb::createProgramDatabases(params, folderSkryptow, &bladBazy))
         return porazka(bladBazy.text);
     if (dodajAdministratora(params, login, skrot, blad))
         return true;
     usunBaze(params);
-    params.database = vyn::fb::companionDatabasePath(plik);
-    usunBaze(params);
+    vyn::fb::FbConnectParams companion = params;
+    companion.database = vyn::fb::companionDatabasePath(plik);
+    usunBaze(companion);
     return false;
+}
+
+} // namespace
+
+bool UtworzBazeProgramu(const QString &plik, const QString &login, const QString &haslo, QString *blad,
+                        const QString &skrypty)
+{
+    vyn::fb::FbConnectParams params;
+    params.database = plik;
+    return utworzBaze(params, login, haslo, blad, skrypty);
+}
+
+bool UtworzBazeNaSerwerze(const QString &serwer, const QString &plik, const QString &dbUzytkownik,
+                          const QString &dbHaslo, const QString &login, const QString &haslo, QString *blad,
+                          const QString &skrypty)
+{
+    vyn::fb::FbConnectParams params;
+    params.database = serwer + u':' + plik;
+    params.user = dbUzytkownik;
+    params.password = dbHaslo;
+    return utworzBaze(params, login, haslo, blad, skrypty);
 }
 
 TfrBazaNowa::TfrBazaNowa(const QString &plik, QWidget *owner)
@@ -100,7 +127,8 @@ TfrBazaNowa::TfrBazaNowa(const QString &plik, QWidget *owner)
     setModal(true);
 
     auto *opis = new QLabel(QStringLiteral("Na tym stanowisku nie ma jeszcze bazy danych. Podaj plik nowej bazy danych "
-                                           "oraz login i hasło jej pierwszego administratora."),
+                                           "oraz login i hasło jej pierwszego administratora. Baza na serwerze Firebird: "
+                                           "serwer/port:ścieżka na dysku serwera, z użytkownikiem i hasłem serwera."),
                             this);
     opis->setWordWrap(true);
 
@@ -125,12 +153,16 @@ TfrBazaNowa::TfrBazaNowa(const QString &plik, QWidget *owner)
     edLogin->setMaxLength(kDlugoscLoginu);
     edHaslo = pole("edHaslo", QString(), true);
     edHaslo2 = pole("edHaslo2", QString(), true);
+    edUzytkownikSerwera = pole("edUzytkownikSerwera", QStringLiteral("SYSDBA"), false);
+    edHasloSerwera = pole("edHasloSerwera", QString(), true);
 
     auto *formularz = new QFormLayout;
     formularz->addRow(QStringLiteral("Plik bazy danych"), wierszPliku);
     formularz->addRow(QStringLiteral("Login administratora"), edLogin);
     formularz->addRow(QStringLiteral("Hasło"), edHaslo);
     formularz->addRow(QStringLiteral("Powtórz hasło"), edHaslo2);
+    formularz->addRow(QStringLiteral("Użytkownik serwera"), edUzytkownikSerwera);
+    formularz->addRow(QStringLiteral("Hasło serwera"), edHasloSerwera);
 
     auto *przyciski = new QDialogButtonBox(this);
     btUtworz = przyciski->addButton(QStringLiteral("Utwórz"), QDialogButtonBox::AcceptRole);
@@ -154,7 +186,15 @@ TfrBazaNowa::~TfrBazaNowa() = default;
 
 QString TfrBazaNowa::Plik() const
 {
-    return QDir::cleanPath(QDir(vyn::rtl::baseFolder()).absoluteFilePath(edPlik->text().trimmed()));
+    const QString tekst = edPlik->text().trimmed();
+    if (!Serwer().isEmpty())
+        return vyn::fb::FbService::pathOf(tekst);
+    return QDir::cleanPath(QDir(vyn::rtl::baseFolder()).absoluteFilePath(tekst));
+}
+
+QString TfrBazaNowa::Serwer() const
+{
+    return vyn::fb::FbService::serverOf(edPlik->text().trimmed());
 }
 
 QString TfrBazaNowa::Login() const
@@ -166,8 +206,11 @@ QString TfrBazaNowa::sprawdz() const
 {
     if (edPlik->text().trimmed().isEmpty())
         return QStringLiteral("Podaj plik bazy danych.");
-    if (QFileInfo::exists(Plik()))
+    const bool naSerwerze = !Serwer().isEmpty();
+    if (!naSerwerze && QFileInfo::exists(Plik()))
         return QStringLiteral("Plik bazy danych już istnieje. Podaj nazwę nowego pliku.");
+    if (naSerwerze && (Plik().isEmpty() || edUzytkownikSerwera->text().trimmed().isEmpty()))
+        return QStringLiteral("Podaj ścieżkę bazy danych na serwerze i użytkownika serwera.");
     if (Login().isEmpty())
         return QStringLiteral("Podaj login administratora.");
     if (edHaslo->text().isEmpty())
@@ -185,7 +228,10 @@ void TfrBazaNowa::btUtworzClick()
     }
     AppIF->Czekaj(true, QStringLiteral("Tworzenie bazy danych"));
     QString blad;
-    const bool utworzona = UtworzBazeProgramu(Plik(), Login(), edHaslo->text(), &blad);
+    const bool utworzona = Serwer().isEmpty()
+        ? UtworzBazeProgramu(Plik(), Login(), edHaslo->text(), &blad)
+        : UtworzBazeNaSerwerze(Serwer(), Plik(), edUzytkownikSerwera->text().trimmed(), edHasloSerwera->text(), Login(),
+                               edHaslo->text(), &blad);
     AppIF->Czekaj(false);
     if (!utworzona) {
         AppIF->Kom(QStringLiteral("Nie udało się utworzyć bazy danych.\n") + blad, vynKmn::kmnBlad);
@@ -210,11 +256,17 @@ bool TfrBazaNowa::Utworz(TMapa &definicja, QString &login, QWidget *owner)
     const QString nazwa = (kod == definicja.end() || kod->second.isEmpty() ? QStringLiteral("tarvo") : kod->second.toLower())
         + QStringLiteral(".fdb");
     TfrBazaNowa okno(QDir(folder).filePath(nazwa), owner);
+    if (const auto uzytkownik = definicja.find(QStringLiteral("DBUZYTKOWNIK"));
+        uzytkownik != definicja.end() && !uzytkownik->second.isEmpty())
+        okno.edUzytkownikSerwera->setText(uzytkownik->second);
     if (okno.exec() != QDialog::Accepted)
         return false;
+    const bool naSerwerze = !okno.Serwer().isEmpty();
     definicja[QStringLiteral("LOKALIZACJA")] = okno.Plik();
-    definicja[QStringLiteral("IP")] = QString();
-    definicja[QStringLiteral("DBHASLO")] = QString();
+    definicja[QStringLiteral("IP")] = okno.Serwer();
+    if (naSerwerze)
+        definicja[QStringLiteral("DBUZYTKOWNIK")] = okno.edUzytkownikSerwera->text().trimmed();
+    definicja[QStringLiteral("DBHASLO")] = naSerwerze ? okno.edHasloSerwera->text() : QString();
     login = okno.Login();
     return true;
 }

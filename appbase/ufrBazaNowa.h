@@ -4,7 +4,8 @@
 // database and for the login and password (twice) of its first administrator, then creates the
 // database with its binaries companion from the scripts shipped beside the program (db/) and the
 // administrator's account with every right. No password is built in: the person who creates the
-// database chooses it.
+// database chooses it. A file given as "host/port:path" is created on that Firebird server with the
+// server's user and password of the dialog, for several workstations to share.
 
 #include "pkgAppBase_export.h"
 
@@ -27,10 +28,12 @@ public:
 
     // Shows the dialog for a definition map ("KOD", "SCIEZKA" and "DBUZYTKOWNIK" proposed by the
     // caller). After a database was created: true, "LOKALIZACJA" = the file, "IP" and "DBHASLO"
-    // empty (the embedded engine), and `login` = the administrator's login.
+    // empty (the embedded engine) or the server's host and password ("DBUZYTKOWNIK" its user), and
+    // `login` = the administrator's login.
     static bool Utworz(TMapa &definicja, QString &login, QWidget *owner);
 
-    QString Plik() const;
+    QString Plik() const;     // the path (on the server's disk for a server)
+    QString Serwer() const;   // "host" or "host/port" of a server; empty for a local file
     QString Login() const;
 
     QLineEdit *edPlik = nullptr;
@@ -38,6 +41,8 @@ public:
     QLineEdit *edLogin = nullptr;
     QLineEdit *edHaslo = nullptr;
     QLineEdit *edHaslo2 = nullptr;
+    QLineEdit *edUzytkownikSerwera = nullptr;
+    QLineEdit *edHasloSerwera = nullptr;
     QPushButton *btUtworz = nullptr;
     QPushButton *btAnuluj = nullptr;
 
@@ -55,3 +60,10 @@ private:
 // the MD5 digest of the password. Nothing is left behind on failure; `blad` then tells why.
 PKGAPPBASE_EXPORT bool UtworzBazeProgramu(const QString &plik, const QString &login, const QString &haslo,
                                           QString *blad, const QString &skrypty = QString());
+
+// The same on a Firebird server shared by several workstations: `serwer` is its host (with
+// "/port" when not the default), `plik` the database file as the server sees it, created with the
+// server's user `dbUzytkownik` and password `dbHaslo`. The "bin_" companion lies beside it there.
+PKGAPPBASE_EXPORT bool UtworzBazeNaSerwerze(const QString &serwer, const QString &plik, const QString &dbUzytkownik,
+                                            const QString &dbHaslo, const QString &login, const QString &haslo,
+                                            QString *blad, const QString &skrypty = QString());

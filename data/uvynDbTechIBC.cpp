@@ -41,12 +41,36 @@ struct TvynDbTechIBC::Private
 
     // Prepares and runs sql in the back-end's transaction; with paramCheck its :NAME
     // parameters are NULL.
+    // After a lost connection the first operation of any back-end on it attaches again with the
+    // same parameters; false with the error while the server is still away.
+    bool reattach(FbError &error) const
+    {
+        if (!connection || connection->isAttached() || !connection->wasLost())
+            return true;
+        if (connection->attach(connection->params()))
+            return true;
+        error = connection->lastError();
+        return false;
+    }
+
+    // A lost connection is ended at once, so that the next operation attaches again.
+    void forgetLostConnection(const FbError &error)
+    {
+        if (!error.isConnectionLost() || !connection || !connection->isAttached())
+            return;
+        select.reset();
+        record.reset();
+        connection->forgetLostConnection();
+    }
+
     bool run(std::optional<FbStatement> &st, const QString &sql, bool paramCheck, FbError &error)
     {
         if (!connection) {
             error = FbError::client(0, 0, QStringLiteral("no connection"));
             return false;
         }
+        if (!reattach(error))
+            return false;
         st.emplace(*connection);
         const QString text = paramCheck ? vyn::fb::parseNamedParameters(sql).sql : sql;
         if (st->prepare(transaction, text)) {
@@ -97,6 +121,7 @@ QString TvynDbTechIBC::failureMessage(const QString &sql, const QString &errorTe
 
 void TvynDbTechIBC::report(const QString &sql, const FbError &error) const
 {
+    d->forgetLostConnection(error);
     if (OnError)
         OnError(error);
     vyn::rtl::showMessage(failureMessage(sql, error.text));
@@ -141,6 +166,10 @@ int TvynDbTechIBC::Disconnect()
 int TvynDbTechIBC::StartTrans()
 {
     FbTransaction &tr = d->transaction;
+    if (FbError error; !d->reattach(error)) {
+        report(QStringLiteral("SET TRANSACTION"), error);
+        return -1;
+    }
     if (tr.isActive() && !tr.commit()) {
         report(QStringLiteral("COMMIT"), tr.lastError());
         return -1;
@@ -273,9 +302,20 @@ int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *
     if (output)
         for (const auto &entry : *output)
             outputs << entry.first;
-    if (!call.prepare(d->transaction, input ? QMap<QString, QString>(*input) : QMap<QString, QString>(), outputs)
-        || !call.execute(d->transaction))
+    FbError error;
+    if (!d->reattach(error)
+        || !call.prepare(d->transaction, input ? QMap<QString, QString>(*input) : QMap<QString, QString>(), outputs)
+        || !call.execute(d->transaction)) {
+        // Other failures show nothing here; a lost connection is told like any operation's.
+        if (!error)
+            error = call.lastError();
+        if (error.isConnectionLost()) {
+            d->forgetLostConnection(error);
+            if (OnError)
+                OnError(error);
+        }
         return -1;
+    }
     if (output)
         for (auto &[key, value] : *output)
             value = call.outputText(key);

@@ -166,7 +166,7 @@ bool FbAttachment::connect(const FbConnectParams &params, const FbCreateOptions 
     if (d->att)
         detach();
     d->params = params;
-    return guarded(d->error, QString(), [&] {
+    const bool ok = guarded(d->error, QString(), [&] {
         Status st;
         Dpb dpb(st, params);
         if (create) {
@@ -180,11 +180,16 @@ bool FbAttachment::connect(const FbConnectParams &params, const FbCreateOptions 
         d->att.reset(create ? provider->createDatabase(&st, database.constData(), dpb.length(), dpb.buffer())
                             : provider->attachDatabase(&st, database.constData(), dpb.length(), dpb.buffer()));
     });
+    // A failed attempt after a lost connection leaves it lost: the next one may still succeed.
+    if (ok)
+        d->lost = false;
+    return ok;
 }
 
 bool FbAttachment::detach()
 {
-    return guarded(d->error, QString(), [this] {
+    const bool detached = guarded(d->error, QString(), [this] {
+        d->lost = false;
         if (!d->att)
             return;
         d->endTransactions();
@@ -192,6 +197,12 @@ bool FbAttachment::detach()
         d->att->detach(&st);
         d->att.forget();
     });
+    if (detached || !d->error.isConnectionLost())
+        return detached;
+    // The server is gone: only the client's side of the attachment is left to release.
+    d->att.reset();
+    d->lost = true;
+    return true;
 }
 
 bool FbAttachment::dropDatabase()
@@ -208,6 +219,18 @@ bool FbAttachment::dropDatabase()
 bool FbAttachment::isAttached() const
 {
     return bool(d->att);
+}
+
+void FbAttachment::forgetLostConnection()
+{
+    d->endTransactions();
+    d->att.reset();
+    d->lost = true;
+}
+
+bool FbAttachment::wasLost() const
+{
+    return d->lost;
 }
 
 FbConnectParams FbAttachment::params() const

@@ -29,11 +29,17 @@ public:
     bool attach(const FbConnectParams &params);
     // Creates the database file (UTF8 default character set, dialect 3) and stays attached to it.
     bool create(const FbConnectParams &params, const FbCreateOptions &options = {});
-    // Rolls back the transactions still running, then detaches.
+    // Rolls back the transactions still running, then detaches. A connection the server has dropped
+    // ends all the same: true, and wasLost() tells so until the next attach.
     bool detach();
     // Drops the database this attachment is connected to (rolling back its transactions first).
     bool dropDatabase();
     bool isAttached() const;
+    // Ends an attachment whose connection was lost (the server stopped, the network broke): what
+    // the client holds of it is released without asking the server.
+    void forgetLostConnection();
+    // The last attachment ended because its connection was lost; attach(params()) may go on.
+    bool wasLost() const;
     FbConnectParams params() const;
     const FbError &lastError() const;
 

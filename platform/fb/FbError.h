@@ -26,6 +26,9 @@ struct VYNFB_EXPORT FbError
     bool isError() const { return gdsCode != 0 || sqlCode != 0 || !text.isEmpty(); }
     explicit operator bool() const { return isError(); }
     bool hasCode(qint64 code) const { return gdsCodes.contains(code); }
+    // The server cannot be reached or has dropped the connection (stopped, network down): the
+    // attachment is dead and only a new one can go on.
+    bool isConnectionLost() const;
     // The message with its codes, place and statement, for logs.
     QString toString() const;
 };
@@ -45,6 +48,14 @@ constexpr qint64 ConcurrentTransaction = 335544878;  // isc_concurrent_transacti
 constexpr qint64 ReadOnlyTransaction = 335544361;  // isc_read_only_trans
 constexpr qint64 Unavailable = 335544375;          // isc_unavailable
 constexpr qint64 IoError = 335544344;              // isc_io_error
+constexpr qint64 Login = 335544472;                // isc_login (wrong user name or password)
+constexpr qint64 Shutdown = 335544528;             // isc_shutdown (database shut down)
+constexpr qint64 ConnectionLost = 335544648;       // isc_conn_lost
+constexpr qint64 NetworkError = 335544721;         // isc_network_error (server not reachable)
+constexpr qint64 NetReadError = 335544726;         // isc_net_read_err
+constexpr qint64 NetWriteError = 335544727;        // isc_net_write_err
+constexpr qint64 LostDbConnection = 335544741;     // isc_lost_db_connection
+constexpr qint64 AttachmentShutdown = 335544856;   // isc_att_shutdown (the server ended it)
 } // namespace gds
 
 } // namespace vyn::fb

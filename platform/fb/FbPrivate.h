@@ -130,6 +130,7 @@ struct AttachmentData
     FbConnectParams params;
     FbError error;
     quint64 generation = 0;                       // counts attaches: statements of an older one are gone
+    bool lost = false;                            // ended because the connection was lost
     std::vector<TransactionData *> transactions;  // alive, registered by their constructors
 
     ~AttachmentData();

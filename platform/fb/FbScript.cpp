@@ -1,5 +1,6 @@
 #include "FbScript.h"
 
+#include "FbService.h"
 #include "FbSqlText.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
@@ -270,10 +271,12 @@ bool createDatabaseFromScripts(const FbConnectParams &params, const QStringList 
 
 QString companionDatabasePath(const QString &database)
 {
-    qsizetype at = qMax(database.lastIndexOf(u'/'), database.lastIndexOf(u'\\'));
-    if (at < 0)
-        at = database.lastIndexOf(u':');
-    return database.left(at + 1) + QStringLiteral("bin_") + database.mid(at + 1);
+    // Only the path names the file: "host/port:T.FDB" keeps its "/port".
+    const QString server = FbService::serverOf(database);
+    const QString path = FbService::pathOf(database);
+    const qsizetype at = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    const QString companion = path.left(at + 1) + QStringLiteral("bin_") + path.mid(at + 1);
+    return server.isEmpty() ? companion : server + u':' + companion;
 }
 
 bool createProgramDatabases(const FbConnectParams &params, const QString &scriptRoot,

@@ -14,6 +14,16 @@ FbError FbError::client(int sqlCode, qint64 gdsCode, const QString &text)
     return e;
 }
 
+bool FbError::isConnectionLost() const
+{
+    static const qint64 codes[] = {gds::Shutdown, gds::ConnectionLost, gds::NetworkError, gds::NetReadError,
+                                   gds::NetWriteError, gds::LostDbConnection, gds::AttachmentShutdown};
+    for (const qint64 code : codes)
+        if (hasCode(code))
+            return true;
+    return false;
+}
+
 QString FbError::toString() const
 {
     QString result;

@@ -126,6 +126,9 @@ TEST(Script, CreatesTheDatabaseAndItsCompanionOrNeither)
     EXPECT_EQ(companionDatabasePath(QStringLiteral("serwer:/data/TARVO.FDB")),
               QStringLiteral("serwer:/data/bin_TARVO.FDB"));
     EXPECT_EQ(companionDatabasePath(QStringLiteral("serwer:TARVO")), QStringLiteral("serwer:bin_TARVO"));
+    EXPECT_EQ(companionDatabasePath(QStringLiteral("127.0.0.1/3051:TARVO")), QStringLiteral("127.0.0.1/3051:bin_TARVO"));
+    EXPECT_EQ(companionDatabasePath(QStringLiteral("serwer/3051:C:\\db\\TARVO.FDB")),
+              QStringLiteral("serwer/3051:C:\\db\\bin_TARVO.FDB"));
 }
 
 } // namespace

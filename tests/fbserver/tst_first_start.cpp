@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The first start of a workstation through the new-database dialog with a server location: both
+// databases are made on the server, the definition names the server, the login goes there, and the
+// dictionary matches the databases the server made as it matches embedded ones.
+#include "ServerSupport.h"
+
+#include "DictionaryRecords.h"
+#include "LoginTestSupport.h"
+#include "SchemaCheck.h"
+#include "MessageRecorder.h"
+#include "ufrBazaNowa.h"
+#include "ufrLgw.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+
+using logintest::Okna;
+
+TEST(FirstStart, TheNewDatabaseDialogCreatesItOnTheServerAndTheLoginGoesThere)
+{
+    REQUIRE_SERVER();
+    fbserver::application();
+    IF->SetKnf(QStringLiteral("_@BUILD_INFO"), QStringLiteral("WERSJA_BAZY"), QStringLiteral("2.2.3125"));
+    logintest::nowyStart();
+    FbTestServer &server = FbTestServer::instance();
+    const QString plik = server.dataPath(QStringLiteral("NOWA.FDB"));
+
+    MessageRecorder komunikaty;
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    Okna<TfrBazaNowa> nowa({[&](TfrBazaNowa &o) {
+        o.edPlik->setText(server.location(plik));
+        o.edLogin->setText(QStringLiteral("SZEF"));
+        o.edHaslo->setText(QStringLiteral("Sekret-1"));
+        o.edHaslo2->setText(QStringLiteral("Sekret-1"));
+        o.edUzytkownikSerwera->setText(server.user());
+        o.edHasloSerwera->setText(server.password());
+        o.btUtworzClick();
+    }});
+    Okna<TfrLgw> okna({[](TfrLgw &o) {
+        o.edLogin->setText(QStringLiteral("SZEF"));
+        o.edHaslo->setText(QStringLiteral("Sekret-1"));
+        o.btZatwierdzClick();
+    }});
+    QString baza;
+    EXPECT_GT(AppLog::Zaloguj(AppDM->BazyIni.get(), baza, nullptr), 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(nowa.ile(), 1);
+    EXPECT_TRUE(QFileInfo::exists(plik));
+    EXPECT_TRUE(QFileInfo::exists(server.dataPath(QStringLiteral("bin_NOWA.FDB"))));
+    EXPECT_EQ(AppDM->DbT->Path, server.location(plik));
+    vyn::rtl::IniFile &bazy = *AppDM->BazyIni;
+    EXPECT_EQ(bazy.ReadString(baza, QStringLiteral("serwer"), QString()), server.host());
+    EXPECT_EQ(bazy.ReadString(baza, QStringLiteral("lokalizacja"), QString()), plik);
+    EXPECT_EQ(bazy.ReadString(baza, QStringLiteral("dbuzytkownik"), QString()), server.user());
+    EXPECT_EQ(AppLog::DecodePass(bazy.ReadString(baza, QStringLiteral("dbhaslo"), QString()), fbserver::iniKey()),
+              server.password());
+
+    QFile notatki(fbserver::scriptRoot() + QStringLiteral("/PENDING.md"));
+    ASSERT_TRUE(notatki.open(QIODevice::ReadOnly));
+    sysdict::SchemaNotes notes;
+    QString problem;
+    ASSERT_TRUE(sysdict::SchemaNotes::parse(QString::fromUtf8(notatki.readAll()), &notes, &problem))
+        << problem.toStdString();
+    const QStringList roznice = sysdict::checkSchema(vyn::dict::allRecords(), *AppDM->AppDb, *AppDM->AppDbBin, notes);
+    EXPECT_TRUE(roznice.isEmpty()) << roznice.join(u'\n').toStdString();
+    AppLog::RozlaczBaze();
+
+    // The server refuses to make it again; what exists stays.
+    QString blad;
+    EXPECT_FALSE(UtworzBazeNaSerwerze(server.host(), plik, server.user(), server.password(), QStringLiteral("ADMIN"),
+                                      QStringLiteral("inne"), &blad, fbserver::scriptRoot()));
+    EXPECT_FALSE(blad.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(plik));
+}

@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program on a database of the server: the login's reasons when a server does not connect,
+// records, procedures and attachments, a backup on the server's disk, a row lock between two
+// workstations, two programs numbering one kind of document at once, and a server stopped in the
+// middle of work.
+#include "ServerSupport.h"
+
+#include "FbService.h"
+#include "MessageRecorder.h"
+#include "uAppKopieZapasowe.h"
+#include "uLogCommon.h"
+#include "uvynDbEngine.h"
+#include "uvynFireBirdErrorCodes.h"
+#include "uvynTable.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+using namespace fbserver;
+
+namespace {
+
+const QString kWersja = QStringLiteral("2.2.3125");   // db/main/075_version_backups.sql
+const QString kWspolna = QStringLiteral("WSPOLNA");
+const QString kWorker = QStringLiteral("TARVO_NUMBERING_WORKER");
+
+class Program : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        application();
+        IF->SetKnf(QStringLiteral("_@BUILD_INFO"), QStringLiteral("WERSJA_BAZY"), kWersja);
+        AppData->Wartosci()[QStringLiteral("PO_POLACZENIU_TESTOWYM")] = QStringLiteral("1");
+    }
+    void SetUp() override
+    {
+        if (!server().isRunning())
+            GTEST_SKIP() << server().skipReason().toStdString();
+    }
+    void TearDown() override { AppLog::RozlaczBaze(); }
+
+    // The program on the shared database, as a login leaves it.
+    static void naWspolnej()
+    {
+        definicja(kWspolna, sharedPath());
+        ASSERT_EQ(polacz(kWspolna), AppLog::plcPolaczono);
+    }
+
+    MessageRecorder komunikaty;
+};
+
+// The test records of the documents of tests/appbase_common/sql, in AppIF.
+void dokumentyWSlowniku()
+{
+    using namespace vynSqlGlobal;
+    const auto pola = [](std::initializer_list<std::pair<const char *, vynDbFieldTypes>> kolumny) {
+        TvynFieldMap mapa;
+        for (const auto &[nazwa, typ] : kolumny)
+            mapa.emplace(QString::fromLatin1(nazwa), TvynDbFieldDescription(typ, false, false, QString()));
+        return mapa;
+    };
+    const auto umiesc = [](const char *identyfikator, const char *nazwa, const TvynFieldMap &kolumny) {
+        const int n = AppIF->IConst(QString::fromLatin1(identyfikator));
+        delete AppIF->Tables.Val(n);
+        AppIF->Tables.InsOvr(n, new TvynTable(QString::fromLatin1(nazwa), kolumny, QStringLiteral("ID"), AppDM->DbE,
+                                              AppDM->DbT));
+    };
+    umiesc("MI_DKM", "DOKUMENTY",
+           pola({{"ID", dbfInteger}, {"KOD", dbfText}, {"SYGNATURA", dbfText}, {"FORMAT", dbfText},
+                 {"NUMERACJA", dbfInteger}, {"NUMERACJA_SERII_ODDZIELNA", dbfInteger},
+                 {"NUMERACJA_MAGAZYNOW_ODDZIELNA", dbfInteger}, {"NUMER_POCZATKOWY", dbfInteger},
+                 {"SEPARATOR", dbfText}}));
+    umiesc("MI_DEW", "DOKUMENTY_EWIDENCJA",
+           pola({{"ID", dbfInteger}, {"FK_MGZ", dbfInteger}, {"FK_DKM", dbfInteger}, {"DATA_WYSTAWIENIA", dbfDate},
+                 {"NUMER", dbfInteger}, {"SERIA", dbfText}, {"KOD", dbfText}}));
+}
+
+TvynTable *tabela(const char *identyfikator)
+{
+    return AppIF->Tables.Val(AppIF->IConst(QString::fromLatin1(identyfikator)));
+}
+
+} // namespace
+
+TEST_F(Program, TheLoginTellsWhyAServerDidNotConnect)
+{
+    const QString brak = server().dataPath(QStringLiteral("BRAK.FDB"));
+    const struct
+    {
+        const char *opis;
+        QString serwer;
+        QString plik;
+        QString haslo;
+        QString przyczyna;
+    } przypadki[] = {
+        {"no server listens", QStringLiteral("127.0.0.1/1"), sharedPath(), QString(),
+         QStringLiteral("Serwer bazy danych 127.0.0.1/1 nie odpowiada. Sprawdź, czy serwer Firebird jest uruchomiony i "
+                        "czy sieć działa.")},
+        {"wrong password", QString(), sharedPath(), QStringLiteral("nie-to-haslo"),
+         QStringLiteral("Serwer bazy danych %1 nie przyjął użytkownika lub hasła z definicji bazy danych.")
+             .arg(server().host())},
+        {"no such file on the server", QString(), brak, QString(),
+         QStringLiteral("Na serwerze %1 nie ma pliku bazy danych '%2'.").arg(server().host(), brak)},
+    };
+    for (const auto &p : przypadki) {
+        definicja(QStringLiteral("ZLA"), p.plik, p.serwer, p.haslo);
+        EXPECT_EQ(polacz(QStringLiteral("ZLA")), AppLog::plcBrakPolaczenia) << p.opis;
+        EXPECT_EQ(AppLog::PrzyczynaBrakuPolaczenia(), p.przyczyna) << p.opis;
+    }
+    // A database that opens has nothing to tell.
+    naWspolnej();
+    EXPECT_EQ(AppLog::PrzyczynaBrakuPolaczenia(), QString());
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+TEST_F(Program, RecordsProceduresAndAttachmentsAcrossBothDatabases)
+{
+    naWspolnej();
+    ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("INSERT INTO T_SRV (ID, NAZWA) VALUES (20, 'rekord')")), 1);
+    ASSERT_EQ(AppDM->DbT->CommitTrans(), 1);
+    EXPECT_EQ(value(sharedParams(), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 20")).toString(),
+              QStringLiteral("rekord"));
+
+    TvynRecord we{{QStringLiteral("PI_ID"), QStringLiteral("21")}, {QStringLiteral("PI_NAZWA"), QStringLiteral("żółw")}};
+    TvynRecord wy{{QStringLiteral("PO_WYNIK"), QString()}};
+    ASSERT_EQ(AppDM->DbT->ExecProc(QStringLiteral("P_SRV_DODAJ"), &we, &wy), 1);
+    EXPECT_EQ(wy[QStringLiteral("PO_WYNIK")], QStringLiteral("21"));
+    ASSERT_EQ(AppDM->DbT->CommitTrans(), 1);
+    EXPECT_EQ(value(sharedParams(), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 21")).toString(),
+              QStringLiteral("żółw"));
+
+    // The bytes of record 21 go to the binaries database beside it on the server.
+    QTemporaryDir folder;
+    const QByteArray bajty = QByteArray("zalacznik\0binarny", 17).repeated(5000);
+    QFile plik(folder.filePath(QStringLiteral("z.bin")));
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write(bajty);
+    plik.close();
+    ASSERT_EQ(AppLog::DodajPlikBinarny(7001, plik.fileName(), 186, 21, 0, 0), 7001);
+    const QString kopia = folder.filePath(QStringLiteral("kopia.bin"));
+    ASSERT_EQ(AppLog::ZapiszBin(7001, kopia), 7001);
+    QFile odczyt(kopia);
+    ASSERT_TRUE(odczyt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(odczyt.readAll() == bajty);
+    vyn::fb::FbConnectParams bin = sharedParams();
+    bin.database = vyn::fb::companionDatabasePath(bin.database);
+    EXPECT_EQ(value(bin, QStringLiteral("SELECT ID_REKORDU FROM BINARIA WHERE ID = 7001")).toInt(), 21);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+}
+
+TEST_F(Program, ABackupOfAServerDatabaseLandsOnTheServersDiskAndRestores)
+{
+    naWspolnej();
+    ASSERT_TRUE(exec(sharedParams(), QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (30, 'przed kopią')")));
+    ASSERT_TRUE(exec(sharedParams(),
+                     QStringLiteral("UPDATE OR INSERT INTO KOMPUTERY (ID, KOD, SCIEZKA_KOPII_ZAPASOWYCH) VALUES (1, 'K1', ?)"),
+                     {server().dataFolder()}));
+    AppData->Stanowisko()[QStringLiteral("ID")] = QStringLiteral("1");
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+
+    std::map<QString, QString> parametry{{QStringLiteral("NO_DATE_CHECKING"), QStringLiteral("1")}};
+    QString plik;
+    ASSERT_GT(AppKopieZapasowe::Wykonaj(&parametry, &plik), 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_TRUE(plik.startsWith(server().dataFolder())) << plik.toStdString();
+    EXPECT_GT(QFileInfo(plik).size(), 0);
+    EXPECT_EQ(AppKopieZapasowe::KomunikatKopii(AppDM->DbT->Path, plik),
+              QStringLiteral("Kopię zapasową bazy danych zapisano w pliku '%1' na dysku serwera bazy danych %2.")
+                  .arg(plik, server().host()));
+
+    const QString odtworzona = server().dataPath(QStringLiteral("Z_KOPII.FDB"));
+    vyn::fb::FbService usluga;
+    ASSERT_TRUE(usluga.attach(sharedParams()));
+    ASSERT_TRUE(usluga.restore(plik, server().location(odtworzona))) << usluga.lastError().toString().toStdString();
+    EXPECT_EQ(value(server().params(odtworzona), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 30")).toString(),
+              QStringLiteral("przed kopią"));
+    EXPECT_EQ(value(server().params(odtworzona), QStringLiteral("SELECT COUNT(*) FROM KOPIE_ZAPASOWE")).toInt(), 1);
+}
+
+TEST_F(Program, ARowLockedOnOneWorkstationGivesTheOtherTheLockConflictAtOnce)
+{
+    naWspolnej();
+    ASSERT_TRUE(exec(sharedParams(), QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (40, 'wolny')")));
+
+    // The second workstation: its own attachment and back-end, its errors told like the program's.
+    vyn::fb::FbAttachment polaczenie;
+    ASSERT_TRUE(polaczenie.attach(sharedParams()));
+    TvynDbTechIBC drugie;
+    drugie.DbEngine = AppDM->DbE;
+    drugie.SetMainConnection(&polaczenie);
+    drugie.OnError = AppDM->DbT->OnError;
+
+    ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE T_SRV SET NAZWA = 'pierwsze' WHERE ID = 40")), 1);
+    QElapsedTimer zegar;
+    zegar.start();
+    EXPECT_EQ(drugie.ModSql(QStringLiteral("UPDATE T_SRV SET NAZWA = 'drugie' WHERE ID = 40")), -1);
+    EXPECT_LT(zegar.elapsed(), 2000);
+    ASSERT_FALSE(komunikaty.texts().isEmpty());
+    EXPECT_EQ(komunikaty.texts().first(), TAppDM::TekstBleduSerwera(nullptr, -913, 335544336));
+    EXPECT_EQ(TvynFireBirdErrorCodes::komunikatBledu(-913, 335544336),
+              QStringLiteral("Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."));
+    drugie.RollbackTrans();
+    ASSERT_EQ(AppDM->DbT->CommitTrans(), 1);
+    EXPECT_EQ(value(sharedParams(), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 40")).toString(),
+              QStringLiteral("pierwsze"));
+    polaczenie.detach();
+}
+
+// One of the two programs of the test below: numbers documents of one kind as the program does,
+// under the kind's lock, in transactions of its own. Run only as a process started by that test.
+TEST(NumberingWorker, DISABLED_NumbersDocumentsUnderTheLock)
+{
+    const QStringList a = qEnvironmentVariable(kWorker.toLatin1().constData()).split(u'|');
+    ASSERT_EQ(a.size(), 6) << "started by TwoProgramsNumberDocumentsOfOneKindWithoutGapsOrTwins only";
+    application();
+    dokumentyWSlowniku();
+    vyn::fb::FbConnectParams params;
+    params.database = a[0];
+    params.user = a[1];
+    params.password = a[2];
+    vyn::fb::FbAttachment polaczenie;
+    ASSERT_TRUE(polaczenie.attach(params)) << polaczenie.lastError().toString().toStdString();
+    TvynDbTechIBC dbt;
+    dbt.DbEngine = AppDM->DbE;
+    dbt.SetMainConnection(&polaczenie);
+
+    const QString rodzajId = a[3];
+    LogCommon::TMapa rodzaj;
+    ASSERT_EQ(tabela("MI_DKM")->SelectRecordPk(&rodzaj, rodzajId, true, &dbt), 1);
+    dbt.CommitTrans();
+    const QDateTime dzien(QDate(2026, 5, 4), QTime(10, 0));
+    const int pierwszy = a[4].toInt();
+    for (int i = 0; i < a[5].toInt(); ++i) {
+        ASSERT_EQ(dbt.StartTrans(), 1);
+        int blokada = 0;
+        for (int proba = 0; proba < 20 && blokada == 0; ++proba)
+            blokada = LogCommon::ZablokujNumeracje(&dbt, rodzajId);
+        ASSERT_EQ(blokada, 1);
+        const int numer = LogCommon::NumerDokumentu(tabela("MI_DEW"), &rodzaj, dzien, QStringLiteral("1"), QString(), &dbt);
+        ASSERT_GT(numer, 0);
+        TvynRecord dokument{{QStringLiteral("ID"), QString::number(pierwszy + i)},
+                            {QStringLiteral("FK_DKM"), rodzajId},
+                            {QStringLiteral("FK_MGZ"), QStringLiteral("1")},
+                            {QStringLiteral("DATA_WYSTAWIENIA"), dzien.date().toString(Qt::ISODate)},
+                            {QStringLiteral("NUMER"), QString::number(numer)}};
+        QString kolumna;
+        ASSERT_EQ(tabela("MI_DEW")->Insert(&dokument, kolumna, false, false, &dbt), 1) << kolumna.toStdString();
+        ASSERT_EQ(dbt.CommitTrans(), 1);
+    }
+    polaczenie.detach();
+}
+
+TEST_F(Program, TwoProgramsNumberDocumentsOfOneKindWithoutGapsOrTwins)
+{
+    constexpr int kNaProgram = 150;
+    ASSERT_TRUE(exec(sharedParams(), QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, FORMAT, NUMERACJA) "
+                                                    "VALUES (50, 'FV_SERWER', 'FV', '%S/%N', 0)")));
+    const vyn::fb::FbConnectParams p = sharedParams();
+    std::vector<std::unique_ptr<QProcess>> programy;
+    for (int k = 1; k <= 2; ++k) {
+        auto program = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kWorker, QStringList{p.database, p.user, p.password, QStringLiteral("50"),
+                                        QString::number(k * 100000), QString::number(kNaProgram)}
+                                .join(u'|'));
+        program->setProcessEnvironment(env);
+        program->setProcessChannelMode(QProcess::MergedChannels);
+        program->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=NumberingWorker.*")});
+        programy.push_back(std::move(program));
+    }
+    for (const auto &program : programy) {
+        ASSERT_TRUE(program->waitForFinished(120000));
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString();
+    }
+    const QString warunek = QStringLiteral(" FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = 50");
+    EXPECT_EQ(value(p, QStringLiteral("SELECT COUNT(*)") + warunek).toInt(), 2 * kNaProgram);
+    EXPECT_EQ(value(p, QStringLiteral("SELECT COUNT(DISTINCT NUMER)") + warunek).toInt(), 2 * kNaProgram);
+    EXPECT_EQ(value(p, QStringLiteral("SELECT MIN(NUMER)") + warunek).toInt(), 1);
+    EXPECT_EQ(value(p, QStringLiteral("SELECT MAX(NUMER)") + warunek).toInt(), 2 * kNaProgram);
+    EXPECT_EQ(value(p, QStringLiteral("SELECT COUNT(*)") + warunek + QStringLiteral(" AND ID < 200000")).toInt(),
+              kNaProgram);
+}
+
+TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterItsRestart)
+{
+    naWspolnej();
+    ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (60, 'zatwierdzony')")), 1);
+    ASSERT_EQ(AppDM->DbT->CommitTrans(), 1);
+    ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (61, 'w toku')")), 1);
+
+    ASSERT_TRUE(server().stop());
+    QString wartosc;
+    EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM T_SRV"), wartosc, false), -1);
+    ASSERT_FALSE(komunikaty.texts().isEmpty());
+    EXPECT_TRUE(komunikaty.texts().first().startsWith(
+        QStringLiteral("Utracono połączenie z serwerem bazy danych Firebird. Operacja nie została wykonana")))
+        << komunikaty.texts().first().toStdString();
+    EXPECT_FALSE(AppDM->AppDb->isAttached());
+    EXPECT_TRUE(AppDM->AppDb->wasLost());
+
+    // While it is away every operation tells the same.
+    komunikaty.clear();
+    EXPECT_EQ(AppDM->DbT2->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
+    ASSERT_FALSE(komunikaty.texts().isEmpty());
+    EXPECT_TRUE(komunikaty.texts().first().startsWith(QStringLiteral("Utracono połączenie")));
+
+    ASSERT_TRUE(server().start()) << server().skipReason().toStdString();
+    komunikaty.clear();
+    ASSERT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT LIST(NAZWA) FROM T_SRV WHERE ID IN (60, 61)"), wartosc, false), 1);
+    EXPECT_EQ(wartosc, QStringLiteral("zatwierdzony"));   // what was not committed is gone, nothing else
+    EXPECT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (62, 'po powrocie')")), 1);
+    EXPECT_EQ(AppDM->DbT->CommitTrans(), 1);
+    EXPECT_EQ(value(sharedParams(), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 62")).toString(),
+              QStringLiteral("po powrocie"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+}
