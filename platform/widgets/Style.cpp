@@ -169,7 +169,7 @@ StyleRepository::~StyleRepository() = default;
 
 Style *StyleRepository::addStyle(const StyleDescription &description)
 {
-    Style s;
+    Style &s = *addStyle();
     s.color = colorValue(description, "STYLE_COLOR");
     s.textColor = colorValue(description, "STYLE_TEXT_COLOR");
     auto value = [&](const char *key) -> std::optional<QString> {
@@ -190,12 +190,12 @@ Style *StyleRepository::addStyle(const StyleDescription &description)
     if (const auto size = value("STYLE_FONT_SIZE"); size && number(*size) && *number(*size) > 0)
         s.font.setPointSize(int(*number(*size)));
     s.name = value("STYLE_NAME").value_or(QString());
-    return addStyle(s);
+    return &s;
 }
 
-Style *StyleRepository::addStyle(const Style &style)
+Style *StyleRepository::addStyle()
 {
-    d->styles.push_back(std::make_unique<Style>(style));
+    d->styles.push_back(std::make_unique<Style>());
     return d->styles.back().get();
 }
 
@@ -299,7 +299,7 @@ int StyleRepository::loadStyleSheets(const QString &fileName, const QString &cla
             const QString key = QString::fromLatin1(slot.key);
             if (!slot.kinds[int(kind)] || !ini.ValueExists(section, key))
                 continue;
-            Style s;
+            Style &s = *addStyle();
             s.name = ini.ReadString(section, key, QString());
             auto color = [&](const QString &suffix) -> std::optional<quint32> {
                 const auto n = number(ini.ReadString(section, key + suffix, QString()));
@@ -310,7 +310,7 @@ int StyleRepository::loadStyleSheets(const QString &fileName, const QString &cla
             s.fontColor = color(QStringLiteral(".FontColor"));
             s.font.fromString(ini.ReadString(section, key + QStringLiteral(".Font"), QString()));
             s.fontCharset = ini.ReadInteger(section, key + QStringLiteral(".FontCharset"), 1);
-            sheet->setStyle(slot.slot, addStyle(s));
+            sheet->setStyle(slot.slot, &s);
         }
         ++loaded;
     }

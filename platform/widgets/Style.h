@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
 #include <QString>
 #include <map>
 #include <memory>
@@ -28,8 +29,12 @@ using StyleDescription = std::map<QString, QString>;
 VYNWIDGETS_EXPORT QColor windowsColor(quint32 value);
 VYNWIDGETS_EXPORT quint32 toWindowsColor(const QColor &color);
 
-struct VYNWIDGETS_EXPORT Style
+// Styles and sheets are objects (they travel in object maps); the repository owns them.
+class VYNWIDGETS_EXPORT Style : public QObject
 {
+    Q_OBJECT
+public:
+    Style() = default;
     QString name;
     std::optional<quint32> color;       // background
     std::optional<quint32> textColor;
@@ -60,8 +65,9 @@ VYNWIDGETS_EXPORT bool styleSheetHasSlot(StyleSheetKind kind, StyleSlot slot);
 VYNWIDGETS_EXPORT QString styleSheetClassName(StyleSheetKind kind);
 VYNWIDGETS_EXPORT bool styleSheetKindFromClassName(const QString &className, StyleSheetKind *kind);
 
-class VYNWIDGETS_EXPORT StyleSheet
+class VYNWIDGETS_EXPORT StyleSheet : public QObject
 {
+    Q_OBJECT
 public:
     explicit StyleSheet(StyleSheetKind kind);
     StyleSheetKind kind() const { return m_kind; }
@@ -85,7 +91,7 @@ public:
     StyleRepository &operator=(const StyleRepository &) = delete;
 
     Style *addStyle(const StyleDescription &description);
-    Style *addStyle(const Style &style);
+    Style *addStyle();   // an empty style, filled by the caller
     // Null (nothing created) for a class name other than the four sheet classes.
     StyleSheet *addStyleSheet(const StyleDescription &description, const QString &className);
     StyleSheet *addStyleSheet(StyleSheetKind kind, const QString &name);

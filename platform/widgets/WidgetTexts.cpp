@@ -25,6 +25,11 @@ QString widgetText(const QString &id, const QString &defaultText)
     return store().value(id, defaultText);
 }
 
+bool hasWidgetText(const QString &id)
+{
+    return store().contains(id);
+}
+
 void clearWidgetTexts()
 {
     store().clear();

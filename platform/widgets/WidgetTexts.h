@@ -12,6 +12,7 @@ namespace vyn::widgets {
 
 VYNWIDGETS_EXPORT void setWidgetText(const QString &id, const QString &text);
 VYNWIDGETS_EXPORT QString widgetText(const QString &id, const QString &defaultText = QString());
+VYNWIDGETS_EXPORT bool hasWidgetText(const QString &id);
 VYNWIDGETS_EXPORT void clearWidgetTexts();
 
 } // namespace vyn::widgets
