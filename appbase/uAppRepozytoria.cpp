@@ -1,6 +1,9 @@
 #include "uAppRepozytoria.h"
 
+#include "Style.h"
+
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -229,6 +232,36 @@ const std::vector<TAppEdytor> &TAppRepozytoria::Edytory()
 {
     static const std::vector<TAppEdytor> edytory = noweEdytory();
     return edytory;
+}
+
+vyn::widgets::StyleRepository &TAppRepozytoria::cxsrMain()
+{
+    static const std::unique_ptr<vyn::widgets::StyleRepository> repozytorium = [] {
+        auto r = std::make_unique<vyn::widgets::StyleRepository>();
+        for (const TAppStyl &styl : Style()) {
+            vyn::widgets::Style &s = *r->addStyle();
+            s.name = styl.Nazwa;
+            if (styl.Tlo.isValid())
+                s.color = vyn::widgets::toWindowsColor(styl.Tlo);
+            if (styl.Tekst.isValid())
+                s.textColor = vyn::widgets::toWindowsColor(styl.Tekst);
+            if (!styl.Czcionka.isEmpty())
+                s.font.setFamily(styl.Czcionka);
+            if (styl.WysokoscCzcionki > 0)
+                s.font.setPixelSize(styl.WysokoscCzcionki);
+            s.font.setBold(styl.Pogrubiona);
+        }
+        const TAppArkuszStylow &a = ArkuszDomyslny();
+        using vyn::widgets::StyleSlot;
+        vyn::widgets::StyleSheet *arkusz = r->addStyleSheet(vyn::widgets::StyleSheetKind::Table, a.Nazwa);
+        const std::pair<StyleSlot, QString> sloty[] = {{StyleSlot::ContentEven, a.Parzyste}, {StyleSlot::ContentOdd, a.Nieparzyste},
+                                                      {StyleSlot::Selection, a.Zaznaczenie}, {StyleSlot::Footer, a.Stopka},
+                                                      {StyleSlot::Header, a.Naglowek}};
+        for (const auto &[slot, nazwa] : sloty)
+            arkusz->setStyle(slot, r->style(nazwa));
+        return r;
+    }();
+    return *repozytorium;
 }
 
 const TAppStyl *TAppRepozytoria::Styl(const QString &nazwa)

@@ -11,6 +11,10 @@
 #include <map>
 #include <vector>
 
+namespace vyn::widgets {
+class StyleRepository;
+}
+
 struct TAppStyl {
     QString Nazwa;
     QColor Tlo;                  // invalid: not assigned
@@ -67,6 +71,8 @@ public:
     // By name; null when there is none.
     static const TAppStyl *Styl(const QString &nazwa);
     static const TAppEdytor *Edytor(const QString &nazwa);
+    // The data module's style repository (cxsrMain): these styles and the sheet "cxssDefault".
+    static vyn::widgets::StyleRepository &cxsrMain();
     // The description of the first value equal to the given one; empty when none matches.
     static QString OpisWartosci(const TAppEdytor &edytor, int wartosc);
 };

@@ -1,6 +1,6 @@
 #include "uvynDevExpressPl.h"
 
-#include <QHash>
+#include "WidgetTexts.h"
 
 namespace {
 
@@ -362,12 +362,6 @@ constexpr TvynDevExpressPl::Wiersz kWiersze[] = {
     {"scxPrevAppointment", "Ostatnie zdarzenia"},
 };
 
-QHash<QString, QString> &teksty()
-{
-    static QHash<QString, QString> mapa;
-    return mapa;
-}
-
 } // namespace
 
 void TvynDevExpressPl::QuantumGridTranslate()
@@ -383,19 +377,20 @@ std::span<const TvynDevExpressPl::Wiersz> TvynDevExpressPl::Wiersze()
 
 void TvynDevExpressPl::UstawTekst(const QString &identyfikator, const QString &tekst)
 {
-    teksty().insert(identyfikator, tekst);
+    // One store: the widgets read the same texts.
+    vyn::widgets::setWidgetText(identyfikator, tekst);
 }
 
 QString TvynDevExpressPl::Tekst(const QString &identyfikator, const QString &domyslny)
 {
-    return teksty().value(identyfikator, domyslny);
+    return vyn::widgets::widgetText(identyfikator, domyslny);
 }
 
 QString TvynDevExpressPl::TekstPolski(const char *identyfikator)
 {
     const QString klucz = QString::fromLatin1(identyfikator);
-    if (teksty().contains(klucz))
-        return teksty().value(klucz);
+    if (vyn::widgets::hasWidgetText(klucz))
+        return vyn::widgets::widgetText(klucz);
     QString tekst;
     for (const Wiersz &w : kWiersze)
         if (qstrcmp(w.identyfikator, identyfikator) == 0)

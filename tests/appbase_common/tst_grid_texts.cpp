@@ -1,5 +1,13 @@
 // The Polish texts of the grid and filter widgets: the table and the texts in force after it is set.
+#include "FilterCriteria.h"
+#include "GridTableView.h"
+#include "Style.h"
+#include "uAppRepozytoria.h"
 #include "uvynDevExpressPl.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QStandardItemModel>
 
 #include <QHash>
 #include <algorithm>
@@ -61,6 +69,47 @@ TEST(TvynDevExpressPl, TextsInForceAfterTranslation)
     for (auto it = last.cbegin(); it != last.cend(); ++it)
         EXPECT_EQ(TvynDevExpressPl::Tekst(it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(last.size(), 346);   // one identifier is set twice
+}
+
+// The widgets read the same store: a grid made after the translation speaks Polish.
+TEST(TvynDevExpressPl, TheGridWidgetsShowTheTranslatedTexts)
+{
+    TvynDevExpressPl::QuantumGridTranslate();
+    QStandardItemModel items(2, 2);
+    items.setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
+    vyn::widgets::GridTableView view;
+    view.setModel(&items);
+    view.setFilterRowVisible(true);
+    const auto editors = view.filterRowWidget()->findChildren<QLineEdit *>();
+    ASSERT_FALSE(editors.isEmpty());
+    EXPECT_EQ(editors.first()->placeholderText(), QStringLiteral("kliknij aby dodać filtr"));
+    view.showColumnCustomization();
+    auto *menu = qobject_cast<QMenu *>(view.columnCustomizationPopup());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("Dostosuj widok"));
+    menu->close();
+    vyn::widgets::FilterItemList criteria;
+    vyn::widgets::FilterCondition c;
+    c.column = QStringLiteral("A");
+    c.op = vyn::widgets::FilterOperator::IsNull;
+    criteria.addCondition(c);
+    criteria.addCondition(c);
+    EXPECT_EQ(vyn::widgets::filterCriteriaText(criteria), QStringLiteral("A jest puste ORAZ A jest puste"));
+}
+
+TEST(TAppRepozytoria, TheDataModulesStylesAsARepository)
+{
+    using vyn::widgets::StyleSlot;
+    const vyn::widgets::StyleSheet *sheet = TAppRepozytoria::cxsrMain().styleSheet(QStringLiteral("cxssDefault"));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(*sheet->style(StyleSlot::ContentEven)->color, 16579576u);
+    EXPECT_EQ(*sheet->style(StyleSlot::ContentOdd)->color, 15921386u);
+    EXPECT_EQ(*sheet->style(StyleSlot::Selection)->color, 15257798u);
+    EXPECT_EQ(sheet->style(StyleSlot::Header)->background(), QColor(192, 192, 192));
+    EXPECT_TRUE(sheet->style(StyleSlot::Footer)->font.bold());
+    const vyn::widgets::Style *terminal = TAppRepozytoria::cxsrMain().style(QStringLiteral("cxsTerminal"));
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_EQ(terminal->font.family(), QStringLiteral("Tahoma"));
 }
 
 } // namespace

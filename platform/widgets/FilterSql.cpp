@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FilterSql.h"
+
+#include "SqlLiteral.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <algorithm>
+
+namespace vyn::widgets {
+
+namespace {
+
+bool isNull(const QVariant &v)
+{
+    return !v.isValid() || v.typeId() == QMetaType::Nullptr;
+}
+
+// Locale-neutral text of a value: the literal function turns it into SQL.
+QString textOf(const QVariant &v)
+{
+    if (isNull(v))
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("yyyy-MM-dd"))
+                                        : dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(v.toDouble(), 'g', 15);
+    default:
+        return v.toString();
+    }
+}
+
+QString quoted(const QString &item)
+{
+    QString q = item;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+class Walker
+{
+public:
+    explicit Walker(const FilterSqlOptions &options)
+        : o(options)
+    {
+    }
+
+    QString list(const FilterItemList &items) const
+    {
+        const bool negated = items.boolOperator == FilterBoolOperator::NotAnd || items.boolOperator == FilterBoolOperator::NotOr;
+        const QString connector = items.boolOperator == FilterBoolOperator::Or || items.boolOperator == FilterBoolOperator::NotOr
+            ? QStringLiteral(" OR ")
+            : QStringLiteral(" AND ");
+        QString text = QStringLiteral(" ( ");
+        for (size_t i = 0; i < items.items.size(); ++i) {
+            const FilterItem &item = items.items[i];
+            if (item.isList)
+                text += list(item.list);
+            else
+                text += QStringLiteral(" ( ") + condition(item.condition) + QStringLiteral(" ) ");
+            if (i + 1 < items.items.size())
+                text += connector;
+        }
+        text += QStringLiteral(" ) ");
+        return negated && !items.isEmpty() ? QStringLiteral(" NOT") + text : text;
+    }
+
+private:
+    QString field(const FilterCondition &c) const
+    {
+        return o.fieldExpression ? o.fieldExpression(c) : c.field;
+    }
+
+    QString literal(const QString &text, const QString &type) const
+    {
+        return o.literal ? o.literal(text, type) : defaultSqlLiteral(text, type);
+    }
+
+    QString condition(const FilterCondition &c) const
+    {
+        const QString op = filterOperatorSql(c.op);
+        const QString f = field(c);
+        const QString type = o.typeName ? o.typeName(c) : QString();
+
+        QStringList elements;
+        QString v;
+        if (c.value.typeId() == QMetaType::QVariantList) {
+            for (const QVariant &e : c.value.toList()) {
+                const QString t = textOf(e);
+                if (!t.isEmpty())
+                    elements << t;
+            }
+            v = commaText(elements);
+        } else {
+            v = textOf(c.value);
+        }
+        if (o.valueText)
+            v = o.valueText(v);
+        if (c.op == FilterOperator::Like || c.op == FilterOperator::NotLike) {
+            if (!o.percentWildcard.isNull())
+                v.replace(o.percentWildcard, QLatin1Char('%'));
+            if (!o.underscoreWildcard.isNull())
+                v.replace(o.underscoreWildcard, QLatin1Char('_'));
+        }
+
+        const bool between = c.op == FilterOperator::Between || c.op == FilterOperator::NotBetween;
+        if (between && c.value.typeId() == QMetaType::QVariantList && elements.size() == 2)
+            return QLatin1Char(' ') + f + QLatin1Char(' ') + op + QLatin1Char(' ') + literal(elements[0], type)
+                + QStringLiteral(" AND ") + literal(elements[1], type) + QLatin1Char(' ');
+        if (c.op == FilterOperator::IsNull || c.op == FilterOperator::IsNotNull)
+            return QLatin1Char(' ') + f + QLatin1Char(' ') + op + QStringLiteral(" NULL ");
+        if (c.op == FilterOperator::InList || c.op == FilterOperator::NotInList) {
+            const QStringList parts = splitCommaText(v);
+            QString text = QLatin1Char(' ') + f + QLatin1Char(' ') + op + QStringLiteral(" ( ");
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                text += QLatin1Char(' ') + literal(parts[i], type);
+                if (i + 1 < parts.size())
+                    text += QLatin1Char(',');
+            }
+            return text + QStringLiteral(" ) ");
+        }
+        return QLatin1Char(' ') + f + QLatin1Char(' ') + op + QLatin1Char(' ') + literal(v, type) + QLatin1Char(' ');
+    }
+
+    const FilterSqlOptions &o;
+};
+
+} // namespace
+
+QString emptyFilterSql()
+{
+    return QStringLiteral(" (  ) ");
+}
+
+QString filterToSql(const FilterItemList &criteria, const FilterSqlOptions &options)
+{
+    return Walker(options).list(criteria);
+}
+
+QString defaultSqlLiteral(const QString &text, const QString &typeName)
+{
+    const bool number = typeName == QStringLiteral("FT_INT") ? vyn::rtl::isSqlInteger(text)
+                                                             : typeName == QStringLiteral("FT_FLOAT") && vyn::rtl::isSqlNumber(text);
+    return number ? text : vyn::rtl::sqlQuoted(text, QStringLiteral("'"), QStringLiteral("'"));
+}
+
+QString commaText(const QStringList &items)
+{
+    if (items.size() == 1 && items[0].isEmpty())
+        return QStringLiteral("\"\"");
+    QStringList parts;
+    for (const QString &item : items) {
+        const bool quote = std::any_of(item.cbegin(), item.cend(), [](QChar ch) {
+            return ch.unicode() <= ' ' || ch == QLatin1Char(',') || ch == QLatin1Char('"');
+        });
+        parts << (quote ? quoted(item) : item);
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+QStringList splitCommaText(const QString &text)
+{
+    QStringList items;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    auto skipBlanks = [&] {
+        while (i < n && text[i].unicode() <= ' ')
+            ++i;
+    };
+    skipBlanks();
+    while (i < n) {
+        QString item;
+        if (text[i] == QLatin1Char('"')) {
+            ++i;
+            while (i < n) {
+                if (text[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
+                        item += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                item += text[i++];
+            }
+        } else {
+            while (i < n && text[i].unicode() > ' ' && text[i] != QLatin1Char(','))
+                item += text[i++];
+        }
+        items << item;
+        skipBlanks();
+        if (i < n && text[i] == QLatin1Char(',')) {
+            ++i;
+            skipBlanks();
+        }
+    }
+    return items;
+}
+
+} // namespace vyn::widgets

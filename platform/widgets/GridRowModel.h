@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The rows and columns a table view shows of its source model: view columns map to source
+// columns, and rows are either the source's own (while nothing is sorted or filtered, fetching
+// as the source does) or a permutation of them (client sorting and filtering). Internal to the
+// widgets library.
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <vector>
+
+namespace vyn::widgets {
+
+class DataSetModel;
+
+struct RowModelColumn
+{
+    int source = -1;
+    QString caption;
+    Qt::Alignment alignment;   // 0: the source's
+};
+
+class GridRowModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit GridRowModel(QObject *parent = nullptr);
+
+    void setSourceModel(QAbstractItemModel *source);
+    QAbstractItemModel *sourceModel() const { return m_source; }
+    DataSetModel *dataSetModel() const { return m_dataSetModel; }
+
+    void setColumns(const std::vector<RowModelColumn> &columns);
+    const std::vector<RowModelColumn> &columns() const { return m_columns; }
+
+    // A permutation of source rows (possibly fewer), or back to the source's own rows.
+    void setRowMap(std::vector<int> rows);
+    void clearRowMap();
+    bool isMapped() const { return m_mapped; }
+
+    int sourceRow(int row) const;
+    int viewRow(int sourceRow) const;   // -1 when not shown
+    int sourceColumn(int column) const;
+    QVariant sourceValue(int sourceRow, int sourceColumn) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex &parent = QModelIndex()) const override;
+    void fetchMore(const QModelIndex &parent = QModelIndex()) override;
+
+Q_SIGNALS:
+    void sourceReset();
+    void sourceRowsChanged(int first, int last);   // values changed
+    void mappedRowsArrived(int first, int last);   // source rows the map does not hold yet
+
+private:
+    void onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles);
+
+    QPointer<QAbstractItemModel> m_source;
+    QPointer<DataSetModel> m_dataSetModel;
+    QList<QMetaObject::Connection> m_connections;
+    std::vector<RowModelColumn> m_columns;
+    bool m_mapped = false;
+    std::vector<int> m_rows;
+    std::vector<int> m_inverse;
+};
+
+} // namespace vyn::widgets

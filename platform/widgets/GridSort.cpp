@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GridSort.h"
+
+#include "DataSet.h"
+
+#include <QCollator>
+#include <QDateTime>
+#include <QHash>
+#include <QLocale>
+#include <algorithm>
+#include <optional>
+
+namespace vyn::widgets {
+
+namespace {
+
+enum class Kind : quint8 { Null, Number, Text };
+
+struct ColumnKeys
+{
+    std::vector<Kind> kinds;
+    std::vector<double> numbers;                       // numbers and dates
+    std::vector<std::optional<QCollatorSortKey>> texts;
+};
+
+double numberOf(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return static_cast<double>(v.toDate().toJulianDay());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return static_cast<double>(dt.date().toJulianDay()) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+    }
+    case QMetaType::QTime:
+        return v.toTime().msecsSinceStartOfDay();
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    default:
+        return v.toDouble();
+    }
+}
+
+bool sortsAsNumber(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return vyn::rtl::isNumericValue(v);
+    }
+}
+
+} // namespace
+
+struct GridSorter::Private
+{
+    QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
+    QHash<int, ColumnKeys> columns;
+
+    Private()
+    {
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setNumericMode(false);
+    }
+
+    void fill(ColumnKeys &keys, int column, int rowCount, const ValueFn &value)
+    {
+        const auto from = keys.kinds.size();
+        const auto n = static_cast<size_t>(rowCount);
+        if (from >= n)
+            return;
+        keys.kinds.resize(n, Kind::Null);
+        keys.numbers.resize(n, 0);
+        keys.texts.resize(n);
+        for (size_t row = from; row < n; ++row)
+            fillRow(keys, column, static_cast<int>(row), value);
+    }
+
+    void fillRow(ColumnKeys &keys, int column, int row, const ValueFn &value)
+    {
+        const auto r = static_cast<size_t>(row);
+        const QVariant v = value(row, column);
+        if (!v.isValid() || v.typeId() == QMetaType::Nullptr) {
+            keys.kinds[r] = Kind::Null;
+        } else if (sortsAsNumber(v)) {
+            keys.kinds[r] = Kind::Number;
+            keys.numbers[r] = numberOf(v);
+        } else {
+            keys.kinds[r] = Kind::Text;
+            keys.texts[r] = collator.sortKey(v.toString());
+        }
+    }
+};
+
+GridSorter::GridSorter()
+    : d(std::make_unique<Private>())
+{
+}
+
+GridSorter::~GridSorter() = default;
+
+void GridSorter::invalidate()
+{
+    d->columns.clear();
+}
+
+void GridSorter::invalidateRow(int row)
+{
+    // Shorten every column's keys to before the row: they are computed again from there.
+    for (ColumnKeys &keys : d->columns) {
+        const auto r = static_cast<size_t>(qMax(0, row));
+        if (r < keys.kinds.size()) {
+            keys.kinds.resize(r);
+            keys.numbers.resize(r);
+            keys.texts.resize(r);
+        }
+    }
+}
+
+std::vector<int> GridSorter::sort(int rowCount, const std::vector<SortKey> &keys, const ValueFn &value)
+{
+    std::vector<int> rows(static_cast<size_t>(qMax(0, rowCount)));
+    for (int i = 0; i < rowCount; ++i)
+        rows[static_cast<size_t>(i)] = i;
+    std::vector<std::pair<const ColumnKeys *, bool>> used;
+    for (const SortKey &key : keys) {
+        if (key.column < 0)
+            continue;
+        ColumnKeys &columnKeys = d->columns[key.column];
+        d->fill(columnKeys, key.column, rowCount, value);
+        used.emplace_back(&columnKeys, key.order == Qt::DescendingOrder);
+    }
+    if (used.empty())
+        return rows;
+    std::stable_sort(rows.begin(), rows.end(), [&used](int a, int b) {
+        const auto ra = static_cast<size_t>(a), rb = static_cast<size_t>(b);
+        for (const auto &[k, descending] : used) {
+            const Kind ka = k->kinds[ra], kb = k->kinds[rb];
+            int r = 0;
+            if (ka != kb)
+                r = ka < kb ? -1 : 1;
+            else if (ka == Kind::Number)
+                r = k->numbers[ra] < k->numbers[rb] ? -1 : (k->numbers[ra] > k->numbers[rb] ? 1 : 0);
+            else if (ka == Kind::Text)
+                r = k->texts[ra]->compare(*k->texts[rb]);
+            if (r != 0)
+                return descending ? r > 0 : r < 0;
+        }
+        return false;
+    });
+    return rows;
+}
+
+} // namespace vyn::widgets

@@ -1,0 +1,1276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GridTableView.h"
+
+#include "DataSet.h"
+#include "DataSetModel.h"
+#include "FilterEvaluator.h"
+#include "GridRowModel.h"
+#include "Style.h"
+#include "WidgetTexts.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace vyn::widgets {
+
+namespace {
+
+bool isNullValue(const QVariant &v)
+{
+    return !v.isValid() || v.typeId() == QMetaType::Nullptr;
+}
+
+QString cssColor(const QColor &c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+QString sectionCss(const char *selector, const Style *style)
+{
+    if (!style)
+        return QString();
+    QString css;
+    if (style->color)
+        css += QStringLiteral("background-color:%1;").arg(cssColor(style->background()));
+    const QColor fg = style->foreground();
+    if (fg.isValid())
+        css += QStringLiteral("color:%1;").arg(cssColor(fg));
+    if (css.isEmpty())
+        return QString();
+    return QString::fromLatin1(selector) + QStringLiteral("{") + css
+        + QStringLiteral("border:0px;border-right:1px solid gray;border-bottom:1px solid gray;padding:2px;}");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The inner table: room for the filter row under the header, the empty-grid text, hooks.
+
+class GridTable : public QTableView
+{
+public:
+    explicit GridTable(QWidget *parent)
+        : QTableView(parent)
+    {
+    }
+
+    QWidget *filterRow = nullptr;
+    QToolButton *corner = nullptr;
+    QString emptyText;
+    std::function<bool(QKeyEvent *)> keyHook;
+    std::function<bool(QWheelEvent *)> wheelHook;
+
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        const bool filterShown = filterRow && filterRow->isVisibleTo(this);
+        const int filterHeight = filterShown ? filterRow->sizeHint().height() : 0;
+        const int headerHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+        const int left = verticalHeader()->isHidden() ? 0 : verticalHeader()->width();
+        setViewportMargins(left, headerHeight + filterHeight, 0, 0);
+        const QRect vg = viewport()->geometry();
+        if (!horizontalHeader()->isHidden())
+            horizontalHeader()->setGeometry(vg.left(), vg.top() - headerHeight - filterHeight, vg.width(), headerHeight);
+        if (filterShown)
+            filterRow->setGeometry(vg.left(), vg.top() - filterHeight, vg.width(), filterHeight);
+        if (!verticalHeader()->isHidden())
+            verticalHeader()->setGeometry(vg.left() - left, vg.top(), left, vg.height());
+        if (corner)
+            corner->setGeometry(vg.left() - left, vg.top() - headerHeight - filterHeight, qMax(left, 14), headerHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTableView::paintEvent(event);
+        if (model() && model()->rowCount() == 0 && !emptyText.isEmpty()) {
+            QPainter p(viewport());
+            p.setPen(palette().color(QPalette::PlaceholderText));
+            p.drawText(viewport()->rect().adjusted(4, 4, -4, -4), Qt::AlignHCenter | Qt::AlignTop, emptyText);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (keyHook && keyHook(event))
+            return;
+        QTableView::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        if (keyHook && keyHook(event))
+            return;
+        QTableView::keyReleaseEvent(event);
+    }
+
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (wheelHook && wheelHook(event)) {
+            event->accept();
+            return;
+        }
+        QTableView::wheelEvent(event);
+    }
+};
+
+// The row indicator: a narrow vertical header with the focus mark on the current row.
+class IndicatorHeader : public QHeaderView
+{
+public:
+    explicit IndicatorHeader(QWidget *parent)
+        : QHeaderView(Qt::Vertical, parent)
+    {
+    }
+
+    int focusRow = -1;
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        if (logicalIndex != focusRow)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setBrush(palette().color(QPalette::WindowText));
+        painter->setPen(Qt::NoPen);
+        const QPoint c = rect.center();
+        const QPolygon mark({QPoint(c.x() - 2, c.y() - 4), QPoint(c.x() + 3, c.y()), QPoint(c.x() - 2, c.y() + 4)});
+        painter->drawPolygon(mark);
+        painter->restore();
+    }
+
+    QSize sizeHint() const override
+    {
+        return QSize(14, QHeaderView::sizeHint().height());
+    }
+};
+
+// Cells in the style sheet's colours and fonts; merged columns; end ellipsis.
+class GridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit GridDelegate(QTableView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+
+    const StyleSheet *sheet = nullptr;
+    bool endEllipsis = true;
+    std::vector<bool> merged;   // per view column
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.textElideMode = endEllipsis ? Qt::ElideRight : Qt::ElideNone;
+        const bool selected = opt.state & QStyle::State_Selected;
+        const Style *style = nullptr;
+        if (sheet) {
+            if (selected) {
+                const bool active = m_view->hasFocus() || m_view->viewport()->hasFocus();
+                style = active ? sheet->style(StyleSlot::Selection) : sheet->style(StyleSlot::Inactive);
+                if (!style)
+                    style = sheet->style(StyleSlot::Selection);
+            } else {
+                style = sheet->style(index.row() % 2 == 0 ? StyleSlot::ContentEven : StyleSlot::ContentOdd);
+                if (!style || !style->color)
+                    style = style ? style : sheet->style(StyleSlot::Content);
+            }
+        }
+        if (style) {
+            if (style->color) {
+                opt.backgroundBrush = style->background();
+                if (selected)
+                    opt.state &= ~QStyle::State_Selected;
+            }
+            const QColor fg = style->foreground();
+            if (fg.isValid()) {
+                opt.palette.setColor(QPalette::Text, fg);
+                opt.palette.setColor(QPalette::HighlightedText, fg);
+            }
+            opt.font = style->font;
+            opt.fontMetrics = QFontMetrics(style->font);
+        }
+        const auto column = static_cast<size_t>(index.column());
+        if (column < merged.size() && merged[column] && index.row() > 0
+            && index.sibling(index.row() - 1, index.column()).data() == index.data())
+            opt.text.clear();
+        const QWidget *widget = opt.widget;
+        QStyle *qstyle = widget ? widget->style() : QApplication::style();
+        qstyle->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        if (verticalLines) {
+            painter->save();
+            painter->setPen(opt.palette.color(QPalette::Mid));
+            painter->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+            painter->restore();
+        }
+    }
+
+    bool verticalLines = false;
+
+private:
+    QTableView *m_view;
+};
+
+// The filter row: one editor per column, kept under its header section.
+class FilterRow : public QWidget
+{
+public:
+    FilterRow(QHeaderView *header, QWidget *parent)
+        : QWidget(parent)
+        , m_header(header)
+    {
+        setAutoFillBackground(true);
+        connect(header, &QHeaderView::sectionResized, this, [this] { place(); });
+        connect(header, &QHeaderView::sectionMoved, this, [this] { place(); });
+        connect(header, &QHeaderView::geometriesChanged, this, [this] { place(); });
+    }
+
+    std::vector<QLineEdit *> editors;
+    std::function<void(int column, const QString &text)> changed;
+
+    void setColumns(const std::vector<GridColumnSpec> &specs)
+    {
+        for (QLineEdit *e : editors)
+            delete e;
+        editors.clear();
+        for (size_t i = 0; i < specs.size(); ++i) {
+            auto *e = new QLineEdit(this);
+            e->setFrame(false);
+            e->setObjectName(QStringLiteral("filterRow_") + (specs[i].name.isEmpty() ? specs[i].field : specs[i].name));
+            e->setEnabled(specs[i].filtering);
+            const int column = int(i);
+            connect(e, &QLineEdit::textChanged, this, [this, column](const QString &text) {
+                if (changed)
+                    changed(column, text);
+            });
+            editors.push_back(e);
+        }
+        updateInfoText();
+        place();
+    }
+
+    void updateInfoText()
+    {
+        const QString info = widgetText(QStringLiteral("scxGridFilterRowInfoText"), QStringLiteral("Click here to define a filter"));
+        bool first = true;
+        for (int visual = 0; visual < m_header->count(); ++visual) {
+            const int logical = m_header->logicalIndex(visual);
+            if (logical < 0 || logical >= int(editors.size()) || m_header->isSectionHidden(logical))
+                continue;
+            editors[size_t(logical)]->setPlaceholderText(first ? info : QString());
+            first = false;
+        }
+    }
+
+    void place()
+    {
+        for (size_t i = 0; i < editors.size(); ++i) {
+            const int logical = int(i);
+            QLineEdit *e = editors[i];
+            if (m_header->isSectionHidden(logical)) {
+                e->hide();
+                continue;
+            }
+            e->setGeometry(m_header->sectionViewportPosition(logical), 0, m_header->sectionSize(logical) - 1, height() - 1);
+            e->show();
+        }
+    }
+
+    QSize sizeHint() const override
+    {
+        return QSize(100, QLineEdit().sizeHint().height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *) override
+    {
+        place();
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Base));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(rect().bottomLeft(), rect().bottomRight());
+    }
+
+private:
+    QHeaderView *m_header;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+struct GridTableView::Private
+{
+    GridTableView *q = nullptr;
+    GridTable *table = nullptr;
+    IndicatorHeader *indicator = nullptr;
+    GridDelegate *delegate = nullptr;
+    FilterRow *filterRow = nullptr;
+    QToolButton *corner = nullptr;
+    QPointer<QMenu> customization;
+    GridRowModel rowModel;
+    QPointer<QAbstractItemModel> source;
+    QPointer<DataSetModel> dataSetModel;
+    QList<QMetaObject::Connection> sourceConnections;
+    std::vector<GridColumnSpec> specs;
+    std::vector<SortKey> sortKeys;
+    FilterItemList filter;
+    GridSorter sorter;
+    bool gridMode = false;
+    bool pendingApply = false;
+    bool syncingFocus = false;
+    int updateLock = 0;
+    bool columnAutoWidth = false;
+    QChar percent = QLatin1Char('*');
+    QChar underscore = QLatin1Char('?');
+    Qt::KeyboardModifiers clickModifiers;
+    QList<int> selectionOrder;
+    std::function<bool(int, int)> doubleClickHook;
+    const StyleSheet *sheet = nullptr;
+
+    int sourceColumnOf(const GridColumnSpec &spec, int position) const
+    {
+        if (!source)
+            return -1;
+        const QString key = spec.field.isEmpty() ? spec.caption : spec.field;
+        if (dataSetModel && !spec.field.isEmpty())
+            return dataSetModel->fieldIndex(spec.field);
+        for (int c = 0; c < source->columnCount(); ++c) {
+            if (source->headerData(c, Qt::Horizontal).toString().compare(key, Qt::CaseInsensitive) == 0)
+                return c;
+        }
+        return key.isEmpty() && position < source->columnCount() ? position : -1;
+    }
+
+    void rebuildColumns()
+    {
+        if (specs.empty() && source) {
+            // No declared columns: one per source column.
+            for (int c = 0; c < source->columnCount(); ++c) {
+                GridColumnSpec s;
+                s.field = source->headerData(c, Qt::Horizontal).toString();
+                s.name = s.field;
+                s.caption = s.field;
+                specs.push_back(s);
+            }
+        }
+        std::vector<RowModelColumn> columns;
+        for (size_t i = 0; i < specs.size(); ++i) {
+            const GridColumnSpec &s = specs[i];
+            columns.push_back({sourceColumnOf(s, int(i)), s.caption.isEmpty() ? s.field : s.caption, s.alignment});
+        }
+        rowModel.setColumns(columns);
+        QHeaderView *header = table->horizontalHeader();
+        for (size_t i = 0; i < specs.size(); ++i) {
+            header->resizeSection(int(i), specs[i].width);
+            header->setSectionHidden(int(i), !specs[i].visible);
+        }
+        delegate->merged.clear();
+        for (const GridColumnSpec &s : specs)
+            delegate->merged.push_back(s.mergeCells);
+        filterRow->setColumns(specs);
+        // Sort keys declared by the specs.
+        std::vector<std::pair<int, SortKey>> declared;
+        for (size_t i = 0; i < specs.size(); ++i) {
+            if (specs[i].sortIndex >= 0)
+                declared.push_back({specs[i].sortIndex, SortKey{int(i), specs[i].sortOrder}});
+        }
+        std::stable_sort(declared.begin(), declared.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        sortKeys.clear();
+        for (const auto &k : declared)
+            sortKeys.push_back(k.second);
+        updateSortIndicator();
+        applyRows();
+    }
+
+    void updateSortIndicator()
+    {
+        QHeaderView *header = table->horizontalHeader();
+        header->setSortIndicatorShown(!sortKeys.empty());
+        if (!sortKeys.empty())
+            header->setSortIndicator(sortKeys.front().column, sortKeys.front().order);
+    }
+
+    int sourceColumnOfCondition(const FilterCondition &c) const
+    {
+        const int view = q->columnIndex(c.column.isEmpty() ? c.field : c.column);
+        if (view >= 0)
+            return rowModel.sourceColumn(view);
+        if (dataSetModel && !c.field.isEmpty())
+            return dataSetModel->fieldIndex(c.field);
+        return -1;
+    }
+
+    bool needsAllRows() const
+    {
+        return !gridMode && (!sortKeys.empty() || !filter.isEmpty());
+    }
+
+    // Reorders and filters in client mode, once every row is there.
+    void applyRows()
+    {
+        if (updateLock > 0) {
+            pendingApply = true;
+            return;
+        }
+        pendingApply = false;
+        const int focusedSource = rowModel.sourceRow(table->currentIndex().row());
+        if (!needsAllRows()) {
+            if (rowModel.isMapped()) {
+                rowModel.clearRowMap();
+                afterReorder(focusedSource);
+            }
+            return;
+        }
+        if (!source)
+            return;
+        if (dataSetModel && !dataSetModel->isFullyFetched()) {
+            if (!dataSetModel->isFetchingAll())
+                dataSetModel->fetchAllInSlices();
+            return;   // fetchAllFinished applies
+        }
+        while (!dataSetModel && source->canFetchMore(QModelIndex()))
+            source->fetchMore(QModelIndex());
+        const int n = source->rowCount();
+        auto value = [this](int row, int column) { return rowModel.sourceValue(row, column); };
+        std::vector<SortKey> keys;
+        for (const SortKey &k : sortKeys)
+            keys.push_back({rowModel.sourceColumn(k.column), k.order});
+        std::vector<int> rows = sorter.sort(n, keys, value);
+        if (!filter.isEmpty()) {
+            FilterSubject subject;
+            subject.rowCount = n;
+            subject.column = [this](const FilterCondition &c) { return sourceColumnOfCondition(c); };
+            subject.value = value;
+            subject.percentWildcard = percent;
+            subject.underscoreWildcard = underscore;
+            const std::vector<bool> pass = evaluateFilter(filter, subject);
+            std::erase_if(rows, [&pass](int r) { return !pass[size_t(r)]; });
+        }
+        rowModel.setRowMap(std::move(rows));
+        afterReorder(focusedSource);
+    }
+
+    void afterReorder(int focusedSource)
+    {
+        selectionOrder.clear();
+        int row = rowModel.viewRow(focusedSource);
+        if (row < 0 && rowModel.rowCount() > 0)
+            row = 0;
+        if (row >= 0)
+            setCurrentRow(row);
+        Q_EMIT q->rowsReordered();
+    }
+
+    void setCurrentRow(int row)
+    {
+        const int column = qMax(0, table->currentIndex().column());
+        const QModelIndex index = rowModel.index(row, column);
+        table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    void onCurrentChanged(const QModelIndex &current)
+    {
+        indicator->focusRow = current.row();
+        indicator->viewport()->update();
+        if (!syncingFocus && dataSetModel) {
+            const int src = rowModel.sourceRow(current.row());
+            if (src >= 0)
+                dataSetModel->setFocusedRow(src);
+        }
+        Q_EMIT q->focusedRowChanged(current.row());
+    }
+
+    void onSourceFocus(int sourceRow)
+    {
+        const int row = rowModel.viewRow(sourceRow);
+        if (row < 0 || row == table->currentIndex().row())
+            return;
+        syncingFocus = true;
+        setCurrentRow(row);
+        table->scrollTo(rowModel.index(row, qMax(0, table->currentIndex().column())));
+        syncingFocus = false;
+    }
+
+    void onHeaderClicked(int column)
+    {
+        if (column < 0 || column >= int(specs.size()))
+            return;
+        const bool add = clickModifiers & Qt::ShiftModifier;
+        auto it = std::find_if(sortKeys.begin(), sortKeys.end(), [column](const SortKey &k) { return k.column == column; });
+        if (add) {
+            if (it != sortKeys.end())
+                it->order = it->order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+            else
+                sortKeys.push_back({column, Qt::AscendingOrder});
+        } else {
+            const Qt::SortOrder order = it != sortKeys.end() && it->order == Qt::AscendingOrder ? Qt::DescendingOrder
+                                                                                               : Qt::AscendingOrder;
+            sortKeys = {{column, order}};
+        }
+        sortChanged();
+    }
+
+    void sortChanged()
+    {
+        for (GridColumnSpec &s : specs)
+            s.sortIndex = -1;
+        for (size_t i = 0; i < sortKeys.size(); ++i) {
+            GridColumnSpec &s = specs[size_t(sortKeys[i].column)];
+            s.sortIndex = int(i);
+            s.sortOrder = sortKeys[i].order;
+        }
+        updateSortIndicator();
+        applyRows();
+        Q_EMIT q->sortingChanged();
+    }
+
+    void onFilterRowEdited(int column, const QString &text)
+    {
+        const GridColumnSpec &spec = specs[size_t(column)];
+        const QString key = spec.name.isEmpty() ? spec.field : spec.name;
+        FilterItemList criteria = filter;
+        criteria.removeConditions(key);
+        const QString typed = text.trimmed();
+        if (!typed.isEmpty()) {
+            FilterCondition c;
+            c.column = key;
+            c.field = spec.field;
+            c.displayText = typed;
+            const int src = rowModel.sourceColumn(column);
+            const vyn::rtl::FieldType type = dataSetModel && src >= 0 ? dataSetModel->fieldType(src) : vyn::rtl::FieldType::String;
+            if (vyn::rtl::isNumericField(type)) {
+                QString number = typed;
+                number.replace(QLatin1Char(','), QLatin1Char('.'));
+                bool ok = false;
+                const double v = number.toDouble(&ok);
+                c.op = FilterOperator::Equal;
+                c.value = ok ? QVariant(v) : QVariant(typed);
+            } else if (type == vyn::rtl::FieldType::Date || type == vyn::rtl::FieldType::DateTime) {
+                c.op = FilterOperator::Equal;
+                const QDate date = QDate::fromString(typed, QStringLiteral("yyyy-MM-dd"));
+                c.value = date.isValid() ? QVariant(date) : QVariant(typed);
+            } else {
+                // Text: contains, unless the user typed wildcards of his own.
+                const bool wild = typed.contains(percent) || typed.contains(underscore);
+                c.op = FilterOperator::Like;
+                c.value = wild ? typed : percent + typed + percent;
+            }
+            criteria.addCondition(c);
+        }
+        q->setFilter(criteria);
+    }
+
+    void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+    {
+        QItemSelectionModel *sm = table->selectionModel();
+        for (const QItemSelectionRange &range : deselected) {
+            for (int r = range.top(); r <= range.bottom(); ++r) {
+                if (!sm->isRowSelected(r, QModelIndex()) && !sm->rowIntersectsSelection(r, QModelIndex()))
+                    selectionOrder.removeAll(r);
+            }
+        }
+        for (const QItemSelectionRange &range : selected) {
+            for (int r = range.top(); r <= range.bottom(); ++r) {
+                if (!selectionOrder.contains(r))
+                    selectionOrder << r;
+            }
+        }
+        Q_EMIT q->selectionChanged();
+    }
+
+    void applyHeaderStyle()
+    {
+        const Style *header = sheet ? sheet->style(StyleSlot::Header) : nullptr;
+        table->horizontalHeader()->setStyleSheet(sectionCss("QHeaderView::section", header));
+        if (header)
+            table->horizontalHeader()->setFont(header->font);
+        const Style *ind = sheet ? sheet->style(StyleSlot::Indicator) : nullptr;
+        indicator->setStyleSheet(sectionCss("QHeaderView::section", ind));
+    }
+};
+
+GridTableView::GridTableView(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<Private>())
+{
+    d->q = this;
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    d->table = new GridTable(this);
+    d->table->setObjectName(QStringLiteral("gridTable"));
+    layout->addWidget(d->table);
+    d->indicator = new IndicatorHeader(d->table);
+    d->table->setVerticalHeader(d->indicator);
+    d->indicator->setSectionResizeMode(QHeaderView::Fixed);
+    d->indicator->setDefaultSectionSize(d->table->fontMetrics().height() + 6);
+    d->indicator->setMinimumWidth(14);
+    d->delegate = new GridDelegate(d->table);
+    d->table->setItemDelegate(d->delegate);
+    d->table->setModel(&d->rowModel);
+    d->table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    d->table->setSelectionMode(QAbstractItemView::SingleSelection);
+    d->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    d->table->setCornerButtonEnabled(false);
+    d->table->setWordWrap(false);
+    d->table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    d->table->emptyText = widgetText(QStringLiteral("scxGridNoDataInfoText"), QStringLiteral("<No data to display>"));
+    QHeaderView *header = d->table->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(true);
+    header->setHighlightSections(false);
+    header->setTextElideMode(Qt::ElideRight);
+    header->viewport()->installEventFilter(this);
+    d->filterRow = new FilterRow(header, d->table);
+    d->filterRow->hide();
+    d->filterRow->changed = [this](int column, const QString &text) { d->onFilterRowEdited(column, text); };
+    d->table->filterRow = d->filterRow;
+    d->corner = new QToolButton(d->table);
+    d->corner->setObjectName(QStringLiteral("columnCustomizationButton"));
+    d->corner->setAutoRaise(true);
+    d->corner->setToolTip(widgetText(QStringLiteral("scxGridColumnsQuickCustomizationHint"), QStringLiteral("Click here to show/hide/move columns")));
+    d->table->corner = d->corner;
+    connect(d->corner, &QToolButton::clicked, this, &GridTableView::showColumnCustomization);
+    setGridLines(GridLines::Both);
+
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+        d->onHeaderClicked(column);
+        d->clickModifiers = Qt::NoModifier;
+    });
+    connect(d->table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { d->onCurrentChanged(current); });
+    connect(d->table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &s, const QItemSelection &ds) { d->onSelectionChanged(s, ds); });
+    connect(d->table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (d->doubleClickHook && d->doubleClickHook(index.row(), index.column()))
+            return;
+        Q_EMIT cellDoubleClicked(index.row(), index.column());
+    });
+    connect(&d->rowModel, &GridRowModel::sourceReset, this, [this] {
+        d->sorter.invalidate();
+        d->selectionOrder.clear();
+        if (d->specs.empty() || d->rowModel.columns().empty() || d->rowModel.columnCount() != int(d->specs.size()))
+            d->rebuildColumns();
+        else {
+            // Source columns may have moved: map the specs again.
+            std::vector<RowModelColumn> columns = d->rowModel.columns();
+            for (size_t i = 0; i < d->specs.size(); ++i)
+                columns[i].source = d->sourceColumnOf(d->specs[i], int(i));
+            QSignalBlocker block(&d->rowModel);
+            d->rowModel.setColumns(columns);
+            d->applyRows();
+        }
+        d->table->reset();
+        if (d->dataSetModel && d->dataSetModel->focusedRow() >= 0)
+            d->onSourceFocus(d->dataSetModel->focusedRow());
+    });
+    connect(&d->rowModel, &GridRowModel::sourceRowsChanged, this, [this](int first, int last) {
+        for (int r = first; r <= last; ++r)
+            d->sorter.invalidateRow(r);
+    });
+    connect(&d->rowModel, &GridRowModel::mappedRowsArrived, this, [this] { d->applyRows(); });
+}
+
+GridTableView::~GridTableView() = default;
+
+bool GridTableView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The header's own click signal carries no modifiers: keep those of the press.
+    if (watched == d->table->horizontalHeader()->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        d->clickModifiers = static_cast<QMouseEvent *>(event)->modifiers();
+    return QWidget::eventFilter(watched, event);
+}
+
+void GridTableView::setModel(QAbstractItemModel *model)
+{
+    for (const QMetaObject::Connection &c : std::as_const(d->sourceConnections))
+        disconnect(c);
+    d->sourceConnections.clear();
+    d->source = model;
+    d->dataSetModel = qobject_cast<DataSetModel *>(model);
+    d->sorter.invalidate();
+    if (d->dataSetModel) {
+        d->sourceConnections << connect(d->dataSetModel, &DataSetModel::focusedRowChanged, this,
+                                        [this](int row) { d->onSourceFocus(row); })
+                             << connect(d->dataSetModel, &DataSetModel::fetchAllFinished, this, [this] {
+                                    if (d->needsAllRows())
+                                        d->applyRows();
+                                });
+    }
+    d->rowModel.setSourceModel(model);
+    d->rebuildColumns();
+    if (d->dataSetModel && d->dataSetModel->focusedRow() >= 0)
+        d->onSourceFocus(d->dataSetModel->focusedRow());
+}
+
+QAbstractItemModel *GridTableView::model() const
+{
+    return d->source;
+}
+
+DataSetModel *GridTableView::dataSetModel() const
+{
+    return d->dataSetModel;
+}
+
+void GridTableView::setColumns(std::span<const GridColumnSpec> specs)
+{
+    d->specs.assign(specs.begin(), specs.end());
+    d->rebuildColumns();
+}
+
+void GridTableView::addColumn(const GridColumnSpec &spec)
+{
+    d->specs.push_back(spec);
+    d->rebuildColumns();
+}
+
+int GridTableView::columnCount() const
+{
+    return int(d->specs.size());
+}
+
+GridColumnSpec GridTableView::column(int index) const
+{
+    if (index < 0 || index >= columnCount())
+        return {};
+    GridColumnSpec s = d->specs[size_t(index)];
+    s.width = d->table->horizontalHeader()->sectionSize(index);
+    s.visible = !d->table->horizontalHeader()->isSectionHidden(index);
+    return s;
+}
+
+int GridTableView::columnIndex(const QString &name) const
+{
+    for (size_t i = 0; i < d->specs.size(); ++i) {
+        if (d->specs[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    for (size_t i = 0; i < d->specs.size(); ++i) {
+        if (d->specs[i].field.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+void GridTableView::setColumnVisible(int index, bool visible)
+{
+    if (index < 0 || index >= columnCount())
+        return;
+    d->specs[size_t(index)].visible = visible;
+    d->table->horizontalHeader()->setSectionHidden(index, !visible);
+    d->filterRow->updateInfoText();
+    d->filterRow->place();
+}
+
+bool GridTableView::isColumnVisible(int index) const
+{
+    return index >= 0 && index < columnCount() && !d->table->horizontalHeader()->isSectionHidden(index);
+}
+
+void GridTableView::setColumnWidth(int index, int width)
+{
+    d->table->horizontalHeader()->resizeSection(index, width);
+}
+
+int GridTableView::columnWidth(int index) const
+{
+    return d->table->horizontalHeader()->sectionSize(index);
+}
+
+void GridTableView::moveColumn(int from, int to)
+{
+    QHeaderView *header = d->table->horizontalHeader();
+    header->moveSection(header->visualIndex(from), to);
+    d->filterRow->updateInfoText();
+}
+
+int GridTableView::visualIndex(int index) const
+{
+    return d->table->horizontalHeader()->visualIndex(index);
+}
+
+void GridTableView::setGridMode(bool on)
+{
+    if (d->gridMode == on)
+        return;
+    d->gridMode = on;
+    d->applyRows();
+}
+
+bool GridTableView::gridMode() const
+{
+    return d->gridMode;
+}
+
+void GridTableView::setCellSelect(bool on)
+{
+    d->table->setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
+}
+
+void GridTableView::setMultiSelect(bool on)
+{
+    d->table->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void GridTableView::setIndicatorVisible(bool on)
+{
+    d->indicator->setVisible(on);
+}
+
+void GridTableView::setGridLines(GridLines lines)
+{
+    // Vertical lines only: the table draws none, the cells their right edge.
+    d->table->setShowGrid(lines == GridLines::Both);
+    d->delegate->verticalLines = lines == GridLines::Vertical;
+    d->table->viewport()->update();
+}
+
+void GridTableView::setEndEllipsis(bool on)
+{
+    d->delegate->endEllipsis = on;
+    d->table->horizontalHeader()->setTextElideMode(on ? Qt::ElideRight : Qt::ElideNone);
+    d->table->viewport()->update();
+}
+
+void GridTableView::setCellAutoHeight(bool on)
+{
+    d->table->setWordWrap(on);
+    d->indicator->setSectionResizeMode(on ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
+}
+
+void GridTableView::setHeaderAutoHeight(bool on)
+{
+    QHeaderView *header = d->table->horizontalHeader();
+    header->setDefaultAlignment(on ? Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap)
+                                   : Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    header->setTextElideMode(on ? Qt::ElideNone : Qt::ElideRight);
+    header->updateGeometry();
+}
+
+void GridTableView::setColumnAutoWidth(bool on)
+{
+    d->columnAutoWidth = on;
+    d->table->horizontalHeader()->setSectionResizeMode(on ? QHeaderView::Stretch : QHeaderView::Interactive);
+}
+
+bool GridTableView::columnAutoWidth() const
+{
+    return d->columnAutoWidth;
+}
+
+void GridTableView::setEmptyText(const QString &text)
+{
+    d->table->emptyText = text;
+    d->table->viewport()->update();
+}
+
+void GridTableView::setPercentWildcard(QChar c)
+{
+    d->percent = c;
+}
+
+void GridTableView::setUnderscoreWildcard(QChar c)
+{
+    d->underscore = c;
+}
+
+QChar GridTableView::percentWildcard() const
+{
+    return d->percent;
+}
+
+QChar GridTableView::underscoreWildcard() const
+{
+    return d->underscore;
+}
+
+void GridTableView::setStyleSheetOf(const StyleSheet *sheet)
+{
+    d->sheet = sheet;
+    d->delegate->sheet = sheet;
+    d->applyHeaderStyle();
+    d->table->viewport()->update();
+}
+
+const StyleSheet *GridTableView::styleSheetOf() const
+{
+    return d->sheet;
+}
+
+void GridTableView::beginUpdate()
+{
+    if (d->updateLock++ == 0)
+        d->table->setUpdatesEnabled(false);
+}
+
+void GridTableView::endUpdate()
+{
+    if (d->updateLock == 0 || --d->updateLock > 0)
+        return;
+    d->table->setUpdatesEnabled(true);
+    if (d->pendingApply)
+        d->applyRows();
+}
+
+std::vector<SortKey> GridTableView::sortKeys() const
+{
+    return d->sortKeys;
+}
+
+void GridTableView::setSortKeys(const std::vector<SortKey> &keys)
+{
+    d->sortKeys.clear();
+    for (const SortKey &k : keys) {
+        if (k.column >= 0 && k.column < columnCount())
+            d->sortKeys.push_back(k);
+    }
+    d->sortChanged();
+}
+
+void GridTableView::clearSorting()
+{
+    setSortKeys({});
+}
+
+FilterItemList GridTableView::filter() const
+{
+    return d->filter;
+}
+
+void GridTableView::setFilter(const FilterItemList &criteria)
+{
+    if (criteria == d->filter)
+        return;
+    Q_EMIT filterChanging(criteria);
+    d->filter = criteria;
+    d->applyRows();
+    Q_EMIT filterChanged(d->filter);
+}
+
+void GridTableView::clearFilter()
+{
+    for (QLineEdit *e : d->filterRow->editors) {
+        QSignalBlocker block(e);
+        e->clear();
+    }
+    setFilter({});
+}
+
+QString GridTableView::filterText() const
+{
+    return filterCriteriaText(d->filter, [this](const QString &column) {
+        const int i = columnIndex(column);
+        return i >= 0 && !d->specs[size_t(i)].caption.isEmpty() ? d->specs[size_t(i)].caption : column;
+    });
+}
+
+void GridTableView::setFilterRowVisible(bool on)
+{
+    d->filterRow->setVisible(on);
+    if (on) {
+        d->filterRow->updateInfoText();
+        d->filterRow->place();
+    }
+    d->table->updateGeometries();
+}
+
+bool GridTableView::isFilterRowVisible() const
+{
+    return d->filterRow->isVisibleTo(d->table);
+}
+
+bool GridTableView::filterRowHasFocus() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && d->filterRow->isAncestorOf(focus);
+}
+
+void GridTableView::focusFilterRow()
+{
+    int column = filterRowFocusedColumn();
+    if (column < 0)
+        column = qMax(0, d->table->currentIndex().column());
+    setFilterRowFocusedColumn(column);
+}
+
+void GridTableView::setFilterRowFocusedColumn(int column)
+{
+    if (column < 0 || column >= int(d->filterRow->editors.size()))
+        return;
+    if (!isFilterRowVisible())
+        setFilterRowVisible(true);
+    d->filterRow->editors[size_t(column)]->setFocus(Qt::OtherFocusReason);
+}
+
+int GridTableView::filterRowFocusedColumn() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    for (size_t i = 0; i < d->filterRow->editors.size(); ++i) {
+        if (d->filterRow->editors[i] == focus)
+            return int(i);
+    }
+    return -1;
+}
+
+QString GridTableView::filterRowText(int column) const
+{
+    return column >= 0 && column < int(d->filterRow->editors.size()) ? d->filterRow->editors[size_t(column)]->text() : QString();
+}
+
+void GridTableView::setFilterRowText(int column, const QString &text)
+{
+    if (column >= 0 && column < int(d->filterRow->editors.size()))
+        d->filterRow->editors[size_t(column)]->setText(text);
+}
+
+int GridTableView::rowCount() const
+{
+    return d->rowModel.rowCount();
+}
+
+int GridTableView::focusedRow() const
+{
+    return d->table->currentIndex().row();
+}
+
+void GridTableView::setFocusedRow(int row)
+{
+    while (row >= d->rowModel.rowCount() && d->rowModel.canFetchMore())
+        d->rowModel.fetchMore();
+    if (row < 0 || row >= d->rowModel.rowCount())
+        return;
+    d->setCurrentRow(row);
+    d->table->scrollTo(d->rowModel.index(row, qMax(0, d->table->currentIndex().column())));
+}
+
+int GridTableView::focusedColumn() const
+{
+    return d->table->currentIndex().column();
+}
+
+void GridTableView::setFocusedColumn(int column)
+{
+    const int row = qMax(0, focusedRow());
+    if (column >= 0 && column < columnCount())
+        d->table->selectionModel()->setCurrentIndex(d->rowModel.index(row, column), QItemSelectionModel::NoUpdate);
+}
+
+bool GridTableView::first()
+{
+    if (rowCount() == 0)
+        return false;
+    setFocusedRow(0);
+    return true;
+}
+
+bool GridTableView::prior()
+{
+    const int row = focusedRow();
+    if (row <= 0)
+        return false;
+    setFocusedRow(row - 1);
+    return true;
+}
+
+bool GridTableView::next()
+{
+    const int row = focusedRow();
+    if (row + 1 >= rowCount() && !d->rowModel.canFetchMore())
+        return false;
+    setFocusedRow(row + 1);
+    return focusedRow() == row + 1;
+}
+
+bool GridTableView::last()
+{
+    while (d->rowModel.canFetchMore())
+        d->rowModel.fetchMore();
+    if (rowCount() == 0)
+        return false;
+    setFocusedRow(rowCount() - 1);
+    return true;
+}
+
+QVariant GridTableView::value(int row, int column) const
+{
+    const int src = d->rowModel.sourceRow(row);
+    const int col = d->rowModel.sourceColumn(column);
+    return src >= 0 && col >= 0 ? d->rowModel.sourceValue(src, col) : QVariant();
+}
+
+QVariant GridTableView::value(int row, const QString &column) const
+{
+    const int c = columnIndex(column);
+    if (c >= 0)
+        return value(row, c);
+    const int src = d->rowModel.sourceRow(row);
+    const int field = d->dataSetModel ? d->dataSetModel->fieldIndex(column) : -1;
+    return src >= 0 && field >= 0 ? d->rowModel.sourceValue(src, field) : QVariant();
+}
+
+QString GridTableView::displayText(int row, int column) const
+{
+    return d->rowModel.index(row, column).data(Qt::DisplayRole).toString();
+}
+
+int GridTableView::sourceRow(int row) const
+{
+    return d->rowModel.sourceRow(row);
+}
+
+int GridTableView::viewRow(int sourceRow) const
+{
+    return d->rowModel.viewRow(sourceRow);
+}
+
+bool GridTableView::locate(const QString &field, const QVariant &wanted)
+{
+    const int c = columnIndex(field);
+    int src = c >= 0 ? d->rowModel.sourceColumn(c) : -1;
+    if (src < 0 && d->dataSetModel)
+        src = d->dataSetModel->fieldIndex(field);
+    if (src < 0)
+        return false;
+    const bool numeric = vyn::rtl::isNumericValue(wanted);
+    for (int row = 0;; ++row) {
+        while (row >= rowCount() && d->rowModel.canFetchMore())
+            d->rowModel.fetchMore();
+        if (row >= rowCount())
+            return false;
+        const QVariant v = d->rowModel.sourceValue(d->rowModel.sourceRow(row), src);
+        if (isNullValue(v))
+            continue;
+        const bool match = numeric && vyn::rtl::isNumericValue(v) ? v.toDouble() == wanted.toDouble()
+                                                                  : v.toString() == wanted.toString();
+        if (match) {
+            setFocusedRow(row);
+            return true;
+        }
+    }
+}
+
+GridHitInfo GridTableView::hitTest(const QPoint &pos) const
+{
+    GridHitInfo hit;
+    const QPoint global = mapToGlobal(pos);
+    QHeaderView *header = d->table->horizontalHeader();
+    auto inside = [&](const QWidget *w) { return w->isVisible() && w->rect().contains(w->mapFromGlobal(global)); };
+    if (inside(header)) {
+        hit.area = GridHitArea::Header;
+        hit.column = header->logicalIndexAt(header->mapFromGlobal(global));
+    } else if (inside(d->filterRow)) {
+        hit.area = GridHitArea::FilterRow;
+        hit.column = header->logicalIndexAt(d->filterRow->mapFromGlobal(global).x());
+    } else if (inside(d->indicator)) {
+        hit.area = GridHitArea::Indicator;
+        hit.row = d->indicator->logicalIndexAt(d->indicator->mapFromGlobal(global));
+    } else if (inside(d->table->viewport())) {
+        const QModelIndex index = d->table->indexAt(d->table->viewport()->mapFromGlobal(global));
+        hit.area = index.isValid() ? GridHitArea::Cell : GridHitArea::Empty;
+        hit.row = index.row();
+        hit.column = index.column();
+    }
+    return hit;
+}
+
+QList<int> GridTableView::selectedRows() const
+{
+    return d->selectionOrder;
+}
+
+void GridTableView::selectAll()
+{
+    d->table->selectAll();
+}
+
+void GridTableView::clearSelection()
+{
+    d->table->clearSelection();
+}
+
+void GridTableView::selectRow(int row, bool add)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Rows
+        | (add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
+    d->table->selectionModel()->select(d->rowModel.index(row, 0), flags);
+}
+
+void GridTableView::setKeyHook(std::function<bool(QKeyEvent *)> hook)
+{
+    d->table->keyHook = std::move(hook);
+}
+
+void GridTableView::setWheelHook(std::function<bool(QWheelEvent *)> hook)
+{
+    d->table->wheelHook = std::move(hook);
+}
+
+void GridTableView::setCellDoubleClickHook(std::function<bool(int, int)> hook)
+{
+    d->doubleClickHook = std::move(hook);
+}
+
+void GridTableView::showColumnCustomization()
+{
+    if (d->customization)
+        d->customization->deleteLater();
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("columnCustomization"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setTitle(widgetText(QStringLiteral("scxGridColumnsQuickCustomizationHint"), QStringLiteral("Customize")));
+    menu->addSection(menu->title());
+    QHeaderView *header = d->table->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        const GridColumnSpec &spec = d->specs[size_t(logical)];
+        if (!spec.customizable)
+            continue;
+        QAction *a = menu->addAction(spec.caption.isEmpty() ? spec.field : spec.caption);
+        a->setCheckable(true);
+        a->setChecked(isColumnVisible(logical));
+        connect(a, &QAction::toggled, this, [this, logical](bool on) { setColumnVisible(logical, on); });
+    }
+    d->customization = menu;
+    menu->popup(d->corner->mapToGlobal(QPoint(0, d->corner->height())));
+}
+
+QWidget *GridTableView::columnCustomizationPopup() const
+{
+    return d->customization;
+}
+
+QWidget *GridTableView::tableWidget() const
+{
+    return d->table;
+}
+
+QWidget *GridTableView::filterRowWidget() const
+{
+    return d->filterRow;
+}
+
+} // namespace vyn::widgets

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The table view of a grid: columns declared from specs over a source model (a DataSetModel or
+// any other item model), the row indicator, sorting by header clicks (Shift adds a column), the
+// filter criteria with the filter row, row or cell selection, styles from a style sheet, and the
+// controller operations frames call.
+//
+// Client mode (default): sorting and filtering fetch every row first (in idle slices) and then
+// reorder and filter in memory. Grid mode: the view orders and filters nothing and fetches rows
+// only as they are shown; it signals sortingChanged() and filterChanging()/filterChanged() for
+// its owner to query again.
+
+#include "FilterCriteria.h"
+#include "GridSort.h"
+#include "vynwidgets_export.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+class QAbstractItemModel;
+class QKeyEvent;
+class QWheelEvent;
+
+namespace vyn::widgets {
+
+class DataSetModel;
+class StyleSheet;
+
+struct GridColumnSpec
+{
+    QString name;                   // component name
+    QString field;                  // bound field ("" = unbound: the source column of that caption)
+    QString caption;
+    int width = 80;
+    bool visible = true;
+    bool customizable = true;       // offered in the quick customisation
+    bool filtering = true;          // has a filter-row editor
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+    int sortIndex = -1;             // position among the sort keys, -1: not sorted
+    int groupIndex = -1;
+    QString repositoryItem;
+    Qt::Alignment alignment = {};   // 0: by field type
+    bool mergeCells = false;        // equal neighbouring cells drawn as one
+};
+
+enum class GridLines { None, Vertical, Both };
+enum class GridHitArea { None, Header, Indicator, Cell, FilterRow, Empty };
+
+struct GridHitInfo
+{
+    GridHitArea area = GridHitArea::None;
+    int row = -1;      // view row
+    int column = -1;   // view column
+};
+
+class VYNWIDGETS_EXPORT GridTableView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GridTableView(QWidget *parent = nullptr);
+    ~GridTableView() override;
+
+    // Data
+    void setModel(QAbstractItemModel *model);
+    QAbstractItemModel *model() const;
+    DataSetModel *dataSetModel() const;
+
+    // Columns
+    void setColumns(std::span<const GridColumnSpec> specs);
+    void addColumn(const GridColumnSpec &spec);
+    int columnCount() const;
+    GridColumnSpec column(int index) const;
+    int columnIndex(const QString &name) const;        // by component name, then by field; -1
+    void setColumnVisible(int index, bool visible);
+    bool isColumnVisible(int index) const;
+    void setColumnWidth(int index, int width);
+    int columnWidth(int index) const;
+    void moveColumn(int from, int to);                 // visual order
+    int visualIndex(int index) const;
+
+    // Options
+    void setGridMode(bool on);
+    bool gridMode() const;
+    void setCellSelect(bool on);                       // false: whole rows
+    void setMultiSelect(bool on);
+    void setIndicatorVisible(bool on);
+    void setGridLines(GridLines lines);
+    void setEndEllipsis(bool on);
+    void setCellAutoHeight(bool on);
+    void setHeaderAutoHeight(bool on);
+    void setColumnAutoWidth(bool on);
+    bool columnAutoWidth() const;
+    void setEmptyText(const QString &text);            // default: the widgets' "no data" text
+    void setPercentWildcard(QChar c);
+    void setUnderscoreWildcard(QChar c);
+    QChar percentWildcard() const;
+    QChar underscoreWildcard() const;
+    void setStyleSheetOf(const StyleSheet *sheet);
+    const StyleSheet *styleSheetOf() const;
+    void beginUpdate();
+    void endUpdate();
+
+    // Sorting
+    std::vector<SortKey> sortKeys() const;             // view columns
+    void setSortKeys(const std::vector<SortKey> &keys);
+    void clearSorting();
+
+    // Filtering
+    FilterItemList filter() const;
+    void setFilter(const FilterItemList &criteria);
+    void clearFilter();
+    QString filterText() const;                        // readable, in the widgets' texts
+
+    // Filter row
+    void setFilterRowVisible(bool on);
+    bool isFilterRowVisible() const;
+    bool filterRowHasFocus() const;
+    void focusFilterRow();
+    void setFilterRowFocusedColumn(int column);
+    int filterRowFocusedColumn() const;
+    QString filterRowText(int column) const;
+    void setFilterRowText(int column, const QString &text);
+
+    // Controller
+    int rowCount() const;
+    int focusedRow() const;
+    void setFocusedRow(int row);
+    int focusedColumn() const;
+    void setFocusedColumn(int column);
+    bool first();
+    bool prior();
+    bool next();
+    bool last();
+    QVariant value(int row, int column) const;         // raw value of a view row and column
+    QVariant value(int row, const QString &column) const;
+    QString displayText(int row, int column) const;
+    int sourceRow(int row) const;
+    int viewRow(int sourceRow) const;
+    bool locate(const QString &field, const QVariant &value);   // focuses the first row found
+    GridHitInfo hitTest(const QPoint &pos) const;      // in this widget's coordinates
+    QList<int> selectedRows() const;                   // in selection order
+    void selectAll();
+    void clearSelection();
+    void selectRow(int row, bool add = true);
+
+    // Hooks an owner may take over: return true to consume the event.
+    void setKeyHook(std::function<bool(QKeyEvent *)> hook);
+    void setWheelHook(std::function<bool(QWheelEvent *)> hook);
+    void setCellDoubleClickHook(std::function<bool(int row, int column)> hook);
+
+    // Quick column customisation from the header corner.
+    void showColumnCustomization();
+    QWidget *columnCustomizationPopup() const;
+
+    // Internals exposed for painting tests and embedding.
+    QWidget *tableWidget() const;
+    QWidget *filterRowWidget() const;
+
+Q_SIGNALS:
+    void focusedRowChanged(int row);
+    void sortingChanged();
+    void filterChanging(const vyn::widgets::FilterItemList &criteria);
+    void filterChanged(const vyn::widgets::FilterItemList &criteria);
+    void selectionChanged();
+    void cellDoubleClicked(int row, int column);
+    void rowsReordered();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+    friend struct Private;
+};
+
+} // namespace vyn::widgets

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// DataSetModel over a 100,000-row FbQuery: blocks, display texts, focus in step with the data
+// set (and a detail query following it once per turn), the in-place row overlay.
+#include "Convert.h"
+#include "DataSetModel.h"
+#include "FbQuery.h"
+#include "GridTableView.h"
+#include "TestDatabase.h"
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vyn::widgets;
+using vyn::fb::FbQuery;
+using vyn::fb::FbTransaction;
+using vyn::fb::FbTransactionMode;
+using vyn::rtl::DataSource;
+
+namespace {
+
+class Model : public testing::Test
+{
+protected:
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    FbTransaction grid{db, FbTransactionMode::ReadOnly};
+    FbQuery query{grid, QStringLiteral("SELECT ID, KOD, NAZWA, ILOSC, DATA, CZAS, UWAGI FROM T_GRID ORDER BY ID")};
+    DataSource source{&query};
+    DataSetModel model{&source};
+
+    void SetUp() override
+    {
+        query.setFetchBlockSize(256);
+        ASSERT_TRUE(query.open()) << query.errorText().toStdString();
+    }
+};
+
+TEST_F(Model, OpensWithOneBlockAndFetchesTheRestOnDemand)
+{
+    EXPECT_EQ(model.rowCount(), 256);
+    EXPECT_EQ(model.columnCount(), 7);
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "NAZWA");
+    EXPECT_TRUE(model.canFetchMore());
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.fetchMore();
+    EXPECT_EQ(model.rowCount(), 512);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 256);
+    EXPECT_EQ(inserted[0][2].toInt(), 511);
+
+    // Scrolling a view to the end brings the blocks one by one.
+    GridTableView view;
+    view.setModel(&model);
+    view.resize(600, 400);
+    view.show();
+    auto *table = qobject_cast<QAbstractItemView *>(view.tableWidget());
+    for (int i = 0; i < 1000 && model.canFetchMore(); ++i) {
+        table->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(model.rowCount(), 100000);
+    EXPECT_EQ(view.rowCount(), 100000);
+}
+
+TEST_F(Model, ShowsValuesByFieldType)
+{
+    struct Case { int row; int column; const char *display; };
+    const Case cases[] = {
+        {1, 0, "1"},
+        {1, 2, "Towar 1"},
+        {1, 3, "1,2501"},          // NUMERIC(18,4): every digit, decimal comma
+        {3, 3, ""},                // NULL
+        {2, 4, "2015-01-03"},
+        {61, 5, "2020-05-01 01:01:00"},
+        {7, 6, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(model.index(c.row, c.column).data().toString(), QString::fromUtf8(c.display)) << c.row << "," << c.column;
+    EXPECT_DOUBLE_EQ(model.index(1, 3).data(Qt::EditRole).toDouble(), 1.2501);
+    EXPECT_EQ(model.index(3, 3).data(Qt::EditRole).typeId(), QMetaType::Nullptr);
+    EXPECT_TRUE(model.index(1, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+    model.setDisplayFormat(3, QStringLiteral("0.00"));
+    EXPECT_EQ(model.index(201, 3).data().toString(), "251,25");
+}
+
+TEST_F(Model, FocusAndCurrentRowStayInStepAndTheDetailReopensOncePerTurn)
+{
+    FbQuery detail(grid, QStringLiteral("SELECT OPIS FROM T_GRID_DETAIL WHERE ID_GRID = :ID"));
+    detail.setMasterSource(&source);
+    ASSERT_TRUE(detail.open()) << detail.errorText().toStdString();
+
+    GridTableView view;
+    view.setModel(&model);
+    view.resize(600, 700);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto *table = qobject_cast<QAbstractItemView *>(view.tableWidget());
+
+    table->scrollTo(table->model()->index(17, 0));
+    const QRect cell = table->visualRect(table->model()->index(17, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(view.focusedRow(), 17);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(query.currentRow(), 17);
+    EXPECT_EQ(detail.text(0, 0), "opis 17");
+
+    QSignalSpy reopened(&detail, &FbQuery::opened);
+    table->setFocus();
+    for (int i = 0; i < 50; ++i)
+        QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_EQ(view.focusedRow(), 67);
+    EXPECT_EQ(reopened.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(query.currentRow(), 67);
+    EXPECT_EQ(reopened.count(), 1);
+    EXPECT_EQ(detail.text(0, 0), "opis 67");
+
+    // A move of the data set moves the focus.
+    ASSERT_TRUE(query.locate(QStringLiteral("ID"), 40));
+    EXPECT_EQ(view.focusedRow(), 40);
+    ASSERT_TRUE(query.locate(QStringLiteral("KOD"), QStringLiteral("K5000")));
+    EXPECT_EQ(view.focusedRow(), 5000);
+}
+
+TEST_F(Model, ReplacingARowSignalsOnlyTheChangedCells)
+{
+    QVariantList values;
+    for (int c = 0; c < model.columnCount(); ++c)
+        values << model.value(5, c);
+    values[2] = QStringLiteral("Nowa nazwa");
+    values[6] = QStringLiteral("nowe uwagi");
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.replaceRow(5, values);
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0][0].toModelIndex(), model.index(5, 2));
+    EXPECT_EQ(changed[0][1].toModelIndex(), model.index(5, 2));
+    EXPECT_EQ(changed[1][0].toModelIndex(), model.index(5, 6));
+    EXPECT_EQ(model.index(5, 2).data().toString(), "Nowa nazwa");
+    EXPECT_EQ(model.index(5, 3).data().toString(), "6,2501");
+    EXPECT_EQ(query.text(5, 2), "Towar 5");   // the data set itself is untouched
+
+    changed.clear();
+    model.replaceRow(5, values);
+    EXPECT_EQ(changed.count(), 0);
+    model.setRowValue(5, 3, vyn::rtl::NullVariant());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(model.index(5, 3).data().toString(), "");
+
+    // Reading the data set again drops the overlay.
+    ASSERT_TRUE(query.open());
+    EXPECT_EQ(model.index(5, 2).data().toString(), "Towar 5");
+}
+
+TEST_F(Model, FetchesAllInIdleSlices)
+{
+    QSignalSpy finished(&model, &DataSetModel::fetchAllFinished);
+    model.fetchAllInSlices(20000);
+    EXPECT_TRUE(model.isFetchingAll());
+    EXPECT_LT(model.rowCount(), 100000);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(model.rowCount(), 100000);
+    EXPECT_EQ(finished.count(), 1);
+}
+
+} // namespace

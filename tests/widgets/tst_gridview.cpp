@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table view over a real query: filter row, filter signals, grid mode, selection order,
+// controller operations, hooks, hit test, column customisation, levels, texts.
+#include "DataSetModel.h"
+#include "FbQuery.h"
+#include "GridControl.h"
+#include "GridTableView.h"
+#include "TestDatabase.h"
+#include "WidgetTexts.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vyn::widgets;
+
+namespace {
+
+GridColumnSpec spec(const char *name, const char *field, const char *caption, int width = 80)
+{
+    GridColumnSpec s;
+    s.name = QString::fromLatin1(name);
+    s.field = QString::fromLatin1(field);
+    s.caption = QString::fromLatin1(caption);
+    s.width = width;
+    return s;
+}
+
+// Types text key by key (Polish letters included).
+void type(QWidget *w, const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+class View : public testing::Test
+{
+protected:
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction grid{db, vyn::fb::FbTransactionMode::ReadOnly};
+    vyn::fb::FbQuery query{grid, QStringLiteral("SELECT ID, NAZWA, ILE, DATA FROM T_NAMES ORDER BY ID")};
+    vyn::rtl::DataSource source{&query};
+    DataSetModel model{&source};
+    GridTableView view;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(query.open());
+        GridColumnSpec specs[] = {spec("colId", "ID", "Id", 40), spec("colNazwa", "NAZWA", "Nazwa", 120),
+                                  spec("colIle", "ILE", "Ile"), spec("colData", "DATA", "Data", 140)};
+        specs[2].customizable = false;
+        view.setColumns(specs);
+        view.setModel(&model);
+        view.resize(500, 300);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    QTableView *table() { return static_cast<QTableView *>(view.tableWidget()); }
+
+    QLineEdit *editor(const char *column)
+    {
+        return view.filterRowWidget()->findChild<QLineEdit *>(QStringLiteral("filterRow_") + QLatin1String(column));
+    }
+
+    std::vector<int> ids()
+    {
+        QCoreApplication::processEvents();
+        std::vector<int> out;
+        for (int row = 0; row < view.rowCount(); ++row)
+            out.push_back(view.value(row, "ID").toInt());
+        return out;
+    }
+};
+
+TEST_F(View, TheFilterRowFiltersAsTyped)
+{
+    QSignalSpy changing(&view, &GridTableView::filterChanging);
+    QSignalSpy changed(&view, &GridTableView::filterChanged);
+    view.setFilterRowVisible(true);
+    view.setFilterRowFocusedColumn(1);
+    QLineEdit *nazwa = editor("colNazwa");
+    ASSERT_NE(nazwa, nullptr);
+    EXPECT_TRUE(nazwa->hasFocus());
+    type(nazwa, QStringLiteral("ż"));
+    EXPECT_EQ(ids(), (std::vector<int>{4, 5}));
+    type(nazwa, QStringLiteral("ó"));
+    EXPECT_EQ(ids(), (std::vector<int>{4, 5}));
+    EXPECT_EQ(changing.count(), 2);
+    EXPECT_EQ(changed.count(), 2);
+    const FilterItemList criteria = changed.last()[0].value<FilterItemList>();
+    ASSERT_EQ(criteria.items.size(), 1u);
+    EXPECT_EQ(criteria.items[0].condition.field, "NAZWA");
+    EXPECT_EQ(criteria.items[0].condition.value.toString(), "*żó*");
+
+    type(editor("colIle"), QStringLiteral("7"));
+    EXPECT_EQ(ids(), (std::vector<int>{4, 5}));
+    type(editor("colData"), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(ids(), (std::vector<int>{4}));   // a date matches the timestamps of that day
+    EXPECT_EQ(view.filterText(), QString::fromUtf8("Nazwa like żó AND Ile equals 7 AND Data equals 2024-03-05"));
+
+    view.clearFilter();
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(editor("colNazwa")->text().isEmpty());
+}
+
+TEST_F(View, TheFilterRowIsShownHiddenAndFocusedAsTheSearchPanelNeeds)
+{
+    // The search panel's toggle: hidden -> shown and focused; shown and focused -> hidden;
+    // shown without focus -> focused.
+    auto toggle = [this] {
+        if (!view.isFilterRowVisible())
+            view.focusFilterRow();
+        else if (view.filterRowHasFocus())
+            view.setFilterRowVisible(false);
+        else
+            view.focusFilterRow();
+    };
+    view.activateWindow();
+    toggle();
+    EXPECT_TRUE(view.isFilterRowVisible());
+    EXPECT_TRUE(view.filterRowHasFocus());
+    toggle();
+    EXPECT_FALSE(view.isFilterRowVisible());
+    toggle();
+    table()->setFocus();
+    EXPECT_TRUE(view.isFilterRowVisible());
+    EXPECT_FALSE(view.filterRowHasFocus());
+    toggle();
+    EXPECT_TRUE(view.isFilterRowVisible());
+    EXPECT_TRUE(view.filterRowHasFocus());
+
+    view.setFilterRowFocusedColumn(3);
+    EXPECT_EQ(view.filterRowFocusedColumn(), 3);
+    const GridHitInfo hit = view.hitTest(view.filterRowWidget()->geometry().center()
+                                         + table()->pos() + QPoint(0, 0));
+    EXPECT_EQ(hit.area, GridHitArea::FilterRow);
+}
+
+TEST_F(View, GridModeFiltersNothingAndSignalsTheOwner)
+{
+    view.setGridMode(true);
+    QSignalSpy changed(&view, &GridTableView::filterChanged);
+    view.setFilterRowVisible(true);
+    type(editor("colNazwa"), QStringLiteral("ab"));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(View, ControllerOperationsAndSelectionOrder)
+{
+    EXPECT_EQ(view.rowCount(), 6);
+    EXPECT_TRUE(view.first());
+    EXPECT_EQ(view.focusedRow(), 0);
+    EXPECT_TRUE(view.next());
+    EXPECT_TRUE(view.next());
+    EXPECT_TRUE(view.prior());
+    EXPECT_EQ(view.focusedRow(), 1);
+    EXPECT_TRUE(view.last());
+    EXPECT_FALSE(view.next());
+    EXPECT_EQ(view.value(1, "NAZWA").toString(), QString::fromUtf8("Łódź"));
+    EXPECT_EQ(view.value(1, 1).toString(), QString::fromUtf8("Łódź"));
+    EXPECT_EQ(view.displayText(2, 2), "");
+    EXPECT_TRUE(view.locate("NAZWA", QStringLiteral("Lublin")));
+    EXPECT_EQ(view.focusedRow(), 2);
+    EXPECT_FALSE(view.locate("NAZWA", QStringLiteral("Kraków")));
+
+    view.setMultiSelect(true);
+    view.clearSelection();
+    view.selectRow(4);
+    view.selectRow(1);
+    view.selectRow(3);
+    EXPECT_EQ(view.selectedRows(), (QList<int>{4, 1, 3}));
+    view.selectAll();
+    EXPECT_EQ(view.selectedRows().size(), 6);
+    view.clearSelection();
+    EXPECT_TRUE(view.selectedRows().isEmpty());
+
+    // Hit test of a cell and of the header.
+    const QRect cell = table()->visualRect(table()->model()->index(2, 1));
+    const QPoint inView = table()->viewport()->mapTo(&view, cell.center());
+    const GridHitInfo hit = view.hitTest(inView);
+    EXPECT_EQ(hit.area, GridHitArea::Cell);
+    EXPECT_EQ(hit.row, 2);
+    EXPECT_EQ(hit.column, 1);
+    const QPoint inHeader = table()->horizontalHeader()->mapTo(&view, QPoint(60, 5));
+    EXPECT_EQ(view.hitTest(inHeader).area, GridHitArea::Header);
+}
+
+TEST_F(View, OwnersTakeOverKeysWheelAndDoubleClicks)
+{
+    int keys = 0;
+    view.setKeyHook([&keys](QKeyEvent *e) { return e->type() == QEvent::KeyPress && e->key() == Qt::Key_F3 && ++keys; });
+    int wheels = 0;
+    view.setWheelHook([&wheels, this](QWheelEvent *e) {
+        ++wheels;
+        return e->angleDelta().y() > 0 ? view.prior() : view.next();
+    });
+    QSignalSpy doubleClicked(&view, &GridTableView::cellDoubleClicked);
+    view.first();
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_F3);
+    EXPECT_EQ(keys, 1);
+    QWheelEvent down(QPointF(20, 20), table()->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(table()->viewport(), &down);
+    EXPECT_EQ(wheels, 1);
+    EXPECT_EQ(view.focusedRow(), 1);
+
+    const QRect cell = table()->visualRect(table()->model()->index(3, 1));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(doubleClicked[0][0].toInt(), 3);
+    bool taken = false;
+    view.setCellDoubleClickHook([&taken](int, int) { return taken = true; });
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(doubleClicked.count(), 1);
+}
+
+TEST_F(View, ColumnCustomisationAndTextsFromTheStore)
+{
+    setWidgetText("scxGridColumnsQuickCustomizationHint", "Dostosuj widok");
+    setWidgetText("scxGridFilterRowInfoText", "kliknij aby dodać filtr");
+    view.setFilterRowVisible(true);
+    EXPECT_EQ(editor("colId")->placeholderText(), QString::fromUtf8("kliknij aby dodać filtr"));
+    view.showColumnCustomization();
+    auto *menu = qobject_cast<QMenu *>(view.columnCustomizationPopup());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "Dostosuj widok");
+    QStringList offered;
+    for (QAction *a : menu->actions()) {
+        if (a->isCheckable())
+            offered << a->text();
+    }
+    EXPECT_EQ(offered, QStringList({"Id", "Nazwa", "Data"}));   // "Ile" is not offered
+    menu->actions().at(2)->trigger();                            // "Nazwa" off
+    EXPECT_FALSE(view.isColumnVisible(1));
+    menu->close();
+    view.moveColumn(3, 0);
+    EXPECT_EQ(view.visualIndex(3), 0);
+    clearWidgetTexts();
+}
+
+TEST(GridControlLevels, ActiveViewAndTabs)
+{
+    GridControl control;
+    GridTableView *first = control.addTableLevel("lvTable", "Lista");
+    QStandardItemModel items(3, 2);
+    items.setHorizontalHeaderLabels({"A", "B"});
+    items.setItem(1, 1, new QStandardItem("b1"));
+    first->setModel(&items);   // unbound: any item model
+    EXPECT_EQ(first->columnCount(), 2);
+    EXPECT_EQ(first->displayText(1, 1), "b1");
+    first->setEmptyText("pusto");
+
+    QSignalSpy active(&control, &GridControl::activeViewChanged);
+    GridTableView *second = control.addTableLevel("lvSecond", "Druga");
+    EXPECT_EQ(control.activeTableView(), first);
+    control.setTabsVisible(true);
+    control.setActiveLevel(1);
+    EXPECT_EQ(control.activeTableView(), second);
+    ASSERT_EQ(active.count(), 1);
+    control.setLevelVisible(1, false);
+    EXPECT_EQ(control.activeLevel(), 0);
+    EXPECT_EQ(control.levelIndex("lvSecond"), 1);
+    EXPECT_EQ(control.levelCaption(0), "Lista");
+}
+
+} // namespace
