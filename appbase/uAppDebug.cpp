@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "Regional.h"
 #include "ufrAppDbg.h"
+#include "WholeMatch.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -32,8 +33,8 @@ const QString kNazwaTajna =
 
 const QRegularExpression &wzorzecKlucza()
 {
-    static const QRegularExpression re(QStringLiteral("^") + kNazwaTajna + QStringLiteral("$"),
-                                       QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression re =
+        vyn::rtl::wholeTextPattern(kNazwaTajna, QRegularExpression::CaseInsensitiveOption);
     return re;
 }
 

@@ -13,6 +13,7 @@
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
+#include "WholeMatch.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -34,13 +35,13 @@ namespace AppLogPomoc {
 
 bool JestIdentyfikatorem(const QString &nazwa)
 {
-    static const QRegularExpression wzor(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    static const QRegularExpression wzor = vyn::rtl::wholeTextPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
     return wzor.match(nazwa).hasMatch();
 }
 
 bool JestKolumna(const QString &nazwa)
 {
-    static const QRegularExpression wzor(QStringLiteral("^([A-Za-z_][A-Za-z0-9_$]*\\.)?[A-Za-z_][A-Za-z0-9_$]*$"));
+    static const QRegularExpression wzor = vyn::rtl::wholeTextPattern(QStringLiteral("([A-Za-z_][A-Za-z0-9_$]*\\.)?[A-Za-z_][A-Za-z0-9_$]*"));
     return wzor.match(nazwa).hasMatch();
 }
 
@@ -79,7 +80,7 @@ QStringList ListaKluczy(const QString &lista)
 
 std::optional<qint64> Calkowita(const QString &tekst)
 {
-    static const QRegularExpression wzor(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    static const QRegularExpression wzor = vyn::rtl::wholeTextPattern(QStringLiteral("\\s*[+-]?[0-9]+\\s*"));
     if (!wzor.match(tekst).hasMatch())
         return std::nullopt;
     bool ok = false;

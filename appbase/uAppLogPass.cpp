@@ -4,6 +4,7 @@
 #include "uAppInterface.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
+#include "WholeMatch.h"
 
 #include <QRegularExpression>
 #include <QUuid>
@@ -88,7 +89,7 @@ QString GetMd52(const QString &tekst)
 
 bool JestMd5(const QString &wynik)
 {
-    static const QRegularExpression wzor(QStringLiteral("^[0-9A-F]{32}$"));
+    static const QRegularExpression wzor = vyn::rtl::wholeTextPattern(QStringLiteral("[0-9A-F]{32}"));
     return wzor.match(wynik).hasMatch();
 }
 

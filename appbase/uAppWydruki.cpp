@@ -10,6 +10,7 @@
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
 #include "vynStringList.h"
+#include "WholeMatch.h"
 
 #include <QRegularExpression>
 
@@ -174,7 +175,7 @@ std::vector<TPozycja> SchematyEtykiet()
 
 QString Kolejnosc(const QString &zapisana, const std::function<bool(const QString &)> &znana)
 {
-    static const QRegularExpression pozycja(QStringLiteral("^([A-Za-z_][A-Za-z0-9_$]*)(?:\\s+(ASC|DESC))?$"),
+    static const QRegularExpression pozycja = vyn::rtl::wholeTextPattern(QStringLiteral("([A-Za-z_][A-Za-z0-9_$]*)(?:\\s+(ASC|DESC))?"),
                                             QRegularExpression::CaseInsensitiveOption);
     QStringList wynik;
     QStringList pominiete;

@@ -3,6 +3,7 @@
 #include "uvynDbEngine.h"
 #include "uvynDbTech.h"
 #include "uvynFunkcje.h"
+#include "WholeMatch.h"
 
 #include <QRegularExpression>
 #include <QDebug>
@@ -51,7 +52,7 @@ bool TvynTable::ValueIsUnique(const QString &field, const QString &value, const 
 int TvynTable::render(const TvynRecord &values, QString &field, const QString &pkValue, bool checkUnique,
                       bool checkRequired, TvynDbTech *t, std::vector<std::pair<QString, QString>> &literals)
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    static const QRegularExpression identifier = vyn::rtl::wholeTextPattern(QStringLiteral("[A-Za-z][A-Za-z0-9_$]*"));
     for (const auto &[column, value] : values) {
         field = column;
         // A column name reaches the statement as it is: only a plain identifier may.

@@ -4,6 +4,7 @@
 #include "uvynDbTech.h"
 #include "uvynFunkcje.h"
 #include "vynStringList.h"
+#include "WholeMatch.h"
 
 #include <QRegularExpression>
 
@@ -26,7 +27,7 @@ QStringList lines(const QString &text)
 
 bool isParameterReference(const QString &value)
 {
-    static const QRegularExpression re(QStringLiteral("^:[A-Za-z_][A-Za-z0-9_$]*$"));
+    static const QRegularExpression re = vyn::rtl::wholeTextPattern(QStringLiteral(":[A-Za-z_][A-Za-z0-9_$]*"));
     return re.match(value).hasMatch();
 }
 

@@ -7,6 +7,7 @@
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
+#include "WholeMatch.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -34,7 +35,7 @@ const QString kBrakPolaczenia = QStringLiteral("0");
 
 bool tekstCytowany(const QString &t)
 {
-    static const QRegularExpression wzor(QStringLiteral("^'([^']|'')*'$"));
+    static const QRegularExpression wzor = vyn::rtl::wholeTextPattern(QStringLiteral("'([^']|'')*'"));
     return wzor.match(t).hasMatch();
 }
 

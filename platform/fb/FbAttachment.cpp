@@ -3,6 +3,7 @@
 #include "FbPrivate.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
+#include "WholeMatch.h"
 
 #include <QRegularExpression>
 
@@ -380,7 +381,7 @@ QString storedName(const QString &name)
 
 QString quoteIdentifier(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Z][A-Z0-9_$]*$"));
+    static const QRegularExpression plain = vyn::rtl::wholeTextPattern(QStringLiteral("[A-Z][A-Z0-9_$]*"));
     const QString stored = storedName(name);
     if (plain.match(stored).hasMatch())
         return stored;

@@ -6,6 +6,7 @@
 #include "FbStatement.h"
 #include "FbTransaction.h"
 #include "Regional.h"
+#include "WholeMatch.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -36,11 +37,11 @@ std::optional<QVariant> parsed(const QString &text,
 // The value a parameter of the declared type is bound to; nullopt when the text is not one.
 std::optional<QVariant> inputValue(const FbColumn &declared, const QString &text)
 {
-    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    static const QRegularExpression decimal(
-        QStringLiteral("^\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)\\s*$"));
-    static const QRegularExpression floating(
-        QStringLiteral("^\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?\\s*$"));
+    static const QRegularExpression integer = vyn::rtl::wholeTextPattern(QStringLiteral("\\s*[+-]?[0-9]+\\s*"));
+    static const QRegularExpression decimal = vyn::rtl::wholeTextPattern(
+        QStringLiteral("\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)\\s*"));
+    static const QRegularExpression floating = vyn::rtl::wholeTextPattern(
+        QStringLiteral("\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?\\s*"));
     switch (declared.type) {
     case FieldType::SmallInt:
     case FieldType::Integer:

@@ -1,6 +1,6 @@
 #include "SqlLiteral.h"
 
-#include <QRegularExpression>
+#include "WholeMatch.h"
 
 namespace vyn::rtl {
 
@@ -14,13 +14,14 @@ QString sqlQuoted(const QString &text, const QString &quote, const QString &twin
 
 bool isSqlInteger(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression re = wholeTextPattern(QStringLiteral("[+-]?[0-9]+"));
     return re.match(text).hasMatch();
 }
 
 bool isSqlNumber(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression re =
+        wholeTextPattern(QStringLiteral("[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?"));
     return re.match(text).hasMatch();
 }
 

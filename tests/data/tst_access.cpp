@@ -54,6 +54,7 @@ TEST_F(Access, MakeWhereFromConditions)
         {"unknown operator", one("ID", vynWhereOperators(12), "4"), "", " WHERE ID=4", 1},
         {"parameter", one("ID", woEqual, ":ID_M", vynMasterDetailCondition), "", " WHERE ID=:ID_M", -1},
         {"not a parameter", one("ID", woEqual, "1 OR 1=1", vynMasterDetailCondition), "", " WHERE ID=NULL", 0},
+        {"parameter and a line feed", one("ID", woEqual, ":ID_M\n", vynMasterDetailCondition), "", " WHERE ID=NULL", 0},
         {"injected number", one("GRUPA", woEqual, "0)OR(1=1"), "", " WHERE GRUPA=NULL", 0},
         {"undescribed column", one("KOD || ''", woEqual, "K01"), "", " WHERE KOD || ''='K01'", 1},
     };
@@ -147,6 +148,8 @@ TEST_F(Access, InsertRefusesBeforeWriting)
         {{{"ID", "1 OR 1=1"}, {"KOD", "NOWY"}}, -1, "ID"},
         {{{"DZIEN", "2013-02-30"}, {"ID", "102"}}, -1, "DZIEN"},
         {{{"ID", "102"}, {"KOD) VALUES (1); --", "X"}}, -1, "KOD) VALUES (1); --"},
+        {{{"ID", "102"}, {"KOD\n", "X"}}, -1, "KOD\n"},
+        {{{"ID", "102\n"}, {"KOD", "NOWY"}}, -1, "ID"},
     };
     for (const Case &c : cases) {
         TvynRecord values = c.values;

@@ -45,6 +45,21 @@ TEST(Preapare, LiteralyWedlugTypu)
             << p.wartosc << " / " << p.typ;
 }
 
+TEST(Preapare, LiteralTylkoCalyTekst)
+{
+    // Text after a literal (a line break, a NUL) makes the whole value a quoted text.
+    const struct { QString wartosc; QString sql; } przypadki[] = {
+        {QStringLiteral("'a'"), QStringLiteral("'a'")},
+        {QStringLiteral("'a'\n"), QStringLiteral("'''a''\n'")},
+        {QStringLiteral("'a'\r"), QStringLiteral("'''a''\r'")},
+        {QStringLiteral("12"), QStringLiteral("12")},
+        {QStringLiteral("12\n"), QStringLiteral("'12\n'")},
+        {QStringLiteral("12") + QChar(0), QStringLiteral("'12") + QChar(0) + u'\''},
+    };
+    for (const auto &p : przypadki)
+        EXPECT_EQ(TvynDbAction::literal(p.wartosc), p.sql) << p.wartosc.toStdString();
+}
+
 TEST(Preapare, Akcja)
 {
     TvynPreapareDbValue akcja;

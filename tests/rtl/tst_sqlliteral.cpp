@@ -35,3 +35,14 @@ TEST(SqlLiteral, NumbersAreSignedAsciiDigitsWithAnOptionalFractionAndExponent)
         EXPECT_EQ(isSqlNumber(text), c.number) << text.toStdString();
     }
 }
+
+TEST(SqlLiteral, ATrailingLineBreakOrNulIsNoNumber)
+{
+    for (const QString &tail : {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n"), QString(QChar(0))}) {
+        for (const QString &number : {QStringLiteral("1"), QStringLiteral("-2.5e3")}) {
+            const QString text = number + tail;
+            EXPECT_FALSE(isSqlInteger(text)) << text.toStdString();
+            EXPECT_FALSE(isSqlNumber(text)) << text.toStdString();
+        }
+    }
+}
