@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextImages.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPixmap>
 #include <QTextBlock>
@@ -10,6 +11,8 @@
 #include <QTextFrame>
 #include <QUrl>
 #include <atomic>
+#include <memory>
+#include <vector>
 
 namespace vyn::richtext {
 
@@ -67,6 +70,40 @@ void copyImages(const QTextDocument *from, QTextDocument *to)
         if (!image.isNull())
             to->addResource(QTextDocument::ImageResource, QUrl(name), image);
     });
+}
+
+QString toHtmlWithImages(const QTextDocument *document)
+{
+    std::unique_ptr<QTextDocument> copy(document->clone());
+    struct Change {
+        int position, length;
+        QTextImageFormat format;
+    };
+    std::vector<Change> changes;
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            if (!fragment.charFormat().isImageFormat() || format.name().startsWith(QLatin1String("data:")))
+                continue;
+            const QImage image = documentImage(document, format.name());
+            if (image.isNull())
+                continue;
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            format.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+            changes.push_back({fragment.position(), fragment.length(), format});
+        }
+    }
+    for (const Change &change : changes) {
+        QTextCursor cursor(copy.get());
+        cursor.setPosition(change.position);
+        cursor.setPosition(change.position + change.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(change.format);
+    }
+    return copy->toHtml();
 }
 
 QImage placeholderImage(const QString &label, int width, int height)

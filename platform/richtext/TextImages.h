@@ -26,6 +26,10 @@ VYNRICHTEXT_EXPORT QImage documentImage(const QTextDocument *document, const QSt
 // between documents).
 VYNRICHTEXT_EXPORT void copyImages(const QTextDocument *from, QTextDocument *to);
 
+// The document as Qt rich text (HTML) with its pictures inside, as PNG data addresses, so that
+// the text alone carries them; QTextDocument::setHtml reads them back.
+VYNRICHTEXT_EXPORT QString toHtmlWithImages(const QTextDocument *document);
+
 // The grey box that stands for a picture Qt cannot decode (metafiles), labelled with its kind.
 VYNRICHTEXT_EXPORT QImage placeholderImage(const QString &label, int width, int height);
 
