@@ -36,20 +36,34 @@ std::map<int, QString> wszystkie()
     return w;
 }
 
-// Negative codes that the procedures of the database scripts assign to PO_WYNIK.
+// Negative codes assigned to PO_WYNIK in a script: a literal that is the whole value or a branch of
+// it ("PO_WYNIK = -246;", "PO_WYNIK = IIF(..., -235, 1);", "PO_WYNIK = CASE ... THEN -240 ... END;").
+QSet<int> kodyZ(const QString &skrypt)
+{
+    static const QRegularExpression przypisanie(QStringLiteral("\\bPO_WYNIK\\s*=([^;]*);"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression literal(
+        QStringLiteral("(?:^|[(,]|\\bTHEN\\b|\\bELSE\\b)\\s*(-\\d+)\\s*(?=$|[),]|\\bEND\\b|\\bELSE\\b|\\bWHEN\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<int> kody;
+    for (auto p = przypisanie.globalMatch(skrypt); p.hasNext();) {
+        const QString wartosc = p.next().captured(1).trimmed();
+        for (auto l = literal.globalMatch(wartosc); l.hasNext();)
+            kody.insert(l.next().captured(1).toInt());
+    }
+    return kody;
+}
+
+// The codes of every script of the database.
 QSet<int> kodyProcedur()
 {
-    static const QRegularExpression przypisanie(QStringLiteral("\\bPO_WYNIK\\s*=\\s*(-\\d+)\\s*;"),
-                                                QRegularExpression::CaseInsensitiveOption);
     QSet<int> kody;
     QDirIterator it(TestDatabase::scriptRoot(), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile plik(it.next());
         if (!plik.open(QIODevice::ReadOnly))
             ADD_FAILURE() << plik.fileName().toStdString();
-        const QString tekst = QString::fromUtf8(plik.readAll());
-        for (auto m = przypisanie.globalMatch(tekst); m.hasNext();)
-            kody.insert(m.next().captured(1).toInt());
+        kody.unite(kodyZ(QString::fromUtf8(plik.readAll())));
     }
     return kody;
 }
@@ -132,6 +146,20 @@ TEST(KomunikatyProcedur, EveryWrittenMessageEndsWithItsOwnCode)
 
 TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
 {
+    const struct
+    {
+        const char *skrypt;
+        QSet<int> kody;
+    } odczyty[] = {
+        {"PO_WYNIK = -246;", {-246}},
+        {"po_wynik=-235 ;", {-235}},
+        {"PO_WYNIK = IIF(ROW_COUNT > 0, 1, -1201);", {-1201}},
+        {"PO_WYNIK = CASE WHEN A = 1 THEN -240 WHEN A = 2 THEN -241 ELSE -110 END;", {-240, -241, -110}},
+        {"PO_WYNIK = V_ID; PO_WYNIK = V_ID - 1; PO_WYNIK_IDS = -5; PO_WYNIK = 0;", {}},
+    };
+    for (const auto &o : odczyty)
+        EXPECT_EQ(kodyZ(QString::fromUtf8(o.skrypt)), o.kody) << o.skrypt;
+
     const QSet<int> kody = kodyProcedur();
     for (const int kod : {-235, -240, -246, -740})
         EXPECT_TRUE(kody.contains(kod)) << kod;
