@@ -30,6 +30,9 @@ const Column *column(const char *table, const char *name)
     return nullptr;
 }
 
+// What a form writes for an integer left empty; the table layer refuses "" for a number column.
+const QString kNull = QStringLiteral("_@NULL");
+
 // A new key from the table's generator.
 QString key(DictionarySession &s, const char *generator)
 {
@@ -46,7 +49,7 @@ int insert(DictionarySession &s, const char *table, TvynRecord values, QString *
     return result;
 }
 
-QString machine(DictionarySession &s, const QString &code, const QString &batch = QString())
+QString machine(DictionarySession &s, const QString &code, const QString &batch = kNull)
 {
     const QString id = key(s, "G_MSZ_ID");
     TvynRecord values{{QStringLiteral("ID"), id},
@@ -69,8 +72,8 @@ TvynRecord activity(DictionarySession &s, const QString &kind)
             {QStringLiteral("KOD"), QString()},
             {QStringLiteral("OPIS"), QString()},
             {QStringLiteral("RODZAJ"), kind},
-            {QStringLiteral("FK_DZL_PRC"), QString()},
-            {QStringLiteral("PRIORYTET"), QString()},
+            {QStringLiteral("FK_DZL_PRC"), kNull},
+            {QStringLiteral("PRIORYTET"), kNull},
             {QStringLiteral("FK_DZL_OJD"), QStringLiteral("0")}};
 }
 
@@ -132,7 +135,7 @@ TEST(MaintenanceRecords, SpotTable)
 TEST(MaintenanceWrites, RequiredKindOfAnActivityWhileItsOptionalColumnsMayStayEmpty)
 {
     DictionarySession s;
-    for (const QString &kind : {QString(), QStringLiteral("_@NULL")}) {
+    for (const QString &kind : {QString(), kNull}) {
         QString field;
         EXPECT_EQ(insert(s, "DZIALANIA", activity(s, kind), &field), -102) << kind.toStdString();
         EXPECT_EQ(field, QStringLiteral("RODZAJ"));
@@ -174,8 +177,8 @@ TEST(MaintenanceWrites, UniqueBatchOfAnObjectAndDocumentLineOfACostRow)
     EXPECT_GT(insert(s, "SERWIS_SZCZEGOLY", costRow(QStringLiteral("77"))), 0);
     EXPECT_EQ(insert(s, "SERWIS_SZCZEGOLY", costRow(QStringLiteral("77")), &field), -103);
     EXPECT_EQ(field, QStringLiteral("FK_SSZ_DPZ"));
-    EXPECT_GT(insert(s, "SERWIS_SZCZEGOLY", costRow(QString())), 0);
-    EXPECT_GT(insert(s, "SERWIS_SZCZEGOLY", costRow(QString())), 0);
+    EXPECT_GT(insert(s, "SERWIS_SZCZEGOLY", costRow(kNull)), 0);
+    EXPECT_GT(insert(s, "SERWIS_SZCZEGOLY", costRow(kNull)), 0);
 }
 
 TEST(MaintenanceWrites, MetersShareCodesAndKeepTheTimeOfAReadingButPlansKeepTheDay)
