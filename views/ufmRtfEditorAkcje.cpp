@@ -14,6 +14,10 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -472,6 +476,7 @@ void TfmRtfEditor::budujAkcje()
              });
          }},
         // Paragraph
+        {"rvActionParagraph1", K::Akapit, "&Akapit...", "", "", false, [e] { rtfeditor::dialogAkapitu(e); }},
         {"rvActionIndentInc1", K::Akapit, "Zwiększ &wcięcie", "", "→|", false,
          [e] { zmienAkapit(e, [](QTextBlockFormat &f) { f.setLeftMargin(std::min(200.0, f.leftMargin() + 20)); }); }},
         {"rvActionIndentDec1", K::Akapit, "Zmniejsz w&cięcie", "", "|←", false,
@@ -555,6 +560,19 @@ void TfmRtfEditor::budujAkcje()
                  c.mergeCharFormat(link);
              else
                  c.insertText(adres, link);
+         }},
+        {"rvActionInsertSymbol1", K::Wstaw, "&Symbol...", "", "Ω", false, [e] {
+             static const QStringList symbole = {
+                 QStringLiteral("§"), QStringLiteral("©"), QStringLiteral("®"), QStringLiteral("™"), QStringLiteral("€"),
+                 QStringLiteral("°"), QStringLiteral("±"), QStringLiteral("×"), QStringLiteral("÷"), QStringLiteral("…"),
+                 QStringLiteral("–"), QStringLiteral("—"), QStringLiteral("„"), QStringLiteral("”"), QStringLiteral("«"),
+                 QStringLiteral("»"), QStringLiteral("•"), QStringLiteral("µ"), QStringLiteral("²"), QStringLiteral("³"),
+                 QStringLiteral("½"), QStringLiteral("¼"), QStringLiteral("→"), QStringLiteral("←"), QStringLiteral("✓")};
+             bool ok = false;
+             const QString znak = QInputDialog::getItem(e, QStringLiteral("Symbol"), QStringLiteral("Wstaw znak:"), symbole, 0,
+                                                        true, &ok);
+             if (ok && !znak.isEmpty())
+                 e->textCursor().insertText(znak);
          }},
         // Table
         {"rvActionInsertTable1", K::Tabela, "Wstaw &tabelę...", "", "▦", false, [e] {
@@ -788,6 +806,52 @@ void rtfeditor::wstawTabele(QTextEdit *edytor, int wiersze, int kolumny)
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     edytor->textCursor().insertTable(wiersze, kolumny, format);
+}
+
+void rtfeditor::dialogAkapitu(QTextEdit *edytor)
+{
+    QTextCursor kursor = edytor->textCursor();
+    QTextBlockFormat format = kursor.blockFormat();
+    QDialog dialog(edytor);
+    dialog.setWindowTitle(QStringLiteral("Akapit"));
+    auto *uklad = new QFormLayout(&dialog);
+    auto *wyrownanie = new QComboBox(&dialog);
+    wyrownanie->addItems({QStringLiteral("Do lewej"), QStringLiteral("Do środka"), QStringLiteral("Do prawej"),
+                          QStringLiteral("Wyjustowany")});
+    static const Qt::Alignment wyrownania[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+    for (int i = 0; i < 4; ++i)
+        if ((format.alignment() & Qt::AlignHorizontal_Mask) == wyrownania[i])
+            wyrownanie->setCurrentIndex(i);
+    uklad->addRow(QStringLiteral("Wyrównanie:"), wyrownanie);
+    struct Pole {
+        const char *etykieta;
+        qreal (QTextBlockFormat::*czytaj)() const;
+        void (QTextBlockFormat::*ustaw)(qreal);
+        QDoubleSpinBox *pole = nullptr;
+    };
+    Pole pola[] = {
+        {"Wcięcie z lewej (px):", &QTextBlockFormat::leftMargin, &QTextBlockFormat::setLeftMargin},
+        {"Wcięcie z prawej (px):", &QTextBlockFormat::rightMargin, &QTextBlockFormat::setRightMargin},
+        {"Pierwszy wiersz (px):", &QTextBlockFormat::textIndent, &QTextBlockFormat::setTextIndent},
+        {"Odstęp przed (px):", &QTextBlockFormat::topMargin, &QTextBlockFormat::setTopMargin},
+        {"Odstęp po (px):", &QTextBlockFormat::bottomMargin, &QTextBlockFormat::setBottomMargin},
+    };
+    for (Pole &p : pola) {
+        p.pole = new QDoubleSpinBox(&dialog);
+        p.pole->setRange(-500, 500);
+        p.pole->setValue((format.*p.czytaj)());
+        uklad->addRow(QString::fromUtf8(p.etykieta), p.pole);
+    }
+    auto *przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(przyciski, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(przyciski, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    uklad->addRow(przyciski);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    format.setAlignment(wyrownania[std::max(0, wyrownanie->currentIndex())]);
+    for (const Pole &p : pola)
+        (format.*p.ustaw)(p.pole->value());
+    kursor.setBlockFormat(format);
 }
 
 void TfmRtfEditor::Prywatne::odswiezStanAkcji(QTextEdit *e)

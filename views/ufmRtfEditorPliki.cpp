@@ -5,6 +5,7 @@
 #include "ufmRtfEditorWewn.h"
 
 #include "Cp1250.h"
+#include "OdtReader.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "TextImages.h"
@@ -15,7 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextDocumentWriter>
 #include <QTextEdit>
 
@@ -56,9 +59,23 @@ bool TfmRtfEditor::OpenFile(const QString &path)
 {
     const Format format = formatPliku(path);
     QFile plik(path);
-    if (format == Format::Nieznany || format == Format::Odt) {
+    if (format == Format::Nieznany) {
         zglos(QStringLiteral("Nie można otworzyć pliku %1: nieobsługiwany format.").arg(QFileInfo(path).fileName()));
         return false;
+    }
+    if (format == Format::Odt) {
+        QTextDocument odczytany;
+        if (!vyn::richtext::readOdt(path, &odczytany)) {
+            zglos(QStringLiteral("Nie można otworzyć pliku %1.").arg(path));
+            return false;
+        }
+        RichViewEdit1->clear();
+        QTextCursor(RichViewEdit1->document()).insertFragment(QTextDocumentFragment(&odczytany));
+        vyn::richtext::copyImages(&odczytany, RichViewEdit1->document());
+        d->plik = path;
+        if (!paZmienne->isHidden())
+            RefreshVariablesList();
+        return true;
     }
     if (!plik.open(QIODevice::ReadOnly)) {
         zglos(QStringLiteral("Nie można otworzyć pliku %1.").arg(path));

@@ -30,5 +30,7 @@ namespace rtfeditor {
 QString wybierzPlik(bool zapis, const QString &tytul, const QString &filtr);
 // A table of the editor's own look (1 px solid borders, full width) at the caret.
 void wstawTabele(QTextEdit *edytor, int wiersze, int kolumny);
+// The paragraph dialog: alignment, indents and spacing of the caret's paragraph.
+void dialogAkapitu(QTextEdit *edytor);
 
 } // namespace rtfeditor

@@ -436,16 +436,47 @@ TEST_F(RtfEditorTest, FilesOpenAndSaveByTheirExtension)
         ASSERT_TRUE(other.OpenFile(path)) << ext;
         EXPECT_EQ(other.GetText(), QStringLiteral("Treść pliku ąę")) << ext;
     }
+    // OpenDocument: formats, a list and a table come back.
+    editor.RichViewEdit1->clear();
+    QTextCursor c(editor.RichViewEdit1->document());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    c.insertText(QStringLiteral("Zwykły "));
+    c.insertText(QStringLiteral("gruby"), bold);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    c.insertBlock(centred, QTextCharFormat());
+    c.insertText(QStringLiteral("środek"));
+    c.insertBlock(QTextBlockFormat());
+    c.createList(QTextListFormat::ListDecimal);
+    c.insertText(QStringLiteral("punkt"));
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(QStringLiteral("tabela:"));
+    QTextTable *table = c.insertTable(2, 2);
+    table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("D"));
     const QString odt = dir.filePath(QStringLiteral("dok.odt"));
     ASSERT_TRUE(editor.SaveFile(odt));
-    QFile file(odt);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(2) == "PK");   // an OpenDocument package
+    TfmRtfEditor other;
+    ASSERT_TRUE(other.OpenFile(odt));
+    EXPECT_EQ(other.GetText(), editor.GetText());
+    const QTextDocument *back = other.RichViewEdit1->document();
+    EXPECT_EQ(back->findBlockByNumber(0).begin().fragment().charFormat().fontWeight(), QFont::Normal);
+    EXPECT_EQ(back->findBlockByNumber(1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    ASSERT_NE(back->findBlockByNumber(2).textList(), nullptr);
+    EXPECT_EQ(back->findBlockByNumber(2).textList()->format().style(), QTextListFormat::ListDecimal);
     EXPECT_EQ(messages.count(), 0);
 
     EXPECT_FALSE(editor.SaveFile(dir.filePath(QStringLiteral("dok.xyz"))));
     EXPECT_FALSE(editor.OpenFile(dir.filePath(QStringLiteral("brak.html"))));
-    EXPECT_EQ(messages.count(), 2);
+    const QString notOdt = dir.filePath(QStringLiteral("tekst.odt"));
+    {
+        QFile f(notOdt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("to nie jest pakiet");
+    }
+    EXPECT_FALSE(editor.OpenFile(notOdt));
+    EXPECT_EQ(editor.GetText(), other.GetText());   // left as it was
+    EXPECT_EQ(messages.count(), 3);
 }
 
 TEST_F(RtfEditorTest, FontBoxesApplyOnlyValidChoices)

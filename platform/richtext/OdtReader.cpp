@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OdtReader.h"
+
+#include "TextImages.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <QXmlStreamReader>
+#include <memory>
+#include <optional>
+#include <vector>
+#include <zip.h>
+
+namespace vyn::richtext {
+
+namespace {
+
+struct ZipCloser {
+    void operator()(zip_t *archive) const { zip_discard(archive); }
+};
+struct EntryCloser {
+    void operator()(zip_file_t *file) const { zip_fclose(file); }
+};
+
+constexpr zip_uint64_t kMaxEntry = 64 * 1024 * 1024;
+
+std::optional<QByteArray> readEntry(zip_t *archive, const QString &name)
+{
+    const QByteArray entry = name.toUtf8();
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(archive, entry.constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || stat.size > kMaxEntry)
+        return std::nullopt;
+    std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen(archive, entry.constData(), 0));
+    if (!file)
+        return std::nullopt;
+    QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
+    if (zip_fread(file.get(), data.data(), stat.size) != zip_int64_t(stat.size))
+        return std::nullopt;
+    return data;
+}
+
+// A small element tree of content.xml: names are "prefix:local" as the file writes them.
+struct Node {
+    QString name;
+    QHash<QString, QString> attributes;
+    QString text;                       // a text node when name is empty
+    std::vector<Node> children;
+
+    QString attr(const char *key) const { return attributes.value(QString::fromLatin1(key)); }
+};
+
+Node parse(const QByteArray &xml)
+{
+    Node root;
+    std::vector<Node *> stack{&root};
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd() && stack.size() < 200) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            Node node;
+            node.name = reader.qualifiedName().toString();
+            for (const QXmlStreamAttribute &a : reader.attributes())
+                node.attributes.insert(a.qualifiedName().toString(), a.value().toString());
+            stack.back()->children.push_back(std::move(node));
+            stack.push_back(&stack.back()->children.back());
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (stack.size() > 1)
+                stack.pop_back();
+            break;
+        case QXmlStreamReader::Characters: {
+            Node node;
+            node.text = reader.text().toString();
+            stack.back()->children.push_back(std::move(node));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return root;
+}
+
+double pixels(const QString &length)
+{
+    static const std::pair<const char *, double> units[] = {
+        {"cm", 96 / 2.54}, {"mm", 96 / 25.4}, {"in", 96}, {"pt", 96 / 72.0}, {"pc", 16}, {"px", 1}};
+    for (const auto &[unit, factor] : units)
+        if (length.endsWith(QLatin1String(unit)))
+            return length.chopped(2).toDouble() * factor;
+    return length.toDouble();
+}
+
+struct Style {
+    QTextCharFormat chr;
+    QTextBlockFormat blk;
+    QTextTableCellFormat cell;
+};
+
+class Builder
+{
+public:
+    Builder(zip_t *archive, QTextDocument *document) : m_zip(archive), m_doc(document) {}
+
+    void styles(const Node &node);
+    void body(const Node &node, QTextCursor &cursor);
+
+private:
+    void paragraph(const Node &node, QTextCursor &cursor);
+    void inlines(const Node &node, QTextCursor &cursor, const QTextCharFormat &format);
+    void list(const Node &node, QTextCursor &cursor, int level, QTextListFormat::Style style);
+    void table(const Node &node, QTextCursor &cursor);
+    void image(const Node &frame, QTextCursor &cursor);
+    void newBlock(QTextCursor &cursor);
+
+    zip_t *m_zip;
+    QTextDocument *m_doc;
+    QHash<QString, Style> m_styles;
+    QHash<QString, QTextListFormat::Style> m_listStyles;
+    bool m_blockOpen = true;    // the cursor's block holds nothing yet
+    QTextList *m_list = nullptr;
+};
+
+void Builder::styles(const Node &node)
+{
+    for (const Node &s : node.children) {
+        if (s.name == QLatin1String("text:list-style")) {
+            QTextListFormat::Style style = QTextListFormat::ListDisc;
+            for (const Node &level : s.children) {
+                if (level.name != QLatin1String("text:list-level-style-number"))
+                    continue;
+                const QString f = level.attr("style:num-format");
+                style = f == QLatin1String("a")   ? QTextListFormat::ListLowerAlpha
+                        : f == QLatin1String("A") ? QTextListFormat::ListUpperAlpha
+                        : f == QLatin1String("i") ? QTextListFormat::ListLowerRoman
+                        : f == QLatin1String("I") ? QTextListFormat::ListUpperRoman
+                                                  : QTextListFormat::ListDecimal;
+                break;
+            }
+            m_listStyles.insert(s.attr("style:name"), style);
+            continue;
+        }
+        if (s.name != QLatin1String("style:style"))
+            continue;
+        Style style = m_styles.value(s.attr("style:parent-style-name"));
+        for (const Node &p : s.children) {
+            const auto a = [&p](const char *key) { return p.attr(key); };
+            if (p.name == QLatin1String("style:text-properties")) {
+                QTextCharFormat &c = style.chr;
+                if (a("fo:font-weight") == QLatin1String("bold")) c.setFontWeight(QFont::Bold);
+                if (a("fo:font-style") == QLatin1String("italic")) c.setFontItalic(true);
+                if (!a("style:text-underline-style").isEmpty() && a("style:text-underline-style") != QLatin1String("none"))
+                    c.setFontUnderline(true);
+                if (!a("style:text-line-through-style").isEmpty() && a("style:text-line-through-style") != QLatin1String("none"))
+                    c.setFontStrikeOut(true);
+                if (!a("style:text-overline-style").isEmpty() && a("style:text-overline-style") != QLatin1String("none"))
+                    c.setFontOverline(true);
+                if (QColor col(a("fo:color")); col.isValid()) c.setForeground(col);
+                if (QColor col(a("fo:background-color")); col.isValid()) c.setBackground(col);
+                if (a("fo:font-size").endsWith(QLatin1String("pt"))) c.setFontPointSize(a("fo:font-size").chopped(2).toDouble());
+                const QString family = a("fo:font-family").isEmpty() ? a("style:font-name") : a("fo:font-family");
+                if (!family.isEmpty()) c.setFontFamilies({QString(family).remove(u'\'')});
+                if (a("style:text-position").startsWith(QLatin1String("super"))) c.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+                if (a("style:text-position").startsWith(QLatin1String("sub"))) c.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+            } else if (p.name == QLatin1String("style:paragraph-properties")) {
+                QTextBlockFormat &b = style.blk;
+                const QString align = a("fo:text-align");
+                if (align == QLatin1String("center")) b.setAlignment(Qt::AlignHCenter);
+                else if (align == QLatin1String("end") || align == QLatin1String("right")) b.setAlignment(Qt::AlignRight);
+                else if (align == QLatin1String("justify")) b.setAlignment(Qt::AlignJustify);
+                else if (!align.isEmpty()) b.setAlignment(Qt::AlignLeft);
+                if (!a("fo:margin-left").isEmpty()) b.setLeftMargin(pixels(a("fo:margin-left")));
+                if (!a("fo:margin-right").isEmpty()) b.setRightMargin(pixels(a("fo:margin-right")));
+                if (!a("fo:text-indent").isEmpty()) b.setTextIndent(pixels(a("fo:text-indent")));
+                if (!a("fo:margin-top").isEmpty()) b.setTopMargin(pixels(a("fo:margin-top")));
+                if (!a("fo:margin-bottom").isEmpty()) b.setBottomMargin(pixels(a("fo:margin-bottom")));
+                if (a("fo:break-before") == QLatin1String("page")) b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                if (QColor col(a("fo:background-color")); col.isValid()) b.setBackground(col);
+            } else if (p.name == QLatin1String("style:table-cell-properties")) {
+                if (QColor col(a("fo:background-color")); col.isValid()) style.cell.setBackground(col);
+                const QString border = a("fo:border");
+                if (!border.isEmpty() && border != QLatin1String("none")) {
+                    for (auto set : {&QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setRightBorder,
+                                     &QTextTableCellFormat::setTopBorder, &QTextTableCellFormat::setBottomBorder})
+                        (style.cell.*set)(1);
+                }
+                const QString valign = a("style:vertical-align");
+                if (valign == QLatin1String("middle")) style.cell.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+                else if (valign == QLatin1String("bottom")) style.cell.setVerticalAlignment(QTextCharFormat::AlignBottom);
+                else if (valign == QLatin1String("top")) style.cell.setVerticalAlignment(QTextCharFormat::AlignTop);
+            }
+        }
+        m_styles.insert(s.attr("style:name"), style);
+    }
+}
+
+void Builder::newBlock(QTextCursor &cursor)
+{
+    if (m_blockOpen) {
+        m_blockOpen = false;
+        return;
+    }
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
+
+void Builder::body(const Node &node, QTextCursor &cursor)
+{
+    for (const Node &child : node.children) {
+        if (child.name == QLatin1String("text:p") || child.name == QLatin1String("text:h"))
+            paragraph(child, cursor);
+        else if (child.name == QLatin1String("text:list"))
+            list(child, cursor, 1, m_listStyles.value(child.attr("text:style-name"), QTextListFormat::ListDisc));
+        else if (child.name == QLatin1String("table:table"))
+            table(child, cursor);
+        else if (child.name == QLatin1String("text:section") || child.name == QLatin1String("office:text"))
+            body(child, cursor);
+    }
+}
+
+void Builder::paragraph(const Node &node, QTextCursor &cursor)
+{
+    newBlock(cursor);
+    const Style style = m_styles.value(node.attr("text:style-name"));
+    QTextBlockFormat blk = style.blk;
+    cursor.setBlockFormat(blk);
+    if (m_list)
+        m_list->add(cursor.block());
+    inlines(node, cursor, style.chr);
+}
+
+void Builder::inlines(const Node &node, QTextCursor &cursor, const QTextCharFormat &format)
+{
+    for (const Node &child : node.children) {
+        if (child.name.isEmpty()) {
+            // Runs of white space are one space; none at the start of a paragraph or after a space.
+            static const QRegularExpression blanks(QStringLiteral("[ \t\r\n]+"));
+            QString text = child.text;
+            text.replace(blanks, QStringLiteral(" "));
+            const QString before = cursor.block().text().left(cursor.positionInBlock());
+            if (text.startsWith(u' ') && (before.isEmpty() || before.endsWith(u' ')))
+                text.remove(0, 1);
+            if (!text.isEmpty())
+                cursor.insertText(text, format);
+        } else if (child.name == QLatin1String("text:span")) {
+            QTextCharFormat f = format;
+            f.merge(m_styles.value(child.attr("text:style-name")).chr);
+            inlines(child, cursor, f);
+        } else if (child.name == QLatin1String("text:a")) {
+            QTextCharFormat f = format;
+            f.setAnchor(true);
+            f.setAnchorHref(child.attr("xlink:href"));
+            inlines(child, cursor, f);
+        } else if (child.name == QLatin1String("text:s")) {
+            const int count = std::clamp(child.attr("text:c").isEmpty() ? 1 : child.attr("text:c").toInt(), 1, 1000);
+            cursor.insertText(QString(count, u' '), format);
+        } else if (child.name == QLatin1String("text:tab")) {
+            cursor.insertText(QStringLiteral("\t"), format);
+        } else if (child.name == QLatin1String("text:line-break")) {
+            cursor.insertText(QString(QChar::LineSeparator), format);
+        } else if (child.name == QLatin1String("draw:frame")) {
+            image(child, cursor);
+        } else {
+            inlines(child, cursor, format);   // fields and other wrappers: their text
+        }
+    }
+}
+
+void Builder::list(const Node &node, QTextCursor &cursor, int level, QTextListFormat::Style style)
+{
+    QTextList *outer = m_list;
+    m_list = nullptr;
+    for (const Node &item : node.children) {
+        if (item.name != QLatin1String("text:list-item") && item.name != QLatin1String("text:list-header"))
+            continue;
+        for (const Node &child : item.children) {
+            if (child.name == QLatin1String("text:list")) {
+                list(child, cursor, level + 1, m_listStyles.value(child.attr("text:style-name"), style));
+            } else if (child.name == QLatin1String("text:p") || child.name == QLatin1String("text:h")) {
+                newBlock(cursor);
+                const Style s = m_styles.value(child.attr("text:style-name"));
+                cursor.setBlockFormat(s.blk);
+                if (!m_list) {
+                    QTextListFormat f;
+                    f.setStyle(style);
+                    f.setIndent(level);
+                    m_list = cursor.createList(f);
+                } else {
+                    m_list->add(cursor.block());
+                }
+                m_blockOpen = false;
+                inlines(child, cursor, s.chr);
+            }
+        }
+    }
+    m_list = outer;
+}
+
+void Builder::table(const Node &node, QTextCursor &cursor)
+{
+    std::vector<const Node *> rows;
+    const auto collectRows = [&rows](const Node &parent, const auto &self) -> void {
+        for (const Node &child : parent.children) {
+            if (child.name == QLatin1String("table:table-row"))
+                rows.push_back(&child);
+            else if (child.name == QLatin1String("table:table-header-rows") || child.name == QLatin1String("table:table-rows"))
+                self(child, self);
+        }
+    };
+    collectRows(node, collectRows);
+    int columns = 0;
+    for (const Node *row : rows) {
+        int n = 0;
+        for (const Node &cell : row->children)
+            if (cell.name == QLatin1String("table:table-cell") || cell.name == QLatin1String("table:covered-table-cell"))
+                n += std::clamp(cell.attr("table:number-columns-repeated").toInt(), 1, 64);
+        columns = std::max(columns, n);
+    }
+    if (rows.empty() || columns == 0)
+        return;
+    columns = std::min(columns, 63);
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderCollapse(true);
+    format.setCellPadding(3);
+    format.setCellSpacing(0);
+    if (m_blockOpen)
+        m_blockOpen = false;
+    QTextTable *t = cursor.insertTable(int(rows.size()), columns, format);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        int c = 0;
+        for (const Node &cell : rows[size_t(r)]->children) {
+            if (c >= columns)
+                break;
+            if (cell.name == QLatin1String("table:covered-table-cell")) {
+                ++c;
+                continue;
+            }
+            if (cell.name != QLatin1String("table:table-cell"))
+                continue;
+            const int rowSpan = std::clamp(cell.attr("table:number-rows-spanned").toInt(), 1, int(rows.size()) - r);
+            const int colSpan = std::clamp(cell.attr("table:number-columns-spanned").toInt(), 1, columns - c);
+            if (rowSpan > 1 || colSpan > 1)
+                t->mergeCells(r, c, rowSpan, colSpan);
+            QTextTableCell target = t->cellAt(r, c);
+            QTextCharFormat cellFormat = target.format();
+            cellFormat.merge(m_styles.value(cell.attr("table:style-name")).cell);
+            target.setFormat(cellFormat);
+            QTextCursor inner = target.firstCursorPosition();
+            const bool wasOpen = std::exchange(m_blockOpen, true);
+            QTextList *outer = std::exchange(m_list, nullptr);
+            body(cell, inner);
+            m_list = outer;
+            m_blockOpen = wasOpen;
+            c += colSpan;
+        }
+    }
+    cursor = t->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+    m_blockOpen = true;
+}
+
+void Builder::image(const Node &frame, QTextCursor &cursor)
+{
+    for (const Node &child : frame.children) {
+        if (child.name != QLatin1String("draw:image"))
+            continue;
+        const std::optional<QByteArray> data = readEntry(m_zip, child.attr("xlink:href"));
+        const QImage picture = data ? QImage::fromData(*data) : QImage();
+        if (picture.isNull())
+            return;
+        insertImage(cursor, picture, pixels(frame.attr("svg:width")), pixels(frame.attr("svg:height")));
+        return;
+    }
+}
+
+const Node *find(const Node &node, const QString &name)
+{
+    for (const Node &child : node.children) {
+        if (child.name == name)
+            return &child;
+        if (const Node *deeper = find(child, name))
+            return deeper;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool readOdt(const QString &path, QTextDocument *document)
+{
+    int error = 0;
+    std::unique_ptr<zip_t, ZipCloser> archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
+    if (!archive)
+        return false;
+    const std::optional<QByteArray> content = readEntry(archive.get(), QStringLiteral("content.xml"));
+    if (!content)
+        return false;
+    const Node root = parse(*content);
+    const Node *text = find(root, QStringLiteral("office:text"));
+    if (!text)
+        return false;
+    document->clear();
+    Builder builder(archive.get(), document);
+    Node named;
+    if (const std::optional<QByteArray> styles = readEntry(archive.get(), QStringLiteral("styles.xml")))
+        named = parse(*styles);
+    if (const Node *common = find(named, QStringLiteral("office:styles")))
+        builder.styles(*common);
+    if (const Node *automatic = find(root, QStringLiteral("office:automatic-styles")))
+        builder.styles(*automatic);
+    QTextCursor cursor(document);
+    builder.body(*text, cursor);
+    return true;
+}
+
+} // namespace vyn::richtext
