@@ -19,6 +19,10 @@ struct VYNFB_EXPORT FbError
     QString source;           // script runner: the script (file name) ...
     int line = 0;             // ... and the line and column (from 1) where the statement begins
     int column = 0;
+    // The operating system's error number the server passed on (errno of a Unix server,
+    // GetLastError of a Windows one, as osErrorOnWindows says); 0 when none.
+    int osError = 0;
+    bool osErrorOnWindows = false;
 
     // An error the wrapper found itself, before or instead of the server.
     static FbError client(int sqlCode, qint64 gdsCode, const QString &text);
@@ -26,6 +30,8 @@ struct VYNFB_EXPORT FbError
     bool isError() const { return gdsCode != 0 || sqlCode != 0 || !text.isEmpty(); }
     explicit operator bool() const { return isError(); }
     bool hasCode(qint64 code) const { return gdsCodes.contains(code); }
+    // Whether the server could not write because its disk (or the user's quota) is full.
+    bool isDiskFull() const;
     // The message with its codes, place and statement, for logs.
     QString toString() const;
 };
@@ -45,6 +51,7 @@ constexpr qint64 ConcurrentTransaction = 335544878;  // isc_concurrent_transacti
 constexpr qint64 ReadOnlyTransaction = 335544361;  // isc_read_only_trans
 constexpr qint64 Unavailable = 335544375;          // isc_unavailable
 constexpr qint64 IoError = 335544344;              // isc_io_error
+constexpr qint64 AlreadyOpened = 335545107;        // isc_already_opened (held by an engine of another mode)
 } // namespace gds
 
 } // namespace vyn::fb
