@@ -335,3 +335,20 @@ TEST(Workbook, DamagedXlsFilesEndTheReadNotTheProgram)
     ASSERT_TRUE(book.open(good)) << book.errorString().toStdString();
     EXPECT_EQ(selectAll(book, QStringLiteral("Arkusz1")).size(), kRows.size());
 }
+
+TEST(Workbook, RowsHoldOnlyTheirCellsInColumnOrder)
+{
+    vyn::workbook::Row row;
+    row.set(5, QStringLiteral("f"));
+    row.set(1, QStringLiteral("b"));
+    row.set(3, QStringLiteral("d"));
+    row.set(1, QStringLiteral("B"));   // replaced
+    row.set(3, QString());             // cleared
+    row.set(7, QString());             // nothing stored
+    EXPECT_EQ(row.cells().size(), 2);
+    EXPECT_EQ(row.width(), 6);
+    EXPECT_EQ(row.texts(), (QStringList{"", "B", "", "", "", "f"}));
+    EXPECT_EQ(row.value(5), QStringLiteral("f"));
+    EXPECT_EQ(row.value(4), QString());
+    EXPECT_EQ(vyn::workbook::Row(QStringList{"a", "", "c"}).texts(), (QStringList{"a", "", "c"}));
+}
