@@ -12,6 +12,8 @@
 #include "uAppLogPomoc.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
+#include "uvynInterface.h"
+#include "uvynSystemLog.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -90,14 +92,14 @@ TAppDM::TAppDM(QObject *owner)
     DbTBin->setObjectName(QStringLiteral("DbTBin"));
 
     const QString program = folderProgramu();
-    iniUstawienia = plikIni(program + QStringLiteral("data/0.ini"));
-    iniFilters = plikIni(program + QStringLiteral("data/0.ini"));
-    AppIni = plikIni(program + QStringLiteral("config.ini"));
+    iniUstawienia = plikIni(program + QStringLiteral("data/0.ini"), true);
+    iniFilters = plikIni(program + QStringLiteral("data/0.ini"), true);
+    AppIni = plikIni(program + QStringLiteral("config.ini"), true);
     BazyIni = plikIni(program + QStringLiteral("bazy.ini"), true);
     iniKodyBledow = plikIni(plikKodowBledow());
 
     m_folderUzytkownika = AppLogPomoc::FolderUzytkownika();
-    iniUserConfig = plikIni(m_folderUzytkownika + QStringLiteral("/config.ini"));
+    iniUserConfig = plikIni(m_folderUzytkownika + QStringLiteral("/config.ini"), true);
     iniUserBazy = plikIni(m_folderUzytkownika + QStringLiteral("/bazy.ini"), true);
 
     przeniesStaraSekcje(*iniUserConfig);
@@ -198,6 +200,12 @@ void TAppDM::AppDbError(const vyn::fb::FbError &blad)
         return;
     if (blad.isConnectionLost()) {
         AppIF->Kom(TekstUtraconegoPolaczenia(blad.sqlCode, blad.gdsCode), vynKmn::kmnBlad, 0);
+        return;
+    }
+    // The back-end's own message names the cause; the statement and its values go to the log only.
+    if (blad.isDiskFull()) {
+        if (IF && IF->Log)
+            IF->Log->Error(QStringLiteral("[AppDM] ") + blad.toString());
         return;
     }
     AppIF->Kom(TekstBleduSerwera(iniKodyBledow.get(), blad.sqlCode, blad.gdsCode), vynKmn::kmnInformacja, 0);

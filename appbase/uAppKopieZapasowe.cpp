@@ -3,6 +3,7 @@
 #include "FbAttachment.h"
 #include "FbService.h"
 #include "Identifiers.h"
+#include "Paths.h"
 #include "uAppConst.h"
 #include "uAppData.h"
 #include "uAppDM.h"
@@ -17,12 +18,21 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 const QString kKatalogStanowiska = QStringLiteral("SCIEZKA_KOPII_ZAPASOWYCH");
+
+// The database file's name: the location after its last "\\" or "/", without a server's "host:".
+QString plikBazy(const QString &lokalizacja)
+{
+    const QString sciezka = vyn::fb::FbService::pathOf(lokalizacja);
+    return sciezka.mid(std::max(sciezka.lastIndexOf(u'\\'), sciezka.lastIndexOf(u'/')) + 1);
+}
 
 void blad(const QString &tekst)
 {
@@ -41,15 +51,15 @@ bool sprawdzajDate(const std::map<QString, QString> *parametry)
 }
 
 // The workstation's backup folder; the default one is created and stored in the row. Empty when
-// the default cannot be created.
-// A folder of a server's disk is the server's business: it cannot be made or checked from here.
+// the default cannot be created. A folder of a server's disk is the server's business: it cannot be
+// made or checked from here.
 QString katalogKopii(TvynTable *stanowiska, const QString &idStanowiska, const QString &zapisany, bool naSerwerze)
 {
     if (!zapisany.isEmpty())
         return zapisany;
     const QString domyslny = AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("DEFAULT_BACKUP_PATH"))
                                                      : QString();
-    if (domyslny.isEmpty() || (!naSerwerze && !QDir().mkpath(domyslny))) {
+    if (domyslny.isEmpty() || (!naSerwerze && !vyn::rtl::makeOwnerOnlyPath(domyslny))) {
         blad(QStringLiteral("Nie można utworzyć katalogu kopii zapasowych '%1'.").arg(domyslny));
         return QString();
     }
@@ -59,6 +69,11 @@ QString katalogKopii(TvynTable *stanowiska, const QString &idStanowiska, const Q
         blad(QStringLiteral("Nie zapisano katalogu kopii zapasowych stanowiska %1.").arg(idStanowiska));
     return domyslny;
 }
+
+constexpr QFileDevice::Permissions kTylkoWlasciciel = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+const QString kRozszerzenieCzesciowej = QStringLiteral(".part");
+// Longer than any backup may run: a lock this old was left by a workstation that died.
+constexpr int kBlokadaNieaktualnaMs = 7 * 3600 * 1000;
 
 bool wykonajKopie(const vyn::fb::FbConnectParams &baza, const QString &plik)
 {
@@ -70,15 +85,55 @@ bool wykonajKopie(const vyn::fb::FbConnectParams &baza, const QString &plik)
     return false;
 }
 
+
+// Partial files of the database's backups left in the folder by runs that died.
+void usunCzesciowe(const QString &katalog, const QString &przedrostek)
+{
+    const QDir folder(katalog);
+    for (const QString &nazwa : folder.entryList({u'*' + kRozszerzenieCzesciowej}, QDir::Files | QDir::Hidden)) {
+        if (!nazwa.startsWith(przedrostek))
+            continue;
+        if (QFile::remove(folder.filePath(nazwa)))
+            IF->Log->Warning(QStringLiteral("[AppKopieZapasowe] Usunięto niedokończoną kopię zapasową '%1'.")
+                                 .arg(folder.filePath(nazwa)));
+        else
+            blad(QStringLiteral("Nie można usunąć niedokończonej kopii zapasowej '%1'.").arg(folder.filePath(nazwa)));
+    }
+}
+
+// A local backup: written under a temporary name, owner-only, renamed when the engine reports it
+// complete. A file under the temporary name is never a backup.
+bool kopiaLokalna(const vyn::fb::FbConnectParams &baza, const QString &sciezka)
+{
+    const QString czesciowa = sciezka + kRozszerzenieCzesciowej;
+    {
+        // Created first so that the engine writes into an owner-only file.
+        QFile pusty(czesciowa);
+        if (!pusty.open(QIODevice::WriteOnly | QIODevice::NewOnly, kTylkoWlasciciel)) {
+            blad(QStringLiteral("Nie można utworzyć pliku kopii zapasowej '%1': %2").arg(czesciowa, pusty.errorString()));
+            return false;
+        }
+    }
+    if (!wykonajKopie(baza, czesciowa)) {
+        QFile::remove(czesciowa);
+        return false;
+    }
+    QFile::setPermissions(czesciowa, kTylkoWlasciciel);
+    if (!QFile::rename(czesciowa, sciezka)) {
+        blad(QStringLiteral("Nie można nadać kopii zapasowej nazwy '%1'.").arg(sciezka));
+        QFile::remove(czesciowa);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace AppKopieZapasowe {
 
 QString NazwaPliku(const QString &lokalizacja, const QString &wersja, const QDateTime &start)
 {
-    const QString sciezka = vyn::fb::FbService::pathOf(lokalizacja);
-    const qsizetype separator = std::max(sciezka.lastIndexOf(u'\\'), sciezka.lastIndexOf(u'/'));
-    return sciezka.mid(separator + 1) + QStringLiteral("_v") + wersja + u'_'
+    return plikBazy(lokalizacja) + QStringLiteral("_v") + wersja + u'_'
         + start.toString(QStringLiteral("yyyy-MM-dd")) + u'_' + start.toString(QStringLiteral("HH-mm-ss"))
         + QStringLiteral(".bak");
 }
@@ -139,7 +194,30 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
         return kzpBladKopii;
     }
 
-    // Written (with its history row) and committed before the backup starts.
+    // A backup counts only once it is complete: its row is written after the file.
+    std::optional<QLockFile> blokada;
+    if (!naSerwerze) {
+        // One backup of the database into the folder at a time (until its row is written); a lock
+        // of a process that died is taken over, and what that run left is removed.
+        const QString nazwaBazy = plikBazy(baza.database);
+        blokada.emplace(QDir(katalog).filePath(nazwaBazy + QStringLiteral(".kopia.lock")));
+        blokada->setStaleLockTime(kBlokadaNieaktualnaMs);
+        if (!blokada->tryLock(0)) {
+            if (blokada->error() == QLockFile::LockFailedError) {
+                blad(QStringLiteral("Kopia zapasowa do katalogu '%1' jest już wykonywana.").arg(katalog));
+                return kzpWTrakcie;
+            }
+            blad(QStringLiteral("Nie można zablokować katalogu kopii zapasowych '%1'.").arg(katalog));
+            return kzpBladKopii;
+        }
+        usunCzesciowe(katalog, nazwaBazy + QStringLiteral("_v"));
+        if (!kopiaLokalna(baza, sciezka))
+            return kzpBladKopii;
+    } else if (!wykonajKopie(baza, sciezka)) {
+        // The file lies on the server's machine, out of this program's reach.
+        return kzpBladKopii;
+    }
+
     TLog zapis(IDX("MI_KZP"));
     const QString id = AppLog::GenId(QStringLiteral("P_KZP_ID"));
     std::map<QString, QString> wiersz{{QStringLiteral("FK_KMP"), idStanowiska},
@@ -148,17 +226,11 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
     QString kolumna;
     const int wynik = id.isEmpty() ? -1 : zapis.Zapisz(false, id, kolumna, &wiersz, false, true);
     if (wynik < 1) {
-        blad(QStringLiteral("Nie zapisano kopii zapasowej w KOPIE_ZAPASOWE (%1 %2).").arg(wynik).arg(kolumna));
+        blad(QStringLiteral("Nie zapisano kopii zapasowej '%1' w KOPIE_ZAPASOWE (%2 %3).")
+                 .arg(sciezka)
+                 .arg(wynik)
+                 .arg(kolumna));
         return kzpBladZapisu;
-    }
-
-    if (!wykonajKopie(baza, sciezka)) {
-        if (!naSerwerze)
-            QFile::remove(sciezka);
-        std::map<QString, QString> bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
-        if (zapis.UsunRekord(id, &bezPytania) < 1)
-            blad(QStringLiteral("Nie usunięto wpisu nieudanej kopii zapasowej %1.").arg(id));
-        return kzpBladKopii;
     }
     return wynik;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // AppKopieZapasowe: the backup of the database file made from a workstation, at most once a day
-// for the whole database, logged in KOPIE_ZAPASOWE (row written when the backup starts; the view
-// V_KOPIE_ZAPASOWE dates it by the server's clock).
+// for the whole database, logged in KOPIE_ZAPASOWE (row written once the backup is complete; the
+// view V_KOPIE_ZAPASOWE dates it by the server's clock).
 //
 //     const int wynik = AppKopieZapasowe::Wykonaj(&parametry);   // > 0 made, 0 not needed today
 //
@@ -24,8 +24,9 @@ enum Wynik : int {
     kzpBrakStanowiska = -1,    // no KOMPUTERY row for the current workstation
     kzpBrakKatalogu = -2,      // the default backup folder cannot be created
     kzpBladZapisu = -3,        // the KOPIE_ZAPASOWE row cannot be written
-    kzpBladKopii = -4,         // the backup failed (its row and any partial file are removed)
+    kzpBladKopii = -4,         // the backup failed (no row; any partial file is removed)
     kzpBladOdczytu = -5,       // the backups of the day cannot be counted
+    kzpWTrakcie = -6,          // another backup of the database into the folder is running
 };
 
 // The backup file's name: the database file's name (the location after its last "\" or "/",
@@ -46,10 +47,11 @@ PKGAPPBASE_EXPORT int KopieZDzisiaj();
 // Makes one backup of the connected database for the current workstation (AppData map 4 "ID"):
 // unless "NO_DATE_CHECKING" is given and not "0", nothing is done when KopieZDzisiaj() is not 0.
 // The folder is the workstation's SCIEZKA_KOPII_ZAPASOWYCH, or DEFAULT_BACKUP_PATH, created when
-// missing (for a local database; a server's folder must exist on its disk) and then stored in the
-// workstation's row. The row is saved (with its history row) and
-// committed first; a backup that fails deletes its row again (and its partial file), so that it
-// does not count as the day's backup.
+// missing (owner-only; a server's folder must exist on its disk) and then stored in the workstation's row. A local backup is written under
+// the name + ".part" (owner-only) and renamed when the engine reports it complete; partial files
+// of the database left in the folder by a run that died are removed first. Only then is the row
+// saved (with its history row): a backup that failed or was killed does not count as the day's.
+// A server's backup ("host:path") is written under its name on the server's machine.
 // The id of the new KOPIE_ZAPASOWE row, or a Wynik. When given, `plik` receives the file's path.
 PKGAPPBASE_EXPORT int Wykonaj(const std::map<QString, QString> *parametry, QString *plik = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include "Convert.h"
 #include "MessageBox.h"
+#include "Paths.h"
 #include "Regional.h"
 #include "uAppData.h"
 #include "uAppDebug.h"
@@ -121,7 +122,7 @@ QString FolderUzytkownika()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/VYN/") + IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
-    QDir().mkpath(folder);
+    vyn::rtl::makeOwnerOnlyPath(folder);
     return folder;
 }
 

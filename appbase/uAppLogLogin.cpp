@@ -4,6 +4,7 @@
 
 #include "Identifiers.h"
 #include "IniFile.h"
+#include "Paths.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppData.h"
@@ -18,7 +19,6 @@
 #include "uvynTable.h"
 #include "vynStringList.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -204,7 +204,7 @@ void wczytajUzytkownika(int uzytkownik)
 // Points a settings file at a file of the folder, creating the folder; false when it cannot.
 bool wskazPlikUstawien(std::unique_ptr<IniFile> &ini, const QString &folder, const QString &plik)
 {
-    const bool jest = QDir().mkpath(folder);
+    const bool jest = vyn::rtl::makeOwnerOnlyPath(folder);
     ini = std::make_unique<IniFile>(jest ? folder + plik : QString());
     return jest;
 }
@@ -248,7 +248,7 @@ void ustawFolderyUzytkownika(IniFile *bazy, const QString &baza, int uzytkownik)
             brakFolderuUstawien(folder);
     }
     const QString folderUzytkownika = UserSettingsFolder(*AppIF->AppConst, AppData->Val(1, QStringLiteral("ID")));
-    if (!QDir().mkpath(folderUzytkownika))
+    if (!vyn::rtl::makeOwnerOnlyPath(folderUzytkownika))
         brakFolderuUstawien(folderUzytkownika);
 }
 

@@ -48,6 +48,7 @@ enum KodPolaczenia : int {
     plcWersjaKlienta = -12,         // client library outside the supported line
     plcWersjaSerwera = -13,
     plcWersjaOds = -14,             // on-disk structure
+    plcBazaZajeta = -15,            // the database file is held by another program
 };
 
 // The login: returns the logged-in user's id, 0 when nobody logged in. `baza` receives the name of

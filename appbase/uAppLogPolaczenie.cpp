@@ -140,7 +140,7 @@ void utworzFolderAktualizacji(const QString &konfiguracja)
 {
     if (konfiguracja.trimmed().isEmpty())
         return;
-    QDir().mkpath(AppLogLogin::FolderBezwzgledny(konfiguracja) + QStringLiteral("/upgrade"));
+    vyn::rtl::makeOwnerOnlyPath(AppLogLogin::FolderBezwzgledny(konfiguracja) + QStringLiteral("/upgrade"));
 }
 
 void ustaw(TvynDbTechIBC *dbt, const QString &sciezka, const QString &uzytkownik, const QString &haslo)
@@ -148,6 +148,18 @@ void ustaw(TvynDbTechIBC *dbt, const QString &sciezka, const QString &uzytkownik
     dbt->Path = sciezka;
     dbt->User = uzytkownik;
     dbt->Password = haslo;
+}
+
+// Connects the back-end. A refusal is logged with the server's text; a database file another
+// program holds (an engine that opened it exclusively) has a result of its own.
+int polaczDbT(TvynDbTechIBC *dbt)
+{
+    const int wynik = dbt->Connect();
+    if (wynik != plcBrakPolaczenia || !dbt->MainConnection())
+        return wynik;
+    const vyn::fb::FbError &blad = dbt->MainConnection()->lastError();
+    IF->Log->Error(QStringLiteral("PolaczZBaza: ") + dbt->Path + QStringLiteral(": ") + blad.toString());
+    return blad.hasCode(vyn::fb::gds::AlreadyOpened) ? plcBazaZajeta : wynik;
 }
 
 int polacz(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
@@ -169,9 +181,9 @@ int polacz(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
     ustaw(AppDM->DbT, sciezka, uzytkownik, haslo);
     ustaw(AppDM->DbTBin, binaria, uzytkownik, haslo);
 
-    if (const int r = AppDM->DbT->Connect(); r != 0)
+    if (const int r = polaczDbT(AppDM->DbT); r != 0)
         return r;
-    if (const int r = AppDM->DbTBin->Connect(); r != 0)
+    if (const int r = polaczDbT(AppDM->DbTBin); r != 0)
         return r;
 
     if (AppData && AppData->Val(8, QStringLiteral("PO_POLACZENIU_TESTOWYM")).toInt() == 1) {
@@ -250,6 +262,10 @@ QString KomunikatPolaczenia(int kod)
     case plcWersjaKlienta: return QStringLiteral("Niezgodna wersja biblioteki klienta bazy danych firebird !");
     case plcWersjaSerwera: return QStringLiteral("Niezgodna wersja serwera bazy danych firebird !");
     case plcWersjaOds: return QStringLiteral("Niezgodna wersja struktury pliku bazy danych firebird !");
+    case plcBazaZajeta:
+        return QStringLiteral("Baza danych jest otwarta przez inny program, który nie dopuszcza wspólnej pracy na "
+                              "niej. Aby z jednej bazy korzystało kilku użytkowników lub kilka stanowisk, połącz się "
+                              "z nią przez serwer Firebird (serwer:ścieżka).");
     default: return QString();
     }
 }

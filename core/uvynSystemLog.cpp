@@ -35,8 +35,12 @@ struct TvynSystemLog::Prywatne
         if (!plikOtwarty) {
             plik.setFileName(vyn::rtl::basePath(kNazwaPliku));
             // Append keeps lines whole if another log of the process writes the same file.
+            // Failed statements are logged with their values: the file is the owner's only.
             plikOtwarty = plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Append
-                                    | QIODevice::Unbuffered);
+                                        | QIODevice::Unbuffered,
+                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (plikOtwarty)   // also a file left by an earlier run
+                plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             if (!plikOtwarty) {
                 plikNiedostepny = true;
                 qWarning("System log: cannot write %s", qUtf8Printable(plik.fileName()));

@@ -119,12 +119,20 @@ QString TvynDbTechIBC::failureMessage(const QString &sql, const QString &errorTe
     return QStringLiteral("Błąd zapytania: ") + sql + QStringLiteral("   ") + errorText;
 }
 
+const QString TvynDbTechIBC::DiskFullMessage = QStringLiteral(
+    "Nie można zapisać danych: dysk, na którym leży baza danych, jest pełny. Zwolnij miejsce na tym dysku "
+    "i spróbuj ponownie.");
+
 void TvynDbTechIBC::report(const QString &sql, const FbError &error) const
 {
     d->forgetLostConnection(error);
+    FbError told = error;
+    if (told.statement.isEmpty())
+        told.statement = sql;
     if (OnError)
-        OnError(error);
-    vyn::rtl::showMessage(failureMessage(sql, error.text));
+        OnError(told);
+    // The statement with its values belongs in the log, not in a message to the person.
+    vyn::rtl::showMessage(error.isDiskFull() ? DiskFullMessage : failureMessage(sql, error.text));
 }
 
 int TvynDbTechIBC::fetchRows(FbStatement &st, const QString &sql, const std::function<void(int)> &onRow) const

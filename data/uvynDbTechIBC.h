@@ -51,9 +51,13 @@ public:
     int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output) override;
     int OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll) override;
 
-    // Told of every error of a failing operation before its message is shown, as a connection's
-    // error event: the owner of the connection reports server errors its own way.
+    // Told of every error of a failing operation (with the failing statement) before its message is
+    // shown, as a connection's error event: the owner of the connection reports server errors its
+    // own way.
     std::function<void(const vyn::fb::FbError &)> OnError;
+
+    // Shown instead of the failing statement and the server's text when the server's disk is full.
+    static const QString DiskFullMessage;
 
 protected:
     // The message shown for a failing statement.

@@ -19,6 +19,10 @@ struct VYNFB_EXPORT FbError
     QString source;           // script runner: the script (file name) ...
     int line = 0;             // ... and the line and column (from 1) where the statement begins
     int column = 0;
+    // The operating system's error number the server passed on (errno of a Unix server,
+    // GetLastError of a Windows one, as osErrorOnWindows says); 0 when none.
+    int osError = 0;
+    bool osErrorOnWindows = false;
 
     // An error the wrapper found itself, before or instead of the server.
     static FbError client(int sqlCode, qint64 gdsCode, const QString &text);
@@ -29,6 +33,8 @@ struct VYNFB_EXPORT FbError
     // The server cannot be reached or has dropped the connection (stopped, network down): the
     // attachment is dead and only a new one can go on.
     bool isConnectionLost() const;
+    // Whether the server could not write because its disk (or the user's quota) is full.
+    bool isDiskFull() const;
     // The message with its codes, place and statement, for logs.
     QString toString() const;
 };
@@ -56,6 +62,7 @@ constexpr qint64 NetReadError = 335544726;         // isc_net_read_err
 constexpr qint64 NetWriteError = 335544727;        // isc_net_write_err
 constexpr qint64 LostDbConnection = 335544741;     // isc_lost_db_connection
 constexpr qint64 AttachmentShutdown = 335544856;   // isc_att_shutdown (the server ended it)
+constexpr qint64 AlreadyOpened = 335545107;        // isc_already_opened (held by an engine of another mode)
 } // namespace gds
 
 } // namespace vyn::fb

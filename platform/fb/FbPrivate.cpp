@@ -1,14 +1,37 @@
 #include "FbPrivate.h"
 
+#include "Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 
 using namespace Firebird;
 
 namespace vyn::fb::detail {
 
+namespace {
+
+// The embedded engine reads its settings from the folder "firebird" beside the program, unless
+// FIREBIRD already names a folder. Must run before the client library is first used.
+void useProgramEngineSettings()
+{
+    if (qEnvironmentVariableIsSet("FIREBIRD"))
+        return;
+    const QString folder = vyn::rtl::programFolder() + QStringLiteral("/firebird");
+    if (QFileInfo::exists(folder + QStringLiteral("/firebird.conf")))
+        qputenv("FIREBIRD", QFile::encodeName(folder));
+}
+
+} // namespace
+
 IMaster *master()
 {
-    static IMaster *const m = fb_get_master_interface();
+    static IMaster *const m = [] {
+        useProgramEngineSettings();
+        return fb_get_master_interface();
+    }();
     return m;
 }
 
@@ -59,6 +82,14 @@ FbError toError(const IStatus *status)
             break;
         case isc_arg_cstring:
             p += 3;
+            break;
+        case isc_arg_unix:
+        case isc_arg_win32:
+            if (e.osError == 0) {
+                e.osError = int(p[1]);
+                e.osErrorOnWindows = *p == isc_arg_win32;
+            }
+            p += 2;
             break;
         default:
             p += 2;

@@ -1,6 +1,10 @@
 #include "FbError.h"
 #include "FbTypes.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
+
 namespace vyn::fb {
 
 FbError FbError::client(int sqlCode, qint64 gdsCode, const QString &text)
@@ -22,6 +26,15 @@ bool FbError::isConnectionLost() const
         if (hasCode(code))
             return true;
     return false;
+}
+
+bool FbError::isDiskFull() const
+{
+    // ERROR_HANDLE_DISK_FULL, ERROR_DISK_FULL of a Windows server.
+    constexpr int kWindowsDiskFull[] = {39, 112};
+    if (osErrorOnWindows)
+        return std::find(std::begin(kWindowsDiskFull), std::end(kWindowsDiskFull), osError) != std::end(kWindowsDiskFull);
+    return osError == ENOSPC || osError == EDQUOT;
 }
 
 QString FbError::toString() const

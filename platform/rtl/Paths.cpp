@@ -25,13 +25,27 @@ QString baseFolder()
             folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     }
     folder = QDir::cleanPath(QDir(folder).absolutePath());
-    QDir().mkpath(folder);
+    makeOwnerOnlyPath(folder);
     return folder;
 }
 
 QString basePath(const QString &fileName)
 {
     return baseFolder() + u'/' + fileName;
+}
+
+bool makeOwnerOnlyPath(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    if (QFileInfo(path).isDir())
+        return true;
+    const QString parent = QFileInfo(path).path();
+    if (parent != path && !makeOwnerOnlyPath(parent))
+        return false;
+    return QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+        || QFileInfo(path).isDir();
 }
 
 } // namespace vyn::rtl

@@ -18,4 +18,8 @@ VYNRTL_EXPORT QString baseFolder();
 // A path inside the base folder.
 VYNRTL_EXPORT QString basePath(const QString &fileName);
 
+// Creates the folder and any missing parents; the folders it creates are owner-only (0700),
+// existing ones keep their mode. False when the folder does not exist afterwards.
+VYNRTL_EXPORT bool makeOwnerOnlyPath(const QString &folder);
+
 } // namespace vyn::rtl

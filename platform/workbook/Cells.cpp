@@ -16,8 +16,13 @@ QString numberText(double value)
     return vyn::rtl::FloatToStr(value);
 }
 
+// Serials a sheet can hold: day 0 up to the last day of 9999.
+constexpr double kLastSerial = 2958466.0;
+
 QString serialDateText(double serial, bool date1904, bool hasDate, bool hasTime)
 {
+    if (!(serial >= 0.0 && serial < kLastSerial))   // also NaN
+        return QString();
     qint64 days = qint64(std::floor(serial));
     qint64 seconds = std::llround((serial - double(days)) * 86400.0);
     if (seconds >= 86400) {

@@ -25,14 +25,15 @@ QChar separatorOf(const QString &text)
     return best;
 }
 
-QList<QStringList> parse(const QString &text, QChar separator)
+QList<Row> parse(const QString &text, QChar separator)
 {
-    QList<QStringList> rows;
-    QStringList row;
+    QList<Row> rows;
+    Row row;
+    int column = 0;
     QString cell;
     bool quoted = false;
     const auto endCell = [&] {
-        row << cell;
+        row.set(column++, cell);
         cell.clear();
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -55,12 +56,13 @@ QList<QStringList> parse(const QString &text, QChar separator)
                 ++i;
             endCell();
             rows << row;
-            row.clear();
+            row = Row();
+            column = 0;
         } else {
             cell += c;
         }
     }
-    if (!cell.isEmpty() || !row.isEmpty()) {
+    if (!cell.isEmpty() || column > 0) {
         endCell();
         rows << row;
     }

@@ -9,6 +9,69 @@
 
 namespace vyn::workbook {
 
+Row::Row(const QStringList &texts)
+{
+    for (qsizetype c = 0; c < texts.size(); ++c)
+        if (!texts.at(c).isEmpty())
+            m_cells.append(Cell{int(c), texts.at(c)});
+}
+
+namespace {
+
+auto cellAt(const QList<Cell> &cells, int column)
+{
+    return std::lower_bound(cells.begin(), cells.end(), column,
+                            [](const Cell &cell, int wanted) { return cell.column < wanted; });
+}
+
+} // namespace
+
+QString Row::value(int column) const
+{
+    const auto it = cellAt(m_cells, column);
+    return it != m_cells.end() && it->column == column ? it->text : QString();
+}
+
+void Row::set(int column, const QString &text)
+{
+    // Cells come in column order: appending is the usual case.
+    if (m_cells.isEmpty() || m_cells.constLast().column < column) {
+        if (!text.isEmpty())
+            m_cells.append(Cell{column, text});
+        return;
+    }
+    const qsizetype at = cellAt(m_cells, column) - m_cells.cbegin();
+    const bool held = at < m_cells.size() && m_cells.at(at).column == column;
+    if (text.isEmpty()) {
+        if (held)
+            m_cells.removeAt(at);
+    } else if (held) {
+        m_cells[at].text = text;
+    } else {
+        m_cells.insert(at, Cell{column, text});
+    }
+}
+
+QStringList Row::texts() const
+{
+    QStringList result;
+    result.reserve(width());
+    for (const Cell &cell : m_cells) {
+        while (result.size() < cell.column)
+            result << QString();
+        result << cell.text;
+    }
+    return result;
+}
+
+int Sheet::width() const
+{
+    int width = 0;
+    for (const Row &row : rows)
+        width = std::max(width, row.width());
+    return width;
+}
+
 Workbook::Workbook() = default;
 Workbook::~Workbook() = default;
 
@@ -42,12 +105,8 @@ bool Workbook::open(const QString &path)
         return false;
     // Trailing empty rows carry nothing.
     for (Sheet &s : sheets) {
-        while (!s.rows.isEmpty()) {
-            const QStringList &last = s.rows.constLast();
-            if (std::any_of(last.begin(), last.end(), [](const QString &cell) { return !cell.isEmpty(); }))
-                break;
+        while (!s.rows.isEmpty() && s.rows.constLast().isEmpty())
             s.rows.removeLast();
-        }
     }
     m_sheets = std::move(sheets);
     m_open = true;

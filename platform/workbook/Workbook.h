@@ -11,10 +11,44 @@
 
 namespace vyn::workbook {
 
-struct Sheet
+// A cell that holds text.
+struct Cell
+{
+    int column = 0;
+    QString text;
+};
+
+// The cells of a row that hold text, by ascending column: empty cells are not stored, so a row
+// costs what it holds however far its cells lie.
+class VYNWORKBOOK_EXPORT Row
+{
+public:
+    Row() = default;
+    // The texts of columns 0, 1, 2... (empty ones left out).
+    explicit Row(const QStringList &texts);
+
+    // The cell's text; empty for a cell the row does not hold.
+    QString value(int column) const;
+    // Sets the cell; an empty text clears it.
+    void set(int column, const QString &text);
+    bool isEmpty() const { return m_cells.isEmpty(); }
+    // One past the row's last column holding text.
+    int width() const { return m_cells.isEmpty() ? 0 : m_cells.constLast().column + 1; }
+    const QList<Cell> &cells() const { return m_cells; }
+    // All columns up to width(), empty ones as empty texts.
+    QStringList texts() const;
+
+private:
+    QList<Cell> m_cells;
+};
+
+struct VYNWORKBOOK_EXPORT Sheet
 {
     QString name;
-    QList<QStringList> rows;   // rows may differ in length; missing cells are empty
+    QList<Row> rows;
+
+    // One past the highest column any row holds.
+    int width() const;
 };
 
 class VYNWORKBOOK_EXPORT Workbook

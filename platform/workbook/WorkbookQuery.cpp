@@ -59,11 +59,9 @@ bool WorkbookQuery::openData()
                                  : QStringLiteral("Brak arkusza %1.").arg(name);
         return false;
     }
-    qsizetype width = 0;
-    for (const QStringList &row : sheet->rows)
-        width = std::max(width, row.size());
-    const QStringList header = sheet->rows.value(0);
-    for (qsizetype c = 0; c < width; ++c) {
+    const int width = sheet->width();
+    const Row header = sheet->rows.value(0);
+    for (int c = 0; c < width; ++c) {
         const QString title = vyn::rtl::Trim(header.value(c));
         m_names << (title.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : title);
     }

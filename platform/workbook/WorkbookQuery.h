@@ -45,7 +45,7 @@ private:
     QString m_sql;
     QString m_error;
     QStringList m_names;
-    QList<QStringList> m_rows;
+    QList<Row> m_rows;
 };
 
 } // namespace vyn::workbook

@@ -1,78 +1,78 @@
-// .xls (BIFF) through FreeXL.
+// .xls (BIFF) through FreeXL, in the helper process tarvo-xls beside this library: a damaged file
+// that makes FreeXL read past its buffers can end only the helper, never the program, and no
+// memory of the program can reach a cell.
 #include "Readers.h"
+#include "XlsTransfer.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
-#include <freexl.h>
-
-#include <memory>
+#include <dlfcn.h>
 
 namespace vyn::workbook::detail {
 
 namespace {
 
-struct XlsCloser
-{
-    void operator()(const void *handle) const { freexl_close(handle); }
-};
-using XlsHandle = std::unique_ptr<const void, XlsCloser>;
+constexpr int kHelperTimeoutMs = 120000;
 
-QString cellText(const FreeXL_CellValue &cell)
+QString damaged()
 {
-    switch (cell.type) {
-    case FREEXL_CELL_INT: return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE: return numberText(cell.value.double_value);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: return QString::fromUtf8(cell.value.text_value);
-    default: return QString();
-    }
+    return QStringLiteral("Plik jest uszkodzony lub nie jest arkuszem programu Excel.");
 }
 
-bool readSheet(const void *handle, unsigned short index, Sheet &sheet)
+// The helper lies beside the library that holds this code.
+QString helperPath()
 {
-    const char *name = nullptr;
-    if (freexl_get_worksheet_name(handle, index, &name) != FREEXL_OK
-        || freexl_select_active_worksheet(handle, index) != FREEXL_OK)
-        return false;
-    sheet.name = QString::fromUtf8(name);
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-        return false;
-    for (unsigned int r = 0; r < rows; ++r) {
-        QStringList row;
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue cell;
-            row << (freexl_get_cell_value(handle, r, c, &cell) == FREEXL_OK ? cellText(cell) : QString());
-        }
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void *>(&helperPath), &info) == 0 || !info.dli_fname)
+        return QString();
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteDir().filePath(QStringLiteral("tarvo-xls"));
+}
+
+Sheet sheetOf(const TransferSheet &read)
+{
+    Sheet sheet{read.name, {}};
+    sheet.rows.reserve(read.rows.size());
+    for (const QList<TransferCell> &cells : read.rows) {
+        Row row;
+        for (const TransferCell &cell : cells)
+            row.set(cell.column, cell.number ? numberText(cell.value) : cell.text);
         sheet.rows << row;
     }
-    return true;
+    return sheet;
 }
 
 } // namespace
 
 bool readXls(const QString &path, QList<Sheet> &sheets, QString &error)
 {
-    const void *raw = nullptr;
-    const int opened = freexl_open(QFile::encodeName(path).constData(), &raw);
-    XlsHandle handle(raw);
-    unsigned int count = 0;
-    if (opened != FREEXL_OK || freexl_get_info(raw, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
-        error = QStringLiteral("Nie można odczytać pliku %1 (kod %2).").arg(path).arg(opened);
+    const QString helper = helperPath();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(helper, {QFileInfo(path).absoluteFilePath()});
+    if (!process.waitForStarted()) {
+        error = QStringLiteral("Nie można uruchomić programu odczytu plików Excel: %1").arg(helper);
         return false;
     }
-    for (unsigned int i = 0; i < count; ++i) {
-        Sheet sheet;
-        if (!readSheet(raw, static_cast<unsigned short>(i), sheet)) {
-            error = QStringLiteral("Nie można odczytać arkusza %1 pliku %2.").arg(i + 1).arg(path);
-            return false;
-        }
-        sheets << sheet;
+    if (!process.waitForFinished(kHelperTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        error = damaged();
+        return false;
     }
+    Transfer transfer;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !readTransfer(process, transfer)) {
+        error = damaged();
+        return false;
+    }
+    if (!transfer.ok) {
+        error = transfer.error;
+        return false;
+    }
+    for (const TransferSheet &sheet : transfer.sheets)
+        sheets << sheetOf(sheet);
     return true;
 }
 

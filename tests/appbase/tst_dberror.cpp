@@ -4,8 +4,12 @@
 #include "IniFile.h"
 #include "MessageRecorder.h"
 #include "uvynFireBirdErrorCodes.h"
+#include "uvynInterface.h"
+#include "uvynLogLista.h"
+#include "uvynSystemLog.h"
 
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using vyn::rtl::MessageKind;
@@ -103,6 +107,31 @@ TEST(FireBirdErrorCodes, ShortMessagesForThreeErrorsAndTheDefault)
     };
     for (const Case &c : cases)
         EXPECT_EQ(TvynFireBirdErrorCodes::komunikatBledu(c.sql, c.server), QString::fromUtf8(c.text)) << c.sql << "/" << c.server;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ServerErrors, AFullDiskShowsNothingHereAndLogsTheStatement)
+{
+    // As the server reports a write to a full disk; the back-end names the statement.
+    vyn::fb::FbError full;
+    full.sqlCode = -902;
+    full.gdsCode = vyn::fb::gds::IoError;
+    full.gdsCodes = {full.gdsCode};
+    full.osError = ENOSPC;
+    full.text = QStringLiteral("I/O error during \"write\" operation for file \"/dane/FIRMA.FDB\"");
+    full.statement = QStringLiteral("INSERT INTO T_AB_BLOKADA (ID, NAZWA) VALUES (7, 'tajne')");
+    TvynLogLista log;
+    TvynLogOdbiorca *previous = IF->Log->Przekieruj(&log);
+    recorder.clear();
+    dm.AppDbError(full);
+    IF->Log->Przekieruj(previous);
+    EXPECT_EQ(recorder.count(), 0);
+    ASSERT_EQ(log.Linie().size(), 1);
+    EXPECT_TRUE(log.Linie().constFirst().contains(full.statement)) << log.Linie().constFirst().toStdString();
+    EXPECT_TRUE(log.Linie().constFirst().contains(full.text));
 }
 
 } // namespace

@@ -1,13 +1,22 @@
 // The connection of the data module to a definition: paths, version checks and the server check.
 #include "LoginTestSupport.h"
 
+#include "FbAttachment.h"
 #include "FbTypes.h"
 #include "Paths.h"
 #include "uvynInterface.h"
+#include "uvynLogLista.h"
 #include "uvynParametry.h"
+#include "uvynSystemLog.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
 
 using namespace logintest;
 
@@ -183,6 +192,113 @@ TEST_F(Polaczenie, FileVersionsAreReadFromOurBinaries)
     EXPECT_EQ(IF->Exe(QStringLiteral("WERSJA_PLIKU"), &q).toInt(), -1);
     EXPECT_FALSE(q.Exs(QStringLiteral("WERSJA_PLIKU")));
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("BŁĄD: Nie odnaleziono wymaganego pliku ") + brak + u'.');
+}
+
+} // namespace
+
+namespace {
+
+const char kHeldDatabase[] = "TARVO_HELD_DATABASE";
+const QString kHeld = QStringLiteral("TRZYMA_BAZE");
+const QString kNotHeld = QStringLiteral("NIE_OTWORZYL_BAZY");
+
+// Run by the tests below as a second program: holds the database named by TARVO_HELD_DATABASE
+// open until its standard input closes.
+TEST(DrugiProgram, HoldsTheDatabase)
+{
+    const QString path = qEnvironmentVariable(kHeldDatabase);
+    if (path.isEmpty())
+        GTEST_SKIP() << "the second program of the sharing tests";
+    vyn::fb::FbConnectParams params;
+    params.database = path;
+    params.user = QStringLiteral("SYSDBA");
+    vyn::fb::FbAttachment db;
+    const bool held = db.attach(params);
+    std::fprintf(stdout, "\n%s\n", qPrintable(held ? kHeld : kNotHeld + u' ' + db.lastError().text));
+    std::fflush(stdout);
+    std::getchar();   // until the first program closes its end
+}
+
+// A second program holding the database; FIREBIRD names its engine's settings when given.
+class SecondProgram
+{
+public:
+    SecondProgram(const QString &database, const QString &engineSettings = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kHeldDatabase), database);
+        if (!engineSettings.isEmpty())
+            env.insert(QStringLiteral("FIREBIRD"), engineSettings);
+        m_process.setProcessEnvironment(env);
+        m_process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DrugiProgram.*")});
+    }
+    ~SecondProgram()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(30000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+    SecondProgram(const SecondProgram &) = delete;
+    SecondProgram &operator=(const SecondProgram &) = delete;
+
+    // Whether it holds the database; its error otherwise.
+    QString state()
+    {
+        QString out;
+        for (QDeadlineTimer deadline(60000); !deadline.hasExpired();) {
+            m_process.waitForReadyRead(100);
+            out += QString::fromUtf8(m_process.readAllStandardOutput());
+            for (const QString &line : out.split(u'\n'))
+                if (line.startsWith(kHeld) || line.startsWith(kNotHeld))
+                    return line;
+            if (m_process.state() == QProcess::NotRunning)
+                break;
+        }
+        return QStringLiteral("no answer: ") + out;
+    }
+
+private:
+    QProcess m_process;
+};
+
+TEST_F(Polaczenie, SeveralProgramsOnOneMachineShareTheEmbeddedDatabase)
+{
+    // This program holds the test database already; a second one opens it too, then this one connects.
+    SecondProgram second(TestDatabase::instance().path());
+    EXPECT_EQ(second.state(), kHeld);
+    definicja(Definicja, TestDatabase::instance().path());
+    EXPECT_EQ(polacz(), AppLog::plcPolaczono);
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+TEST_F(Polaczenie, ADatabaseHeldExclusivelyByAnotherProgramSaysSoAndLogsTheServersText)
+{
+    // A second program whose engine opens files exclusively (Super mode) holds a database.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZAJETA.FDB"));
+    {
+        vyn::fb::FbConnectParams params = TestDatabase::instance().params();
+        params.database = path;
+        vyn::fb::FbAttachment created;
+        ASSERT_TRUE(created.create(params)) << created.lastError().toString().toStdString();
+    }
+    QFile settings(dir.filePath(QStringLiteral("firebird.conf")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("ServerMode = Super\n");
+    settings.close();
+    SecondProgram second(path, dir.path());
+    ASSERT_EQ(second.state(), kHeld);
+
+    TvynLogLista log;
+    TvynLogOdbiorca *previous = IF->Log->Przekieruj(&log);
+    definicja(QStringLiteral("ZAJETA"), path);
+    EXPECT_EQ(polacz(QStringLiteral("ZAJETA")), AppLog::plcBazaZajeta);
+    IF->Log->Przekieruj(previous);
+    EXPECT_TRUE(AppLog::KomunikatPolaczenia(AppLog::plcBazaZajeta).contains(QStringLiteral("serwer:ścieżka")));
+    ASSERT_FALSE(log.Linie().isEmpty());
+    EXPECT_TRUE(log.Linie().constLast().contains(QStringLiteral("\"lock\""))) << log.Linie().constLast().toStdString();
+    EXPECT_TRUE(log.Linie().constLast().contains(path)) << log.Linie().constLast().toStdString();
 }
 
 } // namespace

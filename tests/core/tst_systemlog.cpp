@@ -3,6 +3,7 @@
 #include "uvynSystemLog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -90,6 +91,26 @@ TEST(TvynSystemLog, WritesThroughToTheLogFile)
     TvynSystemLog nowy;   // a new log starts the file afresh
     nowy.Debug(QStringLiteral("nowy"));
     EXPECT_EQ(liniePliku(sciezka).size(), 1);
+}
+
+TEST(TvynSystemLog, TheLogFileIsTheOwnersOnly)
+{
+    // Failed statements are logged with their values; a file left readable by others is tightened.
+    const QString sciezka = vyn::rtl::basePath(QStringLiteral("log.vyn"));
+    for (const bool byl : {false, true}) {
+        QFile::remove(sciezka);
+        if (byl) {
+            QFile stary(sciezka);
+            ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+            stary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                 | QFileDevice::ReadOther);
+        }
+        TvynSystemLog log;
+        log.Error(QStringLiteral("INSERT INTO T (HASLO) VALUES ('x')"));
+        EXPECT_EQ(QFileInfo(sciezka).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+            << byl;
+    }
 }
 
 TEST(TvynSystemLog, OwnListIsBoundedAndSaved)

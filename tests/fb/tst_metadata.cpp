@@ -92,8 +92,9 @@ TEST_F(Metadata, GeneratorValues)
     EXPECT_TRUE(db.lastError().text.contains(QStringLiteral("NO_SUCH; DROP TABLE T_ROWS is not defined")));
     EXPECT_EQ(quoteIdentifier(QStringLiteral("NO_SUCH; DROP TABLE T_ROWS")),
               QStringLiteral("\"NO_SUCH; DROP TABLE T_ROWS\""));
-    // A name followed by a line break or a NUL is no plain identifier.
-    for (const QString &tail : {QStringLiteral("\n"), QStringLiteral("\r"), QString(QChar(0))})
+    // Blanks around a name are dropped; anything else after it makes it no plain identifier.
+    EXPECT_EQ(quoteIdentifier(QStringLiteral("KOD\n")), QStringLiteral("KOD"));
+    for (const QString &tail : {QStringLiteral("\nX"), QString(QChar(0))})
         EXPECT_EQ(quoteIdentifier(QStringLiteral("KOD") + tail), u'"' + QStringLiteral("KOD") + tail + u'"');
 }
 

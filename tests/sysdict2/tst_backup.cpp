@@ -4,15 +4,28 @@
 #include "Sysdict2Support.h"
 #include "uAppKopieZapasowe.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <sys/stat.h>
 
 using namespace sysdict2;
 
 namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 
 TEST(BackupFileName, DatabaseFileVersionAndStartTime)
 {
@@ -136,6 +149,9 @@ TEST_F(Backups, DefaultFolderIsMadeAndKeptAndTheBackupRestores)
     const int id = backup("1", &file);
     ASSERT_GT(id, 0);
     EXPECT_EQ(QFileInfo(file).absolutePath(), QFileInfo(defaultFolder).absoluteFilePath());
+    // The whole database: the folder and the file are the owner's only.
+    EXPECT_EQ(modeOf(defaultFolder), 0700);
+    EXPECT_EQ(modeOf(file), 0600);
     EXPECT_EQ(value(QStringLiteral("SELECT SCIEZKA_KOPII_ZAPASOWYCH FROM KOMPUTERY WHERE ID = 1")).toString(),
               defaultFolder);
 
@@ -149,10 +165,99 @@ TEST_F(Backups, DefaultFolderIsMadeAndKeptAndTheBackupRestores)
     vyn::fb::FbAttachment copy;
     ASSERT_TRUE(copy.attach(params)) << copy.lastError().toString().toStdString();
     EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT KOD FROM KOMPUTERY WHERE ID = 1")).toString(), QStringLiteral("KMP1"));
-    // The row was written before the backup started, so the copy knows its own file.
-    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT PLIK FROM KOPIE_ZAPASOWE WHERE ID = %1").arg(id)).toString(),
-              QFileInfo(file).fileName());
+    // The row is written once the backup is complete: the copy does not hold it.
+    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT COUNT(*) FROM KOPIE_ZAPASOWE WHERE ID = %1").arg(id)).toInt(), 0);
     EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT WERSJA_PELNA FROM WERSJA")).toString(), programVersion());
+    copy.dropDatabase();
+}
+
+const char kChildFolder[] = "TARVO_BACKUP_CHILD";
+
+// Run by the test below in a process of its own: grows its database to take a while to back up,
+// then backs it up into the folder named by TARVO_BACKUP_CHILD, where it is killed.
+TEST_F(Backups, ChildBacksUpALargeDatabase)
+{
+    const QString folder = qEnvironmentVariable(kChildFolder);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "the child of AKilledBackupDoesNotCount";
+    // Many small records: slow to back up for their size, quick to write in one statement.
+    exec(QStringLiteral("CREATE TABLE T_BALAST (ID INTEGER, DANE CHAR(36))"));
+    exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 150000) DO BEGIN "
+                        "INSERT INTO T_BALAST (ID, DANE) VALUES (:I, UUID_TO_CHAR(GEN_UUID())); I = I + 1; END END"));
+    folderOf(WorkstationId, folder);
+    // Where the killed child's database lies, for the parent to check and remove.
+    QFile where(QDir(folder).filePath(QStringLiteral("baza.txt")));
+    ASSERT_TRUE(where.open(QIODevice::WriteOnly));
+    where.write(TestDatabase::instance().path().toUtf8());
+    where.close();
+    backup("1");
+}
+
+QStringList partialFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.part")}, QDir::Files);
+}
+
+TEST_F(Backups, AKilledBackupDoesNotCountAndTheNextRunMakesAFullOne)
+{
+    const QString folder = subfolder(QStringLiteral("przerwana"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChildFolder), folder);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=Backups.ChildBacksUpALargeDatabase")});
+    ASSERT_TRUE(child.waitForStarted());
+    // Killed once the engine has begun writing the backup.
+    QString partial;
+    for (QDeadlineTimer deadline(120000); partial.isEmpty() && !deadline.hasExpired(); QThread::msleep(2)) {
+        for (const QString &name : partialFiles(folder))
+            if (QFileInfo(QDir(folder).filePath(name)).size() > 0)
+                partial = QDir(folder).filePath(name);
+        if (child.state() == QProcess::NotRunning)
+            break;
+    }
+    ::kill(pid_t(child.processId()), SIGKILL);
+    child.waitForFinished();
+    ASSERT_FALSE(partial.isEmpty()) << "the child wrote no backup";
+    EXPECT_TRUE(QFile::exists(partial));
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files).isEmpty());
+
+    // The killed run left no row in its database.
+    QFile where(QDir(folder).filePath(QStringLiteral("baza.txt")));
+    ASSERT_TRUE(where.open(QIODevice::ReadOnly));
+    const QString childDatabase = QString::fromUtf8(where.readAll());
+    where.close();
+    where.remove();
+    {
+        vyn::fb::FbConnectParams params = TestDatabase::instance().params();
+        params.database = childDatabase;
+        vyn::fb::FbAttachment db;
+        ASSERT_TRUE(db.attach(params)) << db.lastError().toString().toStdString();
+        EXPECT_EQ(valueIn(db, QStringLiteral("SELECT COUNT(*) FROM KOPIE_ZAPASOWE")).toInt(), 0);
+    }
+    QDir(QFileInfo(childDatabase).absolutePath()).removeRecursively();
+
+    // The next daily run cleans up and makes the day's backup, which restores.
+    folderOf(WorkstationId, folder);
+    QString file;
+    const int id = backup(nullptr, &file);
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(partialFiles(folder).isEmpty());
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.bak")}, QDir::Files), QStringList{QFileInfo(file).fileName()});
+    EXPECT_EQ(modeOf(file), 0600);
+    EXPECT_EQ(AppKopieZapasowe::KopieZDzisiaj(), 1);
+
+    vyn::fb::FbService service;
+    ASSERT_TRUE(service.attach(TestDatabase::instance().params())) << service.lastError().toString().toStdString();
+    const QString restored = dir.filePath(QStringLiteral("PO_PRZERWANIU.FDB"));
+    ASSERT_TRUE(service.restore(file, restored)) << service.lastError().toString().toStdString();
+    vyn::fb::FbConnectParams params = TestDatabase::instance().params();
+    params.database = restored;
+    vyn::fb::FbAttachment copy;
+    ASSERT_TRUE(copy.attach(params)) << copy.lastError().toString().toStdString();
+    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT KOD FROM KOMPUTERY WHERE ID = 1")).toString(), QStringLiteral("KMP1"));
     copy.dropDatabase();
 }
 

@@ -6,6 +6,7 @@
 #include "Convert.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -147,9 +148,9 @@ TEST(Workbook, RefusesWhatItCannotRead)
 }
 
 // An .xlsx of one sheet with the given sheet XML, written part by part.
-bool writeRawXlsx(const QString &path, const QByteArray &sheetXml)
+bool writeRawXlsx(const QString &path, const QByteArray &sheetXml, const QByteArray &stylesXml = {})
 {
-    const QList<QPair<const char *, QByteArray>> parts = {
+    QList<QPair<const char *, QByteArray>> parts = {
         {"xl/workbook.xml",
          "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
@@ -159,6 +160,8 @@ bool writeRawXlsx(const QString &path, const QByteArray &sheetXml)
          "<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
         {"xl/worksheets/sheet1.xml", sheetXml},
     };
+    if (!stylesXml.isEmpty())
+        parts.append({"xl/styles.xml", stylesXml});
     zip_t *archive = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     if (!archive)
         return false;
@@ -192,4 +195,160 @@ TEST(Workbook, XlsxCellsBeyondTheSheetLimitsAreLeftOut)
     ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
     const QList<QStringList> rows = selectAll(book, QStringLiteral("Arkusz1"));
     EXPECT_EQ(rows, (QList<QStringList>{{"Kod"}, {"7"}}));
+}
+
+namespace {
+
+const QByteArray kSheetStart = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+const QByteArray kSheetEnd = "</sheetData></worksheet>";
+
+} // namespace
+
+TEST(Workbook, DeeplyNestedXlsxIsRefused)
+{
+    // 70,000 nested runs inside one inline text: a few kilobytes once packed.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gleboki.xlsx"));
+    const int depth = 70000;
+    ASSERT_TRUE(writeRawXlsx(path, kSheetStart + "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>"
+                                       + QByteArray("<r>").repeated(depth) + "<t>x</t>"
+                                       + QByteArray("</r>").repeated(depth) + "</is></c></row>" + kSheetEnd));
+    Workbook book;
+    EXPECT_FALSE(book.open(path));
+    EXPECT_TRUE(book.errorString().contains(QStringLiteral("zagnieżdżenia"))) << book.errorString().toStdString();
+}
+
+TEST(Workbook, XlsxCellsAreKeptSparse)
+{
+    // Each row holds one cell in the sheet's last column.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("szeroki.xlsx"));
+    const int rows = 20000;
+    QByteArray xml = kSheetStart;
+    for (int r = 1; r <= rows; ++r)
+        xml += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"XFD" + QByteArray::number(r) + "\"><v>" + QByteArray::number(r)
+               + "</v></c></row>";
+    ASSERT_TRUE(writeRawXlsx(path, xml + kSheetEnd));
+    Workbook book;
+    ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
+    const vyn::workbook::Sheet *sheet = book.sheet(QStringLiteral("Arkusz1"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->rows.size(), rows);
+    EXPECT_EQ(sheet->width(), 16384);
+    for (const vyn::workbook::Row &row : sheet->rows)
+        ASSERT_EQ(row.cells().size(), 1);
+
+    WorkbookQuery query;
+    query.setWorkbook(&book);
+    query.setSql(QStringLiteral("SELECT * FROM [Arkusz1$]"));
+    ASSERT_TRUE(query.open()) << query.errorText().toStdString();
+    EXPECT_EQ(query.fieldCount(), 16384);
+    EXPECT_EQ(query.recordCount(), rows - 1);
+    EXPECT_EQ(query.fieldDef(16383).name, QStringLiteral("1"));
+    EXPECT_EQ(query.fieldDef(0).name, QStringLiteral("F1"));
+    EXPECT_TRUE(query.first());
+    EXPECT_EQ(query.value(16383).toString(), QStringLiteral("2"));
+    EXPECT_TRUE(vyn::rtl::VarIsNull(query.value(0)));
+}
+
+TEST(Workbook, XlsxTextEscapesAreDecoded)
+{
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("tekst.xlsx"));
+    const QString twoLines = QStringLiteral("Wiersz 1\r\nWiersz 2");
+    lxw_workbook *out = workbook_new(written.toUtf8().constData());
+    lxw_worksheet *sheet = workbook_add_worksheet(out, "Arkusz1");
+    worksheet_write_string(sheet, 0, 0, "Uwagi", nullptr);
+    worksheet_write_string(sheet, 1, 0, twoLines.toUtf8().constData(), nullptr);
+    ASSERT_EQ(workbook_close(out), LXW_NO_ERROR);
+    Workbook book;
+    ASSERT_TRUE(book.open(written)) << book.errorString().toStdString();
+    EXPECT_EQ(selectAll(book, QStringLiteral("Arkusz1")), (QList<QStringList>{{"Uwagi"}, {twoLines}}));
+
+    // Inline texts: an escaped underscore keeps what follows as it is; a broken escape stays.
+    const QString inline_ = dir.filePath(QStringLiteral("inline.xlsx"));
+    ASSERT_TRUE(writeRawXlsx(inline_, kSheetStart + "<row r=\"1\">"
+                                          "<c r=\"A1\" t=\"inlineStr\"><is><t>a_x000D__x000A_b</t></is></c>"
+                                          "<c r=\"B1\" t=\"inlineStr\"><is><t>_x005F_x000D_</t></is></c>"
+                                          "<c r=\"C1\" t=\"inlineStr\"><is><t>_x00G1_ _x12</t></is></c>"
+                                          "<c r=\"D1\" t=\"str\"><v>_x0041_</v></c></row>"
+                                          + kSheetEnd));
+    ASSERT_TRUE(book.open(inline_)) << book.errorString().toStdString();
+    EXPECT_EQ(book.sheet(QStringLiteral("Arkusz1"))->rows.value(0).texts(),
+              (QStringList{"a\r\nb", "_x000D_", "_x00G1_ _x12", "A"}));
+}
+
+TEST(Workbook, XlsxDateSerialsOutOfRangeAreEmpty)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("daty.xlsx"));
+    const QByteArray styles = "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                              "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
+    const QList<QByteArray> serials = {"41332", "1e300", "-1e300", "NaN", "INF", "-1", "2958466", "1e10"};
+    QByteArray xml = kSheetStart + "<row r=\"1\">";
+    for (int c = 0; c < serials.size(); ++c)
+        xml += "<c r=\"" + QByteArray(1, char('A' + c)) + "1\" s=\"1\"><v>" + serials.at(c) + "</v></c>";
+    ASSERT_TRUE(writeRawXlsx(path, xml + "</row>" + kSheetEnd, styles));
+    Workbook book;
+    ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
+    const vyn::workbook::Row row = book.sheet(QStringLiteral("Arkusz1"))->rows.value(0);
+    EXPECT_EQ(row.value(0), QStringLiteral("2013-02-27"));
+    for (int c = 1; c < serials.size(); ++c)
+        EXPECT_EQ(row.value(c), QString()) << serials.at(c).constData();
+}
+
+TEST(Workbook, DamagedXlsFilesEndTheReadNotTheProgram)
+{
+    // Mutations of a good file: bytes overwritten at random places, or the file cut short.
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("dobry.xls"));
+    ASSERT_TRUE(writeXls(good, {{QStringLiteral("Arkusz1"), kRows}}));
+    QFile source(good);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray original = source.readAll();
+    source.close();
+
+    QRandomGenerator random(19);
+    const QString path = dir.filePath(QStringLiteral("zmieniony.xls"));
+    int refused = 0;
+    for (int i = 0; i < 60; ++i) {
+        QByteArray bytes = original;
+        if (i % 6 == 5) {
+            bytes.truncate(random.bounded(int(bytes.size())));
+        } else {
+            for (int k = 0; k <= i % 12; ++k)
+                bytes[random.bounded(int(bytes.size()))] = char(random.bounded(256));
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        Workbook book;
+        if (!book.open(path)) {
+            ++refused;
+            EXPECT_FALSE(book.errorString().isEmpty());
+        }
+    }
+    EXPECT_GT(refused, 0);
+    // The program reads on.
+    Workbook book;
+    ASSERT_TRUE(book.open(good)) << book.errorString().toStdString();
+    EXPECT_EQ(selectAll(book, QStringLiteral("Arkusz1")).size(), kRows.size());
+}
+
+TEST(Workbook, RowsHoldOnlyTheirCellsInColumnOrder)
+{
+    vyn::workbook::Row row;
+    row.set(5, QStringLiteral("f"));
+    row.set(1, QStringLiteral("b"));
+    row.set(3, QStringLiteral("d"));
+    row.set(1, QStringLiteral("B"));   // replaced
+    row.set(3, QString());             // cleared
+    row.set(7, QString());             // nothing stored
+    EXPECT_EQ(row.cells().size(), 2);
+    EXPECT_EQ(row.width(), 6);
+    EXPECT_EQ(row.texts(), (QStringList{"", "B", "", "", "", "f"}));
+    EXPECT_EQ(row.value(5), QStringLiteral("f"));
+    EXPECT_EQ(row.value(4), QString());
+    EXPECT_EQ(vyn::workbook::Row(QStringList{"a", "", "c"}).texts(), (QStringList{"a", "", "c"}));
 }

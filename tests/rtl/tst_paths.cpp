@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Folders the program creates are its owner's only; folders that exist keep their mode.
+#include "Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace vyn::rtl;
+
+namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+TEST(Paths, CreatedFoldersAreOwnerOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("a/b/c"));
+    EXPECT_TRUE(makeOwnerOnlyPath(folder));
+    for (const char *created : {"a", "a/b", "a/b/c"})
+        EXPECT_EQ(modeOf(dir.filePath(QLatin1String(created))), 0700) << created;
+    EXPECT_EQ(modeOf(dir.path()), 0755);
+    EXPECT_TRUE(makeOwnerOnlyPath(folder));   // exists: nothing to do
+    EXPECT_FALSE(makeOwnerOnlyPath(QString()));
+
+    QFile file(dir.filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(makeOwnerOnlyPath(dir.filePath(QStringLiteral("plik/d"))));
+}
+
+TEST(Paths, BaseFolderMadeForTheProgramIsOwnerOnly)
+{
+    QTemporaryDir dir;
+    const QByteArray before = qgetenv("TARVO_HOME");
+    const QString home = dir.filePath(QStringLiteral("dom/tarvo"));
+    qputenv("TARVO_HOME", QFile::encodeName(home));
+    EXPECT_EQ(baseFolder(), home);
+    qputenv("TARVO_HOME", before);
+    EXPECT_EQ(modeOf(home), 0700);
+    EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("dom"))), 0700);
+}
+
+} // namespace
