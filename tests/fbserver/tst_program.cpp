@@ -177,7 +177,8 @@ TEST_F(Program, ABackupOfAServerDatabaseLandsOnTheServersDiskAndRestores)
     ASSERT_TRUE(usluga.restore(plik, server().location(odtworzona))) << usluga.lastError().toString().toStdString();
     EXPECT_EQ(value(server().params(odtworzona), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 30")).toString(),
               QStringLiteral("przed kopią"));
-    EXPECT_EQ(value(server().params(odtworzona), QStringLiteral("SELECT COUNT(*) FROM KOPIE_ZAPASOWE")).toInt(), 1);
+    // The row of a backup is written once the backup is complete, so the copy does not hold it.
+    EXPECT_EQ(value(server().params(odtworzona), QStringLiteral("SELECT COUNT(*) FROM KOPIE_ZAPASOWE")).toInt(), 0);
 }
 
 TEST_F(Program, ARowLockedOnOneWorkstationGivesTheOtherTheLockConflictAtOnce)
