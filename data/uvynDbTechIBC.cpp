@@ -39,8 +39,6 @@ struct TvynDbTechIBC::Private
     std::optional<FbStatement> select;   // stays open after SelSql for the reading operations
     std::optional<FbStatement> record;
 
-    // Prepares and runs sql in the back-end's transaction; with paramCheck its :NAME
-    // parameters are NULL.
     // After a lost connection the first operation of any back-end on it attaches again with the
     // same parameters; false with the error while the server is still away.
     bool reattach(FbError &error) const
@@ -63,6 +61,8 @@ struct TvynDbTechIBC::Private
         connection->forgetLostConnection();
     }
 
+    // Prepares and runs sql in the back-end's transaction; with paramCheck its :NAME
+    // parameters are NULL.
     bool run(std::optional<FbStatement> &st, const QString &sql, bool paramCheck, FbError &error)
     {
         if (!connection) {

@@ -6,11 +6,12 @@
 
 #include "DictionaryRecords.h"
 #include "LoginTestSupport.h"
-#include "SchemaCheck.h"
 #include "MessageRecorder.h"
+#include "SchemaCheck.h"
 #include "ufrBazaNowa.h"
 #include "ufrLgw.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -71,4 +72,27 @@ TEST(FirstStart, TheNewDatabaseDialogCreatesItOnTheServerAndTheLoginGoesThere)
                                       QStringLiteral("inne"), &blad, fbserver::scriptRoot()));
     EXPECT_FALSE(blad.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(plik));
+}
+
+TEST(FirstStart, TheLoginWindowSaysWhyTheServerRefused)
+{
+    REQUIRE_SERVER();
+    fbserver::application();
+    logintest::nowyStart();
+    FbTestServer &server = FbTestServer::instance();
+    fbserver::definicja(QStringLiteral("ZLA"), fbserver::sharedPath(), QString(), QStringLiteral("nie-to-haslo"));
+
+    MessageRecorder komunikaty;
+    Okna<TfrLgw> okna({[](TfrLgw &o) {
+        o.cbBazy->setCurrentText(QStringLiteral("ZLA"));
+        o.edLogin->setText(QStringLiteral("ADMIN"));
+        o.edHaslo->setText(QStringLiteral("x"));
+        o.btZatwierdzClick();
+    }});
+    QString baza;
+    EXPECT_EQ(AppLog::Zaloguj(AppDM->BazyIni.get(), baza, nullptr), 0);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Niepoprawne parametry połączenia z bazą danych.\nSerwer bazy danych %1 nie "
+                                         "przyjął użytkownika lub hasła z definicji bazy danych.")
+                              .arg(server.host())});
 }

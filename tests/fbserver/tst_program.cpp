@@ -295,7 +295,17 @@ TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterIts
     ASSERT_EQ(AppDM->DbT->CommitTrans(), 1);
     ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (61, 'w toku')")), 1);
 
+    vyn::fb::FbAttachment inne;   // an attachment of the wrapper alone, ended by hand
+    ASSERT_TRUE(inne.attach(sharedParams()));
+
     ASSERT_TRUE(server().stop());
+    {
+        vyn::fb::FbTransaction tr(inne);
+        EXPECT_FALSE(inne.execute(tr, QStringLiteral("DELETE FROM T_SRV WHERE ID = 60")));
+        EXPECT_TRUE(inne.lastError().isConnectionLost()) << inne.lastError().toString().toStdString();
+    }
+    EXPECT_TRUE(inne.detach());   // a dead connection ends all the same
+    EXPECT_FALSE(inne.isAttached());
     QString wartosc;
     EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM T_SRV"), wartosc, false), -1);
     ASSERT_FALSE(komunikaty.texts().isEmpty());
