@@ -137,6 +137,14 @@ QMimeData *RtfTextEdit::createMimeDataFromSelection() const
     data->setHtml(vyn::richtext::toHtmlWithImages(&selection));
     data->setText(fragment.toPlainText());
     data->setData(kRtfMime, vyn::richtext::writeRtf(&selection));
+    // A picture selected alone also goes as an image.
+    const QString tekst = fragment.toPlainText();
+    if (tekst.size() == 1 && tekst.front() == QChar::ObjectReplacementCharacter) {
+        QTextCursor obraz(document());
+        obraz.setPosition(textCursor().selectionStart() + 1);
+        if (obraz.charFormat().isImageFormat())
+            data->setImageData(vyn::richtext::documentImage(document(), obraz.charFormat().toImageFormat().name()));
+    }
     return data;
 }
 

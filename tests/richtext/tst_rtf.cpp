@@ -7,6 +7,7 @@
 #include "RtfWriter.h"
 #include "TextImages.h"
 
+#include <QBuffer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -240,6 +241,28 @@ TEST(Rtf, PasteKeepsPicturesAndReplacesSelection)
             if (it.fragment().charFormat().isImageFormat())
                 pictureShown = !documentImage(&target, it.fragment().charFormat().toImageFormat().name()).isNull();
     EXPECT_TRUE(pictureShown);
+}
+
+TEST(Rtf, JpegPicturesReadAndKeepTheirSize)
+{
+    QImage image(12, 10, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 200));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG"));
+    const QByteArray rtf = "{\\rtf1 przed {\\pict\\jpegblip\\picw12\\pich10\\picwgoal360\\pichgoal300\\picscalex50\\picscaley50 "
+                           + jpeg.toHex() + "} po}";
+    QTextDocument doc;
+    ASSERT_TRUE(readRtf(rtf, &doc));
+    const QTextCharFormat picture = formatAt(doc, QString(QChar::ObjectReplacementCharacter));
+    ASSERT_TRUE(picture.isImageFormat());
+    EXPECT_DOUBLE_EQ(picture.toImageFormat().width(), 12);   // 360 twips at half scale
+    EXPECT_DOUBLE_EQ(picture.toImageFormat().height(), 10);
+    const QImage back = documentImage(&doc, picture.toImageFormat().name());
+    ASSERT_EQ(back.size(), QSize(12, 10));
+    EXPECT_GT(qBlue(back.pixel(5, 5)), 150);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("przed ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" po"));
 }
 
 TEST(Rtf, NotRtfIsSaidSo)

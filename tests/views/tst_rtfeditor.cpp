@@ -404,6 +404,15 @@ TEST_F(RtfEditorTest, ClipboardCarriesHtmlRtfAndText)
                                                          it.fragment().charFormat().toImageFormat().name()).isNull();
     EXPECT_TRUE(pictureShown);
 
+    // A picture selected alone goes as an image too.
+    QTextCursor onlyPicture(editor.RichViewEdit1->document());
+    onlyPicture.setPosition(QStringLiteral("Kopiowany tekst").size());
+    onlyPicture.setPosition(onlyPicture.position() + 1, QTextCursor::KeepAnchor);
+    editor.RichViewEdit1->setTextCursor(onlyPicture);
+    editor.action(QStringLiteral("rvActionCopy1"))->trigger();
+    ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
+    EXPECT_EQ(qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData()).size(), QSize(3, 3));
+
     // RTF alone (as a word processor offers it) is taken through the converter; paste as text drops formats.
     auto *rtfOnly = new QMimeData;
     rtfOnly->setData(QStringLiteral("text/rtf"), "{\\rtf1 {\\b Pogrubiony} z RTF}");
