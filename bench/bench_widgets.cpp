@@ -170,7 +170,7 @@ void BM_ScrollOnePage(benchmark::State &state)
     for (auto _ : state) {
         position = (position + bar->pageStep()) % qMax(1, bar->maximum());
         bar->setValue(position);
-        grid.table()->viewport()->repaint();
+        benchmark::DoNotOptimize(grid.table()->viewport()->grab());
     }
 }
 BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond);

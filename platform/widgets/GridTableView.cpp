@@ -146,11 +146,13 @@ protected:
         if (logicalIndex != focusRow)
             return;
         painter->save();
+        painter->setClipRect(rect);   // the base leaves an empty clip behind
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setBrush(palette().color(QPalette::WindowText));
         painter->setPen(Qt::NoPen);
+        painter->setBrush(palette().color(QPalette::WindowText));
         const QPoint c = rect.center();
-        const QPolygon mark({QPoint(c.x() - 2, c.y() - 4), QPoint(c.x() + 3, c.y()), QPoint(c.x() - 2, c.y() + 4)});
+        QPolygon mark;
+        mark << QPoint(c.x() - 2, c.y() - 4) << QPoint(c.x() + 3, c.y()) << QPoint(c.x() - 2, c.y() + 4);
         painter->drawPolygon(mark);
         painter->restore();
     }
