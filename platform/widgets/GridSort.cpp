@@ -23,6 +23,16 @@ struct ColumnKeys
     std::vector<std::optional<QCollatorSortKey>> texts;
     std::vector<int> ranks;                            // order of the row's value among all rows
     std::vector<int> dirty;                            // rows whose values changed since
+    bool compact = false;                              // only kinds and ranks kept
+
+    // Once ranked, the keys are dropped: later sorts need the ranks alone, and a change of the
+    // rows computes the column again.
+    void compactAfterRank()
+    {
+        std::vector<double>().swap(numbers);
+        std::vector<std::optional<QCollatorSortKey>>().swap(texts);
+        compact = true;
+    }
 
     int compare(size_t a, size_t b) const
     {
@@ -101,8 +111,10 @@ struct GridSorter::Private
 
     void fill(ColumnKeys &keys, int column, int rowCount, const ValueFn &value)
     {
-        const auto from = keys.kinds.size();
         const auto n = static_cast<size_t>(rowCount);
+        if (keys.compact && (!keys.dirty.empty() || keys.kinds.size() < n))
+            keys = ColumnKeys();
+        const auto from = keys.kinds.size();
         for (int row : keys.dirty) {
             if (size_t(row) < from)
                 fillRow(keys, column, row, value);
@@ -169,6 +181,7 @@ std::vector<int> GridSorter::sort(int rowCount, const std::vector<SortKey> &keys
         ColumnKeys &columnKeys = d->columns[key.column];
         d->fill(columnKeys, key.column, rowCount, value);
         columnKeys.rank();
+        columnKeys.compactAfterRank();
         used.emplace_back(&columnKeys, key.order == Qt::DescendingOrder);
     }
     if (used.empty())
