@@ -210,6 +210,23 @@ TEST_F(View, TheIndicatorMarksTheFocusedRow)
     EXPECT_EQ(darkPixels(table()->visualRect(table()->model()->index(3, 0)).top()), 0);
 }
 
+TEST_F(View, CellAutoHeightFitsTheRowsOnScreen)
+{
+    QStandardItemModel items(3, 1);
+    items.setHorizontalHeaderLabels({"Opis"});
+    items.setItem(1, 0, new QStandardItem("pierwsza linia\ndruga linia\ntrzecia linia"));
+    GridTableView texts;
+    texts.setModel(&items);
+    texts.resize(300, 200);
+    texts.show();
+    auto *t = static_cast<QTableView *>(texts.tableWidget());
+    const int plain = t->rowHeight(0);
+    texts.setCellAutoHeight(true);
+    EXPECT_GT(t->rowHeight(1), 2 * plain);
+    texts.setCellAutoHeight(false);
+    EXPECT_EQ(t->rowHeight(1), plain);
+}
+
 TEST_F(View, OwnersTakeOverKeysWheelAndDoubleClicks)
 {
     int keys = 0;
