@@ -170,7 +170,7 @@ void BM_ScrollOnePage(benchmark::State &state)
     for (auto _ : state) {
         position = (position + bar->pageStep()) % qMax(1, bar->maximum());
         bar->setValue(position);
-        grid.table()->viewport()->repaint();
+        benchmark::DoNotOptimize(grid.table()->viewport()->grab());
     }
 }
 BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond);
@@ -187,6 +187,21 @@ void BM_HeldMemory(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HeldMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The keys a client sort by a text column keeps for the next sorts.
+void BM_SortKeyMemory(benchmark::State &state)
+{
+    Grid grid(true);
+    DataSetModel model(&grid.source);
+    auto value = [&model](int row, int column) { return model.value(row, column); };
+    for (auto _ : state) {
+        const size_t before = heapInUse();
+        GridSorter sorter;
+        sorter.sort(kRows, {{2, Qt::AscendingOrder}}, value);
+        state.counters["keys_kB"] = double(heapInUse() - before) / 1024.0;
+    }
+}
+BENCHMARK(BM_SortKeyMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

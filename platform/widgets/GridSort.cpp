@@ -21,6 +21,48 @@ struct ColumnKeys
     std::vector<Kind> kinds;
     std::vector<double> numbers;                       // numbers and dates
     std::vector<std::optional<QCollatorSortKey>> texts;
+    std::vector<int> ranks;                            // order of the row's value among all rows
+    std::vector<int> dirty;                            // rows whose values changed since
+    bool compact = false;                              // only kinds and ranks kept
+
+    // Once ranked, the keys are dropped: later sorts need the ranks alone, and a change of the
+    // rows computes the column again.
+    void compactAfterRank()
+    {
+        std::vector<double>().swap(numbers);
+        std::vector<std::optional<QCollatorSortKey>>().swap(texts);
+        compact = true;
+    }
+
+    int compare(size_t a, size_t b) const
+    {
+        const Kind ka = kinds[a], kb = kinds[b];
+        if (ka != kb)
+            return ka < kb ? -1 : 1;
+        if (ka == Kind::Number)
+            return numbers[a] < numbers[b] ? -1 : (numbers[a] > numbers[b] ? 1 : 0);
+        if (ka == Kind::Text)
+            return texts[a]->compare(*texts[b]);
+        return 0;
+    }
+
+    // Ranks make every later sort of the column compare integers only.
+    void rank()
+    {
+        if (ranks.size() == kinds.size())
+            return;
+        std::vector<int> order(kinds.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        std::sort(order.begin(), order.end(), [this](int a, int b) { return compare(size_t(a), size_t(b)) < 0; });
+        ranks.assign(kinds.size(), 0);
+        int r = 0;
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i > 0 && compare(size_t(order[i - 1]), size_t(order[i])) != 0)
+                ++r;
+            ranks[size_t(order[i])] = r;
+        }
+    }
 };
 
 double numberOf(const QVariant &v)
@@ -69,13 +111,21 @@ struct GridSorter::Private
 
     void fill(ColumnKeys &keys, int column, int rowCount, const ValueFn &value)
     {
-        const auto from = keys.kinds.size();
         const auto n = static_cast<size_t>(rowCount);
+        if (keys.compact && (!keys.dirty.empty() || keys.kinds.size() < n))
+            keys = ColumnKeys();
+        const auto from = keys.kinds.size();
+        for (int row : keys.dirty) {
+            if (size_t(row) < from)
+                fillRow(keys, column, row, value);
+        }
+        keys.dirty.clear();
         if (from >= n)
             return;
         keys.kinds.resize(n, Kind::Null);
         keys.numbers.resize(n, 0);
         keys.texts.resize(n);
+        keys.ranks.clear();
         for (size_t row = from; row < n; ++row)
             fillRow(keys, column, static_cast<int>(row), value);
     }
@@ -110,13 +160,11 @@ void GridSorter::invalidate()
 
 void GridSorter::invalidateRow(int row)
 {
-    // Shorten every column's keys to before the row: they are computed again from there.
+    // The row's keys are computed again at the next sort.
     for (ColumnKeys &keys : d->columns) {
-        const auto r = static_cast<size_t>(qMax(0, row));
-        if (r < keys.kinds.size()) {
-            keys.kinds.resize(r);
-            keys.numbers.resize(r);
-            keys.texts.resize(r);
+        if (row >= 0 && size_t(row) < keys.kinds.size()) {
+            keys.dirty.push_back(row);
+            keys.ranks.clear();
         }
     }
 }
@@ -132,6 +180,8 @@ std::vector<int> GridSorter::sort(int rowCount, const std::vector<SortKey> &keys
             continue;
         ColumnKeys &columnKeys = d->columns[key.column];
         d->fill(columnKeys, key.column, rowCount, value);
+        columnKeys.rank();
+        columnKeys.compactAfterRank();
         used.emplace_back(&columnKeys, key.order == Qt::DescendingOrder);
     }
     if (used.empty())
@@ -139,16 +189,9 @@ std::vector<int> GridSorter::sort(int rowCount, const std::vector<SortKey> &keys
     std::stable_sort(rows.begin(), rows.end(), [&used](int a, int b) {
         const auto ra = static_cast<size_t>(a), rb = static_cast<size_t>(b);
         for (const auto &[k, descending] : used) {
-            const Kind ka = k->kinds[ra], kb = k->kinds[rb];
-            int r = 0;
-            if (ka != kb)
-                r = ka < kb ? -1 : 1;
-            else if (ka == Kind::Number)
-                r = k->numbers[ra] < k->numbers[rb] ? -1 : (k->numbers[ra] > k->numbers[rb] ? 1 : 0);
-            else if (ka == Kind::Text)
-                r = k->texts[ra]->compare(*k->texts[rb]);
-            if (r != 0)
-                return descending ? r > 0 : r < 0;
+            const int a2 = k->ranks[ra], b2 = k->ranks[rb];
+            if (a2 != b2)
+                return descending ? a2 > b2 : a2 < b2;
         }
         return false;
     });

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -146,11 +147,13 @@ protected:
         if (logicalIndex != focusRow)
             return;
         painter->save();
+        painter->setClipRect(rect);   // the base leaves an empty clip behind
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setBrush(palette().color(QPalette::WindowText));
         painter->setPen(Qt::NoPen);
+        painter->setBrush(palette().color(QPalette::WindowText));
         const QPoint c = rect.center();
-        const QPolygon mark({QPoint(c.x() - 2, c.y() - 4), QPoint(c.x() + 3, c.y()), QPoint(c.x() - 2, c.y() + 4)});
+        QPolygon mark;
+        mark << QPoint(c.x() - 2, c.y() - 4) << QPoint(c.x() + 3, c.y()) << QPoint(c.x() - 2, c.y() + 4);
         painter->drawPolygon(mark);
         painter->restore();
     }
@@ -341,6 +344,25 @@ struct GridTableView::Private
     bool syncingFocus = false;
     int updateLock = 0;
     bool columnAutoWidth = false;
+    bool cellAutoHeight = false;
+
+    // Auto height measures the rows on screen only: measuring every row of a long list would
+    // read and lay out all of them.
+    void fitVisibleRows()
+    {
+        if (!cellAutoHeight || rowModel.rowCount() == 0)
+            return;
+        const int first = table->rowAt(0);
+        int last = table->rowAt(table->viewport()->height() - 1);
+        if (last < 0)
+            last = qMin(rowModel.rowCount() - 1, first + 100);
+        for (int row = qMax(0, first); row <= last; ++row) {
+            table->resizeRowToContents(row);
+            fittedRows.insert(row);
+        }
+    }
+
+    QSet<int> fittedRows;
     QChar percent = QLatin1Char('*');
     QChar underscore = QLatin1Char('?');
     Qt::KeyboardModifiers clickModifiers;
@@ -689,6 +711,12 @@ GridTableView::GridTableView(QWidget *parent)
             d->sorter.invalidateRow(r);
     });
     connect(&d->rowModel, &GridRowModel::mappedRowsArrived, this, [this] { d->applyRows(); });
+    connect(d->table->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { d->fitVisibleRows(); });
+    connect(&d->rowModel, &QAbstractItemModel::modelReset, this, [this] {
+        d->fittedRows.clear();   // the header starts its rows afresh
+        d->fitVisibleRows();
+    });
+    connect(&d->rowModel, &QAbstractItemModel::rowsInserted, this, [this] { d->fitVisibleRows(); });
 }
 
 GridTableView::~GridTableView() = default;
@@ -857,7 +885,14 @@ void GridTableView::setEndEllipsis(bool on)
 void GridTableView::setCellAutoHeight(bool on)
 {
     d->table->setWordWrap(on);
-    d->indicator->setSectionResizeMode(on ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
+    d->cellAutoHeight = on;
+    if (on) {
+        d->fitVisibleRows();
+        return;
+    }
+    for (int row : std::as_const(d->fittedRows))   // back to the one height
+        d->indicator->resizeSection(row, d->indicator->defaultSectionSize());
+    d->fittedRows.clear();
 }
 
 void GridTableView::setHeaderAutoHeight(bool on)

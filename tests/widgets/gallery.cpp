@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -79,7 +80,8 @@ int main(int argc, char **argv)
     view->setModel(&model);
     control.resize(900, 480);
     control.show();
-    QTest::qWaitForWindowExposed(&control);
+    if (!QTest::qWaitForWindowExposed(&control))
+        return 1;
     bool ok = save(&control, out, "grid_100000.png");
 
     view->setStyleSheetOf(zebra);
@@ -89,8 +91,9 @@ int main(int argc, char **argv)
     view->setStyleSheetOf(nullptr);
     view->setFilterRowVisible(true);
     view->setFilterRowFocusedColumn(2);
+    QSignalSpy filtered(view, &GridTableView::rowsReordered);
     view->setFilterRowText(2, QStringLiteral("Towar 12?4"));
-    QCoreApplication::processEvents();
+    filtered.wait(20000);   // every row is fetched first, in idle slices
     ok &= save(&control, out, "grid_filter_row.png");
 
     view->clearFilter();

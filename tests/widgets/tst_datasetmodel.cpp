@@ -152,6 +152,26 @@ TEST_F(Model, ReplacingARowSignalsOnlyTheChangedCells)
     EXPECT_EQ(model.index(5, 2).data().toString(), "Towar 5");
 }
 
+TEST_F(Model, ClientSortingFetchesEveryRowFirst)
+{
+    GridTableView view;
+    view.setModel(&model);
+    view.resize(600, 400);
+    view.show();
+    QSignalSpy reordered(&view, &GridTableView::rowsReordered);
+    view.setSortKeys({{0, Qt::DescendingOrder}});
+    EXPECT_LT(view.rowCount(), 100000);   // still the first block: the rest comes in idle slices
+    ASSERT_TRUE(reordered.wait(20000));
+    EXPECT_EQ(view.rowCount(), 100000);
+    EXPECT_EQ(view.value(0, 0).toInt(), 99999);
+    EXPECT_EQ(view.displayText(1, 2), "Towar 99998");
+
+    // The focused row follows into the data set through the permutation.
+    view.setFocusedRow(10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(query.value(query.currentRow(), 0).toInt(), 99989);
+}
+
 TEST_F(Model, FetchesAllInIdleSlices)
 {
     QSignalSpy finished(&model, &DataSetModel::fetchAllFinished);

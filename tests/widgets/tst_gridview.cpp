@@ -9,6 +9,7 @@
 #include "WidgetTexts.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -190,6 +191,40 @@ TEST_F(View, ControllerOperationsAndSelectionOrder)
     EXPECT_EQ(hit.column, 1);
     const QPoint inHeader = table()->horizontalHeader()->mapTo(&view, QPoint(60, 5));
     EXPECT_EQ(view.hitTest(inHeader).area, GridHitArea::Header);
+}
+
+TEST_F(View, TheIndicatorMarksTheFocusedRow)
+{
+    view.setFocusedRow(2);
+    const QImage image = table()->verticalHeader()->grab().toImage();
+    const QRect cell = table()->visualRect(table()->model()->index(2, 0));
+    auto darkPixels = [&](int top) {
+        int dark = 0;
+        for (int y = top; y < top + cell.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                dark += QColor(image.pixel(x, y)).lightness() < 60;
+        }
+        return dark;
+    };
+    EXPECT_GT(darkPixels(cell.top()), 10);
+    EXPECT_EQ(darkPixels(table()->visualRect(table()->model()->index(3, 0)).top()), 0);
+}
+
+TEST_F(View, CellAutoHeightFitsTheRowsOnScreen)
+{
+    QStandardItemModel items(3, 1);
+    items.setHorizontalHeaderLabels({"Opis"});
+    items.setItem(1, 0, new QStandardItem("pierwsza linia\ndruga linia\ntrzecia linia"));
+    GridTableView texts;
+    texts.setModel(&items);
+    texts.resize(300, 200);
+    texts.show();
+    auto *t = static_cast<QTableView *>(texts.tableWidget());
+    const int plain = t->rowHeight(0);
+    texts.setCellAutoHeight(true);
+    EXPECT_GT(t->rowHeight(1), 2 * plain);
+    texts.setCellAutoHeight(false);
+    EXPECT_EQ(t->rowHeight(1), plain);
 }
 
 TEST_F(View, OwnersTakeOverKeysWheelAndDoubleClicks)

@@ -52,6 +52,18 @@ TEST(GridSorter, SortsByTypeInPolishOrder)
     EXPECT_EQ(sorted({5, QVariant::fromValue(nullptr), 1}, Qt::DescendingOrder), (std::vector<int>{0, 2, 1}));
 }
 
+TEST(GridSorter, AChangedRowIsSortedByItsNewValue)
+{
+    QVariantList values{"b", "c", "a"};
+    GridSorter sorter;
+    auto value = [&values](int row, int) { return values[row]; };
+    EXPECT_EQ(sorter.sort(3, {{0, Qt::AscendingOrder}}, value), (std::vector<int>{2, 0, 1}));
+    values[1] = QStringLiteral("0");
+    EXPECT_EQ(sorter.sort(3, {{0, Qt::AscendingOrder}}, value), (std::vector<int>{2, 0, 1}));   // cached
+    sorter.invalidateRow(1);
+    EXPECT_EQ(sorter.sort(3, {{0, Qt::AscendingOrder}}, value), (std::vector<int>{1, 2, 0}));
+}
+
 class SortView : public testing::Test
 {
 protected:
