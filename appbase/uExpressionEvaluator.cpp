@@ -15,7 +15,7 @@ enum OperatorNumber {
     opNand, opIseq, opLt, opGt, opGte, opNe, opLte
 };
 
-// A sign in operand position applies to what follows it alone.
+// A sign right after another operator applies to what follows it alone.
 constexpr int kUnaryPrecedence = 20;
 
 bool isBlank(char c)
@@ -269,6 +269,7 @@ int toRPN(QByteArray expression, QByteArray &rpn)
     rpn.clear();
     std::vector<StackEntry> stack;
     bool lastWasOperator = false;
+    bool afterOpen = false;   // the last token read was "("
     qsizetype pos = 0;
     while (pos < expression.size()) {
         const char c = expression.at(pos);
@@ -278,6 +279,7 @@ int toRPN(QByteArray expression, QByteArray &rpn)
         }
         if (c == '(') {
             stack.push_back({nullptr, 0});
+            afterOpen = true;
             ++pos;
             continue;
         }
@@ -297,12 +299,16 @@ int toRPN(QByteArray expression, QByteArray &rpn)
         qsizetype length = 0;
         const int op = operatorAt(expression, pos, length);
         if (op > 0) {
-            const bool operandExpected = rpn.isEmpty() || lastWasOperator;
+            const bool atStart = rpn.isEmpty();
+            const bool operandExpected = atStart || lastWasOperator;
             if (operandExpected)
                 append(rpn, "0");
-            const bool sign = operandExpected && (op == opSub || op == opAdd);
+            // At the start and after "(" the implicit zero takes part in the ordinary precedence,
+            // so "-8 >> 1" reads as -(8 >> 1); only a sign right after an operator is unary.
+            const bool sign = operandExpected && !atStart && !afterOpen && (op == opSub || op == opAdd);
             const int precedence = sign ? kUnaryPrecedence : operators[op].precedence;
             lastWasOperator = true;
+            afterOpen = false;
             pos += length;
             // A prefix sign takes nothing off the stack: it applies to the operand after it.
             while (!sign && !stack.empty() && stack.back().text && stack.back().precedence >= precedence) {
@@ -316,6 +322,7 @@ int toRPN(QByteArray expression, QByteArray &rpn)
         if (length == 0)
             return 3;
         lastWasOperator = false;
+        afterOpen = false;
         append(rpn, QByteArrayView(expression.constData() + pos, length));
         pos += length;
     }

@@ -10,7 +10,8 @@
 // 3 a character no token starts with, an operator run that is no operator, or an operand that is no
 // number; 4 not exactly one value at the end, or the arithmetic failed (division by zero, a value
 // out of range) - the result is then left as it was, except that "1 2" writes its last value.
-// A sign written where an operand is expected is a unary sign: "2* -3" is -6, "2 - -3" is 5.
+// A sign right after another operator is a unary sign: "2* -3" is -6, "2 - -3" is 5. At the start
+// and after "(" a sign is subtracted from an implicit 0 by the ordinary precedence: "-3 >> 1" is -1.
 // Texts are 8-bit; nothing is shown and nothing is thrown. Safe on any thread.
 
 #include "pkgAppBase_export.h"

@@ -157,12 +157,26 @@ int TvynTable::execute(const QString &sql, TvynDbTech *given)
     LastSql = sql;
     TvynDbTech *t = tech(given);
     const bool own = t->AutoTransactions;
-    if (own && t->StartTrans() < 0)
-        return -1;
-    const int result = t->ModSql(LastSql);
-    if (own && t->CommitTrans() < 0) {
-        t->RollbackTrans();
-        return -1;
+    // A back-end reports its failures as -1; whatever it throws instead ends the statement's own
+    // transaction here, so no exception leaves the table and no transaction stays open.
+    try {
+        if (own && t->StartTrans() < 0)
+            return -1;
+        const int result = t->ModSql(LastSql);
+        if (own && t->CommitTrans() < 0) {
+            t->RollbackTrans();
+            return -1;
+        }
+        return result;
+    } catch (...) {
+        qWarning().noquote() << "[TvynTable]" << getName() << "the back-end failed with an exception:" << LastSql;
     }
-    return result;
+    if (own) {
+        try {
+            t->RollbackTrans();
+        } catch (...) {
+            qWarning().noquote() << "[TvynTable]" << getName() << "the rollback failed with an exception";
+        }
+    }
+    return -1;
 }

@@ -124,8 +124,8 @@ QString TvynView::condition(const QString &column, const TvynDbWhereConditions &
         return field + engine->getOperator(c.Operator);
     default: {
         const QString op = engine->getOperator(c.Operator);
-        if (c.Value2 == vynMasterDetailCondition && isParameterReference(c.Value))
-            return field + op + c.Value;
+        if (c.Value2 == vynMasterDetailCondition && isParameterReference(value))
+            return field + op + value;
         return field + op + engine->WhereValue(value, type, c.Operator == woLike);
     }
     }

@@ -21,8 +21,6 @@ using vyn::fb::FbTransactionMode;
 
 namespace {
 
-constexpr qint64 kBrakCelu = 335544838;   // isc_foreign_key_target_doesnt_exist
-
 TvynDbConnectionIBC::Pauza &pauza()
 {
     static TvynDbConnectionIBC::Pauza p;
@@ -83,9 +81,10 @@ struct TvynDbConnectionIBC::Private
     {
         if (!registry)
             return;
-        const bool brakCelu = error.gdsCode == vyn::fb::gds::ForeignKey && error.hasCode(kBrakCelu);
+        const bool brakCelu = error.kind == vyn::fb::FbErrorKind::ForeignKeyOnWrite;
         TvynParametry p(QStringLiteral("SQL_CODE"), error.sqlCode);
-        p.Ins(QStringLiteral("SERVER_CODE"), int(brakCelu ? kBrakCelu : error.gdsCode));
+        p.Ins(QStringLiteral("SERVER_CODE"),
+              int(brakCelu ? vyn::fb::gds::ForeignKeyTargetMissing : error.gdsCode));
         if (quiet)
             p.Ins(QStringLiteral("TRYB_CICHY"), QStringLiteral("1"));
         registry->Exe(QStringLiteral("KODY_BLEDOW_FIREBIRD"), &p);

@@ -1,25 +1,25 @@
 #include "uvynKodyBledowFirebird.h"
 
+#include "FbError.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 
 
 namespace {
 
+using vyn::fb::FbErrorKind;
+
 struct KodBledu
 {
-    int sqlCode;
-    int serverCode;
+    FbErrorKind rodzaj;
     const char *komunikat;
 };
 
-// Tested in order; a pair matches only when both codes do.
 const KodBledu kKodyBledow[] = {
-    {-901, 335544345,
+    {FbErrorKind::LockConflict,
      "Nie można dokończyć operacji. Proszę zrestartować serwer Firebird i wykonać operację ponownie."},
-    {-530, 335544466, "Nie można usunąć rekordu, ponieważ istnieją powiązania w innych ewidencjach."},
-    {-530, 335544838, "Wymagane powiązania nie pozwalają na wykonanie operacji."},
-    {-530, 335544839, "Wymagane powiązania nie pozwalają na wykonanie operacji."},
+    {FbErrorKind::ForeignKeyOnDelete, "Nie można usunąć rekordu, ponieważ istnieją powiązania w innych ewidencjach."},
+    {FbErrorKind::ForeignKeyOnWrite, "Wymagane powiązania nie pozwalają na wykonanie operacji."},
 };
 
 // The integer under the key ("0" when absent); false when the text is no integer.
@@ -33,8 +33,9 @@ bool kod(TvynParametry *p, const QString &klucz, int &wynik)
 
 QString TvynKodyBledowFirebird::komunikatBledu(int sqlCode, int serverCode)
 {
+    const FbErrorKind rodzaj = vyn::fb::FbError::classify(sqlCode, {serverCode});
     for (const KodBledu &k : kKodyBledow) {
-        if (k.sqlCode == sqlCode && k.serverCode == serverCode)
+        if (k.rodzaj == rodzaj)
             return QString::fromUtf8(k.komunikat);
     }
     return domyslnyBlad(sqlCode, serverCode);

@@ -48,6 +48,21 @@ QString bezOdstepow(const QString &value)
     return t;
 }
 
+// The forms a yes/no column takes as they are.
+bool wartoscLogiczna(const QString &value)
+{
+    static const QStringList formy{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("-1"),
+                                   QStringLiteral("TRUE"), QStringLiteral("FALSE")};
+    return formy.contains(value, Qt::CaseInsensitive);
+}
+
+// A default of the table metadata: trusted text, written as it stands when its type is not one
+// that `preapare` renders.
+QString domyslna(const QString &value, const QString &type)
+{
+    return TvynDbAction::renderuje(type) ? TvynDbAction::preapare(value, type) : value;
+}
+
 QString pusteLubNull(const QString &value)
 {
     return value.isEmpty() || value == TvynDbAction::NullForm ? TvynDbAction::NullForm : QString();
@@ -131,6 +146,14 @@ QString TvynDbAction::literal(const QString &prepared)
     return tekst(prepared);
 }
 
+bool TvynDbAction::renderuje(const QString &type)
+{
+    static const QStringList typy{QStringLiteral("FT_STR"), QStringLiteral("FT_INT"), QStringLiteral("FT_FLOAT"),
+                                  QStringLiteral("FT_DATE"), QStringLiteral("FT_TIME"), QStringLiteral("FT_DATETIME"),
+                                  QStringLiteral("FT_BOOL")};
+    return typy.contains(type);
+}
+
 QString TvynDbAction::preapare(const QString &value, const QString &type)
 {
     if (type == u"FT_STR")
@@ -148,7 +171,7 @@ QString TvynDbAction::preapare(const QString &value, const QString &type)
     const bool data = type == u"FT_DATE";
     const bool czas = type == u"FT_TIME";
     if (!data && !czas && type != u"FT_DATETIME")
-        return value;
+        return type == u"FT_BOOL" && wartoscLogiczna(value) ? value : tekst(value);
     const QString pusty = pusteLubNull(value);
     if (!pusty.isEmpty())
         return pusty;
@@ -200,7 +223,7 @@ int TvynDbAction::Insert(TvynInterface *registry, const QString &table, TvynMap<
                 }
                 dopisz(nazwa, preapare(QString::number(klucz), typ));
             } else if (pole.parametry.Exs(kDefault)) {
-                dopisz(nazwa, preapare(pole.parametry.Val(), typ));
+                dopisz(nazwa, domyslna(pole.parametry.Val(), typ));
             } else {
                 return -1;
             }
@@ -234,7 +257,7 @@ int TvynDbAction::Update(TvynInterface *registry, const QString &table, TvynMap<
         const bool maDomyslna = pole.parametry.Exs(kDefault);
         if (t.isEmpty() && pole.hasAttr(kReq) && !maDomyslna)
             return -2;
-        const QString kolumna = t.isEmpty() ? preapare(pole.getParam(kDefault), typ) : literal(preapare(t, typ));
+        const QString kolumna = t.isEmpty() ? domyslna(pole.getParam(kDefault), typ) : literal(preapare(t, typ));
         ustaw += nazwa + u'=' + kolumna + QStringLiteral(", ");
         values->Del(nazwa);
     }

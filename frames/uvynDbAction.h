@@ -41,8 +41,11 @@ public:
     //   FT_DATE, FT_TIME, FT_DATETIME   NULL for "" and "NULL"; "TODAY" is today; read in the regional
     //                format and written 'mm/dd/yyyy', 'hh:nn:ss', 'mm/dd/yyyy hh:nn:ss'
     //                (an unreadable value becomes a quoted text literal, which the server refuses)
-    //   anything else (FT_BOOL, "")     unchanged
+    //   FT_BOOL      0, 1, -1, TRUE, FALSE (any letter case) unchanged; anything else quoted
+    //   anything else, "" included      a quoted text literal: nothing reaches SQL unchecked
     static QString preapare(const QString &value, const QString &type);
+    // Whether `preapare` renders values of the type by their kind (the types listed above).
+    static bool renderuje(const QString &type);
     // The value as a quoted text literal.
     static QString tekst(const QString &value);
     // The prepared text when it is a literal (a number, a quoted text, NULL, TRUE, FALSE); otherwise
@@ -50,7 +53,7 @@ public:
     static QString literal(const QString &prepared);
 
     // Insert and Update write a caller's value only as a literal (`literal` over `preapare`); a default of
-    // the metadata is written as `preapare` makes it.
+    // the metadata is written as `preapare` makes it for the types it renders, otherwise as it stands.
     // The generated key (0 when the table generates none); -1 a required column has no value, key or
     // default (or the table is not described); -2 a required column has the empty value; -3 no key
     // could be generated; the negative result of "MOD_SQL" when the statement failed. Removes the

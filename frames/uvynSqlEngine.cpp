@@ -41,9 +41,10 @@ QString typPola(const QString &tabela, const QString &pole)
     return opis ? opis->getParam(QStringLiteral("TYP")) : QString();
 }
 
+// A value of a column whose type preapare does not render is a number as it stands or a quoted text.
 QString wartosc(const QString &tekst, const QString &typ)
 {
-    return TvynDbAction::literal(TvynDbAction::preapare(tekst, typ));
+    return TvynDbAction::literal(TvynDbAction::renderuje(typ) ? TvynDbAction::preapare(tekst, typ) : tekst);
 }
 
 // A value list as "a,b,c": items split at "," outside single quotes, each made a literal

@@ -1,4 +1,12 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of run.sh and test.sh: install what is missing, configure, build.
+# Settings from the environment:
+#   TARVO_JOBS        parallel jobs (default: all processors)
+#   TARVO_BUILD_DIR   build folder (default: build/)
+#   TARVO_BUILD_TYPE  CMake build type (default: RelWithDebInfo)
+#   TARVO_WERROR      ON: warnings are errors (CI turns it on)
+#   TARVO_SANITIZE    ON: AddressSanitizer and UndefinedBehaviorSanitizer (test.sh --sanitize)
+#   TARVO_DEBUG_INFO  "lines": debug information of line tables only (CI builds)
 set -euo pipefail
 
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -22,8 +30,17 @@ install_packages() {
 }
 
 build_all() {
-    if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-        cmake -S "$TOP" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${TARVO_BUILD_TYPE:-RelWithDebInfo}"
+    local options=(
+        -DCMAKE_BUILD_TYPE="${TARVO_BUILD_TYPE:-RelWithDebInfo}"
+        -DTARVO_WERROR="${TARVO_WERROR:-OFF}"
+        -DTARVO_SANITIZE="${TARVO_SANITIZE:-OFF}"
+        -DTARVO_DEBUG_INFO="${TARVO_DEBUG_INFO:-full}"
+    )
+    # Configured on first use, and again when the settings differ from the folder's last ones.
+    local stamp="$BUILD_DIR/.tarvo-options"
+    if [ ! -f "$BUILD_DIR/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${options[*]}" ]; then
+        cmake -S "$TOP" -B "$BUILD_DIR" -G Ninja "${options[@]}"
+        echo "${options[*]}" > "$stamp"
     fi
     cmake --build "$BUILD_DIR" --parallel "${TARVO_JOBS:-$(nproc)}"
 }

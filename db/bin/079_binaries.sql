@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   File contents of attachments and photos, kept in the binaries database so that large
   contents never ride in the main database's transactions. ID is the ID of the attachment

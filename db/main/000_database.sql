@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Database-wide settings of the main database. Runs first, before any table exists.
 

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Company configuration: the one row of KONFIGURACJA (ID = 1) that every workstation shares.
   The program only updates the row; it never adds or removes configuration rows.

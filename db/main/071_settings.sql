@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   System constants (STALE_SYSTEMOWE), advanced settings (USTAWIENIA) and the formula
   variables of the company configuration (V_ZMIENNE).

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Users, roles and rights: UZYTKOWNICY, UZYTKOWNICY_ROLE, the rights catalogue UPRAWNIENIA,
   the grants UZYTKOWNICY_UPRAWNIENIA, their views and the procedures that switch a right,

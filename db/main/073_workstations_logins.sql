@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Workstations (KOMPUTERY) and logins (LOGOWANIA), their views and the procedures that open a
   login record and keep it alive. A workstation row may be inserted with only the columns the

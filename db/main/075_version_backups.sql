@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Database version (WERSJA), the installer of the matching program (INSTALATOR), the log of
   database backups (KOPIE_ZAPASOWE, V_KOPIE_ZAPASOWE) and the formula templates (WZORY).

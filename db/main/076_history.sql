@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Change history: one row per save, deletion or business operation, naming the record by MI
   (identifier number of its entity kind) and ID_REKORDU. Writers give neither ID nor DATA:

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Print groups (WYDRUKI_GRUPY) and print schemas (WYDRUKI_SCHEMATY): stored report layouts
   with the sort orders they impose on a print's data. A group is fixed data, one row per

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Registers (EWIDENCJA) and attachments: headers (ZALACZNIKI_NAGLOWKI) name the record an
   attached document belongs to by MI and ID_REKORDU; versions (ZALACZNIKI) hold its name,

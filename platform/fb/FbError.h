@@ -8,6 +8,21 @@
 
 namespace vyn::fb {
 
+// What kind of failure an error is, computed once from its codes (FbError::classify).
+enum class FbErrorKind {
+    None,                    // no error
+    LockConflict,            // a lock held by another transaction on a no-wait one (-901, lock conflict)
+    UpdateConflict,          // a row changed or locked by a concurrent transaction (-913, deadlock)
+    UniqueViolation,         // a unique or primary key already holds the value
+    ForeignKeyOnWrite,       // an insert or update refers to a row that does not exist
+    ForeignKeyOnDelete,      // a delete or key change of a row that others still refer to
+    NotNull,                 // a validation failure: NULL in a NOT NULL column, a CHECK
+    ReadOnlyTransaction,     // a write in a read-only transaction
+    Syntax,                  // the statement was refused when prepared (syntax, unknown object)
+    ConnectionLost,          // the attachment or the server went away
+    Other,
+};
+
 struct VYNFB_EXPORT FbError
 {
     int sqlCode = 0;          // the SQL code, e.g. -913
@@ -23,9 +38,13 @@ struct VYNFB_EXPORT FbError
     // GetLastError of a Windows one, as osErrorOnWindows says); 0 when none.
     int osError = 0;
     bool osErrorOnWindows = false;
+    FbErrorKind kind = FbErrorKind::None;   // set with the codes
 
     // An error the wrapper found itself, before or instead of the server.
     static FbError client(int sqlCode, qint64 gdsCode, const QString &text);
+    // The kind of an error with these codes. A lone foreign-key detail code (as a caller that
+    // passes one server code hands it) counts as a foreign key on write.
+    static FbErrorKind classify(int sqlCode, const QList<qint64> &gdsCodes);
 
     bool isError() const { return gdsCode != 0 || sqlCode != 0 || !text.isEmpty(); }
     explicit operator bool() const { return isError(); }
@@ -45,7 +64,12 @@ constexpr qint64 ArithmeticException = 335544321;  // isc_arith_except (overflow
 constexpr qint64 ConversionError = 335544334;      // isc_convert_error
 constexpr qint64 LockConflict = 335544345;         // isc_lock_conflict
 constexpr qint64 ForeignKey = 335544466;           // isc_foreign_key
+constexpr qint64 ForeignKeyTargetMissing = 335544838;  // isc_foreign_key_target_doesnt_exist
+constexpr qint64 ForeignKeyReferencesPresent = 335544839;  // isc_foreign_key_references_present
 constexpr qint64 NotNull = 335544347;              // isc_not_valid (validation, e.g. NOT NULL)
+constexpr qint64 NotValidFor = 335544880;          // isc_not_valid_for
+constexpr qint64 NotValidForVar = 335544879;       // isc_not_valid_for_var
+constexpr qint64 NoDuplicate = 335544349;          // isc_no_dup (unique index)
 constexpr qint64 UniqueKey = 335544665;            // isc_unique_key_violation
 constexpr qint64 DsqlError = 335544569;            // isc_dsql_error (syntax, unknown object)
 constexpr qint64 Deadlock = 335544336;             // isc_deadlock (also a no-wait update conflict)

@@ -96,6 +96,7 @@ FbError toError(const IStatus *status)
         }
     }
     e.gdsCode = e.gdsCodes.value(0);
+    e.kind = FbError::classify(e.sqlCode, e.gdsCodes);
     char buffer[4096];
     util()->formatStatus(buffer, sizeof buffer, const_cast<IStatus *>(status));
     e.text = QString::fromUtf8(buffer).trimmed();

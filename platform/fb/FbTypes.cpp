@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iterator>
+#include <initializer_list>
 
 namespace vyn::fb {
 
@@ -15,6 +16,7 @@ FbError FbError::client(int sqlCode, qint64 gdsCode, const QString &text)
     if (gdsCode != 0)
         e.gdsCodes = {gdsCode};
     e.text = text;
+    e.kind = classify(sqlCode, e.gdsCodes);
     return e;
 }
 
@@ -35,6 +37,39 @@ bool FbError::isDiskFull() const
     if (osErrorOnWindows)
         return std::find(std::begin(kWindowsDiskFull), std::end(kWindowsDiskFull), osError) != std::end(kWindowsDiskFull);
     return osError == ENOSPC || osError == EDQUOT;
+}
+
+FbErrorKind FbError::classify(int sqlCode, const QList<qint64> &gdsCodes)
+{
+    if (sqlCode == 0 && gdsCodes.isEmpty())
+        return FbErrorKind::None;
+    const qint64 first = gdsCodes.value(0);
+    const auto any = [&gdsCodes](std::initializer_list<qint64> codes) {
+        return std::any_of(codes.begin(), codes.end(), [&gdsCodes](qint64 c) { return gdsCodes.contains(c); });
+    };
+    if (sqlCode == -901 && first == gds::LockConflict)
+        return FbErrorKind::LockConflict;
+    if (sqlCode == -913 && first == gds::Deadlock)
+        return FbErrorKind::UpdateConflict;
+    if (sqlCode == -530 && any({gds::ForeignKey, gds::ForeignKeyTargetMissing, gds::ForeignKeyReferencesPresent})) {
+        if (gdsCodes.contains(gds::ForeignKeyTargetMissing))
+            return FbErrorKind::ForeignKeyOnWrite;
+        if (first == gds::ForeignKey)
+            return FbErrorKind::ForeignKeyOnDelete;
+        return FbErrorKind::ForeignKeyOnWrite;
+    }
+    if (any({gds::UniqueKey, gds::NoDuplicate}))
+        return FbErrorKind::UniqueViolation;
+    if (any({gds::NotNull, gds::NotValidFor, gds::NotValidForVar}))
+        return FbErrorKind::NotNull;
+    if (any({gds::ReadOnlyTransaction}))
+        return FbErrorKind::ReadOnlyTransaction;
+    if (any({gds::ConnectionLost, gds::NetworkError, gds::NetReadError, gds::NetWriteError, gds::LostDbConnection, gds::AttachmentShutdown,
+             gds::Shutdown, gds::Unavailable}))
+        return FbErrorKind::ConnectionLost;
+    if (any({gds::DsqlError}))
+        return FbErrorKind::Syntax;
+    return FbErrorKind::Other;
 }
 
 QString FbError::toString() const

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -124,9 +125,28 @@ TEST(DataModule, IsDestroyedWithItsConnectedBackEnds)
     ASSERT_EQ(dm->DbT->Connect(), 0);
     TvynDbTechIBC *left = dm->NewDbT<TvynDbTechIBC>(false);
     ASSERT_NE(left, nullptr);
-    ASSERT_EQ(left->ModSql(QStringLiteral("UPDATE T_AB_BLOKADA SET NAZWA = NAZWA WHERE ID = 2")), 1);
+    ASSERT_EQ(left->ModSql(QStringLiteral("UPDATE T_AB_BLOKADA SET NAZWA = 'zatwierdzony' WHERE ID = 2")), 1);
+    const QList<QPointer<TvynDbTech>> backEnds{dm->DbT, dm->DbT2, dm->dbTTimer, dm->DbTBin, left};
+    // The module's entries are cleared while it goes, before anything else can read them.
+    std::vector<TvynDbTech *> entriesSeen;
+    QObject::connect(left, &QObject::destroyed, [module = dm.get(), &entriesSeen] {
+        entriesSeen = {module->DbT, module->DbT2, module->dbTTimer, module->DbTBin};
+    });
     dm.reset();
-    SUCCEED();
+
+    for (const QPointer<TvynDbTech> &b : backEnds)
+        EXPECT_TRUE(b.isNull());
+    ASSERT_EQ(entriesSeen.size(), 4u);
+    for (TvynDbTech *entry : entriesSeen)
+        EXPECT_EQ(entry, nullptr);
+    // The open transaction ended with its back-end (which commits what it holds): the row is
+    // no longer locked.
+    TAppDM &shared = appDM();
+    QString name;
+    ASSERT_EQ(shared.DbT2->SelField(QStringLiteral("SELECT NAZWA FROM T_AB_BLOKADA WHERE ID = 2"), name, false), 1);
+    EXPECT_EQ(name, QStringLiteral("zatwierdzony"));
+    EXPECT_EQ(shared.DbT2->ModSql(QStringLiteral("UPDATE T_AB_BLOKADA SET NAZWA = 'drugi' WHERE ID = 2")), 1);
+    shared.DbT2->CommitTrans();
 }
 
 TEST(DataModule, DebugSummaryOfAnOpenDataSet)

@@ -1,6 +1,7 @@
 // Server errors of the main connection and the short messages of Firebird error codes.
 
 #include "AppDmTestSupport.h"
+#include "FbTransaction.h"
 #include "IniFile.h"
 #include "MessageRecorder.h"
 #include "uvynFireBirdErrorCodes.h"
@@ -86,6 +87,40 @@ TEST_F(ServerErrors, ErrorsThatAreNotTheServersShowNothingHere)
               kGeneric + QStringLiteral("\n(Kod komunikatu: -530/335544466)"));
     EXPECT_EQ(TAppDM::TekstBleduSerwera(nullptr, -913, 335544336),
               kGeneric + QStringLiteral("\n(Kod komunikatu: -913/335544336)"));
+}
+
+// The short messages of errors the embedded server really reports, told by their kind.
+TEST(FireBirdErrorCodes, RealErrorsGiveTheirShortMessages)
+{
+    appDM();
+    const QString locked = QStringLiteral(
+        "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie.");
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbAttachment other = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction holder(other);
+    ASSERT_TRUE(other.execute(holder, QStringLiteral("UPDATE T_AB_BLOKADA SET NAZWA = NAZWA WHERE ID = 2")));
+
+    const struct
+    {
+        const char *sql;
+        QString text;
+    } cases[] = {
+        {"UPDATE T_AB_BLOKADA SET NAZWA = 'x' WHERE ID = 2", locked},
+        {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (2, 1, 'A')",
+         QStringLiteral("Nie udało się wykonać operacji. [-803/335544665]")},
+        {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA) VALUES (3, 99)",
+         QStringLiteral("Wymagane powiązania nie pozwalają na wykonanie operacji.")},
+        {"DELETE FROM T_AB_BLOKADA WHERE ID = 1",
+         QStringLiteral("Nie można usunąć rekordu, ponieważ istnieją powiązania w innych ewidencjach.")},
+    };
+    vyn::fb::FbTransaction tr(db);
+    for (const auto &c : cases) {
+        EXPECT_FALSE(db.execute(tr, QLatin1String(c.sql))) << c.sql;
+        const vyn::fb::FbError &e = db.lastError();
+        EXPECT_EQ(TvynFireBirdErrorCodes::komunikatBledu(e), c.text) << c.sql;
+    }
+    tr.rollback();
+    holder.rollback();
 }
 
 TEST(FireBirdErrorCodes, ShortMessagesForThreeErrorsAndTheDefault)

@@ -53,7 +53,15 @@ const Case kCases[] = {
     {"2.5*2", 0, 4, 5},
     {"1 <= 1 || 0", 0, 1, 1},
     {"4 - 2 >= 2", 0, 1, 1},
-    // a sign where an operand is expected applies to the operand after it
+    // a sign at the start or after "(" is subtracted from 0 after what binds more tightly
+    {"-3 >> 1", 0, -1, -1},
+    {"-1 >> 1", 0, 0, 0},
+    {"-(3) >> 1", 0, -1, -1},
+    {"(-3 >> 1)", 0, -1, -1},
+    {"2*(-3 >> 1)", 0, -2, -2},
+    {"-2*3", 0, -6, -6},
+    {"-3 + 5", 0, 2, 2},
+    // a sign right after another operator applies to the operand after it
     {"2* -3", 0, -6, -6},
     {"2 - -3", 0, 5, 5},
     {"- -3", 0, 3, 3},
@@ -208,15 +216,19 @@ TEST(ExpressionEvaluator, RandomExpressionsNeverHangOrCrash)
         const int codeDouble = ee::calculateDouble(text, asDouble);
         for (const int code : {codeLong, codeDouble})
             ASSERT_TRUE(code == 0 || code == 1 || code == 3 || code == 4) << code;
-        if (codeLong == 1 || codeLong == 3)
+        if (codeLong == 1 || codeLong == 3) {
             ASSERT_EQ(asLong, kUntouchedLong);
-        if (codeDouble == 1 || codeDouble == 3)
+        }
+        if (codeDouble == 1 || codeDouble == 3) {
             ASSERT_EQ(asDouble, kUntouchedDouble);
-        if (codeDouble == 0)
+        }
+        if (codeDouble == 0) {
             ASSERT_TRUE(std::isfinite(asDouble));
+        }
         // Syntax is shared: the variants can differ only where the arithmetic stops one first.
-        if (codeLong == 1 || codeLong == 3)
+        if (codeLong == 1 || codeLong == 3) {
             ASSERT_TRUE(codeDouble == codeLong || codeDouble == 4) << codeDouble;
+        }
         successes += codeDouble == 0;
     }
     EXPECT_GT(successes, 1000);   // the grammar does reach the arithmetic

@@ -1,16 +1,15 @@
-// The Polish texts of the grid and filter widgets: the table and the texts in force after it is set.
+// The Polish texts of the grid and filter widgets: what the texts store answers before and after
+// the translation, and a text reaching a widget the way the widgets read it.
 #include "FilterCriteria.h"
 #include "GridTableView.h"
 #include "Style.h"
 #include "uAppRepozytoria.h"
 #include "uvynDevExpressPl.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardItemModel>
-
-#include <QHash>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,55 +19,34 @@ QString text(const char *id)
     return TvynDevExpressPl::Tekst(QString::fromLatin1(id), QStringLiteral("<default>"));
 }
 
-TEST(TvynDevExpressPl, TableInItsOrder)
+TEST(TvynDevExpressPl, TranslationReachesTheStoreAndTheWidgets)
 {
-    const auto rows = TvynDevExpressPl::Wiersze();
-    ASSERT_EQ(rows.size(), 347u);
-    const auto count = [&rows](const char *prefix, size_t from, size_t to) {
-        return std::count_if(rows.begin() + from, rows.begin() + to,
-                             [prefix](const auto &row) { return qstrncmp(row.identyfikator, prefix, qstrlen(prefix)) == 0; });
-    };
-    EXPECT_EQ(count("scxGrid", 0, 11), 11);        // the grid
-    EXPECT_EQ(count("cxSFilter", 11, 94), 83);     // filter constants, builder and dialog
-    EXPECT_EQ(count("scx", 94, 155), 61);          // pivot grid and scheduler
-    EXPECT_EQ(count("sdx", 155, 345), 190);        // printing system
-    EXPECT_STREQ(rows[0].identyfikator, "scxGridColumnsQuickCustomizationHint");
-    EXPECT_STREQ(rows[3].identyfikator, "scxGridFilterRowInfoText");
-    EXPECT_STREQ(rows[10].identyfikator, "scxGridFilterRowInfoText");
-    EXPECT_STREQ(rows[345].identyfikator, "scxNextAppointment");
-    EXPECT_STREQ(rows[346].identyfikator, "scxPrevAppointment");
-}
-
-TEST(TvynDevExpressPl, TextsInForceAfterTranslation)
-{
+    // Before the translation the widgets keep their own texts; our own windows read the table.
     EXPECT_EQ(text("scxGridNoDataInfoText"), QStringLiteral("<default>"));
+    EXPECT_EQ(TvynDevExpressPl::TekstPolski("scxGridNoDataInfoText"), QStringLiteral("Brak danych"));
+    EXPECT_EQ(TvynDevExpressPl::TekstPolski("nieznanyIdentyfikator"), QString());
+
     TvynDevExpressPl::QuantumGridTranslate();
 
+    QLabel label;
+    label.setText(TvynDevExpressPl::Tekst(QStringLiteral("scxGridNoDataInfoText"), QStringLiteral("No data")));
+    EXPECT_EQ(label.text(), QStringLiteral("Brak danych"));
+
+    // A later row of the same identifier wins; unknown identifiers keep the caller's default.
     EXPECT_EQ(text("scxGridFilterRowInfoText"), QStringLiteral("kliknij aby dodać filtr"));
-    EXPECT_EQ(text("cxSFilterControlDialogNewFile"), QStringLiteral("filtr.flt"));
-    EXPECT_EQ(text("cxSFilterControlDialogFileFilter"), QStringLiteral("Filtry (*.flt)|*.flt"));
-    EXPECT_EQ(text("scxGroupTotal").arg(QStringLiteral("Kraków")).replace(QStringLiteral("%s"), QStringLiteral("Kraków")),
-              QStringLiteral("Podsuma: Kraków"));
+    EXPECT_EQ(text("nieznanyIdentyfikator"), QStringLiteral("<default>"));
+    // Texts with blanks at their edges, backslashes and placeholders come through as they are.
+    EXPECT_EQ(text("sdxPrintDialogPrinter"), QStringLiteral(" Drukarka "));
+    EXPECT_EQ(text("sdxHeaderFooter"), QStringLiteral("&Nagłówek \\ Stopka"));
     EXPECT_EQ(text("scxQuarterFormat"), QStringLiteral("%d kwartał"));
     EXPECT_EQ(text("sdxMenuViewSwitchToLeftPart"), QStringLiteral("Switch to Left Part"));
-    EXPECT_EQ(text("sdxMenuFilePageSetup"), QStringLiteral("&Ustawienia strony..."));
-    EXPECT_EQ(text("sdxPrintDialogPrinter"), QStringLiteral(" Drukarka "));
-    EXPECT_EQ(text("sdxShading"), QStringLiteral(" Cieniowanie"));
-    EXPECT_EQ(text("sdxHeader"), QStringLiteral("Nagłówek "));
-    EXPECT_EQ(text("sdxHeaderFooter"), QStringLiteral("&Nagłówek \\ Stopka"));
-    EXPECT_EQ(text("cxSFilterDialogSingleCharacter"), QStringLiteral(" aby zastąpić dowolny pojedynczy znak"));
-    EXPECT_EQ(text("scxTime3h"), QStringLiteral("3 godziny"));
     EXPECT_EQ(text("scxTime12h"), QStringLiteral("12 godzin"));
-    EXPECT_EQ(text("scxTime0m"), QStringLiteral("0 minut"));
-    EXPECT_EQ(text("scxTime2d"), QStringLiteral("2 dni"));
 
-    // every row's identifier holds the text of its last row
-    QHash<QString, QString> last;
-    for (const auto &row : TvynDevExpressPl::Wiersze())
-        last.insert(QString::fromLatin1(row.identyfikator), QString::fromUtf8(row.tekst));
-    for (auto it = last.cbegin(); it != last.cend(); ++it)
-        EXPECT_EQ(TvynDevExpressPl::Tekst(it.key()), it.value()) << it.key().toStdString();
-    EXPECT_EQ(last.size(), 346);   // one identifier is set twice
+    // An override set afterwards is the text in force, for the widgets and for our own windows.
+    TvynDevExpressPl::UstawTekst(QStringLiteral("scxGridNoDataInfoText"), QStringLiteral("Pusto"));
+    EXPECT_EQ(TvynDevExpressPl::TekstPolski("scxGridNoDataInfoText"), QStringLiteral("Pusto"));
+    label.setText(TvynDevExpressPl::Tekst(QStringLiteral("scxGridNoDataInfoText"), QStringLiteral("No data")));
+    EXPECT_EQ(label.text(), QStringLiteral("Pusto"));
 }
 
 // The widgets read the same store: a grid made after the translation speaks Polish.

@@ -57,8 +57,9 @@ TEST_F(Records, KonfiguracjaReadsOneColumnOfTheCompanyRow)
         SCOPED_TRACE(c.column);
         MessageRecorder messages;
         ASSERT_EQ(AppDM->DbT->StartTrans(), 1);
-        if (c.change)
+        if (c.change) {
             ASSERT_EQ(AppDM->DbT->ModSql(QLatin1String(c.change)), 1) << c.change;
+        }
         EXPECT_EQ(AppLog::Konfiguracja(QLatin1String(c.column)), QLatin1String(c.expected)) << c.change;
         EXPECT_EQ(AppDM->DbT->RollbackTrans(), 1);
         EXPECT_EQ(messages.count(), 0);
@@ -319,11 +320,10 @@ namespace {
 
 TEST_F(Records, EnvironmentLookups)
 {
-    std::unique_ptr<vyn::fb::FbQuery> query(
-        AppLog::GetQueryBySql(QStringLiteral("SELECT KOD FROM UZYTKOWNICY WHERE ID = :ID")));
+    const auto query = AppLog::GetQueryBySql(QStringLiteral("SELECT KOD FROM UZYTKOWNICY WHERE ID = :ID"));
     EXPECT_TRUE(query->isActive());   // the parameter is checked: NULL, no row
     EXPECT_EQ(query->recordCount(), 0);
-    std::unique_ptr<vyn::fb::FbQuery> broken(AppLog::GetQueryBySql(QStringLiteral("SELECT NIC FROM NIGDZIE")));
+    const auto broken = AppLog::GetQueryBySql(QStringLiteral("SELECT NIC FROM NIGDZIE"));
     EXPECT_FALSE(broken->isActive());
 
     const QString folder = AppLog::GetUserAppDir();

@@ -5,6 +5,9 @@
 #include "uvynStoredProc.h"
 #include "vynStringList.h"
 
+#include <functional>
+#include <stdexcept>
+
 using namespace vynSqlGlobal;
 
 namespace {
@@ -53,6 +56,8 @@ TEST_F(Access, MakeWhereFromConditions)
         {"decimal", one("ILOSC", woGreaterOrEqual, "23,75"), "", " WHERE ILOSC>=23.75", 2},
         {"unknown operator", one("ID", vynWhereOperators(12), "4"), "", " WHERE ID=4", 1},
         {"parameter", one("ID", woEqual, ":ID_M", vynMasterDetailCondition), "", " WHERE ID=:ID_M", -1},
+        {"parameter, upper", one("NAZWA", woEqual, ":id_m", vynMasterDetailCondition, true), "",
+         " WHERE UPPER(NAZWA)=:ID_M", -1},
         {"not a parameter", one("ID", woEqual, "1 OR 1=1", vynMasterDetailCondition), "", " WHERE ID=NULL", 0},
         {"parameter and a line feed", one("ID", woEqual, ":ID_M\n", vynMasterDetailCondition), "", " WHERE ID=NULL", 0},
         {"injected number", one("GRUPA", woEqual, "0)OR(1=1"), "", " WHERE GRUPA=NULL", 0},
@@ -228,6 +233,69 @@ TEST_F(Access, AutoTransactionsCommitEachStatement)
     EXPECT_EQ(valueSeen("SELECT COUNT(*) FROM T_DT_TOWAR WHERE ID = 103"), "1");
     EXPECT_EQ(goods.DeletePk("103"), 1);
     EXPECT_EQ(valueSeen("SELECT COUNT(*) FROM T_DT_TOWAR WHERE ID = 103"), "0");
+}
+
+// A back-end that writes the statement and then throws, once.
+class ThrowingTech : public TvynDbTechIBC
+{
+public:
+    int ModSql(const QString &sql) override
+    {
+        const int result = TvynDbTechIBC::ModSql(sql);
+        if (throwNext) {
+            throwNext = false;
+            throw std::runtime_error("back-end failure");
+        }
+        return result;
+    }
+    int RollbackTrans() override
+    {
+        ++rollbacks;
+        return TvynDbTechIBC::RollbackTrans();
+    }
+    bool throwNext = true;
+    int rollbacks = 0;
+};
+
+TEST_F(Access, ExceptionOfTheBackEndRollsBackAndAnswersFailure)
+{
+    ThrowingTech throwing;
+    throwing.SetMainConnection(&connection);
+    throwing.DbEngine = &engine;
+    throwing.AutoTransactions = true;
+    const QString count = "SELECT COUNT(*) FROM T_DT_TOWAR WHERE ID IN (104, 105)";
+    QString field;
+
+    const QList<std::function<int()>> writes{
+        [&] {
+            TvynRecord values{{"ID", "104"}, {"KOD", "RZUT"}};
+            return goods.Insert(&values, field, false, false, &throwing);
+        },
+        [&] {
+            TvynRecord values{{"KOD", "RZUT2"}};
+            return goods.Update(&values, field, " WHERE ID=1", "", false, false, &throwing);
+        },
+        [&] { return goods.DeleteWhere(" WHERE ID=2", &throwing); },
+    };
+    for (int i = 0; i < writes.size(); ++i) {
+        SCOPED_TRACE(i);
+        throwing.throwNext = true;
+        throwing.rollbacks = 0;
+        int result = 0;
+        EXPECT_NO_THROW(result = writes[i]());
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(throwing.rollbacks, 1);
+        // Nothing of the failed statement stays: no open transaction holds it.
+        EXPECT_EQ(valueSeen("SELECT COUNT(*) FROM T_DT_TOWAR WHERE ID = 104 OR KOD = 'RZUT2'"), "0");
+        EXPECT_EQ(valueSeen("SELECT COUNT(*) FROM T_DT_TOWAR WHERE ID IN (1, 2)"), "2");
+    }
+
+    // The next write on the same back-end runs and commits as usual.
+    TvynRecord values{{"ID", "105"}, {"KOD", "PO_BLEDZIE"}};
+    EXPECT_EQ(goods.Insert(&values, field, false, false, &throwing), 1);
+    EXPECT_EQ(valueSeen(count), "1");
+    EXPECT_EQ(goods.DeletePk("105", &throwing), 1);
+    EXPECT_EQ(valueSeen(count), "0");
 }
 
 TEST_F(Access, ProcedureResultDecidesCommitOrRollback)

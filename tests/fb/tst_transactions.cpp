@@ -41,6 +41,7 @@ TEST_F(Transactions, NowaitLockConflictIsAnErrorWithItsCodes)
     // Firebird 3 reports a no-wait update conflict as a deadlock.
     EXPECT_EQ(e.sqlCode, -913);
     EXPECT_EQ(e.gdsCodes, QList<qint64>({gds::Deadlock, gds::UpdateConflict, gds::ConcurrentTransaction}));
+    EXPECT_EQ(e.kind, FbErrorKind::UpdateConflict);
     EXPECT_EQ(e.statement, update);
     EXPECT_TRUE(e.text.contains(QStringLiteral("update conflicts with concurrent update")));
     first.rollback();
@@ -55,19 +56,24 @@ TEST_F(Transactions, ConstraintAndSyntaxErrorsKeepTheAttachmentUsable)
         const char *sql;
         int sqlCode;
         qint64 gdsCode;
+        FbErrorKind kind;
     } cases[] = {
-        {"INSERT INTO T_MASTER (ID, KOD) VALUES (9, 'A')", -803, gds::UniqueKey},
-        {"INSERT INTO T_MASTER (ID, KOD) VALUES (1, 'Z')", -803, gds::UniqueKey},
-        {"INSERT INTO T_DETAIL (ID, ID_MASTER) VALUES (9, 999)", -530, gds::ForeignKey},
-        {"INSERT INTO T_MASTER (ID) VALUES (9)", -625, gds::NotNull},
-        {"SELEC 1 FROM RDB$DATABASE", -104, gds::DsqlError},
-        {"SELECT * FROM NO_SUCH_TABLE", -204, gds::DsqlError},
+        {"INSERT INTO T_MASTER (ID, KOD) VALUES (9, 'A')", -803, gds::UniqueKey, FbErrorKind::UniqueViolation},
+        {"INSERT INTO T_MASTER (ID, KOD) VALUES (1, 'Z')", -803, gds::UniqueKey, FbErrorKind::UniqueViolation},
+        {"INSERT INTO T_DETAIL (ID, ID_MASTER) VALUES (9, 999)", -530, gds::ForeignKey, FbErrorKind::ForeignKeyOnWrite},
+        {"UPDATE T_DETAIL SET ID_MASTER = 999 WHERE ID = 3", -530, gds::ForeignKey, FbErrorKind::ForeignKeyOnWrite},
+        {"DELETE FROM T_MASTER WHERE ID = 1", -530, gds::ForeignKey, FbErrorKind::ForeignKeyOnDelete},
+        {"UPDATE T_MASTER SET ID = 7 WHERE ID = 2", -530, gds::ForeignKey, FbErrorKind::ForeignKeyOnDelete},
+        {"INSERT INTO T_MASTER (ID) VALUES (9)", -625, gds::NotNull, FbErrorKind::NotNull},
+        {"SELEC 1 FROM RDB$DATABASE", -104, gds::DsqlError, FbErrorKind::Syntax},
+        {"SELECT * FROM NO_SUCH_TABLE", -204, gds::DsqlError, FbErrorKind::Syntax},
     };
     FbTransaction tr(db);
     for (const auto &c : cases) {
         EXPECT_FALSE(db.execute(tr, QLatin1String(c.sql))) << c.sql;
         EXPECT_EQ(db.lastError().sqlCode, c.sqlCode) << c.sql;
         EXPECT_EQ(db.lastError().gdsCode, c.gdsCode) << c.sql;
+        EXPECT_EQ(db.lastError().kind, c.kind) << c.sql;
         EXPECT_EQ(db.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM T_MASTER")).toInt(), 3);
     }
     EXPECT_TRUE(tr.commit());
@@ -88,6 +94,7 @@ TEST_F(Transactions, GridTransactionIsReadOnlyAndOutlivesTheWritersCommits)
     EXPECT_FALSE(db.execute(grid, QStringLiteral("UPDATE T_LOCK SET N = 0")));
     EXPECT_EQ(db.lastError().sqlCode, -817);
     EXPECT_EQ(db.lastError().gdsCode, gds::ReadOnlyTransaction);
+    EXPECT_EQ(db.lastError().kind, FbErrorKind::ReadOnlyTransaction);
 }
 
 TEST_F(Transactions, DetachRollsBackWhatIsStillRunningAndAttachReconnects)

@@ -36,9 +36,17 @@ TEST(Preapare, LiteralyWedlugTypu)
         {"NULL", "FT_TIME", "NULL"},
         {"14:05:09", "FT_TIME", "'14:05:09'"},
         {"1", "FT_BOOL", "1"},
-        {"x' OR 'a", "FT_BOOL", "x' OR 'a"},
-        {"a b", "", "a b"},
-        {"5", "ft_int", "5"},
+        {"0", "FT_BOOL", "0"},
+        {"-1", "FT_BOOL", "-1"},
+        {"True", "FT_BOOL", "True"},
+        {"FALSE", "FT_BOOL", "FALSE"},
+        {"", "FT_BOOL", "''"},
+        {"x' OR 'a", "FT_BOOL", "'x'' OR ''a'"},
+        {"1 OR 1=1", "FT_BOOL", "'1 OR 1=1'"},
+        {"a b", "", "'a b'"},
+        {"x' OR 'a", "", "'x'' OR ''a'"},
+        {"0) OR (1=1", "FT_UNKNOWN", "'0) OR (1=1'"},
+        {"5", "ft_int", "'5'"},
     };
     for (const auto &p : przypadki)
         EXPECT_EQ(TvynDbAction::preapare(QString::fromUtf8(p.wartosc), QString::fromUtf8(p.typ)), p.sql)
@@ -68,6 +76,15 @@ TEST(Preapare, Akcja)
     p.Ins(QStringLiteral("VALUE"), QStringLiteral("a'b"));
     EXPECT_EQ(akcja.Action(&p).toInt(), 1);
     EXPECT_EQ(p.Val(QStringLiteral("_DB_VALUE")).toString(), QStringLiteral("'a''b'"));
+
+    // What the action cannot validate comes back quoted, whatever the type says.
+    for (const char *typ : {"FT_BOOL", "", "FT_UNKNOWN"}) {
+        TvynParametry q;
+        q.Ins(QStringLiteral("TYPE"), QString::fromUtf8(typ));
+        q.Ins(QStringLiteral("VALUE"), QStringLiteral("x' OR 'a"));
+        EXPECT_EQ(akcja.Action(&q).toInt(), 1);
+        EXPECT_EQ(q.Val(QStringLiteral("_DB_VALUE")).toString(), QStringLiteral("'x'' OR ''a'")) << typ;
+    }
 }
 
 namespace {

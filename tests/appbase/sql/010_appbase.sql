@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /* Rows the data-module tests lock and read. */
 
 CREATE TABLE T_AB_BLOKADA (
@@ -8,4 +9,17 @@ CREATE TABLE T_AB_BLOKADA (
 
 INSERT INTO T_AB_BLOKADA (ID, NAZWA) VALUES (1, 'pierwszy');
 INSERT INTO T_AB_BLOKADA (ID, NAZWA) VALUES (2, 'drugi');
+COMMIT;
+
+/* A row that refers to one of them, with a unique code: the errors of constraints. */
+CREATE TABLE T_AB_POWIAZANY (
+    ID INTEGER NOT NULL,
+    ID_BLOKADA INTEGER NOT NULL,
+    KOD VARCHAR(10),
+    CONSTRAINT PK_T_AB_POWIAZANY PRIMARY KEY (ID),
+    CONSTRAINT FK_T_AB_POWIAZANY FOREIGN KEY (ID_BLOKADA) REFERENCES T_AB_BLOKADA (ID),
+    CONSTRAINT UQ_T_AB_POWIAZANY UNIQUE (KOD)
+);
+
+INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (1, 1, 'A');
 COMMIT;

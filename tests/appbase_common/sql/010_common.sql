@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Minimal tables of the document kinds, documents and shared dictionaries that the
   common lookups read. Their full definitions belong to later parts of the schema; when those

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /* Tables and procedures the record-operation and logic-class tests write to. */
 
 CREATE TABLE T_LOG_MASZYNY (

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   A commit that fails after the statements succeeded: a version of the attachment of record
   99013 (MI 186) marks its transaction, and the commit of a marked transaction raises.

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /* Accounts of the login tests: passwords "tajne" (ADMIN) and "haslo1" (the others). */
 INSERT INTO UZYTKOWNICY (ID, KOD, NAZWA, HASLO, ADMINISTRATOR) VALUES (101, 'ADMIN', 'Administrator', '77F869401DE682F60E0E749493AB793D', 1);
 /* A digest stored in lower case: the comparison ignores the case. */

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /* Tables and procedures the data-access tests work on. */
 
 CREATE TABLE T_DT_WARTOSC (

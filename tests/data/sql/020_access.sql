@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /* A table of goods with a view over it, for the table, view and grid tests. */
 
 CREATE TABLE T_DT_TOWAR (

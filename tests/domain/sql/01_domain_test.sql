@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- Tables and a procedure of the connection and database-action tests.
 
 CREATE TABLE T_MASTER (

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- Tables of the database-layer tests.
 
 CREATE TABLE T_VALUES (

@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- Procedures called by parameter name: one echoing an input of every type, one without
 -- parameters; each run leaves a row in T_CALLS.
 

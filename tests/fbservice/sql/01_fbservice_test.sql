@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 -- A table whose rows must survive a backup and restore.
 
 CREATE TABLE T_KOPIA (

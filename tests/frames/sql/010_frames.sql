@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /* Contractors and their contact persons: the tables the frame-library tests build SQL over. */
 
 CREATE TABLE T_FR_KONTRAHENCI (

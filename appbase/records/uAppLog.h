@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <map>
+#include <memory>
 
 class QBuffer;
 class QIODevice;
@@ -123,9 +124,8 @@ PKGAPPBASE_EXPORT const TAppStyl *GetStyleFromRepository(const QString &nazwa);
 PKGAPPBASE_EXPORT QString GetWindowsTempDir();
 // <application data>/VYN/<PROGRAM_NAME>, created when missing, without a final separator.
 PKGAPPBASE_EXPORT QString GetUserAppDir();
-// A query on the main connection (parameter check on), opened; closed when opening failed. The
-// caller owns it.
-PKGAPPBASE_EXPORT vyn::fb::FbQuery *GetQueryBySql(const QString &sql);
+// A query on the main connection (parameter check on), opened; closed when opening failed.
+PKGAPPBASE_EXPORT std::unique_ptr<vyn::fb::FbQuery> GetQueryBySql(const QString &sql);
 // Kept for the e-shop link; they do nothing.
 PKGAPPBASE_EXPORT bool ConnectMySql();
 PKGAPPBASE_EXPORT bool GetMySqlConnectionParams(QStringList *lista);

@@ -78,7 +78,7 @@ void zarejestruj(TvynInterface *registry, const QString &nazwa)
 {
     if (!registry->Kontenery.Exs(QStringLiteral("TvynAction"))
         || !registry->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(nazwa))
-        registry->ActReg(nazwa, new T());
+        registry->ActReg(nazwa, vynNew<T>());
 }
 
 } // namespace

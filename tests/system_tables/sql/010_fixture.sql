@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Fixture objects of the schema checker's own test and of the subtree procedure's test; they are
   no part of the program's schema.

@@ -83,7 +83,7 @@ bool przygotujInstalator(vyn::fb::FbQuery &zapytanie, const QString &plik)
 
 void zainstaluj()
 {
-    const std::unique_ptr<vyn::fb::FbQuery> zapytanie(GetQueryBySql(QStringLiteral("SELECT * FROM INSTALATOR")));
+    const std::unique_ptr<vyn::fb::FbQuery> zapytanie = GetQueryBySql(QStringLiteral("SELECT * FROM INSTALATOR"));
     if (!zapytanie || !zapytanie->isActive() || zapytanie->recordCount() < 1)
         return;
     const QString folder = AppLogLogin::Stala(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW"));

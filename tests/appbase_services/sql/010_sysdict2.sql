@@ -1,3 +1,4 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Rows of the system tables that the tests read: the logged-in user, two workstations and print
   groups with their schemas.

@@ -265,9 +265,9 @@ QString FieldDbString(const QString &pierwsza, const QString &druga)
         + QStringLiteral(" || ' ' ||  ") + b + QStringLiteral(" END ");
 }
 
-vyn::fb::FbQuery *GetQueryBySql(const QString &sql)
+std::unique_ptr<vyn::fb::FbQuery> GetQueryBySql(const QString &sql)
 {
-    auto *zapytanie = new vyn::fb::FbQuery();
+    auto zapytanie = std::make_unique<vyn::fb::FbQuery>();
     zapytanie->setParamCheck(true);
     if (AppDM)
         zapytanie->setTransaction(vyn::fb::FbTransaction(*AppDM->AppDb, vyn::fb::FbTransactionMode::ReadOnly));

@@ -2,6 +2,7 @@
 // TvynFireBirdErrorCodes: short Polish messages for a Firebird error given by its SQL code and
 // its server status code.
 
+#include "FbError.h"
 #include "pkgAppBase_export.h"
 
 #include <QString>
@@ -11,8 +12,10 @@ class PKGAPPBASE_EXPORT TvynFireBirdErrorCodes
 public:
     TvynFireBirdErrorCodes() = delete;
 
-    // A record locked by another user, a record still referenced, a missing referenced record;
-    // domyslnyBlad for any other pair.
+    // By the kind of the error: a record locked by another user, a record still referenced, a
+    // missing referenced record; domyslnyBlad for any other kind.
+    static QString komunikatBledu(const vyn::fb::FbError &blad);
+    // The same for an error known only by its SQL code and one server code.
     static QString komunikatBledu(int kodSql, qint64 kodSerwera);
     // "Nie udało się wykonać operacji. [<sql>/<server>]"
     static QString domyslnyBlad(int kodSql, qint64 kodSerwera);

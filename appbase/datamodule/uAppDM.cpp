@@ -113,15 +113,15 @@ TAppDM::TAppDM(QObject *owner)
 
 TAppDM::~TAppDM()
 {
-    // Back-ends first, while their connections still exist.
-    // Guarded: deleting one back-end may take others with it.
+    // The entries go first, so nothing reads a back-end being freed; then the back-ends, while
+    // their connections still exist. Guarded: deleting one back-end may take others with it.
+    DbT = DbT2 = dbTTimer = DbTBin = nullptr;
     QList<QPointer<QObject>> dzieci;
     for (QObject *dziecko : children())
         dzieci.append(dziecko);
     for (const QPointer<QObject> &dziecko : dzieci)
         if (dziecko)
             delete dynamic_cast<TvynDbTech *>(dziecko.data());
-    DbT = DbT2 = dbTTimer = DbTBin = nullptr;
 }
 
 TvynDbTechIBC *TAppDM::nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *polaczenie, bool bledyDoAppDbError)
@@ -165,11 +165,7 @@ int TAppDM::DeleteDbT(TvynDbTech *dbt)
 {
     if (!dbt || wlasny(dbt))
         return -1;
-    try {
-        delete dbt;
-    } catch (...) {
-        return -1;
-    }
+    delete dbt;
     return 1;
 }
 
