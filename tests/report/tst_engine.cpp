@@ -141,9 +141,10 @@ TEST_F(ReportEngine, ExpressionsVariablesAndFormats)
     Band title = band("Tytul", BandKind::ReportTitle, 0, 20);
     title.memos << text("A", 0, 0, 200, 20, "<[Nieznana]>") << text("B", 0, 0, 200, 20, "<[Nieznana]>")
                 << text("C", 0, 0, 200, 20, "<[2 +]>") << text("D", 0, 0, 200, 20, "<[dane.brak]>")
-                << text("E", 0, 0, 200, 20, "<['a' * 2]>");
+                << text("E", 0, 0, 200, 20, "<['a' * 2]>") << text("F", 0, 0, 200, 20, "Cena [zł]");
+    title.memos.last().expressions = false;   // printed as written
     page.bands = {title};
-    EXPECT_EQ(prepare().texts(0), QStringList({"<>", "<>", "<>", "<>", "<>"}));
+    EXPECT_EQ(prepare().texts(0), QStringList({"<>", "<>", "<>", "<>", "<>", "Cena [zł]"}));
     const QStringList problems = report.problems();
     EXPECT_EQ(problems.filter("Nieznana nazwa: Nieznana").size(), 1) << problems.join('\n').toStdString();
     EXPECT_EQ(problems.size(), 4) << problems.join('\n').toStdString();
@@ -255,6 +256,45 @@ TEST_F(ReportEngine, BarcodesDrawAsCommittedAndRefusedDataDrawsAnEmptyFrame)
     const QImage image = refused.image(0);
     EXPECT_LT(image.pixelColor(0, 40).lightness(), 128);     // the frame
     EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::white));  // nothing inside
+}
+
+TEST_F(ReportEngine, PicturesFromABlobFieldAndEmbedded)
+{
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    QStandardItemModel firma;
+    firma.setHorizontalHeaderLabels({"LOGO"});
+    auto *logo = new QStandardItem;
+    logo->setData(png, Qt::DisplayRole);
+    firma.appendRow(logo);
+    report.addData("firma", std::make_unique<ItemModelReportData>(&firma));
+
+    Band title = band("TitleBand", BandKind::ReportTitle, 0, 100);
+    Memo fromField;
+    fromField.kind = ObjectKind::Picture;
+    fromField.name = "Logo";
+    fromField.width = 100;
+    fromField.height = 100;
+    fromField.dataSet = "firma";
+    fromField.dataField = "LOGO";
+    Memo embedded = fromField;
+    embedded.name = "Wklejony";
+    embedded.left = 200;
+    embedded.dataField.clear();
+    embedded.picture = png;
+    embedded.keepAspect = false;
+    title.memos << fromField << embedded;
+    page.bands = {title};
+    page.margins = QMarginsF(0, 0, 0, 0);
+    const QImage image = prepare().image(0);
+    EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::red));       // 2:1 kept: 100 × 50 in the middle
+    EXPECT_EQ(image.pixelColor(50, 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(250, 10), QColor(Qt::red));      // stretched to the whole object
 }
 
 TEST_F(ReportEngine, PrintingGoesThroughTheReplaceablePrintFunction)
