@@ -30,6 +30,13 @@ QVariant evaluateSequence(const Sequence &sequence, Scope &scope);
 // The text of the expression being evaluated, for problem messages.
 thread_local const QString *t_expression = nullptr;
 
+// An expression as a problem message quotes it.
+QString quoted(const QString &text)
+{
+    constexpr qsizetype kLongest = 80;
+    return text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("…");
+}
+
 // Operators of the template language and the core's text for each.
 struct OperatorText
 {
@@ -241,6 +248,18 @@ private:
 
     bool readCall(const QString &function, const std::shared_ptr<Node> &node)
     {
+        // Calls nest by recursion: a template must not be able to exhaust the stack.
+        constexpr int kMaxCallDepth = 32;
+        if (m_callDepth >= kMaxCallDepth)
+            return fail(QStringLiteral("zbyt głębokie zagnieżdżenie funkcji"));
+        ++m_callDepth;
+        const bool done = readCallArguments(function, node);
+        --m_callDepth;
+        return done;
+    }
+
+    bool readCallArguments(const QString &function, const std::shared_ptr<Node> &node)
+    {
         ++m_pos;   // '('
         skipBlanks();
         if (m_pos < m_text.size() && m_text.at(m_pos) == u')')
@@ -304,6 +323,7 @@ private:
     const QString &m_text;
     QList<Aggregate *> &m_aggregates;
     qsizetype m_pos = 0;
+    int m_callDepth = 0;
     QString m_error;
 };
 
@@ -418,7 +438,7 @@ QVariant evaluateSequence(const Sequence &sequence, Scope &scope)
     } else if (items.size() == 3 && items.at(1).kind == Sequence::Item::Operator && isComparison(items.at(1).op)) {
         return compareTexts(vyn::rtl::VarToStr(values.at(0)), items.at(1).op, vyn::rtl::VarToStr(values.at(1)));
     }
-    scope.problem(QStringLiteral("Nie można obliczyć wyrażenia [%1]").arg(t_expression ? *t_expression : QString()));
+    scope.problem(QStringLiteral("Nie można obliczyć wyrażenia [%1]").arg(quoted(t_expression ? *t_expression : QString())));
     return {};
 }
 
@@ -541,7 +561,7 @@ void TextTemplate::parse(const QString &text)
         auto expression = std::make_shared<Expression>();
         QString error;
         if (!expression->parse(inside, error))
-            errors << QStringLiteral("Błędne wyrażenie [%1]: %2").arg(inside, error);
+            errors << QStringLiteral("Błędne wyrażenie [%1]: %2").arg(quoted(inside), error);
         parts << Part{QString(), expression};
         pos = end + 1;
     }

@@ -143,11 +143,14 @@ TEST_F(ReportEngine, ExpressionsVariablesAndFormats)
                 << text("C", 0, 0, 200, 20, "<[2 +]>") << text("D", 0, 0, 200, 20, "<[dane.brak]>")
                 << text("E", 0, 0, 200, 20, "<['a' * 2]>") << text("F", 0, 0, 200, 20, "Cena [zł]");
     title.memos.last().expressions = false;   // printed as written
+    // Calls nested beyond any use end in a problem, not in a crash.
+    title.memos << text("G", 0, 0, 200, 20, "<[" + QString("IIF(1, ").repeated(100000) + "1" + QString(", 0)").repeated(100000) + "]>");
     page.bands = {title};
-    EXPECT_EQ(prepare().texts(0), QStringList({"<>", "<>", "<>", "<>", "<>", "Cena [zł]"}));
+    EXPECT_EQ(prepare().texts(0), QStringList({"<>", "<>", "<>", "<>", "<>", "Cena [zł]", "<>"}));
     const QStringList problems = report.problems();
     EXPECT_EQ(problems.filter("Nieznana nazwa: Nieznana").size(), 1) << problems.join('\n').toStdString();
-    EXPECT_EQ(problems.size(), 4) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems.filter("zagnieżdżenie").size(), 1) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems.size(), 5) << problems.join('\n').toStdString();
 }
 
 TEST_F(ReportEngine, DrillDownGroupsAndOutline)
