@@ -106,6 +106,7 @@ int TxGridsPrintFastReport::PrintGrid(TxGridSettings *master, std::vector<TxGrid
         memo.width = 300;
         memo.height = 40;
         memo.text = lines.at(0) + QStringLiteral("     ") + lines.at(1);
+        memo.expressions = false;
         title.memos << memo;
         page.bands << title;
     }
@@ -181,6 +182,7 @@ void TxGridsPrintFastReport::SetBands(TxGridSettings *settings, Band *header, Ba
         m.font = font;
         m.frame = frame;
         m.text = text;
+        m.expressions = false;   // captions print as written, brackets included
         return m;
     };
     if (!isMaster && DetailShowGridTitle)

@@ -90,6 +90,7 @@ void ustawStrone(Page &strona, const QString &tytul)
     m.width = szerokosc;
     m.height = 30;
     m.text = tytul;
+    m.expressions = false;   // the title prints as written, brackets included
     m.font.size = 12;
     m.font.bold = true;
     pas.memos << m;

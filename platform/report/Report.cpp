@@ -1,194 +1,59 @@
 #include "Report.h"
 
+#include "Convert.h"
+#include "Expression.h"
+#include "Regional.h"
+#include "TemplateXml.h"
+
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QSet>
 
 #include <algorithm>
 
 namespace vyn::report {
 
+using detail::Aggregate;
+using detail::Expression;
+using detail::TextTemplate;
+
 namespace {
 
-const QString kPageToken = QStringLiteral("[Page]");
-const QString kTotalPagesToken = QStringLiteral("[TotalPages#]");
 constexpr double kGapX = 2;   // text inset from the memo's sides
 
-// Lays the bands of one page definition out on sheets.
-class Layouter
-{
-public:
-    Layouter(const Page &page, const Report &report, PreparedReport &out)
-        : m_page(page), m_report(report), m_out(out)
-    {
-        m_left = page.margins.left() * kUnitsPerMm;
-        m_top = page.margins.top() * kUnitsPerMm;
-        m_footer = bandOf(BandKind::PageFooter);
-        m_bottom = page.height() - page.margins.bottom() * kUnitsPerMm - (m_footer ? m_footer->height : 0);
-    }
-
-    void run()
-    {
-        newSheet();
-        if (const Band *title = bandOf(BandKind::ReportTitle))
-            place(*title, nullptr);
-        const Band *master = bandOf(BandKind::MasterData);
-        ReportData *masterData = master ? m_report.data(master->dataName) : nullptr;
-        if (masterData)
-            runMaster(*master, *masterData);
-        finishSheet();
-    }
-
-private:
-    const Band *bandOf(BandKind kind) const
-    {
-        const Band *found = nullptr;
-        for (const Band &b : m_page.bands)
-            if (b.kind == kind && (!found || b.top < found->top))
-                found = &b;
-        return found;
-    }
-
-    const Band *headerOf(const Band &data) const
-    {
-        for (const Band &b : m_page.bands)
-            if (b.kind == BandKind::Header && b.headerOf == data.name)
-                return &b;
-        return nullptr;
-    }
-
-    QList<const Band *> details() const
-    {
-        QList<const Band *> result;
-        for (const Band &b : m_page.bands)
-            if (b.kind == BandKind::DetailData)
-                result << &b;
-        std::stable_sort(result.begin(), result.end(), [](const Band *a, const Band *b) { return a->top < b->top; });
-        return result;
-    }
-
-    void runMaster(const Band &master, ReportData &data)
-    {
-        const QList<const Band *> detailBands = details();
-        data.begin();
-        bool any = data.first();
-        if (any)
-            startBlock(headerOf(master), master, &data);
-        while (any) {
-            place(master, &data, true);
-            for (const Band *detail : detailBands)
-                if (ReportData *detailData = m_report.data(detail->dataName))
-                    runDetail(*detail, *detailData);
-            any = data.next();
-        }
-        m_headers.clear();
-        data.end();
-    }
-
-    void runDetail(const Band &detail, ReportData &data)
-    {
-        if (!data.first())
-            return;
-        startBlock(headerOf(detail), detail, &data);
-        do
-            place(detail, &data, true);
-        while (data.next());
-        m_headers.removeLast();
-    }
-
-    // A header opens a block of rows: it stays with the first row and comes again on new sheets.
-    void startBlock(const Band *header, const Band &firstRow, ReportData *data)
-    {
-        if (header && header->keepWithData && m_y + header->height + firstRow.height > m_bottom && m_hasRows)
-            breakSheet();
-        if (header)
-            place(*header, data);
-        m_headers << (header && header->reprintOnNewPage ? header : nullptr);
-    }
-
-    void place(const Band &band, ReportData *data, bool row = false)
-    {
-        if (m_y + band.height > m_bottom && m_hasRows)
-            breakSheet();
-        put(band, data, m_y);
-        m_y += band.height;
-        m_hasRows = m_hasRows || row;
-    }
-
-    void put(const Band &band, ReportData *data, double y)
-    {
-        Sheet &sheet = m_out.sheets.last();
-        for (const Memo &memo : band.memos) {
-            PlacedMemo placed{QRectF(m_left + memo.left, y + memo.top, memo.width, memo.height),
-                              memo.dataField.isEmpty() ? memo.text : (data ? data->text(memo.dataField) : QString()),
-                              memo.font, memo.alignment, memo.rotation, memo.frame, memo.wordWrap, memo.clipped};
-            if (memo.dataField.isEmpty() && memo.text.contains(u'['))
-                m_tokens << qMakePair(int(m_out.sheets.size()) - 1, int(sheet.memos.size()));
-            sheet.memos << placed;
-        }
-    }
-
-    void breakSheet()
-    {
-        finishSheet();
-        newSheet();
-        for (const Band *header : std::as_const(m_headers))
-            if (header) {
-                put(*header, nullptr, m_y);
-                m_y += header->height;
-            }
-    }
-
-    void newSheet()
-    {
-        m_out.sheets << Sheet();
-        m_y = m_top;
-        m_hasRows = false;
-    }
-
-    void finishSheet()
-    {
-        if (m_footer)
-            put(*m_footer, nullptr, m_bottom);
-    }
-
-public:
-    QList<QPair<int, int>> m_tokens;   // (sheet, memo) texts with page tokens
-
-private:
-    const Page &m_page;
-    const Report &m_report;
-    PreparedReport &m_out;
-    const Band *m_footer = nullptr;
-    QList<const Band *> m_headers;
-    double m_left = 0;
-    double m_top = 0;
-    double m_bottom = 0;
-    double m_y = 0;
-    bool m_hasRows = false;
-};
-
-QFont qFont(const Font &font)
+QFont qFont(const Font &font, double deviceDpi = 96)
 {
     QFont f(font.family);
-    f.setPointSizeF(font.size);
+    // Sizes are points at 96 dpi in report units: the painter's scale does the rest.
+    f.setPointSizeF(std::max(0.5, font.size * 96.0 / deviceDpi));
     f.setBold(font.bold);
     f.setItalic(font.italic);
+    f.setUnderline(font.underline);
     return f;
 }
 
-void drawFrame(QPainter &painter, const QRectF &r, int frame)
+// A 96-dpi device: text measured on it is measured in report units.
+QPaintDevice *measureDevice()
 {
-    if (frame & FrameLeft)
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-    if (frame & FrameTop)
-        painter.drawLine(r.topLeft(), r.topRight());
-    if (frame & FrameRight)
-        painter.drawLine(r.topRight(), r.bottomRight());
-    if (frame & FrameBottom)
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
+    static QImage image = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(3780);
+        i.setDotsPerMeterY(3780);
+        return i;
+    }();
+    return &image;
+}
+
+int textFlags(const Memo &memo)
+{
+    return int(memo.alignment) | (memo.wordWrap ? Qt::TextWordWrap : 0);
 }
 
 PreviewFunction &previewFunction()
@@ -197,7 +62,581 @@ PreviewFunction &previewFunction()
     return function;
 }
 
+PrintFunction &printFunction()
+{
+    static PrintFunction function;
+    return function;
+}
+
 } // namespace
+
+// ---------------------------------------------------------------------------------------
+// The layout of one pass over every page of the design.
+
+class Engine : public detail::Scope
+{
+public:
+    Engine(Report &report, int totalPages)
+        : m_report(report), m_design(report.m_design), m_totalPages(totalPages)
+    {
+        for (const auto &[name, data] : report.m_data)
+            m_data.insert(name.toLower(), data.get());
+    }
+
+    void run(PreparedReport &out)
+    {
+        m_out = &out;
+        for (const Page &page : m_design.pages)
+            runPage(page);
+    }
+
+    // detail::Scope
+    bool field(const QString &dataSet, const QString &field, QVariant &value) override
+    {
+        ReportData *data = m_data.value(dataSet.toLower());
+        if (!data || !data->hasField(field))
+            return false;
+        value = data->value(field);
+        return true;
+    }
+
+    bool name(const QString &name, QVariant &value) override
+    {
+        const QString key = name.toLower();
+        if (key == u"page" || key == u"page#")
+            value = int(m_out->sheets.size());
+        else if (key == u"totalpages" || key == u"totalpages#")
+            value = m_totalPages;
+        else if (key == u"date")
+            value = m_report.m_now.date();
+        else if (key == u"time")
+            value = m_report.m_now.time();
+        else if (key == u"line" || key == u"line#")
+            value = m_frames.isEmpty() ? 0 : m_frames.last().line;
+        else if (!m_frames.isEmpty() && m_frames.last().data && m_frames.last().data->hasField(name))
+            value = m_frames.last().data->value(name);
+        else if (m_report.m_values && m_report.m_values(name, value))
+            return true;
+        else
+            return std::any_of(m_design.variables.cbegin(), m_design.variables.cend(),
+                               [&key](const Variable &v) { return v.name.toLower() == key; });
+        return true;
+    }
+
+    void problem(const QString &text) override
+    {
+        if (!m_report.m_problems.contains(text))
+            m_report.m_problems << text;
+    }
+
+private:
+    struct Instance
+    {
+        const Band *band = nullptr;
+        ReportData *data = nullptr;
+        double height = 0;
+        QList<PlacedMemo> objects;   // tops relative to the band
+        QString outline;
+        bool usesPage = false;
+    };
+    struct Frame
+    {
+        ReportData *data = nullptr;
+        int line = 0;
+    };
+    struct Repeated
+    {
+        const Band *band;
+        ReportData *data;
+    };
+
+    // --- compiling --------------------------------------------------------------------
+
+    void compile(const Page &page)
+    {
+        m_texts.clear();
+        m_expressions.clear();
+        m_feeds.clear();
+        m_owners.clear();
+        m_pageUse.clear();
+        for (const Band &band : page.bands) {
+            bool usesPage = false;
+            for (const Memo &memo : band.memos) {
+                if (memo.kind != ObjectKind::Text && memo.kind != ObjectKind::Barcode)
+                    continue;
+                TextTemplate &text = m_texts[&memo];
+                if (memo.expressions)
+                    text.parse(memo.text);
+                else
+                    text.parts = {TextTemplate::Part{memo.text, nullptr}};
+                for (const QString &error : std::as_const(text.errors))
+                    problem(QStringLiteral("%1: %2").arg(memo.name, error));
+                for (Aggregate *aggregate : text.aggregates())
+                    attach(page, band, aggregate);
+                usesPage = usesPage || (memo.expressions && memo.text.contains(u"Page", Qt::CaseInsensitive));
+            }
+            m_pageUse.insert(&band, usesPage);
+            for (const QString *source : {&band.condition, &band.outlineText})
+                if (!source->isEmpty()) {
+                    auto expression = std::make_shared<Expression>();
+                    QString error;
+                    if (!expression->parse(*source, error))
+                        problem(QStringLiteral("%1: błędne wyrażenie %2: %3").arg(band.name, *source, error));
+                    m_expressions.insert(qMakePair(&band, source == &band.condition), expression);
+                }
+        }
+    }
+
+    // The data band an aggregate counts the rows of, and the band that resets it.
+    void attach(const Page &page, const Band &owner, Aggregate *aggregate)
+    {
+        const Band *target = nullptr;
+        if (!aggregate->band.isEmpty())
+            target = page.band(aggregate->band);
+        else if (owner.kind == BandKind::Footer)
+            target = page.band(owner.footerOf);
+        else if (owner.kind == BandKind::GroupFooter) {
+            const Band *group = page.band(owner.footerOf);
+            target = group ? page.band(group->headerOf) : nullptr;
+        } else if (owner.kind == BandKind::GroupHeader)
+            target = page.band(owner.headerOf);
+        else if (owner.dataLevel() > 0)
+            target = &owner;
+        else
+            for (const Band &b : page.bands)
+                if (b.dataLevel() == 1 && (!target || b.top < target->top))
+                    target = &b;
+        if (!target || target->dataLevel() == 0) {
+            problem(QStringLiteral("%1: brak pasma danych dla funkcji sumującej").arg(owner.name));
+            return;
+        }
+        aggregate->reset();
+        m_feeds[target] << aggregate;
+        if (owner.kind == BandKind::Footer || owner.kind == BandKind::GroupFooter || owner.kind == BandKind::PageFooter)
+            m_owners[&owner] << aggregate;
+    }
+
+    // --- the band structure ---------------------------------------------------------------
+
+    QList<const Band *> sorted(const std::function<bool(const Band &)> &accept) const
+    {
+        QList<const Band *> result;
+        for (const Band &b : m_page->bands)
+            if (b.visible && accept(b))
+                result << &b;
+        std::stable_sort(result.begin(), result.end(), [](const Band *a, const Band *b) { return a->top < b->top; });
+        return result;
+    }
+
+    const Band *first(BandKind kind) const
+    {
+        const auto found = sorted([kind](const Band &b) { return b.kind == kind; });
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    const Band *linked(BandKind kind, const QString &to, bool footer = false) const
+    {
+        const auto found = sorted([&](const Band &b) { return b.kind == kind && (footer ? b.footerOf : b.headerOf) == to; });
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    // The data bands one level down between this band and the next of its level or above.
+    QList<const Band *> children(const Band &data) const
+    {
+        QList<const Band *> result;
+        const auto all = sorted([](const Band &b) { return b.dataLevel() > 0; });
+        const qsizetype at = all.indexOf(&data);
+        for (qsizetype i = at + 1; i < all.size() && all.at(i)->dataLevel() > data.dataLevel(); ++i)
+            if (all.at(i)->dataLevel() == data.dataLevel() + 1)
+                result << all.at(i);
+        return result;
+    }
+
+    // --- running the data ---------------------------------------------------------------
+
+    void runPage(const Page &page)
+    {
+        m_page = &page;
+        compile(page);
+        m_left = page.margins.left() * kUnitsPerMm;
+        m_top = page.margins.top() * kUnitsPerMm;
+        m_pageFooter = first(BandKind::PageFooter);
+        m_bottom = page.height() - page.margins.bottom() * kUnitsPerMm - (m_pageFooter ? m_pageFooter->height : 0);
+        m_repeated.clear();
+        // The title comes first on the first sheet, the page header under it.
+        const Band *title = first(BandKind::ReportTitle);
+        newSheet(!title);
+        if (title) {
+            output(*title, nullptr);
+            pageHeaders();
+        }
+        for (const Band *master : sorted([](const Band &b) { return b.dataLevel() == 1; }))
+            runData(*master);
+        if (const Band *summary = first(BandKind::Summary))
+            output(*summary, nullptr);
+        finishSheet();
+    }
+
+    void runData(const Band &band)
+    {
+        ReportData *data = m_data.value(band.dataName.toLower());
+        if (!data)
+            return;
+        data->begin();
+        if (!data->first()) {
+            data->end();
+            return;
+        }
+        const QList<const Band *> groups = sorted([&band](const Band &b) {
+            return b.kind == BandKind::GroupHeader && b.headerOf == band.name;
+        });
+        const QList<const Band *> details = children(band);
+        m_frames << Frame{data, 0};
+        openBlock(linked(BandKind::Header, band.name), band, data);
+        QList<QVariant> keys(groups.size());
+        int opened = 0;
+        do {
+            ++m_frames.last().line;
+            const int changed = opened == 0 ? 0 : firstChange(groups, keys);
+            if (changed < opened) {
+                // The footers show the last row of their group.
+                data->prior();
+                closeGroups(groups, changed, opened, data);
+                data->next();
+                opened = changed;
+            }
+            for (int g = opened; g < groups.size(); ++g)
+                openGroup(*groups.at(g), data, keys[g]);
+            opened = int(groups.size());
+            if (m_collapsed == 0 && (band.printIfDetailEmpty || details.isEmpty() || anyRows(details))) {
+                beginKeep(band.keepTogether);
+                output(band, data);
+                for (const Band *detail : details)
+                    runData(*detail);
+                endKeep(band.keepTogether);
+            }
+            feed(band);
+        } while (data->next());
+        closeGroups(groups, 0, opened, data);   // the cursor stays on the last row
+        if (const Band *footer = linked(BandKind::Footer, band.name, true))
+            output(*footer, data);
+        m_repeated.removeLast();
+        m_frames.removeLast();
+        data->end();
+    }
+
+    bool anyRows(const QList<const Band *> &details)
+    {
+        for (const Band *detail : details)
+            if (ReportData *d = m_data.value(detail->dataName.toLower()); d && d->first())
+                return true;
+        return false;
+    }
+
+    QVariant groupKey(const Band &group)
+    {
+        const auto expression = m_expressions.value(qMakePair(&group, true));
+        return expression ? expression->evaluate(*this) : QVariant();
+    }
+
+    int firstChange(const QList<const Band *> &groups, QList<QVariant> &keys)
+    {
+        for (int g = 0; g < groups.size(); ++g)
+            if (groupKey(*groups.at(g)) != keys.at(g))
+                return g;
+        return int(groups.size());
+    }
+
+    void openGroup(const Band &group, ReportData *data, QVariant &key)
+    {
+        key = groupKey(group);
+        beginKeep(group.keepTogether);
+        if (m_collapsed == 0)
+            openBlock(&group, group, data);
+        else
+            m_repeated << Repeated{nullptr, nullptr};
+        if (group.drillDown && !group.expanded)
+            ++m_collapsed;
+    }
+
+    // Groups from the innermost down to `from` end: footers, and keep-together blocks flushed.
+    void closeGroups(const QList<const Band *> &groups, int from, int opened, ReportData *data)
+    {
+        for (int g = opened - 1; g >= from; --g) {
+            const Band &group = *groups.at(g);
+            if (group.drillDown && !group.expanded)
+                --m_collapsed;
+            const Band *footer = linked(BandKind::GroupFooter, group.name, true);
+            if (footer && m_collapsed == 0 && (!group.drillDown || group.expanded))
+                output(*footer, data);
+            else if (footer)
+                resetOwned(*footer);
+            m_repeated.removeLast();
+            endKeep(group.keepTogether);
+        }
+    }
+
+    void feed(const Band &band)
+    {
+        for (Aggregate *aggregate : m_feeds.value(&band))
+            aggregate->add(*this);
+    }
+
+    void resetOwned(const Band &band)
+    {
+        for (Aggregate *aggregate : m_owners.value(&band))
+            aggregate->reset();
+    }
+
+    // A header opens a block of rows: it stays with the first row and comes again on new sheets.
+    void openBlock(const Band *header, const Band &firstRow, ReportData *data)
+    {
+        if (header && header->keepWithData && m_keep == 0 && m_y + header->height + firstRow.height > m_bottom && m_hasRows)
+            breakSheet();
+        if (header)
+            output(*header, data);
+        m_repeated << Repeated{header && header->reprintOnNewPage ? header : nullptr, data};
+    }
+
+    // --- bands to objects ---------------------------------------------------------------
+
+    QString display(const QVariant &value, const DisplayFormat &format)
+    {
+        double number = 0;
+        if (format.kind == FormatKind::Number && value.typeId() != QMetaType::QString && detail::toNumber(value, number)
+            && value.isValid() && !value.isNull())
+            return vyn::rtl::FormatFloat(format.pattern, number);
+        if (format.kind == FormatKind::DateTime) {
+            if (value.typeId() == QMetaType::QDate)
+                return vyn::rtl::FormatDateTime(format.pattern, value.toDate());
+            if (value.typeId() == QMetaType::QDateTime)
+                return vyn::rtl::FormatDateTime(format.pattern, value.toDateTime());
+            if (value.typeId() == QMetaType::QTime)
+                return vyn::rtl::FormatDateTime(format.pattern, QDateTime(QDate(1899, 12, 30), value.toTime()));
+        }
+        return vyn::rtl::VarToStr(value);
+    }
+
+    QString text(const Memo &memo, ReportData *data)
+    {
+        if (!memo.dataField.isEmpty()) {
+            ReportData *source = memo.dataSet.isEmpty() ? data : m_data.value(memo.dataSet.toLower());
+            return source ? display(source->value(memo.dataField), memo.format) : QString();
+        }
+        const TextTemplate &text = m_texts[&memo];
+        if (text.isLiteral())
+            return text.parts.isEmpty() ? QString() : text.parts.first().literal;
+        QString result;
+        for (const TextTemplate::Part &part : text.parts)
+            result += part.expression ? display(part.expression->evaluate(*this), memo.format) : part.literal;
+        return result;
+    }
+
+    QImage picture(const Memo &memo, ReportData *data)
+    {
+        QByteArray bytes = memo.picture;
+        if (!memo.dataField.isEmpty()) {
+            ReportData *source = memo.dataSet.isEmpty() ? data : m_data.value(memo.dataSet.toLower());
+            bytes = source ? source->value(memo.dataField).toByteArray() : QByteArray();
+        }
+        if (bytes.isEmpty())
+            return {};
+        const QImage image = QImage::fromData(bytes);
+        if (image.isNull())
+            problem(QStringLiteral("%1: nieczytelny obraz").arg(memo.name));
+        return image;
+    }
+
+    Instance instance(const Band &band, ReportData *data)
+    {
+        Instance result{&band, data, band.height, {}, {}, m_pageUse.value(&band)};
+        m_frames << Frame{data, m_frames.isEmpty() ? 0 : m_frames.last().line};
+        for (const Memo &memo : band.memos) {
+            if (!memo.visible)
+                continue;
+            PlacedMemo p;
+            p.rect = QRectF(m_left + memo.left, memo.top, memo.width, memo.height);
+            p.font = memo.font;
+            p.alignment = memo.alignment;
+            p.rotation = memo.rotation;
+            p.frame = memo.frame;
+            p.wordWrap = memo.wordWrap;
+            p.clipped = memo.clipped;
+            p.kind = memo.kind;
+            p.fill = memo.fill;
+            p.frameColor = memo.frameColor;
+            p.frameWidth = memo.frameWidth;
+            p.keepAspect = memo.keepAspect;
+            p.name = memo.name;
+            switch (memo.kind) {
+            case ObjectKind::Text:
+                p.text = text(memo, data);
+                if (memo.stretch && !p.text.isEmpty()) {
+                    const QFontMetricsF metrics(qFont(memo.font), measureDevice());
+                    const QRectF need = metrics.boundingRect(QRectF(0, 0, std::max(1.0, memo.width - 2 * kGapX), 1e6),
+                                                             textFlags(memo), p.text);
+                    p.rect.setHeight(std::max(memo.height, std::ceil(need.height()) + 2));
+                }
+                break;
+            case ObjectKind::Picture:
+                p.picture = picture(memo, data);
+                break;
+            case ObjectKind::Barcode: {
+                p.text = text(memo, data);
+                QString error;
+                p.barcode = makeBarcode(memo.barcodeType, p.text, memo.barcodeText, error);
+                if (!p.barcode)
+                    problem(QStringLiteral("%1: %2").arg(memo.name, error));
+                break;
+            }
+            case ObjectKind::Line:
+            case ObjectKind::Rectangle:
+                break;
+            }
+            if (memo.stretch || band.stretch)
+                result.height = std::max(result.height, p.rect.bottom());
+            result.objects << p;
+        }
+        if (const auto outline = m_expressions.value(qMakePair(&band, false)))
+            result.outline = vyn::rtl::VarToStr(outline->evaluate(*this));
+        m_frames.removeLast();
+        return result;
+    }
+
+    // --- placing on sheets --------------------------------------------------------------
+
+    void output(const Band &band, ReportData *data)
+    {
+        if (!band.visible)
+            return;
+        if (band.startNewPage && m_hasRows && m_keep == 0)
+            breakSheet();
+        Instance item = instance(band, data);
+        if (m_keep > 0)
+            m_pending << item;
+        else
+            put(item, true);
+        resetOwned(band);
+    }
+
+    void put(Instance &item, bool current)
+    {
+        if (m_y + item.height > m_bottom && m_hasRows) {
+            breakSheet();
+            if (current && item.usesPage)
+                item = instance(*item.band, item.data);
+        }
+        add(item, m_y);
+        m_y += item.height;
+        m_hasRows = m_hasRows || (item.band->kind != BandKind::Header && item.band->kind != BandKind::GroupHeader);
+    }
+
+    void add(const Instance &item, double y)
+    {
+        Sheet &sheet = m_out->sheets.last();
+        for (PlacedMemo p : item.objects) {
+            p.rect.translate(0, y);
+            sheet.memos << std::move(p);
+        }
+        if (!item.outline.isEmpty())
+            m_out->outline << OutlineEntry{item.outline, int(m_out->sheets.size()) - 1, y, outlineLevel()};
+    }
+
+    int outlineLevel() const
+    {
+        int level = 0;
+        for (const Repeated &r : m_repeated)
+            level += r.band && r.band->kind == BandKind::GroupHeader ? 1 : 0;
+        return level;
+    }
+
+    void beginKeep(bool keep)
+    {
+        if (keep)
+            ++m_keep;
+    }
+
+    // The block goes to a new sheet when it does not fit the rest of this one but fits a sheet.
+    void endKeep(bool keep)
+    {
+        if (!keep || --m_keep > 0)
+            return;
+        double height = 0;
+        for (const Instance &item : std::as_const(m_pending))
+            height += item.height;
+        if (m_hasRows && m_y + height > m_bottom && height <= m_bottom - m_top)
+            breakSheet();
+        QList<Instance> pending;
+        pending.swap(m_pending);
+        for (Instance &item : pending)
+            put(item, false);
+    }
+
+    void breakSheet()
+    {
+        finishSheet();
+        newSheet();
+        for (const Repeated &r : std::as_const(m_repeated))
+            if (r.band) {
+                Instance item = instance(*r.band, r.data);
+                item.outline.clear();   // a repeated header is no new outline entry
+                add(item, m_y);
+                m_y += item.height;
+            }
+    }
+
+    void newSheet(bool headers = true)
+    {
+        m_out->sheets << Sheet{{}, m_page->pageSize, m_page->orientation};
+        m_y = m_top;
+        m_hasRows = false;
+        if (headers)
+            pageHeaders();
+    }
+
+    void pageHeaders()
+    {
+        for (const BandKind kind : {BandKind::PageHeader, BandKind::ColumnHeader})
+            if (const Band *band = first(kind)) {
+                const Instance item = instance(*band, nullptr);
+                add(item, m_y);
+                m_y += item.height;
+            }
+    }
+
+    void finishSheet()
+    {
+        if (m_pageFooter) {
+            add(instance(*m_pageFooter, nullptr), m_bottom);
+            resetOwned(*m_pageFooter);
+        }
+    }
+
+    Report &m_report;
+    const Design &m_design;
+    const int m_totalPages;
+    PreparedReport *m_out = nullptr;
+    QHash<QString, ReportData *> m_data;
+    const Page *m_page = nullptr;
+
+    QHash<const Memo *, TextTemplate> m_texts;
+    QHash<QPair<const Band *, bool>, std::shared_ptr<Expression>> m_expressions;   // (band, is condition)
+    QHash<const Band *, QList<Aggregate *>> m_feeds;
+    QHash<const Band *, QList<Aggregate *>> m_owners;
+    QHash<const Band *, bool> m_pageUse;
+
+    QList<Frame> m_frames;
+    QList<Repeated> m_repeated;
+    QList<Instance> m_pending;
+    int m_keep = 0;
+    int m_collapsed = 0;
+    const Band *m_pageFooter = nullptr;
+    double m_left = 0;
+    double m_top = 0;
+    double m_bottom = 0;
+    double m_y = 0;
+    bool m_hasRows = false;
+};
 
 // ---------------------------------------------------------------------------------------
 
@@ -215,50 +654,131 @@ QPageLayout PreparedReport::pageLayout() const
     return QPageLayout(pageSize, orientation, QMarginsF(0, 0, 0, 0));
 }
 
+QPageLayout PreparedReport::pageLayout(int sheet) const
+{
+    if (sheet < 0 || sheet >= sheets.size())
+        return pageLayout();
+    return QPageLayout(sheets.at(sheet).pageSize, sheets.at(sheet).orientation, QMarginsF(0, 0, 0, 0));
+}
+
+namespace {
+
+void drawFrame(QPainter &painter, const QRectF &r, int frame)
+{
+    if (frame & FrameLeft)
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+    if (frame & FrameTop)
+        painter.drawLine(r.topLeft(), r.topRight());
+    if (frame & FrameRight)
+        painter.drawLine(r.topRight(), r.bottomRight());
+    if (frame & FrameBottom)
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+void drawText(QPainter &painter, const PlacedMemo &memo, double deviceDpi)
+{
+    if (memo.text.isEmpty())
+        return;
+    painter.save();
+    painter.setFont(qFont(memo.font, deviceDpi));
+    painter.setPen(memo.font.color);
+    const QRectF &r = memo.rect;
+    QRectF box = r;
+    if (memo.rotation != 0) {
+        painter.translate(r.center());
+        painter.rotate(-memo.rotation);
+        box = (memo.rotation % 180 != 0) ? QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width())
+                                         : QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height());
+    }
+    if (memo.clipped)
+        painter.setClipRect(box, Qt::IntersectClip);
+    const int flags = int(memo.alignment) | (memo.wordWrap ? Qt::TextWordWrap : 0);
+    painter.drawText(box.adjusted(kGapX, 0, -kGapX, 0), flags, memo.text);
+    painter.restore();
+}
+
+void drawPicture(QPainter &painter, const PlacedMemo &memo)
+{
+    if (memo.picture.isNull())
+        return;
+    QRectF target = memo.rect;
+    if (memo.keepAspect) {
+        const QSizeF size = QSizeF(memo.picture.size()).scaled(memo.rect.size(), Qt::KeepAspectRatio);
+        target = QRectF(memo.rect.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    }
+    painter.drawImage(target, memo.picture);
+}
+
+} // namespace
+
 void PreparedReport::render(QPainter &painter, int sheet, double scale) const
 {
     if (sheet < 0 || sheet >= sheets.size())
         return;
+    const double dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
     painter.save();
-    QPen pen(Qt::black);
-    pen.setWidthF(std::max(1.0, scale * 0.75));
-    painter.setPen(pen);
+    painter.scale(scale, scale);
     for (const PlacedMemo &memo : sheets.at(sheet).memos) {
-        const QRectF r(memo.rect.x() * scale, memo.rect.y() * scale, memo.rect.width() * scale,
-                       memo.rect.height() * scale);
-        drawFrame(painter, r, memo.frame);
-        if (memo.text.isEmpty())
-            continue;
-        painter.save();
-        painter.setFont(qFont(memo.font));
-        QRectF box = r;
-        if (memo.rotation != 0) {
-            painter.translate(r.center());
-            painter.rotate(-memo.rotation);
-            box = (memo.rotation % 180 != 0) ? QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width())
-                                             : QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height());
+        if (memo.fill.isValid() && memo.kind != ObjectKind::Line)
+            painter.fillRect(memo.rect, memo.fill);
+        QPen pen(memo.frameColor);
+        pen.setWidthF(memo.frameWidth);
+        painter.setPen(pen);
+        switch (memo.kind) {
+        case ObjectKind::Text:
+            drawText(painter, memo, dpi);
+            painter.setPen(pen);
+            break;
+        case ObjectKind::Picture:
+            drawPicture(painter, memo);
+            break;
+        case ObjectKind::Line:
+            painter.drawLine(memo.rect.topLeft(), memo.rect.bottomRight());
+            break;
+        case ObjectKind::Rectangle:
+            painter.drawRect(memo.rect);
+            break;
+        case ObjectKind::Barcode:
+            if (memo.barcode)
+                drawBarcode(painter, *memo.barcode, memo.rect);
+            else
+                painter.drawRect(memo.rect);
+            painter.setPen(pen);
+            break;
         }
-        if (memo.clipped)
-            painter.setClipRect(box, Qt::IntersectClip);
-        const int flags = int(memo.alignment) | (memo.wordWrap ? Qt::TextWordWrap : 0);
-        painter.drawText(box.adjusted(kGapX * scale, 0, -kGapX * scale, 0), flags, memo.text);
-        painter.restore();
+        drawFrame(painter, memo.rect, memo.frame);
     }
     painter.restore();
+}
+
+QImage PreparedReport::image(int sheet, double dpi) const
+{
+    const QSizeF size = pageLayout(sheet).fullRectPixels(qRound(dpi)).size();
+    QImage image(size.toSize(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    render(painter, sheet, dpi / 96.0);
+    painter.end();
+    return image;
 }
 
 bool PreparedReport::print(QPagedPaintDevice &device) const
 {
     if (auto *printer = dynamic_cast<QPrinter *>(&device))
         printer->setFullPage(true);
-    device.setPageLayout(pageLayout());
+    device.setPageLayout(pageLayout(0));
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const double scale = device.logicalDpiX() / 96.0;
     for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0)
+        if (i > 0) {
+            device.setPageLayout(pageLayout(i));
             device.newPage();
+        }
         render(painter, i, scale);
     }
     return painter.end();
@@ -281,15 +801,16 @@ Report::~Report() = default;
 
 void Report::clear()
 {
-    m_pages.clear();
+    m_design = Design();
     m_data.clear();
     m_prepared = PreparedReport();
+    m_problems.clear();
 }
 
 Page &Report::addPage(const Page &page)
 {
-    m_pages << page;
-    return m_pages.last();
+    m_design.pages << page;
+    return m_design.pages.last();
 }
 
 void Report::addData(const QString &name, std::unique_ptr<ReportData> data)
@@ -300,31 +821,114 @@ void Report::addData(const QString &name, std::unique_ptr<ReportData> data)
 ReportData *Report::data(const QString &name) const
 {
     const auto it = m_data.find(name);
-    return it != m_data.end() ? it->second.get() : nullptr;
+    if (it != m_data.end())
+        return it->second.get();
+    for (const auto &[key, data] : m_data)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return data.get();
+    return nullptr;
+}
+
+QStringList Report::dataNames() const
+{
+    QStringList names;
+    for (const auto &entry : m_data)
+        names << entry.first;
+    return names;
+}
+
+bool Report::loadTemplate(const QByteArray &xml, QString *error)
+{
+    Design design;
+    QString message;
+    if (readTemplate(xml, design, message)) {
+        for (const QString &name : std::as_const(design.dataSets))
+            if (!data(name)) {
+                message = QStringLiteral("Szablon używa zbioru danych „%1”, którego ten wydruk nie ma.").arg(name);
+                break;
+            }
+    }
+    if (!message.isEmpty()) {
+        if (error)
+            *error = message;
+        return false;
+    }
+    m_design = std::move(design);
+    return true;
+}
+
+QByteArray Report::saveTemplate() const
+{
+    return writeTemplate(m_design);
+}
+
+bool Report::hasDrillDown() const
+{
+    for (const Page &page : m_design.pages)
+        for (const Band &band : page.bands)
+            if (band.drillDown)
+                return true;
+    return false;
+}
+
+bool Report::hasOutline() const
+{
+    for (const Page &page : m_design.pages)
+        for (const Band &band : page.bands)
+            if (!band.outlineText.isEmpty())
+                return true;
+    return false;
+}
+
+void Report::setAllExpanded(bool expanded)
+{
+    for (Page &page : m_design.pages)
+        for (Band &band : page.bands)
+            if (band.drillDown)
+                band.expanded = expanded;
 }
 
 const PreparedReport &Report::prepare()
 {
-    m_prepared = PreparedReport();
-    QList<QPair<int, int>> tokens;
-    for (const Page &page : std::as_const(m_pages)) {
-        m_prepared.pageSize = page.pageSize;
-        m_prepared.orientation = page.orientation;
-        Layouter layouter(page, *this, m_prepared);
-        layouter.run();
-        tokens << layouter.m_tokens;
+    m_problems.clear();
+    const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTime();
+    const QDateTime saved = m_now;
+    m_now = now;
+    bool twoPass = m_design.options.twoPass;
+    for (const Page &page : std::as_const(m_design.pages))
+        for (const Band &band : page.bands)
+            for (const Memo &memo : band.memos)
+                twoPass = twoPass || (memo.expressions && memo.text.contains(u"TotalPages", Qt::CaseInsensitive));
+    int total = 0;
+    for (int pass = twoPass ? 0 : 1; pass < 2; ++pass) {
+        m_prepared = PreparedReport();   // the first pass only counts: one result in memory
+        PreparedReport out;
+        if (!m_design.pages.isEmpty()) {
+            out.pageSize = m_design.pages.constFirst().pageSize;
+            out.orientation = m_design.pages.constFirst().orientation;
+        }
+        Engine(*this, total).run(out);
+        total = out.pageCount();
+        m_prepared = std::move(out);
     }
-    const QString total = QString::number(m_prepared.pageCount());
-    for (const auto &[sheet, memo] : std::as_const(tokens)) {
-        QString &text = m_prepared.sheets[sheet].memos[memo].text;
-        text.replace(kPageToken, QString::number(sheet + 1)).replace(kTotalPagesToken, total);
-    }
+    m_now = saved;
     return m_prepared;
 }
 
 void Report::showReport(QWidget *parent)
 {
     showPreview(prepare(), parent);
+}
+
+bool Report::print(bool showDialog, QWidget *parent)
+{
+    PrintSettings settings;
+    settings.printerName = m_design.options.printerName;
+    settings.copies = std::max(1, m_design.options.copies);
+    settings.showDialog = showDialog;
+    settings.parent = parent;
+    settings.title = m_design.options.description;
+    return printReport(prepare(), settings);
 }
 
 PreviewFunction setPreviewFunction(PreviewFunction function)
@@ -350,6 +954,36 @@ void defaultPreview(const PreparedReport &report, QWidget *parent)
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&report](QPrinter *target) { report.print(*target); });
     dialog.exec();
+}
+
+PrintFunction setPrintFunction(PrintFunction function)
+{
+    PrintFunction previous = std::move(printFunction());
+    printFunction() = std::move(function);
+    return previous;
+}
+
+bool printReport(const PreparedReport &report, const PrintSettings &settings)
+{
+    return printFunction() ? printFunction()(report, settings) : defaultPrint(report, settings);
+}
+
+bool defaultPrint(const PreparedReport &report, const PrintSettings &settings)
+{
+    const QPrinterInfo info = settings.printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                             : QPrinterInfo::printerInfo(settings.printerName);
+    if (info.isNull() && !settings.showDialog)
+        return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setCopyCount(std::max(1, settings.copies));
+    printer.setDocName(settings.title);
+    printer.setPageLayout(report.pageLayout());
+    if (settings.showDialog) {
+        QPrintDialog dialog(&printer, settings.parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    return report.print(printer);
 }
 
 } // namespace vyn::report

@@ -1,12 +1,16 @@
 #pragma once
-// A report built in code: its pages and the data its bands run over. prepare() lays the
-// bands out on as many sheets as the rows need; the prepared report is drawn with QPainter,
-// printed, written to PDF or shown in the preview.
+// A report: its design (built in code or read from a template, TemplateXml.h) and the named
+// data its bands run over. prepare() lays the bands out on as many sheets as the rows need, in
+// two passes when the report asks for them or counts its pages; the prepared report is drawn
+// with QPainter at any scale, printed, written to PDF or shown in the preview.
 
+#include "Barcode.h"
 #include "ReportData.h"
 #include "ReportModel.h"
 #include "vynreport_export.h"
 
+#include <QDateTime>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -21,7 +25,7 @@ class QWidget;
 
 namespace vyn::report {
 
-// One memo placed on a sheet (report units from the paper's top-left corner).
+// One object placed on a sheet (report units from the paper's top-left corner).
 struct PlacedMemo
 {
     QRectF rect;
@@ -32,11 +36,30 @@ struct PlacedMemo
     int frame = 0;
     bool wordWrap = false;
     bool clipped = true;
+    ObjectKind kind = ObjectKind::Text;
+    QColor fill;
+    QColor frameColor = Qt::black;
+    double frameWidth = 1;
+    QImage picture;
+    bool keepAspect = true;
+    std::shared_ptr<const BarcodeDrawing> barcode;   // null: an empty frame
+    QString name;                                    // the design object's name
 };
 
 struct Sheet
 {
     QList<PlacedMemo> memos;
+    QPageSize pageSize = QPageSize(QPageSize::A4);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+
+// A band printed with an outline text: where it went.
+struct OutlineEntry
+{
+    QString text;
+    int page = 0;       // 0-based sheet
+    double y = 0;       // report units from the sheet's top
+    int level = 0;      // nesting of the group headers it lies in
 };
 
 class VYNREPORT_EXPORT PreparedReport
@@ -45,44 +68,80 @@ public:
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QList<Sheet> sheets;
+    QList<OutlineEntry> outline;
 
     int pageCount() const { return int(sheets.size()); }
-    // Texts of a sheet's memos in order, for logs and checks.
+    // Texts of a sheet's objects in order, for logs and checks.
     QStringList texts(int sheet) const;
     QPageLayout pageLayout() const;
-    // Draws a sheet with `scale` device pixels per report unit.
+    QPageLayout pageLayout(int sheet) const;
+    // Draws a sheet with `scale` device pixels per report unit (1 = 96 dpi).
     void render(QPainter &painter, int sheet, double scale) const;
-    // Every sheet on a printer or PDF writer (its page layout is set to the report's).
+    // A sheet as an image at that resolution, on white.
+    QImage image(int sheet, double dpi = 96) const;
+    // Every sheet on a printer or PDF writer (its page layout is set to each sheet's).
     bool print(QPagedPaintDevice &device) const;
+    // PDF with real, selectable text and the fonts embedded.
     bool exportPdf(const QString &path, const QString &title = QString()) const;
 };
 
 class VYNREPORT_EXPORT Report
 {
 public:
+    // Answers a variable by name; false when it does not know it.
+    using ValueFunction = std::function<bool(const QString &name, QVariant &value)>;
+
     Report();
     ~Report();
     Report(const Report &) = delete;
     Report &operator=(const Report &) = delete;
 
-    // Removes pages and data of an earlier report.
+    // Removes the design and data of an earlier report.
     void clear();
-    QList<Page> &pages() { return m_pages; }
-    const QList<Page> &pages() const { return m_pages; }
+    Design &design() { return m_design; }
+    const Design &design() const { return m_design; }
+    QList<Page> &pages() { return m_design.pages; }
+    const QList<Page> &pages() const { return m_design.pages; }
+    ReportOptions &options() { return m_design.options; }
     Page &addPage(const Page &page);
     void addData(const QString &name, std::unique_ptr<ReportData> data);
     ReportData *data(const QString &name) const;
+    QStringList dataNames() const;
 
-    // Lays the report out; the previous result is replaced.
+    // Reads a template (TemplateXml.h) in place of the design. A template that cannot be read
+    // or names a dataset this report has not been given is refused: false, a message in error,
+    // and the design stays as it was.
+    bool loadTemplate(const QByteArray &xml, QString *error = nullptr);
+    QByteArray saveTemplate() const;
+
+    void setValueFunction(ValueFunction function) { m_values = std::move(function); }
+    // The moment [Date] and [Time] show (default: when prepare() starts).
+    void setNow(const QDateTime &now) { m_now = now; }
+
+    // Drill-down groups and outline texts of the design.
+    bool hasDrillDown() const;
+    bool hasOutline() const;
+    void setAllExpanded(bool expanded);
+
+    // Lays the report out; the previous result is replaced. Unknown names and expressions that
+    // cannot be worked out print empty and go to problems(); they never stop the report.
     const PreparedReport &prepare();
     const PreparedReport &prepared() const { return m_prepared; }
+    // Each problem once, in the order met, since the last prepare() began.
+    const QStringList &problems() const { return m_problems; }
     // Prepares and shows the result through the preview function.
     void showReport(QWidget *parent = nullptr);
+    // Prepares and prints on the options' printer with the options' copies.
+    bool print(bool showDialog, QWidget *parent = nullptr);
 
 private:
-    QList<Page> m_pages;
+    friend class Engine;
+    Design m_design;
     std::map<QString, std::unique_ptr<ReportData>> m_data;
     PreparedReport m_prepared;
+    QStringList m_problems;
+    ValueFunction m_values;
+    QDateTime m_now;
 };
 
 // The one replaceable preview: the default opens Qt's print preview dialog (modal).
@@ -90,5 +149,21 @@ using PreviewFunction = std::function<void(const PreparedReport &, QWidget *pare
 VYNREPORT_EXPORT PreviewFunction setPreviewFunction(PreviewFunction function);
 VYNREPORT_EXPORT void showPreview(const PreparedReport &report, QWidget *parent = nullptr);
 VYNREPORT_EXPORT void defaultPreview(const PreparedReport &report, QWidget *parent);
+
+struct PrintSettings
+{
+    QString printerName;      // empty: the default printer
+    int copies = 1;
+    bool showDialog = false;
+    QWidget *parent = nullptr;
+    QString title;
+};
+
+// The one replaceable printing: the default prints on the printer named (QPrinterInfo), after
+// the print dialog when asked. True when the report went to the printer.
+using PrintFunction = std::function<bool(const PreparedReport &, const PrintSettings &)>;
+VYNREPORT_EXPORT PrintFunction setPrintFunction(PrintFunction function);
+VYNREPORT_EXPORT bool printReport(const PreparedReport &report, const PrintSettings &settings);
+VYNREPORT_EXPORT bool defaultPrint(const PreparedReport &report, const PrintSettings &settings);
 
 } // namespace vyn::report

@@ -42,12 +42,82 @@ bool ReportData::next()
     return false;
 }
 
+bool ReportData::prior()
+{
+    while (movePrior())
+        if (accept())
+            return true;
+    return false;
+}
+
+void ReportData::setFieldAliases(const QString &lines)
+{
+    m_aliases.clear();
+    m_indexes.clear();
+    for (QString line : lines.split(u'\n', Qt::SkipEmptyParts)) {
+        line = line.trimmed();
+        Alias alias;
+        alias.hidden = line.startsWith(u'-');
+        if (alias.hidden)
+            line.remove(0, 1);
+        const qsizetype eq = line.indexOf(u'=');
+        alias.field = (eq < 0 ? line : line.left(eq)).trimmed();
+        alias.alias = eq < 0 ? alias.field : line.mid(eq + 1).trimmed();
+        if (!alias.field.isEmpty())
+            m_aliases << alias;
+    }
+}
+
+QString ReportData::fieldAliases() const
+{
+    QStringList lines;
+    for (const Alias &a : m_aliases)
+        lines << (a.hidden ? QStringLiteral("-") : QString()) + a.field + u'=' + a.alias;
+    return lines.join(u'\n');
+}
+
+QString ReportData::resolve(const QString &field) const
+{
+    for (const Alias &a : m_aliases)
+        if (a.alias.compare(field, Qt::CaseInsensitive) == 0)
+            return a.field;
+    return field;
+}
+
+bool ReportData::isHidden(const QString &field) const
+{
+    for (const Alias &a : m_aliases)
+        if (a.alias.compare(field, Qt::CaseInsensitive) == 0 || a.field.compare(field, Qt::CaseInsensitive) == 0)
+            return a.hidden;
+    return false;
+}
+
+QStringList ReportData::visibleAliases() const
+{
+    QStringList result;
+    for (const Alias &a : m_aliases)
+        if (!a.hidden)
+            result << a.alias;
+    return result;
+}
+
+bool ReportData::hasField(const QString &field) const
+{
+    return cachedIndex(field) >= 0;
+}
+
+QVariant ReportData::value(const QString &field) const
+{
+    const int index = cachedIndex(field);
+    return index < 0 ? QVariant() : fieldValue(index);
+}
+
 int ReportData::cachedIndex(const QString &field) const
 {
     const auto it = m_indexes.constFind(field);
     if (it != m_indexes.constEnd())
         return it.value();
-    const int index = fieldIndex(field);
+    const int index = fieldIndex(resolve(field));
     m_indexes.insert(field, index);
     return index;
 }
@@ -60,7 +130,7 @@ QString ReportData::text(const QString &field) const
 
 bool ReportData::isNumeric(const QString &field) const
 {
-    const int index = fieldIndex(field);
+    const int index = cachedIndex(field);
     return index >= 0 && fieldIsNumeric(index);
 }
 
@@ -95,6 +165,16 @@ bool DataSetReportData::moveFirst()
 bool DataSetReportData::moveNext()
 {
     return m_dataSet && m_dataSet->next() && !m_dataSet->eof();
+}
+
+bool DataSetReportData::movePrior()
+{
+    return m_dataSet && m_dataSet->isActive() && m_dataSet->prior();
+}
+
+QVariant DataSetReportData::fieldValue(int field) const
+{
+    return m_dataSet->value(field);
 }
 
 QString DataSetReportData::fieldText(int field) const
@@ -138,7 +218,24 @@ bool ItemModelReportData::moveFirst()
 
 bool ItemModelReportData::moveNext()
 {
-    return m_model && ++m_row < m_model->rowCount();
+    // Past the last row the cursor stays on it.
+    if (!m_model || m_row + 1 >= m_model->rowCount())
+        return false;
+    ++m_row;
+    return true;
+}
+
+bool ItemModelReportData::movePrior()
+{
+    if (!m_model || m_row <= 0)
+        return false;
+    --m_row;
+    return true;
+}
+
+QVariant ItemModelReportData::fieldValue(int field) const
+{
+    return m_model->data(m_model->index(m_row, field));
 }
 
 QString ItemModelReportData::fieldText(int field) const

@@ -1,5 +1,6 @@
 #include "ReportModel.h"
 
+#include <QSet>
 #include <QSizeF>
 
 namespace vyn::report {
@@ -34,7 +35,58 @@ Band *Page::band(const QString &name)
 
 const Band *Page::band(const QString &name) const
 {
-    return const_cast<Page *>(this)->band(name);
+    for (const Band &b : bands)
+        if (b.name == name)
+            return &b;
+    return nullptr;
+}
+
+int Band::dataLevel() const
+{
+    if (kind == BandKind::MasterData)
+        return level > 0 ? level : 1;
+    if (kind == BandKind::DetailData)
+        return level > 1 ? level : 2;
+    return 0;
+}
+
+const Band *Design::band(const QString &name) const
+{
+    for (const Page &page : pages)
+        if (const Band *b = page.band(name))
+            return b;
+    return nullptr;
+}
+
+Band *Design::band(const QString &name)
+{
+    for (Page &page : pages)
+        if (Band *b = page.band(name))
+            return b;
+    return nullptr;
+}
+
+QString Design::duplicateName() const
+{
+    QSet<QString> seen;
+    const auto check = [&seen](const QString &name) {
+        if (name.isEmpty())
+            return false;
+        const QString key = name.toLower();
+        if (seen.contains(key))
+            return true;
+        seen.insert(key);
+        return false;
+    };
+    for (const Page &page : pages)
+        for (const Band &band : page.bands) {
+            if (check(band.name))
+                return band.name;
+            for (const Memo &memo : band.memos)
+                if (check(memo.name))
+                    return memo.name;
+        }
+    return {};
 }
 
 } // namespace vyn::report

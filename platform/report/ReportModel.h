@@ -1,15 +1,19 @@
 #pragma once
-// The description of a report built in code: pages of bands, bands of memos, and the named
-// data a band runs over. Positions and sizes are report units of 1/96 inch; a band's top
-// orders the bands of its page, the prepared report stacks them.
+// The description of a report, built in code or read from a template (TemplateXml.h): options,
+// declared variables and datasets, pages of bands, bands of objects (text, picture, line,
+// rectangle, barcode; the struct keeps its historic name Memo). Positions and sizes are report
+// units of 1/96 inch; a band's top orders the bands of its page, the prepared report stacks them.
 
 #include "vynreport_export.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 namespace vyn::report {
 
@@ -23,30 +27,74 @@ struct Font
     bool bold = false;
     bool italic = false;
     int charset = 1;        // kept for the layout; texts are Unicode
+    bool underline = false;
+    QColor color = Qt::black;
+
+    bool operator==(const Font &) const = default;
 };
 
 enum FrameLine { FrameLeft = 1, FrameTop = 2, FrameRight = 4, FrameBottom = 8, FrameAll = 15 };
 
+enum class ObjectKind { Text, Picture, Line, Rectangle, Barcode };
+
+// How the values of a text's [...] inserts are written: numbers through FormatFloat, dates and
+// times through FormatDateTime (Delphi notation); other values as they are.
+enum class FormatKind { None, Number, DateTime };
+
+struct DisplayFormat
+{
+    FormatKind kind = FormatKind::None;
+    QString pattern;
+
+    bool operator==(const DisplayFormat &) const = default;
+};
+
 struct Memo
 {
+    ObjectKind kind = ObjectKind::Text;
     QString name;
     double left = 0;
     double top = 0;
     double width = 0;
     double height = 0;
-    // Text, in which "[Page]" and "[TotalPages#]" stand for the page number and count.
+    // Text with [...] inserts (ReportFormat.md); a barcode's data. Written as it is when
+    // `expressions` is off.
     QString text;
-    // When set, the text is this field of the band's data in the current row.
+    // When set, the text (a picture: the image) is this field of the current row of dataSet,
+    // or of the band's data when dataSet is empty.
     QString dataField;
+    QString dataSet;
+    DisplayFormat format;
     Font font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     int rotation = 0;       // degrees, counter-clockwise
     int frame = 0;          // FrameLine flags
     bool wordWrap = false;
     bool clipped = true;    // text does not draw outside the memo
+    bool expressions = true;
+    bool stretch = false;   // grows to fit its text
+    bool visible = true;
+    QColor fill;            // invalid: none
+    QColor frameColor = Qt::black;
+    double frameWidth = 1;  // report units
+    QByteArray picture;     // an embedded image (PNG, JPEG, ...), when no data field is named
+    bool keepAspect = true;
+    QString barcodeType;    // barcodeTypes() names it
+    bool barcodeText = true;  // human-readable text under the bars
+
+    bool operator==(const Memo &) const = default;
 };
 
-enum class BandKind { ReportTitle, Header, MasterData, DetailData, PageFooter };
+// A user-facing alias of a Memo for code that builds reports.
+using ReportObject = Memo;
+
+// Header is the header of a data band (headerOf), Footer its footer (footerOf). A group
+// header heads the rows of the data band named by headerOf while its condition keeps its
+// value; a group footer closes the group header named by footerOf.
+enum class BandKind {
+    ReportTitle, Header, MasterData, DetailData, PageFooter,
+    PageHeader, ColumnHeader, Footer, GroupHeader, GroupFooter, Summary
+};
 
 struct Band
 {
@@ -59,7 +107,20 @@ struct Band
     bool reprintOnNewPage = true;  // header bands: again at the top of each page
     bool keepWithData = true;      // header bands: never alone at the foot of a page
     bool printIfDetailEmpty = true;  // master data band: also when its details have no rows
+    QString footerOf;              // footer bands: the data band (group footers: the group header)
+    int level = 0;                 // data bands: 1 master, 2 detail, 3 ...; 0 by the kind
+    QString condition;             // group headers: an expression; a new value starts a group
+    bool drillDown = false;        // group headers: the rows show only while expanded
+    bool expanded = true;
+    QString outlineText;           // an expression; each print adds an outline entry
+    bool stretch = false;          // grows to its tallest stretched object
+    bool keepTogether = false;     // with its details (group headers: the whole group) on one page
+    bool startNewPage = false;
+    bool visible = true;
     QList<Memo> memos;
+
+    int dataLevel() const;         // 1, 2, ... for data bands, 0 for the others
+    bool operator==(const Band &) const = default;
 };
 
 struct VYNREPORT_EXPORT Page
@@ -76,6 +137,43 @@ struct VYNREPORT_EXPORT Page
     double height() const;
     Band *band(const QString &name);
     const Band *band(const QString &name) const;
+    bool operator==(const Page &) const = default;
+};
+
+struct ReportOptions
+{
+    bool twoPass = false;
+    int copies = 1;
+    QString printerName;
+    QString description;
+    QString propData;     // opaque to the engine: the application's template groups
+
+    bool operator==(const ReportOptions &) const = default;
+};
+
+// A variable the template declares; its value comes from the report's value function.
+struct Variable
+{
+    QString category;
+    QString name;
+
+    bool operator==(const Variable &) const = default;
+};
+
+// All a template carries; the datasets are named only, the form binds them.
+struct Design
+{
+    ReportOptions options;
+    QList<Variable> variables;
+    QStringList dataSets;
+    QList<Page> pages;
+
+    bool operator==(const Design &) const = default;
+    // The band or object of that name on any page; null when none.
+    const Band *band(const QString &name) const;
+    Band *band(const QString &name);
+    // A name used twice (bands and objects share one name space); empty when all are unique.
+    QString duplicateName() const;
 };
 
 } // namespace vyn::report

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Barcode.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QtMath>
+
+#include <zint.h>
+
+namespace vyn::report {
+
+namespace {
+
+struct Symbology
+{
+    const char *name;
+    int zint;
+    int digitsWithoutCheck;   // EAN: the exact digit count without the check digit; 0 otherwise
+    bool twoDimensional;
+};
+
+constexpr Symbology kSymbologies[] = {
+    {"Code39", BARCODE_CODE39, 0, false},
+    {"Code128", BARCODE_CODE128, 0, false},
+    {"EAN13", BARCODE_EANX, 12, false},
+    {"EAN8", BARCODE_EANX, 7, false},
+    {"Interleaved2of5", BARCODE_C25INTER, 0, false},
+    {"QR", BARCODE_QRCODE, 0, true},
+    {"DataMatrix", BARCODE_DATAMATRIX, 0, true},
+};
+
+const Symbology *symbology(const QString &type)
+{
+    for (const Symbology &s : kSymbologies)
+        if (type.compare(QLatin1StringView(s.name), Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+bool allDigits(const QString &text)
+{
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return !text.isEmpty();
+}
+
+struct SymbolDeleter
+{
+    void operator()(zint_symbol *symbol) const { ZBarcode_Delete(symbol); }
+};
+
+// EAN lengths are checked here: zint would take a short number as another EAN variant.
+int zintType(const Symbology &s, const QString &data, QString &error)
+{
+    if (s.digitsWithoutCheck == 0)
+        return s.zint;
+    if (!allDigits(data) || (data.size() != s.digitsWithoutCheck && data.size() != s.digitsWithoutCheck + 1)) {
+        error = QStringLiteral("%1: potrzeba %2 lub %3 cyfr, jest „%4”")
+                    .arg(QLatin1StringView(s.name)).arg(s.digitsWithoutCheck).arg(s.digitsWithoutCheck + 1).arg(data);
+        return 0;
+    }
+    return data.size() == s.digitsWithoutCheck ? BARCODE_EANX : BARCODE_EANX_CHK;
+}
+
+} // namespace
+
+QStringList barcodeTypes()
+{
+    QStringList result;
+    for (const Symbology &s : kSymbologies)
+        result << QLatin1StringView(s.name);
+    return result;
+}
+
+std::shared_ptr<const BarcodeDrawing> makeBarcode(const QString &type, const QString &data, bool showText,
+                                                  QString &error)
+{
+    const Symbology *s = symbology(type);
+    if (!s) {
+        error = QStringLiteral("Nieznany rodzaj kodu kreskowego: %1").arg(type);
+        return nullptr;
+    }
+    const int zintSymbology = zintType(*s, data, error);
+    if (zintSymbology == 0)
+        return nullptr;
+    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
+    if (!symbol) {
+        error = QStringLiteral("Brak pamięci na kod kreskowy");
+        return nullptr;
+    }
+    symbol->symbology = zintSymbology;
+    symbol->show_hrt = showText ? 1 : 0;
+    symbol->input_mode = UNICODE_MODE;
+    const QByteArray bytes = data.toUtf8();
+    const int code = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                     int(bytes.size()));
+    if (code >= ZINT_ERROR || ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector) {
+        error = QStringLiteral("%1: %2").arg(QLatin1StringView(s->name), QString::fromUtf8(symbol->errtxt));
+        return nullptr;
+    }
+    auto drawing = std::make_shared<BarcodeDrawing>();
+    const zint_vector &v = *symbol->vector;
+    drawing->size = QSizeF(v.width, v.height);
+    drawing->twoDimensional = s->twoDimensional;
+    for (const zint_vector_rect *r = v.rectangles; r; r = r->next)
+        if (r->colour != 8)   // white rectangles are background
+            drawing->rects << QRectF(r->x, r->y, r->width, r->height);
+    for (const zint_vector_hexagon *h = v.hexagons; h; h = h->next) {
+        QPolygonF hexagon;
+        for (int i = 0; i < 6; ++i) {
+            const double angle = qDegreesToRadians(60.0 * i + h->rotation + 30.0);
+            hexagon << QPointF(h->x + h->diameter / 2 * std::cos(angle), h->y + h->diameter / 2 * std::sin(angle));
+        }
+        drawing->hexagons << hexagon;
+    }
+    for (const zint_vector_circle *c = v.circles; c; c = c->next)
+        if (c->colour == 0)
+            drawing->circles << QRectF(c->x - c->diameter / 2, c->y - c->diameter / 2, c->diameter, c->diameter);
+    for (const zint_vector_string *t = v.strings; t; t = t->next)
+        drawing->texts << BarcodeDrawing::Text{QPointF(t->x, t->y), t->fsize, t->width, t->halign,
+                                               QString::fromUtf8(reinterpret_cast<const char *>(t->text), t->length)};
+    return drawing;
+}
+
+void drawBarcode(QPainter &painter, const BarcodeDrawing &drawing, const QRectF &target)
+{
+    if (drawing.size.isEmpty() || target.isEmpty())
+        return;
+    double sx = target.width() / drawing.size.width();
+    double sy = target.height() / drawing.size.height();
+    QPointF origin = target.topLeft();
+    if (drawing.twoDimensional) {
+        sx = sy = std::min(sx, sy);
+        origin += QPointF((target.width() - drawing.size.width() * sx) / 2,
+                          (target.height() - drawing.size.height() * sy) / 2);
+    }
+    painter.save();
+    painter.translate(origin);
+    painter.scale(sx, sy);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const QRectF &r : drawing.rects)
+        painter.drawRect(r);
+    for (const QPolygonF &h : drawing.hexagons)
+        painter.drawPolygon(h);
+    for (const QRectF &c : drawing.circles)
+        painter.drawEllipse(c);
+    painter.setPen(Qt::black);
+    for (const BarcodeDrawing::Text &t : drawing.texts) {
+        // The text keeps its proportions: undo the vertical stretch around its baseline.
+        painter.save();
+        painter.translate(t.position);
+        painter.scale(1, sx / sy);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(std::max(1, qRound(t.size)));
+        painter.setFont(font);
+        const double width = QFontMetricsF(font).horizontalAdvance(t.text);
+        const double x = t.halign == 1 ? 0 : t.halign == 2 ? -width : -width / 2;
+        painter.drawText(QPointF(x, 0), t.text);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+} // namespace vyn::report

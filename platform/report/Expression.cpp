@@ -1,0 +1,581 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Expression.h"
+
+#include "Convert.h"
+#include "ExpressionCore.h"
+#include "Regional.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cmath>
+
+namespace vyn::report::detail {
+
+struct Node
+{
+    enum Kind { Literal, Field, Name, Iif, FormatFloat, FormatDateTime, AggregateCall } kind = Literal;
+    QVariant literal;
+    QString dataSet;
+    QString name;
+    std::vector<std::shared_ptr<Sequence>> args;
+    std::unique_ptr<Aggregate> aggregate;
+};
+
+namespace {
+
+QVariant evaluateSequence(const Sequence &sequence, Scope &scope);
+
+// The text of the expression being evaluated, for problem messages.
+thread_local const QString *t_expression = nullptr;
+
+// An expression as a problem message quotes it.
+QString quoted(const QString &text)
+{
+    constexpr qsizetype kLongest = 80;
+    return text.size() <= kLongest ? text : text.left(kLongest) + QStringLiteral("…");
+}
+
+// Operators of the template language and the core's text for each.
+struct OperatorText
+{
+    const char *text;
+    const char *core;
+};
+constexpr OperatorText kOperators[] = {
+    {"<=", "<="}, {">=", ">="}, {"<>", "!="}, {"<", "<"}, {">", ">"}, {"=", "=="},
+    {"+", "+"},   {"-", "-"},   {"*", "*"},   {"/", "/"},
+};
+struct WordOperator
+{
+    const char *word;
+    const char *core;
+};
+constexpr WordOperator kWordOperators[] = {{"and", "&&"}, {"or", "||"}, {"mod", "%"}, {"div", "\\"}};
+
+bool isComparison(const QByteArray &op)
+{
+    return op == "==" || op == "!=" || op == "<" || op == ">" || op == "<=" || op == ">=";
+}
+
+class Parser
+{
+public:
+    Parser(const QString &text, QList<Aggregate *> &aggregates)
+        : m_text(text), m_aggregates(aggregates)
+    {
+    }
+
+    std::shared_ptr<Sequence> parseAll(QString &error)
+    {
+        auto sequence = parseSequence();
+        skipBlanks();
+        if (m_error.isEmpty() && m_pos < m_text.size())
+            m_error = QStringLiteral("nieoczekiwany znak „%1”").arg(m_text.at(m_pos));
+        error = m_error;
+        return m_error.isEmpty() ? sequence : nullptr;
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (m_pos < m_text.size() && m_text.at(m_pos).isSpace())
+            ++m_pos;
+    }
+
+    bool fail(const QString &message)
+    {
+        if (m_error.isEmpty())
+            m_error = message;
+        return false;
+    }
+
+    // Up to a ',' or an unmatched ')' (left for the caller) or the end.
+    std::shared_ptr<Sequence> parseSequence()
+    {
+        auto sequence = std::make_shared<Sequence>();
+        int depth = 0;
+        bool operandExpected = true;
+        for (;;) {
+            skipBlanks();
+            if (m_pos >= m_text.size() || !m_error.isEmpty())
+                break;
+            const QChar c = m_text.at(m_pos);
+            if (c == u',' || (c == u')' && depth == 0))
+                break;
+            if (c == u'(') {
+                ++depth;
+                ++m_pos;
+                sequence->items.push_back({Sequence::Item::Open, nullptr, {}});
+                operandExpected = true;
+                continue;
+            }
+            if (c == u')') {
+                --depth;
+                ++m_pos;
+                sequence->items.push_back({Sequence::Item::Close, nullptr, {}});
+                operandExpected = false;
+                continue;
+            }
+            QByteArray op = readOperator();
+            if (!op.isEmpty()) {
+                sequence->items.push_back({Sequence::Item::Operator, nullptr, op});
+                operandExpected = true;
+                continue;
+            }
+            if (!operandExpected) {
+                fail(QStringLiteral("brak operatora przed „%1”").arg(m_text.mid(m_pos, 10)));
+                break;
+            }
+            auto node = readOperand();
+            if (!node)
+                break;
+            sequence->items.push_back({Sequence::Item::Operand, node, {}});
+            operandExpected = false;
+        }
+        if (depth != 0)
+            fail(QStringLiteral("niezamknięty nawias"));
+        if (sequence->items.empty())
+            fail(QStringLiteral("puste wyrażenie"));
+        return sequence;
+    }
+
+    QByteArray readOperator()
+    {
+        for (const OperatorText &o : kOperators) {
+            const QLatin1StringView text(o.text);
+            if (QStringView(m_text).mid(m_pos).startsWith(text)) {
+                m_pos += text.size();
+                return o.core;
+            }
+        }
+        const qsizetype end = identifierEnd(m_pos);
+        const QStringView word = QStringView(m_text).mid(m_pos, end - m_pos);
+        for (const WordOperator &o : kWordOperators)
+            if (word.compare(QLatin1StringView(o.word), Qt::CaseInsensitive) == 0) {
+                m_pos = end;
+                return o.core;
+            }
+        return {};
+    }
+
+    qsizetype identifierEnd(qsizetype pos) const
+    {
+        if (pos >= m_text.size() || !(m_text.at(pos).isLetter() || m_text.at(pos) == u'_'))
+            return pos;
+        while (pos < m_text.size() && (m_text.at(pos).isLetterOrNumber() || m_text.at(pos) == u'_' || m_text.at(pos) == u'#'))
+            ++pos;
+        return pos;
+    }
+
+    bool readQuoted(QChar quote, QString &out)
+    {
+        ++m_pos;
+        for (;;) {
+            if (m_pos >= m_text.size())
+                return fail(QStringLiteral("niezamknięty cudzysłów"));
+            const QChar c = m_text.at(m_pos++);
+            if (c == quote) {
+                if (m_pos < m_text.size() && m_text.at(m_pos) == quote) {
+                    out += quote;
+                    ++m_pos;
+                    continue;
+                }
+                return true;
+            }
+            out += c;
+        }
+    }
+
+    std::shared_ptr<Node> readOperand()
+    {
+        auto node = std::make_shared<Node>();
+        const QChar c = m_text.at(m_pos);
+        if (c.isDigit() || (c == u'.' && m_pos + 1 < m_text.size() && m_text.at(m_pos + 1).isDigit())) {
+            const qsizetype start = m_pos;
+            while (m_pos < m_text.size() && (m_text.at(m_pos).isDigit() || m_text.at(m_pos) == u'.'))
+                ++m_pos;
+            bool ok = false;
+            node->literal = m_text.mid(start, m_pos - start).toDouble(&ok);
+            if (!ok)
+                return fail(QStringLiteral("błędna liczba")), nullptr;
+            return node;
+        }
+        if (c == u'\'') {
+            QString text;
+            if (!readQuoted(c, text))
+                return nullptr;
+            node->literal = text;
+            return node;
+        }
+        QString first;
+        if (c == u'"') {
+            if (!readQuoted(c, first))
+                return nullptr;
+        } else {
+            const qsizetype end = identifierEnd(m_pos);
+            if (end == m_pos)
+                return fail(QStringLiteral("nieoczekiwany znak „%1”").arg(c)), nullptr;
+            first = m_text.mid(m_pos, end - m_pos);
+            m_pos = end;
+        }
+        if (m_pos < m_text.size() && m_text.at(m_pos) == u'.') {
+            ++m_pos;
+            QString second;
+            if (m_pos < m_text.size() && m_text.at(m_pos) == u'"') {
+                if (!readQuoted(u'"', second))
+                    return nullptr;
+            } else {
+                const qsizetype end = identifierEnd(m_pos);
+                second = m_text.mid(m_pos, end - m_pos);
+                m_pos = end;
+            }
+            if (second.isEmpty())
+                return fail(QStringLiteral("brak nazwy pola po „%1.”").arg(first)), nullptr;
+            node->kind = Node::Field;
+            node->dataSet = first;
+            node->name = second;
+            return node;
+        }
+        skipBlanks();
+        if (m_pos < m_text.size() && m_text.at(m_pos) == u'(')
+            return readCall(first, node) ? node : nullptr;
+        node->kind = Node::Name;
+        node->name = first;
+        return node;
+    }
+
+    bool readCall(const QString &function, const std::shared_ptr<Node> &node)
+    {
+        // Calls nest by recursion: a template must not be able to exhaust the stack.
+        constexpr int kMaxCallDepth = 32;
+        if (m_callDepth >= kMaxCallDepth)
+            return fail(QStringLiteral("zbyt głębokie zagnieżdżenie funkcji"));
+        ++m_callDepth;
+        const bool done = readCallArguments(function, node);
+        --m_callDepth;
+        return done;
+    }
+
+    bool readCallArguments(const QString &function, const std::shared_ptr<Node> &node)
+    {
+        ++m_pos;   // '('
+        skipBlanks();
+        if (m_pos < m_text.size() && m_text.at(m_pos) == u')')
+            ++m_pos;
+        else
+            for (;;) {
+                node->args.push_back(parseSequence());
+                if (!m_error.isEmpty())
+                    return false;
+                skipBlanks();
+                if (m_pos >= m_text.size())
+                    return fail(QStringLiteral("niezamknięty nawias"));
+                if (m_text.at(m_pos++) == u')')
+                    break;
+            }
+        return setFunction(function.toUpper(), *node);
+    }
+
+    bool setFunction(const QString &function, Node &node)
+    {
+        const size_t n = node.args.size();
+        static const QStringList aggregates = {"SUM", "COUNT", "AVG", "MIN", "MAX"};
+        const qsizetype aggregate = aggregates.indexOf(function);
+        if (aggregate >= 0) {
+            auto state = std::make_unique<Aggregate>();
+            state->function = Aggregate::Function(aggregate);
+            const size_t valueArgs = state->function == Aggregate::Count ? 0 : 1;
+            if (n < valueArgs || n > valueArgs + 1)
+                return fail(QStringLiteral("%1: zła liczba argumentów").arg(function));
+            if (valueArgs)
+                state->argument = node.args.front();
+            if (n > valueArgs) {
+                const Sequence &band = *node.args.back();
+                if (band.items.size() != 1 || !band.items.front().node || band.items.front().node->kind != Node::Name)
+                    return fail(QStringLiteral("%1: drugi argument to nazwa pasma").arg(function));
+                state->band = band.items.front().node->name;
+            }
+            node.kind = Node::AggregateCall;
+            m_aggregates << state.get();
+            node.aggregate = std::move(state);
+            return true;
+        }
+        struct Fixed
+        {
+            const char *name;
+            Node::Kind kind;
+            size_t args;
+        };
+        static constexpr Fixed fixed[] = {
+            {"IIF", Node::Iif, 3}, {"FORMATFLOAT", Node::FormatFloat, 2}, {"FORMATDATETIME", Node::FormatDateTime, 2}};
+        for (const Fixed &f : fixed)
+            if (function == QLatin1StringView(f.name)) {
+                if (n != f.args)
+                    return fail(QStringLiteral("%1: zła liczba argumentów").arg(function));
+                node.kind = f.kind;
+                return true;
+            }
+        return fail(QStringLiteral("nieznana funkcja %1").arg(function));
+    }
+
+    const QString &m_text;
+    QList<Aggregate *> &m_aggregates;
+    qsizetype m_pos = 0;
+    int m_callDepth = 0;
+    QString m_error;
+};
+
+QString numberText(double value)
+{
+    // The core reads plain decimals only: no exponent, a negative value in parentheses.
+    QString text = QString::number(std::fabs(value), 'f', 15);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return value < 0 ? QStringLiteral("(0-%1)").arg(text) : text;
+}
+
+QDateTime toDateTime(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay();
+    if (value.typeId() == QMetaType::QTime)
+        return QDateTime(QDate(1899, 12, 30), value.toTime());
+    return value.toDateTime();
+}
+
+QVariant evaluateNode(const Node &node, Scope &scope)
+{
+    QVariant value;
+    switch (node.kind) {
+    case Node::Literal:
+        return node.literal;
+    case Node::Field:
+        if (!scope.field(node.dataSet, node.name, value))
+            scope.problem(QStringLiteral("Nieznane pole: %1.\"%2\"").arg(node.dataSet, node.name));
+        return value;
+    case Node::Name:
+        if (!scope.name(node.name, value))
+            scope.problem(QStringLiteral("Nieznana nazwa: %1").arg(node.name));
+        return value;
+    case Node::Iif:
+        return evaluateSequence(*node.args.at(isTrue(evaluateSequence(*node.args.at(0), scope)) ? 1 : 2), scope);
+    case Node::FormatFloat: {
+        double number = 0;
+        if (!toNumber(evaluateSequence(*node.args.at(1), scope), number))
+            return {};
+        return vyn::rtl::FormatFloat(evaluateSequence(*node.args.at(0), scope).toString(), number);
+    }
+    case Node::FormatDateTime: {
+        const QDateTime when = toDateTime(evaluateSequence(*node.args.at(1), scope));
+        return vyn::rtl::FormatDateTime(evaluateSequence(*node.args.at(0), scope).toString(), when);
+    }
+    case Node::AggregateCall:
+        return node.aggregate->result();
+    }
+    return {};
+}
+
+QVariant compareTexts(const QString &a, const QByteArray &op, const QString &b)
+{
+    const int c = a.compare(b);
+    if (op == "==")
+        return c == 0;
+    if (op == "!=")
+        return c != 0;
+    if (op == "<")
+        return c < 0;
+    if (op == ">")
+        return c > 0;
+    if (op == "<=")
+        return c <= 0;
+    return c >= 0;
+}
+
+QVariant evaluateSequence(const Sequence &sequence, Scope &scope)
+{
+    const auto &items = sequence.items;
+    if (items.size() == 1 && items.front().kind == Sequence::Item::Operand)
+        return evaluateNode(*items.front().node, scope);
+    QList<QVariant> values;
+    bool numeric = true;
+    bool onlyPlus = true;
+    QByteArray text;
+    for (const Sequence::Item &item : items) {
+        switch (item.kind) {
+        case Sequence::Item::Open: text += '('; onlyPlus = false; break;
+        case Sequence::Item::Close: text += ')'; break;
+        case Sequence::Item::Operator:
+            text += ' ' + item.op + ' ';
+            onlyPlus = onlyPlus && item.op == "+";
+            break;
+        case Sequence::Item::Operand: {
+            const QVariant value = evaluateNode(*item.node, scope);
+            double number = 0;
+            if (numeric && toNumber(value, number))
+                text += numberText(number).toLatin1();
+            else
+                numeric = false;
+            values << value;
+            break;
+        }
+        }
+    }
+    if (numeric) {
+        double result = 0;
+        if (vyn::rtl::expression::calculateDouble(text, result) == 0)
+            return result;
+    } else if (onlyPlus) {
+        QString joined;
+        for (const QVariant &v : std::as_const(values))
+            joined += vyn::rtl::VarToStr(v);
+        return joined;
+    } else if (items.size() == 3 && items.at(1).kind == Sequence::Item::Operator && isComparison(items.at(1).op)) {
+        return compareTexts(vyn::rtl::VarToStr(values.at(0)), items.at(1).op, vyn::rtl::VarToStr(values.at(1)));
+    }
+    scope.problem(QStringLiteral("Nie można obliczyć wyrażenia [%1]").arg(quoted(t_expression ? *t_expression : QString())));
+    return {};
+}
+
+} // namespace
+
+bool toNumber(const QVariant &value, double &number)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Bool:
+        number = value.toDouble();
+        return true;
+    case QMetaType::QString: {
+        bool ok = false;
+        number = value.toString().trimmed().toDouble(&ok);
+        return ok;
+    }
+    default:
+        if (!value.isValid() || value.isNull()) {
+            number = 0;
+            return true;
+        }
+        return false;
+    }
+}
+
+bool isTrue(const QVariant &value)
+{
+    double number = 0;
+    if (value.typeId() != QMetaType::QString && toNumber(value, number))
+        return number != 0;
+    const QString text = value.toString().trimmed();
+    return !text.isEmpty() && text != u'0' && text.compare(u"false", Qt::CaseInsensitive) != 0;
+}
+
+void Aggregate::add(Scope &scope)
+{
+    double value = 1;
+    if (argument) {
+        const QVariant v = evaluateSequence(*argument, scope);
+        if (!v.isValid() || v.isNull() || !toNumber(v, value))
+            return;
+    }
+    sum += value;
+    min = count == 0 ? value : std::min(min, value);
+    max = count == 0 ? value : std::max(max, value);
+    ++count;
+}
+
+QVariant Aggregate::result() const
+{
+    switch (function) {
+    case Sum: return sum;
+    case Count: return count;
+    case Avg: return count ? QVariant(sum / count) : QVariant(0.0);
+    case Min: return min;
+    case Max: return max;
+    }
+    return {};
+}
+
+bool Expression::parse(const QString &text, QString &error)
+{
+    m_text = text;
+    m_aggregates.clear();
+    Parser parser(text, m_aggregates);
+    m_root = parser.parseAll(error);
+    if (!m_root)
+        m_aggregates.clear();
+    return m_root != nullptr;
+}
+
+QVariant Expression::evaluate(Scope &scope) const
+{
+    if (!m_root)
+        return {};
+    const QString *outer = t_expression;
+    t_expression = &m_text;
+    QVariant value = evaluateSequence(*m_root, scope);
+    t_expression = outer;
+    return value;
+}
+
+void TextTemplate::parse(const QString &text)
+{
+    parts.clear();
+    errors.clear();
+    QString literal;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const QChar c = text.at(pos);
+        if (c != u'[') {
+            literal += c;
+            ++pos;
+            continue;
+        }
+        // The matching ']' outside quotes.
+        qsizetype end = pos + 1;
+        QChar quote;
+        for (; end < text.size(); ++end) {
+            const QChar e = text.at(end);
+            if (!quote.isNull()) {
+                if (e == quote)
+                    quote = QChar();
+            } else if (e == u'\'' || e == u'"') {
+                quote = e;
+            } else if (e == u']') {
+                break;
+            }
+        }
+        if (end >= text.size()) {   // no closing bracket: literal text
+            literal += text.mid(pos);
+            break;
+        }
+        if (!literal.isEmpty())
+            parts << Part{literal, nullptr};
+        literal.clear();
+        const QString inside = text.mid(pos + 1, end - pos - 1);
+        auto expression = std::make_shared<Expression>();
+        QString error;
+        if (!expression->parse(inside, error))
+            errors << QStringLiteral("Błędne wyrażenie [%1]: %2").arg(quoted(inside), error);
+        parts << Part{QString(), expression};
+        pos = end + 1;
+    }
+    if (!literal.isEmpty() || parts.isEmpty())
+        parts << Part{literal, nullptr};
+}
+
+QList<Aggregate *> TextTemplate::aggregates() const
+{
+    QList<Aggregate *> result;
+    for (const Part &part : parts)
+        if (part.expression)
+            result << part.expression->aggregates();
+    return result;
+}
+
+} // namespace vyn::report::detail

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Report templates as XML text (ReportFormat.md describes every element and attribute).
+// Reading is strict: bad XML, a missing or newer version, an unknown element, attribute or
+// band type, a value out of range or a name used twice refuse the whole template.
+
+#include "ReportModel.h"
+#include "vynreport_export.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace vyn::report {
+
+// The version this engine writes and the newest it reads.
+constexpr int kTemplateVersion = 1;
+// Larger templates are refused unread.
+constexpr qsizetype kTemplateMaxBytes = 32 * 1024 * 1024;
+
+// Fills design and returns true; on a refusal returns false with a message (Polish, for the
+// user) and leaves design as it was.
+VYNREPORT_EXPORT bool readTemplate(const QByteArray &xml, Design &design, QString &error);
+VYNREPORT_EXPORT QByteArray writeTemplate(const Design &design);
+
+} // namespace vyn::report

@@ -1,0 +1,400 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report engine over item models: expressions and variables, page N of M in two passes,
+// stretching, keep together, drill-down and outline, barcodes, printing and PDF.
+#include "Convert.h"
+#include "Regional.h"
+#include "Report.h"
+#include "ReportTestSupport.h"
+#include "TemplateXml.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vyn::report;
+using namespace reporttest;
+
+namespace {
+
+// Rows "K001".."Knnn" with a group letter and a value.
+void fill(QStandardItemModel &model, int rows)
+{
+    model.setHorizontalHeaderLabels({"KOD", "GRUPA", "WARTOSC"});
+    for (int i = 1; i <= rows; ++i) {
+        auto *value = new QStandardItem;
+        value->setData(i * 1.5, Qt::DisplayRole);
+        model.appendRow({new QStandardItem(QStringLiteral("K%1").arg(i, 3, 10, QChar(u'0'))),
+                         new QStandardItem(QString(QChar(u'A' + (i - 1) / 10))), value});
+    }
+}
+
+// A portrait A4 list: 40 rows of 25 units a page under a page footer "N / M".
+class ReportEngine : public ::testing::Test
+{
+protected:
+    explicit ReportEngine(int rows = 100)
+    {
+        fill(model, rows);
+        auto data = std::make_unique<ItemModelReportData>(&model);
+        data->setFieldAliases("KOD=kod\nGRUPA=grupa\nWARTOSC=wartosc");
+        report.addData("dane", std::move(data));
+        page.orientation = QPageLayout::Portrait;
+        Band rows_ = band("Wiersze", BandKind::MasterData, 100, 25, "dane");
+        rows_.memos << text("Kod", 0, 0, 200, 25, "[dane.\"kod\"]") << text("Lp", 200, 0, 100, 25, "[Line#]:[kod]");
+        Band footer = band("FooterBand", BandKind::PageFooter, 500, 20);
+        footer.memos << text("Strona", 0, 0, 200, 20, "[Page#] / [TotalPages#]");
+        page.bands << rows_ << footer;
+    }
+
+    const PreparedReport &prepare()
+    {
+        report.pages().clear();
+        report.addPage(page);
+        return report.prepare();
+    }
+
+    QStringList pageNumbers(const PreparedReport &prepared) const
+    {
+        QStringList result;
+        for (int i = 0; i < prepared.pageCount(); ++i)
+            result << prepared.texts(i).last();
+        return result;
+    }
+
+    QStandardItemModel model;
+    Report report;
+    Page page;
+};
+
+TEST_F(ReportEngine, PageNOfMIsRightOnEveryPage)
+{
+    // 100 rows at 40 a page.
+    const PreparedReport &prepared = prepare();
+    EXPECT_EQ(pageNumbers(prepared), QStringList({"1 / 3", "2 / 3", "3 / 3"}));
+    EXPECT_TRUE(prepared.texts(2).contains("100:K100"));
+    EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
+
+    // 80 rows fill two pages; a summary text that stretches makes the third.
+    model.setRowCount(80);
+    Band summary = band("Podsumowanie", BandKind::Summary, 200, 20);
+    Memo note = text("Uwagi", 0, 0, 300, 20, QString("Długi opis. ").repeated(200));
+    note.wordWrap = true;
+    note.stretch = true;
+    summary.memos << note;
+    page.bands << summary;
+    const PreparedReport &stretched = prepare();
+    EXPECT_EQ(pageNumbers(stretched), QStringList({"1 / 3", "2 / 3", "3 / 3"}));
+    EXPECT_GT(stretched.sheets.at(2).memos.first().rect.height(), 200);
+}
+
+TEST_F(ReportEngine, ExpressionsVariablesAndFormats)
+{
+    model.setRowCount(1);
+    report.design().variables << Variable{"Dokument", "Nabywca"} << Variable{"Dokument", "Pusta"};
+    report.setValueFunction([](const QString &name, QVariant &value) {
+        if (name.compare("Nabywca", Qt::CaseInsensitive) != 0)
+            return false;
+        value = "ACME Sp. z o.o.";
+        return true;
+    });
+    report.setNow(QDateTime(QDate(2026, 12, 17), QTime(14, 30)));
+    const auto ff = [](const char *format, double v) { return vyn::rtl::FormatFloat(format, v); };
+    const struct
+    {
+        const char *text;
+        QString printed;
+        FormatKind kind = FormatKind::None;
+        const char *format = "";
+    } cases[] = {
+        {"[2 + 3 * 4]", "14"},
+        {"[(2 + 3) * 4 - 1]", "19"},
+        {"[7 div 2] [7 mod 4]", "3 3"},
+        {"[IIF(1 < 2, 'tak', 'nie')] [IIF(dane.kod = 'K001', 'pierwszy', 'inny')]", "tak pierwszy"},
+        {"[IIF(2 >= 3 or 1 = 1, 1, 0)] [IIF(1 <> 1 and 1 = 1, 1, 0)]", "1 0"},
+        {"['Kod: ' + dane.\"kod\"]", "Kod: K001"},
+        {"[dane.\"wartosc\" * 2]", "3"},
+        {"Dla: [Nabywca][Pusta].", "Dla: ACME Sp. z o.o.."},
+        {"[dane.WARTOSC]", ff("0.000", 1.5), FormatKind::Number, "0.000"},
+        {"[FormatFloat('#,##0.00', 1234.5)]", ff("#,##0.00", 1234.5)},
+        {"[Date]", vyn::rtl::FormatDateTime("yyyy-mm-dd", QDate(2026, 12, 17)), FormatKind::DateTime, "yyyy-mm-dd"},
+        {"[FormatDateTime('dd.mm.yyyy', Date)]", "17.12.2026"},
+        {"bez wyrażeń, [niedomknięte", "bez wyrażeń, [niedomknięte"},
+    };
+    for (const auto &c : cases) {
+        Band title = band("Tytul", BandKind::ReportTitle, 0, 20);
+        Memo m = text("T", 0, 0, 200, 20, c.text);
+        m.format = {c.kind, c.format};
+        title.memos << m;
+        page.bands = {title};
+        EXPECT_EQ(prepare().texts(0).value(0), c.printed) << c.text;
+        EXPECT_TRUE(report.problems().isEmpty()) << c.text << ": " << report.problems().join('\n').toStdString();
+    }
+
+    // Unknown names, bad expressions and unknown fields print empty, each problem once.
+    Band title = band("Tytul", BandKind::ReportTitle, 0, 20);
+    title.memos << text("A", 0, 0, 200, 20, "<[Nieznana]>") << text("B", 0, 0, 200, 20, "<[Nieznana]>")
+                << text("C", 0, 0, 200, 20, "<[2 +]>") << text("D", 0, 0, 200, 20, "<[dane.brak]>")
+                << text("E", 0, 0, 200, 20, "<['a' * 2]>") << text("F", 0, 0, 200, 20, "Cena [zł]");
+    title.memos.last().expressions = false;   // printed as written
+    // Calls nested beyond any use end in a problem, not in a crash.
+    title.memos << text("G", 0, 0, 200, 20, "<[" + QString("IIF(1, ").repeated(100000) + "1" + QString(", 0)").repeated(100000) + "]>");
+    page.bands = {title};
+    EXPECT_EQ(prepare().texts(0), QStringList({"<>", "<>", "<>", "<>", "<>", "Cena [zł]", "<>"}));
+    const QStringList problems = report.problems();
+    EXPECT_EQ(problems.filter("Nieznana nazwa: Nieznana").size(), 1) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems.filter("zagnieżdżenie").size(), 1) << problems.join('\n').toStdString();
+    EXPECT_EQ(problems.size(), 5) << problems.join('\n').toStdString();
+}
+
+TEST_F(ReportEngine, DrillDownGroupsAndOutline)
+{
+    // Ten groups of ten rows; each group header has an outline entry.
+    Band group = band("Grupa", BandKind::GroupHeader, 50, 25);
+    group.headerOf = "Wiersze";
+    group.condition = "dane.grupa";
+    group.drillDown = true;
+    group.outlineText = "'Grupa ' + dane.grupa";
+    group.memos << text("G", 0, 0, 200, 25, "Grupa [dane.grupa]");
+    Band footer = band("GrupaStopka", BandKind::GroupFooter, 150, 25);
+    footer.footerOf = "Grupa";
+    footer.memos << text("S", 0, 0, 200, 25, "Razem [SUM(dane.wartosc)]");
+    page.bands << group << footer;
+    report.addPage(page);
+    EXPECT_TRUE(report.hasDrillDown());
+    EXPECT_TRUE(report.hasOutline());
+
+    const PreparedReport &expanded = report.prepare();
+    const int expandedPages = expanded.pageCount();
+    EXPECT_EQ(expandedPages, 3);   // 10 × (1 + 10 + 1) bands at 41 a page
+    ASSERT_EQ(expanded.outline.size(), 10);
+    for (const OutlineEntry &entry : expanded.outline)
+        EXPECT_TRUE(expanded.texts(entry.page).contains(entry.text)) << entry.text.toStdString();
+    EXPECT_EQ(expanded.outline.at(9).page, 2);
+    EXPECT_TRUE(expanded.texts(0).contains("Razem " + vyn::rtl::VarToStr(QVariant(82.5))));
+
+    report.setAllExpanded(false);
+    const PreparedReport &collapsed = report.prepare();
+    EXPECT_EQ(collapsed.pageCount(), 1);
+    EXPECT_EQ(collapsed.texts(0).filter(QRegularExpression("^Grupa")).size(), 10);
+    EXPECT_TRUE(collapsed.texts(0).filter(QRegularExpression("^K\\d")).isEmpty());
+    EXPECT_EQ(collapsed.outline.size(), 10);
+}
+
+TEST_F(ReportEngine, KeepTogetherAndStartNewPage)
+{
+    // A group kept together does not split: with groups of 10 rows and 40 rows a page, each
+    // page starts with a group header.
+    Band group = band("Grupa", BandKind::GroupHeader, 50, 25);
+    group.headerOf = "Wiersze";
+    group.condition = "dane.grupa";
+    group.keepTogether = true;
+    group.memos << text("G", 0, 0, 200, 25, "Grupa [dane.grupa]");
+    page.bands << group;
+    const PreparedReport &kept = prepare();
+    for (int i = 0; i < kept.pageCount(); ++i)
+        EXPECT_TRUE(kept.texts(i).first().startsWith("Grupa")) << i;
+
+    page.band("Grupa")->keepTogether = false;
+    page.band("Grupa")->startNewPage = true;
+    const PreparedReport &split = prepare();
+    EXPECT_EQ(split.pageCount(), 10);
+    EXPECT_EQ(split.texts(9).first(), "Grupa J");
+}
+
+TEST_F(ReportEngine, BarcodesDrawAsCommittedAndRefusedDataDrawsAnEmptyFrame)
+{
+    model.setRowCount(1);
+    const struct
+    {
+        const char *type;
+        const char *data;
+        const char *image;
+    } cases[] = {
+        {"Code39", "TARVO-39", "barcode_code39.png"},
+        {"EAN13", "590123412345", "barcode_ean13.png"},
+    };
+    for (const auto &c : cases) {
+        Band title = band("Tytul", BandKind::ReportTitle, 0, 80);
+        Memo code;
+        code.kind = ObjectKind::Barcode;
+        code.name = "Kod";
+        code.width = 200;
+        code.height = 80;
+        code.barcodeType = c.type;
+        code.text = c.data;
+        title.memos << code;
+        page.bands = {title};
+        page.margins = QMarginsF(0, 0, 0, 0);
+        const PreparedReport &prepared = prepare();
+        EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
+        ASSERT_TRUE(prepared.sheets.at(0).memos.at(0).barcode);
+        const QImage image = prepared.image(0).copy(0, 0, 200, 80).convertToFormat(QImage::Format_RGB32);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        const QImage expected = QImage::fromData(golden(c.image, png)).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(image, expected) << c.type;
+    }
+    // The other symbologies encode.
+    for (const char *type : {"Code128", "EAN8", "Interleaved2of5", "QR", "DataMatrix"}) {
+        QString error;
+        EXPECT_TRUE(makeBarcode(type, "1234567", true, error)) << type << error.toStdString();
+    }
+
+    Memo &code = page.bands[0].memos[0];
+    code.barcodeType = "EAN13";
+    code.text = "[dane.kod]";   // not 12 digits
+    const PreparedReport &refused = prepare();
+    EXPECT_FALSE(refused.sheets.at(0).memos.at(0).barcode);
+    ASSERT_EQ(report.problems().size(), 1);
+    EXPECT_TRUE(report.problems().first().contains("EAN13")) << report.problems().first().toStdString();
+    const QImage image = refused.image(0);
+    EXPECT_LT(image.pixelColor(0, 40).lightness(), 128);     // the frame
+    EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::white));  // nothing inside
+}
+
+TEST_F(ReportEngine, PicturesFromABlobFieldAndEmbedded)
+{
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    QStandardItemModel firma;
+    firma.setHorizontalHeaderLabels({"LOGO"});
+    auto *logo = new QStandardItem;
+    logo->setData(png, Qt::DisplayRole);
+    firma.appendRow(logo);
+    report.addData("firma", std::make_unique<ItemModelReportData>(&firma));
+
+    Band title = band("TitleBand", BandKind::ReportTitle, 0, 100);
+    Memo fromField;
+    fromField.kind = ObjectKind::Picture;
+    fromField.name = "Logo";
+    fromField.width = 100;
+    fromField.height = 100;
+    fromField.dataSet = "firma";
+    fromField.dataField = "LOGO";
+    Memo embedded = fromField;
+    embedded.name = "Wklejony";
+    embedded.left = 200;
+    embedded.dataField.clear();
+    embedded.picture = png;
+    embedded.keepAspect = false;
+    title.memos << fromField << embedded;
+    page.bands = {title};
+    page.margins = QMarginsF(0, 0, 0, 0);
+    const QImage image = prepare().image(0);
+    EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::red));       // 2:1 kept: 100 × 50 in the middle
+    EXPECT_EQ(image.pixelColor(50, 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(250, 10), QColor(Qt::red));      // stretched to the whole object
+}
+
+TEST_F(ReportEngine, PrintingGoesThroughTheReplaceablePrintFunction)
+{
+    report.options().printerName = "Drukarka testowa";
+    report.options().copies = 3;
+    report.options().description = "Lista";
+    report.addPage(page);
+    PrintSettings seen;
+    int pages = 0;
+    const PrintFunction previous = setPrintFunction([&](const PreparedReport &prepared, const PrintSettings &s) {
+        seen = s;
+        pages = prepared.pageCount();
+        return true;
+    });
+    EXPECT_TRUE(report.print(false));
+    setPrintFunction(previous);
+    EXPECT_EQ(seen.printerName, "Drukarka testowa");
+    EXPECT_EQ(seen.copies, 3);
+    EXPECT_FALSE(seen.showDialog);
+    EXPECT_EQ(seen.title, "Lista");
+    EXPECT_EQ(pages, 3);
+    // Without a printer of that name and without the dialog nothing is printed.
+    EXPECT_FALSE(defaultPrint(report.prepared(), seen));
+}
+
+QString pdfText(const QString &pdf, bool layout)
+{
+    QProcess process;
+    QStringList args;
+    if (layout)
+        args << "-layout";
+    process.start("pdftotext", args << pdf << "-");
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(ReportEngine, PdfHasSelectableTextWithPageNumbers)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lista.pdf");
+    ASSERT_TRUE(prepare().exportPdf(path, "Lista"));
+    // pdftotext may drop the narrow spaces of a small font.
+    const QString text = pdfText(path, true).remove(u' ');
+    for (const char *number : {"1/3", "2/3", "3/3", "K001", "K100"})
+        EXPECT_TRUE(text.contains(number)) << number;
+}
+
+// A fixed template over fixed data: its PDF text and its first and last pages as images are
+// compared with committed files. Images may differ in at most 0.5 % of their pixels by more
+// than 64 in a colour channel (font rasterising differs slightly between FreeType builds).
+TEST(ReportGolden, TemplateToPdfAndImages)
+{
+    QStandardItemModel model;
+    model.setHorizontalHeaderLabels({"KOD", "NAZWA", "ILOSC", "CENA", "GRUPA"});
+    for (int i = 1; i <= 90; ++i) {
+        QList<QStandardItem *> row{new QStandardItem(QStringLiteral("T%1").arg(i, 4, 10, QChar(u'0'))),
+                                   new QStandardItem(QStringLiteral("Towar numer %1 ąęłóż").arg(i)),
+                                   new QStandardItem, new QStandardItem,
+                                   new QStandardItem(QStringLiteral("Grupa %1").arg((i - 1) / 30 + 1))};
+        row[2]->setData(i % 7 + 1, Qt::DisplayRole);
+        row[3]->setData(i * 0.25, Qt::DisplayRole);
+        model.appendRow(row);
+    }
+    Report report;
+    report.addData("pozycje", std::make_unique<ItemModelReportData>(&model));
+    QString error;
+    ASSERT_TRUE(report.loadTemplate(readFile(dataPath("golden_template.xml")), &error)) << error.toStdString();
+    report.setValueFunction([](const QString &name, QVariant &value) {
+        value = name == u"Nabywca" ? QStringLiteral("Firma Testowa") : QString();
+        return name == u"Nabywca";
+    });
+    const PreparedReport &prepared = report.prepare();
+    EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("golden.pdf");
+    ASSERT_TRUE(prepared.exportPdf(pdf));
+    const QString text = pdfText(pdf, true);
+    EXPECT_EQ(text, QString::fromUtf8(golden("golden_text.txt", text.toUtf8())));
+
+    for (const auto &[sheet, name] : {std::pair{0, "golden_first.png"}, std::pair{prepared.pageCount() - 1, "golden_last.png"}}) {
+        const QImage image = prepared.image(sheet, 96).convertToFormat(QImage::Format_RGB32);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        const QImage expected = QImage::fromData(golden(name, png)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), expected.size()) << name;
+        qint64 differing = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb a = image.pixel(x, y), b = expected.pixel(x, y);
+                differing += std::abs(qRed(a) - qRed(b)) > 64 || std::abs(qGreen(a) - qGreen(b)) > 64
+                             || std::abs(qBlue(a) - qBlue(b)) > 64;
+            }
+        EXPECT_LE(differing, image.width() * image.height() / 200) << name;
+    }
+}
+
+} // namespace
