@@ -67,7 +67,8 @@ public:
             IF->Msg(QStringLiteral("BŁĄD: Nie odnaleziono wymaganego pliku ") + plik + u'.');
             return -1;
         }
-        p->InsOvr(QStringLiteral("WERSJA_PLIKU"), TAppConst::FileVersion(plik));
+        // A version already in the map stays.
+        p->Ins(QStringLiteral("WERSJA_PLIKU"), TAppConst::FileVersion(plik));
         return 1;
     }
 };
@@ -98,8 +99,8 @@ void RejestrujAkcjeLogowania(TvynInterface *registry)
 {
     if (!registry)
         return;
-    zarejestruj<TAppServerProperties>(registry, QStringLiteral("SERVER_PROPERTIES"));
     zarejestruj<TAppWersjaPliku>(registry, QStringLiteral("WERSJA_PLIKU"));
+    zarejestruj<TAppServerProperties>(registry, QStringLiteral("SERVER_PROPERTIES"));
 }
 
 namespace AppLogLogin {
