@@ -3,6 +3,7 @@
 // Drives the program's start in the test process: notes every window that appears (class name and
 // the texts of its labels) and closes each modal one as a cancelling user would.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -13,7 +14,9 @@
 class StartDriver
 {
 public:
-    StartDriver()
+    // Buttons (object names) to press on the modal windows, in order; once they are used up every
+    // modal window is cancelled.
+    explicit StartDriver(QStringList przyciski = {}) : m_przyciski(std::move(przyciski))
     {
         m_zegar.setInterval(10);
         QObject::connect(&m_zegar, &QTimer::timeout, [this] { krok(); });
@@ -38,10 +41,20 @@ private:
                 // A picture of each window in the test's working folder, to look at.
                 w->grab().save(QStringLiteral("okno_%1_%2.png").arg(m_okna.size()).arg(klasa));
             }
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            d->reject();
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        if (!m_przyciski.isEmpty()) {
+            if (auto *przycisk = d->findChild<QAbstractButton *>(m_przyciski.front())) {
+                m_przyciski.pop_front();
+                przycisk->click();
+                return;
+            }
+        }
+        d->reject();
     }
 
+    QStringList m_przyciski;
     QTimer m_zegar;
     QList<QPointer<QWidget>> m_widziane;
     QStringList m_okna;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's start in this process on a fresh base folder: the first login is cancelled, so the
-// start ends after its exit steps with code 0.
+// The program's start in this process on a fresh base folder: the first start's offer to create a
+// database is taken, its window cancelled, so the start ends after its exit steps with code 0.
 #include "MessageRecorder.h"
 #include "StartDriver.h"
 #include "uAppData.h"
@@ -29,13 +29,15 @@ TEST(Start, AnulowaneLogowanieKonczyZKodemZero)
     QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("debugger.vyn")));
 
     MessageRecorder komunikaty;
-    StartDriver kierowca;
+    StartDriver kierowca({QStringLiteral("btTak")});
     EXPECT_EQ(TarvoFreeStart(), 0);
 
-    // The first-start question was the one window; no debug window, no message of the loader.
-    ASSERT_EQ(kierowca.okna().size(), 1) << qPrintable(kierowca.okna().join(u'\n'));
+    // The first-start question, then the new database's window; no debug window, no main window,
+    // no message of the loader.
+    ASSERT_EQ(kierowca.okna().size(), 2) << qPrintable(kierowca.okna().join(u'\n'));
     EXPECT_TRUE(kierowca.okna().front().startsWith(QStringLiteral("TfrKmn: ")));
     EXPECT_TRUE(kierowca.okna().front().contains(QStringLiteral("nie skonfigurowano jeszcze połączenia")));
+    EXPECT_TRUE(kierowca.okna().back().startsWith(QStringLiteral("TfrBazaNowa: ")));
     EXPECT_EQ(komunikaty.count(), 0) << qPrintable(komunikaty.texts().join(u'\n'));
 
     EXPECT_EQ(IF->Knf(QStringLiteral("PROGRAM_NAME")).toString(), QStringLiteral("TARVO"));
