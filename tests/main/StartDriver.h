@@ -10,13 +10,15 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 class StartDriver
 {
 public:
     // Buttons (object names) to press on the modal windows, in order; once they are used up every
     // modal window is cancelled.
-    explicit StartDriver(QStringList przyciski = {}) : m_przyciski(std::move(przyciski))
+    explicit StartDriver(QStringList przyciski = {}, std::function<void(QDialog *)> przedKliknieciem = {})
+        : m_przyciski(std::move(przyciski)), m_przed(std::move(przedKliknieciem))
     {
         m_zegar.setInterval(10);
         QObject::connect(&m_zegar, &QTimer::timeout, [this] { krok(); });
@@ -47,6 +49,8 @@ private:
         if (!m_przyciski.isEmpty()) {
             if (auto *przycisk = d->findChild<QAbstractButton *>(m_przyciski.front())) {
                 m_przyciski.pop_front();
+                if (m_przed)
+                    m_przed(d);
                 przycisk->click();
                 return;
             }
@@ -55,6 +59,7 @@ private:
     }
 
     QStringList m_przyciski;
+    std::function<void(QDialog *)> m_przed;
     QTimer m_zegar;
     QList<QPointer<QWidget>> m_widziane;
     QStringList m_okna;
