@@ -46,6 +46,16 @@ TEST(Wersje, WspieranaLiniaFirebirda)
     EXPECT_FALSE(TvynVersion(QStringLiteral("2.5.2")) < TvynVersion(2, 5, 2, 0));
 }
 
+TEST(Wersje, WersjaSerweraZTekstu)
+{
+    const vyn::fb::FbVersion v = WersjaSerwera(QStringLiteral("LI-V3.0.11.33637 Firebird 3.0"));
+    EXPECT_EQ(v.toString(), QStringLiteral("3.0.11.33637"));
+    const vyn::fb::FbOds ods12{12, 0};
+    EXPECT_EQ(KodWersjiSerwera(v, v, ods12), 0);
+    for (const char *tekst : {"LI-V3.0.11.33637", "", "Firebird 3.0", "WI-V2.5.9.1 Firebird 2.5"})
+        EXPECT_EQ(KodWersjiSerwera(v, WersjaSerwera(QString::fromLatin1(tekst)), ods12), -13) << tekst;
+}
+
 TEST(Wersje, WersjaPlikuZostawiaPierwszyTekst)
 {
     RejestrujAkcjeLogowania(IF);
