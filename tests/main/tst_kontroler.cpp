@@ -2,6 +2,8 @@
 // The tabbed frame controller through FRAME_REGISTER, over a real tab widget.
 #include "MessageRecorder.h"
 #include "uAppInterface.h"
+#include "uLog.h"
+#include "ufrMain.h"
 #include "ucxPageControlFrameController.h"
 #include "uvynFrameController.h"
 #include "uvynInterface.h"
@@ -245,6 +247,39 @@ TEST_F(Kontroler, DrugiKontrolerTejSamejNazwyIBrakZakladek)
     bez.InsOvr(QStringLiteral("NAME"), QStringLiteral("INNY"));
     EXPECT_EQ(IF->Exe(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"), &bez).toInt(), 0);
     EXPECT_FALSE(IF->FrameControllers.Exs(QStringLiteral("INNY")));
+}
+
+class Logika : public TLog
+{
+public:
+    Logika() : TLog(-1) {}
+    ~Logika() override { zdarzenia() << QStringLiteral("logika"); }
+};
+
+TEST_F(Kontroler, OknoGlowneTworzyKontrolerIZamykaZakladkiPrzedLogika)
+{
+    IF->FrameControllers.Del(QStringLiteral("MAIN"));
+    delete kontroler;
+    TfrMain okno;
+    okno.show();
+    kontroler = dynamic_cast<TcxPageControlFrameController *>(IF->FrameControllers.Val(QStringLiteral("MAIN")));
+    ASSERT_NE(kontroler, nullptr);
+    EXPECT_EQ(kontroler->PageControl(), okno.cxPageControl1);
+    okno.hide();
+    okno.show();
+    EXPECT_EQ(IF->FrameControllers.Val(QStringLiteral("MAIN")), kontroler);
+
+    EXPECT_EQ(otworz(QStringLiteral("MI_5")), 1);
+    EXPECT_EQ(otworz(QStringLiteral("MI_6")), 1);
+    EXPECT_EQ(okno.cxPageControl1->count(), 2);
+    AppIF->Logs.InsOvr(5, new Logika());
+    zdarzenia().clear();
+    okno.close();
+    EXPECT_EQ(zdarzenia(), QStringList({"BeforeDestroy:MI_6", "usunieta:MI_6", "BeforeDestroy:MI_5", "usunieta:MI_5",
+                                        "logika"}));
+    EXPECT_EQ(okno.cxPageControl1->count(), 0);
+    EXPECT_EQ(kontroler->Size(), 0u);
+    EXPECT_EQ(AppIF->Logs.Val(5), nullptr);
 }
 
 } // namespace
