@@ -20,6 +20,7 @@
 #include "uvynSqlEngine.h"
 #include "uvynSystemLog.h"
 
+#include <QVBoxLayout>
 #include <exception>
 #include <set>
 
@@ -184,6 +185,17 @@ void ZapiszWyjatek(const QString &gdzie)
     }
     if (IF)
         IF->Log->Error(gdzie + QStringLiteral(": ") + opis);
+}
+
+void WypelnijRodzica(QWidget *ramka, QWidget *parent)
+{
+    QLayout *uklad = parent->layout();
+    if (!uklad) {
+        auto *pionowy = new QVBoxLayout(parent);
+        pionowy->setContentsMargins(0, 0, 0, 0);
+        uklad = pionowy;
+    }
+    uklad->addWidget(ramka);
 }
 
 bool ZmienParametry(const TAppMapa *params)

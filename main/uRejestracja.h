@@ -61,6 +61,9 @@ private:
     TAppMapa *m_mapa;
 };
 
+// Places the frame on the parent, filling its client area.
+void WypelnijRodzica(QWidget *ramka, QWidget *parent);
+
 // True unless "_@NO_CHANGE_PARAMS" is exactly "1".
 bool ZmienParametry(const TAppMapa *params);
 
@@ -90,10 +93,8 @@ TvynFrame *UtworzRamkeListy(int logIndeks, int sqlIndeks, TAppMapa *params, QWid
         if (ZmienParametry(params))
             ramka->ChangeParams();
         ramka->AfterCreate();
-        if (parent) {
-            ramka->setParent(parent);
-            ramka->setGeometry(parent->rect());
-        }
+        if (parent)
+            WypelnijRodzica(ramka, parent);
         ramka->BeforeShow();
         ramka->OnShow();
     } catch (...) {
