@@ -205,6 +205,35 @@ TEST_F(Rejestracja, DialogNiemodalnyIModalny)
     EXPECT_EQ(wartosci[QStringLiteral("DIALOG")], QStringLiteral("1"));
 }
 
+class Edycja : public QDialog
+{
+public:
+    Edycja(int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *owner) : QDialog(owner)
+    {
+        zd().mapa = params;
+        zd().lista << QStringLiteral("%1:%2:%3").arg(indeks).arg(edycja).arg(id);
+        if (AppLog::vynValue(params, QStringLiteral("WYJATEK")) == u"1")
+            throw std::runtime_error("awaria formy");
+    }
+    void AfterCreate() { zd().lista << QStringLiteral("AfterCreate"); }
+    void BeforeShow() { zd().lista << QStringLiteral("BeforeShow"); }
+    int JakiWynik() const { return 42; }
+};
+
+TEST_F(Rejestracja, EdycjaZPustaMapaIWyjatkiem)
+{
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    TAppMapa wartosci;
+    EXPECT_EQ(tarvo::OtworzEdycje<Edycja>(12, true, QStringLiteral("7"), nullptr, &wartosci, nullptr), 42);
+    EXPECT_EQ(zd().lista, QStringList({"12:1:7", "AfterCreate", "BeforeShow"}));
+    ASSERT_NE(zd().mapa, nullptr);
+    TAppMapa wadliwa{{QStringLiteral("WYJATEK"), QStringLiteral("1")}};
+    EXPECT_EQ(tarvo::OtworzEdycje<Edycja>(12, false, QStringLiteral("0"), &wadliwa, &wartosci, nullptr), -1);
+}
+
 class Logika : public TLog
 {
 public:
