@@ -4,8 +4,4 @@
 source "$(dirname "$0")/scripts/common.sh"
 install_packages
 build_all
-if [ ! -x "$BUILD_DIR/bin/TarvoFree" ]; then
-    echo "Zbudowano biblioteki; program TarvoFree nie jest jeszcze zbudowany."
-    exit 0
-fi
 exec "$BUILD_DIR/bin/TarvoFree" "$@"

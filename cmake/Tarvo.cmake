@@ -22,7 +22,7 @@ function(tarvo_add_module target)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${target} MODULE ${A_SOURCES})
     set_target_properties(${target} PROPERTIES PREFIX "")
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/core)
     target_link_libraries(${target} PRIVATE ${A_LIBS})
     # Nothing but the registration export leaves the library, not even inlined template code.
     target_link_options(${target} PRIVATE "LINKER:--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map")

@@ -102,6 +102,9 @@ PKGAPPBASE_EXPORT bool PodpisInstalatoraPoprawny(const QString &plik, const QByt
 //   WERSJA_PLIKU       "NAZWA_PLIKU" (a full file name) -> "WERSJA_PLIKU" = the version compiled
 //                      into the file ("1.0.0.1"), result 1; -1 after a message when it is missing.
 PKGAPPBASE_EXPORT void RejestrujAkcjeLogowania(TvynInterface *registry);
+// The server's version from its version text ("LI-V3.0.11.33637 Firebird 3.0"): the part after the
+// first "-V" up to the blank before "Firebird"; 0.0.0.0 for a text without them.
+PKGAPPBASE_EXPORT vyn::fb::FbVersion WersjaSerwera(const QString &tekst);
 // The result of SERVER_PROPERTIES for these versions.
 PKGAPPBASE_EXPORT int KodWersjiSerwera(const vyn::fb::FbVersion &klient, const vyn::fb::FbVersion &serwer,
                                        const vyn::fb::FbOds &ods);

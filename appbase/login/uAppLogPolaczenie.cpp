@@ -51,8 +51,8 @@ public:
         vyn::fb::FbAttachment *polaczenie = dbt ? dbt->MainConnection() : nullptr;
         if (!polaczenie)
             return int(AppLog::plcBrakObiektuPolaczenia);
-        return KodWersjiSerwera(vyn::fb::FbAttachment::clientVersion(), polaczenie->serverVersion(),
-                                polaczenie->ods());
+        return KodWersjiSerwera(vyn::fb::FbAttachment::clientVersion(),
+                                WersjaSerwera(polaczenie->serverVersion().text), polaczenie->ods());
     }
 };
 
@@ -68,7 +68,8 @@ public:
             IF->Msg(QStringLiteral("BŁĄD: Nie odnaleziono wymaganego pliku ") + plik + u'.');
             return -1;
         }
-        p->InsOvr(QStringLiteral("WERSJA_PLIKU"), TAppConst::FileVersion(plik));
+        // A version already in the map stays.
+        p->Ins(QStringLiteral("WERSJA_PLIKU"), TAppConst::FileVersion(plik));
         return 1;
     }
 };
@@ -82,6 +83,20 @@ void zarejestruj(TvynInterface *registry, const QString &nazwa)
 }
 
 } // namespace
+
+vyn::fb::FbVersion WersjaSerwera(const QString &tekst)
+{
+    // "LI-V3.0.11.33637 Firebird 3.0": from after the first "-V" up to the blank before "Firebird".
+    vyn::fb::FbVersion v;
+    v.text = tekst;
+    const qsizetype od = tekst.indexOf(QStringLiteral("-V"));
+    const qsizetype firebird = tekst.indexOf(QStringLiteral("Firebird"));
+    if (od < 0 || firebird <= od + 2)
+        return v;
+    const TvynVersion wersja(tekst.mid(od + 2, firebird - 1 - (od + 2)));
+    wersja.AsInteger(v.major, v.minor, v.release, v.build);
+    return v;
+}
 
 int KodWersjiSerwera(const vyn::fb::FbVersion &klient, const vyn::fb::FbVersion &serwer, const vyn::fb::FbOds &ods)
 {
@@ -99,8 +114,8 @@ void RejestrujAkcjeLogowania(TvynInterface *registry)
 {
     if (!registry)
         return;
-    zarejestruj<TAppServerProperties>(registry, QStringLiteral("SERVER_PROPERTIES"));
     zarejestruj<TAppWersjaPliku>(registry, QStringLiteral("WERSJA_PLIKU"));
+    zarejestruj<TAppServerProperties>(registry, QStringLiteral("SERVER_PROPERTIES"));
 }
 
 namespace AppLogLogin {

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up up to the login window: the globals, the data dictionary and the registration step with
+// the 23 plug-ins beside the program. Run with QT_QPA_PLATFORM=offscreen.
+#include "uAppConst.h"
+#include "uAppDM.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppSql.h"
+#include "uRejestracja.h"
+#include "uTarvoIF.h"
+#include "uvynInterface.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Once per process, as the program does it.
+void BM_StartDoLogowania(benchmark::State &state)
+{
+    for (auto _ : state) {
+        AppIF = new TAppInterface();
+        AppConst = new TAppConst();
+        AppIF->AppConst = AppConst;
+        AppIF->IConst = [](const QString &nazwa) { return AppConst->IConst(nazwa); };
+        AppData = new TAppData();
+        IF->SetKnf(QStringLiteral("PROGRAM_NAME"), QStringLiteral("TARVO"));
+        TvynTarvoIF konfiguracja;
+        AppDM = new TAppDM(qApp);
+        AppSql = new TAppSql();
+        RegisterActionsAndModules();
+        benchmark::DoNotOptimize(AppSql);
+    }
+}
+BENCHMARK(BM_StartDoLogowania)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The dictionary alone, built and freed again (after the start above).
+void BM_Slownik(benchmark::State &state)
+{
+    for (auto _ : state) {
+        delete AppSql;
+        AppSql = new TAppSql();
+    }
+}
+BENCHMARK(BM_Slownik)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikacja(argc, argv);
+    // The data module's settings files go to a folder of the run's own.
+    QTemporaryDir dom;
+    qputenv("TARVO_HOME", QFile::encodeName(dom.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dom.path()));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

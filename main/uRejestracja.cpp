@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uRejestracja.h"
+
+#include "Paths.h"
+#include "uAppLogLogin.h"
+#include "uModuly.h"
+#include "ucxPageControlFrameController.h"
+#include "ufmPanel.h"
+#include "uLog.h"
+#include "uvynAplikacjaKomunikat.h"
+#include "uvynDbAction.h"
+#include "uvynDbConnectionActions.h"
+#include "uvynDbQueryActions.h"
+#include "uvynFrameController.h"
+#include "uvynInterface.h"
+#include "uvynKodyBledowFirebird.h"
+#include "uvynPresentation.h"
+#include "uvynPrintingSystemTools.h"
+#include "uvynSqLite.h"
+#include "uvynSqlEngine.h"
+#include "uvynSystemLog.h"
+
+#include <QVBoxLayout>
+#include <exception>
+#include <set>
+
+bool FrameCreationActive = false;
+
+namespace tarvo {
+
+namespace {
+
+using Krok = std::function<void()>;
+
+int numer(const QString &nazwa)
+{
+    return AppIF && AppIF->IConst ? AppIF->IConst(nazwa) : 0;
+}
+
+template <class T>
+Krok akcja(const QString &nazwa)
+{
+    return [nazwa] {
+        std::unique_ptr<T> obiekt(vynNew<T>());
+        if (IF->ActReg(nazwa, obiekt.get()))
+            obiekt.release();   // the registry's now
+    };
+}
+
+// The frame creator of T under "<prefix><n>_FRAME_CREATE", and its list-frame creator in the table.
+template <class T>
+Krok ramka(const QString &identyfikator, TAppTablica<TListFrameCreator, TAppInterface::iIF_SIZE> *tablica)
+{
+    return [identyfikator, tablica] {
+        const int n = numer(identyfikator);
+        if (tablica)
+            tablica->InsOvr(n, &UtworzRamkeListy<T>);
+        akcja<TvynFrameCreator<T>>(identyfikator.left(3) + QString::number(n) + QStringLiteral("_FRAME_CREATE"))();
+    };
+}
+
+template <class T>
+Krok ramkaListy(const QString &identyfikator)
+{
+    return [identyfikator] { ramka<T>(identyfikator, AppIF ? &AppIF->ListFrames : nullptr)(); };
+}
+
+std::vector<KrokRejestracji> kroki()
+{
+    const Krok czeka;   // the class comes with a later piece of work
+    const Krok logowanie = [] { RejestrujAkcjeLogowania(IF); };
+    return {
+        // 1. The edit repository of the data module.
+        {QStringLiteral("cxerMain"), czeka},
+        // 2. The plug-ins.
+        {QStringLiteral("MODULY"), [] { ZaladujModuly(FolderModulow()); }},
+        // 3. The drag-and-drop boards.
+        {QStringLiteral("MI_DRAGDROPMANAGER"), czeka},
+        {QStringLiteral("MI_DD_PRODUKCJA"), czeka},
+        {QStringLiteral("MI_DD_PRACOWNICY"), czeka},
+        {QStringLiteral("MI_DD_TRANSPORT"), czeka},
+        {QStringLiteral("MI_DD_TECHNOLOGIE"), czeka},
+        // 4. - 7.
+        {QStringLiteral("MI_DEWUWAGI"), czeka},
+        {QStringLiteral("MI_INFO"), czeka},
+        {QStringLiteral("PV_DYN"), czeka},
+        {QStringLiteral("MI_PANEL"), ramkaListy<TfmPanel>(QStringLiteral("MI_PANEL"))},
+        // 8. Actions.
+        {QStringLiteral("FAST_REPORT_EXPORT"), czeka},
+        {QStringLiteral("HIDE_COLUMNS"), czeka},
+        {QStringLiteral("KWOTA_SLOWNIE"), czeka},
+        {QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"),
+         akcja<TcxPageControlFrameControllerCreate>(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"))},
+        {QStringLiteral("FRAME_REGISTER"), akcja<TvynFCn_FrameRegister>(QStringLiteral("FRAME_REGISTER"))},
+        {QStringLiteral("PRINT_GRID"), akcja<TvynPrintingSystemTools>(QStringLiteral("PRINT_GRID"))},
+        {QStringLiteral("DB_CREATE"), akcja<TvynDbCreateIBC>(QStringLiteral("DB_CREATE"))},
+        {QStringLiteral("DB_CONNECT"), akcja<TvynDbConnectIBC>(QStringLiteral("DB_CONNECT"))},
+        {QStringLiteral("DB_DISCONNECT"), akcja<TvynDbDisconnectIBC>(QStringLiteral("DB_DISCONNECT"))},
+        {QStringLiteral("GET_QUERY"), akcja<TvynMakeQueryIBC>(QStringLiteral("GET_QUERY"))},
+        {QStringLiteral("PREPARE_SQL"), akcja<MakeSelectQuery>(QStringLiteral("PREPARE_SQL"))},
+        {QStringLiteral("REFRESH_SELECT_SQL"), akcja<RefreshSelectQuery>(QStringLiteral("REFRESH_SELECT_SQL"))},
+        {QStringLiteral("MOD_SQL"), akcja<TvynModSqlIBC>(QStringLiteral("MOD_SQL"))},
+        {QStringLiteral("SELECT_RECORD"), akcja<TvynSelRecordIBC>(QStringLiteral("SELECT_RECORD"))},
+        {QStringLiteral("DB_DELETE"), akcja<TvynDbDelete>(QStringLiteral("DB_DELETE"))},
+        {QStringLiteral("UPDATE_SQL"), akcja<MakeUpdateQuery>(QStringLiteral("UPDATE_SQL"))},
+        {QStringLiteral("SET_UP_EDIT_STYLES"), czeka},
+        {QStringLiteral("GET_EDIT_STYLE"), czeka},
+        {QStringLiteral("GET_EDIT_DISPLAY_FORMAT"), czeka},
+        {QStringLiteral("PRESENTATION_GENERATOR"), czeka},
+        {QStringLiteral("PREAPARE_DB_VALUE"), akcja<TvynPreapareDbValue>(QStringLiteral("PREAPARE_DB_VALUE"))},
+        {QStringLiteral("CHANGE_QUERY_CONTENT"), akcja<TvynChangeQueryContent>(QStringLiteral("CHANGE_QUERY_CONTENT"))},
+        {QStringLiteral("SQLITE_INSERT"), akcja<TvynSqLiteInsert>(QStringLiteral("SQLITE_INSERT"))},
+        {QStringLiteral("SQLITE_SELECT_RECORDSET"), akcja<TvynSqLiteSelectRecordSet>(QStringLiteral("SQLITE_SELECT_RECORDSET"))},
+        {QStringLiteral("SQLITE_DELETE"), akcja<TvynSqLiteDelete>(QStringLiteral("SQLITE_DELETE"))},
+        // 9. - 12. Browsers, analyses, about box, stock test.
+        {QStringLiteral("MI_PRZEGLADARKA_POMOC"), czeka},
+        {QStringLiteral("MI_PRZEGLADARKA_SERWIS"), czeka},
+        {QStringLiteral("MI_ANALIZY"), czeka},
+        {QStringLiteral("MI_OPROGRAMIE"), czeka},
+        {QStringLiteral("MI_TST"), czeka},
+        // 13. The checks the login runs.
+        {QStringLiteral("WERSJA_PLIKU"), logowanie},
+        {QStringLiteral("SERVER_PROPERTIES"), logowanie},
+        // 14. Actions.
+        {QStringLiteral("REFRESH_PRESENTATION_ENTITY"), czeka},
+        {QStringLiteral("PRESENTATION_ENTITY_SELECTED_ID"), czeka},
+        {QStringLiteral("GET_DATASET"), akcja<TvynGetDataSet>(QStringLiteral("GET_DATASET"))},
+        {QStringLiteral("SEL_RECORD_IBC"), akcja<TvynSelRecordMapIBC>(QStringLiteral("SEL_RECORD_IBC"))},
+        {QStringLiteral("DB_SELECT"), akcja<TvynDbSelect>(QStringLiteral("DB_SELECT"))},
+        {QStringLiteral("DB_SIMPLE_SELECT"), akcja<TvynSimpleSelectIBC>(QStringLiteral("DB_SIMPLE_SELECT"))},
+        {QStringLiteral("GET_PRESENTATION_ENTITY_POIONTER"),
+         akcja<TvynPresentationEntity_Get_Pointer>(QStringLiteral("GET_PRESENTATION_ENTITY_POIONTER"))},
+        {QStringLiteral("PRESENTATION_DO_REFRESH_WARUNEK"),
+         akcja<TvynPresentationEntity_Do_Refresh_Warunek>(QStringLiteral("PRESENTATION_DO_REFRESH_WARUNEK"))},
+        {QStringLiteral("GRID_ZAPISZ_INI"), czeka},
+        {QStringLiteral("GRID_WCZYTAJ_INI"), czeka},
+        {QStringLiteral("FOCUS_ON_RECORD"), czeka},
+        {QStringLiteral("PRESENTATION_CLOSE_DATA_SOURCE"),
+         akcja<TvynPresentationEntity_Close_Data_Source>(QStringLiteral("PRESENTATION_CLOSE_DATA_SOURCE"))},
+        {QStringLiteral("KODY_BLEDOW_FIREBIRD"), akcja<TvynKodyBledowFirebird_Action>(QStringLiteral("KODY_BLEDOW_FIREBIRD"))},
+        // The message window that KODY_BLEDOW_FIREBIRD shows its text in.
+        {QStringLiteral("APLIKACJA_KOMUNIKAT"), akcja<TvynAplikacjaKomunikat>(QStringLiteral("APLIKACJA_KOMUNIKAT"))},
+        // 15. The second cipher library.
+        {QStringLiteral("SZYFROWANIE_LOCKBOX"),
+         [] { IF->MdlReg(QStringLiteral("vyncipher2.so"), QStringLiteral("SZYFROWANIE_LOCKBOX")); }},
+        // 16. The definition builders of the product core.
+        {QStringLiteral("TvynBrakujaceDomeny"), czeka},
+        {QStringLiteral("TvynPresentationDlaForm"), czeka},
+        {QStringLiteral("TvynPkgTarvoActions"), czeka},
+        {QStringLiteral("TvynTarvo_Dkm"), czeka},
+        {QStringLiteral("TvynTarvo_Fnn"), czeka},
+        {QStringLiteral("TvynTarvo_Mgz"), czeka},
+        {QStringLiteral("TvynTarvo_Prd_Def"), czeka},
+        {QStringLiteral("TvynTarvo_Zam"), czeka},
+        {QStringLiteral("TvynTarvo_Crm"), czeka},
+        // 17. The shared dialogs.
+        {QStringLiteral("DI_ZGLOS_BLAD"), czeka},
+        {QStringLiteral("DI_PRN_GRID"), czeka},
+        {QStringLiteral("DI_OKRES"), czeka},
+    };
+}
+
+} // namespace
+
+const std::vector<KrokRejestracji> &KrokiRejestracji()
+{
+    static const std::vector<KrokRejestracji> tabela = kroki();
+    return tabela;
+}
+
+QString &FolderModulow()
+{
+    static QString folder = vyn::rtl::programFolder();
+    return folder;
+}
+
+void ZapiszWyjatek(const QString &gdzie)
+{
+    QString opis = QStringLiteral("nieznany wyjątek");
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        opis = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    if (IF)
+        IF->Log->Error(gdzie + QStringLiteral(": ") + opis);
+}
+
+void WypelnijRodzica(QWidget *ramka, QWidget *parent)
+{
+    QLayout *uklad = parent->layout();
+    if (!uklad) {
+        auto *pionowy = new QVBoxLayout(parent);
+        pionowy->setContentsMargins(0, 0, 0, 0);
+        uklad = pionowy;
+    }
+    uklad->addWidget(ramka);
+}
+
+bool ZmienParametry(const TAppMapa *params)
+{
+    return AppLog::vynValue(params, QStringLiteral("_@NO_CHANGE_PARAMS"), QStringLiteral("0")) != u"1";
+}
+
+} // namespace tarvo
+
+void RegisterActionsAndModules()
+{
+    if (!IF)
+        return;
+    for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
+        if (!krok.wykonaj)
+            continue;
+        try {
+            krok.wykonaj();
+        } catch (...) {
+            tarvo::ZapiszWyjatek(QStringLiteral("RegisterActionsAndModules ") + krok.nazwa);
+        }
+    }
+}
+
+void FreeLogicObjects()
+{
+    if (!AppIF)
+        return;
+    // An object held under two numbers is deleted once.
+    std::set<TLog *> usuniete;
+    for (int i = 0; i < TAppInterface::Size(); ++i) {
+        TLog *log = AppIF->Logs.Val(i);
+        AppIF->Logs.InsOvr(i, nullptr);
+        if (log && usuniete.insert(log).second)
+            delete log;
+    }
+}

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The registration step: its table against the full ordered list, what it registers, and the
+// templates of the list-frame creators and the openers.
+#include "MessageRecorder.h"
+#include "uAppConst.h"
+#include "uAppInterface.h"
+#include "uLog.h"
+#include "uRejestracja.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// Every row of the step in its order; the rows after KODY_BLEDOW_FIREBIRD include the message
+// action that KODY_BLEDOW_FIREBIRD relies on.
+const QStringList kPelnaLista = {
+    "cxerMain", "MODULY", "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT",
+    "MI_DD_TECHNOLOGIE", "MI_DEWUWAGI", "MI_INFO", "PV_DYN", "MI_PANEL", "FAST_REPORT_EXPORT", "HIDE_COLUMNS",
+    "KWOTA_SLOWNIE", "CREATE_CXPC_FRAME_CONTROLLER", "FRAME_REGISTER", "PRINT_GRID", "DB_CREATE", "DB_CONNECT",
+    "DB_DISCONNECT", "GET_QUERY", "PREPARE_SQL", "REFRESH_SELECT_SQL", "MOD_SQL", "SELECT_RECORD", "DB_DELETE",
+    "UPDATE_SQL", "SET_UP_EDIT_STYLES", "GET_EDIT_STYLE", "GET_EDIT_DISPLAY_FORMAT", "PRESENTATION_GENERATOR",
+    "PREAPARE_DB_VALUE", "CHANGE_QUERY_CONTENT", "SQLITE_INSERT", "SQLITE_SELECT_RECORDSET", "SQLITE_DELETE",
+    "MI_PRZEGLADARKA_POMOC", "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST", "WERSJA_PLIKU",
+    "SERVER_PROPERTIES", "REFRESH_PRESENTATION_ENTITY", "PRESENTATION_ENTITY_SELECTED_ID", "GET_DATASET",
+    "SEL_RECORD_IBC", "DB_SELECT", "DB_SIMPLE_SELECT", "GET_PRESENTATION_ENTITY_POIONTER",
+    "PRESENTATION_DO_REFRESH_WARUNEK", "GRID_ZAPISZ_INI", "GRID_WCZYTAJ_INI", "FOCUS_ON_RECORD",
+    "PRESENTATION_CLOSE_DATA_SOURCE", "KODY_BLEDOW_FIREBIRD", "APLIKACJA_KOMUNIKAT", "SZYFROWANIE_LOCKBOX",
+    "TvynBrakujaceDomeny", "TvynPresentationDlaForm", "TvynPkgTarvoActions", "TvynTarvo_Dkm", "TvynTarvo_Fnn",
+    "TvynTarvo_Mgz", "TvynTarvo_Prd_Def", "TvynTarvo_Zam", "TvynTarvo_Crm", "DI_ZGLOS_BLAD", "DI_PRN_GRID", "DI_OKRES",
+};
+
+// Rows whose classes come with later work; this list can only shrink.
+const QStringList kOczekujace = {
+    "cxerMain", "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT", "MI_DD_TECHNOLOGIE",
+    "MI_DEWUWAGI", "MI_INFO", "PV_DYN", "FAST_REPORT_EXPORT", "HIDE_COLUMNS", "KWOTA_SLOWNIE", "SET_UP_EDIT_STYLES",
+    "GET_EDIT_STYLE", "GET_EDIT_DISPLAY_FORMAT", "PRESENTATION_GENERATOR", "MI_PRZEGLADARKA_POMOC",
+    "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST", "REFRESH_PRESENTATION_ENTITY",
+    "PRESENTATION_ENTITY_SELECTED_ID", "GRID_ZAPISZ_INI", "GRID_WCZYTAJ_INI", "FOCUS_ON_RECORD",
+    "TvynBrakujaceDomeny", "TvynPresentationDlaForm", "TvynPkgTarvoActions", "TvynTarvo_Dkm", "TvynTarvo_Fnn",
+    "TvynTarvo_Mgz", "TvynTarvo_Prd_Def", "TvynTarvo_Zam", "TvynTarvo_Crm", "DI_ZGLOS_BLAD", "DI_PRN_GRID", "DI_OKRES",
+};
+
+bool akcjaJest(const QString &nazwa)
+{
+    return IF->Kontenery.Exs(QStringLiteral("TvynAction")) && IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(nazwa);
+}
+
+struct Zdarzenia
+{
+    QStringList lista;
+    bool flagaWKonstruktorze = false;
+    const TAppMapa *mapa = nullptr;
+};
+Zdarzenia &zd()
+{
+    static Zdarzenia z;
+    return z;
+}
+
+class RamkaListy : public TvynFrame
+{
+public:
+    RamkaListy(int, int, TAppMapa *params, QWidget *owner) : TvynFrame(owner)
+    {
+        zd().flagaWKonstruktorze = FrameCreationActive;
+        zd().mapa = params;
+        if (AppLog::vynValue(params, QStringLiteral("WYJATEK")) == u"1")
+            throw std::runtime_error("awaria konstruktora");
+    }
+    void ChangeParams() override { zd().lista << QStringLiteral("ChangeParams"); }
+    void AfterCreate() override
+    {
+        zd().lista << QStringLiteral("AfterCreate");
+        if (AppLog::vynValue(zd().mapa, QStringLiteral("WYJATEK")) == u"2")
+            throw std::runtime_error("awaria po konstruktorze");
+    }
+    void BeforeShow() override { zd().lista << QStringLiteral("BeforeShow"); }
+    void OnShow() override { zd().lista << QStringLiteral("OnShow"); }
+};
+
+class Dialog : public QDialog
+{
+public:
+    Dialog(TAppMapa *wartosci, TAppMapa *params, QWidget *owner) : QDialog(owner), m_params(params)
+    {
+        if (wartosci)
+            (*wartosci)[QStringLiteral("DIALOG")] = QStringLiteral("1");
+    }
+    void AfterCreate() { zd().mapa = m_params; }
+    int JakiWynik() const { return result(); }
+
+private:
+    TAppMapa *m_params;
+};
+
+class Rejestracja : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        AppIF = new TAppInterface();
+        AppConst = new TAppConst();
+        AppIF->AppConst = AppConst;
+        AppIF->IConst = [](const QString &nazwa) { return AppConst->IConst(nazwa); };
+    }
+    void SetUp() override { zd() = Zdarzenia(); }
+    MessageRecorder komunikaty;
+};
+
+TEST_F(Rejestracja, TabelaWKolejnosciKrokow)
+{
+    QStringList nazwy;
+    QStringList oczekujace;
+    for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
+        nazwy << krok.nazwa;
+        if (!krok.wykonaj)
+            oczekujace << krok.nazwa;
+    }
+    EXPECT_EQ(nazwy, kPelnaLista);
+    EXPECT_EQ(nazwy.removeDuplicates(), 0);
+    for (const QString &nazwa : oczekujace)
+        EXPECT_TRUE(kOczekujace.contains(nazwa)) << qPrintable(nazwa);
+}
+
+TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
+{
+    RegisterActionsAndModules();
+    // The 23 plug-ins beside the program loaded without a message.
+    EXPECT_EQ(komunikaty.count(), 0) << qPrintable(komunikaty.texts().join(u'\n'));
+    for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
+        const QString &n = krok.nazwa;
+        if (!krok.wykonaj || n == u"MODULY" || n == u"MI_PANEL" || n == u"SZYFROWANIE_LOCKBOX")
+            continue;
+        EXPECT_TRUE(akcjaJest(n)) << qPrintable(n);
+    }
+    const int panel = AppIF->IConst(QStringLiteral("MI_PANEL"));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(panel));
+    EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(panel)));
+    EXPECT_TRUE(akcjaJest(QStringLiteral("SZYFROWANIE_LOCKBOX::MD5")));
+}
+
+TEST_F(Rejestracja, ZmianaParametrowTylkoBezJedynki)
+{
+    const struct
+    {
+        const char *wartosc;
+        bool zmiana;
+    } przypadki[] = {{"1", false}, {"true", true}, {"01", true}, {nullptr, true}};
+    for (const auto &p : przypadki) {
+        zd().lista.clear();
+        TAppMapa params;
+        if (p.wartosc)
+            params[QStringLiteral("_@NO_CHANGE_PARAMS")] = QLatin1String(p.wartosc);
+        QWidget rodzic;
+        std::unique_ptr<TvynFrame> ramka(tarvo::UtworzRamkeListy<RamkaListy>(1, 2, &params, &rodzic));
+        ASSERT_TRUE(ramka);
+        EXPECT_EQ(zd().lista.contains(QStringLiteral("ChangeParams")), p.zmiana) << (p.wartosc ? p.wartosc : "brak");
+        EXPECT_EQ(ramka->parentWidget(), &rodzic);
+    }
+    EXPECT_EQ(zd().lista, QStringList({"ChangeParams", "AfterCreate", "BeforeShow", "OnShow"}));
+}
+
+TEST_F(Rejestracja, FlagaTworzeniaIPustaMapa)
+{
+    std::unique_ptr<TvynFrame> ramka(tarvo::UtworzRamkeListy<RamkaListy>(1, 2, nullptr, nullptr));
+    ASSERT_TRUE(ramka);
+    EXPECT_TRUE(zd().flagaWKonstruktorze);
+    EXPECT_FALSE(FrameCreationActive);
+    // The frame's own empty map outlives the creator.
+    ASSERT_NE(zd().mapa, nullptr);
+    EXPECT_TRUE(zd().mapa->empty());
+
+    TAppMapa wadliwa{{QStringLiteral("WYJATEK"), QStringLiteral("1")}};
+    EXPECT_EQ(tarvo::UtworzRamkeListy<RamkaListy>(1, 2, &wadliwa, nullptr), nullptr);
+    EXPECT_FALSE(FrameCreationActive);
+    TAppMapa pozniej{{QStringLiteral("WYJATEK"), QStringLiteral("2")}};
+    std::unique_ptr<TvynFrame> czesciowa(tarvo::UtworzRamkeListy<RamkaListy>(1, 2, &pozniej, nullptr));
+    EXPECT_NE(czesciowa, nullptr);
+    EXPECT_FALSE(FrameCreationActive);
+}
+
+TEST_F(Rejestracja, DialogNiemodalnyIModalny)
+{
+    QWidget wlasciciel;
+    TAppMapa wartosci;
+    TAppMapa params{{QStringLiteral("_@STAY_ON_TOP_FORM"), QStringLiteral("1")}};
+    EXPECT_EQ(tarvo::OtworzDialog<Dialog>(&wartosci, &params, &wlasciciel), -1);
+    Dialog *otwarty = wlasciciel.findChild<Dialog *>();
+    ASSERT_NE(otwarty, nullptr);
+    EXPECT_TRUE(otwarty->isVisible());
+    delete otwarty;
+
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->done(7);
+    });
+    EXPECT_EQ(tarvo::OtworzDialog<Dialog>(&wartosci, nullptr, &wlasciciel), 7);
+    ASSERT_NE(zd().mapa, nullptr);
+    EXPECT_EQ(wartosci[QStringLiteral("DIALOG")], QStringLiteral("1"));
+}
+
+class Edycja : public QDialog
+{
+public:
+    Edycja(int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *owner) : QDialog(owner)
+    {
+        zd().mapa = params;
+        zd().lista << QStringLiteral("%1:%2:%3").arg(indeks).arg(edycja).arg(id);
+        if (AppLog::vynValue(params, QStringLiteral("WYJATEK")) == u"1")
+            throw std::runtime_error("awaria formy");
+    }
+    void AfterCreate() { zd().lista << QStringLiteral("AfterCreate"); }
+    void BeforeShow() { zd().lista << QStringLiteral("BeforeShow"); }
+    int JakiWynik() const { return 42; }
+};
+
+TEST_F(Rejestracja, EdycjaZPustaMapaIWyjatkiem)
+{
+    QTimer::singleShot(0, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    TAppMapa wartosci;
+    EXPECT_EQ(tarvo::OtworzEdycje<Edycja>(12, true, QStringLiteral("7"), nullptr, &wartosci, nullptr), 42);
+    EXPECT_EQ(zd().lista, QStringList({"12:1:7", "AfterCreate", "BeforeShow"}));
+    ASSERT_NE(zd().mapa, nullptr);
+    TAppMapa wadliwa{{QStringLiteral("WYJATEK"), QStringLiteral("1")}};
+    EXPECT_EQ(tarvo::OtworzEdycje<Edycja>(12, false, QStringLiteral("0"), &wadliwa, &wartosci, nullptr), -1);
+}
+
+class Logika : public TLog
+{
+public:
+    explicit Logika(int *licznik) : TLog(-1), m_licznik(licznik) {}
+    ~Logika() override { ++*m_licznik; }
+
+private:
+    int *m_licznik;
+};
+
+TEST_F(Rejestracja, ZwolnienieObiektowLogiki)
+{
+    int usuniete = 0;
+    auto *wspolny = new Logika(&usuniete);
+    AppIF->Logs.InsOvr(3, new Logika(&usuniete));
+    AppIF->Logs.InsOvr(10, wspolny);
+    AppIF->Logs.InsOvr(599, wspolny);
+    FreeLogicObjects();
+    EXPECT_EQ(usuniete, 2);
+    for (int i = 0; i < TAppInterface::Size(); ++i)
+        EXPECT_EQ(AppIF->Logs.Val(i), nullptr);
+}
+
+} // namespace
