@@ -9,9 +9,10 @@
   are added by 300, 310 and 490, those of the VAT rates wait for STAWKI_VAT.
   FK_PRD_BAZOWY, FK_GCNAS and FK_GCNPR hold 0 for none; FK_CGR, FK_KCN and FK_WKG NULL.
 
-  Features: a base product (FK_CGR names its feature group) is given feature values in
-  PRODUKTY_CECHY; a product attached to it (FK_PRD_BAZOWY) carries the value it stands for as
-  a PRODUKTY_CECHY row of its own.
+  Features: a base product names its feature group (FK_CGR, POZIOM_CECHY 0); each of its
+  variants is a product of its own (FK_PRD_BAZOWY the base, POZIOM_CECHY above 0) with one
+  PRODUKTY_CECHY row under the variant's own key that names the base product and the feature
+  value the variant stands for.
 */
 
 CREATE TABLE PRODUKTY (
@@ -179,6 +180,7 @@ CREATE TABLE PRODUKTY_CECHY (
     MODYFIKATOR_WARTOSC             NUMERIC(18,4) DEFAULT 0 NOT NULL,
     UZT_ID                          INTEGER DEFAULT 0 NOT NULL,
     CONSTRAINT PK_PRODUKTY_CECHY PRIMARY KEY (ID),
+    CONSTRAINT FK_PCC_PRD FOREIGN KEY (ID) REFERENCES PRODUKTY (ID) ON DELETE CASCADE,
     CONSTRAINT FK_PCC_PRD_BAZOWY FOREIGN KEY (FK_PRD_BAZOWY) REFERENCES PRODUKTY (ID) ON DELETE CASCADE,
     CONSTRAINT FK_PCC_CWR FOREIGN KEY (FK_CWR) REFERENCES CECHY_WARTOSCI (ID) ON DELETE CASCADE
 );
@@ -222,8 +224,9 @@ JOIN JM J ON J.ID = U.FK_JM
 JOIN PRODUKTY P ON P.ID = U.FK_PRD;
 
 /*
-  Feature values of base products. Modifier codes: 0 none, 1 an amount added ("+"), 2 a
-  percentage ("%"); the value's text is empty without a modifier.
+  Variants of base products with their feature value and the variant's product columns.
+  Modifier codes: 0 none, 1 an amount added ("+"), 2 a percentage ("%"); the value's text is
+  empty without a modifier.
 */
 CREATE VIEW V_PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, PCC_MODYFIKATOR, PCC_MODYFIKATOR_WARTOSC,
         PCC_MODYFIKATOR_TXT, PCC_MODYFIKATOR_WARTOSC_TXT, CWR_WARTOSC, CWR_OPIS, PRD_KOD, PRD_NAZWA,
@@ -234,13 +237,17 @@ SELECT C.ID, C.FK_PRD_BAZOWY, C.FK_CWR, C.MODYFIKATOR, C.MODYFIKATOR_WARTOSC,
        W.WARTOSC, W.OPIS, P.KOD, P.NAZWA, P.NAZWA_FISKALNA, P.KOD_KRESKOWY, P.KOD_U_DOSTAWCY, P.WAGA_JM
 FROM PRODUKTY_CECHY C
 JOIN CECHY_WARTOSCI W ON W.ID = C.FK_CWR
-JOIN PRODUKTY P ON P.ID = C.FK_PRD_BAZOWY;
+JOIN PRODUKTY P ON P.ID = C.ID;
 
-/* The feature values that a product carries, with their code and name. */
+/*
+  The feature values that can be chosen for a base product: the values of its group that no
+  variant of it stands for yet. ID is the value's key.
+*/
 CREATE VIEW V_PRD_CECHY_WARTOSCI (ID, FK_PRD, WARTOSC, OPIS) AS
-SELECT C.ID, C.FK_PRD_BAZOWY, W.WARTOSC, W.OPIS
-FROM PRODUKTY_CECHY C
-JOIN CECHY_WARTOSCI W ON W.ID = C.FK_CWR;
+SELECT W.ID, P.ID, W.WARTOSC, W.OPIS
+FROM PRODUKTY P
+JOIN CECHY_WARTOSCI W ON W.FK_CGR = P.FK_CGR
+WHERE NOT EXISTS (SELECT 1 FROM PRODUKTY_CECHY C WHERE C.FK_PRD_BAZOWY = P.ID AND C.FK_CWR = W.ID);
 
 SET TERM ^ ;
 
@@ -297,9 +304,12 @@ BEGIN
 END^
 
 /*
-  Gives a feature value to a base product; with PI_ID_CWR 0 every value of the product's
-  feature group (FK_CGR) that it lacks. A value the product already has is not repeated.
-  PO_WYNIK 1, -1 for an unknown product, -2 for an unknown value.
+  Makes the variants of a base product: for the value PI_ID_CWR, or with 0 for every value of
+  the product's feature group that has no variant yet. A variant copies the base product with
+  the code "<code> <value>" and the name "<name> <value's name>", and its PRODUKTY_CECHY row
+  takes the variant's key. PO_WYNIK: the number of variants made plus 1 (1 when none was
+  needed); -1 an unknown product or one without a feature group, -2 an unknown value or one
+  of another group.
 */
 CREATE PROCEDURE P_PRD_DODAJ_WARTOSC_CECHY (
     PI_ID_PRD_BAZOWY INTEGER,
@@ -308,36 +318,50 @@ CREATE PROCEDURE P_PRD_DODAJ_WARTOSC_CECHY (
 RETURNS (
     PO_WYNIK INTEGER)
 AS
+DECLARE VARIABLE V_CGR INTEGER;
+DECLARE VARIABLE V_POZIOM INTEGER;
+DECLARE VARIABLE V_CWR INTEGER;
+DECLARE VARIABLE V_ID INTEGER;
 BEGIN
     PO_WYNIK = -1;
-    IF (NOT EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :PI_ID_PRD_BAZOWY)) THEN
+    SELECT FK_CGR, POZIOM_CECHY FROM PRODUKTY WHERE ID = :PI_ID_PRD_BAZOWY INTO :V_CGR, :V_POZIOM;
+    IF (V_CGR IS NULL) THEN
+        EXIT;
+    PO_WYNIK = -2;
+    IF (COALESCE(PI_ID_CWR, 0) <> 0
+        AND NOT EXISTS (SELECT 1 FROM CECHY_WARTOSCI WHERE ID = :PI_ID_CWR AND FK_CGR = :V_CGR)) THEN
         EXIT;
 
-    IF (COALESCE(PI_ID_CWR, 0) = 0) THEN
-        INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, UZT_ID)
-        SELECT NEXT VALUE FOR G_PCC_ID, P.ID, W.ID, COALESCE(:PI_UZT_ID, 0)
-        FROM PRODUKTY P
-        JOIN CECHY_WARTOSCI W ON W.FK_CGR = P.FK_CGR
-        WHERE P.ID = :PI_ID_PRD_BAZOWY
-          AND NOT EXISTS (SELECT 1 FROM PRODUKTY_CECHY C
-                          WHERE C.FK_PRD_BAZOWY = P.ID AND C.FK_CWR = W.ID)
-        ORDER BY W.ID;
-    ELSE
-    BEGIN
-        PO_WYNIK = -2;
-        IF (NOT EXISTS (SELECT 1 FROM CECHY_WARTOSCI WHERE ID = :PI_ID_CWR)) THEN
-            EXIT;
-        IF (NOT EXISTS (SELECT 1 FROM PRODUKTY_CECHY
-                        WHERE FK_PRD_BAZOWY = :PI_ID_PRD_BAZOWY AND FK_CWR = :PI_ID_CWR)) THEN
-            INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, UZT_ID)
-            VALUES (NEXT VALUE FOR G_PCC_ID, :PI_ID_PRD_BAZOWY, :PI_ID_CWR, COALESCE(:PI_UZT_ID, 0));
-    END
     PO_WYNIK = 1;
+    FOR SELECT W.ID FROM CECHY_WARTOSCI W
+        WHERE W.FK_CGR = :V_CGR AND (COALESCE(:PI_ID_CWR, 0) = 0 OR W.ID = :PI_ID_CWR)
+          AND NOT EXISTS (SELECT 1 FROM PRODUKTY_CECHY C WHERE C.FK_PRD_BAZOWY = :PI_ID_PRD_BAZOWY AND C.FK_CWR = W.ID)
+        ORDER BY W.ID
+        INTO :V_CWR
+    DO
+    BEGIN
+        V_ID = NEXT VALUE FOR G_PRD_ID;
+        INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_SVT_SPRZEDAZ, RD_SVT_SPRZEDAZ_KOD, FK_SVT_ZAKUP, RD_SVT_ZAKUP_KOD,
+                FK_JM, RD_JM_SYMBOL, WAGA_JM, WAGA_JM_NETTO, OBJETOSC, FK_KNT_DOSTAWCA, USLUGA, DO_SPRZEDAZY,
+                KONTROLUJ_STAN, FK_GPR, PRODUKT_KONCOWY, FK_KPR, FK_MGZ, FK_MGZ_PRODUKCJA, FK_GPU, FK_RDZ, FK_REL,
+                CZESC, OPAKOWANIE, FK_KCN, KRAJ_POCHODZENIA, PKWIU, FK_PRD_BAZOWY, POZIOM_CECHY, UZT_ID)
+        SELECT :V_ID, LEFT(P.KOD || ' ' || W.WARTOSC, 35), LEFT(TRIM(COALESCE(P.NAZWA, '') || ' ' || COALESCE(W.OPIS, '')), 100),
+               P.FK_SVT_SPRZEDAZ, P.RD_SVT_SPRZEDAZ_KOD, P.FK_SVT_ZAKUP, P.RD_SVT_ZAKUP_KOD, P.FK_JM, P.RD_JM_SYMBOL,
+               P.WAGA_JM, P.WAGA_JM_NETTO, P.OBJETOSC, P.FK_KNT_DOSTAWCA, P.USLUGA, P.DO_SPRZEDAZY, P.KONTROLUJ_STAN,
+               P.FK_GPR, P.PRODUKT_KONCOWY, P.FK_KPR, P.FK_MGZ, P.FK_MGZ_PRODUKCJA, P.FK_GPU, P.FK_RDZ, P.FK_REL,
+               P.CZESC, P.OPAKOWANIE, P.FK_KCN, P.KRAJ_POCHODZENIA, P.PKWIU, P.ID, :V_POZIOM + 1, COALESCE(:PI_UZT_ID, 0)
+        FROM PRODUKTY P
+        JOIN CECHY_WARTOSCI W ON W.ID = :V_CWR
+        WHERE P.ID = :PI_ID_PRD_BAZOWY;
+        INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, UZT_ID)
+        VALUES (:V_ID, :PI_ID_PRD_BAZOWY, :V_CWR, COALESCE(:PI_UZT_ID, 0));
+        PO_WYNIK = PO_WYNIK + 1;
+    END
 END^
 
 /*
-  After a new value of a feature group: gives it to every base product of that group (FK_CGR,
-  not attached to another product). PO_WYNIK 1, -1 for an unknown value.
+  After a new value of a feature group: makes its variant for every base product of that
+  group. PO_WYNIK 1, -1 for an unknown value.
 */
 CREATE PROCEDURE P_CWR_DODAJ_PCC (
     PI_CWR_ID INTEGER,
@@ -345,25 +369,29 @@ CREATE PROCEDURE P_CWR_DODAJ_PCC (
 RETURNS (
     PO_WYNIK INTEGER)
 AS
+DECLARE VARIABLE V_PRD INTEGER;
+DECLARE VARIABLE V_WYNIK INTEGER;
 BEGIN
     PO_WYNIK = -1;
     IF (NOT EXISTS (SELECT 1 FROM CECHY_WARTOSCI WHERE ID = :PI_CWR_ID)) THEN
         EXIT;
-    INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, UZT_ID)
-    SELECT NEXT VALUE FOR G_PCC_ID, P.ID, W.ID, COALESCE(:PI_UZT_ID, 0)
-    FROM CECHY_WARTOSCI W
-    JOIN PRODUKTY P ON P.FK_CGR = W.FK_CGR AND P.FK_PRD_BAZOWY = 0
-    WHERE W.ID = :PI_CWR_ID
-      AND NOT EXISTS (SELECT 1 FROM PRODUKTY_CECHY C WHERE C.FK_PRD_BAZOWY = P.ID AND C.FK_CWR = W.ID)
-    ORDER BY P.ID;
+    FOR SELECT P.ID FROM PRODUKTY P
+        JOIN CECHY_WARTOSCI W ON W.FK_CGR = P.FK_CGR
+        WHERE W.ID = :PI_CWR_ID AND P.POZIOM_CECHY = 0
+        ORDER BY P.ID
+        INTO :V_PRD
+    DO
+        EXECUTE PROCEDURE P_PRD_DODAJ_WARTOSC_CECHY (:V_PRD, :PI_CWR_ID, :PI_UZT_ID) RETURNING_VALUES :V_WYNIK;
     PO_WYNIK = 1;
 END^
 
 /*
-  Attaches the product PI_PRD to the base product PI_PRD_BAZ under the feature value PI_CWR:
-  the base product gets the value if it lacks it, and the attached product carries that value
-  in place of any other value of the same group. PO_WYNIK 1; -1 an unknown product, -2 an
-  unknown value, -3 a product attached to itself.
+  Turns the product PI_PRD into a variant of the base product PI_PRD_BAZ under the feature
+  value PI_CWR; with 0 under a new value of the base product's group, coded with the product's
+  code, which the user then renames. PO_WYNIK 1; -1 an unknown product or a base product
+  without a feature group, -2 an unknown value or one of another group, -3 a product that is
+  a base product or a variant already, or the base product itself, -4 a value that another
+  variant of the base product stands for.
 */
 CREATE PROCEDURE P_PCC_PODEPNIJ_PRD (
     PI_PRD_BAZ INTEGER,
@@ -373,36 +401,50 @@ CREATE PROCEDURE P_PCC_PODEPNIJ_PRD (
 RETURNS (
     PO_WYNIK INTEGER)
 AS
-DECLARE VARIABLE V_POZIOM INTEGER;
 DECLARE VARIABLE V_CGR INTEGER;
+DECLARE VARIABLE V_POZIOM INTEGER;
+DECLARE VARIABLE V_KOD VARCHAR(35);
+DECLARE VARIABLE V_NAZWA VARCHAR(100);
+DECLARE VARIABLE V_PRD_CGR INTEGER;
+DECLARE VARIABLE V_PRD_POZIOM INTEGER;
+DECLARE VARIABLE V_CWR INTEGER;
 BEGIN
     PO_WYNIK = -1;
-    SELECT POZIOM_CECHY FROM PRODUKTY WHERE ID = :PI_PRD_BAZ INTO :V_POZIOM;
-    IF (V_POZIOM IS NULL OR NOT EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :PI_PRD)) THEN
-        EXIT;
-    PO_WYNIK = -2;
-    SELECT FK_CGR FROM CECHY_WARTOSCI WHERE ID = :PI_CWR INTO :V_CGR;
-    IF (V_CGR IS NULL) THEN
+    SELECT FK_CGR, POZIOM_CECHY FROM PRODUKTY WHERE ID = :PI_PRD_BAZ INTO :V_CGR, :V_POZIOM;
+    SELECT KOD, NAZWA, FK_CGR, POZIOM_CECHY FROM PRODUKTY WHERE ID = :PI_PRD
+    INTO :V_KOD, :V_NAZWA, :V_PRD_CGR, :V_PRD_POZIOM;
+    IF (V_CGR IS NULL OR V_KOD IS NULL) THEN
         EXIT;
     PO_WYNIK = -3;
-    IF (PI_PRD = PI_PRD_BAZ) THEN
+    IF (PI_PRD = PI_PRD_BAZ OR V_PRD_CGR IS NOT NULL OR V_PRD_POZIOM <> 0) THEN
         EXIT;
+    V_CWR = COALESCE(PI_CWR, 0);
+    IF (V_CWR <> 0) THEN
+    BEGIN
+        PO_WYNIK = -2;
+        IF (NOT EXISTS (SELECT 1 FROM CECHY_WARTOSCI WHERE ID = :V_CWR AND FK_CGR = :V_CGR)) THEN
+            EXIT;
+        PO_WYNIK = -4;
+        IF (EXISTS (SELECT 1 FROM PRODUKTY_CECHY WHERE FK_PRD_BAZOWY = :PI_PRD_BAZ AND FK_CWR = :V_CWR)) THEN
+            EXIT;
+    END
+    ELSE
+    BEGIN
+        V_CWR = NEXT VALUE FOR G_CWR_ID;
+        INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC, OPIS, UZT_ID)
+        VALUES (:V_CWR, :V_CGR, :V_KOD, :V_NAZWA, COALESCE(:PI_UZT_ID, 0));
+    END
 
-    IF (NOT EXISTS (SELECT 1 FROM PRODUKTY_CECHY WHERE FK_PRD_BAZOWY = :PI_PRD_BAZ AND FK_CWR = :PI_CWR)) THEN
-        INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, UZT_ID)
-        VALUES (NEXT VALUE FOR G_PCC_ID, :PI_PRD_BAZ, :PI_CWR, COALESCE(:PI_UZT_ID, 0));
-    DELETE FROM PRODUKTY_CECHY C
-    WHERE C.FK_PRD_BAZOWY = :PI_PRD
-      AND EXISTS (SELECT 1 FROM CECHY_WARTOSCI W WHERE W.ID = C.FK_CWR AND W.FK_CGR = :V_CGR);
+    DELETE FROM PRODUKTY_CECHY WHERE ID = :PI_PRD;
     INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, UZT_ID)
-    VALUES (NEXT VALUE FOR G_PCC_ID, :PI_PRD, :PI_CWR, COALESCE(:PI_UZT_ID, 0));
+    VALUES (:PI_PRD, :PI_PRD_BAZ, :V_CWR, COALESCE(:PI_UZT_ID, 0));
     UPDATE PRODUKTY SET FK_PRD_BAZOWY = :PI_PRD_BAZ, POZIOM_CECHY = :V_POZIOM + 1 WHERE ID = :PI_PRD;
     PO_WYNIK = 1;
 END^
 
 /*
-  Detaches an attached product from its base product and drops the feature values it carried.
-  PO_WYNIK 1; -1 an unknown product, -2 a product that is not attached.
+  Makes a variant a plain product again: its PRODUKTY_CECHY row goes, the feature value stays.
+  PO_WYNIK 1; -1 an unknown product, -2 a product that is no variant.
 */
 CREATE PROCEDURE P_PCC_ODEPNIJ_PRD (
     PI_PRD INTEGER)
@@ -418,7 +460,7 @@ BEGIN
     PO_WYNIK = -2;
     IF (V_BAZOWY = 0) THEN
         EXIT;
-    DELETE FROM PRODUKTY_CECHY WHERE FK_PRD_BAZOWY = :PI_PRD;
+    DELETE FROM PRODUKTY_CECHY WHERE ID = :PI_PRD;
     UPDATE PRODUKTY SET FK_PRD_BAZOWY = 0, POZIOM_CECHY = 0 WHERE ID = :PI_PRD;
     PO_WYNIK = 1;
 END^

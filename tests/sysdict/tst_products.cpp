@@ -264,56 +264,83 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
               QStringLiteral("RED,BLUE"));
     EXPECT_EQ(run(s, "P_CGR_KLONUJ", {{"PI_ID_CGR", "999999"}, {"PI_UZT_ID", "3"}}), QStringLiteral("-1"));
 
-    // A base product of the group takes all its values, then a new one.
-    const QString base = product(s, QStringLiteral("KOSZULA"), QStringLiteral(", FK_CGR"), QStringLiteral(", ") + group);
-    const auto valuesOf = [&](const QString &prd) {
+    // A base product of the group gets a variant per value, then one for a new value.
+    const QString base = product(s, QStringLiteral("KOSZULA"), QStringLiteral(", NAZWA, FK_CGR"),
+                                 QStringLiteral(", 'Koszula', ") + group);
+    const auto variants = [&] {
+        return s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT P.KOD || '|' || P.NAZWA || '|' || P.POZIOM_CECHY || '|' "
+                                      "|| V.CWR_WARTOSC AS R FROM V_PRODUKTY_CECHY V JOIN PRODUKTY P ON P.ID = V.ID "
+                                      "WHERE V.FK_PRD_BAZOWY = %1 ORDER BY V.FK_CWR)")
+                           .arg(base));
+    };
+    const auto offered = [&] {
         return s.value(QStringLiteral("SELECT LIST(WARTOSC, ',') FROM (SELECT WARTOSC FROM V_PRD_CECHY_WARTOSCI "
                                       "WHERE FK_PRD = %1 ORDER BY ID)")
+                           .arg(base));
+    };
+    EXPECT_EQ(offered(), QStringLiteral("RED,BLUE"));
+    EXPECT_EQ(run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", "0"}, {"PI_UZT_ID", "3"}}),
+              QStringLiteral("3"));
+    EXPECT_EQ(variants(), QStringLiteral("KOSZULA RED|Koszula RED|1|RED;KOSZULA BLUE|Koszula BLUE|1|BLUE"));
+    EXPECT_EQ(offered(), QString());
+    const QString green = key(s, "G_CWR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC, OPIS) VALUES (%1, %2, 'GREEN', 'zielona')")
+                          .arg(green, group)));
+    EXPECT_EQ(offered(), QStringLiteral("GREEN"));
+    EXPECT_EQ(run(s, "P_CWR_DODAJ_PCC", {{"PI_CWR_ID", green}, {"PI_UZT_ID", "3"}}), QStringLiteral("1"));
+    EXPECT_TRUE(variants().endsWith(QLatin1String(";KOSZULA GREEN|Koszula zielona|1|GREEN")));
+    EXPECT_EQ(run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", green}, {"PI_UZT_ID", "3"}}),
+              QStringLiteral("1"));   // not made twice
+    EXPECT_EQ(run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", "999999"}, {"PI_UZT_ID", "3"}}),
+              QStringLiteral("-2"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_CECHY C JOIN PRODUKTY P ON P.ID = C.ID "
+                                     "WHERE C.FK_PRD_BAZOWY = %1 AND P.FK_PRD_BAZOWY = %1")
+                          .arg(base)),
+              QStringLiteral("3"));
+
+    // Plain products attached and detached.
+    const QString shirt = product(s, QStringLiteral("KOSZULA-Z"), QStringLiteral(", NAZWA"), QStringLiteral(", 'Żółta'"));
+    const QString other = product(s, QStringLiteral("KOSZULA-F"));
+    const QString yellow = key(s, "G_CWR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC) VALUES (%1, %2, 'YELLOW')").arg(yellow, group)));
+    const auto variantOf = [&](const QString &prd) {
+        return s.value(QStringLiteral("SELECT P.FK_PRD_BAZOWY || '|' || P.POZIOM_CECHY || '|' || COALESCE(W.WARTOSC, '') "
+                                      "FROM PRODUKTY P LEFT JOIN PRODUKTY_CECHY C ON C.ID = P.ID "
+                                      "LEFT JOIN CECHY_WARTOSCI W ON W.ID = C.FK_CWR WHERE P.ID = %1")
                            .arg(prd));
     };
-    EXPECT_EQ(run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", "0"}, {"PI_UZT_ID", "3"}}),
-              QStringLiteral("1"));
-    EXPECT_EQ(valuesOf(base), QStringLiteral("RED,BLUE"));
-    const QString green = key(s, "G_CWR_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC) VALUES (%1, %2, 'GREEN')").arg(green, group)));
-    EXPECT_EQ(run(s, "P_CWR_DODAJ_PCC", {{"PI_CWR_ID", green}, {"PI_UZT_ID", "3"}}), QStringLiteral("1"));
-    EXPECT_EQ(valuesOf(base), QStringLiteral("RED,BLUE,GREEN"));
-    EXPECT_EQ(run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", green}, {"PI_UZT_ID", "3"}}),
-              QStringLiteral("1"));
-    EXPECT_EQ(valuesOf(base), QStringLiteral("RED,BLUE,GREEN"));   // not repeated
-
-    // Attached and detached products.
-    const QString red = product(s, QStringLiteral("KOSZULA-R"));
     struct Case
     {
         const char *name;
         const char *procedure;
         TvynRecord in;
         const char *result;
-        const char *base;     // FK_PRD_BAZOWY of the red shirt afterwards ("B" the base product)
-        const char *values;   // what the red shirt carries afterwards
+        QString product;
+        QString after;   // FK_PRD_BAZOWY|POZIOM_CECHY|the value it stands for
     };
     const Case cases[] = {
-        {"attach under red", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", red}, {"PI_CWR", values[0]}, {"PI_UZT_ID", "3"}}, "1", "B", "RED"},
-        {"attach again under blue", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", red}, {"PI_CWR", values[1]}, {"PI_UZT_ID", "3"}}, "1", "B", "BLUE"},
-        {"attach to itself", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", red}, {"PI_PRD", red}, {"PI_CWR", values[1]}, {"PI_UZT_ID", "3"}}, "-3", "B", "BLUE"},
-        {"attach under an unknown value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", red}, {"PI_CWR", "999999"}, {"PI_UZT_ID", "3"}}, "-2", "B", "BLUE"},
-        {"detach", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", red}}, "1", "0", ""},
-        {"detach again", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", red}}, "-2", "0", ""},
-        {"detach an unknown product", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", "999999"}}, "-1", "0", ""},
+        {"attach under a new value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", shirt}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "1", shirt, base + "|1|KOSZULA-Z"},
+        {"attach a variant again", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", shirt}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "-3", shirt, base + "|1|KOSZULA-Z"},
+        {"attach the base product", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", base}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "-3", base, "0|0|"},
+        {"attach under a taken value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", values[0]}, {"PI_UZT_ID", "3"}}, "-4", other, "0|0|"},
+        {"attach under an unknown value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", "999999"}, {"PI_UZT_ID", "3"}}, "-2", other, "0|0|"},
+        {"attach to a product without features", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", shirt}, {"PI_PRD", other}, {"PI_CWR", "0"}, {"PI_UZT_ID", "3"}}, "-1", other, "0|0|"},
+        {"attach under a free value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", yellow}, {"PI_UZT_ID", "3"}}, "1", other, base + "|1|YELLOW"},
+        {"detach", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "1", shirt, "0|0|"},
+        {"detach again", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "-2", shirt, "0|0|"},
+        {"detach an unknown product", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", "999999"}}, "-1", shirt, "0|0|"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(run(s, c.procedure, c.in), QLatin1String(c.result));
-        EXPECT_EQ(s.value(QStringLiteral("SELECT FK_PRD_BAZOWY FROM PRODUKTY WHERE ID = %1").arg(red)),
-                  c.base[0] == 'B' ? base : QLatin1String(c.base));
-        EXPECT_EQ(valuesOf(red), QLatin1String(c.values));
+        EXPECT_EQ(variantOf(c.product), c.after);
     }
-    EXPECT_EQ(valuesOf(base), QStringLiteral("RED,BLUE,GREEN"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT PCC_MODYFIKATOR_TXT || '|' || CWR_WARTOSC || '|' || PRD_KOD FROM V_PRODUKTY_CECHY "
-                                     "WHERE FK_PRD_BAZOWY = %1 AND FK_CWR = %2")
-                          .arg(base, values[0])),
-              QStringLiteral("|RED|KOSZULA"));
+    // The value made for the attached product stays in the group when it is detached.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT OPIS FROM CECHY_WARTOSCI WHERE FK_CGR = %1 AND WARTOSC = 'KOSZULA-Z'").arg(group)),
+              QStringLiteral("Żółta"));
+    // Deleting a variant drops its row of features.
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM PRODUKTY WHERE ID = %1").arg(other)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_CECHY WHERE ID = %1").arg(other)), QStringLiteral("0"));
 }
 
 TEST(ProductProcedures, UserGroupSubtreeKeysEndAtACycle)
