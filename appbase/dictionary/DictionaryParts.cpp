@@ -7,6 +7,7 @@
 namespace vyn::dict {
 
 std::span<const Record> recordsActivityMeterLineTables();
+std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
 std::span<const Record> recordsContractorTables();
@@ -15,10 +16,15 @@ std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsOperationActivityWorkCentreRecords();
 std::span<const Record> recordsPrintGroupsPrintSchemas();
+std::span<const Record> recordsProductFeatureRecords();
+std::span<const Record> recordsProductGroupCategoryFamilyRecords();
+std::span<const Record> recordsProductMasterRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
 std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsStockLevelRecords();
+std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
+std::span<const Record> recordsUnitOfMeasureRecords();
 std::span<const Record> recordsUsersRolesRights();
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
 std::span<const Record> recordsVersionBackupsTemplates();
@@ -29,6 +35,7 @@ std::vector<std::span<const Record>> allRecords()
 {
     return {
         recordsActivityMeterLineTables(),
+        recordsCNCodeLabelRecords(),
         recordsChangeHistory(),
         recordsCompanyConfiguration(),
         recordsContractorTables(),
@@ -37,10 +44,15 @@ std::vector<std::span<const Record>> allRecords()
         recordsMachineTables(),
         recordsOperationActivityWorkCentreRecords(),
         recordsPrintGroupsPrintSchemas(),
+        recordsProductFeatureRecords(),
+        recordsProductGroupCategoryFamilyRecords(),
+        recordsProductMasterRecords(),
         recordsRegistersBinariesAttachments(),
         recordsServiceOrderFailureTables(),
         recordsStockLevelRecords(),
+        recordsSubstituteRecords(),
         recordsSystemUserSettings(),
+        recordsUnitOfMeasureRecords(),
         recordsUsersRolesRights(),
         recordsVATRegisterPostingPeriodCashierRecords(),
         recordsVersionBackupsTemplates(),

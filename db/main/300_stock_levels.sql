@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Stock levels: STANY, one row per product and warehouse with its quantities, reservations and
-  purchase prices. The warehouse key is added by 310; the product key waits for PRODUKTY.
+  purchase prices. The warehouse key is added by 310.
   FK_DPZ_PRZYCZYNA_ZMIANY_CENY is 0 when no document line changed the price.
 */
 
@@ -29,7 +29,9 @@ CREATE TABLE STANY (
 );
 
 CREATE SEQUENCE G_STN_ID;
-CREATE INDEX IX_STANY_FK_PRD ON STANY (FK_PRD);
 CREATE INDEX IX_STN_FK_DPZ_PRZYCZYNA_ZMIANY_ ON STANY (FK_DPZ_PRZYCZYNA_ZMIANY_CENY);
+
+ALTER TABLE STANY
+    ADD CONSTRAINT FK_STN_PRD FOREIGN KEY (FK_PRD) REFERENCES PRODUKTY (ID);
 
 COMMIT;

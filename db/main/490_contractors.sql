@@ -104,3 +104,9 @@ INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIOR
 VALUES (2, 'FIRMA', 'Nasza firma', 1, 1, 1, 0, 0, 1, 0);
 
 COMMIT;
+
+/* The supplier of a product (214), whose built-in product names the unspecified contractor. */
+ALTER TABLE PRODUKTY
+    ADD CONSTRAINT FK_PRD_KNT_DOSTAWCA FOREIGN KEY (FK_KNT_DOSTAWCA) REFERENCES KONTRAHENCI (ID);
+
+COMMIT;

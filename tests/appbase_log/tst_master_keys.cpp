@@ -19,7 +19,10 @@ const char *const kCodes[] = {
     // activities, meters and lines
     "DZL", "DCZ", "DPL", "DZC", "GDZ", "LCZ", "LWP", "LNE", "LWS", "PDZ",
     // master tables
-    "STN", "MGZ", "GPRD", "KNT", "PRC", "GPRC", "WLT", "OJD"};
+    "STN", "MGZ", "GPRD", "KNT", "PRC", "GPRC", "WLT", "OJD",
+    // products, units, features, groups, substitutes, CN codes and labels
+    "PRD", "PMD", "PPC", "JM", "CJM", "PRD2JM", "CGR", "CWR", "PCC", "GPR", "KPR", "GPU", "RDZ", "REL", "ZMN", "LZM",
+    "KCN", "ETK"};
 
 bool tableRecordOwns(const QString &identifier)
 {
@@ -102,11 +105,36 @@ TEST_F(MasterKeys, BuiltInRowsStandUnderTheKeysOfTheSystemConstants)
                             .arg(key)),
                   1);
     }
+    // The product side: built-in records flagged as system records.
+    const Named products[] = {{"GPR_ND", "GRUPA_PRODUKTOWA"},
+                              {"GPR_PRODUKT", "GRUPA_PRODUKTOWA"},
+                              {"GPU_PRODUKTY_DOMYSLNIE", "GRUPY_PRODUKTOW_UZYTKOWNIKA"},
+                              {"JM_PODSTAWOWA", "JM"},
+                              {"KPR_INNE", "KATEGORIE_PRODUKTOW"},
+                              {"RDZ_ND", "RODZINA"},
+                              {"REL_ND", "RODZINA_ELEMENTY"},
+                              {"PRD_SYSTEMOWY", "PRODUKTY"}};
+    for (const Named &n : products) {
+        SCOPED_TRACE(n.constant);
+        const int key = AppLog::System(QLatin1String(n.constant));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = %2 AND SYSTEMOWY = 1")
+                            .arg(QLatin1String(n.table))
+                            .arg(key)),
+                  1);
+    }
+    EXPECT_NE(AppLog::System(QStringLiteral("GPR_ND")), AppLog::System(QStringLiteral("GPR_PRODUKT")));
+    EXPECT_EQ(count(QStringLiteral("SELECT PRODUKT FROM GRUPA_PRODUKTOWA WHERE ID = %1")
+                        .arg(AppLog::System(QStringLiteral("GPR_PRODUKT")))),
+              1);
+
     // Built-in rows keep their keys: the generators start after them.
     EXPECT_GT(AppLog::GenId(QStringLiteral("P_KNT_ID")).toInt(), 2);
     EXPECT_GT(AppLog::GenId(QStringLiteral("P_WLT_ID")).toInt(), 2);
     EXPECT_GT(AppLog::GenId(QStringLiteral("P_MGZ_ID")).toInt(), 1);
     EXPECT_GT(AppLog::GenId(QStringLiteral("P_PRC_ID")).toInt(), 1);
+    EXPECT_GT(AppLog::GenId(QStringLiteral("P_GPR_ID")).toInt(), 2);
+    for (const char *generator : {"P_PRD_ID", "P_JM_ID", "P_KPR_ID", "P_GPU_ID", "P_RDZ_ID", "P_REL_ID"})
+        EXPECT_GT(AppLog::GenId(QLatin1String(generator)).toInt(), 1) << generator;
 }
 
 } // namespace

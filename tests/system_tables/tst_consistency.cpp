@@ -21,6 +21,15 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_LOGOWANIA"),
     QStringLiteral("V_HISTORIA"),
     QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),
+    QStringLiteral("V_PRODUKTY"),
+    QStringLiteral("V_JM_DOSTAWY"),
+    QStringLiteral("V_ZAMIENNIKI_STANY"),
+    QStringLiteral("V_PRD_ETYKIETA"),
+    QStringLiteral("P_PRD_KLONUJ"),
+    QStringLiteral("P_PRD_SPRAWDZ_KPR"),
+    QStringLiteral("P_GPR_GENERUJ_OPISY"),
+    QStringLiteral("P_DOPASUJ_KLUCZE_PRD_JM"),
+    QStringLiteral("P_ZNAJDZ_KLUCZE_PRD_JM"),
 };
 
 SchemaNotes programNotes()
