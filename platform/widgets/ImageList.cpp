@@ -31,8 +31,10 @@ ImageList::ImageList(const QString &name, int size)
 
 void ImageList::ensureIconTheme()
 {
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
+        QIcon::setThemeName(QStringLiteral("Tango"));
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    }
 }
 
 void ImageList::setIconName(int index, const QString &iconName)

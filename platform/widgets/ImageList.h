@@ -28,7 +28,7 @@ public:
     QIcon icon(int index) const;
     QPixmap pixmap(int index) const;
 
-    // Selects a theme when the platform gives none (the Debian package adwaita-icon-theme).
+    // Selects a theme when the platform gives none (Tango, from the Debian package tango-icon-theme).
     static void ensureIconTheme();
 
 private:
