@@ -3,6 +3,8 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
+#include <QStringList>
 
 namespace vyn::widgets {
 
@@ -31,6 +33,16 @@ ImageList::ImageList(const QString &name, int size)
 
 void ImageList::ensureIconTheme()
 {
+    static const bool paths = [] {
+        // Platforms without a desktop theme (offscreen, minimal) search only the resources.
+        QStringList search = QIcon::themeSearchPaths();
+        for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+            if (!search.contains(dir + QStringLiteral("/icons")))
+                search.append(dir + QStringLiteral("/icons"));
+        QIcon::setThemeSearchPaths(search);
+        return true;
+    }();
+    Q_UNUSED(paths);
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
         QIcon::setThemeName(QStringLiteral("Tango"));
         QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
