@@ -174,7 +174,10 @@ bool EditItem::validate(QVariant &value, QString &error) const
 
 // ---------------------------------------------------------------------------------------------
 
-EditRepository::EditRepository() = default;
+EditRepository::EditRepository(QObject *parent)
+    : QObject(parent)
+{
+}
 EditRepository::~EditRepository() = default;
 
 EditItemPtr EditRepository::createItem(const QString &name, EditKind kind)

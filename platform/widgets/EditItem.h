@@ -188,13 +188,12 @@ private:
 using EditItemPtr = std::shared_ptr<EditItem>;
 
 // Items in the order of creation; names compared exactly.
-class VYNWIDGETS_EXPORT EditRepository
+class VYNWIDGETS_EXPORT EditRepository : public QObject
 {
+    Q_OBJECT
 public:
-    EditRepository();
-    ~EditRepository();
-    EditRepository(const EditRepository &) = delete;
-    EditRepository &operator=(const EditRepository &) = delete;
+    explicit EditRepository(QObject *parent = nullptr);
+    ~EditRepository() override;
 
     EditItemPtr createItem(const QString &name, EditKind kind);
     // Adds or, under a name already taken, replaces (the old item leaves the repository).

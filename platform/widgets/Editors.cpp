@@ -565,7 +565,8 @@ public:
         LookupSource *lookup = item()->lookup();
         if (r < 0 || !lookup)
             return NullVariant();
-        return lookup->dataSet()->value(r, lookup->dataSet()->fieldIndex(lookup->keyField()));
+        const vyn::rtl::DataSet *set = lookup->dataSet();
+        return set ? set->value(r, set->fieldIndex(lookup->keyField())) : NullVariant();
     }
     void setValue(const QVariant &value) override
     {

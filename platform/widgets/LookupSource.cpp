@@ -15,34 +15,41 @@ QString keyText(const QVariant &key)
 
 } // namespace
 
-LookupSource::LookupSource(std::unique_ptr<vyn::rtl::DataSet> dataSet, const QString &keyField,
-                           std::unique_ptr<vyn::rtl::DataSource> dataSource)
-    : m_dataSet(std::move(dataSet))
-    , m_dataSource(std::move(dataSource))
+LookupSource::LookupSource(vyn::rtl::DataSource *source, const QString &keyField)
+    : m_source(source)
     , m_keyField(keyField)
 {
 }
 
-LookupSource::~LookupSource()
+LookupSource::LookupSource(std::unique_ptr<vyn::rtl::DataSource> source, const QString &keyField)
+    : m_owned(std::move(source))
+    , m_source(m_owned.get())
+    , m_keyField(keyField)
 {
-    // The source refers to the set: release it first.
-    m_dataSource.reset();
+}
+
+LookupSource::~LookupSource() = default;
+
+vyn::rtl::DataSet *LookupSource::dataSet() const
+{
+    return m_source ? m_source->dataSet() : nullptr;
 }
 
 void LookupSource::load() const
 {
     m_loaded = true;
     m_rows.clear();
-    if (!m_dataSet)
+    vyn::rtl::DataSet *set = dataSet();
+    if (!set)
         return;
-    if (!m_dataSet->isActive() && !m_dataSet->open())
+    if (!set->isActive() && !set->open())
         return;
-    m_dataSet->fetchAll();
-    const int key = m_dataSet->fieldIndex(m_keyField);
+    set->fetchAll();
+    const int key = set->fieldIndex(m_keyField);
     if (key < 0)
         return;
-    for (int r = 0; r < m_dataSet->recordCount(); ++r)
-        m_rows.emplace(keyText(m_dataSet->value(r, key)), r);
+    for (int r = 0; r < set->recordCount(); ++r)
+        m_rows.emplace(keyText(set->value(r, key)), r);
 }
 
 int LookupSource::row(const QVariant &key) const
@@ -60,7 +67,8 @@ QString LookupSource::text(const QVariant &key, const QString &field) const
     const int r = row(key);
     if (r < 0)
         return QString();
-    return vyn::rtl::VarToStr(m_dataSet->value(r, m_dataSet->fieldIndex(field)));
+    const vyn::rtl::DataSet *set = dataSet();
+    return vyn::rtl::VarToStr(set->value(r, set->fieldIndex(field)));
 }
 
 void LookupSource::reset()

@@ -5,6 +5,7 @@
 
 #include "vynwidgets_export.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,13 +22,14 @@ namespace vyn::widgets {
 class VYNWIDGETS_EXPORT LookupSource
 {
 public:
-    // Takes over the data set (and the data source bound to it, when given).
-    LookupSource(std::unique_ptr<vyn::rtl::DataSet> dataSet, const QString &keyField,
-                 std::unique_ptr<vyn::rtl::DataSource> dataSource = {});
+    // Rows of a data source that stays its owner's.
+    LookupSource(vyn::rtl::DataSource *source, const QString &keyField);
+    // Takes over the data source and with it its children (the data set, when it is one).
+    LookupSource(std::unique_ptr<vyn::rtl::DataSource> source, const QString &keyField);
     ~LookupSource();
 
-    vyn::rtl::DataSet *dataSet() const { return m_dataSet.get(); }
-    vyn::rtl::DataSource *dataSource() const { return m_dataSource.get(); }
+    vyn::rtl::DataSet *dataSet() const;
+    vyn::rtl::DataSource *dataSource() const { return m_source.data(); }
     QString keyField() const { return m_keyField; }
 
     // The row of a key (-1: none); the first call opens the data set and reads every row.
@@ -40,8 +42,8 @@ public:
 private:
     void load() const;
 
-    std::unique_ptr<vyn::rtl::DataSet> m_dataSet;
-    std::unique_ptr<vyn::rtl::DataSource> m_dataSource;
+    std::unique_ptr<vyn::rtl::DataSource> m_owned;
+    QPointer<vyn::rtl::DataSource> m_source;
     QString m_keyField;
     mutable bool m_loaded = false;
     mutable std::unordered_map<QString, int> m_rows;

@@ -330,11 +330,11 @@ TEST(Lookup, OneStatementForTheWholeGrid)
     vyn::rtl::DataSource rowsSource{&rows};
     DataSetModel model{&rowsSource};
 
-    auto names = std::make_unique<vyn::fb::FbQuery>(tr, QStringLiteral("SELECT ID, NAZWA FROM T_NAMES ORDER BY ID"));
-    QSignalSpy opened(names.get(), &vyn::rtl::DataSet::opened);
-    auto *namesSet = names.get();
-    auto lookup = std::make_shared<LookupSource>(std::move(names), QStringLiteral("ID"),
-                                                 std::make_unique<vyn::rtl::DataSource>(namesSet));
+    auto namesSource = std::make_unique<vyn::rtl::DataSource>();
+    auto *names = new vyn::fb::FbQuery(tr, QStringLiteral("SELECT ID, NAZWA FROM T_NAMES ORDER BY ID"), namesSource.get());
+    namesSource->setDataSet(names);
+    QSignalSpy opened(names, &vyn::rtl::DataSet::opened);
+    auto lookup = std::make_shared<LookupSource>(std::move(namesSource), QStringLiteral("ID"));
     EditRepository repo;
     const EditItemPtr lc = repo.createItem(QStringLiteral("LCOMBO_TEST"), EditKind::LookupComboBox);
     lc->changeProperties([](EditProperties &p) {
