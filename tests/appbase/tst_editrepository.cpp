@@ -4,7 +4,10 @@
 #include "Convert.h"
 #include "EditItem.h"
 #include "Editors.h"
+#include "GridTableView.h"
 #include "ImageList.h"
+#include "RepositoryDelegate.h"
+#include "Style.h"
 #include "uAppRepozytoria.h"
 
 #include <QDateTime>
@@ -13,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -143,4 +148,46 @@ TEST(EditRepositoryOfTheDataModule, GalleryOfEveryItem)
     const QString dir = qEnvironmentVariable("TARVO_GALLERY");
     if (!dir.isEmpty())
         shot.save(QDir(dir).filePath(QStringLiteral("edit_repository.png")));
+}
+
+// Grid cells painted through the items: amounts, status pictures, check marks, progress, links.
+TEST(EditRepositoryOfTheDataModule, GridColumnsPaintThroughTheItems)
+{
+    const char *const items[] = {"cxerKwota", "erPrdStatus", "cxerBool", "cxerPostep", "erAdresEmail", "imSystemowy", "cxerDataCzas"};
+    QStandardItemModel model(6, 7);
+    for (int r = 0; r < 6; ++r) {
+        const QVariant values[] = {r * 1234.5 - 2000, r % 4 + 1, r % 2, r * 20, QStringLiteral("biuro%1@firma.pl").arg(r), r % 2,
+                                   QDateTime(QDate(2024, 3, 5 + r), QTime(14, 7))};
+        for (int c = 0; c < 7; ++c)
+            model.setData(model.index(r, c), values[c]);
+    }
+    GridTableView view;
+    for (int c = 0; c < 7; ++c) {
+        GridColumnSpec spec;
+        spec.field = QString::number(c + 1);
+        spec.caption = QString::fromLatin1(items[c]);
+        spec.repositoryItem = spec.caption;
+        spec.width = c == 4 ? 150 : 110;
+        view.addColumn(spec);
+    }
+    view.setModel(&model);
+    view.setStyleSheetOf(TAppRepozytoria::cxsrMain().styleSheet(TAppRepozytoria::ArkuszDomyslny().Nazwa));
+    applyRepository(view, TAppRepozytoria::cxerMain());
+    view.resize(860, 220);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto *table = static_cast<QTableView *>(view.tableWidget());
+    EXPECT_NE(qobject_cast<RepositoryDelegate *>(table->itemDelegateForColumn(1)), nullptr);
+    const QImage shot = view.grab().toImage();
+    // The status picture of the first row is drawn: its cell is not one flat colour.
+    const QRect cell = table->visualRect(table->model()->index(0, 1)).translated(table->viewport()->mapTo(&view, QPoint()));
+    const QImage part = shot.copy(cell.adjusted(0, 0, -cell.width() + 24, 0));
+    bool varied = false;
+    for (int y = 0; y < part.height() && !varied; ++y)
+        for (int x = 1; x < part.width() && !varied; ++x)
+            varied = part.pixel(x, y) != part.pixel(0, y);
+    EXPECT_TRUE(varied);
+    const QString dir = qEnvironmentVariable("TARVO_GALLERY");
+    if (!dir.isEmpty())
+        shot.save(QDir(dir).filePath(QStringLiteral("edit_repository_grid.png")));
 }
