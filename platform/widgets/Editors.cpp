@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 namespace vyn::widgets {
 
@@ -516,6 +518,21 @@ private:
     QComboBox *m_combo;
 };
 
+// The list columns' captions over the rows of a lookup.
+class CaptionProxy : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    std::map<int, QString> captions;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        const auto it = captions.find(section);
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && it != captions.end())
+            return it->second;
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+};
+
 // The drop-down is a table of the list columns; the value is the key of the chosen row.
 class LookupEditor : public EditorWidget
 {
@@ -531,10 +548,12 @@ public:
             return;
         lookup->row(QVariant());   // opens and caches
         m_model = new DataSetModel(lookup->dataSource(), this);
+        auto *captions = new CaptionProxy(this);
+        captions->setSourceModel(m_model);
         auto *view = new QTableView(m_combo);
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->verticalHeader()->hide();
-        m_combo->setModel(m_model);
+        m_combo->setModel(captions);
         m_combo->setView(view);
         const EditProperties &p = this->item()->properties();
         int total = 0;
@@ -546,7 +565,7 @@ public:
                 continue;
             view->setColumnHidden(c, false);
             view->setColumnWidth(c, lc.width);
-            m_model->setHeaderData(c, Qt::Horizontal, lc.caption);
+            captions->captions[c] = lc.caption;
             total += lc.width;
         }
         if (!p.listColumns.empty()) {

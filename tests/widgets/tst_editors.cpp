@@ -14,6 +14,7 @@
 #include "TestDatabase.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -365,5 +366,9 @@ TEST(Lookup, OneStatementForTheWholeGrid)
     std::unique_ptr<EditorWidget> editor(createEditor(lc));
     editor->setValue(3);
     EXPECT_EQ(editor->value().toInt(), 3);
+    auto *combo = editor->findChild<QComboBox *>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Lublin"));
+    EXPECT_EQ(combo->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nazwa"));
     EXPECT_EQ(opened.count(), 1);
 }
