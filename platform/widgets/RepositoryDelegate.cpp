@@ -166,6 +166,17 @@ bool RepositoryDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, c
             return true;
         }
     }
+    // Check marks change with a click, without an editor.
+    if (m_item->kind() == EditKind::CheckBox && !m_item->properties().readOnly && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const EditProperties &p = m_item->properties();
+        const QVariant value = m_item->checkState(index.data(Qt::EditRole)) == CheckState::Checked ? p.valueUnchecked : p.valueChecked;
+        if (m_commit)
+            m_commit(index, value);
+        else
+            model->setData(index, value, Qt::EditRole);
+        return true;
+    }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
 

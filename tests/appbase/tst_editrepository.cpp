@@ -88,6 +88,19 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
     EXPECT_TRUE(item("cxerBool")->properties().readOnly);
 }
 
+TEST(EditRepositoryOfTheDataModule, DateTimeEditorRoundTrip)
+{
+    std::unique_ptr<EditorWidget> e(createEditor(TAppRepozytoria::cxerMain().item(QStringLiteral("cxerDataCzas"))));
+    const QDateTime chwila(QDate(2024, 3, 5), QTime(14, 7));
+    e->setValue(chwila);
+    auto *line = e->findChild<QLineEdit *>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("2024-03-05 14:07"));
+    line->setText(QStringLiteral("2024-03-06 08:30"));
+    ASSERT_TRUE(e->post());
+    EXPECT_EQ(e->value().toDateTime(), QDateTime(QDate(2024, 3, 6), QTime(8, 30)));
+}
+
 TEST(EditRepositoryOfTheDataModule, HandlersAreTheNormalisers)
 {
     QVariant v = vyn::rtl::NullVariant();

@@ -286,6 +286,30 @@ TEST(Delegate, PaintsAndOpensLinksWithPrefix)
     EXPECT_FALSE(shot.isNull());
 }
 
+TEST(Delegate, CheckMarksToggleWithAClickUnlessReadOnly)
+{
+    QStandardItemModel model(1, 2);
+    model.setData(model.index(0, 0), 0);
+    model.setData(model.index(0, 1), 0);
+    const auto check = [](bool readOnly) {
+        return item(EditKind::CheckBox, [readOnly](EditProperties &p) {
+            p.valueChecked = 1;
+            p.valueUnchecked = 0;
+            p.readOnly = readOnly;
+        });
+    };
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegateForColumn(0, new RepositoryDelegate(check(false), &view));
+    view.setItemDelegateForColumn(1, new RepositoryDelegate(check(true), &view));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (int c = 0; c < 2; ++c)
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(0, c)).center());
+    EXPECT_EQ(model.data(model.index(0, 0)).toInt(), 1);
+    EXPECT_EQ(model.data(model.index(0, 1)).toInt(), 0);
+}
+
 TEST(Delegate, EditsInPlaceAndHandsTheValueToTheOwner)
 {
     QStandardItemModel model(3, 1);
