@@ -3,6 +3,7 @@
 #include "uvynAplikacjaKomunikat.h"
 #include "uvynDbConnectionActions.h"
 #include "uvynDbQueryActions.h"
+#include "uvynEditRepository.h"
 #include "uvynInterface.h"
 #include "uvynKodyBledowFirebird.h"
 
@@ -36,4 +37,8 @@ void RejestrujAkcjePkgTarvo(TvynInterface *registry)
     zarejestruj<TvynGetDataSet>(registry, QStringLiteral("GET_DATASET"));
     zarejestruj<TvynKodyBledowFirebird_Action>(registry, QStringLiteral("KODY_BLEDOW_FIREBIRD"));
     zarejestruj<TvynAplikacjaKomunikat>(registry, QStringLiteral("APLIKACJA_KOMUNIKAT"));
+    TvynEditRepository::setLog(registry->Log.get());
+    zarejestruj<SetUpEditStyles>(registry, QStringLiteral("SET_UP_EDIT_STYLES"));
+    zarejestruj<TvynGetEditStyle>(registry, QStringLiteral("GET_EDIT_STYLE"));
+    zarejestruj<TvynGetDisplayFormat>(registry, QStringLiteral("GET_EDIT_DISPLAY_FORMAT"));
 }

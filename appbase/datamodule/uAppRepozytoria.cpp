@@ -1,7 +1,12 @@
 #include "uAppRepozytoria.h"
 
+#include "uAppNormalizatory.h"
+
+#include "EditItem.h"
+#include "ImageList.h"
 #include "Style.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <memory>
 
@@ -205,6 +210,150 @@ std::vector<TAppEdytor> noweEdytory()
     return e;
 }
 
+// Pictures of the image lists by index (freedesktop icon names).
+struct Obrazek {
+    int indeks;
+    const char *ikona;
+};
+
+const Obrazek kActions16[] = {
+    {0, "applications-engineering"}, {1, "accessories-text-editor"}, {3, "media-playback-stop"}, {4, "edit-select-all"},
+    {5, "go-jump"}, {6, "emblem-favorite"}, {10, "mail-attachment"}, {11, "emblem-photos"}, {19, "format-justify-fill"},
+    {21, "appointment-new"}, {30, "document-new"}, {31, "folder"}, {32, "edit-find"}, {33, "media-playback-start"},
+    {38, "applications-system"}, {39, "media-playback-pause"}, {40, "emblem-system"}, {48, "package-x-generic"},
+    {49, "preferences-system"}, {50, "list-remove"}, {52, "system-lock-screen"}, {57, "system-run"},
+    {58, "accessories-calculator"}, {64, "emblem-system"}, {68, "system-search"}, {69, "go-previous"}, {70, "go-next"},
+    {73, "dialog-error"}, {74, "dialog-information"}, {77, "dialog-warning"}, {81, "appointment"}, {82, "view-refresh"},
+    {83, "emblem-favorite"}, {85, "process-stop"}, {86, "help-browser"},
+};
+const Obrazek kIl1[] = {
+    {0, "go-home"}, {1, "document-new"}, {2, "document-open"}, {3, "document-save"}, {4, "document-print"},
+    {5, "document-print-preview"}, {6, "edit-delete"}, {7, "edit-find"}, {8, "system-log-out"}, {52, "view-refresh"},
+    {77, "help-browser"},
+};
+const Obrazek kTabs[] = {{0, "folder"}, {1, "x-office-document"}, {2, "x-office-spreadsheet"}, {3, "preferences-system"}};
+const Obrazek kCxButtons[] = {{0, "go-down"}, {1, "edit-clear"}};
+const Obrazek kButtons[] = {{0, "document-new"}, {1, "document-properties"}, {2, "edit-delete"}, {3, "view-refresh"},
+                            {4, "document-print"}, {5, "dialog-ok"}, {6, "process-stop"}};
+
+struct Lista {
+    const char *nazwa;
+    int rozmiar;
+    const Obrazek *obrazki;
+    size_t ile;
+};
+
+template <size_t N>
+constexpr Lista lista(const char *nazwa, int rozmiar, const Obrazek (&obrazki)[N])
+{
+    return Lista{nazwa, rozmiar, obrazki, N};
+}
+
+const Lista kListy[] = {lista("ilActions16", 16, kActions16), lista("il1", 22, kIl1), lista("ilTabs", 16, kTabs),
+                        lista("cxilButtons", 16, kCxButtons), lista("ilButtons", 22, kButtons)};
+
+using vyn::widgets::EditKind;
+
+EditKind rodzajElementu(R rodzaj)
+{
+    switch (rodzaj) {
+    case R::Waluta: return EditKind::Currency;
+    case R::Kalkulator: return EditKind::Calc;
+    case R::PasekPostepu: return EditKind::ProgressBar;
+    case R::PoleWyboru: return EditKind::CheckBox;
+    case R::Data: return EditKind::Date;
+    case R::Memo: return EditKind::Memo;
+    case R::ListaWyboru: return EditKind::LookupComboBox;
+    case R::PrzyciskEdycji: return EditKind::ButtonEdit;
+    case R::Hiperlacze: return EditKind::HyperLink;
+    case R::GrupaOpcji: return EditKind::RadioGroup;
+    case R::ListaObrazkow: return EditKind::ImageComboBox;
+    case R::Tekst: break;
+    }
+    return EditKind::Text;
+}
+
+// The calc editors' change handlers over the normalisers' state.
+vyn::widgets::ChangeHandler zmiana(void (*normalizator)(TAppNormalizatory::Stan &), int maksDlugosc)
+{
+    return [normalizator, maksDlugosc](vyn::widgets::EditState &s) {
+        TAppNormalizatory::Stan stan{s.text, s.cursor, maksDlugosc, s.value.toDouble(), s.focused, false};
+        normalizator(stan);
+        s.text = stan.Tekst;
+        s.cursor = stan.Kursor;
+        s.refused = stan.Sygnal;
+    };
+}
+
+void ustawHandlery(vyn::widgets::EditItem &element, TAppNormalizator n, int maksDlugosc)
+{
+    switch (n) {
+    case N::Brak: break;
+    case N::Ilosc:
+        element.onValidate = [](QVariant &v, QString &) { v = TAppNormalizatory::Ilosc(v); return true; };
+        break;
+    case N::DataNiePusta:
+        element.onValidate = [](QVariant &v, QString &) { v = TAppNormalizatory::DataNiePusta(v); return true; };
+        break;
+    case N::IloscCalkowita: element.onChange = zmiana(&TAppNormalizatory::IloscCalkowita, maksDlugosc); break;
+    case N::Ilosc4: element.onChange = zmiana(&TAppNormalizatory::Ilosc4, maksDlugosc); break;
+    case N::KwotaBezZnaku: element.onChange = zmiana(&TAppNormalizatory::KwotaBezZnaku, maksDlugosc); break;
+    }
+}
+
+QString inne(const TAppEdytor &e, const char *klucz)
+{
+    const auto it = e.Inne.find(QString::fromLatin1(klucz));
+    return it == e.Inne.end() ? QString() : it->second;
+}
+
+void ustawWlasciwosci(const TAppEdytor &e, vyn::widgets::EditProperties &p)
+{
+    using vyn::widgets::EditButton;
+    p.readOnly = e.TylkoDoOdczytu;
+    p.alignment = e.Wyrownanie & Qt::AlignVertical_Mask ? e.Wyrownanie : e.Wyrownanie | Qt::AlignVCenter;
+    if (e.Rodzaj == R::Data)
+        p.dateDisplayFormat = e.FormatWyswietlania;
+    else if (!e.FormatWyswietlania.isEmpty() || e.Rodzaj == R::Kalkulator)
+        p.displayFormat = e.FormatWyswietlania;
+    p.thousandSeparator = e.SeparatorTysiecy;
+    p.decimalPlaces = e.MiejscaDziesietne;
+    if (e.Rodzaj == R::Waluta)
+        p.nullable = false;
+    p.useLeftAlignmentOnEditing = false;
+    p.picturesOnly = e.TylkoObrazki;
+    p.noImages = e.BezObrazkow;
+    p.defaultValue = e.WartoscDomyslna;
+    for (const TAppWartoscEdytora &w : e.Wartosci)
+        p.choices.push_back({w.Wartosc, w.Opis, w.Obrazek});
+    p.editFormat = inne(e, "EditFormat");
+    p.dateKind = inne(e, "Kind") == QLatin1String("DateTime") ? vyn::widgets::DateKind::DateTime : vyn::widgets::DateKind::Date;
+    p.weekNumbers = inne(e, "WeekNumbers") == QLatin1String("1");
+    p.inputCheck = inne(e, "InputKind") == QLatin1String("RegExpr");
+    p.password = inne(e, "EchoMode") == QLatin1String("Password");
+    p.postOnTab = inne(e, "PostPopupValueOnTab") == QLatin1String("1");
+    if (!inne(e, "ValueChecked").isEmpty()) {
+        p.valueChecked = inne(e, "ValueChecked").toInt();
+        p.valueUnchecked = inne(e, "ValueUnchecked").toInt();
+    }
+    if (e.Rodzaj == R::PasekPostepu) {
+        p.beginColor = QColor(inne(e, "BeginColor"));
+        p.endColor = QColor(inne(e, "EndColor"));
+        p.borderWidth = inne(e, "BorderWidth").toInt();
+        p.peakValue = inne(e, "PeakValue").toDouble();
+    }
+    if (e.Rodzaj == R::Hiperlacze) {
+        p.singleClick = inne(e, "SingleClick") == QLatin1String("1");
+        if (!inne(e, "Prefix").isEmpty())
+            p.prefix = inne(e, "Prefix");
+        p.prefixOnExecuteOnly = inne(e, "UsePrefix") == QLatin1String("OnExecute");
+    }
+    const EditButton przyciski[] = {{QStringLiteral("go-down"), vyn::widgets::EditButtonKind::Glyph, QStringLiteral("Wybierz z listy")},
+                                    {QStringLiteral("edit-clear"), vyn::widgets::EditButtonKind::Glyph, QStringLiteral("Wyczyść")}};
+    const int ile = std::clamp(inne(e, "Buttons").toInt(), 0, 2);
+    p.buttons.assign(przyciski, przyciski + ile);
+}
+
 template <class T>
 const T *poNazwie(const std::vector<T> &wpisy, const QString &nazwa)
 {
@@ -259,6 +408,41 @@ vyn::widgets::StyleRepository &TAppRepozytoria::cxsrMain()
                                                       {StyleSlot::Header, a.Naglowek}};
         for (const auto &[slot, nazwa] : sloty)
             arkusz->setStyle(slot, r->style(nazwa));
+        return r;
+    }();
+    return *repozytorium;
+}
+
+const vyn::widgets::ImageList *TAppRepozytoria::ListaObrazow(const QString &nazwa)
+{
+    static const std::vector<std::unique_ptr<vyn::widgets::ImageList>> listy = [] {
+        std::vector<std::unique_ptr<vyn::widgets::ImageList>> l;
+        for (const Lista &lista : kListy) {
+            auto il = std::make_unique<vyn::widgets::ImageList>(QString::fromLatin1(lista.nazwa), lista.rozmiar);
+            for (size_t i = 0; i < lista.ile; ++i)
+                il->setIconName(lista.obrazki[i].indeks, QString::fromLatin1(lista.obrazki[i].ikona));
+            l.push_back(std::move(il));
+        }
+        return l;
+    }();
+    for (const auto &l : listy)
+        if (l->name() == nazwa)
+            return l.get();
+    return nullptr;
+}
+
+vyn::widgets::EditRepository &TAppRepozytoria::cxerMain()
+{
+    static const std::unique_ptr<vyn::widgets::EditRepository> repozytorium = [] {
+        auto r = std::make_unique<vyn::widgets::EditRepository>();
+        const vyn::widgets::ImageList *obrazki = ListaObrazow(QStringLiteral("ilActions16"));
+        for (const TAppEdytor &e : Edytory()) {
+            const vyn::widgets::EditItemPtr element = r->createItem(e.Nazwa, rodzajElementu(e.Rodzaj));
+            element->changeProperties([&e](vyn::widgets::EditProperties &p) { ustawWlasciwosci(e, p); });
+            if (e.Rodzaj == R::ListaObrazkow && !e.BezObrazkow)
+                element->setImages(obrazki);
+            ustawHandlery(*element, e.Normalizator, element->properties().maxLength);
+        }
         return r;
     }();
     return *repozytorium;

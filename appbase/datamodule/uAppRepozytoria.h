@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace vyn::widgets {
+class EditRepository;
+class ImageList;
 class StyleRepository;
 }
 
@@ -73,6 +75,12 @@ public:
     static const TAppEdytor *Edytor(const QString &nazwa);
     // The data module's style repository (cxsrMain): these styles and the sheet "cxssDefault".
     static vyn::widgets::StyleRepository &cxsrMain();
+    // The data module's edit repository (cxerMain): an item of each editor record, its handlers
+    // the normalisers, its pictures from ilActions16.
+    static vyn::widgets::EditRepository &cxerMain();
+    // The data module's image lists: "ilActions16", "il1", "ilTabs", "cxilButtons", "ilButtons";
+    // null for another name.
+    static const vyn::widgets::ImageList *ListaObrazow(const QString &nazwa);
     // The description of the first value equal to the given one; empty when none matches.
     static QString OpisWartosci(const TAppEdytor &edytor, int wartosc);
 };

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RepositoryDelegate.h"
+
+#include "Convert.h"
+
+#include "Editors.h"
+#include "GridTableView.h"
+#include "ImageList.h"
+#include "Style.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTableView>
+#include <memory>
+#include <utility>
+
+namespace vyn::widgets {
+
+namespace {
+
+const Style *cellStyle(const StyleSheet *sheet, bool selected, bool active, int row)
+{
+    if (!sheet)
+        return nullptr;
+    if (selected) {
+        const Style *s = active ? sheet->style(StyleSlot::Selection) : sheet->style(StyleSlot::Inactive);
+        return s ? s : sheet->style(StyleSlot::Selection);
+    }
+    const Style *s = sheet->style(row % 2 == 0 ? StyleSlot::ContentEven : StyleSlot::ContentOdd);
+    return s ? s : sheet->style(StyleSlot::Content);
+}
+
+bool painted(EditKind kind)
+{
+    return kind == EditKind::CheckBox || kind == EditKind::ProgressBar;
+}
+
+} // namespace
+
+RepositoryDelegate::RepositoryDelegate(EditItemPtr item, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_item(std::move(item))
+{
+}
+
+RepositoryDelegate::~RepositoryDelegate() = default;
+
+void RepositoryDelegate::setRepaintTarget(QWidget *widget)
+{
+    QObject::disconnect(m_repaint);
+    if (widget)
+        m_repaint = connect(m_item.get(), &EditItem::changed, widget, [widget] { widget->update(); });
+}
+
+QString RepositoryDelegate::displayText(const QVariant &value, const QLocale &) const
+{
+    return m_item->displayText(value);
+}
+
+void RepositoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QVariant value = index.data(Qt::EditRole);
+    const EditProperties &p = m_item->properties();
+    const bool selected = opt.state & QStyle::State_Selected;
+    const QAbstractItemView *view = qobject_cast<const QAbstractItemView *>(opt.widget);
+    const bool active = view && (view->hasFocus() || view->viewport()->hasFocus());
+    if (const Style *style = cellStyle(m_sheet, selected, active, index.row())) {
+        if (style->color) {
+            opt.backgroundBrush = style->background();
+            opt.state &= ~QStyle::State_Selected;
+        }
+        const QColor fg = style->foreground();
+        if (fg.isValid()) {
+            opt.palette.setColor(QPalette::Text, fg);
+            opt.palette.setColor(QPalette::HighlightedText, fg);
+        }
+        opt.font = style->font;
+        opt.fontMetrics = QFontMetrics(style->font);
+    }
+    opt.text = painted(m_item->kind()) ? QString() : m_item->displayText(value);
+    opt.displayAlignment = p.alignment;
+    opt.icon = QIcon();
+    opt.features &= ~QStyleOptionViewItem::HasDecoration;
+    const QIcon icon = m_item->icon(value);
+    const bool iconOnly = !icon.isNull() && opt.text.isEmpty();
+    if (!icon.isNull() && !iconOnly) {
+        opt.icon = icon;
+        opt.features |= QStyleOptionViewItem::HasDecoration;
+        opt.decorationSize = m_item->images()->iconSize();
+    }
+    if (m_item->kind() == EditKind::HyperLink) {
+        opt.palette.setColor(QPalette::Text, p.linkColor);
+        opt.font.setUnderline(true);
+    }
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    const QRect r = opt.rect;
+    switch (m_item->kind()) {
+    case EditKind::CheckBox:
+        if (!vyn::rtl::VarIsNull(value) || p.allowGrayed)
+            paintCheckMark(painter, r, m_item->checkState(value), p.alignment, !p.readOnly);
+        break;
+    case EditKind::ProgressBar:
+        if (!vyn::rtl::VarIsNull(value))
+            paintProgress(painter, r, p, value.toDouble());
+        break;
+    default:
+        if (iconOnly) {
+            const QSize s = m_item->images()->iconSize();
+            const QRect target = QStyle::alignedRect(Qt::LeftToRight, p.alignment, s, r.adjusted(2, 0, -2, 0));
+            icon.paint(painter, target);
+        }
+        break;
+    }
+}
+
+QWidget *RepositoryDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    if (m_item->properties().readOnly)
+        return nullptr;
+    EditorWidget *editor = vyn::widgets::createEditor(m_item, parent);
+    editor->setAutoFillBackground(true);
+    auto *self = const_cast<RepositoryDelegate *>(this);
+    // Once: closing the editor takes its focus away, which would finish it a second time.
+    auto done = std::make_shared<bool>(false);
+    connect(editor, &EditorWidget::editingFinished, self, [self, editor, done] {
+        if (std::exchange(*done, true))
+            return;
+        Q_EMIT self->commitData(editor);
+        Q_EMIT self->closeEditor(editor);
+    });
+    return editor;
+}
+
+void RepositoryDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (auto *e = qobject_cast<EditorWidget *>(editor))
+        e->setValue(index.data(Qt::EditRole));
+}
+
+void RepositoryDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    auto *e = qobject_cast<EditorWidget *>(editor);
+    if (!e || !e->post())
+        return;
+    if (m_commit)
+        m_commit(index, e->value());
+    else
+        model->setData(index, e->value(), Qt::EditRole);
+}
+
+bool RepositoryDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index)
+{
+    if (m_item->kind() == EditKind::HyperLink && m_item->properties().singleClick && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const QString text = m_item->displayText(index.data(Qt::EditRole));
+        if (!text.isEmpty()) {
+            openHyperlink(*m_item, text);
+            return true;
+        }
+    }
+    // Check marks change with a click, without an editor.
+    if (m_item->kind() == EditKind::CheckBox && !m_item->properties().readOnly && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const EditProperties &p = m_item->properties();
+        const QVariant value = m_item->checkState(index.data(Qt::EditRole)) == CheckState::Checked ? p.valueUnchecked : p.valueChecked;
+        if (m_commit)
+            m_commit(index, value);
+        else
+            model->setData(index, value, Qt::EditRole);
+        return true;
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+void applyRepository(GridTableView &view, const EditRepository &repository, CommitFunction commit)
+{
+    auto *table = qobject_cast<QTableView *>(view.tableWidget());
+    if (!table)
+        return;
+    for (int c = 0; c < view.columnCount(); ++c) {
+        QAbstractItemDelegate *old = table->itemDelegateForColumn(c);
+        const EditItemPtr item = repository.item(view.column(c).repositoryItem);
+        if (!item) {
+            table->setItemDelegateForColumn(c, nullptr);
+        } else {
+            auto *delegate = new RepositoryDelegate(item, table);
+            delegate->setCommit(commit);
+            delegate->setStyleSheetOf(view.styleSheetOf());
+            delegate->setRepaintTarget(table->viewport());
+            table->setItemDelegateForColumn(c, delegate);
+        }
+        if (qobject_cast<RepositoryDelegate *>(old))
+            old->deleteLater();
+    }
+}
+
+bool editCell(GridTableView &view, int row, int column)
+{
+    auto *table = qobject_cast<QTableView *>(view.tableWidget());
+    if (!table)
+        return false;
+    auto *delegate = qobject_cast<RepositoryDelegate *>(table->itemDelegateForColumn(column));
+    if (!delegate || delegate->item()->properties().readOnly)
+        return false;
+    const QModelIndex index = table->model()->index(row, column);
+    if (!index.isValid())
+        return false;
+    table->setCurrentIndex(index);
+    // The grid's rows are read-only to the view: the editor is opened here and closed when the
+    // delegate asks for it.
+    table->openPersistentEditor(index);
+    QWidget *editor = table->indexWidget(index);
+    if (!editor)
+        return false;
+    const QPersistentModelIndex persistent(index);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(delegate, &QAbstractItemDelegate::closeEditor, table,
+                                   [table, persistent, editor, connection](QWidget *closed) {
+                                       if (closed != editor)
+                                           return;
+                                       QObject::disconnect(*connection);
+                                       table->closePersistentEditor(persistent);
+                                       table->setFocus();
+                                   });
+    editor->setFocus();
+    return true;
+}
+
+} // namespace vyn::widgets

@@ -1,0 +1,398 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Editor items, the repository, image lists, the editors offscreen, the repository delegate in a
+// table view and lookup items over a real query.
+#include "Convert.h"
+#include "DataSetModel.h"
+#include "EditItem.h"
+#include "Editors.h"
+#include "FbQuery.h"
+#include "GridTableView.h"
+#include "ImageList.h"
+#include "LookupSource.h"
+#include "RepositoryDelegate.h"
+#include "Shell.h"
+#include "TestDatabase.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vyn::widgets;
+using vyn::rtl::NullVariant;
+
+namespace {
+
+EditItemPtr item(EditKind kind, const std::function<void(EditProperties &)> &settings = {})
+{
+    auto i = std::make_shared<EditItem>(QStringLiteral("item"), kind);
+    if (settings)
+        i->changeProperties(settings);
+    return i;
+}
+
+ImageList &images()
+{
+    static ImageList list = [] {
+        ImageList l(QStringLiteral("ilActions16"));
+        for (int i = 0; i < 90; ++i)
+            l.setIconName(i, QStringLiteral("no-such-icon-%1").arg(i));
+        l.setIconName(52, QStringLiteral("view-refresh"));
+        return l;
+    }();
+    return list;
+}
+
+EditItemPtr statusItem()
+{
+    auto i = item(EditKind::ImageComboBox, [](EditProperties &p) {
+        p.choices = {{1, QStringLiteral("Planowanie"), 21}, {4, QStringLiteral("Zakończona"), 3},
+                     {QStringLiteral("NZN"), QString(), -1}};
+    });
+    i->setImages(&images());
+    return i;
+}
+
+struct ShellRecorder {
+    std::vector<QString> targets;
+    vyn::rtl::ShellFunction previous;
+    ShellRecorder()
+    {
+        previous = vyn::rtl::setShellFunction([this](const vyn::rtl::ShellRequest &r) {
+            targets.push_back(r.target);
+            return true;
+        });
+    }
+    ~ShellRecorder() { vyn::rtl::setShellFunction(previous); }
+};
+
+} // namespace
+
+TEST(EditItems, DisplayTexts)
+{
+    const QChar nb(0x00A0);
+    struct Case {
+        EditItemPtr item;
+        QVariant value;
+        QString text;
+    };
+    const auto calc = [](const char *format) {
+        return item(EditKind::Calc, [format](EditProperties &p) { p.displayFormat = QString::fromLatin1(format); });
+    };
+    const Case cases[] = {
+        {item(EditKind::Currency), 1234.5, QStringLiteral("1") + nb + QStringLiteral("234,50")},
+        {item(EditKind::Currency), -1234.5, QStringLiteral("-1") + nb + QStringLiteral("234,50")},
+        {calc(",0.0000;-,0.0000"), 2.5, QStringLiteral("2,5000")},
+        {calc("0.000000;-0.000000"), 4.1, QStringLiteral("4,100000")},
+        {item(EditKind::Calc), 2.5, QStringLiteral("2,5")},
+        {item(EditKind::Currency, [](EditProperties &p) { p.nullText = QStringLiteral("brak"); }), NullVariant(), QStringLiteral("brak")},
+        {item(EditKind::Date, [](EditProperties &p) { p.dateDisplayFormat = QStringLiteral("yyyy/MM/dd hh:mm"); }),
+         QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QStringLiteral("2024-03-05 14:07")},
+        {item(EditKind::Date), QDate(2024, 3, 5), QStringLiteral("2024-03-05")},
+        {statusItem(), 4, QStringLiteral("Zakończona")},
+        {statusItem(), 4.0, QStringLiteral("Zakończona")},
+        {statusItem(), QStringLiteral("NZN"), QString()},
+        {statusItem(), 9, QString()},
+        {item(EditKind::ImageComboBox, [](EditProperties &p) { p.picturesOnly = true; p.choices = {{1, QStringLiteral("Systemowy"), 64}}; }), 1, QString()},
+        {item(EditKind::RadioGroup, [](EditProperties &p) { p.choices = {{-1, QStringLiteral("Niestanowy"), 50}}; }), -1, QStringLiteral("Niestanowy")},
+        {item(EditKind::Text, [](EditProperties &p) { p.password = true; }), QStringLiteral("abc"), QString(3, QChar(0x25CF))},
+        {item(EditKind::CheckBox), 1, QString()},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.item->displayText(c.value), c.text) << c.value.toString().toStdString();
+
+    const EditItemPtr s = statusItem();
+    EXPECT_EQ(s->imageIndex(4), 3);
+    EXPECT_FALSE(s->icon(4).isNull());
+    EXPECT_EQ(s->imageIndex(QStringLiteral("NZN")), -1);
+    EXPECT_TRUE(s->icon(QStringLiteral("NZN")).isNull());
+}
+
+TEST(EditItems, CheckStatesAndRepository)
+{
+    const EditItemPtr check = item(EditKind::CheckBox, [](EditProperties &p) { p.valueChecked = 1; p.valueUnchecked = 0; });
+    EXPECT_EQ(check->checkState(1), CheckState::Checked);
+    EXPECT_EQ(check->checkState(0), CheckState::Unchecked);
+    EXPECT_EQ(check->checkState(NullVariant()), CheckState::Grayed);
+
+    EditRepository repo;
+    const EditItemPtr first = repo.createItem(QStringLiteral("erFrKwota"), EditKind::Calc);
+    repo.createItem(QStringLiteral("cxerBool"), EditKind::CheckBox);
+    EXPECT_EQ(repo.get(QStringLiteral("erFrKwota")), first.get());
+    EXPECT_EQ(repo.get(QStringLiteral("erfrkwota")), nullptr);
+    const EditItemPtr again = repo.createItem(QStringLiteral("erFrKwota"), EditKind::Currency);
+    EXPECT_EQ(repo.count(), 2);
+    EXPECT_EQ(repo.at(0), again);   // replaced in its place
+    EXPECT_TRUE(repo.remove(QStringLiteral("cxerBool")));
+    EXPECT_EQ(repo.count(), 1);
+}
+
+TEST(ImageLists, EveryListedIndexHasAPicture)
+{
+    for (int i : {0, 3, 52, 89}) {
+        EXPECT_FALSE(images().pixmap(i).isNull()) << i;
+        EXPECT_EQ(images().pixmap(i).size(), QSize(16, 16) * images().pixmap(i).devicePixelRatio());
+    }
+    EXPECT_TRUE(images().icon(90).isNull());
+}
+
+TEST(Editors, DateEditorEmptiedReadsBackAsNoDate)
+{
+    std::unique_ptr<EditorWidget> e(createEditor(item(EditKind::Date, [](EditProperties &p) { p.weekNumbers = true; })));
+    e->setValue(QDate(2024, 3, 5));
+    auto *line = e->findChild<QLineEdit *>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), QStringLiteral("2024-03-05"));
+    line->clear();
+    EXPECT_TRUE(e->post());
+    EXPECT_TRUE(vyn::rtl::VarIsNull(e->value()));
+    line->setText(QStringLiteral("2024-02-30"));
+    EXPECT_FALSE(e->post());
+    line->setText(QStringLiteral("2024-02-29"));
+    EXPECT_TRUE(e->post());
+    EXPECT_EQ(e->value().toDate(), QDate(2024, 2, 29));
+}
+
+TEST(Editors, DateTimeInputCheckAcceptsRegionalTextsOnly)
+{
+    std::unique_ptr<EditorWidget> e(createEditor(item(EditKind::Date, [](EditProperties &p) {
+        p.dateKind = DateKind::DateTime;
+        p.inputCheck = true;
+    })));
+    auto *line = e->findChild<QLineEdit *>();
+    line->setText(QStringLiteral("2024-03-05 14:07:00"));
+    ASSERT_TRUE(e->post());
+    EXPECT_EQ(e->value().toDateTime(), QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+    line->setText(QStringLiteral("5 marca"));
+    EXPECT_FALSE(e->post());
+}
+
+TEST(Editors, CalculatorTakesTypedValueOnEnter)
+{
+    EditorWidget *e = createEditor(item(EditKind::Calc, [](EditProperties &p) { p.beepOnError = false; }));
+    std::unique_ptr<EditorWidget> owner(e);
+    e->show();
+    auto *line = e->findChild<QLineEdit *>();
+    line->setFocus();
+    QSignalSpy changed(e, &EditorWidget::valueChanged);
+    QTest::keyClicks(line, QStringLiteral("2,5"));
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(e->value().toDouble(), 2.5);
+    EXPECT_EQ(changed.count(), 1);
+    line->setText(QStringLiteral("abc"));
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(e->value().toDouble(), 2.5);
+}
+
+TEST(Editors, CalculatorChangeHandlerAndLimits)
+{
+    const EditItemPtr i = item(EditKind::Calc, [](EditProperties &p) {
+        p.beepOnError = false;
+        p.maxValue = 100;
+    });
+    i->onChange = [](EditState &s) { s.text.remove(QLatin1Char('-')); };
+    std::unique_ptr<EditorWidget> e(createEditor(i));
+    auto *line = e->findChild<QLineEdit *>();
+    QTest::keyClicks(line, QStringLiteral("-12"));
+    EXPECT_EQ(line->text(), QStringLiteral("12"));
+    line->setText(QStringLiteral("101"));
+    EXPECT_FALSE(e->post());
+}
+
+TEST(Editors, ButtonKeys)
+{
+    struct Case {
+        int buttons;
+        Qt::Key key;
+        int expected;   // -1: no click
+    };
+    const Case cases[] = {{1, Qt::Key_F3, 0}, {2, Qt::Key_Delete, 1}, {2, Qt::Key_F3, 0}, {1, Qt::Key_Delete, -1}};
+    for (const Case &c : cases) {
+        const EditItemPtr i = item(EditKind::ButtonEdit, [&](EditProperties &p) {
+            p.readOnly = true;
+            p.buttons.resize(size_t(c.buttons));
+        });
+        std::unique_ptr<EditorWidget> e(createEditor(i));
+        QSignalSpy clicked(e.get(), &EditorWidget::buttonClicked);
+        QTest::keyClick(e->findChild<QLineEdit *>(), c.key);
+        if (c.expected < 0) {
+            EXPECT_EQ(clicked.count(), 0);
+        } else {
+            ASSERT_EQ(clicked.count(), 1);
+            EXPECT_EQ(clicked.at(0).at(0).toInt(), c.expected);
+        }
+    }
+}
+
+TEST(Editors, RadioGroupNoneSelectedAndDefault)
+{
+    const auto make = [](QVariant def) {
+        return item(EditKind::RadioGroup, [def](EditProperties &p) {
+            p.choices = {{0, QStringLiteral("Kasowalny")}, {1, QStringLiteral("Niekasowalny")}};
+            p.defaultValue = def;
+        });
+    };
+    std::unique_ptr<EditorWidget> none(createEditor(make(QVariant())));
+    EXPECT_TRUE(vyn::rtl::VarIsNull(none->value()));
+    std::unique_ptr<EditorWidget> def(createEditor(make(0)));
+    EXPECT_EQ(def->value().toInt(), 0);
+    def->findChildren<QRadioButton *>().at(1)->click();
+    EXPECT_EQ(def->value().toInt(), 1);
+    def->setValue(NullVariant());
+    EXPECT_TRUE(vyn::rtl::VarIsNull(def->value()));
+}
+
+TEST(Editors, CheckBoxValuesAndReadOnly)
+{
+    std::unique_ptr<EditorWidget> e(createEditor(item(EditKind::CheckBox, [](EditProperties &p) {
+        p.valueChecked = 1;
+        p.valueUnchecked = 0;
+    })));
+    e->setValue(1);
+    EXPECT_EQ(e->value(), QVariant(1));
+    e->setValue(0);
+    EXPECT_EQ(e->value(), QVariant(0));
+    e->setReadOnly(true);
+    e->show();
+    QTest::mouseClick(e->inputWidget(), Qt::LeftButton);
+    EXPECT_EQ(e->value(), QVariant(0));
+}
+
+TEST(Delegate, PaintsAndOpensLinksWithPrefix)
+{
+    ShellRecorder shell;
+    const EditItemPtr mail = item(EditKind::HyperLink, [](EditProperties &p) { p.prefix = QStringLiteral("mailto:"); });
+    QStandardItemModel model(2, 2);
+    model.setData(model.index(0, 0), QStringLiteral("biuro@firma.pl"));
+    model.setData(model.index(0, 1), 4);
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegateForColumn(0, new RepositoryDelegate(mail, &view));
+    view.setItemDelegateForColumn(1, new RepositoryDelegate(statusItem(), &view));
+    view.resize(400, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QRect cell = view.visualRect(model.index(0, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(shell.targets.size(), 1u);
+    EXPECT_EQ(shell.targets[0], QStringLiteral("mailto:biuro@firma.pl"));
+    const QImage shot = view.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+}
+
+TEST(Delegate, CheckMarksToggleWithAClickUnlessReadOnly)
+{
+    QStandardItemModel model(1, 2);
+    model.setData(model.index(0, 0), 0);
+    model.setData(model.index(0, 1), 0);
+    const auto check = [](bool readOnly) {
+        return item(EditKind::CheckBox, [readOnly](EditProperties &p) {
+            p.valueChecked = 1;
+            p.valueUnchecked = 0;
+            p.readOnly = readOnly;
+        });
+    };
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegateForColumn(0, new RepositoryDelegate(check(false), &view));
+    view.setItemDelegateForColumn(1, new RepositoryDelegate(check(true), &view));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (int c = 0; c < 2; ++c)
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(0, c)).center());
+    EXPECT_EQ(model.data(model.index(0, 0)).toInt(), 1);
+    EXPECT_EQ(model.data(model.index(0, 1)).toInt(), 0);
+}
+
+TEST(Delegate, EditsInPlaceAndHandsTheValueToTheOwner)
+{
+    QStandardItemModel model(3, 1);
+    model.setData(model.index(1, 0), 1.5);
+    GridTableView view;
+    GridColumnSpec spec;
+    spec.field = QStringLiteral("1");
+    spec.caption = QStringLiteral("Kwota");
+    spec.repositoryItem = QStringLiteral("erFrKwota");
+    view.addColumn(spec);
+    view.setModel(&model);
+    EditRepository repo;
+    repo.createItem(QStringLiteral("erFrKwota"), EditKind::Calc)->changeProperties([](EditProperties &p) {
+        p.displayFormat = QStringLiteral(",0.00;-,0.00");
+    });
+    std::vector<std::pair<int, double>> committed;
+    applyRepository(view, repo, [&](const QModelIndex &index, const QVariant &value) {
+        committed.emplace_back(index.row(), value.toDouble());
+        return true;
+    });
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(editCell(view, 1, 0));
+    auto *table = static_cast<QTableView *>(view.tableWidget());
+    auto *line = table->indexWidget(table->model()->index(1, 0))->findChild<QLineEdit *>();
+    ASSERT_NE(line, nullptr);
+    line->setText(QStringLiteral("7,25"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(committed.size(), 1u);
+    EXPECT_EQ(committed[0].first, 1);
+    EXPECT_DOUBLE_EQ(committed[0].second, 7.25);
+}
+
+// A lookup column over 1,000 rows reads its source once, however often the grid paints.
+TEST(Lookup, OneStatementForTheWholeGrid)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr{db, vyn::fb::FbTransactionMode::ReadOnly};
+    vyn::fb::FbQuery rows{tr, QStringLiteral("SELECT FIRST 1000 ID, MOD(ID, 6) + 1 AS ID_NAME FROM T_GRID ORDER BY ID")};
+    ASSERT_TRUE(rows.open());
+    vyn::rtl::DataSource rowsSource{&rows};
+    DataSetModel model{&rowsSource};
+
+    auto namesSource = std::make_unique<vyn::rtl::DataSource>();
+    auto *names = new vyn::fb::FbQuery(tr, QStringLiteral("SELECT ID, NAZWA FROM T_NAMES ORDER BY ID"), namesSource.get());
+    namesSource->setDataSet(names);
+    QSignalSpy opened(names, &vyn::rtl::DataSet::opened);
+    auto lookup = std::make_shared<LookupSource>(std::move(namesSource), QStringLiteral("ID"));
+    EditRepository repo;
+    const EditItemPtr lc = repo.createItem(QStringLiteral("LCOMBO_TEST"), EditKind::LookupComboBox);
+    lc->changeProperties([](EditProperties &p) {
+        p.keyFields = {QStringLiteral("ID")};
+        p.listColumns = {{QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 150}};
+    });
+    lc->setLookup(lookup);
+    EXPECT_EQ(lc->displayText(2), QStringLiteral("Łódź"));
+    EXPECT_EQ(lc->displayText(99), QString());
+
+    GridTableView view;
+    GridColumnSpec specs[2];
+    specs[0].field = QStringLiteral("ID");
+    specs[1].field = QStringLiteral("ID_NAME");
+    specs[1].repositoryItem = QStringLiteral("LCOMBO_TEST");
+    view.setColumns(specs);
+    view.setModel(&model);
+    applyRepository(view, repo);
+    view.resize(400, 600);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (int row = 0; row < 1000; row += 40) {
+        view.setFocusedRow(row);
+        view.grab();
+    }
+    EXPECT_EQ(opened.count(), 1);
+
+    std::unique_ptr<EditorWidget> editor(createEditor(lc));
+    editor->setValue(3);
+    EXPECT_EQ(editor->value().toInt(), 3);
+    auto *combo = editor->findChild<QComboBox *>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Lublin"));
+    EXPECT_EQ(combo->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nazwa"));
+    EXPECT_EQ(opened.count(), 1);
+}
