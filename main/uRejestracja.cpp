@@ -3,6 +3,7 @@
 
 #include "Paths.h"
 #include "uAppLogLogin.h"
+#include "uAppRepozytoria.h"
 #include "uModuly.h"
 #include "ucxPageControlFrameController.h"
 #include "ufmPanel.h"
@@ -11,6 +12,7 @@
 #include "uvynDbAction.h"
 #include "uvynDbConnectionActions.h"
 #include "uvynDbQueryActions.h"
+#include "uvynEditRepository.h"
 #include "uvynFrameController.h"
 #include "uvynInterface.h"
 #include "uvynKodyBledowFirebird.h"
@@ -71,7 +73,7 @@ std::vector<KrokRejestracji> kroki()
     const Krok logowanie = [] { RejestrujAkcjeLogowania(IF); };
     return {
         // 1. The edit repository of the data module.
-        {QStringLiteral("cxerMain"), czeka},
+        {QStringLiteral("cxerMain"), [] { TvynEditRepository::setRepository(&TAppRepozytoria::cxerMain()); }},
         // 2. The plug-ins.
         {QStringLiteral("MODULY"), [] { ZaladujModuly(FolderModulow()); }},
         // 3. The drag-and-drop boards.
@@ -103,9 +105,9 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("SELECT_RECORD"), akcja<TvynSelRecordIBC>(QStringLiteral("SELECT_RECORD"))},
         {QStringLiteral("DB_DELETE"), akcja<TvynDbDelete>(QStringLiteral("DB_DELETE"))},
         {QStringLiteral("UPDATE_SQL"), akcja<MakeUpdateQuery>(QStringLiteral("UPDATE_SQL"))},
-        {QStringLiteral("SET_UP_EDIT_STYLES"), czeka},
-        {QStringLiteral("GET_EDIT_STYLE"), czeka},
-        {QStringLiteral("GET_EDIT_DISPLAY_FORMAT"), czeka},
+        {QStringLiteral("SET_UP_EDIT_STYLES"), akcja<SetUpEditStyles>(QStringLiteral("SET_UP_EDIT_STYLES"))},
+        {QStringLiteral("GET_EDIT_STYLE"), akcja<TvynGetEditStyle>(QStringLiteral("GET_EDIT_STYLE"))},
+        {QStringLiteral("GET_EDIT_DISPLAY_FORMAT"), akcja<TvynGetDisplayFormat>(QStringLiteral("GET_EDIT_DISPLAY_FORMAT"))},
         {QStringLiteral("PRESENTATION_GENERATOR"), czeka},
         {QStringLiteral("PREAPARE_DB_VALUE"), akcja<TvynPreapareDbValue>(QStringLiteral("PREAPARE_DB_VALUE"))},
         {QStringLiteral("CHANGE_QUERY_CONTENT"), akcja<TvynChangeQueryContent>(QStringLiteral("CHANGE_QUERY_CONTENT"))},

@@ -4,9 +4,11 @@
 #include "MessageRecorder.h"
 #include "uAppConst.h"
 #include "uAppInterface.h"
+#include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uRejestracja.h"
 #include "uvynInterface.h"
+#include "uvynEditRepository.h"
 #include "uvynParametry.h"
 
 #include <QApplication>
@@ -37,9 +39,9 @@ const QStringList kPelnaLista = {
 
 // Rows whose classes come with later work; this list can only shrink.
 const QStringList kOczekujace = {
-    "cxerMain", "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT", "MI_DD_TECHNOLOGIE",
-    "MI_DEWUWAGI", "MI_INFO", "PV_DYN", "FAST_REPORT_EXPORT", "HIDE_COLUMNS", "KWOTA_SLOWNIE", "SET_UP_EDIT_STYLES",
-    "GET_EDIT_STYLE", "GET_EDIT_DISPLAY_FORMAT", "PRESENTATION_GENERATOR", "MI_PRZEGLADARKA_POMOC",
+    "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT", "MI_DD_TECHNOLOGIE",
+    "MI_DEWUWAGI", "MI_INFO", "PV_DYN", "FAST_REPORT_EXPORT", "HIDE_COLUMNS", "KWOTA_SLOWNIE",
+    "PRESENTATION_GENERATOR", "MI_PRZEGLADARKA_POMOC",
     "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST", "REFRESH_PRESENTATION_ENTITY",
     "PRESENTATION_ENTITY_SELECTED_ID", "GRID_ZAPISZ_INI", "GRID_WCZYTAJ_INI", "FOCUS_ON_RECORD",
     "TvynBrakujaceDomeny", "TvynPresentationDlaForm", "TvynPkgTarvoActions", "TvynTarvo_Dkm", "TvynTarvo_Fnn",
@@ -135,7 +137,7 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     EXPECT_EQ(komunikaty.count(), 0) << qPrintable(komunikaty.texts().join(u'\n'));
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;
-        if (!krok.wykonaj || n == u"MODULY" || n == u"MI_PANEL" || n == u"SZYFROWANIE_LOCKBOX")
+        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"SZYFROWANIE_LOCKBOX")
             continue;
         EXPECT_TRUE(akcjaJest(n)) << qPrintable(n);
     }
@@ -143,6 +145,7 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     EXPECT_TRUE(AppIF->ListFrames.Exs(panel));
     EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(panel)));
     EXPECT_TRUE(akcjaJest(QStringLiteral("SZYFROWANIE_LOCKBOX::MD5")));
+    EXPECT_EQ(TvynEditRepository::get(QStringLiteral("cxerKwota")), TAppRepozytoria::cxerMain().get(QStringLiteral("cxerKwota")));
 }
 
 TEST_F(Rejestracja, ZmianaParametrowTylkoBezJedynki)
