@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ExpressionEvaluator: one-line infix expressions over numbers (arithmetic, bitwise, logical and
 // comparison operators, parentheses), turned into reverse Polish notation and evaluated on a stack,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report built in code: its pages and the data its bands run over. prepare() lays the
 // bands out on as many sheets as the rows need; the prepared report is drawn with QPainter,

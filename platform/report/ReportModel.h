@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The description of a report built in code: pages of bands, bands of memos, and the named
 // data a band runs over. Positions and sizes are report units of 1/96 inch; a band's top

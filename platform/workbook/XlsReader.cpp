@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .xls (BIFF) through FreeXL.
 #include "Readers.h"
 

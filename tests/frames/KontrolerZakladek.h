@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tabbed frame controller as the main program keeps one: one tab per frame key, at most 10 tabs.
 
