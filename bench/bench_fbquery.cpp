@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and reading a 100,000-row list: time to the first block, and a full fetch through
 // FbQuery beside the same fetch with the bare Firebird API.
 #include "FbQuery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out a grid print: 10,000 rows of 20 columns read from an item model, one memo a cell.
 #include "Report.h"
 

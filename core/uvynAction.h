@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynAction: the unit of behaviour run by name through the registry (TvynInterface::Exe).
 // Every action lives in the registry group "TvynAction". Create with vynNew, register with ActReg:

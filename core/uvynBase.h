@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynBase: shared static helpers: parsers of the compact text lists ("KEY=value:KEY2=value2:"),
 // deleting objects, and the version of the framework layer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynInterface: the registry through which the deliverables find each other's behaviour by name:
 // registry objects by group and name (actions in the group "TvynAction", run with Exe), named

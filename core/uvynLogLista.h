@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynLogLista: a log receiver that keeps the last lines in memory (at most a given number).
 

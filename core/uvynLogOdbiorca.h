@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynLogOdbiorca: where the system log puts its lines. The log writes to its own bounded list
 // (TvynLogLista) until a receiver is handed over with TvynSystemLog::Przekieruj; a receiver that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynMap<T>: the string-keyed map of the whole system, with a remembered current position.
 //

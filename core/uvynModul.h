@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynModul: the record of a registered module: its name, version and the versions it requires.
 // Registered in the group "TvynModul"; the registry's own module is "system".

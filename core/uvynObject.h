@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynObject: base of everything the registry keeps by name (actions, modules, domains, ...).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynParametry: the argument and result map of every action and named function.
 // Named values (the TvynMap<QVariant> base), a set of strings (Zbior) and named objects (Obiekty).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynRekord: a record (field name -> value) that travels among the named objects of a parameter
 // map under "#REKORD". Created by TvynParametry only.

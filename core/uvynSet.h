@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynSet<T>: the ordered string set of the system (attribute sets, the set of a parameter map),
 // with a remembered current position like TvynMap. Texts are compared exactly, as map keys are.

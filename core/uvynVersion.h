@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynVersion: a four-part version number major.minor.release.build, a small value type.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The SQL dialect: renders values given as text into literals, gives the text of the
 // where-operators and wraps columns into the dialect's upper-case function.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynDbObject.h"
 
 TvynDbObject::TvynDbObject(const QString &name, TvynDbEngine *engine, TvynDbTech *tech)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base of the dictionary objects: a database object name with the dialect that renders
 // its SQL and the back-end that runs it. Engine and back-end are not owned.

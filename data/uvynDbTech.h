@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The back-end interface: the one object through which the data layer runs SQL.
 // Operations answer a row count or 1 on success and -1 on failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Back-end over a workbook file (.xls, .xlsx, .csv), read as a spreadsheet database: a sheet
 // is a table ("SELECT * FROM [Arkusz1$]"), its first row the column names, every cell text.

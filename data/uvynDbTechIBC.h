@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Firebird back-end. Several back-ends may share one connection; each owns its
 // transaction (read committed, record versions, no wait), so each commits on its own.

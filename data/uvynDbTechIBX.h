@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second Firebird back-end: the Firebird back-end that names only the statement, not
 // the server's error, when a statement fails.

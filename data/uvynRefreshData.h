@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fills a list grid: builds one SELECT over a view from the list's conditions, its filter
 // and its sort order, opens it through a back-end into the grid's data set, optionally

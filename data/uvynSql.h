@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Descriptions of columns, stored-procedure parameters and where-conditions, and the
 // record shapes the data layer passes around.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One stored procedure of the database: its name and parameters; executes it with an
 // input and an output map and reads its result code PO_WYNIK.

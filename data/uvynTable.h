@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Write side of one database table: insert, update and delete from column-to-text maps,
 // with the required and unique checks of the table's descriptions.

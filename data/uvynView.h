@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Read side of one database view or table: builds SELECT statements and where-clauses in
 // the dialect of its engine and runs them through a back-end. A null back-end argument

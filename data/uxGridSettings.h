@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One level of a grid to print: its rows (a data set, or an item model), its printed
 // columns (title, field, width), a caption and a filter text kept for the caller.

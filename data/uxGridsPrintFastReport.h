@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prints what a list shows: a report built in code from a master grid and any number of
 // detail grids, each level a row of column titles over one row per record, shown in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What grid printing reads from an on-screen grid: its columns and its rows (a data set or
 // an item model) and which rows the user selected.

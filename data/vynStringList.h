@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list of texts, each carrying an integer object (a key), as the list-filling
 // operations of the data layer return them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registration of the actions of this package in a registry, called once by the program at start.
 

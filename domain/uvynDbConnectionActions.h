@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The actions of the connection manager:
 //   DB_CREATE      "CONNECT_NAME", "USER", "PASSWORD", "DB_PATH", "CHARACTER_SET", "REPEAT" (5),

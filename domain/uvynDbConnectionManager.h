@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynDbConnectionManager: the process's named Firebird connections and the queries made on them.
 // Every operation is static. A connection, once created under a name, stays until Free (which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statement and record actions on the named connections:
 //   MOD_SQL              "CONNECT_NAME", "SQL_TEXT": the statement in a transaction of its own,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynDbConnectionIBC: one named connection to a Firebird database (a local path: the embedded
 // engine; "host:path": a server), kept by TvynDbConnectionManager.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynIbcTransaction: a Firebird transaction carried as an object through a parameter map, e.g. as
 // the object "TRANSACTION" of GET_QUERY, which then opens its query in that transaction.

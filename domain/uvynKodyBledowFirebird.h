@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Polish messages for the two codes of a Firebird error (the SQL code and the server's status
 // number), and the action KODY_BLEDOW_FIREBIRD that shows, returns and logs them:

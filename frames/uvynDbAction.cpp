@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynDbAction.h"
 
 #include "Convert.h"
@@ -172,7 +173,7 @@ QString TvynDbAction::preapare(const QString &value, const QString &type)
     const bool czas = type == u"FT_TIME";
     if (!data && !czas && type != u"FT_DATETIME")
         return type == u"FT_BOOL" && wartoscLogiczna(value) ? value : tekst(value);
-    const QString pusty = pusteLubNull(value);
+    QString pusty = pusteLubNull(value);
     if (!pusty.isEmpty())
         return pusty;
     if (data) {

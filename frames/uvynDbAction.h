@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Database actions over the table metadata (MTabel): INSERT with generated keys, required columns and
 // defaults, UPDATE and DELETE with the caller's condition, all run by name through "MOD_SQL" on the

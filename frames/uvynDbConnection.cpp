@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynDbConnection.h"
 
 TvynDbConnection::TvynDbConnection(int repeatCount, int repeatTime) : repeatCount(repeatCount), repeatTime(repeatTime)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynDbConnection: the interface of one named database connection. This library holds no connection;
 // the database layer implements it and keeps connections by name, and the actions here reach one only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // In-code metadata of database tables and views, declared at start from short texts and registered
 // by name in MTabel:

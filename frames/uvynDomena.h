@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynDomena: a named column type of the data dictionary (type code, default, precision, scale,
 // characters, not-null flag, width). Domains are registered in MDomen before any table or view is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout forms: a component that shows the fields of one presentation and is filled from, and read
 // back into, a text map of field values. A concrete form implements wypelnij and pobierz and is added

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynFrame: base of every frame shown in a tab or a window. It carries the frame's settings as a text
 // map and an object map, and seven lifecycle operations that controllers and openers call in this order:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Showing frames by request. Any code runs the action "FRAME_REGISTER" with a parameter map:
 //     TvynParametry p;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Presentation entities: one generated data view of the running program. An entity copies its
 // presentation-set list (PARAM_SET, MPrezentacji), has "PREPARE_SQL" write its query over VIEW (MTabel)

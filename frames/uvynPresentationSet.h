@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Presentation sets: the ordered columns that a grid, pivot or form shows over one table or view, each
 // with its table, field, parameters ("ALIAS" = the column's name in the select list) and attributes,

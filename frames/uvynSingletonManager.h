@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynSingletonManager<T>: a process-wide index of named objects (not owned), one per element type.
 // This library holds the four registries and exports a pointer to each, set when it is loaded:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynSqlEngine: writes SELECT statements from metadata alone: the select list from a presentation-set
 // list, FROM with joins from a table or view, WHERE from a named variant and a run-time condition text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Definitions of TvynSingletonManager's static members, for the units of this library that
 // instantiate a registry (not exported; users see the extern template declarations).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's constant table: the identifier registry, the settings constants and
 // file-name prefixes, and (after login) the folders under the configuration folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAppData (global AppData): values of the running program: a date and nine text maps, numbered
 // 0 to 8 in this order: Systemowe (STALE_SYSTEMOWE row 1), Uzytkownik (the logged-in user's row

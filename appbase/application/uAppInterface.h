@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAppInterface (global AppIF): the record through which the program, the run-time packages and
 // the plug-ins reach each other's windows, logic objects and dictionary records by identifier

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAppSafe (global AppSafe): hands an object pointer to a window through a text parameter
 // ("SAFE_IDX" = the index of Put). Get takes the pointer out once; indexes are never reused.

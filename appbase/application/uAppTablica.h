@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAppTablica<T, N>: one fixed handler table of AppIF, indexed by identifier number.
 // An index outside 0..N-1 is refused: reading gives the empty entry, writing changes nothing,

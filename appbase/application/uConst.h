@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The named-constant table of the process: constant name to text. Names are compared
 // exactly (case matters); a name is entered once and keeps its first value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TxDateTimeManager: a numbered date range (the NUMER of a PRZEDZIALY_CZASOWE row) as a start and an
 // end, computed from a base moment. A short-lived local object:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AppKopieZapasowe: the backup of the database file made from a workstation, at most once a day
 // for the whole database, logged in KOPIE_ZAPASOWE (row written once the backup is complete; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAppDM (global AppDM): the data module. It owns the main database connection AppDb with the
 // back-ends on it (DbT for ordinary work, DbT2, dbTTimer for timers), the binaries connection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAppNormalizatory: what the data module's quantity, amount and date editors do to the user's
 // input, as pure functions over the editor's state. The editors of the presentation layer call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAppRepozytoria: the data module's grid styles and editor items as data, by name. Presentation
 // definitions name them ("REPOSITORY=cxerKwota"); the grid and editor widgets build themselves

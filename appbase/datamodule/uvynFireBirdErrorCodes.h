@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynFireBirdErrorCodes: short Polish messages for a Firebird error given by its SQL code and
 // its server status code.

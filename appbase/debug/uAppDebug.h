@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAppDebug (global AppDebug): the developer's trace service. Reads the section "DEBUG" of the
 // debug INI file once; with "AllowDebug" = "Yes" it opens the debug window, whose text and SQL

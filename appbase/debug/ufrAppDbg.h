@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrAppDbg: the always-on-top debug window of AppDebug: a text pane and an SQL pane, a save
 // button (the only writer of the text and SQL log files, each overwritten), a clear button,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Formulas with named variables (quantity formulas of recipes and orders), over the expression
 // evaluator: list the names a formula uses, put values in their place, evaluate, and test a formula

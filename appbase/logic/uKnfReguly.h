@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // KnfReguly: the rules that values of the company configuration (KONFIGURACJA) must pass before
 // they are saved: the parcel and cash-on-delivery number pools, the two price precisions and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TLog: the base of every module's business-logic class. One object per entity identifier, made by
 // the module's registration and stored in AppIF->Logs at the identifier's number, where lists, edit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LogCommon: operations every module may call without a logic object: document numbering, user
 // rights, lookups in the shared dictionaries, the server's date, file and path helpers, period

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Internal to LogCommon: the record objects AppIF holds by identifier name, and where-texts of
 // equality conditions written by each column's type.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TLog: the change history (HISTORIA), one row per save, deletion or business operation.
 #include "uLog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AppLog: the update check of a database newer than the program, with the installer stored in it.
 #include "uAppLogLogin.h"
 #include "uAppLogLoginPomoc.h"

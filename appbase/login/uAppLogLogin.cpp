@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AppLog: the login sequence and the authentication of a user.
 #include "uAppLogLogin.h"
 #include "uAppLogLoginPomoc.h"

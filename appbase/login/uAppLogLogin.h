@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AppLog: the login of the program and what goes with it: choosing a database definition of
 // "bazy.ini", connecting the data module's main and binaries back-ends with the version checks,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AppLog: passwords and digests through the actions of the cipher libraries.
 #include "uAppLog.h"
 

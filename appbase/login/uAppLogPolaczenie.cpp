@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AppLog: the connection of the data module's back-ends to a database definition, with the checks
 // of the server and of the database version, and the actions the check runs by name.
 #include "uAppLogLogin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AppLog: this workstation's row of KOMPUTERY in the database in use, registered on first use.
 #include "uAppLogLogin.h"
 

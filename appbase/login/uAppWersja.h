@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AppWersja: whether the program may work with a database, judged by the one row of WERSJA
 // against the database version the program was built for (configuration group "_@BUILD_INFO",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrBazaNowa: the first start's dialog of a workstation without any database definition, used
 // when no configuration plug-in offers its own database dialog. It asks for the file of a new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrLgw: the login window. The user types the login and the password and picks the database
 // definition; everything comes in and goes out through the login parameter map, which the caller

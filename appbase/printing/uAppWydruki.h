@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AppWydruki: how a print finds its stored layout. A print belongs to a print group (WYDRUKI_GRUPY
 // row: data-set bindings, shared property data, whether users manage its templates); the group's

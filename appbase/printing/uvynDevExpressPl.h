@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynDevExpressPl: the Polish texts of the grid, filter, pivot, scheduler and print-preview widgets,
 // as a table of (resource-string identifier, text). The widgets read a text by its identifier:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynPrintingSystemTools.h"
 
 #include "Convert.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynPrintingSystemTools: the registry action "PRINT_GRID". It prints what a grid or a pivot grid
 // shows: A4 landscape, the columns fitted to the page width, the title on the first page and the

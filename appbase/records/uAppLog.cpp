@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AppLog: record maps, typed numbers, map dumps and the environment; the helpers of the AppLog units.
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"

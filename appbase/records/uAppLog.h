@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AppLog: the static services that business logic, forms and frames of every deliverable call:
 // record maps, numbers typed by users, generator values and settings, record writes with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AppLog: binary contents in BINARIA of the binaries database, attachments, blob columns.
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"

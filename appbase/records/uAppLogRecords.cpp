@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AppLog: generator values, settings, record writes, stored-procedure calls and multi-key writes.
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAppPainter: the program's look of popup-menu items and menus filled from a view.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfmPanel: the frame of MI_PANEL. Its upper panel (Panel1) holds a presentation that a registry
 // action builds: the action named by the string parameter ZDEFINIOWANA_PREZENTACJA, run as the frame

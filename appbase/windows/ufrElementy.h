@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building blocks shared by the small fixed-layout windows (message, login, wait): their bars,
 // the raised bold title and the bold buttons of the bottom bar. Internal to the library.

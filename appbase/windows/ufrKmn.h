@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrKmn: the program's own message window. One instance lives in AppIF and is reused for every
 // message: text, one of four kinds (title, buttons and picture), an optional auto-close countdown.

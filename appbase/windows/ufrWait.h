@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrWait: the small borderless stay-on-top window with a running bar that code shows while it
 // works (TAppInterface::Czekaj). One instance lives in AppIF. The bar runs only while the caller

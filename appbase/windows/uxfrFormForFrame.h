@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TxfrFormForFrame: the modal window that shows the registered frame of an identifier outside the
 // main window's tabs (TAppInterface::ShowFormForFrame). It registers a tabbed frame controller over

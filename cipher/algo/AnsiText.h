@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 8-bit form of texts that the ciphers and digests work on: the Windows-1250 code page.
 

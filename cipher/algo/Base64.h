@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Base64 as the stored password texts use it: standard alphabet, "=" padding, no line breaks.
 

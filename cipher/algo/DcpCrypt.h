@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Digests and the reversible password form: a cipher keyed by the digest of a key text,
 // run in 8-bit cipher feedback from the encrypted zero block, stored as Base64.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The older password form: a 16-byte key generated from a pass phrase, a 64-bit block
 // transform in electronic-codebook mode with a length byte in the final block, Base64 text.

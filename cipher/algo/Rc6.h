@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // RC6-32/20 block encryption (16-byte blocks) for keys of 0 to 256 bytes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both cipher libraries do alike: read parameters as text, keep every error inside the
 // action (an ERROR line of the registry log, the integer 0), and register a module object with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The actions of the module SZYFROWANIE_DCPCRYPT: a digest and three encode/decode pairs over
 // "PASS", keyed by the digest (selected by "HASH") of "KEY"; the result goes to "_RESULT".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The actions of the module SZYFROWANIE_LOCKBOX: an MD5 digest and the older Blowfish password
 // form over "PASS" and "KEY". "_RESULT" is written only when the map holds none yet.

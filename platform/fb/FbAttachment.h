@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A connection to a Firebird database. Copies share one connection; it ends with detach() or
 // when the last copy (and every transaction and statement made on it) is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An error reported by Firebird (or found by the wrapper before it reached Firebird), as a value.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Internals shared by the units of vynfb; the only place that includes the Firebird API.
 

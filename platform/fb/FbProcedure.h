@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calling a stored procedure by parameter name, and the text of a value read as the user's
 // regional settings write it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A query over Firebird as a DataSet: fetches in blocks (one on open, more on demand), keeps the
 // rows column by column as the server sent them and decodes a cell only when it is read.

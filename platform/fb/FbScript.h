@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs SQL scripts written for isql: statements end with the current terminator (";" until
 // SET TERM changes it), comments and quoted texts are skipped over, COMMIT and ROLLBACK end the

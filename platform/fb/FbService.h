@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Database backup and restore through the Firebird service manager: the embedded engine's for a
 // local database path, a server's for "host:path". Used on one thread; no call throws: failures

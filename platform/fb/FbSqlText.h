@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scanning SQL text: what is quoted or commented out is not SQL to look into.
 

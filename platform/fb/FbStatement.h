@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A prepared statement with positional parameters (?). Values are bound by the parameter's declared
 // type: an invalid QVariant or NullVariant() is NULL, texts are converted exactly (a NUMERIC keeps

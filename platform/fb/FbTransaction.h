@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transaction on an attachment. Copies share one transaction. It starts on start() or on the
 // first statement run in it; commit() and rollback() end it and it may start again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message fields: their description, and values in and out of a message buffer.
 #include "Convert.h"
 #include "FbPrivate.h"

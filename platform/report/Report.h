@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report: its design (built in code or read from a template, TemplateXml.h) and the named
 // data its bands run over. prepare() lays the bands out on as many sheets as the rows need, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows a data band runs over: a cursor with fields read as typed values or display texts,
 // found by name or by alias. Adapters over a DataSet (moving its cursor, so that detail data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The description of a report, built in code or read from a template (TemplateXml.h): options,
 // declared variables and datasets, pages of bands, bands of objects (text, picture, line,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Repeated attempts with a pause after each failed one (connecting to a database that may be
 // busy or not yet reachable).

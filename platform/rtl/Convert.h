@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Delphi-compatible conversions between texts, numbers, dates and variants, under the
 // program's regional settings (Regional.h: decimal ",", date "yyyy-MM-dd", time "hh:nn:ss").

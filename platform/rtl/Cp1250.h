@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1250, the code page of Polish Windows: the byte form of texts shared with outside
 // programs and of texts that digests and ciphers work on.

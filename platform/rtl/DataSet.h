@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record set that grids, bound controls and record reads work with, and the data source
 // that binds one to them. A data set is read-only here: rows are written through SQL.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // INI files as Windows and Delphi read them: sections and keys kept in file order, names
 // compared without regard to case, the first occurrence of a section or key wins, values

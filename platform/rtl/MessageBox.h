@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one replaceable message-box function. Every message the program shows to the
 // user goes through messageBox(), so that tests can answer without a screen.

@@ -23,7 +23,7 @@ bool installQtTranslations()
         return false;
     if (!QCoreApplication::installTranslator(translator.get()))
         return false;
-    translator.release();   // owned by the application
+    static_cast<void>(translator.release());   // owned by the application
     return true;
 }
 

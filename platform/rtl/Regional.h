@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's regional settings and the Delphi-compatible number and date formatting
 // built on them. The settings are fixed to what a Polish Windows installation gives,

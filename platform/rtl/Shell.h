@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one replaceable function that opens documents and addresses with the desktop's
 // programs and starts programs. Every such call of the program goes through shellExecute(),

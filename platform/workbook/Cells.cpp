@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of number and date cells, shared by the readers.
 #include "Readers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .csv: one sheet named after the file; the separator is the one the first line uses most.
 #include "Readers.h"
 

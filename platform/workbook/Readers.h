@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file-format readers behind Workbook. Each fills the sheets or sets error.
 

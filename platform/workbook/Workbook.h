@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Read-only access to a workbook file: .xls, .xlsx or .csv. Each sheet is a grid of
 // cells as text, as the user sees them (numbers under the regional settings, dates as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sheet of a workbook as a data set, selected as a spreadsheet driver would take it:
 //     SELECT * FROM [Arkusz1$]

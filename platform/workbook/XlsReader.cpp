@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .xls (BIFF) through FreeXL, in the helper process tarvo-xls beside this library: a damaged file
 // that makes FreeXL read past its buffers can end only the helper, never the program, and no
 // memory of the program can reach a cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .xlsx (Office Open XML) through libzip and QXmlStreamReader, read without recursion and within
 // limits of size and nesting.
 #include "Readers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's application interface record for the tests: created once, as the program's
 // start-up does, and kept to the end of the test program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data module: its settings files and per-user folder, its back-ends on the main connection,
 // the repository tables and the editor normalisers.
 

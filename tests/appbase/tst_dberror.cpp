@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Server errors of the main connection and the short messages of Firebird error codes.
 
 #include "AppDmTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The debug service: switches, line prefixes, labelled blocks, map dumps, masking of secrets and
 // the save button of its window.
 

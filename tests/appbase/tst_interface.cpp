@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application interface record's tables, the list openers, the hand-over list and the
 // program's value maps.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message window, the wait window and the message services of AppIF.
 
 #include "AppBaseTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The database tests: the data module on the test database, the dictionary of the system tables,
 // and records of the tables this folder's script makes, each placed in AppIF under its identifier.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application interface record with its identifier table, as the program's start-up makes them,
 // and, for the database tests, the data module on the test program's database.

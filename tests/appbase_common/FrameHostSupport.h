@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry pieces the frame host works with: FRAME_REGISTER, a tabbed frame controller made by
 // CREATE_CXPC_FRAME_CONTROLLER (as the main program registers it), and a recording frame creator.

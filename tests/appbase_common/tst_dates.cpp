@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The date-range manager's nineteen ranges and the period choices of LogCommon, for fixed moments.
 #include "uLogCommon.h"
 #include "uxDateTimeManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression evaluator in both variants: results, error codes, the untouched result on failure,
 // the unary sign, and a bounded run of random expressions.
 #include "uExpressionEvaluator.h"

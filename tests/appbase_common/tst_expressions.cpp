@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Formulas with named variables: names, replacement, calculation, and the test of a formula with
 // the variables of the company configuration.
 #include "CommonDbSupport.h"

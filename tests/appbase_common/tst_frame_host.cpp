@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame host window: size and place from the caller's map, the frame it opens and what the frame
 // receives, terminal mode, the results of its ways of closing, and nested windows.
 #include "FrameHostSupport.h"

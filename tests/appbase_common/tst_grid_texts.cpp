@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Polish texts of the grid and filter widgets: what the texts store answers before and after
 // the translation, and a text reaching a widget the way the widgets read it.
 #include "FilterCriteria.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document numbering on the test database: the number text of the format language, the counters of
 // the periods, series and warehouses, and two workstations numbering documents of one kind at once.
 #include "CommonDbSupport.h"

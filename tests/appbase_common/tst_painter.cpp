@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The popup-menu look: colours and boxes of items painted by hand and through the menu style.
 #include "uAppPainter.h"
 

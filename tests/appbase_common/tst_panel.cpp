@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel frame: its title and which presentation action runs when.
 #include "FrameHostSupport.h"
 #include "ufmPanel.h"

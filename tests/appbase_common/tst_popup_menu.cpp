@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menus filled with the distinct values of a view field.
 #include "CommonDbSupport.h"
 #include "uAppPainter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The action PRINT_GRID: the preview it opens and the commands it offers for grids and pivot grids.
 #include "AppBaseTestSupport.h"
 #include "Report.h"

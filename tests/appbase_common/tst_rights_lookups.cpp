@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // User and terminal rights, and the lookups in the shared dictionaries on the test database.
 #include "CommonDbSupport.h"
 #include "MessageRecorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File, path and text helpers of LogCommon, its placeholders and the updater start.
 #include "CommonTestSupport.h"
 #include "MessageRecorder.h"

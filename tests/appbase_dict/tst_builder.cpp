@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data dictionary builder: which records land in which slots of AppIF, in which order,
 // built by the one routine from the row tables, and how the teardown empties the slots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings constants, file-name prefixes, the installation's keys and the folders under
 // the configuration folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The identifier registry: numbers of the stored-data contract, its invariants, and the
 // run-time lookup through the constant table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application as the login leaves it, on the test program's database: the data module with
 // both connections, the constant table, the logged-in user 5 under login record 7, the dictionary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binary contents in the binaries database, attachments of records and blob columns.
 #include "FbQuery.h"
 #include "LogTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record maps, typed numbers and map dumps.
 #include "AppBaseTestSupport.h"
 #include "uAppLog.h"

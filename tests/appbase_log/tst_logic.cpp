@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The business-logic base: saves with change history, deletions, transactions, edit forms and
 // published operations.
 #include "LogTestSupport.h"

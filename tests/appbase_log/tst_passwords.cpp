@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Passwords and digests through the cipher libraries, with the installation's key.
 #include "LogTestSupport.h"
 #include "uAppLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generator values, settings, record writes with the application's rules, stored-procedure calls
 // and multi-key writes, on the test database.
 #include "FbQuery.h"

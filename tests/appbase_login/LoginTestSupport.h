@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program as its start leaves it before the login: the registry with the cipher libraries and
 // the actions of the login and of the presentation engine, AppIF with the constant table, AppData,

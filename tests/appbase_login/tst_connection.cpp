@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection of the data module to a definition: paths, version checks and the server check.
 #include "LoginTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login: first start, attempts, authentication and what a successful login leaves behind.
 #include "LoginTestSupport.h"
 #include "Identifiers.h"

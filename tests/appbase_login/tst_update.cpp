@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The update check: the decision on the versions and the start of a signed installer only.
 #include "LoginTestSupport.h"
 #include "Paths.h"

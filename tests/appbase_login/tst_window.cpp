@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login window: what it shows from the login map and what it writes back.
 #include "LoginTestSupport.h"
 #include "ufrLgw.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This workstation's row: silent registration, re-registration and the administrator's form.
 #include "LoginTestSupport.h"
 #include "Identifiers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application as the login leaves it (LogTestSupport.h: both connections, the constant table,
 // the dictionary, user 5 logged in under login record 7), here on workstation 1 and built for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Attachments of a record end to end: versions numbered by the database, the list view, the
 // newest version's bytes in the binaries database found by record, deleting the newest version,
 // a refused write leaving nothing behind, and the record's deletion taking everything with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups of the database: the file name, the once-a-day rule over all workstations, failed
 // backups, the default folder, and a backup that restores into a working database.
 #include "FbService.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The change history that saves of the system tables leave: the exact list of changed fields by
 // the dictionary's captions, the record's code and description, and the login.
 #include "Sysdict2Support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print schemas: which schema a print takes, what the preview offers, the template with the group's
 // property data, the schema menus, and stored sort orders reaching a query only as known columns.
 #include "FbQuery.h"

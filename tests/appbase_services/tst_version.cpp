@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database-version check of the connection and the test-database mark.
 #include "Sysdict2Support.h"
 #include "uAppWersja.h"

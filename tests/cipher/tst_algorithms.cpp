@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digest and cipher layer of the two password libraries: standard vectors, the stored
 // text formats (frozen vectors) and their edge cases.
 #include "AnsiText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two cipher libraries loaded by name into a registry, as the program loads them, and their
 // actions run by name.
 #include "uvynAction.h"

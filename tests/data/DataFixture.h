@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the data-access tests share: the dialect, back-ends on the test database and the
 // dictionary records of the test table and view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Views, tables and stored procedures over the test database.
 #include "DataFixture.h"
 

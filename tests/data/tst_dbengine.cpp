@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SQL dialect: literals, operators and the upper-case function.
 #include "uvynDbEngine.h"
 #include "uvynFunkcje.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Firebird back-end on a real database: values as text, the selecting operations,
 // transactions of back-ends sharing a connection, failures, connecting and procedures.
 #include "uvynDbEngine.h"

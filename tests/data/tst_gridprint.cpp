@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid printing: the layout of the report built from grid settings, and what it prints.
 #include "DataFixture.h"
 

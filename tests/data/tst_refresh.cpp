@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid refresh over the test view: the statements it builds, positioning, counts and aggregates.
 #include "DataFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The workbook back-end: sheets of a spreadsheet file read as tables.
 #include "uvynDbTechADO.h"
 

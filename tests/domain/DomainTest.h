@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test program's registry with the package's actions and the connection "MAIN" to the test
 // database (made once, through DB_CREATE), the messages shown and the log lines of each test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statement, record and query actions on the named connections.
 #include "DomainTest.h"
 #include "FbQuery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named Firebird connection: attempts, reads, transactions, procedures and callers' queries.
 #include "DomainTest.h"
 #include "FbQuery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Polish messages of Firebird error codes, and the errors the server really reports.
 #include "DomainTest.h"
 #include "FbTransaction.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the data layer reads about the database: columns, procedure parameters, objects,
 // generators and versions.
 #include "FbTransaction.h"

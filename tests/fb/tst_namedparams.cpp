@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // :NAME parameters are found in SQL text, and only where they are SQL.
 #include "FbNamedParams.h"
 

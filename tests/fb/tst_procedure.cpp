@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored procedures called by parameter name: each input bound by its declared type or refused,
 // unknown names refused before the procedure runs, NULLs, and values read as regional texts.
 #include "FbProcedure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FbQuery as a DataSet: blocks, cursor, parameters, master-detail, reopening.
 #include "FbQuery.h"
 #include "FbTransaction.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script runner that builds the program's databases.
 #include "FbScript.h"
 #include "FbTransaction.h"

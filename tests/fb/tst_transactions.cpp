@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two attachments, locks and the errors Firebird reports, and the grids' own transaction.
 #include "FbQuery.h"
 #include "FbTransaction.h"

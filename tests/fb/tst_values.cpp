@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values in and out of the database: every type the program stores, read back through a
 // statement and through a query (two decoders), and parameters bound by their declared type.
 #include "Convert.h"

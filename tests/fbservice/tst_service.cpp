@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backup and restore of real embedded databases through the service manager.
 #include "FbService.h"
 #include "FbTransaction.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the frame-library tests: a registry per test whose log lines the test reads, the
 // connection "MAIN" to the test database, and the contacts example metadata (contractors, their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value preparation, and insert, update and delete through the database actions on the test database.
 #include "Convert.h"
 #include "FbTransaction.h"

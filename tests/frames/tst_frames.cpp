@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base frame, frame creators and the frame-register action over a tabbed controller.
 #include "Convert.h"
 #include "FramesTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Column domains, table and view metadata declared from their texts, and the named registries.
 #include "FramesTestSupport.h"
 #include "MessageRecorder.h"

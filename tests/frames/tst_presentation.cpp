@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presentation entities over the test database: query, refresh with a condition, key of the current
 // record, the manager and the three actions; and layout forms.
 #include "DataSet.h"

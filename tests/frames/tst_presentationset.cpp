@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presentation-set lists: generated from a view or a table, built by hand, and their relation map.
 #include "FramesTestSupport.h"
 #include "MessageRecorder.h"

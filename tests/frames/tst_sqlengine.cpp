@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SQL builder: conditions from run-time texts, clauses from metadata, and the three actions; the
 // statement PREPARE_SQL writes over the test tables runs on the test database.
 #include "FbQuery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time report: bands stacked on sheets, headers again on each sheet, page numbers.
 #include "Report.h"
 

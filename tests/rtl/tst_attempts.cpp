@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Repeated attempts: how many calls, which pauses, and the result.
 #include "Attempts.h"
 

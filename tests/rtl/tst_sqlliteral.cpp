@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quoting and number checks used for SQL literals.
 #include "SqlLiteral.h"
 

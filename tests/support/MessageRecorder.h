@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records every message shown through the replaceable message-box function and
 // answers from a script, so that tests see what the user would see.

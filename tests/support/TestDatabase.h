@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test program's database: a fresh embedded Firebird database in a temporary folder, built
 // from the source tree's db/main scripts and then the test program's own scripts. One per test

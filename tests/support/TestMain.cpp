@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry point of every test program: widgets run offscreen with Qt's texts in Polish, then
 // GoogleTest runs.
 #include "QtTranslations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a minimal BIFF8 workbook (.xls) for tests: texts through the shared string table,
 // numbers as NUMBER records, empty cells left out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's dictionary records over the test program's database, all on one back-end whose
 // transaction is rolled back when the session ends: each test leaves the database as it found

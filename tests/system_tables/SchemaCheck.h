@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Compares dictionary records with the metadata of the databases made from db/: kind of each
 // object (and the database it lives in), columns in order with compatible types, required and

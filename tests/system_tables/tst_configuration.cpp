@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The company configuration row of a new database and the rules its values must pass.
 
 #include "DictionarySession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary records against the databases the program creates from db/, and the checker
 // itself against a small fixture.
 

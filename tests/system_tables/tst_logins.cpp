@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Workstations and logins: the silent registration, and a login record opened, kept alive and
 // closed through the procedures and the table record, as the login logic does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Users, the rights catalogue and grants: the codes a user holds, switching and copying rights,
 // and the subtree procedure.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a new database holds, the system constants and advanced settings as the login copies
 // them, the server's date, and the formula variables view.
 

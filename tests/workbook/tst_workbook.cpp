@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Workbooks read as sheets of text: the same sheet written as .xls, .xlsx and .csv reads alike.
 #include "Workbook.h"
 #include "WorkbookQuery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiled by the build's tests: spelt right it compiles, misspelt it must not.
 #include "Identifiers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A library without the registration export.
 #include <QtGlobal>
 

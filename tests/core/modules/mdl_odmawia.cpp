@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A library whose registration fails after registering one action: it returns false, or throws
 // when the module is named "WYJATEK".
 #include "Convert.h"

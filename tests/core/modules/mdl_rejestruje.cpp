@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A library that registers its module and one action, and records what it was given.
 #include "Convert.h"
 #include "uvynAction.h"
