@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Filling and emptying the record slots of AppIF; shared by the three builder passes.
 

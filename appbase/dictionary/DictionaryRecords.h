@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dictionary records as data. Every table, view and stored procedure the program works
 // with is described by one Record: its name, the identifier whose slot of AppIF holds it,

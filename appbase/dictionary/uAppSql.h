@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data dictionary builder: one record for every stored procedure, table and view the
 // program works with, placed in AppIF at its identifier's number. Built once, while the main

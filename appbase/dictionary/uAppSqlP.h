@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The procedure half of the data dictionary: one record per stored procedure, in the
 // procedure slots of AppIF (AppIF->Procs) at the number of its SPI_ identifier.

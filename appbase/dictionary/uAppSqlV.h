@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view half of the data dictionary: one record per view, in the view
 // slots of AppIF (AppIF->Views) at the number of its MI_ identifier.
