@@ -370,13 +370,13 @@ struct GridTableView::Private
     std::function<bool(int, int)> doubleClickHook;
     const StyleSheet *sheet = nullptr;
 
-    int sourceColumnOf(const GridColumnSpec &spec, int position) const
+    int sourceColumnOf(const GridColumnSpec &columnSpec, int position) const
     {
         if (!source)
             return -1;
-        const QString key = spec.field.isEmpty() ? spec.caption : spec.field;
-        if (dataSetModel && !spec.field.isEmpty())
-            return dataSetModel->fieldIndex(spec.field);
+        const QString key = columnSpec.field.isEmpty() ? columnSpec.caption : columnSpec.field;
+        if (dataSetModel && !columnSpec.field.isEmpty())
+            return dataSetModel->fieldIndex(columnSpec.field);
         for (int c = 0; c < source->columnCount(); ++c) {
             if (source->headerData(c, Qt::Horizontal).toString().compare(key, Qt::CaseInsensitive) == 0)
                 return c;
@@ -569,15 +569,15 @@ struct GridTableView::Private
 
     void onFilterRowEdited(int column, const QString &text)
     {
-        const GridColumnSpec &spec = specs[size_t(column)];
-        const QString key = spec.name.isEmpty() ? spec.field : spec.name;
+        const GridColumnSpec &columnSpec = specs[size_t(column)];
+        const QString key = columnSpec.name.isEmpty() ? columnSpec.field : columnSpec.name;
         FilterItemList criteria = filter;
         criteria.removeConditions(key);
         const QString typed = text.trimmed();
         if (!typed.isEmpty()) {
             FilterCondition c;
             c.column = key;
-            c.field = spec.field;
+            c.field = columnSpec.field;
             c.displayText = typed;
             const int src = rowModel.sourceColumn(column);
             const vyn::rtl::FieldType type = dataSetModel && src >= 0 ? dataSetModel->fieldType(src) : vyn::rtl::FieldType::String;
@@ -768,9 +768,9 @@ void GridTableView::setColumns(std::span<const GridColumnSpec> specs)
     d->rebuildColumns();
 }
 
-void GridTableView::addColumn(const GridColumnSpec &spec)
+void GridTableView::addColumn(const GridColumnSpec &columnSpec)
 {
-    d->specs.push_back(spec);
+    d->specs.push_back(columnSpec);
     d->rebuildColumns();
 }
 
@@ -1281,10 +1281,10 @@ void GridTableView::showColumnCustomization()
     QHeaderView *header = d->table->horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
-        const GridColumnSpec &spec = d->specs[size_t(logical)];
-        if (!spec.customizable)
+        const GridColumnSpec &columnSpec = d->specs[size_t(logical)];
+        if (!columnSpec.customizable)
             continue;
-        QAction *a = menu->addAction(spec.caption.isEmpty() ? spec.field : spec.caption);
+        QAction *a = menu->addAction(columnSpec.caption.isEmpty() ? columnSpec.field : columnSpec.caption);
         a->setCheckable(true);
         a->setChecked(isColumnVisible(logical));
         connect(a, &QAction::toggled, this, [this, logical](bool on) { setColumnVisible(logical, on); });

@@ -70,7 +70,7 @@ public:
 
     // Columns
     void setColumns(std::span<const GridColumnSpec> specs);
-    void addColumn(const GridColumnSpec &spec);
+    void addColumn(const GridColumnSpec &columnSpec);
     int columnCount() const;
     GridColumnSpec column(int index) const;
     int columnIndex(const QString &name) const;        // by component name, then by field; -1

@@ -176,12 +176,12 @@ TEST(EditRepositoryOfTheDataModule, GridColumnsPaintThroughTheItems)
     }
     GridTableView view;
     for (int c = 0; c < 7; ++c) {
-        GridColumnSpec spec;
-        spec.field = QString::number(c + 1);
-        spec.caption = QString::fromLatin1(items[c]);
-        spec.repositoryItem = spec.caption;
-        spec.width = c == 4 ? 150 : 110;
-        view.addColumn(spec);
+        GridColumnSpec columnSpec;
+        columnSpec.field = QString::number(c + 1);
+        columnSpec.caption = QString::fromLatin1(items[c]);
+        columnSpec.repositoryItem = columnSpec.caption;
+        columnSpec.width = c == 4 ? 150 : 110;
+        view.addColumn(columnSpec);
     }
     view.setModel(&model);
     view.setStyleSheetOf(TAppRepozytoria::cxsrMain().styleSheet(TAppRepozytoria::ArkuszDomyslny().Nazwa));

@@ -29,7 +29,7 @@ bool save(QWidget *w, const QDir &dir, const char *name)
     return ok;
 }
 
-GridColumnSpec spec(const char *name, const char *field, const char *caption, int width)
+GridColumnSpec columnSpec(const char *name, const char *field, const char *caption, int width)
 {
     GridColumnSpec s;
     s.name = QString::fromLatin1(name);
@@ -71,10 +71,10 @@ int main(int argc, char **argv)
     GridTableView *view = control.addTableLevel(QStringLiteral("lvLista"), QStringLiteral("Lista"));
     control.addTableLevel(QStringLiteral("lvDrugi"), QStringLiteral("Drugi poziom"));
     const GridColumnSpec specs[] = {
-        spec("colId", "ID", "Id", 60),          spec("colKod", "KOD", "Kod", 80),
-        spec("colNazwa", "NAZWA", "Nazwa", 160), spec("colIlosc", "ILOSC", "Ilość", 100),
-        spec("colData", "DATA", "Data", 100),    spec("colCzas", "CZAS", "Czas", 150),
-        spec("colUwagi", "UWAGI", "Uwagi", 160),
+        columnSpec("colId", "ID", "Id", 60),          columnSpec("colKod", "KOD", "Kod", 80),
+        columnSpec("colNazwa", "NAZWA", "Nazwa", 160), columnSpec("colIlosc", "ILOSC", "Ilość", 100),
+        columnSpec("colData", "DATA", "Data", 100),    columnSpec("colCzas", "CZAS", "Czas", 150),
+        columnSpec("colUwagi", "UWAGI", "Uwagi", 160),
     };
     view->setColumns(specs);
     view->setModel(&model);

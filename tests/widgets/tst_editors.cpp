@@ -315,11 +315,11 @@ TEST(Delegate, EditsInPlaceAndHandsTheValueToTheOwner)
     QStandardItemModel model(3, 1);
     model.setData(model.index(1, 0), 1.5);
     GridTableView view;
-    GridColumnSpec spec;
-    spec.field = QStringLiteral("1");
-    spec.caption = QStringLiteral("Kwota");
-    spec.repositoryItem = QStringLiteral("erFrKwota");
-    view.addColumn(spec);
+    GridColumnSpec columnSpec;
+    columnSpec.field = QStringLiteral("1");
+    columnSpec.caption = QStringLiteral("Kwota");
+    columnSpec.repositoryItem = QStringLiteral("erFrKwota");
+    view.addColumn(columnSpec);
     view.setModel(&model);
     EditRepository repo;
     repo.createItem(QStringLiteral("erFrKwota"), EditKind::Calc)->changeProperties([](EditProperties &p) {

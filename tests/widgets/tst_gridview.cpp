@@ -22,7 +22,7 @@ using namespace vyn::widgets;
 
 namespace {
 
-GridColumnSpec spec(const char *name, const char *field, const char *caption, int width = 80)
+GridColumnSpec columnSpec(const char *name, const char *field, const char *caption, int width = 80)
 {
     GridColumnSpec s;
     s.name = QString::fromLatin1(name);
@@ -52,8 +52,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(query.open());
-        GridColumnSpec specs[] = {spec("colId", "ID", "Id", 40), spec("colNazwa", "NAZWA", "Nazwa", 120),
-                                  spec("colIle", "ILE", "Ile"), spec("colData", "DATA", "Data", 140)};
+        GridColumnSpec specs[] = {columnSpec("colId", "ID", "Id", 40), columnSpec("colNazwa", "NAZWA", "Nazwa", 120),
+                                  columnSpec("colIle", "ILE", "Ile"), columnSpec("colData", "DATA", "Data", 140)};
         specs[2].customizable = false;
         view.setColumns(specs);
         view.setModel(&model);

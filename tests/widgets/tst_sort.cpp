@@ -18,7 +18,7 @@ using namespace vyn::widgets;
 
 namespace {
 
-GridColumnSpec spec(const char *name, const char *field, const char *caption, int width = 80)
+GridColumnSpec columnSpec(const char *name, const char *field, const char *caption, int width = 80)
 {
     GridColumnSpec s;
     s.name = QString::fromLatin1(name);
@@ -77,8 +77,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(query.open());
-        const GridColumnSpec specs[] = {spec("colId", "ID", "Id"), spec("colNazwa", "NAZWA", "Nazwa", 120),
-                                         spec("colIle", "ILE", "Ile")};
+        const GridColumnSpec specs[] = {columnSpec("colId", "ID", "Id"), columnSpec("colNazwa", "NAZWA", "Nazwa", 120),
+                                         columnSpec("colIle", "ILE", "Ile")};
         view.setColumns(specs);
         view.setModel(&model);
         view.resize(500, 300);
