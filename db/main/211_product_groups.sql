@@ -138,7 +138,7 @@ SET TERM ^ ;
 /*
   Keys of a user group and of every group below it, as a comma-separated list for an IN
   condition. The walk keeps the keys already found, so a cycle in FK_GPU ends it. PO_WYNIK is
-  the number of keys, -1 when the group does not exist.
+  the number of keys, -1420 when the group does not exist.
 */
 CREATE PROCEDURE P_GPRUZ_IDS (
     PI_GPRUZ_ID INTEGER)
@@ -152,7 +152,7 @@ DECLARE VARIABLE V_BIEZACY INTEGER;
 DECLARE VARIABLE V_DZIECKO INTEGER;
 DECLARE VARIABLE V_POZ INTEGER;
 BEGIN
-    PO_WYNIK = -1;
+    PO_WYNIK = -1420;
     PO_WYNIK_IDS = COALESCE(PI_GPRUZ_ID, 0);
     IF (NOT EXISTS (SELECT 1 FROM GRUPY_PRODUKTOW_UZYTKOWNIKA WHERE ID = :PI_GPRUZ_ID)) THEN
         EXIT;

@@ -30,7 +30,7 @@ SET TERM ^ ;
 
 /*
   Copies a feature group with all its values under the name "<name> (kopia)". PO_WYNIK 1 and
-  the new group's key on success, -1 when the group does not exist.
+  the new group's key on success, -1425 when the group does not exist.
 */
 CREATE PROCEDURE P_CGR_KLONUJ (
     PI_ID_CGR INTEGER,
@@ -41,7 +41,7 @@ RETURNS (
 AS
 DECLARE VARIABLE V_NAZWA VARCHAR(100);
 BEGIN
-    PO_WYNIK = -1;
+    PO_WYNIK = -1425;
     PO_CGR_ID = 0;
     IF (NOT EXISTS (SELECT 1 FROM CECHY_GRUPY WHERE ID = :PI_ID_CGR)) THEN
         EXIT;

@@ -254,7 +254,7 @@ SET TERM ^ ;
 /*
   Moves a package PI_DELTA places in its product's numbering (negative: towards LP 1) and
   numbers the product's packages 1..n again. A move past either end stops there. PO_WYNIK 1,
-  or -1 when the package does not exist.
+  or -1233 when the package does not exist.
 */
 CREATE PROCEDURE P_PPC_ZMIEN_LP (
     PI_PPC_ID INTEGER,
@@ -270,7 +270,7 @@ DECLARE VARIABLE V_CEL INTEGER;
 DECLARE VARIABLE V_NR INTEGER;
 DECLARE VARIABLE V_ID INTEGER;
 BEGIN
-    PO_WYNIK = -1;
+    PO_WYNIK = -1233;
     SELECT FK_PRD, LP FROM PRODUKTY_PACZKI WHERE ID = :PI_PPC_ID INTO :V_PRD, :V_LP;
     IF (V_PRD IS NULL) THEN
         EXIT;
@@ -308,7 +308,7 @@ END^
   the product's feature group that has no variant yet. A variant copies the base product with
   the code "<code> <value>" and the name "<name> <value's name>", and its PRODUKTY_CECHY row
   takes the variant's key. PO_WYNIK: the number of variants made plus 1 (1 when none was
-  needed); -1 an unknown product or one without a feature group, -2 an unknown value or one
+  needed); -1430 an unknown product or one without a feature group, -1435 an unknown value or one
   of another group.
 */
 CREATE PROCEDURE P_PRD_DODAJ_WARTOSC_CECHY (
@@ -323,11 +323,11 @@ DECLARE VARIABLE V_POZIOM INTEGER;
 DECLARE VARIABLE V_CWR INTEGER;
 DECLARE VARIABLE V_ID INTEGER;
 BEGIN
-    PO_WYNIK = -1;
+    PO_WYNIK = -1430;
     SELECT FK_CGR, POZIOM_CECHY FROM PRODUKTY WHERE ID = :PI_ID_PRD_BAZOWY INTO :V_CGR, :V_POZIOM;
     IF (V_CGR IS NULL) THEN
         EXIT;
-    PO_WYNIK = -2;
+    PO_WYNIK = -1435;
     IF (COALESCE(PI_ID_CWR, 0) <> 0
         AND NOT EXISTS (SELECT 1 FROM CECHY_WARTOSCI WHERE ID = :PI_ID_CWR AND FK_CGR = :V_CGR)) THEN
         EXIT;
@@ -361,7 +361,7 @@ END^
 
 /*
   After a new value of a feature group: makes its variant for every base product of that
-  group. PO_WYNIK 1, -1 for an unknown value.
+  group. PO_WYNIK 1, -1435 for an unknown value.
 */
 CREATE PROCEDURE P_CWR_DODAJ_PCC (
     PI_CWR_ID INTEGER,
@@ -372,7 +372,7 @@ AS
 DECLARE VARIABLE V_PRD INTEGER;
 DECLARE VARIABLE V_WYNIK INTEGER;
 BEGIN
-    PO_WYNIK = -1;
+    PO_WYNIK = -1435;
     IF (NOT EXISTS (SELECT 1 FROM CECHY_WARTOSCI WHERE ID = :PI_CWR_ID)) THEN
         EXIT;
     FOR SELECT P.ID FROM PRODUKTY P
@@ -388,9 +388,9 @@ END^
 /*
   Turns the product PI_PRD into a variant of the base product PI_PRD_BAZ under the feature
   value PI_CWR; with 0 under a new value of the base product's group, coded with the product's
-  code, which the user then renames. PO_WYNIK 1; -1 an unknown product or a base product
-  without a feature group, -2 an unknown value or one of another group, -3 a product that is
-  a base product or a variant already, or the base product itself, -4 a value that another
+  code, which the user then renames. PO_WYNIK 1; -1430 an unknown product or a base product
+  without a feature group, -1435 an unknown value or one of another group, -1440 a product that is
+  a base product or a variant already, or the base product itself, -1445 a value that another
   variant of the base product stands for.
 */
 CREATE PROCEDURE P_PCC_PODEPNIJ_PRD (
@@ -409,22 +409,22 @@ DECLARE VARIABLE V_PRD_CGR INTEGER;
 DECLARE VARIABLE V_PRD_POZIOM INTEGER;
 DECLARE VARIABLE V_CWR INTEGER;
 BEGIN
-    PO_WYNIK = -1;
+    PO_WYNIK = -1430;
     SELECT FK_CGR, POZIOM_CECHY FROM PRODUKTY WHERE ID = :PI_PRD_BAZ INTO :V_CGR, :V_POZIOM;
     SELECT KOD, NAZWA, FK_CGR, POZIOM_CECHY FROM PRODUKTY WHERE ID = :PI_PRD
     INTO :V_KOD, :V_NAZWA, :V_PRD_CGR, :V_PRD_POZIOM;
     IF (V_CGR IS NULL OR V_KOD IS NULL) THEN
         EXIT;
-    PO_WYNIK = -3;
+    PO_WYNIK = -1440;
     IF (PI_PRD = PI_PRD_BAZ OR V_PRD_CGR IS NOT NULL OR V_PRD_POZIOM <> 0) THEN
         EXIT;
     V_CWR = COALESCE(PI_CWR, 0);
     IF (V_CWR <> 0) THEN
     BEGIN
-        PO_WYNIK = -2;
+        PO_WYNIK = -1435;
         IF (NOT EXISTS (SELECT 1 FROM CECHY_WARTOSCI WHERE ID = :V_CWR AND FK_CGR = :V_CGR)) THEN
             EXIT;
-        PO_WYNIK = -4;
+        PO_WYNIK = -1445;
         IF (EXISTS (SELECT 1 FROM PRODUKTY_CECHY WHERE FK_PRD_BAZOWY = :PI_PRD_BAZ AND FK_CWR = :V_CWR)) THEN
             EXIT;
     END
@@ -444,7 +444,7 @@ END^
 
 /*
   Makes a variant a plain product again: its PRODUKTY_CECHY row goes, the feature value stays.
-  PO_WYNIK 1; -1 an unknown product, -2 a product that is no variant.
+  PO_WYNIK 1; -1430 an unknown product, -1450 a product that is no variant.
 */
 CREATE PROCEDURE P_PCC_ODEPNIJ_PRD (
     PI_PRD INTEGER)
@@ -453,11 +453,11 @@ RETURNS (
 AS
 DECLARE VARIABLE V_BAZOWY INTEGER;
 BEGIN
-    PO_WYNIK = -1;
+    PO_WYNIK = -1430;
     SELECT FK_PRD_BAZOWY FROM PRODUKTY WHERE ID = :PI_PRD INTO :V_BAZOWY;
     IF (V_BAZOWY IS NULL) THEN
         EXIT;
-    PO_WYNIK = -2;
+    PO_WYNIK = -1450;
     IF (V_BAZOWY = 0) THEN
         EXIT;
     DELETE FROM PRODUKTY_CECHY WHERE ID = :PI_PRD;

@@ -237,7 +237,7 @@ TEST(ProductProcedures, PackagesMoveWithinTheirProductsNumbering)
                   QStringLiteral("1,2,3"));
     }
     EXPECT_EQ(s.value(QStringLiteral("SELECT LP FROM PRODUKTY_PACZKI WHERE FK_PRD = %1").arg(other)), QStringLiteral("1"));
-    EXPECT_EQ(run(s, "P_PPC_ZMIEN_LP", {{"PI_PPC_ID", "999999"}, {"PI_DELTA", "-1"}}), QStringLiteral("-1"));
+    EXPECT_EQ(run(s, "P_PPC_ZMIEN_LP", {{"PI_PPC_ID", "999999"}, {"PI_DELTA", "-1"}}), QStringLiteral("-1233"));
 }
 
 TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
@@ -262,7 +262,7 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
                                      "WHERE FK_CGR = %1 AND UZT_ID = 3 ORDER BY ID)")
                           .arg(clone)),
               QStringLiteral("RED,BLUE"));
-    EXPECT_EQ(run(s, "P_CGR_KLONUJ", {{"PI_ID_CGR", "999999"}, {"PI_UZT_ID", "3"}}), QStringLiteral("-1"));
+    EXPECT_EQ(run(s, "P_CGR_KLONUJ", {{"PI_ID_CGR", "999999"}, {"PI_UZT_ID", "3"}}), QStringLiteral("-1425"));
 
     // A base product of the group gets a variant per value, then one for a new value.
     const QString base = product(s, QStringLiteral("KOSZULA"), QStringLiteral(", NAZWA, FK_CGR"),
@@ -292,7 +292,7 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
     EXPECT_EQ(run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", green}, {"PI_UZT_ID", "3"}}),
               QStringLiteral("1"));   // not made twice
     EXPECT_EQ(run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", "999999"}, {"PI_UZT_ID", "3"}}),
-              QStringLiteral("-2"));
+              QStringLiteral("-1435"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_CECHY C JOIN PRODUKTY P ON P.ID = C.ID "
                                      "WHERE C.FK_PRD_BAZOWY = %1 AND P.FK_PRD_BAZOWY = %1")
                           .arg(base)),
@@ -320,15 +320,15 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
     };
     const Case cases[] = {
         {"attach under a new value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", shirt}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "1", shirt, base + "|1|KOSZULA-Z"},
-        {"attach a variant again", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", shirt}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "-3", shirt, base + "|1|KOSZULA-Z"},
-        {"attach the base product", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", base}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "-3", base, "0|0|"},
-        {"attach under a taken value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", values[0]}, {"PI_UZT_ID", "3"}}, "-4", other, "0|0|"},
-        {"attach under an unknown value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", "999999"}, {"PI_UZT_ID", "3"}}, "-2", other, "0|0|"},
-        {"attach to a product without features", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", shirt}, {"PI_PRD", other}, {"PI_CWR", "0"}, {"PI_UZT_ID", "3"}}, "-1", other, "0|0|"},
+        {"attach a variant again", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", shirt}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "-1440", shirt, base + "|1|KOSZULA-Z"},
+        {"attach the base product", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", base}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "-1440", base, "0|0|"},
+        {"attach under a taken value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", values[0]}, {"PI_UZT_ID", "3"}}, "-1445", other, "0|0|"},
+        {"attach under an unknown value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", "999999"}, {"PI_UZT_ID", "3"}}, "-1435", other, "0|0|"},
+        {"attach to a product without features", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", shirt}, {"PI_PRD", other}, {"PI_CWR", "0"}, {"PI_UZT_ID", "3"}}, "-1430", other, "0|0|"},
         {"attach under a free value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", yellow}, {"PI_UZT_ID", "3"}}, "1", other, base + "|1|YELLOW"},
         {"detach", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "1", shirt, "0|0|"},
-        {"detach again", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "-2", shirt, "0|0|"},
-        {"detach an unknown product", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", "999999"}}, "-1", shirt, "0|0|"},
+        {"detach again", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "-1450", shirt, "0|0|"},
+        {"detach an unknown product", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", "999999"}}, "-1430", shirt, "0|0|"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -382,7 +382,7 @@ TEST(ProductProcedures, UserGroupSubtreeKeysEndAtACycle)
     TvynRecord out;
     EXPECT_EQ(run(s, "P_GPRUZ_IDS", {{"PI_GPRUZ_ID", b}}, &out), QStringLiteral("5"));
     EXPECT_EQ(out[QStringLiteral("PO_WYNIK_IDS")], QStringList({b, d, root, a, c}).join(QLatin1Char(',')));
-    EXPECT_EQ(run(s, "P_GPRUZ_IDS", {{"PI_GPRUZ_ID", "999999"}}), QStringLiteral("-1"));
+    EXPECT_EQ(run(s, "P_GPRUZ_IDS", {{"PI_GPRUZ_ID", "999999"}}), QStringLiteral("-1420"));
 }
 
 TEST(ProductProcedures, SerialNumbersFromAFormat)
