@@ -199,6 +199,7 @@ void applyRepository(GridTableView &view, const EditRepository &repository, Comm
         }
         if (qobject_cast<RepositoryDelegate *>(old))
             old->deleteLater();
+        view.setFilterRowItem(c, item);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Shell.h"
 #include "TestDatabase.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTime>
@@ -343,6 +344,60 @@ TEST(Delegate, EditsInPlaceAndHandsTheValueToTheOwner)
     ASSERT_EQ(committed.size(), 1u);
     EXPECT_EQ(committed[0].first, 1);
     EXPECT_DOUBLE_EQ(committed[0].second, 7.25);
+}
+
+// A column naming a repository item filters through that item's editor: a number by equality.
+TEST(Delegate, TheFilterRowUsesTheColumnsItemEditor)
+{
+    QStandardItemModel model(4, 2);
+    const double amounts[] = {1.5, 4, 1.5, 2};
+    for (int r = 0; r < 4; ++r) {
+        model.setData(model.index(r, 0), QStringLiteral("w%1").arg(r));
+        model.setData(model.index(r, 1), amounts[r]);
+    }
+    model.setHorizontalHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("Kwota")});
+    GridTableView view;
+    GridColumnSpec nameColumn;
+    nameColumn.name = QStringLiteral("colNazwa");
+    nameColumn.caption = QStringLiteral("Nazwa");
+    GridColumnSpec amountColumn;
+    amountColumn.name = QStringLiteral("colKwota");
+    amountColumn.caption = QStringLiteral("Kwota");
+    amountColumn.repositoryItem = QStringLiteral("erFrKwota");
+    view.addColumn(nameColumn);
+    view.addColumn(amountColumn);
+    view.setModel(&model);
+    EditRepository repo;
+    repo.createItem(QStringLiteral("erFrKwota"), EditKind::Calc)->changeProperties([](EditProperties &p) {
+        p.displayFormat = QStringLiteral(",0.00;-,0.00");
+        p.beepOnError = false;
+    });
+    applyRepository(view, repo);
+    view.resize(300, 200);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.setFilterRowFocusedColumn(1);
+    auto *amountEditor = qobject_cast<EditorWidget *>(view.filterRowEditor(1));
+    ASSERT_NE(amountEditor, nullptr);
+    EXPECT_EQ(view.filterRowFocusedColumn(), 1);
+    EXPECT_EQ(qobject_cast<EditorWidget *>(view.filterRowEditor(0)), nullptr);
+    auto *line = amountEditor->findChild<QLineEdit *>();
+    QTest::keyClicks(line, QStringLiteral("1,5"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.rowCount(), 2);
+    const FilterItemList criteria = view.filter();
+    ASSERT_EQ(criteria.items.size(), 1u);
+    EXPECT_EQ(criteria.items[0].condition.op, FilterOperator::Equal);
+    EXPECT_DOUBLE_EQ(criteria.items[0].condition.value.toDouble(), 1.5);
+    EXPECT_EQ(view.filterRowText(1), QStringLiteral("1,50"));
+
+    line->clear();
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.rowCount(), 4);
+    EXPECT_TRUE(view.filter().isEmpty());
 }
 
 // A lookup column over 1,000 rows reads its source once, however often the grid paints.
