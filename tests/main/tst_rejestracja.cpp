@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The registration step: its table against the full ordered list, what it registers, and the
 // templates of the list-frame creators and the openers.
+#include "EditItem.h"
 #include "MessageRecorder.h"
 #include "uAppConst.h"
 #include "uAppInterface.h"
