@@ -159,7 +159,18 @@ CheckState EditItem::checkState(const QVariant &value) const
         return CheckState::Checked;
     if (editValuesEqual(value, m_props.valueUnchecked))
         return CheckState::Unchecked;
-    return m_props.allowGrayed || vyn::rtl::VarIsNull(value) ? CheckState::Grayed : CheckState::Unchecked;
+    if (vyn::rtl::VarIsNull(value)) {
+        const QString nullStyle = checkNullStyle();
+        return nullStyle == QLatin1String("INACTIVE") || nullStyle == QLatin1String("UNCHECKED") ? CheckState::Unchecked
+                                                                                               : CheckState::Grayed;
+    }
+    return m_props.allowGrayed ? CheckState::Grayed : CheckState::Unchecked;
+}
+
+QString EditItem::checkNullStyle() const
+{
+    const auto it = m_props.extra.find(QStringLiteral("NullStyle"));
+    return it == m_props.extra.end() ? QString() : it->second;
 }
 
 QString EditItem::numberDisplayFormat() const

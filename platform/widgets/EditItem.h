@@ -168,6 +168,9 @@ public:
     int imageIndex(const QVariant &value) const;
     QIcon icon(const QVariant &value) const;
     CheckState checkState(const QVariant &value) const;
+    // How a check box shows a null value: the "NullStyle" setting ("GRAYED_CHECKED",
+    // "INACTIVE" or "UNCHECKED"); empty when the item names none.
+    QString checkNullStyle() const;
     const EditChoice *choice(const QVariant &value) const;
     // The display format of a number item; "" for any other kind.
     QString numberDisplayFormat() const;

@@ -17,6 +17,8 @@
 #include <QCompleter>
 #include <QDate>
 #include <QDateTime>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -93,6 +95,9 @@ public:
                 Q_EMIT editingFinished();
         });
     }
+
+    // The line edit loses the focus while the base class is torn down: nothing may post then.
+    ~LineEditor() override { m_edit->disconnect(this); }
 
     QVariant value() const override { return m_value; }
     void setValue(const QVariant &value) override
@@ -179,6 +184,112 @@ protected:
 
 // ---- numbers ---------------------------------------------------------------------------------
 
+// The calculator panel dropped down under a calculator editor: digits, the four operations,
+// "=" and "C"; result() gives the value shown.
+class CalculatorPanel : public QFrame
+{
+public:
+    explicit CalculatorPanel(QWidget *parent)
+        : QFrame(parent, Qt::Popup)
+        , m_display(new QLineEdit(this))
+    {
+        setObjectName(QStringLiteral("calculatorPanel"));
+        setFrameShape(QFrame::StyledPanel);
+        auto *grid = new QGridLayout(this);
+        grid->setContentsMargins(2, 2, 2, 2);
+        grid->setSpacing(2);
+        m_display->setReadOnly(true);
+        m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(m_display, 0, 0, 1, 4);
+        static const char *const keys[] = {"7", "8", "9", "/", "4", "5", "6", "*", "1", "2", "3", "-", "0", ",", "C", "+"};
+        for (int i = 0; i < 16; ++i)
+            addKey(grid, QString::fromLatin1(keys[i]), 1 + i / 4, i % 4, 1);
+        addKey(grid, QStringLiteral("="), 5, 0, 4);
+    }
+
+    std::function<void(double result)> equals;
+
+    void start(double value)
+    {
+        m_accumulator = 0;
+        m_operation = QChar();
+        m_entry = vyn::rtl::FloatToStr(value);
+        m_fresh = true;
+        m_display->setText(m_entry);
+    }
+
+    double result() const { return m_entry.isEmpty() ? 0 : vyn::rtl::StrToFloatDef(m_entry, 0); }
+
+    void press(const QString &key)
+    {
+        const QChar k = key.at(0);
+        if (k.isDigit() || k == QLatin1Char(',')) {
+            if (m_fresh)
+                m_entry.clear();
+            m_fresh = false;
+            if (k == QLatin1Char(',') && m_entry.contains(vyn::rtl::regionalSettings().decimalSeparator))
+                return;
+            m_entry += k == QLatin1Char(',') ? vyn::rtl::regionalSettings().decimalSeparator : k;
+        } else if (k == QLatin1Char('C')) {
+            start(0);
+        } else {
+            const double value = apply();
+            m_operation = k == QLatin1Char('=') ? QChar() : k;
+            m_accumulator = value;
+            m_entry = vyn::rtl::FloatToStr(value);
+            m_fresh = true;
+            if (k == QLatin1Char('=') && equals)
+                equals(value);
+        }
+        m_display->setText(m_entry);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString text = event->text();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            press(QStringLiteral("="));
+        else if (event->key() == Qt::Key_Escape)
+            hide();
+        else if (!text.isEmpty() && QStringLiteral("0123456789,.+-*/=cC").contains(text.at(0)))
+            press(text.at(0) == QLatin1Char('.') ? QStringLiteral(",") : text.toUpper());
+        else
+            QFrame::keyPressEvent(event);
+    }
+
+private:
+    void addKey(QGridLayout *grid, const QString &key, int row, int column, int span)
+    {
+        auto *b = new QToolButton(this);
+        b->setText(key);
+        b->setObjectName(QStringLiteral("calcKey_") + key);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        connect(b, &QToolButton::clicked, this, [this, key] { press(key); });
+        grid->addWidget(b, row, column, 1, span);
+    }
+
+    // The pending operation on the accumulator and the entry; the entry alone when none.
+    double apply() const
+    {
+        const double entry = result();
+        switch (m_operation.unicode()) {
+        case '+': return m_accumulator + entry;
+        case '-': return m_accumulator - entry;
+        case '*': return m_accumulator * entry;
+        case '/': return entry == 0 ? 0 : m_accumulator / entry;
+        default: return entry;
+        }
+    }
+
+    QLineEdit *m_display;
+    QString m_entry;
+    double m_accumulator = 0;
+    QChar m_operation;
+    bool m_fresh = true;
+};
+
 class NumberEditor : public LineEditor
 {
 public:
@@ -186,6 +297,33 @@ public:
         : LineEditor(std::move(item), parent)
     {
         m_edit->installEventFilter(this);
+        if (this->item()->kind() == EditKind::Calc) {
+            m_button = new QToolButton(this);
+            m_button->setObjectName(QStringLiteral("calculatorButton"));
+            m_button->setArrowType(Qt::DownArrow);
+            m_button->setFocusPolicy(Qt::NoFocus);
+            static_cast<QHBoxLayout *>(layout())->addWidget(m_button);
+            connect(m_button, &QToolButton::clicked, this, [this] { dropDown(); });
+        }
+    }
+
+    // Opens the calculator panel under the editor, starting from the value.
+    void dropDown()
+    {
+        if (isReadOnly())
+            return;
+        if (!m_panel) {
+            m_panel = new CalculatorPanel(this);
+            m_panel->equals = [this](double result) {
+                m_edit->setText(vyn::rtl::FloatToStr(result));
+                post();
+                if (item()->properties().quickClose)
+                    m_panel->hide();
+            };
+        }
+        m_panel->start(VarIsNull(m_value) ? 0 : m_value.toDouble());
+        m_panel->move(mapToGlobal(QPoint(0, height())));
+        m_panel->show();
     }
 
     void setValue(const QVariant &value) override
@@ -261,6 +399,8 @@ private:
     }
 
     bool m_focused = false;
+    QToolButton *m_button = nullptr;
+    CalculatorPanel *m_panel = nullptr;
 };
 
 // ---- dates and times ---------------------------------------------------------------------------
@@ -413,15 +553,31 @@ public:
             l->addStretch();
         setFocusProxy(m_box);
         m_box->setTristate(this->item()->properties().allowGrayed);
-        if (auto it = this->item()->properties().extra.find(QStringLiteral("Caption")); it != this->item()->properties().extra.end())
-            m_box->setText(it->second);
-        connect(m_box, &QCheckBox::clicked, this, [this] { Q_EMIT valueChanged(); });
+        if (auto it = this->item()->properties().extra.find(QStringLiteral("Caption")); it != this->item()->properties().extra.end()) {
+            if (this->item()->properties().multiLine) {
+                // A caption of several lines wraps in a label beside the box; a click on it toggles.
+                m_caption = new QLabel(it->second, this);
+                m_caption->setWordWrap(true);
+                m_caption->installEventFilter(this);
+                l->insertWidget(l->indexOf(m_box) + 1, m_caption, 1);
+            } else {
+                m_box->setText(it->second);
+            }
+        }
+        m_normal = m_box->palette();
+        connect(m_box, &QCheckBox::clicked, this, [this] {
+            m_null = false;
+            showInactive(false);
+            Q_EMIT valueChanged();
+        });
         m_box->installEventFilter(this);
     }
 
     QVariant value() const override
     {
         const EditProperties &p = item()->properties();
+        if (m_null)
+            return NullVariant();
         switch (m_box->checkState()) {
         case Qt::Checked: return p.valueChecked;
         case Qt::Unchecked: return p.valueUnchecked;
@@ -434,6 +590,9 @@ public:
         m_box->setCheckState(s == CheckState::Checked ? Qt::Checked
                              : s == CheckState::Unchecked ? Qt::Unchecked
                                                           : Qt::PartiallyChecked);
+        // A null under a null style reads back as null until the user sets the box.
+        m_null = VarIsNull(value) && !item()->checkNullStyle().isEmpty();
+        showInactive(m_null && item()->checkNullStyle() == QLatin1String("INACTIVE"));
     }
     QWidget *inputWidget() const override { return m_box; }
 
@@ -442,6 +601,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type t = event->type();
+        if (watched == m_caption && t == QEvent::MouseButtonRelease && !isReadOnly()) {
+            m_box->click();
+            return true;
+        }
         if (watched == m_box && isReadOnly()
             && (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick
                 || t == QEvent::KeyPress || t == QEvent::KeyRelease))
@@ -450,7 +613,26 @@ protected:
     }
 
 private:
+    // A null value in the "INACTIVE" style: the box in the colours of a disabled one.
+    void showInactive(bool on)
+    {
+        if (!on) {
+            m_box->setPalette(m_normal);
+            return;
+        }
+        QPalette pal = m_normal;
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Text, QPalette::WindowText,
+                                               QPalette::ButtonText}) {
+            pal.setColor(QPalette::Active, role, pal.color(QPalette::Disabled, role));
+            pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Disabled, role));
+        }
+        m_box->setPalette(pal);
+    }
+
     QCheckBox *m_box;
+    QLabel *m_caption = nullptr;
+    QPalette m_normal;
+    bool m_null = false;   // holds a null shown in the null style
 };
 
 // ---- combos -----------------------------------------------------------------------------------

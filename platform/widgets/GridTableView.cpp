@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridTableView.h"
 
+#include "Convert.h"
 #include "DataSet.h"
 #include "DataSetModel.h"
+#include "Editors.h"
 #include "FilterEvaluator.h"
 #include "GridRowModel.h"
 #include "Style.h"
@@ -72,6 +74,25 @@ public:
     QWidget *filterRow = nullptr;
     QToolButton *corner = nullptr;
     QString emptyText;
+    std::vector<bool> merged;   // per view column: equal neighbouring cells drawn as one
+
+    // The rows [first, last] within [low, high] whose cells equal the row's cell in a merged
+    // column; the row alone in any other column.
+    std::pair<int, int> mergedRun(int row, int column, int low, int high) const
+    {
+        if (column < 0 || size_t(column) >= merged.size() || !merged[size_t(column)] || !model() || row < 0
+            || row >= model()->rowCount())
+            return {row, row};
+        const QVariant value = model()->index(row, column).data();
+        const auto same = [&](int r) { return model()->index(r, column).data() == value; };
+        int first = row;
+        while (first > low && same(first - 1))
+            --first;
+        int last = row;
+        while (last < high && same(last + 1))
+            ++last;
+        return {first, last};
+    }
     std::function<bool(QKeyEvent *)> keyHook;
     std::function<bool(QWheelEvent *)> wheelHook;
 
@@ -98,10 +119,43 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QTableView::paintEvent(event);
+        paintMergedCells();
         if (model() && model()->rowCount() == 0 && !emptyText.isEmpty()) {
             QPainter p(viewport());
             p.setPen(palette().color(QPalette::PlaceholderText));
             p.drawText(viewport()->rect().adjusted(4, 4, -4, -4), Qt::AlignHCenter | Qt::AlignTop, emptyText);
+        }
+    }
+
+    // Paints each run of equal cells of a merged column over the rows on screen as one cell:
+    // one background over the lines between them and the text once.
+    void paintMergedCells()
+    {
+        if (!model() || model()->rowCount() == 0)
+            return;
+        const int top = qMax(0, rowAt(0));
+        int bottom = rowAt(viewport()->height() - 1);
+        if (bottom < 0)
+            bottom = model()->rowCount() - 1;
+        QPainter painter(viewport());
+        for (size_t c = 0; c < merged.size(); ++c) {
+            const int column = int(c);
+            if (!merged[c] || isColumnHidden(column))
+                continue;
+            for (int row = top; row <= bottom;) {
+                const auto [first, last] = mergedRun(row, column, top, bottom);
+                if (last > first) {
+                    const QModelIndex index = model()->index(first, column);
+                    QStyleOptionViewItem opt;
+                    initViewItemOption(&opt);
+                    opt.rect = visualRect(index).united(visualRect(model()->index(last, column)));
+                    if (selectionModel() && selectionModel()->isSelected(index))
+                        opt.state |= QStyle::State_Selected;
+                    painter.fillRect(opt.rect, palette().color(QPalette::Base));
+                    itemDelegateForIndex(index)->paint(&painter, opt, index);
+                }
+                row = last + 1;
+            }
         }
     }
 
@@ -164,7 +218,7 @@ protected:
     }
 };
 
-// Cells in the style sheet's colours and fonts; merged columns; end ellipsis.
+// Cells in the style sheet's colours and fonts; end ellipsis.
 class GridDelegate : public QStyledItemDelegate
 {
 public:
@@ -176,8 +230,6 @@ public:
 
     const StyleSheet *sheet = nullptr;
     bool endEllipsis = true;
-    std::vector<bool> merged;   // per view column
-
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem opt = option;
@@ -211,10 +263,6 @@ public:
             opt.font = style->font;
             opt.fontMetrics = QFontMetrics(style->font);
         }
-        const auto column = static_cast<size_t>(index.column());
-        if (column < merged.size() && merged[column] && index.row() > 0
-            && index.sibling(index.row() - 1, index.column()).data() == index.data())
-            opt.text.clear();
         const QWidget *widget = opt.widget;
         QStyle *qstyle = widget ? widget->style() : QApplication::style();
         qstyle->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
@@ -247,13 +295,46 @@ public:
     }
 
     std::vector<QLineEdit *> editors;
+    // A column's repository item editor, shown instead of its line edit; null: none.
+    std::vector<EditorWidget *> itemEditors;
     std::function<void(int column, const QString &text)> changed;
+    std::function<void(int column, const QVariant &value)> valueChanged;
+
+    // The widget shown in a column: the item's editor, else the line edit.
+    QWidget *editorAt(size_t column) const
+    {
+        if (itemEditors[column])
+            return itemEditors[column];
+        return editors[column];
+    }
+
+    void setItem(int column, EditItemPtr item)
+    {
+        const auto i = size_t(column);
+        delete itemEditors[i];
+        itemEditors[i] = nullptr;
+        editors[i]->setVisible(!item);
+        if (item) {
+            EditorWidget *e = createEditor(std::move(item), this);
+            e->setObjectName(editors[i]->objectName());
+            e->setEnabled(editors[i]->isEnabled());
+            connect(e, &EditorWidget::valueChanged, this, [this, column, e] {
+                if (valueChanged)
+                    valueChanged(column, e->value());
+            });
+            itemEditors[i] = e;
+        }
+        place();
+    }
 
     void setColumns(const std::vector<GridColumnSpec> &specs)
     {
         for (QLineEdit *e : editors)
             delete e;
+        for (EditorWidget *e : itemEditors)
+            delete e;
         editors.clear();
+        itemEditors.clear();
         for (size_t i = 0; i < specs.size(); ++i) {
             auto *e = new QLineEdit(this);
             e->setFrame(false);
@@ -265,6 +346,7 @@ public:
                     changed(column, text);
             });
             editors.push_back(e);
+            itemEditors.push_back(nullptr);
         }
         updateInfoText();
         place();
@@ -287,7 +369,7 @@ public:
     {
         for (size_t i = 0; i < editors.size(); ++i) {
             const int logical = int(i);
-            QLineEdit *e = editors[i];
+            QWidget *e = editorAt(i);
             if (m_header->isSectionHidden(logical)) {
                 e->hide();
                 continue;
@@ -407,9 +489,9 @@ struct GridTableView::Private
             header->resizeSection(int(i), specs[i].width);
             header->setSectionHidden(int(i), !specs[i].visible);
         }
-        delegate->merged.clear();
+        table->merged.clear();
         for (const GridColumnSpec &s : specs)
-            delegate->merged.push_back(s.mergeCells);
+            table->merged.push_back(s.mergeCells);
         filterRow->setColumns(specs);
         // Sort keys declared by the specs.
         std::vector<std::pair<int, SortKey>> declared;
@@ -603,6 +685,30 @@ struct GridTableView::Private
         q->setFilter(criteria);
     }
 
+    // A value from a repository item's editor: text kinds filter as typed text, any other
+    // kind by equality with the value.
+    void onFilterRowValue(int column, const QVariant &value)
+    {
+        const EditorWidget *e = filterRow->itemEditors[size_t(column)];
+        const EditKind kind = e->item()->kind();
+        if (isNullValue(value) || kind == EditKind::Text || kind == EditKind::Memo || kind == EditKind::HyperLink
+            || kind == EditKind::ButtonEdit) {
+            onFilterRowEdited(column, isNullValue(value) ? QString() : value.toString());
+            return;
+        }
+        const GridColumnSpec &columnSpec = specs[size_t(column)];
+        FilterCondition c;
+        c.column = columnSpec.name.isEmpty() ? columnSpec.field : columnSpec.name;
+        c.field = columnSpec.field;
+        c.op = FilterOperator::Equal;
+        c.value = value;
+        c.displayText = e->item()->displayText(value);
+        FilterItemList criteria = filter;
+        criteria.removeConditions(c.column);
+        criteria.addCondition(c);
+        q->setFilter(criteria);
+    }
+
     void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
     {
         QItemSelectionModel *sm = table->selectionModel();
@@ -666,6 +772,7 @@ GridTableView::GridTableView(QWidget *parent)
     d->filterRow = new FilterRow(header, d->table);
     d->filterRow->hide();
     d->filterRow->changed = [this](int column, const QString &text) { d->onFilterRowEdited(column, text); };
+    d->filterRow->valueChanged = [this](int column, const QVariant &value) { d->onFilterRowValue(column, value); };
     d->table->filterRow = d->filterRow;
     d->corner = new QToolButton(d->table);
     d->corner->setObjectName(QStringLiteral("columnCustomizationButton"));
@@ -1010,6 +1117,12 @@ void GridTableView::clearFilter()
         QSignalBlocker block(e);
         e->clear();
     }
+    for (EditorWidget *e : d->filterRow->itemEditors) {
+        if (e) {
+            QSignalBlocker block(e);
+            e->setValue(vyn::rtl::NullVariant());
+        }
+    }
     setFilter({});
 }
 
@@ -1056,14 +1169,17 @@ void GridTableView::setFilterRowFocusedColumn(int column)
         return;
     if (!isFilterRowVisible())
         setFilterRowVisible(true);
-    d->filterRow->editors[size_t(column)]->setFocus(Qt::OtherFocusReason);
+    EditorWidget *e = d->filterRow->itemEditors[size_t(column)];
+    QWidget *target = e ? e->inputWidget() : d->filterRow->editors[size_t(column)];
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 int GridTableView::filterRowFocusedColumn() const
 {
     QWidget *focus = QApplication::focusWidget();
     for (size_t i = 0; i < d->filterRow->editors.size(); ++i) {
-        if (d->filterRow->editors[i] == focus)
+        const QWidget *e = d->filterRow->editorAt(i);
+        if (focus && (e == focus || e->isAncestorOf(focus)))
             return int(i);
     }
     return -1;
@@ -1071,7 +1187,27 @@ int GridTableView::filterRowFocusedColumn() const
 
 QString GridTableView::filterRowText(int column) const
 {
+    if (column >= 0 && column < int(d->filterRow->itemEditors.size()) && d->filterRow->itemEditors[size_t(column)]) {
+        const EditorWidget *e = d->filterRow->itemEditors[size_t(column)];
+        return isNullValue(e->value()) ? QString() : e->item()->displayText(e->value());
+    }
     return column >= 0 && column < int(d->filterRow->editors.size()) ? d->filterRow->editors[size_t(column)]->text() : QString();
+}
+
+void GridTableView::setFilterRowItem(int column, std::shared_ptr<EditItem> item)
+{
+    if (column >= 0 && column < int(d->filterRow->editors.size()))
+        d->filterRow->setItem(column, std::move(item));
+}
+
+std::pair<int, int> GridTableView::mergedRows(int row, int column) const
+{
+    return d->table->mergedRun(row, column, 0, rowCount() - 1);
+}
+
+QWidget *GridTableView::filterRowEditor(int column) const
+{
+    return column >= 0 && column < int(d->filterRow->editors.size()) ? d->filterRow->editorAt(size_t(column)) : nullptr;
 }
 
 void GridTableView::setFilterRowText(int column, const QString &text)

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QAbstractItemModel;
@@ -27,6 +28,7 @@ class QWheelEvent;
 namespace vyn::widgets {
 
 class DataSetModel;
+class EditItem;
 class StyleSheet;
 
 struct GridColumnSpec
@@ -123,6 +125,13 @@ public:
     int filterRowFocusedColumn() const;
     QString filterRowText(int column) const;
     void setFilterRowText(int column, const QString &text);
+    // Edits a column's filter value with a repository item's editor (null: the plain line edit);
+    // a value of a kind other than text becomes an equality condition.
+    void setFilterRowItem(int column, std::shared_ptr<EditItem> item);
+    QWidget *filterRowEditor(int column) const;
+    // The first and last view rows of the merged cell holding a cell: equal neighbours of a
+    // column marked for merging; the row alone elsewhere.
+    std::pair<int, int> mergedRows(int row, int column) const;
 
     // Controller
     int rowCount() const;

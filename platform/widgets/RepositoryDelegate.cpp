@@ -103,8 +103,10 @@ void RepositoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QRect r = opt.rect;
     switch (m_item->kind()) {
     case EditKind::CheckBox:
-        if (!vyn::rtl::VarIsNull(value) || p.allowGrayed)
-            paintCheckMark(painter, r, m_item->checkState(value), p.alignment, !p.readOnly);
+        if (!vyn::rtl::VarIsNull(value) || p.allowGrayed || !m_item->checkNullStyle().isEmpty()) {
+            const bool inactive = vyn::rtl::VarIsNull(value) && m_item->checkNullStyle() == QLatin1String("INACTIVE");
+            paintCheckMark(painter, r, m_item->checkState(value), p.alignment, !p.readOnly && !inactive);
+        }
         break;
     case EditKind::ProgressBar:
         if (!vyn::rtl::VarIsNull(value))
@@ -199,6 +201,7 @@ void applyRepository(GridTableView &view, const EditRepository &repository, Comm
         }
         if (qobject_cast<RepositoryDelegate *>(old))
             old->deleteLater();
+        view.setFilterRowItem(c, item);
     }
 }
 

@@ -14,14 +14,18 @@
 #include "TestDatabase.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace vyn::widgets;
@@ -205,6 +209,81 @@ TEST(Editors, CalculatorChangeHandlerAndLimits)
     EXPECT_FALSE(e->post());
 }
 
+// The calculator panel drops down under the editor; "=" hands the result to the editor and,
+// with quick close, closes the panel.
+TEST(Editors, CalculatorPanelAndQuickClose)
+{
+    for (const bool quickClose : {false, true}) {
+        std::unique_ptr<EditorWidget> e(createEditor(item(EditKind::Calc, [quickClose](EditProperties &p) {
+            p.quickClose = quickClose;
+            p.beepOnError = false;
+        })));
+        e->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(e.get()));
+        QSignalSpy changed(e.get(), &EditorWidget::valueChanged);
+        QTest::mouseClick(e->findChild<QToolButton *>(QStringLiteral("calculatorButton")), Qt::LeftButton);
+        auto *panel = e->findChild<QFrame *>(QStringLiteral("calculatorPanel"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible());
+        for (const char *key : {"1", "2", ",", "5", "*", "2", "="})
+            panel->findChild<QToolButton *>(QStringLiteral("calcKey_") + QLatin1String(key))->click();
+        EXPECT_DOUBLE_EQ(e->value().toDouble(), 25.0);
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(panel->isVisible(), !quickClose);
+        panel->hide();
+    }
+}
+
+// A null check box in each null style; a caption of several lines wraps and toggles the box.
+TEST(Editors, CheckBoxNullStylesAndMultiLineCaption)
+{
+    struct Case {
+        const char *nullStyle;
+        Qt::CheckState shown;
+        bool inactive;
+    };
+    const Case cases[] = {{"GRAYED_CHECKED", Qt::PartiallyChecked, false},
+                          {"UNCHECKED", Qt::Unchecked, false},
+                          {"INACTIVE", Qt::Unchecked, true}};
+    for (const Case &c : cases) {
+        std::unique_ptr<EditorWidget> e(createEditor(item(EditKind::CheckBox, [&](EditProperties &p) {
+            p.valueChecked = 1;
+            p.valueUnchecked = 0;
+            p.extra[QStringLiteral("NullStyle")] = QString::fromLatin1(c.nullStyle);
+        })));
+        auto *box = qobject_cast<QCheckBox *>(e->inputWidget());
+        ASSERT_NE(box, nullptr);
+        e->setValue(NullVariant());
+        EXPECT_EQ(box->checkState(), c.shown) << c.nullStyle;
+        EXPECT_TRUE(vyn::rtl::VarIsNull(e->value())) << c.nullStyle;
+        const QPalette pal = box->palette();
+        EXPECT_EQ(pal.color(QPalette::Active, QPalette::Text) == pal.color(QPalette::Disabled, QPalette::Text)
+                      && pal.color(QPalette::Active, QPalette::Base) == pal.color(QPalette::Disabled, QPalette::Base),
+                  c.inactive)
+            << c.nullStyle;
+        e->setValue(1);
+        EXPECT_EQ(e->value(), QVariant(1));
+        EXPECT_NE(box->palette().color(QPalette::Active, QPalette::Base), box->palette().color(QPalette::Disabled, QPalette::Base));
+    }
+
+    std::unique_ptr<EditorWidget> e(createEditor(item(EditKind::CheckBox, [](EditProperties &p) {
+        p.valueChecked = 1;
+        p.valueUnchecked = 0;
+        p.multiLine = true;
+        p.extra[QStringLiteral("Caption")] = QStringLiteral("Dokument zatwierdzony przez kierownika działu");
+    })));
+    e->setValue(0);
+    e->resize(120, 60);
+    e->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e.get()));
+    auto *caption = e->findChild<QLabel *>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->wordWrap());
+    EXPECT_TRUE(qobject_cast<QCheckBox *>(e->inputWidget())->text().isEmpty());
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_EQ(e->value(), QVariant(1));
+}
+
 TEST(Editors, ButtonKeys)
 {
     struct Case {
@@ -343,6 +422,60 @@ TEST(Delegate, EditsInPlaceAndHandsTheValueToTheOwner)
     ASSERT_EQ(committed.size(), 1u);
     EXPECT_EQ(committed[0].first, 1);
     EXPECT_DOUBLE_EQ(committed[0].second, 7.25);
+}
+
+// A column naming a repository item filters through that item's editor: a number by equality.
+TEST(Delegate, TheFilterRowUsesTheColumnsItemEditor)
+{
+    QStandardItemModel model(4, 2);
+    const double amounts[] = {1.5, 4, 1.5, 2};
+    for (int r = 0; r < 4; ++r) {
+        model.setData(model.index(r, 0), QStringLiteral("w%1").arg(r));
+        model.setData(model.index(r, 1), amounts[r]);
+    }
+    model.setHorizontalHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("Kwota")});
+    GridTableView view;
+    GridColumnSpec nameColumn;
+    nameColumn.name = QStringLiteral("colNazwa");
+    nameColumn.caption = QStringLiteral("Nazwa");
+    GridColumnSpec amountColumn;
+    amountColumn.name = QStringLiteral("colKwota");
+    amountColumn.caption = QStringLiteral("Kwota");
+    amountColumn.repositoryItem = QStringLiteral("erFrKwota");
+    view.addColumn(nameColumn);
+    view.addColumn(amountColumn);
+    view.setModel(&model);
+    EditRepository repo;
+    repo.createItem(QStringLiteral("erFrKwota"), EditKind::Calc)->changeProperties([](EditProperties &p) {
+        p.displayFormat = QStringLiteral(",0.00;-,0.00");
+        p.beepOnError = false;
+    });
+    applyRepository(view, repo);
+    view.resize(300, 200);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.setFilterRowFocusedColumn(1);
+    auto *amountEditor = qobject_cast<EditorWidget *>(view.filterRowEditor(1));
+    ASSERT_NE(amountEditor, nullptr);
+    EXPECT_EQ(view.filterRowFocusedColumn(), 1);
+    EXPECT_EQ(qobject_cast<EditorWidget *>(view.filterRowEditor(0)), nullptr);
+    auto *line = amountEditor->findChild<QLineEdit *>();
+    QTest::keyClicks(line, QStringLiteral("1,5"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.rowCount(), 2);
+    const FilterItemList criteria = view.filter();
+    ASSERT_EQ(criteria.items.size(), 1u);
+    EXPECT_EQ(criteria.items[0].condition.op, FilterOperator::Equal);
+    EXPECT_DOUBLE_EQ(criteria.items[0].condition.value.toDouble(), 1.5);
+    EXPECT_EQ(view.filterRowText(1), QStringLiteral("1,50"));
+
+    line->clear();
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.rowCount(), 4);
+    EXPECT_TRUE(view.filter().isEmpty());
 }
 
 // A lookup column over 1,000 rows reads its source once, however often the grid paints.

@@ -310,3 +310,42 @@ TEST(GridControlLevels, ActiveViewAndTabs)
 }
 
 } // namespace
+
+// Equal neighbours of a merged column form one cell: no line between them, the text once.
+TEST(MergedCells, EqualNeighboursAreDrawnAsOneCell)
+{
+    QStandardItemModel items(4, 2);
+    items.setHorizontalHeaderLabels({"Grupa", "Nazwa"});
+    const char *groups[] = {"B", "A", "A", "A"};
+    for (int r = 0; r < 4; ++r) {
+        items.setItem(r, 0, new QStandardItem(QString::fromLatin1(groups[r])));
+        items.setItem(r, 1, new QStandardItem(QStringLiteral("n%1").arg(r)));
+    }
+    GridTableView view;
+    GridColumnSpec group = columnSpec("colGrupa", "", "Grupa", 100);
+    group.mergeCells = true;
+    view.addColumn(group);
+    view.addColumn(columnSpec("colNazwa", "", "Nazwa", 100));
+    view.setModel(&items);
+    EXPECT_EQ(view.mergedRows(2, 0), (std::pair<int, int>{1, 3}));
+    EXPECT_EQ(view.mergedRows(0, 0), (std::pair<int, int>{0, 0}));
+    EXPECT_EQ(view.mergedRows(2, 1), (std::pair<int, int>{2, 2}));
+
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.clearSelection();
+    auto *table = static_cast<QTableView *>(view.tableWidget());
+    table->setCurrentIndex({});
+    QCoreApplication::processEvents();
+    const QImage shot = table->viewport()->grab().toImage();
+    const auto pixels = [&](int column) {
+        const QRect cell = table->visualRect(table->model()->index(1, column));
+        const int x = cell.right() - 3;
+        return std::pair{shot.pixel(x, cell.center().y()), shot.pixel(x, cell.bottom() + 1)};
+    };
+    const auto [mergedInside, mergedBoundary] = pixels(0);
+    EXPECT_EQ(mergedBoundary, mergedInside);   // no grid line inside the merged cell
+    const auto [plainInside, plainBoundary] = pixels(1);
+    EXPECT_NE(plainBoundary, plainInside);     // the plain column keeps its line
+}
