@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Editors.h"
+#include "EditorTypes.h"
 
 #include "Convert.h"
 #include "DataSet.h"
@@ -56,6 +57,18 @@ void EditorWidget::setReadOnly(bool on)
     applyReadOnly(on);
 }
 
+TextEditBase::~TextEditBase() = default;
+TextEdit::~TextEdit() = default;
+MemoEdit::~MemoEdit() = default;
+DateEdit::~DateEdit() = default;
+TimeEdit::~TimeEdit() = default;
+CalcEdit::~CalcEdit() = default;
+ButtonEdit::~ButtonEdit() = default;
+CheckBoxEdit::~CheckBoxEdit() = default;
+ComboBoxEdit::~ComboBoxEdit() = default;
+RadioGroupEdit::~RadioGroupEdit() = default;
+LabelEdit::~LabelEdit() = default;
+
 void EditorWidget::refuse()
 {
     if (m_item->properties().beepOnError)
@@ -74,30 +87,40 @@ QHBoxLayout *tightRow(QWidget *w)
 
 // ---- text, hyperlink --------------------------------------------------------------------------
 
-class LineEditor : public EditorWidget
+constexpr int kNoMaxLength = 32767;   // QLineEdit's own default
+
+// A line editor of one of the text kinds (Base: TextEdit, DateEdit, TimeEdit, CalcEdit, ButtonEdit).
+template <class Base>
+class LineEditorT : public Base
 {
 public:
-    LineEditor(EditItemPtr item, QWidget *parent)
-        : EditorWidget(std::move(item), parent)
+    using Base::item;
+    using Base::post;
+    using Base::refuse;
+    using Base::valueChanged;
+    using Base::editingFinished;
+
+    LineEditorT(EditItemPtr item, QWidget *parent)
+        : Base(std::move(item), parent)
         , m_edit(new QLineEdit(this))
     {
         tightRow(this)->addWidget(m_edit);
-        setFocusProxy(m_edit);
+        this->setFocusProxy(m_edit);
         const EditProperties &p = this->item()->properties();
         m_edit->setAlignment(p.alignment);
         if (p.maxLength > 0)
             m_edit->setMaxLength(p.maxLength);
         if (p.password)
             m_edit->setEchoMode(QLineEdit::Password);
-        connect(m_edit, &QLineEdit::textEdited, this, [this] { edited(); });
-        connect(m_edit, &QLineEdit::editingFinished, this, [this] {
+        QObject::connect(m_edit, &QLineEdit::textEdited, this, [this] { edited(); });
+        QObject::connect(m_edit, &QLineEdit::editingFinished, this, [this] {
             if (post())
                 Q_EMIT editingFinished();
         });
     }
 
     // The line edit loses the focus while the base class is torn down: nothing may post then.
-    ~LineEditor() override { m_edit->disconnect(this); }
+    ~LineEditorT() override { m_edit->disconnect(this); }
 
     QVariant value() const override { return m_value; }
     void setValue(const QVariant &value) override
@@ -107,6 +130,11 @@ public:
     }
     QWidget *inputWidget() const override { return m_edit; }
     QLineEdit *lineEdit() const { return m_edit; }
+    QString text() const override { return m_edit->text(); }
+    void setText(const QString &text) override { m_edit->setText(text); }
+    // The limit of this editor alone: the item may be shared.
+    int maxLength() const override { return m_edit->maxLength() == kNoMaxLength ? 0 : m_edit->maxLength(); }
+    void setMaxLength(int length) override { m_edit->setMaxLength(length > 0 ? length : kNoMaxLength); }
 
     bool post() override
     {
@@ -154,6 +182,8 @@ protected:
     QLineEdit *m_edit;
     QVariant m_value = NullVariant();
 };
+
+using LineEditor = LineEditorT<TextEdit>;
 
 class HyperlinkEditor : public LineEditor
 {
@@ -290,8 +320,10 @@ private:
     bool m_fresh = true;
 };
 
-class NumberEditor : public LineEditor
+class NumberEditor : public LineEditorT<CalcEdit>
 {
+    using LineEditor = LineEditorT<CalcEdit>;
+
 public:
     NumberEditor(EditItemPtr item, QWidget *parent)
         : LineEditor(std::move(item), parent)
@@ -405,18 +437,28 @@ private:
 
 // ---- dates and times ---------------------------------------------------------------------------
 
-class DateEditor : public LineEditor
+// Base: DateEdit or TimeEdit, as the item's kind says.
+template <class Base>
+class DateEditorT : public LineEditorT<Base>
 {
+    using LineEditor = LineEditorT<Base>;
+    using LineEditor::m_edit;
+    using LineEditor::m_value;
+
 public:
-    DateEditor(EditItemPtr item, QWidget *parent)
+    using LineEditor::item;
+    using LineEditor::isReadOnly;
+    using LineEditor::setValue;
+
+    DateEditorT(EditItemPtr item, QWidget *parent)
         : LineEditor(std::move(item), parent)
     {
         if (this->item()->kind() == EditKind::Date) {
             m_button = new QToolButton(this);
             m_button->setArrowType(Qt::DownArrow);
             m_button->setFocusPolicy(Qt::NoFocus);
-            static_cast<QHBoxLayout *>(layout())->addWidget(m_button);
-            connect(m_button, &QToolButton::clicked, this, [this] { dropDown(); });
+            static_cast<QHBoxLayout *>(this->layout())->addWidget(m_button);
+            QObject::connect(m_button, &QToolButton::clicked, this, [this] { dropDown(); });
         }
     }
 
@@ -473,16 +515,16 @@ private:
             m_calendar->setVerticalHeaderFormat(item()->properties().weekNumbers ? QCalendarWidget::ISOWeekNumbers
                                                                                  : QCalendarWidget::NoVerticalHeader);
             m_calendar->setFirstDayOfWeek(Qt::Monday);
-            connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
+            QObject::connect(m_calendar, &QCalendarWidget::clicked, this, [this](QDate date) {
                 m_calendar->hide();
                 QVariant v = dateTime() ? QVariant(QDateTime(date, m_value.toDateTime().time())) : QVariant(date);
                 setValue(v);
-                Q_EMIT valueChanged();
+                Q_EMIT this->valueChanged();
             });
         }
         const QDate current = VarIsNull(m_value) ? QDate::currentDate() : m_value.toDate();
         m_calendar->setSelectedDate(current.isValid() ? current : QDate::currentDate());
-        m_calendar->move(mapToGlobal(QPoint(0, height())));
+        m_calendar->move(this->mapToGlobal(QPoint(0, this->height())));
         m_calendar->show();
     }
 
@@ -499,17 +541,18 @@ private:
 
 // ---- memo --------------------------------------------------------------------------------------
 
-class MemoEditor : public EditorWidget
+class MemoEditor : public MemoEdit
 {
 public:
     MemoEditor(EditItemPtr item, QWidget *parent)
-        : EditorWidget(std::move(item), parent)
+        : MemoEdit(std::move(item), parent)
         , m_edit(new QPlainTextEdit(this))
+        , m_maxLength(this->item()->properties().maxLength)
     {
         tightRow(this)->addWidget(m_edit);
         setFocusProxy(m_edit);
         connect(m_edit, &QPlainTextEdit::textChanged, this, [this] {
-            const int max = this->item()->properties().maxLength;
+            const int max = m_maxLength;
             const QString text = m_edit->toPlainText();
             if (max > 0 && text.size() > max) {
                 m_edit->setPlainText(text.left(max));
@@ -527,21 +570,26 @@ public:
     }
     void setValue(const QVariant &value) override { m_edit->setPlainText(vyn::rtl::VarToStr(value)); }
     QWidget *inputWidget() const override { return m_edit; }
+    QString text() const override { return m_edit->toPlainText(); }
+    void setText(const QString &text) override { m_edit->setPlainText(text); }
+    int maxLength() const override { return m_maxLength; }
+    void setMaxLength(int length) override { m_maxLength = std::max(0, length); }
 
 protected:
     void applyReadOnly(bool on) override { m_edit->setReadOnly(on); }
 
 private:
     QPlainTextEdit *m_edit;
+    int m_maxLength;   // of this editor alone: the item may be shared
 };
 
 // ---- check box --------------------------------------------------------------------------------
 
-class CheckEditor : public EditorWidget
+class CheckEditor : public CheckBoxEdit
 {
 public:
     CheckEditor(EditItemPtr item, QWidget *parent)
-        : EditorWidget(std::move(item), parent)
+        : CheckBoxEdit(std::move(item), parent)
         , m_box(new QCheckBox(this))
     {
         auto *l = tightRow(this);
@@ -637,11 +685,11 @@ private:
 
 // ---- combos -----------------------------------------------------------------------------------
 
-class ComboEditor : public EditorWidget
+class ComboEditor : public ComboBoxEdit
 {
 public:
     ComboEditor(EditItemPtr item, QWidget *parent)
-        : EditorWidget(std::move(item), parent)
+        : ComboBoxEdit(std::move(item), parent)
         , m_combo(new QComboBox(this))
     {
         tightRow(this)->addWidget(m_combo);
@@ -791,8 +839,10 @@ private:
 // ---- button edit ------------------------------------------------------------------------------
 
 // F3 clicks the first button; Delete clicks the second (the clearing one) when there is one.
-class ButtonEditor : public LineEditor
+class ButtonEditor : public LineEditorT<ButtonEdit>
 {
+    using LineEditor = LineEditorT<ButtonEdit>;
+
 public:
     ButtonEditor(EditItemPtr item, QWidget *parent)
         : LineEditor(std::move(item), parent)
@@ -842,11 +892,11 @@ private:
 
 // ---- radio group ------------------------------------------------------------------------------
 
-class RadioEditor : public EditorWidget
+class RadioEditor : public RadioGroupEdit
 {
 public:
     RadioEditor(EditItemPtr item, QWidget *parent)
-        : EditorWidget(std::move(item), parent)
+        : RadioGroupEdit(std::move(item), parent)
         , m_group(new QButtonGroup(this))
     {
         auto *l = new QVBoxLayout(this);
@@ -914,11 +964,11 @@ private:
     QVariant m_value = NullVariant();
 };
 
-class LabelEditor : public EditorWidget
+class LabelEditor : public LabelEdit
 {
 public:
     LabelEditor(EditItemPtr item, QWidget *parent)
-        : EditorWidget(std::move(item), parent)
+        : LabelEdit(std::move(item), parent)
         , m_label(new QLabel(this))
     {
         tightRow(this)->addWidget(m_label);
@@ -950,8 +1000,8 @@ EditorWidget *createEditor(EditItemPtr item, QWidget *parent)
     switch (item->kind()) {
     case EditKind::Text: w = new LineEditor(item, parent); break;
     case EditKind::Memo: w = new MemoEditor(item, parent); break;
-    case EditKind::Date:
-    case EditKind::Time: w = new DateEditor(item, parent); break;
+    case EditKind::Date: w = new DateEditorT<DateEdit>(item, parent); break;
+    case EditKind::Time: w = new DateEditorT<TimeEdit>(item, parent); break;
     case EditKind::Calc:
     case EditKind::Currency: w = new NumberEditor(item, parent); break;
     case EditKind::CheckBox: w = new CheckEditor(item, parent); break;
