@@ -113,7 +113,14 @@ QString TvynView::condition(const QString &column, const TvynDbWhereConditions &
         }
         if (items.isEmpty())
             items << engine->NullForm;   // an empty list matches no row
-        return field + QStringLiteral(" IN ( ") + items.join(QStringLiteral(", ")) + QStringLiteral(" )");
+        // Firebird takes at most 1,500 values in one list: longer lists go in OR-joined groups.
+        constexpr qsizetype kGroup = 1000;
+        if (items.size() <= kGroup)
+            return field + QStringLiteral(" IN ( ") + items.join(QStringLiteral(", ")) + QStringLiteral(" )");
+        QStringList groups;
+        for (qsizetype i = 0; i < items.size(); i += kGroup)
+            groups << field + QStringLiteral(" IN ( ") + items.mid(i, kGroup).join(QStringLiteral(", ")) + QStringLiteral(" )");
+        return QStringLiteral("( ") + groups.join(QStringLiteral(" OR ")) + QStringLiteral(" )");
     }
     case woBetween: {
         const QString upper = c.UpperCase ? c.Value2.toUpper() : c.Value2;

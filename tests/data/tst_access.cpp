@@ -75,6 +75,26 @@ TEST_F(Access, MakeWhereFromConditions)
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
 }
 
+// Firebird refuses more than 1,500 values in one IN list: longer lists go in groups of 1,000.
+TEST_F(Access, LongInListsAreSplitIntoGroups)
+{
+    for (const int n : {1000, 1001, 2500}) {
+        QStringList keys;
+        for (int i = 1; i <= n; ++i)
+            keys << QString::number(i);
+        const TvynConditions c = one("ID", woIn, keys.join(u','));
+        const QString where = goodsView.MakeWhere(&c, "");
+        const int groups = (n + 999) / 1000;
+        EXPECT_EQ(where.count(QStringLiteral("ID IN (")), groups) << n;
+        EXPECT_EQ(where.startsWith(QStringLiteral(" WHERE ( ID IN ( 1, 2, ")), groups > 1) << n;
+        if (groups > 1) {
+            EXPECT_TRUE(where.contains(QStringLiteral(", 1000 ) OR ID IN ( 1001, "))) << n;
+        }
+        EXPECT_EQ(goodsView.RecordCount(where), 20) << n;
+    }
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+}
+
 TEST_F(Access, MakeWhereFromValues)
 {
     const TvynRecord values{{"GRUPA", "2"}, {"KOD", "K'x"}};
