@@ -88,7 +88,7 @@ TEST_F(Access, LongInListsAreSplitIntoGroups)
         EXPECT_EQ(where.count(QStringLiteral("ID IN (")), groups) << n;
         EXPECT_EQ(where.startsWith(QStringLiteral(" WHERE ( ID IN ( 1, 2, ")), groups > 1) << n;
         if (groups > 1) {
-            EXPECT_TRUE(where.contains(QStringLiteral(", 1000 ) OR ID IN ( 1001, "))) << n;
+            EXPECT_TRUE(where.contains(QStringLiteral(", 1000 ) OR ID IN ( 1001"))) << n;
         }
         EXPECT_EQ(goodsView.RecordCount(where), 20) << n;
     }
