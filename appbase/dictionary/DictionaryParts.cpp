@@ -6,6 +6,7 @@
 
 namespace vyn::dict {
 
+std::span<const Record> recordsActivityMeterLineMachineDocumentViews();
 std::span<const Record> recordsActivityMeterLineTables();
 std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsChangeHistory();
@@ -13,7 +14,9 @@ std::span<const Record> recordsCompanyConfiguration();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
 std::span<const Record> recordsEmployeeGroupTables();
+std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
+std::span<const Record> recordsMachineViews();
 std::span<const Record> recordsOperationActivityWorkCentreRecords();
 std::span<const Record> recordsPrintGroupsPrintSchemas();
 std::span<const Record> recordsProductFeatureRecords();
@@ -34,6 +37,7 @@ std::span<const Record> recordsWorkstationsLogins();
 std::vector<std::span<const Record>> allRecords()
 {
     return {
+        recordsActivityMeterLineMachineDocumentViews(),
         recordsActivityMeterLineTables(),
         recordsCNCodeLabelRecords(),
         recordsChangeHistory(),
@@ -41,7 +45,9 @@ std::vector<std::span<const Record>> allRecords()
         recordsContractorTables(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
         recordsEmployeeGroupTables(),
+        recordsMachineServiceAnalysisProductLinkTreeViews(),
         recordsMachineTables(),
+        recordsMachineViews(),
         recordsOperationActivityWorkCentreRecords(),
         recordsPrintGroupsPrintSchemas(),
         recordsProductFeatureRecords(),

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The machine list over V_MASZYNY with 100,000 objects, every link filled, under the list's
+// standing conditions: time to the first block and to the record count.
+#include "FbQuery.h"
+#include "FbScript.h"
+#include "FbTransaction.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace vyn::fb;
+
+namespace {
+
+constexpr int kObjects = 100000;
+const char *const kConditions = " WHERE FK_MSZ_PRT IS NULL AND RODZAJ <> 3 AND DATA_WYCOFANIA IS NULL";
+
+struct BenchDatabase
+{
+    QTemporaryDir dir;
+    FbConnectParams params;
+    FbAttachment attachment;
+};
+
+BenchDatabase *s_db = nullptr;
+
+// Dictionaries of 50 entries each, then the objects: every fifth a building, every link set.
+const char *const kFill =
+    "SET TERM ^ ;\n"
+    "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN\n"
+    "  WHILE (I <= 50) DO BEGIN\n"
+    "    INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (100 + :I, 'KNT' || :I, 'Kontrahent ' || :I);\n"
+    "    INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD) VALUES (:I, 'GN' || :I);\n"
+    "    INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (:I, 'Typ ' || :I);\n"
+    "    INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (:I, 'Grupa ' || :I);\n"
+    "    INSERT INTO LOKALIZACJE_MASZYN (ID, KOD) VALUES (:I, 'LOK' || :I);\n"
+    "    INSERT INTO LINIE (ID, KOD) VALUES (:I, 'LN' || :I);\n"
+    "    I = I + 1;\n"
+    "  END\n"
+    "END^\n"
+    "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D INTEGER; BEGIN\n"
+    "  WHILE (I <= %1) DO BEGIN\n"
+    "    D = MOD(:I, 50) + 1;\n"
+    "    INSERT INTO MASZYNY (ID, KOD, NAZWA, FK_KNT_PRODUCENT, RODZAJ, FK_TMS, FK_GPRD, FK_GMS, FK_MSZ_LMS,\n"
+    "        FK_MSZ_LNE, FK_MSZ_KNT_SERWISANT, FK_MSZ_KNT_SPRZEDAWCA, FK_MSZ_KNT_WLASCICIEL,\n"
+    "        FK_MSZ_WLT_CENA_ZAKUPU, FK_MSZ_WLT_WARTOSC, NUMER_INW, WARTOSC, DATA_ZAKUPU)\n"
+    "    VALUES (:I, 'M' || :I, 'Obiekt numer ' || :I, 100 + :D, MOD(:I, 5), :D, :D, :D, :D, :D,\n"
+    "        100 + MOD(:I + 1, 50) + 1, 100 + MOD(:I + 2, 50) + 1, 100 + MOD(:I + 3, 50) + 1, 1, 2,\n"
+    "        'INW/' || :I, :I * 10, DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'));\n"
+    "    I = I + 1;\n"
+    "  END\n"
+    "END^\n"
+    "SET TERM ; ^\n"
+    "COMMIT;\n";
+
+bool createDatabase(BenchDatabase &db)
+{
+    db.params.database = QDir(db.dir.path()).filePath(QStringLiteral("BENCH.FDB"));
+    FbError error;
+    if (!createProgramDatabases(db.params, QStringLiteral(TARVO_DB_SCRIPTS_DIR), &error)) {
+        qWarning().noquote() << error.toString();
+        return false;
+    }
+    if (!db.attachment.attach(db.params))
+        return false;
+    FbScriptRunner runner(db.attachment);
+    const bool ok = runner.runScript(QString::fromLatin1(kFill).arg(kObjects));
+    if (!ok)
+        qWarning().noquote() << runner.lastError().toString();
+    return ok;
+}
+
+// Opening the list: the first block of rows, with the columns a grid reads of its first row.
+void firstBlock(benchmark::State &state, const QString &sql)
+{
+    FbTransaction grid(s_db->attachment, FbTransactionMode::ReadOnly);
+    for (auto _ : state) {
+        FbQuery query(grid, sql);
+        if (!query.open() || query.recordCount() == 0) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        benchmark::DoNotOptimize(query.text(0, 18));   // KNT_KOD
+        benchmark::DoNotOptimize(query.text(0, 46));   // WLASCICIEL_NAZWA
+    }
+}
+
+void BM_MachineListFirstBlock(benchmark::State &state)
+{
+    firstBlock(state, QStringLiteral("SELECT * FROM V_MASZYNY") + QLatin1String(kConditions));
+}
+BENCHMARK(BM_MachineListFirstBlock)->Unit(benchmark::kMillisecond);
+
+void BM_MachineListFirstBlockByKey(benchmark::State &state)
+{
+    firstBlock(state, QStringLiteral("SELECT * FROM V_MASZYNY") + QLatin1String(kConditions) + QStringLiteral(" ORDER BY ID"));
+}
+BENCHMARK(BM_MachineListFirstBlockByKey)->Unit(benchmark::kMillisecond);
+
+void BM_MachineListRecordCount(benchmark::State &state)
+{
+    FbTransaction grid(s_db->attachment, FbTransactionMode::ReadOnly);
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY") + QLatin1String(kConditions);
+    for (auto _ : state) {
+        FbQuery query(grid, sql);
+        if (!query.open() || query.value(0, 0).toInt() != kObjects * 4 / 5) {
+            state.SkipWithError("wrong record count");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_MachineListRecordCount)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);   // sets the locale the client reads file names in
+    benchmark::Initialize(&argc, argv);
+    auto db = std::make_unique<BenchDatabase>();
+    if (!db->dir.isValid() || !createDatabase(*db))
+        return 1;
+    s_db = db.get();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    db->attachment.dropDatabase();
+    return 0;
+}
