@@ -10,16 +10,21 @@ std::span<const Record> recordsActivityMeterLineTables();
 std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
+std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
 std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsOperationActivityWorkCentreRecords();
+std::span<const Record> recordsPriceGroupRecords();
+std::span<const Record> recordsPriceHistoryRecords();
+std::span<const Record> recordsPriceListPriceRecords();
 std::span<const Record> recordsPrintGroupsPrintSchemas();
 std::span<const Record> recordsProductFeatureRecords();
 std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsProductMasterRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
+std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
@@ -38,16 +43,21 @@ std::vector<std::span<const Record>> allRecords()
         recordsCNCodeLabelRecords(),
         recordsChangeHistory(),
         recordsCompanyConfiguration(),
+        recordsContractorProductLinkRecipientRecords(),
         recordsContractorTables(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
         recordsEmployeeGroupTables(),
         recordsMachineTables(),
         recordsOperationActivityWorkCentreRecords(),
+        recordsPriceGroupRecords(),
+        recordsPriceHistoryRecords(),
+        recordsPriceListPriceRecords(),
         recordsPrintGroupsPrintSchemas(),
         recordsProductFeatureRecords(),
         recordsProductGroupCategoryFamilyRecords(),
         recordsProductMasterRecords(),
         recordsRegistersBinariesAttachments(),
+        recordsSalePriceUpdateRecords(),
         recordsServiceOrderFailureTables(),
         recordsStockLevelRecords(),
         recordsSubstituteRecords(),
