@@ -222,7 +222,7 @@ TEST(PriceProcedures, ProposedUpdatesAreApprovedOrRejectedByRowOrProduct)
     proposal(s, aEuro, "14");
     proposal(s, bBasic, "25");
 
-    const auto state = [&] {
+    const auto state = [&]() -> QString {
         return pricePair(s, aBasic) + QLatin1Char(' ') + pricePair(s, aEuro) + QLatin1Char(' ') + pricePair(s, bBasic) +
                QLatin1Char(' ') + s.value(QStringLiteral("SELECT COUNT(*) FROM AKTUALIZACJA_CEN_SPRZEDAZY"));
     };
@@ -237,7 +237,8 @@ TEST(PriceProcedures, ProposedUpdatesAreApprovedOrRejectedByRowOrProduct)
     };
     const Case cases[] = {
         {"neither key", QStringLiteral("0"), QStringLiteral("0"), "1", "-736", "10.00/10.00 10.00/2.50 20.00/20.00 4"},
-        {"neither key, empty", QString(), QString(), "1", "-736", "10.00/10.00 10.00/2.50 20.00/20.00 4"},
+        {"neither key, null", QStringLiteral("_@NULL"), QStringLiteral("_@NULL"), "1", "-736",
+         "10.00/10.00 10.00/2.50 20.00/20.00 4"},
         {"unknown row", QStringLiteral("999999"), QStringLiteral("0"), "1", "-1470", "10.00/10.00 10.00/2.50 20.00/20.00 4"},
         {"unknown product", QStringLiteral("0"), QStringLiteral("999999"), "1", "-1475",
          "10.00/10.00 10.00/2.50 20.00/20.00 4"},
@@ -439,7 +440,7 @@ TEST(ContractorProducts, LinksKeepTheirCodesAndRecipientsSeeTheirProducts)
         EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || '|' || NAZWA || '|' || KOD_PRD || '|' || WIDOCZNY_DLA_ODBIORCY || '|' "
                                          "|| UZYJ_NAZWY_ODBIORCY FROM V_PRD_ODBIORCY WHERE ID = %1 AND KNT_ID = %2")
                               .arg(c.product, c.contractor)),
-                  QLatin1String(c.row))
+                  QString::fromUtf8(c.row))
             << c.product.toStdString() << " " << c.contractor.toStdString();
     // A contractor that takes only its assigned products sees no other.
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONTRAHENCI SET TYLKO_PRZYDZIELONY_ASORTYMENT = 1 WHERE ID = %1").arg(recipient)));
