@@ -6,7 +6,8 @@
   which a feature of a product changes its price on a price list (MODYFIKATORY_CENNIKI).
   The currency keys and the views that show currency codes are added by 550. FK_TKR names an
   exchange-rate type (TYPY_KURSU, not created yet; STALE_SYSTEMOWE.TKR_SYSTEMOWY is 1).
-  Prices carry six decimals, amounts, rates and percentages four.
+  Prices carry six decimals, amounts, rates and percentages four. OFFSET is a reserved word:
+  the column is created quoted, and the table layer quotes it in its statements.
   CENY.CENA is the net price in the base currency, CENA_WALUTA the price in the price list's
   currency, net or gross as the price list says; a product has one price per price list.
 */
