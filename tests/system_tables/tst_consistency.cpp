@@ -23,6 +23,12 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_HISTORIA"),
     QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),
     QStringLiteral("V_PRODUKTY"),
+    QStringLiteral("V_CENY"),
+    QStringLiteral("V_KNT_2_PRD"),
+    QStringLiteral("V_AKTUALIZACJA_CEN_SPRZEDAZY"),
+    QStringLiteral("P_CENA_SPRZEDAZY"),
+    QStringLiteral("P_CENA_ZAKUPU"),
+    QStringLiteral("P_CEN_OBLICZ_CENE_SPRZEDAZY"),
     QStringLiteral("V_ZAMIENNIKI_STANY"),
     QStringLiteral("V_PRD_ETYKIETA"),
     QStringLiteral("P_PRD_KLONUJ"),
@@ -30,12 +36,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_GPR_GENERUJ_OPISY"),
     QStringLiteral("P_DOPASUJ_KLUCZE_PRD_JM"),
     QStringLiteral("P_ZNAJDZ_KLUCZE_PRD_JM"),
-    QStringLiteral("V_CENY"),
-    QStringLiteral("V_KNT_2_PRD"),
-    QStringLiteral("V_AKTUALIZACJA_CEN_SPRZEDAZY"),
-    QStringLiteral("P_CENA_SPRZEDAZY"),
-    QStringLiteral("P_CENA_ZAKUPU"),
-    QStringLiteral("P_CEN_OBLICZ_CENE_SPRZEDAZY"),
 };
 
 SchemaNotes programNotes()
