@@ -6,6 +6,7 @@
 #include "SqlLiteral.h"
 
 #include <QDateTime>
+#include <QSet>
 
 using namespace vynSqlGlobal;
 
@@ -166,6 +167,64 @@ QString TvynDbEngine::WhereValue(const QString &value, int type, bool like, bool
     case dbfText: return like ? likePattern(value) : quoted(value, TwinsWhere);
     default: return quoted(value, TwinsWhere);   // a column of unknown type
     }
+}
+
+QString TvynDbEngine::ColumnName(const QString &column) const
+{
+    // The reserved words of Firebird 3 that a table could otherwise use as a column name.
+    static const QSet<QString> reserved = {
+        QStringLiteral("ADD"), QStringLiteral("ADMIN"), QStringLiteral("ALL"), QStringLiteral("ALTER"),
+        QStringLiteral("AND"), QStringLiteral("ANY"), QStringLiteral("AS"), QStringLiteral("AT"), QStringLiteral("AVG"),
+        QStringLiteral("BEGIN"), QStringLiteral("BETWEEN"), QStringLiteral("BIGINT"), QStringLiteral("BIT_LENGTH"),
+        QStringLiteral("BLOB"), QStringLiteral("BOOLEAN"), QStringLiteral("BOTH"), QStringLiteral("BY"),
+        QStringLiteral("CASE"), QStringLiteral("CAST"), QStringLiteral("CHAR"), QStringLiteral("CHAR_LENGTH"),
+        QStringLiteral("CHARACTER"), QStringLiteral("CHARACTER_LENGTH"), QStringLiteral("CHECK"), QStringLiteral("CLOSE"),
+        QStringLiteral("COLLATE"), QStringLiteral("COLUMN"), QStringLiteral("COMMIT"), QStringLiteral("CONNECT"),
+        QStringLiteral("CONSTRAINT"), QStringLiteral("CORR"), QStringLiteral("COUNT"), QStringLiteral("COVAR_POP"),
+        QStringLiteral("COVAR_SAMP"), QStringLiteral("CREATE"), QStringLiteral("CROSS"), QStringLiteral("CURRENT"),
+        QStringLiteral("CURRENT_CONNECTION"), QStringLiteral("CURRENT_DATE"), QStringLiteral("CURRENT_ROLE"),
+        QStringLiteral("CURRENT_TIME"), QStringLiteral("CURRENT_TIMESTAMP"), QStringLiteral("CURRENT_TRANSACTION"),
+        QStringLiteral("CURRENT_USER"), QStringLiteral("CURSOR"), QStringLiteral("DATE"), QStringLiteral("DAY"),
+        QStringLiteral("DEC"), QStringLiteral("DECIMAL"), QStringLiteral("DECLARE"), QStringLiteral("DEFAULT"),
+        QStringLiteral("DELETE"), QStringLiteral("DELETING"), QStringLiteral("DETERMINISTIC"), QStringLiteral("DISCONNECT"),
+        QStringLiteral("DISTINCT"), QStringLiteral("DOUBLE"), QStringLiteral("DROP"), QStringLiteral("ELSE"),
+        QStringLiteral("END"), QStringLiteral("ESCAPE"), QStringLiteral("EXECUTE"), QStringLiteral("EXISTS"),
+        QStringLiteral("EXTERNAL"), QStringLiteral("EXTRACT"), QStringLiteral("FALSE"), QStringLiteral("FETCH"),
+        QStringLiteral("FILTER"), QStringLiteral("FLOAT"), QStringLiteral("FOR"), QStringLiteral("FOREIGN"),
+        QStringLiteral("FROM"), QStringLiteral("FULL"), QStringLiteral("FUNCTION"), QStringLiteral("GDSCODE"),
+        QStringLiteral("GLOBAL"), QStringLiteral("GRANT"), QStringLiteral("GROUP"), QStringLiteral("HAVING"),
+        QStringLiteral("HOUR"), QStringLiteral("IN"), QStringLiteral("INDEX"), QStringLiteral("INNER"),
+        QStringLiteral("INSENSITIVE"), QStringLiteral("INSERT"), QStringLiteral("INSERTING"), QStringLiteral("INT"),
+        QStringLiteral("INTEGER"), QStringLiteral("INTO"), QStringLiteral("IS"), QStringLiteral("JOIN"),
+        QStringLiteral("LEADING"), QStringLiteral("LEFT"), QStringLiteral("LIKE"), QStringLiteral("LONG"),
+        QStringLiteral("LOWER"), QStringLiteral("MAX"), QStringLiteral("MERGE"), QStringLiteral("MIN"),
+        QStringLiteral("MINUTE"), QStringLiteral("MONTH"), QStringLiteral("NATIONAL"), QStringLiteral("NATURAL"),
+        QStringLiteral("NCHAR"), QStringLiteral("NO"), QStringLiteral("NOT"), QStringLiteral("NULL"),
+        QStringLiteral("NUMERIC"), QStringLiteral("OCTET_LENGTH"), QStringLiteral("OF"), QStringLiteral("OFFSET"),
+        QStringLiteral("ON"), QStringLiteral("ONLY"), QStringLiteral("OPEN"), QStringLiteral("OR"),
+        QStringLiteral("ORDER"), QStringLiteral("OUTER"), QStringLiteral("OVER"), QStringLiteral("PARAMETER"),
+        QStringLiteral("PLAN"), QStringLiteral("POSITION"), QStringLiteral("POST_EVENT"), QStringLiteral("PRECISION"),
+        QStringLiteral("PRIMARY"), QStringLiteral("PROCEDURE"), QStringLiteral("REAL"), QStringLiteral("RECORD_VERSION"),
+        QStringLiteral("RECREATE"), QStringLiteral("RECURSIVE"), QStringLiteral("REFERENCES"), QStringLiteral("RELEASE"),
+        QStringLiteral("RETURN"), QStringLiteral("RETURNING_VALUES"), QStringLiteral("RETURNS"), QStringLiteral("REVOKE"),
+        QStringLiteral("RIGHT"), QStringLiteral("ROLLBACK"), QStringLiteral("ROW"), QStringLiteral("ROW_COUNT"),
+        QStringLiteral("ROWS"), QStringLiteral("SAVEPOINT"), QStringLiteral("SCROLL"), QStringLiteral("SECOND"),
+        QStringLiteral("SELECT"), QStringLiteral("SENSITIVE"), QStringLiteral("SET"), QStringLiteral("SIMILAR"),
+        QStringLiteral("SMALLINT"), QStringLiteral("SOME"), QStringLiteral("SQLCODE"), QStringLiteral("SQLSTATE"),
+        QStringLiteral("START"), QStringLiteral("STDDEV_POP"), QStringLiteral("STDDEV_SAMP"), QStringLiteral("SUM"),
+        QStringLiteral("TABLE"), QStringLiteral("THEN"), QStringLiteral("TIME"), QStringLiteral("TIMESTAMP"),
+        QStringLiteral("TO"), QStringLiteral("TRAILING"), QStringLiteral("TRIGGER"), QStringLiteral("TRIM"),
+        QStringLiteral("TRUE"), QStringLiteral("UNION"), QStringLiteral("UNIQUE"), QStringLiteral("UNKNOWN"),
+        QStringLiteral("UPDATE"), QStringLiteral("UPDATING"), QStringLiteral("UPPER"), QStringLiteral("USER"),
+        QStringLiteral("USING"), QStringLiteral("VALUE"), QStringLiteral("VALUES"), QStringLiteral("VAR_POP"),
+        QStringLiteral("VAR_SAMP"), QStringLiteral("VARCHAR"), QStringLiteral("VARIABLE"), QStringLiteral("VARYING"),
+        QStringLiteral("VIEW"), QStringLiteral("WHEN"), QStringLiteral("WHERE"), QStringLiteral("WHILE"),
+        QStringLiteral("WITH"), QStringLiteral("YEAR"),
+    };
+    if (m_dbEngine != IBX6_0)
+        return column;
+    const QString upper = column.toUpper();
+    return reserved.contains(upper) ? u'"' + upper + u'"' : column;
 }
 
 QString TvynDbEngine::UpperCaseField(const QString &field) const

@@ -31,6 +31,9 @@ public:
     // the comparison holds for no row.
     QString WhereValue(const QString &value, int type, bool like, bool *ok = nullptr) const;
     QString UpperCaseField(const QString &field) const;
+    // A column name as a statement names it: a word the Firebird dialect reserves (OFFSET,
+    // VALUE, POSITION...) in double quotes and upper case, any other name unchanged.
+    QString ColumnName(const QString &column) const;
 
     QString localeDecimalSep() const { return m_localeDecimalSep; }
 

@@ -69,7 +69,7 @@ int TvynTable::render(const TvynRecord &values, QString &field, const QString &p
                 return -103;
         }
         bool ok = true;
-        literals.emplace_back(column, getDbE()->InsertValue(value, typeOf(column), &ok));
+        literals.emplace_back(getDbE()->ColumnName(column), getDbE()->InsertValue(value, typeOf(column), &ok));
         if (!ok) {
             qWarning().noquote() << "[TvynTable]" << getName() << column << "cannot take the value" << value;
             return -1;

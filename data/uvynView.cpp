@@ -90,7 +90,9 @@ QString TvynView::MakeWhere(const TvynRecord *values, const QString &base) const
     const TvynDbEngine *engine = getDbE();
     QString clause = base;
     for (const auto &[column, value] : *values)
-        TvynFunkcje::Joiner(clause, column + engine->getOperator(woEqual) + engine->WhereValue(value, typeOf(column), false),
+        TvynFunkcje::Joiner(clause,
+                            engine->ColumnName(column) + engine->getOperator(woEqual)
+                                + engine->WhereValue(value, typeOf(column), false),
                             kAnd);
     return finishWhere(clause, base);
 }
@@ -98,7 +100,7 @@ QString TvynView::MakeWhere(const TvynRecord *values, const QString &base) const
 QString TvynView::condition(const QString &column, const TvynDbWhereConditions &c) const
 {
     const TvynDbEngine *engine = getDbE();
-    const QString field = c.UpperCase ? engine->UpperCaseField(column) : column;
+    const QString field = c.UpperCase ? engine->UpperCaseField(engine->ColumnName(column)) : engine->ColumnName(column);
     const QString value = c.UpperCase ? c.Value.toUpper() : c.Value;
     const int type = c.AsText ? dbfText : typeOf(column);
 

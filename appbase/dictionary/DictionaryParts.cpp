@@ -11,6 +11,7 @@ std::span<const Record> recordsActivityMeterLineTables();
 std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
+std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
 std::span<const Record> recordsEmployeeGroupTables();
@@ -18,11 +19,15 @@ std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
 std::span<const Record> recordsOperationActivityWorkCentreRecords();
+std::span<const Record> recordsPriceGroupRecords();
+std::span<const Record> recordsPriceHistoryRecords();
+std::span<const Record> recordsPriceListPriceRecords();
 std::span<const Record> recordsPrintGroupsPrintSchemas();
 std::span<const Record> recordsProductFeatureRecords();
 std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsProductMasterRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
+std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
@@ -42,6 +47,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsCNCodeLabelRecords(),
         recordsChangeHistory(),
         recordsCompanyConfiguration(),
+        recordsContractorProductLinkRecipientRecords(),
         recordsContractorTables(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
         recordsEmployeeGroupTables(),
@@ -49,11 +55,15 @@ std::vector<std::span<const Record>> allRecords()
         recordsMachineTables(),
         recordsMachineViews(),
         recordsOperationActivityWorkCentreRecords(),
+        recordsPriceGroupRecords(),
+        recordsPriceHistoryRecords(),
+        recordsPriceListPriceRecords(),
         recordsPrintGroupsPrintSchemas(),
         recordsProductFeatureRecords(),
         recordsProductGroupCategoryFamilyRecords(),
         recordsProductMasterRecords(),
         recordsRegistersBinariesAttachments(),
+        recordsSalePriceUpdateRecords(),
         recordsServiceOrderFailureTables(),
         recordsStockLevelRecords(),
         recordsSubstituteRecords(),

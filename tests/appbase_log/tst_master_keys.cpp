@@ -22,7 +22,9 @@ const char *const kCodes[] = {
     "STN", "MGZ", "GPRD", "KNT", "PRC", "GPRC", "WLT", "OJD",
     // products, units, features, groups, substitutes, CN codes and labels
     "PRD", "PMD", "PPC", "JM", "CJM", "PRD2JM", "CGR", "CWR", "PCC", "GPR", "KPR", "GPU", "RDZ", "REL", "ZMN", "LZM",
-    "KCN", "ETK"};
+    "KCN", "ETK",
+    // prices, price history and updates, price groups, contractor-product links and recipients
+    "CNN", "CEN", "CEW", "MCN", "HCS", "HCZ", "ACS", "GCNAS", "GCNKW", "GCNPR", "GCNCN", "KNT2PRD", "POD"};
 
 bool tableRecordOwns(const QString &identifier)
 {
@@ -113,7 +115,10 @@ TEST_F(MasterKeys, BuiltInRowsStandUnderTheKeysOfTheSystemConstants)
                               {"KPR_INNE", "KATEGORIE_PRODUKTOW"},
                               {"RDZ_ND", "RODZINA"},
                               {"REL_ND", "RODZINA_ELEMENTY"},
-                              {"PRD_SYSTEMOWY", "PRODUKTY"}};
+                              {"PRD_SYSTEMOWY", "PRODUKTY"},
+                              {"CNN_PODSTAWOWY", "CENNIKI"},
+                              {"CNN_EURO", "CENNIKI"},
+                              {"GCNAS_SYSTEMOWA", "GRUPY_CENOWE_ASORTYMENTU"}};
     for (const Named &n : products) {
         SCOPED_TRACE(n.constant);
         const int key = AppLog::System(QLatin1String(n.constant));
@@ -123,6 +128,16 @@ TEST_F(MasterKeys, BuiltInRowsStandUnderTheKeysOfTheSystemConstants)
                   1);
     }
     EXPECT_NE(AppLog::System(QStringLiteral("GPR_ND")), AppLog::System(QStringLiteral("GPR_PRODUKT")));
+    // The basic price list is the default one in the base currency, the euro price list in euro.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CENNIKI WHERE ID = %1 AND FK_WLT = %2 AND PODSTAWOWY = 1 "
+                                   "AND DOMYSLNY = 1")
+                        .arg(AppLog::System(QStringLiteral("CNN_PODSTAWOWY")))
+                        .arg(AppLog::System(QStringLiteral("WLT_PODSTAWOWA")))),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CENNIKI WHERE ID = %1 AND FK_WLT = %2")
+                        .arg(AppLog::System(QStringLiteral("CNN_EURO")))
+                        .arg(AppLog::System(QStringLiteral("WLT_EURO")))),
+              1);
     EXPECT_EQ(count(QStringLiteral("SELECT PRODUKT FROM GRUPA_PRODUKTOWA WHERE ID = %1")
                         .arg(AppLog::System(QStringLiteral("GPR_PRODUKT")))),
               1);
@@ -133,7 +148,8 @@ TEST_F(MasterKeys, BuiltInRowsStandUnderTheKeysOfTheSystemConstants)
     EXPECT_GT(AppLog::GenId(QStringLiteral("P_MGZ_ID")).toInt(), 1);
     EXPECT_GT(AppLog::GenId(QStringLiteral("P_PRC_ID")).toInt(), 1);
     EXPECT_GT(AppLog::GenId(QStringLiteral("P_GPR_ID")).toInt(), 2);
-    for (const char *generator : {"P_PRD_ID", "P_JM_ID", "P_KPR_ID", "P_GPU_ID", "P_RDZ_ID", "P_REL_ID"})
+    EXPECT_GT(AppLog::GenId(QStringLiteral("P_CNN_ID")).toInt(), 2);
+    for (const char *generator : {"P_PRD_ID", "P_JM_ID", "P_KPR_ID", "P_GPU_ID", "P_RDZ_ID", "P_REL_ID", "P_GCNAS_ID"})
         EXPECT_GT(AppLog::GenId(QLatin1String(generator)).toInt(), 1) << generator;
 }
 

@@ -132,3 +132,15 @@ TEST(DbEngine, JoinerKeepsEmptyItems)
 }
 
 } // namespace
+
+TEST(DbEngine, ReservedColumnNamesAreQuotedInTheFirebirdDialect)
+{
+    TvynDbEngine engine;
+    EXPECT_EQ(engine.ColumnName("OFFSET"), "OFFSET");
+    engine.SetDbEngine(TvynDbEngine::IBX6_0);
+    EXPECT_EQ(engine.ColumnName("OFFSET"), "\"OFFSET\"");
+    EXPECT_EQ(engine.ColumnName("value"), "\"VALUE\"");
+    EXPECT_EQ(engine.ColumnName("KOD"), "KOD");
+    EXPECT_EQ(engine.ColumnName("OFFSET_X"), "OFFSET_X");
+    EXPECT_EQ(engine.UpperCaseField(engine.ColumnName("POSITION")), "UPPER(\"POSITION\")");
+}

@@ -3,78 +3,10 @@
 // where they stand, the order of their field maps, writes through them with the table layer's
 // checks on, and their procedures, on the database the program creates.
 
-#include "DictionaryBuild.h"
-#include "DictionarySession.h"
-#include "uvynTable.h"
-
-#include <gtest/gtest.h>
+#include "RecordTestSupport.h"
 
 using namespace vyn::dict;
-
-namespace {
-
-const Record &record(const char *name)
-{
-    const Record *r = sysdict::findRecord(QLatin1String(name));
-    if (!r)
-        qFatal("no dictionary record %s", name);
-    return *r;
-}
-
-QStringList keysOf(const char *name)
-{
-    QStringList keys;
-    for (const auto &[column, description] : fieldMap(record(name).columns))
-        keys << column;
-    return keys;
-}
-
-// The kinds of record that stand under an identifier: "T" table, "V" view.
-QString kindsUnder(const char *identifier)
-{
-    QString kinds;
-    for (std::span<const Record> file : allRecords())
-        for (const Record &r : file)
-            if (QLatin1String(r.identifier.text) == QLatin1String(identifier))
-                kinds += r.kind == RecordKind::Table ? QLatin1Char('T') : r.kind == RecordKind::View ? QLatin1Char('V') : QLatin1Char('P');
-    std::sort(kinds.begin(), kinds.end());
-    return kinds;
-}
-
-QString key(DictionarySession &s, const char *generator)
-{
-    return s.value(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
-}
-
-int insert(DictionarySession &s, const char *table, TvynRecord values, QString *field = nullptr)
-{
-    QString refused;
-    const int result = s.table(QLatin1String(table)).Insert(&values, refused, true, true);
-    if (field)
-        *field = refused;
-    return result;
-}
-
-// A product written directly, with the built-in defaults; its key.
-QString product(DictionarySession &s, const QString &code, const QString &extra = QString(),
-                const QString &extraValues = QString())
-{
-    const QString id = key(s, "G_PRD_ID");
-    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD%1) VALUES (%2, '%3'%4)")
-                          .arg(extra, id, code, extraValues)))
-        << code.toStdString();
-    return id;
-}
-
-QString run(DictionarySession &s, const char *procedure, TvynRecord in, TvynRecord *out = nullptr)
-{
-    TvynRecord local;
-    TvynRecord &o = out ? *out : local;
-    s.execute(QLatin1String(procedure), std::move(in), &o);
-    return o[QStringLiteral("PO_WYNIK")];
-}
-
-} // namespace
+using namespace sysdict;
 
 TEST(ProductRecords, SlotsHoldTheirTablesAndViews)
 {

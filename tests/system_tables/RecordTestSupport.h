@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Helpers of the tests that write through the dictionary records: the record of a name, its
+// field map's keys, the kinds of record under an identifier, generator keys, inserts with the
+// table layer's checks and procedure runs, all in one DictionarySession.
+
+#include "DictionaryBuild.h"
+#include "DictionarySession.h"
+#include "uvynTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace sysdict {
+
+inline const vyn::dict::Record &record(const char *name)
+{
+    const vyn::dict::Record *r = findRecord(QLatin1String(name));
+    if (!r)
+        qFatal("no dictionary record %s", name);
+    return *r;
+}
+
+inline QStringList keysOf(const char *name)
+{
+    QStringList keys;
+    for (const auto &[column, description] : vyn::dict::fieldMap(record(name).columns))
+        keys << column;
+    return keys;
+}
+
+// The kinds of record that stand under an identifier, sorted: "P" procedure, "T" table, "V" view.
+inline QString kindsUnder(const char *identifier)
+{
+    using vyn::dict::RecordKind;
+    QString kinds;
+    for (std::span<const vyn::dict::Record> file : vyn::dict::allRecords())
+        for (const vyn::dict::Record &r : file)
+            if (QLatin1String(r.identifier.text) == QLatin1String(identifier))
+                kinds += r.kind == RecordKind::Table ? QLatin1Char('T') : r.kind == RecordKind::View ? QLatin1Char('V') : QLatin1Char('P');
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+}
+
+inline QString key(DictionarySession &s, const char *generator)
+{
+    return s.value(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
+}
+
+// An insert through the table record with both checks on; the refused column lands in *field.
+inline int insert(DictionarySession &s, const char *table, TvynRecord values, QString *field = nullptr)
+{
+    QString refused;
+    const int result = s.table(QLatin1String(table)).Insert(&values, refused, true, true);
+    if (field)
+        *field = refused;
+    return result;
+}
+
+// A product written directly, with the built-in defaults; its key.
+inline QString product(DictionarySession &s, const QString &code, const QString &extra = QString(),
+                       const QString &extraValues = QString())
+{
+    const QString id = key(s, "G_PRD_ID");
+    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD%1) VALUES (%2, '%3'%4)")
+                          .arg(extra, id, code, extraValues)))
+        << code.toStdString();
+    return id;
+}
+
+// Runs the procedure through its record; its PO_WYNIK.
+inline QString run(DictionarySession &s, const char *procedure, TvynRecord in, TvynRecord *out = nullptr)
+{
+    TvynRecord local;
+    TvynRecord &o = out ? *out : local;
+    s.execute(QLatin1String(procedure), std::move(in), &o);
+    return o[QStringLiteral("PO_WYNIK")];
+}
+
+} // namespace sysdict
