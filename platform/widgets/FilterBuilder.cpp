@@ -203,15 +203,11 @@ FilterBuilderDialog::FilterBuilderDialog(std::vector<Column> columns, QWidget *p
     rowButtons->addStretch(1);
     layout->addLayout(rowButtons);
 
-    auto *buttons = new QDialogButtonBox(this);
-    d->open = buttons->addButton(QString(text("cxSFilterControlDialogActionOpenCaption", "Open...")).remove(QLatin1Char('&')),
-                                 QDialogButtonBox::ActionRole);
-    d->open->setObjectName(QStringLiteral("openButton"));
-    d->save = buttons->addButton(QString(text("cxSFilterControlDialogActionSaveCaption", "Save as...")).remove(QLatin1Char('&')),
-                                 QDialogButtonBox::ActionRole);
-    d->save->setObjectName(QStringLiteral("saveButton"));
+    d->open = button("openButton", "cxSFilterControlDialogActionOpenCaption", "Open...");
+    d->save = button("saveButton", "cxSFilterControlDialogActionSaveCaption", "Save as...");
     d->open->hide();
     d->save->hide();
+    auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(text("cxSFilterControlDialogActionOkCaption", "OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("okButton"));
     QPushButton *cancel = buttons->addButton(text("cxSFilterControlDialogActionCancelCaption", "Cancel"), QDialogButtonBox::RejectRole);

@@ -539,7 +539,7 @@ struct GridTableView::Private
     void computeFooter()
     {
         if (gridMode) {
-            footerValues.resize(footerItems.size());
+            footerValues.assign(footerItems.size(), QVariant());
         } else {
             std::vector<int> rows;
             const std::vector<int> *over = &dataRows;
