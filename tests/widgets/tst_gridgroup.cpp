@@ -3,6 +3,8 @@
 #include "DataSetModel.h"
 #include "FbQuery.h"
 #include "FilterBuilder.h"
+#include "GridLayoutFile.h"
+#include "IniFile.h"
 #include "Regional.h"
 #include "GridTableView.h"
 #include "TestDatabase.h"
@@ -10,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -284,4 +288,77 @@ TEST_F(Grouped, TheFilterBuilderEditsTheCriteriaTree)
     EXPECT_EQ(view.value(0, "KOD").toString(), QStringLiteral("K2"));
     EXPECT_EQ(view.value(1, "ID").toInt(), 4);
     EXPECT_EQ(view.filter().items.size(), 2u);
+}
+
+TEST_F(Grouped, LayoutsComeBackAndRestoresNeitherAddNorRemoveColumns)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("qgr17_.vyn"));
+    FilterItemList f;
+    f.addCondition({QStringLiteral("T_ID"), QStringLiteral("ID"), FilterOperator::Less, 20, {}});
+    view.setFilter(f);
+    view.moveColumn(3, 0);                       // Ilość first
+    view.setColumnVisible(1, false);             // Kod hidden
+    view.setColumnWidth(0, 77);
+    view.setSortKeys({{0, Qt::DescendingOrder}});
+    view.setColumnGroupIndex(2, 0);
+    view.setFooterVisible(true);
+    view.setGroupByBoxVisible(true);
+    ASSERT_TRUE(storeGridLayoutToFile(view, file));
+
+    GridTableView other;
+    const GridColumnSpec specs[] = {spec("T_ID", "ID", "Id", 50), spec("T_KOD", "KOD", "Kod"),
+                                    spec("T_GRUPA", "GRUPA", "Grupa", 110), spec("T_ILOSC", "ILOSC", "Ilość", 120),
+                                    spec("T_EXTRA", "ID", "Dodatkowa", 60)};
+    other.setColumns(specs);
+    other.setModel(&model);
+    restoreGridLayoutFromFile(other, file);
+    settle();
+    EXPECT_EQ(other.columnCount(), 5);           // a column the file lacks stays
+    EXPECT_EQ(other.visualIndex(3), 0);
+    EXPECT_FALSE(other.isColumnVisible(1));
+    EXPECT_EQ(other.columnWidth(0), 77);
+    EXPECT_EQ(other.columnGroupIndex(2), 0);
+    ASSERT_EQ(other.sortKeys().size(), 1u);
+    EXPECT_EQ(other.sortKeys()[0].order, Qt::DescendingOrder);
+    EXPECT_TRUE(other.isFooterVisible());
+    EXPECT_TRUE(other.isGroupByBoxVisible());
+    EXPECT_TRUE(other.filter().isEmpty());       // the filter only when asked
+    {
+        vyn::rtl::IniFile ini(file);
+        EXPECT_FALSE(ini.SectionExists(QStringLiteral("Filter")));
+        EXPECT_FALSE(ini.ReadSections().join(QLatin1Char(' ')).contains(QStringLiteral("Alignment")));
+    }
+
+    // Asked for the filter: it comes back. A file naming a column the view lacks adds nothing.
+    ASSERT_TRUE(storeGridLayoutToFile(other, file, LayoutOption::Filter | LayoutOption::Summaries));
+    GridTableView small;
+    const GridColumnSpec fewer[] = {spec("T_ID", "ID", "Id", 50), spec("T_KOD", "KOD", "Kod")};
+    small.setColumns(fewer);
+    small.setModel(&model);
+    restoreGridLayoutFromFile(small, file, LayoutOption::Filter);
+    EXPECT_EQ(small.columnCount(), 2);
+    EXPECT_TRUE(small.filter().isEmpty());
+    storeGridLayoutToFile(view, file, LayoutOption::Filter);
+    restoreGridLayoutFromFile(small, file, LayoutOption::Filter);
+    EXPECT_EQ(small.filter(), f);
+
+    // A file cut off in the middle restores what it can and raises nothing.
+    QFile whole(file);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+    const QString cutFile = dir.filePath(QStringLiteral("cut.vyn"));
+    QFile cut(cutFile);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    const qsizetype at = bytes.indexOf("[Column.T_KOD]") + 20;
+    cut.write(bytes.left(at));
+    cut.close();
+    GridTableView third;
+    third.setColumns(std::span<const GridColumnSpec>(specs, 4));
+    third.setModel(&model);
+    EXPECT_NO_THROW(restoreGridLayoutFromFile(third, cutFile, LayoutOption::Filter | LayoutOption::Summaries));
+    EXPECT_EQ(third.columnWidth(0), 77);         // T_ID came before the cut
+    EXPECT_TRUE(third.isColumnVisible(3));       // T_ILOSC after it: untouched
+    EXPECT_EQ(third.columnCount(), 4);
 }
