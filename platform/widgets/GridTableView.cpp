@@ -15,6 +15,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QDate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -491,6 +494,73 @@ struct GridTableView::Private
     bool filterActive = true;
     std::vector<FilterItemList> recentFilters;
     std::function<void(QWidget *)> builderHook;
+    // Drag and drop
+    bool autoDrag = false;
+    QPointer<QObject> dragOwner;
+    QString keyColumn = QStringLiteral("ID");
+    QPoint pressPos;
+    bool pressOnSelected = false;
+    std::function<bool(const GridDragPayload &, const QPoint &)> dragOverHook;
+    std::function<void(const GridDragPayload &, int)> dropHook;
+
+    // Handles the drag events sent to the rows' viewport; true when consumed.
+    bool dragEvent(QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *e = static_cast<QDragMoveEvent *>(event);
+            const GridDragPayload *payload = GridDragPayload::of(e->mimeData());
+            const QPoint pos = table->viewport()->mapTo(q, e->position().toPoint());
+            const bool ok = payload && dragOverHook && dragOverHook(*payload, pos);
+            if (ok)
+                e->acceptProposedAction();
+            else
+                e->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *e = static_cast<QDropEvent *>(event);
+            const GridDragPayload *payload = GridDragPayload::of(e->mimeData());
+            const QPoint pos = table->viewport()->mapTo(q, e->position().toPoint());
+            if (!payload || !dragOverHook || !dragOverHook(*payload, pos)) {
+                e->ignore();
+                return true;
+            }
+            e->acceptProposedAction();
+            if (dropHook)
+                dropHook(*payload, q->keyAt(pos));
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // Starts the drag of the selected rows once the mouse moved far enough from a selected row.
+    bool mouseForDrag(QEvent *event)
+    {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressPos = mouse->position().toPoint();
+            const int row = table->rowAt(pressPos.y());
+            pressOnSelected = mouse->button() == Qt::LeftButton && row >= 0 && rowModel.rowKind(row) == GridRowKind::Data
+                && table->selectionModel()->isRowSelected(row, QModelIndex());
+            return false;
+        }
+        if (event->type() != QEvent::MouseMove || !pressOnSelected || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if ((mouse->position().toPoint() - pressPos).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        pressOnSelected = false;
+        const QString ids = q->selectedIdList();
+        if (ids.isEmpty())
+            return false;
+        auto *drag = new QDrag(q);
+        drag->setMimeData(new GridDragPayload(q, dragOwner, ids));
+        drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+        return true;
+    }
 
     int sourceColumnOfName(const QString &name) const
     {
@@ -1189,6 +1259,11 @@ bool GridTableView::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    if (watched == d->table->viewport() && d->dragEvent(event))
+        return true;
+    if (watched == d->table->viewport() && d->autoDrag
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) && d->mouseForDrag(event))
+        return true;
     if (watched == d->table->viewport() && d->rowModel.isGrouped()
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -2135,6 +2210,79 @@ QWidget *GridTableView::groupByBoxWidget() const
 QWidget *GridTableView::footerWidget() const
 {
     return d->footer;
+}
+
+// ---- drag and drop ---------------------------------------------------------------------------
+
+void GridTableView::setAutoDrag(bool on)
+{
+    d->autoDrag = on;
+}
+
+bool GridTableView::autoDrag() const
+{
+    return d->autoDrag;
+}
+
+void GridTableView::setDragOwner(QObject *owner)
+{
+    d->dragOwner = owner;
+}
+
+QObject *GridTableView::dragOwner() const
+{
+    return d->dragOwner;
+}
+
+void GridTableView::setKeyColumn(const QString &column)
+{
+    d->keyColumn = column;
+}
+
+QString GridTableView::keyColumn() const
+{
+    return d->keyColumn;
+}
+
+QString GridTableView::selectedIdList() const
+{
+    QStringList ids;
+    for (int row : selectedRows()) {
+        const QVariant v = value(row, d->keyColumn);
+        if (!isNullValue(v))
+            ids << v.toString();
+    }
+    return ids.join(QLatin1Char(','));
+}
+
+int GridTableView::rowAt(const QPoint &pos) const
+{
+    const QPoint inViewport = d->table->viewport()->mapFrom(this, pos);
+    if (!d->table->viewport()->rect().contains(inViewport))
+        return -1;
+    return d->table->rowAt(inViewport.y());
+}
+
+int GridTableView::keyAt(const QPoint &pos) const
+{
+    const int row = rowAt(pos);
+    return row >= 0 && isDataRow(row) ? value(row, d->keyColumn).toInt() : 0;
+}
+
+void GridTableView::setDragOverHook(std::function<bool(const GridDragPayload &, const QPoint &)> hook)
+{
+    d->dragOverHook = std::move(hook);
+    d->table->viewport()->setAcceptDrops(d->dragOverHook != nullptr);
+}
+
+void GridTableView::setDropHook(std::function<void(const GridDragPayload &, int)> hook)
+{
+    d->dropHook = std::move(hook);
+}
+
+QWidget *GridTableView::dropTarget() const
+{
+    return d->table->viewport();
 }
 
 QWidget *GridTableView::tableWidget() const

@@ -11,6 +11,7 @@
 // its owner to query again.
 
 #include "FilterCriteria.h"
+#include "GridDrag.h"
 #include "GridGrouping.h"
 #include "GridSort.h"
 #include "GridSummary.h"
@@ -216,6 +217,23 @@ public:
     QWidget *filterBoxWidget() const;
     QWidget *groupByBoxWidget() const;
     QWidget *footerWidget() const;
+
+    // Drag and drop. With automatic drag on, dragging a selected row drags the selected rows as
+    // a GridDragPayload naming this view, its drag owner and the selected rows' key values. Over
+    // this view, a payload is accepted when the drag-over hook says so; a drop calls the drop hook
+    // with the key of the row under the point (0 below the last row or over a group row).
+    void setAutoDrag(bool on);
+    bool autoDrag() const;
+    void setDragOwner(QObject *owner);
+    QObject *dragOwner() const;
+    void setKeyColumn(const QString &column);          // by name or field; default "ID"
+    QString keyColumn() const;
+    QString selectedIdList() const;                    // key values of the selected data rows, "3,9"
+    int rowAt(const QPoint &pos) const;                // in this widget's coordinates; -1 over no row
+    int keyAt(const QPoint &pos) const;                // the key of the data row there; 0 when none
+    void setDragOverHook(std::function<bool(const GridDragPayload &payload, const QPoint &pos)> hook);
+    void setDropHook(std::function<void(const GridDragPayload &payload, int targetKey)> hook);
+    QWidget *dropTarget() const;                       // the widget drag events go to
 
     // Hooks an owner may take over: return true to consume the event.
     void setKeyHook(std::function<bool(QKeyEvent *)> hook);

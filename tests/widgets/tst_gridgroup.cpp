@@ -362,3 +362,72 @@ TEST_F(Grouped, LayoutsComeBackAndRestoresNeitherAddNorRemoveColumns)
     EXPECT_TRUE(third.isColumnVisible(3));       // T_ILOSC after it: untouched
     EXPECT_EQ(third.columnCount(), 4);
 }
+
+TEST_F(Grouped, DragFromOneViewToAnother)
+{
+    // View A: the fixture's view with rows ID 3 and 9 selected; view B: five rows of T_NAMES.
+    view.clearSelection();
+    view.selectRow(view.viewRow(3));
+    view.selectRow(view.viewRow(9));
+    QObject owner;
+    view.setDragOwner(&owner);
+    view.setAutoDrag(true);
+    EXPECT_EQ(view.selectedIdList(), QStringLiteral("3,9"));
+
+    vyn::fb::FbQuery names{tx, QStringLiteral("SELECT ID, NAZWA FROM T_NAMES WHERE ID <= 5 ORDER BY ID")};
+    ASSERT_TRUE(names.open());
+    vyn::rtl::DataSource namesSource{&names};
+    DataSetModel namesModel{&namesSource};
+    GridTableView target;
+    target.setModel(&namesModel);
+    target.resize(300, 300);
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+
+    bool accept = false;
+    QString seenIds;
+    QObject *seenOwner = nullptr;
+    int seenTarget = -1;
+    target.setDragOverHook([&](const GridDragPayload &p, const QPoint &) {
+        seenIds = p.ids();
+        return accept && p.sourceView() == &view;
+    });
+    target.setDropHook([&](const GridDragPayload &p, int key) {
+        seenOwner = p.owner();
+        seenTarget = key;
+    });
+
+    QTableView *table = static_cast<QTableView *>(target.tableWidget());
+    const QPoint onRow2 = table->visualRect(table->model()->index(1, 1)).center();
+    const QPoint below = QPoint(20, table->viewport()->height() - 5);
+    QWidget *drop = target.dropTarget();
+    // The application routes moves and drops to the widget that accepted the drag's entry.
+    GridDragPayload payload(&view, &owner, view.selectedIdList());
+    auto move = [&](const QPoint &at) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &payload, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(drop, &enter);
+        QDragMoveEvent e(at, Qt::CopyAction, &payload, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(drop, &e);
+        return enter.isAccepted() && e.isAccepted();
+    };
+    auto dropAt = [&](const QPoint &at) {
+        move(at);
+        QDropEvent e(at, Qt::CopyAction, &payload, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(drop, &e);
+        return e.isAccepted();
+    };
+    EXPECT_FALSE(move(onRow2));   // refused while the hook says no
+    EXPECT_EQ(seenIds, QStringLiteral("3,9"));
+    dropAt(onRow2);
+    EXPECT_EQ(seenTarget, -1);
+
+    accept = true;
+    EXPECT_TRUE(move(onRow2));
+    EXPECT_TRUE(dropAt(onRow2));
+    EXPECT_EQ(seenOwner, &owner);
+    EXPECT_EQ(seenTarget, 2);
+    EXPECT_TRUE(dropAt(below));
+    EXPECT_EQ(seenTarget, 0);
+    EXPECT_EQ(target.keyAt(table->viewport()->mapTo(&target, below)), 0);
+    EXPECT_EQ(target.keyAt(table->viewport()->mapTo(&target, onRow2)), 2);
+}
