@@ -51,22 +51,23 @@ struct GridGrouping::Private
         }
     }
 
-    void emitGroup(int group, GroupFooterMode footers, std::vector<GridLayoutRow> &out) const
+    void emitGroup(int group, GroupFooterMode footers, bool all, std::vector<GridLayoutRow> &out) const
     {
         const GridGroup &g = groups[size_t(group)];
         out.push_back({GridRowKind::Group, g.level, group});
-        if (g.expanded) {
+        const bool expanded = all || g.expanded;
+        if (expanded) {
             if (g.level + 1 < levels) {
                 for (size_t c = size_t(group) + 1; c < groups.size() && groups[c].first <= g.last; ++c) {
                     if (groups[c].parent == group)
-                        emitGroup(int(c), footers, out);
+                        emitGroup(int(c), footers, all, out);
                 }
             } else {
                 for (int p = g.first; p <= g.last; ++p)
                     out.push_back({GridRowKind::Data, levels, p});
             }
         }
-        if (footers == GroupFooterMode::AlwaysVisible || (footers == GroupFooterMode::VisibleWhenExpanded && g.expanded))
+        if (footers == GroupFooterMode::AlwaysVisible || (footers == GroupFooterMode::VisibleWhenExpanded && expanded))
             out.push_back({GridRowKind::GroupFooter, g.level, group});
     }
 };
@@ -163,7 +164,7 @@ void GridGrouping::computeSummaries(std::span<const SummaryItem> items, const st
         d->groups[i].summaries = vyn::widgets::computeSummaries(items, groupRows(int(i)), column, value);
 }
 
-std::vector<GridLayoutRow> GridGrouping::layout(GroupFooterMode footers) const
+std::vector<GridLayoutRow> GridGrouping::layout(GroupFooterMode footers, bool allExpanded) const
 {
     std::vector<GridLayoutRow> out;
     if (d->levels == 0) {
@@ -174,7 +175,7 @@ std::vector<GridLayoutRow> GridGrouping::layout(GroupFooterMode footers) const
     }
     for (size_t g = 0; g < d->groups.size(); ++g) {
         if (d->groups[g].level == 0)
-            d->emitGroup(int(g), footers, out);
+            d->emitGroup(int(g), footers, allExpanded, out);
     }
     return out;
 }

@@ -66,8 +66,9 @@ public:
     void computeSummaries(std::span<const SummaryItem> items, const std::function<int(const SummaryItem &)> &column,
                           const std::function<QVariant(int row, int column)> &value);
 
-    // The rows to show: with no level, every row as a data row.
-    std::vector<GridLayoutRow> layout(GroupFooterMode footers) const;
+    // The rows to show: with no level, every row as a data row. `allExpanded` lays every group
+    // out expanded whatever its state (exports and prints).
+    std::vector<GridLayoutRow> layout(GroupFooterMode footers, bool allExpanded = false) const;
 
 private:
     struct Private;

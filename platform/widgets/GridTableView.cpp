@@ -2103,6 +2103,22 @@ const GridGrouping &GridTableView::grouping() const
     return d->grouping;
 }
 
+QString GridTableView::groupText(int group) const
+{
+    return group >= 0 && size_t(group) < d->grouping.groups().size() ? d->groupText(group) : QString();
+}
+
+QVariant GridTableView::sourceValue(int sourceRow, int column) const
+{
+    const int col = d->rowModel.sourceColumn(column);
+    return sourceRow >= 0 && col >= 0 ? d->rowModel.sourceValue(sourceRow, col) : QVariant();
+}
+
+QString GridTableView::sourceDisplayText(int sourceRow, int column) const
+{
+    return sourceRow >= 0 ? d->displayOfSource(sourceRow, column) : QString();
+}
+
 // ---- filter box ----------------------------------------------------------------------------------
 
 void GridTableView::showFilterBuilder()

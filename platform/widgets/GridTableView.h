@@ -202,6 +202,10 @@ public:
     QString groupRowText(int row) const;               // "Caption : value" and the group-row summaries
     QString groupSummaryText(int row, int item) const; // of the group of a group or group-footer row
     const GridGrouping &grouping() const;
+    QString groupText(int group) const;                // the text of a group's row
+    // A source row's cell as raw value and as shown, by view column.
+    QVariant sourceValue(int sourceRow, int column) const;
+    QString sourceDisplayText(int sourceRow, int column) const;
 
     // The filter box: the active filter's text, its active switch, clear and the builder.
     void setFilterBoxMode(FilterBoxMode mode);

@@ -3,11 +3,13 @@
 #include "DataSetModel.h"
 #include "FbQuery.h"
 #include "FilterBuilder.h"
+#include "GridExport.h"
 #include "GridLayoutFile.h"
 #include "IniFile.h"
 #include "Regional.h"
 #include "GridTableView.h"
 #include "TestDatabase.h"
+#include "Workbook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 using namespace vyn::widgets;
@@ -430,4 +433,69 @@ TEST_F(Grouped, DragFromOneViewToAnother)
     EXPECT_EQ(seenTarget, 0);
     EXPECT_EQ(target.keyAt(table->viewport()->mapTo(&target, below)), 0);
     EXPECT_EQ(target.keyAt(table->viewport()->mapTo(&target, onRow2)), 2);
+}
+
+TEST_F(Grouped, ExportWritesEveryRowOfAGroupedListInEachFormat)
+{
+    QTemporaryDir dir;
+    view.setColumnGroupIndex(2, 0);              // three groups, all collapsed on screen
+    view.setFooterVisible(true);
+    view.setFooterSummaries({{QStringLiteral("T_ID"), SummaryKind::Count, QStringLiteral("0 pozycji"), {}}});
+    view.setGroupFooterMode(GroupFooterMode::Hidden);
+    settle();
+    ASSERT_EQ(view.rowCount(), 3);
+    const auto file = [&](GridExportFormat f) { return dir.filePath(QStringLiteral("lista.") + gridExportExtension(f)); };
+    for (GridExportFormat f : {GridExportFormat::Text, GridExportFormat::Html, GridExportFormat::Xlsx, GridExportFormat::Xml}) {
+        QString error;
+        ASSERT_TRUE(exportGrid(view, f, file(f), &error)) << error.toStdString();
+    }
+    const auto kody = [] {
+        QStringList out;
+        for (int i = 0; i < 30; ++i)
+            out << QStringLiteral("K") + QString::number(i);
+        return out;
+    }();
+
+    // Text: captions, 3 group lines, 30 rows, the footer.
+    QFile txt(file(GridExportFormat::Text));
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(txt.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 3 + 30 + 1);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Id Kod")));
+    EXPECT_EQ(lines[1], QStringLiteral("Grupa : Grupa 0"));
+    EXPECT_TRUE(lines[2].simplified().startsWith(QStringLiteral("0 K0 Grupa 0")));   // padded columns, no separator
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("30 pozycji")));
+
+    // HTML and XML parse; every code is in a cell.
+    const auto cellsOf = [](const QString &path, const QString &element) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        QXmlStreamReader x(&f);
+        QStringList cells;
+        while (!x.atEnd()) {
+            if (x.readNext() == QXmlStreamReader::StartElement && x.name() == element)
+                cells << x.readElementText();
+        }
+        EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
+        return cells;
+    };
+    const QStringList html = cellsOf(file(GridExportFormat::Html), QStringLiteral("td"));
+    const QStringList xml = cellsOf(file(GridExportFormat::Xml), QStringLiteral("cell"));
+    for (const QString &k : kody) {
+        EXPECT_TRUE(html.contains(k)) << k.toStdString();
+        EXPECT_TRUE(xml.contains(k)) << k.toStdString();
+    }
+
+    // XLSX through the workbook reader.
+    vyn::workbook::Workbook book;
+    ASSERT_TRUE(book.open(file(GridExportFormat::Xlsx))) << book.errorString().toStdString();
+    const vyn::workbook::Sheet *sheet = book.sheet(book.sheetNames().value(0));
+    ASSERT_TRUE(sheet);
+    QStringList column1;
+    for (const vyn::workbook::Row &r : sheet->rows)
+        column1 << r.value(1);
+    for (const QString &k : kody)
+        EXPECT_TRUE(column1.contains(k)) << k.toStdString();
+    EXPECT_EQ(sheet->rows.size(), 1 + 3 + 30 + 1);
+    EXPECT_EQ(view.rowCount(), 3);               // the view itself stays collapsed
 }
