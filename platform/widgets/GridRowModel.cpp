@@ -21,12 +21,14 @@ void GridRowModel::setSourceModel(QAbstractItemModel *source)
     m_mapped = false;
     m_rows.clear();
     m_inverse.clear();
+    m_layout.clear();
     if (source) {
         auto reset = [this] {
             beginResetModel();
             m_mapped = false;
             m_rows.clear();
             m_inverse.clear();
+            m_layout.clear();
             endResetModel();
             Q_EMIT sourceReset();
         };

@@ -610,6 +610,9 @@ struct GridTableView::Private
     {
         if (gridMode) {
             footerValues.assign(footerItems.size(), QVariant());
+        } else if (!footerVisible) {
+            footerValues.clear();   // computed once shown
+            return;
         } else {
             std::vector<int> rows;
             const std::vector<int> *over = &dataRows;
@@ -802,7 +805,6 @@ struct GridTableView::Private
                 q->setFilter(f);
             });
         }
-        filterBox->text->setEnabled(!recentFilters.empty());
     }
 
     void onGroupingChanged()

@@ -461,7 +461,7 @@ TEST_F(Grouped, ExportWritesEveryRowOfAGroupedListInEachFormat)
     ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(txt.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + 3 + 30 + 1);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Id Kod")));
+    EXPECT_TRUE(lines[0].simplified().startsWith(QStringLiteral("Id Kod Grupa")));
     EXPECT_EQ(lines[1], QStringLiteral("Grupa : Grupa 0"));
     EXPECT_TRUE(lines[2].simplified().startsWith(QStringLiteral("0 K0 Grupa 0")));   // padded columns, no separator
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("30 pozycji")));
@@ -474,7 +474,7 @@ TEST_F(Grouped, ExportWritesEveryRowOfAGroupedListInEachFormat)
         QStringList cells;
         while (!x.atEnd()) {
             if (x.readNext() == QXmlStreamReader::StartElement && x.name() == element)
-                cells << x.readElementText();
+                cells << x.readElementText(QXmlStreamReader::IncludeChildElements);
         }
         EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
         return cells;
