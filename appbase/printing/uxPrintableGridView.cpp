@@ -58,7 +58,8 @@ struct TxPrintableGridView::Prywatne
                 const int c = indeksy[k];
                 if (rodzaj == GridRowKind::Data) {
                     const QVariant v = widok.value(w, c);
-                    komorka->setData(vyn::rtl::isNumericValue(v) ? v : QVariant(widok.displayText(w, c)), Qt::DisplayRole);
+                    komorka->setData(vyn::rtl::isNumericValue(v) ? v : QVariant(widok.sourceDisplayText(widok.sourceRow(w), c)),
+                                     Qt::DisplayRole);
                 } else if (rodzaj == GridRowKind::Group) {
                     if (k == 0)
                         komorka->setText(widok.groupRowText(w));

@@ -9,6 +9,7 @@
 #include "FilterEvaluator.h"
 #include "GridPanels.h"
 #include "GridRowModel.h"
+#include "RepositoryDelegate.h"
 #include "Style.h"
 #include "WidgetTexts.h"
 
@@ -688,11 +689,14 @@ struct GridTableView::Private
             setCurrentRow(row);
     }
 
+    // A cell as shown: through the column's repository item when it has one.
     QString displayOfSource(int sourceRowIndex, int viewColumn) const
     {
         const int src = rowModel.sourceColumn(viewColumn);
         if (!source || src < 0)
             return QString();
+        if (const auto *item = qobject_cast<const RepositoryDelegate *>(table->itemDelegateForColumn(viewColumn)))
+            return item->item()->displayText(rowModel.sourceValue(sourceRowIndex, src));
         return source->index(sourceRowIndex, src).data(Qt::DisplayRole).toString();
     }
 
