@@ -1138,6 +1138,14 @@ void TreeList::setCellStyleHook(std::function<void(const TreeListNode *, int, bo
     d->view->viewport()->update();
 }
 
+TreeCellStyle TreeList::cellStyle(const TreeListNode *node, int column) const
+{
+    TreeCellStyle style;
+    if (d->cellStyle && node)
+        d->cellStyle(node, column, node == focusedNode(), style);
+    return style;
+}
+
 void TreeList::setDragSourceHook(std::function<QMimeData *(const TreeListNode *)> hook)
 {
     d->dragSource = std::move(hook);

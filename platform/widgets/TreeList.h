@@ -192,6 +192,8 @@ public:
 
     // Drawing
     void setCellStyleHook(std::function<void(const TreeListNode *, int column, bool focused, TreeCellStyle &)> hook);
+    // The style the hook gives a cell (the focused node's when it is focused).
+    TreeCellStyle cellStyle(const TreeListNode *node, int column) const;
 
     // Dragging: with a hook the tree starts drags of the focused node carrying what it makes.
     void setDragSourceHook(std::function<QMimeData *(const TreeListNode *)> hook);
