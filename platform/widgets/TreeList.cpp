@@ -119,6 +119,7 @@ struct TreeListPrivate
     int stateColumn = -1;
     std::vector<TreeListNode *> rowNodes;     // data set row -> node
     QHash<QString, TreeListNode *> keyNodes;
+    QSet<QString> expandedKeys;
     bool building = false;
     bool syncing = false;
 
@@ -477,11 +478,13 @@ void TreeListPrivate::rebuild()
         return;
     building = true;
 
-    // What to keep: the expanded keys.
-    QSet<QString> expanded;
-    for (auto it = keyNodes.cbegin(); it != keyNodes.cend(); ++it)
-        if (view->isExpanded(model->indexOf(it.value())))
-            expanded.insert(it.key());
+    // What to keep: the expanded keys (those of the last filled tree when the data set was closed).
+    if (!keyNodes.isEmpty()) {
+        expandedKeys.clear();
+        for (auto it = keyNodes.cbegin(); it != keyNodes.cend(); ++it)
+            if (view->isExpanded(model->indexOf(it.value())))
+                expandedKeys.insert(it.key());
+    }
 
     model->beginReset();
     root.m_children.clear();
@@ -561,7 +564,7 @@ void TreeListPrivate::rebuild()
     }
     model->endReset();
 
-    for (const QString &key : std::as_const(expanded))
+    for (const QString &key : std::as_const(expandedKeys))
         if (TreeListNode *n = keyNodes.value(key))
             view->setExpanded(model->indexOf(n), true);
     building = false;

@@ -11,6 +11,7 @@
 #include "GridTableView.h"
 #include "TreeList.h"
 #include "uAppData.h"
+#include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uxfmTreeListBazowa.h"
 #include "uxfmTreeListaBazowa.h"
@@ -421,6 +422,7 @@ public:
         kod.width = 200;
         cxdbtlMain->addColumn(poziom);
         cxdbtlMain->addColumn(kod);
+        cxdbtlMain->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
         FillTree(zrodlo);
     }
 };
@@ -603,4 +605,35 @@ TEST_F(DbTreeFrame, PrzeladowanieZapytaniaIKomunikaty)
                                       + QStringLiteral("\n\n"));
     AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("0");
     EXPECT_FALSE(utworz(4, {})->miInfo->isVisible());
+}
+
+// Both frames shown and grabbed; with TARVO_SHOTS set the pictures are written to that folder.
+TEST_F(DbTreeFrame, Zrzuty)
+{
+    auto rejestry = utworzNaprawy();
+    rejestry->paDetails->show();
+    rejestry->resize(760, 420);
+    rejestry->BeforeShow();
+    rejestry->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rejestry.get()));
+    rejestry->treeMain->setFocusedNode(rejestry->treeMain->topLevelNode(0)->child(0));
+    rejestry->treeMain->selectNode(rejestry->treeMain->topLevelNode(1)->child(0));
+    rejestry->treeMain->selectNode(rejestry->treeMain->topLevelNode(1)->child(2));
+
+    auto drzewo = utworz(1, {});
+    drzewo->cxdbtlMain->fullExpand();
+    drzewo->cxdbtlMain->locateByKey(QStringLiteral("15MSZ"));
+    drzewo->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(drzewo.get()));
+    QTest::qWait(20);
+
+    const QImage a = rejestry->grab().toImage();
+    const QImage b = drzewo->grab().toImage();
+    EXPECT_FALSE(a.isNull());
+    EXPECT_FALSE(b.isNull());
+    const QString folder = qEnvironmentVariable("TARVO_SHOTS");
+    if (!folder.isEmpty()) {
+        a.save(folder + QStringLiteral("/tree_registers.png"));
+        b.save(folder + QStringLiteral("/tree_database.png"));
+    }
 }
