@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid over a 100,000-row, 10-column query on the embedded database, offscreen: model and
-// first screen, client sorting (first and cached), a client LIKE filter, one page of scrolling,
+// first screen, client sorting (first and cached), a client LIKE filter, grouping by a text
+// column, footer SUM and COUNT, one page of scrolling,
 // and the heap the model and view hold beyond the data set's own rows.
 #include "DataSetModel.h"
 #include "FbQuery.h"
@@ -8,6 +9,7 @@
 #include "FbTransaction.h"
 #include "FilterEvaluator.h"
 #include "GridSort.h"
+#include "GridSummary.h"
 #include "GridTableView.h"
 
 #include <QApplication>
@@ -160,6 +162,43 @@ void BM_ClientLikeFilter(benchmark::State &state)
         benchmark::DoNotOptimize(evaluateFilter(criteria, subject));
 }
 BENCHMARK(BM_ClientLikeFilter)->Unit(benchmark::kMillisecond);
+
+// Grouping a fresh view of every row by a text column (50 groups): sorting, cutting, layout.
+void BM_GroupByTextColumn(benchmark::State &state)
+{
+    Grid grid(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.show();
+        state.ResumeTiming();
+        grid.view->setColumnGroupIndex(7, 0);
+        state.PauseTiming();
+        if (grid.view->rowCount() != 50)
+            state.SkipWithError("grouping");
+        grid.view.reset();
+        grid.model.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GroupByTextColumn)->Unit(benchmark::kMillisecond);
+
+// Footer SUM and COUNT over every row.
+void BM_FooterSumAndCount(benchmark::State &state)
+{
+    Grid grid(true);
+    DataSetModel model(&grid.source);
+    std::vector<int> rows(kRows);
+    for (int i = 0; i < kRows; ++i)
+        rows[size_t(i)] = i;
+    const std::vector<SummaryItem> items = {{QStringLiteral("ILOSC"), SummaryKind::Sum, QStringLiteral(",0.00"), {}},
+                                            {QStringLiteral("ID"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), {}}};
+    for (auto _ : state) {
+        const auto values = computeSummaries(items, rows, [](const SummaryItem &i) { return i.column == u"ID" ? 0 : 3; },
+                                             [&model](int row, int column) { return model.value(row, column); });
+        benchmark::DoNotOptimize(summaryText(items[0], values[0]));
+    }
+}
+BENCHMARK(BM_FooterSumAndCount)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollOnePage(benchmark::State &state)
 {

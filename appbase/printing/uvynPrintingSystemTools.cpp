@@ -9,6 +9,7 @@
 #include "uvynSystemLog.h"
 #include "uxGridsPrintFastReport.h"
 #include "uxPrintableGrid.h"
+#include "uxPrintableGridView.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -313,10 +314,12 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
             wlasna = pivot->printableGrid(!jedynka(p->Val(QStringLiteral("HIDE_DATAFIELDS"))));
             siatka = wlasna.get();
         } else if ((siatka = dynamic_cast<TxPrintableGrid *>(komponent)) != nullptr
-                   || qobject_cast<const QTableView *>(komponent)) {
+                   || qobject_cast<const QTableView *>(komponent) || (wlasna = TxPrintableGridView::of(komponent))) {
             d->polecenia = {};
             if (jedynka(p->Val(QStringLiteral("PRINTING_ENABLED"))))
                 d->polecenia = TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::UstawieniaStrony;
+            if (wlasna)
+                siatka = wlasna.get();
             if (!siatka) {
                 wlasna = std::make_unique<WidokTabeli>(qobject_cast<const QTableView *>(komponent));
                 siatka = wlasna.get();
@@ -337,7 +340,10 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
             okienko.exec();
         });
         const QStringList opcje;
-        wydruk.PrintGrid(siatka, {}, &opcje);
+        QList<TxPrintableGrid *> szczegoly;
+        if (const auto *widok = dynamic_cast<const TxPrintableGridView *>(siatka); widok && widok->detail())
+            szczegoly << widok->detail();
+        wydruk.PrintGrid(siatka, szczegoly, &opcje);
     } catch (...) {
         if (getIF())
             getIF()->Log->Error(QStringLiteral("[PRINT_GRID] ") + AppLogPomoc::OpisWyjatku());

@@ -7,7 +7,7 @@
 //     IF->ActReg(QStringLiteral("PRINT_GRID"), vynNew<TvynPrintingSystemTools>());
 // Callers:
 //     TvynParametry p;
-//     p.Obiekty.Ins(QStringLiteral("COMPONENT"), grid);   // TxPrintableGrid, QTableView or TxPrintablePivot
+//     p.Obiekty.Ins(QStringLiteral("COMPONENT"), grid);   // TxPrintableGrid, QTableView, GridControl, GridTableView or TxPrintablePivot
 //     p.InsOvr(QStringLiteral("TYT"), title);
 //     p.InsOvr(QStringLiteral("PRINTING_ENABLED"), QStringLiteral("1"));  // grids: printing is offered only then
 //     IF->Exe(QStringLiteral("PRINT_GRID"), &p);                         // always true

@@ -4,6 +4,9 @@
 #include "Report.h"
 #include "uvynPrintingSystemTools.h"
 #include "uxPrintableGrid.h"
+#include "uxPrintableGridView.h"
+#include "GridControl.h"
+#include "GridTableView.h"
 #include "uvynObject.h"
 
 #include <QAction>
@@ -164,6 +167,41 @@ TEST(PrintGrid, PivotAddsItsCommandsAndGridsStartAgainFromNone)
     EXPECT_FALSE(after.print || after.setup || after.styles || after.margins);
     EXPECT_TRUE(after.firstPage.contains(QStringLiteral("Ilość")));   // no effect on grids
     EXPECT_EQ(action()->Polecenia(), Podglad::Polecenia());
+}
+
+TEST(PrintGrid, AGroupedGridPrintsItsRowsInOnScreenOrder)
+{
+    QStandardItemModel model(0, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Grupa"), QStringLiteral("Kod"), QStringLiteral("Ilość")});
+    const char *rows[][2] = {{"B", "W4"}, {"A", "W2"}, {"B", "W3"}, {"A", "W1"}};
+    for (const auto &r : rows)
+        model.appendRow({new QStandardItem(QString::fromLatin1(r[0])), new QStandardItem(QString::fromLatin1(r[1])),
+                         new QStandardItem(QStringLiteral("7"))});
+    vyn::widgets::GridControl control;
+    vyn::widgets::GridTableView *view = control.addTableLevel(QStringLiteral("level0"), QStringLiteral("Tabela"));
+    view->setModel(&model);
+    view->setColumnGroupIndex(0, 0);
+    view->setSortKeys({{1, Qt::AscendingOrder}});
+    view->expandAll();
+    ASSERT_EQ(view->rowCount(), 6);
+
+    const TxPrintableGridView adapter(view);
+    ASSERT_EQ(adapter.columnCount(), 3);
+    EXPECT_EQ(adapter.columnCaption(1), QStringLiteral("Kod"));
+    EXPECT_EQ(adapter.model()->rowCount(), 6);
+
+    const Seen seen = print(&control, {{"TYT", QStringLiteral("Grupy")}, {"PRINTING_ENABLED", QStringLiteral("1")}});
+    ASSERT_TRUE(seen.shown);
+    const QStringList &t = seen.firstPage;
+    const auto at = [&t](const char *text) { return t.indexOf(QString::fromUtf8(text)); };
+    for (const char *text : {"Grupa", "Kod", "Ilość", "Grupa : A", "W1", "W2", "Grupa : B", "W3", "W4"})
+        EXPECT_GE(at(text), 0) << text;
+    EXPECT_LT(at("Kod"), at("Grupa : A"));
+    EXPECT_LT(at("Grupa : A"), at("W1"));
+    EXPECT_LT(at("W1"), at("W2"));
+    EXPECT_LT(at("W2"), at("Grupa : B"));
+    EXPECT_LT(at("Grupa : B"), at("W3"));
+    EXPECT_LT(at("W3"), at("W4"));
 }
 
 TEST(PrintGrid, OtherComponentsPrintNothing)
