@@ -3,6 +3,7 @@
 
 #include "FbQuery.h"
 #include "FbTransaction.h"
+#include "GridDrag.h"
 #include "MessageBox.h"
 #include "TreeList.h"
 #include "uAppDM.h"
@@ -19,8 +20,8 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMimeData>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -177,11 +178,9 @@ void TxfmTreeListBazowa::zbuduj()
         s.bold = (ok ? pierwsza : 1) == 0;
         vyn::views::tree::wyroznienie(focused, s);
     });
-    // Lists ask the frame itself (GetId, GetMainIndex) what is dragged; the data carries the id.
-    cxdbtlMain->setDragSourceHook([this](const vyn::widgets::TreeListNode *) {
-        auto *dane = new QMimeData;
-        dane->setText(QString::number(GetId()));
-        return dane;
+    // The drag names this frame: lists ask it (GetId, GetMainIndex) what is dragged.
+    cxdbtlMain->setDragSourceHook([this](const vyn::widgets::TreeListNode *) -> QMimeData * {
+        return new vyn::widgets::GridDragPayload(cxdbtlMain->treeView(), this, QString::number(GetId()));
     });
 }
 

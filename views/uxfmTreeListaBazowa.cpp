@@ -314,9 +314,10 @@ void TxfmTreeListaBazowa::AfterCreate()
 
 void TxfmTreeListaBazowa::BeforeShow()
 {
-    paDetails->resize(std::max(200, width() / 4), paDetails->height());
-    const int reszta = std::max(0, width() - paDetails->width());
-    splDetails->setSizes({reszta, paDetails->width()});
+    const int szerokosc = std::max(200, width() / 4);
+    if (!paDetails->isHidden())
+        splDetails->setSizes({std::max(0, width() - szerokosc), szerokosc});
+    paDetails->resize(szerokosc, paDetails->height());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -348,12 +348,7 @@ public:
 protected:
     void startDrag(Qt::DropActions) override
     {
-        if (!d->dragSource)
-            return;
-        const QModelIndex current = currentIndex();
-        if (!current.isValid())
-            return;
-        QMimeData *mime = d->dragSource(d->model->node(current));
+        QMimeData *mime = d->q->dragData();
         if (!mime)
             return;
         auto *drag = new QDrag(this);   // deleted by Qt after exec
@@ -1159,6 +1154,12 @@ void TreeList::setDragSourceHook(std::function<QMimeData *(const TreeListNode *)
 bool TreeList::isDragSource() const
 {
     return bool(d->dragSource);
+}
+
+QMimeData *TreeList::dragData() const
+{
+    TreeListNode *node = focusedNode();
+    return d->dragSource && node ? d->dragSource(node) : nullptr;
 }
 
 QTreeView *TreeList::treeView() const

@@ -198,6 +198,8 @@ public:
     // Dragging: with a hook the tree starts drags of the focused node carrying what it makes.
     void setDragSourceHook(std::function<QMimeData *(const TreeListNode *)> hook);
     bool isDragSource() const;
+    // What a drag of the focused node carries (null without a hook or a focused node); the caller owns it.
+    QMimeData *dragData() const;
 
     QTreeView *treeView() const;
 

@@ -8,6 +8,7 @@
 
 #include "CommonDbSupport.h"
 #include "FbQuery.h"
+#include "GridDrag.h"
 #include "GridTableView.h"
 #include "TreeList.h"
 #include "uAppData.h"
@@ -37,6 +38,7 @@ constexpr int kPusta = 591;
 void sql(const QString &tekst)
 {
     ASSERT_GT(AppDM->DbT->ModSql(tekst), 0) << tekst.toStdString();
+    AppDM->DbT->CommitTrans();   // as the logic objects' saves: seen by the grids' own transactions
 }
 
 void tabela(int n, const char *nazwa, const TvynFieldMap &pola)
@@ -176,7 +178,7 @@ protected:
             sql(QStringLiteral("INSERT INTO T_TV_NAPRAWY (ID, NAZWA, TYP, OPIS) VALUES ") + QString::fromUtf8(w));
         naprawy.kolumnyDodania = QStringLiteral("NAZWA, TYP");
         naprawy.kolumnyKlonu = QStringLiteral("NAZWA, TYP, OPIS, SYSTEMOWY");
-        naprawy.wartosciDodania = [](const TAppMapa &w) { return QStringLiteral("'Nowa', ") + w.at(QStringLiteral("TYP")); };
+        naprawy.wartosciDodania = [](const TAppMapa &w) { return QStringLiteral("'Nowa', %1").arg(w.at(QStringLiteral("TYP"))); };
         poprzednie = AppIF->Logs.Val(kNaprawy);
         AppIF->Logs.InsOvr(kNaprawy, &naprawy);
     }
@@ -230,7 +232,7 @@ TEST_F(TreeFrames, RejestryLicznikiWartosciStaleIWarunki)
     EXPECT_EQ(t->topLevelNode(0)->imageIndex(), 2);
     EXPECT_EQ(t->topLevelNode(1)->imageIndex(), -1);
     EXPECT_EQ(f->EwidencjaById(1)->LastSql,
-              QStringLiteral("SELECT * FROM T_TV_NAPRAWY WHERE TYP = 0 ORDER BY ID"));
+              QStringLiteral("SELECT * FROM T_TV_NAPRAWY WHERE TYP=0 ORDER BY ID"));
 
     // A fixed and an added condition on one column both apply; the added one lasts one refresh.
     f->dodatkowy = QStringLiteral("1");
@@ -395,7 +397,7 @@ TEST_F(TreeFrames, UkryteGuzikiISerwis)
     f->paSzczegolyClick();
     ASSERT_EQ(komunikaty.count(), 1);
     EXPECT_TRUE(komunikaty.texts().at(0).startsWith(
-        QStringLiteral("Naprawy\nSELECT * FROM T_TV_NAPRAWY WHERE TYP = 0 ORDER BY ID\n\nPrzeglądy\n")));
+        QStringLiteral("Naprawy\nSELECT * FROM T_TV_NAPRAWY WHERE TYP=0 ORDER BY ID\n\nPrzeglądy\n")));
     AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("0");
 }
 
@@ -526,6 +528,12 @@ TEST_F(DbTreeFrame, DrzewoZKluczamiIRysowanie)
     EXPECT_TRUE(t->cellStyle(zaklad, 1).bold) << "first column 0";
     EXPECT_FALSE(t->cellStyle(zaklad->child(1), 1).bold);
     EXPECT_TRUE(t->isDragSource());
+    ASSERT_TRUE(t->locateByKey(QStringLiteral("15MSZ")));
+    const std::unique_ptr<QMimeData> przeciagane(t->dragData());
+    const vyn::widgets::GridDragPayload *ladunek = vyn::widgets::GridDragPayload::of(przeciagane.get());
+    ASSERT_NE(ladunek, nullptr);
+    EXPECT_EQ(ladunek->owner(), f.get()) << "the drag names the tree's frame";
+    EXPECT_EQ(ladunek->ids(), QStringLiteral("15"));
 
     ASSERT_TRUE(t->locateByKey(QStringLiteral("2MSZ")));
     EXPECT_EQ(f->GetId(), 2);
