@@ -97,6 +97,7 @@ struct TreeListPrivate
     std::unique_ptr<TreeListModel> model;
     QTreeView *view = nullptr;
 
+    int treeColumn = 0;                       // the first visible column: branches and images
     bool headers = true;
     bool autoWidth = false;
     bool editing = false;
@@ -207,7 +208,7 @@ QVariant TreeListModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         return d->q->value(n, index.column());
     case Qt::DecorationRole:
-        if (index.column() == 0) {
+        if (index.column() == d->treeColumn) {
             const QPixmap pm = d->decoration(n);
             if (!pm.isNull())
                 return pm;
@@ -408,8 +409,13 @@ QString keyText(const QVariant &v)
 void TreeListPrivate::applyColumns()
 {
     QHeaderView *header = view->header();
-    for (int i = 0; i < int(columns.size()); ++i)
+    treeColumn = 0;
+    for (int i = int(columns.size()) - 1; i >= 0; --i) {
         view->setColumnHidden(i, !columns[std::size_t(i)].visible);
+        if (columns[std::size_t(i)].visible)
+            treeColumn = i;
+    }
+    view->setTreePosition(treeColumn);
     header->setVisible(headers);
     applyWidths();
 }

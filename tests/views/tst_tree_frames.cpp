@@ -112,7 +112,7 @@ public:
         const TvynConditions typ0{{"TYP", TvynDbWhereConditions(woEqual, "0", "", false, false)}};
         const TvynConditions typ1{{"TYP", TvynDbWhereConditions(woEqual, "1", "", false, false)}};
         TTreeEwidencja *a = DodajEwidencje(1, kNaprawy, kNaprawy, QStringLiteral("NAZWA"), QStringLiteral("Naprawy"), typ0,
-                                           {{"TYP", "0"}}, {{"IMAGE_INDEX", "2"}});
+                                           {{"TYP", "0"}}, {{"IMAGE_INDEX", "31"}});
         a->OrderBy = QStringLiteral("ID");
         a->DetailFields = QStringLiteral("NAZWA, OPIS");
         a->AddRecAction(QStringLiteral("Zamknij"), QStringLiteral("Zamknij naprawę"), 3);
@@ -229,7 +229,7 @@ TEST_F(TreeFrames, RejestryLicznikiWartosciStaleIWarunki)
     EXPECT_EQ(t->displayText(t->topLevelNode(2), 0), QStringLiteral("Puste")) << "no count for an empty register";
     EXPECT_EQ(teksty(t, t->topLevelNode(0)), QStringList({"Łożysko  Opis: wymiana", "Pas", "Filtr"}));
     EXPECT_EQ(teksty(t, t->topLevelNode(3)), QStringList({"jeden", "dziesięć", "dwa"}));
-    EXPECT_EQ(t->topLevelNode(0)->imageIndex(), 2);
+    EXPECT_EQ(t->topLevelNode(0)->imageIndex(), 31);
     EXPECT_EQ(t->topLevelNode(1)->imageIndex(), -1);
     EXPECT_EQ(f->EwidencjaById(1)->LastSql,
               QStringLiteral("SELECT * FROM T_TV_NAPRAWY WHERE TYP=0 ORDER BY ID"));

@@ -268,3 +268,16 @@ TEST(UnboundTree, DragSourceOnlyWithItsHookAndDropsRefused)
     EXPECT_TRUE(tree.treeView()->dragEnabled());
     EXPECT_FALSE(tree.treeView()->viewport()->acceptDrops());
 }
+
+TEST_F(BoundTree, HiddenFirstColumnHandsTheBranchesToTheNextOne)
+{
+    ImageList images(QStringLiteral("img"), 16);
+    images.setIconName(0, QStringLiteral("folder"));
+    tree.setImages(&images);
+    tree.setImageField(QStringLiteral("OBRAZ"));
+    tree.setColumnVisible(0, false);
+    EXPECT_EQ(tree.treeView()->treePosition(), 1);
+    QAbstractItemModel *model = tree.treeView()->model();
+    EXPECT_TRUE(model->data(model->index(0, 1), Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isValid());
+}
