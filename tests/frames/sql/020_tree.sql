@@ -1,0 +1,17 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/* A self-referencing table for the generated tree list. */
+
+CREATE TABLE T_FR_DRZEWO (
+    ID        INTEGER NOT NULL,
+    PARENTID  INTEGER,
+    NAZWA     VARCHAR(40),
+    KOD       VARCHAR(20),
+    SYMBOL    VARCHAR(20),
+    UWAGI     VARCHAR(40),
+    CONSTRAINT PK_T_FR_DRZEWO PRIMARY KEY (ID)
+);
+
+INSERT INTO T_FR_DRZEWO (ID, PARENTID, NAZWA) VALUES (1, NULL, 'Zakład');
+INSERT INTO T_FR_DRZEWO (ID, PARENTID, NAZWA) VALUES (2, 1, 'Hala');
+INSERT INTO T_FR_DRZEWO (ID, PARENTID, NAZWA) VALUES (3, 2, 'Linia');
+INSERT INTO T_FR_DRZEWO (ID, PARENTID, NAZWA) VALUES (4, NULL, 'Magazyn');

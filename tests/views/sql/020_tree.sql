@@ -1,0 +1,35 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+-- Tables of the tree frame tests: two registers of repairs (one kind each, by TYP), an empty
+-- register, and groups with objects joined into one self-referencing tree view.
+
+CREATE TABLE T_TV_NAPRAWY (
+    ID         INTEGER NOT NULL PRIMARY KEY,
+    NAZWA      VARCHAR(40),
+    TYP        INTEGER DEFAULT 0 NOT NULL,
+    OPIS       VARCHAR(60),
+    SYSTEMOWY  INTEGER DEFAULT 0 NOT NULL
+);
+
+CREATE TABLE T_TV_PUSTA (
+    ID     INTEGER NOT NULL PRIMARY KEY,
+    NAZWA  VARCHAR(40)
+);
+
+CREATE TABLE T_TV_GRUPY (
+    ID         INTEGER NOT NULL PRIMARY KEY,
+    FK_GRUPA   INTEGER,
+    KOD        VARCHAR(20),
+    SYSTEMOWY  INTEGER DEFAULT 0 NOT NULL
+);
+
+CREATE TABLE T_TV_OBIEKTY (
+    ID         INTEGER NOT NULL PRIMARY KEY,
+    FK_GRUPA   INTEGER NOT NULL,
+    KOD        VARCHAR(20),
+    SYSTEMOWY  INTEGER DEFAULT 0 NOT NULL
+);
+
+CREATE VIEW V_TV_DRZEWO (POZIOM, ID, KEY_FIELD, PARENT_FIELD, MAIN_INDEX, IMAGE_INDEX, KOD) AS
+SELECT 0, G.ID, G.ID || 'KMP', COALESCE(G.FK_GRUPA || 'KMP', '-1'), 'MI_KMP', 31, G.KOD FROM T_TV_GRUPY G
+UNION ALL
+SELECT 1, O.ID, O.ID || 'MSZ', O.FK_GRUPA || 'KMP', 'MI_MSZ', 48, O.KOD FROM T_TV_OBIEKTY O;

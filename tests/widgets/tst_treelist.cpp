@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tree list over a real self-referencing query and filled by hand: links, cycles, focus and
+// the data set's current row, refresh, payloads, selection, drawing, images and refused drops.
+#include "FbQuery.h"
+#include "ImageList.h"
+#include "TestDatabase.h"
+#include "TreeList.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QMimeData>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+using namespace vyn::widgets;
+
+namespace {
+
+TreeListColumn treeColumn(const char *name, const char *field, int width = 100)
+{
+    TreeListColumn c;
+    c.name = QString::fromLatin1(name);
+    c.field = QString::fromLatin1(field);
+    c.caption = QString::fromLatin1(name);
+    c.width = width;
+    return c;
+}
+
+QString text(const TreeList &tree, const TreeListNode *node)
+{
+    return tree.displayText(node, 0);
+}
+
+// Texts of the children of a node (null: the top level).
+QStringList children(const TreeList &tree, const TreeListNode *node)
+{
+    QStringList out;
+    const int n = node ? node->childCount() : tree.topLevelCount();
+    for (int i = 0; i < n; ++i)
+        out << text(tree, node ? node->child(i) : tree.topLevelNode(i));
+    return out;
+}
+
+class BoundTree : public testing::Test
+{
+protected:
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction reading{db, vyn::fb::FbTransactionMode::ReadOnly};
+    vyn::fb::FbQuery query{reading, QStringLiteral("SELECT * FROM T_TREE ORDER BY ID")};
+    vyn::rtl::DataSource source{&query};
+    TreeList tree;
+
+    void SetUp() override
+    {
+        const TreeListColumn columns[] = {treeColumn("colNazwa", "NAZWA", 150), treeColumn("colId", "ID", 40)};
+        tree.setColumns(columns);
+        tree.setRootValue(-1);
+        ASSERT_TRUE(query.open());
+        tree.setDataSource(&source);
+        tree.resize(300, 300);
+    }
+};
+
+class Payload : public TreeNodeData
+{
+public:
+    explicit Payload(int *alive) : m_alive(alive) { ++*m_alive; }
+    ~Payload() override { --*m_alive; }
+
+private:
+    int *m_alive;
+};
+
+} // namespace
+
+TEST_F(BoundTree, LinksRowsByKeyAndParentBreakingCycles)
+{
+    EXPECT_EQ(tree.nodeCount(), 9);
+    EXPECT_EQ(children(tree, nullptr),
+              QStringList({"Korzeń A", "Sierota", "Cykl 6", "Korzeń B", "Sam"}))
+        << "root value, missing parent, the cycle's first row and a row naming itself are top-level";
+    TreeListNode *a = tree.topLevelNode(0);
+    EXPECT_EQ(children(tree, a), QStringList({"A1", "A2"}));
+    EXPECT_EQ(children(tree, a->child(0)), QStringList({"A1a"}));
+    EXPECT_EQ(children(tree, tree.topLevelNode(2)), QStringList({"Cykl 7"}));
+    EXPECT_EQ(tree.value(a->child(0)->child(0), 1).toInt(), 4);
+    EXPECT_EQ(tree.displayText(a, 1), QStringLiteral("1"));
+    EXPECT_EQ(tree.nodeByKey(QStringLiteral("4"))->level(), 2);
+}
+
+TEST_F(BoundTree, FocusAndCurrentRowFollowEachOther)
+{
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    ASSERT_TRUE(tree.locateByKey(QStringLiteral("4")));
+    EXPECT_EQ(query.currentRow(), 3);
+    EXPECT_TRUE(tree.isExpanded(tree.nodeByKey(QStringLiteral("2")))) << "the located node is made visible";
+
+    ASSERT_TRUE(query.locate(QStringLiteral("ID"), 7));
+    EXPECT_EQ(tree.value(tree.focusedNode(), 1).toInt(), 7);
+    EXPECT_FALSE(tree.locateByKey(QStringLiteral("77")));
+    EXPECT_EQ(tree.value(tree.focusedNode(), 1).toInt(), 7);
+
+    // A refresh rebuilds the tree keeping the expanded keys and the current row.
+    tree.collapse(tree.nodeByKey(QStringLiteral("1")), true);
+    tree.expand(tree.nodeByKey(QStringLiteral("1")));
+    ASSERT_TRUE(query.locate(QStringLiteral("ID"), 3));
+    ASSERT_TRUE(query.refresh());
+    EXPECT_TRUE(tree.isExpanded(tree.nodeByKey(QStringLiteral("1"))));
+    EXPECT_FALSE(tree.isExpanded(tree.nodeByKey(QStringLiteral("2"))));
+    EXPECT_EQ(tree.value(tree.focusedNode(), 1).toInt(), 3);
+}
+
+TEST_F(BoundTree, ExpandsAndCollapsesWithDescendants)
+{
+    tree.fullExpand();
+    for (TreeListNode *n : tree.allNodes())
+        EXPECT_EQ(tree.isExpanded(n), n->childCount() > 0);
+    TreeListNode *a = tree.topLevelNode(0);
+    tree.collapse(a, true);
+    EXPECT_FALSE(tree.isExpanded(a));
+    EXPECT_FALSE(tree.isExpanded(a->child(0)));
+    EXPECT_TRUE(tree.isExpanded(tree.topLevelNode(2)));
+    tree.expand(a, true);
+    EXPECT_TRUE(tree.isExpanded(a->child(0)));
+}
+
+TEST_F(BoundTree, ImagesFromFieldsAndNothingEditedOrDeleted)
+{
+    ImageList images(QStringLiteral("img"), 16);
+    images.setIconName(0, QStringLiteral("folder"));
+    images.setIconName(1, QStringLiteral("text-x-generic"));
+    ImageList states(QStringLiteral("state"), 16);
+    states.setIconName(1, QStringLiteral("emblem-important"));
+    tree.setImages(&images);
+    tree.setStateImages(&states);
+    tree.setImageField(QStringLiteral("OBRAZ"));
+    tree.setStateImageField(QStringLiteral("STAN"));
+
+    QAbstractItemModel *model = tree.treeView()->model();
+    const QModelIndex root = model->index(0, 0);
+    const QPixmap both = model->data(root, Qt::DecorationRole).value<QPixmap>();
+    EXPECT_EQ(both.width(), 34) << "state image, gap, image";
+    EXPECT_EQ(model->data(model->index(0, 0, root), Qt::DecorationRole).value<QPixmap>().width(), 16);
+    EXPECT_FALSE(model->data(model->index(1, 0, root), Qt::DecorationRole).isValid()) << "no image, no space";
+
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    tree.setFocusedNode(tree.topLevelNode(0));
+    for (const int key : {Qt::Key_Delete, Qt::Key_F2, Qt::Key_Insert})
+        QTest::keyClick(tree.treeView(), Qt::Key(key));
+    QTest::keyClicks(tree.treeView(), QStringLiteral("x"));
+    EXPECT_EQ(tree.nodeCount(), 9);
+    EXPECT_EQ(tree.treeView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(query.totalCount(), 9);
+}
+
+TEST(UnboundTree, PayloadsLiveAndDieWithTheirNodes)
+{
+    int alive = 0;
+    {
+        TreeList tree;
+        const TreeListColumn columns[] = {treeColumn("MainColumn", "")};
+        tree.setColumns(columns);
+        tree.beginUpdate();
+        TreeListNode *a = tree.addNode(nullptr, {QStringLiteral("A")}, std::make_shared<Payload>(&alive));
+        TreeListNode *b = tree.addNode(nullptr, {QStringLiteral("B")});
+        for (int i = 0; i < 3; ++i)
+            tree.addNode(a, {QString::number(i)}, std::make_shared<Payload>(&alive));
+        tree.endUpdate();
+        EXPECT_EQ(alive, 4);
+        EXPECT_EQ(children(tree, a), QStringList({"0", "1", "2"}));
+        EXPECT_NE(dynamic_cast<Payload *>(a->child(1)->data()), nullptr);
+        EXPECT_EQ(b->data(), nullptr);
+
+        tree.deleteChildren(a);
+        EXPECT_EQ(alive, 1);
+        EXPECT_EQ(a->childCount(), 0);
+        tree.setNodeText(b, 0, QStringLiteral("B (3)"));
+        EXPECT_EQ(text(tree, b), QStringLiteral("B (3)"));
+        tree.addNode(b, {QStringLiteral("b")}, std::make_shared<Payload>(&alive));
+        EXPECT_EQ(alive, 2);
+    }
+    EXPECT_EQ(alive, 0) << "the tree releases what it holds";
+}
+
+TEST(UnboundTree, SelectionHonoursTheHookInSelectionOrder)
+{
+    TreeList tree;
+    const TreeListColumn columns[] = {treeColumn("MainColumn", "")};
+    tree.setColumns(columns);
+    TreeListNode *reg = tree.addNode(nullptr, {QStringLiteral("R")});
+    std::vector<TreeListNode *> rec;
+    for (int i = 0; i < 4; ++i)
+        rec.push_back(tree.addNode(reg, {QString::number(i)}));
+    tree.setCanSelectHook([](const TreeListNode *n) { return n->parent() != nullptr; });
+    tree.setMultiSelect(true);
+
+    tree.selectNode(rec[2]);
+    tree.selectNode(reg);
+    tree.selectNode(rec[0]);
+    EXPECT_EQ(tree.selectedNodes(), (std::vector<TreeListNode *>{rec[2], rec[0]}));
+    tree.setFocusedNode(reg);
+    EXPECT_EQ(tree.focusedNode(), reg) << "refused nodes can still be focused";
+
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    tree.expand(reg);
+    QTreeView *view = tree.treeView();
+    const QRect r3 = view->visualRect(view->model()->index(3, 0, view->model()->index(0, 0)));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, r3.center());
+    EXPECT_EQ(tree.selectedNodes(), (std::vector<TreeListNode *>{rec[2], rec[0], rec[3]}));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(view->model()->index(0, 0)).center());
+    EXPECT_TRUE(tree.selectedNodes().empty());
+    EXPECT_EQ(tree.focusedNode(), reg);
+
+    tree.setMultiSelect(false);
+    tree.selectNode(rec[1]);
+    tree.selectNode(rec[2]);
+    EXPECT_EQ(tree.selectedNodes(), (std::vector<TreeListNode *>{rec[2]}));
+}
+
+TEST(UnboundTree, CellStyleHookDrawsTheFocusedNodeRed)
+{
+    TreeList tree;
+    const TreeListColumn columns[] = {treeColumn("MainColumn", "", 200)};
+    tree.setColumns(columns);
+    tree.setHeadersVisible(false);
+    tree.setColumnAutoWidth(true);
+    TreeListNode *a = tree.addNode(nullptr, {QStringLiteral("Rejestr")});
+    TreeListNode *b = tree.addNode(a, {QStringLiteral("Rekord")});
+    tree.setCellStyleHook([](const TreeListNode *n, int, bool focused, TreeCellStyle &s) {
+        s.bold = n->parent() == nullptr;
+        if (focused) {
+            s.background = Qt::red;
+            s.foreground = Qt::white;
+        }
+    });
+    tree.resize(220, 120);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    tree.setFocusedNode(b);
+    QTest::qWait(10);
+    QTreeView *view = tree.treeView();
+    const QRect rb = view->visualRect(view->model()->index(0, 0, view->model()->index(0, 0)));
+    const QRect ra = view->visualRect(view->model()->index(0, 0));
+    const QImage img = view->viewport()->grab().toImage();
+    const auto czerwony = [&img](const QPoint &p) {
+        const QColor c(img.pixel(p));
+        return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+    };
+    EXPECT_TRUE(czerwony({rb.right() - 3, rb.center().y()}));
+    EXPECT_FALSE(czerwony({ra.right() - 3, ra.center().y()}));
+    EXPECT_GT(view->header()->sectionSize(0), 150) << "the one column fills the width";
+    EXPECT_EQ(tree.columnWidth(0), 200);
+}
+
+TEST(UnboundTree, DragSourceOnlyWithItsHookAndDropsRefused)
+{
+    TreeList tree;
+    const TreeListColumn columns[] = {treeColumn("MainColumn", "")};
+    tree.setColumns(columns);
+    EXPECT_FALSE(tree.isDragSource());
+    EXPECT_FALSE(tree.treeView()->viewport()->acceptDrops());
+    tree.setDragSourceHook([](const TreeListNode *) { return new QMimeData; });
+    EXPECT_TRUE(tree.isDragSource());
+    EXPECT_TRUE(tree.treeView()->dragEnabled());
+    EXPECT_FALSE(tree.treeView()->viewport()->acceptDrops());
+}
+
+TEST_F(BoundTree, HiddenFirstColumnHandsTheBranchesToTheNextOne)
+{
+    ImageList images(QStringLiteral("img"), 16);
+    images.setIconName(0, QStringLiteral("folder"));
+    tree.setImages(&images);
+    tree.setImageField(QStringLiteral("OBRAZ"));
+    tree.setColumnVisible(0, false);
+    EXPECT_EQ(tree.treeView()->treePosition(), 1);
+    QAbstractItemModel *model = tree.treeView()->model();
+    EXPECT_TRUE(model->data(model->index(0, 1), Qt::DecorationRole).isValid());
+    EXPECT_FALSE(model->data(model->index(0, 0), Qt::DecorationRole).isValid());
+}
