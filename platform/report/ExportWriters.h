@@ -63,7 +63,11 @@ struct CsvOptions
 struct PdfOptions
 {
     QString title;
+    bool outline = false;   // the report's outline as bookmarks
 };
+
+// Appends the report's outline to a PDF the engine wrote, as bookmarks.
+bool appendPdfOutline(const QString &path, const PreparedReport &report, QString &error);
 
 struct FlowOptions
 {

@@ -398,39 +398,6 @@ std::unique_ptr<QTextDocument> flowDocument(const PreparedReport &report, bool p
     return document;
 }
 
-// ---------------------------------------------------------------------------------------
-
-namespace {
-
-class PdfExporter : public ReportExporter
-{
-public:
-    int code() const override { return ExportPdf; }
-    QString title() const override { return QStringLiteral("Eksport do PDF"); }
-    QString fileFilter() const override { return QStringLiteral("Dokument PDF (*.pdf)"); }
-    QString extension() const override { return QStringLiteral("pdf"); }
-    QList<ExportOption> options() override { return {{QStringLiteral("Tytuł dokumentu:"), &m_options.title}}; }
-
-protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
-    {
-        if (report.exportPdf(staged.first(), m_options.title))
-            return true;
-        error = QStringLiteral("błąd zapisu PDF");
-        return false;
-    }
-
-private:
-    PdfOptions m_options;
-};
-
-} // namespace
-
-std::unique_ptr<ReportExporter> makePdfExporter()
-{
-    return std::make_unique<PdfExporter>();
-}
-
 } // namespace detail
 
 } // namespace vyn::report

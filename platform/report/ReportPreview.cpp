@@ -497,11 +497,6 @@ QWidget *ReportPreview::outline() const
     return d->tree;
 }
 
-void ReportPreview::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-}
-
 bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->area->viewport() && event->type() == QEvent::Resize) {

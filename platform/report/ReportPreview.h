@@ -83,7 +83,6 @@ Q_SIGNALS:
     void zoomChanged(double zoom);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

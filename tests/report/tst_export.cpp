@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -261,6 +262,32 @@ TEST_F(ExportTest, PdfHoldsThePolishTextOnThreePages)
     EXPECT_EQ(out.count(u'\f'), 3);
     expectInOrder(out, {QStringLiteral("Pozycja 1"), QStringLiteral("Strona 1 z 3"), QStringLiteral("Pozycja 75"),
                         QStringLiteral("Strona 3 z 3")});
+
+    // With the outline option the groups become bookmarks leading to their pages.
+    const QString pdftohtml = QStandardPaths::findExecutable(QStringLiteral("pdftohtml"));
+    if (pdftohtml.isEmpty())
+        GTEST_SKIP() << "pdftohtml missing";
+    for (const ExportOption &option : exporter(ExportPdf)->options())
+        if (option.caption.startsWith(QStringLiteral("Zakładki")))
+            *std::get<bool *>(option.value) = true;
+    ASSERT_TRUE(write(data.prepared(), ExportPdf, path(QStringLiteral("indeks.pdf"))));
+    process.start(pdftohtml, {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"), path(QStringLiteral("indeks.pdf"))});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    const QString xml = QString::fromUtf8(process.readAllStandardOutput());
+    QStringList bookmarks;
+    static const QRegularExpression item(QStringLiteral("<item page=\"(\\d+)\"[^>]*>([^<]*)</item>"));
+    for (auto it = item.globalMatch(xml); it.hasNext();) {
+        const auto match = it.next();
+        bookmarks << match.captured(2) + u'@' + match.captured(1);
+    }
+    QStringList expected;
+    for (const OutlineEntry &entry : data.prepared().outline)
+        expected << entry.text + u'@' + QString::number(entry.page + 1);
+    EXPECT_EQ(bookmarks, expected) << qPrintable(xml.left(600));
+    EXPECT_EQ(expected.size(), 3);
+    for (const ExportOption &option : exporter(ExportPdf)->options())
+        if (option.caption.startsWith(QStringLiteral("Zakładki")))
+            *std::get<bool *>(option.value) = false;
 }
 
 TEST_F(ExportTest, CsvHasOneLinePerRowQuotedOnlyWhereNeeded)
