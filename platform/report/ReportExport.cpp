@@ -188,6 +188,7 @@ bool defaultExportDialog(ReportExporter &writer, QString &fileName, QWidget *par
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(writer.title());
+    dialog.setMinimumWidth(460);
     auto *form = new QFormLayout(&dialog);
     auto *file = new QLineEdit(fileName, &dialog);
     auto *browse = new QPushButton(QStringLiteral("..."), &dialog);

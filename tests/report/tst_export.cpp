@@ -11,10 +11,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
@@ -532,6 +536,52 @@ TEST_F(ExportTest, DialogChoicesStayForLaterExports)
         if (auto *text = std::get_if<QString *>(&option.value))
             **text = QStringLiteral(";");
     setExportDialogFunction(previous);
+}
+
+TEST_F(ExportTest, DefaultDialogAsksForTheFileAndKeepsTheOptionsChosen)
+{
+    ReportExporter *text = exporter(ExportSimpleText);
+    bool *emptyLines = nullptr;
+    for (const ExportOption &option : text->options())
+        if (option.caption == u"Puste wiersze")
+            emptyLines = std::get<bool *>(option.value);
+    ASSERT_NE(emptyLines, nullptr);
+    ASSERT_FALSE(*emptyLines);
+    QString fileName = QStringLiteral("propozycja.txt");
+    int boxes = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Eksport do pliku tekstowego"));
+        auto *edit = dialog->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), QStringLiteral("propozycja.txt"));
+        edit->setText(path(QStringLiteral("wybrany.txt")));
+        const auto checks = dialog->findChildren<QCheckBox *>();
+        boxes = int(checks.size());
+        for (QCheckBox *box : checks)
+            if (box->text() == u"Puste wiersze")
+                box->setChecked(true);
+        dialog->grab().save(QDir::current().filePath(QStringLiteral("eksport.png")));
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == u"Zapisz")
+                button->click();
+    });
+    EXPECT_TRUE(defaultExportDialog(*text, fileName, nullptr));
+    EXPECT_EQ(boxes, 4);
+    EXPECT_EQ(fileName, path(QStringLiteral("wybrany.txt")));
+    EXPECT_TRUE(*emptyLines);
+    *emptyLines = false;
+
+    // Cancelled: nothing changes.
+    QTimer::singleShot(0, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == u"Anuluj")
+                    button->click();
+    });
+    EXPECT_FALSE(defaultExportDialog(*text, fileName, nullptr));
+    EXPECT_EQ(fileName, path(QStringLiteral("wybrany.txt")));
 }
 
 // ---- the preview ----------------------------------------------------------------------------
