@@ -2,11 +2,14 @@
 // The report engine at scale: 40,000 master rows of eight texts (one with a number format)
 // under a page footer "[Page] / [TotalPages#]", about 1,000 pages, prepared in two passes,
 // written as PDF and one page drawn at 96 dpi. The prepared report's memory is reported as
-// the counter "prepared_MB" (resident size growth).
+// the counter "prepared_MB" (resident size growth). The same report written as CSV and as .xlsx
+// (each to stay within 10 s).
 #include "Report.h"
+#include "ReportExport.h"
 
 #include <QAbstractTableModel>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -127,6 +130,33 @@ void BM_RenderPage96Dpi(benchmark::State &state)
         benchmark::DoNotOptimize(f.report.prepared().image(500, 96));
 }
 BENCHMARK(BM_RenderPage96Dpi)->Unit(benchmark::kMillisecond);
+
+void writeExport(benchmark::State &state, int code, const QString &name)
+{
+    Fixture &f = fixture();
+    if (f.report.prepared().pageCount() == 0)
+        f.report.prepare();
+    QTemporaryDir dir;
+    ExportRequest request;
+    request.fileName = dir.filePath(name);
+    request.showDialog = false;
+    for (auto _ : state)
+        if (!exportReport(f.report.prepared(), code, request))
+            state.SkipWithError("export failed");
+    state.counters["MB"] = QFileInfo(request.fileName).size() / (1024.0 * 1024.0);
+}
+
+void BM_WriteCsv(benchmark::State &state)
+{
+    writeExport(state, ExportCsv, QStringLiteral("b.csv"));
+}
+BENCHMARK(BM_WriteCsv)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_WriteXlsx(benchmark::State &state)
+{
+    writeExport(state, ExportXls, QStringLiteral("b.xlsx"));
+}
+BENCHMARK(BM_WriteXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

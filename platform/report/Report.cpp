@@ -52,6 +52,22 @@ QPaintDevice *measureDevice()
     return &image;
 }
 
+// Values the spreadsheet exports write as themselves: numbers and dates.
+bool keepsValue(const QVariant &value)
+{
+    if (value.isNull())
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::QDate: case QMetaType::QDateTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int textFlags(const Memo &memo)
 {
     return int(memo.alignment) | (memo.wordWrap ? Qt::TextWordWrap : 0);
@@ -418,15 +434,23 @@ private:
         return vyn::rtl::VarToStr(value);
     }
 
-    QString text(const Memo &memo, ReportData *data)
+    // The text; `value` gets the value when the text is one field or one insert alone.
+    QString text(const Memo &memo, ReportData *data, QVariant *value = nullptr)
     {
         if (!memo.dataField.isEmpty()) {
             ReportData *source = memo.dataSet.isEmpty() ? data : m_data.value(memo.dataSet.toLower());
-            return source ? display(source->value(memo.dataField), memo.format) : QString();
+            const QVariant v = source ? source->value(memo.dataField) : QVariant();
+            if (value)
+                *value = v;
+            return source ? display(v, memo.format) : QString();
         }
         const TextTemplate &text = m_texts[&memo];
         if (text.isLiteral())
             return text.parts.isEmpty() ? QString() : text.parts.first().literal;
+        if (value && text.parts.size() == 1 && text.parts.first().expression) {
+            *value = text.parts.first().expression->evaluate(*this);
+            return display(*value, memo.format);
+        }
         QString result;
         for (const TextTemplate::Part &part : text.parts)
             result += part.expression ? display(part.expression->evaluate(*this), memo.format) : part.literal;
@@ -471,7 +495,9 @@ private:
             p.name = memo.name;
             switch (memo.kind) {
             case ObjectKind::Text:
-                p.text = text(memo, data);
+                p.text = text(memo, data, &p.value);
+                if (!keepsValue(p.value))
+                    p.value = QVariant();
                 if (memo.stretch && !p.text.isEmpty()) {
                     const QFontMetricsF metrics(qFont(memo.font), measureDevice());
                     const QRectF need = metrics.boundingRect(QRectF(0, 0, std::max(1.0, memo.width - 2 * kGapX), 1e6),
@@ -797,7 +823,7 @@ bool PreparedReport::exportPdf(const QString &path, const QString &title) const
 
 // ---------------------------------------------------------------------------------------
 
-Report::Report() = default;
+Report::Report(QObject *parent) : QObject(parent) {}
 Report::~Report() = default;
 
 void Report::clear()

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QList>
+#include <QObject>
 #include <QRectF>
 #include <QString>
 
@@ -45,6 +46,7 @@ struct PlacedMemo
     bool keepAspect = true;
     std::shared_ptr<const BarcodeDrawing> barcode;   // null: an empty frame
     QString name;                                    // the design object's name
+    QVariant value;     // a text made of one insert or field: its value (spreadsheets keep numbers)
 };
 
 struct Sheet
@@ -86,14 +88,17 @@ public:
     bool exportPdf(const QString &path, const QString &title = QString()) const;
 };
 
-class VYNREPORT_EXPORT Report
+// A QObject so that it travels in parameter maps (qobject_cast finds it).
+class VYNREPORT_EXPORT Report : public QObject
 {
+    Q_OBJECT
+
 public:
     // Answers a variable by name; false when it does not know it.
     using ValueFunction = std::function<bool(const QString &name, QVariant &value)>;
 
-    Report();
-    ~Report();
+    explicit Report(QObject *parent = nullptr);
+    ~Report() override;
     Report(const Report &) = delete;
     Report &operator=(const Report &) = delete;
 
