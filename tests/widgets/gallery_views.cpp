@@ -93,7 +93,7 @@ int main(int argc, char **argv)
     banded.setFilterRowVisible(true);
     banded.resize(720, 320);
     banded.show();
-    QTest::qWaitForWindowExposed(&banded);
+    ok &= QTest::qWaitForWindowExposed(&banded);
     ok &= save(&banded, out, QStringLiteral("banded_two_bands.png"));
     banded.hide();
 
@@ -114,7 +114,7 @@ int main(int argc, char **argv)
     card.endUpdate();
     card.resize(760, 420);
     card.show();
-    QTest::qWaitForWindowExposed(&card);
+    ok &= QTest::qWaitForWindowExposed(&card);
     card.setFocusedCard(1);
     ok &= save(&card, out, QStringLiteral("cards_categories.png"));
     card.hide();
@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     chart.setDiagramSelectorVisible(true);
     chart.resize(760, 460);
     chart.show();
-    QTest::qWaitForWindowExposed(&chart);
+    ok &= QTest::qWaitForWindowExposed(&chart);
     for (ChartDiagram diagram : {ChartDiagram::Column, ChartDiagram::Bar, ChartDiagram::Line, ChartDiagram::Area, ChartDiagram::Pie}) {
         chart.setActiveDiagram(diagram);
         ok &= save(&chart, out, QStringLiteral("chart_%1.png").arg(GridChartView::diagramName(diagram).toLower()));
