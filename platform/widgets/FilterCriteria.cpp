@@ -267,6 +267,18 @@ const QLatin1String kFormat("vyn-filter");
 
 } // namespace
 
+QString filterOperatorCaption(FilterOperator op)
+{
+    const OperatorInfo &i = info(op);
+    return widgetText(QString::fromLatin1(i.textId), QString::fromLatin1(i.defaultText));
+}
+
+QString filterBoolOperatorCaption(FilterBoolOperator op)
+{
+    const BoolInfo &i = info(op);
+    return widgetText(QString::fromLatin1(i.textId), QString::fromLatin1(i.defaultText));
+}
+
 QString filterOperatorSql(FilterOperator op)
 {
     return QString::fromLatin1(info(op).sql);

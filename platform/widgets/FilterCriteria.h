@@ -39,6 +39,9 @@ enum class FilterBoolOperator { And = 0, Or = 1, NotAnd = 2, NotOr = 3 };
 VYNWIDGETS_EXPORT QString filterOperatorSql(FilterOperator op);
 // The operator of an SQL word; false when the word is none of them.
 VYNWIDGETS_EXPORT bool filterOperatorFromSql(const QString &word, FilterOperator *op);
+// The captions of operators in the widgets' texts ("jest równe", "ORAZ"...).
+VYNWIDGETS_EXPORT QString filterOperatorCaption(FilterOperator op);
+VYNWIDGETS_EXPORT QString filterBoolOperatorCaption(FilterBoolOperator op);
 // Whether the operator takes a list of values.
 VYNWIDGETS_EXPORT bool filterOperatorTakesList(FilterOperator op);
 

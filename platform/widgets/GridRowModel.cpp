@@ -64,6 +64,7 @@ void GridRowModel::setRowMap(std::vector<int> rows)
 {
     beginResetModel();
     m_mapped = true;
+    m_layout.clear();
     m_rows = std::move(rows);
     const int n = m_source ? m_source->rowCount() : 0;
     m_inverse.assign(static_cast<size_t>(qMax(0, n)), -1);
@@ -75,12 +76,45 @@ void GridRowModel::setRowMap(std::vector<int> rows)
     endResetModel();
 }
 
+void GridRowModel::setGroupedRows(const std::vector<int> &rows, std::vector<GridLayoutRow> layout)
+{
+    beginResetModel();
+    m_mapped = true;
+    m_layout = std::move(layout);
+    m_rows.assign(m_layout.size(), -1);
+    for (size_t i = 0; i < m_layout.size(); ++i) {
+        if (m_layout[i].kind == GridRowKind::Data)
+            m_rows[i] = rows[size_t(m_layout[i].index)];
+    }
+    const int n = m_source ? m_source->rowCount() : 0;
+    m_inverse.assign(static_cast<size_t>(qMax(0, n)), -1);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const int r = m_rows[i];
+        if (r >= 0 && r < n)
+            m_inverse[static_cast<size_t>(r)] = int(i);
+    }
+    endResetModel();
+}
+
+GridRowKind GridRowModel::rowKind(int row) const
+{
+    return row >= 0 && size_t(row) < m_layout.size() ? m_layout[size_t(row)].kind : GridRowKind::Data;
+}
+
+GridLayoutRow GridRowModel::layoutRow(int row) const
+{
+    if (row >= 0 && size_t(row) < m_layout.size())
+        return m_layout[size_t(row)];
+    return GridLayoutRow{GridRowKind::Data, 0, -1};
+}
+
 void GridRowModel::clearRowMap()
 {
     if (!m_mapped)
         return;
     beginResetModel();
     m_mapped = false;
+    m_layout.clear();
     m_rows.clear();
     m_inverse.clear();
     endResetModel();

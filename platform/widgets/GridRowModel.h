@@ -5,6 +5,8 @@
 // as the source does) or a permutation of them (client sorting and filtering). Internal to the
 // widgets library.
 
+#include "GridGrouping.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <vector>
@@ -35,7 +37,13 @@ public:
 
     // A permutation of source rows (possibly fewer), or back to the source's own rows.
     void setRowMap(std::vector<int> rows);
+    // Group rows, data rows and group footers: `rows` the grouped source rows, `layout` the rows shown.
+    void setGroupedRows(const std::vector<int> &rows, std::vector<GridLayoutRow> layout);
     void clearRowMap();
+    // The kind of a view row and its layout entry (data rows of an ungrouped view: level 0, no index).
+    GridRowKind rowKind(int row) const;
+    GridLayoutRow layoutRow(int row) const;
+    bool isGrouped() const { return !m_layout.empty(); }
     bool isMapped() const { return m_mapped; }
 
     int sourceRow(int row) const;
@@ -65,6 +73,7 @@ private:
     bool m_mapped = false;
     std::vector<int> m_rows;
     std::vector<int> m_inverse;
+    std::vector<GridLayoutRow> m_layout;   // empty unless grouped
 };
 
 } // namespace vyn::widgets

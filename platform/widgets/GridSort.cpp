@@ -169,6 +169,14 @@ void GridSorter::invalidateRow(int row)
     }
 }
 
+int GridSorter::rank(int column, int row) const
+{
+    const auto it = d->columns.constFind(column);
+    if (it == d->columns.constEnd() || row < 0 || size_t(row) >= it->ranks.size())
+        return -1;
+    return it->ranks[size_t(row)];
+}
+
 std::vector<int> GridSorter::sort(int rowCount, const std::vector<SortKey> &keys, const ValueFn &value)
 {
     std::vector<int> rows(static_cast<size_t>(qMax(0, rowCount)));

@@ -31,6 +31,9 @@ public:
 
     // Rows 0..rowCount-1 in sorted order; equal rows keep their order.
     std::vector<int> sort(int rowCount, const std::vector<SortKey> &keys, const ValueFn &value);
+    // The rank of a row's value in a column the last sort ordered by (equal values, equal
+    // ranks); -1 when that column has not been sorted since its keys were invalidated.
+    int rank(int column, int row) const;
     // Forget cached keys (all, or one row's after its values changed).
     void invalidate();
     void invalidateRow(int row);

@@ -5,12 +5,19 @@
 #include "DataSet.h"
 #include "DataSetModel.h"
 #include "Editors.h"
+#include "FilterBuilder.h"
 #include "FilterEvaluator.h"
+#include "GridPanels.h"
 #include "GridRowModel.h"
 #include "Style.h"
 #include "WidgetTexts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QDate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -72,7 +79,10 @@ public:
     }
 
     QWidget *filterRow = nullptr;
+    QWidget *footer = nullptr;
     QToolButton *corner = nullptr;
+    // Paints the group and group-footer rows among the view rows [top, bottom].
+    std::function<void(QPainter &, int top, int bottom)> paintSpecialRows;
     QString emptyText;
     std::vector<bool> merged;   // per view column: equal neighbouring cells drawn as one
 
@@ -103,8 +113,12 @@ public:
         const int filterHeight = filterShown ? filterRow->sizeHint().height() : 0;
         const int headerHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
         const int left = verticalHeader()->isHidden() ? 0 : verticalHeader()->width();
-        setViewportMargins(left, headerHeight + filterHeight, 0, 0);
+        const bool footerShown = footer && footer->isVisibleTo(this);
+        const int footerHeight = footerShown ? footer->sizeHint().height() : 0;
+        setViewportMargins(left, headerHeight + filterHeight, 0, footerHeight);
         const QRect vg = viewport()->geometry();
+        if (footerShown)
+            footer->setGeometry(vg.left(), vg.bottom() + 1, vg.width(), footerHeight);
         if (!horizontalHeader()->isHidden())
             horizontalHeader()->setGeometry(vg.left(), vg.top() - headerHeight - filterHeight, vg.width(), headerHeight);
         if (filterShown)
@@ -120,6 +134,14 @@ protected:
     {
         QTableView::paintEvent(event);
         paintMergedCells();
+        if (paintSpecialRows && model() && model()->rowCount() > 0) {
+            QPainter p(viewport());
+            const int top = qMax(0, rowAt(0));
+            int bottom = rowAt(viewport()->height() - 1);
+            if (bottom < 0)
+                bottom = model()->rowCount() - 1;
+            paintSpecialRows(p, top, bottom);
+        }
         if (model() && model()->rowCount() == 0 && !emptyText.isEmpty()) {
             QPainter p(viewport());
             p.setPen(palette().color(QPalette::PlaceholderText));
@@ -452,6 +474,344 @@ struct GridTableView::Private
     std::function<bool(int, int)> doubleClickHook;
     const StyleSheet *sheet = nullptr;
 
+    // Footer and group summaries
+    FooterStrip *footer = nullptr;
+    bool footerVisible = false;
+    std::vector<SummaryItem> footerItems;
+    std::vector<QVariant> footerValues;
+    std::function<void()> afterSummary;
+    std::vector<GroupSummaryItem> groupItems;
+    GroupFooterMode groupFooterMode = GroupFooterMode::Hidden;
+    // Grouping
+    GridGrouping grouping;
+    std::vector<int> dataRows;       // the rows that pass the filter, in view order
+    bool groupingAllowed = true;
+    GroupByBox *groupBox = nullptr;
+    int headerPressColumn = -1;
+    // Filter box
+    FilterBox *filterBox = nullptr;
+    FilterBoxMode filterBoxMode = FilterBoxMode::NonEmpty;
+    bool filterActive = true;
+    std::vector<FilterItemList> recentFilters;
+    std::function<void(QWidget *)> builderHook;
+    // Drag and drop
+    bool autoDrag = false;
+    QPointer<QObject> dragOwner;
+    QString keyColumn = QStringLiteral("ID");
+    QPoint pressPos;
+    bool pressOnSelected = false;
+    std::function<bool(const GridDragPayload &, const QPoint &)> dragOverHook;
+    std::function<void(const GridDragPayload &, int)> dropHook;
+
+    // Handles the drag events sent to the rows' viewport; true when consumed.
+    bool dragEvent(QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *e = static_cast<QDragMoveEvent *>(event);
+            const GridDragPayload *payload = GridDragPayload::of(e->mimeData());
+            const QPoint pos = table->viewport()->mapTo(q, e->position().toPoint());
+            const bool ok = payload && dragOverHook && dragOverHook(*payload, pos);
+            if (ok)
+                e->acceptProposedAction();
+            else
+                e->ignore();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *e = static_cast<QDropEvent *>(event);
+            const GridDragPayload *payload = GridDragPayload::of(e->mimeData());
+            const QPoint pos = table->viewport()->mapTo(q, e->position().toPoint());
+            if (!payload || !dragOverHook || !dragOverHook(*payload, pos)) {
+                e->ignore();
+                return true;
+            }
+            e->acceptProposedAction();
+            if (dropHook)
+                dropHook(*payload, q->keyAt(pos));
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // Starts the drag of the selected rows once the mouse moved far enough from a selected row.
+    bool mouseForDrag(QEvent *event)
+    {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressPos = mouse->position().toPoint();
+            const int row = table->rowAt(pressPos.y());
+            pressOnSelected = mouse->button() == Qt::LeftButton && row >= 0 && rowModel.rowKind(row) == GridRowKind::Data
+                && table->selectionModel()->isRowSelected(row, QModelIndex());
+            return false;
+        }
+        if (event->type() != QEvent::MouseMove || !pressOnSelected || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if ((mouse->position().toPoint() - pressPos).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        pressOnSelected = false;
+        const QString ids = q->selectedIdList();
+        if (ids.isEmpty())
+            return false;
+        auto *drag = new QDrag(q);
+        drag->setMimeData(new GridDragPayload(q, dragOwner, ids));
+        drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+        return true;
+    }
+
+    int sourceColumnOfName(const QString &name) const
+    {
+        const int view = q->columnIndex(name);
+        if (view >= 0)
+            return rowModel.sourceColumn(view);
+        return dataSetModel ? dataSetModel->fieldIndex(name) : -1;
+    }
+
+    int summaryColumn(const SummaryItem &item) const
+    {
+        return sourceColumnOfName(item.field.isEmpty() ? item.column : item.field);
+    }
+
+    std::vector<int> groupColumns() const
+    {
+        std::vector<std::pair<int, int>> grouped;
+        for (size_t i = 0; i < specs.size(); ++i) {
+            if (specs[i].groupIndex >= 0)
+                grouped.push_back({specs[i].groupIndex, int(i)});
+        }
+        std::sort(grouped.begin(), grouped.end());
+        std::vector<int> out;
+        for (const auto &g : grouped)
+            out.push_back(g.second);
+        return out;
+    }
+
+    bool summariesWanted() const
+    {
+        return footerVisible && std::any_of(footerItems.begin(), footerItems.end(),
+                                            [](const SummaryItem &i) { return i.kind != SummaryKind::None; });
+    }
+
+    FilterItemList activeFilter() const
+    {
+        return filterActive ? filter : FilterItemList();
+    }
+
+    std::vector<SummaryItem> groupItemsAsPlain() const
+    {
+        return std::vector<SummaryItem>(groupItems.begin(), groupItems.end());
+    }
+
+    // Footer values over the rows that pass the filter; in grid mode the owner's.
+    void computeFooter()
+    {
+        if (gridMode) {
+            footerValues.assign(footerItems.size(), QVariant());
+        } else {
+            std::vector<int> rows;
+            const std::vector<int> *over = &dataRows;
+            if (!rowModel.isMapped()) {
+                rows.resize(size_t(rowModel.rowCount()));
+                for (size_t i = 0; i < rows.size(); ++i)
+                    rows[i] = int(i);
+                over = &rows;
+            }
+            footerValues = computeSummaries(footerItems, *over, [this](const SummaryItem &i) { return summaryColumn(i); },
+                                            [this](int row, int column) { return rowModel.sourceValue(row, column); });
+        }
+        if (afterSummary)
+            afterSummary();
+        footer->update();
+    }
+
+    QString footerTextOf(size_t item) const
+    {
+        if (item >= footerItems.size() || item >= footerValues.size())
+            return QString();
+        const QVariant &v = footerValues[item];
+        if (gridMode)
+            return isNullValue(v) ? QString() : v.toString();   // the owner's text as given
+        return summaryText(footerItems[item], v);
+    }
+
+    std::vector<std::pair<QString, bool>> footerTexts(int column) const
+    {
+        std::vector<std::pair<QString, bool>> out;
+        for (size_t i = 0; i < footerItems.size(); ++i) {
+            if (q->columnIndex(footerItems[i].column) != column)
+                continue;
+            const QVariant &v = i < footerValues.size() ? footerValues[i] : QVariant();
+            out.push_back({footerTextOf(i), vyn::rtl::isNumericValue(v) || footerItems[i].kind == SummaryKind::Count});
+        }
+        return out;
+    }
+
+    void updateFooterLines()
+    {
+        int lines = 1;
+        for (size_t c = 0; c < specs.size(); ++c) {
+            int n = 0;
+            for (const SummaryItem &i : footerItems)
+                n += q->columnIndex(i.column) == int(c) ? 1 : 0;
+            lines = qMax(lines, n);
+        }
+        footer->lineCount = lines;
+        table->updateGeometries();
+    }
+
+    // Lays the grouped rows out again after an expansion changed.
+    void relayout()
+    {
+        const int focusedSource = rowModel.sourceRow(table->currentIndex().row());
+        const GridLayoutRow focusedLayout = rowModel.layoutRow(table->currentIndex().row());
+        rowModel.setGroupedRows(grouping.rows(), grouping.layout(groupFooterMode));
+        int row = rowModel.viewRow(focusedSource);
+        if (row < 0 && focusedLayout.kind == GridRowKind::Group) {
+            for (int r = 0; r < rowModel.rowCount(); ++r) {
+                const GridLayoutRow l = rowModel.layoutRow(r);
+                if (l.kind == GridRowKind::Group && l.index == focusedLayout.index) {
+                    row = r;
+                    break;
+                }
+            }
+        }
+        selectionOrder.clear();
+        if (row < 0 && rowModel.rowCount() > 0)
+            row = 0;
+        if (row >= 0)
+            setCurrentRow(row);
+    }
+
+    QString displayOfSource(int sourceRowIndex, int viewColumn) const
+    {
+        const int src = rowModel.sourceColumn(viewColumn);
+        if (!source || src < 0)
+            return QString();
+        return source->index(sourceRowIndex, src).data(Qt::DisplayRole).toString();
+    }
+
+    QString captionOf(int column) const
+    {
+        const GridColumnSpec &s = specs[size_t(column)];
+        return s.caption.isEmpty() ? s.field : s.caption;
+    }
+
+    QString groupText(int group) const
+    {
+        const GridGroup &g = grouping.groups()[size_t(group)];
+        const std::vector<int> columns = groupColumns();
+        if (size_t(g.level) >= columns.size())
+            return QString();
+        const int column = columns[size_t(g.level)];
+        QString text = captionOf(column) + QStringLiteral(" : ") + displayOfSource(grouping.rows()[size_t(g.first)], column);
+        QStringList sums;
+        for (size_t i = 0; i < groupItems.size(); ++i) {
+            if (groupItems[i].place == GroupSummaryPlace::GroupRow && i < g.summaries.size())
+                sums << summaryText(groupItems[i], g.summaries[i]);
+        }
+        if (!sums.isEmpty())
+            text += QStringLiteral(" (") + sums.join(QStringLiteral(", ")) + QLatin1Char(')');
+        return text;
+    }
+
+    static constexpr int kIndent = 16;
+
+    QRect expandBox(int row, int level) const
+    {
+        const int y = table->rowViewportPosition(row);
+        const int h = table->rowHeight(row);
+        return QRect(level * kIndent + 3, y + (h - 9) / 2, 9, 9);
+    }
+
+    void paintSpecialRows(QPainter &p, int top, int bottom) const
+    {
+        if (!rowModel.isGrouped())
+            return;
+        const int width = table->viewport()->width();
+        for (int row = top; row <= bottom; ++row) {
+            const GridLayoutRow l = rowModel.layoutRow(row);
+            if (l.kind == GridRowKind::Data)
+                continue;
+            const QRect rowRect(0, table->rowViewportPosition(row), width, table->rowHeight(row));
+            const bool current = table->currentIndex().row() == row;
+            const GridGroup &g = grouping.groups()[size_t(l.index)];
+            if (l.kind == GridRowKind::Group) {
+                p.fillRect(rowRect, current ? table->palette().color(QPalette::Highlight) : table->palette().color(QPalette::AlternateBase));
+                p.setPen(table->palette().color(QPalette::Mid));
+                p.drawLine(rowRect.bottomLeft(), rowRect.bottomRight());
+                const QRect box = expandBox(row, l.level);
+                p.setPen(table->palette().color(QPalette::Text));
+                p.fillRect(box, table->palette().color(QPalette::Base));
+                p.drawRect(box);
+                p.drawLine(box.left() + 2, box.center().y(), box.right() - 2, box.center().y());
+                if (!g.expanded)
+                    p.drawLine(box.center().x(), box.top() + 2, box.center().x(), box.bottom() - 2);
+                p.setPen(table->palette().color(current ? QPalette::HighlightedText : QPalette::Text));
+                QFont bold = table->font();
+                bold.setBold(true);
+                p.setFont(bold);
+                p.drawText(rowRect.adjusted(box.right() + 6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, groupText(l.index));
+                p.setFont(table->font());
+                continue;
+            }
+            // Group footer: the group's footer summaries under their columns.
+            p.fillRect(rowRect, table->palette().color(QPalette::Button));
+            p.setPen(table->palette().color(QPalette::Mid));
+            p.drawLine(rowRect.bottomLeft(), rowRect.bottomRight());
+            QHeaderView *header = table->horizontalHeader();
+            for (size_t i = 0; i < groupItems.size(); ++i) {
+                if (groupItems[i].place != GroupSummaryPlace::GroupFooter || i >= g.summaries.size())
+                    continue;
+                const int column = q->columnIndex(groupItems[i].column);
+                if (column < 0 || header->isSectionHidden(column))
+                    continue;
+                const QRect cell(header->sectionViewportPosition(column) + 2, rowRect.top() + 1,
+                                 header->sectionSize(column) - 4, rowRect.height() - 2);
+                const bool right = vyn::rtl::isNumericValue(g.summaries[i]);
+                p.setPen(table->palette().color(QPalette::ButtonText));
+                p.drawText(cell.adjusted(2, 0, -2, 0), (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                           summaryText(groupItems[i], g.summaries[i]));
+            }
+        }
+    }
+
+    void updateFilterBox()
+    {
+        const QString text = q->filterText();
+        filterBox->setFilterText(text, filterActive);
+        const bool shown = filterBoxMode == FilterBoxMode::Always
+            || (filterBoxMode == FilterBoxMode::NonEmpty && !filter.isEmpty());
+        filterBox->setVisible(shown);
+        auto *menu = filterBox->text->menu();
+        if (!menu) {
+            menu = new QMenu(filterBox->text);
+            menu->setObjectName(QStringLiteral("filterBoxRecent"));
+            filterBox->text->setMenu(menu);
+        }
+        menu->clear();
+        for (const FilterItemList &f : recentFilters) {
+            QAction *a = menu->addAction(filterCriteriaText(f, [this](const QString &column) {
+                const int i = q->columnIndex(column);
+                return i >= 0 ? captionOf(i) : column;
+            }));
+            QObject::connect(a, &QAction::triggered, q, [this, f] {
+                filterActive = true;
+                q->setFilter(f);
+            });
+        }
+        filterBox->text->setEnabled(!recentFilters.empty());
+    }
+
+    void onGroupingChanged()
+    {
+        groupBox->update();
+        applyRows();
+        Q_EMIT q->sortingChanged();
+    }
+
     int sourceColumnOf(const GridColumnSpec &columnSpec, int position) const
     {
         if (!source)
@@ -527,7 +887,7 @@ struct GridTableView::Private
 
     bool needsAllRows() const
     {
-        return !gridMode && (!sortKeys.empty() || !filter.isEmpty());
+        return !gridMode && (!sortKeys.empty() || !activeFilter().isEmpty() || !groupColumns().empty() || summariesWanted());
     }
 
     // Reorders and filters in client mode, once every row is there.
@@ -540,10 +900,13 @@ struct GridTableView::Private
         pendingApply = false;
         const int focusedSource = rowModel.sourceRow(table->currentIndex().row());
         if (!needsAllRows()) {
+            grouping.clear();
+            dataRows.clear();
             if (rowModel.isMapped()) {
                 rowModel.clearRowMap();
                 afterReorder(focusedSource);
             }
+            computeFooter();
             return;
         }
         if (!source)
@@ -557,22 +920,48 @@ struct GridTableView::Private
             source->fetchMore(QModelIndex());
         const int n = source->rowCount();
         auto value = [this](int row, int column) { return rowModel.sourceValue(row, column); };
+        // Grouping columns sort first, in group order, then the sort keys.
+        const std::vector<int> grouped = groupColumns();
         std::vector<SortKey> keys;
-        for (const SortKey &k : sortKeys)
-            keys.push_back({rowModel.sourceColumn(k.column), k.order});
+        for (int c : grouped)
+            keys.push_back({rowModel.sourceColumn(c), specs[size_t(c)].sortOrder});
+        for (const SortKey &k : sortKeys) {
+            if (std::find(grouped.begin(), grouped.end(), k.column) == grouped.end())
+                keys.push_back({rowModel.sourceColumn(k.column), k.order});
+        }
         std::vector<int> rows = sorter.sort(n, keys, value);
-        if (!filter.isEmpty()) {
+        const FilterItemList criteria = activeFilter();
+        if (!criteria.isEmpty()) {
             FilterSubject subject;
             subject.rowCount = n;
             subject.column = [this](const FilterCondition &c) { return sourceColumnOfCondition(c); };
             subject.value = value;
             subject.percentWildcard = percent;
             subject.underscoreWildcard = underscore;
-            const std::vector<bool> pass = evaluateFilter(filter, subject);
+            const std::vector<bool> pass = evaluateFilter(criteria, subject);
             std::erase_if(rows, [&pass](int r) { return !pass[size_t(r)]; });
         }
-        rowModel.setRowMap(std::move(rows));
+        dataRows = rows;
+        if (grouped.empty()) {
+            grouping.clear();
+            rowModel.setRowMap(std::move(rows));
+        } else {
+            std::vector<int> sourceColumns;
+            for (int c : grouped)
+                sourceColumns.push_back(rowModel.sourceColumn(c));
+            grouping.build(
+                std::move(rows), int(grouped.size()),
+                [this, &sourceColumns](int level, int a, int b) {
+                    const int c = sourceColumns[size_t(level)];
+                    return sorter.rank(c, a) == sorter.rank(c, b);
+                },
+                [this, &sourceColumns](int level, int row) { return rowModel.sourceValue(row, sourceColumns[size_t(level)]); });
+            const std::vector<SummaryItem> items = groupItemsAsPlain();
+            grouping.computeSummaries(items, [this](const SummaryItem &i) { return summaryColumn(i); }, value);
+            rowModel.setGroupedRows(grouping.rows(), grouping.layout(groupFooterMode));
+        }
         afterReorder(focusedSource);
+        computeFooter();
     }
 
     void afterReorder(int focusedSource)
@@ -747,6 +1136,13 @@ GridTableView::GridTableView(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     d->table = new GridTable(this);
     d->table->setObjectName(QStringLiteral("gridTable"));
+    layout->setSpacing(0);
+    d->filterBox = new FilterBox(this);
+    d->filterBox->hide();
+    layout->addWidget(d->filterBox);
+    d->groupBox = new GroupByBox(this);
+    d->groupBox->hide();
+    layout->addWidget(d->groupBox);
     layout->addWidget(d->table);
     d->indicator = new IndicatorHeader(d->table);
     d->table->setVerticalHeader(d->indicator);
@@ -780,6 +1176,22 @@ GridTableView::GridTableView(QWidget *parent)
     d->corner->setToolTip(widgetText(QStringLiteral("scxGridColumnsQuickCustomizationHint"), QStringLiteral("Click here to show/hide/move columns")));
     d->table->corner = d->corner;
     connect(d->corner, &QToolButton::clicked, this, &GridTableView::showColumnCustomization);
+    d->footer = new FooterStrip(header, d->table);
+    d->footer->hide();
+    d->footer->texts = [this](int column) { return d->footerTexts(column); };
+    d->table->footer = d->footer;
+    d->table->paintSpecialRows = [this](QPainter &p, int top, int bottom) { d->paintSpecialRows(p, top, bottom); };
+    d->table->viewport()->installEventFilter(this);
+    d->groupBox->groups = [this] {
+        std::vector<std::pair<int, QString>> out;
+        for (int c : d->groupColumns())
+            out.push_back({c, d->captionOf(c)});
+        return out;
+    };
+    d->groupBox->setGroupIndex = [this](int column, int index) { setColumnGroupIndex(column, index); };
+    connect(d->filterBox->active, &QCheckBox::toggled, this, [this](bool on) { setFilterActive(on); });
+    connect(d->filterBox->clear, &QToolButton::clicked, this, [this] { clearFilter(); });
+    connect(d->filterBox->customize, &QToolButton::clicked, this, [this] { showFilterBuilder(); });
     setGridLines(GridLines::Both);
 
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
@@ -831,9 +1243,39 @@ GridTableView::~GridTableView() = default;
 bool GridTableView::eventFilter(QObject *watched, QEvent *event)
 {
     // The header's own click signal carries no modifiers: keep those of the press.
-    if (watched == d->table->horizontalHeader()->viewport()
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
-        d->clickModifiers = static_cast<QMouseEvent *>(event)->modifiers();
+    QHeaderView *header = d->table->horizontalHeader();
+    if (watched == header->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        d->clickModifiers = mouse->modifiers();
+        if (event->type() == QEvent::MouseButtonPress) {
+            d->headerPressColumn = header->logicalIndexAt(mouse->position().toPoint());
+        } else {
+            // A header released over the group-by box groups by its column.
+            const int column = std::exchange(d->headerPressColumn, -1);
+            const QPoint inBox = d->groupBox->mapFromGlobal(mouse->globalPosition().toPoint());
+            if (column >= 0 && d->groupingAllowed && d->groupBox->isVisible() && d->groupBox->rect().contains(inBox)) {
+                setColumnGroupIndex(column, d->groupBox->indexAt(inBox));
+                return true;
+            }
+        }
+    }
+    if (watched == d->table->viewport() && d->dragEvent(event))
+        return true;
+    if (watched == d->table->viewport() && d->autoDrag
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) && d->mouseForDrag(event))
+        return true;
+    if (watched == d->table->viewport() && d->rowModel.isGrouped()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint pos = mouse->position().toPoint();
+        const int row = d->table->rowAt(pos.y());
+        const GridLayoutRow l = d->rowModel.layoutRow(row);
+        if (row >= 0 && l.kind == GridRowKind::Group
+            && (event->type() == QEvent::MouseButtonDblClick || d->expandBox(row, l.level).adjusted(-2, -2, 2, 2).contains(pos))) {
+            setRowExpanded(row, !isRowExpanded(row));
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -1108,6 +1550,7 @@ void GridTableView::setFilter(const FilterItemList &criteria)
     Q_EMIT filterChanging(criteria);
     d->filter = criteria;
     d->applyRows();
+    d->updateFilterBox();
     Q_EMIT filterChanged(d->filter);
 }
 
@@ -1368,7 +1811,14 @@ GridHitInfo GridTableView::hitTest(const QPoint &pos) const
 
 QList<int> GridTableView::selectedRows() const
 {
-    return d->selectionOrder;
+    if (!d->rowModel.isGrouped())
+        return d->selectionOrder;
+    QList<int> rows;
+    for (int row : std::as_const(d->selectionOrder)) {
+        if (d->rowModel.rowKind(row) == GridRowKind::Data)
+            rows << row;
+    }
+    return rows;
 }
 
 void GridTableView::selectAll()
@@ -1432,6 +1882,407 @@ void GridTableView::showColumnCustomization()
 QWidget *GridTableView::columnCustomizationPopup() const
 {
     return d->customization;
+}
+
+// ---- footer summaries ------------------------------------------------------------------------
+
+void GridTableView::setFooterVisible(bool on)
+{
+    d->footerVisible = on;
+    d->footer->setVisible(on);
+    d->updateFooterLines();
+    d->applyRows();
+}
+
+bool GridTableView::isFooterVisible() const
+{
+    return d->footerVisible;
+}
+
+void GridTableView::setFooterSummaries(const std::vector<SummaryItem> &items)
+{
+    d->footerItems = items;
+    d->footerValues.clear();
+    d->updateFooterLines();
+    d->applyRows();
+}
+
+const std::vector<SummaryItem> &GridTableView::footerSummaries() const
+{
+    return d->footerItems;
+}
+
+void GridTableView::setFooterSummary(const SummaryItem &item)
+{
+    std::vector<SummaryItem> items = d->footerItems;
+    const auto it = std::find_if(items.begin(), items.end(), [&item](const SummaryItem &i) {
+        return i.column.compare(item.column, Qt::CaseInsensitive) == 0;
+    });
+    if (it != items.end())
+        *it = item;
+    else
+        items.push_back(item);
+    setFooterSummaries(items);
+}
+
+QVariant GridTableView::footerValue(int item) const
+{
+    return item >= 0 && size_t(item) < d->footerValues.size() ? d->footerValues[size_t(item)] : QVariant();
+}
+
+QString GridTableView::footerText(int item) const
+{
+    return item >= 0 ? d->footerTextOf(size_t(item)) : QString();
+}
+
+void GridTableView::setFooterValue(int item, const QVariant &value)
+{
+    if (item < 0 || size_t(item) >= d->footerItems.size())
+        return;
+    if (d->footerValues.size() < d->footerItems.size())
+        d->footerValues.resize(d->footerItems.size());
+    d->footerValues[size_t(item)] = value;
+    d->footer->update();
+}
+
+void GridTableView::setAfterSummaryHook(std::function<void()> hook)
+{
+    d->afterSummary = std::move(hook);
+}
+
+void GridTableView::recalculateSummaries()
+{
+    d->computeFooter();
+}
+
+// ---- grouping ----------------------------------------------------------------------------------
+
+void GridTableView::setColumnGroupIndex(int column, int index)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    std::vector<int> grouped = d->groupColumns();
+    std::erase(grouped, column);
+    if (index >= 0)
+        grouped.insert(grouped.begin() + qMin<qsizetype>(index, qsizetype(grouped.size())), column);
+    for (GridColumnSpec &s : d->specs)
+        s.groupIndex = -1;
+    for (size_t i = 0; i < grouped.size(); ++i)
+        d->specs[size_t(grouped[i])].groupIndex = int(i);
+    d->onGroupingChanged();
+}
+
+int GridTableView::columnGroupIndex(int column) const
+{
+    return column >= 0 && column < columnCount() ? d->specs[size_t(column)].groupIndex : -1;
+}
+
+std::vector<int> GridTableView::groupedColumns() const
+{
+    return d->groupColumns();
+}
+
+void GridTableView::clearGrouping()
+{
+    for (GridColumnSpec &s : d->specs)
+        s.groupIndex = -1;
+    d->onGroupingChanged();
+}
+
+void GridTableView::setGroupingAllowed(bool on)
+{
+    d->groupingAllowed = on;
+}
+
+bool GridTableView::groupingAllowed() const
+{
+    return d->groupingAllowed;
+}
+
+void GridTableView::setGroupByBoxVisible(bool on)
+{
+    d->groupBox->setVisible(on);
+}
+
+bool GridTableView::isGroupByBoxVisible() const
+{
+    return d->groupBox->isVisibleTo(this);
+}
+
+void GridTableView::toggleGroupByBox()
+{
+    setGroupByBoxVisible(!isGroupByBoxVisible());
+}
+
+void GridTableView::setGroupSummaries(const std::vector<GroupSummaryItem> &items)
+{
+    d->groupItems = items;
+    d->applyRows();
+}
+
+const std::vector<GroupSummaryItem> &GridTableView::groupSummaries() const
+{
+    return d->groupItems;
+}
+
+void GridTableView::setGroupFooterMode(GroupFooterMode mode)
+{
+    d->groupFooterMode = mode;
+    if (d->rowModel.isGrouped())
+        d->relayout();
+}
+
+GroupFooterMode GridTableView::groupFooterMode() const
+{
+    return d->groupFooterMode;
+}
+
+GridRowKind GridTableView::rowKind(int row) const
+{
+    return d->rowModel.rowKind(row);
+}
+
+int GridTableView::rowLevel(int row) const
+{
+    return d->rowModel.isGrouped() ? d->rowModel.layoutRow(row).level : 0;
+}
+
+bool GridTableView::isDataRow(int row) const
+{
+    return row >= 0 && row < rowCount() && rowKind(row) == GridRowKind::Data;
+}
+
+bool GridTableView::isRowExpanded(int row) const
+{
+    const GridLayoutRow l = d->rowModel.layoutRow(row);
+    return l.kind == GridRowKind::Group && d->grouping.isExpanded(l.index);
+}
+
+void GridTableView::setRowExpanded(int row, bool expanded)
+{
+    const GridLayoutRow l = d->rowModel.layoutRow(row);
+    if (l.kind != GridRowKind::Group || d->grouping.isExpanded(l.index) == expanded)
+        return;
+    d->grouping.setExpanded(l.index, expanded);
+    d->relayout();
+}
+
+void GridTableView::expandAll()
+{
+    if (!d->rowModel.isGrouped())
+        return;
+    d->grouping.setAllExpanded(true);
+    d->relayout();
+}
+
+void GridTableView::collapseAll()
+{
+    if (!d->rowModel.isGrouped())
+        return;
+    d->grouping.setAllExpanded(false);
+    d->relayout();
+}
+
+QString GridTableView::groupRowText(int row) const
+{
+    const GridLayoutRow l = d->rowModel.layoutRow(row);
+    return l.kind == GridRowKind::Group ? d->groupText(l.index) : QString();
+}
+
+QString GridTableView::groupSummaryText(int row, int item) const
+{
+    const GridLayoutRow l = d->rowModel.layoutRow(row);
+    if (l.kind == GridRowKind::Data || item < 0 || size_t(item) >= d->groupItems.size())
+        return QString();
+    const GridGroup &g = d->grouping.groups()[size_t(l.index)];
+    return size_t(item) < g.summaries.size() ? summaryText(d->groupItems[size_t(item)], g.summaries[size_t(item)]) : QString();
+}
+
+const GridGrouping &GridTableView::grouping() const
+{
+    return d->grouping;
+}
+
+// ---- filter box ----------------------------------------------------------------------------------
+
+void GridTableView::showFilterBuilder()
+{
+    std::vector<FilterBuilderDialog::Column> columns;
+    QHeaderView *header = d->table->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        const GridColumnSpec &s = d->specs[size_t(logical)];
+        if (s.filtering && (isColumnVisible(logical) || s.customizable))
+            columns.push_back({s.name.isEmpty() ? s.field : s.name, s.field, d->captionOf(logical)});
+    }
+    FilterBuilderDialog dialog(std::move(columns), this);
+    dialog.parseValue = [this](const QString &column, const QString &text) -> QVariant {
+        const int c = columnIndex(column);
+        const int src = c >= 0 ? d->rowModel.sourceColumn(c) : -1;
+        const vyn::rtl::FieldType type = d->dataSetModel && src >= 0 ? d->dataSetModel->fieldType(src) : vyn::rtl::FieldType::String;
+        if (vyn::rtl::isNumericField(type)) {
+            bool ok = false;
+            const double v = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            return ok ? QVariant(v) : QVariant(text);
+        }
+        if (type == vyn::rtl::FieldType::Date || type == vyn::rtl::FieldType::DateTime) {
+            const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+            return date.isValid() ? QVariant(date) : QVariant(text);
+        }
+        return QVariant(text);
+    };
+    dialog.apply = [this](const FilterItemList &criteria) {
+        d->filterActive = true;
+        setFilter(criteria);
+        d->updateFilterBox();
+    };
+    dialog.setCriteria(d->filter);
+    if (d->builderHook)
+        d->builderHook(&dialog);
+    dialog.exec();
+}
+
+void GridTableView::setFilterBoxMode(FilterBoxMode mode)
+{
+    d->filterBoxMode = mode;
+    d->updateFilterBox();
+}
+
+FilterBoxMode GridTableView::filterBoxMode() const
+{
+    return d->filterBoxMode;
+}
+
+void GridTableView::setFilterActive(bool on)
+{
+    if (d->filterActive == on)
+        return;
+    Q_EMIT filterChanging(d->filter);
+    d->filterActive = on;
+    d->applyRows();
+    d->updateFilterBox();
+    Q_EMIT filterChanged(d->filter);
+}
+
+bool GridTableView::isFilterActive() const
+{
+    return d->filterActive;
+}
+
+FilterItemList GridTableView::effectiveFilter() const
+{
+    return d->activeFilter();
+}
+
+void GridTableView::addFilterToFilterBox()
+{
+    if (d->filter.isEmpty())
+        return;
+    auto &recent = d->recentFilters;
+    std::erase(recent, d->filter);
+    recent.insert(recent.begin(), d->filter);
+    constexpr size_t kRecentFilters = 10;
+    if (recent.size() > kRecentFilters)
+        recent.resize(kRecentFilters);
+    d->updateFilterBox();
+}
+
+const std::vector<FilterItemList> &GridTableView::recentFilters() const
+{
+    return d->recentFilters;
+}
+
+void GridTableView::setFilterBuilderHook(std::function<void(QWidget *)> hook)
+{
+    d->builderHook = std::move(hook);
+}
+
+QWidget *GridTableView::filterBoxWidget() const
+{
+    return d->filterBox;
+}
+
+QWidget *GridTableView::groupByBoxWidget() const
+{
+    return d->groupBox;
+}
+
+QWidget *GridTableView::footerWidget() const
+{
+    return d->footer;
+}
+
+// ---- drag and drop ---------------------------------------------------------------------------
+
+void GridTableView::setAutoDrag(bool on)
+{
+    d->autoDrag = on;
+}
+
+bool GridTableView::autoDrag() const
+{
+    return d->autoDrag;
+}
+
+void GridTableView::setDragOwner(QObject *owner)
+{
+    d->dragOwner = owner;
+}
+
+QObject *GridTableView::dragOwner() const
+{
+    return d->dragOwner;
+}
+
+void GridTableView::setKeyColumn(const QString &column)
+{
+    d->keyColumn = column;
+}
+
+QString GridTableView::keyColumn() const
+{
+    return d->keyColumn;
+}
+
+QString GridTableView::selectedIdList() const
+{
+    QStringList ids;
+    for (int row : selectedRows()) {
+        const QVariant v = value(row, d->keyColumn);
+        if (!isNullValue(v))
+            ids << v.toString();
+    }
+    return ids.join(QLatin1Char(','));
+}
+
+int GridTableView::rowAt(const QPoint &pos) const
+{
+    const QPoint inViewport = d->table->viewport()->mapFrom(this, pos);
+    if (!d->table->viewport()->rect().contains(inViewport))
+        return -1;
+    return d->table->rowAt(inViewport.y());
+}
+
+int GridTableView::keyAt(const QPoint &pos) const
+{
+    const int row = rowAt(pos);
+    return row >= 0 && isDataRow(row) ? value(row, d->keyColumn).toInt() : 0;
+}
+
+void GridTableView::setDragOverHook(std::function<bool(const GridDragPayload &, const QPoint &)> hook)
+{
+    d->dragOverHook = std::move(hook);
+    d->table->viewport()->setAcceptDrops(d->dragOverHook != nullptr);
+}
+
+void GridTableView::setDropHook(std::function<void(const GridDragPayload &, int)> hook)
+{
+    d->dropHook = std::move(hook);
+}
+
+QWidget *GridTableView::dropTarget() const
+{
+    return d->table->viewport();
 }
 
 QWidget *GridTableView::tableWidget() const

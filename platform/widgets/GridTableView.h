@@ -11,7 +11,10 @@
 // its owner to query again.
 
 #include "FilterCriteria.h"
+#include "GridDrag.h"
+#include "GridGrouping.h"
 #include "GridSort.h"
+#include "GridSummary.h"
 #include "vynwidgets_export.h"
 
 #include <QWidget>
@@ -50,6 +53,9 @@ struct GridColumnSpec
 
 enum class GridLines { None, Vertical, Both };
 enum class GridHitArea { None, Header, Indicator, Cell, FilterRow, Empty };
+
+// When the filter box above the grid shows: never, while a filter is set, or always.
+enum class FilterBoxMode { Never, NonEmpty, Always };
 
 struct GridHitInfo
 {
@@ -154,6 +160,80 @@ public:
     void selectAll();
     void clearSelection();
     void selectRow(int row, bool add = true);
+
+    // Footer summaries: one item list for the whole view, shown under the items' columns and
+    // computed over the rows that pass the filter. In grid mode nothing is computed: after every
+    // recalculation the after-summary hook runs, the owner sets the values, and the footer shows
+    // their texts as given.
+    void setFooterVisible(bool on);
+    bool isFooterVisible() const;
+    void setFooterSummaries(const std::vector<SummaryItem> &items);
+    const std::vector<SummaryItem> &footerSummaries() const;
+    // Sets the one item of a column (by the item's `column`), replacing its former item.
+    void setFooterSummary(const SummaryItem &item);
+    QVariant footerValue(int item) const;
+    QString footerText(int item) const;
+    void setFooterValue(int item, const QVariant &value);
+    void setAfterSummaryHook(std::function<void()> hook);
+    void recalculateSummaries();
+
+    // Grouping: a group index per column (-1: not grouped), group rows laid out before their
+    // rows, group summaries in group rows and group footers. Selected-row lists hold data rows only.
+    void setColumnGroupIndex(int column, int index);   // index -1 ungroups; others shift
+    int columnGroupIndex(int column) const;
+    std::vector<int> groupedColumns() const;           // in group-index order
+    void clearGrouping();
+    void setGroupingAllowed(bool on);                  // off: headers cannot be grouped by the user
+    bool groupingAllowed() const;
+    void setGroupByBoxVisible(bool on);
+    bool isGroupByBoxVisible() const;
+    void toggleGroupByBox();
+    void setGroupSummaries(const std::vector<GroupSummaryItem> &items);
+    const std::vector<GroupSummaryItem> &groupSummaries() const;
+    void setGroupFooterMode(GroupFooterMode mode);
+    GroupFooterMode groupFooterMode() const;
+    GridRowKind rowKind(int row) const;
+    int rowLevel(int row) const;
+    bool isDataRow(int row) const;
+    bool isRowExpanded(int row) const;                 // group rows
+    void setRowExpanded(int row, bool expanded);
+    void expandAll();
+    void collapseAll();
+    QString groupRowText(int row) const;               // "Caption : value" and the group-row summaries
+    QString groupSummaryText(int row, int item) const; // of the group of a group or group-footer row
+    const GridGrouping &grouping() const;
+
+    // The filter box: the active filter's text, its active switch, clear and the builder.
+    void setFilterBoxMode(FilterBoxMode mode);
+    FilterBoxMode filterBoxMode() const;
+    void setFilterActive(bool on);
+    bool isFilterActive() const;
+    // The filter the rows pass: the criteria when active, else none.
+    FilterItemList effectiveFilter() const;
+    void addFilterToFilterBox();                       // into the recently used list
+    const std::vector<FilterItemList> &recentFilters() const;
+    void setFilterBuilderHook(std::function<void(QWidget *dialog)> hook);   // runs as the builder opens
+    void showFilterBuilder();                          // modal; applies on OK
+    QWidget *filterBoxWidget() const;
+    QWidget *groupByBoxWidget() const;
+    QWidget *footerWidget() const;
+
+    // Drag and drop. With automatic drag on, dragging a selected row drags the selected rows as
+    // a GridDragPayload naming this view, its drag owner and the selected rows' key values. Over
+    // this view, a payload is accepted when the drag-over hook says so; a drop calls the drop hook
+    // with the key of the row under the point (0 below the last row or over a group row).
+    void setAutoDrag(bool on);
+    bool autoDrag() const;
+    void setDragOwner(QObject *owner);
+    QObject *dragOwner() const;
+    void setKeyColumn(const QString &column);          // by name or field; default "ID"
+    QString keyColumn() const;
+    QString selectedIdList() const;                    // key values of the selected data rows, "3,9"
+    int rowAt(const QPoint &pos) const;                // in this widget's coordinates; -1 over no row
+    int keyAt(const QPoint &pos) const;                // the key of the data row there; 0 when none
+    void setDragOverHook(std::function<bool(const GridDragPayload &payload, const QPoint &pos)> hook);
+    void setDropHook(std::function<void(const GridDragPayload &payload, int targetKey)> hook);
+    QWidget *dropTarget() const;                       // the widget drag events go to
 
     // Hooks an owner may take over: return true to consume the event.
     void setKeyHook(std::function<bool(QKeyEvent *)> hook);

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GridSummary.h"
+
+#include "Convert.h"
+#include "DataSet.h"
+#include "Regional.h"
+
+#include <QCollator>
+#include <QDateTime>
+#include <QLocale>
+
+namespace vyn::widgets {
+
+namespace {
+
+bool isNull(const QVariant &v)
+{
+    return !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
+}
+
+bool isDateLike(const QVariant &v)
+{
+    const int t = v.typeId();
+    return t == QMetaType::QDate || t == QMetaType::QDateTime || t == QMetaType::QTime;
+}
+
+// Negative, zero or positive as a compares to b; numbers and dates by value, texts in Polish order.
+int compareValues(const QVariant &a, const QVariant &b)
+{
+    if (vyn::rtl::isNumericValue(a) && vyn::rtl::isNumericValue(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (isDateLike(a) && isDateLike(b)) {
+        const QPartialOrdering o = QVariant::compare(a, b);
+        return o == QPartialOrdering::Less ? -1 : (o == QPartialOrdering::Greater ? 1 : 0);
+    }
+    static const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::Polish, QLocale::Poland)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(a.toString(), b.toString());
+}
+
+} // namespace
+
+QString summaryKindSql(SummaryKind kind)
+{
+    switch (kind) {
+    case SummaryKind::Sum:
+        return QStringLiteral(" SUM ");
+    case SummaryKind::Min:
+        return QStringLiteral(" MIN ");
+    case SummaryKind::Max:
+        return QStringLiteral(" MAX ");
+    case SummaryKind::Count:
+        return QStringLiteral(" COUNT ");
+    case SummaryKind::Average:
+        return QStringLiteral(" AVG ");
+    case SummaryKind::None:
+        break;
+    }
+    return QString();
+}
+
+QVariant computeSummary(SummaryKind kind, std::span<const int> rows, const std::function<QVariant(int row)> &value)
+{
+    switch (kind) {
+    case SummaryKind::None:
+        return QVariant();
+    case SummaryKind::Count: {
+        qint64 n = 0;
+        for (int row : rows)
+            n += isNull(value(row)) ? 0 : 1;
+        return QVariant(n);
+    }
+    case SummaryKind::Sum:
+    case SummaryKind::Average: {
+        double sum = 0;
+        qint64 n = 0;
+        for (int row : rows) {
+            const QVariant v = value(row);
+            if (isNull(v))
+                continue;
+            sum += v.toDouble();
+            ++n;
+        }
+        if (kind == SummaryKind::Sum)
+            return QVariant(sum);
+        return n > 0 ? QVariant(sum / double(n)) : vyn::rtl::NullVariant();
+    }
+    case SummaryKind::Min:
+    case SummaryKind::Max: {
+        QVariant best;
+        for (int row : rows) {
+            const QVariant v = value(row);
+            if (isNull(v))
+                continue;
+            if (!best.isValid()) {
+                best = v;
+                continue;
+            }
+            const int c = compareValues(v, best);
+            if (kind == SummaryKind::Min ? c < 0 : c > 0)
+                best = v;
+        }
+        return best.isValid() ? best : vyn::rtl::NullVariant();
+    }
+    }
+    return QVariant();
+}
+
+QString summaryText(const SummaryItem &item, const QVariant &value)
+{
+    if (item.kind == SummaryKind::None || isNull(value))
+        return QString();
+    if (vyn::rtl::isNumericValue(value)) {
+        if (!item.format.isEmpty())
+            return vyn::rtl::FormatFloat(item.format, value.toDouble());
+        if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
+            return QString::number(value.toLongLong());
+        return vyn::rtl::FloatToStrF(value.toDouble(), vyn::rtl::FloatFormat::General, 15, 0);
+    }
+    if (value.typeId() == QMetaType::QDate)
+        return vyn::rtl::FormatDateTime(QString(), value.toDate());
+    if (value.typeId() == QMetaType::QDateTime)
+        return vyn::rtl::FormatDateTime(QString(), value.toDateTime());
+    return value.toString();
+}
+
+std::vector<QVariant> computeSummaries(std::span<const SummaryItem> items, std::span<const int> rows,
+                                       const std::function<int(const SummaryItem &)> &column,
+                                       const std::function<QVariant(int row, int column)> &value)
+{
+    std::vector<QVariant> values;
+    values.reserve(items.size());
+    for (const SummaryItem &item : items) {
+        const int c = column(item);
+        if (item.kind == SummaryKind::None) {
+            values.emplace_back();
+            continue;
+        }
+        if (c < 0) {
+            values.push_back(computeSummary(item.kind, {}, {}));
+            continue;
+        }
+        values.push_back(computeSummary(item.kind, rows, [&value, c](int row) { return value(row, c); }));
+    }
+    return values;
+}
+
+} // namespace vyn::widgets

@@ -1,0 +1,433 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table view's footer, grouping, group summaries, filter box and filter builder over a real query.
+#include "DataSetModel.h"
+#include "FbQuery.h"
+#include "FilterBuilder.h"
+#include "GridLayoutFile.h"
+#include "IniFile.h"
+#include "Regional.h"
+#include "GridTableView.h"
+#include "TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace vyn::widgets;
+
+namespace {
+
+GridColumnSpec spec(const char *name, const char *field, const char *caption, int width = 90)
+{
+    GridColumnSpec s;
+    s.name = QString::fromLatin1(name);
+    s.field = QString::fromLatin1(field);
+    s.caption = QString::fromUtf8(caption);
+    s.width = width;
+    return s;
+}
+
+// Screenshots go where TARVO_SCREENSHOTS points, when it does.
+void shoot(QWidget *w, const char *name)
+{
+    const QByteArray dir = qgetenv("TARVO_SCREENSHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
+}
+
+// Rows of T_GRID 0..29: KOD K0..K29 grouped by GRUPA (ID mod 3).
+class Grouped : public testing::Test
+{
+protected:
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tx{db, vyn::fb::FbTransactionMode::ReadOnly};
+    vyn::fb::FbQuery query{tx, QStringLiteral("SELECT ID, KOD, 'Grupa ' || MOD(ID, 3) AS GRUPA, ILOSC FROM T_GRID "
+                                              "WHERE ID < 30 ORDER BY ID")};
+    vyn::rtl::DataSource source{&query};
+    DataSetModel model{&source};
+    GridTableView view;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(query.open());
+        const GridColumnSpec specs[] = {spec("T_ID", "ID", "Id", 50), spec("T_KOD", "KOD", "Kod"),
+                                        spec("T_GRUPA", "GRUPA", "Grupa", 110), spec("T_ILOSC", "ILOSC", "Ilość", 120)};
+        view.setColumns(specs);
+        view.setModel(&model);
+        view.setMultiSelect(true);
+        view.resize(560, 520);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 50 && model.isFetchingAll(); ++i)
+            QTest::qWait(5);
+        QCoreApplication::processEvents();
+    }
+
+    QString footerOf(int item) { return view.footerText(item); }
+};
+
+} // namespace
+
+TEST_F(Grouped, FooterSummariesFollowTheFilterAndGridModeShowsTheOwnersTexts)
+{
+    view.setFooterVisible(true);
+    view.setFooterSummaries({{QStringLiteral("T_ID"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), {}},
+                             {QStringLiteral("T_ILOSC"), SummaryKind::Sum, QStringLiteral("Suma: ,0.00;-,0.00"), {}},
+                             {QStringLiteral("T_ILOSC"), SummaryKind::Max, QStringLiteral(",0.00"), {}}});
+    settle();
+    // ILOSC = ID * 1.25 + 0.0001, NULL where ID mod 10 = 3 (3, 13, 23).
+    double sum = 0;
+    for (int i = 0; i < 30; ++i)
+        sum += i % 10 == 3 ? 0 : i * 1.25 + 0.0001;
+    EXPECT_EQ(footerOf(0), QStringLiteral("30 pozycji"));
+    EXPECT_EQ(footerOf(1), QStringLiteral("Suma: ") + vyn::rtl::FormatFloat(QStringLiteral(",0.00;-,0.00"), sum));
+    EXPECT_EQ(footerOf(2), QStringLiteral("36,25"));
+
+    // Rows hidden by the filter do not count.
+    FilterItemList f;
+    f.addCondition({QStringLiteral("T_ID"), QStringLiteral("ID"), FilterOperator::Less, 5, {}});
+    view.setFilter(f);
+    settle();
+    EXPECT_EQ(footerOf(0), QStringLiteral("5 pozycji"));
+    EXPECT_EQ(footerOf(1), QStringLiteral("Suma: 8,75"));   // 0+1.25+2.5+5 + 4 * 0.0001
+
+    // Grid mode: nothing computed; the owner's texts shown as given.
+    int hooks = 0;
+    view.setAfterSummaryHook([&] {
+        ++hooks;
+        if (view.gridMode())
+            view.setFooterValue(1, QStringLiteral("123"));
+    });
+    view.setGridMode(true);
+    view.recalculateSummaries();
+    EXPECT_GE(hooks, 1);
+    EXPECT_EQ(footerOf(1), QStringLiteral("123"));
+    EXPECT_EQ(footerOf(0), QString());
+}
+
+TEST_F(Grouped, GroupRowsFootersAndSelectedKeys)
+{
+    view.setFooterVisible(true);
+    view.setFooterSummaries({{QStringLiteral("T_ID"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), {}}});
+    GroupSummaryItem inRow;
+    inRow.column = QStringLiteral("T_ID");
+    inRow.kind = SummaryKind::Count;
+    inRow.format = QStringLiteral("0 pozycji");
+    inRow.place = GroupSummaryPlace::GroupRow;
+    GroupSummaryItem inFooter;
+    inFooter.column = QStringLiteral("T_ILOSC");
+    inFooter.kind = SummaryKind::Sum;
+    inFooter.format = QStringLiteral(",0.00");
+    view.setGroupSummaries({inRow, inFooter});
+    view.setGroupFooterMode(GroupFooterMode::AlwaysVisible);
+    view.setColumnGroupIndex(2, 0);
+    settle();
+
+    // Three collapsed groups, each with its footer.
+    ASSERT_EQ(view.rowCount(), 6);
+    EXPECT_EQ(view.rowKind(0), GridRowKind::Group);
+    EXPECT_EQ(view.rowKind(1), GridRowKind::GroupFooter);
+    EXPECT_EQ(view.groupRowText(0), QStringLiteral("Grupa : Grupa 0 (10 pozycji)"));
+    // Group 0: ID 0, 3, ..., 27 with ILOSC NULL at 3; group footers hold each group's own values.
+    double sum0 = 0;
+    for (int i = 0; i < 30; i += 3)
+        sum0 += i % 10 == 3 ? 0 : i * 1.25 + 0.0001;
+    EXPECT_EQ(view.groupSummaryText(1, 1), vyn::rtl::FormatFloat(QStringLiteral(",0.00"), sum0));
+    EXPECT_EQ(view.groupSummaryText(3, 0), QStringLiteral("10 pozycji"));
+    EXPECT_EQ(view.footerText(0), QStringLiteral("30 pozycji"));
+
+    view.setSortKeys({{0, Qt::DescendingOrder}});   // sorting inside the groups
+    view.setGroupFooterMode(GroupFooterMode::VisibleWhenExpanded);
+    view.expandAll();
+    settle();
+    ASSERT_EQ(view.rowCount(), 3 + 30 + 3);
+    EXPECT_EQ(view.value(1, "ID").toInt(), 27);
+    EXPECT_EQ(view.value(2, "ID").toInt(), 24);
+    EXPECT_EQ(view.rowKind(11), GridRowKind::GroupFooter);
+    shoot(&view, "grid_grouped.png");
+
+    // Group 0 now holds 27, 24, 21 ... ; group 1 starts at row 12: 28, 25, 22 ...
+    view.clearSelection();
+    view.selectRow(0);            // a group row
+    view.selectRow(12);           // another group row
+    view.selectRow(view.viewRow(12));
+    view.selectRow(view.viewRow(15));
+    view.selectRow(view.viewRow(18));
+    QStringList keys;
+    for (int row : view.selectedRows())
+        keys << view.value(row, "ID").toString();
+    EXPECT_EQ(keys.join(QLatin1Char(',')), QStringLiteral("12,15,18"));
+
+    // Collapsing by a double click on the group row; the focus stays on the group.
+    QTableView *table = static_cast<QTableView *>(view.tableWidget());
+    const QRect r = table->visualRect(table->model()->index(0, 1));
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_FALSE(view.isRowExpanded(0));
+    EXPECT_EQ(view.rowCount(), 3 + 20 + 2);
+
+    view.clearGrouping();
+    settle();
+    EXPECT_EQ(view.rowCount(), 30);
+    EXPECT_TRUE(view.isDataRow(0));
+}
+
+TEST_F(Grouped, TheGroupByBoxTakesHeadersAndCtrlGTogglesIt)
+{
+    EXPECT_FALSE(view.isGroupByBoxVisible());
+    view.toggleGroupByBox();
+    EXPECT_TRUE(view.isGroupByBoxVisible());
+    QCoreApplication::processEvents();
+
+    // A header pressed and released over the box groups by its column.
+    QTableView *table = static_cast<QTableView *>(view.tableWidget());
+    QWidget *header = table->horizontalHeader()->viewport();
+    QWidget *box = view.groupByBoxWidget();
+    const int x = table->horizontalHeader()->sectionViewportPosition(2) + 10;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 5), header->mapToGlobal(QPointF(x, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(header, &press);
+    const QPointF inBox = box->mapToGlobal(QPointF(20, box->height() / 2));
+    QMouseEvent release(QEvent::MouseButtonRelease, header->mapFromGlobal(inBox), inBox, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(header, &release);
+    settle();
+    EXPECT_EQ(view.columnGroupIndex(2), 0);
+    EXPECT_EQ(view.rowCount(), 3);
+    shoot(&view, "grid_group_by_box.png");
+
+    // Dragging the caption off the box ungroups.
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(20, box->height() / 2));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(20, box->height() + 40));
+    settle();
+    EXPECT_EQ(view.columnGroupIndex(2), -1);
+    EXPECT_EQ(view.rowCount(), 30);
+}
+
+TEST_F(Grouped, TheFilterBoxDeactivatesAndRestoresTheSameCriteria)
+{
+    EXPECT_FALSE(view.filterBoxWidget()->isVisibleTo(&view));   // empty: not shown
+    FilterItemList f;
+    f.addCondition({QStringLiteral("T_KOD"), QStringLiteral("KOD"), FilterOperator::Like, QStringLiteral("*1*"), {}});
+    view.setFilter(f);
+    settle();
+    EXPECT_TRUE(view.filterBoxWidget()->isVisibleTo(&view));
+    const int filtered = view.rowCount();
+    EXPECT_EQ(filtered, 12);   // K1, K10..K19, K21
+    shoot(&view, "grid_filter_box.png");
+
+    auto *active = view.filterBoxWidget()->findChild<QCheckBox *>(QStringLiteral("filterBoxActive"));
+    ASSERT_TRUE(active);
+    EXPECT_TRUE(active->isChecked());
+    active->click();
+    settle();
+    EXPECT_EQ(view.rowCount(), 30);
+    EXPECT_EQ(view.filter(), f);
+    active->click();
+    settle();
+    EXPECT_EQ(view.rowCount(), filtered);
+
+    view.addFilterToFilterBox();
+    view.addFilterToFilterBox();
+    EXPECT_EQ(view.recentFilters().size(), 1u);
+
+    // The modes the filter panel toggle cycles through.
+    view.setFilterBoxMode(FilterBoxMode::Always);
+    view.clearFilter();
+    EXPECT_TRUE(view.filterBoxWidget()->isVisibleTo(&view));
+    view.setFilterBoxMode(FilterBoxMode::NonEmpty);
+    EXPECT_FALSE(view.filterBoxWidget()->isVisibleTo(&view));
+    view.setFilterBoxMode(FilterBoxMode::Never);
+    view.setFilter(f);
+    EXPECT_FALSE(view.filterBoxWidget()->isVisibleTo(&view));
+}
+
+TEST_F(Grouped, TheFilterBuilderEditsTheCriteriaTree)
+{
+    FilterItemList f;
+    f.addCondition({QStringLiteral("T_ID"), QStringLiteral("ID"), FilterOperator::Less, 10, QStringLiteral("10")});
+    view.setFilter(f);
+    bool hidden = false;
+    view.setFilterBuilderHook([&](QWidget *dialog) {
+        auto *builder = qobject_cast<FilterBuilderDialog *>(dialog);
+        ASSERT_TRUE(builder);
+        hidden = builder->openButton()->isHidden() && builder->saveButton()->isHidden();
+        EXPECT_EQ(builder->criteria(), f);
+        // ID < 10 AND (KOD = K2 OR KOD = K4)
+        builder->tree()->setCurrentItem(builder->tree()->topLevelItem(0));
+        builder->addGroup();
+        QTreeWidgetItem *group = builder->tree()->currentItem();
+        auto *op = qobject_cast<QComboBox *>(builder->tree()->itemWidget(group, 0));
+        op->setCurrentIndex(op->findData(int(FilterBoolOperator::Or)));
+        builder->setCondition(builder->addCondition(), QStringLiteral("T_KOD"), FilterOperator::Equal, QStringLiteral("K2"));
+        builder->tree()->setCurrentItem(group);
+        builder->setCondition(builder->addCondition(), QStringLiteral("T_KOD"), FilterOperator::Equal, QStringLiteral("K4"));
+        builder->resize(640, 300);
+        shoot(builder, "grid_filter_builder.png");
+        QTimer::singleShot(0, builder, [builder] { builder->findChild<QPushButton *>(QStringLiteral("okButton"))->click(); });
+    });
+    view.showFilterBuilder();
+    settle();
+    EXPECT_TRUE(hidden);
+    ASSERT_EQ(view.rowCount(), 2);
+    EXPECT_EQ(view.value(0, "KOD").toString(), QStringLiteral("K2"));
+    EXPECT_EQ(view.value(1, "ID").toInt(), 4);
+    EXPECT_EQ(view.filter().items.size(), 2u);
+}
+
+TEST_F(Grouped, LayoutsComeBackAndRestoresNeitherAddNorRemoveColumns)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("qgr17_.vyn"));
+    FilterItemList f;
+    f.addCondition({QStringLiteral("T_ID"), QStringLiteral("ID"), FilterOperator::Less, 20, {}});
+    view.setFilter(f);
+    view.moveColumn(3, 0);                       // Ilość first
+    view.setColumnVisible(1, false);             // Kod hidden
+    view.setColumnWidth(0, 77);
+    view.setSortKeys({{0, Qt::DescendingOrder}});
+    view.setColumnGroupIndex(2, 0);
+    view.setFooterVisible(true);
+    view.setGroupByBoxVisible(true);
+    ASSERT_TRUE(storeGridLayoutToFile(view, file));
+
+    GridTableView other;
+    const GridColumnSpec specs[] = {spec("T_ID", "ID", "Id", 50), spec("T_KOD", "KOD", "Kod"),
+                                    spec("T_GRUPA", "GRUPA", "Grupa", 110), spec("T_ILOSC", "ILOSC", "Ilość", 120),
+                                    spec("T_EXTRA", "ID", "Dodatkowa", 60)};
+    other.setColumns(specs);
+    other.setModel(&model);
+    restoreGridLayoutFromFile(other, file);
+    settle();
+    EXPECT_EQ(other.columnCount(), 5);           // a column the file lacks stays
+    EXPECT_EQ(other.visualIndex(3), 0);
+    EXPECT_FALSE(other.isColumnVisible(1));
+    EXPECT_EQ(other.columnWidth(0), 77);
+    EXPECT_EQ(other.columnGroupIndex(2), 0);
+    ASSERT_EQ(other.sortKeys().size(), 1u);
+    EXPECT_EQ(other.sortKeys()[0].order, Qt::DescendingOrder);
+    EXPECT_TRUE(other.isFooterVisible());
+    EXPECT_TRUE(other.isGroupByBoxVisible());
+    EXPECT_TRUE(other.filter().isEmpty());       // the filter only when asked
+    {
+        vyn::rtl::IniFile ini(file);
+        EXPECT_FALSE(ini.SectionExists(QStringLiteral("Filter")));
+        EXPECT_FALSE(ini.ReadSections().join(QLatin1Char(' ')).contains(QStringLiteral("Alignment")));
+    }
+
+    // Asked for the filter: it comes back. A file naming a column the view lacks adds nothing.
+    ASSERT_TRUE(storeGridLayoutToFile(other, file, LayoutOption::Filter | LayoutOption::Summaries));
+    GridTableView small;
+    const GridColumnSpec fewer[] = {spec("T_ID", "ID", "Id", 50), spec("T_KOD", "KOD", "Kod")};
+    small.setColumns(fewer);
+    small.setModel(&model);
+    restoreGridLayoutFromFile(small, file, LayoutOption::Filter);
+    EXPECT_EQ(small.columnCount(), 2);
+    EXPECT_TRUE(small.filter().isEmpty());
+    storeGridLayoutToFile(view, file, LayoutOption::Filter);
+    restoreGridLayoutFromFile(small, file, LayoutOption::Filter);
+    EXPECT_EQ(small.filter(), f);
+
+    // A file cut off in the middle restores what it can and raises nothing.
+    QFile whole(file);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+    const QString cutFile = dir.filePath(QStringLiteral("cut.vyn"));
+    QFile cut(cutFile);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    const qsizetype at = bytes.indexOf("[Column.T_KOD]") + 20;
+    cut.write(bytes.left(at));
+    cut.close();
+    GridTableView third;
+    third.setColumns(std::span<const GridColumnSpec>(specs, 4));
+    third.setModel(&model);
+    EXPECT_NO_THROW(restoreGridLayoutFromFile(third, cutFile, LayoutOption::Filter | LayoutOption::Summaries));
+    EXPECT_EQ(third.columnWidth(0), 77);         // T_ID came before the cut
+    EXPECT_TRUE(third.isColumnVisible(3));       // T_ILOSC after it: untouched
+    EXPECT_EQ(third.columnCount(), 4);
+}
+
+TEST_F(Grouped, DragFromOneViewToAnother)
+{
+    // View A: the fixture's view with rows ID 3 and 9 selected; view B: five rows of T_NAMES.
+    view.clearSelection();
+    view.selectRow(view.viewRow(3));
+    view.selectRow(view.viewRow(9));
+    QObject owner;
+    view.setDragOwner(&owner);
+    view.setAutoDrag(true);
+    EXPECT_EQ(view.selectedIdList(), QStringLiteral("3,9"));
+
+    vyn::fb::FbQuery names{tx, QStringLiteral("SELECT ID, NAZWA FROM T_NAMES WHERE ID <= 5 ORDER BY ID")};
+    ASSERT_TRUE(names.open());
+    vyn::rtl::DataSource namesSource{&names};
+    DataSetModel namesModel{&namesSource};
+    GridTableView target;
+    target.setModel(&namesModel);
+    target.resize(300, 300);
+    target.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+
+    bool accept = false;
+    QString seenIds;
+    QObject *seenOwner = nullptr;
+    int seenTarget = -1;
+    target.setDragOverHook([&](const GridDragPayload &p, const QPoint &) {
+        seenIds = p.ids();
+        return accept && p.sourceView() == &view;
+    });
+    target.setDropHook([&](const GridDragPayload &p, int key) {
+        seenOwner = p.owner();
+        seenTarget = key;
+    });
+
+    QTableView *table = static_cast<QTableView *>(target.tableWidget());
+    const QPoint onRow2 = table->visualRect(table->model()->index(1, 1)).center();
+    const QPoint below = QPoint(20, table->viewport()->height() - 5);
+    QWidget *drop = target.dropTarget();
+    // The application routes moves and drops to the widget that accepted the drag's entry.
+    GridDragPayload payload(&view, &owner, view.selectedIdList());
+    auto move = [&](const QPoint &at) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &payload, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(drop, &enter);
+        QDragMoveEvent e(at, Qt::CopyAction, &payload, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(drop, &e);
+        return enter.isAccepted() && e.isAccepted();
+    };
+    auto dropAt = [&](const QPoint &at) {
+        move(at);
+        QDropEvent e(at, Qt::CopyAction, &payload, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(drop, &e);
+        return e.isAccepted();
+    };
+    EXPECT_FALSE(move(onRow2));   // refused while the hook says no
+    EXPECT_EQ(seenIds, QStringLiteral("3,9"));
+    dropAt(onRow2);
+    EXPECT_EQ(seenTarget, -1);
+
+    accept = true;
+    EXPECT_TRUE(move(onRow2));
+    EXPECT_TRUE(dropAt(onRow2));
+    EXPECT_EQ(seenOwner, &owner);
+    EXPECT_EQ(seenTarget, 2);
+    EXPECT_TRUE(dropAt(below));
+    EXPECT_EQ(seenTarget, 0);
+    EXPECT_EQ(target.keyAt(table->viewport()->mapTo(&target, below)), 0);
+    EXPECT_EQ(target.keyAt(table->viewport()->mapTo(&target, onRow2)), 2);
+}
