@@ -56,9 +56,9 @@ DataSetModel *modelWidoku(vyn::rtl::DataSource *source, QObject *widok)
 constexpr std::pair<const char *, ChartDiagram> Diagramy[] = {
     {"BAR", ChartDiagram::Bar}, {"LINE", ChartDiagram::Line}, {"AREA", ChartDiagram::Area}, {"PIE", ChartDiagram::Pie}};
 
-constexpr std::pair<const char *, ChartSummaryKind> Podsumowania[] = {
-    {"AVERAGE", ChartSummaryKind::Average}, {"COUNT", ChartSummaryKind::Count}, {"MAX", ChartSummaryKind::Max},
-    {"MIN", ChartSummaryKind::Min},         {"NONE", ChartSummaryKind::None},   {"SUM", ChartSummaryKind::Sum}};
+constexpr std::pair<const char *, SummaryKind> Podsumowania[] = {
+    {"AVERAGE", SummaryKind::Average}, {"COUNT", SummaryKind::Count}, {"MAX", SummaryKind::Max},
+    {"MIN", SummaryKind::Min},         {"NONE", SummaryKind::None},   {"SUM", SummaryKind::Sum}};
 
 const QString KomunikatKolejnosci = QStringLiteral("Nie zmieniono kolejności grup w funkcji TvynDevGridEntity::cardGrid");
 

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "WidgetTexts.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
@@ -335,83 +336,112 @@ QWidget *GridBandedTableView::bandHeaderWidget() const
     return b->header;
 }
 
-void GridBandedTableView::saveBandLayout(vyn::rtl::IniFile &ini, const QString &section) const
+bool GridBandedTableView::isColumnOwnVisible(int column) const
 {
-    ini.EraseSection(section);
-    ini.WriteInteger(section, QStringLiteral("BandCount"), bandCount());
-    for (int position = 0; position < int(b->order.size()); ++position) {
-        const GridBand &band = b->bands[size_t(b->order[size_t(position)])];
-        const QString prefix = QStringLiteral("Band%1.").arg(position);
-        ini.WriteString(section, prefix + QStringLiteral("Caption"), band.caption);
-        ini.WriteBool(section, prefix + QStringLiteral("Visible"), band.visible);
+    return b->ownVisible(column);
+}
+
+void GridBandedTableView::setBandOrder(const std::vector<int> &order)
+{
+    std::vector<int> complete;
+    for (int band : order) {
+        if (band >= 0 && band < bandCount() && std::find(complete.begin(), complete.end(), band) == complete.end())
+            complete.push_back(band);
     }
-    const QHeaderView *h = b->table->horizontalHeader();
-    ini.WriteInteger(section, QStringLiteral("ColumnCount"), columnCount());
-    for (int visual = 0; visual < h->count(); ++visual) {
-        const int logical = h->logicalIndex(visual);
-        const QString prefix = QStringLiteral("Column%1.").arg(visual);
-        const GridColumnSpec spec = column(logical);
-        const int bandIndex = columnBand(logical);
-        ini.WriteString(section, prefix + QStringLiteral("Name"), spec.name.isEmpty() ? spec.field : spec.name);
-        ini.WriteString(section, prefix + QStringLiteral("Band"), bandIndex >= 0 && bandIndex < bandCount() ? b->bands[size_t(bandIndex)].caption : QString());
-        // A hidden column has no width to read; it keeps its own when shown again.
-        if (isColumnVisible(logical))
-            ini.WriteInteger(section, prefix + QStringLiteral("Width"), columnWidth(logical));
-        ini.WriteBool(section, prefix + QStringLiteral("Visible"), b->ownVisible(logical));
+    for (int band : b->order) {
+        if (std::find(complete.begin(), complete.end(), band) == complete.end())
+            complete.push_back(band);
+    }
+    b->order = complete;
+    b->arrange();
+}
+
+std::vector<int> GridBandedTableView::bandOrder() const
+{
+    return b->order;
+}
+
+namespace {
+
+const QString kBand = QStringLiteral("Band");
+
+QString columnName(const GridColumnSpec &s)
+{
+    return s.name.isEmpty() ? s.field : s.name;
+}
+
+} // namespace
+
+void storeBandedLayout(const GridBandedTableView &view, vyn::rtl::IniFile &ini, LayoutOptions options)
+{
+    storeGridLayout(view, ini, options);
+    for (const QString &section : ini.ReadSections()) {
+        if (section.startsWith(kBand + QLatin1Char('.')))
+            ini.EraseSection(section);
+    }
+    const std::vector<int> order = view.bandOrder();
+    for (size_t position = 0; position < order.size(); ++position) {
+        const QString section = layoutItemSection(kBand, view.band(order[position]).caption);
+        ini.WriteInteger(section, QStringLiteral("Index"), int(position));
+        ini.WriteBool(section, QStringLiteral("Visible"), view.isBandVisible(order[position]));
+    }
+    for (int c = 0; c < view.columnCount(); ++c) {
+        const QString section = layoutItemSection(QStringLiteral("Column"), columnName(view.column(c)));
+        const int band = view.columnBand(c);
+        ini.WriteString(section, kBand, band >= 0 && band < view.bandCount() ? view.band(band).caption : QString());
+        // A column hidden with its band keeps its own visibility.
+        ini.WriteBool(section, QStringLiteral("Visible"), view.isColumnOwnVisible(c));
     }
 }
 
-void GridBandedTableView::restoreBandLayout(const vyn::rtl::IniFile &ini, const QString &section)
+void restoreBandedLayout(GridBandedTableView &view, const vyn::rtl::IniFile &ini, LayoutOptions options)
 {
-    if (!ini.SectionExists(section))
-        return;
-    // Bands: the named ones first, in the file's order, all shown while the columns are read.
-    for (int index = 0; index < bandCount(); ++index)
-        setBandVisible(index, true);
-    std::vector<int> order;
-    std::vector<std::pair<int, bool>> bandVisible;
-    const int bands = ini.ReadInteger(section, QStringLiteral("BandCount"), 0);
-    for (int position = 0; position < bands; ++position) {
-        const QString prefix = QStringLiteral("Band%1.").arg(position);
-        const QString caption = ini.ReadString(section, prefix + QStringLiteral("Caption"), QString());
-        for (int index : b->order) {
-            if (b->bands[size_t(index)].caption == caption && std::find(order.begin(), order.end(), index) == order.end()) {
-                order.push_back(index);
-                bandVisible.push_back({index, ini.ReadBool(section, prefix + QStringLiteral("Visible"), true)});
-                break;
-            }
-        }
-    }
-    for (int index : b->order) {
-        if (std::find(order.begin(), order.end(), index) == order.end())
-            order.push_back(index);
-    }
-    b->order = order;
-    // Columns: band, width, visibility, then the visual order the file gives.
-    QHeaderView *h = b->table->horizontalHeader();
-    const int columns = ini.ReadInteger(section, QStringLiteral("ColumnCount"), 0);
-    int visual = 0;
-    for (int i = 0; i < columns; ++i) {
-        const QString prefix = QStringLiteral("Column%1.").arg(i);
-        const int logical = columnIndex(ini.ReadString(section, prefix + QStringLiteral("Name"), QString()));
-        if (logical < 0)
+    // Bands shown while the columns are read; their order and the columns' bands first, so that
+    // the columns' positions are read into the bands they belong to.
+    std::vector<std::pair<int, int>> positions;
+    std::vector<std::pair<int, bool>> visibility;
+    for (int band = 0; band < view.bandCount(); ++band) {
+        view.setBandVisible(band, true);
+        const QString section = layoutItemSection(kBand, view.band(band).caption);
+        if (!ini.SectionExists(section))
             continue;
-        const int bandIndex = this->bandIndex(ini.ReadString(section, prefix + QStringLiteral("Band"), QString()));
-        if (bandIndex >= 0) {
-            if (b->columnBands.size() <= size_t(logical))
-                b->columnBands.resize(size_t(columnCount()), -1);
-            b->columnBands[size_t(logical)] = bandIndex;
-        }
-        if (ini.ValueExists(section, prefix + QStringLiteral("Width")))
-            setColumnWidth(logical, ini.ReadInteger(section, prefix + QStringLiteral("Width"), 0));
-        setColumnVisible(logical, ini.ReadBool(section, prefix + QStringLiteral("Visible"), isColumnVisible(logical)));
-        b->arranging = true;
-        h->moveSection(h->visualIndex(logical), std::min(visual++, h->count() - 1));
-        b->arranging = false;
+        positions.push_back({ini.ReadInteger(section, QStringLiteral("Index"), 1000 + band), band});
+        visibility.push_back({band, ini.ReadBool(section, QStringLiteral("Visible"), true)});
     }
-    b->arrange();
-    for (const auto &[index, visible] : bandVisible)
-        setBandVisible(index, visible);
+    std::stable_sort(positions.begin(), positions.end());
+    std::vector<int> order;
+    for (const auto &p : positions)
+        order.push_back(p.second);
+    view.setBandOrder(order);
+    for (int c = 0; c < view.columnCount(); ++c) {
+        const QString section = layoutItemSection(QStringLiteral("Column"), columnName(view.column(c)));
+        if (!ini.ValueExists(section, kBand))
+            continue;
+        const int band = view.bandIndex(ini.ReadString(section, kBand, QString()));
+        if (band >= 0)
+            view.setColumnBand(c, band);
+    }
+    restoreGridLayout(view, ini, options);
+    view.setBandOrder(view.bandOrder());   // the columns together again
+    for (const auto &[band, visible] : visibility)
+        view.setBandVisible(band, visible);
+}
+
+bool storeBandedLayoutToFile(const GridBandedTableView &view, const QString &fileName, LayoutOptions options)
+{
+    QFile::remove(fileName);
+    vyn::rtl::IniFile ini(fileName);
+    ini.setAutoSave(false);
+    storeBandedLayout(view, ini, options);
+    return ini.UpdateFile();
+}
+
+void restoreBandedLayoutFromFile(GridBandedTableView &view, const QString &fileName, LayoutOptions options)
+{
+    if (!QFile::exists(fileName))
+        return;
+    const vyn::rtl::IniFile ini(fileName);
+    restoreBandedLayout(view, ini, options);
 }
 
 } // namespace vyn::widgets

@@ -7,9 +7,13 @@
 // sorting, selection, grid mode) is the table view's.
 //
 // Columns whose band index names no band are shown after the bands, under no band caption.
+// Footer summaries, grouping and the filter box are the table view's.
 
+#include "GridLayoutFile.h"
 #include "GridTableView.h"
 #include "vynwidgets_export.h"
+
+#include <vector>
 
 namespace vyn::rtl {
 class IniFile;
@@ -39,6 +43,9 @@ public:
     void setBandVisible(int index, bool visible);
     bool isBandVisible(int index) const;
     void moveBand(int from, int to);
+    // Band indexes in visual order; setting it appends the bands it leaves out.
+    std::vector<int> bandOrder() const;
+    void setBandOrder(const std::vector<int> &order);
     int bandIndex(const QString &caption) const;   // the first band of that caption, or -1
 
     // A column of the table view and its band.
@@ -56,14 +63,24 @@ public:
     QWidget *bandCustomizationPopup() const;
     QWidget *bandHeaderWidget() const;
 
-    // Layout of the bands (order, visibility) and of the columns (band, visual order, width,
-    // visibility), matched by band caption and column name; unknown entries are skipped.
-    void saveBandLayout(vyn::rtl::IniFile &ini, const QString &section) const;
-    void restoreBandLayout(const vyn::rtl::IniFile &ini, const QString &section);
+    // A column's visibility of its own, whatever its band's.
+    bool isColumnOwnVisible(int column) const;
 
 private:
     struct Private;
     std::unique_ptr<Private> b;
 };
+
+// Layouts of a banded view: the table view's sections (GridLayoutFile.h) with each column's band
+// ("Band" of "Column.<name>", by caption) and one section "Band.<caption>" per band (position
+// and visibility). A restore creates no band and moves no column into a band the view lacks.
+VYNWIDGETS_EXPORT void storeBandedLayout(const GridBandedTableView &view, vyn::rtl::IniFile &ini,
+                                         LayoutOptions options = LayoutOption::None);
+VYNWIDGETS_EXPORT void restoreBandedLayout(GridBandedTableView &view, const vyn::rtl::IniFile &ini,
+                                           LayoutOptions options = LayoutOption::None);
+VYNWIDGETS_EXPORT bool storeBandedLayoutToFile(const GridBandedTableView &view, const QString &fileName,
+                                               LayoutOptions options = LayoutOption::None);
+VYNWIDGETS_EXPORT void restoreBandedLayoutFromFile(GridBandedTableView &view, const QString &fileName,
+                                                   LayoutOptions options = LayoutOption::None);
 
 } // namespace vyn::widgets

@@ -3,6 +3,7 @@
 
 #include "DataSet.h"
 #include "DataSetModel.h"
+#include "GridLayoutFile.h"
 #include "IniFile.h"
 #include "Regional.h"
 #include "WidgetTexts.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHorizontalBarSeries>
@@ -33,7 +35,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <functional>
 #include <numeric>
+#include <span>
 
 namespace vyn::widgets {
 
@@ -46,50 +50,23 @@ bool isNull(const QVariant &v)
     return !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
 }
 
-// Running summary of one series within one category.
-struct Accumulator
+// A series' value in a category: the summary of its rows (the grid's own computation); None
+// takes the first value.
+double summaryValue(SummaryKind kind, std::span<const int> rows, const std::function<QVariant(int)> &value)
 {
-    double sum = 0;
-    double min = std::numeric_limits<double>::max();
-    double max = std::numeric_limits<double>::lowest();
-    qint64 count = 0;
-    double first = NoValue;
-
-    void add(const QVariant &v)
-    {
-        if (isNull(v))
-            return;
-        bool ok = false;
-        const double x = v.toDouble(&ok);
-        if (!ok)
-            return;
-        if (count == 0)
-            first = x;
-        sum += x;
-        min = std::min(min, x);
-        max = std::max(max, x);
-        ++count;
-    }
-
-    double result(ChartSummaryKind kind) const
-    {
-        switch (kind) {
-        case ChartSummaryKind::Count:
-            return double(count);
-        case ChartSummaryKind::Sum:
-            return count ? sum : NoValue;
-        case ChartSummaryKind::Min:
-            return count ? min : NoValue;
-        case ChartSummaryKind::Max:
-            return count ? max : NoValue;
-        case ChartSummaryKind::Average:
-            return count ? sum / double(count) : NoValue;
-        case ChartSummaryKind::None:
-            return first;
+    if (kind == SummaryKind::None) {
+        for (int row : rows) {
+            const QVariant v = value(row);
+            if (!isNull(v))
+                return v.toDouble();
         }
         return NoValue;
     }
-};
+    const QVariant v = computeSummary(kind, rows, value);
+    bool ok = false;
+    const double x = v.toDouble(&ok);
+    return isNull(v) || !ok ? NoValue : x;
+}
 
 QString categoryKey(const QVariant &v)
 {
@@ -140,9 +117,9 @@ const DiagramInfo &diagramInfo(ChartDiagram diagram)
     return Diagrams[0];
 }
 
-constexpr std::pair<ChartSummaryKind, const char *> SummaryKeys[] = {
-    {ChartSummaryKind::None, "None"}, {ChartSummaryKind::Sum, "Sum"},     {ChartSummaryKind::Min, "Min"},
-    {ChartSummaryKind::Max, "Max"},   {ChartSummaryKind::Count, "Count"}, {ChartSummaryKind::Average, "Average"},
+constexpr std::pair<SummaryKind, const char *> SummaryKeys[] = {
+    {SummaryKind::None, "None"}, {SummaryKind::Sum, "Sum"},     {SummaryKind::Min, "Min"},
+    {SummaryKind::Max, "Max"},   {SummaryKind::Count, "Count"}, {SummaryKind::Average, "Average"},
 };
 
 constexpr std::pair<ChartSortOrder, const char *> SortKeys[] = {
@@ -192,37 +169,36 @@ ChartData aggregateChart(const QAbstractItemModel &model, const GridChartDataGro
         out.series.push_back(int(s));
 
     std::vector<int> firstRows;
-    std::vector<std::vector<Accumulator>> acc(n);
-    if (group && groupColumn >= 0) {
+    std::vector<std::vector<int>> members;   // the rows of each category
+    const bool grouped = group && groupColumn >= 0;
+    if (grouped) {
         QHash<QString, int> index;
         for (int row = 0; row < rows; ++row) {
             const QVariant key = value(row, groupColumn);
-            auto it = index.find(categoryKey(key));
+            const QString text = categoryKey(key);
+            auto it = index.find(text);
             if (it == index.end()) {
-                it = index.insert(categoryKey(key), int(out.categories.size()));
+                it = index.insert(text, int(out.categories.size()));
                 out.categories.push_back(key);
                 firstRows.push_back(row);
-                for (auto &a : acc)
-                    a.emplace_back();
+                members.emplace_back();
             }
-            for (size_t s = 0; s < n; ++s)
-                acc[s][size_t(*it)].add(value(row, seriesColumns[s]));
+            members[size_t(*it)].push_back(row);
         }
     } else {
         for (int row = 0; row < rows; ++row) {
             out.categories.push_back(row + 1);
             firstRows.push_back(-1);
-            for (size_t s = 0; s < n; ++s) {
-                acc[s].emplace_back();
-                acc[s].back().add(value(row, seriesColumns[s]));
-            }
+            members.push_back({row});
         }
     }
     out.values.resize(n);
     for (size_t s = 0; s < n; ++s) {
-        const ChartSummaryKind kind = group && groupColumn >= 0 ? series[s].summaryKind : ChartSummaryKind::None;
-        for (const Accumulator &a : acc[s])
-            out.values[s].push_back(a.result(kind));
+        const int column = seriesColumns[s];
+        const SummaryKind kind = grouped ? series[s].summaryKind : SummaryKind::None;
+        const std::function<QVariant(int)> read = [&](int row) { return value(row, column); };
+        for (const std::vector<int> &category : members)
+            out.values[s].push_back(summaryValue(kind, category, read));
     }
 
     // Order: by the first series that asks for it, else by the group's values.
@@ -355,7 +331,7 @@ struct GridChartView::Private
     {
         if (std::isnan(v))
             return QString();
-        return s.valueCaptionFormat.isEmpty() ? vyn::rtl::FloatToStrF(v, vyn::rtl::FloatFormat::General, 15, 0)
+        return s.valueCaptionFormat.isEmpty() ? vyn::rtl::FormatFloat(QStringLiteral(",0.##"), v)
                                               : vyn::rtl::FormatFloat(s.valueCaptionFormat, v);
     }
 
@@ -441,6 +417,7 @@ struct GridChartView::Private
             high = low + 1;
         axis->setRange(low, high);
         axis->applyNiceNumbers();
+        axis->setLabelFormat(high - low >= 10 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
     }
 
     // One pie per series, side by side.
@@ -755,79 +732,109 @@ double GridChartView::value(int series, int category) const
 
 namespace {
 
-void saveItem(vyn::rtl::IniFile &ini, const QString &section, const QString &prefix, const GridChartItem &item)
+const QString kChart = QStringLiteral("Chart");
+
+// Item names of the layout sections: the field, with "#2", "#3" ... for further items on it.
+template <class T>
+QStringList itemNames(const std::vector<T> &items)
 {
-    ini.WriteString(section, prefix + QStringLiteral("Field"), item.field);
-    ini.WriteBool(section, prefix + QStringLiteral("Visible"), item.visible);
-    ini.WriteString(section, prefix + QStringLiteral("SortOrder"), enumKey(SortKeys, item.sortOrder));
+    QStringList names;
+    for (const T &item : items) {
+        QString name = item.field;
+        for (int n = 2; names.contains(name); ++n)
+            name = item.field + QLatin1Char('#') + QString::number(n);
+        names << name;
+    }
+    return names;
 }
 
-void restoreItem(const vyn::rtl::IniFile &ini, const QString &section, const QString &prefix, GridChartItem &item)
+template <class T, class Extra>
+void storeItems(vyn::rtl::IniFile &ini, const QString &kind, const std::vector<T> &items, Extra extra)
 {
-    item.visible = ini.ReadBool(section, prefix + QStringLiteral("Visible"), item.visible);
-    item.sortOrder = enumFromKey(SortKeys, ini.ReadString(section, prefix + QStringLiteral("SortOrder"), QString()), item.sortOrder);
+    const QStringList names = itemNames(items);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QString section = layoutItemSection(kind, names[qsizetype(i)]);
+        ini.WriteInteger(section, QStringLiteral("Index"), int(i));
+        ini.WriteBool(section, QStringLiteral("Visible"), items[i].visible);
+        ini.WriteString(section, QStringLiteral("SortOrder"), enumKey(SortKeys, items[i].sortOrder));
+        extra(section, items[i]);
+    }
 }
 
-// Puts the items the section names first, in its order; the others follow in theirs.
-template <class T, class Restore>
-void restoreItems(const vyn::rtl::IniFile &ini, const QString &section, const QString &kind, std::vector<T> &items,
-                  Restore restore)
+// The items the file names take its order (the others follow in theirs) and its settings.
+template <class T, class Extra>
+void restoreItems(const vyn::rtl::IniFile &ini, const QString &kind, std::vector<T> &items, Extra extra)
 {
-    const int count = ini.ReadInteger(section, kind + QStringLiteral("Count"), 0);
-    std::vector<T> ordered;
-    std::vector<bool> taken(items.size(), false);
-    for (int i = 0; i < count; ++i) {
-        const QString prefix = kind + QString::number(i) + QLatin1Char('.');
-        const QString field = ini.ReadString(section, prefix + QStringLiteral("Field"), QString());
-        for (size_t j = 0; j < items.size(); ++j) {
-            if (!taken[j] && items[j].field == field) {
-                taken[j] = true;
-                T item = items[j];
-                restoreItem(ini, section, prefix, item);
-                restore(prefix, item);
-                ordered.push_back(item);
-                break;
-            }
+    const QStringList names = itemNames(items);
+    std::vector<std::pair<int, size_t>> order;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QString section = layoutItemSection(kind, names[qsizetype(i)]);
+        if (!ini.SectionExists(section)) {
+            order.push_back({1000000 + int(i), i});
+            continue;
         }
+        T &item = items[i];
+        order.push_back({ini.ReadInteger(section, QStringLiteral("Index"), 1000000 + int(i)), i});
+        item.visible = ini.ReadBool(section, QStringLiteral("Visible"), item.visible);
+        item.sortOrder = enumFromKey(SortKeys, ini.ReadString(section, QStringLiteral("SortOrder"), QString()), item.sortOrder);
+        extra(section, item);
     }
-    for (size_t j = 0; j < items.size(); ++j) {
-        if (!taken[j])
-            ordered.push_back(items[j]);
-    }
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<T> ordered;
+    for (const auto &entry : order)
+        ordered.push_back(items[entry.second]);
     items = std::move(ordered);
+}
+
+void eraseChartSections(vyn::rtl::IniFile &ini)
+{
+    for (const QString &section : ini.ReadSections()) {
+        if (section == kChart || section.startsWith(QStringLiteral("Series.")) || section.startsWith(QStringLiteral("Group.")))
+            ini.EraseSection(section);
+    }
 }
 
 } // namespace
 
-void GridChartView::saveLayout(vyn::rtl::IniFile &ini, const QString &section) const
+void GridChartView::saveLayout(vyn::rtl::IniFile &ini) const
 {
-    ini.EraseSection(section);
-    ini.WriteString(section, QStringLiteral("Diagram"), QString::fromLatin1(diagramInfo(d->diagram).key));
-    ini.WriteInteger(section, QStringLiteral("DataGroupCount"), dataGroupCount());
-    for (size_t i = 0; i < d->groups.size(); ++i)
-        saveItem(ini, section, QStringLiteral("DataGroup%1.").arg(i), d->groups[i]);
-    ini.WriteInteger(section, QStringLiteral("SeriesCount"), seriesCount());
-    for (size_t i = 0; i < d->series.size(); ++i) {
-        const QString prefix = QStringLiteral("Series%1.").arg(i);
-        saveItem(ini, section, prefix, d->series[i]);
-        ini.WriteString(section, prefix + QStringLiteral("Summary"), enumKey(SummaryKeys, d->series[i].summaryKind));
-    }
+    eraseChartSections(ini);
+    ini.WriteString(kChart, QStringLiteral("Diagram"), QString::fromLatin1(diagramInfo(d->diagram).key));
+    storeItems(ini, QStringLiteral("Group"), d->groups, [](const QString &, const GridChartDataGroup &) {});
+    storeItems(ini, QStringLiteral("Series"), d->series, [&](const QString &section, const GridChartSeries &s) {
+        ini.WriteString(section, QStringLiteral("Summary"), enumKey(SummaryKeys, s.summaryKind));
+    });
 }
 
-void GridChartView::restoreLayout(const vyn::rtl::IniFile &ini, const QString &section)
+void GridChartView::restoreLayout(const vyn::rtl::IniFile &ini)
 {
-    if (!ini.SectionExists(section))
-        return;
-    restoreItems(ini, section, QStringLiteral("DataGroup"), d->groups, [](const QString &, GridChartDataGroup &) {});
-    restoreItems(ini, section, QStringLiteral("Series"), d->series, [&](const QString &prefix, GridChartSeries &s) {
-        s.summaryKind = enumFromKey(SummaryKeys, ini.ReadString(section, prefix + QStringLiteral("Summary"), QString()), s.summaryKind);
+    restoreItems(ini, QStringLiteral("Group"), d->groups, [](const QString &, GridChartDataGroup &) {});
+    restoreItems(ini, QStringLiteral("Series"), d->series, [&](const QString &section, GridChartSeries &s) {
+        s.summaryKind = enumFromKey(SummaryKeys, ini.ReadString(section, QStringLiteral("Summary"), QString()), s.summaryKind);
     });
-    const QString diagram = ini.ReadString(section, QStringLiteral("Diagram"), QString());
     d->invalidate();
+    const QString diagram = ini.ReadString(kChart, QStringLiteral("Diagram"), QString());
     for (const DiagramInfo &info : Diagrams) {
         if (diagram == QLatin1String(info.key))
             setActiveDiagram(info.diagram);
     }
+}
+
+bool GridChartView::saveLayoutToFile(const QString &fileName) const
+{
+    QFile::remove(fileName);
+    vyn::rtl::IniFile ini(fileName);
+    ini.setAutoSave(false);
+    saveLayout(ini);
+    return ini.UpdateFile();
+}
+
+void GridChartView::restoreLayoutFromFile(const QString &fileName)
+{
+    if (!QFile::exists(fileName))
+        return;
+    const vyn::rtl::IniFile ini(fileName);
+    restoreLayout(ini);
 }
 
 QWidget *GridChartView::chartWidget() const

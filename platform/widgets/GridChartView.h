@@ -9,6 +9,7 @@
 // set first, also when another view shows the same rows in grid mode. Categories come from the
 // first visible data group; without one every row is a category of its own.
 
+#include "GridSummary.h"
 #include "vynwidgets_export.h"
 
 #include <QString>
@@ -26,7 +27,6 @@ class IniFile;
 namespace vyn::widgets {
 
 enum class ChartDiagram { Column, Bar, Line, Area, Pie };
-enum class ChartSummaryKind { None, Sum, Min, Max, Count, Average };
 enum class ChartSortOrder { None, Ascending, Descending };
 
 // What series and data groups share.
@@ -45,7 +45,7 @@ struct GridChartDataGroup : GridChartItem
 
 struct GridChartSeries : GridChartItem
 {
-    ChartSummaryKind summaryKind = ChartSummaryKind::Sum;
+    SummaryKind summaryKind = SummaryKind::Sum;   // None: the first value of the category
     QString valueCaptionFormat;         // display format of the values ("" = plain numbers)
 };
 
@@ -106,10 +106,14 @@ public:
     // The value of a series (its index among all series) in a category; NaN when none.
     double value(int series, int category) const;
 
-    // Layout: groups and series (order, visibility, sort order, summary) and the active diagram.
-    // Items are matched by field; items the section names that the view lacks are skipped.
-    void saveLayout(vyn::rtl::IniFile &ini, const QString &section) const;
-    void restoreLayout(const vyn::rtl::IniFile &ini, const QString &section);
+    // Layout in the grid layout file's sections (GridLayoutFile.h): "Chart" (the active diagram),
+    // "Group.<field>" and "Series.<field>" (position, visibility, sort order; a series' summary;
+    // further items on one field are "<field>#2", ...). Items the file names that the view lacks
+    // are skipped; items it lacks keep their settings and follow the named ones.
+    void saveLayout(vyn::rtl::IniFile &ini) const;
+    void restoreLayout(const vyn::rtl::IniFile &ini);
+    bool saveLayoutToFile(const QString &fileName) const;   // re-creates the file
+    void restoreLayoutFromFile(const QString &fileName);     // a missing file changes nothing
 
     // Internals for painting tests and embedding.
     QWidget *chartWidget() const;

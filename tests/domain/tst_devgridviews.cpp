@@ -156,7 +156,7 @@ TEST_F(DevGridViews, ChartDiagramAndGroupOrderFromParameters)
     EXPECT_EQ(v->dataGroup(2).field, QStringLiteral("REGION"));
 }
 
-TEST_F(DevGridViews, ChartSummaryKindsAndAlias)
+TEST_F(DevGridViews, SummaryKindsAndAlias)
 {
     // Regions sorted ascending: "Południe" (25, 5, 30), "Północ" (10, 40).
     const struct {

@@ -154,7 +154,8 @@ TEST_F(Banded, LayoutWithBandsIsStoredAndRestored)
     view.setColumnWidth(3, 150);
     view.setColumnVisible(0, false);   // ID hidden on its own, then with its band
     view.setBandVisible(0, false);
-    view.saveBandLayout(ini, QStringLiteral("Bands"));
+    view.setColumnGroupIndex(1, 0);   // the table view's part of the layout comes along
+    storeBandedLayout(view, ini);
     ASSERT_TRUE(ini.UpdateFile());
 
     GridBandedTableView other;
@@ -165,7 +166,8 @@ TEST_F(Banded, LayoutWithBandsIsStoredAndRestored)
     other.addColumn(columnSpec(QStringLiteral("EXTRA")), 0);   // not in the file: stays
     other.setModel(&model);
     vyn::rtl::IniFile read(dir.filePath(QStringLiteral("layout_B.ini")));
-    other.restoreBandLayout(read, QStringLiteral("Bands"));
+    restoreBandedLayout(other, read);
+    EXPECT_EQ(other.columnGroupIndex(2), 0);
     EXPECT_EQ(bandsInOrder(other), (QStringList{"DATA@1", "ILE@1", "ID@0", "NAZWA@0", "EXTRA@0"}));
     EXPECT_EQ(other.columnWidth(3), 150);
     EXPECT_FALSE(other.isBandVisible(0));
@@ -315,7 +317,7 @@ TEST_F(Chart, DiagramsSortOrdersAndHiddenItems)
 {
     GridChartSeries count;
     count.field = QStringLiteral("ILOSC");
-    count.summaryKind = ChartSummaryKind::Count;
+    count.summaryKind = SummaryKind::Count;
     count.sortOrder = ChartSortOrder::Descending;
     count.displayText = QStringLiteral("Liczba");
     view.addSeries(count);
@@ -367,7 +369,7 @@ TEST_F(Chart, LayoutStoresGroupsSeriesAndDiagram)
     view.addDataGroup(id);
     GridChartSeries max;
     max.field = QStringLiteral("ID");
-    max.summaryKind = ChartSummaryKind::Max;
+    max.summaryKind = SummaryKind::Max;
     view.addSeries(max);
     view.moveDataGroup(1, 0);
     GridChartSeries hidden = view.series(0);
@@ -377,8 +379,8 @@ TEST_F(Chart, LayoutStoresGroupsSeriesAndDiagram)
     view.setActiveDiagram(ChartDiagram::Area);
 
     QTemporaryDir dir;
-    vyn::rtl::IniFile ini(dir.filePath(QStringLiteral("layout_C.ini")));
-    view.saveLayout(ini, QStringLiteral("Chart"));
+    const QString file = dir.filePath(QStringLiteral("layout_C.ini"));
+    ASSERT_TRUE(view.saveLayoutToFile(file));
 
     GridChartView other;
     GridChartDataGroup month;
@@ -391,13 +393,13 @@ TEST_F(Chart, LayoutStoresGroupsSeriesAndDiagram)
     GridChartSeries extra;
     extra.field = QStringLiteral("ID");
     other.addSeries(extra);
-    other.restoreLayout(ini, QStringLiteral("Chart"));
+    other.restoreLayoutFromFile(file);
     EXPECT_EQ(other.activeDiagram(), ChartDiagram::Area);
     EXPECT_EQ(other.dataGroup(0).field, QStringLiteral("ID"));
     EXPECT_EQ(other.dataGroup(1).field, QStringLiteral("MIESIAC"));
     EXPECT_FALSE(other.series(0).visible);
     EXPECT_EQ(other.series(0).sortOrder, ChartSortOrder::Ascending);
-    EXPECT_EQ(other.series(1).summaryKind, ChartSummaryKind::Max);
+    EXPECT_EQ(other.series(1).summaryKind, SummaryKind::Max);
 }
 
 TEST_F(Chart, ToolboxShowsSelectorAndCustomizeButton)
