@@ -22,7 +22,7 @@ using namespace vyn::widgets;
 namespace {
 
 constexpr int kRows = 100000;
-const char *const kSelect = "SELECT ID, EXTRACT(MONTH FROM DATA) AS MIESIAC, ILOSC, NAZWA FROM T_LISTA ORDER BY ID";
+const char *const kSelect = "SELECT ID, EXTRACT(MONTH FROM DATA) AS MIESIAC, ILOSC FROM T_LISTA ORDER BY ID";
 
 struct BenchDatabase
 {
