@@ -91,9 +91,21 @@ int main(int argc, char **argv)
     banded.addColumn(columnSpec("UWAGI", "Uwagi", 120), ruch);
     banded.setModel(&model);
     banded.setFilterRowVisible(true);
+    banded.setGroupByBoxVisible(true);
+    banded.setFooterVisible(true);
+    SummaryItem count;
+    count.column = QStringLiteral("B_ID");
+    count.kind = SummaryKind::Count;
+    count.format = QStringLiteral("# ##0 pozycji");
+    SummaryItem total;
+    total.column = QStringLiteral("B_ILOSC");
+    total.kind = SummaryKind::Sum;
+    total.format = QStringLiteral("Suma: ,0.00");
+    banded.setFooterSummaries({count, total});
     banded.resize(720, 320);
     banded.show();
     ok &= QTest::qWaitForWindowExposed(&banded);
+    QTest::qWait(3000);   // the footer sums every row, fetched in idle slices
     ok &= save(&banded, out, QStringLiteral("banded_two_bands.png"));
     banded.hide();
 

@@ -16,6 +16,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDialog>
+#include <QListWidget>
+#include <QTimer>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
 #include <QImage>
@@ -143,6 +146,22 @@ TEST_F(Banded, BandsSpanTheirColumnsAndAreDrawn)
     view.showBandCustomization();
     ASSERT_TRUE(view.bandCustomizationPopup());
     EXPECT_EQ(view.bandCustomizationPopup()->findChildren<QAction *>().size() >= 2, true);
+}
+
+TEST_F(Banded, FooterAndGroupingAreTheTableViews)
+{
+    view.setFooterVisible(true);
+    SummaryItem total;
+    total.column = QStringLiteral("B_ILE");
+    total.kind = SummaryKind::Sum;
+    view.setFooterSummaries({total});
+    view.recalculateSummaries();
+    EXPECT_EQ(view.footerValue(0).toInt(), 10 + 2 + 7 + 7 + 1);
+    // Grouped by ILE: group rows, and the bands still span their columns.
+    view.setColumnGroupIndex(1, 0);
+    QTRY_VERIFY(view.rowKind(0) != GridRowKind::Data);
+    EXPECT_EQ(bandsInOrder(view), (QStringList{"ID@0", "NAZWA@0", "ILE@1", "DATA@1"}));
+    EXPECT_FALSE(view.bandRect(1).isEmpty());
 }
 
 TEST_F(Banded, LayoutWithBandsIsStoredAndRestored)
@@ -415,6 +434,24 @@ TEST_F(Chart, ToolboxShowsSelectorAndCustomizeButton)
     EXPECT_EQ(selector->count(), 5);
     selector->setCurrentIndex(4);
     EXPECT_EQ(view.activeDiagram(), ChartDiagram::Pie);
+
+    // The customisation lists the items offered for it; unticking hides them.
+    GridChartSeries count = view.series(0);
+    count.summaryKind = SummaryKind::Count;
+    count.visibleForCustomization = true;
+    view.addSeries(count);
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        auto *series = dialog->findChild<QListWidget *>(QStringLiteral("seriesList"));
+        ASSERT_EQ(series->count(), 1);
+        EXPECT_EQ(dialog->findChild<QListWidget *>(QStringLiteral("dataGroupList"))->count(), 0);
+        series->item(0)->setCheckState(Qt::Unchecked);
+        dialog->accept();
+    });
+    EXPECT_TRUE(view.customize());
+    EXPECT_TRUE(view.series(0).visible);
+    EXPECT_FALSE(view.series(1).visible);
 }
 
 } // namespace
