@@ -540,7 +540,12 @@ void GridCardView::paintEvent(QPaintEvent *event)
     p.setClipRect(event->rect());
     const int n = d->cards();
     const QRect area = viewport()->rect();
-    for (int card = 0; card < n; ++card) {
+    // The first line of cards on screen, from the scroll position.
+    const bool horizontal = d->direction == CardLayoutDirection::Horizontal;
+    const int offset = horizontal ? horizontalScrollBar()->value() : verticalScrollBar()->value();
+    const int pitch = horizontal ? d->cardWidth + Gap : d->height + Gap;
+    const int firstLine = std::max(0, (offset - Gap) / std::max(1, pitch));
+    for (int card = firstLine * d->cardsPerLine(); card < n; ++card) {
         const QRect r = d->cardRect(card);
         if (r.intersects(area))
             d->paintCard(p, card);
