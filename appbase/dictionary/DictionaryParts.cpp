@@ -18,6 +18,7 @@ std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
+std::span<const Record> recordsMaintenanceProcedures();
 std::span<const Record> recordsOperationActivityWorkCentreRecords();
 std::span<const Record> recordsPriceGroupRecords();
 std::span<const Record> recordsPriceHistoryRecords();
@@ -28,6 +29,7 @@ std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsProductMasterRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
 std::span<const Record> recordsSalePriceUpdateRecords();
+std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
 std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
@@ -54,6 +56,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsMachineServiceAnalysisProductLinkTreeViews(),
         recordsMachineTables(),
         recordsMachineViews(),
+        recordsMaintenanceProcedures(),
         recordsOperationActivityWorkCentreRecords(),
         recordsPriceGroupRecords(),
         recordsPriceHistoryRecords(),
@@ -64,6 +67,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductMasterRecords(),
         recordsRegistersBinariesAttachments(),
         recordsSalePriceUpdateRecords(),
+        recordsServiceOrderFailureReportNotificationCalendarProductViews(),
         recordsServiceOrderFailureTables(),
         recordsStockLevelRecords(),
         recordsSubstituteRecords(),

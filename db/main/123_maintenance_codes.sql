@@ -9,8 +9,13 @@
                           SERWIS.TYP (same codes)   4 awaria
     F_LCZ_RODZAJ_TXT      LICZNIKI.RODZAJ         0 Kasowalny, 1 Niekasowalny
     F_SRW_TYP_KOLOR       SERWIS.TYP              calendar colour of an order type, a stored colour
-                                                  value (blue in the high, red in the low byte)
+                                                  value (blue in the high, red in the low byte); 4,
+                                                  a failure, is red
+    F_SRW_STATUS_TXT      SERWIS.STATUS           0 Planowane, 1 W relizacji, 2 Wykonano, 3 Anulowano
+    F_SDZ_WYKONANO_TXT    SERWIS_DZIALANIA.       0 Nieokreślony, 1 Pozytywny, 2 Negatywny,
+                          WYKONANO                  3 Nie wykonano
     F_PRC_IMIE_NAZWISKO   PRACOWNICY              first name and surname, as the lists show a person
+    F_PRC_NAZWISKO_IMIE   PRACOWNICY              surname and first name, where a list sorts by surname
 
   Also the indexes that keep the machine list's standing conditions cheap (RODZAJ <> 3,
   DATA_WYCOFANIA IS NULL, FK_MSZ_PRT IS NULL: the last one is kept by UQ_MASZYNY_FK_MSZ_PRT; the
@@ -68,6 +73,33 @@ BEGIN
         WHEN 1 THEN 8453888
         WHEN 2 THEN 33023
         WHEN 3 THEN 32896
+        WHEN 4 THEN 255
+    END;
+END^
+
+CREATE FUNCTION F_SRW_STATUS_TXT (STATUS INTEGER)
+RETURNS VARCHAR(11)
+DETERMINISTIC
+AS
+BEGIN
+    RETURN CASE STATUS
+        WHEN 0 THEN 'Planowane'
+        WHEN 1 THEN 'W relizacji'
+        WHEN 2 THEN 'Wykonano'
+        WHEN 3 THEN 'Anulowano'
+    END;
+END^
+
+CREATE FUNCTION F_SDZ_WYKONANO_TXT (WYKONANO INTEGER)
+RETURNS VARCHAR(12)
+DETERMINISTIC
+AS
+BEGIN
+    RETURN CASE WYKONANO
+        WHEN 0 THEN 'Nieokreślony'
+        WHEN 1 THEN 'Pozytywny'
+        WHEN 2 THEN 'Negatywny'
+        WHEN 3 THEN 'Nie wykonano'
     END;
 END^
 
@@ -77,6 +109,14 @@ DETERMINISTIC
 AS
 BEGIN
     RETURN TRIM(COALESCE(IMIE, '') || ' ' || COALESCE(NAZWISKO, ''));
+END^
+
+CREATE FUNCTION F_PRC_NAZWISKO_IMIE (IMIE VARCHAR(50), NAZWISKO VARCHAR(100))
+RETURNS VARCHAR(151)
+DETERMINISTIC
+AS
+BEGIN
+    RETURN TRIM(COALESCE(NAZWISKO, '') || ' ' || COALESCE(IMIE, ''));
 END^
 
 SET TERM ; ^

@@ -41,6 +41,23 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_MASZYNY_ANALIZA_KOSZTOW"),
     QStringLiteral("V_DPZ_MSZ"),
     QStringLiteral("V_DPZFAK_MSZ"),
+    QStringLiteral("V_PRODUKTY_EGZEMPLARZE"),
+    QStringLiteral("P_SRW_WYKONAJ"),
+    QStringLiteral("P_SRW_KLONUJ"),
+    QStringLiteral("P_SRW_PRZYDZIEL_PRACOWNIKOW"),
+    QStringLiteral("P_SDZ_PRZYDZIEL_CZESCI"),
+    QStringLiteral("P_SDZ_ZMIEN_DATY"),
+    QStringLiteral("P_SCS_SPRAWDZ"),
+    QStringLiteral("P_SRW_PRZYDZIEL_KOSZTY"),
+    QStringLiteral("P_DZL_KLONUJ"),
+    QStringLiteral("P_DPL_GENERUJ"),
+    QStringLiteral("P_PWD_GENERUJ"),
+    QStringLiteral("P_PWD_GENERUJ_MSZ"),
+    QStringLiteral("P_LWP_SPRAWDZ"),
+    QStringLiteral("P_SCZ_WYDAJ_CZESCI"),
+    QStringLiteral("P_SCZ_SPRAWDZ_WYDANIE_CZESCI"),
+    QStringLiteral("P_PRT_GENERUJ_MSZ"),
+    QStringLiteral("P_PRD_EGZEMPLARZ_ID"),
 };
 
 SchemaNotes programNotes()

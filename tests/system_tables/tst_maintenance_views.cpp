@@ -350,3 +350,280 @@ TEST(MaintenanceViews, PartsWithStockCalendarEventsAndRecommendations)
                                      "|| '|' || SRW_NUMER FROM V_MASZYNY_ANALIZA_CZASOW")),
               QStringLiteral("30|A|PR|przegląd|maszyna|12"));
 }
+
+// ---- service orders, failure reports, notifications, calendars and product views ----------------
+
+TEST(ServiceOrderViewRecords, OrderAndCaptionsAsTheRecordsGiveThem)
+{
+    DictionarySession s;
+    const TvynFieldMap orders = fieldMap(record("V_SERWIS").columns);
+    ASSERT_EQ(orders.size(), 57u);
+    EXPECT_EQ(orders.begin()->first, QStringLiteral("AWR_OPIS"));
+    EXPECT_EQ(orders.rbegin()->first, QStringLiteral("ZAKRES"));
+    TvynView &view = s.view(QStringLiteral("V_SERWIS"));
+    EXPECT_EQ(view.getDescription(QStringLiteral("CZAS_REALIZACJI")), QString());
+    EXPECT_EQ(view.getDescription(QStringLiteral("STATUS")), QStringLiteral("Status"));
+    EXPECT_EQ(view.getDescription(QStringLiteral("STATUS_TXT")), QStringLiteral("Status"));
+    EXPECT_EQ(view.getDescription(QStringLiteral("TYP")), QStringLiteral("TYP"));
+
+    // Conditions on the day and on the planned timestamp are written each by its own type.
+    const QDate day(2026, 3, 10);
+    const TvynRecord onDay{{QStringLiteral("SRW_DATA_PLANOWANA"), vyn::rtl::DateToStr(day)}};
+    const TvynRecord onStamp{{QStringLiteral("DATA_PLANOWANA"), stamp(10, 8, 0)}};
+    const QString dayWhere = view.MakeWhere(&onDay, QString());
+    const QString stampWhere = view.MakeWhere(&onStamp, QString());
+    EXPECT_FALSE(dayWhere.contains(QLatin1Char(':'))) << dayWhere.toStdString();
+    EXPECT_TRUE(stampWhere.contains(QStringLiteral("08:00"))) << stampWhere.toStdString();
+    TvynView &reports = s.view(QStringLiteral("V_SERWIS_ZGLOSZENIA"));
+    const TvynRecord onReportDay{{QStringLiteral("SZG_DATA"), vyn::rtl::DateToStr(day)}};
+    const TvynRecord onReportStamp{{QStringLiteral("DATA"), stamp(10, 8, 0)}};
+    const QString reportDayWhere = reports.MakeWhere(&onReportDay, QString());
+    const QString reportStampWhere = reports.MakeWhere(&onReportStamp, QString());
+    EXPECT_FALSE(reportDayWhere.contains(QLatin1Char(':'))) << reportDayWhere.toStdString();
+    EXPECT_TRUE(reportStampWhere.contains(QStringLiteral("08:00"))) << reportStampWhere.toStdString();
+    // Each condition finds the row of that day and time.
+    Fixture f(s);
+    const QString object = f.object(QStringLiteral("M0"), 0);
+    f.order(object, 1, {{QStringLiteral("DATA_PLANOWANA"), stamp(10, 8, 0)}});
+    f.add("SERWIS_ZGLOSZENIA", "G_SZG_ID", {{QStringLiteral("FK_SZG_MSZ"), object}, {QStringLiteral("FK_SZG_PRC"), QStringLiteral("1")},
+                                            {QStringLiteral("DATA"), stamp(10, 8, 0)}});
+    EXPECT_EQ(view.RecordCount(dayWhere), 1);
+    EXPECT_EQ(view.RecordCount(stampWhere), 1);
+    EXPECT_EQ(reports.RecordCount(reportDayWhere), 1);
+    EXPECT_EQ(reports.RecordCount(reportStampWhere), 1);
+
+    // The variants: required keys, and KPR10 ordered between KPR1 and KPR2.
+    QStringList required;
+    for (const Column &c : record("V_PRODUKTY_EGZEMPLARZE").columns)
+        if (c.required)
+            required << QLatin1String(c.name);
+    QStringList expected{QStringLiteral("ID"), QStringLiteral("FK_PRD_SZABLON"), QStringLiteral("PEG_ID")};
+    for (int i = 1; i <= 10; ++i)
+        expected << QStringLiteral("KPR%1").arg(i);
+    expected << QStringLiteral("PRD_KOD");
+    EXPECT_EQ(required, expected);
+    const TvynFieldMap variants = fieldMap(record("V_PRODUKTY_EGZEMPLARZE").columns);
+    auto kpr1 = variants.find(QStringLiteral("KPR1"));
+    ASSERT_NE(kpr1, variants.end());
+    EXPECT_EQ((++kpr1)->first, QStringLiteral("KPR10"));
+    EXPECT_EQ((++kpr1)->first, QStringLiteral("KPR2"));
+
+    struct Spot
+    {
+        const char *view;
+        const char *identifier;
+        std::size_t columns;
+    };
+    const Spot spots[] = {{"V_SERWIS_DZIALANIA", "MI_SRWDZL", 34}, {"V_SERWIS_PRACOWNICY", "MI_SPC", 8},
+                          {"V_SPC_PRACOWNICY", "MI_SPCPRC", 26},   {"V_SERWIS_CZASY", "MI_SCS", 16},
+                          {"V_SERWIS_CZESCI", "MI_SCZ", 12},       {"V_SERWIS_SZCZEGOLY", "MI_SSZ", 17},
+                          {"V_SERWIS_ZGLOSZENIA", "MI_SZG", 28},   {"V_POWIADOMIENIA", "MI_PWD", 17},
+                          {"V_PWD_KALENDARZ", "MI_PWDKLN", 12},    {"V_SZG_KALENDARZ", "MI_SZGKLN", 13},
+                          {"V_PRODUKTY_DZIALANIA", "MI_PDZ", 8},   {"V_PRODUKTY_EGZEMPLARZE", "MI_PEG", 27}};
+    for (const Spot &spot : spots) {
+        SCOPED_TRACE(spot.view);
+        const Record &r = record(spot.view);
+        EXPECT_EQ(r.kind, RecordKind::View);
+        EXPECT_STREQ(r.identifier.text, spot.identifier);
+        EXPECT_EQ(r.columns.size(), spot.columns);
+    }
+}
+
+TEST(MaintenanceProcedureRecords, ParametersAndWhatAFailedRunLeaves)
+{
+    const Record &variant = record("P_PRD_EGZEMPLARZ_ID");
+    EXPECT_STREQ(variant.identifier.text, "SPI_P_PRD_EGZEMPLARZ_ID");
+    ASSERT_EQ(variant.params.size(), 25u);
+    EXPECT_STREQ(variant.params[0].name, "PO_WYNIK");
+    EXPECT_STREQ(variant.params[1].name, "PO_NOWY");
+    int inputs = 0;
+    for (const Param &p : variant.params)
+        inputs += p.direction == pIn ? 1 : 0;
+    EXPECT_EQ(inputs, 23);
+    for (const char *name : {"P_DPL_GENERUJ", "P_DZL_KLONUJ", "P_LWP_SPRAWDZ", "P_PRT_GENERUJ_MSZ", "P_PWD_GENERUJ",
+                             "P_PWD_GENERUJ_MSZ", "P_SCS_SPRAWDZ", "P_SCZ_SPRAWDZ_WYDANIE_CZESCI", "P_SCZ_WYDAJ_CZESCI",
+                             "P_SDZ_PRZYDZIEL_CZESCI", "P_SDZ_ZMIEN_DATY", "P_SRW_KLONUJ", "P_SRW_PRZYDZIEL_KOSZTY",
+                             "P_SRW_PRZYDZIEL_PRACOWNIKOW", "P_SRW_WYKONAJ"}) {
+        const Record &r = record(name);
+        ASSERT_FALSE(r.params.empty()) << name;
+        EXPECT_STREQ(r.params[0].name, "PO_WYNIK") << name;
+        EXPECT_EQ(QLatin1String(r.identifier.text), QStringLiteral("SPI_") + QLatin1String(name));
+    }
+
+    // Until their callers create them, a run fails in the database: the result stays -1 and
+    // the further outputs empty, whatever the caller's map held.
+    DictionarySession s;
+    TvynRecord out;
+    EXPECT_EQ(s.execute(QStringLiteral("P_PWD_GENERUJ"), {}, &out), -1);
+    EXPECT_EQ(out, (TvynRecord{{QStringLiteral("PO_WYNIK"), QStringLiteral("-1")}}));
+    TvynRecord clone{{QStringLiteral("PO_SRW_ID"), QStringLiteral("77")}};
+    EXPECT_EQ(s.execute(QStringLiteral("P_SRW_KLONUJ"),
+                        {{QStringLiteral("PI_SRW_ID"), QStringLiteral("1")}, {QStringLiteral("PI_OFFSET_GODZINY"), QStringLiteral("0")}},
+                        &clone),
+              -1);
+    EXPECT_EQ(clone, (TvynRecord{{QStringLiteral("PO_WYNIK"), QStringLiteral("-1")}, {QStringLiteral("PO_SRW_ID"), QString()}}));
+}
+
+namespace {
+
+// An employee with a first name, surname and hourly rate; its key.
+QString employee(Fixture &f, const char *code, const char *name, const char *surname, const char *rate)
+{
+    return f.add("PRACOWNICY", "G_PRC_ID",
+                 {{QStringLiteral("KOD"), QLatin1String(code)}, {QStringLiteral("IMIE"), QString::fromUtf8(name)},
+                  {QStringLiteral("NAZWISKO"), QString::fromUtf8(surname)}, {QStringLiteral("STAWKA"), QLatin1String(rate)}});
+}
+
+} // namespace
+
+TEST(ServiceOrderViews, SumsTextsAndLinksOfAnOrder)
+{
+    DictionarySession s;
+    Fixture f(s);
+    const QString line = f.add("LINIE", "G_LNE_ID", {{QStringLiteral("KOD"), QStringLiteral("L-1")}, {QStringLiteral("NAZWA"), QStringLiteral("Linia 1")}});
+    const QString place = f.add("LOKALIZACJE_MASZYN", "G_LMS_ID", {{QStringLiteral("KOD"), QStringLiteral("HALA-A")}});
+    const QString group = f.add("GRUPY_MASZYN", "G_GMS_ID", {{QStringLiteral("NAZWA"), QStringLiteral("Prasy")}});
+    const QString type = f.add("TYPY_MASZYN", "G_TMS_ID", {{QStringLiteral("NAZWA"), QStringLiteral("Hydrauliczna")}});
+    const QString object = f.object(QStringLiteral("M1"), 0,
+                                    {{QStringLiteral("NAZWA"), QStringLiteral("Prasa")}, {QStringLiteral("FK_MSZ_LNE"), line},
+                                     {QStringLiteral("FK_MSZ_LMS"), place}, {QStringLiteral("FK_GMS"), group},
+                                     {QStringLiteral("FK_TMS"), type}});
+    const QString anna = employee(f, "AK", "Anna", "Kowalska", "60");
+    const QString jan = employee(f, "JN", "Jan", "Nowak", "30");
+    const QString failure = f.activity(QStringLiteral("AW"), 4);
+    const QString report = f.add("SERWIS_ZGLOSZENIA", "G_SZG_ID",
+                                 {{QStringLiteral("FK_SZG_MSZ"), object}, {QStringLiteral("FK_SZG_PRC"), jan},
+                                  {QStringLiteral("NUMER"), QStringLiteral("5")}, {QStringLiteral("DATA"), stamp(2, 7, 30)},
+                                  {QStringLiteral("OPIS"), QStringLiteral("Wyciek oleju")}, {QStringLiteral("FK_SZG_DZL"), failure}});
+    const QString order = f.order(object, 0,
+                                  {{QStringLiteral("NUMER"), QStringLiteral("17")}, {QStringLiteral("FK_SRW_SZG"), report},
+                                   {QStringLiteral("STATUS"), QStringLiteral("2")}, {QStringLiteral("FK_SRW_PRC_ODEBRAL"), anna},
+                                   {QStringLiteral("FK_SRW_PRC_PRZYJAL"), jan}, {QStringLiteral("FK_SRW_DZL_AWARIA"), failure},
+                                   {QStringLiteral("DATA_PRZYJECIA"), stamp(2, 8, 0)}, {QStringLiteral("DATA_PLANOWANA"), stamp(3, 9, 0)},
+                                   {QStringLiteral("DATA_WYKONANIA"), stamp(3, 12, 30)}});
+    const QString bare = f.order(object, 3, {{QStringLiteral("NUMER"), QStringLiteral("18")}});
+
+    const QString repair = f.activity(QStringLiteral("WYM"), 0);
+    const QString check = f.activity(QStringLiteral("KON"), 1);
+    const auto orderActivity = [&](const QString &activity, const char *main, const char *planned) {
+        return f.add("SERWIS_DZIALANIA", "G_SRWDZL_ID",
+                     {{QStringLiteral("FK_SDZ_SRW"), order}, {QStringLiteral("FK_SDZ_DZL"), activity},
+                      {QStringLiteral("FK_SDZ_MSZ"), object}, {QStringLiteral("GLOWNE"), QLatin1String(main)},
+                      {QStringLiteral("CZAS_PLANOWANY"), QLatin1String(planned)}, {QStringLiteral("WYKONANO"), QStringLiteral("1")}});
+    };
+    const QString first = orderActivity(repair, "1", "90");
+    const QString second = orderActivity(check, "0", "30");
+    const auto time = [&](const QString &who, const QString &activity, const char *minutes) {
+        f.add("SERWIS_CZASY", "G_SCS_ID", {{QStringLiteral("FK_SCS_SRW"), order}, {QStringLiteral("FK_SCS_SDZ"), activity},
+                                           {QStringLiteral("FK_SCS_PRC"), who}, {QStringLiteral("CZAS"), QLatin1String(minutes)}});
+    };
+    time(anna, first, "60");
+    time(jan, first, "40");
+    time(jan, first, "50");
+    time(jan, second, "20");
+    for (const QString &who : {anna, jan})
+        f.add("SERWIS_PRACOWNICY", "G_SPC_ID", {{QStringLiteral("FK_SPC_SRW"), order}, {QStringLiteral("FK_SPC_PRC"), who},
+                                                {QStringLiteral("FK_SPC_SDZ"), first}});
+    const QString part = f.add("PRODUKTY", "G_PRD_ID", {{QStringLiteral("KOD"), QStringLiteral("USZ-1")}, {QStringLiteral("CZESC"), QStringLiteral("1")}});
+    const QString partRow = f.add("SERWIS_CZESCI", "G_SCZ_ID", {{QStringLiteral("FK_SCZ_SRW"), order}, {QStringLiteral("FK_SCZ_PRD"), part},
+                                                                 {QStringLiteral("ILOSC"), QStringLiteral("2")}, {QStringLiteral("FK_SCZ_SDZ"), first}});
+    const QString costType = f.add("SERWIS_SZCZEGOLY_TYPY", "G_SST_ID", {{QStringLiteral("KOD"), QStringLiteral("MAT")}});
+    for (const auto &[amount, actual] : {std::pair{"120.5", "1"}, std::pair{"100", "0"}})
+        f.add("SERWIS_SZCZEGOLY", "G_SSZ_ID", {{QStringLiteral("FK_SSZ_SRW"), order}, {QStringLiteral("FK_SSZ_SST"), costType},
+                                               {QStringLiteral("KOSZT"), QLatin1String(amount)}, {QStringLiteral("RZECZYWISTY"), QLatin1String(actual)},
+                                               {QStringLiteral("FK_SSZ_PRD"), part}, {QStringLiteral("FK_SSZ_SDZ"), first}});
+    for (const auto &[from, minutes, actual] : {std::tuple{9, 45, "1"}, std::tuple{14, 15, "0"}})
+        f.add("SERWIS_PRZESTOJE", "G_SPS_ID", {{QStringLiteral("FK_SPS_SRW"), order}, {QStringLiteral("DATA_OD"), stamp(3, from, 0)},
+                                               {QStringLiteral("DATA_DO"), stamp(3, from, minutes)}, {QStringLiteral("RZECZYWISTY"), QLatin1String(actual)}});
+
+    const QString row = QStringLiteral("SELECT CAST(KOSZT * 10 AS INTEGER) || '|' || CAST(KOSZT_PLAN AS INTEGER) || '|' || CZAS || '|' "
+                                       "|| CZAS_PLAN || '|' || CZAS_PRZESTOJU_RZECZYWISTY || '|' || CZAS_PRZESTOJU_PLANOWANY || '|' "
+                                       "|| TYP_TXT || '|' || STATUS_TXT || '|' || OPOZNIENIE || '|' || COALESCE(DZL_GLOWNA_OPIS, '-') "
+                                       "|| '|' || MSZ_KOD || '|' || LNE_KOD || '|' || LMS_KOD || '|' || GMS_NAZWA || '|' || TMS_NAZWA "
+                                       "|| '|' || MSZ_RODZAJ_TXT || '|' || COALESCE(SZG_NUMER, '-') || '|' || COALESCE(SZG_DATA, '-') "
+                                       "|| '|' || COALESCE(SZG_OPIS, '-') || '|' || COALESCE(PRC_KOD_ZGLOSIL, '-') FROM V_SERWIS WHERE ID = ");
+    EXPECT_EQ(s.value(row + order),
+              QStringLiteral("1205|100|170|120|45|15|naprawa|Wykonano|0|WYM|M1|L-1|HALA-A|Prasy|Hydrauliczna|maszyna|5|"
+                             "2026-03-02 07:30:00.0000|Wyciek oleju|JN"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRC_ODEBRAL_KOD || '|' || PRC_ODEBRAL_IMIE_NAZWISKO || '|' || PRC_PRZYJAL_KOD || '|' "
+                                     "|| PRC_PRZYJAL_IMIE_NAZWISKO || '|' || CZAS_REALIZACJI || '|' || AWR_OPIS || '|' "
+                                     "|| SRW_DATA_PLANOWANA FROM V_SERWIS WHERE ID = ") + order),
+              QStringLiteral("AK|Kowalska Anna|JN|Jan Nowak|1710|AW|2026-03-03"));
+    // An order without any rows: one row, zero sums, no report.
+    EXPECT_EQ(s.value(row + bare), QStringLiteral("0|0|0|0|0|0|konserwacja|Planowane|0|-|M1|L-1|HALA-A|Prasy|Hydrauliczna|maszyna|-|-|-|-"));
+    // An open order past its planned time is late.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE SERWIS SET DATA_PLANOWANA = TIMESTAMP '2020-01-01 08:00:00' WHERE ID = ") + bare));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT OPOZNIENIE FROM V_SERWIS WHERE ID = ") + bare), QStringLiteral("1"));
+
+    // The order's activities with their times, costs and staff.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT SDZ_TXT || '|' || CZAS_RZECZYWISTY || '|' || CZAS_RZECZYWISTY_MAX || '|' "
+                                     "|| CAST(KOSZT_PRACOWNIKOW AS INTEGER) || '|' || PRACOWNICY_PRZYDZIELENI || '|' || SRW_NUMER "
+                                     "FROM V_SERWIS_DZIALANIA WHERE ID = ") + first),
+              QStringLiteral("Pozytywny|150|90|105|AK, JN|17"));
+    // One row per employee and activity, each with the employee's own minutes.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(PRC_KOD || ':' || PRC_NAZWISKO_IMIE || ':' || DZL_KOD || ':' || CZAS_RZECZYWISTY, ' ') "
+                                     "FROM (SELECT * FROM V_SPC_PRACOWNICY ORDER BY PRC_KOD)")),
+              QStringLiteral("AK:Kowalska Anna:WYM:60 JN:Nowak Jan:WYM:90"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(PRC_KOD || ':' || DZL_KOD, ' ') FROM (SELECT * FROM V_SERWIS_PRACOWNICY "
+                                     "WHERE FK_SPC_SRW = %1 ORDER BY PRC_KOD)").arg(order)),
+              QStringLiteral("AK:WYM JN:WYM"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(CAST(KOSZT AS INTEGER) || ':' || DZL_KOD, ' ') FROM (SELECT * FROM V_SERWIS_CZASY "
+                                     "WHERE FK_SCS_PRC = %1 ORDER BY ID)").arg(jan)),
+              QStringLiteral("20:WYM 25:WYM 10:KON"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(SST_KOD || ':' || RZECZYWISTY || ':' || SRW_TYP_TXT || ':' || PRD_KOD || ':' || DZL_KOD "
+                                     "|| ':' || FK_SRW_MSZ, ' ') FROM (SELECT * FROM V_SERWIS_SZCZEGOLY ORDER BY ID)")),
+              QStringLiteral("MAT:1:naprawa:USZ-1:WYM:%1 MAT:0:naprawa:USZ-1:WYM:%1").arg(object));
+
+    // The part's stock available follows STANY.
+    const QString partRowSql = QStringLiteral("SELECT PRD_KOD || '|' || JM_SYMBOL || '|' || CAST(STN_ILOSC * 10 AS INTEGER) || '|' || DZL_KOD "
+                                              "FROM V_SERWIS_CZESCI WHERE ID = ") + partRow;
+    EXPECT_EQ(s.value(partRowSql), QStringLiteral("USZ-1|szt.|0|WYM"));
+    f.add("STANY", "G_STN_ID", {{QStringLiteral("FK_PRD"), part}, {QStringLiteral("FK_MGZ"), QStringLiteral("1")},
+                                {QStringLiteral("ILOSC"), QStringLiteral("5")}, {QStringLiteral("ILOSC_REZ"), QStringLiteral("1.5")}});
+    EXPECT_EQ(s.value(partRowSql), QStringLiteral("USZ-1|szt.|35|WYM"));
+
+    // The report with the order made from it.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT SRW_NUMER || '|' || SRW_STATUS || '|' || DZL_KOD || '|' || PRC_KOD || '|' || SZG_DATA "
+                                     "|| '|' || LMS_KOD FROM V_SERWIS_ZGLOSZENIA WHERE ID = ") + report),
+              QStringLiteral("17|2|AW|JN|2026-03-02|HALA-A"));
+}
+
+TEST(ServiceOrderViews, CalendarEventsOfNotificationsAndReportsAndProductActivities)
+{
+    DictionarySession s;
+    Fixture f(s);
+    const QString line = f.add("LINIE", "G_LNE_ID", {{QStringLiteral("KOD"), QStringLiteral("L-2")}});
+    const QString object = f.object(QStringLiteral("M2"), 0, {{QStringLiteral("NAZWA"), QStringLiteral("Piec")}, {QStringLiteral("FK_MSZ_LNE"), line}});
+    const QString inspection = f.activity(QStringLiteral("PRZ"), 1);
+    const QString notice = f.add("POWIADOMIENIA", "G_PWD_ID",
+                                 {{QStringLiteral("FK_PWD_DZL"), inspection}, {QStringLiteral("FK_PWD_MSZ"), object},
+                                  {QStringLiteral("DATA"), stamp(12, 6, 0)}, {QStringLiteral("UWAGI"), QStringLiteral("co miesiąc")}});
+    const QString report = f.add("SERWIS_ZGLOSZENIA", "G_SZG_ID",
+                                 {{QStringLiteral("FK_SZG_MSZ"), object}, {QStringLiteral("FK_SZG_PRC"), QStringLiteral("1")},
+                                  {QStringLiteral("NUMER"), QStringLiteral("9")}, {QStringLiteral("DATA"), stamp(13, 22, 15)}});
+
+    EXPECT_EQ(s.value(QStringLiteral("SELECT RODZAJ_CZYNNOSCI || '|' || MSZ_KOD || '|' || DZL_OPIS || '|' || LNE_KOD || '|' || DZL_RODZAJ "
+                                     "|| '|' || FK_PWD_MSZ FROM V_POWIADOMIENIA WHERE ID = ") + notice),
+              QStringLiteral("przegląd|M2|PRZ|L-2|1|%1").arg(object));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || '|' || MIN(ID) || '|' || MIN(MSZ_ID) || '|' || MIN(START_DATE) || '|' "
+                                     "|| MIN(FINISH_DATE) || '|' || MIN(LABEL_COLOR) || '|' || MIN(CAPTION) FROM V_PWD_KALENDARZ")),
+              QStringLiteral("1|%1|%2|2026-03-12|2026-03-12|8453888|przegląd: PRZ - M2").arg(notice, object));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || '|' || MIN(ID) || '|' || MIN(MSZ_ID) || '|' || MIN(START_DATE) || '|' "
+                                     "|| MIN(LABEL_COLOR) || '|' || MIN(MI) || '|' || MIN(CAPTION) FROM V_SZG_KALENDARZ")),
+              QStringLiteral("1|%1|%2|2026-03-13|255|368|awaria 9: M2 - Piec").arg(report, object));
+
+    // The hints read by key through the records.
+    TvynRecord hint;
+    ASSERT_EQ(s.view(QStringLiteral("V_POWIADOMIENIA")).SelectRecordPk(&hint, notice, true), 1);
+    EXPECT_EQ(hint[QStringLiteral("RODZAJ_CZYNNOSCI")], QStringLiteral("przegląd"));
+    ASSERT_EQ(s.view(QStringLiteral("V_SERWIS_ZGLOSZENIA")).SelectRecordPk(&hint, report, true), 1);
+    EXPECT_EQ(hint[QStringLiteral("NUMER")] + hint[QStringLiteral("MSZ_KOD")], QStringLiteral("9M2"));
+
+    const QString unit = f.add("OKRESY_JEDNOSTKI", "G_OJD_ID", {{QStringLiteral("NAZWA"), QStringLiteral("miesiąc")}});
+    const QString productActivity = f.add("PRODUKTY_DZIALANIA", "G_PDZ_ID",
+                                          {{QStringLiteral("FK_PDZ_PRD"), QStringLiteral("1")}, {QStringLiteral("KOD"), QStringLiteral("SMAR")},
+                                           {QStringLiteral("FK_PDZ_OJN"), unit}, {QStringLiteral("CO_ILE_OKRESOW"), QStringLiteral("3")}});
+    EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || '|' || FK_PDZ_OJD || '|' || CO_ILE_OKRESOW || '|' || JEDNOSTKA_CZASU "
+                                     "FROM V_PRODUKTY_DZIALANIA WHERE ID = ") + productActivity),
+              QStringLiteral("SMAR|%1|3|miesiąc").arg(unit));
+}
