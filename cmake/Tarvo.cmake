@@ -6,24 +6,20 @@ include(GenerateExportHeader)
 # GoogleTest headers nearly every unit includes are compiled once per kind, by a small target of
 # their own, and every target of that kind takes them (REUSE_FROM):
 #   core     Qt Core and the standard library: targets whose Qt is Core (or Gui) only;
-#   widgets  core plus Qt Gui and Qt Widgets: targets that link Qt Widgets, directly or through
-#            a public link of a project library;
-#   test     widgets plus GoogleTest and Qt Test: every test program (tarvo_add_test).
+#   widgets  core plus QWidget: targets that link Qt Widgets, directly or through a public link
+#            of a project library;
+#   test     core plus GoogleTest: every test program (tarvo_add_test).
 # A target that links no Qt at all gets none. Only headers from outside the project go in: a
-# project header there would rebuild everything on each change. TARVO_PCH=OFF builds without them,
-# to find a unit that misses an include of its own (the precompiled headers hide that).
+# project header there would rebuild everything on each change. The lists are short on purpose:
+# every header in them costs every unit of the kind (a bigger file to map, and the templates its
+# inline code uses instantiated again), so a header goes in only when most units include it.
+# TARVO_PCH=OFF builds without them, to find a unit that misses an include of its own.
 option(TARVO_PCH "Precompiled headers for the project's targets" ON)
 set(TARVO_PCH_CORE
-    <algorithm> <array> <functional> <map> <memory> <optional> <set> <span> <string> <utility>
-    <vector>
-    <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap> <QObject>
-    <QPointer> <QRegularExpression> <QSet> <QString> <QStringList> <QVariant>)
-set(TARVO_PCH_WIDGETS ${TARVO_PCH_CORE}
-    <QAbstractTableModel> <QAction> <QApplication> <QColor> <QComboBox> <QDialog> <QFont> <QFrame>
-    <QHBoxLayout> <QHeaderView> <QImage> <QLabel> <QLineEdit> <QMenu> <QMessageBox> <QPainter>
-    <QPushButton> <QStandardItemModel> <QTableView> <QTabWidget> <QTextDocument> <QTimer>
-    <QToolButton> <QVBoxLayout> <QWidget>)
-set(TARVO_PCH_TEST ${TARVO_PCH_WIDGETS} <gtest/gtest.h> <QSignalSpy> <QTemporaryDir> <QTest>)
+    <functional> <map> <memory> <vector>
+    <QList> <QObject> <QString> <QStringList> <QVariant>)
+set(TARVO_PCH_WIDGETS ${TARVO_PCH_CORE} <QWidget>)
+set(TARVO_PCH_TEST ${TARVO_PCH_CORE} <gtest/gtest.h>)
 
 # tarvo_pch_donor(<kind> LIBS ...): the target that compiles the kind's header once. Its compile
 # options must be those of the targets that reuse it: an object library for libraries and plug-ins
