@@ -2,6 +2,96 @@
 # Helpers shared by every target of the project.
 include(GenerateExportHeader)
 
+# Precompiled headers. Parsing Qt's headers is most of the time of a unit, so the standard, Qt and
+# GoogleTest headers nearly every unit includes are compiled once per kind, by a small target of
+# their own, and every target of that kind takes them (REUSE_FROM):
+#   core     Qt Core and the standard library: targets whose Qt is Core (or Gui) only;
+#   widgets  core plus QWidget: targets that link Qt Widgets, directly or through a public link
+#            of a project library;
+#   test     core plus GoogleTest: every test program (tarvo_add_test).
+# A target that links no Qt at all gets none. Only headers from outside the project go in: a
+# project header there would rebuild everything on each change. The lists are short on purpose:
+# every header in them costs every unit of the kind (a bigger file to map, and the templates its
+# inline code uses instantiated again), so a header goes in only when most units include it.
+# TARVO_PCH=OFF builds without them, to find a unit that misses an include of its own.
+option(TARVO_PCH "Precompiled headers for the project's targets" ON)
+set(TARVO_PCH_CORE
+    <functional> <map> <memory> <vector>
+    <QList> <QObject> <QString> <QStringList> <QVariant>)
+set(TARVO_PCH_WIDGETS ${TARVO_PCH_CORE} <QWidget>)
+set(TARVO_PCH_TEST ${TARVO_PCH_CORE} <gtest/gtest.h>)
+
+# tarvo_pch_donor(<kind> LIBS ...): the target that compiles the kind's header once. Its compile
+# options must be those of the targets that reuse it: an object library for libraries and plug-ins
+# (position-independent code), an executable over the test main for test programs.
+function(tarvo_pch_donor kind)
+    cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+    string(TOUPPER ${kind} upper)
+    set(target tarvo_pch_${kind})
+    set(anchor ${CMAKE_BINARY_DIR}/generated/tarvo_pch_${kind}.cpp)
+    file(CONFIGURE OUTPUT ${anchor} CONTENT "// Generated: builds the precompiled header of its kind.\n")
+    if(kind STREQUAL "test")
+        add_executable(${target} ${anchor})
+    else()
+        add_library(${target} OBJECT ${anchor})
+    endif()
+    target_link_libraries(${target} PRIVATE ${A_LIBS})
+    target_precompile_headers(${target} PRIVATE ${TARVO_PCH_${upper}})
+    tarvo_pch_options(${target} ${kind})
+endfunction()
+
+# Options a target of the kind needs to use the header. Qt Test gives every target its own folders
+# (for QFINDTESTDATA, which the tests do not use): a header built in one folder would be refused in
+# every other, so they are left undefined.
+function(tarvo_pch_options target kind)
+    if(kind STREQUAL "test")
+        target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    endif()
+endfunction()
+
+if(TARVO_PCH)
+    tarvo_pch_donor(core LIBS Qt6::Core)
+    tarvo_pch_donor(widgets LIBS Qt6::Widgets)
+endif()
+
+# The Qt a target reaches through its links: none, core or widgets. Project libraries record what
+# they pass on to their users (TARVO_QT_INTERFACE).
+function(tarvo_qt_reach out)
+    set(rank 0)
+    foreach(lib ${ARGN})
+        set(r 0)
+        if(lib STREQUAL "Qt6::Widgets")
+            set(r 2)
+        elseif(lib MATCHES "^Qt6::")
+            set(r 1)
+        elseif(TARGET ${lib})
+            get_target_property(passed ${lib} TARVO_QT_INTERFACE)
+            if(passed STREQUAL "widgets")
+                set(r 2)
+            elseif(passed STREQUAL "core")
+                set(r 1)
+            endif()
+        endif()
+        if(r GREATER rank)
+            set(rank ${r})
+        endif()
+    endforeach()
+    set(kinds none core widgets)
+    list(GET kinds ${rank} kind)
+    set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+# tarvo_precompile(<target> <kind>): the target takes the precompiled header of the kind (none: no
+# header). A header that cannot be used is reported (-Winvalid-pch) but stops no build.
+function(tarvo_precompile target kind)
+    if(NOT TARVO_PCH OR kind STREQUAL "none")
+        return()
+    endif()
+    target_precompile_headers(${target} REUSE_FROM tarvo_pch_${kind})
+    tarvo_pch_options(${target} ${kind})
+    target_compile_options(${target} PRIVATE -Winvalid-pch -Wno-error=invalid-pch)
+endfunction()
+
 # tarvo_add_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A shared library with its own export header <target>_export.h (macro <TARGET>_EXPORT)
 # and the version marker of the project.
@@ -14,6 +104,10 @@ function(tarvo_add_library target)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
     target_link_libraries(${target} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
     tarvo_version_marker(${target})
+    tarvo_qt_reach(passed ${A_PUBLIC_LIBS})
+    tarvo_qt_reach(kind ${A_PUBLIC_LIBS} ${A_PRIVATE_LIBS})
+    set_target_properties(${target} PROPERTIES TARVO_QT_INTERFACE ${passed})
+    tarvo_precompile(${target} ${kind})
 endfunction()
 
 # tarvo_add_module(<target> SOURCES ... [LIBS ...])
@@ -28,6 +122,8 @@ function(tarvo_add_module target)
     target_link_options(${target} PRIVATE "LINKER:--version-script=${CMAKE_SOURCE_DIR}/cmake/module.map")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/module.map)
     tarvo_version_marker(${target})
+    tarvo_qt_reach(kind ${A_LIBS})
+    tarvo_precompile(${target} ${kind})
 endfunction()
 
 # The program's version, compiled into each binary and readable from the file.
@@ -40,6 +136,8 @@ function(tarvo_version_marker target)
             "    \"@(#)TARVO_VERSION=${PROJECT_VERSION}\";\n")
     endif()
     target_sources(${target} PRIVATE ${marker})
+    # A few lines without includes: the precompiled header would only slow it down.
+    set_source_files_properties(${marker} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     target_compile_definitions(${target} PRIVATE TARVO_VERSION="${PROJECT_VERSION}")
 endfunction()
 
@@ -49,6 +147,7 @@ function(tarvo_add_test name)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE tarvo_testmain ${A_LIBS})
+    tarvo_precompile(${name} test)
     add_test(NAME ${name} COMMAND ${name})
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
     file(MAKE_DIRECTORY ${home})

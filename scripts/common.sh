@@ -7,6 +7,7 @@
 #   TARVO_WERROR      ON: warnings are errors (CI turns it on)
 #   TARVO_SANITIZE    ON: AddressSanitizer and UndefinedBehaviorSanitizer (test.sh --sanitize)
 #   TARVO_DEBUG_INFO  "lines": debug information of line tables only (CI builds)
+#   TARVO_PCH         OFF: no precompiled headers (to find a unit that misses an include)
 set -euo pipefail
 
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -35,6 +36,7 @@ build_all() {
         -DTARVO_WERROR="${TARVO_WERROR:-OFF}"
         -DTARVO_SANITIZE="${TARVO_SANITIZE:-OFF}"
         -DTARVO_DEBUG_INFO="${TARVO_DEBUG_INFO:-full}"
+        -DTARVO_PCH="${TARVO_PCH:-ON}"
     )
     # Configured on first use, and again when the settings differ from the folder's last ones.
     local stamp="$BUILD_DIR/.tarvo-options"
