@@ -32,7 +32,7 @@ using namespace vyn::widgets;
 
 namespace {
 
-GridColumnSpec spec(const char *name, const char *field, const char *caption, int width = 90)
+GridColumnSpec column(const char *name, const char *field, const char *caption, int width = 90)
 {
     GridColumnSpec s;
     s.name = QString::fromLatin1(name);
@@ -65,9 +65,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(query.open());
-        const GridColumnSpec specs[] = {spec("T_ID", "ID", "Id", 50), spec("T_KOD", "KOD", "Kod"),
-                                        spec("T_GRUPA", "GRUPA", "Grupa", 110), spec("T_ILOSC", "ILOSC", "Ilość", 120)};
-        view.setColumns(specs);
+        const GridColumnSpec columns[] = {column("T_ID", "ID", "Id", 50), column("T_KOD", "KOD", "Kod"),
+                                        column("T_GRUPA", "GRUPA", "Grupa", 110), column("T_ILOSC", "ILOSC", "Ilość", 120)};
+        view.setColumns(columns);
         view.setModel(&model);
         view.setMultiSelect(true);
         view.resize(560, 520);
@@ -310,10 +310,10 @@ TEST_F(Grouped, LayoutsComeBackAndRestoresNeitherAddNorRemoveColumns)
     ASSERT_TRUE(storeGridLayoutToFile(view, file));
 
     GridTableView other;
-    const GridColumnSpec specs[] = {spec("T_ID", "ID", "Id", 50), spec("T_KOD", "KOD", "Kod"),
-                                    spec("T_GRUPA", "GRUPA", "Grupa", 110), spec("T_ILOSC", "ILOSC", "Ilość", 120),
-                                    spec("T_EXTRA", "ID", "Dodatkowa", 60)};
-    other.setColumns(specs);
+    const GridColumnSpec columns[] = {column("T_ID", "ID", "Id", 50), column("T_KOD", "KOD", "Kod"),
+                                    column("T_GRUPA", "GRUPA", "Grupa", 110), column("T_ILOSC", "ILOSC", "Ilość", 120),
+                                    column("T_EXTRA", "ID", "Dodatkowa", 60)};
+    other.setColumns(columns);
     other.setModel(&model);
     restoreGridLayoutFromFile(other, file);
     settle();
@@ -336,7 +336,7 @@ TEST_F(Grouped, LayoutsComeBackAndRestoresNeitherAddNorRemoveColumns)
     // Asked for the filter: it comes back. A file naming a column the view lacks adds nothing.
     ASSERT_TRUE(storeGridLayoutToFile(other, file, LayoutOption::Filter | LayoutOption::Summaries));
     GridTableView small;
-    const GridColumnSpec fewer[] = {spec("T_ID", "ID", "Id", 50), spec("T_KOD", "KOD", "Kod")};
+    const GridColumnSpec fewer[] = {column("T_ID", "ID", "Id", 50), column("T_KOD", "KOD", "Kod")};
     small.setColumns(fewer);
     small.setModel(&model);
     restoreGridLayoutFromFile(small, file, LayoutOption::Filter);
@@ -358,7 +358,7 @@ TEST_F(Grouped, LayoutsComeBackAndRestoresNeitherAddNorRemoveColumns)
     cut.write(bytes.left(at));
     cut.close();
     GridTableView third;
-    third.setColumns(std::span<const GridColumnSpec>(specs, 4));
+    third.setColumns(std::span<const GridColumnSpec>(columns, 4));
     third.setModel(&model);
     EXPECT_NO_THROW(restoreGridLayoutFromFile(third, cutFile, LayoutOption::Filter | LayoutOption::Summaries));
     EXPECT_EQ(third.columnWidth(0), 77);         // T_ID came before the cut
