@@ -102,14 +102,31 @@ public:
     // The walker options both converters share: literals through "PREAPARE_DB_VALUE" of the
     // registry by the type a condition's field has; a value whose type is empty or unknown is
     // quoted text; a text that is no number of a number field matches nothing.
+    // A view's data set, when given, tells the fields that are no text.
     static void opcjeLiteralow(vyn::widgets::FilterSqlOptions &opcje, TvynInterface *registry,
-                               std::function<QString(const vyn::widgets::FilterCondition &)> typ);
+                               std::function<QString(const vyn::widgets::FilterCondition &)> typ,
+                               const vyn::widgets::GridTableView *widok);
 
 Q_SIGNALS:
     // An editable (EDYCJA) cell got a new value; it is kept in the view, nothing is written.
     void komorkaZmieniona(const QString &field, int row, const QVariant &value);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void dodajPoziom(TvynParametry *params, QChar litera, const QString &nazwa);
+    bool wiecejRekordowNiz(int ile) const;
+    void przechwycKlawiszeFiltru(vyn::widgets::GridTableView *widok);
+    void zbudujKolumny(vyn::widgets::GridTableView *widok, bool tabela);
+    bool zmienKomorke(vyn::widgets::GridTableView *widok, int wiersz, int kolumna, const QVariant &wartosc);
+    void sortowanieIFiltr(vyn::widgets::GridTableView *widok, TvynParametry *params);
+    static int kolumnaPola(const vyn::widgets::GridTableView &widok, const QString &pole);
+    void wlaczTrybSiatki(vyn::widgets::GridTableView *widok);
+    void sortujZapytanie(vyn::widgets::GridTableView *widok);
+    int kolumnaKlucza(const vyn::widgets::GridTableView &widok, const QString &klucz);
+    QString kolumnaZrodlowa(const vyn::widgets::FilterCondition &c);
+
     struct Private;
     std::unique_ptr<Private> d;
 
@@ -131,4 +148,7 @@ public:
 
     // The field type of a table or view: MTabel's "TYP", else the dictionary records of AppIF.
     static QString typPola(const QString &tabela, const QString &pole);
+
+private:
+    QVariant warunek(TvynParametry *p);
 };
