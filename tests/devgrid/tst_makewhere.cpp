@@ -12,8 +12,10 @@
 #include "uvynView.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -262,6 +264,34 @@ TEST_F(MakeWhere, GroupByBoxFilterBoxAndWheel)
     kolko(-120);
     EXPECT_EQ(v.focusedRow(), 3);
     EXPECT_EQ(widok->verticalScrollBar()->value(), przewiniecie);
+}
+
+TEST_F(MakeWhere, SavedFilterLoadsIntoTheLastViewOfItsKind)
+{
+    auto e = entity({{"ID"}, {"KOD"}}, {{"POZIOMY", "TBT"}});
+    const auto poziom = [&](int i) { return qobject_cast<GridTableView *>(e->getGrid()->levelView(i)); };
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(QStringLiteral("filtr.flt"));
+    const FilterItemList kryteria = jeden(warunek("KOD", FilterOperator::Equal, QStringLiteral("X1")));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(saveFilterCriteria(kryteria).toUtf8());
+    f.close();
+
+    e->wczytajFiltr(plik, u'C');
+    e->wczytajFiltr(folder.filePath(QStringLiteral("brak.flt")), u'T');
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(poziom(i)->filter().isEmpty()) << i;
+    e->wczytajFiltr(plik, u'T');
+    EXPECT_TRUE(poziom(0)->filter().isEmpty());
+    EXPECT_TRUE(poziom(1)->filter().isEmpty());
+    EXPECT_EQ(poziom(2)->filter(), kryteria);
+    EXPECT_TRUE(poziom(2)->isFilterActive());
+    e->wczytajFiltr(plik, u'B');
+    EXPECT_EQ(poziom(1)->filter(), kryteria);
+
+    e->dostosujSzerokoscKolumn();
+    EXPECT_TRUE(poziom(0)->columnAutoWidth());
 }
 
 TEST_F(MakeWhere, GridModeRunsOneStatementPerFilterChangeAndSortsOnTheServer)
