@@ -8,12 +8,14 @@
 #include "ReportPreview.h"
 #include "uvynRefreshData.h"
 #include "uxfrDaneRaportu.h"
+#include "uAppLogLogin.h"
 #include "uxfrWydrukOtwieracz.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -246,4 +248,46 @@ TEST_F(PrintForm, OpenerRoads)
     EXPECT_EQ(open({}), -1);
     RoadForm::throwOnCreate = false;
     EXPECT_EQ(messages.count(), 0) << messages.texts().join(u'|').toStdString();
+}
+
+TEST_F(PrintForm, MailAttachesAPrivateFileAndRemovesIt)
+{
+    struct Mail : TLog
+    {
+        Mail() : TLog(-1) {}
+        int Dodaj(TAppMapa *params, TAppMapa *values, QWidget *owner) override
+        {
+            file = params->at(QStringLiteral("_ZALACZNIK"));
+            existed = QFile::exists(file);
+            onlyAttachment = params->size() == 1 && values->empty();
+            this->owner = owner;
+            return 1;
+        }
+        QString file;
+        bool existed = false;
+        bool onlyAttachment = false;
+        QWidget *owner = nullptr;
+    } mail;
+    AppIF->Logs.InsOvr(IDX("MI_EML"), &mail);
+    Form form(0, MainView, QStringLiteral("Lista"), nullptr, nullptr, nullptr);
+    ASSERT_TRUE(form.frxReport1->loadTemplate(listTemplate()));
+    form.AfterCreate();
+    form.sbWyslij->click();
+    AppIF->Logs.Del(IDX("MI_EML"));
+
+    EXPECT_TRUE(mail.existed);
+    EXPECT_TRUE(mail.onlyAttachment);
+    EXPECT_EQ(mail.owner, &form);
+    EXPECT_TRUE(mail.file.endsWith(QStringLiteral("wydruk.pdf")));
+    EXPECT_FALSE(mail.file.startsWith(AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU"))));
+    EXPECT_FALSE(QFile::exists(mail.file));
+    EXPECT_EQ(messages.count(), 0);
+}
+
+TEST_F(PrintForm, FirmDataAfterLogin)
+{
+    AppData->Firma().clear();
+    AppLog::WczytajDaneFirmy();
+    EXPECT_EQ(AppData->Val(2, QStringLiteral("NIP")), QStringLiteral("123-456-78-90"));
+    EXPECT_EQ(AppData->Val(2, QStringLiteral("NAZWA")), QStringLiteral("Tarvo Sp. z o.o."));
 }
