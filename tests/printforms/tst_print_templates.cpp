@@ -5,6 +5,7 @@
 
 #include "FbQuery.h"
 #include "ReportData.h"
+#include "ReportPreview.h"
 #include "uvynRefreshData.h"
 
 #include <QLabel>
@@ -264,4 +265,33 @@ TEST_F(PrintTemplates, ClosingWithChangesAsks)
     f->close();
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Czy zapisać zmiany w szablonie 'WLASNY' ?")});
     EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(PrintTemplates, DrillDownTemplateGetsItsMenuAndOutline)
+{
+    const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<report version="1">
+ <dataSets><dataSet name="dsMain"/></dataSets>
+ <page orientation="portrait">
+  <band type="GroupHeader" name="Grupa" height="20" headerOf="Wiersze" condition="dsMain.&quot;FK_DEW&quot;" drillDown="true" outline="'Grupa ' + dsMain.&quot;KOD&quot;"><text name="G" width="200" height="20">Grupa [dsMain."KOD"]</text></band>
+  <band type="MasterData" name="Wiersze" top="30" height="20" dataSet="dsMain"><text name="Kod" width="200" height="20">Wiersz [dsMain."KOD"]</text></band>
+ </page>
+</report>
+)";
+    addTemplate(4020, "DRILL", 47, xml);
+    const auto plain = form({{"_@WSC_GRUPA", "40"}, {"_@WSC_ID", "4002"}});
+    EXPECT_EQ(plain->pvPodglad->pageMenu(), nullptr);
+    EXPECT_TRUE(plain->sbOutline->isHidden());
+
+    const auto f = form({{"_@WSC_GRUPA", "47"}, {"_@WSC_ID", "4020"}});
+    EXPECT_EQ(f->pvPodglad->pageMenu(), f->pmPreview);
+    EXPECT_TRUE(f->pvPodglad->outlineVisible());
+    EXPECT_FALSE(f->sbOutline->isHidden());
+    const auto rows = [&] { return f->frxReport1->prepared().texts(0).filter(QStringLiteral("Wiersz")).size(); };
+    EXPECT_EQ(rows(), 5);
+    f->pmPreview->actions().at(1)->trigger();   // "Zwiń wszystko"
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(f->pvPodglad->outlineVisible());
+    f->pmPreview->actions().at(0)->trigger();   // "Rozwiń wszystko"
+    EXPECT_EQ(rows(), 5);
 }
