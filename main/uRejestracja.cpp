@@ -14,7 +14,9 @@
 #include "uvynDbQueryActions.h"
 #include "uvynEditRepository.h"
 #include "uvynFrameController.h"
+#include "uvynFastReportExport.h"
 #include "uvynInterface.h"
+#include "uvynKwotaSlownie.h"
 #include "uvynKodyBledowFirebird.h"
 #include "uvynPresentation.h"
 #include "uvynPrintingSystemTools.h"
@@ -88,9 +90,9 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("PV_DYN"), czeka},
         {QStringLiteral("MI_PANEL"), ramkaListy<TfmPanel>(QStringLiteral("MI_PANEL"))},
         // 8. Actions.
-        {QStringLiteral("FAST_REPORT_EXPORT"), czeka},
+        {QStringLiteral("FAST_REPORT_EXPORT"), akcja<TvynFastReportExport>(QStringLiteral("FAST_REPORT_EXPORT"))},
         {QStringLiteral("HIDE_COLUMNS"), czeka},
-        {QStringLiteral("KWOTA_SLOWNIE"), czeka},
+        {QStringLiteral("KWOTA_SLOWNIE"), akcja<TvynKwotaSlownie>(QStringLiteral("KWOTA_SLOWNIE"))},
         {QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"),
          akcja<TcxPageControlFrameControllerCreate>(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"))},
         {QStringLiteral("FRAME_REGISTER"), akcja<TvynFCn_FrameRegister>(QStringLiteral("FRAME_REGISTER"))},

@@ -112,4 +112,6 @@ public:
 
     // A whole amount in Polish words, e.g. " dwa mln " (scale words abbreviated, nothing inflected).
     static QString KwotaSlownie(int kwota);
+    // The same in English words, e.g. " two million " ("zero" and "minus" as in Polish).
+    static QString KwotaSlownieAng(int kwota);
 };

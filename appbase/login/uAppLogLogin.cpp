@@ -180,6 +180,8 @@ void wczytajUzytkownika(int uzytkownik)
     if (IF->Funkcje.Exs(QStringLiteral("Knf_Wczytaj_Dane_Firmy"))) {
         TvynParametry p;
         IF->F(QStringLiteral("Knf_Wczytaj_Dane_Firmy"), &p);
+    } else {
+        AppLog::WczytajDaneFirmy();
     }
     const QString funkcja = QStringLiteral("Uzt_WypelnijKontenerUzytkownika");
     if (IF->Funkcje.Exs(funkcja)) {
@@ -367,3 +369,15 @@ int AutentykacjaUzytkownika(TAppMapa *params)
 }
 
 } // namespace AppLog
+
+void AppLog::WczytajDaneFirmy()
+{
+    TAppMapa &firma = AppData->Firma();
+    firma.clear();
+    TvynTable *kontrahenci = AppIF->Tables.Val(IDX("MI_KNT"));
+    if (!kontrahenci)
+        return;
+    const TAppMapa warunek{{QStringLiteral("FIRMA"), QStringLiteral("1")}};
+    if (kontrahenci->SelectRecordWhere(&firma, kontrahenci->MakeWhere(&warunek, QString()), true) < 1)
+        firma.clear();
+}

@@ -93,6 +93,11 @@ PKGAPPBASE_EXPORT bool ZadanoZakonczenia();
 // 32 bytes); without it nothing verifies.
 PKGAPPBASE_EXPORT bool PodpisInstalatoraPoprawny(const QString &plik, const QByteArray &podpis);
 
+// The own company's contractor row (FIRMA = 1 of MI_KNT) into AppData's firm map, its tax number
+// under "NIP"; the map stays empty without the table or the row. The login calls it when the
+// configuration has no function of its own for it.
+PKGAPPBASE_EXPORT void WczytajDaneFirmy();
+
 } // namespace AppLog
 
 // Registers the actions the login runs by name, unless registered already (Zaloguj makes sure of

@@ -162,7 +162,7 @@ struct Variable
 };
 
 // All a template carries; the datasets are named only, the form binds them.
-struct Design
+struct VYNREPORT_EXPORT Design
 {
     ReportOptions options;
     QList<Variable> variables;

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufrDokumentBazowyPrn.h"
+
+#include "DataSet.h"
+#include "FbQuery.h"
+#include "Report.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynSystemLog.h"
+#include "uxfrDaneRaportu.h"
+
+#include <cmath>
+
+namespace {
+
+const QString kLiczba = QStringLiteral("LICZBA");
+const QString kJezyk = QStringLiteral("JEZYK");
+const QString kWynik = QStringLiteral("RESULT");
+
+// A gross amount split for the words: whole units and hundredths, of its absolute value
+// rounded to hundredths (so that the hundredths never reach 100). The value is first taken to
+// millionths, so that a stored 12.995 (in binary a little less) counts as 13.00.
+struct Kwota
+{
+    qint64 calosc = 0;
+    int setne = 0;
+
+    explicit Kwota(double wartosc)
+    {
+        const double mikro = std::isfinite(wartosc) ? std::round(std::fabs(wartosc) * 1e6) : 0;
+        const qint64 grosze = std::llround(mikro / 1e4);
+        calosc = grosze / 100;
+        setne = int(grosze % 100);
+    }
+    QString setneTekst() const { return QStringLiteral("%1/100").arg(setne, 2, 10, QLatin1Char('0')); }
+};
+
+// Runs KWOTA_SLOWNIE on the set; its words, empty when it answered nothing.
+QString slownie(TvynParametry &p)
+{
+    p.Del(kWynik);
+    if (IF->Exe(QStringLiteral("KWOTA_SLOWNIE"), &p).toInt() != 1)
+        return QString();
+    return vyn::rtl::VarToStr(p.Val(kWynik));
+}
+
+struct Zmienna
+{
+    const char *kategoria;
+    const char *nazwa;
+};
+const Zmienna kZmienne[] = {
+    {" TARVO", "_NAZWA_PROGRAMU_"},      {" TARVO", "_WERSJA_PROGRAMU_"},     {" TARVO", "_COPYRIGHT_"},
+    {" TARVO", "_WWW_"},                 {" TARVO", "_TYTUL_"},               {" TARVO", "_FIRMA_KOD_"},
+    {" TARVO", "_FIRMA_NAZWA_"},         {" TARVO", "_FIRMA_NAZWA2_"},        {" TARVO", "_FIRMA_KOD_POCZTOWY_"},
+    {" TARVO", "_FIRMA_ADRES_"},         {" TARVO", "_FIRMA_NIP_"},           {" TARVO", "_FIRMA_MIASTO_"},
+    {" DOKUMENT", "SLOWNIE_W_WALUCIE"},  {" DOKUMENT", "SLOWNIE_W_PLN"},      {" DOKUMENT", "ENG_SLOWNIE_W_WALUCIE"},
+    {" DOKUMENT", "ENG_SLOWNIE_W_PLN"},  {" DOKUMENT", "FIRMA_NIP"},          {" DOKUMENT", "ORYGINAL_KOPIA"},
+};
+
+vyn::fb::FbQuery *zapytanie(const char *nazwa, const QString &sql, QObject *parent)
+{
+    auto *q = new vyn::fb::FbQuery(parent);
+    q->setObjectName(QLatin1String(nazwa));
+    if (AppDM && AppDM->itr1)
+        q->setTransaction(*AppDM->itr1);
+    q->setSql(sql);
+    return q;
+}
+
+} // namespace
+
+TfrDokumentBazowyPrn::TfrDokumentBazowyPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner,
+                                           TAppMapa *parametry, TAppMapa *zmienne)
+    : TxfrFRWydrukBazowyPrn(idRekordu, identyfikator, tytul, owner, parametry, zmienne)
+{
+    setObjectName(QStringLiteral("frDokumentBazowyPrn"));
+    dsDew = new vyn::rtl::DataSource(iqMain, this);
+    dsDew->setObjectName(QStringLiteral("dsDew"));
+    iqDkmVat = zapytanie("iqDkmVat",
+                         QStringLiteral("select * from V_DOKUMENTY_VAT\nwhere FK_DEW = :ID\nand FK_SVT > 0\nand DOKUMENT = 1"),
+                         this);
+    iqDkmPwz = zapytanie("iqDkmPwz", QStringLiteral("SELECT * FROM V_DOKUMENTY_POWIAZANIA WHERE FK_DEW_ZRODLOWY = :ID"), this);
+    iqSpecyfikacja = zapytanie("iqSpecyfikacja", QString(), this);
+    iqDpw = zapytanie("iqDpw", QString(), this);
+    for (vyn::fb::FbQuery *q : {iqDkmVat, iqDkmPwz, iqSpecyfikacja, iqDpw})
+        q->setMasterSource(dsDew);
+
+    const struct
+    {
+        TxfrDaneRaportu *TfrDokumentBazowyPrn::*pole;
+        const char *nazwa;
+        const char *nazwaUzytkownika;
+        vyn::fb::FbQuery *zapytanie;
+        QString aliasy;
+    } zbiory[] = {
+        {&TfrDokumentBazowyPrn::dsDokument, "dsDokument", "dokument", iqMain, AliasyDokumentu()},
+        {&TfrDokumentBazowyPrn::dsFirma, "dsFirma", "_firma", iqFrm, AliasyFirmy()},
+        {&TfrDokumentBazowyPrn::dsDokumentKwotyVat, "dsDokumentKwotyVat", "dokument_kwoty_pln_wg_stawek_vat", iqDkmVat,
+         AliasyKwotVat()},
+        {&TfrDokumentBazowyPrn::dsDokumentyPowiazane, "dsDokumentyPowiazane", "dokumenty_powiazane", iqDkmPwz,
+         AliasyPowiazanych()},
+        {&TfrDokumentBazowyPrn::dsDokumentSpecyfikacja, "dsDokumentSpecyfikacja", "dokument_specyfikacja",
+         iqSpecyfikacja, QString()},
+        {&TfrDokumentBazowyPrn::dsDpw, "dsDpw", "dsDpw", iqDpw, QString()},
+    };
+    for (const auto &z : zbiory) {
+        auto *ds = new TxfrDaneRaportu(QLatin1String(z.nazwa), QLatin1String(z.nazwaUzytkownika), frxReport1,
+                                       IdRekordu < 0 && z.zapytanie == iqMain ? nullptr : z.zapytanie, this);
+        ds->UstawAliasy(z.aliasy);
+        this->*(z.pole) = ds;
+    }
+    budujRaport();
+}
+
+TfrDokumentBazowyPrn::~TfrDokumentBazowyPrn()
+{
+    // The detail queries follow dsDew, which reads the base's main query: they go first.
+    for (vyn::fb::FbQuery *q : {iqDpw, iqSpecyfikacja, iqDkmPwz, iqDkmVat})
+        delete q;
+    delete dsDew;
+}
+
+void TfrDokumentBazowyPrn::budujRaport()
+{
+    vyn::report::Design &d = frxReport1->design();
+    d.variables.clear();
+    for (const Zmienna &z : kZmienne)
+        d.variables.append({QString::fromLatin1(z.kategoria), QString::fromLatin1(z.nazwa)});
+    d.dataSets = {QStringLiteral("_firma"), QStringLiteral("dokument"), QStringLiteral("dokument_kwoty_pln_wg_stawek_vat")};
+
+    vyn::report::Memo kod;
+    kod.kind = vyn::report::ObjectKind::Barcode;
+    kod.name = QStringLiteral("BarCode1");
+    kod.barcodeType = QStringLiteral("Code128");
+    kod.text = QStringLiteral("[dokument.\"numer\"]");
+    kod.width = 200;
+    kod.height = 40;
+    vyn::report::Band dokument;
+    dokument.name = QStringLiteral("MasterData1");
+    dokument.kind = vyn::report::BandKind::MasterData;
+    dokument.dataName = QStringLiteral("dokument");
+    dokument.height = 48;
+    dokument.memos << kod;
+    d.pages.first().bands << dokument;
+}
+
+void TfrDokumentBazowyPrn::AfterCreate()
+{
+    (*Zmienne)[QStringLiteral("DATA_DUPLIKATU")] = AppLog::vynValue(Parametry, QStringLiteral("DATA_DUPLIKATU"));
+    TxfrFRWydrukBazowyPrn::AfterCreate();
+}
+
+void TfrDokumentBazowyPrn::BeforeShow()
+{
+    TxfrFRWydrukBazowyPrn::BeforeShow();
+}
+
+void TfrDokumentBazowyPrn::kwotySlownie()
+{
+    const bool wiersz = iqMain->isActive() && !iqMain->eof() && iqMain->recordCount() > 0;
+    const auto pole = [&](const char *nazwa) {
+        const int i = wiersz ? iqMain->fieldIndex(QLatin1String(nazwa)) : -1;
+        return i >= 0 ? iqMain->value(i) : QVariant();
+    };
+    const QString waluta = vyn::rtl::VarToStr(pole("WLT_KOD"));
+    const Kwota wWalucie(pole("DEW_RD_WARTOSC").toDouble());
+    const Kwota wPln(pole("DEW_WARTOSC_BRUTTO").toDouble());
+
+    TvynParametry p;
+    p.InsOvr(kLiczba, wWalucie.calosc);
+    const QString wal = u' ' + waluta + u' ' + wWalucie.setneTekst();
+    (*Zmienne)[QStringLiteral("SLOWNIE_W_WALUCIE")] = slownie(p) + wal;
+    p.Ins(kJezyk, QStringLiteral("EN"));
+    (*Zmienne)[QStringLiteral("ENG_SLOWNIE_W_WALUCIE")] = slownie(p) + wal;
+    p.InsOvr(kLiczba, wPln.calosc);
+    const QString pln = QStringLiteral(" PLN ") + wPln.setneTekst();
+    (*Zmienne)[QStringLiteral("ENG_SLOWNIE_W_PLN")] = slownie(p) + pln;
+    p.Del(kJezyk);
+    (*Zmienne)[QStringLiteral("SLOWNIE_W_PLN")] = slownie(p) + pln;
+
+    const QString nip = AppLog::vynValue(Parametry, QStringLiteral("FIRMA_NIP"));
+    (*Zmienne)[QStringLiteral("FIRMA_NIP")] =
+        vyn::rtl::VarToStr(pole("NIP_KRAJ")) == QLatin1String("PL") ? QStringLiteral("PL ") + QString(nip).remove(u'-') : nip;
+
+    const QString oryginal = AppLog::vynValue(Parametry, QStringLiteral("ORYGINAL_KOPIA"));
+    (*Zmienne)[QStringLiteral("ORYGINAL_KOPIA")] = oryginal == QLatin1String("O") ? QStringLiteral("ORYGINAŁ")
+        : oryginal == QLatin1String("K")                                           ? QStringLiteral("KOPIA")
+                                                                                   : QStringLiteral("ORYGINAŁ/KOPIA");
+    iqFrm->setParam(QStringLiteral("ADR_DATA_OD"), pole("DEW_DATA_WYSTAWIENIA"));
+}
+
+void TfrDokumentBazowyPrn::otworzSzczegoly()
+{
+    for (vyn::fb::FbQuery *q : {iqDkmVat, iqDkmPwz, iqSpecyfikacja, iqDpw}) {
+        if (q->sql().isEmpty() || !iqMain->isActive())
+            continue;
+        q->close();
+        if (!q->open())
+            IF->Log->Warning(q->objectName() + QStringLiteral(": ") + q->errorText());
+    }
+}
+
+void TfrDokumentBazowyPrn::BeforePreview()
+{
+    kwotySlownie();
+    otworzSzczegoly();
+    TxfrFRWydrukBazowyPrn::BeforePreview();
+}

@@ -1,0 +1,585 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uxfrFRWydrukBazowyPrn.h"
+
+#include "FbQuery.h"
+#include "Identifiers.h"
+#include "Report.h"
+#include "ReportPreview.h"
+#include "uAppConst.h"
+#include "uAppData.h"
+#include "uAppDebug.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uAppPainter.h"
+#include "uLog.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynDbTechIBC.h"
+#include "uvynRefreshData.h"
+#include "uvynSystemLog.h"
+#include "uvynTable.h"
+#include "uxfrDaneRaportu.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace {
+
+const QString kJeden = QStringLiteral("1");
+
+// The company's own data valid on :ADR_DATA_OD and the user :UZT_ID. An account prints only
+// when its RODZAJ plus WYDRUK is 2; the firm's data print also when there is no account.
+const char *const kZapytanieFirmy = R"(SELECT FIRST 1 K.KOD, K.FAX, K.EMAIL, K.URL, K.REGON, K.PESEL, K.PRZEDSTAWICIEL,
+ K.UWAGI, A.NAZWA, A.NAZWA2, A.KOD_POCZTOWY, A.MIASTO, A.ADRES, A.TEL, A.UWAGI AS NIP,
+ CASE WHEN COALESCE(R.RODZAJ, 0) + COALESCE(R.WYDRUK, 0) = 2 THEN B.NAZWA ELSE '' END AS BANK_NAZWA,
+ CASE WHEN COALESCE(R.RODZAJ, 0) + COALESCE(R.WYDRUK, 0) = 2 THEN R.NR_RACHUNKU ELSE '' END AS BANK_NR_RACHUNKU,
+ C.LOGO, U.KOD AS UZT_KOD, U.NAZWA AS UZT_NAZWA
+FROM KONTRAHENCI K
+ JOIN ADRESY A ON A.FK_ADR_KNT = K.ID
+  AND A.ID = (SELECT FIRST 1 A2.ID FROM ADRESY A2 WHERE A2.FK_ADR_KNT = K.ID AND A2.ADR_DATA_OD <= :ADR_DATA_OD
+              ORDER BY A2.ADR_DATA_OD DESC, A2.ID DESC)
+ CROSS JOIN KONFIGURACJA C
+ JOIN UZYTKOWNICY U ON U.ID = :UZT_ID
+ LEFT JOIN RACHUNKI_BANKOWE R ON 1 = 1
+ LEFT JOIN BANKI B ON B.ID = R.FK_BNK
+WHERE K.FIRMA = 1
+ORDER BY COALESCE(R.RODZAJ, 1) DESC, COALESCE(R.WYDRUK, 1) DESC)";
+
+const char *const kAliasyFirmy[] = {"KOD", "NAZWA", "NAZWA2", "KOD_POCZTOWY", "MIASTO", "ADRES", "TEL",
+                                    "FAX", "EMAIL", "URL", "NIP", "REGON", "PESEL", "PRZEDSTAWICIEL", "UWAGI",
+                                    "BANK_NAZWA", "BANK_NR_RACHUNKU", "LOGO", "UZT_KOD=UZYTKOWNIK_LOGIN",
+                                    "UZT_NAZWA=UZYTKOWNIK_IMIE_I_NAZWISKO"};
+
+QString aliasyFirmy()
+{
+    QStringList linie;
+    for (const char *a : kAliasyFirmy) {
+        const QString s = QString::fromLatin1(a);
+        linie << (s.contains(u'=') ? s : s + u'=' + s);
+    }
+    return linie.join(u'\n');
+}
+
+struct Zmienna
+{
+    const char *kategoria;
+    const char *nazwa;
+};
+const Zmienna kZmienne[] = {
+    {" PRN_ZMIENNE_PAGE_FOOTER", "_NAZWA_PROGRAMU_"}, {" PRN_ZMIENNE_PAGE_FOOTER", "_WERSJA_PROGRAMU_"},
+    {" PRN_ZMIENNE_PAGE_FOOTER", "_COPYRIGHT_"},      {" PRN_ZMIENNE_PAGE_FOOTER", "_WWW_"},
+    {" PRN_ZMIENNE_TITLE", "_TYTUL_"},                {" PRN_ZMIENNE_FIRMA", "_FIRMA_KOD_"},
+    {" PRN_ZMIENNE_FIRMA", "_FIRMA_NAZWA_"},          {" PRN_ZMIENNE_FIRMA", "_FIRMA_NAZWA2_"},
+    {" PRN_ZMIENNE_FIRMA", "_FIRMA_KOD_POCZTOWY_"},   {" PRN_ZMIENNE_FIRMA", "_FIRMA_ADRES_"},
+    {" PRN_ZMIENNE_FIRMA", "_FIRMA_NIP_"},            {" PRN_ZMIENNE_FIRMA", "_FIRMA_MIASTO_"},
+};
+
+// Firm variable <- column of the firm's contractor row.
+const std::pair<const char *, const char *> kZmienneFirmy[] = {
+    {"_FIRMA_NAZWA_", "NAZWA"},   {"_FIRMA_NAZWA2_", "NAZWA2"}, {"_FIRMA_KOD_POCZTOWY_", "KOD_POCZTOWY"},
+    {"_FIRMA_MIASTO_", "MIASTO"}, {"_FIRMA_ADRES_", "ADRES"},
+};
+
+struct Przycisk
+{
+    QToolButton *TxfrFRWydrukBazowyPrn::*pole;
+    const char *nazwa;
+    const char *tytul;
+    const char *podpowiedz;
+};
+const Przycisk kPrzyciski[] = {
+    {&TxfrFRWydrukBazowyPrn::sbPierwsza, "sbPierwsza", "Pierwsza", "Pierwsza strona do druku"},
+    {&TxfrFRWydrukBazowyPrn::sbPoprzednia, "sbPoprzednia", "Poprzednia", "Poprzednia strona do druku"},
+    {&TxfrFRWydrukBazowyPrn::sbNastepna, "sbNastepna", "Następna", "Następna strona do druku"},
+    {&TxfrFRWydrukBazowyPrn::sbOstatnia, "sbOstatnia", "Ostatnia", "Ostatnia strona do druku"},
+    {&TxfrFRWydrukBazowyPrn::sbRozmiar, "sbRozmiar", "100%", "Powiększ / pomniejsz podgląd"},
+    {&TxfrFRWydrukBazowyPrn::sbThumbnails, "sbThumbnails", "Miniatury", "Pokaż miniatury"},
+    {&TxfrFRWydrukBazowyPrn::sbOutline, "sbOutline", "Indeks", "Pokaż indeks"},
+    {&TxfrFRWydrukBazowyPrn::sbEksport, "sbEksport", "Eksportuj", "Zapisz wydruk w formacie zewnętrznym"},
+    {&TxfrFRWydrukBazowyPrn::sbDrukuj, "sbDrukuj", "Drukuj", "Wybierz drukarkę i drukuj podgląd"},
+    {&TxfrFRWydrukBazowyPrn::sbSchemat, "sbSchemat", "Szablony", "Zarządzaj szablonami wydruków"},
+    {&TxfrFRWydrukBazowyPrn::sbWyslij, "sbWyslij", "Wyślij", "Wyślij jako załącznik do wiaodomości e-mail"},
+    {&TxfrFRWydrukBazowyPrn::sbZamknij, "sbZamknij", "Zamknij", "Zamknij podgląd"},
+};
+
+struct Pozycja
+{
+    const char *nazwa;
+    const char *tytul;
+    int tag;
+    bool widoczna = true;
+};
+const Pozycja kRozmiary[] = {
+    {"mi25", "25%", 25}, {"mi50", "50%", 50}, {"mi75", "75%", 75}, {"mi100", "100%", 100}, {"mi150", "150%", 150},
+    {"mi200", "200%", 200}, {nullptr, nullptr, 0},
+    {"mniDopasujdoszerokosci", "Dopasuj do szerokości", -vyn::report::ReportPreview::PageWidth},
+    {"mniCalastrona", "Cała strona", -vyn::report::ReportPreview::WholePage},
+    {"mniDwiestrony", "Dwie strony", -vyn::report::ReportPreview::ManyPages},
+};
+const Pozycja kEksporty[] = {
+    {"mniEksportujdoTXT1", "Eksportuj do TXT", 1},  {"mniEksportujdoCSV1", "Eksportuj do CSV", 3},
+    {"mniEksportujdoHTML1", "Eksportuj do HTML", 10}, {"mniEksportujdoRTF1", "Eksportuj do RTF", 4},
+    {"EksportujdoPDF1", "Eksportuj do PDF", 5},      {"ExportujedoXLS1", "Eksportuj do XLS", 8},
+    {"EksporujdoRTF1", "Eksportuj do XML", 9},       {"EksportujdoODT1", "Eksportuj do ODT", 7, false},
+    {"EksportujdoODS1", "Eksportuj do ODS", 6, false},
+};
+
+QMenu *noweMenu(const char *nazwa, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QLatin1String(nazwa));
+    menu->setStyle(TAppPainter::StylMenu());
+    return menu;
+}
+
+QAction *pozycja(QMenu *menu, const char *nazwa, const QString &tytul, int tag = 0)
+{
+    QAction *a = menu->addAction(tytul);
+    a->setObjectName(QLatin1String(nazwa));
+    a->setData(tag);
+    return a;
+}
+
+template <size_t N>
+void wypelnij(QMenu *menu, const Pozycja (&pozycje)[N])
+{
+    for (const Pozycja &p : pozycje) {
+        if (!p.nazwa) {
+            menu->addSeparator();
+            continue;
+        }
+        pozycja(menu, p.nazwa, QString::fromUtf8(p.tytul), p.tag)->setVisible(p.widoczna);
+    }
+}
+
+TxfrFRWydrukBazowyPrn::TProjektant &projektant()
+{
+    static TxfrFRWydrukBazowyPrn::TProjektant f = [](vyn::report::Report &, TxfrFRWydrukBazowyPrn &) {
+        IF->Log->Warning(QStringLiteral("Projektant szablonów wydruku nie jest dostępny."));
+    };
+    return f;
+}
+
+} // namespace
+
+TxfrFRWydrukBazowyPrn::TxfrFRWydrukBazowyPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner,
+                                             TAppMapa *parametry, TAppMapa *zmienne)
+    : QDialog(owner), IdRekordu(idRekordu), Parametry(parametry ? parametry : &m_parametry),
+      Zmienne(zmienne ? zmienne : &m_zmienne)
+{
+    setObjectName(QStringLiteral("xfrFRWydrukBazowyPrn"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint);
+    setWindowState(Qt::WindowMaximized);
+    setWindowTitle(IF->Knf(QStringLiteral("PROGRAM_CAPTION")).toString());
+    QPalette tlo = palette();
+    tlo.setColor(QPalette::Window, Qt::gray);
+    setPalette(tlo);
+    setAutoFillBackground(true);
+
+    frxReport1 = new vyn::report::Report(this);
+    frxReport1->setObjectName(QStringLiteral("frxReport1"));
+    vyn::report::Page strona;
+    strona.orientation = QPageLayout::Portrait;
+    frxReport1->addPage(strona);
+    for (const Zmienna &z : kZmienne)
+        frxReport1->design().variables.append({QString::fromLatin1(z.kategoria), QString::fromLatin1(z.nazwa)});
+    frxReport1->setValueFunction([this](const QString &n, QVariant &v) { return WartoscZmiennej(n, v); });
+
+    budujPrzyciski();
+    budujMenu();
+
+    const QString naglowek = tytul.isEmpty() ? QStringLiteral("Tarvo") : tytul;
+    stxTytul->setText(naglowek);
+    frxReport1->options().description = naglowek;
+
+    iqMain = new vyn::fb::FbQuery(this);
+    iqFrm = new vyn::fb::FbQuery(this);
+    iqMain->setObjectName(QStringLiteral("iqMain"));
+    iqFrm->setObjectName(QStringLiteral("iqFrm"));
+    if (AppDM && AppDM->itr1) {
+        iqMain->setTransaction(*AppDM->itr1);
+        iqFrm->setTransaction(*AppDM->itr1);
+    }
+    iqFrm->setSql(QString::fromLatin1(kZapytanieFirmy));
+    dsMain = new TxfrDaneRaportu(QStringLiteral("dsMain"), QStringLiteral("dsMain"), frxReport1, iqMain, this);
+    dsFrm = new TxfrDaneRaportu(QStringLiteral("dsFrm"), QStringLiteral("dsFrm"), frxReport1, iqFrm, this);
+    dsFrm->UstawAliasy(aliasyFirmy());
+
+    for (TvynRefreshData **rd : {&rdMain, &rdDetail, &rdDetail2}) {
+        *rd = new TvynRefreshData(this);
+        (*rd)->MainDb = AppDM ? AppDM->DbT : nullptr;
+        (*rd)->Active = (*rd)->SortData = (*rd)->UseFilters = true;
+    }
+    rdMain->setObjectName(QStringLiteral("rdMain"));
+    rdDetail->setObjectName(QStringLiteral("rdDetail"));
+    rdDetail2->setObjectName(QStringLiteral("rdDetail2"));
+    rdMain->MainQuery = iqMain;
+    ustawRdMain(identyfikator);
+
+    const QString nip = AppData ? AppData->Val(2, QStringLiteral("NIP")) : QString();
+    (*Zmienne)[QStringLiteral("_FIRMA_NIP_")] = nip;
+    (*Parametry)[QStringLiteral("FIRMA_NIP")] = nip;
+    czytajFirme();
+    ustawOgraniczenia();
+    iqFrm->setParam(QStringLiteral("UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")).toInt() : 0);
+    if (!AppLog::vynValue(Parametry, QStringLiteral("_@EXPORT_FILE_NAME")).isEmpty())
+        AppLog::AddIf(Parametry, QStringLiteral("_@WYBOR_SZABLONU"), kJeden);
+}
+
+TxfrFRWydrukBazowyPrn::~TxfrFRWydrukBazowyPrn()
+{
+    // The preview shows the report's pages: it goes first.
+    delete pvPodglad;
+    pvPodglad = nullptr;
+}
+
+void TxfrFRWydrukBazowyPrn::budujPrzyciski()
+{
+    auto *uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+
+    paButtons = new QWidget(this);
+    paButtons->setObjectName(QStringLiteral("paButtons"));
+    auto *pasek = new QHBoxLayout(paButtons);
+    pasek->setContentsMargins(4, 2, 4, 2);
+    for (const Przycisk &p : kPrzyciski) {
+        auto *b = new QToolButton(paButtons);
+        b->setObjectName(QLatin1String(p.nazwa));
+        b->setText(QString::fromUtf8(p.tytul));
+        b->setToolTip(QString::fromUtf8(p.podpowiedz));
+        b->setAutoRaise(true);
+        this->*(p.pole) = b;
+        if (p.pole == &TxfrFRWydrukBazowyPrn::sbZamknij)
+            pasek->addStretch();
+        pasek->addWidget(b);
+    }
+    QFont gruby = sbDrukuj->font();
+    gruby.setBold(true);
+    sbDrukuj->setFont(gruby);
+    sbThumbnails->setCheckable(true);
+    sbOutline->setCheckable(true);
+    sbSchemat->setVisible(false);
+    sbWyslij->setVisible(false);
+    uklad->addWidget(paButtons);
+
+    paTitle = new QWidget(this);
+    paTitle->setObjectName(QStringLiteral("paTitle"));
+    auto *tytul = new QHBoxLayout(paTitle);
+    stxTytul = new QLabel(paTitle);
+    stxTytul->setObjectName(QStringLiteral("stxTytul"));
+    tytul->addWidget(stxTytul);
+    paTitle->setVisible(false);
+    uklad->addWidget(paTitle);
+
+    pvPodglad = new vyn::report::ReportPreview(this);
+    pvPodglad->setObjectName(QStringLiteral("pvPodglad"));
+    pvPodglad->setOutlineWidth(120);
+    pvPodglad->setOutlineVisible(false);
+    pvPodglad->setThumbnailsVisible(false);
+    uklad->addWidget(pvPodglad, 1);
+
+    connect(sbPierwsza, &QToolButton::clicked, this, [this] { pvPodglad->first(); });
+    connect(sbPoprzednia, &QToolButton::clicked, this, [this] { pvPodglad->prior(); });
+    connect(sbNastepna, &QToolButton::clicked, this, [this] { pvPodglad->next(); });
+    connect(sbOstatnia, &QToolButton::clicked, this, [this] { pvPodglad->last(); });
+    connect(pvPodglad, &vyn::report::ReportPreview::pageChanged, this, [this] {
+        BlokujPierwsza();
+        BlokujOstatnia();
+    });
+    connect(sbThumbnails, &QToolButton::toggled, this, [this](bool on) { pvPodglad->setThumbnailsVisible(on); });
+    connect(sbOutline, &QToolButton::toggled, this, [this](bool on) { pvPodglad->setOutlineVisible(on); });
+    connect(sbDrukuj, &QToolButton::clicked, this, [this] {
+        pvPodglad->print(true, frxReport1->options().printerName, frxReport1->options().copies);
+    });
+    connect(sbWyslij, &QToolButton::clicked, this, &TxfrFRWydrukBazowyPrn::Wyslij);
+    connect(sbSchemat, &QToolButton::clicked, this, &TxfrFRWydrukBazowyPrn::PokazSchematy);
+    connect(sbZamknij, &QToolButton::clicked, this, &QDialog::close);
+}
+
+void TxfrFRWydrukBazowyPrn::budujMenu()
+{
+    puRozmiar = noweMenu("puRozmiar", this);
+    wypelnij(puRozmiar, kRozmiary);
+    connect(puRozmiar, &QMenu::triggered, this, &TxfrFRWydrukBazowyPrn::ustawPowiekszenie);
+    sbRozmiar->setMenu(puRozmiar);
+    sbRozmiar->setPopupMode(QToolButton::InstantPopup);
+
+    pmEksport = noweMenu("pmEksport", this);
+    wypelnij(pmEksport, kEksporty);
+    connect(pmEksport, &QMenu::triggered, this, [this](QAction *a) { eksportuj(a->data().toInt()); });
+    sbEksport->setMenu(pmEksport);
+    sbEksport->setPopupMode(QToolButton::InstantPopup);
+
+    pmSchemat = noweMenu("pmSchemat", this);
+    miListaSzablonow = pozycja(pmSchemat, "miListaSzablonow", QStringLiteral("Lista szablonów"));
+    miEdytujSzablon = pozycja(pmSchemat, "miEdytujSzablon", QStringLiteral("Edytuj szablon"));
+    mniEdytujdefinicjszablonu1 = pozycja(pmSchemat, "mniEdytujdefinicjszablonu1", QStringLiteral("Edytuj definicję szablonu"));
+    miZapiszSzablon = pozycja(pmSchemat, "miZapiszSzablon", QStringLiteral("Zapisz szablon"));
+    miZapiszSzablonJako = pozycja(pmSchemat, "miZapiszSzablonJako", QStringLiteral("Zapisz szablon jako..."));
+    connect(miListaSzablonow, &QAction::triggered, this, &TxfrFRWydrukBazowyPrn::pokazListeSzablonow);
+    connect(miEdytujSzablon, &QAction::triggered, this, &TxfrFRWydrukBazowyPrn::EdytujSzablon);
+    connect(mniEdytujdefinicjszablonu1, &QAction::triggered, this, &TxfrFRWydrukBazowyPrn::edytujDefinicje);
+    connect(miZapiszSzablon, &QAction::triggered, this, [this] { ZapiszSchemat(false); });
+    connect(miZapiszSzablonJako, &QAction::triggered, this, [this] { ZapiszSchemat(true); });
+    sbSchemat->setMenu(pmSchemat);
+    sbSchemat->setPopupMode(QToolButton::MenuButtonPopup);
+
+    apmSchematy = noweMenu("apmSchematy", this);
+    connect(apmSchematy, &QMenu::triggered, this, [this](QAction *a) { WczytajSchemat(a->data().toInt()); });
+
+    pmPreview = noweMenu("pmPreview", this);
+    pozycja(pmPreview, "Rozwinwszystko1", QStringLiteral("Rozwiń wszystko"), 1);
+    pozycja(pmPreview, "Zwinwszystko1", QStringLiteral("Zwiń wszystko"), 0);
+    connect(pmPreview, &QMenu::triggered, this, [this](QAction *a) { ExpandCollapseAll(a); });
+}
+
+void TxfrFRWydrukBazowyPrn::ustawRdMain(int identyfikator)
+{
+    rdMain->Active = identyfikator >= 0;
+    if (identyfikator < 0 || !AppIF)
+        return;
+    TvynView *widok = AppIF->Views.Val(identyfikator);
+    rdMain->SetView(widok ? widok : AppIF->Tables.Val(identyfikator));
+    if (IdRekordu > 0) {
+        const QString pole = AppLog::vynValue(Parametry, QStringLiteral("_@FK_FIELD"), QStringLiteral("ID"));
+        QString lista = AppLog::vynValue(Parametry, QStringLiteral("_@PK_LIST"));
+        if (lista.isEmpty())
+            lista = QString::number(IdRekordu);
+        lista.replace(u',', u'\n');
+        rdMain->Conditions.insert({pole.isEmpty() ? QStringLiteral("ID") : pole,
+                                   TvynDbWhereConditions(vynSqlGlobal::woIn, lista, QString(), false, false)});
+    } else if (IdRekordu < 0) {
+        dsMain->UstawZapytanie(nullptr);
+    }
+}
+
+void TxfrFRWydrukBazowyPrn::czytajFirme()
+{
+    TAppMapa wiersz;
+    TvynTable *kontrahenci = AppIF ? AppIF->Tables.Val(IDX("MI_KNT")) : nullptr;
+    if (kontrahenci) {
+        const TAppMapa warunek{{QStringLiteral("FIRMA"), kJeden}};
+        if (kontrahenci->SelectRecordWhere(&wiersz, kontrahenci->MakeWhere(&warunek, QString()), true) < 1)
+            wiersz.clear();
+    }
+    for (const auto &[zmienna, kolumna] : kZmienneFirmy)
+        (*Zmienne)[QLatin1String(zmienna)] = AppLog::vynValue(&wiersz, QLatin1String(kolumna));
+}
+
+void TxfrFRWydrukBazowyPrn::ustawOgraniczenia()
+{
+    Ograniczenia.reset();
+    if (AppData && AppData->Val(1, QStringLiteral("VYN")) == kJeden)
+        return;
+    for (const int p : {ogUsuwanieStron, ogNoweStrony, ogNowyRaport, ogOtworzRaport, ogZapiszRaport, ogPodgladRaportu,
+                        ogZmienne, ogOpcjeRaportu, ogDaneRaportu, ogOstatniePliki})
+        Ograniczenia.set(p);
+}
+
+void TxfrFRWydrukBazowyPrn::AfterCreate()
+{
+    if (AppDebug && AppDebug->IsDebug())
+        setWindowTitle(windowTitle() + QStringLiteral("   K: ") + QLatin1String(metaObject()->className()));
+    krokSzablonow();
+    UstawBandy();
+    if (m_doWczytania > 0) {
+        WczytajSchemat(m_doWczytania);
+    } else {
+        if (rdMain->Active)
+            rdMain->DoRefresh(false);
+        RefreshPreview();
+    }
+    QString drukarka = AppData ? AppData->Val(1, QStringLiteral("DRUKARKA_DOMYSLNA")) : QString();
+    if (drukarka.isEmpty() && AppData)
+        drukarka = AppData->Val(4, QStringLiteral("DRUKARKA_DOMYSLNA"));
+    if (!drukarka.isEmpty())
+        frxReport1->options().printerName = drukarka;
+    frxReport1->options().twoPass = true;
+    // The preview has no context menu of its own; a template with drill-down groups gives it pmPreview.
+    WybranySchemat = m_doWczytania;
+    const int kopie = AppLog::vynIntValue(Parametry, QStringLiteral("LICZBA_KOPII"), 0);
+    if (kopie > 0)
+        frxReport1->options().copies = kopie;
+}
+
+void TxfrFRWydrukBazowyPrn::BeforeShow() {}
+
+void TxfrFRWydrukBazowyPrn::UstawBandy()
+{
+    const std::pair<const char *, const char *> bandy[] = {{"_@NO_PAGE_FOOTER", "FooterBand"}, {"_@NO_TITLE", "TitleBand"}};
+    for (const auto &[klucz, nazwa] : bandy) {
+        if (AppLog::vynValue(Parametry, QLatin1String(klucz)) != kJeden)
+            continue;
+        if (vyn::report::Band *b = frxReport1->design().band(QLatin1String(nazwa)))
+            b->visible = false;
+    }
+}
+
+void TxfrFRWydrukBazowyPrn::BeforePreview()
+{
+    if (!iqFrm->param(QStringLiteral("ADR_DATA_OD")).isValid())
+        iqFrm->setParam(QStringLiteral("ADR_DATA_OD"), QDate::currentDate());
+    iqFrm->close();
+    if (!iqFrm->open())
+        IF->Log->Warning(QStringLiteral("Dane firmy do wydruku: ") + iqFrm->errorText());
+}
+
+void TxfrFRWydrukBazowyPrn::RefreshPreview()
+{
+    BeforePreview();
+    pvPodglad->setReport(nullptr);
+    pvPodglad->setReport(&frxReport1->prepare());
+    BlokujPierwsza();
+    BlokujOstatnia();
+}
+
+void TxfrFRWydrukBazowyPrn::CentrujTytul()
+{
+    stxTytul->setAlignment(Qt::AlignCenter);
+}
+
+void TxfrFRWydrukBazowyPrn::BlokujPierwsza()
+{
+    const bool dalej = pvPodglad->currentPage() > 1;
+    sbPierwsza->setEnabled(dalej);
+    sbPoprzednia->setEnabled(dalej);
+}
+
+void TxfrFRWydrukBazowyPrn::BlokujOstatnia()
+{
+    const bool dalej = pvPodglad->currentPage() < pvPodglad->pageCount();
+    sbNastepna->setEnabled(dalej);
+    sbOstatnia->setEnabled(dalej);
+}
+
+void TxfrFRWydrukBazowyPrn::ustawPowiekszenie(QAction *pozycja)
+{
+    const int tag = pozycja->data().toInt();
+    if (tag > 0) {
+        pvPodglad->setZoom(tag / 100.0);
+        sbRozmiar->setText(pozycja->text());
+    } else {
+        pvPodglad->setZoomMode(vyn::report::ReportPreview::ZoomMode(-tag));
+    }
+}
+
+void TxfrFRWydrukBazowyPrn::ExpandCollapseAll(const QAction *sender)
+{
+    const bool miniatury = pvPodglad->thumbnailsVisible();
+    const bool indeks = pvPodglad->outlineVisible();
+    frxReport1->setAllExpanded(sender && sender->data().toInt() == 1);
+    RefreshPreview();
+    pvPodglad->setThumbnailsVisible(miniatury);
+    pvPodglad->setOutlineVisible(indeks);
+}
+
+bool TxfrFRWydrukBazowyPrn::GetAdditionalValue(const QString &nazwa, QVariant &wartosc) const
+{
+    const auto it = Zmienne->find(nazwa);
+    if (it == Zmienne->end())
+        return false;
+    wartosc = it->second;
+    return true;
+}
+
+bool TxfrFRWydrukBazowyPrn::WartoscZmiennej(const QString &nazwa, QVariant &wartosc) const
+{
+    bool znana = true;
+    if (nazwa == QLatin1String("_NAZWA_PROGRAMU_"))
+        wartosc = IF->Knf(QStringLiteral("PROGRAM_CAPTION")).toString();
+    else if (nazwa == QLatin1String("_WERSJA_PROGRAMU_"))
+        wartosc = AppConst ? AppConst->Const(QStringLiteral("PRN_WERSJA_PROGRAMU")) : QString();
+    else if (nazwa == QLatin1String("_COPYRIGHT_"))
+        wartosc = IF->Knf(QStringLiteral("_@BUILD_INFO"), QStringLiteral("PRN_COPYRIGHT")).toString();
+    else if (nazwa == QLatin1String("_WWW_"))
+        wartosc = AppConst ? AppConst->Const(QStringLiteral("PRN_WWW")) : QString();
+    else
+        znana = false;
+    return GetAdditionalValue(nazwa, wartosc) || znana;
+}
+
+void TxfrFRWydrukBazowyPrn::eksportuj(int format)
+{
+    TvynParametry p;
+    p.InsOvr(QStringLiteral("FORMAT"), format);
+    p.Obiekty.Ins(QStringLiteral("REPORT"), frxReport1);
+    IF->Exe(QStringLiteral("FAST_REPORT_EXPORT"), &p);
+}
+
+void TxfrFRWydrukBazowyPrn::Wyslij()
+{
+    // A folder of this user's own, so that no other user reads or replaces the file.
+    const QTemporaryDir katalog(QDir::temp().filePath(QStringLiteral("tarvo-wydruk-XXXXXX")));
+    const QString plik = katalog.filePath(QStringLiteral("wydruk.pdf"));
+    TvynParametry p;
+    p.InsOvr(QStringLiteral("SHOW_DIALOG"), 0);
+    p.InsOvr(QStringLiteral("FILE_NAME"), plik);
+    p.Obiekty.Ins(QStringLiteral("REPORT"), frxReport1);
+    const bool zapisany = katalog.isValid() && IF->Exe(QStringLiteral("FAST_REPORT_EXPORT"), &p).toBool()
+        && QFile::exists(plik);
+    TLog *poczta = AppIF ? AppIF->Logs.Val(IDX("MI_EML")) : nullptr;
+    if (!zapisany) {
+        AppIF->Kom(QStringLiteral("Nie udało się zapisać wydruku do wysłania."), vynKmn::kmnBlad);
+    } else if (!poczta) {
+        IF->Log->Warning(QStringLiteral("Brak obiektu logiki wiadomości e-mail (MI_EML)."));
+    } else {
+        TAppMapa wartosci;
+        TAppMapa parametry{{QStringLiteral("_ZALACZNIK"), plik}};
+        poczta->Dodaj(&parametry, &wartosci, this);
+    }
+    QFile::remove(plik);
+    RefreshPreview();
+}
+
+void TxfrFRWydrukBazowyPrn::EdytujSzablon()
+{
+    projektant()(*frxReport1, *this);
+    Zmieniony = true;
+    RefreshPreview();
+}
+
+TxfrFRWydrukBazowyPrn::TProjektant TxfrFRWydrukBazowyPrn::UstawProjektanta(TProjektant nowy)
+{
+    TProjektant stary = projektant();
+    projektant() = std::move(nowy);
+    return stary;
+}
+
+void TxfrFRWydrukBazowyPrn::zapytajOZapis()
+{
+    if (!Zmieniony)
+        return;
+    const QString pytanie = QStringLiteral("Czy zapisać zmiany w szablonie '") + AppLog::vynValue(&RekordSchematu, QStringLiteral("KOD"))
+        + QStringLiteral("' ?");
+    if (AppIF->Kom(pytanie, vynKmn::kmnZapytanie) == vynKmn::odpTak)
+        ZapiszSchemat(false);
+}
+
+void TxfrFRWydrukBazowyPrn::reject()
+{
+    zapytajOZapis();
+    QDialog::reject();
+}
+
+void TxfrFRWydrukBazowyPrn::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CentrujTytul();
+    pvPodglad->setFocus();
+}
+
+void TxfrFRWydrukBazowyPrn::wheelEvent(QWheelEvent *event)
+{
+    pvPodglad->scrollByWheel(event->angleDelta().y());
+    event->accept();
+}
