@@ -177,7 +177,15 @@ GridBandedTableView::GridBandedTableView(QWidget *parent)
     connect(b->header->corner, &QToolButton::clicked, this, &GridBandedTableView::showBandCustomization);
 }
 
-GridBandedTableView::~GridBandedTableView() = default;
+GridBandedTableView::~GridBandedTableView()
+{
+    // The table, its header and the band header outlive the private part (the base class and
+    // QObject destroy them later), and a dying header still signals: cut them off it first.
+    QObject::disconnect(b->table->horizontalHeader(), nullptr, this, nullptr);
+    QObject::disconnect(b->table->horizontalHeader(), nullptr, b->header, nullptr);
+    QObject::disconnect(b->table->horizontalScrollBar(), nullptr, b->header, nullptr);
+    b->header->sections = nullptr;
+}
 
 int GridBandedTableView::addBand(const GridBand &band)
 {
