@@ -83,9 +83,10 @@ int TarvoFreeStart()
         AppDM = tarvo::UtworzAppDM(qApp);
 
         frMain = new TfrMain();
-        if (frMain->Utworz()) {
+        if (frMain->Inicjalizuj()) {
             frMain->show();
-            QApplication::exec();
+            if (!frMain->Zakonczony())
+                QApplication::exec();
         }
 
         konfiguracja.reset();

@@ -2,100 +2,950 @@
 #include "ufrMain.h"
 
 #include "Convert.h"
+#include "EditItem.h"
+#include "NavBar.h"
+#include "Shell.h"
+#include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppData.h"
-#include "uAppInterface.h"
+#include "uAppLog.h"
 #include "uAppLogLogin.h"
+#include "uAppRepozytoria.h"
 #include "uAppSql.h"
+#include "uAppWersja.h"
+#include "uLog.h"
+#include "uLogCommon.h"
 #include "uRejestracja.h"
+#include "ufrMainElementy.h"
+#include "uvynDbTable.h"
+#include "uvynDbTechIBC.h"
 #include "uvynDevExpressPl.h"
 #include "uvynInterface.h"
+#include "uvynLogOdbiorca.h"
 #include "uvynParametry.h"
+#include "uvynSystemLog.h"
+#include "uvynTable.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 TfrMain *frMain = nullptr;
 
+using namespace tarvo::glowne;
+
 namespace {
 
-const QString kWersjaBazy = QStringLiteral("2.2.3125");
+const QString kBudowa = QStringLiteral("_@BUILD_INFO");
+constexpr int kOkresLogowania = 120000;
+const char *const kSekcje[] = {"Firma", "Stanowisko", "Użytkownik", "Magazyn", "Data"};
+const char *const kPanele[] = {"Data bieżąca", "Wersja programu", ""};
 
-QString caption()
+QString tekst(const char *s)
 {
-    const QString glowny = vyn::rtl::VarToStr(IF->Knf(QStringLiteral("MAIN_FORM_CAPTION")));
-    return glowny == u"0" ? vyn::rtl::VarToStr(IF->Knf(QStringLiteral("PROGRAM_CAPTION"))) : glowny;
+    return QString::fromUtf8(s);
+}
+
+int idx(const QString &nazwa)
+{
+    return AppIF && AppIF->IConst ? AppIF->IConst(nazwa) : 0;
+}
+
+QString stala(const QString &nazwa)
+{
+    return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(nazwa) : QString();
+}
+
+QString knf(const QString &klucz)
+{
+    return vyn::rtl::VarToStr(IF->Knf(klucz));
+}
+
+// A production system user holds no right, a VYN user every other one, the empty code is held.
+// The shared check answers by area: the main window's codes are read in the open area "1".
+bool prawo(const char *kod)
+{
+    const bool systemowy = AppData->Val(1, QStringLiteral("PRODUKCJA")) == u"1"
+                           && AppData->Val(1, QStringLiteral("SYSTEMOWY")) == u"1";
+    if (systemowy)
+        return false;
+    if (AppData->Val(1, QStringLiteral("VYN")) == u"1")
+        return true;
+    return LogCommon::Uprawnienie(kod ? tekst(kod) : QString(), QStringLiteral("1"));
+}
+
+bool jestKnf(const QString &grupa, const QString &klucz)
+{
+    return IF->Konfiguracja.Exs(grupa) && IF->Konfiguracja.Val(grupa)->Exs(klucz);
+}
+
+// The system log's lines also go into the log memo.
+class LogDoMemo : public TvynLogOdbiorca
+{
+public:
+    explicit LogDoMemo(QPlainTextEdit *memo) : m_memo(memo) {}
+    int Dodaj(const QString &linia, const void *) override
+    {
+        m_memo->appendPlainText(linia);
+        return m_memo->blockCount();
+    }
+
+private:
+    QPlainTextEdit *m_memo;
+};
+
+// "KEY", "KEY=value" or "KEY=#MI_NAME" (the identifier's number) entries separated by "|".
+TAppMapa parametry(const char *opis)
+{
+    TAppMapa mapa;
+    for (const QString &wpis : tekst(opis).split(u'|', Qt::SkipEmptyParts)) {
+        const qsizetype rowne = wpis.indexOf(u'=');
+        const QString klucz = rowne < 0 ? wpis : wpis.left(rowne);
+        QString wartosc = rowne < 0 ? QStringLiteral("1") : wpis.mid(rowne + 1);
+        if (wartosc.startsWith(u'#'))
+            wartosc = QString::number(idx(wartosc.mid(1)));
+        mapa[klucz] = wartosc;
+    }
+    return mapa;
+}
+
+// An index of an opening request: null the identifier itself, "=" -2, "Tag" the tag, a number, or
+// an identifier name.
+int indeks(const char *opis, int identyfikator, int tag)
+{
+    if (!opis)
+        return identyfikator;
+    const QString s = tekst(opis);
+    if (s == u"=")
+        return -2;
+    if (s == u"Tag")
+        return tag;
+    bool liczba = false;
+    const int n = s.toInt(&liczba);
+    return liczba ? n : idx(s);
+}
+
+template <class T>
+const T *znajdzTag(std::span<const T> tabela, int tag)
+{
+    for (const T &w : tabela)
+        if (w.tag == tag)
+            return &w;
+    return nullptr;
+}
+
+const ElementMenu *elementMenu(const QString &nazwa)
+{
+    for (const ElementMenu &e : ElementyMenu())
+        if (nazwa == tekst(e.nazwa))
+            return &e;
+    return nullptr;
+}
+
+const Otwieracz *otwieracz(const QString &nazwa)
+{
+    for (const Otwieracz &o : Otwieracze())
+        if (nazwa == tekst(o.komponent))
+            return &o;
+    return nullptr;
 }
 
 } // namespace
 
+// ---- Construction ----
+
 TfrMain::TfrMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frMain"));
-    if (IF)
-        setWindowTitle(caption());
-    cxPageControl1 = new QTabWidget(this);
-    cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
-    cxPageControl1->setTabsClosable(true);
-    cxPageControl1->setDocumentMode(true);
-    setCentralWidget(cxPageControl1);
-    connect(cxPageControl1, &QTabWidget::currentChanged, this, &TfrMain::pokazPrzyciskZamykania);
-    resize(1024, 700);
+    zbudujObszar();
+    zbudujPasek();
+    zbudujNaglowek();
+    zbudujStatus();
+    zbudujMenu();
+    tiCzas = new QTimer(this);
+    tiCzas->setObjectName(QStringLiteral("tiCzas"));
+    tiCzas->setInterval(1000);
+    tmrLogin = new QTimer(this);
+    tmrLogin->setObjectName(QStringLiteral("tmrLogin"));
+    tmrLogin->setInterval(kOkresLogowania);
+    imgIkonaZuno = new QLabel(this);
+    imgIkonaZuno->setObjectName(QStringLiteral("imgIkonaZuno"));
+    imgIkonaZuno->setPixmap(QPixmap(QCoreApplication::applicationDirPath() + QStringLiteral("/zuno.png")));
+    imgIkonaZuno->hide();
+    resize(1280, 800);
 }
 
 TfrMain::~TfrMain()
 {
     if (!m_zamkniety)
         zamknijZakladki();
+    if (m_log)
+        IF->Log->Przekieruj(nullptr);
     AppLog::RozlaczBaze();
     if (frMain == this)
         frMain = nullptr;
 }
 
-bool TfrMain::Utworz()
+void TfrMain::zbudujObszar()
 {
-    if (!IF || !AppIF || !AppDM || !AppData)
-        return false;
+    splMain = new QSplitter(Qt::Horizontal, this);
+    splMain->setObjectName(QStringLiteral("splMain"));
+    setCentralWidget(splMain);
+
+    paNavBar = new QWidget(splMain);
+    paNavBar->setObjectName(QStringLiteral("paNavBar"));
+    paMain = new QWidget(splMain);
+    paMain->setObjectName(QStringLiteral("paMain"));
+    splMain->addWidget(paNavBar);
+    splMain->addWidget(paMain);
+    splMain->setStretchFactor(1, 1);
+    splMain->setSizes({185, 1000});
+    paNavBar->hide();
+
+    auto *uklad = new QVBoxLayout(paMain);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    paMessage = new QLabel(paMain);
+    paMessage->setObjectName(QStringLiteral("paMessage"));
+    paMessage->hide();
+    cxPageControl1 = new QTabWidget(paMain);
+    cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
+    cxPageControl1->setTabsClosable(true);
+    cxPageControl1->setDocumentMode(true);
+    cxPageControl1->setMovable(false);
+    connect(cxPageControl1, &QTabWidget::currentChanged, this, &TfrMain::pokazPrzyciskZamykania);
+    auto *idz = new QToolButton(cxPageControl1);
+    idz->setObjectName(QStringLiteral("btZakladki"));
+    idz->setText(QStringLiteral("▾"));
+    idz->setPopupMode(QToolButton::InstantPopup);
+    idz->setMenu(new QMenu(idz));
+    connect(idz->menu(), &QMenu::aboutToShow, this, &TfrMain::wypelnijMenuZakladek);
+    cxPageControl1->setCornerWidget(idz, Qt::TopRightCorner);
+    splLog = new QFrame(paMain);
+    splLog->setObjectName(QStringLiteral("splLog"));
+    splLog->setFixedHeight(4);
+    splLog->hide();
+    meLog = new QPlainTextEdit(paMain);
+    meLog->setObjectName(QStringLiteral("meLog"));
+    meLog->setReadOnly(true);
+    meLog->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    meLog->setMaximumBlockCount(10000);
+    meLog->hide();
+    uklad->addWidget(paMessage);
+    uklad->addWidget(cxPageControl1, 1);
+    uklad->addWidget(splLog);
+    uklad->addWidget(meLog);
+}
+
+void TfrMain::zbudujPasek()
+{
+    auto *uklad = new QVBoxLayout(paNavBar);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    auto pasekInfo = [this, uklad](const QString &panel, const QString &etykieta, QLabel *&label) {
+        auto *w = new QWidget(paNavBar);
+        w->setObjectName(panel);
+        auto *l = new QHBoxLayout(w);
+        label = new QLabel(w);
+        label->setObjectName(etykieta);
+        l->addWidget(label);
+        w->hide();
+        uklad->addWidget(w);
+        return w;
+    };
+    paPow = pasekInfo(QStringLiteral("paPow"), QStringLiteral("laPrzypomnienia"), laPrzypomnienia);
+    paAwarie = pasekInfo(QStringLiteral("paAwarie"), QStringLiteral("laAwarie"), laAwarie);
+    nbMain = new vyn::widgets::NavBar(paNavBar);
+    nbMain->setObjectName(QStringLiteral("nbMain"));
+    uklad->addWidget(nbMain, 1);
+    cbNavBar = new QCheckBox(QStringLiteral("Rozwijaj jedną grupę"), paNavBar);
+    cbNavBar->setObjectName(QStringLiteral("cbNavBar"));
+    cbNavBar->setChecked(true);
+    uklad->addWidget(cbNavBar);
+
+    int grupa = -1;
+    for (const ElementPaska &e : ElementyPaska()) {
+        if (e.grupa) {
+            grupa = nbMain->addGroup(tekst(e.nazwa), tekst(e.tytul));
+            continue;
+        }
+        const int pozycja = nbMain->addItem(tekst(e.nazwa), tekst(e.tytul), e.tag);
+        nbMain->setItemVisible(pozycja, e.warunek.regula != Regula::FormaUkryty);
+        nbMain->addLink(grupa, pozycja);
+    }
+    for (const char *nazwa : GrupyZwiniete())
+        nbMain->setGroupExpanded(nbMain->groupIndex(tekst(nazwa)), false);
+    connect(nbMain, &vyn::widgets::NavBar::linkClicked, this,
+            [this](int, int item) { KliknijElement(nbMain->itemName(item)); });
+
+    pmNavBar = new QMenu(this);
+    pmNavBar->setObjectName(QStringLiteral("pmNavBar"));
+    pmNavBar->addAction(QStringLiteral("Dodaj do ulubionych"))->setObjectName(QStringLiteral("pmiDodaj"));
+    pmNavBar->addAction(QStringLiteral("Usuń z ulubionych"))->setObjectName(QStringLiteral("pmiUsun"));
+}
+
+void TfrMain::zbudujNaglowek()
+{
+    hcTarvo = new QWidget(this);
+    hcTarvo->setObjectName(QStringLiteral("hcTarvo"));
+    auto *uklad = new QHBoxLayout(hcTarvo);
+    uklad->setContentsMargins(4, 2, 4, 2);
+    for (int i = 0; i < int(std::size(kSekcje)); ++i) {
+        auto *tytul = new QLabel(tekst(kSekcje[i]) + QStringLiteral(":"), hcTarvo);
+        auto *wartosc = new QLabel(hcTarvo);
+        wartosc->setObjectName(QStringLiteral("hcTarvo%1").arg(i));
+        QFont f = wartosc->font();
+        f.setBold(true);
+        wartosc->setFont(f);
+        uklad->addWidget(tytul);
+        uklad->addWidget(wartosc, 1);
+        m_sekcje << wartosc;
+    }
+    // The header sits above the work area, below the menu.
+    auto *gora = new QWidget(this);
+    auto *kolumna = new QVBoxLayout(gora);
+    kolumna->setContentsMargins(0, 0, 0, 0);
+    kolumna->setSpacing(0);
+    kolumna->addWidget(hcTarvo);
+    kolumna->addWidget(takeCentralWidget(), 1);
+    setCentralWidget(gora);
+}
+
+void TfrMain::zbudujStatus()
+{
+    QStatusBar *st = statusBar();
+    st->setObjectName(QStringLiteral("stTarvo"));
+    QFont f = st->font();
+    f.setBold(true);
+    st->setFont(f);
+    for (int i = 0; i < int(std::size(kPanele)); ++i) {
+        auto *panel = new QLabel(tekst(kPanele[i]), st);
+        panel->setObjectName(QStringLiteral("stTarvo%1").arg(i));
+        st->addWidget(panel, i == 2 ? 1 : 0);
+        m_panele << panel;
+    }
+}
+
+void TfrMain::zbudujMenu()
+{
+    QMenuBar *mm = menuBar();
+    mm->setObjectName(QStringLiteral("mmTarvo"));
+    QSet<QString> rodzice;
+    for (const ElementMenu &e : ElementyMenu())
+        if (e.rodzic)
+            rodzice << tekst(e.rodzic);
+    QHash<QString, QMenu *> menu;
+    for (const ElementMenu &e : ElementyMenu()) {
+        const QString nazwa = tekst(e.nazwa);
+        QAction *akcja = nullptr;
+        QMenu *wRodzicu = e.rodzic ? menu.value(tekst(e.rodzic)) : nullptr;
+        if (!e.rodzic || rodzice.contains(nazwa)) {
+            QMenu *m = wRodzicu ? wRodzicu->addMenu(tekst(e.tytul)) : mm->addMenu(tekst(e.tytul));
+            m->setObjectName(nazwa + QStringLiteral("Menu"));
+            menu.insert(nazwa, m);
+            akcja = m->menuAction();
+        } else {
+            akcja = wRodzicu->addAction(tekst(e.tytul));
+            connect(akcja, &QAction::triggered, this, [this, nazwa] { KliknijElement(nazwa); });
+        }
+        akcja->setObjectName(nazwa);
+        akcja->setData(e.tag);
+        akcja->setVisible(e.warunek.regula != Regula::FormaUkryty);
+    }
+    if (QAction *pomoc = Akcja(QStringLiteral("Oprogramie1")))
+        pomoc->setShortcut(QKeySequence(Qt::Key_F1));
+
+    pmProdukcja = new QMenu(this);
+    pmProdukcja->setObjectName(QStringLiteral("pmProdukcja"));
+    pmGpr = new QMenu(this);
+    pmGpr->setObjectName(QStringLiteral("pmGpr"));
+    pmZwroty = new QMenu(this);
+    pmZwroty->setObjectName(QStringLiteral("pmZwroty"));
+    pmZwroty->addAction(QStringLiteral("Zwroty do dostawców"));
+    pmZwroty->addAction(QStringLiteral("Zwroty od odbiorców"));
+}
+
+QAction *TfrMain::Akcja(const QString &nazwa) const
+{
+    return menuBar()->findChild<QAction *>(nazwa);
+}
+
+QString TfrMain::Sekcja(int i) const
+{
+    return i >= 0 && i < m_sekcje.size() ? m_sekcje[i]->text() : QString();
+}
+
+void TfrMain::UstawSekcje(int i, const QString &tresc)
+{
+    if (i >= 0 && i < m_sekcje.size())
+        m_sekcje[i]->setText(tresc);
+}
+
+QString TfrMain::PanelStatusu(int i) const
+{
+    return i >= 0 && i < m_panele.size() ? m_panele[i]->text() : QString();
+}
+
+// ---- The creation chain ----
+
+bool TfrMain::Inicjalizuj()
+{
+    try {
+        if (IF && AppIF && AppDM && AppData && krokiPrzedLogowaniem() && krokiUzytkownika())
+            Zainicjowany = true;
+    } catch (...) {
+        tarvo::ZapiszWyjatek(QStringLiteral("TfrMain::Inicjalizuj"));
+        Zainicjowany = false;
+    }
+    if (!Zainicjowany)
+        m_zakonczony = true;
+    return Zainicjowany;
+}
+
+bool TfrMain::krokiPrzedLogowaniem()
+{
+    const bool zuno = knf(QStringLiteral("PROGRAM_NAME")) == u"ZUNO";
+    if (zuno)
+        QApplication::setWindowIcon(QIcon(imgIkonaZuno->pixmap()));
+    m_log = std::make_unique<LogDoMemo>(meLog);
+    IF->Log->Przekieruj(m_log.get());
+    PublikujInformacjeBudowy();
     if (!AppSql)
         AppSql = new TAppSql();
     RegisterActionsAndModules();
+    const QString tytul = knf(QStringLiteral("MAIN_FORM_CAPTION"));
+    setWindowTitle(tytul == u"0" ? knf(QStringLiteral("PROGRAM_CAPTION")) : tytul);
+    return true;
+}
 
-    IF->SetKnf(QStringLiteral("_@BUILD_INFO"), QStringLiteral("WERSJA_BAZY"), kWersjaBazy);
-    QString baza;
-    if (AppLog::Zaloguj(AppDM->BazyIni.get(), baza, this) <= 0)
+void TfrMain::PublikujInformacjeBudowy()
+{
+    for (const WpisBudowy &w : InformacjeBudowy())
+        if (!jestKnf(kBudowa, tekst(w.klucz)))
+            IF->SetKnf(kBudowa, tekst(w.klucz), tekst(w.wartosc));
+    if (knf(QStringLiteral("PROGRAM_NAME")) == u"ZUNO") {
+        IF->DelKnf(kBudowa, QStringLiteral("PRN_COPYRIGHT"));
+        IF->SetKnf(kBudowa, QStringLiteral("PRN_COPYRIGHT"), tekst(CopyrightZuno));
+    }
+}
+
+bool TfrMain::krokiUzytkownika()
+{
+    NazwaBazy.clear();
+    if (AppLog::Zaloguj(AppDM->BazyIni.get(), NazwaBazy, this) <= 0)
         return false;
-    AppDM->SetDBAliasName(AppData->Val(6, QStringLiteral("BAZA")));
-    if (AppLog::WczytajNumerStanowiska(this) <= 0)
+    NazwaBazy = AppData->Val(6, QStringLiteral("BAZA"));
+    WczytajZalaczniki();
+    ostrzezenieAlfa();
+    TAppMapa pusta, wynik;
+    if (Operacja(QStringLiteral("MI_LGW"), 2, &pusta, &wynik) <= 0)
+        return false;
+    UstawSekcje(0, NazwaBazy);
+    AppDM->SetDBAliasName(NazwaBazy);
+    const int stanowisko = AppLog::WczytajNumerStanowiska(this);
+    if (stanowisko <= 0)
         return false;
 
+    auto czytaj = [](const char *identyfikator, TAppMapa &mapa, const QString &klucz, bool wyczysc) {
+        if (TvynTable *t = AppIF->Tables.Val(idx(tekst(identyfikator))))
+            return t->SelectRecordPk(&mapa, klucz, wyczysc);
+        IF->Log->Error(QStringLiteral("[TfrMain] Brak tabeli %1.").arg(tekst(identyfikator)));
+        return -1;
+    };
+    czytaj("MI_SSS", AppData->Systemowe(), QStringLiteral("1"), false);
+    czytaj("MI_UST", AppData->Ustawienia(), QStringLiteral("1"), true);
+    KorygujMagazyn();
+    czytaj("MI_KMP", AppData->Stanowisko(), QString::number(stanowisko), true);
+    czytaj("MI_WLT", AppData->Waluta(), QString::number(AppLog::System(QStringLiteral("WLT_PODSTAWOWA"))), true);
+    AppData->Data = QDateTime(QDate::currentDate(), QTime());
+    AppData->Sesja()[QStringLiteral("KMP_ID")] = AppData->Val(4, QStringLiteral("ID"));
+    AppData->Sesja()[QStringLiteral("UZT_ID")] = AppData->Val(1, QStringLiteral("ID"));
+    UstawCeny();
     TvynDevExpressPl::QuantumGridTranslate();
     TvynParametry linki;
     IF->F(QStringLiteral("Sst_Load_Help_Links"), &linki);
-    const QScreen *ekran = QGuiApplication::primaryScreen();
-    AppData->Wartosci()[QStringLiteral("WYSOKOSC_EKRANU")] = QString::number(ekran ? ekran->geometry().height() : 700);
     return true;
 }
+
+// Registers that accept attachments: the MODEL names, in ID order.
+void TfrMain::WczytajZalaczniki()
+{
+    TvynTable *ewidencja = AppIF->Tables.Val(idx(QStringLiteral("MI_EWD")));
+    if (!ewidencja)
+        return;
+    const TvynRecord warunek{{QStringLiteral("ZALACZNIKI"), QStringLiteral("1")}};
+    TvynRecordSet wiersze;
+    ewidencja->SelectRecordSet(&wiersze, ewidencja->MakeWhere(&warunek, QString()), QStringLiteral("ID"), true);
+    for (const TvynRecord &w : wiersze) {
+        const QString model = AppLog::vynValue(&w, QStringLiteral("MODEL"));
+        if (!model.isEmpty())
+            vZALACZNIKI << model;
+    }
+}
+
+void TfrMain::ostrzezenieAlfa()
+{
+    QString alfa = QStringLiteral("0");
+    if (TvynTable *wersja = AppIF->Tables.Val(idx(QStringLiteral("MI_WRS"))))
+        wersja->SelectFieldWhere(alfa, QStringLiteral("WERSJA_ALFA"), QString());
+    if (alfa.trimmed() == u"1")
+        AppIF->Kom(QStringLiteral("Wybrana baza jest w wersji testowej Alfa (wersja niestabilna). Niektóre funkcje "
+                                  "mogą działać nieprawidłowo."),
+                   vynKmn::kmnInformacja);
+}
+
+// A user without the spare-parts right whose default warehouse is a spare-parts warehouse starts in
+// the main warehouse (in AppData only). An empty or non-numeric default starts there too.
+void TfrMain::KorygujMagazyn()
+{
+    TAppMapa &uzytkownik = AppData->Uzytkownik();
+    const QString glowny = QString::number(AppLog::System(QStringLiteral("MGZ_GLOWNY")));
+    bool liczba = false;
+    const int domyslny = AppLog::vynValue(&uzytkownik, QStringLiteral("MGZ_DOMYSLNY")).trimmed().toInt(&liczba);
+    if (!liczba) {
+        uzytkownik[QStringLiteral("MGZ_DOMYSLNY")] = glowny;
+        return;
+    }
+    if (prawo("UPR_MSZ_MCZ"))
+        return;
+    TvynTable *magazyny = AppIF->Tables.Val(idx(QStringLiteral("MI_MGZ")));
+    TAppMapa magazyn;
+    if (magazyny && magazyny->SelectRecordPk(&magazyn, QString::number(domyslny), true) > 0
+        && AppLog::vynValue(&magazyn, QStringLiteral("MAGAZYN_CZESCI")) == u"1")
+        uzytkownik[QStringLiteral("MGZ_DOMYSLNY")] = glowny;
+}
+
+int TfrMain::Precyzja(const QString &t)
+{
+    bool liczba = false;
+    const int n = t.trimmed().toInt(&liczba);
+    return liczba && n >= 0 ? n : 2;
+}
+
+QString TfrMain::Zera(int precyzja)
+{
+    return QString(precyzja, u'0');
+}
+
+QString TfrMain::FormatCeny(int precyzja)
+{
+    const QString z = Zera(precyzja);
+    return QStringLiteral(",0.") + z + QStringLiteral(";-,0.") + z;
+}
+
+void TfrMain::UstawCeny()
+{
+    const int s = Precyzja(AppLog::Konfiguracja(QStringLiteral("CENY_SPRZEDAZY_PRECYZJA")));
+    const int p = Precyzja(AppLog::Konfiguracja(QStringLiteral("CENY_ZAKUPU_PRECYZJA")));
+    const std::pair<const char *, int> elementy[] = {
+        {"cxerCena", s}, {"cxerCena_Zakupu", p}, {"cxerFrCena_Sprzedazy", s}, {"cxerFrCena_Zakupu", p}};
+    for (const auto &[nazwa, n] : elementy)
+        if (vyn::widgets::EditItem *e = TAppRepozytoria::cxerMain().get(tekst(nazwa)))
+            e->changeProperties([f = FormatCeny(n)](vyn::widgets::EditProperties &w) { w.displayFormat = f; });
+    TAppMapa &w = AppData->Wartosci();
+    w[QStringLiteral("CENY_SPRZEDAZY_PRECYZJA")] = QString::number(s);
+    w[QStringLiteral("CENY_ZAKUPU_PRECYZJA")] = QString::number(p);
+    w[QStringLiteral("CENY_SPRZEDAZY_PRECYZJA_STRING")] = Zera(s);
+    w[QStringLiteral("CENY_ZAKUPU_PRECYZJA_STRING")] = Zera(p);
+    const QScreen *ekran = QGuiApplication::primaryScreen();
+    w[QStringLiteral("WYSOKOSC_EKRANU")] = QString::number(ekran ? ekran->geometry().height() : 0);
+}
+
+// ---- Showing ----
 
 void TfrMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_pokazany || !IF)
+    if (m_pokazany)
         return;
     m_pokazany = true;
+    try {
+        FormShow();
+    } catch (...) {
+        tarvo::ZapiszWyjatek(QStringLiteral("TfrMain::FormShow"));
+    }
+}
+
+void TfrMain::FormShow()
+{
+    if (!Zainicjowany || !IF || !AppIF || !AppData) {
+        zakonczProgram();
+        return;
+    }
+    TvynParametry kontroler;
+    kontroler.InsOvr(QStringLiteral("NAME"), QStringLiteral("MAIN"));
+    kontroler.Obiekty.Ins(QStringLiteral("PAGE_CONTROL"), cxPageControl1);
+    IF->Exe(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"), &kontroler);
+
+    auto kodIId = [](int mapa) -> QString {
+        return AppData->Val(mapa, QStringLiteral("KOD")) + QStringLiteral(" [ID: ") + AppData->Val(mapa, QStringLiteral("ID"))
+               + QStringLiteral("]");
+    };
+    UstawSekcje(1, kodIId(4));
+    UstawSekcje(2, kodIId(1));
+    UstawSekcje(4, vyn::rtl::DateToStr(AppData->Data.date()));
+    m_panele[1]->setText(knf(QStringLiteral("PROGRAM_CAPTION")) + QStringLiteral(" v. ")
+                         + stala(QStringLiteral("PRN_WERSJA_PROGRAMU")));
+    m_panele[2]->setText(vyn::rtl::VarToStr(IF->Knf(kBudowa, QStringLiteral("PRN_COPYRIGHT"))));
+
+    TAppMapa pusta;
+    if (Operacja(QStringLiteral("MI_LGW"), 0, &pusta, nullptr) <= 0) {
+        zakonczProgram();
+        return;
+    }
+    tmrLogin->start();
+    const int rezerwacje = idx(QStringLiteral("SPI_P_DPZ_ZWOLNIJ_REZERWACJE"));
+    if (AppDM && AppIF->Procs.Val(rezerwacje)) {
+        TAppMapa we, wy;
+        AppLog::SPExecute(rezerwacje, &we, &wy, AppDM->DbT);
+    } else {
+        IF->Log->Warning(QStringLiteral("[TfrMain] Brak procedury zwalniania rezerwacji."));
+    }
+    ustawWidocznosc();
+    if (prawo("UPR_SPR_ECNSP"))
+        Operacja(QStringLiteral("MI_ACS"), 1, nullptr, nullptr);
+    paNavBar->show();
+    splMain->setSizes({185, qMax(width() - 185, 400)});
+    ukladKasjera();
+    WykonajPolecenie(1014);
+}
+
+bool TfrMain::widoczny(const QString &nazwa) const
+{
+    if (const int g = nbMain->groupIndex(nazwa); g >= 0)
+        return nbMain->isGroupVisible(g);
+    if (const int i = nbMain->itemIndex(nazwa); i >= 0)
+        return nbMain->isItemVisible(i);
+    const QAction *a = Akcja(nazwa);
+    return a && a->isVisible();
+}
+
+void TfrMain::ustawWidoczny(const QString &nazwa, bool pokaz)
+{
+    if (const int g = nbMain->groupIndex(nazwa); g >= 0)
+        nbMain->setGroupVisible(g, pokaz);
+    else if (const int i = nbMain->itemIndex(nazwa); i >= 0)
+        nbMain->setItemVisible(i, pokaz);
+    else if (QAction *a = Akcja(nazwa))
+        a->setVisible(pokaz);
+}
+
+bool TfrMain::warunekSpelniony(const QString &nazwa, int indeks, bool menu) const
+{
+    const Warunek &w = menu ? ElementyMenu()[size_t(indeks)].warunek : ElementyPaska()[size_t(indeks)].warunek;
+    auto pokazany = [this](const char *n) { return n && widoczny(tekst(n)); };
+    switch (w.regula) {
+    case Regula::FormaPokazany:
+    case Regula::FormaUkryty:
+        return widoczny(nazwa);
+    case Regula::Zawsze:
+        return true;
+    case Regula::Nigdy:
+        return false;
+    case Regula::Prawo:
+        return prawo(w.a);
+    case Regula::ObaPrawa:
+        return prawo(w.a) && prawo(w.b);
+    case Regula::JednoZPraw:
+        return prawo(w.a) || prawo(w.b);
+    case Regula::DowolnyUzytkownik:
+        return prawo(nullptr);
+    case Regula::DowolnyIOpakowania:
+        return prawo(nullptr) && AppLog::Konfiguracja(QStringLiteral("OPAKOWANIA")) == u"1";
+    case Regula::Vyn:
+        return AppData->Val(1, QStringLiteral("VYN")) == u"1";
+    case Regula::Administrator:
+        return AppData->Val(1, QStringLiteral("ADMINISTRATOR")) == u"1";
+    case Regula::AdministratorLubPrawa:
+        return AppData->Val(1, QStringLiteral("ADMINISTRATOR")) == u"1" || prawo(w.a) || prawo(w.b);
+    case Regula::NazwaProgramu:
+        return knf(QStringLiteral("PROGRAM_NAME")) == tekst(w.a);
+    case Regula::KopiaJednego:
+        return pokazany(w.a) || pokazany(w.b);
+    case Regula::KopiaINieB:
+        return pokazany(w.a) && !pokazany(w.b);
+    case Regula::PrawoLubKopia:
+        return prawo(w.a) || pokazany(w.b) || pokazany(w.c);
+    }
+    return false;
+}
+
+// Every item's visibility, once; copies after the items they read.
+void TfrMain::ustawWidocznosc()
+{
+    for (const bool kopie : {false, true}) {
+        const auto menu = ElementyMenu();
+        for (size_t i = 0; i < menu.size(); ++i)
+            if (JestKopia(menu[i].warunek.regula) == kopie)
+                ustawWidoczny(tekst(menu[i].nazwa), warunekSpelniony(tekst(menu[i].nazwa), int(i), true));
+        const auto pasek = ElementyPaska();
+        for (size_t i = 0; i < pasek.size(); ++i)
+            if (JestKopia(pasek[i].warunek.regula) == kopie)
+                ustawWidoczny(tekst(pasek[i].nazwa), warunekSpelniony(tekst(pasek[i].nazwa), int(i), false));
+    }
+}
+
+void TfrMain::ukladKasjera()
+{
+    if (AppData->Val(4, QStringLiteral("TYP_STANOWISKA")) != u"1")
+        return;
+    if (AppData->Val(1, QStringLiteral("KASJER")) == u"1") {
+        paNavBar->hide();
+        if (splMain->count() > 1)
+            splMain->handle(1)->hide();
+        for (const char *nazwa : {"miFirma", "miKartoteki", "miAdministrator"})
+            ustawWidoczny(tekst(nazwa), false);
+    }
+    WykonajPolecenie(1006);
+}
+
+QSet<QString> TfrMain::WidoczneElementy() const
+{
+    QSet<QString> wynik;
+    for (const ElementMenu &e : ElementyMenu()) {
+        bool pokaz = widoczny(tekst(e.nazwa));
+        for (const ElementMenu *r = e.rodzic ? elementMenu(tekst(e.rodzic)) : nullptr; pokaz && r;
+             r = r->rodzic ? elementMenu(tekst(r->rodzic)) : nullptr)
+            pokaz = widoczny(tekst(r->nazwa));
+        if (pokaz)
+            wynik << tekst(e.nazwa);
+    }
+    if (paNavBar->isHidden())
+        return wynik;
+    for (int g = 0; g < nbMain->groupCount(); ++g) {
+        if (!nbMain->isGroupVisible(g))
+            continue;
+        wynik << nbMain->groupName(g);
+        for (const int item : nbMain->links(g))
+            if (nbMain->isItemVisible(item))
+                wynik << nbMain->itemName(item);
+    }
+    return wynik;
+}
+
+// ---- Opening frames ----
+
+int TfrMain::Operacja(const QString &identyfikator, int slot, TAppMapa *params, TAppMapa *wynik)
+{
+    TLog *log = AppIF->Logs.Val(idx(identyfikator));
+    if (!log || !log->MaOperacje(slot)) {
+        IF->Log->Warning(QStringLiteral("[TfrMain] Brak operacji %1 obiektu logiki %2.").arg(slot).arg(identyfikator));
+        return 0;
+    }
+    return log->Operacja(slot, params, this, 0, wynik);
+}
+
+void TfrMain::OtworzRamke(int identyfikator, int logIndeks, const TAppMapa *params, int sqlIndeks)
+{
+    TAppMapa &wartosci = AppData->Wartosci();
+    if (identyfikator == idx(QStringLiteral("MI_FNN")) && wartosci[QStringLiteral("POKAZANO_KOMUNIKAT_RAPORTY")] != u"1") {
+        wartosci[QStringLiteral("POKAZANO_KOMUNIKAT_RAPORTY")] = QStringLiteral("1");
+        TAppMapa pusta, wynik;
+        Operacja(QStringLiteral("MI_RKB"), 0, &pusta, &wynik);
+    }
+    const QString nazwa = (logIndeks == -3 ? QStringLiteral("PV_") : QStringLiteral("MI_")) + QString::number(identyfikator);
+    if (FrameCreationActive)
+        return;
+    if (logIndeks == -2)
+        logIndeks = identyfikator;
+    if (sqlIndeks == -2)
+        sqlIndeks = identyfikator;
+    const QString tworca = params ? AppLog::vynValue(params, QStringLiteral("FCN:FRAME_CREATOR_NAME")) : QString();
     TvynParametry p;
-    p.InsOvr(QStringLiteral("NAME"), QStringLiteral("MAIN"));
-    p.Obiekty.Ins(QStringLiteral("PAGE_CONTROL"), cxPageControl1);
-    IF->Exe(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"), &p);
+    p.InsOvr(QStringLiteral("FRG:FRAME_CONTROLLER_NAME"), QStringLiteral("MAIN"));
+    p.InsOvr(QStringLiteral("FCN:FRAME_CREATOR_NAME"), tworca.isEmpty() ? nazwa + QStringLiteral("_FRAME_CREATE") : tworca);
+    p.InsOvr(QStringLiteral("FCN:MAIN_INDEX"), nazwa);
+    p.InsOvr(QStringLiteral("_@SQL_INDEX"), sqlIndeks);
+    p.InsOvr(QStringLiteral("_@LOGIC_INDEX"), logIndeks);
+    p.InsOvr(QStringLiteral("_@MAIN_INDEX"), identyfikator);
+    if (params)
+        for (const auto &[klucz, wartosc] : *params)
+            p.Ins(klucz, wartosc);
+    IF->Exe(QStringLiteral("FRAME_REGISTER"), &p);
+}
+
+void TfrMain::otworz(const Zadanie &z, int tag)
+{
+    const int glowny = z.identyfikator ? indeks(z.identyfikator, tag, tag) : tag;
+    TAppMapa mapa = z.parametry ? parametry(z.parametry) : TAppMapa();
+    OtworzRamke(glowny, indeks(z.logika, glowny, tag), z.parametry ? &mapa : nullptr, indeks(z.sql, glowny, tag));
+}
+
+void TfrMain::WykonajPolecenie(int tag)
+{
+    try {
+        if (tag <= 0)
+            return;
+        if (tag < 1000) {
+            const PolecenieRamki *p = znajdzTag(ParametryTagow(), tag);
+            otworz(p ? p->zadanie : Zadanie{nullptr, nullptr, nullptr, ""}, tag);
+            return;
+        }
+        if (const PolecenieRamki *p = znajdzTag(PoleceniaRamek(), tag)) {
+            otworz(p->zadanie, tag);
+            return;
+        }
+        TAppMapa pusta, wynik;
+        switch (tag) {
+        case 1002:
+        case 1004:
+            pmProdukcja->setProperty("tag", tag == 1002 ? 10 : 20);
+            pmProdukcja->popup(QCursor::pos());
+            break;
+        case 1003:
+            OtworzZamowieniaGrupy(AppLog::System(QStringLiteral("GPR_ND")));
+            break;
+        case 1005:
+            pmZwroty->popup(QCursor::pos());
+            break;
+        case 1008:
+            otworzStroneSerwisu();
+            break;
+        case 1011:
+            Operacja(QStringLiteral("MI_ACS"), 1, &pusta, &wynik);
+            break;
+        case 1016:
+            uruchomAdministracje();
+            break;
+        case 1022:
+            Operacja(QStringLiteral("MI_MRP"), 0, &pusta, nullptr);
+            break;
+        case 1026:
+            if (IF->Funkcje.Exs(QStringLiteral("Sst_Pomoc"))) {
+                TvynParametry p;
+                IF->F(QStringLiteral("Sst_Pomoc"), &p);
+            } else {
+                IF->Log->Warning(QStringLiteral("[TfrMain] Brak funkcji Sst_Pomoc."));
+            }
+            break;
+        case 1027:
+            if (TLog *kmp = AppIF->Logs.Val(idx(QStringLiteral("MI_KMP")))) {
+                TAppMapa wartosci;
+                kmp->Edytuj(AppData->Val(4, QStringLiteral("ID")).toInt(), &pusta, &wartosci, this);
+            } else {
+                IF->Log->Warning(QStringLiteral("[TfrMain] Brak obiektu logiki MI_KMP."));
+            }
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        tarvo::ZapiszWyjatek(QStringLiteral("TfrMain::WykonajPolecenie"));
+    }
+}
+
+void TfrMain::OtworzPlanowanieGrupy(int grupa)
+{
+    const TAppMapa p{{QStringLiteral("FK_GPR"), QString::number(grupa)}, {QStringLiteral("HARMONOGRAM"), QStringLiteral("1")}};
+    OtworzRamke(idx(QStringLiteral("MI_ZPRPZ")), -2, &p, -2);
+}
+
+void TfrMain::OtworzZleceniaGrupy(int grupa)
+{
+    const TAppMapa p{{QStringLiteral("FK_GPR"), QString::number(grupa)}};
+    OtworzRamke(idx(QStringLiteral("MI_ZPR2")), idx(QStringLiteral("MI_ZPR")), &p, idx(QStringLiteral("MI_ZPR")));
+}
+
+void TfrMain::OtworzZamowieniaGrupy(int grupa)
+{
+    const TAppMapa p{{QStringLiteral("FK_GPR"), QString::number(grupa)}};
+    OtworzRamke(idx(QStringLiteral("MI_DEWZO")), idx(QStringLiteral("MI_ZEW")), &p, idx(QStringLiteral("MI_DEWZO")));
+}
+
+void TfrMain::uruchomAdministracje()
+{
+    const QString program = stala(QStringLiteral("SCIEZKA_TARVO_ADMIN"));
+    if (program.isEmpty() || !QFileInfo(program).isFile()) {
+        AppIF->Kom(QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin."), vynKmn::kmnInformacja);
+        return;
+    }
+    vyn::rtl::startProgram(program, {}, QFileInfo(program).absolutePath());
+}
+
+void TfrMain::otworzStroneSerwisu()
+{
+    const QString adres = stala(QStringLiteral("PRN_WWW"));
+    if (!adres.isEmpty())
+        vyn::rtl::openDocument(adres);
+}
+
+void TfrMain::KliknijElement(const QString &nazwa)
+{
+    try {
+        const int pozycja = nbMain->itemIndex(nazwa);
+        const ElementMenu *menu = elementMenu(nazwa);
+        const int tag = pozycja >= 0 ? nbMain->itemTag(pozycja) : (menu ? menu->tag : 0);
+        if (const Otwieracz *o = otwieracz(nazwa)) {
+            otworz(o->zadanie, tag);
+            return;
+        }
+        if (pozycja >= 0) {
+            WykonajPolecenie(tag);
+            return;
+        }
+        for (const PolecenieMenu &p : PoleceniaMenu())
+            if (nazwa == tekst(p.komponent)) {
+                WykonajPolecenie(p.polecenie);
+                return;
+            }
+        if (nazwa == u"Zamknijsystem1") {
+            close();
+        } else if (nazwa == u"Oprogramie1") {
+            WykonajPolecenie(1026);
+        } else if (nazwa == u"miPokazLog") {
+            splLog->show();
+            meLog->show();
+        } else if (nazwa == u"miIspRaport1" || nazwa == u"miIspRaport2") {
+            TAppMapa p{{QStringLiteral("KIERUNEK"), nazwa == u"miIspRaport1" ? QStringLiteral("-1") : QStringLiteral("1")}};
+            Operacja(QStringLiteral("MI_IEW"), 0, &p, nullptr);
+        } else if (nazwa == u"miUztEdc") {
+            if (TLog *uzt = AppIF->Logs.Val(idx(QStringLiteral("MI_UZT")))) {
+                TAppMapa wartosci, p;
+                uzt->Edytuj(AppData->Val(1, QStringLiteral("ID")).toInt(), &p, &wartosci, this);
+            } else {
+                IF->Log->Warning(QStringLiteral("[TfrMain] Brak obiektu logiki MI_UZT."));
+            }
+        }
+    } catch (...) {
+        tarvo::ZapiszWyjatek(QStringLiteral("TfrMain::KliknijElement"));
+    }
+}
+
+// ---- Ending ----
+
+void TfrMain::zakonczProgram()
+{
+    m_zakonczony = true;
+    hide();
+    QCoreApplication::exit(0);
 }
 
 void TfrMain::closeEvent(QCloseEvent *event)
 {
-    zamknijZakladki();
-    FreeLogicObjects();
-    m_zamkniety = true;
+    if (!m_zamkniety) {
+        m_zamkniety = true;
+        tiCzas->stop();
+        tmrLogin->stop();
+        zamknijZakladki();
+        if (AppData && !AppData->Val(6, QStringLiteral("LGW_ID")).isEmpty())
+            Operacja(QStringLiteral("MI_LGW"), 1, nullptr, nullptr);
+        FreeLogicObjects();
+    }
     event->accept();
 }
 
@@ -106,6 +956,17 @@ void TfrMain::pokazPrzyciskZamykania(int aktywna)
         for (auto strona : {QTabBar::LeftSide, QTabBar::RightSide})
             if (QWidget *przycisk = pasek->tabButton(i, strona))
                 przycisk->setVisible(i == aktywna);
+}
+
+void TfrMain::wypelnijMenuZakladek()
+{
+    auto *przycisk = qobject_cast<QToolButton *>(cxPageControl1->cornerWidget(Qt::TopRightCorner));
+    if (!przycisk)
+        return;
+    QMenu *menu = przycisk->menu();
+    menu->clear();
+    for (int i = 0; i < cxPageControl1->count(); ++i)
+        menu->addAction(cxPageControl1->tabText(i), this, [this, i] { cxPageControl1->setCurrentIndex(i); });
 }
 
 // Every tab as the user would close it, so that each frame gets its BeforeDestroy.

@@ -3,6 +3,7 @@
 #include "MessageRecorder.h"
 #include "uAppInterface.h"
 #include "uLog.h"
+#include "uAppData.h"
 #include "ufrMain.h"
 #include "ucxPageControlFrameController.h"
 #include "uvynFrameController.h"
@@ -260,7 +261,10 @@ TEST_F(Kontroler, OknoGlowneTworzyKontrolerIZamykaZakladkiPrzedLogika)
 {
     IF->FrameControllers.Del(QStringLiteral("MAIN"));
     delete kontroler;
+    if (!AppData)
+        AppData = new TAppData();
     TfrMain okno;
+    okno.Zainicjowany = true;
     okno.show();
     kontroler = dynamic_cast<TcxPageControlFrameController *>(IF->FrameControllers.Val(QStringLiteral("MAIN")));
     ASSERT_NE(kontroler, nullptr);

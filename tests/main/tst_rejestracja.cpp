@@ -134,8 +134,9 @@ TEST_F(Rejestracja, TabelaWKolejnosciKrokow)
 TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
 {
     RegisterActionsAndModules();
-    // The 23 plug-ins beside the program loaded without a message.
-    EXPECT_EQ(komunikaty.count(), 0) << qPrintable(komunikaty.texts().join(u'\n'));
+    // The 23 plug-ins beside the program loaded without a loader message. The dictionary is not
+    // built here, so the login-record logic of the configuration plug-in finds no table record.
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !")});
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;
         if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"SZYFROWANIE_LOCKBOX")
