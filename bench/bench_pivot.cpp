@@ -2,17 +2,13 @@
 // The pivot engine over 100,000 fetched rows of the embedded database: year and month column
 // groups, two row fields, a sum and a count (target: under 500 ms), and the drill-down of its
 // largest cell (target: under 50 ms).
+#include "BenchDatabase.h"
 #include "FbQuery.h"
-#include "FbScript.h"
 #include "FbTransaction.h"
 #include "PivotEngine.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
-#include <QDebug>
-#include <QDir>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -23,23 +19,12 @@ namespace {
 
 constexpr int kRows = 100000;
 
-struct BenchDatabase
-{
-    QTemporaryDir dir;
-    FbConnectParams params;
-    FbAttachment attachment;
-};
-
 BenchDatabase *s_db = nullptr;
 
 // Five years of dates, 12 product groups, 40 departments.
-bool createDatabase(BenchDatabase &db)
+QString script()
 {
-    db.params.database = QDir(db.dir.path()).filePath(QStringLiteral("PIVOT.FDB"));
-    if (!db.attachment.create(db.params))
-        return false;
-    FbScriptRunner runner(db.attachment);
-    const bool ok = runner.runScript(QStringLiteral(
+    return QStringLiteral(
         "CREATE TABLE T_ANALIZA (ID INTEGER NOT NULL PRIMARY KEY, DATA DATE, GRUPA VARCHAR(20),\n"
         "  DZIAL VARCHAR(20), ILOSC INTEGER, KWOTA NUMERIC(18,2));\n"
         "SET TERM ^ ;\n"
@@ -50,10 +35,7 @@ bool createDatabase(BenchDatabase &db)
         "    I = I + 1;\n"
         "  END\n"
         "END^\n"
-        "SET TERM ; ^\n").arg(kRows));
-    if (!ok)
-        qWarning().noquote() << runner.lastError().toString();
-    return ok;
+        "SET TERM ; ^\n").arg(kRows);
 }
 
 PivotField pole(const char *source, PivotArea area, int index, PivotGroupInterval interval = PivotGroupInterval::Default,
@@ -152,13 +134,5 @@ BENCHMARK(BM_DrillDownOfTheGrandTotal)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    auto db = std::make_unique<BenchDatabase>();
-    if (!db->dir.isValid() || !createDatabase(*db))
-        return 1;
-    s_db = db.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    db->attachment.dropDatabase();
-    return 0;
+    return runWithDatabase(argc, argv, script(), s_db);
 }
