@@ -94,6 +94,7 @@ public:
     bool gridMode() const;
     void setCellSelect(bool on);                       // false: whole rows
     void setMultiSelect(bool on);
+    bool multiSelect() const;
     void setIndicatorVisible(bool on);
     void setGridLines(GridLines lines);
     void setEndEllipsis(bool on);
