@@ -36,4 +36,6 @@ void RejestrujAkcjePkgTarvo(TvynInterface *registry)
     zarejestruj<TvynPresentationRefresh>(registry, QStringLiteral("REFRESH_PRESENTATION_ENTITY"));
     zarejestruj<TvynPresentationPobierzId>(registry, QStringLiteral("PRESENTATION_ENTITY_SELECTED_ID"));
     zarejestruj<TvynPresentationUstawId>(registry, QStringLiteral("FOCUS_ON_RECORD"));
+    zarejestruj<TvynDevGridEntityZapiszUklad>(registry, QStringLiteral("GRID_ZAPISZ_INI"));
+    zarejestruj<TvynDevGridEntityWczytajUklad>(registry, QStringLiteral("GRID_WCZYTAJ_INI"));
 }

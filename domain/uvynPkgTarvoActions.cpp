@@ -2,6 +2,7 @@
 #include "uvynPkgTarvoActions.h"
 
 #include "uvynDbActionSupport.h"
+#include "uvynDevGridEntity.h"
 
 using vyn::domain::zarejestruj;
 
@@ -31,4 +32,6 @@ TvynPkgTarvoActions::TvynPkgTarvoActions(TvynInterface *registry)
         return;
     zarejestruj<TvynPkgTarvoActions_Forma_Lista>(registry, QStringLiteral("PKG_TARVO_FORMA_LISTA"));
     zarejestruj<ThoPkgTarvoActions_Wygeneruj_Ramke>(registry, QStringLiteral("PKG_TARVO_WYGENERUJ_RAMKE"));
+    zarejestruj<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>(
+        registry, QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"));
 }

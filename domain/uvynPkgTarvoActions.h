@@ -4,6 +4,8 @@
 // the registry (a name already registered keeps its action); the holder keeps nothing and may go at
 // once, the actions stay.
 //     "PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE"   do nothing; an unassigned result
+//     "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"                   the grid filter as a where clause
+//                                                             (uvynDevGridEntity.h)
 
 #include "pkgTarvo_export.h"
 #include "uvynAction.h"

@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "uvynDbActionSupport.h"
 #include "uvynDevDbTreeListEntity.h"
+#include "uvynDevGridEntity.h"
 #include "uvynDevPivotEntity.h"
 #include "uvynPresentation.h"
 #include "uvynSystemLog.h"
@@ -50,6 +51,8 @@ struct Rodzaj
 };
 
 const Rodzaj kRodzaje[] = {
+    {"DEV_EXPRESS_GRID", &utworz<TvynDevGridEntity>},
+    {"DEV_EXPRESS_GRID_BANDED", &utworz<TvynDevGridEntity>},
     {"DEV_EXPRESS_PIVOT", &utworz<TvynDevPivotEntity>},
     {"DEV_EXPRESS_DB_TREE_LIST", &utworz<TvynDevDbTreeListEntity>},
 };
@@ -69,6 +72,16 @@ QVariant naEncji(TvynParametry *p, const std::function<void(TvynPresentationEnti
     if (!e)
         return 0;
     operacja(*e);
+    return 1;
+}
+
+// The same for a grid entity only: 0 for any other kind.
+QVariant naSiatce(TvynParametry *p, void (TvynDevGridEntity::*operacja)())
+{
+    auto *siatka = dynamic_cast<TvynDevGridEntity *>(TvynPresentationEntityManager::getObject(tekst(p, kFrameName)));
+    if (!siatka)
+        return 0;
+    (siatka->*operacja)();
     return 1;
 }
 
@@ -153,4 +166,24 @@ TvynPresentationUstawId::TvynPresentationUstawId()
 QVariant TvynPresentationUstawId::Action(TvynParametry *p)
 {
     return naEncji(p, [p](TvynPresentationEntity &e) { e.ustawFocus(tekst(p, QStringLiteral("ID"))); });
+}
+
+TvynDevGridEntityZapiszUklad::TvynDevGridEntityZapiszUklad()
+    : TvynAction(QStringLiteral("GRID_ZAPISZ_INI"))
+{
+}
+
+QVariant TvynDevGridEntityZapiszUklad::Action(TvynParametry *p)
+{
+    return naSiatce(p, &TvynDevGridEntity::zapiszUklad);
+}
+
+TvynDevGridEntityWczytajUklad::TvynDevGridEntityWczytajUklad()
+    : TvynAction(QStringLiteral("GRID_WCZYTAJ_INI"))
+{
+}
+
+QVariant TvynDevGridEntityWczytajUklad::Action(TvynParametry *p)
+{
+    return naSiatce(p, &TvynDevGridEntity::wczytajUklad);
 }

@@ -9,8 +9,12 @@
 //     "REFRESH_PRESENTATION_ENTITY"      FRAME_NAME -> 1, 0 without such an entity
 //     "PRESENTATION_ENTITY_SELECTED_ID"  FRAME_NAME, POPRZEDNI -> _ID (kept when present); 1 or 0
 //     "FOCUS_ON_RECORD"                  FRAME_NAME, ID -> 1 or 0
-// GUI kinds: "DEV_EXPRESS_PIVOT" (TvynDevPivotEntity), "DEV_EXPRESS_DB_TREE_LIST"
-// (TvynDevDbTreeListEntity); the entity belongs to OWNER.
+//     "GRID_ZAPISZ_INI", "GRID_WCZYTAJ_INI"
+//                                        FRAME_NAME -> the grid entity saves / restores its layout;
+//                                        1, 0 without such an entity or for another kind
+// GUI kinds: "DEV_EXPRESS_GRID" and "DEV_EXPRESS_GRID_BANDED" (TvynDevGridEntity),
+// "DEV_EXPRESS_PIVOT" (TvynDevPivotEntity), "DEV_EXPRESS_DB_TREE_LIST" (TvynDevDbTreeListEntity);
+// the entity belongs to OWNER.
 
 #include "pkgTarvo_export.h"
 #include "uvynAction.h"
@@ -45,5 +49,19 @@ class PKGTARVO_EXPORT TvynPresentationUstawId : public TvynAction
 {
 public:
     TvynPresentationUstawId();
+    QVariant Action(TvynParametry *p) override;
+};
+
+class PKGTARVO_EXPORT TvynDevGridEntityZapiszUklad : public TvynAction
+{
+public:
+    TvynDevGridEntityZapiszUklad();
+    QVariant Action(TvynParametry *p) override;
+};
+
+class PKGTARVO_EXPORT TvynDevGridEntityWczytajUklad : public TvynAction
+{
+public:
+    TvynDevGridEntityWczytajUklad();
     QVariant Action(TvynParametry *p) override;
 };

@@ -2,11 +2,18 @@
 // The presentation generator (names, kinds, missing keys) and the actions on generated
 // presentations, and the package's own actions.
 #include "DataSet.h"
+#include "GridControl.h"
+#include "GridTableView.h"
 #include "PivotTestSupport.h"
 #include "uvynDevDbTreeListEntity.h"
+#include "uvynDevGridEntity.h"
 #include "uvynDevPivotEntity.h"
 #include "uvynInterface.h"
 #include "uvynPkgTarvoActions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -15,6 +22,22 @@ class Generator : public PresentationTest
 protected:
     QString pivotSet() { return zestaw("GEN_PIVOT", {{"GRUPA", {{"AREA", "R"}}, {}}, {"KWOTA", {{"AREA", "D"}}, {}}}); }
     QString setWithId() { return zestaw("GEN_ID", {{"ID", {}, {}}, {"GRUPA", {}, {}}}); }
+
+    // A generated entity of that kind whose layout files go to a temporary folder.
+    TvynPresentationEntity *zUkladem(const QString &gui, const QString &nazwa)
+    {
+        TvynParametry p = mapa(gui, nazwa, gui == u"DEV_EXPRESS_PIVOT" ? pivotSet() : setWithId());
+        p.Ins(QStringLiteral("INI_PATH"), QString(folder.path() + u'/'));
+        return generuj(p) == 0 ? TvynPresentationEntityManager::getObject(nazwa) : nullptr;
+    }
+    static int naNazwie(const char *akcja, const QString &nazwa)
+    {
+        TvynParametry p(QStringLiteral("FRAME_NAME"), nazwa);
+        return wykonaj(QString::fromLatin1(akcja), p);
+    }
+    QStringList pliki() const { return QDir(folder.path()).entryList(QDir::Files); }
+
+    QTemporaryDir folder;
 };
 
 } // namespace
@@ -60,6 +83,20 @@ TEST_F(Generator, KindsCompareExactly)
     EXPECT_EQ(generuj(pivot), 0);
     EXPECT_NE(dynamic_cast<TvynDevPivotEntity *>(TvynPresentationEntityManager::getObject(QStringLiteral("GEN_KIND"))),
               nullptr);
+}
+
+TEST_F(Generator, BothGridKindsMakeAGridEntity)
+{
+    for (const char *gui : {"DEV_EXPRESS_GRID", "DEV_EXPRESS_GRID_BANDED"}) {
+        const QString nazwa = QStringLiteral("GEN_") + QString::fromLatin1(gui);
+        TvynParametry p = mapa(QString::fromLatin1(gui), nazwa, setWithId());
+        EXPECT_EQ(generuj(p), 0) << gui;
+        auto *e = dynamic_cast<TvynDevGridEntity *>(TvynPresentationEntityManager::getObject(nazwa));
+        ASSERT_NE(e, nullptr) << gui;
+        EXPECT_EQ(e->parent(), &okno);
+        EXPECT_EQ(e->getGrid()->parentWidget(), &okno);
+    }
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(Generator, MissingKeysReportedInOrder)
@@ -125,6 +162,30 @@ TEST_F(Generator, EntityActions)
     EXPECT_EQ(messages.count(), 0);
 }
 
+TEST_F(Generator, GridLayoutActionsSaveAndRestoreOnlyAGrid)
+{
+    auto *siatka = dynamic_cast<TvynDevGridEntity *>(zUkladem(QStringLiteral("DEV_EXPRESS_GRID"), QStringLiteral("GEN_UKLAD")));
+    ASSERT_NE(siatka, nullptr);
+    auto *widok = qobject_cast<vyn::widgets::GridTableView *>(siatka->getGrid()->levelView(0));
+    ASSERT_NE(widok, nullptr);
+    widok->setColumnWidth(1, 87);
+    EXPECT_EQ(naNazwie("GRID_ZAPISZ_INI", QStringLiteral("GEN_UKLAD")), 1);
+    EXPECT_EQ(pliki(), QStringList{siatka->getVisualSetName() + QStringLiteral("_T.ini")});
+    widok->setColumnWidth(1, 200);
+    EXPECT_EQ(naNazwie("GRID_WCZYTAJ_INI", QStringLiteral("GEN_UKLAD")), 1);
+    EXPECT_EQ(widok->columnWidth(1), 87);
+
+    // A pivot or an unknown name: 0, nothing saved, nothing shown.
+    ASSERT_TRUE(QFile::remove(folder.path() + u'/' + pliki().constFirst()));
+    ASSERT_NE(zUkladem(QStringLiteral("DEV_EXPRESS_PIVOT"), QStringLiteral("GEN_UKLAD_PIVOT")), nullptr);
+    for (const char *akcja : {"GRID_ZAPISZ_INI", "GRID_WCZYTAJ_INI"}) {
+        EXPECT_EQ(naNazwie(akcja, QStringLiteral("GEN_UKLAD_PIVOT")), 0) << akcja;
+        EXPECT_EQ(naNazwie(akcja, QStringLiteral("GEN_NIE_MA")), 0) << akcja;
+    }
+    EXPECT_TRUE(pliki().isEmpty());
+    EXPECT_EQ(messages.count(), 0);
+}
+
 TEST_F(Generator, PackageActionsRegisteredByTheHolder)
 {
     TvynInterface own;
@@ -135,6 +196,7 @@ TEST_F(Generator, PackageActionsRegisteredByTheHolder)
         EXPECT_FALSE(result.isValid()) << action;
         EXPECT_EQ(p.Size(), 1u);
     }
+    EXPECT_TRUE(own.Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER")));
     TvynPkgTarvoActions again(&own);   // the first actions stay
     TvynParametry p;
     EXPECT_FALSE(own.Exe(QStringLiteral("PKG_TARVO_FORMA_LISTA"), &p).isValid());

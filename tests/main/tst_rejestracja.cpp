@@ -44,7 +44,6 @@ const QStringList kOczekujace = {
     "MI_DEWUWAGI", "MI_INFO", "PV_DYN", "FAST_REPORT_EXPORT", "HIDE_COLUMNS", "KWOTA_SLOWNIE",
     "MI_PRZEGLADARKA_POMOC",
     "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST",
-    "GRID_ZAPISZ_INI", "GRID_WCZYTAJ_INI",
     "TvynBrakujaceDomeny", "TvynPresentationDlaForm", "TvynTarvo_Dkm", "TvynTarvo_Fnn",
     "TvynTarvo_Mgz", "TvynTarvo_Prd_Def", "TvynTarvo_Zam", "TvynTarvo_Crm", "DI_ZGLOS_BLAD", "DI_PRN_GRID", "DI_OKRES",
 };
@@ -147,8 +146,8 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     EXPECT_TRUE(AppIF->ListFrames.Exs(panel));
     EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(panel)));
     EXPECT_TRUE(akcjaJest(QStringLiteral("SZYFROWANIE_LOCKBOX::MD5")));
-    EXPECT_TRUE(akcjaJest(QStringLiteral("PKG_TARVO_FORMA_LISTA")));
-    EXPECT_TRUE(akcjaJest(QStringLiteral("PKG_TARVO_WYGENERUJ_RAMKE")));
+    for (const char *nazwa : {"PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE", "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"})
+        EXPECT_TRUE(akcjaJest(QString::fromLatin1(nazwa))) << nazwa;
     EXPECT_EQ(TvynEditRepository::get(QStringLiteral("cxerKwota")), TAppRepozytoria::cxerMain().get(QStringLiteral("cxerKwota")));
 }
 
