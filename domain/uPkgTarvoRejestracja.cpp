@@ -2,25 +2,15 @@
 #include "uPkgTarvoRejestracja.h"
 
 #include "uvynAplikacjaKomunikat.h"
+#include "uvynDbActionSupport.h"
 #include "uvynDbConnectionActions.h"
 #include "uvynDbQueryActions.h"
 #include "uvynEditRepository.h"
 #include "uvynInterface.h"
 #include "uvynKodyBledowFirebird.h"
+#include "uvynPresentationGenerator.h"
 
-#include <memory>
-
-namespace {
-
-template <class T>
-void zarejestruj(TvynInterface *registry, const QString &nazwa)
-{
-    std::unique_ptr<T> akcja(vynNew<T>());
-    if (registry->ActReg(nazwa, akcja.get()))
-        akcja.release();   // the registry owns it now
-}
-
-} // namespace
+using vyn::domain::zarejestruj;
 
 void RejestrujAkcjePkgTarvo(TvynInterface *registry)
 {
@@ -42,4 +32,10 @@ void RejestrujAkcjePkgTarvo(TvynInterface *registry)
     zarejestruj<SetUpEditStyles>(registry, QStringLiteral("SET_UP_EDIT_STYLES"));
     zarejestruj<TvynGetEditStyle>(registry, QStringLiteral("GET_EDIT_STYLE"));
     zarejestruj<TvynGetDisplayFormat>(registry, QStringLiteral("GET_EDIT_DISPLAY_FORMAT"));
+    zarejestruj<TvynPresentationGenerator>(registry, QStringLiteral("PRESENTATION_GENERATOR"));
+    zarejestruj<TvynPresentationRefresh>(registry, QStringLiteral("REFRESH_PRESENTATION_ENTITY"));
+    zarejestruj<TvynPresentationPobierzId>(registry, QStringLiteral("PRESENTATION_ENTITY_SELECTED_ID"));
+    zarejestruj<TvynPresentationUstawId>(registry, QStringLiteral("FOCUS_ON_RECORD"));
+    zarejestruj<TvynDevGridEntityZapiszUklad>(registry, QStringLiteral("GRID_ZAPISZ_INI"));
+    zarejestruj<TvynDevGridEntityWczytajUklad>(registry, QStringLiteral("GRID_WCZYTAJ_INI"));
 }

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reading the parameter maps of the database actions (private to this library).
+// Reading the parameter maps of the database actions, and registering actions (private to this library).
 
 #include "Convert.h"
 #include "uvynDbConnectionManager.h"
+#include "uvynInterface.h"
+#include "uvynObject.h"
 #include "uvynParametry.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace vyn::domain {
 
@@ -21,6 +24,15 @@ inline QString tekst(TvynParametry *p, const QString &klucz)
 inline TvynDbConnectionIBC *polaczenie(TvynParametry *p)
 {
     return TvynDbConnectionManager::GetConnection(tekst(p, QStringLiteral("CONNECT_NAME")));
+}
+
+// Registers a new T under the name; a name already registered keeps its first action.
+template <class T>
+void zarejestruj(TvynInterface *registry, const QString &nazwa)
+{
+    std::unique_ptr<T> akcja(vynNew<T>());
+    if (registry->ActReg(nazwa, akcja.get()))
+        akcja.release();   // the registry owns it now
 }
 
 } // namespace vyn::domain

@@ -9,8 +9,7 @@
 #include "uvynParametry.h"
 #include "uvynPresentationSet.h"
 
-#include <QLayout>
-#include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <optional>
 
@@ -50,14 +49,7 @@ TvynDevDbTreeListEntity::TvynDevDbTreeListEntity(TvynInterface *registry, TvynPa
     tree = new vyn::widgets::TreeList(wlasciciel);   // owned by the owner widget
     pointer = tree;
     tree->setObjectName(params->Val(QStringLiteral("FRAME_NAME")).toString());
-    if (wlasciciel) {
-        QLayout *uklad = wlasciciel->layout();
-        if (!uklad) {
-            uklad = new QVBoxLayout(wlasciciel);
-            uklad->setContentsMargins(0, 0, 0, 0);
-        }
-        uklad->addWidget(tree);
-    }
+    wstawDoWlasciciela(wlasciciel, tree);
     tree->setColumnAutoWidth(true);
     dwuklikAkcja = tekstParametru(params, QStringLiteral("AKCJA_DWUKLIK"), QString());
     dodajKolumny(params->Val(QStringLiteral("PARAM_SET")).toString());

@@ -11,6 +11,7 @@
 #include "uvynSystemLog.h"
 
 #include <QStringList>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 
@@ -73,6 +74,18 @@ TvynPresentationEntity::TvynPresentationEntity(TvynInterface *registry, TvynPara
     dataSource->setDataSet(qobject_cast<vyn::rtl::DataSet *>(params->Obiekty.Val(QStringLiteral("_OBJECT_QUERY"))));
     if (!dataSource->dataSet())
         vyn::rtl::showMessage(QStringLiteral("Blad z DataSet w TvynPresentationEntity"));
+}
+
+void TvynPresentationEntity::wstawDoWlasciciela(QWidget *wlasciciel, QWidget *kontrolka)
+{
+    if (!wlasciciel)
+        return;
+    QLayout *uklad = wlasciciel->layout();
+    if (!uklad) {
+        uklad = new QVBoxLayout(wlasciciel);
+        uklad->setContentsMargins(0, 0, 0, 0);
+    }
+    uklad->addWidget(kontrolka);
 }
 
 TvynPresentationEntity::~TvynPresentationEntity()

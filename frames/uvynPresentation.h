@@ -26,6 +26,7 @@
 class TvynInterface;
 class TvynParametry;
 class TvynDbParent;
+class QWidget;
 
 namespace vyn::rtl {
 class DataSource;
@@ -66,6 +67,9 @@ public:
     QString getWarunek() const { return warunek; }
 
 protected:
+    // Puts the entity's control into the owner's layout (a new one without margins when it has none).
+    static void wstawDoWlasciciela(QWidget *wlasciciel, QWidget *kontrolka);
+
     vyn::rtl::DataSource *dataSource = nullptr;
     QPointer<QObject> pointer;
     QString fromClause;

@@ -18,7 +18,9 @@
 #include "uvynInterface.h"
 #include "uvynKwotaSlownie.h"
 #include "uvynKodyBledowFirebird.h"
+#include "uvynPkgTarvoActions.h"
 #include "uvynPresentation.h"
+#include "uvynPresentationGenerator.h"
 #include "uvynPrintingSystemTools.h"
 #include "uvynSqLite.h"
 #include "uvynSqlEngine.h"
@@ -110,7 +112,8 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("SET_UP_EDIT_STYLES"), akcja<SetUpEditStyles>(QStringLiteral("SET_UP_EDIT_STYLES"))},
         {QStringLiteral("GET_EDIT_STYLE"), akcja<TvynGetEditStyle>(QStringLiteral("GET_EDIT_STYLE"))},
         {QStringLiteral("GET_EDIT_DISPLAY_FORMAT"), akcja<TvynGetDisplayFormat>(QStringLiteral("GET_EDIT_DISPLAY_FORMAT"))},
-        {QStringLiteral("PRESENTATION_GENERATOR"), czeka},
+        {QStringLiteral("PRESENTATION_GENERATOR"),
+         akcja<TvynPresentationGenerator>(QStringLiteral("PRESENTATION_GENERATOR"))},
         {QStringLiteral("PREAPARE_DB_VALUE"), akcja<TvynPreapareDbValue>(QStringLiteral("PREAPARE_DB_VALUE"))},
         {QStringLiteral("CHANGE_QUERY_CONTENT"), akcja<TvynChangeQueryContent>(QStringLiteral("CHANGE_QUERY_CONTENT"))},
         {QStringLiteral("SQLITE_INSERT"), akcja<TvynSqLiteInsert>(QStringLiteral("SQLITE_INSERT"))},
@@ -126,8 +129,10 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("WERSJA_PLIKU"), logowanie},
         {QStringLiteral("SERVER_PROPERTIES"), logowanie},
         // 14. Actions.
-        {QStringLiteral("REFRESH_PRESENTATION_ENTITY"), czeka},
-        {QStringLiteral("PRESENTATION_ENTITY_SELECTED_ID"), czeka},
+        {QStringLiteral("REFRESH_PRESENTATION_ENTITY"),
+         akcja<TvynPresentationRefresh>(QStringLiteral("REFRESH_PRESENTATION_ENTITY"))},
+        {QStringLiteral("PRESENTATION_ENTITY_SELECTED_ID"),
+         akcja<TvynPresentationPobierzId>(QStringLiteral("PRESENTATION_ENTITY_SELECTED_ID"))},
         {QStringLiteral("GET_DATASET"), akcja<TvynGetDataSet>(QStringLiteral("GET_DATASET"))},
         {QStringLiteral("SEL_RECORD_IBC"), akcja<TvynSelRecordMapIBC>(QStringLiteral("SEL_RECORD_IBC"))},
         {QStringLiteral("DB_SELECT"), akcja<TvynDbSelect>(QStringLiteral("DB_SELECT"))},
@@ -136,9 +141,9 @@ std::vector<KrokRejestracji> kroki()
          akcja<TvynPresentationEntity_Get_Pointer>(QStringLiteral("GET_PRESENTATION_ENTITY_POIONTER"))},
         {QStringLiteral("PRESENTATION_DO_REFRESH_WARUNEK"),
          akcja<TvynPresentationEntity_Do_Refresh_Warunek>(QStringLiteral("PRESENTATION_DO_REFRESH_WARUNEK"))},
-        {QStringLiteral("GRID_ZAPISZ_INI"), czeka},
-        {QStringLiteral("GRID_WCZYTAJ_INI"), czeka},
-        {QStringLiteral("FOCUS_ON_RECORD"), czeka},
+        {QStringLiteral("GRID_ZAPISZ_INI"), akcja<TvynDevGridEntityZapiszUklad>(QStringLiteral("GRID_ZAPISZ_INI"))},
+        {QStringLiteral("GRID_WCZYTAJ_INI"), akcja<TvynDevGridEntityWczytajUklad>(QStringLiteral("GRID_WCZYTAJ_INI"))},
+        {QStringLiteral("FOCUS_ON_RECORD"), akcja<TvynPresentationUstawId>(QStringLiteral("FOCUS_ON_RECORD"))},
         {QStringLiteral("PRESENTATION_CLOSE_DATA_SOURCE"),
          akcja<TvynPresentationEntity_Close_Data_Source>(QStringLiteral("PRESENTATION_CLOSE_DATA_SOURCE"))},
         {QStringLiteral("KODY_BLEDOW_FIREBIRD"), akcja<TvynKodyBledowFirebird_Action>(QStringLiteral("KODY_BLEDOW_FIREBIRD"))},
@@ -150,7 +155,7 @@ std::vector<KrokRejestracji> kroki()
         // 16. The definition builders of the product core.
         {QStringLiteral("TvynBrakujaceDomeny"), czeka},
         {QStringLiteral("TvynPresentationDlaForm"), czeka},
-        {QStringLiteral("TvynPkgTarvoActions"), czeka},
+        {QStringLiteral("TvynPkgTarvoActions"), [] { TvynPkgTarvoActions rejestrujace(IF); }},
         {QStringLiteral("TvynTarvo_Dkm"), czeka},
         {QStringLiteral("TvynTarvo_Fnn"), czeka},
         {QStringLiteral("TvynTarvo_Mgz"), czeka},

@@ -24,8 +24,9 @@ bool isDateLike(const QVariant &v)
     return t == QMetaType::QDate || t == QMetaType::QDateTime || t == QMetaType::QTime;
 }
 
-// Negative, zero or positive as a compares to b; numbers and dates by value, texts in Polish order.
-int compareValues(const QVariant &a, const QVariant &b)
+} // namespace
+
+int compareSummaryValues(const QVariant &a, const QVariant &b)
 {
     if (vyn::rtl::isNumericValue(a) && vyn::rtl::isNumericValue(b)) {
         const double x = a.toDouble(), y = b.toDouble();
@@ -42,8 +43,6 @@ int compareValues(const QVariant &a, const QVariant &b)
     }();
     return collator.compare(a.toString(), b.toString());
 }
-
-} // namespace
 
 QString summaryKindSql(SummaryKind kind)
 {
@@ -101,7 +100,7 @@ QVariant computeSummary(SummaryKind kind, std::span<const int> rows, const std::
                 best = v;
                 continue;
             }
-            const int c = compareValues(v, best);
+            const int c = compareSummaryValues(v, best);
             if (kind == SummaryKind::Min ? c < 0 : c > 0)
                 best = v;
         }
@@ -113,11 +112,18 @@ QVariant computeSummary(SummaryKind kind, std::span<const int> rows, const std::
 
 QString summaryText(const SummaryItem &item, const QVariant &value)
 {
-    if (item.kind == SummaryKind::None || isNull(value))
+    if (item.kind == SummaryKind::None)
+        return QString();
+    return valueText(value, item.format);
+}
+
+QString valueText(const QVariant &value, const QString &format)
+{
+    if (isNull(value))
         return QString();
     if (vyn::rtl::isNumericValue(value)) {
-        if (!item.format.isEmpty())
-            return vyn::rtl::FormatFloat(item.format, value.toDouble());
+        if (!format.isEmpty())
+            return vyn::rtl::FormatFloat(format, value.toDouble());
         if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
             return QString::number(value.toLongLong());
         return vyn::rtl::FloatToStrF(value.toDouble(), vyn::rtl::FloatFormat::General, 15, 0);

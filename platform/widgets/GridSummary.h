@@ -56,6 +56,11 @@ VYNWIDGETS_EXPORT QVariant computeSummary(SummaryKind kind, std::span<const int>
 // as the regional date, null as "" and anything else as its text.
 VYNWIDGETS_EXPORT QString summaryText(const SummaryItem &item, const QVariant &value);
 
+// The same text for any value under a FormatFloat format ("" for null).
+VYNWIDGETS_EXPORT QString valueText(const QVariant &value, const QString &format = QString());
+// Negative, zero or positive as a compares to b (neither null): numbers and dates by value, texts
+// in Polish order without regard to case.
+VYNWIDGETS_EXPORT int compareSummaryValues(const QVariant &a, const QVariant &b);
 // Computes a list of items over the same rows: `column(item)` gives the source column an item
 // reads (-1: none; the item then gives null, or 0 rows counted), `value(row, column)` a cell.
 VYNWIDGETS_EXPORT std::vector<QVariant> computeSummaries(std::span<const SummaryItem> items, std::span<const int> rows,

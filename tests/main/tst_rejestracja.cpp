@@ -42,10 +42,9 @@ const QStringList kPelnaLista = {
 const QStringList kOczekujace = {
     "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT", "MI_DD_TECHNOLOGIE",
     "MI_DEWUWAGI", "MI_INFO", "PV_DYN", "HIDE_COLUMNS",
-    "PRESENTATION_GENERATOR", "MI_PRZEGLADARKA_POMOC",
-    "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST", "REFRESH_PRESENTATION_ENTITY",
-    "PRESENTATION_ENTITY_SELECTED_ID", "GRID_ZAPISZ_INI", "GRID_WCZYTAJ_INI", "FOCUS_ON_RECORD",
-    "TvynBrakujaceDomeny", "TvynPresentationDlaForm", "TvynPkgTarvoActions", "TvynTarvo_Dkm", "TvynTarvo_Fnn",
+    "MI_PRZEGLADARKA_POMOC",
+    "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST",
+    "TvynBrakujaceDomeny", "TvynPresentationDlaForm", "TvynTarvo_Dkm", "TvynTarvo_Fnn",
     "TvynTarvo_Mgz", "TvynTarvo_Prd_Def", "TvynTarvo_Zam", "TvynTarvo_Crm", "DI_ZGLOS_BLAD", "DI_PRN_GRID", "DI_OKRES",
 };
 
@@ -139,7 +138,8 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !")});
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;
-        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"SZYFROWANIE_LOCKBOX")
+        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"SZYFROWANIE_LOCKBOX"
+            || n == u"TvynPkgTarvoActions")
             continue;
         EXPECT_TRUE(akcjaJest(n)) << qPrintable(n);
     }
@@ -147,6 +147,8 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     EXPECT_TRUE(AppIF->ListFrames.Exs(panel));
     EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(panel)));
     EXPECT_TRUE(akcjaJest(QStringLiteral("SZYFROWANIE_LOCKBOX::MD5")));
+    for (const char *nazwa : {"PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE", "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"})
+        EXPECT_TRUE(akcjaJest(QString::fromLatin1(nazwa))) << nazwa;
     EXPECT_EQ(TvynEditRepository::get(QStringLiteral("cxerKwota")), TAppRepozytoria::cxerMain().get(QStringLiteral("cxerKwota")));
 }
 

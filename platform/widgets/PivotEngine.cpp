@@ -1,0 +1,624 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PivotEngine.h"
+
+#include "DataSet.h"
+#include "DataSetModel.h"
+#include "EditItem.h"
+#include "WidgetTexts.h"
+
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QHash>
+#include <QLocale>
+#include <QSortFilterProxyModel>
+#include <algorithm>
+#include <climits>
+#include <unordered_map>
+
+namespace vyn::widgets {
+
+namespace {
+
+bool isNullValue(const QVariant &v)
+{
+    return !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
+}
+
+QDate dateOf(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    return v.toDate();
+}
+
+// A hashable form of a group value.
+struct GroupKey
+{
+    enum class Kind : quint8 { Null, Number, Date, DateTime, Text };
+    Kind kind = Kind::Null;
+    double number = 0;
+    QString text;
+
+    static GroupKey of(const QVariant &v)
+    {
+        GroupKey k;
+        if (isNullValue(v))
+            return k;
+        switch (v.typeId()) {
+        case QMetaType::QDate:
+            k.kind = Kind::Date;
+            k.number = double(v.toDate().toJulianDay());
+            return k;
+        case QMetaType::QDateTime:
+            k.kind = Kind::DateTime;
+            k.number = double(v.toDateTime().toMSecsSinceEpoch());
+            return k;
+        default:
+            break;
+        }
+        if (vyn::rtl::isNumericValue(v)) {
+            k.kind = Kind::Number;
+            k.number = v.toDouble();
+        } else {
+            k.kind = Kind::Text;
+            k.text = v.toString();
+        }
+        return k;
+    }
+    bool operator==(const GroupKey &o) const { return kind == o.kind && number == o.number && text == o.text; }
+};
+
+size_t qHash(const GroupKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, quint8(k.kind), k.number, k.text);
+}
+
+// What one data field has gathered over some rows.
+struct Accumulator
+{
+    double sum = 0;
+    qint64 count = 0;
+    QVariant min, max;
+
+    void add(const QVariant &v, bool extremes)
+    {
+        if (isNullValue(v))
+            return;
+        ++count;
+        if (vyn::rtl::isNumericValue(v))
+            sum += v.toDouble();
+        if (extremes)
+            keepExtremes(v, v);
+    }
+    void merge(const Accumulator &o)
+    {
+        sum += o.sum;
+        count += o.count;
+        if (o.min.isValid())
+            keepExtremes(o.min, o.max);
+    }
+    void keepExtremes(const QVariant &low, const QVariant &high)
+    {
+        if (!min.isValid() || compareSummaryValues(low, min) < 0)
+            min = low;
+        if (!max.isValid() || compareSummaryValues(high, max) > 0)
+            max = high;
+    }
+    QVariant value(SummaryKind kind) const
+    {
+        switch (kind) {
+        case SummaryKind::Sum:
+            return sum;
+        case SummaryKind::Count:
+            return count;
+        case SummaryKind::Average:
+            return count > 0 ? QVariant(sum / double(count)) : QVariant::fromValue(nullptr);
+        case SummaryKind::Min:
+            return min.isValid() ? min : QVariant::fromValue(nullptr);
+        case SummaryKind::Max:
+            return max.isValid() ? max : QVariant::fromValue(nullptr);
+        case SummaryKind::None:
+            break;
+        }
+        return QVariant();
+    }
+};
+
+using CellMap = std::unordered_map<quint64, std::vector<Accumulator>>;
+
+quint64 cellKey(int rowGroup, int columnGroup)
+{
+    return (quint64(quint32(rowGroup)) << 32) | quint32(columnGroup);
+}
+
+// One axis (rows or columns): its fields, the group tree and each group's span in tree order.
+struct Axis
+{
+    std::vector<int> fields;       // field indexes, outermost first
+    std::vector<int> columns;      // their source columns
+    std::vector<PivotGroup> groups;
+    std::vector<QHash<GroupKey, int>> childIndex;
+    std::vector<int> first, last;  // tree-order number of the group and of its last descendant
+
+    void reset(std::vector<int> f)
+    {
+        fields = std::move(f);
+        groups.assign(1, PivotGroup());
+        childIndex.assign(1, {});
+    }
+    int child(int parent, const QVariant &value, int level)
+    {
+        const GroupKey key = GroupKey::of(value);
+        auto it = childIndex[size_t(parent)].constFind(key);
+        if (it != childIndex[size_t(parent)].cend())
+            return it.value();
+        PivotGroup g;
+        g.id = int(groups.size());
+        g.parent = parent;
+        g.level = level;
+        g.value = value;
+        groups.push_back(g);
+        childIndex.emplace_back();
+        childIndex[size_t(parent)].insert(key, g.id);
+        groups[size_t(parent)].children.push_back(g.id);
+        return g.id;
+    }
+    void number()
+    {
+        first.assign(groups.size(), 0);
+        last.assign(groups.size(), 0);
+        int n = 0;
+        std::function<void(int)> walk = [&](int g) {
+            first[size_t(g)] = n++;
+            for (int c : groups[size_t(g)].children)
+                walk(c);
+            last[size_t(g)] = n - 1;
+        };
+        walk(0);
+    }
+    bool contains(int group, int leaf) const
+    {
+        return first[size_t(group)] <= first[size_t(leaf)] && first[size_t(leaf)] <= last[size_t(group)];
+    }
+    int find(const QVariantList &path) const
+    {
+        int g = 0;
+        for (const QVariant &v : path) {
+            if (size_t(g) >= childIndex.size())
+                return -1;
+            auto it = childIndex[size_t(g)].constFind(GroupKey::of(v));
+            if (it == childIndex[size_t(g)].cend())
+                return -1;
+            g = it.value();
+        }
+        return g;
+    }
+};
+
+QString monthName(int month)
+{
+    const QString n = QLocale(QLocale::Polish, QLocale::Poland).standaloneMonthName(month);
+    return n.isEmpty() ? n : n.left(1).toUpper() + n.mid(1);
+}
+
+// The rows of a source model that make one cell.
+class PivotRowsModel : public QSortFilterProxyModel
+{
+public:
+    PivotRowsModel(QAbstractItemModel *source, std::vector<char> mask) : m_mask(std::move(mask))
+    {
+        setSourceModel(source);
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &) const override
+    {
+        return size_t(row) < m_mask.size() && m_mask[size_t(row)];
+    }
+
+private:
+    std::vector<char> m_mask;
+};
+
+} // namespace
+
+struct PivotEngine::Private
+{
+    std::vector<PivotField> fields;
+    QPointer<QAbstractItemModel> model;
+    std::unique_ptr<DataSetModel> ownModel;
+    bool localeSort = true;
+    bool calculating = false;
+    bool pending = false;
+    int updates = 0;
+
+    Axis rows, columns;
+    std::vector<int> data;              // data field indexes
+    std::vector<int> dataColumns;
+    std::vector<int> rowLeaf, columnLeaf;   // per source row
+    CellMap cells;
+    int sourceRows = 0;
+
+    int sourceColumn(const QString &name) const
+    {
+        if (!model)
+            return -1;
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().compare(name, Qt::CaseInsensitive) == 0)
+                return c;
+        return -1;
+    }
+    QVariant raw(int row, int column) const { return model->data(model->index(row, column), Qt::EditRole); }
+
+    QVariant groupValue(const PivotField &f, int row, const QVariant &v) const
+    {
+        if (f.groupInterval == PivotGroupInterval::Custom)
+            return f.groupValue ? f.groupValue(row, v) : v;
+        if (f.groupInterval == PivotGroupInterval::Default || isNullValue(v))
+            return v;
+        const QDate date = dateOf(v);
+        if (!date.isValid())
+            return QVariant::fromValue(nullptr);
+        switch (f.groupInterval) {
+        case PivotGroupInterval::DateYear:
+            return date.year();
+        case PivotGroupInterval::DateQuarter:
+            return (date.month() - 1) / 3 + 1;
+        case PivotGroupInterval::DateMonth:
+            return date.month();
+        case PivotGroupInterval::DateDay:
+            return date.day();
+        default:
+            return v;
+        }
+    }
+
+    QString groupText(const PivotField &f, const QVariant &v) const
+    {
+        if (isNullValue(v))
+            return QString();
+        if (f.repositoryItem)
+            return f.repositoryItem->displayText(v);
+        if (f.groupInterval == PivotGroupInterval::DateMonth)
+            return monthName(v.toInt());
+        if (f.groupInterval == PivotGroupInterval::DateQuarter)
+            return widgetText(QStringLiteral("scxQuarterFormat"), QStringLiteral("Qtr %d")).replace(QStringLiteral("%d"), v.toString());
+        return valueText(v);
+    }
+
+    int compareGroups(const PivotGroup &a, const PivotGroup &b) const
+    {
+        const bool na = isNullValue(a.value), nb = isNullValue(b.value);
+        if (na || nb)
+            return int(nb) - int(na);
+        if (!localeSort && a.value.typeId() == QMetaType::QString && b.value.typeId() == QMetaType::QString)
+            return a.value.toString().compare(b.value.toString());
+        return compareSummaryValues(a.value, b.value);
+    }
+
+    void prepareAxis(Axis &axis, std::vector<int> fieldList)
+    {
+        std::erase_if(fieldList, [this](int f) { return sourceColumn(fields[size_t(f)].fieldName) < 0; });
+        axis.reset(fieldList);
+        axis.columns.clear();
+        for (int f : axis.fields)
+            axis.columns.push_back(sourceColumn(fields[size_t(f)].fieldName));
+    }
+
+    int leafOf(Axis &axis, int row)
+    {
+        int g = 0;
+        for (size_t i = 0; i < axis.fields.size(); ++i) {
+            const PivotField &f = fields[size_t(axis.fields[i])];
+            g = axis.child(g, groupValue(f, row, raw(row, axis.columns[i])), int(i));
+        }
+        return g;
+    }
+
+    void finishAxis(Axis &axis)
+    {
+        for (PivotGroup &g : axis.groups) {
+            if (g.level >= 0)
+                g.text = groupText(fields[size_t(axis.fields[size_t(g.level)])], g.value);
+            std::sort(g.children.begin(), g.children.end(), [this, &axis](int a, int b) {
+                return compareGroups(axis.groups[size_t(a)], axis.groups[size_t(b)]) < 0;
+            });
+        }
+        axis.number();
+    }
+
+    void compute()
+    {
+        cells.clear();
+        rowLeaf.clear();
+        columnLeaf.clear();
+        sourceRows = 0;
+        prepareAxis(rows, areaFields(PivotArea::Row));
+        prepareAxis(columns, areaFields(PivotArea::Column));
+        data = areaFields(PivotArea::Data);
+        dataColumns.clear();
+        for (int f : data)
+            dataColumns.push_back(sourceColumn(fields[size_t(f)].fieldName));
+        if (model) {
+            if (ownModel && ownModel->dataSet() && ownModel->dataSet()->isActive())
+                ownModel->dataSet()->fetchAll();
+            sourceRows = model->rowCount();
+        }
+        std::vector<char> extremes;
+        for (int f : data) {
+            const SummaryKind k = fields[size_t(f)].summary;
+            extremes.push_back(k == SummaryKind::Min || k == SummaryKind::Max);
+        }
+        CellMap leaves;
+        rowLeaf.resize(size_t(sourceRows));
+        columnLeaf.resize(size_t(sourceRows));
+        for (int r = 0; r < sourceRows; ++r) {
+            rowLeaf[size_t(r)] = leafOf(rows, r);
+            columnLeaf[size_t(r)] = leafOf(columns, r);
+            std::vector<Accumulator> &acc = leaves[cellKey(rowLeaf[size_t(r)], columnLeaf[size_t(r)])];
+            acc.resize(data.size());
+            for (size_t i = 0; i < data.size(); ++i)
+                if (dataColumns[i] >= 0)
+                    acc[i].add(raw(r, dataColumns[i]), extremes[i]);
+        }
+        finishAxis(rows);
+        finishAxis(columns);
+        for (const auto &[key, acc] : leaves) {
+            for (int rg = int(key >> 32); rg >= 0; rg = rows.groups[size_t(rg)].parent)
+                for (int cg = int(key & 0xffffffffu); cg >= 0; cg = columns.groups[size_t(cg)].parent) {
+                    std::vector<Accumulator> &total = cells[cellKey(rg, cg)];
+                    total.resize(acc.size());
+                    for (size_t i = 0; i < acc.size(); ++i)
+                        total[i].merge(acc[i]);
+                }
+        }
+    }
+
+    const Accumulator *accumulator(int rowGroup, int columnGroup, int dataIndex) const
+    {
+        auto it = cells.find(cellKey(rowGroup, columnGroup));
+        if (it == cells.end() || dataIndex < 0 || size_t(dataIndex) >= it->second.size())
+            return nullptr;
+        return &it->second[size_t(dataIndex)];
+    }
+
+    QVariant summary(int rowGroup, int columnGroup, int dataIndex) const
+    {
+        const Accumulator *acc = accumulator(rowGroup, columnGroup, dataIndex);
+        return acc ? acc->value(fields[size_t(data[size_t(dataIndex)])].summary) : QVariant();
+    }
+
+    std::vector<int> areaFields(PivotArea area) const
+    {
+        std::vector<int> list;
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].area == area && fields[i].visible)
+                list.push_back(int(i));
+        std::stable_sort(list.begin(), list.end(), [this](int a, int b) {
+            auto order = [this](int f) { return fields[size_t(f)].areaIndex < 0 ? INT_MAX : fields[size_t(f)].areaIndex; };
+            return order(a) < order(b);
+        });
+        return list;
+    }
+};
+
+PivotEngine::PivotEngine(QObject *parent) : QObject(parent), d(std::make_unique<Private>())
+{
+    d->compute();
+}
+
+PivotEngine::~PivotEngine() = default;
+
+int PivotEngine::addField(const PivotField &field)
+{
+    d->fields.push_back(field);
+    recalculate();
+    Q_EMIT layoutChanged();
+    return int(d->fields.size()) - 1;
+}
+
+int PivotEngine::fieldCount() const
+{
+    return int(d->fields.size());
+}
+
+const PivotField &PivotEngine::field(int index) const
+{
+    return d->fields.at(size_t(index));
+}
+
+void PivotEngine::changeField(int index, const std::function<void(PivotField &)> &change)
+{
+    if (index < 0 || size_t(index) >= d->fields.size())
+        return;
+    change(d->fields[size_t(index)]);
+    recalculate();
+    Q_EMIT layoutChanged();
+}
+
+int PivotEngine::fieldIndex(const QString &name) const
+{
+    for (size_t i = 0; i < d->fields.size(); ++i)
+        if (d->fields[i].name == name)
+            return int(i);
+    return -1;
+}
+
+bool PivotEngine::moveField(int index, PivotArea area, int areaIndex)
+{
+    if (index < 0 || size_t(index) >= d->fields.size() || !d->fields[size_t(index)].allowedAreas.testFlag(area))
+        return false;
+    PivotField &moved = d->fields[size_t(index)];
+    const PivotArea from = moved.area;
+    std::vector<int> target = d->areaFields(area);
+    std::erase(target, index);
+    const size_t at = areaIndex < 0 ? target.size() : std::min(size_t(areaIndex), target.size());
+    target.insert(target.begin() + std::ptrdiff_t(at), index);
+    moved.area = area;
+    moved.visible = true;
+    for (size_t i = 0; i < target.size(); ++i)
+        d->fields[size_t(target[i])].areaIndex = int(i);
+    if (from != area) {
+        const std::vector<int> rest = d->areaFields(from);
+        for (size_t i = 0; i < rest.size(); ++i)
+            d->fields[size_t(rest[i])].areaIndex = int(i);
+    }
+    recalculate();
+    Q_EMIT layoutChanged();
+    return true;
+}
+
+std::vector<int> PivotEngine::areaFields(PivotArea area) const
+{
+    return d->areaFields(area);
+}
+
+void PivotEngine::setModel(QAbstractItemModel *model)
+{
+    if (d->model)
+        disconnect(d->model, nullptr, this, nullptr);
+    d->model = model;
+    if (model) {
+        auto later = [this] {
+            if (d->calculating || d->pending)
+                return;
+            d->pending = true;
+            QMetaObject::invokeMethod(this, [this] { if (d->pending) recalculate(); }, Qt::QueuedConnection);
+        };
+        connect(model, &QAbstractItemModel::modelReset, this, later);
+        connect(model, &QAbstractItemModel::rowsInserted, this, later);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, later);
+        connect(model, &QAbstractItemModel::dataChanged, this, later);
+        connect(model, &QAbstractItemModel::layoutChanged, this, later);
+    }
+    recalculate();
+}
+
+void PivotEngine::setDataSource(vyn::rtl::DataSource *source)
+{
+    // The old model goes first; the pointer to it clears itself.
+    d->ownModel = source ? std::make_unique<DataSetModel>(source) : nullptr;
+    setModel(d->ownModel.get());
+}
+
+QAbstractItemModel *PivotEngine::model() const
+{
+    return d->model;
+}
+
+void PivotEngine::setLocaleSort(bool on)
+{
+    d->localeSort = on;
+    recalculate();
+}
+
+bool PivotEngine::localeSort() const
+{
+    return d->localeSort;
+}
+
+void PivotEngine::beginUpdate()
+{
+    ++d->updates;
+}
+
+void PivotEngine::endUpdate()
+{
+    if (d->updates > 0 && --d->updates == 0)
+        recalculate();
+}
+
+void PivotEngine::recalculate()
+{
+    if (d->calculating || d->updates > 0)
+        return;
+    d->calculating = true;
+    d->pending = false;
+    d->compute();
+    d->calculating = false;
+    Q_EMIT calculated();
+}
+
+int PivotEngine::sourceRowCount() const
+{
+    return d->sourceRows;
+}
+
+const std::vector<PivotGroup> &PivotEngine::rowGroups() const
+{
+    return d->rows.groups;
+}
+
+const std::vector<PivotGroup> &PivotEngine::columnGroups() const
+{
+    return d->columns.groups;
+}
+
+int PivotEngine::findRowGroup(const QVariantList &path) const
+{
+    return d->rows.find(path);
+}
+
+int PivotEngine::findColumnGroup(const QVariantList &path) const
+{
+    return d->columns.find(path);
+}
+
+QVariant PivotEngine::cellValue(int rowGroup, int columnGroup, int dataIndex) const
+{
+    if (dataIndex < 0 || size_t(dataIndex) >= d->data.size())
+        return QVariant();
+    const PivotField &f = d->fields[size_t(d->data[size_t(dataIndex)])];
+    const QVariant current = d->summary(rowGroup, columnGroup, dataIndex);
+    if (f.variation == PivotVariation::None)
+        return current;
+    const auto &groups = d->columns.groups;
+    if (columnGroup <= 0 || size_t(columnGroup) >= groups.size() || isNullValue(current))
+        return QVariant::fromValue(nullptr);
+    const std::vector<int> &siblings = groups[size_t(groups[size_t(columnGroup)].parent)].children;
+    const auto at = std::find(siblings.begin(), siblings.end(), columnGroup);
+    if (at == siblings.begin())
+        return QVariant::fromValue(nullptr);
+    const QVariant previous = d->summary(rowGroup, *(at - 1), dataIndex);
+    if (isNullValue(previous) || previous.toDouble() == 0)
+        return QVariant::fromValue(nullptr);
+    return (current.toDouble() - previous.toDouble()) / previous.toDouble() * 100.0;
+}
+
+QString PivotEngine::cellText(int rowGroup, int columnGroup, int dataIndex) const
+{
+    if (dataIndex < 0 || size_t(dataIndex) >= d->data.size())
+        return QString();
+    const PivotField &f = d->fields[size_t(d->data[size_t(dataIndex)])];
+    const QVariant v = cellValue(rowGroup, columnGroup, dataIndex);
+    if (f.variation == PivotVariation::Percent)
+        return isNullValue(v) ? QString() : valueText(v, QStringLiteral("0.00")) + QStringLiteral(" %");
+    if (f.summary == SummaryKind::Count)
+        return valueText(v);
+    QString format = f.displayFormat;
+    if (format.isEmpty() && f.repositoryItem)
+        format = f.repositoryItem->numberDisplayFormat();
+    return valueText(v, format);
+}
+
+std::vector<int> PivotEngine::cellRows(int rowGroup, int columnGroup) const
+{
+    std::vector<int> list;
+    if (rowGroup < 0 || size_t(rowGroup) >= d->rows.groups.size() || columnGroup < 0
+        || size_t(columnGroup) >= d->columns.groups.size())
+        return list;
+    for (int r = 0; r < d->sourceRows; ++r)
+        if (d->rows.contains(rowGroup, d->rowLeaf[size_t(r)]) && d->columns.contains(columnGroup, d->columnLeaf[size_t(r)]))
+            list.push_back(r);
+    return list;
+}
+
+std::unique_ptr<QAbstractItemModel> PivotEngine::drillDown(int rowGroup, int columnGroup) const
+{
+    std::vector<char> mask(size_t(d->sourceRows), 0);
+    for (int r : cellRows(rowGroup, columnGroup))
+        mask[size_t(r)] = 1;
+    return std::make_unique<PivotRowsModel>(d->model, std::move(mask));
+}
+
+} // namespace vyn::widgets

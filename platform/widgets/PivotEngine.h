@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pivot engine: fields laid out in four areas (row, column, filter, data) over the rows of an
+// item model or a data source's data set, and the result computed from them: nested row and column
+// groups, cells, totals and grand totals, and the source rows behind any cell. No widget code.
+//
+//     PivotEngine engine;
+//     PivotField data; data.fieldName = "DATA"; data.area = PivotArea::Column;
+//     data.groupInterval = PivotGroupInterval::DateYear; engine.addField(data);
+//     PivotField sum; sum.fieldName = "KWOTA"; sum.area = PivotArea::Data; engine.addField(sum);
+//     engine.setDataSource(&source);            // computes; again whenever the data set reopens
+//     const PivotGroup &years = engine.columnRoot();
+//     QVariant v = engine.cellValue(engine.rowRoot().id, years.children[0], 0);
+//
+// Row and column fields group in the order of their area index; data fields give one summary
+// each. Groups are ordered by value: null first, then numbers and dates by value, texts in Polish
+// order (the locale sort, on by default) or by code. Fields that are not visible, filter fields and
+// fields of no source column take no part. Group ids are indexes into the axis' group table; the
+// root of an axis is the grand total.
+
+#include "GridSummary.h"
+#include "vynwidgets_export.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAbstractItemModel;
+
+namespace vyn::rtl {
+class DataSource;
+}
+
+namespace vyn::widgets {
+
+class EditItem;
+
+enum class PivotArea { Row = 0x1, Column = 0x2, Filter = 0x4, Data = 0x8 };
+Q_DECLARE_FLAGS(PivotAreas, PivotArea)
+Q_DECLARE_OPERATORS_FOR_FLAGS(PivotAreas)
+
+// Default: the value itself. Dates: the year, the quarter (1-4), the month (1-12) or the day of
+// the month (1-31) of a date value. Custom: the field's group function.
+enum class PivotGroupInterval { Default, DateYear, DateQuarter, DateMonth, DateDay, Custom };
+
+// Percent: the change against the previous column group of the same parent, in percent (null for
+// the first group, a previous value of 0 or null, and column totals).
+enum class PivotVariation { None, Percent };
+
+struct PivotField
+{
+    QString name;                    // component name
+    QString caption;
+    QString fieldName;               // source column (matched without regard to case)
+    PivotArea area = PivotArea::Filter;
+    int areaIndex = -1;              // order within the area; -1: after the numbered ones
+    bool visible = true;
+    PivotAreas allowedAreas = PivotAreas(PivotArea::Row) | PivotArea::Column | PivotArea::Filter | PivotArea::Data;
+    PivotGroupInterval groupInterval = PivotGroupInterval::Default;
+    // Custom grouping: (source row, value) -> group value.
+    std::function<QVariant(int row, const QVariant &value)> groupValue;
+    SummaryKind summary = SummaryKind::Sum;
+    PivotVariation variation = PivotVariation::None;
+    QString displayFormat;           // FormatFloat of the data cells; "" takes the item's
+    QPointer<EditItem> repositoryItem;
+};
+
+struct PivotGroup
+{
+    int id = 0;
+    int parent = -1;                 // -1 for the root
+    int level = -1;                  // -1 for the root, else the index among the axis' fields
+    QVariant value;                  // the group value
+    QString text;
+    std::vector<int> children;       // ordered
+};
+
+class VYNWIDGETS_EXPORT PivotEngine : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PivotEngine(QObject *parent = nullptr);
+    ~PivotEngine() override;
+
+    // Fields, in the order of creation.
+    int addField(const PivotField &field);
+    int fieldCount() const;
+    const PivotField &field(int index) const;
+    // Changes a field and computes again.
+    void changeField(int index, const std::function<void(PivotField &)> &change);
+    int fieldIndex(const QString &name) const;          // by component name; -1
+    // Moves a field into an area at an index (-1: the end) when the area is allowed to it; the
+    // indexes of the area are numbered again. False, changing nothing, when it is not allowed.
+    bool moveField(int index, PivotArea area, int areaIndex = -1);
+    // The visible fields of an area in their order (field indexes).
+    std::vector<int> areaFields(PivotArea area) const;
+
+    // The rows: an item model (values read with Qt::EditRole, columns named by their horizontal
+    // header) or a data source (fetched in full; computed again when the data set reopens).
+    void setModel(QAbstractItemModel *model);
+    void setDataSource(vyn::rtl::DataSource *source);
+    QAbstractItemModel *model() const;
+
+    // Texts in Polish order (true, the default) or by character code.
+    void setLocaleSort(bool on);
+    bool localeSort() const;
+
+    // Computes the result now (done by every change above, except between beginUpdate() and the
+    // last endUpdate(), which computes once).
+    void recalculate();
+    void beginUpdate();
+    void endUpdate();
+    int sourceRowCount() const;
+
+    // The result.
+    const std::vector<PivotGroup> &rowGroups() const;
+    const std::vector<PivotGroup> &columnGroups() const;
+    const PivotGroup &rowRoot() const { return rowGroups().front(); }
+    const PivotGroup &columnRoot() const { return columnGroups().front(); }
+    std::vector<int> rowFields() const { return areaFields(PivotArea::Row); }
+    std::vector<int> columnFields() const { return areaFields(PivotArea::Column); }
+    std::vector<int> dataFields() const { return areaFields(PivotArea::Data); }
+    // A group of an axis by the group values of its fields from the top; -1 when none.
+    int findRowGroup(const QVariantList &path) const;
+    int findColumnGroup(const QVariantList &path) const;
+
+    // The summary of the data field (index among dataFields()) at a row group and a column group,
+    // with the field's variation applied; null where no row falls.
+    QVariant cellValue(int rowGroup, int columnGroup, int dataIndex) const;
+    QString cellText(int rowGroup, int columnGroup, int dataIndex) const;
+    // The source rows that make a cell, in source order.
+    std::vector<int> cellRows(int rowGroup, int columnGroup) const;
+    // Those rows as a model over the source (all its columns); the caller owns it.
+    std::unique_ptr<QAbstractItemModel> drillDown(int rowGroup, int columnGroup) const;
+
+Q_SIGNALS:
+    void layoutChanged();   // fields changed or moved
+    void calculated();      // a new result
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace vyn::widgets
