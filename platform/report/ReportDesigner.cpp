@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportDesigner.h"
 
+#include "Barcode.h"
 #include "DesignModel.h"
 #include "Report.h"
 #include "ReportPreview.h"
@@ -35,7 +36,9 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace vyn::report {
 
@@ -141,8 +144,11 @@ protected:
             font.setItalic(memo.font.italic);
             p.setFont(font);
             p.setPen(memo.font.color);
+            p.save();
+            p.setClipRect(r);
             p.drawText(r.adjusted(2, 0, -2, 0), int(memo.alignment) | Qt::TextWordWrap,
                        memo.dataField.isEmpty() ? memo.text : memo.dataField);
+            p.restore();
         }
         if (current)
             p.fillRect(QRectF(r.right() - kHandle, r.bottom() - kHandle, kHandle, kHandle), QColor(0x20, 0x60, 0xd0));
@@ -274,7 +280,7 @@ QDoubleSpinBox *spin(double value, double min, double max)
 {
     auto *box = new QDoubleSpinBox;
     box->setRange(min, max);
-    box->setDecimals(1);
+    box->setDecimals(2);
     box->setValue(value);
     return box;
 }
@@ -290,6 +296,31 @@ QLineEdit *line(const QString &value)
 {
     return new QLineEdit(value);
 }
+
+// Flags of an object and of its font the property editor shows as check boxes.
+const struct
+{
+    const char *label;
+    bool Memo::*flag;
+} kObjectFlags[] = {
+    {"Zawijanie", &Memo::wordWrap}, {"Rozciąganie", &Memo::stretch}, {"Przycinanie", &Memo::clipped},
+    {"Wyrażenia", &Memo::expressions}, {"Widoczny", &Memo::visible},
+};
+const struct
+{
+    const char *label;
+    bool Font::*flag;
+} kFontFlags[] = {
+    {"Pogrubienie", &Font::bold}, {"Kursywa", &Font::italic}, {"Podkreślenie", &Font::underline},
+};
+const struct
+{
+    const char *title;
+    Qt::Alignment align;
+} kAlignments[] = {
+    {"do lewej", Qt::AlignLeft}, {"do środka", Qt::AlignHCenter}, {"do prawej", Qt::AlignRight},
+    {"wyjustuj", Qt::AlignJustify},
+};
 
 } // namespace
 
@@ -318,6 +349,12 @@ struct ReportDesigner::Private
     QDoubleSpinBox *height = nullptr;
     QComboBox *formatKind = nullptr;
     QLineEdit *format = nullptr;
+    QLineEdit *fontName = nullptr;
+    QDoubleSpinBox *fontSize = nullptr;
+    QComboBox *alignment = nullptr;
+    QComboBox *barcodeType = nullptr;
+    std::vector<QCheckBox *> objectFlags;
+    std::vector<QCheckBox *> fontFlags;
     QWidget *properties = nullptr;
 
     Private(ReportDesigner *owner, Report &r) : q(owner), report(r), model(r.design()) {}
@@ -496,6 +533,27 @@ QWidget *ReportDesigner::Private::buildProperties()
     form->addRow(QStringLiteral("Wysokość"), height);
     form->addRow(QStringLiteral("Format"), formatKind);
     form->addRow(QStringLiteral("Wzór formatu"), format);
+    fontName = new QLineEdit;
+    fontName->setObjectName(QStringLiteral("edCzcionka"));
+    fontSize = spin(10, 0.5, 1000);
+    fontSize->setObjectName(QStringLiteral("edRozmiar"));
+    form->addRow(QStringLiteral("Czcionka"), fontName);
+    form->addRow(QStringLiteral("Rozmiar"), fontSize);
+    alignment = new QComboBox;
+    for (const auto &a : kAlignments)
+        alignment->addItem(QString::fromUtf8(a.title));
+    form->addRow(QStringLiteral("Wyrównanie"), alignment);
+    barcodeType = new QComboBox;
+    barcodeType->addItems(barcodeTypes());
+    form->addRow(QStringLiteral("Rodzaj kodu"), barcodeType);
+    for (const auto &f : kFontFlags) {
+        fontFlags.push_back(new QCheckBox(QString::fromUtf8(f.label)));
+        form->addRow(fontFlags.back());
+    }
+    for (const auto &f : kObjectFlags) {
+        objectFlags.push_back(new QCheckBox(QString::fromUtf8(f.label)));
+        form->addRow(objectFlags.back());
+    }
     form->addRow(apply);
     QObject::connect(apply, &QPushButton::clicked, q, [this] { applyProperties(); });
     return properties;
@@ -548,6 +606,18 @@ void ReportDesigner::Private::showProperties()
     height->setValue(shown.height);
     formatKind->setCurrentIndex(int(shown.format.kind));
     format->setText(shown.format.pattern);
+    fontName->setText(shown.font.family);
+    fontSize->setValue(shown.font.size);
+    alignment->setCurrentIndex(0);
+    for (int i = 0; i < int(std::size(kAlignments)); ++i)
+        if (shown.alignment & kAlignments[i].align)
+            alignment->setCurrentIndex(i);
+    barcodeType->setCurrentText(shown.barcodeType);
+    barcodeType->setEnabled(shown.kind == ObjectKind::Barcode);
+    for (size_t i = 0; i < fontFlags.size(); ++i)
+        fontFlags[i]->setChecked(shown.font.*kFontFlags[i].flag);
+    for (size_t i = 0; i < objectFlags.size(); ++i)
+        objectFlags[i]->setChecked(shown.*kObjectFlags[i].flag);
     canvas->update();
 }
 
@@ -564,6 +634,15 @@ void ReportDesigner::Private::applyProperties()
     changed.width = width->value();
     changed.height = height->value();
     changed.format = {FormatKind(formatKind->currentIndex()), format->text()};
+    changed.font.family = fontName->text().trimmed();
+    changed.font.size = fontSize->value();
+    changed.alignment = (memo->alignment & Qt::AlignVertical_Mask) | kAlignments[alignment->currentIndex()].align;
+    if (memo->kind == ObjectKind::Barcode)
+        changed.barcodeType = barcodeType->currentText();
+    for (size_t i = 0; i < fontFlags.size(); ++i)
+        changed.font.*kFontFlags[i].flag = fontFlags[i]->isChecked();
+    for (size_t i = 0; i < objectFlags.size(); ++i)
+        changed.*kObjectFlags[i].flag = objectFlags[i]->isChecked();
     if (!model.setObject(memo->name, changed) && changed != *memo)
         QMessageBox::warning(q, q->windowTitle(), QStringLiteral("Nazwa „%1” jest już używana.").arg(changed.name));
 }

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -128,8 +129,12 @@ TEST(ReportDesigner, UserBuildsAFieldTextWithUndoAndRedo)
     // A number format through the property editor.
     child<QComboBox>(&designer, "cbRodzajFormatu")->setCurrentIndex(1);
     child<QLineEdit>(&designer, "edFormat")->setText("#,##0.00");
+    for (QCheckBox *box : designer.findChildren<QCheckBox *>())
+        box->setChecked(box->isChecked() || box->text() == "Pogrubienie");
     QTest::mouseClick(child<QPushButton>(&designer, "btZastosuj"), Qt::LeftButton);
     EXPECT_EQ(model.object("Tekst2")->format, (DisplayFormat{FormatKind::Number, "#,##0.00"}));
+    EXPECT_TRUE(model.object("Tekst2")->font.bold);
+    EXPECT_EQ(model.object("Tekst2")->font.size, DesignDefaults::font().size);
     steps << model.design();
 
     // Moved with the keyboard: a grid step each.
