@@ -4,6 +4,7 @@
 #include "FbQuery.h"
 #include "Identifiers.h"
 #include "Report.h"
+#include "ReportDesigner.h"
 #include "ReportPreview.h"
 #include "uAppConst.h"
 #include "uAppData.h"
@@ -163,8 +164,11 @@ void wypelnij(QMenu *menu, const Pozycja (&pozycje)[N])
 
 TxfrFRWydrukBazowyPrn::TProjektant &projektant()
 {
-    static TxfrFRWydrukBazowyPrn::TProjektant f = [](vyn::report::Report &, TxfrFRWydrukBazowyPrn &) {
-        IF->Log->Warning(QStringLiteral("Projektant szablonów wydruku nie jest dostępny."));
+    // The template designer, modal, with what this user may not do.
+    static TxfrFRWydrukBazowyPrn::TProjektant f = [](vyn::report::Report &raport, TxfrFRWydrukBazowyPrn &form) {
+        vyn::report::ReportDesigner projektant(raport, &form);
+        projektant.setRestrictions(vyn::report::DesignerRestrictions(form.Ograniczenia.to_ulong()));
+        projektant.exec();
     };
     return f;
 }

@@ -87,7 +87,8 @@ public:
     void Wyslij();
 
     // The designer that "Edytuj szablon" opens, modal on the form's report; replaceable (the
-    // default shows nothing and logs). Returns the previous function.
+    // default is the report engine's designer with the form's restrictions). Returns the
+    // previous function.
     using TProjektant = std::function<void(vyn::report::Report &raport, TxfrFRWydrukBazowyPrn &form)>;
     static TProjektant UstawProjektanta(TProjektant projektant);
 

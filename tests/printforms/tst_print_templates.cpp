@@ -5,12 +5,15 @@
 
 #include "FbQuery.h"
 #include "ReportData.h"
+#include "ReportDesigner.h"
 #include "ReportPreview.h"
 #include "uvynRefreshData.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace prn;
@@ -256,9 +259,16 @@ TEST_F(PrintTemplates, ClosingWithChangesAsks)
 {
     user(false, true);
     const auto f = form({{"_@WSC_GRUPA", "40"}, {"_@WSC_ID", "4002"}});
-    const auto previous = Form::UstawProjektanta([](vyn::report::Report &, Form &) {});
+    // "Edytuj szablon" opens the designer modally on the form's report.
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (auto *designer = qobject_cast<vyn::report::ReportDesigner *>(QApplication::activeModalWidget())) {
+            opened = designer->objectName();
+            designer->reject();
+        }
+    });
     f->miEdytujSzablon->trigger();
-    Form::UstawProjektanta(previous);
+    EXPECT_EQ(opened, QStringLiteral("ReportDesigner"));
     EXPECT_TRUE(f->Zmieniony);
     messages.answer(vyn::rtl::MessageAnswer::No);
     f->show();

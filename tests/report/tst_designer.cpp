@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The template designer driven as a user: inserting, dragging a field from the data tree,
+// formatting, moving with the keyboard, undo and redo; the restriction set; the problem list
+// of a trial run; the editing operations of its model.
+#include "DesignModel.h"
+#include "Report.h"
+#include "ReportDesigner.h"
+#include "ReportPreview.h"
+#include "ReportTestSupport.h"
+#include "TemplateXml.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vyn::report;
+using namespace reporttest;
+
+namespace {
+
+struct Fixture
+{
+    QStandardItemModel rows;
+    Report report;
+
+    Fixture()
+    {
+        rows.setHorizontalHeaderLabels({"ID", "NAZWA", "CENA"});
+        auto *cena = new QStandardItem;
+        cena->setData(1234.5, Qt::DisplayRole);
+        rows.appendRow({new QStandardItem("7"), new QStandardItem("Pompa"), cena});
+        auto data = std::make_unique<ItemModelReportData>(&rows);
+        data->setFieldAliases("-ID=ID\nNAZWA=nazwa\nCENA=cena");
+        report.addData("pozycje", std::move(data));
+        Design &d = report.design();
+        d.dataSets = {"pozycje"};
+        d.variables = {{"Firma", "NazwaFirmy"}};
+        Page page = DesignDefaults::page();
+        page.bands << band("TitleBand", BandKind::ReportTitle, 0, 40);
+        page.bands << band("PozycjeBand", BandKind::MasterData, 50, 24, "pozycje");
+        page.bands[0].memos << text("Tytul", 0, 0, 300, 20, "Zestawienie");
+        d.pages << page;
+    }
+};
+
+QTreeWidgetItem *child(QTreeWidgetItem *parent, const QString &text)
+{
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (parent->child(i)->text(0) == text)
+            return parent->child(i);
+    return nullptr;
+}
+
+// Drops the tree item's drag data on the canvas at the point.
+void dropOnCanvas(ReportDesigner &designer, QTreeWidgetItem *item, const QPoint &at)
+{
+    QTreeWidget *tree = designer.dataTree();
+    std::unique_ptr<QMimeData> mime(tree->model()->mimeData({tree->indexFromItem(item)}));
+    ASSERT_TRUE(mime);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(designer.canvas(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(designer.canvas(), &drop);
+}
+
+template <typename T>
+T *child(QWidget *parent, const char *name)
+{
+    return parent->findChild<T *>(QLatin1String(name));
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start("pdftotext", {pdf, "-"});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST(ReportDesigner, UserBuildsAFieldTextWithUndoAndRedo)
+{
+    Fixture f;
+    ReportDesigner designer(f.report);
+    designer.show();
+    DesignModel &model = designer.model();
+    QList<Design> steps{model.design()};
+
+    // The tree offers the visible aliases and the declared variables, not the hidden field.
+    QTreeWidget *tree = designer.dataTree();
+    QTreeWidgetItem *pozycje = tree->topLevelItem(0);
+    ASSERT_EQ(pozycje->text(0), "pozycje");
+    EXPECT_EQ(pozycje->childCount(), 2);
+    EXPECT_FALSE(child(pozycje, "ID"));
+    QTreeWidgetItem *variables = tree->topLevelItem(1);
+    ASSERT_TRUE(variables && child(variables, "Firma") && child(child(variables, "Firma"), "NazwaFirmy"));
+
+    // A text object in the title band.
+    QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, QPoint(400, 30));
+    designer.command("actWstawTekst")->trigger();
+    ASSERT_TRUE(model.object("Tekst1"));
+    steps << model.design();
+
+    // The price field dropped on the master data band.
+    dropOnCanvas(designer, child(pozycje, "cena"), QPoint(50, 55));
+    const Memo *price = model.object("Tekst2");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->text, "[pozycje.\"cena\"]");
+    EXPECT_EQ(model.find("Tekst2").band, 1);
+    EXPECT_EQ(price->left, 52);   // on the grid of 4
+    steps << model.design();
+
+    // A number format through the property editor.
+    child<QComboBox>(&designer, "cbRodzajFormatu")->setCurrentIndex(1);
+    child<QLineEdit>(&designer, "edFormat")->setText("#,##0.00");
+    for (QCheckBox *box : designer.findChildren<QCheckBox *>())
+        box->setChecked(box->isChecked() || box->text() == "Pogrubienie");
+    QTest::mouseClick(child<QPushButton>(&designer, "btZastosuj"), Qt::LeftButton);
+    EXPECT_EQ(model.object("Tekst2")->format, (DisplayFormat{FormatKind::Number, "#,##0.00"}));
+    EXPECT_TRUE(model.object("Tekst2")->font.bold);
+    EXPECT_EQ(model.object("Tekst2")->font.size, DesignDefaults::font().size);
+    steps << model.design();
+
+    // Moved with the keyboard: a grid step each.
+    designer.canvas()->setFocus();
+    QTest::keyClick(designer.canvas(), Qt::Key_Right);
+    steps << model.design();
+    QTest::keyClick(designer.canvas(), Qt::Key_Down);
+    steps << model.design();
+    EXPECT_EQ(model.object("Tekst2")->left, 56);
+
+    for (int i = int(steps.size()) - 2; i >= 0; --i) {
+        designer.command("actCofnij")->trigger();
+        EXPECT_EQ(model.design(), steps[i]) << "undo to step " << i;
+    }
+    EXPECT_FALSE(designer.command("actCofnij")->isEnabled());
+    for (int i = 1; i < steps.size(); ++i) {
+        designer.command("actPonow")->trigger();
+        EXPECT_EQ(model.design(), steps[i]) << "redo to step " << i;
+    }
+
+    // Written out, read back identical; the report prints the formatted field.
+    const QByteArray xml = writeTemplate(model.design());
+    Design read;
+    QString error;
+    ASSERT_TRUE(readTemplate(xml, read, error)) << error.toStdString();
+    EXPECT_EQ(read, model.design());
+    EXPECT_EQ(writeTemplate(read), xml);
+    designer.applyToReport();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("projekt.pdf");
+    ASSERT_TRUE(f.report.prepare().exportPdf(pdf));
+    EXPECT_TRUE(pdfText(pdf).contains(QRegularExpression("1\\D?234[,.]50"))) << pdfText(pdf).toStdString();
+}
+
+TEST(ReportDesigner, RestrictionSetDisablesItsCommands)
+{
+    struct Case
+    {
+        const char *command;
+        bool restricted;   // disabled for a user without the designer right
+    };
+    static const Case cases[] = {
+        {"actUsunStrone", true}, {"actNowaStrona", true}, {"actNowyRaport", true}, {"actOtworz", true},
+        {"actZapisz", true}, {"actPodglad", true}, {"actZmienne", true}, {"actOpcjeRaportu", true},
+        {"actDaneRaportu", true}, {"actWstawTekst", false}, {"actWstawKod", false}, {"actDodajPasmo", false},
+        {"actOpcjeStrony", false}, {"actCofnij", false}, {"actSprawdz", false},
+    };
+    DesignerRestrictions restricted;
+    for (const int position : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11})
+        restricted.set(position);
+    Fixture f;
+    for (const bool limited : {true, false}) {
+        ReportDesigner designer(f.report);
+        designer.setRestrictions(limited ? restricted : DesignerRestrictions());
+        designer.model().moveObject("Tytul", 4, 0);   // something to undo
+        for (const Case &c : cases) {
+            QAction *action = designer.command(c.command);
+            ASSERT_TRUE(action) << c.command;
+            EXPECT_EQ(action->isEnabled(), !(limited && c.restricted)) << c.command << " limited " << limited;
+        }
+    }
+}
+
+TEST(ReportDesigner, BadExpressionGoesToProblemsAndTheRestPrints)
+{
+    Fixture f;
+    ReportDesigner designer(f.report);
+    designer.show();
+    designer.model().select("Tytul");
+    child<QPlainTextEdit>(&designer, "edWyrazenie")->setPlainText("Suma [1 +]");
+    QTest::mouseClick(child<QPushButton>(&designer, "btZastosuj"), Qt::LeftButton);
+    dropOnCanvas(designer, child(designer.dataTree()->topLevelItem(0), "nazwa"), QPoint(10, 55));
+    designer.command("actPodglad")->trigger();
+    EXPECT_GE(designer.problemList()->count(), 1);
+    ASSERT_EQ(designer.preview()->pageCount(), 1);
+    EXPECT_TRUE(designer.preview()->report()->texts(0).contains("Pompa"));
+    // The form's report keeps its own design until the designer is closed with OK.
+    EXPECT_EQ(f.report.design().band("TitleBand")->memos.first().text, "Zestawienie");
+}
+
+TEST(DesignModel, EditingOperations)
+{
+    Fixture f;
+    DesignModel model(f.report.design());
+    model.setGrid(0);
+
+    EXPECT_EQ(DesignDefaults::page().orientation, QPageLayout::Portrait);
+    EXPECT_EQ(DesignDefaults::page().margins, QMarginsF(10, 10, 10, 10));
+    EXPECT_EQ(DesignDefaults::page().pageSize.id(), QPageSize::A4);
+    EXPECT_DOUBLE_EQ(DesignDefaults::font().size, 9.75);
+
+    // A name used twice is refused and leaves no step.
+    Memo copy = *model.object("Tytul");
+    copy.name = "TitleBand";
+    EXPECT_FALSE(model.setObject("Tytul", copy));
+    EXPECT_FALSE(model.canUndo());
+
+    // Copy and paste: a free name, one step lower right.
+    model.select("Tytul");
+    ASSERT_TRUE(model.copy() && model.paste());
+    EXPECT_EQ(model.selected(), "Tekst1");
+    EXPECT_EQ(model.object("Tekst1")->left, 4);
+
+    // Align and size to the first one.
+    ASSERT_TRUE(model.resizeObject("Tekst1", -100, 0));
+    ASSERT_TRUE(model.align({"Tytul", "Tekst1"}, DesignModel::Align::Right));
+    EXPECT_EQ(model.object("Tekst1")->left + model.object("Tekst1")->width, 300);
+
+    // New bands stack in the order of their kinds; removing a page keeps at least one.
+    ASSERT_TRUE(model.addBand(0, BandKind::PageFooter));
+    ASSERT_TRUE(model.addBand(0, BandKind::PageHeader));
+    const QList<Band> &bands = model.design().pages[0].bands;
+    EXPECT_EQ(bands.first().kind, BandKind::PageHeader);
+    EXPECT_EQ(bands.last().kind, BandKind::PageFooter);
+    EXPECT_LT(bands[1].top, bands[2].top);
+    EXPECT_FALSE(model.removePage(0));
+    ASSERT_TRUE(model.addPage());
+    EXPECT_TRUE(model.removePage(1));
+}
