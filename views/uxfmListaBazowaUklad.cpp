@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The base list frame: the grid layout per user and list, the saved filter values, and the view
+// options the layout re-applies.
+#include "uxfmListaBazowa.h"
+
+#include "GridBandedTableView.h"
+#include "GridChartView.h"
+#include "GridControl.h"
+#include "GridLayoutFile.h"
+#include "GridTableView.h"
+#include "IniFile.h"
+#include "TreeList.h"
+#include "uAppConst.h"
+#include "uAppDM.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynDbControls2.h"
+#include "uvynView.h"
+#include "uxfmTreeWspolne.h"
+
+#include <QFileInfo>
+#include <QSplitter>
+#include <algorithm>
+
+namespace {
+
+const QString kExtra = QStringLiteral("Extra");
+const QString kSzerokosc = QStringLiteral("szerokosc");
+const QString kZawijanie = QStringLiteral("zawijanie");
+const QString kScalanie = QStringLiteral("scalanie");
+const QString kGrupy = QStringLiteral("grupyMagazynowe");
+
+QString uzytkownik()
+{
+    return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+}
+
+bool zalogowany()
+{
+    return uzytkownik().toInt() > 0;
+}
+
+// The INI control names a file of the logged-in user whose folder exists.
+bool plikUzytkownika(const vyn::rtl::IniFile *ini)
+{
+    return ini && zalogowany() && !ini->fileName().isEmpty() && QFileInfo(QFileInfo(ini->fileName()).absolutePath()).isDir();
+}
+
+bool folderIstnieje(const QString &plik)
+{
+    return QFileInfo(QFileInfo(plik).absolutePath()).isDir();
+}
+
+QString sekcjaFiltrow(const QString &frame, bool last, const QString &name)
+{
+    return frame + u'_' + (last ? QStringLiteral("LAST") : name);
+}
+
+} // namespace
+
+// ---- layout ----
+
+QString TxfmListaBazowa::PlikUkladu() const
+{
+    if (!AppIF || !AppIF->AppConst || !zalogowany())
+        return QString();
+    const QString folder = UserSettingsFolder(*AppIF->AppConst, uzytkownik());
+    if (folder.isEmpty())
+        return QString();
+    return folder + QStringLiteral("qgr") + parametr(QStringLiteral("_@MAIN_INDEX")) + u'_' + MainLstId
+           + parametr(QStringLiteral("_@MASTER_MI")) + AppIF->AppConst->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN"));
+}
+
+void TxfmListaBazowa::Zapamietaj()
+{
+    if (!AppDM || !AppDM->iniUstawienia || AppDM->iniUstawienia->fileName().isEmpty())
+        return;
+    const vyn::widgets::GridTableView *v = GetTableView();
+    if (!v || DefaultsRestored)
+        return;
+    const QString plik = PlikUkladu();
+    if (plik.isEmpty() || !folderIstnieje(plik) || !vyn::widgets::storeGridLayoutToFile(*v, plik))
+        return;
+    vyn::rtl::IniFile ini(plik);
+    for (const QString &sekcja : ini.ReadSections())
+        ini.DeleteKey(sekcja, QStringLiteral("AlignmentHorz"));
+    ini.WriteBool(kExtra, kSzerokosc, miDostosujSzerokosc->isChecked());
+    ini.WriteBool(kExtra, kZawijanie, miZawijajTekst->isChecked());
+    ini.WriteBool(kExtra, kScalanie, miScalajKomorki->isChecked());
+    ini.WriteBool(kExtra, kGrupy, GrupyOtwarte());
+    ini.UpdateFile();
+}
+
+void TxfmListaBazowa::Przywroc()
+{
+    if (!AppDM || !AppDM->iniUstawienia || AppDM->iniUstawienia->fileName().isEmpty() || !zalogowany())
+        return;
+    vyn::widgets::GridTableView *v = GetTableView();
+    if (!v)
+        return;
+    const QString plik = PlikUkladu();
+    if (plik.isEmpty())
+        return;
+    using vyn::widgets::LayoutOption;
+    try {
+        vyn::widgets::restoreGridLayoutFromFile(*v, plik, LayoutOption::Filter | LayoutOption::Summaries);
+    } catch (...) {
+        // A damaged file: the grid keeps what it read.
+    }
+    miGrupowanie->setChecked(v->isGroupByBoxVisible());
+    miPodsumowania->setChecked(v->isFooterVisible());
+    miWyszukiwarka->setChecked(v->isFilterRowVisible());
+    const vyn::rtl::IniFile ini(plik);
+    miDostosujSzerokosc->setChecked(ini.ReadBool(kExtra, kSzerokosc, false));
+    miZawijajTekst->setChecked(ini.ReadBool(kExtra, kZawijanie, false));
+    miScalajKomorki->setChecked(ini.ReadBool(kExtra, kScalanie, false));
+    const bool grupy = ini.ReadBool(kExtra, kGrupy, true);
+    if (miDostosujSzerokosc->isChecked())
+        miDostosujSzerokoscClick(false);
+    if (miZawijajTekst->isChecked())
+        miZawijajTekstClick(false);
+    OdswiezCellMerging();
+    if (widoczneDrzewko())
+        OtworzGrupy(grupy);
+}
+
+// ---- saved filters ----
+
+void TxfmListaBazowa::ZapiszFiltry(bool last, const QString &name)
+{
+    vyn::rtl::IniFile *ini = AppDM ? AppDM->iniFilters.get() : nullptr;
+    if (!plikUzytkownika(ini) || !WhereControls)
+        return;
+    const QString sekcja = sekcjaFiltrow(objectName(), last, name);
+    for (const auto &[pole, wartosc] : WhereControls->ControlsValues())
+        ini->WriteString(sekcja, QStringLiteral("F_") + pole, wartosc);
+    ini->UpdateFile();
+}
+
+void TxfmListaBazowa::WczytajFiltry(bool last, const QString &name)
+{
+    const vyn::rtl::IniFile *ini = AppDM ? AppDM->iniFilters.get() : nullptr;
+    if (!plikUzytkownika(ini) || !WhereControls)
+        return;
+    const QString sekcja = sekcjaFiltrow(objectName(), last, name);
+    for (const QString &pole : WhereControls->FieldsList())
+        WhereControls->SetValueToControl(pole, ini->ReadString(sekcja, QStringLiteral("F_") + pole, QString()));
+}
+
+// ---- view options ----
+
+QWidget *TxfmListaBazowa::GetGridView() const
+{
+    return GetTableView();
+}
+
+vyn::widgets::GridTableView *TxfmListaBazowa::GetTableView() const
+{
+    if (!widocznaSiatka())
+        return nullptr;
+    if (cxgrMain->isLevelVisible(0))
+        return tvMain;
+    if (cxgrMain->isLevelVisible(cxgrMain->levelIndex(QStringLiteral("lvBand"))))
+        return btvMain;
+    return nullptr;
+}
+
+void TxfmListaBazowa::GridMode(bool on)
+{
+    tvMain->setGridMode(on);
+}
+
+void TxfmListaBazowa::HideCaptions()
+{
+    if (parametr(QStringLiteral("_@HIDE_CAPTIONS"), QStringLiteral("0")) == u"1")
+        vyn::views::tree::ukryjPodpisy(paButtons);
+}
+
+void TxfmListaBazowa::HideTabs()
+{
+    int widoczne = 0;
+    for (int i = 0; i < cxgrMain->levelCount(); ++i)
+        widoczne += cxgrMain->isLevelVisible(i) ? 1 : 0;
+    if (widoczne == 1)
+        cxgrMain->setTabsVisible(false);
+}
+
+void TxfmListaBazowa::SetDataGroupDisplayText()
+{
+    if (!View)
+        return;
+    for (int i = 0; i < chvChart->dataGroupCount(); ++i) {
+        vyn::widgets::GridChartDataGroup g = chvChart->dataGroup(i);
+        g.displayText = View->getDescription(g.field);
+        chvChart->setDataGroup(i, g);
+    }
+}
+
+void TxfmListaBazowa::miZawijajTekstClick(bool fromMenu)
+{
+    if (fromMenu)
+        miZawijajTekst->setChecked(!miZawijajTekst->isChecked());
+    if (vyn::widgets::GridTableView *v = GetTableView()) {
+        v->setCellAutoHeight(miZawijajTekst->isChecked());
+        v->setHeaderAutoHeight(miZawijajTekst->isChecked());
+    }
+}
+
+void TxfmListaBazowa::miScalajKomorkiClick(bool fromMenu)
+{
+    if (fromMenu)
+        miScalajKomorki->setChecked(!miScalajKomorki->isChecked());
+    OdswiezCellMerging();
+}
+
+void TxfmListaBazowa::OdswiezCellMerging()
+{
+    vyn::widgets::GridTableView *v = GetTableView();
+    if (!v)
+        return;
+    std::vector<bool> sortowane(size_t(v->columnCount()), false);
+    for (const auto &klucz : v->sortKeys())
+        if (klucz.column >= 0 && klucz.column < v->columnCount())
+            sortowane[size_t(klucz.column)] = true;
+    for (int i = 0; i < v->columnCount(); ++i)
+        v->setColumnMergeCells(i, miScalajKomorki->isChecked() && sortowane[size_t(i)]);
+}
+
+bool TxfmListaBazowa::GrupyOtwarte() const
+{
+    return m_grupyOtwarte;
+}
+
+void TxfmListaBazowa::OtworzGrupy(bool open)
+{
+    m_grupyOtwarte = open;
+    const int szerokosc = std::max(splFilter->width(), 400);
+    splFilter->setSizes({open ? 200 : 0, szerokosc});
+}
+
+// The filter the grid carries from the start (a subclass's or the basic one) is the active one.
+void TxfmListaBazowa::UstawFiltryPodstawowe()
+{
+}
+
+void TxfmListaBazowa::ActivateFilter()
+{
+    tvMain->setFilterActive(true);
+}
+
+void TxfmListaBazowa::AddFilterToFilterBox()
+{
+    tvMain->addFilterToFilterBox();
+}
+
+// ---- check column, colour marks and labels ----
+
+QString TxfmListaBazowa::GetCheckedIdList(const QString &)
+{
+    return QString();
+}
+
+void TxfmListaBazowa::PrzelaczZaznaczenie(int)
+{
+}
+
+void TxfmListaBazowa::sbZmienKolorClick()
+{
+}
+
+void TxfmListaBazowa::PrzypiszEtykiete()
+{
+}
+
+void TxfmListaBazowa::CreateColumns()
+{
+}
+
+void TxfmListaBazowa::DrukujSiatkeFastRep(QWidget *, vyn::widgets::GridTableView *, const QStringList &, TAppMapa *)
+{
+}
