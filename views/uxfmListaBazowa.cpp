@@ -391,6 +391,8 @@ void TxfmListaBazowa::podepnij()
     connect(miZawijajTekst, &QAction::triggered, this, [this] { miZawijajTekstClick(true); });
     connect(miScalajKomorki, &QAction::triggered, this, [this] { miScalajKomorkiClick(true); });
     connect(miZapiszUklad, &QAction::triggered, this, [this] { Zapamietaj(); });
+    connect(miUstawieniaDomyslne, &QAction::triggered, this, [this] { PrzywrocUstawieniaDomyslne(); });
+    connect(tvMain, &vyn::widgets::GridTableView::sortingChanged, this, [this] { DataControllerSortingChanged(); });
     connect(sbKolumny, &QToolButton::clicked, this, [this] { sbKolumnyClick(); });
     connect(sbDrukujGrid, &QToolButton::clicked, this, [this] { sbDrukujGridClick(); });
     connect(splFilter, &QSplitter::splitterMoved, this, [this] { m_grupyOtwarte = splFilter->sizes().value(0) > 0; });

@@ -24,6 +24,7 @@
 #include "uvynFrame.h"
 #include "uvynMap.h"
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <map>
@@ -132,8 +133,19 @@ public:
     void sbZmienKolorClick();
     void PrzypiszEtykiete();
 
-    // ---- view options ----
+    // ---- grid mode, sorting and the basic filter ----
     void GridMode(bool on);
+    // The sort order of tvMain as an ORDER BY list, "KOD, DATA DESC"; "" when unsorted.
+    QString OdczytajSortowanie() const;
+    void DataControllerSortingChanged();
+
+    // ---- defaults, parameters and drag targets ----
+    void PrzywrocUstawieniaDomyslne();
+    void SetParam(const QString &key, const QString &value);
+    // The key of the data row at a point of tvMain's table; 0 when none.
+    int GetDestRecId(const QPoint &pos) const;
+
+    // ---- view options ----
     QWidget *GetGridView() const;
     vyn::widgets::GridTableView *GetTableView() const;
     void HideCaptions();

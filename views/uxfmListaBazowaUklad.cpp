@@ -16,9 +16,11 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynDbControls2.h"
+#include "uvynRefreshData.h"
 #include "uvynView.h"
 #include "uxfmTreeWspolne.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSplitter>
 #include <algorithm>
@@ -169,6 +171,55 @@ vyn::widgets::GridTableView *TxfmListaBazowa::GetTableView() const
 void TxfmListaBazowa::GridMode(bool on)
 {
     tvMain->setGridMode(on);
+    tvMain->setGroupingAllowed(!on);
+    miGrupowanie->setEnabled(!on);
+    if (on) {
+        miGrupowanie->setVisible(false);
+        tvMain->setFooterVisible(false);
+        rdMain->GridOrderFields = OdczytajSortowanie();
+    }
+}
+
+QString TxfmListaBazowa::OdczytajSortowanie() const
+{
+    QStringList pola;
+    for (const auto &klucz : tvMain->sortKeys())
+        pola << tvMain->column(klucz.column).field + (klucz.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString());
+    return pola.join(QStringLiteral(", "));
+}
+
+// Grid mode: the server sorts; otherwise only the merged cells follow the new order.
+void TxfmListaBazowa::DataControllerSortingChanged()
+{
+    if (!tvMain->gridMode()) {
+        OdswiezCellMerging();
+        return;
+    }
+    rdMain->GridOrderFields = OdczytajSortowanie();
+    Refresh(0);
+}
+
+void TxfmListaBazowa::PrzywrocUstawieniaDomyslne()
+{
+    const QString plik = PlikUkladu();
+    if (!plik.isEmpty())
+        QFile::remove(plik);
+    DefaultsRestored = true;
+    AppIF->Kom(QStringLiteral("Ustawienia domyślne zostaną przywrócone po ponownym otwarciu okna."), vynKmn::kmnInformacja);
+}
+
+void TxfmListaBazowa::SetParam(const QString &key, const QString &value)
+{
+    (*Params)[key] = value;
+}
+
+int TxfmListaBazowa::GetDestRecId(const QPoint &pos) const
+{
+    const vyn::widgets::GridHitInfo hit = tvMain->hitTest(pos);
+    const int kolumna = tvMain->columnIndex(QStringLiteral("tvMainID"));
+    if (hit.area != vyn::widgets::GridHitArea::Cell || kolumna < 0 || !tvMain->isDataRow(hit.row))
+        return 0;
+    return tvMain->value(hit.row, kolumna).toInt();
 }
 
 void TxfmListaBazowa::HideCaptions()
@@ -239,9 +290,40 @@ void TxfmListaBazowa::OtworzGrupy(bool open)
     splFilter->setSizes({open ? 200 : 0, szerokosc});
 }
 
-// The filter the grid carries from the start (a subclass's or the basic one) is the active one.
+// The code-or-name filter: "*" + text + "*" on KOD or NAZWA (either), or on the named field alone.
 void TxfmListaBazowa::UstawFiltryPodstawowe()
 {
+    using namespace vyn::widgets;
+    const QString tekst = parametr(QStringLiteral("_@KOD_NAZWA_FILTER"));
+    const QString pole = parametr(QStringLiteral("_@KOD_NAZWA_FILTER_FIELD"));
+    if (!View)
+        return;
+    const bool nazwane = !pole.isEmpty() && View->FieldExists(pole);
+    const bool kodNazwa = !tekst.isEmpty() && (View->FieldExists(QStringLiteral("KOD")) || View->FieldExists(QStringLiteral("NAZWA")));
+    if (!nazwane && !kodNazwa)
+        return;
+    const QString wzor = u'*' + tekst + u'*';
+    FilterItemList filtr;
+    FilterItemList &lub = filtr.addList(FilterBoolOperator::Or);
+    const auto dodaj = [&](const QString &nazwaPola) {
+        const int k = ZnajdzKolumne(nazwaPola);
+        if (k < 0)
+            return;
+        FilterCondition c;
+        c.column = tvMain->column(k).name;
+        c.field = nazwaPola;
+        c.op = FilterOperator::Like;
+        c.value = wzor;
+        c.displayText = wzor;
+        lub.addCondition(c);
+    };
+    if (nazwane) {
+        dodaj(pole);
+    } else {
+        dodaj(QStringLiteral("KOD"));
+        dodaj(QStringLiteral("NAZWA"));
+    }
+    tvMain->setFilter(filtr);
 }
 
 void TxfmListaBazowa::ActivateFilter()

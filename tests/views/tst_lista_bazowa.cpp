@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLayout>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -135,6 +136,7 @@ public:
         rdMain->ForceOrder = QStringLiteral("ID");
         edKod = vyn::widgets::createEditorAs<vyn::widgets::TextEdit>(
             std::make_shared<vyn::widgets::EditItem>(QStringLiteral("edKod"), vyn::widgets::EditKind::Text), paFilters);
+        paFilters->layout()->addWidget(edKod);
         if (params.Val(QStringLiteral("FILTRY")) == u"1")
             paFilters->show();
     }
@@ -705,4 +707,73 @@ TEST_F(ListaBazowa, ZapisaneFiltry)
     }
     EXPECT_EQ(AppDM->iniFilters->ReadString(QStringLiteral("fmTestLst_LAST"), QStringLiteral("F_KOD"), QString()), QStringLiteral("DDD"))
         << "_@DONT_SAVE_FILTERS: not stored at close";
+}
+
+
+// ---- grid mode, sorting, code-or-name filter, defaults ----
+
+TEST_F(ListaBazowa, SortowanieWTrybieSiatki)
+{
+    auto f = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
+    EXPECT_FALSE(f->miGrupowanie->isVisible());
+    EXPECT_FALSE(f->tvMain->isFooterVisible());
+    const int przed = f->RefreshCount;
+    f->tvMain->setSortKeys({{1, Qt::AscendingOrder}, {4, Qt::DescendingOrder}});
+    EXPECT_EQ(f->OdczytajSortowanie(), QStringLiteral("KOD, DATA DESC"));
+    EXPECT_EQ(f->rdMain->GridOrderFields, QStringLiteral("KOD, DATA DESC"));
+    EXPECT_EQ(f->RefreshCount, przed + 1) << "one requery";
+    EXPECT_TRUE(f->rdMain->ShowSql().endsWith(QStringLiteral(" ORDER BY ID, KOD, DATA DESC"))) << f->rdMain->ShowSql().toStdString();
+    f->tvMain->clearSorting();
+    EXPECT_EQ(f->rdMain->GridOrderFields, QString());
+
+    // Outside grid mode a sort runs no statement and only recomputes merging.
+    auto g = otworz();
+    g->miScalajKomorkiClick(true);
+    const int przedG = g->RefreshCount;
+    g->tvMain->setSortKeys({{2, Qt::AscendingOrder}});
+    EXPECT_EQ(g->RefreshCount, przedG);
+    EXPECT_TRUE(g->tvMain->column(2).mergeCells);
+    EXPECT_FALSE(g->tvMain->column(1).mergeCells) << "merging only on sorted columns";
+}
+
+TEST_F(ListaBazowa, FiltrKoduLubNazwy)
+{
+    sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (40, 'ABC', 'Xabcx')"));
+    sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (41, 'QQQ', 'Zabc')"));
+    auto f = otworz({{QStringLiteral("_@KOD_NAZWA_FILTER"), QStringLiteral("abc")}});
+    const vyn::widgets::FilterItemList filtr = f->tvMain->filter();
+    ASSERT_EQ(filtr.items.size(), 1u);
+    const vyn::widgets::FilterItemList &lub = filtr.items.front().list;
+    EXPECT_EQ(lub.boolOperator, vyn::widgets::FilterBoolOperator::Or);
+    ASSERT_EQ(lub.items.size(), 2u);
+    EXPECT_EQ(lub.items[0].condition.field, QStringLiteral("KOD"));
+    EXPECT_EQ(lub.items[1].condition.value.toString(), QStringLiteral("*abc*"));
+
+    auto g = otworz({{QStringLiteral("_@KOD_NAZWA_FILTER_FIELD"), QStringLiteral("NAZWA")}});
+    ASSERT_EQ(g->tvMain->filter().items.size(), 1u);
+    ASSERT_EQ(g->tvMain->filter().items.front().list.items.size(), 1u);
+    EXPECT_EQ(g->tvMain->filter().items.front().list.items[0].condition.value.toString(), QStringLiteral("**"));
+
+    for (const TAppMapa &bez : {TAppMapa{{QStringLiteral("_@KOD_NAZWA_FILTER_FIELD"), QStringLiteral("NIEMA")}},
+                                TAppMapa{{QStringLiteral("_@KOD_NAZWA_FILTER"), QStringLiteral("abc")}, {QStringLiteral("_@NO_SQL_OBJECT"), QStringLiteral("1")}}}) {
+        auto h = otworz(bez);
+        EXPECT_TRUE(h->tvMain->filter().isEmpty());
+    }
+}
+
+TEST_F(ListaBazowa, PrzywrocenieUstawienDomyslnych)
+{
+    const QString plik = folderUzytkownika() + QStringLiteral("qgr17_.vyn");
+    otworz().reset();
+    ASSERT_TRUE(QFile::exists(plik));
+    auto f = otworz();
+    komunikaty.clear();
+    f->miUstawieniaDomyslne->trigger();
+    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Ustawienia domyślne zostaną przywrócone po ponownym otwarciu okna.")}));
+    EXPECT_FALSE(QFile::exists(plik));
+    f.reset();
+    EXPECT_FALSE(QFile::exists(plik)) << "no layout file at close";
+    auto g = otworz();
+    g->SetParam(QStringLiteral("_@TITLE"), QStringLiteral("X"));
+    EXPECT_EQ(g->Params->at(QStringLiteral("_@TITLE")), QStringLiteral("X"));
 }

@@ -1,7 +1,7 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 -- Tables of the base list frame tests: a master TEST_M (rows the tests write) and a detail TEST_D
--- with 100,000 rows for the benchmark, their views, product groups as a tree and a procedure of the
--- shape of the group-list procedure (the group's own id and its descendants' ids).
+-- (filled for the benchmark by sql_bench), their views, product groups as a tree and a procedure of
+-- the shape of the group-list procedure (the group's own id and its descendants' ids).
 
 CREATE SEQUENCE G_TEST_ID;
 
@@ -66,18 +66,6 @@ BEGIN
         SELECT ID FROM G INTO :I DO
         PO_WYNIK_IDS = PO_WYNIK_IDS || IIF(PO_WYNIK_IDS = '', '', ',') || I;
     PO_WYNIK = 1;
-END^
-
-EXECUTE BLOCK AS
-DECLARE VARIABLE I INTEGER = 1;
-BEGIN
-    WHILE (I <= 100000) DO
-    BEGIN
-        INSERT INTO TEST_D (ID, KOD, NAZWA, SYSTEMOWY, WARTOSC, DATA, FK_M)
-        VALUES (:I, 'K' || LPAD(:I, 6, '0'), 'Pozycja ' || :I, IIF(MOD(:I, 50) = 0, 1, 0),
-                MOD(:I, 997) + 0.25, DATEADD(MOD(:I, 365) DAY TO DATE '2026-01-01'), MOD(:I, 100) + 1);
-        I = I + 1;
-    END
 END^
 
 SET TERM ; ^
