@@ -384,6 +384,8 @@ void TxfmListaBazowa::podepnij()
     connect(miZaznaczWszystkie, &QAction::triggered, this, [this] { miZaznaczWszystkieClick(); });
     connect(miUsunZaznaczenie, &QAction::triggered, this, [this] { miUsunZaznaczenieClick(); });
     connect(miLstInfo, &QAction::triggered, this, [this] { stxTytulDblClick(); });
+    connect(miKolor, &QAction::triggered, this, [this] { sbZmienKolorClick(); });
+    connect(miHistoria, &QAction::triggered, this, [this] { HistoriaRekordu(); });
     connect(miWyszukiwarka, &QAction::triggered, this, [this] { miWyszukiwarkaClick(); });
     connect(miPodsumowania, &QAction::triggered, this, [this] { miPodsumowaniaClick(); });
     connect(miGrupowanie, &QAction::triggered, this, [this] { miGrupowanieClick(); });

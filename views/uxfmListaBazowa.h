@@ -24,6 +24,7 @@
 #include "uvynFrame.h"
 #include "uvynMap.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -130,8 +131,17 @@ public:
     // Values of the field over the ticked rows, "3,9"; "" without a check column.
     QString GetCheckedIdList(const QString &field);
     void PrzelaczZaznaczenie(int row);
+    // The selected ids ("4,9,2"), else the current record's, else "".
+    QString IdZaznaczonychRekordow();
     void sbZmienKolorClick();
+    // Fills pmEtykiety with the labels of this list's entity and "Usuń".
+    void pmEtykietyPopup();
+    // The label of the item's tag (-1: none) on the selected records.
+    void miEtykietaClick(int tag);
     void PrzypiszEtykiete();
+    void HistoriaRekordu();
+    // The colour dialog (an invalid colour cancels); replaceable, e.g. by tests.
+    std::function<QColor()> WybierzKolor;
 
     // ---- grid mode, sorting and the basic filter ----
     void GridMode(bool on);
@@ -293,6 +303,7 @@ private:
     void wyrejestruj();
     void zapiszUstawienia();
     void przejdzNaRekord(int id);
+    int ZmienZaznaczone(const QString &ids, const QString &field, const QString &value);
     QString kluczWidoku() const;
     int kluczWiersza(int row) const;
     QString wartoscWiersza(int row, int column) const;

@@ -347,13 +347,6 @@ void TxfmListaBazowa::PrzelaczZaznaczenie(int)
 {
 }
 
-void TxfmListaBazowa::sbZmienKolorClick()
-{
-}
-
-void TxfmListaBazowa::PrzypiszEtykiete()
-{
-}
 
 void TxfmListaBazowa::CreateColumns()
 {

@@ -218,6 +218,10 @@ protected:
                                         {QStringLiteral("PO_WYNIK_IDS"), TvynDbParamDescription(QStringLiteral("PO_WYNIK_IDS"), dbpOutput, dbfText)}},
                                        AppDM->DbE, AppDM->DbT);
         AppIF->Procs.InsOvr(sp, procedura);
+        AppIF->Views.InsOvr(views_test::id("MI_ETK"),
+                            new TvynView(QStringLiteral("T_LB_ETYKIETY"),
+                                         common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"VYN_ETYKIETA", dbfText}}),
+                                         QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
         // The settings of user 3: the layout and filter files and the user's folder.
         AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_3.vyn"));
         QDir().mkpath(testConfigFolder() + QStringLiteral("/flt"));
@@ -776,4 +780,50 @@ TEST_F(ListaBazowa, PrzywrocenieUstawienDomyslnych)
     auto g = otworz();
     g->SetParam(QStringLiteral("_@TITLE"), QStringLiteral("X"));
     EXPECT_EQ(g->Params->at(QStringLiteral("_@TITLE")), QStringLiteral("X"));
+}
+
+// ---- colour marks, labels ----
+
+TEST_F(ListaBazowa, KolorZaznaczonychRekordow)
+{
+    auto f = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}});
+    int otwarcia = 0;
+    f->WybierzKolor = [&] { ++otwarcia; return QColor(Qt::red); };
+    f->tvMain->clearSelection();
+    for (int r : f->wiersze({4, 9, 12}))
+        f->tvMain->selectRow(r, true);
+    f->sbZmienKolorClick();
+    EXPECT_EQ(otwarcia, 1);
+    EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE VYN_KOLOR = 255")), 3) << "red is stored as 255";
+
+    f->WybierzKolor = [&] { ++otwarcia; return QColor(); };
+    f->sbZmienKolorClick();
+    EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE VYN_KOLOR = 255")), 3) << "cancelling writes nothing";
+
+    sql(QStringLiteral("DELETE FROM TEST_M"));
+    f->Refresh(0);
+    f->sbZmienKolorClick();
+    EXPECT_EQ(otwarcia, 2) << "no record: the dialog does not open";
+}
+
+TEST_F(ListaBazowa, EtykietyListy)
+{
+    sql(QStringLiteral("DELETE FROM T_LB_ETYKIETY"));
+    auto f = otworz();
+    f->pmEtykietyPopup();
+    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie zdefiniowano żadnej etykiety.")}));
+    EXPECT_TRUE(f->pmEtykiety->isEmpty());
+
+    sql(QStringLiteral("INSERT INTO T_LB_ETYKIETY (ID, MI, VYN_ETYKIETA) VALUES (5, 17, 'Pilne')"));
+    sql(QStringLiteral("INSERT INTO T_LB_ETYKIETY (ID, MI, VYN_ETYKIETA) VALUES (6, 18, 'Obca')"));
+    f->pmEtykietyPopup();
+    QStringList pozycje;
+    for (QAction *a : f->pmEtykiety->actions())
+        pozycje << a->text();
+    EXPECT_EQ(pozycje, QStringList({QStringLiteral("Pilne"), QStringLiteral("Usuń")}));
+    f->Refresh(9);
+    f->pmEtykiety->actions().front()->trigger();
+    EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE FK_ETK = 5")), 1);
+    f->pmEtykiety->actions().back()->trigger();
+    EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE ID = 9 AND FK_ETK IS NULL")), 1) << "Usuń writes NULL";
 }
