@@ -24,25 +24,6 @@ using namespace vyn::widgets;
 
 namespace {
 
-// A copy of the set's field description in MTabel; empty when the table or field is unknown.
-TvynDbTableField opisPola(const TvynPresentationSet &zestaw)
-{
-    TvynDbParent *tabela = MTabel ? MTabel->get(zestaw.tabela) : nullptr;
-    TvynDbTableField *pole = tabela ? tabela->pole(zestaw.pole) : nullptr;
-    return pole ? *pole : TvynDbTableField();
-}
-
-bool atrybut(TvynPresentationSet &zestaw, TvynDbTableField &pole, const QString &nazwa)
-{
-    return zestaw.hasAttr(nazwa) || pole.hasAttr(nazwa);
-}
-
-QString parametr(TvynPresentationSet &zestaw, TvynDbTableField &pole, const QString &nazwa)
-{
-    const QString wartosc = zestaw.getParam(nazwa);
-    return wartosc.isEmpty() ? pole.getParam(nazwa) : wartosc;
-}
-
 QString tekst(TvynParametry *params, const QString &klucz, const QString &domyslny = QString())
 {
     return params && params->Exs(klucz) ? params->Val(klucz).toString() : domyslny;
@@ -64,15 +45,33 @@ const QString KomunikatKolejnosci = QStringLiteral("Nie zmieniono kolejności gr
 
 } // namespace
 
+TvynDbTableField TvynDevGridViews::opisPola(const TvynPresentationSet &zestaw)
+{
+    TvynDbParent *tabela = MTabel ? MTabel->get(zestaw.tabela) : nullptr;
+    TvynDbTableField *pole = tabela ? tabela->pole(zestaw.pole) : nullptr;
+    return pole ? *pole : TvynDbTableField();
+}
+
+bool TvynDevGridViews::atrybut(TvynPresentationSet &zestaw, TvynDbTableField &pole, const QString &nazwa)
+{
+    return zestaw.hasAttr(nazwa) || pole.hasAttr(nazwa);
+}
+
+QString TvynDevGridViews::parametr(TvynPresentationSet &zestaw, TvynDbTableField &pole, const QString &nazwa)
+{
+    const QString wartosc = zestaw.getParam(nazwa);
+    return wartosc.isEmpty() ? pole.getParam(nazwa) : wartosc;
+}
+
 void TvynDevGridViews::ustawGridChartItem(GridChartItem &item, TvynPresentationSet &zestaw, TvynDbTableField &pole)
 {
-    item.displayText = parametr(zestaw, pole, QStringLiteral("OPIS"));
+    item.displayText = TvynDevGridViews::parametr(zestaw, pole, QStringLiteral("OPIS"));
     const QString kolejnosc = zestaw.getParam(QStringLiteral("CHART_SORT_ORDER"));
     if (kolejnosc == QLatin1String("ASCENDING"))
         item.sortOrder = ChartSortOrder::Ascending;
     else if (kolejnosc == QLatin1String("DESCENDING"))
         item.sortOrder = ChartSortOrder::Descending;
-    if (atrybut(zestaw, pole, QStringLiteral("UKRYTE")))
+    if (TvynDevGridViews::atrybut(zestaw, pole, QStringLiteral("UKRYTE")))
         item.visible = false;
     if (zestaw.hasAttr(QStringLiteral("CHART_VISIBLE_FOR_CUSTOMIZATION")))
         item.visibleForCustomization = true;
@@ -106,13 +105,13 @@ GridChartView *TvynDevGridViews::chartGrid(TvynInterface *, TvynPresentationSetL
     widok->clearDataGroups();
     widok->clearSeries();
     for (TvynPresentationSet &zestaw : lista.zestawy) {
-        TvynDbTableField pole = opisPola(zestaw);
-        if (atrybut(zestaw, pole, QStringLiteral("WYKRES_SERIA"))) {
+        TvynDbTableField pole = TvynDevGridViews::opisPola(zestaw);
+        if (TvynDevGridViews::atrybut(zestaw, pole, QStringLiteral("WYKRES_SERIA"))) {
             GridChartSeries seria;
             ustawGridDbChartSeries(seria, zestaw, pole);
             widok->addSeries(seria);
         }
-        if (atrybut(zestaw, pole, QStringLiteral("WYKRES_GRUPA"))) {
+        if (TvynDevGridViews::atrybut(zestaw, pole, QStringLiteral("WYKRES_GRUPA"))) {
             GridChartDataGroup grupa;
             ustawGridDbChartDataGroup(grupa, zestaw, pole);
             widok->addDataGroup(grupa);
@@ -154,13 +153,13 @@ struct BudowaKarty
 
     bool pomin(TvynPresentationSet &zestaw, TvynDbTableField &pole, bool teTytulowe) const
     {
-        return atrybut(zestaw, pole, QStringLiteral("NIEDOSTEPNE"))
-            || (teTytulowe && atrybut(zestaw, pole, QStringLiteral("CARD_CAPTION")));
+        return TvynDevGridViews::atrybut(zestaw, pole, QStringLiteral("NIEDOSTEPNE"))
+            || (teTytulowe && TvynDevGridViews::atrybut(zestaw, pole, QStringLiteral("CARD_CAPTION")));
     }
 
     QString grupa(TvynPresentationSet &zestaw, TvynDbTableField &pole) const
     {
-        const QString g = parametr(zestaw, pole, QStringLiteral("GRUPA"));
+        const QString g = TvynDevGridViews::parametr(zestaw, pole, QStringLiteral("GRUPA"));
         return g.isEmpty() ? domyslnaGrupa : g;
     }
 
@@ -178,10 +177,10 @@ struct BudowaKarty
     {
         domyslnaGrupa = tekst(params, QStringLiteral("CARD_DOMYSLNA_GRUPA_CAPTION"), QStringLiteral("Inne informacje"));
         for (TvynPresentationSet &zestaw : lista.zestawy) {
-            TvynDbTableField pole = opisPola(zestaw);
+            TvynDbTableField pole = TvynDevGridViews::opisPola(zestaw);
             if (pomin(zestaw, pole, false))
                 continue;
-            if (atrybut(zestaw, pole, QStringLiteral("CARD_CAPTION")))
+            if (TvynDevGridViews::atrybut(zestaw, pole, QStringLiteral("CARD_CAPTION")))
                 zestawTytulu = &zestaw;
             const QString g = grupa(zestaw, pole);
             if (!grupy.contains(g))
@@ -231,14 +230,14 @@ struct BudowaKarty
             kategoria.caption = g;
             kategorie[g] = widok->addRow(kategoria);
             for (TvynPresentationSet &zestaw : lista.zestawy) {
-                TvynDbTableField pole = opisPola(zestaw);
+                TvynDbTableField pole = TvynDevGridViews::opisPola(zestaw);
                 if (pomin(zestaw, pole, true) || grupa(zestaw, pole) != g)
                     continue;
                 GridCardRow wiersz;
                 wiersz.category = kategorie[g];
                 wiersz.field = zestaw.aliasLubPole();
-                wiersz.caption = parametr(zestaw, pole, QStringLiteral("OPIS"));
-                const QString repozytorium = parametr(zestaw, pole, QStringLiteral("REPOSITORY"));
+                wiersz.caption = TvynDevGridViews::parametr(zestaw, pole, QStringLiteral("OPIS"));
+                const QString repozytorium = TvynDevGridViews::parametr(zestaw, pole, QStringLiteral("REPOSITORY"));
                 if (!repozytorium.isEmpty() && TvynEditRepository::repository())
                     wiersz.item = TvynEditRepository::repository()->item(repozytorium);
                 widok->addRow(wiersz);

@@ -46,6 +46,13 @@ public:
                                                 TvynParametry *params, vyn::rtl::DataSource *source,
                                                 vyn::widgets::GridControl *grid);
 
+    // The shared reading of a set and its field description: a copy of the field description in
+    // MTabel (empty when the table or field is unknown), an attribute of the set or else the
+    // description, a parameter of the set or else the description.
+    static TvynDbTableField opisPola(const TvynPresentationSet &zestaw);
+    static bool atrybut(TvynPresentationSet &zestaw, TvynDbTableField &pole, const QString &nazwa);
+    static QString parametr(TvynPresentationSet &zestaw, TvynDbTableField &pole, const QString &nazwa);
+
     // Display text, sort order, hidden, offered in customisation.
     static void ustawGridChartItem(vyn::widgets::GridChartItem &item, TvynPresentationSet &zestaw,
                                    TvynDbTableField &pole);

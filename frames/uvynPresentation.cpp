@@ -116,17 +116,23 @@ void TvynPresentationEntity::refresh()
 
 void TvynPresentationEntity::doRefresh()
 {
-    const bool pusty = warunek.isEmpty() || warunek == u" (  ) ";
-    wyslij(selectClause + fromClause + whereClause + (pusty ? QString() : QStringLiteral(" AND ") + warunek));
+    wyslij(zWarunkiem(warunek.isEmpty() || warunek == u" (  ) "));
 }
 
 void TvynPresentationEntity::doRefresh(const QString &warunekText)
 {
     warunek = TvynSqlEngine::makeWhereWarunek(warunekText);
-    if (whereClause.isEmpty() && !warunek.isEmpty())
-        wyslij(selectClause + fromClause + QStringLiteral(" WHERE ") + warunek);
+    wyslij(zWarunkiem(warunek.isEmpty()));
+}
+
+QString TvynPresentationEntity::zWarunkiem(bool pusty) const
+{
+    QString sql = selectClause + fromClause;
+    if (whereClause.isEmpty() && !pusty)
+        sql += QStringLiteral(" WHERE ") + warunek;
     else
-        wyslij(selectClause + fromClause + whereClause + (warunek.isEmpty() ? QString() : QStringLiteral(" AND ") + warunek));
+        sql += whereClause + (pusty ? QString() : QStringLiteral(" AND ") + warunek);
+    return sql + orderByClause;
 }
 
 void TvynPresentationEntity::wyslij(const QString &sql)

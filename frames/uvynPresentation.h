@@ -46,7 +46,8 @@ public:
     virtual int getId(TvynMap<QVariant> &params);
     // Refreshes the data set when open, opens it otherwise.
     virtual void refresh();
-    // Sends select + from + where [+ " AND " + the stored condition] through "CHANGE_QUERY_CONTENT".
+    // Sends select + from + where [+ " AND " + the stored condition] (" WHERE " + the condition when
+    // there is no where) [+ orderByClause] through "CHANGE_QUERY_CONTENT".
     virtual void doRefresh();
     // The same with a new condition made from the run-time condition text ("" clears it).
     virtual void doRefresh(const QString &warunekText);
@@ -71,6 +72,7 @@ protected:
     QString selectClause;
     QString whereClause;
     QString warunek;
+    QString orderByClause;   // set by a derived entity that sorts on the server
     TvynDbParent *view = nullptr;
     TvynPresentationSetList presentationSetList;
     QString wariant;
@@ -79,6 +81,8 @@ protected:
 
 private:
     void wyslij(const QString &sql);
+    // select + from + where and the condition unless it counts as empty.
+    QString zWarunkiem(bool pusty) const;
     QString kluczowePole();
 };
 

@@ -1854,11 +1854,12 @@ GridHitInfo GridTableView::hitTest(const QPoint &pos) const
 
 QList<int> GridTableView::selectedRows() const
 {
-    if (!d->rowModel.isGrouped())
-        return d->selectionOrder;
+    // The order can outlive a selection the model dropped without telling (the current row's).
+    const QItemSelectionModel *sm = d->table->selectionModel();
     QList<int> rows;
     for (int row : std::as_const(d->selectionOrder)) {
-        if (d->rowModel.rowKind(row) == GridRowKind::Data)
+        const bool selected = sm && (sm->isRowSelected(row, QModelIndex()) || sm->rowIntersectsSelection(row, QModelIndex()));
+        if (selected && (!d->rowModel.isGrouped() || d->rowModel.rowKind(row) == GridRowKind::Data))
             rows << row;
     }
     return rows;
