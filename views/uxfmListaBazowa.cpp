@@ -395,6 +395,7 @@ void TxfmListaBazowa::podepnij()
     connect(miZapiszUklad, &QAction::triggered, this, [this] { Zapamietaj(); });
     connect(miUstawieniaDomyslne, &QAction::triggered, this, [this] { PrzywrocUstawieniaDomyslne(); });
     connect(tvMain, &vyn::widgets::GridTableView::sortingChanged, this, [this] { DataControllerSortingChanged(); });
+    connect(cxgrMain, &vyn::widgets::GridControl::activeViewChanged, this, [this](QWidget *v) { cxgrMainFocusedViewChanged(v); });
     connect(sbKolumny, &QToolButton::clicked, this, [this] { sbKolumnyClick(); });
     connect(sbDrukujGrid, &QToolButton::clicked, this, [this] { sbDrukujGridClick(); });
     connect(splFilter, &QSplitter::splitterMoved, this, [this] { m_grupyOtwarte = splFilter->sizes().value(0) > 0; });

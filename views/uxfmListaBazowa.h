@@ -58,6 +58,7 @@ class GridChartView;
 class GridControl;
 class GridTableView;
 class TreeList;
+struct FilterItemList;
 } // namespace vyn::widgets
 
 using TAppMapa = std::map<QString, QString>;
@@ -148,6 +149,15 @@ public:
     // The sort order of tvMain as an ORDER BY list, "KOD, DATA DESC"; "" when unsorted.
     QString OdczytajSortowanie() const;
     void DataControllerSortingChanged();
+    // Grid mode: the filter's condition becomes rdMain's "_@ WHERE " clause; a changed clause
+    // requeries once.
+    void DataControllerFilterBeforeChange();
+    // The SQL condition of filter items, made by the action "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER";
+    // "" when it gives none.
+    QString MakeWhereFromFilter(const vyn::widgets::FilterItemList &items) const;
+    // Grid mode: the footer values come from the server while the footer is shown.
+    void DataControllerSummaryAfterSummary();
+    void ObliczPodsumowania();
 
     // ---- defaults, parameters and drag targets ----
     void PrzywrocUstawieniaDomyslne();
@@ -159,6 +169,9 @@ public:
     QWidget *GetGridView() const;
     vyn::widgets::GridTableView *GetTableView() const;
     void HideCaptions();
+    // Hides a column (by name or field) for good: not shown, not offered, not grouped or sorted.
+    void HideColumn(const QString &name);
+    void cxgrMainFocusedViewChanged(QWidget *view);
     void HideTabs();
     void SetDataGroupDisplayText();
     void UstawFiltryPodstawowe();
@@ -309,4 +322,5 @@ private:
     QString wartoscWiersza(int row, int column) const;
 
     bool m_grupyOtwarte = true;
+    QMetaObject::Connection polaczenieFiltra;
 };

@@ -3,7 +3,10 @@
 // options the layout re-applies.
 #include "uxfmListaBazowa.h"
 
+#include "FbQuery.h"
+#include "FilterCriteriaObject.h"
 #include "GridBandedTableView.h"
+#include "GridCardView.h"
 #include "GridChartView.h"
 #include "GridControl.h"
 #include "GridLayoutFile.h"
@@ -16,6 +19,9 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynDbControls2.h"
+#include "uvynDbTechIBC.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
 #include "uvynRefreshData.h"
 #include "uvynView.h"
 #include "uxfmTreeWspolne.h"
@@ -178,6 +184,10 @@ void TxfmListaBazowa::GridMode(bool on)
         tvMain->setFooterVisible(false);
         rdMain->GridOrderFields = OdczytajSortowanie();
     }
+    disconnect(polaczenieFiltra);
+    if (on)
+        polaczenieFiltra = connect(tvMain, &vyn::widgets::GridTableView::filterChanged, this, [this] { DataControllerFilterBeforeChange(); });
+    tvMain->setAfterSummaryHook(on ? std::function<void()>([this] { DataControllerSummaryAfterSummary(); }) : std::function<void()>());
 }
 
 QString TxfmListaBazowa::OdczytajSortowanie() const
@@ -197,6 +207,64 @@ void TxfmListaBazowa::DataControllerSortingChanged()
     }
     rdMain->GridOrderFields = OdczytajSortowanie();
     Refresh(0);
+}
+
+// Runs on the filter's change (criteria and active switch already set), so the clause follows both.
+void TxfmListaBazowa::DataControllerFilterBeforeChange()
+{
+    const QString stara = rdMain->SecondOrderField;
+    const QString warunek = MakeWhereFromFilter(tvMain->filter());
+    const QString nowa = !warunek.isEmpty() && tvMain->isFilterActive() ? QStringLiteral("_@ WHERE ") + warunek : QString();
+    if (nowa == stara)
+        return;
+    rdMain->SecondOrderField = nowa;
+    Refresh(0);
+}
+
+QString TxfmListaBazowa::MakeWhereFromFilter(const vyn::widgets::FilterItemList &items) const
+{
+    if (!IF || !View)
+        return QString();
+    vyn::widgets::FilterCriteriaObject kryteria(items);
+    TvynParametry p;
+    p.Ins(QStringLiteral("TABELA"), View->getName());
+    p.Obiekty.Ins(QStringLiteral("FILTER_CRITERIA_ITEM_LIST"), &kryteria);
+    p.Obiekty.Ins(QStringLiteral("GRID"), cxgrMain);
+    IF->Exe(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"), &p);
+    return p.Val(QStringLiteral("_WHERE")).toString();
+}
+
+void TxfmListaBazowa::DataControllerSummaryAfterSummary()
+{
+    if (tvMain->isFooterVisible() && parametr(QStringLiteral("_@GRID_MODE"), QStringLiteral("0")).toInt() == 1)
+        ObliczPodsumowania();
+}
+
+// One aggregate statement over the list's view and its last WHERE; the alias of each aggregate is
+// its field, so items of one field share the value.
+void TxfmListaBazowa::ObliczPodsumowania()
+{
+    const std::vector<vyn::widgets::SummaryItem> &pozycje = tvMain->footerSummaries();
+    std::vector<QString> pola(pozycje.size());
+    QStringList agregaty;
+    for (size_t i = 0; i < pozycje.size(); ++i) {
+        const int k = tvMain->columnIndex(pozycje[i].column);
+        if (k < 0)
+            continue;
+        pola[i] = tvMain->column(k).field;
+        if (pozycje[i].kind != vyn::widgets::SummaryKind::None)
+            agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i] + QStringLiteral(" ) AS ") + pola[i] + u' ';
+    }
+    TvynRecord wartosci;
+    if (!agregaty.isEmpty() && View && AppDM && AppDM->DbT)
+        AppDM->DbT->SelRecord(QStringLiteral(" SELECT ") + agregaty.join(u',') + QStringLiteral(" FROM ") + View->getName() + rdMain->ShowWhere(),
+                              &wartosci, false);
+    for (size_t i = 0; i < pozycje.size(); ++i) {
+        if (pola[i].isEmpty())
+            continue;
+        const auto w = wartosci.find(pola[i]);
+        tvMain->setFooterValue(int(i), w == wartosci.end() ? QStringLiteral("0") : w->second);
+    }
 }
 
 void TxfmListaBazowa::PrzywrocUstawieniaDomyslne()
@@ -348,8 +416,59 @@ void TxfmListaBazowa::PrzelaczZaznaczenie(int)
 }
 
 
+// Columns of the open query's fields that the view describes and FieldsParams gives a width.
 void TxfmListaBazowa::CreateColumns()
 {
+    if (!iqMain->isActive())
+        AppIF->Kom(QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - query closed! "), vynKmn::kmnInformacja);
+    if (FieldsParams.empty())
+        AppIF->Kom(QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "), vynKmn::kmnInformacja);
+    // The generated set replaces the columns the grid made up for a view without declared ones.
+    std::vector<vyn::widgets::GridColumnSpec> kolumny;
+    if (iqMain->isActive() && iqMain->fieldCount() > 0) {
+        vyn::widgets::GridColumnSpec klucz;
+        klucz.name = QStringLiteral("tvMainID");
+        klucz.field = QStringLiteral("ID");
+        klucz.width = 100;
+        klucz.visible = false;
+        klucz.customizable = vyn::views::tree::uzytkownikSerwisowy();
+        kolumny.push_back(klucz);
+        for (const QString &pole : iqMain->fieldNames()) {
+            const auto szerokosc = FieldsParams.find(pole);
+            if (szerokosc == FieldsParams.end() || szerokosc->second.isEmpty() || !View || !View->FieldExists(pole))
+                continue;
+            bool liczba = false;
+            const int w = szerokosc->second.toInt(&liczba);
+            vyn::widgets::GridColumnSpec k;
+            k.name = QStringLiteral("tvMain") + pole;
+            k.field = pole;
+            k.caption = View->getDescription(pole);
+            k.width = liczba ? w : 100;
+            kolumny.push_back(k);
+        }
+        tvMain->setColumns(kolumny);
+    }
+    Przywroc();
+}
+
+void TxfmListaBazowa::HideColumn(const QString &name)
+{
+    const int k = tvMain->columnIndex(name);
+    if (k < 0)
+        return;
+    tvMain->setColumnVisible(k, false);
+    tvMain->setColumnCustomizable(k, false);
+    tvMain->setColumnGroupIndex(k, -1);
+    std::vector<vyn::widgets::SortKey> klucze = tvMain->sortKeys();
+    std::erase_if(klucze, [k](const vyn::widgets::SortKey &s) { return s.column == k; });
+    tvMain->setSortKeys(klucze);
+}
+
+// The record buttons follow the views that show records; the chart hides them.
+void TxfmListaBazowa::cxgrMainFocusedViewChanged(QWidget *view)
+{
+    const bool rekordy = view == tvMain || view == static_cast<QWidget *>(cvCard) || view == static_cast<QWidget *>(btvMain);
+    paButtons->setVisible(rekordy && parametr(QStringLiteral("_@HIDE_BUTTONS"), QStringLiteral("0")) == u"0");
 }
 
 void TxfmListaBazowa::DrukujSiatkeFastRep(QWidget *, vyn::widgets::GridTableView *, const QStringList &, TAppMapa *)

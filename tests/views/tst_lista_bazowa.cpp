@@ -8,6 +8,7 @@
 #include "EditorTypes.h"
 #include "Editors.h"
 #include "FbQuery.h"
+#include "GridChartView.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "IniFile.h"
@@ -18,6 +19,8 @@
 #include "uAppLog.h"
 #include "uLog.h"
 #include "uvynDbControls2.h"
+#include "uvynDevGridEntity.h"
+#include "uvynParametry.h"
 #include "uvynRefreshData.h"
 #include "uvynStoredProc.h"
 #include "uxfmListaBazowa.h"
@@ -738,6 +741,120 @@ TEST_F(ListaBazowa, SortowanieWTrybieSiatki)
     EXPECT_EQ(g->RefreshCount, przedG);
     EXPECT_TRUE(g->tvMain->column(2).mergeCells);
     EXPECT_FALSE(g->tvMain->column(1).mergeCells) << "merging only on sorted columns";
+}
+
+TEST_F(ListaBazowa, FiltrSiatkiNaSerwerze)
+{
+    static const bool zarejestrowana = IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"),
+                                                  vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
+    ASSERT_TRUE(zarejestrowana);
+    auto f = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
+    vyn::widgets::FilterItemList filtr;
+    filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::Like, QStringLiteral("*bb*"), {}});
+    EXPECT_EQ(f->MakeWhereFromFilter({}), QStringLiteral(" (  ) "));
+    const QString warunek = f->MakeWhereFromFilter(filtr);
+    EXPECT_TRUE(warunek.contains(QStringLiteral("UPPER(KOD) LIKE '%BB%'"))) << warunek.toStdString();
+
+    const int przed = f->RefreshCount;
+    f->tvMain->setFilter(filtr);
+    EXPECT_EQ(f->rdMain->SecondOrderField, QStringLiteral("_@ WHERE ") + warunek);
+    EXPECT_EQ(f->RefreshCount, przed + 1) << "one requery";
+    EXPECT_EQ(f->klucze(), QList<int>({2})) << "the server compares in upper case";
+
+    // Deactivating removes the clause, reactivating restores it; each requeries once.
+    f->tvMain->setFilterActive(false);
+    EXPECT_EQ(f->rdMain->SecondOrderField, QString());
+    EXPECT_EQ(f->klucze().size(), 5);
+    f->tvMain->setFilterActive(true);
+    EXPECT_EQ(f->rdMain->SecondOrderField, QStringLiteral("_@ WHERE ") + warunek);
+    EXPECT_EQ(f->RefreshCount, przed + 3);
+
+    // An edit giving the same condition runs no statement.
+    filtr.items.front().condition.displayText = QStringLiteral("bb");
+    f->tvMain->setFilter(filtr);
+    EXPECT_EQ(f->RefreshCount, przed + 3);
+
+    // Outside grid mode the grid filters alone.
+    auto g = otworz();
+    const int przedG = g->RefreshCount;
+    g->tvMain->setFilter(filtr);
+    EXPECT_EQ(g->RefreshCount, przedG);
+    EXPECT_EQ(g->rdMain->SecondOrderField, QString());
+}
+
+TEST_F(ListaBazowa, PodsumowaniaNaSerwerze)
+{
+    using vyn::widgets::SummaryKind;
+    auto f = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
+    f->tvMain->setFooterSummaries({{QStringLiteral("tvMainWARTOSC"), SummaryKind::Sum, {}, {}},
+                                   {QStringLiteral("tvMainID"), SummaryKind::Count, {}, {}},
+                                   {QStringLiteral("tvMainWARTOSC"), SummaryKind::Max, {}, {}},
+                                   {QStringLiteral("tvMainKOD"), SummaryKind::None, {}, {}},
+                                   {QStringLiteral("tvMainNIEMA"), SummaryKind::Sum, {}, {}}});
+    f->miPodsumowaniaClick();
+    ASSERT_TRUE(f->tvMain->isFooterVisible());
+    QString suma;
+    AppDM->DbT->SelField(QStringLiteral("SELECT SUM(WARTOSC) FROM V_TEST_M"), suma, false);
+    EXPECT_EQ(f->tvMain->footerValue(0).toString(), suma);
+    EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("5"));
+    EXPECT_EQ(f->tvMain->footerValue(2).toString(), suma) << "one alias per field";
+    EXPECT_EQ(f->tvMain->footerValue(3).toString(), QStringLiteral("0"));
+    EXPECT_FALSE(f->tvMain->footerValue(4).isValid()) << "an item without a column is skipped";
+
+    // The sums cover the list's WHERE.
+    f->rdMain->Conditions.insert({QStringLiteral("SYSTEMOWY"), TvynDbWhereConditions(woEqual, QStringLiteral("1"), {}, false, false)});
+    f->Refresh(0);
+    f->tvMain->recalculateSummaries();
+    EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("1"));
+
+    // With the footer off no aggregate runs.
+    f->miPodsumowaniaClick();
+    f->tvMain->recalculateSummaries();
+    EXPECT_FALSE(f->tvMain->footerValue(1).isValid());
+}
+
+TEST_F(ListaBazowa, GenerowaneKolumny)
+{
+    auto f = otworz();
+    f->tvMain->setColumns({});
+    f->FieldsParams = {{QStringLiteral("KOD"), QStringLiteral("120")}, {QStringLiteral("NAZWA"), QStringLiteral("x")},
+                       {QStringLiteral("WARTOSC"), QString()}, {QStringLiteral("NIEMA"), QStringLiteral("50")}};
+    f->CreateColumns();
+    ASSERT_EQ(f->tvMain->columnCount(), 3);
+    const vyn::widgets::GridColumnSpec id = f->tvMain->column(0);
+    EXPECT_EQ(id.name, QStringLiteral("tvMainID"));
+    EXPECT_FALSE(id.visible);
+    EXPECT_FALSE(id.customizable) << "offered only to a service user";
+    EXPECT_EQ(f->tvMain->column(1).name, QStringLiteral("tvMainKOD"));
+    EXPECT_EQ(f->tvMain->column(1).caption, QStringLiteral("Kod"));
+    EXPECT_EQ(f->tvMain->column(1).width, 120);
+    EXPECT_EQ(f->tvMain->column(2).width, 100) << "a width that is no number";
+    EXPECT_EQ(komunikaty.count(), 0);
+
+    f->tvMain->setColumns({});
+    f->FieldsParams.clear();
+    AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("1");
+    f->CreateColumns();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "));
+    ASSERT_EQ(f->tvMain->columnCount(), 1);
+    EXPECT_TRUE(f->tvMain->column(0).customizable);
+}
+
+TEST_F(ListaBazowa, UkrycieKolumnyIPanelPrzyciskow)
+{
+    auto f = otworz();
+    f->tvMain->setSortKeys({{1, Qt::AscendingOrder}, {2, Qt::AscendingOrder}});
+    f->HideColumn(QStringLiteral("tvMainKOD"));
+    f->HideColumn(QStringLiteral("tvMainNIEMA"));
+    EXPECT_FALSE(f->tvMain->column(1).visible);
+    EXPECT_FALSE(f->tvMain->column(1).customizable);
+    ASSERT_EQ(f->tvMain->sortKeys().size(), 1u);
+    EXPECT_EQ(f->tvMain->sortKeys().front().column, 2);
+
+    f->cxgrMainFocusedViewChanged(f->chvChart);
+    EXPECT_TRUE(f->paButtons->isHidden());
+    f->cxgrMainFocusedViewChanged(f->tvMain);
+    EXPECT_FALSE(f->paButtons->isHidden());
 }
 
 TEST_F(ListaBazowa, FiltrKoduLubNazwy)
