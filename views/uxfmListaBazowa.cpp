@@ -397,6 +397,8 @@ void TxfmListaBazowa::podepnij()
     connect(tvMain, &vyn::widgets::GridTableView::sortingChanged, this, [this] { DataControllerSortingChanged(); });
     connect(cxgrMain, &vyn::widgets::GridControl::activeViewChanged, this, [this](QWidget *v) { cxgrMainFocusedViewChanged(v); });
     connect(sbKolumny, &QToolButton::clicked, this, [this] { sbKolumnyClick(); });
+    tvMain->setFilterBuilderHook(&TxfmListaBazowa::tvMainFilterControlDialogShow);
+    btvMain->setFilterBuilderHook(&TxfmListaBazowa::tvMainFilterControlDialogShow);
     connect(sbDrukujGrid, &QToolButton::clicked, this, [this] { sbDrukujGridClick(); });
     connect(splFilter, &QSplitter::splitterMoved, this, [this] { m_grupyOtwarte = splFilter->sizes().value(0) > 0; });
 

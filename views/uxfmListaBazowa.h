@@ -172,6 +172,8 @@ public:
     // Hides a column (by name or field) for good: not shown, not offered, not grouped or sorted.
     void HideColumn(const QString &name);
     void cxgrMainFocusedViewChanged(QWidget *view);
+    // The filter builder opened from the frame offers no file buttons.
+    static void tvMainFilterControlDialogShow(QWidget *dialog);
     void HideTabs();
     void SetDataGroupDisplayText();
     void UstawFiltryPodstawowe();

@@ -4,6 +4,7 @@
 #include "uxfmListaBazowa.h"
 
 #include "FbQuery.h"
+#include "FilterBuilder.h"
 #include "FilterCriteriaObject.h"
 #include "GridBandedTableView.h"
 #include "GridCardView.h"
@@ -28,6 +29,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSplitter>
 #include <algorithm>
 
@@ -462,6 +464,14 @@ void TxfmListaBazowa::HideColumn(const QString &name)
     std::vector<vyn::widgets::SortKey> klucze = tvMain->sortKeys();
     std::erase_if(klucze, [k](const vyn::widgets::SortKey &s) { return s.column == k; });
     tvMain->setSortKeys(klucze);
+}
+
+void TxfmListaBazowa::tvMainFilterControlDialogShow(QWidget *dialog)
+{
+    if (auto *builder = qobject_cast<vyn::widgets::FilterBuilderDialog *>(dialog)) {
+        builder->openButton()->hide();
+        builder->saveButton()->hide();
+    }
 }
 
 // The record buttons follow the views that show records; the chart hides them.

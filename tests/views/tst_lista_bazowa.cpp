@@ -8,6 +8,7 @@
 #include "EditorTypes.h"
 #include "Editors.h"
 #include "FbQuery.h"
+#include "FilterBuilder.h"
 #include "GridChartView.h"
 #include "GridControl.h"
 #include "GridTableView.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
@@ -840,7 +842,7 @@ TEST_F(ListaBazowa, GenerowaneKolumny)
     EXPECT_TRUE(f->tvMain->column(0).customizable);
 }
 
-TEST_F(ListaBazowa, UkrycieKolumnyIPanelPrzyciskow)
+TEST_F(ListaBazowa, UkrycieKolumnyPanelPrzyciskowIBudowniczyFiltra)
 {
     auto f = otworz();
     f->tvMain->setSortKeys({{1, Qt::AscendingOrder}, {2, Qt::AscendingOrder}});
@@ -850,6 +852,13 @@ TEST_F(ListaBazowa, UkrycieKolumnyIPanelPrzyciskow)
     EXPECT_FALSE(f->tvMain->column(1).customizable);
     ASSERT_EQ(f->tvMain->sortKeys().size(), 1u);
     EXPECT_EQ(f->tvMain->sortKeys().front().column, 2);
+
+    vyn::widgets::FilterBuilderDialog budowniczy({});
+    budowniczy.openButton()->show();
+    budowniczy.saveButton()->show();
+    TxfmListaBazowa::tvMainFilterControlDialogShow(&budowniczy);
+    EXPECT_TRUE(budowniczy.openButton()->isHidden());
+    EXPECT_TRUE(budowniczy.saveButton()->isHidden());
 
     f->cxgrMainFocusedViewChanged(f->chvChart);
     EXPECT_TRUE(f->paButtons->isHidden());
