@@ -39,7 +39,8 @@ void TvynRefreshData::SetView(TvynView *view)
 
 QString TvynRefreshData::whereClause() const
 {
-    if (!UseFilters || (Conditions.empty() && FilterConditions.empty()))
+    // The grid's own "_@" clause applies alone too: dropping it would show a filter that filters nothing.
+    if (!UseFilters || (Conditions.empty() && FilterConditions.empty() && !SecondOrderField.startsWith(kWhereMarker)))
         return QString();
     TvynConditions all = Conditions;
     for (const auto &entry : FilterConditions)

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
@@ -68,33 +67,18 @@ void TxfmTreeListBazowa::zbuduj()
 {
     using vyn::views::tree::przycisk;
     setObjectName(QStringLiteral("xfmTreeListBazowa"));
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    uklad->addWidget(Panel1);
-    auto *ukladPanelu = new QVBoxLayout(Panel1);
-    ukladPanelu->setContentsMargins(0, 0, 0, 0);
-    ukladPanelu->setSpacing(0);
+    QVBoxLayout *ukladPanelu = vyn::views::tree::panelRamki(this, Panel1, QStringLiteral("Panel1"));
 
-    paButtons = new QWidget(Panel1);
-    paButtons->setObjectName(QStringLiteral("paButtons"));
-    paButtons->setFixedHeight(44);
+    const auto polecenia = vyn::views::tree::panelPrzyciskow(Panel1);
+    paButtons = polecenia.panel;
+    QHBoxLayout *u = polecenia.uklad;
     paButtons->installEventFilter(this);
     ukladPanelu->addWidget(paButtons);
-    auto *u = new QHBoxLayout(paButtons);
-    u->setContentsMargins(4, 2, 4, 2);
-    u->setSpacing(2);
-    sbDodaj = przycisk(paButtons, u, {"sbDodaj", "Dodaj", "Dodaj nowy rekord", true});
-    sbEdytuj = przycisk(paButtons, u, {"sbEdytuj", "Edytuj", "Edytuj bieżący rekord", true});
-    sbKlonuj = przycisk(paButtons, u, {"sbKlonuj", "Klonuj", "Klonuj bieżący rekord", true});
-    sbUsun = przycisk(paButtons, u, {"sbUsun", "Usuń", "Usuń bieżący rekord", true});
-    auto *bevel = new QFrame(paButtons);
-    bevel->setObjectName(QStringLiteral("bvl1"));
-    bevel->setFrameShape(QFrame::VLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bvl1 = bevel;
-    u->addWidget(bevel);
+    sbDodaj = polecenia.dodaj;
+    sbEdytuj = polecenia.edytuj;
+    sbKlonuj = polecenia.klonuj;
+    sbUsun = polecenia.usun;
+    bvl1 = polecenia.bevel;
     sbDrukuj = przycisk(paButtons, u, {"sbDrukuj", "Drukuj", "", false});
     sbOdswiezTree = przycisk(paButtons, u, {"sbOdswiezTree", "Odśwież", "Odśwież widok", true});
     u->addStretch(1);
@@ -135,23 +119,11 @@ void TxfmTreeListBazowa::zbuduj()
         (*p.cel)->setObjectName(QString::fromLatin1(p.nazwa));
     }
 
-    // The query on the main connection, read in a read-only transaction of its own.
-    if (AppDM && AppDM->AppDb) {
-        iqMainTransaction = std::make_unique<vyn::fb::FbTransaction>(*AppDM->AppDb, vyn::fb::FbTransactionMode::ReadOnly);
-        iqMain = std::make_unique<vyn::fb::FbQuery>(*iqMainTransaction, QString());
-    } else {
-        iqMain = std::make_unique<vyn::fb::FbQuery>();
-    }
+    vyn::views::tree::zapytanieListy(iqMainTransaction, iqMain);
     iqMain->setObjectName(QStringLiteral("iqMain"));
     dsMain = std::make_unique<vyn::rtl::DataSource>(iqMain.get());
     dsMain->setObjectName(QStringLiteral("dsMain"));
-    rdMain = std::make_unique<TvynRefreshData>();
-    rdMain->setObjectName(QStringLiteral("rdMain"));
-    rdMain->MainDb = AppDM ? AppDM->DbT : nullptr;
-    rdMain->MainQuery = iqMain.get();
-    rdMain->Active = true;
-    rdMain->SortData = true;
-    rdMain->UseFilters = true;
+    rdMain = vyn::views::tree::odswiezanieListy(iqMain.get());
     cxdbtlMain->setDataSource(dsMain.get());
 
     connect(sbDodaj, &QToolButton::clicked, this, [this] { Dodaj({}, {}); });
@@ -234,15 +206,8 @@ QMenu *TxfmTreeListBazowa::TreePopup() const
 
 void TxfmTreeListBazowa::HideCaptions()
 {
-    if (parametr(QStringLiteral("_@HIDE_CAPTIONS")) != QLatin1String("1"))
-        return;
-    for (QToolButton *b : paButtons->findChildren<QToolButton *>()) {
-        b->setText(QString());
-        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        b->setMinimumHeight(0);
-        b->setFixedWidth(b->menu() ? 36 : 26);
-    }
-    paButtons->setFixedHeight(26);
+    if (parametr(QStringLiteral("_@HIDE_CAPTIONS")) == QLatin1String("1"))
+        vyn::views::tree::ukryjPodpisy(paButtons);
 }
 
 void TxfmTreeListBazowa::BeforeShow()

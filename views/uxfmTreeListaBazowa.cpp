@@ -101,14 +101,7 @@ TxfmTreeListaBazowa::~TxfmTreeListaBazowa()
 void TxfmTreeListaBazowa::zbuduj()
 {
     setObjectName(QStringLiteral("xfmTreeListaBazowa"));
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    uklad->addWidget(Panel1);
-    auto *ukladPanelu = new QVBoxLayout(Panel1);
-    ukladPanelu->setContentsMargins(0, 0, 0, 0);
-    ukladPanelu->setSpacing(0);
+    QVBoxLayout *ukladPanelu = vyn::views::tree::panelRamki(this, Panel1, QStringLiteral("Panel1"));
 
     zbudujPrzyciski();
     ukladPanelu->addWidget(paButtons);
@@ -154,23 +147,15 @@ void TxfmTreeListaBazowa::zbuduj()
 void TxfmTreeListaBazowa::zbudujPrzyciski()
 {
     using vyn::views::tree::przycisk;
-    paButtons = new QWidget(Panel1);
-    paButtons->setObjectName(QStringLiteral("paButtons"));
-    paButtons->setFixedHeight(44);
+    const auto polecenia = vyn::views::tree::panelPrzyciskow(Panel1);
+    paButtons = polecenia.panel;
+    QHBoxLayout *u = polecenia.uklad;
     paButtons->installEventFilter(this);
-    auto *u = new QHBoxLayout(paButtons);
-    u->setContentsMargins(4, 2, 4, 2);
-    u->setSpacing(2);
-    sbDodaj = przycisk(paButtons, u, {"sbDodaj", "Dodaj", "Dodaj nowy rekord", true});
-    sbEdytuj = przycisk(paButtons, u, {"sbEdytuj", "Edytuj", "Edytuj bieżący rekord", true});
-    sbKlonuj = przycisk(paButtons, u, {"sbKlonuj", "Klonuj", "Klonuj bieżący rekord", true});
-    sbUsun = przycisk(paButtons, u, {"sbUsun", "Usuń", "Usuń bieżący rekord", true});
-    auto *bevel = new QFrame(paButtons);
-    bevel->setObjectName(QStringLiteral("bvl1"));
-    bevel->setFrameShape(QFrame::VLine);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bvl1 = bevel;
-    u->addWidget(bevel);
+    sbDodaj = polecenia.dodaj;
+    sbEdytuj = polecenia.edytuj;
+    sbKlonuj = polecenia.klonuj;
+    sbUsun = polecenia.usun;
+    bvl1 = polecenia.bevel;
     sbDrukuj = przycisk(paButtons, u, {"sbDrukuj", "Drukuj", "", false});
     sbAkcja = przycisk(paButtons, u, {"sbAkcja", "Akcja", "", true});
     sbAkcja->setEnabled(false);

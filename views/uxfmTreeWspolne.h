@@ -8,6 +8,13 @@
 #include <QBoxLayout>
 #include <QColor>
 #include <QToolButton>
+#include <memory>
+
+class TvynRefreshData;
+namespace vyn::fb {
+class FbQuery;
+class FbTransaction;
+} // namespace vyn::fb
 
 namespace vyn::views::tree {
 
@@ -32,6 +39,42 @@ inline QToolButton *przycisk(QWidget *panel, QBoxLayout *uklad, const Przycisk &
     b->setVisible(p.widoczny);
     uklad->addWidget(b);
     return b;
+}
+
+// The frame's client panel (named) filling the frame; its column layout without margins or spacing.
+QVBoxLayout *panelRamki(QWidget *ramka, QWidget *&panel, const QString &nazwa);
+
+// The button panel "paButtons" (44 high) of a frame: its row layout, the record commands' buttons
+// "Dodaj", "Edytuj", "Klonuj", "Usuń" and the bevel after them.
+struct PanelPrzyciskow
+{
+    QWidget *panel;
+    QHBoxLayout *uklad;
+    QToolButton *dodaj;
+    QToolButton *edytuj;
+    QToolButton *klonuj;
+    QToolButton *usun;
+    QWidget *bevel;
+};
+PanelPrzyciskow panelPrzyciskow(QWidget *rodzic);
+
+// A frame's list query on the main connection, read in a read-only transaction of its own (a commit
+// of the writing transaction never closes it); without a connection, a query of its own.
+void zapytanieListy(std::unique_ptr<vyn::fb::FbTransaction> &transakcja, std::unique_ptr<vyn::fb::FbQuery> &zapytanie,
+                    const QString &sql = QString());
+// The refresh component "rdMain" of a list over its query: the main back-end, sorting and filters on.
+std::unique_ptr<TvynRefreshData> odswiezanieListy(vyn::fb::FbQuery *zapytanie);
+
+// Buttons without captions: 36 pixels wide with a drop-down part, 26 without; the panel 26 high.
+inline void ukryjPodpisy(QWidget *panel)
+{
+    for (QToolButton *b : panel->findChildren<QToolButton *>()) {
+        b->setText(QString());
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        b->setMinimumHeight(0);
+        b->setFixedWidth(b->menu() ? 36 : 26);
+    }
+    panel->setFixedHeight(26);
 }
 
 // The focused node: red background, white text.

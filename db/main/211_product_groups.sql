@@ -119,6 +119,11 @@ SELECT G.ID, G.KOD, G.OPIS, G.SYSTEMOWY, G.UZT_ID, G.TYP,
        CASE G.TYP WHEN 0 THEN 'Magazynowa' ELSE 'Użytkownika' END
 FROM GRUPY_PRODUKTOW_UZYTKOWNIKA G;
 
+/* The user product groups as the lists' group tree reads them: top-level groups carry FK_GPU 255. */
+CREATE VIEW V_GPU_DRZEWO (ID, KOD, FK_GPU, SYSTEMOWY) AS
+SELECT G.ID, G.KOD, COALESCE(G.FK_GPU, 255), G.SYSTEMOWY
+FROM GRUPY_PRODUKTOW_UZYTKOWNIKA G;
+
 /* Families that a product of a group may take. */
 CREATE VIEW V_RDZ_PRODUKTY (ID, KOD, NAZWA, FK_GPR) AS
 SELECT R.ID, R.KOD, R.NAZWA, R.FK_GPR

@@ -62,6 +62,14 @@ void GridRowModel::setColumns(const std::vector<RowModelColumn> &columns)
     endResetModel();
 }
 
+void GridRowModel::setColumnCaption(int column, const QString &caption)
+{
+    if (column < 0 || column >= int(m_columns.size()))
+        return;
+    m_columns[size_t(column)].caption = caption;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
 void GridRowModel::setRowMap(std::vector<int> rows)
 {
     beginResetModel();

@@ -34,6 +34,8 @@ public:
 
     void setColumns(const std::vector<RowModelColumn> &columns);
     const std::vector<RowModelColumn> &columns() const { return m_columns; }
+    // The header of one column, without a reset.
+    void setColumnCaption(int column, const QString &caption);
 
     // A permutation of source rows (possibly fewer), or back to the source's own rows.
     void setRowMap(std::vector<int> rows);

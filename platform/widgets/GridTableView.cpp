@@ -1372,6 +1372,38 @@ bool GridTableView::isColumnVisible(int index) const
     return index >= 0 && index < columnCount() && !d->table->horizontalHeader()->isSectionHidden(index);
 }
 
+void GridTableView::setColumnCaption(int index, const QString &caption)
+{
+    if (index < 0 || index >= columnCount())
+        return;
+    d->specs[size_t(index)].caption = caption;
+    d->rowModel.setColumnCaption(index, caption);
+}
+
+void GridTableView::setColumnCustomizable(int index, bool on)
+{
+    if (index >= 0 && index < columnCount())
+        d->specs[size_t(index)].customizable = on;
+}
+
+void GridTableView::setColumnFiltering(int index, bool on)
+{
+    if (index < 0 || index >= columnCount())
+        return;
+    d->specs[size_t(index)].filtering = on;
+    d->filterRow->setColumns(d->specs);
+}
+
+void GridTableView::setColumnMergeCells(int index, bool on)
+{
+    if (index < 0 || index >= columnCount())
+        return;
+    d->specs[size_t(index)].mergeCells = on;
+    if (size_t(index) < d->table->merged.size())
+        d->table->merged[size_t(index)] = on;
+    d->table->viewport()->update();
+}
+
 void GridTableView::setColumnWidth(int index, int width)
 {
     d->table->horizontalHeader()->resizeSection(index, width);

@@ -87,6 +87,11 @@ public:
     void setColumnWidth(int index, int width);
     int columnWidth(int index) const;
     void moveColumn(int from, int to);                 // visual order
+    // The header text; an empty caption shows an empty header (not the field name).
+    void setColumnCaption(int index, const QString &caption);
+    void setColumnCustomizable(int index, bool on);    // offered in the quick customisation
+    void setColumnFiltering(int index, bool on);       // has a filter-row editor
+    void setColumnMergeCells(int index, bool on);      // equal neighbouring cells drawn as one
     int visualIndex(int index) const;
 
     // Options

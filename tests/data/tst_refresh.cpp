@@ -72,8 +72,8 @@ TEST_F(Refresh, BuildsTheStatement)
              r.GridOrderFields = "ID";
          },
          "SELECT * FROM V_DT_TOWAR WHERE ID > 10 AND GRUPA=1 ORDER BY ID", 3},
-        {"grid filter alone is not applied", [](TvynRefreshData &r) { r.SecondOrderField = "_@ WHERE ID > 10"; },
-         "SELECT * FROM V_DT_TOWAR", 20},
+        {"grid filter alone", [](TvynRefreshData &r) { r.SecondOrderField = "_@ WHERE ID > 10"; },
+         "SELECT * FROM V_DT_TOWAR WHERE ID > 10", 10},
         {"conditions and filters",
          [&](TvynRefreshData &r) {
              r.Conditions = inGroup1;

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The base list frame over a view of 100,000 rows: from BeforeShow to the first screen painted
+// (the first refresh and one paint of the frame).
+#include "AppDmTestSupport.h"
+#include "uAppData.h"
+#include "uvynDbEngine.h"
+#include "uvynView.h"
+#include "GridControl.h"
+#include "GridTableView.h"
+#include "uxfmListaBazowa.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLista = 592;
+
+TvynFieldMap pola()
+{
+    using namespace vynSqlGlobal;
+    TvynFieldMap m;
+    for (const auto &[nazwa, typ] : std::initializer_list<std::pair<const char *, vynDbFieldTypes>>{
+             {"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}, {"SYSTEMOWY", dbfInteger},
+             {"WARTOSC", dbfDecimal}, {"DATA", dbfDate}, {"FK_M", dbfInteger}})
+        m.emplace(QString::fromLatin1(nazwa), TvynDbFieldDescription(typ, false, false, QString::fromLatin1(nazwa)));
+    return m;
+}
+
+class Lista : public TxfmListaBazowa
+{
+public:
+    explicit Lista(TvynMap<QString> p) : TxfmListaBazowa(std::move(p), {}, nullptr)
+    {
+        setObjectName(QStringLiteral("fmBenchLst"));
+        cxgrMain->show();
+        for (const char *pole : {"ID", "KOD", "NAZWA", "WARTOSC", "DATA", "FK_M"}) {
+            vyn::widgets::GridColumnSpec k;
+            k.name = QStringLiteral("tvMain") + QString::fromLatin1(pole);
+            k.field = QString::fromLatin1(pole);
+            tvMain->addColumn(k);
+        }
+    }
+};
+
+void BM_ListFrameFirstScreen(benchmark::State &state)
+{
+    TvynMap<QString> p;
+    p.Ins(QStringLiteral("_@SQL_INDEX"), QString::number(kLista));
+    p.Ins(QStringLiteral("_@LOGIC_INDEX"), QStringLiteral("-1"));
+    p.Ins(QStringLiteral("_@MAIN_INDEX"), QStringLiteral("17"));
+    p.Ins(QStringLiteral("_@NO_SYS_RECORDS"), QStringLiteral("1"));
+    std::unique_ptr<Lista> f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.reset();
+        f = std::make_unique<Lista>(p);
+        f->Inicjalizuj();
+        f->AfterCreate();
+        f->resize(1200, 800);
+        state.ResumeTiming();
+        f->BeforeShow();
+        f->OnShow();
+        f->Refresh(-1);
+        const QPixmap ekran = f->grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+    }
+    if (!f || f->tvMain->rowCount() == 0)
+        state.SkipWithError("no rows");
+}
+BENCHMARK(BM_ListFrameFirstScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    appDM();
+    if (!AppData)
+        AppData = new TAppData();
+    AppIF->Views.InsOvr(kLista, new TvynView(QStringLiteral("V_TEST_D"), pola(), QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,955 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The base list frame over the test database: lifecycle and switches, refresh and current record,
+// selection keys, record commands with rights, menus and keys, layout files and saved filters.
+
+#include "ViewsTestSupport.h"
+
+#include "CommonDbSupport.h"
+#include "EditorTypes.h"
+#include "Editors.h"
+#include "FbQuery.h"
+#include "FilterBuilder.h"
+#include "GridChartView.h"
+#include "GridControl.h"
+#include "GridTableView.h"
+#include "IniFile.h"
+#include "TreeList.h"
+#include "uAppConst.h"
+#include "uAppData.h"
+#include "uAppDebug.h"
+#include "uAppLog.h"
+#include "uLog.h"
+#include "uvynDbControls2.h"
+#include "uvynDevGridEntity.h"
+#include "uvynParametry.h"
+#include "uvynRefreshData.h"
+#include "uvynStoredProc.h"
+#include "uxfmListaBazowa.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLayout>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vynSqlGlobal;
+
+constexpr int kLista = 592;    // the view V_TEST_M, the table TEST_M and their logic object
+constexpr int kBezLogiki = 7;
+constexpr int kBezWidoku = 9;
+constexpr int kEncja = 17;
+
+vyn::widgets::GridColumnSpec kolumna(const char *pole, bool widoczna = true)
+{
+    vyn::widgets::GridColumnSpec k;
+    k.name = QStringLiteral("tvMain") + QString::fromLatin1(pole);
+    k.field = QString::fromLatin1(pole);
+    k.visible = widoczna;
+    return k;
+}
+
+void sql(const QString &tekst)
+{
+    ASSERT_GT(AppDM->DbT->ModSql(tekst), 0) << tekst.toStdString();
+    AppDM->DbT->CommitTrans();
+}
+
+TvynFieldMap polaTestu()
+{
+    TvynFieldMap pola = common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}, {"SYSTEMOWY", dbfInteger},
+                                           {"VYN_KOLOR", dbfInteger}, {"FK_ETK", dbfInteger}, {"WARTOSC", dbfDecimal},
+                                           {"DATA", dbfDate}, {"FK_M", dbfInteger}});
+    pola[QStringLiteral("KOD")].Description = QStringLiteral("Kod");
+    pola[QStringLiteral("NAZWA")].Description = QStringLiteral("Nazwa");
+    return pola;
+}
+
+// Add inserts a row with the id `odpowiedz`; edit answers the id; delete removes the row.
+class LogikaTestowa : public TLog
+{
+public:
+    LogikaTestowa() : TLog(kLista) {}
+
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+    {
+        ++dodania;
+        parametry = *params;
+        this->wartosci = *wartosci;
+        if (odpowiedz > 0)
+            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD) VALUES (%1, 'NOWY')").arg(odpowiedz));
+        return odpowiedz;
+    }
+    int Edytuj(int id, TAppMapa *params, TAppMapa *, QWidget *) override
+    {
+        edytowane.push_back(id);
+        parametry = *params;
+        return id;
+    }
+    int EdytujWiele(TAppMapa *params, TAppMapa *, QWidget *) override
+    {
+        ++wiele;
+        parametry = *params;
+        return 1;
+    }
+    int Klonuj(int id, TAppMapa *, TAppMapa *, QWidget *) override
+    {
+        klonowane.push_back(id);
+        return 0;
+    }
+    int Usun(const QString &pk, TAppMapa *) override
+    {
+        usuniete << pk;
+        sql(QStringLiteral("DELETE FROM TEST_M WHERE ID = ") + pk);
+        return 1;
+    }
+
+    int odpowiedz = 0;
+    int dodania = 0;
+    int wiele = 0;
+    TAppMapa parametry;
+    TAppMapa wartosci;
+    std::vector<int> edytowane;
+    std::vector<int> klonowane;
+    QStringList usuniete;
+};
+
+// The list of the tests: the grid shown with its key column, KOD, NAZWA and WARTOSC; a filter
+// control of KOD in the filter panel; the group tree over the test groups.
+class TestLst : public TxfmListaBazowa
+{
+public:
+    explicit TestLst(TvynMap<QString> params) : TxfmListaBazowa(params, {}, nullptr)
+    {
+        setObjectName(QStringLiteral("fmTestLst"));
+        cxgrMain->show();
+        tvMain->addColumn(kolumna("ID", false));
+        tvMain->addColumn(kolumna("KOD"));
+        tvMain->addColumn(kolumna("NAZWA"));
+        tvMain->addColumn(kolumna("WARTOSC"));
+        tvMain->addColumn(kolumna("DATA"));
+        qFilter->setSql(QStringLiteral("SELECT * FROM V_T_GPU_DRZEWO"));
+        rdMain->ForceOrder = QStringLiteral("ID");
+        edKod = vyn::widgets::createEditorAs<vyn::widgets::TextEdit>(
+            std::make_shared<vyn::widgets::EditItem>(QStringLiteral("edKod"), vyn::widgets::EditKind::Text), paFilters);
+        paFilters->layout()->addWidget(edKod);
+        if (params.Val(QStringLiteral("FILTRY")) == u"1")
+            paFilters->show();
+    }
+
+    void RejestrujKontrolkiWarunkowe() override
+    {
+        TvynDbWhereControlMap2 m;
+        m[QStringLiteral("KOD")] = {new TvynDbControl2(edKod, QString(), 0), woEqual, QString()};
+        WhereControls = std::make_unique<TvynDbWhereControls2>(m, View);
+    }
+
+    // View rows of the keys, in the given order.
+    QList<int> wiersze(std::initializer_list<int> ids) const
+    {
+        QList<int> out;
+        for (int id : ids)
+            for (int r = 0; r < tvMain->rowCount(); ++r)
+                if (tvMain->value(r, 0).toInt() == id)
+                    out << r;
+        return out;
+    }
+    int biezacyWiersz() const { return tvMain->value(tvMain->focusedRow(), 0).toInt(); }
+    QList<int> klucze() const
+    {
+        QList<int> out;
+        for (int r = 0; r < tvMain->rowCount(); ++r)
+            out << tvMain->value(r, 0).toInt();
+        return out;
+    }
+
+    vyn::widgets::TextEdit *edKod = nullptr;
+};
+
+TAppMapa domyslne()
+{
+    return {{QStringLiteral("_@SQL_INDEX"), QString::number(kLista)},
+            {QStringLiteral("_@LOGIC_INDEX"), QString::number(kLista)},
+            {QStringLiteral("_@MAIN_INDEX"), QString::number(kEncja)}};
+}
+
+// Creates the frame in the callers' order and runs the first refresh.
+std::unique_ptr<TestLst> otworz(const TAppMapa &zmiany = {}, bool odswiez = true)
+{
+    TAppMapa p = domyslne();
+    for (const auto &[k, v] : zmiany)
+        p[k] = v;
+    TvynMap<QString> m;
+    for (const auto &[k, v] : p)
+        if (v != u"<brak>")
+            m.Ins(k, v);
+    auto f = std::make_unique<TestLst>(m);
+    f->Inicjalizuj();
+    f->AfterCreate();
+    f->resize(900, 500);
+    f->BeforeShow();
+    f->OnShow();
+    if (odswiez)
+        f->Refresh(-1);
+    return f;
+}
+
+class ListaBazowa : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        views_test::prepare();
+        appDM();
+        if (!AppData)
+            AppData = new TAppData();
+        widok = new TvynView(QStringLiteral("V_TEST_M"), polaTestu(), QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+        tabela = new TvynTable(QStringLiteral("TEST_M"), polaTestu(), QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+        AppIF->Views.InsOvr(kLista, widok);
+        AppIF->Tables.InsOvr(kLista, tabela);
+        const int sp = views_test::id("SPI_P_GPRUZ_IDS");
+        procedura = new TvynStoredProc(QStringLiteral("T_P_GPRUZ_IDS"),
+                                       {{QStringLiteral("PI_GPRUZ_ID"), TvynDbParamDescription(QStringLiteral("PI_GPRUZ_ID"), dbpInput, dbfInteger)},
+                                        {QStringLiteral("PO_WYNIK"), TvynDbParamDescription(QStringLiteral("PO_WYNIK"), dbpOutput, dbfInteger)},
+                                        {QStringLiteral("PO_WYNIK_IDS"), TvynDbParamDescription(QStringLiteral("PO_WYNIK_IDS"), dbpOutput, dbfText)}},
+                                       AppDM->DbE, AppDM->DbT);
+        AppIF->Procs.InsOvr(sp, procedura);
+        AppIF->Views.InsOvr(views_test::id("MI_ETK"),
+                            new TvynView(QStringLiteral("T_LB_ETYKIETY"),
+                                         common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"VYN_ETYKIETA", dbfText}}),
+                                         QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        // The settings of user 3: the layout and filter files and the user's folder.
+        AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_3.vyn"));
+        QDir().mkpath(testConfigFolder() + QStringLiteral("/flt"));
+    }
+
+    void SetUp() override
+    {
+        sql(QStringLiteral("DELETE FROM TEST_M"));
+        sql(QStringLiteral("DELETE FROM T_LB_GRUPY"));
+        for (const char *w : {"(2, 'BBB', 'Beta', 0, 20, NULL)", "(4, 'DDD', 'Delta', 0, 40, 11)", "(7, 'GGG', 'Gamma', 1, 70, 12)",
+                              "(9, 'III', 'Iota', 0, 90, 13)", "(12, 'LLL', 'Lambda', 0, 120, 11)"})
+            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA, SYSTEMOWY, WARTOSC, FK_M) VALUES ") + QString::fromLatin1(w));
+        for (const char *w : {"(10, 'Wszystkie', 255)", "(11, 'Metale', 10)", "(12, 'Stal', 11)", "(13, 'Drewno', 10)"})
+            sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES ") + QString::fromLatin1(w));
+        AppIF->Logs.InsOvr(kLista, &logika);
+        AppIF->Logs.InsOvr(kBezLogiki, nullptr);
+        AppData->Uzytkownik() = {{QStringLiteral("ID"), QStringLiteral("3")}};
+        QDir(folderUzytkownika()).removeRecursively();
+        QDir().mkpath(folderUzytkownika());
+        QFile::remove(plikFiltrow());
+        AppDM->iniFilters = std::make_unique<vyn::rtl::IniFile>(plikFiltrow());
+    }
+
+    void TearDown() override { AppIF->Logs.InsOvr(kLista, nullptr); }
+
+    static QString plikFiltrow() { return testConfigFolder() + QStringLiteral("/flt/flt_3.vyn"); }
+    static QString folderUzytkownika() { return UserSettingsFolder(*AppIF->AppConst, QStringLiteral("3")); }
+
+    static inline TvynView *widok = nullptr;
+    static inline TvynTable *tabela = nullptr;
+    static inline TvynStoredProc *procedura = nullptr;
+    LogikaTestowa logika;
+    MessageRecorder komunikaty;
+};
+
+} // namespace
+
+// ---- lifecycle and switches ----
+
+TEST_F(ListaBazowa, FormaIPrzyciski)
+{
+    auto f = otworz();
+    EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" TYTUŁ LISTY "));
+    EXPECT_TRUE(f->stxTytul->font().bold());
+    const struct
+    {
+        QToolButton *b;
+        const char *tytul;
+        const char *podpowiedz;
+    } przyciski[] = {{f->sbDodaj, "Dodaj", "Dodaj nowy rekord"},
+                     {f->sbEdytuj, "Edytuj", "Edytuj bieżący rekord"},
+                     {f->sbKlonuj, "Klonuj", "Klonuj bieżący rekord"},
+                     {f->sbUsun, "Usuń", "Usuń bieżący rekord"},
+                     {f->sbKolumny, "Widok", "Pokaż/ukryj kolumny"},
+                     {f->sbEksportujGrid, "Eksport", "Eksportuj dane"},
+                     {f->sbDrukujGrid, "Drukuj", "Drukuj listę"}};
+    for (const auto &p : przyciski) {
+        EXPECT_EQ(p.b->text(), QString::fromUtf8(p.tytul));
+        EXPECT_EQ(p.b->toolTip(), QString::fromUtf8(p.podpowiedz));
+    }
+    EXPECT_EQ(f->sbKolumny->menu(), f->pmWidok);
+    EXPECT_EQ(f->ckGrupyWynik->text(), QStringLiteral("Uwzględnij podgrupy"));
+    EXPECT_TRUE(f->ckGrupyWynik->isChecked());
+
+    // pmGrid with the view submenu before miKolor; shortcuts as data.
+    QStringList nazwy;
+    for (QAction *a : f->pmGrid->actions())
+        nazwy << a->objectName();
+    EXPECT_EQ(nazwy.indexOf(QStringLiteral("miDostosujWidok")), 12);
+    EXPECT_EQ(nazwy.indexOf(QStringLiteral("miKolor")), 13);
+    EXPECT_EQ(f->miDostosujWidok->text(), QStringLiteral("Dostosuj widok"));
+    EXPECT_EQ(f->miUsunRekord->shortcut(), QKeySequence(QStringLiteral("Ctrl+Del")));
+    EXPECT_EQ(f->miZapiszUklad->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_TRUE(f->miKolor->isVisible()) << "the view has VYN_KOLOR";
+    EXPECT_FALSE(f->miLstInfo->isVisible());
+    EXPECT_EQ(f->getTitle(), QStringLiteral(" TYTUŁ LISTY "));
+
+    // Undescribed fields give an empty header; described ones their description.
+    EXPECT_EQ(f->tvMain->column(1).caption, QStringLiteral("Kod"));
+    EXPECT_EQ(f->tvMain->column(3).caption, QString());
+    const auto *tabela = qobject_cast<const QTableView *>(f->tvMain->tableWidget());
+    ASSERT_NE(tabela, nullptr);
+    EXPECT_EQ(tabela->model()->headerData(3, Qt::Horizontal).toString(), QString());
+    EXPECT_EQ(tabela->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Kod"));
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+}
+
+TEST_F(ListaBazowa, IndeksEncjiIRejestracja)
+{
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_QVR_HST");
+    {
+        auto bez = otworz({{QStringLiteral("_@MAIN_INDEX"), QStringLiteral("<brak>")}});
+        EXPECT_EQ(bez->MainIndex, -1);
+        EXPECT_FALSE(bez->miHistoria->isVisible());
+    }
+    {
+        auto zero = otworz({{QStringLiteral("_@MAIN_INDEX"), QStringLiteral("0")}});
+        EXPECT_EQ(zero->MainIndex, 0);
+        EXPECT_FALSE(zero->miHistoria->isVisible()) << "0 hides the history even with the right";
+    }
+    {
+        auto zle = otworz({{QStringLiteral("_@MAIN_INDEX"), QStringLiteral("abc")}});
+        EXPECT_EQ(zle->MainIndex, -1) << "not a whole number: -1 and a log line";
+    }
+    auto pierwsza = otworz();
+    EXPECT_EQ(AppIF->OpenLists.Val(kEncja), pierwsza.get());
+    EXPECT_TRUE(pierwsza->miHistoria->isVisible());
+    auto druga = otworz();
+    EXPECT_EQ(AppIF->OpenLists.Val(kEncja), druga.get()) << "the later one is registered";
+    pierwsza.reset();
+    EXPECT_EQ(AppIF->OpenLists.Val(kEncja), nullptr) << "closing either clears the entry";
+}
+
+TEST_F(ListaBazowa, BrakLogikiIWidoku)
+{
+    {
+        auto f = otworz({{QStringLiteral("_@LOGIC_INDEX"), QString::number(kBezLogiki)}});
+        EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie znaleziono obiektu logiki [ 7 ] dla interfejsu 'fmTestLst' !")}));
+        EXPECT_EQ(f->klucze().size(), 5) << "the list still shows rows";
+        EXPECT_FALSE(f->miHistoria->isVisible());
+    }
+    komunikaty.clear();
+    {
+        auto f = otworz({{QStringLiteral("_@SQL_INDEX"), QString::number(kBezWidoku)}});
+        EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie znaleziono obiektu sql [ 9 ] dla interfejsu 'fmTestLst' !")}));
+    }
+    komunikaty.clear();
+    {
+        auto f = otworz({{QStringLiteral("_@SQL_INDEX"), QString::number(kBezWidoku)}, {QStringLiteral("_@NO_SQL_OBJECT"), QStringLiteral("1")}});
+        EXPECT_TRUE(komunikaty.texts().isEmpty());
+        f->Refresh(0);
+        EXPECT_EQ(f->RefreshCount, 0) << "an inactive frame does not refresh or count";
+        EXPECT_EQ(f->tvMain->rowCount(), 0);
+    }
+    {
+        auto f = otworz({{QStringLiteral("_@LOGIC_INDEX"), QStringLiteral("-1")}});
+        for (QWidget *w : {static_cast<QWidget *>(f->sbDodaj), static_cast<QWidget *>(f->sbEdytuj),
+                           static_cast<QWidget *>(f->sbKlonuj), static_cast<QWidget *>(f->sbUsun), f->bvl1})
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        for (QAction *a : {f->miDodajRekord, f->miEdytujRekord, f->miKlonujRekord, f->miUsunRekord, f->miSeparator1})
+            EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+        EXPECT_TRUE(komunikaty.texts().isEmpty());
+    }
+}
+
+TEST_F(ListaBazowa, TytulTabelaIParametry)
+{
+    {
+        auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral("   ")}});
+        EXPECT_EQ(f->getTitle(), QStringLiteral(" TYTUŁ LISTY "));
+        EXPECT_FALSE(f->paTitle->isHidden());
+    }
+    {
+        auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral(" Maszyny ")}, {QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}});
+        EXPECT_TRUE(f->paTitle->isHidden());
+        EXPECT_EQ(f->getTitle(), QStringLiteral(" Maszyny "));
+    }
+    {
+        auto f = otworz({{QStringLiteral("_@FORCE_TABLE"), QStringLiteral("1")}});
+        EXPECT_EQ(f->getView(), tabela);
+        auto g = otworz();
+        EXPECT_EQ(g->getView(), widok);
+    }
+    for (const char *tryb : {"1", "2"}) {
+        auto f = otworz({{QStringLiteral("_@MULTISELECT"), QString::fromLatin1(tryb)}});
+        EXPECT_EQ(f->tvMain->multiSelect(), QByteArray(tryb) == "1") << tryb;
+    }
+    {
+        auto f = otworz({{QStringLiteral("_@NO_SYS_RECORDS"), QStringLiteral("1")}});
+        EXPECT_EQ(f->klucze(), QList<int>({2, 4, 9, 12}));
+    }
+    {
+        TvynMap<QString> m;
+        m.Ins(QStringLiteral("X"), QStringLiteral("1"));
+        TestLst f(m);
+        f.ChangeParams();
+        f.ChangeParams();
+        EXPECT_EQ(AppLog::vynValue(f.Params, QStringLiteral("X")), QStringLiteral("1"));
+        TAppMapa zewnetrzne{{QStringLiteral("Y"), QStringLiteral("2")}};
+        TxfmListaBazowa g(0, 0, &zewnetrzne, nullptr);
+        EXPECT_EQ(g.Params, &zewnetrzne) << "referenced until ChangeParams";
+        g.ChangeParams();
+        g.ChangeParams();
+        EXPECT_EQ(g.Params, &g.OwnParams);
+        EXPECT_EQ(g.OwnParams, zewnetrzne);
+    }
+}
+
+// ---- refresh and current record ----
+
+TEST_F(ListaBazowa, OdswiezanieIBiezacyRekord)
+{
+    auto f = otworz();
+    EXPECT_EQ(f->RefreshCount, 1);
+    EXPECT_EQ(f->klucze(), QList<int>({2, 4, 7, 9, 12}));
+    f->tvMain->setFocusedRow(f->wiersze({9}).front());
+    EXPECT_EQ(f->BiezaceId(), 9);
+    f->Refresh(0);
+    EXPECT_EQ(f->BiezaceId(), 9) << "Refresh(0) keeps the row the user moved to";
+    f->Refresh(-1);
+    EXPECT_EQ(f->BiezaceId(), 2);
+    f->Refresh(12);
+    EXPECT_EQ(f->BiezaceId(), 12);
+    EXPECT_EQ(f->NextId(), 9) << "on the last row: the row before";
+    f->tvMain->setFocusedRow(1);
+    EXPECT_EQ(f->NextId(), 7);
+    EXPECT_EQ(f->BiezaceId(), 4) << "NextId does not move the current record";
+
+    auto g = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
+    g->tvMain->setFocusedRow(3);
+    g->Refresh(12);
+    EXPECT_EQ(g->BiezaceId(), 2) << "grid mode: any id acts as -1";
+
+    sql(QStringLiteral("DELETE FROM TEST_M WHERE ID <> 4"));
+    f->Refresh(0);
+    EXPECT_EQ(f->NextId(), 0) << "one row";
+}
+
+TEST_F(ListaBazowa, MultiIdIZaznaczenie)
+{
+    auto f = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}});
+    TAppMapa p;
+    f->Refresh(7);
+    f->tvMain->clearSelection();
+    EXPECT_EQ(f->MultiId(&p), 1);
+    EXPECT_EQ(p, (TAppMapa{{"_@MULTISELECT", "0"}, {"_@ITEMS_COUNT", "1"}, {"_@PK_LIST", "7"}}));
+
+    f->tvMain->clearSelection();
+    for (int r : f->wiersze({4, 9, 2}))
+        f->tvMain->selectRow(r, true);
+    p.clear();
+    EXPECT_EQ(f->MultiId(&p), 3);
+    EXPECT_EQ(p, (TAppMapa{{"_@MULTISELECT", "1"}, {"_@ITEMS_COUNT", "3"}, {"_@PK_LIST", "4,9,2"}}));
+    EXPECT_EQ(f->GetSelectedIdList(QStringLiteral("KOD")), QStringLiteral("DDD,III,BBB"));
+    EXPECT_EQ(f->GetSelectedIdList(QStringLiteral("FK_M")), QString()) << "no column shows it";
+    EXPECT_EQ(f->BiezaceId(), 7) << "collecting keys does not move the current record";
+
+    f->miZaznaczWszystkieClick();
+    EXPECT_EQ(f->tvMain->selectedRows().size(), 5);
+    f->miUsunZaznaczenieClick();
+    EXPECT_TRUE(f->tvMain->selectedRows().isEmpty());
+
+    sql(QStringLiteral("DELETE FROM TEST_M"));
+    f->Refresh(0);
+    p.clear();
+    EXPECT_EQ(f->MultiId(&p), 0);
+    EXPECT_EQ(p, (TAppMapa{{"_@MULTISELECT", "0"}, {"_@ITEMS_COUNT", "0"}}));
+
+    // Without the key column a multi-row list reports it and falls back to the current record.
+    SetUp();
+    auto g = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}});
+    g->tvMain->setColumns({});
+    g->tvMain->addColumn(kolumna("KOD"));
+    g->Refresh(-1);
+    komunikaty.clear();
+    p.clear();
+    EXPECT_EQ(g->MultiId(&p), 1);
+    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral(
+                                      "Do poprawnego działania trybu 'Multiselect' wymagana jest kolumna tvMainID dla pola ID !")}));
+}
+
+TEST_F(ListaBazowa, WarunkiFiltrowIDrzewka)
+{
+    auto f = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")}, {QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_M")}});
+    f->edKod->setText(QStringLiteral("DDD"));
+    f->Refresh(0);
+    EXPECT_EQ(f->klucze(), QList<int>({4}));
+    f->edKod->setText(QString());
+
+    f->paFilter->show();
+    f->qFilter->open();
+    const auto grupa = [&](int id) {
+        f->tlFilter->setFocusedNode(f->tlFilter->nodeByKey(QString::number(id)));
+        f->Refresh(0);
+        return f->klucze();
+    };
+    EXPECT_EQ(grupa(11), QList<int>({4, 7, 12})) << "the group and its subgroups";
+    f->ckGrupyWynik->setChecked(false);
+    EXPECT_EQ(grupa(11), QList<int>({4, 12})) << "the group's own records";
+    f->ckGrupyWynik->setChecked(true);
+    sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (0, 'Korzeń', 255)"));
+    sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (-5, 'Zła', 255)"));
+    f->qFilter->close();
+    f->qFilter->open();
+    EXPECT_EQ(grupa(0), QList<int>({2, 4, 7, 9, 12})) << "a node with ID 0 adds no condition";
+    EXPECT_EQ(grupa(-5), QList<int>({2, 4, 7, 9, 12})) << "not above 0: no condition";
+
+    auto g = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")}, {QStringLiteral("_@DISABLE_FILTERS"), QStringLiteral("1")}});
+    g->edKod->setText(QStringLiteral("DDD"));
+    g->Refresh(0);
+    EXPECT_EQ(g->klucze().size(), 5) << "_@DISABLE_FILTERS adds no filter condition";
+    EXPECT_TRUE(g->paFilters->isHidden());
+}
+
+TEST_F(ListaBazowa, NieudanaProceduraGrupNicNieZnajduje)
+{
+    sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (20, 'Pusta', 255)"));
+    auto f = otworz({{QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_M")}});
+    f->paFilter->show();
+    f->qFilter->open();
+    f->tlFilter->setFocusedNode(f->tlFilter->nodeByKey(QStringLiteral("20")));
+    komunikaty.clear();
+    f->Refresh(0);
+    EXPECT_TRUE(f->klucze().isEmpty());
+    EXPECT_TRUE(f->iqMain->isActive()) << "no SQL error";
+}
+
+// ---- record commands ----
+
+TEST_F(ListaBazowa, PoleceniaIUprawnienia)
+{
+    auto f = otworz({{QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_TST_DEL")}, {QStringLiteral("_@UR_INSERT"), QString()}});
+    f->Refresh(9);
+    f->DeleteRecord();
+    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")}));
+    EXPECT_TRUE(logika.usuniete.isEmpty());
+
+    logika.odpowiedz = 30;
+    f->AddRecord();
+    EXPECT_EQ(logika.dodania, 1) << "an empty _@UR_INSERT needs no right";
+    EXPECT_EQ(f->BiezaceId(), 30);
+
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_TST_DEL");
+    f->Refresh(30);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    f->DeleteRecord();
+    EXPECT_EQ(logika.usuniete, QStringList({QStringLiteral("30")}));
+    EXPECT_EQ(f->BiezaceId(), 12) << "deleting the last row leaves the grid on the one before";
+
+    // Edit with two rows selected: EdytujWiele, _@MULTISELECT "1", whole grid requeried.
+    auto g = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}});
+    for (int r : g->wiersze({4, 9}))
+        g->tvMain->selectRow(r, true);
+    const int przed = g->RefreshCount;
+    g->EditRecord();
+    EXPECT_EQ(logika.wiele, 1);
+    EXPECT_EQ(logika.parametry.at(QStringLiteral("_@MULTISELECT")), QStringLiteral("1"));
+    EXPECT_EQ(g->RefreshCount, przed + 1);
+
+    sql(QStringLiteral("DELETE FROM TEST_M WHERE ID <> 2"));
+    g->Refresh(0);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    g->DeleteRecord();
+    EXPECT_EQ(logika.usuniete.back(), QStringLiteral("2"));
+    EXPECT_TRUE(g->klucze().isEmpty()) << "deleting the only row leaves an empty grid";
+    g->EditRecord();
+    g->CloneRecord();
+    EXPECT_TRUE(logika.klonowane.empty()) << "no rows: nothing";
+}
+
+TEST_F(ListaBazowa, PodwojneKlikniecieKlawiszeIKolko)
+{
+    {
+        auto f = otworz({{QStringLiteral("_@LOGIC_INDEX"), QStringLiteral("0")}});
+        f->tvMainCellDblClick(0, 1);
+        EXPECT_TRUE(logika.edytowane.empty()) << "LogicIndex 0 does not edit";
+    }
+    auto f = otworz();
+    f->tvMainCellDblClick(1, 1);
+    EXPECT_EQ(logika.edytowane, std::vector<int>({2})) << "the current record is edited";
+    int wybrane = 0;
+    f->OnRecordDblClick = [&](QObject *s) { wybrane += s == f.get() ? 1 : 0; };
+    f->tvMainCellDblClick(1, 1);
+    EXPECT_EQ(wybrane, 1);
+    EXPECT_EQ(logika.edytowane.size(), 1u);
+    f->OnRecordDblClick = nullptr;
+
+    // The label cell of the labels' own list edits.
+    f->tvMain->addColumn(kolumna("VYN_ETYKIETA"));
+    f->MainIndex = views_test::id("MI_ETK");
+    f->tvMainCellDblClick(0, f->tvMain->columnCount() - 1);
+    EXPECT_EQ(logika.edytowane.size(), 2u);
+
+    EXPECT_TRUE(f->tvMainKeyUp(Qt::Key_Return, Qt::ControlModifier));
+    EXPECT_EQ(logika.edytowane.size(), 3u) << "Ctrl+Enter edits";
+
+    f->Refresh(4);
+    f->tvMainMouseWheel(120);
+    EXPECT_EQ(f->BiezaceId(), 2);
+    f->tvMainMouseWheel(-120);
+    f->tvMainMouseWheel(-120);
+    EXPECT_EQ(f->BiezaceId(), 7);
+}
+
+TEST_F(ListaBazowa, SkrotyKlawiszowe)
+{
+    auto f = otworz({{QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_TST_DEL")}});
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    f->tvMain->tableWidget()->setFocus();
+    QTest::keyClick(f->tvMain->tableWidget(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")}));
+
+    QTest::keyClick(f->tvMain->tableWidget(), Qt::Key_F3);
+    QTest::qWait(20);
+    EXPECT_TRUE(f->tvMain->isFilterRowVisible());
+    EXPECT_TRUE(f->tvMain->filterRowHasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+
+    EXPECT_FALSE(f->tvMain->isFilterRowVisible()) << "F3 with the filter row focused hides it";
+    EXPECT_FALSE(f->miWyszukiwarka->isChecked());
+}
+
+TEST_F(ListaBazowa, InformacjaOLiscie)
+{
+    auto f = otworz();
+    f->stxTytulDblClick();
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << "only in debug mode";
+    const QString t = f->ListInfo();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("  K: TestLst T: "))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("iLogika:592\niSql:592\n\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("\nAddParams:\n _@LOGIC_INDEX = 592 \n_@MAIN_INDEX = 17 \n"))) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("iqMain->SQL->Text:\n\nSELECT * FROM V_TEST_M ORDER BY ID\n\n"))) << t.toStdString();
+}
+
+// ---- layout and saved filters ----
+
+TEST_F(ListaBazowa, PlikUkladuIExtra)
+{
+    {
+        auto f = otworz();
+        EXPECT_EQ(f->PlikUkladu(), folderUzytkownika() + QStringLiteral("qgr17_.vyn"));
+        auto g = otworz({{QStringLiteral("_@MASTER_MI"), QStringLiteral("5")}});
+        EXPECT_EQ(g->PlikUkladu(), folderUzytkownika() + QStringLiteral("qgr17_5.vyn"));
+        g->DefaultsRestored = true;
+        f->miDostosujSzerokoscClick(true);
+        f->tvMain->setColumnWidth(2, 211);
+    }
+    const QString plik = folderUzytkownika() + QStringLiteral("qgr17_.vyn");
+    ASSERT_TRUE(QFile::exists(plik));
+    EXPECT_FALSE(QFile::exists(folderUzytkownika() + QStringLiteral("qgr17_5.vyn"))) << "DefaultsRestored: no file";
+    {
+        const vyn::rtl::IniFile ini(plik);
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Extra"), QStringLiteral("szerokosc"), QString()), QStringLiteral("1"));
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Extra"), QStringLiteral("zawijanie"), QString()), QStringLiteral("0"));
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Extra"), QStringLiteral("grupyMagazynowe"), QString()), QStringLiteral("1"));
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(f.readAll().contains("AlignmentHorz"));
+    }
+    {
+        auto f = otworz();
+        EXPECT_TRUE(f->miDostosujSzerokosc->isChecked());
+        EXPECT_TRUE(f->tvMain->columnAutoWidth()) << "reopening applies the automatic width";
+        f->miDostosujSzerokoscClick(true);
+    }
+    // A file without "Extra": the switches off and the group panel open.
+    vyn::rtl::IniFile ini(plik);
+    ini.EraseSection(QStringLiteral("Extra"));
+    ini.UpdateFile();
+    auto f = otworz();
+    f->paFilter->show();
+    f->OtworzGrupy(false);
+    f->Przywroc();
+    EXPECT_FALSE(f->miDostosujSzerokosc->isChecked());
+    EXPECT_FALSE(f->miZawijajTekst->isChecked());
+    EXPECT_FALSE(f->miScalajKomorki->isChecked());
+    EXPECT_TRUE(f->GrupyOtwarte());
+}
+
+TEST_F(ListaBazowa, BezUzytkownikaIFolderuNicNieZapisuje)
+{
+    QDir(folderUzytkownika()).removeRecursively();
+    otworz().reset();
+    EXPECT_FALSE(QDir(folderUzytkownika()).exists()) << "a missing folder: nothing saved";
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("0");
+    auto f = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")}});
+    EXPECT_EQ(f->PlikUkladu(), QString());
+    f->edKod->setText(QStringLiteral("X"));
+    f.reset();
+    EXPECT_FALSE(QFile::exists(AppDM->iniFilters->fileName()));
+}
+
+TEST_F(ListaBazowa, ZapisaneFiltry)
+{
+    {
+        auto f = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")}});
+        f->edKod->setText(QStringLiteral("DDD"));
+    }
+    EXPECT_EQ(AppDM->iniFilters->ReadString(QStringLiteral("fmTestLst_LAST"), QStringLiteral("F_KOD"), QString()), QStringLiteral("DDD"));
+    {
+        auto f = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")}, {QStringLiteral("_@DONT_SAVE_FILTERS"), QStringLiteral("1")}});
+        f->show();
+        f->WczytajFiltry(true, QString());
+        EXPECT_EQ(f->edKod->text(), QStringLiteral("DDD"));
+        f->edKod->setText(QStringLiteral("EEE"));
+    }
+    EXPECT_EQ(AppDM->iniFilters->ReadString(QStringLiteral("fmTestLst_LAST"), QStringLiteral("F_KOD"), QString()), QStringLiteral("DDD"))
+        << "_@DONT_SAVE_FILTERS: not stored at close";
+}
+
+
+// ---- grid mode, sorting, code-or-name filter, defaults ----
+
+TEST_F(ListaBazowa, SortowanieWTrybieSiatki)
+{
+    auto f = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
+    EXPECT_FALSE(f->miGrupowanie->isVisible());
+    EXPECT_FALSE(f->tvMain->isFooterVisible());
+    const int przed = f->RefreshCount;
+    f->tvMain->setSortKeys({{1, Qt::AscendingOrder}, {4, Qt::DescendingOrder}});
+    EXPECT_EQ(f->OdczytajSortowanie(), QStringLiteral("KOD, DATA DESC"));
+    EXPECT_EQ(f->rdMain->GridOrderFields, QStringLiteral("KOD, DATA DESC"));
+    EXPECT_EQ(f->RefreshCount, przed + 1) << "one requery";
+    EXPECT_TRUE(f->rdMain->ShowSql().endsWith(QStringLiteral(" ORDER BY ID, KOD, DATA DESC"))) << f->rdMain->ShowSql().toStdString();
+    f->tvMain->clearSorting();
+    EXPECT_EQ(f->rdMain->GridOrderFields, QString());
+
+    // Outside grid mode a sort runs no statement and only recomputes merging.
+    auto g = otworz();
+    g->miScalajKomorkiClick(true);
+    const int przedG = g->RefreshCount;
+    g->tvMain->setSortKeys({{2, Qt::AscendingOrder}});
+    EXPECT_EQ(g->RefreshCount, przedG);
+    EXPECT_TRUE(g->tvMain->column(2).mergeCells);
+    EXPECT_FALSE(g->tvMain->column(1).mergeCells) << "merging only on sorted columns";
+}
+
+TEST_F(ListaBazowa, FiltrSiatkiNaSerwerze)
+{
+    static const bool zarejestrowana = IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"),
+                                                  vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
+    ASSERT_TRUE(zarejestrowana);
+    auto f = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
+    vyn::widgets::FilterItemList filtr;
+    filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::Like, QStringLiteral("*bb*"), {}});
+    EXPECT_EQ(f->MakeWhereFromFilter({}), QStringLiteral(" (  ) "));
+    const QString warunek = f->MakeWhereFromFilter(filtr);
+    EXPECT_TRUE(warunek.contains(QStringLiteral("UPPER(KOD) LIKE '%BB%'"))) << warunek.toStdString();
+
+    const int przed = f->RefreshCount;
+    f->tvMain->setFilter(filtr);
+    EXPECT_EQ(f->rdMain->SecondOrderField, QStringLiteral("_@ WHERE ") + warunek);
+    EXPECT_EQ(f->RefreshCount, przed + 1) << "one requery";
+    EXPECT_EQ(f->klucze(), QList<int>({2})) << "the server compares in upper case";
+
+    // Deactivating removes the clause, reactivating restores it; each requeries once.
+    f->tvMain->setFilterActive(false);
+    EXPECT_EQ(f->rdMain->SecondOrderField, QString());
+    EXPECT_EQ(f->klucze().size(), 5);
+    f->tvMain->setFilterActive(true);
+    EXPECT_EQ(f->rdMain->SecondOrderField, QStringLiteral("_@ WHERE ") + warunek);
+    EXPECT_EQ(f->RefreshCount, przed + 3);
+
+    // An edit giving the same condition runs no statement.
+    filtr.items.front().condition.displayText = QStringLiteral("bb");
+    f->tvMain->setFilter(filtr);
+    EXPECT_EQ(f->RefreshCount, przed + 3);
+
+    // Outside grid mode the grid filters alone.
+    auto g = otworz();
+    const int przedG = g->RefreshCount;
+    g->tvMain->setFilter(filtr);
+    EXPECT_EQ(g->RefreshCount, przedG);
+    EXPECT_EQ(g->rdMain->SecondOrderField, QString());
+}
+
+TEST_F(ListaBazowa, PodsumowaniaNaSerwerze)
+{
+    using vyn::widgets::SummaryKind;
+    auto f = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
+    f->tvMain->setFooterSummaries({{QStringLiteral("tvMainWARTOSC"), SummaryKind::Sum, {}, {}},
+                                   {QStringLiteral("tvMainID"), SummaryKind::Count, {}, {}},
+                                   {QStringLiteral("tvMainWARTOSC"), SummaryKind::Max, {}, {}},
+                                   {QStringLiteral("tvMainKOD"), SummaryKind::None, {}, {}},
+                                   {QStringLiteral("tvMainNIEMA"), SummaryKind::Sum, {}, {}}});
+    f->miPodsumowaniaClick();
+    ASSERT_TRUE(f->tvMain->isFooterVisible());
+    QString suma;
+    AppDM->DbT->SelField(QStringLiteral("SELECT SUM(WARTOSC) FROM V_TEST_M"), suma, false);
+    EXPECT_EQ(f->tvMain->footerValue(0).toString(), suma);
+    EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("5"));
+    EXPECT_EQ(f->tvMain->footerValue(2).toString(), suma) << "one alias per field";
+    EXPECT_EQ(f->tvMain->footerValue(3).toString(), QStringLiteral("0"));
+    EXPECT_FALSE(f->tvMain->footerValue(4).isValid()) << "an item without a column is skipped";
+
+    // The sums cover the list's WHERE.
+    f->rdMain->Conditions.insert({QStringLiteral("SYSTEMOWY"), TvynDbWhereConditions(woEqual, QStringLiteral("1"), {}, false, false)});
+    f->Refresh(0);
+    f->tvMain->recalculateSummaries();
+    EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("1"));
+
+    // With the footer off no aggregate runs.
+    f->miPodsumowaniaClick();
+    f->tvMain->recalculateSummaries();
+    EXPECT_FALSE(f->tvMain->footerValue(1).isValid());
+}
+
+TEST_F(ListaBazowa, GenerowaneKolumny)
+{
+    auto f = otworz();
+    f->tvMain->setColumns({});
+    f->FieldsParams = {{QStringLiteral("KOD"), QStringLiteral("120")}, {QStringLiteral("NAZWA"), QStringLiteral("x")},
+                       {QStringLiteral("WARTOSC"), QString()}, {QStringLiteral("NIEMA"), QStringLiteral("50")}};
+    f->CreateColumns();
+    ASSERT_EQ(f->tvMain->columnCount(), 3);
+    const vyn::widgets::GridColumnSpec id = f->tvMain->column(0);
+    EXPECT_EQ(id.name, QStringLiteral("tvMainID"));
+    EXPECT_FALSE(id.visible);
+    EXPECT_FALSE(id.customizable) << "offered only to a service user";
+    EXPECT_EQ(f->tvMain->column(1).name, QStringLiteral("tvMainKOD"));
+    EXPECT_EQ(f->tvMain->column(1).caption, QStringLiteral("Kod"));
+    EXPECT_EQ(f->tvMain->column(1).width, 120);
+    EXPECT_EQ(f->tvMain->column(2).width, 100) << "a width that is no number";
+    EXPECT_EQ(komunikaty.count(), 0);
+
+    f->tvMain->setColumns({});
+    f->FieldsParams.clear();
+    AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("1");
+    f->CreateColumns();
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "));
+    ASSERT_EQ(f->tvMain->columnCount(), 1);
+    EXPECT_TRUE(f->tvMain->column(0).customizable);
+}
+
+TEST_F(ListaBazowa, UkrycieKolumnyPanelPrzyciskowIBudowniczyFiltra)
+{
+    auto f = otworz();
+    f->tvMain->setSortKeys({{1, Qt::AscendingOrder}, {2, Qt::AscendingOrder}});
+    f->HideColumn(QStringLiteral("tvMainKOD"));
+    f->HideColumn(QStringLiteral("tvMainNIEMA"));
+    EXPECT_FALSE(f->tvMain->column(1).visible);
+    EXPECT_FALSE(f->tvMain->column(1).customizable);
+    ASSERT_EQ(f->tvMain->sortKeys().size(), 1u);
+    EXPECT_EQ(f->tvMain->sortKeys().front().column, 2);
+
+    vyn::widgets::FilterBuilderDialog budowniczy({});
+    budowniczy.openButton()->show();
+    budowniczy.saveButton()->show();
+    TxfmListaBazowa::tvMainFilterControlDialogShow(&budowniczy);
+    EXPECT_TRUE(budowniczy.openButton()->isHidden());
+    EXPECT_TRUE(budowniczy.saveButton()->isHidden());
+
+    f->cxgrMainFocusedViewChanged(f->chvChart);
+    EXPECT_TRUE(f->paButtons->isHidden());
+    f->cxgrMainFocusedViewChanged(f->tvMain);
+    EXPECT_FALSE(f->paButtons->isHidden());
+}
+
+TEST_F(ListaBazowa, FiltrKoduLubNazwy)
+{
+    sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (40, 'ABC', 'Xabcx')"));
+    sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES (41, 'QQQ', 'Zabc')"));
+    auto f = otworz({{QStringLiteral("_@KOD_NAZWA_FILTER"), QStringLiteral("abc")}});
+    const vyn::widgets::FilterItemList filtr = f->tvMain->filter();
+    ASSERT_EQ(filtr.items.size(), 1u);
+    const vyn::widgets::FilterItemList &lub = filtr.items.front().list;
+    EXPECT_EQ(lub.boolOperator, vyn::widgets::FilterBoolOperator::Or);
+    ASSERT_EQ(lub.items.size(), 2u);
+    EXPECT_EQ(lub.items[0].condition.field, QStringLiteral("KOD"));
+    EXPECT_EQ(lub.items[1].condition.value.toString(), QStringLiteral("*abc*"));
+
+    auto g = otworz({{QStringLiteral("_@KOD_NAZWA_FILTER_FIELD"), QStringLiteral("NAZWA")}});
+    ASSERT_EQ(g->tvMain->filter().items.size(), 1u);
+    ASSERT_EQ(g->tvMain->filter().items.front().list.items.size(), 1u);
+    EXPECT_EQ(g->tvMain->filter().items.front().list.items[0].condition.value.toString(), QStringLiteral("**"));
+
+    for (const TAppMapa &bez : {TAppMapa{{QStringLiteral("_@KOD_NAZWA_FILTER_FIELD"), QStringLiteral("NIEMA")}},
+                                TAppMapa{{QStringLiteral("_@KOD_NAZWA_FILTER"), QStringLiteral("abc")}, {QStringLiteral("_@NO_SQL_OBJECT"), QStringLiteral("1")}}}) {
+        auto h = otworz(bez);
+        EXPECT_TRUE(h->tvMain->filter().isEmpty());
+    }
+}
+
+TEST_F(ListaBazowa, PrzywrocenieUstawienDomyslnych)
+{
+    const QString plik = folderUzytkownika() + QStringLiteral("qgr17_.vyn");
+    otworz().reset();
+    ASSERT_TRUE(QFile::exists(plik));
+    auto f = otworz();
+    komunikaty.clear();
+    f->miUstawieniaDomyslne->trigger();
+    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Ustawienia domyślne zostaną przywrócone po ponownym otwarciu okna.")}));
+    EXPECT_FALSE(QFile::exists(plik));
+    f.reset();
+    EXPECT_FALSE(QFile::exists(plik)) << "no layout file at close";
+    auto g = otworz();
+    g->SetParam(QStringLiteral("_@TITLE"), QStringLiteral("X"));
+    EXPECT_EQ(g->Params->at(QStringLiteral("_@TITLE")), QStringLiteral("X"));
+}
+
+// ---- colour marks, labels ----
+
+TEST_F(ListaBazowa, KolorZaznaczonychRekordow)
+{
+    auto f = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}});
+    int otwarcia = 0;
+    f->WybierzKolor = [&] { ++otwarcia; return QColor(Qt::red); };
+    f->tvMain->clearSelection();
+    for (int r : f->wiersze({4, 9, 12}))
+        f->tvMain->selectRow(r, true);
+    f->sbZmienKolorClick();
+    EXPECT_EQ(otwarcia, 1);
+    EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE VYN_KOLOR = 255")), 3) << "red is stored as 255";
+
+    f->WybierzKolor = [&] { ++otwarcia; return QColor(); };
+    f->sbZmienKolorClick();
+    EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE VYN_KOLOR = 255")), 3) << "cancelling writes nothing";
+
+    sql(QStringLiteral("DELETE FROM TEST_M"));
+    f->Refresh(0);
+    f->sbZmienKolorClick();
+    EXPECT_EQ(otwarcia, 2) << "no record: the dialog does not open";
+}
+
+TEST_F(ListaBazowa, EtykietyListy)
+{
+    sql(QStringLiteral("DELETE FROM T_LB_ETYKIETY"));
+    auto f = otworz();
+    f->pmEtykietyPopup();
+    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie zdefiniowano żadnej etykiety.")}));
+    EXPECT_TRUE(f->pmEtykiety->isEmpty());
+
+    sql(QStringLiteral("INSERT INTO T_LB_ETYKIETY (ID, MI, VYN_ETYKIETA) VALUES (5, 17, 'Pilne')"));
+    sql(QStringLiteral("INSERT INTO T_LB_ETYKIETY (ID, MI, VYN_ETYKIETA) VALUES (6, 18, 'Obca')"));
+    f->pmEtykietyPopup();
+    QStringList pozycje;
+    for (QAction *a : f->pmEtykiety->actions())
+        pozycje << a->text();
+    EXPECT_EQ(pozycje, QStringList({QStringLiteral("Pilne"), QStringLiteral("Usuń")}));
+    f->Refresh(9);
+    f->pmEtykiety->actions().front()->trigger();
+    EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE FK_ETK = 5")), 1);
+    f->pmEtykiety->actions().back()->trigger();
+    EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE ID = 9 AND FK_ETK IS NULL")), 1) << "Usuń writes NULL";
+}

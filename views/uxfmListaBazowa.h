@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TxfmListaBazowa: the frame every list derives from. It shows the rows of one view (SqlIndex) in the
+// grid cxgrMain, requeries them through rdMain, and hands the record commands to the logic object of
+// LogicIndex. Its switches come from the parameter map ("_@..." texts, "1" switching on).
+//
+// Calling order (the creator's or the opener's): construction, Inicjalizuj, [ChangeParams],
+// AfterCreate, placing, BeforeShow, OnShow ... Refresh ... BeforeDestroy, destruction. A subclass
+// shows the grid, declares its columns (component names "tvMain" + field, the key column "tvMainID")
+// and runs the first Refresh after BeforeShow:
+//
+//     TfmMszLst::TfmMszLst(TvynMap<QString> p, TvynMap<QObject *> o, QWidget *w) : TxfmListaBazowa(p, o, w)
+//     {
+//         setObjectName("fmMszLst");
+//         cxgrMain->show();
+//         tvMain->addColumn({"tvMainID", "ID", "", 60, false});
+//         tvMain->addColumn({"tvMainKOD", "KOD"});
+//     }
+//
+// The layout of the grid is kept per user in SETTINGS_DIRECTORY/user_<id>/qgr<MI>_<MAINLSTID><MASTER>.vyn
+// and the filter controls' values in the user's filters file, section <component name>_LAST.
+
+#include "pkgXViews_export.h"
+#include "uvynFrame.h"
+#include "uvynMap.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolButton;
+class QVBoxLayout;
+class TLog;
+class TvynDbWhereControls2;
+class TvynRefreshData;
+class TvynView;
+
+namespace vyn::fb {
+class FbQuery;
+class FbTransaction;
+} // namespace vyn::fb
+namespace vyn::rtl {
+class DataSource;
+}
+namespace vyn::widgets {
+class DataSetModel;
+class GridBandedTableView;
+class GridCardView;
+class GridChartView;
+class GridControl;
+class GridTableView;
+class TreeList;
+struct FilterItemList;
+} // namespace vyn::widgets
+
+using TAppMapa = std::map<QString, QString>;
+
+class PKGXVIEWS_EXPORT TxfmListaBazowa : public TvynFrame
+{
+    Q_OBJECT
+
+public:
+    // params is referenced until ChangeParams copies it; it must not be null.
+    TxfmListaBazowa(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner);
+    // The creators' constructor: the frame keeps its own copy of the parameters.
+    TxfmListaBazowa(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
+    ~TxfmListaBazowa() override;
+
+    // ---- lifecycle ----
+    void AfterCreate() override;
+    void BeforeShow() override;
+    void OnShow() override;
+    void BeforeDestroy() override;
+    void ChangeParams() override;
+    void Refresh(int id) override;
+    QString getTitle() override;
+
+    // ---- virtual operations of the list ----
+    virtual void DodajWarunki();
+    virtual void DodajWarunkiDrzewko();
+    virtual void RejestrujKontrolkiWarunkowe();
+    virtual void Uprawnienia();
+    virtual void RefreshRecord(int id, TAppMapa *values);
+    virtual void AddRecord(TAppMapa *values = nullptr, TAppMapa *params = nullptr);
+    virtual void EditRecord(TAppMapa *values = nullptr, TAppMapa *params = nullptr);
+    virtual void CloneRecord(TAppMapa *values = nullptr, TAppMapa *params = nullptr);
+    virtual void DeleteRecord(TAppMapa *params = nullptr);
+    virtual int DodajRekord(TAppMapa *values, TAppMapa *params);
+    virtual int EdytujRekord(TAppMapa *values, TAppMapa *params);
+    virtual int KlonujRekord(TAppMapa *values, TAppMapa *params);
+    virtual int UsunRekord(int id, TAppMapa *params);
+    virtual bool Potwierdz();
+    virtual bool Anuluj();
+    virtual int BiezaceId();
+    virtual int ExecCmd(const QString &command, TAppMapa *values);
+    virtual void DrukujGrid();
+    virtual QString GetSelectedIdList(const QString &field);
+    virtual bool SaRekordy();
+    virtual bool DropAccepted(const QString &sourceId, const QString &targetId);
+    virtual void OnDrop(const QString &sourceId, const QString &ids, const QString &targetRecord);
+    virtual void CreateColumns();
+
+    // ---- preparation ----
+    void PrepareView();
+    void HideButtons();
+    void ShowTitle();
+    void CentrujTytul();
+    TvynView *getView() const { return View; }
+
+    // ---- current and selected records ----
+    int NextId();
+    int MultiId(TAppMapa *params);
+    int ZnajdzKolumne(const QString &field) const;   // column index in tvMain, -1 when none
+
+    // ---- layout and saved filters ----
+    void Zapamietaj();
+    void Przywroc();
+    void ZapiszFiltry(bool last, const QString &name);
+    void WczytajFiltry(bool last, const QString &name);
+    // The layout file of this list for the logged-in user; "" when there is none.
+    QString PlikUkladu() const;
+
+    // ---- check column, colour marks and labels ----
+    // Values of the field over the ticked rows, "3,9"; "" without a check column.
+    QString GetCheckedIdList(const QString &field);
+    void PrzelaczZaznaczenie(int row);
+    // The selected ids ("4,9,2"), else the current record's, else "".
+    QString IdZaznaczonychRekordow();
+    void sbZmienKolorClick();
+    // Fills pmEtykiety with the labels of this list's entity and "Usuń".
+    void pmEtykietyPopup();
+    // The label of the item's tag (-1: none) on the selected records.
+    void miEtykietaClick(int tag);
+    void PrzypiszEtykiete();
+    void HistoriaRekordu();
+    // The colour dialog (an invalid colour cancels); replaceable, e.g. by tests.
+    std::function<QColor()> WybierzKolor;
+
+    // ---- grid mode, sorting and the basic filter ----
+    void GridMode(bool on);
+    // The sort order of tvMain as an ORDER BY list, "KOD, DATA DESC"; "" when unsorted.
+    QString OdczytajSortowanie() const;
+    void DataControllerSortingChanged();
+    // Grid mode: the filter's condition becomes rdMain's "_@ WHERE " clause; a changed clause
+    // requeries once.
+    void DataControllerFilterBeforeChange();
+    // The SQL condition of filter items, made by the action "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER";
+    // "" when it gives none.
+    QString MakeWhereFromFilter(const vyn::widgets::FilterItemList &items) const;
+    // Grid mode: the footer values come from the server while the footer is shown.
+    void DataControllerSummaryAfterSummary();
+    void ObliczPodsumowania();
+
+    // ---- defaults, parameters and drag targets ----
+    void PrzywrocUstawieniaDomyslne();
+    void SetParam(const QString &key, const QString &value);
+    // The key of the data row at a point of tvMain's table; 0 when none.
+    int GetDestRecId(const QPoint &pos) const;
+
+    // ---- view options ----
+    QWidget *GetGridView() const;
+    vyn::widgets::GridTableView *GetTableView() const;
+    void HideCaptions();
+    // Hides a column (by name or field) for good: not shown, not offered, not grouped or sorted.
+    void HideColumn(const QString &name);
+    void cxgrMainFocusedViewChanged(QWidget *view);
+    // The filter builder opened from the frame offers no file buttons.
+    static void tvMainFilterControlDialogShow(QWidget *dialog);
+    void HideTabs();
+    void SetDataGroupDisplayText();
+    void UstawFiltryPodstawowe();
+    void ActivateFilter();
+    void AddFilterToFilterBox();
+    void OdswiezCellMerging();
+    bool GrupyOtwarte() const;
+    void OtworzGrupy(bool open);
+
+    // ---- handlers ----
+    void miWyszukiwarkaClick();
+    void miPodsumowaniaClick();
+    void miGrupowanieClick();
+    void miDostosujSzerokoscClick(bool fromMenu);
+    void miZawijajTekstClick(bool fromMenu);
+    void miScalajKomorkiClick(bool fromMenu);
+    void miZaznaczWszystkieClick();
+    void miUsunZaznaczenieClick();
+    void sbKolumnyClick();
+    void sbDrukujGridClick();
+    void stxTytulDblClick();
+    // The text stxTytulDblClick shows.
+    QString ListInfo() const;
+    bool tvMainCellDblClick(int row, int column);
+    bool tvMainKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void tvMainMouseWheel(int delta);
+    // Prints a plain grid through the grid-print window.
+    static void DrukujSiatkeFastRep(QWidget *owner, vyn::widgets::GridTableView *grid, const QStringList &list,
+                                    TAppMapa *params);
+
+    // ---- data ----
+    bool DefaultsRestored = false;
+    int MainIndex = -1;
+    int LogicIndex = 0;
+    int SqlIndex = 0;
+    TLog *LogicObject = nullptr;
+    TvynView *View = nullptr;
+    TAppMapa *Params = nullptr;
+    TAppMapa OwnParams;
+    std::unique_ptr<TvynDbWhereControls2> WhereControls;
+    std::function<void(QObject *sender)> OnRecordDblClick;
+    QString DragDropId;
+    QString MainLstId;
+    TAppMapa FieldsParams;
+    int RefreshCount = 0;
+    QString DragIds;
+    int CheckColumn = -1;   // column index in tvMain of the check marks, -1 when none
+
+    // ---- the form ----
+    QWidget *paMain = nullptr;
+    QWidget *paTitle = nullptr;
+    QLabel *stxTytul = nullptr;
+    QWidget *paButtons = nullptr;
+    QToolButton *sbDodaj = nullptr;
+    QToolButton *sbEdytuj = nullptr;
+    QToolButton *sbKlonuj = nullptr;
+    QToolButton *sbUsun = nullptr;
+    QWidget *bvl1 = nullptr;
+    QToolButton *sbDrukuj = nullptr;
+    QToolButton *sbKolumny = nullptr;
+    QToolButton *sbEksportujGrid = nullptr;
+    QToolButton *sbDrukujGrid = nullptr;
+    QWidget *paFilters = nullptr;
+    QLabel *laFilter = nullptr;
+    QSplitter *splFilter = nullptr;
+    QWidget *paFilter = nullptr;
+    vyn::widgets::TreeList *tlFilter = nullptr;
+    QCheckBox *ckGrupyWynik = nullptr;
+    QToolButton *sbDodajGrupe = nullptr;
+    QToolButton *sbEdytujGrupe = nullptr;
+    QToolButton *sbUsunGrupe = nullptr;
+    vyn::widgets::GridControl *cxgrMain = nullptr;
+    vyn::widgets::GridTableView *tvMain = nullptr;
+    vyn::widgets::GridChartView *chvChart = nullptr;
+    vyn::widgets::GridCardView *cvCard = nullptr;
+    vyn::widgets::GridBandedTableView *btvMain = nullptr;
+
+    QMenu *pmGrid = nullptr;
+    QMenu *pmWidok = nullptr;
+    QMenu *pmEksport = nullptr;
+    QMenu *pmRamka = nullptr;
+    QMenu *pmEtykiety = nullptr;
+    QMenu *pmBlank = nullptr;
+    QAction *miDodajRekord = nullptr;
+    QAction *miEdytujRekord = nullptr;
+    QAction *miKlonujRekord = nullptr;
+    QAction *miUsunRekord = nullptr;
+    QAction *miHistoria = nullptr;
+    QAction *miSeparator1 = nullptr;
+    QAction *miOdswiezRekord = nullptr;
+    QAction *miOdswiezWidok = nullptr;
+    QAction *miSeparator2 = nullptr;
+    QAction *miZaznaczWszystkie = nullptr;
+    QAction *miUsunZaznaczenie = nullptr;
+    QAction *miOdwrocZaznaczenie = nullptr;
+    QAction *miKolor = nullptr;
+    QAction *miSeparator3 = nullptr;
+    QAction *miLstInfo = nullptr;
+    QAction *miDostosujWidok = nullptr;   // the view menu inside pmGrid
+    QAction *miWyszukiwarka = nullptr;
+    QAction *miPodsumowania = nullptr;
+    QAction *miGrupowanie = nullptr;
+    QAction *miDostosujSzerokosc = nullptr;
+    QAction *miZawijajTekst = nullptr;
+    QAction *miScalajKomorki = nullptr;
+    QAction *miZapiszUklad = nullptr;
+    QAction *miFiltrowanie = nullptr;
+    QAction *miUstawieniaDomyslne = nullptr;
+    QAction *miExpTXT = nullptr;
+    QAction *miExpHTML = nullptr;
+    QAction *miExpXLS = nullptr;
+    QAction *miExpXML = nullptr;
+
+    std::unique_ptr<vyn::fb::FbTransaction> iqMainTransaction;
+    std::unique_ptr<vyn::fb::FbQuery> iqMain;
+    std::unique_ptr<vyn::rtl::DataSource> dsMain;
+    std::unique_ptr<vyn::widgets::DataSetModel> mdMain;
+    std::unique_ptr<TvynRefreshData> rdMain;
+    std::unique_ptr<vyn::fb::FbQuery> qFilter;
+    std::unique_ptr<vyn::rtl::DataSource> dsFilter;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // A parameter with its default; an empty value gives the default.
+    QString parametr(const QString &key, const QString &def = QString()) const;
+    int parametrInt(const QString &key, int def) const;
+    bool widocznaSiatka() const;
+    bool widoczneDrzewko() const;
+    bool dostepny(const QToolButton *button) const;
+    // False and the information message when the right named by the key is not held.
+    bool maUprawnienie(const QString &key) const;
+
+private:
+    void zbuduj();
+    void zbudujPrzyciski(QVBoxLayout *layout);
+    void zbudujSiatke();
+    void zbudujMenu();
+    void zbudujSkroty();
+    void podepnij();
+    void inicjuj();
+    void wyrejestruj();
+    void zapiszUstawienia();
+    void przejdzNaRekord(int id);
+    int ZmienZaznaczone(const QString &ids, const QString &field, const QString &value);
+    QString kluczWidoku() const;
+    int kluczWiersza(int row) const;
+    QString wartoscWiersza(int row, int column) const;
+
+    bool m_grupyOtwarte = true;
+    QMetaObject::Connection polaczenieFiltra;
+};

@@ -1,0 +1,486 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The base list frame: the grid layout per user and list, the saved filter values, and the view
+// options the layout re-applies.
+#include "uxfmListaBazowa.h"
+
+#include "FbQuery.h"
+#include "FilterBuilder.h"
+#include "FilterCriteriaObject.h"
+#include "GridBandedTableView.h"
+#include "GridCardView.h"
+#include "GridChartView.h"
+#include "GridControl.h"
+#include "GridLayoutFile.h"
+#include "GridTableView.h"
+#include "IniFile.h"
+#include "TreeList.h"
+#include "uAppConst.h"
+#include "uAppDM.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynDbControls2.h"
+#include "uvynDbTechIBC.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynRefreshData.h"
+#include "uvynView.h"
+#include "uxfmTreeWspolne.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSplitter>
+#include <algorithm>
+
+namespace {
+
+const QString kExtra = QStringLiteral("Extra");
+const QString kSzerokosc = QStringLiteral("szerokosc");
+const QString kZawijanie = QStringLiteral("zawijanie");
+const QString kScalanie = QStringLiteral("scalanie");
+const QString kGrupy = QStringLiteral("grupyMagazynowe");
+
+QString uzytkownik()
+{
+    return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
+}
+
+bool zalogowany()
+{
+    return uzytkownik().toInt() > 0;
+}
+
+// The INI control names a file of the logged-in user whose folder exists.
+bool plikUzytkownika(const vyn::rtl::IniFile *ini)
+{
+    return ini && zalogowany() && !ini->fileName().isEmpty() && QFileInfo(QFileInfo(ini->fileName()).absolutePath()).isDir();
+}
+
+bool folderIstnieje(const QString &plik)
+{
+    return QFileInfo(QFileInfo(plik).absolutePath()).isDir();
+}
+
+QString sekcjaFiltrow(const QString &frame, bool last, const QString &name)
+{
+    return frame + u'_' + (last ? QStringLiteral("LAST") : name);
+}
+
+} // namespace
+
+// ---- layout ----
+
+QString TxfmListaBazowa::PlikUkladu() const
+{
+    if (!AppIF || !AppIF->AppConst || !zalogowany())
+        return QString();
+    const QString folder = UserSettingsFolder(*AppIF->AppConst, uzytkownik());
+    if (folder.isEmpty())
+        return QString();
+    return folder + QStringLiteral("qgr") + parametr(QStringLiteral("_@MAIN_INDEX")) + u'_' + MainLstId
+           + parametr(QStringLiteral("_@MASTER_MI")) + AppIF->AppConst->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN"));
+}
+
+void TxfmListaBazowa::Zapamietaj()
+{
+    if (!AppDM || !AppDM->iniUstawienia || AppDM->iniUstawienia->fileName().isEmpty())
+        return;
+    const vyn::widgets::GridTableView *v = GetTableView();
+    if (!v || DefaultsRestored)
+        return;
+    const QString plik = PlikUkladu();
+    if (plik.isEmpty() || !folderIstnieje(plik) || !vyn::widgets::storeGridLayoutToFile(*v, plik))
+        return;
+    vyn::rtl::IniFile ini(plik);
+    for (const QString &sekcja : ini.ReadSections())
+        ini.DeleteKey(sekcja, QStringLiteral("AlignmentHorz"));
+    ini.WriteBool(kExtra, kSzerokosc, miDostosujSzerokosc->isChecked());
+    ini.WriteBool(kExtra, kZawijanie, miZawijajTekst->isChecked());
+    ini.WriteBool(kExtra, kScalanie, miScalajKomorki->isChecked());
+    ini.WriteBool(kExtra, kGrupy, GrupyOtwarte());
+    ini.UpdateFile();
+}
+
+void TxfmListaBazowa::Przywroc()
+{
+    if (!AppDM || !AppDM->iniUstawienia || AppDM->iniUstawienia->fileName().isEmpty() || !zalogowany())
+        return;
+    vyn::widgets::GridTableView *v = GetTableView();
+    if (!v)
+        return;
+    const QString plik = PlikUkladu();
+    if (plik.isEmpty())
+        return;
+    using vyn::widgets::LayoutOption;
+    try {
+        vyn::widgets::restoreGridLayoutFromFile(*v, plik, LayoutOption::Filter | LayoutOption::Summaries);
+    } catch (...) {
+        // A damaged file: the grid keeps what it read.
+    }
+    miGrupowanie->setChecked(v->isGroupByBoxVisible());
+    miPodsumowania->setChecked(v->isFooterVisible());
+    miWyszukiwarka->setChecked(v->isFilterRowVisible());
+    const vyn::rtl::IniFile ini(plik);
+    miDostosujSzerokosc->setChecked(ini.ReadBool(kExtra, kSzerokosc, false));
+    miZawijajTekst->setChecked(ini.ReadBool(kExtra, kZawijanie, false));
+    miScalajKomorki->setChecked(ini.ReadBool(kExtra, kScalanie, false));
+    const bool grupy = ini.ReadBool(kExtra, kGrupy, true);
+    if (miDostosujSzerokosc->isChecked())
+        miDostosujSzerokoscClick(false);
+    if (miZawijajTekst->isChecked())
+        miZawijajTekstClick(false);
+    OdswiezCellMerging();
+    if (widoczneDrzewko())
+        OtworzGrupy(grupy);
+}
+
+// ---- saved filters ----
+
+void TxfmListaBazowa::ZapiszFiltry(bool last, const QString &name)
+{
+    vyn::rtl::IniFile *ini = AppDM ? AppDM->iniFilters.get() : nullptr;
+    if (!plikUzytkownika(ini) || !WhereControls)
+        return;
+    const QString sekcja = sekcjaFiltrow(objectName(), last, name);
+    for (const auto &[pole, wartosc] : WhereControls->ControlsValues())
+        ini->WriteString(sekcja, QStringLiteral("F_") + pole, wartosc);
+    ini->UpdateFile();
+}
+
+void TxfmListaBazowa::WczytajFiltry(bool last, const QString &name)
+{
+    const vyn::rtl::IniFile *ini = AppDM ? AppDM->iniFilters.get() : nullptr;
+    if (!plikUzytkownika(ini) || !WhereControls)
+        return;
+    const QString sekcja = sekcjaFiltrow(objectName(), last, name);
+    for (const QString &pole : WhereControls->FieldsList())
+        WhereControls->SetValueToControl(pole, ini->ReadString(sekcja, QStringLiteral("F_") + pole, QString()));
+}
+
+// ---- view options ----
+
+QWidget *TxfmListaBazowa::GetGridView() const
+{
+    return GetTableView();
+}
+
+vyn::widgets::GridTableView *TxfmListaBazowa::GetTableView() const
+{
+    if (!widocznaSiatka())
+        return nullptr;
+    if (cxgrMain->isLevelVisible(0))
+        return tvMain;
+    if (cxgrMain->isLevelVisible(cxgrMain->levelIndex(QStringLiteral("lvBand"))))
+        return btvMain;
+    return nullptr;
+}
+
+void TxfmListaBazowa::GridMode(bool on)
+{
+    tvMain->setGridMode(on);
+    tvMain->setGroupingAllowed(!on);
+    miGrupowanie->setEnabled(!on);
+    if (on) {
+        miGrupowanie->setVisible(false);
+        tvMain->setFooterVisible(false);
+        rdMain->GridOrderFields = OdczytajSortowanie();
+    }
+    disconnect(polaczenieFiltra);
+    if (on)
+        polaczenieFiltra = connect(tvMain, &vyn::widgets::GridTableView::filterChanged, this, [this] { DataControllerFilterBeforeChange(); });
+    tvMain->setAfterSummaryHook(on ? std::function<void()>([this] { DataControllerSummaryAfterSummary(); }) : std::function<void()>());
+}
+
+QString TxfmListaBazowa::OdczytajSortowanie() const
+{
+    QStringList pola;
+    for (const auto &klucz : tvMain->sortKeys())
+        pola << tvMain->column(klucz.column).field + (klucz.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString());
+    return pola.join(QStringLiteral(", "));
+}
+
+// Grid mode: the server sorts; otherwise only the merged cells follow the new order.
+void TxfmListaBazowa::DataControllerSortingChanged()
+{
+    if (!tvMain->gridMode()) {
+        OdswiezCellMerging();
+        return;
+    }
+    rdMain->GridOrderFields = OdczytajSortowanie();
+    Refresh(0);
+}
+
+// Runs on the filter's change (criteria and active switch already set), so the clause follows both.
+void TxfmListaBazowa::DataControllerFilterBeforeChange()
+{
+    const QString stara = rdMain->SecondOrderField;
+    const QString warunek = MakeWhereFromFilter(tvMain->filter());
+    const QString nowa = !warunek.isEmpty() && tvMain->isFilterActive() ? QStringLiteral("_@ WHERE ") + warunek : QString();
+    if (nowa == stara)
+        return;
+    rdMain->SecondOrderField = nowa;
+    Refresh(0);
+}
+
+QString TxfmListaBazowa::MakeWhereFromFilter(const vyn::widgets::FilterItemList &items) const
+{
+    if (!IF || !View)
+        return QString();
+    vyn::widgets::FilterCriteriaObject kryteria(items);
+    TvynParametry p;
+    p.Ins(QStringLiteral("TABELA"), View->getName());
+    p.Obiekty.Ins(QStringLiteral("FILTER_CRITERIA_ITEM_LIST"), &kryteria);
+    p.Obiekty.Ins(QStringLiteral("GRID"), cxgrMain);
+    IF->Exe(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"), &p);
+    return p.Val(QStringLiteral("_WHERE")).toString();
+}
+
+void TxfmListaBazowa::DataControllerSummaryAfterSummary()
+{
+    if (tvMain->isFooterVisible() && parametr(QStringLiteral("_@GRID_MODE"), QStringLiteral("0")).toInt() == 1)
+        ObliczPodsumowania();
+}
+
+// One aggregate statement over the list's view and its last WHERE; the alias of each aggregate is
+// its field, so items of one field share the value.
+void TxfmListaBazowa::ObliczPodsumowania()
+{
+    const std::vector<vyn::widgets::SummaryItem> &pozycje = tvMain->footerSummaries();
+    std::vector<QString> pola(pozycje.size());
+    QStringList agregaty;
+    for (size_t i = 0; i < pozycje.size(); ++i) {
+        const int k = tvMain->columnIndex(pozycje[i].column);
+        if (k < 0)
+            continue;
+        pola[i] = tvMain->column(k).field;
+        if (pozycje[i].kind != vyn::widgets::SummaryKind::None)
+            agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i] + QStringLiteral(" ) AS ") + pola[i] + u' ';
+    }
+    TvynRecord wartosci;
+    if (!agregaty.isEmpty() && View && AppDM && AppDM->DbT)
+        AppDM->DbT->SelRecord(QStringLiteral(" SELECT ") + agregaty.join(u',') + QStringLiteral(" FROM ") + View->getName() + rdMain->ShowWhere(),
+                              &wartosci, false);
+    for (size_t i = 0; i < pozycje.size(); ++i) {
+        if (pola[i].isEmpty())
+            continue;
+        const auto w = wartosci.find(pola[i]);
+        tvMain->setFooterValue(int(i), w == wartosci.end() ? QStringLiteral("0") : w->second);
+    }
+}
+
+void TxfmListaBazowa::PrzywrocUstawieniaDomyslne()
+{
+    const QString plik = PlikUkladu();
+    if (!plik.isEmpty())
+        QFile::remove(plik);
+    DefaultsRestored = true;
+    AppIF->Kom(QStringLiteral("Ustawienia domyślne zostaną przywrócone po ponownym otwarciu okna."), vynKmn::kmnInformacja);
+}
+
+void TxfmListaBazowa::SetParam(const QString &key, const QString &value)
+{
+    (*Params)[key] = value;
+}
+
+int TxfmListaBazowa::GetDestRecId(const QPoint &pos) const
+{
+    const vyn::widgets::GridHitInfo hit = tvMain->hitTest(pos);
+    const int kolumna = tvMain->columnIndex(QStringLiteral("tvMainID"));
+    if (hit.area != vyn::widgets::GridHitArea::Cell || kolumna < 0 || !tvMain->isDataRow(hit.row))
+        return 0;
+    return tvMain->value(hit.row, kolumna).toInt();
+}
+
+void TxfmListaBazowa::HideCaptions()
+{
+    if (parametr(QStringLiteral("_@HIDE_CAPTIONS"), QStringLiteral("0")) == u"1")
+        vyn::views::tree::ukryjPodpisy(paButtons);
+}
+
+void TxfmListaBazowa::HideTabs()
+{
+    int widoczne = 0;
+    for (int i = 0; i < cxgrMain->levelCount(); ++i)
+        widoczne += cxgrMain->isLevelVisible(i) ? 1 : 0;
+    if (widoczne == 1)
+        cxgrMain->setTabsVisible(false);
+}
+
+void TxfmListaBazowa::SetDataGroupDisplayText()
+{
+    if (!View)
+        return;
+    for (int i = 0; i < chvChart->dataGroupCount(); ++i) {
+        vyn::widgets::GridChartDataGroup g = chvChart->dataGroup(i);
+        g.displayText = View->getDescription(g.field);
+        chvChart->setDataGroup(i, g);
+    }
+}
+
+void TxfmListaBazowa::miZawijajTekstClick(bool fromMenu)
+{
+    if (fromMenu)
+        miZawijajTekst->setChecked(!miZawijajTekst->isChecked());
+    if (vyn::widgets::GridTableView *v = GetTableView()) {
+        v->setCellAutoHeight(miZawijajTekst->isChecked());
+        v->setHeaderAutoHeight(miZawijajTekst->isChecked());
+    }
+}
+
+void TxfmListaBazowa::miScalajKomorkiClick(bool fromMenu)
+{
+    if (fromMenu)
+        miScalajKomorki->setChecked(!miScalajKomorki->isChecked());
+    OdswiezCellMerging();
+}
+
+void TxfmListaBazowa::OdswiezCellMerging()
+{
+    vyn::widgets::GridTableView *v = GetTableView();
+    if (!v)
+        return;
+    std::vector<bool> sortowane(size_t(v->columnCount()), false);
+    for (const auto &klucz : v->sortKeys())
+        if (klucz.column >= 0 && klucz.column < v->columnCount())
+            sortowane[size_t(klucz.column)] = true;
+    for (int i = 0; i < v->columnCount(); ++i)
+        v->setColumnMergeCells(i, miScalajKomorki->isChecked() && sortowane[size_t(i)]);
+}
+
+bool TxfmListaBazowa::GrupyOtwarte() const
+{
+    return m_grupyOtwarte;
+}
+
+void TxfmListaBazowa::OtworzGrupy(bool open)
+{
+    m_grupyOtwarte = open;
+    const int szerokosc = std::max(splFilter->width(), 400);
+    splFilter->setSizes({open ? 200 : 0, szerokosc});
+}
+
+// The code-or-name filter: "*" + text + "*" on KOD or NAZWA (either), or on the named field alone.
+void TxfmListaBazowa::UstawFiltryPodstawowe()
+{
+    using namespace vyn::widgets;
+    const QString tekst = parametr(QStringLiteral("_@KOD_NAZWA_FILTER"));
+    const QString pole = parametr(QStringLiteral("_@KOD_NAZWA_FILTER_FIELD"));
+    if (!View)
+        return;
+    const bool nazwane = !pole.isEmpty() && View->FieldExists(pole);
+    const bool kodNazwa = !tekst.isEmpty() && (View->FieldExists(QStringLiteral("KOD")) || View->FieldExists(QStringLiteral("NAZWA")));
+    if (!nazwane && !kodNazwa)
+        return;
+    const QString wzor = u'*' + tekst + u'*';
+    FilterItemList filtr;
+    FilterItemList &lub = filtr.addList(FilterBoolOperator::Or);
+    const auto dodaj = [&](const QString &nazwaPola) {
+        const int k = ZnajdzKolumne(nazwaPola);
+        if (k < 0)
+            return;
+        FilterCondition c;
+        c.column = tvMain->column(k).name;
+        c.field = nazwaPola;
+        c.op = FilterOperator::Like;
+        c.value = wzor;
+        c.displayText = wzor;
+        lub.addCondition(c);
+    };
+    if (nazwane) {
+        dodaj(pole);
+    } else {
+        dodaj(QStringLiteral("KOD"));
+        dodaj(QStringLiteral("NAZWA"));
+    }
+    tvMain->setFilter(filtr);
+}
+
+void TxfmListaBazowa::ActivateFilter()
+{
+    tvMain->setFilterActive(true);
+}
+
+void TxfmListaBazowa::AddFilterToFilterBox()
+{
+    tvMain->addFilterToFilterBox();
+}
+
+// ---- check column, colour marks and labels ----
+
+QString TxfmListaBazowa::GetCheckedIdList(const QString &)
+{
+    return QString();
+}
+
+void TxfmListaBazowa::PrzelaczZaznaczenie(int)
+{
+}
+
+
+// Columns of the open query's fields that the view describes and FieldsParams gives a width.
+void TxfmListaBazowa::CreateColumns()
+{
+    if (!iqMain->isActive())
+        AppIF->Kom(QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - query closed! "), vynKmn::kmnInformacja);
+    if (FieldsParams.empty())
+        AppIF->Kom(QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "), vynKmn::kmnInformacja);
+    // The generated set replaces the columns the grid made up for a view without declared ones.
+    std::vector<vyn::widgets::GridColumnSpec> kolumny;
+    if (iqMain->isActive() && iqMain->fieldCount() > 0) {
+        vyn::widgets::GridColumnSpec klucz;
+        klucz.name = QStringLiteral("tvMainID");
+        klucz.field = QStringLiteral("ID");
+        klucz.width = 100;
+        klucz.visible = false;
+        klucz.customizable = vyn::views::tree::uzytkownikSerwisowy();
+        kolumny.push_back(klucz);
+        for (const QString &pole : iqMain->fieldNames()) {
+            const auto szerokosc = FieldsParams.find(pole);
+            if (szerokosc == FieldsParams.end() || szerokosc->second.isEmpty() || !View || !View->FieldExists(pole))
+                continue;
+            bool liczba = false;
+            const int w = szerokosc->second.toInt(&liczba);
+            vyn::widgets::GridColumnSpec k;
+            k.name = QStringLiteral("tvMain") + pole;
+            k.field = pole;
+            k.caption = View->getDescription(pole);
+            k.width = liczba ? w : 100;
+            kolumny.push_back(k);
+        }
+        tvMain->setColumns(kolumny);
+    }
+    Przywroc();
+}
+
+void TxfmListaBazowa::HideColumn(const QString &name)
+{
+    const int k = tvMain->columnIndex(name);
+    if (k < 0)
+        return;
+    tvMain->setColumnVisible(k, false);
+    tvMain->setColumnCustomizable(k, false);
+    tvMain->setColumnGroupIndex(k, -1);
+    std::vector<vyn::widgets::SortKey> klucze = tvMain->sortKeys();
+    std::erase_if(klucze, [k](const vyn::widgets::SortKey &s) { return s.column == k; });
+    tvMain->setSortKeys(klucze);
+}
+
+void TxfmListaBazowa::tvMainFilterControlDialogShow(QWidget *dialog)
+{
+    if (auto *builder = qobject_cast<vyn::widgets::FilterBuilderDialog *>(dialog)) {
+        builder->openButton()->hide();
+        builder->saveButton()->hide();
+    }
+}
+
+// The record buttons follow the views that show records; the chart hides them.
+void TxfmListaBazowa::cxgrMainFocusedViewChanged(QWidget *view)
+{
+    const bool rekordy = view == tvMain || view == static_cast<QWidget *>(cvCard) || view == static_cast<QWidget *>(btvMain);
+    paButtons->setVisible(rekordy && parametr(QStringLiteral("_@HIDE_BUTTONS"), QStringLiteral("0")) == u"0");
+}
+
+void TxfmListaBazowa::DrukujSiatkeFastRep(QWidget *, vyn::widgets::GridTableView *, const QStringList &, TAppMapa *)
+{
+}
