@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "TreeList.h"
 #include "uvynDbTable.h"
+#include "uvynDevGridViews.h"
 #include "uvynDomena.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
@@ -29,15 +30,6 @@ std::optional<int> liczba(const QString &tekst)
 QString tekstParametru(TvynParametry *params, const QString &klucz, const QString &domyslny)
 {
     return params->Exs(klucz) ? params->Val().toString() : domyslny;
-}
-
-// A copy of the field description, empty when the table or the field is not described.
-TvynDbTableField opisPola(const TvynPresentationSet &wpis)
-{
-    TvynDbParent *tabela = MTabel ? MTabel->get(wpis.tabela) : nullptr;
-    if (tabela && tabela->pola.Exs(wpis.pole))
-        return tabela->pola.Val();
-    return TvynDbTableField();
 }
 
 } // namespace
@@ -83,7 +75,7 @@ void TvynDevDbTreeListEntity::dodajKolumny(const QString &nazwaListy)
     if (!lista)
         return;   // the base has reported the missing list
     for (TvynPresentationSet &wpis : lista->zestawy) {
-        TvynDbTableField pole = opisPola(wpis);
+        TvynDbTableField pole = TvynDevGridViews::opisPola(wpis);
         vyn::widgets::TreeListColumn kolumna;
         kolumna.name = tree->objectName() + QStringLiteral("_") + wpis.pole;
         kolumna.width = szerokoscKolumny(wpis, pole);
