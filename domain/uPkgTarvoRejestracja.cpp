@@ -9,6 +9,7 @@
 #include "uvynInterface.h"
 #include "uvynKodyBledowFirebird.h"
 #include "uvynPresentationGenerator.h"
+#include "uvynWygenerujIdIBC.h"
 
 using vyn::domain::zarejestruj;
 
@@ -21,6 +22,7 @@ void RejestrujAkcjePkgTarvo(TvynInterface *registry)
     zarejestruj<TvynDbDisconnectIBC>(registry, QStringLiteral("DB_DISCONNECT"));
     zarejestruj<TvynMakeQueryIBC>(registry, QStringLiteral("GET_QUERY"));
     zarejestruj<TvynModSqlIBC>(registry, QStringLiteral("MOD_SQL"));
+    zarejestruj<TvynWygenerujIdIBC>(registry, QStringLiteral("DB_WYGENERUJ_ID"));
     zarejestruj<TvynSelRecordIBC>(registry, QStringLiteral("SELECT_RECORD"));
     zarejestruj<TvynSimpleSelectIBC>(registry, QStringLiteral("DB_SIMPLE_SELECT"));
     zarejestruj<TvynSelRecordMapIBC>(registry, QStringLiteral("SEL_RECORD_IBC"));

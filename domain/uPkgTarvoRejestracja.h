@@ -6,7 +6,7 @@
 
 class TvynInterface;
 
-// Registers, each under its name: DB_CREATE, DB_CONNECT, DB_DISCONNECT, GET_QUERY, MOD_SQL,
+// Registers, each under its name: DB_CREATE, DB_CONNECT, DB_DISCONNECT, GET_QUERY, MOD_SQL, DB_WYGENERUJ_ID,
 // SELECT_RECORD, DB_SIMPLE_SELECT, SEL_RECORD_IBC, CHANGE_QUERY_CONTENT, GET_DATASET,
 // KODY_BLEDOW_FIREBIRD, APLIKACJA_KOMUNIKAT (the message window of database errors; an action
 // of that name registered before stays), SET_UP_EDIT_STYLES, GET_EDIT_STYLE, GET_EDIT_DISPLAY_FORMAT,

@@ -3,6 +3,7 @@
 
 #include "uvynDbActionSupport.h"
 #include "uvynDevGridEntity.h"
+#include "uvynWygenerujIdIBC.h"
 
 using vyn::domain::zarejestruj;
 
@@ -34,4 +35,5 @@ TvynPkgTarvoActions::TvynPkgTarvoActions(TvynInterface *registry)
     zarejestruj<ThoPkgTarvoActions_Wygeneruj_Ramke>(registry, QStringLiteral("PKG_TARVO_WYGENERUJ_RAMKE"));
     zarejestruj<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>(
         registry, QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"));
+    zarejestruj<TvynWygenerujIdIBC>(registry, QStringLiteral("DB_WYGENERUJ_ID"));
 }

@@ -6,6 +6,8 @@
 //     "PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE"   do nothing; an unassigned result
 //     "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"                   the grid filter as a where clause
 //                                                             (uvynDevGridEntity.h)
+//     "DB_WYGENERUJ_ID"                                       a new key from a generator
+//                                                             (uvynWygenerujIdIBC.h)
 
 #include "pkgTarvo_export.h"
 #include "uvynAction.h"
