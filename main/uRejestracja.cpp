@@ -9,6 +9,7 @@
 #include "ufmPanel.h"
 #include "uLog.h"
 #include "uvynAplikacjaKomunikat.h"
+#include "uvynBrakujaceDomeny.h"
 #include "uvynDbAction.h"
 #include "uvynDbConnectionActions.h"
 #include "uvynDbQueryActions.h"
@@ -20,11 +21,15 @@
 #include "uvynKodyBledowFirebird.h"
 #include "uvynPkgTarvoActions.h"
 #include "uvynPresentation.h"
+#include "uvynPresentationDlaForm.h"
 #include "uvynPresentationGenerator.h"
 #include "uvynPrintingSystemTools.h"
 #include "uvynSqLite.h"
 #include "uvynSqlEngine.h"
 #include "uvynSystemLog.h"
+#include "uvynTarvo_Crm.h"
+#include "uvynTarvo_Fnn.h"
+#include "uvynTarvo_Mgz.h"
 
 #include <QVBoxLayout>
 #include <exception>
@@ -51,6 +56,13 @@ Krok akcja(const QString &nazwa)
         if (IF->ActReg(nazwa, obiekt.get()))
             obiekt.release();   // the registry's now
     };
+}
+
+// Builds T's definitions (the object keeps nothing and goes at once).
+template <class T>
+Krok definicje()
+{
+    return [] { T budujace(IF); };
 }
 
 // The frame creator of T under "<prefix><n>_FRAME_CREATE", and its list-frame creator in the table.
@@ -153,15 +165,15 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("SZYFROWANIE_LOCKBOX"),
          [] { IF->MdlReg(QStringLiteral("vyncipher2.so"), QStringLiteral("SZYFROWANIE_LOCKBOX")); }},
         // 16. The definition builders of the product core.
-        {QStringLiteral("TvynBrakujaceDomeny"), czeka},
-        {QStringLiteral("TvynPresentationDlaForm"), czeka},
-        {QStringLiteral("TvynPkgTarvoActions"), [] { TvynPkgTarvoActions rejestrujace(IF); }},
+        {QStringLiteral("TvynBrakujaceDomeny"), definicje<TvynBrakujaceDomeny>()},
+        {QStringLiteral("TvynPresentationDlaForm"), definicje<TvynPresentationDlaForm>()},
+        {QStringLiteral("TvynPkgTarvoActions"), definicje<TvynPkgTarvoActions>()},
         {QStringLiteral("TvynTarvo_Dkm"), czeka},
-        {QStringLiteral("TvynTarvo_Fnn"), czeka},
-        {QStringLiteral("TvynTarvo_Mgz"), czeka},
+        {QStringLiteral("TvynTarvo_Fnn"), definicje<TvynTarvo_Fnn>()},
+        {QStringLiteral("TvynTarvo_Mgz"), definicje<TvynTarvo_Mgz>()},
         {QStringLiteral("TvynTarvo_Prd_Def"), czeka},
         {QStringLiteral("TvynTarvo_Zam"), czeka},
-        {QStringLiteral("TvynTarvo_Crm"), czeka},
+        {QStringLiteral("TvynTarvo_Crm"), definicje<TvynTarvo_Crm>()},
         // 17. The shared dialogs.
         {QStringLiteral("DI_ZGLOS_BLAD"), czeka},
         {QStringLiteral("DI_PRN_GRID"), czeka},

@@ -3,6 +3,7 @@
 
 #include "FbStatement.h"
 #include "FbTransaction.h"
+#include "MarkdownTable.h"
 
 #include <QHash>
 #include <QSet>
@@ -26,42 +27,7 @@ using vyn::rtl::FieldType;
 
 // ---- db/PENDING.md -------------------------------------------------------------------------------
 
-QStringList cells(const QString &line)
-{
-    QString row = line.trimmed();
-    row = row.mid(1, row.endsWith(QLatin1Char('|')) ? row.size() - 2 : -1);
-    QStringList result;
-    for (const QString &cell : row.split(QLatin1Char('|')))
-        result << cell.trimmed().remove(QLatin1Char('`'));
-    return result;
-}
-
-// The data rows of the first table below the "## <heading>" line, without its header and rule.
-bool tableBelow(const QStringList &lines, const QString &heading, int width, QList<QStringList> *rows,
-                QString *error)
-{
-    qsizetype i = lines.indexOf(QStringLiteral("## ") + heading);
-    if (i < 0) {
-        *error = QStringLiteral("no section \"%1\"").arg(heading);
-        return false;
-    }
-    while (++i < lines.size() && !lines[i].startsWith(QLatin1Char('|')) && !lines[i].startsWith(QLatin1String("##")))
-        ;
-    if (i + 1 >= lines.size() || !lines[i].startsWith(QLatin1Char('|'))
-        || !lines[i + 1].startsWith(QLatin1String("|-"))) {
-        *error = QStringLiteral("no table under \"%1\"").arg(heading);
-        return false;
-    }
-    for (i += 2; i < lines.size() && lines[i].startsWith(QLatin1Char('|')); ++i) {
-        const QStringList row = cells(lines[i]);
-        if (row.size() != width) {
-            *error = QStringLiteral("row of %1 cells under \"%2\": %3").arg(row.size()).arg(heading, lines[i]);
-            return false;
-        }
-        *rows << row;
-    }
-    return true;
-}
+using markdown::tableBelow;
 
 // ---- metadata ------------------------------------------------------------------------------------
 

@@ -1,0 +1,88 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/* Minimal tables under their real names, for the SQL that the in-code definitions generate, and rows
+   for the views over the tables db/main already has. Remove a table here when db/main creates it:
+     OSOBY_KONTAKTOWE   (contact persons)
+     KURSY_WALUT        (exchange rates)
+     TYPY_KURSU         (rate types)
+   Only the columns that the definitions name are created. */
+
+CREATE TABLE OSOBY_KONTAKTOWE (
+    ID                       INTEGER NOT NULL,
+    FK_KNT                   INTEGER NOT NULL,
+    NAZWISKO                 VARCHAR(50),
+    IMIE                     VARCHAR(50),
+    STANOWISKO               VARCHAR(50),
+    ODPOWIEDZIALNY_ZA        VARCHAR(100),
+    TELEFON_DOMYSLNY         VARCHAR(20),
+    EMAIL_DOMYSLNY           VARCHAR(50),
+    KOMUNIKATOR_DOMYSLNY     VARCHAR(50),
+    PRZETW_DANYCH_OSOBOWYCH  INTEGER DEFAULT 0 NOT NULL,
+    UPOWAZN_DO_ODBIOR_FAKT   INTEGER,
+    UWAGI                    VARCHAR(500),
+    KATEGORIA                VARCHAR(50),
+    UZT_ID                   INTEGER,
+    WYS_HANDLOWE             INTEGER DEFAULT 0 NOT NULL,
+    WYS_WYDANIA              INTEGER DEFAULT 0 NOT NULL,
+    WYS_ZAMOWIENIA           INTEGER DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_OSOBY_KONTAKTOWE PRIMARY KEY (ID)
+);
+
+CREATE SEQUENCE G_OKN_ID;
+
+SET TERM ^ ;
+CREATE TRIGGER T_OSOBY_KONTAKTOWE_BI FOR OSOBY_KONTAKTOWE BEFORE INSERT AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = NEXT VALUE FOR G_OKN_ID;
+END^
+SET TERM ; ^
+
+CREATE TABLE TYPY_KURSU (
+    ID         INTEGER NOT NULL,
+    DOMYSLNY   INTEGER DEFAULT 0 NOT NULL,
+    SYSTEMOWY  INTEGER DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_TYPY_KURSU PRIMARY KEY (ID)
+);
+
+CREATE TABLE KURSY_WALUT (
+    ID      INTEGER NOT NULL,
+    FK_WLT  INTEGER NOT NULL,
+    FK_TKR  INTEGER NOT NULL,
+    DATA    DATE NOT NULL,
+    KURS    NUMERIC(18,6) NOT NULL,
+    CONSTRAINT PK_KURSY_WALUT PRIMARY KEY (ID)
+);
+
+COMMIT;
+
+/* Rate types: 1 neither flag, 2 system, 3 default. */
+INSERT INTO TYPY_KURSU (ID, DOMYSLNY, SYSTEMOWY) VALUES (1, 0, 0);
+INSERT INTO TYPY_KURSU (ID, DOMYSLNY, SYSTEMOWY) VALUES (2, 0, 1);
+INSERT INTO TYPY_KURSU (ID, DOMYSLNY, SYSTEMOWY) VALUES (3, 1, 0);
+
+/* Currency 2: an older rate, and on the newest date a system and a default rate (the default wins).
+   Currency 3: on one date a plain and a system rate (the system one wins). Currency 1: no rate. */
+INSERT INTO WALUTY (ID, KOD, KRAJ, OPIS, PODSTAWOWA, SYSTEMOWY, UZT_ID) VALUES (3, 'USD', '', '', 0, 0, 0);
+INSERT INTO KURSY_WALUT (ID, FK_WLT, FK_TKR, DATA, KURS) VALUES (1, 2, 3, '2024-01-01', 9.0);
+INSERT INTO KURSY_WALUT (ID, FK_WLT, FK_TKR, DATA, KURS) VALUES (2, 2, 2, '2024-02-01', 4.0);
+INSERT INTO KURSY_WALUT (ID, FK_WLT, FK_TKR, DATA, KURS) VALUES (3, 2, 3, '2024-02-01', 4.5);
+INSERT INTO KURSY_WALUT (ID, FK_WLT, FK_TKR, DATA, KURS) VALUES (4, 3, 1, '2024-02-01', 3.3);
+INSERT INTO KURSY_WALUT (ID, FK_WLT, FK_TKR, DATA, KURS) VALUES (5, 3, 2, '2024-02-01', 3.0);
+
+/* A contractor without products or contact persons, and one with a contact person. */
+INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (901, 'BEZ_DOSTAW', 'Kontrahent bez dostaw');
+INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (902, 'DOSTAWCA', 'Dostawca');
+INSERT INTO PRODUKTY (ID, KOD, NAZWA, FK_KNT_DOSTAWCA) VALUES (901, 'Z_DOSTAWCA', 'Produkt z dostawcą', 902);
+INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (902, 'BEZ_DOSTAWCY', 'Produkt bez dostawcy');   -- contractor 1
+
+/* Supplier links: one per currency, and one whose contractor does not exist. */
+INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY, CENA_ZAKUPU, FK_WLT) VALUES (901, 901, 902, 'PLN', 10, 1);
+INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY, CENA_ZAKUPU, FK_WLT) VALUES (902, 901, 902, 'EUR', 10, 2);
+INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY, CENA_ZAKUPU, FK_WLT) VALUES (903, 901, 902, 'USD', 10, 3);
+INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY, CENA_ZAKUPU, FK_WLT) VALUES (904, 902, 999, 'OBCY', 1, 1);
+
+INSERT INTO OSOBY_KONTAKTOWE (ID, FK_KNT, NAZWISKO, PRZETW_DANYCH_OSOBOWYCH, UPOWAZN_DO_ODBIOR_FAKT)
+    VALUES (901, 902, 'Nowak', 1, 0);
+INSERT INTO OSOBY_KONTAKTOWE (ID, FK_KNT, NAZWISKO, PRZETW_DANYCH_OSOBOWYCH, UPOWAZN_DO_ODBIOR_FAKT)
+    VALUES (902, 902, 'Zając', 0, NULL);
+COMMIT;

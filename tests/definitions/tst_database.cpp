@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The generated SQL run on the test database, the generic inserts over the descriptions, and the
+// key generator action.
+#include "DefinitionsTest.h"
+#include "Texts.h"
+#include "uvynDbAction.h"
+#include "uvynDbConnectionManager.h"
+#include "uvynDbTable.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynPresentationSet.h"
+#include "uvynSqlEngine.h"
+
+namespace {
+
+class Database : public DefinitionsTest
+{
+protected:
+    void SetUp() override
+    {
+        buildDictionary();
+        ASSERT_NE(main(), nullptr);
+    }
+
+    // The query a presentation of the set over the view makes.
+    static QString generated(TvynPresentationSetList *set, const char *view)
+    {
+        return TvynSqlEngine::makeSelectClause(set) + TvynSqlEngine::makeFromClause(MTabel->get(QString::fromLatin1(view)));
+    }
+    static QString generated(const char *set, const char *view) { return generated(DefinitionsTest::set(QString::fromLatin1(set)), view); }
+    static int insert(const char *table, std::initializer_list<std::pair<const char *, const char *>> values)
+    {
+        TvynMap<QVariant> map;
+        for (const auto &[k, v] : values)
+            map.Ins(QString::fromLatin1(k), QString::fromUtf8(v));
+        return TvynDbAction::Insert(&registry(), QString::fromLatin1(table), &map, QStringLiteral("MAIN"));
+    }
+    static int generator(const char *name)
+    {
+        return rows(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QString::fromLatin1(name))).value(0).toInt();
+    }
+    static int newKey(TvynParametry &p) { return registry().Exe(QStringLiteral("DB_WYGENERUJ_ID"), &p).toInt(); }
+};
+
+} // namespace
+
+// A product's supplier cannot be empty in the database (FK_KNT_DOSTAWCA is required and keyed): a
+// product of no known supplier stands with the built-in undetermined contractor.
+TEST_F(Database, PartsShowEveryProductWithItsSupplier)
+{
+    const QString sql = QStringLiteral("SELECT X.PRD_KOD, X.KNT_KOD FROM (") + generated("PRES_CZESCI_EWIDENCJA", "V_CZESCI")
+                        + QStringLiteral(") X WHERE X.PRD_ID IN (901, 902) OR X.KNT_KOD = 'BEZ_DOSTAW' ORDER BY X.PRD_ID");
+    EXPECT_EQ(rows(sql), (QStringList{"Z_DOSTAWCA|DOSTAWCA", "BEZ_DOSTAWCY|NIEOKREŚLONY"}));
+}
+
+TEST_F(Database, SupplierPricesTakeTheNewestRate)
+{
+    const QString sql = QStringLiteral("SELECT X.KOD_U_DOSTAWCY, COALESCE(X.KOD, '-'), X.WLT_KOD, CAST(X.CENA_ZAKUPU_PLN AS "
+                                       "NUMERIC(18,2)) FROM (")
+                        + generated("DOSTAWCY_ASORTYMENTU", "V_KNT_2_PRD") + QStringLiteral(") X WHERE X.ID > 900 ORDER BY X.ID");
+    // No rate: 1; the newest date, the default rate type first; on one date the system type before a plain one.
+    // A link whose contractor does not exist stays (right join).
+    EXPECT_EQ(rows(sql), (QStringList{"PLN|DOSTAWCA|PLN|10", "EUR|DOSTAWCA|EUR|45", "USD|DOSTAWCA|USD|30", "OBCY|-|PLN|1"}));
+}
+
+TEST_F(Database, ContactPersonsWithTheirContractorAndFlags)
+{
+    EXPECT_EQ(rows(QStringLiteral("SELECT X.OKN_NAZWISKO, X.KNT_KOD FROM (") + generated("PRES_V_OSOBY_KONTAKTOWE_MAIN", "V_OSOBY_KONTAKTOWE")
+                   + QStringLiteral(") X ORDER BY X.OKN_ID")),
+              (QStringList{"Nowak|DOSTAWCA", "Zając|DOSTAWCA"}));
+    TvynPresentationSetList flags(&registry(), QStringLiteral("OKN_FLAGI"));
+    flags.add(TvynPresentationSet(QStringLiteral("OSOBY_KONTAKTOWE"), QStringLiteral("ID"), {}));
+    flags.add(TvynPresentationSet(QStringLiteral("V_OSOBY_KONTAKTOWE"), QStringLiteral("PRZETW_DANYCH_OSOBOWYCH"), {}));
+    flags.add(TvynPresentationSet(QStringLiteral("V_OSOBY_KONTAKTOWE"), QStringLiteral("UPOWAZN_DO_ODBIOR_FAKT"), {}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT X.ID, COALESCE(X.PRZETW_DANYCH_OSOBOWYCH, 'NULL'), COALESCE(X.UPOWAZN_DO_ODBIOR_FAKT, "
+                                  "'NULL') FROM (")
+                   + generated(&flags, "V_OSOBY_KONTAKTOWE") + QStringLiteral(") X ORDER BY X.ID")),
+              (QStringList{"901|TAK|", "902||NULL"}));
+}
+
+TEST_F(Database, GenericInserts)
+{
+    // PRODUKTY: ID is required and auto-increment, so the generator gives it.
+    const int before = generator("G_PRD_ID");
+    const int key = insert("PRODUKTY", {{"KOD", "WSTAWIONY"}, {"NAZWA", "Wstawiony"}});
+    EXPECT_EQ(key, before + 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = %1").arg(key)), QStringList{"WSTAWIONY"});
+
+    // OSOBY_KONTAKTOWE: UZT_ID left out takes its default 0; given empty it fails.
+    EXPECT_EQ(insert("OSOBY_KONTAKTOWE", {{"FK_KNT", "902"}, {"NAZWISKO", "Bez użytkownika"}}), 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT UZT_ID FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Bez użytkownika'")), QStringList{"0"});
+    EXPECT_EQ(insert("OSOBY_KONTAKTOWE", {{"FK_KNT", "902"}, {"NAZWISKO", "Pusty"}, {"UZT_ID", ""}}), -2);
+    EXPECT_TRUE(rows(QStringLiteral("SELECT ID FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Pusty'")).isEmpty());
+
+    // A classification table: ID is not required, so it is left out and its generator is not asked.
+    const int families = generator("G_RDZ_ID");
+    messages.answer(vyn::rtl::MessageAnswer::Ok);
+    EXPECT_LE(insert("RODZINA", {{"KOD", "RODZ"}}), 0);
+    EXPECT_EQ(generator("G_RDZ_ID"), families);
+    EXPECT_EQ(logLines().filter(QStringLiteral("INSERT INTO RODZINA ( KOD  ) VALUES ( 'RODZ'  )")).size(), 1)
+        << qPrintable(logLines().join(u'\n'));
+}
+
+TEST_F(Database, NewKeyFromAGenerator)
+{
+    TvynParametry p(QStringLiteral("GENERATOR"), QStringLiteral("G_KNT_ID"));
+    p.Ins(QStringLiteral("TABLE"), QStringLiteral("INNA"));
+    p.Ins(QStringLiteral("CONNECT_NAME"), QStringLiteral("INNE_POLACZENIE"));   // "MAIN" all the same
+    const int before = generator("G_KNT_ID");
+    EXPECT_EQ(newKey(p), before + 1);
+    EXPECT_EQ(newKey(p), before + 2);
+}
+
+TEST_F(Database, NewKeyTakesOnlyAPlainGeneratorName)
+{
+    const int before = generator("G_KNT_ID");
+    for (const char *name : {"G_KNT_ID, 100 ) FROM RDB$DATABASE --", "G_KNT_ID;", "\"G_KNT_ID\"", "1G", "", "G KNT"}) {
+        TvynParametry p(QStringLiteral("GENERATOR"), QString::fromLatin1(name));
+        EXPECT_EQ(newKey(p), -1) << name;
+    }
+    EXPECT_EQ(generator("G_KNT_ID"), before);
+    EXPECT_EQ(logLines().filter(QStringLiteral("DB_WYGENERUJ_ID: niedozwolona nazwa generatora")).size(), 6);
+    TvynParametry missing;
+    EXPECT_EQ(newKey(missing), -1);
+}
+
+TEST_F(Database, NewKeyNeedsTheMainConnection)
+{
+    TvynDbConnectionManager::Free();
+    TvynParametry p(QStringLiteral("GENERATOR"), QStringLiteral("G_KNT_ID"));
+    EXPECT_EQ(newKey(p), -2);
+    ASSERT_NE(main(), nullptr);
+    EXPECT_GT(newKey(p), 0);
+}
