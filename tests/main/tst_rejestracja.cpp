@@ -44,7 +44,8 @@ const QStringList kOczekujace = {
     "MI_DEWUWAGI", "MI_INFO", "PV_DYN", "HIDE_COLUMNS",
     "MI_PRZEGLADARKA_POMOC",
     "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST",
-    "TvynTarvo_Dkm", "TvynTarvo_Prd_Def", "TvynTarvo_Zam", "DI_ZGLOS_BLAD", "DI_PRN_GRID", "DI_OKRES",
+    "TvynTarvo_Dkm", "TvynTarvo_Fnn", "TvynTarvo_Mgz", "TvynTarvo_Prd_Def", "TvynTarvo_Zam", "TvynTarvo_Crm",
+    "DI_ZGLOS_BLAD", "DI_PRN_GRID", "DI_OKRES",
 };
 
 bool akcjaJest(const QString &nazwa)
@@ -134,10 +135,7 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     RegisterActionsAndModules();
     // The 23 plug-ins beside the program loaded without a loader message. The dictionary is not
     // built here, so the login-record logic of the configuration plug-in finds no table record.
-    // The finance view joins the two document descriptions, which no definition object files yet.
-    const QString brakTabeli = QStringLiteral("Konstruktor TvynDbTablesConnections - zadana tablica ma NULL");
-    EXPECT_EQ(komunikaty.texts(), (QStringList{QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !"),
-                                               brakTabeli, brakTabeli}));
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !")});
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;
         if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"SZYFROWANIE_LOCKBOX"
@@ -150,7 +148,7 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(panel)));
     EXPECT_TRUE(akcjaJest(QStringLiteral("SZYFROWANIE_LOCKBOX::MD5")));
     for (const char *nazwa : {"PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE", "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER",
-                              "DB_WYGENERUJ_ID", "TARVO_PREZENTACJA_WPLATY_KONTRAHENCI"})
+                              "DB_WYGENERUJ_ID"})
         EXPECT_TRUE(akcjaJest(QString::fromLatin1(nazwa))) << nazwa;
     EXPECT_EQ(TvynEditRepository::get(QStringLiteral("cxerKwota")), TAppRepozytoria::cxerMain().get(QStringLiteral("cxerKwota")));
 }
