@@ -100,22 +100,27 @@ void TxfrOknoBazowe::zbudujUklad(const TxfrNazwyUkladu &nazwy)
     lcMain->addItem(glowna, 1);
     lcMain->addItem(GrupaZElementem(nazwy.przyciski, nazwy.przyciskiElement, LMDPanelFill1));
 
-    m_przewijanie = new QScrollArea;
-    m_przewijanie->setObjectName(QStringLiteral("lcMain"));
-    m_przewijanie->setFrameShape(QFrame::NoFrame);
-    m_przewijanie->setWidgetResizable(true);
-    m_przewijanie->setWidget(lcMain);
-
-    paMain = new QWidget;
-    paMain->setObjectName(QStringLiteral("paMain"));
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(0);
-    uklad->addWidget(m_przewijanie, 1);
-    uklad->addWidget(paMain);
+    paMain = Osadz(this, lcMain);
 }
 
 // ---- shared helpers ----
+
+QWidget *TxfrOknoBazowe::Osadz(QWidget *okno, LayoutGroup *tresc)
+{
+    auto *przewijanie = new QScrollArea;
+    przewijanie->setObjectName(QStringLiteral("lcMain"));
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setWidget(tresc);
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("paMain"));
+    auto *uklad = new QVBoxLayout(okno);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    uklad->addWidget(przewijanie, 1);
+    uklad->addWidget(panel);
+    return panel;
+}
 
 LayoutGroup *TxfrOknoBazowe::GrupaZElementem(const char *grupa, const char *element, QWidget *widget)
 {
@@ -300,11 +305,16 @@ void TxfrOknoBazowe::DopiszKlase()
 
 void TxfrOknoBazowe::UstawTytul(const std::map<QString, QString> *params)
 {
+    UstawTytul(stxTytul, params);
+}
+
+void TxfrOknoBazowe::UstawTytul(QLabel *etykieta, const std::map<QString, QString> *params)
+{
     const QString tytul = AppLog::vynValue(params, QStringLiteral("_@TITLE"));
     if (tytul.isEmpty())
         return;
-    stxTytul->setText(tytul);
-    stxTytul->adjustSize();
+    etykieta->setText(tytul);
+    etykieta->adjustSize();
 }
 
 void TxfrOknoBazowe::ZapiszMape(const QString &przyrostek, const std::map<QString, QString> *mapa) const

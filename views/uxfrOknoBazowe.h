@@ -18,7 +18,6 @@
 
 class QLabel;
 class QPushButton;
-class QScrollArea;
 
 namespace vyn::widgets {
 class LayoutGroup;
@@ -67,7 +66,12 @@ public:
     // Parts of the windows: a group of one captionless item holding the widget; the title
     // label " OPIS " (bold Tahoma of that size) on its panel; a bold 100 x 30 button.
     static vyn::widgets::LayoutGroup *GrupaZElementem(const char *grupa, const char *element, QWidget *widget);
+    // Fills the window with the layout control (scrolling when cut) above the panel paMain,
+    // which it returns.
+    static QWidget *Osadz(QWidget *okno, vyn::widgets::LayoutGroup *tresc);
     static QLabel *EtykietaTytulu(QWidget *panel, int punkty);
+    // The label's text from "_@TITLE" of the map, when that is not empty.
+    static void UstawTytul(QLabel *etykieta, const std::map<QString, QString> *params);
     static QPushButton *Przycisk(const QString &nazwa, const QString &tekst, QWidget *rodzic);
     // In debug mode " K: " + the window's class name after the label's and the window's title.
     static void DopiszKlase(QWidget *okno, QLabel *tytul);
@@ -124,6 +128,5 @@ protected:
 private:
     void zbudujUklad(const TxfrNazwyUkladu &nazwy);
 
-    QScrollArea *m_przewijanie = nullptr;
     bool m_zamyka = false;
 };
