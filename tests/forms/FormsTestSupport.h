@@ -45,8 +45,26 @@ public:
         }
         return TLog::SprawdzPoprawnosc(pk, w, pole, edycja, usuwanie);
     }
+    // With `nagrywaj` the add and clone commands only record their values.
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override
+    {
+        if (!nagrywaj)
+            return TLog::Dodaj(params, wartosci, owner);
+        nagrane = wartosci ? *wartosci : TAppMapa();
+        return 0;
+    }
+    int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override
+    {
+        if (!nagrywaj)
+            return TLog::Klonuj(id, params, wartosci, owner);
+        nagrane = wartosci ? *wartosci : TAppMapa();
+        return 0;
+    }
+
     int kod = 0;
     QString polePorazki;
+    bool nagrywaj = false;
+    TAppMapa nagrane;
 };
 
 inline QStringList &linkiPomocy()

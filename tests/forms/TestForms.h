@@ -8,6 +8,10 @@
 #include "LayoutGroup.h"
 #include "uxfrDialog.h"
 #include "uxfrEdycja.h"
+#include "uxfmListaZalezna.h"
+#include "uvynRefreshData.h"
+#include "GridControl.h"
+#include "GridTableView.h"
 
 #include <memory>
 
@@ -87,6 +91,34 @@ public:
 
     vyn::widgets::TextEdit *edTekst = nullptr;
     static inline int walidacja = 1;
+};
+
+// A dependent list of T_FORMY showing its key (hidden), KOD and FK_MSZ.
+class TfmTestLstZal : public TxfmListaZalezna
+{
+    Q_OBJECT
+public:
+    explicit TfmTestLstZal(TvynMap<QString> params) : TxfmListaZalezna(std::move(params), {}, nullptr)
+    {
+        cxgrMain->show();
+        for (const char *pole : {"ID", "KOD", "FK_MSZ"}) {
+            vyn::widgets::GridColumnSpec k;
+            k.name = QStringLiteral("tvMain") + QString::fromLatin1(pole);
+            k.field = QString::fromLatin1(pole);
+            k.visible = qstrcmp(pole, "ID") != 0;
+            tvMain->addColumn(k);
+        }
+        rdMain->ForceOrder = QStringLiteral("ID");
+    }
+
+    QList<int> klucze() const
+    {
+        QList<int> out;
+        for (int r = 0; r < tvMain->rowCount(); ++r)
+            out << tvMain->value(r, 0).toInt();
+        return out;
+    }
+    int biezacy() const { return tvMain->value(tvMain->focusedRow(), 0).toInt(); }
 };
 
 } // namespace forms_test
