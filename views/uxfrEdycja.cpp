@@ -11,6 +11,7 @@
 #include "uLog.h"
 #include "uvynInterface.h"
 #include "uvynTable.h"
+#include "uvynZakladki.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -61,6 +62,7 @@ TxfrEdycja::TxfrEdycja(int logicIndex, bool edycja, const QString &idRekordu, TM
 TxfrEdycja::~TxfrEdycja()
 {
     Kontrolki.reset();
+    Zakladki.reset();
 }
 
 void TxfrEdycja::Inicjalizuj()
@@ -150,6 +152,8 @@ void TxfrEdycja::AfterCreate()
 {
     WypelnijKontrolki();
     RamkiZalezne();
+    if (Zakladki)
+        Zakladki->UstawPierwszaZakladke();
     UstawTytul(Params);
     UstawPomoc();
     if (parametrWlaczony(QStringLiteral("_@DODAJ"))) {

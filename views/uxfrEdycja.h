@@ -27,6 +27,7 @@
 
 class QCheckBox;
 class TLog;
+class TvynZakladki;
 
 class PKGXVIEWS_EXPORT TxfrEdycja : public TxfrOknoBazowe
 {
@@ -70,6 +71,8 @@ public:
     TLog *LogicObject = nullptr;
     int Wynik = 0;
     int LogicIndex;
+    // Created by a derived form in RamkiZalezne; deleted (with its lists) before the widgets.
+    std::unique_ptr<TvynZakladki> Zakladki;
     bool Nowy = false;
     bool TrybEdycji;
     bool Utworzony = false;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -349,6 +350,46 @@ TEST_F(Zakladki, ALayoutItemRegisteredTwiceKeepsTheFirstList)
         delete druga;
     }
     EXPECT_EQ(usuniete, QStringList{QStringLiteral("pierwsza")});
+}
+
+// An edit form of a master record with its parts on the second tab of a page control.
+class TfrTestZListami : public TxfrEdycja
+{
+public:
+    TfrTestZListami(TMapa *params, QWidget *owner) : TxfrEdycja(kFormy, true, QStringLiteral("17"), nullptr, params, owner)
+    {
+        strony = new QTabWidget;
+        strony->addTab(new QWidget, QStringLiteral("Ogólne"));
+        strony->addTab(new QWidget, QStringLiteral("Części"));
+        strony->setTabVisible(0, false);
+        lcgMainControls->addItem(strony);
+    }
+    void RamkiZalezne() override
+    {
+        Zakladki = std::make_unique<TvynZakladki>(strony);
+        czesci = lista({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")}, {QStringLiteral("_@FK_VALUE"), IdRekordu}}).release();
+        czesci->setParent(strony->widget(1));
+        (new QVBoxLayout(strony->widget(1)))->addWidget(czesci);
+        Zakladki->Rejestruj(nullptr, czesci, 1, QStringLiteral("ID"));
+    }
+    QTabWidget *strony = nullptr;
+    TfmTestLstZal *czesci = nullptr;
+};
+
+TEST_F(ListaZalezna, AnEditFormShowsItsFirstVisibleTabAndDeletesItsListsFirst)
+{
+    int usuniete = 0;
+    {
+        TMapa params;
+        TfrTestZListami f(&params, nullptr);
+        f.Inicjalizuj();
+        f.AfterCreate();
+        QObject::connect(f.czesci, &QObject::destroyed, [&usuniete] { ++usuniete; });
+        EXPECT_EQ(f.strony->currentIndex(), 1);
+        EXPECT_EQ(f.czesci->klucze(), (QList<int>{1, 3, 5}));
+        EXPECT_TRUE(f.czesci->paTitle->isHidden());
+    }
+    EXPECT_EQ(usuniete, 1);
 }
 
 } // namespace
