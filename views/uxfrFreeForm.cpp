@@ -50,6 +50,7 @@ TxfrFreeForm::TxfrFreeForm(QWidget *owner, TMapa *params) : QDialog(owner), Para
     paTytul = new QWidget;
     paTytul->setObjectName(QStringLiteral("paTytul"));
     paTytul->setFixedHeight(30);
+    paTytul->installEventFilter(this);
     stxTytul = TxfrOknoBazowe::EtykietaTytulu(paTytul, 11);
     LMDPanelFill1 = new QWidget;
     LMDPanelFill1->setObjectName(QStringLiteral("LMDPanelFill1"));
@@ -154,6 +155,14 @@ void TxfrFreeForm::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     FormResize();
+}
+
+// The title panel gets its width from the layout after the form's own resize.
+bool TxfrFreeForm::eventFilter(QObject *obiekt, QEvent *event)
+{
+    if (obiekt == paTytul && event->type() == QEvent::Resize)
+        centrujTytul();
+    return QDialog::eventFilter(obiekt, event);
 }
 
 int TxfrFreeForm::Uruchom(int indeks, const std::function<std::unique_ptr<TxfrFreeForm>()> &utworz)

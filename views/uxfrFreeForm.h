@@ -65,6 +65,7 @@ public:
 protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *obiekt, QEvent *event) override;
 
 private:
     void centrujTytul();
