@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 
 using namespace vyn::widgets;
@@ -240,6 +241,24 @@ TEST_F(PrintGrid, RejectedConditionPutsEverythingBack)
     EXPECT_EQ(towary.zapytanie->sql(), QString::fromLatin1(kTowary));
     EXPECT_TRUE(towary.zapytanie->isActive());
     EXPECT_EQ(towary.widok->filterDateFormat(), QString());
+}
+
+TEST_F(PrintGrid, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TARVO_SCREENSHOTS names no folder";
+    towary.widok->setFilter(jeden(warunek("NAZWA", O::Like, QStringLiteral("*łód*"))));
+    towary.widok->setFilterActive(true);
+    TfrPrintGrid form(&owner);
+    przyPodgladzie([&form, folder](QWidget *) {
+        form.resize(1200, 800);
+        form.findChild<QAction *>(QStringLiteral("mi100"))->trigger();
+        QTest::qWait(100);
+        form.grab().save(folder + QStringLiteral("/printgrid_form.png"));
+    });
+    const TAppMapa p{{"TYTUL", "Towary i pozycje"}, {"UWAGI", "1"}, {"TABELA", "T_PG_TOWAR"}};
+    form.PrintGrid(towary.widok, pozycje.widok, &p);
 }
 
 } // namespace
