@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -205,18 +206,20 @@ void TfrPrintGrid::budujPrzyciski()
     pvPodglad->setThumbnailsVisible(false);
     uklad->addWidget(pvPodglad, 1);
 
-    const std::pair<QToolButton *, void (vyn::report::ReportPreview::*)()> ruchy[] = {
-        {sbPierwsza, &vyn::report::ReportPreview::first},
-        {sbPoprzednia, &vyn::report::ReportPreview::prior},
-        {sbNastepna, &vyn::report::ReportPreview::next},
-        {sbOstatnia, &vyn::report::ReportPreview::last},
+    const std::pair<QToolButton *, std::function<void()>> ruchy[] = {
+        {sbPierwsza, [this] { pvPodglad->first(); }},
+        {sbPoprzednia, [this] { pvPodglad->prior(); }},
+        {sbNastepna, [this] { pvPodglad->next(); }},
+        {sbOstatnia, [this] { pvPodglad->last(); }},
     };
-    for (const auto &[przycisk, ruch] : ruchy)
-        connect(przycisk, &QToolButton::clicked, this, [this, ruch] {
-            (pvPodglad->*ruch)();
+    for (const auto &r : ruchy) {
+        const std::function<void()> ruch = r.second;
+        connect(r.first, &QToolButton::clicked, this, [this, ruch] {
+            ruch();
             BlokujPierwsza();
             BlokujOstatnia();
         });
+    }
     connect(sbDrukuj, &QToolButton::clicked, this, [this] { pvPodglad->print(true); });
     connect(sbZamknij, &QToolButton::clicked, this, &QDialog::close);
 }
