@@ -165,3 +165,9 @@ void RejestrujModul(TvynInterface *rejestr, TAppInterface *app, const std::vecto
     if (odlozona)
         r.Krok(*odlozona, krLogika);
 }
+
+int Drukuj(const TOpisWydruku &opis, int idRekordu, QWidget *owner, TAppMapa *parametry)
+{
+    return Drukuj(QString::fromLatin1(opis.wydruk), idRekordu, QString::fromLatin1(opis.dane), QString::fromUtf8(opis.tytul),
+                  owner, parametry);
+}

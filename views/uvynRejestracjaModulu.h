@@ -19,6 +19,7 @@
 #include "uAppInterface.h"
 #include "uvynFrameController.h"
 #include "uvynOtwieracze.h"
+#include "uxfrWydrukOtwieracz.h"
 
 #include <functional>
 #include <initializer_list>
@@ -120,3 +121,24 @@ TKlasyRejestracji Logika()
     k.logika = [] { return std::unique_ptr<TLog>(std::make_unique<T>()); };
     return k;
 }
+
+// A print: its opener over print form class T.
+template <class T>
+TKlasyRejestracji Wydruk()
+{
+    TKlasyRejestracji k;
+    k.wydruk = OtwieraczWydruku<T>();
+    return k;
+}
+
+// What a module's own callers pass to one of its prints: the print identifier, the data identifier
+// and the title.
+struct TOpisWydruku
+{
+    const char *wydruk;
+    const char *dane;
+    const char *tytul;
+};
+
+// Drukuj with the identifiers and title of the description.
+PKGXVIEWS_EXPORT int Drukuj(const TOpisWydruku &opis, int idRekordu, QWidget *owner, TAppMapa *parametry);

@@ -179,3 +179,16 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
     };
     return tabela;
 }
+
+const std::vector<TOpisWydruku> &MchWydruki()
+{
+    // Records: the calling list's current row; PI_SPCPRC covers no single record (0) and takes the
+    // period under DATA_OD and DATA_DO.
+    static const std::vector<TOpisWydruku> wydruki = {
+        {"PI_MSZPRN", "MI_MSZ", "Rejestr obiektu"},
+        {"PI_SZGPRN", "MI_SZG", "Zgłoszenie naprawy/przeglądu"},
+        {"PI_SRWPRN", "MI_SRW", "Zlecenie serwisowe"},
+        {"PI_SPCPRC", "MI_SPCPRC", "Czynności do wykonania"},
+    };
+    return wydruki;
+}

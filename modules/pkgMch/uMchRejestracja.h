@@ -8,3 +8,6 @@
 #include <vector>
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji();
+
+// The plug-in's prints with the data identifier and the title its lists pass.
+const std::vector<TOpisWydruku> &MchWydruki();

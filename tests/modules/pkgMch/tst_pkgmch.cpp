@@ -107,6 +107,17 @@ TEST_F(Mch, OczekujaceNieRosnaAGotoweMajaKlasy)
     }
 }
 
+TEST_F(Mch, WydrukiZDanymiITytulamiWywolujacych)
+{
+    QStringList wydruki;
+    for (const TOpisWydruku &w : MchWydruki())
+        wydruki << QLatin1String(w.wydruk) + u' ' + QLatin1String(w.dane) + u' ' + QString::fromUtf8(w.tytul);
+    EXPECT_EQ(wydruki, QStringList({"PI_MSZPRN MI_MSZ Rejestr obiektu", "PI_SZGPRN MI_SZG Zgłoszenie naprawy/przeglądu",
+                                    "PI_SRWPRN MI_SRW Zlecenie serwisowe", "PI_SPCPRC MI_SPCPRC Czynności do wykonania"}));
+    for (const TOpisWydruku &w : MchWydruki())
+        EXPECT_TRUE(kTabela.contains(QLatin1String(w.wydruk) + QStringLiteral(" W"))) << w.wydruk;
+}
+
 TEST_F(Mch, ModulLadowanyZFolderuProgramu)
 {
     EXPECT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgMch.so")));
