@@ -19,6 +19,8 @@
 #include "uAppInterface.h"
 #include "uvynFrameController.h"
 #include "uvynOtwieracze.h"
+#include "uxfrDialog.h"
+#include "uxfrEdycja.h"
 #include "uxfrWydrukOtwieracz.h"
 
 #include <functional>
@@ -110,6 +112,24 @@ TKlasyRejestracji Lista()
 {
     TKlasyRejestracji k = Ramka<T>();
     k.okno = &OtworzListe<T, W>;
+    return k;
+}
+
+// The edit-form opener of form class T: each map goes to the form by its role.
+template <class T>
+TKlasyRejestracji Edycja()
+{
+    TKlasyRejestracji k;
+    k.edycja = &OtworzEdycje<T>;
+    return k;
+}
+
+// The dialog opener of dialog class T.
+template <class T>
+TKlasyRejestracji Dialog()
+{
+    TKlasyRejestracji k;
+    k.dialog = &OtworzDialog<T>;
     return k;
 }
 
