@@ -406,18 +406,6 @@ void TxfmListaBazowa::AddFilterToFilterBox()
     tvMain->addFilterToFilterBox();
 }
 
-// ---- check column, colour marks and labels ----
-
-QString TxfmListaBazowa::GetCheckedIdList(const QString &)
-{
-    return QString();
-}
-
-void TxfmListaBazowa::PrzelaczZaznaczenie(int)
-{
-}
-
-
 // Columns of the open query's fields that the view describes and FieldsParams gives a width.
 void TxfmListaBazowa::CreateColumns()
 {
@@ -427,6 +415,8 @@ void TxfmListaBazowa::CreateColumns()
         AppIF->Kom(QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "), vynKmn::kmnInformacja);
     // The generated set replaces the columns the grid made up for a view without declared ones.
     std::vector<vyn::widgets::GridColumnSpec> kolumny;
+    if (CheckView == tvMain)
+        kolumny.push_back(tvMain->column(CheckColumn));
     if (iqMain->isActive() && iqMain->fieldCount() > 0) {
         vyn::widgets::GridColumnSpec klucz;
         klucz.name = QStringLiteral("tvMainID");
@@ -449,6 +439,8 @@ void TxfmListaBazowa::CreateColumns()
             kolumny.push_back(k);
         }
         tvMain->setColumns(kolumny);
+        if (CheckView == tvMain)
+            CheckColumn = 0;
     }
     Przywroc();
 }
