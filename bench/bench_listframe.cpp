@@ -4,6 +4,8 @@
 // footer (the list statements, the aggregates and the rows fetched are reported as counters).
 #include "AppDmTestSupport.h"
 #include "uAppData.h"
+#include "uvynDevGridEntity.h"
+#include "uvynInterface.h"
 #include "uvynDbEngine.h"
 #include "uvynView.h"
 #include "GridControl.h"
@@ -98,13 +100,8 @@ void BM_ListFrameGridModeFilter(benchmark::State &state)
     f.tvMain->setFooterSummaries({{QStringLiteral("tvMainWARTOSC"), vyn::widgets::SummaryKind::Sum, {}, {}},
                                   {QStringLiteral("tvMainID"), vyn::widgets::SummaryKind::Count, {}, {}}});
     f.miPodsumowaniaClick();
-    int agregaty = 0;
-    f.tvMain->setAfterSummaryHook([&] {
-        ++agregaty;
-        f.DataControllerSummaryAfterSummary();
-    });
     const int listyPrzed = f.RefreshCount;
-    agregaty = 0;
+    const int agregatyPrzed = f.SummaryCount;
     int zmiany = 0;
     for (auto _ : state) {
         vyn::widgets::FilterItemList filtr;
@@ -115,7 +112,7 @@ void BM_ListFrameGridModeFilter(benchmark::State &state)
         benchmark::DoNotOptimize(ekran.cacheKey());
     }
     state.counters["list_statements_per_change"] = double(f.RefreshCount - listyPrzed) / zmiany;
-    state.counters["aggregates_per_change"] = double(agregaty) / zmiany;
+    state.counters["aggregates_per_change"] = double(f.SummaryCount - agregatyPrzed) / zmiany;
     state.counters["rows_fetched"] = f.iqMain->recordCount();
     state.counters["footer_count"] = f.tvMain->footerValue(1).toDouble();
 }
@@ -130,6 +127,8 @@ int main(int argc, char **argv)
     appDM();
     if (!AppData)
         AppData = new TAppData();
+    // The action that turns the grid's filter into SQL, registered as the program's start does.
+    IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"), vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
     AppIF->Views.InsOvr(kLista, new TvynView(QStringLiteral("V_TEST_D"), pola(), QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

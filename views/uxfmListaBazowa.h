@@ -261,6 +261,7 @@ public:
     QString MainLstId;
     TAppMapa FieldsParams;
     int RefreshCount = 0;
+    int SummaryCount = 0;   // aggregate statements of the server footer run
     QString DragIds;
     int CheckColumn = -1;   // column index of the check marks in CheckView, -1 when none
     vyn::widgets::GridTableView *CheckView = nullptr;
@@ -369,5 +370,10 @@ private:
     QString wartoscWiersza(int row, int column) const;
 
     bool m_grupyOtwarte = true;
+    struct Sumy
+    {
+        QString polecenie;   // the last aggregate statement since the last requery
+        std::map<QString, QString> wartosci;
+    } m_sumy;
     QMetaObject::Connection polaczenieFiltra;
 };

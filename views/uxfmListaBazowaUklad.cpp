@@ -257,10 +257,19 @@ void TxfmListaBazowa::ObliczPodsumowania()
         if (pozycje[i].kind != vyn::widgets::SummaryKind::None)
             agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i] + QStringLiteral(" ) AS ") + pola[i] + u' ';
     }
-    TvynRecord wartosci;
-    if (!agregaty.isEmpty() && View && AppDM && AppDM->DbT)
-        AppDM->DbT->SelRecord(QStringLiteral(" SELECT ") + agregaty.join(u',') + QStringLiteral(" FROM ") + View->getName() + rdMain->ShowWhere(),
-                              &wartosci, false);
+    // The view asks again after a requery and after a filter change; one statement serves both
+    // (a requery forgets the last one).
+    const QString polecenie = agregaty.isEmpty() || !View ? QString()
+                                                          : QStringLiteral(" SELECT ") + agregaty.join(u',') + QStringLiteral(" FROM ")
+                                                                + View->getName() + rdMain->ShowWhere();
+    if (polecenie != m_sumy.polecenie) {
+        m_sumy = {polecenie, {}};
+        if (!polecenie.isEmpty() && AppDM && AppDM->DbT) {
+            AppDM->DbT->SelRecord(polecenie, &m_sumy.wartosci, false);
+            ++SummaryCount;
+        }
+    }
+    const TvynRecord &wartosci = m_sumy.wartosci;
     for (size_t i = 0; i < pozycje.size(); ++i) {
         if (pola[i].isEmpty())
             continue;

@@ -239,6 +239,8 @@ protected:
                             new TvynView(QStringLiteral("T_LB_ETYKIETY"),
                                          common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"VYN_ETYKIETA", dbfText}}),
                                          QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        // The action of the grid filter's SQL, registered directly (its holder registers it at start).
+        IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"), vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
         // The settings of user 3: the layout and filter files and the user's folder.
         AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_3.vyn"));
         QDir().mkpath(testConfigFolder() + QStringLiteral("/flt"));
@@ -759,9 +761,6 @@ TEST_F(ListaBazowa, SortowanieWTrybieSiatki)
 
 TEST_F(ListaBazowa, FiltrSiatkiNaSerwerze)
 {
-    static const bool zarejestrowana = IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"),
-                                                  vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
-    ASSERT_TRUE(zarejestrowana);
     auto f = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
     vyn::widgets::FilterItemList filtr;
     filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::Like, QStringLiteral("*bb*"), {}});
@@ -821,10 +820,21 @@ TEST_F(ListaBazowa, PodsumowaniaNaSerwerze)
     f->tvMain->recalculateSummaries();
     EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("1"));
 
+    // A filter change requeries once and runs one aggregate.
+    const int listy = f->RefreshCount;
+    const int agregaty = f->SummaryCount;
+    vyn::widgets::FilterItemList filtr;
+    filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::Like, QStringLiteral("*G*"), {}});
+    f->tvMain->setFilter(filtr);
+    EXPECT_EQ(f->RefreshCount - listy, 1);
+    EXPECT_EQ(f->SummaryCount - agregaty, 1);
+    EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("1"));
+
     // With the footer off no aggregate runs.
     f->miPodsumowaniaClick();
     f->tvMain->recalculateSummaries();
     EXPECT_FALSE(f->tvMain->footerValue(1).isValid());
+    EXPECT_EQ(f->SummaryCount - agregaty, 1);
 }
 
 TEST_F(ListaBazowa, GenerowaneKolumny)
