@@ -77,6 +77,8 @@ public:
         endResetModel();
     }
 
+    std::function<std::optional<PivotStyle>(const PivotCell &)> cellStyle;
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
         return parent.isValid() ? 0 : m_layout->rowCount();
@@ -119,6 +121,16 @@ public:
             return QVariant();
         const int r = index.row(), c = index.column();
         const bool header = isHeader(r, c);
+        if (!header && cellStyle && (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole)) {
+            if (const std::optional<PivotStyle> style = styleOf(r, c)) {
+                if (role == Qt::BackgroundRole && style->background.isValid())
+                    return style->background;
+                if (role == Qt::ForegroundRole && style->foreground.isValid())
+                    return style->foreground;
+                if (role == Qt::FontRole && style->font)
+                    return *style->font;
+            }
+        }
         switch (role) {
         case Qt::DisplayRole:
             return header ? headerText(key(r, c)) : cellText(r, c);
@@ -253,6 +265,12 @@ private:
         return QString();
     }
 
+    std::optional<PivotStyle> styleOf(int row, int column) const
+    {
+        const std::optional<PivotCell> c = cell(row, column);
+        return c ? cellStyle(*c) : std::nullopt;
+    }
+
     QString cellText(int row, int column) const
     {
         const std::optional<PivotCell> c = cell(row, column);
@@ -319,7 +337,24 @@ public:
         m_layout->addStretch(1);
     }
 
-    void fill(const PivotEngine *engine, bool flat, const std::function<void(int, const QPoint &)> &onMenu)
+    struct Options
+    {
+        bool flat = false;
+        std::function<void(int, const QPoint &)> onMenu;
+        std::function<void(int)> onClick;
+        std::function<std::optional<PivotStyle>(int)> headerStyle;
+        std::function<std::unique_ptr<QMenu>(int)> filterMenu;   // null: no filter lists
+    };
+
+    FieldButton *button(int field) const
+    {
+        for (FieldButton *b : m_buttons)
+            if (b->field() == field)
+                return b;
+        return nullptr;
+    }
+
+    void fill(const PivotEngine *engine, const Options &options)
     {
         for (FieldButton *b : std::as_const(m_buttons)) {
             b->hide();
@@ -330,8 +365,14 @@ public:
             auto *b = new FieldButton(f, this);
             b->setObjectName(engine->field(f).name);
             b->setText(engine->field(f).caption.isEmpty() ? engine->field(f).fieldName : engine->field(f).caption);
-            b->setAutoRaise(flat);
-            b->onMenu = onMenu;
+            b->setAutoRaise(options.flat);
+            b->onMenu = options.onMenu;
+            if (options.onClick)
+                QObject::connect(b, &QToolButton::clicked, b, [f, click = options.onClick] { click(f); });
+            if (const std::optional<PivotStyle> style = options.headerStyle ? options.headerStyle(f) : std::nullopt)
+                styleButton(b, *style);
+            if (options.filterMenu)
+                addFilterMenu(b, f, options.filterMenu, engine);
             m_layout->insertWidget(m_layout->count() - 1, b);
             b->show();
             m_buttons.push_back(b);
@@ -357,6 +398,37 @@ protected:
     }
 
 private:
+    static void styleButton(FieldButton *b, const PivotStyle &style)
+    {
+        QPalette palette = b->palette();
+        if (style.background.isValid())
+            palette.setColor(QPalette::Button, style.background);
+        if (style.foreground.isValid())
+            palette.setColor(QPalette::ButtonText, style.foreground);
+        b->setPalette(palette);
+        if (style.font)
+            b->setFont(*style.font);
+    }
+
+    // The drop-down of the field's values; a filtered field shows a mark.
+    static void addFilterMenu(FieldButton *b, int field, const std::function<std::unique_ptr<QMenu>(int)> &make,
+                              const PivotEngine *engine)
+    {
+        auto *menu = new QMenu(b);
+        b->setMenu(menu);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+        if (!engine->field(field).filterValues.isEmpty())
+            b->setText(b->text() + QStringLiteral(" ▼"));
+        QObject::connect(menu, &QMenu::aboutToShow, b, [menu, field, make] {
+            menu->clear();
+            if (std::unique_ptr<QMenu> filled = make(field))
+                for (QAction *a : filled->actions()) {
+                    a->setParent(menu);
+                    menu->addAction(a);
+                }
+        });
+    }
+
     int fieldOf(const QMimeData *mime) const
     {
         if (!mime || !mime->hasFormat(kMime))
@@ -437,6 +509,8 @@ struct PivotGrid::Private
     QSet<QString> collapsed[2];
     bool flat = false;
     bool builtInMenu = true;
+    bool filterMenus = false;
+    std::function<std::optional<PivotStyle>(int)> headerStyle;
 
     FieldBar *bar(PivotArea area) const
     {
@@ -609,6 +683,73 @@ void PivotGrid::collapseAll()
     rebuild();
 }
 
+QStringList PivotGrid::collapsedGroups(PivotAxis axis) const
+{
+    QStringList list(d->collapsed[int(axis)].begin(), d->collapsed[int(axis)].end());
+    list.sort();
+    return list;
+}
+
+void PivotGrid::setCollapsedGroups(PivotAxis axis, const QStringList &paths)
+{
+    d->collapsed[int(axis)] = QSet<QString>(paths.begin(), paths.end());
+    rebuild();
+}
+
+void PivotGrid::setCellStyleHook(std::function<std::optional<PivotStyle>(const PivotCell &)> hook)
+{
+    d->model->cellStyle = std::move(hook);
+    d->table->viewport()->update();
+}
+
+void PivotGrid::setFieldHeaderStyleHook(std::function<std::optional<PivotStyle>(int)> hook)
+{
+    d->headerStyle = std::move(hook);
+    rebuild();
+}
+
+void PivotGrid::setFieldFilterMenus(bool on)
+{
+    d->filterMenus = on;
+    rebuild();
+}
+
+std::unique_ptr<QMenu> PivotGrid::filterMenu(int field)
+{
+    if (field < 0 || field >= d->engine->fieldCount())
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    QSet<QString> hidden;
+    for (const QVariant &v : d->engine->field(field).filterValues)
+        hidden.insert(PivotEngine::filterKey(v));
+    for (const QVariant &value : d->engine->fieldValues(field)) {
+        QString caption = d->engine->groupValueText(field, value);
+        QAction *a = menu->addAction(caption.isEmpty() ? text("scxPivotBlank", "(Blank)") : caption);
+        a->setCheckable(true);
+        a->setChecked(!hidden.contains(PivotEngine::filterKey(value)));
+        connect(a, &QAction::toggled, this, [this, field, value](bool shown) {
+            // Queued: the change rebuilds the headers that own the open menu.
+            QMetaObject::invokeMethod(this, [this, field, value, shown] {
+                d->engine->changeField(field, [&](PivotField &f) {
+                    const QString key = PivotEngine::filterKey(value);
+                    f.filterValues.removeIf([&](const QVariant &v) { return PivotEngine::filterKey(v) == key; });
+                    if (!shown)
+                        f.filterValues.push_back(value);
+                });
+            }, Qt::QueuedConnection);
+        });
+    }
+    return menu;
+}
+
+QWidget *PivotGrid::fieldHeader(int field) const
+{
+    for (FieldBar *b : d->bars)
+        if (QWidget *w = b->button(field))
+            return w;
+    return nullptr;
+}
+
 QTableView *PivotGrid::tableView() const
 {
     return d->table;
@@ -666,13 +807,27 @@ bool PivotGrid::dropField(int field, PivotArea area, int index)
 
 void PivotGrid::rebuild()
 {
-    auto onMenu = [this](int field, const QPoint &pos) {
+    FieldBar::Options options;
+    options.flat = d->flat;
+    options.onMenu = [this](int field, const QPoint &pos) {
         Q_EMIT headerContextMenuRequested(field, pos);
         if (std::unique_ptr<QMenu> menu = headerMenu(field))
             menu->exec(pos);
     };
+    options.headerStyle = d->headerStyle;
+    // A click on a row or column field's header turns its order round.
+    options.onClick = [this](int field) {
+        const PivotArea area = d->engine->field(field).area;
+        if (area != PivotArea::Row && area != PivotArea::Column)
+            return;
+        d->engine->changeField(field, [](PivotField &f) {
+            f.sortOrder = f.sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        });
+    };
+    if (d->filterMenus)
+        options.filterMenu = [this](int field) { return filterMenu(field); };
     for (FieldBar *b : d->bars)
-        b->fill(d->engine, d->flat, onMenu);
+        b->fill(d->engine, options);
     Layout &l = d->layout;
     l.dataCount = int(d->engine->dataFields().size());
     l.headerColumns = std::max<int>(1, int(d->engine->rowFields().size()));
