@@ -825,6 +825,9 @@ QString PivotEngine::cellText(int rowGroup, int columnGroup, int dataIndex) cons
     QString format = f.displayFormat;
     if (format.isEmpty() && f.repositoryItem)
         format = f.repositoryItem->numberDisplayFormat();
+    // A sum of decimal values carries the binary rounding of its additions: 15 digits are exact.
+    if (format.isEmpty() && v.typeId() == QMetaType::Double)
+        return valueText(QString::number(v.toDouble(), 'g', 15).toDouble(), format);
     return valueText(v, format);
 }
 

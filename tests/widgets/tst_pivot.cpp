@@ -623,3 +623,16 @@ TEST_F(PivotGridTest, CellAndHeaderStylesAndTheFilterList)
     EXPECT_TRUE(grid.engine()->isFiltering());
     EXPECT_FALSE(grid.filterMenu(0)->actions().front()->isChecked());
 }
+
+TEST(PivotEngine, SumsOfDecimalsShowWithoutBinaryNoise)
+{
+    QList<QVariantList> values;
+    for (int i = 0; i < 30; ++i)
+        values << QVariantList{QDate(2024, 1, 1), "A", 1, 0.1};
+    auto rows = rowsModel(values);
+    PivotEngine engine;
+    engine.addField(dataField("KWOTA", SummaryKind::Sum));
+    engine.setModel(rows.get());
+    EXPECT_NE(engine.cellValue(0, 0, 0).toDouble(), 3.0);   // 0.1 added thirty times
+    EXPECT_EQ(engine.cellText(0, 0, 0), QStringLiteral("3"));
+}
