@@ -9,6 +9,8 @@
 #include "FbQuery.h"
 #include "FbTransaction.h"
 #include "Identifiers.h"
+#include "GridChartView.h"
+#include "PivotChartLink.h"
 #include "PivotGrid.h"
 #include "PivotLayoutFile.h"
 #include "uAppDebug.h"
@@ -33,6 +35,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QLocale>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -93,18 +96,28 @@ std::optional<QDate> dataParametru(const QString &text)
 
 // ---- construction ----
 
-TxfmPivot::TxfmPivot(int sqlIndex, int, TAppMapa *params, QWidget *owner)
+TxfmPivot::TxfmPivot(int sqlIndex, int unused, TAppMapa *params, QWidget *owner)
+    : TxfmPivot(sqlIndex, unused, params, owner, true)
+{
+}
+
+TxfmPivot::TxfmPivot(int sqlIndex, int, TAppMapa *params, QWidget *owner, bool designedGrid)
     : TvynFrame(owner)
     , Params(params)
 {
-    zbuduj();
+    zbuduj(designedGrid);
     SqlIndex = AppLog::vynIntValue(Params, QStringLiteral("_@SQL_INDEX"), sqlIndex);
 }
 
 TxfmPivot::TxfmPivot(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TxfmPivot(params, std::move(objects), owner, true)
+{
+}
+
+TxfmPivot::TxfmPivot(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner, bool designedGrid)
     : TvynFrame(params, std::move(objects), owner)
 {
-    zbuduj();
+    zbuduj(designedGrid);
     TAppMapa kopia;
     for (auto it = params.begin(); it != params.end(); ++it)
         kopia.emplace(it->first, it->second);
@@ -119,13 +132,14 @@ TxfmPivot::~TxfmPivot()
     WhereControls.reset();
     PeriodCombo.reset();
     // The grid reads the query's rows: it goes before the query.
-    delete pvMain;
+    delete paGrid;
+    paGrid = nullptr;
     pvMain = nullptr;
 }
 
 // ---- the form ----
 
-void TxfmPivot::zbuduj()
+void TxfmPivot::zbuduj(bool designedGrid)
 {
     setObjectName(QStringLiteral("xfmPivot"));
     resize(956, 670);
@@ -158,6 +172,16 @@ void TxfmPivot::zbuduj()
     sbUklad = przycisk(paButtons, przyciski, {"sbUklad", "Układ", "", false});
     sbPomoc = przycisk(paButtons, przyciski, {"sbPomoc", "Pomoc", "", false});
     uklad->addWidget(paButtons);
+    pmEksport = new QMenu(this);
+    pmEksport->setObjectName(QStringLiteral("pmEksport"));
+    const char *const eksport[] = {"Eksportuj do TXT", "Eksportuj do HTML", "Eksportuj do XLS", "Eksportuj do XML"};
+    for (int tag = 1; tag <= 4; ++tag)
+        connect(pmEksport->addAction(QString::fromLatin1(eksport[tag - 1])), &QAction::triggered, this, [this, tag] {
+            if (SaRekordy())
+                Eksportuj(tag);
+        });
+    sbEksportujGrid->setMenu(pmEksport);
+    sbEksportujGrid->setPopupMode(QToolButton::InstantPopup);
 
     auto *pasek = new QWidget(paMain);
     auto *ukladPaska = new QHBoxLayout(pasek);
@@ -176,16 +200,13 @@ void TxfmPivot::zbuduj()
     tsDane->setObjectName(QStringLiteral("tsDane"));
     auto *ukladDanych = new QVBoxLayout(tsDane);
     ukladDanych->setContentsMargins(0, 0, 0, 0);
-    pvMain = new PivotGrid(tsDane);
-    pvMain->setObjectName(QStringLiteral("pvMain"));
-    pvMain->setMultiSelect(true);
-    pvMain->setHeaderMenuBuiltIn(false);
-    pvMain->setFieldFilterMenus(true);
-    pvMain->engine()->setLocaleSort(false);   // ANSI order
-    ukladDanych->addWidget(pvMain);
+    paGrid = new QWidget(tsDane);
+    paGrid->setObjectName(QStringLiteral("paGrid"));
+    ukladDanych->addWidget(paGrid);
     pcMain->addTab(tsDane, QStringLiteral("Dane"));
     tsWykres = new QWidget(pcMain);
     tsWykres->setObjectName(QStringLiteral("tsWykres"));
+    zbudujWykres();
     pcMain->addTab(tsWykres, QStringLiteral("Wykres"));
     uklad->addWidget(pcMain, 1);
 
@@ -194,16 +215,37 @@ void TxfmPivot::zbuduj()
     dsMain = std::make_unique<vyn::rtl::DataSource>(iqMain.get());
     dsMain->setObjectName(QStringLiteral("dsMain"));
     rdMain = vyn::views::tree::odswiezanieListy(iqMain.get());
-    zbudujPolaDat();
-    pvMain->setDataSource(dsMain.get());
-    pvMain->setCellStyleHook([this](const PivotCell &c) { return ContentStyle(c); });
-    pvMain->setFieldHeaderStyleHook([this](int f) { return FieldHeaderStyle(f); });
     Uklady = new TxUkladyAnaliz(this, stxTytul, [this] { return KluczUkladow(); });
-    Uklady->ZapiszWidok = [this](const QString &plik) { return storePivotLayoutToFile(*pvMain, plik); };
-    Uklady->PrzywrocWidok = [this](const QString &plik) { return restorePivotLayoutFromFile(*pvMain, plik); };
+    Uklady->ZapiszWidok = [this](const QString &plik) { return pvMain && storePivotLayoutToFile(*pvMain, plik); };
+    Uklady->PrzywrocWidok = [this](const QString &plik) { return pvMain && restorePivotLayoutFromFile(*pvMain, plik); };
     Uklady->PoWczytaniu = [this] { SetFilterWarning(); };
     Uklady->podepnij(sbUklad);
     podepnij();
+    if (!designedGrid)
+        return;
+    auto *siatka = new PivotGrid(paGrid);
+    siatka->setObjectName(QStringLiteral("pvMain"));
+    siatka->setMultiSelect(true);
+    siatka->setHeaderMenuBuiltIn(false);
+    siatka->engine()->setLocaleSort(false);   // ANSI order
+    (new QVBoxLayout(paGrid))->setContentsMargins(0, 0, 0, 0);
+    paGrid->layout()->addWidget(siatka);
+    PodepnijSiatke(siatka);
+    zbudujPolaDat();
+    pvMain->setDataSource(dsMain.get());
+    connect(pvMain, &PivotGrid::cellDoubleClicked, this, [this](PivotCell c) { DrillData(c); });
+}
+
+void TxfmPivot::PodepnijSiatke(PivotGrid *grid)
+{
+    pvMain = grid;
+    delete cxpvChartConnection;
+    cxpvChartConnection = new PivotChartLink(pvMain, cxgrChart, this);
+    pvMain->setFieldFilterMenus(true);
+    pvMain->setCellStyleHook([this](const PivotCell &c) { return ContentStyle(c); });
+    pvMain->setFieldHeaderStyleHook([this](int f) { return FieldHeaderStyle(f); });
+    connect(pvMain->engine(), &PivotEngine::layoutChanged, this, [this] { PrepareSortFields(); });
+    connect(pvMain->engine(), &PivotEngine::filterChanged, this, [this] { SetFilterWarning(); });
 }
 
 void TxfmPivot::zbudujFiltry(QWidget *parent)
@@ -273,6 +315,34 @@ void TxfmPivot::zbudujTrendISortowanie(QWidget *parent)
     s->addWidget(clbTopValues);
 }
 
+void TxfmPivot::zbudujWykres()
+{
+    auto *u = new QVBoxLayout(tsWykres);
+    u->setContentsMargins(0, 0, 0, 0);
+    auto *pasek = new QHBoxLayout;
+    pasek->setContentsMargins(4, 2, 4, 2);
+    cbRodzajWykresu = new QComboBox(tsWykres);
+    cbRodzajWykresu->setObjectName(QStringLiteral("cbRodzajWykresu"));
+    cbRodzajWykresu->addItems({QStringLiteral("Warstwowy"), QStringLiteral("Słupkowy"), QStringLiteral("Kolumnowy"),
+                               QStringLiteral("Liniowy"), QStringLiteral("Kołowy")});
+    cbUklad = new QComboBox(tsWykres);
+    cbUklad->setObjectName(QStringLiteral("cbUklad"));
+    cbUklad->addItems({QStringLiteral("kolumny"), QStringLiteral("wiersze")});
+    ckZaznaczone = new QCheckBox(QStringLiteral("Tylko zaznaczone komórki"), tsWykres);
+    ckZaznaczone->setObjectName(QStringLiteral("ckZaznaczone"));
+    pasek->addWidget(cbRodzajWykresu);
+    pasek->addWidget(cbUklad);
+    pasek->addWidget(ckZaznaczone);
+    pasek->addStretch(1);
+    sbPrintChart = vyn::views::tree::przycisk(tsWykres, pasek, {"sbPrintChart", "Drukuj", "", true});
+    u->addLayout(pasek);
+    cxgrChart = new GridChartView(tsWykres);
+    cxgrChart->setObjectName(QStringLiteral("cxgrChart"));
+    cxgrChart->setToolboxVisible(false);
+    u->addWidget(cxgrChart, 1);
+    cbRodzajWykresuPropertiesChange();
+}
+
 void TxfmPivot::zbudujPolaDat()
 {
     PivotEngine *e = pvMain->engine();
@@ -316,9 +386,6 @@ void TxfmPivot::podepnij()
         if (!sedTopValues->signalsBlocked())
             SortSettingsWrite();
     });
-    connect(pvMain->engine(), &PivotEngine::layoutChanged, this, [this] { PrepareSortFields(); });
-    connect(pvMain->engine(), &PivotEngine::filterChanged, this, [this] { SetFilterWarning(); });
-    connect(pvMain, &PivotGrid::cellDoubleClicked, this, [this](PivotCell c) { DrillData(c); });
     connect(sbFilters, &QToolButton::clicked, this, [this] {
         ClearFilters();
         SetFilterWarning();
@@ -328,6 +395,21 @@ void TxfmPivot::podepnij()
             DrukujGrid();
     });
     connect(sbPomoc, &QToolButton::clicked, this, [this] { sbPomocClick(); });
+    connect(sbKolumny, &QToolButton::clicked, this, [this] { ShowCustomizationForm(); });
+    connect(pcMain, &QTabWidget::currentChanged, this, [this] { pcMainChange(); });
+    connect(cbRodzajWykresu, &QComboBox::currentIndexChanged, this, [this] { cbRodzajWykresuPropertiesChange(); });
+    connect(cbUklad, &QComboBox::currentIndexChanged, this, [this] {
+        if (cxpvChartConnection)
+            cxpvChartConnection->setCategoriesFromColumns(cbUklad->currentIndex() != 1);
+    });
+    connect(ckZaznaczone, &QCheckBox::toggled, this, [this](bool on) {
+        if (cxpvChartConnection)
+            cxpvChartConnection->setSelectedOnly(on);
+    });
+    connect(sbPrintChart, &QToolButton::clicked, this, [this] {
+        if (SaRekordy())
+            PrintChart();
+    });
 }
 
 bool TxfmPivot::eventFilter(QObject *watched, QEvent *event)
@@ -370,10 +452,7 @@ void TxfmPivot::BeforeShow()
         rdMain->Conditions.insert(
             {QStringLiteral("SYSTEMOWY"), TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
     PrepareView();
-    if (TvynView *okresy = AppIF ? AppIF->Tables.Val(IDX("MI_PCZ")) : nullptr) {
-        const QSignalBlocker cicho(cbPcz);
-        PeriodCombo->SetView(okresy, QStringLiteral("OPIS"), QString(), QStringLiteral("NUMER"));
-    }
+    PowiazOkresy();
     DateFromParams();
     if (TrendFields.empty())
         paTrend->hide();
@@ -385,9 +464,17 @@ void TxfmPivot::BeforeShow()
     HideFilterItems();
 }
 
+void TxfmPivot::PowiazOkresy()
+{
+    if (TvynView *okresy = AppIF ? AppIF->Tables.Val(IDX("MI_PCZ")) : nullptr) {
+        const QSignalBlocker cicho(cbPcz);
+        PeriodCombo->SetView(okresy, QStringLiteral("OPIS"), QString(), QStringLiteral("NUMER"));
+    }
+}
+
 void TxfmPivot::ustawPrzyciski()
 {
-    const QString link = IF ? IF->Knf(QStringLiteral("SST_HELP_LINKS"), objectName()).toString() : QString();
+    const QString link = LinkPomocy();
     sbPomoc->setVisible(!link.isEmpty() && link != u"0");
     sbUklad->setVisible(true);
     sbKolumny->setVisible(true);

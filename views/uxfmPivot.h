@@ -36,6 +36,7 @@ class QComboBox;
 class QDialog;
 class QDateEdit;
 class QLabel;
+class QMenu;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -57,6 +58,8 @@ class DataSource;
 namespace vyn::widgets {
 class ComboBoxEdit;
 class EditItem;
+class GridChartView;
+class PivotChartLink;
 class PivotGrid;
 struct PivotCell;
 struct PivotStyle;
@@ -130,15 +133,31 @@ public:
 
     // ---- printing, export, title, help ----
     void DrukujGrid();
+    // Format 1 TXT, 2 HTML, 3 XLSX ("XLS"), 4 XML of the grid with every group expanded, into the
+    // file the save dialog gives; other numbers export nothing.
+    void Eksportuj(int format);
+    // The save dialog of the export (title "Eksportuj do pliku ...", folder SCIEZKA_PROGRAMU); replaceable
+    // (tests): the filter in, the chosen file out, "" when cancelled.
+    std::function<QString(const QString &filter)> WybierzPlikEksportu;
+    // The field list window: the hidden fields, to be dragged back into the grid.
+    void ShowCustomizationForm();
+
+    // ---- the chart page ----
+    // The chart follows the grid only while its page is shown, behind the wait window.
+    void pcMainChange();
+    void cbRodzajWykresuPropertiesChange();
+    void PrintChart();
     void ShowTitle();
     void CentrujTytul();
     // The title without its layout part: the text before the last "[".
     QString TytulBezUkladu() const;
     // The layouts of this analysis: MAIN_INDEX_PIVOT_OFFSET + _@MAIN_INDEX, the file
     // user_<id>_qpv<_@MAIN_INDEX>_<_@MASTER_MI>.vyn.
-    TxUkladyAnalizKlucz KluczUkladow() const;
+    virtual TxUkladyAnalizKlucz KluczUkladow() const;
     void sbPomocClick();
-    bool SaRekordy() const;
+    // The help page of the button "Pomoc": the configuration's SST_HELP_LINKS entry of the frame.
+    virtual QString LinkPomocy() const;
+    virtual bool SaRekordy() const;
 
     // ---- data ----
     int SqlIndex = 0;
@@ -170,6 +189,7 @@ public:
     QToolButton *sbKolumny = nullptr;
     QToolButton *sbEksportujGrid = nullptr;
     QToolButton *sbDrukujGrid = nullptr;
+    QMenu *pmEksport = nullptr;
     QWidget *paFilters = nullptr;
     vyn::widgets::ComboBoxEdit *cbPcz = nullptr;
     QCheckBox *ckOd = nullptr;
@@ -187,7 +207,14 @@ public:
     QCheckBox *clbTopValues = nullptr;
     QTabWidget *pcMain = nullptr;
     QWidget *tsDane = nullptr;
+    QWidget *paGrid = nullptr;
     QWidget *tsWykres = nullptr;
+    vyn::widgets::GridChartView *cxgrChart = nullptr;
+    QComboBox *cbRodzajWykresu = nullptr;
+    QComboBox *cbUklad = nullptr;
+    QCheckBox *ckZaznaczone = nullptr;
+    QToolButton *sbPrintChart = nullptr;
+    vyn::widgets::PivotChartLink *cxpvChartConnection = nullptr;
     vyn::widgets::PivotGrid *pvMain = nullptr;
     int pvMainFieldData_Rok = -1;
     int pvMainFieldData_Kwartal = -1;
@@ -200,16 +227,24 @@ public:
     std::unique_ptr<TvynRefreshData> rdMain;
 
 protected:
+    // A frame whose grid comes from elsewhere: the form without pvMain (paGrid empty).
+    TxfmPivot(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner, bool designedGrid);
+    TxfmPivot(int sqlIndex, int unused, TAppMapa *params, QWidget *owner, bool designedGrid);
+    // Takes a grid as pvMain: filter lists, cell and header styles, sort fields and filter warning.
+    void PodepnijSiatke(vyn::widgets::PivotGrid *grid);
     bool eventFilter(QObject *watched, QEvent *event) override;
     QString parametr(const QString &key, const QString &def = QString()) const;
+    void ustawPrzyciski();
+    // PeriodCombo lists the periods table (OPIS by NUMER, keyed by ID).
+    void PowiazOkresy();
 
 private:
-    void zbuduj();
+    void zbuduj(bool designedGrid);
     void zbudujFiltry(QWidget *parent);
     void zbudujTrendISortowanie(QWidget *parent);
     void zbudujPolaDat();
+    void zbudujWykres();
     void podepnij();
-    void ustawPrzyciski();
     std::vector<int> dateFields() const;
     bool wObszarzeOsi(int field) const;
 };

@@ -4,7 +4,10 @@
 #include "uxfmPivot.h"
 
 #include "EditItem.h"
+#include "GridChartView.h"
 #include "GridTableView.h"
+#include "PivotChartLink.h"
+#include "PivotExport.h"
 #include "PivotGrid.h"
 #include "uAppConst.h"
 #include "uAppData.h"
@@ -16,11 +19,15 @@
 #include "uvynParametry.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
+#include "uxPrintablePivotGrid.h"
 #include "uxUkladyAnaliz.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -277,6 +284,81 @@ void TxfmPivot::DrillData(const PivotCell &cell)
     }
 }
 
+// ---- export ----
+
+void TxfmPivot::Eksportuj(int format)
+{
+    static const char *const filtry[] = {"Plik tekstowy (*.txt)", "Plik HTML (*.html)", "Plik programu Excel (*.xlsx)",
+                                         "Plik XML (*.xml)"};
+    if (format < 1 || format > 4)
+        return;
+    const QString filtr = QString::fromUtf8(filtry[format - 1]);
+    const QString plik = WybierzPlikEksportu
+                             ? WybierzPlikEksportu(filtr)
+                             : QFileDialog::getSaveFileName(this, QStringLiteral("Eksportuj do pliku ..."),
+                                                            AppIF && AppIF->AppConst
+                                                                ? AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU"))
+                                                                : QString(),
+                                                            filtr);
+    if (plik.isEmpty())
+        return;
+    QWidget *obszary[] = {pvMain->areaWidget(PivotArea::Data), pvMain->areaWidget(PivotArea::Filter)};
+    for (QWidget *w : obszary)
+        w->hide();
+    QString blad;
+    if (!exportPivot(*pvMain, GridExportFormat(format), plik, &blad) && IF)
+        IF->Log->Error(QStringLiteral("TxfmPivot::Eksportuj: ") + plik + QStringLiteral(": ") + blad);
+    for (QWidget *w : obszary)
+        w->show();
+}
+
+// The first time the window takes the lower three quarters of the grid's height at its own edges.
+void TxfmPivot::ShowCustomizationForm()
+{
+    QWidget *lista = pvMain->fieldList();
+    if (!CustomizationSized) {
+        lista->show();
+        lista->hide();
+        const QRect r = lista->geometry();
+        lista->setGeometry(QRect(QPoint(r.left(), r.bottom() - pvMain->height() * 3 / 4), r.bottomRight()));
+        CustomizationSized = true;
+    }
+    lista->show();
+}
+
+// ---- the chart page ----
+
+void TxfmPivot::pcMainChange()
+{
+    if (!cxpvChartConnection)
+        return;
+    if (AppIF)
+        AppIF->Czekaj(true, QStringLiteral(" · POBIERAM DANE... · "));
+    QCoreApplication::processEvents();
+    cxpvChartConnection->setConnected(pcMain->currentWidget() == tsWykres);
+    if (AppIF)
+        AppIF->Czekaj(false);
+}
+
+void TxfmPivot::cbRodzajWykresuPropertiesChange()
+{
+    static const ChartDiagram rodzaje[] = {ChartDiagram::Area, ChartDiagram::Bar, ChartDiagram::Column, ChartDiagram::Line,
+                                           ChartDiagram::Pie};
+    const int i = cbRodzajWykresu->currentIndex();
+    cxgrChart->setActiveDiagram(i >= 0 && i < 5 ? rodzaje[i] : ChartDiagram::Area);
+}
+
+void TxfmPivot::PrintChart()
+{
+    if (!IF)
+        return;
+    TvynParametry p;
+    p.Ins(QStringLiteral("TYT"), parametr(QStringLiteral("_@TITLE")));
+    p.Ins(QStringLiteral("PRINTING_ENABLED"), QStringLiteral("1"));
+    p.Obiekty.Ins(QStringLiteral("COMPONENT"), cxgrChart);
+    IF->Exe(QStringLiteral("PRINT_GRID"), &p);
+}
+
 // ---- printing, title, help ----
 
 bool TxfmPivot::SaRekordy() const
@@ -288,10 +370,11 @@ void TxfmPivot::DrukujGrid()
 {
     if (!IF)
         return;
+    TxPrintablePivotGrid wydruk(pvMain);
     TvynParametry p;
     p.Ins(QStringLiteral("TYT"), parametr(QStringLiteral("_@TITLE")));
     p.Ins(QStringLiteral("HIDE_DATAFIELDS"), QStringLiteral("1"));
-    p.Obiekty.Ins(QStringLiteral("COMPONENT"), pvMain);
+    p.Obiekty.Ins(QStringLiteral("COMPONENT"), &wydruk);
     IF->Exe(QStringLiteral("PRINT_GRID"), &p);
 }
 
@@ -338,6 +421,11 @@ void TxfmPivot::sbPomocClick()
     if (!IF || !IF->Funkcje.Exs(QStringLiteral("Sst_Pomoc")))
         return;
     TvynParametry p;
-    p.Ins(QStringLiteral("LINK"), IF->Knf(QStringLiteral("SST_HELP_LINKS"), objectName()).toString());
+    p.Ins(QStringLiteral("LINK"), LinkPomocy());
     IF->F(QStringLiteral("Sst_Pomoc"), &p);
+}
+
+QString TxfmPivot::LinkPomocy() const
+{
+    return IF ? IF->Knf(QStringLiteral("SST_HELP_LINKS"), objectName()).toString() : QString();
 }

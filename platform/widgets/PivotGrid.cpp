@@ -288,6 +288,7 @@ public:
     FieldButton(int field, QWidget *parent) : QToolButton(parent), m_field(field) {}
     int field() const { return m_field; }
     std::function<void(int, const QPoint &)> onMenu;
+    bool draggable = true;
 
 protected:
     void mousePressEvent(QMouseEvent *e) override
@@ -297,7 +298,7 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent *e) override
     {
-        if (!(e->buttons() & Qt::LeftButton)
+        if (!draggable || !(e->buttons() & Qt::LeftButton)
             || (e->position().toPoint() - m_press).manhattanLength() < QApplication::startDragDistance()) {
             QToolButton::mouseMoveEvent(e);
             return;
@@ -340,6 +341,7 @@ public:
     struct Options
     {
         bool flat = false;
+        bool movable = true;
         std::function<void(int, const QPoint &)> onMenu;
         std::function<void(int)> onClick;
         std::function<std::optional<PivotStyle>(int)> headerStyle;
@@ -367,6 +369,7 @@ public:
             b->setText(engine->field(f).caption.isEmpty() ? engine->field(f).fieldName : engine->field(f).caption);
             b->setAutoRaise(options.flat);
             b->onMenu = options.onMenu;
+            b->draggable = options.movable;
             if (options.onClick)
                 QObject::connect(b, &QToolButton::clicked, b, [f, click = options.onClick] { click(f); });
             if (const std::optional<PivotStyle> style = options.headerStyle ? options.headerStyle(f) : std::nullopt)
@@ -467,6 +470,74 @@ private:
     QList<FieldButton *> m_buttons;
 };
 
+// The field list window: the hidden fields, dragged from here into an area; a header dropped here
+// is hidden.
+class FieldList : public QWidget
+{
+public:
+    FieldList(PivotGrid *grid) : QWidget(grid, Qt::Tool), m_grid(grid)
+    {
+        setObjectName(QStringLiteral("pivotFieldList"));
+        setWindowTitle(text("scxFieldListCaption", "PivotGrid Field List"));
+        setAcceptDrops(true);
+        m_layout = new QVBoxLayout(this);
+        m_layout->setContentsMargins(4, 4, 4, 4);
+        m_layout->setSpacing(2);
+        m_layout->addStretch(1);
+        resize(200, 300);
+    }
+
+    FieldButton *button(int field) const
+    {
+        for (FieldButton *b : m_buttons)
+            if (b->field() == field)
+                return b;
+        return nullptr;
+    }
+
+    void fill()
+    {
+        for (FieldButton *b : std::as_const(m_buttons)) {
+            b->hide();
+            b->deleteLater();
+        }
+        m_buttons.clear();
+        const PivotEngine *e = m_grid->engine();
+        for (int f = 0; f < e->fieldCount(); ++f) {
+            if (e->field(f).visible)
+                continue;
+            auto *b = new FieldButton(f, this);
+            b->setObjectName(e->field(f).name);
+            b->setText(e->field(f).caption.isEmpty() ? e->field(f).fieldName : e->field(f).caption);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            m_layout->insertWidget(m_layout->count() - 1, b);
+            b->show();
+            m_buttons.push_back(b);
+        }
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *e) override
+    {
+        if (e->mimeData()->hasFormat(kMime))
+            e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent *e) override
+    {
+        bool ok = false;
+        const int f = e->mimeData()->data(kMime).toInt(&ok);
+        if (!ok || f < 0 || f >= m_grid->engine()->fieldCount())
+            return;
+        m_grid->engine()->changeField(f, [](PivotField &p) { p.visible = false; });
+        e->acceptProposedAction();
+    }
+
+private:
+    PivotGrid *m_grid;
+    QVBoxLayout *m_layout;
+    QList<FieldButton *> m_buttons;
+};
+
 QString pathKey(const std::vector<PivotGroup> &groups, int group)
 {
     QString key;
@@ -510,7 +581,10 @@ struct PivotGrid::Private
     bool flat = false;
     bool builtInMenu = true;
     bool filterMenus = false;
+    bool movable = true;
+    QSet<quint64> covered;   // table cells inside a merged cell, its first one aside
     std::function<std::optional<PivotStyle>(int)> headerStyle;
+    FieldList *fieldList = nullptr;
 
     FieldBar *bar(PivotArea area) const
     {
@@ -742,12 +816,31 @@ std::unique_ptr<QMenu> PivotGrid::filterMenu(int field)
     return menu;
 }
 
+QString PivotGrid::shownText(int row, int column) const
+{
+    if (d->covered.contains((quint64(quint32(row)) << 32) | quint32(column)))
+        return QString();
+    QString t = d->model->index(row, column).data().toString();
+    if (t.startsWith(QStringLiteral("⊟ ")) || t.startsWith(QStringLiteral("⊞ ")))
+        t.remove(0, 2);
+    return t;
+}
+
+QWidget *PivotGrid::fieldList()
+{
+    if (!d->fieldList) {
+        d->fieldList = new FieldList(this);
+        d->fieldList->fill();
+    }
+    return d->fieldList;
+}
+
 QWidget *PivotGrid::fieldHeader(int field) const
 {
     for (FieldBar *b : d->bars)
         if (QWidget *w = b->button(field))
             return w;
-    return nullptr;
+    return d->fieldList ? d->fieldList->button(field) : nullptr;
 }
 
 QTableView *PivotGrid::tableView() const
@@ -802,13 +895,25 @@ std::unique_ptr<QAbstractItemModel> PivotGrid::drillDown(const PivotCell &cell) 
 
 bool PivotGrid::dropField(int field, PivotArea area, int index)
 {
-    return d->engine->moveField(field, area, index);
+    return d->movable && d->engine->moveField(field, area, index);
+}
+
+void PivotGrid::setFieldsMovable(bool on)
+{
+    d->movable = on;
+    rebuild();
+}
+
+bool PivotGrid::fieldsMovable() const
+{
+    return d->movable;
 }
 
 void PivotGrid::rebuild()
 {
     FieldBar::Options options;
     options.flat = d->flat;
+    options.movable = d->movable;
     options.onMenu = [this](int field, const QPoint &pos) {
         Q_EMIT headerContextMenuRequested(field, pos);
         if (std::unique_ptr<QMenu> menu = headerMenu(field))
@@ -828,6 +933,8 @@ void PivotGrid::rebuild()
         options.filterMenu = [this](int field) { return filterMenu(field); };
     for (FieldBar *b : d->bars)
         b->fill(d->engine, options);
+    if (d->fieldList)
+        d->fieldList->fill();
     Layout &l = d->layout;
     l.dataCount = int(d->engine->dataFields().size());
     l.headerColumns = std::max<int>(1, int(d->engine->rowFields().size()));
@@ -837,8 +944,14 @@ void PivotGrid::rebuild()
     d->model->reset();
     d->table->selectionModel()->clearCurrentIndex();
     d->table->clearSpans();
-    for (const Span &s : d->model->spans())
+    d->covered.clear();
+    for (const Span &s : d->model->spans()) {
         d->table->setSpan(s.row, s.column, s.rows, s.columns);
+        for (int r = s.row; r < s.row + s.rows; ++r)
+            for (int c = s.column; c < s.column + s.columns; ++c)
+                if (r != s.row || c != s.column)
+                    d->covered.insert((quint64(quint32(r)) << 32) | quint32(c));
+    }
     d->table->resizeColumnsToContents();
 }
 

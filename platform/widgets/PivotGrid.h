@@ -90,7 +90,13 @@ public:
     // The table and what its cells show.
     QTableView *tableView() const;
     QWidget *areaWidget(PivotArea area) const;
-    // The header button of a field shown in an area; null when none.
+    // The field list window (made on first use, owned by the grid): the hidden fields' headers, dragged
+    // from it into an area; a header dropped on it is hidden.
+    QWidget *fieldList();
+    // The text a table cell shows, as printed or exported: a merged cell's text in its first cell only,
+    // group headers without their expansion mark.
+    QString shownText(int row, int column) const;
+    // The header button of a field shown in an area or in the field list; null when none.
     QWidget *fieldHeader(int field) const;
     std::optional<PivotCell> cellAt(int row, int column) const;
     // The table cell of a data cell shown; (-1, -1) when hidden.
@@ -100,8 +106,12 @@ public:
     // The source rows of a cell as a model; the caller owns it.
     std::unique_ptr<QAbstractItemModel> drillDown(const PivotCell &cell) const;
 
-    // What a drop of a field header does: the field into the area at the index (-1: end) when allowed.
+    // What a drop of a field header does: the field into the area at the index (-1: end) when allowed
+    // and the fields are movable.
     bool dropField(int field, PivotArea area, int index = -1);
+    // Off, field headers can no longer be dragged or dropped: the arrangement is locked.
+    void setFieldsMovable(bool on);
+    bool fieldsMovable() const;
 
 Q_SIGNALS:
     void cellDoubleClicked(vyn::widgets::PivotCell cell);

@@ -12,7 +12,9 @@
 #include "FbQuery.h"
 #include "FbTransaction.h"
 #include "TestDatabase.h"
+#include "GridChartView.h"
 #include "GridTableView.h"
+#include "Report.h"
 #include "PivotGrid.h"
 #include "uAppData.h"
 #include "uAppLog.h"
@@ -21,6 +23,10 @@
 #include "uvynDbControls2.h"
 #include "uvynRefreshData.h"
 #include "uxfmPivot.h"
+#include "uvynPrintingSystemTools.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "Workbook.h"
 #include "uxUkladyAnaliz.h"
 #include "Identifiers.h"
 #include "IniFile.h"
@@ -30,6 +36,7 @@
 #include "uLog.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -40,6 +47,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -137,6 +145,13 @@ std::vector<QVariantList> wiele(const QString &sql)
         rows.push_back(row);
     }
     return rows;
+}
+
+// The action PRINT_GRID, registered once.
+void zarejestrujWydruk()
+{
+    static const bool zarejestrowane = IF->ActReg(QStringLiteral("PRINT_GRID"), vynNew<TvynPrintingSystemTools>());
+    (void)zarejestrowane;
 }
 
 class PivotFrame : public ::testing::Test
@@ -423,6 +438,154 @@ TEST_F(PivotFrame, TitleWithoutTheLayoutPart)
               jeden(QStringLiteral("SELECT COUNT(*) FROM V_T_PV_SPRZEDAZ WHERE SYSTEMOWY = 0")).value(0).toInt());
 }
 
+TEST_F(PivotFrame, ExportsOfTheExpandedGridReadBack)
+{
+    auto f = otworz();
+    f->pvMain->collapseAll();
+    const QString folder = QDir(testConfigFolder()).filePath(QStringLiteral("eksport"));
+    QDir().mkpath(folder);
+    QStringList filtry;
+    const char *const rozszerzenia[] = {"txt", "html", "xlsx", "xml"};
+    for (int format = 1; format <= 4; ++format) {
+        const QString plik = QDir(folder).filePath(QStringLiteral("pivot.") + QString::fromLatin1(rozszerzenia[format - 1]));
+        QFile::remove(plik);
+        f->WybierzPlikEksportu = [&](const QString &filtr) {
+            filtry << filtr;
+            return plik;
+        };
+        f->Eksportuj(format);
+        ASSERT_TRUE(QFile::exists(plik)) << format;
+        if (format == 3) {
+            vyn::workbook::Workbook book;
+            ASSERT_TRUE(book.open(plik)) << book.errorString().toStdString();
+            const vyn::workbook::Sheet *sheet = book.sheet(book.sheetNames().value(0));
+            ASSERT_TRUE(sheet);
+            QStringList kolumna0;
+            for (const vyn::workbook::Row &r : sheet->rows)
+                kolumna0 << r.value(0);
+            EXPECT_TRUE(kolumna0.contains(QStringLiteral("Oleje")));
+            EXPECT_TRUE(kolumna0.contains(QStringLiteral("SUMA")));
+            continue;
+        }
+        QFile plikTekstu(plik);
+        ASSERT_TRUE(plikTekstu.open(QIODevice::ReadOnly));
+        const QString tekst = QString::fromUtf8(plikTekstu.readAll());
+        for (const char *s : {"Oleje", "Łańcuchy", "2014", "Styczeń", "SUMA"})
+            EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << format << " " << s;   // months too: expanded
+    }
+    EXPECT_EQ(filtry, (QStringList{QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("Plik HTML (*.html)"),
+                                   QStringLiteral("Plik programu Excel (*.xlsx)"), QStringLiteral("Plik XML (*.xml)")}));
+    EXPECT_FALSE(f->pvMain->collapsedGroups(PivotAxis::Columns).isEmpty());   // the grid stays collapsed
+    EXPECT_TRUE(f->pvMain->areaWidget(PivotArea::Data)->isVisibleTo(f.get()));
+
+    // Without rows the menu exports nothing.
+    auto pusta = otworz({{QStringLiteral("DATE_FROM"), vyn::rtl::DateToStr(QDate(2030, 1, 1))}});
+    bool zapytano = false;
+    pusta->WybierzPlikEksportu = [&](const QString &) {
+        zapytano = true;
+        return QString();
+    };
+    for (QAction *a : pusta->pmEksport->actions())
+        a->trigger();
+    EXPECT_FALSE(zapytano);
+}
+
+TEST_F(PivotFrame, FieldListHoldsTheHiddenFields)
+{
+    auto f = otworz();
+    f->show();
+    f->ShowCustomizationForm();
+    QWidget *lista = f->pvMain->fieldList();
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_TRUE(f->CustomizationSized);
+    QWidget *kontrahent = f->pvMain->fieldHeader(f->kontrahent);
+    ASSERT_TRUE(kontrahent);
+    EXPECT_EQ(kontrahent->parentWidget(), lista);
+    f->pvMain->dropField(f->kontrahent, PivotArea::Row, 1);
+    EXPECT_TRUE(f->pvMain->engine()->field(f->kontrahent).visible);
+    EXPECT_NE(f->pvMain->fieldHeader(f->kontrahent)->parentWidget(), lista);
+}
+
+TEST_F(PivotFrame, PrintsThePivotThroughPrintGridWithoutTheDataFieldCaptions)
+{
+    zarejestrujWydruk();
+    auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral("Sprzedaż wg grup")}});
+    f->pvMain->engine()->changeField(f->pvMainFieldData_Miesiac, [](PivotField &p) { p.visible = false; });
+    QStringList strona;
+    QTimer::singleShot(0, [&strona] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *podglad = qobject_cast<TvynPodgladWydruku *>(w); podglad && podglad->isVisible()) {
+                strona = podglad->raport().texts(0);
+                podglad->reject();
+            }
+    });
+    f->DrukujGrid();
+    const QString tekst = strona.join(u'\n');
+    EXPECT_EQ(strona.count(QStringLiteral("2013")), 1);   // a merged header prints once
+    for (const char *s : {"Sprzedaż wg grup", "Oleje", "Łożyska", "2013", "SUMA"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << s << "\n" << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Kwota - trend")));   // HIDE_DATAFIELDS
+}
+
+TEST_F(PivotFrame, ChartPageFollowsTheGridOnlyWhileShownAndPrints)
+{
+    auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral("Wykres sprzedaży")}});
+    f->show();
+    const PivotEngine *e = f->pvMain->engine();
+    EXPECT_EQ(f->cxgrChart->model(), nullptr);   // not connected while hidden
+    f->pcMain->setCurrentWidget(f->tsWykres);
+    ASSERT_NE(f->cxgrChart->model(), nullptr);
+    // Categories from the columns: years and months; a series per group.
+    EXPECT_EQ(f->cxgrChart->categoryCount(), 36);
+    EXPECT_EQ(f->cxgrChart->seriesCount(), 5);
+    const int oleje = e->findRowGroup({QStringLiteral("Oleje")});
+    const int styczen2014 = e->findColumnGroup({2014, 1});
+    int seria = -1;
+    for (int i = 0; i < f->cxgrChart->seriesCount(); ++i)
+        if (f->cxgrChart->series(i).displayText == u"Oleje")
+            seria = i;
+    ASSERT_GE(seria, 0);
+    int kategoria = -1;
+    for (int i = 0; i < f->cxgrChart->categoryCount(); ++i)
+        if (f->cxgrChart->categoryText(i) == u"2014 Styczeń")
+            kategoria = i;
+    ASSERT_GE(kategoria, 0);
+    EXPECT_NEAR(f->cxgrChart->value(seria, kategoria), e->cellValue(oleje, styczen2014, 0).toDouble(), 1e-6);
+    // Categories from the rows.
+    f->cbUklad->setCurrentIndex(1);
+    EXPECT_EQ(f->cxgrChart->categoryCount(), 5);
+    // Selected cells only.
+    f->ckZaznaczone->setChecked(true);
+    f->pvMain->selectCell({oleje, styczen2014, 0});
+    EXPECT_EQ(f->cxgrChart->categoryCount(), 1);
+    EXPECT_EQ(f->cxgrChart->seriesCount(), 1);
+    // Diagrams by index, anything else the area diagram.
+    const ChartDiagram rodzaje[] = {ChartDiagram::Area, ChartDiagram::Bar, ChartDiagram::Column, ChartDiagram::Line, ChartDiagram::Pie};
+    for (int i = 0; i < 5; ++i) {
+        f->cbRodzajWykresu->setCurrentIndex(i);
+        EXPECT_EQ(f->cxgrChart->activeDiagram(), rodzaje[i]) << i;
+    }
+    // Printed through PRINT_GRID: the title over the chart's picture.
+    zarejestrujWydruk();
+    QStringList strona;
+    bool obraz = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *podglad = qobject_cast<TvynPodgladWydruku *>(w); podglad && podglad->isVisible()) {
+                strona = podglad->raport().texts(0);
+                for (const auto &m : podglad->raport().sheets.value(0).memos)
+                    obraz = obraz || !m.picture.isNull();
+                podglad->reject();
+            }
+    });
+    f->PrintChart();
+    EXPECT_TRUE(strona.contains(QStringLiteral("Wykres sprzedaży")));
+    EXPECT_TRUE(obraz);
+    // Back on the data page the chart lets go.
+    f->pcMain->setCurrentWidget(f->tsDane);
+    EXPECT_EQ(f->cxgrChart->model(), nullptr);
+}
+
 // ---- saved layouts ----
 
 namespace {
@@ -685,4 +848,46 @@ TEST_F(Uklady, AStoredFileNameWithFoldersStaysInTheAnalysesFolder)
     g->Uklady->WczytajUklad(id);
     EXPECT_EQ(g->Uklady->IdUkladu, id);
     EXPECT_FALSE(QFile::exists(poza));
+}
+
+TEST_F(Uklady, EveryOwnersLayoutsAndAnotherOwnersDefaultWhenTheKeySaysSo)
+{
+    // The dynamic pivot's key: one MI for all, told apart by PREZENTACJA.
+    QLabel tytul(QStringLiteral("Analiza"));
+    QWidget ramka;
+    TxUkladyAnaliz uklady(&ramka, &tytul, [] {
+        TxUkladyAnalizKlucz k;
+        k.Mi = QStringLiteral("7000");
+        k.Plik = QStringLiteral("user_x_qpvA_.vyn");
+        k.Dodatkowe = {{QStringLiteral("PREZENTACJA"), QStringLiteral("A")}};
+        k.MenuWszystkich = true;
+        k.DomyslnyInnych = true;
+        return k;
+    });
+    QStringList wczytane;
+    uklady.ZapiszWidok = [](const QString &plik) {
+        vyn::rtl::IniFile ini(plik);
+        return ini.WriteInteger(QStringLiteral("PivotGrid"), QStringLiteral("Version"), 1);
+    };
+    uklady.PrzywrocWidok = [&](const QString &plik) {
+        wczytane << plik;
+        return true;
+    };
+    uklady.ZapiszUkladJako();   // user 7's
+    EXPECT_EQ(logika.parametry.at(QStringLiteral("PREZENTACJA")), QStringLiteral("A"));
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("8");
+    logika.nazwa = QStringLiteral("Układ B");
+    logika.domyslny = true;
+    uklady.ZapiszUkladJako();   // user 8's default
+    const int domyslny = uklady.IdUkladu;
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("7");
+    uklady.UkladyMenu();
+    EXPECT_EQ(uklady.apmUklady->actions().size(), 2);
+    uklady.apmUklady->hide();
+    // User 9 has no default of their own: user 8's serves.
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("9");
+    uklady.IdUkladu = 0;
+    uklady.WczytajUkladDomyslny();
+    EXPECT_EQ(uklady.IdUkladu, domyslny);
+    EXPECT_EQ(tytul.text(), QStringLiteral("Analiza[ Układ B ]"));
 }
