@@ -10,6 +10,7 @@
 #include "FbTransaction.h"
 #include "Identifiers.h"
 #include "GridChartView.h"
+#include "GridTableView.h"
 #include "PivotChartLink.h"
 #include "PivotGrid.h"
 #include "PivotLayoutFile.h"
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLocale>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -131,7 +133,10 @@ TxfmPivot::~TxfmPivot()
 {
     WhereControls.reset();
     PeriodCombo.reset();
-    // The grid reads the query's rows: it goes before the query.
+    // The grids read the query's rows: they go before the query.
+    delete paDetails;
+    paDetails = nullptr;
+    mdDetails.reset();
     delete paGrid;
     paGrid = nullptr;
     pvMain = nullptr;
@@ -209,6 +214,7 @@ void TxfmPivot::zbuduj(bool designedGrid)
     zbudujWykres();
     pcMain->addTab(tsWykres, QStringLiteral("Wykres"));
     uklad->addWidget(pcMain, 1);
+    zbudujSzczegoly(uklad);
 
     vyn::views::tree::zapytanieListy(iqMainTransaction, iqMain);
     iqMain->setObjectName(QStringLiteral("iqMain"));
@@ -234,6 +240,10 @@ void TxfmPivot::zbuduj(bool designedGrid)
     zbudujPolaDat();
     pvMain->setDataSource(dsMain.get());
     connect(pvMain, &PivotGrid::cellDoubleClicked, this, [this](PivotCell c) { DrillData(c); });
+    connect(pvMain, &PivotGrid::cellPressed, this, [this](PivotCell c) {
+        if (DetailsShown)
+            RefreshDetail(c);
+    });
 }
 
 void TxfmPivot::PodepnijSiatke(PivotGrid *grid)
@@ -299,10 +309,12 @@ void TxfmPivot::zbudujTrendISortowanie(QWidget *parent)
     s->addWidget(new QLabel(QStringLiteral("Sortuj"), paSort));
     cbSort = new QComboBox(paSort);
     cbSort->setObjectName(QStringLiteral("cbSort"));
+    cbSort->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     s->addWidget(cbSort);
     s->addWidget(new QLabel(QStringLiteral("wg"), paSort));
     cbSortBy = new QComboBox(paSort);
     cbSortBy->setObjectName(QStringLiteral("cbSortBy"));
+    cbSortBy->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     s->addWidget(cbSortBy);
     s->addWidget(new QLabel(QStringLiteral("Ogranicz do"), paSort));
     sedTopValues = new QSpinBox(paSort);
@@ -313,6 +325,55 @@ void TxfmPivot::zbudujTrendISortowanie(QWidget *parent)
     clbTopValues = new QCheckBox(QStringLiteral("Pokaż pozostałe"), paSort);
     clbTopValues->setObjectName(QStringLiteral("clbTopValues"));
     s->addWidget(clbTopValues);
+}
+
+void TxfmPivot::zbudujSzczegoly(QVBoxLayout *layout)
+{
+    paDetails = new QWidget(paMain);
+    paDetails->setObjectName(QStringLiteral("paDetails"));
+    auto *u = new QVBoxLayout(paDetails);
+    u->setContentsMargins(0, 0, 0, 0);
+    u->setSpacing(0);
+    paShowDetails = new QWidget(paDetails);
+    paShowDetails->setObjectName(QStringLiteral("paShowDetails"));
+    auto *pasek = new QHBoxLayout(paShowDetails);
+    pasek->setContentsMargins(0, 0, 0, 0);
+    sbPokaz = new QToolButton(paShowDetails);
+    sbPokaz->setObjectName(QStringLiteral("sbPokaz"));
+    sbPokaz->setText(QStringLiteral("P O K A Ż   S Z C Z E G Ó Ł Y   [ F8 ]"));
+    sbPokaz->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    pasek->addWidget(sbPokaz);
+    paShowDetails->setFixedHeight(24);
+    u->addWidget(paShowDetails);
+    pcDetails = new QTabWidget(paDetails);
+    pcDetails->setObjectName(QStringLiteral("pcDetails"));
+    tsSzczegoly = new QWidget(pcDetails);
+    tsSzczegoly->setObjectName(QStringLiteral("tsSzczegoly"));
+    auto *strona = new QHBoxLayout(tsSzczegoly);
+    strona->setContentsMargins(0, 0, 0, 0);
+    tvMain = new GridTableView(tsSzczegoly);
+    tvMain->setObjectName(QStringLiteral("tvMain"));
+    tvMain->setMultiSelect(true);
+    tvMain->setGroupByBoxVisible(false);
+    strona->addWidget(tvMain, 1);
+    auto *przyciski = new QVBoxLayout;
+    using vyn::views::tree::przycisk;
+    sbDodaj = przycisk(tsSzczegoly, przyciski, {"sbDodaj", "Dodaj", "Dodaj", false});
+    sbEdytuj = przycisk(tsSzczegoly, przyciski, {"sbEdytuj", "Edytuj", "Edytuj", false});
+    sbUsun = przycisk(tsSzczegoly, przyciski, {"sbUsun", "Usuń", "Usuń", false});
+    sbDrukuj = przycisk(tsSzczegoly, przyciski, {"sbDrukuj", "Drukuj", "Drukuj", false});
+    przyciski->addStretch(1);
+    strona->addLayout(przyciski);
+    pcDetails->addTab(tsSzczegoly, QStringLiteral("Szczegóły"));
+    pcDetails->hide();
+    u->addWidget(pcDetails, 1);
+    paDetails->setFixedHeight(paShowDetails->height());   // collapsed to its button bar
+    paDetails->hide();
+    layout->addWidget(paDetails);
+    connect(sbPokaz, &QToolButton::clicked, this, [this] { Szczegoly(); });
+    auto *f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    f8->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f8, &QShortcut::activated, this, [this] { Szczegoly(); });
 }
 
 void TxfmPivot::zbudujWykres()
@@ -462,6 +523,16 @@ void TxfmPivot::BeforeShow()
     rdMain->Active = true;
     Refresh(0);
     HideFilterItems();
+    // The details grid shows the fields of the pivot's source rows.
+    const PivotEngine *e = pvMain->engine();
+    for (int i = 0; i < e->fieldCount(); ++i) {
+        GridColumnSpec k;
+        k.name = e->field(i).name;
+        k.field = e->field(i).fieldName;
+        k.caption = e->field(i).caption;
+        k.visible = e->field(i).visible;
+        tvMain->addColumn(k);
+    }
 }
 
 void TxfmPivot::PowiazOkresy()

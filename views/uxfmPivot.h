@@ -31,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+class QAbstractItemModel;
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -40,6 +41,7 @@ class QMenu;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 class TvynComboBoxId2;
 class TvynDbWhereControls2;
 class TvynRefreshData;
@@ -59,6 +61,7 @@ namespace vyn::widgets {
 class ComboBoxEdit;
 class EditItem;
 class GridChartView;
+class GridTableView;
 class PivotChartLink;
 class PivotGrid;
 struct PivotCell;
@@ -123,6 +126,13 @@ public:
     void ClearFilters();
     std::optional<vyn::widgets::PivotStyle> ContentStyle(const vyn::widgets::PivotCell &cell) const;
     std::optional<vyn::widgets::PivotStyle> FieldHeaderStyle(int field) const;
+
+    // ---- details strip (shown when a derived frame makes paDetails visible) ----
+    void Szczegoly();
+    // tvMain shows the source rows of the cell.
+    void RefreshDetail(const vyn::widgets::PivotCell &cell);
+    // The values of the column captioned "ID" in tvMain's selected rows, "3,9"; "" without one.
+    QString GetDetailsIds() const;
 
     // ---- drill-down ----
     vyn::widgets::EditItem *GetFieldSettings(const QString &name) const;
@@ -216,6 +226,17 @@ public:
     QToolButton *sbPrintChart = nullptr;
     vyn::widgets::PivotChartLink *cxpvChartConnection = nullptr;
     vyn::widgets::PivotGrid *pvMain = nullptr;
+    QWidget *paDetails = nullptr;
+    QWidget *paShowDetails = nullptr;
+    QToolButton *sbPokaz = nullptr;
+    QTabWidget *pcDetails = nullptr;
+    QWidget *tsSzczegoly = nullptr;
+    vyn::widgets::GridTableView *tvMain = nullptr;
+    QToolButton *sbDodaj = nullptr;
+    QToolButton *sbEdytuj = nullptr;
+    QToolButton *sbUsun = nullptr;
+    QToolButton *sbDrukuj = nullptr;
+    std::unique_ptr<QAbstractItemModel> mdDetails;
     int pvMainFieldData_Rok = -1;
     int pvMainFieldData_Kwartal = -1;
     int pvMainFieldData_Miesiac = -1;
@@ -244,6 +265,7 @@ private:
     void zbudujTrendISortowanie(QWidget *parent);
     void zbudujPolaDat();
     void zbudujWykres();
+    void zbudujSzczegoly(QVBoxLayout *layout);
     void podepnij();
     std::vector<int> dateFields() const;
     bool wObszarzeOsi(int field) const;

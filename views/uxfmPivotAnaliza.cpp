@@ -224,6 +224,47 @@ std::optional<PivotStyle> TxfmPivot::FieldHeaderStyle(int field) const
     return stylRepozytorium("cxsPvSorted");
 }
 
+// ---- details strip ----
+
+void TxfmPivot::Szczegoly()
+{
+    if (paDetails->isHidden())
+        return;
+    if (DetailsShown) {
+        paDetails->setFixedHeight(paShowDetails->height());
+        pcDetails->hide();
+        sbPokaz->setText(QStringLiteral("P O K A Ż   S Z C Z E G Ó Ł Y"));
+        if (pvMain && pvMain->isVisible())
+            pvMain->setFocus();
+    } else {
+        paDetails->setFixedHeight(pcMain->height() / 3);
+        pcDetails->show();
+        sbPokaz->setText(QStringLiteral("U K R Y J   S Z C Z E G Ó Ł Y"));
+    }
+    DetailsShown = !DetailsShown;
+}
+
+void TxfmPivot::RefreshDetail(const PivotCell &cell)
+{
+    std::unique_ptr<QAbstractItemModel> wiersze = pvMain->drillDown(cell);
+    tvMain->setModel(wiersze.get());
+    mdDetails = std::move(wiersze);
+}
+
+QString TxfmPivot::GetDetailsIds() const
+{
+    int kolumna = -1;
+    for (int i = 0; i < tvMain->columnCount(); ++i)
+        if (tvMain->column(i).caption == u"ID")
+            kolumna = i;
+    if (kolumna < 0)
+        return QString();
+    QStringList id;
+    for (int r : tvMain->selectedRows())
+        id << tvMain->value(r, kolumna).toString();
+    return id.join(u',');
+}
+
 // ---- drill-down ----
 
 EditItem *TxfmPivot::GetFieldSettings(const QString &name) const

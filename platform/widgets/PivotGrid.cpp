@@ -639,6 +639,10 @@ PivotGrid::PivotGrid(QWidget *parent) : QWidget(parent), d(std::make_unique<Priv
     layout->addWidget(d->table, 1);
     setMultiSelect(false);
     connect(d->table, &QTableView::clicked, this, [this](const QModelIndex &i) { clicked(i.row(), i.column()); });
+    connect(d->table, &QTableView::pressed, this, [this](const QModelIndex &i) {
+        if (const std::optional<PivotCell> c = cellAt(i.row(), i.column()))
+            Q_EMIT cellPressed(*c);
+    });
     connect(d->table, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         if (const std::optional<PivotCell> c = cellAt(i.row(), i.column()))
             Q_EMIT cellDoubleClicked(*c);

@@ -115,6 +115,7 @@ public:
 
 Q_SIGNALS:
     void cellDoubleClicked(vyn::widgets::PivotCell cell);
+    void cellPressed(vyn::widgets::PivotCell cell);
     void headerContextMenuRequested(int field, const QPoint &globalPos);
 
 private:

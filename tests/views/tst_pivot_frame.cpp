@@ -46,6 +46,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -75,6 +76,9 @@ public:
         kwota = pole(QStringLiteral("pvMainKWOTA"), QStringLiteral("KWOTA"), PivotArea::Data, 0);
         trend = pole(QStringLiteral("pvMainKWOTA_TREND"), QStringLiteral("KWOTA"), PivotArea::Data, 1);
         ilosc = pole(QStringLiteral("pvMainILOSC"), QStringLiteral("ILOSC"), PivotArea::Data, 2);
+        pole(QStringLiteral("pvMainID"), QStringLiteral("ID"), PivotArea::Filter);
+        if (GetParam(QStringLiteral("SZCZEGOLY")) == u"1")
+            paDetails->show();
         pvMain->engine()->changeField(ilosc, [](PivotField &f) { f.summary = SummaryKind::Count; });
         pvMain->engine()->changeField(trend, [](PivotField &f) { f.variation = PivotVariation::Percent; });
         TrendFields = {trend};
@@ -92,6 +96,7 @@ TvynFieldMap polaAnalizy()
 {
     TvynFieldMap pola = common_db::fields({{"ID", dbfInteger}, {"DATA", dbfDate}, {"GRUPA", dbfText}, {"KONTRAHENT", dbfText},
                                            {"ILOSC", dbfInteger}, {"KWOTA", dbfDecimal}, {"SYSTEMOWY", dbfInteger}});
+    pola[QStringLiteral("ID")].Description = QStringLiteral("ID");
     pola[QStringLiteral("DATA")].Description = QStringLiteral("Data");
     pola[QStringLiteral("GRUPA")].Description = QStringLiteral("Grupa");
     pola[QStringLiteral("KWOTA")].Description = QStringLiteral("Kwota");
@@ -152,6 +157,11 @@ void zarejestrujWydruk()
 {
     static const bool zarejestrowane = IF->ActReg(QStringLiteral("PRINT_GRID"), vynNew<TvynPrintingSystemTools>());
     (void)zarejestrowane;
+}
+
+int liczbaWierszy(const QString &sql)
+{
+    return jeden(sql).value(0).toInt();
 }
 
 class PivotFrame : public ::testing::Test
@@ -584,6 +594,42 @@ TEST_F(PivotFrame, ChartPageFollowsTheGridOnlyWhileShownAndPrints)
     // Back on the data page the chart lets go.
     f->pcMain->setCurrentWidget(f->tsDane);
     EXPECT_EQ(f->cxgrChart->model(), nullptr);
+}
+
+TEST_F(PivotFrame, DetailsStripShowsTheRowsOfThePressedCell)
+{
+    auto bez = otworz();
+    bez->Szczegoly();   // no strip in this analysis: nothing happens
+    EXPECT_FALSE(bez->DetailsShown);
+
+    auto f = otworz({{QStringLiteral("SZCZEGOLY"), QStringLiteral("1")}});
+    f->show();
+    EXPECT_FALSE(f->pcDetails->isVisible());
+    EXPECT_EQ(f->sbPokaz->text(), QStringLiteral("P O K A Ż   S Z C Z E G Ó Ł Y   [ F8 ]"));
+    f->Szczegoly();
+    EXPECT_TRUE(f->DetailsShown);
+    EXPECT_TRUE(f->pcDetails->isVisible());
+    EXPECT_GT(f->paDetails->height(), f->paShowDetails->height());
+    EXPECT_EQ(f->sbPokaz->text(), QStringLiteral("U K R Y J   S Z C Z E G Ó Ł Y"));
+    const PivotEngine *e = f->pvMain->engine();
+    const PivotCell komorka{e->findRowGroup({QStringLiteral("Śruby")}), e->findColumnGroup({2015, 6}), 0};
+    const QPoint miejsce = f->pvMain->tablePosition(komorka);
+    ASSERT_GE(miejsce.x(), 0);
+    QTableView *tabela = f->pvMain->tableView();
+    const QModelIndex indeks = tabela->model()->index(miejsce.y(), miejsce.x());
+    tabela->scrollTo(indeks);
+    QTest::mousePress(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(indeks).center());
+    EXPECT_EQ(size_t(f->tvMain->rowCount()), e->cellRows(komorka.rowGroup, komorka.columnGroup).size());
+    ASSERT_GT(f->tvMain->rowCount(), 1);
+    f->tvMain->selectRow(0, false);
+    f->tvMain->selectRow(1, true);
+    const QStringList id = f->GetDetailsIds().split(u',');
+    ASSERT_EQ(id.size(), 2);
+    for (const QString &i : id)
+        EXPECT_EQ(liczbaWierszy(QStringLiteral("SELECT COUNT(*) FROM V_T_PV_SPRZEDAZ WHERE GRUPA = 'Śruby' AND ID = ") + i), 1);
+    f->Szczegoly();
+    EXPECT_FALSE(f->pcDetails->isVisible());
+    EXPECT_EQ(f->sbPokaz->text(), QStringLiteral("P O K A Ż   S Z C Z E G Ó Ł Y"));
 }
 
 // ---- saved layouts ----
