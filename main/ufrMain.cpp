@@ -313,6 +313,7 @@ void TfrMain::zbudujPasek()
     cbNavBar->setChecked(true);
     uklad->addWidget(cbNavBar);
 
+    const vyn::widgets::NavBar::UpdateBlock blok(*nbMain);
     int grupa = -1;
     for (const ElementPaska &e : ElementyPaska()) {
         if (e.grupa) {
@@ -753,6 +754,7 @@ bool TfrMain::warunekSpelniony(const QString &nazwa, int indeks, bool menu) cons
 // Every item's visibility, once; copies after the items they read.
 void TfrMain::ustawWidocznosc()
 {
+    const vyn::widgets::NavBar::UpdateBlock blok(*nbMain);
     for (const bool kopie : {false, true}) {
         const auto menu = ElementyMenu();
         for (size_t i = 0; i < menu.size(); ++i)

@@ -62,6 +62,7 @@ QString TfrMain::PlikUkladuNawigacji() const
 void TfrMain::WczytajUkladNawigacji(const QString &plik)
 {
     const vyn::rtl::IniFile ini(plik);
+    const vyn::widgets::NavBar::UpdateBlock blok(*nbMain);
     for (const QString &sekcja : ini.ReadSections()) {
         const int grupa = nbMain->groupIndex(sekcja);
         if (grupa < 0)
@@ -155,6 +156,7 @@ void TfrMain::nbMainGroupClick(int grupa)
 {
     if (!cbNavBar->isChecked())
         return;
+    const vyn::widgets::NavBar::UpdateBlock blok(*nbMain);
     for (int g = 0; g < nbMain->groupCount(); ++g)
         nbMain->setGroupExpanded(g, g == grupa || g == m_grupaUlubionych);
 }

@@ -398,6 +398,13 @@ TEST_F(Paski, Awarie)
     okno->OdswiezAwarie();
     EXPECT_EQ(okno->laAwarie->text(), "AWARIE (2)");
     EXPECT_FALSE(okno->paAwarie->isHidden());
+    // Both strips shown, in their two blink states, to look at.
+    kln->przypomnienia = 3;
+    okno->OdswiezPrzypomnienia();
+    okno->paNavBar->show();
+    okno->grab().save(QStringLiteral("okno_paski_1.png"));
+    okno->tiCzasTimer();
+    okno->grab().save(QStringLiteral("okno_paski_2.png"));
     exec(QStringLiteral("UPDATE SERWIS_ZGLOSZENIA SET STATUS = 1"));
     IF->Exe(QStringLiteral("REFRESH_AWARIE"));
     EXPECT_EQ(okno->laAwarie->text(), "Brak awarii");
@@ -558,7 +565,15 @@ TEST_F(Otwieranie, Motywy)
     // A pick in the menu.
     nowe.PozycjaMotywu(QStringLiteral("Office2010Silver"))->trigger();
     EXPECT_EQ(AppDM->AppIni->ReadString(QStringLiteral("config"), klucz, QString()), "Office2010Silver");
+
+    // Pictures of a window with a shipped skin and without one, to look at.
+    tarvo::FolderMotywow() = QCoreApplication::applicationDirPath() + QStringLiteral("/Skins/");
+    nowe.paNavBar->show();
+    nowe.UstawMotyw(nowe.PozycjaMotywu(QStringLiteral("Office2010Blue")));
+    EXPECT_FALSE(qApp->styleSheet().isEmpty());
+    nowe.grab().save(QStringLiteral("okno_motyw_Office2010Blue.png"));
     qApp->setStyleSheet(QString());
+    nowe.grab().save(QStringLiteral("okno_bez_motywu.png"));
     AppDM->AppIni->DeleteKey(QStringLiteral("config"), klucz);
     tarvo::FolderMotywow() = poprzedni;
 }
