@@ -291,6 +291,12 @@ TEST_F(Okno, ZamykanieZamykaZakladkiPrzedWylogowaniem)
         ~Wylogowanie() override { delete prawdziwy; }
     };
     AppIF->Logs.InsOvr(idx("MI_LGW"), new Wylogowanie(lgw));
+    // The folders under the configuration folder, as the login sets them.
+    AppIF->AppConst->SetPaths(QDir::currentPath() + QStringLiteral("/kfg"));
+    const QString uklad = okno->PlikUkladuNawigacji();
+    ASSERT_FALSE(uklad.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(uklad).path()));
+    QFile::remove(uklad);
     kroki.clear();
 
     okno->close();
@@ -298,6 +304,7 @@ TEST_F(Okno, ZamykanieZamykaZakladkiPrzedWylogowaniem)
     EXPECT_EQ(kroki, (QStringList{"BeforeDestroy", "BeforeDestroy", "BeforeDestroy", "BeforeDestroy", "BeforeDestroy",
                                   "Wyloguj", "ZPT " + logowanie, "MRP " + logowanie}));
     EXPECT_EQ(okno->cxPageControl1->count(), 0);
+    EXPECT_TRUE(QFileInfo::exists(uklad));
     EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM LOGOWANIA WHERE WYLOGOWANO IS NOT NULL AND ID = ") + logowanie)
                   .toInt(),
               1);
