@@ -39,6 +39,16 @@ bool rejestracjaAutomatyczna()
         || vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) == 0;
 }
 
+// The workstation form of the configuration module; without it an administrator is registered silently,
+// as every other user is, instead of being shut out of a program that cannot show the form.
+bool formularzStanowiska()
+{
+    if (AppIF->Edits.Val(IDX("MI_KMP")))
+        return true;
+    IF->Log->Warning(QStringLiteral("Brak formularza stanowiska (MI_KMP): stanowisko zostanie zarejestrowane automatycznie."));
+    return false;
+}
+
 // The silent registration: the new row's id, 0 when it could not be written.
 int zarejestruj(TvynTable *komputery, TAppMapa d)
 {
@@ -79,7 +89,7 @@ int wczytaj(QWidget *owner)
 
     if (n < 1 || znalezione < 1) {
         TAppMapa d = propozycja();
-        n = rejestracjaAutomatyczna() ? zarejestruj(komputery, d) : RejestracjaKomputera(&d, owner);
+        n = rejestracjaAutomatyczna() || !formularzStanowiska() ? zarejestruj(komputery, d) : RejestracjaKomputera(&d, owner);
         if (n > 0) {
             // The start looks the workstation up under "stanowisko": it goes there for every kind.
             QString typ = QStringLiteral("0");

@@ -80,9 +80,15 @@ TEST_F(Stanowisko, AnAdministratorRegistersThroughTheFormAndMayCancel)
     AppDM->BazyIni->WriteInteger(Definicja, QStringLiteral("stanowisko"), 0);
     const int wierszy = value(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY")).toInt();
 
-    // No workstation form at all, then a form closed without saving.
-    EXPECT_LE(AppLog::WczytajNumerStanowiska(nullptr), 0);
-    EXPECT_EQ(komunikaty.texts(), (QStringList{kPierwsze, kNiezarejestrowany}));
+    // No workstation form at all (the configuration module is not loaded): registered silently.
+    const int bezFormularza = AppLog::WczytajNumerStanowiska(nullptr);
+    EXPECT_GT(bezFormularza, 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM KOMPUTERY")).toInt(), wierszy + 1);
+    exec(QStringLiteral("DELETE FROM KOMPUTERY WHERE ID = ?"), {bezFormularza});
+    AppDM->BazyIni->WriteInteger(Definicja, QStringLiteral("stanowisko"), 0);
+
+    // A form closed without saving.
     TAppMapa propozycja;
     AppIF->Edits.InsOvr(IDX("MI_KMP"), [&](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *) {
         EXPECT_FALSE(edycja);
