@@ -145,7 +145,10 @@ int TxGridsPrintFastReport::PrintGrid(TxGridSettings *master, std::vector<TxGrid
     if (OnPage)
         OnPage(page);
     m_report->addPage(page);
-    m_report->showReport();
+    if (OnShow)
+        OnShow(m_report->prepare());
+    else
+        m_report->showReport();
     if (details.empty())
         master->xEnableControls();
     return 1;

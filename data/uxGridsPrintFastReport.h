@@ -22,6 +22,7 @@
 class TxPrintableGrid;
 
 namespace vyn::report {
+class PreparedReport;
 class Report;
 struct Band;
 struct Page;
@@ -61,6 +62,8 @@ public:
     bool DetailShowGridTitle = false;
     // Called with the page of each print before it is laid out, so that a caller can adjust its bands.
     std::function<void(vyn::report::Page &)> OnPage;
+    // Shows the prepared report in a preview of the caller's (default: the report engine's preview).
+    std::function<void(const vyn::report::PreparedReport &)> OnShow;
 
 private:
     static constexpr int ExMargin = 75;

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -869,20 +870,31 @@ QVariant TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::warunek(TvynPa
     if (tabela.isEmpty())
         return blad(-3, QStringLiteral("Brak w params TABELA"));
 
-    GridTableView *widok = pierwszyWidok(siatka);
+    // Text fields compare in upper case, bounds of a range included.
+    p->Ins(QStringLiteral("_WHERE"), warunekListy(kryteria->criteria, pierwszyWidok(siatka), tabela, rejestr, true));
+    return 1;
+}
+
+QString TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::warunekListy(const FilterItemList &kryteria,
+                                                                               const GridTableView *widok,
+                                                                               const QString &tabela,
+                                                                               TvynInterface *registry,
+                                                                               bool graniceWielkimi)
+{
     FilterSqlOptions opcje;
     opcje.percentWildcard = widok ? widok->percentWildcard() : QChar();
     opcje.underscoreWildcard = widok ? widok->underscoreWildcard() : QChar();
     const auto typ = [tabela](const FilterCondition &c) { return typPola(tabela, c.field); };
-    // Text fields compare in upper case, bounds of a range included.
     opcje.fieldExpression = [typ](const FilterCondition &c) {
         return tekstowy(typ(c)) ? QString(QStringLiteral("UPPER(") + c.field + u')') : c.field;
     };
-    TvynDevGridEntity::opcjeLiteralow(opcje, rejestr, typ, widok);
-    const auto literal = opcje.literal;
-    opcje.literal = [literal](const QString &text, const QString &typeName) {
-        return literal(tekstowy(typeName) ? text.toUpper() : text, typeName);
-    };
-    p->Ins(QStringLiteral("_WHERE"), filterToSql(kryteria->criteria, opcje));
-    return 1;
+    opcje.valueText = [](const QString &v) { return QLocale().toUpper(v); };
+    TvynDevGridEntity::opcjeLiteralow(opcje, registry, typ, widok);
+    if (graniceWielkimi) {
+        const auto literal = opcje.literal;
+        opcje.literal = [literal](const QString &text, const QString &typeName) {
+            return literal(tekstowy(typeName) ? QLocale().toUpper(text) : text, typeName);
+        };
+    }
+    return filterToSql(kryteria, opcje);
 }

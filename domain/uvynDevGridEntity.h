@@ -148,6 +148,12 @@ public:
 
     // The field type of a table or view: MTabel's "TYP", else the dictionary records of AppIF.
     static QString typPola(const QString &tabela, const QString &pole);
+    // The condition of a list's filter over the table or view `tabela`: fields typed by typPola,
+    // text fields written UPPER(field), values upper-cased before the wildcards of `widok` are
+    // translated, literals through "PREAPARE_DB_VALUE" of `registry`. The bounds of BETWEEN keep
+    // their case unless `graniceWielkimi`. The grid print form and the action share it.
+    static QString warunekListy(const vyn::widgets::FilterItemList &kryteria, const vyn::widgets::GridTableView *widok,
+                                const QString &tabela, TvynInterface *registry, bool graniceWielkimi);
 
 private:
     QVariant warunek(TvynParametry *p);

@@ -20,6 +20,7 @@
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
+#include "uxPodgladWydruku.h"
 #include "uxfrDaneRaportu.h"
 
 #include <QDate>
@@ -90,13 +91,7 @@ const std::pair<const char *, const char *> kZmienneFirmy[] = {
     {"_FIRMA_MIASTO_", "MIASTO"}, {"_FIRMA_ADRES_", "ADRES"},
 };
 
-struct Przycisk
-{
-    QToolButton *TxfrFRWydrukBazowyPrn::*pole;
-    const char *nazwa;
-    const char *tytul;
-    const char *podpowiedz;
-};
+using Przycisk = vyn::podglad::Przycisk<TxfrFRWydrukBazowyPrn>;
 const Przycisk kPrzyciski[] = {
     {&TxfrFRWydrukBazowyPrn::sbPierwsza, "sbPierwsza", "Pierwsza", "Pierwsza strona do druku"},
     {&TxfrFRWydrukBazowyPrn::sbPoprzednia, "sbPoprzednia", "Poprzednia", "Poprzednia strona do druku"},
@@ -119,13 +114,6 @@ struct Pozycja
     int tag;
     bool widoczna = true;
 };
-const Pozycja kRozmiary[] = {
-    {"mi25", "25%", 25}, {"mi50", "50%", 50}, {"mi75", "75%", 75}, {"mi100", "100%", 100}, {"mi150", "150%", 150},
-    {"mi200", "200%", 200}, {nullptr, nullptr, 0},
-    {"mniDopasujdoszerokosci", "Dopasuj do szerokości", -vyn::report::ReportPreview::PageWidth},
-    {"mniCalastrona", "Cała strona", -vyn::report::ReportPreview::WholePage},
-    {"mniDwiestrony", "Dwie strony", -vyn::report::ReportPreview::ManyPages},
-};
 const Pozycja kEksporty[] = {
     {"mniEksportujdoTXT1", "Eksportuj do TXT", 1},  {"mniEksportujdoCSV1", "Eksportuj do CSV", 3},
     {"mniEksportujdoHTML1", "Eksportuj do HTML", 10}, {"mniEksportujdoRTF1", "Eksportuj do RTF", 4},
@@ -134,32 +122,13 @@ const Pozycja kEksporty[] = {
     {"EksportujdoODS1", "Eksportuj do ODS", 6, false},
 };
 
-QMenu *noweMenu(const char *nazwa, QWidget *parent)
-{
-    auto *menu = new QMenu(parent);
-    menu->setObjectName(QLatin1String(nazwa));
-    menu->setStyle(TAppPainter::StylMenu());
-    return menu;
-}
-
-QAction *pozycja(QMenu *menu, const char *nazwa, const QString &tytul, int tag = 0)
-{
-    QAction *a = menu->addAction(tytul);
-    a->setObjectName(QLatin1String(nazwa));
-    a->setData(tag);
-    return a;
-}
+using vyn::podglad::pozycja;
 
 template <size_t N>
 void wypelnij(QMenu *menu, const Pozycja (&pozycje)[N])
 {
-    for (const Pozycja &p : pozycje) {
-        if (!p.nazwa) {
-            menu->addSeparator();
-            continue;
-        }
+    for (const Pozycja &p : pozycje)
         pozycja(menu, p.nazwa, QString::fromUtf8(p.tytul), p.tag)->setVisible(p.widoczna);
-    }
 }
 
 TxfrFRWydrukBazowyPrn::TProjektant &projektant()
@@ -248,33 +217,11 @@ TxfrFRWydrukBazowyPrn::~TxfrFRWydrukBazowyPrn()
 
 void TxfrFRWydrukBazowyPrn::budujPrzyciski()
 {
-    auto *uklad = new QVBoxLayout(this);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(0);
-
-    paButtons = new QWidget(this);
-    paButtons->setObjectName(QStringLiteral("paButtons"));
-    auto *pasek = new QHBoxLayout(paButtons);
-    pasek->setContentsMargins(4, 2, 4, 2);
-    for (const Przycisk &p : kPrzyciski) {
-        auto *b = new QToolButton(paButtons);
-        b->setObjectName(QLatin1String(p.nazwa));
-        b->setText(QString::fromUtf8(p.tytul));
-        b->setToolTip(QString::fromUtf8(p.podpowiedz));
-        b->setAutoRaise(true);
-        this->*(p.pole) = b;
-        if (p.pole == &TxfrFRWydrukBazowyPrn::sbZamknij)
-            pasek->addStretch();
-        pasek->addWidget(b);
-    }
-    QFont gruby = sbDrukuj->font();
-    gruby.setBold(true);
-    sbDrukuj->setFont(gruby);
+    QVBoxLayout *uklad = vyn::podglad::ukladZPaskiem(this, kPrzyciski);
     sbThumbnails->setCheckable(true);
     sbOutline->setCheckable(true);
     sbSchemat->setVisible(false);
     sbWyslij->setVisible(false);
-    uklad->addWidget(paButtons);
 
     paTitle = new QWidget(this);
     paTitle->setObjectName(QStringLiteral("paTitle"));
@@ -312,19 +259,19 @@ void TxfrFRWydrukBazowyPrn::budujPrzyciski()
 
 void TxfrFRWydrukBazowyPrn::budujMenu()
 {
-    puRozmiar = noweMenu("puRozmiar", this);
-    wypelnij(puRozmiar, kRozmiary);
-    connect(puRozmiar, &QMenu::triggered, this, &TxfrFRWydrukBazowyPrn::ustawPowiekszenie);
+    puRozmiar = vyn::podglad::menuRozmiaru(this);
+    connect(puRozmiar, &QMenu::triggered, this,
+            [this](const QAction *a) { vyn::podglad::ustawPowiekszenie(pvPodglad, sbRozmiar, a); });
     sbRozmiar->setMenu(puRozmiar);
     sbRozmiar->setPopupMode(QToolButton::InstantPopup);
 
-    pmEksport = noweMenu("pmEksport", this);
+    pmEksport = vyn::podglad::menu("pmEksport", this);
     wypelnij(pmEksport, kEksporty);
     connect(pmEksport, &QMenu::triggered, this, [this](QAction *a) { eksportuj(a->data().toInt()); });
     sbEksport->setMenu(pmEksport);
     sbEksport->setPopupMode(QToolButton::InstantPopup);
 
-    pmSchemat = noweMenu("pmSchemat", this);
+    pmSchemat = vyn::podglad::menu("pmSchemat", this);
     miListaSzablonow = pozycja(pmSchemat, "miListaSzablonow", QStringLiteral("Lista szablonów"));
     miEdytujSzablon = pozycja(pmSchemat, "miEdytujSzablon", QStringLiteral("Edytuj szablon"));
     mniEdytujdefinicjszablonu1 = pozycja(pmSchemat, "mniEdytujdefinicjszablonu1", QStringLiteral("Edytuj definicję szablonu"));
@@ -338,10 +285,10 @@ void TxfrFRWydrukBazowyPrn::budujMenu()
     sbSchemat->setMenu(pmSchemat);
     sbSchemat->setPopupMode(QToolButton::MenuButtonPopup);
 
-    apmSchematy = noweMenu("apmSchematy", this);
+    apmSchematy = vyn::podglad::menu("apmSchematy", this);
     connect(apmSchematy, &QMenu::triggered, this, [this](QAction *a) { WczytajSchemat(a->data().toInt()); });
 
-    pmPreview = noweMenu("pmPreview", this);
+    pmPreview = vyn::podglad::menu("pmPreview", this);
     pozycja(pmPreview, "Rozwinwszystko1", QStringLiteral("Rozwiń wszystko"), 1);
     pozycja(pmPreview, "Zwinwszystko1", QStringLiteral("Zwiń wszystko"), 0);
     connect(pmPreview, &QMenu::triggered, this, [this](QAction *a) { ExpandCollapseAll(a); });
@@ -454,27 +401,12 @@ void TxfrFRWydrukBazowyPrn::CentrujTytul()
 
 void TxfrFRWydrukBazowyPrn::BlokujPierwsza()
 {
-    const bool dalej = pvPodglad->currentPage() > 1;
-    sbPierwsza->setEnabled(dalej);
-    sbPoprzednia->setEnabled(dalej);
+    vyn::podglad::blokujPierwsza(pvPodglad, sbPierwsza, sbPoprzednia);
 }
 
 void TxfrFRWydrukBazowyPrn::BlokujOstatnia()
 {
-    const bool dalej = pvPodglad->currentPage() < pvPodglad->pageCount();
-    sbNastepna->setEnabled(dalej);
-    sbOstatnia->setEnabled(dalej);
-}
-
-void TxfrFRWydrukBazowyPrn::ustawPowiekszenie(QAction *pozycja)
-{
-    const int tag = pozycja->data().toInt();
-    if (tag > 0) {
-        pvPodglad->setZoom(tag / 100.0);
-        sbRozmiar->setText(pozycja->text());
-    } else {
-        pvPodglad->setZoomMode(vyn::report::ReportPreview::ZoomMode(-tag));
-    }
+    vyn::podglad::blokujOstatnia(pvPodglad, sbNastepna, sbOstatnia);
 }
 
 void TxfrFRWydrukBazowyPrn::ExpandCollapseAll(const QAction *sender)

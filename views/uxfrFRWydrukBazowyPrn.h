@@ -162,7 +162,6 @@ private:
     void pokazListeSzablonow();
     void edytujDefinicje();
     void eksportuj(int format);
-    void ustawPowiekszenie(QAction *pozycja);
     void zapytajOZapis();
     void sprobujWczytacSzablon(const QString &szablon);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FilterSql.h"
 
+#include "Regional.h"
 #include "SqlLiteral.h"
 
 #include <QDate>
@@ -58,24 +59,26 @@ public:
         const QString connector = items.boolOperator == FilterBoolOperator::Or || items.boolOperator == FilterBoolOperator::NotOr
             ? QStringLiteral(" OR ")
             : QStringLiteral(" AND ");
-        QString text = QStringLiteral(" ( ");
-        for (size_t i = 0; i < items.items.size(); ++i) {
-            const FilterItem &item = items.items[i];
-            if (item.isList)
-                text += list(item.list);
-            else
-                text += QStringLiteral(" ( ") + condition(item.condition) + QStringLiteral(" ) ");
-            if (i + 1 < items.items.size())
-                text += connector;
+        QStringList parts;
+        for (const FilterItem &item : items.items) {
+            if (!item.isList)
+                parts << QStringLiteral(" ( ") + condition(item.condition) + QStringLiteral(" ) ");
+            else if (hasCondition(item.list))
+                parts << list(item.list);
         }
-        text += QStringLiteral(" ) ");
-        return negated && !items.isEmpty() ? QStringLiteral(" NOT") + text : text;
+        const QString text = QStringLiteral(" ( ") + parts.join(connector) + QStringLiteral(" ) ");
+        return negated && !parts.isEmpty() ? QStringLiteral(" NOT") + text : text;
     }
 
 private:
     QString field(const FilterCondition &c) const
     {
         return o.fieldExpression ? o.fieldExpression(c) : c.field;
+    }
+
+    QString toText(const QVariant &value) const
+    {
+        return o.valueToText && !isNull(value) ? o.valueToText(value) : textOf(value);
     }
 
     QString literal(const QString &text, const QString &type) const
@@ -93,13 +96,13 @@ private:
         QString v;
         if (c.value.typeId() == QMetaType::QVariantList) {
             for (const QVariant &e : c.value.toList()) {
-                const QString t = textOf(e);
+                const QString t = toText(e);
                 if (!t.isEmpty())
                     elements << t;
             }
             v = commaText(elements);
         } else {
-            v = textOf(c.value);
+            v = toText(c.value);
         }
         if (o.valueText)
             v = o.valueText(v);
@@ -129,6 +132,13 @@ private:
         return QLatin1Char(' ') + f + QLatin1Char(' ') + op + QLatin1Char(' ') + literal(v, type) + QLatin1Char(' ');
     }
 
+    // A nested list without any condition is left out with its connector.
+    static bool hasCondition(const FilterItemList &items)
+    {
+        return std::any_of(items.items.cbegin(), items.items.cend(),
+                           [](const FilterItem &item) { return !item.isList || hasCondition(item.list); });
+    }
+
     const FilterSqlOptions &o;
 };
 
@@ -142,6 +152,30 @@ QString emptyFilterSql()
 QString filterToSql(const FilterItemList &criteria, const FilterSqlOptions &options)
 {
     return Walker(options).list(criteria);
+}
+
+QString filterCriteriaSqlText(const FilterItemList &criteria, const QString &dateFormat)
+{
+    vyn::rtl::RegionalSettings slashes = vyn::rtl::regionalSettings();
+    slashes.dateSeparator = QLatin1Char('/');
+    FilterSqlOptions options;
+    options.percentWildcard = QChar();
+    options.underscoreWildcard = QChar();
+    options.valueToText = [dateFormat, slashes](const QVariant &v) {
+        if (v.typeId() == QMetaType::QDate)
+            return vyn::rtl::FormatDateTime(dateFormat, v.toDate(), slashes);
+        if (v.typeId() == QMetaType::QDateTime)
+            return vyn::rtl::FormatDateTime(dateFormat + QStringLiteral(" hh:nn:ss"), v.toDateTime(), slashes);
+        return textOf(v);
+    };
+    options.typeName = [](const FilterCondition &c) {
+        const QVariant first = c.value.typeId() == QMetaType::QVariantList ? c.value.toList().value(0) : c.value;
+        const int type = first.typeId();
+        const bool number = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt
+            || type == QMetaType::ULongLong || type == QMetaType::Double || type == QMetaType::Float;
+        return number ? QStringLiteral("FT_FLOAT") : QString();
+    };
+    return filterToSql(criteria, options);
 }
 
 QString defaultSqlLiteral(const QString &text, const QString &typeName)
@@ -200,6 +234,8 @@ QStringList splitCommaText(const QString &text)
         if (i < n && text[i] == QLatin1Char(',')) {
             ++i;
             skipBlanks();
+            if (i == n)
+                items << QString();   // a comma at the end: one more, empty item
         }
     }
     return items;

@@ -5,7 +5,8 @@
 // the marker callers take for "no filter". Callers differ only through the options.
 //
 // Negated lists (NOT AND, NOT OR) are written " NOT" + the list's text with AND / OR between
-// items; NOT BETWEEN is written like BETWEEN. Values reach the text only through `literal`.
+// items; a nested list without conditions is left out with its connector; NOT BETWEEN is written
+// like BETWEEN. Values reach the text only through `literal`.
 
 #include "FilterCriteria.h"
 #include "vynwidgets_export.h"
@@ -28,6 +29,8 @@ struct FilterSqlOptions
     // The SQL literal of a value text of that type (default: quoted text, numbers of
     // "FT_INT"/"FT_FLOAT" fields as they are).
     std::function<QString(const QString &text, const QString &typeName)> literal;
+    // The text of a non-null value (default: locale-neutral, dates as yyyy-MM-dd).
+    std::function<QString(const QVariant &)> valueToText;
     // Applied to the value text right after it is read (e.g. upper case); not to BETWEEN bounds.
     std::function<QString(const QString &)> valueText;
     // The view's wildcards, replaced by "%" and "_" in LIKE and NOT LIKE values (a null QChar: none).
@@ -36,6 +39,10 @@ struct FilterSqlOptions
 };
 
 VYNWIDGETS_EXPORT QString filterToSql(const FilterItemList &criteria, const FilterSqlOptions &options = {});
+
+// The criteria's own text form in SQL words: values as typed (wildcards kept), text quoted,
+// numbers bare, dates and date-times in `dateFormat` (FormatDateTime tokens, "/" written as is).
+VYNWIDGETS_EXPORT QString filterCriteriaSqlText(const FilterItemList &criteria, const QString &dateFormat);
 
 // The default literal: quoted (quotes doubled), numbers of number types unquoted.
 VYNWIDGETS_EXPORT QString defaultSqlLiteral(const QString &text, const QString &typeName);

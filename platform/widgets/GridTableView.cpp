@@ -7,6 +7,7 @@
 #include "Editors.h"
 #include "FilterBuilder.h"
 #include "FilterEvaluator.h"
+#include "FilterSql.h"
 #include "GridPanels.h"
 #include "GridRowModel.h"
 #include "RepositoryDelegate.h"
@@ -470,6 +471,7 @@ struct GridTableView::Private
     QSet<int> fittedRows;
     QChar percent = QLatin1Char('*');
     QChar underscore = QLatin1Char('?');
+    QString filterDateFormat;
     Qt::KeyboardModifiers clickModifiers;
     QList<int> selectionOrder;
     std::function<bool(int, int)> doubleClickHook;
@@ -1531,6 +1533,22 @@ QChar GridTableView::percentWildcard() const
 QChar GridTableView::underscoreWildcard() const
 {
     return d->underscore;
+}
+
+void GridTableView::setFilterDateFormat(const QString &format)
+{
+    d->filterDateFormat = format;
+}
+
+QString GridTableView::filterDateFormat() const
+{
+    return d->filterDateFormat;
+}
+
+QString GridTableView::filterSqlText() const
+{
+    const FilterItemList criteria = filter();
+    return criteria.isEmpty() ? QString() : filterCriteriaSqlText(criteria, d->filterDateFormat);
 }
 
 void GridTableView::setStyleSheetOf(const StyleSheet *sheet)

@@ -114,6 +114,10 @@ public:
     void setUnderscoreWildcard(QChar c);
     QChar percentWildcard() const;
     QChar underscoreWildcard() const;
+    // The format the filter's text form writes dates in (FormatDateTime tokens; "": the regional
+    // short date format).
+    void setFilterDateFormat(const QString &format);
+    QString filterDateFormat() const;
     void setStyleSheetOf(const StyleSheet *sheet);
     const StyleSheet *styleSheetOf() const;
     void beginUpdate();
@@ -129,6 +133,7 @@ public:
     void setFilter(const FilterItemList &criteria);
     void clearFilter();
     QString filterText() const;                        // readable, in the widgets' texts
+    QString filterSqlText() const;                     // in SQL words (FilterSql.h); "" without criteria
 
     // Filter row
     void setFilterRowVisible(bool on);

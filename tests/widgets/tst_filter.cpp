@@ -74,6 +74,11 @@ TEST(FilterSql, NestsListsAndTakesTheCallersDifferences)
     FilterItemList negated = listOf(FilterBoolOperator::NotOr, {cond("A", O::Equal, "1"), cond("B", O::Equal, "2")});
     EXPECT_EQ(filterToSql(negated), " NOT (  (  A = '1'  )  OR  (  B = '2'  )  ) ");
     EXPECT_EQ(filterToSql(FilterItemList{FilterBoolOperator::NotAnd, {}}), " (  ) ");
+    // An empty nested group is left out with its connector, also when it holds only empty groups.
+    FilterItemList withEmpty = listOf(FilterBoolOperator::And, {cond("A", O::Equal, "1")});
+    withEmpty.addList(FilterBoolOperator::Or).addList(FilterBoolOperator::NotAnd);
+    withEmpty.addCondition(cond("B", O::Equal, "2"));
+    EXPECT_EQ(filterToSql(withEmpty), " (  (  A = '1'  )  AND  (  B = '2'  )  ) ");
 
     // The list frame's form: UPPER field, upper-cased value (bounds left), typed literals.
     FilterSqlOptions upper;
@@ -98,6 +103,8 @@ TEST(FilterSql, CommaTextQuotesAndSplits)
     EXPECT_EQ(commaText({"a", "b c", "d,e", "f\"g"}), "a,\"b c\",\"d,e\",\"f\"\"g\"");
     EXPECT_EQ(splitCommaText("a,\"b c\",\"d,e\",\"f\"\"g\""), QStringList({"a", "b c", "d,e", "f\"g"}));
     EXPECT_EQ(splitCommaText("x y, z"), QStringList({"x", "y", "z"}));
+    EXPECT_EQ(splitCommaText("a,,b,"), QStringList({"a", "", "b", ""}));
+    EXPECT_EQ(splitCommaText(""), QStringList());
 }
 
 // Rows for the evaluator: NAZWA, ILE, DATA.
