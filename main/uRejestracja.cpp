@@ -19,6 +19,7 @@
 #include "uvynInterface.h"
 #include "uvynKwotaSlownie.h"
 #include "uvynKodyBledowFirebird.h"
+#include "uvynOtwieracze.h"
 #include "uvynPkgTarvoActions.h"
 #include "uvynPresentation.h"
 #include "uvynPresentationDlaForm.h"
@@ -197,15 +198,7 @@ QString &FolderModulow()
 
 void ZapiszWyjatek(const QString &gdzie)
 {
-    QString opis = QStringLiteral("nieznany wyjątek");
-    try {
-        throw;
-    } catch (const std::exception &e) {
-        opis = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-    }
-    if (IF)
-        IF->Log->Error(gdzie + QStringLiteral(": ") + opis);
+    vyn::views::ZapiszWyjatek(gdzie);
 }
 
 void WypelnijRodzica(QWidget *ramka, QWidget *parent)

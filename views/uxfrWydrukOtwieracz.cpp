@@ -15,7 +15,8 @@ namespace {
 
 bool bezPodgladu(const TAppMapa *parametry)
 {
-    return (AppData && AppData->Val(1, QStringLiteral("WYDRUKI")) == QLatin1String("1"))
+    const TAppMapa uzytkownik{{QStringLiteral("WYDRUKI"), AppData ? AppData->Val(1, QStringLiteral("WYDRUKI")) : QString()}};
+    return AppLog::vynIntValue(&uzytkownik, QStringLiteral("WYDRUKI"), 0) == 1
         || AppLog::vynIntValue(parametry, QStringLiteral("PODGLAD"), 1) == 0;
 }
 
@@ -63,6 +64,24 @@ int OtworzWydruk(const TTworcaWydruku &utworz, TAppMapa *parametry)
         IF->Log->Error(QStringLiteral("Wydruk: ") + QString::fromLocal8Bit(e.what()));
     } catch (...) {
         IF->Log->Error(QStringLiteral("Wydruk: nieznany wyjątek"));
+    }
+    return -1;
+}
+
+int Drukuj(const QString &wydruk, int idRekordu, const QString &dane, const QString &tytul, QWidget *owner,
+           TAppMapa *parametry)
+{
+    if (!AppIF || !AppIF->IConst)
+        return -1;
+    const TPrintOpener otwieracz = AppIF->Prints.Val(AppIF->IConst(wydruk));
+    if (!otwieracz) {
+        IF->Log->Error(QStringLiteral("Wydruk: brak otwieracza wydruku ") + wydruk);
+        return -1;
+    }
+    try {
+        return otwieracz(idRekordu, AppIF->IConst(dane), tytul, owner, parametry, nullptr);
+    } catch (...) {
+        IF->Log->Error(QStringLiteral("Wydruk: wyjątek otwieracza ") + wydruk);
     }
     return -1;
 }

@@ -3,8 +3,10 @@
 // The one print opener every module's print uses: it builds the print form, lets it choose its
 // template (AfterCreate) and then, unless the choice was cancelled, exports it (parameter
 // `_@EXPORT_FILE_NAME`), prints it without a preview (the user's WYDRUKI = 1 or the parameter
-// PODGLAD = 0) or shows it modally. A module registers its print in one line:
-//     AppIF->Prints.InsOvr(IDX("PI_MSZ"), OtwieraczWydruku<TfrMszPrn>(IDX("MI_MSZ")));
+// PODGLAD = 0) or shows it modally. A module registers its print in one line, and its callers
+// name the data identifier and the title:
+//     AppIF->Prints.InsOvr(IDX("PI_MSZPRN"), OtwieraczWydruku<TfrMszPrn>());
+//     Drukuj(QStringLiteral("PI_MSZPRN"), id, QStringLiteral("MI_MSZ"), QStringLiteral("Rejestr obiektu"), this, &p);
 // Result: the chosen template (0 none), the export's result for an export, -1 when anything
 // failed.
 
@@ -31,11 +33,17 @@ int OtworzWydruk(int idRekordu, int identyfikator, const QString &tytul, QWidget
         parametry);
 }
 
-// The opener of AppIF->Prints for a form class and the identifier that feeds its main query.
+// The opener of AppIF->Prints for a form class, fed by the data identifier its caller passes.
 template <class T>
-auto OtwieraczWydruku(int identyfikator)
+auto OtwieraczWydruku()
 {
-    return [identyfikator](int id, int, const QString &tytul, QWidget *owner, TAppMapa *parametry, TAppMapa *zmienne) {
+    return [](int id, int identyfikator, const QString &tytul, QWidget *owner, TAppMapa *parametry, TAppMapa *zmienne) {
         return OtworzWydruk<T>(id, identyfikator, tytul, owner, parametry, zmienne);
     };
 }
+
+// Runs the print opener registered under the identifier `wydruk` ("PI_...") for the record, with
+// the data identifier `dane` ("MI_...") and the title: the opener's result, -1 (with an ERROR line)
+// when no opener is registered there.
+PKGXVIEWS_EXPORT int Drukuj(const QString &wydruk, int idRekordu, const QString &dane, const QString &tytul,
+                            QWidget *owner, TAppMapa *parametry);

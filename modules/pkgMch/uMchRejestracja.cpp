@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uMchRejestracja.h"
+
+const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
+{
+    // Name, steps in the order performed, frame (dialog, print) class, edit form, logic class.
+    // The logic object of MI_M2P is created after the steps of MI_M2P_USLUGI.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // parts of an object
+        ZLogikaPoNastepnym({"MI_M2P", {krOkno, krRamka, krAkcja, krLogika}, "TfmM2PLst", "", "LogM2P", Czeka}),
+        // services of an object
+        {"MI_M2P_USLUGI", {krOkno, krRamka, krAkcja}, "TfmM2PUslugiLst", "", "", Czeka},
+        // service orders
+        {"MI_SRW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrwLst", "TfrSrwEdc", "LogSrw", Czeka},
+        // execution of a service order
+        {"MI_SRWWYK", {krEdycja}, "", "TfrSrwWykEdc", "", Czeka},
+        // service orders, dependent list
+        {"MI_SRWZAL", {krOkno, krAkcja, krRamka}, "TfmSrwZalLst", "", "", Czeka},
+        // cyclic service orders
+        {"DI_SRW_CYKLICZNE", {krDialog}, "TfrSrwCykliczneDlg", "", "", Czeka},
+        // choice of a service-order kind
+        {"DI_SRW_TYP", {krDialog}, "TfrSrwTypDlg", "", "", Czeka},
+        // date range of the plan
+        {"DI_DPL", {krDialog}, "TfrDplDlg", "", "", Czeka},
+        // entry of a single value
+        {"DI_SIMPLE", {krDialog}, "TfrSimpleDlg", "", "", Czeka},
+        // service-order information
+        {"MI_SRW_INFO", {krOkno, krAkcja, krRamka}, "TfmSrwInfoLst", "", "", Czeka},
+        // service-order kinds
+        {"MI_SRD", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrdLst", "TfrSrdEdc", "LogSrd", Czeka},
+        // service-order details (costs and times)
+        {"MI_SSZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSszLst", "TfrSszEdc", "LogSsz", Czeka},
+        // failure reports
+        {"MI_SZG", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSzgLst", "TfrSzgEdc", "LogSzg", Czeka},
+        // failure reports, dependent list
+        {"MI_SZGZAL", {krOkno, krAkcja, krRamka}, "TfmSzgZalLst", "", "", Czeka},
+        // failure-report information
+        {"MI_SZG_INFO", {krOkno, krAkcja, krRamka}, "TfmSzgInfoLst", "", "", Czeka},
+        // maintained objects (machines)
+        {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz", Czeka},
+        // receipt-document lines of an object
+        {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Czeka},
+        // purchase-invoice lines of an object
+        {"MI_DPZFAKMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzFakMszLst", "", "", Czeka},
+        // objects, dependent list
+        {"MI_MSZZAL", {krOkno, krAkcja, krRamka}, "TfmMszZalLst", "", "", Czeka},
+        // objects that use a part
+        {"MI_M2PMSZ", {krOkno, krAkcja, krRamka}, "TfmM2PMszLst", "", "", Czeka},
+        // service orders of an object
+        {"MI_MSZSRW", {krOkno, krAkcja, krRamka}, "TfmMszSrwLst", "", "", Czeka},
+        // buildings
+        {"MI_MSZ_BUDYNKI", {krOkno, krAkcja, krRamka}, "TfmMszBudynkiLst", "", "", Czeka},
+        // object groups
+        {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms", Czeka},
+        // object types
+        {"MI_TMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmTmsLst", "TfrTmsEdc", "LogTms", Czeka},
+        // repair log
+        {"MI_NPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmNprLst", "TfrNprEdc", "LogNpr", Czeka},
+        // object features
+        {"MI_MCC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMccLst", "TfrMccEdc", "LogMcc", Czeka},
+        // feature values of an object
+        {"MI_MCW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMcwLst", "TfrMcwEdc", "LogMcw", Czeka},
+        // machines of a production work centre
+        {"MI_GPRDMSZ", {krOkno, krAkcja, krRamka}, "TfmGprdMszLst", "", "", Czeka},
+        // print of an object
+        {"PI_MSZPRN", {krWydruk}, "TfrMszPrn", "", "", Czeka},
+        // print of a failure report
+        {"PI_SZGPRN", {krWydruk}, "TfrSzgPrn", "", "", Czeka},
+        // print of a service order
+        {"PI_SRWPRN", {krWydruk}, "TfrSrwPrn", "", "", Czeka},
+        // print of an employee work list
+        {"PI_SPCPRC", {krWydruk}, "TfrSpcPrn", "", "", Czeka},
+        // meters, dependent list
+        {"MI_LCZZAL", {krOkno, krAkcja, krRamka}, "TfmLczZalLst", "", "", Czeka},
+        // object locations
+        {"MI_LMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLmsLst", "TfrLmsEdc", "LogLms", Czeka},
+        // employees of an object
+        {"MI_MPR", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMprLst", "TfrMprEdc", "LogMpr", Czeka},
+        // substitutes of an object
+        {"MI_MZM", {krOkno, krAkcja, krRamka, krLogika}, "TfmMzmLst", "", "LogMzm", Czeka},
+        // related objects
+        {"MI_MPW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMpwLst", "", "LogMpw", Czeka},
+        // failure types
+        {"MI_AWR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAwrLst", "TfrAwrEdc", "LogAwr", Czeka},
+        // failures of objects
+        {"MI_MAW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMawLst", "", "LogMaw", Czeka},
+        // failures of objects, second list
+        {"MI_MAW2", {krOkno, krAkcja, krRamka}, "TfmMaw2Lst", "", "", Czeka},
+        // maintenance activities
+        {"MI_DZL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzlLst", "TfrDzlEdc", "LogDzl", Czeka},
+        // objects of an activity
+        {"MI_DZLMSZ", {krOkno, krAkcja, krRamka}, "TfmDzlMszLst", "", "", Czeka},
+        // activities linked to failures
+        {"MI_DZLZAL", {krOkno, krAkcja, krRamka}, "TfmDzlZalLst", "", "", Czeka},
+        // production lines
+        {"MI_LNE", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLneLst", "TfrLneEdc", "LogLne", Czeka},
+        // service-order activities, dependent list
+        {"MI_SRWDZLZAL", {krOkno, krAkcja, krRamka}, "TfmSrwDzlZalLst", "", "", Czeka},
+        // service-order activities
+        {"MI_SDZ", {krOkno, krAkcja, krEdycja, krRamka}, "TfmSdzLst", "TfrSdzEdc", "", Czeka},
+        // activities of a service order
+        {"MI_SRWDZL", {krOkno, krAkcja, krRamka, krLogika}, "TfmSrwDzlLst", "", "LogSrwDzl", Czeka},
+        // work list per employee
+        {"MI_SPCPRC", {krOkno, krAkcja, krRamka}, "TfmSpcPrcLst", "", "", Czeka},
+        // employees of a service order
+        {"MI_SPC", {krOkno, krAkcja, krRamka, krLogika}, "TfmSpcLst", "", "LogSpc", Czeka},
+        // parts needed by an activity
+        {"MI_DCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDczLst", "TfrDczEdc", "LogDcz", Czeka},
+        // line entries
+        {"MI_LWS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwsLst", "TfrLwsEdc", "LogLws", Czeka},
+        // recommended activities
+        {"MI_DZC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzcLst", "TfrDzcEdc", "LogDzc", Czeka},
+        // recommended activities of a service order
+        {"MI_DZCSRW", {krOkno, krAkcja, krRamka}, "TfmDzcSrwLst", "", "", Czeka},
+        // parts of a service order
+        {"MI_SCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmSczLst", "TfrSczEdc", "LogScz", Czeka},
+        // lending documents of objects
+        {"MI_DMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmsLst", "TfrDmsEdc", "LogDms", Czeka},
+        // items of a lending document
+        {"MI_DMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmpLst", "TfrDmpEdc", "LogDmp", Czeka},
+        // lending history of an object
+        {"MI_MSZDMP", {krOkno, krAkcja, krRamka}, "TfmMszDmpLst", "", "", Czeka},
+        // downtimes of a service order
+        {"MI_SPS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSpsLst", "TfrSpsEdc", "LogSps", Czeka},
+        // work times of a service order
+        {"MI_SCS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmScsLst", "TfrScsEdc", "LogScs", Czeka},
+        // failure effects
+        {"MI_SAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSawLst", "TfrSawEdc", "LogSaw", Czeka},
+        // failure causes
+        {"MI_PAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmPawLst", "TfrPawEdc", "LogPaw", Czeka},
+        // notifications
+        {"MI_PWD", {krOkno, krRamka, krAkcja, krLogika}, "TfmPwdLst", "", "LogPwd", Czeka},
+        // activity groups
+        {"MI_GDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGdzLst", "TfrGdzEdc", "LogGdz", Czeka},
+        // products scheduled on machines
+        {"MI_WRB", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWrbLst", "TfrWrbEdc", "LogWrb", Czeka},
+        // product stages on machines
+        {"MI_WET", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWetLst", "TfrWetEdc", "LogWet", Czeka},
+        // orders scheduled on machines
+        {"MI_ZLN", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmZlnLst", "TfrZlnEdc", "LogZln", Czeka},
+        // machine time slots of orders
+        {"MI_MCZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMczLst", "TfrMczEdc", "LogMcz", Czeka},
+        // meter readings
+        {"MI_LWP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwpLst", "TfrLwpEdc", "LogLwp", Czeka},
+        // meters
+        {"MI_LCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLczLst", "TfrLczEdc", "LogLcz", Czeka},
+        // activities of an object
+        {"MI_MDZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmMdzLst", "", "LogMdz", Czeka},
+        // activity plan
+        {"MI_DPL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDplLst", "TfrDplEdc", "LogDpl", Czeka},
+        // object tree (groups, types, objects)
+        {"MI_MSZ_TREE", {krAkcja, krRamka}, "TfmMszTree", "", "", Czeka},
+        // maintenance analyses
+        {"PV_MSZ_ANALIZY", {krPivot, krAkcja}, "TfmMszAnalizyPv", "", "", Czeka},
+        // maintenance costs
+        {"PV_MSZ_KOSZTY", {krPivot, krAkcja}, "TfmMszKosztyPv", "", "", Czeka},
+        // maintenance times
+        {"PV_MSZ_CZASY", {krPivot, krAkcja}, "TfmMszCzasyPv", "", "", Czeka},
+        // tree of maintenance dictionaries
+        {"MI_MSZ_SLOWNIKI_TREE", {krAkcja, krRamka}, "TfmMszSlownikiTree", "", "", Czeka},
+        // machine calendar
+        {"MI_MSZKLN", {krRamka, krAkcja}, "TfmMszKln", "", "", Czeka},
+        // to-do tree
+        {"MI_MSZ_DO_ZROBIENIA_TREE", {krAkcja, krRamka}, "TfmMszDoZrobieniaTree", "", "", Czeka},
+        // filter tree of service orders
+        {"MI_SRW_FILTER_TREE", {krAkcja, krRamka}, "TfmSrwFilterTree", "", "", Czeka},
+        // filter tree of activities
+        {"MI_DZL_FILTER_TREE", {krAkcja, krRamka}, "TfmDzlFilterTree", "", "", Czeka},
+        // filter tree of objects
+        {"MI_MSZ_FILTER_TREE", {krAkcja, krRamka}, "TfmMszFilterTree", "", "", Czeka},
+        // order calendar
+        {"MI_ZLNKLN", {krRamka, krAkcja}, "TfmZlnKln", "", "", Czeka},
+        // spreadsheet import
+        {"DI_IMPORT_EXCELL", {krDialog}, "TfrImportExcellDlg", "", "", Czeka},
+        // shift of activity dates
+        {"DI_SDZ_DATA", {krDialog}, "TfrSdzDataDlg", "", "", Czeka},
+        // activity plan pivot
+        {"PV_MSZ_PLAN", {krPivot, krAkcja}, "TfmMszPlanPv", "", "", Czeka},
+    };
+    return tabela;
+}
+
+const std::vector<TOpisWydruku> &MchWydruki()
+{
+    // Records: the calling list's current row; PI_SPCPRC covers no single record (0) and takes the
+    // period under DATA_OD and DATA_DO.
+    static const std::vector<TOpisWydruku> wydruki = {
+        {"PI_MSZPRN", "MI_MSZ", "Rejestr obiektu"},
+        {"PI_SZGPRN", "MI_SZG", "Zgłoszenie naprawy/przeglądu"},
+        {"PI_SRWPRN", "MI_SRW", "Zlecenie serwisowe"},
+        {"PI_SPCPRC", "MI_SPCPRC", "Czynności do wykonania"},
+    };
+    return wydruki;
+}

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Applying a registration table: entry n of each table filled for exactly the kinds of the row, the
+// frame-creator actions under their numbers, the logic object's place in the order, waiting rows,
+// unknown names and refused actions.
+
+#include "RejestracjaTestSupport.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynRejestracjaModulu.h"
+
+#include <gtest/gtest.h>
+
+using namespace rejestracja_test;
+
+namespace {
+
+TKlasyRejestracji rejestrujace()
+{
+    TKlasyRejestracji k;
+    k.edycja = [](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) { return 1; };
+    k.dialog = [](TAppMapa *, TAppMapa *, QWidget *) { return 1; };
+    k.wydruk = [](int, int, const QString &, QWidget *, TAppMapa *, TAppMapa *) { return 1; };
+    return k;
+}
+
+std::vector<TWierszRejestracji> tabelaTestowa()
+{
+    const TKlasyRejestracji lista = Lista<RamkaTestowa, OknoTestowe>();
+    return {
+        ZLogikaPoNastepnym({"MI_M2P", {krOkno, krRamka, krAkcja, krLogika}, "", "", "", lista | Logika<LogikaTestowa>()}),
+        {"MI_M2P_USLUGI", {krOkno, krRamka, krAkcja}, "", "", "", lista},
+        {"MI_SRW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "", "", "", Czeka},
+        {"MI_SRWWYK", {krEdycja}, "", "", "", rejestrujace()},
+        {"DI_SIMPLE", {krDialog}, "", "", "", rejestrujace()},
+        {"PI_MSZPRN", {krWydruk}, "", "", "", rejestrujace()},
+        {"MI_MSZ_TREE", {krAkcja, krRamka}, "", "", "", Ramka<RamkaTestowa>()},
+        {"MI_MSZKLN", {krRamka, krAkcja}, "", "", "", Ramka<RamkaTestowa>()},
+        {"PV_MSZ_KOSZTY", {krPivot, krAkcja}, "", "", "", Pivot<RamkaTestowa>()},
+    };
+}
+
+const QStringList kNazwy = {"MI_M2P", "MI_M2P_USLUGI", "MI_SRW", "MI_SRWWYK", "DI_SIMPLE",
+                            "PI_MSZPRN", "MI_MSZ_TREE", "MI_MSZKLN", "PV_MSZ_KOSZTY", "MI_BAZ"};
+
+bool akcjaJest(const QString &nazwa)
+{
+    TvynKontener *akcje = IF->Kontenery.Exs(QStringLiteral("TvynAction")) ? IF->Kontenery.Val() : nullptr;
+    return akcje && akcje->Exs(nazwa);
+}
+
+void usunAkcje(const QString &nazwa)
+{
+    if (!akcjaJest(nazwa))
+        return;
+    TvynObject *akcja = IF->Obj(QStringLiteral("TvynAction"), nazwa);
+    IF->ObjUnr(akcja);
+    delete akcja;
+}
+
+// The kinds whose entry n holds an item: O window, R frame, A action, E edit, L logic, D dialog,
+// W print, P pivot.
+QString rodzaje(const QString &nazwa)
+{
+    const int n = AppIF->IConst(nazwa);
+    QString s;
+    const auto dodaj = [&](bool jest, char litera) {
+        if (jest)
+            s += QLatin1Char(litera);
+    };
+    dodaj(AppIF->ListWindows.Exs(n), 'O');
+    dodaj(AppIF->ListFrames.Exs(n), 'R');
+    dodaj(akcjaJest(QStringLiteral("MI_") + QString::number(n) + QStringLiteral("_FRAME_CREATE")), 'A');
+    dodaj(AppIF->Edits.Exs(n), 'E');
+    dodaj(AppIF->Logs.Exs(n), 'L');
+    dodaj(AppIF->Dialogs.Exs(n), 'D');
+    dodaj(AppIF->Prints.Exs(n), 'W');
+    dodaj(AppIF->Pivots.Exs(n), 'P');
+    dodaj(akcjaJest(QStringLiteral("PV_") + QString::number(n) + QStringLiteral("_FRAME_CREATE")), 'V');
+    return s;
+}
+
+class Rejestracja : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        commonIF();
+        zapis() = Zapis();
+        sprzataj();
+    }
+    void TearDown() override { sprzataj(); }
+    static void sprzataj()
+    {
+        wyczysc(kNazwy);
+        for (const QString &nazwa : kNazwy) {
+            const int n = AppIF->IConst(nazwa);
+            usunAkcje(NazwaAkcjiRamki(QStringLiteral("MI_"), n));
+            usunAkcje(NazwaAkcjiRamki(QStringLiteral("PV_"), n));
+        }
+    }
+    MessageRecorder komunikaty;
+};
+
+TEST_F(Rejestracja, NazwaAkcjiDziesietnieBezZerWiodacych)
+{
+    EXPECT_EQ(NazwaAkcjiRamki(QStringLiteral("MI_MSZ"), 7), QStringLiteral("MI_7_FRAME_CREATE"));
+    EXPECT_EQ(NazwaAkcjiRamki(QStringLiteral("PV_MSZ_KOSZTY"), 3), QStringLiteral("PV_3_FRAME_CREATE"));
+    EXPECT_EQ(NazwaAkcjiRamki(QStringLiteral("MI_SRW"), 105), QStringLiteral("MI_105_FRAME_CREATE"));
+}
+
+TEST_F(Rejestracja, WpisyDokladnieDlaRodzajowWiersza)
+{
+    const qsizetype linie = logLineCount();
+    RejestrujModul(IF, AppIF, tabelaTestowa());
+    const struct
+    {
+        const char *nazwa;
+        const char *rodzaje;
+    } oczekiwane[] = {{"MI_M2P", "ORAL"}, {"MI_M2P_USLUGI", "ORA"}, {"MI_SRW", ""},      {"MI_SRWWYK", "E"},
+                      {"DI_SIMPLE", "D"}, {"PI_MSZPRN", "W"},       {"MI_MSZ_TREE", "RA"}, {"MI_MSZKLN", "RA"},
+                      {"PV_MSZ_KOSZTY", "PV"}};
+    for (const auto &o : oczekiwane)
+        EXPECT_EQ(rodzaje(QLatin1String(o.nazwa)), QLatin1String(o.rodzaje)) << o.nazwa;
+    EXPECT_TRUE(zapis().uslugiPrzedLogika);
+    EXPECT_EQ(zapis().wywolania, QStringList{"Logika"});   // no frame is built at registration
+    const QString log = logLinesSince(linie).join(u'\n');
+    const int m2p = AppIF->IConst(QStringLiteral("MI_M2P"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Zarejestrowano obiekt klasy TvynAction o nazwie MI_") + QString::number(m2p)
+                             + QStringLiteral("_FRAME_CREATE")));
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+TEST_F(Rejestracja, AkcjaTworzyRamkeKlasyWiersza)
+{
+    RejestrujModul(IF, AppIF, tabelaTestowa());
+    TvynParametry p;
+    const QString nazwa = NazwaAkcjiRamki(QStringLiteral("PV_"), AppIF->IConst(QStringLiteral("PV_MSZ_KOSZTY")));
+    EXPECT_EQ(IF->Exe(nazwa, &p).toInt(), 1);
+    QObject *ramka = p.Obiekty.Exs(QStringLiteral("FCR:_CREATED_FRAME")) ? p.Obiekty.Val() : nullptr;
+    EXPECT_NE(dynamic_cast<RamkaTestowa *>(ramka), nullptr);
+    delete ramka;
+}
+
+TEST_F(Rejestracja, DrugaAkcjaOTejSamejNazwieOdrzucona)
+{
+    RejestrujModul(IF, AppIF, tabelaTestowa());
+    const QString nazwa = NazwaAkcjiRamki(QStringLiteral("MI_"), AppIF->IConst(QStringLiteral("MI_MSZ_TREE")));
+    TvynObject *pierwsza = IF->Obj(QStringLiteral("TvynAction"), nazwa);
+    const qsizetype linie = logLineCount();
+    RejestrujModul(IF, AppIF, {{"MI_MSZ_TREE", {krAkcja}, "", "", "", Ramka<RamkaTestowa>()}});
+    EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), nazwa), pierwsza);
+    EXPECT_TRUE(logLinesSince(linie).join(u'\n').contains(
+        QStringLiteral("[IF->ObjReg] Nieudana próba rejestracji obiektu klasy TvynAction o nazwie ") + nazwa
+        + QStringLiteral(" - obiekt już istnieje.")));
+}
+
+TEST_F(Rejestracja, NieznanaNazwaNieNadpisujeZera)
+{
+    RejestrujModul(IF, AppIF, {{"MI_NIE_MA_TAKIEGO", {krOkno, krRamka, krAkcja, krLogika}, "", "", "",
+                                Lista<RamkaTestowa, OknoTestowe>() | Logika<LogikaTestowa>()}});
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_BAZ")), QString());
+    EXPECT_TRUE(zapis().wywolania.isEmpty());   // no logic object made for it
+    EXPECT_GE(komunikaty.count(), 1);           // the lookup's own message
+}
+
+TEST_F(Rejestracja, KrokBezKlasyPominietyZWpisemWLogu)
+{
+    const qsizetype linie = logLineCount();
+    RejestrujModul(IF, AppIF, {{"MI_SRWWYK", {krEdycja, krOkno}, "", "", "", rejestrujace()}});
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_SRWWYK")), QStringLiteral("E"));
+    EXPECT_TRUE(logLinesSince(linie).join(u'\n').contains(QStringLiteral("MI_SRWWYK (okno) - brak klasy")));
+}
+
+} // namespace
