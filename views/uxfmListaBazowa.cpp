@@ -11,6 +11,7 @@
 #include "GridChartView.h"
 #include "GridControl.h"
 #include "GridTableView.h"
+#include "ImageList.h"
 #include "TreeList.h"
 #include "uAppDM.h"
 #include "uAppData.h"
@@ -18,6 +19,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppPainter.h"
+#include "uAppRepozytoria.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
 #include "uvynDbTechIBC.h"
@@ -29,10 +31,13 @@
 #include "uxfmTreeWspolne.h"
 
 #include <QAction>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTreeView>
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
@@ -42,6 +47,12 @@
 #include <QWheelEvent>
 
 namespace {
+
+// The rows' viewport of a table view: the widget its mouse presses go to.
+QWidget *obszarSiatki(const vyn::widgets::GridTableView *view)
+{
+    return static_cast<QAbstractScrollArea *>(view->tableWidget())->viewport();
+}
 
 const QString kTytul = QStringLiteral(" TYTUŁ LISTY ");
 const QString kPustaLista = QStringLiteral("Brak danych. Kliknij 'Dodaj' aby wprowadzić nowy rekord.");
@@ -215,9 +226,18 @@ void TxfmListaBazowa::zbuduj()
     ukladGrup->setContentsMargins(0, 0, 0, 0);
     auto *przyciskiGrup = new QHBoxLayout();
     using vyn::views::tree::przycisk;
-    sbDodajGrupe = przycisk(paFilter, przyciskiGrup, {"sbDodajGrupe", "", "Dodaj grupę", true});
-    sbEdytujGrupe = przycisk(paFilter, przyciskiGrup, {"sbEdytujGrupe", "", "Edytuj grupę", true});
-    sbUsunGrupe = przycisk(paFilter, przyciskiGrup, {"sbUsunGrupe", "", "Usuń grupę", true});
+    sbDodajGrupe = przycisk(paFilter, przyciskiGrup, {"sbDodajGrupe", "", "Dodaj nowy rekord", true});
+    sbEdytujGrupe = przycisk(paFilter, przyciskiGrup, {"sbEdytujGrupe", "", "Edytuj bieżący rekord", true});
+    sbUsunGrupe = przycisk(paFilter, przyciskiGrup, {"sbUsunGrupe", "", "Usuń bieżący rekord", true});
+    // Image-only buttons: new, properties, delete of the buttons' image list.
+    const vyn::widgets::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("ilButtons"));
+    int obrazek = 0;
+    for (QToolButton *b : {sbDodajGrupe, sbEdytujGrupe, sbUsunGrupe}) {
+        b->setFixedWidth(28);
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        if (obrazki)
+            b->setIcon(obrazki->icon(obrazek++));
+    }
     przyciskiGrup->addStretch(1);
     ukladGrup->addLayout(przyciskiGrup);
     tlFilter = new vyn::widgets::TreeList(paFilter);
@@ -249,6 +269,7 @@ void TxfmListaBazowa::zbuduj()
     dsFilter = std::make_unique<vyn::rtl::DataSource>(qFilter.get());
     tlFilter->setDataSource(dsFilter.get());
     mdMain = std::make_unique<vyn::widgets::DataSetModel>(dsMain.get());
+    connect(mdMain.get(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_sumy = {}; });
     tvMain->setModel(mdMain.get());
     chvChart->setModel(mdMain.get());
     cvCard->setModel(mdMain.get());
@@ -336,8 +357,10 @@ void TxfmListaBazowa::zbudujMenu()
     pmEksport = nowaMenu(this, "pmEksport");
     wypelnij(pmEksport, kPmEksport);
     int tag = 1;
-    for (QAction *a : pmEksport->actions())
+    for (QAction *a : pmEksport->actions()) {
         a->setData(tag++);
+        connect(a, &QAction::triggered, this, [this, a] { miExpTXTClick(a); });
+    }
     pmRamka = nowaMenu(this, "pmRamka");
     for (const auto &p : kPmRamka) {
         QAction *a = pmRamka->addAction(QString::fromUtf8(p.tytul));
@@ -400,6 +423,14 @@ void TxfmListaBazowa::podepnij()
     tvMain->setFilterBuilderHook(&TxfmListaBazowa::tvMainFilterControlDialogShow);
     btvMain->setFilterBuilderHook(&TxfmListaBazowa::tvMainFilterControlDialogShow);
     connect(sbDrukujGrid, &QToolButton::clicked, this, [this] { sbDrukujGridClick(); });
+    connect(sbDodajGrupe, &QToolButton::clicked, this, [this] { sbDodajGrupeClick(); });
+    connect(sbEdytujGrupe, &QToolButton::clicked, this, [this] { sbEdytujGrupeClick(); });
+    connect(sbUsunGrupe, &QToolButton::clicked, this, [this] { sbUsunGrupeClick(); });
+    connect(ckGrupyWynik, &QCheckBox::clicked, this, [this] { Refresh(0); });
+    connect(tlFilter, &vyn::widgets::TreeList::nodeDoubleClicked, this, [this] { Refresh(0); });
+    tlFilter->treeView()->installEventFilter(this);
+    tvMain->setDragOverHook([this](const vyn::widgets::GridDragPayload &payload, const QPoint &) { return tvMainDragOver(payload); });
+    tvMain->setDropHook([this](const vyn::widgets::GridDragPayload &payload, int target) { tvMainDragDrop(payload, target); });
     connect(splFilter, &QSplitter::splitterMoved, this, [this] { m_grupyOtwarte = splFilter->sizes().value(0) > 0; });
 
     using vyn::widgets::GridTableView;
@@ -410,8 +441,12 @@ void TxfmListaBazowa::podepnij()
             return true;
         });
         v->setKeyHook([this](QKeyEvent *e) {
+            if (e->type() == QEvent::KeyPress)
+                return tvMainKeyDown(e->key());
             return e->type() == QEvent::KeyRelease && tvMainKeyUp(e->key(), e->modifiers());
         });
+        obszarSiatki(v)->installEventFilter(this);
+        obszarSiatki(v)->setMouseTracking(true);
         v->tableWidget()->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(v->tableWidget(), &QWidget::customContextMenuRequested, this,
                 [this, v](const QPoint &pos) { pmGrid->popup(v->tableWidget()->mapToGlobal(pos)); });
@@ -424,6 +459,27 @@ bool TxfmListaBazowa::eventFilter(QObject *watched, QEvent *event)
         CentrujTytul();
     else if (watched == stxTytul && event->type() == QEvent::MouseButtonDblClick)
         stxTytulDblClick();
+    else if (event->type() == QEvent::KeyRelease && watched == tlFilter->treeView()) {
+        if (tlFilterKeyUp(static_cast<QKeyEvent *>(event)->key()))
+            return true;
+    } else if (event->type() == QEvent::MouseButtonPress && (watched == obszarSiatki(tvMain) || watched == obszarSiatki(btvMain))) {
+        auto *view = watched == obszarSiatki(tvMain) ? tvMain : static_cast<vyn::widgets::GridTableView *>(btvMain);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (tvMainMouseDown(view, mouse->button(), view->mapFromGlobal(mouse->globalPosition().toPoint())))
+            return true;
+    } else if ((event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove)
+               && (watched == obszarSiatki(tvMain) || watched == obszarSiatki(btvMain))) {
+        auto *view = watched == obszarSiatki(tvMain) ? tvMain : static_cast<vyn::widgets::GridTableView *>(btvMain);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QPoint pos = view->mapFromGlobal(mouse->globalPosition().toPoint());
+        if (event->type() == QEvent::MouseMove) {
+            tvMainMouseMove(view, pos);
+        } else if (mouse->button() == Qt::LeftButton) {
+            const vyn::widgets::GridHitInfo hit = view->hitTest(pos);
+            if (hit.area == vyn::widgets::GridHitArea::Cell)
+                tvMainCellClick(view, hit.row, hit.column);
+        }
+    }
     return TvynFrame::eventFilter(watched, event);
 }
 
@@ -533,6 +589,11 @@ void TxfmListaBazowa::BeforeShow()
         const bool kolor = View && View->FieldExists(QStringLiteral("VYN_KOLOR"));
         miKolor->setVisible(kolor);
         miKolor->setEnabled(kolor);
+    }
+    if (parametr(QStringLiteral("_@CHECK")) == kJeden) {
+        const auto *widok = GetTableView();
+        if (widok && widok->multiSelect())
+            AddCheckColumn();
     }
     HideTabs();
     SetDataGroupDisplayText();

@@ -56,6 +56,7 @@ class GridBandedTableView;
 class GridCardView;
 class GridChartView;
 class GridControl;
+class GridDragPayload;
 class GridTableView;
 class TreeList;
 struct FilterItemList;
@@ -129,9 +130,18 @@ public:
     QString PlikUkladu() const;
 
     // ---- check column, colour marks and labels ----
-    // Values of the field over the ticked rows, "3,9"; "" without a check column.
+    // The check column "CheckColumn" first in the shown table view (tvMain, else btvMain).
+    void AddCheckColumn();
+    // Values of the field over the ticked rows that pass the filter, "3,9"; "" without a check column.
     QString GetCheckedIdList(const QString &field);
+    // Ticks the rows that pass the filter whose field value is in the list; others keep theirs.
+    void SetCheckedIdList(const QString &ids, const QString &field);
+    // Toggles a view row's tick: null becomes true, any other value its negation.
     void PrzelaczZaznaczenie(int row);
+    // A press on a data cell of the check column toggles it; true when it did.
+    bool tvMainMouseDown(vyn::widgets::GridTableView *view, Qt::MouseButton button, const QPoint &pos);
+    // Space toggles every selected row; true when it did.
+    bool tvMainKeyDown(int key);
     // The selected ids ("4,9,2"), else the current record's, else "".
     QString IdZaznaczonychRekordow();
     void sbZmienKolorClick();
@@ -141,6 +151,12 @@ public:
     void miEtykietaClick(int tag);
     void PrzypiszEtykiete();
     void HistoriaRekordu();
+    // A click on a link cell: web addresses and files open through the shell function (only http,
+    // https and mailto addresses and existing files that are not programs), e-mail addresses start
+    // a message of the MI_EML logic object. True when the cell is a link cell with a text.
+    bool tvMainCellClick(vyn::widgets::GridTableView *view, int row, int column);
+    // The hand cursor over web and e-mail cells.
+    void tvMainMouseMove(vyn::widgets::GridTableView *view, const QPoint &pos);
     // The colour dialog (an invalid colour cancels); replaceable, e.g. by tests.
     std::function<QColor()> WybierzKolor;
 
@@ -159,11 +175,37 @@ public:
     void DataControllerSummaryAfterSummary();
     void ObliczPodsumowania();
 
+    // ---- export ----
+    // The export items' click: the sender's tag is the format, when the grid shows rows.
+    void miExpTXTClick(const QAction *sender);
+    // Saves the shown table view, every row with every group expanded, to a file the user picks:
+    // 1 text, 2 HTML, 3 XLSX, 4 XML; any other number does nothing.
+    void Eksportuj(int format);
+    // The save dialog (folder, filter "description|pattern"; "" cancels); replaceable, e.g. by tests.
+    std::function<QString(const QString &folder, const QString &filter)> WybierzPlikEksportu;
+
     // ---- defaults, parameters and drag targets ----
     void PrzywrocUstawieniaDomyslne();
     void SetParam(const QString &key, const QString &value);
     // The key of the data row at a point of tvMain's table; 0 when none.
     int GetDestRecId(const QPoint &pos) const;
+    // A drag over tvMain from a tree list frame or another list: sets DragIds, asks DropAccepted.
+    bool tvMainDragOver(const vyn::widgets::GridDragPayload &payload);
+    // The drop: OnDrop(source, ids, target record id or "0").
+    void tvMainDragDrop(const vyn::widgets::GridDragPayload &payload, int targetId);
+
+    // ---- group tree panel ----
+    // Re-reads the groups and focuses the group of the id (below 1: the one focused before).
+    void RefreshTreeList(int id);
+    // The focused group's id; 0 when none.
+    int FocusedGroup() const;
+    // Add a group under the focused one, edit or delete the focused one (MI_GPU; a group with
+    // products of MI_PRD is not deleted).
+    void sbDodajGrupeClick();
+    void sbEdytujGrupeClick();
+    void sbUsunGrupeClick();
+    // Enter requeries (and moves to a grid with rows), Space closes the panel; true when handled.
+    bool tlFilterKeyUp(int key);
 
     // ---- view options ----
     QWidget *GetGridView() const;
@@ -219,8 +261,10 @@ public:
     QString MainLstId;
     TAppMapa FieldsParams;
     int RefreshCount = 0;
+    int SummaryCount = 0;   // aggregate statements of the server footer run
     QString DragIds;
-    int CheckColumn = -1;   // column index in tvMain of the check marks, -1 when none
+    int CheckColumn = -1;   // column index of the check marks in CheckView, -1 when none
+    vyn::widgets::GridTableView *CheckView = nullptr;
 
     // ---- the form ----
     QWidget *paMain = nullptr;
@@ -308,6 +352,8 @@ protected:
     bool maUprawnienie(const QString &key) const;
 
 private:
+    enum class RodzajLacza { Brak, Www, Email, Plik };
+    static RodzajLacza rodzajLacza(const vyn::widgets::GridTableView *view, int column);
     void zbuduj();
     void zbudujPrzyciski(QVBoxLayout *layout);
     void zbudujSiatke();
@@ -324,5 +370,10 @@ private:
     QString wartoscWiersza(int row, int column) const;
 
     bool m_grupyOtwarte = true;
+    struct Sumy
+    {
+        QString polecenie;   // the last aggregate statement since the last requery
+        std::map<QString, QString> wartosci;
+    } m_sumy;
     QMetaObject::Connection polaczenieFiltra;
 };

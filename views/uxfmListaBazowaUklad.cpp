@@ -257,10 +257,19 @@ void TxfmListaBazowa::ObliczPodsumowania()
         if (pozycje[i].kind != vyn::widgets::SummaryKind::None)
             agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i] + QStringLiteral(" ) AS ") + pola[i] + u' ';
     }
-    TvynRecord wartosci;
-    if (!agregaty.isEmpty() && View && AppDM && AppDM->DbT)
-        AppDM->DbT->SelRecord(QStringLiteral(" SELECT ") + agregaty.join(u',') + QStringLiteral(" FROM ") + View->getName() + rdMain->ShowWhere(),
-                              &wartosci, false);
+    // The view asks again after a requery and after a filter change; one statement serves both
+    // (a requery forgets the last one).
+    const QString polecenie = agregaty.isEmpty() || !View ? QString()
+                                                          : QStringLiteral(" SELECT ") + agregaty.join(u',') + QStringLiteral(" FROM ")
+                                                                + View->getName() + rdMain->ShowWhere();
+    if (polecenie != m_sumy.polecenie) {
+        m_sumy = {polecenie, {}};
+        if (!polecenie.isEmpty() && AppDM && AppDM->DbT) {
+            AppDM->DbT->SelRecord(polecenie, &m_sumy.wartosci, false);
+            ++SummaryCount;
+        }
+    }
+    const TvynRecord &wartosci = m_sumy.wartosci;
     for (size_t i = 0; i < pozycje.size(); ++i) {
         if (pola[i].isEmpty())
             continue;
@@ -406,18 +415,6 @@ void TxfmListaBazowa::AddFilterToFilterBox()
     tvMain->addFilterToFilterBox();
 }
 
-// ---- check column, colour marks and labels ----
-
-QString TxfmListaBazowa::GetCheckedIdList(const QString &)
-{
-    return QString();
-}
-
-void TxfmListaBazowa::PrzelaczZaznaczenie(int)
-{
-}
-
-
 // Columns of the open query's fields that the view describes and FieldsParams gives a width.
 void TxfmListaBazowa::CreateColumns()
 {
@@ -427,6 +424,8 @@ void TxfmListaBazowa::CreateColumns()
         AppIF->Kom(QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "), vynKmn::kmnInformacja);
     // The generated set replaces the columns the grid made up for a view without declared ones.
     std::vector<vyn::widgets::GridColumnSpec> kolumny;
+    if (CheckView == tvMain)
+        kolumny.push_back(tvMain->column(CheckColumn));
     if (iqMain->isActive() && iqMain->fieldCount() > 0) {
         vyn::widgets::GridColumnSpec klucz;
         klucz.name = QStringLiteral("tvMainID");
@@ -449,6 +448,8 @@ void TxfmListaBazowa::CreateColumns()
             kolumny.push_back(k);
         }
         tvMain->setColumns(kolumny);
+        if (CheckView == tvMain)
+            CheckColumn = 0;
     }
     Przywroc();
 }

@@ -22,6 +22,7 @@ void GridRowModel::setSourceModel(QAbstractItemModel *source)
     m_rows.clear();
     m_inverse.clear();
     m_layout.clear();
+    m_checks.clear();
     if (source) {
         auto reset = [this] {
             beginResetModel();
@@ -29,6 +30,7 @@ void GridRowModel::setSourceModel(QAbstractItemModel *source)
             m_rows.clear();
             m_inverse.clear();
             m_layout.clear();
+            m_checks.clear();
             endResetModel();
             Q_EMIT sourceReset();
         };
@@ -59,6 +61,7 @@ void GridRowModel::setColumns(const std::vector<RowModelColumn> &columns)
 {
     beginResetModel();
     m_columns = columns;
+    m_checks.clear();
     endResetModel();
 }
 
@@ -160,6 +163,32 @@ QVariant GridRowModel::sourceValue(int sourceRow, int sourceColumn) const
     return m_source ? m_source->index(sourceRow, sourceColumn).data(Qt::EditRole) : QVariant();
 }
 
+bool GridRowModel::isCheckColumn(int column) const
+{
+    return column >= 0 && column < int(m_columns.size()) && m_columns[size_t(column)].check;
+}
+
+QVariant GridRowModel::checkValue(int source, int column) const
+{
+    if (source < 0 || !isCheckColumn(column))
+        return QVariant();
+    const auto it = m_checks.find({source, column});
+    return it == m_checks.end() ? QVariant() : QVariant(it->second);
+}
+
+void GridRowModel::setCheckValue(int source, int column, const QVariant &value)
+{
+    if (source < 0 || !isCheckColumn(column))
+        return;
+    if (value.isNull())
+        m_checks.erase({source, column});
+    else
+        m_checks[{source, column}] = value.toBool();
+    const int row = viewRow(source);
+    if (row >= 0)
+        Q_EMIT dataChanged(index(row, column), index(row, column), {Qt::CheckStateRole, Qt::EditRole});
+}
+
 int GridRowModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !m_source)
@@ -176,6 +205,13 @@ QVariant GridRowModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || !m_source)
         return QVariant();
+    if (isCheckColumn(index.column())) {
+        // A null value shows as an empty box.
+        const QVariant v = checkValue(sourceRow(index.row()), index.column());
+        if (role == Qt::CheckStateRole && sourceRow(index.row()) >= 0)
+            return v.toBool() ? Qt::Checked : Qt::Unchecked;
+        return role == Qt::EditRole ? v : QVariant();
+    }
     const int row = sourceRow(index.row());
     const int column = sourceColumn(index.column());
     if (row < 0 || column < 0)

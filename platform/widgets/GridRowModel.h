@@ -9,6 +9,8 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace vyn::widgets {
@@ -20,6 +22,7 @@ struct RowModelColumn
     int source = -1;
     QString caption;
     Qt::Alignment alignment;   // 0: the source's
+    bool check = false;        // unbound: Boolean values kept here per source row
 };
 
 class GridRowModel : public QAbstractTableModel
@@ -52,6 +55,10 @@ public:
     int viewRow(int sourceRow) const;   // -1 when not shown
     int sourceColumn(int column) const;
     QVariant sourceValue(int sourceRow, int sourceColumn) const;
+    // Values of a check column (null until set), by source row; they last until the source resets.
+    bool isCheckColumn(int column) const;
+    QVariant checkValue(int sourceRow, int column) const;
+    void setCheckValue(int sourceRow, int column, const QVariant &value);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -76,6 +83,7 @@ private:
     std::vector<int> m_rows;
     std::vector<int> m_inverse;
     std::vector<GridLayoutRow> m_layout;   // empty unless grouped
+    std::map<std::pair<int, int>, bool> m_checks;   // (source row, column) of check columns
 };
 
 } // namespace vyn::widgets

@@ -36,6 +36,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <numeric>
 
 namespace vyn::widgets {
 
@@ -822,7 +823,7 @@ struct GridTableView::Private
 
     int sourceColumnOf(const GridColumnSpec &columnSpec, int position) const
     {
-        if (!source)
+        if (!source || columnSpec.checkBox)
             return -1;
         const QString key = columnSpec.field.isEmpty() ? columnSpec.caption : columnSpec.field;
         if (dataSetModel && !columnSpec.field.isEmpty())
@@ -849,11 +850,17 @@ struct GridTableView::Private
         std::vector<RowModelColumn> columns;
         for (size_t i = 0; i < specs.size(); ++i) {
             const GridColumnSpec &s = specs[i];
-            columns.push_back({sourceColumnOf(s, int(i)), s.caption.isEmpty() ? s.field : s.caption, s.alignment});
+            columns.push_back({sourceColumnOf(s, int(i)), s.caption.isEmpty() ? s.field : s.caption, s.alignment, s.checkBox});
         }
         rowModel.setColumns(columns);
         QHeaderView *header = table->horizontalHeader();
         for (size_t i = 0; i < specs.size(); ++i) {
+            if (specs[i].width < header->minimumSectionSize())
+                header->setMinimumSectionSize(qMax(1, specs[i].width));
+            if (specs[i].checkBox)
+                header->setSectionResizeMode(int(i), QHeaderView::Fixed);
+            else if (header->sectionResizeMode(int(i)) == QHeaderView::Fixed)
+                header->setSectionResizeMode(int(i), columnAutoWidth ? QHeaderView::Stretch : QHeaderView::Interactive);
             header->resizeSection(int(i), specs[i].width);
             header->setSectionHidden(int(i), !specs[i].visible);
         }
@@ -1446,6 +1453,11 @@ void GridTableView::setCellSelect(bool on)
     d->table->setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
 }
 
+bool GridTableView::cellSelect() const
+{
+    return d->table->selectionBehavior() == QAbstractItemView::SelectItems;
+}
+
 void GridTableView::setMultiSelect(bool on)
 {
     d->table->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
@@ -1790,6 +1802,8 @@ bool GridTableView::last()
 
 QVariant GridTableView::value(int row, int column) const
 {
+    if (d->rowModel.isCheckColumn(column))
+        return d->rowModel.checkValue(d->rowModel.sourceRow(row), column);
     const int src = d->rowModel.sourceRow(row);
     const int col = d->rowModel.sourceColumn(column);
     return src >= 0 && col >= 0 ? d->rowModel.sourceValue(src, col) : QVariant();
@@ -1808,6 +1822,30 @@ QVariant GridTableView::value(int row, const QString &column) const
 QString GridTableView::displayText(int row, int column) const
 {
     return d->rowModel.index(row, column).data(Qt::DisplayRole).toString();
+}
+
+QVariant GridTableView::checkValue(int row, int column) const
+{
+    return d->rowModel.checkValue(d->rowModel.sourceRow(row), column);
+}
+
+void GridTableView::setCheckValue(int row, int column, const QVariant &value)
+{
+    d->rowModel.setCheckValue(d->rowModel.sourceRow(row), column, value);
+}
+
+void GridTableView::setSourceCheckValue(int sourceRow, int column, const QVariant &value)
+{
+    d->rowModel.setCheckValue(sourceRow, column, value);
+}
+
+std::vector<int> GridTableView::filteredSourceRows() const
+{
+    if (d->rowModel.isMapped())
+        return d->dataRows;
+    std::vector<int> rows(size_t(d->source ? d->source->rowCount() : 0));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
 }
 
 int GridTableView::sourceRow(int row) const
@@ -2172,6 +2210,8 @@ QString GridTableView::groupText(int group) const
 
 QVariant GridTableView::sourceValue(int sourceRow, int column) const
 {
+    if (d->rowModel.isCheckColumn(column))
+        return d->rowModel.checkValue(sourceRow, column);
     const int col = d->rowModel.sourceColumn(column);
     return sourceRow >= 0 && col >= 0 ? d->rowModel.sourceValue(sourceRow, col) : QVariant();
 }

@@ -49,6 +49,7 @@ struct GridColumnSpec
     QString repositoryItem;
     Qt::Alignment alignment = {};   // 0: by field type
     bool mergeCells = false;        // equal neighbouring cells drawn as one
+    bool checkBox = false;          // unbound check boxes: Boolean values the view keeps per row
 };
 
 enum class GridLines { None, Vertical, Both };
@@ -98,6 +99,7 @@ public:
     void setGridMode(bool on);
     bool gridMode() const;
     void setCellSelect(bool on);                       // false: whole rows
+    bool cellSelect() const;
     void setMultiSelect(bool on);
     bool multiSelect() const;
     void setIndicatorVisible(bool on);
@@ -165,6 +167,13 @@ public:
     QVariant value(int row, int column) const;         // raw value of a view row and column
     QVariant value(int row, const QString &column) const;
     QString displayText(int row, int column) const;
+    // The value of a check column's cell by view row (null until set; value() and sourceValue()
+    // read it too) and its change, by view or source row; the values last as long as the loaded rows.
+    QVariant checkValue(int row, int column) const;
+    void setCheckValue(int row, int column, const QVariant &value);
+    void setSourceCheckValue(int sourceRow, int column, const QVariant &value);
+    // The source rows that pass the filter, in the view's order (every group expanded).
+    std::vector<int> filteredSourceRows() const;
     int sourceRow(int row) const;
     int viewRow(int sourceRow) const;
     bool locate(const QString &field, const QVariant &value);   // focuses the first row found

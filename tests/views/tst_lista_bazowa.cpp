@@ -25,6 +25,13 @@
 #include "uvynRefreshData.h"
 #include "uvynStoredProc.h"
 #include "uxfmListaBazowa.h"
+#include "uxfmTreeListBazowa.h"
+#include "GridDrag.h"
+#include "Shell.h"
+#include "uAppRepozytoria.h"
+#include "uvynLogLista.h"
+#include "uvynSystemLog.h"
+#include "Workbook.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,6 +43,10 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QDropEvent>
+#include <QUrl>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -159,16 +170,17 @@ public:
         QList<int> out;
         for (int id : ids)
             for (int r = 0; r < tvMain->rowCount(); ++r)
-                if (tvMain->value(r, 0).toInt() == id)
+                if (klucz(r) == id)
                     out << r;
         return out;
     }
-    int biezacyWiersz() const { return tvMain->value(tvMain->focusedRow(), 0).toInt(); }
+    int klucz(int row) const { return tvMain->value(row, QStringLiteral("tvMainID")).toInt(); }
+    int biezacyWiersz() const { return klucz(tvMain->focusedRow()); }
     QList<int> klucze() const
     {
         QList<int> out;
         for (int r = 0; r < tvMain->rowCount(); ++r)
-            out << tvMain->value(r, 0).toInt();
+            out << klucz(r);
         return out;
     }
 
@@ -227,6 +239,8 @@ protected:
                             new TvynView(QStringLiteral("T_LB_ETYKIETY"),
                                          common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"VYN_ETYKIETA", dbfText}}),
                                          QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        // The action of the grid filter's SQL, registered directly (its holder registers it at start).
+        IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"), vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
         // The settings of user 3: the layout and filter files and the user's folder.
         AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_3.vyn"));
         QDir().mkpath(testConfigFolder() + QStringLiteral("/flt"));
@@ -747,9 +761,6 @@ TEST_F(ListaBazowa, SortowanieWTrybieSiatki)
 
 TEST_F(ListaBazowa, FiltrSiatkiNaSerwerze)
 {
-    static const bool zarejestrowana = IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"),
-                                                  vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
-    ASSERT_TRUE(zarejestrowana);
     auto f = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
     vyn::widgets::FilterItemList filtr;
     filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::Like, QStringLiteral("*bb*"), {}});
@@ -809,10 +820,21 @@ TEST_F(ListaBazowa, PodsumowaniaNaSerwerze)
     f->tvMain->recalculateSummaries();
     EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("1"));
 
+    // A filter change requeries once and runs one aggregate.
+    const int listy = f->RefreshCount;
+    const int agregaty = f->SummaryCount;
+    vyn::widgets::FilterItemList filtr;
+    filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::Like, QStringLiteral("*G*"), {}});
+    f->tvMain->setFilter(filtr);
+    EXPECT_EQ(f->RefreshCount - listy, 1);
+    EXPECT_EQ(f->SummaryCount - agregaty, 1);
+    EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("1"));
+
     // With the footer off no aggregate runs.
     f->miPodsumowaniaClick();
     f->tvMain->recalculateSummaries();
     EXPECT_FALSE(f->tvMain->footerValue(1).isValid());
+    EXPECT_EQ(f->SummaryCount - agregaty, 1);
 }
 
 TEST_F(ListaBazowa, GenerowaneKolumny)
@@ -952,4 +974,435 @@ TEST_F(ListaBazowa, EtykietyListy)
     EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE FK_ETK = 5")), 1);
     f->pmEtykiety->actions().back()->trigger();
     EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE ID = 9 AND FK_ETK IS NULL")), 1) << "Usuń writes NULL";
+}
+
+// ---- check column ----
+
+TEST_F(ListaBazowa, KolumnaZaznaczenia)
+{
+    for (const char *multi : {"0", "1"}) {
+        auto bez = otworz({{QStringLiteral("_@MULTISELECT"), QString::fromLatin1(multi)}});
+        EXPECT_EQ(bez->CheckColumn, -1);
+        EXPECT_EQ(bez->GetCheckedIdList(QStringLiteral("ID")), QString()) << "no check column";
+    }
+    auto jednowierszowa = otworz({{QStringLiteral("_@CHECK"), QStringLiteral("1")}});
+    EXPECT_EQ(jednowierszowa->CheckColumn, -1) << "a single-row list gets no check column";
+
+    auto f = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}, {QStringLiteral("_@CHECK"), QStringLiteral("1")}});
+    ASSERT_EQ(f->CheckColumn, 0);
+    const vyn::widgets::GridColumnSpec k = f->tvMain->column(0);
+    EXPECT_EQ(k.name, QStringLiteral("CheckColumn"));
+    EXPECT_EQ(k.width, 20);
+    EXPECT_TRUE(k.caption.isEmpty());
+    EXPECT_FALSE(k.customizable);
+    EXPECT_EQ(f->tvMain->rowCount(), 5) << "the data columns stay";
+
+    // A press on a null check cell ticks it, a second one unticks it; a press elsewhere does nothing.
+    f->show();
+    auto *tabela = static_cast<QTableView *>(f->tvMain->tableWidget());
+    const auto klik = [&](int id, int column) {
+        const QRect r = tabela->visualRect(tabela->model()->index(f->wiersze({id}).front(), column));
+        QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    const int wiersz4 = f->wiersze({4}).front();
+    EXPECT_TRUE(f->tvMain->checkValue(wiersz4, 0).isNull());
+    klik(4, 0);
+    EXPECT_EQ(f->tvMain->checkValue(wiersz4, 0), QVariant(true));
+    klik(9, 0);
+    klik(2, 0);
+    klik(2, 0);
+    klik(7, f->tvMain->columnIndex(QStringLiteral("tvMainKOD")));
+    EXPECT_EQ(f->GetCheckedIdList(QStringLiteral("ID")), QStringLiteral("4,9"));
+    EXPECT_EQ(f->GetCheckedIdList(QStringLiteral("KOD")), QStringLiteral("DDD,III"));
+    EXPECT_EQ(f->GetCheckedIdList(QStringLiteral("FK_M")), QString()) << "no column bound to the field";
+    TAppMapa p;
+    EXPECT_EQ(f->MultiId(&p), 2);
+    EXPECT_EQ(p.at(QStringLiteral("_@PK_LIST")), QStringLiteral("4,9")) << "the ticks are the selection";
+
+    // A row filtered out leaves the list, and comes back with the filter.
+    vyn::widgets::FilterItemList filtr;
+    filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::NotEqual, QStringLiteral("III"), {}});
+    f->tvMain->setFilter(filtr);
+    for (int i = 0; i < 100 && f->tvMain->rowCount() != 4; ++i)
+        QTest::qWait(10);
+    ASSERT_EQ(f->tvMain->rowCount(), 4);
+    EXPECT_EQ(f->GetCheckedIdList(QStringLiteral("ID")), QStringLiteral("4"));
+    f->tvMain->clearFilter();
+    for (int i = 0; i < 100 && f->tvMain->rowCount() != 5; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(f->GetCheckedIdList(QStringLiteral("ID")), QStringLiteral("4,9"));
+
+    // SetCheckedIdList ticks the rows named and leaves the others as they were.
+    f->SetCheckedIdList(QStringLiteral("12,2,99"), QStringLiteral("ID"));
+    EXPECT_EQ(f->GetCheckedIdList(QStringLiteral("ID")), QStringLiteral("2,4,9,12"));
+    f->SetCheckedIdList(QString(), QStringLiteral("ID"));
+    f->SetCheckedIdList(QStringLiteral("7"), QStringLiteral("FK_M"));
+    EXPECT_EQ(f->GetCheckedIdList(QStringLiteral("ID")), QStringLiteral("2,4,9,12"));
+
+    // Space toggles every selected row on its own.
+    f->tvMain->clearSelection();
+    for (int r : f->wiersze({7, 9, 2}))
+        f->tvMain->selectRow(r, true);
+    QTest::keyClick(tabela, Qt::Key_Space);
+    EXPECT_EQ(f->GetCheckedIdList(QStringLiteral("ID")), QStringLiteral("4,7,12"));
+
+    // The ticks last as long as the loaded rows.
+    f->Refresh(0);
+    EXPECT_EQ(f->GetCheckedIdList(QStringLiteral("ID")), QString());
+}
+
+// ---- export ----
+
+TEST_F(ListaBazowa, EksportSiatki)
+{
+    auto f = otworz();
+    QTemporaryDir folder;
+    QStringList dialogi;
+    QString odpowiedz = folder.filePath(QStringLiteral("lista"));
+    f->WybierzPlikEksportu = [&](const QString &poczatek, const QString &filtr) {
+        dialogi << poczatek + u'>' + filtr;
+        return odpowiedz;
+    };
+    f->tvMain->setColumnGroupIndex(f->tvMain->columnIndex(QStringLiteral("tvMainKOD")), 0);
+    for (int i = 0; i < 100 && f->tvMain->isDataRow(0); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(f->tvMain->isDataRow(0)) << "collapsed groups";
+
+    f->miExpXLS->trigger();
+    const QString program = AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU"));
+    EXPECT_EQ(dialogi, QStringList({program + QStringLiteral(">Plik programu Excel (*.xlsx)|*.xlsx")}));
+    vyn::workbook::Workbook arkusz;
+    ASSERT_TRUE(arkusz.open(odpowiedz + QStringLiteral(".xlsx"))) << arkusz.errorString().toStdString();
+    QStringList komorki;
+    for (const vyn::workbook::Row &w : arkusz.sheet(arkusz.sheetNames().value(0))->rows)
+        for (int c = 0; c < 6; ++c)
+            komorki << w.value(c);
+    for (const char *kod : {"BBB", "DDD", "GGG", "III", "LLL"})
+        EXPECT_TRUE(komorki.contains(QString::fromLatin1(kod))) << kod << " every row of the grouped list";
+
+    // The other formats with their filters and extensions; an unknown format opens nothing.
+    odpowiedz = folder.filePath(QStringLiteral("lista.txt"));
+    f->Eksportuj(1);
+    EXPECT_TRUE(QFile::exists(odpowiedz));
+    EXPECT_FALSE(QFile::exists(odpowiedz + QStringLiteral(".txt"))) << "an extension given is kept";
+    for (int format : {2, 4})
+        f->Eksportuj(format);
+    f->Eksportuj(5);
+    EXPECT_EQ(dialogi.size(), 4);
+    EXPECT_EQ(dialogi.mid(1), QStringList({program + QStringLiteral(">Plik tekstowy (*.txt)|*.txt"),
+                                           program + QStringLiteral(">Plik HTML (*.html)|*.html"),
+                                           program + QStringLiteral(">Plik XML (*.xml)|*.xml")}));
+
+    // Cancelling writes nothing; an empty list opens no dialog.
+    odpowiedz.clear();
+    f->miExpHTML->trigger();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 4);
+    sql(QStringLiteral("DELETE FROM TEST_M"));
+    f->Refresh(0);
+    f->miExpXML->trigger();
+    EXPECT_EQ(dialogi.size(), 5);
+}
+
+// ---- link cells ----
+
+TEST_F(ListaBazowa, KomorkiLaczy)
+{
+    QStringList otwarte;
+    const vyn::rtl::ShellFunction poprzednia = vyn::rtl::setShellFunction([&](const vyn::rtl::ShellRequest &r) {
+        otwarte << r.target;
+        return r.kind == vyn::rtl::ShellRequest::Kind::Open;
+    });
+    LogikaTestowa poczta;
+    AppIF->Logs.InsOvr(views_test::id("MI_EML"), &poczta);
+    TAppRepozytoria::cxerMain().createItem(QStringLiteral("erPlikTestu"), vyn::widgets::EditKind::HyperLink);
+    QTemporaryDir folder;
+    const auto plik = [&](const char *nazwa, bool program) {
+        QFile f(folder.filePath(QString::fromLatin1(nazwa)));
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+        f.close();
+        if (program)
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        return f.fileName();
+    };
+    const QString notatka = plik("notatka.txt", false);
+    const QString program = plik("narzedzie", true);
+    const QString skrypt = plik("skrypt.sh", false);
+    const QString skrot = plik("start.desktop", false);
+
+    auto f = otworz();
+    std::vector<vyn::widgets::GridColumnSpec> kolumny;
+    for (int i = 0; i < f->tvMain->columnCount(); ++i)
+        kolumny.push_back(f->tvMain->column(i));
+    const int kod = f->tvMain->columnIndex(QStringLiteral("tvMainKOD"));
+    const int nazwa = f->tvMain->columnIndex(QStringLiteral("tvMainNAZWA"));
+    kolumny[size_t(kod)].repositoryItem = QStringLiteral("erAdresWww");
+    kolumny[size_t(nazwa)].repositoryItem = QStringLiteral("erAdresEmail");
+    f->tvMain->setColumns(kolumny);
+    const int wiersz = f->wiersze({2}).front();
+    ASSERT_EQ(wiersz, 0);
+
+    // Web cells: a bare host gets "http://", "https://" stays; the click on the cell itself opens it.
+    sql(QStringLiteral("UPDATE TEST_M SET KOD = ' example.org ', NAZWA = 'mailto:jan@example.org' WHERE ID = 2"));
+    f->Refresh(2);
+    f->show();
+    auto *tabela = static_cast<QTableView *>(f->tvMain->tableWidget());
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(tabela->model()->index(wiersz, kod)).center());
+    EXPECT_EQ(otwarte, QStringList({QStringLiteral("http://example.org")}));
+    sql(QStringLiteral("UPDATE TEST_M SET KOD = 'https://example.org/a' WHERE ID = 2"));
+    f->Refresh(2);
+    EXPECT_TRUE(f->tvMainCellClick(f->tvMain, wiersz, kod));
+    EXPECT_EQ(otwarte.last(), QStringLiteral("https://example.org/a"));
+
+    // E-mail cells start a message of the e-mail logic object.
+    EXPECT_TRUE(f->tvMainCellClick(f->tvMain, wiersz, nazwa));
+    EXPECT_EQ(poczta.dodania, 1);
+    EXPECT_EQ(poczta.wartosci, (TAppMapa{{"_ODBIORCY", ",jan@example.org"}}));
+    EXPECT_EQ(otwarte.size(), 2) << "no shell call for mail";
+
+    // Other columns and empty cells do nothing.
+    EXPECT_FALSE(f->tvMainCellClick(f->tvMain, wiersz, f->tvMain->columnIndex(QStringLiteral("tvMainWARTOSC"))));
+    sql(QStringLiteral("UPDATE TEST_M SET KOD = '  ' WHERE ID = 2"));
+    f->Refresh(2);
+    EXPECT_FALSE(f->tvMainCellClick(f->tvMain, wiersz, kod));
+
+    // File links open existing files that are not programs; anything else is refused with an ERROR line.
+    kolumny[size_t(nazwa)].repositoryItem = QStringLiteral("erPlikTestu");
+    f->tvMain->setColumns(kolumny);
+    struct Przypadek
+    {
+        QString tekst;
+        bool otwarty;
+    };
+    const Przypadek przypadki[] = {{notatka, true},
+                                   {folder.path(), true},
+                                   {QUrl::fromLocalFile(notatka).toString(), true},
+                                   {program, false},
+                                   {skrypt, false},
+                                   {skrot, false},
+                                   {folder.filePath(QStringLiteral("brak.txt")), false},
+                                   {QStringLiteral("smb://serwer/udzial"), false},
+                                   {QStringLiteral("https://example.org"), true}};
+    for (const Przypadek &p : przypadki) {
+        ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE TEST_M SET NAZWA = '%1' WHERE ID = 2").arg(p.tekst)), 1);
+        AppDM->DbT->CommitTrans();
+        f->Refresh(2);
+        otwarte.clear();
+        EXPECT_TRUE(f->tvMainCellClick(f->tvMain, wiersz, nazwa)) << p.tekst.toStdString();
+        EXPECT_EQ(otwarte, p.otwarty ? QStringList({p.tekst}) : QStringList()) << p.tekst.toStdString();
+        if (!p.otwarty) {
+            const QStringList linie = IF->Log->GetWlasnaLista().Linie();
+            ASSERT_FALSE(linie.isEmpty());
+            EXPECT_TRUE(linie.last().contains(QStringLiteral("ERROR")) && linie.last().contains(p.tekst)) << linie.last().toStdString();
+        }
+    }
+
+    // The hand cursor over web and e-mail cells only.
+    const auto kursor = [&](int kolumna) {
+        const QPoint w = tabela->viewport()->mapTo(f->tvMain, tabela->visualRect(tabela->model()->index(wiersz, kolumna)).center());
+        f->tvMainMouseMove(f->tvMain, w);
+        return tabela->cursor().shape();
+    };
+    EXPECT_EQ(kursor(kod), Qt::PointingHandCursor);
+    EXPECT_EQ(kursor(nazwa), Qt::ArrowCursor) << "file links keep the arrow";
+    AppIF->Logs.InsOvr(views_test::id("MI_EML"), nullptr);
+    vyn::rtl::setShellFunction(poprzednia);
+}
+
+// ---- drag and drop ----
+
+namespace {
+
+// A list that takes drops from the source "ZRODLO" and records them.
+class CelLst : public TestLst
+{
+public:
+    using TestLst::TestLst;
+    bool DropAccepted(const QString &sourceId, const QString &targetId) override
+    {
+        pytania << sourceId + u'>' + targetId + u':' + DragIds;
+        return sourceId == u"ZRODLO" || sourceId == u"MI_TEST";
+    }
+    void OnDrop(const QString &sourceId, const QString &ids, const QString &targetRecord) override
+    {
+        upuszczenia << sourceId + u'|' + ids + u'|' + targetRecord;
+    }
+    QStringList pytania;
+    QStringList upuszczenia;
+};
+
+} // namespace
+
+TEST_F(ListaBazowa, PrzeciaganieIUpuszczanie)
+{
+    auto zrodlo = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}, {QStringLiteral("_@DRAGDROPID"), QStringLiteral("ZRODLO")}});
+    EXPECT_TRUE(zrodlo->tvMain->autoDrag());
+    zrodlo->tvMain->clearSelection();
+    for (int r : zrodlo->wiersze({9, 4}))
+        zrodlo->tvMain->selectRow(r, true);
+
+    TvynMap<QString> m;
+    for (const auto &[k, v] : domyslne())
+        m.Ins(k, v);
+    m.Ins(QStringLiteral("_@DRAGDROPID"), QStringLiteral("CEL"));
+    CelLst cel(m);
+    cel.Inicjalizuj();
+    cel.AfterCreate();
+    cel.BeforeShow();
+    cel.Refresh(-1);
+
+    // From another list: its selected ids; the drop names the row under the point or "0".
+    const vyn::widgets::GridDragPayload zListy(zrodlo->tvMain, zrodlo.get(), QStringLiteral("9,4"));
+    EXPECT_TRUE(cel.tvMainDragOver(zListy));
+    EXPECT_EQ(cel.pytania, QStringList({QStringLiteral("ZRODLO>CEL:9,4")}));
+    EXPECT_EQ(cel.DragIds, QStringLiteral("9,4"));
+    cel.tvMainDragDrop(zListy, 7);
+    cel.tvMainDragDrop(zListy, 0);
+    EXPECT_EQ(cel.upuszczenia, QStringList({QStringLiteral("ZRODLO|9,4|7"), QStringLiteral("ZRODLO|9,4|0")}));
+
+    // A list's own rows, foreign payloads and refused sources are not dropped.
+    const vyn::widgets::GridDragPayload wlasne(cel.tvMain, &cel, QStringLiteral("2"));
+    const vyn::widgets::GridDragPayload obce(zrodlo->tvMain, nullptr, QStringLiteral("2"));
+    EXPECT_FALSE(cel.tvMainDragOver(wlasne));
+    EXPECT_FALSE(cel.tvMainDragOver(obce));
+    zrodlo->DragDropId = QStringLiteral("INNE");
+    EXPECT_FALSE(cel.tvMainDragOver(zListy));
+
+    // A tree node with id 0 cannot be dropped.
+    const TAppMapa pusty;
+    TxfmTreeListBazowa drzewo(0, 0, &pusty, nullptr);
+    const vyn::widgets::GridDragPayload zDrzewa(drzewo.cxdbtlMain->treeView(), &drzewo, QStringLiteral("0"));
+    cel.pytania.clear();
+    EXPECT_FALSE(cel.tvMainDragOver(zDrzewa));
+    EXPECT_EQ(cel.DragIds, QStringLiteral("0"));
+
+    // The hooks of the table view run the same handlers.
+    cel.upuszczenia.clear();
+    zrodlo->DragDropId = QStringLiteral("ZRODLO");
+    cel.resize(600, 300);
+    cel.show();
+    auto *tabela = static_cast<QTableView *>(cel.tvMain->tableWidget());
+    const QPoint punkt = tabela->visualRect(tabela->model()->index(cel.wiersze({12}).front(), 1)).center();
+    auto *dane = new vyn::widgets::GridDragPayload(zrodlo->tvMain, zrodlo.get(), QStringLiteral("9,4"));
+    QDragEnterEvent wejscie(punkt, Qt::CopyAction, dane, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cel.tvMain->dropTarget(), &wejscie);
+    EXPECT_TRUE(wejscie.isAccepted());
+    QDropEvent upuszczenie(QPointF(punkt), Qt::CopyAction, dane, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cel.tvMain->dropTarget(), &upuszczenie);
+    EXPECT_TRUE(upuszczenie.isAccepted()) << punkt.x() << "," << punkt.y() << " " << cel.pytania.join(u' ').toStdString();
+    delete dane;
+    EXPECT_EQ(cel.upuszczenia, QStringList({QStringLiteral("ZRODLO|9,4|12")}));
+    EXPECT_EQ(cel.GetDestRecId(tabela->viewport()->mapTo(cel.tvMain, punkt)), 12);
+}
+
+// ---- group tree panel ----
+
+namespace {
+
+// The group logic: add inserts group 20 under the given parent, delete removes the group.
+class GrupyTestowe : public TLog
+{
+public:
+    GrupyTestowe() : TLog(views_test::id("MI_GPU")) {}
+    int Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *) override
+    {
+        dodane << wartosci->at(QStringLiteral("FK_GPU"));
+        sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (20, 'Nowa', %1)")
+                .arg(wartosci->at(QStringLiteral("FK_GPU")).isEmpty() ? QStringLiteral("255") : wartosci->at(QStringLiteral("FK_GPU"))));
+        return 20;
+    }
+    int Edytuj(int id, TAppMapa *, TAppMapa *, QWidget *) override
+    {
+        edytowane.push_back(id);
+        return id;
+    }
+    int Usun(const QString &pk, TAppMapa *) override
+    {
+        sql(QStringLiteral("DELETE FROM T_LB_GRUPY WHERE ID = ") + pk);
+        return 1;
+    }
+    QStringList dodane;
+    std::vector<int> edytowane;
+};
+
+} // namespace
+
+TEST_F(ListaBazowa, PanelGrup)
+{
+    const int gpu = views_test::id("MI_GPU");
+    const int prd = views_test::id("MI_PRD");
+    AppIF->Tables.InsOvr(gpu, new TvynTable(QStringLiteral("T_LB_GRUPY"),
+                                            common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_GPU", dbfInteger}, {"SYSTEMOWY", dbfInteger}}),
+                                            QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+    AppIF->Tables.InsOvr(prd, new TvynTable(QStringLiteral("T_LB_PRODUKTY"), common_db::fields({{"ID", dbfInteger}, {"FK_GPU", dbfInteger}}),
+                                            QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+    GrupyTestowe grupy;
+    AppIF->Logs.InsOvr(gpu, &grupy);
+    auto f = otworz({{QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_M")}});
+    f->paFilter->show();
+    f->qFilter->open();
+    EXPECT_EQ(f->sbDodajGrupe->toolTip(), QStringLiteral("Dodaj nowy rekord"));
+    EXPECT_EQ(f->sbDodajGrupe->width(), 28);
+
+    // With no focused node: edit and delete do nothing, add passes an empty parent.
+    f->tlFilter->setFocusedNode(nullptr);
+    f->sbEdytujGrupe->click();
+    f->sbUsunGrupe->click();
+    EXPECT_TRUE(grupy.edytowane.empty());
+    EXPECT_EQ(komunikaty.count(), 0);
+    f->sbDodajGrupe->click();
+    EXPECT_EQ(grupy.dodane, QStringList({QString()}));
+    EXPECT_NE(f->tlFilter->nodeByKey(QStringLiteral("20")), nullptr) << "the tree is re-read";
+    sql(QStringLiteral("DELETE FROM T_LB_GRUPY WHERE ID = 20"));
+
+    // After an add the focus stays on the group focused before; edit passes the group's id.
+    f->RefreshTreeList(13);
+    EXPECT_EQ(f->FocusedGroup(), 13);
+    f->sbDodajGrupe->click();
+    EXPECT_EQ(grupy.dodane.last(), QStringLiteral("13"));
+    EXPECT_EQ(f->FocusedGroup(), 13);
+    ASSERT_NE(f->tlFilter->nodeByKey(QStringLiteral("20")), nullptr);
+    EXPECT_EQ(f->tlFilter->nodeByKey(QStringLiteral("20"))->parent(), f->tlFilter->nodeByKey(QStringLiteral("13")));
+    f->sbEdytujGrupe->click();
+    EXPECT_EQ(grupy.edytowane, std::vector<int>({13}));
+
+    // A group with a product is not deleted; an empty one is, after the confirmation.
+    f->RefreshTreeList(12);   // row 7 of the list is in group 12
+    f->sbUsunGrupe->click();
+    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Do grupy magazynowej którą chcesz usunąć jest przypisany asortyment.")}));
+    EXPECT_NE(f->tlFilter->nodeByKey(QStringLiteral("12")), nullptr);
+    komunikaty.clear();
+    f->RefreshTreeList(20);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    f->sbUsunGrupe->click();
+    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Czy na pewno usunąć wskazany rekord ?")}));
+    EXPECT_EQ(f->tlFilter->nodeByKey(QStringLiteral("20")), nullptr) << "deleted and the tree re-read";
+
+    // The check box and Enter requery; merely moving the focus does not.
+    f->RefreshTreeList(11);
+    const int przed = f->RefreshCount;
+    f->RefreshTreeList(12);
+    f->RefreshTreeList(11);
+    EXPECT_EQ(f->RefreshCount, przed);
+    f->ckGrupyWynik->click();
+    EXPECT_FALSE(f->ckGrupyWynik->isChecked());
+    EXPECT_EQ(f->klucze(), QList<int>({4, 12})) << "the group's own records only";
+    EXPECT_EQ(f->RefreshCount, przed + 1);
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->tlFilter->treeView()->setFocus();
+    QTest::keyClick(f->tlFilter->treeView(), Qt::Key_Return);
+    EXPECT_EQ(f->RefreshCount, przed + 2);
+    EXPECT_TRUE(f->tvMain->tableWidget()->hasFocus()) << "a list with rows takes the focus";
+
+    // Enter in the tree of an empty list requeries and leaves the focus in the tree.
+    f->RefreshTreeList(13);
+    sql(QStringLiteral("DELETE FROM TEST_M WHERE FK_M = 13"));
+    f->tlFilter->treeView()->setFocus();
+    QTest::keyClick(f->tlFilter->treeView(), Qt::Key_Return);
+    EXPECT_EQ(f->RefreshCount, przed + 3);
+    EXPECT_TRUE(f->klucze().isEmpty());
+    EXPECT_TRUE(f->tlFilter->treeView()->hasFocus());
+    AppIF->Logs.InsOvr(gpu, nullptr);
 }

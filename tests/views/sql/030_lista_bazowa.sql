@@ -51,6 +51,10 @@ SELECT ID, KOD, NAZWA, SYSTEMOWY, VYN_KOLOR, FK_ETK, WARTOSC, DATA, FK_M FROM TE
 CREATE VIEW V_T_GPU_DRZEWO AS
 SELECT ID, KOD, FK_GPU, SYSTEMOWY FROM T_LB_GRUPY;
 
+/* The products of the groups: the list's rows by their group. */
+CREATE VIEW T_LB_PRODUKTY AS
+SELECT ID, FK_M AS FK_GPU FROM TEST_M;
+
 SET TERM ^ ;
 
 /* The group and every group below it, as "id,id,..."; a negative group fails with -1. */

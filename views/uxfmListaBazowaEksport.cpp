@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The base list frame: export of the grid to a file.
+#include "uxfmListaBazowa.h"
+
+#include "GridExport.h"
+#include "GridTableView.h"
+#include "MessageBox.h"
+#include "uAppConst.h"
+#include "uAppInterface.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct FormatEksportu
+{
+    int tag;
+    const char *filtr;   // "description|pattern"
+    vyn::widgets::GridExportFormat format;
+};
+
+// The spreadsheet is written as XLSX: the older native format is not in our stack.
+constexpr FormatEksportu kFormaty[] = {
+    {1, "Plik tekstowy (*.txt)|*.txt", vyn::widgets::GridExportFormat::Text},
+    {2, "Plik HTML (*.html)|*.html", vyn::widgets::GridExportFormat::Html},
+    {3, "Plik programu Excel (*.xlsx)|*.xlsx", vyn::widgets::GridExportFormat::Xlsx},
+    {4, "Plik XML (*.xml)|*.xml", vyn::widgets::GridExportFormat::Xml},
+};
+
+QString domyslnyDialog(QWidget *owner, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(owner, QStringLiteral("Eksportuj do pliku ..."), folder, filter.section(u'|', 0, 0));
+}
+
+} // namespace
+
+void TxfmListaBazowa::miExpTXTClick(const QAction *sender)
+{
+    if (sender && SaRekordy() && widocznaSiatka())
+        Eksportuj(sender->data().toInt());
+}
+
+void TxfmListaBazowa::Eksportuj(int format)
+{
+    const auto *f = std::find_if(std::begin(kFormaty), std::end(kFormaty), [format](const FormatEksportu &x) { return x.tag == format; });
+    vyn::widgets::GridTableView *widok = GetTableView();
+    if (f == std::end(kFormaty) || !widok)
+        return;
+    const QString folder = AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU"));
+    const QString filtr = QString::fromUtf8(f->filtr);
+    QString plik = WybierzPlikEksportu ? WybierzPlikEksportu(folder, filtr) : domyslnyDialog(this, folder, filtr);
+    if (plik.isEmpty())
+        return;
+    const QString rozszerzenie = vyn::widgets::gridExportExtension(f->format);
+    if (QFileInfo(plik).suffix().compare(rozszerzenie, Qt::CaseInsensitive) != 0)
+        plik += u'.' + rozszerzenie;
+    QString blad;
+    if (!vyn::widgets::exportGrid(*widok, f->format, plik, &blad))
+        vyn::rtl::messageBox({QString(), blad, vyn::rtl::MessageKind::Error});
+}
