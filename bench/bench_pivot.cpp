@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pivot engine over 100,000 fetched rows of the embedded database: year and month column
-// groups, two row fields, a sum and a count (target: under 500 ms), and the drill-down of its
-// largest cell (target: under 50 ms).
+// groups, two row fields, a sum and a count (target: under 500 ms; the pivot frame's: 1 s), the
+// regrouping after a field moves to another area (the pivot frame's target: 0.5 s), and the
+// drill-down of its largest cell (target: under 50 ms).
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -91,6 +92,22 @@ void BM_PivotOverFetchedRows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PivotOverFetchedRows)->Unit(benchmark::kMillisecond);
+
+// A row field moves to the columns and back: two regroupings per iteration.
+void BM_RegroupAfterAFieldMove(benchmark::State &state)
+{
+    Fixture f;
+    f.engine->setDataSource(f.source.get());
+    f.engine->endUpdate();
+    for (auto _ : state) {
+        f.engine->moveField(1, PivotArea::Column, 0);
+        f.engine->moveField(1, PivotArea::Row, 1);
+        if (f.engine->cellValue(0, 0, 1).toInt() != kRows)
+            state.SkipWithError("the grand total does not count every row");
+    }
+    state.counters["moves"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RegroupAfterAFieldMove)->Unit(benchmark::kMillisecond);
 
 void BM_DrillDownOfTheLargestCell(benchmark::State &state)
 {

@@ -34,6 +34,7 @@ std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
+std::span<const Record> recordsTimeIntervalRecords();
 std::span<const Record> recordsUnitOfMeasureRecords();
 std::span<const Record> recordsUsersRolesRights();
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
@@ -72,6 +73,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsStockLevelRecords(),
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),
+        recordsTimeIntervalRecords(),
         recordsUnitOfMeasureRecords(),
         recordsUsersRolesRights(),
         recordsVATRegisterPostingPeriodCashierRecords(),

@@ -2,6 +2,7 @@
 #include "uvynPrintingSystemTools.h"
 
 #include "Convert.h"
+#include "GridChartView.h"
 #include "Report.h"
 #include "uAppLogPomoc.h"
 #include "uvynDevExpressPl.h"
@@ -114,6 +115,41 @@ public:
 private:
     PreviewFunction m_poprzedni;
 };
+
+// A chart as one landscape sheet: the title, the chart's picture fitted below it, the page number.
+PreparedReport raportWykresu(const QImage &obraz, const QString &tytul, QMarginsF &marginesy)
+{
+    PreparedReport raport;
+    raport.orientation = QPageLayout::Landscape;
+    Sheet kartka;
+    kartka.orientation = QPageLayout::Landscape;
+    marginesy = QMarginsF(10, 10, 10, 10);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const double szerokosc = a4.height() * kUnitsPerMm, wysokosc = a4.width() * kUnitsPerMm;
+    const double brzeg = 10 * kUnitsPerMm;
+    double y = brzeg;
+    if (!tytul.isEmpty()) {
+        PlacedMemo t;
+        t.rect = QRectF(brzeg, y, szerokosc - 2 * brzeg, 30);
+        t.text = tytul;
+        t.font.size = 12;
+        t.font.bold = true;
+        kartka.memos << t;
+        y += 40;
+    }
+    PlacedMemo wykres;
+    wykres.kind = ObjectKind::Picture;
+    wykres.picture = obraz;
+    wykres.rect = QRectF(brzeg, y, szerokosc - 2 * brzeg, wysokosc - y - brzeg - 30);
+    kartka.memos << wykres;
+    PlacedMemo strona;
+    strona.rect = QRectF(brzeg, wysokosc - brzeg - 20, 100, 20);
+    strona.text = QStringLiteral("1");
+    strona.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    kartka.memos << strona;
+    raport.sheets << kartka;
+    return raport;
+}
 
 bool jedynka(const QVariant &wartosc)
 {
@@ -305,6 +341,18 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
     try {
         QObject *komponent = p->Obiekty.Val(QStringLiteral("COMPONENT"));
         const QString tytul = vyn::rtl::VarToStr(p->Val(QStringLiteral("TYT")));
+
+        // A chart prints its picture on a sheet of its own.
+        if (auto *wykres = qobject_cast<vyn::widgets::GridChartView *>(komponent)) {
+            d->polecenia = {};
+            if (jedynka(p->Val(QStringLiteral("PRINTING_ENABLED"))))
+                d->polecenia = TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::UstawieniaStrony;
+            const PreparedReport raport = raportWykresu(wykres->chartWidget()->grab().toImage(), tytul, d->marginesy);
+            TvynPodgladWydruku okienko(raport, d->polecenia, d->marginesy, wykres->window());
+            OnBeforePreview(&okienko);
+            okienko.exec();
+            return true;
+        }
 
         std::unique_ptr<TxPrintableGrid> wlasna;
         TxPrintableGrid *siatka = nullptr;

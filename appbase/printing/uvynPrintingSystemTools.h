@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TvynPrintingSystemTools: the registry action "PRINT_GRID". It prints what a grid or a pivot grid
-// shows: A4 landscape, the columns fitted to the page width, the title on the first page and the
+// shows (a chart view: its picture on one landscape sheet under the title): A4 landscape, the columns fitted to the page width, the title on the first page and the
 // page number at the left of every page's footer, shown in the maximised modal preview
 // "Podgląd wydruku". One instance per process, registered by the main program:
 //     IF->ActReg(QStringLiteral("PRINT_GRID"), vynNew<TvynPrintingSystemTools>());
 // Callers:
 //     TvynParametry p;
-//     p.Obiekty.Ins(QStringLiteral("COMPONENT"), grid);   // TxPrintableGrid, QTableView, GridControl, GridTableView or TxPrintablePivot
+//     p.Obiekty.Ins(QStringLiteral("COMPONENT"), grid);   // TxPrintableGrid, QTableView, GridControl, GridTableView, TxPrintablePivot or GridChartView
 //     p.InsOvr(QStringLiteral("TYT"), title);
 //     p.InsOvr(QStringLiteral("PRINTING_ENABLED"), QStringLiteral("1"));  // grids: printing is offered only then
 //     IF->Exe(QStringLiteral("PRINT_GRID"), &p);                         // always true

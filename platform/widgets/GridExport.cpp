@@ -296,7 +296,11 @@ QString gridExportExtension(GridExportFormat format)
 
 bool exportGrid(GridTableView &view, GridExportFormat format, const QString &fileName, QString *error)
 {
-    const GridExportTable t = gridExportTable(view);
+    return writeGridExport(gridExportTable(view), format, fileName, error);
+}
+
+bool writeGridExport(const GridExportTable &t, GridExportFormat format, const QString &fileName, QString *error)
+{
     switch (format) {
     case GridExportFormat::Text:
         return writeText(t, fileName, error);

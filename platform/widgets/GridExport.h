@@ -45,5 +45,8 @@ VYNWIDGETS_EXPORT QString gridExportExtension(GridExportFormat format);
 // Writes the file; false with `error` set when it cannot.
 VYNWIDGETS_EXPORT bool exportGrid(GridTableView &view, GridExportFormat format, const QString &fileName,
                                   QString *error = nullptr);
+// Writes a table made elsewhere (a pivot grid's) the same way.
+VYNWIDGETS_EXPORT bool writeGridExport(const GridExportTable &table, GridExportFormat format, const QString &fileName,
+                                       QString *error = nullptr);
 
 } // namespace vyn::widgets

@@ -10,9 +10,11 @@
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <unordered_map>
 
 namespace vyn::widgets {
@@ -31,10 +33,20 @@ QDate dateOf(const QVariant &v)
     return v.toDate();
 }
 
+// The group value of the rows beyond a field's top values.
+struct OthersValue
+{
+};
+
+QVariant othersValue()
+{
+    return QVariant::fromValue(OthersValue());
+}
+
 // A hashable form of a group value.
 struct GroupKey
 {
-    enum class Kind : quint8 { Null, Number, Date, DateTime, Text };
+    enum class Kind : quint8 { Null, Number, Date, DateTime, Text, Others };
     Kind kind = Kind::Null;
     double number = 0;
     QString text;
@@ -42,6 +54,10 @@ struct GroupKey
     static GroupKey of(const QVariant &v)
     {
         GroupKey k;
+        if (v.metaType() == QMetaType::fromType<OthersValue>()) {
+            k.kind = Kind::Others;
+            return k;
+        }
         if (isNullValue(v))
             return k;
         switch (v.typeId()) {
@@ -195,6 +211,13 @@ struct Axis
     }
 };
 
+// Ranks of the groups of one level beyond which the rows go to "others" or leave.
+struct TopCut
+{
+    int field = -1;
+    bool showOthers = false;
+};
+
 QString monthName(int month)
 {
     const QString n = QLocale(QLocale::Polish, QLocale::Poland).standaloneMonthName(month);
@@ -235,9 +258,12 @@ struct PivotEngine::Private
     Axis rows, columns;
     std::vector<int> data;              // data field indexes
     std::vector<int> dataColumns;
-    std::vector<int> rowLeaf, columnLeaf;   // per source row
+    std::vector<int> rowLeaf, columnLeaf;   // per source row; -1 for a row that takes no part
     CellMap cells;
     int sourceRows = 0;
+    std::vector<char> active;           // per source row
+    // Per field, the rows whose group value is "others".
+    std::unordered_map<int, std::vector<char>> othersRows;
 
     int sourceColumn(const QString &name) const
     {
@@ -273,8 +299,19 @@ struct PivotEngine::Private
         }
     }
 
+    // The group value of a field for a source row, "others" included.
+    QVariant rowValue(int field, int column, int row) const
+    {
+        const auto it = othersRows.find(field);
+        if (it != othersRows.end() && it->second[size_t(row)])
+            return othersValue();
+        return groupValue(fields[size_t(field)], row, raw(row, column));
+    }
+
     QString groupText(const PivotField &f, const QVariant &v) const
     {
+        if (v.metaType() == QMetaType::fromType<OthersValue>())
+            return widgetText(QStringLiteral("scxOthers"), QStringLiteral("Others"));
         if (isNullValue(v))
             return QString();
         if (f.repositoryItem)
@@ -286,7 +323,7 @@ struct PivotEngine::Private
         return valueText(v);
     }
 
-    int compareGroups(const PivotGroup &a, const PivotGroup &b) const
+    int compareValues(const PivotGroup &a, const PivotGroup &b) const
     {
         const bool na = isNullValue(a.value), nb = isNullValue(b.value);
         if (na || nb)
@@ -294,6 +331,35 @@ struct PivotEngine::Private
         if (!localeSort && a.value.typeId() == QMetaType::QString && b.value.typeId() == QMetaType::QString)
             return a.value.toString().compare(b.value.toString());
         return compareSummaryValues(a.value, b.value);
+    }
+
+    // The data index a field's groups are sorted by; -1 by value.
+    int sortDataIndex(const PivotField &f) const
+    {
+        if (f.sortBySummary.isEmpty())
+            return -1;
+        for (size_t i = 0; i < data.size(); ++i)
+            if (fields[size_t(data[i])].name == f.sortBySummary)
+                return int(i);
+        return -1;
+    }
+
+    // "Others" last; then by summary (when asked) and by value, in the field's order.
+    bool before(const Axis &axis, const PivotField &f, int dataIndex, int a, int b) const
+    {
+        const PivotGroup &ga = axis.groups[size_t(a)], &gb = axis.groups[size_t(b)];
+        if (ga.others != gb.others)
+            return gb.others;
+        int order = 0;
+        if (dataIndex >= 0) {
+            const bool onRows = &axis == &rows;
+            const QVariant va = onRows ? summary(a, 0, dataIndex) : summary(0, a, dataIndex);
+            const QVariant vb = onRows ? summary(b, 0, dataIndex) : summary(0, b, dataIndex);
+            order = compareSummaryValues(va, vb);
+        }
+        if (order == 0)
+            order = compareValues(ga, gb);
+        return f.sortOrder == Qt::DescendingOrder ? order > 0 : order < 0;
     }
 
     void prepareAxis(Axis &axis, std::vector<int> fieldList)
@@ -308,33 +374,128 @@ struct PivotEngine::Private
     int leafOf(Axis &axis, int row)
     {
         int g = 0;
-        for (size_t i = 0; i < axis.fields.size(); ++i) {
-            const PivotField &f = fields[size_t(axis.fields[i])];
-            g = axis.child(g, groupValue(f, row, raw(row, axis.columns[i])), int(i));
-        }
+        for (size_t i = 0; i < axis.fields.size(); ++i)
+            g = axis.child(g, rowValue(axis.fields[i], axis.columns[i], row), int(i));
         return g;
     }
 
     void finishAxis(Axis &axis)
     {
         for (PivotGroup &g : axis.groups) {
-            if (g.level >= 0)
+            if (g.level >= 0) {
+                g.others = g.value.metaType() == QMetaType::fromType<OthersValue>();
                 g.text = groupText(fields[size_t(axis.fields[size_t(g.level)])], g.value);
-            std::sort(g.children.begin(), g.children.end(), [this, &axis](int a, int b) {
-                return compareGroups(axis.groups[size_t(a)], axis.groups[size_t(b)]) < 0;
-            });
+            }
+        }
+        for (PivotGroup &g : axis.groups) {
+            if (g.children.empty())
+                continue;
+            const PivotField &f = fields[size_t(axis.fields[size_t(g.level + 1)])];
+            const int dataIndex = sortDataIndex(f);
+            std::stable_sort(g.children.begin(), g.children.end(),
+                             [&](int a, int b) { return before(axis, f, dataIndex, a, b); });
         }
         axis.number();
     }
 
-    void compute()
+    // The rows that pass every field's filter.
+    void filterRows()
+    {
+        active.assign(size_t(sourceRows), 1);
+        for (size_t f = 0; f < fields.size(); ++f) {
+            const PivotField &field = fields[f];
+            const int column = field.filterValues.isEmpty() ? -1 : sourceColumn(field.fieldName);
+            if (column < 0)
+                continue;
+            QSet<QString> out;
+            for (const QVariant &v : field.filterValues)
+                out.insert(PivotEngine::filterKey(v));
+            for (int r = 0; r < sourceRows; ++r)
+                if (active[size_t(r)] && out.contains(PivotEngine::filterKey(groupValue(field, r, raw(r, column)))))
+                    active[size_t(r)] = 0;
+        }
+    }
+
+    void build()
     {
         cells.clear();
-        rowLeaf.clear();
-        columnLeaf.clear();
-        sourceRows = 0;
+        std::vector<char> extremes;
+        for (int f : data) {
+            const SummaryKind k = fields[size_t(f)].summary;
+            extremes.push_back(k == SummaryKind::Min || k == SummaryKind::Max);
+        }
         prepareAxis(rows, areaFields(PivotArea::Row));
         prepareAxis(columns, areaFields(PivotArea::Column));
+        CellMap leaves;
+        rowLeaf.assign(size_t(sourceRows), -1);
+        columnLeaf.assign(size_t(sourceRows), -1);
+        for (int r = 0; r < sourceRows; ++r) {
+            if (!active[size_t(r)])
+                continue;
+            rowLeaf[size_t(r)] = leafOf(rows, r);
+            columnLeaf[size_t(r)] = leafOf(columns, r);
+            std::vector<Accumulator> &acc = leaves[cellKey(rowLeaf[size_t(r)], columnLeaf[size_t(r)])];
+            acc.resize(data.size());
+            for (size_t i = 0; i < data.size(); ++i)
+                if (dataColumns[i] >= 0)
+                    acc[i].add(raw(r, dataColumns[i]), extremes[i]);
+        }
+        for (const auto &[key, acc] : leaves) {
+            for (int rg = int(key >> 32); rg >= 0; rg = rows.groups[size_t(rg)].parent)
+                for (int cg = int(key & 0xffffffffu); cg >= 0; cg = columns.groups[size_t(cg)].parent) {
+                    std::vector<Accumulator> &total = cells[cellKey(rg, cg)];
+                    total.resize(acc.size());
+                    for (size_t i = 0; i < acc.size(); ++i)
+                        total[i].merge(acc[i]);
+                }
+        }
+        finishAxis(rows);
+        finishAxis(columns);
+    }
+
+    // The outermost level of an axis whose top values are not applied yet; -1 when none.
+    int nextTopLevel(const Axis &axis, const std::set<int> &applied) const
+    {
+        for (size_t i = 0; i < axis.fields.size(); ++i) {
+            const int f = axis.fields[i];
+            if (fields[size_t(f)].topValueCount > 0 && !applied.count(f))
+                return int(i);
+        }
+        return -1;
+    }
+
+    // Rows of the groups beyond the top values of a level go to "others" or take no part.
+    void cutLevel(const Axis &axis, const std::vector<int> &leafOfRow, int level)
+    {
+        const PivotField &f = fields[size_t(axis.fields[size_t(level)])];
+        std::vector<char> beyond(axis.groups.size(), 0);
+        for (const PivotGroup &g : axis.groups) {
+            if (g.level != level - 1)
+                continue;
+            for (size_t i = size_t(f.topValueCount); i < g.children.size(); ++i)
+                beyond[size_t(g.children[i])] = 1;
+        }
+        std::vector<char> &others = othersRows[axis.fields[size_t(level)]];
+        others.assign(size_t(sourceRows), 0);
+        for (int r = 0; r < sourceRows; ++r) {
+            int g = leafOfRow[size_t(r)];
+            if (g < 0)
+                continue;
+            while (axis.groups[size_t(g)].level > level)
+                g = axis.groups[size_t(g)].parent;
+            if (!beyond[size_t(g)])
+                continue;
+            if (f.topValueShowOthers)
+                others[size_t(r)] = 1;
+            else
+                active[size_t(r)] = 0;
+        }
+    }
+
+    void compute()
+    {
+        othersRows.clear();
+        sourceRows = 0;
         data = areaFields(PivotArea::Data);
         dataColumns.clear();
         for (int f : data)
@@ -344,33 +505,24 @@ struct PivotEngine::Private
                 ownModel->dataSet()->fetchAll();
             sourceRows = model->rowCount();
         }
-        std::vector<char> extremes;
-        for (int f : data) {
-            const SummaryKind k = fields[size_t(f)].summary;
-            extremes.push_back(k == SummaryKind::Min || k == SummaryKind::Max);
-        }
-        CellMap leaves;
-        rowLeaf.resize(size_t(sourceRows));
-        columnLeaf.resize(size_t(sourceRows));
-        for (int r = 0; r < sourceRows; ++r) {
-            rowLeaf[size_t(r)] = leafOf(rows, r);
-            columnLeaf[size_t(r)] = leafOf(columns, r);
-            std::vector<Accumulator> &acc = leaves[cellKey(rowLeaf[size_t(r)], columnLeaf[size_t(r)])];
-            acc.resize(data.size());
-            for (size_t i = 0; i < data.size(); ++i)
-                if (dataColumns[i] >= 0)
-                    acc[i].add(raw(r, dataColumns[i]), extremes[i]);
-        }
-        finishAxis(rows);
-        finishAxis(columns);
-        for (const auto &[key, acc] : leaves) {
-            for (int rg = int(key >> 32); rg >= 0; rg = rows.groups[size_t(rg)].parent)
-                for (int cg = int(key & 0xffffffffu); cg >= 0; cg = columns.groups[size_t(cg)].parent) {
-                    std::vector<Accumulator> &total = cells[cellKey(rg, cg)];
-                    total.resize(acc.size());
-                    for (size_t i = 0; i < acc.size(); ++i)
-                        total[i].merge(acc[i]);
-                }
+        filterRows();
+        build();
+        // Top values level by level from the outside in, each cut on the groups the last one left.
+        std::set<int> applied;
+        for (;;) {
+            const int rowLevel = nextTopLevel(rows, applied);
+            const int columnLevel = nextTopLevel(columns, applied);
+            if (rowLevel < 0 && columnLevel < 0)
+                break;
+            if (rowLevel >= 0) {
+                cutLevel(rows, rowLeaf, rowLevel);
+                applied.insert(rows.fields[size_t(rowLevel)]);
+            }
+            if (columnLevel >= 0) {
+                cutLevel(columns, columnLeaf, columnLevel);
+                applied.insert(columns.fields[size_t(columnLevel)]);
+            }
+            build();
         }
     }
 
@@ -431,9 +583,78 @@ void PivotEngine::changeField(int index, const std::function<void(PivotField &)>
 {
     if (index < 0 || size_t(index) >= d->fields.size())
         return;
+    const QVariantList filter = d->fields[size_t(index)].filterValues;
     change(d->fields[size_t(index)]);
     recalculate();
     Q_EMIT layoutChanged();
+    if (d->fields[size_t(index)].filterValues != filter)
+        Q_EMIT filterChanged();
+}
+
+bool PivotEngine::isFiltering() const
+{
+    return std::any_of(d->fields.begin(), d->fields.end(), [](const PivotField &f) { return !f.filterValues.isEmpty(); });
+}
+
+void PivotEngine::clearFilters()
+{
+    if (!isFiltering())
+        return;
+    for (PivotField &f : d->fields)
+        f.filterValues.clear();
+    recalculate();
+    Q_EMIT layoutChanged();
+    Q_EMIT filterChanged();
+}
+
+QVariantList PivotEngine::fieldValues(int index) const
+{
+    QVariantList list;
+    if (index < 0 || size_t(index) >= d->fields.size() || !d->model)
+        return list;
+    const PivotField &f = d->fields[size_t(index)];
+    const int column = d->sourceColumn(f.fieldName);
+    if (column < 0)
+        return list;
+    QSet<QString> seen;
+    std::vector<PivotGroup> groups;
+    for (int r = 0; r < d->sourceRows; ++r) {
+        PivotGroup g;
+        g.value = d->groupValue(f, r, d->raw(r, column));
+        if (!seen.contains(filterKey(g.value))) {
+            seen.insert(filterKey(g.value));
+            groups.push_back(g);
+        }
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [this](const PivotGroup &a, const PivotGroup &b) { return d->compareValues(a, b) < 0; });
+    for (const PivotGroup &g : groups)
+        list.push_back(g.value);
+    return list;
+}
+
+QString PivotEngine::groupValueText(int index, const QVariant &value) const
+{
+    if (index < 0 || size_t(index) >= d->fields.size())
+        return QString();
+    return d->groupText(d->fields[size_t(index)], value);
+}
+
+QString PivotEngine::filterKey(const QVariant &value)
+{
+    if (isNullValue(value))
+        return QStringLiteral("null:");
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return QStringLiteral("date:") + value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return QStringLiteral("time:") + value.toDateTime().toString(Qt::ISODateWithMs);
+    default:
+        break;
+    }
+    if (vyn::rtl::isNumericValue(value))
+        return QStringLiteral("number:") + QString::number(value.toDouble(), 'g', 17);
+    return QStringLiteral("text:") + value.toString();
 }
 
 int PivotEngine::fieldIndex(const QString &name) const
@@ -580,7 +801,11 @@ QVariant PivotEngine::cellValue(int rowGroup, int columnGroup, int dataIndex) co
     if (at == siblings.begin())
         return QVariant::fromValue(nullptr);
     const QVariant previous = d->summary(rowGroup, *(at - 1), dataIndex);
-    if (isNullValue(previous) || previous.toDouble() == 0)
+    if (isNullValue(previous))
+        return QVariant::fromValue(nullptr);
+    if (f.variation == PivotVariation::Absolute)
+        return current.toDouble() - previous.toDouble();
+    if (previous.toDouble() == 0)
         return QVariant::fromValue(nullptr);
     return (current.toDouble() - previous.toDouble()) / previous.toDouble() * 100.0;
 }
@@ -591,13 +816,18 @@ QString PivotEngine::cellText(int rowGroup, int columnGroup, int dataIndex) cons
         return QString();
     const PivotField &f = d->fields[size_t(d->data[size_t(dataIndex)])];
     const QVariant v = cellValue(rowGroup, columnGroup, dataIndex);
-    if (f.variation == PivotVariation::Percent)
-        return isNullValue(v) ? QString() : valueText(v, QStringLiteral("0.00")) + QStringLiteral(" %");
-    if (f.summary == SummaryKind::Count)
+    if (f.variation != PivotVariation::None && isNullValue(v))
+        return QString();
+    if (f.variation == PivotVariation::Percent && f.displayFormat.isEmpty())
+        return valueText(v, QStringLiteral("0.00")) + QStringLiteral(" %");
+    if (f.summary == SummaryKind::Count && f.variation == PivotVariation::None)
         return valueText(v);
     QString format = f.displayFormat;
     if (format.isEmpty() && f.repositoryItem)
         format = f.repositoryItem->numberDisplayFormat();
+    // A sum of decimal values carries the binary rounding of its additions: 15 digits are exact.
+    if (format.isEmpty() && v.typeId() == QMetaType::Double)
+        return valueText(QString::number(v.toDouble(), 'g', 15).toDouble(), format);
     return valueText(v, format);
 }
 
@@ -608,7 +838,8 @@ std::vector<int> PivotEngine::cellRows(int rowGroup, int columnGroup) const
         || size_t(columnGroup) >= d->columns.groups.size())
         return list;
     for (int r = 0; r < d->sourceRows; ++r)
-        if (d->rows.contains(rowGroup, d->rowLeaf[size_t(r)]) && d->columns.contains(columnGroup, d->columnLeaf[size_t(r)]))
+        if (d->rowLeaf[size_t(r)] >= 0 && d->rows.contains(rowGroup, d->rowLeaf[size_t(r)])
+            && d->columns.contains(columnGroup, d->columnLeaf[size_t(r)]))
             list.push_back(r);
     return list;
 }

@@ -48,9 +48,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(PivotAreas)
 // the month (1-31) of a date value. Custom: the field's group function.
 enum class PivotGroupInterval { Default, DateYear, DateQuarter, DateMonth, DateDay, Custom };
 
-// Percent: the change against the previous column group of the same parent, in percent (null for
-// the first group, a previous value of 0 or null, and column totals).
-enum class PivotVariation { None, Percent };
+// The change against the previous column group of the same parent: Percent in percent (null for
+// the first group, a previous value of 0 or null, and column totals), Absolute as the difference
+// (null for the first group, a previous value of null, and column totals).
+enum class PivotVariation { None, Percent, Absolute };
 
 struct PivotField
 {
@@ -68,6 +69,17 @@ struct PivotField
     PivotVariation variation = PivotVariation::None;
     QString displayFormat;           // FormatFloat of the data cells; "" takes the item's
     QPointer<EditItem> repositoryItem;
+    // Group values left out: the rows whose group value of this field is listed take no part,
+    // whatever the field's area (also when it is hidden).
+    QVariantList filterValues;
+    // Row and column fields: the order of their groups, by value or, when sortBySummary names a
+    // data field, by that field's summary over the group (ties by value).
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+    QString sortBySummary;           // component name of a data field; "" by value
+    // Only the first topValueCount groups of each parent (0: all); the rest is left out or, with
+    // topValueShowOthers, summed up in one last group (isOthers()).
+    int topValueCount = 0;
+    bool topValueShowOthers = false;
 };
 
 struct PivotGroup
@@ -78,6 +90,7 @@ struct PivotGroup
     QVariant value;                  // the group value
     QString text;
     std::vector<int> children;       // ordered
+    bool others = false;             // the group of the values beyond the top values
 };
 
 class VYNWIDGETS_EXPORT PivotEngine : public QObject
@@ -93,6 +106,16 @@ public:
     const PivotField &field(int index) const;
     // Changes a field and computes again.
     void changeField(int index, const std::function<void(PivotField &)> &change);
+    // True when any field has filter values.
+    bool isFiltering() const;
+    // Clears the filter of every field, computing once.
+    void clearFilters();
+    // The distinct group values of a field over all source rows (filters and top values aside), in
+    // group order: what a filter can leave out.
+    QVariantList fieldValues(int index) const;
+    QString groupValueText(int index, const QVariant &value) const;
+    // The key a filter value is compared and stored by: equal keys, equal values.
+    static QString filterKey(const QVariant &value);
     int fieldIndex(const QString &name) const;          // by component name; -1
     // Moves a field into an area at an index (-1: the end) when the area is allowed to it; the
     // indexes of the area are numbered again. False, changing nothing, when it is not allowed.
@@ -140,6 +163,7 @@ public:
 
 Q_SIGNALS:
     void layoutChanged();   // fields changed or moved
+    void filterChanged();   // the filter values of a field changed
     void calculated();      // a new result
 
 private:

@@ -77,6 +77,8 @@ public:
         endResetModel();
     }
 
+    std::function<std::optional<PivotStyle>(const PivotCell &)> cellStyle;
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
         return parent.isValid() ? 0 : m_layout->rowCount();
@@ -119,6 +121,16 @@ public:
             return QVariant();
         const int r = index.row(), c = index.column();
         const bool header = isHeader(r, c);
+        if (!header && cellStyle && (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole)) {
+            if (const std::optional<PivotStyle> style = styleOf(r, c)) {
+                if (role == Qt::BackgroundRole && style->background.isValid())
+                    return style->background;
+                if (role == Qt::ForegroundRole && style->foreground.isValid())
+                    return style->foreground;
+                if (role == Qt::FontRole && style->font)
+                    return *style->font;
+            }
+        }
         switch (role) {
         case Qt::DisplayRole:
             return header ? headerText(key(r, c)) : cellText(r, c);
@@ -253,6 +265,12 @@ private:
         return QString();
     }
 
+    std::optional<PivotStyle> styleOf(int row, int column) const
+    {
+        const std::optional<PivotCell> c = cell(row, column);
+        return c ? cellStyle(*c) : std::nullopt;
+    }
+
     QString cellText(int row, int column) const
     {
         const std::optional<PivotCell> c = cell(row, column);
@@ -270,6 +288,7 @@ public:
     FieldButton(int field, QWidget *parent) : QToolButton(parent), m_field(field) {}
     int field() const { return m_field; }
     std::function<void(int, const QPoint &)> onMenu;
+    bool draggable = true;
 
 protected:
     void mousePressEvent(QMouseEvent *e) override
@@ -279,7 +298,7 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent *e) override
     {
-        if (!(e->buttons() & Qt::LeftButton)
+        if (!draggable || !(e->buttons() & Qt::LeftButton)
             || (e->position().toPoint() - m_press).manhattanLength() < QApplication::startDragDistance()) {
             QToolButton::mouseMoveEvent(e);
             return;
@@ -319,7 +338,25 @@ public:
         m_layout->addStretch(1);
     }
 
-    void fill(const PivotEngine *engine, bool flat, const std::function<void(int, const QPoint &)> &onMenu)
+    struct Options
+    {
+        bool flat = false;
+        bool movable = true;
+        std::function<void(int, const QPoint &)> onMenu;
+        std::function<void(int)> onClick;
+        std::function<std::optional<PivotStyle>(int)> headerStyle;
+        std::function<std::unique_ptr<QMenu>(int)> filterMenu;   // null: no filter lists
+    };
+
+    FieldButton *button(int field) const
+    {
+        for (FieldButton *b : m_buttons)
+            if (b->field() == field)
+                return b;
+        return nullptr;
+    }
+
+    void fill(const PivotEngine *engine, const Options &options)
     {
         for (FieldButton *b : std::as_const(m_buttons)) {
             b->hide();
@@ -330,8 +367,15 @@ public:
             auto *b = new FieldButton(f, this);
             b->setObjectName(engine->field(f).name);
             b->setText(engine->field(f).caption.isEmpty() ? engine->field(f).fieldName : engine->field(f).caption);
-            b->setAutoRaise(flat);
-            b->onMenu = onMenu;
+            b->setAutoRaise(options.flat);
+            b->onMenu = options.onMenu;
+            b->draggable = options.movable;
+            if (options.onClick)
+                QObject::connect(b, &QToolButton::clicked, b, [f, click = options.onClick] { click(f); });
+            if (const std::optional<PivotStyle> style = options.headerStyle ? options.headerStyle(f) : std::nullopt)
+                styleButton(b, *style);
+            if (options.filterMenu)
+                addFilterMenu(b, f, options.filterMenu, engine);
             m_layout->insertWidget(m_layout->count() - 1, b);
             b->show();
             m_buttons.push_back(b);
@@ -357,6 +401,37 @@ protected:
     }
 
 private:
+    static void styleButton(FieldButton *b, const PivotStyle &style)
+    {
+        QPalette palette = b->palette();
+        if (style.background.isValid())
+            palette.setColor(QPalette::Button, style.background);
+        if (style.foreground.isValid())
+            palette.setColor(QPalette::ButtonText, style.foreground);
+        b->setPalette(palette);
+        if (style.font)
+            b->setFont(*style.font);
+    }
+
+    // The drop-down of the field's values; a filtered field shows a mark.
+    static void addFilterMenu(FieldButton *b, int field, const std::function<std::unique_ptr<QMenu>(int)> &make,
+                              const PivotEngine *engine)
+    {
+        auto *menu = new QMenu(b);
+        b->setMenu(menu);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+        if (!engine->field(field).filterValues.isEmpty())
+            b->setText(b->text() + QStringLiteral(" ▼"));
+        QObject::connect(menu, &QMenu::aboutToShow, b, [menu, field, make] {
+            menu->clear();
+            if (std::unique_ptr<QMenu> filled = make(field))
+                for (QAction *a : filled->actions()) {
+                    a->setParent(menu);
+                    menu->addAction(a);
+                }
+        });
+    }
+
     int fieldOf(const QMimeData *mime) const
     {
         if (!mime || !mime->hasFormat(kMime))
@@ -392,6 +467,74 @@ private:
     PivotGrid *m_grid;
     QHBoxLayout *m_layout;
     QLabel *m_hint;
+    QList<FieldButton *> m_buttons;
+};
+
+// The field list window: the hidden fields, dragged from here into an area; a header dropped here
+// is hidden.
+class FieldList : public QWidget
+{
+public:
+    FieldList(PivotGrid *grid) : QWidget(grid, Qt::Tool), m_grid(grid)
+    {
+        setObjectName(QStringLiteral("pivotFieldList"));
+        setWindowTitle(text("scxFieldListCaption", "PivotGrid Field List"));
+        setAcceptDrops(true);
+        m_layout = new QVBoxLayout(this);
+        m_layout->setContentsMargins(4, 4, 4, 4);
+        m_layout->setSpacing(2);
+        m_layout->addStretch(1);
+        resize(200, 300);
+    }
+
+    FieldButton *button(int field) const
+    {
+        for (FieldButton *b : m_buttons)
+            if (b->field() == field)
+                return b;
+        return nullptr;
+    }
+
+    void fill()
+    {
+        for (FieldButton *b : std::as_const(m_buttons)) {
+            b->hide();
+            b->deleteLater();
+        }
+        m_buttons.clear();
+        const PivotEngine *e = m_grid->engine();
+        for (int f = 0; f < e->fieldCount(); ++f) {
+            if (e->field(f).visible)
+                continue;
+            auto *b = new FieldButton(f, this);
+            b->setObjectName(e->field(f).name);
+            b->setText(e->field(f).caption.isEmpty() ? e->field(f).fieldName : e->field(f).caption);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            m_layout->insertWidget(m_layout->count() - 1, b);
+            b->show();
+            m_buttons.push_back(b);
+        }
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *e) override
+    {
+        if (e->mimeData()->hasFormat(kMime))
+            e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent *e) override
+    {
+        bool ok = false;
+        const int f = e->mimeData()->data(kMime).toInt(&ok);
+        if (!ok || f < 0 || f >= m_grid->engine()->fieldCount())
+            return;
+        m_grid->engine()->changeField(f, [](PivotField &p) { p.visible = false; });
+        e->acceptProposedAction();
+    }
+
+private:
+    PivotGrid *m_grid;
+    QVBoxLayout *m_layout;
     QList<FieldButton *> m_buttons;
 };
 
@@ -437,6 +580,11 @@ struct PivotGrid::Private
     QSet<QString> collapsed[2];
     bool flat = false;
     bool builtInMenu = true;
+    bool filterMenus = false;
+    bool movable = true;
+    QSet<quint64> covered;   // table cells inside a merged cell, its first one aside
+    std::function<std::optional<PivotStyle>(int)> headerStyle;
+    FieldList *fieldList = nullptr;
 
     FieldBar *bar(PivotArea area) const
     {
@@ -609,6 +757,92 @@ void PivotGrid::collapseAll()
     rebuild();
 }
 
+QStringList PivotGrid::collapsedGroups(PivotAxis axis) const
+{
+    QStringList list(d->collapsed[int(axis)].begin(), d->collapsed[int(axis)].end());
+    list.sort();
+    return list;
+}
+
+void PivotGrid::setCollapsedGroups(PivotAxis axis, const QStringList &paths)
+{
+    d->collapsed[int(axis)] = QSet<QString>(paths.begin(), paths.end());
+    rebuild();
+}
+
+void PivotGrid::setCellStyleHook(std::function<std::optional<PivotStyle>(const PivotCell &)> hook)
+{
+    d->model->cellStyle = std::move(hook);
+    d->table->viewport()->update();
+}
+
+void PivotGrid::setFieldHeaderStyleHook(std::function<std::optional<PivotStyle>(int)> hook)
+{
+    d->headerStyle = std::move(hook);
+    rebuild();
+}
+
+void PivotGrid::setFieldFilterMenus(bool on)
+{
+    d->filterMenus = on;
+    rebuild();
+}
+
+std::unique_ptr<QMenu> PivotGrid::filterMenu(int field)
+{
+    if (field < 0 || field >= d->engine->fieldCount())
+        return nullptr;
+    auto menu = std::make_unique<QMenu>(this);
+    QSet<QString> hidden;
+    for (const QVariant &v : d->engine->field(field).filterValues)
+        hidden.insert(PivotEngine::filterKey(v));
+    for (const QVariant &value : d->engine->fieldValues(field)) {
+        QString caption = d->engine->groupValueText(field, value);
+        QAction *a = menu->addAction(caption.isEmpty() ? text("scxPivotBlank", "(Blank)") : caption);
+        a->setCheckable(true);
+        a->setChecked(!hidden.contains(PivotEngine::filterKey(value)));
+        connect(a, &QAction::toggled, this, [this, field, value](bool shown) {
+            // Queued: the change rebuilds the headers that own the open menu.
+            QMetaObject::invokeMethod(this, [this, field, value, shown] {
+                d->engine->changeField(field, [&](PivotField &f) {
+                    const QString key = PivotEngine::filterKey(value);
+                    f.filterValues.removeIf([&](const QVariant &v) { return PivotEngine::filterKey(v) == key; });
+                    if (!shown)
+                        f.filterValues.push_back(value);
+                });
+            }, Qt::QueuedConnection);
+        });
+    }
+    return menu;
+}
+
+QString PivotGrid::shownText(int row, int column) const
+{
+    if (d->covered.contains((quint64(quint32(row)) << 32) | quint32(column)))
+        return QString();
+    QString t = d->model->index(row, column).data().toString();
+    if (t.startsWith(QStringLiteral("⊟ ")) || t.startsWith(QStringLiteral("⊞ ")))
+        t.remove(0, 2);
+    return t;
+}
+
+QWidget *PivotGrid::fieldList()
+{
+    if (!d->fieldList) {
+        d->fieldList = new FieldList(this);
+        d->fieldList->fill();
+    }
+    return d->fieldList;
+}
+
+QWidget *PivotGrid::fieldHeader(int field) const
+{
+    for (FieldBar *b : d->bars)
+        if (QWidget *w = b->button(field))
+            return w;
+    return d->fieldList ? d->fieldList->button(field) : nullptr;
+}
+
 QTableView *PivotGrid::tableView() const
 {
     return d->table;
@@ -661,18 +895,46 @@ std::unique_ptr<QAbstractItemModel> PivotGrid::drillDown(const PivotCell &cell) 
 
 bool PivotGrid::dropField(int field, PivotArea area, int index)
 {
-    return d->engine->moveField(field, area, index);
+    return d->movable && d->engine->moveField(field, area, index);
+}
+
+void PivotGrid::setFieldsMovable(bool on)
+{
+    d->movable = on;
+    rebuild();
+}
+
+bool PivotGrid::fieldsMovable() const
+{
+    return d->movable;
 }
 
 void PivotGrid::rebuild()
 {
-    auto onMenu = [this](int field, const QPoint &pos) {
+    FieldBar::Options options;
+    options.flat = d->flat;
+    options.movable = d->movable;
+    options.onMenu = [this](int field, const QPoint &pos) {
         Q_EMIT headerContextMenuRequested(field, pos);
         if (std::unique_ptr<QMenu> menu = headerMenu(field))
             menu->exec(pos);
     };
+    options.headerStyle = d->headerStyle;
+    // A click on a row or column field's header turns its order round.
+    options.onClick = [this](int field) {
+        const PivotArea area = d->engine->field(field).area;
+        if (area != PivotArea::Row && area != PivotArea::Column)
+            return;
+        d->engine->changeField(field, [](PivotField &f) {
+            f.sortOrder = f.sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        });
+    };
+    if (d->filterMenus)
+        options.filterMenu = [this](int field) { return filterMenu(field); };
     for (FieldBar *b : d->bars)
-        b->fill(d->engine, d->flat, onMenu);
+        b->fill(d->engine, options);
+    if (d->fieldList)
+        d->fieldList->fill();
     Layout &l = d->layout;
     l.dataCount = int(d->engine->dataFields().size());
     l.headerColumns = std::max<int>(1, int(d->engine->rowFields().size()));
@@ -682,8 +944,14 @@ void PivotGrid::rebuild()
     d->model->reset();
     d->table->selectionModel()->clearCurrentIndex();
     d->table->clearSpans();
-    for (const Span &s : d->model->spans())
+    d->covered.clear();
+    for (const Span &s : d->model->spans()) {
         d->table->setSpan(s.row, s.column, s.rows, s.columns);
+        for (int r = s.row; r < s.row + s.rows; ++r)
+            for (int c = s.column; c < s.column + s.columns; ++c)
+                if (r != s.row || c != s.column)
+                    d->covered.insert((quint64(quint32(r)) << 32) | quint32(c));
+    }
     d->table->resizeColumnsToContents();
 }
 

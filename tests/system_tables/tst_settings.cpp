@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a new database holds, the system constants and advanced settings as the login copies
-// them, the server's date, and the formula variables view.
+// them, the server's date, the formula variables view and the time intervals.
 
 #include "DictionarySession.h"
 #include "uvynTable.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,4 +112,22 @@ TEST(FormulaVariables, TheViewListsTheNamedSlotsWithStableNumbers)
     const TvynRecord unknown{{QStringLiteral("ZMIENNA"), QStringLiteral("XX")}};
     EXPECT_FALSE(variables.RecExists(variables.MakeWhere(&unknown, QString())));
     EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(TimeIntervals, KeyNPlusOneHoldsRangeNumberNWithAName)
+{
+    DictionarySession s;
+    TvynTable &intervals = s.table(QStringLiteral("PRZEDZIALY_CZASOWE"));
+    EXPECT_EQ(intervals.RecordCount(QString()), 20);
+    QSet<QString> names;
+    for (int key = 1; key <= 20; ++key) {
+        TvynRecord row;
+        ASSERT_GT(intervals.SelectRecordPk(&row, QString::number(key), true), 0) << key;
+        EXPECT_EQ(row.at(QStringLiteral("NUMER")), QString::number(key - 1)) << key;
+        EXPECT_FALSE(row.at(QStringLiteral("OPIS")).isEmpty()) << key;
+        names.insert(row.at(QStringLiteral("OPIS")));
+    }
+    EXPECT_EQ(names.size(), 20);
+    // The user settings' default key: no limit.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT NUMER FROM PRZEDZIALY_CZASOWE WHERE ID = 1")), QStringLiteral("0"));
 }

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pivot engine over a real query (summaries against SQL GROUP BY, drill-down rows, group order)
 // and over plain rows (summaries, variation, custom groups, moving fields), and the pivot grid
-// (headers, merged cells, expansion, selection, dropping field headers).
+// (headers, merged cells, expansion, selection, dropping field headers); filters, top values with the
+// rest, sort by summary, absolute variation, styles and the saved layout.
 #include "Convert.h"
 #include "DataSet.h"
 #include "FbQuery.h"
 #include "PivotGrid.h"
+#include "PivotLayoutFile.h"
 #include "TestDatabase.h"
 
+#include <QAction>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardItemModel>
@@ -427,4 +432,207 @@ TEST_F(PivotGridTest, FlatLookAndNoBuiltInHeaderMenu)
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), header->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(header, &menu);
     EXPECT_EQ(asked, 0);
+}
+
+// ---- filters, top values, sort by summary, absolute variation, saved layouts ----
+
+TEST_F(PivotOverQuery, TopValuesBySummaryWithTheRestEqualSql)
+{
+    engine.changeField(0, [](PivotField &f) {
+        f.sortBySummary = QStringLiteral("sum");
+        f.sortOrder = Qt::DescendingOrder;
+        f.topValueCount = 3;
+        f.topValueShowOthers = true;
+    });
+    engine.changeField(3, [](PivotField &f) { f.name = QStringLiteral("sum"); });
+    const auto top = select("SELECT FIRST 3 GRUPA, SUM(KWOTA) FROM T_PIVOT GROUP BY 1 ORDER BY 2 DESC");
+    const double all = select("SELECT SUM(KWOTA) FROM T_PIVOT").front()[0].toDouble();
+    const std::vector<int> &groups = engine.rowRoot().children;
+    ASSERT_EQ(groups.size(), 4u);
+    double rest = all;
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(engine.rowGroups()[size_t(groups[i])].text, top[i][0].toString()) << i;
+        EXPECT_NEAR(engine.cellValue(groups[i], 0, 0).toDouble(), top[i][1].toDouble(), 1e-6);
+        rest -= top[i][1].toDouble();
+    }
+    const PivotGroup &others = engine.rowGroups()[size_t(groups[3])];
+    EXPECT_TRUE(others.others);
+    EXPECT_NEAR(engine.cellValue(others.id, 0, 0).toDouble(), rest, 1e-6);
+    EXPECT_NEAR(engine.cellValue(0, 0, 0).toDouble(), all, 1e-6);
+
+    // Without the rest: three groups, and the total of those three.
+    engine.changeField(0, [](PivotField &f) { f.topValueShowOthers = false; });
+    ASSERT_EQ(engine.rowRoot().children.size(), 3u);
+    EXPECT_NEAR(engine.cellValue(0, 0, 0).toDouble(), all - rest, 1e-6);
+    EXPECT_EQ(engine.cellRows(0, 0).size(), size_t(engine.drillDown(0, 0)->rowCount()));
+}
+
+TEST_F(PivotOverQuery, SortBySummaryAscendingAndDescending)
+{
+    engine.changeField(3, [](PivotField &f) { f.name = QStringLiteral("sum"); });
+    const auto order = select("SELECT GRUPA FROM T_PIVOT GROUP BY 1 ORDER BY SUM(KWOTA)");
+    QStringList expected;
+    for (const QVariantList &r : order)
+        expected << vyn::rtl::VarToStr(r[0]);
+    engine.changeField(0, [](PivotField &f) { f.sortBySummary = QStringLiteral("sum"); });
+    EXPECT_EQ(childTexts(engine.rowGroups(), 0), expected);
+    engine.changeField(0, [](PivotField &f) { f.sortOrder = Qt::DescendingOrder; });
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(childTexts(engine.rowGroups(), 0), expected);
+}
+
+TEST_F(PivotOverQuery, FiltersLeaveOutRowsAndTheirCells)
+{
+    int changes = 0;
+    QObject::connect(&engine, &PivotEngine::filterChanged, [&] { ++changes; });
+    EXPECT_FALSE(engine.isFiltering());
+    EXPECT_EQ(engine.fieldValues(1), (QVariantList{2023, 2024}));
+    engine.changeField(1, [](PivotField &f) { f.filterValues = {2023}; });   // the year field
+    EXPECT_TRUE(engine.isFiltering());
+    EXPECT_EQ(changes, 1);
+    const double sum2024 = select("SELECT SUM(KWOTA) FROM T_PIVOT WHERE EXTRACT(YEAR FROM DATA) = 2024").front()[0].toDouble();
+    EXPECT_NEAR(engine.cellValue(0, 0, 0).toDouble(), sum2024, 1e-6);
+    EXPECT_EQ(childTexts(engine.columnGroups(), 0), QStringList{"2024"});
+    const std::unique_ptr<QAbstractItemModel> rows = engine.drillDown(0, 0);
+    for (int i = 0; i < rows->rowCount(); ++i)
+        EXPECT_EQ(rows->index(i, 1).data(Qt::EditRole).toDate().year(), 2024);
+    // A field in the filter area filters too.
+    PivotField group = field("GRUPA", PivotArea::Filter);
+    group.filterValues = {QStringLiteral("Oleje")};
+    engine.addField(group);
+    const double expected = select("SELECT SUM(KWOTA) FROM T_PIVOT WHERE EXTRACT(YEAR FROM DATA) = 2024 "
+                                   "AND GRUPA IS DISTINCT FROM 'Oleje'").front()[0].toDouble();
+    EXPECT_NEAR(engine.cellValue(0, 0, 0).toDouble(), expected, 1e-6);
+    engine.clearFilters();
+    EXPECT_FALSE(engine.isFiltering());
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(engine.sourceRowCount(), 601);
+    EXPECT_EQ(engine.cellRows(0, 0).size(), 601u);
+}
+
+TEST(PivotEngine, AbsoluteVariationAndItsFormat)
+{
+    auto rows = rowsModel({{QDate(2024, 1, 5), "A", 1, 100.0},
+                           {QDate(2024, 2, 5), "A", 1, 150.0},
+                           {QDate(2024, 3, 5), "A", 1, 150.0},
+                           {QDate(2024, 4, 5), "A", 1, 30.0}});
+    PivotEngine engine;
+    engine.addField(field("DATA", PivotArea::Column, 0, PivotGroupInterval::DateMonth));
+    PivotField trend = dataField("KWOTA", SummaryKind::Sum);
+    trend.variation = PivotVariation::Absolute;
+    trend.displayFormat = QStringLiteral("# ##0.00");
+    engine.addField(trend);
+    engine.setModel(rows.get());
+    const QStringList expected{"", "50,00", "0,00", "-120,00"};
+    for (int m = 1; m <= 4; ++m)
+        EXPECT_EQ(engine.cellText(0, engine.findColumnGroup({m}), 0), expected[m - 1]) << m;
+    engine.changeField(1, [](PivotField &f) {
+        f.variation = PivotVariation::Percent;
+        f.displayFormat = QStringLiteral("# ##0.00' %'");
+    });
+    EXPECT_EQ(engine.cellText(0, engine.findColumnGroup({2}), 0), QStringLiteral("50,00 %"));
+    EXPECT_EQ(engine.cellValue(0, engine.findColumnGroup({3}), 0).toDouble(), 0.0);
+}
+
+TEST_F(PivotGridTest, LayoutRoundTripThroughTheIniFile)
+{
+    PivotEngine *e = grid.engine();
+    for (int i = 0; i < e->fieldCount(); ++i)
+        e->changeField(i, [i](PivotField &f) { f.name = QStringLiteral("f%1").arg(i); });
+    const auto snapshot = [&] {
+        QStringList s;
+        for (int i = 0; i < e->fieldCount(); ++i) {
+            const PivotField &f = e->field(i);
+            QStringList filter;
+            for (const QVariant &v : f.filterValues)
+                filter << PivotEngine::filterKey(v);
+            s << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                     .arg(f.name).arg(int(f.area)).arg(f.areaIndex).arg(f.visible).arg(int(f.sortOrder))
+                     .arg(f.sortBySummary).arg(f.topValueCount).arg(f.topValueShowOthers)
+                 + filter.join(u',');
+        }
+        s << grid.collapsedGroups(PivotAxis::Rows) << grid.collapsedGroups(PivotAxis::Columns);
+        return s;
+    };
+    // An arrangement: moved fields, a filter, top values, a sort by summary, a collapsed group.
+    grid.dropField(0, PivotArea::Column, 0);
+    grid.dropField(1, PivotArea::Row, 0);
+    e->changeField(0, [](PivotField &f) {
+        f.topValueCount = 1;
+        f.topValueShowOthers = true;
+        f.sortBySummary = QStringLiteral("f3");
+        f.sortOrder = Qt::DescendingOrder;
+    });
+    e->changeField(4, [](PivotField &f) { f.filterValues = {2}; });
+    const int year = e->findRowGroup({2024});
+    ASSERT_GT(year, 0);
+    grid.setExpanded(PivotAxis::Rows, year, false);
+    const QStringList saved = snapshot();
+    const QString file = QDir::temp().filePath(QStringLiteral("pivot_layout_%1.vyn").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(storePivotLayoutToFile(grid, file));
+
+    // Rearranged, then restored.
+    grid.dropField(0, PivotArea::Row, 0);
+    grid.dropField(1, PivotArea::Filter);
+    e->changeField(0, [](PivotField &f) { f.topValueCount = 0; f.sortBySummary.clear(); });
+    e->clearFilters();
+    grid.expandAll();
+    ASSERT_NE(snapshot(), saved);
+    ASSERT_TRUE(restorePivotLayoutFromFile(grid, file));
+    EXPECT_EQ(snapshot(), saved);
+    QFile::remove(file);
+    // A foreign or missing file changes nothing.
+    EXPECT_FALSE(restorePivotLayoutFromFile(grid, file));
+    EXPECT_EQ(snapshot(), saved);
+}
+
+TEST_F(PivotGridTest, CellAndHeaderStylesAndTheFilterList)
+{
+    const QColor blue(Qt::blue);
+    grid.setCellStyleHook([&](const PivotCell &c) -> std::optional<PivotStyle> {
+        if (c.rowGroup != 0)
+            return std::nullopt;
+        PivotStyle s;
+        s.foreground = blue;
+        return s;
+    });
+    QFont bold;
+    bold.setBold(true);
+    grid.setFieldHeaderStyleHook([&](int f) -> std::optional<PivotStyle> {
+        if (f != 0)
+            return std::nullopt;
+        PivotStyle s;
+        s.font = bold;
+        return s;
+    });
+    QAbstractItemModel *m = grid.tableView()->model();
+    const QPoint total = grid.tablePosition({0, 0, 0});
+    ASSERT_GE(total.x(), 0);
+    EXPECT_EQ(m->index(total.y(), total.x()).data(Qt::ForegroundRole).value<QColor>(), blue);
+    ASSERT_TRUE(grid.fieldHeader(0));
+    EXPECT_TRUE(grid.fieldHeader(0)->font().bold());
+
+    grid.setFieldFilterMenus(true);
+    std::unique_ptr<QMenu> menu = grid.filterMenu(0);
+    ASSERT_TRUE(menu);
+    ASSERT_FALSE(menu->actions().isEmpty());
+    QAction *first = menu->actions().front();
+    EXPECT_TRUE(first->isChecked());
+    first->setChecked(false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.engine()->isFiltering());
+    EXPECT_FALSE(grid.filterMenu(0)->actions().front()->isChecked());
+}
+
+TEST(PivotEngine, SumsOfDecimalsShowWithoutBinaryNoise)
+{
+    QList<QVariantList> values;
+    for (int i = 0; i < 30; ++i)
+        values << QVariantList{QDate(2024, 1, 1), "A", 1, 0.1};
+    auto rows = rowsModel(values);
+    PivotEngine engine;
+    engine.addField(dataField("KWOTA", SummaryKind::Sum));
+    engine.setModel(rows.get());
+    EXPECT_NE(engine.cellValue(0, 0, 0).toDouble(), 3.0);   // 0.1 added thirty times
+    EXPECT_EQ(engine.cellText(0, 0, 0), QStringLiteral("3"));
 }
