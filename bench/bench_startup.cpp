@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up up to the login window: the globals, the data dictionary and the registration step with
-// the 23 plug-ins beside the program. Run with QT_QPA_PLATFORM=offscreen.
+// the 23 plug-ins beside the program, then the main window's creation chain up to the login.
+// Run with QT_QPA_PLATFORM=offscreen.
+#include "MessageBox.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppData.h"
@@ -8,6 +10,7 @@
 #include "uAppSql.h"
 #include "uRejestracja.h"
 #include "uTarvoIF.h"
+#include "ufrMain.h"
 #include "uvynInterface.h"
 
 #include <QApplication>
@@ -44,6 +47,34 @@ void BM_Slownik(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Slownik)->Unit(benchmark::kMillisecond);
+
+// The main window made and its creation chain run up to the login (after the start above, warm):
+// the window's widgets, the build information, the dictionary, the registration with the plug-ins
+// and the caption; the login is answered by a stub that declines, so the chain stops there.
+void BM_OknoDoLogowania(benchmark::State &state)
+{
+    const auto poprzednia = vyn::rtl::setMessageBoxFunction(
+        [](const vyn::rtl::MessageRequest &) { return vyn::rtl::MessageAnswer::No; });
+    for (auto _ : state) {
+        delete AppSql;
+        AppSql = nullptr;
+        frMain = new TfrMain();
+        benchmark::DoNotOptimize(frMain->Inicjalizuj());
+        delete frMain;
+    }
+    vyn::rtl::setMessageBoxFunction(poprzednia);
+}
+BENCHMARK(BM_OknoDoLogowania)->Unit(benchmark::kMillisecond);
+
+// The window's widgets alone: menu, navigation bar, tabs, header, status bar.
+void BM_OknoKonstrukcja(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TfrMain okno;
+        benchmark::DoNotOptimize(okno.nbMain);
+    }
+}
+BENCHMARK(BM_OknoKonstrukcja)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -115,5 +115,7 @@ int TarvoFreeStart()
 int TarvoFree(int argc, char **argv)
 {
     QApplication aplikacja(argc, argv);
+    // The standard look; a skin adds its style sheet.
+    QApplication::setStyle(QStringLiteral("Fusion"));
     return TarvoFreeStart();
 }

@@ -10,6 +10,7 @@
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uAppLogLogin.h"
+#include "uAppPainter.h"
 #include "uAppRepozytoria.h"
 #include "uAppSql.h"
 #include "uAppWersja.h"
@@ -23,6 +24,7 @@
 #include "uvynInterface.h"
 #include "uvynLogOdbiorca.h"
 #include "uvynParametry.h"
+#include "uvynRefreshAkcje.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
 
@@ -158,6 +160,17 @@ const ElementMenu *elementMenu(const QString &nazwa)
     return nullptr;
 }
 
+TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const QString &wartosc)
+{
+    return TvynDbWhereConditions(op, wartosc, QString(), false, false);
+}
+
+int tagMenu(const char *nazwa)
+{
+    const ElementMenu *e = elementMenu(tekst(nazwa));
+    return e ? e->tag : 0;
+}
+
 const Otwieracz *otwieracz(const QString &nazwa)
 {
     for (const Otwieracz &o : Otwieracze())
@@ -170,7 +183,7 @@ const Otwieracz *otwieracz(const QString &nazwa)
 
 // ---- Construction ----
 
-TfrMain::TfrMain(QWidget *parent) : QMainWindow(parent)
+TfrMain::TfrMain(QWidget *parent) : QMainWindow(parent), Teraz([] { return QDateTime::currentDateTime(); })
 {
     setObjectName(QStringLiteral("frMain"));
     zbudujObszar();
@@ -178,12 +191,16 @@ TfrMain::TfrMain(QWidget *parent) : QMainWindow(parent)
     zbudujNaglowek();
     zbudujStatus();
     zbudujMenu();
+    zbudujMotywy();
     tiCzas = new QTimer(this);
     tiCzas->setObjectName(QStringLiteral("tiCzas"));
     tiCzas->setInterval(1000);
+    connect(tiCzas, &QTimer::timeout, this, &TfrMain::tiCzasTimer);
+    tiCzas->start();
     tmrLogin = new QTimer(this);
     tmrLogin->setObjectName(QStringLiteral("tmrLogin"));
     tmrLogin->setInterval(kOkresLogowania);
+    connect(tmrLogin, &QTimer::timeout, this, &TfrMain::tmrLoginTimer);
     imgIkonaZuno = new QLabel(this);
     imgIkonaZuno->setObjectName(QStringLiteral("imgIkonaZuno"));
     imgIkonaZuno->setPixmap(QPixmap(QCoreApplication::applicationDirPath() + QStringLiteral("/zuno.png")));
@@ -198,6 +215,7 @@ TfrMain::~TfrMain()
     if (m_log)
         IF->Log->Przekieruj(nullptr);
     AppLog::RozlaczBaze();
+    OpcjePaskaNawigacji(QStringLiteral("ZAPISZ"));
     if (frMain == this)
         frMain = nullptr;
 }
@@ -257,19 +275,36 @@ void TfrMain::zbudujPasek()
 {
     auto *uklad = new QVBoxLayout(paNavBar);
     uklad->setContentsMargins(0, 0, 0, 0);
-    auto pasekInfo = [this, uklad](const QString &panel, const QString &etykieta, QLabel *&label) {
+    // A one-line strip: a yellow bold label filling a 25-pixel panel, transparent until a count shows.
+    auto pasekInfo = [this, uklad](const QString &panel, const QString &etykieta, const QString &tytul, QLabel *&label) {
         auto *w = new QWidget(paNavBar);
         w->setObjectName(panel);
+        w->setFixedHeight(25);
         auto *l = new QHBoxLayout(w);
-        label = new QLabel(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        label = new QLabel(tytul, w);
         label->setObjectName(etykieta);
+        label->setToolTip(QStringLiteral("Kliknij aby zobaczyć szczegóły"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        QFont f(QStringLiteral("Tahoma"));
+        f.setPixelSize(13);
+        f.setBold(true);
+        label->setFont(f);
+        QPalette kolory = label->palette();
+        kolory.setColor(QPalette::Window, Qt::yellow);
+        label->setPalette(kolory);
+        label->setAutoFillBackground(false);
         l->addWidget(label);
         w->hide();
+        w->installEventFilter(this);
+        label->installEventFilter(this);
         uklad->addWidget(w);
         return w;
     };
-    paPow = pasekInfo(QStringLiteral("paPow"), QStringLiteral("laPrzypomnienia"), laPrzypomnienia);
-    paAwarie = pasekInfo(QStringLiteral("paAwarie"), QStringLiteral("laAwarie"), laAwarie);
+    paPow = pasekInfo(QStringLiteral("paPow"), QStringLiteral("laPrzypomnienia"), QStringLiteral("Przypomnienia"),
+                      laPrzypomnienia);
+    paAwarie = pasekInfo(QStringLiteral("paAwarie"), QStringLiteral("laAwarie"), QStringLiteral("Awarie"), laAwarie);
     nbMain = new vyn::widgets::NavBar(paNavBar);
     nbMain->setObjectName(QStringLiteral("nbMain"));
     uklad->addWidget(nbMain, 1);
@@ -278,6 +313,7 @@ void TfrMain::zbudujPasek()
     cbNavBar->setChecked(true);
     uklad->addWidget(cbNavBar);
 
+    const vyn::widgets::NavBar::UpdateBlock blok(*nbMain);
     int grupa = -1;
     for (const ElementPaska &e : ElementyPaska()) {
         if (e.grupa) {
@@ -292,11 +328,16 @@ void TfrMain::zbudujPasek()
         nbMain->setGroupExpanded(nbMain->groupIndex(tekst(nazwa)), false);
     connect(nbMain, &vyn::widgets::NavBar::linkClicked, this,
             [this](int, int item) { KliknijElement(nbMain->itemName(item)); });
+    connect(nbMain, &vyn::widgets::NavBar::contextMenuRequested, this, &TfrMain::nbMainMouseDown);
+    connect(nbMain, &vyn::widgets::NavBar::groupClicked, this, &TfrMain::nbMainGroupClick);
+    m_grupaUlubionych = nbMain->groupIndex(QStringLiteral("nbgrUlubione"));
 
     pmNavBar = new QMenu(this);
     pmNavBar->setObjectName(QStringLiteral("pmNavBar"));
-    pmNavBar->addAction(QStringLiteral("Dodaj do ulubionych"))->setObjectName(QStringLiteral("pmiDodaj"));
-    pmNavBar->addAction(QStringLiteral("Usuń z ulubionych"))->setObjectName(QStringLiteral("pmiUsun"));
+    QAction *dodaj = pmNavBar->addAction(QStringLiteral("Dodaj do ulubionych"), this, &TfrMain::pmiDodajClick);
+    dodaj->setObjectName(QStringLiteral("pmiDodaj"));
+    QAction *usun = pmNavBar->addAction(QStringLiteral("Usuń z ulubionych"), this, &TfrMain::pmiUsunClick);
+    usun->setObjectName(QStringLiteral("pmiUsun"));
 }
 
 void TfrMain::zbudujNaglowek()
@@ -374,10 +415,14 @@ void TfrMain::zbudujMenu()
     pmProdukcja->setObjectName(QStringLiteral("pmProdukcja"));
     pmGpr = new QMenu(this);
     pmGpr->setObjectName(QStringLiteral("pmGpr"));
+    connect(pmProdukcja, &QMenu::triggered, this, [this](QAction *a) { otworzGrupe(pmProdukcja, a->data().toInt()); });
+    connect(pmGpr, &QMenu::triggered, this, [this](QAction *a) { otworzGrupe(pmGpr, a->data().toInt()); });
     pmZwroty = new QMenu(this);
     pmZwroty->setObjectName(QStringLiteral("pmZwroty"));
     pmZwroty->addAction(QStringLiteral("Zwroty do dostawców"));
     pmZwroty->addAction(QStringLiteral("Zwroty od odbiorców"));
+    for (QMenu *m : {pmProdukcja, pmGpr, pmZwroty})
+        m->setStyle(TAppPainter::StylMenu());
 }
 
 QAction *TfrMain::Akcja(const QString &nazwa) const
@@ -422,6 +467,7 @@ bool TfrMain::krokiPrzedLogowaniem()
     const bool zuno = knf(QStringLiteral("PROGRAM_NAME")) == u"ZUNO";
     if (zuno)
         QApplication::setWindowIcon(QIcon(imgIkonaZuno->pixmap()));
+    UstawMotyw(nullptr);
     m_log = std::make_unique<LogDoMemo>(meLog);
     IF->Log->Przekieruj(m_log.get());
     PublikujInformacjeBudowy();
@@ -450,6 +496,7 @@ bool TfrMain::krokiUzytkownika()
     if (AppLog::Zaloguj(AppDM->BazyIni.get(), NazwaBazy, this) <= 0)
         return false;
     NazwaBazy = AppData->Val(6, QStringLiteral("BAZA"));
+    UstawMotyw(nullptr);
     WczytajZalaczniki();
     ostrzezenieAlfa();
     TAppMapa pusta, wynik;
@@ -470,6 +517,7 @@ bool TfrMain::krokiUzytkownika()
     czytaj("MI_SSS", AppData->Systemowe(), QStringLiteral("1"), false);
     czytaj("MI_UST", AppData->Ustawienia(), QStringLiteral("1"), true);
     KorygujMagazyn();
+    UstawMagazyn(AppData->Val(1, QStringLiteral("MGZ_DOMYSLNY")).toInt());
     czytaj("MI_KMP", AppData->Stanowisko(), QString::number(stanowisko), true);
     czytaj("MI_WLT", AppData->Waluta(), QString::number(AppLog::System(QStringLiteral("WLT_PODSTAWOWA"))), true);
     AppData->Data = QDateTime(QDate::currentDate(), QTime());
@@ -477,9 +525,24 @@ bool TfrMain::krokiUzytkownika()
     AppData->Sesja()[QStringLiteral("UZT_ID")] = AppData->Val(1, QStringLiteral("ID"));
     UstawCeny();
     TvynDevExpressPl::QuantumGridTranslate();
+    OpcjePaskaNawigacji(QStringLiteral("WCZYTAJ"));
+    RejestrujOdswiezanie();
     TvynParametry linki;
     IF->F(QStringLiteral("Sst_Load_Help_Links"), &linki);
     return true;
+}
+
+// The strips' refresh actions, registered once and run once.
+void TfrMain::RejestrujOdswiezanie()
+{
+    auto rejestruj = [](auto akcja) {
+        const QString nazwa = akcja->getNazwa();
+        if (IF->ActReg(nazwa, akcja.get()))
+            akcja.release();
+        IF->Exe(nazwa);
+    };
+    rejestruj(std::unique_ptr<TvynRefreshPrzypomnienia>(vynNew<TvynRefreshPrzypomnienia>()));
+    rejestruj(std::unique_ptr<TvynRefreshAwarie>(vynNew<TvynRefreshAwarie>()));
 }
 
 // Registers that accept attachments: the MODEL names, in ID order.
@@ -510,14 +573,15 @@ void TfrMain::ostrzezenieAlfa()
 }
 
 // A user without the spare-parts right whose default warehouse is a spare-parts warehouse starts in
-// the main warehouse (in AppData only). An empty or non-numeric default starts there too.
+// the main warehouse (in AppData only). An empty, non-numeric or non-positive default (no warehouse)
+// starts there too.
 void TfrMain::KorygujMagazyn()
 {
     TAppMapa &uzytkownik = AppData->Uzytkownik();
     const QString glowny = QString::number(AppLog::System(QStringLiteral("MGZ_GLOWNY")));
     bool liczba = false;
     const int domyslny = AppLog::vynValue(&uzytkownik, QStringLiteral("MGZ_DOMYSLNY")).trimmed().toInt(&liczba);
-    if (!liczba) {
+    if (!liczba || domyslny <= 0) {
         uzytkownik[QStringLiteral("MGZ_DOMYSLNY")] = glowny;
         return;
     }
@@ -591,6 +655,8 @@ void TfrMain::FormShow()
     kontroler.InsOvr(QStringLiteral("NAME"), QStringLiteral("MAIN"));
     kontroler.Obiekty.Ins(QStringLiteral("PAGE_CONTROL"), cxPageControl1);
     IF->Exe(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"), &kontroler);
+    if (const QString uklad = PlikUkladuNawigacji(); !uklad.isEmpty() && QFileInfo::exists(uklad))
+        WczytajUkladNawigacji(uklad);
 
     auto kodIId = [](int mapa) -> QString {
         return AppData->Val(mapa, QStringLiteral("KOD")) + QStringLiteral(" [ID: ") + AppData->Val(mapa, QStringLiteral("ID"))
@@ -688,6 +754,7 @@ bool TfrMain::warunekSpelniony(const QString &nazwa, int indeks, bool menu) cons
 // Every item's visibility, once; copies after the items they read.
 void TfrMain::ustawWidocznosc()
 {
+    const vyn::widgets::NavBar::UpdateBlock blok(*nbMain);
     for (const bool kopie : {false, true}) {
         const auto menu = ElementyMenu();
         for (size_t i = 0; i < menu.size(); ++i)
@@ -805,7 +872,8 @@ void TfrMain::WykonajPolecenie(int tag)
         case 1002:
         case 1004:
             pmProdukcja->setProperty("tag", tag == 1002 ? 10 : 20);
-            pmProdukcja->popup(QCursor::pos());
+            if (pmProdukcjaPopup() == 0)
+                pmProdukcja->popup(QCursor::pos());
             break;
         case 1003:
             OtworzZamowieniaGrupy(AppLog::System(QStringLiteral("GPR_ND")));
@@ -834,12 +902,7 @@ void TfrMain::WykonajPolecenie(int tag)
             }
             break;
         case 1027:
-            if (TLog *kmp = AppIF->Logs.Val(idx(QStringLiteral("MI_KMP")))) {
-                TAppMapa wartosci;
-                kmp->Edytuj(AppData->Val(4, QStringLiteral("ID")).toInt(), &pusta, &wartosci, this);
-            } else {
-                IF->Log->Warning(QStringLiteral("[TfrMain] Brak obiektu logiki MI_KMP."));
-            }
+            Edytuj(QStringLiteral("MI_KMP"), AppData->Val(4, QStringLiteral("ID")).toInt(), &pusta, &wynik);
             break;
         default:
             break;
@@ -903,27 +966,191 @@ void TfrMain::KliknijElement(const QString &nazwa)
                 WykonajPolecenie(p.polecenie);
                 return;
             }
-        if (nazwa == u"Zamknijsystem1") {
-            close();
-        } else if (nazwa == u"Oprogramie1") {
-            WykonajPolecenie(1026);
-        } else if (nazwa == u"miPokazLog") {
-            splLog->show();
-            meLog->show();
-        } else if (nazwa == u"miIspRaport1" || nazwa == u"miIspRaport2") {
-            TAppMapa p{{QStringLiteral("KIERUNEK"), nazwa == u"miIspRaport1" ? QStringLiteral("-1") : QStringLiteral("1")}};
-            Operacja(QStringLiteral("MI_IEW"), 0, &p, nullptr);
-        } else if (nazwa == u"miUztEdc") {
-            if (TLog *uzt = AppIF->Logs.Val(idx(QStringLiteral("MI_UZT")))) {
-                TAppMapa wartosci, p;
-                uzt->Edytuj(AppData->Val(1, QStringLiteral("ID")).toInt(), &p, &wartosci, this);
-            } else {
-                IF->Log->Warning(QStringLiteral("[TfrMain] Brak obiektu logiki MI_UZT."));
+        for (const char *lista : ListyMenu())
+            if (menu && nazwa == tekst(lista)) {
+                OtworzRamke(menu->tag, -2, nullptr, -2);
+                return;
             }
+        if (nazwa == u"miIspRaport1" || nazwa == u"miIspRaport2") {
+            raportIntrastat(nazwa == u"miIspRaport1" ? QStringLiteral("-1") : QStringLiteral("1"));
+            return;
         }
+        static const std::pair<const char *, void (TfrMain::*)()> obslugi[] = {
+            {"Zamknijsystem1", &TfrMain::zamknijOkno},
+            {"Oprogramie1", &TfrMain::pomoc},
+            {"miPokazLog", &TfrMain::pokazLog},
+            {"miUztEdc", &TfrMain::edytujProfil},
+            {"miZmienMagazyn", &TfrMain::ZmienMagazyn},
+            {"miPieczatka", &TfrMain::miPieczatkaClick},
+            {"miKnf", &TfrMain::miKnfClick},
+            {"miUst_Zaawansowane", &TfrMain::miUst_ZaawansowaneClick},
+            {"miGpr", &TfrMain::miGprClick},
+            {"miGcn", &TfrMain::miGcnClick},
+        };
+        for (const auto &[komponent, obsluga] : obslugi)
+            if (nazwa == tekst(komponent)) {
+                (this->*obsluga)();
+                return;
+            }
     } catch (...) {
         tarvo::ZapiszWyjatek(QStringLiteral("TfrMain::KliknijElement"));
     }
+}
+
+void TfrMain::zamknijOkno()
+{
+    close();
+}
+
+void TfrMain::pomoc()
+{
+    WykonajPolecenie(1026);
+}
+
+void TfrMain::pokazLog()
+{
+    splLog->show();
+    meLog->show();
+}
+
+void TfrMain::raportIntrastat(const QString &kierunek)
+{
+    TAppMapa p{{QStringLiteral("KIERUNEK"), kierunek}};
+    Operacja(QStringLiteral("MI_IEW"), 0, &p, nullptr);
+}
+
+void TfrMain::edytujProfil()
+{
+    TAppMapa p, wartosci;
+    Edytuj(QStringLiteral("MI_UZT"), AppData->Val(1, QStringLiteral("ID")).toInt(), &p, &wartosci);
+}
+
+int TfrMain::Edytuj(const QString &identyfikator, int id, TAppMapa *params, TAppMapa *wartosci)
+{
+    TLog *log = AppIF->Logs.Val(idx(identyfikator));
+    if (!log) {
+        IF->Log->Warning(QStringLiteral("[TfrMain] Brak obiektu logiki %1.").arg(identyfikator));
+        return 0;
+    }
+    return log->Edytuj(id, params, wartosci, this);
+}
+
+int TfrMain::OtworzEdycje(const QString &identyfikator, int indeks, const QString &id)
+{
+    const TEditFormOpener otworz = AppIF->Edits.Val(idx(identyfikator));
+    if (!otworz) {
+        IF->Log->Warning(QStringLiteral("[TfrMain] Brak formularza edycji %1.").arg(identyfikator));
+        return 0;
+    }
+    TAppMapa params, wartosci;
+    return otworz(indeks, true, id, &params, &wartosci, this);
+}
+
+// ---- Main-menu commands ----
+
+void TfrMain::UstawMagazyn(int klucz)
+{
+    TAppMapa &magazyn = AppData->Magazyn();
+    magazyn.clear();
+    if (TvynTable *magazyny = AppIF->Tables.Val(idx(QStringLiteral("MI_MGZ"))))
+        magazyny->SelectRecordPk(&magazyn, QString::number(klucz), true);
+    UstawSekcje(3, AppLog::vynValue(&magazyn, QStringLiteral("KOD")));
+}
+
+void TfrMain::ZmienMagazyn()
+{
+    const int mgz = idx(QStringLiteral("MI_MGZ"));
+    TvynTable *magazyny = AppIF->Tables.Val(mgz);
+    if (!magazyny)
+        return;
+    const QString biezacy = AppData->Val(3, QStringLiteral("ID"));
+    const TvynConditions warunki{{QStringLiteral("ID"), warunek(vynSqlGlobal::woNotEqual, biezacy)}};
+    TAppMapa pierwszy;
+    const int liczba = magazyny->SelectRecordWhere(&pierwszy, magazyny->MakeWhere(&warunki, QString()), true);
+    int wybor = 0;
+    if (liczba == 1) {
+        wybor = AppLog::vynValue(&pierwszy, QStringLiteral("ID")).toInt();
+    } else if (liczba > 1) {
+        TAppMapa p{{QStringLiteral("BEZ_MGZ_ID"), biezacy}};
+        wybor = AppIF->fmLista(mgz, true, mgz, mgz, &p, this);
+    }
+    if (wybor > 0)
+        UstawMagazyn(wybor);
+}
+
+void TfrMain::miPieczatkaClick()
+{
+    OtworzEdycje(QStringLiteral("MI_FRM"), idx(QStringLiteral("MI_KNT")),
+                 QString::number(AppLog::System(QStringLiteral("KNT_FIRMA"))));
+}
+
+void TfrMain::miKnfClick()
+{
+    TAppMapa p, wartosci;
+    Edytuj(QStringLiteral("MI_KNF"), 1, &p, &wartosci);
+}
+
+void TfrMain::miUst_ZaawansowaneClick()
+{
+    if (OtworzEdycje(QStringLiteral("MI_UST"), idx(QStringLiteral("MI_UST")), QStringLiteral("1")) <= 0)
+        return;
+    if (TvynTable *ustawienia = AppIF->Tables.Val(idx(QStringLiteral("MI_UST"))))
+        ustawienia->SelectRecordPk(&AppData->Ustawienia(), QStringLiteral("1"), true);
+}
+
+void TfrMain::miGprClick()
+{
+    const TAppMapa p{{QStringLiteral("_@FORCE_TABLE"), QStringLiteral("1")}};
+    OtworzRamke(tagMenu("miGpr"), -2, &p, -2);
+}
+
+void TfrMain::miGcnClick()
+{
+    const TAppMapa p{{QStringLiteral("TYP"), QStringLiteral("0")},
+                     {QStringLiteral("_@TITLE"), QStringLiteral(" · GRUPY CENOWE ASORTYMENTU · ")}};
+    const int tag = tagMenu("miGcn");
+    OtworzRamke(tag, tag, &p, tag);
+}
+
+// Fills a product-group popup from the groups that meet the conditions.
+int TfrMain::wypelnijGrupy(QMenu *menu, TvynView *widok, const char *pole, vynSqlGlobal::vynWhereOperators op,
+                           const QString &kolejnosc)
+{
+    const TvynConditions warunki{{QStringLiteral("NIEAKTYWNY"), warunek(vynSqlGlobal::woEqual, QStringLiteral("0"))},
+                                 {tekst(pole), warunek(op, QStringLiteral("1"))}};
+    return TAppPainter::FillPopupMenu(menu, widok, QStringLiteral("KOD"), kolejnosc, &warunki, false);
+}
+
+int TfrMain::pmProdukcjaPopup()
+{
+    const int wynik = wypelnijGrupy(pmProdukcja, AppIF->Tables.Val(idx(QStringLiteral("MI_GPR"))), "PRODUKT",
+                                    vynSqlGlobal::woEqual, QStringLiteral("KOD COLLATE UNICODE_CI"));
+    if (wynik > 0)
+        otworzGrupe(pmProdukcja, wynik);
+    return wynik;
+}
+
+// Sales groups: the view's DO_SPRZEDAZY counts the group's products for sale.
+int TfrMain::pmGprPopup()
+{
+    const int wynik = wypelnijGrupy(pmGpr, AppIF->Views.Val(idx(QStringLiteral("MI_GPR"))), "DO_SPRZEDAZY",
+                                    vynSqlGlobal::woGreaterOrEqual, QStringLiteral("ID"));
+    if (wynik < 0)
+        AppIF->Kom(QStringLiteral("Nie można złożyć zamówienia, ponieważ nie zdefiniowano żadnego asortymentu handlowego."),
+                   vynKmn::kmnInformacja);
+    else if (wynik > 0)
+        otworzGrupe(pmGpr, wynik);
+    return wynik;
+}
+
+void TfrMain::otworzGrupe(const QMenu *menu, int grupa)
+{
+    if (menu == pmGpr)
+        OtworzZamowieniaGrupy(grupa);
+    else if (menu->property("tag").toInt() == 20)
+        OtworzZleceniaGrupy(grupa);
+    else
+        OtworzPlanowanieGrupy(grupa);
 }
 
 // ---- Ending ----
@@ -939,14 +1166,111 @@ void TfrMain::closeEvent(QCloseEvent *event)
 {
     if (!m_zamkniety) {
         m_zamkniety = true;
-        tiCzas->stop();
-        tmrLogin->stop();
-        zamknijZakladki();
-        if (AppData && !AppData->Val(6, QStringLiteral("LGW_ID")).isEmpty())
-            Operacja(QStringLiteral("MI_LGW"), 1, nullptr, nullptr);
-        FreeLogicObjects();
+        try {
+            FormClose();
+        } catch (...) {
+            tarvo::ZapiszWyjatek(QStringLiteral("TfrMain::FormClose"));
+        }
     }
     event->accept();
+}
+
+// Tabs, logout, this login's demand and MRP rows, then the logic objects; each step goes on
+// whatever the one before answered.
+void TfrMain::FormClose()
+{
+    tiCzas->stop();
+    tmrLogin->stop();
+    zamknijZakladki();
+    ZapiszUkladNawigacji(PlikUkladuNawigacji());
+    if (AppData && !AppData->Val(6, QStringLiteral("LGW_ID")).isEmpty())
+        Operacja(QStringLiteral("MI_LGW"), 1, nullptr, nullptr);
+    Operacja(QStringLiteral("MI_ZPT"), 1, nullptr, nullptr);
+    Operacja(QStringLiteral("MI_MRP"), 1, nullptr, nullptr);
+    FreeLogicObjects();
+}
+
+bool TfrMain::eventFilter(QObject *obiekt, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (obiekt == paPow || obiekt == laPrzypomnienia)
+            laPrzypomnieniaClick();
+        else if (obiekt == paAwarie || obiekt == laAwarie)
+            laAwarieClick();
+    }
+    return QMainWindow::eventFilter(obiekt, event);
+}
+
+// ---- Timers and strips ----
+
+void TfrMain::tiCzasTimer()
+{
+    m_panele[0]->setText(Teraz().toString(QStringLiteral("yyyy-MM-dd,  hh:mm:ss")));
+    for (QLabel *etykieta : {laPrzypomnienia, laAwarie})
+        if (!etykieta->parentWidget()->isHidden())
+            etykieta->setAutoFillBackground(!etykieta->autoFillBackground());
+}
+
+void TfrMain::tmrLoginTimer()
+{
+    try {
+        const QDate dzis = Teraz().date();
+        AppData->Data = QDateTime(dzis, QTime());
+        UstawSekcje(4, vyn::rtl::DateToStr(dzis));
+        const QString logowanie = AppData->Val(6, QStringLiteral("LGW_ID"));
+        if (logowanie.isEmpty())
+            return;
+        TAppMapa we{{QStringLiteral("PI_LGW_ID"), logowanie}}, wy;
+        AppLog::SPExecute(idx(QStringLiteral("SPI_P_LGW_AKTYWNY")), &we, &wy, AppDM->dbTTimer);
+        OdswiezPrzypomnienia();
+        OdswiezAwarie();
+    } catch (...) {
+        tarvo::ZapiszWyjatek(QStringLiteral("TfrMain::tmrLoginTimer"));
+    }
+}
+
+void TfrMain::ustawPasek(QLabel *etykieta, QWidget *panel, int liczba, const QString &tytul, const QString &brak)
+{
+    const bool pokaz = liczba > 0;
+    etykieta->setText(pokaz ? tytul + QStringLiteral(" (") + QString::number(liczba) + QStringLiteral(")") : brak);
+    etykieta->setAutoFillBackground(pokaz);
+    panel->setVisible(pokaz);
+}
+
+void TfrMain::OdswiezPrzypomnienia()
+{
+    TAppMapa pusta, wynik;
+    const int liczba = Operacja(QStringLiteral("MI_KLN"), 4, &pusta, &wynik);
+    ustawPasek(laPrzypomnienia, paPow, liczba, QStringLiteral("PRZYPOMNIENIA"), QStringLiteral("Brak przypomnień"));
+}
+
+void TfrMain::OdswiezAwarie()
+{
+    if (!prawo("UPR_MSZ_ZLC"))
+        return;
+    int liczba = 0;
+    const int szg = idx(QStringLiteral("MI_SZG"));
+    TvynView *widok = AppIF->Views.Val(szg);
+    TvynTable *tabela = AppIF->Tables.Val(szg);
+    if (prawo("UPR_MSZ_ZAW") && widok && tabela) {
+        const TvynRecord nowe{{QStringLiteral("STATUS"), QStringLiteral("0")}};
+        liczba = tabela->RecordCount(widok->MakeWhere(&nowe, QString()));
+    }
+    ustawPasek(laAwarie, paAwarie, liczba, QStringLiteral("AWARIE"), QStringLiteral("Brak awarii"));
+}
+
+void TfrMain::laPrzypomnieniaClick()
+{
+    OdswiezPrzypomnienia();
+    const TAppMapa p{{QStringLiteral("TITLE"), QStringLiteral("PRZYPOMNIENIA")}};
+    OtworzRamke(idx(QStringLiteral("MI_KLN_TREE")), -2, &p, -2);
+}
+
+void TfrMain::laAwarieClick()
+{
+    OdswiezAwarie();
+    const TAppMapa p{{QStringLiteral("TITLE"), QStringLiteral("DO ZROBIENIA")}};
+    OtworzRamke(idx(QStringLiteral("MI_MSZ_DO_ZROBIENIA_TREE")), -2, &p, -2);
 }
 
 void TfrMain::pokazPrzyciskZamykania(int aktywna)
@@ -969,11 +1293,14 @@ void TfrMain::wypelnijMenuZakladek()
         menu->addAction(cxPageControl1->tabText(i), this, [this, i] { cxPageControl1->setCurrentIndex(i); });
 }
 
-// Every tab as the user would close it, so that each frame gets its BeforeDestroy.
+// Every tab through the controller's close path, the active one first, so that each frame gets
+// its BeforeDestroy; a page no controller took is freed here.
 void TfrMain::zamknijZakladki()
 {
-    for (int i = cxPageControl1->count() - 1; i >= 0; --i)
-        Q_EMIT cxPageControl1->tabCloseRequested(i);
-    while (cxPageControl1->count() > 0)
-        delete cxPageControl1->widget(0);
+    while (cxPageControl1->count() > 0) {
+        const int przed = cxPageControl1->count();
+        Q_EMIT cxPageControl1->tabCloseRequested(cxPageControl1->currentIndex());
+        if (cxPageControl1->count() == przed)
+            delete cxPageControl1->currentWidget();
+    }
 }

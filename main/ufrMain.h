@@ -10,21 +10,27 @@
 // Zakonczony set: the entry point then does not enter the event loop.
 
 #include "uAppInterface.h"
+#include "uvynSql.h"
 
+#include <QDateTime>
 #include <QMainWindow>
+#include <QPair>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
+class QPoint;
 class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
 class QTimer;
 class TvynLogOdbiorca;
+class TvynView;
 
 namespace vyn::widgets {
 class NavBar;
@@ -53,8 +59,54 @@ public:
     void OtworzZleceniaGrupy(int grupa);
     void OtworzZamowieniaGrupy(int grupa);
 
+    // The current warehouse: UstawMagazyn reads the row into Magazyn and shows its code in header
+    // section 3; ZmienMagazyn lets the user pick another one (none: nothing, one: that one, more:
+    // the warehouse list without the current one).
+    void UstawMagazyn(int klucz);
+    void ZmienMagazyn();
+    // Fill the product-group popups: -1 no group, the only group's key (opened at once), 0 items.
+    int pmProdukcjaPopup();
+    int pmGprPopup();
+
     // A click on the navigation bar's link of an item, or on a menu item, by object name.
     void KliknijElement(const QString &nazwa);
+    // The clock (every second: status panel 0, the shown strips blink) and the keep-alive (every
+    // 120 s: today's date, the login record marked alive on dbTTimer, the strips recounted).
+    // Teraz gives the current time.
+    void tiCzasTimer();
+    void tmrLoginTimer();
+    std::function<QDateTime()> Teraz;
+
+    // The reminder and failure strips: recount, caption, shown only above zero. A click recounts
+    // and opens the tree of details.
+    void OdswiezPrzypomnienia();
+    void OdswiezAwarie();
+    void laPrzypomnieniaClick();
+    void laAwarieClick();
+
+    // The navigation-bar layout file of the user (one section per group in bar order: Index,
+    // Expanded, and the favourites' Link<j>ItemIndex), loaded at the first show and saved at closing.
+    QString PlikUkladuNawigacji() const;
+    void WczytajUkladNawigacji(const QString &plik);
+    void ZapiszUkladNawigacji(const QString &plik);
+    // "WCZYTAJ" / "ZAPISZ": the one-group option in section "config" of AppIni.
+    void OpcjePaskaNawigacji(const QString &tryb);
+    // Favourites: a right click on a link remembers it and pops up pmNavBar.
+    void nbMainMouseDown(int grupa, int link, const QPoint &pozycja);
+    void pmiDodajClick();
+    void pmiUsunClick();
+    void nbMainGroupClick(int grupa);
+    // Applies the skin of the item (null: the user's stored one, else "Office2010Silver"); a skin
+    // without its file leaves the standard look.
+    void UstawMotyw(QAction *pozycja);
+    QAction *PozycjaMotywu(const QString &nazwa) const;
+
+    // Menu handlers of the settings items and the product-group submenu.
+    void miPieczatkaClick();
+    void miKnfClick();
+    void miUst_ZaawansowaneClick();
+    void miGprClick();
+    void miGcnClick();
 
     // Object names of the menu and navigation items the user sees (group and menu parents shown).
     QSet<QString> WidoczneElementy() const;
@@ -78,6 +130,7 @@ public:
     void WczytajZalaczniki();
     void KorygujMagazyn();
     void UstawCeny();
+    void RejestrujOdswiezanie();
 
     bool Zainicjowany = false;
     QString NazwaBazy;
@@ -108,6 +161,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *obiekt, QEvent *event) override;
 
 private:
     void zbudujMenu();
@@ -115,6 +169,7 @@ private:
     void zbudujObszar();
     void zbudujNaglowek();
     void zbudujStatus();
+    void zbudujMotywy();
 
     bool krokiPrzedLogowaniem();
     bool krokiUzytkownika();
@@ -136,7 +191,23 @@ private:
     void pokazPrzyciskZamykania(int aktywna);
     void zamknijZakladki();
     void wypelnijMenuZakladek();
+    void FormClose();
+    void ustawPasek(QLabel *etykieta, QWidget *panel, int liczba, const QString &tytul, const QString &brak);
+    void zamknijOkno();
+    void pomoc();
+    void pokazLog();
+    void raportIntrastat(const QString &kierunek);
+    void edytujProfil();
+    // Edit of the identifier's logic object, and the edit form registered for the identifier; a
+    // missing entry logs a line and gives 0.
+    int Edytuj(const QString &identyfikator, int id, TAppMapa *params, TAppMapa *wartosci);
+    int OtworzEdycje(const QString &identyfikator, int indeks, const QString &id);
+    int wypelnijGrupy(QMenu *menu, TvynView *widok, const char *pole, vynSqlGlobal::vynWhereOperators op,
+                      const QString &kolejnosc);
+    void otworzGrupe(const QMenu *menu, int grupa);
 
+    int m_grupaUlubionych = -1;
+    QPair<int, int> m_zapamietanyLink{-1, -1};
     bool m_pokazany = false;
     bool m_zamkniety = false;
     bool m_zakonczony = false;
@@ -146,3 +217,8 @@ private:
 };
 
 extern TfrMain *frMain;
+
+namespace tarvo {
+// The folder of the skins' style sheets: Skins/ beside the program unless a test sets another.
+QString &FolderMotywow();
+} // namespace tarvo

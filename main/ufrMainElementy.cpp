@@ -304,6 +304,22 @@ constexpr Otwieracz kOtwieracze[] = {
     {"test1", {"MI_DEWFWS", "MI_DEW", "MI_DEWFWS", nullptr}},
 };
 
+// Menu items that open the list of their tag.
+constexpr const char *kListyMenu[] = {
+    "Aktywno1", "Projekty1", "miGpu", "miCechyAsortymentu", "miJm", "miSvt", "miSchematyOpakowan", "miIntrastat",
+    "miKcn", "miMgz", "miInw", "miSzp", "miPlj", "miKlj", "miRejestryVat", "miAbn", "miPrzesylki", "miKpr",
+    "miOtc", "miTgn", "miGpd", "miCzn", "Maszyny1", "Grupymaszyn1", "Typymaszyn1", "Naprawy1", "Banki1", "miOus",
+    "miTkr", "miDgr", "miDkm", "miUzt", "miKmp", "Historialogowa1", "Hi1", "miKopie",
+};
+
+// The items of the menu "Motywy", by caption: each names its style sheet Skins/<caption>.qss.
+constexpr const char *kMotywy[] = {
+    "Black", "Blue", "Caramel", "Coffee", "Darkroom", "DarkSide", "Foggy", "GlassOceans", "iMaginary", "Lilian",
+    "LiquidSky", "LondonLiquidSky", "McSkin", "MoneyTwins", "Office2007Black", "Office2007Blue", "Office2007Green",
+    "Office2007Pink", "Office2007Silver", "Office2010Black", "Office2010Blue", "Office2010Silver", "Pumpkin",
+    "Seven", "Sharp", "Silver", "Springtime", "Stardust", "Summer2008", "UserSkin", "Valentine", "Xmas2008Blue",
+};
+
 constexpr PolecenieMenu kPoleceniaMenu[] = {
     {"miZglosProblem", 1008},     {"miOProgramie", 1014}, {"miUruchomTarvoAdmin", 1016},
     {"miCenyDoZatwierdzenia", 1011}, {"miRaportNiezgodnosciMM", 1010}, {"miKmpEdc", 1027},
@@ -360,6 +376,16 @@ std::span<const PolecenieRamki> PoleceniaRamek()
 std::span<const Otwieracz> Otwieracze()
 {
     return kOtwieracze;
+}
+
+std::span<const char *const> ListyMenu()
+{
+    return kListyMenu;
+}
+
+std::span<const char *const> Motywy()
+{
+    return kMotywy;
 }
 
 std::span<const PolecenieMenu> PoleceniaMenu()

@@ -98,6 +98,12 @@ struct Otwieracz
 };
 std::span<const Otwieracz> Otwieracze();
 
+// Menu items that open the list whose identifier is their tag, with no parameters.
+std::span<const char *const> ListyMenu();
+
+// The skins of the menu "Motywy", by caption.
+std::span<const char *const> Motywy();
+
 // Menu items that run a command of the dispatcher.
 struct PolecenieMenu
 {

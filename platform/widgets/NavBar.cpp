@@ -49,6 +49,8 @@ struct NavBar::Private
     QWidget *content = nullptr;
     QPoint pressPos;
     int pressGroup = -1;
+    int updateDepth = 0;   // beginUpdate calls not yet ended
+    bool stale = false;    // a change waits for endUpdate
 
     bool validGroup(int g) const { return g >= 0 && g < int(groups.size()); }
     bool validItem(int i) const { return i >= 0 && i < int(items.size()); }
@@ -69,7 +71,7 @@ int NavBar::addGroup(const QString &name, const QString &caption)
     d->groups.push_back({name, caption, true, true, {}});
     const int g = int(d->groups.size()) - 1;
     d->order << g;
-    rebuild();
+    changed();
     return g;
 }
 
@@ -106,7 +108,7 @@ void NavBar::setGroupVisible(int group, bool visible)
     if (!d->validGroup(group) || d->groups[size_t(group)].visible == visible)
         return;
     d->groups[size_t(group)].visible = visible;
-    rebuild();
+    changed();
 }
 
 bool NavBar::isGroupExpanded(int group) const
@@ -119,7 +121,7 @@ void NavBar::setGroupExpanded(int group, bool expanded)
     if (!d->validGroup(group) || d->groups[size_t(group)].expanded == expanded)
         return;
     d->groups[size_t(group)].expanded = expanded;
-    rebuild();
+    changed();
 }
 
 int NavBar::groupPosition(int group) const
@@ -139,7 +141,7 @@ void NavBar::moveGroup(int group, int position)
     position = std::clamp(position, 0, int(d->order.size()) - 1);
     d->order.removeOne(group);
     d->order.insert(position, group);
-    rebuild();
+    changed();
     Q_EMIT groupMoved(group, position);
 }
 
@@ -187,7 +189,7 @@ void NavBar::setItemVisible(int item, bool visible)
     if (!d->validItem(item) || d->items[size_t(item)].visible == visible)
         return;
     d->items[size_t(item)].visible = visible;
-    rebuild();
+    changed();
 }
 
 int NavBar::addLink(int group, int item)
@@ -195,7 +197,7 @@ int NavBar::addLink(int group, int item)
     if (!d->validGroup(group) || !d->validItem(item))
         return -1;
     d->groups[size_t(group)].links << item;
-    rebuild();
+    changed();
     return int(d->groups[size_t(group)].links.size()) - 1;
 }
 
@@ -204,7 +206,7 @@ void NavBar::removeLink(int group, int link)
     if (!d->validLink(group, link))
         return;
     d->groups[size_t(group)].links.removeAt(link);
-    rebuild();
+    changed();
 }
 
 QList<int> NavBar::links(int group) const
@@ -246,10 +248,31 @@ void NavBar::clickLink(int group, int link)
         Q_EMIT linkClicked(group, d->groups[size_t(group)].links[link]);
 }
 
+void NavBar::beginUpdate()
+{
+    ++d->updateDepth;
+}
+
+void NavBar::endUpdate()
+{
+    if (d->updateDepth > 0 && --d->updateDepth == 0 && d->stale)
+        rebuild();
+}
+
+void NavBar::changed()
+{
+    if (d->updateDepth > 0)
+        d->stale = true;
+    else
+        rebuild();
+}
+
 void NavBar::rebuild()
 {
+    d->stale = false;
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("navBarContent"));
+    content->setStyleSheet(QStringLiteral("QToolButton[navLink=\"true\"] { text-align: left; padding-left: 12px; }"));
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(1);
@@ -283,7 +306,7 @@ void NavBar::rebuild()
             button->setText(item.caption);
             button->setAutoRaise(true);
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-            button->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding-left: 12px; }"));
+            button->setProperty("navLink", true);
             button->setProperty(kGroupProperty, gi);
             button->setProperty(kLinkProperty, l);
             button->installEventFilter(this);

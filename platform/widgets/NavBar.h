@@ -64,6 +64,22 @@ public:
     QWidget *linkWidget(int group, int link) const;
     QWidget *groupHeader(int group) const;
 
+    // Many changes in a row: the bar is laid out again once, at the last endUpdate.
+    void beginUpdate();
+    void endUpdate();
+    // beginUpdate for the lifetime of the block.
+    class UpdateBlock
+    {
+    public:
+        explicit UpdateBlock(NavBar &bar) : m_bar(bar) { m_bar.beginUpdate(); }
+        ~UpdateBlock() { m_bar.endUpdate(); }
+        UpdateBlock(const UpdateBlock &) = delete;
+        UpdateBlock &operator=(const UpdateBlock &) = delete;
+
+    private:
+        NavBar &m_bar;
+    };
+
     // Runs the link as a click would.
     void clickLink(int group, int link);
 
@@ -79,6 +95,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void changed();
     void rebuild();
 
     struct Private;

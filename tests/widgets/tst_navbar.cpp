@@ -99,4 +99,19 @@ TEST_F(Pasek, KlikniecieLinkuNaglowkaIMenuKontekstowe)
     EXPECT_EQ(menu[0][1].toInt(), 0);
 }
 
+TEST_F(Pasek, ZmianyWBlokuUkladaRazNaKoncu)
+{
+    {
+        const NavBar::UpdateBlock blok(bar);
+        bar.setItemVisible(knt, false);
+        bar.setGroupExpanded(pisma, false);
+        // The buttons stay as they were until the block ends.
+        EXPECT_NE(bar.linkWidget(crm, 0), nullptr);
+        EXPECT_NE(bar.linkWidget(pisma, 0), nullptr);
+    }
+    EXPECT_EQ(bar.linkWidget(crm, 0), nullptr);
+    EXPECT_NE(bar.linkWidget(crm, 1), nullptr);
+    EXPECT_EQ(bar.linkWidget(pisma, 0), nullptr);
+}
+
 } // namespace

@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Writes one style sheet per skin of palety.txt into the folder WYJSCIE: the template szablon.qss
+# with the skin's name and colours.
+#   cmake -DWYJSCIE=<folder> -P motywy.cmake
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/palety.txt" wiersze REGEX "^[^#]")
+file(READ "${CMAKE_CURRENT_LIST_DIR}/szablon.qss" szablon)
+file(MAKE_DIRECTORY "${WYJSCIE}")
+foreach(wiersz IN LISTS wiersze)
+    string(REGEX REPLACE "[ \t]+" ";" pola "${wiersz}")
+    list(LENGTH pola liczba)
+    if(NOT liczba EQUAL 8)
+        message(FATAL_ERROR "palety.txt: ${wiersz}")
+    endif()
+    list(GET pola 0 NAZWA)
+    list(GET pola 1 OKNO)
+    list(GET pola 2 BAZA)
+    list(GET pola 3 TEKST)
+    list(GET pola 4 PRZYCISK)
+    list(GET pola 5 WYROZNIENIE)
+    list(GET pola 6 TEKST_WYROZNIENIA)
+    list(GET pola 7 PASEK)
+    string(CONFIGURE "${szablon}" arkusz @ONLY)
+    file(WRITE "${WYJSCIE}/${NAZWA}.qss.tmp" "${arkusz}")
+    file(COPY_FILE "${WYJSCIE}/${NAZWA}.qss.tmp" "${WYJSCIE}/${NAZWA}.qss" ONLY_IF_DIFFERENT)
+    file(REMOVE "${WYJSCIE}/${NAZWA}.qss.tmp")
+endforeach()
