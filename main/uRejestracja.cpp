@@ -19,7 +19,6 @@
 #include "uvynInterface.h"
 #include "uvynKwotaSlownie.h"
 #include "uvynKodyBledowFirebird.h"
-#include "uvynOtwieracze.h"
 #include "uvynPkgTarvoActions.h"
 #include "uvynPresentation.h"
 #include "uvynPresentationDlaForm.h"
@@ -29,8 +28,6 @@
 #include "uvynSqlEngine.h"
 #include "uvynSystemLog.h"
 
-#include <QVBoxLayout>
-#include <exception>
 #include <set>
 
 bool FrameCreationActive = false;
@@ -198,22 +195,6 @@ QString &FolderModulow()
 void ZapiszWyjatek(const QString &gdzie)
 {
     vyn::views::ZapiszWyjatek(gdzie);
-}
-
-void WypelnijRodzica(QWidget *ramka, QWidget *parent)
-{
-    QLayout *uklad = parent->layout();
-    if (!uklad) {
-        auto *pionowy = new QVBoxLayout(parent);
-        pionowy->setContentsMargins(0, 0, 0, 0);
-        uklad = pionowy;
-    }
-    uklad->addWidget(ramka);
-}
-
-bool ZmienParametry(const TAppMapa *params)
-{
-    return AppLog::vynValue(params, QStringLiteral("_@NO_CHANGE_PARAMS"), QStringLiteral("0")) != u"1";
 }
 
 } // namespace tarvo

@@ -3,18 +3,20 @@
 // templates of the list-frame creators and the openers.
 #include "EditItem.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "uAppConst.h"
 #include "uAppInterface.h"
+#include "uAppLog.h"
 #include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uRejestracja.h"
 #include "uvynInterface.h"
 #include "uvynEditRepository.h"
 #include "uvynParametry.h"
+#include "uxfrDialog.h"
+#include "uxfrEdycja.h"
 
-#include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -86,19 +88,16 @@ public:
     void OnShow() override { zd().lista << QStringLiteral("OnShow"); }
 };
 
-class Dialog : public QDialog
+// A dialog of the dialog base that marks the values it is given.
+class Dialog : public TxfrDialog
 {
 public:
-    Dialog(TAppMapa *wartosci, TAppMapa *params, QWidget *owner) : QDialog(owner), m_params(params)
+    Dialog(TAppMapa *wartosci, TAppMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
     {
+        zd().mapa = params;
         if (wartosci)
             (*wartosci)[QStringLiteral("DIALOG")] = QStringLiteral("1");
     }
-    void AfterCreate() { zd().mapa = m_params; }
-    int JakiWynik() const { return result(); }
-
-private:
-    TAppMapa *m_params;
 };
 
 class Rejestracja : public ::testing::Test
@@ -191,6 +190,12 @@ TEST_F(Rejestracja, FlagaTworzeniaIPustaMapa)
     std::unique_ptr<TvynFrame> czesciowa(tarvo::UtworzRamkeListy<RamkaListy>(1, 2, &pozniej, nullptr));
     EXPECT_NE(czesciowa, nullptr);
     EXPECT_FALSE(FrameCreationActive);
+
+    // A creator run inside another leaves the flag set for the outer one.
+    FrameCreationActive = true;
+    std::unique_ptr<TvynFrame> wewnetrzna(tarvo::UtworzRamkeListy<RamkaListy>(1, 2, nullptr, nullptr));
+    EXPECT_TRUE(FrameCreationActive);
+    FrameCreationActive = false;
 }
 
 TEST_F(Rejestracja, DialogNiemodalnyIModalny)
@@ -198,48 +203,45 @@ TEST_F(Rejestracja, DialogNiemodalnyIModalny)
     QWidget wlasciciel;
     TAppMapa wartosci;
     TAppMapa params{{QStringLiteral("_@STAY_ON_TOP_FORM"), QStringLiteral("1")}};
-    EXPECT_EQ(tarvo::OtworzDialog<Dialog>(&wartosci, &params, &wlasciciel), -1);
+    EXPECT_EQ(OtworzDialog<Dialog>(&wartosci, &params, &wlasciciel), -1);
     Dialog *otwarty = wlasciciel.findChild<Dialog *>();
     ASSERT_NE(otwarty, nullptr);
     EXPECT_TRUE(otwarty->isVisible());
     delete otwarty;
 
-    QTimer::singleShot(0, [] {
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            d->done(7);
-    });
-    EXPECT_EQ(tarvo::OtworzDialog<Dialog>(&wartosci, nullptr, &wlasciciel), 7);
+    ModalDriver driver;
+    driver.closeBox();
+    EXPECT_EQ(OtworzDialog<Dialog>(&wartosci, nullptr, &wlasciciel), 0);
+    EXPECT_EQ(driver.pending(), 0);
     ASSERT_NE(zd().mapa, nullptr);
     EXPECT_EQ(wartosci[QStringLiteral("DIALOG")], QStringLiteral("1"));
 }
 
-class Edycja : public QDialog
+// An edit form of the edit base that records its arguments and fails when its values ask for it.
+class Edycja : public TxfrEdycja
 {
 public:
-    Edycja(int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *owner) : QDialog(owner)
+    Edycja(int indeks, bool edycja, const QString &id, TAppMapa *wartosci, TAppMapa *params, QWidget *owner)
+        : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
     {
         zd().mapa = params;
-        zd().lista << QStringLiteral("%1:%2:%3").arg(indeks).arg(edycja).arg(id);
-        if (AppLog::vynValue(params, QStringLiteral("WYJATEK")) == u"1")
+        zd().lista << QStringLiteral("%1:%2:%3:%4").arg(indeks).arg(edycja).arg(id, AppLog::vynValue(wartosci, QStringLiteral("KOD")));
+        if (AppLog::vynValue(wartosci, QStringLiteral("WYJATEK")) == u"1")
             throw std::runtime_error("awaria formy");
     }
-    void AfterCreate() { zd().lista << QStringLiteral("AfterCreate"); }
-    void BeforeShow() { zd().lista << QStringLiteral("BeforeShow"); }
-    int JakiWynik() const { return 42; }
 };
 
-TEST_F(Rejestracja, EdycjaZPustaMapaIWyjatkiem)
+TEST_F(Rejestracja, EdycjaZMapamiWedlugRoliIWyjatkiem)
 {
-    QTimer::singleShot(0, [] {
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            d->reject();
-    });
-    TAppMapa wartosci;
-    EXPECT_EQ(tarvo::OtworzEdycje<Edycja>(12, true, QStringLiteral("7"), nullptr, &wartosci, nullptr), 42);
-    EXPECT_EQ(zd().lista, QStringList({"12:1:7", "AfterCreate", "BeforeShow"}));
+    TAppMapa wartosci{{QStringLiteral("KOD"), QStringLiteral("A7")}, {QStringLiteral("WYJATEK"), QStringLiteral("1")}};
+    TAppMapa params;
+    EXPECT_EQ(OtworzEdycje<Edycja>(12, true, QStringLiteral("7"), &params, &wartosci, nullptr), -1);
+    EXPECT_EQ(zd().mapa, &params);
+    EXPECT_EQ(zd().lista, QStringList({"12:1:7:A7"}));
+    // A null parameter map becomes an empty one.
+    EXPECT_EQ(OtworzEdycje<Edycja>(12, false, QStringLiteral("0"), nullptr, &wartosci, nullptr), -1);
     ASSERT_NE(zd().mapa, nullptr);
-    TAppMapa wadliwa{{QStringLiteral("WYJATEK"), QStringLiteral("1")}};
-    EXPECT_EQ(tarvo::OtworzEdycje<Edycja>(12, false, QStringLiteral("0"), &wadliwa, &wartosci, nullptr), -1);
+    EXPECT_NE(zd().mapa, &wartosci);
 }
 
 class Logika : public TLog
