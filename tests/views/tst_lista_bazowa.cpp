@@ -1221,7 +1221,7 @@ public:
     bool DropAccepted(const QString &sourceId, const QString &targetId) override
     {
         pytania << sourceId + u'>' + targetId + u':' + DragIds;
-        return sourceId == u"ZRODLO" || sourceId == u"MI_TEST";
+        return sourceId == u"ZRODLO" || sourceId == u"MI_MSZ";
     }
     void OnDrop(const QString &sourceId, const QString &ids, const QString &targetRecord) override
     {
@@ -1268,13 +1268,26 @@ TEST_F(ListaBazowa, PrzeciaganieIUpuszczanie)
     zrodlo->DragDropId = QStringLiteral("INNE");
     EXPECT_FALSE(cel.tvMainDragOver(zListy));
 
-    // A tree node with id 0 cannot be dropped.
+    // From a tree list frame: its focused node's id and its entity; a node with id 0 cannot be dropped.
+    sql(QStringLiteral("INSERT INTO T_TV_GRUPY (ID, KOD) VALUES (901, 'Hala A')"));
+    sql(QStringLiteral("INSERT INTO T_TV_OBIEKTY (ID, FK_GRUPA, KOD) VALUES (902, 901, 'Prasa A')"));
+    sql(QStringLiteral("INSERT INTO T_TV_OBIEKTY (ID, FK_GRUPA, KOD) VALUES (0, 901, 'Zerowy')"));
     const TAppMapa pusty;
     TxfmTreeListBazowa drzewo(0, 0, &pusty, nullptr);
-    const vyn::widgets::GridDragPayload zDrzewa(drzewo.cxdbtlMain->treeView(), &drzewo, QStringLiteral("0"));
+    drzewo.FillTree(QStringLiteral("V_TV_DRZEWO"));
+    const vyn::widgets::GridDragPayload zDrzewa(drzewo.cxdbtlMain->treeView(), &drzewo, QString());
+    ASSERT_TRUE(drzewo.cxdbtlMain->locateByKey(QStringLiteral("902MSZ")));
     cel.pytania.clear();
-    EXPECT_FALSE(cel.tvMainDragOver(zDrzewa));
+    EXPECT_TRUE(cel.tvMainDragOver(zDrzewa));
+    EXPECT_EQ(cel.pytania, QStringList({QStringLiteral("MI_MSZ>CEL:902")}));
+    cel.tvMainDragDrop(zDrzewa, 4);
+    EXPECT_EQ(cel.upuszczenia.last(), QStringLiteral("MI_MSZ|902|4"));
+    ASSERT_TRUE(drzewo.cxdbtlMain->locateByKey(QStringLiteral("0MSZ")));
+    EXPECT_FALSE(cel.tvMainDragOver(zDrzewa)) << "id 0";
     EXPECT_EQ(cel.DragIds, QStringLiteral("0"));
+    drzewo.iqMain->close();
+    sql(QStringLiteral("DELETE FROM T_TV_OBIEKTY WHERE FK_GRUPA = 901"));
+    sql(QStringLiteral("DELETE FROM T_TV_GRUPY WHERE ID = 901"));
 
     // The hooks of the table view run the same handlers.
     cel.upuszczenia.clear();
