@@ -48,6 +48,8 @@ public:
     bool Cofnij();
 
     void btAnulujClick();
+    // Escape: "Zamknij" when browsing, else the two-step cancel of btAnulujClick.
+    void reject() override;
     void sbStanyClick();
     void sbProduktyClick();
 
@@ -80,8 +82,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    // Escape: the two-step cancel of btAnulujClick.
-    void reject() override;
 
 private:
     void zbuduj();

@@ -7,10 +7,12 @@
 #include "CommonDbSupport.h"
 #include "GridControl.h"
 #include "GridTableView.h"
+#include "TreeList.h"
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uvynOtwieracze.h"
 #include "uvynRefreshData.h"
+#include "uvynTable.h"
 #include "uxfmListaBazowa.h"
 #include "uxfrLista.h"
 
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +51,9 @@ public:
         }
         rdMain->ForceOrder = QStringLiteral("ID");
     }
+    void AddRecord(TAppMapa *, TAppMapa *) override { ++dodania; }
+    int dodania = 0;
+
     int wiersz(int id) const
     {
         for (int r = 0; r < tvMain->rowCount(); ++r)
@@ -73,8 +79,24 @@ protected:
     void SetUp() override
     {
         sql(QStringLiteral("DELETE FROM TEST_M"));
-        for (int id : {2, 4, 9})
-            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD) VALUES (%1, 'K%1')").arg(id));
+        // Row 2 is a product with a feature group.
+        for (const char *w : {"(2, 'K2', 5)", "(4, 'K4', NULL)", "(9, 'K9', NULL)"})
+            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, FK_M) VALUES ") + QString::fromLatin1(w));
+        if (AppData)
+            AppData->Wartosci().clear();
+    }
+
+    // The drill-down's lists (the stock list and the variants) over the same rows, and the products.
+    static void listyCech()
+    {
+        TvynView *widok = AppIF->Views.Val(kOkno);
+        for (const char *nazwa : {"MI_SMGPR", "MI_PCCPR"}) {
+            AppIF->ListFrames.InsOvr(views_test::id(nazwa), &UtworzRamke<OknoLst>);
+            AppIF->Views.InsOvr(views_test::id(nazwa), widok);
+        }
+        AppIF->Tables.InsOvr(views_test::id("MI_PRD"),
+                             new TvynTable(QStringLiteral("V_LO_PRODUKTY"), common_db::fields({{"ID", dbfInteger}, {"FK_CGR", dbfInteger}}),
+                                           QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     }
 
     // Runs the opener; while its window is shown modally, `dzialanie` acts on it.
@@ -276,6 +298,78 @@ TEST_F(ListaOkno, NaWierzchuZwalniaSieSamo)
     okno->Zamknij(0);
     QTest::qWait(20);
     EXPECT_TRUE(okno.isNull());
+}
+
+TEST_F(ListaOkno, CechyWariantyCofnijIZapamietanyPoziom)
+{
+    listyCech();
+    TAppMapa p{{QStringLiteral("WYDANIE"), QStringLiteral("1")}};
+    struct
+    {
+        int poziom = -2;
+        bool cofnij = false;
+        QString bazowy;
+        int poziomPoEscape = -2;
+        bool cofnijPoEscape = true;
+    } stan;
+    EXPECT_EQ(otworz(true, &p,
+                     [&](TxfrLista &okno) {
+                         lista(okno).Refresh(2);
+                         okno.Wybierz();   // product 2 has features: its variants
+                         stan.poziom = okno.Poziom;
+                         stan.cofnij = okno.btCofnij->isVisible();
+                         stan.bazowy = AppLog::vynValue(okno.Params, QStringLiteral("ID_PRD_BAZOWY"));
+                         okno.reject();   // Escape steps back
+                         stan.poziomPoEscape = okno.Poziom;
+                         stan.cofnijPoEscape = okno.btCofnij->isVisible();
+                         lista(okno).Refresh(2);
+                         okno.Wybierz();
+                         lista(okno).Refresh(4);
+                         okno.Wybierz();   // a variant without features closes with its id
+                     }),
+              4);
+    EXPECT_EQ(stan.poziom, 1);
+    EXPECT_TRUE(stan.cofnij);
+    EXPECT_EQ(stan.bazowy, QStringLiteral("2"));
+    EXPECT_EQ(stan.poziomPoEscape, 0);
+    EXPECT_FALSE(stan.cofnijPoEscape);
+    EXPECT_EQ(AppData->Wartosci()[QStringLiteral("WYDANIE_POZIOM")], QStringLiteral("1"));
+    EXPECT_EQ(AppData->Wartosci()[QStringLiteral("WYDANIE_ID_PRD_BAZOWY")], QStringLiteral("2"));
+    EXPECT_FALSE(AppData->Wartosci().count(QStringLiteral("PRZYJECIE_POZIOM")));
+}
+
+TEST_F(ListaOkno, AutoinsertRazPrzyPierwszejAktywacji)
+{
+    TAppMapa p{{QStringLiteral("_@AUTOINSERT"), QStringLiteral("1")}};
+    int dodania = -1;
+    otworz(true, &p, [&](TxfrLista &okno) {
+        QApplication::setActiveWindow(&okno);
+        QTest::qWait(20);
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(&okno);
+        QTest::qWait(20);
+        dodania = lista(okno).dodania;
+        okno.Zamknij(0);
+    });
+    EXPECT_EQ(dodania, 1);
+}
+
+TEST_F(ListaOkno, EnterWDrzewieGrupNieWybiera)
+{
+    TAppMapa p;
+    bool otwarte = false;
+    EXPECT_EQ(otworz(true, &p,
+                     [&](TxfrLista &okno) {
+                         QApplication::setActiveWindow(&okno);
+                         lista(okno).paFilter->show();
+                         lista(okno).tlFilter->treeView()->setFocus();
+                         QTest::qWait(10);
+                         okno.Wybierz();
+                         otwarte = okno.isVisible();
+                         okno.Zamknij(0);
+                     }),
+              0);
+    EXPECT_TRUE(otwarte);
 }
 
 TEST_F(ListaOkno, Zrzut)
