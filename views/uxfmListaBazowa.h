@@ -42,6 +42,7 @@ class TLog;
 class TvynDbWhereControls2;
 class TvynRefreshData;
 class TvynView;
+class TxPrintableGrid;
 
 namespace vyn::fb {
 class FbQuery;
@@ -242,9 +243,10 @@ public:
     bool tvMainCellDblClick(int row, int column);
     bool tvMainKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void tvMainMouseWheel(int delta);
-    // Prints a plain grid through the grid-print window.
-    static void DrukujSiatkeFastRep(QWidget *owner, vyn::widgets::GridTableView *grid, const QStringList &list,
-                                    TAppMapa *params);
+    // Prints a plain grid, with its detail grids as levels, through the grid-print window shown
+    // modally; no grid, no print.
+    static void DrukujSiatkeFastRep(QWidget *owner, TxPrintableGrid *grid, const QList<TxPrintableGrid *> &detailGrids,
+                                    const TAppMapa *params);
 
     // ---- data ----
     bool DefaultsRestored = false;

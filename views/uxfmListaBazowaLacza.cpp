@@ -12,40 +12,11 @@
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 
-#include <QFileInfo>
-#include <QSet>
-#include <QUrl>
-
 namespace {
-
-// Files the desktop would run rather than show.
-const QSet<QString> kProgramy = {QStringLiteral("appimage"), QStringLiteral("bash"), QStringLiteral("bat"), QStringLiteral("bin"),
-                                 QStringLiteral("cmd"), QStringLiteral("com"), QStringLiteral("csh"), QStringLiteral("desktop"),
-                                 QStringLiteral("exe"), QStringLiteral("jar"), QStringLiteral("js"), QStringLiteral("ksh"),
-                                 QStringLiteral("msi"), QStringLiteral("php"), QStringLiteral("pl"), QStringLiteral("ps1"),
-                                 QStringLiteral("py"), QStringLiteral("rb"), QStringLiteral("run"), QStringLiteral("sh"),
-                                 QStringLiteral("vbs"), QStringLiteral("zsh")};
-
-// Web and mail addresses, and existing files or folders that are not programs.
-bool dozwolonyCel(const QString &cel)
-{
-    const QUrl url(cel);
-    const QString schemat = url.scheme().toLower();
-    if (schemat == u"http" || schemat == u"https")
-        return url.isValid() && !url.host().isEmpty();
-    if (schemat == u"mailto")
-        return url.isValid();
-    if (schemat.size() > 1 && schemat != u"file")
-        return false;
-    const QFileInfo plik(schemat == u"file" ? url.toLocalFile() : cel);
-    if (!plik.exists())
-        return false;
-    return plik.isDir() || (!plik.isExecutable() && !kProgramy.contains(plik.suffix().toLower()));
-}
 
 void otworz(const QString &cel)
 {
-    if (dozwolonyCel(cel))
+    if (vyn::rtl::isSafeLink(cel))
         vyn::rtl::openDocument(cel);
     else if (IF && IF->Log)
         IF->Log->Error(QStringLiteral("TxfmListaBazowa: odrzucono łącze \"") + cel + u'"');

@@ -24,7 +24,9 @@
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynRefreshData.h"
+#include "uvynSystemLog.h"
 #include "uvynView.h"
+#include "ufrPrintGrid.h"
 #include "uxfmTreeWspolne.h"
 
 #include <QFile>
@@ -482,6 +484,16 @@ void TxfmListaBazowa::cxgrMainFocusedViewChanged(QWidget *view)
     paButtons->setVisible(rekordy && parametr(QStringLiteral("_@HIDE_BUTTONS"), QStringLiteral("0")) == u"0");
 }
 
-void TxfmListaBazowa::DrukujSiatkeFastRep(QWidget *, vyn::widgets::GridTableView *, const QStringList &, TAppMapa *)
+void TxfmListaBazowa::DrukujSiatkeFastRep(QWidget *owner, TxPrintableGrid *grid, const QList<TxPrintableGrid *> &detailGrids,
+                                          const TAppMapa *params)
 {
+    if (!grid)
+        return;
+    try {
+        TfrPrintGrid form(owner);
+        form.PrintGrid(grid, detailGrids, params);
+    } catch (...) {
+        if (IF)
+            IF->Log->Error(QStringLiteral("TxfmListaBazowa: wydruk siatki nie powiódł się"));
+    }
 }

@@ -3,7 +3,9 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QUrl>
 
 namespace vyn::rtl {
@@ -27,7 +29,44 @@ QUrl urlOf(const QString &target)
     return QUrl::fromLocalFile(QDir::current().absoluteFilePath(target));
 }
 
+// Files the desktop would run rather than show.
+bool isProgramFile(const QFileInfo &file)
+{
+    static const QSet<QString> programs = {
+        QStringLiteral("appimage"), QStringLiteral("bash"), QStringLiteral("bat"), QStringLiteral("bin"), QStringLiteral("cmd"),
+        QStringLiteral("com"),      QStringLiteral("csh"),  QStringLiteral("desktop"), QStringLiteral("exe"), QStringLiteral("jar"),
+        QStringLiteral("js"),       QStringLiteral("ksh"),  QStringLiteral("msi"), QStringLiteral("php"), QStringLiteral("pl"),
+        QStringLiteral("ps1"),      QStringLiteral("py"),   QStringLiteral("rb"), QStringLiteral("run"), QStringLiteral("sh"),
+        QStringLiteral("vbs"),      QStringLiteral("zsh")};
+    return file.isExecutable() || programs.contains(file.suffix().toLower());
+}
+
 } // namespace
+
+bool isSafeLink(const QString &target)
+{
+    if (target.trimmed().isEmpty())
+        return false;
+    const QUrl url = urlOf(target);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https")
+        return url.isValid() && !url.host().isEmpty();
+    if (scheme == u"mailto")
+        return url.isValid();
+    if (scheme != u"file")
+        return false;
+    const QFileInfo file(url.toLocalFile());
+    return file.exists() && (file.isDir() || !isProgramFile(file));
+}
+
+bool openLink(const QString &target)
+{
+    if (!isSafeLink(target)) {
+        qWarning("Refused link: %s", qUtf8Printable(target));
+        return false;
+    }
+    return openDocument(target);
+}
 
 bool defaultShellFunction(const ShellRequest &request)
 {

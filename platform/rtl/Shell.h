@@ -34,6 +34,13 @@ VYNRTL_EXPORT bool openDocument(const QString &pathOrAddress);
 VYNRTL_EXPORT bool startProgram(const QString &program, const QStringList &arguments = {},
                                 const QString &workingDirectory = {});
 
+// Whether a link text (a cell or a field) may be opened: an http or https address with a host (also
+// one beginning with "www."), a "mailto:" address, or an existing file or folder that is not a
+// program (not executable, not a script or desktop launcher). Anything else could start a program.
+VYNRTL_EXPORT bool isSafeLink(const QString &target);
+// Opens a link through openDocument when isSafeLink allows it; false when refused or not handed on.
+VYNRTL_EXPORT bool openLink(const QString &target);
+
 // Replaces the function; returns the previous one. An empty function restores the default.
 VYNRTL_EXPORT ShellFunction setShellFunction(ShellFunction function);
 

@@ -1028,7 +1028,7 @@ bool openHyperlink(const EditItem &item, const QString &text)
                            && t.indexOf(QLatin1Char(':')) > 1;
     const QString prefix = item.properties().prefix;
     const QString target = hasScheme || t.startsWith(prefix, Qt::CaseInsensitive) ? t : prefix + t;
-    return vyn::rtl::openDocument(target);
+    return vyn::rtl::openLink(target);
 }
 
 void paintCheckMark(QPainter *painter, const QRect &rect, CheckState state, Qt::Alignment alignment, bool enabled)

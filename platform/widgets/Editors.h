@@ -48,7 +48,8 @@ private:
 VYNWIDGETS_EXPORT EditorWidget *createEditor(EditItemPtr item, QWidget *parent = nullptr);
 
 // Opens a hyperlink item's text through the shell function, adding the item's prefix when the
-// text has no scheme; false when the text is empty or the shell refused.
+// text has no scheme; only links the shell's link check allows (vyn::rtl::isSafeLink). False when
+// the text is empty, the link was refused or the shell failed.
 VYNWIDGETS_EXPORT bool openHyperlink(const EditItem &item, const QString &text);
 
 // Cell painting shared by the editors and the repository delegate.

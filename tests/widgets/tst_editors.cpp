@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -363,6 +365,71 @@ TEST(Delegate, PaintsAndOpensLinksWithPrefix)
     EXPECT_EQ(shell.targets[0], QStringLiteral("mailto:biuro@firma.pl"));
     const QImage shot = view.grab().toImage();
     EXPECT_FALSE(shot.isNull());
+}
+
+TEST(Delegate, OpensOnlySafeLinks)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto file = [&folder](const char *name, QFileDevice::Permissions extra) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | extra);
+        return path;
+    };
+    const QString text = file("notatka.txt", {});
+    const QString script = file("skrypt.sh", {});
+    const QString launcher = file("program.desktop", {});
+    const QString program = file("program", QFileDevice::ExeOwner);
+    // Column 0 holds web links (prefix "http://"), column 1 file links (no prefix).
+    struct Case {
+        int column;
+        QString cell;
+        QString opened;   // empty: refused
+    };
+    const QString textUrl = QUrl::fromLocalFile(text).toString();
+    const Case cases[] = {
+        {0, QStringLiteral("example.org"), QStringLiteral("http://example.org")},
+        {0, QStringLiteral("https://example.org/a?b=1"), QStringLiteral("https://example.org/a?b=1")},
+        {0, QStringLiteral("www.example.org"), QStringLiteral("http://www.example.org")},
+        {0, QStringLiteral("mailto:jan@example.org"), QStringLiteral("mailto:jan@example.org")},
+        {0, QStringLiteral("http://"), {}},
+        {0, QStringLiteral("javascript:alert(1)"), {}},
+        {0, QStringLiteral("smb://serwer/udzial"), {}},
+        {0, QStringLiteral("ssh://serwer"), {}},
+        {1, text, text},
+        {1, textUrl, textUrl},
+        {1, folder.path(), folder.path()},
+        {1, script, {}},
+        {1, launcher, {}},
+        {1, program, {}},
+        {1, QUrl::fromLocalFile(program).toString(), {}},
+        {1, folder.filePath(QStringLiteral("brak.txt")), {}},
+    };
+    QStandardItemModel model(int(std::size(cases)), 2);
+    for (int r = 0; r < model.rowCount(); ++r)
+        model.setData(model.index(r, cases[r].column), cases[r].cell);
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegateForColumn(0, new RepositoryDelegate(item(EditKind::HyperLink), &view));
+    view.setItemDelegateForColumn(1, new RepositoryDelegate(item(EditKind::HyperLink, [](EditProperties &p) { p.prefix.clear(); }), &view));
+    view.setColumnWidth(0, 200);
+    view.setColumnWidth(1, 200);
+    view.resize(460, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (int r = 0; r < model.rowCount(); ++r) {
+        ShellRecorder shell;
+        const QModelIndex cell = model.index(r, cases[r].column);
+        view.scrollTo(cell);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
+        const std::vector<QString> expected = cases[r].opened.isEmpty() ? std::vector<QString>{}
+                                                                         : std::vector<QString>{cases[r].opened};
+        EXPECT_EQ(shell.targets, expected) << cases[r].cell.toStdString();
+    }
 }
 
 TEST(Delegate, CheckMarksToggleWithAClickUnlessReadOnly)
