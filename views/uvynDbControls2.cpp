@@ -215,6 +215,13 @@ void TvynDbControl2::zerujWskazniki()
 
 void TvynDbControl2::setUpButtonEdit()
 {
+    SetUpButtonEdit(buttonEdit);
+}
+
+void TvynDbControl2::SetUpButtonEdit(TcxButtonEdit *buttonEdit)
+{
+    if (!buttonEdit)
+        return;
     const QList<QToolButton *> buttons = buttonEdit->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
     const vyn::widgets::ImageList *images = TAppRepozytoria::ListaObrazow(QStringLiteral("cxilButtons"));
     const auto picture = [&](int i, const QString &hint) {

@@ -98,6 +98,9 @@ public:
     // F3 runs the button-click handler of button 0, Delete that of button 1 (when there are two).
     // The platform's button editor does the same for its own keys, so no handler is installed.
     void ButtonEditKeyDown(QObject *sender, int &key, Qt::KeyboardModifiers shift);
+    // A button edit by its number of buttons: 1 or 2 get the pick (and clear) pictures and hints
+    // and become read-only, 3 becomes editable, any other number is left alone.
+    static void SetUpButtonEdit(TcxButtonEdit *buttonEdit);
 
 protected:
     void failFill(const QString &text);

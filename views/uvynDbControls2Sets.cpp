@@ -37,15 +37,14 @@ bool shownAndEnabled(const QWidget *w)
     return w && !w->isHidden() && !w->testAttribute(Qt::WA_Disabled);
 }
 
-// The tab page holding the widget directly, made current; a QTabWidget page sits in its stack.
+// Every tab page holding the widget, made current; a QTabWidget page sits in its stack.
 void showTabPageOf(QWidget *w)
 {
-    QWidget *page = w->parentWidget();
-    if (!page || !page->parentWidget())
-        return;
-    auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
-    if (tabs && tabs->indexOf(page) >= 0)
-        tabs->setCurrentWidget(page);
+    for (QWidget *page = w->parentWidget(); page && page->parentWidget(); page = page->parentWidget()) {
+        auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+        if (tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+    }
 }
 
 } // namespace

@@ -2355,4 +2355,16 @@ QWidget *GridTableView::filterRowWidget() const
     return d->filterRow;
 }
 
+GridLines GridTableView::gridLines() const
+{
+    if (d->table->showGrid())
+        return GridLines::Both;
+    return d->delegate->verticalLines ? GridLines::Vertical : GridLines::None;
+}
+
+bool GridTableView::cellAutoHeight() const
+{
+    return d->cellAutoHeight;
+}
+
 } // namespace vyn::widgets

@@ -102,8 +102,10 @@ public:
     bool multiSelect() const;
     void setIndicatorVisible(bool on);
     void setGridLines(GridLines lines);
+    GridLines gridLines() const;
     void setEndEllipsis(bool on);
     void setCellAutoHeight(bool on);
+    bool cellAutoHeight() const;
     void setHeaderAutoHeight(bool on);
     void setColumnAutoWidth(bool on);
     bool columnAutoWidth() const;

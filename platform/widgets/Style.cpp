@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <utility>
 #include <deque>
 #include <iterator>
 
@@ -225,6 +226,11 @@ const Style *StyleRepository::style(const QString &name) const
 {
     const auto it = std::find_if(d->styles.begin(), d->styles.end(), [&](const auto &s) { return s->name == name; });
     return it == d->styles.end() ? nullptr : it->get();
+}
+
+Style *StyleRepository::style(const QString &name)
+{
+    return const_cast<Style *>(std::as_const(*this).style(name));
 }
 
 StyleSheet *StyleRepository::styleSheet(const QString &name) const

@@ -98,6 +98,7 @@ public:
 
     // The first of that name (exact, case-sensitive), or null.
     const Style *style(const QString &name) const;
+    Style *style(const QString &name);   // to change a shared style's colours
     StyleSheet *styleSheet(const QString &name) const;
     int styleCount() const;
     int styleSheetCount() const;

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LayoutGroup.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace vyn::widgets {
+
+LayoutItem::LayoutItem(const QString &name, const QString &caption, QWidget *control, QWidget *parent)
+    : QWidget(parent), m_label(new QLabel(caption, this)), m_layout(new QHBoxLayout(this))
+{
+    setObjectName(name);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_label);
+    m_label->setVisible(!caption.isEmpty());
+    m_captionVisible = !caption.isEmpty();
+    if (control)
+        setControl(control);
+}
+
+void LayoutItem::setControl(QWidget *control)
+{
+    if (m_control) {
+        m_layout->removeWidget(m_control);
+        m_control->setParent(nullptr);
+    }
+    m_control = control;
+    if (control) {
+        m_layout->addWidget(control, 1);
+        control->show();
+    }
+}
+
+QString LayoutItem::caption() const
+{
+    return m_label->text();
+}
+
+void LayoutItem::setCaption(const QString &caption)
+{
+    m_label->setText(caption);
+}
+
+void LayoutItem::setCaptionVisible(bool visible)
+{
+    m_captionVisible = visible;
+    m_label->setVisible(visible);
+}
+
+Qt::Alignment LayoutItem::captionAlignment() const
+{
+    return m_label->alignment() & Qt::AlignHorizontal_Mask;
+}
+
+void LayoutItem::setCaptionAlignment(Qt::Alignment alignment)
+{
+    m_label->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+}
+
+void LayoutItem::setFillsVertically(bool fill)
+{
+    m_fill = fill;
+    setSizePolicy(QSizePolicy::Preferred, fill ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+}
+
+LayoutGroup::LayoutGroup(const QString &name, Direction direction, QWidget *parent)
+    : QWidget(parent), m_direction(direction),
+      m_layout(direction == Horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(this))
+                                       : static_cast<QBoxLayout *>(new QVBoxLayout(this)))
+{
+    setObjectName(name);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    if (direction == Tabbed) {
+        m_tabs = new QTabWidget(this);
+        m_layout->addWidget(m_tabs);
+    }
+}
+
+void LayoutGroup::addItem(QWidget *item, int stretch)
+{
+    if (!item)
+        return;
+    m_items.append(item);
+    // A widget given a parent stays hidden until shown; only an explicit hide keeps it so here.
+    const bool ukryty = item->isHidden() && item->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    if (m_tabs) {
+        const auto *grupa = qobject_cast<LayoutGroup *>(item);
+        const auto *element = qobject_cast<LayoutItem *>(item);
+        m_tabs->addTab(item, grupa ? grupa->caption() : element ? element->caption() : item->objectName());
+    } else {
+        m_layout->addWidget(item, stretch);
+        item->setVisible(!ukryty);
+    }
+}
+
+QWidget *LayoutGroup::item(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
+}
+
+void LayoutGroup::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    if (auto *rodzic = parentWidget() ? qobject_cast<QTabWidget *>(parentWidget()->parentWidget()) : nullptr) {
+        const int i = rodzic->indexOf(this);
+        if (i >= 0)
+            rodzic->setTabText(i, caption);
+    }
+}
+
+QMargins LayoutGroup::offsets() const
+{
+    return m_layout->contentsMargins();
+}
+
+void LayoutGroup::setOffsets(int left, int top, int right, int bottom)
+{
+    m_layout->setContentsMargins(left, top, right, bottom);
+}
+
+int LayoutGroup::itemIndex() const
+{
+    return m_tabs ? m_tabs->currentIndex() : -1;
+}
+
+void LayoutGroup::setItemIndex(int index)
+{
+    if (m_tabs && index >= 0 && index < m_tabs->count())
+        m_tabs->setCurrentIndex(index);
+}
+
+} // namespace vyn::widgets

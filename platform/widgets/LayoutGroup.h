@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A layout control of forms: groups that stack their items vertically, side by side or as tabs,
+// and items that show a control with an optional caption. Groups and items are named widgets
+// (objectName is the component name), so forms find them by name:
+//
+//     auto *root = new LayoutGroup(QStringLiteral("lcMainGroupRoot"), LayoutGroup::Vertical, form);
+//     auto *kod = new LayoutItem(QStringLiteral("lciKod"), QStringLiteral("Kod"), edit);
+//     root->addItem(kod);
+//
+// A tabbed group shows each of its items on a page captioned by the item's caption.
+
+#include "vynwidgets_export.h"
+
+#include <QMargins>
+#include <QString>
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QTabWidget;
+
+namespace vyn::widgets {
+
+class VYNWIDGETS_EXPORT LayoutItem : public QWidget
+{
+    Q_OBJECT
+public:
+    LayoutItem(const QString &name, const QString &caption, QWidget *control = nullptr, QWidget *parent = nullptr);
+
+    // Puts the control into the item (reparented); the previous one is detached, not deleted.
+    void setControl(QWidget *control);
+    QWidget *control() const { return m_control; }
+    QString caption() const;
+    void setCaption(const QString &caption);
+    bool captionVisible() const { return m_captionVisible; }
+    void setCaptionVisible(bool visible);
+    Qt::Alignment captionAlignment() const;
+    void setCaptionAlignment(Qt::Alignment alignment);
+    // The control takes all the height the group gives the item.
+    bool fillsVertically() const { return m_fill; }
+    void setFillsVertically(bool fill);
+
+private:
+    QLabel *m_label;
+    QBoxLayout *m_layout;
+    QWidget *m_control = nullptr;
+    bool m_captionVisible = true;
+    bool m_fill = false;
+};
+
+class VYNWIDGETS_EXPORT LayoutGroup : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Direction { Vertical, Horizontal, Tabbed };
+
+    LayoutGroup(const QString &name, Direction direction, QWidget *parent = nullptr);
+
+    Direction direction() const { return m_direction; }
+    // Appends an item or a group (reparented); a stretch weight above 0 lets it take spare room.
+    void addItem(QWidget *item, int stretch = 0);
+    int count() const { return int(m_items.size()); }
+    QWidget *item(int index) const;
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    QMargins offsets() const;
+    void setOffsets(int left, int top, int right, int bottom);
+    // Tabbed groups: the active tab (-1 when none or not tabbed).
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QTabWidget *tabs() const { return m_tabs; }
+
+private:
+    Direction m_direction;
+    QString m_caption;
+    QBoxLayout *m_layout;
+    QTabWidget *m_tabs = nullptr;
+    QList<QWidget *> m_items;
+};
+
+} // namespace vyn::widgets

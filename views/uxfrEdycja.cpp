@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uxfrEdycja.h"
+
+#include "ImageList.h"
+#include "LayoutGroup.h"
+#include "MessageBox.h"
+#include "uAppDebug.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uAppRepozytoria.h"
+#include "uLog.h"
+#include "uvynInterface.h"
+#include "uvynTable.h"
+#include "uvynZakladki.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const TxfrNazwyUkladu NazwyEdycji = {
+    "lcMainGroupRoot", "lcgMainTitle", "lciMainTitle", "lcgMain", "lcgMainButtons", "lciMainButtons",
+    "lcMainGroupHeader", "lcgMainHeaderImage", "lciMainHeadreImage2", "lciMainHeaderImage", true,
+    "lcgMainHeaderControls", "lcgMainControls",
+};
+
+QString tekst(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QIcon obrazPrzycisku(int n)
+{
+    const vyn::widgets::ImageList *lista = TAppRepozytoria::ListaObrazow(QStringLiteral("ilButtons"));
+    return lista ? lista->icon(n) : QIcon();
+}
+
+} // namespace
+
+TxfrEdycja::TxfrEdycja(int logicIndex, bool edycja, const QString &idRekordu, TMapa *wartosci, TMapa *params,
+                       QWidget *owner)
+    : TxfrOknoBazowe(NazwyEdycji, QSize(877, 462), owner), LogicIndex(logicIndex), TrybEdycji(edycja),
+      IdRekordu(idRekordu), Wartosci(wartosci), Params(params)
+{
+    lcgMainHeaderControls = Grupa(NazwyEdycji.naglowekKontrolki);
+    lcgMainControls = Grupa(NazwyEdycji.kontrolki);
+    ckNowy = new QCheckBox(QStringLiteral("N"), paMain);
+    ckNowy->setObjectName(QStringLiteral("ckNowy"));
+    ckNowy->setFocusPolicy(Qt::NoFocus);
+    (new QVBoxLayout(paMain))->addWidget(ckNowy);
+    stxTytul->installEventFilter(this);
+
+    const QString pk = AppLog::vynValue(Params, QStringLiteral("_@PK_VALUE"));
+    PkValue = TrybEdycji ? (pk.isEmpty() ? IdRekordu : pk) : QStringLiteral("0");
+    ckNowy->setChecked(!TrybEdycji);
+}
+
+TxfrEdycja::~TxfrEdycja()
+{
+    Kontrolki.reset();
+    Zakladki.reset();
+}
+
+void TxfrEdycja::Inicjalizuj()
+{
+    if (LogicIndex < 0)
+        return;
+    LogicObject = AppIF ? AppIF->Logs.Val(LogicIndex) : nullptr;
+    PrzypiszKontrolki();
+    if (IF)
+        setWindowTitle(IF->Knf(QStringLiteral("PROGRAM_CAPTION")).toString());
+    ZapiszMape(QStringLiteral("->AddParams"), Params);
+    ZapiszMape(QStringLiteral("->Values"), Wartosci);
+    img->setPixmap(im2->pixmap());
+}
+
+// ---- hooks ----
+
+void TxfrEdycja::RamkiZalezne() {}
+void TxfrEdycja::Refresh() {}
+void TxfrEdycja::PrzypiszKontrolki() {}
+void TxfrEdycja::Uprawnienia() {}
+void TxfrEdycja::BeforeShow() {}
+
+bool TxfrEdycja::parametrWlaczony(const QString &klucz) const
+{
+    return AppLog::vynValue(Params, klucz) == QLatin1String("1");
+}
+
+void TxfrEdycja::RejestrujKontrolki(TvynDbControlLinks2 *linki)
+{
+    if (!linki || !LogicObject)
+        return;
+    Kontrolki = std::make_unique<TvynDbControls2>(*linki, LogicObject->Tabela());
+}
+
+void TxfrEdycja::WypelnijKontrolki()
+{
+    if (!Kontrolki)
+        return;
+    bool ok = false;
+    const int n = AppLog::vynValue(Params, QStringLiteral("_@MI_FOR_FILL")).toInt(&ok);
+    if (ok && AppIF)
+        if (TvynView *widok = AppIF->Views.Val(n))
+            Kontrolki->SetView(widok);
+    if (IdRekordu == QLatin1String("0"))
+        Kontrolki->SetDefaultValues();
+    else
+        Kontrolki->SetFromDatabasePk(IdRekordu, nullptr);
+    if (Wartosci)
+        Kontrolki->SetUserValues(Wartosci);
+    if (!AppLog::vynValue(Params, QStringLiteral("_@PK_VALUE")).isEmpty())
+        ckNowy->setChecked(true);
+    Kontrolki->SetLengthAndEnable(!ckNowy->isChecked());
+    Nowy = ckNowy->isChecked();
+}
+
+void TxfrEdycja::WczytajWartosci(TMapa *wartosci)
+{
+    if (!wartosci)
+        return;
+    *wartosci = Kontrolki ? Kontrolki->GetValuesFromControls(parametrWlaczony(QStringLiteral("_@MULTISELECT")))
+                          : TMapa();
+}
+
+int TxfrEdycja::Zatwierdz()
+{
+    QString pole;
+    TMapa wartosci;
+    WczytajWartosci(&wartosci);
+    int kod = -1;
+    if (parametrWlaczony(QStringLiteral("_@MULTISELECT")))
+        kod = LogicObject->ZapiszWiele(AppLog::vynValue(Params, QStringLiteral("_@PK_LIST")), &wartosci, true);
+    else
+        kod = LogicObject->Zapisz(TrybEdycji, PkValue, pole, &wartosci, true, true);
+    if (kod < -100 && kod > -200 && AppIF)
+        AppIF->Blad(kod, Kontrolki ? Kontrolki->GetLabelFromControl(pole) : QString(), vynKmn::kmnInformacja);
+    if (kod < 1 && !pole.isEmpty() && Kontrolki) {
+        try {
+            Kontrolki->SetFocusOnControl(pole);
+        } catch (...) {
+        }
+    }
+    return kod;
+}
+
+void TxfrEdycja::AfterCreate()
+{
+    WypelnijKontrolki();
+    RamkiZalezne();
+    if (Zakladki)
+        Zakladki->UstawPierwszaZakladke();
+    UstawTytul(Params);
+    UstawPomoc();
+    if (parametrWlaczony(QStringLiteral("_@DODAJ"))) {
+        btZatwierdz->setIcon(obrazPrzycisku(0));
+        btZatwierdz->setText(QStringLiteral("Dodaj"));
+        btAnuluj->setIcon(obrazPrzycisku(1));
+        btAnuluj->setText(QStringLiteral("Zamknij"));
+    }
+    if (parametrWlaczony(QStringLiteral("_@ZAMKNIJ"))) {
+        btZatwierdz->hide();
+        btAnuluj->setIcon(obrazPrzycisku(1));
+        btAnuluj->setText(QStringLiteral("Zamknij"));
+    }
+    Uprawnienia();
+    PrzebudujUklad();
+    if (AppLog::vynIntValue(Params, QStringLiteral("_@DONT_RESIZE"), 0) == 0)
+        SetFormWeightAndHeight();
+    Utworzony = true;
+}
+
+void TxfrEdycja::SetFormWeightAndHeight()
+{
+    const QSize tresc = RozmiarTresci();
+    resize(tresc.width(), WysokoscDlaTresci(tresc.height()));
+}
+
+void TxfrEdycja::ZmienWlasciwosciKontrolki(QObject *komponent)
+{
+    auto *grupa = qobject_cast<vyn::widgets::LayoutGroup *>(komponent);
+    if (!grupa || GrupaStala(grupa->objectName()))
+        return;
+    if (grupa->direction() == vyn::widgets::LayoutGroup::Tabbed)
+        grupa->setItemIndex(0);
+    grupa->setOffsets(2, 2, 2, 2);
+}
+
+// ---- events ----
+
+void TxfrEdycja::btZatwierdzClick()
+{
+    btZatwierdz->setFocus();
+    Wynik = Zatwierdz();
+    if (Wynik < 1 || parametrWlaczony(QStringLiteral("_@DODAJ")))
+        Refresh();
+    else
+        Zamknij(QDialog::Accepted);
+}
+
+void TxfrEdycja::btAnulujClick()
+{
+    reject();
+}
+
+void TxfrEdycja::Anulowano()
+{
+    if (!parametrWlaczony(QStringLiteral("_@DODAJ")))
+        Wynik = 0;
+}
+
+void TxfrEdycja::FormActivate()
+{
+    if (!m_aktywowany) {
+        m_aktywowany = true;
+        move(x() + AppLog::vynIntValue(Params, QStringLiteral("_@LEFT_OFFSET"), 0),
+             y() + AppLog::vynIntValue(Params, QStringLiteral("_@TOP_OFFSET"), 0));
+    }
+    CentrujTytul();
+}
+
+void TxfrEdycja::stxTytulDblClick()
+{
+    if (!AppDebug || !AppDebug->IsDebug())
+        return;
+    QString t = tekst("Nazwa klasy: ") + QString::fromLatin1(metaObject()->className()) + QStringLiteral("\n\n\n");
+    if (Params)
+        t += AppLog::MapDebug(QStringLiteral("\nAddParams:\n"), Params);
+    if (Wartosci)
+        t += AppLog::MapDebug(QStringLiteral("\nValues:\n"), Wartosci);
+    vyn::rtl::showMessage(t);
+}
+
+bool TxfrEdycja::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return TxfrOknoBazowe::event(e);
+}
+
+bool TxfrEdycja::eventFilter(QObject *obiekt, QEvent *e)
+{
+    if (obiekt == stxTytul && e->type() == QEvent::MouseButtonDblClick)
+        stxTytulDblClick();
+    return TxfrOknoBazowe::eventFilter(obiekt, e);
+}
+
+int TxfrEdycja::Uruchom(const std::function<std::unique_ptr<TxfrEdycja>()> &utworz)
+{
+    return BezWyjatkow(QStringLiteral("TxfrEdycja"), [&] {
+        std::unique_ptr<TxfrEdycja> forma = utworz();
+        forma->Inicjalizuj();
+        forma->AfterCreate();
+        forma->BeforeShow();
+        forma->exec();
+        return forma->JakiWynik();
+    });
+}
