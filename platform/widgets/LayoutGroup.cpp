@@ -2,7 +2,10 @@
 #include "LayoutGroup.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabWidget>
 
 namespace vyn::widgets {
@@ -107,16 +110,62 @@ void LayoutGroup::setCaption(const QString &caption)
         if (i >= 0)
             rodzic->setTabText(i, caption);
     }
+    applyMargins();
+    update();
 }
 
 QMargins LayoutGroup::offsets() const
 {
-    return m_layout->contentsMargins();
+    return m_offsets;
 }
 
 void LayoutGroup::setOffsets(int left, int top, int right, int bottom)
 {
-    m_layout->setContentsMargins(left, top, right, bottom);
+    m_offsets = QMargins(left, top, right, bottom);
+    applyMargins();
+}
+
+bool LayoutGroup::framed() const
+{
+    if (m_caption.isEmpty() || m_tabs)
+        return false;
+    const QWidget *stos = parentWidget();
+    return !(stos && qobject_cast<const QTabWidget *>(stos->parentWidget()));
+}
+
+void LayoutGroup::applyMargins()
+{
+    QMargins ramka;
+    if (framed()) {
+        const int b = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this) / 2 + 2;
+        ramka = QMargins(b, fontMetrics().height() + b, b, b);
+    }
+    m_layout->setContentsMargins(m_offsets + ramka);
+}
+
+bool LayoutGroup::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::FontChange)
+        applyMargins();
+    return QWidget::event(event);
+}
+
+void LayoutGroup::paintEvent(QPaintEvent *event)
+{
+    if (!framed()) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionGroupBox opcje;
+    opcje.initFrom(this);
+    opcje.text = m_caption;
+    opcje.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    opcje.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    opcje.lineWidth = 1;
+    opcje.features = QStyleOptionFrame::None;
+    opcje.rect = rect().marginsRemoved(m_offsets);
+    painter.drawComplexControl(QStyle::CC_GroupBox, opcje);
 }
 
 int LayoutGroup::itemIndex() const

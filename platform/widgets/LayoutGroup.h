@@ -8,7 +8,8 @@
 //     auto *kod = new LayoutItem(QStringLiteral("lciKod"), QStringLiteral("Kod"), edit);
 //     root->addItem(kod);
 //
-// A tabbed group shows each of its items on a page captioned by the item's caption.
+// A tabbed group shows each of its items on a page captioned by the item's caption. A group with a
+// caption that is not itself a tab page draws a titled frame around its items.
 
 #include "vynwidgets_export.h"
 
@@ -70,13 +71,22 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
     QTabWidget *tabs() const { return m_tabs; }
+    // True when the caption is drawn as a titled frame (a captioned group that is not a tab page).
+    bool framed() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void applyMargins();
+
     Direction m_direction;
     QString m_caption;
     QBoxLayout *m_layout;
     QTabWidget *m_tabs = nullptr;
     QList<QWidget *> m_items;
+    QMargins m_offsets;
 };
 
 } // namespace vyn::widgets

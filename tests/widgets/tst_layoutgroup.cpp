@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The layout control's groups: a captioned group draws a titled frame and keeps its items inside it,
+// unless it is a tab page, whose caption is the tab's text.
+#include "LayoutGroup.h"
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using vyn::widgets::LayoutGroup;
+using vyn::widgets::LayoutItem;
+
+TEST(LayoutGroupCaption, ACaptionedGroupFramesItsItemsUnlessItIsATabPage)
+{
+    LayoutGroup root(QStringLiteral("lcgRoot"), LayoutGroup::Tabbed);
+    auto *zwykla = new LayoutGroup(QStringLiteral("lcgZwykla"), LayoutGroup::Vertical);
+    auto *opcje = new LayoutGroup(QStringLiteral("lcgOpcje"), LayoutGroup::Vertical, zwykla);
+    opcje->setOffsets(3, 3, 3, 3);
+    opcje->addItem(new LayoutItem(QStringLiteral("lciTyt"), QStringLiteral("Tytuł"), new QLineEdit));
+    zwykla->addItem(opcje);
+    root.addItem(zwykla);
+
+    EXPECT_FALSE(opcje->framed());
+    EXPECT_EQ(opcje->layout()->contentsMargins(), QMargins(3, 3, 3, 3));
+
+    opcje->setCaption(QStringLiteral("Opcje wydruku"));
+    EXPECT_TRUE(opcje->framed());
+    const QMargins ramka = opcje->layout()->contentsMargins();
+    EXPECT_GT(ramka.top(), 3 + opcje->fontMetrics().height() - 1);
+    EXPECT_GT(ramka.left(), 3);
+    EXPECT_EQ(opcje->offsets(), QMargins(3, 3, 3, 3));
+
+    // The tab page's caption goes to its tab; no frame is drawn inside the page.
+    zwykla->setCaption(QStringLiteral("Ogólne"));
+    EXPECT_FALSE(zwykla->framed());
+    EXPECT_EQ(root.tabs()->tabText(0), QStringLiteral("Ogólne"));
+    EXPECT_EQ(zwykla->layout()->contentsMargins(), QMargins());
+
+    root.resize(300, 200);
+    root.show();
+    EXPECT_FALSE(opcje->grab().isNull());
+}
+
+} // namespace
