@@ -78,6 +78,15 @@ Krok ramkaListy(const QString &identyfikator)
     return [identyfikator] { ramka<T>(identyfikator, AppIF ? &AppIF->ListFrames : nullptr)(); };
 }
 
+// A dialog opener stored in the dialog table.
+Krok dialog(const QString &identyfikator, const TDialogOpener &otwieracz)
+{
+    return [identyfikator, otwieracz] {
+        if (AppIF)
+            AppIF->Dialogs.InsOvr(numer(identyfikator), otwieracz);
+    };
+}
+
 std::vector<KrokRejestracji> kroki()
 {
     const Krok czeka;   // the class comes with a later piece of work
@@ -173,7 +182,7 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("TvynTarvo_Crm"), czeka},
         // 17. The shared dialogs.
         {QStringLiteral("DI_ZGLOS_BLAD"), czeka},
-        {QStringLiteral("DI_PRN_GRID"), czeka},
+        {QStringLiteral("DI_PRN_GRID"), dialog(QStringLiteral("DI_PRN_GRID"), &OtworzDrukListy)},
         {QStringLiteral("DI_OKRES"), czeka},
     };
 }

@@ -45,6 +45,10 @@ const std::vector<KrokRejestracji> &KrokiRejestracji();
 // The folder the plug-ins are loaded from; the program's own folder unless a test sets another.
 QString &FolderModulow();
 
+// The grid print options dialog (DI_PRN_GRID), in its own unit: its header and the local database's
+// clash on a type name.
+int OtworzDrukListy(TAppMapa *wartosci, TAppMapa *params, QWidget *owner);
+
 // Logs the exception being handled (call it only inside a catch block).
 void ZapiszWyjatek(const QString &gdzie);
 

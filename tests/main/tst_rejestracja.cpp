@@ -47,7 +47,7 @@ const QStringList kOczekujace = {
     "MI_PRZEGLADARKA_POMOC",
     "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST",
     "TvynTarvo_Dkm", "TvynTarvo_Fnn", "TvynTarvo_Mgz", "TvynTarvo_Prd_Def", "TvynTarvo_Zam", "TvynTarvo_Crm",
-    "DI_ZGLOS_BLAD", "DI_PRN_GRID", "DI_OKRES",
+    "DI_ZGLOS_BLAD", "DI_OKRES",
 };
 
 bool akcjaJest(const QString &nazwa)
@@ -137,14 +137,15 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !")});
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;
-        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"SZYFROWANIE_LOCKBOX"
-            || n.startsWith(u"Tvyn"))
+        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL"
+            || n == u"SZYFROWANIE_LOCKBOX" || n.startsWith(u"Tvyn") || n.startsWith(u"DI_"))
             continue;
         EXPECT_TRUE(akcjaJest(n)) << qPrintable(n);
     }
     const int panel = AppIF->IConst(QStringLiteral("MI_PANEL"));
     EXPECT_TRUE(AppIF->ListFrames.Exs(panel));
     EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(panel)));
+    EXPECT_TRUE(AppIF->Dialogs.Exs(AppIF->IConst(QStringLiteral("DI_PRN_GRID"))));
     EXPECT_TRUE(akcjaJest(QStringLiteral("SZYFROWANIE_LOCKBOX::MD5")));
     for (const char *nazwa : {"PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE", "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER",
                               "DB_WYGENERUJ_ID"})
