@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynTarvo_Dkm.h"
 
+#include "uvynDbActionSupport.h"
+#include "uvynDbTable.h"
 #include "uvynDefinicje.h"
+#include "uvynParametry.h"
+#include "uvynPrezentacjaAkcja.h"
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -411,6 +418,67 @@ const vynPoleDef kUzytkownicy[] = {
     {"FK_PCZ_TRANSPORTOWY", " D_ID", " OPIS=FK_PCZ_TRANSPORTOWY,", ""},
 };
 
+const char kZalacznikiPola[] = "KOD,ZLC_PRYWATNY,NAZWA_PLIKU,ROZMIAR_PLIKU,OPIS,FK_ZLC_UZT_WLASCICIEL";
+
+const vynPolaczenieDef kZalacznikiPolaczenia[] = {
+    {"UZYTKOWNICY", "ZALACZNIKI", "RIGHT JOIN"},
+};
+
+const vynPolaczenieDef kPozycjePolaczenia[] = {
+    {"DOKUMENTY_EWIDENCJA", "DOKUMENTY_POZYCJE", "JOIN"},
+    {"DOKUMENTY", "DOKUMENTY_EWIDENCJA", "JOIN"},
+};
+
+const vynPoleDef kPozycjePola[] = {
+    {"CENY_BRUTTO_TEXT", nullptr, "TYP=FT_STR", nullptr, "IIF( DEW.DEW_CENY_BRUTTO = 0, 'Netto', 'Brutto' )"},
+    {"WARTOSC", nullptr, "TYP=FT_FLOAT, REPOSITORY=cxerIlosc", "POLE_DODATKOWE, SUM",
+     "CAST( ( DPZ.ILOSC * DPZ.CENA_ZAKUPU ) AS D_KWOTA ) "},
+};
+
+const vynWpisDef kHistoriaCenSprzedazy[] = {
+    {"DOKUMENTY_EWIDENCJA", "DATA_EWIDENCJI", "WIDTH=90, OPIS=Data sprzedaży"},
+    {"DOKUMENTY_EWIDENCJA", "KOD", "WIDTH=100, OPIS=Dokument", "COUNT"},
+    {"DOKUMENTY_EWIDENCJA", "WLT_KOD", "WIDTH=40, OPIS=Waluta"},
+    {"DOKUMENTY_POZYCJE", "RD__CENA_WALUTA_RABAT", "WIDTH=70, OPIS=Cena sprzedaży, REPOSITORY=cxerKwota"},
+    {"V_DOKUMENTY_POZYCJE", "CENY_BRUTTO_TEXT", "WIDTH=70, OPIS=Typ ceny"},
+    {"DOKUMENTY_POZYCJE", "RD__CENA_NETTO", "WIDTH=70, OPIS=Netto PLN, REPOSITORY=cxerKwota", "AVG, MAX"},
+    {"DOKUMENTY_POZYCJE", "CENA_WALUTA", "WIDTH=70, OPIS=Cena bazowa, REPOSITORY=cxerKwota", "UKRYTE"},
+    {"DOKUMENTY_POZYCJE", "RABAT", "WIDTH=55, OPIS=Rabat"},
+    {"DOKUMENTY_EWIDENCJA", "KNT_KOD", "WIDTH=150, OPIS=Kontrahent"},
+};
+
+const vynWpisDef kPozycjeEwidencja[] = {
+    {"DOKUMENTY_EWIDENCJA", "KOD", "WIDTH=90, OPIS=Kod dokumentu"},
+    {"DOKUMENTY_EWIDENCJA", "DATA_EWIDENCJI", "WIDTH=90, OPIS=Data ewidencji"},
+    {"DOKUMENTY_EWIDENCJA", "DATA_WYSTAWIENIA", "WIDTH=90, OPIS=Data wystawienia"},
+    {"DOKUMENTY_POZYCJE", "PRD_KOD", "WIDTH=150, OPIS=Kod materiału"},
+    {"DOKUMENTY_POZYCJE", "PRD_NAZWA", "WIDTH=150, OPIS=Nazwa materiału"},
+    {"DOKUMENTY_POZYCJE", "JM_BAZOWA_KOD", "WIDTH=150"},
+    {"DOKUMENTY_POZYCJE", "ILOSC", "WIDTH=150"},
+    {"DOKUMENTY_POZYCJE", "FK_DPZ_MSZ", ""},
+    {"DOKUMENTY_POZYCJE", "FK_DPZ_SRW", ""},
+    {"V_DOKUMENTY_POZYCJE", "WARTOSC", "WIDTH=150, OPIS=Wartość", "SUM"},
+};
+
+// The register defaults, in the order they go into the caller's map; INI_PATH follows them.
+const vynDomyslnaDef kPozycjeDomyslne[] = {
+    {"VIEW", "V_DOKUMENTY_POZYCJE"},
+    {"PARAM_SET", "PRES_DOKUMENTY_POZYCJE_EWIDENCJA"},
+    {"CONNECT_NAME", "MAIN"},
+    {"FRAME_NAME", "FR_DOKUMENTY_POZYCJE_EWIDENCJA"},
+    {"GUI", "DEV_EXPRESS_GRID"},
+    {"PDEW:GRID_TYPE", "STD"},
+};
+
+const vynDomyslnaDef kZalacznikiDomyslne[] = {
+    {"VIEW", "V_ZALACZNIKI"},
+    {"PARAM_SET", "PRES_ZALACZNIKI_EWIDENCJA"},
+    {"CONNECT_NAME", "MAIN"},
+    {"FRAME_NAME", "FR_ZALACZNIKI_EWIDENCJA"},
+    {"GUI", "DEV_EXPRESS_GRID"},
+    {"PDEW:GRID_TYPE", "STD"},
+};
+
 } // namespace
 
 TvynTarvo_Dkm::TvynTarvo_Dkm(TvynInterface *registry)
@@ -422,5 +490,54 @@ TvynTarvo_Dkm::TvynTarvo_Dkm(TvynInterface *registry)
     vynZbudujTabele(registry, {"DOKUMENTY_POZYCJE", "DPZ", kDokumentyPozycje,
                                "DOKUMENTY_EWIDENCJA=FK_DEW,MASZYNY=FK_DPZ_MSZ,SERWIS=FK_DPZ_SRW"});
     vynZbudujTabele(registry, {"ZALACZNIKI", "ZLC", kZalaczniki, "MASZYNY=ID_REKORDU,UZYTKOWNICY=FK_ZLC_UZT_WLASCICIEL,"});
+    vynZbudujZestaw(registry, vynZestawGenerowanyDef{"FORM_ZALACZNIKI_EDC", "ZALACZNIKI", kZalacznikiPola, true});
     vynZbudujTabele(registry, {"UZYTKOWNICY", "UZT", kUzytkownicy});
+    vynZbudujWidok(registry, {"V_ZALACZNIKI", kZalacznikiPolaczenia, {}, "V_ZLC"});
+    vynZbudujZestaw(registry, vynZestawGenerowanyDef{"PRES_ZALACZNIKI_EWIDENCJA", "V_ZALACZNIKI", kZalacznikiPola, true,
+                                                     "ZALACZNIKI"});
+    // The variant goes only onto a view this run filed, so a second run adds no conditions.
+    if (vynZbudujWidok(registry, {"V_DOKUMENTY_POZYCJE", kPozycjePolaczenia, kPozycjePola, "V_DPZ"})) {
+        TvynDbParent *widok = MTabel->get(QStringLiteral("V_DOKUMENTY_POZYCJE"));
+        for (const auto &[pole, wartosc] : {std::pair{"GRUPA", "1"}, std::pair{"KIERUNEK", "-1"}}) {
+            auto warunek = std::make_unique<TvynDbNewWhereCondition>(QString::fromLatin1(pole), QString::fromLatin1(wartosc),
+                                                                     QStringLiteral("DOKUMENTY"), false);
+            widok->dodajWariant(QStringLiteral("DOKUMENTY_SPRZEDAZY"), warunek.release());   // the view's now
+        }
+    }
+    vynZbudujZestaw(registry, vynZestawDef{"HISTORIA_CEN_SPRZEDAZY", kHistoriaCenSprzedazy});
+    vynZbudujZestaw(registry, vynZestawDef{"PRES_DOKUMENTY_POZYCJE_EWIDENCJA", kPozycjeEwidencja, "DOKUMENTY_POZYCJE"});
+    vynZbudujZestaw(registry, vynZestawGenerowanyDef{"FORM_HOL_EDC", "KONFIGURACJA", "HOL_LOGIN,HOL_HASLO,HOL_WWW", true,
+                                                     "KONFIGURACJA"});
+    if (registry) {
+        vyn::domain::zarejestruj<TvynTarvo_Dkm_Dpz_Ewidencja>(
+            registry, QStringLiteral("TARVO_PREZENTACJA_DOKUMENTY_POZYCJE_EWIDENCJA"));
+        vyn::domain::zarejestruj<TvynTarvo_Dkm_Zlc_Ewidencja>(registry,
+                                                              QStringLiteral("TARVO_PREZENTACJA_ZALACZNIKI_EWIDENCJA"));
+    }
+}
+
+TvynTarvo_Dkm_Dpz_Ewidencja::TvynTarvo_Dkm_Dpz_Ewidencja()
+    : TvynAction(QStringLiteral("TARVO_PREZENTACJA_DOKUMENTY_POZYCJE_EWIDENCJA"))
+{
+}
+
+QVariant TvynTarvo_Dkm_Dpz_Ewidencja::Action(TvynParametry *p)
+{
+    if (p)
+        p->Ins(QStringLiteral("INI_PATH"), vynFolderUstawienUzytkownika());
+    vynUruchomPrezentacje(IF, p, kPozycjeDomyslne);
+    return QVariant();
+}
+
+TvynTarvo_Dkm_Zlc_Ewidencja::TvynTarvo_Dkm_Zlc_Ewidencja()
+    : TvynAction(QStringLiteral("TARVO_PREZENTACJA_ZALACZNIKI_EWIDENCJA"))
+{
+}
+
+QVariant TvynTarvo_Dkm_Zlc_Ewidencja::Action(TvynParametry *p)
+{
+    if (p)
+        p->Ins(QStringLiteral("INI_PATH"), vynFolderUstawienUzytkownika());
+    vynUruchomPrezentacje(IF, p, kZalacznikiDomyslne);
+    return QVariant();
 }

@@ -184,3 +184,33 @@ TEST_F(Database, DocumentInsertsTakeTheirKeysFromTheGenerators)
             EXPECT_NE(column.trimmed(), QStringLiteral("ID")) << qPrintable(lines.last());
     }
 }
+
+// The attachment register lists an attachment without an owner (right join from the users). The
+// generated set takes KOD from the first table that has it, the users' table.
+TEST_F(Database, AttachmentRegisterListsAttachmentsWithoutOwner)
+{
+    const QString sql = generated("PRES_ZALACZNIKI_EWIDENCJA", "V_ZALACZNIKI");
+    EXPECT_TRUE(sql.contains(QStringLiteral("FROM UZYTKOWNICY AS UZT RIGHT JOIN ZALACZNIKI AS ZLC ON UZT.ID = ZLC.FK_ZLC_UZT_WLASCICIEL")))
+        << qPrintable(sql);
+    EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT UZT.KOD AS UZT_KOD, ZLC.ZLC_PRYWATNY AS ZLC_ZLC_PRYWATNY, ")))
+        << qPrintable(sql);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(X.UZT_KOD, 'NULL'), X.ZLC_NAZWA_PLIKU FROM (") + sql + QStringLiteral(") X")),
+              QStringList{"NULL|bez_wlasciciela.txt"});
+}
+
+// Sales-price history: the variant keeps items of kinds of group 1 going out; the price type text and
+// the value (NULL without a purchase price).
+TEST_F(Database, SalesVariantPriceTypeAndValue)
+{
+    TvynDbParent *view = MTabel->get(QStringLiteral("V_DOKUMENTY_POZYCJE"));
+    TvynPresentationSetList columns(&registry(), QStringLiteral("DPZ_TEST"));
+    columns.add(TvynPresentationSet(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("PRD_KOD"), {}));
+    columns.add(TvynPresentationSet(QStringLiteral("V_DOKUMENTY_POZYCJE"), QStringLiteral("CENY_BRUTTO_TEXT"), {}));
+    columns.add(TvynPresentationSet(QStringLiteral("V_DOKUMENTY_POZYCJE"), QStringLiteral("WARTOSC"), {}));
+    const QString all = generated(&columns, "V_DOKUMENTY_POZYCJE");
+    const QString query = QStringLiteral("SELECT X.PRD_KOD, X.CENY_BRUTTO_TEXT, COALESCE(CAST(X.WARTOSC AS VARCHAR(20)), 'NULL') FROM (%1) X "
+                                         "ORDER BY X.PRD_KOD");
+    EXPECT_EQ(rows(query.arg(all)), (QStringList{"A|Brutto|7.50", "B|Brutto|NULL", "C|Netto|1.00", "D|Netto|1.00"}));
+    const QString sales = all + TvynSqlEngine::makeWhereMain(QStringLiteral("DOKUMENTY_SPRZEDAZY"), view, QString());
+    EXPECT_EQ(rows(query.arg(sales)), (QStringList{"A|Brutto|7.50", "B|Brutto|NULL"})) << qPrintable(sales);
+}

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The document definitions: the seven table descriptions, their keys, types and exceptions.
+// The document definitions: the seven table descriptions, their keys, types and exceptions; the two
+// views, the variant and the sets; a second run.
 #include "DefinitionsTest.h"
 #include "Texts.h"
 #include "uvynDbTable.h"
 #include "uvynDomena.h"
+#include "uvynInterface.h"
+#include "uvynPresentationSet.h"
+#include "uvynSqlEngine.h"
+#include "uvynTarvo_Dkm.h"
+
+#include <iterator>
 
 namespace {
 
@@ -100,4 +107,64 @@ TEST_F(Documents, DocumentFields)
     EXPECT_EQ(setText(table(QStringLiteral("KONFIGURACJA"))->pole(QStringLiteral("HOL_HASLO"))->atrybuty), QStringLiteral("RETYPE"));
     EXPECT_EQ(setText(table(QStringLiteral("ZALACZNIKI"))->pole(QStringLiteral("FK_ZLC_UZT_WLASCICIEL"))->atrybuty),
               QStringLiteral("NIEDOSTEPNE;NO_CONTROL"));
+}
+
+TEST_F(Documents, ViewsVariantAndSecondRun)
+{
+    EXPECT_EQ(MTabel->get(QStringLiteral("V_ZALACZNIKI"))->getAlias(), QStringLiteral("V_ZLC"));
+    TvynDbParent *view = MTabel->get(QStringLiteral("V_DOKUMENTY_POZYCJE"));
+    EXPECT_EQ(view->getAlias(), QStringLiteral("V_DPZ"));
+    EXPECT_EQ(TvynSqlEngine::makeFromClause(view),
+              QStringLiteral("FROM DOKUMENTY_EWIDENCJA AS DEW JOIN DOKUMENTY_POZYCJE AS DPZ ON DEW.ID = DPZ.FK_DEW "
+                             "JOIN DOKUMENTY AS DKM ON DKM.ID = DEW.FK_DKM "));
+    EXPECT_EQ(view->pole(QStringLiteral("WARTOSC"))->getParam(QStringLiteral("SQL")),
+              QStringLiteral("CAST( ( DPZ.ILOSC * DPZ.CENA_ZAKUPU ) AS D_KWOTA ) "));
+    EXPECT_EQ(setText(view->pole(QStringLiteral("WARTOSC"))->atrybuty), QStringLiteral("POLE_DODATKOWE;SUM"));
+    EXPECT_EQ(view->getWariant(QStringLiteral("DOKUMENTY_SPRZEDAZY"))->size(), 2u);
+    const QString where = TvynSqlEngine::makeWhereWariant(QStringLiteral("DOKUMENTY_SPRZEDAZY"), view);
+    EXPECT_TRUE(where.contains(QStringLiteral("GRUPA = 1 AND KIERUNEK = -1"))) << qPrintable(where);
+
+    // A second run files nothing and doubles no condition.
+    const qsizetype tables = std::distance(MTabel->begin(), MTabel->end());
+    { TvynTarvo_Dkm again(&registry()); }
+    EXPECT_EQ(std::distance(MTabel->begin(), MTabel->end()), tables);
+    EXPECT_EQ(view->getWariant(QStringLiteral("DOKUMENTY_SPRZEDAZY"))->size(), 2u);
+    EXPECT_EQ(MTabel->get(QStringLiteral("V_DOKUMENTY_POZYCJE")), view);
+}
+
+TEST_F(Documents, Sets)
+{
+    const struct
+    {
+        const char *name;
+        const char *columns;   // table.field|attributes, in order
+        const char *mainTable;
+    } cases[] = {
+        {"HISTORIA_CEN_SPRZEDAZY",
+         "DOKUMENTY_EWIDENCJA.DATA_EWIDENCJI|;DOKUMENTY_EWIDENCJA.KOD|COUNT;DOKUMENTY_EWIDENCJA.WLT_KOD|;"
+         "DOKUMENTY_POZYCJE.RD__CENA_WALUTA_RABAT|;V_DOKUMENTY_POZYCJE.CENY_BRUTTO_TEXT|;DOKUMENTY_POZYCJE.RD__CENA_NETTO|AVG,MAX;"
+         "DOKUMENTY_POZYCJE.CENA_WALUTA|UKRYTE;DOKUMENTY_POZYCJE.RABAT|;DOKUMENTY_EWIDENCJA.KNT_KOD|",
+         ""},
+        {"PRES_DOKUMENTY_POZYCJE_EWIDENCJA",
+         "DOKUMENTY_EWIDENCJA.KOD|;DOKUMENTY_EWIDENCJA.DATA_EWIDENCJI|;DOKUMENTY_EWIDENCJA.DATA_WYSTAWIENIA|;"
+         "DOKUMENTY_POZYCJE.PRD_KOD|;DOKUMENTY_POZYCJE.PRD_NAZWA|;DOKUMENTY_POZYCJE.JM_BAZOWA_KOD|;DOKUMENTY_POZYCJE.ILOSC|;"
+         "DOKUMENTY_POZYCJE.FK_DPZ_MSZ|;DOKUMENTY_POZYCJE.FK_DPZ_SRW|;V_DOKUMENTY_POZYCJE.WARTOSC|SUM",
+         "DOKUMENTY_POZYCJE"},
+        {"FORM_ZALACZNIKI_EDC",
+         "ZALACZNIKI.KOD|;ZALACZNIKI.ZLC_PRYWATNY|;ZALACZNIKI.NAZWA_PLIKU|;ZALACZNIKI.ROZMIAR_PLIKU|;ZALACZNIKI.OPIS|;"
+         "ZALACZNIKI.FK_ZLC_UZT_WLASCICIEL|",
+         ""},
+        {"FORM_HOL_EDC", "KONFIGURACJA.HOL_LOGIN|;KONFIGURACJA.HOL_HASLO|;KONFIGURACJA.HOL_WWW|", "KONFIGURACJA"},
+    };
+    for (const auto &c : cases) {
+        TvynPresentationSetList *s = set(QString::fromLatin1(c.name));
+        ASSERT_NE(s, nullptr) << c.name;
+        QStringList columns;
+        for (TvynPresentationSet &w : s->zestawy)
+            columns << w.tabela + u'.' + w.pole + u'|' + setText(w.atrybuty).replace(u';', u',');
+        EXPECT_EQ(columns.join(u';'), QString::fromLatin1(c.columns)) << c.name;
+        EXPECT_EQ(s->getTabelaGlowna(), QString::fromLatin1(c.mainTable)) << c.name;
+    }
+    TvynPresentationSetList *zalaczniki = set(QStringLiteral("PRES_ZALACZNIKI_EWIDENCJA"));
+    EXPECT_EQ(zalaczniki->getTabelaGlowna(), QStringLiteral("ZALACZNIKI"));
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The in-code definitions against a database made from db/ alone: every column that a set entry, a
-// join or a computed field names exists in each object the database has; the objects it lacks are
+// join, a variant's condition or a computed field names exists in each object the database has; the objects it lacks are
 // exactly the rows of db/PENDING.md's "Objects the in-code definitions read", with the columns named.
 #include "DefinitionsTest.h"
 #include "Texts.h"
@@ -82,6 +82,9 @@ protected:
             }
             for (auto &[nazwa, pole] : widok->pola)
                 zWyrazenia(pole.getParam(QStringLiteral("SQL")), wynik);
+            for (const QString &wariant : widok->nazwyWariantow())
+                for (const auto &warunek : *widok->getWariant(wariant))
+                    wynik[warunek->getTable()].insert(warunek->getField());
         }
         for (auto it = MPrezentacji->begin(); it != MPrezentacji->end(); ++it) {
             for (const TvynPresentationSet &w : it->second->zestawy) {
