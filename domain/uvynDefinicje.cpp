@@ -21,7 +21,8 @@ void ustawPola(TvynDbParent &opis, std::span<const vynPoleDef> pola)
         if (p.domena)
             opis.setDomena(nazwa, t(p.domena));
         opis.setParametry(nazwa, t(p.parametry));
-        opis.setAtrybuty(nazwa, t(p.atrybuty));
+        if (p.atrybuty)
+            opis.setAtrybuty(nazwa, t(p.atrybuty));
         if (p.sql)
             opis.setParametr(nazwa, QStringLiteral("SQL"), t(p.sql));
     }
@@ -42,7 +43,7 @@ bool vynZbudujTabele(TvynInterface *registry, const vynTabelaDef &def)
 
 bool vynZbudujWidok(TvynInterface *registry, const vynWidokDef &def)
 {
-    auto widok = std::make_unique<TvynDbView>(registry, t(def.nazwa), QString());
+    auto widok = std::make_unique<TvynDbView>(registry, t(def.nazwa), t(def.alias));
     ustawPola(*widok, def.pola);
     for (const vynPolaczenieDef &p : def.polaczenia)
         widok->Add(TvynDbTablesConnections(MTabel->get(t(p.pierwsza)), MTabel->get(t(p.druga)), t(p.operacja)));

@@ -18,7 +18,8 @@
 
 class TvynInterface;
 
-// One field: name, domain (null: none set), parameter text, attribute text, "SQL" (null: none).
+// One field: name, domain (null: none set), parameter text, attribute text (null: none set), "SQL"
+// (null: none).
 struct vynPoleDef
 {
     const char *pole;
@@ -46,12 +47,13 @@ struct vynPolaczenieDef
     const char *operacja;
 };
 
-// A view description: its joins in order and its computed fields.
+// A view description: its joins in order, its computed fields and its alias (null: none).
 struct vynWidokDef
 {
     const char *nazwa;
     std::span<const vynPolaczenieDef> polaczenia;
     std::span<const vynPoleDef> pola;
+    const char *alias = nullptr;
 };
 
 // One entry of a presentation set; null attributes: not set.

@@ -225,6 +225,14 @@ void TvynDbParent::dodajWariant(const QString &nazwa, TvynDbNewWhereCondition *w
     wariant(nazwa)->dodajWarunek(warunek);
 }
 
+QStringList TvynDbParent::nazwyWariantow() const
+{
+    QStringList nazwy;
+    for (const auto &[nazwa, wariant] : m_warianty)
+        nazwy << nazwa;
+    return nazwy;
+}
+
 void TvynDbParent::dodajSortowanie(const QString &nazwa, const QString &tabela, const QString &pole,
                                    const QString &kierunek)
 {

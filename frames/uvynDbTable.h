@@ -197,6 +197,8 @@ public:
     TvynWariant *znajdzWariant(const QString &wariant) const;
     const TvynWarunkiWariantu *getWariant(const QString &wariant) const;
     const TvynSortowania *getSortowanie(const QString &wariant) const;
+    // The variant names, in name order.
+    QStringList nazwyWariantow() const;
 
     TvynMap<TvynDbTableField> pola;
 

@@ -27,6 +27,10 @@
 #include "uvynSqLite.h"
 #include "uvynSqlEngine.h"
 #include "uvynSystemLog.h"
+#include "uvynTarvo_Crm.h"
+#include "uvynTarvo_Dkm.h"
+#include "uvynTarvo_Fnn.h"
+#include "uvynTarvo_Mgz.h"
 
 #include <set>
 
@@ -172,14 +176,14 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("TvynBrakujaceDomeny"), definicje<TvynBrakujaceDomeny>()},
         {QStringLiteral("TvynPresentationDlaForm"), definicje<TvynPresentationDlaForm>()},
         {QStringLiteral("TvynPkgTarvoActions"), definicje<TvynPkgTarvoActions>()},
-        // The finance, warehouse and contact-person definitions wait for the document definitions: the
-        // finance view joins their descriptions, and the other two build on the finance ones.
-        {QStringLiteral("TvynTarvo_Dkm"), czeka},
-        {QStringLiteral("TvynTarvo_Fnn"), czeka},
-        {QStringLiteral("TvynTarvo_Mgz"), czeka},
+        // The document definitions come first: the finance view joins their descriptions, and the
+        // warehouse and contact-person definitions build on the finance ones.
+        {QStringLiteral("TvynTarvo_Dkm"), definicje<TvynTarvo_Dkm>()},
+        {QStringLiteral("TvynTarvo_Fnn"), definicje<TvynTarvo_Fnn>()},
+        {QStringLiteral("TvynTarvo_Mgz"), definicje<TvynTarvo_Mgz>()},
         {QStringLiteral("TvynTarvo_Prd_Def"), czeka},
         {QStringLiteral("TvynTarvo_Zam"), czeka},
-        {QStringLiteral("TvynTarvo_Crm"), czeka},
+        {QStringLiteral("TvynTarvo_Crm"), definicje<TvynTarvo_Crm>()},
         // 17. The shared dialogs.
         {QStringLiteral("DI_ZGLOS_BLAD"), czeka},
         {QStringLiteral("DI_PRN_GRID"), dialog(QStringLiteral("DI_PRN_GRID"), &OtworzDrukListy)},

@@ -13,6 +13,7 @@
 #include "uvynPresentationSet.h"
 #include "uvynSqlEngine.h"
 #include "uvynTarvo_Crm.h"
+#include "uvynTarvo_Dkm.h"
 #include "uvynTarvo_Fnn.h"
 #include "uvynTarvo_Mgz.h"
 
@@ -31,15 +32,6 @@ Przebieg &przebieg()
     return p;
 }
 
-// Stand-ins for the document descriptions: the names, aliases and fields the finance view uses.
-const vynPoleDef kDokumenty[] = {
-    {"ID", " D_ID", " OPIS=ID,", ""},
-    {"KIERUNEK", " D_KIERUNEK", " OPIS=KIERUNEK,", ""},
-};
-const vynPoleDef kDokumentyEwidencja[] = {
-    {"ID", " D_ID", " OPIS=ID,", ""},
-};
-
 } // namespace
 
 void DefinitionsTest::buildDictionary()
@@ -54,8 +46,7 @@ void DefinitionsTest::buildDictionary()
     { TvynBrakujaceDomeny domeny(IF); }
     { TvynPresentationDlaForm formularze(IF); }
     { TvynPkgTarvoActions akcje(IF); }
-    vynZbudujTabele(IF, {"DOKUMENTY", "DKM", kDokumenty});
-    vynZbudujTabele(IF, {"DOKUMENTY_EWIDENCJA", "DEW", kDokumentyEwidencja});
+    { TvynTarvo_Dkm dokumenty(IF); }
     { TvynTarvo_Fnn finanse(IF); }
     { TvynTarvo_Mgz magazyn(IF); }
     { TvynTarvo_Crm crm(IF); }

@@ -2,8 +2,7 @@
 #pragma once
 // The dictionary built as the program's start-up does, in its order, on the registry of the domain
 // tests (the package's actions and the connection "MAIN" to the test database) with PREPARE_SQL
-// added; the document descriptions that the finance view joins come from stand-ins until their
-// definition object exists.
+// added.
 
 #include "DomainTest.h"
 

@@ -132,3 +132,85 @@ TEST_F(Database, NewKeyNeedsTheMainConnection)
     ASSERT_NE(main(), nullptr);
     EXPECT_GT(newKey(p), 0);
 }
+
+// Customer payments: an operation without a register document stays (left join); both amounts carry
+// the sign of the document kind's direction.
+TEST_F(Database, PaymentsKeepOperationsWithoutRegisterDocument)
+{
+    const QString sql = QStringLiteral("SELECT X.KOD, CAST(X.KWOTA_PREZENTACJA AS INTEGER), CAST(X.KWOTA_PLN_PREZENTACJA AS "
+                                       "INTEGER), X.WLT_KOD FROM (")
+                        + generated("WPLATY_KONTRAHENTOW", "V_KNT_WPLATY_FRAMEWORK") + QStringLiteral(") X ORDER BY X.KOD");
+    EXPECT_EQ(rows(sql), (QStringList{"KP/1|100|100|PLN", "KW/1|-40|-40|PLN"}));
+}
+
+// A key-generating insert leaves out nothing: with ID required and auto-increment the key comes from
+// the table's generator; the system tables whose ID is not required get no ID column.
+TEST_F(Database, DocumentInsertsTakeTheirKeysFromTheGenerators)
+{
+    const struct
+    {
+        const char *table;
+        const char *column;
+        const char *generatorName;
+    } keyed[] = {
+        {"DOKUMENTY", "KOD", "G_DKM_ID"},
+        {"DOKUMENTY_EWIDENCJA", "KOD", "G_DEW_ID"},
+        {"DOKUMENTY_POZYCJE", "PRD_KOD", "G_DPZ_ID"},
+    };
+    for (const auto &c : keyed) {
+        const int before = generator(c.generatorName);
+        const int key = insert(c.table, {{c.column, "WSTAWIONY"}});
+        EXPECT_EQ(key, before + 1) << c.table;
+        EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM %2 WHERE ID = %3").arg(QString::fromLatin1(c.column), QString::fromLatin1(c.table)).arg(key)),
+                  QStringList{"WSTAWIONY"})
+            << c.table;
+    }
+    // An attachment needs its version header, which the description does not name: the insert fails,
+    // but the key was taken from G_ZLC_ID.
+    const int attachments = generator("G_ZLC_ID");
+    messages.answer(vyn::rtl::MessageAnswer::Ok);
+    insert("ZALACZNIKI", {{"KOD", "WSTAWIONY"}, {"MI", "1"}, {"ID_REKORDU", "1"}});
+    EXPECT_EQ(generator("G_ZLC_ID"), attachments + 1);
+
+    for (const char *table : {"EWIDENCJA", "KONFIGURACJA", "UZYTKOWNICY"}) {
+        messages.answer(vyn::rtl::MessageAnswer::Ok);
+        insert(table, {{"UZT_ID", "0"}});
+        const QString head = QStringLiteral("INSERT INTO %1 ( ").arg(QString::fromLatin1(table));
+        const QStringList lines = logLines().filter(head);
+        ASSERT_FALSE(lines.isEmpty()) << table;
+        const QString statement = lines.last().mid(lines.last().indexOf(head) + head.size());
+        const QStringList columns = statement.left(statement.indexOf(u')')).split(u',');
+        for (const QString &column : columns)
+            EXPECT_NE(column.trimmed(), QStringLiteral("ID")) << qPrintable(lines.last());
+    }
+}
+
+// The attachment register lists an attachment without an owner (right join from the users). The
+// generated set takes KOD from the first table that has it, the users' table.
+TEST_F(Database, AttachmentRegisterListsAttachmentsWithoutOwner)
+{
+    const QString sql = generated("PRES_ZALACZNIKI_EWIDENCJA", "V_ZALACZNIKI");
+    EXPECT_TRUE(sql.contains(QStringLiteral("FROM UZYTKOWNICY AS UZT RIGHT JOIN ZALACZNIKI AS ZLC ON UZT.ID = ZLC.FK_ZLC_UZT_WLASCICIEL")))
+        << qPrintable(sql);
+    EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT UZT.KOD AS UZT_KOD, ZLC.ZLC_PRYWATNY AS ZLC_ZLC_PRYWATNY, ")))
+        << qPrintable(sql);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(X.UZT_KOD, 'NULL'), X.ZLC_NAZWA_PLIKU FROM (") + sql + QStringLiteral(") X")),
+              QStringList{"NULL|bez_wlasciciela.txt"});
+}
+
+// Sales-price history: the variant keeps items of kinds of group 1 going out; the price type text and
+// the value (NULL without a purchase price).
+TEST_F(Database, SalesVariantPriceTypeAndValue)
+{
+    TvynDbParent *view = MTabel->get(QStringLiteral("V_DOKUMENTY_POZYCJE"));
+    TvynPresentationSetList columns(&registry(), QStringLiteral("DPZ_TEST"));
+    columns.add(TvynPresentationSet(QStringLiteral("DOKUMENTY_POZYCJE"), QStringLiteral("PRD_KOD"), {}));
+    columns.add(TvynPresentationSet(QStringLiteral("V_DOKUMENTY_POZYCJE"), QStringLiteral("CENY_BRUTTO_TEXT"), {}));
+    columns.add(TvynPresentationSet(QStringLiteral("V_DOKUMENTY_POZYCJE"), QStringLiteral("WARTOSC"), {}));
+    const QString all = generated(&columns, "V_DOKUMENTY_POZYCJE");
+    const QString query = QStringLiteral("SELECT X.PRD_KOD, X.CENY_BRUTTO_TEXT, COALESCE(CAST(X.WARTOSC AS VARCHAR(20)), 'NULL') FROM (%1) X "
+                                         "ORDER BY X.PRD_KOD");
+    EXPECT_EQ(rows(query.arg(all)), (QStringList{"A|Brutto|7.50", "B|Brutto|NULL", "C|Netto|1.00", "D|Netto|1.00"}));
+    const QString sales = all + TvynSqlEngine::makeWhereMain(QStringLiteral("DOKUMENTY_SPRZEDAZY"), view, QString());
+    EXPECT_EQ(rows(query.arg(sales)), (QStringList{"A|Brutto|7.50", "B|Brutto|NULL"})) << qPrintable(sales);
+}

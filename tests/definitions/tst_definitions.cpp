@@ -28,7 +28,7 @@ protected:
 
 } // namespace
 
-TEST_F(Definitions, BuildingReportsOnlyTheViewsWithoutAlias)
+TEST_F(Definitions, BuildingReportsOnlyTheDescriptionsWithoutAlias)
 {
     EXPECT_TRUE(buildMessages().isEmpty()) << qPrintable(buildMessages().join(u'\n'));
     QStringList warnings;
@@ -36,7 +36,7 @@ TEST_F(Definitions, BuildingReportsOnlyTheViewsWithoutAlias)
         if (line.contains(QStringLiteral("Nie przypisano aliasa dla ")))
             warnings << line.mid(line.indexOf(QStringLiteral("Nie przypisano aliasa dla ")) + 26).trimmed();
     }
-    EXPECT_EQ(warnings, (QStringList{"V_KNT_WPLATY_FRAMEWORK", "V_CZESCI", "V_KNT_2_PRD", "V_OSOBY_KONTAKTOWE"}));
+    EXPECT_EQ(warnings, (QStringList{"KONFIGURACJA", "V_KNT_WPLATY_FRAMEWORK", "V_CZESCI", "V_KNT_2_PRD", "V_OSOBY_KONTAKTOWE"}));
     EXPECT_TRUE(registry().Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("TARVO_PREZENTACJA_WPLATY_KONTRAHENCI")));
 }
 

@@ -37,6 +37,8 @@ TEST_F(Notation, ParameterTexts)
         const char *map;
     } cases[] = {
         {" OPIS=ID, GENERATOR=G_OKN_ID,", "GENERATOR=G_OKN_ID;OPIS=ID"},
+        {" TYP=FT_INT, OPIS=ID, DEFAULT=, GENERATOR=G_DKM_ID,", "DEFAULT=;GENERATOR=G_DKM_ID;OPIS=ID;TYP=FT_INT"},
+        {"TYP=FT_INT,OPIS=ID,DEFAULT=,GENERATOR=G_DKM_ID", "DEFAULT=;GENERATOR=G_DKM_ID;OPIS=ID;TYP=FT_INT"},
         {"OPIS=A, OPIS=B,", "OPIS=A"},                                          // the first value stays
         {"AREA= R", "AREA= R"},                                                 // a blank after "=" stays
         {"OPIS=Numer zlecenia , AREA=R ", "AREA=R;OPIS=Numer zlecenia "},      // the trailing blank goes

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The customer-payments action: its defaults, the user's layout folder, the sorted grid and the
-// name of a second grid.
+// The generated-view actions: customer payments (defaults, the user's layout folder, the sorted grid,
+// the name of a second grid), the attachment register in the panel frame, the document-item register
+// and the sales-price history.
 #include "DefinitionsTest.h"
 #include "Texts.h"
 #include "GridControl.h"
@@ -12,6 +13,7 @@
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynPresentation.h"
+#include "ufmPanel.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -40,17 +42,41 @@ protected:
     }
     // The action's run with the owner and the caller's keys; the query is not opened (the finance
     // tables are not in the test database).
-    TvynParametry run(std::initializer_list<std::pair<const char *, const char *>> keys = {})
+    TvynParametry run(std::initializer_list<std::pair<const char *, const char *>> keys = {},
+                      const char *action = "TARVO_PREZENTACJA_WPLATY_KONTRAHENCI")
     {
         TvynParametry p;
         for (const auto &[k, v] : keys)
             p.Ins(QString::fromLatin1(k), QString::fromUtf8(v));
         p.Ins(QStringLiteral("DONT_OPEN_QUERY"), QStringLiteral("1"));
         p.Obiekty.Ins(QStringLiteral("OWNER"), &owner);
-        registry().Exe(QStringLiteral("TARVO_PREZENTACJA_WPLATY_KONTRAHENCI"), &p);
+        registry().Exe(QString::fromLatin1(action), &p);
         return p;
     }
     static QString text(TvynParametry &p, const char *key) { return p.Val(QString::fromLatin1(key)).toString(); }
+    // The first level of the generated grid filed under the frame name.
+    static GridTableView *gridView(const QString &frame)
+    {
+        auto *grid = dynamic_cast<TvynDevGridEntity *>(TvynPresentationEntityManager::getObject(frame));
+        return grid ? qobject_cast<GridTableView *>(grid->getGrid()->levelView(0)) : nullptr;
+    }
+    // "caption:width" of the shown columns, and the footer items as "field:kind".
+    static QString shown(const GridTableView *view)
+    {
+        QStringList columns;
+        for (int i = 0; i < view->columnCount(); ++i) {
+            if (view->column(i).visible)
+                columns << view->column(i).caption + u':' + QString::number(view->column(i).width);
+        }
+        return columns.join(u'|');
+    }
+    static QString footer(const GridTableView *view)
+    {
+        QStringList items;
+        for (const vyn::widgets::SummaryItem &s : view->footerSummaries())
+            items << s.column + u':' + QString::number(int(s.kind));
+        return items.join(u'|');
+    }
 
     // One folder for the program: the settings constants keep their first value.
     static QTemporaryDir &folder()
@@ -128,4 +154,56 @@ TEST_F(Payments, ContractorListWidths)
         EXPECT_EQ(view->column(c.column).width, c.width) << c.name;
     }
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
+}
+
+// The attachment register in the panel frame: the key and owner columns never show. The code column is
+// the owner's login: the generated set takes KOD from the first table of the view that has it.
+TEST_F(Payments, AttachmentRegisterInThePanel)
+{
+    TvynMap<QString> params;
+    params.Ins(QStringLiteral("ZDEFINIOWANA_PREZENTACJA"), QStringLiteral("TARVO_PREZENTACJA_ZALACZNIKI_EWIDENCJA"));
+    TvynInterface *const before = IF;
+    IF = &registry();   // the program's registry, which the panel runs the action through
+    TfmPanel panel(params, TvynMap<QObject *>(), nullptr);
+    IF = before;
+    panel.resize(900, 300);
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
+    GridTableView *view = gridView(QStringLiteral("FR_ZALACZNIKI_EWIDENCJA"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(shown(view), QStringLiteral("Login:200|Status prywatny:40|Nazwa pliku:200|Rozmiar:40|Opis:40"));
+    if (qEnvironmentVariableIsSet("TARVO_SCREENSHOTS"))
+        panel.grab().save(qEnvironmentVariable("TARVO_SCREENSHOTS") + QStringLiteral("/zalaczniki.png"));
+}
+
+// The document-item register: eight of ten columns with the sum of "Wartość"; the caller's set stays,
+// the other keys are filled; INI_PATH is the user's folder.
+TEST_F(Payments, DocumentItemRegisterAndSalesHistory)
+{
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("12");
+    TvynParametry p = run({}, "TARVO_PREZENTACJA_DOKUMENTY_POZYCJE_EWIDENCJA");
+    EXPECT_EQ(text(p, "VIEW"), QStringLiteral("V_DOKUMENTY_POZYCJE"));
+    EXPECT_EQ(text(p, "PDEW:GRID_TYPE"), QStringLiteral("STD"));
+    EXPECT_TRUE(text(p, "INI_PATH").endsWith(QStringLiteral("user_12/"))) << qPrintable(text(p, "INI_PATH"));
+    GridTableView *view = gridView(text(p, "FRAME_NAME"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->columnCount(), 10);
+    EXPECT_EQ(shown(view).count(u'|'), 7) << qPrintable(shown(view));
+    EXPECT_FALSE(shown(view).contains(QStringLiteral("FK_DPZ"))) << qPrintable(shown(view));
+    EXPECT_TRUE(footer(view).contains(QStringLiteral(":%1").arg(int(vyn::widgets::SummaryKind::Sum)))) << qPrintable(footer(view));
+
+    // The same action with the sales-price history set: eight of nine columns, count and average.
+    TvynParametry h = run({{"PARAM_SET", "HISTORIA_CEN_SPRZEDAZY"}, {"FRAME_NAME", "FR_HISTORIA_CEN"}},
+                          "TARVO_PREZENTACJA_DOKUMENTY_POZYCJE_EWIDENCJA");
+    EXPECT_EQ(text(h, "PARAM_SET"), QStringLiteral("HISTORIA_CEN_SPRZEDAZY"));
+    EXPECT_EQ(text(h, "CONNECT_NAME"), QStringLiteral("MAIN"));
+    GridTableView *history = gridView(QStringLiteral("FR_HISTORIA_CEN"));
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->columnCount(), 9);
+    EXPECT_FALSE(shown(history).contains(QStringLiteral("Cena bazowa"))) << qPrintable(shown(history));
+    EXPECT_EQ(shown(history).count(u'|'), 7) << qPrintable(shown(history));
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
+    EXPECT_EQ(footer(history), QStringLiteral("T_DOKUMENTY_EWIDENCJA_KOD:%1|T_DOKUMENTY_POZYCJE_RD__CENA_NETTO:%2")
+                                   .arg(int(vyn::widgets::SummaryKind::Count))
+                                   .arg(int(vyn::widgets::SummaryKind::Average)));
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("7");
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The in-code definitions against a database made from db/ alone: every column that a set entry, a
-// join or a computed field names exists in each object the database has; the objects it lacks are
+// join, a variant's condition or a computed field names exists in each object the database has; the objects it lacks are
 // exactly the rows of db/PENDING.md's "Objects the in-code definitions read", with the columns named.
 #include "DefinitionsTest.h"
 #include "Texts.h"
@@ -82,6 +82,9 @@ protected:
             }
             for (auto &[nazwa, pole] : widok->pola)
                 zWyrazenia(pole.getParam(QStringLiteral("SQL")), wynik);
+            for (const QString &wariant : widok->nazwyWariantow())
+                for (const auto &warunek : *widok->getWariant(wariant))
+                    wynik[warunek->getTable()].insert(warunek->getField());
         }
         for (auto it = MPrezentacji->begin(); it != MPrezentacji->end(); ++it) {
             for (const TvynPresentationSet &w : it->second->zestawy) {
@@ -151,5 +154,40 @@ TEST_F(Schema, DeclaredFieldsExistUnlessListed)
         }
     }
     EXPECT_EQ(nieznalezione, kMogaBrakowac);
+    tr.commit();
+}
+
+// The described system tables hold every described field in a type that carries the field's TYP (a
+// whole number carries into FT_FLOAT: the parcel numbers are BIGINT in the database).
+TEST_F(Schema, SystemTableFieldsHaveCompatibleTypes)
+{
+    using vyn::rtl::FieldType;
+    const std::map<QString, std::set<FieldType>> zgodne = {
+        {"FT_INT", {FieldType::SmallInt, FieldType::Integer, FieldType::LargeInt, FieldType::Boolean}},
+        {"FT_STR", {FieldType::String, FieldType::Memo}},
+        {"FT_FLOAT", {FieldType::Float, FieldType::Decimal, FieldType::SmallInt, FieldType::Integer, FieldType::LargeInt}},
+        {"FT_DATE", {FieldType::Date, FieldType::DateTime}},
+        {"FT_DATETIME", {FieldType::DateTime}},
+        {"FT_UNKNOWN", {FieldType::Blob, FieldType::Memo}},
+    };
+    vyn::fb::FbAttachment db = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction tr(db, vyn::fb::FbTransactionMode::ReadOnly);
+    for (const char *nazwa : {"EWIDENCJA", "KONFIGURACJA", "ZALACZNIKI", "UZYTKOWNICY"}) {
+        TvynDbTable *t = table(QString::fromLatin1(nazwa));
+        ASSERT_NE(t, nullptr) << nazwa;
+        std::map<QString, FieldType> w_bazie;
+        for (const vyn::fb::FbColumn &c : db.relationColumns(tr, t->getName()))
+            w_bazie[c.name] = c.type;
+        for (auto &[pole, f] : t->pola) {
+            const auto kolumna = w_bazie.find(pole);
+            if (kolumna == w_bazie.end())
+                continue;   // a missing field fails DeclaredFieldsExistUnlessListed
+            const QString typ = f.getParam(QStringLiteral("TYP"));
+            const auto dozwolone = zgodne.find(typ);
+            ASSERT_NE(dozwolone, zgodne.end()) << nazwa << "." << qPrintable(pole) << " " << qPrintable(typ);
+            EXPECT_TRUE(dozwolone->second.count(kolumna->second))
+                << nazwa << "." << qPrintable(pole) << " " << qPrintable(typ) << " " << int(kolumna->second);
+        }
+    }
     tr.commit();
 }

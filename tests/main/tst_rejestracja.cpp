@@ -46,7 +46,7 @@ const QStringList kOczekujace = {
     "MI_DEWUWAGI", "MI_INFO", "PV_DYN", "HIDE_COLUMNS",
     "MI_PRZEGLADARKA_POMOC",
     "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST",
-    "TvynTarvo_Dkm", "TvynTarvo_Fnn", "TvynTarvo_Mgz", "TvynTarvo_Prd_Def", "TvynTarvo_Zam", "TvynTarvo_Crm",
+    "TvynTarvo_Prd_Def", "TvynTarvo_Zam",
     "DI_ZGLOS_BLAD", "DI_OKRES",
 };
 

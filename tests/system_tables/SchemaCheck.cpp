@@ -106,8 +106,10 @@ struct Database
                          QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ? "
                                         "UNION ALL SELECT 1 FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = ? "
                                         "UNION ALL SELECT 1 FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME = ? "
-                                        "UNION ALL SELECT 1 FROM RDB$COLLATIONS WHERE RDB$COLLATION_NAME = ?"),
-                         {name, name, name, name})
+                                        "UNION ALL SELECT 1 FROM RDB$COLLATIONS WHERE RDB$COLLATION_NAME = ? "
+                                        "UNION ALL SELECT 1 FROM RDB$FIELDS WHERE RDB$FIELD_NAME = ? "
+                                        "AND COALESCE(RDB$SYSTEM_FLAG, 0) = 0"),
+                         {name, name, name, name, name})
             .isValid();
     }
 
