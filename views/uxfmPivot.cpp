@@ -9,6 +9,7 @@
 #include "FbQuery.h"
 #include "FbTransaction.h"
 #include "Identifiers.h"
+#include "MessageBox.h"
 #include "GridChartView.h"
 #include "GridTableView.h"
 #include "PivotChartLink.h"
@@ -19,6 +20,7 @@
 #include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
+#include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynRefreshData.h"
@@ -477,7 +479,21 @@ bool TxfmPivot::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == paTitle && event->type() == QEvent::Resize)
         CentrujTytul();
+    else if (watched == stxTytul && event->type() == QEvent::MouseButtonDblClick)
+        stxTytulDblClick();
     return TvynFrame::eventFilter(watched, event);
+}
+
+void TxfmPivot::stxTytulDblClick() const
+{
+    if (!trybDebug())
+        return;
+    QString t = QStringLiteral("iSql:") + QString::number(SqlIndex) + QStringLiteral("\nAddParams:\n");
+    if (Params)
+        for (const auto &[klucz, wartosc] : *Params)
+            t += klucz + QStringLiteral(" = ") + wartosc + u'\n';
+    t += QStringLiteral("iqMain->SQL->Text:\n\n") + iqMain->sql();
+    vyn::rtl::showMessage(t);
 }
 
 QString TxfmPivot::parametr(const QString &key, const QString &def) const
@@ -585,6 +601,9 @@ void TxfmPivot::PrepareView()
                        vynKmn::kmnBlad);
         return;
     }
+    if (parametr(QStringLiteral("_@TRANSACTION")) == kJeden)
+        if (auto *wlasna = dynamic_cast<TvynDbTechIBC *>(View->getDbT()))
+            iqMain->setTransaction(wlasna->getTransaction());
     rdMain->SetView(View);
     PivotEngine *e = pvMain->engine();
     e->beginUpdate();

@@ -159,6 +159,8 @@ public:
     void PrintChart();
     void ShowTitle();
     void CentrujTytul();
+    // Debug mode only: the SQL index, the parameters and the statement in a message box.
+    void stxTytulDblClick() const;
     // The title without its layout part: the text before the last "[".
     QString TytulBezUkladu() const;
     // The layouts of this analysis: MAIN_INDEX_PIVOT_OFFSET + _@MAIN_INDEX, the file

@@ -32,6 +32,8 @@
 #include "IniFile.h"
 #include "SqlLiteral.h"
 #include "uAppConst.h"
+#include "uAppDebug.h"
+#include "uvynDbTechIBC.h"
 #include "uAppDM.h"
 #include "uLog.h"
 
@@ -47,6 +49,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -107,11 +110,11 @@ TvynFieldMap polaAnalizy()
 std::unique_ptr<TestPv> otworz(const TAppMapa &zmiany = {})
 {
     TvynMap<QString> m;
+    for (const auto &[k, v] : zmiany)
+        m.Ins(k, v);
     m.Ins(QStringLiteral("_@SQL_INDEX"), QString::number(kAnaliza));
     m.Ins(QStringLiteral("_@MAIN_INDEX"), QStringLiteral("120"));
     m.Ins(QStringLiteral("TITLE"), QStringLiteral("Analiza sprzedaży"));
-    for (const auto &[k, v] : zmiany)
-        m.Ins(k, v);
     auto f = std::make_unique<TestPv>(m);
     f->AfterCreate();
     f->resize(1100, 600);
@@ -263,6 +266,62 @@ TEST_F(PivotFrame, PeriodChangeTicksBothBoxesAndRefreshesOnce)
     EXPECT_FALSE(f->ckOd->isChecked());
     EXPECT_FALSE(f->ckDo->isChecked());
     EXPECT_EQ(f->pvMain->engine()->sourceRowCount(), 3000);
+}
+
+TEST_F(PivotFrame, TransactionOneReadsInTheTransactionOfTheViewsOwnBackEnd)
+{
+    // The same view on a back-end of its own, holding a row not yet committed.
+    constexpr int kWlasnyObiekt = kAnaliza + 1;
+    auto *wlasna = AppDM->NewDbT<TvynDbTechIBC>(false);
+    ASSERT_NE(wlasna, nullptr);
+    const auto widok = std::make_unique<TvynView>(QStringLiteral("V_T_PV_SPRZEDAZ"), polaAnalizy(), QStringLiteral("ID"),
+                                                  AppDM->DbE, wlasna);
+    AppIF->Views.InsOvr(kWlasnyObiekt, widok.get());
+    ASSERT_GE(wlasna->ModSql(QStringLiteral("INSERT INTO T_PV_SPRZEDAZ (ID, DATA, GRUPA, KONTRAHENT, ILOSC, KWOTA) "
+                                            "VALUES (9001, DATE '2014-05-05', 'Oleje', 'K1', 1, 10)")),
+              0);
+    const struct
+    {
+        const char *transakcja;
+        int wiersze;
+    } cases[] = {{"1", 3001}, {"0", 3000}, {nullptr, 3000}};
+    for (const auto &c : cases) {
+        TAppMapa p{{QStringLiteral("_@SQL_INDEX"), QString::number(kWlasnyObiekt)}};
+        if (c.transakcja)
+            p[QStringLiteral("_@TRANSACTION")] = QString::fromLatin1(c.transakcja);
+        auto f = otworz(p);
+        EXPECT_EQ(f->pvMain->engine()->sourceRowCount(), c.wiersze) << (c.transakcja ? c.transakcja : "absent");
+    }
+    wlasna->RollbackTrans();
+    AppIF->Views.Del(kWlasnyObiekt);
+    AppDM->DeleteDbT(wlasna);
+}
+
+TEST_F(PivotFrame, TitleDoubleClickShowsTheQueryInDebugModeOnly)
+{
+    QTemporaryDir katalog;
+    QFile ini(katalog.filePath(QStringLiteral("debugger.vyn")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[DEBUG]\nAllowDebug=Yes\n");
+    ini.close();
+    const std::map<QString, QString> sciezki{{QStringLiteral("DEBUG_CONFIG_PATH"), ini.fileName()},
+                                             {QStringLiteral("TEXT_LOG_PATH"), katalog.filePath(QStringLiteral("text.log"))},
+                                             {QStringLiteral("SQL_LOG_PATH"), katalog.filePath(QStringLiteral("sql.log"))}};
+    TAppDebug debug(&sciezki);
+    MessageRecorder komunikaty;
+    auto f = otworz();
+    f->show();
+    AppDebug = &debug;
+    QTest::mouseDClick(f->stxTytul, Qt::LeftButton);
+    AppDebug = nullptr;
+    ASSERT_EQ(komunikaty.count(), 1);
+    const QString sql = f->iqMain->sql();
+    EXPECT_TRUE(sql.contains(QStringLiteral("V_T_PV_SPRZEDAZ")));
+    EXPECT_EQ(komunikaty.lastText(), QString(QStringLiteral("iSql:594\nAddParams:\nTITLE = Analiza sprzedaży\n"
+                                                            "_@MAIN_INDEX = 120\n_@SQL_INDEX = 594\niqMain->SQL->Text:\n\n")
+                                                 + sql));
+    QTest::mouseDClick(f->stxTytul, Qt::LeftButton);
+    EXPECT_EQ(komunikaty.count(), 1);
 }
 
 TEST_F(PivotFrame, SumsPerYearAndMonthEqualSql)
