@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uRejestracja.h"
+#include "uRejestracjaKroki.h"
 
 #include "Paths.h"
 #include "uAppLogLogin.h"
@@ -40,40 +41,11 @@ namespace tarvo {
 
 namespace {
 
-using Krok = std::function<void()>;
-
-int numer(const QString &nazwa)
-{
-    return AppIF && AppIF->IConst ? AppIF->IConst(nazwa) : 0;
-}
-
-template <class T>
-Krok akcja(const QString &nazwa)
-{
-    return [nazwa] {
-        std::unique_ptr<T> obiekt(vynNew<T>());
-        if (IF->ActReg(nazwa, obiekt.get()))
-            obiekt.release();   // the registry's now
-    };
-}
-
 // Builds T's definitions (the object keeps nothing and goes at once).
 template <class T>
 Krok definicje()
 {
     return [] { T budujace(IF); };
-}
-
-// The frame creator of T under "<prefix><n>_FRAME_CREATE", and its list-frame creator in the table.
-template <class T>
-Krok ramka(const QString &identyfikator, TAppTablica<TListFrameCreator, TAppInterface::iIF_SIZE> *tablica)
-{
-    return [identyfikator, tablica] {
-        const int n = numer(identyfikator);
-        if (tablica)
-            tablica->InsOvr(n, &UtworzRamkeListy<T>);
-        akcja<TvynFrameCreator<T>>(identyfikator.left(3) + QString::number(n) + QStringLiteral("_FRAME_CREATE"))();
-    };
 }
 
 template <class T>
@@ -109,7 +81,7 @@ std::vector<KrokRejestracji> kroki()
         // 4. - 7.
         {QStringLiteral("MI_DEWUWAGI"), czeka},
         {QStringLiteral("MI_INFO"), czeka},
-        {QStringLiteral("PV_DYN"), czeka},
+        {QStringLiteral("PV_DYN"), ramkaDynPivot(QStringLiteral("PV_DYN"))},
         {QStringLiteral("MI_PANEL"), ramkaListy<TfmPanel>(QStringLiteral("MI_PANEL"))},
         // 8. Actions.
         {QStringLiteral("FAST_REPORT_EXPORT"), akcja<TvynFastReportExport>(QStringLiteral("FAST_REPORT_EXPORT"))},
