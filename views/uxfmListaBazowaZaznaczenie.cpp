@@ -28,13 +28,13 @@ void TxfmListaBazowa::AddCheckColumn()
     vyn::widgets::GridTableView *view = GetTableView();
     if (!view || view->columnIndex(kKolumnaZaznaczenia) >= 0)
         return;
-    vyn::widgets::GridColumnSpec spec;
-    spec.name = kKolumnaZaznaczenia;
-    spec.width = 20;
-    spec.customizable = false;
-    spec.filtering = false;
-    spec.checkBox = true;
-    std::vector<vyn::widgets::GridColumnSpec> kolumny{spec};
+    vyn::widgets::GridColumnSpec zaznaczenie;
+    zaznaczenie.name = kKolumnaZaznaczenia;
+    zaznaczenie.width = 20;
+    zaznaczenie.customizable = false;
+    zaznaczenie.filtering = false;
+    zaznaczenie.checkBox = true;
+    std::vector<vyn::widgets::GridColumnSpec> kolumny{zaznaczenie};
     for (int i = 0; i < view->columnCount(); ++i)
         kolumny.push_back(view->column(i));
     view->setColumns(kolumny);
