@@ -102,8 +102,14 @@ void TvynCreateRepositoryItem::LookupComboBoxItem(TvynMap<QString> *parametry, T
             }
             p.listColumns.push_back(kolumna);
         }
+        // A list field the rows lack is left out; an index past the last column shows the last one.
+        const vyn::rtl::DataSet *dane = wiersze->dataSet();
+        if (dane && dane->isActive())
+            std::erase_if(p.listColumns, [dane](const LookupColumn &k) { return dane->fieldIndex(k.field) < 0; });
         p.listFieldIndex = 0;
         liczba(tekst(parametry, "LIST_FIELD_INDEX"), p.listFieldIndex);
+        if (!p.listColumns.empty() && p.listFieldIndex >= int(p.listColumns.size()))
+            p.listFieldIndex = int(p.listColumns.size()) - 1;
         p.dropDownAutoWidth = true;
         for (LookupColumn &kolumna : p.listColumns)
             if (parametry->Exs(kolumna.field))

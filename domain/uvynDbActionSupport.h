@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace vyn::domain {
 
@@ -26,11 +27,12 @@ inline TvynDbConnectionIBC *polaczenie(TvynParametry *p)
     return TvynDbConnectionManager::GetConnection(tekst(p, QStringLiteral("CONNECT_NAME")));
 }
 
-// Registers a new T under the name; a name already registered keeps its first action.
-template <class T>
-void zarejestruj(TvynInterface *registry, const QString &nazwa)
+// Registers a new T (made from the arguments) under the name; a name already registered keeps its
+// first action.
+template <class T, class... A>
+void zarejestruj(TvynInterface *registry, const QString &nazwa, A &&...args)
 {
-    std::unique_ptr<T> akcja(vynNew<T>());
+    std::unique_ptr<T> akcja(vynNew<T>(std::forward<A>(args)...));
     if (registry->ActReg(nazwa, akcja.get()))
         akcja.release();   // the registry owns it now
 }

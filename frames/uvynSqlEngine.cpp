@@ -48,6 +48,16 @@ QString wartosc(const QString &tekst, const QString &typ)
     return TvynDbAction::literal(TvynDbAction::renderuje(typ) ? TvynDbAction::preapare(tekst, typ) : tekst);
 }
 
+// A compared value that names a field the condition's table declares is that column, written as it
+// stands; any other value is a literal.
+QString wartoscLubKolumna(const QString &tekst, const QString &tabela, const QString &pole)
+{
+    TvynDbParent *metadane = MTabel->get(tabela);
+    if (metadane && !tekst.isEmpty() && metadane->pole(tekst))
+        return tekst;
+    return wartosc(tekst, typPola(tabela, pole));
+}
+
 // A value list as "a,b,c": items split at "," outside single quotes, each made a literal
 // (an item already written as a quoted text stays as it is).
 QString listaWartosci(const QString &lista, const QString &typ)
@@ -181,11 +191,11 @@ QString TvynSqlEngine::preapareCondition(const TvynDbNewWhereCondition *warunek)
     const QString v1 = warunek->getValue1();
     switch (op) {
     case WO_EQ: case WO_NE: case WO_GT: case WO_GE: case WO_LT: case WO_LE:
-        return f + u' ' + kPorownania[size_t(op - 1)] + u' ' + wartosc(v1, typPola(warunek->getTable(), f)) + kAnd;
+        return f + u' ' + kPorownania[size_t(op - 1)] + u' ' + wartoscLubKolumna(v1, warunek->getTable(), f) + kAnd;
     case WO_BT: case WO_NOTBT: {
-        const QString typ = typPola(warunek->getTable(), f);
-        return f + (op == WO_BT ? QStringLiteral(" BETWEEN ") : QStringLiteral(" NOT BETWEEN ")) + wartosc(v1, typ)
-               + kAnd + wartosc(warunek->getValue2(), typ) + kAnd;
+        const QString t = warunek->getTable();
+        return f + (op == WO_BT ? QStringLiteral(" BETWEEN ") : QStringLiteral(" NOT BETWEEN "))
+               + wartoscLubKolumna(v1, t, f) + kAnd + wartoscLubKolumna(warunek->getValue2(), t, f) + kAnd;
     }
     case WO_LIKE: case WO_NOTLIKE:
         return f + (op == WO_LIKE ? QStringLiteral(" LIKE '%") : QStringLiteral(" NOT LIKE '%"))

@@ -32,6 +32,8 @@
 #include "uvynTarvo_Dkm.h"
 #include "uvynTarvo_Fnn.h"
 #include "uvynTarvo_Mgz.h"
+#include "uvynTarvo_Prd_Def.h"
+#include "uvynTarvo_Zam.h"
 
 #include <set>
 
@@ -153,8 +155,8 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("TvynTarvo_Dkm"), definicje<TvynTarvo_Dkm>()},
         {QStringLiteral("TvynTarvo_Fnn"), definicje<TvynTarvo_Fnn>()},
         {QStringLiteral("TvynTarvo_Mgz"), definicje<TvynTarvo_Mgz>()},
-        {QStringLiteral("TvynTarvo_Prd_Def"), czeka},
-        {QStringLiteral("TvynTarvo_Zam"), czeka},
+        {QStringLiteral("TvynTarvo_Prd_Def"), definicje<TvynTarvo_Prd_Def>()},
+        {QStringLiteral("TvynTarvo_Zam"), definicje<TvynTarvo_Zam>()},
         {QStringLiteral("TvynTarvo_Crm"), definicje<TvynTarvo_Crm>()},
         // 17. The shared dialogs.
         {QStringLiteral("DI_ZGLOS_BLAD"), czeka},

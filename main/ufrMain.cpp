@@ -22,6 +22,7 @@
 #include "uvynDbTechIBC.h"
 #include "uvynDevExpressPl.h"
 #include "uvynInterface.h"
+#include "uvynKartotekiRepositoryItems.h"
 #include "uvynLogOdbiorca.h"
 #include "uvynParametry.h"
 #include "uvynRefreshAkcje.h"
@@ -497,6 +498,7 @@ bool TfrMain::krokiUzytkownika()
         return false;
     NazwaBazy = AppData->Val(6, QStringLiteral("BAZA"));
     UstawMotyw(nullptr);
+    { TvynKartotekiRepositoryItems listy(IF); }   // the lookup lists of the master tables
     WczytajZalaczniki();
     ostrzezenieAlfa();
     TAppMapa pusta, wynik;

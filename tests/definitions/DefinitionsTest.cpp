@@ -16,6 +16,8 @@
 #include "uvynTarvo_Dkm.h"
 #include "uvynTarvo_Fnn.h"
 #include "uvynTarvo_Mgz.h"
+#include "uvynTarvo_Prd_Def.h"
+#include "uvynTarvo_Zam.h"
 
 namespace {
 
@@ -49,6 +51,8 @@ void DefinitionsTest::buildDictionary()
     { TvynTarvo_Dkm dokumenty(IF); }
     { TvynTarvo_Fnn finanse(IF); }
     { TvynTarvo_Mgz magazyn(IF); }
+    { TvynTarvo_Prd_Def produkcja(IF); }
+    { TvynTarvo_Zam zamowienia(IF); }
     { TvynTarvo_Crm crm(IF); }
     p.komunikaty = messages.texts();
     p.log = logLines().mid(linie);

@@ -36,7 +36,13 @@ TEST_F(Definitions, BuildingReportsOnlyTheDescriptionsWithoutAlias)
         if (line.contains(QStringLiteral("Nie przypisano aliasa dla ")))
             warnings << line.mid(line.indexOf(QStringLiteral("Nie przypisano aliasa dla ")) + 26).trimmed();
     }
-    EXPECT_EQ(warnings, (QStringList{"KONFIGURACJA", "V_KNT_WPLATY_FRAMEWORK", "V_CZESCI", "V_KNT_2_PRD", "V_OSOBY_KONTAKTOWE"}));
+    // The production analysis sources are database views described without alias; of the order records
+    // exactly V_DKL_WYDANIA and V_NUMERY_SERYJNE.
+    EXPECT_EQ(warnings, (QStringList{"KONFIGURACJA", "V_KNT_WPLATY_FRAMEWORK", "V_CZESCI", "V_KNT_2_PRD", "V_RPRPRD_PRC",
+                                     "V_ROZLICZENIE_PRACOWNIKOW", "V_ZSR_PRC", "V_KJK_ANALIZA", "V_PARTIE_KONTROLA_ANALIZA",
+                                     "V_STANY_JEDNOSTKI", "V_MASZYNY_ANALIZA", "V_ECZ_ZESTAWIENIE", "V_ECZ_ROZLICZENIE",
+                                     "V_SKLADNIKI_RECEPTURY", "V_RPRPRD_PRDBAZ", "V_DKL_WYDANIA", "V_NUMERY_SERYJNE",
+                                     "V_OSOBY_KONTAKTOWE"}));
     EXPECT_TRUE(registry().Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("TARVO_PREZENTACJA_WPLATY_KONTRAHENCI")));
 }
 

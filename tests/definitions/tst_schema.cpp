@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The in-code definitions against a database made from db/ alone: every column that a set entry, a
-// join, a variant's condition or a computed field names exists in each object the database has; the objects it lacks are
+// join, a variant's condition, a generated-view action's condition or a computed field names exists in each object the database has; the objects it lacks are
 // exactly the rows of db/PENDING.md's "Objects the in-code definitions read", with the columns named.
 #include "DefinitionsTest.h"
 #include "Texts.h"
@@ -8,7 +8,9 @@
 #include "MarkdownTable.h"
 #include "TestDatabase.h"
 #include "uvynDbTable.h"
+#include "uvynInterface.h"
 #include "uvynPresentationSet.h"
+#include "uvynPrezentacjaAkcja.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -27,6 +29,14 @@ const std::set<std::pair<QString, QString>> kMogaBrakowac = {
     {"GRUPA_PRODUKTOWA", "NAZWA_NA_ZO"},
     {"GRUPA_PRODUKTOWA", "DOMYSLNA_WIELKOSC_PARTII"},
     {"PRODUKTY", "DOMYSLNA_WIELKOSC_PARTII"},
+};
+
+// Columns that callers of the generated views name, built elsewhere: the dependent usage list's link and
+// the analyses window's conditions.
+const std::set<std::pair<QString, QString>> kWolajacy = {
+    {"SKLADNIKI_RECEPTURY", "FK_PRD_SKLADNIK"},
+    {"V_ROZLICZENIE_PRACOWNIKOW", "ZPRPZ_STATUS"},
+    {"V_ROZLICZENIE_PRACOWNIKOW", "EPR_ZAKONCZONY"},
 };
 
 class Schema : public DefinitionsTest
@@ -86,6 +96,19 @@ protected:
                 for (const auto &warunek : *widok->getWariant(wariant))
                     wynik[warunek->getTable()].insert(warunek->getField());
         }
+        // The fields of the generated-view actions' fixed conditions: columns of the queried object, or of
+        // the condition's table when the query reads a view description's joins.
+        for (const auto &[nazwa, obiekt] : *registry().Kontenery.Val(QStringLiteral("TvynAction"))) {
+            const auto *akcja = dynamic_cast<const TvynPrezentacjaAkcja *>(obiekt);
+            if (!akcja || !akcja->definicja().warunek)
+                continue;
+            const QStringList pozycje = QString::fromUtf8(akcja->definicja().warunek).split(u':');
+            const QString widok = QString::fromUtf8(akcja->definicja().widok);
+            for (qsizetype i = 0; i + 4 < pozycje.size(); i += 6)
+                wynik[vynJakoWidok(MTabel->get(widok)) ? pozycje[i + 4] : widok].insert(pozycje[i + 1]);
+        }
+        for (const auto &[obiekt, kolumna] : kWolajacy)
+            wynik[obiekt].insert(kolumna);
         for (auto it = MPrezentacji->begin(); it != MPrezentacji->end(); ++it) {
             for (const TvynPresentationSet &w : it->second->zestawy) {
                 if (!vynJakoWidok(MTabel->get(w.tabela)))

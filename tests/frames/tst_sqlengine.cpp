@@ -67,6 +67,11 @@ TEST_F(Sql, WarunkiZTekstu)
         {"WO_EQ:NAZWISKO:Nowak Kowalska::" + o + "::WO_GE:KATEGORIA:1::" + o + "::",
          "NAZWISKO = 'Nowak Kowalska' AND KATEGORIA >= 1 "},
         {"WO_EQ:KATEGORIA:7", "KATEGORIA = 7 "},
+        // A value naming a field the table declares is that column; any other name stays a literal.
+        {"WO_NE:KATEGORIA:ID::" + o + "::WO_BT:NAZWISKO:IMIE:NAZWISKO:" + o + "::",
+         "KATEGORIA <> ID AND NAZWISKO BETWEEN IMIE AND NAZWISKO "},
+        {"WO_EQ:IMIE:imie::" + o + "::WO_EQ:IMIE:NIEZNANE::" + o + "::WO_EQ:IMIE:IMIE::BRAK_TABELI::",
+         "IMIE = 'imie' AND IMIE = 'NIEZNANE' AND IMIE = 'IMIE' "},
         {TvynSqlEngine::zapiszWarunek("WO_EQ", "IMIE", " a:b \"c\"", "", o) + TvynSqlEngine::zapiszWarunek("WO_LT", "KATEGORIA", "3", "", o),
          "IMIE = ' a:b \"c\"' AND KATEGORIA < 3 "},
     };

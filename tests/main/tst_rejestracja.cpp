@@ -46,7 +46,6 @@ const QStringList kOczekujace = {
     "MI_DEWUWAGI", "MI_INFO", "HIDE_COLUMNS",
     "MI_PRZEGLADARKA_POMOC",
     "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST",
-    "TvynTarvo_Prd_Def", "TvynTarvo_Zam",
     "DI_ZGLOS_BLAD", "DI_OKRES",
 };
 
