@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynKartotekiRepositoryItems.h"
 
-#include "DataSet.h"
 #include "EditItem.h"
-#include "LookupSource.h"
+#include "FbStatement.h"
+#include "FbTransaction.h"
 #include "uAppRepozytoria.h"
 #include "uvynCreateRepositoryItem.h"
+#include "uvynDbConnectionManager.h"
+#include "uvynIbcDbConnection.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 
@@ -27,6 +29,17 @@ const vynListaDef kListy[] = {
     {"LCOMBO_SERWIS", "SELECT ID, NUMER FROM SERWIS", "NUMER", "Zlecenie nr"},
     {"LCOMBO_JM", "SELECT ID, KOD, SYMBOL FROM JM", "SYMBOL", "Jendnostka"},
 };
+
+// Why the server refuses the query on "MAIN" (prepared only, nothing shown); "" when it takes it.
+QString odmowa(const QString &sql)
+{
+    TvynDbConnectionIBC *polaczenie = TvynDbConnectionManager::GetConnection(QStringLiteral("MAIN"));
+    if (!polaczenie || !polaczenie->EnsureConnected(sql))
+        return QStringLiteral("brak połączenia MAIN");
+    vyn::fb::FbTransaction transakcja = polaczenie->GridTransaction();
+    vyn::fb::FbStatement zapytanie(polaczenie->GetCon());
+    return zapytanie.prepare(transakcja, sql) ? QString() : zapytanie.lastError().text;
+}
 
 } // namespace
 
@@ -51,18 +64,17 @@ int vynZbudujListy(TvynInterface *registry, std::span<const vynListaDef> listy)
         p.Ins(QStringLiteral("LIST_FIELD_INDEX"), QStringLiteral("1"));
         p.Ins(QStringLiteral("QUERY"), QString::fromLatin1(l.zapytanie));
         p.Ins(QStringLiteral("NAZWA_CAPTION"), QString::fromUtf8(l.opisNazwy));
-        TvynMap<QObject *> wynik;
-        budowniczy.LookupComboBoxItem(&p, &wynik);
-        const vyn::widgets::EditItem *item = repozytorium.get(nazwa);
-        const vyn::rtl::DataSet *dane = item && item->lookup() ? item->lookup()->dataSet() : nullptr;
-        if (dane && dane->isActive()) {
-            ++zbudowane;
+        const QString blad = odmowa(QString::fromLatin1(l.zapytanie));
+        if (!blad.isEmpty()) {   // columns naming the item keep their default editor
+            repozytorium.remove(nazwa);
+            if (registry)
+                registry->Log->Error(QStringLiteral("[TvynKartotekiRepositoryItems] Nie zbudowano listy ") + nazwa
+                                     + QStringLiteral(": ") + blad);
             continue;
         }
-        repozytorium.remove(nazwa);   // refused: columns naming it keep their default editor
-        if (registry)
-            registry->Log->Error(QStringLiteral("[TvynKartotekiRepositoryItems] Nie zbudowano listy ") + nazwa
-                                 + QStringLiteral(": zapytanie odrzucone (") + QString::fromLatin1(l.zapytanie) + u')');
+        TvynMap<QObject *> wynik;
+        budowniczy.LookupComboBoxItem(&p, &wynik);
+        ++zbudowane;
     }
     return zbudowane;
 }

@@ -81,4 +81,5 @@ TEST_F(Kartoteki, ARefusedQueryLeavesOnlyItsItemOut)
     EXPECT_EQ(item("LCOMBO_TEST_KOLUMNA"), nullptr);
     EXPECT_NE(item("LCOMBO_TEST_PO"), nullptr);
     EXPECT_EQ(logLines().filter(QStringLiteral("Nie zbudowano listy LCOMBO_TEST_")).size(), 2) << qPrintable(logLines().join(u'\n'));
+    EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));   // logged, not shown
 }
