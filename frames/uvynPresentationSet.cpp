@@ -119,13 +119,30 @@ void TvynPresentationSetList::generujPrezentacje(TvynDbTable *tabela, const QStr
 
 void TvynPresentationSetList::uporzadkuj(const QStringList &lista, bool tezAlias)
 {
+    // An item takes the column whose alias it is; else the first column of that field or, over a view,
+    // the column of that field of each table in turn (first table first).
     std::vector<TvynPresentationSet> nowe;
+    std::vector<bool> wziete(zestawy.size(), false);
+    const auto wez = [&](size_t i) {
+        nowe.push_back(zestawy[i]);
+        wziete[i] = true;
+    };
     for (const QString &item : lista) {
-        for (TvynPresentationSet &z : zestawy) {
-            if (z.pole == item || (tezAlias && z.getParam(kAlias) == item)) {
-                nowe.push_back(z);
+        size_t i = 0;
+        while (i < zestawy.size() && !(tezAlias && zestawy[i].getParam(kAlias) == item))
+            ++i;
+        if (i < zestawy.size()) {
+            if (!wziete[i])
+                wez(i);
+            continue;
+        }
+        for (i = 0; i < zestawy.size(); ++i) {
+            if (!tezAlias && zestawy[i].pole == item) {   // a table's column, once per naming
+                wez(i);
                 break;
             }
+            if (tezAlias && zestawy[i].pole == item && !wziete[i])
+                wez(i);
         }
     }
     zestawy = std::move(nowe);

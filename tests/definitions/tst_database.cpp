@@ -185,17 +185,17 @@ TEST_F(Database, DocumentInsertsTakeTheirKeysFromTheGenerators)
     }
 }
 
-// The attachment register lists an attachment without an owner (right join from the users). The
-// generated set takes KOD from the first table that has it, the users' table.
+// The attachment register lists an attachment without an owner (right join from the users), with the
+// users' KOD and the attachment's own.
 TEST_F(Database, AttachmentRegisterListsAttachmentsWithoutOwner)
 {
     const QString sql = generated("PRES_ZALACZNIKI_EWIDENCJA", "V_ZALACZNIKI");
     EXPECT_TRUE(sql.contains(QStringLiteral("FROM UZYTKOWNICY AS UZT RIGHT JOIN ZALACZNIKI AS ZLC ON UZT.ID = ZLC.FK_ZLC_UZT_WLASCICIEL")))
         << qPrintable(sql);
-    EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT UZT.KOD AS UZT_KOD, ZLC.ZLC_PRYWATNY AS ZLC_ZLC_PRYWATNY, ")))
+    EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT UZT.KOD AS UZT_KOD, ZLC.KOD AS ZLC_KOD, ZLC.ZLC_PRYWATNY AS ZLC_ZLC_PRYWATNY, ")))
         << qPrintable(sql);
-    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(X.UZT_KOD, 'NULL'), X.ZLC_NAZWA_PLIKU FROM (") + sql + QStringLiteral(") X")),
-              QStringList{"NULL|bez_wlasciciela.txt"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(X.UZT_KOD, 'NULL'), X.ZLC_KOD, X.ZLC_NAZWA_PLIKU FROM (") + sql + QStringLiteral(") X")),
+              QStringList{"NULL|BEZ_WLASCICIELA|bez_wlasciciela.txt"});
 }
 
 // Sales-price history: the variant keeps items of kinds of group 1 going out; the price type text and

@@ -95,8 +95,8 @@ TEST_F(Payments, ContractorListWidths)
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
 }
 
-// The attachment register in the panel frame: the key and owner columns never show. The code column is
-// the owner's login: the generated set takes KOD from the first table of the view that has it.
+// The attachment register in the panel frame: the key and owner columns never show. KOD, which both
+// tables of the view have, is a column of each: the owner's login, then the attachment's own code.
 TEST_F(Payments, AttachmentRegisterInThePanel)
 {
     TvynMap<QString> params;
@@ -109,7 +109,7 @@ TEST_F(Payments, AttachmentRegisterInThePanel)
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
     GridTableView *view = gridView(QStringLiteral("FR_ZALACZNIKI_EWIDENCJA"));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(shown(view), QStringLiteral("Login:200|Status prywatny:40|Nazwa pliku:200|Rozmiar:40|Opis:40"));
+    EXPECT_EQ(shown(view), QStringLiteral("Login:200|Kod:200|Status prywatny:40|Nazwa pliku:200|Rozmiar:40|Opis:40"));
     if (qEnvironmentVariableIsSet("TARVO_SCREENSHOTS"))
         panel.grab().save(qEnvironmentVariable("TARVO_SCREENSHOTS") + QStringLiteral("/zalaczniki.png"));
 }

@@ -62,9 +62,13 @@ TEST_F(ZestawyPrezentacji, ZWidokuListaZOdstepamiIWspolnePole)
     TvynPresentationSetList spacje(&reg, QStringLiteral("S"), k.widok, QStringLiteral(" OKN_IMIE , KNT_KOD,BRAK "), true);
     EXPECT_EQ(kolumny(spacje, false), QStringList({QStringLiteral("IMIE"), QStringLiteral("KOD")}));
 
-    TvynPresentationSetList id(&reg, QStringLiteral("I"), k.widok, QStringLiteral("ID"), true);
-    ASSERT_EQ(id.zestawy.size(), 1u);
+    // A bare name both tables have is a column of each, the first table's first; an alias names one.
+    TvynPresentationSetList id(&reg, QStringLiteral("I"), k.widok, QStringLiteral("ID,OKN_ID"), true);
+    ASSERT_EQ(id.zestawy.size(), 2u);
     EXPECT_EQ(id.zestawy[0].tabela, k.kontrahenci);
+    EXPECT_EQ(id.zestawy[1].tabela, k.osoby);
+    TvynPresentationSetList alias(&reg, QStringLiteral("A"), k.widok, QStringLiteral("OKN_ID,ID"), true);
+    EXPECT_EQ(kolumny(alias), QStringList({k.osoby + ".ID=OKN_ID", k.kontrahenci + ".ID=KNT_ID"}));
 
     TvynPresentationSetList wielkosc(&reg, QStringLiteral("W"), k.widok, QStringLiteral("okn_imie"), true);
     EXPECT_TRUE(wielkosc.zestawy.empty()) << "admitted without regard to case, dropped by the exact ordering";
