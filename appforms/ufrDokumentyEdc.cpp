@@ -9,6 +9,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uKontrolkiDokumentu.h"
 #include "uLogCommon.h"
 #include "uvynDbEngine.h"
 #include "uvynTable.h"
@@ -22,12 +23,6 @@
 namespace {
 
 const QString kAuto = QStringLiteral("Auto");
-
-template <class T>
-T *edytor(const char *nazwa, vyn::widgets::EditKind rodzaj)
-{
-    return vyn::widgets::createEditorAs<T>(std::make_shared<vyn::widgets::EditItem>(QString::fromLatin1(nazwa), rodzaj));
-}
 
 vyn::widgets::LayoutItem *element(const char *nazwa, const char *tytul, QWidget *kontrolka)
 {
@@ -59,16 +54,16 @@ TfrDokumentyEdc::~TfrDokumentyEdc() = default;
 void TfrDokumentyEdc::zbuduj()
 {
     using namespace vyn::widgets;
+    using vyn::appforms::edytor;
+    const vyn::appforms::KontrolkiDokumentu k = vyn::appforms::kontrolkiDokumentu();
+    edNumer = k.edNumer;
+    meUwagi = k.meUwagi;
+    laFk_Dkm = k.laFk_Dkm;
+    laFk_Mgz = k.laFk_Mgz;
     dtData_Wystawienia = edytor<DateEdit>("dtData_Wystawienia", EditKind::Date);
     cbSeria = edytor<ComboBoxEdit>("cbSeria", EditKind::ComboBox);
     meNumer = edytor<CalcEdit>("meNumer", EditKind::Calc);
     meNumer->setEnabled(false);
-    edNumer = edytor<TextEdit>("edNumer", EditKind::Text);
-    edNumer->setEnabled(false);
-    edNumer->setFocusPolicy(Qt::NoFocus);
-    meUwagi = edytor<MemoEdit>("meUwagi", EditKind::Memo);
-    laFk_Dkm = edytor<LabelEdit>("laFk_Dkm", EditKind::Label);
-    laFk_Mgz = edytor<LabelEdit>("laFk_Mgz", EditKind::Label);
     sbAutonumerowanie = new QToolButton();
     sbAutonumerowanie->setObjectName(QStringLiteral("sbAutonumerowanie"));
     sbAutonumerowanie->setText(kAuto);
@@ -94,8 +89,6 @@ void TfrDokumentyEdc::zbuduj()
     uwagi->addItem(lciUwagi, 1);
     uwagi->addItem(laFk_Dkm);
     uwagi->addItem(laFk_Mgz);
-    laFk_Dkm->hide();
-    laFk_Mgz->hide();
     lcgMainControls->addItem(numer);
     lcgMainControls->addItem(uwagi, 1);
 
