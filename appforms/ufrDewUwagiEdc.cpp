@@ -23,7 +23,7 @@ TfrDewUwagiEdc::TfrDewUwagiEdc(int idx, bool edycja, const QString &id, TMapa *w
     odstep->setFixedHeight(10);
     dokument->addItem(odstep);
     auto *uwagi = new LayoutItem(QStringLiteral("lciUwagi"), QStringLiteral("Uwagi"), meUwagi);
-    uwagi->setCaptionAlignment(Qt::AlignTop);
+    uwagi->setCaptionOnTop(true);
     uwagi->setFillsVertically(true);
     dokument->addItem(uwagi, 1);
     dokument->addItem(laFk_Dkm);
@@ -31,9 +31,10 @@ TfrDewUwagiEdc::TfrDewUwagiEdc(int idx, bool edycja, const QString &id, TMapa *w
     lcgMainControls->addItem(dokument, 1);
     if (LayoutGroup *naglowek = Grupa("lcMainGroupHeader"))
         naglowek->hide();
-    resize(463, 251);
+    dokument->setMinimumWidth(440);   // a client area about 463 wide
 
     stxTytul->setText(edycja ? QStringLiteral(" · EDYCJA UWAG DOKUMENTU · ") : QStringLiteral(" · UWAGI DOKUMENTU · "));
+    stxTytul->adjustSize();
 }
 
 TfrDewUwagiEdc::~TfrDewUwagiEdc() = default;
