@@ -81,7 +81,7 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("MI_DD_TRANSPORT"), czeka},
         {QStringLiteral("MI_DD_TECHNOLOGIE"), czeka},
         // 4. - 7.
-        {QStringLiteral("MI_DEWUWAGI"), czeka},
+        {QStringLiteral("MI_DEWUWAGI"), edycjaUwagDokumentu(QStringLiteral("MI_DEWUWAGI"))},
         {QStringLiteral("MI_INFO"), czeka},
         {QStringLiteral("PV_DYN"), ramkaDynPivot(QStringLiteral("PV_DYN"))},
         {QStringLiteral("MI_PANEL"), ramkaListy<TfmPanel>(QStringLiteral("MI_PANEL"))},

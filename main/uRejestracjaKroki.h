@@ -44,4 +44,7 @@ Krok ramka(const QString &identyfikator, Tablica *tablica)
 // database's clash on a type name.
 Krok ramkaDynPivot(const QString &identyfikator);
 
+// The document remarks form's edit-form opener (MI_DEWUWAGI), made in the same unit for the same reason.
+Krok edycjaUwagDokumentu(const QString &identyfikator);
+
 } // namespace tarvo

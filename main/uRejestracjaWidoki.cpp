@@ -3,6 +3,7 @@
 // local database's.
 #include "uRejestracjaKroki.h"
 
+#include "ufrDewUwagiEdc.h"
 #include "ufrPrintGridDlg.h"
 #include "uxfmDynPivot.h"
 #include "uxfrDialog.h"
@@ -17,6 +18,15 @@ int OtworzDrukListy(TAppMapa *wartosci, TAppMapa *params, QWidget *owner)
 Krok ramkaDynPivot(const QString &identyfikator)
 {
     return [identyfikator] { ramka<TxfmDynPivot>(identyfikator, AppIF ? &AppIF->Pivots : nullptr)(); };
+}
+
+// The edit-form opener of the document remarks form, stored in the edit-form table.
+Krok edycjaUwagDokumentu(const QString &identyfikator)
+{
+    return [identyfikator] {
+        if (AppIF)
+            AppIF->Edits.InsOvr(numer(identyfikator), &OtworzEdycje<TfrDewUwagiEdc>);
+    };
 }
 
 } // namespace tarvo

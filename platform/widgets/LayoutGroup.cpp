@@ -61,6 +61,18 @@ void LayoutItem::setCaptionAlignment(Qt::Alignment alignment)
     m_label->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 
+bool LayoutItem::captionOnTop() const
+{
+    return m_layout->direction() == QBoxLayout::TopToBottom;
+}
+
+void LayoutItem::setCaptionOnTop(bool onTop)
+{
+    m_layout->setDirection(onTop ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // Above the control the caption keeps its own width at the left edge.
+    m_layout->setAlignment(m_label, onTop ? Qt::AlignLeft : Qt::Alignment());
+}
+
 void LayoutItem::setFillsVertically(bool fill)
 {
     m_fill = fill;

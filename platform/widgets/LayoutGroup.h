@@ -38,6 +38,9 @@ public:
     void setCaptionVisible(bool visible);
     Qt::Alignment captionAlignment() const;
     void setCaptionAlignment(Qt::Alignment alignment);
+    // The caption above the control instead of beside it.
+    bool captionOnTop() const;
+    void setCaptionOnTop(bool onTop);
     // The control takes all the height the group gives the item.
     bool fillsVertically() const { return m_fill; }
     void setFillsVertically(bool fill);

@@ -43,7 +43,7 @@ const QStringList kPelnaLista = {
 // Rows whose classes come with later work; this list can only shrink.
 const QStringList kOczekujace = {
     "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT", "MI_DD_TECHNOLOGIE",
-    "MI_DEWUWAGI", "MI_INFO", "HIDE_COLUMNS",
+    "MI_INFO", "HIDE_COLUMNS",
     "MI_PRZEGLADARKA_POMOC",
     "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST",
     "DI_ZGLOS_BLAD", "DI_OKRES",
@@ -136,7 +136,7 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !")});
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;
-        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"PV_DYN"
+        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"PV_DYN" || n == u"MI_DEWUWAGI"
             || n == u"SZYFROWANIE_LOCKBOX" || n.startsWith(u"Tvyn") || n.startsWith(u"DI_"))
             continue;
         EXPECT_TRUE(akcjaJest(n)) << qPrintable(n);
@@ -148,6 +148,7 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     EXPECT_TRUE(AppIF->Pivots.Exs(pivot));
     EXPECT_TRUE(akcjaJest(QStringLiteral("PV_%1_FRAME_CREATE").arg(pivot)));
     EXPECT_TRUE(AppIF->Dialogs.Exs(AppIF->IConst(QStringLiteral("DI_PRN_GRID"))));
+    EXPECT_TRUE(AppIF->Edits.Exs(AppIF->IConst(QStringLiteral("MI_DEWUWAGI"))));
     EXPECT_TRUE(akcjaJest(QStringLiteral("SZYFROWANIE_LOCKBOX::MD5")));
     for (const char *nazwa : {"PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE", "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER",
                               "DB_WYGENERUJ_ID"})

@@ -3,6 +3,7 @@
 // unless it is a tab page, whose caption is the tab's text.
 #include "LayoutGroup.h"
 
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -42,6 +43,24 @@ TEST(LayoutGroupCaption, ACaptionedGroupFramesItsItemsUnlessItIsATabPage)
     root.resize(300, 200);
     root.show();
     EXPECT_FALSE(opcje->grab().isNull());
+}
+
+TEST(LayoutItemCaption, ACaptionOnTopStandsAboveItsControl)
+{
+    auto *edytor = new QLineEdit;
+    LayoutItem item(QStringLiteral("lciUwagi"), QStringLiteral("Uwagi"), edytor);
+    EXPECT_FALSE(item.captionOnTop());
+    item.setCaptionOnTop(true);
+    EXPECT_TRUE(item.captionOnTop());
+    item.resize(200, 80);
+    item.show();
+    const QLabel *podpis = item.findChild<QLabel *>();
+    ASSERT_NE(podpis, nullptr);
+    EXPECT_LE(podpis->geometry().bottom(), edytor->geometry().top());
+    EXPECT_EQ(podpis->geometry().left(), edytor->geometry().left()) << "at the left edge";
+    item.setCaptionOnTop(false);
+    item.layout()->activate();
+    EXPECT_LE(podpis->geometry().right(), edytor->geometry().left()) << "back beside the control";
 }
 
 } // namespace
