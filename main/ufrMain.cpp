@@ -655,6 +655,8 @@ void TfrMain::FormShow()
     kontroler.InsOvr(QStringLiteral("NAME"), QStringLiteral("MAIN"));
     kontroler.Obiekty.Ins(QStringLiteral("PAGE_CONTROL"), cxPageControl1);
     IF->Exe(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"), &kontroler);
+    PrzekodujHaslaSmtp();
+    PrzeniesPlikiIniAnaliz();
     if (const QString uklad = PlikUkladuNawigacji(); !uklad.isEmpty() && QFileInfo::exists(uklad))
         WczytajUkladNawigacji(uklad);
 
@@ -688,6 +690,7 @@ void TfrMain::FormShow()
     paNavBar->show();
     splMain->setSizes({185, qMax(width() - 185, 400)});
     ukladKasjera();
+    UsunZawartoscKatalogu(stala(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW")));
     WykonajPolecenie(1014);
 }
 
@@ -1187,6 +1190,7 @@ void TfrMain::FormClose()
         Operacja(QStringLiteral("MI_LGW"), 1, nullptr, nullptr);
     Operacja(QStringLiteral("MI_ZPT"), 1, nullptr, nullptr);
     Operacja(QStringLiteral("MI_MRP"), 1, nullptr, nullptr);
+    UsunZawartoscKatalogu(stala(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW")));
     FreeLogicObjects();
 }
 

@@ -108,6 +108,15 @@ public:
     void miGprClick();
     void miGcnClick();
 
+    // One-time data fixes of the first show, each done whole once and recorded in the database: the
+    // stored SMTP passwords re-encoded in the current form, the analysis layouts copied from their
+    // binaries into PLIK_INI.
+    void PrzekodujHaslaSmtp();
+    void PrzeniesPlikiIniAnaliz();
+    // Empties the folder when it is the private temporary attachments folder or lies inside it
+    // (links are removed, not followed); any other path deletes nothing. Always 1.
+    int UsunZawartoscKatalogu(const QString &sciezka);
+
     // Object names of the menu and navigation items the user sees (group and menu parents shown).
     QSet<QString> WidoczneElementy() const;
     QAction *Akcja(const QString &nazwa) const;
@@ -221,4 +230,7 @@ extern TfrMain *frMain;
 namespace tarvo {
 // The folder of the skins' style sheets: Skins/ beside the program unless a test sets another.
 QString &FolderMotywow();
+// The temporary attachments folder, made private to the user (mode 0700), as a canonical path;
+// "" when it is not configured, cannot be made, is a link or belongs to another user.
+QString FolderTymczasowy();
 } // namespace tarvo
