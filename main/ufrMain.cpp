@@ -214,6 +214,8 @@ TfrMain::~TfrMain()
         zamknijZakladki();
     if (m_log)
         IF->Log->Przekieruj(nullptr);
+    if (m_pomoc && IF)
+        IF->Funkcje.Del(QStringLiteral("Sst_Pomoc"));
     AppLog::RozlaczBaze();
     OpcjePaskaNawigacji(QStringLiteral("ZAPISZ"));
     if (frMain == this)
@@ -691,6 +693,7 @@ void TfrMain::FormShow()
     splMain->setSizes({185, qMax(width() - 185, 400)});
     ukladKasjera();
     UsunZawartoscKatalogu(stala(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW")));
+    m_pomoc = IF->Funkcje.Ins(QStringLiteral("Sst_Pomoc"), [this](TvynParametry *p) { return PokazPomoc(p); });
     WykonajPolecenie(1014);
 }
 

@@ -17,6 +17,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,7 @@ class QSplitter;
 class QTabWidget;
 class QTimer;
 class TvynLogOdbiorca;
+class TvynParametry;
 class TvynView;
 
 namespace vyn::widgets {
@@ -116,6 +118,9 @@ public:
     // Empties the folder when it is the private temporary attachments folder or lies inside it
     // (links are removed, not followed); any other path deletes nothing. Always 1.
     int UsunZawartoscKatalogu(const QString &sciezka);
+    // "Sst_Pomoc": fills the help template with the help site's login and the page of "LINK"
+    // (none, "" or "0": the start page), saves it owner-only in the temporary folder and opens it.
+    QVariant PokazPomoc(TvynParametry *parametry);
 
     // Object names of the menu and navigation items the user sees (group and menu parents shown).
     QSet<QString> WidoczneElementy() const;
@@ -220,6 +225,7 @@ private:
     bool m_pokazany = false;
     bool m_zamkniety = false;
     bool m_zakonczony = false;
+    bool m_pomoc = false;
     QList<QLabel *> m_sekcje;
     QList<QLabel *> m_panele;
     std::unique_ptr<TvynLogOdbiorca> m_log;
@@ -230,6 +236,8 @@ extern TfrMain *frMain;
 namespace tarvo {
 // The folder of the skins' style sheets: Skins/ beside the program unless a test sets another.
 QString &FolderMotywow();
+// The help page's template: pomoc.html beside the program unless a test sets another.
+QString &SzablonPomocy();
 // The temporary attachments folder, made private to the user (mode 0700), as a canonical path;
 // "" when it is not configured, cannot be made, is a link or belongs to another user.
 QString FolderTymczasowy();

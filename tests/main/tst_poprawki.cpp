@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's start-up data fixes (SMTP passwords re-encoded, analysis layouts copied from
-// their binaries) and the clearing of the temporary attachments folder.
+// their binaries), the clearing of the temporary attachments folder, and the help page.
 #include "Cp1250.h"
 #include "OknoTestSupport.h"
 #include "uAppConst.h"
@@ -323,6 +323,184 @@ TEST_F(FolderTymczasowy, PierwszePokazanieIZamkniecieCzyszczaFolderIPoprawiaja)
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("w_trakcie.txt")));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     exec(QStringLiteral("UPDATE KONFIGURACJA SET SMTP_PASSWORD = NULL"));
+}
+
+// ---- The help page ----
+
+class Pomoc : public Okno
+{
+protected:
+    void SetUp() override
+    {
+        Okno::SetUp();
+        poprzedni = vyn::rtl::setShellFunction([this](const vyn::rtl::ShellRequest &r) {
+            otwarte << r;
+            return true;
+        });
+        szablon(QStringLiteral(SZABLON_POMOCY));
+        exec(QStringLiteral("UPDATE KONFIGURACJA SET HOL_WWW = 'https://pomoc.example/wiki', HOL_LOGIN = 'jan', "
+                            "HOL_HASLO = 'a''b\\c</script>\"' WHERE ID = 1"));
+    }
+    void TearDown() override
+    {
+        vyn::rtl::setShellFunction(poprzedni);
+        tarvo::SzablonPomocy() = QStringLiteral(SZABLON_POMOCY);
+        exec(QStringLiteral("UPDATE KONFIGURACJA SET HOL_WWW = NULL, HOL_LOGIN = NULL, HOL_HASLO = NULL WHERE ID = 1"));
+        Okno::TearDown();
+    }
+    void szablon(const QString &plik) { tarvo::SzablonPomocy() = plik; }
+    // The page's lines after a call with the parameters (a window destroyed disconnects the database).
+    QStringList strona(TvynParametry *p)
+    {
+        otwarte.clear();
+        okno.PokazPomoc(p);
+        EXPECT_EQ(otwarte.size(), 1);
+        if (otwarte.isEmpty())
+            return {};
+        QFile f(otwarte[0].target);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll()).split(u'\n');
+    }
+    static QString adres(const QStringList &linie)
+    {
+        for (const QString &l : linie)
+            if (l.startsWith(QLatin1String("var sDomain = '")))
+                return l.mid(15, l.size() - 17);
+        return QString();
+    }
+    QList<vyn::rtl::ShellRequest> otwarte;
+    vyn::rtl::ShellFunction poprzedni;
+    TfrMain okno;
+};
+
+TEST_F(Pomoc, AdresStronyPomocy)
+{
+    const QString a = QStringLiteral("https://pomoc.example/wiki");
+    struct Przypadek
+    {
+        const char *link;   // null: no "LINK"
+        const char *program;
+        QString oczekiwany;
+    };
+    const Przypadek przypadki[] = {
+        {"P", "TARVO", a + QStringLiteral("/doku.php?id=P")},
+        {"podrecznik:lista maszyn&x", "TARVO", a + QStringLiteral("/doku.php?id=podrecznik:lista%20maszyn%26x")},
+        {"0", "TARVO", a + QStringLiteral("/doku.php?do=login")},
+        {"", "TARVO", a + QStringLiteral("/doku.php?do=login")},
+        {nullptr, "TARVO", a + QStringLiteral("/doku.php?do=login")},
+        {nullptr, "ZUNO", a + QStringLiteral("/doku.php?id=podrecznik:utrzymanie_ruchu:start")},
+        {"P", "ZUNO", a + QStringLiteral("/doku.php?id=P")},
+    };
+    for (const Przypadek &c : przypadki) {
+        IF->DelKnf(QStringLiteral("PROGRAM_NAME"));
+        IF->SetKnf(QStringLiteral("PROGRAM_NAME"), QString::fromLatin1(c.program));
+        TvynParametry p;
+        if (c.link)
+            p.InsOvr(QStringLiteral("LINK"), QString::fromLatin1(c.link));
+        EXPECT_EQ(adres(strona(&p)), c.oczekiwany) << (c.link ? c.link : "(brak)") << " " << c.program;
+    }
+    IF->DelKnf(QStringLiteral("PROGRAM_NAME"));
+    IF->SetKnf(QStringLiteral("PROGRAM_NAME"), QStringLiteral("TARVO"));
+}
+
+TEST_F(Pomoc, StronaPrywatnaZHaslemBezpiecznieWpisanym)
+{
+    TvynParametry p;
+    const QStringList linie = strona(&p);
+    ASSERT_EQ(otwarte.size(), 1);
+    const vyn::rtl::ShellRequest &r = otwarte[0];
+    EXPECT_EQ(r.kind, vyn::rtl::ShellRequest::Kind::Open);
+    EXPECT_EQ(QFileInfo(r.target).fileName(), "pomoc.html");
+    EXPECT_EQ(QFileInfo(r.target).canonicalPath(), tarvo::FolderTymczasowy());
+    EXPECT_EQ(QFileInfo(r.target).permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(linie.contains(QStringLiteral("var sUserName = 'jan';")));
+    EXPECT_TRUE(linie.contains(QStringLiteral("var sPassword = 'a\\u0027b\\u005cc\\u003c/script\\u003e\\u0022';")));
+    const QString calosc = linie.join(u'\n');
+    EXPECT_FALSE(calosc.contains(QStringLiteral("LOGIN_HELP_TARVO")));
+    EXPECT_FALSE(calosc.contains(QStringLiteral("HASLO_HELP_TARVO")));
+    EXPECT_FALSE(calosc.contains(QStringLiteral("URL_HELP_TARVO")));
+    EXPECT_EQ(calosc.count(QStringLiteral("</script>")), 1);   // the template's own end only
+}
+
+TEST_F(Pomoc, LinieZastepowaneTylkoGdyCale)
+{
+    QTemporaryDir d;
+    const QString plik = d.filePath(QStringLiteral("pomoc.html"));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<script>\r\nvar sUserName  = 'LOGIN_HELP_TARVO';\r\nvar sPassword = 'HASLO_HELP_TARVO';\r\n"
+            "var sDomain = 'URL_HELP_TARVO';\r\n</script>\r\n");
+    f.close();
+    szablon(plik);
+    TvynParametry p;
+    const QStringList linie = strona(&p);
+    EXPECT_TRUE(linie.contains(QStringLiteral("var sUserName  = 'LOGIN_HELP_TARVO';\r")));
+    EXPECT_TRUE(linie.contains(QStringLiteral("var sDomain = 'https://pomoc.example/wiki/doku.php?do=login';\r")));
+    EXPECT_FALSE(linie.join(u'\n').contains(QStringLiteral("HASLO_HELP_TARVO")));
+}
+
+TEST_F(Pomoc, BrakWierszaKonfiguracjiIBrakSzablonu)
+{
+    exec(QStringLiteral("UPDATE KONFIGURACJA SET ID = 77 WHERE ID = 1"));
+    TvynParametry p;
+    const QStringList linie = strona(&p);
+    exec(QStringLiteral("UPDATE KONFIGURACJA SET ID = 1 WHERE ID = 77"));
+    EXPECT_TRUE(linie.contains(QStringLiteral("var sUserName = '';")));
+    EXPECT_TRUE(linie.contains(QStringLiteral("var sPassword = '';")));
+    EXPECT_EQ(adres(linie), "/doku.php?do=login");
+
+    szablon(QStringLiteral("/nie/ma/pomoc.html"));
+    otwarte.clear();
+    okno.PokazPomoc(&p);
+    EXPECT_TRUE(otwarte.isEmpty());
+    EXPECT_EQ(komunikaty.count(), 1);
+}
+
+TEST_F(Pomoc, RejestrowanaPrzyPokazaniuIWolanaPrzezF1)
+{
+    {
+        auto okno = pokazane();
+        ASSERT_FALSE(okno->Zakonczony()) << komunikaty.texts().join(u'|').toStdString();
+        ASSERT_TRUE(IF->Funkcje.Exs(QStringLiteral("Sst_Pomoc")));
+        otwarte.clear();
+        okno->KliknijElement(QStringLiteral("Oprogramie1"));
+        ASSERT_EQ(otwarte.size(), 1);
+        otwarte.clear();
+        TvynParametry p;
+        p.InsOvr(QStringLiteral("LINK"), QStringLiteral("strona"));
+        IF->F(QStringLiteral("Sst_Pomoc"), &p);
+        ASSERT_EQ(otwarte.size(), 1);
+        QFile f(otwarte[0].target);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("doku.php?id=strona"));
+        okno->close();
+        RegisterActionsAndModules();
+    }
+    EXPECT_FALSE(IF->Funkcje.Exs(QStringLiteral("Sst_Pomoc")));
+    AppDM->DbT->Connect();
+
+    // Insert-if-absent: a function already there stays, also after the window is gone.
+    int wywolania = 0;
+    IF->Funkcje.Ins(QStringLiteral("Sst_Pomoc"), [&wywolania](TvynParametry *) { return QVariant(++wywolania); });
+    {
+        auto okno = pokazane();
+        okno->WykonajPolecenie(1026);
+        okno->close();
+        RegisterActionsAndModules();
+    }
+    EXPECT_EQ(wywolania, 1);
+    EXPECT_TRUE(IF->Funkcje.Exs(QStringLiteral("Sst_Pomoc")));
+    IF->Funkcje.Del(QStringLiteral("Sst_Pomoc"));
+}
+
+TEST(SzablonPomocy, MaTrzyLinieDoZastapienia)
+{
+    QFile f(QStringLiteral(SZABLON_POMOCY));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linie = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (const char *linia : {"var sUserName = 'LOGIN_HELP_TARVO';", "var sPassword = 'HASLO_HELP_TARVO';",
+                              "var sDomain = 'URL_HELP_TARVO';"})
+        EXPECT_EQ(linie.count(QString::fromLatin1(linia)), 1) << linia;
 }
 
 } // namespace
