@@ -42,6 +42,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -56,6 +57,8 @@ namespace {
 
 const QString kBudowa = QStringLiteral("_@BUILD_INFO");
 constexpr int kOkresLogowania = 120000;
+// The longest wait for the update check at closing, in milliseconds.
+constexpr int kLimitZatrzymania = 2000;
 const char *const kSekcje[] = {"Firma", "Stanowisko", "Użytkownik", "Magazyn", "Data"};
 const char *const kPanele[] = {"Data bieżąca", "Wersja programu", ""};
 
@@ -210,6 +213,7 @@ TfrMain::TfrMain(QWidget *parent) : QMainWindow(parent), Teraz([] { return QDate
 
 TfrMain::~TfrMain()
 {
+    ZatrzymajSprawdzanieAktualizacji(kLimitZatrzymania);
     if (!m_zamkniety)
         zamknijZakladki();
     if (m_log)
@@ -243,7 +247,19 @@ void TfrMain::zbudujObszar()
     uklad->setSpacing(0);
     paMessage = new QLabel(paMain);
     paMessage->setObjectName(QStringLiteral("paMessage"));
+    paMessage->setFixedHeight(27);
+    paMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont pogrubiona = paMessage->font();
+    pogrubiona.setBold(true);
+    paMessage->setFont(pogrubiona);
+    paMessage->installEventFilter(this);
     paMessage->hide();
+    imgMessage = new QLabel(paMessage);
+    imgMessage->setObjectName(QStringLiteral("imgMessage"));
+    imgMessage->setGeometry(1, 1, 25, 25);
+    imgMessage->setAttribute(Qt::WA_TranslucentBackground);
+    imgMessage->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(25, 25));
+    imgMessage->installEventFilter(this);
     cxPageControl1 = new QTabWidget(paMain);
     cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
     cxPageControl1->setTabsClosable(true);
@@ -693,6 +709,7 @@ void TfrMain::FormShow()
     splMain->setSizes({185, qMax(width() - 185, 400)});
     ukladKasjera();
     UsunZawartoscKatalogu(stala(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW")));
+    UruchomSprawdzanieAktualizacji();
     m_pomoc = IF->Funkcje.Ins(QStringLiteral("Sst_Pomoc"), [this](TvynParametry *p) { return PokazPomoc(p); });
     WykonajPolecenie(1014);
 }
@@ -1187,6 +1204,7 @@ void TfrMain::FormClose()
 {
     tiCzas->stop();
     tmrLogin->stop();
+    ZatrzymajSprawdzanieAktualizacji(kLimitZatrzymania);
     zamknijZakladki();
     ZapiszUkladNawigacji(PlikUkladuNawigacji());
     if (AppData && !AppData->Val(6, QStringLiteral("LGW_ID")).isEmpty())
@@ -1200,7 +1218,13 @@ void TfrMain::FormClose()
 bool TfrMain::eventFilter(QObject *obiekt, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (obiekt == paPow || obiekt == laPrzypomnienia)
+        if (obiekt == imgMessage) {
+            imgMessageClick();
+            return true;
+        }
+        if (obiekt == paMessage)
+            paMessageClick();
+        else if (obiekt == paPow || obiekt == laPrzypomnienia)
             laPrzypomnieniaClick();
         else if (obiekt == paAwarie || obiekt == laAwarie)
             laAwarieClick();

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QPair>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -29,10 +30,12 @@ class QPoint;
 class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
+class QThread;
 class QTimer;
 class TvynLogOdbiorca;
 class TvynParametry;
 class TvynView;
+struct UstawieniaAktualizacji;
 
 namespace vyn::widgets {
 class NavBar;
@@ -122,6 +125,20 @@ public:
     // (none, "" or "0": the start page), saves it owner-only in the temporary folder and opens it.
     QVariant PokazPomoc(TvynParametry *parametry);
 
+    // The update check of the first show on a thread of its own: the values it is given (the
+    // service's settings from section [update] of the installation file), its start, and the
+    // request to stop with a bounded wait (true when it has ended). The message strip paMessage
+    // names a stored installer newer than the program; a click on its text acknowledges that
+    // version, a click on its image only hides it.
+    UstawieniaAktualizacji UstawieniaSprawdzania() const;
+    void UruchomSprawdzanieAktualizacji();
+    void UruchomSprawdzanieAktualizacji(UstawieniaAktualizacji ustawienia);
+    bool ZatrzymajSprawdzanieAktualizacji(int ms);
+    void PokazKomunikatOAktualizacji();
+    void paMessageClick();
+    void imgMessageClick();
+    QString WersjaOczekujaca;
+
     // Object names of the menu and navigation items the user sees (group and menu parents shown).
     QSet<QString> WidoczneElementy() const;
     QAction *Akcja(const QString &nazwa) const;
@@ -161,6 +178,7 @@ public:
     QSplitter *splMain = nullptr;
     QWidget *paMain = nullptr;
     QLabel *paMessage = nullptr;
+    QLabel *imgMessage = nullptr;
     QTabWidget *cxPageControl1 = nullptr;
     QWidget *splLog = nullptr;
     QPlainTextEdit *meLog = nullptr;
@@ -226,6 +244,7 @@ private:
     bool m_zamkniety = false;
     bool m_zakonczony = false;
     bool m_pomoc = false;
+    QPointer<QThread> m_aktualizacja;
     QList<QLabel *> m_sekcje;
     QList<QLabel *> m_panele;
     std::unique_ptr<TvynLogOdbiorca> m_log;
