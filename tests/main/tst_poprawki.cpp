@@ -3,9 +3,10 @@
 // their binaries), the clearing of the temporary attachments folder, and the help page.
 #include "Cp1250.h"
 #include "OknoTestSupport.h"
-#include "uAppConst.h"
 #include "Paths.h"
+#include "uAppConst.h"
 #include "uAppLog.h"
+#include "uvynObject.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -167,6 +168,20 @@ TEST_F(HaslaSmtp, ZnacznikWczesniejszegoProgramuIZapisLiczaSieZaWykonane)
     exec(QStringLiteral("UPDATE KONTRAHENCI SET HASLO = NULL WHERE FIRMA = 1"));
     okno.PrzekodujHaslaSmtp();   // recorded: no marker needed
     EXPECT_EQ(stan(), przed);
+}
+
+TEST_F(HaslaSmtp, BezBibliotekiSzyfrujacejNieRobiNiczego)
+{
+    TvynObject *szyfrowanie = IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("SZYFROWANIE_DCPCRYPT::BLOWFISH_ENCODE"));
+    ASSERT_TRUE(szyfrowanie);
+    IF->ObjUnr(szyfrowanie);
+    const QString przed = stan();
+    TfrMain okno;
+    okno.PrzekodujHaslaSmtp();
+    IF->ObjReg(szyfrowanie);
+    EXPECT_EQ(stan(), przed);   // never an empty password
+    EXPECT_EQ(zapisane(QStringLiteral("PRZEKODOWANIE_HASEL_SMTP")), "0");
+    EXPECT_FALSE(AppLog::EncodePass(QStringLiteral("x"), klucz()).isEmpty());
 }
 
 // ---- Analysis layouts ----
