@@ -43,6 +43,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -57,6 +58,8 @@ namespace {
 
 const QString kBudowa = QStringLiteral("_@BUILD_INFO");
 constexpr int kOkresLogowania = 120000;
+// The longest wait for the update check at closing, in milliseconds.
+constexpr int kLimitZatrzymania = 2000;
 const char *const kSekcje[] = {"Firma", "Stanowisko", "Użytkownik", "Magazyn", "Data"};
 const char *const kPanele[] = {"Data bieżąca", "Wersja programu", ""};
 
@@ -211,10 +214,13 @@ TfrMain::TfrMain(QWidget *parent) : QMainWindow(parent), Teraz([] { return QDate
 
 TfrMain::~TfrMain()
 {
+    ZatrzymajSprawdzanieAktualizacji(kLimitZatrzymania);
     if (!m_zamkniety)
         zamknijZakladki();
     if (m_log)
         IF->Log->Przekieruj(nullptr);
+    if (m_pomoc && IF)
+        IF->Funkcje.Del(QStringLiteral("Sst_Pomoc"));
     AppLog::RozlaczBaze();
     OpcjePaskaNawigacji(QStringLiteral("ZAPISZ"));
     if (frMain == this)
@@ -242,7 +248,19 @@ void TfrMain::zbudujObszar()
     uklad->setSpacing(0);
     paMessage = new QLabel(paMain);
     paMessage->setObjectName(QStringLiteral("paMessage"));
+    paMessage->setFixedHeight(27);
+    paMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont pogrubiona = paMessage->font();
+    pogrubiona.setBold(true);
+    paMessage->setFont(pogrubiona);
+    paMessage->installEventFilter(this);
     paMessage->hide();
+    imgMessage = new QLabel(paMessage);
+    imgMessage->setObjectName(QStringLiteral("imgMessage"));
+    imgMessage->setGeometry(1, 1, 25, 25);
+    imgMessage->setAttribute(Qt::WA_TranslucentBackground);
+    imgMessage->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(25, 25));
+    imgMessage->installEventFilter(this);
     cxPageControl1 = new QTabWidget(paMain);
     cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
     cxPageControl1->setTabsClosable(true);
@@ -657,6 +675,8 @@ void TfrMain::FormShow()
     kontroler.InsOvr(QStringLiteral("NAME"), QStringLiteral("MAIN"));
     kontroler.Obiekty.Ins(QStringLiteral("PAGE_CONTROL"), cxPageControl1);
     IF->Exe(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"), &kontroler);
+    PrzekodujHaslaSmtp();
+    PrzeniesPlikiIniAnaliz();
     if (const QString uklad = PlikUkladuNawigacji(); !uklad.isEmpty() && QFileInfo::exists(uklad))
         WczytajUkladNawigacji(uklad);
 
@@ -690,6 +710,9 @@ void TfrMain::FormShow()
     paNavBar->show();
     splMain->setSizes({185, qMax(width() - 185, 400)});
     ukladKasjera();
+    UsunZawartoscKatalogu(stala(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW")));
+    UruchomSprawdzanieAktualizacji();
+    m_pomoc = IF->Funkcje.Ins(QStringLiteral("Sst_Pomoc"), [this](TvynParametry *p) { return PokazPomoc(p); });
     WykonajPolecenie(1014);
 }
 
@@ -1183,19 +1206,27 @@ void TfrMain::FormClose()
 {
     tiCzas->stop();
     tmrLogin->stop();
+    ZatrzymajSprawdzanieAktualizacji(kLimitZatrzymania);
     zamknijZakladki();
     ZapiszUkladNawigacji(PlikUkladuNawigacji());
     if (AppData && !AppData->Val(6, QStringLiteral("LGW_ID")).isEmpty())
         Operacja(QStringLiteral("MI_LGW"), 1, nullptr, nullptr);
     Operacja(QStringLiteral("MI_ZPT"), 1, nullptr, nullptr);
     Operacja(QStringLiteral("MI_MRP"), 1, nullptr, nullptr);
+    UsunZawartoscKatalogu(stala(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW")));
     FreeLogicObjects();
 }
 
 bool TfrMain::eventFilter(QObject *obiekt, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (obiekt == paPow || obiekt == laPrzypomnienia)
+        if (obiekt == imgMessage) {
+            imgMessageClick();
+            return true;
+        }
+        if (obiekt == paMessage)
+            paMessageClick();
+        else if (obiekt == paPow || obiekt == laPrzypomnienia)
             laPrzypomnieniaClick();
         else if (obiekt == paAwarie || obiekt == laAwarie)
             laAwarieClick();

@@ -15,8 +15,10 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QPair>
+#include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -28,9 +30,12 @@ class QPoint;
 class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
+class QThread;
 class QTimer;
 class TvynLogOdbiorca;
+class TvynParametry;
 class TvynView;
+struct UstawieniaAktualizacji;
 
 namespace vyn::widgets {
 class NavBar;
@@ -108,6 +113,32 @@ public:
     void miGprClick();
     void miGcnClick();
 
+    // One-time data fixes of the first show, each done whole once and recorded in the database: the
+    // stored SMTP passwords re-encoded in the current form, the analysis layouts copied from their
+    // binaries into PLIK_INI.
+    void PrzekodujHaslaSmtp();
+    void PrzeniesPlikiIniAnaliz();
+    // Empties the folder when it is the private temporary attachments folder or lies inside it
+    // (links are removed, not followed); any other path deletes nothing. Always 1.
+    int UsunZawartoscKatalogu(const QString &sciezka);
+    // "Sst_Pomoc": fills the help template with the help site's login and the page of "LINK"
+    // (none, "" or "0": the start page), saves it owner-only in the temporary folder and opens it.
+    QVariant PokazPomoc(TvynParametry *parametry);
+
+    // The update check of the first show on a thread of its own: the values it is given (the
+    // service's settings from section [update] of the installation file), its start, and the
+    // request to stop with a bounded wait (true when it has ended). The message strip paMessage
+    // names a stored installer newer than the program; a click on its text acknowledges that
+    // version, a click on its image only hides it.
+    UstawieniaAktualizacji UstawieniaSprawdzania() const;
+    void UruchomSprawdzanieAktualizacji();
+    void UruchomSprawdzanieAktualizacji(UstawieniaAktualizacji ustawienia);
+    bool ZatrzymajSprawdzanieAktualizacji(int ms);
+    void PokazKomunikatOAktualizacji();
+    void paMessageClick();
+    void imgMessageClick();
+    QString WersjaOczekujaca;
+
     // Object names of the menu and navigation items the user sees (group and menu parents shown).
     QSet<QString> WidoczneElementy() const;
     QAction *Akcja(const QString &nazwa) const;
@@ -147,6 +178,7 @@ public:
     QSplitter *splMain = nullptr;
     QWidget *paMain = nullptr;
     QLabel *paMessage = nullptr;
+    QLabel *imgMessage = nullptr;
     QTabWidget *cxPageControl1 = nullptr;
     QWidget *splLog = nullptr;
     QPlainTextEdit *meLog = nullptr;
@@ -211,6 +243,8 @@ private:
     bool m_pokazany = false;
     bool m_zamkniety = false;
     bool m_zakonczony = false;
+    bool m_pomoc = false;
+    QPointer<QThread> m_aktualizacja;
     QList<QLabel *> m_sekcje;
     QList<QLabel *> m_panele;
     std::unique_ptr<TvynLogOdbiorca> m_log;
@@ -221,4 +255,9 @@ extern TfrMain *frMain;
 namespace tarvo {
 // The folder of the skins' style sheets: Skins/ beside the program unless a test sets another.
 QString &FolderMotywow();
+// The help page's template: pomoc.html beside the program unless a test sets another.
+QString &SzablonPomocy();
+// The temporary attachments folder, made private to the user (mode 0700), as a canonical path;
+// "" when it is not configured, cannot be made, is a link or belongs to another user.
+QString FolderTymczasowy();
 } // namespace tarvo

@@ -4,6 +4,7 @@
 #include "uLogCommonRekordy.h"
 
 #include "Convert.h"
+#include "Paths.h"
 #include "Regional.h"
 #include "Shell.h"
 #include "uAppConst.h"
@@ -370,7 +371,8 @@ QString LogCommon::StylWielbladzi(const QString &tekst, bool upper, QChar separa
 
 void LogCommon::DownloadInstaller(const TvynVersion &wersja, const QString &katalog)
 {
-    const QString program = stala("SCIEZKA_PROGRAMU");
+    // The updater is shipped beside the program, not in the writable base folder.
+    const QString program = vyn::rtl::programFolder() + u'/';
     vyn::rtl::startProgram(program + QStringLiteral("VynUpdate"),
                            {QStringLiteral("-v"), wersja.AsString(), QStringLiteral("-d"), katalog}, program);
 }

@@ -107,7 +107,8 @@ public:
     // Camel case: upper makes the first character and each one after a separator upper case.
     static QString StylWielbladzi(const QString &tekst, bool upper, QChar separator);
     static int UstalKorekteWielblada(QChar c, bool upper);
-    // Starts the updater beside the program with "-v <version> -d <directory>".
+    // Starts the updater beside the running program with "-v <version> -d <directory>"; it touches
+    // no shared state, so a worker thread may call it.
     static void DownloadInstaller(const TvynVersion &wersja, const QString &katalog);
 
     // A whole amount in Polish words, e.g. " dwa mln " (scale words abbreviated, nothing inflected).

@@ -2,6 +2,7 @@
 // File, path and text helpers of LogCommon, its placeholders and the updater start.
 #include "CommonTestSupport.h"
 #include "MessageRecorder.h"
+#include "Paths.h"
 #include "Shell.h"
 #include "uLogCommon.h"
 #include "uvynVersion.h"
@@ -108,7 +109,7 @@ TEST(LogCommonPomocnicze, UpdaterStartsBesideTheProgram)
     vyn::rtl::setShellFunction(previous);
 
     ASSERT_EQ(requests.size(), 1);
-    const QString program = AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU"));
+    const QString program = vyn::rtl::programFolder() + u'/';
     EXPECT_EQ(requests[0].kind, vyn::rtl::ShellRequest::Kind::Start);
     EXPECT_EQ(requests[0].target, program + QStringLiteral("VynUpdate"));
     EXPECT_EQ(requests[0].arguments,

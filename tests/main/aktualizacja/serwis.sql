@@ -1,0 +1,47 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The update-information service of the tests: P_GET_INFO answers with the one row of ODPOWIEDZ
+  (nothing for an empty program version), and every attachment leaves its user in PODLACZENIA.
+*/
+CREATE TABLE ODPOWIEDZ (
+    WYNIK                            VARCHAR(10),
+    WYMAGANA                         VARCHAR(35),
+    PATCH                            VARCHAR(35)
+);
+
+CREATE TABLE PODLACZENIA (
+    KTO                              VARCHAR(63)
+);
+
+INSERT INTO ODPOWIEDZ (WYNIK, WYMAGANA, PATCH) VALUES ('1', '5.2.0.1', '5.3.0.0');
+
+COMMIT;
+
+SET TERM ^ ;
+
+CREATE PROCEDURE P_GET_INFO (PI_WERSJA VARCHAR(35))
+RETURNS (PO_WYNIK VARCHAR(10), PO_WERSJA_PATCH_WYMAGANA VARCHAR(35), PO_WERSJA_PATCH VARCHAR(35))
+AS
+BEGIN
+    IF (COALESCE(PI_WERSJA, '') = '') THEN
+        EXIT;
+    FOR SELECT WYNIK, WYMAGANA, PATCH FROM ODPOWIEDZ
+        INTO :PO_WYNIK, :PO_WERSJA_PATCH_WYMAGANA, :PO_WERSJA_PATCH
+    DO
+        SUSPEND;
+END^
+
+CREATE TRIGGER T_PODLACZENIE ACTIVE ON CONNECT
+AS
+BEGIN
+    INSERT INTO PODLACZENIA (KTO) VALUES (CURRENT_USER);
+END^
+
+SET TERM ; ^
+
+/* The check signs in with an account of its own, as on the maker's server. */
+GRANT SELECT ON ODPOWIEDZ TO PROCEDURE P_GET_INFO;
+GRANT EXECUTE ON PROCEDURE P_GET_INFO TO PUBLIC;
+GRANT INSERT ON PODLACZENIA TO TRIGGER T_PODLACZENIE;
+
+COMMIT;
