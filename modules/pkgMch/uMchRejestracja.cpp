@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMchRejestracja.h"
 
+#include "uLogMsz.h"
+#include "ufrMszEdc.h"
+
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
     // Name, steps in the order performed, frame (dialog, print) class, edit form, logic class.
@@ -37,7 +40,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // failure-report information
         {"MI_SZG_INFO", {krOkno, krAkcja, krRamka}, "TfmSzgInfoLst", "", "", Czeka},
         // maintained objects (machines)
-        {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz", Czeka},
+        {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz",
+         Edycja<TfrMszEdc>() | Logika<LogMsz>()},
         // receipt-document lines of an object
         {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Czeka},
         // purchase-invoice lines of an object

@@ -899,12 +899,15 @@ public:
         : RadioGroupEdit(std::move(item), parent)
         , m_group(new QButtonGroup(this))
     {
-        auto *l = new QVBoxLayout(this);
+        // The "Columns" setting lays the items out in that many columns, row by row.
+        auto *l = new QGridLayout(this);
         l->setContentsMargins(2, 2, 2, 2);
         const EditProperties &p = this->item()->properties();
+        const auto kolumny = p.extra.find(QStringLiteral("Columns"));
+        const int n = std::max(1, kolumny == p.extra.end() ? 1 : kolumny->second.toInt());
         for (size_t i = 0; i < p.choices.size(); ++i) {
             auto *b = new QRadioButton(p.choices[i].description, this);
-            l->addWidget(b);
+            l->addWidget(b, int(i) / n, int(i) % n);
             m_group->addButton(b, int(i));
         }
         connect(m_group, &QButtonGroup::idClicked, this, [this] { Q_EMIT valueChanged(); });

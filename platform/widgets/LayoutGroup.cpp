@@ -191,4 +191,37 @@ void LayoutGroup::setItemIndex(int index)
         m_tabs->setCurrentIndex(index);
 }
 
+namespace {
+
+// The tab widget whose page the widget is, or null.
+QTabWidget *tabsOfPage(const QWidget *page)
+{
+    const QWidget *stack = page ? page->parentWidget() : nullptr;
+    return stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+}
+
+} // namespace
+
+bool LayoutGroup::setItemVisible(QWidget *root, const QString &name, bool visible)
+{
+    QWidget *item = root ? root->findChild<QWidget *>(name) : nullptr;
+    if (!item)
+        return false;
+    if (QTabWidget *tabs = tabsOfPage(item))
+        tabs->setTabVisible(tabs->indexOf(item), visible);
+    else
+        item->setVisible(visible);
+    return true;
+}
+
+bool LayoutGroup::isItemVisible(const QWidget *root, const QString &name)
+{
+    const QWidget *item = root ? root->findChild<QWidget *>(name) : nullptr;
+    if (!item)
+        return false;
+    if (const QTabWidget *tabs = tabsOfPage(item))
+        return tabs->isTabVisible(tabs->indexOf(item)) && (tabs == root || tabs->isVisibleTo(root));
+    return item == root || item->isVisibleTo(root);
+}
+
 } // namespace vyn::widgets

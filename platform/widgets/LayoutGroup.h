@@ -77,6 +77,13 @@ public:
     // True when the caption is drawn as a titled frame (a captioned group that is not a tab page).
     bool framed() const;
 
+    // Shows or hides the item or group of that name under root, wherever it lies: a page of a
+    // tabbed group loses or regains its tab, any other item is hidden or shown. False when root
+    // holds no widget of that name.
+    static bool setItemVisible(QWidget *root, const QString &name, bool visible);
+    // Whether that item would show with root (a page: whether its tab is there); false when none.
+    static bool isItemVisible(const QWidget *root, const QString &name);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -329,6 +329,22 @@ TEST(Editors, RadioGroupNoneSelectedAndDefault)
     EXPECT_TRUE(vyn::rtl::VarIsNull(def->value()));
 }
 
+TEST(Editors, RadioGroupColumnsLayTheItemsOutRowByRow)
+{
+    std::unique_ptr<EditorWidget> e(createEditor(item(EditKind::RadioGroup, [](EditProperties &p) {
+        p.choices = {{0, QStringLiteral("A")}, {1, QStringLiteral("B")}, {2, QStringLiteral("C")}};
+        p.extra[QStringLiteral("Columns")] = QStringLiteral("2");
+    })));
+    e->resize(300, 100);
+    e->show();
+    const QList<QRadioButton *> b = e->findChildren<QRadioButton *>();
+    ASSERT_EQ(b.size(), 3);
+    EXPECT_EQ(b[0]->y(), b[1]->y());
+    EXPECT_LT(b[0]->x(), b[1]->x());
+    EXPECT_GT(b[2]->y(), b[0]->y());
+    EXPECT_EQ(b[2]->x(), b[0]->x());
+}
+
 TEST(Editors, CheckBoxValuesAndReadOnly)
 {
     std::unique_ptr<EditorWidget> e(createEditor(item(EditKind::CheckBox, [](EditProperties &p) {

@@ -45,6 +45,42 @@ TEST(LayoutGroupCaption, ACaptionedGroupFramesItsItemsUnlessItIsATabPage)
     EXPECT_FALSE(opcje->grab().isNull());
 }
 
+TEST(LayoutGroupVisibility, ItemsAreShownAndHiddenByNameTabPagesByTheirTabs)
+{
+    QWidget form;
+    auto *root = new LayoutGroup(QStringLiteral("lcgRoot"), LayoutGroup::Vertical, &form);
+    auto *zakladki = new LayoutGroup(QStringLiteral("lcgZakladki"), LayoutGroup::Tabbed);
+    auto *ogolne = new LayoutGroup(QStringLiteral("lcgOgolne"), LayoutGroup::Vertical);
+    ogolne->addItem(new LayoutItem(QStringLiteral("lciKod"), QStringLiteral("Kod"), new QLineEdit));
+    auto *opis = new LayoutGroup(QStringLiteral("lcgOpis"), LayoutGroup::Vertical);
+    zakladki->addItem(ogolne);
+    zakladki->addItem(opis);
+    root->addItem(zakladki);
+
+    struct Case
+    {
+        const char *name;
+        bool visible;
+    };
+    const Case cases[] = {{"lciKod", false}, {"lciKod", true}, {"lcgOpis", false}, {"lcgOpis", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.visible ? " shown" : " hidden"));
+        EXPECT_TRUE(LayoutGroup::setItemVisible(&form, QLatin1String(c.name), c.visible));
+        EXPECT_EQ(LayoutGroup::isItemVisible(&form, QLatin1String(c.name)), c.visible);
+    }
+    // A hidden page keeps its widget; only its tab goes.
+    LayoutGroup::setItemVisible(&form, QStringLiteral("lcgOpis"), false);
+    EXPECT_FALSE(zakladki->tabs()->isTabVisible(1));
+    EXPECT_TRUE(zakladki->tabs()->isTabVisible(0));
+    EXPECT_EQ(zakladki->tabs()->count(), 2);
+    // A hidden group hides what it holds.
+    LayoutGroup::setItemVisible(&form, QStringLiteral("lcgZakladki"), false);
+    EXPECT_FALSE(LayoutGroup::isItemVisible(&form, QStringLiteral("lciKod")));
+
+    EXPECT_FALSE(LayoutGroup::setItemVisible(&form, QStringLiteral("lciBrak"), true));
+    EXPECT_FALSE(LayoutGroup::isItemVisible(&form, QStringLiteral("lciBrak")));
+}
+
 TEST(LayoutItemCaption, ACaptionOnTopStandsAboveItsControl)
 {
     auto *edytor = new QLineEdit;

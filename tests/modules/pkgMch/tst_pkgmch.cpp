@@ -4,6 +4,7 @@
 #include "RejestracjaTestSupport.h"
 #include "uMchRejestracja.h"
 #include "uModuly.h"
+#include "uvynTable.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -36,7 +37,7 @@ const QStringList kTabela = {
 // that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_M2P", "MI_M2P_USLUGI", "MI_SRW", "MI_SRWWYK", "MI_SRWZAL", "DI_SRW_CYKLICZNE", "DI_SRW_TYP", "DI_DPL",
-    "DI_SIMPLE", "MI_SRW_INFO", "MI_SRD", "MI_SSZ", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_MSZ", "MI_DPZMSZ",
+    "DI_SIMPLE", "MI_SRW_INFO", "MI_SRD", "MI_SSZ", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_DPZMSZ",
     "MI_DPZFAKMSZ", "MI_MSZZAL", "MI_M2PMSZ", "MI_MSZSRW", "MI_MSZ_BUDYNKI", "MI_GMS", "MI_TMS", "MI_NPR",
     "MI_MCC", "MI_MCW", "MI_GPRDMSZ", "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC", "MI_LCZZAL", "MI_LMS",
     "MI_MPR", "MI_MZM", "MI_MPW", "MI_AWR", "MI_MAW", "MI_MAW2", "MI_DZL", "MI_DZLMSZ", "MI_DZLZAL", "MI_LNE",
@@ -47,6 +48,15 @@ const QSet<QString> kOczekujace = {
     "MI_MSZ_DO_ZROBIENIA_TREE", "MI_SRW_FILTER_TREE", "MI_DZL_FILTER_TREE", "MI_MSZ_FILTER_TREE", "MI_ZLNKLN",
     "DI_IMPORT_EXCELL", "DI_SDZ_DATA", "PV_MSZ_PLAN",
 };
+
+// Rows registered before their list frame, which comes with the registry lists: their window,
+// frame and action steps wait.
+const QSet<QString> kBezListy = {"MI_MSZ"};
+
+bool czekaNaListe(const TWierszRejestracji &w, TKrokRejestracji k)
+{
+    return kBezListy.contains(w.Nazwa) && (k == krOkno || k == krRamka || k == krAkcja);
+}
 
 QString kroki(const TWierszRejestracji &w)
 {
@@ -103,7 +113,7 @@ TEST_F(Mch, OczekujaceNieRosnaAGotoweMajaKlasy)
             continue;
         }
         for (const TKrokRejestracji k : w.Kroki)
-            EXPECT_TRUE(w.Klasy.Ma(k)) << w.Nazwa.toStdString() << " krok " << k;
+            EXPECT_TRUE(w.Klasy.Ma(k) != czekaNaListe(w, k)) << w.Nazwa.toStdString() << " krok " << k;
     }
 }
 
@@ -120,8 +130,17 @@ TEST_F(Mch, WydrukiZDanymiITytulamiWywolujacych)
 
 TEST_F(Mch, ModulLadowanyZFolderuProgramu)
 {
+    // A logic object binds the table record of its identifier, which the program reads before the plug-ins.
+    const int msz = AppIF->IConst(QStringLiteral("MI_MSZ"));
+    TvynTable maszyny(QStringLiteral("MASZYNY"), {}, QStringLiteral("ID"), nullptr, nullptr);
+    AppIF->Tables.InsOvr(msz, &maszyny);
     EXPECT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgMch.so")));
-    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+    ASSERT_NE(AppIF->Logs.Val(msz), nullptr);
+    EXPECT_EQ(AppIF->Logs.Val(msz)->Tabela(), &maszyny);
+    EXPECT_TRUE(AppIF->Edits.Exs(msz));
+    wyczysc({QStringLiteral("MI_MSZ")});
+    AppIF->Tables.Del(msz);
 }
 
 } // namespace
