@@ -70,7 +70,7 @@ void Scheduler::Private::paintEvents(QPainter &p, bool withTime, const QRectF &c
         p.setPen(QPen(isSelected ? Qt::black : fill.darker(150), isSelected ? 2 : 1));
         p.setBrush(fill);
         p.drawRoundedRect(box.rect, 2, 2);
-        p.setPen(fill.lightness() < 110 ? Qt::white : Qt::black);
+        p.setPen(qGray(fill.rgb()) < 128 ? Qt::white : Qt::black);
         QString text = e.caption;
         if (withTime)
             text = e.start.toString(QStringLiteral("hh:mm")) + QLatin1Char('-') + e.finish.toString(QStringLiteral("hh:mm"))

@@ -103,7 +103,7 @@ private:
 };
 
 // One event of an aggregate storage: the storage it comes from and its index there.
-struct SchedulerEventRef
+struct VYNWIDGETS_EXPORT SchedulerEventRef
 {
     SchedulerStorage *storage = nullptr;
     int index = -1;
