@@ -19,11 +19,15 @@
 #include "uLog.h"
 #include "uvynRefreshData.h"
 #include "uxfmKalendarzBazowy.h"
+#include "uxUkladyAnaliz.h"
 #include "uAppDM.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -455,6 +459,20 @@ TEST_F(Kalendarz, ComboAndSchedulerStayInStep)
     EXPECT_TRUE(f->tbSkala->isHidden());
     EXPECT_EQ(f->schMain->selectedFirstDay(), QDate(2026, 3, 10));
     EXPECT_TRUE(f->ViewChangeEnabled);
+    // "Pokaż widok dzienny dla tego dnia" on a cell of the week view.
+    f->show();
+    f->ZmienWidok(1);
+    f->schMain->goToDate(QDate(2026, 3, 2));
+    const QPoint komorka(f->schMain->eventRect(f->agStorage->events().front()).center().x() + 250, 400);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, komorka, f->schMain->mapToGlobal(komorka));
+    QApplication::sendEvent(f->schMain, &menu);
+    f->pmKln->hide();
+    ASSERT_TRUE(f->schMain->activeHitTest().atTimeCell());
+    const QDate dzien = f->schMain->activeHitTest().time.date();
+    f->mniIdzDoTegoDnia->trigger();
+    EXPECT_EQ(f->schMain->activeView(), SchedulerView::Day);
+    EXPECT_EQ(f->schMain->selectedFirstDay(), dzien);
+    EXPECT_NE(dzien, QDate::currentDate());
     // "Dzień dzisiejszy " shows today in the day view.
     f->miDzienDzisiejszy->trigger();
     EXPECT_EQ(f->schMain->activeView(), SchedulerView::Day);
@@ -494,7 +512,11 @@ TEST_F(Kalendarz, SwitchingOffAndDiagnostics)
     const QString info = f->TekstInformacji();
     EXPECT_TRUE(info.startsWith(QStringLiteral("  K: TestKln")) || info.contains(QStringLiteral("K: ")));
     EXPECT_TRUE(info.contains(QStringLiteral("EW(ACTIVE)  ::  Zlecenia  ::  SELECT")));
-    EXPECT_TRUE(f->miInfo->isVisible() == false);
+    EXPECT_FALSE(f->miInfo->isVisible());
+    EXPECT_TRUE(f->sbPomoc->isHidden());   // no help link configured
+    EXPECT_FALSE(f->sbUklad->isHidden());
+    AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("1");
+    EXPECT_TRUE(otworz()->miInfo->isVisible());
 }
 
 // ---- saved settings ----
@@ -532,6 +554,43 @@ TEST_F(Kalendarz, LayoutSettingsApplyAsWrittenAndReloadOnce)
     f->PrzywrocUstawienia(plik);
     EXPECT_EQ(f->schMain->activeView(), SchedulerView::Day);
     EXPECT_EQ(f->cbWidok->currentText(), QStringLiteral("Dzienny"));
+}
+
+namespace {
+
+void sql(const QString &tekst)
+{
+    ASSERT_GE(AppDM->DbT->ModSql(tekst), 0) << tekst.toStdString();
+    AppDM->DbT->CommitTrans();
+}
+
+} // namespace
+
+TEST_F(Kalendarz, TheDefaultLayoutOpensItsViewBeforeTheFirstShow)
+{
+    if (!AppIF->Tables.Val(IDX("MI_ZLC")))
+        common_db::place("MI_ZLC", "ZALACZNIKI",
+                         common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA_PLIKU", dbfText}, {"PLIK_INI", dbfText},
+                                            {"FK_ZLC_UZT_WLASCICIEL", dbfInteger}, {"STATUS", dbfInteger}}));
+    if (!AppIF->Views.Val(IDX("MI_ZLC")))
+        common_db::place("MI_ZLC", "V_ZALACZNIKI",
+                         common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"ID_REKORDU", dbfInteger}, {"KOD", dbfText},
+                                            {"ZDJECIE_ASORTYMENTU", dbfInteger}, {"FK_ZLC_UZT_WLASCICIEL", dbfInteger},
+                                            {"STATUS", dbfInteger}, {"NAJNOWSZY", dbfInteger}, {"PREZENTACJA", dbfText}}),
+                         true);
+    sql(QStringLiteral("DELETE FROM ZALACZNIKI"));
+    sql(QStringLiteral("DELETE FROM ZALACZNIKI_NAGLOWKI"));
+    sql(QStringLiteral("INSERT INTO ZALACZNIKI_NAGLOWKI (ID, MI, ID_REKORDU) VALUES (1, 5130, 1)"));
+    sql(QStringLiteral("INSERT INTO ZALACZNIKI (ID, FK_ZLC_ZNG, KOD, STATUS, FK_ZLC_UZT_WLASCICIEL, NAZWA_PLIKU, PLIK_INI) "
+                       "VALUES (5, 1, 'Dzienny', 1, 7, 'kln.vyn', '[USTAWIENIA]' || ASCII_CHAR(10) || 'WIDOK=0' || ASCII_CHAR(10) "
+                       "|| 'EWIDENCJE_NIEAKTYWNE=2')"));
+    auto f = otworz();
+    EXPECT_EQ(QFileInfo(f->Uklady->NazwaPlikuUkladu()).fileName(), QStringLiteral("user_7_kln130_.vyn"));
+    EXPECT_EQ(f->Uklady->IdUkladu, 5);
+    EXPECT_EQ(f->schMain->activeView(), SchedulerView::Day);   // although the calendar chose the time line
+    EXPECT_EQ(f->cbWidok->currentText(), QStringLiteral("Dzienny"));
+    EXPECT_EQ(f->cbEwidencje->item(1)->checkState(), Qt::Unchecked);
+    sql(QStringLiteral("DELETE FROM ZALACZNIKI"));
 }
 
 // ---- screenshots (TARVO_SHOTS=<folder> keeps them) ----
