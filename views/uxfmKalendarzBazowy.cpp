@@ -132,6 +132,7 @@ void TxfmKalendarzBazowy::zbuduj()
     schMain = new Scheduler(paMain);
     schMain->setObjectName(QStringLiteral("schMain"));
     schMain->setResourcesPerPage(10);
+    schMain->setNavigationButtonsVisible(false);
     agStorage = new SchedulerAggregateStorage(this);
     agStorage->setObjectName(QStringLiteral("agStorage"));
     schMain->setStorage(agStorage);

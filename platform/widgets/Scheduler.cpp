@@ -123,6 +123,35 @@ void Scheduler::Private::relayout()
         layoutTimeLine();
         break;
     }
+    layoutNavigation();
+}
+
+void Scheduler::Private::layoutNavigation()
+{
+    prevButton = nextButton = QRect();
+    if (!navButtons || view == SchedulerView::Year)
+        return;
+    const qint64 first = schedulerMsecs(q->firstVisibleDate());
+    const qint64 end = schedulerMsecs(q->lastVisibleDate().addDays(1));
+    bool before = false, after = false;
+    for (const SchedulerSpan &e : spans) {
+        if (std::max(e.finish, e.start + 1) <= first && (!before || e.start > prevTarget)) {
+            prevTarget = e.start;
+            before = true;
+        }
+        if (e.start >= end && (!after || e.start < nextTarget)) {
+            nextTarget = e.start;
+            after = true;
+        }
+    }
+    const int top = view == SchedulerView::Day ? int(dayL.contentTop) : view == SchedulerView::TimeLine ? int(lineG.top) : int(weeksG.top);
+    const int height = std::min(160, content.height() - top);
+    const int y = top + (content.height() - top - height) / 2;
+    const int left = view == SchedulerView::Day ? int(dayG.rulerWidth) : view == SchedulerView::TimeLine ? int(lineG.left) : int(weeksG.left);
+    if (before)
+        prevButton = QRect(left, y, 18, height);
+    if (after)
+        nextButton = QRect(content.right() - 18, y, 18, height);
 }
 
 void Scheduler::Private::layoutDay()
@@ -487,6 +516,23 @@ void Scheduler::setTimeLineUnit(SchedulerTimeLineUnit unit)
     d->changed();
 }
 
+void Scheduler::setNavigationButtonsVisible(bool visible)
+{
+    d->navButtons = visible;
+    d->changed();
+}
+
+bool Scheduler::navigationButtonsVisible() const
+{
+    return d->navButtons;
+}
+
+QRect Scheduler::navigationButtonRect(bool next) const
+{
+    d->ensureLayout();
+    return next ? d->nextButton : d->prevButton;
+}
+
 SchedulerDateNavigator *Scheduler::dateNavigator() const
 {
     return d->navigator;
@@ -684,6 +730,11 @@ void Scheduler::mousePressEvent(QMouseEvent *event)
     d->dragRefused = false;
     if (event->button() != Qt::LeftButton)
         return;
+    for (const auto &[button, target] : {std::pair(d->prevButton, d->prevTarget), std::pair(d->nextButton, d->nextTarget)})
+        if (button.contains(pos)) {
+            goToDate(schedulerDate(target));
+            return;
+        }
     if (!d->active.atEvent()) {
         clearEventSelection();
         if (d->active.atTimeCell())

@@ -90,6 +90,13 @@ public:
     SchedulerTimeLineUnit timeLineUnit() const;
     void setTimeLineUnit(SchedulerTimeLineUnit unit);
 
+    // The buttons at the edges that go to the nearest event before or after the days shown
+    // (texts "scxPrevAppointment", "scxNextAppointment"); shown by default in every view but the
+    // year view. The rectangle of one (empty when not shown).
+    void setNavigationButtonsVisible(bool visible);
+    bool navigationButtonsVisible() const;
+    QRect navigationButtonRect(bool next) const;
+
     SchedulerDateNavigator *dateNavigator() const;
     void setDateNavigatorVisible(bool visible);
     // A widget of the owner's shown under the date navigator.

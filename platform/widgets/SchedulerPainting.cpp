@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scheduler's painting: the grid of each view, then the events over it.
 #include "SchedulerPrivate.h"
+#include "WidgetTexts.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -51,8 +52,28 @@ void Scheduler::Private::paint(QPainter &p) const
         paintTimeLine(p);
         break;
     }
+    paintNavigation(p);
     paintGhost(p);
     p.restore();
+}
+
+void Scheduler::Private::paintNavigation(QPainter &p) const
+{
+    const auto button = [&p](const QRect &r, const QString &text) {
+        if (r.isEmpty())
+            return;
+        p.fillRect(r, kHeader.darker(110));
+        p.setPen(kLine.darker(130));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.save();
+        p.translate(r.center());
+        p.rotate(-90);
+        p.setPen(Qt::black);
+        p.drawText(QRect(-r.height() / 2, -r.width() / 2, r.height(), r.width()), Qt::AlignCenter, text);
+        p.restore();
+    };
+    button(prevButton, widgetText(QStringLiteral("scxPrevAppointment"), QStringLiteral("Previous appointment")));
+    button(nextButton, widgetText(QStringLiteral("scxNextAppointment"), QStringLiteral("Next appointment")));
 }
 
 void Scheduler::Private::paintEvents(QPainter &p, bool withTime, const QRectF &clip) const

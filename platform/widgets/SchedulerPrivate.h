@@ -40,6 +40,13 @@ struct Scheduler::Private
     QPointer<QMenu> eventMenu;
     QPointer<QMenu> rulerMenu;
 
+    // The navigation buttons: the nearest event start before and after the days shown.
+    bool navButtons = true;
+    qint64 prevTarget = 0;
+    qint64 nextTarget = 0;
+    QRect prevButton;
+    QRect nextButton;
+
     // The laid-out view.
     std::vector<SchedulerEventRef> refs;
     std::vector<SchedulerSpan> spans;
@@ -71,6 +78,7 @@ struct Scheduler::Private
     void layoutWeeks(bool multi);
     void layoutYear();
     void layoutTimeLine();
+    void layoutNavigation();
     int groupOf(const SchedulerEvent &event) const;
     QVariant resourceId(int group) const;
     QString groupName(int group) const;
@@ -89,6 +97,7 @@ struct Scheduler::Private
     void paintTimeLine(QPainter &p) const;
     void paintEvents(QPainter &p, bool withTime, const QRectF &clip) const;
     void paintGhost(QPainter &p) const;
+    void paintNavigation(QPainter &p) const;
 };
 
 } // namespace vyn::widgets

@@ -456,6 +456,21 @@ TEST_F(SchedulerWidget, NavigatorPicksDaysAndReportsMonths)
     EXPECT_EQ(scheduler.selectedLastDay(), QDate(2026, 7, 20));
 }
 
+TEST_F(SchedulerWidget, NavigationButtonsGoToTheNearestEventOutside)
+{
+    scheduler.setActiveView(SchedulerView::Day);
+    scheduler.goToDate(QDate(2026, 3, 10));
+    const QRect previous = scheduler.navigationButtonRect(false);
+    ASSERT_FALSE(previous.isEmpty());
+    EXPECT_TRUE(scheduler.navigationButtonRect(true).isEmpty());
+    QTest::mouseClick(&scheduler, Qt::LeftButton, {}, previous.center());
+    EXPECT_EQ(scheduler.selectedFirstDay(), QDate(2026, 3, 4));   // the latest start of the earlier events
+    scheduler.goToDate(QDate(2026, 2, 1));
+    EXPECT_FALSE(scheduler.navigationButtonRect(true).isEmpty());
+    scheduler.setNavigationButtonsVisible(false);
+    EXPECT_TRUE(scheduler.navigationButtonRect(true).isEmpty());
+}
+
 TEST_F(SchedulerWidget, PaintsEveryViewGroupedOrNot)
 {
     // TARVO_SHOTS=<folder> keeps the pictures to be looked at.
