@@ -394,8 +394,10 @@ void TxfmKalendarzBazowy::DodajWarunki(TEwidencja *ewidencja)
         using namespace vynSqlGlobal;
         ewidencja->RefreshData->Conditions.insert(
             {FinishDateField, TvynDbWhereConditions(woGreaterOrEqual, vyn::rtl::DateToStr(od.date()), QString(), false, false)});
+        // Starts before the day after the last one: "<=" the last date would drop the events that
+        // start on that day after midnight.
         ewidencja->RefreshData->Conditions.insert(
-            {StartDateField, TvynDbWhereConditions(woLessOrEqual, vyn::rtl::DateToStr(do_.date()), QString(), false, false)});
+            {StartDateField, TvynDbWhereConditions(woLess, vyn::rtl::DateToStr(do_.date().addDays(1)), QString(), false, false)});
     }
     LoadedFrom = od;
     LoadedTo = do_;

@@ -186,9 +186,10 @@ TEST_F(Kalendarz, LoadsTheOverlappingEventsOfEveryRegisterOnce)
 {
     auto f = otworz();
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
-    // The time line from 2 March widens the period to whole months: February's delivery overlaps.
+    // The navigator's months from 1 March to 31 May: February's delivery overlaps, the event on
+    // the afternoon of 31 May is in, the one at midnight of 1 June is not.
     EXPECT_EQ(podpisy(f->agStorage->events()),
-              (QStringList{"Bez numeru", "Dostawa", "Odczyt licznika", "Przegląd pompy", "Remont prasy"}));
+              (QStringList{"Bez numeru", "Dostawa", "Odczyt licznika", "Ostatni dzień", "Przegląd pompy", "Remont prasy"}));
     EXPECT_TRUE(f->rdMain->ShowWhere().contains(QStringLiteral("FINISH_DATE")));
     EXPECT_TRUE(f->rdMain->ShowWhere().contains(QStringLiteral("START_DATE")));
     EXPECT_EQ(f->iRefreshCount, 2);
@@ -201,7 +202,7 @@ TEST_F(Kalendarz, WithoutDateFieldsEveryReloadWarnsPerRegisterAndReadsAllRows)
 {
     auto f = otworz({{QStringLiteral("BEZ_DAT"), QStringLiteral("1")}});
     EXPECT_EQ(komunikaty.texts(), (QStringList{"Nie określono pola filta daty!", "Nie określono pola filta daty!"}));
-    EXPECT_EQ(f->agStorage->events().size(), 6u);   // the 2025 row too
+    EXPECT_EQ(f->agStorage->events().size(), 8u);   // the 2025 and June rows too
     komunikaty.clear();
     f->Refresh();
     EXPECT_EQ(komunikaty.count(), 2);
@@ -252,7 +253,7 @@ TEST_F(Kalendarz, UncheckingARegisterClosesItAndDropsItsLegend)
     EXPECT_EQ(kolor->palette().color(QPalette::Window), QColor(255, 0, 0));   // the first colour of "Zlecenie"
     f->cbEwidencje->item(1)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(f->zapytanieB->isActive());
-    EXPECT_EQ(podpisy(f->agStorage->events()), (QStringList{"Bez numeru", "Przegląd pompy", "Remont prasy"}));
+    EXPECT_EQ(podpisy(f->agStorage->events()), (QStringList{"Bez numeru", "Ostatni dzień", "Przegląd pompy", "Remont prasy"}));
     EXPECT_EQ(legenda(), (QStringList{"Awaria", "Zlecenie"}));
     f->cbEwidencje->hide();
     f->RefreshLegend();
@@ -282,7 +283,7 @@ TEST_F(Kalendarz, ResourcesFollowTheChosenList)
     f->cbRes->setCurrentIndex(0);
     EXPECT_TRUE(f->agStorage->resources().empty());
     EXPECT_TRUE(f->storageB->fields().resourceId.isEmpty());
-    EXPECT_EQ(f->agStorage->events().size(), 5u);
+    EXPECT_EQ(f->agStorage->events().size(), 6u);
 }
 
 // ---- events and records ----
