@@ -129,6 +129,17 @@ void TxUkladyAnaliz::podepnij(QToolButton *sbUklad)
     connect(sbUklad, &QToolButton::clicked, this, [this] { UkladyMenu(); });
 }
 
+TxUkladyAnalizKlucz TxUkladyAnaliz::KluczAnalizy(const QString &marker, const QString &mainIndex, const QString &masterMi)
+{
+    const auto stala = [](const char *nazwa) {
+        return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QString::fromLatin1(nazwa)) : QString();
+    };
+    TxUkladyAnalizKlucz k;
+    k.Mi = QString::number(stala("MAIN_INDEX_PIVOT_OFFSET").toInt() + mainIndex.toInt());
+    k.Plik = QStringLiteral("user_") + uzytkownik() + u'_' + marker + mainIndex + u'_' + masterMi + stala("ROZSZERZENIE_PLIKOW_USTAWIEN");
+    return k;
+}
+
 QString TxUkladyAnaliz::folder() const
 {
     return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("KATALOG_TYMCZASOWY_ANALIZY")) : QString();

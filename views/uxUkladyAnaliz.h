@@ -57,6 +57,10 @@ public:
     // the non-positive result).
     int IdUkladu = 0;
 
+    // The key of a frame's layouts: MAIN_INDEX_PIVOT_OFFSET + mainIndex, the file
+    // user_<user id>_<marker><mainIndex>_<masterMi> + the settings files' extension.
+    static TxUkladyAnalizKlucz KluczAnalizy(const QString &marker, const QString &mainIndex, const QString &masterMi);
+
     // The carrier file: the analyses' temporary folder + the key's file name.
     QString NazwaPlikuUkladu() const;
     // Writes the arrangement into a fresh carrier file: its path; "" when none was written.

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The scheduler's layout of 5,000 events of one month in the month (six week rows) and the
+// time-line views, ten resources (target: 50 ms each).
+#include "SchedulerLayout.h"
+
+#include <benchmark/benchmark.h>
+#include <random>
+
+using namespace vyn::widgets;
+
+namespace {
+
+std::vector<SchedulerSpan> monthOfEvents(int count, int groups)
+{
+    std::mt19937 random(7);
+    const qint64 first = schedulerMsecs(QDate(2026, 3, 1));
+    std::uniform_int_distribution<qint64> start(0, 31 * kSchedulerDayMsecs - 1);
+    std::uniform_int_distribution<qint64> length(15 * 60000, 3 * kSchedulerDayMsecs);
+    std::uniform_int_distribution<int> group(0, groups - 1);
+    std::vector<SchedulerSpan> events;
+    events.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const qint64 s = first + start(random);
+        events.push_back({s, s + length(random), group(random), false});
+    }
+    return events;
+}
+
+void BM_MonthView(benchmark::State &state)
+{
+    const std::vector<SchedulerSpan> events = monthOfEvents(5000, 1);
+    WeeksGeometry g;
+    g.firstDay = QDate(2026, 2, 23);
+    g.weeks = 6;
+    g.cellWidth = 140;
+    g.cellHeight = 120;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(layoutWeeks(events, g));
+}
+BENCHMARK(BM_MonthView)->Unit(benchmark::kMillisecond);
+
+void BM_TimeLine(benchmark::State &state)
+{
+    const std::vector<SchedulerSpan> events = monthOfEvents(5000, 10);
+    TimeLineGeometry g;
+    g.start = schedulerMsecs(QDate(2026, 3, 1));
+    g.unitWidth = 60;
+    g.groups = 10;
+    const qint64 finish = schedulerMsecs(QDate(2026, 4, 1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(layoutTimeLine(events, g, finish));
+}
+BENCHMARK(BM_TimeLine)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

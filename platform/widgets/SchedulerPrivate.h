@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The scheduler's inner state, shared by its units (logic and painting).
+
+#include "Scheduler.h"
+#include "SchedulerLayout.h"
+
+#include <QPointer>
+
+class QMimeData;
+class QPainter;
+
+namespace vyn::widgets {
+
+struct Scheduler::Private
+{
+    explicit Private(Scheduler *owner);
+
+    Scheduler *q;
+    QPointer<SchedulerAggregateStorage> storage;
+    SchedulerView view = SchedulerView::Day;
+    QDate selFrom;
+    QDate selTo;
+    QDateTime cellTime;        // the selected time cell (day view), invalid when none
+    int dayScale = 30;
+    int unitWidth = 60;
+    SchedulerTimeLineUnit unit = SchedulerTimeLineUnit::Day;
+    qint64 timeLineStart = 0;
+    double dayScroll = -1;     // < 0: scroll to 8:00 on the next layout
+    SchedulerDateNavigator *navigator = nullptr;
+    QPointer<QWidget> controlBox;
+    bool navigatorVisible = true;
+    int perPage = 10;
+    int page = 0;
+    int updates = 0;
+    bool dirty = true;
+    std::vector<SchedulerEventRef> selected;
+    SchedulerHit active;
+    QPointer<QMenu> contentMenu;
+    QPointer<QMenu> eventMenu;
+    QPointer<QMenu> rulerMenu;
+
+    // The navigation buttons: the nearest event start before and after the days shown.
+    bool navButtons = true;
+    qint64 prevTarget = 0;
+    qint64 nextTarget = 0;
+    QRect prevButton;
+    QRect nextButton;
+
+    // The laid-out view.
+    std::vector<SchedulerEventRef> refs;
+    std::vector<SchedulerSpan> spans;
+    std::vector<SchedulerBox> drawn;
+    QRect content;
+    int groups = 1;
+    DayViewGeometry dayG;
+    DayViewLayout dayL;
+    WeeksGeometry weeksG;
+    std::vector<int> weeksHidden;
+    YearGeometry yearG;
+    TimeLineGeometry lineG;
+    TimeLineLayout lineL;
+    qint64 lineFinish = 0;
+
+    // A drag of an event with the mouse.
+    enum class Drag { None, Move, SizeStart, SizeFinish };
+    Drag drag = Drag::None;
+    bool dragging = false;
+    bool dragRefused = false;
+    QPoint pressPos;
+    SchedulerHit pressHit;
+    QPoint dragPos;
+
+    void changed();
+    void relayout();
+    void ensureLayout();
+    void layoutDay();
+    void layoutWeeks(bool multi);
+    void layoutYear();
+    void layoutTimeLine();
+    void layoutNavigation();
+    int groupOf(const SchedulerEvent &event) const;
+    QVariant resourceId(int group) const;
+    QString groupName(int group) const;
+    qint64 unitMsecs() const;
+    int dayCount() const;
+    SchedulerHit cellAt(const QPoint &point) const;
+    void setSelection(const QDate &from, const QDate &to);
+    void finishDrag(const QPoint &point);
+    bool acceptsDrop(const QMimeData *data, const QPoint &point) const;
+
+    // Painting (SchedulerPainting.cpp).
+    void paint(QPainter &p) const;
+    void paintDay(QPainter &p) const;
+    void paintWeeks(QPainter &p) const;
+    void paintYear(QPainter &p) const;
+    void paintTimeLine(QPainter &p) const;
+    void paintEvents(QPainter &p, bool withTime, const QRectF &clip) const;
+    void paintGhost(QPainter &p) const;
+    void paintNavigation(QPainter &p) const;
+};
+
+} // namespace vyn::widgets

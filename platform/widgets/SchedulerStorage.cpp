@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SchedulerStorage.h"
+
+#include "DataSet.h"
+
+#include <algorithm>
+
+namespace vyn::widgets {
+
+namespace {
+
+QDateTime dateTimeOf(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0));
+    return value.toDateTime();
+}
+
+// The same key for 5, 5.0 and "5".
+QString resourceKey(const QVariant &id)
+{
+    bool numeric = false;
+    const double number = id.toDouble(&numeric);
+    return numeric ? QString::number(number, 'g', 17) : id.toString();
+}
+
+} // namespace
+
+QColor schedulerColour(int bgr)
+{
+    if (bgr < 0)
+        return {};
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+// ---- SchedulerStorage ----
+
+SchedulerStorage::SchedulerStorage(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SchedulerStorage::~SchedulerStorage() = default;
+
+void SchedulerStorage::setEvents(std::vector<SchedulerEvent> events)
+{
+    m_events = std::move(events);
+    Q_EMIT changed();
+}
+
+void SchedulerStorage::clear()
+{
+    setEvents({});
+}
+
+// ---- SchedulerDbStorage ----
+
+SchedulerDbStorage::SchedulerDbStorage(QObject *parent)
+    : SchedulerStorage(parent)
+{
+}
+
+SchedulerDbStorage::~SchedulerDbStorage() = default;
+
+void SchedulerDbStorage::setDataSource(vyn::rtl::DataSource *source)
+{
+    disconnect(m_reset);
+    disconnect(m_destroyed);
+    m_source = source;
+    if (source) {
+        m_reset = connect(source, &vyn::rtl::DataSource::dataReset, this, &SchedulerDbStorage::reload);
+        m_destroyed = connect(source, &QObject::destroyed, this, [this] {
+            m_source = nullptr;
+            clear();
+        });
+    }
+    reload();
+}
+
+void SchedulerDbStorage::setFields(const SchedulerFields &fields)
+{
+    m_fields = fields;
+    reload();
+}
+
+void SchedulerDbStorage::setResourceIdField(const QString &field)
+{
+    m_fields.resourceId = field;
+    reload();
+}
+
+void SchedulerDbStorage::reload()
+{
+    vyn::rtl::DataSet *data = m_source ? m_source->dataSet() : nullptr;
+    if (!data || !data->isActive()) {
+        clear();
+        return;
+    }
+    data->fetchAll();
+    const auto column = [data](const QString &name) { return name.isEmpty() ? -1 : data->fieldIndex(name); };
+    const int id = column(m_fields.id), start = column(m_fields.start), finish = column(m_fields.finish),
+              caption = column(m_fields.caption), colour = column(m_fields.colour),
+              resource = column(m_fields.resourceId), hint = column(m_fields.hint), allDay = column(m_fields.allDay);
+    const auto value = [data](int row, int col) { return col < 0 ? QVariant() : data->value(row, col); };
+    std::vector<SchedulerEvent> events;
+    events.reserve(std::size_t(data->recordCount()));
+    for (int row = 0; row < data->recordCount(); ++row) {
+        SchedulerEvent e;
+        e.id = value(row, id);
+        e.start = dateTimeOf(value(row, start));
+        e.finish = dateTimeOf(value(row, finish));
+        e.caption = value(row, caption).toString();
+        const QVariant c = value(row, colour);
+        e.colour = c.isNull() || !c.isValid() ? -1 : c.toInt();
+        e.resourceId = value(row, resource);
+        e.hint = value(row, hint).toString();
+        e.allDay = value(row, allDay).toInt() != 0;
+        if (e.start.isValid())
+            events.push_back(std::move(e));
+    }
+    setEvents(std::move(events));
+}
+
+// ---- SchedulerEventRef ----
+
+bool SchedulerEventRef::isValid() const
+{
+    return event() != nullptr;
+}
+
+const SchedulerEvent *SchedulerEventRef::event() const
+{
+    if (!storage || index < 0 || index >= int(storage->events().size()))
+        return nullptr;
+    return &storage->events()[std::size_t(index)];
+}
+
+// ---- SchedulerAggregateStorage ----
+
+SchedulerAggregateStorage::SchedulerAggregateStorage(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SchedulerAggregateStorage::~SchedulerAggregateStorage() = default;
+
+void SchedulerAggregateStorage::addLink(SchedulerStorage *storage)
+{
+    if (!storage || std::find(m_links.begin(), m_links.end(), storage) != m_links.end())
+        return;
+    m_links.emplace_back(storage);
+    connect(storage, &SchedulerStorage::changed, this, &SchedulerAggregateStorage::changed);
+    Q_EMIT changed();
+}
+
+void SchedulerAggregateStorage::removeLink(SchedulerStorage *storage)
+{
+    const auto it = std::find(m_links.begin(), m_links.end(), storage);
+    if (it == m_links.end())
+        return;
+    disconnect(storage, nullptr, this, nullptr);
+    m_links.erase(it);
+    Q_EMIT changed();
+}
+
+std::vector<SchedulerStorage *> SchedulerAggregateStorage::links() const
+{
+    std::vector<SchedulerStorage *> out;
+    for (const auto &link : m_links)
+        if (link)
+            out.push_back(link);
+    return out;
+}
+
+std::vector<SchedulerEventRef> SchedulerAggregateStorage::events() const
+{
+    std::vector<SchedulerEventRef> out;
+    for (SchedulerStorage *storage : links())
+        for (int i = 0; i < int(storage->events().size()); ++i)
+            out.push_back({storage, i});
+    return out;
+}
+
+void SchedulerAggregateStorage::addResource(const QVariant &id, const QString &name)
+{
+    m_resources.push_back({id, name});
+    Q_EMIT changed();
+}
+
+void SchedulerAggregateStorage::clearResources()
+{
+    m_resources.clear();
+    Q_EMIT changed();
+}
+
+int SchedulerAggregateStorage::resourceIndex(const QVariant &id) const
+{
+    if (!id.isValid() || id.isNull())
+        return -1;
+    const QString key = resourceKey(id);
+    for (std::size_t i = 0; i < m_resources.size(); ++i)
+        if (resourceKey(m_resources[i].id) == key)
+            return int(i);
+    return -1;
+}
+
+} // namespace vyn::widgets

@@ -1,0 +1,38 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+-- Rows of the calendar frame tests: events of two registers in March 2026 (one with id 0, one
+-- in another year, two at the end of May and the start of June), each with a colour and an object, the objects as resources (one inactive).
+
+CREATE TABLE T_KLN_OBIEKTY (
+    ID       INTEGER NOT NULL PRIMARY KEY,
+    KOD      VARCHAR(20),
+    NAZWA    VARCHAR(40),
+    AKTYWNY  INTEGER DEFAULT 1 NOT NULL
+);
+
+INSERT INTO T_KLN_OBIEKTY VALUES (3, 'PRASA', 'Prasa hydrauliczna', 1);
+INSERT INTO T_KLN_OBIEKTY VALUES (1, 'POMPA', 'Pompa wody', 1);
+INSERT INTO T_KLN_OBIEKTY VALUES (2, 'STARA', 'Wycofana', 0);
+
+CREATE TABLE T_KLN_ZDARZENIA (
+    ID           INTEGER NOT NULL PRIMARY KEY,
+    REJESTR      INTEGER NOT NULL,
+    START_DATE   TIMESTAMP,
+    FINISH_DATE  TIMESTAMP,
+    OPIS         VARCHAR(40),
+    KOLOR        INTEGER,
+    OBIEKT_ID    INTEGER
+);
+
+INSERT INTO T_KLN_ZDARZENIA VALUES (0, 1, '2026-03-02 06:00', '2026-03-02 07:00', 'Bez numeru', 65280, 1);
+INSERT INTO T_KLN_ZDARZENIA VALUES (11, 1, '2026-03-02 08:00', '2026-03-02 10:00', 'Przegląd pompy', 255, 1);
+INSERT INTO T_KLN_ZDARZENIA VALUES (12, 1, '2026-03-03 12:00', '2026-03-05 12:00', 'Remont prasy', 16711680, 3);
+INSERT INTO T_KLN_ZDARZENIA VALUES (14, 1, '2026-05-31 10:00', '2026-05-31 11:00', 'Ostatni dzień', 255, 1);
+INSERT INTO T_KLN_ZDARZENIA VALUES (15, 1, '2026-06-01 00:00', '2026-06-01 01:00', 'Po okresie', 255, 1);
+INSERT INTO T_KLN_ZDARZENIA VALUES (13, 1, '2025-06-01 08:00', '2025-06-01 09:00', 'Dawny przegląd', 255, 1);
+INSERT INTO T_KLN_ZDARZENIA VALUES (21, 2, '2026-03-02 09:00', '2026-03-02 11:00', 'Odczyt licznika', 33023, 3);
+INSERT INTO T_KLN_ZDARZENIA VALUES (22, 2, '2026-02-27 09:00', '2026-03-01 11:00', 'Dostawa', 8421376, 1);
+
+CREATE VIEW V_T_KLN_A AS SELECT * FROM T_KLN_ZDARZENIA WHERE REJESTR = 1;
+CREATE VIEW V_T_KLN_B AS SELECT * FROM T_KLN_ZDARZENIA WHERE REJESTR = 2;
+
+COMMIT;

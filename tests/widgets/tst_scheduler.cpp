@@ -1,0 +1,494 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The scheduler: the layout engine's pure functions, the storages over a real query, and the
+// widget (views and their dates, hit test, selection, hooks with their veto, the date navigator).
+#include "DataSet.h"
+#include "FbQuery.h"
+#include "Scheduler.h"
+#include "SchedulerDateNavigator.h"
+#include "SchedulerLayout.h"
+#include "SchedulerStorage.h"
+#include "TestDatabase.h"
+
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vyn::widgets;
+
+namespace {
+
+qint64 at(const char *iso)
+{
+    return schedulerMsecs(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate));
+}
+
+SchedulerSpan span(const char *from, const char *to, int group = 0)
+{
+    return {at(from), at(to), group, false};
+}
+
+// The box of an event (the first piece).
+const SchedulerBox *boxOf(const std::vector<SchedulerBox> &boxes, int event)
+{
+    for (const SchedulerBox &b : boxes)
+        if (b.event == event)
+            return &b;
+    return nullptr;
+}
+
+} // namespace
+
+// ---- layout engine ----
+
+TEST(SchedulerLayout, WallClockMillisecondsRoundTrip)
+{
+    const QDateTime t(QDate(2026, 3, 29), QTime(2, 30));   // inside the spring daylight-saving gap
+    EXPECT_EQ(schedulerDateTime(schedulerMsecs(t)), t);
+    EXPECT_EQ(schedulerMsecs(QDate(2026, 3, 30)) - schedulerMsecs(QDate(2026, 3, 29)), kSchedulerDayMsecs);
+    EXPECT_EQ(schedulerDate(at("1969-12-31T23:00:00")), QDate(1969, 12, 31));
+}
+
+TEST(SchedulerLayout, LanesTakeTheFirstFreeOne)
+{
+    std::vector<int> lane;
+    EXPECT_EQ(assignLanes({{0, 10}, {0, 5}, {5, 8}, {10, 12}, {11, 20}}, lane), 2);
+    EXPECT_EQ(lane, (std::vector<int>{0, 1, 1, 0, 1}));
+}
+
+TEST(SchedulerLayout, DayViewPlacesTimedAndAllDayEvents)
+{
+    DayViewGeometry g;
+    g.firstDay = QDate(2026, 3, 2);
+    g.days = 2;
+    g.scaleMinutes = 30;
+    g.rowHeight = 20;
+    g.rulerWidth = 50;
+    g.columnWidth = 100;
+    g.headerHeight = 20;
+    const std::vector<SchedulerSpan> events = {
+        span("2026-03-02T08:00:00", "2026-03-02T09:00:00"),   // 0: lane 0 of a cluster of two
+        span("2026-03-02T08:30:00", "2026-03-02T10:00:00"),   // 1: lane 1
+        span("2026-03-02T12:00:00", "2026-03-02T13:00:00"),   // 2: alone, full width
+        span("2026-03-02T00:00:00", "2026-03-04T00:00:00"),   // 3: two days: all-day row
+        span("2026-03-02T22:00:00", "2026-03-03T02:00:00"),   // 4: crosses midnight: two pieces
+        span("2026-03-05T08:00:00", "2026-03-05T09:00:00"),   // 5: outside the days shown
+    };
+    const DayViewLayout l = layoutDayView(events, g);
+    EXPECT_DOUBLE_EQ(l.contentTop, 20 + l.allDayHeight);
+    EXPECT_DOUBLE_EQ(l.contentHeight, 48 * 20);
+    const SchedulerBox *a = boxOf(l.timed, 0), *b = boxOf(l.timed, 1), *c = boxOf(l.timed, 2);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_DOUBLE_EQ(a->rect.top(), l.contentTop + 16 * 20);
+    EXPECT_DOUBLE_EQ(a->rect.height(), 40);
+    EXPECT_DOUBLE_EQ(a->rect.width(), b->rect.width());
+    EXPECT_GT(b->rect.left(), a->rect.left());
+    EXPECT_DOUBLE_EQ(c->rect.width(), 2 * a->rect.width());
+    ASSERT_EQ(l.allDay.size(), 1u);
+    EXPECT_EQ(l.allDay[0].event, 3);
+    EXPECT_DOUBLE_EQ(l.allDay[0].rect.width(), 2 * 100 - 4);
+    EXPECT_EQ(std::count_if(l.timed.begin(), l.timed.end(), [](const SchedulerBox &x) { return x.event == 4; }), 2);
+    EXPECT_EQ(boxOf(l.timed, 5), nullptr);
+}
+
+TEST(SchedulerLayout, WeeksSplitBarsByWeekAndCountWhatDoesNotFit)
+{
+    WeeksGeometry g;
+    g.firstDay = QDate(2026, 3, 2);   // a Monday
+    g.weeks = 2;
+    g.cellWidth = 100;
+    g.cellHeight = 16 + 2 * 18;       // two lines a cell
+    std::vector<SchedulerSpan> events = {
+        span("2026-03-06T10:00:00", "2026-03-10T12:00:00"),   // Friday to Tuesday: two pieces
+        span("2026-03-02T10:00:00", "2026-03-02T11:00:00"),
+        span("2026-03-02T12:00:00", "2026-03-02T13:00:00"),
+        span("2026-03-02T14:00:00", "2026-03-02T15:00:00"),   // third of Monday: hidden
+        span("2026-03-08T00:00:00", "2026-03-09T00:00:00"),   // Sunday only (finish exclusive)
+    };
+    const WeeksLayout l = layoutWeeks(events, g);
+    std::vector<const SchedulerBox *> first;
+    for (const SchedulerBox &b : l.boxes)
+        if (b.event == 0)
+            first.push_back(&b);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_DOUBLE_EQ(first[0]->rect.left(), 4 * 100 + 2);
+    EXPECT_DOUBLE_EQ(first[0]->rect.width(), 3 * 100 - 4);
+    EXPECT_TRUE(first[0]->continuesAfter);
+    EXPECT_TRUE(first[1]->continuesBefore);
+    EXPECT_DOUBLE_EQ(first[1]->rect.top(), g.cellHeight + 16);
+    EXPECT_EQ(l.hidden[0], 1);
+    const SchedulerBox *sunday = boxOf(l.boxes, 4);
+    ASSERT_TRUE(sunday);
+    EXPECT_DOUBLE_EQ(sunday->rect.left(), 6 * 100 + 2);
+    EXPECT_DOUBLE_EQ(sunday->rect.width(), 100 - 4);
+}
+
+TEST(SchedulerLayout, YearViewAlignsMonthsByWeekday)
+{
+    YearGeometry g;
+    g.year = 2026;
+    g.dayWidth = 10;
+    g.monthHeight = 40;
+    g.monthCaptionWidth = 60;
+    EXPECT_EQ(yearViewColumn(QDate(2026, 1, 1)), 3);   // a Thursday
+    EXPECT_EQ(yearViewDayAt(g, 1, 3), QDate(2026, 1, 1));
+    EXPECT_FALSE(yearViewDayAt(g, 1, 2).isValid());
+    const std::vector<SchedulerBox> boxes = layoutYear({span("2026-01-30T00:00:00", "2026-02-03T00:00:00")}, g);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_DOUBLE_EQ(boxes[0].rect.left(), 60 + (3 + 29) * 10 + 1);
+    EXPECT_DOUBLE_EQ(boxes[0].rect.width(), 2 * 10 - 2);
+    EXPECT_DOUBLE_EQ(boxes[1].rect.top(), 40 + 1);
+    EXPECT_DOUBLE_EQ(boxes[1].rect.width(), 2 * 10 - 2);
+}
+
+TEST(SchedulerLayout, TimeLineRowsGrowWithTheirLanes)
+{
+    TimeLineGeometry g;
+    g.start = at("2026-03-01T00:00:00");
+    g.unitWidth = 120;
+    g.groups = 2;
+    g.top = 40;
+    g.laneHeight = 20;
+    g.minimumRowHeight = 30;
+    const std::vector<SchedulerSpan> events = {
+        span("2026-03-01T12:00:00", "2026-03-03T00:00:00", 0),
+        span("2026-03-02T00:00:00", "2026-03-02T12:00:00", 0),
+        span("2026-03-01T00:00:00", "2026-03-01T00:00:00", 1),   // an instant: minimum width
+        span("2026-02-20T00:00:00", "2026-03-02T00:00:00", 1),   // starts before the view
+        span("2026-03-09T00:00:00", "2026-03-10T00:00:00", 1),   // after the visible finish
+    };
+    const TimeLineLayout l = layoutTimeLine(events, g, at("2026-03-08T00:00:00"));
+    ASSERT_EQ(l.rowTop.size(), 3u);
+    EXPECT_DOUBLE_EQ(l.rowTop[1] - l.rowTop[0], 2 * 20 + 4);
+    EXPECT_DOUBLE_EQ(l.rowTop[2] - l.rowTop[1], 2 * 20 + 4);
+    EXPECT_DOUBLE_EQ(boxOf(l.boxes, 0)->rect.left(), 60);
+    EXPECT_DOUBLE_EQ(boxOf(l.boxes, 0)->rect.width(), 180);
+    EXPECT_DOUBLE_EQ(boxOf(l.boxes, 1)->rect.top(), 40 + 2 + 20);
+    EXPECT_DOUBLE_EQ(boxOf(l.boxes, 2)->rect.width(), g.minimumWidth);
+    EXPECT_TRUE(boxOf(l.boxes, 3)->continuesBefore);
+    EXPECT_DOUBLE_EQ(boxOf(l.boxes, 3)->rect.left(), 0);
+    EXPECT_EQ(boxOf(l.boxes, 4), nullptr);
+}
+
+// ---- storages over a query ----
+
+namespace {
+
+const char *const kEvents =
+    "SELECT 7 AS ID, TIMESTAMP '2026-03-02 08:00' AS S, TIMESTAMP '2026-03-02 10:00' AS F, 'Przegląd' AS OPIS,"
+    " 255 AS KOLOR, 1 AS ZASOB, 'Przegląd pompy' AS PODPOWIEDZ FROM RDB$DATABASE"
+    " UNION ALL SELECT 8, TIMESTAMP '2026-03-03 12:00', TIMESTAMP '2026-03-05 12:00', 'Remont', NULL, 2, NULL"
+    " FROM RDB$DATABASE";
+
+class SchedulerOverQuery : public testing::Test
+{
+protected:
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction reading{db, vyn::fb::FbTransactionMode::ReadOnly};
+    vyn::fb::FbQuery query{reading, QString::fromUtf8(kEvents)};
+    vyn::rtl::DataSource source{&query};
+    SchedulerDbStorage storage;
+    SchedulerStorage other;
+    SchedulerAggregateStorage all;
+
+    void SetUp() override
+    {
+        storage.setFields({.id = "ID", .start = "S", .finish = "F", .caption = "OPIS", .colour = "KOLOR", .resourceId = "ZASOB",
+                           .hint = "PODPOWIEDZ", .allDay = {}});
+        storage.setDataSource(&source);
+        ASSERT_TRUE(query.open()) << qPrintable(query.errorText());
+        other.setEvents({{QVariant(1), QDateTime(QDate(2026, 3, 4), QTime(9, 0)), QDateTime(QDate(2026, 3, 4), QTime(10, 0)),
+                          QStringLiteral("Ręczne"), -1, QVariant(), QString(), false}});
+        all.addLink(&storage);
+        all.addLink(&other);
+    }
+};
+
+} // namespace
+
+TEST_F(SchedulerOverQuery, ReadsMappedFieldsAndFollowsTheDataSet)
+{
+    ASSERT_EQ(storage.events().size(), 2u);
+    const SchedulerEvent &e = storage.events()[0];
+    EXPECT_EQ(e.id.toInt(), 7);
+    EXPECT_EQ(e.start, QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+    EXPECT_EQ(e.caption, QStringLiteral("Przegląd"));
+    EXPECT_EQ(schedulerColour(e.colour), QColor(255, 0, 0));        // BGR 0x0000FF is red
+    EXPECT_EQ(schedulerColour(0xFF0000), QColor(0, 0, 255));
+    EXPECT_FALSE(schedulerColour(storage.events()[1].colour).isValid());
+    EXPECT_EQ(Scheduler::eventHint(e), QStringLiteral("Przegląd pompy"));
+    EXPECT_TRUE(Scheduler::eventHint(storage.events()[1]).startsWith(QStringLiteral("Remont\n2026-03-03 12:00")));
+
+    // The aggregate joins the storages in link order; its resources match numbers by value.
+    const std::vector<SchedulerEventRef> refs = all.events();
+    ASSERT_EQ(refs.size(), 3u);
+    EXPECT_EQ(refs[2].storage, &other);
+    all.addResource(QVariant(1.0), QStringLiteral("Pompa"));
+    all.addResource(QVariant(QStringLiteral("2")), QStringLiteral("Prasa"));
+    EXPECT_EQ(all.resourceIndex(e.resourceId), 0);
+    EXPECT_EQ(all.resourceIndex(storage.events()[1].resourceId), 1);
+    EXPECT_EQ(all.resourceIndex(QVariant()), -1);
+
+    // An empty resource field unbinds the events; closing the query empties the storage.
+    storage.setResourceIdField(QString());
+    EXPECT_FALSE(storage.events()[0].resourceId.isValid());
+    QSignalSpy changed(&all, &SchedulerAggregateStorage::changed);
+    query.close();
+    EXPECT_TRUE(storage.events().empty());
+    EXPECT_GE(changed.count(), 1);
+}
+
+// ---- the widget ----
+
+namespace {
+
+class SchedulerWidget : public SchedulerOverQuery
+{
+protected:
+    Scheduler scheduler;
+
+    void SetUp() override
+    {
+        SchedulerOverQuery::SetUp();
+        scheduler.resize(190 + 50 + 7 * 100, 600);
+        scheduler.setStorage(&all);
+        scheduler.goToDate(QDate(2026, 3, 2));
+        scheduler.show();
+    }
+};
+
+} // namespace
+
+TEST_F(SchedulerWidget, ViewsShowTheirDays)
+{
+    struct Case
+    {
+        SchedulerView view;
+        QDate from, to;
+        QDate first, last;
+    } const cases[] = {
+        {SchedulerView::Day, {2026, 3, 4}, {2026, 3, 5}, {2026, 3, 4}, {2026, 3, 5}},
+        {SchedulerView::Week, {2026, 3, 4}, {2026, 3, 4}, {2026, 3, 2}, {2026, 3, 8}},
+        {SchedulerView::MultiWeek, {2026, 3, 4}, {2026, 3, 17}, {2026, 3, 2}, {2026, 3, 22}},
+        {SchedulerView::Year, {2026, 3, 4}, {2026, 3, 4}, {2026, 1, 1}, {2026, 12, 31}},
+        {SchedulerView::TimeLine, {2026, 3, 4}, {2026, 3, 4}, {2026, 3, 4}, {2026, 3, 15}},   // 750 px / 60
+    };
+    for (const Case &c : cases) {
+        scheduler.setActiveView(c.view);
+        scheduler.selectDays(c.from, c.to, true);
+        EXPECT_EQ(scheduler.firstVisibleDate(), c.first) << int(c.view);
+        EXPECT_EQ(scheduler.lastVisibleDate(), c.last) << int(c.view);
+    }
+    EXPECT_EQ(scheduler.timeLineVisibleStart(), QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+    scheduler.setTimeLineUnit(SchedulerTimeLineUnit::Hour);
+    scheduler.setTimeLineUnitWidth(1000);   // clamped to 360: two hours fit
+    EXPECT_EQ(scheduler.timeLineUnitWidth(), 360);
+    EXPECT_EQ(scheduler.timeLineVisibleFinish(), QDateTime(QDate(2026, 3, 4), QTime(2, 0)));
+    EXPECT_EQ(scheduler.yearViewYear(), 2026);
+}
+
+TEST_F(SchedulerWidget, MoreThanAWeekInTheWeekViewSwitchesToMultiWeek)
+{
+    scheduler.setActiveView(SchedulerView::Week);
+    QSignalSpy views(&scheduler, &Scheduler::viewTypeChanged);
+    QSignalSpy period(&scheduler, &Scheduler::periodChanged);
+    scheduler.selectDays(QDate(2026, 3, 1), QDate(2026, 3, 31), false);
+    EXPECT_EQ(scheduler.activeView(), SchedulerView::MultiWeek);
+    ASSERT_EQ(views.count(), 1);
+    EXPECT_GE(period.count(), 1);
+    EXPECT_EQ(scheduler.firstVisibleDate(), QDate(2026, 2, 23));
+    EXPECT_EQ(scheduler.lastVisibleDate(), QDate(2026, 4, 5));
+    // The navigator shows three months from the selection's month.
+    EXPECT_EQ(scheduler.dateNavigator()->rows(), 3);
+    EXPECT_EQ(scheduler.dateNavigator()->firstDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(scheduler.dateNavigator()->lastDate(), QDate(2026, 5, 31));
+}
+
+TEST_F(SchedulerWidget, HitTestFindsEventsCellsAndResources)
+{
+    scheduler.setActiveView(SchedulerView::Day);
+    scheduler.setDayTimeScale(60);
+    const SchedulerEventRef first{&storage, 0};
+    const QRect r = scheduler.eventRect(first);
+    ASSERT_FALSE(r.isEmpty());
+    SchedulerHit hit = scheduler.hitTest(r.center());
+    EXPECT_TRUE(hit.atEvent());
+    EXPECT_EQ(hit.event, first);
+    hit = scheduler.hitTest(QPoint(r.center().x(), r.bottom() + 10));   // 20 px an hour
+    EXPECT_EQ(hit.kind, SchedulerHitKind::TimeCell);
+    EXPECT_EQ(hit.time, QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    EXPECT_EQ(scheduler.hitTest(QPoint(10, r.center().y())).kind, SchedulerHitKind::TimeRuler);
+
+    // Grouped by resource on the time line: a row per resource, the caption column at the left.
+    all.addResource(1, QStringLiteral("Pompa"));
+    all.addResource(2, QStringLiteral("Prasa"));
+    scheduler.setActiveView(SchedulerView::TimeLine);
+    scheduler.fullRefresh();
+    EXPECT_TRUE(scheduler.isGroupedByResource());
+    const QRect second = scheduler.eventRect({&storage, 1});
+    ASSERT_FALSE(second.isEmpty());
+    hit = scheduler.hitTest(QPoint(5, second.center().y()));
+    EXPECT_EQ(hit.kind, SchedulerHitKind::Resource);
+    EXPECT_EQ(hit.resource, 1);
+    // The unbound event of the other storage belongs to no resource: not shown while grouped.
+    EXPECT_TRUE(scheduler.eventRect({&other, 0}).isEmpty());
+}
+
+TEST_F(SchedulerWidget, SelectionAndMenus)
+{
+    scheduler.setActiveView(SchedulerView::Day);
+    QMenu content, events;
+    scheduler.setContentMenu(&content);
+    scheduler.setEventMenu(&events);
+    QSignalSpy selection(&scheduler, &Scheduler::eventSelectionChanged);
+    const QRect r = scheduler.eventRect({&storage, 0});
+    QTest::mouseClick(&scheduler, Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(scheduler.selectedEvents().size(), 1u);
+    ASSERT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.at(0).at(0).value<SchedulerEventRef>(), (SchedulerEventRef{&storage, 0}));
+    QTest::mouseClick(&scheduler, Qt::LeftButton, {}, QPoint(r.center().x(), r.bottom() + 100));
+    EXPECT_TRUE(scheduler.selectedEvents().empty());
+    EXPECT_EQ(scheduler.activeHitTest().kind, SchedulerHitKind::TimeCell);
+
+    QContextMenuEvent onEvent(QContextMenuEvent::Mouse, r.center(), scheduler.mapToGlobal(r.center()));
+    QApplication::sendEvent(&scheduler, &onEvent);
+    EXPECT_TRUE(events.isVisible());
+    EXPECT_FALSE(content.isVisible());
+    events.hide();
+    QSignalSpy doubles(&scheduler, &Scheduler::doubleClicked);
+    QTest::mouseDClick(&scheduler, Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(doubles.count(), 1);
+    EXPECT_TRUE(doubles.at(0).at(0).value<SchedulerHit>().atEvent());
+}
+
+TEST_F(SchedulerWidget, MovesAndResizesOnlyWhenTheHookAllows)
+{
+    scheduler.setActiveView(SchedulerView::Week);
+    QSignalSpy dragged(&scheduler, &Scheduler::eventDragged);
+    QSignalSpy sized(&scheduler, &Scheduler::eventSized);
+    QSignalSpy ended(&scheduler, &Scheduler::dragEnded);
+    const SchedulerEventRef first{&storage, 0};
+    const auto dragBy = [&](QPoint from, int dx) {
+        QTest::mousePress(&scheduler, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&scheduler, from + QPoint(dx / 2, 0));
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(dx, 0)), scheduler.mapToGlobal(QPointF(from + QPoint(dx, 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&scheduler, &move);
+        QTest::mouseRelease(&scheduler, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    };
+    const QRect r = scheduler.eventRect(first);
+    const int cell = (scheduler.width() - 190) / 7;
+
+    dragBy(r.center(), 2 * cell);   // no hook: refused
+    EXPECT_EQ(dragged.count(), 0);
+    EXPECT_EQ(ended.count(), 1);
+    int asked = 0;
+    scheduler.beforeDrag = [&](const SchedulerEventRef &e) {
+        ++asked;
+        return e == first;
+    };
+    dragBy(r.center(), 2 * cell);
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(dragged.count(), 1);
+    EXPECT_EQ(dragged.at(0).at(1).toDateTime(), QDateTime(QDate(2026, 3, 4), QTime(8, 0)));
+    EXPECT_EQ(dragged.at(0).at(2).toDateTime(), QDateTime(QDate(2026, 3, 4), QTime(10, 0)));
+
+    scheduler.beforeSizing = [](const SchedulerEventRef &) { return false; };
+    dragBy(QPoint(r.right() - 1, r.center().y()), cell);
+    EXPECT_EQ(sized.count(), 0);
+    scheduler.beforeSizing = [](const SchedulerEventRef &) { return true; };
+    dragBy(QPoint(r.right() - 1, r.center().y()), cell);
+    ASSERT_EQ(sized.count(), 1);
+    EXPECT_EQ(sized.at(0).at(2).toDateTime(), QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+}
+
+TEST_F(SchedulerWidget, ExternalDropAndEditingAskTheirHooks)
+{
+    scheduler.setActiveView(SchedulerView::Week);
+    const QPoint cell(scheduler.eventRect({&storage, 0}).center().x() + 200, 300);
+    QMimeData mime;
+    mime.setText(QStringLiteral("12"));
+    QDragEnterEvent enter(cell, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&scheduler, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    SchedulerHit seen;
+    scheduler.beforeDrop = [&](const QMimeData *data, const SchedulerHit &hit) {
+        seen = hit;
+        return data->text() == QStringLiteral("12");
+    };
+    QSignalSpy dropped(&scheduler, &Scheduler::externalDropped);
+    QDragEnterEvent again(cell, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&scheduler, &again);
+    EXPECT_TRUE(again.isAccepted());
+    QDropEvent drop(cell, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&scheduler, &drop);
+    ASSERT_EQ(dropped.count(), 1);
+    EXPECT_EQ(seen.time, QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+
+    QSignalSpy edits(&scheduler, &Scheduler::editRequested);
+    scheduler.selectEvent({&storage, 0});
+    QTest::keyClick(&scheduler, Qt::Key_F2);
+    EXPECT_EQ(edits.count(), 0);
+    scheduler.beforeEditing = [](const SchedulerEventRef &) { return true; };
+    QTest::keyClick(&scheduler, Qt::Key_F2);
+    EXPECT_EQ(edits.count(), 1);
+}
+
+TEST_F(SchedulerWidget, NavigatorPicksDaysAndReportsMonths)
+{
+    SchedulerDateNavigator *nav = scheduler.dateNavigator();
+    QSignalSpy period(&scheduler, &Scheduler::periodChanged);
+    scheduler.goToDate(QDate(2026, 7, 15));
+    EXPECT_EQ(nav->firstDate(), QDate(2026, 7, 1));
+    EXPECT_GE(period.count(), 1);
+    // A click on the 20th of the first month selects it in the scheduler.
+    QPoint day;
+    for (int y = 0; y < 500 && day.isNull(); ++y)
+        for (int x = 0; x < 200; ++x)
+            if (nav->dayAt(QPoint(x, y)) == QDate(2026, 7, 20)) {
+                day = QPoint(x, y);
+                break;
+            }
+    ASSERT_FALSE(day.isNull());
+    QTest::mouseClick(nav, Qt::LeftButton, {}, day);
+    EXPECT_EQ(scheduler.selectedFirstDay(), QDate(2026, 7, 20));
+    EXPECT_EQ(scheduler.selectedLastDay(), QDate(2026, 7, 20));
+}
+
+TEST_F(SchedulerWidget, NavigationButtonsGoToTheNearestEventOutside)
+{
+    scheduler.setActiveView(SchedulerView::Day);
+    scheduler.goToDate(QDate(2026, 3, 10));
+    const QRect previous = scheduler.navigationButtonRect(false);
+    ASSERT_FALSE(previous.isEmpty());
+    EXPECT_TRUE(scheduler.navigationButtonRect(true).isEmpty());
+    QTest::mouseClick(&scheduler, Qt::LeftButton, {}, previous.center());
+    EXPECT_EQ(scheduler.selectedFirstDay(), QDate(2026, 3, 4));   // the latest start of the earlier events
+    scheduler.goToDate(QDate(2026, 2, 1));
+    EXPECT_FALSE(scheduler.navigationButtonRect(true).isEmpty());
+    scheduler.setNavigationButtonsVisible(false);
+    EXPECT_TRUE(scheduler.navigationButtonRect(true).isEmpty());
+}
+
+TEST_F(SchedulerWidget, PaintsEveryViewGroupedOrNot)
+{
+    // TARVO_SHOTS=<folder> keeps the pictures to be looked at.
+    const QString shots = qEnvironmentVariable("TARVO_SHOTS");
+    for (const bool grouped : {false, true}) {
+        if (grouped) {
+            all.addResource(1, QStringLiteral("Pompa"));
+            all.addResource(2, QStringLiteral("Prasa"));
+        }
+        for (const SchedulerView view : {SchedulerView::Day, SchedulerView::Week, SchedulerView::MultiWeek, SchedulerView::Year,
+                                         SchedulerView::TimeLine}) {
+            scheduler.setActiveView(view);
+            scheduler.selectDays(QDate(2026, 3, 2), QDate(2026, 3, view == SchedulerView::MultiWeek ? 15 : 3), true);
+            const QImage image = scheduler.grab().toImage();
+            EXPECT_FALSE(image.isNull());
+            EXPECT_FALSE(scheduler.eventRect({&storage, 1}).isEmpty()) << int(view);
+            if (!shots.isEmpty())
+                image.save(shots + QStringLiteral("/scheduler_%1_%2.png").arg(int(view)).arg(grouped));
+        }
+    }
+}
