@@ -44,6 +44,16 @@ void DesignCanvas::refit()
     update();
 }
 
+QPointF DesignCanvas::toCanvas(const QPointF &design) const
+{
+    return design;
+}
+
+QPointF DesignCanvas::toDesign(const QPointF &canvas) const
+{
+    return canvas;
+}
+
 void DesignCanvas::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

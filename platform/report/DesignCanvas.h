@@ -30,6 +30,9 @@ public:
 
     // Size to the page and repaint.
     void refit();
+    // Design points (report units inside the printable area) to canvas points and back.
+    QPointF toCanvas(const QPointF &design) const;
+    QPointF toDesign(const QPointF &canvas) const;
 
 protected:
     void paintEvent(QPaintEvent *) override;

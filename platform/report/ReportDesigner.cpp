@@ -112,7 +112,7 @@ void ReportDesigner::Private::build()
     tabs->addTab(preview, QStringLiteral("Podgląd"));
 
     auto *side = new QSplitter(Qt::Vertical, split);
-    properties = new DesignProperties([this] { applyProperties(); });
+    properties = new DesignProperties(report, [this] { applyProperties(); });
     side->addWidget(properties);
     problems = new QListWidget;
     problems->setObjectName(QStringLiteral("lbProblemy"));
@@ -210,7 +210,9 @@ void ReportDesigner::Private::refresh()
 
 void ReportDesigner::Private::showProperties()
 {
-    properties->show(model.object(model.selected()));
+    const ObjectPlace at = model.find(model.selected());
+    properties->show(model.object(model.selected()),
+                     at.valid() ? model.design().pages[at.page].bands[at.band].dataName : QString());
     canvas->update();
 }
 
@@ -234,7 +236,8 @@ void ReportDesigner::Private::insertObject(ObjectKind kind)
     memo.kind = kind;
     memo.width = kind == ObjectKind::Line ? 100 : 120;
     memo.height = kind == ObjectKind::Line ? 0 : std::min(20.0, d.pages[page()].bands[band].height);
-    memo.font = DesignDefaults::font();
+    if (kind == ObjectKind::Text)
+        memo.font = DesignDefaults::font();   // the other kinds carry no font in a template
     if (kind == ObjectKind::Barcode)
         memo.barcodeType = QStringLiteral("Code128");
     model.insertObject(page(), band, memo);
@@ -344,6 +347,11 @@ QAction *ReportDesigner::command(const QString &name) const
 QWidget *ReportDesigner::canvas() const
 {
     return d->canvas;
+}
+
+QPoint ReportDesigner::canvasPoint(const QPointF &designPoint) const
+{
+    return d->canvas->toCanvas(designPoint).toPoint();
 }
 
 QTreeWidget *ReportDesigner::dataTree() const

@@ -3,6 +3,7 @@
 // formatting, moving with the keyboard, undo and redo; the restriction set; the problem list
 // of a trial run; the editing operations of its model.
 #include "DesignModel.h"
+#include "ModalDriver.h"
 #include "Report.h"
 #include "ReportDesigner.h"
 #include "ReportPreview.h"
@@ -14,17 +15,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +173,94 @@ TEST(ReportDesigner, UserBuildsAFieldTextWithUndoAndRedo)
     const QString pdf = dir.filePath("projekt.pdf");
     ASSERT_TRUE(f.report.prepare().exportPdf(pdf));
     EXPECT_TRUE(pdfText(pdf).contains(QRegularExpression("1\\D?234[,.]50"))) << pdfText(pdf).toStdString();
+}
+
+TEST(ReportDesigner, PropertyEditorSetsColoursFramesBindingPicturesAndBarcodes)
+{
+    Fixture f;
+    ReportDesigner designer(f.report);
+    designer.show();
+    DesignModel &model = designer.model();
+    auto *editor = child<QWidget>(&designer, "paWlasciwosci");
+    const auto checkBox = [&](const QString &text) {
+        for (QCheckBox *box : editor->findChildren<QCheckBox *>())
+            if (box->text() == text)
+                return box;
+        return static_cast<QCheckBox *>(nullptr);
+    };
+    const auto apply = [&] { QTest::mouseClick(child<QPushButton>(&designer, "btZastosuj"), Qt::LeftButton); };
+
+    // A text: colours, frame, vertical alignment, rotation and a field of a dataset.
+    model.select("Tytul");
+    child<QWidget>(editor, "btKolorCzcionki")->setProperty("color", QColor(Qt::red));
+    child<QWidget>(editor, "btWypelnienie")->setProperty("color", QColor(Qt::yellow));
+    child<QWidget>(editor, "btKolorRamki")->setProperty("color", QColor(Qt::blue));
+    child<QDoubleSpinBox>(editor, "edGruboscRamki")->setValue(2);
+    checkBox("Lewa")->setChecked(true);
+    checkBox("Dolna")->setChecked(true);
+    child<QComboBox>(editor, "cbWyrownaniePionowe")->setCurrentIndex(2);
+    child<QSpinBox>(editor, "edObrot")->setValue(90);
+    child<QComboBox>(editor, "cbZbiorDanych")->setCurrentText("pozycje");
+    auto *field = child<QComboBox>(editor, "cbPole");
+    EXPECT_EQ(field->findText("nazwa") >= 0 && field->findText("ID") < 0, true) << "visible aliases only";
+    field->setCurrentText("nazwa");
+    apply();
+    const Memo &text = *model.object("Tytul");
+    EXPECT_EQ(text.font.color, QColor(Qt::red));
+    EXPECT_EQ(text.fill, QColor(Qt::yellow));
+    EXPECT_EQ(text.frameColor, QColor(Qt::blue));
+    EXPECT_EQ(text.frameWidth, 2);
+    EXPECT_EQ(text.frame, FrameLeft | FrameBottom);
+    EXPECT_EQ(text.alignment, Qt::AlignLeft | Qt::AlignBottom);
+    EXPECT_EQ(text.rotation, 90);
+    EXPECT_EQ(text.dataSet, "pozycje");
+    EXPECT_EQ(text.dataField, "nazwa");
+    // The fill clears again through its menu's "Brak".
+    auto *fill = child<QToolButton>(editor, "btWypelnienie");
+    fill->menu()->actions().first()->trigger();
+    apply();
+    EXPECT_FALSE(model.object("Tytul")->fill.isValid());
+
+    // A picture loaded from a file, without keeping its aspect.
+    QTemporaryDir dir;
+    const QString png = dir.filePath("logo.png");
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(png));
+    QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, designer.canvasPoint({10, 10}));
+    designer.command("actWstawObraz")->trigger();
+    ASSERT_TRUE(model.object("Obraz1"));
+    EXPECT_FALSE(child<QWidget>(editor, "edWyrazenie")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(editor, "cbRodzajKodu")->isEnabled());
+    ModalDriver driver;
+    driver.then([&](QWidget *window) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(png);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QTest::mouseClick(child<QPushButton>(editor, "btWczytajObraz"), Qt::LeftButton);
+    EXPECT_EQ(driver.pending(), 0);
+    checkBox("Zachowaj proporcje")->setChecked(false);
+    apply();
+    QFile file(png);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(model.object("Obraz1")->picture, file.readAll());
+    EXPECT_FALSE(model.object("Obraz1")->keepAspect);
+
+    // A barcode without its text line.
+    designer.command("actWstawKod")->trigger();
+    child<QComboBox>(editor, "cbRodzajKodu")->setCurrentText("QR");
+    child<QCheckBox>(editor, "chTekstKodu")->setChecked(false);
+    apply();
+    EXPECT_EQ(model.object("Kod1")->barcodeType, "QR");
+    EXPECT_FALSE(model.object("Kod1")->barcodeText);
+
+    // All of it survives the template file.
+    Design read;
+    QString error;
+    ASSERT_TRUE(readTemplate(writeTemplate(model.design()), read, error)) << error.toStdString();
+    EXPECT_EQ(read, model.design());
 }
 
 TEST(ReportDesigner, RestrictionSetDisablesItsCommands)
