@@ -20,9 +20,11 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -54,10 +56,12 @@ struct ReportDesigner::Private
 
     Private(ReportDesigner *owner, Report &r) : q(owner), report(r), model(r.design()) {}
 
-    QAction *add(QToolBar *bar, const char *id, const QString &title, std::function<void()> run,
+    // A named command in the tool bar or menu.
+    QAction *add(QWidget *bar, const char *id, const QString &title, std::function<void()> run,
                  std::optional<DesignerCommand> guard = std::nullopt, const QKeySequence &keys = {})
     {
-        auto *action = bar->addAction(title);
+        auto *action = new QAction(title, q);
+        bar->addAction(action);
         action->setObjectName(QLatin1String(id));
         action->setShortcut(keys);
         QObject::connect(action, &QAction::triggered, q, [run = std::move(run)] { run(); });
@@ -67,10 +71,23 @@ struct ReportDesigner::Private
         return action;
     }
 
+    // A command of the tool bar that opens its menu at once.
+    void addMenu(QToolBar *bar, const char *id, const QString &title, QMenu *menu,
+                 std::optional<DesignerCommand> guard = std::nullopt)
+    {
+        QAction *action = add(bar, id, title, [] {}, guard);
+        action->setMenu(menu);
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+            button->setPopupMode(QToolButton::InstantPopup);
+    }
+
     int page() const { return canvas->page; }
 
     void build();
-    void buildCommands(QToolBar *bar);
+    void buildCommands(QToolBar *bar, QToolBar *editBar);
+    void buildViewTools(QToolBar *bar);
+    void showContextMenu(const QPoint &at);
+    void enableSelectionCommands();
     void refresh();
     void showProperties();
     void applyProperties();
@@ -92,6 +109,9 @@ void ReportDesigner::Private::build()
     auto *bar = new QToolBar(q);
     bar->setObjectName(QStringLiteral("tbProjektant"));
     layout->addWidget(bar);
+    auto *editBar = new QToolBar(q);
+    editBar->setObjectName(QStringLiteral("tbEdycja"));
+    layout->addWidget(editBar);
     auto *split = new QSplitter(q);
     layout->addWidget(split, 1);
 
@@ -127,18 +147,24 @@ void ReportDesigner::Private::build()
     QObject::connect(buttons, &QDialogButtonBox::rejected, q, &QDialog::reject);
     layout->addWidget(buttons);
 
-    buildCommands(bar);
+    buildCommands(bar, editBar);
+    buildViewTools(editBar);
     QObject::connect(pages, &QComboBox::currentIndexChanged, q, [this](int index) {
         canvas->page = std::max(0, index);
         canvas->refit();
     });
+    canvas->contextMenu = [this](const QPoint &at) { showContextMenu(at); };
+    canvas->doubleClicked = [this] {
+        if (model.selection().isEmpty())
+            editBand();
+    };
     QObject::connect(&model, &DesignModel::changed, q, [this] { refresh(); });
     QObject::connect(&model, &DesignModel::selectionChanged, q, [this] { showProperties(); });
     tree->fill(report, model.design());
     refresh();
 }
 
-void ReportDesigner::Private::buildCommands(QToolBar *bar)
+void ReportDesigner::Private::buildCommands(QToolBar *bar, QToolBar *editBar)
 {
     using C = DesignerCommand;
     add(bar, "actNowyRaport", QStringLiteral("Nowy"), [this] {
@@ -160,7 +186,7 @@ void ReportDesigner::Private::buildCommands(QToolBar *bar)
     add(bar, "actZmienne", QStringLiteral("Zmienne…"), [this] { editVariables(); }, C::EditVariables);
     add(bar, "actOpcjeRaportu", QStringLiteral("Opcje raportu…"), [this] { editOptions(); }, C::ReportOptions);
     add(bar, "actDaneRaportu", QStringLiteral("Dane raportu…"), [this] { editData(); }, C::ReportData);
-    bar->addSeparator();
+    bar = editBar;
     static const struct { const char *id; const char *title; ObjectKind kind; } inserts[] = {
         {"actWstawTekst", "Tekst", ObjectKind::Text},
         {"actWstawObraz", "Obraz", ObjectKind::Picture},
@@ -183,7 +209,7 @@ void ReportDesigner::Private::buildCommands(QToolBar *bar)
     for (const auto &kind : bandKinds)
         QObject::connect(bandMenu->addAction(QString::fromUtf8(kind.title)), &QAction::triggered, q,
                          [this, k = kind.kind] { model.addBand(page(), k); });
-    add(bar, "actDodajPasmo", QStringLiteral("Pasmo"), [] {}, C::InsertObjects)->setMenu(bandMenu);
+    addMenu(bar, "actDodajPasmo", QStringLiteral("Pasmo"), bandMenu, C::InsertObjects);
     add(bar, "actWlasciwosciPasma", QStringLiteral("Właściwości pasma…"), [this] { editBand(); });
     add(bar, "actUsunPasmo", QStringLiteral("Usuń pasmo"), [this] { model.removeBand(page(), canvas->currentBand); });
     bar->addSeparator();
@@ -191,8 +217,79 @@ void ReportDesigner::Private::buildCommands(QToolBar *bar)
     add(bar, "actPonow", QStringLiteral("Ponów"), [this] { model.redo(); }, std::nullopt, QKeySequence::Redo);
     add(bar, "actKopiuj", QStringLiteral("Kopiuj"), [this] { model.copy(); }, std::nullopt, QKeySequence::Copy);
     add(bar, "actWklej", QStringLiteral("Wklej"), [this] { model.paste(); }, std::nullopt, QKeySequence::Paste);
-    add(bar, "actUsun", QStringLiteral("Usuń"), [this] { model.removeObject(model.selected()); });
+    add(bar, "actUsun", QStringLiteral("Usuń"), [this] { model.removeObjects(model.selection()); });
     add(bar, "actSprawdz", QStringLiteral("Sprawdź"), [this] { q->runTrial(); });
+    bar->addSeparator();
+    // The align and size tools act on the selection, the current object giving the measure.
+    using A = DesignModel::Align;
+    static const struct { const char *id; const char *title; A how; } aligns[] = {
+        {"actWyrownajDoLewej", "Do lewej", A::Left}, {"actWyrownajDoPrawej", "Do prawej", A::Right},
+        {"actWyrownajDoGory", "Do góry", A::Top}, {"actWyrownajDoDolu", "Do dołu", A::Bottom},
+        {"actTaSamaSzerokosc", "Ta sama szerokość", A::SameWidth},
+        {"actTaSamaWysokosc", "Ta sama wysokość", A::SameHeight},
+    };
+    auto *alignMenu = new QMenu(q);
+    for (const auto &a : aligns)
+        add(alignMenu, a.id, QString::fromUtf8(a.title), [this, how = a.how] { model.align(model.selection(), how); });
+    addMenu(bar, "actWyrownaj", QStringLiteral("Wyrównaj"), alignMenu);
+}
+
+void ReportDesigner::Private::buildViewTools(QToolBar *bar)
+{
+    bar->addSeparator();
+    auto *zoom = new QComboBox;
+    zoom->setObjectName(QStringLiteral("cbSkala"));
+    for (const int percent : {50, 75, 100, 150, 200})
+        zoom->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
+    zoom->setCurrentIndex(2);
+    QObject::connect(zoom, &QComboBox::currentIndexChanged, q,
+                     [this, zoom] { canvas->setZoom(zoom->currentData().toDouble()); });
+    bar->addWidget(zoom);
+    auto *grid = new QSpinBox;
+    grid->setObjectName(QStringLiteral("edSiatka"));
+    grid->setRange(0, 50);
+    grid->setPrefix(QStringLiteral("Siatka: "));
+    grid->setSpecialValueText(QStringLiteral("Siatka: brak"));
+    grid->setValue(int(model.grid()));
+    QObject::connect(grid, &QSpinBox::valueChanged, q, [this](int value) {
+        model.setGrid(value);
+        canvas->update();
+    });
+    bar->addWidget(grid);
+}
+
+void ReportDesigner::Private::showContextMenu(const QPoint &at)
+{
+    QMenu menu(q);
+    const bool onObject = !model.selection().isEmpty();
+    const char *const objectCommands[] = {"actKopiuj", "actUsun"};
+    const char *const bandCommands[] = {"actWlasciwosciPasma", "actUsunPasmo"};
+    for (const char *id : objectCommands)
+        if (onObject)
+            menu.addAction(commands.at(QLatin1String(id)));
+    menu.addAction(commands.at(QStringLiteral("actWklej")));
+    if (model.selection().size() > 1) {
+        QMenu *align = menu.addMenu(QStringLiteral("Wyrównaj"));
+        for (const char *id : {"actWyrownajDoLewej", "actWyrownajDoPrawej", "actWyrownajDoGory", "actWyrownajDoDolu",
+                               "actTaSamaSzerokosc", "actTaSamaWysokosc"})
+            align->addAction(commands.at(QLatin1String(id)));
+    }
+    if (canvas->currentBand >= 0) {
+        menu.addSeparator();
+        for (const char *id : bandCommands)
+            menu.addAction(commands.at(QLatin1String(id)));
+    }
+    menu.exec(at);
+}
+
+void ReportDesigner::Private::enableSelectionCommands()
+{
+    const qsizetype selected = model.selection().size();
+    for (const char *id : {"actWyrownajDoLewej", "actWyrownajDoPrawej", "actWyrownajDoGory", "actWyrownajDoDolu",
+                           "actTaSamaSzerokosc", "actTaSamaWysokosc"})
+        commands.at(QLatin1String(id))->setEnabled(selected > 1);
+    for (const char *id : {"actKopiuj", "actUsun"})
+        commands.at(QLatin1String(id))->setEnabled(selected > 0);
 }
 
 void ReportDesigner::Private::refresh()
@@ -210,6 +307,7 @@ void ReportDesigner::Private::refresh()
 
 void ReportDesigner::Private::showProperties()
 {
+    enableSelectionCommands();
     const ObjectPlace at = model.find(model.selected());
     properties->show(model.object(model.selected()),
                      at.valid() ? model.design().pages[at.page].bands[at.band].dataName : QString());

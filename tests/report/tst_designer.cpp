@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QImage>
@@ -118,13 +119,13 @@ TEST(ReportDesigner, UserBuildsAFieldTextWithUndoAndRedo)
     ASSERT_TRUE(variables && child(variables, "Firma") && child(child(variables, "Firma"), "NazwaFirmy"));
 
     // A text object in the title band.
-    QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, QPoint(400, 30));
+    QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, designer.canvasPoint({400, 30}));
     designer.command("actWstawTekst")->trigger();
     ASSERT_TRUE(model.object("Tekst1"));
     steps << model.design();
 
     // The price field dropped on the master data band.
-    dropOnCanvas(designer, child(pozycje, "cena"), QPoint(50, 55));
+    dropOnCanvas(designer, child(pozycje, "cena"), designer.canvasPoint({50, 55}));
     const Memo *price = model.object("Tekst2");
     ASSERT_TRUE(price);
     EXPECT_EQ(price->text, "[pozycje.\"cena\"]");
@@ -263,6 +264,77 @@ TEST(ReportDesigner, PropertyEditorSetsColoursFramesBindingPicturesAndBarcodes)
     EXPECT_EQ(read, model.design());
 }
 
+TEST(ReportDesigner, SeveralObjectsSelectedMoveAlignAndGoTogether)
+{
+    Fixture f;
+    Band &rows = f.report.design().pages[0].bands[1];
+    rows.memos << text("A", 12, 4, 60, 16, "a") << text("B", 120, 8, 40, 8, "b");
+    ReportDesigner designer(f.report);
+    designer.show();
+    DesignModel &model = designer.model();
+    QWidget *canvas = designer.canvas();
+    const auto at = [&](double x, double y) { return designer.canvasPoint({x, y}); };
+    const Design start = model.design();
+
+    // Ctrl+click adds to the selection; the first one gives the measure.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at(20, 60));
+    EXPECT_FALSE(designer.command("actWyrownajDoGory")->isEnabled());
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, at(130, 60));
+    EXPECT_EQ(model.selection(), QStringList({"A", "B"}));
+    designer.command("actWyrownajDoGory")->trigger();
+    designer.command("actTaSamaSzerokosc")->trigger();
+    EXPECT_EQ(model.object("B")->top, 4);
+    EXPECT_EQ(model.object("B")->width, 60);
+
+    // The arrows move the whole selection, a mouse drag too.
+    QTest::keyClick(canvas, Qt::Key_Right);
+    EXPECT_EQ(model.object("A")->left, 16);
+    EXPECT_EQ(model.object("B")->left, 124);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(130, 60));
+    QTest::mouseMove(canvas, at(150, 60));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(150, 60));
+    EXPECT_EQ(model.object("A")->left, 36);
+    EXPECT_EQ(model.object("B")->left, 144);
+
+    // A frame dragged over free space selects what it touches.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at(400, 45));
+    EXPECT_TRUE(model.selection().isEmpty());
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(400, 45));
+    QTest::mouseMove(canvas, at(20, 70));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(20, 70));
+    EXPECT_EQ(model.selection(), QStringList({"A", "B"}));
+
+    // Copied and pasted together, deleted together, and all of it undone.
+    designer.command("actKopiuj")->trigger();
+    designer.command("actWklej")->trigger();
+    EXPECT_EQ(model.selection(), QStringList({"Tekst1", "Tekst2"}));
+    EXPECT_EQ(model.object("Tekst2")->left, model.object("B")->left + 4);
+    EXPECT_EQ(model.find("Tekst2").band, 1);
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_FALSE(model.object("Tekst1") || model.object("Tekst2"));
+    EXPECT_TRUE(model.object("A"));
+    while (model.canUndo())
+        model.undo();
+    EXPECT_EQ(model.design(), start);
+
+    // At 200 % the objects are hit where they show.
+    const int width = canvas->width();
+    child<QComboBox>(&designer, "cbSkala")->setCurrentText("200%");
+    EXPECT_GT(canvas->width(), width * 3 / 2);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, at(130, 60));
+    EXPECT_EQ(model.selection(), QStringList({"B"}));
+
+    // A double click on a band's free space opens its properties.
+    ModalDriver driver;
+    QString title;
+    driver.then([&](QWidget *window) {
+        title = window->windowTitle();
+        static_cast<QDialog *>(window)->reject();
+    });
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, at(400, 60));
+    EXPECT_EQ(title, "Właściwości pasma");
+}
+
 TEST(ReportDesigner, RestrictionSetDisablesItsCommands)
 {
     struct Case
@@ -300,7 +372,7 @@ TEST(ReportDesigner, BadExpressionGoesToProblemsAndTheRestPrints)
     designer.model().select("Tytul");
     child<QPlainTextEdit>(&designer, "edWyrazenie")->setPlainText("Suma [1 +]");
     QTest::mouseClick(child<QPushButton>(&designer, "btZastosuj"), Qt::LeftButton);
-    dropOnCanvas(designer, child(designer.dataTree()->topLevelItem(0), "nazwa"), QPoint(10, 55));
+    dropOnCanvas(designer, child(designer.dataTree()->topLevelItem(0), "nazwa"), designer.canvasPoint({10, 55}));
     designer.command("actPodglad")->trigger();
     EXPECT_GE(designer.problemList()->count(), 1);
     ASSERT_EQ(designer.preview()->pageCount(), 1);
