@@ -20,7 +20,26 @@ DesignDataTree::DesignDataTree(QWidget *parent) : QTreeWidget(parent)
     setDragDropMode(QAbstractItemView::DragOnly);
 }
 
-void DesignDataTree::fill(const Report &report, const Design &design)
+namespace {
+
+// System values and functions of the expressions, as inserted.
+const char *const kSystemValues[] = {"Page#", "TotalPages#", "Line#", "Date", "Time"};
+const char *const kFunctions[] = {"IIF(, , )", "SUM()", "AVG()", "MIN()", "MAX()", "COUNT()",
+                                  "FormatFloat('0.00', )", "FormatDateTime('dd.mm.yyyy', )"};
+
+template <size_t N>
+void addGroup(QTreeWidget *tree, const QString &title, const char *const (&entries)[N])
+{
+    auto *group = new QTreeWidgetItem(tree, {title});
+    for (const char *entry : entries) {
+        auto *item = new QTreeWidgetItem(group, {QLatin1String(entry)});
+        item->setData(0, Qt::UserRole, QStringLiteral("[%1]").arg(QLatin1String(entry)));
+    }
+}
+
+} // namespace
+
+void DesignDataTree::fill(const Report &report, const Design &design, bool functions)
 {
     clear();
     for (const QString &data : report.dataNames()) {
@@ -39,6 +58,15 @@ void DesignDataTree::fill(const Report &report, const Design &design)
         auto *item = new QTreeWidgetItem(category, {v.name});
         item->setData(0, Qt::UserRole, QStringLiteral("[%1]").arg(v.name));
     }
+    if (!functions)
+        return;
+    addGroup(this, QStringLiteral("Wartości systemowe"), kSystemValues);
+    addGroup(this, QStringLiteral("Funkcje"), kFunctions);
+}
+
+QString DesignDataTree::insertOf(const QTreeWidgetItem *item)
+{
+    return item ? item->data(0, Qt::UserRole).toString() : QString();
 }
 
 QStringList DesignDataTree::mimeTypes() const
@@ -48,7 +76,7 @@ QStringList DesignDataTree::mimeTypes() const
 
 QMimeData *DesignDataTree::mimeData(const QList<QTreeWidgetItem *> &items) const
 {
-    const QString insert = items.isEmpty() ? QString() : items.first()->data(0, Qt::UserRole).toString();
+    const QString insert = insertOf(items.value(0));
     if (insert.isEmpty())
         return nullptr;
     auto *mime = new QMimeData;

@@ -21,8 +21,11 @@ class DesignDataTree : public QTreeWidget
 public:
     explicit DesignDataTree(QWidget *parent = nullptr);
 
-    // Refills the tree from the report's data and the design's variables.
-    void fill(const Report &report, const Design &design);
+    // Refills the tree from the report's data and the design's variables; with functions also
+    // the system values and the expression functions.
+    void fill(const Report &report, const Design &design, bool functions = false);
+    // The entry's [...] insert; "" for a group.
+    static QString insertOf(const QTreeWidgetItem *item);
 
 protected:
     QStringList mimeTypes() const override;

@@ -4,6 +4,7 @@
 #include "DesignCanvas.h"
 #include "DesignDataTree.h"
 #include "DesignDialogs.h"
+#include "DesignExpression.h"
 #include "DesignModel.h"
 #include "DesignProperties.h"
 #include "Report.h"
@@ -52,7 +53,7 @@ struct ReportDesigner::Private
     QTabWidget *tabs = nullptr;
     QComboBox *pages = nullptr;
     DesignProperties *properties = nullptr;
-    PreparedReport trial;
+    PreparedReport trialRun;
 
     Private(ReportDesigner *owner, Report &r) : q(owner), report(r), model(r.design()) {}
 
@@ -93,6 +94,9 @@ struct ReportDesigner::Private
     void applyProperties();
     void insertObject(ObjectKind kind);
     void editPage();
+    void editExpression();
+    // Runs the design with the report's data: its problems, and the run when asked.
+    QStringList trial(const Design &design, PreparedReport *prepared);
     void editBand();
     void editOptions();
     void editVariables();
@@ -157,6 +161,8 @@ void ReportDesigner::Private::build()
     canvas->doubleClicked = [this] {
         if (model.selection().isEmpty())
             editBand();
+        else
+            editExpression();
     };
     QObject::connect(&model, &DesignModel::changed, q, [this] { refresh(); });
     QObject::connect(&model, &DesignModel::selectionChanged, q, [this] { showProperties(); });
@@ -218,6 +224,7 @@ void ReportDesigner::Private::buildCommands(QToolBar *bar, QToolBar *editBar)
     add(bar, "actKopiuj", QStringLiteral("Kopiuj"), [this] { model.copy(); }, std::nullopt, QKeySequence::Copy);
     add(bar, "actWklej", QStringLiteral("Wklej"), [this] { model.paste(); }, std::nullopt, QKeySequence::Paste);
     add(bar, "actUsun", QStringLiteral("Usuń"), [this] { model.removeObjects(model.selection()); });
+    add(bar, "actWyrazenie", QStringLiteral("Wyrażenie…"), [this] { editExpression(); });
     add(bar, "actSprawdz", QStringLiteral("Sprawdź"), [this] { q->runTrial(); });
     bar->addSeparator();
     // The align and size tools act on the selection, the current object giving the measure.
@@ -262,7 +269,7 @@ void ReportDesigner::Private::showContextMenu(const QPoint &at)
 {
     QMenu menu(q);
     const bool onObject = !model.selection().isEmpty();
-    const char *const objectCommands[] = {"actKopiuj", "actUsun"};
+    const char *const objectCommands[] = {"actWyrazenie", "actKopiuj", "actUsun"};
     const char *const bandCommands[] = {"actWlasciwosciPasma", "actUsunPasmo"};
     for (const char *id : objectCommands)
         if (onObject)
@@ -290,6 +297,9 @@ void ReportDesigner::Private::enableSelectionCommands()
         commands.at(QLatin1String(id))->setEnabled(selected > 1);
     for (const char *id : {"actKopiuj", "actUsun"})
         commands.at(QLatin1String(id))->setEnabled(selected > 0);
+    const Memo *memo = model.object(model.selected());
+    commands.at(QStringLiteral("actWyrazenie"))
+        ->setEnabled(memo && (memo->kind == ObjectKind::Text || memo->kind == ObjectKind::Barcode));
 }
 
 void ReportDesigner::Private::refresh()
@@ -320,7 +330,7 @@ void ReportDesigner::Private::applyProperties()
     if (!memo)
         return;
     const Memo changed = properties->edited(*memo);
-    if (!model.setObject(memo->name, changed) && changed != *memo)
+    if (!model.setObject(QString(memo->name), changed) && changed != *memo)
         QMessageBox::warning(q, q->windowTitle(), QStringLiteral("Nazwa „%1” jest już używana.").arg(changed.name));
 }
 
@@ -339,6 +349,23 @@ void ReportDesigner::Private::insertObject(ObjectKind kind)
     if (kind == ObjectKind::Barcode)
         memo.barcodeType = QStringLiteral("Code128");
     model.insertObject(page(), band, memo);
+}
+
+void ReportDesigner::Private::editExpression()
+{
+    const Memo *memo = model.object(model.selected());
+    if (!memo || (memo->kind != ObjectKind::Text && memo->kind != ObjectKind::Barcode))
+        return;
+    const ObjectPlace at = model.find(memo->name);
+    const auto withText = [&](const QString &text) {
+        Design design = model.design();
+        design.pages[at.page].bands[at.band].memos[at.index].text = text;
+        return design;
+    };
+    detail::DesignExpression dialog(report, model.design(), memo->text,
+                                    [&](const QString &text) { return trial(withText(text), nullptr); }, q);
+    if (dialog.exec() == QDialog::Accepted)
+        model.setObject(QString(memo->name), withText(dialog.text()).pages[at.page].bands[at.band].memos[at.index]);
 }
 
 void ReportDesigner::Private::editPage()
@@ -467,17 +494,25 @@ ReportPreview *ReportDesigner::preview() const
     return d->preview;
 }
 
-void ReportDesigner::runTrial()
+QStringList ReportDesigner::Private::trial(const Design &design, PreparedReport *prepared)
 {
     // The report runs the design in its place, then gets its own design back.
-    Design kept = d->report.design();
-    d->report.design() = d->model.design();
-    d->trial = d->report.prepare();
-    const QStringList problems = d->report.problems();
-    d->report.design() = std::move(kept);
+    Design kept = report.design();
+    report.design() = design;
+    const PreparedReport &run = report.prepare();
+    if (prepared)
+        *prepared = run;
+    QStringList found = report.problems();
+    report.design() = std::move(kept);
+    return found;
+}
+
+void ReportDesigner::runTrial()
+{
+    const QStringList problems = d->trial(d->model.design(), &d->trialRun);
     d->problems->clear();
     d->problems->addItems(problems);
-    d->preview->setReport(&d->trial);
+    d->preview->setReport(&d->trialRun);
 }
 
 void ReportDesigner::applyToReport()

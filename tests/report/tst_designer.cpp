@@ -335,6 +335,53 @@ TEST(ReportDesigner, SeveralObjectsSelectedMoveAlignAndGoTogether)
     EXPECT_EQ(title, "Właściwości pasma");
 }
 
+TEST(ReportDesigner, ExpressionEditorInsertsAtTheCursorAndListsBadInserts)
+{
+    Fixture f;
+    ReportDesigner designer(f.report);
+    designer.show();
+    const QString wanted = "Cena: [pozycje.\"cena\"] [Page# + 1]";
+    ModalDriver driver;
+    driver.then([&](QWidget *window) {
+        auto *edit = child<QPlainTextEdit>(window, "edTekstWyrazenia");
+        auto *tree = child<QTreeWidget>(window, "tvWstawki");
+        ASSERT_TRUE(edit && tree);
+        EXPECT_EQ(edit->toPlainText(), "Zestawienie");
+        const auto activate = [&](QTreeWidgetItem *item) {
+            ASSERT_TRUE(item);
+            tree->setCurrentItem(item);
+            QTest::keyClick(tree, Qt::Key_Return);
+        };
+        const auto cursorAt = [&](int position) {
+            QTextCursor cursor = edit->textCursor();
+            cursor.setPosition(position);
+            edit->setTextCursor(cursor);
+        };
+        // Outside an insert the entry comes with its brackets, inside one without.
+        edit->setPlainText("Cena:  [ + 1]");
+        cursorAt(6);
+        activate(child(tree->topLevelItem(0), "cena"));
+        cursorAt(int(edit->toPlainText().indexOf('[', 8)) + 1);
+        QTreeWidgetItem *system = tree->findItems("Wartości systemowe", Qt::MatchExactly).value(0);
+        ASSERT_TRUE(system);
+        activate(child(system, "Page#"));
+        EXPECT_EQ(edit->toPlainText(), wanted);
+        // "Sprawdź" lists the problems of a trial run with the text.
+        auto *problems = child<QListWidget>(window, "lbBledy");
+        QTest::mouseClick(child<QPushButton>(window, "btSprawdz"), Qt::LeftButton);
+        const int good = problems->count();
+        edit->setPlainText(wanted + " [1 +]");
+        QTest::mouseClick(child<QPushButton>(window, "btSprawdz"), Qt::LeftButton);
+        EXPECT_EQ(problems->count(), good + 1);
+        edit->setPlainText(wanted);
+        static_cast<QDialog *>(window)->accept();
+    });
+    // A double click on a text opens it.
+    QTest::mouseDClick(designer.canvas(), Qt::LeftButton, {}, designer.canvasPoint({10, 10}));
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(designer.model().object("Tytul")->text, wanted);
+}
+
 TEST(ReportDesigner, RestrictionSetDisablesItsCommands)
 {
     struct Case
