@@ -13,26 +13,39 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+#include <algorithm>
+
+#include <memory>
 #include <vector>
 
 namespace vyn::report::detail {
 
 namespace {
 
-// A modal form of labelled fields with OK and Cancel; true when accepted.
-bool editForm(QWidget *parent, const QString &title, const QList<QPair<QString, QWidget *>> &fields)
+// A modal form of labelled fields with OK and Cancel. It owns the fields: read them before
+// it goes.
+class FormDialog
 {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(title);
-    auto *form = new QFormLayout(&dialog);
-    for (const auto &[label, field] : fields)
-        form->addRow(label, field);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-    return dialog.exec() == QDialog::Accepted;
-}
+public:
+    FormDialog(QWidget *parent, const QString &title, const QList<QPair<QString, QWidget *>> &fields)
+        : m_dialog(parent)
+    {
+        m_dialog.setWindowTitle(title);
+        auto *form = new QFormLayout(&m_dialog);
+        for (const auto &[label, field] : fields)
+            form->addRow(label, field);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &m_dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &m_dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &m_dialog, &QDialog::reject);
+        form->addRow(buttons);
+    }
+
+    // True when accepted.
+    bool exec() { return m_dialog.exec() == QDialog::Accepted; }
+
+private:
+    QDialog m_dialog;
+};
 
 } // namespace
 
@@ -60,63 +73,152 @@ QLineEdit *lineField(const QString &value)
 bool editPage(QWidget *parent, Page &value)
 {
     auto *paper = new QComboBox;
+    paper->setObjectName(QStringLiteral("cbPapier"));
     for (const auto id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::Letter, QPageSize::Legal})
         paper->addItem(QPageSize::key(id), QVariant::fromValue(int(id)));
-    paper->setCurrentText(QPageSize::key(value.pageSize.id()));
+    paper->addItem(QStringLiteral("Własny"), QVariant::fromValue(int(QPageSize::Custom)));
+    const bool custom = value.pageSize.id() == QPageSize::Custom;
+    paper->setCurrentIndex(custom ? paper->count() - 1 : std::max(0, paper->findText(value.pageSize.key())));
+    // The size of custom paper, portrait.
+    const QSizeF mm = value.pageSize.size(QPageSize::Millimeter);
+    auto *paperWidth = spinField(mm.width(), 10, 10000);
+    paperWidth->setObjectName(QStringLiteral("edSzerokoscPapieru"));
+    auto *paperHeight = spinField(mm.height(), 10, 10000);
+    paperHeight->setObjectName(QStringLiteral("edWysokoscPapieru"));
+    const auto enableSize = [=] {
+        const bool own = paper->currentData().toInt() == int(QPageSize::Custom);
+        paperWidth->setEnabled(own);
+        paperHeight->setEnabled(own);
+    };
+    enableSize();
+    QObject::connect(paper, &QComboBox::currentIndexChanged, paper, enableSize);
     auto *orientation = new QComboBox;
     orientation->addItems({QStringLiteral("pionowa"), QStringLiteral("pozioma")});
     orientation->setCurrentIndex(value.orientation == QPageLayout::Landscape ? 1 : 0);
     const QMarginsF m = value.margins;
     QDoubleSpinBox *margins[] = {spinField(m.left(), 0, 500), spinField(m.top(), 0, 500),
                                  spinField(m.right(), 0, 500), spinField(m.bottom(), 0, 500)};
-    if (!editForm(parent, QStringLiteral("Opcje strony"),
-                  {{QStringLiteral("Papier"), paper}, {QStringLiteral("Orientacja"), orientation},
-                   {QStringLiteral("Margines lewy [mm]"), margins[0]}, {QStringLiteral("Margines górny [mm]"), margins[1]},
-                   {QStringLiteral("Margines prawy [mm]"), margins[2]},
-                   {QStringLiteral("Margines dolny [mm]"), margins[3]}}))
+    auto *exMargin = spinField(value.exMargin, 0, 10000);
+    exMargin->setObjectName(QStringLiteral("edMarginesDodatkowy"));
+    FormDialog form(parent, QStringLiteral("Opcje strony"),
+                    {{QStringLiteral("Papier"), paper}, {QStringLiteral("Szerokość papieru [mm]"), paperWidth},
+                     {QStringLiteral("Wysokość papieru [mm]"), paperHeight}, {QStringLiteral("Orientacja"), orientation},
+                     {QStringLiteral("Margines lewy [mm]"), margins[0]}, {QStringLiteral("Margines górny [mm]"), margins[1]},
+                     {QStringLiteral("Margines prawy [mm]"), margins[2]},
+                     {QStringLiteral("Margines dolny [mm]"), margins[3]},
+                     {QStringLiteral("Pole wolne od wiersza"), exMargin}});
+    if (!form.exec())
         return false;
-    value.pageSize = QPageSize(QPageSize::PageSizeId(paper->currentData().toInt()));
+    const int id = paper->currentData().toInt();
+    value.pageSize = id == int(QPageSize::Custom)
+                         ? QPageSize(QSizeF(paperWidth->value(), paperHeight->value()), QPageSize::Millimeter,
+                                     QString(), QPageSize::ExactMatch)
+                         : QPageSize(QPageSize::PageSizeId(id));
     value.orientation = orientation->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     value.margins = QMarginsF(margins[0]->value(), margins[1]->value(), margins[2]->value(), margins[3]->value());
+    value.exMargin = exMargin->value();
     return true;
 }
 
-bool editBand(QWidget *parent, Band &value, const QStringList &dataNames)
+namespace {
+
+constexpr int kind(BandKind k)
+{
+    return 1 << int(k);
+}
+constexpr int kDataBands = kind(BandKind::MasterData) | kind(BandKind::DetailData);
+constexpr int kHeaders = kind(BandKind::Header) | kind(BandKind::GroupHeader);
+constexpr int kFooters = kind(BandKind::Footer) | kind(BandKind::GroupFooter);
+constexpr int kAllBands = ~0;
+
+// The flags of a band with the kinds they apply to.
+const struct
+{
+    const char *label;
+    bool Band::*flag;
+    int kinds;
+} kBandFlags[] = {
+    {"Rozwijanie", &Band::drillDown, kind(BandKind::GroupHeader)},
+    {"Rozwinięte", &Band::expanded, kind(BandKind::GroupHeader)},
+    {"Powtarzaj na każdej stronie", &Band::reprintOnNewPage, kHeaders},
+    {"Razem z danymi", &Band::keepWithData, kind(BandKind::Header)},
+    {"Drukuj bez szczegółów", &Band::printIfDetailEmpty, kDataBands},
+    {"Rozciąganie", &Band::stretch, kAllBands},
+    {"Razem na stronie", &Band::keepTogether, kAllBands},
+    {"Od nowej strony", &Band::startNewPage, kAllBands},
+    {"Widoczne", &Band::visible, kAllBands},
+};
+
+QComboBox *bandChoice(const QStringList &items, const QString &value, bool editable = true)
+{
+    auto *box = new QComboBox;
+    box->setEditable(editable);
+    box->addItems(QStringList{QString()} + items);
+    box->setCurrentText(value);
+    return box;
+}
+
+} // namespace
+
+bool editBand(QWidget *parent, Band &value, const QStringList &dataNames, const QStringList &bandNames)
 {
     auto *bandName = lineField(value.name);
     auto *bandHeight = spinField(value.height, 0, 100000);
-    auto *dataSet = new QComboBox;
-    dataSet->addItems(QStringList{QString()} + dataNames);
-    dataSet->setCurrentText(value.dataName);
-    auto *headerOf = lineField(value.headerOf);
-    auto *footerOf = lineField(value.footerOf);
+    auto *dataSet = bandChoice(dataNames, value.dataName, false);
+    dataSet->setObjectName(QStringLiteral("cbDane"));
+    auto *headerOf = bandChoice(bandNames, value.headerOf);
+    headerOf->setObjectName(QStringLiteral("cbNaglowekPasma"));
+    auto *footerOf = bandChoice(bandNames, value.footerOf);
+    footerOf->setObjectName(QStringLiteral("cbStopkaPasma"));
+    auto *level = new QSpinBox;
+    level->setObjectName(QStringLiteral("edPoziom"));
+    level->setRange(0, 9);
+    level->setSpecialValueText(QStringLiteral("według rodzaju"));
+    level->setValue(value.level);
     auto *condition = lineField(value.condition);
+    condition->setObjectName(QStringLiteral("edWarunek"));
     auto *outline = lineField(value.outlineText);
-    auto *drillDown = checkField(value.drillDown);
-    auto *stretch = checkField(value.stretch);
-    auto *keepTogether = checkField(value.keepTogether);
-    auto *startNewPage = checkField(value.startNewPage);
-    auto *visible = checkField(value.visible);
-    if (!editForm(parent, QStringLiteral("Właściwości pasma"),
-                  {{QStringLiteral("Nazwa"), bandName}, {QStringLiteral("Wysokość"), bandHeight},
-                   {QStringLiteral("Dane"), dataSet}, {QStringLiteral("Nagłówek pasma"), headerOf},
-                   {QStringLiteral("Stopka pasma"), footerOf}, {QStringLiteral("Warunek grupy"), condition},
-                   {QStringLiteral("Tekst konspektu"), outline}, {QStringLiteral("Rozwijanie"), drillDown},
-                   {QStringLiteral("Rozciąganie"), stretch}, {QStringLiteral("Razem na stronie"), keepTogether},
-                   {QStringLiteral("Od nowej strony"), startNewPage}, {QStringLiteral("Widoczne"), visible}}))
+    // Only the fields of the band's kind.
+    const struct
+    {
+        const char *label;
+        QWidget *field;
+        int kinds;
+    } fields[] = {
+        {"Nazwa", bandName, kAllBands}, {"Wysokość", bandHeight, kAllBands}, {"Dane", dataSet, kDataBands},
+        {"Poziom", level, kDataBands}, {"Nagłówek pasma", headerOf, kHeaders},
+        {"Stopka pasma", footerOf, kFooters}, {"Warunek grupy", condition, kind(BandKind::GroupHeader)},
+        {"Tekst konspektu", outline, kAllBands},
+    };
+    QList<QPair<QString, QWidget *>> shown;
+    std::vector<std::unique_ptr<QWidget>> unused;
+    for (const auto &f : fields) {
+        if (f.kinds & kind(value.kind))
+            shown.append({QString::fromUtf8(f.label), f.field});
+        else
+            unused.emplace_back(f.field);
+    }
+    std::vector<QCheckBox *> flags;
+    for (const auto &f : kBandFlags) {
+        flags.push_back(checkField(value.*f.flag, QString::fromUtf8(f.label)));
+        if (f.kinds & kind(value.kind))
+            shown.append({QString(), flags.back()});
+        else
+            unused.emplace_back(flags.back());
+    }
+    FormDialog form(parent, QStringLiteral("Właściwości pasma"), shown);
+    if (!form.exec())
         return false;
     value.name = bandName->text().trimmed();
     value.height = bandHeight->value();
     value.dataName = dataSet->currentText();
-    value.headerOf = headerOf->text().trimmed();
-    value.footerOf = footerOf->text().trimmed();
+    value.level = level->value();
+    value.headerOf = headerOf->currentText().trimmed();
+    value.footerOf = footerOf->currentText().trimmed();
     value.condition = condition->text();
     value.outlineText = outline->text();
-    value.drillDown = drillDown->isChecked();
-    value.stretch = stretch->isChecked();
-    value.keepTogether = keepTogether->isChecked();
-    value.startNewPage = startNewPage->isChecked();
-    value.visible = visible->isChecked();
+    for (size_t i = 0; i < flags.size(); ++i)
+        value.*kBandFlags[i].flag = flags[i]->isChecked();
     return true;
 }
 
@@ -127,9 +229,10 @@ bool editOptions(QWidget *parent, ReportOptions &value)
     auto *copies = new QSpinBox;
     copies->setRange(1, 999);
     copies->setValue(value.copies);
-    if (!editForm(parent, QStringLiteral("Opcje raportu"),
-                  {{QStringLiteral("Opis"), description}, {QStringLiteral("Dwa przebiegi"), twoPass},
-                   {QStringLiteral("Liczba kopii"), copies}}))
+    FormDialog form(parent, QStringLiteral("Opcje raportu"),
+                    {{QStringLiteral("Opis"), description}, {QStringLiteral("Dwa przebiegi"), twoPass},
+                     {QStringLiteral("Liczba kopii"), copies}});
+    if (!form.exec())
         return false;
     value.description = description->text();
     value.twoPass = twoPass->isChecked();
@@ -144,7 +247,8 @@ bool editVariables(QWidget *parent, QList<Variable> &variables)
     for (const Variable &v : variables)
         lines << v.category + QLatin1Char(';') + v.name;
     auto *edit = new QPlainTextEdit(lines.join(QLatin1Char('\n')));
-    if (!editForm(parent, QStringLiteral("Zmienne"), {{QStringLiteral("Kategoria;nazwa"), edit}}))
+    FormDialog form(parent, QStringLiteral("Zmienne"), {{QStringLiteral("Kategoria;nazwa"), edit}});
+    if (!form.exec())
         return false;
     variables.clear();
     for (const QString &l : edit->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -164,7 +268,8 @@ bool editDataSets(QWidget *parent, QStringList &chosen, const QStringList &dataN
         boxes.push_back(checkField(chosen.contains(data)));
         fields.append({data, boxes.back()});
     }
-    if (!editForm(parent, QStringLiteral("Dane raportu"), fields))
+    FormDialog form(parent, QStringLiteral("Dane raportu"), fields);
+    if (!form.exec())
         return false;
     chosen.clear();
     for (size_t i = 0; i < boxes.size(); ++i)

@@ -22,8 +22,9 @@ struct Variable;
 namespace vyn::report::detail {
 
 bool editPage(QWidget *parent, Page &page);
-// dataNames: the datasets the form gives.
-bool editBand(QWidget *parent, Band &band, const QStringList &dataNames);
+// dataNames: the datasets the form gives; bandNames: the page's bands. Shows the fields of
+// the band's kind only.
+bool editBand(QWidget *parent, Band &band, const QStringList &dataNames, const QStringList &bandNames);
 bool editOptions(QWidget *parent, ReportOptions &options);
 bool editVariables(QWidget *parent, QList<Variable> &variables);
 // chosen: the datasets the template reads, from those the form gives.

@@ -384,7 +384,11 @@ void ReportDesigner::Private::editBand()
     if (page() >= d.pages.size() || b < 0 || b >= d.pages[page()].bands.size())
         return;
     Band value = d.pages[page()].bands[b];
-    if (detail::editBand(q, value, report.dataNames()))
+    QStringList bandNames;
+    for (const Band &band : d.pages[page()].bands)
+        if (band.name != value.name)
+            bandNames << band.name;
+    if (detail::editBand(q, value, report.dataNames(), bandNames))
         model.setBand(page(), b, value);
 }
 

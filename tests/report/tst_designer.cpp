@@ -382,6 +382,76 @@ TEST(ReportDesigner, ExpressionEditorInsertsAtTheCursorAndListsBadInserts)
     EXPECT_EQ(designer.model().object("Tytul")->text, wanted);
 }
 
+TEST(ReportDesigner, BandAndPageDialogsEditWhatTheirKindHas)
+{
+    Fixture f;
+    ReportDesigner designer(f.report);
+    designer.show();
+    DesignModel &model = designer.model();
+    ASSERT_TRUE(model.addBand(0, BandKind::GroupHeader));
+    const auto flag = [](QWidget *window, const QString &text) {
+        for (QCheckBox *box : window->findChildren<QCheckBox *>())
+            if (box->text() == text)
+                return box;
+        return static_cast<QCheckBox *>(nullptr);
+    };
+    const auto openBand = [&](const QString &name, const ModalDriver::Step &step) {
+        const Band *band = model.design().band(name);
+        ASSERT_TRUE(band);
+        QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, designer.canvasPoint({500, band->top + 2}));
+        ModalDriver driver;
+        driver.then(step);
+        designer.command("actWlasciwosciPasma")->trigger();
+        EXPECT_EQ(driver.pending(), 0);
+    };
+
+    // A group header: its condition, the band it heads, drill-down; no data or level.
+    openBand("GroupHeaderBand1", [&](QWidget *window) {
+        EXPECT_FALSE(child<QWidget>(window, "edPoziom"));
+        EXPECT_FALSE(flag(window, "Drukuj bez szczegółów"));
+        child<QLineEdit>(window, "edWarunek")->setText("[pozycje.\"nazwa\"]");
+        child<QComboBox>(window, "cbNaglowekPasma")->setCurrentText("PozycjeBand");
+        flag(window, "Rozwijanie")->setChecked(true);
+        flag(window, "Powtarzaj na każdej stronie")->setChecked(false);
+        static_cast<QDialog *>(window)->accept();
+    });
+    const Band &group = *model.design().band("GroupHeaderBand1");
+    EXPECT_EQ(group.condition, "[pozycje.\"nazwa\"]");
+    EXPECT_EQ(group.headerOf, "PozycjeBand");
+    EXPECT_TRUE(group.drillDown);
+    EXPECT_FALSE(group.reprintOnNewPage);
+
+    // A data band: its level and whether it prints without details; no condition.
+    openBand("PozycjeBand", [&](QWidget *window) {
+        EXPECT_FALSE(child<QWidget>(window, "edWarunek"));
+        EXPECT_EQ(child<QComboBox>(window, "cbDane")->currentText(), "pozycje");
+        child<QSpinBox>(window, "edPoziom")->setValue(1);
+        flag(window, "Drukuj bez szczegółów")->setChecked(false);
+        static_cast<QDialog *>(window)->accept();
+    });
+    EXPECT_EQ(model.design().band("PozycjeBand")->level, 1);
+    EXPECT_FALSE(model.design().band("PozycjeBand")->printIfDetailEmpty);
+
+    // Custom paper and the width kept free of the printable row.
+    ModalDriver driver;
+    driver.then([&](QWidget *window) {
+        child<QComboBox>(window, "cbPapier")->setCurrentText("Własny");
+        child<QDoubleSpinBox>(window, "edSzerokoscPapieru")->setValue(100);
+        child<QDoubleSpinBox>(window, "edWysokoscPapieru")->setValue(150);
+        child<QDoubleSpinBox>(window, "edMarginesDodatkowy")->setValue(12);
+        static_cast<QDialog *>(window)->accept();
+    });
+    designer.command("actOpcjeStrony")->trigger();
+    const Page &page = model.design().pages[0];
+    EXPECT_EQ(page.pageSize.id(), QPageSize::Custom);
+    EXPECT_EQ(page.pageSize.size(QPageSize::Millimeter), QSizeF(100, 150));
+    EXPECT_EQ(page.exMargin, 12);
+    Design read;
+    QString error;
+    ASSERT_TRUE(readTemplate(writeTemplate(model.design()), read, error)) << error.toStdString();
+    EXPECT_EQ(read, model.design());
+}
+
 TEST(ReportDesigner, RestrictionSetDisablesItsCommands)
 {
     struct Case
