@@ -301,6 +301,9 @@ bool DesignModel::addBand(int page, BandKind kind)
         band.kind = kind;
         band.name = freeName(bandBaseName(kind));
         band.height = 20;
+        // After the bands of its kind already there.
+        for (const Band &other : std::as_const(d.pages[page].bands))
+            band.top = std::max(band.top, other.top + other.height + 1);
         d.pages[page].bands.append(band);
         restack(d.pages[page]);
         return true;
@@ -324,6 +327,21 @@ bool DesignModel::setBand(int page, int band, const Band &value)
         if (!validBand(d, page, band) || value.name.isEmpty() || value.height < 0)
             return false;
         d.pages[page].bands[band] = value;
+        restack(d.pages[page]);
+        return true;
+    });
+}
+
+bool DesignModel::moveBand(int page, int band, bool up)
+{
+    return apply([&](Design &d) {
+        const int other = band + (up ? -1 : 1);
+        if (!validBand(d, page, band) || !validBand(d, page, other))
+            return false;
+        QList<Band> &bands = d.pages[page].bands;
+        if (kindOrder(bands[band].kind) != kindOrder(bands[other].kind))
+            return false;
+        std::swap(bands[band].top, bands[other].top);
         restack(d.pages[page]);
         return true;
     });

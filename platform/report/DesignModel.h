@@ -81,6 +81,9 @@ public:
     bool addBand(int page, BandKind kind);
     bool removeBand(int page, int band);
     bool setBand(int page, int band, const Band &value);
+    // Swaps the band with its neighbour of the same kind above (up) or below (nested groups
+    // print outer first); false when there is none.
+    bool moveBand(int page, int band, bool up);
     bool addPage();
     bool removePage(int page);
     bool setPage(int page, const Page &value);   // paper, orientation, margins (bands are kept)

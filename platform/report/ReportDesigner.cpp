@@ -152,7 +152,7 @@ void ReportDesigner::Private::build()
     layout->addWidget(buttons);
 
     buildCommands(bar, editBar);
-    buildViewTools(editBar);
+    buildViewTools(bar);
     QObject::connect(pages, &QComboBox::currentIndexChanged, q, [this](int index) {
         canvas->page = std::max(0, index);
         canvas->refit();
@@ -185,6 +185,7 @@ void ReportDesigner::Private::buildCommands(QToolBar *bar, QToolBar *editBar)
         q->runTrial();
         tabs->setCurrentWidget(preview);
     }, C::PreviewReport);
+    add(bar, "actSprawdz", QStringLiteral("Sprawdź"), [this] { q->runTrial(); });
     bar->addSeparator();
     add(bar, "actNowaStrona", QStringLiteral("Nowa strona"), [this] { model.addPage(); }, C::NewPage);
     add(bar, "actUsunStrone", QStringLiteral("Usuń stronę"), [this] { model.removePage(page()); }, C::DeletePage);
@@ -218,14 +219,25 @@ void ReportDesigner::Private::buildCommands(QToolBar *bar, QToolBar *editBar)
     addMenu(bar, "actDodajPasmo", QStringLiteral("Pasmo"), bandMenu, C::InsertObjects);
     add(bar, "actWlasciwosciPasma", QStringLiteral("Właściwości pasma…"), [this] { editBand(); });
     add(bar, "actUsunPasmo", QStringLiteral("Usuń pasmo"), [this] { model.removeBand(page(), canvas->currentBand); });
+    // Reordering bands of one kind: from the canvas's context menu.
+    auto *bandOrder = new QMenu(q);
+    for (const bool up : {true, false})
+        add(bandOrder, up ? "actPasmoWyzej" : "actPasmoNizej", up ? QStringLiteral("Pasmo wyżej") : QStringLiteral("Pasmo niżej"),
+            [this, up] {
+                if (model.moveBand(page(), canvas->currentBand, up))
+                    canvas->currentBand += up ? -1 : 1;
+            });
     bar->addSeparator();
     add(bar, "actCofnij", QStringLiteral("Cofnij"), [this] { model.undo(); }, std::nullopt, QKeySequence::Undo);
     add(bar, "actPonow", QStringLiteral("Ponów"), [this] { model.redo(); }, std::nullopt, QKeySequence::Redo);
+    add(bar, "actWytnij", QStringLiteral("Wytnij"), [this] {
+        if (model.copy())
+            model.removeObjects(model.selection());
+    }, std::nullopt, QKeySequence::Cut);
     add(bar, "actKopiuj", QStringLiteral("Kopiuj"), [this] { model.copy(); }, std::nullopt, QKeySequence::Copy);
     add(bar, "actWklej", QStringLiteral("Wklej"), [this] { model.paste(); }, std::nullopt, QKeySequence::Paste);
     add(bar, "actUsun", QStringLiteral("Usuń"), [this] { model.removeObjects(model.selection()); });
     add(bar, "actWyrazenie", QStringLiteral("Wyrażenie…"), [this] { editExpression(); });
-    add(bar, "actSprawdz", QStringLiteral("Sprawdź"), [this] { q->runTrial(); });
     bar->addSeparator();
     // The align and size tools act on the selection, the current object giving the measure.
     using A = DesignModel::Align;
@@ -269,8 +281,8 @@ void ReportDesigner::Private::showContextMenu(const QPoint &at)
 {
     QMenu menu(q);
     const bool onObject = !model.selection().isEmpty();
-    const char *const objectCommands[] = {"actWyrazenie", "actKopiuj", "actUsun"};
-    const char *const bandCommands[] = {"actWlasciwosciPasma", "actUsunPasmo"};
+    const char *const objectCommands[] = {"actWyrazenie", "actWytnij", "actKopiuj", "actUsun"};
+    const char *const bandCommands[] = {"actWlasciwosciPasma", "actPasmoWyzej", "actPasmoNizej", "actUsunPasmo"};
     for (const char *id : objectCommands)
         if (onObject)
             menu.addAction(commands.at(QLatin1String(id)));
@@ -295,7 +307,7 @@ void ReportDesigner::Private::enableSelectionCommands()
     for (const char *id : {"actWyrownajDoLewej", "actWyrownajDoPrawej", "actWyrownajDoGory", "actWyrownajDoDolu",
                            "actTaSamaSzerokosc", "actTaSamaWysokosc"})
         commands.at(QLatin1String(id))->setEnabled(selected > 1);
-    for (const char *id : {"actKopiuj", "actUsun"})
+    for (const char *id : {"actWytnij", "actKopiuj", "actUsun"})
         commands.at(QLatin1String(id))->setEnabled(selected > 0);
     const Memo *memo = model.object(model.selected());
     commands.at(QStringLiteral("actWyrazenie"))

@@ -533,6 +533,23 @@ TEST(DesignModel, EditingOperations)
     EXPECT_EQ(bands.first().kind, BandKind::PageHeader);
     EXPECT_EQ(bands.last().kind, BandKind::PageFooter);
     EXPECT_LT(bands[1].top, bands[2].top);
+    // Bands of one kind swap places (an inner group goes outer); other kinds keep theirs.
+    ASSERT_TRUE(model.addBand(0, BandKind::GroupHeader));
+    ASSERT_TRUE(model.addBand(0, BandKind::GroupHeader));
+    const auto names = [&] {
+        QStringList list;
+        for (const Band &b : model.design().pages[0].bands)
+            list << b.name;
+        return list;
+    };
+    const qsizetype inner = names().indexOf("GroupHeaderBand2");
+    ASSERT_EQ(names().indexOf("GroupHeaderBand1"), inner - 1);
+    ASSERT_TRUE(model.moveBand(0, int(inner), true));
+    EXPECT_EQ(names().indexOf("GroupHeaderBand2"), inner - 1);
+    EXPECT_EQ(names().indexOf("GroupHeaderBand1"), inner);
+    EXPECT_FALSE(model.moveBand(0, int(inner) - 1, true)) << "the band above is of another kind";
+    EXPECT_FALSE(model.moveBand(0, 0, true));
+
     EXPECT_FALSE(model.removePage(0));
     ASSERT_TRUE(model.addPage());
     EXPECT_TRUE(model.removePage(1));
