@@ -155,6 +155,7 @@ void ReportDesigner::Private::build()
     buildViewTools(bar);
     QObject::connect(pages, &QComboBox::currentIndexChanged, q, [this](int index) {
         canvas->page = std::max(0, index);
+        canvas->currentBand = -1;
         canvas->refit();
     });
     canvas->contextMenu = [this](const QPoint &at) { showContextMenu(at); };
@@ -321,6 +322,9 @@ void ReportDesigner::Private::refresh()
     for (const Page &p : model.design().pages)
         pages->addItem(p.name.isEmpty() ? QStringLiteral("Strona") : p.name);
     pages->setCurrentIndex(std::min(canvas->page, int(pages->count()) - 1));
+    canvas->page = std::max(0, int(pages->currentIndex()));
+    if (canvas->page >= model.design().pages.size() || canvas->currentBand >= model.design().pages[canvas->page].bands.size())
+        canvas->currentBand = -1;
     canvas->refit();
     commands.at(QStringLiteral("actCofnij"))->setEnabled(model.canUndo());
     commands.at(QStringLiteral("actPonow"))->setEnabled(model.canRedo());
