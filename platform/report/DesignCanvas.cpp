@@ -269,6 +269,7 @@ void DesignCanvas::mousePressEvent(QMouseEvent *event)
     setFocus();
     const QPointF at = toDesign(event->position());
     currentBand = m_model.bandAt(page, at);
+    clickPoint = at;
     const QString hit = objectAt(at);
     const bool adding = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     m_drag = Drag::None;

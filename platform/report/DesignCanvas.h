@@ -29,6 +29,7 @@ public:
 
     int page = 0;
     int currentBand = -1;
+    QPointF clickPoint;   // design units: where the canvas was pressed last
     bool insertAllowed = true;
     // Called with the global position for a context menu, and on a double click.
     std::function<void(const QPoint &)> contextMenu;

@@ -7,6 +7,8 @@
 #include "ReportData.h"
 #include "ReportModel.h"
 
+#include "MessageBox.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -19,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -258,7 +259,7 @@ QWidget *DesignProperties::dataPage()
                                                           QStringLiteral("Obrazy (*.png *.jpg *.jpeg *.bmp *.gif)"));
         QString error;
         if (!path.isEmpty() && !loadPicture(path, error))
-            QMessageBox::warning(this, QStringLiteral("Obraz"), error);
+            rtl::messageBox({QStringLiteral("Obraz"), error, rtl::MessageKind::Warning, rtl::MessageButtons::Ok});
     });
     connect(clear, &QPushButton::clicked, this, [this] {
         m_picture.clear();

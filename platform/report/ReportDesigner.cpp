@@ -11,6 +11,8 @@
 #include "ReportPreview.h"
 #include "TemplateXml.h"
 
+#include "MessageBox.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,7 +20,6 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -33,6 +34,17 @@
 #include <optional>
 
 namespace vyn::report {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Projektant szablonu");
+
+void warn(const QString &text)
+{
+    rtl::messageBox({kTitle, text, rtl::MessageKind::Warning, rtl::MessageButtons::Ok});
+}
+
+} // namespace
 
 using detail::DesignCanvas;
 using detail::DesignDataTree;
@@ -107,7 +119,7 @@ struct ReportDesigner::Private
 
 void ReportDesigner::Private::build()
 {
-    q->setWindowTitle(QStringLiteral("Projektant szablonu"));
+    q->setWindowTitle(kTitle);
     q->resize(1200, 800);
     auto *layout = new QVBoxLayout(q);
     auto *bar = new QToolBar(q);
@@ -347,7 +359,7 @@ void ReportDesigner::Private::applyProperties()
         return;
     const Memo changed = properties->edited(*memo);
     if (!model.setObject(QString(memo->name), changed) && changed != *memo)
-        QMessageBox::warning(q, q->windowTitle(), QStringLiteral("Nazwa „%1” jest już używana.").arg(changed.name));
+        warn(QStringLiteral("Nazwa „%1” jest już używana.").arg(changed.name));
 }
 
 void ReportDesigner::Private::insertObject(ObjectKind kind)
@@ -355,11 +367,18 @@ void ReportDesigner::Private::insertObject(ObjectKind kind)
     const Design &d = model.design();
     if (page() >= d.pages.size() || d.pages[page()].bands.isEmpty())
         return;
-    const int band = canvas->currentBand >= 0 ? canvas->currentBand : 0;
+    // Where the band was clicked last, else its top-left corner.
+    const bool clicked = canvas->currentBand >= 0;
+    const int band = clicked ? canvas->currentBand : 0;
+    const Band &target = d.pages[page()].bands[band];
     Memo memo;
     memo.kind = kind;
     memo.width = kind == ObjectKind::Line ? 100 : 120;
-    memo.height = kind == ObjectKind::Line ? 0 : std::min(20.0, d.pages[page()].bands[band].height);
+    memo.height = kind == ObjectKind::Line ? 0 : std::min(20.0, target.height);
+    if (clicked) {   // inside the band
+        memo.left = std::max(0.0, model.snap(canvas->clickPoint.x()));
+        memo.top = std::clamp(model.snap(canvas->clickPoint.y() - target.top), 0.0, target.height - memo.height);
+    }
     if (kind == ObjectKind::Text)
         memo.font = DesignDefaults::font();   // the other kinds carry no font in a template
     if (kind == ObjectKind::Barcode)
@@ -441,7 +460,7 @@ void ReportDesigner::Private::openFile()
     Design read;
     QString error;
     if (!readTemplate(file.read(kTemplateMaxBytes + 1), read, error)) {
-        QMessageBox::warning(q, q->windowTitle(), error);
+        warn(error);
         return;
     }
     model.reset(read);
@@ -455,7 +474,7 @@ void ReportDesigner::Private::saveFile()
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(writeTemplate(model.design())) < 0 || !file.commit())
-        QMessageBox::warning(q, q->windowTitle(), QStringLiteral("Nie można zapisać pliku %1.").arg(path));
+        warn(QStringLiteral("Nie można zapisać pliku %1.").arg(path));
 }
 
 ReportDesigner::ReportDesigner(Report &report, QWidget *parent)
@@ -533,6 +552,17 @@ void ReportDesigner::runTrial()
     d->problems->clear();
     d->problems->addItems(problems);
     d->preview->setReport(&d->trialRun);
+}
+
+void ReportDesigner::reject()
+{
+    // Changes are only dropped when the user says so.
+    if (d->model.design() != d->report.design()
+        && rtl::messageBox({kTitle, QStringLiteral("Porzucić zmiany w szablonie?"), rtl::MessageKind::Question,
+                            rtl::MessageButtons::YesNo, rtl::MessageAnswer::No})
+               != rtl::MessageAnswer::Yes)
+        return;
+    QDialog::reject();
 }
 
 void ReportDesigner::applyToReport()

@@ -61,6 +61,8 @@ public:
     void runTrial();
     // The design goes back to the report (what "OK" does).
     void applyToReport();
+    // Closes without the changes, after asking when there are any.
+    void reject() override;
 
 private:
     struct Private;

@@ -3,6 +3,7 @@
 // formatting, moving with the keyboard, undo and redo; the restriction set; the problem list
 // of a trial run; the editing operations of its model.
 #include "DesignModel.h"
+#include "MessageBox.h"
 #include "ModalDriver.h"
 #include "Report.h"
 #include "ReportDesigner.h"
@@ -122,6 +123,8 @@ TEST(ReportDesigner, UserBuildsAFieldTextWithUndoAndRedo)
     QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, designer.canvasPoint({400, 30}));
     designer.command("actWstawTekst")->trigger();
     ASSERT_TRUE(model.object("Tekst1"));
+    EXPECT_EQ(QPointF(model.object("Tekst1")->left, model.object("Tekst1")->top), QPointF(400, 20)) << "where clicked";
+    EXPECT_EQ(model.object("Tekst1")->height, 20);
     steps << model.design();
 
     // The price field dropped on the master data band.
@@ -496,6 +499,22 @@ TEST(ReportDesigner, BadExpressionGoesToProblemsAndTheRestPrints)
     EXPECT_TRUE(designer.preview()->report()->texts(0).contains("Pompa"));
     // The form's report keeps its own design until the designer is closed with OK.
     EXPECT_EQ(f.report.design().band("TitleBand")->memos.first().text, "Zestawienie");
+
+    // Cancel (Escape, the close box) drops the changes only when the user says so.
+    QStringList asked;
+    vyn::rtl::MessageAnswer answer = vyn::rtl::MessageAnswer::No;
+    const auto previous = vyn::rtl::setMessageBoxFunction([&](const vyn::rtl::MessageRequest &request) {
+        asked << request.text;
+        return answer;
+    });
+    QTest::keyClick(designer.canvas(), Qt::Key_Escape);
+    EXPECT_TRUE(designer.isVisible());
+    answer = vyn::rtl::MessageAnswer::Yes;
+    designer.reject();
+    EXPECT_FALSE(designer.isVisible());
+    EXPECT_EQ(asked, QStringList(2, "Porzucić zmiany w szablonie?"));
+    EXPECT_EQ(f.report.design().band("TitleBand")->memos.first().text, "Zestawienie");
+    vyn::rtl::setMessageBoxFunction(previous);
 }
 
 TEST(DesignModel, EditingOperations)
