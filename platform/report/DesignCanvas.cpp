@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vyn::report::detail {
@@ -45,6 +46,7 @@ DesignCanvas::DesignCanvas(DesignModel &model, QWidget *parent) : QWidget(parent
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setAutoFillBackground(true);
+    setMouseTracking(true);
 }
 
 const Page *DesignCanvas::currentPage() const
@@ -114,6 +116,9 @@ void DesignCanvas::paintEvent(QPaintEvent *)
     if (m_drag == Drag::Frame) {
         p.setPen(QPen(kSelection, 0, Qt::DashLine));
         p.drawRect(QRectF(m_start, m_start + m_delta).normalized());
+    } else if (m_drag == Drag::BandHeight) {
+        p.setPen(QPen(kSelection, 0, Qt::DashLine));
+        p.drawLine(QPointF(0, m_start.y() + m_delta.y()), QPointF(pg->width(), m_start.y() + m_delta.y()));
     }
 }
 
@@ -255,6 +260,17 @@ QStringList DesignCanvas::objectsIn(const QRectF &area) const
     return names;
 }
 
+int DesignCanvas::bandEdgeAt(const QPointF &point) const
+{
+    const Page *pg = currentPage();
+    const double reach = 3 / m_zoom;
+    if (pg)
+        for (int b = 0; b < pg->bands.size(); ++b)
+            if (std::abs(point.y() - (pg->bands[b].top + pg->bands[b].height)) <= reach)
+                return b;
+    return -1;
+}
+
 bool DesignCanvas::onHandle(const QPointF &point) const
 {
     const ObjectPlace at = m_model.find(m_model.selected());
@@ -273,8 +289,11 @@ void DesignCanvas::mousePressEvent(QMouseEvent *event)
     const QString hit = objectAt(at);
     const bool adding = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     m_drag = Drag::None;
+    m_band = hit.isEmpty() ? bandEdgeAt(at) : -1;
     if (event->button() == Qt::LeftButton && !adding && onHandle(at))
         m_drag = Drag::Resize;
+    else if (event->button() == Qt::LeftButton && m_band >= 0)
+        m_drag = Drag::BandHeight;
     else if (adding) {
         if (!hit.isEmpty())
             m_model.toggleSelected(hit);
@@ -289,8 +308,11 @@ void DesignCanvas::mousePressEvent(QMouseEvent *event)
 
 void DesignCanvas::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_drag == Drag::None)
+    if (m_drag == Drag::None) {
+        const QPointF at = toDesign(event->position());
+        setCursor(objectAt(at).isEmpty() && bandEdgeAt(at) >= 0 ? Qt::SizeVerCursor : Qt::ArrowCursor);
         return;
+    }
     m_delta = toDesign(event->position()) - m_start;
     update();
 }
@@ -306,6 +328,11 @@ void DesignCanvas::mouseReleaseEvent(QMouseEvent *event)
         m_model.resizeObjects(names, delta.x(), delta.y());
     else if (drag == Drag::Move && !delta.isNull())
         m_model.moveObjects(names, delta.x(), delta.y());
+    else if (drag == Drag::BandHeight && currentPage() && m_band < currentPage()->bands.size()) {
+        Band band = currentPage()->bands[m_band];
+        band.height = std::max(0.0, m_model.snap(band.height + delta.y()));
+        m_model.setBand(page, m_band, band);
+    }
     update();
 }
 
@@ -334,7 +361,12 @@ void DesignCanvas::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Up: dy = -step; break;
     case Qt::Key_Down: dy = step; break;
     case Qt::Key_Delete: m_model.removeObjects(names); return;
-    default: QWidget::keyPressEvent(event); return;
+    default:
+        if (event->matches(QKeySequence::SelectAll))
+            m_model.setSelection(objectsIn(QRectF(-1e6, -1e6, 2e6, 2e6)));
+        else
+            QWidget::keyPressEvent(event);
+        return;
     }
     if (event->modifiers() & Qt::ShiftModifier)
         m_model.resizeObjects(names, dx, dy);

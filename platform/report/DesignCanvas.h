@@ -3,8 +3,9 @@
 // The designer's canvas: one page of the design on its paper, with rulers in centimetres, the
 // margins, the bands as strips with the grid and their objects. Click selects (Ctrl adds or
 // takes out), a drag on free space selects what its frame touches, a drag moves the selection
-// or, on the current object's corner handle, resizes it; arrows move by a grid step,
-// Shift+arrows resize, Delete removes. Entries of the data tree dropped on a band become text
+// or, on the current object's corner handle, resizes it; a drag on a band's bottom edge sets
+// its height; arrows move by a grid step, Shift+arrows resize, Delete removes, Ctrl+A selects
+// the page's objects. An object moved onto another band goes into it. Entries of the data tree dropped on a band become text
 // objects. Internal to vynreport.
 
 #include <QPointF>
@@ -67,13 +68,16 @@ private:
     QString objectAt(const QPointF &point) const;
     QStringList objectsIn(const QRectF &area) const;
     bool onHandle(const QPointF &point) const;
+    // The band whose bottom edge is at the point (its height drags there); -1 when none.
+    int bandEdgeAt(const QPointF &point) const;
 
-    enum class Drag { None, Move, Resize, Frame };
+    enum class Drag { None, Move, Resize, Frame, BandHeight };
     DesignModel &m_model;
     double m_zoom = 1;
     Drag m_drag = Drag::None;
     QPointF m_start;   // design units
     QPointF m_delta;
+    int m_band = -1;   // the band whose height is dragged
 };
 
 } // namespace vyn::report::detail

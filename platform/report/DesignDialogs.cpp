@@ -100,8 +100,9 @@ bool editPage(QWidget *parent, Page &value)
                                  spinField(m.right(), 0, 500), spinField(m.bottom(), 0, 500)};
     auto *exMargin = spinField(value.exMargin, 0, 10000);
     exMargin->setObjectName(QStringLiteral("edMarginesDodatkowy"));
+    auto *pageName = lineField(value.name);
     FormDialog form(parent, QStringLiteral("Opcje strony"),
-                    {{QStringLiteral("Papier"), paper}, {QStringLiteral("Szerokość papieru [mm]"), paperWidth},
+                    {{QStringLiteral("Nazwa"), pageName}, {QStringLiteral("Papier"), paper}, {QStringLiteral("Szerokość papieru [mm]"), paperWidth},
                      {QStringLiteral("Wysokość papieru [mm]"), paperHeight}, {QStringLiteral("Orientacja"), orientation},
                      {QStringLiteral("Margines lewy [mm]"), margins[0]}, {QStringLiteral("Margines górny [mm]"), margins[1]},
                      {QStringLiteral("Margines prawy [mm]"), margins[2]},
@@ -117,6 +118,7 @@ bool editPage(QWidget *parent, Page &value)
     value.orientation = orientation->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     value.margins = QMarginsF(margins[0]->value(), margins[1]->value(), margins[2]->value(), margins[3]->value());
     value.exMargin = exMargin->value();
+    value.name = pageName->text().trimmed();
     return true;
 }
 

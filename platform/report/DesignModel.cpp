@@ -264,9 +264,34 @@ bool DesignModel::removeObjects(const QStringList &names)
 
 bool DesignModel::moveObjects(const QStringList &names, double dx, double dy)
 {
-    return applyEach(names, [&](Memo &memo) {
-        memo.left = snap(memo.left + dx);
-        memo.top = snap(memo.top + dy);
+    // An object whose top leaves its band for another band of the page goes into that band.
+    return !names.isEmpty() && apply([&](Design &d) {
+        for (const QString &name : names) {
+            const ObjectPlace at = find(name);
+            if (!at.valid())
+                return false;
+            QList<Band> &bands = d.pages[at.page].bands;
+            const qsizetype index = std::find_if(bands[at.band].memos.cbegin(), bands[at.band].memos.cend(),
+                                                 [&](const Memo &m) { return m.name.compare(name, Qt::CaseInsensitive) == 0; })
+                                    - bands[at.band].memos.cbegin();
+            Memo memo = bands[at.band].memos[index];
+            memo.left = snap(memo.left + dx);
+            memo.top = snap(memo.top + dy);
+            const double top = bands[at.band].top + memo.top;
+            int target = at.band;
+            if (memo.top < 0 || memo.top >= bands[at.band].height)
+                for (int b = 0; b < bands.size(); ++b)
+                    if (top >= bands[b].top && top < bands[b].top + bands[b].height)
+                        target = b;
+            if (target == at.band) {
+                bands[at.band].memos[index] = memo;
+                continue;
+            }
+            memo.top = std::max(0.0, snap(top - bands[target].top));
+            bands[at.band].memos.removeAt(index);
+            bands[target].memos.append(memo);
+        }
+        return true;
     });
 }
 

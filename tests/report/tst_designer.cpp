@@ -320,6 +320,24 @@ TEST(ReportDesigner, SeveralObjectsSelectedMoveAlignAndGoTogether)
         model.undo();
     EXPECT_EQ(model.design(), start);
 
+    // Ctrl+A selects the page's objects; moved down onto the next band, an object goes into it.
+    QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(model.selection(), QStringList({"Tytul", "A", "B"}));
+    model.select("Tytul");
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(10, 10));
+    QTest::mouseMove(canvas, at(10, 62));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(10, 62));
+    EXPECT_EQ(model.find("Tytul").band, 1);
+    EXPECT_EQ(model.object("Tytul")->top, 4);
+    model.undo();
+
+    // The bottom edge of a band drags its height.
+    QTest::mousePress(canvas, Qt::LeftButton, {}, at(400, 74));
+    QTest::mouseMove(canvas, at(400, 90));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(400, 90));
+    EXPECT_EQ(model.design().band("PozycjeBand")->height, 40);
+    model.undo();
+
     // At 200 % the objects are hit where they show.
     const int width = canvas->width();
     child<QComboBox>(&designer, "cbSkala")->setCurrentText("200%");
@@ -442,6 +460,9 @@ TEST(ReportDesigner, BandAndPageDialogsEditWhatTheirKindHas)
         child<QDoubleSpinBox>(window, "edSzerokoscPapieru")->setValue(100);
         child<QDoubleSpinBox>(window, "edWysokoscPapieru")->setValue(150);
         child<QDoubleSpinBox>(window, "edMarginesDodatkowy")->setValue(12);
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+            if (edit->text() == "Strona1")
+                edit->setText("Faktura");
         static_cast<QDialog *>(window)->accept();
     });
     designer.command("actOpcjeStrony")->trigger();
@@ -449,6 +470,7 @@ TEST(ReportDesigner, BandAndPageDialogsEditWhatTheirKindHas)
     EXPECT_EQ(page.pageSize.id(), QPageSize::Custom);
     EXPECT_EQ(page.pageSize.size(QPageSize::Millimeter), QSizeF(100, 150));
     EXPECT_EQ(page.exMargin, 12);
+    EXPECT_EQ(page.name, "Faktura");
     Design read;
     QString error;
     ASSERT_TRUE(readTemplate(writeTemplate(model.design()), read, error)) << error.toStdString();
