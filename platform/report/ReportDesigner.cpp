@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -162,6 +163,11 @@ void ReportDesigner::Private::build()
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, q, &QDialog::reject);
     layout->addWidget(buttons);
+    // Enter applies the property editor; it never closes the designer.
+    for (QAbstractButton *button : buttons->buttons())
+        if (auto *push = qobject_cast<QPushButton *>(button))
+            push->setAutoDefault(false);
+    properties->findChild<QPushButton *>(QStringLiteral("btZastosuj"))->setDefault(true);
 
     buildCommands(bar, editBar);
     buildViewTools(bar);

@@ -219,6 +219,16 @@ TEST(ReportDesigner, PropertyEditorSetsColoursFramesBindingPicturesAndBarcodes)
     EXPECT_EQ(text.rotation, 90);
     EXPECT_EQ(text.dataSet, "pozycje");
     EXPECT_EQ(text.dataField, "nazwa");
+    // Enter in a field applies the editor and keeps the designer open.
+    auto *name = child<QLineEdit>(editor, "edNazwa");
+    name->setFocus();
+    name->setText("Naglowek");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(designer.isVisible());
+    ASSERT_TRUE(model.object("Naglowek"));
+    name->setText("Tytul");
+    apply();
+
     // The fill clears again through its menu's "Brak".
     auto *fill = child<QToolButton>(editor, "btWypelnienie");
     fill->menu()->actions().first()->trigger();
