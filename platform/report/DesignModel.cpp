@@ -305,16 +305,24 @@ bool DesignModel::resizeObjects(const QStringList &names, double dw, double dh)
 
 bool DesignModel::setObject(const QString &name, const Memo &value)
 {
-    const bool done = apply([&](Design &d) {
-        Memo *memo = objectIn(d, name);
-        if (!memo || value.name.isEmpty())
-            return false;
-        *memo = value;
-        return true;
-    });
+    const bool done = setObjects({{name, value}});
     if (done)
         select(value.name);
     return done;
+}
+
+bool DesignModel::setObjects(const QList<QPair<QString, Memo>> &values)
+{
+    // Found in the present design: a new name given to one does not hide another.
+    return apply([&](Design &d) {
+        for (const auto &[name, value] : values) {
+            Memo *memo = objectIn(d, name);
+            if (!memo || value.name.isEmpty())
+                return false;
+            *memo = value;
+        }
+        return !values.isEmpty();
+    });
 }
 
 bool DesignModel::addBand(int page, BandKind kind)

@@ -76,8 +76,10 @@ public:
     bool removeObjects(const QStringList &names);
     bool moveObjects(const QStringList &names, double dx, double dy);
     bool resizeObjects(const QStringList &names, double dw, double dh);
-    // Replaces the object (its new name must stay unique).
+    // Replaces the object (its new name must stay unique) and selects it.
     bool setObject(const QString &name, const Memo &memo);
+    // Replaces several objects, each found by its present name, in one step.
+    bool setObjects(const QList<QPair<QString, Memo>> &values);
     bool addBand(int page, BandKind kind);
     bool removeBand(int page, int band);
     bool setBand(int page, int band, const Band &value);

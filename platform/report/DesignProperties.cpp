@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <iterator>
+#include <tuple>
 
 namespace vyn::report::detail {
 
@@ -98,7 +99,28 @@ QComboBox *combo(const char *id, const QStringList &items, bool editable = false
     return box;
 }
 
+template <class O, class T>
+void carryField(const O &before, const O &after, O &other, T O::*field)
+{
+    if (before.*field != after.*field)
+        other.*field = after.*field;
+}
+
 } // namespace
+
+Memo carried(const Memo &before, const Memo &after, const Memo &other)
+{
+    Memo result = other;
+    const auto fields = std::make_tuple(
+        &Memo::width, &Memo::height, &Memo::dataSet, &Memo::format, &Memo::alignment, &Memo::rotation, &Memo::frame,
+        &Memo::wordWrap, &Memo::clipped, &Memo::expressions, &Memo::stretch, &Memo::visible, &Memo::fill,
+        &Memo::frameColor, &Memo::frameWidth, &Memo::keepAspect, &Memo::barcodeType, &Memo::barcodeText);
+    std::apply([&](auto... field) { (carryField(before, after, result, field), ...); }, fields);
+    const auto fontFields = std::make_tuple(&Font::family, &Font::size, &Font::bold, &Font::italic, &Font::underline,
+                                            &Font::color);
+    std::apply([&](auto... field) { (carryField(before.font, after.font, result.font, field), ...); }, fontFields);
+    return result;
+}
 
 ColorButton::ColorButton(bool allowNone, QWidget *parent) : QToolButton(parent)
 {

@@ -43,6 +43,10 @@ private:
     QColor m_color;
 };
 
+// The other object with the editor's changes of one object (before → after) that are not
+// its own: size, format, font, alignment, rotation, frame, fill, flags, barcode and dataset.
+Memo carried(const Memo &before, const Memo &after, const Memo &other);
+
 class DesignProperties : public QWidget
 {
 public:

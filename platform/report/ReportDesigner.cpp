@@ -363,8 +363,18 @@ void ReportDesigner::Private::applyProperties()
     const Memo *memo = model.object(model.selected());
     if (!memo)
         return;
+    // The changes go to the other selected objects of the same kind too.
     const Memo changed = properties->edited(*memo);
-    if (!model.setObject(QString(memo->name), changed) && changed != *memo)
+    QList<QPair<QString, Memo>> values{{memo->name, changed}};
+    QStringList selection{changed.name};
+    for (const QString &name : model.selection().mid(1)) {
+        selection << name;
+        if (const Memo *other = model.object(name); other->kind == memo->kind)
+            values.append({name, detail::carried(*memo, changed, *other)});
+    }
+    if (model.setObjects(values))
+        model.setSelection(selection);
+    else if (changed != *memo)
         warn(QStringLiteral("Nazwa „%1” jest już używana.").arg(changed.name));
 }
 

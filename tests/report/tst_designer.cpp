@@ -330,6 +330,24 @@ TEST(ReportDesigner, SeveralObjectsSelectedMoveAlignAndGoTogether)
         model.undo();
     EXPECT_EQ(model.design(), start);
 
+    // The property editor's changes go to all selected objects of the kind, not their own fields.
+    model.setSelection({"A", "B"});
+    const Design beforeStyle = model.design();
+    auto *editor = child<QWidget>(&designer, "paWlasciwosci");
+    for (QCheckBox *box : editor->findChildren<QCheckBox *>())
+        if (box->text() == "Pogrubienie" || box->text() == "Dolna")
+            box->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(editor, "btZastosuj"), Qt::LeftButton);
+    for (const char *name : {"A", "B"}) {
+        EXPECT_TRUE(model.object(name)->font.bold) << name;
+        EXPECT_EQ(model.object(name)->frame, FrameBottom) << name;
+    }
+    EXPECT_EQ(model.object("B")->text, "b");
+    EXPECT_EQ(model.object("B")->left, 120);
+    EXPECT_EQ(model.selection(), QStringList({"A", "B"}));
+    model.undo();
+    EXPECT_EQ(model.design(), beforeStyle);
+
     // Ctrl+A selects the page's objects; moved down onto the next band, an object goes into it.
     QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(model.selection(), QStringList({"Tytul", "A", "B"}));
