@@ -66,6 +66,8 @@ struct ReportDesigner::Private
     QTabWidget *tabs = nullptr;
     QComboBox *pages = nullptr;
     DesignProperties *properties = nullptr;
+    QMenu *alignMenu = nullptr;   // the align and size tools
+    QList<Variable> treeVariables;   // the variables the data tree shows
     PreparedReport trialRun;
 
     Private(ReportDesigner *owner, Report &r) : q(owner), report(r), model(r.design()) {}
@@ -185,6 +187,7 @@ void ReportDesigner::Private::build()
     };
     QObject::connect(&model, &DesignModel::changed, q, [this] { refresh(); });
     QObject::connect(&model, &DesignModel::selectionChanged, q, [this] { showProperties(); });
+    treeVariables = model.design().variables;
     tree->fill(report, model.design());
     refresh();
 }
@@ -266,7 +269,7 @@ void ReportDesigner::Private::buildCommands(QToolBar *bar, QToolBar *editBar)
         {"actTaSamaSzerokosc", "Ta sama szerokość", A::SameWidth},
         {"actTaSamaWysokosc", "Ta sama wysokość", A::SameHeight},
     };
-    auto *alignMenu = new QMenu(q);
+    alignMenu = new QMenu(QStringLiteral("Wyrównaj"), q);
     for (const auto &a : aligns)
         add(alignMenu, a.id, QString::fromUtf8(a.title), [this, how = a.how] { model.align(model.selection(), how); });
     addMenu(bar, "actWyrownaj", QStringLiteral("Wyrównaj"), alignMenu);
@@ -306,12 +309,8 @@ void ReportDesigner::Private::showContextMenu(const QPoint &at)
         if (onObject)
             menu.addAction(commands.at(QLatin1String(id)));
     menu.addAction(commands.at(QStringLiteral("actWklej")));
-    if (model.selection().size() > 1) {
-        QMenu *align = menu.addMenu(QStringLiteral("Wyrównaj"));
-        for (const char *id : {"actWyrownajDoLewej", "actWyrownajDoPrawej", "actWyrownajDoGory", "actWyrownajDoDolu",
-                               "actTaSamaSzerokosc", "actTaSamaWysokosc"})
-            align->addAction(commands.at(QLatin1String(id)));
-    }
+    if (model.selection().size() > 1)
+        menu.addMenu(alignMenu);
     if (canvas->currentBand >= 0) {
         menu.addSeparator();
         for (const char *id : bandCommands)
@@ -323,9 +322,8 @@ void ReportDesigner::Private::showContextMenu(const QPoint &at)
 void ReportDesigner::Private::enableSelectionCommands()
 {
     const qsizetype selected = model.selection().size();
-    for (const char *id : {"actWyrownajDoLewej", "actWyrownajDoPrawej", "actWyrownajDoGory", "actWyrownajDoDolu",
-                           "actTaSamaSzerokosc", "actTaSamaWysokosc"})
-        commands.at(QLatin1String(id))->setEnabled(selected > 1);
+    for (QAction *align : alignMenu->actions())
+        align->setEnabled(selected > 1);
     for (const char *id : {"actWytnij", "actKopiuj", "actUsun"})
         commands.at(QLatin1String(id))->setEnabled(selected > 0);
     const Memo *memo = model.object(model.selected());
@@ -344,6 +342,10 @@ void ReportDesigner::Private::refresh()
     if (canvas->page >= model.design().pages.size() || canvas->currentBand >= model.design().pages[canvas->page].bands.size())
         canvas->currentBand = -1;
     canvas->refit();
+    if (model.design().variables != treeVariables) {   // declared, undone, opened
+        treeVariables = model.design().variables;
+        tree->fill(report, model.design());
+    }
     commands.at(QStringLiteral("actCofnij"))->setEnabled(model.canUndo());
     commands.at(QStringLiteral("actPonow"))->setEnabled(model.canRedo());
     showProperties();
@@ -456,7 +458,6 @@ void ReportDesigner::Private::editVariables()
     if (!detail::editVariables(q, value))
         return;
     model.setVariables(value);
-    tree->fill(report, model.design());
 }
 
 void ReportDesigner::Private::editData()

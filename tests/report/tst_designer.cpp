@@ -118,6 +118,12 @@ TEST(ReportDesigner, UserBuildsAFieldTextWithUndoAndRedo)
     EXPECT_FALSE(child(pozycje, "ID"));
     QTreeWidgetItem *variables = tree->topLevelItem(1);
     ASSERT_TRUE(variables && child(variables, "Firma") && child(child(variables, "Firma"), "NazwaFirmy"));
+    // It follows the declared variables, undo included.
+    model.setVariables({{"Firma", "NazwaFirmy"}, {"Firma", "NIP"}});
+    EXPECT_EQ(child(tree->topLevelItem(1), "Firma")->childCount(), 2);
+    model.undo();
+    EXPECT_EQ(child(tree->topLevelItem(1), "Firma")->childCount(), 1);
+    pozycje = tree->topLevelItem(0);
 
     // A text object in the title band.
     QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, designer.canvasPoint({400, 30}));
