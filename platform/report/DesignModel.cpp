@@ -29,6 +29,22 @@ Font DesignDefaults::font()
     return font;
 }
 
+namespace {
+
+bool nameUsed(const Design &d, const QString &name)
+{
+    if (d.band(name))
+        return true;
+    for (const Page &page : d.pages)
+        for (const Band &band : page.bands)
+            for (const Memo &memo : band.memos)
+                if (memo.name.compare(name, Qt::CaseInsensitive) == 0)
+                    return true;
+    return false;
+}
+
+} // namespace
+
 DesignModel::DesignModel(const Design &design, QObject *parent) : QObject(parent), m_design(design) {}
 
 void DesignModel::reset(const Design &design)
@@ -36,9 +52,9 @@ void DesignModel::reset(const Design &design)
     m_design = design;
     m_undo.clear();
     m_redo.clear();
-    m_selected.clear();
+    m_selection.clear();
     Q_EMIT changed();
-    Q_EMIT selectionChanged(m_selected);
+    Q_EMIT selectionChanged({});
 }
 
 double DesignModel::snap(double value) const
@@ -48,11 +64,32 @@ double DesignModel::snap(double value) const
 
 void DesignModel::select(const QString &name)
 {
-    const QString now = find(name).valid() ? name : QString();
-    if (now == m_selected)
+    setSelection({name});
+}
+
+void DesignModel::setSelection(const QStringList &names)
+{
+    QStringList now;
+    for (const QString &name : names)
+        if (const Memo *memo = object(name); memo && !now.contains(memo->name, Qt::CaseInsensitive))
+            now << memo->name;
+    if (now == m_selection)
         return;
-    m_selected = now;
-    Q_EMIT selectionChanged(m_selected);
+    m_selection = now;
+    Q_EMIT selectionChanged(selected());
+}
+
+void DesignModel::toggleSelected(const QString &name)
+{
+    QStringList now = m_selection;
+    if (now.removeIf([&](const QString &n) { return n.compare(name, Qt::CaseInsensitive) == 0; }) == 0)
+        now << name;
+    setSelection(now);
+}
+
+void DesignModel::pruneSelection()
+{
+    setSelection(m_selection);
 }
 
 ObjectPlace DesignModel::find(const QString &name) const
@@ -94,11 +131,9 @@ int DesignModel::bandAt(int page, const QPointF &point) const
 
 QString DesignModel::freeName(const QString &base) const
 {
-    for (int n = 1;; ++n) {
-        const QString name = base + QString::number(n);
-        if (!find(name).valid() && !m_design.band(name))
-            return name;
-    }
+    for (int n = 1;; ++n)
+        if (!nameUsed(m_design, base + QString::number(n)))
+            return base + QString::number(n);
 }
 
 bool DesignModel::apply(const std::function<bool(Design &)> &edit)
@@ -109,10 +144,22 @@ bool DesignModel::apply(const std::function<bool(Design &)> &edit)
     m_undo.append(std::move(m_design));
     m_redo.clear();
     m_design = std::move(next);
-    if (!find(m_selected).valid())
-        select({});
+    pruneSelection();
     Q_EMIT changed();
     return true;
+}
+
+bool DesignModel::applyEach(const QStringList &names, const std::function<void(Memo &)> &edit)
+{
+    return !names.isEmpty() && apply([&](Design &d) {
+        for (const QString &name : names) {
+            Memo *memo = objectIn(d, name);
+            if (!memo)
+                return false;
+            edit(*memo);
+        }
+        return true;
+    });
 }
 
 namespace {
@@ -201,51 +248,81 @@ bool DesignModel::insertText(int page, int band, const QPointF &at, const QStrin
     return insertObject(page, band, memo);
 }
 
-bool DesignModel::removeObject(const QString &name)
+bool DesignModel::removeObjects(const QStringList &names)
 {
-    const ObjectPlace at = find(name);
-    return at.valid() && apply([&](Design &d) {
-        d.pages[at.page].bands[at.band].memos.removeAt(at.index);
+    return !names.isEmpty() && apply([&](Design &d) {
+        for (const QString &name : names) {
+            const ObjectPlace at = find(name);
+            if (!at.valid())
+                return false;
+            Band &band = d.pages[at.page].bands[at.band];
+            band.memos.removeIf([&](const Memo &m) { return m.name.compare(name, Qt::CaseInsensitive) == 0; });
+        }
         return true;
     });
 }
 
-bool DesignModel::moveObject(const QString &name, double dx, double dy)
+bool DesignModel::moveObjects(const QStringList &names, double dx, double dy)
 {
-    return apply([&](Design &d) {
-        Memo *memo = objectIn(d, name);
-        if (!memo)
-            return false;
-        memo->left = snap(memo->left + dx);
-        memo->top = snap(memo->top + dy);
+    // An object whose top leaves its band for another band of the page goes into that band.
+    return !names.isEmpty() && apply([&](Design &d) {
+        for (const QString &name : names) {
+            const ObjectPlace at = find(name);
+            if (!at.valid())
+                return false;
+            QList<Band> &bands = d.pages[at.page].bands;
+            const qsizetype index = std::find_if(bands[at.band].memos.cbegin(), bands[at.band].memos.cend(),
+                                                 [&](const Memo &m) { return m.name.compare(name, Qt::CaseInsensitive) == 0; })
+                                    - bands[at.band].memos.cbegin();
+            Memo memo = bands[at.band].memos[index];
+            memo.left = snap(memo.left + dx);
+            memo.top = snap(memo.top + dy);
+            const double top = bands[at.band].top + memo.top;
+            int target = at.band;
+            if (memo.top < 0 || memo.top >= bands[at.band].height)
+                for (int b = 0; b < bands.size(); ++b)
+                    if (top >= bands[b].top && top < bands[b].top + bands[b].height)
+                        target = b;
+            if (target == at.band) {
+                bands[at.band].memos[index] = memo;
+                continue;
+            }
+            memo.top = std::max(0.0, snap(top - bands[target].top));
+            bands[at.band].memos.removeAt(index);
+            bands[target].memos.append(memo);
+        }
         return true;
     });
 }
 
-bool DesignModel::resizeObject(const QString &name, double dw, double dh)
+bool DesignModel::resizeObjects(const QStringList &names, double dw, double dh)
 {
-    return apply([&](Design &d) {
-        Memo *memo = objectIn(d, name);
-        if (!memo)
-            return false;
-        memo->width = std::max(0.0, snap(memo->width + dw));
-        memo->height = std::max(0.0, snap(memo->height + dh));
-        return true;
+    return applyEach(names, [&](Memo &memo) {
+        memo.width = std::max(0.0, snap(memo.width + dw));
+        memo.height = std::max(0.0, snap(memo.height + dh));
     });
 }
 
 bool DesignModel::setObject(const QString &name, const Memo &value)
 {
-    const bool done = apply([&](Design &d) {
-        Memo *memo = objectIn(d, name);
-        if (!memo || value.name.isEmpty())
-            return false;
-        *memo = value;
-        return true;
-    });
+    const bool done = setObjects({{name, value}});
     if (done)
         select(value.name);
     return done;
+}
+
+bool DesignModel::setObjects(const QList<QPair<QString, Memo>> &values)
+{
+    // Found in the present design: a new name given to one does not hide another.
+    return apply([&](Design &d) {
+        for (const auto &[name, value] : values) {
+            Memo *memo = objectIn(d, name);
+            if (!memo || value.name.isEmpty())
+                return false;
+            *memo = value;
+        }
+        return !values.isEmpty();
+    });
 }
 
 bool DesignModel::addBand(int page, BandKind kind)
@@ -257,6 +334,9 @@ bool DesignModel::addBand(int page, BandKind kind)
         band.kind = kind;
         band.name = freeName(bandBaseName(kind));
         band.height = 20;
+        // After the bands of its kind already there.
+        for (const Band &other : std::as_const(d.pages[page].bands))
+            band.top = std::max(band.top, other.top + other.height + 1);
         d.pages[page].bands.append(band);
         restack(d.pages[page]);
         return true;
@@ -280,6 +360,21 @@ bool DesignModel::setBand(int page, int band, const Band &value)
         if (!validBand(d, page, band) || value.name.isEmpty() || value.height < 0)
             return false;
         d.pages[page].bands[band] = value;
+        restack(d.pages[page]);
+        return true;
+    });
+}
+
+bool DesignModel::moveBand(int page, int band, bool up)
+{
+    return apply([&](Design &d) {
+        const int other = band + (up ? -1 : 1);
+        if (!validBand(d, page, band) || !validBand(d, page, other))
+            return false;
+        QList<Band> &bands = d.pages[page].bands;
+        if (kindOrder(bands[band].kind) != kindOrder(bands[other].kind))
+            return false;
+        std::swap(bands[band].top, bands[other].top);
         restack(d.pages[page]);
         return true;
     });
@@ -373,26 +468,40 @@ bool DesignModel::align(const QStringList &names, Align how)
 
 bool DesignModel::copy()
 {
-    const Memo *memo = object(m_selected);
-    if (!memo)
-        return false;
-    m_clipboard = *memo;
-    return true;
+    m_clipboard.clear();
+    for (const QString &name : m_selection)
+        m_clipboard << *object(name);
+    return !m_clipboard.isEmpty();
 }
 
 bool DesignModel::paste()
 {
-    if (!m_clipboard)
-        return false;
-    const ObjectPlace at = find(m_clipboard->name);
-    const int page = at.valid() ? at.page : 0;
-    const int band = at.valid() ? at.band : 0;
-    Memo memo = *m_clipboard;
-    memo.name.clear();
+    // Each copy goes to the band of its original (the first band of the first page when gone).
     const double step = m_grid > 0 ? m_grid : 4;
-    memo.left += step;
-    memo.top += step;
-    return insertObject(page, band, memo);
+    QStringList pasted;
+    const bool done = !m_clipboard.isEmpty() && apply([&](Design &d) {
+        for (Memo memo : std::as_const(m_clipboard)) {
+            const ObjectPlace at = find(memo.name);
+            const int page = at.valid() ? at.page : 0;
+            const int band = at.valid() ? at.band : 0;
+            if (!validBand(d, page, band))
+                return false;
+            memo.name = QString();
+            memo.left += step;
+            memo.top += step;
+            // Free in the design, the copies pasted so far included.
+            const QString base = QLatin1String(baseName(memo.kind));
+            for (int n = 1; memo.name.isEmpty(); ++n)
+                if (!nameUsed(d, base + QString::number(n)))
+                    memo.name = base + QString::number(n);
+            pasted << memo.name;
+            d.pages[page].bands[band].memos.append(memo);
+        }
+        return true;
+    });
+    if (done)
+        setSelection(pasted);
+    return done;
 }
 
 void DesignModel::step(QList<Design> &from, QList<Design> &to)
@@ -401,8 +510,7 @@ void DesignModel::step(QList<Design> &from, QList<Design> &to)
         return;
     to.append(std::move(m_design));
     m_design = from.takeLast();
-    if (!find(m_selected).valid())
-        select({});
+    pruneSelection();
     Q_EMIT changed();
 }
 

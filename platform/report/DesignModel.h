@@ -12,7 +12,6 @@
 #include <QPointF>
 
 #include <functional>
-#include <optional>
 
 namespace vyn::report {
 
@@ -48,9 +47,16 @@ public:
     double grid() const { return m_grid; }
     double snap(double value) const;
 
-    // The current object's name ("" when none).
-    QString selected() const { return m_selected; }
+    // The selected objects, the current one (the property editor's, the align tools' model)
+    // first; selected() is the current object's name ("" when none).
+    QString selected() const { return m_selection.value(0); }
+    const QStringList &selection() const { return m_selection; }
+    // Selects the object alone (none for "" or an unknown name).
     void select(const QString &name);
+    // Selects the known objects of the list, in its order.
+    void setSelection(const QStringList &names);
+    // Adds the object to the selection, or takes it out when it is in.
+    void toggleSelected(const QString &name);
     ObjectPlace find(const QString &name) const;
     const Memo *object(const QString &name) const;
     // The band that contains the point (report units from the page's top-left): none = -1.
@@ -63,14 +69,23 @@ public:
     bool insertObject(int page, int band, Memo memo);
     // A text object showing `insert` ("[dokument."numer"]") at the point inside the band.
     bool insertText(int page, int band, const QPointF &at, const QString &insert);
-    bool removeObject(const QString &name);
-    bool moveObject(const QString &name, double dx, double dy);
-    bool resizeObject(const QString &name, double dw, double dh);
-    // Replaces the object (its new name must stay unique).
+    bool removeObject(const QString &name) { return removeObjects({name}); }
+    bool moveObject(const QString &name, double dx, double dy) { return moveObjects({name}, dx, dy); }
+    bool resizeObject(const QString &name, double dw, double dh) { return resizeObjects({name}, dw, dh); }
+    // The same for several objects in one step; refused when one of them is unknown.
+    bool removeObjects(const QStringList &names);
+    bool moveObjects(const QStringList &names, double dx, double dy);
+    bool resizeObjects(const QStringList &names, double dw, double dh);
+    // Replaces the object (its new name must stay unique) and selects it.
     bool setObject(const QString &name, const Memo &memo);
+    // Replaces several objects, each found by its present name, in one step.
+    bool setObjects(const QList<QPair<QString, Memo>> &values);
     bool addBand(int page, BandKind kind);
     bool removeBand(int page, int band);
     bool setBand(int page, int band, const Band &value);
+    // Swaps the band with its neighbour of the same kind above (up) or below (nested groups
+    // print outer first); false when there is none.
+    bool moveBand(int page, int band, bool up);
     bool addPage();
     bool removePage(int page);
     bool setPage(int page, const Page &value);   // paper, orientation, margins (bands are kept)
@@ -80,8 +95,8 @@ public:
     // Aligns the named objects to the first one's edge or size.
     enum class Align { Left, Right, Top, Bottom, SameWidth, SameHeight };
     bool align(const QStringList &names, Align how);
-    // Copy keeps the current object; paste inserts it into the same band under a free name,
-    // one grid step lower right.
+    // Copy keeps the selected objects; paste inserts them into their bands under free names,
+    // one grid step lower right, and selects them.
     bool copy();
     bool paste();
 
@@ -92,11 +107,16 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The current object changed, or the selection did (name: the current object).
     void selectionChanged(const QString &name);
 
 private:
     // Runs the edit on a copy; keeps it as one step when it returns true and the names stay unique.
     bool apply(const std::function<bool(Design &)> &edit);
+    // Runs the edit on each named object of the copy; false when one is unknown.
+    bool applyEach(const QStringList &names, const std::function<void(Memo &)> &edit);
+    // Drops names of objects that are gone from the selection.
+    void pruneSelection();
     Memo *objectIn(Design &design, const QString &name) const;
     // Takes the last design of `from`, keeping the present one in `to`.
     void step(QList<Design> &from, QList<Design> &to);
@@ -104,8 +124,8 @@ private:
     Design m_design;
     QList<Design> m_undo;
     QList<Design> m_redo;
-    QString m_selected;
-    std::optional<Memo> m_clipboard;
+    QStringList m_selection;
+    QList<Memo> m_clipboard;
     double m_grid = 4;
 };
 

@@ -18,6 +18,8 @@
 #include <memory>
 
 class QAction;
+class QPoint;
+class QPointF;
 class QListWidget;
 class QTreeWidget;
 
@@ -48,6 +50,9 @@ public:
     // A command's action by its object name ("actNowaStrona"); null when none.
     QAction *command(const QString &name) const;
     QWidget *canvas() const;
+    // Where a point of the current page's design (report units from the printable area's
+    // top-left, bands stacked by their tops) shows on the canvas.
+    QPoint canvasPoint(const QPointF &designPoint) const;
     QTreeWidget *dataTree() const;
     QListWidget *problemList() const;
     ReportPreview *preview() const;
@@ -56,6 +61,8 @@ public:
     void runTrial();
     // The design goes back to the report (what "OK" does).
     void applyToReport();
+    // Closes without the changes, after asking when there are any.
+    void reject() override;
 
 private:
     struct Private;
