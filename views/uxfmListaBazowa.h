@@ -103,7 +103,8 @@ public:
     virtual bool Anuluj();
     virtual int BiezaceId();
     virtual int ExecCmd(const QString &command, TAppMapa *values);
-    virtual void DrukujGrid();
+    // Prints the list; 1 when printed, else 0 or below (nothing to print here).
+    virtual int DrukujGrid();
     virtual QString GetSelectedIdList(const QString &field);
     virtual bool SaRekordy();
     virtual bool DropAccepted(const QString &sourceId, const QString &targetId);

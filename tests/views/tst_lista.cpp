@@ -1,0 +1,413 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The list frame with its detail panel over the test database: the standing tabs asked for by the
+// list's EWIDENCJA row, F8 and the queries of a closed panel, the panel's height kept for the run,
+// the first refresh and the search row, the chart view, the right-hand buttons and the refresh of
+// one record in place.
+
+#include "ViewsTestSupport.h"
+
+#include "CommonDbSupport.h"
+#include "DataSetModel.h"
+#include "FbQuery.h"
+#include "GridControl.h"
+#include "GridTableView.h"
+#include "uAppData.h"
+#include "uAppLog.h"
+#include "uLog.h"
+#include "uvynInterface.h"
+#include "uvynOtwieracze.h"
+#include "uvynRefreshData.h"
+#include "uvynTable.h"
+#include "uvynZakladki.h"
+#include "uxfmLista.h"
+#include "uxfmListaZalezna.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace vynSqlGlobal;
+
+constexpr int kLista = 596;   // the view V_TEST_M under an identifier of these tests
+constexpr int kEwidencja = 3611;
+
+void sql(const QString &tekst)
+{
+    ASSERT_GT(AppDM->DbT->ModSql(tekst), 0) << tekst.toStdString();
+    AppDM->DbT->CommitTrans();
+}
+
+vyn::widgets::GridColumnSpec kolumna(const char *pole)
+{
+    vyn::widgets::GridColumnSpec k;
+    k.name = QStringLiteral("tvMain") + QString::fromLatin1(pole);
+    k.field = QString::fromLatin1(pole);
+    return k;
+}
+
+// The attachments and pictures lists of the tests: their key column over V_ZALACZNIKI.
+class ZalacznikiLst : public TxfmListaZalezna
+{
+public:
+    ZalacznikiLst(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner)
+        : TxfmListaZalezna(logIndeks, sqlIndeks, params, owner)
+    {
+        cxgrMain->show();
+        tvMain->addColumn(kolumna("ID"));
+    }
+};
+
+// The list: ID, KOD, NAZWA of V_TEST_M.
+class TestLista : public TxfmLista
+{
+public:
+    TestLista(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner) : TxfmLista(logIndeks, sqlIndeks, params, owner)
+    {
+        cxgrMain->show();
+        for (const char *pole : {"ID", "KOD", "NAZWA"})
+            tvMain->addColumn(kolumna(pole));
+        rdMain->ForceOrder = QStringLiteral("ID");
+    }
+    int klucz(int row) const { return tvMain->value(row, QStringLiteral("tvMainID")).toInt(); }
+    int wiersz(int id) const
+    {
+        for (int r = 0; r < tvMain->rowCount(); ++r)
+            if (klucz(r) == id)
+                return r;
+        return -1;
+    }
+    QString kod(int id) const { return tvMain->value(wiersz(id), QStringLiteral("tvMainKOD")).toString(); }
+};
+
+class Lista : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        views_test::prepare();
+        common_db::prepare();
+        if (!AppData)
+            AppData = new TAppData();
+        AppIF->Views.InsOvr(kLista, new TvynView(QStringLiteral("V_TEST_M"),
+                                                 common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}}),
+                                                 QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        AppIF->Tables.InsOvr(kLista, new TvynTable(QStringLiteral("TEST_M"), common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}}),
+                                                   QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        common_db::place("MI_ZLC", "ZALACZNIKI", common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}}));
+        common_db::place("MI_EWD", "EWIDENCJA",
+                         common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"ZALACZNIKI", dbfInteger},
+                                            {"MI_TABELA", dbfInteger}, {"ZDJECIA", dbfInteger}}));
+        auto *zalaczniki = new TvynView(QStringLiteral("V_ZALACZNIKI"),
+                                        common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"ID_REKORDU", dbfInteger}}),
+                                        QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+        for (const char *nazwa : {"MI_ZLC", "MI_BNR"}) {
+            AppIF->ListFrames.InsOvr(views_test::id(nazwa), &UtworzRamke<ZalacznikiLst>);
+            AppIF->Views.InsOvr(views_test::id(nazwa), zalaczniki);
+        }
+    }
+
+    void SetUp() override
+    {
+        sql(QStringLiteral("DELETE FROM TEST_M"));
+        sql(QStringLiteral("DELETE FROM EWIDENCJA"));
+        for (const char *w : {"(2, 'K2', 'Beta')", "(4, 'K4', 'Delta')", "(9, 'K9', 'Iota')", "(15, 'K15', 'Omega')"})
+            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES ") + QString::fromLatin1(w));
+        AppData->Wartosci().clear();
+        AppIF->Logs.InsOvr(kLista, &logika);
+        AppIF->Logs.InsOvr(views_test::id("MI_ZLC"), &logikaZalacznikow);
+    }
+    void TearDown() override
+    {
+        AppIF->Logs.InsOvr(kLista, nullptr);
+        AppIF->Logs.InsOvr(views_test::id("MI_ZLC"), nullptr);
+    }
+
+    static void ewidencja(int zalaczniki, int zdjecia)
+    {
+        sql(QStringLiteral("INSERT INTO EWIDENCJA (ID, MI, ZALACZNIKI, MI_TABELA, ZDJECIA) VALUES (1, %1, %2, 77, %3)")
+                .arg(kEwidencja)
+                .arg(zalaczniki)
+                .arg(zdjecia));
+    }
+
+    // The frame in its creator's order; "<brak>" leaves a key out.
+    static std::unique_ptr<TestLista> otworz(const TAppMapa &zmiany = {})
+    {
+        TAppMapa p{{QStringLiteral("_@MAIN_INDEX"), QString::number(kEwidencja)}};
+        for (const auto &[k, v] : zmiany)
+            p[k] = v;
+        for (auto it = p.begin(); it != p.end();)
+            it = it->second == u"<brak>" ? p.erase(it) : std::next(it);
+        auto f = std::make_unique<TestLista>(kLista, kLista, &p, nullptr);
+        f->Inicjalizuj();
+        f->ChangeParams();
+        f->AfterCreate();
+        f->resize(900, 800);
+        f->BeforeShow();
+        f->OnShow();
+        return f;
+    }
+
+    MessageRecorder komunikaty;
+    TLog logika{kLista};
+    TLog logikaZalacznikow{views_test::id("MI_ZLC")};
+};
+
+const QString kPokaz = QStringLiteral("P O K A Ż   S Z C Z E G Ó Ł Y   [ F8 ]");
+const QString kUkryj = QStringLiteral("U K R Y J   S Z C Z E G Ó Ł Y   [ F8 ]");
+
+} // namespace
+
+// ---- the standing tabs ----
+
+TEST_F(Lista, ZakladkiStaleWedlugEwidencji)
+{
+    const struct
+    {
+        const char *opis;
+        int zalaczniki;   // -1: no EWIDENCJA row
+        int zdjecia;
+        bool bezIndeksu;
+        QStringList widoczne;
+        int stronaZalacznikow;   // page index of the attachments list, -1 none
+        int stronaZdjec;
+    } przypadki[] = {
+        {"no main index", 1, 1, true, {}, -1, -1},
+        {"no row", -1, 0, false, {}, -1, -1},
+        {"both 0", 0, 0, false, {}, -1, -1},
+        {"attachments only", 1, 0, false, {QStringLiteral("Załączniki")}, 0, -1},
+        {"pictures only", 0, 1, false, {QStringLiteral("Zdjęcia")}, -1, 0},
+        {"both", 1, 1, false, {QStringLiteral("Załączniki"), QStringLiteral("Zdjęcia")}, 0, 1},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        sql(QStringLiteral("DELETE FROM EWIDENCJA"));
+        if (p.zalaczniki >= 0)
+            ewidencja(p.zalaczniki, p.zdjecia);
+        auto f = otworz(p.bezIndeksu ? TAppMapa{{QStringLiteral("_@MAIN_INDEX"), QStringLiteral("<brak>")}} : TAppMapa{});
+        QStringList widoczne;
+        for (int i = 0; i < f->pcDetails->count(); ++i)
+            if (f->pcDetails->isTabVisible(i))
+                widoczne << f->pcDetails->tabText(i);
+        EXPECT_EQ(widoczne, p.widoczne);
+        const bool panel = !p.widoczne.isEmpty();
+        EXPECT_EQ(!f->paShowDetails->isHidden(), panel);
+        EXPECT_EQ(f->miPanelSzczegolow->isEnabled(), panel);
+        EXPECT_EQ(f->Zakladki != nullptr, panel);
+        EXPECT_EQ(f->TabelaEwidencji, p.zalaczniki >= 0 && !p.bezIndeksu ? 77 : 0);
+        if (!panel)
+            continue;
+        EXPECT_FALSE(f->paDetails->isHidden()) << "opened";
+        EXPECT_EQ(f->sbPokaz->text(), kUkryj);
+        EXPECT_TRUE(f->pcDetails->isTabVisible(f->pcDetails->currentIndex())) << "the first visible tab is active";
+        for (const auto &[strona, arkusz] : {std::pair{p.stronaZalacznikow, f->tsZalaczniki}, std::pair{p.stronaZdjec, f->tsZdjecia}}) {
+            TxfmListaZalezna *lista = strona >= 0 ? f->Zakladki->Lista(strona) : nullptr;
+            EXPECT_EQ(lista != nullptr, strona >= 0);
+            if (!lista)
+                continue;
+            EXPECT_EQ(lista->parentWidget(), arkusz);
+            EXPECT_EQ(lista->FkField, QStringLiteral("ID_REKORDU"));
+            EXPECT_EQ(lista->MasterField, QStringLiteral("ID"));
+            EXPECT_EQ(lista->MasterSource, f->dsMain.get());
+            EXPECT_EQ(AppLog::vynValue(lista->Params, QStringLiteral("MI")), QStringLiteral("77"));
+        }
+    }
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+}
+
+TEST_F(Lista, ZamknietyPanelNieCzytaListIF8GoPrzelacza)
+{
+    ewidencja(1, 0);
+    auto f = otworz({{QStringLiteral("_@HIDE_DETAILS"), QStringLiteral("1")}});
+    ASSERT_TRUE(f->Zakladki);
+    TxfmListaZalezna *lista = f->ListaAktywnejZakladki();
+    ASSERT_NE(lista, nullptr) << "the lists are made and the first visible tab is active";
+    EXPECT_TRUE(f->paDetails->isHidden());
+    EXPECT_EQ(f->sbPokaz->text(), kPokaz);
+    EXPECT_EQ(lista->RefreshCount, 0) << "a closed panel queries nothing";
+    EXPECT_FALSE(lista->iqMain->isActive());
+
+    f->miPanelSzczegolow->trigger();
+    EXPECT_FALSE(f->paDetails->isHidden());
+    EXPECT_FALSE(f->sltDetails->handle(1)->isHidden());
+    EXPECT_EQ(f->sbPokaz->text(), kUkryj);
+    EXPECT_EQ(lista->RefreshCount, 1);
+    EXPECT_TRUE(lista->iqMain->isActive());
+
+    f->sbPokaz->click();
+    EXPECT_TRUE(f->paDetails->isHidden());
+    EXPECT_EQ(f->sbPokaz->text(), kPokaz);
+    EXPECT_FALSE(lista->iqMain->isActive()) << "closing the panel closes the list's query";
+    EXPECT_EQ(lista->RefreshCount, 1);
+}
+
+TEST_F(Lista, WidokWykresuZamykaPanelIWylaczaF8)
+{
+    ewidencja(1, 0);
+    auto f = otworz();
+    ASSERT_FALSE(f->paDetails->isHidden());
+    const int wykres = f->cxgrMain->levelIndex(QStringLiteral("lvChart"));
+    f->cxgrMain->setLevelVisible(wykres, true);
+    f->cxgrMain->setActiveLevel(wykres);
+    EXPECT_TRUE(f->paDetails->isHidden());
+    EXPECT_FALSE(f->sbPokaz->isEnabled());
+    f->Szczegoly();
+    EXPECT_TRUE(f->paDetails->isHidden()) << "F8 does nothing over the chart";
+    f->cxgrMain->setActiveLevel(0);
+    EXPECT_TRUE(f->sbPokaz->isEnabled());
+    EXPECT_TRUE(f->paDetails->isHidden()) << "the panel stays closed";
+    f->Szczegoly();
+    EXPECT_FALSE(f->paDetails->isHidden());
+}
+
+// ---- the panel's height ----
+
+TEST_F(Lista, WysokoscPaneluZOknaGlownegoIZapamietanaNaCzasPracy)
+{
+    ewidencja(1, 0);
+    QMainWindow glowne;
+    glowne.resize(800, 1000);
+    glowne.show();
+    const TAppMapa rozmiar{{QStringLiteral("ZMIEN_ROZMIAR_DETAIL"), QStringLiteral("40")}};
+    {
+        auto f = otworz(rozmiar);
+        f->show();
+        QApplication::processEvents();
+        EXPECT_EQ(f->WysokoscSzczegolow(), 400);
+        f->UstawWysokoscSzczegolow(250);
+        EXPECT_EQ(f->WysokoscSzczegolow(), 250);
+        f->BeforeDestroy();
+    }
+    EXPECT_EQ(AppData->Wartosci()[QString::number(kEwidencja) + QStringLiteral(":PODZIAL")].toDouble(), 0.25);
+    {
+        auto f = otworz(rozmiar);
+        f->show();
+        QApplication::processEvents();
+        EXPECT_EQ(f->WysokoscSzczegolow(), 250) << "the run's ratio wins over ZMIEN_ROZMIAR_DETAIL";
+    }
+
+    // Without a main index nothing is read or stored.
+    AppData->Wartosci().clear();
+    {
+        auto f = otworz({{QStringLiteral("_@MAIN_INDEX"), QStringLiteral("<brak>")}, *rozmiar.begin()});
+        f->show();
+        QApplication::processEvents();
+        EXPECT_EQ(f->WysokoscSzczegolow(), 180);
+    }
+    for (const auto &[klucz, wartosc] : AppData->Wartosci())
+        EXPECT_FALSE(klucz.endsWith(QStringLiteral(":PODZIAL"))) << klucz.toStdString();
+}
+
+// ---- the first refresh, the search row and the buttons ----
+
+TEST_F(Lista, PierwszeOdswiezenieLokalizacjaIZaznaczenia)
+{
+    {
+        auto f = otworz({{QStringLiteral("_@LOCATE"), QStringLiteral("15")}});
+        EXPECT_EQ(f->RefreshCount, 1);
+        EXPECT_EQ(f->klucz(f->tvMain->focusedRow()), 15) << "the located record keeps the focus";
+    }
+    {
+        auto f = otworz();
+        EXPECT_EQ(f->klucz(f->tvMain->focusedRow()), 2);
+        EXPECT_EQ(f->tvMain->selectedRows(), QList<int>{f->tvMain->focusedRow()});
+    }
+    {
+        auto f = otworz({{QStringLiteral("_@DONT_REFRESH"), QStringLiteral("1")}, {QStringLiteral("_@CHECK_IDS"), QStringLiteral("4")}});
+        EXPECT_EQ(f->RefreshCount, 0);
+        EXPECT_EQ(f->tvMain->rowCount(), 0);
+    }
+}
+
+TEST_F(Lista, WyszukiwarkaWracaJakJaZostawiono)
+{
+    {
+        auto f = otworz();
+        f->tvMain->setFilterRowVisible(true);
+        f->tvMain->setFocusedColumn(2);
+        f->BeforeDestroy();
+    }
+    auto f = otworz();
+    EXPECT_TRUE(f->tvMain->isFilterRowVisible());
+    EXPECT_EQ(f->tvMain->focusedColumn(), 2);
+}
+
+TEST_F(Lista, PrzyciskiPoPrawejIPomoc)
+{
+    auto bez = otworz();
+    bez->show();
+    EXPECT_TRUE(bez->sbPomoc->isHidden()) << "no help link";
+    EXPECT_FALSE(bez->sbOdswiez->isHidden());
+    EXPECT_FALSE(bez->sbKolumny->isHidden());
+    IF->SetKnf(QStringLiteral("SST_HELP_LINKS"), QStringLiteral("xfmLista"), QStringLiteral("podrecznik:lista"));
+    auto z = otworz();
+    z->show();
+    IF->DelKnf(QStringLiteral("SST_HELP_LINKS"), QStringLiteral("xfmLista"));
+    QApplication::processEvents();
+    EXPECT_FALSE(z->sbPomoc->isHidden());
+    EXPECT_EQ(bez->sbKolumny->geometry(), z->sbKolumny->geometry()) << "the help button's slot is kept";
+    EXPECT_LT(z->sbKolumny->geometry().right(), z->sbPomoc->geometry().left());
+    EXPECT_LT(z->sbOdswiez->geometry().right(), z->sbDrukujGrid->geometry().left());
+
+    const int przed = z->RefreshCount;
+    z->sbOdswiez->click();
+    EXPECT_EQ(z->RefreshCount, przed + 1);
+}
+
+// ---- one record in place ----
+
+TEST_F(Lista, OdswiezenieRekorduWMiejscu)
+{
+    auto f = otworz();
+    ASSERT_EQ(f->tvMain->rowCount(), 4);
+    f->tvMain->setFocusedRow(f->wiersz(9));
+    f->tvMain->selectRow(f->wiersz(9), false);
+    const int odswiezenia = f->RefreshCount;
+    sql(QStringLiteral("UPDATE TEST_M SET KOD = 'Z9' WHERE ID = 9"));
+    QSignalSpy zmiany(f->mdMain.get(), &QAbstractItemModel::dataChanged);
+    f->RefreshRecord(0, nullptr);
+    EXPECT_EQ(f->RefreshCount, odswiezenia) << "no requery";
+    EXPECT_EQ(f->kod(9), QStringLiteral("Z9"));
+    EXPECT_EQ(zmiany.count(), 1) << "only the changed cell is written";
+    EXPECT_EQ(f->klucz(f->tvMain->focusedRow()), 9);
+    EXPECT_EQ(f->tvMain->selectedRows(), QList<int>{f->wiersz(9)});
+
+    // Another record than the focused one: its own row.
+    sql(QStringLiteral("UPDATE TEST_M SET KOD = 'Z4' WHERE ID = 4"));
+    f->RefreshRecord(4, nullptr);
+    EXPECT_EQ(f->kod(4), QStringLiteral("Z4"));
+    EXPECT_EQ(f->kod(9), QStringLiteral("Z9"));
+    EXPECT_EQ(f->klucz(f->tvMain->focusedRow()), 9);
+    EXPECT_EQ(f->RefreshCount, odswiezenia);
+}
+
+TEST_F(Lista, OdswiezenieRekorduCalejListy)
+{
+    const struct
+    {
+        const char *opis;
+        std::function<void(TestLista &)> przygotuj;
+        int id;
+    } przypadki[] = {
+        {"the record left the list", [](TestLista &) { sql(QStringLiteral("DELETE FROM TEST_M WHERE ID = 2")); }, 0},
+        {"a record whose row is not loaded", [](TestLista &) { sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD) VALUES (30, 'K30')")); }, 30},
+        {"a grouped refresh object", [](TestLista &f) { f.rdMain->GroupBy = QStringLiteral("KOD"); }, 0},
+        {"every edit refreshes all", [](TestLista &f) { f.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), QStringLiteral("1")); }, 0},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        auto f = otworz();
+        const int odswiezenia = f->RefreshCount;
+        p.przygotuj(*f);
+        f->RefreshRecord(p.id, nullptr);
+        f->rdMain->GroupBy.clear();
+        EXPECT_EQ(f->RefreshCount, odswiezenia + 1);
+    }
+}
