@@ -49,6 +49,10 @@ public:
     // into its row; the whole list is refreshed when the record is gone, the row is not loaded,
     // the list is grouped or has no grid or rows, or "_@REFRESH_ALL_AFTER_EDIT" is set.
     void RefreshRecord(int id, TAppMapa *conditions) override;
+    // The print options dialog "DI_PRN_GRID", then the extended print ("PRINT_GRID", with the
+    // active tab's dependent rows as a detail level when asked) or the plain one (TfrPrintGrid in
+    // the on-screen order); 1 when printed, else the dialog's result.
+    int DrukujGrid() override;
 
     // The descendant's dependent tabs; nothing here.
     virtual void RamkiZalezne();
@@ -97,6 +101,8 @@ private:
     // Shows the wait window and lets it paint (no user input) before the work runs.
     void czekaj(bool pokaz);
     bool odswiezWMiejscu(int id, const TAppMapa *conditions);
+    void drukRozszerzony(TAppMapa &values);
+    void drukProsty(TAppMapa &values);
     QString kluczStanu() const;
     double podzial() const;
     int m_wysokoscSzczegolow = 180;

@@ -14,7 +14,12 @@
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uvynAction.h"
 #include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uAppRepozytoria.h"
+#include "Style.h"
+#include "ufrPrintGrid.h"
 #include "uvynOtwieracze.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
@@ -28,6 +33,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -37,6 +43,7 @@ using namespace vynSqlGlobal;
 
 constexpr int kLista = 596;   // the view V_TEST_M under an identifier of these tests
 constexpr int kEwidencja = 3611;
+constexpr int kDetale = 597;   // the view V_TEST_D: the dependent rows of the descendant's tab
 
 void sql(const QString &tekst)
 {
@@ -86,6 +93,47 @@ public:
     QString kod(int id) const { return tvMain->value(wiersz(id), QStringLiteral("tvMainKOD")).toString(); }
 };
 
+// The dependent list of the descendant's tab: ID and KOD of V_TEST_D by FK_M.
+class DetaleLst : public TxfmListaZalezna
+{
+public:
+    DetaleLst(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner) : TxfmListaZalezna(logIndeks, sqlIndeks, params, owner)
+    {
+        cxgrMain->show();
+        for (const char *pole : {"ID", "KOD", "FK_M"})
+            tvMain->addColumn(kolumna(pole));
+        rdMain->ForceOrder = QStringLiteral("ID");
+    }
+    QList<int> klucze() const
+    {
+        QList<int> out;
+        for (int r = 0; r < tvMain->rowCount(); ++r)
+            out << tvMain->value(r, QStringLiteral("tvMainID")).toInt();
+        return out;
+    }
+};
+
+// A descendant with a tab of its own in front of the standing ones.
+class ListaZDetalami : public TestLista
+{
+public:
+    ListaZDetalami(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner) : TestLista(logIndeks, sqlIndeks, params, owner)
+    {
+        tsDetale = new QWidget(pcDetails);
+        tsDetale->setObjectName(QStringLiteral("tsDetale"));
+        pcDetails->insertTab(0, tsDetale, QStringLiteral("Detale"));
+    }
+    void RamkiZalezne() override
+    {
+        Zakladki = std::make_unique<TvynZakladki>(pcDetails);
+        TAppMapa p{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_M")}};
+        detale = dynamic_cast<DetaleLst *>(AppIF->fmLista(kDetale, -1, kDetale, &p, tsDetale));
+        Zakladki->Rejestruj(dsMain.get(), detale, 0, QStringLiteral("ID"));
+    }
+    QWidget *tsDetale = nullptr;
+    DetaleLst *detale = nullptr;
+};
+
 class Lista : public ::testing::Test
 {
 protected:
@@ -107,6 +155,10 @@ protected:
         auto *zalaczniki = new TvynView(QStringLiteral("V_ZALACZNIKI"),
                                         common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"ID_REKORDU", dbfInteger}}),
                                         QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+        AppIF->Views.InsOvr(kDetale, new TvynView(QStringLiteral("V_TEST_D"),
+                                                  common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_M", dbfInteger}}),
+                                                  QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        AppIF->ListFrames.InsOvr(kDetale, &UtworzRamke<DetaleLst>);
         for (const char *nazwa : {"MI_ZLC", "MI_BNR"}) {
             AppIF->ListFrames.InsOvr(views_test::id(nazwa), &UtworzRamke<ZalacznikiLst>);
             AppIF->Views.InsOvr(views_test::id(nazwa), zalaczniki);
@@ -117,6 +169,9 @@ protected:
     {
         sql(QStringLiteral("DELETE FROM TEST_M"));
         sql(QStringLiteral("DELETE FROM EWIDENCJA"));
+        sql(QStringLiteral("DELETE FROM TEST_D"));
+        for (const char *w : {"(1, 'D1', 2)", "(2, 'D2', 2)", "(3, 'D3', 4)", "(4, 'D4', 9)"})
+            sql(QStringLiteral("INSERT INTO TEST_D (ID, KOD, FK_M) VALUES ") + QString::fromLatin1(w));
         for (const char *w : {"(2, 'K2', 'Beta')", "(4, 'K4', 'Delta')", "(9, 'K9', 'Iota')", "(15, 'K15', 'Omega')"})
             sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA) VALUES ") + QString::fromLatin1(w));
         AppData->Wartosci().clear();
@@ -138,14 +193,15 @@ protected:
     }
 
     // The frame in its creator's order; "<brak>" leaves a key out.
-    static std::unique_ptr<TestLista> otworz(const TAppMapa &zmiany = {})
+    template <class T = TestLista>
+    static std::unique_ptr<T> otworz(const TAppMapa &zmiany = {})
     {
         TAppMapa p{{QStringLiteral("_@MAIN_INDEX"), QString::number(kEwidencja)}};
         for (const auto &[k, v] : zmiany)
             p[k] = v;
         for (auto it = p.begin(); it != p.end();)
             it = it->second == u"<brak>" ? p.erase(it) : std::next(it);
-        auto f = std::make_unique<TestLista>(kLista, kLista, &p, nullptr);
+        auto f = std::make_unique<T>(kLista, kLista, &p, nullptr);
         f->Inicjalizuj();
         f->ChangeParams();
         f->AfterCreate();
@@ -410,4 +466,161 @@ TEST_F(Lista, OdswiezenieRekorduCalejListy)
         f->rdMain->GroupBy.clear();
         EXPECT_EQ(f->RefreshCount, odswiezenia + 1);
     }
+}
+
+// ---- grid printing ----
+
+namespace {
+
+// PRINT_GRID as the tests see it: the grid when it was printed.
+class DrukRejestrujacy : public TvynAction
+{
+public:
+    DrukRejestrujacy() : TvynAction(QStringLiteral("PRINT_GRID")) {}
+    QVariant Action(TvynParametry *p) override
+    {
+        auto *siatka = qobject_cast<vyn::widgets::GridControl *>(p->Obiekty.Val(QStringLiteral("COMPONENT")));
+        tytul = p->Val(QStringLiteral("TYT")).toString();
+        kolumny = siatka ? siatka->activeTableView()->columnCount() : -1;
+        zebra = TAppRepozytoria::cxsrMain().style(QStringLiteral("cxsZEBRA1"))->color.value_or(0);
+        poziom = siatka ? siatka->detailLevel() : vyn::widgets::GridControl::DetailLevel();
+        wierszeSzczegolow = poziom.view ? poziom.view->rowCount() : -1;
+        ++wywolania;
+        return 1;
+    }
+    QString tytul;
+    int kolumny = 0;
+    quint32 zebra = 0;
+    vyn::widgets::GridControl::DetailLevel poziom;
+    int wierszeSzczegolow = 0;
+    int wywolania = 0;
+};
+
+} // namespace
+
+class ListaDruk : public Lista
+{
+protected:
+    void SetUp() override
+    {
+        Lista::SetUp();
+        druk = vynNew<DrukRejestrujacy>();
+        IF->ObjUnr(QStringLiteral("TvynAction"), QStringLiteral("PRINT_GRID"));
+        IF->ActReg(QStringLiteral("PRINT_GRID"), druk);
+        AppIF->Dialogs.InsOvr(views_test::id("DI_PRN_GRID"), [this](TAppMapa *wartosci, TAppMapa *params, QWidget *) {
+            otrzymane = *wartosci;
+            parametry = *params;
+            for (const auto &[k, v] : odpowiedz)
+                (*wartosci)[k] = v;
+            return wynikDialogu;
+        });
+    }
+    void TearDown() override
+    {
+        AppIF->Dialogs.Del(views_test::id("DI_PRN_GRID"));
+        Lista::TearDown();
+    }
+
+    DrukRejestrujacy *druk = nullptr;
+    TAppMapa odpowiedz;
+    TAppMapa otrzymane;
+    TAppMapa parametry;
+    int wynikDialogu = 1;
+};
+
+TEST_F(ListaDruk, WartosciIParametryDialogu)
+{
+    const QString tak = QStringLiteral("1");
+    const QString nie = QStringLiteral("0");
+    const struct
+    {
+        const char *opis;
+        std::function<void(ListaZDetalami &)> przygotuj;
+        TAppMapa oczekiwane;
+    } przypadki[] = {
+        {"a tab set with a list on the active page", [](ListaZDetalami &) {},
+         {{"DETAILCHECKBOX", tak}, {"ROZCHECKBOX", tak}, {"PRINT_GRID_MODE", nie}}},
+        {"the standing tab without a list", [](ListaZDetalami &f) { f.pcDetails->setCurrentIndex(1); },
+         {{"DETAILCHECKBOX", nie}, {"ROZCHECKBOX", tak}, {"PRINT_GRID_MODE", nie}}},
+        {"the panel closed", [](ListaZDetalami &f) { f.Szczegoly(); },
+         {{"DETAILCHECKBOX", nie}, {"ROZCHECKBOX", nie}, {"PRINT_GRID_MODE", nie}}},
+        {"another level shown", [](ListaZDetalami &f) { f.cxgrMain->setLevelVisible(0, false); },
+         {{"DETAILCHECKBOX", tak}, {"ROZCHECKBOX", tak}, {"PRINT_GRID_MODE", nie}, {"TYLKO_WYDRUK_ROZSZERZONY", tak}}},
+        {"grid mode", [](ListaZDetalami &f) { f.tvMain->setGridMode(true); },
+         {{"DETAILCHECKBOX", tak}, {"ROZCHECKBOX", tak}, {"PRINT_GRID_MODE", tak}}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        auto f = otworz<ListaZDetalami>({{QStringLiteral("_@TITLE"), QStringLiteral("  Urządzenia  ")}});
+        p.przygotuj(*f);
+        wynikDialogu = 0;
+        EXPECT_EQ(f->DrukujGrid(), 0) << "the cancelled dialog's result";
+        EXPECT_EQ(druk->wywolania, 0);
+        EXPECT_EQ(otrzymane, (TAppMapa{{"DET", nie}, {"TYT", QStringLiteral("Urządzenia")}, {"ROZ", tak}}));
+        EXPECT_EQ(parametry, p.oczekiwane);
+    }
+}
+
+TEST_F(ListaDruk, RozszerzonyZUwagamiISzczegolamiPrzywracaListy)
+{
+    ewidencja(1, 0);
+    auto f = otworz<ListaZDetalami>();
+    ASSERT_NE(f->detale, nullptr);
+    ASSERT_EQ(f->ListaAktywnejZakladki(), f->detale);
+    EXPECT_EQ(f->detale->klucze(), (QList<int>{1, 2})) << "the rows of master 2";
+    const int kolumny = f->tvMain->columnCount();
+    f->tvMain->setGridLines(vyn::widgets::GridLines::Both);
+    odpowiedz = {{"DET", "1"}, {"UWAGI", "1"}, {"TYT", "Wydruk"}};
+    EXPECT_EQ(f->DrukujGrid(), 1);
+    ASSERT_EQ(druk->wywolania, 1);
+    EXPECT_EQ(druk->tytul, QStringLiteral("Wydruk"));
+    EXPECT_EQ(druk->kolumny, kolumny + 1) << "the notes column while printing";
+    EXPECT_EQ(druk->zebra, 0xFFFFFFu);
+    EXPECT_EQ(druk->poziom.view, f->detale->tvMain);
+    EXPECT_EQ(druk->poziom.detailKeyField, QStringLiteral("FK_M"));
+    EXPECT_EQ(druk->poziom.masterKeyField, QStringLiteral("ID"));
+    EXPECT_EQ(druk->wierszeSzczegolow, 4) << "the dependent rows of every master";
+
+    EXPECT_EQ(f->tvMain->columnCount(), kolumny);
+    EXPECT_EQ(f->tvMain->gridLines(), vyn::widgets::GridLines::Vertical);
+    EXPECT_EQ(f->cxgrMain->detailLevel().view, nullptr);
+    EXPECT_EQ(f->detale->tvMain->gridLines(), vyn::widgets::GridLines::Vertical);
+    EXPECT_EQ(f->detale->klucze(), (QList<int>{1, 2})) << "the dependent list holds its own rows again";
+    EXPECT_TRUE(f->detale->rdMain->GridOrderFields.isEmpty());
+    const std::pair<const char *, std::optional<quint32>> style[] = {
+        {"cxsZEBRA1", 16579576u}, {"cxsZEBRA2", 15921386u}, {"cxsHeader", 0xC0C0C0u}, {"cxsACTIVE", 15257798u}, {"cxStyle1", std::nullopt}};
+    for (const auto &[nazwa, kolor] : style)
+        EXPECT_EQ(TAppRepozytoria::cxsrMain().style(QString::fromLatin1(nazwa))->color, kolor) << nazwa;
+
+    // Without "DET" the grid alone.
+    odpowiedz = {{"DET", "0"}, {"UWAGI", "0"}};
+    EXPECT_EQ(f->DrukujGrid(), 1);
+    EXPECT_EQ(druk->kolumny, kolumny);
+    EXPECT_EQ(druk->poziom.view, nullptr);
+}
+
+TEST_F(ListaDruk, ProstyWKolejnosciEkranuIPowrotDoListy)
+{
+    ewidencja(1, 0);
+    auto f = otworz<ListaZDetalami>();
+    f->tvMain->setFocusedRow(f->wiersz(9));
+    const int nazwa = f->tvMain->columnIndex(QStringLiteral("tvMainNAZWA"));
+    f->tvMain->setSortKeys({{nazwa, Qt::DescendingOrder}});
+    QString zapytanie;
+    QString kolejnoscSzczegolow;
+    QTimer::singleShot(0, [&] {
+        if (auto *okno = qobject_cast<TfrPrintGrid *>(QApplication::activeModalWidget())) {
+            zapytanie = f->rdMain->ShowSql();
+            kolejnoscSzczegolow = f->detale->rdMain->ShowSql();
+            okno->reject();
+        }
+    });
+    odpowiedz = {{"ROZ", "0"}, {"DET", "1"}};
+    EXPECT_EQ(f->DrukujGrid(), 1);
+    EXPECT_TRUE(zapytanie.endsWith(QStringLiteral("NAZWA COLLATE UNICODE_CI DESC"))) << zapytanie.toStdString();
+    EXPECT_TRUE(kolejnoscSzczegolow.contains(QStringLiteral("ORDER BY"))) << kolejnoscSzczegolow.toStdString();
+    EXPECT_TRUE(f->rdMain->GridOrderFields.isEmpty()) << "the previous order";
+    EXPECT_FALSE(f->rdMain->ShowSql().contains(QStringLiteral("COLLATE")));
+    EXPECT_EQ(f->klucz(f->tvMain->focusedRow()), 9) << "on the same record";
+    EXPECT_EQ(druk->wywolania, 0);
 }
