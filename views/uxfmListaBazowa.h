@@ -268,6 +268,9 @@ public:
     QString DragIds;
     int CheckColumn = -1;   // column index of the check marks in CheckView, -1 when none
     vyn::widgets::GridTableView *CheckView = nullptr;
+    // A table view of a level of the subclass's own that the view commands act on instead of
+    // tvMain and btvMain; null: none.
+    vyn::widgets::GridTableView *WidokWlasny = nullptr;
 
     // ---- the form ----
     QWidget *paMain = nullptr;
