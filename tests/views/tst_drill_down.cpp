@@ -165,3 +165,20 @@ TEST_F(DrillDown, BezIndeksuRodzicaKomunikatRazIDziala)
     f->miPodsumowaniaClick();
     EXPECT_EQ(komunikaty.count(), 1);
 }
+
+// On request (TARVO_SCREENSHOTS names a folder): the drill-down window.
+TEST_F(DrillDown, Zrzut)
+{
+    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TARVO_SCREENSHOTS names no folder";
+    const std::vector<GridColumnSpec> kolumny{kolumna("pvTowar", "Towar", 160), kolumna("pvKwota", "Kwota", 100)};
+    const std::vector<SummaryItem> sumy{{QStringLiteral("pvTowar"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},
+                                        {QStringLiteral("pvKwota"), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()}};
+    TfmDrillDown::Otworz({{QStringLiteral("_@TITLE"), QStringLiteral("Sprzedaż: Olej, 2014-03")}, {QStringLiteral("_@PARENT_MAIN_INDEX"), QStringLiteral("120")}},
+                         nullptr, kolumny, sumy, &wiersze, [&](QDialog &okno) {
+                             okno.show();
+                             QTest::qWait(100);
+                             okno.grab().save(folder + QStringLiteral("/drill_down.png"));
+                         });
+}

@@ -624,3 +624,19 @@ TEST_F(ListaDruk, ProstyWKolejnosciEkranuIPowrotDoListy)
     EXPECT_EQ(f->klucz(f->tvMain->focusedRow()), 9) << "on the same record";
     EXPECT_EQ(druk->wywolania, 0);
 }
+
+// On request (TARVO_SCREENSHOTS names a folder): the list with its panel open on "Załączniki".
+TEST_F(Lista, Zrzut)
+{
+    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TARVO_SCREENSHOTS names no folder";
+    ewidencja(1, 1);
+    auto f = otworz<ListaZDetalami>({{QStringLiteral("_@TITLE"), QStringLiteral("Urządzenia")}});
+    f->pcDetails->setCurrentWidget(f->tsZalaczniki);
+    f->resize(900, 600);
+    f->show();
+    f->UstawWysokoscSzczegolow(200);
+    QTest::qWait(100);
+    f->grab().save(folder + QStringLiteral("/lista_szczegoly.png"));
+}
