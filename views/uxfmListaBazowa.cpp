@@ -757,8 +757,9 @@ int TxfmListaBazowa::ExecCmd(const QString &, TAppMapa *)
     return 0;
 }
 
-void TxfmListaBazowa::DrukujGrid()
+int TxfmListaBazowa::DrukujGrid()
 {
+    return 0;
 }
 
 bool TxfmListaBazowa::DropAccepted(const QString &, const QString &)

@@ -103,7 +103,8 @@ public:
     virtual bool Anuluj();
     virtual int BiezaceId();
     virtual int ExecCmd(const QString &command, TAppMapa *values);
-    virtual void DrukujGrid();
+    // Prints the list; 1 when printed, else 0 or below (nothing to print here).
+    virtual int DrukujGrid();
     virtual QString GetSelectedIdList(const QString &field);
     virtual bool SaRekordy();
     virtual bool DropAccepted(const QString &sourceId, const QString &targetId);
@@ -267,6 +268,9 @@ public:
     QString DragIds;
     int CheckColumn = -1;   // column index of the check marks in CheckView, -1 when none
     vyn::widgets::GridTableView *CheckView = nullptr;
+    // A table view of a level of the subclass's own that the view commands act on instead of
+    // tvMain and btvMain; null: none.
+    vyn::widgets::GridTableView *WidokWlasny = nullptr;
 
     // ---- the form ----
     QWidget *paMain = nullptr;

@@ -171,6 +171,8 @@ vyn::widgets::GridTableView *TxfmListaBazowa::GetTableView() const
 {
     if (!widocznaSiatka())
         return nullptr;
+    if (WidokWlasny)
+        return WidokWlasny;
     if (cxgrMain->isLevelVisible(0))
         return tvMain;
     if (cxgrMain->isLevelVisible(cxgrMain->levelIndex(QStringLiteral("lvBand"))))

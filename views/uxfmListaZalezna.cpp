@@ -6,7 +6,6 @@
 #include "GridBandedTableView.h"
 #include "GridControl.h"
 #include "GridTableView.h"
-#include "Style.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
@@ -16,6 +15,7 @@
 #include "uvynRefreshData.h"
 #include "uvynView.h"
 #include "uxfrOknoBazowe.h"
+#include "uvynSiatkaDoDruku.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -25,73 +25,10 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <optional>
 
 namespace {
 
 const QString kFkValue = QStringLiteral("_@FK_VALUE");
-const QString kUwagi = QStringLiteral("tvMainVYN_UWAGI");
-
-bool prawoDrukowania()
-{
-    return LogCommon::Uprawnienie(QStringLiteral("UPR_QVR_LST"), QStringLiteral("UPRAWNIENIA_MODULY"));
-}
-
-// The shared grid styles and their design colours (stored Windows numbers; none: the default).
-struct KolorStylu
-{
-    const char *nazwa;
-    std::optional<quint32> kolor;
-};
-const KolorStylu KoloryProjektu[] = {
-    {"cxsZEBRA1", 16579576u}, {"cxsZEBRA2", 15921386u}, {"cxsHeader", 0xC0C0C0u}, {"cxsACTIVE", 15257798u},
-    {"cxStyle1", std::nullopt},
-};
-
-// Prepares the grid for paper and puts it back as the lists show it when it leaves, whatever the
-// print did: the styles' colours, vertical lines only, the cell height of "Zawijaj tekst", and no
-// notes column.
-class SiatkaDoDruku
-{
-public:
-    SiatkaDoDruku(vyn::widgets::GridTableView *widok, bool zawijaj, bool uwagi) : m_widok(widok), m_zawijaj(zawijaj)
-    {
-        if (uwagi) {
-            vyn::widgets::GridColumnSpec kolumna;
-            kolumna.name = kUwagi;
-            kolumna.caption = QStringLiteral("Uwagi");
-            kolumna.width = 150;
-            m_widok->addColumn(kolumna);
-        }
-        for (const KolorStylu &s : KoloryProjektu)
-            if (vyn::widgets::Style *styl = TAppRepozytoria::cxsrMain().style(QString::fromLatin1(s.nazwa)))
-                styl->color = 0xFFFFFFu;
-        m_widok->setGridLines(vyn::widgets::GridLines::Both);
-        m_widok->setCellAutoHeight(true);
-    }
-    ~SiatkaDoDruku()
-    {
-        m_widok->setGridLines(vyn::widgets::GridLines::Vertical);
-        m_widok->setCellAutoHeight(m_zawijaj);
-        for (const KolorStylu &s : KoloryProjektu)
-            if (vyn::widgets::Style *styl = TAppRepozytoria::cxsrMain().style(QString::fromLatin1(s.nazwa)))
-                styl->color = s.kolor;
-        const int uwagi = m_widok->columnIndex(kUwagi);
-        if (uwagi < 0)
-            return;
-        std::vector<vyn::widgets::GridColumnSpec> kolumny;
-        for (int i = 0; i < m_widok->columnCount(); ++i)
-            if (i != uwagi)
-                kolumny.push_back(m_widok->column(i));
-        m_widok->setColumns(kolumny);
-    }
-    SiatkaDoDruku(const SiatkaDoDruku &) = delete;
-    SiatkaDoDruku &operator=(const SiatkaDoDruku &) = delete;
-
-private:
-    vyn::widgets::GridTableView *m_widok;
-    bool m_zawijaj;
-};
 
 QToolButton *przyciskPanelu(QWidget *panel, const char *nazwa, const char *podpowiedz)
 {
@@ -154,7 +91,7 @@ void TxfmListaZalezna::zbudujPanel()
 void TxfmListaZalezna::AfterCreate()
 {
     TxfmListaBazowa::AfterCreate();
-    const bool prawo = prawoDrukowania();
+    const bool prawo = vyn::views::PrawoDrukowania();
     const bool siatka = !cxgrMain->isHidden();
     sbDrukujGrid2->setVisible(prawo);
     sbEksportujGrid2->setVisible(prawo && siatka);
@@ -262,7 +199,7 @@ QString TxfmListaZalezna::wartoscBiezacego(const QString &pole) const
     return wartosc;
 }
 
-void TxfmListaZalezna::DrukujGrid()
+int TxfmListaZalezna::DrukujGrid()
 {
     const QString tytul = !paTitle->isHidden() ? stxTytul->text().trimmed() : QString();
     TAppMapa wartosci = {{QStringLiteral("DET"), QStringLiteral("0")}, {QStringLiteral("TYT"), tytul}, {QStringLiteral("ROZ"), QStringLiteral("1")}};
@@ -270,14 +207,11 @@ void TxfmListaZalezna::DrukujGrid()
     const TDialogOpener dialog = AppIF ? AppIF->Dialogs.Val(AppIF->IConst(QStringLiteral("DI_PRN_GRID"))) : TDialogOpener();
     WynikDruku = dialog ? dialog(&wartosci, &parametry, parentWidget()) : -1;
     if (WynikDruku < 1)
-        return;
+        return WynikDruku;
     WynikDruku = 0;
-    const SiatkaDoDruku siatka(tvMain, miZawijajTekst->isChecked(), wartosci[QStringLiteral("UWAGI")] != QLatin1String("0"));
-    TvynParametry p;
-    p.Ins(QStringLiteral("TYT"), wartosci[QStringLiteral("TYT")]);
-    p.Ins(QStringLiteral("PRINTING_ENABLED"), prawoDrukowania());
-    p.Obiekty.Ins(QStringLiteral("COMPONENT"), cxgrMain);
-    IF->Exe(QStringLiteral("PRINT_GRID"), &p);
+    const vyn::views::SiatkaDoDruku siatka(tvMain, miZawijajTekst->isChecked(), wartosci[QStringLiteral("UWAGI")] != QLatin1String("0"));
+    vyn::views::DrukujKomponent(cxgrMain, wartosci[QStringLiteral("TYT")]);
+    return WynikDruku;
 }
 
 void TxfmListaZalezna::sbPomocClick()

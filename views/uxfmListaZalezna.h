@@ -28,7 +28,7 @@ public:
     void BeforeDestroy() override;
     int DodajRekord(TAppMapa *values, TAppMapa *params) override;
     int KlonujRekord(TAppMapa *values, TAppMapa *params) override;
-    void DrukujGrid() override;
+    int DrukujGrid() override;
 
     // The foreign-key condition: the master link, else the fixed value, else none.
     void SetFk();

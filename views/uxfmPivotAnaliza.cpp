@@ -2,6 +2,7 @@
 // The pivot frame: trend, sorting and top values, filters, cell and header styles, the drill-down,
 // printing, the title and help.
 #include "uxfmPivot.h"
+#include "ufmDrillDown.h"
 
 #include "EditItem.h"
 #include "GridChartView.h"
@@ -284,13 +285,7 @@ void TxfmPivot::DrillData(const PivotCell &cell)
 {
     try {
         std::unique_ptr<QAbstractItemModel> wiersze = pvMain->drillDown(cell);
-        QDialog okno(this);
-        okno.setObjectName(QStringLiteral("frDrillDown"));
-        okno.setWindowTitle(parametr(QStringLiteral("_@TITLE")));
-        okno.resize(900, 500);
-        auto *uklad = new QVBoxLayout(&okno);
-        auto *siatka = new GridTableView(&okno);
-        siatka->setObjectName(QStringLiteral("tvDrillDown"));
+        std::vector<GridColumnSpec> kolumny;
         std::vector<SummaryItem> stopka;
         const PivotEngine *e = pvMain->engine();
         for (int i = 0; i < e->fieldCount(); ++i) {
@@ -304,21 +299,17 @@ void TxfmPivot::DrillData(const PivotCell &cell)
             k.visible = f.visible;
             if (const EditItem *item = GetFieldSettings(f.name))
                 k.repositoryItem = item->name();
-            siatka->addColumn(k);
+            kolumny.push_back(k);
             if (f.name == CountField)
                 stopka.push_back({f.name, SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()});
             else if (ShowSumSummary(f.name))
                 stopka.push_back({f.name, SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()});
         }
-        siatka->setFooterVisible(true);
-        siatka->setFooterSummaries(stopka);
-        siatka->setModel(wiersze.get());
-        uklad->addWidget(siatka);
-        if (PokazOknoSzczegolow)
-            PokazOknoSzczegolow(okno);
-        else
-            okno.exec();
-        siatka->setModel(nullptr);
+        bool liczba = false;
+        const int indeks = parametr(QStringLiteral("_@MAIN_INDEX")).trimmed().toInt(&liczba);
+        const TAppMapa parametry{{QStringLiteral("_@TITLE"), parametr(QStringLiteral("_@TITLE"))},
+                                 {QStringLiteral("_@PARENT_MAIN_INDEX"), QString::number(liczba ? indeks : -1)}};
+        TfmDrillDown::Otworz(parametry, parentWidget(), kolumny, stopka, wiersze.get(), PokazOknoSzczegolow);
     } catch (...) {
         if (IF)
             IF->Log->Error(QStringLiteral("TxfmPivot::DrillData: błąd okna szczegółów"));

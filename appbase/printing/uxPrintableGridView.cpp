@@ -93,9 +93,12 @@ TxPrintableGridView::~TxPrintableGridView() = default;
 std::unique_ptr<TxPrintableGridView> TxPrintableGridView::of(const QObject *component)
 {
     const GridTableView *widok = qobject_cast<const GridTableView *>(component);
-    if (const auto *siatka = qobject_cast<const vyn::widgets::GridControl *>(component))
+    const GridTableView *szczegoly = nullptr;
+    if (const auto *siatka = qobject_cast<const vyn::widgets::GridControl *>(component)) {
         widok = siatka->activeTableView();
-    return widok ? std::make_unique<TxPrintableGridView>(widok) : nullptr;
+        szczegoly = siatka->detailLevel().view;
+    }
+    return widok ? std::make_unique<TxPrintableGridView>(widok, szczegoly) : nullptr;
 }
 
 int TxPrintableGridView::columnCount() const

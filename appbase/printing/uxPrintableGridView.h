@@ -25,7 +25,8 @@ public:
                                  const vyn::widgets::GridTableView *detail = nullptr);
     ~TxPrintableGridView() override;
 
-    // The adapter of a grid control's active table view, or of a table view; null for others.
+    // The adapter of a grid control's active table view (with the grid's detail level, when set),
+    // or of a table view; null for others.
     static std::unique_ptr<TxPrintableGridView> of(const QObject *component);
 
     int columnCount() const override;

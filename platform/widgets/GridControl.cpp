@@ -25,6 +25,7 @@ struct GridControl::Private
     bool tabsVisible = false;
     int active = -1;
     bool refreshing = false;
+    DetailLevel detail;
 };
 
 GridControl::GridControl(QWidget *parent)
@@ -158,6 +159,16 @@ QWidget *GridControl::activeView() const
 GridTableView *GridControl::activeTableView() const
 {
     return qobject_cast<GridTableView *>(activeView());
+}
+
+void GridControl::setDetailLevel(const DetailLevel &level)
+{
+    d->detail = level;
+}
+
+GridControl::DetailLevel GridControl::detailLevel() const
+{
+    return d->detail;
 }
 
 void GridControl::refreshTabs()

@@ -41,6 +41,17 @@ public:
     // The active view as a table view, or null.
     GridTableView *activeTableView() const;
 
+    // A detail level under the main level: a table view (not taken over) whose rows belong to the
+    // main level's rows by detail key field = master key field. Null view: none.
+    struct DetailLevel
+    {
+        GridTableView *view = nullptr;
+        QString detailKeyField;
+        QString masterKeyField;
+    };
+    void setDetailLevel(const DetailLevel &level);
+    DetailLevel detailLevel() const;
+
 Q_SIGNALS:
     void activeViewChanged(QWidget *view);
 

@@ -338,6 +338,61 @@ TEST_F(ListaOkno, CechyWariantyCofnijIZapamietanyPoziom)
     EXPECT_FALSE(AppData->Wartosci().count(QStringLiteral("PRZYJECIE_POZIOM")));
 }
 
+namespace {
+
+// A list that reads its rows before it is shown (as the main lists do): it stands on product 2.
+class OdswiezanaLst : public OknoLst
+{
+public:
+    using OknoLst::OknoLst;
+    void BeforeShow() override
+    {
+        OknoLst::BeforeShow();
+        Refresh(-1);
+    }
+};
+
+} // namespace
+
+TEST_F(ListaOkno, ZapamietanyPoziomCechPrzyOtwarciu)
+{
+    listyCech();
+    const struct
+    {
+        const char *rodzaj;
+        const char *poziom;
+        const char *bazowy;
+        int oczekiwany;
+    } przypadki[] = {
+        {"WYDANIE", "1", "2", 1},
+        {"PRZYJECIE", "1", "9", 1},   // the level is re-entered from the list's row, not the remembered product
+        {"WYDANIE", "0", "2", 0},
+    };
+    for (const auto &c : przypadki) {
+        const QString rodzaj = QString::fromLatin1(c.rodzaj);
+        SCOPED_TRACE(c.rodzaj + std::string(" ") + c.poziom + " " + c.bazowy);
+        AppData->Wartosci().clear();
+        AppData->Wartosci()[rodzaj + QStringLiteral("_POZIOM")] = QString::fromLatin1(c.poziom);
+        AppData->Wartosci()[rodzaj + QStringLiteral("_ID_PRD_BAZOWY")] = QString::fromLatin1(c.bazowy);
+        TAppMapa p{{rodzaj, QStringLiteral("1")}};
+        int poziom = -2;
+        bool cofnij = false;
+        QString bazowy;
+        QTimer::singleShot(0, [&] {
+            if (auto *okno = qobject_cast<TxfrLista *>(QApplication::activeModalWidget())) {
+                poziom = okno->Poziom;
+                cofnij = okno->btCofnij->isVisible();
+                bazowy = AppLog::vynValue(okno->Params, QStringLiteral("ID_PRD_BAZOWY"));
+                okno->Zamknij(0);
+            }
+        });
+        OtworzListe<OdswiezanaLst, TxfrLista>(true, kOkno, kOkno, &p, nullptr);
+        EXPECT_EQ(poziom, c.oczekiwany);
+        EXPECT_EQ(cofnij, c.oczekiwany == 1);
+        EXPECT_EQ(bazowy, c.oczekiwany == 1 ? QStringLiteral("2") : QString());
+    }
+}
+
 TEST_F(ListaOkno, AutoinsertRazPrzyPierwszejAktywacji)
 {
     TAppMapa p{{QStringLiteral("_@AUTOINSERT"), QStringLiteral("1")}};
