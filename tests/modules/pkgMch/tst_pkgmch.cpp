@@ -3,6 +3,8 @@
 
 #include "RejestracjaTestSupport.h"
 #include "uMchRejestracja.h"
+#include "uAppDM.h"
+#include "uAppSql.h"
 #include "uModuly.h"
 
 #include <QCoreApplication>
@@ -98,12 +100,15 @@ TEST_F(Mch, TabelaIdentyfikatorowIKrokow)
 TEST_F(Mch, OczekujaceNieRosnaAGotoweMajaKlasy)
 {
     for (const TWierszRejestracji &w : MchTabelaRejestracji()) {
-        if (w.Czeka) {
+        if (w.Czeka || w.Klasy.czekaReszta) {
             EXPECT_TRUE(kOczekujace.contains(w.Nazwa)) << "nowy oczekujący wiersz: " << w.Nazwa.toStdString();
-            continue;
+            if (w.Czeka)
+                continue;
         }
         for (const TKrokRejestracji k : w.Kroki)
-            EXPECT_TRUE(w.Klasy.Ma(k)) << w.Nazwa.toStdString() << " krok " << k;
+            EXPECT_TRUE(w.Klasy.Ma(k) || w.Klasy.czekaReszta) << w.Nazwa.toStdString() << " krok " << k;
+        EXPECT_TRUE(std::any_of(w.Kroki.begin(), w.Kroki.end(), [&](TKrokRejestracji k) { return w.Klasy.Ma(k); }))
+            << w.Nazwa.toStdString() << ": a row with no class is marked Czeka";
     }
 }
 
@@ -120,6 +125,11 @@ TEST_F(Mch, WydrukiZDanymiITytulamiWywolujacych)
 
 TEST_F(Mch, ModulLadowanyZFolderuProgramu)
 {
+    // The program builds the dictionary records before it loads plug-ins; the logic objects bind to them.
+    if (!AppDM)
+        AppDM = new TAppDM();
+    if (!AppSql)
+        AppSql = new TAppSql();
     EXPECT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgMch.so")));
     EXPECT_EQ(komunikaty.count(), 0);
 }
