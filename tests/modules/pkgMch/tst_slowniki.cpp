@@ -117,6 +117,7 @@ TEST_F(Logika, FormularzeSlownikowTytulyIZapis)
     wykonaj(QStringLiteral("INSERT INTO MASZYNY_CECHY (ID, NAZWA, FK_GMS) VALUES (601, 'Moc', 501)"));
     wykonaj(QStringLiteral("INSERT INTO MASZYNY_CECHY_WARTOSCI (ID, WARTOSC, FK_MCC, FK_MSZ) VALUES (701, 'x', 601, %1)")
                 .arg(maszyna));
+    const std::string dlugiOpis(1000, 'o');
     const struct
     {
         int identyfikator;
@@ -129,6 +130,8 @@ TEST_F(Logika, FormularzeSlownikowTytulyIZapis)
         {IDX("MI_TMS"), "TYPY_MASZYN", " · NOWY TYP OBIEKTU · ", " · EDYCJA TYPU OBIEKTU · ", {{"edNazwa", "Prasa"}, {"meOpis", "Prasy hydrauliczne"}}, {}},
         {IDX("MI_LMS"), "LOKALIZACJE_MASZYN", " · NOWA LOKALIZACJA· ", " · EDYCJA LOKALIZACJI · ", {{"edKod", "Magazyn B"}, {"meOpis", "Parter"}}, {}},
         {IDX("MI_LNE"), "LINIE", " · NOWA LINIA PRODUKCYJNA· ", " · EDYCJA LINII PRODUKCYJNEJ · ", {{"edKod", "LP-7"}, {"edNazwa", "Linia pakowania"}, {"meOpis", "Zmiana I"}}, {}},
+        {IDX("MI_LNE"), "LINIE", " · NOWA LINIA PRODUKCYJNA· ", " · EDYCJA LINII PRODUKCYJNEJ · ",
+         {{"edKod", "LP-8"}, {"meOpis", dlugiOpis.c_str()}}, {}},   // the description the form allows
         {IDX("MI_MCC"), "MASZYNY_CECHY", " · NOWA CECHA · ", " · EDYCJA CECHY · ", {{"edNazwa", "Napięcie"}}, {{"FK_GMS", "501"}}},
     };
     for (const auto &p : przypadki) {
