@@ -2,6 +2,10 @@
 #include "uMchFormularz.h"
 
 #include "LayoutGroup.h"
+#include "uxfrEdycja.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace mch {
 
@@ -11,6 +15,13 @@ vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *grupa, const QStrin
     auto *pozycja = new vyn::widgets::LayoutItem(QStringLiteral("lci") + nazwa, etykieta, kontrolka);
     grupa->addItem(pozycja);
     return pozycja;
+}
+
+void UstawTytul(TxfrEdycja *forma, const QString &tytul)
+{
+    forma->stxTytul->setText(tytul);
+    forma->stxTytul->adjustSize();
+    forma->lcgMainControls->setMinimumWidth(forma->stxTytul->width() + forma->btPomoc->sizeHint().width());
 }
 
 } // namespace mch

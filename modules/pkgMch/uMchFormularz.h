@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building the plug-in's edit forms: an editor of a kind under a component name, placed in a group
-// as a captioned layout item.
+// as a captioned layout item; the title.
 
 #include "EditItem.h"
 #include "EditorTypes.h"
 
 #include <QString>
 #include <memory>
+
+class TxfrEdycja;
 
 namespace vyn::widgets {
 class LayoutGroup;
@@ -33,5 +35,8 @@ T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj, int przyciski = 0
 // The control placed in the group as item "lci" + the given name with the caption.
 vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta,
                                   QWidget *kontrolka);
+
+// Sets the form's title and keeps its controls at least as wide as the title.
+void UstawTytul(TxfrEdycja *forma, const QString &tytul);
 
 } // namespace mch

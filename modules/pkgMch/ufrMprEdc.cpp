@@ -9,7 +9,6 @@
 #include "uMchPomoc.h"
 #include "uvynTable.h"
 
-#include <QLabel>
 #include <QToolButton>
 
 namespace {
@@ -67,8 +66,7 @@ TfrMprEdc::TfrMprEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     meUwagi = mch::Edytor<vyn::widgets::MemoEdit>(QStringLiteral("meUwagi"), EditKind::Memo);
     mch::Pozycja(lcgMainControls, QStringLiteral("Uwagi"), QStringLiteral("Uwagi"), meUwagi)->setFillsVertically(true);
     ckPowiadomienie = pole(lcgMainControls, "Powiadomienie", "Powiadamiaj e-mailem o awariach");
-    stxTytul->setText(edycja ? QStringLiteral(" · EDYCJA POWIAZANIA PRACOWNIKA Z OBIEKTEM · ")
-                             : QStringLiteral(" · NOWE POWIAZANIE PRACOWNIKA Z OBIEKTEM · "));
+    mch::UstawTytul(this, edycja ? QStringLiteral(" · EDYCJA POWIAZANIA PRACOWNIKA Z OBIEKTEM · ") : QStringLiteral(" · NOWE POWIAZANIE PRACOWNIKA Z OBIEKTEM · "));
     connect(beEdPracownik, &ButtonEdit::buttonClicked, this, &TfrMprEdc::beEdPracownikPropertiesButtonClick);
 }
 

@@ -4,8 +4,6 @@
 #include "LayoutGroup.h"
 #include "uMchFormularz.h"
 
-#include <QLabel>
-
 namespace {
 
 using vyn::widgets::EditKind;
@@ -66,7 +64,7 @@ TfrSlownikMszEdc::TfrSlownikMszEdc(int indeks, bool edycja, const QString &id, T
         else if (p.rodzaj == rpUkryte)
             pozycja->hide();
     }
-    stxTytul->setText(QString::fromUtf8(edycja ? tytulEdycji : tytulDodawania));
+    mch::UstawTytul(this, QString::fromUtf8(edycja ? tytulEdycji : tytulDodawania));
 }
 
 void TfrSlownikMszEdc::PrzypiszKontrolki()

@@ -8,7 +8,6 @@
 #include "EditorTypes.h"
 #include "uvynTable.h"
 
-#include <QImage>
 #include <QLabel>
 
 namespace {
@@ -124,7 +123,6 @@ TEST_F(Logika, PracownicyObiektuWieluJednymFormularzem)
         EXPECT_EQ(formaMpr(w)->beEdPracownik->text(), QStringLiteral("Wielu pracowników (3)"));
         EXPECT_EQ(formaMpr(w)->beEdObiekt->text(), QStringLiteral("MPR-1"));
         EXPECT_TRUE(formaMpr(w)->beEdPracownik->isReadOnly());
-        w->grab().save(QStringLiteral("/tmp/c1b-mpr.png"));
     });
     driver.then(wpisz(QStringLiteral("meUwagi"), QStringLiteral("klucze w szafce"))).press(QStringLiteral("btZatwierdz"));
     TAppMapa params;
