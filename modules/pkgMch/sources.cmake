@@ -3,6 +3,8 @@
 set(PKGMCH_DIR ${CMAKE_SOURCE_DIR}/modules/pkgMch)
 set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uLogDmp.cpp ${PKGMCH_DIR}/uLogDmp.h
+    ${PKGMCH_DIR}/uLogDms.cpp ${PKGMCH_DIR}/uLogDms.h
+    ${PKGMCH_DIR}/uLogGms.cpp ${PKGMCH_DIR}/uLogGms.h
     ${PKGMCH_DIR}/uLogLms.cpp ${PKGMCH_DIR}/uLogLms.h
     ${PKGMCH_DIR}/uLogLne.cpp ${PKGMCH_DIR}/uLogLne.h
     ${PKGMCH_DIR}/uLogM2P.cpp ${PKGMCH_DIR}/uLogM2P.h

@@ -2,6 +2,8 @@
 #include "uMchRejestracja.h"
 
 #include "uLogDmp.h"
+#include "uLogDms.h"
+#include "uLogGms.h"
 #include "uLogLms.h"
 #include "uLogLne.h"
 #include "uLogM2P.h"
@@ -69,7 +71,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // buildings
         {"MI_MSZ_BUDYNKI", {krOkno, krAkcja, krRamka}, "TfmMszBudynkiLst", "", "", Czeka},
         // object groups
-        {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms", Czeka},
+        {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms", Logika<LogGms>() | CzekaReszta()},
         // object types
         {"MI_TMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmTmsLst", "TfrTmsEdc", "LogTms", Edycja<TfrTmsEdc>() | Logika<LogTms>() | CzekaReszta()},
         // repair log
@@ -133,7 +135,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // parts of a service order
         {"MI_SCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmSczLst", "TfrSczEdc", "LogScz", Czeka},
         // lending documents of objects
-        {"MI_DMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmsLst", "TfrDmsEdc", "LogDms", Czeka},
+        {"MI_DMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmsLst", "TfrDmsEdc", "LogDms", Logika<LogDms>() | CzekaReszta()},
         // items of a lending document
         {"MI_DMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmpLst", "TfrDmpEdc", "LogDmp", Logika<LogDmp>() | CzekaReszta()},
         // lending history of an object

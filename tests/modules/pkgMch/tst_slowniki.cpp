@@ -36,6 +36,9 @@ TEST_F(Logika, KomunikatyKlas)
         {IDX("MI_M2P"), -301, "Wybrana pozycja jest już przypisana do urządzenia!"},
         {IDX("MI_M2P"), -302, "Wybrana pozycja jest już przypisana do części!"},
         {IDX("MI_DMP"), -301, "Urządzenie jest już na dokumencie."},
+        {IDX("MI_DMS"), -301, "Proszę wskazać pracownika lub kontrahenta."},
+        {IDX("MI_GMS"), -302, "Grupa o takiej nazwie już istnieje."},
+        {IDX("MI_GMS"), -303, "Nazwa grupy nie może być pusta."},
     };
     for (const auto &p : przypadki) {
         TLog &log = logika(p.identyfikator);
