@@ -76,11 +76,3 @@ void TfrSlownikMszEdc::PrzypiszKontrolki()
     }
     RejestrujKontrolki(&linki);
 }
-
-QWidget *TfrSlownikMszEdc::Edytor(const QString &kolumna) const
-{
-    for (std::size_t i = 0; i < m_pola.size(); ++i)
-        if (kolumna == QLatin1String(m_pola[i].kolumna))
-            return m_edytory[i];
-    return nullptr;
-}

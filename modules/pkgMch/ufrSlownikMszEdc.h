@@ -30,9 +30,6 @@ public:
 
     void PrzypiszKontrolki() override;
 
-    // The editor of the column, null when the form binds no such column.
-    QWidget *Edytor(const QString &kolumna) const;
-
 protected:
     TfrSlownikMszEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner,
                      std::vector<TPole> pola, const char *tytulDodawania, const char *tytulEdycji);
