@@ -44,7 +44,8 @@ private:
             return;
         }
         if (!w.Klasy.Ma(krok)) {
-            blad(w, krok, QStringLiteral("brak klasy"));
+            if (!w.Klasy.czekaReszta)
+                blad(w, krok, QStringLiteral("brak klasy"));
             return;
         }
         const TKlasyRejestracji &k = w.Klasy;
@@ -114,6 +115,14 @@ TKlasyRejestracji TKlasyRejestracji::operator|(const TKlasyRejestracji &inne) co
     polacz(k.logika, inne.logika);
     polacz(k.dialog, inne.dialog);
     polacz(k.wydruk, inne.wydruk);
+    k.czekaReszta = czekaReszta || inne.czekaReszta;
+    return k;
+}
+
+TKlasyRejestracji CzekaReszta()
+{
+    TKlasyRejestracji k;
+    k.czekaReszta = true;
     return k;
 }
 

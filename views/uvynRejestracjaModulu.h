@@ -13,7 +13,8 @@
 // For every step the identifier's number n is asked of AppIF->IConst again; the window, frame,
 // edit, logic, dialog, print and pivot steps store the item at n of their table, the action step
 // registers TvynFrameCreator of the frame class in IF under "MI_" (or "PV_") + n + "_FRAME_CREATE".
-// A row marked Czeka waits for its classes and registers nothing.
+// A row marked Czeka waits for its classes and registers nothing; a row whose classes are joined
+// with CzekaReszta() registers the steps it has classes for and passes the others over silently.
 
 #include "pkgXViews_export.h"
 #include "uAppInterface.h"
@@ -44,6 +45,8 @@ struct PKGXVIEWS_EXPORT TKlasyRejestracji
     std::function<std::unique_ptr<TLog>()> logika;
     TDialogOpener dialog;
     TPrintOpener wydruk;
+    // The classes of the other steps are not built yet.
+    bool czekaReszta = false;
 
     // True when the step's item is there.
     bool Ma(TKrokRejestracji krok) const;
@@ -114,6 +117,9 @@ TKlasyRejestracji Lista()
     k.okno = &OtworzListe<T, W>;
     return k;
 }
+
+// The marker of a row of which some classes are built: its other steps wait.
+PKGXVIEWS_EXPORT TKlasyRejestracji CzekaReszta();
 
 // The edit-form opener of form class T: each map goes to the form by its role.
 template <class T>

@@ -121,7 +121,7 @@ CREATE TABLE LINIE (
     ID                              INTEGER NOT NULL,
     KOD                             VARCHAR(35) NOT NULL,
     NAZWA                           VARCHAR(100),
-    OPIS                            VARCHAR(500),
+    OPIS                            VARCHAR(1000),
     CONSTRAINT PK_LINIE PRIMARY KEY (ID)
 );
 

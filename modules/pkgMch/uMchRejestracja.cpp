@@ -1,16 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMchRejestracja.h"
 
+#include "uLogDmp.h"
+#include "uLogDms.h"
+#include "uLogGms.h"
+#include "uLogLms.h"
+#include "uLogLne.h"
+#include "uLogM2P.h"
+#include "uLogMcc.h"
+#include "uLogMcw.h"
+#include "uLogMpr.h"
+#include "uLogMpw.h"
 #include "uLogMsz.h"
+#include "uLogMzm.h"
+#include "uLogTms.h"
+#include "ufrLmsEdc.h"
+#include "ufrLneEdc.h"
+#include "ufrMccEdc.h"
+#include "ufrMcwEdc.h"
+#include "ufrMprEdc.h"
 #include "ufrMszEdc.h"
+#include "ufrTmsEdc.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
-    // Name, steps in the order performed, frame (dialog, print) class, edit form, logic class.
+    // Name, steps in the order performed, frame (dialog, print) class, edit form, logic class. A row
+    // with CzekaReszta() has some of its classes; its other steps wait.
     // The logic object of MI_M2P is created after the steps of MI_M2P_USLUGI.
     static const std::vector<TWierszRejestracji> tabela = {
         // parts of an object
-        ZLogikaPoNastepnym({"MI_M2P", {krOkno, krRamka, krAkcja, krLogika}, "TfmM2PLst", "", "LogM2P", Czeka}),
+        ZLogikaPoNastepnym({"MI_M2P", {krOkno, krRamka, krAkcja, krLogika}, "TfmM2PLst", "", "LogM2P", Logika<LogM2P>() | CzekaReszta()}),
         // services of an object
         {"MI_M2P_USLUGI", {krOkno, krRamka, krAkcja}, "TfmM2PUslugiLst", "", "", Czeka},
         // service orders
@@ -41,7 +60,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_SZG_INFO", {krOkno, krAkcja, krRamka}, "TfmSzgInfoLst", "", "", Czeka},
         // maintained objects (machines)
         {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz",
-         Edycja<TfrMszEdc>() | Logika<LogMsz>()},
+         Edycja<TfrMszEdc>() | Logika<LogMsz>() | CzekaReszta()},
         // receipt-document lines of an object
         {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Czeka},
         // purchase-invoice lines of an object
@@ -55,15 +74,15 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // buildings
         {"MI_MSZ_BUDYNKI", {krOkno, krAkcja, krRamka}, "TfmMszBudynkiLst", "", "", Czeka},
         // object groups
-        {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms", Czeka},
+        {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms", Logika<LogGms>() | CzekaReszta()},
         // object types
-        {"MI_TMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmTmsLst", "TfrTmsEdc", "LogTms", Czeka},
+        {"MI_TMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmTmsLst", "TfrTmsEdc", "LogTms", Edycja<TfrTmsEdc>() | Logika<LogTms>() | CzekaReszta()},
         // repair log
         {"MI_NPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmNprLst", "TfrNprEdc", "LogNpr", Czeka},
         // object features
-        {"MI_MCC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMccLst", "TfrMccEdc", "LogMcc", Czeka},
+        {"MI_MCC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMccLst", "TfrMccEdc", "LogMcc", Edycja<TfrMccEdc>() | Logika<LogMcc>() | CzekaReszta()},
         // feature values of an object
-        {"MI_MCW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMcwLst", "TfrMcwEdc", "LogMcw", Czeka},
+        {"MI_MCW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMcwLst", "TfrMcwEdc", "LogMcw", Edycja<TfrMcwEdc>() | Logika<LogMcw>() | CzekaReszta()},
         // machines of a production work centre
         {"MI_GPRDMSZ", {krOkno, krAkcja, krRamka}, "TfmGprdMszLst", "", "", Czeka},
         // print of an object
@@ -77,13 +96,13 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // meters, dependent list
         {"MI_LCZZAL", {krOkno, krAkcja, krRamka}, "TfmLczZalLst", "", "", Czeka},
         // object locations
-        {"MI_LMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLmsLst", "TfrLmsEdc", "LogLms", Czeka},
+        {"MI_LMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLmsLst", "TfrLmsEdc", "LogLms", Edycja<TfrLmsEdc>() | Logika<LogLms>() | CzekaReszta()},
         // employees of an object
-        {"MI_MPR", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMprLst", "TfrMprEdc", "LogMpr", Czeka},
+        {"MI_MPR", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMprLst", "TfrMprEdc", "LogMpr", Edycja<TfrMprEdc>() | Logika<LogMpr>() | CzekaReszta()},
         // substitutes of an object
-        {"MI_MZM", {krOkno, krAkcja, krRamka, krLogika}, "TfmMzmLst", "", "LogMzm", Czeka},
+        {"MI_MZM", {krOkno, krAkcja, krRamka, krLogika}, "TfmMzmLst", "", "LogMzm", Logika<LogMzm>() | CzekaReszta()},
         // related objects
-        {"MI_MPW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMpwLst", "", "LogMpw", Czeka},
+        {"MI_MPW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMpwLst", "", "LogMpw", Logika<LogMpw>() | CzekaReszta()},
         // failure types
         {"MI_AWR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAwrLst", "TfrAwrEdc", "LogAwr", Czeka},
         // failures of objects
@@ -97,7 +116,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // activities linked to failures
         {"MI_DZLZAL", {krOkno, krAkcja, krRamka}, "TfmDzlZalLst", "", "", Czeka},
         // production lines
-        {"MI_LNE", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLneLst", "TfrLneEdc", "LogLne", Czeka},
+        {"MI_LNE", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLneLst", "TfrLneEdc", "LogLne", Edycja<TfrLneEdc>() | Logika<LogLne>() | CzekaReszta()},
         // service-order activities, dependent list
         {"MI_SRWDZLZAL", {krOkno, krAkcja, krRamka}, "TfmSrwDzlZalLst", "", "", Czeka},
         // service-order activities
@@ -119,9 +138,9 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // parts of a service order
         {"MI_SCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmSczLst", "TfrSczEdc", "LogScz", Czeka},
         // lending documents of objects
-        {"MI_DMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmsLst", "TfrDmsEdc", "LogDms", Czeka},
+        {"MI_DMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmsLst", "TfrDmsEdc", "LogDms", Logika<LogDms>() | CzekaReszta()},
         // items of a lending document
-        {"MI_DMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmpLst", "TfrDmpEdc", "LogDmp", Czeka},
+        {"MI_DMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmpLst", "TfrDmpEdc", "LogDmp", Logika<LogDmp>() | CzekaReszta()},
         // lending history of an object
         {"MI_MSZDMP", {krOkno, krAkcja, krRamka}, "TfmMszDmpLst", "", "", Czeka},
         // downtimes of a service order

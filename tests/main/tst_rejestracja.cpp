@@ -132,8 +132,13 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
 {
     RegisterActionsAndModules();
     // The 23 plug-ins beside the program loaded without a loader message. The dictionary is not
-    // built here, so the login-record logic of the configuration plug-in finds no table record.
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !")});
+    // built here, so the logic objects of the plug-ins (the login-record logic of the configuration
+    // plug-in among them) find no table record.
+    for (const QString &tekst : komunikaty.texts())
+        EXPECT_TRUE(tekst.startsWith(QStringLiteral("Nie znaleziono obiektu sql [ "))
+                    && tekst.endsWith(QStringLiteral(" ] dla obiektu logiki !")))
+            << qPrintable(tekst);
+    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !")));
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;
         if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"PV_DYN" || n == u"MI_DEWUWAGI"

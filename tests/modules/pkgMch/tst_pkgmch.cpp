@@ -3,8 +3,9 @@
 
 #include "RejestracjaTestSupport.h"
 #include "uMchRejestracja.h"
+#include "uAppDM.h"
+#include "uAppSql.h"
 #include "uModuly.h"
-#include "uvynTable.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -37,7 +38,7 @@ const QStringList kTabela = {
 // that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_M2P", "MI_M2P_USLUGI", "MI_SRW", "MI_SRWWYK", "MI_SRWZAL", "DI_SRW_CYKLICZNE", "DI_SRW_TYP", "DI_DPL",
-    "DI_SIMPLE", "MI_SRW_INFO", "MI_SRD", "MI_SSZ", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_DPZMSZ",
+    "DI_SIMPLE", "MI_SRW_INFO", "MI_SRD", "MI_SSZ", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_MSZ", "MI_DPZMSZ",
     "MI_DPZFAKMSZ", "MI_MSZZAL", "MI_M2PMSZ", "MI_MSZSRW", "MI_MSZ_BUDYNKI", "MI_GMS", "MI_TMS", "MI_NPR",
     "MI_MCC", "MI_MCW", "MI_GPRDMSZ", "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC", "MI_LCZZAL", "MI_LMS",
     "MI_MPR", "MI_MZM", "MI_MPW", "MI_AWR", "MI_MAW", "MI_MAW2", "MI_DZL", "MI_DZLMSZ", "MI_DZLZAL", "MI_LNE",
@@ -48,15 +49,6 @@ const QSet<QString> kOczekujace = {
     "MI_MSZ_DO_ZROBIENIA_TREE", "MI_SRW_FILTER_TREE", "MI_DZL_FILTER_TREE", "MI_MSZ_FILTER_TREE", "MI_ZLNKLN",
     "DI_IMPORT_EXCELL", "DI_SDZ_DATA", "PV_MSZ_PLAN",
 };
-
-// Rows registered before their list frame, which comes with the registry lists: their window,
-// frame and action steps wait.
-const QSet<QString> kBezListy = {"MI_MSZ"};
-
-bool czekaNaListe(const TWierszRejestracji &w, TKrokRejestracji k)
-{
-    return kBezListy.contains(w.Nazwa) && (k == krOkno || k == krRamka || k == krAkcja);
-}
 
 QString kroki(const TWierszRejestracji &w)
 {
@@ -108,12 +100,15 @@ TEST_F(Mch, TabelaIdentyfikatorowIKrokow)
 TEST_F(Mch, OczekujaceNieRosnaAGotoweMajaKlasy)
 {
     for (const TWierszRejestracji &w : MchTabelaRejestracji()) {
-        if (w.Czeka) {
+        if (w.Czeka || w.Klasy.czekaReszta) {
             EXPECT_TRUE(kOczekujace.contains(w.Nazwa)) << "nowy oczekujący wiersz: " << w.Nazwa.toStdString();
-            continue;
+            if (w.Czeka)
+                continue;
         }
         for (const TKrokRejestracji k : w.Kroki)
-            EXPECT_TRUE(w.Klasy.Ma(k) != czekaNaListe(w, k)) << w.Nazwa.toStdString() << " krok " << k;
+            EXPECT_TRUE(w.Klasy.Ma(k) || w.Klasy.czekaReszta) << w.Nazwa.toStdString() << " krok " << k;
+        EXPECT_TRUE(std::any_of(w.Kroki.begin(), w.Kroki.end(), [&](TKrokRejestracji k) { return w.Klasy.Ma(k); }))
+            << w.Nazwa.toStdString() << ": a row with no class is marked Czeka";
     }
 }
 
@@ -130,17 +125,18 @@ TEST_F(Mch, WydrukiZDanymiITytulamiWywolujacych)
 
 TEST_F(Mch, ModulLadowanyZFolderuProgramu)
 {
-    // A logic object binds the table record of its identifier, which the program reads before the plug-ins.
-    const int msz = AppIF->IConst(QStringLiteral("MI_MSZ"));
-    TvynTable maszyny(QStringLiteral("MASZYNY"), {}, QStringLiteral("ID"), nullptr, nullptr);
-    AppIF->Tables.InsOvr(msz, &maszyny);
+    // The program builds the dictionary records before it loads plug-ins; the logic objects bind to them.
+    if (!AppDM)
+        AppDM = new TAppDM();
+    if (!AppSql)
+        AppSql = new TAppSql();
     EXPECT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgMch.so")));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+    const int msz = AppIF->IConst(QStringLiteral("MI_MSZ"));
     ASSERT_NE(AppIF->Logs.Val(msz), nullptr);
-    EXPECT_EQ(AppIF->Logs.Val(msz)->Tabela(), &maszyny);
+    EXPECT_EQ(AppIF->Logs.Val(msz)->Tabela(), AppIF->Tables.Val(msz));
     EXPECT_TRUE(AppIF->Edits.Exs(msz));
     wyczysc({QStringLiteral("MI_MSZ")});
-    AppIF->Tables.Del(msz);
 }
 
 } // namespace

@@ -171,4 +171,12 @@ TEST_F(Rejestracja, KrokBezKlasyPominietyZWpisemWLogu)
     EXPECT_TRUE(logLinesSince(linie).join(u'\n').contains(QStringLiteral("MI_SRWWYK (okno) - brak klasy")));
 }
 
+TEST_F(Rejestracja, CzekajacaResztaBezWpisuWLogu)
+{
+    const qsizetype linie = logLineCount();
+    RejestrujModul(IF, AppIF, {{"MI_SRWWYK", {krEdycja, krOkno}, "", "", "", rejestrujace() | CzekaReszta()}});
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_SRWWYK")), QStringLiteral("E"));
+    EXPECT_FALSE(logLinesSince(linie).join(u'\n').contains(QStringLiteral("brak klasy")));
+}
+
 } // namespace

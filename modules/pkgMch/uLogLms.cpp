@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogLms.h"
+
+#include "Identifiers.h"
+
+LogLms::LogLms() : LogSlownikMsz(IDX("MI_LMS"), "P_LMS_ID", "KOD", "Lokalizacja o podanym kodzie już isnieje.") { }

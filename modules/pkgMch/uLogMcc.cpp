@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogMcc.h"
+
+#include "Identifiers.h"
+#include "uAppLog.h"
+
+LogMcc::LogMcc() : TLog(IDX("MI_MCC")) { }
+
+QString LogMcc::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_MCC_ID"));
+}

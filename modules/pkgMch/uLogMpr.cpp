@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogMpr.h"
+
+#include "Identifiers.h"
+#include "uAppLog.h"
+#include "uMchPomoc.h"
+#include "uvynTable.h"
+
+namespace {
+const QString kObiekt = QStringLiteral("FK_MPR_MSZ");
+const QString kPracownik = QStringLiteral("FK_MPR_PRC");
+const QString kJeden = QStringLiteral("1");
+} // namespace
+
+LogMpr::LogMpr() : TLog(IDX("MI_MPR")) { }
+
+QString LogMpr::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_MPR_ID"));
+}
+
+QString LogMpr::ListaBledow(int kod, const QString &)
+{
+    return mch::TekstBledu(kod, {{-301, "Wybrany pracownik jest już przypisany do maszyny!"}, {-302, "Proszę wybrać urządzenie !"}, {-303, "Porszę wybrać pracownika !"}});
+}
+
+int LogMpr::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole, bool, bool pomin)
+{
+    if (pomin)
+        return 1;
+    if (AppLog::vynValue(wartosci, kObiekt) == u"0")
+        return mch::Odmowa(*this, kObiekt, -302, pole);
+    if (AppLog::vynValue(wartosci, kPracownik) == u"0")
+        return mch::Odmowa(*this, kPracownik, -303, pole);
+    return 1;
+}
+
+int LogMpr::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    const QList<int> obiekty = klucze(wartosci, kObiekt, IDX("MI_MSZ"),
+                                      {{QStringLiteral("_@NO_DETAILS"), kJeden},
+                                       {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")},
+                                       {QStringLiteral("_@MULTISELECT"), kJeden},
+                                       {QStringLiteral("_@CHECK"), kJeden},
+                                       {QStringLiteral("TRYB_SERWIS"), AppLog::vynValue(params, QStringLiteral("TRYB_SERWIS"))}},
+                                      owner);
+    if (obiekty.isEmpty())
+        return 0;
+    const bool wybrani = AppLog::vynIntValue(wartosci, kPracownik, 0) <= 0;
+    const QList<int> pracownicy = klucze(wartosci, kPracownik, IDX("MI_PRC"),
+                                         {{QStringLiteral("_@NO_DETAILS"), kJeden},
+                                          {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
+                                          {QStringLiteral("PRACOWNICY_UR"), kJeden},
+                                          {QStringLiteral("TYLKO_AKTYWNI"), kJeden},
+                                          {QStringLiteral("_@MULTISELECT"), kJeden},
+                                          {QStringLiteral("_@CHECK"), kJeden}},
+                                         owner);
+    if (pracownicy.isEmpty())
+        return 0;
+    if (wybrani && params)
+        (*params)[QStringLiteral("TRYB")] = QStringLiteral("MSZ");
+
+    int pierwsza = 0;
+    for (const int obiekt : obiekty) {
+        for (const int pracownik : pracownicy) {
+            if (mch::JestPara(Tabela(), kObiekt, obiekt, kPracownik, pracownik))
+                continue;
+            if (pierwsza > 0) {
+                dodajKopie(pierwsza, obiekt, pracownik);
+                continue;
+            }
+            pierwsza = dodajPierwsza(obiekt, pracownik, obiekty.size(), pracownicy.size(), owner);
+            if (pierwsza <= 0)
+                return pierwsza;
+        }
+    }
+    return pierwsza;
+}
+
+QList<int> LogMpr::klucze(const TAppMapa *wartosci, const QString &kolumna, int identyfikator, TAppMapa wybor,
+                          QWidget *owner) const
+{
+    const int staly = AppLog::vynIntValue(wartosci, kolumna, 0);
+    if (staly > 0)
+        return {staly};
+    mch::Wybierz(identyfikator, wybor, owner);
+    return mch::WybraneKlucze(wybor);
+}
+
+int LogMpr::dodajPierwsza(int obiekt, int pracownik, qsizetype obiektow, qsizetype pracownikow, QWidget *owner)
+{
+    TAppMapa wartosci{{kPracownik, QString::number(pracownik)}, {kObiekt, QString::number(obiekt)}};
+    TAppMapa params{{QStringLiteral("PRC_COUNT"), QString::number(pracownikow)},
+                    {QStringLiteral("MSZ_COUNT"), QString::number(obiektow)}};
+    return TLog::Dodaj(&params, &wartosci, owner);
+}
+
+void LogMpr::dodajKopie(int wzor, int obiekt, int pracownik)
+{
+    TAppMapa wiersz;
+    if (!Tabela() || Tabela()->SelectRecordPk(&wiersz, QString::number(wzor), true) <= 0)
+        return;
+    wiersz.erase(QStringLiteral("ID"));
+    wiersz[kPracownik] = QString::number(pracownik);
+    wiersz[kObiekt] = QString::number(obiekt);
+    QString pole;
+    Zapisz(false, QStringLiteral("0"), pole, &wiersz, true, true); // a failed copy does not stop the others
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogSlownikMsz.h"
+
+#include "uAppLog.h"
+#include "uMchPomoc.h"
+
+LogSlownikMsz::LogSlownikMsz(int identyfikator, const char *generator, const char *kolumna, const char *komunikat)
+    : TLog(identyfikator), m_generator(QLatin1String(generator)), m_kolumna(QLatin1String(kolumna)),
+      m_komunikat(komunikat)
+{
+}
+
+QString LogSlownikMsz::NewPKValue()
+{
+    return AppLog::GenId(m_generator);
+}
+
+QString LogSlownikMsz::ListaBledow(int kod, const QString &)
+{
+    return mch::TekstBledu(kod, {{-301, m_komunikat}});
+}
+
+int LogSlownikMsz::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool pomin)
+{
+    return pomin ? 1 : mch::SprawdzUnikalnosc(*this, m_kolumna, wartosci, pk, -301, pole);
+}

@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogTms.h"
+
+#include "Identifiers.h"
+
+LogTms::LogTms() : LogSlownikMsz(IDX("MI_TMS"), "P_TMS_ID", "NAZWA", "Typ obiektu o podanej nazwie już isntnieje.") { }

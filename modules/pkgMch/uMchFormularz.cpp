@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uMchFormularz.h"
+
+#include "LayoutGroup.h"
+#include "uxfrEdycja.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace mch {
+
+vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta,
+                                  QWidget *kontrolka)
+{
+    auto *pozycja = new vyn::widgets::LayoutItem(QStringLiteral("lci") + nazwa, etykieta, kontrolka);
+    grupa->addItem(pozycja);
+    return pozycja;
+}
+
+void UstawTytul(TxfrEdycja *forma, const QString &tytul)
+{
+    forma->stxTytul->setText(tytul);
+    forma->stxTytul->adjustSize();
+    forma->lcgMainControls->setMinimumWidth(forma->stxTytul->width() + forma->btPomoc->sizeHint().width());
+}
+
+} // namespace mch

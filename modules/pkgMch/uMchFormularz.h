@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Building the plug-in's edit forms: an editor of a kind under a component name, placed in a group
+// as a captioned layout item; the title.
+
+#include "EditItem.h"
+#include "EditorTypes.h"
+
+#include <QString>
+#include <memory>
+
+class TxfrEdycja;
+
+namespace vyn::widgets {
+class LayoutGroup;
+class LayoutItem;
+} // namespace vyn::widgets
+
+namespace mch {
+
+// The editor of the kind named nazwa; the button edit gets the given number of pick buttons.
+template <class T>
+T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj, int przyciski = 0)
+{
+    auto pozycja = std::make_shared<vyn::widgets::EditItem>(nazwa, rodzaj);
+    if (przyciski > 0)
+        pozycja->changeProperties([przyciski](vyn::widgets::EditProperties &p) {
+            p.buttons.assign(std::size_t(przyciski), vyn::widgets::EditButton{});
+        });
+    T *edytor = vyn::widgets::createEditorAs<T>(std::move(pozycja));
+    edytor->setObjectName(nazwa);
+    return edytor;
+}
+
+// The control placed in the group as item "lci" + the given name with the caption.
+vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta,
+                                  QWidget *kontrolka);
+
+// Sets the form's title and keeps its controls at least as wide as the title.
+void UstawTytul(TxfrEdycja *forma, const QString &tytul);
+
+} // namespace mch

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uMchPomoc.h"
+
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynTable.h"
+
+namespace mch {
+
+QString TekstBledu(int kod, std::initializer_list<TKomunikat> lista)
+{
+    for (const TKomunikat &k : lista)
+        if (k.kod == kod)
+            return QString::fromUtf8(k.tekst);
+    return QString();
+}
+
+int Wybierz(int identyfikator, TAppMapa &params, QWidget *owner)
+{
+    return AppIF ? AppIF->fmLista(identyfikator, true, identyfikator, identyfikator, &params, owner) : 0;
+}
+
+QList<int> WybraneKlucze(const TAppMapa &params)
+{
+    QList<int> klucze;
+    const QStringList lista = AppLog::vynValue(&params, QStringLiteral("_@PK_LIST")).split(u',', Qt::SkipEmptyParts);
+    for (const QString &tekst : lista) {
+        bool ok = false;
+        const int klucz = tekst.trimmed().toInt(&ok);
+        if (ok && klucz > 0)
+            klucze << klucz;
+    }
+    return klucze;
+}
+
+bool JestPara(TvynTable *tabela, const QString &kolumnaA, int a, const QString &kolumnaB, int b)
+{
+    if (!tabela)
+        return false;
+    const TAppMapa para{{kolumnaA, QString::number(a)}, {kolumnaB, QString::number(b)}};
+    return tabela->RecExists(tabela->MakeWhere(&para, QString()));
+}
+
+bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk)
+{
+    return !tabela || tabela->ValueIsUnique(kolumna, AppLog::vynValue(wartosci, kolumna), pk, QString());
+}
+
+int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosci, const QString &pk, int kod,
+                      QString &pole)
+{
+    return Unikalne(log.Tabela(), kolumna, wartosci, pk) ? 1 : Odmowa(log, kolumna, kod, pole);
+}
+
+int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole)
+{
+    pole = kolumna;
+    return log.Blad(kod, QString(), vynKmn::kmnInformacja);
+}
+
+} // namespace mch

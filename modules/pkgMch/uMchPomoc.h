@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the plug-in's logic classes share: choosing in the list window of an identifier, the keys a
+// multi-selection leaves behind, the existence of a link row, and the uniqueness test of a column.
+
+#include "uLog.h"
+
+#include <QList>
+#include <QString>
+#include <initializer_list>
+
+class QWidget;
+class TvynTable;
+
+namespace mch {
+
+// One message of a logic class's error list.
+struct TKomunikat
+{
+    int kod;
+    const char *tekst;
+};
+
+// The text of the code in the list; empty for any other code.
+QString TekstBledu(int kod, std::initializer_list<TKomunikat> lista);
+
+// The list window of the identifier number in choose mode (itself as logic and SQL identifier)
+// with the params: the chosen key, 0 or less when nothing was chosen.
+int Wybierz(int identyfikator, TAppMapa &params, QWidget *owner);
+// The integer keys of "_@PK_LIST" (comma-separated) in the order chosen; others are left out.
+QList<int> WybraneKlucze(const TAppMapa &params);
+// Whether the table holds a row with value a in column kolumnaA and b in kolumnaB.
+bool JestPara(TvynTable *tabela, const QString &kolumnaA, int a, const QString &kolumnaB, int b);
+// Whether no row of the table but record pk holds the record's value of the column.
+bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk);
+// The validation of a column that must be unique: 1, or (the column named in `pole`) the code
+// shown by the logic object as an information.
+int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosci, const QString &pk, int kod,
+                      QString &pole);
+// The code shown by the logic object as an information, with the column named in `pole`.
+int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole);
+
+} // namespace mch

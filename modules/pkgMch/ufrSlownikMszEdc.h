@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TfrSlownikMszEdc: the base of the small edit forms of the object dictionaries (types, locations,
+// lines, features and feature values): text editors, memos and hidden carriers bound to their
+// columns, listed in a table, and a title by mode. No handlers, no tabs; the values go to the save
+// as the controls give them.
+
+#include "uxfrEdycja.h"
+
+#include <vector>
+
+class TfrSlownikMszEdc : public TxfrEdycja
+{
+    Q_OBJECT
+public:
+    enum TRodzajPola { rpTekst,
+                       rpMemo,
+                       rpUkryte };
+
+    // One bound field: the column, the editor's name without its prefix, the caption, its kind and
+    // maximum length.
+    struct TPole
+    {
+        const char *kolumna;
+        const char *nazwa;
+        const char *etykieta;
+        TRodzajPola rodzaj;
+        int dlugosc;
+    };
+
+    void PrzypiszKontrolki() override;
+
+protected:
+    TfrSlownikMszEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner,
+                     std::vector<TPole> pola, const char *tytulDodawania, const char *tytulEdycji);
+
+private:
+    std::vector<TPole> m_pola;
+    std::vector<QWidget *> m_edytory;
+};
