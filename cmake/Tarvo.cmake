@@ -151,8 +151,12 @@ function(tarvo_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
     file(MAKE_DIRECTORY ${home})
+    # The embedded engine's shared lock files apart from every other program on the machine: a test killed
+    # inside the engine can leave a shared mutex held and would stall every later embedded attachment.
+    set(fblock ${CMAKE_BINARY_DIR}/fblock/${name})
+    file(MAKE_DIRECTORY ${fblock})
     set_tests_properties(${name} PROPERTIES
         WORKING_DIRECTORY ${home}
         TIMEOUT 900
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVO_HOME=${home};LC_ALL=C.UTF-8")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVO_HOME=${home};LC_ALL=C.UTF-8;FIREBIRD_LOCK=${fblock}")
 endfunction()
