@@ -4,7 +4,7 @@
 // filter (by the user's rights), the user's issue-date window of the document group, pre-filtering
 // by a document kind's signature and the document actions of the button bar, each carried out by
 // the logic object of MI_DEW through its published operations:
-//     0 approve, 15 after an approval, 5 print (and duplicate), 17 specification by location,
+//     0 approve, 15 after an approval, 5 print (and duplicate), 17 item list by location,
 //     6 correction, 10 back to draft, 12 send by e-mail.
 // A derived list writes its keys into the parameters and then calls this AfterCreate:
 //     void TfmDewMgzWdLst::AfterCreate() {
