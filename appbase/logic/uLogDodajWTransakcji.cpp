@@ -7,10 +7,7 @@
 
 using namespace AppLogPomoc;
 
-namespace {
-
-// The logic object's edit form in edit mode on key id; -1 without an opener or on an exception.
-int otworzFormularz(const TLog &logika, int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+int OtworzFormularzEdycji(const TLog &logika, int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     const int indeks = logika.Identyfikator();
     if (!AppIF || !AppIF->Edits.Exs(indeks)) {
@@ -25,31 +22,41 @@ int otworzFormularz(const TLog &logika, int id, TAppMapa *params, TAppMapa *wart
     }
 }
 
-} // namespace
-
-int DodajWTransakcji(TLog &logika, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+int WTransakcji(TLog &logika, const std::function<int()> &praca)
 {
     const WlasnyDbT dbt;
     if (!dbt)
         return -1;
-    TAppMapa lokalne;
-    TAppMapa *parametry = params ? params : &lokalne;
     int wynik = -1;
     if (logika.Transakcja(true, false, dbt.get()) > 0) {
         try {
-            wynik = logika.WstawPustyRekord(wartosci, nullptr);
+            wynik = praca();
         } catch (...) {
-            BladLogu(QStringLiteral("[DodajWTransakcji] Wyjątek przy wstawianiu rekordu %1: %2")
+            BladLogu(QStringLiteral("[WTransakcji] Wyjątek w transakcji obiektu logiki %1: %2")
                          .arg(logika.Identyfikator())
                          .arg(OpisWyjatku()));
             wynik = -1;
-        }
-        if (wynik > 0) {
-            (*parametry)[QStringLiteral("NOWY")] = QStringLiteral("1");
-            wynik = otworzFormularz(logika, wynik, parametry, wartosci, owner);
         }
     }
     // Ends the transaction and moves the object back onto the default back-end in every case.
     const int koniec = logika.Transakcja(false, wynik > 0, dbt.get());
     return wynik > 0 && koniec < 1 ? -1 : wynik;
+}
+
+int DodajWTransakcji(TLog &logika, TAppMapa *params, TAppMapa *wartosci, QWidget *owner, const TKrokiDodawania &kroki)
+{
+    TAppMapa lokalne;
+    TAppMapa *parametry = params ? params : &lokalne;
+    return WTransakcji(logika, [&] {
+        int wynik = logika.WstawPustyRekord(wartosci, parametry);
+        if (wynik <= 0)
+            return wynik;
+        if (kroki.poWstawieniu)
+            kroki.poWstawieniu(wynik);
+        (*parametry)[QStringLiteral("NOWY")] = QStringLiteral("1");
+        wynik = OtworzFormularzEdycji(logika, wynik, parametry, wartosci, owner);
+        if (wynik > 0 && kroki.poFormularzu)
+            kroki.poFormularzu(wynik);
+        return wynik;
+    });
 }

@@ -24,4 +24,18 @@ void UstawTytul(TxfrEdycja *forma, const QString &tytul)
     forma->lcgMainControls->setMinimumWidth(forma->stxTytul->width() + forma->btPomoc->sizeHint().width());
 }
 
+void PusteNaNull(std::map<QString, QString> *wartosci, std::span<const char *const> klucze)
+{
+    if (!wartosci)
+        return;
+    const QString pusty = QStringLiteral("_@NULL");
+    for (const char *klucz : klucze) {
+        const auto it = wartosci->find(QString::fromLatin1(klucz));
+        if (it != wartosci->end() && it->second == QLatin1String("0"))
+            it->second = pusty;
+    }
+    if (const auto it = wartosci->find(QStringLiteral("PRIORYTET")); it != wartosci->end() && it->second.trimmed().isEmpty())
+        it->second = pusty;
+}
+
 } // namespace mch

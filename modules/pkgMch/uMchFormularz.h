@@ -7,7 +7,10 @@
 #include "EditorTypes.h"
 
 #include <QString>
+#include <functional>
+#include <map>
 #include <memory>
+#include <span>
 
 class TxfrEdycja;
 
@@ -32,9 +35,24 @@ T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj, int przyciski = 0
     return edytor;
 }
 
+// The editor of the kind named nazwa, its properties set by the function.
+template <class T>
+T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj, const std::function<void(vyn::widgets::EditProperties &)> &ustaw)
+{
+    auto pozycja = std::make_shared<vyn::widgets::EditItem>(nazwa, rodzaj);
+    pozycja->changeProperties(ustaw);
+    T *edytor = vyn::widgets::createEditorAs<T>(std::move(pozycja));
+    edytor->setObjectName(nazwa);
+    return edytor;
+}
+
 // The control placed in the group as item "lci" + the given name with the caption.
 vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta,
                                   QWidget *kontrolka);
+
+// Before saving: the values of the keys that hold "0" (an empty picker) and a blank PRIORYTET become
+// the null marker.
+void PusteNaNull(std::map<QString, QString> *wartosci, std::span<const char *const> klucze);
 
 // Sets the form's title and keeps its controls at least as wide as the title.
 void UstawTytul(TxfrEdycja *forma, const QString &tytul);

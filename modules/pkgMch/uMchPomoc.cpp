@@ -22,9 +22,13 @@ int Wybierz(int identyfikator, TAppMapa &params, QWidget *owner)
 
 QList<int> WybraneKlucze(const TAppMapa &params)
 {
+    return Klucze(AppLog::vynValue(&params, QStringLiteral("_@PK_LIST")));
+}
+
+QList<int> Klucze(const QString &lista)
+{
     QList<int> klucze;
-    const QStringList lista = AppLog::vynValue(&params, QStringLiteral("_@PK_LIST")).split(u',', Qt::SkipEmptyParts);
-    for (const QString &tekst : lista) {
+    for (const QString &tekst : lista.split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         const int klucz = tekst.trimmed().toInt(&ok);
         if (ok && klucz > 0)

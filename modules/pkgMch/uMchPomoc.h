@@ -27,6 +27,8 @@ QString TekstBledu(int kod, std::initializer_list<TKomunikat> lista);
 // The list window of the identifier number in choose mode (itself as logic and SQL identifier)
 // with the params: the chosen key, 0 or less when nothing was chosen.
 int Wybierz(int identyfikator, TAppMapa &params, QWidget *owner);
+// The positive integer keys of a comma-separated text, in its order; anything else is left out.
+QList<int> Klucze(const QString &lista);
 // The integer keys of "_@PK_LIST" (comma-separated) in the order chosen; others are left out.
 QList<int> WybraneKlucze(const TAppMapa &params);
 // Whether the table holds a row with value a in column kolumnaA and b in kolumnaB.

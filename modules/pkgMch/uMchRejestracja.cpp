@@ -13,6 +13,7 @@
 #include "uLogMpw.h"
 #include "uLogMsz.h"
 #include "uLogMzm.h"
+#include "uLogSrw.h"
 #include "uLogTms.h"
 #include "ufrLmsEdc.h"
 #include "ufrLneEdc.h"
@@ -20,6 +21,8 @@
 #include "ufrMcwEdc.h"
 #include "ufrMprEdc.h"
 #include "ufrMszEdc.h"
+#include "ufrSrwEdc.h"
+#include "ufrSrwWykEdc.h"
 #include "ufrTmsEdc.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
@@ -33,9 +36,9 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // services of an object
         {"MI_M2P_USLUGI", {krOkno, krRamka, krAkcja}, "TfmM2PUslugiLst", "", "", Czeka},
         // service orders
-        {"MI_SRW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrwLst", "TfrSrwEdc", "LogSrw", Czeka},
+        {"MI_SRW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrwLst", "TfrSrwEdc", "LogSrw", Edycja<TfrSrwEdc>() | Logika<LogSrw>() | CzekaReszta()},
         // execution of a service order
-        {"MI_SRWWYK", {krEdycja}, "", "TfrSrwWykEdc", "", Czeka},
+        {"MI_SRWWYK", {krEdycja}, "", "TfrSrwWykEdc", "", Edycja<TfrSrwWykEdc>()},
         // service orders, dependent list
         {"MI_SRWZAL", {krOkno, krAkcja, krRamka}, "TfmSrwZalLst", "", "", Czeka},
         // cyclic service orders

@@ -8,6 +8,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
+#include "uMchFormularz.h"
 #include "uvynDbControls2.h"
 #include "uvynTable.h"
 #include "uvynZakladki.h"
@@ -380,13 +381,7 @@ void TfrMszEdc::WczytajWartosci(TMapa *wartosci)
     TxfrEdycja::WczytajWartosci(wartosci);
     if (!wartosci)
         return;
-    for (const char *klucz : kKluczeOpcjonalne) {
-        const auto it = wartosci->find(QString::fromLatin1(klucz));
-        if (it != wartosci->end() && it->second == QLatin1String("0"))
-            it->second = kNull;
-    }
-    if (const auto it = wartosci->find(QStringLiteral("PRIORYTET")); it != wartosci->end() && it->second.trimmed().isEmpty())
-        it->second = kNull;
+    mch::PusteNaNull(wartosci, kKluczeOpcjonalne);
     // The batch link is never written: a new record (also a clone of a batch's object) saves none.
     const QString partia = AppLog::vynValue(wartosci, QStringLiteral("FK_MSZ_PRT"));
     if (partia.isEmpty() || partia == QLatin1String("0") || parametrWlaczony(QStringLiteral("NOWY")) || !TrybEdycji)

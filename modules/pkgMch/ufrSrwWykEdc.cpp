@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufrSrwWykEdc.h"
+
+#include "Identifiers.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uMchFormularz.h"
+#include "uLog.h"
+#include "uvynDbControls2.h"
+#include "uvynTable.h"
+
+#include <QLabel>
+
+namespace {
+
+using K = TfrSrwBaza::Kontrolka;
+using M = TfrSrwBaza::Miejsce;
+
+const TfrSrwBaza::Pole kPola[] = {
+    {"FK_SRW_MSZ", K::WyborBezPrzyciskow, M::Naglowek, "Obiekt", "Obiekt", IDX("MI_MSZ"), true, "KOD_NAZWA"},
+    {"DATA_WYKONANIA", K::DataCzas, M::Kolumna1, "DataWykonania", "Data wykonania"},
+    {"STATUS", K::Status, M::Kolumna1, "Status", "Status"},
+    {"FK_SRW_PRC_ODEBRAL", K::Wybor, M::Kolumna1, "Odebral", "Odebrał", IDX("MI_PRC"), false, "KOD"},
+    {"PRIORYTET", K::TekstDoOdczytu, M::Kolumna2, "Priorytet", "Priorytet"},
+    {"FK_SRW_KNT", K::Wybor, M::Kolumna2, "Wykonawca", "Wykonawca", IDX("MI_KNT"), false, "KOD"},
+    {"FK_SRW_SZG", K::WyborBezPrzyciskow, M::Awaria, "Numer", "Numer", IDX("MI_SZG"), false, "NUMER"},
+    {"FK_SRW_DZL_AWARIA", K::WyborBezPrzyciskow, M::Awaria, "Awaria", "Awaria", IDX("MI_DZL"), false, "OPIS"},
+    {"FK_SRW_SAW", K::Wybor, M::Awaria, "Skutek", "Skutek", IDX("MI_SAW"), false, "NAZWA", " WYBIERZ SKUTEK AWARII "},
+    {"FK_SRW_PAW", K::Wybor, M::Awaria, "Przyczyna", "Przyczyna", IDX("MI_PAW"), false, "NAZWA", " WYBIERZ PRZYCZYNĘ AWARII "},
+    {"UWAGI", K::Memo, M::Uwagi, "Uwagi", "Uwagi"},
+};
+
+// The tab "Wykonawcy" is never shown and has no list.
+const TfrSrwBaza::Zakladka kZakladki[] = {
+    {"Czynnosci", "Czynności", "lciCzynnosciDoWykonania", IDX("MI_SRWDZLZAL"), IDX("MI_SRWDZL"), IDX("MI_SRWDZL"), "FK_SDZ_SRW",
+     {{"_@TITLE", "Czynności do wykonania"}, {"_NO_EDIT_FORM", "1"}}},
+    {"Czynnosci", "Czynności", "lciCzynnosciZalecane", IDX("MI_DZCSRW"), IDX("MI_SRWDZL"), IDX("MI_DZCSRW"), "FK_SZD_SRW",
+     {{"_@TITLE", "Czynności zalecane po wykonaniu zlecenia"}, {"_NO_EDIT_FORM", "1"}, {"_@MULTISELECT", "1"}}},
+    {"Realizacja", "Realizacja", "lciRealizacja", IDX("MI_SCS"), IDX("MI_SCS"), IDX("MI_SCS"), "FK_SCS_SRW",
+     {{"_@TITLE", " · Czas realizacji · "}, {"_@HIDE_TITLE", "1"}}, true},
+    {"Czesci", "Części", "lciCzesci", IDX("MI_SCZ"), IDX("MI_SCZ"), IDX("MI_SCZ"), "FK_SCZ_SRW",
+     {{"_@TITLE", "Części do wykonania zlecenia"}, {"AKCJA_WYKONAJ", "1"}}, true},
+    {"Koszty", "Koszty", "lciKoszty", IDX("MI_SSZ"), IDX("MI_SSZ"), IDX("MI_SSZ"), "FK_SSZ_SRW",
+     {{"_@HIDE_TITLE", "1"}, {"AKCJA_WYKONAJ", "1"}}, true, true},
+    {"Przestoje", "Przestoje", "lciPrzestoje", IDX("MI_SPS"), IDX("MI_SPS"), IDX("MI_SPS"), "FK_SPS_SRW",
+     {{"_@TITLE", " · Przestoje · "}, {"_@HIDE_TITLE", "1"}, {"RZECZYWISTY", "1"}}, true},
+};
+
+const char *const kTytuly[4] = {"Wykonanie zlecenia NAPRAWY Nr ", "Wykonanie zlecenia PRZEGLĄDU Nr ",
+                                "Wykonanie zlecenia REMONTU Nr ", "Wykonanie zlecenia KONSERWACJI Nr "};
+
+const QString kNull = QStringLiteral("_@NULL");
+const QString kOdebral = QStringLiteral("FK_SRW_PRC_ODEBRAL");
+
+} // namespace
+
+TfrSrwWykEdc::TfrSrwWykEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
+    : TfrSrwBaza(indeks, edycja, id, wartosci, params, owner, kPola, kZakladki, QStringLiteral("Na podstawie awarii"))
+{
+    stxTytul->setText(QStringLiteral(" · WYKONAJ ZLECENIE· "));
+}
+
+TfrSrwWykEdc::~TfrSrwWykEdc() = default;
+
+void TfrSrwWykEdc::BeforeShow()
+{
+    TfrSrwBaza::BeforeShow();
+    UstawTytulZlecenia(kTytuly);
+    if (AppLog::vynIntValue(&Zlecenie, QStringLiteral("STATUS"), -1) == 0 && Kontrolki)
+        Kontrolki->SetValueToControl(QStringLiteral("STATUS"), QStringLiteral("2"));
+    PokazAwarie();
+    SetFormWeightAndHeight();
+    resize(width(), 700);
+}
+
+void TfrSrwWykEdc::WczytajWartosci(TMapa *wartosci)
+{
+    TfrSrwBaza::WczytajWartosci(wartosci);
+    if (!wartosci)
+        return;
+    if (AppLog::vynValue(wartosci, QStringLiteral("STATUS")) != QLatin1String("2"))
+        (*wartosci)[QStringLiteral("DATA_WYKONANIA")] = kNull;
+    for (const QString &klucz : {kOdebral, QStringLiteral("FK_SRW_KNT")})
+        if (AppLog::vynIntValue(wartosci, klucz, 0) < 1)
+            (*wartosci)[klucz] = kNull;
+    static const char *const opcjonalne[] = {"FK_SRW_DZL_AWARIA", "FK_SRW_SAW", "FK_SRW_PAW", "FK_SRW_SZG"};
+    mch::PusteNaNull(wartosci, opcjonalne);
+    for (const QString &klucz : {QStringLiteral("TYP"), QStringLiteral("UZT_ID")})
+        (*wartosci)[klucz] = AppLog::vynValue(&Zlecenie, klucz);
+}
+
+void TfrSrwWykEdc::ParametryWyboru(const QString &pole, TMapa &params) const
+{
+    if (pole == kOdebral) {
+        for (const char *klucz : {"TYLKO_AKTYWNI", "NIE_SYSTEMOWY", "PRACOWNICY_UR"})
+            params[QString::fromLatin1(klucz)] = QStringLiteral("1");
+    } else if (pole == QLatin1String("FK_SRW_KNT")) {
+        params[QStringLiteral("_@NO_SYS_RECORDS")] = QStringLiteral("1");
+    }
+}
+
+void TfrSrwWykEdc::Wybierz(const QString &pole, int przycisk)
+{
+    TvynEditId2 *odebral = Wybor(kOdebral);
+    if (pole != kOdebral || przycisk != 0 || !odebral || !AppIF) {
+        TfrSrwBaza::Wybierz(pole, przycisk);
+        return;
+    }
+    const int przed = odebral->GetId();
+    TfrSrwBaza::Wybierz(pole, przycisk);
+    const int wybrany = odebral->GetId();
+    if (wybrany == przed)
+        return;
+    QString nieaktywny;
+    if (TvynTable *pracownicy = AppIF->Tables.Val(IDX("MI_PRC")))
+        pracownicy->SelectFieldPk(nieaktywny, QStringLiteral("NIEAKTYWNY"), QString::number(wybrany));
+    if (nieaktywny == QLatin1String("1")) {
+        AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja, 0);
+        if (przed > 0)
+            odebral->ChangeId(przed);
+        else
+            odebral->SetNullId(QString());
+    }
+}
