@@ -27,5 +27,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufrMprEdc.cpp ${PKGMCH_DIR}/ufrMprEdc.h
     ${PKGMCH_DIR}/ufrMszEdc.cpp ${PKGMCH_DIR}/ufrMszEdc.h
     ${PKGMCH_DIR}/ufrSlownikMszEdc.cpp ${PKGMCH_DIR}/ufrSlownikMszEdc.h
+    ${PKGMCH_DIR}/ufrSrwCykliczneDlg.cpp ${PKGMCH_DIR}/ufrSrwCykliczneDlg.h
+    ${PKGMCH_DIR}/ufrSrwTypDlg.cpp ${PKGMCH_DIR}/ufrSrwTypDlg.h
     ${PKGMCH_DIR}/ufrTmsEdc.cpp ${PKGMCH_DIR}/ufrTmsEdc.h
 )

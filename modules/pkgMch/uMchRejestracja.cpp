@@ -20,6 +20,8 @@
 #include "ufrMcwEdc.h"
 #include "ufrMprEdc.h"
 #include "ufrMszEdc.h"
+#include "ufrSrwCykliczneDlg.h"
+#include "ufrSrwTypDlg.h"
 #include "ufrTmsEdc.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
@@ -39,9 +41,9 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // service orders, dependent list
         {"MI_SRWZAL", {krOkno, krAkcja, krRamka}, "TfmSrwZalLst", "", "", Czeka},
         // cyclic service orders
-        {"DI_SRW_CYKLICZNE", {krDialog}, "TfrSrwCykliczneDlg", "", "", Czeka},
+        {"DI_SRW_CYKLICZNE", {krDialog}, "TfrSrwCykliczneDlg", "", "", Dialog<TfrSrwCykliczneDlg>()},
         // choice of a service-order kind
-        {"DI_SRW_TYP", {krDialog}, "TfrSrwTypDlg", "", "", Czeka},
+        {"DI_SRW_TYP", {krDialog}, "TfrSrwTypDlg", "", "", Dialog<TfrSrwTypDlg>()},
         // date range of the plan
         {"DI_DPL", {krDialog}, "TfrDplDlg", "", "", Czeka},
         // entry of a single value
