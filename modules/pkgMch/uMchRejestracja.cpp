@@ -13,16 +13,20 @@
 #include "uLogMpw.h"
 #include "uLogMsz.h"
 #include "uLogMzm.h"
+#include "uLogSrd.h"
 #include "uLogTms.h"
+#include "ufmSrdLst.h"
 #include "ufrLmsEdc.h"
 #include "ufrLneEdc.h"
 #include "ufrMccEdc.h"
 #include "ufrMcwEdc.h"
 #include "ufrMprEdc.h"
 #include "ufrMszEdc.h"
+#include "ufrSrdEdc.h"
 #include "ufrSrwCykliczneDlg.h"
 #include "ufrSrwTypDlg.h"
 #include "ufrTmsEdc.h"
+#include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
@@ -51,7 +55,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // service-order information
         {"MI_SRW_INFO", {krOkno, krAkcja, krRamka}, "TfmSrwInfoLst", "", "", Czeka},
         // service-order kinds
-        {"MI_SRD", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrdLst", "TfrSrdEdc", "LogSrd", Czeka},
+        {"MI_SRD", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrdLst", "TfrSrdEdc", "LogSrd",
+         Lista<TfmSrdLst, TxfrLista>() | Edycja<TfrSrdEdc>() | Logika<LogSrd>()},
         // service-order details (costs and times)
         {"MI_SSZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSszLst", "TfrSszEdc", "LogSsz", Czeka},
         // failure reports

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The kind and cyclic dialogs of a new service order, driven offscreen through their controls as the
-// registration stores them.
+// The service-order kinds (their logic, list and edit form) and the kind and cyclic dialogs of a new
+// service order, driven offscreen through their controls as the registration stores them.
 
 #include "EditorTypes.h"
+#include "GridTableView.h"
 #include "LogikaTestSupport.h"
+#include "ufmSrdLst.h"
 #include "ufrSrwTypDlg.h"
 #include "uxfrDialog.h"
+#include "uxfrEdycja.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -49,6 +52,108 @@ QString zaznaczona(QWidget *okno, const char *nazwa)
         if (b->isChecked())
             return b->text();
     return QString();
+}
+
+int rodzaj(const char *kod, int typ, QString *pole = nullptr, const QString &id = QStringLiteral("0"))
+{
+    TAppMapa wiersz{{QStringLiteral("KOD"), QLatin1String(kod)}, {QStringLiteral("TYP"), QString::number(typ)}};
+    QString p;
+    const int wynik = logika(IDX("MI_SRD")).Zapisz(id != u"0", id, pole ? *pole : p, &wiersz, true, true);
+    return wynik;
+}
+
+TEST_F(Logika, RodzajeZlecenKodUnikalnyWTypie)
+{
+    TLog &log = logika(IDX("MI_SRD"));
+    EXPECT_EQ(log.ListaBledow(-301, QString()), QStringLiteral("Rodzaj o podanym kodzie już istnieje."));
+    EXPECT_EQ(log.ListaBledow(-101, QString()), QString());
+
+    const int naprawa = rodzaj("WYM-OLEJU", 0);
+    ASSERT_GT(naprawa, 0);
+    EXPECT_GT(rodzaj("WYM-OLEJU", 1), 0);   // the same code under another type
+    EXPECT_GT(rodzaj("WYM-OLEJU", 0, nullptr, QString::number(naprawa)), 0);   // the kind keeps its own code
+    komunikaty.clear();
+    QString pole;
+    EXPECT_EQ(rodzaj("wym-oleju", 0, &pole), -301);
+    EXPECT_EQ(pole, QStringLiteral("KOD"));
+    ASSERT_EQ(komunikaty.count(), 1);
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Rodzaj o podanym kodzie już istnieje."));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_RODZAJE WHERE KOD = 'WYM-OLEJU'")), 2);
+
+    // Several kinds changed at once skip the check; an empty code is the table's to refuse.
+    TAppMapa wiersz{{QStringLiteral("KOD"), QStringLiteral("WYM-OLEJU")}, {QStringLiteral("TYP"), QStringLiteral("0")}};
+    EXPECT_EQ(log.SprawdzPoprawnosc(QStringLiteral("0"), &wiersz, pole, false, true), 1);
+    EXPECT_EQ(rodzaj("", 2, &pole), -102);
+}
+
+std::unique_ptr<TfmSrdLst> lista(TAppMapa params)
+{
+    auto f = std::make_unique<TfmSrdLst>(IDX("MI_SRD"), IDX("MI_SRD"), &params, nullptr);
+    f->Inicjalizuj();
+    f->ChangeParams();
+    f->AfterCreate();
+    f->resize(700, 500);
+    f->BeforeShow();
+    f->OnShow();
+    f->Refresh(0);
+    return f;
+}
+
+QStringList kody(const TfmSrdLst &f)
+{
+    QStringList k;
+    for (int r = 0; r < f.tvMain->rowCount(); ++r)
+        k << f.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+    k.sort();
+    return k;
+}
+
+TEST_F(Logika, ListaRodzajowTytulTypuIDodawanieWTypie)
+{
+    for (const auto &[kod, typ] : {std::pair{"PRZ-A", 4}, std::pair{"PRZ-B", 4}, std::pair{"PRZ-A", 3}})
+        ASSERT_GT(rodzaj(kod, typ), 0);
+
+    const struct
+    {
+        const char *typ;
+        const char *tytulWywolujacego;
+        const char *tytul;
+    } przypadki[] = {
+        {"0", "", " · RODZAJE NAPRAW · "},          {"1", "", " · RODZAJE PRZEGLĄDÓW · "},
+        {"2", "", " · RODZAJE REMONTÓW · "},        {"3", "", " · RODZAJE KONSERWACJI · "},
+        {"4", "", " · RODZAJE PRZEZBROJEŃ · "},     {"7", "", ""},
+        {"4", " WYBIERZ RODZAJ ", " WYBIERZ RODZAJ "},
+    };
+    for (const auto &p : przypadki) {
+        TAppMapa params{{QStringLiteral("TYP"), QLatin1String(p.typ)}};
+        if (*p.tytulWywolujacego)
+            params[QStringLiteral("_@TITLE")] = QLatin1String(p.tytulWywolujacego);
+        auto f = lista(params);
+        if (*p.tytul) {
+            EXPECT_EQ(f->getTitle(), QString::fromUtf8(p.tytul)) << p.typ;
+        }
+        EXPECT_EQ(TfmSrdLst::TytulTypu(QString::fromLatin1(p.typ).toInt()), *p.tytulWywolujacego ? QStringLiteral(" · RODZAJE PRZEZBROJEŃ · ")
+                                                                                                  : QString::fromUtf8(p.tytul));
+    }
+
+    auto f = lista({{QStringLiteral("TYP"), QStringLiteral("4")}});
+    EXPECT_EQ(kody(*f), QStringList({QStringLiteral("PRZ-A"), QStringLiteral("PRZ-B")}));
+    obraz(f.get(), "rodzaje_zlecen");
+    // A kind added from the list gets the list's type through the form's hidden field.
+    driver.then([](QWidget *w) { EXPECT_EQ(qobject_cast<TxfrEdycja *>(w)->stxTytul->text(), QStringLiteral(" · NOWY RODZAJ · ")); })
+        .then(wpisz(QStringLiteral("edKod"), QStringLiteral("PRZ-C")))
+        .then(wpisz(QStringLiteral("meOpis"), QStringLiteral("Zmiana formatu")))
+        .press(QStringLiteral("btZatwierdz"));
+    const int nowy = f->DodajRekord(nullptr, nullptr);
+    ASSERT_GT(nowy, 0);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || '|' || TYP || '|' || OPIS FROM SERWIS_RODZAJE WHERE ID = %1").arg(nowy)).toString(),
+              QStringLiteral("PRZ-C|4|Zmiana formatu"));
+    f->Refresh(nowy);
+    EXPECT_EQ(kody(*f).size(), 3);
+
+    // Without a type every kind is listed.
+    EXPECT_GE(kody(*lista({})).size(), 4);
 }
 
 TEST_F(Logika, DialogTypuZlecenia)
