@@ -6,10 +6,11 @@
   V_DZIALANIA_AWARIE: one row per assignment of a failure activity (RODZAJ 4) to an object, keyed
   by the MASZYNY_DZIALANIA row; ILOSC counts the failure reports of that failure on that object.
 
-  V_DZIALANIA_ZALECANE_SERWIS: per service order, the activities recommended after its performed
-  activities (SERWIS_DZIALANIA.WYKONANO = 1): a recommendation of result 0 always, one of result
-  1 or 2 when a work entry of the activity (SERWIS_CZASY.WYNIK) has that result. ID is the key of
-  the recommended activity.
+  V_DZIALANIA_ZALECANE_SERWIS: per service order, the activities recommended after each of its
+  activities for the result it was executed with (DZIALANIA_ZALECANE.STATUS = WYKONANO, results
+  0 to 2; 3, not executed, recommends nothing) and after the order's failure (FK_SRW_DZL_AWARIA,
+  whatever the recommendation's result), each activity once per order. ID is the key of the
+  recommended activity.
 
   Meters: a reading holds the quantity by which the meter advanced, and a reset reading
   (ZEROWANIE = 1) starts the count again; readings are ordered by their key. The meter's STAN is
@@ -61,12 +62,16 @@ FROM DZIALANIA_ZALECANE Z
 LEFT JOIN DZIALANIA D ON D.ID = Z.FK_DZC_DZL_POWIAZANA;
 
 CREATE VIEW V_DZIALANIA_ZALECANE_SERWIS (ID, FK_SZD_SRW, KOD, OPIS, RODZAJ, RODZAJ_TXT) AS
-SELECT DISTINCT D.ID, SD.FK_SDZ_SRW, D.KOD, D.OPIS, D.RODZAJ, F_DZL_RODZAJ_TXT(D.RODZAJ)
-FROM SERWIS_DZIALANIA SD
-JOIN DZIALANIA_ZALECANE Z ON Z.FK_DZC_DZL = SD.FK_SDZ_DZL
-JOIN DZIALANIA D ON D.ID = Z.FK_DZC_DZL_POWIAZANA
-WHERE SD.FK_SDZ_SRW IS NOT NULL AND SD.WYKONANO = 1
-  AND (Z.STATUS = 0 OR EXISTS (SELECT 1 FROM SERWIS_CZASY C WHERE C.FK_SCS_SDZ = SD.ID AND C.WYNIK = Z.STATUS));
+SELECT D.ID, R.FK_SRW, D.KOD, D.OPIS, D.RODZAJ, F_DZL_RODZAJ_TXT(D.RODZAJ)
+FROM (SELECT SD.FK_SDZ_SRW AS FK_SRW, Z.FK_DZC_DZL_POWIAZANA AS FK_DZL
+      FROM SERWIS_DZIALANIA SD
+      JOIN DZIALANIA_ZALECANE Z ON Z.FK_DZC_DZL = SD.FK_SDZ_DZL AND Z.STATUS = SD.WYKONANO
+      WHERE SD.FK_SDZ_SRW IS NOT NULL AND SD.WYKONANO IN (0, 1, 2)
+      UNION
+      SELECT S.ID, Z.FK_DZC_DZL_POWIAZANA
+      FROM SERWIS S
+      JOIN DZIALANIA_ZALECANE Z ON Z.FK_DZC_DZL = S.FK_SRW_DZL_AWARIA) R
+JOIN DZIALANIA D ON D.ID = R.FK_DZL;
 
 CREATE VIEW V_LICZNIKI (ID, KOD, FK_LCZ_MSZ, FK_LCZ_JM, OPIS, KOSZT, RODZAJ, RODZAJ_TXT, STAN,
     ODCZYT_OSTATNI, DATA, ODCZYT_POPRZEDNI, DATA_POPRZEDNIA, JM_KOD, MSZ_KOD, MSZ_NAZWA) AS

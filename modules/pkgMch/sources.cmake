@@ -16,11 +16,13 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uLogMsz.cpp ${PKGMCH_DIR}/uLogMsz.h
     ${PKGMCH_DIR}/uLogPowiazanieMsz.cpp ${PKGMCH_DIR}/uLogPowiazanieMsz.h
     ${PKGMCH_DIR}/uLogSlownikMsz.cpp ${PKGMCH_DIR}/uLogSlownikMsz.h
+    ${PKGMCH_DIR}/uLogSrd.cpp ${PKGMCH_DIR}/uLogSrd.h
     ${PKGMCH_DIR}/uLogSrw.cpp ${PKGMCH_DIR}/uLogSrw.h
     ${PKGMCH_DIR}/uLogTms.cpp ${PKGMCH_DIR}/uLogTms.h
     ${PKGMCH_DIR}/uMchFormularz.cpp ${PKGMCH_DIR}/uMchFormularz.h
     ${PKGMCH_DIR}/uMchPomoc.cpp ${PKGMCH_DIR}/uMchPomoc.h
     ${PKGMCH_DIR}/uMchRejestracja.cpp ${PKGMCH_DIR}/uMchRejestracja.h
+    ${PKGMCH_DIR}/ufmSrdLst.cpp ${PKGMCH_DIR}/ufmSrdLst.h
     ${PKGMCH_DIR}/ufrLmsEdc.cpp ${PKGMCH_DIR}/ufrLmsEdc.h
     ${PKGMCH_DIR}/ufrLneEdc.cpp ${PKGMCH_DIR}/ufrLneEdc.h
     ${PKGMCH_DIR}/ufrMccEdc.cpp ${PKGMCH_DIR}/ufrMccEdc.h
@@ -28,8 +30,11 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufrMprEdc.cpp ${PKGMCH_DIR}/ufrMprEdc.h
     ${PKGMCH_DIR}/ufrMszEdc.cpp ${PKGMCH_DIR}/ufrMszEdc.h
     ${PKGMCH_DIR}/ufrSlownikMszEdc.cpp ${PKGMCH_DIR}/ufrSlownikMszEdc.h
+    ${PKGMCH_DIR}/ufrSrdEdc.cpp ${PKGMCH_DIR}/ufrSrdEdc.h
     ${PKGMCH_DIR}/ufrSrwBaza.cpp ${PKGMCH_DIR}/ufrSrwBaza.h
+    ${PKGMCH_DIR}/ufrSrwCykliczneDlg.cpp ${PKGMCH_DIR}/ufrSrwCykliczneDlg.h
     ${PKGMCH_DIR}/ufrSrwEdc.cpp ${PKGMCH_DIR}/ufrSrwEdc.h
+    ${PKGMCH_DIR}/ufrSrwTypDlg.cpp ${PKGMCH_DIR}/ufrSrwTypDlg.h
     ${PKGMCH_DIR}/ufrSrwWykEdc.cpp ${PKGMCH_DIR}/ufrSrwWykEdc.h
     ${PKGMCH_DIR}/ufrTmsEdc.cpp ${PKGMCH_DIR}/ufrTmsEdc.h
 )

@@ -45,15 +45,16 @@ bool JestPara(TvynTable *tabela, const QString &kolumnaA, int a, const QString &
     return tabela->RecExists(tabela->MakeWhere(&para, QString()));
 }
 
-bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk)
+bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,
+              const QString &where)
 {
-    return !tabela || tabela->ValueIsUnique(kolumna, AppLog::vynValue(wartosci, kolumna), pk, QString());
+    return !tabela || tabela->ValueIsUnique(kolumna, AppLog::vynValue(wartosci, kolumna), pk, where);
 }
 
 int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosci, const QString &pk, int kod,
-                      QString &pole)
+                      QString &pole, const QString &where)
 {
-    return Unikalne(log.Tabela(), kolumna, wartosci, pk) ? 1 : Odmowa(log, kolumna, kod, pole);
+    return Unikalne(log.Tabela(), kolumna, wartosci, pk, where) ? 1 : Odmowa(log, kolumna, kod, pole);
 }
 
 int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole)

@@ -33,12 +33,14 @@ QList<int> Klucze(const QString &lista);
 QList<int> WybraneKlucze(const TAppMapa &params);
 // Whether the table holds a row with value a in column kolumnaA and b in kolumnaB.
 bool JestPara(TvynTable *tabela, const QString &kolumnaA, int a, const QString &kolumnaB, int b);
-// Whether no row of the table but record pk holds the record's value of the column.
-bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk);
-// The validation of a column that must be unique: 1, or (the column named in `pole`) the code
-// shown by the logic object as an information.
+// Whether no row of the table but record pk (among the rows of the WHERE text, all when empty) holds
+// the record's value of the column.
+bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,
+              const QString &where = QString());
+// The validation of a column that must be unique (among the rows of the WHERE text): 1, or (the
+// column named in `pole`) the code shown by the logic object as an information.
 int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosci, const QString &pk, int kod,
-                      QString &pole);
+                      QString &pole, const QString &where = QString());
 // The code shown by the logic object as an information, with the column named in `pole`.
 int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole);
 

@@ -13,17 +13,23 @@
 #include "uLogMpw.h"
 #include "uLogMsz.h"
 #include "uLogMzm.h"
+#include "uLogSrd.h"
 #include "uLogSrw.h"
 #include "uLogTms.h"
+#include "ufmSrdLst.h"
 #include "ufrLmsEdc.h"
 #include "ufrLneEdc.h"
 #include "ufrMccEdc.h"
 #include "ufrMcwEdc.h"
 #include "ufrMprEdc.h"
 #include "ufrMszEdc.h"
+#include "ufrSrdEdc.h"
+#include "ufrSrwCykliczneDlg.h"
 #include "ufrSrwEdc.h"
+#include "ufrSrwTypDlg.h"
 #include "ufrSrwWykEdc.h"
 #include "ufrTmsEdc.h"
+#include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
@@ -42,9 +48,9 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // service orders, dependent list
         {"MI_SRWZAL", {krOkno, krAkcja, krRamka}, "TfmSrwZalLst", "", "", Czeka},
         // cyclic service orders
-        {"DI_SRW_CYKLICZNE", {krDialog}, "TfrSrwCykliczneDlg", "", "", Czeka},
+        {"DI_SRW_CYKLICZNE", {krDialog}, "TfrSrwCykliczneDlg", "", "", Dialog<TfrSrwCykliczneDlg>()},
         // choice of a service-order kind
-        {"DI_SRW_TYP", {krDialog}, "TfrSrwTypDlg", "", "", Czeka},
+        {"DI_SRW_TYP", {krDialog}, "TfrSrwTypDlg", "", "", Dialog<TfrSrwTypDlg>()},
         // date range of the plan
         {"DI_DPL", {krDialog}, "TfrDplDlg", "", "", Czeka},
         // entry of a single value
@@ -52,7 +58,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // service-order information
         {"MI_SRW_INFO", {krOkno, krAkcja, krRamka}, "TfmSrwInfoLst", "", "", Czeka},
         // service-order kinds
-        {"MI_SRD", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrdLst", "TfrSrdEdc", "LogSrd", Czeka},
+        {"MI_SRD", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrdLst", "TfrSrdEdc", "LogSrd",
+         Lista<TfmSrdLst, TxfrLista>() | Edycja<TfrSrdEdc>() | Logika<LogSrd>()},
         // service-order details (costs and times)
         {"MI_SSZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSszLst", "TfrSszEdc", "LogSsz", Czeka},
         // failure reports

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrSrwWykEdc.h"
 
+#include "Convert.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -66,7 +67,12 @@ void TfrSrwWykEdc::BeforeShow()
 {
     TfrSrwBaza::BeforeShow();
     UstawTytulZlecenia(kTytuly);
-    if (AppLog::vynIntValue(&Zlecenie, QStringLiteral("STATUS"), -1) == 0 && Kontrolki)
+    // The status the order had when its execution began: the execution's own transaction has moved
+    // a planned order on already, the view on the main connection still shows it planned.
+    QString status = AppLog::vynValue(&Zlecenie, QStringLiteral("STATUS"));
+    if (TvynView *widok = AppIF ? AppIF->Views.Val(LogicIndex) : nullptr)
+        widok->SelectFieldPk(status, QStringLiteral("STATUS"), PkValue);
+    if (vyn::rtl::StrToIntDef(status, -1) == 0 && Kontrolki)
         Kontrolki->SetValueToControl(QStringLiteral("STATUS"), QStringLiteral("2"));
     PokazAwarie();
     SetFormWeightAndHeight();

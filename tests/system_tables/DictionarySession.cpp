@@ -7,6 +7,7 @@
 #include "uvynTable.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace sysdict {
 
@@ -22,7 +23,12 @@ const vyn::dict::Record *findRecord(const QString &name)
 } // namespace sysdict
 
 DictionarySession::DictionarySession()
-    : m_connection(TestDatabase::instance().attachment())
+    : DictionarySession(TestDatabase::instance().attachment())
+{
+}
+
+DictionarySession::DictionarySession(vyn::fb::FbAttachment connection)
+    : m_connection(std::move(connection))
 {
     m_engine.SetDbEngine(TvynDbEngine::IBX6_0);
     m_tech.SetMainConnection(&m_connection);

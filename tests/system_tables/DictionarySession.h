@@ -31,6 +31,8 @@ class DictionarySession
 {
 public:
     DictionarySession();
+    // A session over a connection of its own (see TestDatabase::openAttachment).
+    explicit DictionarySession(vyn::fb::FbAttachment connection);
     ~DictionarySession();
     DictionarySession(const DictionarySession &) = delete;
     DictionarySession &operator=(const DictionarySession &) = delete;

@@ -291,7 +291,13 @@ void Checker::checkColumn(const Record &r, const vyn::dict::Column &c, const FbC
         report(name, QStringLiteral("column %1 is %2 in the database, %3 in the record")
                          .arg(column, actual.nullable ? QStringLiteral("nullable") : QStringLiteral("NOT NULL"),
                               c.required ? QStringLiteral("required") : QStringLiteral("not required")));
-    if (c.unique != unique.contains(column))
+    // A noted unique column is unique in the database only (a guard the record layer does not check).
+    const bool noted = deviation(name, column, QStringLiteral("unique"));
+    if (noted && (c.unique || !unique.contains(column)))
+        report(name, QStringLiteral("column %1: the notes give a unique deviation, it is %2 in the database, %3 in the record")
+                         .arg(column, unique.contains(column) ? QStringLiteral("unique") : QStringLiteral("not unique"),
+                              c.unique ? QStringLiteral("unique") : QStringLiteral("not unique")));
+    else if (!noted && c.unique != unique.contains(column))
         report(name, QStringLiteral("column %1 is %2 in the database, %3 in the record")
                          .arg(column, unique.contains(column) ? QStringLiteral("unique") : QStringLiteral("not unique"),
                               c.unique ? QStringLiteral("unique") : QStringLiteral("not unique")));

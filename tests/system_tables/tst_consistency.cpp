@@ -42,9 +42,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_DPZ_MSZ"),
     QStringLiteral("V_DPZFAK_MSZ"),
     QStringLiteral("V_PRODUKTY_EGZEMPLARZE"),
-    QStringLiteral("P_SRW_WYKONAJ"),
-    QStringLiteral("P_SRW_KLONUJ"),
-    QStringLiteral("P_SRW_PRZYDZIEL_PRACOWNIKOW"),
     QStringLiteral("P_SDZ_PRZYDZIEL_CZESCI"),
     QStringLiteral("P_SDZ_ZMIEN_DATY"),
     QStringLiteral("P_SCS_SPRAWDZ"),
@@ -158,6 +155,17 @@ const Case kCases[] = {
     {"a unique flag",
      [](Fixture &f) { f.table[1].unique = false; },
      {"SD_PROBA: column KOD is unique in the database, not unique in the record"}},
+    {"a noted unique column",
+     [](Fixture &f) {
+         f.table[1].unique = false;
+         f.notes.deviations << sysdict::Deviation{QStringLiteral("SD_PROBA"), QStringLiteral("KOD"), QStringLiteral("unique"), QString()};
+     },
+     {}},
+    {"a noted unique column that is not unique",
+     [](Fixture &f) {
+         f.notes.deviations << sysdict::Deviation{QStringLiteral("SD_PROBA"), QStringLiteral("NAZWA"), QStringLiteral("unique"), QString()};
+     },
+     {"SD_PROBA: column NAZWA: the notes give a unique deviation, it is not unique in the database, not unique in the record"}},
     {"another key column",
      [](Fixture &f) { f.records[0].key = "KOD"; },
      {"SD_PROBA: primary key (ID) in the database, KOD in the record"}},

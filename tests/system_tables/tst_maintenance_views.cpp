@@ -70,9 +70,11 @@ public:
     {
         values[QStringLiteral("FK_SRW_MSZ")] = object;
         values[QStringLiteral("TYP")] = QString::number(type);
-        values.try_emplace(QStringLiteral("NUMER"), QStringLiteral("1"));
         return add("SERWIS", "G_SRW_ID", values);
     }
+
+    // The number the database gave the order.
+    QString number(const QString &order) { return m_s.value(QStringLiteral("SELECT NUMER FROM SERWIS WHERE ID = ") + order); }
 
 private:
     DictionarySession &m_s;
@@ -317,17 +319,16 @@ TEST(MaintenanceViews, PartsWithStockCalendarEventsAndRecommendations)
     EXPECT_EQ(s.value(QStringLiteral("SELECT ID || '|' || FK_MSZ FROM V_M2P_MASZYNY WHERE FK_M2P_PRD = ") + part),
               QStringLiteral("%1|%2").arg(link, object));
 
-    const QString order = f.order(object, 1, {{QStringLiteral("NUMER"), QStringLiteral("12")},
-                                              {QStringLiteral("DATA_PLANOWANA"), stamp(10, 8, 0)}});
+    const QString order = f.order(object, 1, {{QStringLiteral("DATA_PLANOWANA"), stamp(10, 8, 0)}});
     EXPECT_EQ(s.value(QStringLiteral("SELECT CAPTION || '|' || LABEL_COLOR || '|' || START_DATE || '|' || FINISH_DATE "
                                      "|| '|' || MSZ_ID || '|' || MI FROM V_MASZYNY_KALENDARZ WHERE ID = ") + order),
-              QStringLiteral("przegląd 12: A|8453888|2026-03-10|2026-03-10|%1|367").arg(object));
+              QStringLiteral("przegląd %1: A|8453888|2026-03-10|2026-03-10|%2|367").arg(f.number(order), object));
 
-    // After a performed inspection with a negative result: the follow-ups of results 0 and 2.
+    // After an inspection executed with a negative result (2): only the follow-up of that result.
     const QString inspection = f.activity(QStringLiteral("PR"), 1);
-    const QString always = f.activity(QStringLiteral("ZAWSZE"), 3);
+    const QString always = f.activity(QStringLiteral("NIEOKR"), 3);
     const QString onFailure = f.activity(QStringLiteral("NAPRAWA"), 0);
-    const QString onSuccess = f.activity(QStringLiteral("NIGDY"), 2);
+    const QString onSuccess = f.activity(QStringLiteral("POZYT"), 2);
     const QString recommended = f.add("DZIALANIA_ZALECANE", "G_DZC_ID",
                                       {{QStringLiteral("FK_DZC_DZL"), inspection}, {QStringLiteral("FK_DZC_DZL_POWIAZANA"), always},
                                        {QStringLiteral("STATUS"), QStringLiteral("0")}});
@@ -336,19 +337,19 @@ TEST(MaintenanceViews, PartsWithStockCalendarEventsAndRecommendations)
     f.add("DZIALANIA_ZALECANE", "G_DZC_ID", {{QStringLiteral("FK_DZC_DZL"), inspection}, {QStringLiteral("FK_DZC_DZL_POWIAZANA"), onSuccess},
                                              {QStringLiteral("STATUS"), QStringLiteral("1")}});
     EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || '|' || RODZAJ || '|' || STATUS FROM V_DZIALANIA_ZALECANE WHERE ID = ") + recommended),
-              QStringLiteral("ZAWSZE|konserwacja|0"));
+              QStringLiteral("NIEOKR|konserwacja|0"));
     const QString done = f.add("SERWIS_DZIALANIA", "G_SRWDZL_ID",
                                {{QStringLiteral("FK_SDZ_SRW"), order}, {QStringLiteral("FK_SDZ_DZL"), inspection},
-                                {QStringLiteral("FK_SDZ_MSZ"), object}, {QStringLiteral("WYKONANO"), QStringLiteral("1")}});
+                                {QStringLiteral("FK_SDZ_MSZ"), object}, {QStringLiteral("WYKONANO"), QStringLiteral("2")}});
     f.add("SERWIS_CZASY", "G_SCS_ID", {{QStringLiteral("FK_SCS_SRW"), order}, {QStringLiteral("FK_SCS_SDZ"), done},
                                        {QStringLiteral("FK_SCS_PRC"), QStringLiteral("1")}, {QStringLiteral("CZAS"), QStringLiteral("30")},
                                        {QStringLiteral("WYNIK"), QStringLiteral("2")}});
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(KOD || ':' || RODZAJ_TXT, ',') FROM (SELECT * FROM V_DZIALANIA_ZALECANE_SERWIS "
                                      "WHERE FK_SZD_SRW = %1 ORDER BY ID)").arg(order)),
-              QStringLiteral("ZAWSZE:konserwacja,NAPRAWA:naprawa"));
+              QStringLiteral("NAPRAWA:naprawa"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT CZAS || '|' || MSZ_KOD || '|' || DZL_KOD || '|' || SRW_TYP_TXT || '|' || MSZ_RODZAJ_TXT "
                                      "|| '|' || SRW_NUMER FROM V_MASZYNY_ANALIZA_CZASOW")),
-              QStringLiteral("30|A|PR|przegląd|maszyna|12"));
+              QStringLiteral("30|A|PR|przegląd|maszyna|") + f.number(order));
 }
 
 // ---- service orders, failure reports, notifications, calendars and product views ----------------
@@ -456,12 +457,13 @@ TEST(MaintenanceProcedureRecords, ParametersAndWhatAFailedRunLeaves)
     TvynRecord out;
     EXPECT_EQ(s.execute(QStringLiteral("P_PWD_GENERUJ"), {}, &out), -1);
     EXPECT_EQ(out, (TvynRecord{{QStringLiteral("PO_WYNIK"), QStringLiteral("-1")}}));
-    TvynRecord clone{{QStringLiteral("PO_SRW_ID"), QStringLiteral("77")}};
-    EXPECT_EQ(s.execute(QStringLiteral("P_SRW_KLONUJ"),
-                        {{QStringLiteral("PI_SRW_ID"), QStringLiteral("1")}, {QStringLiteral("PI_OFFSET_GODZINY"), QStringLiteral("0")}},
-                        &clone),
+    TvynRecord object{{QStringLiteral("PO_MSZ_ID"), QStringLiteral("77")}};
+    EXPECT_EQ(s.execute(QStringLiteral("P_PRT_GENERUJ_MSZ"),
+                        {{QStringLiteral("PI_PRT_ID"), QStringLiteral("1")}, {QStringLiteral("PI_ZLECENIA"), QStringLiteral("0")},
+                         {QStringLiteral("PI_TYP_ZLECENIA"), QStringLiteral("0")}},
+                        &object),
               -1);
-    EXPECT_EQ(clone, (TvynRecord{{QStringLiteral("PO_WYNIK"), QStringLiteral("-1")}, {QStringLiteral("PO_SRW_ID"), QString()}}));
+    EXPECT_EQ(object, (TvynRecord{{QStringLiteral("PO_WYNIK"), QStringLiteral("-1")}, {QStringLiteral("PO_MSZ_ID"), QString()}}));
 }
 
 namespace {
@@ -496,12 +498,12 @@ TEST(ServiceOrderViews, SumsTextsAndLinksOfAnOrder)
                                   {QStringLiteral("NUMER"), QStringLiteral("5")}, {QStringLiteral("DATA"), stamp(2, 7, 30)},
                                   {QStringLiteral("OPIS"), QStringLiteral("Wyciek oleju")}, {QStringLiteral("FK_SZG_DZL"), failure}});
     const QString order = f.order(object, 0,
-                                  {{QStringLiteral("NUMER"), QStringLiteral("17")}, {QStringLiteral("FK_SRW_SZG"), report},
+                                  {{QStringLiteral("FK_SRW_SZG"), report},
                                    {QStringLiteral("STATUS"), QStringLiteral("2")}, {QStringLiteral("FK_SRW_PRC_ODEBRAL"), anna},
                                    {QStringLiteral("FK_SRW_PRC_PRZYJAL"), jan}, {QStringLiteral("FK_SRW_DZL_AWARIA"), failure},
                                    {QStringLiteral("DATA_PRZYJECIA"), stamp(2, 8, 0)}, {QStringLiteral("DATA_PLANOWANA"), stamp(3, 9, 0)},
                                    {QStringLiteral("DATA_WYKONANIA"), stamp(3, 12, 30)}});
-    const QString bare = f.order(object, 3, {{QStringLiteral("NUMER"), QStringLiteral("18")}});
+    const QString bare = f.order(object, 3);
 
     const QString repair = f.activity(QStringLiteral("WYM"), 0);
     const QString check = f.activity(QStringLiteral("KON"), 1);
@@ -559,7 +561,7 @@ TEST(ServiceOrderViews, SumsTextsAndLinksOfAnOrder)
     EXPECT_EQ(s.value(QStringLiteral("SELECT SDZ_TXT || '|' || CZAS_RZECZYWISTY || '|' || CZAS_RZECZYWISTY_MAX || '|' "
                                      "|| CAST(KOSZT_PRACOWNIKOW AS INTEGER) || '|' || PRACOWNICY_PRZYDZIELENI || '|' || SRW_NUMER "
                                      "FROM V_SERWIS_DZIALANIA WHERE ID = ") + first),
-              QStringLiteral("Pozytywny|150|90|105|AK, JN|17"));
+              QStringLiteral("Pozytywny|150|90|105|AK, JN|") + f.number(order));
     // One row per employee and activity, each with the employee's own minutes.
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(PRC_KOD || ':' || PRC_NAZWISKO_IMIE || ':' || DZL_KOD || ':' || CZAS_RZECZYWISTY, ' ') "
                                      "FROM (SELECT * FROM V_SPC_PRACOWNICY ORDER BY PRC_KOD)")),
@@ -585,7 +587,7 @@ TEST(ServiceOrderViews, SumsTextsAndLinksOfAnOrder)
     // The report with the order made from it.
     EXPECT_EQ(s.value(QStringLiteral("SELECT SRW_NUMER || '|' || SRW_STATUS || '|' || DZL_KOD || '|' || PRC_KOD || '|' || SZG_DATA "
                                      "|| '|' || LMS_KOD FROM V_SERWIS_ZGLOSZENIA WHERE ID = ") + report),
-              QStringLiteral("17|2|AW|JN|2026-03-02|HALA-A"));
+              f.number(order) + QStringLiteral("|2|AW|JN|2026-03-02|HALA-A"));
 }
 
 TEST(ServiceOrderViews, CalendarEventsOfNotificationsAndReportsAndProductActivities)
