@@ -129,7 +129,7 @@ void TfrSrwBaza::zbudujUklad()
         case Kontrolka::DataCzas: {
             auto *data = mch::Edytor<w::DateEdit>(QStringLiteral("de") + nazwa, w::EditKind::Date);
             auto *godzina = mch::Edytor<w::TimeEdit>(QStringLiteral("te") + nazwa, w::EditKind::Time, [](w::EditProperties &e) {
-                e.extra[QStringLiteral("TimeFormat")] = QStringLiteral("hh:mm");
+                e.dateDisplayFormat = QStringLiteral("hh:mm");
             });
             auto *para = new LayoutGroup(QStringLiteral("lcg") + nazwa, LayoutGroup::Horizontal);
             mch::Pozycja(para, nazwa, tekst(p.etykieta), data);

@@ -35,6 +35,13 @@ QString numberText(const EditProperties &p, EditKind kind, double value)
     return FloatToStrF(value, FloatFormat::General, p.precision, 0);
 }
 
+// A time by the display format when one is given (hh:mm drops the seconds), else the long time format.
+QString timeText(const EditProperties &p, const QTime &time)
+{
+    using namespace vyn::rtl;
+    return p.dateDisplayFormat.isEmpty() ? TimeToStr(time) : FormatDateTime(p.dateDisplayFormat, QDateTime(QDate(1899, 12, 30), time));
+}
+
 QString dateText(const EditProperties &p, const QVariant &value)
 {
     using namespace vyn::rtl;
@@ -110,7 +117,7 @@ QString EditItem::displayText(const QVariant &value) const
     case EditKind::Date:
         return dateText(m_props, value);
     case EditKind::Time:
-        return value.typeId() == QMetaType::QTime ? TimeToStr(value.toTime()) : VarToStr(value);
+        return value.typeId() == QMetaType::QTime ? timeText(m_props, value.toTime()) : VarToStr(value);
     case EditKind::CheckBox:
     case EditKind::ProgressBar:
         return QString();

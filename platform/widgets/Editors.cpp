@@ -470,7 +470,7 @@ protected:
     QString editText(const QVariant &value) const override
     {
         if (item()->kind() == EditKind::Time)
-            return vyn::rtl::TimeToStr(value.toTime());
+            return item()->displayText(QVariant(value.toTime()));
         const EditProperties &p = item()->properties();
         const QString format = p.editFormat.isEmpty() ? p.dateDisplayFormat : p.editFormat;
         QDateTime dt = value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
