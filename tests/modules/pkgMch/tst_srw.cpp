@@ -49,6 +49,22 @@ TEST_F(Zlecenia, WalidacjaZlecenia)
     }
 }
 
+// An order given a report that another order holds is refused before its form opens.
+TEST_F(Zlecenia, ZgloszenieInnegoZleceniaNieOtwieraFormularza)
+{
+    const int maszyna = obiekt(QStringLiteral("SRW-ZAJ"));
+    const int raport = zgloszenie({maszyna, pracownik(QStringLiteral("SRW-ZAJ"))});
+    const int inne = zlecenie(maszyna);
+    wykonaj(QStringLiteral("UPDATE SERWIS SET FK_SRW_SZG = %1 WHERE ID = %2").arg(raport).arg(inne));
+    formularz([](int id, TAppMapa *) { return id; });
+    const int przed = ileZlecen();
+    TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)}, {QStringLiteral("FK_SRW_SZG"), QString::number(raport)}};
+    EXPECT_EQ(srw().Dodaj(nullptr, &wartosci, nullptr), 0);
+    EXPECT_EQ(komunikaty.lastText(), tekst("Wybrane zgłoszenie awarii jest już powiązane z innym zleceniem!"));
+    EXPECT_TRUE(atrapy().formularze.empty());
+    EXPECT_EQ(ileZlecen(), przed);
+}
+
 // Without the right every operation refuses before any window opens.
 TEST_F(Zlecenia, BezUprawnienNicSieNieOtwiera)
 {

@@ -157,6 +157,16 @@ TEST_F(Formularze, WyborZgloszeniaWypelniaGrupeAwarii)
         EXPECT_TRUE(f->AwariaZwinieta());
         naglowek->click();
         EXPECT_FALSE(f->AwariaZwinieta());
+        // Cleared, the report's texts go and its failure, cause and effect stay.
+        qobject_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(okno, QStringLiteral("beNumer")))->buttonClicked(1);
+        EXPECT_EQ(idWyboru(okno, "FK_SRW_SZG"), 0);
+        EXPECT_EQ(tekstEdytora(okno, "edZglosil"), QString());
+        EXPECT_EQ(tekstEdytora(okno, "meOpisAwarii"), QString());
+        EXPECT_FALSE(vyn::widgets::LayoutGroup::isItemVisible(okno, QStringLiteral("lciDataZgloszenia")));
+        EXPECT_EQ(idWyboru(okno, "FK_SRW_DZL_AWARIA"), awaria);
+        EXPECT_EQ(idWyboru(okno, "FK_SRW_PAW"), przyczynaZgl);
+        wybierz(IDX("MI_SZG"), {raport, {}});
+        qobject_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(okno, QStringLiteral("beNumer")))->buttonClicked(0);
     });
     driver.press(QStringLiteral("btZatwierdz"));
     TAppMapa params;
@@ -164,7 +174,7 @@ TEST_F(Formularze, WyborZgloszeniaWypelniaGrupeAwarii)
     EXPECT_EQ(driver.pending(), 0);
     const TAppMapa wybor = ostatnieParametry(IDX("MI_SZG"));
     EXPECT_EQ(wybor.at(QStringLiteral("FK_SZG_MSZ")), QString::number(maszyna));
-    EXPECT_EQ(wybor.at(QStringLiteral("_@LOCATE")), QStringLiteral("0"));
+    EXPECT_EQ(wybor.at(QStringLiteral("_@LOCATE")), QStringLiteral("0")); // no report when chosen again
     EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_SRW_SZG || '/' || FK_SRW_DZL_AWARIA || '/' || FK_SRW_PAW || '/' || FK_SRW_SAW "
                                      "FROM SERWIS WHERE ID = %1")
                           .arg(id))
