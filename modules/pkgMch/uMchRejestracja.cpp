@@ -20,7 +20,11 @@
 #include "ufrMcwEdc.h"
 #include "ufrMprEdc.h"
 #include "ufrMszEdc.h"
+#include "ufmMszBudynkiLst.h"
+#include "ufmMszFilterTree.h"
+#include "ufmMszLst.h"
 #include "ufrTmsEdc.h"
+#include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
@@ -60,7 +64,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_SZG_INFO", {krOkno, krAkcja, krRamka}, "TfmSzgInfoLst", "", "", Czeka},
         // maintained objects (machines)
         {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz",
-         Edycja<TfrMszEdc>() | Logika<LogMsz>() | CzekaReszta()},
+         Lista<TfmMszLst, TxfrLista>() | Edycja<TfrMszEdc>() | Logika<LogMsz>()},
         // receipt-document lines of an object
         {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Czeka},
         // purchase-invoice lines of an object
@@ -72,7 +76,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // service orders of an object
         {"MI_MSZSRW", {krOkno, krAkcja, krRamka}, "TfmMszSrwLst", "", "", Czeka},
         // buildings
-        {"MI_MSZ_BUDYNKI", {krOkno, krAkcja, krRamka}, "TfmMszBudynkiLst", "", "", Czeka},
+        {"MI_MSZ_BUDYNKI", {krOkno, krAkcja, krRamka}, "TfmMszBudynkiLst", "", "", Lista<TfmMszBudynkiLst, TxfrLista>()},
         // object groups
         {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms", Logika<LogGms>() | CzekaReszta()},
         // object types
@@ -190,7 +194,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // filter tree of activities
         {"MI_DZL_FILTER_TREE", {krAkcja, krRamka}, "TfmDzlFilterTree", "", "", Czeka},
         // filter tree of objects
-        {"MI_MSZ_FILTER_TREE", {krAkcja, krRamka}, "TfmMszFilterTree", "", "", Czeka},
+        {"MI_MSZ_FILTER_TREE", {krAkcja, krRamka}, "TfmMszFilterTree", "", "", Ramka<TfmMszFilterTree>()},
         // order calendar
         {"MI_ZLNKLN", {krRamka, krAkcja}, "TfmZlnKln", "", "", Czeka},
         // spreadsheet import
