@@ -274,6 +274,17 @@ TEST_F(MszLst, OgraniczeniaStaleIZaKazdymOdswiezeniem)
         EXPECT_EQ(!lista->laGpd->isHidden(), p.filtrGniazd);
         delete lista;
     }
+
+    // The program "ZUNO" has no work-centre filter.
+    const QString program = IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
+    IF->DelKnf(QStringLiteral("PROGRAM_NAME"));
+    IF->SetKnf(QStringLiteral("PROGRAM_NAME"), QStringLiteral("ZUNO"));
+    TfmMszLst *lista = maszyny();
+    EXPECT_TRUE(lista->cbGprd->isHidden());
+    EXPECT_EQ(kody(lista), kAktywneBezPartii);
+    delete lista;
+    IF->DelKnf(QStringLiteral("PROGRAM_NAME"));
+    IF->SetKnf(QStringLiteral("PROGRAM_NAME"), program);
 }
 
 TEST_F(MszLst, DrzewoFiltraZawezaPoFokusieIOdswiezeniu)
