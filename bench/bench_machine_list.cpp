@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,7 @@ using namespace vyn::fb;
 
 namespace {
 
-constexpr int kObjects = 100000;
+constexpr int kObjects = 100000;   // as the fill script makes them
 const char *const kConditions = " WHERE FK_MSZ_PRT IS NULL AND RODZAJ <> 3 AND DATA_WYCOFANIA IS NULL";
 
 struct BenchDatabase
@@ -28,35 +29,6 @@ struct BenchDatabase
 };
 
 BenchDatabase *s_db = nullptr;
-
-// Dictionaries of 50 entries each, then the objects: every fifth a building, every link set.
-const char *const kFill =
-    "SET TERM ^ ;\n"
-    "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN\n"
-    "  WHILE (I <= 50) DO BEGIN\n"
-    "    INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (100 + :I, 'KNT' || :I, 'Kontrahent ' || :I);\n"
-    "    INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD) VALUES (:I, 'GN' || :I);\n"
-    "    INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (:I, 'Typ ' || :I);\n"
-    "    INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (:I, 'Grupa ' || :I);\n"
-    "    INSERT INTO LOKALIZACJE_MASZYN (ID, KOD) VALUES (:I, 'LOK' || :I);\n"
-    "    INSERT INTO LINIE (ID, KOD) VALUES (:I, 'LN' || :I);\n"
-    "    I = I + 1;\n"
-    "  END\n"
-    "END^\n"
-    "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D INTEGER; BEGIN\n"
-    "  WHILE (I <= %1) DO BEGIN\n"
-    "    D = MOD(:I, 50) + 1;\n"
-    "    INSERT INTO MASZYNY (ID, KOD, NAZWA, FK_KNT_PRODUCENT, RODZAJ, FK_TMS, FK_GPRD, FK_GMS, FK_MSZ_LMS,\n"
-    "        FK_MSZ_LNE, FK_MSZ_KNT_SERWISANT, FK_MSZ_KNT_SPRZEDAWCA, FK_MSZ_KNT_WLASCICIEL,\n"
-    "        FK_MSZ_WLT_CENA_ZAKUPU, FK_MSZ_WLT_WARTOSC, NUMER_INW, WARTOSC, DATA_ZAKUPU)\n"
-    "    VALUES (:I, 'M' || :I, 'Obiekt numer ' || :I, 100 + :D, MOD(:I, 5), :D, :D, :D, :D, :D,\n"
-    "        100 + MOD(:I + 1, 50) + 1, 100 + MOD(:I + 2, 50) + 1, 100 + MOD(:I + 3, 50) + 1, 1, 2,\n"
-    "        'INW/' || :I, :I * 10, DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'));\n"
-    "    I = I + 1;\n"
-    "  END\n"
-    "END^\n"
-    "SET TERM ; ^\n"
-    "COMMIT;\n";
 
 bool createDatabase(BenchDatabase &db)
 {
@@ -69,7 +41,8 @@ bool createDatabase(BenchDatabase &db)
     if (!db.attachment.attach(db.params))
         return false;
     FbScriptRunner runner(db.attachment);
-    const bool ok = runner.runScript(QString::fromLatin1(kFill).arg(kObjects));
+    QFile wypelnienie(QStringLiteral(TARVO_BENCH_FILL));
+    const bool ok = wypelnienie.open(QIODevice::ReadOnly) && runner.runScript(QString::fromUtf8(wypelnienie.readAll()));
     if (!ok)
         qWarning().noquote() << runner.lastError().toString();
     return ok;

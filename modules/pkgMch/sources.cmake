@@ -19,10 +19,14 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uLogSrd.cpp ${PKGMCH_DIR}/uLogSrd.h
     ${PKGMCH_DIR}/uLogSrw.cpp ${PKGMCH_DIR}/uLogSrw.h
     ${PKGMCH_DIR}/uLogTms.cpp ${PKGMCH_DIR}/uLogTms.h
+    ${PKGMCH_DIR}/uMchListy.cpp ${PKGMCH_DIR}/uMchListy.h
     ${PKGMCH_DIR}/uMchFormularz.cpp ${PKGMCH_DIR}/uMchFormularz.h
     ${PKGMCH_DIR}/uMchPomoc.cpp ${PKGMCH_DIR}/uMchPomoc.h
     ${PKGMCH_DIR}/uMchRejestracja.cpp ${PKGMCH_DIR}/uMchRejestracja.h
     ${PKGMCH_DIR}/ufmSrdLst.cpp ${PKGMCH_DIR}/ufmSrdLst.h
+    ${PKGMCH_DIR}/ufmMszBudynkiLst.cpp ${PKGMCH_DIR}/ufmMszBudynkiLst.h
+    ${PKGMCH_DIR}/ufmMszFilterTree.cpp ${PKGMCH_DIR}/ufmMszFilterTree.h
+    ${PKGMCH_DIR}/ufmMszLst.cpp ${PKGMCH_DIR}/ufmMszLst.h
     ${PKGMCH_DIR}/ufrLmsEdc.cpp ${PKGMCH_DIR}/ufrLmsEdc.h
     ${PKGMCH_DIR}/ufrLneEdc.cpp ${PKGMCH_DIR}/ufrLneEdc.h
     ${PKGMCH_DIR}/ufrMccEdc.cpp ${PKGMCH_DIR}/ufrMccEdc.h

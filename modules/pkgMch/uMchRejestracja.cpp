@@ -28,6 +28,9 @@
 #include "ufrSrwEdc.h"
 #include "ufrSrwTypDlg.h"
 #include "ufrSrwWykEdc.h"
+#include "ufmMszBudynkiLst.h"
+#include "ufmMszFilterTree.h"
+#include "ufmMszLst.h"
 #include "ufrTmsEdc.h"
 #include "uxfrLista.h"
 
@@ -70,7 +73,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_SZG_INFO", {krOkno, krAkcja, krRamka}, "TfmSzgInfoLst", "", "", Czeka},
         // maintained objects (machines)
         {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz",
-         Edycja<TfrMszEdc>() | Logika<LogMsz>() | CzekaReszta()},
+         Lista<TfmMszLst, TxfrLista>() | Edycja<TfrMszEdc>() | Logika<LogMsz>()},
         // receipt-document lines of an object
         {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Czeka},
         // purchase-invoice lines of an object
@@ -82,7 +85,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // service orders of an object
         {"MI_MSZSRW", {krOkno, krAkcja, krRamka}, "TfmMszSrwLst", "", "", Czeka},
         // buildings
-        {"MI_MSZ_BUDYNKI", {krOkno, krAkcja, krRamka}, "TfmMszBudynkiLst", "", "", Czeka},
+        {"MI_MSZ_BUDYNKI", {krOkno, krAkcja, krRamka}, "TfmMszBudynkiLst", "", "", Lista<TfmMszBudynkiLst, TxfrLista>()},
         // object groups
         {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms", Logika<LogGms>() | CzekaReszta()},
         // object types
@@ -200,7 +203,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // filter tree of activities
         {"MI_DZL_FILTER_TREE", {krAkcja, krRamka}, "TfmDzlFilterTree", "", "", Czeka},
         // filter tree of objects
-        {"MI_MSZ_FILTER_TREE", {krAkcja, krRamka}, "TfmMszFilterTree", "", "", Czeka},
+        {"MI_MSZ_FILTER_TREE", {krAkcja, krRamka}, "TfmMszFilterTree", "", "", Ramka<TfmMszFilterTree>()},
         // order calendar
         {"MI_ZLNKLN", {krRamka, krAkcja}, "TfmZlnKln", "", "", Czeka},
         // spreadsheet import

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The object list frame over 100,000 objects, opened as the navigation item opens it: from its
+// creator to the first rows painted, and the refresh after "Tylko aktywne" is ticked again.
+#include "AppDmTestSupport.h"
+#include "GridTableView.h"
+#include "uAppData.h"
+#include "uAppSql.h"
+#include "uMchRejestracja.h"
+#include "ufmMszLst.h"
+#include "uvynInterface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+int msz()
+{
+    return AppIF->IConst(QStringLiteral("MI_MSZ"));
+}
+
+// The list in a page of the main tabs' size, as the navigation item "Obiekty" opens it.
+TfmMszLst *otworz(QWidget &strona, TAppMapa &parametry)
+{
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}, {QStringLiteral("UKRYJ_BUDYNKI"), QStringLiteral("1")}};
+    return qobject_cast<TfmMszLst *>(AppIF->fmLista(msz(), msz(), msz(), &parametry, &strona));
+}
+
+void BM_MszLstFirstRows(benchmark::State &state)
+{
+    int wiersze = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto strona = std::make_unique<QWidget>();
+        strona->resize(1400, 900);
+        TAppMapa parametry;
+        state.ResumeTiming();
+        TfmMszLst *lista = otworz(*strona, parametry);
+        const QPixmap ekran = strona->grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+        state.PauseTiming();
+        wiersze = lista ? lista->tvMain->rowCount() : 0;
+        strona.reset();
+        state.ResumeTiming();
+    }
+    if (wiersze == 0)
+        state.SkipWithError("no rows");
+    state.counters["rows"] = wiersze;
+}
+BENCHMARK(BM_MszLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MszLstRefreshActive(benchmark::State &state)
+{
+    QWidget strona;
+    strona.resize(1400, 900);
+    TAppMapa parametry;
+    TfmMszLst *lista = otworz(strona, parametry);
+    if (!lista) {
+        state.SkipWithError("no list");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        lista->ckAktywne->setChecked(false);
+        state.ResumeTiming();
+        lista->ckAktywne->setChecked(true);
+        const QPixmap ekran = strona.grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+    }
+    state.counters["rows"] = lista->tvMain->rowCount();
+}
+BENCHMARK(BM_MszLstRefreshActive)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    appDM();
+    appConst();
+    AppData = new TAppData();
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+    AppSql = new TAppSql();
+    RejestrujModul(IF, AppIF, MchTabelaRejestracji());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

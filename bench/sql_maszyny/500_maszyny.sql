@@ -1,0 +1,28 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+-- 50 entries of each dictionary, then 100,000 objects: every fifth a building, every link set.
+SET TERM ^ ;
+EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN
+  WHILE (I <= 50) DO BEGIN
+    INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (100 + :I, 'KNT' || :I, 'Kontrahent ' || :I);
+    INSERT INTO GNIAZDA_PRODUKCYJNE (ID, KOD) VALUES (:I, 'GN' || :I);
+    INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (:I, 'Typ ' || :I);
+    INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (:I, 'Grupa ' || :I);
+    INSERT INTO LOKALIZACJE_MASZYN (ID, KOD) VALUES (:I, 'LOK' || :I);
+    INSERT INTO LINIE (ID, KOD) VALUES (:I, 'LN' || :I);
+    I = I + 1;
+  END
+END^
+EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D INTEGER; BEGIN
+  WHILE (I <= 100000) DO BEGIN
+    D = MOD(:I, 50) + 1;
+    INSERT INTO MASZYNY (ID, KOD, NAZWA, FK_KNT_PRODUCENT, RODZAJ, FK_TMS, FK_GPRD, FK_GMS, FK_MSZ_LMS,
+        FK_MSZ_LNE, FK_MSZ_KNT_SERWISANT, FK_MSZ_KNT_SPRZEDAWCA, FK_MSZ_KNT_WLASCICIEL,
+        FK_MSZ_WLT_CENA_ZAKUPU, FK_MSZ_WLT_WARTOSC, NUMER_INW, WARTOSC, DATA_ZAKUPU)
+    VALUES (:I, 'M' || :I, 'Obiekt numer ' || :I, 100 + :D, MOD(:I, 5), :D, :D, :D, :D, :D,
+        100 + MOD(:I + 1, 50) + 1, 100 + MOD(:I + 2, 50) + 1, 100 + MOD(:I + 3, 50) + 1, 1, 2,
+        'INW/' || :I, :I * 10, DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'));
+    I = I + 1;
+  END
+END^
+SET TERM ; ^
+COMMIT;

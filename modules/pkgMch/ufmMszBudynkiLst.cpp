@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufmMszBudynkiLst.h"
+
+#include "GridControl.h"
+#include "uMchListy.h"
+#include "uvynDbControls2.h"
+#include "uvynRefreshData.h"
+
+#include <QCheckBox>
+#include <QToolButton>
+
+namespace {
+
+using mch::TZakladka;
+
+// The columns of V_MSZ_BUDYNKI in the grid's order.
+const std::vector<mch::TKolumna> kKolumny = {
+    {"ID", 60, false, false},
+    {"KOD", 100},
+    {"NAZWA", 200},
+    {"TMS_NAZWA", 150},
+    {"LMS_KOD", 100},
+    {"KOD_KRESKOWY", 100},
+    {"NUMER_INW", 100},
+    {"KNT_KOD", 100},
+    {"KNT_NAZWA", 200},
+    {"DATA_GWARANCJI", 80},
+    {"DATA_WYCOFANIA", 80},
+    {"PRIORYTET", 60},
+    {"OPIS", 250},
+    {"SERWISANT_KOD", 100},
+    {"SERWISANT_NAZWA", 200},
+    {"WARTOSC", 100, true, true, "cxerKwota"},
+    {"WLT_KOD_WARTOSC", 50},
+    {"CENA_ZAKUPU", 100, true, true, "cxerKwota"},
+    {"WLT_KOD_CENA_ZAKUPU", 50},
+    {"KLASYFIKACJA_KSIEGOWA", 150, false},
+    {"NR_KSIEGI_WIECZYSTEJ", 150},
+    {"POWIERZCHNIA_UZYTKOWA", 100},
+    {"KUBATURA", 100},
+    {"POZWOLENIE_NA_UZYTKOWANIE", 150},
+    {"ROZPOCZECIE_BUDOWY", 80},
+    {"ZAKONCZENIE_BUDOWY", 80},
+    {"POZWOLENIE_NA_BUDOWE", 150},
+    {"DATA_POZWOLENIA_NA_UZYTKOWANIE", 80},
+    {"DOD_MSZ_1", 120},
+    {"DOD_MSZ_2", 120},
+    {"DOD_MSZ_3", 120},
+    {"DOD_MSZ_4", 120},
+    {"DOD_MSZ_5", 120},
+};
+
+// The tabs of the object list; a building has eight of them.
+const std::vector<TZakladka> kZakladki = {
+    {"ts1", "Specyfikacja", "", "", "", "", {}, TZakladka::Nigdy},
+    {"ts2", "Części", "MI_M2P", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}},
+    {"ts3", "Pracownicy", "", "", "", "", {}, TZakladka::Nigdy},
+    {"ts4", "Pobrane części", "MI_DPZMSZ", "-1", "MI_DPZMSZ", "FK_DPZ_MSZ",
+     {{"_@TITLE", " · Wydane materiały eksploatacyjne · "}, {"_@DISABLE_EDITING", "1"}}},
+    {"tsSzg", "Zgłoszenia", "MI_SZGZAL", "MI_SZG", "MI_SZG", "FK_SZG_MSZ", {{"_@TITLE", " · Zgłoszenia · "}}},
+    {"tsSrw", "Zlecenia", "MI_SRWZAL", "MI_SRW", "MI_SRW", "FK_SRW_MSZ", {{"_@TITLE", " · Zlecenia · "}}},
+    {"tsLcz", "Liczniki", "", "", "", "", {}, TZakladka::Nigdy},
+    {"tsLwp", "Odczyty liczników", "", "", "", "", {}, TZakladka::Nigdy},
+    {"tsMzm", "Zamienniki", "", "", "", "", {}, TZakladka::Nigdy},
+    {"tsUslugi", "Usługi", "MI_M2P_USLUGI", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}, TZakladka::TylkoZUprawnieniem, "UPR_MGZ"},
+    {"tsPowiazania", "Komponenty", "MI_MPW", "MI_MPW", "MI_MPW", "FK_MPW_MSZ", {{"_@TITLE", " · Powiązane obiekty · "}}},
+    {"tsDzialania", "Czynności", "MI_DZLMSZ", "MI_MDZ", "MI_MDZ", "FK_MDZ_MSZ", {{"_@TITLE", " · Czynności · "}}},
+    {"tsWydaniaZwroty", "Wypożyczenia", "", "", "", "", {}, TZakladka::Nigdy},
+    {"tsKosztyReczywiste", "Koszty rzeczywiste", "MI_SSZ", "-2", "MI_SSZ", "FK_SRW_MSZ",
+     {{"MASTER_DETAIL", "1"}, {"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", "#MI_MSZ"}}},
+};
+
+} // namespace
+
+TfmMszBudynkiLst::TfmMszBudynkiLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TxfmLista(logIndex, sqlIndex, params, owner)
+{
+    zbuduj();
+}
+
+TfmMszBudynkiLst::TfmMszBudynkiLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TxfmLista(std::move(params), std::move(objects), owner)
+{
+    zbuduj();
+}
+
+TfmMszBudynkiLst::~TfmMszBudynkiLst() = default;
+
+void TfmMszBudynkiLst::zbuduj()
+{
+    ckAktywne = mch::UlozListe(*this, "fmMszBudynkiLst", kKolumny, kZakladki);
+    // No clone: the base clones only while the button is shown.
+    sbKlonuj->hide();
+    connect(ckAktywne, &QCheckBox::toggled, this, [this] { ckAktywnePropertiesChange(); });
+}
+
+void TfmMszBudynkiLst::AfterCreate()
+{
+    using namespace vynSqlGlobal;
+    mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · BUDYNKI · "));
+    rdMain->Conditions.insert({QStringLiteral("FK_MSZ_PRT"), TvynDbWhereConditions(woIsNull, QString(), QString(), false, false)});
+    rdMain->Conditions.insert({QStringLiteral("RODZAJ"), TvynDbWhereConditions(woEqual, QStringLiteral("3"), QString(), false, false)});
+    mch::ParametryObiektow(*this);
+    mch::PokazZakladki(*this, kZakladki);
+    TxfmLista::AfterCreate();
+}
+
+void TfmMszBudynkiLst::BeforeShow()
+{
+    TxfmLista::BeforeShow();
+    mch::NazwyPolDodatkowych(*this);
+}
+
+void TfmMszBudynkiLst::RejestrujKontrolkiWarunkowe()
+{
+    WhereControls = std::make_unique<TvynDbWhereControls2>(TvynDbWhereControlMap2(), View);
+}
+
+void TfmMszBudynkiLst::DodajWarunki()
+{
+    mch::WarunekAktywnych(*this, ckAktywne);
+    TxfmListaBazowa::DodajWarunki();
+}
+
+int TfmMszBudynkiLst::DodajRekord(TAppMapa *values, TAppMapa *params)
+{
+    TAppMapa wartosci;
+    TAppMapa parametry;
+    TAppMapa *w = values ? values : &wartosci;
+    TAppMapa *p = params ? params : &parametry;
+    (*p)[QStringLiteral("BUDYNKI")] = QStringLiteral("1");
+    (*w)[QStringLiteral("RODZAJ")] = QStringLiteral("3");
+    return TxfmListaBazowa::DodajRekord(w, p);
+}
+
+void TfmMszBudynkiLst::RamkiZalezne()
+{
+    mch::RamkiZalezne(*this, kZakladki);
+}
+
+void TfmMszBudynkiLst::ckAktywnePropertiesChange()
+{
+    Refresh(0);
+}

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The walks through the program on a fresh base folder: the first start makes the database and its
+// administrator, the login window is answered by key input and the workstation is registered (the
+// configuration module's form is not built: a function here stands in for it). A walk then acts in
+// the main window once it shows, and a guard ends a walk that stops somewhere.
+
+#include "StartDriver.h"
+#include "uAppInterface.h"
+#include "uvynTable.h"
+#include "NavBar.h"
+#include "ufrMain.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace spacer {
+
+// The workstation form of the configuration module, as its user fills it in: the proposed row with
+// a new key.
+inline int zarejestrujStanowisko(int indeks, bool, const QString &, TAppMapa *propozycja, TAppMapa *, QWidget *)
+{
+    TvynTable *komputery = AppIF->Tables.Val(indeks);
+    QString id;
+    AppIF->Tables.Val(AppIF->IConst(QStringLiteral("MI_KNF")))
+        ->SelectFieldPk(id, QStringLiteral(" GEN_ID( G_KMP_ID, 1 ) "), QStringLiteral("1"));
+    TAppMapa wiersz = *propozycja;
+    wiersz.insert({{QStringLiteral("ID"), id},
+                   {QStringLiteral("AUTOODSWIEZANIE"), QStringLiteral("0")},
+                   {QStringLiteral("PORT_NAME"), QStringLiteral("COM1")},
+                   {QStringLiteral("BAUD_RATE"), QStringLiteral("R_9600")},
+                   {QStringLiteral("UZT_ID"), QStringLiteral("0")},
+                   {QStringLiteral("TYP_STANOWISKA"), QStringLiteral("0")}});
+    QString kolumna;
+    return komputery->Insert(&wiersz, kolumna, true, true) == 1 ? id.toInt() : 0;
+}
+
+// A fresh base folder for the program, set in the environment while the object lives.
+class Dom
+{
+public:
+    Dom()
+    {
+        EXPECT_TRUE(m_dom.isValid());
+        qputenv("TARVO_HOME", QFile::encodeName(m_dom.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dom.filePath(QStringLiteral("dane"))));
+    }
+
+private:
+    QTemporaryDir m_dom;
+};
+
+// The windows of the first start answered: the database made, the administrator's password twice,
+// the workstation registered, the login typed.
+inline std::unique_ptr<StartDriver> pierwszyStart(const QString &haslo)
+{
+    return std::make_unique<StartDriver>(
+        QStringList{QStringLiteral("btTak"), QStringLiteral("btUtworz"), QStringLiteral("btZatwierdz"), QStringLiteral("btOk")},
+        [haslo](QDialog *d) {
+            if (d->objectName() == u"frKmn") {
+                AppIF->Edits.InsOvr(AppIF->IConst(QStringLiteral("MI_KMP")), &zarejestrujStanowisko);
+                return;
+            }
+            if (d->objectName() == u"frLgw") {
+                auto *e = d->findChild<QLineEdit *>(QStringLiteral("edHaslo"));
+                e->clear();
+                QTest::keyClicks(e, haslo);
+                return;
+            }
+            for (const char *pole : {"edHaslo", "edHaslo2"})
+                if (auto *e = d->findChild<QLineEdit *>(QLatin1String(pole)))
+                    e->setText(haslo);
+        });
+}
+
+// Runs the walk once the main window shows with no modal window over it; the walk closes it.
+class Spacer
+{
+public:
+    explicit Spacer(std::function<void()> krok) : m_krok(std::move(krok))
+    {
+        m_zegar.setInterval(20);
+        QObject::connect(&m_zegar, &QTimer::timeout, [this] {
+            if (!frMain || !frMain->isVisible() || QApplication::activeModalWidget())
+                return;
+            m_zegar.stop();
+            m_krok();
+        });
+        m_zegar.start();
+        m_straznik.setSingleShot(true);
+        QObject::connect(&m_straznik, &QTimer::timeout, [] {
+            if (QWidget *m = QApplication::activeModalWidget())
+                m->close();
+            if (frMain)
+                frMain->close();
+            QCoreApplication::exit(1);
+        });
+        m_straznik.start(240000);
+    }
+
+private:
+    std::function<void()> m_krok;
+    QTimer m_zegar;
+    QTimer m_straznik;
+};
+
+// Clicks the navigation link of the item in its group, the group expanded first.
+inline void kliknij(const char *grupa, const char *pozycja)
+{
+    vyn::widgets::NavBar *pasek = frMain->nbMain;
+    const int g = pasek->groupIndex(QLatin1String(grupa));
+    pasek->setGroupExpanded(g, true);
+    const int link = int(pasek->links(g).indexOf(pasek->itemIndex(QLatin1String(pozycja))));
+    if (QWidget *przycisk = pasek->linkWidget(g, link))
+        QTest::mouseClick(przycisk, Qt::LeftButton);
+}
+
+} // namespace spacer
