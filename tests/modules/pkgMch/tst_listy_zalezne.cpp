@@ -11,6 +11,7 @@
 #include "uvynView.h"
 #include "ufmDpzFakMszLst.h"
 #include "ufmDpzMszLst.h"
+#include "ufmM2PLst.h"
 #include "uxfmListaZalezna.h"
 
 #include <QAction>
@@ -238,9 +239,17 @@ TEST_F(ListyZalezne, ZamiennikiIPowiazaneObiekty)
 }
 
 // The production line's objects: edit and clone absent; adding picks an object and moves it from
-// its line; unlinking asks, "Nie" keeps the link, "Tak" clears it and keeps the object.
+// its line (nothing without a line); unlinking asks, "Nie" keeps the link, "Tak" clears it and
+// keeps the object.
 TEST_F(ListyZalezne, ObiektyLiniiProdukcyjnej)
 {
+    TxfmListaZalezna *nowaLinia = otworz(IDX("MI_MSZZAL"), {{kFkField, QStringLiteral("FK_LNE")}, {QStringLiteral("LISTA_LNE"), QStringLiteral("1")}},
+                                         IDX("MI_MSZ"), IDX("MI_MSZ"));
+    ASSERT_NE(nowaLinia, nullptr);
+    EXPECT_EQ(nowaLinia->DodajRekord(nullptr, nullptr), 0);
+    EXPECT_EQ(otwarcia(IDX("MI_MSZ")), 0);
+    delete nowaLinia;
+
     TAppMapa params = podObiektem("FK_LNE", 5001);
     params[QStringLiteral("LISTA_LNE")] = QStringLiteral("1");
     TxfmListaZalezna *lista = otworz(IDX("MI_MSZZAL"), params, IDX("MI_MSZ"), IDX("MI_MSZ"));
@@ -268,6 +277,26 @@ TEST_F(ListyZalezne, ObiektyLiniiProdukcyjnej)
     EXPECT_TRUE(wartosc(QStringLiteral("SELECT FK_MSZ_LNE FROM MASZYNY WHERE ID = 5102")).isNull());
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY WHERE ID = 5102")), 1);
     EXPECT_EQ(kolumna(lista, "KOD"), QStringList{"M1"});
+}
+
+// The frame creator's constructor (parameter and object maps) builds the same list.
+TEST_F(ListyZalezne, KonstruktorZMapRamki)
+{
+    TvynMap<QString> params;
+    for (const auto &[klucz, wartosc] : podObiektem("FK_M2P_MSZ", 5101))
+        params.Ins(klucz, wartosc);
+    params.Ins(QStringLiteral("_@LOGIC_INDEX"), QString::number(IDX("MI_M2P")));
+    params.Ins(QStringLiteral("_@SQL_INDEX"), QString::number(IDX("MI_M2P")));
+    TfmM2PLst lista(params, {}, &okno);
+    lista.Inicjalizuj();
+    lista.AfterCreate();
+    lista.BeforeShow();
+    EXPECT_EQ(lista.objectName(), u"fmM2PLst");
+    EXPECT_TRUE(lista.sbEdytuj->isHidden());
+    QStringList kody = kolumna(&lista, "PRD_KOD");
+    kody.sort();
+    EXPECT_EQ(kody, QStringList({"CZ", "OBA"}));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
 // Outside a line the list deletes as every list does: the logic object's delete with its question.
