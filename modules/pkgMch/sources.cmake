@@ -21,12 +21,24 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uLogTms.cpp ${PKGMCH_DIR}/uLogTms.h
     ${PKGMCH_DIR}/uMchListy.cpp ${PKGMCH_DIR}/uMchListy.h
     ${PKGMCH_DIR}/uMchFormularz.cpp ${PKGMCH_DIR}/uMchFormularz.h
+    ${PKGMCH_DIR}/uMchListaZalezna.cpp ${PKGMCH_DIR}/uMchListaZalezna.h
     ${PKGMCH_DIR}/uMchPomoc.cpp ${PKGMCH_DIR}/uMchPomoc.h
     ${PKGMCH_DIR}/uMchRejestracja.cpp ${PKGMCH_DIR}/uMchRejestracja.h
     ${PKGMCH_DIR}/ufmSrdLst.cpp ${PKGMCH_DIR}/ufmSrdLst.h
     ${PKGMCH_DIR}/ufmMszBudynkiLst.cpp ${PKGMCH_DIR}/ufmMszBudynkiLst.h
     ${PKGMCH_DIR}/ufmMszFilterTree.cpp ${PKGMCH_DIR}/ufmMszFilterTree.h
     ${PKGMCH_DIR}/ufmMszLst.cpp ${PKGMCH_DIR}/ufmMszLst.h
+    ${PKGMCH_DIR}/ufmDpzFakMszLst.cpp ${PKGMCH_DIR}/ufmDpzFakMszLst.h
+    ${PKGMCH_DIR}/ufmDpzMszLst.cpp ${PKGMCH_DIR}/ufmDpzMszLst.h
+    ${PKGMCH_DIR}/ufmM2PLst.cpp ${PKGMCH_DIR}/ufmM2PLst.h
+    ${PKGMCH_DIR}/ufmM2PMszLst.cpp ${PKGMCH_DIR}/ufmM2PMszLst.h
+    ${PKGMCH_DIR}/ufmM2PUslugiLst.cpp ${PKGMCH_DIR}/ufmM2PUslugiLst.h
+    ${PKGMCH_DIR}/ufmMccLst.cpp ${PKGMCH_DIR}/ufmMccLst.h
+    ${PKGMCH_DIR}/ufmMcwLst.cpp ${PKGMCH_DIR}/ufmMcwLst.h
+    ${PKGMCH_DIR}/ufmMprLst.cpp ${PKGMCH_DIR}/ufmMprLst.h
+    ${PKGMCH_DIR}/ufmMpwLst.cpp ${PKGMCH_DIR}/ufmMpwLst.h
+    ${PKGMCH_DIR}/ufmMszZalLst.cpp ${PKGMCH_DIR}/ufmMszZalLst.h
+    ${PKGMCH_DIR}/ufmMzmLst.cpp ${PKGMCH_DIR}/ufmMzmLst.h
     ${PKGMCH_DIR}/ufrLmsEdc.cpp ${PKGMCH_DIR}/ufrLmsEdc.h
     ${PKGMCH_DIR}/ufrLneEdc.cpp ${PKGMCH_DIR}/ufrLneEdc.h
     ${PKGMCH_DIR}/ufrMccEdc.cpp ${PKGMCH_DIR}/ufrMccEdc.h

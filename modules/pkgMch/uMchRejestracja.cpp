@@ -17,6 +17,15 @@
 #include "uLogSrw.h"
 #include "uLogTms.h"
 #include "ufmSrdLst.h"
+#include "ufmM2PLst.h"
+#include "ufmM2PMszLst.h"
+#include "ufmM2PUslugiLst.h"
+#include "ufmMccLst.h"
+#include "ufmMcwLst.h"
+#include "ufmMprLst.h"
+#include "ufmMpwLst.h"
+#include "ufmMszZalLst.h"
+#include "ufmMzmLst.h"
 #include "ufrLmsEdc.h"
 #include "ufrLneEdc.h"
 #include "ufrMccEdc.h"
@@ -41,9 +50,9 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
     // The logic object of MI_M2P is created after the steps of MI_M2P_USLUGI.
     static const std::vector<TWierszRejestracji> tabela = {
         // parts of an object
-        ZLogikaPoNastepnym({"MI_M2P", {krOkno, krRamka, krAkcja, krLogika}, "TfmM2PLst", "", "LogM2P", Logika<LogM2P>() | CzekaReszta()}),
+        ZLogikaPoNastepnym({"MI_M2P", {krOkno, krRamka, krAkcja, krLogika}, "TfmM2PLst", "", "LogM2P", Lista<TfmM2PLst, TxfrLista>() | Logika<LogM2P>()}),
         // services of an object
-        {"MI_M2P_USLUGI", {krOkno, krRamka, krAkcja}, "TfmM2PUslugiLst", "", "", Czeka},
+        {"MI_M2P_USLUGI", {krOkno, krRamka, krAkcja}, "TfmM2PUslugiLst", "", "", Lista<TfmM2PUslugiLst, TxfrLista>()},
         // service orders
         {"MI_SRW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrwLst", "TfrSrwEdc", "LogSrw", Edycja<TfrSrwEdc>() | Logika<LogSrw>() | CzekaReszta()},
         // execution of a service order
@@ -74,14 +83,14 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // maintained objects (machines)
         {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz",
          Lista<TfmMszLst, TxfrLista>() | Edycja<TfrMszEdc>() | Logika<LogMsz>()},
-        // receipt-document lines of an object
+        // receipt-document lines of an object (TfmDpzMszLst is built; the row waits for the view V_DPZ_MSZ)
         {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Czeka},
-        // purchase-invoice lines of an object
+        // purchase-invoice lines of an object (TfmDpzFakMszLst is built; the row waits for the view V_DPZFAK_MSZ)
         {"MI_DPZFAKMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzFakMszLst", "", "", Czeka},
         // objects, dependent list
-        {"MI_MSZZAL", {krOkno, krAkcja, krRamka}, "TfmMszZalLst", "", "", Czeka},
+        {"MI_MSZZAL", {krOkno, krAkcja, krRamka}, "TfmMszZalLst", "", "", Lista<TfmMszZalLst, TxfrLista>()},
         // objects that use a part
-        {"MI_M2PMSZ", {krOkno, krAkcja, krRamka}, "TfmM2PMszLst", "", "", Czeka},
+        {"MI_M2PMSZ", {krOkno, krAkcja, krRamka}, "TfmM2PMszLst", "", "", Lista<TfmM2PMszLst, TxfrLista>()},
         // service orders of an object
         {"MI_MSZSRW", {krOkno, krAkcja, krRamka}, "TfmMszSrwLst", "", "", Czeka},
         // buildings
@@ -93,9 +102,9 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // repair log
         {"MI_NPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmNprLst", "TfrNprEdc", "LogNpr", Czeka},
         // object features
-        {"MI_MCC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMccLst", "TfrMccEdc", "LogMcc", Edycja<TfrMccEdc>() | Logika<LogMcc>() | CzekaReszta()},
+        {"MI_MCC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMccLst", "TfrMccEdc", "LogMcc", Lista<TfmMccLst, TxfrLista>() | Edycja<TfrMccEdc>() | Logika<LogMcc>()},
         // feature values of an object
-        {"MI_MCW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMcwLst", "TfrMcwEdc", "LogMcw", Edycja<TfrMcwEdc>() | Logika<LogMcw>() | CzekaReszta()},
+        {"MI_MCW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMcwLst", "TfrMcwEdc", "LogMcw", Lista<TfmMcwLst, TxfrLista>() | Edycja<TfrMcwEdc>() | Logika<LogMcw>()},
         // machines of a production work centre
         {"MI_GPRDMSZ", {krOkno, krAkcja, krRamka}, "TfmGprdMszLst", "", "", Czeka},
         // print of an object
@@ -111,11 +120,11 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // object locations
         {"MI_LMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLmsLst", "TfrLmsEdc", "LogLms", Edycja<TfrLmsEdc>() | Logika<LogLms>() | CzekaReszta()},
         // employees of an object
-        {"MI_MPR", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMprLst", "TfrMprEdc", "LogMpr", Edycja<TfrMprEdc>() | Logika<LogMpr>() | CzekaReszta()},
+        {"MI_MPR", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMprLst", "TfrMprEdc", "LogMpr", Lista<TfmMprLst, TxfrLista>() | Edycja<TfrMprEdc>() | Logika<LogMpr>()},
         // substitutes of an object
-        {"MI_MZM", {krOkno, krAkcja, krRamka, krLogika}, "TfmMzmLst", "", "LogMzm", Logika<LogMzm>() | CzekaReszta()},
+        {"MI_MZM", {krOkno, krAkcja, krRamka, krLogika}, "TfmMzmLst", "", "LogMzm", Lista<TfmMzmLst, TxfrLista>() | Logika<LogMzm>()},
         // related objects
-        {"MI_MPW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMpwLst", "", "LogMpw", Logika<LogMpw>() | CzekaReszta()},
+        {"MI_MPW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMpwLst", "", "LogMpw", Lista<TfmMpwLst, TxfrLista>() | Logika<LogMpw>()},
         // failure types
         {"MI_AWR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAwrLst", "TfrAwrEdc", "LogAwr", Czeka},
         // failures of objects
