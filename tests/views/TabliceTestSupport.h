@@ -17,6 +17,7 @@
 #include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uLogMain.h"
+#include "ufmMainLst.h"
 #include "uvynOtwieracze.h"
 #include "uvynRefreshData.h"
 #include "uxfmLista.h"
@@ -164,6 +165,7 @@ inline void przygotuj()
             AppIF->Logs.InsOvr(id(identyfikator), new TLog(id(identyfikator)));
     AppIF->Logs.InsOvr(id("MI_MAIN"), new LogMain);
 
+    AppIF->ListFrames.InsOvr(id("MI_MAIN"), &UtworzRamke<TfmMainLst>);
     for (const char *identyfikator : {"MI_PRCMAIN", "MI_GPRC", "MI_ZPRPZ", "MI_ZPR", "MI_SMG", "MI_NSRZAM", "MI_LPE", "MI_TPR2"})
         AppIF->ListFrames.InsOvr(id(identyfikator), &UtworzRamke<ListaModulu>);
     AppIF->ListFrames.InsOvr(id("MI_OTC_TREE"), &UtworzRamke<DrzewoOperacji>);
