@@ -7,6 +7,7 @@
 #include "uAppRepozytoria.h"
 #include "uModuly.h"
 #include "ucxPageControlFrameController.h"
+#include "ufmDragDropManager.h"
 #include "ufmPanel.h"
 #include "uLog.h"
 #include "uvynAplikacjaKomunikat.h"
@@ -25,6 +26,7 @@
 #include "uvynPresentationDlaForm.h"
 #include "uvynPresentationGenerator.h"
 #include "uvynPrintingSystemTools.h"
+#include "uvynQuantumGridTools.h"
 #include "uvynSqLite.h"
 #include "uvynSqlEngine.h"
 #include "uvynSystemLog.h"
@@ -75,11 +77,11 @@ std::vector<KrokRejestracji> kroki()
         // 2. The plug-ins.
         {QStringLiteral("MODULY"), [] { ZaladujModuly(FolderModulow()); }},
         // 3. The drag-and-drop boards.
-        {QStringLiteral("MI_DRAGDROPMANAGER"), czeka},
-        {QStringLiteral("MI_DD_PRODUKCJA"), czeka},
-        {QStringLiteral("MI_DD_PRACOWNICY"), czeka},
-        {QStringLiteral("MI_DD_TRANSPORT"), czeka},
-        {QStringLiteral("MI_DD_TECHNOLOGIE"), czeka},
+        {QStringLiteral("MI_DRAGDROPMANAGER"), ramkaListy<TfmDragDropManager>(QStringLiteral("MI_DRAGDROPMANAGER"))},
+        {QStringLiteral("MI_DD_PRODUKCJA"), ramkaListy<TfmDragDropManager>(QStringLiteral("MI_DD_PRODUKCJA"))},
+        {QStringLiteral("MI_DD_PRACOWNICY"), ramkaListy<TfmDragDropManager>(QStringLiteral("MI_DD_PRACOWNICY"))},
+        {QStringLiteral("MI_DD_TRANSPORT"), ramkaListy<TfmDragDropManager>(QStringLiteral("MI_DD_TRANSPORT"))},
+        {QStringLiteral("MI_DD_TECHNOLOGIE"), ramkaListy<TfmDragDropManager>(QStringLiteral("MI_DD_TECHNOLOGIE"))},
         // 4. - 7.
         {QStringLiteral("MI_DEWUWAGI"), edycjaUwagDokumentu(QStringLiteral("MI_DEWUWAGI"))},
         {QStringLiteral("MI_INFO"), czeka},
@@ -87,7 +89,7 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("MI_PANEL"), ramkaListy<TfmPanel>(QStringLiteral("MI_PANEL"))},
         // 8. Actions.
         {QStringLiteral("FAST_REPORT_EXPORT"), akcja<TvynFastReportExport>(QStringLiteral("FAST_REPORT_EXPORT"))},
-        {QStringLiteral("HIDE_COLUMNS"), czeka},
+        {QStringLiteral("HIDE_COLUMNS"), akcja<TvynQuantumGridTools>(QStringLiteral("HIDE_COLUMNS"))},
         {QStringLiteral("KWOTA_SLOWNIE"), akcja<TvynKwotaSlownie>(QStringLiteral("KWOTA_SLOWNIE"))},
         {QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"),
          akcja<TcxPageControlFrameControllerCreate>(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"))},

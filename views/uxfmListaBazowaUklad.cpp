@@ -23,6 +23,7 @@
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
+#include "uvynQuantumGridTools.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
 #include "uvynView.h"
@@ -460,15 +461,7 @@ void TxfmListaBazowa::CreateColumns()
 
 void TxfmListaBazowa::HideColumn(const QString &name)
 {
-    const int k = tvMain->columnIndex(name);
-    if (k < 0)
-        return;
-    tvMain->setColumnVisible(k, false);
-    tvMain->setColumnCustomizable(k, false);
-    tvMain->setColumnGroupIndex(k, -1);
-    std::vector<vyn::widgets::SortKey> klucze = tvMain->sortKeys();
-    std::erase_if(klucze, [k](const vyn::widgets::SortKey &s) { return s.column == k; });
-    tvMain->setSortKeys(klucze);
+    vyn::views::UkryjKolumne(tvMain, tvMain->columnIndex(name));
 }
 
 void TxfmListaBazowa::tvMainFilterControlDialogShow(QWidget *dialog)

@@ -42,8 +42,7 @@ const QStringList kPelnaLista = {
 
 // Rows whose classes come with later work; this list can only shrink.
 const QStringList kOczekujace = {
-    "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT", "MI_DD_TECHNOLOGIE",
-    "MI_INFO", "HIDE_COLUMNS",
+    "MI_INFO",
     "MI_PRZEGLADARKA_POMOC",
     "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST",
     "DI_ZGLOS_BLAD", "DI_OKRES",
@@ -142,13 +141,20 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;
         if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"PV_DYN" || n == u"MI_DEWUWAGI"
-            || n == u"SZYFROWANIE_LOCKBOX" || n.startsWith(u"Tvyn") || n.startsWith(u"DI_"))
+            || n == u"SZYFROWANIE_LOCKBOX" || n.startsWith(u"Tvyn") || n.startsWith(u"DI_") || n == u"MI_DRAGDROPMANAGER"
+            || n.startsWith(u"MI_DD_"))
             continue;
         EXPECT_TRUE(akcjaJest(n)) << qPrintable(n);
     }
     const int panel = AppIF->IConst(QStringLiteral("MI_PANEL"));
     EXPECT_TRUE(AppIF->ListFrames.Exs(panel));
     EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(panel)));
+    // The drag-and-drop boards: list-frame creator and frame-creating action of each identifier.
+    for (const char *nazwa : {"MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT", "MI_DD_TECHNOLOGIE"}) {
+        const int n = AppIF->IConst(QString::fromLatin1(nazwa));
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << nazwa;
+        EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(n))) << nazwa;
+    }
     const int pivot = AppIF->IConst(QStringLiteral("PV_DYN"));
     EXPECT_TRUE(AppIF->Pivots.Exs(pivot));
     EXPECT_TRUE(akcjaJest(QStringLiteral("PV_%1_FRAME_CREATE").arg(pivot)));
