@@ -14,6 +14,7 @@
 #include "uLogMsz.h"
 #include "uLogMzm.h"
 #include "uLogTms.h"
+#include "ufrImportExcellDlg.h"
 #include "ufrLmsEdc.h"
 #include "ufrLneEdc.h"
 #include "ufrMccEdc.h"
@@ -194,7 +195,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // order calendar
         {"MI_ZLNKLN", {krRamka, krAkcja}, "TfmZlnKln", "", "", Czeka},
         // spreadsheet import
-        {"DI_IMPORT_EXCELL", {krDialog}, "TfrImportExcellDlg", "", "", Czeka},
+        {"DI_IMPORT_EXCELL", {krDialog}, "TfrImportExcellDlg", "", "", Dialog<TfrImportExcellDlg>()},
         // shift of activity dates
         {"DI_SDZ_DATA", {krDialog}, "TfrSdzDataDlg", "", "", Czeka},
         // activity plan pivot
