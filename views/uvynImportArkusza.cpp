@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QToolButton>
 
 using vyn::widgets::GridColumnSpec;
@@ -52,11 +53,13 @@ T *kontrolka(const char *nazwa, QWidget *rodzic)
     return k;
 }
 
-QToolButton *przycisk(const char *nazwa, const char *podpowiedz, const char *ikona, QWidget *rodzic)
+// A small button with its hint and the theme's icon (the style's own where the theme has none).
+QToolButton *przycisk(const char *nazwa, const char *podpowiedz, const char *ikona, QStyle::StandardPixmap zastepcza,
+                      QWidget *rodzic)
 {
     auto *p = kontrolka<QToolButton>(nazwa, rodzic);
     p->setToolTip(QString::fromUtf8(podpowiedz));
-    p->setIcon(QIcon::fromTheme(QLatin1String(ikona)));
+    p->setIcon(QIcon::fromTheme(QLatin1String(ikona), p->style()->standardIcon(zastepcza)));
     return p;
 }
 
@@ -105,9 +108,9 @@ TvynImportArkusza::TvynImportArkusza(QWidget *rodzic, const QString &plikProfili
     tvExel->setCellSelect(false);
     tvExel->setIndicatorVisible(true);
     cbProfil = kontrolka<QComboBox>("cbProfil", rodzic);
-    sbUsun = przycisk("sbUsun", "Usuń konfigurację", "edit-delete", rodzic);
+    sbUsun = przycisk("sbUsun", "Usuń konfigurację", "edit-delete", QStyle::SP_TrashIcon, rodzic);
     edProfil = kontrolka<QLineEdit>("edProfil", rodzic);
-    sbZapisz = przycisk("sbZapisz", "Zapisz bieżącą konfigurację", "document-save", rodzic);
+    sbZapisz = przycisk("sbZapisz", "Zapisz bieżącą konfigurację", "document-save", QStyle::SP_DialogSaveButton, rodzic);
     tvLaczenie = kontrolka<GridTableView>("tvLaczenie", rodzic);
     GridColumnSpec program;
     program.name = QStringLiteral("gcImport");
