@@ -2,6 +2,8 @@
 # The plug-in's classes and its registration table, shared by the plug-in and its tests.
 set(PKGMCH_DIR ${CMAKE_SOURCE_DIR}/modules/pkgMch)
 set(PKGMCH_SOURCES
+    ${PKGMCH_DIR}/uImportExcellKolumny.cpp ${PKGMCH_DIR}/uImportExcellKolumny.h
+    ${PKGMCH_DIR}/uImportExcellPrzebieg.cpp ${PKGMCH_DIR}/uImportExcellPrzebieg.h
     ${PKGMCH_DIR}/uLogDmp.cpp ${PKGMCH_DIR}/uLogDmp.h
     ${PKGMCH_DIR}/uLogDms.cpp ${PKGMCH_DIR}/uLogDms.h
     ${PKGMCH_DIR}/uLogGms.cpp ${PKGMCH_DIR}/uLogGms.h
@@ -39,6 +41,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmMpwLst.cpp ${PKGMCH_DIR}/ufmMpwLst.h
     ${PKGMCH_DIR}/ufmMszZalLst.cpp ${PKGMCH_DIR}/ufmMszZalLst.h
     ${PKGMCH_DIR}/ufmMzmLst.cpp ${PKGMCH_DIR}/ufmMzmLst.h
+    ${PKGMCH_DIR}/ufrImportExcellDlg.cpp ${PKGMCH_DIR}/ufrImportExcellDlg.h
     ${PKGMCH_DIR}/ufrLmsEdc.cpp ${PKGMCH_DIR}/ufrLmsEdc.h
     ${PKGMCH_DIR}/ufrLneEdc.cpp ${PKGMCH_DIR}/ufrLneEdc.h
     ${PKGMCH_DIR}/ufrMccEdc.cpp ${PKGMCH_DIR}/ufrMccEdc.h

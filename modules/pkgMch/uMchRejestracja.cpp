@@ -26,6 +26,7 @@
 #include "ufmMpwLst.h"
 #include "ufmMszZalLst.h"
 #include "ufmMzmLst.h"
+#include "ufrImportExcellDlg.h"
 #include "ufrLmsEdc.h"
 #include "ufrLneEdc.h"
 #include "ufrMccEdc.h"
@@ -216,7 +217,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // order calendar
         {"MI_ZLNKLN", {krRamka, krAkcja}, "TfmZlnKln", "", "", Czeka},
         // spreadsheet import
-        {"DI_IMPORT_EXCELL", {krDialog}, "TfrImportExcellDlg", "", "", Czeka},
+        {"DI_IMPORT_EXCELL", {krDialog}, "TfrImportExcellDlg", "", "", Dialog<TfrImportExcellDlg>()},
         // shift of activity dates
         {"DI_SDZ_DATA", {krDialog}, "TfrSdzDataDlg", "", "", Czeka},
         // activity plan pivot

@@ -47,7 +47,7 @@ const QSet<QString> kOczekujace = {
     "MI_WRB", "MI_WET", "MI_ZLN", "MI_MCZ", "MI_LWP", "MI_LCZ", "MI_MDZ", "MI_DPL", "MI_MSZ_TREE",
     "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY", "MI_MSZ_SLOWNIKI_TREE", "MI_MSZKLN",
     "MI_MSZ_DO_ZROBIENIA_TREE", "MI_SRW_FILTER_TREE", "MI_DZL_FILTER_TREE", "MI_ZLNKLN",
-    "DI_IMPORT_EXCELL", "DI_SDZ_DATA", "PV_MSZ_PLAN",
+    "DI_SDZ_DATA", "PV_MSZ_PLAN",
 };
 
 QString kroki(const TWierszRejestracji &w)

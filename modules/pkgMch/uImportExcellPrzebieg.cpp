@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uImportExcellPrzebieg.h"
+
+#include "Convert.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uImportExcellKolumny.h"
+#include "uLog.h"
+#include "uvynDbEngine.h"
+#include "uvynDbTechIBC.h"
+#include "uvynTable.h"
+#include "ufrImportExcellDlg.h"
+
+#include <QDate>
+#include <vector>
+
+namespace {
+
+QString tekst(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
+QString znacznikNull()
+{
+    return AppDM && AppDM->DbE && !AppDM->DbE->NullValue.isEmpty() ? AppDM->DbE->NullValue : QStringLiteral("_@NULL");
+}
+
+TvynTable *tabela(const char *identyfikator)
+{
+    return AppIF ? AppIF->Tables.Val(AppIF->IConst(QLatin1String(identyfikator))) : nullptr;
+}
+
+// Saves a new record through the identifier's logic object: its key, or 0 or below.
+int zapisz(const char *identyfikator, TAppMapa &wartosci)
+{
+    TLog *logika = AppIF ? AppIF->Logs.Val(AppIF->IConst(QLatin1String(identyfikator))) : nullptr;
+    if (!logika)
+        return -1;
+    QString pole;
+    return logika->Zapisz(false, QStringLiteral("0"), pole, &wartosci, false, false);
+}
+
+// The run's back-end with the target's table records on it. Whatever ends the run, the records
+// return to the main back-end and what was not committed is rolled back.
+class TStrazPrzebiegu
+{
+public:
+    explicit TStrazPrzebiegu(const TCelImportu &cel) : m_dbt(AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr)
+    {
+        if (!m_dbt)
+            return;
+        for (const char *identyfikator : cel.rekordy)
+            if (TvynTable *t = tabela(identyfikator))
+                m_rekordy.push_back(t);
+        for (TvynTable *t : m_rekordy)
+            t->ChangeDbT(m_dbt);
+        m_dbt->StartTrans();
+    }
+    ~TStrazPrzebiegu()
+    {
+        if (!m_dbt)
+            return;
+        if (!m_zakonczona)
+            m_dbt->RollbackTrans();
+        for (TvynTable *t : m_rekordy)
+            t->ChangeDbT(AppDM->DbT);
+        AppDM->DeleteDbT(m_dbt);
+    }
+    TStrazPrzebiegu(const TStrazPrzebiegu &) = delete;
+    TStrazPrzebiegu &operator=(const TStrazPrzebiegu &) = delete;
+
+    bool gotowa() const { return m_dbt != nullptr; }
+    void zakoncz(bool zatwierdz)
+    {
+        if (zatwierdz)
+            m_dbt->CommitTrans();
+        else
+            m_dbt->RollbackTrans();
+        m_zakonczona = true;
+    }
+
+private:
+    TvynDbTechIBC *m_dbt;
+    std::vector<TvynTable *> m_rekordy;
+    bool m_zakonczona = false;
+};
+
+class TRekordImportu
+{
+public:
+    TRekordImportu(const TWejscieImportu &w, int wiersz) : m_w(w), m_wiersz(wiersz), m_trim(w.przycinaj()) {}
+
+    // The record's log line after its rules and its save; true when saved.
+    bool wykonaj(QString &linia)
+    {
+        for (const TKolumnaImportu &k : m_w.cel->kolumny) {
+            if (!m_ok)
+                break;
+            m_kolumna = m_w.mapa->count(QLatin1String(k.klucz)) ? m_w.mapa->at(QLatin1String(k.klucz)) : QString();
+            const QString wartosc = m_kolumna.isEmpty() ? QString() : vyn::rtl::Trim(m_w.wartosc(m_wiersz, m_kolumna));
+            stosuj(k, wartosc);
+        }
+        bool zapisany = false;
+        if (m_ok) {
+            zapisany = zapiszRekord();
+            if (!zapisany)
+                m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY! Wystąpił błąd podczas zapisu do bazy.")
+                                      : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY! Wystąpił błąd podczas próby zapisu do bazy.");
+            else if (m_w.import)
+                m_linia += QStringLiteral(" Rekord zaimportowany.");
+            else if (m_linia.endsWith(QStringLiteral(": ")))
+                m_linia += QStringLiteral(" OK.");
+        } else {
+            m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY!") : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY!");
+        }
+        linia = m_linia;
+        return zapisany;
+    }
+
+private:
+    void stosuj(const TKolumnaImportu &k, QString wartosc)
+    {
+        const QString pole = QLatin1String(k.pole);
+        switch (k.regula) {
+        case TRegulaImportu::Kod: kod(k, wartosc); break;
+        case TRegulaImportu::Tekst:
+            if (dlugosc(wartosc, k.maks))
+                m_rekord[pole] = wartosc;
+            break;
+        case TRegulaImportu::Data: data(k, wartosc); break;
+        case TRegulaImportu::Calkowita: calkowita(k, wartosc); break;
+        case TRegulaImportu::Liczba: liczba(k, wartosc); break;
+        case TRegulaImportu::Slownik:
+            if (!wartosc.isEmpty())
+                slownik(k, wartosc);
+            else if (QLatin1String(k.domyslna) != QLatin1String(kDomyslnaTabeli))
+                m_rekord[pole] = domyslna(k);
+            break;
+        case TRegulaImportu::Rodzaj: m_rekord[pole] = rodzaj(wartosc); break;
+        case TRegulaImportu::KodKreskowy: unikalny(k, wartosc, true); break;
+        case TRegulaImportu::Waluta: slownik(k, wartosc.isEmpty() ? tekst(k.domyslna) : wartosc); break;
+        case TRegulaImportu::NazwaProduktu:
+            if (dlugosc(wartosc, k.maks)) {
+                m_rekord[pole] = wartosc;
+                m_rekord[QStringLiteral("NAZWA_FISKALNA")] = m_trim ? wartosc.left(40) : wartosc;
+            }
+            break;
+        case TRegulaImportu::Dostawca: dostawca(k, wartosc); break;
+        case TRegulaImportu::Nip: unikalny(k, wartosc, false); break;
+        }
+    }
+
+    void odmow(const QString &komunikat)
+    {
+        m_ok = false;
+        m_linia += komunikat;
+    }
+
+    // The length check with its remark; false (and the record refused) when too long and not cut.
+    bool dlugosc(QString &wartosc, int maks)
+    {
+        bool przyciety = false;
+        const bool miesci = TfrImportExcellDlg::CheckLength(wartosc, m_trim, maks, przyciety);
+        TfrImportExcellDlg::Message(!miesci, przyciety, m_linia, m_kolumna, m_w.import);
+        if (!miesci)
+            m_ok = false;
+        return miesci;
+    }
+
+    QString domyslna(const TKolumnaImportu &k) const
+    {
+        const QString d = tekst(k.domyslna);
+        if (d == QLatin1String(kDomyslnyKontrahent))
+            return QString::number(AppLog::System(QStringLiteral("KNT_NIEOKRESLONY")));
+        if (d == QLatin1String(kDzienZero))
+            return vyn::rtl::DateToStr(QDate(1899, 12, 30));
+        if (d == QLatin1String("_@NULL"))
+            return znacznikNull();
+        return d;
+    }
+
+    void kod(const TKolumnaImportu &k, QString wartosc)
+    {
+        m_linia = QStringLiteral("Rekord nr ") + QString::number(m_wiersz + m_w.cel->pierwszyNumer) + QStringLiteral(" - ")
+                  + wartosc + QStringLiteral(": ");
+        if (!dlugosc(wartosc, k.maks))
+            return;
+        TvynTable *cel = tabela(m_w.cel->logika);
+        if (!wartosc.isEmpty() && cel && cel->ValueIsUnique(QStringLiteral("KOD"), wartosc, QStringLiteral("0"), QString()))
+            m_rekord[QStringLiteral("KOD")] = wartosc;
+        else
+            odmow(tekst(m_w.cel->komunikatKodu));
+    }
+
+    void data(const TKolumnaImportu &k, const QString &wartosc)
+    {
+        QDate d;
+        if (wartosc.isEmpty())
+            m_rekord[QLatin1String(k.pole)] = domyslna(k);
+        else if (vyn::rtl::TryStrToDate(wartosc, d))
+            m_rekord[QLatin1String(k.pole)] = wartosc;
+        else
+            odmow(tekst(k.komunikat));
+    }
+
+    void calkowita(const TKolumnaImportu &k, const QString &wartosc)
+    {
+        qint64 n = 0;
+        if (wartosc.isEmpty())
+            m_rekord[QLatin1String(k.pole)] = znacznikNull();
+        else if (vyn::rtl::TryStrToInt64(wartosc, n))
+            m_rekord[QLatin1String(k.pole)] = QString::number(n);
+        else
+            odmow(tekst(k.komunikat));
+    }
+
+    void liczba(const TKolumnaImportu &k, const QString &wartosc)
+    {
+        double x = 0;
+        if (wartosc.isEmpty())
+            m_rekord[QLatin1String(k.pole)] = QStringLiteral("0");
+        else if (vyn::rtl::TryStrToFloat(wartosc, x))
+            m_rekord[QLatin1String(k.pole)] = vyn::rtl::FloatToStr(x);
+        else
+            odmow(tekst(k.komunikat));
+    }
+
+    static QString rodzaj(const QString &wartosc)
+    {
+        static const std::pair<const char *, int> rodzaje[] = {
+            {"", 0}, {"MASZYNA", 0}, {"OSPRZĘT", 1}, {"OSPRZET", 1}, {"NARZĘDZIE", 2}, {"NARZEDZIE", 2}, {"BUDYNEK", 3},
+        };
+        const QString duze = wartosc.toUpper();
+        for (const auto &[nazwa, numer] : rodzaje)
+            if (duze == QString::fromUtf8(nazwa))
+                return QString::number(numer);
+        return QStringLiteral("4");
+    }
+
+    // A text unique in the target when not empty: a refusal for a barcode, a warning for a tax number.
+    void unikalny(const TKolumnaImportu &k, QString wartosc, bool odmawia)
+    {
+        if (!dlugosc(wartosc, k.maks))
+            return;
+        const QString pole = QLatin1String(k.pole);
+        TvynTable *cel = tabela(m_w.cel->logika);
+        const bool powtorzony = !wartosc.isEmpty() && cel && !cel->ValueIsUnique(pole, wartosc, QStringLiteral("0"), QString());
+        if (powtorzony && odmawia) {
+            odmow(tekst(k.komunikat));
+            return;
+        }
+        if (powtorzony)
+            m_linia += tekst(k.komunikat);
+        m_rekord[pole] = wartosc;
+    }
+
+    // The entry of the column's dictionary matching the value, created when missing: its key, or 0.
+    int slownik(const TKolumnaImportu &k, QString wartosc)
+    {
+        dlugosc(wartosc, k.maks);
+        TvynTable *slownik = tabela(k.slownik);
+        if (!slownik)
+            return 0;
+        TvynConditions warunki;
+        warunki.emplace(QLatin1String(k.poleSlownika),
+                        TvynDbWhereConditions(vynSqlGlobal::woEqual, wartosc, QString(), true, false));
+        if (*k.warunekPusty)
+            warunki.emplace(QLatin1String(k.warunekPusty),
+                            TvynDbWhereConditions(vynSqlGlobal::woIsNull, QString(), QString(), false, false));
+        int klucz = slownik->SelectPkValue(slownik->MakeWhere(&warunki, QString()));
+        if (klucz <= 0 && m_ok) {
+            TAppMapa wpis;
+            for (const QString &p : tekst(k.nowyWpis).split(u';')) {
+                const qsizetype rowna = p.indexOf(u'=');
+                wpis[p.left(rowna)] = rowna < 0 ? wartosc : p.mid(rowna + 1);
+            }
+            klucz = zapisz(k.slownik, wpis);
+            if (klucz <= 0)
+                odmow(tekst(k.komunikat) + wartosc + QStringLiteral("' zakończona niepowodzeniem."));
+        }
+        if (klucz > 0)
+            m_rekord[QLatin1String(k.pole)] = QString::number(klucz);
+        return std::max(klucz, 0);
+    }
+
+    void dostawca(const TKolumnaImportu &k, const QString &wartosc)
+    {
+        m_powiazanie.clear();
+        m_rekord[QLatin1String(k.pole)] = domyslna(k);
+        if (wartosc.isEmpty())
+            return;
+        if (const int klucz = slownik(k, wartosc); klucz > 0)
+            m_powiazanie[QStringLiteral("FK_KNT")] = QString::number(klucz);
+    }
+
+    bool zapiszRekord()
+    {
+        for (const auto &[pole, wartosc] : m_w.cel->stale)
+            m_rekord[QLatin1String(pole)] = QLatin1String(wartosc);
+        if (m_w.czesc)
+            m_rekord[QStringLiteral("CZESC")] = QStringLiteral("1");
+        const int klucz = zapisz(m_w.cel->logika, m_rekord);
+        if (klucz > 0 && m_powiazanie.count(QStringLiteral("FK_KNT"))) {
+            m_powiazanie[QStringLiteral("FK_PRD")] = QString::number(klucz);
+            zapisz("MI_KNT2PRD", m_powiazanie);
+        }
+        return klucz > 0;
+    }
+
+    const TWejscieImportu &m_w;
+    const int m_wiersz;
+    const bool m_trim;
+    bool m_ok = true;
+    QString m_kolumna;
+    QString m_linia;
+    TAppMapa m_rekord;
+    TAppMapa m_powiazanie;
+};
+
+} // namespace
+
+int UruchomImport(const TWejscieImportu &wejscie)
+{
+    if (!wejscie.cel || !wejscie.mapa)
+        return 0;
+    TStrazPrzebiegu straz(*wejscie.cel);
+    if (!straz.gotowa())
+        return 0;
+    int dobre = 0;
+    for (int r = 0; r < wejscie.rekordy; ++r) {
+        QString linia;
+        if (TRekordImportu(wejscie, r).wykonaj(linia))
+            ++dobre;
+        wejscie.log(linia);
+    }
+    straz.zakoncz(wejscie.import);
+    return dobre;
+}
