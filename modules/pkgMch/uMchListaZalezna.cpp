@@ -20,13 +20,13 @@ namespace {
 const QString kKolumna = QStringLiteral("tvMain");
 const QString kFormatLiczby = QStringLiteral("# ##0 pozycji");
 
-// The view of the record of that name with the extra column described as an integer; null when no
-// record has the name.
+// The view (or table) of the record of the view's name with the extra column described as an
+// integer; null when no record has the name.
 std::unique_ptr<TvynView> widokZKolumna(const TvynView &widok, const QString &kolumna)
 {
     for (const std::span<const vyn::dict::Record> plik : vyn::dict::allRecords())
         for (const vyn::dict::Record &r : plik) {
-            if (r.kind == vyn::dict::RecordKind::Table || widok.getName() != QLatin1String(r.name))
+            if (r.kind == vyn::dict::RecordKind::Procedure || widok.getName() != QLatin1String(r.name))
                 continue;
             TvynFieldMap pola = vyn::dict::fieldMap(r.columns);
             pola.try_emplace(kolumna, TvynDbFieldDescription(vynSqlGlobal::dbfInteger, false, false, QString()));

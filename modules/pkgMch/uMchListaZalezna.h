@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 
 // One grid column: the field, its width, whether it shows at first, and the display editor of the
 // data module's edit repository (none: plain cells). A column hidden at first stays offered in the

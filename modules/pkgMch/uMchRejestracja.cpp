@@ -84,7 +84,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // maintained objects (machines)
         {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz",
          Lista<TfmMszLst, TxfrLista>() | Edycja<TfrMszEdc>() | Logika<LogMsz>()},
-        // receipt-document lines of an object (TfmDpzMszLst is built; the row waits for the view V_DPZ_MSZ)
+        // issue-document lines of an object (TfmDpzMszLst is built; the row waits for the view V_DPZ_MSZ)
         {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Czeka},
         // purchase-invoice lines of an object (TfmDpzFakMszLst is built; the row waits for the view V_DPZFAK_MSZ)
         {"MI_DPZFAKMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzFakMszLst", "", "", Czeka},
