@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -84,6 +85,8 @@ struct TvynImportArkusza::Prywatne
     QStandardItemModel laczenie;
     vyn::widgets::EditRepository repozytorium;
     bool wypelnianie = false;   // the profile list is being refilled: no load per change
+    QPointer<GridTableView> siatkaArkusza;
+    QPointer<GridTableView> siatkaLaczenia;
 };
 
 TvynImportArkusza::TvynImportArkusza(QWidget *rodzic, const QString &plikProfili, const TKolumny &kolumny)
@@ -112,6 +115,8 @@ TvynImportArkusza::TvynImportArkusza(QWidget *rodzic, const QString &plikProfili
     edProfil = kontrolka<QLineEdit>("edProfil", rodzic);
     sbZapisz = przycisk("sbZapisz", "Zapisz bieżącą konfigurację", "document-save", QStyle::SP_DialogSaveButton, rodzic);
     tvLaczenie = kontrolka<GridTableView>("tvLaczenie", rodzic);
+    d->siatkaArkusza = tvExel;
+    d->siatkaLaczenia = tvLaczenie;
     GridColumnSpec program;
     program.name = QStringLiteral("gcImport");
     program.field = kProgram;
@@ -148,6 +153,10 @@ TvynImportArkusza::TvynImportArkusza(QWidget *rodzic, const QString &plikProfili
 
 TvynImportArkusza::~TvynImportArkusza()
 {
+    // The grids may outlive the models they show.
+    for (const QPointer<GridTableView> &siatka : {d->siatkaArkusza, d->siatkaLaczenia})
+        if (siatka)
+            siatka->setModel(nullptr);
     d->polaczenie.Disconnect();
 }
 

@@ -6,6 +6,7 @@
 #include "AppBaseTestSupport.h"
 #include "GridTableView.h"
 #include "IniFile.h"
+#include "RepositoryDelegate.h"
 #include "MessageRecorder.h"
 #include "Paths.h"
 #include "XlsWriter.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -112,7 +114,24 @@ TEST_F(ImportArkusza, OpensTheFileWithItsSheetsAndBindingRows)
     EXPECT_TRUE(rekordy.last().at(0).toBool());
     EXPECT_EQ(komunikaty.count(), 0);
 
-    // The drop-down takes only its own items, letter case included.
+    // The cell's drop-down lists the empty entry and the headers, and takes no other text.
+    okno.resize(600, 400);
+    arkusz.tvLaczenie->resize(500, 300);
+    okno.show();
+    ASSERT_TRUE(vyn::widgets::editCell(*arkusz.tvLaczenie, 0, 1));
+    const auto *tabela = static_cast<QTableView *>(arkusz.tvLaczenie->tableWidget());
+    const QWidget *edytor = tabela->indexWidget(tabela->model()->index(0, 1));
+    ASSERT_NE(edytor, nullptr);
+    const auto *lista = edytor->findChild<QComboBox *>();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_FALSE(lista->isEditable());
+    QStringList pozycje;
+    for (int i = 0; i < lista->count(); ++i)
+        pozycje << lista->itemText(i);
+    EXPECT_EQ(pozycje, QStringList({"", "Kod", "Nazwa", "Uwagi"}));
+    EXPECT_FALSE(vyn::widgets::editCell(*arkusz.tvLaczenie, 0, 0));
+
+    // Set by hand, it takes only its own items, letter case included.
     EXPECT_TRUE(arkusz.UstawPowiazanie(0, "Kod"));
     EXPECT_FALSE(arkusz.UstawPowiazanie(1, "nazwa"));
     EXPECT_FALSE(arkusz.UstawPowiazanie(1, "Brak"));
