@@ -15,7 +15,7 @@
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "uxDateTimeManager.h"
-#include "uxfmTreeWspolne.h"
+#include "uvynPrzyciski.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,7 +23,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -72,13 +74,13 @@ constexpr int kPierwszenstwo[] = {1, 2, 4, 3};
 } // namespace
 
 TfmDokumentyLst::TfmDokumentyLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
-    : TxfmListaBazowa(logIndex, sqlIndex, params, owner)
+    : TxfmLista(logIndex, sqlIndex, params, owner)
 {
     zbudujDokumenty();
 }
 
 TfmDokumentyLst::TfmDokumentyLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
-    : TxfmListaBazowa(std::move(params), std::move(objects), owner)
+    : TxfmLista(std::move(params), std::move(objects), owner)
 {
     zbudujDokumenty();
 }
@@ -90,7 +92,7 @@ TfmDokumentyLst::~TfmDokumentyLst() = default;
 void TfmDokumentyLst::zbudujDokumenty()
 {
     setObjectName(QStringLiteral("fmDokumentyLst"));
-    using vyn::views::tree::przycisk;
+    using vyn::views::przycisk;
     sbKlonuj->hide();
     sbDrukuj->setToolTip(QStringLiteral("Drukuj dokument"));
     sbDrukuj->show();
@@ -144,6 +146,14 @@ void TfmDokumentyLst::zbudujDokumenty()
     sbPrzedzialyCzasowe->hide();
     filtry->insertWidget(filtry->indexOf(cbFk_Mgz) + 1, sbPrzedzialyCzasowe);
     Magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZero, true);
+
+    // The items of the document, filled by the derived list, on the active page of the details.
+    tsSpecyfikacja = new QWidget(pcDetails);
+    tsSpecyfikacja->setObjectName(QStringLiteral("tsSpecyfikacja"));
+    auto *specyfikacja = new QVBoxLayout(tsSpecyfikacja);
+    specyfikacja->setContentsMargins(0, 0, 0, 0);
+    pcDetails->insertTab(0, tsSpecyfikacja, QStringLiteral("Specyfikacja"));
+    pcDetails->setCurrentWidget(tsSpecyfikacja);
 
     connect(sbZatwierdzDokument, &QToolButton::clicked, this, [this] { sbZatwierdzDokumentClick(); });
     connect(sbDrukuj, &QToolButton::clicked, this, [this] { sbDrukujClick(); });
@@ -202,12 +212,12 @@ void TfmDokumentyLst::AfterCreate()
         cbFk_Mgz->setEnabled(lista && lista->count() > 1);
     }
     sbPrzedzialyCzasowe->setChecked(true);
-    TxfmListaBazowa::AfterCreate();
+    TxfmLista::AfterCreate();
 }
 
 void TfmDokumentyLst::BeforeShow()
 {
-    TxfmListaBazowa::BeforeShow();
+    TxfmLista::BeforeShow();
     // An empty code in an open area: every user but a production system user.
     sbWyslijPrzezEmail->setVisible(LogCommon::Uprawnienie(QString(), kJeden));
     filtrSygnatury();
@@ -263,7 +273,7 @@ bool TfmDokumentyLst::oknoDat(QString &od, QString &do_) const
 
 void TfmDokumentyLst::DodajWarunki()
 {
-    TxfmListaBazowa::DodajWarunki();
+    TxfmLista::DodajWarunki();
     using namespace vynSqlGlobal;
     if (!paFilters->isHidden())
         rdMain->FilterConditions.insert(
@@ -281,7 +291,7 @@ int TfmDokumentyLst::DodajRekord(TAppMapa *values, TAppMapa *params)
         if (!paFilters->isHidden())
             params->insert({QStringLiteral("FK_MGZ"), QString::number(Magazyny->GetId())});
     }
-    return TxfmListaBazowa::DodajRekord(values, params);
+    return TxfmLista::DodajRekord(values, params);
 }
 
 // ---- document actions ----

@@ -14,9 +14,11 @@
 // Keys read: FK_MGZ (not empty: a warehouse list), MAGAZYN_CZESCI_UR, DKM_GRUPA ("0" warehouse,
 // "1" trade, "3" orders), DKM_KIERUNEK, DKM_TYP (kind of a new document), DKMNALST (kind whose
 // signature pre-filters the grid, "0" none).
+// The details open on the page tsSpecyfikacja, which a derived list fills with the document's items
+// (in RamkiZalezne, as TxfmLista shows).
 
 #include "pkgXTarvo_export.h"
-#include "uxfmListaBazowa.h"
+#include "uxfmLista.h"
 
 #include <QDateTime>
 #include <functional>
@@ -27,7 +29,7 @@ namespace vyn::widgets {
 class ComboBoxEdit;
 }
 
-class PKGXTARVO_EXPORT TfmDokumentyLst : public TxfmListaBazowa
+class PKGXTARVO_EXPORT TfmDokumentyLst : public TxfmLista
 {
     Q_OBJECT
 
@@ -80,6 +82,7 @@ public:
     QToolButton *sbEdytujUwagi = nullptr;
     vyn::widgets::ComboBoxEdit *cbFk_Mgz = nullptr;
     QToolButton *sbPrzedzialyCzasowe = nullptr;
+    QWidget *tsSpecyfikacja = nullptr;   // the active page of pcDetails
     QMenu *pmDrukujDokument = nullptr;
     QAction *mniDrukujduplikat1 = nullptr;
     QAction *miDrukujspecyfikacjewglokalizacji = nullptr;

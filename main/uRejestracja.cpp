@@ -84,7 +84,7 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("MI_DD_TECHNOLOGIE"), ramkaListy<TfmDragDropManager>(QStringLiteral("MI_DD_TECHNOLOGIE"))},
         // 4. - 7.
         {QStringLiteral("MI_DEWUWAGI"), edycjaUwagDokumentu(QStringLiteral("MI_DEWUWAGI"))},
-        {QStringLiteral("MI_INFO"), czeka},
+        {QStringLiteral("MI_INFO"), ramkaOkienProduktu(QStringLiteral("MI_INFO"))},
         {QStringLiteral("PV_DYN"), ramkaDynPivot(QStringLiteral("PV_DYN"))},
         {QStringLiteral("MI_PANEL"), ramkaListy<TfmPanel>(QStringLiteral("MI_PANEL"))},
         // 8. Actions.
@@ -116,11 +116,11 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("SQLITE_SELECT_RECORDSET"), akcja<TvynSqLiteSelectRecordSet>(QStringLiteral("SQLITE_SELECT_RECORDSET"))},
         {QStringLiteral("SQLITE_DELETE"), akcja<TvynSqLiteDelete>(QStringLiteral("SQLITE_DELETE"))},
         // 9. - 12. Browsers, analyses, about box, stock test.
-        {QStringLiteral("MI_PRZEGLADARKA_POMOC"), czeka},
-        {QStringLiteral("MI_PRZEGLADARKA_SERWIS"), czeka},
-        {QStringLiteral("MI_ANALIZY"), czeka},
+        {QStringLiteral("MI_PRZEGLADARKA_POMOC"), ramkaOkienProduktu(QStringLiteral("MI_PRZEGLADARKA_POMOC"))},
+        {QStringLiteral("MI_PRZEGLADARKA_SERWIS"), ramkaOkienProduktu(QStringLiteral("MI_PRZEGLADARKA_SERWIS"))},
+        {QStringLiteral("MI_ANALIZY"), ramkaOkienProduktu(QStringLiteral("MI_ANALIZY"))},
         {QStringLiteral("MI_OPROGRAMIE"), czeka},
-        {QStringLiteral("MI_TST"), czeka},
+        {QStringLiteral("MI_TST"), ramkaOkienProduktu(QStringLiteral("MI_TST"))},
         // 13. The checks the login runs.
         {QStringLiteral("WERSJA_PLIKU"), logowanie},
         {QStringLiteral("SERVER_PROPERTIES"), logowanie},
@@ -161,9 +161,9 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("TvynTarvo_Zam"), definicje<TvynTarvo_Zam>()},
         {QStringLiteral("TvynTarvo_Crm"), definicje<TvynTarvo_Crm>()},
         // 17. The shared dialogs.
-        {QStringLiteral("DI_ZGLOS_BLAD"), czeka},
+        {QStringLiteral("DI_ZGLOS_BLAD"), dialogOkienProduktu(QStringLiteral("DI_ZGLOS_BLAD"))},
         {QStringLiteral("DI_PRN_GRID"), dialog(QStringLiteral("DI_PRN_GRID"), &OtworzDrukListy)},
-        {QStringLiteral("DI_OKRES"), czeka},
+        {QStringLiteral("DI_OKRES"), dialogOkienProduktu(QStringLiteral("DI_OKRES"))},
     };
 }
 

@@ -44,6 +44,14 @@ Krok ramka(const QString &identyfikator, Tablica *tablica)
 // database's clash on a type name.
 Krok ramkaDynPivot(const QString &identyfikator);
 
+// The frame creator and list-frame creator of a frame of the shared product windows (MI_ANALIZY,
+// MI_INFO, MI_TST, the two browsers), made in the same unit for the same reason; no step for any other identifier.
+Krok ramkaOkienProduktu(const QString &identyfikator);
+
+// The dialog opener of a dialog of the shared product windows (DI_OKRES, DI_ZGLOS_BLAD), made in
+// the same unit for the same reason; no step for any other identifier.
+Krok dialogOkienProduktu(const QString &identyfikator);
+
 // The document remarks form's edit-form opener (MI_DEWUWAGI), made in the same unit for the same reason.
 Krok edycjaUwagDokumentu(const QString &identyfikator);
 

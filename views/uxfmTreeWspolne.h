@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces the two tree frames share (private to this library): the speed buttons of the button
-// panel, the focused node drawn red with white text, and the service-user check.
+// panel (uvynPrzyciski.h), the focused node drawn red with white text, and the service-user check.
 
 #include "TreeList.h"
+#include "uvynPrzyciski.h"
 
 #include <QBoxLayout>
 #include <QColor>
@@ -18,28 +19,8 @@ class FbTransaction;
 
 namespace vyn::views::tree {
 
-struct Przycisk
-{
-    const char *nazwa;
-    const char *tytul;     // UTF-8
-    const char *podpowiedz;
-    bool widoczny;
-};
-
-// A speed button of the panel, named and captioned, added to the layout.
-inline QToolButton *przycisk(QWidget *panel, QBoxLayout *uklad, const Przycisk &p)
-{
-    auto *b = new QToolButton(panel);
-    b->setObjectName(QString::fromLatin1(p.nazwa));
-    b->setText(QString::fromUtf8(p.tytul));
-    b->setToolTip(QString::fromUtf8(p.podpowiedz));
-    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    b->setAutoRaise(true);
-    b->setMinimumHeight(36);
-    b->setVisible(p.widoczny);
-    uklad->addWidget(b);
-    return b;
-}
+using vyn::views::Przycisk;
+using vyn::views::przycisk;
 
 // The frame's client panel (named) filling the frame; its column layout without margins or spacing.
 QVBoxLayout *panelRamki(QWidget *ramka, QWidget *&panel, const QString &nazwa);

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
@@ -108,7 +109,6 @@ std::unique_ptr<TestDokumentyLst> otworz(const TAppMapa &zmiany = {})
     f->resize(1000, 500);
     f->BeforeShow();
     f->OnShow();
-    f->Refresh(-1);
     f->odswiezenia.clear();
     return f;
 }
@@ -199,6 +199,8 @@ TEST_F(DokumentyLst, FormaPrzyciskiIMenu)
         EXPECT_TRUE(f->pmKorekta->actions().contains(k.a));
     }
     EXPECT_EQ(f->laFilter->text(), QStringLiteral("Magazyn"));
+    EXPECT_EQ(f->pcDetails->currentWidget(), f->tsSpecyfikacja) << "the items' page is the active one";
+    EXPECT_EQ(f->pcDetails->tabText(f->pcDetails->indexOf(f->tsSpecyfikacja)), QStringLiteral("Specyfikacja"));
     EXPECT_TRUE(f->sbPrzedzialyCzasowe->isChecked()) << "the date window is on by default";
     EXPECT_EQ(f->Params->at(QStringLiteral("_@DEFAULT_FILTERS")), QStringLiteral("1"));
 
@@ -350,9 +352,15 @@ TEST_F(DokumentyLst, ZatwierdzenieIPoNim)
     auto f = otworz();
     f->naRekord(12);
     logika.wyniki[0] = 0;
+    // The record is refreshed in place: its new code shows, a document added meanwhile does not.
+    sql(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = 'WZ/1/Z' WHERE ID = 12"));
+    sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, DATA_WYSTAWIENIA, NUMER, KOD) "
+                       "VALUES (15, 2, 2, '2026-03-14', 2, 'WZ/2')"));
     f->sbZatwierdzDokumentClick();
     EXPECT_EQ(logika.wywolania, Wywolania({{0, {{"PI_DATA_ZATWIERDZENIA", dzis()}}, 12}})) << "no action after a refusal";
     EXPECT_EQ(f->odswiezenia, QStringList({"RR12"}));
+    EXPECT_EQ(f->klucze(), QList<int>({11, 12, 13}));
+    EXPECT_EQ(f->tvMain->value(f->tvMain->focusedRow(), QStringLiteral("tvMainKOD")).toString(), QStringLiteral("WZ/1/Z"));
 
     logika.wywolania.clear();
     logika.wyniki[0] = 1;

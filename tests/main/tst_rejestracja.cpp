@@ -42,10 +42,7 @@ const QStringList kPelnaLista = {
 
 // Rows whose classes come with later work; this list can only shrink.
 const QStringList kOczekujace = {
-    "MI_INFO",
-    "MI_PRZEGLADARKA_POMOC",
-    "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST",
-    "DI_ZGLOS_BLAD", "DI_OKRES",
+    "MI_OPROGRAMIE",
 };
 
 bool akcjaJest(const QString &nazwa)
@@ -138,27 +135,27 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
                     && tekst.endsWith(QStringLiteral(" ] dla obiektu logiki !")))
             << qPrintable(tekst);
     EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !")));
+    // The list frames and the drag-and-drop boards: a frame creator and a list-frame creator each.
+    const QStringList listy = {"MI_PANEL", "MI_ANALIZY", "MI_INFO", "MI_TST", "MI_PRZEGLADARKA_POMOC", "MI_PRZEGLADARKA_SERWIS",
+                               "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT",
+                               "MI_DD_TECHNOLOGIE"};
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;
-        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || n == u"MI_PANEL" || n == u"PV_DYN" || n == u"MI_DEWUWAGI"
-            || n == u"SZYFROWANIE_LOCKBOX" || n.startsWith(u"Tvyn") || n.startsWith(u"DI_") || n == u"MI_DRAGDROPMANAGER"
-            || n.startsWith(u"MI_DD_"))
+        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || listy.contains(n) || n == u"PV_DYN" || n == u"MI_DEWUWAGI"
+            || n == u"SZYFROWANIE_LOCKBOX" || n.startsWith(u"Tvyn") || n.startsWith(u"DI_"))
             continue;
         EXPECT_TRUE(akcjaJest(n)) << qPrintable(n);
     }
-    const int panel = AppIF->IConst(QStringLiteral("MI_PANEL"));
-    EXPECT_TRUE(AppIF->ListFrames.Exs(panel));
-    EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(panel)));
-    // The drag-and-drop boards: list-frame creator and frame-creating action of each identifier.
-    for (const char *nazwa : {"MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT", "MI_DD_TECHNOLOGIE"}) {
-        const int n = AppIF->IConst(QString::fromLatin1(nazwa));
-        EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << nazwa;
-        EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(n))) << nazwa;
+    for (const QString &lista : listy) {
+        const int n = AppIF->IConst(lista);
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << qPrintable(lista);
+        EXPECT_TRUE(akcjaJest(QStringLiteral("MI_%1_FRAME_CREATE").arg(n))) << qPrintable(lista);
     }
     const int pivot = AppIF->IConst(QStringLiteral("PV_DYN"));
     EXPECT_TRUE(AppIF->Pivots.Exs(pivot));
     EXPECT_TRUE(akcjaJest(QStringLiteral("PV_%1_FRAME_CREATE").arg(pivot)));
-    EXPECT_TRUE(AppIF->Dialogs.Exs(AppIF->IConst(QStringLiteral("DI_PRN_GRID"))));
+    for (const char *dialog : {"DI_PRN_GRID", "DI_OKRES", "DI_ZGLOS_BLAD"})
+        EXPECT_TRUE(AppIF->Dialogs.Exs(AppIF->IConst(QString::fromLatin1(dialog)))) << dialog;
     EXPECT_TRUE(AppIF->Edits.Exs(AppIF->IConst(QStringLiteral("MI_DEWUWAGI"))));
     EXPECT_TRUE(akcjaJest(QStringLiteral("SZYFROWANIE_LOCKBOX::MD5")));
     for (const char *nazwa : {"PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE", "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER",

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TfrOkresDlg: asks for a period, "DI_OKRES" (OtworzDialog<TfrOkresDlg>). The caller's values map
+// proposes DATA_OD and DATA_DO (today when absent); after a confirm it holds the two dates and
+// DATA_OD-1, the day before the start. A start after the end is refused and the dialog stays.
+
+#include "pkgXTarvo_export.h"
+#include "uxfrDialog.h"
+
+namespace vyn::widgets {
+class DateEdit;
+}
+
+class PKGXTARVO_EXPORT TfrOkresDlg : public TxfrDialog
+{
+    Q_OBJECT
+
+public:
+    TfrOkresDlg(TMapa *wartosci, TMapa *params, QWidget *owner);
+    ~TfrOkresDlg() override;
+
+    void PrzypiszKontrolki() override;
+    int SprawdzPoprawnosc() override;
+
+    vyn::widgets::DateEdit *dtOd = nullptr;
+    vyn::widgets::DateEdit *dtDo = nullptr;
+};
