@@ -69,7 +69,6 @@ Krok dialog(const QString &identyfikator, const TDialogOpener &otwieracz)
 
 std::vector<KrokRejestracji> kroki()
 {
-    const Krok czeka;   // the class comes with a later piece of work
     const Krok logowanie = [] { RejestrujAkcjeLogowania(IF); };
     return {
         // 1. The edit repository of the data module.
@@ -119,7 +118,7 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("MI_PRZEGLADARKA_POMOC"), ramkaOkienProduktu(QStringLiteral("MI_PRZEGLADARKA_POMOC"))},
         {QStringLiteral("MI_PRZEGLADARKA_SERWIS"), ramkaOkienProduktu(QStringLiteral("MI_PRZEGLADARKA_SERWIS"))},
         {QStringLiteral("MI_ANALIZY"), ramkaOkienProduktu(QStringLiteral("MI_ANALIZY"))},
-        {QStringLiteral("MI_OPROGRAMIE"), czeka},
+        {QStringLiteral("MI_OPROGRAMIE"), ramkaOkienProduktu(QStringLiteral("MI_OPROGRAMIE"))},
         {QStringLiteral("MI_TST"), ramkaOkienProduktu(QStringLiteral("MI_TST"))},
         // 13. The checks the login runs.
         {QStringLiteral("WERSJA_PLIKU"), logowanie},

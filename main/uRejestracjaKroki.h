@@ -45,7 +45,7 @@ Krok ramka(const QString &identyfikator, Tablica *tablica)
 Krok ramkaDynPivot(const QString &identyfikator);
 
 // The frame creator and list-frame creator of a frame of the shared product windows (MI_ANALIZY,
-// MI_INFO, MI_TST, the two browsers), made in the same unit for the same reason; no step for any other identifier.
+// MI_INFO, MI_TST, the two browsers, MI_OPROGRAMIE), made in the same unit for the same reason; no step for any other identifier.
 Krok ramkaOkienProduktu(const QString &identyfikator);
 
 // The dialog opener of a dialog of the shared product windows (DI_OKRES, DI_ZGLOS_BLAD), made in

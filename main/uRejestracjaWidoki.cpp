@@ -5,6 +5,7 @@
 
 #include "ufmAnalizy.h"
 #include "ufmInfo.h"
+#include "ufmOProgramie.h"
 #include "ufmPrzegladarkaWWW.h"
 #include "ufmTstLst.h"
 #include "ufrDewUwagiEdc.h"
@@ -44,6 +45,7 @@ Krok ramkaOkienProduktu(const QString &identyfikator)
     static const std::map<QString, Tworca> ramki = {
         {QStringLiteral("MI_ANALIZY"), &listaOkienProduktu<TfmAnalizy>},
         {QStringLiteral("MI_INFO"), &listaOkienProduktu<TfmInfo>},
+        {QStringLiteral("MI_OPROGRAMIE"), &listaOkienProduktu<TfmOProgramie>},
         {QStringLiteral("MI_TST"), &listaOkienProduktu<TfmTstLst>},
         {QStringLiteral("MI_PRZEGLADARKA_POMOC"), &listaOkienProduktu<TfmPrzegladarkaWWW>},
         {QStringLiteral("MI_PRZEGLADARKA_SERWIS"), &listaOkienProduktu<TfmPrzegladarkaWWW>},

@@ -44,6 +44,7 @@ struct InstallSettings
     QString iniKey;
     QString smtpPassKey;
     QString www;
+    QString helpdesk;
 };
 
 InstallSettings readInstallSettings()
@@ -76,6 +77,7 @@ InstallSettings readInstallSettings()
     });
     s.smtpPassKey = value(QStringLiteral("SMTP_PASS_KEY"), [] { return randomKey(u"0123456789ABCDEF", 29); });
     s.www = value(QStringLiteral("PRN_WWW"), nullptr);
+    s.helpdesk = value(QStringLiteral("PRN_WWW_ZGLOSZENIA"), nullptr);
     if (changed)
         file.UpdateFile();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -181,6 +183,7 @@ void TAppConst::AddSettings()
     Add(QStringLiteral("MAIN_INDEX_PIVOT_INI"), QStringLiteral("7000"));
     Add(QStringLiteral("PRN_WERSJA_PROGRAMU"), FileVersion(programDir + program));
     Add(QStringLiteral("PRN_WWW"), install.www);
+    Add(QStringLiteral("PRN_WWW_ZGLOSZENIA"), install.helpdesk);
     Add(QStringLiteral("DEBUG_FILE_PATH"), base + QStringLiteral("debugger.vyn"));
     Add(QStringLiteral("DEBUG_TEXT_LOG_PATH"), base + QStringLiteral("text.log"));
     Add(QStringLiteral("DEBUG_SQL_LOG_PATH"), base + QStringLiteral("sql.log"));

@@ -158,11 +158,13 @@ TEST(Constants, CipherKeysComeFromTheInstallationFile)
         file.WriteString(QStringLiteral("install"), QStringLiteral("INI_KEY"), QStringLiteral("abc;DEF=123"));
         file.WriteString(QStringLiteral("install"), QStringLiteral("SMTP_PASS_KEY"), QStringLiteral("0123456789ABCDEF0123456789ABC"));
         file.WriteString(QStringLiteral("install"), QStringLiteral("PRN_WWW"), QStringLiteral("https://example.org"));
+        file.WriteString(QStringLiteral("install"), QStringLiteral("PRN_WWW_ZGLOSZENIA"), QStringLiteral("https://pomoc.example.org"));
     }
     QFile::setPermissions(installPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
     TAppConst constants;
     EXPECT_EQ(constants.Const(QStringLiteral("INI_KEY")), QStringLiteral("abc;DEF=123"));
     EXPECT_EQ(constants.Const(QStringLiteral("SMTP_PASS_KEY")), QStringLiteral("0123456789ABCDEF0123456789ABC"));
     EXPECT_EQ(constants.Const(QStringLiteral("PRN_WWW")), QStringLiteral("https://example.org"));
+    EXPECT_EQ(constants.Const(QStringLiteral("PRN_WWW_ZGLOSZENIA")), QStringLiteral("https://pomoc.example.org"));
     EXPECT_FALSE(QFile::permissions(installPath()) & QFile::ReadOther);
 }

@@ -41,9 +41,7 @@ const QStringList kPelnaLista = {
 };
 
 // Rows whose classes come with later work; this list can only shrink.
-const QStringList kOczekujace = {
-    "MI_OPROGRAMIE",
-};
+const QStringList kOczekujace = {};
 
 bool akcjaJest(const QString &nazwa)
 {
@@ -137,7 +135,7 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !")));
     // The list frames and the drag-and-drop boards: a frame creator and a list-frame creator each.
     const QStringList listy = {"MI_PANEL", "MI_ANALIZY", "MI_INFO", "MI_TST", "MI_PRZEGLADARKA_POMOC", "MI_PRZEGLADARKA_SERWIS",
-                               "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT",
+                               "MI_OPROGRAMIE", "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT",
                                "MI_DD_TECHNOLOGIE"};
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;

@@ -51,7 +51,7 @@ TEST(Spacer, OdPierwszegoStartuDoListyWZakladce)
 {
     spacer::Dom dom;
     const auto kierowca = spacer::pierwszyStart(QStringLiteral("Tajne.Haslo1"));
-    QString tytul, klucz, magazyn;
+    QString tytul, klucz, magazyn, pierwsza;
     int zakladki = -1;
     spacer::Spacer krok([&] {
         IF->ActReg(QStringLiteral("MI_8_FRAME_CREATE"), vynNew<TvynFrameCreator<RamkaWalut>>());
@@ -59,6 +59,7 @@ TEST(Spacer, OdPierwszegoStartuDoListyWZakladce)
         magazyn = frMain->Sekcja(3);
         QTabWidget *taby = frMain->cxPageControl1;
         zakladki = taby->count();
+        pierwsza = taby->tabText(0);
         if (taby->currentWidget()) {
             tytul = taby->tabText(taby->currentIndex());
             klucz = taby->currentWidget()->objectName();
@@ -71,7 +72,9 @@ TEST(Spacer, OdPierwszegoStartuDoListyWZakladce)
     const QStringList okna = kierowca->okna();
     EXPECT_FALSE(okna.filter(QStringLiteral("TfrLgw: ")).isEmpty()) << qPrintable(okna.join(u'\n'));
     EXPECT_FALSE(okna.filter(QStringLiteral("TfrMain")).isEmpty()) << qPrintable(okna.join(u'\n'));
-    EXPECT_EQ(zakladki, 1);
+    // The about page opens first at start; the list opened from the bar is brought forward.
+    EXPECT_EQ(zakladki, 2);
+    EXPECT_EQ(pierwsza, QStringLiteral(" · O PROGRAMIE · "));
     EXPECT_EQ(tytul, QStringLiteral(" · WALUTY · "));
     EXPECT_EQ(klucz, QStringLiteral("MI_8"));
     EXPECT_EQ(magazyn, QStringLiteral("GŁÓWNY"));
