@@ -80,6 +80,9 @@ void TfmOProgramie::zbuduj()
     auto *uklad = new QVBoxLayout(this);
     uklad->addStretch(1);
     QFont nazwa = pogrubiona(QStringLiteral("Impact"), 43);
+    // Where the face is missing, a plain sans face rather than whatever the system substitutes.
+    nazwa.setFamilies({QStringLiteral("Impact"), QStringLiteral("Sans Serif")});
+    nazwa.setStyleHint(QFont::SansSerif);
     nazwa.setStyleStrategy(QFont::PreferAntialias);
     laNazwa = etykieta(this, "laNazwa", nazwa);
     laNazwa->setText(QStringLiteral("TXT"));
