@@ -61,17 +61,8 @@ TfmTstLst::~TfmTstLst() = default;
 void TfmTstLst::zbudujKolumny()
 {
     setObjectName(QStringLiteral("fmTstLst"));
-    for (const Kolumna &k : kKolumny) {
-        vyn::widgets::GridColumnSpec s;
-        s.field = QString::fromLatin1(k.pole);
-        s.name = QStringLiteral("tvMain") + s.field;
-        s.width = k.szerokosc;
-        s.visible = k.widoczna;
-        s.customizable = k.wybieralna;
-        if (k.edytor)
-            s.repositoryItem = QString::fromLatin1(k.edytor);
-        tvMain->addColumn(s);
-    }
+    for (const Kolumna &k : kKolumny)
+        DodajKolumne(k.pole, k.szerokosc, k.widoczna, k.wybieralna, k.edytor);
 }
 
 void TfmTstLst::AfterCreate()

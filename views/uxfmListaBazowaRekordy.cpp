@@ -236,6 +236,20 @@ int TxfmListaBazowa::ZnajdzKolumne(const QString &field) const
     return -1;
 }
 
+QString TxfmListaBazowa::DodajKolumne(const char *field, int width, bool visible, bool customizable, const char *editor)
+{
+    vyn::widgets::GridColumnSpec s;
+    s.field = QString::fromLatin1(field);
+    s.name = QStringLiteral("tvMain") + s.field;
+    s.width = width;
+    s.visible = visible;
+    s.customizable = customizable;
+    if (editor)
+        s.repositoryItem = QString::fromLatin1(editor);
+    tvMain->addColumn(s);
+    return s.name;
+}
+
 bool TxfmListaBazowa::SaRekordy()
 {
     return rdMain->xSaRekordy();

@@ -66,22 +66,11 @@ void TfmMchListaZalezna::zbuduj(const TOpisListy &opis)
     setObjectName(QLatin1String(opis.nazwa));
     m_flaga = opis.flaga;
     cxgrMain->show();
-    vyn::widgets::GridColumnSpec klucz;
-    klucz.name = kKolumna + QStringLiteral("ID");
-    klucz.field = QStringLiteral("ID");
-    klucz.visible = false;
-    klucz.customizable = false;
-    tvMain->addColumn(klucz);
+    DodajKolumne("ID", 80, false, false);
     bool edytory = false;
     for (const TKolumnaListy &k : opis.kolumny) {
-        vyn::widgets::GridColumnSpec s;
-        s.field = QLatin1String(k.pole);
-        s.name = kKolumna + s.field;
-        s.width = k.szerokosc;
-        s.visible = k.widoczna;
-        s.repositoryItem = k.edytor ? QLatin1String(k.edytor) : QString();
+        DodajKolumne(k.pole, k.szerokosc, k.widoczna, true, k.edytor);
         edytory = edytory || k.edytor;
-        tvMain->addColumn(s);
     }
     if (edytory)
         vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());

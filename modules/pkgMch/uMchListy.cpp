@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace mch {
 
 namespace {
@@ -69,21 +71,13 @@ QWidget *strona(const TxfmLista &lista, const TZakladka &z)
 
 void DodajKolumny(TxfmListaBazowa &lista, const std::vector<TKolumna> &kolumny)
 {
-    vyn::widgets::GridTableView *widok = lista.tvMain;
     QString licznik;
     for (const TKolumna &k : kolumny) {
-        vyn::widgets::GridColumnSpec s;
-        s.field = QString::fromLatin1(k.pole);
-        s.name = QStringLiteral("tvMain") + s.field;
-        s.width = k.szerokosc;
-        s.visible = k.widoczna;
-        s.customizable = k.wybieralna;
-        s.repositoryItem = QString::fromLatin1(k.edytor);
-        widok->addColumn(s);
+        const QString nazwa = lista.DodajKolumne(k.pole, k.szerokosc, k.widoczna, k.wybieralna, k.edytor);
         if (licznik.isEmpty() && k.widoczna)
-            licznik = s.name;
+            licznik = nazwa;
     }
-    widok->setFooterSummaries({{licznik, vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}});
+    lista.tvMain->setFooterSummaries({{licznik, vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}});
 }
 
 void NazwyPolDodatkowych(TxfmListaBazowa &lista)
@@ -93,6 +87,40 @@ void NazwyPolDodatkowych(TxfmListaBazowa &lista)
         if (kolumna >= 0)
             lista.tvMain->setColumnCaption(kolumna, AppLog::Konfiguracja(QStringLiteral("DOD_MSZ_NAZWA_%1").arg(i)));
     }
+}
+
+const std::vector<TZakladka> &ZakladkiObiektow()
+{
+    static const std::vector<TZakladka> zakladki = {
+        {"ts1", "Specyfikacja", "MI_MCW", "MI_MCW", "MI_MCW", "FK_MSZ", {}},
+        {"ts2", "Części", "MI_M2P", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}},
+        {"ts3", "Pracownicy", "MI_MPR", "MI_MPR", "MI_MPR", "FK_MPR_MSZ", {{"_@MASTER_MI", "#MI_MSZ"}}},
+        {"ts4", "Pobrane części", "MI_DPZMSZ", "-1", "MI_DPZMSZ", "FK_DPZ_MSZ",
+         {{"_@TITLE", " · Wydane materiały eksploatacyjne · "}, {"_@DISABLE_EDITING", "1"}}},
+        {"tsSzg", "Zgłoszenia", "MI_SZGZAL", "MI_SZG", "MI_SZG", "FK_SZG_MSZ", {{"_@TITLE", " · Zgłoszenia · "}}},
+        {"tsSrw", "Zlecenia", "MI_SRWZAL", "MI_SRW", "MI_SRW", "FK_SRW_MSZ", {{"_@TITLE", " · Zlecenia · "}}},
+        {"tsLcz", "Liczniki", "MI_LCZZAL", "MI_LCZ", "MI_LCZ", "FK_LCZ_MSZ", {{"_@TITLE", " · Liczniki · "}}},
+        {"tsLwp", "Odczyty liczników", "MI_LWP", "MI_LWP", "MI_LWP", "FK_LCZ_MSZ", {{"_@TITLE", " · Wpisy do liczników · "}},
+     TZakladka::ZUprawnieniem, "UPR_MSZ_URZ_OLC"},
+        {"tsMzm", "Zamienniki", "MI_MZM", "MI_MZM", "MI_MZM", "FK_MZM_MSZ", {{"_@TITLE", " · Zamienniki obiektów · "}}},
+        {"tsUslugi", "Usługi", "MI_M2P_USLUGI", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}, TZakladka::TylkoZUprawnieniem, "UPR_MGZ"},
+        {"tsPowiazania", "Komponenty", "MI_MPW", "MI_MPW", "MI_MPW", "FK_MPW_MSZ", {{"_@TITLE", " · Powiązane obiekty · "}}},
+        {"tsDzialania", "Czynności", "MI_DZLMSZ", "MI_MDZ", "MI_MDZ", "FK_MDZ_MSZ", {{"_@TITLE", " · Czynności · "}}},
+        {"tsWydaniaZwroty", "Wypożyczenia", "MI_MSZDMP", "-2", "MI_MSZDMP", "FK_DMP_MSZ",
+         {{"_@TITLE", " · Wydania/zwroty · "}, {"_@HIDE_BUTTONS", "1"}}, TZakladka::ZUprawnieniem, "UPR_MSZ_URZ_WZW"},
+        {"tsKosztyReczywiste", "Koszty rzeczywiste", "MI_SSZ", "-2", "MI_SSZ", "FK_SRW_MSZ",
+         {{"MASTER_DETAIL", "1"}, {"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", "#MI_MSZ"}}},
+    };
+    return zakladki;
+}
+
+std::vector<TZakladka> BezZakladek(const std::vector<TZakladka> &zakladki, std::initializer_list<const char *> ukryte)
+{
+    std::vector<TZakladka> wynik = zakladki;
+    for (TZakladka &z : wynik)
+        if (std::any_of(ukryte.begin(), ukryte.end(), [&z](const char *n) { return qstrcmp(n, z.zakladka) == 0; }))
+            z.regula = TZakladka::Nigdy;
+    return wynik;
 }
 
 void DodajZakladki(TxfmLista &lista, const std::vector<TZakladka> &zakladki)

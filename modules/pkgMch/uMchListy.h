@@ -13,6 +13,7 @@
 //     mch::RamkiZalezne(*this, kZakladki);       // RamkiZalezne: the lists
 
 #include <QString>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,11 @@ struct TZakladka
     Regula regula = Zawsze;
     const char *prawo = "";
 };
+
+// The dependent tabs of an object in the object lists' order.
+const std::vector<TZakladka> &ZakladkiObiektow();
+// The same tabs with the named ones never shown.
+std::vector<TZakladka> BezZakladek(const std::vector<TZakladka> &zakladki, std::initializer_list<const char *> ukryte);
 
 // The tab sheets in order in front of the standing tabs of pcDetails, hidden ones included.
 void DodajZakladki(TxfmLista &lista, const std::vector<TZakladka> &zakladki);

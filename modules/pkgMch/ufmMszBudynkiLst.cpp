@@ -51,24 +51,8 @@ const std::vector<mch::TKolumna> kKolumny = {
 };
 
 // The tabs of the object list; a building has eight of them.
-const std::vector<TZakladka> kZakladki = {
-    {"ts1", "Specyfikacja", "", "", "", "", {}, TZakladka::Nigdy},
-    {"ts2", "Części", "MI_M2P", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}},
-    {"ts3", "Pracownicy", "", "", "", "", {}, TZakladka::Nigdy},
-    {"ts4", "Pobrane części", "MI_DPZMSZ", "-1", "MI_DPZMSZ", "FK_DPZ_MSZ",
-     {{"_@TITLE", " · Wydane materiały eksploatacyjne · "}, {"_@DISABLE_EDITING", "1"}}},
-    {"tsSzg", "Zgłoszenia", "MI_SZGZAL", "MI_SZG", "MI_SZG", "FK_SZG_MSZ", {{"_@TITLE", " · Zgłoszenia · "}}},
-    {"tsSrw", "Zlecenia", "MI_SRWZAL", "MI_SRW", "MI_SRW", "FK_SRW_MSZ", {{"_@TITLE", " · Zlecenia · "}}},
-    {"tsLcz", "Liczniki", "", "", "", "", {}, TZakladka::Nigdy},
-    {"tsLwp", "Odczyty liczników", "", "", "", "", {}, TZakladka::Nigdy},
-    {"tsMzm", "Zamienniki", "", "", "", "", {}, TZakladka::Nigdy},
-    {"tsUslugi", "Usługi", "MI_M2P_USLUGI", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}, TZakladka::TylkoZUprawnieniem, "UPR_MGZ"},
-    {"tsPowiazania", "Komponenty", "MI_MPW", "MI_MPW", "MI_MPW", "FK_MPW_MSZ", {{"_@TITLE", " · Powiązane obiekty · "}}},
-    {"tsDzialania", "Czynności", "MI_DZLMSZ", "MI_MDZ", "MI_MDZ", "FK_MDZ_MSZ", {{"_@TITLE", " · Czynności · "}}},
-    {"tsWydaniaZwroty", "Wypożyczenia", "", "", "", "", {}, TZakladka::Nigdy},
-    {"tsKosztyReczywiste", "Koszty rzeczywiste", "MI_SSZ", "-2", "MI_SSZ", "FK_SRW_MSZ",
-     {{"MASTER_DETAIL", "1"}, {"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", "#MI_MSZ"}}},
-};
+const std::vector<TZakladka> kZakladki =
+    mch::BezZakladek(mch::ZakladkiObiektow(), {"ts1", "ts3", "tsLcz", "tsLwp", "tsMzm", "tsWydaniaZwroty"});
 
 } // namespace
 

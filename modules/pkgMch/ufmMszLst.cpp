@@ -79,26 +79,7 @@ const std::vector<mch::TKolumna> kKolumny = {
 };
 
 // The dependent lists of an object.
-const std::vector<TZakladka> kZakladki = {
-    {"ts1", "Specyfikacja", "MI_MCW", "MI_MCW", "MI_MCW", "FK_MSZ", {}},
-    {"ts2", "Części", "MI_M2P", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}},
-    {"ts3", "Pracownicy", "MI_MPR", "MI_MPR", "MI_MPR", "FK_MPR_MSZ", {{"_@MASTER_MI", "#MI_MSZ"}}},
-    {"ts4", "Pobrane części", "MI_DPZMSZ", "-1", "MI_DPZMSZ", "FK_DPZ_MSZ",
-     {{"_@TITLE", " · Wydane materiały eksploatacyjne · "}, {"_@DISABLE_EDITING", "1"}}},
-    {"tsSzg", "Zgłoszenia", "MI_SZGZAL", "MI_SZG", "MI_SZG", "FK_SZG_MSZ", {{"_@TITLE", " · Zgłoszenia · "}}},
-    {"tsSrw", "Zlecenia", "MI_SRWZAL", "MI_SRW", "MI_SRW", "FK_SRW_MSZ", {{"_@TITLE", " · Zlecenia · "}}},
-    {"tsLcz", "Liczniki", "MI_LCZZAL", "MI_LCZ", "MI_LCZ", "FK_LCZ_MSZ", {{"_@TITLE", " · Liczniki · "}}},
-    {"tsLwp", "Odczyty liczników", "MI_LWP", "MI_LWP", "MI_LWP", "FK_LCZ_MSZ", {{"_@TITLE", " · Wpisy do liczników · "}},
-     TZakladka::ZUprawnieniem, "UPR_MSZ_URZ_OLC"},
-    {"tsMzm", "Zamienniki", "MI_MZM", "MI_MZM", "MI_MZM", "FK_MZM_MSZ", {{"_@TITLE", " · Zamienniki obiektów · "}}},
-    {"tsUslugi", "Usługi", "MI_M2P_USLUGI", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}, TZakladka::TylkoZUprawnieniem, "UPR_MGZ"},
-    {"tsPowiazania", "Komponenty", "MI_MPW", "MI_MPW", "MI_MPW", "FK_MPW_MSZ", {{"_@TITLE", " · Powiązane obiekty · "}}},
-    {"tsDzialania", "Czynności", "MI_DZLMSZ", "MI_MDZ", "MI_MDZ", "FK_MDZ_MSZ", {{"_@TITLE", " · Czynności · "}}},
-    {"tsWydaniaZwroty", "Wypożyczenia", "MI_MSZDMP", "-2", "MI_MSZDMP", "FK_DMP_MSZ",
-     {{"_@TITLE", " · Wydania/zwroty · "}, {"_@HIDE_BUTTONS", "1"}}, TZakladka::ZUprawnieniem, "UPR_MSZ_URZ_WZW"},
-    {"tsKosztyReczywiste", "Koszty rzeczywiste", "MI_SSZ", "-2", "MI_SSZ", "FK_SRW_MSZ",
-     {{"MASTER_DETAIL", "1"}, {"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", "#MI_MSZ"}}},
-};
+const std::vector<TZakladka> &kZakladki = mch::ZakladkiObiektow();
 
 // The filter-tree register whose record restricts a column.
 struct PoleDrzewa
