@@ -466,6 +466,9 @@ void TxfmLista::czekaj(bool pokaz)
 
 void TxfmLista::Refresh(int id)
 {
+    // The wait window runs the event loop: no slice of the rows being replaced is fetched there.
+    if (mdMain)
+        mdMain->stopFetchingAll();
     czekaj(true);
     TxfmListaBazowa::Refresh(id);
     czekaj(false);

@@ -304,6 +304,11 @@ void DataSetModel::fetchAllInSlices(int sliceRows)
     d->fetchTimer.start();
 }
 
+void DataSetModel::stopFetchingAll()
+{
+    d->fetchTimer.stop();
+}
+
 bool DataSetModel::isFetchingAll() const
 {
     return d->fetchTimer.isActive();

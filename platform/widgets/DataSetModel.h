@@ -69,6 +69,8 @@ public:
     // Fetches the rest in slices of `sliceRows` rows, one slice per idle turn of the event loop;
     // fetchAllFinished() follows (at once, queued, when nothing was left).
     void fetchAllInSlices(int sliceRows = 4096);
+    // Drops the remaining slices without fetchAllFinished(): the rows are about to be replaced.
+    void stopFetchingAll();
     bool isFetchingAll() const;
     bool isFullyFetched() const;
 

@@ -183,4 +183,21 @@ TEST_F(Model, FetchesAllInIdleSlices)
     EXPECT_EQ(finished.count(), 1);
 }
 
+TEST_F(Model, StoppedSlicesFetchNothingMore)
+{
+    QSignalSpy finished(&model, &DataSetModel::fetchAllFinished);
+    model.fetchAllInSlices(20000);
+    const int rows = model.rowCount();
+    model.stopFetchingAll();
+    EXPECT_FALSE(model.isFetchingAll());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(model.rowCount(), rows);
+    EXPECT_EQ(finished.count(), 0);
+    // Asked again, the slices go on to the end.
+    model.fetchAllInSlices(20000);
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(model.rowCount(), 100000);
+}
+
 } // namespace
