@@ -140,6 +140,8 @@ void TfmAnalizy::zbuduj()
     tlAnalizy->setObjectName(QStringLiteral("tlAnalizy"));
     tlAnalizy->setColumnCount(2);
     tlAnalizy->setHeaderHidden(true);
+    // The key column is hidden: the names carry the tree's indentation.
+    tlAnalizy->setTreePosition(tlclNazwa);
     tlAnalizy->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tlAnalizy->setWordWrap(true);
     tlAnalizy->header()->setSectionResizeMode(QHeaderView::Stretch);
