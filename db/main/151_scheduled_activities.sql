@@ -7,7 +7,8 @@
     the object from the order (FK_SRW_MSZ), the planned minutes from the definition (DZIALANIA.CZAS
     hours x 60, truncated to whole minutes) and the planned day from the order's planned date, each
     only when the insert leaves it out; result, main flag, status and meter reading default to 0.
-    CZAS_PLANOWANY loses its column default so that a left-out value can be told from a given 0;
+    CZAS_PLANOWANY loses its column default so that a left-out value can be told from a given 0.
+    The schedule's period (DATA_PLANOWANA from and to, in the order of the day) reads an index;
   - a staff row takes its key from G_SPC_ID and STATUS 0 when left out; a row of an activity that
     names no order takes the activity's order, so that staff assigned to an order's activity from a
     list shows in the order's staff and print;
@@ -19,6 +20,7 @@
 */
 
 ALTER TABLE SERWIS_DZIALANIA ALTER COLUMN CZAS_PLANOWANY DROP DEFAULT;
+CREATE INDEX IX_SERWIS_DZIALANIA_DATA_PLAN ON SERWIS_DZIALANIA (DATA_PLANOWANA);
 
 COMMIT;
 
