@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A benchmark's own embedded database in a temporary folder, made from a script, and the main
-// that runs the registered benchmarks over it.
+// A benchmark's own embedded database in a temporary folder, made from a script (or from the
+// program's db/ scripts and then a fill script), and the main that runs the registered benchmarks
+// over it.
 //
 //     int main(int argc, char **argv)
 //     {
@@ -14,9 +15,11 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 struct BenchDatabase
@@ -32,6 +35,27 @@ struct BenchDatabase
         params.database = QDir(dir.path()).filePath(QStringLiteral("BENCH.FDB"));
         if (!attachment.create(params))
             return false;
+        return run(script);
+    }
+
+    // The program's databases made from the scripts of scriptRoot (db/), then the fill file run
+    // over the main one.
+    bool createProgram(const QString &scriptRoot, const QString &fillFile)
+    {
+        if (!dir.isValid())
+            return false;
+        params.database = QDir(dir.path()).filePath(QStringLiteral("BENCH.FDB"));
+        vyn::fb::FbError error;
+        if (!vyn::fb::createProgramDatabases(params, scriptRoot, &error)) {
+            qWarning().noquote() << error.toString();
+            return false;
+        }
+        QFile fill(fillFile);
+        return attachment.attach(params) && fill.open(QIODevice::ReadOnly) && run(QString::fromUtf8(fill.readAll()));
+    }
+
+    bool run(const QString &script)
+    {
         vyn::fb::FbScriptRunner runner(attachment);
         const bool ok = runner.runScript(script);
         if (!ok)
@@ -40,12 +64,12 @@ struct BenchDatabase
     }
 };
 
-// Creates the database, points `db` at it while the benchmarks run, drops it afterwards.
-inline int runWithDatabase(int argc, char **argv, const QString &script, BenchDatabase *&db)
+// Runs the benchmarks while `db` points at a database made by `make`, dropped afterwards.
+inline int runWithDatabase(int argc, char **argv, const std::function<bool(BenchDatabase &)> &make, BenchDatabase *&db)
 {
     benchmark::Initialize(&argc, argv);
     auto own = std::make_unique<BenchDatabase>();
-    if (!own->create(script))
+    if (!make(*own))
         return 1;
     db = own.get();
     benchmark::RunSpecifiedBenchmarks();
@@ -53,4 +77,17 @@ inline int runWithDatabase(int argc, char **argv, const QString &script, BenchDa
     own->attachment.dropDatabase();
     db = nullptr;
     return 0;
+}
+
+// Creates the database from the script, as above.
+inline int runWithDatabase(int argc, char **argv, const QString &script, BenchDatabase *&db)
+{
+    return runWithDatabase(argc, argv, [&script](BenchDatabase &d) { return d.create(script); }, db);
+}
+
+// Makes the program's databases from scriptRoot (db/) and runs the fill file over the main one, as above.
+inline int runWithProgramDatabase(int argc, char **argv, const QString &scriptRoot, const QString &fillFile,
+                                  BenchDatabase *&db)
+{
+    return runWithDatabase(argc, argv, [&](BenchDatabase &d) { return d.createProgram(scriptRoot, fillFile); }, db);
 }

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The machine list over V_MASZYNY with 100,000 objects, every link filled, under the list's
 // standing conditions: time to the first block and to the record count.
+#include "BenchDatabase.h"
 #include "FbQuery.h"
-#include "FbScript.h"
 #include "FbTransaction.h"
 
 #include <QCoreApplication>
-#include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
-#include <memory>
 
 using namespace vyn::fb;
 
@@ -21,32 +14,7 @@ namespace {
 constexpr int kObjects = 100000;   // as the fill script makes them
 const char *const kConditions = " WHERE FK_MSZ_PRT IS NULL AND RODZAJ <> 3 AND DATA_WYCOFANIA IS NULL";
 
-struct BenchDatabase
-{
-    QTemporaryDir dir;
-    FbConnectParams params;
-    FbAttachment attachment;
-};
-
 BenchDatabase *s_db = nullptr;
-
-bool createDatabase(BenchDatabase &db)
-{
-    db.params.database = QDir(db.dir.path()).filePath(QStringLiteral("BENCH.FDB"));
-    FbError error;
-    if (!createProgramDatabases(db.params, QStringLiteral(TARVO_DB_SCRIPTS_DIR), &error)) {
-        qWarning().noquote() << error.toString();
-        return false;
-    }
-    if (!db.attachment.attach(db.params))
-        return false;
-    FbScriptRunner runner(db.attachment);
-    QFile wypelnienie(QStringLiteral(TARVO_BENCH_FILL));
-    const bool ok = wypelnienie.open(QIODevice::ReadOnly) && runner.runScript(QString::fromUtf8(wypelnienie.readAll()));
-    if (!ok)
-        qWarning().noquote() << runner.lastError().toString();
-    return ok;
-}
 
 // Opening the list: the first block of rows, with the columns a grid reads of its first row.
 void firstBlock(benchmark::State &state, const QString &sql)
@@ -94,13 +62,5 @@ BENCHMARK(BM_MachineListRecordCount)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);   // sets the locale the client reads file names in
-    benchmark::Initialize(&argc, argv);
-    auto db = std::make_unique<BenchDatabase>();
-    if (!db->dir.isValid() || !createDatabase(*db))
-        return 1;
-    s_db = db.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    db->attachment.dropDatabase();
-    return 0;
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
 }

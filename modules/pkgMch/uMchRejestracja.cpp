@@ -15,6 +15,7 @@
 #include "uLogMzm.h"
 #include "uLogSrd.h"
 #include "uLogSrw.h"
+#include "uLogSrwDzl.h"
 #include "uLogTms.h"
 #include "ufmSrdLst.h"
 #include "ufmM2PLst.h"
@@ -145,7 +146,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // service-order activities
         {"MI_SDZ", {krOkno, krAkcja, krEdycja, krRamka}, "TfmSdzLst", "TfrSdzEdc", "", Czeka},
         // activities of a service order
-        {"MI_SRWDZL", {krOkno, krAkcja, krRamka, krLogika}, "TfmSrwDzlLst", "", "LogSrwDzl", Czeka},
+        {"MI_SRWDZL", {krOkno, krAkcja, krRamka, krLogika}, "TfmSrwDzlLst", "", "LogSrwDzl", Logika<LogSrwDzl>() | CzekaReszta()},
         // work list per employee
         {"MI_SPCPRC", {krOkno, krAkcja, krRamka}, "TfmSpcPrcLst", "", "", Czeka},
         // employees of a service order
