@@ -20,7 +20,8 @@
   Work cost: a time entry costs its minutes at the employee's hourly rate (PRACOWNICY.STAWKA).
   CZAS_RZECZYWISTY of an order activity is the minutes of all its entries, CZAS_RZECZYWISTY_MAX
   the largest sum of one employee's entries; V_SPC_PRACOWNICY's is the employee's own minutes.
-  PRACOWNICY_PRZYDZIELENI lists the codes of the employees assigned to the order activity.
+  PRACOWNICY_PRZYDZIELENI lists the codes of the employees assigned to the order activity, in the
+  order of the codes, joined by ", ".
   STN_ILOSC is the quantity of the part in all warehouses less its reservations.
 */
 
@@ -80,8 +81,8 @@ SELECT SD.ID, SD.FK_SDZ_SRW, SD.FK_SDZ_DZL, SD.WYKONANO, F_SDZ_WYKONANO_TXT(SD.W
     SD.GLOWNE, SD.FK_SDZ_MSZ, SD.DATA_PLANOWANA, SD.CZAS_PLANOWANY, SD.REALIZACJA, S.NUMER, S.TYP,
     S.DATA_PRZYJECIA, S.DATA_PLANOWANA, S.DATA_WYKONANIA, S.ZAKRES, D.KOD, D.OPIS, D.CZAS, D.KOSZT,
     D.FK_DZL_PRC, P.KOD, F_PRC_IMIE_NAZWISKO(P.IMIE, P.NAZWISKO), SD.STAN_LICZNIKA,
-    (SELECT LIST(X.KOD, ', ') FROM SERWIS_PRACOWNICY SP JOIN PRACOWNICY X ON X.ID = SP.FK_SPC_PRC
-     WHERE SP.FK_SPC_SDZ = SD.ID),
+    (SELECT LIST(T.KOD, ', ') FROM (SELECT X.KOD FROM SERWIS_PRACOWNICY SP JOIN PRACOWNICY X ON X.ID = SP.FK_SPC_PRC
+                                    WHERE SP.FK_SPC_SDZ = SD.ID ORDER BY X.KOD) T),
     (SELECT COALESCE(SUM(C.CZAS), 0) FROM SERWIS_CZASY C WHERE C.FK_SCS_SDZ = SD.ID),
     (SELECT COALESCE(MAX(T.CZAS), 0) FROM (SELECT SUM(C.CZAS) AS CZAS FROM SERWIS_CZASY C
                                            WHERE C.FK_SCS_SDZ = SD.ID GROUP BY C.FK_SCS_PRC) T),

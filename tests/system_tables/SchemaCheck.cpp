@@ -350,7 +350,8 @@ void Checker::checkParams(const Record &r, Database &db)
             continue;
         }
         recordOrder[direction] << param;
-        if (!typeFits(a->column.type, p.type))
+        // A noted type (a date where the record says a time) is checked against its note alone.
+        if (!typeFits(a->column.type, p.type) && !deviation(name, param, QStringLiteral("type")))
             report(name, QStringLiteral("parameter %1 is %2 in the database, type code %3 in the record")
                              .arg(param, a->column.typeName)
                              .arg(int(p.type)));

@@ -207,6 +207,20 @@ const Case kCases[] = {
                                                   QStringLiteral("type"), QStringLiteral("NUMERIC(18,0): big")};
      },
      {"SD_PROBA: column LICZNIK is BIGINT, the notes say \"NUMERIC(18,0): big\""}},
+    {"a noted parameter type that differs from the record's",
+     [](Fixture &f) {
+         f.proc[2].type = tTime;
+         f.notes.deviations << sysdict::Deviation{QStringLiteral("P_SD_PROBA"), QStringLiteral("PI_ID"),
+                                                  QStringLiteral("type"), QStringLiteral("INTEGER: a key")};
+     },
+     {}},
+    {"a noted parameter type that is not the database's",
+     [](Fixture &f) {
+         f.proc[2].type = tTime;
+         f.notes.deviations << sysdict::Deviation{QStringLiteral("P_SD_PROBA"), QStringLiteral("PI_ID"),
+                                                  QStringLiteral("type"), QStringLiteral("DATE: a day")};
+     },
+     {"P_SD_PROBA: column PI_ID is INTEGER, the notes say \"DATE: a day\""}},
 };
 
 } // namespace
