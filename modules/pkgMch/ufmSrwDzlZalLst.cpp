@@ -92,10 +92,15 @@ bool TfmSrwDzlZalLst::ZapiszWiersz(int wiersz)
     const double licznik = Licznik(mch::WartoscWiersza(*this, wiersz, kLicznik));
     const int wynik = mch::WartoscWiersza(*this, wiersz, kWynik).toInt();
     const QVariant data = Data(mch::WartoscWiersza(*this, wiersz, kData));
-    return mch::ZmienWiersz(AppIF->Tables.Val(IDX("MI_SRWDZL")),
-                            QStringLiteral("UPDATE SERWIS_DZIALANIA SET STAN_LICZNIKA = ?, WYKONANO = ?, DATA = ? WHERE ID = ?"),
-                            {licznik, wynik, data, id})
-           > 0;
+    if (mch::ZmienWiersz(AppIF->Tables.Val(IDX("MI_SRWDZL")),
+                         QStringLiteral("UPDATE SERWIS_DZIALANIA SET STAN_LICZNIKA = ?, WYKONANO = ?, DATA = ? WHERE ID = ?"),
+                         {licznik, wynik, data, id})
+        < 1)
+        return false;
+    // The row shows what was stored.
+    mch::UstawWartoscWiersza(*this, wiersz, kLicznik, licznik);
+    mch::UstawWartoscWiersza(*this, wiersz, kData, data);
+    return true;
 }
 
 double TfmSrwDzlZalLst::Licznik(const QVariant &wartosc)

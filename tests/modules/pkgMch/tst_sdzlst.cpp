@@ -165,7 +165,6 @@ TEST_F(Harmonogram, KolumnyPrzyciskiITytul)
     EXPECT_EQ(f->Params->at(QStringLiteral("_@TITLE")), QStringLiteral(" · CZYNNOŚCI ZAPLANOWANE · "));
     EXPECT_EQ(f->Okresy->GetId(), 3) << "the current week by default";
     EXPECT_TRUE(f->ckOd->isChecked() && f->ckDo->isChecked());
-    obraz(f, "harmonogram");
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
@@ -377,6 +376,8 @@ TEST_F(Harmonogram, PrzyciskiPrzekazujaZaznaczoneKlucze)
         EXPECT_EQ(funkcja.wywolania, QStringList{oczekiwane});
         EXPECT_EQ(f->RefreshCount, odswiezen + (p.odswieza ? 1 : 0));
     }
+    zaznacz(f, {b});
+    obraz(f, "harmonogram");
 }
 
 // The order's activity list: its columns and buttons, the failure activity passed on when adding,
@@ -491,6 +492,7 @@ TEST_F(Harmonogram, SiatkaWykonaniaZapisujeWiersz)
     mch::UstawWartoscWiersza(*f, wiersz, QStringLiteral("DATA"), QStringLiteral("nie data"));
     EXPECT_TRUE(f->ZapiszWiersz(wiersz));
     EXPECT_TRUE(vyn::rtl::VarIsNull(pole("DATA", a)));
+    EXPECT_TRUE(vyn::rtl::VarIsNull(f->tvMain->value(wierszKlucza(f, a), QStringLiteral("DATA")))) << "the row shows what is stored";
     EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", a).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", b).toDouble(), 0) << "the other row is not written";
     obraz(f, "siatka_wykonania");
