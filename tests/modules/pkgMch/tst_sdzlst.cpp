@@ -52,6 +52,19 @@ private:
     int m_wynik;
 };
 
+// A logic object that records the keys its Edytuj got.
+class KartaNagrywajaca : public TLog
+{
+public:
+    KartaNagrywajaca() : TLog(IDX("MI_DZL")) { }
+    int Edytuj(int id, TAppMapa *, TAppMapa *, QWidget *) override
+    {
+        klucze << id;
+        return 0;
+    }
+    QList<int> klucze;
+};
+
 // A logic object put in place of another for one test.
 class Podmiana
 {
@@ -431,6 +444,59 @@ TEST_F(Harmonogram, ListaZleceniaDodajeIZaznaczaGlowna)
     QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(tabela->model()->index(wierszKlucza(bez, a), k)).center());
     QCoreApplication::processEvents();
     EXPECT_EQ(pole("GLOWNE", a).toInt(), 0) << "without EDIT_FIELD_GLOWNY the column is read-only";
+}
+
+// The instruction and the card of the current row's activity definition open only when their
+// dialog and logic are registered; "Planuj" runs its named function and the print asks the period.
+TEST_F(Harmonogram, InstrukcjaKartaPlanIWydruk)
+{
+    const int msz = obiekt(QStringLiteral("SDZ_KARTA"));
+    const int dzl = dzialanie(QStringLiteral("SDZ_KARTA"), 1);
+    const int srw = zlecenie(msz);
+    czynnosc(msz, dzl, srw);
+    auto *f = lista<TfmSrwDzlLst>(kSrwDzl, {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SDZ_SRW")},
+                                            {QStringLiteral("_@FK_VALUE"), QString::number(srw)}},
+                                  &okno);
+    ASSERT_NE(f, nullptr);
+    const int rtf = IDX("DI_RTFVIEW");
+    ASSERT_FALSE(AppIF->Dialogs.Exs(rtf));
+    f->btInstrukcja->click();   // nothing registered: nothing happens
+    f->sbKartaCzynnosci->click();
+    std::vector<TAppMapa> instrukcje;
+    AppIF->Dialogs.InsOvr(rtf, [&instrukcje](TAppMapa *, TAppMapa *params, QWidget *) {
+        instrukcje.push_back(*params);
+        return 1;
+    });
+    KartaNagrywajaca karta;
+    const Podmiana podmiana(IDX("MI_DZL"), &karta);
+    f->btInstrukcja->click();
+    f->sbKartaCzynnosci->click();
+    AppIF->Dialogs.Del(rtf);
+    ASSERT_EQ(instrukcje.size(), 1u);
+    EXPECT_EQ(instrukcje[0], (TAppMapa{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))}, {QStringLiteral("ID_REKORDU"), QString::number(dzl)}}));
+    EXPECT_EQ(karta.klucze, QList<int>{dzl});
+
+    TfmSdzLst *h = harmonogram({{"FK_SRW", QString::number(srw)}});
+    ASSERT_NE(h, nullptr);
+    Funkcja plan("Dpl_Planuj", 1);
+    const int odswiezen = h->RefreshCount;
+    h->sbPlanuj->click();
+    EXPECT_EQ(plan.wywolania.size(), 1);
+    EXPECT_EQ(h->RefreshCount, odswiezen + 1);
+    const int okres = IDX("DI_DPL");
+    std::vector<TAppMapa> okresy;
+    AppIF->Dialogs.InsOvr(okres, [&okresy](TAppMapa *wartosci, TAppMapa *, QWidget *owner) {
+        EXPECT_EQ(owner, nullptr);
+        okresy.push_back(*wartosci);
+        return 0;   // cancelled: no print
+    });
+    h->sbDrukuj->click();
+    AppIF->Dialogs.Del(okres);
+    ASSERT_EQ(okresy.size(), 1u);
+    const QDate dzis = AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
+    EXPECT_EQ(AppLog::vynValue(&okresy[0], QStringLiteral("DATA_OD")), vyn::rtl::DateToStr(dzis));
+    EXPECT_EQ(AppLog::vynValue(&okresy[0], QStringLiteral("DATA_DO")), vyn::rtl::DateToStr(dzis.addDays(30)));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
 // A list that counts its refreshes, standing for the open list of the recommended activities.
