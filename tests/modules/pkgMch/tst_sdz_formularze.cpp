@@ -160,6 +160,44 @@ TEST_F(Formularze, FormularzZaplanowanejCzynnosci)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
+// Adding in the schedule: an object, then one of its activities is chosen, and the form opens with
+// both, the definition's hours as minutes and today as the planned day; its save lists the row.
+TEST_F(Formularze, DodanieDoObiektuZHarmonogramu)
+{
+    if (!IF->Funkcje.Exs(QStringLiteral("Sdz_Zmien_Date")))
+        GTEST_SKIP() << "the activities' logic is not registered";
+    const QDateTime dataAplikacji = AppData->Data;
+    AppData->Data = QDateTime(QDate::currentDate(), QTime(9, 0));
+    const int msz = obiekt(QStringLiteral("SDZ_DO_OBIEKTU"));
+    const int dzl = dzialanie(QStringLiteral("SDZ_DO_OBIEKTU"), 1);
+    wykonaj(QStringLiteral("UPDATE DZIALANIA SET CZAS = 1.5 WHERE ID = %1").arg(dzl));
+    zarejestrujOkno(IDX("MI_DZL"));
+    wybierz(IDX("MI_MSZ"), {msz, {}});
+    wybierz(IDX("MI_DZL"), {dzl, {}});
+    QWidget okno;
+    okno.resize(1200, 600);
+    okno.show();
+    auto *f = lista<TfmSdzLst>(kSdz, {{QStringLiteral("_@NO_DETAILS"), kJeden}}, &okno);
+    ASSERT_NE(f, nullptr);
+    driver.then([](QWidget *forma) {
+              EXPECT_TRUE(static_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(forma, QStringLiteral("edFk_Sdz_Msz")))
+                              ->text()
+                              .startsWith(QStringLiteral("SDZ_DO_OBIEKTU")));
+              EXPECT_EQ(static_cast<vyn::widgets::CalcEdit *>(ModalDriver::find(forma, QStringLiteral("edCzas_Planowany")))->value().toInt(), 90);
+          })
+        .press(QStringLiteral("btZatwierdz"));
+    f->AddRecord();
+    EXPECT_EQ(driver.pending(), 0);
+    const int id = ile(QStringLiteral("SELECT MAX(ID) FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1").arg(msz));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(pole("FK_SDZ_DZL", id).toInt(), dzl);
+    EXPECT_EQ(pole("CZAS_PLANOWANY", id).toInt(), 90);
+    EXPECT_EQ(pole("DATA_PLANOWANA", id).toDate(), QDate::currentDate());
+    EXPECT_TRUE(vyn::rtl::VarIsNull(pole("FK_SDZ_SRW", id)));
+    EXPECT_EQ(f->BiezaceId(), id) << "the list stands on the new row";
+    AppData->Data = dataAplikacji;
+}
+
 // A staff row: the order's key comes from the values; an active employee, then one of the order's
 // activities is chosen; without an order or with a cancelled choice nothing is saved.
 TEST_F(Formularze, DodanieWykonawcyZlecenia)
