@@ -20,6 +20,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uLogSlownikMsz.cpp ${PKGMCH_DIR}/uLogSlownikMsz.h
     ${PKGMCH_DIR}/uLogSrd.cpp ${PKGMCH_DIR}/uLogSrd.h
     ${PKGMCH_DIR}/uLogSrw.cpp ${PKGMCH_DIR}/uLogSrw.h
+    ${PKGMCH_DIR}/uLogSrwDzl.cpp ${PKGMCH_DIR}/uLogSrwDzl.h
     ${PKGMCH_DIR}/uLogTms.cpp ${PKGMCH_DIR}/uLogTms.h
     ${PKGMCH_DIR}/uMchListy.cpp ${PKGMCH_DIR}/uMchListy.h
     ${PKGMCH_DIR}/uMchFormularz.cpp ${PKGMCH_DIR}/uMchFormularz.h

@@ -85,11 +85,6 @@ const std::pair<const char *, const char *> kZZgloszenia[] = {
     {"PRIORYTET", "PRIORYTET"},
 };
 
-TvynTable *tabela(int numer)
-{
-    return AppIF ? AppIF->Tables.Val(numer) : nullptr;
-}
-
 void loguj(const QString &tekst)
 {
     if (IF && IF->Log)
@@ -99,14 +94,6 @@ void loguj(const QString &tekst)
 bool wlaczony(const TAppMapa *params, const QString &klucz)
 {
     return vynValue(params, klucz) == kTak;
-}
-
-QString tekstKluczy(const QList<int> &klucze)
-{
-    QStringList tekst;
-    for (const int k : klucze)
-        tekst << QString::number(k);
-    return tekst.join(u',');
 }
 
 // The dialog of the identifier on the values; its result, 0 when it is not registered.
@@ -207,7 +194,7 @@ int LogSrw::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *params)
     if (id <= 0)
         return zgloszenie > 0 ? Blad(iZGLOSZENIE_ZAJETE, QString(), vynKmn::kmnInformacja) : id;
     const QString obiekt = vynValue(w, kObiekt);
-    TvynTable *czynnosci = tabela(IDX("MI_SRWDZL"));
+    TvynTable *czynnosci = mch::Tabela(IDX("MI_SRWDZL"));
     for (const int dzialanie : mch::Klucze(vynValue(params, kDzialania))) {
         if (mch::JestPara(czynnosci, QStringLiteral("FK_SDZ_SRW"), id, QStringLiteral("FK_SDZ_DZL"), dzialanie))
             continue;
@@ -238,7 +225,7 @@ int LogSrw::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     }
     if (vynIntValue(w, QStringLiteral("FK_SRW_LNE"), 0) < 1) {
         TAppMapa maszyna;
-        if (TvynTable *maszyny = tabela(IDX("MI_MSZ")); maszyny && maszyny->SelectRecordPk(&maszyna, QString::number(obiekt), true) > 0
+        if (TvynTable *maszyny = mch::Tabela(IDX("MI_MSZ")); maszyny && maszyny->SelectRecordPk(&maszyna, QString::number(obiekt), true) > 0
             && vynIntValue(&maszyna, QStringLiteral("FK_MSZ_LNE"), 0) > 0)
             (*w)[QStringLiteral("FK_SRW_LNE")] = vynValue(&maszyna, QStringLiteral("FK_MSZ_LNE"));
     }
@@ -269,7 +256,7 @@ int LogSrw::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     kroki.poWstawieniu = [&](int id) {
         wstawiono = true;
         if (!powiadomienia.isEmpty()) {
-            TAppMapa lista{{kPowiadomienia, tekstKluczy(powiadomienia)}};
+            TAppMapa lista{{kPowiadomienia, mch::TekstKluczy(powiadomienia)}};
             DzialaniaZPowiadomien(&lista, owner, id, nullptr);
         }
         procedura(IDX("SPI_P_SRW_PRZYDZIEL_PRACOWNIKOW"), {{kZlecenie, QString::number(id)}});
@@ -370,7 +357,7 @@ int LogSrw::ZlecenieZeZgloszenia(TAppMapa *params, QWidget *owner, int id, TAppM
     const TAppMapa tegoZgloszenia{{kZgloszenie, QString::number(id)}};
     if (Tabela() && Tabela()->RecExists(Tabela()->MakeWhere(&tegoZgloszenia, QString())))
         return Blad(iZGLOSZENIE_MA_ZLECENIE, QString(), vynKmn::kmnInformacja);
-    TvynTable *zgloszenia = tabela(IDX("MI_SZG"));
+    TvynTable *zgloszenia = mch::Tabela(IDX("MI_SZG"));
     TAppMapa zgloszenie;
     if (zgloszenia)
         zgloszenia->SelectRecordPk(&zgloszenie, QString::number(id), true);
@@ -477,8 +464,8 @@ int LogSrw::DodajCyklicznie(TAppMapa *, QWidget *owner, int id, TAppMapa *)
 
 int LogSrw::GenerujZlecenieZRewersu(TAppMapa *, QWidget *owner, int id, TAppMapa *)
 {
-    TvynTable *linie = tabela(IDX("MI_RSP"));
-    TvynTable *pozycjePartii = tabela(IDX("MI_PDPZ"));
+    TvynTable *linie = mch::Tabela(IDX("MI_RSP"));
+    TvynTable *pozycjePartii = mch::Tabela(IDX("MI_PDPZ"));
     if (!linie || !pozycjePartii) {
         loguj(QStringLiteral("Brak tabel reklamacji lub partii: zlecenie z reklamacji %1 nie powstało.").arg(id));
         return 0;
@@ -492,7 +479,7 @@ int LogSrw::GenerujZlecenieZRewersu(TAppMapa *, QWidget *owner, int id, TAppMapa
     pozycjePartii->SelectRecordPk(&pozycjaPartii, QString::number(pozycja), true);
     const int partia = vynIntValue(&pozycjaPartii, QStringLiteral("FK_PRT"), 0);
     int obiekt = 0;
-    if (TvynTable *maszyny = tabela(IDX("MI_MSZ")); maszyny && partia > 0) {
+    if (TvynTable *maszyny = mch::Tabela(IDX("MI_MSZ")); maszyny && partia > 0) {
         const TAppMapa tejPartii{{QStringLiteral("FK_MSZ_PRT"), QString::number(partia)}};
         obiekt = maszyny->SelectPkValue(maszyny->MakeWhere(&tejPartii, QString()));
     }
@@ -534,14 +521,14 @@ int LogSrw::ZlecenieZPowiadomien(TAppMapa *params, QWidget *owner, int, TAppMapa
     if (pary.empty())
         return 0;
     TAppMapa wartosci{{kTyp, pary.begin()->second}, {kObiekt, pary.begin()->first}};
-    TAppMapa parametry{{kPowiadomienia, tekstKluczy(klucze)}};
+    TAppMapa parametry{{kPowiadomienia, mch::TekstKluczy(klucze)}};
     return Dodaj(&parametry, &wartosci, owner);
 }
 
 int LogSrw::DzialaniaZPowiadomien(TAppMapa *params, QWidget *, int id, TAppMapa *)
 {
     const QList<int> klucze = mch::Klucze(vynValue(params, kPowiadomienia));
-    TvynTable *powiadomienia = tabela(IDX("MI_PWD"));
+    TvynTable *powiadomienia = mch::Tabela(IDX("MI_PWD"));
     if (id <= 0 || klucze.isEmpty() || !powiadomienia)
         return 0;
     QString obiekt;
@@ -591,11 +578,5 @@ bool LogSrw::prawo(const char *kod)
 
 int LogSrw::zapiszCzynnosc(TAppMapa &czynnosc)
 {
-    QString pole;
-    if (TLog *czynnosci = AppIF ? AppIF->Logs.Val(IDX("MI_SRWDZL")) : nullptr)
-        return czynnosci->Zapisz(false, QStringLiteral("0"), pole, &czynnosc, false, false);
-    // Until the activities have a logic object of their own, the row goes in through the table.
-    TvynTable *t = tabela(IDX("MI_SRWDZL"));
-    const QString klucz = AppLog::GenId(QStringLiteral("P_SRWDZL_ID"));
-    return t && !klucz.isEmpty() ? AppLog::Dodaj(t, klucz, pole, &czynnosc, false) : -1;
+    return mch::WstawRekord(IDX("MI_SRWDZL"), "P_SRWDZL_ID", czynnosc, false);
 }

@@ -37,6 +37,19 @@ QList<int> Klucze(const QString &lista)
     return klucze;
 }
 
+QString TekstKluczy(const QList<int> &klucze)
+{
+    QStringList tekst;
+    for (const int k : klucze)
+        tekst << QString::number(k);
+    return tekst.join(u',');
+}
+
+TvynTable *Tabela(int identyfikator)
+{
+    return AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
+}
+
 bool JestPara(TvynTable *tabela, const QString &kolumnaA, int a, const QString &kolumnaB, int b)
 {
     if (!tabela)
@@ -61,6 +74,18 @@ int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole)
 {
     pole = kolumna;
     return log.Blad(kod, QString(), vynKmn::kmnInformacja);
+}
+
+int WstawRekord(int identyfikator, const char *generator, TAppMapa &wartosci, bool sprawdzaj)
+{
+    if (!AppIF)
+        return -1;
+    QString pole;
+    if (TLog *log = AppIF->Logs.Val(identyfikator))
+        return log->Zapisz(false, QStringLiteral("0"), pole, &wartosci, sprawdzaj, sprawdzaj);
+    TvynTable *tabela = Tabela(identyfikator);
+    const QString klucz = AppLog::GenId(QLatin1String(generator));
+    return tabela && !klucz.isEmpty() ? AppLog::Dodaj(tabela, klucz, pole, &wartosci, sprawdzaj) : -1;
 }
 
 } // namespace mch

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the plug-in's logic classes share: choosing in the list window of an identifier, the keys a
-// multi-selection leaves behind, the existence of a link row, and the uniqueness test of a column.
+// multi-selection leaves behind, the existence of a link row, the uniqueness test of a column and
+// the insert of a record through the logic object of its identifier.
 
 #include "uLog.h"
 
@@ -29,6 +30,10 @@ QString TekstBledu(int kod, std::initializer_list<TKomunikat> lista);
 int Wybierz(int identyfikator, TAppMapa &params, QWidget *owner);
 // The positive integer keys of a comma-separated text, in its order; anything else is left out.
 QList<int> Klucze(const QString &lista);
+// The keys as comma-separated text, in their order.
+QString TekstKluczy(const QList<int> &klucze);
+// The table record of the identifier number; null without one.
+TvynTable *Tabela(int identyfikator);
 // The integer keys of "_@PK_LIST" (comma-separated) in the order chosen; others are left out.
 QList<int> WybraneKlucze(const TAppMapa &params);
 // Whether the table holds a row with value a in column kolumnaA and b in kolumnaB.
@@ -43,5 +48,9 @@ int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosc
                       QString &pole, const QString &where = QString());
 // The code shown by the logic object as an information, with the column named in `pole`.
 int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole);
+// A new record of the identifier from the values: through TLog::Zapisz of its logic object (key "0",
+// validation and the required checks as `sprawdzaj` says) or, while it has none, through its table
+// with a key of the generator ("P_SRWDZL_ID"). The new key; 0 or less when refused.
+int WstawRekord(int identyfikator, const char *generator, TAppMapa &wartosci, bool sprawdzaj);
 
 } // namespace mch

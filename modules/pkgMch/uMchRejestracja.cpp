@@ -16,6 +16,7 @@
 #include "uLogSrd.h"
 #include "uLogSpc.h"
 #include "uLogSrw.h"
+#include "uLogSrwDzl.h"
 #include "uLogTms.h"
 #include "ufmSdzLst.h"
 #include "ufmSpcLst.h"
@@ -152,7 +153,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // service-order activities
         {"MI_SDZ", {krOkno, krAkcja, krEdycja, krRamka}, "TfmSdzLst", "TfrSdzEdc", "", Lista<TfmSdzLst, TxfrLista>() | Edycja<TfrSdzEdc>()},
         // activities of a service order
-        {"MI_SRWDZL", {krOkno, krAkcja, krRamka, krLogika}, "TfmSrwDzlLst", "", "LogSrwDzl", Lista<TfmSrwDzlLst, TxfrLista>() | CzekaReszta()},
+        {"MI_SRWDZL", {krOkno, krAkcja, krRamka, krLogika}, "TfmSrwDzlLst", "", "LogSrwDzl", Lista<TfmSrwDzlLst, TxfrLista>() | Logika<LogSrwDzl>()},
         // work list per employee
         {"MI_SPCPRC", {krOkno, krAkcja, krRamka}, "TfmSpcPrcLst", "", "", Czeka},
         // employees of a service order

@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogSrwDzl.h"
+
+#include "Identifiers.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uMchPomoc.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynSystemLog.h"
+#include "uvynTable.h"
+#include "vynStringList.h"
+
+#include <cmath>
+
+using AppLog::vynIntValue;
+using AppLog::vynValue;
+
+namespace {
+
+const QString kTak = QStringLiteral("1");
+const QString kZlecenie = QStringLiteral("FK_SDZ_SRW");
+const QString kDefinicja = QStringLiteral("FK_SDZ_DZL");
+const QString kObiekt = QStringLiteral("FK_SDZ_MSZ");
+const QString kMinuty = QStringLiteral("CZAS_PLANOWANY");
+const QString kCzynnosci = QStringLiteral("SDZ_IDS");
+const QString kPracownicy = QStringLiteral("PRC_IDS");
+
+constexpr int iBRAK_PRACOWNIKOW = -301;
+
+const char *const kPrzypisz = "Sdz_Przypisz_Pracownikow";
+const char *const kUsun = "Sdz_Usun_Pracownikow";
+const char *const kZmienDate = "Sdz_Zmien_Date";
+
+void loguj(const QString &tekst)
+{
+    if (IF && IF->Log)
+        IF->Log->Warning(QStringLiteral("[LogSrwDzl] ") + tekst);
+}
+
+QString parametr(TvynParametry *p, const QString &nazwa)
+{
+    return p && p->Exs(nazwa) ? p->Val().toString() : QString();
+}
+
+// The keys of SDZ_IDS when PRC_IDS is empty; none otherwise (no caller passes employees).
+QList<int> czynnosci(TvynParametry *p)
+{
+    if (!parametr(p, kPracownicy).trimmed().isEmpty())
+        return {};
+    return mch::Klucze(parametr(p, kCzynnosci));
+}
+
+// The employee chooser (no owner) with the title and further params: the chosen keys.
+QList<int> wybierzPracownikow(const char *tytul, TAppMapa dodatkowe = {})
+{
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kTak},
+                   {QStringLiteral("_@TITLE"), QString::fromUtf8(tytul)},
+                   {QStringLiteral("_@MULTISELECT"), kTak},
+                   {QStringLiteral("_@CHECK"), kTak},
+                   {QStringLiteral("NIE_SYSTEMOWY"), kTak},
+                   {QStringLiteral("PRACOWNICY_UR"), kTak}};
+    wybor.merge(dodatkowe);
+    if (mch::Wybierz(IDX("MI_PRC"), wybor, nullptr) <= 0)
+        return {};
+    return mch::WybraneKlucze(wybor);
+}
+
+} // namespace
+
+LogSrwDzl::LogSrwDzl() : TLog(IDX("MI_SRWDZL"))
+{
+    if (!IF)
+        return;
+    const std::pair<const char *, int (LogSrwDzl::*)(TvynParametry *)> funkcje[] = {
+        {kPrzypisz, &LogSrwDzl::PrzypiszPracownikow},
+        {kUsun, &LogSrwDzl::UsunPracownikow},
+        {kZmienDate, &LogSrwDzl::ZmienDate},
+    };
+    for (const auto &[nazwa, metoda] : funkcje) {
+        const QString n = QLatin1String(nazwa);
+        if (IF->Funkcje.Ins(n, [this, metoda](TvynParametry *p) { return QVariant((this->*metoda)(p)); }))
+            m_funkcje << n;
+    }
+}
+
+LogSrwDzl::~LogSrwDzl()
+{
+    if (IF)
+        for (const QString &n : std::as_const(m_funkcje))
+            IF->Funkcje.Del(n);
+}
+
+QString LogSrwDzl::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_SRWDZL_ID"));
+}
+
+QString LogSrwDzl::ListaBledow(int kod, const QString &)
+{
+    return mch::TekstBledu(kod, {{iBRAK_PRACOWNIKOW, "Brak pracowników przydzielonych do wybranych czynności."}});
+}
+
+int LogSrwDzl::MinutyDefinicji(const QString &godziny)
+{
+    const double minuty = AppLog::vynStrToDouble(godziny.trimmed(), 0.0) * 60.0;
+    // A decimal of hours is seldom exact in binary: 0.35 h is 21 minutes, not 20.99...
+    return int(std::trunc(minuty + std::copysign(1e-6, minuty)));
+}
+
+int LogSrwDzl::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    TAppMapa lokalneParams, lokalneWartosci;
+    TAppMapa &p = params ? *params : lokalneParams;
+    TAppMapa &w = wartosci ? *wartosci : lokalneWartosci;
+    if (vynValue(&p, QStringLiteral("DO_MASZYNY")) == kTak)
+        return dodajDoObiektu(p, w, owner);
+    const int zlecenie = vynIntValue(&w, kZlecenie, 0);
+    return zlecenie > 0 ? dodajDoZlecenia(zlecenie, p, owner) : 0;
+}
+
+int LogSrwDzl::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    return formularz(true, QString::number(id), params, wartosci, owner);
+}
+
+int LogSrwDzl::formularz(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    const int sdz = IDX("MI_SDZ");
+    if (!AppIF || !AppIF->Edits.Exs(sdz)) {
+        loguj(QStringLiteral("Brak formularza zaplanowanej czynności."));
+        return 0;
+    }
+    return AppIF->Edits.Val(sdz)(Identyfikator(), edycja, id, params, wartosci, owner);
+}
+
+int LogSrwDzl::dodajDoObiektu(TAppMapa &params, TAppMapa &wartosci, QWidget *owner)
+{
+    TAppMapa wyborObiektu{{QStringLiteral("_@NO_DETAILS"), kTak}, {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ OBIEKT · ")}};
+    const int obiekt = mch::Wybierz(IDX("MI_MSZ"), wyborObiektu, owner);
+    if (obiekt <= 0)
+        return 0;
+    wartosci[kObiekt] = QString::number(obiekt);
+
+    TAppMapa wyborCzynnosci{{QStringLiteral("_@NO_DETAILS"), kTak},
+                            {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ CZYNNOŚĆ · ")},
+                            {QStringLiteral("FK_MSZ"), QString::number(obiekt)},
+                            {QStringLiteral("BEZ_AWARII"), kTak}};
+    const int definicja = mch::Wybierz(IDX("MI_DZL"), wyborCzynnosci, owner);
+    if (definicja <= 0)
+        return 0;
+    QString godziny;
+    if (TvynTable *definicje = mch::Tabela(IDX("MI_DZL")))
+        definicje->SelectFieldPk(godziny, QStringLiteral("CZAS"), QString::number(definicja));
+    wartosci[kDefinicja] = QString::number(definicja);
+    wartosci[kMinuty] = QString::number(MinutyDefinicji(godziny));
+    return formularz(false, QStringLiteral("0"), &params, &wartosci, owner);
+}
+
+int LogSrwDzl::dodajDoZlecenia(int zlecenie, const TAppMapa &params, QWidget *owner)
+{
+    QString obiekt;
+    if (TvynTable *zlecenia = mch::Tabela(IDX("MI_SRW")))
+        zlecenia->SelectFieldPk(obiekt, QStringLiteral("FK_SRW_MSZ"), QString::number(zlecenie));
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kTak},
+                   {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ CZYNNOŚCI · ")},
+                   {QStringLiteral("_@MULTISELECT"), kTak},
+                   {QStringLiteral("_@CHECK"), kTak},
+                   {QStringLiteral("FK_MSZ"), obiekt},
+                   {QStringLiteral("BEZ_AWARII"), kTak}};
+    if (const int awaria = vynIntValue(&params, QStringLiteral("ID_DZL_AWARIA"), 0); awaria > 0)
+        wybor[QStringLiteral("ID_DZL_AWARIA")] = QString::number(awaria);
+    if (mch::Wybierz(IDX("MI_DZL"), wybor, owner) <= 0)
+        return 0;
+    int wynik = 0;
+    for (const int definicja : mch::WybraneKlucze(wybor))
+        if (const int id = zaplanuj(zlecenie, definicja); id > 0)
+            wynik = id;
+    return wynik;
+}
+
+// One definition on the order with its default employee and its parts: the new key; 0 when the
+// order has the definition already, the insert's refusal otherwise.
+int LogSrwDzl::zaplanuj(int zlecenie, int definicja)
+{
+    TAppMapa dzl;
+    if (TvynTable *definicje = mch::Tabela(IDX("MI_DZL")))
+        definicje->SelectRecordPk(&dzl, QString::number(definicja), true);
+    if (mch::JestPara(Tabela(), kZlecenie, zlecenie, kDefinicja, definicja))
+        return 0;
+    TAppMapa czynnosc{{kDefinicja, QString::number(definicja)},
+                      {kZlecenie, QString::number(zlecenie)},
+                      {kMinuty, QString::number(MinutyDefinicji(vynValue(&dzl, QStringLiteral("CZAS"))))}};
+    QString pole;
+    const int id = Zapisz(false, QStringLiteral("0"), pole, &czynnosc, true, true);
+    if (id <= 0)
+        return id;
+    if (const int pracownik = vynIntValue(&dzl, QStringLiteral("FK_DZL_PRC"), 0); pracownik > 0) {
+        TAppMapa obsada{{QStringLiteral("FK_SPC_PRC"), QString::number(pracownik)},
+                        {QStringLiteral("FK_SPC_SRW"), QString::number(zlecenie)},
+                        {QStringLiteral("FK_SPC_SDZ"), QString::number(id)}};
+        mch::WstawRekord(IDX("MI_SPC"), "P_SPC_ID", obsada, true);
+    }
+    TAppMapa we{{QStringLiteral("PI_SDZ_ID"), QString::number(id)}}, wy;
+    AppLog::SPExecute(IDX("SPI_P_SDZ_PRZYDZIEL_CZESCI"), &we, &wy);
+    return id;
+}
+
+int LogSrwDzl::PrzypiszPracownikow(TvynParametry *p)
+{
+    const QList<int> klucze = czynnosci(p);
+    if (klucze.isEmpty())
+        return 0;
+    const QList<int> pracownicy = wybierzPracownikow(" · WYBIERZ PRACOWNIKÓW · ");
+    if (pracownicy.isEmpty())
+        return 0;
+    const QString wybrani = mch::TekstKluczy(pracownicy);
+    for (const int sdz : klucze)
+        AppLog::MultiInsert(QStringLiteral("MI_SPC"), QStringLiteral("FK_SPC_SDZ"), QString::number(sdz),
+                            QStringLiteral("FK_SPC_PRC"), wybrani);
+    return int(klucze.size());
+}
+
+int LogSrwDzl::UsunPracownikow(TvynParametry *p)
+{
+    const QList<int> klucze = czynnosci(p);
+    TvynTable *obsada = mch::Tabela(IDX("MI_SPC"));
+    if (klucze.isEmpty() || !obsada)
+        return 0;
+    vyn::data::StringList przydzieleni;
+    obsada->SelectListWhere(&przydzieleni, QStringLiteral("FK_SPC_PRC"),
+                            QStringLiteral(" WHERE FK_SPC_SDZ IN (%1)").arg(mch::TekstKluczy(klucze)), false, true, false);
+    if (przydzieleni.isEmpty())
+        return Blad(iBRAK_PRACOWNIKOW, QString(), vynKmn::kmnInformacja);
+    const QList<int> pracownicy = wybierzPracownikow(" · WYBIERZ PRACOWNIKÓW DO USUNIĘCIA Z CZYNNOŚCI · ",
+                                                     {{kPracownicy, mch::TekstKluczy(mch::Klucze(przydzieleni.texts().join(u',')))}});
+    if (pracownicy.isEmpty())
+        return 0;
+    const QString wybrani = mch::TekstKluczy(pracownicy);
+    for (const int sdz : klucze)
+        obsada->DeleteWhere(QStringLiteral(" WHERE FK_SPC_SDZ = %1 AND FK_SPC_PRC IN (%2)").arg(sdz).arg(wybrani));
+    return int(klucze.size());
+}
+
+int LogSrwDzl::ZmienDate(TvynParametry *p)
+{
+    const QList<int> klucze = mch::Klucze(parametr(p, kCzynnosci));
+    const int dialog = IDX("DI_SDZ_DATA");
+    if (klucze.isEmpty())
+        return 0;
+    if (!AppIF || !AppIF->Dialogs.Exs(dialog)) {
+        loguj(QStringLiteral("Brak okna zmiany daty czynności."));
+        return 0;
+    }
+    TAppMapa wartosci, params;
+    if (AppIF->Dialogs.Val(dialog)(&wartosci, &params, nullptr) <= 0)
+        return 0;
+    // What the dialog leaves empty (the number and unit of a move to a day) goes as no value.
+    TAppMapa we{{QStringLiteral("PI_SDZ_IDS"), mch::TekstKluczy(klucze)}};
+    for (const auto &[wejscie, pole] : {std::pair{"PI_ILOSC_OKRESOW", "ILOSC_OKRESOW"}, std::pair{"PI_OJD_ID", "FK_DZL_OJD"},
+                                        std::pair{"PI_DATA", "DATA"}, std::pair{"PI_RODZAJ", "RODZAJ"}})
+        if (const QString v = vynValue(&wartosci, QLatin1String(pole)).trimmed(); !v.isEmpty())
+            we[QLatin1String(wejscie)] = v;
+    TAppMapa wy;
+    AppLog::SPExecute(IDX("SPI_P_SDZ_ZMIEN_DATY"), &we, &wy);
+    return 0;
+}
