@@ -111,8 +111,6 @@ TEST_F(Formularze, DialogDatyCzynnosci)
 // and locks the planned time.
 TEST_F(Formularze, FormularzZaplanowanejCzynnosci)
 {
-    if (!AppIF->Logs.Val(kSrwDzl))
-        GTEST_SKIP() << "the activities' logic is not registered";
     const QDateTime dataAplikacji = AppData->Data;
     AppData->Data = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
     const int msz = obiekt(QStringLiteral("SDZ_FORMA"));
@@ -164,8 +162,6 @@ TEST_F(Formularze, FormularzZaplanowanejCzynnosci)
 // both, the definition's hours as minutes and today as the planned day; its save lists the row.
 TEST_F(Formularze, DodanieDoObiektuZHarmonogramu)
 {
-    if (!IF->Funkcje.Exs(QStringLiteral("Sdz_Zmien_Date")))
-        GTEST_SKIP() << "the activities' logic is not registered";
     const QDateTime dataAplikacji = AppData->Data;
     AppData->Data = QDateTime(QDate::currentDate(), QTime(9, 0));
     const int msz = obiekt(QStringLiteral("SDZ_DO_OBIEKTU"));

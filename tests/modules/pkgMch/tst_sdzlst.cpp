@@ -13,6 +13,7 @@
 #include "uvynParametry.h"
 #include "uxfmListaZalezna.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -27,14 +28,6 @@ using vyn::rtl::MessageAnswer;
 using vyn::rtl::MessageKind;
 
 const QString kJeden = QStringLiteral("1");
-
-// The logic of the activities until its class takes its place in the registration.
-class LogikaZastepcza : public TLog
-{
-public:
-    LogikaZastepcza() : TLog(IDX("MI_SRWDZL")) { }
-    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_SRWDZL_ID")); }
-};
 
 // A logic object that records what its Dodaj got and answers the given key.
 class LogikaNagrywajaca : public TLog
@@ -109,14 +102,6 @@ private:
 class Harmonogram : public Logika
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Logika::SetUpTestSuite();
-        if (!AppIF->Logs.Val(kSrwDzl)) {
-            static LogikaZastepcza zastepcza;
-            AppIF->Logs.InsOvr(kSrwDzl, &zastepcza);
-        }
-    }
     void SetUp() override
     {
         Logika::SetUp();
@@ -496,6 +481,55 @@ TEST_F(Harmonogram, InstrukcjaKartaPlanIWydruk)
     const QDate dzis = AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
     EXPECT_EQ(AppLog::vynValue(&okresy[0], QStringLiteral("DATA_OD")), vyn::rtl::DateToStr(dzis));
     EXPECT_EQ(AppLog::vynValue(&okresy[0], QStringLiteral("DATA_DO")), vyn::rtl::DateToStr(dzis.addDays(30)));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+// "Przesuń" end to end: the dialog's answer reaches the database procedure, which moves the open
+// selected activities by a month (31 January to the end of February) or to the chosen day and
+// leaves the executed one alone; the list shows the new days.
+TEST_F(Harmonogram, PrzesuniecieDatPrzezDialog)
+{
+    const int msz = obiekt(QStringLiteral("SDZ_PRZESUN"));
+    const int dzl = dzialanie(QStringLiteral("SDZ_PRZESUN"), 1);
+    const int srw = zlecenie(msz);
+    const QString styczen = QStringLiteral("DATE '2026-01-31'");
+    const int a = czynnosc(msz, dzl, srw, styczen);
+    const int b = czynnosc(msz, dzl, srw, styczen, QStringLiteral("TIMESTAMP '2026-01-30 12:00:00'"));
+    const int c = czynnosc(msz, dzl, srw, styczen);
+    TfmSdzLst *f = harmonogram({{"FK_SRW", QString::number(srw)}, {"_@MULTISELECT", kJeden}, {"_@NO_DETAILS", kJeden}});
+    ASSERT_NE(f, nullptr);
+    f->Okresy->ChangeId(1);
+    f->cbPczChange();
+    const struct
+    {
+        std::function<void(QWidget *)> wybor;
+        QDate dzien;
+    } przypadki[] = {
+        {[](QWidget *okno) {
+             auto *jednostki = ModalDriver::find(okno, QStringLiteral("cbFk_Dzl_Ojd"))->findChild<QComboBox *>();
+             ASSERT_NE(jednostki, nullptr);
+             jednostki->setCurrentIndex(jednostki->findText(QStringLiteral("Miesiąc")));
+         },
+         QDate(2026, 2, 28)},
+        {[](QWidget *okno) {
+             qobject_cast<QAbstractButton *>(ModalDriver::find(okno, QStringLiteral("rbData")))->click();
+             qobject_cast<vyn::widgets::DateEdit *>(ModalDriver::find(okno, QStringLiteral("dtData")))->setValue(QDate(2026, 6, 15));
+         },
+         QDate(2026, 6, 15)},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.dzien.toString(Qt::ISODate).toStdString());
+        wykonaj(QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA_PLANOWANA = %1 WHERE FK_SDZ_SRW = %2").arg(styczen).arg(srw));
+        f->Refresh(0);
+        zaznacz(f, {a, b});
+        driver.then(p.wybor).press(QStringLiteral("btZatwierdz"));
+        f->sbZmienDaty->click();
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(pole("DATA_PLANOWANA", a).toDate(), p.dzien);
+        EXPECT_EQ(pole("DATA_PLANOWANA", b).toDate(), QDate(2026, 1, 31)) << "executed";
+        EXPECT_EQ(pole("DATA_PLANOWANA", c).toDate(), QDate(2026, 1, 31)) << "not selected";
+        EXPECT_EQ(f->tvMain->value(wierszKlucza(f, a), QStringLiteral("DATA_PLANOWANA")).toDate(), p.dzien);
+    }
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
