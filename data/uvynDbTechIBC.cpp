@@ -64,7 +64,8 @@ struct TvynDbTechIBC::Private
 
     // Prepares and runs sql in the back-end's transaction; with paramCheck its :NAME
     // parameters are NULL.
-    bool run(std::optional<FbStatement> &st, const QString &sql, bool paramCheck, FbError &error)
+    bool run(std::optional<FbStatement> &st, const QString &sql, bool paramCheck, FbError &error,
+             const QVariantList *values = nullptr)
     {
         if (!connection) {
             error = FbError::client(0, 0, QStringLiteral("no connection"));
@@ -76,7 +77,7 @@ struct TvynDbTechIBC::Private
         const QString text = paramCheck ? vyn::fb::parseNamedParameters(sql).sql : sql;
         if (st->prepare(transaction, text)) {
             st->clearBindings();
-            if (st->execute(transaction))
+            if ((!values || st->bindAll(*values)) && st->execute(transaction))
                 return true;
         }
         error = st->lastError();
@@ -294,6 +295,17 @@ int TvynDbTechIBC::ModSql(const QString &sql)
     std::optional<FbStatement> st;
     FbError error;
     if (!d->run(st, sql, false, error)) {
+        report(sql, error);
+        return -1;
+    }
+    return 1;
+}
+
+int TvynDbTechIBC::ModSql(const QString &sql, const QVariantList &values)
+{
+    std::optional<FbStatement> st;
+    FbError error;
+    if (!d->run(st, sql, false, error, &values)) {
         report(sql, error);
         return -1;
     }

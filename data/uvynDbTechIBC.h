@@ -13,6 +13,7 @@
 
 #include "uvynDbTech.h"
 
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -47,6 +48,9 @@ public:
     int SelNextRecord(const QString &sql, TvynRecord *record, bool &eof, bool paramCheck) override;
     int SelRecordSet(const QString &sql, TvynRecordSet *records, bool paramCheck) override;
     int ModSql(const QString &sql) override;
+    // The statement with its ? parameters bound to the values in order (a value left out is NULL):
+    // 1, or -1 with the failure shown.
+    int ModSql(const QString &sql, const QVariantList &values);
     // Binds each input by name and by the parameter's declared type ("_@NULL" is NULL, a
     // parameter left out is NULL); fills each key of output from the parameter of that name.
     int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output) override;

@@ -57,4 +57,13 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufrSrwTypDlg.cpp ${PKGMCH_DIR}/ufrSrwTypDlg.h
     ${PKGMCH_DIR}/ufrSrwWykEdc.cpp ${PKGMCH_DIR}/ufrSrwWykEdc.h
     ${PKGMCH_DIR}/ufrTmsEdc.cpp ${PKGMCH_DIR}/ufrTmsEdc.h
+    ${PKGMCH_DIR}/uLogSpc.cpp ${PKGMCH_DIR}/uLogSpc.h
+    ${PKGMCH_DIR}/uMchEdycjaKomorek.cpp ${PKGMCH_DIR}/uMchEdycjaKomorek.h
+    ${PKGMCH_DIR}/uSdzAkcje.cpp ${PKGMCH_DIR}/uSdzAkcje.h
+    ${PKGMCH_DIR}/ufmSdzLst.cpp ${PKGMCH_DIR}/ufmSdzLst.h
+    ${PKGMCH_DIR}/ufmSpcLst.cpp ${PKGMCH_DIR}/ufmSpcLst.h
+    ${PKGMCH_DIR}/ufmSrwDzlLst.cpp ${PKGMCH_DIR}/ufmSrwDzlLst.h
+    ${PKGMCH_DIR}/ufmSrwDzlZalLst.cpp ${PKGMCH_DIR}/ufmSrwDzlZalLst.h
+    ${PKGMCH_DIR}/ufrSdzDataDlg.cpp ${PKGMCH_DIR}/ufrSdzDataDlg.h
+    ${PKGMCH_DIR}/ufrSdzEdc.cpp ${PKGMCH_DIR}/ufrSdzEdc.h
 )

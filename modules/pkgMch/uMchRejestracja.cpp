@@ -14,10 +14,15 @@
 #include "uLogMsz.h"
 #include "uLogMzm.h"
 #include "uLogSrd.h"
+#include "uLogSpc.h"
 #include "uLogSrw.h"
 #include "uLogSrwDzl.h"
 #include "uLogTms.h"
+#include "ufmSdzLst.h"
+#include "ufmSpcLst.h"
 #include "ufmSrdLst.h"
+#include "ufmSrwDzlLst.h"
+#include "ufmSrwDzlZalLst.h"
 #include "ufmM2PLst.h"
 #include "ufmM2PMszLst.h"
 #include "ufmM2PUslugiLst.h"
@@ -34,6 +39,8 @@
 #include "ufrMcwEdc.h"
 #include "ufrMprEdc.h"
 #include "ufrMszEdc.h"
+#include "ufrSdzDataDlg.h"
+#include "ufrSdzEdc.h"
 #include "ufrSrdEdc.h"
 #include "ufrSrwCykliczneDlg.h"
 #include "ufrSrwEdc.h"
@@ -142,15 +149,15 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // production lines
         {"MI_LNE", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLneLst", "TfrLneEdc", "LogLne", Edycja<TfrLneEdc>() | Logika<LogLne>() | CzekaReszta()},
         // service-order activities, dependent list
-        {"MI_SRWDZLZAL", {krOkno, krAkcja, krRamka}, "TfmSrwDzlZalLst", "", "", Czeka},
+        {"MI_SRWDZLZAL", {krOkno, krAkcja, krRamka}, "TfmSrwDzlZalLst", "", "", Lista<TfmSrwDzlZalLst, TxfrLista>()},
         // service-order activities
-        {"MI_SDZ", {krOkno, krAkcja, krEdycja, krRamka}, "TfmSdzLst", "TfrSdzEdc", "", Czeka},
+        {"MI_SDZ", {krOkno, krAkcja, krEdycja, krRamka}, "TfmSdzLst", "TfrSdzEdc", "", Lista<TfmSdzLst, TxfrLista>() | Edycja<TfrSdzEdc>()},
         // activities of a service order
-        {"MI_SRWDZL", {krOkno, krAkcja, krRamka, krLogika}, "TfmSrwDzlLst", "", "LogSrwDzl", Logika<LogSrwDzl>() | CzekaReszta()},
+        {"MI_SRWDZL", {krOkno, krAkcja, krRamka, krLogika}, "TfmSrwDzlLst", "", "LogSrwDzl", Lista<TfmSrwDzlLst, TxfrLista>() | Logika<LogSrwDzl>()},
         // work list per employee
         {"MI_SPCPRC", {krOkno, krAkcja, krRamka}, "TfmSpcPrcLst", "", "", Czeka},
         // employees of a service order
-        {"MI_SPC", {krOkno, krAkcja, krRamka, krLogika}, "TfmSpcLst", "", "LogSpc", Czeka},
+        {"MI_SPC", {krOkno, krAkcja, krRamka, krLogika}, "TfmSpcLst", "", "LogSpc", Lista<TfmSpcLst, TxfrLista>() | Logika<LogSpc>()},
         // parts needed by an activity
         {"MI_DCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDczLst", "TfrDczEdc", "LogDcz", Czeka},
         // line entries
@@ -220,7 +227,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // spreadsheet import
         {"DI_IMPORT_EXCELL", {krDialog}, "TfrImportExcellDlg", "", "", Dialog<TfrImportExcellDlg>()},
         // shift of activity dates
-        {"DI_SDZ_DATA", {krDialog}, "TfrSdzDataDlg", "", "", Czeka},
+        {"DI_SDZ_DATA", {krDialog}, "TfrSdzDataDlg", "", "", Dialog<TfrSdzDataDlg>()},
         // activity plan pivot
         {"PV_MSZ_PLAN", {krPivot, krAkcja}, "TfmMszPlanPv", "", "", Czeka},
     };

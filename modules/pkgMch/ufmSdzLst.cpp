@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufmSdzLst.h"
+
+#include "Convert.h"
+#include "EditItem.h"
+#include "EditorTypes.h"
+#include "GridControl.h"
+#include "GridSummary.h"
+#include "GridTableView.h"
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uAppRepozytoria.h"
+#include "uLog.h"
+#include "uLogCommon.h"
+#include "uMchEdycjaKomorek.h"
+#include "uMchListy.h"
+#include "uMchRejestracja.h"
+#include "uSdzAkcje.h"
+#include "uvynDbControls2.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynRefreshData.h"
+#include "uvynTable.h"
+#include "uvynView.h"
+#include "uvynZakladki.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+namespace w = vyn::widgets;
+
+const QString kJeden = QStringLiteral("1");
+const QString kData = QStringLiteral("DATA");
+const QString kWynik = QStringLiteral("WYKONANO");
+const QString kPlanowana = QStringLiteral("DATA_PLANOWANA");
+const QString kRealizacja = QStringLiteral("imSdzRealizacja");
+constexpr int kPaczka = 500;
+constexpr int kOkresDomyslny = 3;
+constexpr int kOkresWyboru = 1;
+
+const std::vector<mch::TKolumna> kKolumny = {
+    {"ID", 60, false, false},
+    {"DATA_PLANOWANA", 90},
+    {"DATA", 120, true, true, "cxerDataCzas"},
+    {"MSZ_KOD", 100},
+    {"MSZ_NAZWA", 200, false},
+    {"DZL_KOD", 100},
+    {"DZL_OPIS", 250},
+    {"CZAS_PLANOWANY", 90},
+    {"CZAS_RZECZYWISTY", 90},
+    {"CZAS_RZECZYWISTY_MAX", 90},
+    {"KOSZT_PRACOWNIKOW", 100, true, true, "cxerKwota"},
+    {"PRACOWNICY_PRZYDZIELENI", 150},
+    {"REALIZACJA", 60, true, true, "imSdzRealizacja"},
+    {"WYKONANO", 110, true, true, "imSdzStatus"},
+    {"STAN_LICZNIKA", 90, false},
+    {"LMS_KOD", 100, false},
+    {"GMS_NAZWA", 150, false},
+    {"GDZ_NAZWA", 150, false},
+    {"SRW_NUMER", 100, false},
+};
+
+const std::vector<mch::TZakladka> kZakladki = {
+    {"tsRealizacja", "Realizacja", "MI_SCS", "MI_SCS", "MI_SCS", "FK_SCS_SDZ", {{"_@TITLE", " · Czas realizacji · "}}},
+};
+
+// The status flag as one of two pictures.
+std::shared_ptr<w::EditItem> realizacja()
+{
+    auto e = std::make_shared<w::EditItem>(kRealizacja, w::EditKind::ImageComboBox);
+    e->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
+    e->changeProperties([](w::EditProperties &p) {
+        p.readOnly = true;
+        p.picturesOnly = true;
+        p.alignment = Qt::AlignCenter;
+        p.choices = {{0, QStringLiteral("Nie realizowana"), 81}, {1, QStringLiteral("W realizacji"), 33}};
+    });
+    return e;
+}
+
+QDateEdit *dzien(QWidget *rodzic, const char *nazwa)
+{
+    auto *dt = new QDateEdit(rodzic);
+    dt->setObjectName(QString::fromLatin1(nazwa));
+    dt->setCalendarPopup(true);
+    dt->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return dt;
+}
+
+QDate dzis()
+{
+    return AppData && AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
+}
+
+bool rozne(const QVariant &stara, const QVariant &nowa, bool data)
+{
+    const bool pustaStara = vyn::rtl::VarIsNull(stara) || stara.toString().isEmpty();
+    const bool pustaNowa = vyn::rtl::VarIsNull(nowa) || nowa.toString().isEmpty();
+    if (pustaStara || pustaNowa)
+        return pustaStara != pustaNowa;
+    return data ? stara.toDateTime() != nowa.toDateTime() : stara.toInt() != nowa.toInt();
+}
+
+} // namespace
+
+TfmSdzLst::TfmSdzLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner) : TxfmLista(logIndex, sqlIndex, params, owner)
+{
+    zbuduj();
+}
+
+TfmSdzLst::TfmSdzLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TxfmLista(std::move(params), std::move(objects), owner)
+{
+    zbuduj();
+}
+
+TfmSdzLst::~TfmSdzLst() = default;
+
+void TfmSdzLst::zbuduj()
+{
+    setObjectName(QStringLiteral("fmSdzLst"));
+    cxgrMain->show();
+    mch::DodajKolumny(*this, kKolumny);
+    mch::DodajZakladki(*this, kZakladki);
+    using w::SummaryItem;
+    using w::SummaryKind;
+    std::vector<SummaryItem> sumy;
+    for (const char *pole : {"CZAS_PLANOWANY", "CZAS_RZECZYWISTY", "CZAS_RZECZYWISTY_MAX"})
+        sumy.push_back({QStringLiteral("tvMain") + QLatin1String(pole), SummaryKind::Sum, QStringLiteral(",0;-,0"), QString()});
+    sumy.push_back({QStringLiteral("tvMainKOSZT_PRACOWNIKOW"), SummaryKind::Sum, QString(), QString()});
+    tvMain->setFooterSummaries(sumy);
+    std::vector<w::GroupSummaryItem> grupy;
+    for (const SummaryItem &s : sumy)
+        grupy.push_back({s, w::GroupSummaryPlace::GroupFooter});
+    tvMain->setGroupSummaries(grupy);
+
+    sbKlonuj->hide();
+    miKlonujRekord->setVisible(false);
+    sbDrukuj->show();
+    connect(sbDrukuj, &QToolButton::clicked, this, [this] { sbDrukujClick(); });
+    const auto przyciski = sdz::Przyciski(
+        *this,
+        {{{"sbPlanuj", "Planuj", "Planuj czynności", true}, "appointment-new", [this] { sbPlanujClick(); }},
+         {{"sbDodajPracownikow", "Przydziel", "Przydziel pracowników do zaznaczonych czynności", true}, "list-add",
+          [this] { sdz::Pracownicy(*this, false); }},
+         {{"sbUsunPracownikow", "Usuń", "Usuń pracowników z wybranych czynności", true}, "list-remove",
+          [this] { sdz::Pracownicy(*this, true); }},
+         {{"sbZmienDaty", "Przesuń", "Przesuń zaznaczone czynności na inny dzień", true}, "go-jump", [this] { sbZmienDatyClick(); }},
+         {{"sbRealizuj", "Realizuj", "Realizuj", true}, "media-playback-start", [this] { sbRealizujClick(); }}},
+        false);
+    sbPlanuj = przyciski[0];
+    sbDodajPracownikow = przyciski[1];
+    sbUsunPracownikow = przyciski[2];
+    sbZmienDaty = przyciski[3];
+    sbRealizuj = przyciski[4];
+    zbudujFiltry();
+}
+
+void TfmSdzLst::zbudujFiltry()
+{
+    laFilter->setText(QStringLiteral("Za okres"));
+    auto *uklad = static_cast<QHBoxLayout *>(paFilters->layout());
+    int pozycja = uklad->indexOf(laFilter);
+    cbPcz = w::createEditorAs<w::ComboBoxEdit>(std::make_shared<w::EditItem>(QStringLiteral("cbPcz"), w::EditKind::ComboBox), paFilters);
+    cbPcz->setObjectName(QStringLiteral("cbPcz"));
+    cbPcz->setMinimumWidth(200);
+    ckOd = new QCheckBox(QStringLiteral("Od"), paFilters);
+    ckOd->setObjectName(QStringLiteral("ckOd"));
+    dtOd = dzien(paFilters, "dtOd");
+    ckDo = new QCheckBox(QStringLiteral("Do"), paFilters);
+    ckDo->setObjectName(QStringLiteral("ckDo"));
+    dtDo = dzien(paFilters, "dtDo");
+    for (QWidget *kontrolka : std::initializer_list<QWidget *>{cbPcz, ckOd, dtOd, ckDo, dtDo})
+        uklad->insertWidget(++pozycja, kontrolka);
+    dtOd->setDate(dzis());
+    dtDo->setDate(dzis());
+    paFilters->show();
+
+    connect(ckOd, &QCheckBox::toggled, this, [this] { odswiezGdyWolny(); });
+    connect(ckDo, &QCheckBox::toggled, this, [this] { odswiezGdyWolny(); });
+    connect(dtOd, &QDateEdit::editingFinished, this, [this] { odswiezGdyWolny(); });
+    connect(dtDo, &QDateEdit::dateChanged, this, [this] { odswiezGdyWolny(); });
+}
+
+void TfmSdzLst::AfterCreate()
+{
+    const QString zlecenie = parametr(QStringLiteral("FK_SRW"));
+    Okresy = std::make_unique<TvynComboBoxId2>(cbPcz, QString::number(kOkresDomyslny), false);
+    Okresy->SetView(AppIF ? AppIF->Tables.Val(IDX("MI_PCZ")) : nullptr, QStringLiteral("OPIS"), QString(), QStringLiteral("NUMER"));
+    connect(cbPcz, &w::EditorWidget::valueChanged, this, [this] { cbPczChange(); });
+    if (!zlecenie.isEmpty()) {
+        // A key that is no integer matches no activity.
+        rdMain->Conditions.insert({QStringLiteral("FK_SDZ_SRW"), TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(zlecenie.trimmed().toInt()),
+                                                                                        QString(), false, false)});
+    }
+    if (parametr(QStringLiteral("HIDE_BUTTONS")) == kJeden) {
+        for (QToolButton *b : {sbDrukuj, sbPlanuj, sbDodajPracownikow, sbUsunPracownikow, sbRealizuj, sbZmienDaty})
+            b->hide();
+        paFilters->hide();
+        Okresy->ChangeId(kOkresWyboru);
+    }
+    cbPczChange();
+    if (parametr(QStringLiteral("_@TITLE")).isEmpty())
+        SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · CZYNNOŚCI ZAPLANOWANE · "));
+    const QStringList edytowalne = parametr(QStringLiteral("EDIT_GRID_FIELD")) == kJeden ? QStringList{kData, kWynik} : QStringList();
+    mch::EdycjaKomorek(
+        *this, edytowalne, [this](int wiersz, const QString &pole, const QVariant &v) { return ZapiszKomorke(wiersz, pole, v); },
+        {realizacja()}, [this](int wiersz, int kolumna) {
+            if (OnRecordDblClick)
+                return tvMainCellDblClick(wiersz, kolumna);
+            sbRealizujClick();
+            return true;
+        });
+    TxfmLista::AfterCreate();
+}
+
+void TfmSdzLst::RamkiZalezne()
+{
+    mch::RamkiZalezne(*this, kZakladki);
+}
+
+void TfmSdzLst::odswiezGdyWolny()
+{
+    if (!Zajety)
+        Refresh(0);
+}
+
+void TfmSdzLst::cbPczChange()
+{
+    Zajety = true;
+    const int numer = Okresy ? vyn::rtl::StrToIntDef(Okresy->GetValue(QStringLiteral("NUMER")), 0) : 0;
+    if (numer == 0) {
+        ckOd->setChecked(false);
+        ckDo->setChecked(false);
+    } else if (numer > 0) {
+        ckOd->setChecked(true);
+        ckDo->setChecked(true);
+        QDateTime od;
+        QDateTime do_;
+        LogCommon::UstawDatyDlaOkresu(QDateTime(dzis(), QTime(0, 0)), numer, od, do_);
+        dtOd->setDate(od.date());
+        dtDo->setDate(do_.date());
+    }
+    Zajety = false;
+    if (isVisible())
+        Refresh(0);
+}
+
+void TfmSdzLst::DodajWarunki()
+{
+    using namespace vynSqlGlobal;
+    if (ckOd->isChecked())
+        rdMain->FilterConditions.insert(
+            {kPlanowana, TvynDbWhereConditions(woGreaterOrEqual, vyn::rtl::DateToStr(dtOd->date()), QString(), false, false)});
+    if (ckDo->isChecked())
+        rdMain->FilterConditions.insert(
+            {kPlanowana, TvynDbWhereConditions(woLessOrEqual, vyn::rtl::DateToStr(dtDo->date()), QString(), false, false)});
+    TxfmLista::DodajWarunki();
+}
+
+int TfmSdzLst::DodajRekord(TAppMapa *values, TAppMapa *params)
+{
+    if (params)
+        (*params)[QStringLiteral("DO_MASZYNY")] = kJeden;
+    return TxfmLista::DodajRekord(values, params);
+}
+
+QStringList TfmSdzLst::Paczki(const QList<int> &klucze)
+{
+    QStringList paczki;
+    for (qsizetype i = 0; i < klucze.size(); i += kPaczka)
+        paczki << sdz::Tekst(klucze.mid(i, kPaczka));
+    return paczki;
+}
+
+int TfmSdzLst::Wykonanych(const QList<int> &klucze)
+{
+    TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_SRWDZL")) : nullptr;
+    int ile = 0;
+    for (const QString &paczka : Paczki(klucze))
+        if (widok)
+            ile += std::max(0, widok->RecordCount(QStringLiteral(" WHERE ID IN (") + paczka + QStringLiteral(") AND DATA IS NOT NULL")));
+    return ile;
+}
+
+int TfmSdzLst::UsunRekord(int id, TAppMapa *params)
+{
+    if (!SaRekordy() || id <= 0 || !LogicObject || !AppIF)
+        return 0;
+    const QList<int> klucze = sdz::Zaznaczone(*this);
+    if (klucze.isEmpty())
+        return id;
+    const bool wykonane = Wykonanych(klucze) > 0;
+    const QString pytanie = wykonane ? QStringLiteral("Uwaga! Jedna lub więcej zaznaczonych do usunięcia czynności jest już wykonanych! "
+                                                      "Czy mimo to usunąć zaznaczone rekordy?")
+                                     : QStringLiteral("Czy na pewno usunąć zaznaczone rekordy ?");
+    if (AppIF->Kom(pytanie, wykonane ? vynKmn::kmnOstrzezenie : vynKmn::kmnZapytanie) != vynKmn::odpTak)
+        return 0;
+    TAppMapa wlasne;
+    TAppMapa *p = params ? params : &wlasne;
+    (*p)[QStringLiteral("_@DONT_ASK")] = kJeden;
+    LogicObject->UsunWiele(sdz::Tekst(klucze), p);
+    return id;
+}
+
+void TfmSdzLst::sbZmienDatyClick()
+{
+    if (!SaRekordy() || !IF)
+        return;
+    const QList<int> klucze = sdz::Zaznaczone(*this);
+    if (klucze.isEmpty())
+        return;
+    TvynParametry p(QStringLiteral("SDZ_IDS"), sdz::Tekst(klucze));
+    IF->F(QStringLiteral("Sdz_Zmien_Date"), &p);
+    Refresh(0);
+}
+
+void TfmSdzLst::sbPlanujClick()
+{
+    if (IF) {
+        TvynParametry p;
+        IF->F(QStringLiteral("Dpl_Planuj"), &p);
+    }
+    Refresh(0);
+}
+
+void TfmSdzLst::sbRealizujClick()
+{
+    const int id = SaRekordy() ? BiezaceId() : 0;
+    TLog *czasy = AppIF && id > 0 ? AppIF->Logs.Val(IDX("MI_SCS")) : nullptr;
+    if (!czasy)
+        return;
+    TAppMapa params;
+    TAppMapa wartosci{{QStringLiteral("FK_SCS_SDZ"), QString::number(id)}};
+    const int wynik = czasy->Dodaj(&params, &wartosci, this);
+    if (wynik <= 0)
+        return;
+    Refresh(0);
+    if (TxfmListaBazowa *lista = AppIF->OpenLists.Val(IDX("MI_SCS")))
+        lista->Refresh(wynik);
+}
+
+void TfmSdzLst::sbDrukujClick()
+{
+    const int okno = IDX("DI_DPL");
+    if (!AppIF || !AppIF->Dialogs.Exs(okno))
+        return;
+    TAppMapa wartosci{{QStringLiteral("DATA_OD"), vyn::rtl::DateToStr(dzis())}, {QStringLiteral("DATA_DO"), vyn::rtl::DateToStr(dzis().addDays(30))}};
+    TAppMapa params;
+    if (AppIF->Dialogs.Val(okno)(&wartosci, &params, nullptr) <= 0)
+        return;
+    TAppMapa wydruk;
+    for (const char *klucz : {"DATA_OD", "DATA_DO"})
+        wydruk[QLatin1String(klucz)] = AppLog::vynValue(&wartosci, QLatin1String(klucz));
+    for (const TOpisWydruku &opis : MchWydruki())
+        if (QLatin1String(opis.wydruk) == u"PI_SPCPRC")
+            Drukuj(opis, 0, this, &wydruk);
+}
+
+bool TfmSdzLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant &wartosc)
+{
+    const int id = mch::WartoscWiersza(*this, wiersz, QStringLiteral("ID")).toInt();
+    const bool data = pole == kData;
+    if (id <= 0 || !LogicObject || (!data && pole != kWynik))
+        return false;
+    if (!rozne(mch::WartoscWiersza(*this, wiersz, pole), wartosc, data))
+        return true;
+    QString tekst;
+    if (data)
+        tekst = vyn::rtl::VarIsNull(wartosc) || !wartosc.toDateTime().isValid() ? QStringLiteral("_@NULL")
+                                                                                : vyn::rtl::DateTimeToStr(wartosc.toDateTime());
+    else
+        tekst = QString::number(wartosc.toInt());
+    TAppMapa wartosci{{pole, tekst}};
+    QString kolumna;
+    LogicObject->Zapisz(true, QString::number(id), kolumna, &wartosci, false, false);
+    // A failed save has shown its message; the list shows what is stored, after the grid has
+    // finished with the cell.
+    QMetaObject::invokeMethod(this, [this, id, data] {
+        if (data)
+            Refresh(id);
+        else
+            RefreshRecord(id, nullptr);
+    }, Qt::QueuedConnection);
+    return true;
+}

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufmSrwDzlZalLst.h"
+
+#include "Convert.h"
+#include "EditItem.h"
+#include "GridTableView.h"
+#include "Identifiers.h"
+#include "uAppInterface.h"
+#include "uMchEdycjaKomorek.h"
+#include "uvynTable.h"
+#include "uSdzAkcje.h"
+
+#include <QDateTime>
+
+namespace {
+
+namespace w = vyn::widgets;
+
+const QString kWynik = QStringLiteral("WYKONANO");
+const QString kData = QStringLiteral("DATA");
+const QString kLicznik = QStringLiteral("STAN_LICZNIKA");
+const QString kWynikEdytor = QStringLiteral("rgSdzWynik");
+
+constexpr TKolumnaListy kKolumny[] = {
+    {"DZL_OPIS", 300},
+    {"WYKONANO", 330, true, "rgSdzWynik"},
+    {"DATA", 130, true, "cxerDataCzas"},
+    {"STAN_LICZNIKA", 100, true, "erFrCalcEdit"},
+    {"PRACOWNICY_PRZYDZIELENI", 200},
+    {"DZL_KOD", 100, false},
+};
+
+// The result as a radio group in the cell.
+std::shared_ptr<w::EditItem> wynik()
+{
+    auto e = std::make_shared<w::EditItem>(kWynikEdytor, w::EditKind::RadioGroup);
+    e->changeProperties([](w::EditProperties &p) {
+        for (const auto &[wartosc, opis] :
+             {std::pair{1, "Pozytywny"}, {2, "Negatywny"}, {0, "Nie określono"}, {3, "Nie wykonano"}})
+            p.choices.push_back(w::EditChoice{wartosc, QString::fromUtf8(opis), -1});
+        p.extra[QStringLiteral("Columns")] = QStringLiteral("4");
+    });
+    return e;
+}
+
+} // namespace
+
+const TOpisListy kOpisSrwDzlZalLst = {"fmSrwDzlZalLst", kKolumny, pbEdytuj | pbKlonuj, false, "DZL_OPIS"};
+
+TfmSrwDzlZalLst::TfmSrwDzlZalLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TfmMchListaZalezna(kOpisSrwDzlZalLst, logIndex, sqlIndex, params, owner)
+{
+    zbuduj();
+}
+
+TfmSrwDzlZalLst::TfmSrwDzlZalLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TfmMchListaZalezna(kOpisSrwDzlZalLst, std::move(params), std::move(objects), owner)
+{
+    zbuduj();
+}
+
+void TfmSrwDzlZalLst::zbuduj()
+{
+    const auto przyciski = sdz::Przyciski(
+        *this,
+        {{{"btInstrukcja", "Instrukcja", "Instrukcja", true}, "help-contents", [this] { sdz::Instrukcja(*this); }},
+         {{"sbKartaCzynnosci", "Karta", "Pokaż kartę czynności", true}, "document-properties", [this] { sdz::KartaCzynnosci(*this); }}},
+        true);
+    btInstrukcja = przyciski[0];
+    sbKartaCzynnosci = przyciski[1];
+    tvMain->setCellSelect(true);
+    mch::EdycjaKomorek(*this, {kWynik, kData, kLicznik},
+                       [this](int wiersz, const QString &pole, const QVariant &v) { return zapiszKomorke(wiersz, pole, v); }, {wynik()});
+}
+
+bool TfmSrwDzlZalLst::zapiszKomorke(int wiersz, const QString &pole, const QVariant &wartosc)
+{
+    mch::UstawWartoscWiersza(*this, wiersz, pole, wartosc);
+    if (!ZapiszWiersz(wiersz))
+        return false;
+    if (TxfmListaBazowa *zalecane = AppIF ? AppIF->OpenLists.Val(IDX("MI_DZCSRW")) : nullptr)
+        QMetaObject::invokeMethod(zalecane, [zalecane] { zalecane->Refresh(0); }, Qt::QueuedConnection);
+    return true;
+}
+
+bool TfmSrwDzlZalLst::ZapiszWiersz(int wiersz)
+{
+    bool liczba = false;
+    const int id = mch::WartoscWiersza(*this, wiersz, QStringLiteral("ID")).toString().toInt(&liczba);
+    if (!liczba || id <= 0 || !AppIF)
+        return false;
+    const double licznik = Licznik(mch::WartoscWiersza(*this, wiersz, kLicznik));
+    const int wynik = mch::WartoscWiersza(*this, wiersz, kWynik).toInt();
+    const QVariant data = Data(mch::WartoscWiersza(*this, wiersz, kData));
+    if (mch::ZmienWiersz(AppIF->Tables.Val(IDX("MI_SRWDZL")),
+                         QStringLiteral("UPDATE SERWIS_DZIALANIA SET STAN_LICZNIKA = ?, WYKONANO = ?, DATA = ? WHERE ID = ?"),
+                         {licznik, wynik, data, id})
+        < 1)
+        return false;
+    // The row shows what was stored.
+    mch::UstawWartoscWiersza(*this, wiersz, kLicznik, licznik);
+    mch::UstawWartoscWiersza(*this, wiersz, kData, data);
+    return true;
+}
+
+double TfmSrwDzlZalLst::Licznik(const QVariant &wartosc)
+{
+    if (vyn::rtl::VarIsNull(wartosc))
+        return 0;
+    QString tekst = wartosc.toString().trimmed();
+    tekst.remove(u' ');
+    tekst.remove(QChar(0xA0));
+    tekst.replace(u',', u'.');
+    bool liczba = false;
+    const double n = tekst.toDouble(&liczba);
+    return liczba ? n : 0;
+}
+
+QVariant TfmSrwDzlZalLst::Data(const QVariant &wartosc)
+{
+    if (vyn::rtl::VarIsNull(wartosc))
+        return QVariant();
+    if (wartosc.typeId() == QMetaType::QDateTime)
+        return wartosc.toDateTime().isValid() ? wartosc : QVariant();
+    const QString tekst = wartosc.toString().trimmed();
+    if (tekst.isEmpty())
+        return QVariant();
+    QDateTime data;
+    if (vyn::rtl::TryStrToDateTime(tekst, data) && data.isValid())
+        return data;
+    for (const QString &format : {QStringLiteral("yyyy/MM/dd hh:mm"), QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-dd")}) {
+        data = QDateTime::fromString(tekst, format);
+        if (data.isValid())
+            return data;
+    }
+    return QVariant();
+}
