@@ -2,6 +2,7 @@
 #include "uMchRejestracja.h"
 
 #include "uLogDmp.h"
+#include "uLogDzl.h"
 #include "uLogDms.h"
 #include "uLogGms.h"
 #include "uLogLms.h"
@@ -32,7 +33,9 @@
 #include "ufmMpwLst.h"
 #include "ufmMszZalLst.h"
 #include "ufmMzmLst.h"
+#include "ufrDzlEdc.h"
 #include "ufrImportExcellDlg.h"
+#include "ufrSimpleDlg.h"
 #include "ufrLmsEdc.h"
 #include "ufrLneEdc.h"
 #include "ufrMccEdc.h"
@@ -75,7 +78,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // date range of the plan
         {"DI_DPL", {krDialog}, "TfrDplDlg", "", "", Czeka},
         // entry of a single value
-        {"DI_SIMPLE", {krDialog}, "TfrSimpleDlg", "", "", Czeka},
+        {"DI_SIMPLE", {krDialog}, "TfrSimpleDlg", "", "", Dialog<TfrSimpleDlg>()},
         // service-order information
         {"MI_SRW_INFO", {krOkno, krAkcja, krRamka}, "TfmSrwInfoLst", "", "", Czeka},
         // service-order kinds
@@ -141,7 +144,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // failures of objects, second list
         {"MI_MAW2", {krOkno, krAkcja, krRamka}, "TfmMaw2Lst", "", "", Czeka},
         // maintenance activities
-        {"MI_DZL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzlLst", "TfrDzlEdc", "LogDzl", Czeka},
+        {"MI_DZL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzlLst", "TfrDzlEdc", "LogDzl", Edycja<TfrDzlEdc>() | Logika<LogDzl>() | CzekaReszta()},
         // objects of an activity
         {"MI_DZLMSZ", {krOkno, krAkcja, krRamka}, "TfmDzlMszLst", "", "", Czeka},
         // activities linked to failures

@@ -38,7 +38,7 @@ const QStringList kTabela = {
 // that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_SRW", "MI_SRWZAL", "DI_DPL",
-    "DI_SIMPLE", "MI_SRW_INFO", "MI_SSZ", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_DPZMSZ",
+    "MI_SRW_INFO", "MI_SSZ", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_DPZMSZ",
     "MI_DPZFAKMSZ", "MI_MSZSRW", "MI_GMS", "MI_TMS", "MI_NPR",
     "MI_GPRDMSZ", "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC", "MI_LCZZAL", "MI_LMS",
     "MI_AWR", "MI_MAW", "MI_MAW2", "MI_DZL", "MI_DZLMSZ", "MI_DZLZAL", "MI_LNE",
