@@ -6,6 +6,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uImportExcellPrzebieg.cpp ${PKGMCH_DIR}/uImportExcellPrzebieg.h
     ${PKGMCH_DIR}/uLogDmp.cpp ${PKGMCH_DIR}/uLogDmp.h
     ${PKGMCH_DIR}/uLogDms.cpp ${PKGMCH_DIR}/uLogDms.h
+    ${PKGMCH_DIR}/uLogDzl.cpp ${PKGMCH_DIR}/uLogDzl.h
     ${PKGMCH_DIR}/uLogGms.cpp ${PKGMCH_DIR}/uLogGms.h
     ${PKGMCH_DIR}/uLogLms.cpp ${PKGMCH_DIR}/uLogLms.h
     ${PKGMCH_DIR}/uLogLne.cpp ${PKGMCH_DIR}/uLogLne.h
@@ -41,6 +42,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmMpwLst.cpp ${PKGMCH_DIR}/ufmMpwLst.h
     ${PKGMCH_DIR}/ufmMszZalLst.cpp ${PKGMCH_DIR}/ufmMszZalLst.h
     ${PKGMCH_DIR}/ufmMzmLst.cpp ${PKGMCH_DIR}/ufmMzmLst.h
+    ${PKGMCH_DIR}/ufrDzlEdc.cpp ${PKGMCH_DIR}/ufrDzlEdc.h
     ${PKGMCH_DIR}/ufrImportExcellDlg.cpp ${PKGMCH_DIR}/ufrImportExcellDlg.h
     ${PKGMCH_DIR}/ufrLmsEdc.cpp ${PKGMCH_DIR}/ufrLmsEdc.h
     ${PKGMCH_DIR}/ufrLneEdc.cpp ${PKGMCH_DIR}/ufrLneEdc.h
@@ -48,6 +50,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufrMcwEdc.cpp ${PKGMCH_DIR}/ufrMcwEdc.h
     ${PKGMCH_DIR}/ufrMprEdc.cpp ${PKGMCH_DIR}/ufrMprEdc.h
     ${PKGMCH_DIR}/ufrMszEdc.cpp ${PKGMCH_DIR}/ufrMszEdc.h
+    ${PKGMCH_DIR}/ufrSimpleDlg.cpp ${PKGMCH_DIR}/ufrSimpleDlg.h
     ${PKGMCH_DIR}/ufrSlownikMszEdc.cpp ${PKGMCH_DIR}/ufrSlownikMszEdc.h
     ${PKGMCH_DIR}/ufrSrdEdc.cpp ${PKGMCH_DIR}/ufrSrdEdc.h
     ${PKGMCH_DIR}/ufrSrwBaza.cpp ${PKGMCH_DIR}/ufrSrwBaza.h

@@ -4,6 +4,7 @@
 #include "uLogDcz.h"
 #include "uLogDmp.h"
 #include "uLogDzc.h"
+#include "uLogDzl.h"
 #include "uLogDms.h"
 #include "uLogGdz.h"
 #include "uLogGms.h"
@@ -41,8 +42,10 @@
 #include "ufmMzmLst.h"
 #include "ufrDczEdc.h"
 #include "ufrDzcEdc.h"
+#include "ufrDzlEdc.h"
 #include "ufrGdzEdc.h"
 #include "ufrImportExcellDlg.h"
+#include "ufrSimpleDlg.h"
 #include "ufrLmsEdc.h"
 #include "ufrLneEdc.h"
 #include "ufrMccEdc.h"
@@ -83,7 +86,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // date range of the plan
         {"DI_DPL", {krDialog}, "TfrDplDlg", "", "", Czeka},
         // entry of a single value
-        {"DI_SIMPLE", {krDialog}, "TfrSimpleDlg", "", "", Czeka},
+        {"DI_SIMPLE", {krDialog}, "TfrSimpleDlg", "", "", Dialog<TfrSimpleDlg>()},
         // service-order information
         {"MI_SRW_INFO", {krOkno, krAkcja, krRamka}, "TfmSrwInfoLst", "", "", Czeka},
         // service-order kinds
@@ -150,7 +153,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_MAW2", {krOkno, krAkcja, krRamka}, "TfmMaw2Lst", "", "", Czeka},
         // maintenance activities
         {"MI_DZL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzlLst", "TfrDzlEdc", "LogDzl",
-         Lista<TfmDzlLst, TxfrLista>() | CzekaReszta()},
+         Lista<TfmDzlLst, TxfrLista>() | Edycja<TfrDzlEdc>() | Logika<LogDzl>()},
         // objects of an activity
         {"MI_DZLMSZ", {krOkno, krAkcja, krRamka}, "TfmDzlMszLst", "", "", Lista<TfmDzlMszLst, TxfrLista>()},
         // activities linked to failures

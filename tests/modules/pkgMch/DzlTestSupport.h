@@ -1,66 +1,178 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The activity lists, links, parts, groups and recommendations on the test program's database:
-// the choosers of objects, activities and parts scripted, rows written directly.
+// Maintenance activities on the test program's database: the rights of the activity operations,
+// activities, parts and recommendations written directly, a count of the notification runs, and
+// scripted stand-ins for the activity's edit form, the object-link chooser (the logic of MI_MDZ)
+// and the attachments' logic (MI_ZLC) that record how they were reached.
 
 #include "LogikaTestSupport.h"
+#include "uLogDzl.h"
+#include "ufrDzlEdc.h"
+#include "uvynTable.h"
+
+#include <functional>
+#include <vector>
 
 namespace dzl_test {
 
 using namespace logika_test;
 
+inline const int kDzl = IDX("MI_DZL");
+inline const QString kWszystkiePrawa = QStringLiteral("UPR_MSZ_CZN_DDJ;UPR_MSZ_CZN_EDC;UPR_MSZ_CZN_USN");
+
+inline LogDzl &dzl()
+{
+    return *static_cast<LogDzl *>(&logika(kDzl));
+}
+
+inline void prawa(const QString &kody)
+{
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody;
+}
+
+inline QString tekst(const char *t)
+{
+    return QString::fromUtf8(t);
+}
+
 // An activity written directly: its key.
-inline int dzialanie(const QString &opis, int rodzaj, bool nieaktywne = false, int grupa = 0)
+inline int dzialanie(const QString &kod, int rodzaj = 1)
 {
     const int id = nowyKlucz("G_DZL_ID");
-    wykonaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, RODZAJ, NIEAKTYWNE, FK_DZL_OJD, FK_DZL_GDZ) "
-                           "VALUES (%1, 'K-%1', '%2', %3, %4, 3, %5)")
-                .arg(id)
-                .arg(opis)
-                .arg(rodzaj)
-                .arg(nieaktywne ? 1 : 0)
-                .arg(grupa > 0 ? QString::number(grupa) : QStringLiteral("NULL")));
+    wykonaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, RODZAJ) VALUES (%1, '%2', '%2', %3)").arg(id).arg(kod).arg(rodzaj));
     return id;
 }
 
-inline int produkt(const QString &kod)
+inline void czesc(int dzialanie, int produkt, const QString &ilosc)
 {
-    const int id = nowyKlucz("G_PRD_ID");
-    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, CZESC) VALUES (%1, '%2', 'Część %2', 1)").arg(id).arg(kod));
-    return id;
+    wykonaj(QStringLiteral("INSERT INTO DZIALANIA_CZESCI (ID, FK_DCZ_DZL, FK_DCZ_PRD, ILOSC) VALUES (%1, %2, %3, %4)")
+                .arg(nowyKlucz("G_DCZ_ID"))
+                .arg(dzialanie)
+                .arg(produkt)
+                .arg(ilosc));
 }
 
-inline int grupa(const QString &nazwa)
+inline void zalecenie(int rodzic, int zalecana, int status)
 {
-    const int id = nowyKlucz("G_GDZ_ID");
-    wykonaj(QStringLiteral("INSERT INTO GRUPY_DZIALAN (ID, NAZWA) VALUES (%1, '%2')").arg(id).arg(nazwa));
-    return id;
-}
-
-inline void powiaz(int obiektId, int dzialanieId)
-{
-    wykonaj(QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (FK_MDZ_MSZ, FK_MDZ_DZL) VALUES (%1, %2)").arg(obiektId).arg(dzialanieId));
-}
-
-inline void zalec(int rodzic, int powiazana, int status = 0)
-{
-    wykonaj(QStringLiteral("INSERT INTO DZIALANIA_ZALECANE (ID, FK_DZC_DZL, FK_DZC_DZL_POWIAZANA, STATUS) "
-                           "VALUES (NEXT VALUE FOR G_DZC_ID, %1, %2, %3)")
+    wykonaj(QStringLiteral("INSERT INTO DZIALANIA_ZALECANE (ID, FK_DZC_DZL, FK_DZC_DZL_POWIAZANA, STATUS) VALUES (%1, %2, %3, %4)")
+                .arg(nowyKlucz("G_DZC_ID"))
                 .arg(rodzic)
-                .arg(powiazana)
+                .arg(zalecana)
                 .arg(status));
 }
 
-// The fixture: the logic fixture with the activity and part choosers scripted too.
-class Dzl : public Logika
+inline void powiazanie(int dzialanie, int obiekt)
+{
+    wykonaj(QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (FK_MDZ_DZL, FK_MDZ_MSZ) VALUES (%1, %2)").arg(dzialanie).arg(obiekt));
+}
+
+// The runs of P_PWD_GENERUJ so far.
+inline int generowania()
+{
+    return ile(QStringLiteral("SELECT GEN_ID(G_TST_PWD_GENERUJ, 0) FROM RDB$DATABASE"));
+}
+
+inline int ileDzialan(const QString &warunek = QStringLiteral("1 = 1"))
+{
+    return ile(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA WHERE ") + warunek);
+}
+
+// A scripted opening: the key and maps the stand-in was reached with.
+struct Otwarcie
+{
+    QString id;
+    TAppMapa wartosci, params;
+};
+
+// The object-link chooser: links each object of the next answer to the activity inside the
+// caller's transaction and answers the first, 0 for none.
+class PowiazaniaTestowe : public TLog
+{
+public:
+    PowiazaniaTestowe() : TLog(IDX("MI_MDZ")) {}
+    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_MDZ_ID")); }
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+    {
+        otwarcia.push_back({QString(), wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
+        const QList<int> obiekty = odpowiedzi.empty() ? QList<int>() : odpowiedzi.front();
+        if (!odpowiedzi.empty())
+            odpowiedzi.erase(odpowiedzi.begin());
+        for (const int obiekt : obiekty) {
+            TAppMapa link{{QStringLiteral("FK_MDZ_DZL"), AppLog::vynValue(wartosci, QStringLiteral("FK_MDZ_DZL"))},
+                          {QStringLiteral("FK_MDZ_MSZ"), QString::number(obiekt)}};
+            QString pole;
+            if (Zapisz(false, QStringLiteral("0"), pole, &link, false, false) <= 0)
+                return -1;
+        }
+        return obiekty.isEmpty() ? 0 : obiekty.front();
+    }
+
+    std::vector<QList<int>> odpowiedzi;
+    std::vector<Otwarcie> otwarcia;
+};
+
+// The attachments' logic: records the calls of its slot 4 (UsunZalacznik).
+class ZalacznikiTestowe : public TLog
+{
+public:
+    ZalacznikiTestowe() : TLog(IDX("MI_ZLC"))
+    {
+        UstawOperacje(4, [this](TAppMapa *params, QWidget *, int id, TAppMapa *) {
+            usuniete.push_back({QString::number(id), TAppMapa(), params ? *params : TAppMapa()});
+            return 1;
+        });
+    }
+    std::vector<Otwarcie> usuniete;
+};
+
+using Forma = std::function<int(int id, TAppMapa *params)>;
+
+class Dzialania : public Logika
 {
 protected:
     void SetUp() override
     {
         Logika::SetUp();
-        for (const int n : {IDX("MI_DZL"), IDX("MI_PRDCZESCI")})
-            zarejestrujOkno(n);
+        formularze.clear();
+        prawa(kWszystkiePrawa);
     }
+    void TearDown() override
+    {
+        AppIF->Edits.InsOvr(kDzl, &OtworzEdycje<TfrDzlEdc>); // the registered form again
+        for (const int n : {IDX("MI_MDZ"), IDX("MI_ZLC")}) {
+            delete AppIF->Logs.Val(n);
+            AppIF->Logs.Del(n);
+        }
+        Logika::TearDown();
+    }
+
+    // The activity's edit form runs the function on the key it is opened with.
+    void formularz(Forma forma)
+    {
+        AppIF->Edits.InsOvr(kDzl, [this, forma](int, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+            formularze.push_back({id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
+            return forma(id.toInt(), params);
+        });
+    }
+
+    template <class T>
+    T &zarejestruj()
+    {
+        auto *log = new T();
+        AppIF->Logs.InsOvr(log->Identyfikator(), log);
+        return *log;
+    }
+
+    std::vector<Otwarcie> formularze;
 };
+
+// The form saves a description through the activity's logic (inside the caller's transaction)
+// and confirms with the key.
+inline int zapiszOpis(int id, const QString &opis)
+{
+    TAppMapa wartosci{{QStringLiteral("OPIS"), opis}, {QStringLiteral("PRIORYTET"), QStringLiteral("_@NULL")}};
+    QString pole;
+    return dzl().Zapisz(true, QString::number(id), pole, &wartosci, true, true);
+}
 
 } // namespace dzl_test

@@ -3,7 +3,7 @@
 // the failure parent saved without a form and never edited, the result chosen in the form, the
 // list of an order's recommendations and the new order made from them.
 
-#include "DzlTestSupport.h"
+#include "DzlLstTestSupport.h"
 
 #include "GridTableView.h"
 #include "uxfmListaZalezna.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace dzl_test;
+using namespace dzllst_test;
 
 constexpr int kDzl = IDX("MI_DZL");
 constexpr int kDzc = IDX("MI_DZC");

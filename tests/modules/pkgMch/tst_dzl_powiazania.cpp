@@ -3,7 +3,7 @@
 // choosers' parameters, the pairs inserted and skipped, the keys and defaults the database gives,
 // the small forms and the group list's title.
 
-#include "DzlTestSupport.h"
+#include "DzlLstTestSupport.h"
 #include "Editors.h"
 #include "uvynOtwieracze.h"
 #include "uxfrEdycja.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace dzl_test;
+using namespace dzllst_test;
 
 constexpr int kMsz = IDX("MI_MSZ");
 constexpr int kDzl = IDX("MI_DZL");

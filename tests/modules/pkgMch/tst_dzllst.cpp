@@ -3,7 +3,7 @@
 // program's database: what each opening parameter, tree node, object and the active-only box show,
 // the registers of the tree, what adding hands to the logic object, and the failures of an object.
 
-#include "DzlTestSupport.h"
+#include "DzlLstTestSupport.h"
 
 #include "GridTableView.h"
 #include "DrzewoTestSupport.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace dzl_test;
+using namespace dzllst_test;
 
 constexpr int kDzl = IDX("MI_DZL");
 
@@ -61,8 +61,6 @@ protected:
     static void SetUpTestSuite()
     {
         Dzl::SetUpTestSuite();
-        if (!AppIF->Logs.Val(kDzl))
-            AppIF->Logs.InsOvr(kDzl, new TLog(kDzl));   // until the activity logic is registered
         Dane &d = dane();
         d.grupa = grupa(QStringLiteral("L-Hydraulika"));
         d.przeglad = dzialanie(QStringLiteral("L-przegląd"), 1, false, d.grupa);

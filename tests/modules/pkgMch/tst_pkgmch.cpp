@@ -38,10 +38,10 @@ const QStringList kTabela = {
 // that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_SRW", "MI_SRWZAL", "DI_DPL",
-    "DI_SIMPLE", "MI_SRW_INFO", "MI_SSZ", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_DPZMSZ",
+    "MI_SRW_INFO", "MI_SSZ", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_DPZMSZ",
     "MI_DPZFAKMSZ", "MI_MSZSRW", "MI_GMS", "MI_TMS", "MI_NPR",
     "MI_GPRDMSZ", "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC", "MI_LCZZAL", "MI_LMS",
-    "MI_AWR", "MI_MAW", "MI_MAW2", "MI_DZL", "MI_LNE",
+    "MI_AWR", "MI_MAW", "MI_MAW2", "MI_LNE",
     "MI_SRWDZLZAL", "MI_SDZ", "MI_SRWDZL", "MI_SPCPRC", "MI_SPC", "MI_LWS",
     "MI_SCZ", "MI_DMS", "MI_DMP", "MI_MSZDMP", "MI_SPS", "MI_SCS", "MI_SAW", "MI_PAW", "MI_PWD",
     "MI_WRB", "MI_WET", "MI_ZLN", "MI_MCZ", "MI_LWP", "MI_LCZ", "MI_DPL", "MI_MSZ_TREE",
