@@ -306,6 +306,60 @@ TEST_F(DzlLst, DodawanieZObiektemRodzajemIPytaniemOPowiazania)
     wykonaj(QStringLiteral("DELETE FROM DZIALANIA WHERE ID = %1").arg(nowe));
 }
 
+// Adding from the list through the activity logic: with no object chosen the objects to link are
+// asked for after the form, and the activity stands only with at least one; with an object chosen
+// it is linked to that one without a question.
+TEST_F(DzlLst, DodawanieZListyZPowiazaniemObiektow)
+{
+    const Dane &d = dane();
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MSZ_CZN_DDJ;UPR_MSZ_CZN_EDC;UPR_MSZ_CZN_USN");
+    const int a = obiekt(QStringLiteral("E-A")), b = obiekt(QStringLiteral("E-B"));
+    const struct
+    {
+        const char *opis;
+        int obiektListy;
+        Wybor wybor;
+        int czynnosci;
+        QList<int> powiazane;
+    } przypadki[] = {
+        {"E-dwa obiekty", 0, {1, {a, b}}, 1, {a, b}},
+        {"E-bez obiektow", 0, {0, {}}, 0, {}},
+        {"E-obiekt listy", d.obiektBez, {}, 1, {d.obiektBez}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        TAppMapa parametry;
+        if (p.obiektListy > 0)
+            parametry[QStringLiteral("FK_MSZ")] = QString::number(p.obiektListy);
+        TfmDzlLst *l = lista(parametry);
+        const int otwarte = otwarcia(IDX("MI_MSZ"));
+        if (p.obiektListy <= 0)
+            wybierz(IDX("MI_MSZ"), p.wybor);
+        driver.then(wpisz(QStringLiteral("meOpis"), QString::fromUtf8(p.opis)));
+        driver.press(QStringLiteral("btZatwierdz"));
+        l->AddRecord();
+        EXPECT_EQ(driver.pending(), 0);
+        const QString tych = QStringLiteral("FROM DZIALANIA WHERE OPIS = '%1'").arg(QString::fromUtf8(p.opis));
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) ") + tych), p.czynnosci);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_MDZ_MSZ, ',') FROM (SELECT FK_MDZ_MSZ FROM MASZYNY_DZIALANIA "
+                                         "WHERE FK_MDZ_DZL IN (SELECT ID %1) ORDER BY FK_MDZ_MSZ)")
+                              .arg(tych))
+                      .toString(),
+                  QStringList([&] {
+                      QStringList k;
+                      for (const int o : p.powiazane)
+                          k << QString::number(o);
+                      return k;
+                  }()).join(u','));
+        EXPECT_EQ(otwarcia(IDX("MI_MSZ")) - otwarte, p.obiektListy > 0 ? 0 : 1);
+        if (p.obiektListy <= 0) {
+            EXPECT_EQ(ostatnieParametry(IDX("MI_MSZ")).at(QStringLiteral("_@TITLE")),
+                      QStringLiteral(" · WSKAŻ OBIEKTY POWIĄZANE Z NOWĄ CZYNNOŚCIĄ · "));
+        }
+        delete l;
+    }
+}
+
 TEST_F(DzlLst, ZakladkiZaleceniaIObiekty)
 {
     TfmDzlLst *l = lista();
