@@ -2,6 +2,7 @@
 #include "ufmDzlLst.h"
 
 #include "Editors.h"
+#include "EditItem.h"
 #include "EditorTypes.h"
 #include "GridControl.h"
 #include "GridSummary.h"
@@ -41,9 +42,9 @@ const std::vector<mch::TKolumna> kKolumny = {
     {"OPIS", 300},
     {"KOD", 100, false},
     {"PRIORYTET", 60},
-    {"NIEAKTYWNE", 70},
-    {"KOSZT", 100, true, true, "cxerKwota"},
-    {"CZAS", 100},
+    {"NIEAKTYWNE", 80, true, true, "imDzlNieaktywna"},
+    {"KOSZT", 140, true, true, "cxerKwota"},
+    {"CZAS", 140},
     {"PRC_KOD", 100},
     {"PRC_NAZWA", 200, false},
     {"GDZ_NAZWA", 150},
@@ -55,6 +56,26 @@ const std::vector<TZakladka> kZakladki = {
     {"tsZalecane", "Zalecane czynności", "MI_DZC", "MI_DZC", "MI_DZC", "FK_DZC_DZL", {{"_@TITLE", " · Zalecane czynności · "}}},
     {"tsObiekty", "Obiekty", "MI_MDZ", "MI_MDZ", "MI_MDZ", "FK_MDZ_DZL", {{"_@TITLE", " · Obiekty · "}}},
 };
+
+// The data module's editor items and the flag of an inactive activity as a centred picture.
+const vyn::widgets::EditRepository &repozytorium()
+{
+    static const std::unique_ptr<vyn::widgets::EditRepository> r = [] {
+        auto wlasne = std::make_unique<vyn::widgets::EditRepository>();
+        const vyn::widgets::EditRepository &wspolne = TAppRepozytoria::cxerMain();
+        for (int i = 0; i < wspolne.count(); ++i)
+            wlasne->add(wspolne.at(i));
+        const vyn::widgets::EditItemPtr flaga = wlasne->createItem(QStringLiteral("imDzlNieaktywna"), vyn::widgets::EditKind::ImageComboBox);
+        flaga->changeProperties([](vyn::widgets::EditProperties &p) {
+            p.choices = {{0, QString(), -1}, {1, QString(), 65}};
+            p.picturesOnly = true;
+            p.alignment = Qt::AlignCenter;
+        });
+        flaga->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
+        return wlasne;
+    }();
+    return *r;
+}
 
 } // namespace
 
@@ -79,7 +100,7 @@ void TfmDzlLst::zbuduj()
 {
     ckAktywne = mch::UlozListe(*this, "fmDzlLst", kKolumny, kZakladki);
     ckAktywne->setToolTip(QStringLiteral("Zaznaczenie spowoduje ukrycie nieaktywnych czynności"));
-    vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
+    vyn::widgets::applyRepository(*tvMain, repozytorium());
     tvMain->setMultiSelect(true);
     const vyn::widgets::SummaryItem liczba{QStringLiteral("tvMainRODZAJ"), vyn::widgets::SummaryKind::Count,
                                            QStringLiteral("# ##0 pozycji"), QString()};
