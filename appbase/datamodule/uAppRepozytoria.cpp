@@ -223,7 +223,7 @@ const Obrazek kActions16[] = {
     {21, "appointment-new"}, {23, "x-office-spreadsheet"}, {30, "document-new"}, {31, "folder"}, {32, "edit-find"},
     {33, "media-playback-start"}, {38, "applications-system"}, {39, "media-playback-pause"}, {40, "emblem-system"},
     {48, "package-x-generic"}, {49, "preferences-system"}, {50, "list-remove"}, {52, "system-lock-screen"},
-    {57, "system-run"}, {58, "accessories-calculator"}, {61, "applications-accessories"}, {64, "emblem-system"},
+    {57, "system-run"}, {58, "accessories-calculator"}, {61, "applications-accessories"}, {64, "emblem-system"}, {65, "process-stop"},
     {68, "system-search"}, {69, "go-previous"}, {70, "go-next"}, {73, "dialog-error"}, {74, "dialog-information"},
     {77, "dialog-warning"}, {81, "appointment"}, {82, "view-refresh"}, {83, "emblem-favorite"}, {85, "process-stop"},
     {86, "help-browser"},

@@ -69,4 +69,20 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmSrwDzlZalLst.cpp ${PKGMCH_DIR}/ufmSrwDzlZalLst.h
     ${PKGMCH_DIR}/ufrSdzDataDlg.cpp ${PKGMCH_DIR}/ufrSdzDataDlg.h
     ${PKGMCH_DIR}/ufrSdzEdc.cpp ${PKGMCH_DIR}/ufrSdzEdc.h
+    ${PKGMCH_DIR}/uLogDcz.cpp ${PKGMCH_DIR}/uLogDcz.h
+    ${PKGMCH_DIR}/uLogGdz.cpp ${PKGMCH_DIR}/uLogGdz.h
+    ${PKGMCH_DIR}/uLogMdz.cpp ${PKGMCH_DIR}/uLogMdz.h
+    ${PKGMCH_DIR}/ufmDczLst.cpp ${PKGMCH_DIR}/ufmDczLst.h
+    ${PKGMCH_DIR}/ufmGdzLst.cpp ${PKGMCH_DIR}/ufmGdzLst.h
+    ${PKGMCH_DIR}/ufmMdzLst.cpp ${PKGMCH_DIR}/ufmMdzLst.h
+    ${PKGMCH_DIR}/ufrDczEdc.cpp ${PKGMCH_DIR}/ufrDczEdc.h
+    ${PKGMCH_DIR}/ufrDzcEdc.cpp ${PKGMCH_DIR}/ufrDzcEdc.h
+    ${PKGMCH_DIR}/ufrGdzEdc.cpp ${PKGMCH_DIR}/ufrGdzEdc.h
+    ${PKGMCH_DIR}/uLogDzc.cpp ${PKGMCH_DIR}/uLogDzc.h
+    ${PKGMCH_DIR}/ufmDzcLst.cpp ${PKGMCH_DIR}/ufmDzcLst.h
+    ${PKGMCH_DIR}/ufmDzcSrwLst.cpp ${PKGMCH_DIR}/ufmDzcSrwLst.h
+    ${PKGMCH_DIR}/ufmDzlFilterTree.cpp ${PKGMCH_DIR}/ufmDzlFilterTree.h
+    ${PKGMCH_DIR}/ufmDzlLst.cpp ${PKGMCH_DIR}/ufmDzlLst.h
+    ${PKGMCH_DIR}/ufmDzlMszLst.cpp ${PKGMCH_DIR}/ufmDzlMszLst.h
+    ${PKGMCH_DIR}/ufmDzlZalLst.cpp ${PKGMCH_DIR}/ufmDzlZalLst.h
 )

@@ -7,6 +7,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
+#include "uvynOtwieracze.h"
 #include "uvynRefreshData.h"
 #include "uvynZakladki.h"
 #include "uxfmLista.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -192,6 +194,33 @@ QCheckBox *UlozListe(TxfmLista &lista, const char *nazwa, const std::vector<TKol
     DodajKolumny(lista, kolumny);
     DodajZakladki(lista, zakladki);
     return FiltrAktywnych(lista);
+}
+
+QWidget *PanelDrzewa(TxfmListaBazowa &lista, const char *nazwa)
+{
+    auto *panel = new QWidget(lista.splFilter);
+    panel->setObjectName(QString::fromLatin1(nazwa));
+    auto *uklad = new QVBoxLayout(panel);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    lista.splFilter->insertWidget(0, panel);
+    lista.splFilter->setSizes({220, 0, 800});
+    return panel;
+}
+
+TvynFrame *UtworzDrzewo(const char *nazwa, TAppMapa &params)
+{
+    const int n = numer(nazwa);
+    if (!AppIF || !AppIF->ListFrames.Val(n))
+        return nullptr;
+    return AppIF->fmLista(n, n, n, &params, nullptr);
+}
+
+void PokazDrzewo(TvynFrame *drzewo, QWidget *panel)
+{
+    vyn::views::WypelnijRodzica(drzewo, panel);
+    drzewo->AfterCreate();
+    drzewo->BeforeShow();
+    drzewo->show();
 }
 
 void DomyslnyParametr(TxfmListaBazowa &lista, const QString &klucz, const QString &wartosc)

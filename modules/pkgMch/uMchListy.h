@@ -12,14 +12,20 @@
 //     mch::PokazZakladki(*this, kZakladki);      // AfterCreate: the rights
 //     mch::RamkiZalezne(*this, kZakladki);       // RamkiZalezne: the lists
 
+#include "uvynFrame.h"
+
 #include <QString>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
 class QCheckBox;
+class QWidget;
 class TxfmLista;
 class TxfmListaBazowa;
+
+using TAppMapa = std::map<QString, QString>;
 
 namespace mch {
 
@@ -84,6 +90,28 @@ void WarunekAktywnych(TxfmListaBazowa &lista, const QCheckBox *filtr);
 // the active-only filter, which it gives back.
 QCheckBox *UlozListe(TxfmLista &lista, const char *nazwa, const std::vector<TKolumna> &kolumny,
                      const std::vector<TZakladka> &zakladki);
+
+// The panel named nazwa left of the grid (in splFilter), for a filter tree.
+QWidget *PanelDrzewa(TxfmListaBazowa &lista, const char *nazwa);
+// The frame of identifier nazwa made by its list-frame creator; null without a creator.
+TvynFrame *UtworzDrzewo(const char *nazwa, TAppMapa &params);
+// The tree placed in the panel, prepared and shown.
+void PokazDrzewo(TvynFrame *drzewo, QWidget *panel);
+// The tree frame of identifier nazwa made by its list-frame creator with the params (which must
+// outlive it) and placed in the panel, prepared and shown; null (nothing left behind) when it has no
+// creator or the frame is not of class T.
+template <class T>
+T *OsadzDrzewo(const char *nazwa, TAppMapa &params, QWidget *panel)
+{
+    TvynFrame *ramka = UtworzDrzewo(nazwa, params);
+    auto *drzewo = qobject_cast<T *>(ramka);
+    if (!drzewo) {
+        delete ramka;
+        return nullptr;
+    }
+    PokazDrzewo(drzewo, panel);
+    return drzewo;
+}
 
 // The parameter set to its value when the opener gave none.
 void DomyslnyParametr(TxfmListaBazowa &lista, const QString &klucz, const QString &wartosc);

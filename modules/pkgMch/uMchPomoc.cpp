@@ -4,6 +4,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uvynTable.h"
+#include "vynStringList.h"
 
 namespace mch {
 
@@ -48,6 +49,18 @@ QString TekstKluczy(const QList<int> &klucze)
 TvynTable *Tabela(int identyfikator)
 {
     return AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
+}
+
+QString ListaWartosci(TvynView *widok, const QString &kolumna, const TAppMapa &warunki)
+{
+    if (!widok)
+        return QString();
+    vyn::data::StringList lista;
+    widok->SelectListWhere(&lista, kolumna, widok->MakeWhere(&warunki, QString()), false, false, false);
+    QStringList wartosci;
+    for (int i = 0; i < lista.count(); ++i)
+        wartosci << lista.text(i).trimmed();
+    return wartosci.join(u',');
 }
 
 bool JestPara(TvynTable *tabela, const QString &kolumnaA, int a, const QString &kolumnaB, int b)

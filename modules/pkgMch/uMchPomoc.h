@@ -12,6 +12,7 @@
 
 class QWidget;
 class TvynTable;
+class TvynView;
 
 namespace mch {
 
@@ -36,6 +37,9 @@ QString TekstKluczy(const QList<int> &klucze);
 TvynTable *Tabela(int identyfikator);
 // The integer keys of "_@PK_LIST" (comma-separated) in the order chosen; others are left out.
 QList<int> WybraneKlucze(const TAppMapa &params);
+// The values of the column in the rows of the view (or table) that hold the values of the map,
+// comma-separated; empty when there are none.
+QString ListaWartosci(TvynView *widok, const QString &kolumna, const TAppMapa &warunki);
 // Whether the table holds a row with value a in column kolumnaA and b in kolumnaB.
 bool JestPara(TvynTable *tabela, const QString &kolumnaA, int a, const QString &kolumnaB, int b);
 // Whether no row of the table but record pk (among the rows of the WHERE text, all when empty) holds

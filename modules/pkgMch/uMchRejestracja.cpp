@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMchRejestracja.h"
 
+#include "uLogDcz.h"
 #include "uLogDmp.h"
+#include "uLogDzc.h"
 #include "uLogDzl.h"
 #include "uLogDms.h"
+#include "uLogGdz.h"
 #include "uLogGms.h"
 #include "uLogLms.h"
 #include "uLogLne.h"
 #include "uLogM2P.h"
 #include "uLogMcc.h"
+#include "uLogMdz.h"
 #include "uLogMcw.h"
 #include "uLogMpr.h"
 #include "uLogMpw.h"
@@ -24,6 +28,15 @@
 #include "ufmSrdLst.h"
 #include "ufmSrwDzlLst.h"
 #include "ufmSrwDzlZalLst.h"
+#include "ufmDczLst.h"
+#include "ufmDzcLst.h"
+#include "ufmDzcSrwLst.h"
+#include "ufmDzlFilterTree.h"
+#include "ufmDzlLst.h"
+#include "ufmDzlMszLst.h"
+#include "ufmDzlZalLst.h"
+#include "ufmGdzLst.h"
+#include "ufmMdzLst.h"
 #include "ufmM2PLst.h"
 #include "ufmM2PMszLst.h"
 #include "ufmM2PUslugiLst.h"
@@ -33,7 +46,10 @@
 #include "ufmMpwLst.h"
 #include "ufmMszZalLst.h"
 #include "ufmMzmLst.h"
+#include "ufrDczEdc.h"
+#include "ufrDzcEdc.h"
 #include "ufrDzlEdc.h"
+#include "ufrGdzEdc.h"
 #include "ufrImportExcellDlg.h"
 #include "ufrSimpleDlg.h"
 #include "ufrLmsEdc.h"
@@ -144,11 +160,12 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // failures of objects, second list
         {"MI_MAW2", {krOkno, krAkcja, krRamka}, "TfmMaw2Lst", "", "", Czeka},
         // maintenance activities
-        {"MI_DZL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzlLst", "TfrDzlEdc", "LogDzl", Edycja<TfrDzlEdc>() | Logika<LogDzl>() | CzekaReszta()},
+        {"MI_DZL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzlLst", "TfrDzlEdc", "LogDzl",
+         Lista<TfmDzlLst, TxfrLista>() | Edycja<TfrDzlEdc>() | Logika<LogDzl>()},
         // objects of an activity
-        {"MI_DZLMSZ", {krOkno, krAkcja, krRamka}, "TfmDzlMszLst", "", "", Czeka},
+        {"MI_DZLMSZ", {krOkno, krAkcja, krRamka}, "TfmDzlMszLst", "", "", Lista<TfmDzlMszLst, TxfrLista>()},
         // activities linked to failures
-        {"MI_DZLZAL", {krOkno, krAkcja, krRamka}, "TfmDzlZalLst", "", "", Czeka},
+        {"MI_DZLZAL", {krOkno, krAkcja, krRamka}, "TfmDzlZalLst", "", "", Lista<TfmDzlZalLst, TxfrLista>()},
         // production lines
         {"MI_LNE", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLneLst", "TfrLneEdc", "LogLne", Edycja<TfrLneEdc>() | Logika<LogLne>() | CzekaReszta()},
         // service-order activities, dependent list
@@ -162,13 +179,15 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // employees of a service order
         {"MI_SPC", {krOkno, krAkcja, krRamka, krLogika}, "TfmSpcLst", "", "LogSpc", Lista<TfmSpcLst, TxfrLista>() | Logika<LogSpc>()},
         // parts needed by an activity
-        {"MI_DCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDczLst", "TfrDczEdc", "LogDcz", Czeka},
+        {"MI_DCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDczLst", "TfrDczEdc", "LogDcz",
+         Lista<TfmDczLst, TxfrLista>() | Edycja<TfrDczEdc>() | Logika<LogDcz>()},
         // line entries
         {"MI_LWS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwsLst", "TfrLwsEdc", "LogLws", Czeka},
         // recommended activities
-        {"MI_DZC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzcLst", "TfrDzcEdc", "LogDzc", Czeka},
+        {"MI_DZC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzcLst", "TfrDzcEdc", "LogDzc",
+         Lista<TfmDzcLst, TxfrLista>() | Edycja<TfrDzcEdc>() | Logika<LogDzc>()},
         // recommended activities of a service order
-        {"MI_DZCSRW", {krOkno, krAkcja, krRamka}, "TfmDzcSrwLst", "", "", Czeka},
+        {"MI_DZCSRW", {krOkno, krAkcja, krRamka}, "TfmDzcSrwLst", "", "", Lista<TfmDzcSrwLst, TxfrLista>()},
         // parts of a service order
         {"MI_SCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmSczLst", "TfrSczEdc", "LogScz", Czeka},
         // lending documents of objects
@@ -188,7 +207,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // notifications
         {"MI_PWD", {krOkno, krRamka, krAkcja, krLogika}, "TfmPwdLst", "", "LogPwd", Czeka},
         // activity groups
-        {"MI_GDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGdzLst", "TfrGdzEdc", "LogGdz", Czeka},
+        {"MI_GDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGdzLst", "TfrGdzEdc", "LogGdz",
+         Lista<TfmGdzLst, TxfrLista>() | Edycja<TfrGdzEdc>() | Logika<LogGdz>()},
         // products scheduled on machines
         {"MI_WRB", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWrbLst", "TfrWrbEdc", "LogWrb", Czeka},
         // product stages on machines
@@ -202,7 +222,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // meters
         {"MI_LCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLczLst", "TfrLczEdc", "LogLcz", Czeka},
         // activities of an object
-        {"MI_MDZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmMdzLst", "", "LogMdz", Czeka},
+        {"MI_MDZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmMdzLst", "", "LogMdz", Lista<TfmMdzLst, TxfrLista>() | Logika<LogMdz>()},
         // activity plan
         {"MI_DPL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDplLst", "TfrDplEdc", "LogDpl", Czeka},
         // object tree (groups, types, objects)
@@ -222,7 +242,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // filter tree of service orders
         {"MI_SRW_FILTER_TREE", {krAkcja, krRamka}, "TfmSrwFilterTree", "", "", Czeka},
         // filter tree of activities
-        {"MI_DZL_FILTER_TREE", {krAkcja, krRamka}, "TfmDzlFilterTree", "", "", Czeka},
+        {"MI_DZL_FILTER_TREE", {krAkcja, krRamka}, "TfmDzlFilterTree", "", "", Ramka<TfmDzlFilterTree>()},
         // filter tree of objects
         {"MI_MSZ_FILTER_TREE", {krAkcja, krRamka}, "TfmMszFilterTree", "", "", Ramka<TfmMszFilterTree>()},
         // order calendar

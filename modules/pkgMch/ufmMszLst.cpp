@@ -142,13 +142,7 @@ void TfmMszLst::zbuduj()
     sbImport->setMinimumHeight(36);
     przyciski->insertWidget(przyciski->indexOf(sbDrukuj) + 1, sbImport);
 
-    // The tree panel left of the grid.
-    paTree = new QWidget(splFilter);
-    paTree->setObjectName(QStringLiteral("paTree"));
-    auto *ukladDrzewa = new QVBoxLayout(paTree);
-    ukladDrzewa->setContentsMargins(0, 0, 0, 0);
-    splFilter->insertWidget(0, paTree);
-    splFilter->setSizes({220, 0, 800});
+    paTree = mch::PanelDrzewa(*this, "paTree");
 
     connect(cbGprd, &EditorWidget::valueChanged, this, [this] { cbGprdPropertiesChange(); });
     connect(ckAktywne, &QCheckBox::toggled, this, [this] { ckAktywnePropertiesChange(); });
@@ -205,20 +199,9 @@ void TfmMszLst::utworzDrzewo()
         m_parametryDrzewa[QStringLiteral("UKRYJ_BUDYNKI")] = kJeden;
     if (parametrInt(QStringLiteral("TERMINAL"), 0) == 1)
         m_parametryDrzewa[QStringLiteral("_@HIDE_BUTTONS")] = kJeden;
-    const int n = identyfikator("MI_MSZ_FILTER_TREE");
-    if (!AppIF || !AppIF->ListFrames.Val(n))
-        return;
-    TvynFrame *ramka = AppIF->fmLista(n, n, n, &m_parametryDrzewa, nullptr);
-    m_drzewo = qobject_cast<TfmMszFilterTree *>(ramka);
-    if (!m_drzewo) {
-        delete ramka;
-        return;
-    }
-    vyn::views::WypelnijRodzica(m_drzewo, paTree);
-    m_drzewo->AfterCreate();
-    m_drzewo->BeforeShow();
-    m_drzewo->show();
-    m_drzewo->Lista = this;
+    m_drzewo = mch::OsadzDrzewo<TfmMszFilterTree>("MI_MSZ_FILTER_TREE", m_parametryDrzewa, paTree);
+    if (m_drzewo)
+        m_drzewo->Lista = this;
 }
 
 void TfmMszLst::BeforeShow()

@@ -2,6 +2,7 @@
 #include "ufrSlownikMszEdc.h"
 
 #include "LayoutGroup.h"
+#include "uAppRepozytoria.h"
 #include "uMchFormularz.h"
 
 namespace {
@@ -15,10 +16,33 @@ const char *przedrostek(TfrSlownikMszEdc::TRodzajPola rodzaj)
         return "me";
     case TfrSlownikMszEdc::rpUkryte:
         return "lb";
+    case TfrSlownikMszEdc::rpIlosc:
+        return "me";
+    case TfrSlownikMszEdc::rpWynik:
+        return "rg";
     case TfrSlownikMszEdc::rpTekst:
         break;
     }
     return "ed";
+}
+
+vyn::widgets::CalcEdit *ilosc(const QString &nazwa)
+{
+    vyn::widgets::EditItemPtr wspolna = TAppRepozytoria::cxerMain().item(QStringLiteral("cxerIlosc"));
+    if (!wspolna)
+        return mch::Edytor<vyn::widgets::CalcEdit>(nazwa, EditKind::Calc);
+    auto *edytor = vyn::widgets::createEditorAs<vyn::widgets::CalcEdit>(std::move(wspolna));
+    edytor->setObjectName(nazwa);
+    return edytor;
+}
+
+vyn::widgets::RadioGroupEdit *wynik(const QString &nazwa)
+{
+    return mch::Edytor<vyn::widgets::RadioGroupEdit>(nazwa, EditKind::RadioGroup, [](vyn::widgets::EditProperties &e) {
+        for (const auto &[wartosc, opis] : {std::pair{0, "Nieokreślony"}, {1, "Pozytywny"}, {2, "Negatywny"}})
+            e.choices.push_back(vyn::widgets::EditChoice{wartosc, QString::fromUtf8(opis), -1});
+        e.extra[QStringLiteral("Columns")] = QStringLiteral("3");
+    });
 }
 
 QWidget *utworz(const TfrSlownikMszEdc::TPole &p)
@@ -29,6 +53,10 @@ QWidget *utworz(const TfrSlownikMszEdc::TPole &p)
         return mch::Edytor<vyn::widgets::MemoEdit>(nazwa, EditKind::Memo);
     case TfrSlownikMszEdc::rpUkryte:
         return mch::Edytor<vyn::widgets::LabelEdit>(nazwa, EditKind::Label);
+    case TfrSlownikMszEdc::rpIlosc:
+        return ilosc(nazwa);
+    case TfrSlownikMszEdc::rpWynik:
+        return wynik(nazwa);
     case TfrSlownikMszEdc::rpTekst:
         break;
     }
@@ -42,6 +70,10 @@ TvynDbControl2 *wiazanie(const TfrSlownikMszEdc::TPole &p, QWidget *edytor)
         return new TvynDbControl2(static_cast<vyn::widgets::MemoEdit *>(edytor), QString(), 0);
     case TfrSlownikMszEdc::rpUkryte:
         return new TvynDbControl2(static_cast<vyn::widgets::LabelEdit *>(edytor), QString());
+    case TfrSlownikMszEdc::rpIlosc:
+        return new TvynDbControl2(static_cast<vyn::widgets::CalcEdit *>(edytor), QStringLiteral("0"), 0);
+    case TfrSlownikMszEdc::rpWynik:
+        return new TvynDbControl2(static_cast<vyn::widgets::RadioGroupEdit *>(edytor), 0);
     case TfrSlownikMszEdc::rpTekst:
         break;
     }
@@ -63,6 +95,8 @@ TfrSlownikMszEdc::TfrSlownikMszEdc(int indeks, bool edycja, const QString &id, T
             pozycja->setFillsVertically(true);
         else if (p.rodzaj == rpUkryte)
             pozycja->hide();
+        else if (p.rodzaj == rpWynik)
+            pozycja->setCaptionVisible(false);
     }
     mch::UstawTytul(this, QString::fromUtf8(edycja ? tytulEdycji : tytulDodawania));
 }
@@ -72,7 +106,7 @@ void TfrSlownikMszEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 linki;
     for (std::size_t i = 0; i < m_pola.size(); ++i) {
         const TPole &p = m_pola[i];
-        linki[QLatin1String(p.kolumna)] = {wiazanie(p, m_edytory[i]), QString::fromUtf8(p.etykieta), p.dlugosc, true};
+        linki[QLatin1String(p.kolumna)] = {wiazanie(p, m_edytory[i]), QString::fromUtf8(p.etykieta), p.dlugosc, p.wlaczona};
     }
     RejestrujKontrolki(&linki);
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TfrSlownikMszEdc: the base of the small edit forms of the object dictionaries (types, locations,
-// lines, features and feature values): text editors, memos and hidden carriers bound to their
-// columns, listed in a table, and a title by mode. No handlers, no tabs; the values go to the save
-// as the controls give them.
+// TfrSlownikMszEdc: the base of the small edit forms of the maintenance dictionaries (object types,
+// locations, lines, features and feature values, activity groups, parts and recommendations): text
+// editors, memos, quantities, result choices and hidden carriers bound to their columns, listed in
+// a table, and a title by mode. No handlers, no tabs; the values go to the save as the controls
+// give them.
 
 #include "uxfrEdycja.h"
 
@@ -15,10 +16,12 @@ class TfrSlownikMszEdc : public TxfrEdycja
 public:
     enum TRodzajPola { rpTekst,
                        rpMemo,
-                       rpUkryte };
+                       rpUkryte,      // a hidden label carrying the value the caller preset
+                       rpIlosc,       // a calculator over the shared quantity item cxerIlosc, default 0
+                       rpWynik };     // the result radio group: 0 "Nieokreślony", 1 "Pozytywny", 2 "Negatywny"
 
-    // One bound field: the column, the editor's name without its prefix, the caption, its kind and
-    // maximum length.
+    // One bound field: the column, the editor's name without its prefix, the caption, its kind,
+    // maximum length and whether the binding is enabled.
     struct TPole
     {
         const char *kolumna;
@@ -26,6 +29,7 @@ public:
         const char *etykieta;
         TRodzajPola rodzaj;
         int dlugosc;
+        bool wlaczona = true;
     };
 
     void PrzypiszKontrolki() override;

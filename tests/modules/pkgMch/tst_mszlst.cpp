@@ -8,6 +8,7 @@
 #include "EditorTypes.h"
 #include "GridControl.h"
 #include "GridTableView.h"
+#include "DrzewoTestSupport.h"
 #include "TreeList.h"
 #include "uvynDbControls2.h"
 #include "uvynOtwieracze.h"
@@ -202,21 +203,9 @@ protected:
         Q_EMIT combo->activated(combo->currentIndex());
     }
 
-    // The tree node of a register (by caption) or of its child (by text); null when none.
     static vyn::widgets::TreeListNode *wezel(const TfmMszFilterTree *drzewo, const QString &ewidencja, const QString &dziecko = {})
     {
-        const vyn::widgets::TreeList *t = drzewo->treeMain;
-        for (int i = 0; i < t->topLevelCount(); ++i) {
-            vyn::widgets::TreeListNode *e = t->topLevelNode(i);
-            if (!t->displayText(e, 0).startsWith(ewidencja))
-                continue;
-            if (dziecko.isEmpty())
-                return e;
-            for (int j = 0; j < e->childCount(); ++j)
-                if (t->displayText(e->child(j), 0) == dziecko)
-                    return e->child(j);
-        }
-        return nullptr;
+        return drzewo_test::wezel(drzewo->treeMain, ewidencja, dziecko);
     }
 
     static QStringList wartosciRodzajow(const TfmMszFilterTree *drzewo)

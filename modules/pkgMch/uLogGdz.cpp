@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogGdz.h"
+
+#include "Identifiers.h"
+#include "uAppLog.h"
+
+LogGdz::LogGdz() : TLog(IDX("MI_GDZ")) { }
+
+QString LogGdz::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_GDZ_ID"));
+}
