@@ -12,11 +12,15 @@
 //     mch::PokazZakladki(*this, kZakladki);      // AfterCreate: the rights
 //     mch::RamkiZalezne(*this, kZakladki);       // RamkiZalezne: the lists
 
+#include "uvynPrzyciski.h"
+
 #include <QString>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
 class QCheckBox;
+class QToolButton;
 class TxfmLista;
 class TxfmListaBazowa;
 
@@ -84,5 +88,8 @@ void DomyslnyParametr(TxfmListaBazowa &lista, const QString &klucz, const QStrin
 // The rights keys of the object lists (add, edit, delete) unless given, and the whole list
 // reloaded after an edit.
 void ParametryObiektow(TxfmListaBazowa &lista);
+
+// The list's own speed buttons, in order, right after its print button.
+std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista, std::initializer_list<vyn::views::Przycisk> przyciski);
 
 } // namespace mch
