@@ -436,6 +436,17 @@ TEST_F(PlanEkrany, TheToDoTreeShowsWhatIsDueByTheServersDateAndRunsItsActions)
         EXPECT_EQ(wezly(*f, 6, QStringLiteral("EKR-TREE-DZL")).size(), 3) << o.opcja;
     }
 
+    // What each node offers; "Wykonaj" on an order record executes that order.
+    f->GenActionsPopup(rejestr(*f, 6));
+    EXPECT_TRUE(f->pmMain->findChild<QAction *>(QStringLiteral("_EA_PWD_SPRAWDZ")));
+    f->GenActionsPopup(rejestr(*f, 1));
+    EXPECT_FALSE(f->pmMain->findChild<QAction *>(QStringLiteral("_EA_WYKONAJ")));
+    wykonanie([](int id, TAppMapa *) { return id; });
+    f->treeMain->setFocusedNode(wezel(*f, 1, dzisiejsza));
+    akcja(*f, "EA_WYKONAJ");
+    ASSERT_EQ(atrapy().wykonania.size(), 1u);
+    EXPECT_EQ(atrapy().wykonania[0].id, QString::number(dzisiejsza));
+
     // "Oznacz jako wykonane" on three selected notifications: "Nie" keeps them, "Tak" closes all.
     for (const int p : powiadomienia)
         f->treeMain->selectNode(wezel(*f, 6, p));
