@@ -280,3 +280,35 @@ TEST_F(PlanProcedury, APeriodicActivityIsNotifiedWithinItsLeadDaysAfterItsLastEx
     EXPECT_EQ(powiadomienia(pary[3].first, pary[3].second),
               (QStringList{powiadomienie(dzis.addDays(-14), 0, 0, 1), powiadomienie(dzis.addDays(-7), 0, 0)}));
 }
+
+TEST_F(PlanProcedury, AMetersStateFollowsItsReadingsFromTheLastReset)
+{
+    const int obiekt = logika_test::obiekt(QStringLiteral("LCZ-STAN"));
+    const int licznik = licznikSystemowy(obiekt);
+    const auto stan = [licznik] {
+        return wartosc(QStringLiteral("SELECT CAST(F_LCZ_STAN(%1) AS INTEGER) || '/' || CAST(F_LCZ_SUMA_WPISOW(%1) AS INTEGER) "
+                                      "FROM RDB$DATABASE")
+                           .arg(licznik))
+            .toString();
+    };
+    const auto ostatni = [licznik] {
+        return QString::number(ile(QStringLiteral("SELECT MAX(ID) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1").arg(licznik)));
+    };
+    EXPECT_EQ(stan(), QStringLiteral("0/0"));
+    odczyt(licznik, 100, dzis());
+    odczyt(licznik, 200, dzis());
+    EXPECT_EQ(stan(), QStringLiteral("300/300"));
+    wykonaj(QStringLiteral("INSERT INTO LICZNIKI_WPISY (ID, FK_LWP_LCZ, DATA, STAN, ZEROWANIE) "
+                           "VALUES (NEXT VALUE FOR G_LWP_ID, %1, CURRENT_TIMESTAMP, 0, 1)")
+                .arg(licznik));
+    const QString zerowanie = ostatni();
+    EXPECT_EQ(stan(), QStringLiteral("0/0"));
+    odczyt(licznik, 50, dzis());
+    EXPECT_EQ(stan(), QStringLiteral("50/50"));
+    wykonaj(QStringLiteral("UPDATE LICZNIKI_WPISY SET STAN = 70 WHERE ID = %1").arg(ostatni()));
+    EXPECT_EQ(stan(), QStringLiteral("70/70"));
+    wykonaj(QStringLiteral("DELETE FROM LICZNIKI_WPISY WHERE ID = %1").arg(ostatni()));
+    EXPECT_EQ(stan(), QStringLiteral("0/0"));
+    wykonaj(QStringLiteral("DELETE FROM LICZNIKI_WPISY WHERE ID = %1").arg(zerowanie));
+    EXPECT_EQ(stan(), QStringLiteral("300/300"));
+}
