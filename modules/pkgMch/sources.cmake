@@ -85,4 +85,11 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmDzlLst.cpp ${PKGMCH_DIR}/ufmDzlLst.h
     ${PKGMCH_DIR}/ufmDzlMszLst.cpp ${PKGMCH_DIR}/ufmDzlMszLst.h
     ${PKGMCH_DIR}/ufmDzlZalLst.cpp ${PKGMCH_DIR}/ufmDzlZalLst.h
+    ${PKGMCH_DIR}/uLogDpl.cpp ${PKGMCH_DIR}/uLogDpl.h
+    ${PKGMCH_DIR}/uLogPwd.cpp ${PKGMCH_DIR}/uLogPwd.h
+    ${PKGMCH_DIR}/ufmDplLst.cpp ${PKGMCH_DIR}/ufmDplLst.h
+    ${PKGMCH_DIR}/ufmMszDoZrobieniaTree.cpp ${PKGMCH_DIR}/ufmMszDoZrobieniaTree.h
+    ${PKGMCH_DIR}/ufmPwdLst.cpp ${PKGMCH_DIR}/ufmPwdLst.h
+    ${PKGMCH_DIR}/ufrDplDlg.cpp ${PKGMCH_DIR}/ufrDplDlg.h
+    ${PKGMCH_DIR}/ufrDplEdc.cpp ${PKGMCH_DIR}/ufrDplEdc.h
 )

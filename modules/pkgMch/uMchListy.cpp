@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -235,6 +236,21 @@ void ParametryObiektow(TxfmListaBazowa &lista)
     DomyslnyParametr(lista, QStringLiteral("_@UR_UPDATE"), QStringLiteral("UPR_MSZ_URZ_EDC"));
     DomyslnyParametr(lista, QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_MSZ_URZ_USN"));
     lista.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), kJeden);
+}
+
+std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista, std::initializer_list<vyn::views::Przycisk> przyciski)
+{
+    auto *uklad = static_cast<QBoxLayout *>(lista.paButtons->layout());
+    QHBoxLayout wlasne;
+    std::vector<QToolButton *> wynik;
+    int pozycja = uklad->indexOf(lista.sbDrukuj);
+    for (const vyn::views::Przycisk &p : przyciski) {
+        QToolButton *b = vyn::views::przycisk(lista.paButtons, &wlasne, p);
+        wlasne.removeWidget(b);
+        uklad->insertWidget(++pozycja, b);
+        wynik.push_back(b);
+    }
+    return wynik;
 }
 
 } // namespace mch

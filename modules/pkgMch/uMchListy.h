@@ -17,11 +17,14 @@
 #include <QString>
 #include <initializer_list>
 #include <map>
+#include "uvynPrzyciski.h"
+
 #include <utility>
 #include <vector>
 
 class QCheckBox;
 class QWidget;
+class QToolButton;
 class TxfmLista;
 class TxfmListaBazowa;
 
@@ -118,5 +121,8 @@ void DomyslnyParametr(TxfmListaBazowa &lista, const QString &klucz, const QStrin
 // The rights keys of the object lists (add, edit, delete) unless given, and the whole list
 // reloaded after an edit.
 void ParametryObiektow(TxfmListaBazowa &lista);
+
+// The list's own speed buttons, in order, right after its print button.
+std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista, std::initializer_list<vyn::views::Przycisk> przyciski);
 
 } // namespace mch

@@ -5,6 +5,7 @@
 #include "uLogDmp.h"
 #include "uLogDzc.h"
 #include "uLogDzl.h"
+#include "uLogDpl.h"
 #include "uLogDms.h"
 #include "uLogGdz.h"
 #include "uLogGms.h"
@@ -18,6 +19,7 @@
 #include "uLogMpw.h"
 #include "uLogMsz.h"
 #include "uLogMzm.h"
+#include "uLogPwd.h"
 #include "uLogSrd.h"
 #include "uLogSpc.h"
 #include "uLogSrw.h"
@@ -37,6 +39,9 @@
 #include "ufmDzlZalLst.h"
 #include "ufmGdzLst.h"
 #include "ufmMdzLst.h"
+#include "ufmDplLst.h"
+#include "ufmMszDoZrobieniaTree.h"
+#include "ufmPwdLst.h"
 #include "ufmM2PLst.h"
 #include "ufmM2PMszLst.h"
 #include "ufmM2PUslugiLst.h"
@@ -50,6 +55,8 @@
 #include "ufrDzcEdc.h"
 #include "ufrDzlEdc.h"
 #include "ufrGdzEdc.h"
+#include "ufrDplDlg.h"
+#include "ufrDplEdc.h"
 #include "ufrImportExcellDlg.h"
 #include "ufrSimpleDlg.h"
 #include "ufrLmsEdc.h"
@@ -92,7 +99,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // choice of a service-order kind
         {"DI_SRW_TYP", {krDialog}, "TfrSrwTypDlg", "", "", Dialog<TfrSrwTypDlg>()},
         // date range of the plan
-        {"DI_DPL", {krDialog}, "TfrDplDlg", "", "", Czeka},
+        {"DI_DPL", {krDialog}, "TfrDplDlg", "", "", Dialog<TfrDplDlg>()},
         // entry of a single value
         {"DI_SIMPLE", {krDialog}, "TfrSimpleDlg", "", "", Dialog<TfrSimpleDlg>()},
         // service-order information
@@ -205,7 +212,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // failure causes
         {"MI_PAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmPawLst", "TfrPawEdc", "LogPaw", Czeka},
         // notifications
-        {"MI_PWD", {krOkno, krRamka, krAkcja, krLogika}, "TfmPwdLst", "", "LogPwd", Czeka},
+        {"MI_PWD", {krOkno, krRamka, krAkcja, krLogika}, "TfmPwdLst", "", "LogPwd", Lista<TfmPwdLst, TxfrLista>() | Logika<LogPwd>()},
         // activity groups
         {"MI_GDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGdzLst", "TfrGdzEdc", "LogGdz",
          Lista<TfmGdzLst, TxfrLista>() | Edycja<TfrGdzEdc>() | Logika<LogGdz>()},
@@ -224,7 +231,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // activities of an object
         {"MI_MDZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmMdzLst", "", "LogMdz", Lista<TfmMdzLst, TxfrLista>() | Logika<LogMdz>()},
         // activity plan
-        {"MI_DPL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDplLst", "TfrDplEdc", "LogDpl", Czeka},
+        {"MI_DPL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDplLst", "TfrDplEdc", "LogDpl",
+         Lista<TfmDplLst, TxfrLista>() | Edycja<TfrDplEdc>() | Logika<LogDpl>()},
         // object tree (groups, types, objects)
         {"MI_MSZ_TREE", {krAkcja, krRamka}, "TfmMszTree", "", "", Czeka},
         // maintenance analyses
@@ -238,7 +246,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // machine calendar
         {"MI_MSZKLN", {krRamka, krAkcja}, "TfmMszKln", "", "", Czeka},
         // to-do tree
-        {"MI_MSZ_DO_ZROBIENIA_TREE", {krAkcja, krRamka}, "TfmMszDoZrobieniaTree", "", "", Czeka},
+        {"MI_MSZ_DO_ZROBIENIA_TREE", {krAkcja, krRamka}, "TfmMszDoZrobieniaTree", "", "", Ramka<TfmMszDoZrobieniaTree>()},
         // filter tree of service orders
         {"MI_SRW_FILTER_TREE", {krAkcja, krRamka}, "TfmSrwFilterTree", "", "", Czeka},
         // filter tree of activities

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Notifications and the activity plan over 1,000 objects with 20 linked activities each and a year
+// of daily readings of their system meters: P_PWD_GENERUJ as the to-do tree runs it (nothing new
+// due, six times per refresh) and on an empty notification table, and P_DPL_GENERUJ for a year
+// (the check run, the first generation and a regeneration).
+#include "BenchDatabase.h"
+#include "FbQuery.h"
+#include "FbTransaction.h"
+
+#include <QCoreApplication>
+
+using namespace vyn::fb;
+
+namespace {
+
+BenchDatabase *s_db = nullptr;
+
+// Runs the statement in a transaction of its own and commits; its first value, -1 on failure.
+int run(const QString &sql)
+{
+    FbTransaction tr(s_db->attachment);
+    FbQuery query(tr, sql);
+    const int result = query.open() && query.recordCount() > 0 ? query.value(0, 0).toInt() : -1;
+    return tr.commit() ? result : -1;
+}
+
+bool execute(const QString &sql)
+{
+    FbTransaction tr(s_db->attachment);
+    return s_db->attachment.execute(tr, sql) && tr.commit();
+}
+
+const QString kPwd = QStringLiteral("EXECUTE PROCEDURE P_PWD_GENERUJ");
+
+QString dpl(int sprawdz)
+{
+    return QStringLiteral("EXECUTE PROCEDURE P_DPL_GENERUJ(CURRENT_DATE, DATEADD(365 DAY TO CURRENT_DATE), %1)").arg(sprawdz);
+}
+
+// The to-do tree's case: the notifications due exist already.
+void BM_PwdGenerujNothingNew(benchmark::State &state)
+{
+    if (run(kPwd) != 1) {
+        state.SkipWithError("first run failed");
+        return;
+    }
+    for (auto _ : state)
+        if (run(kPwd) != 1) {
+            state.SkipWithError("run failed");
+            break;
+        }
+    state.counters["notifications"] = run(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA"));
+}
+BENCHMARK(BM_PwdGenerujNothingNew)->Unit(benchmark::kMillisecond);
+
+void BM_PwdGenerujFromEmpty(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        execute(QStringLiteral("DELETE FROM POWIADOMIENIA"));
+        state.ResumeTiming();
+        if (run(kPwd) != 1) {
+            state.SkipWithError("run failed");
+            break;
+        }
+    }
+    state.counters["notifications"] = run(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA"));
+}
+BENCHMARK(BM_PwdGenerujFromEmpty)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DplCheckYear(benchmark::State &state)
+{
+    int days = 0;
+    for (auto _ : state)
+        days = run(dpl(1));
+    state.counters["days"] = days;
+}
+BENCHMARK(BM_DplCheckYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first generation of the year: plan rows and schedule rows written.
+void BM_DplGenerateYearFirst(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        execute(QStringLiteral("DELETE FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW IS NULL AND WYKONANO = 0"));
+        execute(QStringLiteral("DELETE FROM DZIALANIA_PLAN"));
+        state.ResumeTiming();
+        if (run(dpl(0)) != 1) {
+            state.SkipWithError("run failed");
+            break;
+        }
+    }
+    state.counters["plan_rows"] = run(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN"));
+}
+BENCHMARK(BM_DplGenerateYearFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A second run over the same year: the plan rows replaced, no schedule row added.
+void BM_DplRegenerateYear(benchmark::State &state)
+{
+    for (auto _ : state)
+        if (run(dpl(0)) != 1) {
+            state.SkipWithError("run failed");
+            break;
+        }
+}
+BENCHMARK(BM_DplRegenerateYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);   // sets the locale the client reads file names in
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+}
