@@ -56,4 +56,14 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufrSrwTypDlg.cpp ${PKGMCH_DIR}/ufrSrwTypDlg.h
     ${PKGMCH_DIR}/ufrSrwWykEdc.cpp ${PKGMCH_DIR}/ufrSrwWykEdc.h
     ${PKGMCH_DIR}/ufrTmsEdc.cpp ${PKGMCH_DIR}/ufrTmsEdc.h
+    ${PKGMCH_DIR}/uLogLcz.cpp ${PKGMCH_DIR}/uLogLcz.h
+    ${PKGMCH_DIR}/uLogLwp.cpp ${PKGMCH_DIR}/uLogLwp.h
+    ${PKGMCH_DIR}/uLogLws.cpp ${PKGMCH_DIR}/uLogLws.h
+    ${PKGMCH_DIR}/ufmLczLst.cpp ${PKGMCH_DIR}/ufmLczLst.h
+    ${PKGMCH_DIR}/ufmLczZalLst.cpp ${PKGMCH_DIR}/ufmLczZalLst.h
+    ${PKGMCH_DIR}/ufmLwpLst.cpp ${PKGMCH_DIR}/ufmLwpLst.h
+    ${PKGMCH_DIR}/ufmLwsLst.cpp ${PKGMCH_DIR}/ufmLwsLst.h
+    ${PKGMCH_DIR}/ufrLczEdc.cpp ${PKGMCH_DIR}/ufrLczEdc.h
+    ${PKGMCH_DIR}/ufrLwpEdc.cpp ${PKGMCH_DIR}/ufrLwpEdc.h
+    ${PKGMCH_DIR}/ufrLwsEdc.cpp ${PKGMCH_DIR}/ufrLwsEdc.h
 )

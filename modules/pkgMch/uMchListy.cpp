@@ -7,6 +7,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
+#include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uvynZakladki.h"
 #include "uxfmLista.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace mch {
@@ -178,6 +180,17 @@ void ParametryObiektow(TxfmListaBazowa &lista)
     DomyslnyParametr(lista, QStringLiteral("_@UR_UPDATE"), QStringLiteral("UPR_MSZ_URZ_EDC"));
     DomyslnyParametr(lista, QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_MSZ_URZ_USN"));
     lista.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), kJeden);
+}
+
+QToolButton *DodajPrzycisk(TxfmListaBazowa &lista, const char *nazwa, const char *tekst, const char *podpowiedz)
+{
+    auto *uklad = static_cast<QHBoxLayout *>(lista.paButtons->layout());
+    QToolButton *przycisk = vyn::views::przycisk(lista.paButtons, uklad, {nazwa, tekst, podpowiedz, true});
+    uklad->removeWidget(przycisk);
+    uklad->insertWidget(uklad->indexOf(lista.sbUsun) + 1, przycisk);
+    if (!*tekst)
+        przycisk->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return przycisk;
 }
 
 } // namespace mch

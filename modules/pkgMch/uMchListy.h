@@ -17,6 +17,7 @@
 #include <vector>
 
 class QCheckBox;
+class QToolButton;
 class TxfmLista;
 class TxfmListaBazowa;
 
@@ -84,5 +85,9 @@ void DomyslnyParametr(TxfmListaBazowa &lista, const QString &klucz, const QStrin
 // The rights keys of the object lists (add, edit, delete) unless given, and the whole list
 // reloaded after an edit.
 void ParametryObiektow(TxfmListaBazowa &lista);
+
+// A command button of the list's button bar after the delete button, captioned with the UTF-8 text
+// (empty: the picture alone) and hint.
+QToolButton *DodajPrzycisk(TxfmListaBazowa &lista, const char *nazwa, const char *tekst, const char *podpowiedz);
 
 } // namespace mch

@@ -43,6 +43,16 @@
 #include "ufmMszLst.h"
 #include "ufrTmsEdc.h"
 #include "uxfrLista.h"
+#include "uLogLcz.h"
+#include "uLogLwp.h"
+#include "uLogLws.h"
+#include "ufmLczLst.h"
+#include "ufmLczZalLst.h"
+#include "ufmLwpLst.h"
+#include "ufmLwsLst.h"
+#include "ufrLczEdc.h"
+#include "ufrLwpEdc.h"
+#include "ufrLwsEdc.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
@@ -117,7 +127,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // print of an employee work list
         {"PI_SPCPRC", {krWydruk}, "TfrSpcPrn", "", "", Czeka},
         // meters, dependent list
-        {"MI_LCZZAL", {krOkno, krAkcja, krRamka}, "TfmLczZalLst", "", "", Czeka},
+        {"MI_LCZZAL", {krOkno, krAkcja, krRamka}, "TfmLczZalLst", "", "", Lista<TfmLczZalLst, TxfrLista>()},
         // object locations
         {"MI_LMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLmsLst", "TfrLmsEdc", "LogLms", Edycja<TfrLmsEdc>() | Logika<LogLms>() | CzekaReszta()},
         // employees of an object
@@ -153,7 +163,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // parts needed by an activity
         {"MI_DCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDczLst", "TfrDczEdc", "LogDcz", Czeka},
         // line entries
-        {"MI_LWS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwsLst", "TfrLwsEdc", "LogLws", Czeka},
+        {"MI_LWS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwsLst", "TfrLwsEdc", "LogLws", Lista<TfmLwsLst, TxfrLista>() | Edycja<TfrLwsEdc>() | Logika<LogLws>()},
         // recommended activities
         {"MI_DZC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzcLst", "TfrDzcEdc", "LogDzc", Czeka},
         // recommended activities of a service order
@@ -187,9 +197,9 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // machine time slots of orders
         {"MI_MCZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMczLst", "TfrMczEdc", "LogMcz", Czeka},
         // meter readings
-        {"MI_LWP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwpLst", "TfrLwpEdc", "LogLwp", Czeka},
+        {"MI_LWP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwpLst", "TfrLwpEdc", "LogLwp", Lista<TfmLwpLst, TxfrLista>() | Edycja<TfrLwpEdc>() | Logika<LogLwp>()},
         // meters
-        {"MI_LCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLczLst", "TfrLczEdc", "LogLcz", Czeka},
+        {"MI_LCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLczLst", "TfrLczEdc", "LogLcz", Lista<TfmLczLst, TxfrLista>() | Edycja<TfrLczEdc>() | Logika<LogLcz>()},
         // activities of an object
         {"MI_MDZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmMdzLst", "", "LogMdz", Czeka},
         // activity plan
