@@ -66,4 +66,11 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufrLczEdc.cpp ${PKGMCH_DIR}/ufrLczEdc.h
     ${PKGMCH_DIR}/ufrLwpEdc.cpp ${PKGMCH_DIR}/ufrLwpEdc.h
     ${PKGMCH_DIR}/ufrLwsEdc.cpp ${PKGMCH_DIR}/ufrLwsEdc.h
+    ${PKGMCH_DIR}/uLogDpl.cpp ${PKGMCH_DIR}/uLogDpl.h
+    ${PKGMCH_DIR}/uLogPwd.cpp ${PKGMCH_DIR}/uLogPwd.h
+    ${PKGMCH_DIR}/ufmDplLst.cpp ${PKGMCH_DIR}/ufmDplLst.h
+    ${PKGMCH_DIR}/ufmMszDoZrobieniaTree.cpp ${PKGMCH_DIR}/ufmMszDoZrobieniaTree.h
+    ${PKGMCH_DIR}/ufmPwdLst.cpp ${PKGMCH_DIR}/ufmPwdLst.h
+    ${PKGMCH_DIR}/ufrDplDlg.cpp ${PKGMCH_DIR}/ufrDplDlg.h
+    ${PKGMCH_DIR}/ufrDplEdc.cpp ${PKGMCH_DIR}/ufrDplEdc.h
 )

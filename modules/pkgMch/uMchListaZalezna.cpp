@@ -93,20 +93,7 @@ void TfmMchListaZalezna::zbuduj(const TOpisListy &opis)
         tvMain->setGroupSummaries({GroupSummaryItem{liczba, GroupSummaryPlace::GroupFooter}});
         tvMain->setFooterVisible(true);
     }
-    const struct
-    {
-        TPrzyciskListy flaga;
-        QToolButton *przycisk;
-        QAction *pozycja;
-    } przyciski[] = {{pbDodaj, sbDodaj, miDodajRekord},
-                     {pbEdytuj, sbEdytuj, miEdytujRekord},
-                     {pbKlonuj, sbKlonuj, miKlonujRekord},
-                     {pbUsun, sbUsun, miUsunRekord}};
-    for (const auto &p : przyciski)
-        if (opis.ukryte & p.flaga) {
-            p.przycisk->hide();
-            p.pozycja->setVisible(false);
-        }
+    UkryjPrzyciskiListy(*this, opis.ukryte);
     if (opis.bezFiltra)
         laFilter->clear();
 }
@@ -150,4 +137,22 @@ int TfmMchListaZalezna::DodajDoMastera(const QString &pole, TAppMapa *values, TA
     if (wynik > 0)
         Refresh(0);
     return wynik;
+}
+
+void UkryjPrzyciskiListy(TxfmListaBazowa &lista, unsigned przyciski)
+{
+    const struct
+    {
+        TPrzyciskListy flaga;
+        QToolButton *przycisk;
+        QAction *pozycja;
+    } wszystkie[] = {{pbDodaj, lista.sbDodaj, lista.miDodajRekord},
+                     {pbEdytuj, lista.sbEdytuj, lista.miEdytujRekord},
+                     {pbKlonuj, lista.sbKlonuj, lista.miKlonujRekord},
+                     {pbUsun, lista.sbUsun, lista.miUsunRekord}};
+    for (const auto &p : wszystkie)
+        if (przyciski & p.flaga) {
+            p.przycisk->hide();
+            p.pozycja->setVisible(false);
+        }
 }

@@ -36,6 +36,10 @@ struct TKolumnaListy
 // The record buttons a form hides (and with them their menu items and shortcuts).
 enum TPrzyciskListy : unsigned { pbDodaj = 1, pbEdytuj = 2, pbKlonuj = 4, pbUsun = 8 };
 
+class TxfmListaBazowa;
+// Hides the record buttons of the flags with their menu items.
+void UkryjPrzyciskiListy(TxfmListaBazowa &lista, unsigned przyciski);
+
 struct TOpisListy
 {
     const char *nazwa;                        // component name of the form

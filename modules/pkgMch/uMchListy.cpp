@@ -182,15 +182,19 @@ void ParametryObiektow(TxfmListaBazowa &lista)
     lista.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), kJeden);
 }
 
-QToolButton *DodajPrzycisk(TxfmListaBazowa &lista, const char *nazwa, const char *tekst, const char *podpowiedz)
+std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista, std::initializer_list<vyn::views::Przycisk> przyciski)
 {
-    auto *uklad = static_cast<QHBoxLayout *>(lista.paButtons->layout());
-    QToolButton *przycisk = vyn::views::przycisk(lista.paButtons, uklad, {nazwa, tekst, podpowiedz, true});
-    uklad->removeWidget(przycisk);
-    uklad->insertWidget(uklad->indexOf(lista.sbUsun) + 1, przycisk);
-    if (!*tekst)
-        przycisk->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    return przycisk;
+    auto *uklad = static_cast<QBoxLayout *>(lista.paButtons->layout());
+    QHBoxLayout wlasne;
+    std::vector<QToolButton *> wynik;
+    int pozycja = uklad->indexOf(lista.sbDrukuj);
+    for (const vyn::views::Przycisk &p : przyciski) {
+        QToolButton *b = vyn::views::przycisk(lista.paButtons, &wlasne, p);
+        wlasne.removeWidget(b);
+        uklad->insertWidget(++pozycja, b);
+        wynik.push_back(b);
+    }
+    return wynik;
 }
 
 } // namespace mch

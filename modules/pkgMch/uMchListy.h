@@ -12,7 +12,10 @@
 //     mch::PokazZakladki(*this, kZakladki);      // AfterCreate: the rights
 //     mch::RamkiZalezne(*this, kZakladki);       // RamkiZalezne: the lists
 
+#include "uvynPrzyciski.h"
+
 #include <QString>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -86,8 +89,7 @@ void DomyslnyParametr(TxfmListaBazowa &lista, const QString &klucz, const QStrin
 // reloaded after an edit.
 void ParametryObiektow(TxfmListaBazowa &lista);
 
-// A command button of the list's button bar after the delete button, captioned with the UTF-8 text
-// (empty: the picture alone) and hint.
-QToolButton *DodajPrzycisk(TxfmListaBazowa &lista, const char *nazwa, const char *tekst, const char *podpowiedz);
+// The list's own speed buttons, in order, right after its print button.
+std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista, std::initializer_list<vyn::views::Przycisk> przyciski);
 
 } // namespace mch

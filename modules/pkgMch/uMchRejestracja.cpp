@@ -2,6 +2,7 @@
 #include "uMchRejestracja.h"
 
 #include "uLogDmp.h"
+#include "uLogDpl.h"
 #include "uLogDms.h"
 #include "uLogGms.h"
 #include "uLogLms.h"
@@ -13,10 +14,14 @@
 #include "uLogMpw.h"
 #include "uLogMsz.h"
 #include "uLogMzm.h"
+#include "uLogPwd.h"
 #include "uLogSrd.h"
 #include "uLogSrw.h"
 #include "uLogTms.h"
 #include "ufmSrdLst.h"
+#include "ufmDplLst.h"
+#include "ufmMszDoZrobieniaTree.h"
+#include "ufmPwdLst.h"
 #include "ufmM2PLst.h"
 #include "ufmM2PMszLst.h"
 #include "ufmM2PUslugiLst.h"
@@ -26,6 +31,8 @@
 #include "ufmMpwLst.h"
 #include "ufmMszZalLst.h"
 #include "ufmMzmLst.h"
+#include "ufrDplDlg.h"
+#include "ufrDplEdc.h"
 #include "ufrImportExcellDlg.h"
 #include "ufrLmsEdc.h"
 #include "ufrLneEdc.h"
@@ -75,7 +82,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // choice of a service-order kind
         {"DI_SRW_TYP", {krDialog}, "TfrSrwTypDlg", "", "", Dialog<TfrSrwTypDlg>()},
         // date range of the plan
-        {"DI_DPL", {krDialog}, "TfrDplDlg", "", "", Czeka},
+        {"DI_DPL", {krDialog}, "TfrDplDlg", "", "", Dialog<TfrDplDlg>()},
         // entry of a single value
         {"DI_SIMPLE", {krDialog}, "TfrSimpleDlg", "", "", Czeka},
         // service-order information
@@ -185,7 +192,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // failure causes
         {"MI_PAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmPawLst", "TfrPawEdc", "LogPaw", Czeka},
         // notifications
-        {"MI_PWD", {krOkno, krRamka, krAkcja, krLogika}, "TfmPwdLst", "", "LogPwd", Czeka},
+        {"MI_PWD", {krOkno, krRamka, krAkcja, krLogika}, "TfmPwdLst", "", "LogPwd", Lista<TfmPwdLst, TxfrLista>() | Logika<LogPwd>()},
         // activity groups
         {"MI_GDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGdzLst", "TfrGdzEdc", "LogGdz", Czeka},
         // products scheduled on machines
@@ -203,7 +210,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // activities of an object
         {"MI_MDZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmMdzLst", "", "LogMdz", Czeka},
         // activity plan
-        {"MI_DPL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDplLst", "TfrDplEdc", "LogDpl", Czeka},
+        {"MI_DPL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDplLst", "TfrDplEdc", "LogDpl",
+         Lista<TfmDplLst, TxfrLista>() | Edycja<TfrDplEdc>() | Logika<LogDpl>()},
         // object tree (groups, types, objects)
         {"MI_MSZ_TREE", {krAkcja, krRamka}, "TfmMszTree", "", "", Czeka},
         // maintenance analyses
@@ -217,7 +225,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // machine calendar
         {"MI_MSZKLN", {krRamka, krAkcja}, "TfmMszKln", "", "", Czeka},
         // to-do tree
-        {"MI_MSZ_DO_ZROBIENIA_TREE", {krAkcja, krRamka}, "TfmMszDoZrobieniaTree", "", "", Czeka},
+        {"MI_MSZ_DO_ZROBIENIA_TREE", {krAkcja, krRamka}, "TfmMszDoZrobieniaTree", "", "", Ramka<TfmMszDoZrobieniaTree>()},
         // filter tree of service orders
         {"MI_SRW_FILTER_TREE", {krAkcja, krRamka}, "TfmSrwFilterTree", "", "", Czeka},
         // filter tree of activities

@@ -64,7 +64,7 @@ void TfmLczLst::zbuduj()
     mch::DodajKolumny(*this, kKolumny);
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     mch::DodajZakladki(*this, kZakladki);
-    sbZerujLicznik = mch::DodajPrzycisk(*this, "sbZerujLicznik", "Zeruj", "Zeruj licznik");
+    sbZerujLicznik = mch::PrzyciskiZaDrukiem(*this, {{"sbZerujLicznik", "Zeruj", "Zeruj licznik", true}}).front();
     connect(sbZerujLicznik, &QToolButton::clicked, this, [this] { sbZerujLicznikClick(); });
 }
 

@@ -31,7 +31,8 @@ TfmLczZalLst::TfmLczZalLst(TvynMap<QString> params, TvynMap<QObject *> objects, 
 
 void TfmLczZalLst::zbuduj()
 {
-    sbZerujLicznik = mch::DodajPrzycisk(*this, "sbZerujLicznik", "", "Zeruj licznik");
+    sbZerujLicznik = mch::PrzyciskiZaDrukiem(*this, {{"sbZerujLicznik", "", "Zeruj licznik", true}}).front();
+    sbZerujLicznik->setToolButtonStyle(Qt::ToolButtonIconOnly);
     sbZerujLicznik->setIcon(QIcon::fromTheme(QStringLiteral("edit-clear")));
     connect(sbZerujLicznik, &QToolButton::clicked, this, [this] { sbZerujLicznikClick(); });
 }

@@ -163,8 +163,13 @@ TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
     const QSet<int> kody = kodyProcedur();
     for (const int kod : {-235, -240, -246, -740})
         EXPECT_TRUE(kody.contains(kod)) << kod;
-    for (const int kod : kody)
-        EXPECT_FALSE(tarvo::KomunikatProcedury(kod).isEmpty()) << "PO_WYNIK = " << kod << " has no message";
+    // Answered by the caller's own question, never by a message of the table.
+    const QSet<int> pytaniaWywolujacego = {-2041};
+    for (const int kod : kody) {
+        if (!pytaniaWywolujacego.contains(kod)) {
+            EXPECT_FALSE(tarvo::KomunikatProcedury(kod).isEmpty()) << "PO_WYNIK = " << kod << " has no message";
+        }
+    }
 }
 
 TEST(KomunikatyProcedur, AFailedProcedureIsShownThroughSPBlad)

@@ -455,7 +455,7 @@ TEST(MaintenanceProcedureRecords, ParametersAndWhatAFailedRunLeaves)
     // the further outputs empty, whatever the caller's map held.
     DictionarySession s;
     TvynRecord out;
-    EXPECT_EQ(s.execute(QStringLiteral("P_PWD_GENERUJ"), {}, &out), -1);
+    EXPECT_EQ(s.execute(QStringLiteral("P_SCZ_WYDAJ_CZESCI"), {}, &out), -1);
     EXPECT_EQ(out, (TvynRecord{{QStringLiteral("PO_WYNIK"), QStringLiteral("-1")}}));
     TvynRecord object{{QStringLiteral("PO_MSZ_ID"), QStringLiteral("77")}};
     EXPECT_EQ(s.execute(QStringLiteral("P_PRT_GENERUJ_MSZ"),

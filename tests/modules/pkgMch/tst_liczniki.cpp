@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Meters, their readings and reset, and the work time of production lines: the logic, edit forms and
-// lists driven offscreen as the registration stores them, list windows and questions scripted, over
-// a stand-in of the notification procedure that records each call.
+// lists driven offscreen as the registration stores them, list windows and questions scripted; the
+// notifications that new readings ask the database for.
 
 #include "EditorTypes.h"
 #include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "LogikaTestSupport.h"
+#include "PlanTestSupport.h"
 #include "uLogLwp.h"
 #include "ufmLczLst.h"
 #include "ufmLwpLst.h"
@@ -79,11 +80,6 @@ bool wlaczona(QWidget *okno, const char *nazwa)
 {
     QWidget *w = ModalDriver::find(okno, QLatin1String(nazwa));
     return w && w->isEnabledTo(okno) && w->isEnabled();
-}
-
-int wywolania()
-{
-    return ile(QStringLiteral("SELECT COUNT(*) FROM T_WYWOLANIA_PWD_MSZ"));
 }
 
 int licznik(int obiekt, const char *kod, int rodzaj)
@@ -172,7 +168,6 @@ TEST_F(Liczniki, NowyOdczytZeStanuLubIlosciZFormularza)
         for (const MessageAnswer a : p.odpowiedzi)
             komunikaty.answer(a);
         const int przed = odczyty(p.licznik);
-        const int wywolaniaPrzed = wywolania();
         driver.then([&](QWidget *w) {
             EXPECT_EQ(tytul(w), QStringLiteral(" · NOWY WPIS DO LICZNIKA· "));
             EXPECT_EQ(zaznaczona(w), QString::fromUtf8(p.domyslna));
@@ -194,7 +189,6 @@ TEST_F(Liczniki, NowyOdczytZeStanuLubIlosciZFormularza)
         if (p.zapisany < 0) {
             EXPECT_LE(wynik, 0);
             EXPECT_EQ(odczyty(p.licznik), przed);
-            EXPECT_EQ(wywolania(), wywolaniaPrzed);
             continue;
         }
         ASSERT_GT(wynik, 0);
@@ -208,9 +202,6 @@ TEST_F(Liczniki, NowyOdczytZeStanuLubIlosciZFormularza)
                   -4);
         EXPECT_EQ(wartosc(QStringLiteral("SELECT LWP_KOSZT || '|' || ZEROWANIE FROM LICZNIKI_WPISY WHERE ID = %1").arg(wynik)).toString(),
                   QStringLiteral("2.0000|0"));
-        // The notifications of the meter's object are asked for once per new reading.
-        EXPECT_EQ(wywolania(), wywolaniaPrzed + 1);
-        EXPECT_EQ(ile(QStringLiteral("SELECT MSZ_ID FROM T_WYWOLANIA_PWD_MSZ ORDER BY ID DESC ROWS 1")), maszyna);
     }
     EXPECT_EQ(stan(niekasowalny), 11.0);
     EXPECT_EQ(stan(kasowalny), 14.0);
@@ -226,7 +217,6 @@ TEST_F(Liczniki, TylkoOstatniOdczytDoEdycjiIUsuniecia)
     EXPECT_FALSE(log.CzyOstatniRekord(pierwszy));
     EXPECT_TRUE(log.CzyOstatniRekord(drugi));
     EXPECT_FALSE(log.CzyOstatniRekord(999999));
-    const int wywolaniaPrzed = wywolania();
 
     // The earlier reading: refused before any form or question.
     EXPECT_EQ(log.Edytuj(pierwszy, nullptr, nullptr, nullptr), -302);
@@ -256,7 +246,43 @@ TEST_F(Liczniki, TylkoOstatniOdczytDoEdycjiIUsuniecia)
     EXPECT_GT(log.UsunRekord(QString::number(drugi), nullptr), 0);
     EXPECT_EQ(odczyty(l), 1);
     EXPECT_TRUE(log.CzyOstatniRekord(pierwszy));
-    EXPECT_EQ(wywolania(), wywolaniaPrzed);   // never on edit or delete
+}
+
+// The open notifications of the object: activity code, kind and threshold, in key order.
+QStringList powiadomienia(int obiekt)
+{
+    return plan_test::wiersze(QStringLiteral("SELECT D.KOD || '|' || P.RODZAJ || '|' || CAST(P.STAN_LICZNIKA AS INTEGER) FROM POWIADOMIENIA P "
+                                             "JOIN DZIALANIA D ON D.ID = P.FK_PWD_DZL WHERE P.FK_PWD_MSZ = %1 AND P.STATUS = 0 ORDER BY P.ID")
+                                  .arg(obiekt));
+}
+
+TEST_F(Liczniki, NowyOdczytTworzyPowiadomieniaObiektuAEdycjaNie)
+{
+    const int maszyna = obiekt(QStringLiteral("PWD-1"));
+    // Every 100 h reminded 10 h before, and every 200 h without a lead (minutes of meter time).
+    for (const auto &[kod, co, przed] : {std::tuple{"SMAR-100", 6000, 600}, {"PRZEG-200", 12000, 0}})
+        plan_test::powiaz(maszyna, plan_test::dzialanie({.kod = QLatin1String(kod), .coIleJednostek = double(co), .jednostekPrzed = double(przed)}));
+    const auto dodaj = [&](const char *stanLicznika) {
+        driver.then(liczba("edStan", QLatin1String(stanLicznika))).press(QStringLiteral("btZatwierdz"));
+        TAppMapa wartosci{{QStringLiteral("FK_LWP_LCZ"), QString::number(systemowy(maszyna))}};
+        const int id = logika(kLwp).Dodaj(nullptr, &wartosci, nullptr);
+        EXPECT_EQ(driver.pending(), 0);
+        return id;
+    };
+    dodaj("5000");
+    EXPECT_EQ(powiadomienia(maszyna), QStringList());
+    dodaj("5400");   // the threshold less its lead
+    EXPECT_EQ(powiadomienia(maszyna), QStringList({QStringLiteral("SMAR-100|1|6000")}));
+    const int ostatni = dodaj("5500");
+    EXPECT_EQ(powiadomienia(maszyna), QStringList({QStringLiteral("SMAR-100|1|6000")}));
+
+    // An edit past the next threshold asks for nothing; the next new reading does.
+    driver.then(liczba("edStan", QStringLiteral("7000"))).press(QStringLiteral("btZatwierdz"));
+    EXPECT_EQ(logika(kLwp).Edytuj(ostatni, nullptr, nullptr, nullptr), ostatni);
+    EXPECT_DOUBLE_EQ(stan(systemowy(maszyna)), 12400.0);
+    EXPECT_EQ(powiadomienia(maszyna), QStringList({QStringLiteral("SMAR-100|1|6000")}));
+    dodaj("12401");
+    EXPECT_EQ(powiadomienia(maszyna), QStringList({QStringLiteral("SMAR-100|1|6000"), QStringLiteral("PRZEG-200|1|12000")}));
 }
 
 TEST_F(Liczniki, DodawanieZObiektuIZKorektyLinii)

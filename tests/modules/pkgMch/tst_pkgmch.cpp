@@ -37,16 +37,16 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_SRW", "MI_SRWZAL", "DI_DPL",
+    "MI_SRW", "MI_SRWZAL",
     "DI_SIMPLE", "MI_SRW_INFO", "MI_SSZ", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_DPZMSZ",
     "MI_DPZFAKMSZ", "MI_MSZSRW", "MI_GMS", "MI_TMS", "MI_NPR",
     "MI_GPRDMSZ", "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC", "MI_LMS",
     "MI_AWR", "MI_MAW", "MI_MAW2", "MI_DZL", "MI_DZLMSZ", "MI_DZLZAL", "MI_LNE",
     "MI_SRWDZLZAL", "MI_SDZ", "MI_SRWDZL", "MI_SPCPRC", "MI_SPC", "MI_DCZ", "MI_DZC", "MI_DZCSRW",
-    "MI_SCZ", "MI_DMS", "MI_DMP", "MI_MSZDMP", "MI_SPS", "MI_SCS", "MI_SAW", "MI_PAW", "MI_PWD", "MI_GDZ",
-    "MI_WRB", "MI_WET", "MI_ZLN", "MI_MCZ", "MI_MDZ", "MI_DPL", "MI_MSZ_TREE",
+    "MI_SCZ", "MI_DMS", "MI_DMP", "MI_MSZDMP", "MI_SPS", "MI_SCS", "MI_SAW", "MI_PAW", "MI_GDZ",
+    "MI_WRB", "MI_WET", "MI_ZLN", "MI_MCZ", "MI_MDZ", "MI_MSZ_TREE",
     "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY", "MI_MSZ_SLOWNIKI_TREE", "MI_MSZKLN",
-    "MI_MSZ_DO_ZROBIENIA_TREE", "MI_SRW_FILTER_TREE", "MI_DZL_FILTER_TREE", "MI_ZLNKLN",
+    "MI_SRW_FILTER_TREE", "MI_DZL_FILTER_TREE", "MI_ZLNKLN",
     "DI_SDZ_DATA", "PV_MSZ_PLAN",
 };
 

@@ -1,0 +1,393 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  Activity plan generation and notifications. The activities of an object are the active ones
+  (NIEAKTYWNE 0) linked to it (MASZYNY_DZIALANIA) while it is not withdrawn (no DATA_WYCOFANIA)
+  and recurring: by period (POWIADOMIENIA_OKRES 1), by meter (POWIADOMIENIA_LICZNIK 1) or both
+  (V_MSZ_DZL_CYKLICZNE).
+
+  - Periodic: the activity falls due on its start day (POWIADOMIENIA_OKRES_OD) moved by whole
+    multiples (0, 1, ...) of CO_ILE_OKRESOW units FK_DZL_OJD (F_DATA_PLUS_OKRESY, from the start
+    day each time, so a month end stays a month end).
+  - Meter-driven: the meter is the object's system meter (SYSTEMOWY 1) and its state the sum of its
+    readings from the last reset on (the reset reading included, in key order). The thresholds are
+    POWIADOMIENIA_LICZNIK_OD + k * CO_ILE_JEDNOSTEK, k = 1, 2, ... (minutes of meter time).
+  - An execution is an activity row of the pair with a result (SERWIS_DZIALANIA.WYKONANO 1 or 2):
+    its day (DATA, else DATA_PLANOWANA) and its meter state.
+
+  P_DPL_GENERUJ(PI_DATA_OD, PI_DATA_DO, PI_SPRAWDZ) plans the days of the period (both ends in):
+  every due day of a periodic activity, and for a meter-driven one the thresholds from the first
+  after the last execution's meter state on (those reached already once, today), each on the day
+  it is forecast: the last reading's day plus the
+  missing units over the average daily advance of the last 90 days (the readings after the first
+  of those days' readings, over the days between their first and last reading), today at the
+  earliest; no forecast without two readings on different days in that window. The planned time
+  is the activity's GODZINA, MINUTA, SEKUNDA in whole minutes (rounded up).
+  PI_SPRAWDZ 1 writes nothing and answers -2041 when a day to plan has a zero time, else the number
+  of days it would plan. PI_SPRAWDZ 0 replaces the plan rows of the period (DZIALANIA_PLAN) and adds
+  a schedule row (SERWIS_DZIALANIA without order, WYKONANO 0) for every object, activity and day
+  that has no activity row yet, so a second run changes nothing; it answers 1. An empty period
+  (a start after the end or a missing end) plans nothing.
+
+  P_PWD_GENERUJ_MSZ(PI_MSZ_ID) gives each activity of the object without an open notification
+  (STATUS 0) of the pair at most one new one:
+  - periodic first: the first due day after the last execution and after the due day of the
+    pair's last periodic notification (any status), when that day less PRZYPOMNIJ_DNI_PRZED days is
+    not after today (the server's date): RODZAJ 0, DATA the due day;
+  - else meter-driven: the first threshold after the meter state of the last execution and after
+    the threshold of the pair's last meter notification, when the system meter has reached it less
+    PRZYPOMNIJ_JEDNOSTEK_PRZED: RODZAJ 1, STAN_LICZNIKA the threshold, DATA today.
+  A closed notification thus counts as handled: closing one never brings the same due back.
+  DATA_DODANIA is the time of the run; the object goes to FK_PWD_MSZ. It answers 1.
+  P_PWD_GENERUJ runs it for every object that has such activities and answers 1.
+*/
+
+/* The recurring activities of the objects: one row per link of an active activity to an object
+   not withdrawn, with its recurrence and its time in whole minutes (rounded up). */
+CREATE VIEW V_MSZ_DZL_CYKLICZNE (FK_MSZ, FK_DZL, OKRES, LICZNIK, OKRES_OD, CO_ILE_OKRESOW, FK_DZL_OJD,
+    DNI_PRZED, LICZNIK_OD, CO_ILE_JEDNOSTEK, JEDNOSTEK_PRZED, CZAS) AS
+SELECT MD.FK_MDZ_MSZ, D.ID, D.POWIADOMIENIA_OKRES, D.POWIADOMIENIA_LICZNIK, CAST(D.POWIADOMIENIA_OKRES_OD AS DATE),
+    D.CO_ILE_OKRESOW, D.FK_DZL_OJD, D.PRZYPOMNIJ_DNI_PRZED, D.POWIADOMIENIA_LICZNIK_OD, D.CO_ILE_JEDNOSTEK,
+    D.PRZYPOMNIJ_JEDNOSTEK_PRZED, (D.GODZINA * 3600 + D.MINUTA * 60 + D.SEKUNDA + 59) / 60
+FROM MASZYNY_DZIALANIA MD
+JOIN DZIALANIA D ON D.ID = MD.FK_MDZ_DZL
+JOIN MASZYNY M ON M.ID = MD.FK_MDZ_MSZ
+WHERE D.NIEAKTYWNE = 0 AND M.DATA_WYCOFANIA IS NULL
+  AND (D.POWIADOMIENIA_OKRES = 1 OR D.POWIADOMIENIA_LICZNIK = 1);
+
+SET TERM ^ ;
+
+/* The first due day after PI_PO of a periodic activity, PI_START moved by a whole multiple of
+   PI_CO_ILE units PI_OJD_ID; PI_START itself when PI_PO is NULL or before it. NULL without a
+   start, a step of at least 1 or a known unit. */
+CREATE FUNCTION F_DZL_TERMIN_PO (PI_START DATE, PI_CO_ILE INTEGER, PI_OJD_ID INTEGER, PI_PO DATE)
+RETURNS DATE
+AS
+DECLARE VARIABLE V_DNI INTEGER;
+DECLARE VARIABLE V_K BIGINT;
+DECLARE VARIABLE V_TERMIN DATE;
+BEGIN
+    IF (PI_START IS NULL OR PI_CO_ILE IS NULL OR PI_CO_ILE < 1) THEN
+        RETURN NULL;
+    /* The longest length of the unit in days: the estimate of the multiple never passes it. */
+    V_DNI = DECODE(PI_OJD_ID, 1, 1, 2, 7, 3, 31, 4, 366);
+    IF (V_DNI IS NULL) THEN
+        RETURN NULL;
+    IF (PI_PO IS NULL OR PI_PO < PI_START) THEN
+        RETURN PI_START;
+    V_K = DATEDIFF(DAY FROM PI_START TO PI_PO) / (V_DNI * PI_CO_ILE);
+    V_TERMIN = F_DATA_PLUS_OKRESY(PI_START, V_K * PI_CO_ILE, PI_OJD_ID);
+    WHILE (V_TERMIN <= PI_PO) DO
+    BEGIN
+        V_K = V_K + 1;
+        V_TERMIN = F_DATA_PLUS_OKRESY(PI_START, V_K * PI_CO_ILE, PI_OJD_ID);
+    END
+    RETURN V_TERMIN;
+END^
+
+/* The first meter threshold above PI_PO: PI_OD + k * PI_CO_ILE with k at least 1; NULL without a
+   positive step. */
+CREATE FUNCTION F_DZL_PROG_PO (PI_OD NUMERIC(18,4), PI_CO_ILE NUMERIC(18,4), PI_PO NUMERIC(18,4))
+RETURNS NUMERIC(18,4)
+AS
+DECLARE VARIABLE V_K BIGINT;
+BEGIN
+    IF (PI_CO_ILE IS NULL OR PI_CO_ILE <= 0) THEN
+        RETURN NULL;
+    V_K = 1;
+    IF (PI_PO IS NOT NULL AND PI_PO >= PI_OD + PI_CO_ILE) THEN
+        V_K = FLOOR((PI_PO - PI_OD) / PI_CO_ILE) + 1;
+    RETURN PI_OD + V_K * PI_CO_ILE;
+END^
+
+/* The system meter of an object; NULL when it has none. */
+CREATE FUNCTION F_MSZ_LICZNIK_SYSTEMOWY (PI_MSZ_ID INTEGER)
+RETURNS INTEGER
+AS
+BEGIN
+    RETURN (SELECT MIN(ID) FROM LICZNIKI WHERE FK_LCZ_MSZ = :PI_MSZ_ID AND SYSTEMOWY = 1);
+END^
+
+/* The key of a meter's last reset reading; 0 when it was never reset. */
+CREATE FUNCTION F_LCZ_OSTATNIE_ZEROWANIE (PI_LCZ_ID INTEGER)
+RETURNS INTEGER
+AS
+BEGIN
+    RETURN COALESCE((SELECT MAX(ID) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = :PI_LCZ_ID AND ZEROWANIE = 1), 0);
+END^
+
+/* The state of a meter: the sum of its readings from its last reset on; NULL for no meter. */
+CREATE FUNCTION F_LCZ_STAN (PI_LCZ_ID INTEGER)
+RETURNS NUMERIC(18,4)
+AS
+BEGIN
+    IF (PI_LCZ_ID IS NULL) THEN
+        RETURN NULL;
+    RETURN (SELECT COALESCE(SUM(STAN), 0) FROM LICZNIKI_WPISY
+            WHERE FK_LWP_LCZ = :PI_LCZ_ID AND ID >= F_LCZ_OSTATNIE_ZEROWANIE(:PI_LCZ_ID));
+END^
+
+/* What an object's system meter says for a forecast: its state, its average daily advance over
+   the last 90 days (NULL without two readings on different days there) and the day of its
+   latest reading in that window. All NULL without a system meter. */
+CREATE PROCEDURE P_MSZ_LICZNIK_PROGNOZA (PI_MSZ_ID INTEGER)
+RETURNS (PO_STAN NUMERIC(18,4), PO_PRZYROST DOUBLE PRECISION, PO_DATA DATE)
+AS
+DECLARE VARIABLE V_LCZ INTEGER;
+DECLARE VARIABLE V_OD INTEGER;
+DECLARE VARIABLE V_ILOSC NUMERIC(18,4);
+DECLARE VARIABLE V_DATA DATE;
+DECLARE VARIABLE V_PIERWSZA DATE;
+DECLARE VARIABLE V_SUMA NUMERIC(18,4);
+DECLARE VARIABLE V_N INTEGER;
+BEGIN
+    V_LCZ = F_MSZ_LICZNIK_SYSTEMOWY(PI_MSZ_ID);
+    IF (V_LCZ IS NULL) THEN
+    BEGIN
+        SUSPEND;
+        EXIT;
+    END
+    V_OD = F_LCZ_OSTATNIE_ZEROWANIE(V_LCZ);
+    PO_STAN = (SELECT COALESCE(SUM(STAN), 0) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = :V_LCZ AND ID >= :V_OD);
+    V_N = 0;
+    V_SUMA = 0;
+    FOR SELECT STAN, CAST(DATA AS DATE) FROM LICZNIKI_WPISY
+        WHERE FK_LWP_LCZ = :V_LCZ AND ID >= :V_OD AND DATA >= DATEADD(-90 DAY TO CURRENT_DATE)
+        ORDER BY ID
+        INTO :V_ILOSC, :V_DATA
+    DO
+    BEGIN
+        IF (V_N = 0) THEN
+            V_PIERWSZA = V_DATA;
+        ELSE
+            V_SUMA = V_SUMA + V_ILOSC;
+        V_N = V_N + 1;
+        V_PIERWSZA = MINVALUE(V_PIERWSZA, V_DATA);
+        PO_DATA = MAXVALUE(COALESCE(PO_DATA, V_DATA), V_DATA);
+    END
+    IF (V_N > 1 AND PO_DATA > V_PIERWSZA) THEN
+        PO_PRZYROST = CAST(V_SUMA AS DOUBLE PRECISION) / DATEDIFF(DAY FROM V_PIERWSZA TO PO_DATA);
+    SUSPEND;
+END^
+
+/* What was done and notified of an activity on an object: the day and meter state of its last
+   execution, the due day and threshold of its last periodic and meter notification (any status)
+   and the number of its open notifications. */
+CREATE PROCEDURE P_DZL_OSTATNIE (PI_MSZ_ID INTEGER, PI_DZL_ID INTEGER)
+RETURNS (PO_WYK_DATA DATE, PO_WYK_STAN NUMERIC(18,4), PO_PWD_DATA DATE, PO_PWD_STAN NUMERIC(18,4),
+         PO_OTWARTE INTEGER)
+AS
+BEGIN
+    SELECT MAX(COALESCE(CAST(DATA AS DATE), DATA_PLANOWANA)), MAX(STAN_LICZNIKA)
+    FROM SERWIS_DZIALANIA
+    WHERE FK_SDZ_MSZ = :PI_MSZ_ID AND FK_SDZ_DZL = :PI_DZL_ID AND WYKONANO IN (1, 2)
+    INTO :PO_WYK_DATA, :PO_WYK_STAN;
+    SELECT MAX(IIF(RODZAJ = 0, CAST(DATA AS DATE), NULL)), MAX(IIF(RODZAJ = 1, STAN_LICZNIKA, NULL)),
+           COALESCE(SUM(IIF(STATUS = 0, 1, 0)), 0)
+    FROM POWIADOMIENIA
+    WHERE FK_PWD_MSZ = :PI_MSZ_ID AND FK_PWD_DZL = :PI_DZL_ID
+    INTO :PO_PWD_DATA, :PO_PWD_STAN, :PO_OTWARTE;
+    SUSPEND;
+END^
+
+/* The days to plan in the period: one row per object, activity and day with the planned minutes. */
+CREATE PROCEDURE P_DPL_TERMINY (PI_DATA_OD DATE, PI_DATA_DO DATE)
+RETURNS (PO_MSZ_ID INTEGER, PO_DZL_ID INTEGER, PO_DATA DATE, PO_CZAS INTEGER)
+AS
+DECLARE VARIABLE V_OKRES INTEGER;
+DECLARE VARIABLE V_LICZNIK INTEGER;
+DECLARE VARIABLE V_START DATE;
+DECLARE VARIABLE V_CO_ILE INTEGER;
+DECLARE VARIABLE V_OJD INTEGER;
+DECLARE VARIABLE V_LCZ_OD NUMERIC(18,4);
+DECLARE VARIABLE V_LCZ_CO_ILE NUMERIC(18,4);
+DECLARE VARIABLE V_PROGNOZA_MSZ INTEGER;
+DECLARE VARIABLE V_STAN NUMERIC(18,4);
+DECLARE VARIABLE V_PRZYROST DOUBLE PRECISION;
+DECLARE VARIABLE V_OSTATNI DATE;
+DECLARE VARIABLE V_WYK_STAN NUMERIC(18,4);
+DECLARE VARIABLE V_PROG NUMERIC(18,4);
+DECLARE VARIABLE V_POPRZEDNI DATE;
+DECLARE VARIABLE V_DNI DOUBLE PRECISION;
+BEGIN
+    IF (PI_DATA_OD IS NULL OR PI_DATA_DO IS NULL OR PI_DATA_OD > PI_DATA_DO) THEN
+        EXIT;
+    V_PROGNOZA_MSZ = NULL;
+    FOR SELECT FK_MSZ, FK_DZL, OKRES, LICZNIK, OKRES_OD, CO_ILE_OKRESOW, FK_DZL_OJD, LICZNIK_OD, CO_ILE_JEDNOSTEK, CZAS
+        FROM V_MSZ_DZL_CYKLICZNE
+        ORDER BY FK_MSZ
+        INTO :PO_MSZ_ID, :PO_DZL_ID, :V_OKRES, :V_LICZNIK, :V_START, :V_CO_ILE, :V_OJD, :V_LCZ_OD,
+             :V_LCZ_CO_ILE, :PO_CZAS
+    DO
+    BEGIN
+        IF (V_OKRES = 1) THEN
+        BEGIN
+            PO_DATA = F_DZL_TERMIN_PO(V_START, V_CO_ILE, V_OJD, DATEADD(-1 DAY TO PI_DATA_OD));
+            WHILE (PO_DATA <= PI_DATA_DO) DO
+            BEGIN
+                SUSPEND;
+                PO_DATA = F_DZL_TERMIN_PO(V_START, V_CO_ILE, V_OJD, PO_DATA);
+            END
+        END
+        IF (V_LICZNIK = 1 AND V_LCZ_CO_ILE > 0) THEN
+        BEGIN
+            IF (V_PROGNOZA_MSZ IS DISTINCT FROM PO_MSZ_ID) THEN
+            BEGIN
+                V_PROGNOZA_MSZ = PO_MSZ_ID;
+                SELECT PO_STAN, PO_PRZYROST, PO_DATA FROM P_MSZ_LICZNIK_PROGNOZA(:PO_MSZ_ID)
+                INTO :V_STAN, :V_PRZYROST, :V_OSTATNI;
+            END
+            IF (V_PRZYROST > 0) THEN
+            BEGIN
+                SELECT PO_WYK_STAN FROM P_DZL_OSTATNIE(:PO_MSZ_ID, :PO_DZL_ID) INTO :V_WYK_STAN;
+                V_PROG = F_DZL_PROG_PO(V_LCZ_OD, V_LCZ_CO_ILE, V_WYK_STAN);
+                V_POPRZEDNI = NULL;
+                /* Thresholds reached already: one day, today; then the first above the state. */
+                IF (V_PROG <= V_STAN) THEN
+                BEGIN
+                    PO_DATA = CURRENT_DATE;
+                    IF (PO_DATA BETWEEN PI_DATA_OD AND PI_DATA_DO) THEN
+                        SUSPEND;
+                    V_POPRZEDNI = PO_DATA;
+                    V_PROG = F_DZL_PROG_PO(V_LCZ_OD, V_LCZ_CO_ILE, V_STAN);
+                END
+                WHILE (1 = 1) DO
+                BEGIN
+                    V_DNI = CEILING((V_PROG - V_STAN) / V_PRZYROST);
+                    IF (V_DNI > DATEDIFF(DAY FROM V_OSTATNI TO PI_DATA_DO)) THEN
+                        LEAVE;
+                    PO_DATA = MAXVALUE(CURRENT_DATE, DATEADD(CAST(V_DNI AS INTEGER) DAY TO V_OSTATNI));
+                    IF (PO_DATA BETWEEN PI_DATA_OD AND PI_DATA_DO AND PO_DATA IS DISTINCT FROM V_POPRZEDNI) THEN
+                        SUSPEND;
+                    V_POPRZEDNI = PO_DATA;
+                    V_PROG = V_PROG + V_LCZ_CO_ILE;
+                END
+            END
+        END
+    END
+END^
+
+CREATE PROCEDURE P_DPL_GENERUJ (
+    PI_DATA_OD DATE,
+    PI_DATA_DO DATE,
+    PI_SPRAWDZ INTEGER)
+RETURNS (
+    PO_WYNIK INTEGER)
+AS
+DECLARE VARIABLE V_MSZ INTEGER;
+DECLARE VARIABLE V_DZL INTEGER;
+DECLARE VARIABLE V_DATA DATE;
+DECLARE VARIABLE V_CZAS INTEGER;
+DECLARE VARIABLE V_ILE INTEGER;
+DECLARE VARIABLE V_ZEROWY INTEGER;
+BEGIN
+    V_ILE = 0;
+    V_ZEROWY = 0;
+    IF (PI_SPRAWDZ = 0 AND PI_DATA_OD <= PI_DATA_DO) THEN
+        DELETE FROM DZIALANIA_PLAN WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO;
+    FOR SELECT PO_MSZ_ID, PO_DZL_ID, PO_DATA, PO_CZAS FROM P_DPL_TERMINY(:PI_DATA_OD, :PI_DATA_DO)
+        INTO :V_MSZ, :V_DZL, :V_DATA, :V_CZAS
+    DO
+    BEGIN
+        V_ILE = V_ILE + 1;
+        IF (V_CZAS = 0) THEN
+            V_ZEROWY = 1;
+        IF (PI_SPRAWDZ = 0) THEN
+        BEGIN
+            INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, CZAS_RZECZYWISTY)
+            VALUES (NEXT VALUE FOR G_DPL_ID, :V_MSZ, :V_DZL, :V_DATA, :V_CZAS, 0);
+            IF (NOT EXISTS (SELECT 1 FROM SERWIS_DZIALANIA
+                            WHERE FK_SDZ_MSZ = :V_MSZ AND FK_SDZ_DZL = :V_DZL AND DATA_PLANOWANA = :V_DATA)) THEN
+                INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, GLOWNE, STAN_LICZNIKA,
+                                              DATA_PLANOWANA, CZAS_PLANOWANY, REALIZACJA)
+                VALUES (NEXT VALUE FOR G_SRWDZL_ID, NULL, :V_DZL, :V_MSZ, 0, 0, 0, :V_DATA, :V_CZAS, 0);
+        END
+    END
+    IF (PI_SPRAWDZ = 0) THEN
+        PO_WYNIK = 1;
+    ELSE IF (V_ZEROWY = 1) THEN
+        PO_WYNIK = -2041;
+    ELSE
+        PO_WYNIK = V_ILE;
+END^
+
+CREATE PROCEDURE P_PWD_GENERUJ_MSZ (
+    PI_MSZ_ID INTEGER)
+RETURNS (
+    PO_WYNIK INTEGER)
+AS
+DECLARE VARIABLE V_DZL INTEGER;
+DECLARE VARIABLE V_OKRES INTEGER;
+DECLARE VARIABLE V_LICZNIK INTEGER;
+DECLARE VARIABLE V_START DATE;
+DECLARE VARIABLE V_CO_ILE INTEGER;
+DECLARE VARIABLE V_OJD INTEGER;
+DECLARE VARIABLE V_DNI_PRZED INTEGER;
+DECLARE VARIABLE V_LCZ_OD NUMERIC(18,4);
+DECLARE VARIABLE V_LCZ_CO_ILE NUMERIC(18,4);
+DECLARE VARIABLE V_JEDNOSTEK_PRZED NUMERIC(18,4);
+DECLARE VARIABLE V_WYK_DATA DATE;
+DECLARE VARIABLE V_WYK_STAN NUMERIC(18,4);
+DECLARE VARIABLE V_PWD_DATA DATE;
+DECLARE VARIABLE V_PWD_STAN NUMERIC(18,4);
+DECLARE VARIABLE V_OTWARTE INTEGER;
+DECLARE VARIABLE V_TERMIN DATE;
+DECLARE VARIABLE V_PROG NUMERIC(18,4);
+DECLARE VARIABLE V_STAN NUMERIC(18,4);
+DECLARE VARIABLE V_STAN_ZNANY INTEGER;
+BEGIN
+    V_STAN_ZNANY = 0;
+    FOR SELECT FK_DZL, OKRES, LICZNIK, OKRES_OD, CO_ILE_OKRESOW, FK_DZL_OJD, DNI_PRZED, LICZNIK_OD, CO_ILE_JEDNOSTEK,
+               JEDNOSTEK_PRZED
+        FROM V_MSZ_DZL_CYKLICZNE
+        WHERE FK_MSZ = :PI_MSZ_ID
+        INTO :V_DZL, :V_OKRES, :V_LICZNIK, :V_START, :V_CO_ILE, :V_OJD, :V_DNI_PRZED, :V_LCZ_OD,
+             :V_LCZ_CO_ILE, :V_JEDNOSTEK_PRZED
+    DO
+    BEGIN
+        SELECT PO_WYK_DATA, PO_WYK_STAN, PO_PWD_DATA, PO_PWD_STAN, PO_OTWARTE
+        FROM P_DZL_OSTATNIE(:PI_MSZ_ID, :V_DZL)
+        INTO :V_WYK_DATA, :V_WYK_STAN, :V_PWD_DATA, :V_PWD_STAN, :V_OTWARTE;
+        IF (V_OTWARTE = 0 AND V_OKRES = 1) THEN
+        BEGIN
+            V_TERMIN = F_DZL_TERMIN_PO(V_START, V_CO_ILE, V_OJD,
+                                       MAXVALUE(COALESCE(V_WYK_DATA, V_PWD_DATA), COALESCE(V_PWD_DATA, V_WYK_DATA)));
+            IF (DATEADD(-V_DNI_PRZED DAY TO V_TERMIN) <= CURRENT_DATE) THEN
+            BEGIN
+                INSERT INTO POWIADOMIENIA (ID, DATA, DATA_DODANIA, STAN_LICZNIKA, RODZAJ, STATUS, FK_PWD_DZL, FK_PWD_MSZ)
+                VALUES (NEXT VALUE FOR G_PWD_ID, :V_TERMIN, CURRENT_TIMESTAMP, 0, 0, 0, :V_DZL, :PI_MSZ_ID);
+                V_OTWARTE = 1;
+            END
+        END
+        IF (V_OTWARTE = 0 AND V_LICZNIK = 1) THEN
+        BEGIN
+            IF (V_STAN_ZNANY = 0) THEN
+            BEGIN
+                V_STAN = F_LCZ_STAN(F_MSZ_LICZNIK_SYSTEMOWY(PI_MSZ_ID));
+                V_STAN_ZNANY = 1;
+            END
+            V_PROG = F_DZL_PROG_PO(V_LCZ_OD, V_LCZ_CO_ILE,
+                                   MAXVALUE(COALESCE(V_WYK_STAN, V_PWD_STAN), COALESCE(V_PWD_STAN, V_WYK_STAN)));
+            IF (V_STAN >= V_PROG - V_JEDNOSTEK_PRZED) THEN
+                INSERT INTO POWIADOMIENIA (ID, DATA, DATA_DODANIA, STAN_LICZNIKA, RODZAJ, STATUS, FK_PWD_DZL, FK_PWD_MSZ)
+                VALUES (NEXT VALUE FOR G_PWD_ID, CURRENT_DATE, CURRENT_TIMESTAMP, :V_PROG, 1, 0, :V_DZL, :PI_MSZ_ID);
+        END
+    END
+    PO_WYNIK = 1;
+END^
+
+CREATE PROCEDURE P_PWD_GENERUJ
+RETURNS (
+    PO_WYNIK INTEGER)
+AS
+DECLARE VARIABLE V_MSZ INTEGER;
+BEGIN
+    FOR SELECT DISTINCT FK_MSZ FROM V_MSZ_DZL_CYKLICZNE
+        INTO :V_MSZ
+    DO
+        EXECUTE PROCEDURE P_PWD_GENERUJ_MSZ(:V_MSZ) RETURNING_VALUES :PO_WYNIK;
+    PO_WYNIK = 1;
+END^
+
+SET TERM ; ^
+
+COMMIT;

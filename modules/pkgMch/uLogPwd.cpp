@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogPwd.h"
+
+#include "Identifiers.h"
+#include "uAppLog.h"
+
+LogPwd::LogPwd() : TLog(IDX("MI_PWD")) { }
+
+QString LogPwd::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_PWD_ID"));
+}

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufmPwdLst.h"
+
+#include "GridControl.h"
+#include "GridTableView.h"
+#include "Identifiers.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLog.h"
+#include "uMchListaZalezna.h"
+#include "uMchListy.h"
+#include "uvynZakladki.h"
+
+#include <QToolButton>
+
+namespace {
+
+// LogSrw's operation that makes an order from notifications.
+constexpr int kZlecenieZPowiadomien = 4;
+
+} // namespace
+
+TfmPwdLst::TfmPwdLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TxfmLista(logIndex, sqlIndex, params, owner)
+{
+    zbuduj();
+}
+
+TfmPwdLst::TfmPwdLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TxfmLista(std::move(params), std::move(objects), owner)
+{
+    zbuduj();
+}
+
+void TfmPwdLst::zbuduj()
+{
+    setObjectName(QStringLiteral("fmPwdLst"));
+    cxgrMain->show();
+    mch::DodajKolumny(*this, {{"ID", 100, false, false},
+                              {"DATA", 150},
+                              {"DATA_DODANIA", 100, false},
+                              {"STAN_LICZNIKA", 100},
+                              {"RODZAJ", 100},
+                              {"DZL_OPIS", 200},
+                              {"RODZAJ_CZYNNOSCI", 100},
+                              {"STATUS", 100},
+                              {"UWAGI", 200},
+                              {"DZL_KOD", 100, false},
+                              {"MSZ_KOD", 150},
+                              {"MSZ_NAZWA", 100, false},
+                              {"LNE_KOD", 150},
+                              {"LNE_NAZWA", 100, false}});
+    tvMain->setMultiSelect(true);
+    UkryjPrzyciskiListy(*this, pbDodaj | pbEdytuj | pbKlonuj);
+    const auto przyciski = mch::PrzyciskiZaDrukiem(
+        *this, {{"sbGeneruj", "Generuj", "Generuj powiadomienia", true}, {"sbZlecenie", "Zlecenie", "Utwórz zlecenie", true}});
+    sbGeneruj = przyciski.at(0);
+    sbZlecenie = przyciski.at(1);
+    connect(sbGeneruj, &QToolButton::clicked, this, &TfmPwdLst::sbGenerujClick);
+    connect(sbZlecenie, &QToolButton::clicked, this, [this] { sbZlecenieClick(); });
+}
+
+void TfmPwdLst::AfterCreate()
+{
+    mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · POWIADOMIENIA · "));
+    TxfmLista::AfterCreate();
+}
+
+void TfmPwdLst::RamkiZalezne()
+{
+    if (!Zakladki)
+        Zakladki = std::make_unique<TvynZakladki>(pcDetails);
+}
+
+void TfmPwdLst::Refresh(int id)
+{
+    TxfmListaBazowa::Refresh(id);
+}
+
+void TfmPwdLst::sbGenerujClick()
+{
+    TAppMapa wejscie;
+    TAppMapa wyniki;
+    AppLog::SPExecute(IDX("SPI_P_PWD_GENERUJ"), &wejscie, &wyniki);
+    Refresh(0);
+}
+
+int TfmPwdLst::sbZlecenieClick()
+{
+    TAppMapa wybrane;
+    MultiId(&wybrane);
+    const QString klucze = AppLog::vynValue(&wybrane, QStringLiteral("_@PK_LIST"));
+    TLog *zlecenia = AppIF ? AppIF->Logs.Val(IDX("MI_SRW")) : nullptr;
+    if (klucze.isEmpty() || !zlecenia)
+        return 0;
+    TAppMapa parametry{{QStringLiteral("PWD_IDS"), klucze}};
+    TAppMapa wynik;
+    const int zlecenie = zlecenia->Operacja(kZlecenieZPowiadomien, &parametry, this, 0, &wynik);
+    if (zlecenie > 0)
+        Refresh(0);
+    return zlecenie;
+}

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the database does for activity plans and notifications: due days, meter thresholds and
+// their forecast, the plan and schedule rows of a period, and notifications of periods and meters.
+
+#include "PlanTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace plan_test;
+
+namespace {
+
+QDate dzien(const char *iso)
+{
+    return QDate::fromString(QLatin1String(iso), Qt::ISODate);
+}
+
+// "day|minutes" of the plan rows (or the order-less schedule rows) of an object, by day.
+QStringList plan(int obiekt, int dzialanie)
+{
+    return wiersze(QStringLiteral("SELECT DATA_PLANOWANA || '|' || CZAS_PLANOWANY FROM DZIALANIA_PLAN "
+                                  "WHERE FK_DPL_MSZ = %1 AND FK_DPL_DZL = %2 ORDER BY DATA_PLANOWANA")
+                       .arg(obiekt)
+                       .arg(dzialanie));
+}
+
+QStringList harmonogram(int obiekt, int dzialanie)
+{
+    return wiersze(QStringLiteral("SELECT DATA_PLANOWANA || '|' || CZAS_PLANOWANY || '|' || ID FROM SERWIS_DZIALANIA "
+                                  "WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_DZL = %2 AND FK_SDZ_SRW IS NULL AND WYKONANO = 0 "
+                                  "ORDER BY DATA_PLANOWANA")
+                       .arg(obiekt)
+                       .arg(dzialanie));
+}
+
+QString wpis(const QDate &d, int minuty)
+{
+    return d.toString(Qt::ISODate) + u'|' + QString::number(minuty);
+}
+
+QString generuj(const QDate &od, const QDate &do_, int sprawdz)
+{
+    return QStringLiteral("P_DPL_GENERUJ(%1, %2, %3)").arg(sqlData(od), sqlData(do_)).arg(sprawdz);
+}
+
+class PlanProcedury : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { logika_test::aplikacja(); }
+};
+
+} // namespace
+
+TEST_F(PlanProcedury, DueDaysMoveTheStartDayByWholeStepsAndKeepMonthEnds)
+{
+    const struct
+    {
+        const char *start;
+        int coIle;
+        int jednostka;
+        const char *po; // nullptr: no day before
+        const char *termin;
+    } przypadki[] = {
+        {"2026-01-31", 1, 3, nullptr, "2026-01-31"},
+        {"2026-01-31", 1, 3, "2025-12-01", "2026-01-31"},
+        {"2026-01-31", 1, 3, "2026-01-31", "2026-02-28"},
+        {"2026-01-31", 1, 3, "2026-02-28", "2026-03-31"},
+        {"2026-01-31", 2, 3, "2026-06-15", "2026-07-31"},
+        {"2026-01-15", 1, 3, "2027-03-15", "2027-04-15"},
+        {"2026-03-02", 2, 2, "2026-03-16", "2026-03-30"},
+        {"2026-03-02", 3, 1, "2026-03-03", "2026-03-05"},
+        {"2024-02-29", 1, 4, "2025-01-01", "2025-02-28"},
+        {"2024-02-29", 1, 4, "2027-03-01", "2028-02-29"},
+        {"2026-01-31", 0, 3, nullptr, ""},
+        {"2026-01-31", 1, 9, nullptr, ""},
+    };
+    for (const auto &p : przypadki) {
+        const QString po = p.po ? sqlData(dzien(p.po)) : QStringLiteral("NULL");
+        const QVariant v = wartosc(QStringLiteral("SELECT F_DZL_TERMIN_PO(%1, %2, %3, %4) FROM RDB$DATABASE")
+                                       .arg(sqlData(dzien(p.start)))
+                                       .arg(p.coIle)
+                                       .arg(p.jednostka)
+                                       .arg(po));
+        EXPECT_EQ(v.toDate().toString(Qt::ISODate), QLatin1String(p.termin)) << p.start << " after " << (p.po ? p.po : "-");
+    }
+
+    const struct
+    {
+        double od, coIle;
+        const char *po;
+        const char *prog;
+    } progi[] = {
+        {0, 6000, "NULL", "6000"}, {0, 6000, "0", "6000"},       {0, 6000, "5999", "6000"},
+        {0, 6000, "6000", "12000"}, {500, 1000, "2700", "3500"}, {0, 0, "10", ""},
+    };
+    for (const auto &p : progi)
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(F_DZL_PROG_PO(%1, %2, %3) AS INTEGER) FROM RDB$DATABASE")
+                              .arg(p.od)
+                              .arg(p.coIle)
+                              .arg(QLatin1String(p.po)))
+                      .toString(),
+                  QLatin1String(p.prog))
+            << p.po;
+}
+
+TEST_F(PlanProcedury, ThePeriodGetsItsDueDaysAndMeterForecastAndASecondRunChangesNothing)
+{
+    const QDate dzis = plan_test::dzis();
+    const QDate od = dzis;
+    const QDate do_ = dzis.addDays(30);
+    const int obiekt = logika_test::obiekt(QStringLiteral("PLAN-1"));
+    const QDate start(dzis.addMonths(-2).year(), dzis.addMonths(-2).month(), 15);
+    const int miesieczne = dzialanie({.kod = QStringLiteral("PLAN-MIES"), .godziny = 2, .coIleOkresow = 1, .jednostka = 3, .start = start});
+    const int licznikowe = dzialanie({.kod = QStringLiteral("PLAN-LCZ"), .godziny = 1, .minuty = 30, .coIleJednostek = 6000});
+    const int zerowe = dzialanie({.kod = QStringLiteral("PLAN-ZERO"), .godziny = 0, .coIleOkresow = 1, .jednostka = 2, .start = dzis});
+    const int nieaktywne = dzialanie({.kod = QStringLiteral("PLAN-NIEAKT"), .godziny = 1, .coIleOkresow = 1, .jednostka = 1,
+                                      .start = dzis, .nieaktywne = true});
+    for (const int d : {miesieczne, licznikowe, zerowe, nieaktywne})
+        powiaz(obiekt, d);
+    // 4200 minutes so far, 3600 of them over the last 60 days: 60 a day, 6000 in 30 days.
+    const int licznik = licznikSystemowy(obiekt);
+    odczyt(licznik, 600, dzis.addDays(-60));
+    odczyt(licznik, 1800, dzis.addDays(-30));
+    odczyt(licznik, 1800, dzis);
+    // A withdrawn object plans nothing.
+    const int wycofany = logika_test::obiekt(QStringLiteral("PLAN-WYC"));
+    wykonaj(QStringLiteral("UPDATE MASZYNY SET DATA_WYCOFANIA = CURRENT_DATE WHERE ID = %1").arg(wycofany));
+    powiaz(wycofany, miesieczne);
+
+    QStringList miesiace;
+    for (QDate d = start; d <= do_; d = d.addMonths(1))
+        if (d >= od)
+            miesiace << wpis(d, 120);
+    QStringList zeroweDni;
+    for (QDate d = od; d <= do_; d = d.addDays(7))
+        zeroweDni << wpis(d, 0);
+
+    EXPECT_EQ(procedura(generuj(od, do_, 1)), -2041);
+    EXPECT_TRUE(plan(obiekt, miesieczne).isEmpty()) << "a check run writes nothing";
+
+    for (int przebieg = 0; przebieg < 2; ++przebieg) {
+        EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
+        EXPECT_EQ(plan(obiekt, miesieczne), miesiace);
+        EXPECT_EQ(plan(obiekt, licznikowe), QStringList{wpis(dzis.addDays(30), 90)});
+        EXPECT_EQ(plan(obiekt, zerowe), zeroweDni);
+        EXPECT_TRUE(plan(obiekt, nieaktywne).isEmpty());
+        EXPECT_TRUE(plan(wycofany, miesieczne).isEmpty());
+    }
+    const QStringList harmonogramPo = harmonogram(obiekt, miesieczne);
+    EXPECT_EQ(harmonogramPo.size(), miesiace.size());
+    for (int i = 0; i < harmonogramPo.size(); ++i)
+        EXPECT_TRUE(harmonogramPo.at(i).startsWith(miesiace.at(i) + u'|')) << harmonogramPo.at(i).toStdString();
+    EXPECT_EQ(harmonogram(obiekt, licznikowe).size(), 1);
+
+    // A third run keeps the schedule rows it made before (same keys).
+    EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
+    EXPECT_EQ(harmonogram(obiekt, miesieczne), harmonogramPo);
+
+    // Without the zero-time activity the check answers the number of days it would plan.
+    wykonaj(QStringLiteral("UPDATE DZIALANIA SET NIEAKTYWNE = 1 WHERE ID = %1").arg(zerowe));
+    const int wszystkie = ile(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN WHERE DATA_PLANOWANA BETWEEN %1 AND %2")
+                                  .arg(sqlData(od), sqlData(do_)));
+    EXPECT_EQ(procedura(generuj(od, do_, 1)), wszystkie - zeroweDni.size());
+    // A period that ends before it starts plans nothing and replaces nothing.
+    EXPECT_EQ(procedura(generuj(do_, od, 1)), 0);
+    EXPECT_EQ(procedura(generuj(do_, od, 0)), 1);
+    EXPECT_EQ(plan(obiekt, miesieczne), miesiace);
+}
+
+TEST_F(PlanProcedury, AMeterActivityIsForecastFromItsLastExecutionAndNotWithoutTwoReadings)
+{
+    const QDate dzis = plan_test::dzis();
+    const int obiekt = logika_test::obiekt(QStringLiteral("PLAN-2"));
+    const int licznikowe = dzialanie({.kod = QStringLiteral("PLAN-LCZ2"), .godziny = 1, .coIleJednostek = 1000});
+    powiaz(obiekt, licznikowe);
+    const int licznik = licznikSystemowy(obiekt);
+    odczyt(licznik, 2500, dzis.addDays(-200)); // outside the 90 days
+    odczyt(licznik, 100, dzis.addDays(-10));
+    const auto dni = [&] {
+        return wiersze(QStringLiteral("SELECT PO_DATA FROM P_DPL_TERMINY(%1, %2) WHERE PO_MSZ_ID = %3 ORDER BY PO_DATA")
+                           .arg(sqlData(dzis), sqlData(dzis.addDays(25)))
+                           .arg(obiekt));
+    };
+    EXPECT_TRUE(dni().isEmpty()) << "one reading in the window: no forecast";
+
+    // 1000 over the last ten days, 100 a day; state 3600. Never executed: 1000 to 3000 are reached,
+    // planned once today; then 4000, 5000 and 6000 four, fourteen and twenty-four days on.
+    odczyt(licznik, 1000, dzis);
+    const auto za = [&](int n) { return dzis.addDays(n).toString(Qt::ISODate); };
+    EXPECT_EQ(dni(), (QStringList{za(0), za(4), za(14), za(24)}));
+    // Executed at 3600: the next threshold is 4000.
+    wykonanie(obiekt, licznikowe, dzis.addDays(-1), 3600);
+    EXPECT_EQ(dni(), (QStringList{za(4), za(14), za(24)}));
+}
+
+TEST_F(PlanProcedury, AReadingPastTheThresholdLessItsLeadMakesOneMeterNotification)
+{
+    const QDate dzis = plan_test::dzis();
+    const int obiekt = logika_test::obiekt(QStringLiteral("PWD-LCZ"));
+    const int licznikowe =
+        dzialanie({.kod = QStringLiteral("PWD-LCZ"), .coIleJednostek = 6000, .jednostekPrzed = 600});
+    powiaz(obiekt, licznikowe);
+    const int licznik = licznikSystemowy(obiekt);
+    const QString generujMsz = QStringLiteral("P_PWD_GENERUJ_MSZ(%1)").arg(obiekt);
+
+    odczyt(licznik, 5399, dzis);
+    EXPECT_EQ(procedura(generujMsz), 1);
+    EXPECT_TRUE(powiadomienia(obiekt, licznikowe).isEmpty());
+
+    odczyt(licznik, 1, dzis);
+    EXPECT_EQ(procedura(generujMsz), 1);
+    const QStringList jedno{powiadomienie(dzis, 6000, 1)};
+    EXPECT_EQ(powiadomienia(obiekt, licznikowe), jedno);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND DATA_DODANIA IS NOT NULL")
+                      .arg(obiekt)),
+              1);
+
+    odczyt(licznik, 700, dzis);
+    EXPECT_EQ(procedura(generujMsz), 1);
+    EXPECT_EQ(powiadomienia(obiekt, licznikowe), jedno) << "never a second open one";
+
+    // Closed, the threshold counts as handled: the next is 12000.
+    wykonaj(QStringLiteral("UPDATE POWIADOMIENIA SET STATUS = 1 WHERE FK_PWD_MSZ = %1").arg(obiekt));
+    EXPECT_EQ(procedura(generujMsz), 1);
+    EXPECT_EQ(powiadomienia(obiekt, licznikowe), QStringList{powiadomienie(dzis, 6000, 1, 1)});
+    odczyt(licznik, 5000, dzis); // 11100 < 12000 - 600
+    EXPECT_EQ(procedura(QStringLiteral("P_PWD_GENERUJ")), 1);
+    EXPECT_EQ(powiadomienia(obiekt, licznikowe).size(), 1);
+    odczyt(licznik, 300, dzis);
+    EXPECT_EQ(procedura(QStringLiteral("P_PWD_GENERUJ")), 1);
+    EXPECT_EQ(powiadomienia(obiekt, licznikowe), (QStringList{powiadomienie(dzis, 6000, 1, 1), powiadomienie(dzis, 12000, 1)}));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND MSZ_KOD = 'PWD-LCZ' "
+                                 "AND DZL_KOD = 'PWD-LCZ' AND RODZAJ_CZYNNOSCI = 'przegląd'")
+                      .arg(obiekt)),
+              2);
+}
+
+TEST_F(PlanProcedury, APeriodicActivityIsNotifiedWithinItsLeadDaysAfterItsLastExecution)
+{
+    const QDate dzis = plan_test::dzis();
+    const struct
+    {
+        const char *kod;
+        int startOd; // start day from today; weekly from there
+        int dniPrzed;
+        int wykonanoOd; // execution day from today; 99: none
+        int terminOd;   // due day of the notification from today; 99: none
+    } przypadki[] = {
+        {"PWD-T1", 3, 5, 99, 3},      // first due day within its lead
+        {"PWD-T2", 3, 2, 99, 99},     // not yet
+        {"PWD-T3", 3, 3, 99, 3},      // lead day is today
+        {"PWD-T4", -14, 0, 99, -14},  // never executed: overdue since its start
+        {"PWD-T5", -14, 0, -1, 0},    // executed yesterday: due today
+        {"PWD-T6", -14, 0, 0, 99},    // executed today: next week
+        {"PWD-T7", -14, 7, 0, 7},     // ... which its lead reaches
+    };
+    std::vector<std::pair<int, int>> pary;
+    for (const auto &p : przypadki) {
+        const int obiekt = logika_test::obiekt(QLatin1String(p.kod));
+        const int d = dzialanie({.kod = QLatin1String(p.kod), .coIleOkresow = 1, .jednostka = 2,
+                                 .start = dzis.addDays(p.startOd), .dniPrzed = p.dniPrzed});
+        powiaz(obiekt, d);
+        if (p.wykonanoOd != 99)
+            wykonanie(obiekt, d, dzis.addDays(p.wykonanoOd));
+        pary.emplace_back(obiekt, d);
+    }
+    for (int przebieg = 0; przebieg < 2; ++przebieg) {
+        EXPECT_EQ(procedura(QStringLiteral("P_PWD_GENERUJ")), 1);
+        for (size_t i = 0; i < std::size(przypadki); ++i) {
+            const auto &p = przypadki[i];
+            const QStringList oczekiwane =
+                p.terminOd == 99 ? QStringList() : QStringList{powiadomienie(dzis.addDays(p.terminOd), 0, 0)};
+            EXPECT_EQ(powiadomienia(pary[i].first, pary[i].second), oczekiwane) << p.kod << " run " << przebieg;
+        }
+    }
+
+    // A closed notification of an overdue day brings the following due day, not the same one again.
+    wykonaj(QStringLiteral("UPDATE POWIADOMIENIA SET STATUS = 1 WHERE FK_PWD_MSZ = %1").arg(pary[3].first));
+    EXPECT_EQ(procedura(QStringLiteral("P_PWD_GENERUJ")), 1);
+    EXPECT_EQ(powiadomienia(pary[3].first, pary[3].second),
+              (QStringList{powiadomienie(dzis.addDays(-14), 0, 0, 1), powiadomienie(dzis.addDays(-7), 0, 0)}));
+}
