@@ -85,6 +85,16 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmDzlLst.cpp ${PKGMCH_DIR}/ufmDzlLst.h
     ${PKGMCH_DIR}/ufmDzlMszLst.cpp ${PKGMCH_DIR}/ufmDzlMszLst.h
     ${PKGMCH_DIR}/ufmDzlZalLst.cpp ${PKGMCH_DIR}/ufmDzlZalLst.h
+    ${PKGMCH_DIR}/uLogLcz.cpp ${PKGMCH_DIR}/uLogLcz.h
+    ${PKGMCH_DIR}/uLogLwp.cpp ${PKGMCH_DIR}/uLogLwp.h
+    ${PKGMCH_DIR}/uLogLws.cpp ${PKGMCH_DIR}/uLogLws.h
+    ${PKGMCH_DIR}/ufmLczLst.cpp ${PKGMCH_DIR}/ufmLczLst.h
+    ${PKGMCH_DIR}/ufmLczZalLst.cpp ${PKGMCH_DIR}/ufmLczZalLst.h
+    ${PKGMCH_DIR}/ufmLwpLst.cpp ${PKGMCH_DIR}/ufmLwpLst.h
+    ${PKGMCH_DIR}/ufmLwsLst.cpp ${PKGMCH_DIR}/ufmLwsLst.h
+    ${PKGMCH_DIR}/ufrLczEdc.cpp ${PKGMCH_DIR}/ufrLczEdc.h
+    ${PKGMCH_DIR}/ufrLwpEdc.cpp ${PKGMCH_DIR}/ufrLwpEdc.h
+    ${PKGMCH_DIR}/ufrLwsEdc.cpp ${PKGMCH_DIR}/ufrLwsEdc.h
     ${PKGMCH_DIR}/uLogDpl.cpp ${PKGMCH_DIR}/uLogDpl.h
     ${PKGMCH_DIR}/uLogPwd.cpp ${PKGMCH_DIR}/uLogPwd.h
     ${PKGMCH_DIR}/ufmDplLst.cpp ${PKGMCH_DIR}/ufmDplLst.h

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMchFormularz.h"
 
+#include "Convert.h"
 #include "LayoutGroup.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uvynDbTechIBC.h"
 #include "uxfrEdycja.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,6 +41,32 @@ void PusteNaNull(std::map<QString, QString> *wartosci, std::span<const char *con
     }
     if (const auto it = wartosci->find(QStringLiteral("PRIORYTET")); it != wartosci->end() && it->second.trimmed().isEmpty())
         it->second = pusty;
+}
+
+void DataICzas(vyn::widgets::LayoutGroup *grupa, const QString &nazwaDaty, const QString &nazwaCzasu,
+               const QString &etykieta, vyn::widgets::DateEdit *&data, vyn::widgets::TimeEdit *&czas)
+{
+    namespace w = vyn::widgets;
+    data = Edytor<w::DateEdit>(nazwaDaty, w::EditKind::Date);
+    czas = Edytor<w::TimeEdit>(nazwaCzasu, w::EditKind::Time, [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
+    auto *para = new w::LayoutGroup(QStringLiteral("lcg") + nazwaDaty, w::LayoutGroup::Horizontal);
+    auto *pozycja = new w::LayoutItem(QStringLiteral("lci") + nazwaDaty, etykieta, data);
+    para->addItem(pozycja);
+    auto *godzina = new w::LayoutItem(QStringLiteral("lci") + nazwaCzasu, QString(), czas);
+    godzina->setCaptionVisible(false);
+    para->addItem(godzina);
+    grupa->addItem(para);
+}
+
+QDateTime CzasSerwera()
+{
+    QString tekst;
+    if (AppDM && AppDM->DbT)
+        AppDM->DbT->SelField(QStringLiteral("SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE"), tekst, false);
+    bool ok = false;
+    const QDateTime serwer = vyn::rtl::StrToDateTime(tekst, &ok);
+    const QDateTime czas = ok ? serwer : QDateTime::currentDateTime();
+    return QDateTime(czas.date(), QTime(czas.time().hour(), czas.time().minute()));
 }
 
 } // namespace mch

@@ -12,6 +12,7 @@
 #include <memory>
 #include <span>
 
+class QDateTime;
 class TxfrEdycja;
 
 namespace vyn::widgets {
@@ -56,5 +57,13 @@ void PusteNaNull(std::map<QString, QString> *wartosci, std::span<const char *con
 
 // Sets the form's title and keeps its controls at least as wide as the title.
 void UstawTytul(TxfrEdycja *forma, const QString &tytul);
+
+// A date edit (nazwaDaty) and a time edit of hours and minutes (nazwaCzasu) side by side in the
+// group, as item "lci" + nazwaDaty with the caption; the binding takes both as one timestamp.
+void DataICzas(vyn::widgets::LayoutGroup *grupa, const QString &nazwaDaty, const QString &nazwaCzasu,
+               const QString &etykieta, vyn::widgets::DateEdit *&data, vyn::widgets::TimeEdit *&czas);
+
+// The database server's current date and time to the minute; the local one when it cannot be read.
+QDateTime CzasSerwera();
 
 } // namespace mch

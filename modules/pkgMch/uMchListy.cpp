@@ -8,6 +8,7 @@
 #include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uvynOtwieracze.h"
+#include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uvynZakladki.h"
 #include "uxfmLista.h"

@@ -77,6 +77,16 @@
 #include "ufmMszLst.h"
 #include "ufrTmsEdc.h"
 #include "uxfrLista.h"
+#include "uLogLcz.h"
+#include "uLogLwp.h"
+#include "uLogLws.h"
+#include "ufmLczLst.h"
+#include "ufmLczZalLst.h"
+#include "ufmLwpLst.h"
+#include "ufmLwsLst.h"
+#include "ufrLczEdc.h"
+#include "ufrLwpEdc.h"
+#include "ufrLwsEdc.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
@@ -151,7 +161,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // print of an employee work list
         {"PI_SPCPRC", {krWydruk}, "TfrSpcPrn", "", "", Czeka},
         // meters, dependent list
-        {"MI_LCZZAL", {krOkno, krAkcja, krRamka}, "TfmLczZalLst", "", "", Czeka},
+        {"MI_LCZZAL", {krOkno, krAkcja, krRamka}, "TfmLczZalLst", "", "", Lista<TfmLczZalLst, TxfrLista>()},
         // object locations
         {"MI_LMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLmsLst", "TfrLmsEdc", "LogLms", Edycja<TfrLmsEdc>() | Logika<LogLms>() | CzekaReszta()},
         // employees of an object
@@ -189,7 +199,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_DCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDczLst", "TfrDczEdc", "LogDcz",
          Lista<TfmDczLst, TxfrLista>() | Edycja<TfrDczEdc>() | Logika<LogDcz>()},
         // line entries
-        {"MI_LWS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwsLst", "TfrLwsEdc", "LogLws", Czeka},
+        {"MI_LWS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwsLst", "TfrLwsEdc", "LogLws", Lista<TfmLwsLst, TxfrLista>() | Edycja<TfrLwsEdc>() | Logika<LogLws>()},
         // recommended activities
         {"MI_DZC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzcLst", "TfrDzcEdc", "LogDzc",
          Lista<TfmDzcLst, TxfrLista>() | Edycja<TfrDzcEdc>() | Logika<LogDzc>()},
@@ -225,9 +235,9 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // machine time slots of orders
         {"MI_MCZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMczLst", "TfrMczEdc", "LogMcz", Czeka},
         // meter readings
-        {"MI_LWP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwpLst", "TfrLwpEdc", "LogLwp", Czeka},
+        {"MI_LWP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwpLst", "TfrLwpEdc", "LogLwp", Lista<TfmLwpLst, TxfrLista>() | Edycja<TfrLwpEdc>() | Logika<LogLwp>()},
         // meters
-        {"MI_LCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLczLst", "TfrLczEdc", "LogLcz", Czeka},
+        {"MI_LCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLczLst", "TfrLczEdc", "LogLcz", Lista<TfmLczLst, TxfrLista>() | Edycja<TfrLczEdc>() | Logika<LogLcz>()},
         // activities of an object
         {"MI_MDZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmMdzLst", "", "LogMdz", Lista<TfmMdzLst, TxfrLista>() | Logika<LogMdz>()},
         // activity plan
