@@ -265,7 +265,6 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1620, u"Wystąpił błąd systemowy. [1620]"},
     {-1630, u"Wystąpił błąd systemowy. [1630]"},
     {-1640, u"Wystąpił błąd systemowy. [1640]"},
-    {-1685, u"Pracownik ma już zarejestrowany czas pracy w tym okresie. [1685]"},
     {-1721, u"Asoryment nie podlega serwisowi ! [1721]"},
     {-1722, u"Nie odnaleziono urządzenia utworzonego dla tego asortymentu. [1722]"},
     {-1730, u"Nie można zmienić etapu produkcji, ponieważ zalogowany pracownik na tym terminalu nie jest uprawniony do obsługi żadnego etapu produkcji. [1730]"},

@@ -10,7 +10,7 @@
     of the employee (any but PI_SCS_ID) overlaps the period; a period that only touches another
     (one ends when the other starts) passes. Times given in minutes only (no start) are never
     compared, and a period without a start passes. A period without an end stands for its start.
-    An overlap answers -1685.
+    An overlap answers -1851.
   The automatic cost rows of the work times read the employees' rates (530): v152.
 */
 
@@ -43,7 +43,7 @@ BEGIN
                 WHERE C.FK_SCS_PRC = :PI_PRC_ID AND C.ID <> COALESCE(:PI_SCS_ID, 0)
                   AND C.DATA_OD IS NOT NULL
                   AND C.DATA_OD < :V_DO AND :PI_DATA_OD < COALESCE(C.DATA_DO, C.DATA_OD))) THEN
-        PO_WYNIK = -1685;
+        PO_WYNIK = -1851;
 END^
 
 SET TERM ; ^
