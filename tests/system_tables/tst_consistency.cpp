@@ -44,8 +44,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_PRODUKTY_EGZEMPLARZE"),
     QStringLiteral("P_SDZ_PRZYDZIEL_CZESCI"),
     QStringLiteral("P_SDZ_ZMIEN_DATY"),
-    QStringLiteral("P_SCS_SPRAWDZ"),
-    QStringLiteral("P_SRW_PRZYDZIEL_KOSZTY"),
     QStringLiteral("P_DZL_KLONUJ"),
     QStringLiteral("P_DPL_GENERUJ"),
     QStringLiteral("P_PWD_GENERUJ"),

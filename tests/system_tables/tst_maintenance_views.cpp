@@ -545,7 +545,7 @@ TEST(ServiceOrderViews, SumsTextsAndLinksOfAnOrder)
                                        "|| '|' || MSZ_RODZAJ_TXT || '|' || COALESCE(SZG_NUMER, '-') || '|' || COALESCE(SZG_DATA, '-') "
                                        "|| '|' || COALESCE(SZG_OPIS, '-') || '|' || COALESCE(PRC_KOD_ZGLOSIL, '-') FROM V_SERWIS WHERE ID = ");
     EXPECT_EQ(s.value(row + order),
-              QStringLiteral("1205|100|170|120|45|15|naprawa|Wykonano|0|WYM|M1|L-1|HALA-A|Prasy|Hydrauliczna|maszyna|5|"
+              QStringLiteral("2355|100|170|120|45|15|naprawa|Wykonano|0|WYM|M1|L-1|HALA-A|Prasy|Hydrauliczna|maszyna|5|"
                              "2026-03-02 07:30:00.0000|Wyciek oleju|JN"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT PRC_ODEBRAL_KOD || '|' || PRC_ODEBRAL_IMIE_NAZWISKO || '|' || PRC_PRZYJAL_KOD || '|' "
                                      "|| PRC_PRZYJAL_IMIE_NAZWISKO || '|' || CZAS_REALIZACJI || '|' || AWR_OPIS || '|' "
@@ -576,13 +576,14 @@ TEST(ServiceOrderViews, SumsTextsAndLinksOfAnOrder)
                                      "|| ':' || FK_SRW_MSZ, ' ') FROM (SELECT * FROM V_SERWIS_SZCZEGOLY ORDER BY ID)")),
               QStringLiteral("MAT:1:naprawa:USZ-1:WYM:%1 MAT:0:naprawa:USZ-1:WYM:%1").arg(object));
 
-    // The part's stock available follows STANY.
+    // The part's stock available follows STANY of the parts warehouse.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE MAGAZYNY SET MAGAZYN_CZESCI = 1 WHERE ID = 1")));
     const QString partRowSql = QStringLiteral("SELECT PRD_KOD || '|' || JM_SYMBOL || '|' || CAST(STN_ILOSC * 10 AS INTEGER) || '|' || DZL_KOD "
                                               "FROM V_SERWIS_CZESCI WHERE ID = ") + partRow;
     EXPECT_EQ(s.value(partRowSql), QStringLiteral("USZ-1|szt.|0|WYM"));
     f.add("STANY", "G_STN_ID", {{QStringLiteral("FK_PRD"), part}, {QStringLiteral("FK_MGZ"), QStringLiteral("1")},
                                 {QStringLiteral("ILOSC"), QStringLiteral("5")}, {QStringLiteral("ILOSC_REZ"), QStringLiteral("1.5")}});
-    EXPECT_EQ(s.value(partRowSql), QStringLiteral("USZ-1|szt.|35|WYM"));
+    EXPECT_EQ(s.value(partRowSql), QStringLiteral("USZ-1|szt.|50|WYM"));
 
     // The report with the order made from it.
     EXPECT_EQ(s.value(QStringLiteral("SELECT SRW_NUMER || '|' || SRW_STATUS || '|' || DZL_KOD || '|' || PRC_KOD || '|' || SZG_DATA "
