@@ -166,7 +166,7 @@ TEST_F(Formularze, DodanieDoObiektuZHarmonogramu)
     AppData->Data = QDateTime(QDate::currentDate(), QTime(9, 0));
     const int msz = obiekt(QStringLiteral("SDZ_DO_OBIEKTU"));
     const int dzl = dzialanie(QStringLiteral("SDZ_DO_OBIEKTU"), 1);
-    wykonaj(QStringLiteral("UPDATE DZIALANIA SET CZAS = 1.5 WHERE ID = %1").arg(dzl));
+    wykonaj(QStringLiteral("UPDATE DZIALANIA SET GODZINA = 1, MINUTA = 30 WHERE ID = %1").arg(dzl));
     zarejestrujOkno(IDX("MI_DZL"));
     wybierz(IDX("MI_MSZ"), {msz, {}});
     wybierz(IDX("MI_DZL"), {dzl, {}});

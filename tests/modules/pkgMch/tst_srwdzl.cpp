@@ -27,11 +27,12 @@ LogSrwDzl &sdz()
     return *static_cast<LogSrwDzl *>(&logika(kSrwDzl));
 }
 
-// A definition of `czas` hours with its default employee (0: none).
+// A definition of `czas` hours (kept by the database from its seconds) with its default employee
+// (0: none).
 int definicja(const QString &kod, const char *czas, int pracownik = 0)
 {
-    return dodaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, CZAS, FK_DZL_PRC) VALUES (%1, '") + kod + QStringLiteral("', '")
-                     + kod + QStringLiteral("', ") + QLatin1String(czas) + QStringLiteral(", NULLIF(") + QString::number(pracownik)
+    return dodaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, SEKUNDA, FK_DZL_PRC) VALUES (%1, '") + kod + QStringLiteral("', '")
+                     + kod + QStringLiteral("', CAST(") + QLatin1String(czas) + QStringLiteral(" * 3600 AS INTEGER), NULLIF(") + QString::number(pracownik)
                      + QStringLiteral(", 0))"),
                  "G_DZL_ID");
 }

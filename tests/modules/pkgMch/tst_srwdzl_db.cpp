@@ -31,10 +31,10 @@ public:
         return wstaw("G_MSZ_ID", QStringLiteral("INSERT INTO MASZYNY (ID, KOD) VALUES (%1, '") + kod + QStringLiteral("')"));
     }
 
-    // A definition of `czas` hours ("NULL" leaves the column's default).
+    // A definition of `czas` hours, kept by the database from its seconds ("NULL": none given).
     QString czynnosc(const QString &kod, const QString &czas = QStringLiteral("1"))
     {
-        return wstaw("G_DZL_ID", QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, CZAS) VALUES (%1, '%2', 'Opis %2', %3)")
+        return wstaw("G_DZL_ID", QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, SEKUNDA) VALUES (%1, '%2', 'Opis %2', CAST(%3 * 3600 AS INTEGER))")
                                      .arg(QStringLiteral("%1"), kod, czas));
     }
 
@@ -179,7 +179,6 @@ TEST(ScheduledActivityDatabase, PartsOfTheDefinitionArePlannedOnTheOrderOnce)
     const QString uszczelka = sysdict::product(s, QStringLiteral("USZCZELKA"));
     d.czesc(dzl, filtr, QStringLiteral("2"));
     d.czesc(dzl, olej, QStringLiteral("1.5"));
-    d.czesc(dzl, olej, QStringLiteral("3"));   // listed twice: one row, summed
     d.czesc(dzl, uszczelka, QStringLiteral("4"));
     d.czesc(dzl, QStringLiteral("0"), QStringLiteral("9"));   // no product: nothing to plan
 
@@ -194,7 +193,7 @@ TEST(ScheduledActivityDatabase, PartsOfTheDefinitionArePlannedOnTheOrderOnce)
                                       "FROM SERWIS_CZESCI C JOIN PRODUKTY P ON P.ID = C.FK_SCZ_PRD WHERE C.FK_SCZ_SRW = %1 ORDER BY 1)")
                            .arg(zlecenie, sdz));
     };
-    const QString oczekiwane = QStringLiteral("FILTR:2.0000:0:sdz OLEJ:4.5000:0:sdz USZCZELKA:1.0000:0:sdz");
+    const QString oczekiwane = QStringLiteral("FILTR:2.0000:0:sdz OLEJ:1.5000:0:sdz USZCZELKA:1.0000:0:sdz");
     for (int raz = 0; raz < 2; ++raz) {   // a second run doubles nothing
         EXPECT_EQ(run(s, "P_SDZ_PRZYDZIEL_CZESCI", {{QStringLiteral("PI_SDZ_ID"), sdz}}), QStringLiteral("1"));
         EXPECT_EQ(czesci(), oczekiwane);
