@@ -102,4 +102,17 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmPwdLst.cpp ${PKGMCH_DIR}/ufmPwdLst.h
     ${PKGMCH_DIR}/ufrDplDlg.cpp ${PKGMCH_DIR}/ufrDplDlg.h
     ${PKGMCH_DIR}/ufrDplEdc.cpp ${PKGMCH_DIR}/ufrDplEdc.h
+    ${PKGMCH_DIR}/uLogScs.cpp ${PKGMCH_DIR}/uLogScs.h
+    ${PKGMCH_DIR}/uLogScz.cpp ${PKGMCH_DIR}/uLogScz.h
+    ${PKGMCH_DIR}/uLogSps.cpp ${PKGMCH_DIR}/uLogSps.h
+    ${PKGMCH_DIR}/ufmScsLst.cpp ${PKGMCH_DIR}/ufmScsLst.h
+    ${PKGMCH_DIR}/ufmSczLst.cpp ${PKGMCH_DIR}/ufmSczLst.h
+    ${PKGMCH_DIR}/ufmSpsLst.cpp ${PKGMCH_DIR}/ufmSpsLst.h
+    ${PKGMCH_DIR}/ufrScsEdc.cpp ${PKGMCH_DIR}/ufrScsEdc.h
+    ${PKGMCH_DIR}/ufrSczEdc.cpp ${PKGMCH_DIR}/ufrSczEdc.h
+    ${PKGMCH_DIR}/ufrSpsEdc.cpp ${PKGMCH_DIR}/ufrSpsEdc.h
+    ${PKGMCH_DIR}/uLogSsz.cpp ${PKGMCH_DIR}/uLogSsz.h
+    ${PKGMCH_DIR}/uMchWybory.cpp ${PKGMCH_DIR}/uMchWybory.h
+    ${PKGMCH_DIR}/ufmSszLst.cpp ${PKGMCH_DIR}/ufmSszLst.h
+    ${PKGMCH_DIR}/ufrSszEdc.cpp ${PKGMCH_DIR}/ufrSszEdc.h
 )

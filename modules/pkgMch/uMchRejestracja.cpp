@@ -24,6 +24,10 @@
 #include "uLogSpc.h"
 #include "uLogSrw.h"
 #include "uLogSrwDzl.h"
+#include "uLogScs.h"
+#include "uLogScz.h"
+#include "uLogSps.h"
+#include "uLogSsz.h"
 #include "uLogTms.h"
 #include "ufmSdzLst.h"
 #include "ufmSpcLst.h"
@@ -42,6 +46,10 @@
 #include "ufmDplLst.h"
 #include "ufmMszDoZrobieniaTree.h"
 #include "ufmPwdLst.h"
+#include "ufmScsLst.h"
+#include "ufmSczLst.h"
+#include "ufmSpsLst.h"
+#include "ufmSszLst.h"
 #include "ufmM2PLst.h"
 #include "ufmM2PMszLst.h"
 #include "ufmM2PUslugiLst.h"
@@ -72,6 +80,10 @@
 #include "ufrSrwEdc.h"
 #include "ufrSrwTypDlg.h"
 #include "ufrSrwWykEdc.h"
+#include "ufrScsEdc.h"
+#include "ufrSczEdc.h"
+#include "ufrSpsEdc.h"
+#include "ufrSszEdc.h"
 #include "ufmMszBudynkiLst.h"
 #include "ufmMszFilterTree.h"
 #include "ufmMszLst.h"
@@ -118,7 +130,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_SRD", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrdLst", "TfrSrdEdc", "LogSrd",
          Lista<TfmSrdLst, TxfrLista>() | Edycja<TfrSrdEdc>() | Logika<LogSrd>()},
         // service-order details (costs and times)
-        {"MI_SSZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSszLst", "TfrSszEdc", "LogSsz", Czeka},
+        {"MI_SSZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSszLst", "TfrSszEdc", "LogSsz",
+         Lista<TfmSszLst, TxfrLista>() | Edycja<TfrSszEdc>() | Logika<LogSsz>()},
         // failure reports
         {"MI_SZG", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSzgLst", "TfrSzgEdc", "LogSzg", Czeka},
         // failure reports, dependent list
@@ -206,7 +219,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // recommended activities of a service order
         {"MI_DZCSRW", {krOkno, krAkcja, krRamka}, "TfmDzcSrwLst", "", "", Lista<TfmDzcSrwLst, TxfrLista>()},
         // parts of a service order
-        {"MI_SCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmSczLst", "TfrSczEdc", "LogScz", Czeka},
+        {"MI_SCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmSczLst", "TfrSczEdc", "LogScz",
+         Lista<TfmSczLst, TxfrLista>() | Edycja<TfrSczEdc>() | Logika<LogScz>()},
         // lending documents of objects
         {"MI_DMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmsLst", "TfrDmsEdc", "LogDms", Logika<LogDms>() | CzekaReszta()},
         // items of a lending document
@@ -214,9 +228,11 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // lending history of an object
         {"MI_MSZDMP", {krOkno, krAkcja, krRamka}, "TfmMszDmpLst", "", "", Czeka},
         // downtimes of a service order
-        {"MI_SPS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSpsLst", "TfrSpsEdc", "LogSps", Czeka},
+        {"MI_SPS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSpsLst", "TfrSpsEdc", "LogSps",
+         Lista<TfmSpsLst, TxfrLista>() | Edycja<TfrSpsEdc>() | Logika<LogSps>()},
         // work times of a service order
-        {"MI_SCS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmScsLst", "TfrScsEdc", "LogScs", Czeka},
+        {"MI_SCS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmScsLst", "TfrScsEdc", "LogScs",
+         Lista<TfmScsLst, TxfrLista>() | Edycja<TfrScsEdc>() | Logika<LogScs>()},
         // failure effects
         {"MI_SAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSawLst", "TfrSawEdc", "LogSaw", Czeka},
         // failure causes

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uMchWybory.h"
+
+#include "Identifiers.h"
+#include "uAppInterface.h"
+
+namespace mch {
+
+namespace {
+const QString kJeden = QStringLiteral("1");
+}
+
+int WybierzCzynnosc(const TWyborCzynnosci &wybor, QWidget *owner)
+{
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden},
+                    {QStringLiteral("_@DISABLE_EDITING"), kJeden},
+                    {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ CZYNNOŚĆ ")},
+                    {QStringLiteral("HIDE_BUTTONS"), kJeden},
+                    {QStringLiteral("FK_SRW"), QString::number(wybor.zlecenie)}};
+    if (wybor.zLokalizacja)
+        params[QStringLiteral("_@LOCATE")] = QString::number(wybor.biezaca);
+    if (wybor.wTransakcji)
+        params[QStringLiteral("_@TRANSACTION")] = kJeden;
+    const int czynnosci = IDX("MI_SRWDZL");
+    return AppIF ? AppIF->fmLista(IDX("MI_SDZ"), true, czynnosci, czynnosci, &params, owner) : 0;
+}
+
+int WybierzCzesc(QWidget *owner)
+{
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden},
+                    {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ CZĘŚĆ · ")},
+                    {QStringLiteral("_@MULTISELECT"), QStringLiteral("0")},
+                    {QStringLiteral("TYLKO_AKTYWNE"), kJeden}};
+    const int produkty = IDX("MI_PRD");
+    return AppIF ? AppIF->fmLista(IDX("MI_PRDCZESCI"), true, produkty, produkty, &params, owner) : 0;
+}
+
+} // namespace mch

@@ -1,0 +1,54 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  Test-only stand-ins of the two procedures of the issue of an order's parts, which create and
+  compare warehouse documents of the stock parts: each answers what T_TST_WYDANIE holds for its
+  name and TYLKO_WSZYSTKO (-1 for the check, which has no such input) and counts its calls in a
+  sequence (a rolled-back call still counts): G_TST_WYDAJ_1 and G_TST_WYDAJ_0 by PI_TYLKO_WSZYSTKO,
+  G_TST_SPRAWDZ for the check.
+*/
+
+CREATE TABLE T_TST_WYDANIE (
+    PROCEDURA                       VARCHAR(40) NOT NULL,
+    TYLKO_WSZYSTKO                  INTEGER NOT NULL,
+    WYNIK                           INTEGER NOT NULL
+);
+
+CREATE SEQUENCE G_TST_WYDAJ_1;
+CREATE SEQUENCE G_TST_WYDAJ_0;
+CREATE SEQUENCE G_TST_SPRAWDZ;
+
+SET TERM ^ ;
+
+CREATE PROCEDURE P_SCZ_WYDAJ_CZESCI (
+    PI_SRW_ID BLOB SUB_TYPE TEXT,
+    PI_TYLKO_WSZYSTKO BLOB SUB_TYPE TEXT)
+RETURNS (
+    PO_WYNIK INTEGER)
+AS
+DECLARE VARIABLE V_TYLKO INTEGER;
+DECLARE VARIABLE V_LICZNIK BIGINT;
+BEGIN
+    V_TYLKO = CAST(CAST(PI_TYLKO_WSZYSTKO AS VARCHAR(10)) AS INTEGER);
+    IF (V_TYLKO = 1) THEN
+        V_LICZNIK = GEN_ID(G_TST_WYDAJ_1, 1);
+    ELSE
+        V_LICZNIK = GEN_ID(G_TST_WYDAJ_0, 1);
+    PO_WYNIK = COALESCE((SELECT FIRST 1 WYNIK FROM T_TST_WYDANIE
+                         WHERE PROCEDURA = 'P_SCZ_WYDAJ_CZESCI' AND TYLKO_WSZYSTKO = :V_TYLKO), 0);
+END^
+
+CREATE PROCEDURE P_SCZ_SPRAWDZ_WYDANIE_CZESCI (
+    PI_SRW_ID INTEGER)
+RETURNS (
+    PO_WYNIK INTEGER)
+AS
+DECLARE VARIABLE V_LICZNIK BIGINT;
+BEGIN
+    V_LICZNIK = GEN_ID(G_TST_SPRAWDZ, 1);
+    PO_WYNIK = COALESCE((SELECT FIRST 1 WYNIK FROM T_TST_WYDANIE
+                         WHERE PROCEDURA = 'P_SCZ_SPRAWDZ_WYDANIE_CZESCI'), 0);
+END^
+
+SET TERM ; ^
+
+COMMIT;

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parts of an order: the stock check of the execution mode against the parts warehouse, adding
+// through the part and activity choosers, the issue of parts over the test-only procedures, the
+// list's modes and the form's quantities and stock labels.
+
+#include "KosztyTestSupport.h"
+#include "uLogScz.h"
+
+#include <QLabel>
+
+namespace {
+
+using namespace koszty_test;
+using vyn::rtl::MessageAnswer;
+
+const int kScz = IDX("MI_SCZ");
+
+// The document logic object: records the calls of its slot 15.
+class DokumentyTestowe : public TLog
+{
+public:
+    DokumentyTestowe() : TLog(-1)
+    {
+        UstawOperacje(15, [this](TAppMapa *, QWidget *, int id, TAppMapa *) {
+            zatwierdzone << id;
+            return 1;
+        });
+    }
+    QList<int> zatwierdzone;
+};
+
+class CzesciScz : public Koszty
+{
+protected:
+    void SetUp() override
+    {
+        Koszty::SetUp();
+        wyzeruj();
+        AppIF->Logs.InsOvr(IDX("MI_DEW"), &dokumenty);
+    }
+    void TearDown() override
+    {
+        AppIF->Logs.Del(IDX("MI_DEW"));
+        Koszty::TearDown();
+    }
+
+    // A part with the stock of the parts warehouse (made on first use).
+    static int czesc(const QString &kod, bool kontroluj, const char *stan)
+    {
+        static int magazyn = 0;
+        if (!magazyn)
+            magazyn = dodaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, SYSTEMOWY, MAGAZYN_CZESCI) "
+                                           "VALUES (%1, 'CZĘŚCI', 'CZ', 1, 1)"),
+                            "G_MGZ_ID");
+        // The only parts warehouse, whatever other tests left.
+        wykonaj(QStringLiteral("UPDATE MAGAZYNY SET MAGAZYN_CZESCI = IIF(ID = %1, 1, 0)").arg(magazyn));
+        const int prd = dodaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, CZESC, KONTROLUJ_STAN) VALUES (%1, '") + kod
+                                  + QStringLiteral("', 1, ") + QString::number(kontroluj ? 1 : 0) + u')',
+                              "G_PRD_ID");
+        wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, %2, %3)")
+                    .arg(prd)
+                    .arg(magazyn)
+                    .arg(QLatin1String(stan)));
+        return prd;
+    }
+
+    static void odpowiedz(const char *procedura, int tylkoWszystko, int wynik)
+    {
+        wykonaj(QStringLiteral("INSERT INTO T_TST_WYDANIE (PROCEDURA, TYLKO_WSZYSTKO, WYNIK) VALUES ('%1', %2, %3)")
+                    .arg(QLatin1String(procedura))
+                    .arg(tylkoWszystko)
+                    .arg(wynik));
+    }
+
+    // No answers, no calls counted.
+    static void wyzeruj()
+    {
+        wykonaj(QStringLiteral("DELETE FROM T_TST_WYDANIE"));
+        for (const char *licznik : {"G_TST_WYDAJ_1", "G_TST_WYDAJ_0", "G_TST_SPRAWDZ"})
+            wykonaj(QStringLiteral("ALTER SEQUENCE %1 RESTART WITH 0").arg(QLatin1String(licznik)));
+    }
+
+    // The calls counted: the issue with "1", with "0", the check.
+    static QString wywolania()
+    {
+        return wiersz(QStringLiteral("SELECT GEN_ID(G_TST_WYDAJ_1, 0) || ' ' || GEN_ID(G_TST_WYDAJ_0, 0) || ' ' "
+                                     "|| GEN_ID(G_TST_SPRAWDZ, 0) FROM RDB$DATABASE"));
+    }
+
+    DokumentyTestowe dokumenty;
+};
+
+TEST_F(CzesciScz, StanMagazynuCzesciWWykonaniu)
+{
+    const int kontrolowana = czesc(QStringLiteral("SCZ-K"), true, "5");
+    const int wolna = czesc(QStringLiteral("SCZ-W"), false, "5");
+    const struct
+    {
+        int produkt;
+        const char *wykonaj, *ilosc, *wykonana;
+        int wynik;
+    } przypadki[] = {
+        {kontrolowana, "1", "1", "5", 1},        {kontrolowana, "1", "1", "6", -201}, {kontrolowana, "1", "1", "5,0001", -201},
+        {kontrolowana, "", "1", "6", 1},         {wolna, "1", "1", "600", 1},          {kontrolowana, "", "-0.5", "0", -203},
+        {kontrolowana, "1", "0", "-0,5", -203},
+    };
+    for (const auto &p : przypadki) {
+        komunikaty.clear();
+        TAppMapa w{{QStringLiteral("FK_SCZ_PRD"), QString::number(p.produkt)}, {QStringLiteral("ILOSC"), QLatin1String(p.ilosc)},
+                   {QStringLiteral("ILOSC_WYKONANA"), QLatin1String(p.wykonana)}};
+        if (*p.wykonaj)
+            w[QStringLiteral("AKCJA_WYKONAJ")] = QLatin1String(p.wykonaj);
+        QString pole;
+        EXPECT_EQ(logika(kScz).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), p.wynik) << p.wykonana;
+        EXPECT_EQ(w.count(QStringLiteral("AKCJA_WYKONAJ")), 0u);
+        EXPECT_EQ(komunikaty.lastText(), logika(kScz).ListaBledow(p.wynik, QString()));
+    }
+    EXPECT_EQ(logika(kScz).ListaBledow(-201, QString()), QStringLiteral("Wprowadzona ilość przekracza dyspozycyjny stan magazynowy."));
+    EXPECT_EQ(logika(kScz).ListaBledow(-203, QString()), QStringLiteral("Ilość nie może być ujemna."));
+
+    TAppMapa params{{QStringLiteral("PRD_ID"), QString::number(kontrolowana)}}, wynik;
+    EXPECT_EQ(logika(kScz).Operacja(1, &params, nullptr, 0, &wynik), 1);
+    EXPECT_EQ(AppLog::vynStrToDouble(AppLog::vynValue(&wynik, QStringLiteral("ILOSC")), -1), 5.0);
+}
+
+// Nothing is added without an order, with a part given, or when a chooser is cancelled; otherwise
+// the form opens with the part and the activity.
+TEST_F(CzesciScz, DodanieCzesci)
+{
+    const Zlecenie z = noweZlecenie(QStringLiteral("SCZ-D"));
+    const int prd = czesc(QStringLiteral("SCZ-D1"), true, "2");
+    NagranaEdycja forma(kScz, 9);
+    const struct
+    {
+        const char *opis;
+        std::vector<std::pair<const char *, QString>> wartosci;
+        int czesc, czynnosc;      // chosen; 0 cancelled, -1 the window does not open
+        int wynik;
+    } przypadki[] = {
+        {"no order", {}, -1, -1, 0},
+        {"part given", {{"FK_SCZ_SRW", QString::number(z.id)}, {"FK_SCZ_PRD", QString::number(prd)}}, -1, -1, 0},
+        {"part cancelled", {{"FK_SCZ_SRW", QString::number(z.id)}}, 0, -1, 0},
+        {"activity cancelled", {{"FK_SCZ_SRW", QString::number(z.id)}}, prd, 0, 0},
+        {"both chosen", {{"FK_SCZ_SRW", QString::number(z.id)}}, prd, z.czynnosc, 9},
+        {"activity given", {{"FK_SCZ_SRW", QString::number(z.id)}, {"FK_SCZ_SDZ", QString::number(z.czynnosc)}}, prd, -1, 9},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        okna() = Okna();
+        forma.otwarcia.clear();
+        if (p.czesc >= 0)
+            wybierz(IDX("MI_PRDCZESCI"), {p.czesc, {}});
+        if (p.czynnosc >= 0)
+            wybierz(IDX("MI_SDZ"), {p.czynnosc, {}});
+        TAppMapa w;
+        for (const auto &[k, v] : p.wartosci)
+            w[QLatin1String(k)] = v;
+        EXPECT_EQ(logika(kScz).Dodaj(nullptr, &w, nullptr), p.wynik);
+        EXPECT_EQ(otwarcia(IDX("MI_PRDCZESCI")), p.czesc >= 0 ? 1 : 0);
+        EXPECT_EQ(otwarcia(IDX("MI_SDZ")), p.czynnosc >= 0 ? 1 : 0);
+        ASSERT_EQ(forma.otwarcia.size(), p.wynik > 0 ? 1u : 0u);
+        if (p.wynik > 0) {
+            EXPECT_EQ(AppLog::vynValue(&forma.otwarcia[0].wartosci, QStringLiteral("FK_SCZ_PRD")), QString::number(prd));
+            EXPECT_EQ(AppLog::vynValue(&forma.otwarcia[0].wartosci, QStringLiteral("FK_SCZ_SDZ")), QString::number(z.czynnosc));
+        }
+    }
+    const TAppMapa czesci = ostatnieParametry(IDX("MI_PRDCZESCI"));
+    EXPECT_EQ(AppLog::vynValue(&czesci, QStringLiteral("_@TITLE")), QStringLiteral(" · WYBIERZ CZĘŚĆ · "));
+    EXPECT_EQ(AppLog::vynValue(&czesci, QStringLiteral("TYLKO_AKTYWNE")), u"1");
+}
+
+// The issue of an order's parts over the test-only procedures.
+TEST_F(CzesciScz, WydanieCzesci)
+{
+    const Zlecenie z = noweZlecenie(QStringLiteral("SCZ-W"));
+    TAppMapa sprawdz{{QStringLiteral("SRW_ID"), QString::number(z.id)}};
+    odpowiedz("P_SCZ_SPRAWDZ_WYDANIE_CZESCI", -1, 1);
+    EXPECT_EQ(logika(kScz).Operacja(2, &sprawdz, nullptr, z.id, nullptr), 0);
+    EXPECT_EQ(wywolania(), QStringLiteral("0 0 0"));
+    wykonaj(QStringLiteral("INSERT INTO SERWIS_CZESCI (ID, FK_SCZ_SRW, FK_SCZ_PRD, ILOSC, FK_SCZ_SDZ) VALUES "
+                           "(NEXT VALUE FOR G_SCZ_ID, %1, %2, 1, %3)")
+                .arg(z.id)
+                .arg(czesc(QStringLiteral("SCZ-W1"), true, "1"))
+                .arg(z.czynnosc));
+    EXPECT_EQ(logika(kScz).Operacja(2, &sprawdz, nullptr, z.id, nullptr), 1);
+    EXPECT_EQ(wywolania(), QStringLiteral("0 0 1"));
+
+    const QString pytanie = QStringLiteral("Brak wystarczającej ilości niektórych części na stanie. Czy wydać dostępne części?");
+    const QString brak = QStringLiteral("Nie można utworzyć dokumentu wydania. Brak części w magazynie!");
+    const struct
+    {
+        const char *opis;
+        int wszystko, dostepne;   // results for "1" and "0"
+        MessageAnswer odpowiedz;
+        int wynik;
+        const char *wywolania;    // calls with "1", with "0", of the check
+        QStringList komunikaty;
+        QList<int> zatwierdzone;
+    } przypadki[] = {
+        {"short, no", -1681, 55, MessageAnswer::No, -1681, "1 0 0", {pytanie}, {}},
+        {"short, yes", -1681, 55, MessageAnswer::Yes, 55, "1 1 0", {pytanie}, {55}},
+        {"short, yes, nothing there", -1681, 0, MessageAnswer::Yes, 0, "1 1 0", {pytanie, brak}, {}},
+        {"nothing there", 0, 0, MessageAnswer::None, 0, "1 0 0", {brak}, {}},
+        {"all there", 77, 0, MessageAnswer::None, 77, "1 0 0", {}, {77}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        wyzeruj();
+        odpowiedz("P_SCZ_WYDAJ_CZESCI", 1, p.wszystko);
+        odpowiedz("P_SCZ_WYDAJ_CZESCI", 0, p.dostepne);
+        komunikaty.clear();
+        dokumenty.zatwierdzone.clear();
+        if (p.odpowiedz != MessageAnswer::None)
+            komunikaty.answer(p.odpowiedz);
+        TAppMapa params{{QStringLiteral("ID_SRW"), QString::number(z.id)}};
+        EXPECT_EQ(logika(kScz).Operacja(0, &params, nullptr, z.id, nullptr), p.wynik);
+        EXPECT_EQ(wywolania(), QLatin1String(p.wywolania));
+        EXPECT_EQ(komunikaty.texts(), p.komunikaty);
+        EXPECT_EQ(dokumenty.zatwierdzone, p.zatwierdzone);
+    }
+}
+
+// The list in the order form hides the used quantity and hands AKCJA_WYKONAJ "0" on; the form in
+// the execution mode shows both quantities with the unit and the stock, in the order form only the
+// planned one.
+TEST_F(CzesciScz, ListaIFormularzWObuTrybach)
+{
+    const Zlecenie z = noweZlecenie(QStringLiteral("SCZ-F"));
+    const int prd = czesc(QStringLiteral("SCZ-F1"), true, "12.5");
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET FK_JM = 1 WHERE ID = %1").arg(prd));
+    const int scz = dodaj(QStringLiteral("INSERT INTO SERWIS_CZESCI (ID, FK_SCZ_SRW, FK_SCZ_PRD, ILOSC, FK_SCZ_SDZ) VALUES (%1, ")
+                              + QString::number(z.id) + QStringLiteral(", ") + QString::number(prd) + QStringLiteral(", 2, ")
+                              + QString::number(z.czynnosc) + u')',
+                          "G_SCZ_ID");
+    const QString jm = wiersz(QStringLiteral("SELECT SYMBOL FROM JM WHERE ID = 1"));
+    const struct
+    {
+        const char *tryb;
+        std::vector<std::pair<const char *, const char *>> params;
+        bool wykonana;
+        const char *plik;
+    } przypadki[] = {
+        {"order form", {{"_@MASTER_MI", "PLANOWANIE"}}, false, "czesc_planowanie.png"},
+        {"execution form", {{"AKCJA_WYKONAJ", "1"}}, true, "czesc_wykonanie.png"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.tryb);
+        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SCZ_SRW")}, {QStringLiteral("_@FK_VALUE"), QString::number(z.id)}};
+        for (const auto &[k, v] : p.params)
+            params[QLatin1String(k)] = QLatin1String(v);
+        std::unique_ptr<TxfmListaZalezna> l(lista(kScz, params));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(widoczna(l.get(), "ILOSC_WYKONANA"), p.wykonana);
+        EXPECT_EQ(kolumna(l.get(), "STN_ILOSC"), QStringList{QStringLiteral("12.5")});
+        l->tvMain->setFocusedRow(0);
+        driver.then([&](QWidget *w) {
+            EXPECT_EQ(tytul(w), QStringLiteral(" · EDYCJA CZĘŚCI· "));
+            EXPECT_EQ(pozycjaWidoczna(w, "lcgIloscWykonana"), p.wykonana);
+            EXPECT_EQ(ModalDriver::find(w, QStringLiteral("edIlosc"))->isEnabled(), !p.wykonana);
+            auto *stan = qobject_cast<QLabel *>(ModalDriver::find(w, QStringLiteral("laStanIloscWykonana")));
+            ASSERT_NE(stan, nullptr);
+            EXPECT_EQ(stan->text(), QStringLiteral("Stan dyspozycyjny: 12,5000"));
+            EXPECT_EQ(qobject_cast<QLabel *>(ModalDriver::find(w, QStringLiteral("laJmIlosc")))->text(), jm);
+            zrzut(w, p.plik);
+            if (p.wykonana)
+                ustaw(w, "edIloscWykonana", 13);
+        });
+        if (p.wykonana) {
+            driver.press(QStringLiteral("btZatwierdz"));
+            driver.then([](QWidget *w) { EXPECT_EQ(tytul(w), QStringLiteral(" · EDYCJA CZĘŚCI· ")); });
+        }
+        driver.press(QStringLiteral("btAnuluj"));
+        komunikaty.clear();
+        EXPECT_EQ(l->EdytujRekord(nullptr, nullptr), 0);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(komunikaty.texts(), p.wykonana ? QStringList{QStringLiteral("Wprowadzona ilość przekracza dyspozycyjny stan magazynowy.")}
+                                                  : QStringList());
+    }
+    EXPECT_EQ(ile(QStringLiteral("SELECT CAST(ILOSC_WYKONANA AS INTEGER) FROM SERWIS_CZESCI WHERE ID = %1").arg(scz)), 0);
+}
+
+} // namespace
