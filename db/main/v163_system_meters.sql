@@ -1,16 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   The system meter of each object (LICZNIKI.SYSTEMOWY = 1): not resettable (RODZAJ 1), counting
-  minutes of work in the unit MINUTA of JM, which is added here when missing. P_LCZ_SYSTEMOWY
-  makes it for one object unless the object has one; T_MASZYNY_AI runs it for every new object,
-  and the objects present when this script runs get theirs once, below.
+  minutes of work in the unit MINUTA of JM, which the first system meter adds when missing.
+  P_LCZ_SYSTEMOWY makes it for one object unless the object has one; T_MASZYNY_AI runs it for
+  every new object, and the objects present when this script runs get theirs once, below.
 */
-
-INSERT INTO JM (ID, KOD, SYMBOL, OPIS, SYSTEMOWY, UZT_ID)
-SELECT NEXT VALUE FOR G_JM_ID, 'MINUTA', 'min', 'Minuta', 1, 0 FROM RDB$DATABASE
-WHERE NOT EXISTS (SELECT 1 FROM JM WHERE KOD = 'MINUTA');
-
-COMMIT;
 
 SET TERM ^ ;
 
