@@ -187,6 +187,23 @@ inline void aplikacja()
         zarejestrujOkno(n);
 }
 
+// Swaps the logic object of an identifier for the test's and back.
+class PodmianaLogiki
+{
+public:
+    PodmianaLogiki(int identyfikator, TLog *log) : m_n(identyfikator), m_stara(AppIF->Logs.Val(identyfikator))
+    {
+        AppIF->Logs.InsOvr(m_n, log);
+    }
+    ~PodmianaLogiki() { AppIF->Logs.InsOvr(m_n, m_stara); }
+    PodmianaLogiki(const PodmianaLogiki &) = delete;
+    PodmianaLogiki &operator=(const PodmianaLogiki &) = delete;
+
+private:
+    int m_n;
+    TLog *m_stara;
+};
+
 class Logika : public ::testing::Test
 {
 protected:

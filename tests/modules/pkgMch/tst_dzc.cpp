@@ -137,23 +137,6 @@ public:
     TAppMapa wartosci;
 };
 
-// Swaps the logic object of an identifier for the test's and back.
-class PodmianaLogiki
-{
-public:
-    PodmianaLogiki(int identyfikator, TLog *log) : m_n(identyfikator), m_stara(AppIF->Logs.Val(identyfikator))
-    {
-        AppIF->Logs.InsOvr(m_n, log);
-    }
-    ~PodmianaLogiki() { AppIF->Logs.InsOvr(m_n, m_stara); }
-    PodmianaLogiki(const PodmianaLogiki &) = delete;
-    PodmianaLogiki &operator=(const PodmianaLogiki &) = delete;
-
-private:
-    int m_n;
-    TLog *m_stara;
-};
-
 TEST_F(Dzl, ZaleceniaZleceniaIGenerowanieNowegoZlecenia)
 {
     const int o = obiekt(QStringLiteral("Z-OBIEKT"));

@@ -58,21 +58,6 @@ public:
     QList<int> klucze;
 };
 
-// A logic object put in place of another for one test.
-class Podmiana
-{
-public:
-    Podmiana(int identyfikator, TLog *log) : m_id(identyfikator), m_stary(AppIF->Logs.Val(identyfikator))
-    {
-        AppIF->Logs.InsOvr(m_id, log);
-    }
-    ~Podmiana() { AppIF->Logs.InsOvr(m_id, m_stary); }
-
-private:
-    int m_id;
-    TLog *m_stary;
-};
-
 // A named function put in place of the registered one for one test; it records its SDZ_IDS.
 class Funkcja
 {
@@ -335,7 +320,7 @@ TEST_F(Harmonogram, EdycjaDatyIWynikuWSiatce)
     TfmSdzLst *bez = harmonogram({{"FK_SRW", QString::number(srw)}});
     ASSERT_NE(bez, nullptr);
     const auto realizacja = std::make_unique<LogikaNagrywajaca>(IDX("MI_SCS"));
-    const Podmiana podmiana(IDX("MI_SCS"), realizacja.get());
+    const PodmianaLogiki podmiana(IDX("MI_SCS"), realizacja.get());
     EXPECT_FALSE(edytuj(bez, a, "DATA", QString())) << "a double click outside choose mode registers work time";
     ASSERT_EQ(realizacja->dodania.size(), 1u);
     EXPECT_EQ(realizacja->dodania[0].second, (TAppMapa{{QStringLiteral("FK_SCS_SDZ"), QString::number(a)}}));
@@ -445,15 +430,18 @@ TEST_F(Harmonogram, InstrukcjaKartaPlanIWydruk)
     ASSERT_NE(f, nullptr);
     const int rtf = IDX("DI_RTFVIEW");
     ASSERT_FALSE(AppIF->Dialogs.Exs(rtf));
-    f->btInstrukcja->click();   // nothing registered: nothing happens
-    f->sbKartaCzynnosci->click();
+    {
+        const PodmianaLogiki brak(IDX("MI_DZL"), nullptr);
+        f->btInstrukcja->click();   // nothing registered: nothing happens
+        f->sbKartaCzynnosci->click();
+    }
     std::vector<TAppMapa> instrukcje;
     AppIF->Dialogs.InsOvr(rtf, [&instrukcje](TAppMapa *, TAppMapa *params, QWidget *) {
         instrukcje.push_back(*params);
         return 1;
     });
     KartaNagrywajaca karta;
-    const Podmiana podmiana(IDX("MI_DZL"), &karta);
+    const PodmianaLogiki podmiana(IDX("MI_DZL"), &karta);
     f->btInstrukcja->click();
     f->sbKartaCzynnosci->click();
     AppIF->Dialogs.Del(rtf);
