@@ -63,6 +63,17 @@ QString ListaWartosci(TvynView *widok, const QString &kolumna, const TAppMapa &w
     return wartosci.join(u',');
 }
 
+bool PracownikAktywny(int pracownik)
+{
+    QString nieaktywny;
+    if (TvynTable *pracownicy = AppIF ? AppIF->Tables.Val(AppIF->IConst(QStringLiteral("MI_PRC"))) : nullptr)
+        pracownicy->SelectFieldPk(nieaktywny, QStringLiteral("NIEAKTYWNY"), QString::number(pracownik));
+    if (nieaktywny.trimmed() != QLatin1String("1"))
+        return true;
+    AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja, 0);
+    return false;
+}
+
 bool JestPara(TvynTable *tabela, const QString &kolumnaA, int a, const QString &kolumnaB, int b)
 {
     if (!tabela)

@@ -40,6 +40,9 @@ QList<int> WybraneKlucze(const TAppMapa &params);
 // The values of the column in the rows of the view (or table) that hold the values of the map,
 // comma-separated; empty when there are none.
 QString ListaWartosci(TvynView *widok, const QString &kolumna, const TAppMapa &warunki);
+// Whether the employee may be assigned; an inactive one is refused with the information
+// "Nie można przydzielić nieaktywnego pracownika.".
+bool PracownikAktywny(int pracownik);
 // Whether the table holds a row with value a in column kolumnaA and b in kolumnaB.
 bool JestPara(TvynTable *tabela, const QString &kolumnaA, int a, const QString &kolumnaB, int b);
 // Whether no row of the table but record pk (among the rows of the WHERE text, all when empty) holds

@@ -9,6 +9,7 @@
 #include "uvynParametry.h"
 #include "uvynTable.h"
 #include "uxfmListaBazowa.h"
+#include "uMchPomoc.h"
 
 #include <QBoxLayout>
 #include <QIcon>
@@ -46,14 +47,6 @@ QList<int> Zaznaczone(TxfmListaBazowa &lista)
     return klucze;
 }
 
-QString Tekst(const QList<int> &klucze)
-{
-    QStringList teksty;
-    for (const int k : klucze)
-        teksty << QString::number(k);
-    return teksty.join(u',');
-}
-
 std::vector<QToolButton *> Przyciski(TxfmListaBazowa &lista, const std::vector<TPrzycisk> &przyciski, bool bezTytulu)
 {
     std::vector<QToolButton *> wynik;
@@ -80,7 +73,7 @@ void Pracownicy(TxfmListaBazowa &lista, bool usun)
     const QList<int> klucze = Zaznaczone(lista);
     if (klucze.isEmpty())
         return;
-    TvynParametry p(QStringLiteral("SDZ_IDS"), Tekst(klucze));
+    TvynParametry p(QStringLiteral("SDZ_IDS"), mch::TekstKluczy(klucze));
     const QString nazwa = usun ? QStringLiteral("Sdz_Usun_Pracownikow") : QStringLiteral("Sdz_Przypisz_Pracownikow");
     if (IF->F(nazwa, &p).toInt() > 0)
         lista.Refresh(0);

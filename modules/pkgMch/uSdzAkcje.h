@@ -18,8 +18,6 @@ namespace sdz {
 
 // The integer keys of the selected rows (field ID), in the grid's order.
 QList<int> Zaznaczone(TxfmListaBazowa &lista);
-// The keys as comma-separated text, "" for none.
-QString Tekst(const QList<int> &klucze);
 
 // A button of the list's panel after the print button (the further ones after it), with the
 // freedesktop icon and the handler; with bezTytulu only the icon and the hint show.

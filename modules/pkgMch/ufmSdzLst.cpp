@@ -25,6 +25,7 @@
 #include "uvynTable.h"
 #include "uvynView.h"
 #include "uvynZakladki.h"
+#include "uMchPomoc.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -276,7 +277,7 @@ QStringList TfmSdzLst::Paczki(const QList<int> &klucze)
 {
     QStringList paczki;
     for (qsizetype i = 0; i < klucze.size(); i += kPaczka)
-        paczki << sdz::Tekst(klucze.mid(i, kPaczka));
+        paczki << mch::TekstKluczy(klucze.mid(i, kPaczka));
     return paczki;
 }
 
@@ -306,7 +307,7 @@ int TfmSdzLst::UsunRekord(int id, TAppMapa *params)
     TAppMapa wlasne;
     TAppMapa *p = params ? params : &wlasne;
     (*p)[QStringLiteral("_@DONT_ASK")] = kJeden;
-    LogicObject->UsunWiele(sdz::Tekst(klucze), p);
+    LogicObject->UsunWiele(mch::TekstKluczy(klucze), p);
     return id;
 }
 
@@ -317,7 +318,7 @@ void TfmSdzLst::sbZmienDatyClick()
     const QList<int> klucze = sdz::Zaznaczone(*this);
     if (klucze.isEmpty())
         return;
-    TvynParametry p(QStringLiteral("SDZ_IDS"), sdz::Tekst(klucze));
+    TvynParametry p(QStringLiteral("SDZ_IDS"), mch::TekstKluczy(klucze));
     IF->F(QStringLiteral("Sdz_Zmien_Date"), &p);
     Refresh(0);
 }

@@ -115,8 +115,6 @@ void loguj(const QString &tekstLogu)
 
 } // namespace
 
-const QString TfrDzlEdc::BladNieaktywnego = QStringLiteral("Nie można przydzielić nieaktywnego pracownika.");
-
 // The editors by component name, the time of POWIADOMIENIA_OKRES_OD, the pickers and the tabs.
 struct TfrDzlEdc::Uklad
 {
@@ -388,21 +386,12 @@ void TfrDzlEdc::wybierz(const char *pole, int przycisk, int identyfikator, TMapa
 
 void TfrDzlEdc::edFk_Dzl_PrcPropertiesButtonClick(int przycisk)
 {
-    const auto aktywny = [](int id) {
-        QString nieaktywny;
-        if (TvynTable *pracownicy = AppIF->Tables.Val(IDX("MI_PRC")))
-            pracownicy->SelectFieldPk(nieaktywny, QStringLiteral("NIEAKTYWNY"), QString::number(id));
-        if (nieaktywny != QLatin1String("1"))
-            return true;
-        AppIF->Kom(BladNieaktywnego, vynKmn::kmnInformacja, 0);
-        return false;
-    };
     wybierz("FK_DZL_PRC", przycisk, IDX("MI_PRC"),
             {{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
              {QStringLiteral("_@NO_SYS_RECORDS"), QStringLiteral("1")},
              {QStringLiteral("TYLKO_AKTYWNI"), QStringLiteral("1")},
              {QStringLiteral("PRACOWNICY_UR"), QStringLiteral("1")}},
-            aktywny);
+            mch::PracownikAktywny);
 }
 
 void TfrDzlEdc::edFk_Dzl_GdzPropertiesButtonClick(int przycisk)

@@ -37,8 +37,6 @@ public:
     // The instruction document (DI_RTFVIEW) filed under MI_DZC and the record key.
     void btInstrukcjaClick();
 
-    static const QString BladNieaktywnego;
-
     vyn::widgets::RadioGroupEdit *rgRodzaj = nullptr;
     QPushButton *btInstrukcja = nullptr;
 

@@ -115,12 +115,7 @@ void TfrMprEdc::beEdPracownikPropertiesButtonClick(int przycisk)
     const int id = mch::Wybierz(IDX("MI_PRC"), wybor, this);
     if (id <= 0)
         return;
-    TAppMapa pracownik;
-    if (TvynTable *tabela = AppIF->Tables.Val(IDX("MI_PRC")))
-        tabela->SelectRecordPk(&pracownik, QString::number(id), true);
-    if (AppLog::vynValue(&pracownik, QStringLiteral("NIEAKTYWNY")) == u"1") {
-        AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja);
+    if (!mch::PracownikAktywny(id))
         return;
-    }
     m_pracownik->ChangeId(id);
 }

@@ -9,6 +9,7 @@
 #include "uLog.h"
 #include "uvynDbControls2.h"
 #include "uvynTable.h"
+#include "uMchPomoc.h"
 
 #include <QLabel>
 
@@ -117,11 +118,7 @@ void TfrSrwWykEdc::Wybierz(const QString &pole, int przycisk)
     const int wybrany = odebral->GetId();
     if (wybrany == przed)
         return;
-    QString nieaktywny;
-    if (TvynTable *pracownicy = AppIF->Tables.Val(IDX("MI_PRC")))
-        pracownicy->SelectFieldPk(nieaktywny, QStringLiteral("NIEAKTYWNY"), QString::number(wybrany));
-    if (nieaktywny == QLatin1String("1")) {
-        AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja, 0);
+    if (!mch::PracownikAktywny(wybrany)) {
         if (przed > 0)
             odebral->ChangeId(przed);
         else

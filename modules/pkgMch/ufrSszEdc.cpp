@@ -125,13 +125,8 @@ void TfrSszEdc::beFk_Ssz_PrcPropertiesButtonClick(int przycisk)
     const int id = mch::Wybierz(IDX("MI_PRC"), params, this);
     if (id <= 0)
         return;
-    QString nieaktywny;
-    if (TvynTable *pracownicy = AppIF->Tables.Val(IDX("MI_PRC")))
-        pracownicy->SelectFieldPk(nieaktywny, QStringLiteral("NIEAKTYWNY"), QString::number(id));
-    if (nieaktywny.trimmed() == kJeden) {
-        AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja);
+    if (!mch::PracownikAktywny(id))
         return;
-    }
     m_pracownik->ChangeId(id);
 }
 

@@ -249,7 +249,7 @@ TEST_F(FormularzDzialania, WyboryIInstrukcja)
     driver.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(dzl().Edytuj(czynnosc, nullptr, nullptr, nullptr), czynnosc);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{TfrDzlEdc::BladNieaktywnego});
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można przydzielić nieaktywnego pracownika.")});
     const TAppMapa wyborPracownika = ostatnieParametry(IDX("MI_PRC"));
     for (const char *klucz : {"_@NO_DETAILS", "_@NO_SYS_RECORDS", "TYLKO_AKTYWNI", "PRACOWNICY_UR"})
         EXPECT_EQ(AppLog::vynValue(&wyborPracownika, QLatin1String(klucz)), QStringLiteral("1")) << klucz;
