@@ -26,7 +26,9 @@
   of days it would plan. PI_SPRAWDZ 0 replaces the plan rows of the period (DZIALANIA_PLAN) and adds
   a schedule row (SERWIS_DZIALANIA without order, WYKONANO 0) for every object, activity and day
   that has no activity row yet, so a second run changes nothing; it answers 1. An empty period
-  (a start after the end or a missing end) plans nothing.
+  (a start after the end or a missing end) plans nothing. It works on sets: the due days of each
+  periodic activity come from the whole steps of LICZBY_KOLEJNE (164) joined to its objects, and
+  the plan rows that already hold a planned day stay, so a plan that did not change writes nothing.
 
   P_PWD_GENERUJ_MSZ(PI_MSZ_ID) gives each activity of the object without an open notification
   (STATUS 0) of the pair at most one new one:
@@ -38,20 +40,22 @@
     PRZYPOMNIJ_JEDNOSTEK_PRZED: RODZAJ 1, STAN_LICZNIKA the threshold, DATA today.
   A closed notification thus counts as handled: closing one never brings the same due back.
   DATA_DODANIA is the time of the run; the object goes to FK_PWD_MSZ. It answers 1.
-  P_PWD_GENERUJ runs it for every object that has such activities and answers 1.
+  P_PWD_GENERUJ does the same for every object in one pass and answers 1; both insert what
+  P_PWD_NOWE finds due.
 */
 
 /* The recurring activities of the objects: one row per link of an active activity to an object
-   not withdrawn, with its recurrence and its time in whole minutes (rounded up). The links are
-   reached by their object (the "+ 0" keeps the optimizer off the index by activity). */
+   not withdrawn, with its recurrence and its time in whole minutes (rounded up). Objects and
+   activities are joined by hash ("+ 0"): a pass over all links reads each of them once, and a
+   condition on FK_MSZ still reaches one object's links by their index. */
 CREATE VIEW V_MSZ_DZL_CYKLICZNE (FK_MSZ, FK_DZL, OKRES, LICZNIK, OKRES_OD, CO_ILE_OKRESOW, FK_DZL_OJD,
     DNI_PRZED, LICZNIK_OD, CO_ILE_JEDNOSTEK, JEDNOSTEK_PRZED, CZAS) AS
-SELECT MD.FK_MDZ_MSZ, D.ID, D.POWIADOMIENIA_OKRES, D.POWIADOMIENIA_LICZNIK, CAST(D.POWIADOMIENIA_OKRES_OD AS DATE),
+SELECT MD.FK_MDZ_MSZ, MD.FK_MDZ_DZL, D.POWIADOMIENIA_OKRES, D.POWIADOMIENIA_LICZNIK, CAST(D.POWIADOMIENIA_OKRES_OD AS DATE),
     D.CO_ILE_OKRESOW, D.FK_DZL_OJD, D.PRZYPOMNIJ_DNI_PRZED, D.POWIADOMIENIA_LICZNIK_OD, D.CO_ILE_JEDNOSTEK,
     D.PRZYPOMNIJ_JEDNOSTEK_PRZED, (D.GODZINA * 3600 + D.MINUTA * 60 + D.SEKUNDA + 59) / 60
 FROM MASZYNY_DZIALANIA MD
-JOIN DZIALANIA D ON D.ID = MD.FK_MDZ_DZL + 0
-JOIN MASZYNY M ON M.ID = MD.FK_MDZ_MSZ
+JOIN MASZYNY M ON M.ID + 0 = MD.FK_MDZ_MSZ
+JOIN DZIALANIA D ON D.ID + 0 = MD.FK_MDZ_DZL
 WHERE D.NIEAKTYWNE = 0 AND M.DATA_WYCOFANIA IS NULL
   AND (D.POWIADOMIENIA_OKRES = 1 OR D.POWIADOMIENIA_LICZNIK = 1);
 
@@ -170,8 +174,7 @@ RETURNS (PO_STAN NUMERIC(18,4), PO_PRZYROST DOUBLE PRECISION, PO_DATA DATE)
 AS
 DECLARE VARIABLE V_LCZ INTEGER;
 DECLARE VARIABLE V_OD INTEGER;
-DECLARE VARIABLE V_ILOSC NUMERIC(18,4);
-DECLARE VARIABLE V_DATA DATE;
+DECLARE VARIABLE V_PIERWSZY INTEGER;
 DECLARE VARIABLE V_PIERWSZA DATE;
 DECLARE VARIABLE V_SUMA NUMERIC(18,4);
 DECLARE VARIABLE V_N INTEGER;
@@ -184,56 +187,30 @@ BEGIN
     END
     V_OD = F_LCZ_OSTATNIE_ZEROWANIE(V_LCZ);
     PO_STAN = F_LCZ_STAN(V_LCZ);
-    V_N = 0;
-    V_SUMA = 0;
-    FOR SELECT STAN, CAST(DATA AS DATE) FROM LICZNIKI_WPISY
-        WHERE FK_LWP_LCZ = :V_LCZ AND ID >= :V_OD AND DATA >= DATEADD(-90 DAY TO CURRENT_DATE)
-        ORDER BY ID
-        INTO :V_ILOSC, :V_DATA
-    DO
-    BEGIN
-        IF (V_N = 0) THEN
-            V_PIERWSZA = V_DATA;
-        ELSE
-            V_SUMA = V_SUMA + V_ILOSC;
-        V_N = V_N + 1;
-        V_PIERWSZA = MINVALUE(V_PIERWSZA, V_DATA);
-        PO_DATA = MAXVALUE(COALESCE(PO_DATA, V_DATA), V_DATA);
-    END
+    /* The window's readings by the meter's index by day ("+ 0" keeps the key index out); the
+       advance leaves out the first of them by key. */
+    SELECT COUNT(*), SUM(STAN), MIN(ID), MIN(CAST(DATA AS DATE)), MAX(CAST(DATA AS DATE))
+    FROM LICZNIKI_WPISY
+    WHERE FK_LWP_LCZ = :V_LCZ AND ID + 0 >= :V_OD AND DATA >= DATEADD(-90 DAY TO CURRENT_DATE)
+    INTO :V_N, :V_SUMA, :V_PIERWSZY, :V_PIERWSZA, :PO_DATA;
     IF (V_N > 1 AND PO_DATA > V_PIERWSZA) THEN
+    BEGIN
+        SELECT :V_SUMA - STAN FROM LICZNIKI_WPISY WHERE ID = :V_PIERWSZY INTO :V_SUMA;
         PO_PRZYROST = CAST(V_SUMA AS DOUBLE PRECISION) / DATEDIFF(DAY FROM V_PIERWSZA TO PO_DATA);
+    END
     SUSPEND;
 END^
 
-/* What was done and notified of an activity on an object: the day and meter state of its last
-   execution, the due day and threshold of its last periodic and meter notification (any status)
-   and the number of its open notifications. */
-CREATE PROCEDURE P_DZL_OSTATNIE (PI_MSZ_ID INTEGER, PI_DZL_ID INTEGER)
-RETURNS (PO_WYK_DATA DATE, PO_WYK_STAN NUMERIC(18,4), PO_PWD_DATA DATE, PO_PWD_STAN NUMERIC(18,4),
-         PO_OTWARTE INTEGER)
-AS
-BEGIN
-    SELECT MAX(COALESCE(CAST(DATA AS DATE), DATA_PLANOWANA)), MAX(STAN_LICZNIKA)
-    FROM SERWIS_DZIALANIA
-    WHERE FK_SDZ_MSZ = :PI_MSZ_ID AND FK_SDZ_DZL = :PI_DZL_ID AND WYKONANO IN (1, 2)
-    INTO :PO_WYK_DATA, :PO_WYK_STAN;
-    SELECT MAX(IIF(RODZAJ = 0, CAST(DATA AS DATE), NULL)), MAX(IIF(RODZAJ = 1, STAN_LICZNIKA, NULL)),
-           COALESCE(SUM(IIF(STATUS = 0, 1, 0)), 0)
-    FROM POWIADOMIENIA
-    WHERE FK_PWD_MSZ = :PI_MSZ_ID AND FK_PWD_DZL = :PI_DZL_ID
-    INTO :PO_PWD_DATA, :PO_PWD_STAN, :PO_OTWARTE;
-    SUSPEND;
-END^
-
-/* The days to plan in the period: one row per object, activity and day with the planned minutes. */
+/* The days to plan in the period: one row per object, activity and day with the planned minutes.
+   Periodic activities: each activity's due days, the whole steps k0 + n of a part of the period
+   (n from LICZBY_KOLEJNE; parts of at most 4001 days keep n below its size), joined to its objects.
+   Meter-driven ones: the thresholds of each pair from its last execution on, each on its forecast
+   day. */
 CREATE PROCEDURE P_DPL_TERMINY (PI_DATA_OD DATE, PI_DATA_DO DATE)
 RETURNS (PO_MSZ_ID INTEGER, PO_DZL_ID INTEGER, PO_DATA DATE, PO_CZAS INTEGER)
 AS
-DECLARE VARIABLE V_OKRES INTEGER;
-DECLARE VARIABLE V_LICZNIK INTEGER;
-DECLARE VARIABLE V_START DATE;
-DECLARE VARIABLE V_CO_ILE INTEGER;
-DECLARE VARIABLE V_OJD INTEGER;
+DECLARE VARIABLE V_OD DATE;
+DECLARE VARIABLE V_DO DATE;
 DECLARE VARIABLE V_LCZ_OD NUMERIC(18,4);
 DECLARE VARIABLE V_LCZ_CO_ILE NUMERIC(18,4);
 DECLARE VARIABLE V_PROGNOZA_MSZ INTEGER;
@@ -244,71 +221,104 @@ DECLARE VARIABLE V_WYK_STAN NUMERIC(18,4);
 DECLARE VARIABLE V_PROG NUMERIC(18,4);
 DECLARE VARIABLE V_POPRZEDNI DATE;
 DECLARE VARIABLE V_DNI DOUBLE PRECISION;
-DECLARE VARIABLE V_K BIGINT;
 BEGIN
     IF (PI_DATA_OD IS NULL OR PI_DATA_DO IS NULL OR PI_DATA_OD > PI_DATA_DO) THEN
         EXIT;
+    V_OD = PI_DATA_OD;
+    WHILE (1 = 1) DO
+    BEGIN
+        V_DO = MINVALUE(PI_DATA_DO, DATEADD(4000 DAY TO V_OD));
+        /* k0 leaves out no due day of the part (for months and years one unit less than the
+           boundaries between the start and the part's first day), k1 passes its last one. */
+        FOR SELECT L.FK_MDZ_MSZ, T.ID, T.DZIEN, T.CZAS
+            FROM (SELECT K.ID, K.CZAS,
+                         CASE K.OJD
+                             WHEN 1 THEN DATEADD((K.K0 + N.N) * K.CO_ILE DAY TO K.PIERWSZY)
+                             WHEN 2 THEN DATEADD((K.K0 + N.N) * K.CO_ILE * 7 DAY TO K.PIERWSZY)
+                             WHEN 3 THEN DATEADD((K.K0 + N.N) * K.CO_ILE MONTH TO K.PIERWSZY)
+                             ELSE DATEADD((K.K0 + N.N) * K.CO_ILE YEAR TO K.PIERWSZY)
+                         END AS DZIEN
+                  FROM (SELECT A.ID, A.PIERWSZY, A.CO_ILE, A.OJD, A.CZAS,
+                               MAXVALUE(0, CASE A.OJD
+                                               WHEN 1 THEN DATEDIFF(DAY FROM A.PIERWSZY TO :V_OD) / A.CO_ILE
+                                               WHEN 2 THEN DATEDIFF(DAY FROM A.PIERWSZY TO :V_OD) / (7 * A.CO_ILE)
+                                               WHEN 3 THEN (DATEDIFF(MONTH FROM A.PIERWSZY TO :V_OD) - 1) / A.CO_ILE
+                                               ELSE (DATEDIFF(YEAR FROM A.PIERWSZY TO :V_OD) - 1) / A.CO_ILE
+                                           END) AS K0,
+                               CASE A.OJD
+                                   WHEN 1 THEN DATEDIFF(DAY FROM A.PIERWSZY TO :V_DO) / A.CO_ILE
+                                   WHEN 2 THEN DATEDIFF(DAY FROM A.PIERWSZY TO :V_DO) / (7 * A.CO_ILE)
+                                   WHEN 3 THEN DATEDIFF(MONTH FROM A.PIERWSZY TO :V_DO) / A.CO_ILE + 1
+                                   ELSE DATEDIFF(YEAR FROM A.PIERWSZY TO :V_DO) / A.CO_ILE + 1
+                               END AS K1
+                        FROM (SELECT D.ID, CAST(D.POWIADOMIENIA_OKRES_OD AS DATE) AS PIERWSZY, D.CO_ILE_OKRESOW AS CO_ILE,
+                                     D.FK_DZL_OJD AS OJD, (D.GODZINA * 3600 + D.MINUTA * 60 + D.SEKUNDA + 59) / 60 AS CZAS
+                              FROM DZIALANIA D
+                              WHERE D.NIEAKTYWNE = 0 AND D.POWIADOMIENIA_OKRES = 1 AND D.CO_ILE_OKRESOW >= 1
+                                AND D.FK_DZL_OJD BETWEEN 1 AND 4 AND D.POWIADOMIENIA_OKRES_OD IS NOT NULL) A) K
+                  JOIN LICZBY_KOLEJNE N ON N.N BETWEEN 0 AND K.K1 - K.K0) T
+            JOIN MASZYNY_DZIALANIA L ON L.FK_MDZ_DZL = T.ID
+            JOIN MASZYNY M ON M.ID = L.FK_MDZ_MSZ
+            WHERE M.DATA_WYCOFANIA IS NULL AND T.DZIEN BETWEEN :V_OD AND :V_DO
+            INTO :PO_MSZ_ID, :PO_DZL_ID, :PO_DATA, :PO_CZAS
+        DO
+            SUSPEND;
+        IF (V_DO = PI_DATA_DO) THEN
+            LEAVE;
+        V_OD = DATEADD(1 DAY TO V_DO);
+    END
+
     V_PROGNOZA_MSZ = NULL;
-    FOR SELECT FK_MSZ, FK_DZL, OKRES, LICZNIK, OKRES_OD, CO_ILE_OKRESOW, FK_DZL_OJD, LICZNIK_OD, CO_ILE_JEDNOSTEK, CZAS
+    FOR SELECT FK_MSZ, FK_DZL, LICZNIK_OD, CO_ILE_JEDNOSTEK, CZAS
         FROM V_MSZ_DZL_CYKLICZNE
+        WHERE LICZNIK = 1 AND CO_ILE_JEDNOSTEK > 0
         ORDER BY FK_MSZ
-        INTO :PO_MSZ_ID, :PO_DZL_ID, :V_OKRES, :V_LICZNIK, :V_START, :V_CO_ILE, :V_OJD, :V_LCZ_OD,
-             :V_LCZ_CO_ILE, :PO_CZAS
+        INTO :PO_MSZ_ID, :PO_DZL_ID, :V_LCZ_OD, :V_LCZ_CO_ILE, :PO_CZAS
     DO
     BEGIN
-        IF (V_OKRES = 1 AND V_CO_ILE >= 1) THEN
+        IF (V_PROGNOZA_MSZ IS DISTINCT FROM PO_MSZ_ID) THEN
         BEGIN
-            /* From a multiple that does not pass the period's start (as F_DZL_TERMIN_PO). */
-            V_K = 0;
-            IF (PI_DATA_OD > V_START) THEN
-                V_K = DATEDIFF(DAY FROM V_START TO PI_DATA_OD) / (V_CO_ILE * DECODE(V_OJD, 1, 1, 2, 7, 3, 31, 4, 366));
-            PO_DATA = F_DATA_PLUS_OKRESY(V_START, V_K * V_CO_ILE, V_OJD);
-            WHILE (PO_DATA <= PI_DATA_DO) DO
-            BEGIN
-                IF (PO_DATA >= PI_DATA_OD) THEN
-                    SUSPEND;
-                V_K = V_K + 1;
-                PO_DATA = F_DATA_PLUS_OKRESY(V_START, V_K * V_CO_ILE, V_OJD);
-            END
+            V_PROGNOZA_MSZ = PO_MSZ_ID;
+            SELECT PO_STAN, PO_PRZYROST, PO_DATA FROM P_MSZ_LICZNIK_PROGNOZA(:PO_MSZ_ID)
+            INTO :V_STAN, :V_PRZYROST, :V_OSTATNI;
         END
-        IF (V_LICZNIK = 1 AND V_LCZ_CO_ILE > 0) THEN
+        IF (V_PRZYROST > 0) THEN
         BEGIN
-            IF (V_PROGNOZA_MSZ IS DISTINCT FROM PO_MSZ_ID) THEN
+            SELECT MAX(STAN_LICZNIKA) FROM SERWIS_DZIALANIA
+            WHERE FK_SDZ_MSZ = :PO_MSZ_ID AND FK_SDZ_DZL = :PO_DZL_ID AND WYKONANO IN (1, 2)
+            INTO :V_WYK_STAN;
+            V_PROG = F_DZL_PROG_PO(V_LCZ_OD, V_LCZ_CO_ILE, V_WYK_STAN);
+            V_POPRZEDNI = NULL;
+            /* Thresholds reached already: one day, today; then the first above the state. */
+            IF (V_PROG <= V_STAN) THEN
             BEGIN
-                V_PROGNOZA_MSZ = PO_MSZ_ID;
-                SELECT PO_STAN, PO_PRZYROST, PO_DATA FROM P_MSZ_LICZNIK_PROGNOZA(:PO_MSZ_ID)
-                INTO :V_STAN, :V_PRZYROST, :V_OSTATNI;
+                PO_DATA = CURRENT_DATE;
+                IF (PO_DATA BETWEEN PI_DATA_OD AND PI_DATA_DO) THEN
+                    SUSPEND;
+                V_POPRZEDNI = PO_DATA;
+                V_PROG = F_DZL_PROG_PO(V_LCZ_OD, V_LCZ_CO_ILE, V_STAN);
             END
-            IF (V_PRZYROST > 0) THEN
+            WHILE (1 = 1) DO
             BEGIN
-                SELECT PO_WYK_STAN FROM P_DZL_OSTATNIE(:PO_MSZ_ID, :PO_DZL_ID) INTO :V_WYK_STAN;
-                V_PROG = F_DZL_PROG_PO(V_LCZ_OD, V_LCZ_CO_ILE, V_WYK_STAN);
-                V_POPRZEDNI = NULL;
-                /* Thresholds reached already: one day, today; then the first above the state. */
-                IF (V_PROG <= V_STAN) THEN
-                BEGIN
-                    PO_DATA = CURRENT_DATE;
-                    IF (PO_DATA BETWEEN PI_DATA_OD AND PI_DATA_DO) THEN
-                        SUSPEND;
-                    V_POPRZEDNI = PO_DATA;
-                    V_PROG = F_DZL_PROG_PO(V_LCZ_OD, V_LCZ_CO_ILE, V_STAN);
-                END
-                WHILE (1 = 1) DO
-                BEGIN
-                    V_DNI = CEILING((V_PROG - V_STAN) / V_PRZYROST);
-                    IF (V_DNI > DATEDIFF(DAY FROM V_OSTATNI TO PI_DATA_DO)) THEN
-                        LEAVE;
-                    PO_DATA = MAXVALUE(CURRENT_DATE, DATEADD(CAST(V_DNI AS INTEGER) DAY TO V_OSTATNI));
-                    IF (PO_DATA BETWEEN PI_DATA_OD AND PI_DATA_DO AND PO_DATA IS DISTINCT FROM V_POPRZEDNI) THEN
-                        SUSPEND;
-                    V_POPRZEDNI = PO_DATA;
-                    V_PROG = V_PROG + V_LCZ_CO_ILE;
-                END
+                V_DNI = CEILING((V_PROG - V_STAN) / V_PRZYROST);
+                IF (V_DNI > DATEDIFF(DAY FROM V_OSTATNI TO PI_DATA_DO)) THEN
+                    LEAVE;
+                PO_DATA = MAXVALUE(CURRENT_DATE, DATEADD(CAST(V_DNI AS INTEGER) DAY TO V_OSTATNI));
+                IF (PO_DATA BETWEEN PI_DATA_OD AND PI_DATA_DO AND PO_DATA IS DISTINCT FROM V_POPRZEDNI) THEN
+                    SUSPEND;
+                V_POPRZEDNI = PO_DATA;
+                V_PROG = V_PROG + V_LCZ_CO_ILE;
             END
         END
     END
 END^
 
+/* The check counts the days to plan. The generation gathers them by object, activity and day in
+   DZIALANIA_PLAN_NOWE (how many, the minutes), then makes the period's plan rows those days: a row
+   of a day still planned with its minutes and no real time stays (as many as planned, the oldest
+   first), every other row of the period goes, the days missing are added; then a schedule row for
+   each day of an object and activity without an activity row of that day. A plan that did not
+   change writes nothing. */
 CREATE PROCEDURE P_DPL_GENERUJ (
     PI_DATA_OD DATE,
     PI_DATA_DO DATE,
@@ -316,54 +326,69 @@ CREATE PROCEDURE P_DPL_GENERUJ (
 RETURNS (
     PO_WYNIK INTEGER)
 AS
-DECLARE VARIABLE V_MSZ INTEGER;
-DECLARE VARIABLE V_DZL INTEGER;
-DECLARE VARIABLE V_DATA DATE;
-DECLARE VARIABLE V_CZAS INTEGER;
 DECLARE VARIABLE V_ILE INTEGER;
-DECLARE VARIABLE V_ZEROWY INTEGER;
+DECLARE VARIABLE V_ZEROWE INTEGER;
+DECLARE VARIABLE V_ID INTEGER;
+DECLARE VARIABLE V_NR INTEGER;
 BEGIN
-    V_ILE = 0;
-    V_ZEROWY = 0;
-    IF (PI_SPRAWDZ = 0 AND PI_DATA_OD <= PI_DATA_DO) THEN
-        DELETE FROM DZIALANIA_PLAN WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO;
-    FOR SELECT PO_MSZ_ID, PO_DZL_ID, PO_DATA, PO_CZAS FROM P_DPL_TERMINY(:PI_DATA_OD, :PI_DATA_DO)
-        INTO :V_MSZ, :V_DZL, :V_DATA, :V_CZAS
+    IF (PI_SPRAWDZ IS DISTINCT FROM 0) THEN
+    BEGIN
+        SELECT COUNT(*), COALESCE(SUM(IIF(PO_CZAS = 0, 1, 0)), 0) FROM P_DPL_TERMINY(:PI_DATA_OD, :PI_DATA_DO)
+        INTO :V_ILE, :V_ZEROWE;
+        PO_WYNIK = IIF(V_ZEROWE > 0, -2041, V_ILE);
+        EXIT;
+    END
+    PO_WYNIK = 1;
+    IF (NOT PI_DATA_OD <= PI_DATA_DO) THEN
+        EXIT;
+    DELETE FROM DZIALANIA_PLAN_NOWE;
+    INSERT INTO DZIALANIA_PLAN_NOWE (FK_MSZ, FK_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, ILE)
+    SELECT PO_MSZ_ID, PO_DZL_ID, PO_DATA, MAX(PO_CZAS), COUNT(*)
+    FROM P_DPL_TERMINY(:PI_DATA_OD, :PI_DATA_DO)
+    GROUP BY PO_MSZ_ID, PO_DZL_ID, PO_DATA;
+
+    FOR SELECT P.ID, N.ILE,
+               ROW_NUMBER() OVER (PARTITION BY P.FK_DPL_MSZ, P.FK_DPL_DZL, P.DATA_PLANOWANA, N.ILE ORDER BY P.ID)
+        FROM DZIALANIA_PLAN P
+        LEFT JOIN DZIALANIA_PLAN_NOWE N ON N.FK_MSZ = P.FK_DPL_MSZ AND N.FK_DZL = P.FK_DPL_DZL
+             AND N.DATA_PLANOWANA = P.DATA_PLANOWANA AND N.CZAS_PLANOWANY = P.CZAS_PLANOWANY AND P.CZAS_RZECZYWISTY = 0
+        WHERE P.DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+        INTO :V_ID, :V_ILE, :V_NR
     DO
-    BEGIN
-        V_ILE = V_ILE + 1;
-        IF (V_CZAS = 0) THEN
-            V_ZEROWY = 1;
-        IF (PI_SPRAWDZ = 0) THEN
-            INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, CZAS_RZECZYWISTY)
-            VALUES (NEXT VALUE FOR G_DPL_ID, :V_MSZ, :V_DZL, :V_DATA, :V_CZAS, 0);
-    END
-    IF (PI_SPRAWDZ = 0) THEN
-    BEGIN
-        FOR SELECT FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, MAX(CZAS_PLANOWANY) FROM DZIALANIA_PLAN P
-            WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
-              AND NOT EXISTS (SELECT 1 FROM SERWIS_DZIALANIA S WHERE S.FK_SDZ_MSZ = P.FK_DPL_MSZ
-                              AND S.FK_SDZ_DZL = P.FK_DPL_DZL AND S.DATA_PLANOWANA = P.DATA_PLANOWANA)
-            GROUP BY FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA
-            INTO :V_MSZ, :V_DZL, :V_DATA, :V_CZAS
-        DO
-            INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, GLOWNE, STAN_LICZNIKA,
-                                          DATA_PLANOWANA, CZAS_PLANOWANY, REALIZACJA)
-            VALUES (NEXT VALUE FOR G_SRWDZL_ID, NULL, :V_DZL, :V_MSZ, 0, 0, 0, :V_DATA, :V_CZAS, 0);
-        PO_WYNIK = 1;
-    END
-    ELSE IF (V_ZEROWY = 1) THEN
-        PO_WYNIK = -2041;
-    ELSE
-        PO_WYNIK = V_ILE;
+        IF (V_ILE IS NULL OR V_NR > V_ILE) THEN
+            DELETE FROM DZIALANIA_PLAN WHERE ID = :V_ID;
+
+    /* The rows a day lacks, counted before any of them is added. */
+    INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, CZAS_RZECZYWISTY)
+    SELECT NEXT VALUE FOR G_DPL_ID, B.FK_MSZ, B.FK_DZL, B.DATA_PLANOWANA, B.CZAS_PLANOWANY, 0
+    FROM (SELECT N.FK_MSZ, N.FK_DZL, N.DATA_PLANOWANA, N.CZAS_PLANOWANY,
+                 N.ILE - (SELECT COUNT(*) FROM DZIALANIA_PLAN P
+                          WHERE P.FK_DPL_MSZ = N.FK_MSZ AND P.FK_DPL_DZL = N.FK_DZL AND P.DATA_PLANOWANA = N.DATA_PLANOWANA
+                            AND P.CZAS_PLANOWANY = N.CZAS_PLANOWANY AND P.CZAS_RZECZYWISTY = 0) AS BRAK
+          FROM DZIALANIA_PLAN_NOWE N) B
+    JOIN LICZBY_KOLEJNE K ON K.N < B.BRAK;
+
+    INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, GLOWNE, STAN_LICZNIKA,
+                                  DATA_PLANOWANA, CZAS_PLANOWANY, REALIZACJA)
+    SELECT NEXT VALUE FOR G_SRWDZL_ID, NULL, N.FK_DZL, N.FK_MSZ, 0, 0, 0, N.DATA_PLANOWANA, N.CZAS_PLANOWANY, 0
+    FROM DZIALANIA_PLAN_NOWE N
+    WHERE NOT EXISTS (SELECT 1 FROM SERWIS_DZIALANIA S WHERE S.FK_SDZ_MSZ = N.FK_MSZ AND S.FK_SDZ_DZL = N.FK_DZL
+                      AND S.DATA_PLANOWANA = N.DATA_PLANOWANA);
+    DELETE FROM DZIALANIA_PLAN_NOWE;
 END^
 
-CREATE PROCEDURE P_PWD_GENERUJ_MSZ (
+/* The notifications due of one object's activities (all objects' for a NULL object): at most one
+   per pair without an open one. The range on the object reads the links of one object by its index
+   and of all of them in one pass. */
+CREATE PROCEDURE P_PWD_NOWE (
     PI_MSZ_ID INTEGER)
 RETURNS (
-    PO_WYNIK INTEGER)
+    PO_MSZ_ID INTEGER,
+    PO_DZL_ID INTEGER,
+    PO_RODZAJ INTEGER,
+    PO_DATA DATE,
+    PO_STAN NUMERIC(18,4))
 AS
-DECLARE VARIABLE V_DZL INTEGER;
 DECLARE VARIABLE V_OKRES INTEGER;
 DECLARE VARIABLE V_LICZNIK INTEGER;
 DECLARE VARIABLE V_START DATE;
@@ -377,58 +402,69 @@ DECLARE VARIABLE V_WYK_DATA DATE;
 DECLARE VARIABLE V_WYK_STAN NUMERIC(18,4);
 DECLARE VARIABLE V_PWD_DATA DATE;
 DECLARE VARIABLE V_PWD_STAN NUMERIC(18,4);
-DECLARE VARIABLE V_OTWARTE INTEGER;
-DECLARE VARIABLE V_TERMIN DATE;
-DECLARE VARIABLE V_PROG NUMERIC(18,4);
 DECLARE VARIABLE V_STAN NUMERIC(18,4);
-DECLARE VARIABLE V_STAN_ZNANY INTEGER;
+DECLARE VARIABLE V_STAN_MSZ INTEGER;
 BEGIN
-    V_STAN_ZNANY = 0;
-    FOR SELECT V.FK_DZL, V.OKRES, V.LICZNIK, V.OKRES_OD, V.CO_ILE_OKRESOW, V.FK_DZL_OJD, V.DNI_PRZED, V.LICZNIK_OD,
-               V.CO_ILE_JEDNOSTEK, V.JEDNOSTEK_PRZED
+    V_STAN_MSZ = NULL;
+    FOR SELECT V.FK_MSZ, V.FK_DZL, V.OKRES, V.LICZNIK, V.OKRES_OD, V.CO_ILE_OKRESOW, V.FK_DZL_OJD, V.DNI_PRZED,
+               V.LICZNIK_OD, V.CO_ILE_JEDNOSTEK, V.JEDNOSTEK_PRZED
         FROM V_MSZ_DZL_CYKLICZNE V
-        WHERE V.FK_MSZ = :PI_MSZ_ID
+        WHERE V.FK_MSZ BETWEEN COALESCE(:PI_MSZ_ID, -2147483648) AND COALESCE(:PI_MSZ_ID, 2147483647)
           AND NOT EXISTS (SELECT 1 FROM POWIADOMIENIA P
-                          WHERE P.FK_PWD_MSZ = :PI_MSZ_ID AND P.FK_PWD_DZL = V.FK_DZL AND P.STATUS = 0)
-        INTO :V_DZL, :V_OKRES, :V_LICZNIK, :V_START, :V_CO_ILE, :V_OJD, :V_DNI_PRZED, :V_LCZ_OD,
+                          WHERE P.FK_PWD_MSZ = V.FK_MSZ AND P.FK_PWD_DZL = V.FK_DZL AND P.STATUS = 0)
+        INTO :PO_MSZ_ID, :PO_DZL_ID, :V_OKRES, :V_LICZNIK, :V_START, :V_CO_ILE, :V_OJD, :V_DNI_PRZED, :V_LCZ_OD,
              :V_LCZ_CO_ILE, :V_JEDNOSTEK_PRZED
     DO
     BEGIN
-        /* As P_DZL_OSTATNIE, without a procedure call per activity. */
         SELECT MAX(COALESCE(CAST(DATA AS DATE), DATA_PLANOWANA)), MAX(STAN_LICZNIKA)
         FROM SERWIS_DZIALANIA
-        WHERE FK_SDZ_MSZ = :PI_MSZ_ID AND FK_SDZ_DZL = :V_DZL AND WYKONANO IN (1, 2)
+        WHERE FK_SDZ_MSZ = :PO_MSZ_ID AND FK_SDZ_DZL = :PO_DZL_ID AND WYKONANO IN (1, 2)
         INTO :V_WYK_DATA, :V_WYK_STAN;
         SELECT MAX(IIF(RODZAJ = 0, CAST(DATA AS DATE), NULL)), MAX(IIF(RODZAJ = 1, STAN_LICZNIKA, NULL))
         FROM POWIADOMIENIA
-        WHERE FK_PWD_MSZ = :PI_MSZ_ID AND FK_PWD_DZL = :V_DZL
+        WHERE FK_PWD_MSZ = :PO_MSZ_ID AND FK_PWD_DZL = :PO_DZL_ID
         INTO :V_PWD_DATA, :V_PWD_STAN;
-        V_OTWARTE = 0;
-        IF (V_OTWARTE = 0 AND V_OKRES = 1) THEN
+        PO_RODZAJ = NULL;
+        IF (V_OKRES = 1) THEN
         BEGIN
-            V_TERMIN = F_DZL_TERMIN_PO(V_START, V_CO_ILE, V_OJD,
-                                       MAXVALUE(COALESCE(V_WYK_DATA, V_PWD_DATA), COALESCE(V_PWD_DATA, V_WYK_DATA)));
-            IF (DATEADD(-V_DNI_PRZED DAY TO V_TERMIN) <= CURRENT_DATE) THEN
+            PO_DATA = F_DZL_TERMIN_PO(V_START, V_CO_ILE, V_OJD,
+                                      MAXVALUE(COALESCE(V_WYK_DATA, V_PWD_DATA), COALESCE(V_PWD_DATA, V_WYK_DATA)));
+            IF (DATEADD(-V_DNI_PRZED DAY TO PO_DATA) <= CURRENT_DATE) THEN
             BEGIN
-                INSERT INTO POWIADOMIENIA (ID, DATA, DATA_DODANIA, STAN_LICZNIKA, RODZAJ, STATUS, FK_PWD_DZL, FK_PWD_MSZ)
-                VALUES (NEXT VALUE FOR G_PWD_ID, :V_TERMIN, CURRENT_TIMESTAMP, 0, 0, 0, :V_DZL, :PI_MSZ_ID);
-                V_OTWARTE = 1;
+                PO_RODZAJ = 0;
+                PO_STAN = 0;
             END
         END
-        IF (V_OTWARTE = 0 AND V_LICZNIK = 1) THEN
+        IF (PO_RODZAJ IS NULL AND V_LICZNIK = 1) THEN
         BEGIN
-            IF (V_STAN_ZNANY = 0) THEN
+            IF (V_STAN_MSZ IS DISTINCT FROM PO_MSZ_ID) THEN
             BEGIN
-                V_STAN = F_LCZ_STAN(F_MSZ_LICZNIK_SYSTEMOWY(PI_MSZ_ID));
-                V_STAN_ZNANY = 1;
+                V_STAN = F_LCZ_STAN(F_MSZ_LICZNIK_SYSTEMOWY(PO_MSZ_ID));
+                V_STAN_MSZ = PO_MSZ_ID;
             END
-            V_PROG = F_DZL_PROG_PO(V_LCZ_OD, V_LCZ_CO_ILE,
-                                   MAXVALUE(COALESCE(V_WYK_STAN, V_PWD_STAN), COALESCE(V_PWD_STAN, V_WYK_STAN)));
-            IF (V_STAN >= V_PROG - V_JEDNOSTEK_PRZED) THEN
-                INSERT INTO POWIADOMIENIA (ID, DATA, DATA_DODANIA, STAN_LICZNIKA, RODZAJ, STATUS, FK_PWD_DZL, FK_PWD_MSZ)
-                VALUES (NEXT VALUE FOR G_PWD_ID, CURRENT_DATE, CURRENT_TIMESTAMP, :V_PROG, 1, 0, :V_DZL, :PI_MSZ_ID);
+            PO_STAN = F_DZL_PROG_PO(V_LCZ_OD, V_LCZ_CO_ILE,
+                                    MAXVALUE(COALESCE(V_WYK_STAN, V_PWD_STAN), COALESCE(V_PWD_STAN, V_WYK_STAN)));
+            IF (V_STAN >= PO_STAN - V_JEDNOSTEK_PRZED) THEN
+            BEGIN
+                PO_RODZAJ = 1;
+                PO_DATA = CURRENT_DATE;
+            END
         END
+        IF (PO_RODZAJ IS NOT NULL) THEN
+            SUSPEND;
     END
+END^
+
+CREATE PROCEDURE P_PWD_GENERUJ_MSZ (
+    PI_MSZ_ID INTEGER)
+RETURNS (
+    PO_WYNIK INTEGER)
+AS
+BEGIN
+    IF (PI_MSZ_ID IS NOT NULL) THEN
+        INSERT INTO POWIADOMIENIA (ID, DATA, DATA_DODANIA, STAN_LICZNIKA, RODZAJ, STATUS, FK_PWD_DZL, FK_PWD_MSZ)
+        SELECT NEXT VALUE FOR G_PWD_ID, PO_DATA, CURRENT_TIMESTAMP, PO_STAN, PO_RODZAJ, 0, PO_DZL_ID, PO_MSZ_ID
+        FROM P_PWD_NOWE(:PI_MSZ_ID);
     PO_WYNIK = 1;
 END^
 
@@ -436,12 +472,10 @@ CREATE PROCEDURE P_PWD_GENERUJ
 RETURNS (
     PO_WYNIK INTEGER)
 AS
-DECLARE VARIABLE V_MSZ INTEGER;
 BEGIN
-    FOR SELECT DISTINCT FK_MSZ FROM V_MSZ_DZL_CYKLICZNE
-        INTO :V_MSZ
-    DO
-        EXECUTE PROCEDURE P_PWD_GENERUJ_MSZ(:V_MSZ) RETURNING_VALUES :PO_WYNIK;
+    INSERT INTO POWIADOMIENIA (ID, DATA, DATA_DODANIA, STAN_LICZNIKA, RODZAJ, STATUS, FK_PWD_DZL, FK_PWD_MSZ)
+    SELECT NEXT VALUE FOR G_PWD_ID, PO_DATA, CURRENT_TIMESTAMP, PO_STAN, PO_RODZAJ, 0, PO_DZL_ID, PO_MSZ_ID
+    FROM P_PWD_NOWE(NULL);
     PO_WYNIK = 1;
 END^
 

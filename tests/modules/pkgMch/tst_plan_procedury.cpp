@@ -312,3 +312,121 @@ TEST_F(PlanProcedury, AMetersStateFollowsItsReadingsFromTheLastReset)
     wykonaj(QStringLiteral("DELETE FROM LICZNIKI_WPISY WHERE ID = %1").arg(zerowanie));
     EXPECT_EQ(stan(), QStringLiteral("300/300"));
 }
+
+TEST_F(PlanProcedury, APeriodPlansEveryWholeStepFromTheStartDayAcrossMonthEndsAndLongPeriods)
+{
+    const struct
+    {
+        const char *kod;
+        const char *start;
+        int coIle;
+        int jednostka;
+        const char *od;
+        const char *do_;
+    } przypadki[] = {
+        {"OKR-31", "2026-01-31", 1, 3, "2027-01-15", "2027-06-30"},     // month ends
+        {"OKR-2M", "2025-08-31", 2, 3, "2025-12-01", "2026-09-01"},     // across the year
+        {"OKR-29L", "2024-02-29", 1, 4, "2025-01-01", "2029-12-31"},    // leap day
+        {"OKR-TYG", "2026-05-20", 2, 2, "2026-05-01", "2026-08-01"},    // starts within the period
+        {"OKR-DLUGI", "2020-01-01", 3, 1, "2021-01-01", "2034-01-01"},  // a period of more than one part
+        {"OKR-STARY", "1990-03-31", 1, 3, "2030-01-01", "2030-12-31"},  // started long before
+        {"OKR-POZNIEJ", "2031-01-01", 1, 3, "2030-01-01", "2030-12-31"}, // starts after the period
+    };
+    for (const auto &p : przypadki) {
+        const QDate start = dzien(p.start);
+        const QDate od = dzien(p.od);
+        const QDate do_ = dzien(p.do_);
+        const int obiekt = logika_test::obiekt(QLatin1String(p.kod));
+        powiaz(obiekt, dzialanie({.kod = QLatin1String(p.kod), .coIleOkresow = p.coIle, .jednostka = p.jednostka, .start = start}));
+        QStringList oczekiwane;
+        for (int k = 0;; ++k) {
+            const int n = k * p.coIle;
+            const QDate d = p.jednostka == 1   ? start.addDays(n)
+                            : p.jednostka == 2 ? start.addDays(7 * n)
+                            : p.jednostka == 3 ? start.addMonths(n)
+                                               : start.addYears(n);
+            if (d > do_)
+                break;
+            if (d >= od)
+                oczekiwane << d.toString(Qt::ISODate);
+        }
+        EXPECT_EQ(wiersze(QStringLiteral("SELECT PO_DATA FROM P_DPL_TERMINY(%1, %2) WHERE PO_MSZ_ID = %3 ORDER BY PO_DATA")
+                              .arg(sqlData(od), sqlData(do_))
+                              .arg(obiekt)),
+                  oczekiwane)
+            << p.kod;
+    }
+}
+
+TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthers)
+{
+    const QDate dzis = plan_test::dzis();
+    const QDate od = dzis;
+    const QDate do_ = dzis.addDays(20);
+    const int obiekt = logika_test::obiekt(QStringLiteral("REGEN"));
+    // Monthly from today and every 1000 minutes of a meter at 100 a day and state 1100: today twice
+    // (the day of the period and the threshold reached), then 2000 and 3000 nine and nineteen days on.
+    const int oba = dzialanie({.kod = QStringLiteral("REGEN-OBA"), .coIleOkresow = 1, .jednostka = 3, .start = dzis,
+                               .coIleJednostek = 1000});
+    powiaz(obiekt, oba);
+    const int licznik = licznikSystemowy(obiekt);
+    odczyt(licznik, 100, dzis.addDays(-10));
+    odczyt(licznik, 1000, dzis);
+    const int inne = dzialanie({.kod = QStringLiteral("REGEN-INNE")});
+    const auto wiersz = [&](const QDate &d, int dzialanie, int czas, int rzeczywisty) {
+        wykonaj(QStringLiteral("INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, "
+                               "CZAS_RZECZYWISTY) VALUES (NEXT VALUE FOR G_DPL_ID, %1, %2, %3, %4, %5)")
+                    .arg(obiekt)
+                    .arg(dzialanie)
+                    .arg(sqlData(d))
+                    .arg(czas)
+                    .arg(rzeczywisty));
+    };
+    wiersz(dzis.addDays(-5), oba, 60, 0); // before the period: kept
+    const auto klucze = [&] {
+        return wiersze(QStringLiteral("SELECT DATA_PLANOWANA || '|' || CZAS_PLANOWANY || '|' || CZAS_RZECZYWISTY || '|' || ID "
+                                      "FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ = %1 ORDER BY DATA_PLANOWANA, ID")
+                           .arg(obiekt));
+    };
+    const auto bezKluczy = [&] {
+        QStringList w = klucze();
+        for (QString &s : w)
+            s.truncate(s.lastIndexOf(u'|'));
+        return w;
+    };
+    const QString przed = wpis(dzis.addDays(-5), 60) + QStringLiteral("|0");
+    const QStringList plan{przed, wpis(dzis, 60) + QStringLiteral("|0"), wpis(dzis, 60) + QStringLiteral("|0"),
+                           wpis(dzis.addDays(9), 60) + QStringLiteral("|0"), wpis(dzis.addDays(19), 60) + QStringLiteral("|0")};
+
+    EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
+    EXPECT_EQ(bezKluczy(), plan);
+    const QStringList harmonogramPo = harmonogram(obiekt, oba);
+    EXPECT_EQ(harmonogramPo.size(), 3) << "one schedule row a day";
+
+    // Unchanged, the rows stay as they are.
+    const QStringList pierwsze = klucze();
+    EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
+    EXPECT_EQ(klucze(), pierwsze);
+
+    // An edited time, a real time and a row of another activity go; the rest keep their keys.
+    wykonaj(QStringLiteral("UPDATE DZIALANIA_PLAN SET CZAS_PLANOWANY = 5 WHERE FK_DPL_MSZ = %1 AND DATA_PLANOWANA = %2")
+                .arg(obiekt)
+                .arg(sqlData(dzis.addDays(9))));
+    wykonaj(QStringLiteral("UPDATE DZIALANIA_PLAN SET CZAS_RZECZYWISTY = 30 WHERE ID = (SELECT MIN(ID) FROM DZIALANIA_PLAN "
+                           "WHERE FK_DPL_MSZ = %1 AND DATA_PLANOWANA = %2)")
+                .arg(obiekt)
+                .arg(sqlData(dzis)));
+    wiersz(dzis.addDays(3), inne, 45, 0);
+    EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
+    EXPECT_EQ(bezKluczy(), plan);
+    const QStringList po = klucze();
+    EXPECT_EQ(po.at(0), pierwsze.at(0));
+    EXPECT_EQ(po.at(4), pierwsze.at(4));
+    EXPECT_NE(po.at(3), pierwsze.at(3));
+    EXPECT_EQ(harmonogram(obiekt, oba), harmonogramPo);
+
+    // No longer meter-driven: today once.
+    wykonaj(QStringLiteral("UPDATE DZIALANIA SET POWIADOMIENIA_LICZNIK = 0 WHERE ID = %1").arg(oba));
+    EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
+    EXPECT_EQ(bezKluczy(), (QStringList{przed, wpis(dzis, 60) + QStringLiteral("|0")}));
+}
