@@ -3,10 +3,12 @@
 
 #include "FbQuery.h"
 #include "LayoutGroup.h"
+#include "uAppInterface.h"
 #include "uxfmListaZalezna.h"
 
 #include <QTabWidget>
 #include <set>
+#include <utility>
 
 TvynZakladki::TvynZakladki(QTabWidget *pageControl) : PageControl(pageControl)
 {
@@ -57,6 +59,30 @@ void TvynZakladki::Rejestruj(vyn::rtl::DataSource *master, TxfmListaZalezna *lis
     lista->paTitle->hide();
 }
 
+void TvynZakladki::RejestrujNaZadanie(vyn::rtl::DataSource *master, std::function<TxfmListaZalezna *()> utworz,
+                                      int indeks, const QString &masterField)
+{
+    if (!PageControl || !utworz || indeks < 0 || indeks >= iLICZBA_ZAKLADEK || indeks >= PageControl->count())
+        return;
+    m_naZadanie[std::size_t(indeks)] = {std::move(utworz), master, masterField};
+}
+
+void TvynZakladki::RejestrujRamke(vyn::rtl::DataSource *master, int n, int logika, int sql,
+                                  const std::map<QString, QString> &parametry, QWidget *strona, int indeks,
+                                  const QString &masterField)
+{
+    QPointer<QWidget> s(strona);
+    RejestrujNaZadanie(
+        master,
+        [n, logika, sql, parametry, s]() -> TxfmListaZalezna * {
+            if (!AppIF || !s)
+                return nullptr;
+            std::map<QString, QString> p = parametry;
+            return qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(n, logika, sql, &p, s));
+        },
+        indeks, masterField);
+}
+
 void TvynZakladki::Rejestruj(TxfmListaZalezna *lista, vyn::widgets::LayoutItem *element)
 {
     if (!lista || !element)
@@ -89,7 +115,7 @@ void TvynZakladki::Odswiez()
 
 void TvynZakladki::Zamknij(int indeks)
 {
-    if (TxfmListaZalezna *lista = Lista(indeks))
+    if (TxfmListaZalezna *lista = zrobiona(indeks))
         lista->iqMain->close();
 }
 
@@ -120,9 +146,22 @@ void TvynZakladki::UstawPierwszaZakladke()
         }
 }
 
-TxfmListaZalezna *TvynZakladki::Lista(int indeks)
+TxfmListaZalezna *TvynZakladki::zrobiona(int indeks) const
 {
     return indeks >= 0 && indeks < iLICZBA_ZAKLADEK ? Listy[std::size_t(indeks)].data() : nullptr;
+}
+
+TxfmListaZalezna *TvynZakladki::Lista(int indeks)
+{
+    if (indeks < 0 || indeks >= iLICZBA_ZAKLADEK)
+        return nullptr;
+    TNaZadanie &naZadanie = m_naZadanie[std::size_t(indeks)];
+    if (naZadanie.utworz && !Listy[std::size_t(indeks)]) {
+        // Taken out first: a list that fails to be made is not tried again.
+        const TNaZadanie n = std::exchange(naZadanie, TNaZadanie{});
+        Rejestruj(n.master, n.utworz(), indeks, n.masterField);
+    }
+    return zrobiona(indeks);
 }
 
 TxfmListaZalezna *TvynZakladki::Lista(const vyn::widgets::LayoutItem *element)

@@ -374,9 +374,7 @@ void TxfmLista::RamkiZalezneStale(TAppMapa *attachments, TAppMapa *pictures)
     const auto dodaj = [this](TAppMapa *mapa, int n, int logika, int pozycja, QWidget *strona) {
         mapa->emplace(QStringLiteral("_@FK_FIELD"), QStringLiteral("ID_REKORDU"));
         mapa->emplace(QStringLiteral("MI"), QString::number(TabelaEwidencji));
-        auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(n, logika, n, mapa, strona));
-        if (lista)
-            Zakladki->Rejestruj(dsMain.get(), lista, pozycja, QStringLiteral("ID"));
+        Zakladki->RejestrujRamke(dsMain.get(), n, logika, n, *mapa, strona, pozycja, QStringLiteral("ID"));
     };
     if (zalaczniki)
         dodaj(a, numer("MI_ZLC"), numer("MI_ZLC"), pozycjaZalacznikow, tsZalaczniki);

@@ -162,9 +162,8 @@ void RamkiZalezne(TxfmLista &lista, const std::vector<TZakladka> &zakladki)
         const int n = numer(z.glowny);
         if (!AppIF->ListFrames.Val(n))
             continue;
-        auto *ramka = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(n, numer(z.logika), numer(z.sql), &parametry, s));
-        if (ramka)
-            lista.Zakladki->Rejestruj(lista.dsMain.get(), ramka, LogCommon::GetTabIndex(lista.pcDetails, s), QStringLiteral("ID"));
+        lista.Zakladki->RejestrujRamke(lista.dsMain.get(), n, numer(z.logika), numer(z.sql), parametry, s,
+                                       LogCommon::GetTabIndex(lista.pcDetails, s), QStringLiteral("ID"));
     }
 }
 

@@ -278,6 +278,36 @@ TEST_F(Lista, ZakladkiStaleWedlugEwidencji)
     EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
 }
 
+// A tab's list is made the first time its tab is shown, or when it is asked for, and only once.
+TEST_F(Lista, ListaZakladkiPowstajePrzyPierwszymPokazaniu)
+{
+    ewidencja(1, 1);
+    const auto zrobione = [](const QWidget *strona) { return strona->findChildren<TxfmListaZalezna *>().size(); };
+    {
+        auto f = otworz();
+        EXPECT_EQ(zrobione(f->tsZalaczniki), 1) << "the active tab's list";
+        EXPECT_EQ(zrobione(f->tsZdjecia), 0) << "not the other tab's";
+        f->pcDetails->setCurrentWidget(f->tsZdjecia);
+        ASSERT_EQ(zrobione(f->tsZdjecia), 1);
+        TxfmListaZalezna *zdjecia = f->ListaAktywnejZakladki();
+        ASSERT_NE(zdjecia, nullptr);
+        EXPECT_EQ(zdjecia->parentWidget(), f->tsZdjecia);
+        EXPECT_EQ(zdjecia->MasterSource, f->dsMain.get());
+        EXPECT_TRUE(zdjecia->iqMain->isActive()) << "read when shown";
+        f->pcDetails->setCurrentWidget(f->tsZalaczniki);
+        f->pcDetails->setCurrentWidget(f->tsZdjecia);
+        EXPECT_EQ(zrobione(f->tsZdjecia), 1);
+        EXPECT_EQ(f->ListaAktywnejZakladki(), zdjecia);
+    }
+    auto f = otworz();
+    const int strona = f->pcDetails->indexOf(f->tsZdjecia);
+    TxfmListaZalezna *zdjecia = f->Zakladki->Lista(strona);
+    ASSERT_NE(zdjecia, nullptr) << "asked for before its tab is shown";
+    EXPECT_EQ(zrobione(f->tsZdjecia), 1);
+    EXPECT_FALSE(zdjecia->iqMain->isActive());
+    EXPECT_EQ(f->Zakladki->Lista(strona), zdjecia);
+}
+
 TEST_F(Lista, ZamknietyPanelNieCzytaListIF8GoPrzelacza)
 {
     ewidencja(1, 0);

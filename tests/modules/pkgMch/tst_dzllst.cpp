@@ -8,6 +8,7 @@
 #include "GridTableView.h"
 #include "DrzewoTestSupport.h"
 #include "TreeList.h"
+#include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
 #include "ufmDzlFilterTree.h"
 #include "ufmDzlLst.h"
@@ -370,8 +371,12 @@ TEST_F(DzlLst, ZakladkiZaleceniaIObiekty)
     EXPECT_EQ(zakladki.mid(0, 2), QStringList({"Zalecane czynności", "Obiekty"}));
     EXPECT_EQ(l->pcDetails->currentWidget()->objectName(), QStringLiteral("tsObiekty"));
     EXPECT_EQ(l->getTitle(), QStringLiteral(" · CZYNNOŚCI · "));
-    const auto *obiekty = l->pcDetails->findChild<QWidget *>(QStringLiteral("tsObiekty"))->findChild<TxfmListaZalezna *>();
-    const auto *zalecane = l->pcDetails->findChild<QWidget *>(QStringLiteral("tsZalecane"))->findChild<TxfmListaZalezna *>();
+    // Each tab's list as the tab set hands it out (made the first time it is asked for).
+    const auto lista = [l](const char *strona) {
+        return l->Zakladki->Lista(l->pcDetails->indexOf(l->pcDetails->findChild<QWidget *>(QLatin1String(strona))));
+    };
+    const auto *obiekty = lista("tsObiekty");
+    const auto *zalecane = lista("tsZalecane");
     ASSERT_NE(obiekty, nullptr);
     ASSERT_NE(zalecane, nullptr);
     EXPECT_EQ(AppLog::vynValue(obiekty->Params, QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_MDZ_DZL"));

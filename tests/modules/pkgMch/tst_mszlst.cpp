@@ -187,6 +187,14 @@ protected:
         return t;
     }
 
+    // Asks for every tab's list: a tab's list is made the first time it is asked for.
+    static void listyZakladek(TxfmLista *lista)
+    {
+        if (lista->Zakladki)
+            for (int i = 0; i < lista->pcDetails->count(); ++i)
+                lista->Zakladki->Lista(i);
+    }
+
     static const Utworzenie *utworzona(const char *identyfikator)
     {
         for (const Utworzenie &u : utworzone())
@@ -399,6 +407,7 @@ TEST_F(MszLst, PrawaZakladekIImportu)
         utworzone().clear();
         TfmMszLst *lista = maszyny();
         ASSERT_NE(lista, nullptr);
+        listyZakladek(lista);
         QStringList widoczne = zakladki(lista);
         widoczne.removeAll(QStringLiteral("Załączniki"));
         widoczne.removeAll(QStringLiteral("Zdjęcia"));
@@ -420,6 +429,7 @@ TEST_F(MszLst, ZakladkiZaleznePoTabeli)
     TfmMszLst *lista = maszyny();
     ASSERT_NE(lista, nullptr);
     ASSERT_NE(lista->Zakladki, nullptr);
+    listyZakladek(lista);
     const QString msz = QString::number(kMsz);
     struct Przypadek
     {
@@ -506,6 +516,7 @@ TEST_F(MszLst, BudynkiOgraniczeniaIZakladki)
         utworzone().clear();
         TfmMszBudynkiLst *lista = budynki(p.parametry);
         ASSERT_NE(lista, nullptr);
+        listyZakladek(lista);
         lista->ckAktywne->setChecked(p.aktywne);
         EXPECT_EQ(kody(lista), p.kody);
         QStringList widoczne = zakladki(lista);
