@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmPwdLst.h"
 
+#include "GridBandedTableView.h"
+#include "GridCardView.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
@@ -17,6 +19,41 @@ namespace {
 
 // LogSrw's operation that makes an order from notifications.
 constexpr int kZlecenieZPowiadomien = 4;
+
+// The banded view's columns in order ("btvMain" + field), under no band.
+void kolumnyPasmowe(vyn::widgets::GridBandedTableView &widok, const std::vector<mch::TKolumna> &kolumny)
+{
+    for (const mch::TKolumna &k : kolumny) {
+        vyn::widgets::GridColumnSpec s;
+        s.field = QString::fromLatin1(k.pole);
+        s.name = QStringLiteral("btvMain") + s.field;
+        s.width = k.szerokosc;
+        s.visible = k.widoczna;
+        s.customizable = k.wybieralna;
+        widok.addColumn(s);
+    }
+}
+
+// Cards 255 pixels wide laid out in rows (scrolling down), a data row per column the table view
+// shows, with its caption.
+void ulozKarty(vyn::widgets::GridCardView &karty, const vyn::widgets::GridTableView &tabela)
+{
+    karty.beginUpdate();
+    karty.clearRows();
+    karty.setCardWidth(255);
+    karty.setCardLayoutDirection(vyn::widgets::CardLayoutDirection::Vertical);
+    for (int i = 0; i < tabela.columnCount(); ++i) {
+        const vyn::widgets::GridColumnSpec k = tabela.column(i);
+        if (!k.visible)
+            continue;
+        vyn::widgets::GridCardRow wiersz;
+        wiersz.name = QStringLiteral("cvCard") + k.field;
+        wiersz.field = k.field;
+        wiersz.caption = k.caption.isEmpty() ? k.field : k.caption;
+        karty.addRow(wiersz);
+    }
+    karty.endUpdate();
+}
 
 } // namespace
 
@@ -50,6 +87,19 @@ void TfmPwdLst::zbuduj()
                               {"MSZ_NAZWA", 100, false},
                               {"LNE_KOD", 150},
                               {"LNE_NAZWA", 100, false}});
+    kolumnyPasmowe(*btvMain, {{"ID", 100, false, false},
+                              {"DATA", 100},
+                              {"DATA_DODANIA", 100, false},
+                              {"STAN_LICZNIKA", 100},
+                              {"RODZAJ", 100},
+                              {"STATUS", 100},
+                              {"UWAGI", 300},
+                              {"DZL_OPIS", 300},
+                              {"DZL_KOD", 100, false},
+                              {"MSZ_KOD", 100},
+                              {"MSZ_NAZWA", 100, false},
+                              {"LNE_KOD", 100, false},
+                              {"LNE_NAZWA", 100, false}});
     tvMain->setMultiSelect(true);
     UkryjPrzyciskiListy(*this, pbDodaj | pbEdytuj | pbKlonuj);
     const auto przyciski = mch::PrzyciskiZaDrukiem(
@@ -64,6 +114,12 @@ void TfmPwdLst::AfterCreate()
 {
     mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · POWIADOMIENIA · "));
     TxfmLista::AfterCreate();
+}
+
+void TfmPwdLst::BeforeShow()
+{
+    TxfmLista::BeforeShow();
+    ulozKarty(*cvCard, *tvMain);
 }
 
 void TfmPwdLst::RamkiZalezne()

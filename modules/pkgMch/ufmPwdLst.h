@@ -3,7 +3,7 @@
 // TfmPwdLst: the notifications (V_POWIADOMIENIA, MI_PWD). They come from the database: the list
 // offers no add, edit or clone; "Generuj" runs the notification procedure and "Zlecenie" makes a
 // service order from the selected notifications (LogSrw's operation 4), which closes them.
-// Refreshes show no wait window.
+// Refreshes show no wait window. The banded and card views have layouts of their own.
 
 #include "uxfmLista.h"
 
@@ -17,6 +17,7 @@ public:
     TfmPwdLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner);
 
     void AfterCreate() override;
+    void BeforeShow() override;
     void RamkiZalezne() override;
     void Refresh(int id) override;
 

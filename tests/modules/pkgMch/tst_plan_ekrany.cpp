@@ -5,6 +5,8 @@
 
 #include "Convert.h"
 #include "EditorTypes.h"
+#include "GridBandedTableView.h"
+#include "GridCardView.h"
 #include "GridTableView.h"
 #include "PlanTestSupport.h"
 #include "SrwTestSupport.h"
@@ -473,4 +475,41 @@ TEST_F(PlanEkrany, TheToDoTreeShowsWhatIsDueByTheServersDateAndRunsItsActions)
     EXPECT_EQ(OdswiezAwarie::uruchomienia(), przed + 1);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE FK_SRW_SZG = %1").arg(zgloszenie)), 1);
     EXPECT_EQ(wezel(*f, 5, zgloszenie), nullptr);
+}
+
+TEST_F(PlanEkrany, TheNotificationListLaysOutItsBandedAndCardViews)
+{
+    auto f = lista<TfmPwdLst>(IDX("MI_PWD"));
+    const struct
+    {
+        const char *pole;
+        int szerokosc;
+        bool widoczna;
+    } pasmowe[] = {
+        {"ID", 100, false},        {"DATA", 100, true},       {"DATA_DODANIA", 100, false}, {"STAN_LICZNIKA", 100, true},
+        {"RODZAJ", 100, true},     {"STATUS", 100, true},     {"UWAGI", 300, true},         {"DZL_OPIS", 300, true},
+        {"DZL_KOD", 100, false},   {"MSZ_KOD", 100, true},    {"MSZ_NAZWA", 100, false},    {"LNE_KOD", 100, false},
+        {"LNE_NAZWA", 100, false},
+    };
+    ASSERT_EQ(f->btvMain->columnCount(), int(std::size(pasmowe)));
+    for (int i = 0; i < f->btvMain->columnCount(); ++i) {
+        const vyn::widgets::GridColumnSpec k = f->btvMain->column(i);
+        EXPECT_EQ(k.field, QLatin1String(pasmowe[i].pole));
+        EXPECT_EQ(k.visible, pasmowe[i].widoczna) << pasmowe[i].pole;
+        if (k.visible) {
+            EXPECT_EQ(k.width, pasmowe[i].szerokosc) << pasmowe[i].pole;
+        }
+    }
+
+    EXPECT_EQ(f->cvCard->cardWidth(), 255);
+    EXPECT_EQ(f->cvCard->cardLayoutDirection(), vyn::widgets::CardLayoutDirection::Vertical);
+    QStringList karta;
+    for (int i = 0; i < f->cvCard->rowCount(); ++i)
+        karta << f->cvCard->row(i).field + u'=' + f->cvCard->row(i).caption;
+    QStringList tabela;
+    for (int i = 0; i < f->tvMain->columnCount(); ++i)
+        if (f->tvMain->column(i).visible)
+            tabela << f->tvMain->column(i).field + u'=' + f->tvMain->column(i).caption;
+    EXPECT_EQ(karta, tabela) << "a card row per shown column of the table";
+    EXPECT_TRUE(karta.contains(QStringLiteral("DATA=Data")));
 }
