@@ -179,8 +179,10 @@ TEST_F(Logika_Szg, PowiadomienieODodaniu)
         komunikaty.clear();
         driver.press(QStringLiteral("btZatwierdz"));
         TAppMapa wartosci = zgloszenieObiektu(maszyna, pracownik(QStringLiteral("SZG-PWD-%1-Z").arg(i)), awaria);
+        const qsizetype linieLogu = logLineCount();
         const int id = szg().Dodaj(nullptr, &wartosci, nullptr);
         AppIF->Logs.InsOvr(IDX("MI_EML"), poczta.get());
+        EXPECT_EQ(logLinesSince(linieLogu).join(u'\n').contains(QStringLiteral("Brak obsługi poczty (MI_EML)")), !p.poczta);
         EXPECT_EQ(driver.pending(), 0);
         ASSERT_GT(id, 0);
         EXPECT_EQ(otwarcia(IDX("MI_MSZ")) + otwarcia(IDX("MI_PRC")), 0);

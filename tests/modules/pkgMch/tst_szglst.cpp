@@ -73,7 +73,9 @@ TEST_F(ListyZgloszen, OdZgloszeniaDoZlecenia)
     pracownikObiektu(maszyna, QStringLiteral("SZG-E2E-3"), QStringLiteral("utrzymanie@example.org"), true);
     const int zglaszajacy = pracownik(QStringLiteral("SZG-E2E-Z"));
     wykonaj(QStringLiteral("UPDATE PRACOWNICY SET IMIE = 'Anna', NAZWISKO = 'Nowak' WHERE ID = %1").arg(zglaszajacy));
-    dzialanie(QStringLiteral("SZG-E2E-PRZEGLAD"), 1);
+    wykonaj(QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (ID, FK_MDZ_MSZ, FK_MDZ_DZL) VALUES (NEXT VALUE FOR G_MDZ_ID, %1, %2)")
+                .arg(maszyna)
+                .arg(dzialanie(QStringLiteral("SZG-E2E-PRZEGLAD"), 1)));
     const int awaria = awariaObiektu(maszyna, QStringLiteral("Wyciek oleju"));
 
     auto *zakladka = otworz<TfmSzgZalLst>("MI_SZGZAL", {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SZG_MSZ")},
