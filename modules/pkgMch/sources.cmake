@@ -115,4 +115,10 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uMchWybory.cpp ${PKGMCH_DIR}/uMchWybory.h
     ${PKGMCH_DIR}/ufmSszLst.cpp ${PKGMCH_DIR}/ufmSszLst.h
     ${PKGMCH_DIR}/ufrSszEdc.cpp ${PKGMCH_DIR}/ufrSszEdc.h
+    ${PKGMCH_DIR}/uLogSzg.cpp ${PKGMCH_DIR}/uLogSzg.h
+    ${PKGMCH_DIR}/uSzgAkcje.cpp ${PKGMCH_DIR}/uSzgAkcje.h
+    ${PKGMCH_DIR}/ufmSzgInfoLst.cpp ${PKGMCH_DIR}/ufmSzgInfoLst.h
+    ${PKGMCH_DIR}/ufmSzgLst.cpp ${PKGMCH_DIR}/ufmSzgLst.h
+    ${PKGMCH_DIR}/ufmSzgZalLst.cpp ${PKGMCH_DIR}/ufmSzgZalLst.h
+    ${PKGMCH_DIR}/ufrSzgEdc.cpp ${PKGMCH_DIR}/ufrSzgEdc.h
 )

@@ -4,7 +4,9 @@
 #include "GridControl.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
+#include "EditItem.h"
 #include "uAppInterface.h"
+#include "uAppRepozytoria.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uvynOtwieracze.h"
@@ -236,6 +238,15 @@ void ParametryObiektow(TxfmListaBazowa &lista)
     DomyslnyParametr(lista, QStringLiteral("_@UR_UPDATE"), QStringLiteral("UPR_MSZ_URZ_EDC"));
     DomyslnyParametr(lista, QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_MSZ_URZ_USN"));
     lista.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), kJeden);
+}
+
+std::unique_ptr<vyn::widgets::EditRepository> RepozytoriumListy()
+{
+    auto wlasne = std::make_unique<vyn::widgets::EditRepository>();
+    const vyn::widgets::EditRepository &wspolne = TAppRepozytoria::cxerMain();
+    for (int i = 0; i < wspolne.count(); ++i)
+        wlasne->add(wspolne.at(i));
+    return wlasne;
 }
 
 std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista, std::initializer_list<vyn::views::Przycisk> przyciski)

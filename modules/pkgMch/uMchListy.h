@@ -17,6 +17,7 @@
 #include <QString>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include "uvynPrzyciski.h"
 
 #include <utility>
@@ -27,6 +28,10 @@ class QWidget;
 class QToolButton;
 class TxfmLista;
 class TxfmListaBazowa;
+
+namespace vyn::widgets {
+class EditRepository;
+}
 
 using TAppMapa = std::map<QString, QString>;
 
@@ -121,6 +126,9 @@ void DomyslnyParametr(TxfmListaBazowa &lista, const QString &klucz, const QStrin
 // The rights keys of the object lists (add, edit, delete) unless given, and the whole list
 // reloaded after an edit.
 void ParametryObiektow(TxfmListaBazowa &lista);
+
+// A repository holding the data module's editor items, for a list that adds items of its own.
+std::unique_ptr<vyn::widgets::EditRepository> RepozytoriumListy();
 
 // The list's own speed buttons, in order, right after its print button.
 std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista, std::initializer_list<vyn::views::Przycisk> przyciski);

@@ -51,15 +51,23 @@ TvynTable *Tabela(int identyfikator)
     return AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
 }
 
-QString ListaWartosci(TvynView *widok, const QString &kolumna, const TAppMapa &warunki)
+QStringList Wartosci(TvynView *widok, const QString &kolumna, const TAppMapa &warunki)
 {
+    QStringList wartosci;
     if (!widok)
-        return QString();
+        return wartosci;
     vyn::data::StringList lista;
     widok->SelectListWhere(&lista, kolumna, widok->MakeWhere(&warunki, QString()), false, false, false);
-    QStringList wartosci;
     for (int i = 0; i < lista.count(); ++i)
-        wartosci << lista.text(i).trimmed();
+        wartosci << lista.text(i);
+    return wartosci;
+}
+
+QString ListaWartosci(TvynView *widok, const QString &kolumna, const TAppMapa &warunki)
+{
+    QStringList wartosci = Wartosci(widok, kolumna, warunki);
+    for (QString &w : wartosci)
+        w = w.trimmed();
     return wartosci.join(u',');
 }
 

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 class QWidget;
@@ -37,8 +38,10 @@ QString TekstKluczy(const QList<int> &klucze);
 TvynTable *Tabela(int identyfikator);
 // The integer keys of "_@PK_LIST" (comma-separated) in the order chosen; others are left out.
 QList<int> WybraneKlucze(const TAppMapa &params);
-// The values of the column in the rows of the view (or table) that hold the values of the map,
-// comma-separated; empty when there are none.
+// The values of the column in the rows of the view (or table) that hold the values of the map, as
+// read; none without a view.
+QStringList Wartosci(TvynView *widok, const QString &kolumna, const TAppMapa &warunki);
+// The same values trimmed and comma-separated; empty when there are none.
 QString ListaWartosci(TvynView *widok, const QString &kolumna, const TAppMapa &warunki);
 // Whether the employee may be assigned; an inactive one is refused with the information
 // "Nie można przydzielić nieaktywnego pracownika.".

@@ -99,6 +99,11 @@
 #include "ufrLczEdc.h"
 #include "ufrLwpEdc.h"
 #include "ufrLwsEdc.h"
+#include "uLogSzg.h"
+#include "ufmSzgInfoLst.h"
+#include "ufmSzgLst.h"
+#include "ufmSzgZalLst.h"
+#include "ufrSzgEdc.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
@@ -133,11 +138,12 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_SSZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSszLst", "TfrSszEdc", "LogSsz",
          Lista<TfmSszLst, TxfrLista>() | Edycja<TfrSszEdc>() | Logika<LogSsz>()},
         // failure reports
-        {"MI_SZG", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSzgLst", "TfrSzgEdc", "LogSzg", Czeka},
+        {"MI_SZG", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSzgLst", "TfrSzgEdc", "LogSzg",
+         Lista<TfmSzgLst, TxfrLista>() | Edycja<TfrSzgEdc>() | Logika<LogSzg>()},
         // failure reports, dependent list
-        {"MI_SZGZAL", {krOkno, krAkcja, krRamka}, "TfmSzgZalLst", "", "", Czeka},
+        {"MI_SZGZAL", {krOkno, krAkcja, krRamka}, "TfmSzgZalLst", "", "", Lista<TfmSzgZalLst, TxfrLista>()},
         // failure-report information
-        {"MI_SZG_INFO", {krOkno, krAkcja, krRamka}, "TfmSzgInfoLst", "", "", Czeka},
+        {"MI_SZG_INFO", {krOkno, krAkcja, krRamka}, "TfmSzgInfoLst", "", "", Lista<TfmSzgInfoLst, TxfrLista>()},
         // maintained objects (machines)
         {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz",
          Lista<TfmMszLst, TxfrLista>() | Edycja<TfrMszEdc>() | Logika<LogMsz>()},

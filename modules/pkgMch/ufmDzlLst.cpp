@@ -61,10 +61,7 @@ const std::vector<TZakladka> kZakladki = {
 const vyn::widgets::EditRepository &repozytorium()
 {
     static const std::unique_ptr<vyn::widgets::EditRepository> r = [] {
-        auto wlasne = std::make_unique<vyn::widgets::EditRepository>();
-        const vyn::widgets::EditRepository &wspolne = TAppRepozytoria::cxerMain();
-        for (int i = 0; i < wspolne.count(); ++i)
-            wlasne->add(wspolne.at(i));
+        std::unique_ptr<vyn::widgets::EditRepository> wlasne = mch::RepozytoriumListy();
         const vyn::widgets::EditItemPtr flaga = wlasne->createItem(QStringLiteral("imDzlNieaktywna"), vyn::widgets::EditKind::ImageComboBox);
         flaga->changeProperties([](vyn::widgets::EditProperties &p) {
             p.choices = {{0, QString(), -1}, {1, QString(), 65}};

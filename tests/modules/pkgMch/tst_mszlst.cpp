@@ -465,7 +465,7 @@ TEST_F(MszLst, ZakladkiZaleznePoTabeli)
         EXPECT_EQ(u->ramka->MasterField, QStringLiteral("ID"));
     }
     // A tab whose list has no creator yet stays empty.
-    QWidget *czesci = lista->pcDetails->findChild<QWidget *>(QStringLiteral("tsSzg"));
+    QWidget *czesci = lista->pcDetails->findChild<QWidget *>(QStringLiteral("ts4"));
     EXPECT_EQ(lista->Zakladki->Lista(lista->pcDetails->indexOf(czesci)), nullptr);
     EXPECT_TRUE(czesci->findChildren<TvynFrame *>().isEmpty());
     delete lista;

@@ -38,7 +38,7 @@ const QStringList kTabela = {
 // that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_SRW", "MI_SRWZAL",
-    "MI_SRW_INFO", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_DPZMSZ",
+    "MI_SRW_INFO", "MI_DPZMSZ",
     "MI_DPZFAKMSZ", "MI_MSZSRW", "MI_GMS", "MI_TMS", "MI_NPR",
     "MI_GPRDMSZ", "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC", "MI_LMS",
     "MI_AWR", "MI_MAW", "MI_MAW2", "MI_LNE",
