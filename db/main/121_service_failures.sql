@@ -9,7 +9,7 @@
   notification is due for, which its view and the orders made from notifications read.
   Foreign keys as in 120: rows of an order go with it; a referenced entry cannot be deleted.
   Required keys that a writer may set to 0 (the activity of a time, part or employee row,
-  employee groups, the contractor of a repair) get none.
+  employee groups) get none; those of a repair are added by v154.
 */
 
 CREATE TABLE SERWIS (

@@ -121,4 +121,21 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmSzgLst.cpp ${PKGMCH_DIR}/ufmSzgLst.h
     ${PKGMCH_DIR}/ufmSzgZalLst.cpp ${PKGMCH_DIR}/ufmSzgZalLst.h
     ${PKGMCH_DIR}/ufrSzgEdc.cpp ${PKGMCH_DIR}/ufrSzgEdc.h
+    ${PKGMCH_DIR}/uLogAwr.cpp ${PKGMCH_DIR}/uLogAwr.h
+    ${PKGMCH_DIR}/uLogMaw.cpp ${PKGMCH_DIR}/uLogMaw.h
+    ${PKGMCH_DIR}/uLogNpr.cpp ${PKGMCH_DIR}/uLogNpr.h
+    ${PKGMCH_DIR}/uLogPaw.cpp ${PKGMCH_DIR}/uLogPaw.h
+    ${PKGMCH_DIR}/uLogSaw.cpp ${PKGMCH_DIR}/uLogSaw.h
+    ${PKGMCH_DIR}/ufmAwrLst.cpp ${PKGMCH_DIR}/ufmAwrLst.h
+    ${PKGMCH_DIR}/ufmMawLst.cpp ${PKGMCH_DIR}/ufmMawLst.h
+    ${PKGMCH_DIR}/ufmMaw2Lst.cpp ${PKGMCH_DIR}/ufmMaw2Lst.h
+    ${PKGMCH_DIR}/ufmNprLst.cpp ${PKGMCH_DIR}/ufmNprLst.h
+    ${PKGMCH_DIR}/ufmPawLst.cpp ${PKGMCH_DIR}/ufmPawLst.h
+    ${PKGMCH_DIR}/ufmSawLst.cpp ${PKGMCH_DIR}/ufmSawLst.h
+    ${PKGMCH_DIR}/ufmSlownikAwariiLst.cpp ${PKGMCH_DIR}/ufmSlownikAwariiLst.h
+    ${PKGMCH_DIR}/ufrAwrEdc.cpp ${PKGMCH_DIR}/ufrAwrEdc.h
+    ${PKGMCH_DIR}/ufrNprEdc.cpp ${PKGMCH_DIR}/ufrNprEdc.h
+    ${PKGMCH_DIR}/ufrPawEdc.cpp ${PKGMCH_DIR}/ufrPawEdc.h
+    ${PKGMCH_DIR}/ufrSawEdc.cpp ${PKGMCH_DIR}/ufrSawEdc.h
+    ${PKGMCH_DIR}/ufrSlownikAwariiEdc.cpp ${PKGMCH_DIR}/ufrSlownikAwariiEdc.h
 )

@@ -104,6 +104,21 @@
 #include "ufmSzgLst.h"
 #include "ufmSzgZalLst.h"
 #include "ufrSzgEdc.h"
+#include "uLogAwr.h"
+#include "uLogMaw.h"
+#include "uLogNpr.h"
+#include "uLogPaw.h"
+#include "uLogSaw.h"
+#include "ufmAwrLst.h"
+#include "ufmMawLst.h"
+#include "ufmMaw2Lst.h"
+#include "ufmNprLst.h"
+#include "ufmPawLst.h"
+#include "ufmSawLst.h"
+#include "ufrAwrEdc.h"
+#include "ufrNprEdc.h"
+#include "ufrPawEdc.h"
+#include "ufrSawEdc.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
@@ -164,7 +179,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // object types
         {"MI_TMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmTmsLst", "TfrTmsEdc", "LogTms", Edycja<TfrTmsEdc>() | Logika<LogTms>() | CzekaReszta()},
         // repair log
-        {"MI_NPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmNprLst", "TfrNprEdc", "LogNpr", Czeka},
+        {"MI_NPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmNprLst", "TfrNprEdc", "LogNpr",
+         Lista<TfmNprLst, TxfrLista>() | Edycja<TfrNprEdc>() | Logika<LogNpr>()},
         // object features
         {"MI_MCC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMccLst", "TfrMccEdc", "LogMcc", Lista<TfmMccLst, TxfrLista>() | Edycja<TfrMccEdc>() | Logika<LogMcc>()},
         // feature values of an object
@@ -190,11 +206,12 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // related objects
         {"MI_MPW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMpwLst", "", "LogMpw", Lista<TfmMpwLst, TxfrLista>() | Logika<LogMpw>()},
         // failure types
-        {"MI_AWR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAwrLst", "TfrAwrEdc", "LogAwr", Czeka},
+        {"MI_AWR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAwrLst", "TfrAwrEdc", "LogAwr",
+         Lista<TfmAwrLst, TxfrLista>() | Edycja<TfrAwrEdc>() | Logika<LogAwr>()},
         // failures of objects
-        {"MI_MAW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMawLst", "", "LogMaw", Czeka},
+        {"MI_MAW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMawLst", "", "LogMaw", Lista<TfmMawLst, TxfrLista>() | Logika<LogMaw>()},
         // failures of objects, second list
-        {"MI_MAW2", {krOkno, krAkcja, krRamka}, "TfmMaw2Lst", "", "", Czeka},
+        {"MI_MAW2", {krOkno, krAkcja, krRamka}, "TfmMaw2Lst", "", "", Lista<TfmMaw2Lst, TxfrLista>()},
         // maintenance activities
         {"MI_DZL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzlLst", "TfrDzlEdc", "LogDzl",
          Lista<TfmDzlLst, TxfrLista>() | Edycja<TfrDzlEdc>() | Logika<LogDzl>()},
@@ -240,9 +257,11 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_SCS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmScsLst", "TfrScsEdc", "LogScs",
          Lista<TfmScsLst, TxfrLista>() | Edycja<TfrScsEdc>() | Logika<LogScs>()},
         // failure effects
-        {"MI_SAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSawLst", "TfrSawEdc", "LogSaw", Czeka},
+        {"MI_SAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSawLst", "TfrSawEdc", "LogSaw",
+         Lista<TfmSawLst, TxfrLista>() | Edycja<TfrSawEdc>() | Logika<LogSaw>()},
         // failure causes
-        {"MI_PAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmPawLst", "TfrPawEdc", "LogPaw", Czeka},
+        {"MI_PAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmPawLst", "TfrPawEdc", "LogPaw",
+         Lista<TfmPawLst, TxfrLista>() | Edycja<TfrPawEdc>() | Logika<LogPaw>()},
         // notifications
         {"MI_PWD", {krOkno, krRamka, krAkcja, krLogika}, "TfmPwdLst", "", "LogPwd", Lista<TfmPwdLst, TxfrLista>() | Logika<LogPwd>()},
         // activity groups

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogAwr.h"
+
+#include "Identifiers.h"
+#include "uAppLog.h"
+
+LogAwr::LogAwr() : TLog(IDX("MI_AWR")) { }
+
+QString LogAwr::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_AWR_ID"));
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogNpr.h"
+
+#include "Identifiers.h"
+#include "uAppLog.h"
+
+LogNpr::LogNpr() : TLog(IDX("MI_NPR")) { }
+
+QString LogNpr::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_NPR_ID"));
+}

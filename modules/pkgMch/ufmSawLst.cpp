@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufmSawLst.h"
+
+namespace {
+
+const TfmSlownikAwariiLst::TOpis kOpis = {"fmSawLst", {{"NAZWA", 250}, {"OPIS", 400}}, " · SKUTKI AWARII · ", {}};
+
+} // namespace
+
+TfmSawLst::TfmSawLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TfmSlownikAwariiLst(kOpis, logIndex, sqlIndex, params, owner)
+{
+}
+
+TfmSawLst::TfmSawLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TfmSlownikAwariiLst(kOpis, std::move(params), std::move(objects), owner)
+{
+}
