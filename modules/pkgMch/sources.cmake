@@ -115,4 +115,9 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uMchWybory.cpp ${PKGMCH_DIR}/uMchWybory.h
     ${PKGMCH_DIR}/ufmSszLst.cpp ${PKGMCH_DIR}/ufmSszLst.h
     ${PKGMCH_DIR}/ufrSszEdc.cpp ${PKGMCH_DIR}/ufrSszEdc.h
+    ${PKGMCH_DIR}/uSrwListy.cpp ${PKGMCH_DIR}/uSrwListy.h
+    ${PKGMCH_DIR}/ufmSrwFilterTree.cpp ${PKGMCH_DIR}/ufmSrwFilterTree.h
+    ${PKGMCH_DIR}/ufmSrwInfoLst.cpp ${PKGMCH_DIR}/ufmSrwInfoLst.h
+    ${PKGMCH_DIR}/ufmSrwLst.cpp ${PKGMCH_DIR}/ufmSrwLst.h
+    ${PKGMCH_DIR}/ufmSrwZalLst.cpp ${PKGMCH_DIR}/ufmSrwZalLst.h
 )

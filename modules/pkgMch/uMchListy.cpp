@@ -4,6 +4,10 @@
 #include "GridControl.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
+#include "EditItem.h"
+#include "ImageList.h"
+#include "RepositoryDelegate.h"
+#include "uAppRepozytoria.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
@@ -72,6 +76,22 @@ QWidget *strona(const TxfmLista &lista, const TZakladka &z)
 }
 
 } // namespace
+
+std::unique_ptr<vyn::widgets::EditRepository> RepozytoriumZFlaga(const QString &nazwa, int obrazek)
+{
+    auto wlasne = std::make_unique<vyn::widgets::EditRepository>();
+    const vyn::widgets::EditRepository &wspolne = TAppRepozytoria::cxerMain();
+    for (int i = 0; i < wspolne.count(); ++i)
+        wlasne->add(wspolne.at(i));
+    const vyn::widgets::EditItemPtr flaga = wlasne->createItem(nazwa, vyn::widgets::EditKind::ImageComboBox);
+    flaga->changeProperties([obrazek](vyn::widgets::EditProperties &p) {
+        p.choices = {{0, QString(), -1}, {1, QString(), obrazek}};
+        p.picturesOnly = true;
+        p.alignment = Qt::AlignCenter;
+    });
+    flaga->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
+    return wlasne;
+}
 
 void DodajKolumny(TxfmListaBazowa &lista, const std::vector<TKolumna> &kolumny)
 {
