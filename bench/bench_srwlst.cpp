@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The service order list over 100,000 orders, each with three activities, two cost rows and one
-// downtime: the first block of its view as the list opens it, and one rebuild of the detail tree
-// of the current order (its five record-set queries and the tree).
+// downtime (one order in a hundred of a product item): the first block of its view, plain and in
+// each mode, and one rebuild of the detail tree of the current order (its five record-set queries
+// and the tree).
 #include "AppDmTestSupport.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -27,14 +28,18 @@ int srw()
     return AppIF->IConst(QStringLiteral("MI_SRW"));
 }
 
-// The first block with the computed columns of its first row (sums, main activity, delay).
+// The first block with the computed columns of its first row (sums, main activity, delay): the
+// whole view, then with the condition of each mode as the lists add it.
+const char *const kWarunki[] = {"", " where FK_MSZ_PRT IS NULL", " where FK_MSZ_PRT IS NOT NULL"};
+
 void BM_SrwFirstBlock(benchmark::State &state)
 {
     FbAttachment db = TestDatabase::instance().attachment();
     FbTransaction grid(db, FbTransactionMode::ReadOnly);
+    const QString sql = QStringLiteral("select * from v_serwis") + QLatin1String(kWarunki[state.range(0)]);
     int wiersze = 0;
     for (auto _ : state) {
-        FbQuery query(grid, QStringLiteral("select * from v_serwis"));
+        FbQuery query(grid, sql);
         if (!query.open() || query.recordCount() == 0) {
             state.SkipWithError("open failed");
             break;
@@ -46,7 +51,7 @@ void BM_SrwFirstBlock(benchmark::State &state)
     grid.commit();
     state.counters["rows"] = wiersze;
 }
-BENCHMARK(BM_SrwFirstBlock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SrwFirstBlock)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
 
 // The list opened without its tabs on its first order; the tree rebuilt for it.
 void BM_SrwDetailTree(benchmark::State &state)

@@ -1,5 +1,6 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
--- 50 object groups, types and locations, 1,000 objects (every tenth on a line), 200 activity
+-- 50 object groups, types and locations, 1,000 objects (every tenth on a line, the last ten product
+-- items), 200 activity
 -- definitions and 100,000 service orders over 1,000 days, each with three activities (one result
 -- each), a planned and a real cost row and one downtime.
 SET TERM ^ ;
@@ -13,10 +14,10 @@ EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN
   END
   I = 1;
   WHILE (I <= 1000) DO BEGIN
-    INSERT INTO MASZYNY (ID, KOD, NAZWA, RODZAJ, FK_GMS, FK_TMS, FK_MSZ_LMS, FK_MSZ_LNE, FK_KNT_PRODUCENT,
+    INSERT INTO MASZYNY (ID, KOD, NAZWA, RODZAJ, FK_GMS, FK_TMS, FK_MSZ_LMS, FK_MSZ_LNE, FK_MSZ_PRT, FK_KNT_PRODUCENT,
                          FK_MSZ_WLT_CENA_ZAKUPU, FK_MSZ_WLT_WARTOSC)
     VALUES (:I, 'M' || :I, 'Obiekt ' || :I, MOD(:I, 5), MOD(:I, 50) + 1, MOD(:I, 50) + 1, MOD(:I, 50) + 1,
-            IIF(MOD(:I, 10) = 0, 1, NULL), 1, 1, 1);
+            IIF(MOD(:I, 10) = 0, 1, NULL), IIF(:I > 990, :I, NULL), 1, 1, 1);
     I = I + 1;
   END
   I = 1;

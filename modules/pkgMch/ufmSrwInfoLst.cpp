@@ -93,7 +93,7 @@ void TfmSrwInfoLst::zbuduj()
     cxgrMain->setLevelVisible(pasma, true);
     cxgrMain->setActiveLevel(pasma);
     for (const Pasmo &p : kPasma) {
-        const int pasmo = btvMain->addBand({QString::fromUtf8(p.tytul), p.widoczne, true});
+        const int pasmo = btvMain->addBand({QString::fromUtf8(p.tytul), true, true});   // hidden once its columns are in
         for (const Kolumna &k : p.kolumny) {
             w::GridColumnSpec s;
             s.field = QLatin1String(k.pole);
@@ -105,6 +105,7 @@ void TfmSrwInfoLst::zbuduj()
                 s.sortIndex = 0;
             btvMain->addColumn(s, pasmo);
         }
+        btvMain->setBandVisible(pasmo, p.widoczne);
     }
     w::applyRepository(*btvMain, repozytorium());
 

@@ -200,14 +200,14 @@ void TfmSrwLst::zbuduj()
     paTreeFilter = mch::PanelDrzewa(*this, "paTreeFilter");
     tlWyk = new w::TreeList(splFilter);
     tlWyk->setObjectName(QStringLiteral("tlWyk"));
-    tlWyk->addColumn({QStringLiteral("tlWykOpis"), QString(), QString(), 250});
+    tlWyk->addColumn({QStringLiteral("tlWykOpis"), QString(), QString(), 300});
     tlWyk->setHeadersVisible(false);
     tlWyk->setEditing(false);
     tlWyk->setDeleting(false);
     tlWyk->setStateImages(obrazkiStanow());
     tlWyk->setCellStyleHook([](const w::TreeListNode *wezel, int, bool, w::TreeCellStyle &styl) { styl.bold = wezel->level() == 0; });
     splFilter->addWidget(tlWyk);
-    splFilter->setSizes({220, 0, 800, 250});
+    splFilter->setSizes({220, 0, 800, 300});
 
     sbWykonaj = mch::srw::PrzyciskiZlecenia(*this);
     connect(dsMain.get(), &vyn::rtl::DataSource::currentChanged, this, [this] { iqMainAfterScroll(); });

@@ -478,6 +478,10 @@ TEST_F(SrwLst, ListaDoZrobieniaWedlugDatySerwera)
         EXPECT_EQ(pokazane(l), p.zlecenia);
     }
     EXPECT_EQ(okienka, 0);
+    QStringList pasma;
+    for (int b = 0; b < l->btvMain->bandCount(); ++b)
+        pasma << l->btvMain->band(b).caption + (l->btvMain->isBandVisible(b) ? QString() : QStringLiteral(" (ukryte)"));
+    EXPECT_EQ(pasma, QStringList({"Urządzenie", "Zlecenie", "Zgłoszenie awarii (ukryte)", "Szczegóły (ukryte)"}));
     EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@TITLE")), QStringLiteral(" · ZLECENIA · "));
     delete l;
 
