@@ -138,4 +138,9 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufrPawEdc.cpp ${PKGMCH_DIR}/ufrPawEdc.h
     ${PKGMCH_DIR}/ufrSawEdc.cpp ${PKGMCH_DIR}/ufrSawEdc.h
     ${PKGMCH_DIR}/ufrSlownikAwariiEdc.cpp ${PKGMCH_DIR}/ufrSlownikAwariiEdc.h
+    ${PKGMCH_DIR}/uSrwListy.cpp ${PKGMCH_DIR}/uSrwListy.h
+    ${PKGMCH_DIR}/ufmSrwFilterTree.cpp ${PKGMCH_DIR}/ufmSrwFilterTree.h
+    ${PKGMCH_DIR}/ufmSrwInfoLst.cpp ${PKGMCH_DIR}/ufmSrwInfoLst.h
+    ${PKGMCH_DIR}/ufmSrwLst.cpp ${PKGMCH_DIR}/ufmSrwLst.h
+    ${PKGMCH_DIR}/ufmSrwZalLst.cpp ${PKGMCH_DIR}/ufmSrwZalLst.h
 )

@@ -5,6 +5,8 @@
 #include "GridSummary.h"
 #include "GridTableView.h"
 #include "EditItem.h"
+#include "ImageList.h"
+#include "RepositoryDelegate.h"
 #include "uAppInterface.h"
 #include "uAppRepozytoria.h"
 #include "uAppLog.h"
@@ -74,6 +76,19 @@ QWidget *strona(const TxfmLista &lista, const TZakladka &z)
 }
 
 } // namespace
+
+std::unique_ptr<vyn::widgets::EditRepository> RepozytoriumZFlaga(const QString &nazwa, int obrazek)
+{
+    std::unique_ptr<vyn::widgets::EditRepository> wlasne = RepozytoriumListy();
+    const vyn::widgets::EditItemPtr flaga = wlasne->createItem(nazwa, vyn::widgets::EditKind::ImageComboBox);
+    flaga->changeProperties([obrazek](vyn::widgets::EditProperties &p) {
+        p.choices = {{0, QString(), -1}, {1, QString(), obrazek}};
+        p.picturesOnly = true;
+        p.alignment = Qt::AlignCenter;
+    });
+    flaga->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
+    return wlasne;
+}
 
 void DodajKolumny(TxfmListaBazowa &lista, const std::vector<TKolumna> &kolumny)
 {

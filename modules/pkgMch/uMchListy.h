@@ -35,7 +35,15 @@ class EditRepository;
 
 using TAppMapa = std::map<QString, QString>;
 
+namespace vyn::widgets {
+class EditRepository;
+}
+
 namespace mch {
+
+// The data module's editor items and, named nazwa, an image combo of a 0/1 flag: no picture for 0,
+// picture `obrazek` of the action images (centred, without text) for 1.
+std::unique_ptr<vyn::widgets::EditRepository> RepozytoriumZFlaga(const QString &nazwa, int obrazek);
 
 // One grid column of a list: field, width, shown at first, offered in the column chooser, the
 // editor item of the data module ("" the grid's own).

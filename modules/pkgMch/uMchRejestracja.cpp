@@ -119,6 +119,10 @@
 #include "ufrNprEdc.h"
 #include "ufrPawEdc.h"
 #include "ufrSawEdc.h"
+#include "ufmSrwFilterTree.h"
+#include "ufmSrwInfoLst.h"
+#include "ufmSrwLst.h"
+#include "ufmSrwZalLst.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
@@ -131,11 +135,12 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // services of an object
         {"MI_M2P_USLUGI", {krOkno, krRamka, krAkcja}, "TfmM2PUslugiLst", "", "", Lista<TfmM2PUslugiLst, TxfrLista>()},
         // service orders
-        {"MI_SRW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrwLst", "TfrSrwEdc", "LogSrw", Edycja<TfrSrwEdc>() | Logika<LogSrw>() | CzekaReszta()},
+        {"MI_SRW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrwLst", "TfrSrwEdc", "LogSrw",
+         Lista<TfmSrwLst, TxfrLista>() | Edycja<TfrSrwEdc>() | Logika<LogSrw>()},
         // execution of a service order
         {"MI_SRWWYK", {krEdycja}, "", "TfrSrwWykEdc", "", Edycja<TfrSrwWykEdc>()},
         // service orders, dependent list
-        {"MI_SRWZAL", {krOkno, krAkcja, krRamka}, "TfmSrwZalLst", "", "", Czeka},
+        {"MI_SRWZAL", {krOkno, krAkcja, krRamka}, "TfmSrwZalLst", "", "", Lista<TfmSrwZalLst, TxfrLista>()},
         // cyclic service orders
         {"DI_SRW_CYKLICZNE", {krDialog}, "TfrSrwCykliczneDlg", "", "", Dialog<TfrSrwCykliczneDlg>()},
         // choice of a service-order kind
@@ -145,7 +150,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // entry of a single value
         {"DI_SIMPLE", {krDialog}, "TfrSimpleDlg", "", "", Dialog<TfrSimpleDlg>()},
         // service-order information
-        {"MI_SRW_INFO", {krOkno, krAkcja, krRamka}, "TfmSrwInfoLst", "", "", Czeka},
+        {"MI_SRW_INFO", {krOkno, krAkcja, krRamka}, "TfmSrwInfoLst", "", "", Lista<TfmSrwInfoLst, TxfrLista>()},
         // service-order kinds
         {"MI_SRD", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrdLst", "TfrSrdEdc", "LogSrd",
          Lista<TfmSrdLst, TxfrLista>() | Edycja<TfrSrdEdc>() | Logika<LogSrd>()},
@@ -299,7 +304,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // to-do tree
         {"MI_MSZ_DO_ZROBIENIA_TREE", {krAkcja, krRamka}, "TfmMszDoZrobieniaTree", "", "", Ramka<TfmMszDoZrobieniaTree>()},
         // filter tree of service orders
-        {"MI_SRW_FILTER_TREE", {krAkcja, krRamka}, "TfmSrwFilterTree", "", "", Czeka},
+        {"MI_SRW_FILTER_TREE", {krAkcja, krRamka}, "TfmSrwFilterTree", "", "", Ramka<TfmSrwFilterTree>()},
         // filter tree of activities
         {"MI_DZL_FILTER_TREE", {krAkcja, krRamka}, "TfmDzlFilterTree", "", "", Ramka<TfmDzlFilterTree>()},
         // filter tree of objects

@@ -60,17 +60,7 @@ const std::vector<TZakladka> kZakladki = {
 // The data module's editor items and the flag of an inactive activity as a centred picture.
 const vyn::widgets::EditRepository &repozytorium()
 {
-    static const std::unique_ptr<vyn::widgets::EditRepository> r = [] {
-        std::unique_ptr<vyn::widgets::EditRepository> wlasne = mch::RepozytoriumListy();
-        const vyn::widgets::EditItemPtr flaga = wlasne->createItem(QStringLiteral("imDzlNieaktywna"), vyn::widgets::EditKind::ImageComboBox);
-        flaga->changeProperties([](vyn::widgets::EditProperties &p) {
-            p.choices = {{0, QString(), -1}, {1, QString(), 65}};
-            p.picturesOnly = true;
-            p.alignment = Qt::AlignCenter;
-        });
-        flaga->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
-        return wlasne;
-    }();
+    static const std::unique_ptr<vyn::widgets::EditRepository> r = mch::RepozytoriumZFlaga(QStringLiteral("imDzlNieaktywna"), 65);
     return *r;
 }
 

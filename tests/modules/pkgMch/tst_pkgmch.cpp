@@ -37,8 +37,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_SRW", "MI_SRWZAL",
-    "MI_SRW_INFO", "MI_DPZMSZ",
+    "MI_DPZMSZ",
     "MI_DPZFAKMSZ", "MI_MSZSRW", "MI_GMS", "MI_TMS",
     "MI_GPRDMSZ", "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC", "MI_LMS",
     "MI_LNE",
@@ -46,7 +45,7 @@ const QSet<QString> kOczekujace = {
     "MI_DMS", "MI_DMP", "MI_MSZDMP",
     "MI_WRB", "MI_WET", "MI_ZLN", "MI_MCZ", "MI_MSZ_TREE",
     "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY", "MI_MSZ_SLOWNIKI_TREE", "MI_MSZKLN",
-    "MI_SRW_FILTER_TREE", "MI_ZLNKLN",
+    "MI_ZLNKLN",
     "PV_MSZ_PLAN",
 };
 

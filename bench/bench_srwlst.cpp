@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The service order list over 100,000 orders, each with three activities, two cost rows and one
+// downtime (one order in a hundred of a product item): the first block of its view, plain and in
+// each mode, and one rebuild of the detail tree of the current order (its five record-set queries
+// and the tree).
+#include "AppDmTestSupport.h"
+#include "FbQuery.h"
+#include "FbTransaction.h"
+#include "TestDatabase.h"
+#include "TreeList.h"
+#include "uAppData.h"
+#include "uAppSql.h"
+#include "uMchRejestracja.h"
+#include "ufmSrwLst.h"
+#include "uvynInterface.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace vyn::fb;
+
+int srw()
+{
+    return AppIF->IConst(QStringLiteral("MI_SRW"));
+}
+
+// The first block with the computed columns of its first row (sums, main activity, delay): the
+// whole view, then with the condition of each mode as the lists add it.
+const char *const kWarunki[] = {"", " where FK_MSZ_PRT IS NULL", " where FK_MSZ_PRT IS NOT NULL"};
+
+void BM_SrwFirstBlock(benchmark::State &state)
+{
+    FbAttachment db = TestDatabase::instance().attachment();
+    FbTransaction grid(db, FbTransactionMode::ReadOnly);
+    const QString sql = QStringLiteral("select * from v_serwis") + QLatin1String(kWarunki[state.range(0)]);
+    int wiersze = 0;
+    for (auto _ : state) {
+        FbQuery query(grid, sql);
+        if (!query.open() || query.recordCount() == 0) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        for (const char *pole : {"KOSZT", "CZAS_PLAN", "DZL_GLOWNA_OPIS", "OPOZNIENIE", "CZAS_PRZESTOJU_RZECZYWISTY"})
+            benchmark::DoNotOptimize(query.text(0, query.fieldIndex(QLatin1String(pole))));
+        wiersze = query.recordCount();
+    }
+    grid.commit();
+    state.counters["rows"] = wiersze;
+}
+BENCHMARK(BM_SrwFirstBlock)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
+
+// The list opened without its tabs on its first order; the tree rebuilt for it.
+void BM_SrwDetailTree(benchmark::State &state)
+{
+    QWidget strona;
+    strona.resize(1400, 900);
+    TAppMapa parametry{{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}, {QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}};
+    auto *lista = qobject_cast<TfmSrwLst *>(AppIF->fmLista(srw(), srw(), srw(), &parametry, &strona));
+    if (!lista) {
+        state.SkipWithError("no list");
+        return;
+    }
+    for (auto _ : state)
+        lista->ShowWykDetail();
+    state.counters["nodes"] = lista->tlWyk->nodeCount();
+    if (lista->tlWyk->nodeCount() < 8)
+        state.SkipWithError("the tree lacks the order's rows");
+}
+BENCHMARK(BM_SrwDetailTree)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    appDM();
+    appConst();
+    AppData = new TAppData();
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+    AppSql = new TAppSql();
+    RejestrujModul(IF, AppIF, MchTabelaRejestracji());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
