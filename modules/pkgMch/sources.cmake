@@ -26,12 +26,14 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uMchListy.cpp ${PKGMCH_DIR}/uMchListy.h
     ${PKGMCH_DIR}/uMchFormularz.cpp ${PKGMCH_DIR}/uMchFormularz.h
     ${PKGMCH_DIR}/uMchListaZalezna.cpp ${PKGMCH_DIR}/uMchListaZalezna.h
+    ${PKGMCH_DIR}/uMchOkres.cpp ${PKGMCH_DIR}/uMchOkres.h
     ${PKGMCH_DIR}/uMchPomoc.cpp ${PKGMCH_DIR}/uMchPomoc.h
     ${PKGMCH_DIR}/uMchRejestracja.cpp ${PKGMCH_DIR}/uMchRejestracja.h
     ${PKGMCH_DIR}/ufmSrdLst.cpp ${PKGMCH_DIR}/ufmSrdLst.h
     ${PKGMCH_DIR}/ufmMszBudynkiLst.cpp ${PKGMCH_DIR}/ufmMszBudynkiLst.h
     ${PKGMCH_DIR}/ufmMszFilterTree.cpp ${PKGMCH_DIR}/ufmMszFilterTree.h
     ${PKGMCH_DIR}/ufmMszLst.cpp ${PKGMCH_DIR}/ufmMszLst.h
+    ${PKGMCH_DIR}/ufmMszSrwLst.cpp ${PKGMCH_DIR}/ufmMszSrwLst.h
     ${PKGMCH_DIR}/ufmDpzFakMszLst.cpp ${PKGMCH_DIR}/ufmDpzFakMszLst.h
     ${PKGMCH_DIR}/ufmDpzMszLst.cpp ${PKGMCH_DIR}/ufmDpzMszLst.h
     ${PKGMCH_DIR}/ufmM2PLst.cpp ${PKGMCH_DIR}/ufmM2PLst.h
@@ -65,6 +67,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uSdzAkcje.cpp ${PKGMCH_DIR}/uSdzAkcje.h
     ${PKGMCH_DIR}/ufmSdzLst.cpp ${PKGMCH_DIR}/ufmSdzLst.h
     ${PKGMCH_DIR}/ufmSpcLst.cpp ${PKGMCH_DIR}/ufmSpcLst.h
+    ${PKGMCH_DIR}/ufmSpcPrcLst.cpp ${PKGMCH_DIR}/ufmSpcPrcLst.h
     ${PKGMCH_DIR}/ufmSrwDzlLst.cpp ${PKGMCH_DIR}/ufmSrwDzlLst.h
     ${PKGMCH_DIR}/ufmSrwDzlZalLst.cpp ${PKGMCH_DIR}/ufmSrwDzlZalLst.h
     ${PKGMCH_DIR}/ufrSdzDataDlg.cpp ${PKGMCH_DIR}/ufrSdzDataDlg.h

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uMchEdycjaKomorek.h"
 
+#include "Convert.h"
 #include "DataSetModel.h"
 #include "EditItem.h"
 #include "GridTableView.h"
@@ -60,6 +61,23 @@ void UstawWartoscWiersza(TxfmListaBazowa &lista, int wiersz, const QString &pole
     const int k = lista.mdMain->fieldIndex(pole);
     if (k >= 0)
         lista.mdMain->setRowValue(wiersz, k, wartosc);
+}
+
+bool Zmieniona(const QVariant &stara, const QVariant &nowa, bool data)
+{
+    const bool pustaStara = vyn::rtl::VarIsNull(stara) || stara.toString().isEmpty();
+    const bool pustaNowa = vyn::rtl::VarIsNull(nowa) || nowa.toString().isEmpty();
+    if (pustaStara || pustaNowa)
+        return pustaStara != pustaNowa;
+    return data ? stara.toDateTime() != nowa.toDateTime() : stara.toInt() != nowa.toInt();
+}
+
+QString TekstWartosci(const QVariant &wartosc, bool data)
+{
+    if (!data)
+        return QString::number(wartosc.toInt());
+    return vyn::rtl::VarIsNull(wartosc) || !wartosc.toDateTime().isValid() ? QStringLiteral("_@NULL")
+                                                                            : vyn::rtl::DateTimeToStr(wartosc.toDateTime());
 }
 
 int ZmienWiersz(const TvynView *rekord, const QString &sql, const QVariantList &wartosci)

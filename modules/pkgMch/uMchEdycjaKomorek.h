@@ -46,6 +46,13 @@ QVariant WartoscWiersza(const TxfmListaBazowa &lista, int wiersz, const QString 
 // Puts the value into a source row of the list's data (shown at once, written nowhere).
 void UstawWartoscWiersza(TxfmListaBazowa &lista, int wiersz, const QString &pole, const QVariant &wartosc);
 
+// Whether a posted value differs from the row's: empty and null alike, dates compared as moments,
+// other values as integers.
+bool Zmieniona(const QVariant &stara, const QVariant &nowa, bool data);
+// The text a logic object saves for a posted value: "_@NULL" for an empty date, else the date-time
+// text or the integer.
+QString TekstWartosci(const QVariant &wartosc, bool data);
+
 // Runs the statement with the values bound in order on the back-end of the record (in a transaction
 // of its own unless that back-end has one open): 1 done, -1 failed (the failure is shown).
 int ZmienWiersz(const TvynView *rekord, const QString &sql, const QVariantList &wartosci);

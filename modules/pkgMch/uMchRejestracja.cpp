@@ -30,6 +30,7 @@
 #include "uLogSsz.h"
 #include "uLogTms.h"
 #include "ufmSdzLst.h"
+#include "ufmSpcPrcLst.h"
 #include "ufmSpcLst.h"
 #include "ufmSrdLst.h"
 #include "ufmSrwDzlLst.h"
@@ -175,7 +176,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_MSZZAL", {krOkno, krAkcja, krRamka}, "TfmMszZalLst", "", "", Lista<TfmMszZalLst, TxfrLista>()},
         // objects that use a part
         {"MI_M2PMSZ", {krOkno, krAkcja, krRamka}, "TfmM2PMszLst", "", "", Lista<TfmM2PMszLst, TxfrLista>()},
-        // service orders of an object
+        // serviced products (TfmMszSrwLst is built; the row waits for the view V_MASZYNY_SERWIS)
         {"MI_MSZSRW", {krOkno, krAkcja, krRamka}, "TfmMszSrwLst", "", "", Czeka},
         // buildings
         {"MI_MSZ_BUDYNKI", {krOkno, krAkcja, krRamka}, "TfmMszBudynkiLst", "", "", Lista<TfmMszBudynkiLst, TxfrLista>()},
@@ -233,7 +234,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // activities of a service order
         {"MI_SRWDZL", {krOkno, krAkcja, krRamka, krLogika}, "TfmSrwDzlLst", "", "LogSrwDzl", Lista<TfmSrwDzlLst, TxfrLista>() | Logika<LogSrwDzl>()},
         // work list per employee
-        {"MI_SPCPRC", {krOkno, krAkcja, krRamka}, "TfmSpcPrcLst", "", "", Czeka},
+        {"MI_SPCPRC", {krOkno, krAkcja, krRamka}, "TfmSpcPrcLst", "", "", Lista<TfmSpcPrcLst, TxfrLista>()},
         // employees of a service order
         {"MI_SPC", {krOkno, krAkcja, krRamka, krLogika}, "TfmSpcLst", "", "LogSpc", Lista<TfmSpcLst, TxfrLista>() | Logika<LogSpc>()},
         // parts needed by an activity
@@ -332,4 +333,12 @@ const std::vector<TOpisWydruku> &MchWydruki()
         {"PI_SPCPRC", "MI_SPCPRC", "Czynności do wykonania"},
     };
     return wydruki;
+}
+
+int MchDrukuj(const char *wydruk, int idRekordu, QWidget *owner, TAppMapa *parametry)
+{
+    for (const TOpisWydruku &opis : MchWydruki())
+        if (qstrcmp(opis.wydruk, wydruk) == 0)
+            return Drukuj(opis, idRekordu, owner, parametry);
+    return -1;
 }

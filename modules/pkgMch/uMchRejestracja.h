@@ -7,7 +7,12 @@
 
 #include <vector>
 
+class QWidget;
+
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji();
 
 // The plug-in's prints with the data identifier and the title its lists pass.
 const std::vector<TOpisWydruku> &MchWydruki();
+// Runs the plug-in's print of that identifier ("PI_...") with its data identifier and title; -1
+// when it is not one of them.
+int MchDrukuj(const char *wydruk, int idRekordu, QWidget *owner, TAppMapa *parametry);

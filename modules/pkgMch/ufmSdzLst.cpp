@@ -16,6 +16,7 @@
 #include "uLogCommon.h"
 #include "uMchEdycjaKomorek.h"
 #include "uMchListy.h"
+#include "uMchOkres.h"
 #include "uMchRejestracja.h"
 #include "uSdzAkcje.h"
 #include "uvynDbControls2.h"
@@ -86,27 +87,9 @@ std::shared_ptr<w::EditItem> realizacja()
     return e;
 }
 
-QDateEdit *dzien(QWidget *rodzic, const char *nazwa)
-{
-    auto *dt = new QDateEdit(rodzic);
-    dt->setObjectName(QString::fromLatin1(nazwa));
-    dt->setCalendarPopup(true);
-    dt->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return dt;
-}
-
 QDate dzis()
 {
     return AppData && AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
-}
-
-bool rozne(const QVariant &stara, const QVariant &nowa, bool data)
-{
-    const bool pustaStara = vyn::rtl::VarIsNull(stara) || stara.toString().isEmpty();
-    const bool pustaNowa = vyn::rtl::VarIsNull(nowa) || nowa.toString().isEmpty();
-    if (pustaStara || pustaNowa)
-        return pustaStara != pustaNowa;
-    return data ? stara.toDateTime() != nowa.toDateTime() : stara.toInt() != nowa.toInt();
 }
 
 } // namespace
@@ -166,23 +149,12 @@ void TfmSdzLst::zbuduj()
 
 void TfmSdzLst::zbudujFiltry()
 {
-    laFilter->setText(QStringLiteral("Za okres"));
-    auto *uklad = static_cast<QHBoxLayout *>(paFilters->layout());
-    int pozycja = uklad->indexOf(laFilter);
-    cbPcz = w::createEditorAs<w::ComboBoxEdit>(std::make_shared<w::EditItem>(QStringLiteral("cbPcz"), w::EditKind::ComboBox), paFilters);
-    cbPcz->setObjectName(QStringLiteral("cbPcz"));
-    cbPcz->setMinimumWidth(200);
-    ckOd = new QCheckBox(QStringLiteral("Od"), paFilters);
-    ckOd->setObjectName(QStringLiteral("ckOd"));
-    dtOd = dzien(paFilters, "dtOd");
-    ckDo = new QCheckBox(QStringLiteral("Do"), paFilters);
-    ckDo->setObjectName(QStringLiteral("ckDo"));
-    dtDo = dzien(paFilters, "dtDo");
-    for (QWidget *kontrolka : std::initializer_list<QWidget *>{cbPcz, ckOd, dtOd, ckDo, dtDo})
-        uklad->insertWidget(++pozycja, kontrolka);
-    dtOd->setDate(dzis());
-    dtDo->setDate(dzis());
-    paFilters->show();
+    const mch::TFiltrOkresu okres = mch::FiltrOkresu(*this, dzis());
+    cbPcz = okres.cbPcz;
+    ckOd = okres.ckOd;
+    dtOd = okres.dtOd;
+    ckDo = okres.ckDo;
+    dtDo = okres.dtDo;
 
     connect(ckOd, &QCheckBox::toggled, this, [this] { odswiezGdyWolny(); });
     connect(ckDo, &QCheckBox::toggled, this, [this] { odswiezGdyWolny(); });
@@ -227,6 +199,11 @@ void TfmSdzLst::RamkiZalezne()
     mch::RamkiZalezne(*this, kZakladki);
 }
 
+mch::TFiltrOkresu TfmSdzLst::okres() const
+{
+    return {cbPcz, ckOd, dtOd, ckDo, dtDo};
+}
+
 void TfmSdzLst::odswiezGdyWolny()
 {
     if (!Zajety)
@@ -237,18 +214,10 @@ void TfmSdzLst::cbPczChange()
 {
     Zajety = true;
     const int numer = Okresy ? vyn::rtl::StrToIntDef(Okresy->GetValue(QStringLiteral("NUMER")), 0) : 0;
-    if (numer == 0) {
-        ckOd->setChecked(false);
-        ckDo->setChecked(false);
-    } else if (numer > 0) {
-        ckOd->setChecked(true);
-        ckDo->setChecked(true);
-        QDateTime od;
-        QDateTime do_;
-        LogCommon::UstawDatyDlaOkresu(QDateTime(dzis(), QTime(0, 0)), numer, od, do_);
-        dtOd->setDate(od.date());
-        dtDo->setDate(do_.date());
-    }
+    QDateTime od;
+    QDateTime do_;
+    LogCommon::UstawDatyDlaOkresu(QDateTime(dzis(), QTime(0, 0)), numer, od, do_);
+    mch::UstawOkres(okres(), numer > 0, od.date(), do_.date());
     Zajety = false;
     if (isVisible())
         Refresh(0);
@@ -256,13 +225,7 @@ void TfmSdzLst::cbPczChange()
 
 void TfmSdzLst::DodajWarunki()
 {
-    using namespace vynSqlGlobal;
-    if (ckOd->isChecked())
-        rdMain->FilterConditions.insert(
-            {kPlanowana, TvynDbWhereConditions(woGreaterOrEqual, vyn::rtl::DateToStr(dtOd->date()), QString(), false, false)});
-    if (ckDo->isChecked())
-        rdMain->FilterConditions.insert(
-            {kPlanowana, TvynDbWhereConditions(woLessOrEqual, vyn::rtl::DateToStr(dtDo->date()), QString(), false, false)});
+    mch::WarunkiOkresu(*this, okres(), kPlanowana);
     TxfmLista::DodajWarunki();
 }
 
@@ -371,14 +334,9 @@ bool TfmSdzLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant &w
     const bool data = pole == kData;
     if (id <= 0 || !LogicObject || (!data && pole != kWynik))
         return false;
-    if (!rozne(mch::WartoscWiersza(*this, wiersz, pole), wartosc, data))
+    if (!mch::Zmieniona(mch::WartoscWiersza(*this, wiersz, pole), wartosc, data))
         return true;
-    QString tekst;
-    if (data)
-        tekst = vyn::rtl::VarIsNull(wartosc) || !wartosc.toDateTime().isValid() ? QStringLiteral("_@NULL")
-                                                                                : vyn::rtl::DateTimeToStr(wartosc.toDateTime());
-    else
-        tekst = QString::number(wartosc.toInt());
+    const QString tekst = mch::TekstWartosci(wartosc, data);
     TAppMapa wartosci{{pole, tekst}};
     QString kolumna;
     LogicObject->Zapisz(true, QString::number(id), kolumna, &wartosci, false, false);

@@ -6,6 +6,7 @@
 // of one order's activities. With EDIT_GRID_FIELD "1" the execution date DATA and the result
 // WYKONANO are edited in the grid and saved through the logic object.
 
+#include "uMchOkres.h"
 #include "uxfmLista.h"
 
 #include <QList>
@@ -68,4 +69,5 @@ private:
     void zbuduj();
     void zbudujFiltry();
     void odswiezGdyWolny();
+    mch::TFiltrOkresu okres() const;
 };

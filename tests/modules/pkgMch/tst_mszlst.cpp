@@ -4,6 +4,7 @@
 // rights, the dependent tabs made from their tables, the print and import buttons.
 
 #include "LogikaTestSupport.h"
+#include "ZakladkiTestSupport.h"
 
 #include "EditorTypes.h"
 #include "GridControl.h"
@@ -35,31 +36,7 @@ constexpr int kMsz = IDX("MI_MSZ");
 constexpr int kBudynki = IDX("MI_MSZ_BUDYNKI");
 const QString kJeden = QStringLiteral("1");
 
-// A dependent list standing in for the lists of the tabs: it records how it was made.
-struct Utworzenie
-{
-    int glowny;
-    int logika;
-    int sql;
-    TAppMapa parametry;
-    QPointer<TxfmListaZalezna> ramka;
-};
-
-std::vector<Utworzenie> &utworzone()
-{
-    static std::vector<Utworzenie> u;
-    return u;
-}
-
-class ZaleznaTestowa : public TxfmListaZalezna
-{
-public:
-    ZaleznaTestowa(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner) : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
-    {
-        cxgrMain->show();
-        utworzone().push_back({AppLog::vynIntValue(params, QStringLiteral("_@MAIN_INDEX"), 0), logIndex, sqlIndex, *params, this});
-    }
-};
+using namespace zakladki_test;
 
 // The stand-in lists: the identifiers of the tabs whose rules differ, and the lists of later issues.
 const char *const kZastepowane[] = {"MI_MCW", "MI_LWP", "MI_M2P_USLUGI", "MI_MSZDMP", "MI_SSZ", "MI_MPW"};
