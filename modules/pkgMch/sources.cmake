@@ -115,4 +115,13 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uMchWybory.cpp ${PKGMCH_DIR}/uMchWybory.h
     ${PKGMCH_DIR}/ufmSszLst.cpp ${PKGMCH_DIR}/ufmSszLst.h
     ${PKGMCH_DIR}/ufrSszEdc.cpp ${PKGMCH_DIR}/ufrSszEdc.h
+    ${PKGMCH_DIR}/uMchSlownikLista.cpp ${PKGMCH_DIR}/uMchSlownikLista.h
+    ${PKGMCH_DIR}/ufmGmsLst.cpp ${PKGMCH_DIR}/ufmGmsLst.h
+    ${PKGMCH_DIR}/ufmLmsLst.cpp ${PKGMCH_DIR}/ufmLmsLst.h
+    ${PKGMCH_DIR}/ufmLneLst.cpp ${PKGMCH_DIR}/ufmLneLst.h
+    ${PKGMCH_DIR}/ufmTmsLst.cpp ${PKGMCH_DIR}/ufmTmsLst.h
+    ${PKGMCH_DIR}/ufrGmsEdc.cpp ${PKGMCH_DIR}/ufrGmsEdc.h
+    ${PKGMCH_DIR}/ufmGprdMszLst.cpp ${PKGMCH_DIR}/ufmGprdMszLst.h
+    ${PKGMCH_DIR}/ufmMszSlownikiTree.cpp ${PKGMCH_DIR}/ufmMszSlownikiTree.h
+    ${PKGMCH_DIR}/ufmMszTree.cpp ${PKGMCH_DIR}/ufmMszTree.h
 )

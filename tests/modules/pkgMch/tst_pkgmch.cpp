@@ -39,13 +39,13 @@ const QStringList kTabela = {
 const QSet<QString> kOczekujace = {
     "MI_SRW", "MI_SRWZAL",
     "MI_SRW_INFO", "MI_SZG", "MI_SZGZAL", "MI_SZG_INFO", "MI_DPZMSZ",
-    "MI_DPZFAKMSZ", "MI_MSZSRW", "MI_GMS", "MI_TMS", "MI_NPR",
-    "MI_GPRDMSZ", "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC", "MI_LMS",
-    "MI_AWR", "MI_MAW", "MI_MAW2", "MI_LNE",
+    "MI_DPZFAKMSZ", "MI_MSZSRW", "MI_NPR",
+    "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC",
+    "MI_AWR", "MI_MAW", "MI_MAW2",
     "MI_SPCPRC",
     "MI_DMS", "MI_DMP", "MI_MSZDMP", "MI_SAW", "MI_PAW",
-    "MI_WRB", "MI_WET", "MI_ZLN", "MI_MCZ", "MI_MSZ_TREE",
-    "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY", "MI_MSZ_SLOWNIKI_TREE", "MI_MSZKLN",
+    "MI_WRB", "MI_WET", "MI_ZLN", "MI_MCZ",
+    "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY", "MI_MSZKLN",
     "MI_SRW_FILTER_TREE", "MI_ZLNKLN",
     "PV_MSZ_PLAN",
 };
