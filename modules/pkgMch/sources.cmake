@@ -146,4 +146,13 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmSrwInfoLst.cpp ${PKGMCH_DIR}/ufmSrwInfoLst.h
     ${PKGMCH_DIR}/ufmSrwLst.cpp ${PKGMCH_DIR}/ufmSrwLst.h
     ${PKGMCH_DIR}/ufmSrwZalLst.cpp ${PKGMCH_DIR}/ufmSrwZalLst.h
+    ${PKGMCH_DIR}/uMchSlownikLista.cpp ${PKGMCH_DIR}/uMchSlownikLista.h
+    ${PKGMCH_DIR}/ufmGmsLst.cpp ${PKGMCH_DIR}/ufmGmsLst.h
+    ${PKGMCH_DIR}/ufmLmsLst.cpp ${PKGMCH_DIR}/ufmLmsLst.h
+    ${PKGMCH_DIR}/ufmLneLst.cpp ${PKGMCH_DIR}/ufmLneLst.h
+    ${PKGMCH_DIR}/ufmTmsLst.cpp ${PKGMCH_DIR}/ufmTmsLst.h
+    ${PKGMCH_DIR}/ufrGmsEdc.cpp ${PKGMCH_DIR}/ufrGmsEdc.h
+    ${PKGMCH_DIR}/ufmGprdMszLst.cpp ${PKGMCH_DIR}/ufmGprdMszLst.h
+    ${PKGMCH_DIR}/ufmMszSlownikiTree.cpp ${PKGMCH_DIR}/ufmMszSlownikiTree.h
+    ${PKGMCH_DIR}/ufmMszTree.cpp ${PKGMCH_DIR}/ufmMszTree.h
 )

@@ -89,6 +89,14 @@
 #include "ufmMszFilterTree.h"
 #include "ufmMszLst.h"
 #include "ufrTmsEdc.h"
+#include "ufmGmsLst.h"
+#include "ufmLmsLst.h"
+#include "ufmLneLst.h"
+#include "ufmTmsLst.h"
+#include "ufrGmsEdc.h"
+#include "ufmGprdMszLst.h"
+#include "ufmMszSlownikiTree.h"
+#include "ufmMszTree.h"
 #include "uxfrLista.h"
 #include "uLogLcz.h"
 #include "uLogLwp.h"
@@ -181,9 +189,11 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // buildings
         {"MI_MSZ_BUDYNKI", {krOkno, krAkcja, krRamka}, "TfmMszBudynkiLst", "", "", Lista<TfmMszBudynkiLst, TxfrLista>()},
         // object groups
-        {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms", Logika<LogGms>() | CzekaReszta()},
+        {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms",
+         Lista<TfmGmsLst, TxfrLista>() | Edycja<TfrGmsEdc>() | Logika<LogGms>()},
         // object types
-        {"MI_TMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmTmsLst", "TfrTmsEdc", "LogTms", Edycja<TfrTmsEdc>() | Logika<LogTms>() | CzekaReszta()},
+        {"MI_TMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmTmsLst", "TfrTmsEdc", "LogTms",
+         Lista<TfmTmsLst, TxfrLista>() | Edycja<TfrTmsEdc>() | Logika<LogTms>()},
         // repair log
         {"MI_NPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmNprLst", "TfrNprEdc", "LogNpr",
          Lista<TfmNprLst, TxfrLista>() | Edycja<TfrNprEdc>() | Logika<LogNpr>()},
@@ -192,7 +202,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // feature values of an object
         {"MI_MCW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMcwLst", "TfrMcwEdc", "LogMcw", Lista<TfmMcwLst, TxfrLista>() | Edycja<TfrMcwEdc>() | Logika<LogMcw>()},
         // machines of a production work centre
-        {"MI_GPRDMSZ", {krOkno, krAkcja, krRamka}, "TfmGprdMszLst", "", "", Czeka},
+        {"MI_GPRDMSZ", {krOkno, krAkcja, krRamka}, "TfmGprdMszLst", "", "", Lista<TfmGprdMszLst, TxfrLista>()},
         // print of an object
         {"PI_MSZPRN", {krWydruk}, "TfrMszPrn", "", "", Czeka},
         // print of a failure report
@@ -204,7 +214,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // meters, dependent list
         {"MI_LCZZAL", {krOkno, krAkcja, krRamka}, "TfmLczZalLst", "", "", Lista<TfmLczZalLst, TxfrLista>()},
         // object locations
-        {"MI_LMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLmsLst", "TfrLmsEdc", "LogLms", Edycja<TfrLmsEdc>() | Logika<LogLms>() | CzekaReszta()},
+        {"MI_LMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLmsLst", "TfrLmsEdc", "LogLms",
+         Lista<TfmLmsLst, TxfrLista>() | Edycja<TfrLmsEdc>() | Logika<LogLms>()},
         // employees of an object
         {"MI_MPR", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMprLst", "TfrMprEdc", "LogMpr", Lista<TfmMprLst, TxfrLista>() | Edycja<TfrMprEdc>() | Logika<LogMpr>()},
         // substitutes of an object
@@ -226,7 +237,8 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // activities linked to failures
         {"MI_DZLZAL", {krOkno, krAkcja, krRamka}, "TfmDzlZalLst", "", "", Lista<TfmDzlZalLst, TxfrLista>()},
         // production lines
-        {"MI_LNE", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLneLst", "TfrLneEdc", "LogLne", Edycja<TfrLneEdc>() | Logika<LogLne>() | CzekaReszta()},
+        {"MI_LNE", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLneLst", "TfrLneEdc", "LogLne",
+         Lista<TfmLneLst, TxfrLista>() | Edycja<TfrLneEdc>() | Logika<LogLne>()},
         // service-order activities, dependent list
         {"MI_SRWDZLZAL", {krOkno, krAkcja, krRamka}, "TfmSrwDzlZalLst", "", "", Lista<TfmSrwDzlZalLst, TxfrLista>()},
         // service-order activities
@@ -291,7 +303,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_DPL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDplLst", "TfrDplEdc", "LogDpl",
          Lista<TfmDplLst, TxfrLista>() | Edycja<TfrDplEdc>() | Logika<LogDpl>()},
         // object tree (groups, types, objects)
-        {"MI_MSZ_TREE", {krAkcja, krRamka}, "TfmMszTree", "", "", Czeka},
+        {"MI_MSZ_TREE", {krAkcja, krRamka}, "TfmMszTree", "", "", Ramka<TfmMszTree>()},
         // maintenance analyses
         {"PV_MSZ_ANALIZY", {krPivot, krAkcja}, "TfmMszAnalizyPv", "", "", Czeka},
         // maintenance costs
@@ -299,7 +311,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // maintenance times
         {"PV_MSZ_CZASY", {krPivot, krAkcja}, "TfmMszCzasyPv", "", "", Czeka},
         // tree of maintenance dictionaries
-        {"MI_MSZ_SLOWNIKI_TREE", {krAkcja, krRamka}, "TfmMszSlownikiTree", "", "", Czeka},
+        {"MI_MSZ_SLOWNIKI_TREE", {krAkcja, krRamka}, "TfmMszSlownikiTree", "", "", Ramka<TfmMszSlownikiTree>()},
         // machine calendar
         {"MI_MSZKLN", {krRamka, krAkcja}, "TfmMszKln", "", "", Czeka},
         // to-do tree

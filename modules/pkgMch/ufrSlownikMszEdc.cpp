@@ -106,7 +106,8 @@ void TfrSlownikMszEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 linki;
     for (std::size_t i = 0; i < m_pola.size(); ++i) {
         const TPole &p = m_pola[i];
-        linki[QLatin1String(p.kolumna)] = {wiazanie(p, m_edytory[i]), QString::fromUtf8(p.etykieta), p.dlugosc, p.wlaczona};
+        linki[QLatin1String(p.kolumna)] = {wiazanie(p, m_edytory[i]), QString::fromUtf8(p.opis ? p.opis : p.etykieta),
+                                           p.dlugosc, p.wlaczona};
     }
     RejestrujKontrolki(&linki);
 }

@@ -21,7 +21,7 @@ public:
                        rpWynik };     // the result radio group: 0 "Nieokreślony", 1 "Pozytywny", 2 "Negatywny"
 
     // One bound field: the column, the editor's name without its prefix, the caption, its kind,
-    // maximum length and whether the binding is enabled.
+    // maximum length, whether the binding is enabled and the binding's own label (null: the caption).
     struct TPole
     {
         const char *kolumna;
@@ -30,6 +30,7 @@ public:
         TRodzajPola rodzaj;
         int dlugosc;
         bool wlaczona = true;
+        const char *opis = nullptr;
     };
 
     void PrzypiszKontrolki() override;

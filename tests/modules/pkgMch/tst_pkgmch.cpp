@@ -38,12 +38,11 @@ const QStringList kTabela = {
 // that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_DPZMSZ",
-    "MI_DPZFAKMSZ", "MI_MSZSRW", "MI_GMS", "MI_TMS",
-    "MI_GPRDMSZ", "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC", "MI_LMS",
-    "MI_LNE",
+    "MI_DPZFAKMSZ", "MI_MSZSRW",
+    "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC",
     "MI_DMS", "MI_DMP", "MI_MSZDMP",
-    "MI_WRB", "MI_WET", "MI_ZLN", "MI_MCZ", "MI_MSZ_TREE",
-    "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY", "MI_MSZ_SLOWNIKI_TREE", "MI_MSZKLN",
+    "MI_WRB", "MI_WET", "MI_ZLN", "MI_MCZ",
+    "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY", "MI_MSZKLN",
     "MI_ZLNKLN",
     "PV_MSZ_PLAN",
 };
