@@ -115,4 +115,9 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uMchWybory.cpp ${PKGMCH_DIR}/uMchWybory.h
     ${PKGMCH_DIR}/ufmSszLst.cpp ${PKGMCH_DIR}/ufmSszLst.h
     ${PKGMCH_DIR}/ufrSszEdc.cpp ${PKGMCH_DIR}/ufrSszEdc.h
+    ${PKGMCH_DIR}/ufmDmsLst.cpp ${PKGMCH_DIR}/ufmDmsLst.h
+    ${PKGMCH_DIR}/ufmDmpLst.cpp ${PKGMCH_DIR}/ufmDmpLst.h
+    ${PKGMCH_DIR}/ufmMszDmpLst.cpp ${PKGMCH_DIR}/ufmMszDmpLst.h
+    ${PKGMCH_DIR}/ufrDmsEdc.cpp ${PKGMCH_DIR}/ufrDmsEdc.h
+    ${PKGMCH_DIR}/ufrDmpEdc.cpp ${PKGMCH_DIR}/ufrDmpEdc.h
 )
