@@ -617,6 +617,10 @@ void TxfmListaBazowa::PrepareView()
                        vynKmn::kmnBlad);
         return;
     }
+    // A list inside a record's open transaction reads what that transaction wrote.
+    if (parametr(QStringLiteral("_@TRANSACTION")) == kJeden)
+        if (auto *wlasna = dynamic_cast<TvynDbTechIBC *>(View->getDbT()))
+            iqMain->setTransaction(wlasna->getTransaction());
     rdMain->SetView(View);
     Przywroc();
     if (!widocznaSiatka())

@@ -155,4 +155,9 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmGprdMszLst.cpp ${PKGMCH_DIR}/ufmGprdMszLst.h
     ${PKGMCH_DIR}/ufmMszSlownikiTree.cpp ${PKGMCH_DIR}/ufmMszSlownikiTree.h
     ${PKGMCH_DIR}/ufmMszTree.cpp ${PKGMCH_DIR}/ufmMszTree.h
+    ${PKGMCH_DIR}/ufmDmsLst.cpp ${PKGMCH_DIR}/ufmDmsLst.h
+    ${PKGMCH_DIR}/ufmDmpLst.cpp ${PKGMCH_DIR}/ufmDmpLst.h
+    ${PKGMCH_DIR}/ufmMszDmpLst.cpp ${PKGMCH_DIR}/ufmMszDmpLst.h
+    ${PKGMCH_DIR}/ufrDmsEdc.cpp ${PKGMCH_DIR}/ufrDmsEdc.h
+    ${PKGMCH_DIR}/ufrDmpEdc.cpp ${PKGMCH_DIR}/ufrDmpEdc.h
 )

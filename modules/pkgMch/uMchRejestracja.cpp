@@ -29,6 +29,11 @@
 #include "uLogSps.h"
 #include "uLogSsz.h"
 #include "uLogTms.h"
+#include "ufmDmpLst.h"
+#include "ufmDmsLst.h"
+#include "ufmMszDmpLst.h"
+#include "ufrDmpEdc.h"
+#include "ufrDmsEdc.h"
 #include "ufmSdzLst.h"
 #include "ufmSpcPrcLst.h"
 #include "ufmSpcLst.h"
@@ -263,11 +268,13 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_SCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmSczLst", "TfrSczEdc", "LogScz",
          Lista<TfmSczLst, TxfrLista>() | Edycja<TfrSczEdc>() | Logika<LogScz>()},
         // lending documents of objects
-        {"MI_DMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmsLst", "TfrDmsEdc", "LogDms", Logika<LogDms>() | CzekaReszta()},
+        {"MI_DMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmsLst", "TfrDmsEdc", "LogDms",
+         Lista<TfmDmsLst, TxfrLista>() | Edycja<TfrDmsEdc>() | Logika<LogDms>()},
         // items of a lending document
-        {"MI_DMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmpLst", "TfrDmpEdc", "LogDmp", Logika<LogDmp>() | CzekaReszta()},
+        {"MI_DMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmpLst", "TfrDmpEdc", "LogDmp",
+         Lista<TfmDmpLst, TxfrLista>() | Edycja<TfrDmpEdc>() | Logika<LogDmp>()},
         // lending history of an object
-        {"MI_MSZDMP", {krOkno, krAkcja, krRamka}, "TfmMszDmpLst", "", "", Czeka},
+        {"MI_MSZDMP", {krOkno, krAkcja, krRamka}, "TfmMszDmpLst", "", "", Lista<TfmMszDmpLst, TxfrLista>()},
         // downtimes of a service order
         {"MI_SPS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSpsLst", "TfrSpsEdc", "LogSps",
          Lista<TfmSpsLst, TxfrLista>() | Edycja<TfrSpsEdc>() | Logika<LogSps>()},

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufrDmsEdc.h"
+
+#include "Identifiers.h"
+#include "LayoutGroup.h"
+#include "uAppInterface.h"
+#include "uLogCommon.h"
+#include "uMchFormularz.h"
+#include "uMchPomoc.h"
+#include "uvynTable.h"
+#include "uvynZakladki.h"
+#include "uxfmListaZalezna.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QToolButton>
+
+namespace w = vyn::widgets;
+
+namespace {
+
+const QString kJeden = QStringLiteral("1");
+const QString kOpis = QStringLiteral("opis...");
+constexpr const char *kWybory[] = {"FK_DMS_PRC", "FK_DMS_KNT"};
+
+// The NOWY column on the edit base's hidden "N" box: ticked by the stored "1".
+class TWiazanieNowy : public TvynDbControl2
+{
+public:
+    explicit TWiazanieNowy(QCheckBox *pole) : TvynDbControl2(static_cast<TcxLabel *>(nullptr), QString()), m_pole(pole) { }
+
+    void SetDefaultValue() override { Fill(QString()); }
+    void Fill(const QString &text) override
+    {
+        if (m_pole)
+            m_pole->setChecked(TAppInterface::CheckBoxStd(text));
+    }
+    QString GetValue() override { return m_pole && m_pole->isChecked() ? kJeden : QStringLiteral("0"); }
+    QWidget *ControlPointer() const override { return m_pole; }
+
+private:
+    QPointer<QCheckBox> m_pole;
+};
+
+w::ButtonEdit *wybor(w::LayoutGroup *grupa, const char *nazwa, const char *etykieta)
+{
+    auto *pole = mch::Edytor<w::ButtonEdit>(QString::fromLatin1(nazwa), w::EditKind::ButtonEdit, 2);
+    mch::Pozycja(grupa, QString::fromLatin1(nazwa + 2), QString::fromUtf8(etykieta), pole);
+    return pole;
+}
+
+// Button 1 clears the picker; button 0 chooses in the list window of the identifier with the params.
+void wybierz(TvynEditId2 *pole, int przycisk, int identyfikator, TAppMapa params, QWidget *owner)
+{
+    if (!pole)
+        return;
+    if (przycisk == 1) {
+        pole->SetNullId();
+        return;
+    }
+    params[QStringLiteral("_@HIDE_DETAILS")] = kJeden;
+    params[QStringLiteral("_@NO_SYS_RECORDS")] = kJeden;
+    const int id = mch::Wybierz(identyfikator, params, owner);
+    if (id > 0)
+        pole->ChangeId(id);
+}
+
+} // namespace
+
+TfrDmsEdc::TfrDmsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
+    : TfrDokumentyEdc(indeks, edycja, id, wartosci, params, LogCommon::DokumentSystemowy(QStringLiteral("WU")),
+                      IDX("MI_DMS"), owner)
+{
+    setObjectName(QStringLiteral("frDmsEdc"));
+    auto *osoby = new w::LayoutGroup(QStringLiteral("lcgOsoby"), w::LayoutGroup::Horizontal);
+    edFk_Prc = wybor(osoby, "edFk_Prc", "Pracownik");
+    edFk_Knt = wybor(osoby, "edFk_Knt", "Kontrahent");
+    lcgMainHeaderControls->addItem(osoby);
+    lcgDetails = new w::LayoutGroup(QStringLiteral("lcgDetails"), w::LayoutGroup::Tabbed);
+    lcgDetails->addItem(new w::LayoutItem(QStringLiteral("lciMaszyny"), QStringLiteral("Obiekty")));
+    lcgMainControls->addItem(lcgDetails, 3);
+    connect(edFk_Knt, &w::EditorWidget::buttonClicked, this, &TfrDmsEdc::edFk_KntPropertiesButtonClick);
+    connect(edFk_Prc, &w::EditorWidget::buttonClicked, this, &TfrDmsEdc::edFk_PrcPropertiesButtonClick);
+}
+
+TfrDmsEdc::~TfrDmsEdc() = default;
+
+void TfrDmsEdc::PrzypiszKontrolki()
+{
+    m_kontrahent = new TvynEditId2(edFk_Knt, QString());
+    m_pracownik = new TvynEditId2(edFk_Prc, QString());
+    TvynDbControlLinks2 m;
+    PrzypiszKontrolkiWspolne(m);
+    m[QStringLiteral("FK_DMS_KNT")] = {m_kontrahent, QStringLiteral("0"), 10, true};
+    m[QStringLiteral("FK_DMS_PRC")] = {m_pracownik, QStringLiteral("0"), 10, true};
+    m[QStringLiteral("NOWY")] = {new TWiazanieNowy(ckNowy), kOpis, 10, true};
+    RejestrujKontrolki(&m);
+}
+
+void TfrDmsEdc::AfterCreate()
+{
+    if (m_kontrahent)
+        m_kontrahent->SetView(mch::Tabela(IDX("MI_KNT")), QStringLiteral("KOD"), QString());
+    if (m_pracownik)
+        m_pracownik->SetView(mch::Tabela(IDX("MI_PRC")), QStringLiteral("KOD"), QString());
+    TfrDokumentyEdc::AfterCreate();
+}
+
+void TfrDmsEdc::UstawKontrolki()
+{
+    UstawKontrolkiWspolne();
+}
+
+void TfrDmsEdc::WczytajWartosci(TMapa *wartosci)
+{
+    if (!wartosci)
+        return;
+    TxfrEdycja::WczytajWartosci(wartosci);
+    WczytajWartosciWspolne(*wartosci);
+    mch::PusteNaNull(wartosci, kWybory);
+    (*wartosci)[QStringLiteral("NOWY")] = QStringLiteral("0");
+    if (Nowy && sbAutonumerowanie->isChecked())
+        (*wartosci)[QStringLiteral("NUMER")] = QStringLiteral("_@NULL");
+}
+
+void TfrDmsEdc::RamkiZalezne()
+{
+    Zakladki = std::make_unique<TvynZakladki>(lcgDetails);
+    const int pozycje = IDX("MI_DMP");
+    auto *element = findChild<w::LayoutItem *>(QStringLiteral("lciMaszyny"));
+    if (!element || !AppIF || !AppIF->ListFrames.Exs(pozycje))
+        return;   // the tab stays empty while the positions have no list
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DMP_DMS")},
+                    {QStringLiteral("_@FK_VALUE"), PkValue},
+                    {QStringLiteral("_@TRANSACTION"), kJeden},
+                    {QStringLiteral("_@TITLE"), QStringLiteral("Obiekty")},
+                    {QStringLiteral("_@HIDE_TITLE"), kJeden},
+                    {QStringLiteral("DODAWANIE_KODY_KRESKOWE"), kJeden}};
+    if (auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->ListFrames.Val(pozycje)(pozycje, pozycje, &params, this)))
+        Zakladki->Rejestruj(lista, element);
+}
+
+void TfrDmsEdc::edFk_KntPropertiesButtonClick(int przycisk)
+{
+    wybierz(m_kontrahent, przycisk, IDX("MI_KNT"), {}, this);
+}
+
+void TfrDmsEdc::edFk_PrcPropertiesButtonClick(int przycisk)
+{
+    wybierz(m_pracownik, przycisk, IDX("MI_PRC"),
+            {{QStringLiteral("TYLKO_AKTYWNI"), kJeden}, {QStringLiteral("PRACOWNICY_UR"), kJeden}}, this);
+}
