@@ -617,6 +617,10 @@ void TxfmListaBazowa::PrepareView()
                        vynKmn::kmnBlad);
         return;
     }
+    // A list inside a record's own transaction (a new record's rows) reads what it has not committed.
+    if (parametr(QStringLiteral("_@TRANSACTION")) == kJeden)
+        if (auto *wlasna = dynamic_cast<TvynDbTechIBC *>(View->getDbT()))
+            iqMain->setTransaction(wlasna->getTransaction());
     rdMain->SetView(View);
     Przywroc();
     if (!widocznaSiatka())

@@ -44,7 +44,7 @@ const QSet<QString> kOczekujace = {
     "MI_AWR", "MI_MAW", "MI_MAW2", "MI_LNE",
     "MI_SPCPRC",
     "MI_DMS", "MI_DMP", "MI_MSZDMP", "MI_SAW", "MI_PAW",
-    "MI_WRB", "MI_WET", "MI_ZLN", "MI_MCZ", "MI_MSZ_TREE",
+    "MI_MSZ_TREE",
     "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY", "MI_MSZ_SLOWNIKI_TREE", "MI_MSZKLN",
     "MI_SRW_FILTER_TREE", "MI_ZLNKLN",
     "PV_MSZ_PLAN",
