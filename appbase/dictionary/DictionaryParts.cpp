@@ -27,6 +27,7 @@ std::span<const Record> recordsPrintGroupsPrintSchemas();
 std::span<const Record> recordsProductFeatureRecords();
 std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsProductMasterRecords();
+std::span<const Record> recordsProductionSchedulingRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
 std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
@@ -66,6 +67,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductFeatureRecords(),
         recordsProductGroupCategoryFamilyRecords(),
         recordsProductMasterRecords(),
+        recordsProductionSchedulingRecords(),
         recordsRegistersBinariesAttachments(),
         recordsSalePriceUpdateRecords(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),

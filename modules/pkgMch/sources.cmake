@@ -160,4 +160,17 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmMszDmpLst.cpp ${PKGMCH_DIR}/ufmMszDmpLst.h
     ${PKGMCH_DIR}/ufrDmsEdc.cpp ${PKGMCH_DIR}/ufrDmsEdc.h
     ${PKGMCH_DIR}/ufrDmpEdc.cpp ${PKGMCH_DIR}/ufrDmpEdc.h
+    # production scheduling on objects
+    ${PKGMCH_DIR}/uLogMcz.cpp ${PKGMCH_DIR}/uLogMcz.h
+    ${PKGMCH_DIR}/uLogWet.cpp ${PKGMCH_DIR}/uLogWet.h
+    ${PKGMCH_DIR}/uLogWrb.cpp ${PKGMCH_DIR}/uLogWrb.h
+    ${PKGMCH_DIR}/uLogZln.cpp ${PKGMCH_DIR}/uLogZln.h
+    ${PKGMCH_DIR}/ufmMczLst.cpp ${PKGMCH_DIR}/ufmMczLst.h
+    ${PKGMCH_DIR}/ufmWetLst.cpp ${PKGMCH_DIR}/ufmWetLst.h
+    ${PKGMCH_DIR}/ufmWrbLst.cpp ${PKGMCH_DIR}/ufmWrbLst.h
+    ${PKGMCH_DIR}/ufmZlnLst.cpp ${PKGMCH_DIR}/ufmZlnLst.h
+    ${PKGMCH_DIR}/ufrMczEdc.cpp ${PKGMCH_DIR}/ufrMczEdc.h
+    ${PKGMCH_DIR}/ufrWetEdc.cpp ${PKGMCH_DIR}/ufrWetEdc.h
+    ${PKGMCH_DIR}/ufrWrbEdc.cpp ${PKGMCH_DIR}/ufrWrbEdc.h
+    ${PKGMCH_DIR}/ufrZlnEdc.cpp ${PKGMCH_DIR}/ufrZlnEdc.h
 )

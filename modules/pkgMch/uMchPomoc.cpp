@@ -51,6 +51,16 @@ TvynTable *Tabela(int identyfikator)
     return AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
 }
 
+void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt)
+{
+    TvynTable *tabela = Tabela(identyfikator);
+    if (tabela)
+        tabela->ChangeDbT(dbt);
+    TvynView *widok = AppIF ? AppIF->Views.Val(identyfikator) : nullptr;
+    if (widok && widok != tabela)
+        widok->ChangeDbT(dbt);
+}
+
 QStringList Wartosci(TvynView *widok, const QString &kolumna, const TAppMapa &warunki)
 {
     QStringList wartosci;

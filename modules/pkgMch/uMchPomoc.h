@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 class QWidget;
+class TvynDbTech;
 class TvynTable;
 class TvynView;
 
@@ -36,6 +37,9 @@ QList<int> Klucze(const QString &lista);
 QString TekstKluczy(const QList<int> &klucze);
 // The table record of the identifier number; null without one.
 TvynTable *Tabela(int identyfikator);
+// The table record and the view record of the identifier moved onto the back-end (a logic object
+// whose transaction its dependent rows share).
+void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt);
 // The integer keys of "_@PK_LIST" (comma-separated) in the order chosen; others are left out.
 QList<int> WybraneKlucze(const TAppMapa &params);
 // The values of the column in the rows of the view (or table) that hold the values of the map, as

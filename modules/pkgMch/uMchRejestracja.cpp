@@ -34,6 +34,18 @@
 #include "ufmMszDmpLst.h"
 #include "ufrDmpEdc.h"
 #include "ufrDmsEdc.h"
+#include "uLogMcz.h"
+#include "uLogWet.h"
+#include "uLogWrb.h"
+#include "uLogZln.h"
+#include "ufmMczLst.h"
+#include "ufmWetLst.h"
+#include "ufmWrbLst.h"
+#include "ufmZlnLst.h"
+#include "ufrMczEdc.h"
+#include "ufrWetEdc.h"
+#include "ufrWrbEdc.h"
+#include "ufrZlnEdc.h"
 #include "ufmSdzLst.h"
 #include "ufmSpcPrcLst.h"
 #include "ufmSpcLst.h"
@@ -293,13 +305,17 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         {"MI_GDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGdzLst", "TfrGdzEdc", "LogGdz",
          Lista<TfmGdzLst, TxfrLista>() | Edycja<TfrGdzEdc>() | Logika<LogGdz>()},
         // products scheduled on machines
-        {"MI_WRB", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWrbLst", "TfrWrbEdc", "LogWrb", Czeka},
+        {"MI_WRB", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWrbLst", "TfrWrbEdc", "LogWrb",
+         Lista<TfmWrbLst, TxfrLista>() | Edycja<TfrWrbEdc>() | Logika<LogWrb>()},
         // product stages on machines
-        {"MI_WET", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWetLst", "TfrWetEdc", "LogWet", Czeka},
+        {"MI_WET", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWetLst", "TfrWetEdc", "LogWet",
+         Lista<TfmWetLst, TxfrLista>() | Edycja<TfrWetEdc>() | Logika<LogWet>()},
         // orders scheduled on machines
-        {"MI_ZLN", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmZlnLst", "TfrZlnEdc", "LogZln", Czeka},
+        {"MI_ZLN", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmZlnLst", "TfrZlnEdc", "LogZln",
+         Lista<TfmZlnLst, TxfrLista>() | Edycja<TfrZlnEdc>() | Logika<LogZln>()},
         // machine time slots of orders
-        {"MI_MCZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMczLst", "TfrMczEdc", "LogMcz", Czeka},
+        {"MI_MCZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMczLst", "TfrMczEdc", "LogMcz",
+         Lista<TfmMczLst, TxfrLista>() | Edycja<TfrMczEdc>() | Logika<LogMcz>()},
         // meter readings
         {"MI_LWP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwpLst", "TfrLwpEdc", "LogLwp", Lista<TfmLwpLst, TxfrLista>() | Edycja<TfrLwpEdc>() | Logika<LogLwp>()},
         // meters

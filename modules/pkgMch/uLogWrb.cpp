@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogWrb.h"
+
+#include "Identifiers.h"
+#include "uAppLog.h"
+#include "uLogDodajWTransakcji.h"
+#include "uMchPomoc.h"
+
+LogWrb::LogWrb() : TLog(IDX("MI_WRB")) { }
+
+QString LogWrb::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_WRB_ID"));
+}
+
+int LogWrb::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
+{
+    TAppMapa wlasne;
+    TAppMapa *w = wartosci ? wartosci : &wlasne;
+    w->emplace(QStringLiteral("KOD"), QString());
+    QString pole;
+    return Zapisz(false, QStringLiteral("0"), pole, w, false, false);
+}
+
+int LogWrb::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
+{
+    return DodajWTransakcji(*this, params, wartosci, owner);
+}
+
+void LogWrb::ZmienDbTech(TvynDbTech *dbt)
+{
+    TLog::ZmienDbTech(dbt);
+    // The stages' tab and forms work inside the same transaction.
+    mch::PrzeniesRekordy(IDX("MI_WET"), dbt);
+}
