@@ -603,7 +603,8 @@ TEST(ServiceOrderViews, CalendarEventsOfNotificationsAndReportsAndProductActivit
                                   {QStringLiteral("DATA"), stamp(12, 6, 0)}, {QStringLiteral("UWAGI"), QStringLiteral("co miesiąc")}});
     const QString report = f.add("SERWIS_ZGLOSZENIA", "G_SZG_ID",
                                  {{QStringLiteral("FK_SZG_MSZ"), object}, {QStringLiteral("FK_SZG_PRC"), QStringLiteral("1")},
-                                  {QStringLiteral("NUMER"), QStringLiteral("9")}, {QStringLiteral("DATA"), stamp(13, 22, 15)}});
+                                  {QStringLiteral("DATA"), stamp(13, 22, 15)}});
+    const QString numer = s.value(QStringLiteral("SELECT NUMER FROM SERWIS_ZGLOSZENIA WHERE ID = ") + report);   // from its generator
 
     EXPECT_EQ(s.value(QStringLiteral("SELECT RODZAJ_CZYNNOSCI || '|' || MSZ_KOD || '|' || DZL_OPIS || '|' || LNE_KOD || '|' || DZL_RODZAJ "
                                      "|| '|' || FK_PWD_MSZ FROM V_POWIADOMIENIA WHERE ID = ") + notice),
@@ -613,14 +614,14 @@ TEST(ServiceOrderViews, CalendarEventsOfNotificationsAndReportsAndProductActivit
               QStringLiteral("1|%1|%2|2026-03-12|2026-03-12|8453888|przegląd: PRZ - M2").arg(notice, object));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || '|' || MIN(ID) || '|' || MIN(MSZ_ID) || '|' || MIN(START_DATE) || '|' "
                                      "|| MIN(LABEL_COLOR) || '|' || MIN(MI) || '|' || MIN(CAPTION) FROM V_SZG_KALENDARZ")),
-              QStringLiteral("1|%1|%2|2026-03-13|255|368|awaria 9: M2 - Piec").arg(report, object));
+              QStringLiteral("1|%1|%2|2026-03-13|255|368|awaria %3: M2 - Piec").arg(report, object, numer));
 
     // The hints read by key through the records.
     TvynRecord hint;
     ASSERT_EQ(s.view(QStringLiteral("V_POWIADOMIENIA")).SelectRecordPk(&hint, notice, true), 1);
     EXPECT_EQ(hint[QStringLiteral("RODZAJ_CZYNNOSCI")], QStringLiteral("przegląd"));
     ASSERT_EQ(s.view(QStringLiteral("V_SERWIS_ZGLOSZENIA")).SelectRecordPk(&hint, report, true), 1);
-    EXPECT_EQ(hint[QStringLiteral("NUMER")] + hint[QStringLiteral("MSZ_KOD")], QStringLiteral("9M2"));
+    EXPECT_EQ(hint[QStringLiteral("NUMER")] + hint[QStringLiteral("MSZ_KOD")], numer + QStringLiteral("M2"));
 
     const QString unit = f.add("OKRESY_JEDNOSTKI", "G_OJD_ID", {{QStringLiteral("NAZWA"), QStringLiteral("miesiąc")}});
     const QString productActivity = f.add("PRODUKTY_DZIALANIA", "G_PDZ_ID",

@@ -12,6 +12,8 @@
 #include "GridTableView.h"
 #include "TreeList.h"
 #include "uAppInterface.h"
+#include "uLogCommon.h"
+#include "uvynZakladki.h"
 #include "ufrWait.h"
 #include "uvynRefreshData.h"
 #include "uxfmListaZalezna.h"
@@ -418,9 +420,13 @@ TEST_F(SrwLst, ZakladkiWedlugUprawnien)
         if (!czesci)
             oczekiwane.removeAll(QStringLiteral("Części"));
         EXPECT_EQ(widoczne, oczekiwane);
-        // The parts list exists either way; the issued parts wait for their list and stay empty.
-        EXPECT_NE(l->pcDetails->findChild<QWidget *>(QStringLiteral("tsCzesci"))->findChild<TxfmListaZalezna *>(), nullptr);
-        EXPECT_EQ(l->pcDetails->findChild<QWidget *>(QStringLiteral("tsDpzMsz"))->findChild<TxfmListaZalezna *>(), nullptr);
+        // The parts list exists either way (made when asked for); the issued parts wait for their
+        // list and stay empty.
+        const auto listaZakladki = [l](const char *z) {
+            return l->Zakladki->Lista(LogCommon::GetTabIndex(l->pcDetails, l->pcDetails->findChild<QWidget *>(QLatin1String(z))));
+        };
+        EXPECT_NE(listaZakladki("tsCzesci"), nullptr);
+        EXPECT_EQ(listaZakladki("tsDpzMsz"), nullptr);
         delete l;
     }
 }
