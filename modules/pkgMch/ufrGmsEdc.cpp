@@ -11,6 +11,8 @@
 
 #include <QFrame>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kNowa = " · NOWA GRUPA OBIEKTÓW · ";
@@ -53,7 +55,7 @@ void TfrGmsEdc::AfterCreate()
 void TfrGmsEdc::BeforeShow()
 {
     TfrSlownikMszEdc::BeforeShow();
-    resize(width(), 400);
+    resize(std::max(width(), sizeHint().width()), 400);
 }
 
 void TfrGmsEdc::RamkiZalezne()
