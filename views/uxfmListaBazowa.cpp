@@ -617,8 +617,9 @@ void TxfmListaBazowa::PrepareView()
                        vynKmn::kmnBlad);
         return;
     }
-    // A list inside a record's open transaction reads what that transaction wrote.
-    if (parametr(QStringLiteral("_@TRANSACTION")) == kJeden)
+    // A list inside a record's open transaction (its view moved onto that record's own back-end)
+    // reads what that transaction wrote.
+    if (parametr(QStringLiteral("_@TRANSACTION")) == kJeden && (!AppDM || View->getDbT() != AppDM->DbT))
         if (auto *wlasna = dynamic_cast<TvynDbTechIBC *>(View->getDbT()))
             iqMain->setTransaction(wlasna->getTransaction());
     rdMain->SetView(View);

@@ -242,6 +242,37 @@ TEST_F(Wypozyczenia, ListaDokumentowIJejZakladka)
     delete lista;
 }
 
+// The lending history of an object: the positions naming it with their documents, read-only.
+TEST_F(Wypozyczenia, HistoriaWypozyczenObiektu)
+{
+    const int a = obiekt(QStringLiteral("HW-A"));
+    for (const char *kod : {"WU/201", "ZU/202"}) {
+        const int dms = dokument(QLatin1String(kod).startsWith(u'W') ? kWypozyczenie : kZwrot, QLatin1String(kod));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_MASZYNY_POZYCJE (ID, FK_DMP_DMS, FK_DMP_MSZ) VALUES (%1, %2, %3)")
+                    .arg(nowyKlucz("G_DMP_ID"))
+                    .arg(dms)
+                    .arg(a));
+    }
+    const int historia = IDX("MI_MSZDMP");
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DMP_MSZ")},
+                    {QStringLiteral("_@FK_VALUE"), QString::number(a)},
+                    {QStringLiteral("_@HIDE_BUTTONS"), QStringLiteral("1")}};
+    auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(historia, -2, historia, &params, &okno));
+    ASSERT_NE(lista, nullptr);
+    QStringList kolumny;
+    for (int i = 0; i < lista->tvMain->columnCount(); ++i)
+        kolumny << (lista->tvMain->column(i).visible ? lista->tvMain->column(i).field : u'(' + lista->tvMain->column(i).field + u')');
+    EXPECT_EQ(kolumny.join(u' '), QStringLiteral("(ID) DMS_KOD DMS_DATA_WYSTAWIENIA PRC_KOD (PRC_NAZWA) KNT_KOD (KNT_NAZWA) "
+                                                 "DATA_ZWROTU_PLAN UWAGI"));
+    EXPECT_EQ(lista->laFilter->text(), QStringLiteral("Kod urządzenia"));
+    EXPECT_TRUE(lista->paFilters->isHidden());
+    QStringList dokumenty = kolumna(lista, "DMS_KOD");
+    dokumenty.sort();
+    EXPECT_EQ(dokumenty, QStringList({"WU/201", "ZU/202"}));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+    delete lista;
+}
+
 // A new document through its logic: two objects scanned into the form (Enter never confirms it;
 // each opens the position form), an employee chosen, a contractor chosen then cleared; confirmed,
 // the document is no longer new, its contractor is NULL and both positions are committed.
