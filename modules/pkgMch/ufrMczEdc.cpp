@@ -22,7 +22,7 @@ const QString kNull = QStringLiteral("_@NULL");
 const QString kOd = QStringLiteral("CZAS_OD");
 const QString kDo = QStringLiteral("CZAS_DO");
 const char *const kPickery[] = {"FK_MCZ_GMS", "FK_MCZ_MSZ"};
-const char *const kOkres[] = {"lciData_Od", "lciCzas_Od", "lciData_Do", "lciCzas_Do"};
+const char *const kOkres[] = {"lciNapis_Od", "lciData_Od", "lciCzas_Od", "lciNapis_Do", "lciData_Do", "lciCzas_Do"};
 
 w::ButtonEdit *picker(w::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta, int przyciski)
 {
@@ -95,6 +95,15 @@ void TfrMczEdc::AfterCreate()
     TAppMapa slot;
     LogicObject->Tabela()->SelectRecordPk(&slot, PkValue, true);
     mch::Zaznacz(ckPlan, !AppLog::vynValue(&slot, kOd).isEmpty() && !AppLog::vynValue(&slot, kDo).isEmpty());
+    ckPlanPropertiesChange();
+}
+
+// Sized with the start and end shown, so that ticking "Zaplanowane" fits.
+void TfrMczEdc::BeforeShow()
+{
+    TxfrEdycja::BeforeShow();
+    pokazOkres(true);
+    SetFormWeightAndHeight();
     ckPlanPropertiesChange();
 }
 

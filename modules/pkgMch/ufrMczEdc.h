@@ -26,6 +26,7 @@ public:
     void WczytajWartosci(TMapa *wartosci) override;
     // "Zaplanowane" ticked for a slot with both its start and end.
     void AfterCreate() override;
+    void BeforeShow() override;
 
     // The start and end show while "Zaplanowane" is ticked.
     void ckPlanPropertiesChange();

@@ -8,6 +8,8 @@
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
 
+#include <algorithm>
+
 namespace {
 
 const char *const kNowy = " · NOWY WYRÓB · ";
@@ -38,7 +40,8 @@ void TfrWrbEdc::AfterCreate()
 void TfrWrbEdc::BeforeShow()
 {
     TfrSlownikMszEdc::BeforeShow();
-    resize(width(), 500);
+    // Wide enough for the stages' columns.
+    resize(std::max(width(), 640), 500);
 }
 
 void TfrWrbEdc::RamkiZalezne()
