@@ -60,9 +60,5 @@ int LogDms::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 void LogDms::ZmienDbTech(TvynDbTech *dbt)
 {
     TLog::ZmienDbTech(dbt);
-    const int pozycje = IDX("MI_DMP");
-    if (TvynTable *tabela = AppIF->Tables.Val(pozycje))
-        tabela->ChangeDbT(dbt);
-    if (TvynView *widok = AppIF->Views.Val(pozycje))
-        widok->ChangeDbT(dbt);
+    mch::PrzeniesRekordy(IDX("MI_DMP"), dbt);
 }

@@ -66,12 +66,6 @@ int LogGms::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 void LogGms::ZmienDbTech(TvynDbTech *dbt)
 {
     TLog::ZmienDbTech(dbt);
-    const int cechy = IDX("MI_MCC");
-    TvynTable *tabela = AppIF->Tables.Val(cechy);
-    if (tabela)
-        tabela->ChangeDbT(dbt);
     // The features' tab lists them through the view inside the same transaction.
-    TvynView *widok = AppIF->Views.Val(cechy);
-    if (widok && widok != tabela)
-        widok->ChangeDbT(dbt);
+    mch::PrzeniesRekordy(IDX("MI_MCC"), dbt);
 }
