@@ -428,5 +428,11 @@ TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthe
     // No longer meter-driven: today once.
     wykonaj(QStringLiteral("UPDATE DZIALANIA SET POWIADOMIENIA_LICZNIK = 0 WHERE ID = %1").arg(oba));
     EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
+    const QStringList ostatnie = klucze();
     EXPECT_EQ(bezKluczy(), (QStringList{przed, wpis(dzis, 60) + QStringLiteral("|0")}));
+
+    // Without a start or an end nothing is planned or replaced.
+    EXPECT_EQ(procedura(QStringLiteral("P_DPL_GENERUJ(NULL, %1, 0)").arg(sqlData(do_))), 1);
+    EXPECT_EQ(procedura(QStringLiteral("P_DPL_GENERUJ(%1, NULL, 1)").arg(sqlData(od))), 0);
+    EXPECT_EQ(klucze(), ostatnie);
 }
