@@ -101,6 +101,7 @@ void TfmPwdLst::zbuduj()
                               {"LNE_KOD", 100, false},
                               {"LNE_NAZWA", 100, false}});
     tvMain->setMultiSelect(true);
+    tvMain->setGroupDateTimesByDay(true);
     UkryjPrzyciskiListy(*this, pbDodaj | pbEdytuj | pbKlonuj);
     const auto przyciski = mch::PrzyciskiZaDrukiem(
         *this, {{"sbGeneruj", "Generuj", "Generuj powiadomienia", true}, {"sbZlecenie", "Zlecenie", "Utwórz zlecenie", true}});

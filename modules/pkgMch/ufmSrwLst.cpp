@@ -195,6 +195,7 @@ void TfmSrwLst::zbuduj()
             grupy.push_back({{QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum, kFormatKwoty, QString()}, miejsce});
     tvMain->setGroupSummaries(grupy);
     tvMain->setFooterVisible(true);
+    tvMain->setGroupDateTimesByDay(true);   // the planned, received and executed dates group by day
     mch::DodajZakladki(*this, kZakladki);
 
     paTreeFilter = mch::PanelDrzewa(*this, "paTreeFilter");

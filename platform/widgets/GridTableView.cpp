@@ -490,6 +490,7 @@ struct GridTableView::Private
     GridGrouping grouping;
     std::vector<int> dataRows;       // the rows that pass the filter, in view order
     bool groupingAllowed = true;
+    bool groupDateTimesByDay = false;
     GroupByBox *groupBox = nullptr;
     int headerPressColumn = -1;
     // Filter box
@@ -709,6 +710,25 @@ struct GridTableView::Private
         return s.caption.isEmpty() ? s.field : s.caption;
     }
 
+    // The value a source cell groups by: a date-time's day when date-times group by day.
+    QVariant groupValue(int sourceRowIndex, int sourceColumn) const
+    {
+        const QVariant v = rowModel.sourceValue(sourceRowIndex, sourceColumn);
+        if (groupDateTimesByDay && v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().date();
+        return v;
+    }
+
+    QString groupValueText(int sourceRowIndex, int viewColumn) const
+    {
+        const QVariant v = groupValue(sourceRowIndex, rowModel.sourceColumn(viewColumn));
+        if (v.typeId() != QMetaType::QDate || rowModel.sourceValue(sourceRowIndex, rowModel.sourceColumn(viewColumn)).typeId() == QMetaType::QDate)
+            return displayOfSource(sourceRowIndex, viewColumn);
+        if (const auto *item = qobject_cast<const RepositoryDelegate *>(table->itemDelegateForColumn(viewColumn)))
+            return item->item()->displayText(v);
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    }
+
     QString groupText(int group) const
     {
         const GridGroup &g = grouping.groups()[size_t(group)];
@@ -716,7 +736,7 @@ struct GridTableView::Private
         if (size_t(g.level) >= columns.size())
             return QString();
         const int column = columns[size_t(g.level)];
-        QString text = captionOf(column) + QStringLiteral(" : ") + displayOfSource(grouping.rows()[size_t(g.first)], column);
+        QString text = captionOf(column) + QStringLiteral(" : ") + groupValueText(grouping.rows()[size_t(g.first)], column);
         QStringList sums;
         for (size_t i = 0; i < groupItems.size(); ++i) {
             if (groupItems[i].place == GroupSummaryPlace::GroupRow && i < g.summaries.size())
@@ -968,9 +988,11 @@ struct GridTableView::Private
                 std::move(rows), int(grouped.size()),
                 [this, &sourceColumns](int level, int a, int b) {
                     const int c = sourceColumns[size_t(level)];
+                    if (groupDateTimesByDay)
+                        return groupValue(a, c) == groupValue(b, c);
                     return sorter.rank(c, a) == sorter.rank(c, b);
                 },
-                [this, &sourceColumns](int level, int row) { return rowModel.sourceValue(row, sourceColumns[size_t(level)]); });
+                [this, &sourceColumns](int level, int row) { return groupValue(row, sourceColumns[size_t(level)]); });
             const std::vector<SummaryItem> items = groupItemsAsPlain();
             grouping.computeSummaries(items, [this](const SummaryItem &i) { return summaryColumn(i); }, value);
             rowModel.setGroupedRows(grouping.rows(), grouping.layout(groupFooterMode));
@@ -2097,6 +2119,19 @@ void GridTableView::setGroupingAllowed(bool on)
 bool GridTableView::groupingAllowed() const
 {
     return d->groupingAllowed;
+}
+
+void GridTableView::setGroupDateTimesByDay(bool on)
+{
+    if (d->groupDateTimesByDay == on)
+        return;
+    d->groupDateTimesByDay = on;
+    d->applyRows();
+}
+
+bool GridTableView::groupDateTimesByDay() const
+{
+    return d->groupDateTimesByDay;
 }
 
 void GridTableView::setGroupByBoxVisible(bool on)

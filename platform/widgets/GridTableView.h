@@ -207,6 +207,9 @@ public:
     void clearGrouping();
     void setGroupingAllowed(bool on);                  // off: headers cannot be grouped by the user
     bool groupingAllowed() const;
+    // Date-time columns group by their day (the group row shows the date); off: by the whole value.
+    void setGroupDateTimesByDay(bool on);
+    bool groupDateTimesByDay() const;
     void setGroupByBoxVisible(bool on);
     bool isGroupByBoxVisible() const;
     void toggleGroupByBox();

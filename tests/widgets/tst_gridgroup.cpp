@@ -499,3 +499,35 @@ TEST_F(Grouped, ExportWritesEveryRowOfAGroupedListInEachFormat)
     EXPECT_EQ(sheet->rows.size(), 1 + 3 + 30 + 1);
     EXPECT_EQ(view.rowCount(), 3);               // the view itself stays collapsed
 }
+
+// Date-time columns group by their day when asked to: one group per day, its row showing the date.
+TEST(GroupedByDay, DateTimesGroupByTheirDay)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tx{db, vyn::fb::FbTransactionMode::ReadOnly};
+    vyn::fb::FbQuery query{tx, QStringLiteral("SELECT ID, DATEADD(ID * 3 HOUR TO TIMESTAMP '2026-03-01 00:00:00') AS CHWILA "
+                                              "FROM T_GRID WHERE ID < 30 ORDER BY ID")};
+    ASSERT_TRUE(query.open());
+    vyn::rtl::DataSource source{&query};
+    DataSetModel model{&source};
+    GridTableView view;
+    const GridColumnSpec columns[] = {column("T_ID", "ID", "Id", 50), column("T_CHWILA", "CHWILA", "Chwila", 150)};
+    view.setColumns(columns);
+    view.setModel(&model);
+    view.setColumnGroupIndex(1, 0);
+    const auto grupy = [&view, &model] {
+        for (int i = 0; i < 50 && model.isFetchingAll(); ++i)
+            QTest::qWait(5);
+        QCoreApplication::processEvents();
+        QStringList t;
+        for (size_t g = 0; g < view.grouping().groups().size(); ++g)
+            t << view.groupText(int(g)) + QStringLiteral(" / ") + QString::number(view.grouping().groupRows(int(g)).size());
+        return t;
+    };
+    EXPECT_EQ(grupy().size(), 30) << "by the whole value";
+    view.setGroupDateTimesByDay(true);
+    EXPECT_EQ(grupy(), QStringList({QStringLiteral("Chwila : 2026-03-01 / 8"), QStringLiteral("Chwila : 2026-03-02 / 8"),
+                                    QStringLiteral("Chwila : 2026-03-03 / 8"), QStringLiteral("Chwila : 2026-03-04 / 6")}));
+    view.setGroupDateTimesByDay(false);
+    EXPECT_EQ(grupy().size(), 30);
+}

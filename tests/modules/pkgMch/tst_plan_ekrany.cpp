@@ -512,4 +512,5 @@ TEST_F(PlanEkrany, TheNotificationListLaysOutItsBandedAndCardViews)
             tabela << f->tvMain->column(i).field + u'=' + f->tvMain->column(i).caption;
     EXPECT_EQ(karta, tabela) << "a card row per shown column of the table";
     EXPECT_TRUE(karta.contains(QStringLiteral("DATA=Data")));
+    EXPECT_TRUE(f->tvMain->groupDateTimesByDay());
 }

@@ -246,6 +246,7 @@ TEST_F(SrwLst, TrybySerwisuIParametryWywolujacego)
         TfmSrwLst *l = lista(p.parametry);
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(zlecenia(l->tvMain), p.zlecenia);
+        EXPECT_TRUE(l->tvMain->groupDateTimesByDay());
         EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@TITLE")), QStringLiteral(" · ZLECENIA UR · "));
         EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@UR_INSERT")), QStringLiteral("UPR_MSZ_ZLC_DDJ"));
         EXPECT_EQ(AppLog::vynValue(l->Params, QStringLiteral("_@UR_UPDATE")), QStringLiteral("UPR_MSZ_ZLC_EDC"));
