@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogDms.h"
 
+#include "Convert.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
 #include "uMchPomoc.h"
 #include "uvynTable.h"
@@ -36,6 +38,8 @@ int LogDms::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     (*w)[QStringLiteral("NOWY")] = QStringLiteral("1");
     w->emplace(QStringLiteral("KOD"), QString()); // required by the table; the form gives the code
+    // The form opens on this row, so its own default of today never applies: the server's day.
+    w->emplace(QStringLiteral("DATA_WYSTAWIENIA"), vyn::rtl::DateToStr(LogCommon::CurrentDate().date()));
     QString pole;
     return Zapisz(false, QStringLiteral("0"), pole, w, false, false);
 }

@@ -347,6 +347,8 @@ TEST_F(Wypozyczenia, NowyDokumentZDwiemaPozycjami)
                           .arg(dms))
                   .toString(),
               QStringLiteral("0|-1|%1|WU/1").arg(prc));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY WHERE ID = %1 AND DATA_WYSTAWIENIA = CURRENT_DATE").arg(dms)), 1)
+        << "a new document is issued on the server's day";
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY_POZYCJE WHERE FK_DMP_DMS = %1 "
                                  "AND DATA_ZWROTU_PLAN IS NOT NULL")
                       .arg(dms)),
