@@ -4,9 +4,10 @@
 // one list per tab (25 slots by tab index) and only the visible tab's list open: leaving a tab
 // closes its list's query, entering one requeries its list, which then follows the master's
 // current record. A tab's list may be registered by how to make it: it is made the first time
-// it is asked for (its tab shown, Lista), so a window opens without building every tab's list. Over a layout group it keeps the lists of named layout items (bound by their
-// fixed values). The tab set owns its lists and deletes each once when it goes, so the owner
-// destroys it before the page control:
+// it is asked for (its tab shown, Lista), so a window opens without building every tab's list.
+// Over a layout group it keeps the lists of named layout items (bound by their fixed values).
+// The tab set owns its lists and deletes each once when it goes, so the owner destroys it before
+// the page control:
 //
 //     Zakladki = std::make_unique<TvynZakladki>(pcDetale);
 //     Zakladki->Rejestruj(dsMain.get(), lista, LogCommon::GetTabIndex(pcDetale, tsCzesci), "ID");

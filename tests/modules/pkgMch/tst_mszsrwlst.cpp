@@ -170,6 +170,8 @@ TEST_F(ProduktySerwisowane, TytulPrzyciskiIZakladki)
     for (const auto &p : przypadki)
         oczekiwane << QString::fromUtf8(p.tytul);
     EXPECT_EQ(widoczne.mid(0, oczekiwane.size()), oczekiwane);
+    for (int i = 0; i < f->pcDetails->count(); ++i)
+        f->Zakladki->Lista(i);   // a tab's list is made the first time it is asked for
     ASSERT_EQ(utworzone().size(), std::size(przypadki));
     for (std::size_t i = 0; i < std::size(przypadki); ++i) {
         const auto &p = przypadki[i];

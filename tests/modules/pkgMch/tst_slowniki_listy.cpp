@@ -10,9 +10,11 @@
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "LayoutGroup.h"
+#include "uLogCommon.h"
 #include "uvynOtwieracze.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
+#include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
 #include "ufmGmsLst.h"
 #include "ufmGprdMszLst.h"
@@ -155,8 +157,12 @@ protected:
     template <class T>
     static T *naZakladce(const TxfmLista *lista, const char *zakladka)
     {
-        const QWidget *s = lista->pcDetails->findChild<QWidget *>(QLatin1String(zakladka));
-        return s ? s->findChild<T *>() : nullptr;
+        QWidget *s = lista->pcDetails->findChild<QWidget *>(QLatin1String(zakladka));
+        if (!s)
+            return nullptr;
+        if (lista->Zakladki)   // a tab's list is made the first time it is asked for
+            lista->Zakladki->Lista(LogCommon::GetTabIndex(lista->pcDetails, s));
+        return s->findChild<T *>();
     }
 
     MessageRecorder komunikaty;
