@@ -46,7 +46,16 @@ endfunction()
 function(tarvo_pch_options target kind)
     if(kind STREQUAL "test")
         target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+        tarvo_test_code_options(${target})
     endif()
+endfunction()
+
+# Test programs' own code is compiled at TARVO_TEST_OPT (the libraries they test keep the build
+# type's level): most of a test unit's time is spent optimising the code GoogleTest's macros expand
+# to, which runs once. The precompiled header of the kind is built the same way.
+set(TARVO_TEST_OPT -O0 CACHE STRING "Optimisation of the test programs' own code")
+function(tarvo_test_code_options target)
+    target_compile_options(${target} PRIVATE ${TARVO_TEST_OPT})
 endfunction()
 
 if(TARVO_PCH)
@@ -148,6 +157,9 @@ function(tarvo_add_test name)
     add_executable(${name} ${A_SOURCES})
     target_link_libraries(${name} PRIVATE tarvo_testmain ${A_LIBS})
     tarvo_precompile(${name} test)
+    if(NOT TARVO_PCH)
+        tarvo_test_code_options(${name})
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
     file(MAKE_DIRECTORY ${home})
