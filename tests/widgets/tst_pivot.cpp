@@ -409,12 +409,16 @@ TEST_F(PivotGridTest, FieldsWithoutTotalsTextHookAndFieldsNotOffered)
     EXPECT_EQ(tableRow(3), (QStringList{"A", "10", "1", "20", "1", "80", "1", "", "3"}));
     EXPECT_EQ(grid.shownText(3, 7), QString());
 
+    grid.fieldList();
     const int filtr = e->areaFields(PivotArea::Filter).front();
+    const int licznik = e->dataFields().back();
     e->changeField(filtr, [](PivotField &f) { f.visible = false; });
-    EXPECT_NE(grid.fieldList()->findChild<QToolButton *>(), nullptr);
-    e->changeField(filtr, [](PivotField &f) { f.allowedAreas = {}; });
-    for (QToolButton *b : grid.fieldList()->findChildren<QToolButton *>())
-        EXPECT_TRUE(b->isHidden());
+    e->changeField(licznik, [](PivotField &f) {
+        f.visible = false;
+        f.allowedAreas = {};
+    });
+    EXPECT_NE(grid.fieldHeader(filtr), nullptr);
+    EXPECT_EQ(grid.fieldHeader(licznik), nullptr);
 }
 
 TEST_F(PivotGridTest, CellsSelectedOneOrSeveral)
