@@ -750,14 +750,22 @@ void TxfmPivot::cbPczPropertiesChange()
     } else if (numer > 0) {
         ckOd->setChecked(true);
         ckDo->setChecked(true);
-        QDateTime od, do_;
-        TxDateTimeManager(numer, QString(), QString(), false, true, QDateTime::currentDateTime()).GetDates(od, do_);
-        dtOd->setDate(od.date());
-        dtDo->setDate(do_.date());
+        QDate od, do_;
+        DatyOkresu(numer, od, do_);
+        dtOd->setDate(od);
+        dtDo->setDate(do_);
     }
     RefreshLock = false;
     if (isVisible())
         Refresh(0);
+}
+
+void TxfmPivot::DatyOkresu(int numer, QDate &od, QDate &do_) const
+{
+    QDateTime poczatek, koniec;
+    TxDateTimeManager(numer, QString(), QString(), false, true, QDateTime::currentDateTime()).GetDates(poczatek, koniec);
+    od = poczatek.date();
+    do_ = koniec.date();
 }
 
 void TxfmPivot::dtOdCloseUp()

@@ -110,7 +110,11 @@ public:
 
     // ---- periods, dates and refresh ----
     void DateFromParams();
+    // The period change: RefreshLock, the boxes and dates of the period's NUMER (DatyOkresu), then a
+    // refresh when visible.
     void cbPczPropertiesChange();
+    // The dates of a period number above 0: the period manager's current periods up to now.
+    virtual void DatyOkresu(int numer, QDate &od, QDate &do_) const;
     void dtOdCloseUp();
     void PrepareView();
 

@@ -28,11 +28,16 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uMchListaZalezna.cpp ${PKGMCH_DIR}/uMchListaZalezna.h
     ${PKGMCH_DIR}/uMchOkres.cpp ${PKGMCH_DIR}/uMchOkres.h
     ${PKGMCH_DIR}/uMchPomoc.cpp ${PKGMCH_DIR}/uMchPomoc.h
+    ${PKGMCH_DIR}/uMchPivot.cpp ${PKGMCH_DIR}/uMchPivot.h
     ${PKGMCH_DIR}/uMchRejestracja.cpp ${PKGMCH_DIR}/uMchRejestracja.h
     ${PKGMCH_DIR}/ufmSrdLst.cpp ${PKGMCH_DIR}/ufmSrdLst.h
     ${PKGMCH_DIR}/ufmMszBudynkiLst.cpp ${PKGMCH_DIR}/ufmMszBudynkiLst.h
     ${PKGMCH_DIR}/ufmMszFilterTree.cpp ${PKGMCH_DIR}/ufmMszFilterTree.h
     ${PKGMCH_DIR}/ufmMszLst.cpp ${PKGMCH_DIR}/ufmMszLst.h
+    ${PKGMCH_DIR}/ufmMszAnalizyPv.cpp ${PKGMCH_DIR}/ufmMszAnalizyPv.h
+    ${PKGMCH_DIR}/ufmMszCzasyPv.cpp ${PKGMCH_DIR}/ufmMszCzasyPv.h
+    ${PKGMCH_DIR}/ufmMszKosztyPv.cpp ${PKGMCH_DIR}/ufmMszKosztyPv.h
+    ${PKGMCH_DIR}/ufmMszPlanPv.cpp ${PKGMCH_DIR}/ufmMszPlanPv.h
     ${PKGMCH_DIR}/ufmMszSrwLst.cpp ${PKGMCH_DIR}/ufmMszSrwLst.h
     ${PKGMCH_DIR}/ufmDpzFakMszLst.cpp ${PKGMCH_DIR}/ufmDpzFakMszLst.h
     ${PKGMCH_DIR}/ufmDpzMszLst.cpp ${PKGMCH_DIR}/ufmDpzMszLst.h

@@ -4,6 +4,7 @@
 #include "Convert.h"
 #include "EditItem.h"
 #include "EditorTypes.h"
+#include "uLogCommon.h"
 #include "uvynRefreshData.h"
 #include "uxfmListaBazowa.h"
 
@@ -77,6 +78,27 @@ void WarunkiOkresu(TxfmListaBazowa &lista, const TFiltrOkresu &okres, const QStr
         warunek(woGreaterOrEqual, okres.dtOd->date());
     if (okres.ckDo->isChecked())
         warunek(woLessOrEqual, okres.dtDo->date());
+}
+
+TAppMapa DatyWydruku(const TFiltrOkresu &okres)
+{
+    TAppMapa daty;
+    if (okres.ckOd->isChecked())
+        daty[QStringLiteral("DATA_OD")] = vyn::rtl::DateToStr(okres.dtOd->date());
+    if (okres.ckDo->isChecked())
+        daty[QStringLiteral("DATA_DO")] = vyn::rtl::DateToStr(okres.dtDo->date());
+    return daty;
+}
+
+bool DatyCalegoOkresu(int numer, QDate &od, QDate &do_)
+{
+    QDateTime poczatek, koniec;
+    LogCommon::UstawDatyDlaOkresu(QDateTime(QDate::currentDate(), QTime(0, 0)), numer, poczatek, koniec);
+    if (!poczatek.isValid() || !koniec.isValid())
+        return false;
+    od = poczatek.date();
+    do_ = koniec.date();
+    return true;
 }
 
 } // namespace mch

@@ -7,10 +7,13 @@
 //     m_okres = mch::FiltrOkresu(*this, dzien);          // constructor
 //     mch::WarunkiOkresu(*this, m_okres, "DATA_PLANOWANA");   // DodajWarunki
 
+#include <map>
+
 class QCheckBox;
 class QDate;
 class QDateEdit;
 class QString;
+using TAppMapa = std::map<QString, QString>;
 class TxfmListaBazowa;
 
 namespace vyn::widgets {
@@ -35,5 +38,11 @@ void UstawOkres(const TFiltrOkresu &okres, bool daty, const QDate &od, const QDa
 // Among the list's per-refresh conditions: the column from the start's date, up to the end's date,
 // each while its box is ticked.
 void WarunkiOkresu(TxfmListaBazowa &lista, const TFiltrOkresu &okres, const QString &kolumna);
+// What the print of the work to do takes of the bounds: DATA_OD and DATA_DO (short date texts), each
+// only while its box is ticked.
+TAppMapa DatyWydruku(const TFiltrOkresu &okres);
+// The whole period of that number around today (this week Monday to Sunday, this month and year to
+// their last day); false, the dates untouched, for a number the fixed rule does not compute.
+bool DatyCalegoOkresu(int numer, QDate &od, QDate &do_);
 
 } // namespace mch

@@ -149,6 +149,10 @@
 #include "ufmSrwInfoLst.h"
 #include "ufmSrwLst.h"
 #include "ufmSrwZalLst.h"
+#include "ufmMszAnalizyPv.h"
+#include "ufmMszCzasyPv.h"
+#include "ufmMszKosztyPv.h"
+#include "ufmMszPlanPv.h"
 
 const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
 {
@@ -328,11 +332,11 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // object tree (groups, types, objects)
         {"MI_MSZ_TREE", {krAkcja, krRamka}, "TfmMszTree", "", "", Ramka<TfmMszTree>()},
         // maintenance analyses
-        {"PV_MSZ_ANALIZY", {krPivot, krAkcja}, "TfmMszAnalizyPv", "", "", Czeka},
+        {"PV_MSZ_ANALIZY", {krPivot, krAkcja}, "TfmMszAnalizyPv", "", "", Pivot<TfmMszAnalizyPv>()},
         // maintenance costs
-        {"PV_MSZ_KOSZTY", {krPivot, krAkcja}, "TfmMszKosztyPv", "", "", Czeka},
+        {"PV_MSZ_KOSZTY", {krPivot, krAkcja}, "TfmMszKosztyPv", "", "", Pivot<TfmMszKosztyPv>()},
         // maintenance times
-        {"PV_MSZ_CZASY", {krPivot, krAkcja}, "TfmMszCzasyPv", "", "", Czeka},
+        {"PV_MSZ_CZASY", {krPivot, krAkcja}, "TfmMszCzasyPv", "", "", Pivot<TfmMszCzasyPv>()},
         // tree of maintenance dictionaries
         {"MI_MSZ_SLOWNIKI_TREE", {krAkcja, krRamka}, "TfmMszSlownikiTree", "", "", Ramka<TfmMszSlownikiTree>()},
         // machine calendar
@@ -352,7 +356,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // shift of activity dates
         {"DI_SDZ_DATA", {krDialog}, "TfrSdzDataDlg", "", "", Dialog<TfrSdzDataDlg>()},
         // activity plan pivot
-        {"PV_MSZ_PLAN", {krPivot, krAkcja}, "TfmMszPlanPv", "", "", Czeka},
+        {"PV_MSZ_PLAN", {krPivot, krAkcja}, "TfmMszPlanPv", "", "", Pivot<TfmMszPlanPv>()},
     };
     return tabela;
 }

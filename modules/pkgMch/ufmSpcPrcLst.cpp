@@ -209,11 +209,7 @@ void TfmSpcPrcLst::edFk_PrcButtonClick(int przycisk)
 
 void TfmSpcPrcLst::sbDrukujClick()
 {
-    TAppMapa parametry;
-    if (ckOd->isChecked())
-        parametry[QStringLiteral("DATA_OD")] = vyn::rtl::DateToStr(dtOd->date());
-    if (ckDo->isChecked())
-        parametry[QStringLiteral("DATA_DO")] = vyn::rtl::DateToStr(dtDo->date());
+    TAppMapa parametry = mch::DatyWydruku({nullptr, ckOd, dtOd, ckDo, dtDo});
     MchDrukuj("PI_SPCPRC", 0, this, &parametry);
 }
 

@@ -80,6 +80,9 @@ struct PivotField
     // topValueShowOthers, summed up in one last group (isOthers()).
     int topValueCount = 0;
     bool topValueShowOthers = false;
+    // Row and column fields: an expanded group of this field is followed by its total (off: the
+    // grid shows its subgroups only; the grand total stays).
+    bool totalsVisible = true;
 };
 
 struct PivotGroup

@@ -78,6 +78,7 @@ public:
     }
 
     std::function<std::optional<PivotStyle>(const PivotCell &)> cellStyle;
+    std::function<std::optional<QString>(const PivotCell &)> cellTextHook;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
     {
@@ -274,7 +275,12 @@ private:
     QString cellText(int row, int column) const
     {
         const std::optional<PivotCell> c = cell(row, column);
-        return c ? m_engine->cellText(c->rowGroup, c->columnGroup, c->dataIndex) : QString();
+        if (!c)
+            return QString();
+        if (cellTextHook)
+            if (std::optional<QString> t = cellTextHook(*c))
+                return *t;
+        return m_engine->cellText(c->rowGroup, c->columnGroup, c->dataIndex);
     }
 
     const PivotEngine *m_engine;
@@ -504,7 +510,8 @@ public:
         m_buttons.clear();
         const PivotEngine *e = m_grid->engine();
         for (int f = 0; f < e->fieldCount(); ++f) {
-            if (e->field(f).visible)
+            // A field allowed in no area is not offered.
+            if (e->field(f).visible || !e->field(f).allowedAreas)
                 continue;
             auto *b = new FieldButton(f, this);
             b->setObjectName(e->field(f).name);
@@ -546,8 +553,9 @@ QString pathKey(const std::vector<PivotGroup> &groups, int group)
     return key;
 }
 
+// totals: per level of the axis, whether an expanded group of that level is followed by its total.
 void addItems(const std::vector<PivotGroup> &groups, int group, const std::function<bool(int)> &expanded,
-              std::vector<AxisItem> &out)
+              const std::vector<bool> &totals, std::vector<AxisItem> &out)
 {
     const PivotGroup &g = groups[size_t(group)];
     if (g.children.empty() || !expanded(group)) {
@@ -555,15 +563,21 @@ void addItems(const std::vector<PivotGroup> &groups, int group, const std::funct
         return;
     }
     for (int c : g.children)
-        addItems(groups, c, expanded, out);
-    out.push_back({group, true});
+        addItems(groups, c, expanded, totals, out);
+    if (g.level < 0 || size_t(g.level) >= totals.size() || totals[size_t(g.level)])
+        out.push_back({group, true});
 }
 
-std::vector<AxisItem> axisItems(const std::vector<PivotGroup> &groups, const std::function<bool(int)> &expanded)
+std::vector<AxisItem> axisItems(const PivotEngine &engine, PivotAxis axis, const std::function<bool(int)> &expanded)
 {
+    const bool rows = axis == PivotAxis::Rows;
+    const std::vector<PivotGroup> &groups = rows ? engine.rowGroups() : engine.columnGroups();
+    std::vector<bool> totals;
+    for (int f : rows ? engine.rowFields() : engine.columnFields())
+        totals.push_back(engine.field(f).totalsVisible);
     std::vector<AxisItem> items;
     for (int c : groups.front().children)
-        addItems(groups, c, expanded, items);
+        addItems(groups, c, expanded, totals, items);
     items.push_back({0, true});
     return items;
 }
@@ -780,6 +794,12 @@ void PivotGrid::setCellStyleHook(std::function<std::optional<PivotStyle>(const P
     d->table->viewport()->update();
 }
 
+void PivotGrid::setCellTextHook(std::function<std::optional<QString>(const PivotCell &)> hook)
+{
+    d->model->cellTextHook = std::move(hook);
+    d->table->viewport()->update();
+}
+
 void PivotGrid::setFieldHeaderStyleHook(std::function<std::optional<PivotStyle>(int)> hook)
 {
     d->headerStyle = std::move(hook);
@@ -943,8 +963,8 @@ void PivotGrid::rebuild()
     l.dataCount = int(d->engine->dataFields().size());
     l.headerColumns = std::max<int>(1, int(d->engine->rowFields().size()));
     l.headerRows = std::max<int>(1, int(d->engine->columnFields().size())) + (l.dataCount > 1 ? 1 : 0);
-    l.rows = axisItems(d->engine->rowGroups(), [this](int g) { return d->expanded(PivotAxis::Rows, g); });
-    l.columns = axisItems(d->engine->columnGroups(), [this](int g) { return d->expanded(PivotAxis::Columns, g); });
+    l.rows = axisItems(*d->engine, PivotAxis::Rows, [this](int g) { return d->expanded(PivotAxis::Rows, g); });
+    l.columns = axisItems(*d->engine, PivotAxis::Columns, [this](int g) { return d->expanded(PivotAxis::Columns, g); });
     d->model->reset();
     d->table->selectionModel()->clearCurrentIndex();
     d->table->clearSpans();

@@ -81,6 +81,9 @@ public:
     // Styles of data cells and of field headers; null hooks draw everything by default.
     void setCellStyleHook(std::function<std::optional<PivotStyle>(const PivotCell &)> hook);
     void setFieldHeaderStyleHook(std::function<std::optional<PivotStyle>(int field)> hook);
+    // The text of a data cell (shown, printed and exported); a hook that gives nothing keeps the
+    // engine's text.
+    void setCellTextHook(std::function<std::optional<QString>(const PivotCell &)> hook);
     // Each field header offers its values as a filter list (a drop-down of ticks).
     void setFieldFilterMenus(bool on);
     // The filter list of a field: one checkable action per value, ticked when shown; the caller
@@ -90,7 +93,8 @@ public:
     // The table and what its cells show.
     QTableView *tableView() const;
     QWidget *areaWidget(PivotArea area) const;
-    // The field list window (made on first use, owned by the grid): the hidden fields' headers, dragged
+    // The field list window (made on first use, owned by the grid): the hidden fields' headers (those
+    // allowed in some area), dragged
     // from it into an area; a header dropped on it is hidden.
     QWidget *fieldList();
     // The text a table cell shows, as printed or exported: a merged cell's text in its first cell only,

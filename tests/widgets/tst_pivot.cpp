@@ -385,6 +385,42 @@ TEST_F(PivotGridTest, GroupsCollapseAndExpandByClick)
     EXPECT_EQ(t->model()->columnCount(), 13);
 }
 
+// A field without totals: its expanded groups show their subgroups only (the grand total stays); a
+// text hook replaces the texts it answers (shown and printed), the others stay the engine's; a field
+// allowed in no area is not offered in the field list.
+TEST_F(PivotGridTest, FieldsWithoutTotalsTextHookAndFieldsNotOffered)
+{
+    PivotEngine *e = grid.engine();
+    int yearField = -1;
+    for (int f : e->columnFields())
+        if (e->field(f).groupInterval == PivotGroupInterval::DateYear)
+            yearField = f;
+    ASSERT_GE(yearField, 0);
+    e->changeField(yearField, [](PivotField &f) { f.totalsVisible = false; });
+    EXPECT_EQ(tableRow(0), (QStringList{"", "⊟ 2023", "⊟ 2023", "⊟ 2023", "⊟ 2023", "⊟ 2024", "⊟ 2024", "Grand Total",
+                                        "Grand Total"}));
+    EXPECT_EQ(tableRow(3), (QStringList{"A", "10", "1", "20", "1", "80", "1", "110", "3"}));
+
+    grid.setCellTextHook([&](const PivotCell &c) -> std::optional<QString> {
+        if (c.columnGroup == e->columnRoot().id && c.dataIndex == 0)
+            return QString();
+        return std::nullopt;
+    });
+    EXPECT_EQ(tableRow(3), (QStringList{"A", "10", "1", "20", "1", "80", "1", "", "3"}));
+    EXPECT_EQ(grid.shownText(3, 7), QString());
+
+    grid.fieldList();
+    const int filtr = e->areaFields(PivotArea::Filter).front();
+    const int licznik = e->dataFields().back();
+    e->changeField(filtr, [](PivotField &f) { f.visible = false; });
+    e->changeField(licznik, [](PivotField &f) {
+        f.visible = false;
+        f.allowedAreas = {};
+    });
+    EXPECT_NE(grid.fieldHeader(filtr), nullptr);
+    EXPECT_EQ(grid.fieldHeader(licznik), nullptr);
+}
+
 TEST_F(PivotGridTest, CellsSelectedOneOrSeveral)
 {
     const PivotCell a{grid.engine()->findRowGroup({"A"}), grid.engine()->findColumnGroup({2023, 1}), 0};

@@ -8,6 +8,12 @@
 #include "uLogSrw.h"
 #include "uvynTable.h"
 
+#include "Convert.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
 #include <functional>
 #include <vector>
 
@@ -197,5 +203,48 @@ protected:
         return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ") + warunek);
     }
 };
+
+// "Drukuj" of the work to do (PI_SPCPRC, replaced by a recording stand-in for the call): record 0,
+// MI_SPCPRC, "Czynności do wykonania" and DATA_OD / DATA_DO of the ticked bounds only (none: an
+// empty map), for each way of ticking the two boxes.
+inline void drukCzynnosciZGranicami(QCheckBox *ckOd, QDateEdit *dtOd, QCheckBox *ckDo, QDateEdit *dtDo, QAbstractButton *drukuj)
+{
+    struct Druk
+    {
+        int id = -1, indeks = -1;
+        QString tytul;
+        TAppMapa parametry;
+    };
+    std::vector<Druk> druki;
+    AppIF->Prints.InsOvr(IDX("PI_SPCPRC"), [&druki](int id, int indeks, const QString &tytul, QWidget *, TAppMapa *p, TAppMapa *) {
+        druki.push_back({id, indeks, tytul, p ? *p : TAppMapa()});
+        return 1;
+    });
+    dtOd->setDate(QDate(2026, 3, 2));
+    dtDo->setDate(QDate(2026, 3, 8));
+    const QString od = vyn::rtl::DateToStr(QDate(2026, 3, 2)), do_ = vyn::rtl::DateToStr(QDate(2026, 3, 8));
+    const struct
+    {
+        bool od, do_;
+        TAppMapa parametry;
+    } przypadki[] = {
+        {true, true, {{"DATA_OD", od}, {"DATA_DO", do_}}},
+        {true, false, {{"DATA_OD", od}}},
+        {false, true, {{"DATA_DO", do_}}},
+        {false, false, {}},
+    };
+    for (const auto &p : przypadki) {
+        ckOd->setChecked(p.od);
+        ckDo->setChecked(p.do_);
+        drukuj->click();
+        ASSERT_FALSE(druki.empty());
+        EXPECT_EQ(druki.back().id, 0);
+        EXPECT_EQ(druki.back().indeks, IDX("MI_SPCPRC"));
+        EXPECT_EQ(druki.back().tytul, QStringLiteral("Czynności do wykonania"));
+        EXPECT_EQ(druki.back().parametry, p.parametry);
+    }
+    AppIF->Prints.Del(IDX("PI_SPCPRC"));
+    EXPECT_EQ(druki.size(), std::size(przypadki));
+}
 
 } // namespace srw_test

@@ -290,40 +290,7 @@ TEST_F(ListaPracownikow, WydrukDostajeDatyZaznaczonychGranic)
 {
     TfmSpcPrcLst *f = otworz();
     ASSERT_NE(f, nullptr);
-    struct Druk
-    {
-        int id = -1, indeks = -1;
-        QString tytul;
-        TAppMapa parametry;
-    };
-    std::vector<Druk> druki;
-    AppIF->Prints.InsOvr(IDX("PI_SPCPRC"), [&druki](int id, int indeks, const QString &tytul, QWidget *, TAppMapa *p, TAppMapa *) {
-        druki.push_back({id, indeks, tytul, p ? *p : TAppMapa()});
-        return 1;
-    });
-    f->dtOd->setDate(QDate(2026, 3, 2));
-    f->dtDo->setDate(QDate(2026, 3, 8));
-    const struct
-    {
-        bool od, do_;
-        TAppMapa parametry;
-    } przypadki[] = {
-        {true, true, {{"DATA_OD", vyn::rtl::DateToStr(QDate(2026, 3, 2))}, {"DATA_DO", vyn::rtl::DateToStr(QDate(2026, 3, 8))}}},
-        {false, true, {{"DATA_DO", vyn::rtl::DateToStr(QDate(2026, 3, 8))}}},
-        {false, false, {}},
-    };
-    for (const auto &p : przypadki) {
-        f->ckOd->setChecked(p.od);
-        f->ckDo->setChecked(p.do_);
-        f->sbDrukuj->click();
-        ASSERT_FALSE(druki.empty());
-        EXPECT_EQ(druki.back().id, 0);
-        EXPECT_EQ(druki.back().indeks, kSpcPrc);
-        EXPECT_EQ(druki.back().tytul, QStringLiteral("Czynności do wykonania"));
-        EXPECT_EQ(druki.back().parametry, p.parametry);
-    }
-    AppIF->Prints.Del(IDX("PI_SPCPRC"));
-    EXPECT_EQ(druki.size(), std::size(przypadki));
+    drukCzynnosciZGranicami(f->ckOd, f->dtOd, f->ckDo, f->dtDo, f->sbDrukuj);
 }
 
 // The picture of the list with rows of two employees, one activity done with its time entered
