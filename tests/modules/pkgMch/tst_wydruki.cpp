@@ -15,6 +15,7 @@
 #include "ufrSzgPrn.h"
 #include "uvynFastReportExport.h"
 #include "uvynObject.h"
+#include "uvynRefreshData.h"
 #include "uxfrDaneRaportu.h"
 
 #include <QDir>
@@ -295,6 +296,7 @@ TEST_F(Wydruki, KartyObiektowZIchCechami)
     const BezSzablonu bez(37);
     const auto f = formularz<TfrMszPrn>(a, "MI_MSZ", {{QStringLiteral("_@PK_LIST"), lista}});
     EXPECT_EQ(f->WybranySchemat, 0);
+    EXPECT_EQ(f->rdDetail->ShowSql(), QStringLiteral("SELECT * FROM V_MASZYNY_CECHY_WARTOSCI WHERE FK_MSZ=:ID AND WARTOSC<>''"));
     QStringList teksty;
     for (const QStringList &strona : strony(*f->frxReport1))
         teksty << strona;
@@ -479,6 +481,8 @@ TEST_F(Wydruki, CzynnosciDoWykonaniaOtwartePracownikamiNaStronach)
     // The form's own layout: the heading, the ten column titles and an empty framed cell to write in.
     const BezSzablonu bez(47);
     const auto w = formularz<TfrSpcPrn>(0, "MI_SPCPRC", okres);
+    EXPECT_EQ(w->rdMain->ShowSql(), QStringLiteral("SELECT * FROM V_SPC_PRACOWNICY WHERE SDZ_DATA_PLANOWANA>='06/01/2026' AND "
+                                                   "SDZ_DATA_PLANOWANA<='06/30/2026' AND SDZ_WYKONANO=0 ORDER BY PRC_KOD"));
     const QList<QStringList> s = strony(*w->frxReport1);
     ASSERT_EQ(s.size(), 2);
     EXPECT_EQ(s.at(0).first(), QStringLiteral("Lista czynności dla: P-ANNA"));
