@@ -29,6 +29,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uMchOkres.cpp ${PKGMCH_DIR}/uMchOkres.h
     ${PKGMCH_DIR}/uMchPomoc.cpp ${PKGMCH_DIR}/uMchPomoc.h
     ${PKGMCH_DIR}/uMchPivot.cpp ${PKGMCH_DIR}/uMchPivot.h
+    ${PKGMCH_DIR}/uMchWydruk.cpp ${PKGMCH_DIR}/uMchWydruk.h
     ${PKGMCH_DIR}/uMchRejestracja.cpp ${PKGMCH_DIR}/uMchRejestracja.h
     ${PKGMCH_DIR}/ufmSrdLst.cpp ${PKGMCH_DIR}/ufmSrdLst.h
     ${PKGMCH_DIR}/ufmMszBudynkiLst.cpp ${PKGMCH_DIR}/ufmMszBudynkiLst.h
@@ -58,12 +59,15 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufrMcwEdc.cpp ${PKGMCH_DIR}/ufrMcwEdc.h
     ${PKGMCH_DIR}/ufrMprEdc.cpp ${PKGMCH_DIR}/ufrMprEdc.h
     ${PKGMCH_DIR}/ufrMszEdc.cpp ${PKGMCH_DIR}/ufrMszEdc.h
+    ${PKGMCH_DIR}/ufrMszPrn.cpp ${PKGMCH_DIR}/ufrMszPrn.h
     ${PKGMCH_DIR}/ufrSimpleDlg.cpp ${PKGMCH_DIR}/ufrSimpleDlg.h
     ${PKGMCH_DIR}/ufrSlownikMszEdc.cpp ${PKGMCH_DIR}/ufrSlownikMszEdc.h
     ${PKGMCH_DIR}/ufrSrdEdc.cpp ${PKGMCH_DIR}/ufrSrdEdc.h
     ${PKGMCH_DIR}/ufrSrwBaza.cpp ${PKGMCH_DIR}/ufrSrwBaza.h
     ${PKGMCH_DIR}/ufrSrwCykliczneDlg.cpp ${PKGMCH_DIR}/ufrSrwCykliczneDlg.h
     ${PKGMCH_DIR}/ufrSrwEdc.cpp ${PKGMCH_DIR}/ufrSrwEdc.h
+    ${PKGMCH_DIR}/ufrSrwPrn.cpp ${PKGMCH_DIR}/ufrSrwPrn.h
+    ${PKGMCH_DIR}/ufrSpcPrn.cpp ${PKGMCH_DIR}/ufrSpcPrn.h
     ${PKGMCH_DIR}/ufrSrwTypDlg.cpp ${PKGMCH_DIR}/ufrSrwTypDlg.h
     ${PKGMCH_DIR}/ufrSrwWykEdc.cpp ${PKGMCH_DIR}/ufrSrwWykEdc.h
     ${PKGMCH_DIR}/ufrTmsEdc.cpp ${PKGMCH_DIR}/ufrTmsEdc.h
@@ -129,6 +133,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmSzgLst.cpp ${PKGMCH_DIR}/ufmSzgLst.h
     ${PKGMCH_DIR}/ufmSzgZalLst.cpp ${PKGMCH_DIR}/ufmSzgZalLst.h
     ${PKGMCH_DIR}/ufrSzgEdc.cpp ${PKGMCH_DIR}/ufrSzgEdc.h
+    ${PKGMCH_DIR}/ufrSzgPrn.cpp ${PKGMCH_DIR}/ufrSzgPrn.h
     ${PKGMCH_DIR}/uLogAwr.cpp ${PKGMCH_DIR}/uLogAwr.h
     ${PKGMCH_DIR}/uLogMaw.cpp ${PKGMCH_DIR}/uLogMaw.h
     ${PKGMCH_DIR}/uLogNpr.cpp ${PKGMCH_DIR}/uLogNpr.h

@@ -91,11 +91,14 @@
 #include "ufrMcwEdc.h"
 #include "ufrMprEdc.h"
 #include "ufrMszEdc.h"
+#include "ufrMszPrn.h"
 #include "ufrSdzDataDlg.h"
 #include "ufrSdzEdc.h"
 #include "ufrSrdEdc.h"
 #include "ufrSrwCykliczneDlg.h"
 #include "ufrSrwEdc.h"
+#include "ufrSrwPrn.h"
+#include "ufrSpcPrn.h"
 #include "ufrSrwTypDlg.h"
 #include "ufrSrwWykEdc.h"
 #include "ufrScsEdc.h"
@@ -130,6 +133,7 @@
 #include "ufmSzgLst.h"
 #include "ufmSzgZalLst.h"
 #include "ufrSzgEdc.h"
+#include "ufrSzgPrn.h"
 #include "uLogAwr.h"
 #include "uLogMaw.h"
 #include "uLogNpr.h"
@@ -225,13 +229,13 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // machines of a production work centre
         {"MI_GPRDMSZ", {krOkno, krAkcja, krRamka}, "TfmGprdMszLst", "", "", Lista<TfmGprdMszLst, TxfrLista>()},
         // print of an object
-        {"PI_MSZPRN", {krWydruk}, "TfrMszPrn", "", "", Czeka},
+        {"PI_MSZPRN", {krWydruk}, "TfrMszPrn", "", "", Wydruk<TfrMszPrn>()},
         // print of a failure report
-        {"PI_SZGPRN", {krWydruk}, "TfrSzgPrn", "", "", Czeka},
+        {"PI_SZGPRN", {krWydruk}, "TfrSzgPrn", "", "", Wydruk<TfrSzgPrn>()},
         // print of a service order
-        {"PI_SRWPRN", {krWydruk}, "TfrSrwPrn", "", "", Czeka},
+        {"PI_SRWPRN", {krWydruk}, "TfrSrwPrn", "", "", Wydruk<TfrSrwPrn>()},
         // print of an employee work list
-        {"PI_SPCPRC", {krWydruk}, "TfrSpcPrn", "", "", Czeka},
+        {"PI_SPCPRC", {krWydruk}, "TfrSpcPrn", "", "", Wydruk<TfrSpcPrn>()},
         // meters, dependent list
         {"MI_LCZZAL", {krOkno, krAkcja, krRamka}, "TfmLczZalLst", "", "", Lista<TfmLczZalLst, TxfrLista>()},
         // object locations

@@ -148,6 +148,7 @@ const struct
     {"Rozciąganie", &Band::stretch, kAllBands},
     {"Razem na stronie", &Band::keepTogether, kAllBands},
     {"Od nowej strony", &Band::startNewPage, kAllBands},
+    {"Numeruj strony od nowa", &Band::resetPageNumbers, kind(BandKind::GroupHeader)},
     {"Widoczne", &Band::visible, kAllBands},
 };
 

@@ -93,7 +93,8 @@ PrintFunction &printFunction()
 class Engine : public detail::Scope
 {
 public:
-    Engine(Report &report, int totalPages)
+    // totalPages: per sheet, the pages of its numbering (the first pass's count); empty in one pass.
+    Engine(Report &report, const QList<int> &totalPages)
         : m_report(report), m_design(report.m_design), m_totalPages(totalPages)
     {
         for (const auto &[name, data] : report.m_data)
@@ -105,6 +106,19 @@ public:
         m_out = &out;
         for (const Page &page : m_design.pages)
             runPage(page);
+    }
+
+    // Per sheet of the last run, the number of pages of its numbering.
+    QList<int> totals() const
+    {
+        QList<int> result;
+        const int sheets = int(m_out->sheets.size());
+        for (qsizetype r = 0; r < m_runStarts.size(); ++r) {
+            const int end = r + 1 < m_runStarts.size() ? m_runStarts.at(r + 1) : sheets;
+            for (int i = m_runStarts.at(r); i < end; ++i)
+                result << end - m_runStarts.at(r);
+        }
+        return result;
     }
 
     // detail::Scope
@@ -120,10 +134,11 @@ public:
     bool name(const QString &name, QVariant &value) override
     {
         const QString key = name.toLower();
+        const int sheet = int(m_out->sheets.size()) - 1;
         if (key == u"page" || key == u"page#")
-            value = int(m_out->sheets.size());
+            value = sheet + 1 - m_pageBase;
         else if (key == u"totalpages" || key == u"totalpages#")
-            value = m_totalPages;
+            value = sheet >= 0 && sheet < m_totalPages.size() ? m_totalPages.at(sheet) : 0;
         else if (key == u"date")
             value = m_report.m_now.date();
         else if (key == u"time")
@@ -536,8 +551,12 @@ private:
     {
         if (!band.visible)
             return;
-        if (band.startNewPage && m_hasRows && m_keep == 0)
+        if (band.startNewPage && m_hasRows && m_keep == 0) {
+            m_restartPending = band.resetPageNumbers;
             breakSheet();
+        } else if (band.startNewPage && band.resetPageNumbers && !m_hasRows) {
+            restartNumbers();
+        }
         Instance item = instance(band, data);
         if (m_keep > 0)
             m_pending << item;
@@ -617,8 +636,20 @@ private:
         m_out->sheets << Sheet{{}, m_page->pageSize, m_page->orientation};
         m_y = m_top;
         m_hasRows = false;
+        if (m_restartPending) {
+            m_restartPending = false;
+            restartNumbers();
+        }
         if (headers)
             pageHeaders();
+    }
+
+    // The current sheet is page 1 of a new numbering.
+    void restartNumbers()
+    {
+        m_pageBase = int(m_out->sheets.size()) - 1;
+        if (m_runStarts.last() != m_pageBase)
+            m_runStarts << m_pageBase;
     }
 
     void pageHeaders()
@@ -641,8 +672,11 @@ private:
 
     Report &m_report;
     const Design &m_design;
-    const int m_totalPages;
+    const QList<int> m_totalPages;
     PreparedReport *m_out = nullptr;
+    int m_pageBase = 0;             // the sheet that is page 1
+    bool m_restartPending = false;  // the next sheet is page 1
+    QList<int> m_runStarts{0};      // the first sheet of each numbering
     QHash<QString, ReportData *> m_data;
     const Page *m_page = nullptr;
 
@@ -926,7 +960,7 @@ const PreparedReport &Report::prepare()
         for (const Band &band : page.bands)
             for (const Memo &memo : band.memos)
                 twoPass = twoPass || (memo.expressions && memo.text.contains(u"TotalPages", Qt::CaseInsensitive));
-    int total = 0;
+    QList<int> totals;
     for (int pass = twoPass ? 0 : 1; pass < 2; ++pass) {
         m_prepared = PreparedReport();   // the first pass only counts: one result in memory
         PreparedReport out;
@@ -934,8 +968,9 @@ const PreparedReport &Report::prepare()
             out.pageSize = m_design.pages.constFirst().pageSize;
             out.orientation = m_design.pages.constFirst().orientation;
         }
-        Engine(*this, total).run(out);
-        total = out.pageCount();
+        Engine engine(*this, totals);
+        engine.run(out);
+        totals = engine.totals();
         m_prepared = std::move(out);
     }
     m_now = saved;

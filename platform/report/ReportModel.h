@@ -117,6 +117,7 @@ struct Band
     bool stretch = false;          // grows to its tallest stretched object
     bool keepTogether = false;     // with its details (group headers: the whole group) on one page
     bool startNewPage = false;
+    bool resetPageNumbers = false; // group headers starting a new page: its pages count from 1 again
     bool visible = true;
     QList<Memo> memos;
 

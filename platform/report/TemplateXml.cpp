@@ -290,6 +290,7 @@ void bandFields(IO &io, Band &b)
     io.flag("stretch", b.stretch, false);
     io.flag("keepTogether", b.keepTogether, false);
     io.flag("startNewPage", b.startNewPage, false);
+    io.flag("resetPageNumbers", b.resetPageNumbers, false);
     io.flag("visible", b.visible, true);
     io.flag("reprintOnNewPage", b.reprintOnNewPage, true);
     io.flag("keepWithData", b.keepWithData, true);

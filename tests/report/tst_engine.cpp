@@ -208,6 +208,33 @@ TEST_F(ReportEngine, KeepTogetherAndStartNewPage)
     EXPECT_EQ(split.texts(9).first(), "Grupa J");
 }
 
+TEST_F(ReportEngine, GroupsOnNewPagesCanNumberTheirPagesAnew)
+{
+    // Groups of 10 rows of 150 units: two pages each.
+    model.setRowCount(30);
+    page.band("Wiersze")->height = 150;
+    Band group = band("Grupa", BandKind::GroupHeader, 50, 25);
+    group.headerOf = "Wiersze";
+    group.condition = "dane.grupa";
+    group.startNewPage = true;
+    group.memos << text("G", 0, 0, 200, 25, "Grupa [dane.grupa] [Page#]");
+    page.bands << group;
+    EXPECT_EQ(pageNumbers(prepare()), QStringList({"1 / 6", "2 / 6", "3 / 6", "4 / 6", "5 / 6", "6 / 6"}));
+
+    page.band("Grupa")->resetPageNumbers = true;
+    const PreparedReport &anew = prepare();
+    EXPECT_EQ(pageNumbers(anew), QStringList({"1 / 2", "2 / 2", "1 / 2", "2 / 2", "1 / 2", "2 / 2"}));
+    EXPECT_EQ(anew.texts(2).first(), "Grupa B 1");
+
+    // The flag travels with the template.
+    Design design;
+    design.pages << page;
+    Design read;
+    QString error;
+    ASSERT_TRUE(readTemplate(writeTemplate(design), read, error)) << error.toStdString();
+    EXPECT_TRUE(read.band("Grupa")->resetPageNumbers);
+}
+
 TEST_F(ReportEngine, BarcodesDrawAsCommittedAndRefusedDataDrawsAnEmptyFrame)
 {
     model.setRowCount(1);

@@ -9,6 +9,10 @@ INSERT INTO UZYTKOWNICY (ID, KOD, NAZWA) VALUES (5, 'JKOWALSKI', 'Jan Kowalski')
 INSERT INTO KOMPUTERY (ID, KOD, NAZWA_KOMPUTERA, OPIS) VALUES (1, 'KMP1', 'Tokarka', 'hala A');
 INSERT INTO KOMPUTERY (ID, KOD, NAZWA_KOMPUTERA) VALUES (2, 'KMP2', 'Biuro');
 
+/* The tests read the schema table's own rows: the program's print groups and templates give way. */
+DELETE FROM WYDRUKI_SCHEMATY WHERE GRUPA IN (37, 39, 40, 47);
+DELETE FROM WYDRUKI_GRUPY WHERE ID IN (37, 39, 40, 47);
+
 /* 15: templates managed, bound to dsMain, property data; 16: not managed; 20: one schema. */
 INSERT INTO WYDRUKI_GRUPY (ID, KOD, NAZWA, DOSTEPNY, DS_SORTOWANIE, PROPDATA)
 VALUES (15, 'FAK', 'Faktura', 1, 'dsMain', 'AB CD EF GH IJ KL');
