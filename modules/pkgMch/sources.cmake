@@ -25,6 +25,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uLogTms.cpp ${PKGMCH_DIR}/uLogTms.h
     ${PKGMCH_DIR}/uMchListy.cpp ${PKGMCH_DIR}/uMchListy.h
     ${PKGMCH_DIR}/uMchFormularz.cpp ${PKGMCH_DIR}/uMchFormularz.h
+    ${PKGMCH_DIR}/uMchKalendarz.cpp ${PKGMCH_DIR}/uMchKalendarz.h
     ${PKGMCH_DIR}/uMchListaZalezna.cpp ${PKGMCH_DIR}/uMchListaZalezna.h
     ${PKGMCH_DIR}/uMchOkres.cpp ${PKGMCH_DIR}/uMchOkres.h
     ${PKGMCH_DIR}/uMchPomoc.cpp ${PKGMCH_DIR}/uMchPomoc.h
