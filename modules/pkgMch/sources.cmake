@@ -33,6 +33,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmSrdLst.cpp ${PKGMCH_DIR}/ufmSrdLst.h
     ${PKGMCH_DIR}/ufmMszBudynkiLst.cpp ${PKGMCH_DIR}/ufmMszBudynkiLst.h
     ${PKGMCH_DIR}/ufmMszFilterTree.cpp ${PKGMCH_DIR}/ufmMszFilterTree.h
+    ${PKGMCH_DIR}/ufmMszKln.cpp ${PKGMCH_DIR}/ufmMszKln.h
     ${PKGMCH_DIR}/ufmMszLst.cpp ${PKGMCH_DIR}/ufmMszLst.h
     ${PKGMCH_DIR}/ufmMszSrwLst.cpp ${PKGMCH_DIR}/ufmMszSrwLst.h
     ${PKGMCH_DIR}/ufmDpzFakMszLst.cpp ${PKGMCH_DIR}/ufmDpzFakMszLst.h
