@@ -29,14 +29,14 @@ QString obiekty(bool wybrane)
     return QStringLiteral(" AND MSZ_ID IN ( ") + klucze.join(QStringLiteral(", ")) + QStringLiteral(" )");
 }
 
-// Opens the three registers of March in one read-only transaction as the calendar does and fetches
-// every row: the number of events.
+// Opens the three registers of March in one read-only transaction as the calendar does (the columns
+// its storages read) and fetches every row: the number of events.
 int miesiac(const QString &warunek)
 {
     FbTransaction tr(s_db->attachment, FbTransactionMode::ReadOnly);
     int zdarzenia = 0;
     for (const char *widok : kWidoki) {
-        FbQuery q(tr, QStringLiteral("SELECT * FROM %1 WHERE FINISH_DATE >= '2026-03-01' AND START_DATE < '2026-04-01'")
+        FbQuery q(tr, QStringLiteral("SELECT ID, START_DATE, FINISH_DATE, CAPTION, LABEL_COLOR, MSZ_ID FROM %1 WHERE FINISH_DATE >= '2026-03-01' AND START_DATE < '2026-04-01'")
                           .arg(QLatin1String(widok))
                       + warunek);
         if (!q.open())

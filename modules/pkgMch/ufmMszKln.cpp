@@ -20,7 +20,6 @@
 #include "uvynSystemLog.h"
 #include "uvynView.h"
 
-#include <QComboBox>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
@@ -49,6 +48,10 @@ SchedulerFields polaZdarzen()
     return f;
 }
 
+// The columns the storages read: a month of a thousand objects fetches nothing more.
+const QStringList kKolumny = {QStringLiteral("ID"), QStringLiteral("START_DATE"), QStringLiteral("FINISH_DATE"),
+                              QStringLiteral("CAPTION"), QStringLiteral("LABEL_COLOR"), kObiekt};
+
 // A register's read-only query on the main connection with its data source and refresh component.
 void zapytanie(std::unique_ptr<vyn::fb::FbTransaction> &transakcja, std::unique_ptr<vyn::fb::FbQuery> &query,
                std::unique_ptr<vyn::rtl::DataSource> &zrodlo, std::unique_ptr<TvynRefreshData> &odswiezanie)
@@ -64,6 +67,7 @@ void zapytanie(std::unique_ptr<vyn::fb::FbTransaction> &transakcja, std::unique_
     odswiezanie->MainDb = AppDM ? AppDM->DbT : nullptr;
     odswiezanie->MainQuery = query.get();
     odswiezanie->Active = true;
+    odswiezanie->SetSelectFields(kKolumny);
 }
 
 // The record's text of the column; empty when absent.
@@ -108,6 +112,7 @@ void TfmMszKln::zbuduj()
 {
     setObjectName(QStringLiteral("fmMszKln"));
     schdbMain->setFields(polaZdarzen());
+    rdMain->SetSelectFields(kKolumny);
     zapytanie(iqKln2Transaction, iqKln2, dsKln2, rdMain2);
     iqKln2->setObjectName(QStringLiteral("iqKln2"));
     schdbMain2 = new SchedulerDbStorage(this);

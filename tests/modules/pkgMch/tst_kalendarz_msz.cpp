@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,6 +140,13 @@ TEST_F(KalendarzObiektow, WyborObiektowZawezaZdarzeniaIWiersze)
     EXPECT_FALSE(f->iqKln->isActive());
     EXPECT_TRUE(f->sbDodaj->isHidden());
     EXPECT_TRUE(f->sbKlonuj->isHidden());
+    // The time line of days, 25 pixels a day; the scale 15 to 360 by 15, at 30.
+    EXPECT_EQ(f->schMain->activeView(), SchedulerView::TimeLine);
+    EXPECT_EQ(f->schMain->timeLineUnit(), SchedulerTimeLineUnit::Day);
+    EXPECT_EQ(f->schMain->timeLineUnitWidth(), 25);
+    EXPECT_EQ(f->schMain->timeLineTimeStep(), 60);
+    EXPECT_EQ((std::vector<int>{f->tbSkala->minimum(), f->tbSkala->maximum(), f->tbSkala->singleStep(), f->tbSkala->value()}),
+              (std::vector<int>{15, 360, 15, 30}));
 
     wybierzObiekty(*f, {dane.a, dane.b, dane.c});
     const TAppMapa p = ostatnieParametry(kMsz);
