@@ -77,13 +77,17 @@ void BM_DplCheckYear(benchmark::State &state)
 }
 BENCHMARK(BM_DplCheckYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The first generation of the year: plan rows and schedule rows written.
+// The first generation of the year: plan rows and schedule rows written. The rows of the previous
+// iteration are deleted and their versions collected (a full read of each table) before the timing
+// resumes: a year's first generation meets no deleted year to clean up.
 void BM_DplGenerateYearFirst(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         execute(QStringLiteral("DELETE FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW IS NULL AND WYKONANO = 0"));
         execute(QStringLiteral("DELETE FROM DZIALANIA_PLAN"));
+        run(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA"));
+        run(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN"));
         state.ResumeTiming();
         if (run(dpl(0)) != 1) {
             state.SkipWithError("run failed");

@@ -2,8 +2,10 @@
 /*
   What set-based plan generation needs beyond the indexes of 162: LICZBY_KOLEJNE, the numbers
   0..4095, joined to the periodic activities as the whole steps of a period's due days (P_DPL_TERMINY,
-  v162, walks a longer period in parts), and the index plan regeneration compares the period's plan
-  rows by.
+  v162, walks a longer period in parts), and the index by which a meter's last reset is found
+  without reading all its readings. Plan generation compares the period's plan rows in one sorted
+  pass, so the plan needs no index beyond its keys and its day (every index costs each of the
+  rows a year's generation writes).
 */
 
 CREATE TABLE LICZBY_KOLEJNE (
@@ -28,17 +30,6 @@ END^
 
 SET TERM ; ^
 
-/* The days a generation plans, by object, activity and day: how many rows and their minutes. */
-CREATE GLOBAL TEMPORARY TABLE DZIALANIA_PLAN_NOWE (
-    FK_MSZ                          INTEGER NOT NULL,
-    FK_DZL                          INTEGER NOT NULL,
-    DATA_PLANOWANA                  DATE NOT NULL,
-    CZAS_PLANOWANY                  INTEGER NOT NULL,
-    ILE                             INTEGER NOT NULL
-) ON COMMIT DELETE ROWS;
-
-CREATE INDEX IX_DPN_MSZ_DZL_DATA ON DZIALANIA_PLAN_NOWE (FK_MSZ, FK_DZL, DATA_PLANOWANA);
-CREATE INDEX IX_DPL_MSZ_DZL_DATA ON DZIALANIA_PLAN (FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA);
 CREATE INDEX IX_LWP_LCZ_ZEROWANIE ON LICZNIKI_WPISY (FK_LWP_LCZ, ZEROWANIE);
 
 COMMIT;

@@ -313,12 +313,14 @@ BEGIN
     END
 END^
 
-/* The check counts the days to plan. The generation gathers them by object, activity and day in
-   DZIALANIA_PLAN_NOWE (how many, the minutes), then makes the period's plan rows those days: a row
-   of a day still planned with its minutes and no real time stays (as many as planned, the oldest
-   first), every other row of the period goes, the days missing are added; then a schedule row for
-   each day of an object and activity without an activity row of that day. A plan that did not
-   change writes nothing. */
+/* The check counts the days to plan. The generation merges three streams in the order of object,
+   activity and day: the days to plan (how many rows of a day, their minutes), the period's plan
+   rows and the period's activity rows. A plan row of a day still planned with its minutes and no
+   real time stays (as many as planned, the oldest first), every other plan row of the period
+   goes, the rows a day lacks are added, and a day of an object and activity without an activity
+   row gets a schedule row. A plan that did not change writes nothing. The two tables' streams are
+   sorted ("+ 0" keeps an index from ordering them) before the first row is written, so they never
+   see the rows the run adds. */
 CREATE PROCEDURE P_DPL_GENERUJ (
     PI_DATA_OD DATE,
     PI_DATA_DO DATE,
@@ -328,8 +330,33 @@ RETURNS (
 AS
 DECLARE VARIABLE V_ILE INTEGER;
 DECLARE VARIABLE V_ZEROWE INTEGER;
-DECLARE VARIABLE V_ID INTEGER;
-DECLARE VARIABLE V_NR INTEGER;
+DECLARE VARIABLE V_MSZ INTEGER;
+DECLARE VARIABLE V_DZL INTEGER;
+DECLARE VARIABLE V_DATA DATE;
+DECLARE VARIABLE V_CZAS INTEGER;
+DECLARE VARIABLE V_ZOSTAJE INTEGER;
+DECLARE VARIABLE V_PORZADEK INTEGER;
+DECLARE VARIABLE P_ID INTEGER;
+DECLARE VARIABLE P_MSZ INTEGER;
+DECLARE VARIABLE P_DZL INTEGER;
+DECLARE VARIABLE P_DATA DATE;
+DECLARE VARIABLE P_CZAS INTEGER;
+DECLARE VARIABLE P_RZECZYWISTY INTEGER;
+DECLARE VARIABLE P_JEST INTEGER;
+DECLARE VARIABLE S_MSZ INTEGER;
+DECLARE VARIABLE S_DZL INTEGER;
+DECLARE VARIABLE S_DATA DATE;
+DECLARE VARIABLE S_JEST INTEGER;
+DECLARE C_PLAN CURSOR FOR (
+    SELECT ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, CZAS_RZECZYWISTY
+    FROM DZIALANIA_PLAN
+    WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+    ORDER BY FK_DPL_MSZ + 0, FK_DPL_DZL + 0, DATA_PLANOWANA, ID + 0);
+DECLARE C_SDZ CURSOR FOR (
+    SELECT DISTINCT FK_SDZ_MSZ + 0 AS MSZ, FK_SDZ_DZL + 0 AS DZL, DATA_PLANOWANA
+    FROM SERWIS_DZIALANIA
+    WHERE DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+    ORDER BY 1, 2, 3);
 BEGIN
     IF (PI_SPRAWDZ IS DISTINCT FROM 0) THEN
     BEGIN
@@ -341,40 +368,61 @@ BEGIN
     PO_WYNIK = 1;
     IF (PI_DATA_OD IS NULL OR PI_DATA_DO IS NULL OR PI_DATA_OD > PI_DATA_DO) THEN
         EXIT;
-    DELETE FROM DZIALANIA_PLAN_NOWE;
-    INSERT INTO DZIALANIA_PLAN_NOWE (FK_MSZ, FK_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, ILE)
-    SELECT PO_MSZ_ID, PO_DZL_ID, PO_DATA, MAX(PO_CZAS), COUNT(*)
-    FROM P_DPL_TERMINY(:PI_DATA_OD, :PI_DATA_DO)
-    GROUP BY PO_MSZ_ID, PO_DZL_ID, PO_DATA;
-
-    FOR SELECT P.ID, N.ILE,
-               ROW_NUMBER() OVER (PARTITION BY P.FK_DPL_MSZ, P.FK_DPL_DZL, P.DATA_PLANOWANA, N.ILE ORDER BY P.ID)
-        FROM DZIALANIA_PLAN P
-        LEFT JOIN DZIALANIA_PLAN_NOWE N ON N.FK_MSZ = P.FK_DPL_MSZ AND N.FK_DZL = P.FK_DPL_DZL
-             AND N.DATA_PLANOWANA = P.DATA_PLANOWANA AND N.CZAS_PLANOWANY = P.CZAS_PLANOWANY AND P.CZAS_RZECZYWISTY = 0
-        WHERE P.DATA_PLANOWANA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
-        INTO :V_ID, :V_ILE, :V_NR
+    OPEN C_PLAN;
+    FETCH C_PLAN INTO :P_ID, :P_MSZ, :P_DZL, :P_DATA, :P_CZAS, :P_RZECZYWISTY;
+    P_JEST = ROW_COUNT;
+    OPEN C_SDZ;
+    FETCH C_SDZ INTO :S_MSZ, :S_DZL, :S_DATA;
+    S_JEST = ROW_COUNT;
+    FOR SELECT PO_MSZ_ID, PO_DZL_ID, PO_DATA, MAX(PO_CZAS), COUNT(*)
+        FROM P_DPL_TERMINY(:PI_DATA_OD, :PI_DATA_DO)
+        GROUP BY PO_MSZ_ID, PO_DZL_ID, PO_DATA
+        ORDER BY PO_MSZ_ID, PO_DZL_ID, PO_DATA
+        INTO :V_MSZ, :V_DZL, :V_DATA, :V_CZAS, :V_ILE
     DO
-        IF (V_ILE IS NULL OR V_NR > V_ILE) THEN
-            DELETE FROM DZIALANIA_PLAN WHERE ID = :V_ID;
+    BEGIN
+        /* Plan rows up to this day: those of earlier days go, of this day as many stay as match. */
+        V_ZOSTAJE = 0;
+        WHILE (P_JEST = 1) DO
+        BEGIN
+            V_PORZADEK = IIF(P_MSZ <> V_MSZ, SIGN(P_MSZ - V_MSZ), IIF(P_DZL <> V_DZL, SIGN(P_DZL - V_DZL),
+                             SIGN(DATEDIFF(DAY FROM V_DATA TO P_DATA))));
+            IF (V_PORZADEK > 0) THEN
+                LEAVE;
+            IF (V_PORZADEK = 0 AND P_CZAS = V_CZAS AND P_RZECZYWISTY = 0 AND V_ZOSTAJE < V_ILE) THEN
+                V_ZOSTAJE = V_ZOSTAJE + 1;
+            ELSE
+                DELETE FROM DZIALANIA_PLAN WHERE ID = :P_ID;
+            FETCH C_PLAN INTO :P_ID, :P_MSZ, :P_DZL, :P_DATA, :P_CZAS, :P_RZECZYWISTY;
+            P_JEST = ROW_COUNT;
+        END
+        WHILE (V_ZOSTAJE < V_ILE) DO
+        BEGIN
+            INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, CZAS_RZECZYWISTY)
+            VALUES (NEXT VALUE FOR G_DPL_ID, :V_MSZ, :V_DZL, :V_DATA, :V_CZAS, 0);
+            V_ZOSTAJE = V_ZOSTAJE + 1;
+        END
 
-    /* The rows a day lacks, counted before any of them is added. */
-    INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, CZAS_RZECZYWISTY)
-    SELECT NEXT VALUE FOR G_DPL_ID, B.FK_MSZ, B.FK_DZL, B.DATA_PLANOWANA, B.CZAS_PLANOWANY, 0
-    FROM (SELECT N.FK_MSZ, N.FK_DZL, N.DATA_PLANOWANA, N.CZAS_PLANOWANY,
-                 N.ILE - (SELECT COUNT(*) FROM DZIALANIA_PLAN P
-                          WHERE P.FK_DPL_MSZ = N.FK_MSZ AND P.FK_DPL_DZL = N.FK_DZL AND P.DATA_PLANOWANA = N.DATA_PLANOWANA
-                            AND P.CZAS_PLANOWANY = N.CZAS_PLANOWANY AND P.CZAS_RZECZYWISTY = 0) AS BRAK
-          FROM DZIALANIA_PLAN_NOWE N) B
-    JOIN LICZBY_KOLEJNE K ON K.N < B.BRAK;
-
-    INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, GLOWNE, STAN_LICZNIKA,
-                                  DATA_PLANOWANA, CZAS_PLANOWANY, REALIZACJA)
-    SELECT NEXT VALUE FOR G_SRWDZL_ID, NULL, N.FK_DZL, N.FK_MSZ, 0, 0, 0, N.DATA_PLANOWANA, N.CZAS_PLANOWANY, 0
-    FROM DZIALANIA_PLAN_NOWE N
-    WHERE NOT EXISTS (SELECT 1 FROM SERWIS_DZIALANIA S WHERE S.FK_SDZ_MSZ = N.FK_MSZ AND S.FK_SDZ_DZL = N.FK_DZL
-                      AND S.DATA_PLANOWANA = N.DATA_PLANOWANA);
-    DELETE FROM DZIALANIA_PLAN_NOWE;
+        /* Activity rows of earlier days are passed; a day without one gets a schedule row. */
+        WHILE (S_JEST = 1 AND (S_MSZ < V_MSZ OR S_MSZ = V_MSZ AND (S_DZL < V_DZL OR S_DZL = V_DZL AND S_DATA < V_DATA))) DO
+        BEGIN
+            FETCH C_SDZ INTO :S_MSZ, :S_DZL, :S_DATA;
+            S_JEST = ROW_COUNT;
+        END
+        IF (S_JEST = 0 OR S_MSZ <> V_MSZ OR S_DZL <> V_DZL OR S_DATA <> V_DATA) THEN
+            INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, GLOWNE, STAN_LICZNIKA,
+                                          DATA_PLANOWANA, CZAS_PLANOWANY, REALIZACJA)
+            VALUES (NEXT VALUE FOR G_SRWDZL_ID, NULL, :V_DZL, :V_MSZ, 0, 0, 0, :V_DATA, :V_CZAS, 0);
+    END
+    /* Plan rows after the last day planned go. */
+    WHILE (P_JEST = 1) DO
+    BEGIN
+        DELETE FROM DZIALANIA_PLAN WHERE ID = :P_ID;
+        FETCH C_PLAN INTO :P_ID, :P_MSZ, :P_DZL, :P_DATA, :P_CZAS, :P_RZECZYWISTY;
+        P_JEST = ROW_COUNT;
+    END
+    CLOSE C_PLAN;
+    CLOSE C_SDZ;
 END^
 
 /* The notifications due of one object's activities (all objects' for a NULL object): at most one

@@ -3,6 +3,7 @@
 // their forecast, the plan and schedule rows of a period, and notifications of periods and meters.
 
 #include "PlanTestSupport.h"
+#include "SrwTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -356,6 +357,47 @@ TEST_F(PlanProcedury, APeriodPlansEveryWholeStepFromTheStartDayAcrossMonthEndsAn
                   oczekiwane)
             << p.kod;
     }
+}
+
+TEST_F(PlanProcedury, OneRunMatchesTheRowsOfEveryObjectAndAnOrdersActivityStandsForTheScheduleRow)
+{
+    const QDate dzis = plan_test::dzis();
+    const QDate od = dzis;
+    const QDate do_ = dzis.addDays(40);
+    const int dzl = dzialanie({.kod = QStringLiteral("SCAL"), .coIleOkresow = 1, .jednostka = 3, .start = dzis});
+    const int a = logika_test::obiekt(QStringLiteral("SCAL-A"));
+    const int b = logika_test::obiekt(QStringLiteral("SCAL-B"));
+    const int c = logika_test::obiekt(QStringLiteral("SCAL-C"));
+    for (const int o : {a, b, c})
+        powiaz(o, dzl);
+    // B's order has the activity on the second due day already.
+    wykonaj(QStringLiteral("INSERT INTO SERWIS_DZIALANIA (FK_SDZ_SRW, FK_SDZ_DZL, DATA_PLANOWANA) VALUES (%1, %2, %3)")
+                .arg(srw_test::zlecenie(b))
+                .arg(dzl)
+                .arg(sqlData(dzis.addMonths(1))));
+    const QStringList dni{wpis(dzis, 60), wpis(dzis.addMonths(1), 60)};
+    const auto klucze = [](int obiekt) {
+        return wiersze(QStringLiteral("SELECT ID FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ = %1 ORDER BY ID").arg(obiekt));
+    };
+
+    EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
+    for (const int o : {a, b, c})
+        EXPECT_EQ(plan(o, dzl), dni) << o;
+    EXPECT_EQ(harmonogram(a, dzl).size(), 2);
+    EXPECT_EQ(harmonogram(b, dzl).size(), 1) << "the order's row stands for the second day";
+    EXPECT_EQ(harmonogram(c, dzl).size(), 2);
+
+    // B no longer has the activity: its plan rows of the period go, its schedule row stays, and the
+    // rows of the objects before and after it keep their keys.
+    const QStringList kluczeA = klucze(a);
+    const QStringList kluczeC = klucze(c);
+    const QStringList harmonogramB = harmonogram(b, dzl);
+    wykonaj(QStringLiteral("DELETE FROM MASZYNY_DZIALANIA WHERE FK_MDZ_MSZ = %1").arg(b));
+    EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
+    EXPECT_TRUE(plan(b, dzl).isEmpty());
+    EXPECT_EQ(harmonogram(b, dzl), harmonogramB);
+    EXPECT_EQ(klucze(a), kluczeA);
+    EXPECT_EQ(klucze(c), kluczeC);
 }
 
 TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthers)
