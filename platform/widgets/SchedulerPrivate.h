@@ -32,6 +32,7 @@ struct Scheduler::Private
     bool navigatorVisible = true;
     int perPage = 10;
     int page = 0;
+    bool betweenResources = true;
     int updates = 0;
     bool dirty = true;
     std::vector<SchedulerEventRef> selected;
