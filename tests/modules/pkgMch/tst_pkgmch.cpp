@@ -41,7 +41,6 @@ const QSet<QString> kOczekujace = {
     "MI_DPZFAKMSZ", "MI_MSZSRW",
     "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC",
     "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY", "MI_MSZKLN",
-    "MI_ZLNKLN",
     "PV_MSZ_PLAN",
 };
 
