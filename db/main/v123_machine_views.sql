@@ -106,27 +106,23 @@ JOIN DZIALANIA D ON D.ID = MDZ.FK_MDZ_DZL
 LEFT JOIN GRUPY_MASZYN G ON G.ID = M.FK_GMS;
 
 /*
-  Calendar events of the service orders: one per order with a date, from its planned date (or
-  its acceptance or issue date) to its execution date (never before the start), coloured by the
-  order type; MI is the number of the service-order identifier MI_SRW.
+  Calendar events of the service orders: one per order with a planned date, from its planned day to
+  its execution day (its planned day while it is not executed, never before the start), coloured
+  by the order type as the calendar's legend; MI is the number of the service-order identifier
+  MI_SRW.
 */
 CREATE VIEW V_MASZYNY_KALENDARZ (ID, CAPTION, EVENT_TYPE, FINISH_DATE, LABEL_COLOR, LOCATION,
     MESSAGE, OPTIONS, REMINDERDATE, START_DATE, STATE, MSZ_ID, MI) AS
-SELECT E.ID, E.CAPTION, 0, MAXVALUE(E.START_DATE, COALESCE(E.FINISH_DATE, E.START_DATE)),
-    F_SRW_TYP_KOLOR(E.TYP), E.LOCATION, E.MESSAGE, 0, CAST('' AS VARCHAR(1)), E.START_DATE, 0,
-    E.MSZ_ID, 367
-FROM (
-    SELECT S.ID, S.TYP, S.FK_SRW_MSZ AS MSZ_ID,
-        CAST(COALESCE(F_DZL_RODZAJ_TXT(S.TYP) || ' ', '') || S.NUMER || ': ' || M.KOD
-            || COALESCE(' - ' || M.NAZWA, '') AS VARCHAR(200)) AS CAPTION,
-        L.KOD AS LOCATION, S.ZAKRES AS MESSAGE,
-        CAST(COALESCE(S.DATA_PLANOWANA, S.DATA_PRZYJECIA, S.DATA_WYSTAWIENIA) AS DATE) AS START_DATE,
-        CAST(S.DATA_WYKONANIA AS DATE) AS FINISH_DATE
-    FROM SERWIS S
-    JOIN MASZYNY M ON M.ID = S.FK_SRW_MSZ
-    LEFT JOIN LOKALIZACJE_MASZYN L ON L.ID = M.FK_MSZ_LMS
-) E
-WHERE E.START_DATE IS NOT NULL;
+SELECT S.ID,
+    CAST(COALESCE(F_DZL_RODZAJ_TXT(S.TYP) || ' ', '') || S.NUMER || ': ' || M.KOD
+        || COALESCE(' - ' || M.NAZWA, '') AS VARCHAR(200)),
+    0, MAXVALUE(CAST(S.DATA_PLANOWANA AS DATE), COALESCE(CAST(S.DATA_WYKONANIA AS DATE), CAST(S.DATA_PLANOWANA AS DATE))),
+    F_SRW_TYP_KOLOR(S.TYP), L.KOD, S.ZAKRES, 0, CAST('' AS VARCHAR(1)), CAST(S.DATA_PLANOWANA AS DATE), 0,
+    S.FK_SRW_MSZ, 367
+FROM SERWIS S
+JOIN MASZYNY M ON M.ID = S.FK_SRW_MSZ
+LEFT JOIN LOKALIZACJE_MASZYN L ON L.ID = M.FK_MSZ_LMS
+WHERE S.DATA_PLANOWANA IS NOT NULL;
 
 /* The related object of a link is the table's FK_MPW_MSZ_POWIAZANA under the name FK_MPW_MSZ_ZAMIENNIK. */
 CREATE VIEW V_MASZYNY_POWIAZANIA (ID, FK_MPW_MSZ, FK_MPW_MSZ_ZAMIENNIK, MSZ_KOD, MSZ_NAZWA, MSZ_OPIS,

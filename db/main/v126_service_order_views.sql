@@ -208,30 +208,30 @@ LEFT JOIN MASZYNY M ON M.ID = W.FK_PWD_MSZ
 LEFT JOIN LINIE L ON L.ID = M.FK_MSZ_LNE;
 
 /*
-  Calendar events: one per notification and one per failure report that has a date, on the day of
-  that date, with the object as the resource and its location; a notification is coloured by the
-  kind of its activity, a report as a failure. V_SZG_KALENDARZ's MI is the number of the
-  failure-report identifier MI_SZG.
+  Calendar events: one per open notification (status 0) and one per failure report that has a
+  date, on the day of that date, with the object as the resource and its location, in the colours
+  of the calendar's legend (notifications 12632256, reports 65535). V_SZG_KALENDARZ's MI is the
+  number of the failure-report identifier MI_SZG.
 */
 CREATE VIEW V_PWD_KALENDARZ (ID, CAPTION, EVENT_TYPE, FINISH_DATE, LABEL_COLOR, LOCATION, MESSAGE,
     OPTIONS, REMINDERDATE, START_DATE, STATE, MSZ_ID) AS
 SELECT W.ID,
     CAST(COALESCE(F_DZL_RODZAJ_TXT(D.RODZAJ) || ': ', '') || COALESCE(D.OPIS, '')
         || COALESCE(' - ' || M.KOD, '') AS VARCHAR(600)),
-    0, CAST(W.DATA AS DATE), F_SRW_TYP_KOLOR(D.RODZAJ), LM.KOD, W.UWAGI, 0, CAST('' AS VARCHAR(1)),
+    0, CAST(W.DATA AS DATE), CAST(12632256 AS BIGINT), LM.KOD, W.UWAGI, 0, CAST('' AS VARCHAR(1)),
     CAST(W.DATA AS DATE), 0, W.FK_PWD_MSZ
 FROM POWIADOMIENIA W
 LEFT JOIN DZIALANIA D ON D.ID = W.FK_PWD_DZL
 LEFT JOIN MASZYNY M ON M.ID = W.FK_PWD_MSZ
 LEFT JOIN LOKALIZACJE_MASZYN LM ON LM.ID = M.FK_MSZ_LMS
-WHERE W.DATA IS NOT NULL;
+WHERE W.DATA IS NOT NULL AND W.STATUS = 0;
 
 CREATE VIEW V_SZG_KALENDARZ (ID, CAPTION, EVENT_TYPE, FINISH_DATE, LABEL_COLOR, LOCATION, MESSAGE,
     OPTIONS, REMINDERDATE, START_DATE, STATE, MSZ_ID, MI) AS
 SELECT Z.ID,
     CAST(F_DZL_RODZAJ_TXT(4) || ' ' || Z.NUMER || ': ' || M.KOD || COALESCE(' - ' || M.NAZWA, '')
         AS VARCHAR(200)),
-    0, CAST(Z.DATA AS DATE), F_SRW_TYP_KOLOR(4), LM.KOD, Z.OPIS, 0, CAST('' AS VARCHAR(1)),
+    0, CAST(Z.DATA AS DATE), CAST(65535 AS BIGINT), LM.KOD, Z.OPIS, 0, CAST('' AS VARCHAR(1)),
     CAST(Z.DATA AS DATE), 0, Z.FK_SZG_MSZ, 368
 FROM SERWIS_ZGLOSZENIA Z
 JOIN MASZYNY M ON M.ID = Z.FK_SZG_MSZ

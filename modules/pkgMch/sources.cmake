@@ -25,6 +25,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/uLogTms.cpp ${PKGMCH_DIR}/uLogTms.h
     ${PKGMCH_DIR}/uMchListy.cpp ${PKGMCH_DIR}/uMchListy.h
     ${PKGMCH_DIR}/uMchFormularz.cpp ${PKGMCH_DIR}/uMchFormularz.h
+    ${PKGMCH_DIR}/uMchKalendarz.cpp ${PKGMCH_DIR}/uMchKalendarz.h
     ${PKGMCH_DIR}/uMchListaZalezna.cpp ${PKGMCH_DIR}/uMchListaZalezna.h
     ${PKGMCH_DIR}/uMchOkres.cpp ${PKGMCH_DIR}/uMchOkres.h
     ${PKGMCH_DIR}/uMchPomoc.cpp ${PKGMCH_DIR}/uMchPomoc.h
@@ -32,6 +33,7 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufmSrdLst.cpp ${PKGMCH_DIR}/ufmSrdLst.h
     ${PKGMCH_DIR}/ufmMszBudynkiLst.cpp ${PKGMCH_DIR}/ufmMszBudynkiLst.h
     ${PKGMCH_DIR}/ufmMszFilterTree.cpp ${PKGMCH_DIR}/ufmMszFilterTree.h
+    ${PKGMCH_DIR}/ufmMszKln.cpp ${PKGMCH_DIR}/ufmMszKln.h
     ${PKGMCH_DIR}/ufmMszLst.cpp ${PKGMCH_DIR}/ufmMszLst.h
     ${PKGMCH_DIR}/ufmMszSrwLst.cpp ${PKGMCH_DIR}/ufmMszSrwLst.h
     ${PKGMCH_DIR}/ufmDpzFakMszLst.cpp ${PKGMCH_DIR}/ufmDpzFakMszLst.h

@@ -39,6 +39,7 @@
 #include "uLogWrb.h"
 #include "uLogZln.h"
 #include "ufmMczLst.h"
+#include "ufmMszKln.h"
 #include "ufmWetLst.h"
 #include "ufmWrbLst.h"
 #include "ufmZlnLst.h"
@@ -337,7 +338,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // tree of maintenance dictionaries
         {"MI_MSZ_SLOWNIKI_TREE", {krAkcja, krRamka}, "TfmMszSlownikiTree", "", "", Ramka<TfmMszSlownikiTree>()},
         // machine calendar
-        {"MI_MSZKLN", {krRamka, krAkcja}, "TfmMszKln", "", "", Czeka},
+        {"MI_MSZKLN", {krRamka, krAkcja}, "TfmMszKln", "", "", Ramka<TfmMszKln>()},
         // to-do tree
         {"MI_MSZ_DO_ZROBIENIA_TREE", {krAkcja, krRamka}, "TfmMszDoZrobieniaTree", "", "", Ramka<TfmMszDoZrobieniaTree>()},
         // filter tree of service orders

@@ -5,20 +5,18 @@
 #include "EditorTypes.h"
 #include "GridDrag.h"
 #include "Identifiers.h"
-#include "IniFile.h"
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
 #include "uAppInterface.h"
 #include "uLogMcz.h"
-#include "uMchFormularz.h"
+#include "uMchKalendarz.h"
+#include "uMchPomoc.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "uxfmListaBazowa.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,14 +24,6 @@
 using namespace vyn::widgets;
 
 namespace {
-
-const QString kUstawienia = QStringLiteral("USTAWIENIA");
-const QString kMszIds = QStringLiteral("MSZ_IDS");
-const QString kWybierz = QStringLiteral("Wybierz obiekty");
-const QString kObiektow = QStringLiteral(" obiektów");
-// The machine's code, and its name on a second line when it has one.
-const QString kPodpisMaszyny =
-    QStringLiteral("KOD || IIF ( NAZWA IS NOT NULL AND NAZWA <> '', ASCII_CHAR(13)||ASCII_CHAR(10)|| NAZWA , '' )");
 
 SchedulerFields polaSlotow()
 {
@@ -44,24 +34,6 @@ SchedulerFields polaSlotow()
     f.caption = QStringLiteral("ZLN_KOD");
     f.colour = QStringLiteral("KOLOR_ETYKIETY");
     return f;
-}
-
-// The keys of a comma-separated list that are whole numbers above 0, in their order.
-QStringList klucze(const QString &lista)
-{
-    QStringList wynik;
-    for (const QString &k : lista.split(u',', Qt::SkipEmptyParts)) {
-        bool liczba = false;
-        const int v = k.trimmed().toInt(&liczba);
-        if (liczba && v > 0)
-            wynik << QString::number(v);
-    }
-    return wynik;
-}
-
-TvynDbWhereConditions wsrod(const QStringList &klucze)
-{
-    return TvynDbWhereConditions(vynSqlGlobal::woIn, klucze.join(u'\n'), QString(), false, false);
 }
 
 } // namespace
@@ -86,7 +58,6 @@ TfmZlnKln::~TfmZlnKln()
 void TfmZlnKln::zbuduj()
 {
     setObjectName(QStringLiteral("fmZlnKln"));
-    MszIds.clear();
     // Slots move between machines; their minutes need hours on the time line.
     schMain->setMoveBetweenResources(true);
     schMain->setTimeLineUnit(SchedulerTimeLineUnit::Hour);
@@ -107,21 +78,12 @@ void TfmZlnKln::zbuduj()
     splZlecenia->setSizes({480, 720});
     uklad->insertWidget(pozycja, splZlecenia, 1);
 
-    // The resource selector with its label, the machine picker with its own.
-    auto *przyciski = static_cast<QHBoxLayout *>(paButtons->layout());
-    laWidok = new QLabel(QStringLiteral("Widok"), paButtons);
-    laWidok->setObjectName(QStringLiteral("laWidok"));
-    przyciski->insertWidget(przyciski->indexOf(cbRes), laWidok);
-    cbRes->show();
-    laFk_Msz = new QLabel(QStringLiteral("Pracownicy"), paButtons);
-    laFk_Msz->setObjectName(QStringLiteral("laFk_Msz"));
-    edFk_Msz = mch::Edytor<ButtonEdit>(QStringLiteral("edFk_Msz"), EditKind::ButtonEdit, 1);
-    edFk_Msz->setParent(paButtons);
-    edFk_Msz->setText(kWybierz);
-    edFk_Msz->setMinimumWidth(130);
-    const int poEwidencjach = przyciski->indexOf(cbEwidencje) + 1;
-    przyciski->insertWidget(poEwidencjach, laFk_Msz);
-    przyciski->insertWidget(poEwidencjach + 1, edFk_Msz);
+    // The resource selector and the machine picker, with their labels.
+    mch::PokazWyborZasobow(*this);
+    m_maszyny = std::make_unique<mch::TObiektyKalendarza>(*this, QStringLiteral("Pracownicy"));
+    laFk_Msz = m_maszyny->Etykieta();
+    edFk_Msz = m_maszyny->Edytor();
+    m_maszyny->Wyczysc();
     connect(edFk_Msz, &EditorWidget::buttonClicked, this, &TfmZlnKln::edFk_MszPropertiesButtonClick);
 
     sbDodaj->hide();
@@ -145,7 +107,7 @@ void TfmZlnKln::SetFrameSettings()
 
 void TfmZlnKln::AfterCreate()
 {
-    SetResource(1, QStringLiteral("Obiekty"), IDX("MI_MSZ"), kPodpisMaszyny, QStringLiteral("FK_MCZ_MSZ"), {});
+    SetResource(1, QStringLiteral("Obiekty"), IDX("MI_MSZ"), mch::PodpisObiektu(), QStringLiteral("FK_MCZ_MSZ"), {});
     SetEwidencja(1, QStringLiteral("Zlecenia produkcji"), IDX("MI_ZLNKLN"), IDX("MI_MCZ"), schdbMain, rdMain.get());
     ZmienWidok(4);
     TxfmKalendarzBazowy::AfterCreate();
@@ -165,9 +127,8 @@ void TfmZlnKln::AfterCreate()
 void TfmZlnKln::DodajWarunki(TEwidencja *ewidencja)
 {
     TxfmKalendarzBazowy::DodajWarunki(ewidencja);
-    const QStringList wybrane = klucze(MszIds);
-    if (!wybrane.isEmpty() && ewidencja && ewidencja->RefreshData)
-        ewidencja->RefreshData->Conditions.insert({QStringLiteral("FK_MCZ_MSZ"), wsrod(wybrane)});
+    if (ewidencja && ewidencja->RefreshData)
+        m_maszyny->DodajWarunek(ewidencja->RefreshData->Conditions, QStringLiteral("FK_MCZ_MSZ"));
 }
 
 void TfmZlnKln::RefreshEwidencja(TEwidencja *ewidencja)
@@ -181,9 +142,7 @@ void TfmZlnKln::RefreshResources(TResourceParams *list)
 {
     if (list) {
         list->WarunkiDodatkowe.clear();
-        const QStringList wybrane = klucze(MszIds);
-        if (!wybrane.isEmpty())
-            list->WarunkiDodatkowe.insert({QStringLiteral("ID"), wsrod(wybrane)});
+        m_maszyny->DodajWarunek(list->WarunkiDodatkowe, QStringLiteral("ID"));
     }
     TxfmKalendarzBazowy::RefreshResources(list);
 }
@@ -224,9 +183,7 @@ void TfmZlnKln::schMainDragDrop(const QMimeData *data, const SchedulerHit &hit)
     auto *lista = ladunek && ladunek->sourceView() ? qobject_cast<TxfmListaBazowa *>(ladunek->owner()) : nullptr;
     if (!lista || lista->DragDropId.isEmpty())
         return;
-    QList<int> sloty;
-    for (const QString &k : klucze(lista->GetSelectedIdList(QStringLiteral("ID"))))
-        sloty << k.toInt();
+    const QList<int> sloty = mch::Klucze(lista->GetSelectedIdList(QStringLiteral("ID")));
     const int m = maszyna(hit);
     auto *logika = AppIF ? dynamic_cast<LogMcz *>(AppIF->Logs.Val(IDX("MI_MCZ"))) : nullptr;
     if (m > 0 && logika)
@@ -252,34 +209,29 @@ void TfmZlnKln::ZapiszZdarzenie(const SchedulerEventRef &event, const QDateTime 
 
 // ---- the chosen machines ----
 
-void TfmZlnKln::edFk_MszPropertiesButtonClick(int)
+QString TfmZlnKln::MszIds() const
 {
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
-                    {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ OBIEKTY · ")},
-                    {QStringLiteral("_@MULTISELECT"), QStringLiteral("1")},
-                    {QStringLiteral("_@CHECK"), QStringLiteral("1")},
-                    {QStringLiteral("_@CHECK_IDS"), MszIds}};
-    const int msz = IDX("MI_MSZ");
-    if (!AppIF || AppIF->fmLista(msz, true, msz, msz, &params, this) <= 0)
-        return;
-    MszIds = params[QStringLiteral("_@PK_LIST")];
-    const QString ile = params.count(QStringLiteral("_@ITEMS_COUNT")) ? params[QStringLiteral("_@ITEMS_COUNT")] : QStringLiteral("0");
-    edFk_Msz->setText(ile + kObiektow);
+    return m_maszyny->Klucze();
+}
+
+void TfmZlnKln::edFk_MszPropertiesButtonClick(int przycisk)
+{
+    if (przycisk == 0) {
+        if (!m_maszyny->Wybierz(this))
+            return;
+    } else {
+        m_maszyny->Wyczysc();
+    }
     RefreshRes();
     Refresh();
 }
 
 void TfmZlnKln::OnLoadViewSettings(vyn::rtl::IniFile *ini)
 {
-    if (!ini)
-        return;
-    MszIds = ini->ReadString(kUstawienia, kMszIds, QString());
-    if (!MszIds.isEmpty())
-        edFk_Msz->setText(QString::number(MszIds.split(u',').size()) + kObiektow);
+    m_maszyny->Wczytaj(ini);
 }
 
 void TfmZlnKln::OnSaveViewSettings(vyn::rtl::IniFile *ini)
 {
-    if (ini)
-        ini->WriteString(kUstawienia, kMszIds, MszIds);
+    m_maszyny->Zapisz(ini);
 }

@@ -11,12 +11,16 @@
 #include "uxfmKalendarzBazowy.h"
 
 #include <QPointer>
+#include <memory>
 
 class QLabel;
 class QMimeData;
 class QSplitter;
 class TxfmListaBazowa;
 
+namespace mch {
+class TObiektyKalendarza;
+}
 namespace vyn::widgets {
 class ButtonEdit;
 } // namespace vyn::widgets
@@ -52,14 +56,14 @@ public:
     // A moved or resized slot: its new start, end and machine straight to its row.
     void ZapiszZdarzenie(const vyn::widgets::SchedulerEventRef &event, const QDateTime &start, const QDateTime &finish,
                          int resource);
+    // The first button chooses machines, the second clears the choice.
     void edFk_MszPropertiesButtonClick(int przycisk);
 
     // The chosen machines' keys, comma-separated; empty for all.
-    QString MszIds;
+    QString MszIds() const;
 
     QSplitter *splZlecenia = nullptr;
     QWidget *paZlecenia = nullptr;
-    QLabel *laWidok = nullptr;
     QLabel *laFk_Msz = nullptr;
     vyn::widgets::ButtonEdit *edFk_Msz = nullptr;
     // The embedded slot list (TfmMczLst), made in AfterCreate.
@@ -71,5 +75,6 @@ private:
     int maszyna(const vyn::widgets::SchedulerHit &hit) const;
     bool zdarzenieSlotu(const vyn::widgets::SchedulerEventRef &event) const;
 
+    std::unique_ptr<mch::TObiektyKalendarza> m_maszyny;
     TAppMapa m_parametryListy;
 };

@@ -79,7 +79,7 @@ QString Scheduler::Private::groupName(int group) const
 
 qint64 Scheduler::Private::unitMsecs() const
 {
-    return unit == SchedulerTimeLineUnit::Day ? kSchedulerDayMsecs : kSchedulerDayMsecs / 24;
+    return unit == SchedulerTimeLineUnit::Day ? kSchedulerDayMsecs : timeStep * 60000LL;
 }
 
 int Scheduler::Private::dayCount() const
@@ -500,7 +500,7 @@ int Scheduler::timeLineUnitWidth() const
 
 void Scheduler::setTimeLineUnitWidth(int pixels)
 {
-    d->unitWidth = std::clamp(pixels, 60, 360);
+    d->unitWidth = std::clamp(pixels, 15, 360);
     d->changed();
 }
 
@@ -512,6 +512,17 @@ SchedulerTimeLineUnit Scheduler::timeLineUnit() const
 void Scheduler::setTimeLineUnit(SchedulerTimeLineUnit unit)
 {
     d->unit = unit;
+    d->changed();
+}
+
+int Scheduler::timeLineTimeStep() const
+{
+    return d->timeStep;
+}
+
+void Scheduler::setTimeLineTimeStep(int minutes)
+{
+    d->timeStep = std::clamp(minutes, 1, 1440);
     d->changed();
 }
 
@@ -666,6 +677,15 @@ const SchedulerHit &Scheduler::activeHitTest() const
     return d->active;
 }
 
+QString Scheduler::hintFor(const SchedulerEventRef &event) const
+{
+    const SchedulerEvent *e = event.event();
+    if (!e)
+        return {};
+    const QString own = eventHint(*e);
+    return hintText ? hintText(event, own) : own;
+}
+
 QString Scheduler::eventHint(const SchedulerEvent &event)
 {
     if (!event.hint.isEmpty())
@@ -698,7 +718,7 @@ bool Scheduler::event(QEvent *event)
         auto *help = static_cast<QHelpEvent *>(event);
         const SchedulerHit hit = hitTest(help->pos());
         if (hit.atEvent())
-            QToolTip::showText(help->globalPos(), eventHint(*hit.event.event()), this);
+            QToolTip::showText(help->globalPos(), hintFor(hit.event), this);
         else
             QToolTip::hideText();
         return true;

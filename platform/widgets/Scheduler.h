@@ -9,7 +9,8 @@
 //   selected days (selecting more than seven days in the week view switches to it).
 // - Year: the twelve months of the first selected day's year.
 // - Time line: time to the right from the first selected day, a month scale over a day (or hour)
-//   scale, `timeLineUnitWidth` pixels (60 to 360) a unit, a row per resource.
+//   scale, `timeLineUnitWidth` pixels (15 to 360) a unit, a row per resource; an hour unit spans
+//   `timeLineTimeStep` minutes (60). Resource captions may hold line breaks.
 // Resources are shown `resourcesPerPage` at a time (10); events of resources on other pages wait.
 //
 // Selecting, hints, the hit test and the owner's menus work in every view. Moving and resizing an
@@ -92,6 +93,9 @@ public:
     void setTimeLineUnitWidth(int pixels);
     SchedulerTimeLineUnit timeLineUnit() const;
     void setTimeLineUnit(SchedulerTimeLineUnit unit);
+    // The minutes of one unit of the hour scale (1 to 1440).
+    int timeLineTimeStep() const;
+    void setTimeLineTimeStep(int minutes);
 
     // The buttons at the edges that go to the nearest event before or after the days shown
     // (texts "scxPrevAppointment", "scxNextAppointment"); shown by default in every view but the
@@ -133,12 +137,16 @@ public:
     const SchedulerHit &activeHitTest() const;
     // The hint of an event: its own hint or its caption with its period.
     static QString eventHint(const SchedulerEvent &event);
+    // The hint shown for an event: the owner's hintText hook given eventHint, or eventHint itself.
+    QString hintFor(const SchedulerEventRef &event) const;
 
     // ---- the owner's hooks (false refuses; no hook refuses) ----
     std::function<bool(const SchedulerEventRef &)> beforeEditing;
     std::function<bool(const SchedulerEventRef &)> beforeDrag;
     std::function<bool(const SchedulerEventRef &)> beforeSizing;
     std::function<bool(const QMimeData *, const SchedulerHit &)> beforeDrop;
+    // The hint of an event from the owner, given the scheduler's own (eventHint).
+    std::function<QString(const SchedulerEventRef &, const QString &)> hintText;
 
     // ---- the owner's menus (none by default) ----
     void setContentMenu(QMenu *menu);

@@ -21,13 +21,16 @@ QLocale polish()
     return QLocale(QLocale::Polish);
 }
 
-void header(QPainter &p, const QRectF &r, const QString &text)
+void header(QPainter &p, const QRectF &r, const QString &text, bool lines = false)
 {
     p.fillRect(r, kHeader);
     p.setPen(kLine);
     p.drawRect(r);
     p.setPen(Qt::black);
-    p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, text);
+    if (lines)
+        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter, QString(text).remove(u'\r'));
+    else
+        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
 } // namespace
@@ -155,7 +158,7 @@ void Scheduler::Private::paintWeeks(QPainter &p) const
     for (int row = 0; row < weeksG.weeks * groups; ++row) {
         const double y = weeksG.top + row * weeksG.cellHeight;
         if (q->isGroupedByResource())
-            header(p, QRectF(0, y, weeksG.left, weeksG.cellHeight), groupName(row % groups));
+            header(p, QRectF(0, y, weeksG.left, weeksG.cellHeight), groupName(row % groups), true);
         for (int weekday = 0; weekday < 7; ++weekday) {
             const QDate day = weeksG.firstDay.addDays((row / groups) * 7 + weekday);
             const QRectF cell(weeksG.left + weekday * weeksG.cellWidth, y, weeksG.cellWidth, weeksG.cellHeight);
@@ -213,7 +216,9 @@ void Scheduler::Private::paintTimeLine(QPainter &p) const
             const double end = left + (schedulerMsecs(monthEnd) - lineG.start) / double(lineG.unitMsecs) * lineG.unitWidth;
             header(p, QRectF(x, 0, std::min(end, double(content.right())) - x, 20), locale.standaloneMonthName(time.date().month()) + QLatin1Char(' ') + QString::number(time.date().year()));
         }
-        const QString minor = unit == SchedulerTimeLineUnit::Day ? locale.toString(time.date(), QStringLiteral("ddd d"))
+        // A narrow day shows its number only.
+        const QString minor = unit == SchedulerTimeLineUnit::Day
+                                  ? locale.toString(time.date(), lineG.unitWidth < 48 ? QStringLiteral("d") : QStringLiteral("ddd d"))
                                                                  : time.time().toString(QStringLiteral("HH:mm"));
         header(p, QRectF(x, 20, lineG.unitWidth, 20), minor);
         const QDate day = time.date();
@@ -226,7 +231,7 @@ void Scheduler::Private::paintTimeLine(QPainter &p) const
         const double y = lineL.rowTop[std::size_t(group)];
         const double height = lineL.rowTop[std::size_t(group) + 1] - y;
         if (q->isGroupedByResource())
-            header(p, QRectF(0, y, left, height), groupName(group));
+            header(p, QRectF(0, y, left, height), groupName(group), true);
         p.setPen(kLine);
         p.drawLine(QPointF(left, y + height), QPointF(content.right(), y + height));
     }

@@ -25,6 +25,7 @@ struct Scheduler::Private
     int dayScale = 30;
     int unitWidth = 60;
     SchedulerTimeLineUnit unit = SchedulerTimeLineUnit::Day;
+    int timeStep = 60;         // minutes of an hour-scale unit
     qint64 timeLineStart = 0;
     double dayScroll = -1;     // < 0: scroll to 8:00 on the next layout
     SchedulerDateNavigator *navigator = nullptr;

@@ -115,6 +115,12 @@ void SchedulerDbStorage::reload()
         e.resourceId = value(row, resource);
         e.hint = value(row, hint).toString();
         e.allDay = value(row, allDay).toInt() != 0;
+        if (m_fields.wholeDays && e.start.isValid()) {
+            const QDate last = e.finish.isValid() ? std::max(e.start.date(), e.finish.date()) : e.start.date();
+            e.start = QDateTime(e.start.date(), QTime(0, 0));
+            e.finish = QDateTime(last.addDays(1), QTime(0, 0));
+            e.allDay = true;
+        }
         if (e.start.isValid())
             events.push_back(std::move(e));
     }

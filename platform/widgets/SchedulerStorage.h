@@ -57,6 +57,8 @@ struct SchedulerFields
     QString resourceId;
     QString hint;
     QString allDay;
+    // Start and finish are days: the event covers them whole, the finish day included (all day).
+    bool wholeDays = false;
 };
 
 // A storage whose events are given by its owner.

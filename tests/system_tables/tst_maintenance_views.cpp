@@ -323,6 +323,14 @@ TEST(MaintenanceViews, PartsWithStockCalendarEventsAndRecommendations)
     EXPECT_EQ(s.value(QStringLiteral("SELECT CAPTION || '|' || LABEL_COLOR || '|' || START_DATE || '|' || FINISH_DATE "
                                      "|| '|' || MSZ_ID || '|' || MI FROM V_MASZYNY_KALENDARZ WHERE ID = ") + order),
               QStringLiteral("przegląd %1: A|8453888|2026-03-10|2026-03-10|%2|367").arg(f.number(order), object));
+    // Executed two days later it spans to that day; without a planned day it is no event.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE SERWIS SET DATA_WYKONANIA = TIMESTAMP '2026-03-12 15:00:00' WHERE ID = ") + order));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT START_DATE || '|' || FINISH_DATE FROM V_MASZYNY_KALENDARZ WHERE ID = ") + order),
+              QStringLiteral("2026-03-10|2026-03-12"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE SERWIS SET DATA_PLANOWANA = NULL WHERE ID = ") + order));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY_KALENDARZ WHERE ID = ") + order), QStringLiteral("0"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE SERWIS SET DATA_WYKONANIA = NULL, DATA_PLANOWANA = '") + stamp(10, 8, 0)
+                      + QStringLiteral("' WHERE ID = ") + order));
 
     // After an inspection executed with a negative result (2): only the follow-up of that result.
     const QString inspection = f.activity(QStringLiteral("PR"), 1);
@@ -611,10 +619,13 @@ TEST(ServiceOrderViews, CalendarEventsOfNotificationsAndReportsAndProductActivit
               QStringLiteral("przegląd|M2|PRZ|L-2|1|%1").arg(object));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || '|' || MIN(ID) || '|' || MIN(MSZ_ID) || '|' || MIN(START_DATE) || '|' "
                                      "|| MIN(FINISH_DATE) || '|' || MIN(LABEL_COLOR) || '|' || MIN(CAPTION) FROM V_PWD_KALENDARZ")),
-              QStringLiteral("1|%1|%2|2026-03-12|2026-03-12|8453888|przegląd: PRZ - M2").arg(notice, object));
+              QStringLiteral("1|%1|%2|2026-03-12|2026-03-12|12632256|przegląd: PRZ - M2").arg(notice, object));
+    // A closed notification is no event.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE POWIADOMIENIA SET STATUS = 1 WHERE ID = ") + notice));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PWD_KALENDARZ")), QStringLiteral("0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || '|' || MIN(ID) || '|' || MIN(MSZ_ID) || '|' || MIN(START_DATE) || '|' "
                                      "|| MIN(LABEL_COLOR) || '|' || MIN(MI) || '|' || MIN(CAPTION) FROM V_SZG_KALENDARZ")),
-              QStringLiteral("1|%1|%2|2026-03-13|255|368|awaria %3: M2 - Piec").arg(report, object, numer));
+              QStringLiteral("1|%1|%2|2026-03-13|65535|368|awaria %3: M2 - Piec").arg(report, object, numer));
 
     // The hints read by key through the records.
     TvynRecord hint;

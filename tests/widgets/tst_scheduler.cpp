@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace vyn::widgets;
@@ -220,6 +221,18 @@ TEST_F(SchedulerOverQuery, ReadsMappedFieldsAndFollowsTheDataSet)
     EXPECT_EQ(Scheduler::eventHint(e), QStringLiteral("Przegląd pompy"));
     EXPECT_TRUE(Scheduler::eventHint(storage.events()[1]).startsWith(QStringLiteral("Remont\n2026-03-03 12:00")));
 
+    // Read as whole days: from the start day's midnight to the end of the finish day, all day.
+    SchedulerFields dni = storage.fields();
+    dni.wholeDays = true;
+    storage.setFields(dni);
+    const SchedulerEvent &remont = storage.events()[1];
+    EXPECT_EQ(remont.start, QDateTime(QDate(2026, 3, 3), QTime(0, 0)));
+    EXPECT_EQ(remont.finish, QDateTime(QDate(2026, 3, 6), QTime(0, 0)));
+    EXPECT_TRUE(remont.allDay);
+    EXPECT_EQ(storage.events()[0].finish, QDateTime(QDate(2026, 3, 3), QTime(0, 0)));
+    dni.wholeDays = false;
+    storage.setFields(dni);
+
     // The aggregate joins the storages in link order; its resources match numbers by value.
     const std::vector<SchedulerEventRef> refs = all.events();
     ASSERT_EQ(refs.size(), 3u);
@@ -285,6 +298,11 @@ TEST_F(SchedulerWidget, ViewsShowTheirDays)
     scheduler.setTimeLineUnitWidth(1000);   // clamped to 360: two hours fit
     EXPECT_EQ(scheduler.timeLineUnitWidth(), 360);
     EXPECT_EQ(scheduler.timeLineVisibleFinish(), QDateTime(QDate(2026, 3, 4), QTime(2, 0)));
+    // Units of 30 minutes: the same two units span an hour; widths go down to 15 pixels.
+    scheduler.setTimeLineTimeStep(30);
+    EXPECT_EQ(scheduler.timeLineVisibleFinish(), QDateTime(QDate(2026, 3, 4), QTime(1, 0)));
+    scheduler.setTimeLineUnitWidth(1);
+    EXPECT_EQ(scheduler.timeLineUnitWidth(), 15);
     EXPECT_EQ(scheduler.yearViewYear(), 2026);
 }
 
@@ -401,6 +419,20 @@ TEST_F(SchedulerWidget, MovesAndResizesOnlyWhenTheHookAllows)
     dragBy(QPoint(r.right() - 1, r.center().y()), cell);
     ASSERT_EQ(sized.count(), 1);
     EXPECT_EQ(sized.at(0).at(2).toDateTime(), QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+}
+
+TEST_F(SchedulerWidget, HintsComeFromTheOwnersHook)
+{
+    scheduler.setActiveView(SchedulerView::Week);
+    const SchedulerEventRef first{&storage, 0};
+    EXPECT_EQ(scheduler.hintFor(first), QStringLiteral("Przegląd pompy"));
+    scheduler.hintText = [&](const SchedulerEventRef &e, const QString &own) { return e == first ? own + u'!' : QString(); };
+    EXPECT_EQ(scheduler.hintFor(first), QStringLiteral("Przegląd pompy!"));
+    EXPECT_TRUE(scheduler.hintFor({&storage, 9}).isEmpty());   // no such event
+    const QPoint p = scheduler.eventRect(first).center();
+    QHelpEvent help(QEvent::ToolTip, p, scheduler.mapToGlobal(p));
+    QApplication::sendEvent(&scheduler, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Przegląd pompy!"));
 }
 
 TEST_F(SchedulerWidget, ExternalDropAndEditingAskTheirHooks)

@@ -251,7 +251,7 @@ TEST_F(KalendarzZln, PrzesuniecieNaInnaMaszyne)
 }
 
 // Choosing machines shows "N obiektów" and only those rows and their slots; the choice returns with
-// the saved settings; with none chosen, every machine's slots show.
+// the saved settings; cleared, every machine shows again.
 TEST_F(KalendarzZln, WybraneMaszynyIUstawienia)
 {
     const int m1 = obiekt(QStringLiteral("WB-M1"));
@@ -292,9 +292,15 @@ TEST_F(KalendarzZln, WybraneMaszynyIUstawienia)
     EXPECT_EQ(tekstEdytora(drugi.get(), "edFk_Msz"), QStringLiteral("Wybierz obiekty"));
     EXPECT_GE(drugi->agStorage->resources().size(), 3u);
     ASSERT_TRUE(drugi->PrzywrocUstawienia(plik));
-    EXPECT_EQ(drugi->MszIds, QStringLiteral("%1,%2").arg(m1).arg(m3));
+    EXPECT_EQ(drugi->MszIds(), QStringLiteral("%1,%2").arg(m1).arg(m3));
     EXPECT_EQ(tekstEdytora(drugi.get(), "edFk_Msz"), QStringLiteral("2 obiektów"));
     EXPECT_EQ(drugi->agStorage->resources().size(), 2u);
+
+    // The second button clears the choice: every machine again.
+    kliknij(drugi.get(), "edFk_Msz", 1);
+    EXPECT_EQ(tekstEdytora(drugi.get(), "edFk_Msz"), QStringLiteral("Wybierz obiekty"));
+    EXPECT_EQ(drugi->MszIds(), QString());
+    EXPECT_GE(drugi->agStorage->resources().size(), 3u);
 }
 
 } // namespace

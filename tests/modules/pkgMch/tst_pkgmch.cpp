@@ -40,7 +40,7 @@ const QSet<QString> kOczekujace = {
     "MI_DPZMSZ",
     "MI_DPZFAKMSZ", "MI_MSZSRW",
     "PI_MSZPRN", "PI_SZGPRN", "PI_SRWPRN", "PI_SPCPRC",
-    "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY", "MI_MSZKLN",
+    "PV_MSZ_ANALIZY", "PV_MSZ_KOSZTY", "PV_MSZ_CZASY",
     "PV_MSZ_PLAN",
 };
 

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The object calendar's three registers over 1,000 objects with 20 events each a month (20,000 in
+// March 2026, 60,000 in the three months filled): every row of March read from V_MASZYNY_KALENDARZ,
+// V_SZG_KALENDARZ and V_PWD_KALENDARZ under the calendar's period condition, for all objects and
+// for all 1,000 chosen (the IN lists the data layer writes, in groups of 1,000).
+#include "BenchDatabase.h"
+#include "FbQuery.h"
+#include "FbTransaction.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+using namespace vyn::fb;
+
+namespace {
+
+BenchDatabase *s_db = nullptr;
+
+const char *const kWidoki[] = {"V_MASZYNY_KALENDARZ", "V_SZG_KALENDARZ", "V_PWD_KALENDARZ"};
+
+// The object condition of the choice: MSZ_ID IN (every key); empty for no choice.
+QString obiekty(bool wybrane)
+{
+    if (!wybrane)
+        return QString();
+    QStringList klucze;
+    for (int i = 1; i <= 1000; ++i)
+        klucze << QString::number(i);
+    return QStringLiteral(" AND MSZ_ID IN ( ") + klucze.join(QStringLiteral(", ")) + QStringLiteral(" )");
+}
+
+// Opens the three registers of March in one read-only transaction as the calendar does and fetches
+// every row: the number of events.
+int miesiac(const QString &warunek)
+{
+    FbTransaction tr(s_db->attachment, FbTransactionMode::ReadOnly);
+    int zdarzenia = 0;
+    for (const char *widok : kWidoki) {
+        FbQuery q(tr, QStringLiteral("SELECT * FROM %1 WHERE FINISH_DATE >= '2026-03-01' AND START_DATE < '2026-04-01'")
+                          .arg(QLatin1String(widok))
+                      + warunek);
+        if (!q.open())
+            return -1;
+        q.fetchAll();
+        zdarzenia += q.recordCount();
+    }
+    tr.commit();
+    return zdarzenia;
+}
+
+void BM_KalendarzObiektowMiesiac(benchmark::State &state)
+{
+    const QString warunek = obiekty(state.range(0) != 0);
+    int n = 0;
+    for (auto _ : state) {
+        n = miesiac(warunek);
+        if (n < 0) {
+            state.SkipWithError("query failed");
+            break;
+        }
+    }
+    state.counters["events"] = n;
+}
+BENCHMARK(BM_KalendarzObiektowMiesiac)->ArgName("chosen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+}
