@@ -168,7 +168,7 @@ TEST_F(KalendarzZln, MaszynyIZaplanowaneSloty)
     EXPECT_EQ(k->fmMczLst->tvMain->rowCount(), 1);
     for (int i = 0; i < 3; ++i)
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    zrzut(k.get(), "kalendarz_produkcji.png");
+    zrzut(k.get(), "kalendarz-produkcji.png");
 }
 
 // Slots with LP 2, 1, 3 and 30, 45, 15 minutes and one of 0 minutes, selected in the slot list and
