@@ -215,7 +215,7 @@ TEST_F(KalendarzZln, UpuszczenieSlotowNaMaszyne)
 }
 
 // Dragging an event into another machine row one hour later moves the slot there; resizing keeps
-// its machine.
+// its machine; a double click edits the slot.
 TEST_F(KalendarzZln, PrzesuniecieNaInnaMaszyne)
 {
     const int m1 = obiekt(QStringLiteral("PR-M1"));
@@ -248,6 +248,15 @@ TEST_F(KalendarzZln, PrzesuniecieNaInnaMaszyne)
     QApplication::sendEvent(s_, &rozciagnij);
     QTest::mouseRelease(s_, Qt::LeftButton, {}, dalej);
     EXPECT_EQ(okres(s), QStringLiteral("09:00-12:00@") + QString::number(m2));
+
+    // A double click on the event opens the slot's form; nothing is added on a free cell.
+    NagranaEdycja formularz(IDX("MI_MCZ"), 0);
+    const QRect r3 = s_->eventRect(k->agStorage->events().front());
+    QTest::mouseClick(s_, Qt::LeftButton, {}, r3.center());
+    QTest::mouseDClick(s_, Qt::LeftButton, {}, r3.center());
+    QTest::mouseDClick(s_, Qt::LeftButton, {}, QPoint(r3.center().x(), s_->height() - 5));
+    ASSERT_EQ(formularz.otwarcia.size(), 1u);
+    EXPECT_EQ(formularz.otwarcia[0].id, QString::number(s));
 }
 
 // Choosing machines shows "N obiektów" and only those rows and their slots; the choice returns with
