@@ -169,12 +169,10 @@ bool TfmZlnKln::schMainDragOver(const QMimeData *, const SchedulerHit &) const
     return true;
 }
 
-int TfmZlnKln::maszyna(const SchedulerHit &hit) const
+int TfmZlnKln::maszyna(int wiersz) const
 {
     const auto &zasoby = agStorage->resources();
-    if (!hit.time.isValid() || hit.resource < 0 || hit.resource >= int(zasoby.size()))
-        return 0;
-    return zasoby[std::size_t(hit.resource)].id.toInt();
+    return wiersz >= 0 && wiersz < int(zasoby.size()) ? zasoby[std::size_t(wiersz)].id.toInt() : 0;
 }
 
 void TfmZlnKln::schMainDragDrop(const QMimeData *data, const SchedulerHit &hit)
@@ -184,7 +182,7 @@ void TfmZlnKln::schMainDragDrop(const QMimeData *data, const SchedulerHit &hit)
     if (!lista || lista->DragDropId.isEmpty())
         return;
     const QList<int> sloty = mch::Klucze(lista->GetSelectedIdList(QStringLiteral("ID")));
-    const int m = maszyna(hit);
+    const int m = hit.time.isValid() ? maszyna(hit.resource) : 0;
     auto *logika = AppIF ? dynamic_cast<LogMcz *>(AppIF->Logs.Val(IDX("MI_MCZ"))) : nullptr;
     if (m > 0 && logika)
         logika->UlozNaMaszynie(sloty, m, hit.time);
@@ -200,7 +198,7 @@ void TfmZlnKln::ZapiszZdarzenie(const SchedulerEventRef &event, const QDateTime 
     TvynRecord wartosci{{QStringLiteral("CZAS_OD"), vyn::rtl::DateTimeToStr(start)},
                         {QStringLiteral("CZAS_DO"), vyn::rtl::DateTimeToStr(finish)}};
     // Moved onto a machine row: that machine; resized or not grouped by machine: its own.
-    if (const int m = maszyna(SchedulerHit{SchedulerHitKind::TimeCell, start, resource, {}}); m > 0)
+    if (const int m = maszyna(resource); m > 0)
         wartosci.emplace(QStringLiteral("FK_MCZ_MSZ"), QString::number(m));
     QString pole;
     sloty->UpdatePk(&wartosci, pole, QString::number(id), false, false);

@@ -71,8 +71,8 @@ public:
 
 private:
     void zbuduj();
-    // The machine under a hit on a machine row; 0 elsewhere.
-    int maszyna(const vyn::widgets::SchedulerHit &hit) const;
+    // The machine of a resource row (an index into the rows); 0 for none.
+    int maszyna(int wiersz) const;
     bool zdarzenieSlotu(const vyn::widgets::SchedulerEventRef &event) const;
 
     std::unique_ptr<mch::TObiektyKalendarza> m_maszyny;

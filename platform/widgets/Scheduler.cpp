@@ -82,6 +82,13 @@ qint64 Scheduler::Private::unitMsecs() const
     return unit == SchedulerTimeLineUnit::Day ? kSchedulerDayMsecs : timeStep * 60000LL;
 }
 
+qint64 Scheduler::Private::cellMsecs() const
+{
+    if (view == SchedulerView::Day)
+        return dayScale * 60000LL;
+    return view == SchedulerView::TimeLine ? unitMsecs() : kSchedulerDayMsecs;
+}
+
 int Scheduler::Private::dayCount() const
 {
     return std::clamp(int(selFrom.daysTo(selTo)) + 1, 1, kMaxDayColumns);
@@ -813,11 +820,8 @@ void Scheduler::Private::finishDrag(const QPoint &point)
                                betweenResources ? hit.resource : pressHit.resource);
     else if (drag == Drag::SizeStart)
         Q_EMIT q->eventSized(pressHit.event, std::min(hit.time, e->finish), e->finish);
-    else {
-        // The end takes the whole cell under the pointer.
-        const qint64 cell = view == SchedulerView::Day ? dayScale * 60000LL : view == SchedulerView::TimeLine ? unitMsecs() : kSchedulerDayMsecs;
-        Q_EMIT q->eventSized(pressHit.event, e->start, std::max(hit.time.addMSecs(cell), e->start));
-    }
+    else
+        Q_EMIT q->eventSized(pressHit.event, e->start, std::max(hit.time.addMSecs(cellMsecs()), e->start));
 }
 
 void Scheduler::mouseReleaseEvent(QMouseEvent *event)

@@ -85,6 +85,8 @@ struct Scheduler::Private
     QVariant resourceId(int group) const;
     QString groupName(int group) const;
     qint64 unitMsecs() const;
+    // The length of a time cell of the active view (a stretched end takes a whole one).
+    qint64 cellMsecs() const;
     int dayCount() const;
     SchedulerHit cellAt(const QPoint &point) const;
     void setSelection(const QDate &from, const QDate &to);
