@@ -133,6 +133,7 @@ void TxfmKalendarzBazowy::zbuduj()
     schMain->setObjectName(QStringLiteral("schMain"));
     schMain->setResourcesPerPage(10);
     schMain->setNavigationButtonsVisible(false);
+    schMain->setMoveBetweenResources(false);
     agStorage = new SchedulerAggregateStorage(this);
     agStorage->setObjectName(QStringLiteral("agStorage"));
     schMain->setStorage(agStorage);

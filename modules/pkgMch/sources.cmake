@@ -185,4 +185,5 @@ set(PKGMCH_SOURCES
     ${PKGMCH_DIR}/ufrWetEdc.cpp ${PKGMCH_DIR}/ufrWetEdc.h
     ${PKGMCH_DIR}/ufrWrbEdc.cpp ${PKGMCH_DIR}/ufrWrbEdc.h
     ${PKGMCH_DIR}/ufrZlnEdc.cpp ${PKGMCH_DIR}/ufrZlnEdc.h
+    ${PKGMCH_DIR}/ufmZlnKln.cpp ${PKGMCH_DIR}/ufmZlnKln.h
 )

@@ -43,6 +43,7 @@
 #include "ufmWetLst.h"
 #include "ufmWrbLst.h"
 #include "ufmZlnLst.h"
+#include "ufmZlnKln.h"
 #include "ufrMczEdc.h"
 #include "ufrWetEdc.h"
 #include "ufrWrbEdc.h"
@@ -355,7 +356,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // filter tree of objects
         {"MI_MSZ_FILTER_TREE", {krAkcja, krRamka}, "TfmMszFilterTree", "", "", Ramka<TfmMszFilterTree>()},
         // order calendar
-        {"MI_ZLNKLN", {krRamka, krAkcja}, "TfmZlnKln", "", "", Czeka},
+        {"MI_ZLNKLN", {krRamka, krAkcja}, "TfmZlnKln", "", "", Ramka<TfmZlnKln>()},
         // spreadsheet import
         {"DI_IMPORT_EXCELL", {krDialog}, "TfrImportExcellDlg", "", "", Dialog<TfrImportExcellDlg>()},
         // shift of activity dates

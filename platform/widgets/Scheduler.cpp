@@ -82,6 +82,13 @@ qint64 Scheduler::Private::unitMsecs() const
     return unit == SchedulerTimeLineUnit::Day ? kSchedulerDayMsecs : timeStep * 60000LL;
 }
 
+qint64 Scheduler::Private::cellMsecs() const
+{
+    if (view == SchedulerView::Day)
+        return dayScale * 60000LL;
+    return view == SchedulerView::TimeLine ? unitMsecs() : kSchedulerDayMsecs;
+}
+
 int Scheduler::Private::dayCount() const
 {
     return std::clamp(int(selFrom.daysTo(selTo)) + 1, 1, kMaxDayColumns);
@@ -313,8 +320,7 @@ void Scheduler::Private::setSelection(const QDate &from, const QDate &to)
 
 bool Scheduler::Private::acceptsDrop(const QMimeData *data, const QPoint &point) const
 {
-    const SchedulerHit hit = q->hitTest(point);
-    return q->beforeDrop && hit.atTimeCell() && q->beforeDrop(data, hit);
+    return q->beforeDrop && q->beforeDrop(data, q->hitTest(point));
 }
 
 // ---- Scheduler ----
@@ -595,6 +601,16 @@ bool Scheduler::isGroupedByResource() const
     return d->storage && !d->storage->resources().empty();
 }
 
+void Scheduler::setMoveBetweenResources(bool on)
+{
+    d->betweenResources = on;
+}
+
+bool Scheduler::moveBetweenResources() const
+{
+    return d->betweenResources;
+}
+
 void Scheduler::beginUpdate()
 {
     ++d->updates;
@@ -800,11 +816,12 @@ void Scheduler::Private::finishDrag(const QPoint &point)
         return;
     const qint64 delta = pressHit.time.msecsTo(hit.time);
     if (drag == Drag::Move)
-        Q_EMIT q->eventDragged(pressHit.event, e->start.addMSecs(delta), e->finish.addMSecs(delta), hit.resource);
+        Q_EMIT q->eventDragged(pressHit.event, e->start.addMSecs(delta), e->finish.addMSecs(delta),
+                               betweenResources ? hit.resource : pressHit.resource);
     else if (drag == Drag::SizeStart)
         Q_EMIT q->eventSized(pressHit.event, std::min(hit.time, e->finish), e->finish);
     else
-        Q_EMIT q->eventSized(pressHit.event, e->start, std::max(hit.time.addMSecs(view == SchedulerView::Day ? dayScale * 60000LL : kSchedulerDayMsecs), e->start));
+        Q_EMIT q->eventSized(pressHit.event, e->start, std::max(hit.time.addMSecs(cellMsecs()), e->start));
 }
 
 void Scheduler::mouseReleaseEvent(QMouseEvent *event)

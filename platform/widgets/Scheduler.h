@@ -16,7 +16,10 @@
 // Selecting, hints, the hit test and the owner's menus work in every view. Moving and resizing an
 // event with the mouse and dropping something from outside first ask the owner's "before" hook:
 // without a hook, or when it answers false, nothing happens. The scheduler writes no data: it
-// reports the new period (eventDragged, eventSized) and the owner writes it.
+// reports the new period (eventDragged, eventSized) and the owner writes it. A moved event keeps
+// its resource unless moving between resources is on. A drop is offered to the owner wherever it
+// falls: the hit says what is under the pointer (a cell or an event with its time and resource,
+// a resource caption, or nothing).
 //
 // Changes between beginUpdate and endUpdate repaint once, at the last endUpdate.
 
@@ -112,6 +115,10 @@ public:
     int resourcePage() const;
     void setResourcePage(int page);
     bool isGroupedByResource() const;
+    // Whether a moved event takes the resource under the pointer (on by default); off, it stays
+    // in its own resource and only its time changes.
+    void setMoveBetweenResources(bool on);
+    bool moveBetweenResources() const;
 
     // ---- repainting ----
     void beginUpdate();

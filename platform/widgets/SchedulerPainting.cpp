@@ -245,7 +245,10 @@ void Scheduler::Private::paintGhost(QPainter &p) const
     const QRect r = q->eventRect(pressHit.event);
     if (r.isEmpty())
         return;
-    QRect ghost = r.translated(dragPos - pressPos);
+    QPoint by = dragPos - pressPos;
+    if (!betweenResources && view == SchedulerView::TimeLine)
+        by.setY(0);   // the rows are the resources
+    QRect ghost = r.translated(by);
     if (drag == Drag::SizeStart || drag == Drag::SizeFinish)
         ghost = r.united(QRect(dragPos, QSize(1, 1)));
     p.setPen(QPen(Qt::black, 1, Qt::DashLine));

@@ -33,6 +33,7 @@ struct Scheduler::Private
     bool navigatorVisible = true;
     int perPage = 10;
     int page = 0;
+    bool betweenResources = true;
     int updates = 0;
     bool dirty = true;
     std::vector<SchedulerEventRef> selected;
@@ -84,6 +85,8 @@ struct Scheduler::Private
     QVariant resourceId(int group) const;
     QString groupName(int group) const;
     qint64 unitMsecs() const;
+    // The length of a time cell of the active view (a stretched end takes a whole one).
+    qint64 cellMsecs() const;
     int dayCount() const;
     SchedulerHit cellAt(const QPoint &point) const;
     void setSelection(const QDate &from, const QDate &to);

@@ -467,6 +467,63 @@ TEST_F(SchedulerWidget, ExternalDropAndEditingAskTheirHooks)
     EXPECT_EQ(edits.count(), 1);
 }
 
+// On the time line grouped by resource, a move into another row takes that row's resource only
+// while moving between resources is on; a drop is offered over a cell, over an event (with the
+// cell's time and row) and outside the rows.
+TEST_F(SchedulerWidget, MovesBetweenRowsAndDropsAnywhereWhenAllowed)
+{
+    all.addResource(1, QStringLiteral("Pompa"));
+    all.addResource(2, QStringLiteral("Prasa"));
+    scheduler.setActiveView(SchedulerView::TimeLine);
+    scheduler.setTimeLineUnitWidth(180);   // the two-hour event wide enough to be taken by its middle
+    scheduler.goToDate(QDate(2026, 3, 2));
+    scheduler.fullRefresh();
+    scheduler.beforeDrag = [](const SchedulerEventRef &) { return true; };
+    const SchedulerEventRef first{&storage, 0};
+    const QRect r = scheduler.eventRect(first);
+    ASSERT_FALSE(r.isEmpty());
+    int secondRow = r.bottom();
+    while (secondRow < scheduler.height() && scheduler.hitTest(QPoint(r.center().x(), secondRow)).resource != 1)
+        ++secondRow;
+    EXPECT_TRUE(scheduler.moveBetweenResources());
+    QSignalSpy dragged(&scheduler, &Scheduler::eventDragged);
+    for (const bool between : {true, false}) {
+        scheduler.setMoveBetweenResources(between);
+        const QPoint from = r.center();
+        const QPoint to(from.x() + scheduler.timeLineUnitWidth(), secondRow + 5);
+        QTest::mousePress(&scheduler, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), scheduler.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&scheduler, &move);
+        QTest::mouseRelease(&scheduler, Qt::LeftButton, {}, to);
+        ASSERT_EQ(dragged.count(), 1) << between;
+        EXPECT_EQ(dragged.at(0).at(1).toDateTime(), QDateTime(QDate(2026, 3, 3), QTime(8, 0)));
+        EXPECT_EQ(dragged.at(0).at(3).toInt(), between ? 1 : 0);
+        dragged.clear();
+    }
+
+    std::vector<SchedulerHit> seen;
+    scheduler.beforeDrop = [&](const QMimeData *, const SchedulerHit &hit) {
+        seen.push_back(hit);
+        return true;
+    };
+    QMimeData mime;
+    QSignalSpy dropped(&scheduler, &Scheduler::externalDropped);
+    for (const QPoint &p : {r.center(), QPoint(r.center().x(), scheduler.height() - 5)}) {
+        QDragEnterEvent enter(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&scheduler, &enter);
+        QDropEvent drop(p, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&scheduler, &drop);
+    }
+    ASSERT_EQ(dropped.count(), 2);
+    ASSERT_EQ(seen.size(), 4u);   // asked on entering and on dropping
+    EXPECT_TRUE(seen[1].atEvent());
+    EXPECT_EQ(seen[1].resource, 0);
+    EXPECT_EQ(seen[1].time, QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+    EXPECT_EQ(seen[3].kind, SchedulerHitKind::None);
+    EXPECT_EQ(seen[3].resource, -1);
+}
+
 TEST_F(SchedulerWidget, NavigatorPicksDaysAndReportsMonths)
 {
     SchedulerDateNavigator *nav = scheduler.dateNavigator();

@@ -39,7 +39,6 @@ const QStringList kTabela = {
 const QSet<QString> kOczekujace = {
     "MI_DPZMSZ",
     "MI_DPZFAKMSZ", "MI_MSZSRW",
-    "MI_ZLNKLN",
 };
 
 QString kroki(const TWierszRejestracji &w)
