@@ -147,11 +147,13 @@ void drawBarcode(QPainter &painter, const BarcodeDrawing &drawing, const QRectF 
     for (const QRectF &c : drawing.circles)
         painter.drawEllipse(c);
     painter.setPen(Qt::black);
+    // The text keeps its proportions at the smaller of the two scales, so it stays inside the room the
+    // symbol leaves for it under the bars however the target stretches the symbol.
+    const double textScale = std::min(sx, sy);
     for (const BarcodeDrawing::Text &t : drawing.texts) {
-        // The text keeps its proportions: undo the vertical stretch around its baseline.
         painter.save();
         painter.translate(t.position);
-        painter.scale(1, sx / sy);
+        painter.scale(textScale / sx, textScale / sy);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(std::max(1, qRound(t.size)));
         painter.setFont(font);

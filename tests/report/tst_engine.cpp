@@ -288,6 +288,38 @@ TEST_F(ReportEngine, BarcodesDrawAsCommittedAndRefusedDataDrawsAnEmptyFrame)
     EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::white));  // nothing inside
 }
 
+// A linear symbol stretched wide and low: its digits stay under the bars, every column of the bar
+// area is one colour from top to bottom.
+TEST(ReportBarcode, TextStaysUnderTheBarsWhenTheSymbolIsStretched)
+{
+    QString error;
+    const auto drawing = makeBarcode("Code128", "2", true, error);
+    ASSERT_TRUE(drawing) << error.toStdString();
+    ASSERT_FALSE(drawing->texts.isEmpty());
+    double barsBottom = 0;
+    for (const QRectF &r : drawing->rects)
+        barsBottom = std::max(barsBottom, r.bottom());
+    for (const QSize size : {QSize(400, 40), QSize(100, 160)}) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            drawBarcode(painter, *drawing, QRectF(QPointF(0, 0), size));
+        }
+        const int lastBarRow = int(barsBottom * size.height() / drawing->size.height()) - 2;
+        int mixed = 0;
+        for (int x = 0; x < size.width(); ++x) {
+            const bool dark = image.pixelColor(x, 1).lightness() < 128;
+            for (int y = 2; y < lastBarRow; ++y)
+                if ((image.pixelColor(x, y).lightness() < 128) != dark) {
+                    ++mixed;
+                    break;
+                }
+        }
+        EXPECT_EQ(mixed, 0) << size.width() << "x" << size.height();
+    }
+}
+
 TEST_F(ReportEngine, PicturesFromABlobFieldAndEmbedded)
 {
     QImage red(4, 2, QImage::Format_RGB32);
