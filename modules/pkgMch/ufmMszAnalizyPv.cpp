@@ -75,7 +75,12 @@ void TfmMszAnalizyPv::AfterCreate()
     for (int i = 0; i < int(std::size(kMiary)); ++i) {
         const QString kolumna = QString::fromLatin1(kMiary[i]);
         const int miara = pole(QStringLiteral("pvMain") + kolumna, kolumna, PivotArea::Data, i);
-        e->changeField(miara, [](PivotField &f) { f.allowedAreas = PivotArea::Data; });
+        const bool iloraz = polePodzialu(miara);
+        e->changeField(miara, [iloraz](PivotField &f) {
+            f.allowedAreas = PivotArea::Data;
+            if (iloraz)
+                f.displayFormat = QStringLiteral("0.##");   // ratios: two decimals at most
+        });
         const int trend = pole(QStringLiteral("pvMain") + kolumna + QStringLiteral("_TREND"), kolumna, PivotArea::Data, i);
         e->changeField(trend, [](PivotField &f) {
             f.variation = PivotVariation::Percent;
