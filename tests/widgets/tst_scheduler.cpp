@@ -239,7 +239,7 @@ TEST_F(SchedulerOverQuery, ReadsMappedFieldsAndFollowsTheDataSet)
     EXPECT_EQ(refs[2].storage, &other);
     all.addResource(QVariant(1.0), QStringLiteral("Pompa"));
     all.addResource(QVariant(QStringLiteral("2")), QStringLiteral("Prasa"));
-    EXPECT_EQ(all.resourceIndex(e.resourceId), 0);
+    EXPECT_EQ(all.resourceIndex(storage.events()[0].resourceId), 0);   // reloaded: `e` is gone
     EXPECT_EQ(all.resourceIndex(storage.events()[1].resourceId), 1);
     EXPECT_EQ(all.resourceIndex(QVariant()), -1);
 
