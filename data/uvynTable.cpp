@@ -112,6 +112,8 @@ int TvynTable::Update(TvynRecord *values, QString &field, const QString &where, 
     std::vector<std::pair<QString, QString>> literals;
     if (const int failed = render(*values, field, pkValue, checkUnique, checkRequired, t, literals))
         return failed;
+    if (literals.empty())
+        return 1;   // nothing to change: the rows stay as they are
     QString assignments;
     for (const auto &[column, literal] : literals)
         TvynFunkcje::Joiner(assignments, column + u'=' + literal, kComma);

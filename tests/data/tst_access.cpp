@@ -221,6 +221,10 @@ TEST_F(Access, UpdateAndDeleteByKey)
     EXPECT_EQ(goods.UpdatePk(&keyKept, field, "3", true, true), 1);
     EXPECT_EQ(goods.UpdatePk(&values, field, "4", true, true), -103);
     EXPECT_EQ(field, "KOD");
+    // No values: nothing to write, success without a statement.
+    TvynRecord nothing;
+    EXPECT_EQ(goods.UpdatePk(&nothing, field, "3", true, true), 1);
+    EXPECT_FALSE(goods.getLastSql().startsWith("UPDATE"));
 
     EXPECT_EQ(goods.DeletePk("", nullptr), -104);
     EXPECT_EQ(goods.DeletePk("999"), -105);
