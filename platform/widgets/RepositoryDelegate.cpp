@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTableView>
 #include <memory>
 #include <utility>
@@ -19,6 +20,9 @@
 namespace vyn::widgets {
 
 namespace {
+
+// Set on an editor once it has been committed or closed.
+constexpr char kFinished[] = "vynEditorFinished";
 
 const Style *cellStyle(const StyleSheet *sheet, bool selected, bool active, int row)
 {
@@ -129,15 +133,46 @@ QWidget *RepositoryDelegate::createEditor(QWidget *parent, const QStyleOptionVie
     EditorWidget *editor = vyn::widgets::createEditor(m_item, parent);
     editor->setAutoFillBackground(true);
     auto *self = const_cast<RepositoryDelegate *>(this);
-    // Once: closing the editor takes its focus away, which would finish it a second time.
-    auto done = std::make_shared<bool>(false);
-    connect(editor, &EditorWidget::editingFinished, self, [self, editor, done] {
-        if (std::exchange(*done, true))
-            return;
-        Q_EMIT self->commitData(editor);
-        Q_EMIT self->closeEditor(editor);
+    // Closing the editor takes its focus away, which finishes it a second time; the view's own key
+    // handling (Tab, Escape) may have closed it already.
+    connect(self, &QAbstractItemDelegate::closeEditor, editor, [editor](QWidget *closed) {
+        if (closed == editor)
+            editor->setProperty(kFinished, true);
     });
+    connect(editor, &EditorWidget::editingFinished, self, [self, editor] { self->finish(editor, NoHint); });
     return editor;
+}
+
+void RepositoryDelegate::finish(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor->property(kFinished).toBool())
+        return;
+    editor->setProperty(kFinished, true);
+    // The owner may reload the rows on the commit; the view then lets the editor go itself (it
+    // hides it and deletes it later).
+    const QPointer<QWidget> guard(editor);
+    Q_EMIT commitData(editor);
+    if (guard && !guard->isHidden())
+        Q_EMIT closeEditor(editor, hint);
+}
+
+bool RepositoryDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    // Return and Enter: the editor sees the key first (a line editor finishes itself on it), then the
+    // commit follows. The base class would post it with a bare pointer to an editor that may be gone
+    // by then; a guarded one commits only an editor still open.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *editor = qobject_cast<QWidget *>(object);
+        if (editor && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            QMetaObject::invokeMethod(this, [this, guard = QPointer<QWidget>(editor)] {
+                if (guard)
+                    finish(guard, SubmitModelCache);
+            }, Qt::QueuedConnection);
+            return false;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void RepositoryDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
@@ -225,7 +260,8 @@ bool editCell(GridTableView &view, int row, int column)
         return false;
     const QPersistentModelIndex persistent(index);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(delegate, &QAbstractItemDelegate::closeEditor, table,
+    // Tied to the editor: one the view lets go by itself (rows reloaded) takes the connection along.
+    *connection = QObject::connect(delegate, &QAbstractItemDelegate::closeEditor, editor,
                                    [table, persistent, editor, connection](QWidget *closed) {
                                        if (closed != editor)
                                            return;

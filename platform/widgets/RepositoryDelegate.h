@@ -41,8 +41,12 @@ public:
 protected:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    // Commits and closes the editor once, whichever of its ways to finish comes first.
+    void finish(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
+
     EditItemPtr m_item;
     CommitFunction m_commit;
     const StyleSheet *m_sheet = nullptr;

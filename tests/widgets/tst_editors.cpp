@@ -510,6 +510,48 @@ TEST(Delegate, EditsInPlaceAndHandsTheValueToTheOwner)
     EXPECT_DOUBLE_EQ(committed[0].second, 7.25);
 }
 
+// Return on a line editor commits once, also when the owner reloads the rows (which takes the
+// editor away) and the editor is deleted before the view's own handling of the key comes round.
+TEST(Delegate, ReturnCommitsOnceWhenTheOwnerReloads)
+{
+    QStandardItemModel model(3, 1);
+    GridTableView view;
+    GridColumnSpec columnSpec;
+    columnSpec.field = QStringLiteral("1");
+    columnSpec.repositoryItem = QStringLiteral("erFrKwota");
+    view.addColumn(columnSpec);
+    view.setModel(&model);
+    EditRepository repo;
+    repo.createItem(QStringLiteral("erFrKwota"), EditKind::Calc);
+    int commits = 0;
+    applyRepository(view, repo, [&](const QModelIndex &, const QVariant &) {
+        ++commits;
+        model.setRowCount(0);
+        model.setRowCount(3);
+        return true;
+    });
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg && text.contains(QLatin1String("editor")))
+            warnings << text;
+    });
+    ASSERT_TRUE(editCell(view, 1, 0));
+    auto *table = static_cast<QTableView *>(view.tableWidget());
+    auto *line = table->indexWidget(table->model()->index(1, 0))->findChild<QLineEdit *>();
+    ASSERT_NE(line, nullptr);
+    line->setText(QStringLiteral("3"));
+    QTest::keyClick(line, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 // A column naming a repository item filters through that item's editor: a number by equality.
 TEST(Delegate, TheFilterRowUsesTheColumnsItemEditor)
 {
