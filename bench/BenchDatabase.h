@@ -64,7 +64,8 @@ struct BenchDatabase
     }
 };
 
-// Runs the benchmarks while `db` points at a database made by `make`, dropped afterwards.
+// Runs the benchmarks while `db` points at a database made by `make`, dropped afterwards; with
+// TARVO_BENCH_KEEP naming a folder, its files are copied there instead (to study plans in isql).
 inline int runWithDatabase(int argc, char **argv, const std::function<bool(BenchDatabase &)> &make, BenchDatabase *&db)
 {
     benchmark::Initialize(&argc, argv);
@@ -74,8 +75,20 @@ inline int runWithDatabase(int argc, char **argv, const std::function<bool(Bench
     db = own.get();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    own->attachment.dropDatabase();
     db = nullptr;
+    const QString keep = qEnvironmentVariable("TARVO_BENCH_KEEP");
+    if (keep.isEmpty()) {
+        own->attachment.dropDatabase();
+        return 0;
+    }
+    own->attachment.detach();
+    const QDir from(own->dir.path());
+    QDir().mkpath(keep);
+    for (const QString &name : from.entryList(QDir::Files)) {
+        QFile::remove(QDir(keep).filePath(name));
+        if (!QFile::copy(from.filePath(name), QDir(keep).filePath(name)))
+            return 1;
+    }
     return 0;
 }
 
