@@ -274,7 +274,21 @@ void GridBandedTableView::setColumnBand(int column, int band)
         return;
     if (b->columnBands.size() < size_t(columnCount()))
         b->columnBands.resize(size_t(columnCount()), -1);
-    b->columnBands[size_t(column)] = band;
+    const int old = b->bandOf(column);
+    if (old != band) {
+        // A column follows its band's visibility: hidden in a hidden band, its own again outside.
+        const bool own = b->ownVisible(column);
+        const auto hidden = b->hiddenWith.find(old);
+        if (hidden != b->hiddenWith.end())
+            std::erase_if(hidden->second, [column](const auto &entry) { return entry.first == column; });
+        b->columnBands[size_t(column)] = band;
+        if (band >= 0 && band < bandCount() && !b->bands[size_t(band)].visible) {
+            b->hiddenWith[band].push_back({column, own});
+            setColumnVisible(column, false);
+        } else {
+            setColumnVisible(column, own);
+        }
+    }
     b->arrange();
 }
 

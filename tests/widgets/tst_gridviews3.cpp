@@ -143,6 +143,17 @@ TEST_F(Banded, BandsSpanTheirColumnsAndAreDrawn)
     view.setBandVisible(1, true);
     EXPECT_TRUE(view.isColumnVisible(1));
     EXPECT_FALSE(view.isColumnVisible(3));
+    // A band added hidden hides the columns put into it, and a column taken out shows again.
+    const int ukryta = view.addBand({QStringLiteral("Ukryta"), false});
+    view.addColumn(columnSpec(QStringLiteral("NAZWA")), ukryta);
+    view.setColumnBand(0, ukryta);
+    EXPECT_FALSE(view.isColumnVisible(4));
+    EXPECT_FALSE(view.isColumnVisible(0));
+    EXPECT_TRUE(view.isColumnOwnVisible(0));
+    view.setColumnBand(0, 0);
+    EXPECT_TRUE(view.isColumnVisible(0));
+    view.setBandVisible(ukryta, true);
+    EXPECT_TRUE(view.isColumnVisible(4));
     view.showBandCustomization();
     ASSERT_TRUE(view.bandCustomizationPopup());
     EXPECT_EQ(view.bandCustomizationPopup()->findChildren<QAction *>().size() >= 2, true);
