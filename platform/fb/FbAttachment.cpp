@@ -175,6 +175,7 @@ bool FbAttachment::connect(const FbConnectParams &params, const FbCreateOptions 
             dpb.addInt(isc_dpb_page_size, create->pageSize);
             dpb.addInt(isc_dpb_sql_dialect, kDialect);
             dpb.addString(isc_dpb_set_db_charset, create->defaultCharset);
+            dpb.addInt(isc_dpb_force_write, create->forcedWrites ? 1 : 0);
         }
         Ref<IProvider> provider(detail::master()->getDispatcher());
         const QByteArray database = params.database.toUtf8();

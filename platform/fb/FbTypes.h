@@ -24,6 +24,9 @@ struct FbCreateOptions
 {
     int pageSize = 16384;
     QString defaultCharset = QStringLiteral("UTF8");
+    // Off: commits do not wait for the disk (a power cut may lose or damage the database); for
+    // throw-away databases of tests and benchmarks only.
+    bool forcedWrites = true;
 };
 
 enum class FbTransactionMode {

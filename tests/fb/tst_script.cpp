@@ -110,8 +110,15 @@ TEST(Script, CreatesTheDatabaseAndItsCompanionOrNeither)
     ASSERT_TRUE(db.attach(params));
     FbTransaction tr(db);
     EXPECT_EQ(db.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM T_A")).toInt(), 1);
+    // The program's databases wait for the disk on each commit; the tests' own do not.
+    const QString forced = QStringLiteral("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
+    EXPECT_EQ(db.selectValue(tr, forced).toInt(), 1);
     tr.commit();
     db.detach();
+    FbAttachment test = TestDatabase::instance().attachment();
+    FbTransaction testTr(test);
+    EXPECT_EQ(test.selectValue(testTr, forced).toInt(), 0);
+    testTr.commit();
 
     // An existing database is left alone.
     EXPECT_FALSE(createProgramDatabases(params, root, &error));

@@ -42,6 +42,14 @@ inline QString scriptRoot()
 }
 
 // db/main with the test tables of documents and of this folder.
+// The test databases on the server wait for no disk on commits: they are thrown away.
+inline vyn::fb::FbCreateOptions throwAwayOptions()
+{
+    vyn::fb::FbCreateOptions options;
+    options.forcedWrites = false;
+    return options;
+}
+
 inline QStringList testScripts()
 {
     return {QDir(scriptRoot()).filePath(QStringLiteral("main")), QStringLiteral(TARVO_COMMON_SCRIPTS_DIR),
@@ -55,11 +63,12 @@ inline QString sharedPath()
         const QString p = server().dataPath(QStringLiteral("WSPOLNA.FDB"));
         vyn::fb::FbError error;
         const vyn::fb::FbConnectParams params = server().params(p);
-        if (!vyn::fb::createDatabaseFromScripts(params, testScripts(), &error))
+        if (!vyn::fb::createDatabaseFromScripts(params, testScripts(), &error, throwAwayOptions()))
             ADD_FAILURE() << "cannot create the shared database: " << error.toString().toStdString();
         vyn::fb::FbConnectParams bin = params;
         bin.database = vyn::fb::companionDatabasePath(params.database);
-        if (!vyn::fb::createDatabaseFromScripts(bin, {QDir(scriptRoot()).filePath(QStringLiteral("bin"))}, &error))
+        if (!vyn::fb::createDatabaseFromScripts(bin, {QDir(scriptRoot()).filePath(QStringLiteral("bin"))}, &error,
+                                                throwAwayOptions()))
             ADD_FAILURE() << "cannot create the shared companion: " << error.toString().toStdString();
         return p;
     }();

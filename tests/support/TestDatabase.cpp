@@ -54,6 +54,13 @@ bool TestDatabase::addScriptFolders(const QStringList &folders)
     return true;
 }
 
+vyn::fb::FbCreateOptions TestDatabase::createOptions()
+{
+    vyn::fb::FbCreateOptions options;
+    options.forcedWrites = false;
+    return options;
+}
+
 QString TestDatabase::scriptRoot()
 {
     return QStringLiteral(TARVO_DB_SCRIPTS_DIR);
@@ -68,7 +75,7 @@ TestDatabase::TestDatabase()
     QStringList folders{QDir(scriptRoot()).filePath(QStringLiteral("main"))};
     folders << extraFolders();
     vyn::fb::FbError error;
-    if (!vyn::fb::createDatabaseFromScripts(d->params, folders, &error))
+    if (!vyn::fb::createDatabaseFromScripts(d->params, folders, &error, createOptions()))
         fail(QStringLiteral("cannot create the test database"), error);
     if (!d->attachment.attach(d->params))
         fail(QStringLiteral("cannot attach the test database"), d->attachment.lastError());
@@ -100,7 +107,7 @@ FbAttachment TestDatabase::companion()
         params.database = vyn::fb::companionDatabasePath(d->params.database);
         vyn::fb::FbError error;
         if (!vyn::fb::createDatabaseFromScripts(
-                params, {QDir(scriptRoot()).filePath(QStringLiteral("bin"))}, &error))
+                params, {QDir(scriptRoot()).filePath(QStringLiteral("bin"))}, &error, createOptions()))
             fail(QStringLiteral("cannot create the test companion database"), error);
         if (!d->companion.attach(params))
             fail(QStringLiteral("cannot attach the test companion database"), d->companion.lastError());
