@@ -160,6 +160,10 @@ function(tarvo_add_test name)
     if(NOT TARVO_PCH)
         tarvo_test_code_options(${name})
     endif()
+    # A test includes its own .moc, which leaves the generated moc unit empty: loading the shared
+    # header would be nearly all of its cost.
+    set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+                 PROPERTY SKIP_PRECOMPILE_HEADERS ON)
     add_test(NAME ${name} COMMAND ${name})
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
     file(MAKE_DIRECTORY ${home})
