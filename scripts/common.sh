@@ -6,7 +6,7 @@
 #   TARVO_BUILD_TYPE  CMake build type (default: RelWithDebInfo)
 #   TARVO_WERROR      ON: warnings are errors (CI turns it on)
 #   TARVO_SANITIZE    ON: AddressSanitizer and UndefinedBehaviorSanitizer (test.sh --sanitize)
-#   TARVO_DEBUG_INFO  "lines": debug information of line tables only (CI builds)
+#   TARVO_DEBUG_INFO  debug information: "lines" (line tables only, the default) or "full"
 #   TARVO_PCH         OFF: no precompiled headers (to find a unit that misses an include)
 set -euo pipefail
 
@@ -35,7 +35,7 @@ build_all() {
         -DCMAKE_BUILD_TYPE="${TARVO_BUILD_TYPE:-RelWithDebInfo}"
         -DTARVO_WERROR="${TARVO_WERROR:-OFF}"
         -DTARVO_SANITIZE="${TARVO_SANITIZE:-OFF}"
-        -DTARVO_DEBUG_INFO="${TARVO_DEBUG_INFO:-full}"
+        -DTARVO_DEBUG_INFO="${TARVO_DEBUG_INFO:-lines}"
         -DTARVO_PCH="${TARVO_PCH:-ON}"
     )
     # Configured on first use, and again when the settings differ from the folder's last ones.
