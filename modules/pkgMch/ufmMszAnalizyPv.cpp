@@ -78,6 +78,7 @@ void TfmMszAnalizyPv::AfterCreate()
         const bool iloraz = polePodzialu(miara);
         e->changeField(miara, [iloraz](PivotField &f) {
             f.allowedAreas = PivotArea::Data;
+            f.allowFilter = false;
             if (iloraz)
                 f.displayFormat = QStringLiteral("0.##");   // ratios: two decimals at most
         });

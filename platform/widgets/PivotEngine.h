@@ -72,6 +72,7 @@ struct PivotField
     // Group values left out: the rows whose group value of this field is listed take no part,
     // whatever the field's area (also when it is hidden).
     QVariantList filterValues;
+    bool allowFilter = true;         // off: the field's header offers no filter list
     // Row and column fields: the order of their groups, by value or, when sortBySummary names a
     // data field, by that field's summary over the group (ties by value).
     Qt::SortOrder sortOrder = Qt::AscendingOrder;

@@ -380,7 +380,7 @@ public:
                 QObject::connect(b, &QToolButton::clicked, b, [f, click = options.onClick] { click(f); });
             if (const std::optional<PivotStyle> style = options.headerStyle ? options.headerStyle(f) : std::nullopt)
                 styleButton(b, *style);
-            if (options.filterMenu)
+            if (options.filterMenu && engine->field(f).allowFilter)
                 addFilterMenu(b, f, options.filterMenu, engine);
             m_layout->insertWidget(m_layout->count() - 1, b);
             b->show();

@@ -658,6 +658,12 @@ TEST_F(PivotGridTest, CellAndHeaderStylesAndTheFilterList)
     QCoreApplication::processEvents();
     EXPECT_TRUE(grid.engine()->isFiltering());
     EXPECT_FALSE(grid.filterMenu(0)->actions().front()->isChecked());
+    EXPECT_TRUE(qobject_cast<QToolButton *>(grid.fieldHeader(0))->menu());
+    // A field that allows no filter has a header without the list.
+    grid.engine()->changeField(0, [](PivotField &f) { f.allowFilter = false; });
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(grid.fieldHeader(0));
+    EXPECT_FALSE(qobject_cast<QToolButton *>(grid.fieldHeader(0))->menu());
 }
 
 TEST(PivotEngine, SumsOfDecimalsShowWithoutBinaryNoise)

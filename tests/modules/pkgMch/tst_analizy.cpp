@@ -348,6 +348,11 @@ TEST_F(Niezawodnosc, CellsFollowTheDefinitionsAndRatioTotalsAreBlank)
     const int praca = miara(*f, "CZAS_PRACY"), przestoj = miara(*f, "CZAS_PRZESTOJU"), ilosc = miara(*f, "ILOSC_ZDARZEN");
     const int wsp = miara(*f, "WSP_AWARYJNOSCI"), mttr = miara(*f, "MTTR"), mttf = miara(*f, "MTTF"), mtbf = miara(*f, "MTBF");
     ASSERT_EQ(e->dataFields().size(), 7u);
+    // The seven measures cannot be filtered; the objects can.
+    for (int d : e->dataFields())
+        EXPECT_FALSE(e->field(d).allowFilter) << e->field(d).fieldName.toStdString();
+    ASSERT_FALSE(e->areaFields(PivotArea::Row).empty());
+    EXPECT_TRUE(e->field(e->areaFields(PivotArea::Row).front()).allowFilter);
 
     int sumaD = 0, sumaW = 0, sumaN = 0;
     for (const char *kod : {"AN-A", "AN-B"})
