@@ -158,21 +158,28 @@ void RepositoryDelegate::finish(QWidget *editor, QAbstractItemDelegate::EndEditH
 
 bool RepositoryDelegate::eventFilter(QObject *object, QEvent *event)
 {
-    // Return and Enter: the editor sees the key first (a line editor finishes itself on it), then the
-    // commit follows. The base class would post it with a bare pointer to an editor that may be gone
-    // by then; a guarded one commits only an editor still open.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        auto *editor = qobject_cast<QWidget *>(object);
-        if (editor && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            QMetaObject::invokeMethod(this, [this, guard = QPointer<QWidget>(editor)] {
-                if (guard)
-                    finish(guard, SubmitModelCache);
-            }, Qt::QueuedConnection);
-            return false;
-        }
+    auto *editor = qobject_cast<QWidget *>(object);
+    if (!editor || event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(object, event);
+    // Return and Escape end the editor here, once: the view's handling of a closed editor moves the
+    // focus, and the focus leaving a line editor would finish it again (Escape then committed).
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The editor sees the key first (a line editor finishes itself on it), the commit follows;
+        // the editor may be gone by then.
+        QMetaObject::invokeMethod(this, [this, guard = QPointer<QWidget>(editor)] {
+            if (guard)
+                finish(guard, SubmitModelCache);
+        }, Qt::QueuedConnection);
+        return false;
+    case Qt::Key_Escape:
+        editor->setProperty(kFinished, true);
+        Q_EMIT closeEditor(editor, RevertModelCache);
+        return true;
+    default:
+        return QStyledItemDelegate::eventFilter(object, event);
     }
-    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 void RepositoryDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

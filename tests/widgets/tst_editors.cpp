@@ -511,8 +511,9 @@ TEST(Delegate, EditsInPlaceAndHandsTheValueToTheOwner)
 }
 
 // Return on a line editor commits once, also when the owner reloads the rows (which takes the
-// editor away) and the editor is deleted before the view's own handling of the key comes round.
-TEST(Delegate, ReturnCommitsOnceWhenTheOwnerReloads)
+// editor away) and the editor is deleted before the view's own handling of the key comes round;
+// Escape closes it without a commit.
+TEST(Delegate, KeysEndTheEditorOnceAlsoWhenTheOwnerReloads)
 {
     QStandardItemModel model(3, 1);
     GridTableView view;
@@ -535,10 +536,14 @@ TEST(Delegate, ReturnCommitsOnceWhenTheOwnerReloads)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+    struct Handler
+    {
+        QtMessageHandler previous;
+        ~Handler() { qInstallMessageHandler(previous); }
+    } handler{qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
         if (type == QtWarningMsg && text.contains(QLatin1String("editor")))
             warnings << text;
-    });
+    })};
     ASSERT_TRUE(editCell(view, 1, 0));
     auto *table = static_cast<QTableView *>(view.tableWidget());
     auto *line = table->indexWidget(table->model()->index(1, 0))->findChild<QLineEdit *>();
@@ -547,8 +552,19 @@ TEST(Delegate, ReturnCommitsOnceWhenTheOwnerReloads)
     QTest::keyClick(line, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    qInstallMessageHandler(previous);
     EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+
+    // Escape closes the editor without a commit.
+    ASSERT_TRUE(editCell(view, 2, 0));
+    line = table->indexWidget(table->model()->index(2, 0))->findChild<QLineEdit *>();
+    ASSERT_NE(line, nullptr);
+    line->setText(QStringLiteral("4"));
+    QTest::keyClick(line, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(commits, 1);
+    EXPECT_FALSE(table->indexWidget(table->model()->index(2, 0)));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
