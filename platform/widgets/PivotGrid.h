@@ -94,8 +94,7 @@ public:
     QTableView *tableView() const;
     QWidget *areaWidget(PivotArea area) const;
     // The field list window (made on first use, owned by the grid): the hidden fields' headers (those
-    // allowed in some area), dragged
-    // from it into an area; a header dropped on it is hidden.
+    // allowed in some area), dragged from it into an area; a header dropped on it is hidden.
     QWidget *fieldList();
     // The text a table cell shows, as printed or exported: a merged cell's text in its first cell only,
     // group headers without their expansion mark.

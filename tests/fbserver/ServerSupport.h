@@ -10,6 +10,7 @@
 #include "FbTestServer.h"
 #include "FbTransaction.h"
 #include "IniFile.h"
+#include "TestDatabase.h"
 #include "uAppDM.h"
 #include "uAppData.h"
 #include "uAppLog.h"
@@ -42,14 +43,6 @@ inline QString scriptRoot()
 }
 
 // db/main with the test tables of documents and of this folder.
-// The test databases on the server wait for no disk on commits: they are thrown away.
-inline vyn::fb::FbCreateOptions throwAwayOptions()
-{
-    vyn::fb::FbCreateOptions options;
-    options.forcedWrites = false;
-    return options;
-}
-
 inline QStringList testScripts()
 {
     return {QDir(scriptRoot()).filePath(QStringLiteral("main")), QStringLiteral(TARVO_COMMON_SCRIPTS_DIR),
@@ -63,12 +56,12 @@ inline QString sharedPath()
         const QString p = server().dataPath(QStringLiteral("WSPOLNA.FDB"));
         vyn::fb::FbError error;
         const vyn::fb::FbConnectParams params = server().params(p);
-        if (!vyn::fb::createDatabaseFromScripts(params, testScripts(), &error, throwAwayOptions()))
+        if (!vyn::fb::createDatabaseFromScripts(params, testScripts(), &error, TestDatabase::createOptions()))
             ADD_FAILURE() << "cannot create the shared database: " << error.toString().toStdString();
         vyn::fb::FbConnectParams bin = params;
         bin.database = vyn::fb::companionDatabasePath(params.database);
         if (!vyn::fb::createDatabaseFromScripts(bin, {QDir(scriptRoot()).filePath(QStringLiteral("bin"))}, &error,
-                                                throwAwayOptions()))
+                                                TestDatabase::createOptions()))
             ADD_FAILURE() << "cannot create the shared companion: " << error.toString().toStdString();
         return p;
     }();
