@@ -478,3 +478,122 @@ TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthe
     EXPECT_EQ(procedura(QStringLiteral("P_DPL_GENERUJ(%1, NULL, 1)").arg(sqlData(od))), 0);
     EXPECT_EQ(klucze(), ostatnie);
 }
+
+namespace {
+
+// The rows kept for the notification run: "object|activity|meter|open|due values" by pair, the due
+// values only where no notification is open (they need not hold while one is).
+QStringList terminy()
+{
+    return wiersze(QStringLiteral(
+        "SELECT FK_MDT_MSZ || '|' || FK_MDT_DZL || '|' || COALESCE(FK_MDT_LCZ, '-') || '|' || OTWARTE || '|' || "
+        "IIF(OTWARTE = 0, COALESCE(TERMIN, '-') || '|' || COALESCE(TERMIN_PRZYPOMNIENIE, '-') || '|' || "
+        "COALESCE(CAST(PROG AS INTEGER), '-') || '|' || COALESCE(CAST(PROG_PRZYPOMNIENIE AS INTEGER), '-'), '') "
+        "FROM MASZYNY_DZIALANIA_TERMINY ORDER BY FK_MDT_MSZ, FK_MDT_DZL"));
+}
+
+// The same rows worked out again from their sources for every link.
+QStringList terminyOdNowa()
+{
+    wykonaj(QStringLiteral("DELETE FROM MASZYNY_DZIALANIA_TERMINY"));
+    wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE M INTEGER; DECLARE D INTEGER; BEGIN "
+                           "FOR SELECT FK_MDZ_MSZ, FK_MDZ_DZL FROM MASZYNY_DZIALANIA INTO :M, :D DO "
+                           "EXECUTE PROCEDURE P_MDT_LICZ(:M, :D); END"));
+    return terminy();
+}
+
+} // namespace
+
+TEST_F(PlanProcedury, TheDueRowsOfTheNotificationRunFollowEveryChangeOfTheirSources)
+{
+    const QDate dzis = plan_test::dzis();
+    const int a = logika_test::obiekt(QStringLiteral("MDT-A"));
+    const int b = logika_test::obiekt(QStringLiteral("MDT-B"));
+    const int okresowe = dzialanie({.kod = QStringLiteral("MDT-O"), .coIleOkresow = 1, .jednostka = 3,
+                                    .start = dzis.addDays(-40), .dniPrzed = 3});
+    const int licznikowe = dzialanie({.kod = QStringLiteral("MDT-L"), .coIleJednostek = 6000, .jednostekPrzed = 600});
+    powiaz(a, okresowe);
+    powiaz(a, licznikowe);
+    powiaz(b, okresowe);
+    const int licznikA = licznikSystemowy(a);
+    odczyt(licznikA, 5500, dzis);
+    ASSERT_EQ(terminy(), terminyOdNowa());
+    ASSERT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_DZIALANIA_TERMINY WHERE FK_MDT_MSZ IN (%1, %2) "
+                                 "AND FK_MDT_LCZ IS NOT NULL AND (TERMIN IS NOT NULL OR PROG IS NOT NULL)")
+                      .arg(a)
+                      .arg(b)),
+              3);
+
+    const auto pary = [](int obiekt, int dzl) {
+        return QStringLiteral("FK_SDZ_MSZ = %1 AND FK_SDZ_DZL = %2").arg(obiekt).arg(dzl);
+    };
+    const QString wykonanieO = pary(a, okresowe);
+    const QString wykonanieL = pary(a, licznikowe);
+    const struct
+    {
+        const char *zmiana;
+        QString sql;
+    } zmiany[] = {
+        {"execution added",
+         QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, DATA) VALUES "
+                        "(NEXT VALUE FOR G_SRWDZL_ID, %1, %2, 1, %3)").arg(okresowe).arg(a).arg(sqlData(dzis.addDays(-5)))},
+        {"execution's day changed",
+         QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA = %1 WHERE %2").arg(sqlData(dzis.addDays(-2)), wykonanieO)},
+        {"execution's result taken back", QStringLiteral("UPDATE SERWIS_DZIALANIA SET WYKONANO = 0 WHERE %1").arg(wykonanieO)},
+        {"execution of the meter's activity",
+         QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, DATA, STAN_LICZNIKA) VALUES "
+                        "(NEXT VALUE FOR G_SRWDZL_ID, %1, %2, 2, %3, 6500)").arg(licznikowe).arg(a).arg(sqlData(dzis))},
+        {"execution moved to the other activity",
+         QStringLiteral("UPDATE SERWIS_DZIALANIA SET FK_SDZ_DZL = %1 WHERE %2").arg(okresowe).arg(wykonanieL)},
+        {"execution removed", QStringLiteral("DELETE FROM SERWIS_DZIALANIA WHERE %1 AND WYKONANO = 2").arg(wykonanieO)},
+        {"notifications made", QStringLiteral("EXECUTE PROCEDURE P_PWD_GENERUJ")},
+        {"notifications closed", QStringLiteral("UPDATE POWIADOMIENIA SET STATUS = 1 WHERE FK_PWD_MSZ = %1").arg(a)},
+        {"notification moved to the other object",
+         QStringLiteral("UPDATE POWIADOMIENIA SET FK_PWD_MSZ = %1 WHERE FK_PWD_MSZ = %2 AND FK_PWD_DZL = %3").arg(b).arg(a).arg(okresowe)},
+        {"notification removed", QStringLiteral("DELETE FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1").arg(b)},
+        {"closed notification added",
+         QStringLiteral("INSERT INTO POWIADOMIENIA (ID, DATA, STAN_LICZNIKA, RODZAJ, STATUS, FK_PWD_DZL, FK_PWD_MSZ) VALUES "
+                        "(NEXT VALUE FOR G_PWD_ID, %1, 12000, 1, 1, %2, %3)").arg(sqlData(dzis)).arg(licznikowe).arg(a)},
+        {"the activity's step and lead changed",
+         QStringLiteral("UPDATE DZIALANIA SET CO_ILE_OKRESOW = 2, PRZYPOMNIJ_DNI_PRZED = 10 WHERE ID = %1").arg(okresowe)},
+        {"the meter's threshold changed",
+         QStringLiteral("UPDATE DZIALANIA SET POWIADOMIENIA_LICZNIK_OD = 100, PRZYPOMNIJ_JEDNOSTEK_PRZED = 50 WHERE ID = %1")
+             .arg(licznikowe)},
+        {"activity made inactive", QStringLiteral("UPDATE DZIALANIA SET NIEAKTYWNE = 1 WHERE ID = %1").arg(licznikowe)},
+        {"activity active again", QStringLiteral("UPDATE DZIALANIA SET NIEAKTYWNE = 0 WHERE ID = %1").arg(licznikowe)},
+        {"object withdrawn", QStringLiteral("UPDATE MASZYNY SET DATA_WYCOFANIA = %1 WHERE ID = %2").arg(sqlData(dzis)).arg(b)},
+        {"system meter moved to the other object",
+         QStringLiteral("UPDATE LICZNIKI SET FK_LCZ_MSZ = %1 WHERE ID = %2").arg(b).arg(licznikA)},
+        {"link moved to another activity",
+         QStringLiteral("UPDATE MASZYNY_DZIALANIA SET FK_MDZ_DZL = %1 WHERE FK_MDZ_MSZ = %2 AND FK_MDZ_DZL = %3")
+             .arg(licznikowe).arg(b).arg(okresowe)},
+        {"link removed",
+         QStringLiteral("DELETE FROM MASZYNY_DZIALANIA WHERE FK_MDZ_MSZ = %1 AND FK_MDZ_DZL = %2").arg(a).arg(okresowe)},
+    };
+    for (const auto &z : zmiany) {
+        wykonaj(z.sql);
+        const QStringList utrzymane = terminy();
+        EXPECT_EQ(utrzymane, terminyOdNowa()) << z.zmiana;
+    }
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_DZIALANIA_TERMINY WHERE FK_MDT_MSZ IN (%1, %2)").arg(a).arg(b)),
+              2);
+}
+
+TEST_F(PlanProcedury, TwoRunsAtOnceMakeOneNotificationOfAPair)
+{
+    const QDate dzis = plan_test::dzis();
+    const int obiekt = logika_test::obiekt(QStringLiteral("PWD-RAZEM"));
+    const int d = dzialanie({.kod = QStringLiteral("PWD-RAZEM"), .coIleOkresow = 1, .jednostka = 2, .start = dzis});
+    powiaz(obiekt, d);
+    const QString sql = QStringLiteral("EXECUTE PROCEDURE P_PWD_GENERUJ_MSZ(%1)").arg(obiekt);
+
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction pierwszy(db);
+    vyn::fb::FbTransaction drugi(db);
+    ASSERT_TRUE(db.execute(pierwszy, sql)) << db.lastError().toString().toStdString();
+    EXPECT_TRUE(db.execute(drugi, sql)) << "the second run leaves the pair the first holds: "
+                                        << db.lastError().toString().toStdString();
+    ASSERT_TRUE(drugi.commit());
+    ASSERT_TRUE(pierwszy.commit());
+    EXPECT_EQ(powiadomienia(obiekt, d), QStringList{powiadomienie(dzis, 0, 0)});
+}
