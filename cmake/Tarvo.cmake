@@ -150,6 +150,18 @@ function(tarvo_version_marker target)
     target_compile_definitions(${target} PRIVATE TARVO_VERSION="${PROJECT_VERSION}")
 endfunction()
 
+# A test program's units are compiled as one: most of a test unit's time goes to the headers it
+# shares with the program's other units. OFF compiles each unit on its own (quicker to rebuild one
+# changed test file). A unit whose file-local helpers share names with another unit's is kept apart
+# with tarvo_test_apart.
+option(TARVO_TEST_UNITY "Compile each test program's units as one" ON)
+
+# tarvo_test_apart(<source> ...): these test sources compile on their own, outside their program's
+# combined unit (file-local helpers of the same names as another source's of the program).
+function(tarvo_test_apart)
+    set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # tarvo_add_test(<name> SOURCES ... [LIBS ...])
 # One test program run by ctest with Qt offscreen and its own writable base folder.
 function(tarvo_add_test name)
@@ -164,6 +176,12 @@ function(tarvo_add_test name)
     # header would be nearly all of its cost.
     set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
                  PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+    if(TARVO_TEST_UNITY)
+        # The program's units compile as one (see TARVO_TEST_UNITY); a fixture in an anonymous
+        # namespace is then a base class "from a header" to GCC, which is what a test wants.
+        set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 0)
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
     file(MAKE_DIRECTORY ${home})
