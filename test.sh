@@ -15,4 +15,6 @@ install_packages
 build_all
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "${TARVO_JOBS:-$(nproc)}" "$@"
+# Two test programs beyond the jobs: several spend most of their time waiting for the disk (the
+# program's own databases keep forced writes), which a processor's share of tests leaves idle.
+ctest --output-on-failure --parallel "$(( ${TARVO_JOBS:-$(nproc)} + 2 ))" "$@"
