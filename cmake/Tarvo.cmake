@@ -177,8 +177,9 @@ function(tarvo_add_test name)
     set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
                  PROPERTY SKIP_PRECOMPILE_HEADERS ON)
     if(TARVO_TEST_UNITY)
-        # The program's units compile as one (see TARVO_TEST_UNITY); a fixture in an anonymous
-        # namespace is then a base class "from a header" to GCC, which is what a test wants.
+        # The program's units compile as one (see TARVO_TEST_UNITY). GCC then takes each source for
+        # an included file and warns of every test derived from a fixture in an anonymous namespace;
+        # the fixtures are file-local on purpose.
         set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 0)
         target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     endif()
