@@ -48,8 +48,8 @@
 
 /* The recurring activities of the objects: one row per link of an active activity to an object
    not withdrawn, with its recurrence and its time in whole minutes (rounded up). Objects and
-   activities are joined by hash ("+ 0"): a pass over all links reads each of them once, and a
-   condition on FK_MSZ still reaches one object's links by their index. */
+   activities are joined by hash ("+ 0"): a pass over all links reads each of them once. Plan
+   generation reads it (the notifications read MASZYNY_DZIALANIA_TERMINY). */
 CREATE VIEW V_MSZ_DZL_CYKLICZNE (FK_MSZ, FK_DZL, OKRES, LICZNIK, OKRES_OD, CO_ILE_OKRESOW, FK_DZL_OJD,
     DNI_PRZED, LICZNIK_OD, CO_ILE_JEDNOSTEK, JEDNOSTEK_PRZED, CZAS) AS
 SELECT MD.FK_MDZ_MSZ, MD.FK_MDZ_DZL, D.POWIADOMIENIA_OKRES, D.POWIADOMIENIA_LICZNIK, CAST(D.POWIADOMIENIA_OKRES_OD AS DATE),
