@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The analyses launcher on the test database: the records of the stand-in stage times and the
-// settlement procedure, the real FRAME_REGISTER over a frame controller "MAIN" that records what
+// The analyses launcher on the test database: the record of the stand-in settlement procedure, the real FRAME_REGISTER over a frame controller "MAIN" that records what
 // it is asked to open or bring forward, and a logged-in user with a rights text.
 
 #include "CommonDbSupport.h"
@@ -76,8 +75,6 @@ inline void prepare()
     common_db::prepare();
     if (!AppData)
         AppData = new TAppData();
-    common_db::place("MI_ECZ", "ETAPY_CZASY",
-                     common_db::fields({{"ID", dbfInteger}, {"DATA_START", dbfDateTime}, {"DATA_STOP", dbfDateTime}}));
     const auto param = [](const char *nazwa, vynDbParamTypes kierunek, vynDbFieldTypes typ) {
         return std::make_pair(QString::fromLatin1(nazwa), TvynDbParamDescription(QString::fromLatin1(nazwa), kierunek, typ));
     };

@@ -462,9 +462,14 @@ TEST_F(Analizy, KatalogWydrukowIOperacji)
 
 TEST_F(Analizy, RozliczenieCzasuPracy)
 {
+    // Two registrations of employee 1 on an order (warehouse, product group and document kind 1).
     sql(QStringLiteral("DELETE FROM ETAPY_CZASY"));
-    sql(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, DATA_START, DATA_STOP) VALUES (1, '2026-01-05 08:00', '2026-01-06 16:00')"));
-    sql(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, DATA_START, DATA_STOP) VALUES (2, '2026-01-20 08:00', '2026-02-20 16:00')"));
+    sql(QStringLiteral("UPDATE OR INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) "
+                       "VALUES (1, 1, 1, 1, 'ZP-ANALIZA') MATCHING (ID)"));
+    sql(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, CZAS, ILOSC, DATA_START, DATA_STOP) "
+                       "VALUES (1, 1, 1, 1920, 1, '2026-01-05 08:00', '2026-01-06 16:00')"));
+    sql(QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_ZPR, CZAS, ILOSC, DATA_START, DATA_STOP) "
+                       "VALUES (2, 1, 1, 45600, 1, '2026-01-20 08:00', '2026-02-20 16:00')"));
     auto f = otworz();
     f->ckOd->setChecked(false);
     f->ckDo->setChecked(false);

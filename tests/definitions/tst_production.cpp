@@ -2,7 +2,9 @@
 // The production definitions: the six tables, the analysis sources and the recipe-component view, the
 // twelve sets, the SQL they make, the fixed conditions on the fixture objects, the generated usage grid
 // and analysis pivot, the twelve actions and the generic inserts.
+#include "FbTransaction.h"
 #include "GeneratedViewTest.h"
+#include "TestDatabase.h"
 #include "Texts.h"
 #include "PivotEngine.h"
 #include "PivotGrid.h"
@@ -229,7 +231,8 @@ TEST_F(Production, AnalysisPivots)
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
 }
 
-// Generic inserts: RECEPTURY takes its key from G_RCP_ID; ETAPY_PRODUKCJI's ID (no REQ) is left out.
+// Generic inserts: RECEPTURY takes its key from G_RCP_ID; ETAPY_PRODUKCJI's ID (no REQ) is left out of the
+// statement and the table's trigger takes it from G_EPR_ID.
 TEST_F(Production, GenericInserts)
 {
     TvynMap<QVariant> recipe;
@@ -239,11 +242,23 @@ TEST_F(Production, GenericInserts)
     EXPECT_EQ(key, before + 1);
     EXPECT_EQ(rows(QStringLiteral("SELECT KOD FROM RECEPTURY WHERE ID = %1").arg(key)), QStringList{"RCP_WSTAWIONA"});
 
-    messages.answer(vyn::rtl::MessageAnswer::Ok);   // the table is not in the test database
+    // The stage's item, with its order, written directly.
+    {
+        vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+        vyn::fb::FbTransaction tr(db);
+        ASSERT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (FK_MGZ, FK_DKM, FK_GPR, KOD) "
+                                                  "VALUES (1, 1, 1, 'ZP-ETAP')")));
+        ASSERT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (FK_ZPR, NUMER_PARTII) "
+                                                  "VALUES (GEN_ID(G_ZPR_ID, 0), 'P/E')")));
+        ASSERT_TRUE(tr.commit());
+    }
+    const QString item = rows(QStringLiteral("SELECT GEN_ID(G_ZPRPZ_ID, 0) FROM RDB$DATABASE")).value(0);
     TvynMap<QVariant> stage;
     stage.Ins(QStringLiteral("KOD"), QStringLiteral("E1"));
-    TvynDbAction::Insert(&registry(), QStringLiteral("ETAPY_PRODUKCJI"), &stage, QStringLiteral("MAIN"));
-    const QStringList lines = logLines().filter(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI ( "));
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines.last().contains(QStringLiteral("INSERT INTO ETAPY_PRODUKCJI ( KOD  ) VALUES ( 'E1'  )"))) << qPrintable(lines.last());
+    stage.Ins(QStringLiteral("FK_ZPRPZ"), item);
+    stage.Ins(QStringLiteral("FK_OTC"), QStringLiteral("1"));
+    // 0: the statement ran without a key of the action's own; the table's trigger gave the row its ID.
+    EXPECT_EQ(TvynDbAction::Insert(&registry(), QStringLiteral("ETAPY_PRODUKCJI"), &stage, QStringLiteral("MAIN")), 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT KOD || '|' || FK_ZPRPZ FROM ETAPY_PRODUKCJI WHERE ID = GEN_ID(G_EPR_ID, 0)")),
+              QStringList{QStringLiteral("E1|") + item});
 }

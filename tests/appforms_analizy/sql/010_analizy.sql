@@ -2,18 +2,10 @@
 /*
   The analyses launcher's tests. Minimal stand-ins, under their real names, of objects that later
   parts of the schema create; remove each when its script arrives in db/main:
-    ETAPY_CZASY                    (the stage times: only the two columns the launcher reads)
     P_ERZ_ROZLICZ_PRZEDZIALY       (the work-time settlement: here it records its call for the
                                     calling login in T_ROZLICZENIE_WYWOLANIA, a test-only table)
   Also a period with a negative number, two more user product groups and the logged-in user.
 */
-
-CREATE TABLE ETAPY_CZASY (
-    ID          INTEGER NOT NULL,
-    DATA_START  TIMESTAMP,
-    DATA_STOP   TIMESTAMP,
-    CONSTRAINT PK_ETAPY_CZASY PRIMARY KEY (ID)
-);
 
 CREATE TABLE T_ROZLICZENIE_WYWOLANIA (
     SESJA    INTEGER NOT NULL,
