@@ -27,6 +27,7 @@ std::span<const Record> recordsPrintGroupsPrintSchemas();
 std::span<const Record> recordsProductFeatureRecords();
 std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsProductMasterRecords();
+std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
@@ -68,6 +69,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductFeatureRecords(),
         recordsProductGroupCategoryFamilyRecords(),
         recordsProductMasterRecords(),
+        recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
         recordsRegistersBinariesAttachments(),
