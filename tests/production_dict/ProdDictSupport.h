@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The production dictionaries' tests: the application as the login leaves it (the data module on the
+// test program's database, the dictionary built into AppIF, user 5 logged in under login 7) and, in
+// a DictionarySession, a production order with one item, stage and work-time registration to which
+// the rows of a case refer.
+
+#include "AppDmTestSupport.h"
+#include "Identifiers.h"
+#include "RecordTestSupport.h"
+#include "uAppData.h"
+#include "uAppSql.h"
+
+#include <QStringList>
+#include <map>
+
+namespace proddict {
+
+inline const QString UserId = QStringLiteral("5");
+inline const QString LoginId = QStringLiteral("7");
+
+// Once per test program.
+inline void application()
+{
+    if (AppSql)
+        return;
+    appDM();
+    appConst();
+    AppData = new TAppData();
+    AppData->Uzytkownik()[QStringLiteral("ID")] = UserId;
+    AppData->Wartosci()[QStringLiteral("ID")] = LoginId;
+    AppSql = new TAppSql();
+}
+
+// The key of a new row written directly in the session; the statement's "%1" takes the key.
+inline QString add(DictionarySession &s, const char *generator, const QString &insert)
+{
+    const QString id = sysdict::key(s, generator);
+    EXPECT_TRUE(s.run(insert.arg(id))) << insert.toStdString();
+    return id;
+}
+
+// An order (warehouse 1, product group 1, document kind 1) with one item, a stage of the item and a
+// work-time registration of employee 1 on it; the keys under "@ZPR", "@ZPRPZ", "@EPR" and "@ECZ".
+inline std::map<QString, QString> productionRows(DictionarySession &s, const QString &code = QStringLiteral("ZP-BAZA"))
+{
+    std::map<QString, QString> keys;
+    keys[QStringLiteral("@ZPR")] =
+        add(s, "G_ZPR_ID",
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (%1, 1, 1, 1, '")
+                + code + QStringLiteral("')"));
+    keys[QStringLiteral("@ZPRPZ")] =
+        add(s, "G_ZPRPZ_ID",
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC) "
+                           "VALUES (%1, ")
+                + keys[QStringLiteral("@ZPR")] + QStringLiteral(", 'P/1', 10)"));
+    keys[QStringLiteral("@EPR")] =
+        add(s, "G_EPR_ID",
+            QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD) VALUES (%1, ")
+                + keys[QStringLiteral("@ZPRPZ")] + QStringLiteral(", 1, 'E-BAZA')"));
+    keys[QStringLiteral("@ECZ")] =
+        add(s, "G_ECZ_ID",
+            QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR) VALUES (%1, 1, ")
+                + keys[QStringLiteral("@EPR")] + u',' + keys[QStringLiteral("@ZPRPZ")] + u','
+                + keys[QStringLiteral("@ZPR")] + u')');
+    return keys;
+}
+
+} // namespace proddict
