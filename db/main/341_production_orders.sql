@@ -16,6 +16,8 @@
     FK_DEW_PRZYCHOD), serial numbers, recipes, technologies, activities and piecework groups are
     added by the scripts of those tables or by a later script here.
   - A work-time registration deleted takes its quantity registrations with it.
+  - Indexes are named by the table's code (IX_<code>_<column>), as is the trigger of
+    ZLECENIE_PRODUKCYJNE_POZYCJE (T_ZPRPZ_BI): the full names pass Firebird's 31 characters.
   - ETAPY_CZASY carries two columns beyond its record (db/PENDING.md): FK_ECZ_AGR, the piecework
     group of a registration, and RODZAJ_OPERACJI, 0 the start of an operation, 1 a period of work.
 */
@@ -251,7 +253,7 @@ CREATE INDEX IX_ODP_FK_RCP ON ODPADY (FK_ODP_RCP);
 
 SET TERM ^ ;
 
-CREATE TRIGGER T_ZPR_BI FOR ZLECENIE_PRODUKCYJNE
+CREATE TRIGGER T_ZLECENIE_PRODUKCYJNE_BI FOR ZLECENIE_PRODUKCYJNE
 ACTIVE BEFORE INSERT POSITION 0
 AS
 BEGIN
