@@ -29,7 +29,8 @@ protected:
         const QString id = QString::number(++s_nextKind);
         Mapa row{{"ID", id},
                  {"KOD", QStringLiteral("RD") + id},
-                 {"SYGNATURA", "FV"},
+                 {"SYGNATURA", QStringLiteral("FV") + id},
+                 {"FK_DKM_DGR", "1"},
                  {"FORMAT", "%S/%N4/%R"},
                  {"SEPARATOR", "/"},
                  {"NUMERACJA", QString::fromLatin1(numeracja)},
@@ -44,7 +45,11 @@ protected:
     static void document(const Mapa &rodzaj, const QDateTime &date, int number, const QString &series = QString(),
                          const QString &warehouse = QStringLiteral("1"), TvynDbTech *dbt = nullptr)
     {
-        Mapa row{{"ID", QString::number(++s_nextDocument)},
+        const QString id = QString::number(++s_nextDocument);
+        Mapa row{{"ID", id},
+                 {"KOD", QStringLiteral("NR") + id},
+                 {"FK_KNT", "1"},
+                 {"FK_WLT", "1"},
                  {"FK_DKM", rodzaj.at("ID")},
                  {"FK_MGZ", warehouse},
                  {"DATA_WYSTAWIENIA", date.date().toString(Qt::ISODate)},
@@ -62,7 +67,7 @@ protected:
 
     static TvynTable *documents() { return common_db::table("MI_DEW"); }
 
-    static inline int s_nextKind = 0;
+    static inline int s_nextKind = 1000; // above the built-in kinds
     static inline int s_nextDocument = 0;
 };
 
