@@ -295,6 +295,45 @@ TEST(DocumentTriggers, HeaderAndLinesStayInStep)
     EXPECT_EQ(s.value(QStringLiteral("SELECT MAX(LP) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1").arg(big)), QStringLiteral("1000"));
 }
 
+TEST(DocumentTriggers, CopiesOfTheKindPartiesProductAndUser)
+{
+    DictionarySession s;
+    // A kind saved without a code takes its signature; its direction sign is kept beside.
+    const QString kind = key(s, "G_DKM_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, KIERUNEK, FK_DKM_DGR) "
+                                     "VALUES (%1, '', 'TST', 'Próbny', -1, 2)")
+                          .arg(kind)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || '|' || RD_DKM_KIERUNEK FROM DOKUMENTY WHERE ID = %1").arg(kind)),
+              QStringLiteral("TST|-1"));
+
+    const QString copies = QStringLiteral("SELECT RD_DKM_GRUPA || '|' || RD_DKM_REZERWUJACY || '|' || DKM_NAZWA || '|' || "
+                                          "COALESCE(DPD_KOD, '-') || '|' || COALESCE(DPD2_KOD, '-') FROM DOKUMENTY_EWIDENCJA "
+                                          "WHERE ID = %1");
+    const QString fa = header(s, "FA");
+    EXPECT_EQ(s.value(copies.arg(fa)), QStringLiteral("1|0|Faktura VAT|Nabywca|Odbiorca"));
+    const QString zo = header(s, "ZO"); // a group with its parties reversed
+    EXPECT_EQ(s.value(copies.arg(zo)), QStringLiteral("3|1|Zamówienie od odbiorcy|Odbiorca|Nabywca"));
+
+    // Lines: the base product, and a reservation on a reserving kind for goods, not for a service.
+    const QString goods = product(s, QStringLiteral("TOWAR"));
+    const QString service = product(s, QStringLiteral("USLUGA"), QStringLiteral(", USLUGA"), QStringLiteral(", 1"));
+    const QString variant = product(s, QStringLiteral("WARIANT"), QStringLiteral(", FK_PRD_BAZOWY"), QStringLiteral(", %1").arg(goods));
+    const QString reservation = QStringLiteral("SELECT RD_REZERWACJA || '|' || FK_PRD_BAZOWY FROM DOKUMENTY_POZYCJE WHERE ID = %1");
+    EXPECT_EQ(s.value(reservation.arg(item(s, zo, goods, "1", "1"))), QStringLiteral("1|%1").arg(goods));
+    EXPECT_EQ(s.value(reservation.arg(item(s, zo, service, "1", "1"))), QStringLiteral("0|%1").arg(service));
+    const QString onFa = item(s, fa, variant, "1", "1");
+    EXPECT_EQ(s.value(reservation.arg(onFa)), QStringLiteral("0|%1").arg(goods));
+
+    // A new kind of the header reaches the header's copies and its lines; a later rename does not.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_DKM = (SELECT ID FROM DOKUMENTY WHERE KOD = 'ZR') "
+                                     "WHERE ID = %1")
+                          .arg(fa)));
+    EXPECT_EQ(s.value(copies.arg(fa)), QStringLiteral("5|1|Rezerwacja|Odbiorca|-"));
+    EXPECT_EQ(s.value(reservation.arg(onFa)), QStringLiteral("1|%1").arg(goods));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY SET NAZWA = 'Inna' WHERE KOD = 'ZR'")));
+    EXPECT_EQ(s.value(copies.arg(fa)), QStringLiteral("5|1|Rezerwacja|Odbiorca|-"));
+}
+
 TEST(DocumentBuiltIns, KindsPartiesAndMasters)
 {
     DictionarySession s;
