@@ -332,6 +332,28 @@ TEST(DocumentTriggers, CopiesOfTheKindPartiesProductAndUser)
     EXPECT_EQ(s.value(reservation.arg(onFa)), QStringLiteral("1|%1").arg(goods));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY SET NAZWA = 'Inna' WHERE KOD = 'ZR'")));
     EXPECT_EQ(s.value(copies.arg(fa)), QStringLiteral("5|1|Rezerwacja|Odbiorca|-"));
+
+    // The user's name and the currency's code are copied when their keys change.
+    const QString user = s.addUser(QStringLiteral("DOKUMENTY"), {{"NAZWA", "Jan Nowak"}, {"SYSTEMOWY", "0"}, {"VYN", "0"}, {"UZT_ID", "0"}});
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UZT_ID = %1, FK_WLT = 2 WHERE ID = %2").arg(user, fa)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT UZT_NAZWA || '|' || WLT_KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(fa)),
+              QStringLiteral("Jan Nowak|EUR"));
+}
+
+TEST(DocumentMasters, VatRatesInForceByTheirDays)
+{
+    DictionarySession s;
+    const QString old = key(s, "G_SVT_ID");
+    const QString open = key(s, "G_SVT_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO STAWKI_VAT (ID, KOD, WARTOSC, OBOWIAZUJE_DO) "
+                                     "VALUES (%1, '22%', 22, DATEADD(-1 DAY TO CURRENT_DATE))")
+                          .arg(old)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO STAWKI_VAT (ID, KOD, WARTOSC, FK_SVT_SVT_POPRZEDNIA) VALUES (%1, '24%', 24, %2)")
+                          .arg(open, old)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT KOD || '|' || OBOWIAZUJE || '|' || "
+                                     "COALESCE(SVT_POPRZEDNIA_KOD, '-') AS R FROM V_STAWKI_VAT WHERE ID IN (%1, %2) ORDER BY ID)")
+                          .arg(old, open)),
+              QStringLiteral("22%|0|-;24%|1|22%"));
 }
 
 TEST(DocumentBuiltIns, KindsPartiesAndMasters)
