@@ -19,8 +19,82 @@ constexpr Column t_waluty[] = {
     {"UZT_ID", tInt, true, false, "Uzt_id"},
 };
 
+constexpr Column t_typy_kursu[] = {
+    {"ID", tInt, true, true, "Id"},
+    {"KOD", tText, true, false, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"UZT_ID", tInt, true, false, "Uzt_id"},
+    {"DOMYSLNY", tInt, true, false, "Domyslny"},
+    {"SYSTEMOWY", tInt, true, false, "Systemowy"},
+    {"TYP_TABELI", tText, true, false, "TYP_TABELI"},
+};
+
+constexpr Column t_kursy_walut[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_WLT", tInt, true, false, "FK_WLT"},
+    {"DATA", tDate, false, false, "Data"},
+    {"KURS", tNum, true, false, "Kurs"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"FK_TKR", tInt, true, false, "FK_TKR"},
+    {"AKTUALIZACJA", tInt, true, false, "AKTUALIZACJA"},
+    {"NUMER_TABELI", tText, false, false, "Nr tabeli NBP"},
+    {"AUTOMAT", tInt, true, false, "Dodany przez"},
+};
+
+constexpr Column t_stawki_vat[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, true, "Kod"},
+    {"WARTOSC", tNum, true, false, "Wartość"},
+    {"GRUPA", tText, false, false, "Grupa"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"EXPORT", tInt, true, false, "Stawka exportowa"},
+    {"SVT_KSIEGOWOSC", tText, false, false, "Identyfikator księgowy"},
+    {"OBOWIAZUJE_OD", tDate, false, false, "Obowiązuje od"},
+    {"OBOWIAZUJE_DO", tDate, false, false, "Obowiązuje do"},
+    {"FK_SVT_SVT_POPRZEDNIA", tInt, false, false, "FK_SVT_SVT_POPRZEDNIA"},
+};
+
+constexpr Column v_stawki_vat[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"KOD", tText, false, false, "Kod"},
+    {"WARTOSC", tNum, false, false, "Wartość"},
+    {"GRUPA", tText, false, false, "Grupa"},
+    {"SYSTEMOWY", tInt, false, false, "SYSTEMOWY"},
+    {"EXPORT", tInt, false, false, "Exportowa"},
+    {"SVT_KSIEGOWOSC", tText, false, false, "Id. księgowy"},
+    {"OBOWIAZUJE_OD", tDate, false, false, "Obowiązuje od"},
+    {"OBOWIAZUJE_DO", tDate, false, false, "Obowiązuje do"},
+    {"OBOWIAZUJE", tInt, false, false, "OBOWIAZUJE"},
+    {"FK_SVT_POPRZEDNIA", tInt, false, false, "FK_SVT_POPRZEDNIA"},
+    {"SVT_POPRZEDNIA_KOD", tText, false, false, "Zastępuje stawkę"},
+    {"SVT_POPRZEDNIA_WARTOSC", tNum, false, false, "Wartośc poprzednia"},
+    {"SVT_POPRZEDNIA_GRUPA", tText, false, false, "SVT_POPRZEDNIA_GRUPA"},
+};
+
+constexpr Column t_sposob_zaplaty[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"NAZWA", tText, true, false, "Nazwa"},
+    {"TERMIN_ZAPLATY", tInt, true, false, "Termin zapłaty"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"KOLEJNOSC", tInt, true, false, "Kolejność"},
+    {"FK_RBN", tInt, false, false, "FK_RBN"},
+    {"ZMIANA_RBN", tInt, true, false, "Zmiana rejestru"},
+    {"FK_SWS", tInt, false, false, "FK_SWS"},
+    {"SZP_KSIEGOWOSC", tText, false, false, "SZP_KSIEGOWOSC"},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "WALUTY", "MI_WLT", "ID", t_waluty, {}},
+    {RecordKind::Table, "TYPY_KURSU", "MI_TKR", "ID", t_typy_kursu, {}},
+    {RecordKind::Table, "KURSY_WALUT", "MI_KWL", "ID", t_kursy_walut, {}},
+    {RecordKind::Table, "STAWKI_VAT", "MI_SVT", "ID", t_stawki_vat, {}},
+    {RecordKind::View, "V_STAWKI_VAT", "MI_SVT", "ID", v_stawki_vat, {}},
+    {RecordKind::Table, "SPOSOB_ZAPLATY", "MI_SZP", "ID", t_sposob_zaplaty, {}},
 };
 
 } // namespace

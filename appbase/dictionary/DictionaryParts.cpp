@@ -14,6 +14,7 @@ std::span<const Record> recordsCompanyConfiguration();
 std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
+std::span<const Record> recordsDocumentKindRegisterItemSideTables();
 std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
@@ -56,6 +57,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsContractorProductLinkRecipientRecords(),
         recordsContractorTables(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
+        recordsDocumentKindRegisterItemSideTables(),
         recordsEmployeeGroupTables(),
         recordsMachineServiceAnalysisProductLinkTreeViews(),
         recordsMachineTables(),

@@ -46,17 +46,7 @@ inline void prepare()
     appDM();
     AppSql = new TAppSql();
     using namespace vynSqlGlobal;
-    place("MI_DKM", "DOKUMENTY",
-          fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"SYGNATURA", dbfText}, {"FORMAT", dbfText},
-                  {"NUMERACJA", dbfInteger}, {"NUMERACJA_SERII_ODDZIELNA", dbfInteger},
-                  {"NUMERACJA_MAGAZYNOW_ODDZIELNA", dbfInteger}, {"NUMER_POCZATKOWY", dbfInteger},
-                  {"SEPARATOR", dbfText}}));
-    place("MI_DEW", "DOKUMENTY_EWIDENCJA",
-          fields({{"ID", dbfInteger}, {"FK_MGZ", dbfInteger}, {"FK_DKM", dbfInteger}, {"DATA_WYSTAWIENIA", dbfDate},
-                  {"NUMER", dbfInteger}, {"SERIA", dbfText}, {"KOD", dbfText}}));
     place("MI_JM", "JM", fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"SYMBOL", dbfText}}));
-    place("MI_SVT", "STAWKI_VAT", fields({{"ID", dbfInteger}, {"KOD", dbfText}}));
-    place("MI_TKR", "TYPY_KURSU", fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"DOMYSLNY", dbfInteger}}));
     place("MI_RKB", "RAPORTY_KB", fields({{"ID", dbfInteger}, {"FK_RBN", dbfInteger}}));
     place("MI_PRD2JM", "V_PRD2JM", fields({{"ID", dbfInteger}, {"FK_PRD", dbfInteger}, {"BAZOWA", dbfInteger}}), true);
     place("MI_PUP", "V_PRACOWNICY_UPRAWNIENIA",

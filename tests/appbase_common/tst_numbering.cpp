@@ -3,6 +3,8 @@
 // the periods, series and warehouses, and two workstations numbering documents of one kind at once.
 #include "CommonDbSupport.h"
 #include "MessageRecorder.h"
+#include "uAppData.h"
+#include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uvynDbTechIBC.h"
 
@@ -29,7 +31,8 @@ protected:
         const QString id = QString::number(++s_nextKind);
         Mapa row{{"ID", id},
                  {"KOD", QStringLiteral("RD") + id},
-                 {"SYGNATURA", "FV"},
+                 {"SYGNATURA", QStringLiteral("FV") + id},
+                 {"FK_DKM_DGR", "1"},
                  {"FORMAT", "%S/%N4/%R"},
                  {"SEPARATOR", "/"},
                  {"NUMERACJA", QString::fromLatin1(numeracja)},
@@ -44,7 +47,11 @@ protected:
     static void document(const Mapa &rodzaj, const QDateTime &date, int number, const QString &series = QString(),
                          const QString &warehouse = QStringLiteral("1"), TvynDbTech *dbt = nullptr)
     {
-        Mapa row{{"ID", QString::number(++s_nextDocument)},
+        const QString id = QString::number(++s_nextDocument);
+        Mapa row{{"ID", id},
+                 {"KOD", QStringLiteral("NR") + id},
+                 {"FK_KNT", "1"},
+                 {"FK_WLT", "1"},
                  {"FK_DKM", rodzaj.at("ID")},
                  {"FK_MGZ", warehouse},
                  {"DATA_WYSTAWIENIA", date.date().toString(Qt::ISODate)},
@@ -62,7 +69,7 @@ protected:
 
     static TvynTable *documents() { return common_db::table("MI_DEW"); }
 
-    static inline int s_nextKind = 0;
+    static inline int s_nextKind = 1000; // above the built-in kinds
     static inline int s_nextDocument = 0;
 };
 
@@ -209,6 +216,36 @@ TEST_F(Numeracja, KindByCodeAndKindOfDocument)
     document(rodzaj, day("2013-05-01"), 1);
     EXPECT_EQ(LogCommon::GetDewTyp(QString::number(s_nextDocument)), rodzaj.at("KOD"));
     EXPECT_EQ(LogCommon::GetDewTyp(QStringLiteral("987654")), QString());
+}
+
+// The kinds the program looks up by code are built in; WZ numbers by its format within warehouse MG.
+TEST_F(Numeracja, BuiltInKindsAndTheirNumbers)
+{
+    for (const char *code : {"PZ", "WZ", "MM-", "MM+", "RW", "PW", "FA", "FZ", "FZA", "FAP", "FWZ", "FWS", "FPF", "KFW",
+                             "WNT", "PA", "WKA", "PKA", "WKK", "PKK", "ZO", "ZD", "ZR", "ZPR", "ZU", "WU", "ZWO", "KP",
+                             "KW", "RZ", "RZG", "RSP", "RPR", "KJK", "PON", "NOT", "WDT", "FE"})
+        EXPECT_GT(LogCommon::DokumentSystemowy(QString::fromLatin1(code)), 0) << code;
+
+    Mapa wz;
+    ASSERT_EQ(common_db::table("MI_DKM")->SelectRecordPk(&wz, QString::number(LogCommon::DokumentSystemowy(QStringLiteral("WZ"))), true), 1);
+    const QDateTime date = day("2025-06-02");
+    for (int i = 1; i <= 2; ++i) {
+        const int number = next(wz, date);
+        EXPECT_EQ(number, i);
+        const QString code = LogCommon::FormatNumeruDokumentu(&wz, QString::number(number), date, QStringLiteral("1"), QString());
+        EXPECT_EQ(code, QStringLiteral("WZ %1/MG/2025").arg(i));
+        Mapa row{{"ID", QString::number(++s_nextDocument)}, {"KOD", code}, {"FK_DKM", wz.at("ID")}, {"FK_MGZ", "1"}, {"DATA_WYSTAWIENIA", date.date().toString(Qt::ISODate)}, {"NUMER", QString::number(number)}};
+        QString column;
+        EXPECT_EQ(documents()->Insert(&row, column, false, false), 1) << column.toStdString();
+    }
+
+    // The system keys as the main window reads them at login.
+    if (!AppData)
+        AppData = new TAppData();
+    ASSERT_EQ(common_db::table("MI_SSS")->SelectRecordPk(&AppData->Systemowe(), QStringLiteral("1"), true), 1);
+    QString cash;
+    ASSERT_EQ(common_db::table("MI_SZP")->SelectFieldPk(cash, QStringLiteral("NAZWA"), QString::number(AppLog::System(QStringLiteral("SZP_GOTOWKA")))), 1);
+    EXPECT_EQ(cash, QStringLiteral("Gotówka"));
 }
 
 TEST_F(Numeracja, FailureOfTheCountGivesMinusOne)

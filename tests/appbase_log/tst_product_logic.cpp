@@ -52,14 +52,9 @@ TEST_F(ProductLogic, ReservedCodesAreRefusedBeforeTheTable)
     };
     const Case cases[] = {
         {IDX("MI_PRD"), "P_PRD_ID", {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____P")}}, "PRODUKTY"},
-        {IDX("MI_PMD"), "P_PMD_ID",
-         {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____M")}, {QStringLiteral("SYMBOL"), QStringLiteral("S")},
-          {QStringLiteral("FK_PRD"), product}},
-         "PRODUKTY_MODULY"},
-        {IDX("MI_PPC"), "P_PPC_ID",
-         {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____C")}, {QStringLiteral("LP"), QStringLiteral("1")},
-          {QStringLiteral("FK_PRD"), product}},
-         "PRODUKTY_PACZKI"},
+        {IDX("MI_PMD"), "P_PMD_ID", {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____M")}, {QStringLiteral("SYMBOL"), QStringLiteral("S")}, {QStringLiteral("FK_PRD"), product}}, "PRODUKTY_MODULY"},
+        {IDX("MI_PPC"), "P_PPC_ID", {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____C")}, {QStringLiteral("LP"), QStringLiteral("1")}, {QStringLiteral("FK_PRD"), product}}, "PRODUKTY_PACZKI"},
+        {IDX("MI_DKM"), "P_DKM_ID", {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____K")}, {QStringLiteral("SYGNATURA"), QStringLiteral("K!")}, {QStringLiteral("FK_DKM_DGR"), QStringLiteral("1")}}, "DOKUMENTY"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.table);

@@ -24,7 +24,7 @@ protected:
     {
         sql(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA"));
         sql(QStringLiteral("DELETE FROM DOKUMENTY"));
-        sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA) VALUES (1, 'PZ', 'PZ')"));
+        sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, FK_DKM_DGR) VALUES (1, 'PZ', 'PZ', 1)"));
         sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, DATA_WYSTAWIENIA, NUMER, KOD, UWAGI) "
                            "VALUES (80, 2, 1, '2026-03-10', 4, 'PZ/4/2026', 'stare')"));
         zaloguj(QString());

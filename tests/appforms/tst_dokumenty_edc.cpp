@@ -50,10 +50,10 @@ protected:
         sql(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA"));
         sql(QStringLiteral("DELETE FROM DOKUMENTY"));
         // 5: automatic, yearly; 6: numbered by hand, from 100, separate series and warehouses.
-        sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, FORMAT, SEPARATOR, AUTONUMEROWANIE, NUMERACJA) "
-                           "VALUES (5, 'ZW', 'ZW', 'Zwrot', '%S/%N/%R', '-', 1, 0)"));
-        sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, FORMAT, SEPARATOR, AUTONUMEROWANIE, NUMERACJA, "
-                           "NUMER_POCZATKOWY, SERIA_DOMYSLNA) VALUES (6, 'MM', 'MM', 'Przesunięcie', '%S %N4/%M/%r', '/', 0, 0, 100, 'K1')"));
+        sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, FK_DKM_DGR, KOD, SYGNATURA, NAZWA, FORMAT, SEPARATOR, AUTONUMEROWANIE, NUMERACJA) "
+                           "VALUES (5, 1, 'ZW', 'ZW', 'Zwrot', '%S/%N/%R', '-', 1, 0)"));
+        sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, FK_DKM_DGR, KOD, SYGNATURA, NAZWA, FORMAT, SEPARATOR, AUTONUMEROWANIE, NUMERACJA, "
+                           "NUMER_POCZATKOWY, SERIA_DOMYSLNA) VALUES (6, 1, 'MM', 'MM', 'Przesunięcie', '%S %N4/%M/%r', '/', 0, 0, 100, 'K1')"));
         zaloguj(QString());
         AppIF->Logs.InsOvr(id("MI_DEW"), &logika);
         params.clear();
@@ -140,7 +140,7 @@ TEST_F(DokumentyEdc, NumerWedlugNumeracjiRodzaju)
         for (const QString &w : QString::fromLatin1(p.dokumenty).split(QStringLiteral("), "), Qt::SkipEmptyParts)) {
             QString wiersz = w;
             wiersz.remove(u'(').remove(u')');
-            sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER, SERIA) VALUES (%1, 6, %2)")
+            sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER, SERIA) VALUES (%1, 'K%1', 6, %2)")
                     .arg(++klucz)
                     .arg(wiersz));
         }
@@ -175,7 +175,7 @@ TEST_F(DokumentyEdc, WyjscieZDatyISeriiZmieniaKod)
     EXPECT_EQ(f->meNumer->text(), QStringLiteral("100"));
 
     // Pressing the switch twice computes the number again.
-    sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER) VALUES (50, 6, 2, '2027-01-01', 100)"));
+    sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER) VALUES (50, 'MM 0100', 6, 2, '2027-01-01', 100)"));
     f->sbAutonumerowanie->click();
     EXPECT_EQ(f->meNumer->text(), QStringLiteral("Auto"));
     f->sbAutonumerowanie->click();
@@ -201,7 +201,7 @@ TEST_F(DokumentyEdc, IstniejacyDokument)
 
 TEST_F(DokumentyEdc, SeriaDomyslna)
 {
-    sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER, SERIA) VALUES (70, 5, 2, '2026-01-01', 1, 'S1')"));
+    sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER, SERIA) VALUES (70, 'ZW/1/2026/S1', 5, 2, '2026-01-01', 1, 'S1')"));
     const struct
     {
         const char *rodzaj;

@@ -126,10 +126,10 @@ protected:
     {
         sql(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA"));
         sql(QStringLiteral("DELETE FROM DOKUMENTY"));
-        for (const char *w : {"(1, 'PZ', 'PZ', 'Przyjęcie zewnętrzne', 0, 0, 0, 0)", "(2, 'WZ', 'WZ', 'Wydanie zewnętrzne', 1, 0, 0, 0)",
-                              "(3, 'FV', 'FV', 'Faktura VAT', 1, 0, 1, 1)", "(4, 'RW', '', 'Rozchód wewnętrzny', 0, 0, 0, 0)"})
+        for (const char *w : {"(1, 'PZ', 'PZ', 'Przyjęcie zewnętrzne', 0, 0, 0, 0, 1)", "(2, 'WZ', 'WZ', 'Wydanie zewnętrzne', 1, 0, 0, 0, 2)",
+                              "(3, 'FV', 'FV', 'Faktura VAT', 1, 0, 1, 1, 3)", "(4, 'RW', '', 'Rozchód wewnętrzny', 0, 0, 0, 0, 6)"})
             sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, KOREKTA_ILOSCI, KOREKTA_WARTOSCI, KOREKTA_VAT, "
-                               "KOREKTA_ILOSCI_PLUS) VALUES ")
+                               "KOREKTA_ILOSCI_PLUS, FK_DKM_DGR) VALUES ")
                 + QString::fromUtf8(w));
         for (const char *w : {"(11, 2, 1, '2026-03-10', 1, 'PZ/1')", "(12, 2, 2, '2026-03-14', 1, 'WZ/1')",
                               "(13, 3, 3, '2026-03-12', 1, 'FV/1')", "(14, 2, 1, '2026-02-20', 2, 'PZ/2')"})

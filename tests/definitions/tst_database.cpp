@@ -11,6 +11,8 @@
 #include "uvynPresentationSet.h"
 #include "uvynSqlEngine.h"
 
+#include <vector>
+
 namespace {
 
 class Database : public DefinitionsTest
@@ -29,6 +31,10 @@ protected:
     }
     static QString generated(const char *set, const char *view) { return generated(DefinitionsTest::set(QString::fromLatin1(set)), view); }
     static int insert(const char *table, std::initializer_list<std::pair<const char *, const char *>> values)
+    {
+        return insert(table, std::vector<std::pair<const char *, const char *>>(values));
+    }
+    static int insert(const char *table, const std::vector<std::pair<const char *, const char *>> &values)
     {
         TvynMap<QVariant> map;
         for (const auto &[k, v] : values)
@@ -152,14 +158,17 @@ TEST_F(Database, DocumentInsertsTakeTheirKeysFromTheGenerators)
         const char *table;
         const char *column;
         const char *generatorName;
+        std::vector<std::pair<const char *, const char *>> required; // the other required columns without a default
     } keyed[] = {
-        {"DOKUMENTY", "KOD", "G_DKM_ID"},
-        {"DOKUMENTY_EWIDENCJA", "KOD", "G_DEW_ID"},
-        {"DOKUMENTY_POZYCJE", "PRD_KOD", "G_DPZ_ID"},
+        {"DOKUMENTY", "KOD", "G_DKM_ID", {{"SYGNATURA", "WSTAWIONY"}, {"FK_DKM_DGR", "1"}}},
+        {"DOKUMENTY_EWIDENCJA", "KOD", "G_DEW_ID", {{"FK_DKM", "901"}, {"FK_MGZ", "1"}, {"DATA_WYSTAWIENIA", "2024-03-01"}}},
+        {"DOKUMENTY_POZYCJE", "PRD_KOD", "G_DPZ_ID", {{"FK_DEW", "901"}, {"FK_PRD", "901"}, {"FK_SVT", "1"}}},
     };
     for (const auto &c : keyed) {
         const int before = generator(c.generatorName);
-        const int key = insert(c.table, {{c.column, "WSTAWIONY"}});
+        auto values = c.required;
+        values.emplace_back(c.column, "WSTAWIONY");
+        const int key = insert(c.table, values);
         EXPECT_EQ(key, before + 1) << c.table;
         EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM %2 WHERE ID = %3").arg(QString::fromLatin1(c.column), QString::fromLatin1(c.table)).arg(key)),
                   QStringList{"WSTAWIONY"})
@@ -199,7 +208,7 @@ TEST_F(Database, AttachmentRegisterListsAttachmentsWithoutOwner)
 }
 
 // Sales-price history: the variant keeps items of kinds of group 1 going out; the price type text and
-// the value (NULL without a purchase price).
+// the value (0 without a purchase price).
 TEST_F(Database, SalesVariantPriceTypeAndValue)
 {
     TvynDbParent *view = MTabel->get(QStringLiteral("V_DOKUMENTY_POZYCJE"));
@@ -209,8 +218,8 @@ TEST_F(Database, SalesVariantPriceTypeAndValue)
     columns.add(TvynPresentationSet(QStringLiteral("V_DOKUMENTY_POZYCJE"), QStringLiteral("WARTOSC"), {}));
     const QString all = generated(&columns, "V_DOKUMENTY_POZYCJE");
     const QString query = QStringLiteral("SELECT X.PRD_KOD, X.CENY_BRUTTO_TEXT, COALESCE(CAST(X.WARTOSC AS VARCHAR(20)), 'NULL') FROM (%1) X "
-                                         "ORDER BY X.PRD_KOD");
-    EXPECT_EQ(rows(query.arg(all)), (QStringList{"A|Brutto|7.50", "B|Brutto|NULL", "C|Netto|1.00", "D|Netto|1.00"}));
+                                         "WHERE X.PRD_KOD <> 'WSTAWIONY' ORDER BY X.PRD_KOD"); // the line the key test adds aside
+    EXPECT_EQ(rows(query.arg(all)), (QStringList{"A|Brutto|7.50", "B|Brutto|0.00", "C|Netto|1.00", "D|Netto|1.00"}));
     const QString sales = all + TvynSqlEngine::makeWhereMain(QStringLiteral("DOKUMENTY_SPRZEDAZY"), view, QString());
-    EXPECT_EQ(rows(query.arg(sales)), (QStringList{"A|Brutto|7.50", "B|Brutto|NULL"})) << qPrintable(sales);
+    EXPECT_EQ(rows(query.arg(sales)), (QStringList{"A|Brutto|7.50", "B|Brutto|0.00"})) << qPrintable(sales);
 }

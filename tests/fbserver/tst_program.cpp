@@ -75,8 +75,7 @@ void dokumentyWSlowniku()
                  {"NUMERACJA_MAGAZYNOW_ODDZIELNA", dbfInteger}, {"NUMER_POCZATKOWY", dbfInteger},
                  {"SEPARATOR", dbfText}}));
     umiesc("MI_DEW", "DOKUMENTY_EWIDENCJA",
-           pola({{"ID", dbfInteger}, {"FK_MGZ", dbfInteger}, {"FK_DKM", dbfInteger}, {"DATA_WYSTAWIENIA", dbfDate},
-                 {"NUMER", dbfInteger}, {"SERIA", dbfText}, {"KOD", dbfText}}));
+           pola({{"ID", dbfInteger}, {"FK_MGZ", dbfInteger}, {"FK_DKM", dbfInteger}, {"DATA_WYSTAWIENIA", dbfDate}, {"NUMER", dbfInteger}, {"SERIA", dbfText}, {"KOD", dbfText}, {"FK_KNT", dbfInteger}, {"FK_WLT", dbfInteger}}));
 }
 
 TvynTable *tabela(const char *identyfikator)
@@ -245,6 +244,9 @@ TEST(NumberingWorker, DISABLED_NumbersDocumentsUnderTheLock)
         TvynRecord dokument{{QStringLiteral("ID"), QString::number(pierwszy + i)},
                             {QStringLiteral("FK_DKM"), rodzajId},
                             {QStringLiteral("FK_MGZ"), QStringLiteral("1")},
+                            {QStringLiteral("FK_KNT"), QStringLiteral("1")},
+                            {QStringLiteral("FK_WLT"), QStringLiteral("1")},
+                            {QStringLiteral("KOD"), QStringLiteral("FVS/%1").arg(pierwszy + i)},
                             {QStringLiteral("DATA_WYSTAWIENIA"), dzien.date().toString(Qt::ISODate)},
                             {QStringLiteral("NUMER"), QString::number(numer)}};
         QString kolumna;
@@ -257,16 +259,14 @@ TEST(NumberingWorker, DISABLED_NumbersDocumentsUnderTheLock)
 TEST_F(Program, TwoProgramsNumberDocumentsOfOneKindWithoutGapsOrTwins)
 {
     constexpr int kNaProgram = 150;
-    ASSERT_TRUE(exec(sharedParams(), QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, FORMAT, NUMERACJA) "
-                                                    "VALUES (50, 'FV_SERWER', 'FV', '%S/%N', 0)")));
+    ASSERT_TRUE(exec(sharedParams(), QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, FORMAT, NUMERACJA, FK_DKM_DGR) "
+                                                    "VALUES (950, 'FV_SERWER', 'FVS', '%S/%N', 0, 1)")));
     const vyn::fb::FbConnectParams p = sharedParams();
     std::vector<std::unique_ptr<QProcess>> programy;
     for (int k = 1; k <= 2; ++k) {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kWorker, QStringList{p.database, p.user, p.password, QStringLiteral("50"),
-                                        QString::number(k * 100000), QString::number(kNaProgram)}
-                                .join(u'|'));
+        env.insert(kWorker, QStringList{p.database, p.user, p.password, QStringLiteral("950"), QString::number(k * 100000), QString::number(kNaProgram)}.join(u'|'));
         program->setProcessEnvironment(env);
         program->setProcessChannelMode(QProcess::MergedChannels);
         program->start(QCoreApplication::applicationFilePath(),
@@ -279,7 +279,7 @@ TEST_F(Program, TwoProgramsNumberDocumentsOfOneKindWithoutGapsOrTwins)
         EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString();
     }
-    const QString warunek = QStringLiteral(" FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = 50");
+    const QString warunek = QStringLiteral(" FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = 950");
     EXPECT_EQ(value(p, QStringLiteral("SELECT COUNT(*)") + warunek).toInt(), 2 * kNaProgram);
     EXPECT_EQ(value(p, QStringLiteral("SELECT COUNT(DISTINCT NUMER)") + warunek).toInt(), 2 * kNaProgram);
     EXPECT_EQ(value(p, QStringLiteral("SELECT MIN(NUMER)") + warunek).toInt(), 1);

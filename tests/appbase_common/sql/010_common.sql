@@ -1,49 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Minimal tables of the document kinds, documents and shared dictionaries that the
-  common lookups read; units and products are the real tables of db/main. Their full
-  definitions belong to later parts of the schema; when those scripts arrive in db/main,
-  these definitions go.
+  Minimal tables of the shared dictionaries that the common lookups read; document kinds,
+  documents, VAT rates, rate types, units and products are the real tables of db/main. The full
+  definitions of the others belong to later parts of the schema; when those scripts arrive in
+  db/main, these definitions go.
 */
-
-CREATE TABLE DOKUMENTY (
-    ID                             INTEGER NOT NULL,
-    KOD                            VARCHAR(20) NOT NULL,
-    SYGNATURA                      VARCHAR(20) DEFAULT '' NOT NULL,
-    FORMAT                         VARCHAR(40) DEFAULT '' NOT NULL,
-    NUMERACJA                      INTEGER DEFAULT 0 NOT NULL,
-    NUMERACJA_SERII_ODDZIELNA      INTEGER DEFAULT 0 NOT NULL,
-    NUMERACJA_MAGAZYNOW_ODDZIELNA  INTEGER DEFAULT 0 NOT NULL,
-    NUMER_POCZATKOWY               INTEGER DEFAULT 1 NOT NULL,
-    SEPARATOR                      VARCHAR(1) DEFAULT '' NOT NULL,
-    CONSTRAINT PK_DOKUMENTY PRIMARY KEY (ID),
-    CONSTRAINT UQ_DOKUMENTY_KOD UNIQUE (KOD)
-);
-
-CREATE TABLE DOKUMENTY_EWIDENCJA (
-    ID                INTEGER NOT NULL,
-    FK_MGZ            INTEGER,
-    FK_DKM            INTEGER NOT NULL,
-    DATA_WYSTAWIENIA  DATE NOT NULL,
-    NUMER             INTEGER NOT NULL,
-    SERIA             VARCHAR(10),
-    KOD               VARCHAR(40),
-    CONSTRAINT PK_DOKUMENTY_EWIDENCJA PRIMARY KEY (ID),
-    CONSTRAINT FK_DEW_DKM FOREIGN KEY (FK_DKM) REFERENCES DOKUMENTY (ID)
-);
-
-CREATE TABLE STAWKI_VAT (
-    ID   INTEGER NOT NULL,
-    KOD  VARCHAR(10) NOT NULL,
-    CONSTRAINT PK_STAWKI_VAT PRIMARY KEY (ID)
-);
-
-CREATE TABLE TYPY_KURSU (
-    ID        INTEGER NOT NULL,
-    KOD       VARCHAR(20) NOT NULL,
-    DOMYSLNY  INTEGER DEFAULT 0 NOT NULL,
-    CONSTRAINT PK_TYPY_KURSU PRIMARY KEY (ID)
-);
 
 CREATE TABLE RAPORTY_KB (
     ID      INTEGER NOT NULL,
@@ -75,10 +36,9 @@ INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (3, 'BEZ_SYGNATURY', '');
 
 /* Unit 1 is the database's built-in piece (SZTUKA, szt.). */
 INSERT INTO JM (ID, KOD, SYMBOL) VALUES (2, 'KILOGRAM', 'kg');
-INSERT INTO STAWKI_VAT (ID, KOD) VALUES (1, '23%');
-INSERT INTO STAWKI_VAT (ID, KOD) VALUES (2, 'zw.');
-INSERT INTO TYPY_KURSU (ID, KOD, DOMYSLNY) VALUES (1, 'NBP_A', 0);
-INSERT INTO TYPY_KURSU (ID, KOD, DOMYSLNY) VALUES (2, 'NBP_C', 1);
+/* Rate type 1 is the database's built-in NBP; type 2 becomes the default. */
+UPDATE TYPY_KURSU SET DOMYSLNY = 0 WHERE ID = 1;
+INSERT INTO TYPY_KURSU (ID, KOD, DOMYSLNY, TYP_TABELI) VALUES (2, 'NBP_C', 1, 'c');
 INSERT INTO RAPORTY_KB (ID, FK_RBN) VALUES (1, 10);
 INSERT INTO PRODUKTY (ID, KOD, FK_JM, RD_JM_SYMBOL) VALUES (100, 'ŚRUBA', 2, 'kg');
 INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (1, 1, 100, 0);

@@ -37,28 +37,12 @@ BEGIN
 END^
 SET TERM ; ^
 
-CREATE TABLE TYPY_KURSU (
-    ID         INTEGER NOT NULL,
-    DOMYSLNY   INTEGER DEFAULT 0 NOT NULL,
-    SYSTEMOWY  INTEGER DEFAULT 0 NOT NULL,
-    CONSTRAINT PK_TYPY_KURSU PRIMARY KEY (ID)
-);
-
-CREATE TABLE KURSY_WALUT (
-    ID      INTEGER NOT NULL,
-    FK_WLT  INTEGER NOT NULL,
-    FK_TKR  INTEGER NOT NULL,
-    DATA    DATE NOT NULL,
-    KURS    NUMERIC(18,6) NOT NULL,
-    CONSTRAINT PK_KURSY_WALUT PRIMARY KEY (ID)
-);
-
 COMMIT;
 
-/* Rate types: 1 neither flag, 2 system, 3 default. */
-INSERT INTO TYPY_KURSU (ID, DOMYSLNY, SYSTEMOWY) VALUES (1, 0, 0);
-INSERT INTO TYPY_KURSU (ID, DOMYSLNY, SYSTEMOWY) VALUES (2, 0, 1);
-INSERT INTO TYPY_KURSU (ID, DOMYSLNY, SYSTEMOWY) VALUES (3, 1, 0);
+/* Rate types: 1 (the built-in one) neither flag, 2 system, 3 default. */
+UPDATE TYPY_KURSU SET DOMYSLNY = 0, SYSTEMOWY = 0 WHERE ID = 1;
+INSERT INTO TYPY_KURSU (ID, KOD, DOMYSLNY, SYSTEMOWY) VALUES (2, 'SYSTEMOWY', 0, 1);
+INSERT INTO TYPY_KURSU (ID, KOD, DOMYSLNY, SYSTEMOWY) VALUES (3, 'DOMYSLNY', 1, 0);
 
 /* Currency 2: an older rate, and on the newest date a system and a default rate (the default wins).
    Currency 3: on one date a plain and a system rate (the system one wins). Currency 1: no rate. */

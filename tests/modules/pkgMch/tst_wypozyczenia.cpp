@@ -10,6 +10,7 @@
 #include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
+#include "uLogCommon.h"
 #include "ufmDmpLst.h"
 #include "ufmDmsLst.h"
 #include "ufrDmpEdc.h"
@@ -37,8 +38,15 @@ const int kDms = IDX("MI_DMS");
 const int kDmp = IDX("MI_DMP");
 const int kKnt = IDX("MI_KNT");
 const int kPrc = IDX("MI_PRC");
-constexpr int kWypozyczenie = 41;   // the "WU" kind of the test database
-constexpr int kZwrot = 42;          // "ZU"
+// The built-in lending kinds, found by their codes.
+int wypozyczenie()
+{
+    return LogCommon::DokumentSystemowy(QStringLiteral("WU"));
+}
+int zwrot()
+{
+    return LogCommon::DokumentSystemowy(QStringLiteral("ZU"));
+}
 const QString kBrak = QStringLiteral("Nie odnaleziono urządzenia o podanym kodzie!");
 const QString kJuzJest = QStringLiteral("Urządzenie jest już na dokumencie.");
 
@@ -78,18 +86,6 @@ QStringList kolumna(const TxfmListaBazowa *lista, const char *pole)
 class Wypozyczenia : public Logika
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Logika::SetUpTestSuite();
-        // The record of the document kinds' stand-in.
-        using namespace vynSqlGlobal;
-        common_db::place("MI_DKM", "DOKUMENTY",
-                         common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}, {"SYGNATURA", dbfText},
-                                            {"GRUPA", dbfInteger}, {"FORMAT", dbfText}, {"NUMERACJA", dbfInteger},
-                                            {"NUMERACJA_SERII_ODDZIELNA", dbfInteger}, {"NUMERACJA_MAGAZYNOW_ODDZIELNA", dbfInteger},
-                                            {"NUMER_POCZATKOWY", dbfInteger}, {"SEPARATOR", dbfText},
-                                            {"SERIA_DOMYSLNA", dbfText}, {"AUTONUMEROWANIE", dbfInteger}}));
-    }
     void SetUp() override
     {
         Logika::SetUp();
@@ -134,7 +130,7 @@ TEST_F(Wypozyczenia, WpisanieKoduDodajeObiekt)
     obiektZKodemKreskowym(QStringLiteral("KK-A"), QStringLiteral("5901"));
     obiekt(QStringLiteral("5901"));
     obiekt(QStringLiteral("KK-C"));
-    const int dms = dokument(kWypozyczenie, QStringLiteral("WU/101"));
+    const int dms = dokument(wypozyczenie(), QStringLiteral("WU/101"));
     TfmDmpLst *lista = pozycje(dms);
     ASSERT_NE(lista, nullptr);
     okno.show();
@@ -190,7 +186,7 @@ TEST_F(Wypozyczenia, WpisanieKoduDodajeObiekt)
 // Without the parameter, or without the add button, the list is a plain dependent list.
 TEST_F(Wypozyczenia, PanelKoduTylkoNaZyczenieIZPrzyciskiemDodaj)
 {
-    const int dms = dokument(kWypozyczenie, QStringLiteral("WU/102"));
+    const int dms = dokument(wypozyczenie(), QStringLiteral("WU/102"));
     for (const bool kody : {false, true}) {
         TfmDmpLst *lista = pozycje(dms, kody);
         ASSERT_NE(lista, nullptr);
@@ -214,7 +210,7 @@ TEST_F(Wypozyczenia, PanelKoduTylkoNaZyczenieIZPrzyciskiemDodaj)
 TEST_F(Wypozyczenia, ListaDokumentowIJejZakladka)
 {
     const int a = obiekt(QStringLiteral("LD-A"));
-    const int dms = dokument(kWypozyczenie, QStringLiteral("WU/103"));
+    const int dms = dokument(wypozyczenie(), QStringLiteral("WU/103"));
     wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_MASZYNY_POZYCJE (ID, FK_DMP_DMS, FK_DMP_MSZ) VALUES (%1, %2, %3)")
                 .arg(nowyKlucz("G_DMP_ID"))
                 .arg(dms)
@@ -247,7 +243,7 @@ TEST_F(Wypozyczenia, HistoriaWypozyczenObiektu)
 {
     const int a = obiekt(QStringLiteral("HW-A"));
     for (const char *kod : {"WU/201", "ZU/202"}) {
-        const int dms = dokument(QLatin1String(kod).startsWith(u'W') ? kWypozyczenie : kZwrot, QLatin1String(kod));
+        const int dms = dokument(QLatin1String(kod).startsWith(u'W') ? wypozyczenie() : zwrot(), QLatin1String(kod));
         wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_MASZYNY_POZYCJE (ID, FK_DMP_DMS, FK_DMP_MSZ) VALUES (%1, %2, %3)")
                     .arg(nowyKlucz("G_DMP_ID"))
                     .arg(dms)
@@ -281,7 +277,7 @@ TEST_F(Wypozyczenia, NowyDokumentZDwiemaPozycjami)
     obiektZKodemKreskowym(QStringLiteral("ND-A"), QStringLiteral("77001"));
     obiekt(QStringLiteral("ND-B"));
     const int prc = pracownik(QStringLiteral("WYP-PRC"));
-    wybierz(IDX("MI_DKM"), {kWypozyczenie, {}});
+    wybierz(IDX("MI_DKM"), {wypozyczenie(), {}});
     wybierz(kPrc, {prc, {}});
     wybierz(kKnt, {1, {}});
     int dms = 0;
@@ -373,9 +369,9 @@ TEST_F(Wypozyczenia, FormularzPozycji)
         const char *tytul;
         bool data;
     } przypadki[] = {
-        {kWypozyczenie, false, " · NOWA POZYCJA DOKUMENTU · ", true},
-        {kZwrot, false, " · NOWA POZYCJA DOKUMENTU · ", false},
-        {kZwrot, true, " · EDYCJA POZYCJI DOKUMENTU · ", false},
+        {wypozyczenie(), false, " · NOWA POZYCJA DOKUMENTU · ", true},
+        {zwrot(), false, " · NOWA POZYCJA DOKUMENTU · ", false},
+        {zwrot(), true, " · EDYCJA POZYCJI DOKUMENTU · ", false},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.tytul);
