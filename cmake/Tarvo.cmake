@@ -200,34 +200,41 @@ function(tarvo_add_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TARVO_HOME=${home};LC_ALL=C.UTF-8;FIREBIRD_LOCK=${fblock}")
 endfunction()
 
+# tarvo_export_all(<target> <kind>): an internal shared library whose classes carry no export macros
+# exports every symbol, and takes the precompiled header of the kind compiled with the same
+# visibility (a header compiled hidden makes every public type with a field of a header's type a
+# warning), made once on first use.
+function(tarvo_export_all target kind)
+    set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
+    if(NOT TARVO_PCH OR kind STREQUAL "none")
+        return()
+    endif()
+    if(NOT TARGET tarvo_pch_${kind}_visible)
+        set(qtlib Qt6::Core)
+        if(kind STREQUAL "widgets")
+            set(qtlib Qt6::Widgets)
+        endif()
+        tarvo_pch_donor(${kind}_visible HEADERS ${kind} LIBS ${qtlib})
+        set_target_properties(tarvo_pch_${kind}_visible PROPERTIES
+            CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
+    endif()
+    tarvo_precompile(${target} ${kind}_visible)
+endfunction()
+
 # tarvo_add_plugin_classes(<target> SOURCES ... [INCLUDE_DIRS ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A plug-in's classes as one internal shared library beside the program (lib<target>.so in bin/,
 # found through $ORIGIN): the plug-in and its test programs link it, so no test program carries its
-# own copy of the plug-in. It is never loaded as a plug-in and exports every symbol (the classes
-# carry no export macros); test_layers lets only its own plug-in (and test programs) link it.
+# own copy of the plug-in. It is never loaded as a plug-in and exports every symbol;
+# test_layers lets only its own plug-in (and test programs) link it.
 function(tarvo_add_plugin_classes target)
     cmake_parse_arguments(A "" "" "SOURCES;INCLUDE_DIRS;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${target} SHARED ${A_SOURCES})
-    set_target_properties(${target} PROPERTIES
-        CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF TARVO_PLUGIN_CLASSES ON)
+    set_target_properties(${target} PROPERTIES TARVO_PLUGIN_CLASSES ON)
     target_include_directories(${target} PUBLIC ${A_INCLUDE_DIRS})
     target_link_libraries(${target} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
     tarvo_version_marker(${target})
     tarvo_qt_reach(passed ${A_PUBLIC_LIBS})
     tarvo_qt_reach(kind ${A_PUBLIC_LIBS} ${A_PRIVATE_LIBS})
     set_target_properties(${target} PROPERTIES TARVO_QT_INTERFACE ${passed})
-    # Its precompiled header is the kind's, compiled with the same visibility (a header compiled
-    # hidden makes every public type with a field of a header's type a warning): made once, on first use.
-    if(TARVO_PCH AND NOT kind STREQUAL "none")
-        if(NOT TARGET tarvo_pch_${kind}_visible)
-            set(qtlib Qt6::Core)
-            if(kind STREQUAL "widgets")
-                set(qtlib Qt6::Widgets)
-            endif()
-            tarvo_pch_donor(${kind}_visible HEADERS ${kind} LIBS ${qtlib})
-            set_target_properties(tarvo_pch_${kind}_visible PROPERTIES
-                CXX_VISIBILITY_PRESET default VISIBILITY_INLINES_HIDDEN OFF)
-        endif()
-        tarvo_precompile(${target} ${kind}_visible)
-    endif()
+    tarvo_export_all(${target} ${kind})
 endfunction()
