@@ -9,6 +9,36 @@ namespace vyn::dict {
 
 namespace {
 
+constexpr Column t_operacja_technologiczna[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_TGN", tInt, true, false, "FK_TGN"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"KOD", tText, true, true, "Kod"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"TYP", tInt, true, false, "TYP"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"OPIS", tText, false, false, "OPIS"},
+    {"AKTUALIZACJA_NORM", tInt, true, false, "AKTUALIZACJA_NORM"},
+    {"WSP_AKTUALIZACJI_NORM", tNum, true, false, "WSP_AKTUALIZACJI_NORM"},
+};
+
+constexpr Column t_czynnosci[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"FK_CZN_OTC", tInt, false, false, "FK_CZN_OTC"},
+};
+
+constexpr Column t_typy_gniazd[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_GPC", tInt, true, false, "FK_GPC"},
+    {"KOD", tText, true, false, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"FK_TGN_MSZ", tInt, false, false, "FK_TGN_MSZ"},
+};
+
 constexpr Column t_gniazda_produkcyjne[] = {
     {"ID", tInt, true, true, "ID"},
     {"KOD", tText, true, false, "KOD"},
@@ -22,6 +52,9 @@ constexpr Column t_gniazda_produkcyjne[] = {
 };
 
 constexpr Record records[] = {
+    {RecordKind::Table, "OPERACJA_TECHNOLOGICZNA", "MI_OTC", "ID", t_operacja_technologiczna, {}},
+    {RecordKind::Table, "CZYNNOSCI", "MI_CZN", "ID", t_czynnosci, {}},
+    {RecordKind::Table, "TYPY_GNIAZD", "MI_TGN", "ID", t_typy_gniazd, {}},
     {RecordKind::Table, "GNIAZDA_PRODUKCYJNE", "MI_GPRD", "ID", t_gniazda_produkcyjne, {}},
 };
 

@@ -231,12 +231,13 @@ TEST_F(Production, AnalysisPivots)
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
 }
 
-// Generic inserts: RECEPTURY takes its key from G_RCP_ID; ETAPY_PRODUKCJI's ID (no REQ) is left out of the
+// Generic inserts: RECEPTURY (given the built-in technology it requires) takes its key from G_RCP_ID; ETAPY_PRODUKCJI's ID (no REQ) is left out of the
 // statement and the table's trigger takes it from G_EPR_ID.
 TEST_F(Production, GenericInserts)
 {
     TvynMap<QVariant> recipe;
     recipe.Ins(QStringLiteral("KOD"), QStringLiteral("RCP_WSTAWIONA"));
+    recipe.Ins(QStringLiteral("FK_TPR"), QStringLiteral("1"));
     const int before = rows(QStringLiteral("SELECT GEN_ID(G_RCP_ID, 0) FROM RDB$DATABASE")).value(0).toInt();
     const int key = TvynDbAction::Insert(&registry(), QStringLiteral("RECEPTURY"), &recipe, QStringLiteral("MAIN"));
     EXPECT_EQ(key, before + 1);

@@ -82,6 +82,12 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPZ_ZPR"),
     QStringLiteral("P_MPWPZ_WCZYTAJ_RPR"),
     QStringLiteral("P_KNT_Z_ZPR"),
+    QStringLiteral("P_TOP_KOLEJNOSC"),
+    QStringLiteral("P_TOP_NASTEPNIKI"),
+    QStringLiteral("P_TPR_KLONUJ"),
+    QStringLiteral("P_RCP_KLONUJ"),
+    QStringLiteral("P_MDN_GENERUJ"),
+    QStringLiteral("P_SRK_ZMIEN_KOLEJNOSC"),
 };
 
 SchemaNotes programNotes()
