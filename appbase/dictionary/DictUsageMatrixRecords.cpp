@@ -39,6 +39,36 @@ constexpr Column t_macierze_dane[] = {
     {"ZMIENNA", tText, true, false, "ZMIENNA"},
 };
 
+constexpr Column v_macierze_definicje[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"KOD", tText, false, false, "Nazwa"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"MDF_RODZAJ", tText, false, false, "Rodzaj"},
+    {"ZMIENNA", tText, false, false, "Zmienna"},
+    {"ILOSC_PRZEDZIALOW", tInt, false, false, "ILOSC_PRZEDZIALOW"},
+};
+
+constexpr Column v_macierze_przedzialy[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_MPZ_MDF", tInt, false, false, "FK_MPZ_MDF"},
+    {"MPZ_PRZEDZIAL_OD", tNum, false, false, "MPZ_PRZEDZIAL_OD"},
+    {"MPZ_PRZEDZIAL_DO", tNum, false, false, "MPZ_PRZEDZIAL_DO"},
+    {"MPZ_PRZEDZIAL", tText, false, false, "Symbol"},
+    {"MPZ_PRZEDZIAL_NAZWA", tText, false, false, "Opis"},
+    {"MPZ_KOLEJNOSC", tInt, false, false, "MPZ_KOLEJNOSC"},
+};
+
+constexpr Column v_macierze_dane[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_MDN_MPZ", tInt, false, false, "FK_MDN_MPZ"},
+    {"FK_MDN_SRC", tInt, false, false, "FK_MDN_SRC"},
+    {"ZUZYCIE_ILOSC", tNum, false, false, "Zużycie"},
+    {"ZMIENNA", tText, false, false, "ZMIENNA"},
+    {"FK_MPZ_MDF", tInt, false, false, "FK_MPZ_MDF"},
+    {"MPZ_PRZEDZIAL", tText, false, false, "Symbol"},
+    {"FK_RCP", tInt, false, false, "FK_RCP"},
+};
+
 constexpr Param p_mdn_generuj[] = {
     {"PO_WYNIK", pOut, tInt},
     {"PI_ZMIENNA", pIn, tText},
@@ -50,6 +80,9 @@ constexpr Record records[] = {
     {RecordKind::Table, "MACIERZE_DEFINICJE", "MI_MDF", "ID", t_macierze_definicje, {}},
     {RecordKind::Table, "MACIERZE_PRZEDZIALY", "MI_MPZ", "ID", t_macierze_przedzialy, {}},
     {RecordKind::Table, "MACIERZE_DANE", "MI_MDN", "ID", t_macierze_dane, {}},
+    {RecordKind::View, "V_MACIERZE_DEFINICJE", "MI_MDF", "ID", v_macierze_definicje, {}},
+    {RecordKind::View, "V_MACIERZE_PRZEDZIALY", "MI_MPZ", "ID", v_macierze_przedzialy, {}},
+    {RecordKind::View, "V_MACIERZE_DANE", "MI_MDN", "ID", v_macierze_dane, {}},
     {RecordKind::Procedure, "P_MDN_GENERUJ", "SPI_P_MDN_GENERUJ", nullptr, {}, p_mdn_generuj},
 };
 

@@ -36,7 +36,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_GPR_GENERUJ_OPISY"),
     QStringLiteral("P_DOPASUJ_KLUCZE_PRD_JM"),
     QStringLiteral("P_ZNAJDZ_KLUCZE_PRD_JM"),
-    QStringLiteral("V_MASZYNY_PRODUKCJA"),
     QStringLiteral("V_MASZYNY_SERWIS"),
     QStringLiteral("V_MASZYNY_ANALIZA_KOSZTOW"),
     QStringLiteral("V_DPZ_MSZ"),
