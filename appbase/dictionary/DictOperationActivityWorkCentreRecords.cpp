@@ -9,6 +9,36 @@ namespace vyn::dict {
 
 namespace {
 
+constexpr Column t_operacja_technologiczna[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_TGN", tInt, true, false, "FK_TGN"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"KOD", tText, true, true, "Kod"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"TYP", tInt, true, false, "TYP"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"OPIS", tText, false, false, "OPIS"},
+    {"AKTUALIZACJA_NORM", tInt, true, false, "AKTUALIZACJA_NORM"},
+    {"WSP_AKTUALIZACJI_NORM", tNum, true, false, "WSP_AKTUALIZACJI_NORM"},
+};
+
+constexpr Column t_czynnosci[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"FK_CZN_OTC", tInt, false, false, "FK_CZN_OTC"},
+};
+
+constexpr Column t_typy_gniazd[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_GPC", tInt, true, false, "FK_GPC"},
+    {"KOD", tText, true, false, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"FK_TGN_MSZ", tInt, false, false, "FK_TGN_MSZ"},
+};
+
 constexpr Column t_gniazda_produkcyjne[] = {
     {"ID", tInt, true, true, "ID"},
     {"KOD", tText, true, false, "KOD"},
@@ -21,8 +51,90 @@ constexpr Column t_gniazda_produkcyjne[] = {
     {"FK_PRC_DOMYSLNY", tInt, true, false, "FK_PRC_DOMYSLNY"},
 };
 
+constexpr Column v_operacja_technologiczna[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"TYP", tInt, true, false, "Typ operacji"},
+    {"TYP_TEXT", tText, false, false, "Typ"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"FK_TGN", tInt, true, false, "FK_TGN"},
+    {"TGN_KOD", tText, true, false, "Typ gniazda produkcyjnego"},
+    {"GPC_KOD", tText, true, false, "Grupa pracowników"},
+    {"FK_GPC", tInt, false, false, "FK_GPC"},
+};
+
+constexpr Column v_otc_distinct[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"TYP", tInt, true, false, "TYP"},
+    {"TYP_TEXT", tText, false, false, "Typ"},
+    {"FK_TGN", tInt, true, false, "FK_TGN"},
+    {"TGN_KOD", tText, true, false, "Typ gniazda prod."},
+};
+
+constexpr Column v_otc_tgn_gprc_tree[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"KEY_FIELD", tText, false, false, "KEY_FIELD"},
+    {"PARENT_FIELD", tText, false, false, "PARENT_FIELD"},
+    {"KOD", tText, false, false, "Kod"},
+    {"MAIN_INDEX", tText, false, false, "MAIN_INDEX"},
+    {"IMAGE_INDEX", tInt, false, false, "IMAGE_INDEX"},
+};
+
+constexpr Column v_czynnosci[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"KOD", tText, false, false, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"FK_CZN_OTC", tInt, false, false, "FK_CZN_OTC"},
+    {"KOD_OTC", tText, false, false, "Operacja technologiczna"},
+};
+
+constexpr Column v_typy_gniazd[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"FK_GPC", tInt, false, false, "FK_GPC"},
+    {"KOD", tText, false, false, "Kod"},
+    {"MASZYNA_KOD", tText, false, false, "Maszyna domyślna"},
+    {"OPIS", tText, false, false, "Opis"},
+};
+
+constexpr Column v_gniazda_produkcyjne[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"FK_TGN", tInt, true, false, "FK_TGN"},
+    {"FK_MGZ", tInt, true, false, "FK_MGZ"},
+    {"DOMYSLNE", tInt, true, false, "Domyślne"},
+    {"SYSTEMOWY", tInt, true, false, "SYSTEMOWY"},
+    {"FK_PRC_DOMYSLNY", tInt, true, false, "FK_PRC_DOMYSLNY"},
+    {"TGN_KOD", tText, true, false, "Typ gniazda"},
+    {"PRC_KOD", tText, true, false, "Pracownik domyślny"},
+    {"MGZ_KOD", tText, true, false, "Magazyn"},
+    {"MGZ_SYGNATURA", tText, true, false, "MGZ_SYGNATURA"},
+    {"MGZ_OPIS", tText, false, false, "MGZ_OPIS"},
+};
+
+constexpr Column v_gpd_distinct[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"FK_TGN", tInt, true, false, "FK_TGN"},
+};
+
 constexpr Record records[] = {
+    {RecordKind::Table, "OPERACJA_TECHNOLOGICZNA", "MI_OTC", "ID", t_operacja_technologiczna, {}},
+    {RecordKind::Table, "CZYNNOSCI", "MI_CZN", "ID", t_czynnosci, {}},
+    {RecordKind::Table, "TYPY_GNIAZD", "MI_TGN", "ID", t_typy_gniazd, {}},
     {RecordKind::Table, "GNIAZDA_PRODUKCYJNE", "MI_GPRD", "ID", t_gniazda_produkcyjne, {}},
+    {RecordKind::View, "V_OPERACJA_TECHNOLOGICZNA", "MI_OTC", "ID", v_operacja_technologiczna, {}},
+    {RecordKind::View, "V_OTC_DISTINCT", "MI_OTCDST", "ID", v_otc_distinct, {}},
+    {RecordKind::View, "V_OTC_TGN_GPRC_TREE", "MI_OTC_TREE", "ID", v_otc_tgn_gprc_tree, {}},
+    {RecordKind::View, "V_CZYNNOSCI", "MI_CZN", "ID", v_czynnosci, {}},
+    {RecordKind::View, "V_TYPY_GNIAZD", "MI_TGN", "ID", v_typy_gniazd, {}},
+    {RecordKind::View, "V_GNIAZDA_PRODUKCYJNE", "MI_GPRD", "ID", v_gniazda_produkcyjne, {}},
+    {RecordKind::View, "V_GPD_DISTINCT", "MI_GPDDST", "ID", v_gpd_distinct, {}},
 };
 
 } // namespace

@@ -31,6 +31,7 @@ std::span<const Record> recordsProductMasterRecords();
 std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
+std::span<const Record> recordsRecipeTimeNormRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
 std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
@@ -38,8 +39,10 @@ std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
+std::span<const Record> recordsTechnologyStageStageLinkRecords();
 std::span<const Record> recordsTimeIntervalRecords();
 std::span<const Record> recordsUnitOfMeasureRecords();
+std::span<const Record> recordsUsageMatrixRecords();
 std::span<const Record> recordsUsersRolesRights();
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
 std::span<const Record> recordsVersionBackupsTemplates();
@@ -74,6 +77,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
+        recordsRecipeTimeNormRecords(),
         recordsRegistersBinariesAttachments(),
         recordsSalePriceUpdateRecords(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),
@@ -81,8 +85,10 @@ std::vector<std::span<const Record>> allRecords()
         recordsStockLevelRecords(),
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),
+        recordsTechnologyStageStageLinkRecords(),
         recordsTimeIntervalRecords(),
         recordsUnitOfMeasureRecords(),
+        recordsUsageMatrixRecords(),
         recordsUsersRolesRights(),
         recordsVATRegisterPostingPeriodCashierRecords(),
         recordsVersionBackupsTemplates(),

@@ -1,8 +1,9 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Production work centres: GNIAZDA_PRODUKCYJNE. No built-in row. The keys of the work-centre
-  type (TYPY_GNIAZD) and the default employee wait for their tables' scripts; FK_MGZ gets
-  none because a generated work centre may leave it at 0.
+  Production work centres: GNIAZDA_PRODUKCYJNE. The key of the work-centre type (TYPY_GNIAZD), the
+  type a work centre gets when an insert leaves it out and the built-in work centre are in 351;
+  the default employee's key waits for its table's script; FK_MGZ gets none because a generated
+  work centre may leave it at 0.
 */
 
 CREATE TABLE GNIAZDA_PRODUKCYJNE (
@@ -19,7 +20,6 @@ CREATE TABLE GNIAZDA_PRODUKCYJNE (
 );
 
 CREATE SEQUENCE G_GPRD_ID;
-CREATE INDEX IX_GNIAZDA_PRODUKCYJNE_FK_TGN ON GNIAZDA_PRODUKCYJNE (FK_TGN);
 CREATE INDEX IX_GNIAZDA_PRODUKCYJNE_FK_MGZ ON GNIAZDA_PRODUKCYJNE (FK_MGZ);
 CREATE INDEX IX_GPRD_FK_PRC_DOMYSLNY ON GNIAZDA_PRODUKCYJNE (FK_PRC_DOMYSLNY);
 

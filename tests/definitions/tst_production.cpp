@@ -231,12 +231,35 @@ TEST_F(Production, AnalysisPivots)
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
 }
 
-// Generic inserts: RECEPTURY takes its key from G_RCP_ID; ETAPY_PRODUKCJI's ID (no REQ) is left out of the
+// The raw-material usage over the real recipe tables: a raw material's components of kind 0, not a group
+// component that happens to carry the same key.
+TEST_F(Production, RawMaterialUsageListsRealComponents)
+{
+    {
+        vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+        vyn::fb::FbTransaction tr(db);
+        ASSERT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO RECEPTURY (FK_TPR, FK_PRD, KOD) VALUES (1, 1, 'RCP_ANALIZA')")));
+        ASSERT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (FK_RCP, KATEGORIA_PRD, FK_PRD_SKLADNIK, ILOSC, OPIS) "
+                                                  "VALUES (GEN_ID(G_RCP_ID, 0), 0, 1, 2, 'rama')")));
+        ASSERT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (FK_RCP, KATEGORIA_PRD, FK_KPR_SKLADNIK, "
+                                                  "FK_PRD_SKLADNIK, ILOSC, OPIS) VALUES (GEN_ID(G_RCP_ID, 0), 1, 1, 1, 3, 'grupa')")));
+        ASSERT_TRUE(tr.commit());
+    }
+    QString sql = query("SKLADNIKI_RECEPTUR", "V_SKLADNIKI_RECEPTURY",
+                        {{"ZALEZNA_POLE", "SKLADNIKI_RECEPTURY.FK_PRD_SKLADNIK:ID"}, {"WARUNEK", "WO_EQ:KATEGORIA_PRD:0::SKLADNIKI_RECEPTURY::"}});
+    const QStringList found = rows(sql.replace(QStringLiteral(":ID"), QStringLiteral("1")) + QStringLiteral(" AND RCP.KOD = 'RCP_ANALIZA'"));
+    ASSERT_EQ(found.size(), 1) << qPrintable(found.join(u'\n'));
+    EXPECT_TRUE(found[0].contains(QStringLiteral("|RCP_ANALIZA|"))) << qPrintable(found[0]);
+    EXPECT_TRUE(found[0].endsWith(QStringLiteral("|rama"))) << qPrintable(found[0]);
+}
+
+// Generic inserts: RECEPTURY (given the built-in technology it requires) takes its key from G_RCP_ID; ETAPY_PRODUKCJI's ID (no REQ) is left out of the
 // statement and the table's trigger takes it from G_EPR_ID.
 TEST_F(Production, GenericInserts)
 {
     TvynMap<QVariant> recipe;
     recipe.Ins(QStringLiteral("KOD"), QStringLiteral("RCP_WSTAWIONA"));
+    recipe.Ins(QStringLiteral("FK_TPR"), QStringLiteral("1"));
     const int before = rows(QStringLiteral("SELECT GEN_ID(G_RCP_ID, 0) FROM RDB$DATABASE")).value(0).toInt();
     const int key = TvynDbAction::Insert(&registry(), QStringLiteral("RECEPTURY"), &recipe, QStringLiteral("MAIN"));
     EXPECT_EQ(key, before + 1);

@@ -29,6 +29,7 @@ const std::set<std::pair<QString, QString>> kMogaBrakowac = {
     {"GRUPA_PRODUKTOWA", "NAZWA_NA_ZO"},
     {"GRUPA_PRODUKTOWA", "DOMYSLNA_WIELKOSC_PARTII"},
     {"PRODUKTY", "DOMYSLNA_WIELKOSC_PARTII"},
+    {"SKLADNIKI_RECEPTURY", "FK_PRD"}, // the recipe's product: a column of V_SKLADNIKI_RECEPTURY only
 };
 
 // Columns that callers of the generated views name, built elsewhere: the dependent usage list's link and

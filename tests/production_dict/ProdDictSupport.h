@@ -40,11 +40,27 @@ inline QString add(DictionarySession &s, const char *generator, const QString &i
     return id;
 }
 
+// A stage of the built-in technology (the built-in operation), a recipe of that technology with one
+// component of product 1, and an activity; the keys under "@TOP", "@RCP", "@SRC" and "@CZN".
+inline void technologyRows(DictionarySession &s, std::map<QString, QString> &keys)
+{
+    keys[QStringLiteral("@TOP")] =
+        add(s, "G_TOP_ID", QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD) VALUES (%1, 1, 1, 'ETAP')"));
+    keys[QStringLiteral("@RCP")] = add(s, "G_RCP_ID", QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR) VALUES (%1, 1)"));
+    keys[QStringLiteral("@SRC")] =
+        add(s, "G_SRC_ID",
+            QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, ILOSC) VALUES (%1, ")
+                + keys[QStringLiteral("@RCP")] + QStringLiteral(", 1, 2)"));
+    keys[QStringLiteral("@CZN")] = add(s, "G_CZN_ID", QStringLiteral("INSERT INTO CZYNNOSCI (ID, KOD) VALUES (%1, 'CZ-BAZA')"));
+}
+
 // An order (warehouse 1, product group 1, document kind 1) with one item, a stage of the item and a
-// work-time registration of employee 1 on it; the keys under "@ZPR", "@ZPRPZ", "@EPR" and "@ECZ".
+// work-time registration of employee 1 on it; the keys under "@ZPR", "@ZPRPZ", "@EPR" and "@ECZ",
+// and those of technologyRows.
 inline std::map<QString, QString> productionRows(DictionarySession &s, const QString &code = QStringLiteral("ZP-BAZA"))
 {
     std::map<QString, QString> keys;
+    technologyRows(s, keys);
     keys[QStringLiteral("@ZPR")] =
         add(s, "G_ZPR_ID",
             QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (%1, 1, 1, 1, '")

@@ -72,7 +72,7 @@ TEST_F(HistoryKeys, AnItemsChangedStatusIsWrittenByItsName)
 TEST_F(HistoryKeys, AWasteRowIsWrittenByItsCaptionsWithoutTheUser)
 {
     WasteLogic waste;
-    TAppMapa values{{QStringLiteral("FK_ODP_RCP"), QStringLiteral("4")},
+    TAppMapa values{{QStringLiteral("FK_ODP_RCP"), QStringLiteral("1")},
                     {QStringLiteral("FK_ODP_PRD"), QStringLiteral("1")},
                     {QStringLiteral("ILOSC"), QStringLiteral("2.5")},
                     {QStringLiteral("OPIS"), QStringLiteral("ścinki")}};
@@ -81,7 +81,7 @@ TEST_F(HistoryKeys, AWasteRowIsWrittenByItsCaptionsWithoutTheUser)
     ASSERT_GT(id, 0);
     const QString key = QString::number(id);
     EXPECT_EQ(changes(IDX("MI_ODP"), key),
-              QStringLiteral("FK_ODP_PRD=1; FK_ODP_RCP=4; ID=%1; Ilość=2.5; Uwagi=ścinki; |").arg(id) + proddict::LoginId);
+              QStringLiteral("FK_ODP_PRD=1; FK_ODP_RCP=1; ID=%1; Ilość=2.5; Uwagi=ścinki; |").arg(id) + proddict::LoginId);
     EXPECT_EQ(value(QStringLiteral("SELECT UZT_ID FROM ODPADY WHERE ID = ") + key), proddict::UserId);
 
     TAppMapa edit{{QStringLiteral("ILOSC"), QStringLiteral("3")}, {QStringLiteral("OPIS"), QStringLiteral("odpad")}, {QStringLiteral("FK_ODP_PRD"), QStringLiteral("1")}};

@@ -165,4 +165,25 @@ TEST_F(Records, ProceduresWaitForTheirCallersAndTheExtraColumnsAreDeviations)
     EXPECT_EQ(columns, (QStringList{QStringLiteral("FK_ECZ_AGR"), QStringLiteral("RODZAJ_OPERACJI")}));
 }
 
+// The technology, recipe and usage-matrix procedures wait for the plug-ins whose operations call them.
+TEST_F(Records, TechnologyProceduresWaitForTheirCallers)
+{
+    const auto rows = pendingRows();
+    static const QRegularExpression caller(QStringLiteral("\\b(Log|Tfm|Tfr)\\w*::\\w+|^no caller runs it"));
+    for (const char *name : {"P_TOP_KOLEJNOSC", "P_TOP_NASTEPNIKI", "P_TPR_KLONUJ", "P_RCP_KLONUJ", "P_MDN_GENERUJ",
+                             "P_SRK_ZMIEN_KOLEJNOSC"}) {
+        SCOPED_TRACE(name);
+        const auto it = rows.find(QLatin1String(name));
+        ASSERT_NE(it, rows.end());
+        ASSERT_EQ(it->second.size(), 1u);
+        EXPECT_EQ(it->second.front().value(0), QStringLiteral("procedure"));
+        EXPECT_TRUE(caller.match(it->second.front().value(1)).hasMatch());
+        EXPECT_EQ(sysdict::record(name).params.front().direction, vyn::dict::pOut);
+    }
+    const auto extra = rows.find(QStringLiteral("V_RECEPTURY"));
+    ASSERT_NE(extra, rows.end());
+    EXPECT_EQ(extra->second.front().value(0), QStringLiteral("GPR_PRODUKT_DEFINIOWALNY"));
+    EXPECT_EQ(extra->second.front().value(1), QStringLiteral("extra-column"));
+}
+
 } // namespace

@@ -32,15 +32,15 @@ const std::vector<std::pair<const char *, const char *>> kOrder = {
 const std::vector<std::pair<const char *, const char *>> kItem = {
     {"FK_ZPR", "@ZPR"}, {"STATUS", "1"}, {"FK_NSR", "0"}, {"NUMER_PARTII", "P/2"}, {"ZPRPZ_ILOSC", "5"}};
 const std::vector<std::pair<const char *, const char *>> kUsage = {
-    {"FK_ZSR_ZPRPZ", "@ZPRPZ"}, {"FK_ZSR_EPR", "@EPR"}, {"FK_ZSR_SRC", "7"}, {"FK_DPZ", "0"}, {"ILOSC_ZUZYTA", "1.5"}};
+    {"FK_ZSR_ZPRPZ", "@ZPRPZ"}, {"FK_ZSR_EPR", "@EPR"}, {"FK_ZSR_SRC", "@SRC"}, {"FK_DPZ", "0"}, {"ILOSC_ZUZYTA", "1.5"}};
 const std::vector<std::pair<const char *, const char *>> kDocuments = {
     {"FK_ZPRPZ", "@ZPRPZ"}, {"FK_DEW_ROZCHOD", "11"}, {"FK_DEW_PRZYCHOD", "12"}};
 const std::vector<std::pair<const char *, const char *>> kStage = {
-    {"FK_ZPRPZ", "@ZPRPZ"}, {"FK_OTC", "1"}, {"KOD", "E-BAZA"}, {"FK_PRC", "0"}, {"FK_GPD", "0"}, {"FK_UZT", "0"}, {"FK_MSZ", "1"}, {"FK_EPR_TOP", "4"}, {"NOTATKA", "uwaga"}, {"DATA_ROZPOCZECIA_OPERACJI", "2026-03-02 08:00:00"}, {"DATA_ZAKONCZENIA_OPERACJI", "2026-03-02 16:00:00"}};
+    {"FK_ZPRPZ", "@ZPRPZ"}, {"FK_OTC", "1"}, {"KOD", "E-BAZA"}, {"FK_PRC", "0"}, {"FK_GPD", "0"}, {"FK_UZT", "0"}, {"FK_MSZ", "1"}, {"FK_EPR_TOP", "@TOP"}, {"NOTATKA", "uwaga"}, {"DATA_ROZPOCZECIA_OPERACJI", "2026-03-02 08:00:00"}, {"DATA_ZAKONCZENIA_OPERACJI", "2026-03-02 16:00:00"}};
 const std::vector<std::pair<const char *, const char *>> kTime = {
     {"FK_ECZ_PRC", "1"}, {"FK_ECZ_EPR", "@EPR"}, {"FK_ECZ_ZPRPZ", "@ZPRPZ"}, {"FK_ECZ_ZPR", "@ZPR"}, {"CZAS", "60"}, {"ILOSC", "2"}, {"DATA_START", "2026-03-02 08:00:00"}, {"DATA_STOP", "2026-03-02 09:00:00"}};
 const std::vector<std::pair<const char *, const char *>> kQuantity = {
-    {"FK_EIL_ECZ", "@ECZ"}, {"ILOSC", "1"}, {"FK_EIL_CZN", "3"}};
+    {"FK_EIL_ECZ", "@ECZ"}, {"ILOSC", "1"}, {"FK_EIL_CZN", "@CZN"}};
 const std::vector<std::pair<const char *, const char *>> kAssignment = {
     {"FK_PPR_AGR", "2"}, {"FK_PPR_PRC", "1"}, {"FK_PPR_EPR", "@EPR"}, {"FK_PPR_ZPRPZ", "@ZPRPZ"}, {"FK_PPR_ZPR", "@ZPR"}};
 

@@ -36,7 +36,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_GPR_GENERUJ_OPISY"),
     QStringLiteral("P_DOPASUJ_KLUCZE_PRD_JM"),
     QStringLiteral("P_ZNAJDZ_KLUCZE_PRD_JM"),
-    QStringLiteral("V_MASZYNY_PRODUKCJA"),
     QStringLiteral("V_MASZYNY_SERWIS"),
     QStringLiteral("V_MASZYNY_ANALIZA_KOSZTOW"),
     QStringLiteral("V_DPZ_MSZ"),
@@ -82,6 +81,12 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPZ_ZPR"),
     QStringLiteral("P_MPWPZ_WCZYTAJ_RPR"),
     QStringLiteral("P_KNT_Z_ZPR"),
+    QStringLiteral("P_TOP_KOLEJNOSC"),
+    QStringLiteral("P_TOP_NASTEPNIKI"),
+    QStringLiteral("P_TPR_KLONUJ"),
+    QStringLiteral("P_RCP_KLONUJ"),
+    QStringLiteral("P_MDN_GENERUJ"),
+    QStringLiteral("P_SRK_ZMIEN_KOLEJNOSC"),
 };
 
 SchemaNotes programNotes()

@@ -1,29 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /* Minimal production objects under their real names, for the SQL that the production definitions
    generate. Remove an object here when db/main creates it:
-     RECEPTURY            (recipes)
-     SKLADNIKI_RECEPTURY  (recipe components)
      V_ZSR_PRC            (raw-material use against the recipes; here a view over fixed rows)
-   Only the columns that the tests name, and the generators of the keys, are created. */
-
-CREATE TABLE RECEPTURY (
-    ID      INTEGER NOT NULL,
-    FK_PRD  INTEGER,
-    KOD     VARCHAR(40),
-    CONSTRAINT PK_RECEPTURY PRIMARY KEY (ID)
-);
-CREATE SEQUENCE G_RCP_ID;
-
-CREATE TABLE SKLADNIKI_RECEPTURY (
-    ID               INTEGER NOT NULL,
-    FK_RCP           INTEGER,
-    ILOSC            NUMERIC(15,4),
-    OPIS             VARCHAR(100),
-    KATEGORIA_PRD    INTEGER,
-    FK_PRD_SKLADNIK  INTEGER,
-    CONSTRAINT PK_SKLADNIKI_RECEPTURY PRIMARY KEY (ID)
-);
-CREATE SEQUENCE G_SRC_ID;
+   Only the columns that the tests name are created. */
 
 /* Four uses: equal quantities (status 4), differing (status 4), differing (status 2), differing in the
    third decimal (status 4). */

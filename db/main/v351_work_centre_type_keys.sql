@@ -1,0 +1,10 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The employee group of a work-centre type (351): the employees' tables (530) come later, and the
+  built-in type names the built-in group GPC_NIEOKRESLONA.
+*/
+
+ALTER TABLE TYPY_GNIAZD
+    ADD CONSTRAINT FK_TGN_GPC FOREIGN KEY (FK_GPC) REFERENCES GRUPY_PRACOWNIKOW (ID);
+
+COMMIT;
