@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spreadsheet import's verification of a 5,000-row machine sheet with every lookup column
-// filled (every entry already stored), on a database made from db/: one query per lookup column of
-// every record, one insert per record, all rolled back at the end. The sheet's cells come from
-// memory: reading workbooks has a benchmark of its own.
+// filled (every entry already stored), on a database made from db/: the .xls file written by the
+// tests' writer, read by the import dialog, then one query per lookup column of every record, one
+// insert per record, all rolled back at the end.
 #include "AppDmTestSupport.h"
 #include "ImportTestSupport.h"
 #include "uAppData.h"
@@ -11,12 +11,17 @@
 #include "uImportExcellPrzebieg.h"
 #include "uMchRejestracja.h"
 #include "uvynInterface.h"
+#include "XlsWriter.h"
+#include "ufrImportExcellDlg.h"
+#include "uvynImportArkusza.h"
 #include "uvynRejestracjaModulu.h"
 
 #include "FbTransaction.h"
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -58,29 +63,60 @@ void przygotuj()
     wykonaj(QStringLiteral("INSERT INTO LINIE (ID, KOD) VALUES (NEXT VALUE FOR G_LNE_ID, 'LIN-B')"));
 }
 
+// The sheet: a header naming the keys the columns bind ("01_KOD" and the lookup columns), then the
+// records, each with its own code and the stored entries.
+bool zapiszArkusz(const QString &plik)
+{
+    XlsSheet arkusz{QStringLiteral("Obiekty"), {}};
+    QVariantList naglowek{QStringLiteral("01_KOD")};
+    for (const auto &[klucz, wpis] : kSlowniki)
+        naglowek << QString::fromLatin1(klucz);
+    arkusz.rows << naglowek;
+    for (int wiersz = 1; wiersz <= kRekordy; ++wiersz) {
+        QVariantList rekord{QStringLiteral("B-%1").arg(wiersz)};
+        for (const auto &[klucz, wpis] : kSlowniki)
+            rekord << QString::fromLatin1(wpis);
+        arkusz.rows << rekord;
+    }
+    return writeXls(plik, {arkusz});
+}
+
 void BM_VerifyMachineSheet(benchmark::State &state)
 {
-    // Every column of the sheet is named after the key it binds; a lookup column names its entry.
-    std::map<QString, QString> mapa{{QStringLiteral("01_KOD"), QStringLiteral("01_KOD")}};
-    std::map<QString, QString> wpisy;
-    for (const auto &[klucz, wpis] : kSlowniki) {
-        mapa[QLatin1String(klucz)] = QLatin1String(klucz);
-        wpisy[QLatin1String(klucz)] = QLatin1String(wpis);
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(QStringLiteral("obiekty.xls"));
+    if (!zapiszArkusz(plik)) {
+        state.SkipWithError("the sheet was not written");
+        return;
     }
-    TWejscieImportu w;
-    w.cel = CelImportu(QStringLiteral("MASZYNY"));
-    w.rekordy = kRekordy;
-    w.mapa = &mapa;
-    w.wartosc = [&wpisy](int wiersz, const QString &kolumna) {
-        return kolumna == u"01_KOD" ? QStringLiteral("B-%1").arg(wiersz) : wpisy.at(kolumna);
-    };
-    w.przycinaj = [] { return true; };
-    w.log = [](const QString &) {};
+    TvynImportArkusza::UstawWyborPliku([plik](QWidget *) { return plik; });
     int dobre = 0;
-    for (auto _ : state)
-        dobre = UruchomImport(w);
+    double odczyt = 0;
+    for (auto _ : state) {
+        QElapsedTimer zegar;
+        zegar.start();
+        TAppMapa params{{QStringLiteral("TABELA"), QStringLiteral("MASZYNY")}};
+        TfrImportExcellDlg okno(nullptr, &params, nullptr);
+        okno.Inicjalizuj();
+        okno.AfterCreate();
+        okno.Arkusz->btFileClick();
+        // Each column bound to the key its header names.
+        int wiersz = 0;
+        for (const auto &[klucz, podpis] : okno.Podpisy) {
+            Q_UNUSED(podpis);
+            okno.Arkusz->UstawPowiazanie(wiersz++, klucz);
+        }
+        if (!okno.Arkusz->SprawdzPolaczenia()) {
+            state.SkipWithError("the sheet was not read or its columns not bound");
+            break;
+        }
+        odczyt = double(zegar.elapsed());
+        dobre = okno.Importuj(false);
+    }
+    TvynImportArkusza::UstawWyborPliku({});
     state.counters["records"] = kRekordy;
     state.counters["good"] = dobre;
+    state.counters["read_ms"] = odczyt; // the dialog's reading and binding of the file
 }
 
 } // namespace

@@ -134,7 +134,10 @@ QString TvynDbEngine::InsertValue(const QString &value, int type, bool *ok) cons
 {
     if (ok)
         *ok = true;
-    if (value == NullValue)
+    // A number or date left empty is no value: NULL, as is the null marker.
+    const bool numberOrDate = type == dbfInteger || type == dbfDecimal || type == dbfDate || type == dbfTime
+        || type == dbfDateTime;
+    if (value == NullValue || (numberOrDate && value.trimmed().isEmpty()))
         return NullForm;
     switch (type) {
     case dbfInteger: return number(value, false, ok);

@@ -131,10 +131,14 @@ void TvynDbTechIBC::report(const QString &sql, const FbError &error) const
     FbError told = error;
     if (told.statement.isEmpty())
         told.statement = sql;
+    // The statement with its values belongs in the log, not in a message to the person: the handler
+    // logs the error and tells the person in words of their own; a full disk is told here.
     if (OnError)
         OnError(told);
-    // The statement with its values belongs in the log, not in a message to the person.
-    vyn::rtl::showMessage(error.isDiskFull() ? DiskFullMessage : failureMessage(sql, error.text));
+    if (error.isDiskFull())
+        vyn::rtl::showMessage(DiskFullMessage);
+    else if (!OnError)
+        vyn::rtl::showMessage(failureMessage(sql, error.text));
 }
 
 int TvynDbTechIBC::fetchRows(FbStatement &st, const QString &sql, const std::function<void(int)> &onRow) const

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TfrMain: the one-time data fixes of the first show and the clearing of the temporary attachments
-// folder. Each fix runs in a transaction of its own together with its row in POPRAWKI_JEDNORAZOWE,
-// so it is done whole or not at all. A database marked by an earlier program in the own company's
+// folder. Each fix runs in a transaction of its own that first writes its row in
+// POPRAWKI_JEDNORAZOWE, so it is done whole or not at all, and once: a second workstation starting
+// the same fix at that moment fails on the row the first holds and skips the fix without a word. A database marked by an earlier program in the own company's
 // row (HASLO holding the re-encoding marker, 21 document copies) counts as fixed; nothing writes
 // those markers any more.
 #include "ufrMain.h"
@@ -96,9 +97,17 @@ int wykonana(const QString &kod, TvynDbTech *dbt)
     return liczba == u"0" ? 0 : 1;
 }
 
-bool zapiszWykonanie(const QString &kod, TvynDbTech *dbt)
+// Takes the fix for the transaction: its row written first, under the row's lock. False (and nothing
+// said: the failure goes to the log) when another workstation holds or has written the row.
+bool zajmij(const QString &kod, Transakcja &t)
 {
-    return dbt->ModSql(QStringLiteral("INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES ('") + kod + QStringLiteral("')")) >= 0;
+    if (!t.dbt() || !AppDM || !AppDM->AppDb)
+        return false;
+    vyn::fb::FbAttachment &baza = *AppDM->AppDb;
+    if (baza.execute(t.dbt()->getTransaction(), QStringLiteral("INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES (?)"), {kod}))
+        return true;
+    log(QStringLiteral("Poprawka ") + kod + QStringLiteral(" pominięta: wykonuje ją inne stanowisko. ") + baza.lastError().toString());
+    return false;
 }
 
 // The own company's row (FIRMA = 1); empty when it cannot be read.
@@ -127,7 +136,7 @@ bool doWykonania(const QString &kod, const char *kolumna, const QString &znaczni
     if (pole(wlasnaFirma(t.dbt()), kolumna) != znacznik)
         return true;
     Transakcja zapis;
-    if (zapiszWykonanie(kod, zapis.dbt()))
+    if (zajmij(kod, zapis))
         zapis.zatwierdz();
     return false;
 }
@@ -219,12 +228,11 @@ void TfrMain::PrzekodujHaslaSmtp()
     TvynTable *knf = tabela("MI_KNF");
     TvynTable *uzt = tabela("MI_UZT");
     Transakcja t;
-    if (!knf || !uzt || !t.dbt())
+    if (!knf || !uzt || !zajmij(kPoprawkaSmtp, t))
         return;
     const TvynConditions niepuste{{QStringLiteral("SMTP_PASSWORD"),
                                    TvynDbWhereConditions(vynSqlGlobal::woNotEqual, QString(), QString(), false, true)}};
-    if (przekoduj(knf, QString(), klucz, t.dbt()) && przekoduj(uzt, uzt->MakeWhere(&niepuste, QString()), klucz, t.dbt())
-        && zapiszWykonanie(kPoprawkaSmtp, t.dbt()))
+    if (przekoduj(knf, QString(), klucz, t.dbt()) && przekoduj(uzt, uzt->MakeWhere(&niepuste, QString()), klucz, t.dbt()))
         t.zatwierdz();
 }
 
@@ -234,7 +242,7 @@ void TfrMain::PrzeniesPlikiIniAnaliz()
         return;
     TvynTable *zlc = tabela("MI_ZLC");
     Transakcja t;
-    if (!zlc || !t.dbt())
+    if (!zlc || !zajmij(kPoprawkaAnaliz, t))
         return;
     TvynRecordSet wiersze;
     zlc->SelectRecordSet(&wiersze, QStringLiteral(" WHERE ( MI = 7000 OR MI BETWEEN 5000 AND 5999 ) AND PLIK_INI IS NULL "),
@@ -246,8 +254,7 @@ void TfrMain::PrzeniesPlikiIniAnaliz()
         AppLog::UpdateBlobString(QStringLiteral("ZALACZNIKI"), QStringLiteral("PLIK_INI"), pole(wiersz, "ID"),
                                  vyn::rtl::decodeText(bajty), &t.dbt()->getTransaction());
     }
-    if (zapiszWykonanie(kPoprawkaAnaliz, t.dbt()))
-        t.zatwierdz();
+    t.zatwierdz();
 }
 
 int TfrMain::UsunZawartoscKatalogu(const QString &sciezka)

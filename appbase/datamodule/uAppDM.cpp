@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uAppDM.h"
 
+#include "uvynFireBirdErrorCodes.h"
+
 #include <QPointer>
 
 #include "FbAttachment.h"
@@ -195,15 +197,16 @@ void TAppDM::AppDbError(const vyn::fb::FbError &blad)
     // Only errors the server reported; the wrapper's own (no connection, bad input) are not shown here.
     if (blad.gdsCode == 0 || !AppIF)
         return;
+    // The engine's text, the statement and its values go to the log; the person reads Polish words.
+    if (IF && IF->Log)
+        IF->Log->Error(QStringLiteral("[AppDM] ") + blad.toString());
     if (blad.isConnectionLost()) {
         AppIF->Kom(TekstUtraconegoPolaczenia(blad.sqlCode, blad.gdsCode), vynKmn::kmnBlad, 0);
         return;
     }
-    // The back-end's own message names the cause; the statement and its values go to the log only.
-    if (blad.isDiskFull()) {
-        if (IF && IF->Log)
-            IF->Log->Error(QStringLiteral("[AppDM] ") + blad.toString());
-        return;
-    }
-    AppIF->Kom(TekstBleduSerwera(iniKodyBledow.get(), blad.sqlCode, blad.gdsCode), vynKmn::kmnInformacja, 0);
+    if (blad.isDiskFull())
+        return; // the back-end tells it
+    const QString odmowa = TvynFireBirdErrorCodes::odmowa(blad);
+    AppIF->Kom(odmowa.isEmpty() ? TekstBleduSerwera(iniKodyBledow.get(), blad.sqlCode, blad.gdsCode) : odmowa,
+               vynKmn::kmnInformacja, 0);
 }

@@ -60,9 +60,11 @@ public:
     // Frees a back-end of NewDbT: 1, or -1 for null, one of the module's own back-ends, or a failure.
     int DeleteDbT(TvynDbTech *dbt);
 
-    // Shows a server error of the main connection (nothing for errors that are not the server's).
+    // Tells a server error of the main connection (nothing for errors that are not the server's):
+    // the engine's text with the statement to the log, to the person a refusal in Polish
+    // (TvynFireBirdErrorCodes::odmowa) or, for other errors, TekstBleduSerwera.
     void AppDbError(const vyn::fb::FbError &blad);
-    // The message of AppDbError for the codes, with the server's text from the "ANG" section of
+    // The message of AppDbError for errors that are no refusal, with the server's text from the "ANG" section of
     // the error-code file when it has one.
     static QString TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSql, qint64 kodSerwera);
     // The message of AppDbError when the connection to the database server was lost.

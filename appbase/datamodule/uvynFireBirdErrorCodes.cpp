@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynFireBirdErrorCodes.h"
 
+#include "DictionaryRecords.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
 using vyn::fb::FbErrorKind;
 
 namespace {
@@ -22,7 +27,103 @@ const Komunikat kKomunikaty[] = {
     {FbErrorKind::ForeignKeyOnWrite, "Wymagane powiązania nie pozwalają na wykonanie operacji."},
 };
 
+// What the engine's text names: the table (of the constraint, or of the column left empty) and the
+// columns of the key or the column.
+struct Miejsce
+{
+    QString tabela;
+    QStringList kolumny;
+};
+
+Miejsce miejsceBledu(const QString &tekst)
+{
+    static const QRegularExpression tabela(QStringLiteral("on (?:view or )?table \"?([A-Za-z0-9_$]+)\"?"));
+    static const QRegularExpression klucz(QStringLiteral("Problematic key value is \\((.*)\\)"));
+    static const QRegularExpression kolumnaKlucza(QStringLiteral("\"([^\"]+)\" ="));
+    static const QRegularExpression kolumna(QStringLiteral("validation error for column \"?([A-Za-z0-9_$]+)\"?\\.\"?([A-Za-z0-9_$]+)\"?"));
+    Miejsce m;
+    if (const QRegularExpressionMatch t = tabela.match(tekst); t.hasMatch())
+        m.tabela = t.captured(1);
+    if (const QRegularExpressionMatch k = kolumna.match(tekst); k.hasMatch()) {
+        m.tabela = k.captured(1);
+        m.kolumny << k.captured(2);
+    }
+    if (const QRegularExpressionMatch k = klucz.match(tekst); k.hasMatch())
+        for (auto it = kolumnaKlucza.globalMatch(k.captured(1)); it.hasNext();)
+            m.kolumny << it.next().captured(1);
+    return m;
+}
+
+// The caption the dictionary record of the table gives the column; the column's name when none.
+QString podpisKolumny(const QString &tabela, const QString &kolumna)
+{
+    for (std::span<const vyn::dict::Record> plik : vyn::dict::allRecords())
+        for (const vyn::dict::Record &r : plik) {
+            if (r.kind != vyn::dict::RecordKind::Table || tabela != QLatin1String(r.name))
+                continue;
+            for (const vyn::dict::Column &c : r.columns)
+                if (kolumna == QLatin1String(c.name) && c.caption && *c.caption)
+                    return QString::fromUtf8(c.caption);
+        }
+    return kolumna;
+}
+
+// "„A”" or "„A”, „B”".
+QString wCudzyslowach(const QStringList &teksty)
+{
+    QStringList wynik;
+    for (const QString &t : teksty)
+        wynik << QStringLiteral("„") + t + QStringLiteral("”");
+    return wynik.join(QStringLiteral(", "));
+}
+
+QStringList podpisy(const Miejsce &m)
+{
+    QStringList wynik;
+    for (const QString &k : m.kolumny)
+        wynik << podpisKolumny(m.tabela, k);
+    return wynik;
+}
+
+// A table is named as it stands, in lower case with spaces ("TYPY_MASZYN": "typy maszyn").
+QString nazwaTabeli(const QString &tabela)
+{
+    return tabela.toLower().replace(u'_', u' ');
+}
+
 } // namespace
+
+QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad)
+{
+    const Miejsce m = miejsceBledu(blad.text);
+    const QStringList pola = podpisy(m);
+    switch (blad.kind) {
+    case FbErrorKind::LockConflict:
+    case FbErrorKind::UpdateConflict: return komunikatBledu(blad);
+    case FbErrorKind::ForeignKeyOnDelete:
+        if (m.tabela.isEmpty())
+            return komunikatBledu(blad);
+        return QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „%1”.").arg(nazwaTabeli(m.tabela));
+    case FbErrorKind::ForeignKeyOnWrite:
+        if (pola.isEmpty())
+            return komunikatBledu(blad);
+        return QStringLiteral("Nie można zapisać rekordu, ponieważ wartość pola %1 nie wskazuje istniejącego rekordu.")
+            .arg(wCudzyslowach(pola));
+    case FbErrorKind::UniqueViolation:
+        if (pola.isEmpty())
+            return QStringLiteral("Rekord o takiej wartości już istnieje.");
+        if (pola.size() == 1)
+            return QStringLiteral("Rekord o takiej wartości pola %1 już istnieje.").arg(wCudzyslowach(pola));
+        return QStringLiteral("Rekord o takich wartościach pól %1 już istnieje.").arg(wCudzyslowach(pola));
+    case FbErrorKind::NotNull:
+        if (!pola.isEmpty())
+            return QStringLiteral("Pole %1 musi mieć wartość.").arg(wCudzyslowach(pola));
+        if (!m.tabela.isEmpty())
+            return QStringLiteral("Wartości rekordu nie spełniają warunków ewidencji „%1”.").arg(nazwaTabeli(m.tabela));
+        return QStringLiteral("Wartości rekordu nie spełniają warunków poprawności.");
+    default: return QString();
+    }
+}
 
 QString TvynFireBirdErrorCodes::komunikatBledu(int kodSql, qint64 kodSerwera)
 {

@@ -18,6 +18,11 @@ public:
     static QString komunikatBledu(const vyn::fb::FbError &blad);
     // The same for an error known only by its SQL code and one server code.
     static QString komunikatBledu(int kodSql, qint64 kodSerwera);
+    // The Polish sentence for a refusal of the database (a key still used or missing, a value
+    // already held, a required field empty, a check not met, a record locked), naming the table or
+    // field by its dictionary caption where one is known (else the table's name); empty for an
+    // error of any other kind. The engine's own text is for the log only.
+    static QString odmowa(const vyn::fb::FbError &blad);
     // "Nie udało się wykonać operacji. [<sql>/<server>]"
     static QString domyslnyBlad(int kodSql, qint64 kodSerwera);
 };

@@ -60,6 +60,9 @@ public:
     static bool Uprawnienie(const QString &kod, const QString &obszar);
     // Whether the employee holds the right (V_PRACOWNICY_UPRAWNIENIA); area is not used.
     static bool UprawnienieTerminal(const QString &kod, const QString &pracownikId, const QString &obszar);
+    // Whether the rights text holds the code: as a whole code, or a deeper code of its branch
+    // ("UPR_MGZ_DST" holds "UPR_MGZ"); a match that starts or ends inside a code does not count.
+    static bool KodWPrawach(const QString &prawa, const QString &kod);
 
     // Lookups.
     static QString KodStawkiVat(const QString &id);

@@ -7,6 +7,9 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uvynView.h"
+#include "vynStringList.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,7 +19,27 @@ bool obszarOtwarty(int n)
     return n == 1 || (n >= 3 && n <= 13) || (n >= 20 && n <= 23);
 }
 
+// Letters, digits and "_" make up a code; anything else separates codes.
+bool znakKodu(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
 } // namespace
+
+bool LogCommon::KodWPrawach(const QString &prawa, const QString &kod)
+{
+    if (kod.isEmpty() || !std::all_of(kod.cbegin(), kod.cend(), znakKodu))
+        return false; // a code holds no separator
+    for (qsizetype p = prawa.indexOf(kod); p >= 0; p = prawa.indexOf(kod, p + 1)) {
+        const qsizetype koniec = p + kod.size();
+        const bool poczatek = p == 0 || !znakKodu(prawa.at(p - 1));
+        const bool calosc = koniec == prawa.size() || !znakKodu(prawa.at(koniec)) || prawa.at(koniec) == u'_';
+        if (poczatek && calosc)
+            return true;
+    }
+    return false;
+}
 
 bool LogCommon::Uprawnienie(const QString &kod, const QString &obszar)
 {
@@ -34,7 +57,7 @@ bool LogCommon::Uprawnienie(const QString &kod, const QString &obszar)
         posiadane = kod.isEmpty();
     }
     if (!kod.isEmpty()) {
-        posiadane = wartosc("UPRAWNIENIA").contains(kod, Qt::CaseSensitive);
+        posiadane = KodWPrawach(wartosc("UPRAWNIENIA"), kod);
         if (n == 0)
             otwarty = true;
     }
@@ -46,8 +69,13 @@ bool LogCommon::UprawnienieTerminal(const QString &kod, const QString &pracownik
     TvynView *v = vyn::logcommon::widok("MI_PUP");
     if (!v)
         return false;
-    TvynRecord wiersz;
-    const QString gdzie = vyn::logcommon::rowne(
-        *v, {{QStringLiteral("ID"), pracownikId}, {QStringLiteral("UPR_KOD"), kod}, {QStringLiteral("AKTYWNE"), QStringLiteral("1")}});
-    return v->SelectRecordWhere(&wiersz, gdzie, true) > 0;
+    if (kod.isEmpty())
+        return false;
+    // The employee's active codes, tested by the same rule as the user's.
+    vyn::data::StringList kody;
+    const QString gdzie =
+        vyn::logcommon::rowne(*v, {{QStringLiteral("ID"), pracownikId}, {QStringLiteral("AKTYWNE"), QStringLiteral("1")}});
+    if (v->SelectListWhere(&kody, QStringLiteral("UPR_KOD"), gdzie, false, true, false) <= 0)
+        return false;
+    return KodWPrawach(kody.texts().join(u','), kod);
 }

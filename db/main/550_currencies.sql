@@ -36,7 +36,7 @@ COMMIT;
 
 /*
   Currencies of price lists, price-group amounts and contractor-product links (216, 218, 219),
-  the links' currency code kept beside the key, and the views that show currency codes.
+  and the links' currency code kept beside the key (the views that show currency codes are in v216).
 */
 ALTER TABLE CENNIKI
     ADD CONSTRAINT FK_CNN_WLT FOREIGN KEY (FK_WLT) REFERENCES WALUTY (ID);
@@ -44,44 +44,6 @@ ALTER TABLE GRUPY_CENOWE_KWOTY
     ADD CONSTRAINT FK_GCNKW_WLT FOREIGN KEY (FK_WLT) REFERENCES WALUTY (ID);
 ALTER TABLE KNT_2_PRD
     ADD CONSTRAINT FK_K2P_WLT FOREIGN KEY (FK_WLT) REFERENCES WALUTY (ID);
-
-/* Price types as text: 0 net, 1 gross. */
-CREATE VIEW V_CENNIKI (ID, KOD, FK_WLT, WLT_KOD, WLT_PODSTAWOWA, KOREKTA, BRUTTO, BRUTTO_, DOMYSLNY,
-        CENA_AKTUALIZOWANA, ZAOKRAGLENIE, "OFFSET", NIEAKTYWNY) AS
-SELECT C.ID, C.KOD, C.FK_WLT, W.KOD, W.PODSTAWOWA, C.KOREKTA, C.BRUTTO,
-       CASE C.BRUTTO WHEN 1 THEN 'Brutto' ELSE 'Netto' END,
-       C.DOMYSLNY, C.CENA_AKTUALIZOWANA, C.ZAOKRAGLENIE, C."OFFSET", C.NIEAKTYWNY
-FROM CENNIKI C
-JOIN WALUTY W ON W.ID = C.FK_WLT;
-
-/*
-  Feature modifiers on a price list with the variant's base product, the base product's price
-  on that price list (0 without one) and the price the modifier gives: the base price plus the
-  amount, or plus that many per cent for a variant whose modifier is a percentage (2).
-*/
-CREATE VIEW V_MODYFIKATORY_CENNIKI (ID, FK_PCC, FK_CNN, KWOTA, CNN_KOD, FK_PRD_BAZOWY, CENA_BAZOWA, CENA, WLT_KOD) AS
-SELECT M.ID, M.FK_PCC, M.FK_CNN, M.KWOTA, C.KOD, F.FK_PRD_BAZOWY, COALESCE(B.CENA_WALUTA, 0),
-       CAST(CASE WHEN F.MODYFIKATOR = 2
-                 THEN CAST(COALESCE(B.CENA_WALUTA, 0) AS DOUBLE PRECISION) * (100 + M.KWOTA) / 100
-                 ELSE CAST(COALESCE(B.CENA_WALUTA, 0) AS DOUBLE PRECISION) + M.KWOTA END AS NUMERIC(18,6)),
-       W.KOD
-FROM MODYFIKATORY_CENNIKI M
-JOIN CENNIKI C ON C.ID = M.FK_CNN
-JOIN WALUTY W ON W.ID = C.FK_WLT
-JOIN PRODUKTY_CECHY F ON F.ID = M.FK_PCC
-LEFT JOIN CENY B ON B.FK_CNN = M.FK_CNN AND B.FK_PRD = F.FK_PRD_BAZOWY;
-
-/*
-  One row per price of a product price group (ID the price's key), in the price list's
-  currency and price type. FK_WLT follows the listed columns: the price-group lists read it.
-*/
-CREATE VIEW V_GRUPY_CENOWE_PRODUKTOW (ID, KOD, FK_PRD, FK_GCNPR, FK_CNN, CENA, CNN_KOD, WLT_KOD, BRUTTO, FK_WLT) AS
-SELECT N.ID, G.KOD, G.FK_PRD, G.ID, N.FK_CNN, N.CENA, C.KOD, W.KOD,
-       CASE C.BRUTTO WHEN 1 THEN 'Brutto' ELSE 'Netto' END, C.FK_WLT
-FROM GRUPY_CENOWE_CENY N
-JOIN GRUPY_CENOWE_PRODUKTOW G ON G.ID = N.FK_GCNPR
-JOIN CENNIKI C ON C.ID = N.FK_CNN
-JOIN WALUTY W ON W.ID = C.FK_WLT;
 
 SET TERM ^ ;
 

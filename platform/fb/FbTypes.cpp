@@ -61,7 +61,8 @@ FbErrorKind FbError::classify(int sqlCode, const QList<qint64> &gdsCodes)
     }
     if (any({gds::UniqueKey, gds::NoDuplicate}))
         return FbErrorKind::UniqueViolation;
-    if (any({gds::NotNull, gds::NotValidFor, gds::NotValidForVar}))
+    constexpr qint64 checkConstraint = 335544558; // isc_check_constraint: a CHECK not met
+    if (any({gds::NotNull, gds::NotValidFor, gds::NotValidForVar, checkConstraint}))
         return FbErrorKind::NotNull;
     if (any({gds::ReadOnlyTransaction}))
         return FbErrorKind::ReadOnlyTransaction;

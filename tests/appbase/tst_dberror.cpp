@@ -49,28 +49,72 @@ protected:
     MessageRecorder recorder;
 };
 
-TEST_F(ServerErrors, LockConflictShowsTheServerMessageWithItsCodes)
+TEST_F(ServerErrors, LockConflictShowsTheLockTextAndLogsTheEngineText)
 {
+    TvynLogLista log;
+    TvynLogOdbiorca *previous = IF->Log->Przekieruj(&log);
     const QStringList texts = lockConflict();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], kGeneric + QStringLiteral("\n(Kod komunikatu: -913/335544336)"));
+    IF->Log->Przekieruj(previous);
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts[0], QStringLiteral("Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."));
     EXPECT_EQ(recorder.messages()[0].kind, MessageKind::Information);
     EXPECT_EQ(recorder.messages()[0].autoCloseSeconds, 0);
-    // The back-end's own message of the failing statement follows.
-    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Błąd zapytania: UPDATE T_AB_BLOKADA"))) << texts[1].toStdString();
+    // The engine's text and the statement are in the log only.
+    ASSERT_EQ(log.Linie().size(), 1);
+    EXPECT_TRUE(log.Linie().constFirst().contains(QStringLiteral("UPDATE T_AB_BLOKADA"))) << log.Linie().constFirst().toStdString();
+    EXPECT_TRUE(log.Linie().constFirst().contains(QStringLiteral("-913")));
 }
 
-TEST_F(ServerErrors, ATranslatedEntryOfTheErrorCodeFileIsUsed)
+TEST_F(ServerErrors, ATranslatedEntryOfTheErrorCodeFileIsUsedForOtherErrors)
 {
     QFile file(dm.iniKodyBledow->fileName());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[ANG]\n-913/335544336=Rekord jest edytowany przez innego użytkownika\n");
+    file.write("[ANG]\n-204/335544569=Nie ma takiej tabeli\n");
     file.close();
 
-    const QStringList texts = lockConflict();
-    ASSERT_FALSE(texts.isEmpty());
-    EXPECT_EQ(texts[0], QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji. Komunikat serwera: "
-                                       "'Rekord jest edytowany przez innego użytkownika'.\n(Kod komunikatu: -913/335544336)"));
+    recorder.clear();
+    EXPECT_EQ(dm.DbT->ModSql(QStringLiteral("UPDATE T_AB_NIE_MA SET NAZWA = 'x'")), -1);
+    dm.DbT->RollbackTrans();
+    ASSERT_EQ(recorder.count(), 1);
+    EXPECT_EQ(recorder.texts()[0], QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji. Komunikat serwera: "
+                                                  "'Nie ma takiej tabeli'.\n(Kod komunikatu: -204/335544569)"));
+}
+
+// Refusals the embedded server really reports, as the person reads them: Polish words naming the
+// field or table, never the engine's text.
+TEST_F(ServerErrors, RefusalsOfTheDatabaseInPolish)
+{
+    vyn::fb::FbAttachment other = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction holder(other);
+    ASSERT_TRUE(other.execute(holder, QStringLiteral("UPDATE T_AB_BLOKADA SET NAZWA = NAZWA WHERE ID = 2")));
+    const struct
+    {
+        const char *sql;
+        const char *text;
+    } cases[] = {
+        {"UPDATE T_AB_BLOKADA SET NAZWA = 'x' WHERE ID = 2",
+         "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
+        {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (2, 1, 'A')", "Rekord o takiej wartości pola „KOD” już istnieje."},
+        {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (1, 1, 'B')", "Rekord o takiej wartości pola „ID” już istnieje."},
+        {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA) VALUES (3, 99)",
+         "Nie można zapisać rekordu, ponieważ wartość pola „ID_BLOKADA” nie wskazuje istniejącego rekordu."},
+        {"DELETE FROM T_AB_BLOKADA WHERE ID = 1", "Nie można usunąć rekordu, ponieważ jest używany w ewidencji „t ab powiazany”."},
+        {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA) VALUES (4, NULL)", "Pole „ID_BLOKADA” musi mieć wartość."},
+        {"UPDATE T_AB_POWIAZANY SET KOD = 'ZLY' WHERE ID = 1", "Wartości rekordu nie spełniają warunków ewidencji „t ab powiazany”."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        TvynLogLista log;
+        TvynLogOdbiorca *previous = IF->Log->Przekieruj(&log);
+        recorder.clear();
+        EXPECT_EQ(dm.DbT->ModSql(QLatin1String(c.sql)), -1);
+        dm.DbT->RollbackTrans();
+        IF->Log->Przekieruj(previous);
+        EXPECT_EQ(recorder.texts(), QStringList{QString::fromUtf8(c.text)});
+        ASSERT_EQ(log.Linie().size(), 1);
+        EXPECT_TRUE(log.Linie().constFirst().contains(QLatin1String(c.sql))) << log.Linie().constFirst().toStdString();
+    }
+    holder.rollback();
 }
 
 TEST_F(ServerErrors, ErrorsThatAreNotTheServersShowNothingHere)

@@ -65,6 +65,47 @@ TEST_F(Prawa, RightsByCodeAndArea)
             << c.code << " in " << c.area;
 }
 
+// Codes form a tree: a code is held as a whole code or as the ancestor of a held code.
+TEST_F(Prawa, WholeCodesAndTheirAncestors)
+{
+    struct Case
+    {
+        const char *rights;
+        const char *code;
+        bool held;
+    };
+    const Case cases[] = {
+        {"UPR_MGZ", "UPR_MGZ", true},
+        {"UPR_MGZ_DST", "UPR_MGZ", true},     // ancestor of a held code
+        {"UPR_MGZ_STN_RPR", "UPR_MGZ", true}, // two levels up
+        {"UPR_MGZ_STN_RPR", "UPR_MGZ_STN", true},
+        {"UPR_MGZ", "UPR_MGZ_DST", false}, // a descendant is not held
+        {"UPR_MGZ", "UPR_MG", false},      // ends inside a code
+        {"UPR_MGZ_DST", "UPR_MGZ_DS", false},
+        {"UPR_MGZ", "MGZ", false}, // starts inside a code
+        {"UPR_MGZ_DST", "MGZ_DST", false},
+        {"XUPR_MGZ", "UPR_MGZ", false},
+        {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_MGZ", true}, // a neighbour in the middle
+        {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_MSZ", true}, // the last
+        {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_KNT", true}, // the first
+        {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_KNT,UPR_MGZ", false},
+        {"UPR_KNT,UPR_MGZ_WSZ", "UPR_KN", false},
+        {"UPR_KNTR,UPR_KNT_X", "UPR_KNT", true}, // the second occurrence counts
+        {"UPR_KNTR", "UPR_KNT", false},
+        {"UPR_MSZ_CZN_DDJ;UPR_MSZ_CZN_EDC", "UPR_MSZ_CZN_EDC", true},
+        {"UPR_MGZ, UPR_MSZ", "UPR_MSZ", true},
+        {"", "UPR_MGZ", false},
+        {"UPR_MGZ", "", false},
+    };
+    for (const Case &c : cases) {
+        user(c.rights, "0", "0");
+        EXPECT_EQ(LogCommon::Uprawnienie(QString::fromLatin1(c.code), QStringLiteral("UPRAWNIENIA_MODULY")), c.held)
+            << c.code << " in " << c.rights;
+        EXPECT_EQ(LogCommon::KodWPrawach(QString::fromLatin1(c.rights), QString::fromLatin1(c.code)), c.held)
+            << c.code << " in " << c.rights;
+    }
+}
+
 TEST_F(Prawa, ProductionSystemUserHoldsNoRight)
 {
     user("UPR_MGZ_WSZ,UPR_MSZ_MCZ", "1", "1");
@@ -80,7 +121,11 @@ TEST_F(Prawa, TerminalRightsOfEmployees)
 {
     EXPECT_TRUE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START"), QStringLiteral("12"), QStringLiteral("2")));
     EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_STOP"), QStringLiteral("12"), QString()));
-    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM"), QStringLiteral("12"), QString()));
+    // the same tree as the user's rights: the ancestor is held, a partial name is not
+    EXPECT_TRUE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM"), QStringLiteral("12"), QString()));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TR"), QStringLiteral("12"), QString()));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_STAR"), QStringLiteral("12"), QString()));
+    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QString(), QStringLiteral("12"), QString()));
     EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START"), QStringLiteral("13"), QString()));
     EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START' OR '1'='1"), QStringLiteral("12"), QString()));
 }

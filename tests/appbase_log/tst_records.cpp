@@ -32,9 +32,10 @@ TEST_F(Records, GenIdReadsTheGeneratorOfTheEntity)
 
     EXPECT_EQ(AppLog::GenId(QStringLiteral("P_BRAK_ID")), QString());
     ASSERT_GE(messages.count(), 1);
-    EXPECT_TRUE(messages.lastText().startsWith(
-        QStringLiteral("Błąd zapytania: SELECT NEXT VALUE FOR G_BRAK_ID AS NEW_ID FROM RDB$DATABASE   ")))
+    // The person reads the server-error text; the statement and the engine's words go to the log.
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji.")))
         << messages.lastText().toStdString();
+    EXPECT_FALSE(messages.lastText().contains(QStringLiteral("G_BRAK_ID")));
 
     // A name that is no identifier never reaches the database.
     messages.clear();

@@ -105,11 +105,11 @@ TEST_F(Attachments, BytesRefusedByTheBinariesDatabaseLeaveNoVersionOrHeader)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI")), versions);
     EXPECT_EQ(binValue(QStringLiteral("SELECT COUNT(*) FROM BINARIA WHERE ID_REKORDU = 666")).toInt(), 0);
 
-    // A version of a document that does not exist is refused (the server's error is shown) before
-    // any byte is stored.
+    // A version of a document that does not exist is refused (the server's refusal is told in Polish)
+    // before any byte is stored.
     const int bytes = binValue(QStringLiteral("SELECT COUNT(*) FROM BINARIA")).toInt();
     EXPECT_EQ(attach(3, "bez dokumentu", 987654), 0);
-    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("ZALACZNIKI"))) << messages.lastText().toStdString();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Pole „MI” musi mieć wartość."));
     messages.clear();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI")), versions);
     EXPECT_EQ(binValue(QStringLiteral("SELECT COUNT(*) FROM BINARIA")).toInt(), bytes);

@@ -163,6 +163,9 @@ TEST_F(Analizy, DrzewoWedlugUprawnien)
         // 20 needs both codes, 27 the second alone.
         {"UPR_MGZ", {}},
         {"UPR_MGZ,UPR_MGZ_DST", {2, 20, 27}},
+        // the deeper code holds its ancestor, so it satisfies both; a partial name holds neither
+        {"UPR_MGZ_DST", {2, 20, 27}},
+        {"UPR_MGZ_DS,UPR_MG", {}},
         {"UPR_MGZ_WDN", {2, 26}},
         // 32 needs both codes.
         {"UPR_PRD_ZPR", {3, 45, 47, 49, 48}},

@@ -158,6 +158,32 @@ TEST_F(Access, InsertWritesTheStatementAndTheRow)
                                {"ILOSC", "1234,5"}, {"DZIEN", "2013-02-27"}}));
 }
 
+TEST_F(Access, EmptyNumbersAndDatesAreWrittenAsNull)
+{
+    TvynRecord values{{"ID", "103"}, {"KOD", "PUSTY"}, {"ILOSC", ""}, {"DZIEN", ""}, {"GRUPA", " "}};
+    QString field;
+    ASSERT_EQ(goods.Insert(&values, field, true, true), 1);
+    EXPECT_EQ(goods.getLastSql(), "INSERT INTO T_DT_TOWAR ( DZIEN, GRUPA, ID, ILOSC, KOD ) VALUES ( NULL, NULL, 103, NULL, 'PUSTY' )");
+    EXPECT_EQ(goods.RecordCount(" WHERE ID=103 AND ILOSC IS NULL AND DZIEN IS NULL AND GRUPA IS NULL"), 1);
+
+    TvynRecord filled{{"ILOSC", "2,5"}, {"DZIEN", "2013-02-27"}};
+    ASSERT_EQ(goods.UpdatePk(&filled, field, "103", true, true), 1);
+    TvynRecord emptied{{"ILOSC", ""}, {"DZIEN", ""}};
+    ASSERT_EQ(goods.UpdatePk(&emptied, field, "103", true, true), 1);
+    EXPECT_EQ(goods.getLastSql(), "UPDATE T_DT_TOWAR SET DZIEN=NULL, ILOSC=NULL WHERE ID=103");
+    EXPECT_EQ(goods.RecordCount(" WHERE ID=103 AND ILOSC IS NULL AND DZIEN IS NULL"), 1);
+
+    // A text that is no number or date is still refused, and an empty required key too.
+    for (const auto &[column, value] : {std::pair{"ILOSC", "x"}, std::pair{"DZIEN", "jutro"}}) {
+        TvynRecord wrong{{column, value}};
+        EXPECT_EQ(goods.UpdatePk(&wrong, field, "103", true, true), -1) << column;
+        EXPECT_EQ(field, column);
+    }
+    TvynRecord noKey{{"ID", ""}, {"KOD", "BEZ"}};
+    EXPECT_EQ(goods.Insert(&noKey, field, true, true), -102);
+    EXPECT_EQ(messages.count(), 0);
+}
+
 TEST_F(Access, InsertRefusesBeforeWriting)
 {
     struct Case

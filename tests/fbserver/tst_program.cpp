@@ -10,7 +10,6 @@
 #include "uAppKopieZapasowe.h"
 #include "uLogCommon.h"
 #include "uvynDbEngine.h"
-#include "uvynFireBirdErrorCodes.h"
 #include "uvynTable.h"
 
 #include <QCoreApplication>
@@ -198,10 +197,9 @@ TEST_F(Program, ARowLockedOnOneWorkstationGivesTheOtherTheLockConflictAtOnce)
     zegar.start();
     EXPECT_EQ(drugie.ModSql(QStringLiteral("UPDATE T_SRV SET NAZWA = 'drugie' WHERE ID = 40")), -1);
     EXPECT_LT(zegar.elapsed(), 2000);
-    ASSERT_FALSE(komunikaty.texts().isEmpty());
-    EXPECT_EQ(komunikaty.texts().first(), TAppDM::TekstBleduSerwera(nullptr, -913, 335544336));
-    EXPECT_EQ(TvynFireBirdErrorCodes::komunikatBledu(-913, 335544336),
-              QStringLiteral("Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."));
+    // The person reads the lock-conflict text, and only that.
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie.")});
     drugie.RollbackTrans();
     ASSERT_EQ(AppDM->DbT->CommitTrans(), 1);
     EXPECT_EQ(value(sharedParams(), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 40")).toString(),

@@ -136,6 +136,30 @@ TEST_F(HaslaSmtp, PrzekodowaneRazWJednejTransakcji)
     EXPECT_NE(po, przed);
 }
 
+// Another workstation runs the fix at this moment (its row written, not yet committed): this one
+// skips it without a message; when the other gives up, the next start runs it once.
+TEST_F(HaslaSmtp, DrugieStanowiskoPomijaPoprawkeWTrakcie)
+{
+    const QString przed = stan();
+    vyn::fb::FbAttachment inne = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction tr(inne);
+    ASSERT_TRUE(inne.execute(tr, QStringLiteral("INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES ('PRZEKODOWANIE_HASEL_SMTP')")));
+    TfrMain okno;
+    okno.PrzekodujHaslaSmtp();
+    EXPECT_EQ(stan(), przed);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(zapisane(QStringLiteral("PRZEKODOWANIE_HASEL_SMTP")), "0");
+
+    tr.rollback();
+    okno.PrzekodujHaslaSmtp();
+    EXPECT_EQ(AppLog::DecodePass(haslo(931), klucz()), "pocztaJana");
+    EXPECT_EQ(zapisane(QStringLiteral("PRZEKODOWANIE_HASEL_SMTP")), "1");
+    const QString po = stan();
+    okno.PrzekodujHaslaSmtp();
+    EXPECT_EQ(stan(), po);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
 TEST_F(HaslaSmtp, BladWPolowieNieZmieniaNiczego)
 {
     exec(QStringLiteral("CREATE EXCEPTION E_TEST_SMTP 'wstrzykniety blad'"));

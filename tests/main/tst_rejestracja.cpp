@@ -5,6 +5,10 @@
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "uAppConst.h"
+#include "DictionaryRecords.h"
+#include "MarkdownTable.h"
+#include "uAppDM.h"
+#include "uAppSql.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
@@ -17,6 +21,8 @@
 #include "uxfrEdycja.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -122,17 +128,44 @@ TEST_F(Rejestracja, TabelaWKolejnosciKrokow)
         EXPECT_TRUE(kOczekujace.contains(nazwa)) << qPrintable(nazwa);
 }
 
+// The objects db/PENDING.md lists as not created yet.
+QStringList oczekujaceObiekty()
+{
+    QFile plik(QStringLiteral(TARVO_PENDING_MD));
+    QList<QStringList> wiersze;
+    QString blad;
+    if (!plik.open(QIODevice::ReadOnly)
+        || !markdown::tableBelow(QString::fromUtf8(plik.readAll()).split(u'\n'), QStringLiteral("Pending objects"), 3, &wiersze, &blad))
+        ADD_FAILURE() << "db/PENDING.md: " << qPrintable(blad);
+    QStringList nazwy;
+    for (const QStringList &w : wiersze)
+        nazwy << w.value(0);
+    return nazwy;
+}
+
+// Whether a record of the identifier's number is an object still pending.
+bool oczekujacy(int numer, const QStringList &oczekujace)
+{
+    for (std::span<const vyn::dict::Record> plik : vyn::dict::allRecords())
+        for (const vyn::dict::Record &r : plik)
+            if (AppIF->IConst(QLatin1String(r.identifier.text)) == numer && oczekujace.contains(QLatin1String(r.name)))
+                return true;
+    return false;
+}
+
 TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
 {
+    // With the dictionary built as at start-up, a logic object finds its record; only an identifier
+    // whose object waits in db/PENDING.md may say it has none.
+    AppDM = new TAppDM();
+    AppSql = new TAppSql();
     RegisterActionsAndModules();
-    // The 23 plug-ins beside the program loaded without a loader message. The dictionary is not
-    // built here, so the logic objects of the plug-ins (the login-record logic of the configuration
-    // plug-in among them) find no table record.
-    for (const QString &tekst : komunikaty.texts())
-        EXPECT_TRUE(tekst.startsWith(QStringLiteral("Nie znaleziono obiektu sql [ "))
-                    && tekst.endsWith(QStringLiteral(" ] dla obiektu logiki !")))
-            << qPrintable(tekst);
-    EXPECT_TRUE(komunikaty.texts().contains(QStringLiteral("Nie znaleziono obiektu sql [ 140 ] dla obiektu logiki !")));
+    const QStringList oczekujace = oczekujaceObiekty();
+    static const QRegularExpression brak(QStringLiteral("^Nie znaleziono obiektu sql \\[ (\\d+) \\] dla obiektu logiki !$"));
+    for (const QString &tekst : komunikaty.texts()) {
+        const QRegularExpressionMatch m = brak.match(tekst);
+        EXPECT_TRUE(m.hasMatch() && oczekujacy(m.captured(1).toInt(), oczekujace)) << qPrintable(tekst);
+    }
     // The list frames and the drag-and-drop boards: a frame creator and a list-frame creator each.
     const QStringList listy = {"MI_PANEL", "MI_ANALIZY", "MI_INFO", "MI_TST", "MI_PRZEGLADARKA_POMOC", "MI_PRZEGLADARKA_SERWIS",
                                "MI_OPROGRAMIE", "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT",

@@ -140,8 +140,15 @@ TEST(MaintenanceWrites, RequiredKindOfAnActivityWhileItsOptionalColumnsMayStayEm
         EXPECT_EQ(insert(s, "DZIALANIA", activity(s, kind), &field), -102) << kind.toStdString();
         EXPECT_EQ(field, QStringLiteral("RODZAJ"));
     }
-    EXPECT_GT(insert(s, "DZIALANIA", activity(s, QStringLiteral("1"))), 0);
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA")), QStringLiteral("1"));
+    // An empty FK_DZL_PRC or PRIORYTET passes, as "" or as the null marker, and is stored as NULL.
+    for (const QString &empty : {QString(), kNull}) {
+        TvynRecord values = activity(s, QStringLiteral("1"));
+        values[QStringLiteral("FK_DZL_PRC")] = empty;
+        values[QStringLiteral("PRIORYTET")] = empty;
+        EXPECT_GT(insert(s, "DZIALANIA", values), 0) << empty.toStdString();
+    }
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA WHERE FK_DZL_PRC IS NULL AND PRIORYTET IS NULL")),
+              QStringLiteral("2"));
 }
 
 TEST(MaintenanceWrites, UniqueBatchOfAnObjectAndDocumentLineOfACostRow)

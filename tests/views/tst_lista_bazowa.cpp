@@ -462,6 +462,10 @@ TEST_F(ListaBazowa, OdswiezanieIBiezacyRekord)
 TEST_F(ListaBazowa, MultiIdIZaznaczenie)
 {
     auto f = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}});
+    // A list opened for choosing several records offers "Zaznacz wszystkie"; a single-choice one does not.
+    for (QAction *a : {f->miZaznaczWszystkie, f->miUsunZaznaczenie})
+        EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
+    EXPECT_FALSE(otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("0")}})->miZaznaczWszystkie->isVisible());
     TAppMapa p;
     f->Refresh(7);
     f->tvMain->clearSelection();

@@ -113,6 +113,25 @@ TEST_P(WorkbookFormats, ReadsTheSheetAsText)
 
 INSTANTIATE_TEST_SUITE_P(Files, WorkbookFormats, ::testing::Values("xls", "xlsx", "csv"));
 
+// A sheet larger than one FAT sector of the file and one record of the shared string table (the
+// texts continue in CONTINUE records) is read whole.
+TEST(Workbook, LargeXlsReadsWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("duzy.xls"));
+    constexpr int rows = 5000;
+    XlsSheet sheet{QStringLiteral("Dane"), {{QStringLiteral("Kod"), QStringLiteral("Nazwa"), QStringLiteral("Ilość")}}};
+    for (int r = 1; r <= rows; ++r)
+        sheet.rows << QVariantList{QStringLiteral("K-%1").arg(r), QStringLiteral("Pozycja zażółć %1").arg(r), double(r)};
+    ASSERT_TRUE(writeXls(path, {sheet}));
+    Workbook book;
+    ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
+    const QList<QStringList> all = selectAll(book, QStringLiteral("Dane"));
+    ASSERT_EQ(all.size(), rows + 1);
+    EXPECT_EQ(all.at(1), (QStringList{"K-1", "Pozycja zażółć 1", "1"}));
+    EXPECT_EQ(all.at(rows), (QStringList{"K-5000", "Pozycja zażółć 5000", "5000"}));
+}
+
 TEST(Workbook, DatesOfXlsxReadAsDates)
 {
     QTemporaryDir dir;

@@ -547,6 +547,10 @@ void TxfmListaBazowa::AfterCreate()
         AppDebug->MapD(QString::fromLatin1(metaObject()->className()) + QStringLiteral("->AddParams"), Params);
     Uprawnienia();
     ShowTitle();
+    // Multi-selection first: HideButtons shows "Zaznacz wszystkie" for a list that allows it.
+    const QString multi = parametr(QStringLiteral("_@MULTISELECT"));
+    if (multi == u"0" || multi == kJeden)
+        tvMain->setMultiSelect(multi == kJeden);
     HideButtons();
     if (widoczneDrzewko()) {
         qFilter->open();
@@ -558,9 +562,6 @@ void TxfmListaBazowa::AfterCreate()
     DragDropId = parametr(QStringLiteral("_@DRAGDROPID"));
     if (!DragDropId.isEmpty())
         tvMain->setAutoDrag(true);
-    const QString multi = parametr(QStringLiteral("_@MULTISELECT"));
-    if (multi == u"0" || multi == kJeden)
-        tvMain->setMultiSelect(multi == kJeden);
     HideCaptions();
     miLstInfo->setVisible(uzytkownikSerwisowy());
 }

@@ -30,6 +30,7 @@ const QString kObiekt = QStringLiteral("FK_SZG_MSZ");
 const QString kAwaria = QStringLiteral("FK_SZG_DZL");
 const QString kSkutek = QStringLiteral("FK_SZG_SAW");
 const QString kPrzyczyna = QStringLiteral("FK_SZG_PAW");
+const QString kPriorytet = QStringLiteral("PRIORYTET");
 
 // Pickers a cleared picker saves as NULL.
 const char *const kOpcjonalne[] = {"FK_SZG_DZL", "FK_SZG_SAW", "FK_SZG_PAW"};
@@ -205,8 +206,17 @@ void TfrSzgEdc::WczytajWartosci(TMapa *wartosci)
     if (!wartosci)
         return;
     mch::PusteNaNull(wartosci, kOpcjonalne);
-    if ((*wartosci)[QStringLiteral("PRIORYTET")].trimmed().isEmpty())
-        (*wartosci)[QStringLiteral("PRIORYTET")] = kNull;
+    // No control holds the priority: a save of several reports leaves theirs alone, any other
+    // writes the one the form was given, else the stored one, so that a save never loses it.
+    if (parametrWlaczony(QStringLiteral("_@MULTISELECT"))) {
+        wartosci->erase(kPriorytet);
+        return;
+    }
+    QString priorytet = AppLog::vynValue(Wartosci, kPriorytet);
+    if (priorytet.isEmpty() && IdRekordu != QLatin1String("0"))
+        if (TvynTable *tabela = mch::Tabela(IDX("MI_SZG")))
+            tabela->SelectFieldPk(priorytet, kPriorytet, IdRekordu);
+    (*wartosci)[kPriorytet] = priorytet.trimmed().isEmpty() ? kNull : priorytet;
 }
 
 TvynEditId2 *TfrSzgEdc::Wybor(const QString &pole) const

@@ -11,14 +11,15 @@ INSERT INTO T_AB_BLOKADA (ID, NAZWA) VALUES (1, 'pierwszy');
 INSERT INTO T_AB_BLOKADA (ID, NAZWA) VALUES (2, 'drugi');
 COMMIT;
 
-/* A row that refers to one of them, with a unique code: the errors of constraints. */
+/* A row that refers to one of them, with a unique code and a check: the errors of constraints. */
 CREATE TABLE T_AB_POWIAZANY (
     ID INTEGER NOT NULL,
     ID_BLOKADA INTEGER NOT NULL,
     KOD VARCHAR(10),
     CONSTRAINT PK_T_AB_POWIAZANY PRIMARY KEY (ID),
     CONSTRAINT FK_T_AB_POWIAZANY FOREIGN KEY (ID_BLOKADA) REFERENCES T_AB_BLOKADA (ID),
-    CONSTRAINT UQ_T_AB_POWIAZANY UNIQUE (KOD)
+    CONSTRAINT UQ_T_AB_POWIAZANY UNIQUE (KOD),
+    CONSTRAINT CK_T_AB_POWIAZANY CHECK (KOD IS NULL OR KOD <> 'ZLY')
 );
 
 INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (1, 1, 'A');

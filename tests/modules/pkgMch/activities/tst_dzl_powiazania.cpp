@@ -5,11 +5,15 @@
 
 #include "DzlLstTestSupport.h"
 #include "Editors.h"
+#include "uvynInterface.h"
+#include "uvynLogLista.h"
 #include "uvynOtwieracze.h"
+#include "uvynSystemLog.h"
 #include "uxfrEdycja.h"
 #include "uxfmLista.h"
 
 #include <QLabel>
+#include <functional>
 
 namespace {
 
@@ -137,6 +141,56 @@ TEST_F(Dzl, ParyJedenRazWBazie)
         EXPECT_EQ(db.lastError().kind, vyn::fb::FbErrorKind::UniqueViolation);
         tr.rollback();
     }
+}
+
+// Refusals of the database through a list's delete and a form's save: the person reads a Polish
+// sentence naming the table or the fields, the log holds the engine's text.
+TEST_F(Dzl, OdmowyBazyPoPolsku)
+{
+    const int typ = nowyKlucz("G_TMS_ID");
+    wykonaj(QStringLiteral("INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (%1, 'Prasa')").arg(typ));
+    wykonaj(QStringLiteral("UPDATE MASZYNY SET FK_TMS = %1 WHERE ID = %2").arg(typ).arg(obiekt(QStringLiteral("OD-A"))));
+    const int d = dzialanie(QStringLiteral("Wymiana pasków"), 1);
+    const int p1 = produkt(QStringLiteral("OD-P1")), p2 = produkt(QStringLiteral("OD-P2"));
+    for (const int p : {p1, p2})
+        wykonaj(QStringLiteral("INSERT INTO DZIALANIA_CZESCI (FK_DCZ_DZL, FK_DCZ_PRD) VALUES (%1, %2)").arg(d).arg(p));
+    const QString czesc = QString::number(ile(QStringLiteral("SELECT ID FROM DZIALANIA_CZESCI WHERE FK_DCZ_PRD = %1").arg(p2)));
+
+    const struct
+    {
+        const char *co;
+        std::function<int()> wykonajOperacje;
+        QStringList teksty;
+        const char *wLogu;
+    } przypadki[] = {
+        {"usunięcie używanego typu obiektu",
+         [&] { return logika(IDX("MI_TMS")).UsunRekord(QString::number(typ), nullptr); },
+         {QStringLiteral("Czy na pewno usunąć wskazany rekord ?"),
+          QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „maszyny”.")},
+         "FOREIGN KEY"},
+        {"zapis części, która już jest w czynności",
+         [&] {
+             QString pole;
+             TAppMapa wartosci{{QStringLiteral("FK_DCZ_DZL"), QString::number(d)}, {QStringLiteral("FK_DCZ_PRD"), QString::number(p1)}};
+             return logika(IDX("MI_DCZ")).Zapisz(true, czesc, pole, &wartosci, true, true);
+         },
+         {QStringLiteral("Rekord o takich wartościach pól „FK_DCZ_DZL”, „FK_DCZ_PRD” już istnieje.")},
+         "UNIQUE KEY"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        TvynLogLista log;
+        TvynLogOdbiorca *poprzedni = IF->Log->Przekieruj(&log);
+        komunikaty.clear();
+        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        const int wynik = p.wykonajOperacje();
+        IF->Log->Przekieruj(poprzedni);
+        EXPECT_LE(wynik, 0);
+        EXPECT_EQ(komunikaty.texts(), p.teksty);
+        EXPECT_TRUE(log.Linie().join(u'\n').contains(QLatin1String(p.wLogu))) << log.Linie().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM TYPY_MASZYN WHERE ID = %1").arg(typ)), 1);
+    EXPECT_EQ(ile(QStringLiteral("SELECT FK_DCZ_PRD FROM DZIALANIA_CZESCI WHERE ID = ") + czesc), p2);
 }
 
 QString tytul(QWidget *okno)

@@ -127,22 +127,22 @@ TEST_F(Awarie, UzywaneSlownikiNieDajaSieUsunac)
         std::function<int()> wpis;
         const char *uzycie;     // the using row, %1 the entry, %2 the object
         const char *zwolnienie; // makes it unused, %1 the entry
-        const char *klucz;      // the refusing key named in the database's message
+        const char *ewidencja;  // the using table, as the refusal names it
     } przypadki[] = {
         {"type of an object", IDX("MI_AWR"), "AWARIE", [] { return awaria(QStringLiteral("U-1")); },
-         "INSERT INTO MASZYNY_AWARIE (FK_MAW_AWR, FK_MAW_MSZ) VALUES (%1, %2)", "DELETE FROM MASZYNY_AWARIE WHERE FK_MAW_AWR = %1", "FK_MAW_AWR"},
+         "INSERT INTO MASZYNY_AWARIE (FK_MAW_AWR, FK_MAW_MSZ) VALUES (%1, %2)", "DELETE FROM MASZYNY_AWARIE WHERE FK_MAW_AWR = %1", "maszyny awarie"},
         {"cause of an order", IDX("MI_PAW"), "PRZYCZYNY_AWARII", [] { return przyczyna(QStringLiteral("P-zlecenie")); },
          "INSERT INTO SERWIS (ID, FK_SRW_PAW, FK_SRW_MSZ) VALUES (NEXT VALUE FOR G_SRW_ID, %1, %2)",
-         "UPDATE SERWIS SET FK_SRW_PAW = NULL WHERE FK_SRW_PAW = %1", "FK_SRW_PAW"},
+         "UPDATE SERWIS SET FK_SRW_PAW = NULL WHERE FK_SRW_PAW = %1", "serwis"},
         {"effect of an order", IDX("MI_SAW"), "SKUTKI_AWARII", [] { return skutek(QStringLiteral("S-zlecenie")); },
          "INSERT INTO SERWIS (ID, FK_SRW_SAW, FK_SRW_MSZ) VALUES (NEXT VALUE FOR G_SRW_ID, %1, %2)",
-         "UPDATE SERWIS SET FK_SRW_SAW = NULL WHERE FK_SRW_SAW = %1", "FK_SRW_SAW"},
+         "UPDATE SERWIS SET FK_SRW_SAW = NULL WHERE FK_SRW_SAW = %1", "serwis"},
         {"cause of a report", IDX("MI_PAW"), "PRZYCZYNY_AWARII", [] { return przyczyna(QStringLiteral("P-zgłoszenie")); },
          "INSERT INTO SERWIS_ZGLOSZENIA (ID, FK_SZG_PAW, FK_SZG_MSZ, FK_SZG_PRC) VALUES (NEXT VALUE FOR G_SZG_ID, %1, %2, 1)",
-         "UPDATE SERWIS_ZGLOSZENIA SET FK_SZG_PAW = NULL WHERE FK_SZG_PAW = %1", "FK_SZG_PAW"},
+         "UPDATE SERWIS_ZGLOSZENIA SET FK_SZG_PAW = NULL WHERE FK_SZG_PAW = %1", "serwis zgloszenia"},
         {"effect of a report", IDX("MI_SAW"), "SKUTKI_AWARII", [] { return skutek(QStringLiteral("S-zgłoszenie")); },
          "INSERT INTO SERWIS_ZGLOSZENIA (ID, FK_SZG_SAW, FK_SZG_MSZ, FK_SZG_PRC) VALUES (NEXT VALUE FOR G_SZG_ID, %1, %2, 1)",
-         "UPDATE SERWIS_ZGLOSZENIA SET FK_SZG_SAW = NULL WHERE FK_SZG_SAW = %1", "FK_SZG_SAW"},
+         "UPDATE SERWIS_ZGLOSZENIA SET FK_SZG_SAW = NULL WHERE FK_SZG_SAW = %1", "serwis zgloszenia"},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -152,8 +152,8 @@ TEST_F(Awarie, UzywaneSlownikiNieDajaSieUsunac)
         komunikaty.clear();
         komunikaty.answer(MessageAnswer::Yes);
         EXPECT_LE(logika(p.identyfikator).UsunRekord(QString::number(wpis), nullptr), 0);
-        EXPECT_TRUE(komunikaty.lastText().contains(QStringLiteral("violation of FOREIGN KEY constraint \"%1\"").arg(QLatin1String(p.klucz))))
-            << komunikaty.lastText().toStdString();
+        EXPECT_EQ(komunikaty.lastText(),
+                  QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „%1”.").arg(QLatin1String(p.ewidencja)));
         EXPECT_EQ(ile(istnieje), 1);
 
         wykonaj(QString::fromUtf8(p.zwolnienie).arg(wpis));

@@ -58,9 +58,11 @@ protected:
     }
 
     // Whether the messages shown name the refusing key of the database.
-    static bool odmowaKlucza(const QStringList &komunikaty, const char *klucz)
+    // The database's refusal of a key that names no row, told in Polish with the column's caption.
+    static bool odmowaKlucza(const QStringList &komunikaty, const char *kolumna)
     {
-        return komunikaty.join(u'\n').contains(QStringLiteral("violation of FOREIGN KEY constraint \"%1\"").arg(QLatin1String(klucz)));
+        return komunikaty.contains(
+            QStringLiteral("Nie można zapisać rekordu, ponieważ wartość pola „%1” nie wskazuje istniejącego rekordu.").arg(QLatin1String(kolumna)));
     }
 
     void SetUp() override
@@ -104,7 +106,7 @@ TEST_F(Naprawy, NowaNaprawaDomyslneOdmowaIZapis)
     driver.press(QStringLiteral("btZatwierdz"));
     driver.then([&](QWidget *w) {
         EXPECT_TRUE(w->isVisible());
-        EXPECT_TRUE(odmowaKlucza(komunikaty.texts(), "FK_NPR_MSZ")) << komunikaty.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(odmowaKlucza(komunikaty.texts(), "FK_MSZ")) << komunikaty.texts().join(u'\n').toStdString();
         EXPECT_EQ(naprawy(), przed);
         wybierz(IDX("MI_MSZ"), {msz, {}});
         forma(w)->Wybierz(QStringLiteral("FK_MSZ"), 0);
@@ -196,14 +198,9 @@ TEST_F(Naprawy, BazaOdrzucaNaprawyBezPowiazan)
     const QString prc = systemowy("PRC_NIEOKRESLONY");
     const QString knt = systemowy("KNT_NIEOKRESLONY");
     const int przed = naprawy();
-    const std::pair<const char *, const char *> przypadki[] = {
-        {"FK_MSZ", "FK_NPR_MSZ"},
-        {"FK_PRC_ZGLASZAJACY", "FK_NPR_PRC_ZGLASZAJACY"},
-        {"FK_PRC_PRZYJMUJACY", "FK_NPR_PRC_PRZYJMUJACY"},
-        {"FK_KNT", "FK_NPR_KNT"},
-        {"", ""},
-    };
-    for (const auto &[zero, klucz] : przypadki) {
+    // The column given 0 (none for the last case): the database refuses the key.
+    const char *const przypadki[] = {"FK_MSZ", "FK_PRC_ZGLASZAJACY", "FK_PRC_PRZYJMUJACY", "FK_KNT", ""};
+    for (const char *zero : przypadki) {
         SCOPED_TRACE(zero);
         komunikaty.clear();
         TAppMapa wiersz{{"FK_MSZ", QString::number(msz)}, {"FK_PRC_ZGLASZAJACY", prc}, {"FK_PRC_PRZYJMUJACY", prc}, {"FK_KNT", knt}, {"KOSZT_NAPR", "0"}};
@@ -213,7 +210,7 @@ TEST_F(Naprawy, BazaOdrzucaNaprawyBezPowiazan)
         const int wynik = logika(IDX("MI_NPR")).Zapisz(false, QStringLiteral("0"), kolumna, &wiersz, true, true);
         if (*zero) {
             EXPECT_LE(wynik, 0);
-            EXPECT_TRUE(odmowaKlucza(komunikaty.texts(), klucz)) << komunikaty.texts().join(u'\n').toStdString();
+            EXPECT_TRUE(odmowaKlucza(komunikaty.texts(), zero)) << komunikaty.texts().join(u'\n').toStdString();
             EXPECT_EQ(naprawy(), przed);
         } else {
             EXPECT_GT(wynik, 0);

@@ -252,6 +252,26 @@ TEST_F(Logika_Szg, KlonBezZatrzymania)
     EXPECT_TRUE(poczta->wyslane.empty());
 }
 
+// The form has no control for the priority: saving an edited report twice keeps the stored one,
+// and a clone takes it over.
+TEST_F(Logika_Szg, ZapisyZachowujaPriorytet)
+{
+    const int maszyna = obiekt(QStringLiteral("SZG-PRI"));
+    const int raport = zgloszenie({maszyna, pracownik(QStringLiteral("SZG-PRI-Z")), awariaObiektu(maszyna, QStringLiteral("SZG-PRI-A")), 0, 0, 4});
+    for (int zapis = 1; zapis <= 2; ++zapis) {
+        SCOPED_TRACE(zapis);
+        driver.press(QStringLiteral("btZatwierdz"));
+        EXPECT_EQ(szg().Edytuj(raport, nullptr, nullptr, nullptr), raport);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(tekstZgloszenia(raport, "COALESCE(PRIORYTET, -1)"), QStringLiteral("4"));
+    }
+    driver.press(QStringLiteral("btZatwierdz"));
+    const int kopia = szg().Klonuj(raport, nullptr, nullptr, nullptr);
+    EXPECT_EQ(driver.pending(), 0);
+    ASSERT_GT(kopia, 0);
+    EXPECT_EQ(tekstZgloszenia(kopia, "COALESCE(PRIORYTET, -1)"), QStringLiteral("4"));
+}
+
 // The pickers of an edited report: an inactive reporting employee is refused and the old one
 // stays; a cause is chosen in its list window with its title; without a registered list the effect
 // button does nothing; effect and cause cleared are stored as NULL.

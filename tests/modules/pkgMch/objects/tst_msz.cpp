@@ -308,6 +308,27 @@ TEST_F(Msz, ClearedPickersSaveNullAndTheBatchLinkIsKept)
     EXPECT_EQ(committed(QStringLiteral("SELECT COALESCE(FK_MSZ_PRT, -1) FROM MASZYNY WHERE ID = %1").arg(clone)), QStringLiteral("-1"));
 }
 
+// A number and dates emptied in the form are stored as NULL, as a second connection reads them.
+TEST_F(Msz, EmptiedNumberAndDatesSaveNull)
+{
+    const QString id = object(QStringLiteral("PUSTE-POLA"), QStringLiteral("PRIORYTET, DATA_ZAKUPU, ROK_PRODUKCJI"),
+                              QStringLiteral("3, DATE '2024-05-06', DATE '2020-01-01'"));
+    driver.then([](QWidget *w) {
+        qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(w, QStringLiteral("edPriorytet")))->setValue(QString());
+        for (const char *box : {"ckDataZakupu", "ckRokProdukcji"})
+            qobject_cast<vyn::widgets::CheckBoxEdit *>(ModalDriver::find(w, QLatin1String(box)))->setValue(false);
+    });
+    driver.press(QStringLiteral("btZatwierdz"));
+    TAppMapa params, values;
+    EXPECT_GT(log().Edytuj(id.toInt(), &params, &values, nullptr), 0);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(committed(QStringLiteral("SELECT IIF(PRIORYTET IS NULL, 'null', PRIORYTET) || ',' || IIF(DATA_ZAKUPU IS NULL, 'null', "
+                                       "DATA_ZAKUPU) || ',' || IIF(ROK_PRODUKCJI IS NULL, 'null', ROK_PRODUKCJI) FROM MASZYNY WHERE ID = ")
+                        + id),
+              QStringLiteral("null,null,null"));
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+}
+
 TEST_F(Msz, ChangingTheGroupOfAnExistingObjectAsksAndWritesAtOnce)
 {
     const QString a = group(QStringLiteral("Stara"), 1);
