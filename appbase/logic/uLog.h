@@ -53,6 +53,11 @@ public:
     static constexpr int iLICZBA_OPERACJI = 30;
     // Keys sent in one delete statement.
     static constexpr int iPACZKA_USUWANIA = 500;
+    // Zapisz of a noted record refuses (after showing why): a saved column changed by another user
+    // since the record was noted; the row held by another user's unfinished work.
+    static constexpr int iREKORD_ZMIENIONY = -109;
+    static constexpr int iREKORD_ZABLOKOWANY = -110;
+    static const QString RekordZmieniony;
 
     // Binds the object to the identifier number and its table record (none for a negative number or
     // MI_MAIN; a number without a record shows "Nie znaleziono obiektu sql [ n ] dla obiektu logiki !").
@@ -112,6 +117,13 @@ public:
     // Deletes the attachments (versions, their bytes, headers) of a record of the identifier: 1 when
     // there were none or all went; the first failure otherwise.
     int UsunZalaczniki(const QString &idRekordu, const QString &identyfikator);
+    // The edit form notes the record as it read it, and forgets it when it closes. While noted, Zapisz
+    // of the record locks the row (SELECT ... WITH LOCK, in the transaction of the update) and
+    // refuses when a column it saves holds neither the noted nor the new value: another user changed
+    // it meanwhile (iREKORD_ZMIENIONY with RekordZmieniony); a row locked by another user gets the
+    // lock text (iREKORD_ZABLOKOWANY). A successful save notes the record as saved.
+    void ZapamietajRekord(const QString &pk);
+    void ZapomnijRekord(const QString &pk);
     // Writes one HISTORIA row from "KOD", "OPIS", "ZMIANY" and "_@MI" of the values; the insert's result,
     // 0 for null values. Status: 0 added, 1 changed, 2 deleted, further codes of the modules.
     int DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela, int idRekordu);
@@ -149,8 +161,17 @@ private:
     // Keys of the list whose rows are system rows; nullopt when they cannot be read.
     std::optional<QStringList> kluczeSystemowe(const QStringList &klucze) const;
     int usunPaczkami(const QStringList &klucze);
+    // The insert or update of Zapisz with its history row.
+    int zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj);
+    // Positive when no saved column of the noted record changed under the locked row; the refusal
+    // (shown) otherwise.
+    int sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const TAppMapa &wartosci) const;
+    // The work inside the caller's transaction, or in one of the object's own when the object works
+    // on the default back-end: committed when positive.
+    int wJednejTransakcji(const std::function<int()> &praca);
 
     int m_identyfikator;
     TvynTable *m_tabela = nullptr;
     std::array<TLogOperation, iLICZBA_OPERACJI> m_operacje;
+    std::map<QString, TAppMapa> m_odczytane;   // noted records by key
 };
