@@ -3,6 +3,7 @@
 
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"
+#include "uLogCommon.h"
 
 #include "Convert.h"
 #include "FbAttachment.h"
@@ -55,6 +56,8 @@ int chronione(const QString &praca, int identyfikator, Praca &&wykonaj)
 
 const QString TLog::RekordZmieniony =
     QStringLiteral("Rekord został zmieniony przez innego użytkownika. Zamknij formularz i otwórz go ponownie.");
+
+const QString TLog::BrakUprawnien = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
 
 TLog::TLog(int identyfikator) : m_identyfikator(identyfikator)
 {
@@ -125,11 +128,15 @@ int TLog::WstawPustyRekord(TAppMapa *, TAppMapa *)
 
 int TLog::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+        return prawo;
     return otworzEdycje(false, QStringLiteral("0"), params, wartosci, owner);
 }
 
 int TLog::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+        return prawo;
     return otworzEdycje(true, QString::number(id), params, wartosci, owner);
 }
 
@@ -142,11 +149,15 @@ int TLog::EdytujWiele(TAppMapa *, TAppMapa *, QWidget *)
 
 int TLog::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+        return prawo;
     return otworzEdycje(false, QString::number(id), params, wartosci, owner);
 }
 
 int TLog::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int prawo = Prawo(Polecenie::Usun); prawo <= 0)
+        return prawo;
     return m_tabela ? AppLog::Usun(m_tabela, pk) : -1;
 }
 
@@ -156,6 +167,8 @@ int TLog::UsunWiele(const QString &pkList, TAppMapa *params)
         return 0;
     if (!m_tabela)
         return -1;
+    if (const int prawo = Prawo(Polecenie::Usun); prawo <= 0)
+        return prawo;
     std::optional<QStringList> klucze = KluczeCalkowite(pkList);
     if (!klucze) {
         BladLogu(QStringLiteral("[TLog::UsunWiele] Niepoprawna lista kluczy '%1'.").arg(pkList));
@@ -188,6 +201,24 @@ void TLog::ZmienDbTech(TvynDbTech *dbt)
 }
 
 // ---- Non-virtual operations ----------------------------------------------------------------------------
+
+bool TLog::MaPrawo(Polecenie polecenie) const
+{
+    const QString &kod = polecenie == Polecenie::Dodaj  ? m_prawa.dodaj
+                         : polecenie == Polecenie::Edytuj ? m_prawa.edytuj
+                                                          : m_prawa.usun;
+    return kod.isEmpty() || LogCommon::Uprawnienie(kod, QString());
+}
+
+int TLog::Prawo(Polecenie polecenie)
+{
+    if (MaPrawo(polecenie))
+        return 1;
+    const QString tekst = ListaBledow(m_prawa.kod, QString());
+    if (AppIF)
+        AppIF->Kom(tekst.isEmpty() ? BrakUprawnien : tekst, vynKmn::kmnInformacja, 0);
+    return m_prawa.kod < 0 ? m_prawa.kod : -1;
+}
 
 int TLog::Blad(int kod, const QString &szczegoly, vynKmn::KmnTyp typ)
 {
@@ -303,6 +334,8 @@ int TLog::UsunRekord(const QString &pk, TAppMapa *params)
         m_tabela->SelectRecordPk(&rekord, pk, true);
         if (vynValue(&rekord, kSystemowy, QStringLiteral("0")) == QLatin1String("1"))
             return 0;
+        if (const int prawo = Prawo(Polecenie::Usun); prawo <= 0)
+            return prawo;
         QString pole;
         const int poprawnosc = SprawdzPoprawnosc(pk, &rekord, pole, false, true);
         if (poprawnosc <= 0)

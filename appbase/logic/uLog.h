@@ -59,6 +59,16 @@ public:
     static constexpr int iREKORD_ZABLOKOWANY = -110;
     static const QString RekordZmieniony;
 
+    // The commands a right guards, and the rights of an entity: the code each command needs (empty:
+    // none) and the code of the refusal, whose text is ListaBledow's (BrakUprawnien when it has none).
+    enum class Polecenie { Dodaj, Edytuj, Usun };
+    struct TPrawa
+    {
+        QString dodaj, edytuj, usun;
+        int kod = 0;
+    };
+    static const QString BrakUprawnien;
+
     // Binds the object to the identifier number and its table record (none for a negative number or
     // MI_MAIN; a number without a record shows "Nie znaleziono obiektu sql [ n ] dla obiektu logiki !").
     explicit TLog(int identyfikator);
@@ -98,6 +108,14 @@ public:
     virtual void ZmienDbTech(TvynDbTech *dbt);
 
     // ---- Non-virtual operations ----
+
+    // 1 when the logged-in user holds the command's right (LogCommon::Uprawnienie); otherwise the
+    // refusal is shown and its code returned. Dodaj, Edytuj, Klonuj, Usun, UsunRekord and UsunWiele of
+    // this class ask it first (Klonuj as Dodaj), before any form or write; a class overriding them asks
+    // it itself.
+    int Prawo(Polecenie polecenie);
+    // The same without a message: whether the command is allowed (for enabling a button).
+    bool MaPrawo(Polecenie polecenie) const;
 
     // Shows ListaBledow(kod, szczegoly) in the message window (when there is a text); returns kod.
     int Blad(int kod, const QString &szczegoly, vynKmn::KmnTyp typ = vynKmn::kmnBlad);
@@ -140,6 +158,8 @@ public:
     TvynTable *Tabela() const { return m_tabela; }
 
 protected:
+    // Sets the rights (once, in the derived constructor).
+    void UstawPrawa(TPrawa prawa) { m_prawa = std::move(prawa); }
     // Fills slot k (once, in the derived constructor).
     void UstawOperacje(int k, TLogOperation operacja);
     template <class T>
@@ -174,4 +194,5 @@ private:
     TvynTable *m_tabela = nullptr;
     std::array<TLogOperation, iLICZBA_OPERACJI> m_operacje;
     std::map<QString, TAppMapa> m_odczytane;   // noted records by key
+    TPrawa m_prawa;
 };
