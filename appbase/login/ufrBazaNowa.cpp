@@ -81,7 +81,7 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
     if (vyn::fb::FbService::serverOf(plik).isEmpty()) {
         if (QFileInfo::exists(plik))
             return porazka(QStringLiteral("Plik bazy danych już istnieje."));
-        if (!QDir().mkpath(QFileInfo(plik).absolutePath()))
+        if (!vyn::rtl::makeOwnerOnlyPath(QFileInfo(plik).absolutePath()))
             return porazka(QStringLiteral("Nie można utworzyć katalogu ") + QFileInfo(plik).absolutePath() + u'.');
     }
 
