@@ -133,6 +133,9 @@ void TvynDbTechIBC::report(const QString &sql, const FbError &error) const
         told.statement = sql;
     if (OnError)
         OnError(told);
+    // A lost connection is told once, by the owner of the connection.
+    if (OnError && error.isConnectionLost())
+        return;
     // The statement with its values belongs in the log, not in a message to the person.
     vyn::rtl::showMessage(error.isDiskFull() ? DiskFullMessage : failureMessage(sql, error.text));
 }

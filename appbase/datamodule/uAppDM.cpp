@@ -137,6 +137,11 @@ TvynDbTechIBC *TAppDM::nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *pola
     dbt->AutoTransactions = true;
     if (bledyDoAppDbError)
         dbt->OnError = [this](const vyn::fb::FbError &blad) { AppDbError(blad); };
+    else   // the companion's other errors keep the back-end's own message
+        dbt->OnError = [this](const vyn::fb::FbError &blad) {
+            if (blad.isConnectionLost())
+                AppDbError(blad);
+        };
     return dbt;
 }
 
@@ -182,6 +187,14 @@ QString TAppDM::TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSq
     return komunikat + QStringLiteral("\n(Kod komunikatu: ") + kody + u')';
 }
 
+namespace {
+
+const QString kNieznanyWynikZatwierdzenia = QStringLiteral(
+    "Utracono połączenie z serwerem bazy danych Firebird podczas zatwierdzania zmian. Nie wiadomo, czy zmiany "
+    "zostały zapisane: sprawdź to po ponownym połączeniu z bazą.");
+
+} // namespace
+
 QString TAppDM::TekstUtraconegoPolaczenia(int kodSql, qint64 kodSerwera)
 {
     return QStringLiteral("Utracono połączenie z serwerem bazy danych Firebird. Operacja nie została wykonana, a "
@@ -196,7 +209,10 @@ void TAppDM::AppDbError(const vyn::fb::FbError &blad)
     if (blad.gdsCode == 0 || !AppIF)
         return;
     if (blad.isConnectionLost()) {
-        AppIF->Kom(TekstUtraconegoPolaczenia(blad.sqlCode, blad.gdsCode), vynKmn::kmnBlad, 0);
+        // A commit whose answer was lost may have been made on the server or not.
+        AppIF->Kom(blad.statement == QLatin1String("COMMIT") ? kNieznanyWynikZatwierdzenia
+                                                             : TekstUtraconegoPolaczenia(blad.sqlCode, blad.gdsCode),
+                   vynKmn::kmnBlad, 0);
         return;
     }
     // The back-end's own message names the cause; the statement and its values go to the log only.
