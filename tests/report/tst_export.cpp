@@ -686,3 +686,29 @@ TEST_F(ExportTest, PreviewPrintsThroughThePrintFunction)
     EXPECT_EQ(calls[1].copies, 2);
     setPrintFunction(previous);
 }
+
+namespace {
+
+// One text cell longer than an XLSX cell holds: the export writes it cut at the format's limit.
+TEST(ExportLimits, AnOverlongTextCellIsWrittenCutToTheXlsxLimit)
+{
+    Report report;
+    Page page;
+    Band title = band(QStringLiteral("TitleBand"), BandKind::ReportTitle, 0, 30);
+    title.memos << text(QStringLiteral("Dlugi"), 0, 400, 20, QString(40000, u'ż'));
+    page.bands << title;
+    report.addPage(page);
+    report.prepare();
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("dlugi.xlsx"));
+    QString error;
+    ASSERT_TRUE(write(report.prepared(), ExportXls, plik, &error)) << qPrintable(error);
+    vyn::workbook::Workbook book;
+    ASSERT_TRUE(book.open(plik)) << qPrintable(book.errorString());
+    ASSERT_FALSE(book.sheetNames().isEmpty());
+    const QString cell = book.sheet(book.sheetNames().first())->rows.value(0).value(0);
+    EXPECT_EQ(cell.size(), 32767);
+    EXPECT_EQ(cell, QString(32767, u'ż'));
+}
+
+} // namespace
