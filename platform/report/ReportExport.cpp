@@ -306,7 +306,10 @@ QImage objectImage(const PlacedMemo &memo, double dpi)
     moved.rect.moveTopLeft(QPointF(0, 0));
     sheet.memos << moved;
     single.sheets << sheet;
-    const double scale = dpi / 96.0;
+    // A picture of an object is at most kMaxObjectImageSide pixels a side: a huge barcode or picture
+    // of a hostile template is drawn smaller instead of taking minutes and gigabytes.
+    const double side = std::max({memo.rect.width(), memo.rect.height(), 1.0});
+    const double scale = std::min(dpi / 96.0, kMaxObjectImageSide / side);
     QImage image(std::max(1, qCeil(memo.rect.width() * scale)), std::max(1, qCeil(memo.rect.height() * scale)),
                  QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
