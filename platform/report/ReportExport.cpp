@@ -350,6 +350,9 @@ std::unique_ptr<QTextDocument> flowDocument(const PreparedReport &report, bool p
 {
     auto document = std::make_unique<QTextDocument>();
     QTextCursor cursor(document.get());
+    // One edit: the document lays itself out once at the end, not after each object (which made a
+    // sheet of many objects quadratic).
+    cursor.beginEditBlock();
     int lastSheet = -1;
     int images = 0;
     bool firstBlock = true;
@@ -390,6 +393,7 @@ std::unique_ptr<QTextDocument> flowDocument(const PreparedReport &report, bool p
             }
         }
     }
+    cursor.endEditBlock();
     return document;
 }
 

@@ -746,4 +746,28 @@ TEST(ExportLimits, AHugeBarcodeIsDrawnAtABoundedSize)
     EXPECT_LT(bytes, 64 * 1024 * 1024);
 }
 
+// A sheet of very many objects exports to RTF and ODT in linear time (it was quadratic).
+TEST(ExportLimits, ASheetOfManyObjectsExportsToFlowFormatsQuickly)
+{
+    Report report;
+    Page page;
+    Band title = band(QStringLiteral("TitleBand"), BandKind::ReportTitle, 0, 40);
+    for (int i = 0; i < 10000; ++i)
+        title.memos << text(QStringLiteral("T%1").arg(i), i * 8.0, 8, 20, QStringLiteral("x"));
+    page.bands << title;
+    report.addPage(page);
+    report.prepare();
+    QTemporaryDir dir;
+    for (const int code : {int(ExportRtf), int(ExportOdt)}) {
+        SCOPED_TRACE(code);
+        QElapsedTimer time;
+        time.start();
+        QString error;
+        EXPECT_TRUE(write(report.prepared(), code, dir.filePath(QStringLiteral("wiele%1").arg(code)), &error))
+            << qPrintable(error);
+        EXPECT_LT(time.elapsed(), 5000);
+    }
+}
+
 } // namespace
+
