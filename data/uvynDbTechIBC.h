@@ -64,8 +64,7 @@ public:
     // Shown instead of the failing statement and the server's text when the server's disk is full.
     static const QString DiskFullMessage;
 
-protected:
-    // The message shown for a failing statement.
+    // The message shown for a failing statement when no handler tells the person.
     virtual QString failureMessage(const QString &sql, const QString &errorText) const;
 
 private:

@@ -809,7 +809,8 @@ void TvynDevGridEntity::wczytajFiltr(const QString &plik, QChar rodzaj)
     }
     QFile f(plik);
     FilterItemList kryteria;
-    if (!znaleziony || !f.open(QIODevice::ReadOnly) || !loadFilterCriteria(QString::fromUtf8(f.readAll()), &kryteria))
+    if (!znaleziony || !f.open(QIODevice::ReadOnly) || !loadFilterCriteria(QString::fromUtf8(f.readAll()), &kryteria)
+        || !restrictFilterToView(*znaleziony, kryteria))
         return;
     znaleziony->setFilter(kryteria);
     znaleziony->setFilterActive(true);

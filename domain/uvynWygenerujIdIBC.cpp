@@ -4,6 +4,7 @@
 #include "uvynDbActionSupport.h"
 #include "uvynIbcDbConnection.h"
 #include "uvynSystemLog.h"
+#include "WholeMatch.h"
 
 #include <QRegularExpression>
 
@@ -12,7 +13,7 @@ namespace {
 // The name is written into the statement, so only a plain identifier passes.
 bool identyfikator(const QString &nazwa)
 {
-    static const QRegularExpression wzor(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    static const QRegularExpression wzor = vyn::rtl::wholeTextPattern(QStringLiteral("[A-Za-z][A-Za-z0-9_$]{0,62}"));
     return wzor.match(nazwa).hasMatch();
 }
 

@@ -2,6 +2,7 @@
 #include "uTarvoFree.h"
 
 #include "MessageBox.h"
+#include "StagedFile.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppData.h"
@@ -66,6 +67,8 @@ int TarvoFreeStart()
     std::unique_ptr<TvynTarvoIF> konfiguracja;
     std::unique_ptr<TAppDebug::TMapa> sciezki;
     try {
+        // Files a killed run was writing (exports) go first.
+        vyn::rtl::removeStalePartialFiles();
         AppIF = new TAppInterface();
         AppConst = new TAppConst();
         AppIF->AppConst = AppConst;

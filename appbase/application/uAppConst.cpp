@@ -35,8 +35,8 @@ QString randomKey(QStringView alphabet, int length)
     return key;
 }
 
-// The installation's own settings, kept in a file readable by its owner only: the cipher
-// keys of stored passwords and the maker's address. An installer may ship the file beside
+// The installation's own settings, kept in a file readable by its owner only: the key of
+// stored e-mail passwords and the maker's address (INI_KEY has a file of its own). An installer may ship the file beside
 // the program; on first start its values (or new random keys, when none is shipped) are
 // copied into the base folder.
 struct InstallSettings
@@ -46,6 +46,37 @@ struct InstallSettings
     QString www;
     QString helpdesk;
 };
+
+// INI_KEY in a file of its own, readable by the program's user only. A key found in the
+// installation file (an installer's, or one kept there before) is moved into it.
+QString readIniKey(vyn::rtl::IniFile &install, const vyn::rtl::IniFile &shipped, bool &changed)
+{
+    const QString path = vyn::rtl::basePath(TAppConst::IniKeyFileName());
+    QString key = install.ReadString(installSection, QStringLiteral("INI_KEY"), QString());
+    if (install.ValueExists(installSection, QStringLiteral("INI_KEY"))) {
+        install.DeleteKey(installSection, QStringLiteral("INI_KEY"));
+        changed = true;
+    }
+    QFile file(path);
+    if (key.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        key = QString::fromUtf8(file.readAll()).trimmed();
+        file.close();
+        if (!key.isEmpty()) {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            return key;
+        }
+    }
+    if (key.isEmpty())
+        key = shipped.ReadString(installSection, QStringLiteral("INI_KEY"), QString());
+    if (key.isEmpty())
+        key = randomKey(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&*+-.:?@_", 29);
+    // Owner-only before the key is written into it.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        file.write(key.toUtf8() + '\n');
+    }
+    return key;
+}
 
 InstallSettings readInstallSettings()
 {
@@ -72,9 +103,7 @@ InstallSettings readInstallSettings()
         return v;
     };
     InstallSettings s;
-    s.iniKey = value(QStringLiteral("INI_KEY"), [] {
-        return randomKey(u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!#$%&*+-.:?@_", 29);
-    });
+    s.iniKey = readIniKey(file, shipped, changed);
     s.smtpPassKey = value(QStringLiteral("SMTP_PASS_KEY"), [] { return randomKey(u"0123456789ABCDEF", 29); });
     s.www = value(QStringLiteral("PRN_WWW"), nullptr);
     s.helpdesk = value(QStringLiteral("PRN_WWW_ZGLOSZENIA"), nullptr);
@@ -126,6 +155,11 @@ QString TAppConst::FileVersion(const QString &path)
 QString TAppConst::InstallFileName()
 {
     return QStringLiteral("tarvo-install.ini");
+}
+
+QString TAppConst::IniKeyFileName()
+{
+    return QStringLiteral("tarvo-ini.key");
 }
 
 void TAppConst::AddIdentifiers()

@@ -21,6 +21,8 @@ public:
 
     // The name of the installation file that holds the cipher keys and the maker's address.
     static QString InstallFileName();
+    // The name of the file of its own that holds INI_KEY (see docs/architecture.md, Safety).
+    static QString IniKeyFileName();
 
 private:
     void AddIdentifiers();

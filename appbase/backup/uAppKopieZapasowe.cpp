@@ -211,6 +211,8 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
             blad(QStringLiteral("Nie można zablokować katalogu kopii zapasowych '%1'.").arg(katalog));
             return kzpBladKopii;
         }
+        QFile::setPermissions(QDir(katalog).filePath(nazwaBazy + QStringLiteral(".kopia.lock")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         usunCzesciowe(katalog, nazwaBazy + QStringLiteral("_v"));
         if (!kopiaLokalna(baza, sciezka))
             return kzpBladKopii;

@@ -9,6 +9,7 @@
 #include "FbError.h"
 #include "FbTransaction.h"
 #include "IniFile.h"
+#include "MessageBox.h"
 #include "Paths.h"
 #include "uAppConst.h"
 #include "uAppInterface.h"
@@ -139,6 +140,13 @@ TvynDbTechIBC *TAppDM::nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *pola
     dbt->AutoTransactions = true;
     if (bledyDoAppDbError)
         dbt->OnError = [this](const vyn::fb::FbError &blad) { AppDbError(blad); };
+    else   // the companion's other errors keep the back-end's own message
+        dbt->OnError = [this, dbt](const vyn::fb::FbError &blad) {
+            if (blad.isConnectionLost())
+                AppDbError(blad);
+            else if (!blad.isDiskFull())
+                vyn::rtl::showMessage(dbt->failureMessage(blad.statement, blad.text));
+        };
     return dbt;
 }
 
@@ -184,6 +192,14 @@ QString TAppDM::TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSq
     return komunikat + QStringLiteral("\n(Kod komunikatu: ") + kody + u')';
 }
 
+namespace {
+
+const QString kNieznanyWynikZatwierdzenia = QStringLiteral(
+    "Utracono połączenie z serwerem bazy danych Firebird podczas zatwierdzania zmian. Nie wiadomo, czy zmiany "
+    "zostały zapisane: sprawdź to po ponownym połączeniu z bazą.");
+
+} // namespace
+
 QString TAppDM::TekstUtraconegoPolaczenia(int kodSql, qint64 kodSerwera)
 {
     return QStringLiteral("Utracono połączenie z serwerem bazy danych Firebird. Operacja nie została wykonana, a "
@@ -201,7 +217,10 @@ void TAppDM::AppDbError(const vyn::fb::FbError &blad)
     if (IF && IF->Log)
         IF->Log->Error(QStringLiteral("[AppDM] ") + blad.toString());
     if (blad.isConnectionLost()) {
-        AppIF->Kom(TekstUtraconegoPolaczenia(blad.sqlCode, blad.gdsCode), vynKmn::kmnBlad, 0);
+        // A commit whose answer was lost may have been made on the server or not.
+        AppIF->Kom(blad.statement == QLatin1String("COMMIT") ? kNieznanyWynikZatwierdzenia
+                                                             : TekstUtraconegoPolaczenia(blad.sqlCode, blad.gdsCode),
+                   vynKmn::kmnBlad, 0);
         return;
     }
     if (blad.isDiskFull())

@@ -55,6 +55,7 @@ bool zapisz(const QString &plik, const QString &tekst)
     QSaveFile f(plik);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);   // the program's own file
     const QByteArray dane = tekst.isEmpty() ? QByteArray() : (tekst + u'\n').toUtf8();
     return f.write(dane) == dane.size() && f.commit();
 }

@@ -3,15 +3,18 @@
 
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"
+#include "uLogCommon.h"
 
 #include "Convert.h"
 #include "FbAttachment.h"
+#include "FbProcedure.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
 #include "Identifiers.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uvynDbTechIBC.h"
+#include "uvynFireBirdErrorCodes.h"
 #include "uvynTable.h"
 #include "vynStringList.h"
 
@@ -26,6 +29,7 @@ const QString kKod = QStringLiteral("KOD");
 const QString kId = QStringLiteral("ID");
 const QString kZmiany = QStringLiteral("ZMIANY");
 const QString kSystemowy = QStringLiteral("SYSTEMOWY");
+const QString kNull = QStringLiteral("_@NULL");
 
 // The condition "column IN (keys)", one key a line.
 TvynConditions warunekKluczy(const QString &kolumna, const QStringList &klucze)
@@ -49,6 +53,11 @@ int chronione(const QString &praca, int identyfikator, Praca &&wykonaj)
 }
 
 } // namespace
+
+const QString TLog::RekordZmieniony =
+    QStringLiteral("Rekord został zmieniony przez innego użytkownika. Zamknij formularz i otwórz go ponownie.");
+
+const QString TLog::BrakUprawnien = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
 
 TLog::TLog(int identyfikator) : m_identyfikator(identyfikator)
 {
@@ -119,11 +128,15 @@ int TLog::WstawPustyRekord(TAppMapa *, TAppMapa *)
 
 int TLog::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+        return prawo;
     return otworzEdycje(false, QStringLiteral("0"), params, wartosci, owner);
 }
 
 int TLog::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Edytuj); prawo <= 0)
+        return prawo;
     return otworzEdycje(true, QString::number(id), params, wartosci, owner);
 }
 
@@ -136,11 +149,15 @@ int TLog::EdytujWiele(TAppMapa *, TAppMapa *, QWidget *)
 
 int TLog::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+        return prawo;
     return otworzEdycje(false, QString::number(id), params, wartosci, owner);
 }
 
 int TLog::Usun(const QString &pk, TAppMapa *)
 {
+    if (const int prawo = Prawo(Polecenie::Usun); prawo <= 0)
+        return prawo;
     return m_tabela ? AppLog::Usun(m_tabela, pk) : -1;
 }
 
@@ -150,6 +167,8 @@ int TLog::UsunWiele(const QString &pkList, TAppMapa *params)
         return 0;
     if (!m_tabela)
         return -1;
+    if (const int prawo = Prawo(Polecenie::Usun); prawo <= 0)
+        return prawo;
     std::optional<QStringList> klucze = KluczeCalkowite(pkList);
     if (!klucze) {
         BladLogu(QStringLiteral("[TLog::UsunWiele] Niepoprawna lista kluczy '%1'.").arg(pkList));
@@ -183,6 +202,24 @@ void TLog::ZmienDbTech(TvynDbTech *dbt)
 
 // ---- Non-virtual operations ----------------------------------------------------------------------------
 
+bool TLog::MaPrawo(Polecenie polecenie) const
+{
+    const QString &kod = polecenie == Polecenie::Dodaj  ? m_prawa.dodaj
+                         : polecenie == Polecenie::Edytuj ? m_prawa.edytuj
+                                                          : m_prawa.usun;
+    return kod.isEmpty() || LogCommon::Uprawnienie(kod, QString());
+}
+
+int TLog::Prawo(Polecenie polecenie)
+{
+    if (MaPrawo(polecenie))
+        return 1;
+    const QString tekst = ListaBledow(m_prawa.kod, QString());
+    if (AppIF)
+        AppIF->Kom(tekst.isEmpty() ? BrakUprawnien : tekst, vynKmn::kmnInformacja, 0);
+    return m_prawa.kod < 0 ? m_prawa.kod : -1;
+}
+
 int TLog::Blad(int kod, const QString &szczegoly, vynKmn::KmnTyp typ)
 {
     const QString tekst = ListaBledow(kod, szczegoly);
@@ -205,16 +242,87 @@ int TLog::Zapisz(bool edycja, const QString &pk, QString &pole, TAppMapa *wartos
                 return poprawnosc;
         }
         const QString klucz = !edycja && pk == QLatin1String("0") ? NewPKValue() : pk;
-        const TAppMapa zapisane = edycja ? zapisaneWartosci(klucz, *wartosci) : TAppMapa();
-        const int wynik = edycja ? AppLog::Edytuj(m_tabela, klucz, pole, wartosci, sprawdzaj)
-                                 : AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj);
-        if (wynik > 0) {
-            (*wartosci)[kZmiany] = tekstZmian(*wartosci, edycja ? &zapisane : nullptr);   // cut by DodajHistorie
-            DodajHistorie(wartosci, edycja ? 1 : 0, m_tabela, wynik);
-            wartosci->erase(kZmiany);
-        }
-        return wynik;
+        const auto odczyt = edycja ? m_odczytane.find(klucz) : m_odczytane.end();
+        if (odczyt == m_odczytane.end())
+            return zapiszRekord(edycja, klucz, pole, wartosci, sprawdzaj);
+        // The check and the update in one transaction: the locked row cannot change in between.
+        const TAppMapa odczytane = odczyt->second;
+        return wJednejTransakcji([&] {
+            const int wersja = sprawdzWersje(klucz, odczytane, *wartosci);
+            if (wersja <= 0)
+                return wersja;
+            const int wynik = zapiszRekord(true, klucz, pole, wartosci, sprawdzaj);
+            if (wynik > 0)
+                ZapamietajRekord(klucz);
+            return wynik;
+        });
     });
+}
+
+int TLog::zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj)
+{
+    const TAppMapa zapisane = edycja ? zapisaneWartosci(klucz, *wartosci) : TAppMapa();
+    const int wynik = edycja ? AppLog::Edytuj(m_tabela, klucz, pole, wartosci, sprawdzaj)
+                             : AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj);
+    if (wynik > 0) {
+        (*wartosci)[kZmiany] = tekstZmian(*wartosci, edycja ? &zapisane : nullptr);   // cut by DodajHistorie
+        DodajHistorie(wartosci, edycja ? 1 : 0, m_tabela, wynik);
+        wartosci->erase(kZmiany);
+    }
+    return wynik;
+}
+
+void TLog::ZapamietajRekord(const QString &pk)
+{
+    TAppMapa rekord;
+    if (m_tabela && !pk.isEmpty() && m_tabela->SelectRecordPk(&rekord, pk, true) > 0)
+        m_odczytane[pk] = std::move(rekord);
+    else
+        m_odczytane.erase(pk);
+}
+
+void TLog::ZapomnijRekord(const QString &pk)
+{
+    m_odczytane.erase(pk);
+}
+
+int TLog::sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const TAppMapa &wartosci) const
+{
+    QStringList pola;
+    for (const auto &entry : wartosci) {
+        const QString &kolumna = entry.first;
+        if (kolumna != kUztId && odczytane.count(kolumna) && JestIdentyfikatorem(kolumna) && m_tabela->FieldExists(kolumna))
+            pola << kolumna;
+    }
+    const QString kluczGlowny = m_tabela->getPrimaryKey();
+    auto *dbt = dynamic_cast<TvynDbTechIBC *>(m_tabela->getDbT());
+    if (pola.isEmpty() || !JestIdentyfikatorem(kluczGlowny) || !dbt || !dbt->MainConnection())
+        return 1;
+    vyn::fb::FbStatement st(*dbt->MainConnection());
+    const QString sql = QStringLiteral("SELECT ") + pola.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+        + m_tabela->getName() + QStringLiteral(" WHERE ") + kluczGlowny + QStringLiteral(" = ? WITH LOCK");
+    vyn::fb::FbTransaction &tr = dbt->getTransaction();
+    const bool odczytany = st.prepare(tr, sql) && st.bindAll({klucz}) && st.execute(tr) && st.fetch();
+    if (const vyn::fb::FbError &blad = st.lastError()) {
+        BladLogu(QStringLiteral("[TLog::Zapisz] ") + blad.toString());
+        if (AppIF)
+            AppIF->Kom(TvynFireBirdErrorCodes::komunikatBledu(blad), vynKmn::kmnInformacja, 0);
+        const bool zablokowany = blad.kind == vyn::fb::FbErrorKind::LockConflict
+            || blad.kind == vyn::fb::FbErrorKind::UpdateConflict;
+        return zablokowany ? iREKORD_ZABLOKOWANY : -1;
+    }
+    if (!odczytany)
+        return 1;   // the row is gone: the update says so
+    for (int i = 0; i < pola.size(); ++i) {
+        const QString teraz = vyn::fb::regionalText(st, i);
+        const QString &nowa = wartosci.at(pola[i]);
+        if (teraz != odczytane.at(pola[i]) && teraz != (nowa == kNull ? QString() : nowa)) {
+            if (AppIF)
+                AppIF->Kom(RekordZmieniony, vynKmn::kmnInformacja, 0);
+            return iREKORD_ZMIENIONY;
+        }
+    }
+    return 1;
 }
 
 int TLog::UsunRekord(const QString &pk, TAppMapa *params)
@@ -226,6 +334,8 @@ int TLog::UsunRekord(const QString &pk, TAppMapa *params)
         m_tabela->SelectRecordPk(&rekord, pk, true);
         if (vynValue(&rekord, kSystemowy, QStringLiteral("0")) == QLatin1String("1"))
             return 0;
+        if (const int prawo = Prawo(Polecenie::Usun); prawo <= 0)
+            return prawo;
         QString pole;
         const int poprawnosc = SprawdzPoprawnosc(pk, &rekord, pole, false, true);
         if (poprawnosc <= 0)
@@ -377,19 +487,23 @@ std::optional<QStringList> TLog::kluczeSystemowe(const QStringList &klucze) cons
 
 int TLog::usunPaczkami(const QStringList &klucze)
 {
-    const auto paczki = [&] {
+    return wJednejTransakcji([&] {
         int wynik = 1;
         for (qsizetype i = 0; i < klucze.size() && wynik > 0; i += iPACZKA_USUWANIA)
             wynik = AppLog::UsunWiele(m_tabela, klucze.mid(i, iPACZKA_USUWANIA).join(u','));
         return wynik;
-    };
+    });
+}
+
+int TLog::wJednejTransakcji(const std::function<int()> &praca)
+{
     // Inside a transaction of the caller the statements join it; the caller commits.
     if (m_tabela->getDbT() != DomyslnyDbT())
-        return paczki();
+        return praca();
     const WlasnyDbT dbt;
     if (!dbt)
         return -1;
-    int wynik = Transakcja(true, false, dbt.get()) > 0 ? paczki() : -1;
+    int wynik = Transakcja(true, false, dbt.get()) > 0 ? praca() : -1;
     const int koniec = Transakcja(false, wynik > 0, dbt.get());
     if (wynik > 0 && koniec < 1)
         wynik = -1;

@@ -53,6 +53,21 @@ public:
     static constexpr int iLICZBA_OPERACJI = 30;
     // Keys sent in one delete statement.
     static constexpr int iPACZKA_USUWANIA = 500;
+    // Zapisz of a noted record refuses (after showing why): a saved column changed by another user
+    // since the record was noted; the row held by another user's unfinished work.
+    static constexpr int iREKORD_ZMIENIONY = -109;
+    static constexpr int iREKORD_ZABLOKOWANY = -110;
+    static const QString RekordZmieniony;
+
+    // The commands a right guards, and the rights of an entity: the code each command needs (empty:
+    // none) and the code of the refusal, whose text is ListaBledow's (BrakUprawnien when it has none).
+    enum class Polecenie { Dodaj, Edytuj, Usun };
+    struct TPrawa
+    {
+        QString dodaj, edytuj, usun;
+        int kod = 0;
+    };
+    static const QString BrakUprawnien;
 
     // Binds the object to the identifier number and its table record (none for a negative number or
     // MI_MAIN; a number without a record shows "Nie znaleziono obiektu sql [ n ] dla obiektu logiki !").
@@ -94,6 +109,14 @@ public:
 
     // ---- Non-virtual operations ----
 
+    // 1 when the logged-in user holds the command's right (LogCommon::Uprawnienie); otherwise the
+    // refusal is shown and its code returned. Dodaj, Edytuj, Klonuj, Usun, UsunRekord and UsunWiele of
+    // this class ask it first (Klonuj as Dodaj), before any form or write; a class overriding them asks
+    // it itself.
+    int Prawo(Polecenie polecenie);
+    // The same without a message: whether the command is allowed (for enabling a button).
+    bool MaPrawo(Polecenie polecenie) const;
+
     // Shows ListaBledow(kod, szczegoly) in the message window (when there is a text); returns kod.
     int Blad(int kod, const QString &szczegoly, vynKmn::KmnTyp typ = vynKmn::kmnBlad);
     // Saves one record: inserts (pk "0" asks NewPKValue for a key) or updates record pk, after
@@ -112,6 +135,13 @@ public:
     // Deletes the attachments (versions, their bytes, headers) of a record of the identifier: 1 when
     // there were none or all went; the first failure otherwise.
     int UsunZalaczniki(const QString &idRekordu, const QString &identyfikator);
+    // The edit form notes the record as it read it, and forgets it when it closes. While noted, Zapisz
+    // of the record locks the row (SELECT ... WITH LOCK, in the transaction of the update) and
+    // refuses when a column it saves holds neither the noted nor the new value: another user changed
+    // it meanwhile (iREKORD_ZMIENIONY with RekordZmieniony); a row locked by another user gets the
+    // lock text (iREKORD_ZABLOKOWANY). A successful save notes the record as saved.
+    void ZapamietajRekord(const QString &pk);
+    void ZapomnijRekord(const QString &pk);
     // Writes one HISTORIA row from "KOD", "OPIS", "ZMIANY" and "_@MI" of the values; the insert's result,
     // 0 for null values. Status: 0 added, 1 changed, 2 deleted, further codes of the modules.
     int DodajHistorie(const TAppMapa *wartosci, int status, TvynTable *tabela, int idRekordu);
@@ -128,6 +158,8 @@ public:
     TvynTable *Tabela() const { return m_tabela; }
 
 protected:
+    // Sets the rights (once, in the derived constructor).
+    void UstawPrawa(TPrawa prawa) { m_prawa = std::move(prawa); }
     // Fills slot k (once, in the derived constructor).
     void UstawOperacje(int k, TLogOperation operacja);
     template <class T>
@@ -149,8 +181,18 @@ private:
     // Keys of the list whose rows are system rows; nullopt when they cannot be read.
     std::optional<QStringList> kluczeSystemowe(const QStringList &klucze) const;
     int usunPaczkami(const QStringList &klucze);
+    // The insert or update of Zapisz with its history row.
+    int zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj);
+    // Positive when no saved column of the noted record changed under the locked row; the refusal
+    // (shown) otherwise.
+    int sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const TAppMapa &wartosci) const;
+    // The work inside the caller's transaction, or in one of the object's own when the object works
+    // on the default back-end: committed when positive.
+    int wJednejTransakcji(const std::function<int()> &praca);
 
     int m_identyfikator;
     TvynTable *m_tabela = nullptr;
     std::array<TLogOperation, iLICZBA_OPERACJI> m_operacje;
+    std::map<QString, TAppMapa> m_odczytane;   // noted records by key
+    TPrawa m_prawa;
 };

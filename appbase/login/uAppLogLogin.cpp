@@ -342,6 +342,8 @@ int Zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
     return wynik;
 }
 
+const QString NiepoprawneLogowanie = QStringLiteral("Niepoprawny login lub hasło !");
+
 int AutentykacjaUzytkownika(TAppMapa *params)
 {
     TvynTable *uzytkownicy = AppIF ? AppIF->Tables.Val(IDX("MI_UZT")) : nullptr;
@@ -353,19 +355,28 @@ int AutentykacjaUzytkownika(TAppMapa *params)
                          {QStringLiteral("NIEAKTYWNY"), QStringLiteral("0")},
                          {QStringLiteral("VYN"), QStringLiteral("0")}};
     // The login is unique: one read tells whether the account exists and gives its row. A read that
-    // failed (the back-end has shown why) leaves the row empty, which no password matches.
+    // failed (the back-end has shown why) leaves the row empty, which no password matches. An unknown
+    // login and a wrong password get one message, after the same work, so neither tells the other.
     TAppMapa wiersz;
-    if (uzytkownicy->SelectRecordWhere(&wiersz, uzytkownicy->MakeWhere(&rowne, QString()), true) == 0) {
-        AppIF->Kom(QStringLiteral("Niepoprawny login !"), vynKmn::kmnBlad);
+    const bool jest = uzytkownicy->SelectRecordWhere(&wiersz, uzytkownicy->MakeWhere(&rowne, QString()), true) != 0;
+    static const QString kPozorny = SkrotHasla(QString());
+    const QString haslo = vynValue(params, QStringLiteral("HASLO"));
+    bool dawnaPostac = false;
+    const bool zgodne = HasloZgodne(haslo, jest ? vynValue(&wiersz, QStringLiteral("HASLO")) : kPozorny, &dawnaPostac);
+    if (!jest || !zgodne) {
+        AppIF->Kom(NiepoprawneLogowanie, vynKmn::kmnBlad);
         return 0;
     }
-    const QString skrot = GetMd5(vynValue(params, QStringLiteral("HASLO")));
-    const QString zapisany = vynValue(&wiersz, QStringLiteral("HASLO"));
-    if (!JestMd5(skrot) || skrot.toUpper() != zapisany.toUpper()) {
-        AppIF->Kom(QStringLiteral("Niepoprawne hasło !"), vynKmn::kmnBlad);
-        return 0;
+    const int id = vynIntValue(&wiersz, QStringLiteral("ID"), 0);
+    // A digest of the former form is replaced at once by the current form.
+    if (dawnaPostac) {
+        TAppMapa nowe{{QStringLiteral("HASLO"), SkrotHasla(haslo)}};
+        QString pole;
+        if (uzytkownicy->UpdatePk(&nowe, pole, QString::number(id), false, false) < 0)
+            IF->Log->Error(QStringLiteral("AutentykacjaUzytkownika: nie zapisano nowej postaci hasła użytkownika ")
+                           + QString::number(id));
     }
-    return vynIntValue(&wiersz, QStringLiteral("ID"), 0);
+    return id;
 }
 
 } // namespace AppLog

@@ -59,7 +59,9 @@ enum KodPolaczenia : int {
 PKGAPPBASE_EXPORT int Zaloguj(vyn::rtl::IniFile *bazy, QString &baza, QWidget *owner);
 
 // The id of the active, ordinary account whose login is params "LOGIN" and whose password is params
-// "HASLO"; 0 after showing "Niepoprawny login !" or "Niepoprawne hasło !".
+// "HASLO"; 0 after showing NiepoprawneLogowanie, for an unknown login and a wrong password alike.
+// A password stored in the former MD5 form is rewritten in the current form (SkrotHasla) on success.
+PKGAPPBASE_EXPORT extern const QString NiepoprawneLogowanie;
 PKGAPPBASE_EXPORT int AutentykacjaUzytkownika(TAppMapa *params);
 
 // Connects DbT and DbTBin to the database of the definition (keys read as prefix + key) and checks

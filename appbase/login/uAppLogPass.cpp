@@ -10,6 +10,11 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <cryptopp/misc.h>
+#include <cryptopp/osrng.h>
+#include <cryptopp/pwdbased.h>
+#include <cryptopp/sha.h>
+
 #include <optional>
 
 namespace {
@@ -54,9 +59,73 @@ QString skrot(const Wywolanie &w, const QString &tekst)
     return AppLog::BrakSkrotu.toString() + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+const QString kPbkdf2 = QStringLiteral("PBKDF2-SHA256");
+constexpr int kSol = 16;
+constexpr int kSkrot = 32;
+
+QByteArray pbkdf2(const QString &haslo, const QByteArray &sol, int iteracje)
+{
+    const QByteArray tekst = haslo.toUtf8();
+    QByteArray wynik(kSkrot, '\0');
+    CryptoPP::PKCS5_PBKDF2_HMAC<CryptoPP::SHA256> kdf;
+    kdf.DeriveKey(reinterpret_cast<CryptoPP::byte *>(wynik.data()), std::size_t(wynik.size()), 0,
+                  reinterpret_cast<const CryptoPP::byte *>(tekst.constData()), std::size_t(tekst.size()),
+                  reinterpret_cast<const CryptoPP::byte *>(sol.constData()), std::size_t(sol.size()),
+                  unsigned(iteracje), 0);
+    return wynik;
+}
+
+QString zapis(const QByteArray &sol, int iteracje, const QByteArray &skrot)
+{
+    return kPbkdf2 + u'$' + QString::number(iteracje) + u'$' + QString::fromLatin1(sol.toHex()) + u'$'
+        + QString::fromLatin1(skrot.toHex());
+}
+
+// A stored value of the current form: true with its parts.
+bool rozloz(const QString &zapisany, QByteArray &sol, int &iteracje, QByteArray &skrot)
+{
+    static const QRegularExpression wzor =
+        vyn::rtl::wholeTextPattern(QStringLiteral("PBKDF2-SHA256\\$([1-9][0-9]{3,6})\\$([0-9a-f]{32})\\$([0-9a-f]{64})"));
+    const QRegularExpressionMatch m = wzor.match(zapisany);
+    if (!m.hasMatch())
+        return false;
+    iteracje = m.captured(1).toInt();
+    sol = QByteArray::fromHex(m.captured(2).toLatin1());
+    skrot = QByteArray::fromHex(m.captured(3).toLatin1());
+    return true;
+}
+
 } // namespace
 
 namespace AppLog {
+
+QString SkrotHasla(const QString &haslo)
+{
+    QByteArray sol(kSol, '\0');
+    CryptoPP::AutoSeededRandomPool los;
+    los.GenerateBlock(reinterpret_cast<CryptoPP::byte *>(sol.data()), std::size_t(sol.size()));
+    return zapis(sol, iITERACJE_HASLA, pbkdf2(haslo, sol, iITERACJE_HASLA));
+}
+
+bool HasloZgodne(const QString &haslo, const QString &zapisany, bool *dawnaPostac)
+{
+    if (dawnaPostac)
+        *dawnaPostac = false;
+    QByteArray sol, skrot;
+    int iteracje = 0;
+    if (rozloz(zapisany, sol, iteracje, skrot)) {
+        const QByteArray wpisany = pbkdf2(haslo, sol, iteracje);
+        return CryptoPP::VerifyBufsEqual(reinterpret_cast<const CryptoPP::byte *>(wpisany.constData()),
+                                         reinterpret_cast<const CryptoPP::byte *>(skrot.constData()), std::size_t(kSkrot));
+    }
+    if (!JestMd5(zapisany.toUpper()))
+        return false;
+    const QString md5 = GetMd5(haslo);
+    const bool zgodne = JestMd5(md5) && md5 == zapisany.toUpper();
+    if (zgodne && dawnaPostac)
+        *dawnaPostac = true;
+    return zgodne;
+}
 
 QString EncodePass(const QString &tekst, const QString &klucz)
 {

@@ -5,6 +5,7 @@
 #include "uAppLogLoginPomoc.h"
 
 #include "FbAttachment.h"
+#include "FbConnectTimeout.h"
 #include "FbScript.h"
 #include "FbService.h"
 #include "IniFile.h"
@@ -196,6 +197,11 @@ int polacz(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
     }
     ustaw(AppDM->DbT, sciezka, uzytkownik, haslo);
     ustaw(AppDM->DbTBin, binaria, uzytkownik, haslo);
+    // How long a server may stay silent before the attach gives up (seconds, of the workstation).
+    vyn::fb::setDefaultConnectTimeout(
+        AppDM->AppIni ? AppDM->AppIni->ReadInteger(QStringLiteral("config"), QStringLiteral("limit_polaczenia"),
+                                                   vyn::fb::kDefaultConnectTimeout)
+                      : vyn::fb::kDefaultConnectTimeout);
 
     if (const int r = polaczDbT(AppDM->DbT); r != 0)
         return r;
@@ -252,7 +258,9 @@ QString PrzyczynaBrakuPolaczenia()
     if (blad.hasCode(vyn::fb::gds::Login))
         return QStringLiteral("Serwer bazy danych %1 nie przyjął użytkownika lub hasła z definicji bazy danych.")
             .arg(serwer);
-    if (blad.isConnectionLost())
+    // A server silent past the connect timeout ends the attach as a rejected connection.
+    constexpr qint64 kOdrzucone = 335544421;   // isc_connect_reject
+    if (blad.isConnectionLost() || blad.hasCode(kOdrzucone))
         return QStringLiteral("Serwer bazy danych %1 nie odpowiada. Sprawdź, czy serwer Firebird jest uruchomiony "
                               "i czy sieć działa.")
             .arg(serwer);

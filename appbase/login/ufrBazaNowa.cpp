@@ -72,9 +72,7 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
             *blad = tekst;
         return false;
     };
-    const QString skrot = AppLog::GetMd5(haslo);
-    if (!AppLog::JestMd5(skrot))
-        return porazka(QStringLiteral("Nie wczytano biblioteki szyfrującej hasła."));
+    const QString skrot = AppLog::SkrotHasla(haslo);
     const QString folderSkryptow = skrypty.isEmpty() ? vyn::rtl::programFolder() + QStringLiteral("/db") : skrypty;
     if (!QFileInfo(folderSkryptow + QStringLiteral("/main")).isDir())
         return porazka(QStringLiteral("Nie odnaleziono skryptów bazy danych w katalogu ") + folderSkryptow + u'.');
@@ -83,7 +81,7 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
     if (vyn::fb::FbService::serverOf(plik).isEmpty()) {
         if (QFileInfo::exists(plik))
             return porazka(QStringLiteral("Plik bazy danych już istnieje."));
-        if (!QDir().mkpath(QFileInfo(plik).absolutePath()))
+        if (!vyn::rtl::makeOwnerOnlyPath(QFileInfo(plik).absolutePath()))
             return porazka(QStringLiteral("Nie można utworzyć katalogu ") + QFileInfo(plik).absolutePath() + u'.');
     }
 

@@ -58,7 +58,7 @@ private:
 
 // Creates the main database `plik` (a local file) and its "bin_" companion from the scripts of
 // `skrypty` (main/ and bin/; the program's db/ folder when empty) and the first administrator with
-// the MD5 digest of the password. Nothing is left behind on failure; `blad` then tells why.
+// the password stored as AppLog::SkrotHasla makes it. Nothing is left behind on failure; `blad` then tells why.
 PKGAPPBASE_EXPORT bool UtworzBazeProgramu(const QString &plik, const QString &login, const QString &haslo,
                                           QString *blad, const QString &skrypty = QString());
 

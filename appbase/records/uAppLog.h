@@ -181,5 +181,13 @@ PKGAPPBASE_EXPORT QString GetMd5(const QString &tekst);
 PKGAPPBASE_EXPORT QString GetMd52(const QString &tekst);
 PKGAPPBASE_EXPORT bool JestMd5(const QString &wynik);
 inline constexpr QStringView BrakSkrotu = u"!BRAK_MD5:";
+// Stored user passwords: "PBKDF2-SHA256$<iterations>$<salt>$<digest>" (PBKDF2-HMAC-SHA256 of the
+// UTF-8 password, a random 16-byte salt, a 32-byte digest, both in hexadecimal), made anew with a
+// new salt on every call. HasloZgodne checks a typed password against a stored value of that form
+// or of the former one (the MD5 digest of GetMd5), which `dawnaPostac` then reports for rewriting;
+// any other stored value matches no password.
+inline constexpr int iITERACJE_HASLA = 100000;
+PKGAPPBASE_EXPORT QString SkrotHasla(const QString &haslo);
+PKGAPPBASE_EXPORT bool HasloZgodne(const QString &haslo, const QString &zapisany, bool *dawnaPostac = nullptr);
 
 } // namespace AppLog

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FbAttachment.h"
 
+#include "FbConnectTimeout.h"
 #include "FbPrivate.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
 #include "WholeMatch.h"
 
 #include <QRegularExpression>
+
+#include <atomic>
 
 using namespace Firebird;
 
@@ -19,6 +22,8 @@ using detail::Status;
 namespace {
 
 constexpr int kDialect = 3;
+
+std::atomic<int> g_connectTimeout{kDefaultConnectTimeout};
 
 // Connection parameters of attach and create.
 class Dpb
@@ -33,8 +38,7 @@ public:
         addString(isc_dpb_password, p.password);
         addString(isc_dpb_lc_ctype, p.charset);
         addString(isc_dpb_sql_role_name, p.role);
-        if (p.connectTimeout > 0)
-            m_b->insertInt(&st, isc_dpb_connect_timeout, p.connectTimeout);
+        m_b->insertInt(&st, isc_dpb_connect_timeout, p.connectTimeout > 0 ? p.connectTimeout : defaultConnectTimeout());
     }
 
     void addString(unsigned char tag, const QString &value)
@@ -388,6 +392,16 @@ QString quoteIdentifier(const QString &name)
     if (plain.match(stored).hasMatch())
         return stored;
     return u'"' + QString(stored).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+void setDefaultConnectTimeout(int seconds)
+{
+    g_connectTimeout = seconds > 0 ? seconds : kDefaultConnectTimeout;
+}
+
+int defaultConnectTimeout()
+{
+    return g_connectTimeout;
 }
 
 } // namespace vyn::fb

@@ -1202,21 +1202,34 @@ bool isRtf(QByteArrayView data)
     return data.sliced(i).startsWith("{\\rtf");
 }
 
+namespace {
+
+// Reads into the document as one edit: the document lays itself out once at the end, not after
+// each run (which made a long paragraph quadratic).
+void readAsOneEdit(QByteArrayView rtf, QTextDocument *document)
+{
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    {
+        Reader reader(rtf, QTextCursor(document));
+        reader.run();
+    }
+    edit.endEditBlock();
+}
+
+} // namespace
+
 bool readRtf(QByteArrayView rtf, QTextDocument *document)
 {
     document->clear();
-    Reader reader(rtf, QTextCursor(document));
-    reader.run();
+    readAsOneEdit(rtf, document);
     return isRtf(rtf);
 }
 
 bool insertRtf(QByteArrayView rtf, QTextCursor &cursor)
 {
     QTextDocument scratch;
-    {
-        Reader reader(rtf, QTextCursor(&scratch));
-        reader.run();
-    }
+    readAsOneEdit(rtf, &scratch);
     QTextDocument *target = cursor.document();
     if (target)
         cursor.insertFragment(QTextDocumentFragment(&scratch));

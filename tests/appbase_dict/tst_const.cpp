@@ -131,7 +131,9 @@ TEST(Constants, FoldersUnderTheConfigurationFolder)
 
 TEST(Constants, CipherKeysComeFromTheInstallationFile)
 {
+    const QString keyPath = vyn::rtl::basePath(TAppConst::IniKeyFileName());
     QFile::remove(installPath());
+    QFile::remove(keyPath);
     QString iniKey, smtpKey;
     {
         TAppConst constants;
@@ -144,6 +146,9 @@ TEST(Constants, CipherKeysComeFromTheInstallationFile)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{29}$")).match(smtpKey).hasMatch());
     EXPECT_EQ(QFile::permissions(installPath()) & ~(QFile::ReadUser | QFile::WriteUser),
               QFile::ReadOwner | QFile::WriteOwner);
+    // INI_KEY lives in its own owner-only file, not beside the other settings.
+    EXPECT_EQ(QFile::permissions(keyPath) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_FALSE(vyn::rtl::IniFile(installPath()).ValueExists(QStringLiteral("install"), QStringLiteral("INI_KEY")));
 
     // Kept from then on.
     {
@@ -167,4 +172,10 @@ TEST(Constants, CipherKeysComeFromTheInstallationFile)
     EXPECT_EQ(constants.Const(QStringLiteral("PRN_WWW")), QStringLiteral("https://example.org"));
     EXPECT_EQ(constants.Const(QStringLiteral("PRN_WWW_ZGLOSZENIA")), QStringLiteral("https://pomoc.example.org"));
     EXPECT_FALSE(QFile::permissions(installPath()) & QFile::ReadOther);
+    // The installer's key moved into the key file.
+    EXPECT_FALSE(vyn::rtl::IniFile(installPath()).ValueExists(QStringLiteral("install"), QStringLiteral("INI_KEY")));
+    QFile key(keyPath);
+    ASSERT_TRUE(key.open(QIODevice::ReadOnly));
+    EXPECT_EQ(key.readAll().trimmed(), QByteArray("abc;DEF=123"));
+    EXPECT_FALSE(QFile::permissions(keyPath) & (QFile::ReadGroup | QFile::ReadOther));
 }

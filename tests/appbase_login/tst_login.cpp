@@ -17,8 +17,10 @@ using namespace logintest;
 
 namespace {
 
-const QString kZleHaslo = QStringLiteral("Niepoprawne hasło !");
-const QString kZlyLogin = QStringLiteral("Niepoprawny login !");
+// An unknown login and a wrong password get one message: neither tells the other.
+const QString kZleHaslo = AppLog::NiepoprawneLogowanie;
+const QString kZlyLogin = AppLog::NiepoprawneLogowanie;
+const QString kMd5Admina = QStringLiteral("77F869401DE682F60E0E749493AB793D");   // "tajne"
 
 // One login window: types the login and the password and confirms.
 Okna<TfrLgw>::Krok wpisz(const QString &login, const QString &haslo)
@@ -289,6 +291,9 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     EXPECT_TRUE(AppData->Val(1, QStringLiteral("UPRAWNIENIA")).contains(QStringLiteral("UPR_ADM_UZT")));
     EXPECT_EQ(AppDM->BazyIni->ReadString(QStringLiteral("TarvoTest"), QStringLiteral("lokalizacja"), QString()), plik);
     EXPECT_EQ(AppDM->AppIni->ReadString(QStringLiteral("config"), QStringLiteral("baza"), QString()), QStringLiteral("TarvoTest"));
+    QString haslo;
+    EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT HASLO FROM UZYTKOWNICY WHERE KOD = 'SZEF'"), haslo, false), 1);
+    EXPECT_TRUE(haslo.startsWith(QStringLiteral("PBKDF2-SHA256$"))) << haslo.toStdString();   // the salted form at once
     AppLog::RozlaczBaze();
 }
 
@@ -296,6 +301,7 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
 // user is told; no digest can be made either, so no password logs in.
 TEST_F(Logowanie, WithoutTheCipherLibrariesNoPasswordIsLostAndNoLoginGetsThrough)
 {
+    exec(QStringLiteral("UPDATE UZYTKOWNICY SET HASLO = ? WHERE ID = 101"), {kMd5Admina});   // the former form
     const QString zla = QStringLiteral("ZLA");
     definicja(zla, QDir(konfiguracja()).filePath(QStringLiteral("nie_ma.fdb")));
     const QString zapisane = AppLog::EncodePass(QStringLiteral("stare"), iniKey());
@@ -327,6 +333,50 @@ TEST_F(Logowanie, WithoutTheCipherLibrariesNoPasswordIsLostAndNoLoginGetsThrough
     EXPECT_EQ(AppDM->BazyIni->ReadString(zla, QStringLiteral("dbhaslo"), QString()), zapisane);
     EXPECT_EQ(AppLog::DecodePass(zapisane, iniKey()), QStringLiteral("stare"));
     EXPECT_EQ(AppData->Val(1, QStringLiteral("ID")), QString());
+}
+
+TEST_F(Logowanie, OneMessageForAnUnknownLoginAndAWrongPassword)
+{
+    AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString());
+    EXPECT_EQ(AppLog::NiepoprawneLogowanie, QStringLiteral("Niepoprawny login lub hasło !"));
+    QStringList teksty;
+    for (const char *login : {"NIKT", "ADMIN"}) {
+        komunikaty.clear();
+        TAppMapa params{{QStringLiteral("LOGIN"), QString::fromLatin1(login)}, {QStringLiteral("HASLO"), QStringLiteral("zle")}};
+        EXPECT_EQ(AppLog::AutentykacjaUzytkownika(&params), 0) << login;
+        teksty << komunikaty.texts();
+    }
+    EXPECT_EQ(teksty, QStringList(2, AppLog::NiepoprawneLogowanie));
+}
+
+// A password stored as an MD5 digest logs in once and is stored in the salted form from then on.
+TEST_F(Logowanie, AnMd5PasswordLogsInOnceAndIsRewrittenSalted)
+{
+    AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString());
+    exec(QStringLiteral("UPDATE UZYTKOWNICY SET HASLO = ? WHERE ID = 101"), {kMd5Admina});
+    const auto zaloguj = [](const char *haslo) {
+        TAppMapa params{{QStringLiteral("LOGIN"), QStringLiteral("ADMIN")}, {QStringLiteral("HASLO"), QString::fromLatin1(haslo)}};
+        return AppLog::AutentykacjaUzytkownika(&params);
+    };
+    EXPECT_EQ(zaloguj("zle"), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT HASLO FROM UZYTKOWNICY WHERE ID = 101")).toString(), kMd5Admina);
+    EXPECT_EQ(zaloguj("tajne"), 101);
+    const QString nowy = value(QStringLiteral("SELECT HASLO FROM UZYTKOWNICY WHERE ID = 101")).toString();
+    EXPECT_TRUE(nowy.startsWith(QStringLiteral("PBKDF2-SHA256$100000$"))) << nowy.toStdString();
+    EXPECT_EQ(nowy.size(), 13 + 1 + 6 + 1 + 32 + 1 + 64);
+    EXPECT_EQ(zaloguj("tajne"), 101);
+    EXPECT_EQ(zaloguj("TAJNE"), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT HASLO FROM UZYTKOWNICY WHERE ID = 101")).toString(), nowy);
+
+    // Each digest has a salt of its own; a stored value of neither form matches nothing.
+    EXPECT_NE(AppLog::SkrotHasla(QStringLiteral("tajne")), AppLog::SkrotHasla(QStringLiteral("tajne")));
+    bool dawna = true;
+    EXPECT_TRUE(AppLog::HasloZgodne(QStringLiteral("tajne"), nowy, &dawna));
+    EXPECT_FALSE(dawna);
+    const QStringList obce{QString(), QStringLiteral("tajne"), nowy.left(nowy.size() - 1), nowy + u'\n',
+                           QStringLiteral("PBKDF2-SHA256$1$") + nowy.mid(22)};
+    for (const QString &zapisany : obce)
+        EXPECT_FALSE(AppLog::HasloZgodne(QStringLiteral("tajne"), zapisany)) << zapisany.toStdString();
 }
 
 } // namespace

@@ -120,12 +120,13 @@ TEST_F(Database, NewKeyFromAGenerator)
 TEST_F(Database, NewKeyTakesOnlyAPlainGeneratorName)
 {
     const int before = generator("G_KNT_ID");
-    for (const char *name : {"G_KNT_ID, 100 ) FROM RDB$DATABASE --", "G_KNT_ID;", "\"G_KNT_ID\"", "1G", "", "G KNT"}) {
+    for (const char *name : {"G_KNT_ID, 100 ) FROM RDB$DATABASE --", "G_KNT_ID;", "\"G_KNT_ID\"", "1G", "", "G KNT",
+                             "G_KNT_ID\n"}) {
         TvynParametry p(QStringLiteral("GENERATOR"), QString::fromLatin1(name));
         EXPECT_EQ(newKey(p), -1) << name;
     }
     EXPECT_EQ(generator("G_KNT_ID"), before);
-    EXPECT_EQ(logLines().filter(QStringLiteral("DB_WYGENERUJ_ID: niedozwolona nazwa generatora")).size(), 6);
+    EXPECT_EQ(logLines().filter(QStringLiteral("DB_WYGENERUJ_ID: niedozwolona nazwa generatora")).size(), 7);
     TvynParametry missing;
     EXPECT_EQ(newKey(missing), -1);
 }

@@ -5,14 +5,19 @@
 #include "DevGridTest.h"
 #include "FilterCriteriaObject.h"
 #include "GridBandedTableView.h"
+#include "FbTransaction.h"
 #include "GridControl.h"
+#include "GridLayoutFile.h"
 #include "GridTableView.h"
+#include "IniFile.h"
+#include "TestDatabase.h"
 #include "uAppInterface.h"
 #include "uvynInterface.h"
 #include "uvynView.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonDocument>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -356,3 +361,142 @@ TEST_F(MakeWhere, Screenshots)
 }
 
 } // namespace
+
+namespace {
+
+// The canary's generator and its row count, read through a connection of the test's own.
+QString kanarek()
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db);
+    const QString v = db.selectValue(tr, QStringLiteral("SELECT GEN_ID(G_GE_KANAREK, 0) || '/' || (SELECT COUNT(*) FROM "
+                                                         "T_GE_KANAREK) || '/' || (SELECT COUNT(*) FROM T_GE_TOWAR) "
+                                                         "FROM RDB$DATABASE"))
+                          .toString();
+    tr.commit();
+    return v;
+}
+
+// The criteria as a layout file stores them: on one line.
+QString jednaLinia(const QString &json)
+{
+    return QString::fromUtf8(QJsonDocument::fromJson(json.toUtf8()).toJson(QJsonDocument::Compact));
+}
+
+QStringList &ostrzezenia()
+{
+    static QStringList lista;
+    return lista;
+}
+
+void zapamietajOstrzezenie(QtMsgType typ, const QMessageLogContext &, const QString &tekst)
+{
+    if (typ == QtWarningMsg)
+        ostrzezenia() << tekst;
+}
+
+// Field names of hostile layout and filter files: expressions, statements, names the view lacks
+// (those look like column names to the converter: only the file's reader drops them).
+struct WrogiePole
+{
+    const char *pole;
+    bool nazwaKolumny;
+};
+const WrogiePole kWrogiePola[] = {
+    {"GEN_ID(G_GE_KANAREK, 1)", false},
+    {"(SELECT GEN_ID(G_GE_KANAREK, 1) FROM RDB$DATABASE)", false},
+    {"KOD = KOD) OR (1 = 1", false},
+    {"KOD IS NOT NULL OR 1", false},
+    {"KOD; DELETE FROM T_GE_KANAREK", false},
+    {"KOD\n", false},
+    {"\"KOD\"", false},
+    {"KOD --", false},
+    {"1", false},
+    {"", false},
+    {"NIE_MA_TAKIEJ", true},
+    {"RDB$DATABASE.RDB$RELATION_ID", true},
+};
+
+} // namespace
+
+// A saved layout and a saved filter file with hostile field names: each such condition is dropped
+// with a warning, the valid one stays and filters, and nothing in the database moves.
+TEST_F(MakeWhere, HostileFieldNamesOfSavedFilesNeverReachTheStatement)
+{
+    auto e = entity({{"ID"}, {"KOD"}, {"NAZWA"}}, {{"GRID_MODE", "1"}});
+    auto &v = *qobject_cast<GridTableView *>(e->getGrid()->levelView(0));
+    vyn::rtl::DataSet *dane = e->getDataSource()->dataSet();
+    const QString przed = kanarek();
+    QTemporaryDir folder;
+    const QtMessageHandler stary = qInstallMessageHandler(zapamietajOstrzezenie);
+    for (const auto &[pole, nazwaKolumny] : kWrogiePola) {
+        SCOPED_TRACE(pole);
+        FilterItemList kryteria;
+        kryteria.boolOperator = FilterBoolOperator::Or;
+        FilterCondition wrogi = warunek("KOD", FilterOperator::Equal, QStringLiteral("A3"));
+        wrogi.field = QString::fromUtf8(pole);
+        kryteria.addCondition(wrogi);
+        kryteria.addList(FilterBoolOperator::And).addCondition(wrogi);
+        kryteria.addCondition(warunek("KOD", FilterOperator::Equal, QStringLiteral("X1")));
+        FilterItemList zostaje;
+        zostaje.boolOperator = FilterBoolOperator::Or;
+        zostaje.addCondition(warunek("KOD", FilterOperator::Equal, QStringLiteral("X1")));
+
+        // The grid's converter leaves out what is no column name, whatever its source.
+        if (!nazwaKolumny) {
+            EXPECT_EQ(e->MakeWhereFromFilter(kryteria), e->MakeWhereFromFilter(zostaje));
+        }
+
+        const QString uklad = folder.filePath(QStringLiteral("uklad.ini"));
+        {
+            QFile::remove(uklad);
+            vyn::rtl::IniFile ini(uklad);
+            ini.WriteString(QStringLiteral("Filter"), QStringLiteral("Criteria"), jednaLinia(saveFilterCriteria(kryteria)));
+            ini.WriteBool(QStringLiteral("Filter"), QStringLiteral("Active"), true);
+            ASSERT_TRUE(ini.UpdateFile());
+        }
+        const QString filtr = folder.filePath(QStringLiteral("filtr.flt"));
+        {
+            QFile f(filtr);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(saveFilterCriteria(kryteria).toUtf8());
+        }
+        for (int plik = 0; plik < 2; ++plik) {
+            v.setFilter({});
+            ostrzezenia().clear();
+            if (plik == 0)
+                restoreGridLayoutFromFile(v, uklad, LayoutOption::Filter);
+            else
+                e->wczytajFiltr(filtr, u'T');
+            EXPECT_EQ(filterConditionCount(v.filter()), 1) << plik;
+            EXPECT_EQ(ostrzezenia().size(), 2) << plik;
+            EXPECT_TRUE(dane->isActive());
+            EXPECT_EQ(dane->recordCount(), 2) << plik;
+            EXPECT_EQ(kanarek(), przed);
+        }
+    }
+    qInstallMessageHandler(stary);
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+}
+
+// A file of 25,000 OR'ed conditions is refused whole: the view keeps its filter.
+TEST_F(MakeWhere, RestoredFilterOverTheLimitIsRefused)
+{
+    auto e = entity({{"ID"}, {"KOD"}}, {{"GRID_MODE", "1"}});
+    auto &v = *qobject_cast<GridTableView *>(e->getGrid()->levelView(0));
+    QTemporaryDir folder;
+    for (const int n : {kMaxRestoredFilterConditions, 25000}) {
+        SCOPED_TRACE(n);
+        FilterItemList kryteria;
+        kryteria.boolOperator = FilterBoolOperator::Or;
+        for (int i = 0; i < n; ++i)
+            kryteria.addCondition(warunek("KOD", FilterOperator::Equal, QStringLiteral("K%1").arg(i)));
+        const QString uklad = folder.filePath(QStringLiteral("duzy%1.ini").arg(n));
+        vyn::rtl::IniFile ini(uklad);
+        ini.WriteString(QStringLiteral("Filter"), QStringLiteral("Criteria"), jednaLinia(saveFilterCriteria(kryteria)));
+        ASSERT_TRUE(ini.UpdateFile());
+        v.setFilter({});
+        restoreGridLayoutFromFile(v, uklad, LayoutOption::Filter);
+        EXPECT_EQ(filterConditionCount(v.filter()), n == 25000 ? 0 : n);
+    }
+}

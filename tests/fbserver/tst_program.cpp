@@ -18,6 +18,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace fbserver;
 
 namespace {
@@ -113,6 +118,60 @@ TEST_F(Program, TheLoginTellsWhyAServerDidNotConnect)
     naWspolnej();
     EXPECT_EQ(AppLog::PrzyczynaBrakuPolaczenia(), QString());
     EXPECT_EQ(komunikaty.count(), 0);
+}
+
+namespace {
+
+// A port that takes connections and never answers: the system accepts them for a listening socket
+// nobody reads.
+class CichySerwer
+{
+public:
+    CichySerwer()
+    {
+        m_gniazdo = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in adres{};
+        adres.sin_family = AF_INET;
+        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t dlugosc = sizeof adres;
+        if (m_gniazdo >= 0 && ::bind(m_gniazdo, reinterpret_cast<sockaddr *>(&adres), sizeof adres) == 0
+            && ::listen(m_gniazdo, 8) == 0 && ::getsockname(m_gniazdo, reinterpret_cast<sockaddr *>(&adres), &dlugosc) == 0)
+            m_port = ntohs(adres.sin_port);
+    }
+    ~CichySerwer()
+    {
+        if (m_gniazdo >= 0)
+            ::close(m_gniazdo);
+    }
+    CichySerwer(const CichySerwer &) = delete;
+    CichySerwer &operator=(const CichySerwer &) = delete;
+    int port() const { return m_port; }
+
+private:
+    int m_gniazdo = -1;
+    int m_port = 0;
+};
+
+} // namespace
+
+// A server that takes the connection and stays silent ends the login after the workstation's
+// connect timeout, told as a server that does not answer.
+TEST_F(Program, ASilentServerEndsTheConnectionWithinTheTimeout)
+{
+    const CichySerwer cichy;
+    ASSERT_GT(cichy.port(), 0);
+    AppDM->AppIni->WriteInteger(QStringLiteral("config"), QStringLiteral("limit_polaczenia"), 2);
+    const QString serwer = QStringLiteral("127.0.0.1/") + QString::number(cichy.port());
+    definicja(QStringLiteral("CICHY"), sharedPath(), serwer);
+    QElapsedTimer czas;
+    czas.start();
+    EXPECT_EQ(polacz(QStringLiteral("CICHY")), AppLog::plcBrakPolaczenia);
+    EXPECT_LT(czas.elapsed(), 12000);
+    EXPECT_EQ(AppLog::PrzyczynaBrakuPolaczenia(),
+              QStringLiteral("Serwer bazy danych %1 nie odpowiada. Sprawdź, czy serwer Firebird jest uruchomiony i czy "
+                             "sieć działa.")
+                  .arg(serwer));
+    AppDM->AppIni->DeleteKey(QStringLiteral("config"), QStringLiteral("limit_polaczenia"));
 }
 
 TEST_F(Program, RecordsProceduresAndAttachmentsAcrossBothDatabases)
@@ -304,8 +363,15 @@ TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterIts
     }
     EXPECT_TRUE(inne.detach());   // a dead connection ends all the same
     EXPECT_FALSE(inne.isAttached());
+    // The commit of the work in progress got no answer: whether it was made is not known.
+    EXPECT_EQ(AppDM->DbT->CommitTrans(), -1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral(
+                                      "Utracono połączenie z serwerem bazy danych Firebird podczas zatwierdzania zmian. "
+                                      "Nie wiadomo, czy zmiany zostały zapisane: sprawdź to po ponownym połączeniu z bazą.")});
+    komunikaty.clear();
     QString wartosc;
     EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM T_SRV"), wartosc, false), -1);
+    EXPECT_EQ(komunikaty.count(), 1);   // one message, not the statement's box besides
     ASSERT_FALSE(komunikaty.texts().isEmpty());
     EXPECT_TRUE(komunikaty.texts().first().startsWith(
         QStringLiteral("Utracono połączenie z serwerem bazy danych Firebird. Operacja nie została wykonana")))
@@ -317,6 +383,11 @@ TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterIts
     komunikaty.clear();
     EXPECT_EQ(AppDM->DbT2->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
     ASSERT_FALSE(komunikaty.texts().isEmpty());
+    EXPECT_TRUE(komunikaty.texts().first().startsWith(QStringLiteral("Utracono połączenie")));
+    // The companion database tells the same, once.
+    komunikaty.clear();
+    EXPECT_EQ(AppDM->DbTBin->SelField(QStringLiteral("SELECT 1 FROM RDB$DATABASE"), wartosc, false), -1);
+    ASSERT_EQ(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_TRUE(komunikaty.texts().first().startsWith(QStringLiteral("Utracono połączenie")));
 
     ASSERT_TRUE(server().start()) << server().skipReason().toStdString();

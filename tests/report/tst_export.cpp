@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -686,3 +687,87 @@ TEST_F(ExportTest, PreviewPrintsThroughThePrintFunction)
     EXPECT_EQ(calls[1].copies, 2);
     setPrintFunction(previous);
 }
+
+namespace {
+
+// One text cell longer than an XLSX cell holds: the export writes it cut at the format's limit.
+TEST(ExportLimits, AnOverlongTextCellIsWrittenCutToTheXlsxLimit)
+{
+    Report report;
+    Page page;
+    Band title = band(QStringLiteral("TitleBand"), BandKind::ReportTitle, 0, 30);
+    title.memos << text(QStringLiteral("Dlugi"), 0, 400, 20, QString(40000, u'ż'));
+    page.bands << title;
+    report.addPage(page);
+    report.prepare();
+    QTemporaryDir dir;
+    const QString plik = dir.filePath(QStringLiteral("dlugi.xlsx"));
+    QString error;
+    ASSERT_TRUE(write(report.prepared(), ExportXls, plik, &error)) << qPrintable(error);
+    vyn::workbook::Workbook book;
+    ASSERT_TRUE(book.open(plik)) << qPrintable(book.errorString());
+    ASSERT_FALSE(book.sheetNames().isEmpty());
+    const QString cell = book.sheet(book.sheetNames().first())->rows.value(0).value(0);
+    EXPECT_EQ(cell.size(), 32767);
+    EXPECT_EQ(cell, QString(32767, u'ż'));
+}
+
+// A barcode as large as a template may make it is drawn at a bounded size: the HTML and RTF exports
+// end in seconds (the HTML export took minutes and gigabytes).
+TEST(ExportLimits, AHugeBarcodeIsDrawnAtABoundedSize)
+{
+    Report report;
+    Page page;
+    Band title = band(QStringLiteral("TitleBand"), BandKind::ReportTitle, 0, 10000);
+    Memo barcode;
+    barcode.kind = ObjectKind::Barcode;
+    barcode.name = QStringLiteral("Kod");
+    barcode.width = 10000;
+    barcode.height = 10000;
+    barcode.barcodeType = QStringLiteral("Code128");
+    barcode.text = QStringLiteral("TARVO123");
+    title.memos << barcode;
+    page.bands << title;
+    report.addPage(page);
+    report.prepare();
+    QTemporaryDir dir;
+    for (const int code : {int(ExportHtml), int(ExportRtf)}) {
+        SCOPED_TRACE(code);
+        QElapsedTimer time;
+        time.start();
+        QString error;
+        EXPECT_TRUE(write(report.prepared(), code, dir.filePath(QStringLiteral("kod%1").arg(code)), &error))
+            << qPrintable(error);
+        EXPECT_LT(time.elapsed(), 10000);
+    }
+    qint64 bytes = 0;
+    for (const QFileInfo &file : QDir(dir.path()).entryInfoList(QDir::Files))
+        bytes += file.size();
+    EXPECT_LT(bytes, 64 * 1024 * 1024);
+}
+
+// A sheet of very many objects exports to RTF and ODT in linear time (it was quadratic).
+TEST(ExportLimits, ASheetOfManyObjectsExportsToFlowFormatsQuickly)
+{
+    Report report;
+    Page page;
+    Band title = band(QStringLiteral("TitleBand"), BandKind::ReportTitle, 0, 40);
+    for (int i = 0; i < 10000; ++i)
+        title.memos << text(QStringLiteral("T%1").arg(i), i * 8.0, 8, 20, QStringLiteral("x"));
+    page.bands << title;
+    report.addPage(page);
+    report.prepare();
+    QTemporaryDir dir;
+    for (const int code : {int(ExportRtf), int(ExportOdt)}) {
+        SCOPED_TRACE(code);
+        QElapsedTimer time;
+        time.start();
+        QString error;
+        EXPECT_TRUE(write(report.prepared(), code, dir.filePath(QStringLiteral("wiele%1").arg(code)), &error))
+            << qPrintable(error);
+        EXPECT_LT(time.elapsed(), 5000);
+    }
+}
+
+} // namespace
+

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStandardItemModel>
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace vyn::report;
@@ -223,6 +224,28 @@ TEST(ReportTemplate, LargeAndTruncatedInputIsReadOrRefused)
     for (const qsizetype cut : {qsizetype(7), xml.size() / 3, xml.size() - 10})
         EXPECT_FALSE(readTemplate(xml.left(cut), design, error));
     EXPECT_FALSE(readTemplate(QByteArray(kTemplateMaxBytes + 1, ' '), design, error));
+}
+
+// An element of 100,000 attributes is refused by their count before the XML is parsed (refusing it
+// took half a minute, hours near the size limit); quotes, comments and CDATA hide no '='.
+TEST(ReportTemplate, AnElementOfVeryManyAttributesIsRefusedAtOnce)
+{
+    QByteArray many = "<report version=\"1\" ";
+    for (int i = 0; i < 100000; ++i)
+        many += "a" + QByteArray::number(i) + "=\"1\" ";
+    many += "/>";
+    Design design;
+    QString error;
+    QElapsedTimer time;
+    time.start();
+    EXPECT_FALSE(readTemplate(many, design, error));
+    EXPECT_LT(time.elapsed(), 1000);
+    EXPECT_EQ(error, QStringLiteral("Nie można wczytać szablonu wydruku: element ma zbyt wiele atrybutów."));
+
+    const QByteArray hidden = "<report version=\"1\"><!-- " + QByteArray("x=1 ").repeated(300)
+        + "--><page><band type=\"MasterData\" name=\"B\"><text name=\"T\" left=\"1\" width=\"20\">"
+        + QByteArray("a=b ").repeated(300) + "</text></band></page></report>";
+    EXPECT_TRUE(readTemplate(hidden, design, error)) << error.toStdString();
 }
 
 } // namespace

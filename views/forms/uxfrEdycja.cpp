@@ -61,6 +61,8 @@ TxfrEdycja::TxfrEdycja(int logicIndex, bool edycja, const QString &idRekordu, TM
 
 TxfrEdycja::~TxfrEdycja()
 {
+    if (LogicObject && !m_zapamietany.isEmpty())
+        LogicObject->ZapomnijRekord(m_zapamietany);
     Kontrolki.reset();
     Zakladki.reset();
 }
@@ -111,6 +113,11 @@ void TxfrEdycja::WypelnijKontrolki()
         Kontrolki->SetDefaultValues();
     else
         Kontrolki->SetFromDatabasePk(IdRekordu, nullptr);
+    // The record as read, so that saving it over another user's change is refused.
+    if (TrybEdycji && LogicObject && PkValue != QLatin1String("0") && !parametrWlaczony(QStringLiteral("_@MULTISELECT"))) {
+        LogicObject->ZapamietajRekord(PkValue);
+        m_zapamietany = PkValue;
+    }
     if (Wartosci)
         Kontrolki->SetUserValues(Wartosci);
     if (!AppLog::vynValue(Params, QStringLiteral("_@PK_VALUE")).isEmpty())

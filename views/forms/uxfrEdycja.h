@@ -96,6 +96,7 @@ protected:
 
 private:
     bool m_aktywowany = false;
+    QString m_zapamietany;   // the key of the record noted with the logic object
 };
 
 // The edit opener of a form class, of the shape of TEditFormOpener: a null parameter map becomes

@@ -52,6 +52,8 @@ void generujPowiadomienia()
 
 LogDzl::LogDzl() : TLog(IDX("MI_DZL"))
 {
+    UstawPrawa({QStringLiteral("UPR_MSZ_CZN_DDJ"), QStringLiteral("UPR_MSZ_CZN_EDC"), QStringLiteral("UPR_MSZ_CZN_USN"),
+                iBRAK_UPRAWNIEN});
 }
 
 QString LogDzl::NewPKValue()

@@ -58,6 +58,8 @@ QString trescPowiadomienia(const TAppMapa &raport)
 
 LogSzg::LogSzg() : TLog(IDX("MI_SZG"))
 {
+    UstawPrawa({QStringLiteral("UPR_MSZ_ZAW_DDJ"), QStringLiteral("UPR_MSZ_ZAW_EDC"), QStringLiteral("UPR_MSZ_ZAW_USN"),
+                iBRAK_UPRAWNIEN});
 }
 
 QString LogSzg::NewPKValue()

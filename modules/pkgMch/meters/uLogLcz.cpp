@@ -13,6 +13,9 @@
 
 LogLcz::LogLcz() : TLog(IDX("MI_LCZ"))
 {
+    // A meter is part of its object: every command needs the object's edit right.
+    const QString edycjaObiektu = QStringLiteral("UPR_MSZ_URZ_EDC");
+    UstawPrawa({edycjaObiektu, edycjaObiektu, edycjaObiektu, -304});
     if (IF)
         IF->Funkcje.Ins(QStringLiteral("Eam_Liczniki_Zeruj"), [this](TvynParametry *p) { return Eam_Liczniki_Zeruj(p); });
 }

@@ -21,6 +21,7 @@ const QString kRodzaj = QStringLiteral("RODZAJ");
 constexpr int iKOD_ZAJETY = -301;
 constexpr int iKOD_KRESKOWY_ZAJETY = -302;
 constexpr int iZLY_PRIORYTET = -303;
+constexpr int iBRAK_UPRAWNIEN = -304;
 constexpr int iBUDYNEK = 3;
 
 // The dates of a blank record: NULL in the row, empty on the form that opens next.
@@ -45,6 +46,9 @@ void liniaZListy(TAppMapa *wartosci)
 
 LogMsz::LogMsz() : TLog(IDX("MI_MSZ"))
 {
+    // The rights of the object list's commands.
+    UstawPrawa({QStringLiteral("UPR_MSZ_URZ_DDJ"), QStringLiteral("UPR_MSZ_URZ_EDC"), QStringLiteral("UPR_MSZ_URZ_USN"),
+                iBRAK_UPRAWNIEN});
 }
 
 QString LogMsz::NewPKValue()
@@ -61,6 +65,8 @@ QString LogMsz::ListaBledow(int kod, const QString &)
         return QStringLiteral("Obiekt o podanym kodzie kreskowym już isnieje w bazie!");
     case iZLY_PRIORYTET:
         return QStringLiteral("Niepoprawna wartość priorytetu obiektu.");
+    case iBRAK_UPRAWNIEN:
+        return BrakUprawnien;
     default:
         return QString();
     }
@@ -112,6 +118,8 @@ int LogMsz::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
 
 int LogMsz::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
+    if (const int prawo = Prawo(Polecenie::Dodaj); prawo <= 0)
+        return prawo;
     liniaZListy(wartosci);
     return DodajWTransakcji(*this, params, wartosci, owner);
 }

@@ -133,6 +133,8 @@ QDateTime bezStrefy(const QDateTime &czas)
 
 LogSrw::LogSrw() : TLog(IDX("MI_SRW"))
 {
+    UstawPrawa({QStringLiteral("UPR_MSZ_ZLC_DDJ"), QStringLiteral("UPR_MSZ_ZLC_EDC"), QStringLiteral("UPR_MSZ_ZLC_USN"),
+                iBRAK_UPRAWNIEN});
     UstawOperacje(0, &LogSrw::ZlecenieZeZgloszenia);
     UstawOperacje(1, &LogSrw::WykonajZlecenie);
     UstawOperacje(2, &LogSrw::DodajCyklicznie);

@@ -150,6 +150,9 @@ void TfrSrwBaza::zbudujUklad()
     karta->setIcon(QIcon::fromTheme(QStringLiteral("document-properties")));
     karta->setToolTip(QStringLiteral("Pokaż kartę maszyny"));
     connect(karta, &QToolButton::clicked, this, [this] { PokazKarteMaszyny(); });
+    // The card is the object's edit form: the object's edit right enables it.
+    const TLog *maszyny = AppIF ? AppIF->Logs.Val(IDX("MI_MSZ")) : nullptr;
+    karta->setEnabled(maszyny && maszyny->MaPrawo(TLog::Polecenie::Edytuj));
     auto *elementKarty = new LayoutItem(QStringLiteral("lciKartaMaszyny"), QString(), karta);
     elementKarty->setCaptionVisible(false);
     obiekt->addItem(elementKarty);

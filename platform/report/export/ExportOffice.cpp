@@ -5,6 +5,7 @@
 
 #include "RtfWriter.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -19,6 +20,25 @@
 namespace vyn::report::detail {
 
 namespace {
+
+// A cell of the XLSX format holds at most 32,767 characters: a longer text is written cut there,
+// with a log line, instead of failing the whole export.
+constexpr int kXlsxCellCharacters = 32767;
+
+QByteArray xlsxCellText(const QString &text, qsizetype row)
+{
+    if (text.size() <= kXlsxCellCharacters)
+        return text.toUtf8();
+    qsizetype end = 0;
+    for (int characters = 0; end < text.size() && characters < kXlsxCellCharacters; ++characters)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+    if (end == text.size())
+        return text.toUtf8();
+    qWarning().noquote() << "[XLSX] the text of a cell in row" << row + 1 << "cut at" << kXlsxCellCharacters
+                         << "characters, the format's limit";
+    return text.left(end).toUtf8();
+}
+
 
 // The number format of a displayed number: its decimals and whether it groups thousands.
 QString numberFormat(const QString &text)
@@ -131,8 +151,8 @@ protected:
                     status = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(column), memo->value.toDouble(),
                                                     format(numberFormat(memo->text), memo->font.bold));
                 else
-                    status = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(column), memo->text.toUtf8().constData(),
-                                                    format(QString(), memo->font.bold));
+                    status = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(column),
+                                                    xlsxCellText(memo->text, r).constData(), format(QString(), memo->font.bold));
                 if (status != LXW_NO_ERROR)
                     break;
             }

@@ -33,6 +33,8 @@ QList<double> columnEdges(const QList<ObjectRow> &rows);
 int columnOf(const QList<double> &edges, double left);
 
 // One object drawn alone at a resolution, on white.
+// Pictures of objects are drawn at most this many pixels a side (smaller than asked when needed).
+inline constexpr double kMaxObjectImageSide = 4096;
 QImage objectImage(const PlacedMemo &memo, double dpi = 96);
 QByteArray pngBytes(const QImage &image);
 // Writers report the reason only; ReportExporter::write names the file.

@@ -2,6 +2,7 @@
 #include "ReportExport.h"
 
 #include "ExportWriters.h"
+#include "StagedFile.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSpinBox>
-#include <QTemporaryFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -66,60 +66,51 @@ QString withExtension(const QString &path, const QString &extension)
     return QFileInfo(path).suffix().isEmpty() ? path + u'.' + extension : path;
 }
 
-// Reserves a temporary file beside each target.
+// Reserves a temporary file beside each target (vyn::rtl::StagedFile: a killed run's files are
+// removed at the next start); the writers write them by path.
 class Staging
 {
 public:
-    ~Staging()
-    {
-        for (const QString &path : std::as_const(m_staged))
-            if (!path.isEmpty())
-                QFile::remove(path);
-    }
-
     bool stage(const QStringList &targets, QString &error)
     {
         for (const QString &target : targets) {
-            const QFileInfo info(target);
-            QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-            file.setAutoRemove(false);
-            if (!file.open()) {
-                error = detail::writeError(target, file.errorString());
+            auto file = std::make_unique<vyn::rtl::StagedFile>(
+                target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+            QString reason;
+            if (!file->open(&reason)) {
+                error = detail::writeError(target, reason);
                 return false;
             }
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                | QFileDevice::ReadOther);
-            m_staged << file.fileName();
+            file->device()->close();
+            m_paths << file->stagingPath();
+            m_files.push_back(std::move(file));
         }
         return true;
     }
 
-    const QStringList &staged() const { return m_staged; }
+    const QStringList &staged() const { return m_paths; }
 
-    // All files or none: a target that cannot be replaced undoes the ones already in place.
+    // All files or none: each replaces its target in one step; a target that cannot be replaced
+    // undoes the ones already in place.
     bool commit(const QStringList &targets, QString &error)
     {
         QStringList placed;
         for (qsizetype i = 0; i < targets.size(); ++i) {
-            const QString &target = targets.at(i);
-            if (QFile::exists(target) && !QFile::remove(target))
-                error = detail::writeError(target, QStringLiteral("nie można zastąpić istniejącego pliku"));
-            else if (!QFile::rename(m_staged.at(i), target))
-                error = detail::writeError(target, QStringLiteral("nie można nadać nazwy plikowi"));
-            if (!error.isEmpty()) {
+            QString reason;
+            if (!m_files.at(std::size_t(i))->commit(&reason)) {
+                error = detail::writeError(targets.at(i), reason);
                 for (const QString &done : std::as_const(placed))
                     QFile::remove(done);
                 return false;
             }
-            placed << target;
-            m_staged[i].clear();
+            placed << targets.at(i);
         }
-        m_staged.clear();
         return true;
     }
 
 private:
-    QStringList m_staged;
+    std::vector<std::unique_ptr<vyn::rtl::StagedFile>> m_files;
+    QStringList m_paths;
 };
 
 } // namespace
@@ -315,7 +306,10 @@ QImage objectImage(const PlacedMemo &memo, double dpi)
     moved.rect.moveTopLeft(QPointF(0, 0));
     sheet.memos << moved;
     single.sheets << sheet;
-    const double scale = dpi / 96.0;
+    // A picture of an object is at most kMaxObjectImageSide pixels a side: a huge barcode or picture
+    // of a hostile template is drawn smaller instead of taking minutes and gigabytes.
+    const double side = std::max({memo.rect.width(), memo.rect.height(), 1.0});
+    const double scale = std::min(dpi / 96.0, kMaxObjectImageSide / side);
     QImage image(std::max(1, qCeil(memo.rect.width() * scale)), std::max(1, qCeil(memo.rect.height() * scale)),
                  QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
@@ -356,6 +350,9 @@ std::unique_ptr<QTextDocument> flowDocument(const PreparedReport &report, bool p
 {
     auto document = std::make_unique<QTextDocument>();
     QTextCursor cursor(document.get());
+    // One edit: the document lays itself out once at the end, not after each object (which made a
+    // sheet of many objects quadratic).
+    cursor.beginEditBlock();
     int lastSheet = -1;
     int images = 0;
     bool firstBlock = true;
@@ -396,6 +393,7 @@ std::unique_ptr<QTextDocument> flowDocument(const PreparedReport &report, bool p
             }
         }
     }
+    cursor.endEditBlock();
     return document;
 }
 

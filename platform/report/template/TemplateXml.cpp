@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QSizeF>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -575,12 +577,54 @@ void writeObject(QXmlStreamWriter &xml, const Memo &source)
     xml.writeEndElement();
 }
 
+// The most attributes of one start tag, in one pass over the bytes: '=' outside quoted values
+// inside a tag; comments, CDATA sections and declarations are skipped.
+int mostAttributes(const QByteArray &xml)
+{
+    int most = 0;
+    const qsizetype n = xml.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (xml[i] != '<')
+            continue;
+        const auto skipTo = [&](const char *end) {
+            const qsizetype at = xml.indexOf(end, i);
+            i = at < 0 ? n : at;
+        };
+        const QByteArrayView rest = QByteArrayView(xml).sliced(i);
+        if (rest.startsWith("<!--")) {
+            skipTo("-->");
+            continue;
+        }
+        if (rest.startsWith("<![CDATA[")) {
+            skipTo("]]>");
+            continue;
+        }
+        int count = 0;
+        char quote = 0;
+        for (++i; i < n && (quote || xml[i] != '>'); ++i) {
+            const char c = xml[i];
+            if (quote)
+                quote = c == quote ? 0 : quote;
+            else if (c == '"' || c == '\'')
+                quote = c;
+            else if (c == '=')
+                ++count;
+        }
+        most = std::max(most, count);
+    }
+    return most;
+}
+
 } // namespace
 
 bool readTemplate(const QByteArray &xml, Design &design, QString &error)
 {
     if (xml.size() > kTemplateMaxBytes) {
         error = QStringLiteral("Nie można wczytać szablonu wydruku: plik jest za duży.");
+        return false;
+    }
+    if (mostAttributes(xml) > kTemplateMaxAttributes) {
+        error = QStringLiteral("Nie można wczytać szablonu wydruku: element ma zbyt wiele atrybutów.");
         return false;
     }
     Design read;

@@ -16,6 +16,9 @@ namespace vyn::report {
 constexpr int kTemplateVersion = 1;
 // Larger templates are refused unread.
 constexpr qsizetype kTemplateMaxBytes = 32 * 1024 * 1024;
+// An element with more attributes is refused before the XML is parsed (the parser's check of
+// repeated names takes time growing with their square); the richest element has a few dozen.
+constexpr int kTemplateMaxAttributes = 256;
 
 // Fills design and returns true; on a refusal returns false with a message (Polish, for the
 // user) and leaves design as it was.

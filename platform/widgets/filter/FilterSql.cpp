@@ -3,9 +3,11 @@
 
 #include "Regional.h"
 #include "SqlLiteral.h"
+#include "WholeMatch.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QDebug>
 #include <algorithm>
 
 namespace vyn::widgets {
@@ -38,6 +40,14 @@ QString textOf(const QVariant &v)
     }
 }
 
+// A condition's field is written into the statement: only a column name (with its table's name) passes.
+bool plainField(const QString &field)
+{
+    static const QRegularExpression pattern =
+        vyn::rtl::wholeTextPattern(QStringLiteral("([A-Za-z_][A-Za-z0-9_$]*\\.)?[A-Za-z_][A-Za-z0-9_$]*"));
+    return pattern.match(field).hasMatch();
+}
+
 QString quoted(const QString &item)
 {
     QString q = item;
@@ -61,7 +71,10 @@ public:
             : QStringLiteral(" AND ");
         QStringList parts;
         for (const FilterItem &item : items.items) {
-            if (!item.isList)
+            if (!item.isList && !plainField(item.condition.field))
+                qWarning().noquote() << "[FilterSql] condition on a field that is no column name left out:"
+                                     << item.condition.field.left(200);
+            else if (!item.isList)
                 parts << QStringLiteral(" ( ") + condition(item.condition) + QStringLiteral(" ) ");
             else if (hasCondition(item.list))
                 parts << list(item.list);
@@ -136,7 +149,9 @@ private:
     static bool hasCondition(const FilterItemList &items)
     {
         return std::any_of(items.items.cbegin(), items.items.cend(),
-                           [](const FilterItem &item) { return !item.isList || hasCondition(item.list); });
+                           [](const FilterItem &item) {
+                               return item.isList ? hasCondition(item.list) : plainField(item.condition.field);
+                           });
     }
 
     const FilterSqlOptions &o;

@@ -6,7 +6,8 @@
 //
 // Negated lists (NOT AND, NOT OR) are written " NOT" + the list's text with AND / OR between
 // items; a nested list without conditions is left out with its connector; NOT BETWEEN is written
-// like BETWEEN. Values reach the text only through `literal`.
+// like BETWEEN. Values reach the text only through `literal`. A condition whose field is no column
+// name (an identifier, optionally with its table's) is left out with a WARNING line.
 
 #include "FilterCriteria.h"
 #include "vynwidgets_export.h"

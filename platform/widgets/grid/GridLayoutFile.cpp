@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridLayoutFile.h"
 
+#include "FilterCriteria.h"
 #include "GridTableView.h"
 #include "IniFile.h"
+#include "WholeMatch.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSet>
 #include <algorithm>
 
 namespace vyn::widgets {
@@ -20,6 +24,31 @@ const QString kColumn = QStringLiteral("Column");
 QString columnName(const GridColumnSpec &s)
 {
     return s.name.isEmpty() ? s.field : s.name;
+}
+
+bool identifier(const QString &name)
+{
+    static const QRegularExpression pattern = vyn::rtl::wholeTextPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
+    return pattern.match(name).hasMatch();
+}
+
+void dropForeignConditions(FilterItemList &criteria, const QSet<QString> &fields)
+{
+    auto &items = criteria.items;
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](FilterItem &item) {
+                                   if (item.isList) {
+                                       dropForeignConditions(item.list, fields);
+                                       return false;
+                                   }
+                                   const QString &field = item.condition.field;
+                                   if (identifier(field) && fields.contains(field))
+                                       return false;
+                                   qWarning().noquote() << "[GridLayout] restored filter: condition on" << field.left(200)
+                                                        << "is no column of the view, dropped";
+                                   return true;
+                               }),
+                items.end());
 }
 
 QString compactJson(const QString &text)
@@ -169,7 +198,8 @@ void restoreGridLayout(GridTableView &view, const vyn::rtl::IniFile &ini, Layout
 
     if ((options & LayoutOption::Filter) && ini.ValueExists(kFilter, QStringLiteral("Criteria"))) {
         FilterItemList criteria;
-        if (loadFilterCriteria(ini.ReadString(kFilter, QStringLiteral("Criteria"), QString()), &criteria)) {
+        if (loadFilterCriteria(ini.ReadString(kFilter, QStringLiteral("Criteria"), QString()), &criteria)
+            && restrictFilterToView(view, criteria)) {
             view.setFilter(criteria);
             view.setFilterActive(ini.ReadBool(kFilter, QStringLiteral("Active"), true));
         }
@@ -177,6 +207,29 @@ void restoreGridLayout(GridTableView &view, const vyn::rtl::IniFile &ini, Layout
     if (options & LayoutOption::Summaries)
         restoreSummaries(view, ini);
     view.endUpdate();
+}
+
+int filterConditionCount(const FilterItemList &criteria)
+{
+    int n = 0;
+    for (const FilterItem &item : criteria.items)
+        n += item.isList ? filterConditionCount(item.list) : 1;
+    return n;
+}
+
+bool restrictFilterToView(const GridTableView &view, FilterItemList &criteria)
+{
+    const int count = filterConditionCount(criteria);
+    if (count > kMaxRestoredFilterConditions) {
+        qWarning().noquote() << "[GridLayout] restored filter of" << count << "conditions refused (at most"
+                             << kMaxRestoredFilterConditions << ")";
+        return false;
+    }
+    QSet<QString> fields;
+    for (int c = 0; c < view.columnCount(); ++c)
+        fields.insert(view.column(c).field);
+    dropForeignConditions(criteria, fields);
+    return true;
 }
 
 bool storeGridLayoutToFile(const GridTableView &view, const QString &fileName, LayoutOptions options)

@@ -14,6 +14,8 @@
 #include <QFlags>
 #include <QString>
 
+#include <vector>
+
 namespace vyn::rtl {
 class IniFile;
 }
@@ -21,6 +23,10 @@ class IniFile;
 namespace vyn::widgets {
 
 class GridTableView;
+struct FilterItemList;
+
+// Criteria read from a file hold at most this many conditions.
+inline constexpr int kMaxRestoredFilterConditions = 1000;
 
 enum class LayoutOption { None = 0, Filter = 0x1, Summaries = 0x2 };
 Q_DECLARE_FLAGS(LayoutOptions, LayoutOption)
@@ -34,6 +40,14 @@ VYNWIDGETS_EXPORT void storeGridLayout(const GridTableView &view, vyn::rtl::IniF
                                        LayoutOptions options = LayoutOption::None);
 VYNWIDGETS_EXPORT void restoreGridLayout(GridTableView &view, const vyn::rtl::IniFile &ini,
                                          LayoutOptions options = LayoutOption::None);
+
+// Makes criteria read from a file safe for the view: a condition whose field is no identifier or
+// no bound field of a column of the view is dropped with a WARNING line, the rest stays. False
+// (with a WARNING line; the criteria are then not to be used) for more conditions than
+// kMaxRestoredFilterConditions. The restore and every reader of a filter file pass through it.
+VYNWIDGETS_EXPORT bool restrictFilterToView(const GridTableView &view, FilterItemList &criteria);
+// The conditions of the criteria, nested lists' included.
+VYNWIDGETS_EXPORT int filterConditionCount(const FilterItemList &criteria);
 
 // The same on a file: the store re-creates the file (false when it cannot be written); the
 // restore of a missing file changes nothing.

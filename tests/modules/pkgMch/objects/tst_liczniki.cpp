@@ -132,7 +132,7 @@ protected:
     {
         Logika::SetUp();
         zarejestrujOkno(kLcz);
-        prawa(QStringLiteral("UPR_MSZ_URZ_ZLC;UPR_PRD_ZPR;UPR_MGZ"));
+        prawa(QStringLiteral("UPR_MSZ_URZ_ZLC;UPR_PRD_ZPR;UPR_MGZ;UPR_MSZ_URZ_EDC"));   // a meter: the object's edit right
     }
     static void prawa(const QString &kody) { AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody; }
 };

@@ -307,6 +307,7 @@ TEST_F(ListyZalezne, ObiektyPozaLiniaUsuwaneJakWKazdejLiscie)
     EXPECT_FALSE(lista->sbEdytuj->isHidden());
     EXPECT_FALSE(lista->sbKlonuj->isHidden());
     ASSERT_EQ(kolumna(lista, "KOD"), QStringList{"M4"});
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MSZ_URZ_USN");   // the logic asks it too
     komunikaty.answer(MessageAnswer::Yes);
     lista->DeleteRecord();
     EXPECT_EQ(komunikaty.count(), 1);

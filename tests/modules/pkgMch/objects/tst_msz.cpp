@@ -28,6 +28,8 @@ using vyn::widgets::LayoutGroup;
 constexpr int kMsz = IDX("MI_MSZ");
 constexpr int kGms = IDX("MI_GMS");
 const QString kNull = QStringLiteral("_@NULL");
+// The object list's command rights, which the logic asks too.
+const QString kPrawaObiektu = QStringLiteral("UPR_MSZ_URZ_DDJ;UPR_MSZ_URZ_EDC;UPR_MSZ_URZ_USN");
 
 // What is committed, read through a connection of the test's own.
 QString committed(const QString &sql)
@@ -95,7 +97,7 @@ protected:
             AppIF->Logs.InsOvr(kMsz, new LogMsz);
         AppIF->Edits.InsOvr(kMsz, Edycja<TfrMszEdc>().edycja);
     }
-    void SetUp() override { rights(QStringLiteral("UPR_MSZ_URZ_LPR;UPR_PRD")); }
+    void SetUp() override { rights(QStringLiteral("UPR_MSZ_URZ_LPR;UPR_PRD;") + kPrawaObiektu); }
     void TearDown() override { AppIF->ListWindows.Del(kGms); }
 
     static void rights(const QString &codes) { AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = codes; }

@@ -216,6 +216,7 @@ TEST_F(Formularze, PriorytetIFlagiZatwierdzenia)
 // The "Rodzaj" picker needs the stored kind; "Pokaż kartę maszyny" opens the object's own form.
 TEST_F(Formularze, RodzajBezTypuIKartaMaszyny)
 {
+    prawa(kWszystkiePrawa + QStringLiteral(";UPR_MSZ_URZ_EDC"));   // the card is the object's edit form
     const int maszyna = obiekt(QStringLiteral("SRW-F-KRT"));
     const int id = zlecenie(maszyna, 2);
     std::vector<QString> karty;
