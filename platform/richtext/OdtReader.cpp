@@ -12,6 +12,8 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -393,9 +395,18 @@ const Node *find(const Node &node, const QString &name)
     return nullptr;
 }
 
+// The deepest nesting of tables under the node.
+int tableDepth(const Node &node)
+{
+    int deepest = 0;
+    for (const Node &child : node.children)
+        deepest = std::max(deepest, tableDepth(child));
+    return node.name == QLatin1String("table:table") ? deepest + 1 : deepest;
+}
+
 } // namespace
 
-bool readOdt(const QString &path, QTextDocument *document)
+bool readOdt(const QString &path, QTextDocument *document, QString *reason)
 {
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
@@ -408,6 +419,11 @@ bool readOdt(const QString &path, QTextDocument *document)
     const Node *text = find(root, QStringLiteral("office:text"));
     if (!text)
         return false;
+    if (tableDepth(*text) > kOdtMaxTableDepth) {
+        if (reason)
+            *reason = QStringLiteral("plik zawiera tabele zagnieżdżone głębiej niż %1 poziomów").arg(kOdtMaxTableDepth);
+        return false;
+    }
     document->clear();
     Builder builder(archive.get(), document);
     Node named;

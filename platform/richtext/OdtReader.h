@@ -11,8 +11,13 @@ class QTextDocument;
 
 namespace vyn::richtext {
 
+// Tables nested deeper than this are refused: laying out nested tables takes time growing
+// exponentially with their depth (20 levels took minutes); real letters nest one or two.
+inline constexpr int kOdtMaxTableDepth = 8;
+
 // Replaces the document's content; false (the document untouched) when the file is no readable
-// OpenDocument package.
-VYNRICHTEXT_EXPORT bool readOdt(const QString &path, QTextDocument *document);
+// OpenDocument package or goes past a limit, with the reason in `reason` (Polish, for the user) when
+// given.
+VYNRICHTEXT_EXPORT bool readOdt(const QString &path, QTextDocument *document, QString *reason = nullptr);
 
 } // namespace vyn::richtext
