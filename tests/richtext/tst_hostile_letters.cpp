@@ -80,22 +80,47 @@ QByteArray nestedTables(int depth)
     return open + "<text:p>a</text:p>" + close;
 }
 
-TEST(HostileLetters, OdtTablesNestedPastTheLimitAreRefused)
+QByteArray wideRows(int rows)
 {
+    return "<table:table>"
+        + QByteArray("<table:table-row><table:table-cell table:number-columns-repeated=\"64\"><text:p>x</text:p>"
+                     "</table:table-cell></table:table-row>")
+              .repeated(rows)
+        + "</table:table>";
+}
+
+// Each letter is read or refused with its reason in a bounded time, laid out as an editor shows it.
+TEST(HostileLetters, OdtLettersPastTheLimitsAreRefused)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray body;
+        QString reason;
+    } cases[] = {
+        {"2 nested tables", nestedTables(2), QString()},
+        {"8 nested tables", nestedTables(kOdtMaxTableDepth), QString()},
+        {"9 nested tables", nestedTables(kOdtMaxTableDepth + 1),
+         QStringLiteral("plik zawiera tabele zagnieżdżone głębiej niż 8 poziomów")},
+        {"20 nested tables", nestedTables(20), QStringLiteral("plik zawiera tabele zagnieżdżone głębiej niż 8 poziomów")},
+        {"100 rows of 63 columns", wideRows(100), QString()},
+        {"4,000 rows of 63 columns", wideRows(4000), QStringLiteral("tabele pliku mają razem więcej niż 20000 komórek")},
+        {"250,000 elements", "<text:p>" + QByteArray("<text:span/>").repeated(250000) + "</text:p>",
+         QStringLiteral("plik zawiera więcej niż 200000 elementów")},
+    };
     QTemporaryDir dir;
-    for (const int depth : {2, kOdtMaxTableDepth, kOdtMaxTableDepth + 1, 20}) {
-        SCOPED_TRACE(depth);
-        const QString path = dir.filePath(QStringLiteral("list%1.odt").arg(depth));
-        ASSERT_TRUE(writeOdt(path, nestedTables(depth)));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("list.odt"));
+        ASSERT_TRUE(writeOdt(path, c.body));
         QTextDocument doc;
-        QString error;
+        QString reason;
         QElapsedTimer time;
         time.start();
-        const bool read = readOdt(path, &doc, &error);
-        doc.documentLayout()->documentSize();   // laid out as an editor shows it
+        EXPECT_EQ(readOdt(path, &doc, &reason), c.reason.isEmpty());
+        doc.documentLayout()->documentSize();
         EXPECT_LT(time.elapsed(), kLimitMs);
-        EXPECT_EQ(read, depth <= kOdtMaxTableDepth);
-        EXPECT_EQ(error, read ? QString() : QStringLiteral("plik zawiera tabele zagnieżdżone głębiej niż 8 poziomów"));
+        EXPECT_EQ(reason, c.reason);
     }
 }
 
