@@ -11,6 +11,7 @@
 #include "uvynInterface.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -88,6 +89,10 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
     vyn::fb::FbError bladBazy;
     if (!vyn::fb::createProgramDatabases(params, folderSkryptow, &bladBazy))
         return porazka(bladBazy.text);
+    // The files of a database on this computer are the program user's only.
+    if (vyn::fb::FbService::serverOf(plik).isEmpty())
+        for (const QString &f : {plik, vyn::fb::companionDatabasePath(plik)})
+            QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
     if (dodajAdministratora(params, login, skrot, blad))
         return true;
     usunBaze(params);

@@ -12,6 +12,8 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -56,14 +58,17 @@ struct Node {
     QString attr(const char *key) const { return attributes.value(QString::fromLatin1(key)); }
 };
 
-Node parse(const QByteArray &xml)
+// The tree of the XML; `elements` counts its elements, and reading stops past kOdtMaxElements.
+Node parse(const QByteArray &xml, int *elements = nullptr)
 {
     Node root;
     std::vector<Node *> stack{&root};
     QXmlStreamReader reader(xml);
-    while (!reader.atEnd() && stack.size() < 200) {
+    int count = 0;
+    while (!reader.atEnd() && stack.size() < 200 && count <= kOdtMaxElements) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            ++count;
             Node node;
             node.name = reader.qualifiedName().toString();
             for (const QXmlStreamAttribute &a : reader.attributes())
@@ -86,7 +91,39 @@ Node parse(const QByteArray &xml)
             break;
         }
     }
+    if (elements)
+        *elements = count;
     return root;
+}
+
+// The rows of a table, header and grouped rows included.
+std::vector<const Node *> tableRows(const Node &table)
+{
+    std::vector<const Node *> rows;
+    const auto collectRows = [&rows](const Node &parent, const auto &self) -> void {
+        for (const Node &child : parent.children) {
+            if (child.name == QLatin1String("table:table-row"))
+                rows.push_back(&child);
+            else if (child.name == QLatin1String("table:table-header-rows") || child.name == QLatin1String("table:table-rows"))
+                self(child, self);
+        }
+    };
+    collectRows(table, collectRows);
+    return rows;
+}
+
+// The columns of the table's grid: its widest row, repeated cells counted, at most 63.
+int tableColumns(const std::vector<const Node *> &rows)
+{
+    int columns = 0;
+    for (const Node *row : rows) {
+        int n = 0;
+        for (const Node &cell : row->children)
+            if (cell.name == QLatin1String("table:table-cell") || cell.name == QLatin1String("table:covered-table-cell"))
+                n += std::clamp(cell.attr("table:number-columns-repeated").toInt(), 1, 64);
+        columns = std::max(columns, n);
+    }
+    return std::min(columns, 63);
 }
 
 double pixels(const QString &length)
@@ -305,27 +342,10 @@ void Builder::list(const Node &node, QTextCursor &cursor, int level, QTextListFo
 
 void Builder::table(const Node &node, QTextCursor &cursor)
 {
-    std::vector<const Node *> rows;
-    const auto collectRows = [&rows](const Node &parent, const auto &self) -> void {
-        for (const Node &child : parent.children) {
-            if (child.name == QLatin1String("table:table-row"))
-                rows.push_back(&child);
-            else if (child.name == QLatin1String("table:table-header-rows") || child.name == QLatin1String("table:table-rows"))
-                self(child, self);
-        }
-    };
-    collectRows(node, collectRows);
-    int columns = 0;
-    for (const Node *row : rows) {
-        int n = 0;
-        for (const Node &cell : row->children)
-            if (cell.name == QLatin1String("table:table-cell") || cell.name == QLatin1String("table:covered-table-cell"))
-                n += std::clamp(cell.attr("table:number-columns-repeated").toInt(), 1, 64);
-        columns = std::max(columns, n);
-    }
+    const std::vector<const Node *> rows = tableRows(node);
+    const int columns = tableColumns(rows);
     if (rows.empty() || columns == 0)
         return;
-    columns = std::min(columns, 63);
     QTextTableFormat format;
     format.setBorder(1);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -393,9 +413,45 @@ const Node *find(const Node &node, const QString &name)
     return nullptr;
 }
 
+// The deepest nesting of tables under the node, and the cells of their grids.
+struct Tables
+{
+    int depth = 0;
+    qint64 cells = 0;
+};
+
+Tables tables(const Node &node)
+{
+    Tables t;
+    for (const Node &child : node.children) {
+        const Tables inner = tables(child);
+        t.depth = std::max(t.depth, inner.depth);
+        t.cells += inner.cells;
+    }
+    if (node.name == QLatin1String("table:table")) {
+        const std::vector<const Node *> rows = tableRows(node);
+        ++t.depth;
+        t.cells += qint64(rows.size()) * tableColumns(rows);
+    }
+    return t;
+}
+
+// The reason a parsed letter goes past a limit; empty within them.
+QString pastLimit(const Node &text, int elements)
+{
+    if (elements > kOdtMaxElements)
+        return QStringLiteral("plik zawiera więcej niż %1 elementów").arg(kOdtMaxElements);
+    const Tables t = tables(text);
+    if (t.depth > kOdtMaxTableDepth)
+        return QStringLiteral("plik zawiera tabele zagnieżdżone głębiej niż %1 poziomów").arg(kOdtMaxTableDepth);
+    if (t.cells > kOdtMaxTableCells)
+        return QStringLiteral("tabele pliku mają razem więcej niż %1 komórek").arg(kOdtMaxTableCells);
+    return QString();
+}
+
 } // namespace
 
-bool readOdt(const QString &path, QTextDocument *document)
+bool readOdt(const QString &path, QTextDocument *document, QString *reason)
 {
     int error = 0;
     std::unique_ptr<zip_t, ZipCloser> archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error));
@@ -404,10 +460,16 @@ bool readOdt(const QString &path, QTextDocument *document)
     const std::optional<QByteArray> content = readEntry(archive.get(), QStringLiteral("content.xml"));
     if (!content)
         return false;
-    const Node root = parse(*content);
+    int elements = 0;
+    const Node root = parse(*content, &elements);
     const Node *text = find(root, QStringLiteral("office:text"));
-    if (!text)
+    if (!text && elements <= kOdtMaxElements)
         return false;
+    if (const QString limit = pastLimit(text ? *text : root, elements); !limit.isEmpty()) {
+        if (reason)
+            *reason = limit;
+        return false;
+    }
     document->clear();
     Builder builder(archive.get(), document);
     Node named;

@@ -11,8 +11,18 @@ class QTextDocument;
 
 namespace vyn::richtext {
 
+// Tables nested deeper than this are refused: laying out nested tables takes time growing
+// exponentially with their depth (20 levels took minutes); real letters nest one or two.
+inline constexpr int kOdtMaxTableDepth = 8;
+// The cells of all tables of a letter (rows times columns of each grid): their layout takes
+// seconds per ten thousand (4,000 rows of 63 columns took a minute).
+inline constexpr int kOdtMaxTableCells = 20000;
+// The elements of content.xml: more are refused (an 88 KB file unpacked to gigabytes of tree).
+inline constexpr int kOdtMaxElements = 200000;
+
 // Replaces the document's content; false (the document untouched) when the file is no readable
-// OpenDocument package.
-VYNRICHTEXT_EXPORT bool readOdt(const QString &path, QTextDocument *document);
+// OpenDocument package or goes past a limit, with the reason in `reason` (Polish, for the user) when
+// given.
+VYNRICHTEXT_EXPORT bool readOdt(const QString &path, QTextDocument *document, QString *reason = nullptr);
 
 } // namespace vyn::richtext

@@ -4,6 +4,9 @@
 // merged cells, pictures (PNG and JPEG; metafiles become a placeholder), links and Unicode
 // ("\u" with its code-page fallback, "\'xx" read in the font's or the document's code page,
 // Windows-1250 when neither says). Malformed input is read as far as it goes.
+//
+// The work is linear in the input: the document is filled as one edit and laid out once. Groups
+// nested deeper than 200 are skipped; table rows keep at most 63 cells.
 
 #include "vynrichtext_export.h"
 

@@ -285,6 +285,11 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     EXPECT_EQ(proponowany, QStringLiteral("SZEF"));
     EXPECT_TRUE(QFileInfo::exists(plik));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("nowa/bin_firma.fdb"))));
+    // The folder and the files of the new database are the program user's only.
+    const auto obcy = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+        | QFile::ExeOther;
+    for (const char *f : {"nowa", "nowa/firma.fdb", "nowa/bin_firma.fdb"})
+        EXPECT_FALSE(QFile::permissions(folder.filePath(QLatin1String(f))) & obcy) << f;
     EXPECT_EQ(AppDM->DbT->Path, plik);
     EXPECT_EQ(AppData->Val(1, QStringLiteral("KOD")), QStringLiteral("SZEF"));
     EXPECT_EQ(AppData->Val(1, QStringLiteral("ADMINISTRATOR")), QStringLiteral("1"));

@@ -65,8 +65,10 @@ bool TfmRtfEditor::OpenFile(const QString &path)
     }
     if (format == Format::Odt) {
         QTextDocument odczytany;
-        if (!vyn::richtext::readOdt(path, &odczytany)) {
-            zglos(QStringLiteral("Nie można otworzyć pliku %1.").arg(path));
+        QString powod;
+        if (!vyn::richtext::readOdt(path, &odczytany, &powod)) {
+            zglos(powod.isEmpty() ? QStringLiteral("Nie można otworzyć pliku %1.").arg(path)
+                                  : QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(path, powod));
             return false;
         }
         RichViewEdit1->clear();
