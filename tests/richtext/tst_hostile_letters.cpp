@@ -13,37 +13,60 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
+
 using namespace vyn::richtext;
 
 namespace {
 
-// Generous for a loaded machine and the sanitizer build; the faults took from 40 s to hours.
-constexpr qint64 kLimitMs = 3000;
+// A bound far above a sound reader's time even on a loaded machine under the sanitizer, far below
+// the faults' (from 40 s to hours).
+constexpr qint64 kLimitMs = 15000;
 
 QByteArray repeated(const char *piece, int n)
 {
     return QByteArray(piece).repeated(n);
 }
 
+// The fastest of three reads, in milliseconds (at least 1).
+qint64 readTime(const QByteArray &rtf, int *characters)
+{
+    qint64 best = -1;
+    for (int run = 0; run < 3; ++run) {
+        QTextDocument doc;
+        QElapsedTimer time;
+        time.start();
+        EXPECT_TRUE(readRtf(rtf, &doc));
+        const qint64 ms = time.elapsed();
+        best = best < 0 ? ms : std::min(best, ms);
+        *characters = doc.characterCount();
+    }
+    return std::max<qint64>(best, 1);
+}
+
+// Eight times the runs may take at most about three times eight the time: a reader quadratic in
+// runs per paragraph takes sixty-four times as long.
 TEST(HostileLetters, RtfParagraphsOfManyRunsReadInLinearTime)
 {
     const struct
     {
         const char *what;
-        QByteArray rtf;
+        const char *piece;
+        int runs;
     } cases[] = {
-        {"100,000 tabs", "{\\rtf1\\ansi " + repeated("\\tab x", 100000) + "}"},
-        {"100,000 runs of changing format", "{\\rtf1\\ansi " + repeated("\\b a\\b0 b", 50000) + "}"},
-        {"100,000 paragraphs", "{\\rtf1\\ansi " + repeated("x\\par ", 100000) + "}"},
+        {"tabs", "\\tab x", 100000},
+        {"runs of changing format", "\\b a\\b0 b", 50000},
+        {"paragraphs", "x\\par ", 100000},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        QTextDocument doc;
-        QElapsedTimer time;
-        time.start();
-        EXPECT_TRUE(readRtf(c.rtf, &doc));
-        EXPECT_LT(time.elapsed(), kLimitMs);
-        EXPECT_GT(doc.characterCount(), 50000);
+        int small = 0, large = 0;
+        const qint64 smallMs = readTime("{\\rtf1\\ansi " + repeated(c.piece, c.runs / 8) + "}", &small);
+        const qint64 largeMs = readTime("{\\rtf1\\ansi " + repeated(c.piece, c.runs) + "}", &large);
+        EXPECT_GT(large, 50000);
+        EXPECT_GT(large, small * 7);
+        EXPECT_LT(largeMs, std::max<qint64>(smallMs, 20) * 24) << smallMs << " ms for an eighth";
+        EXPECT_LT(largeMs, kLimitMs);
     }
 }
 
