@@ -8,6 +8,7 @@
 #include "uAppDebug.h"
 #include "uAppInterface.h"
 #include "uAppSafe.h"
+#include "uDaneUzytkownika.h"
 #include "uRejestracja.h"
 #include "uTarvoIF.h"
 #include "ufrMain.h"
@@ -67,6 +68,7 @@ int TarvoFreeStart()
     std::unique_ptr<TAppDebug::TMapa> sciezki;
     try {
         AppIF = new TAppInterface();
+        tarvo::PrzeniesDaneZFolderuProgramu();
         AppConst = new TAppConst();
         AppIF->AppConst = AppConst;
         AppIF->IConst = [stale = AppConst](const QString &nazwa) { return stale->IConst(nazwa); };

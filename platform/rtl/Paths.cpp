@@ -15,16 +15,17 @@ QString programFolder()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
+QString userDataFolder()
+{
+    // $XDG_DATA_HOME, by default ~/.local/share.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tarvo");
+}
+
 QString baseFolder()
 {
     QString folder = qEnvironmentVariable("TARVO_HOME");
-    if (folder.isEmpty()) {
-        const QString program = programFolder();
-        if (QFileInfo(program).isWritable())
-            folder = program;
-        else
-            folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    }
+    if (folder.isEmpty())
+        folder = userDataFolder();
     folder = QDir::cleanPath(QDir(folder).absolutePath());
     makeOwnerOnlyPath(folder);
     return folder;

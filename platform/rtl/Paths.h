@@ -11,8 +11,12 @@ namespace vyn::rtl {
 // The folder of the running program (absolute, no trailing separator).
 VYNRTL_EXPORT QString programFolder();
 
-// The one writable base folder for files kept beside the program (INI files, logs, tmp):
-// $TARVO_HOME when set, else the program folder when writable, else the application-data folder.
+// The user's data folder of the program: $XDG_DATA_HOME/tarvo (by default ~/.local/share/tarvo).
+VYNRTL_EXPORT QString userDataFolder();
+
+// The one writable base folder of the user's files (databases, backups, INI files, logs, tmp):
+// $TARVO_HOME when set, else the user's data folder, never the program folder (a rebuild or a
+// new installation must not take the user's data with it).
 // Absolute, no trailing separator; created when missing.
 VYNRTL_EXPORT QString baseFolder();
 
