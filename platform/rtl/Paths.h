@@ -23,6 +23,14 @@ VYNRTL_EXPORT QString baseFolder();
 // A path inside the base folder.
 VYNRTL_EXPORT QString basePath(const QString &fileName);
 
+// The user's documents folder (the home folder when there is none).
+VYNRTL_EXPORT QString documentsFolder();
+
+// A file in the user's documents folder named after a title (list, print): characters a file name
+// cannot hold become "_", the extension (without its dot) is added; `fallback` for an empty title.
+VYNRTL_EXPORT QString documentsFilePath(const QString &title, const QString &extension,
+                                        const QString &fallback = QStringLiteral("Wydruk"));
+
 // Creates the folder and any missing parents; the folders it creates are owner-only (0700),
 // existing ones keep their mode. False when the folder does not exist afterwards.
 VYNRTL_EXPORT bool makeOwnerOnlyPath(const QString &folder);

@@ -5,6 +5,7 @@
 #include "XlsWriter.h"
 
 #include "Convert.h"
+#include "XlsxWriter.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -178,6 +179,36 @@ bool writeRawXlsx(const QString &path, const QByteArray &sheetXml, const QByteAr
 }
 
 } // namespace
+
+// The one .xlsx writer of the program: what it writes reads back; a file it cannot make is a
+// failure with its reason.
+TEST(Workbook, TheSpreadsheetWriterWritesWhatTheReaderReads)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zapis.xlsx"));
+    {
+        vyn::rtl::XlsxWriter writer(path, QStringLiteral("Raport"));
+        writer.setColumnWidth(0, 12);
+        writer.writeText(0, 0, kPolish, {true, QString()});
+        writer.writeNumber(1, 0, 12.5, {false, QStringLiteral("0.00")});
+        writer.setPageBreaks({1});
+        QString error;
+        EXPECT_TRUE(writer.close(&error)) << error.toStdString();
+    }
+    Workbook book;
+    ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
+    const vyn::workbook::Sheet *sheet = book.sheet(QStringLiteral("Raport"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->rows.size(), 2);
+    EXPECT_EQ(sheet->rows.at(0).value(0), kPolish);
+    EXPECT_EQ(vyn::rtl::StrToFloatDef(sheet->rows.at(1).value(0), -1), 12.5);
+
+    vyn::rtl::XlsxWriter nowhere(dir.filePath(QStringLiteral("brak/zapis.xlsx")));
+    nowhere.writeText(0, 0, QStringLiteral("x"));
+    QString error;
+    EXPECT_FALSE(nowhere.close(&error));
+    EXPECT_FALSE(error.isEmpty());
+}
 
 TEST(Workbook, XlsxCellsBeyondTheSheetLimitsAreLeftOut)
 {
