@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,29 @@ bool writeRawXlsx(const QString &path, const QByteArray &sheetXml, const QByteAr
 }
 
 } // namespace
+
+// The open dialog offers what the readers open: every extension of the filter is read, not
+// refused as a type the workbook does not know.
+TEST(Workbook, TheOpenDialogsFilterListsEveryReadableFormat)
+{
+    const QString filter = Workbook::fileFilter();
+    const QString all = filter.section(QStringLiteral(";;"), 0, 0);
+    for (const char *pattern : {"*.xlsx", "*.xls", "*.csv"})
+        EXPECT_TRUE(all.contains(QLatin1String(pattern))) << pattern;
+    QTemporaryDir dir;
+    const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    for (auto m = extension.globalMatch(all); m.hasNext();) {
+        const QString suffix = m.next().captured(1);
+        const QString path = dir.filePath(QStringLiteral("plik.") + suffix);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        Workbook book;
+        book.open(path);
+        EXPECT_FALSE(book.errorString().startsWith(QStringLiteral("Nieobsługiwany"))) << suffix.toStdString();
+    }
+}
 
 // The one .xlsx writer of the program: what it writes reads back; a file it cannot make is a
 // failure with its reason.
