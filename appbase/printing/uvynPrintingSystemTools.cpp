@@ -18,6 +18,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <map>
 
 using namespace vyn::report;
@@ -179,21 +181,41 @@ QString orientacja(const TxPrintableGrid &siatka, const TxGridsPrintFastReport &
                                                                                       : QStringLiteral("poziomy");
 }
 
+// The height a title needs wrapped in its memo (report units: pixels at 96 dpi).
+double wysokoscTytulu(const Memo &m)
+{
+    QFont f(m.font.family);
+    f.setPixelSize(std::max(1, qRound(m.font.size * 96.0 / 72.0)));
+    f.setBold(m.font.bold);
+    f.setItalic(m.font.italic);
+    const QRectF potrzeba = QFontMetricsF(f).boundingRect(QRectF(0, 0, std::max(1.0, m.width - 4), 1e6),
+                                                          Qt::TextWordWrap, m.text);
+    return std::ceil(potrzeba.height()) + 3;
+}
+
 // Columns squeezed below their screen widths (skala < 1) keep a readable row: the text shrinks with
-// them down to 6 points, and the column titles wrap onto as many lines as they need.
+// them down to 6 points, and the column titles wrap onto as many lines as they need, every title
+// of a row as tall as the tallest.
 void czytelnie(Page &strona, double skala)
 {
     for (Band &pas : strona.bands) {
         const bool naglowek = pas.kind == BandKind::Header;
         if (!naglowek && pas.kind != BandKind::MasterData && pas.kind != BandKind::DetailData)
             continue;
-        pas.stretch = pas.stretch || naglowek;
+        double wysokosc = pas.height;
         for (Memo &m : pas.memos) {
             if (skala < 1)
                 m.font.size = std::max(6.0, m.font.size * skala);
-            if (naglowek)
-                m.wordWrap = m.stretch = true;
+            if (naglowek && m.rotation == 0) {
+                m.wordWrap = true;
+                wysokosc = std::max(wysokosc, wysokoscTytulu(m));
+            }
         }
+        if (!naglowek)
+            continue;
+        pas.height = wysokosc;
+        for (Memo &m : pas.memos)
+            m.height = wysokosc;
     }
 }
 

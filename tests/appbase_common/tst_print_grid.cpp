@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -261,6 +262,7 @@ TEST(PrintGrid, AListPrintsItsVisibleColumnsInOrderOverPagesWithTheirTitles)
     p.InsOvr(QStringLiteral("PRINTING_ENABLED"), QStringLiteral("1"));
     QStringList last;
     double width0 = 0, width1 = 0;
+    QSet<double> titleHeights;
     QTimer::singleShot(0, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *preview = qobject_cast<Podglad *>(w); preview && preview->isVisible()) {
@@ -271,6 +273,8 @@ TEST(PrintGrid, AListPrintsItsVisibleColumnsInOrderOverPagesWithTheirTitles)
                         width0 = m.rect.width();
                     if (m.text == QLatin1String("Kolumna 1"))
                         width1 = m.rect.width();
+                    if (m.text.startsWith(QLatin1String("Kolumna ")))
+                        titleHeights.insert(m.rect.height());
                 }
                 preview->reject();
             }
@@ -280,6 +284,7 @@ TEST(PrintGrid, AListPrintsItsVisibleColumnsInOrderOverPagesWithTheirTitles)
     EXPECT_TRUE(last.contains(QStringLiteral("w149k5")));
     ASSERT_GT(width0, 0);
     EXPECT_NEAR(width1 / width0, 2.0, 0.1);
+    EXPECT_EQ(titleHeights.size(), 1) << "every title of the row as tall as the tallest";
 }
 
 TEST(PrintGrid, OtherComponentsPrintNothing)
