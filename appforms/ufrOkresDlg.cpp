@@ -24,10 +24,16 @@ vyn::widgets::DateEdit *edycjaDaty(const char *nazwa)
 
 } // namespace
 
-TfrOkresDlg::TfrOkresDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
+TfrOkresDlg::TfrOkresDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
+    : TfrOkresDlg(wartosci, params, owner, {"frOkresDlg", " ·OKRES· ", true, true})
 {
-    setObjectName(QStringLiteral("frOkresDlg"));
-    stxTytul->setText(QStringLiteral(" ·OKRES· "));
+}
+
+TfrOkresDlg::TfrOkresDlg(TMapa *wartosci, TMapa *params, QWidget *owner, const Odmiana &odmiana)
+    : TxfrDialog(wartosci, params, owner), m_odmiana(odmiana)
+{
+    setObjectName(QString::fromLatin1(odmiana.nazwa));
+    stxTytul->setText(QString::fromUtf8(odmiana.tytul));
     stxTytul->adjustSize();
     dtOd = edycjaDaty("dtOd");
     dtDo = edycjaDaty("dtDo");
@@ -42,10 +48,13 @@ TfrOkresDlg::~TfrOkresDlg() = default;
 void TfrOkresDlg::PrzypiszKontrolki()
 {
     const QDateTime dzis = AppData ? AppData->Data : QDateTime::currentDateTime();
+    const auto kontrolka = [&](vyn::widgets::DateEdit *data) {
+        return m_odmiana.dzisDomyslnie ? new TvynDbControl2(data, QString(), dzis) : new TvynDbControl2(data, QString());
+    };
     const QString opis = QStringLiteral("opis...");
     TvynDbControlLinks2 m;
-    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(dtOd, QString(), dzis), opis, -1, true};
-    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(dtDo, QString(), dzis), opis, -1, true};
+    m[QStringLiteral("DATA_OD")] = {kontrolka(dtOd), opis, -1, true};
+    m[QStringLiteral("DATA_DO")] = {kontrolka(dtDo), opis, -1, true};
     RejestrujKontrolki(&m);
 }
 
@@ -53,11 +62,12 @@ int TfrOkresDlg::SprawdzPoprawnosc()
 {
     const QDate od = vyn::rtl::StrToDateDef(AppLog::vynValue(Wartosci, QStringLiteral("DATA_OD")), QDate());
     const QDate do_ = vyn::rtl::StrToDateDef(AppLog::vynValue(Wartosci, QStringLiteral("DATA_DO")), QDate());
-    if (od > do_) {
-        AppIF->Kom(QStringLiteral("Data początkowa nie może być późniejsza od końcowej !"), vynKmn::kmnInformacja);
+    if (od.isValid() && do_.isValid() && od > do_) {
+        if (AppIF)
+            AppIF->Kom(QStringLiteral("Data początkowa nie może być późniejsza od końcowej !"), vynKmn::kmnInformacja);
         return -1;
     }
-    if (Wartosci)
+    if (Wartosci && m_odmiana.dzienPrzed)
         Wartosci->emplace(QStringLiteral("DATA_OD-1"), vyn::rtl::DateToStr(od.addDays(-1)));
     return 1;
 }

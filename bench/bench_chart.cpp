@@ -2,6 +2,7 @@
 // The chart view over a 100,000-row query on the embedded database, offscreen: the monthly sums
 // (12 categories) from opening the query, fetching every row and aggregating, and the aggregation
 // alone over the fetched rows. Target: under 300 ms from the open query.
+#include "BenchDatabase.h"
 #include "DataSetModel.h"
 #include "FbQuery.h"
 #include "FbScript.h"
@@ -24,35 +25,22 @@ namespace {
 constexpr int kRows = 100000;
 const char *const kSelect = "SELECT ID, EXTRACT(MONTH FROM DATA) AS MIESIAC, ILOSC FROM T_LISTA ORDER BY ID";
 
-struct BenchDatabase
-{
-    QTemporaryDir dir;
-    FbConnectParams params;
-    FbAttachment attachment;
-};
-
 BenchDatabase *s_db = nullptr;
 
-bool createDatabase(BenchDatabase &db)
+QString script()
 {
-    db.params.database = QDir(db.dir.path()).filePath(QStringLiteral("BENCH.FDB"));
-    if (!db.attachment.create(db.params))
-        return false;
-    FbScriptRunner runner(db.attachment);
-    const bool ok = runner.runScript(QStringLiteral(
-        "CREATE TABLE T_LISTA (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(80), ILOSC NUMERIC(18,4), DATA DATE);\n"
-        "SET TERM ^ ;\n"
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
-        "  WHILE (I < %1) DO BEGIN\n"
-        "    INSERT INTO T_LISTA VALUES (:I, 'Towar ' || :I, IIF(MOD(:I, 10) = 3, NULL, :I * 1.25),\n"
-        "      DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'));\n"
-        "    I = I + 1;\n"
-        "  END\n"
-        "END^\n"
-        "SET TERM ; ^\n").arg(kRows));
-    if (!ok)
-        qWarning().noquote() << runner.lastError().toString();
-    return ok;
+    return QStringLiteral(
+               "CREATE TABLE T_LISTA (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(80), ILOSC NUMERIC(18,4), DATA DATE);\n"
+               "SET TERM ^ ;\n"
+               "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
+               "  WHILE (I < %1) DO BEGIN\n"
+               "    INSERT INTO T_LISTA VALUES (:I, 'Towar ' || :I, IIF(MOD(:I, 10) = 3, NULL, :I * 1.25),\n"
+               "      DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'));\n"
+               "    I = I + 1;\n"
+               "  END\n"
+               "END^\n"
+               "SET TERM ; ^\n")
+        .arg(kRows);
 }
 
 void setUp(GridChartView &chart)
@@ -110,13 +98,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    auto db = std::make_unique<BenchDatabase>();
-    if (!db->dir.isValid() || !createDatabase(*db))
-        return 1;
-    s_db = db.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    db->attachment.dropDatabase();
-    return 0;
+    return runWithDatabase(argc, argv, script(), s_db);
 }

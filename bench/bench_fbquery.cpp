@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and reading a 100,000-row list: time to the first block, and a full fetch through
 // FbQuery beside the same fetch with the bare Firebird API.
+#include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbScript.h"
 #include "FbTransaction.h"
@@ -21,37 +22,24 @@ namespace {
 constexpr int kRows = 100000;
 const char *const kSelect = "SELECT ID, KOD, NAZWA, ILOSC, DATA, UWAGI FROM T_LISTA ORDER BY ID";
 
-struct BenchDatabase
-{
-    QTemporaryDir dir;
-    FbConnectParams params;
-    FbAttachment attachment;
-};
-
 BenchDatabase *s_db = nullptr;
 
-bool createDatabase(BenchDatabase &db)
+QString script()
 {
-    db.params.database = QDir(db.dir.path()).filePath(QStringLiteral("BENCH.FDB"));
-    if (!db.attachment.create(db.params))
-        return false;
-    FbScriptRunner runner(db.attachment);
-    const bool ok = runner.runScript(QStringLiteral(
-        "CREATE TABLE T_LISTA (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(20), "
-        "  NAZWA VARCHAR(80), ILOSC NUMERIC(18,4), DATA DATE, UWAGI VARCHAR(200));\n"
-        "SET TERM ^ ;\n"
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
-        "  WHILE (I < %1) DO BEGIN\n"
-        "    INSERT INTO T_LISTA VALUES (:I, 'K' || :I, 'Towar numer ' || :I || ' z opisem',\n"
-        "      :I * 1.25, DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'),\n"
-        "      IIF(MOD(:I, 7) = 0, NULL, 'uwagi do pozycji ' || :I));\n"
-        "    I = I + 1;\n"
-        "  END\n"
-        "END^\n"
-        "SET TERM ; ^\n").arg(kRows));
-    if (!ok)
-        qWarning().noquote() << runner.lastError().toString();
-    return ok;
+    return QStringLiteral(
+               "CREATE TABLE T_LISTA (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(20), "
+               "  NAZWA VARCHAR(80), ILOSC NUMERIC(18,4), DATA DATE, UWAGI VARCHAR(200));\n"
+               "SET TERM ^ ;\n"
+               "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
+               "  WHILE (I < %1) DO BEGIN\n"
+               "    INSERT INTO T_LISTA VALUES (:I, 'K' || :I, 'Towar numer ' || :I || ' z opisem',\n"
+               "      :I * 1.25, DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'),\n"
+               "      IIF(MOD(:I, 7) = 0, NULL, 'uwagi do pozycji ' || :I));\n"
+               "    I = I + 1;\n"
+               "  END\n"
+               "END^\n"
+               "SET TERM ; ^\n")
+        .arg(kRows);
 }
 
 void BM_FbQueryFirstBlock(benchmark::State &state)
@@ -142,13 +130,5 @@ BENCHMARK(BM_FbQueryDecodeAll)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);  // sets the locale the client reads file names in
-    benchmark::Initialize(&argc, argv);
-    auto db = std::make_unique<BenchDatabase>();
-    if (!db->dir.isValid() || !createDatabase(*db))
-        return 1;
-    s_db = db.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    db->attachment.dropDatabase();
-    return 0;
+    return runWithDatabase(argc, argv, script(), s_db);
 }

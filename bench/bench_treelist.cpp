@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tree list over a 20,000-row self-referencing query on the embedded database, offscreen:
 // query opened, tree built, fully expanded and first painted.
+#include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbScript.h"
 #include "FbTransaction.h"
@@ -22,36 +23,23 @@ namespace {
 
 constexpr int kRows = 20000;
 
-struct BenchDatabase
-{
-    QTemporaryDir dir;
-    FbConnectParams params;
-    FbAttachment attachment;
-};
-
 BenchDatabase *s_db = nullptr;
 
 // Ten roots, every other row under the row id / 10 (about four levels deep).
-bool createDatabase(BenchDatabase &db)
+QString script()
 {
-    db.params.database = QDir(db.dir.path()).filePath(QStringLiteral("TREE.FDB"));
-    if (!db.attachment.create(db.params))
-        return false;
-    FbScriptRunner runner(db.attachment);
-    const bool ok = runner.runScript(QStringLiteral(
-        "CREATE TABLE T_DRZEWO (ID INTEGER NOT NULL PRIMARY KEY, PARENTID INTEGER, KOD VARCHAR(20),\n"
-        "  NAZWA VARCHAR(80), OBRAZ INTEGER);\n"
-        "SET TERM ^ ;\n"
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN\n"
-        "  WHILE (I <= %1) DO BEGIN\n"
-        "    INSERT INTO T_DRZEWO VALUES (:I, IIF(:I <= 10, -1, :I / 10), 'K' || :I, 'Węzeł ' || :I, MOD(:I, 5));\n"
-        "    I = I + 1;\n"
-        "  END\n"
-        "END^\n"
-        "SET TERM ; ^\n").arg(kRows));
-    if (!ok)
-        qWarning().noquote() << runner.lastError().toString();
-    return ok;
+    return QStringLiteral(
+               "CREATE TABLE T_DRZEWO (ID INTEGER NOT NULL PRIMARY KEY, PARENTID INTEGER, KOD VARCHAR(20),\n"
+               "  NAZWA VARCHAR(80), OBRAZ INTEGER);\n"
+               "SET TERM ^ ;\n"
+               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN\n"
+               "  WHILE (I <= %1) DO BEGIN\n"
+               "    INSERT INTO T_DRZEWO VALUES (:I, IIF(:I <= 10, -1, :I / 10), 'K' || :I, 'Węzeł ' || :I, MOD(:I, 5));\n"
+               "    I = I + 1;\n"
+               "  END\n"
+               "END^\n"
+               "SET TERM ; ^\n")
+        .arg(kRows);
 }
 
 void BM_BuildAndFirstShow(benchmark::State &state)
@@ -94,13 +82,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    auto db = std::make_unique<BenchDatabase>();
-    if (!db->dir.isValid() || !createDatabase(*db))
-        return 1;
-    s_db = db.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    db->attachment.dropDatabase();
-    return 0;
+    return runWithDatabase(argc, argv, script(), s_db);
 }

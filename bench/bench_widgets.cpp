@@ -3,6 +3,7 @@
 // first screen, client sorting (first and cached), a client LIKE filter, grouping by a text
 // column, footer SUM and COUNT, one page of scrolling,
 // and the heap the model and view hold beyond the data set's own rows.
+#include "BenchDatabase.h"
 #include "DataSetModel.h"
 #include "FbQuery.h"
 #include "FbScript.h"
@@ -32,40 +33,27 @@ constexpr int kRows = 100000;
 const char *const kSelect =
     "SELECT ID, KOD, NAZWA, ILOSC, CENA, DATA, CZAS, GRUPA, MAGAZYN, UWAGI FROM T_LISTA ORDER BY ID";
 
-struct BenchDatabase
-{
-    QTemporaryDir dir;
-    FbConnectParams params;
-    FbAttachment attachment;
-};
-
 BenchDatabase *s_db = nullptr;
 
-bool createDatabase(BenchDatabase &db)
+QString script()
 {
-    db.params.database = QDir(db.dir.path()).filePath(QStringLiteral("BENCH.FDB"));
-    if (!db.attachment.create(db.params))
-        return false;
-    FbScriptRunner runner(db.attachment);
-    const bool ok = runner.runScript(QStringLiteral(
-        "CREATE TABLE T_LISTA (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(20), NAZWA VARCHAR(80),\n"
-        "  ILOSC NUMERIC(18,4), CENA DOUBLE PRECISION, DATA DATE, CZAS TIMESTAMP, GRUPA VARCHAR(20),\n"
-        "  MAGAZYN INTEGER, UWAGI VARCHAR(200));\n"
-        "SET TERM ^ ;\n"
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
-        "  WHILE (I < %1) DO BEGIN\n"
-        "    INSERT INTO T_LISTA VALUES (:I, 'K' || :I,\n"
-        "      IIF(MOD(:I, 3) = 0, 'Łódź ', IIF(MOD(:I, 3) = 1, 'Lublin ', 'Mielec ')) || MOD(:I * 7919, 100003),\n"
-        "      :I * 1.25, :I / 3.0, DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'),\n"
-        "      DATEADD(:I MINUTE TO TIMESTAMP '2020-01-01 00:00:00'), 'G' || MOD(:I, 50), MOD(:I, 9),\n"
-        "      IIF(MOD(:I, 7) = 0, NULL, 'uwagi do pozycji ' || :I));\n"
-        "    I = I + 1;\n"
-        "  END\n"
-        "END^\n"
-        "SET TERM ; ^\n").arg(kRows));
-    if (!ok)
-        qWarning().noquote() << runner.lastError().toString();
-    return ok;
+    return QStringLiteral(
+               "CREATE TABLE T_LISTA (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(20), NAZWA VARCHAR(80),\n"
+               "  ILOSC NUMERIC(18,4), CENA DOUBLE PRECISION, DATA DATE, CZAS TIMESTAMP, GRUPA VARCHAR(20),\n"
+               "  MAGAZYN INTEGER, UWAGI VARCHAR(200));\n"
+               "SET TERM ^ ;\n"
+               "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
+               "  WHILE (I < %1) DO BEGIN\n"
+               "    INSERT INTO T_LISTA VALUES (:I, 'K' || :I,\n"
+               "      IIF(MOD(:I, 3) = 0, 'Łódź ', IIF(MOD(:I, 3) = 1, 'Lublin ', 'Mielec ')) || MOD(:I * 7919, 100003),\n"
+               "      :I * 1.25, :I / 3.0, DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'),\n"
+               "      DATEADD(:I MINUTE TO TIMESTAMP '2020-01-01 00:00:00'), 'G' || MOD(:I, 50), MOD(:I, 9),\n"
+               "      IIF(MOD(:I, 7) = 0, NULL, 'uwagi do pozycji ' || :I));\n"
+               "    I = I + 1;\n"
+               "  END\n"
+               "END^\n"
+               "SET TERM ; ^\n")
+        .arg(kRows);
 }
 
 size_t heapInUse()
@@ -248,13 +236,5 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    auto db = std::make_unique<BenchDatabase>();
-    if (!db->dir.isValid() || !createDatabase(*db))
-        return 1;
-    s_db = db.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    db->attachment.dropDatabase();
-    return 0;
+    return runWithDatabase(argc, argv, script(), s_db);
 }

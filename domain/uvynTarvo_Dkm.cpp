@@ -419,6 +419,10 @@ const vynPoleDef kUzytkownicy[] = {
 };
 
 const char kZalacznikiPola[] = "KOD,ZLC_PRYWATNY,NAZWA_PLIKU,ROZMIAR_PLIKU,OPIS,FK_ZLC_UZT_WLASCICIEL";
+// The register over the view names its columns by their aliases: KOD is the owner's login and the
+// attachment's own code, one column each.
+const char kZalacznikiEwidencjaPola[] = "UZT_KOD,ZLC_KOD,ZLC_ZLC_PRYWATNY,ZLC_NAZWA_PLIKU,ZLC_ROZMIAR_PLIKU,ZLC_OPIS,"
+                                        "ZLC_FK_ZLC_UZT_WLASCICIEL";
 
 const vynPolaczenieDef kZalacznikiPolaczenia[] = {
     {"UZYTKOWNICY", "ZALACZNIKI", "RIGHT JOIN"},
@@ -493,8 +497,7 @@ TvynTarvo_Dkm::TvynTarvo_Dkm(TvynInterface *registry)
     vynZbudujZestaw(registry, vynZestawGenerowanyDef{"FORM_ZALACZNIKI_EDC", "ZALACZNIKI", kZalacznikiPola, true});
     vynZbudujTabele(registry, {"UZYTKOWNICY", "UZT", kUzytkownicy});
     vynZbudujWidok(registry, {"V_ZALACZNIKI", kZalacznikiPolaczenia, {}, "V_ZLC"});
-    vynZbudujZestaw(registry, vynZestawGenerowanyDef{"PRES_ZALACZNIKI_EWIDENCJA", "V_ZALACZNIKI", kZalacznikiPola, true,
-                                                     "ZALACZNIKI"});
+    vynZbudujZestaw(registry, vynZestawGenerowanyDef{"PRES_ZALACZNIKI_EWIDENCJA", "V_ZALACZNIKI", kZalacznikiEwidencjaPola, true, "ZALACZNIKI"});
     // The variant goes only onto a view this run filed, so a second run adds no conditions.
     if (vynZbudujWidok(registry, {"V_DOKUMENTY_POZYCJE", kPozycjePolaczenia, kPozycjePola, "V_DPZ"})) {
         TvynDbParent *widok = MTabel->get(QStringLiteral("V_DOKUMENTY_POZYCJE"));

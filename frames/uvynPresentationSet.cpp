@@ -119,31 +119,15 @@ void TvynPresentationSetList::generujPrezentacje(TvynDbTable *tabela, const QStr
 
 void TvynPresentationSetList::uporzadkuj(const QStringList &lista, bool tezAlias)
 {
-    // An item takes the column whose alias it is; else the first column of that field or, over a view,
-    // the column of that field of each table in turn (first table first).
+    // Each item takes the first column, in the order before this step, whose field (over a view:
+    // or whose alias) it is; an item named twice takes it twice, a column no item takes drops out.
     std::vector<TvynPresentationSet> nowe;
-    std::vector<bool> wziete(zestawy.size(), false);
-    const auto wez = [&](size_t i) {
-        nowe.push_back(zestawy[i]);
-        wziete[i] = true;
-    };
     for (const QString &item : lista) {
-        size_t i = 0;
-        while (i < zestawy.size() && !(tezAlias && zestawy[i].getParam(kAlias) == item))
-            ++i;
-        if (i < zestawy.size()) {
-            if (!wziete[i])
-                wez(i);
-            continue;
-        }
-        for (i = 0; i < zestawy.size(); ++i) {
-            if (!tezAlias && zestawy[i].pole == item) {   // a table's column, once per naming
-                wez(i);
-                break;
-            }
-            if (tezAlias && zestawy[i].pole == item && !wziete[i])
-                wez(i);
-        }
+        const auto z = std::find_if(zestawy.begin(), zestawy.end(), [&](TvynPresentationSet &x) {
+            return x.pole == item || (tezAlias && x.getParam(kAlias) == item);
+        });
+        if (z != zestawy.end())
+            nowe.push_back(*z);
     }
     zestawy = std::move(nowe);
 }

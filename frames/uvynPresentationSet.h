@@ -88,8 +88,8 @@ public:
 
 private:
     void generujZTabeli(TvynDbTable *tabela, QString pola, bool include);
-    // Puts the columns in the order of the list: each item takes the first column it names; over a
-    // view (tezAlias) the column whose alias it is, else its field's column of each table in turn.
+    // Puts the columns in the order of the list: each item takes the first column whose field (over
+    // a view, tezAlias: or whose alias) it is.
     void uporzadkuj(const QStringList &lista, bool tezAlias);
     TvynPresentationSet *zestaw(const QString &pozycja);
 

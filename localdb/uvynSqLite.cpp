@@ -101,14 +101,14 @@ bool wykonajSkrypt(sqlite3 *db, const QByteArray &sql, bool wTransakcji = false)
 
 } // namespace
 
-std::vector<QString> TvynRecordSet::Nastepny()
+std::vector<QString> TvynSqLiteRecordSet::Nastepny()
 {
     if (m_pozycja >= m_wiersze.size())
         return {};
     return m_wiersze[m_pozycja++];
 }
 
-void TvynRecordSet::Wyczysc()
+void TvynSqLiteRecordSet::Wyczysc()
 {
     m_wiersze.clear();
     m_pozycja = 0;
@@ -149,7 +149,7 @@ TvynSqLiteSelectRecordSet::TvynSqLiteSelectRecordSet() : TvynAction(QStringLiter
 
 QVariant TvynSqLiteSelectRecordSet::Action(TvynParametry *p)
 {
-    auto *rekordy = p ? dynamic_cast<TvynRecordSet *>(p->Obiekty.Val(QStringLiteral("SQLITE:RECORDSET"))) : nullptr;
+    auto *rekordy = p ? dynamic_cast<TvynSqLiteRecordSet *>(p->Obiekty.Val(QStringLiteral("SQLITE:RECORDSET"))) : nullptr;
     if (!rekordy)
         return kBrakRekordow;
     Baza db = otworz(p);

@@ -2,13 +2,13 @@
 #pragma once
 // The local SQLite store: three actions over a database file and the record set a select fills.
 //     "SQLITE:ZAPYTANIE"  the SQL text        "SQLITE:DB_NAME"  the database file
-//     "SQLITE:RECORDSET"  (object) a TvynRecordSet for the rows of a select
+//     "SQLITE:RECORDSET"  (object) a TvynSqLiteRecordSet for the rows of a select
 // Results: 0 done; -1 no file name or the file does not open (a file is never created), -2 a
 // statement failed, -3 no record set. An insert script runs whole, in a transaction of its own
 // unless it opens one itself ("BEGIN; ... COMMIT;"); when a statement fails, the open transaction is
 // rolled back, so nothing of the script stays.
 //
-//     auto *rs = new TvynRecordSet;   p.Obiekty.Ins("SQLITE:RECORDSET", rs);
+//     auto *rs = new TvynSqLiteRecordSet;   p.Obiekty.Ins("SQLITE:RECORDSET", rs);
 //     if (IF->Exe("SQLITE_SELECT_RECORDSET", &p).toInt() == 0)
 //         for (auto w = rs->Nastepny(); !w.empty(); w = rs->Nastepny()) ...
 
@@ -19,10 +19,10 @@
 #include <QString>
 #include <vector>
 
-class PKGLOCALDB_EXPORT TvynRecordSet : public QObject
+class PKGLOCALDB_EXPORT TvynSqLiteRecordSet : public QObject
 {
 public:
-    TvynRecordSet() = default;
+    TvynSqLiteRecordSet() = default;
 
     // The next row, one text per column in the order of the select (a null as an empty text);
     // an empty vector when no row is left.

@@ -9,6 +9,7 @@
 #include "uAppDebug.h"
 #include "uAppInterface.h"
 #include "uAppSafe.h"
+#include "uDaneUzytkownika.h"
 #include "uRejestracja.h"
 #include "uTarvoIF.h"
 #include "ufrMain.h"
@@ -70,6 +71,7 @@ int TarvoFreeStart()
         // Files a killed run was writing (exports) go first.
         vyn::rtl::removeStalePartialFiles();
         AppIF = new TAppInterface();
+        tarvo::PrzeniesDaneZFolderuProgramu();
         AppConst = new TAppConst();
         AppIF->AppConst = AppConst;
         AppIF->IConst = [stale = AppConst](const QString &nazwa) { return stale->IConst(nazwa); };

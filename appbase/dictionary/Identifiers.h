@@ -9,6 +9,7 @@
 // IDX("MI_MSZ") gives the number of a name written as a literal and refuses to compile a
 // misspelt one. Names built at run time go through AppIF->IConst.
 
+#include <iterator>
 #include <string_view>
 
 namespace vyn::ident {
@@ -937,21 +938,30 @@ inline constexpr Identifier registry[] = {
 // Never defined: reaching it while a name is looked up at compile time stops the build.
 void unknown_identifier_name(std::string_view name);
 
+// The row of a name in the registry; -1 for a name it does not hold. An index, not a pointer, so
+// that the compile-time lookup needs no pointer test (which the sanitizers' checks cannot evaluate).
+constexpr int indexOf(std::string_view name)
+{
+    for (int k = 0; k < int(std::size(registry)); ++k)
+        if (registry[k].name == name)
+            return k;
+    return -1;
+}
+
+// The registry's row of a name (run time); null for a name it does not hold.
 constexpr const Identifier *find(std::string_view name)
 {
-    for (const Identifier &i : registry)
-        if (i.name == name)
-            return &i;
-    return nullptr;
+    const int k = indexOf(name);
+    return k < 0 ? nullptr : &registry[k];
 }
 
 // The number of an identifier written as a literal; a name not in the registry does not compile.
 consteval int IDX(std::string_view name)
 {
-    const Identifier *i = find(name);
-    if (!i)
+    const int k = indexOf(name);
+    if (k < 0)
         unknown_identifier_name(name);
-    return i ? i->number : 0;
+    return k < 0 ? 0 : registry[k].number;
 }
 
 // A literal identifier name, checked at compile time, for the run-time lookup.

@@ -2,8 +2,12 @@
 #include "uvynPrintingSystemTools.h"
 
 #include "Convert.h"
+#include "MessageBox.h"
+#include "Paths.h"
 #include "GridChartView.h"
 #include "Report.h"
+#include "ReportExport.h"
+#include "ReportPreview.h"
 #include "uAppLogPomoc.h"
 #include "uvynDevExpressPl.h"
 #include "uvynInterface.h"
@@ -14,6 +18,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -21,13 +26,13 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <map>
 
 using namespace vyn::report;
@@ -151,6 +156,69 @@ PreparedReport raportWykresu(const QImage &obraz, const QString &tytul, QMargins
     return raport;
 }
 
+// The printed columns' widths on the screen.
+double szerokoscKolumn(const TxPrintableGrid &siatka)
+{
+    double suma = 0;
+    for (int c = 0; c < siatka.columnCount(); ++c)
+        if (siatka.columnVisible(c))
+            suma += std::max(siatka.columnWidth(c), 0);
+    return suma;
+}
+
+// The printable row of a page of that orientation.
+double szerokoscWiersza(QPageLayout::Orientation orientacja, const TxGridsPrintFastReport &wydruk)
+{
+    Page strona;
+    strona.orientation = orientacja;
+    return strona.width() - wydruk.getExMargin();
+}
+
+// The builder's orientation option: portrait when the printed columns fit a portrait page, else landscape.
+QString orientacja(const TxPrintableGrid &siatka, const TxGridsPrintFastReport &wydruk)
+{
+    return szerokoscKolumn(siatka) <= szerokoscWiersza(QPageLayout::Portrait, wydruk) ? QStringLiteral("pionowy")
+                                                                                      : QStringLiteral("poziomy");
+}
+
+// The height a title needs wrapped in its memo (report units: pixels at 96 dpi).
+double wysokoscTytulu(const Memo &m)
+{
+    QFont f(m.font.family);
+    f.setPixelSize(std::max(1, qRound(m.font.size * 96.0 / 72.0)));
+    f.setBold(m.font.bold);
+    f.setItalic(m.font.italic);
+    const QRectF potrzeba = QFontMetricsF(f).boundingRect(QRectF(0, 0, std::max(1.0, m.width - 4), 1e6),
+                                                          Qt::TextWordWrap, m.text);
+    return std::ceil(potrzeba.height()) + 3;
+}
+
+// Columns squeezed below their screen widths (skala < 1) keep a readable row: the text shrinks with
+// them down to 6 points, and the column titles wrap onto as many lines as they need, every title
+// of a row as tall as the tallest.
+void czytelnie(Page &strona, double skala)
+{
+    for (Band &pas : strona.bands) {
+        const bool naglowek = pas.kind == BandKind::Header;
+        if (!naglowek && pas.kind != BandKind::MasterData && pas.kind != BandKind::DetailData)
+            continue;
+        double wysokosc = pas.height;
+        for (Memo &m : pas.memos) {
+            if (skala < 1)
+                m.font.size = std::max(6.0, m.font.size * skala);
+            if (naglowek && m.rotation == 0) {
+                m.wordWrap = true;
+                wysokosc = std::max(wysokosc, wysokoscTytulu(m));
+            }
+        }
+        if (!naglowek)
+            continue;
+        pas.height = wysokosc;
+        for (Memo &m : pas.memos)
+            m.height = wysokosc;
+    }
+}
+
 bool jedynka(const QVariant &wartosc)
 {
     return vyn::rtl::VarToStr(wartosc) == u"1";
@@ -162,6 +230,43 @@ TxPrintablePivot::~TxPrintablePivot() = default;
 
 // ---- the preview -------------------------------------------------------------------------------------
 
+namespace {
+
+// The formats the preview exports to, in the menu order of the print forms (the report engine's writers).
+struct FormatEksportu
+{
+    int kod;
+    const char *tytul;
+};
+const FormatEksportu kFormaty[] = {
+    {ExportSimpleText, "Eksportuj do TXT"},
+    {ExportCsv, "Eksportuj do CSV"},
+    {ExportHtml, "Eksportuj do HTML"},
+    {ExportRtf, "Eksportuj do RTF"},
+    {ExportPdf, "Eksportuj do PDF"},
+    {ExportXls, "Eksportuj do XLS"},
+    {ExportXml, "Eksportuj do XML"},
+};
+
+// The report with the margins drawn as a grey frame on each sheet.
+PreparedReport zMarginesami(const PreparedReport &raport, const QMarginsF &marginesy)
+{
+    PreparedReport kopia = raport;
+    for (int i = 0; i < kopia.pageCount(); ++i) {
+        const QSizeF kartka = kopia.pageLayout(i).fullRectPixels(96).size();
+        PlacedMemo ramka;
+        ramka.rect = QRectF(marginesy.left() * kUnitsPerMm, marginesy.top() * kUnitsPerMm,
+                            kartka.width() - (marginesy.left() + marginesy.right()) * kUnitsPerMm,
+                            kartka.height() - (marginesy.top() + marginesy.bottom()) * kUnitsPerMm);
+        ramka.frame = FrameAll;
+        ramka.frameColor = Qt::gray;
+        kopia.sheets[i].memos << ramka;
+    }
+    return kopia;
+}
+
+} // namespace
+
 struct TvynPodgladWydruku::Prywatne
 {
     Prywatne(const PreparedReport &r, Polecenia p, const QMarginsF &m) : raport(r), polecenia(p), marginesy(m) {}
@@ -169,44 +274,13 @@ struct TvynPodgladWydruku::Prywatne
     const PreparedReport &raport;
     const Polecenia polecenia;
     const QMarginsF marginesy;
+    QString nazwaPliku;
+    PreparedReport zRamka; // shown while the margins are
     QPrinter drukarka{QPrinter::HighResolution};
-    QPrintPreviewWidget *podglad = nullptr;
+    ReportPreview *podglad = nullptr;
     QLabel *strona = nullptr;
     QAction *skalaSzarosci = nullptr;
     std::map<Polecenie, QAction *> akcje;
-
-    void rysuj(QPrinter *cel) const
-    {
-        cel->setFullPage(true);
-        cel->setPageLayout(raport.pageLayout());
-        QPainter p;
-        if (!p.begin(cel))
-            return;
-        const double skala = cel->logicalDpiX() / 96.0;
-        const bool prowadnice = akcje.count(Marginesy) && akcje.at(Marginesy)->isChecked();
-        for (int i = 0; i < raport.pageCount(); ++i) {
-            if (i > 0)
-                cel->newPage();
-            raport.render(p, i, skala);
-            if (prowadnice)
-                rysujMarginesy(p, cel);
-        }
-    }
-
-    void rysujMarginesy(QPainter &p, const QPrinter *cel) const
-    {
-        const double mm = cel->logicalDpiX() / 25.4;
-        const QRectF kartka = raport.pageLayout().fullRectPoints();
-        const double szerokosc = kartka.width() / 72.0 * cel->logicalDpiX();
-        const double wysokosc = kartka.height() / 72.0 * cel->logicalDpiY();
-        p.save();
-        p.setPen(QPen(Qt::gray, 0, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(marginesy.left() * mm, marginesy.top() * mm,
-                          szerokosc - (marginesy.left() + marginesy.right()) * mm,
-                          wysokosc - (marginesy.top() + marginesy.bottom()) * mm));
-        p.restore();
-    }
 };
 
 TvynPodgladWydruku::TvynPodgladWydruku(const PreparedReport &raport, Polecenia polecenia, const QMarginsF &marginesy,
@@ -215,8 +289,10 @@ TvynPodgladWydruku::TvynPodgladWydruku(const PreparedReport &raport, Polecenia p
 {
     setObjectName(QStringLiteral("PodgladWydruku"));
     d->drukarka.setPageLayout(raport.pageLayout());
-    d->podglad = new QPrintPreviewWidget(&d->drukarka, this);
-    connect(d->podglad, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *cel) { d->rysuj(cel); });
+    d->podglad = new ReportPreview(this);
+    d->podglad->setObjectName(QStringLiteral("pvPodglad"));
+    d->podglad->setThumbnailsVisible(false);
+    d->podglad->setOutlineVisible(false);
 
     auto *pasek = new QToolBar(this);
     const auto dodaj = [this, pasek](const QString &tytul, auto &&reakcja) {
@@ -230,11 +306,23 @@ TvynPodgladWydruku::TvynPodgladWydruku(const PreparedReport &raport, Polecenia p
             if (wybor.exec() == QDialog::Accepted)
                 d->raport.print(d->drukarka);
         });
+    if (polecenia & Eksport) {
+        QAction *eksport = pasek->addAction(QStringLiteral("Eksportuj"));
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("pmEksport"));
+        for (const FormatEksportu &f : kFormaty)
+            if (vyn::report::exporter(f.kod))
+                menu->addAction(QString::fromUtf8(f.tytul))->setData(f.kod);
+        connect(menu, &QMenu::triggered, this, [this](const QAction *a) { eksportuj(a->data().toInt()); });
+        eksport->setMenu(menu);
+        if (auto *przycisk = qobject_cast<QToolButton *>(pasek->widgetForAction(eksport)))
+            przycisk->setPopupMode(QToolButton::InstantPopup);
+        d->akcje[Eksport] = eksport;
+    }
     if (polecenia & UstawieniaStrony)
         d->akcje[UstawieniaStrony] = dodaj(tekst("sdxMenuFilePageSetup"), [this] {
             QPageSetupDialog ustawienia(&d->drukarka, this);
-            if (ustawienia.exec() == QDialog::Accepted)
-                d->podglad->updatePreview();
+            ustawienia.exec();
         });
     if (polecenia & StyleWydruku) {
         QAction *style = pasek->addAction(tekst("sdxMenuPrintStyles"));
@@ -250,30 +338,33 @@ TvynPodgladWydruku::TvynPodgladWydruku(const PreparedReport &raport, Polecenia p
         d->akcje[StyleWydruku] = style;
     }
     if (polecenia & Marginesy) {
-        QAction *a = dodaj(tekst("sdxMenuViewMargins"), [this] { d->podglad->updatePreview(); });
+        QAction *a = dodaj(tekst("sdxMenuViewMargins"), [this](bool widoczne) {
+            const int strona = d->podglad->currentPage();
+            if (widoczne)
+                d->zRamka = zMarginesami(d->raport, d->marginesy);
+            d->podglad->setReport(widoczne ? &d->zRamka : &d->raport);
+            d->podglad->setPage(strona);
+        });
         a->setCheckable(true);
         d->akcje[Marginesy] = a;
     }
     if (!d->akcje.empty())
         pasek->addSeparator();
-    dodaj(tekst("sdxHintZoomPageWidth"), [this] { d->podglad->fitToWidth(); });
-    dodaj(tekst("sdxHintZoomWholePage"), [this] { d->podglad->fitInView(); });
-    dodaj(QStringLiteral("Powiększ"), [this] { d->podglad->zoomIn(); });
-    dodaj(QStringLiteral("Pomniejsz"), [this] { d->podglad->zoomOut(); });
+    dodaj(tekst("sdxHintZoomPageWidth"), [this] { d->podglad->setZoomMode(ReportPreview::PageWidth); });
+    dodaj(tekst("sdxHintZoomWholePage"), [this] { d->podglad->setZoomMode(ReportPreview::WholePage); });
+    dodaj(QStringLiteral("Powiększ"), [this] { d->podglad->setZoom(d->podglad->zoom() * 1.25); });
+    dodaj(QStringLiteral("Pomniejsz"), [this] { d->podglad->setZoom(d->podglad->zoom() / 1.25); });
     pasek->addSeparator();
-    dodaj(tekst("sdxHintGotoPageFirst"), [this] { d->podglad->setCurrentPage(1); });
-    dodaj(tekst("sdxHintGotoPagePrev"), [this] { d->podglad->setCurrentPage(d->podglad->currentPage() - 1); });
+    dodaj(tekst("sdxHintGotoPageFirst"), [this] { d->podglad->first(); });
+    dodaj(tekst("sdxHintGotoPagePrev"), [this] { d->podglad->prior(); });
     d->strona = new QLabel(this);
     pasek->addWidget(d->strona);
-    dodaj(tekst("sdxHintGotoPageNext"), [this] { d->podglad->setCurrentPage(d->podglad->currentPage() + 1); });
-    dodaj(tekst("sdxHintGotoPageLast"), [this] { d->podglad->setCurrentPage(d->podglad->pageCount()); });
+    dodaj(tekst("sdxHintGotoPageNext"), [this] { d->podglad->next(); });
+    dodaj(tekst("sdxHintGotoPageLast"), [this] { d->podglad->last(); });
     pasek->addSeparator();
     dodaj(tekst("sdxBtnClose"), [this] { reject(); });
-    connect(d->podglad, &QPrintPreviewWidget::previewChanged, this, [this] {
-        d->strona->setText(QStringLiteral(" %1 %2 %3 ")
-                               .arg(d->podglad->currentPage())
-                               .arg(tekst("sdxOf"))
-                               .arg(d->podglad->pageCount()));
+    connect(d->podglad, &ReportPreview::pageChanged, this, [this](int strona, int stron) {
+        d->strona->setText(QStringLiteral(" %1 %2 %3 ").arg(strona).arg(tekst("sdxOf")).arg(stron));
     });
 
     auto *uklad = new QVBoxLayout(this);
@@ -281,6 +372,26 @@ TvynPodgladWydruku::TvynPodgladWydruku(const PreparedReport &raport, Polecenia p
     uklad->setSpacing(0);
     uklad->addWidget(pasek);
     uklad->addWidget(d->podglad, 1);
+    d->podglad->setReport(&d->raport);
+    d->podglad->setZoomMode(ReportPreview::PageWidth);
+}
+
+void TvynPodgladWydruku::eksportuj(int kod)
+{
+    const vyn::report::ReportExporter *pisarz = vyn::report::exporter(kod);
+    if (!pisarz)
+        return;
+    ExportRequest prosba;
+    prosba.fileName = vyn::rtl::documentsFilePath(d->nazwaPliku, pisarz->extension());
+    prosba.parent = this;
+    QString blad;
+    if (!exportReport(d->raport, kod, prosba, &blad) && !blad.isEmpty())
+        vyn::rtl::messageBox({QString(), QStringLiteral("Nie udało się zapisać wydruku.\n") + blad, vyn::rtl::MessageKind::Error});
+}
+
+void TvynPodgladWydruku::UstawNazwePliku(const QString &nazwa)
+{
+    d->nazwaPliku = nazwa;
 }
 
 TvynPodgladWydruku::~TvynPodgladWydruku() = default;
@@ -296,7 +407,7 @@ QAction *TvynPodgladWydruku::akcja(Polecenie polecenie) const
     return it == d->akcje.end() ? nullptr : it->second;
 }
 
-QPrintPreviewWidget *TvynPodgladWydruku::podglad() const
+ReportPreview *TvynPodgladWydruku::podglad() const
 {
     return d->podglad;
 }
@@ -346,9 +457,10 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
         if (auto *wykres = qobject_cast<vyn::widgets::GridChartView *>(komponent)) {
             d->polecenia = {};
             if (jedynka(p->Val(QStringLiteral("PRINTING_ENABLED"))))
-                d->polecenia = TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::UstawieniaStrony;
+                d->polecenia = TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::Eksport | TvynPodgladWydruku::UstawieniaStrony;
             const PreparedReport raport = raportWykresu(wykres->chartWidget()->grab().toImage(), tytul, d->marginesy);
             TvynPodgladWydruku okienko(raport, d->polecenia, d->marginesy, wykres->window());
+            okienko.UstawNazwePliku(tytul);
             OnBeforePreview(&okienko);
             okienko.exec();
             return true;
@@ -357,7 +469,7 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
         std::unique_ptr<TxPrintableGrid> wlasna;
         TxPrintableGrid *siatka = nullptr;
         if (const auto *pivot = dynamic_cast<const TxPrintablePivot *>(komponent)) {
-            d->polecenia |= TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::UstawieniaStrony
+            d->polecenia |= TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::Eksport | TvynPodgladWydruku::UstawieniaStrony
                 | TvynPodgladWydruku::StyleWydruku | TvynPodgladWydruku::Marginesy;
             wlasna = pivot->printableGrid(!jedynka(p->Val(QStringLiteral("HIDE_DATAFIELDS"))));
             siatka = wlasna.get();
@@ -365,7 +477,7 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
                    || qobject_cast<const QTableView *>(komponent) || (wlasna = TxPrintableGridView::of(komponent))) {
             d->polecenia = {};
             if (jedynka(p->Val(QStringLiteral("PRINTING_ENABLED"))))
-                d->polecenia = TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::UstawieniaStrony;
+                d->polecenia = TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::Eksport | TvynPodgladWydruku::UstawieniaStrony;
             if (wlasna)
                 siatka = wlasna.get();
             if (!siatka) {
@@ -377,17 +489,23 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
             return true;
 
         TxGridsPrintFastReport wydruk;
-        wydruk.OnPage = [this, &tytul](Page &strona) {
+        const QString uklad = orientacja(*siatka, wydruk);
+        const double kolumny = szerokoscKolumn(*siatka);
+        const double wiersz = szerokoscWiersza(uklad == u"pionowy" ? QPageLayout::Portrait : QPageLayout::Landscape, wydruk);
+        const double skala = kolumny > 0 ? wiersz / kolumny : 1;
+        wydruk.OnPage = [this, &tytul, skala](Page &strona) {
             ustawStrone(strona, tytul);
+            czytelnie(strona, skala);
             d->marginesy = strona.margins;
         };
         QWidget *okno = qobject_cast<QWidget *>(komponent);
-        const PodgladWlasny podglad([this, okno](const PreparedReport &raport, QWidget *) {
+        const PodgladWlasny podglad([this, okno, &tytul](const PreparedReport &raport, QWidget *) {
             TvynPodgladWydruku okienko(raport, d->polecenia, d->marginesy, okno ? okno->window() : nullptr);
+            okienko.UstawNazwePliku(tytul);
             OnBeforePreview(&okienko);
             okienko.exec();
         });
-        const QStringList opcje;
+        const QStringList opcje{QString(), QString(), QString(), QString(), QString(), uklad};
         QList<TxPrintableGrid *> szczegoly;
         if (const auto *widok = dynamic_cast<const TxPrintableGridView *>(siatka); widok && widok->detail())
             szczegoly << widok->detail();

@@ -41,7 +41,8 @@ struct TxPrintableGridView::Prywatne
         for (const auto &[pozycja, c] : widoczne) {
             const vyn::widgets::GridColumnSpec s = widok.column(c);
             const QString pole = s.field.isEmpty() ? s.name : s.field;
-            kolumny.push_back({s.caption.isEmpty() ? pole : s.caption, pole, widok.columnWidth(c)});
+            // The title as the header shows it, none for a column without one.
+            kolumny.push_back({s.caption, pole, widok.columnWidth(c)});
             indeksy.push_back(c);
         }
         wiersze.setColumnCount(int(kolumny.size()));

@@ -11,6 +11,8 @@
 #include "uvynSystemLog.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -35,18 +37,6 @@ QString tekst(const TxfrFormForFrame::TMapa *mapa, const char *klucz, const QStr
 int liczba(const TxfrFormForFrame::TMapa *mapa, const char *klucz)
 {
     return AppLog::vynIntValue(mapa, QString::fromLatin1(klucz), 0);
-}
-
-// The fixed sizes of _@SIZE; an invalid size for any other text.
-QSize rozmiarStaly(const QString &rozmiar)
-{
-    if (rozmiar == u"M")
-        return {525, 375};
-    if (rozmiar == u"S")
-        return {350, 250};
-    if (rozmiar == u"XS")
-        return {240, 270};
-    return {};
 }
 
 } // namespace
@@ -133,42 +123,61 @@ void TxfrFormForFrame::zbuduj()
     connect(btWstecz, &QToolButton::clicked, this, &TxfrFormForFrame::btWsteczClick);
 }
 
-void TxfrFormForFrame::ustawRozmiarIPolozenie(QWidget *glowne)
+QRect TUlozenieOkna::Uloz(std::map<QString, QString> *mapa, const QWidget *glowne, const QRect &biezacy) const
 {
-    const QString polozenie = tekst(m_mapa, "_@POSITION");
-    const QString rozmiar = tekst(m_mapa, "_@SIZE");
-    const int lewyOdstep = liczba(m_mapa, "_@LEFT_OFFSET");
-    const int gornyOdstep = liczba(m_mapa, "_@TOP_OFFSET");
-    const int szerokosc = liczba(m_mapa, "_@WIDTH");
-    const int wysokosc = liczba(m_mapa, "_@HEIGHT");
-    m_mapa->erase(QStringLiteral("_@LEFT_OFFSET"));
-    m_mapa->erase(QStringLiteral("_@TOP_OFFSET"));
+    const QString polozenie = tekst(mapa, "_@POSITION");
+    const QString rozmiar = tekst(mapa, "_@SIZE");
+    const int lewyOdstep = liczba(mapa, "_@LEFT_OFFSET");
+    const int gornyOdstep = liczba(mapa, "_@TOP_OFFSET");
+    mapa->erase(QStringLiteral("_@LEFT_OFFSET"));
+    mapa->erase(QStringLiteral("_@TOP_OFFSET"));
 
     // Sizes as the main window's client area; corners as its frame's.
     const QRect okno = glowne ? QRect(glowne->pos(), glowne->size()) : QRect();
-    QSize wymiary = size();
+    const struct
+    {
+        const char16_t *nazwa;
+        QSize rozmiar;
+    } stale[] = {{u"M", rozmiarM}, {u"S", {350, 250}}, {u"XS", {240, 270}}};
+    QSize wymiary = biezacy.size();
     if (!rozmiar.isEmpty()) {
-        if (const QSize staly = rozmiarStaly(rozmiar); staly.isValid())
-            wymiary = staly;
+        for (const auto &r : stale)
+            if (rozmiar == QStringView(r.nazwa))
+                wymiary = r.rozmiar;
     } else if (glowne) {
         wymiary = QSize(int(0.8 * okno.width()), int(0.8 * okno.height()));
     }
-    if (szerokosc > 0)
-        wymiary.setWidth(szerokosc);
-    if (wysokosc > 0)
-        wymiary.setHeight(wysokosc);
-    resize(wymiary);
+    if (wymiaryZMapy) {
+        if (const int szerokosc = liczba(mapa, "_@WIDTH"); szerokosc > 0)
+            wymiary.setWidth(szerokosc);
+        if (const int wysokosc = liczba(mapa, "_@HEIGHT"); wysokosc > 0)
+            wymiary.setHeight(wysokosc);
+    }
 
-    QPoint miejsce = pos();
+    QPoint miejsce = biezacy.topLeft();
     if (!polozenie.isEmpty()) {
         if (polozenie == u"LT" && glowne)
             miejsce = okno.topLeft() + QPoint(20, 20);
     } else if (glowne) {
-        miejsce = QPoint((okno.width() - wymiary.width()) / 2, (okno.height() - wymiary.height()) / 2);
+        miejsce = (srodekOdRoguOkna ? okno.topLeft() : QPoint())
+            + QPoint((okno.width() - wymiary.width()) / 2, (okno.height() - wymiary.height()) / 2);
+    } else if (const QScreen *ekran = srodekEkranuBezOkna ? QGuiApplication::primaryScreen() : nullptr) {
+        miejsce = ekran->availableGeometry().center() - QPoint(wymiary.width() / 2, wymiary.height() / 2);
     }
     if (lewyOdstep + gornyOdstep > 0)
         miejsce += QPoint(lewyOdstep, gornyOdstep);
-    move(miejsce);
+    return QRect(miejsce, wymiary);
+}
+
+void TxfrFormForFrame::ustawRozmiarIPolozenie(QWidget *glowne)
+{
+    TUlozenieOkna zasady;
+    zasady.rozmiarM = QSize(525, 375);
+    zasady.wymiaryZMapy = true;
+    zasady.srodekOdRoguOkna = false;
+    const QRect miejsce = zasady.Uloz(m_mapa, glowne, QRect(pos(), size()));
+    resize(miejsce.size());
+    move(miejsce.topLeft());
 }
 
 void TxfrFormForFrame::otworzRamke(const QString &nazwa, QWidget *glowne)

@@ -20,6 +20,7 @@
 #include "pkgAppBase_export.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <map>
 
@@ -28,6 +29,22 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TvynFrameController;
+
+// The size and place a window hosting a frame takes from its opener's keys: _@SIZE "M", "S", "XS"
+// (another text keeps the window's size; empty: 80 % of the main window), _@POSITION "LT" (20
+// pixels into the main window's corner; another text keeps the place; empty: centred), then the
+// shift by _@LEFT_OFFSET and _@TOP_OFFSET, which are removed from the map. The two windows that
+// use it differ where their rules say.
+struct PKGAPPBASE_EXPORT TUlozenieOkna
+{
+    QSize rozmiarM;                   // the size "M" gives
+    bool wymiaryZMapy = false;        // _@WIDTH and _@HEIGHT, when positive, replace the size
+    bool srodekOdRoguOkna = true;     // centred: the main window's corner added (else from 0, 0)
+    bool srodekEkranuBezOkna = false; // centred on the screen when there is no main window
+
+    // The geometry for a window now at `biezacy`; glowne may be null.
+    QRect Uloz(std::map<QString, QString> *mapa, const QWidget *glowne, const QRect &biezacy) const;
+};
 
 class PKGAPPBASE_EXPORT TxfrFormForFrame : public QDialog
 {

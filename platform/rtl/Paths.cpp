@@ -15,16 +15,17 @@ QString programFolder()
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
 }
 
+QString userDataFolder()
+{
+    // $XDG_DATA_HOME, by default ~/.local/share.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tarvo");
+}
+
 QString baseFolder()
 {
     QString folder = qEnvironmentVariable("TARVO_HOME");
-    if (folder.isEmpty()) {
-        const QString program = programFolder();
-        if (QFileInfo(program).isWritable())
-            folder = program;
-        else
-            folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    }
+    if (folder.isEmpty())
+        folder = userDataFolder();
     folder = QDir::cleanPath(QDir(folder).absolutePath());
     makeOwnerOnlyPath(folder);
     return folder;
@@ -33,6 +34,28 @@ QString baseFolder()
 QString basePath(const QString &fileName)
 {
     return baseFolder() + u'/' + fileName;
+}
+
+QString documentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() ? QDir::homePath() : folder;
+}
+
+QString documentsFilePath(const QString &title, const QString &extension, const QString &fallback)
+{
+    QString name;
+    for (const QChar c : title.simplified())
+        name += c.category() == QChar::Other_Control || QStringView(u"/\\:*?\"<>|").contains(c) ? u'_' : c;
+    // Titles are often framed by dots (" · Obiekty · "); a leading dot would hide the file.
+    const auto ramka = [](QChar c) { return c == u'.' || c == u' ' || c == QChar(0xB7); };
+    while (!name.isEmpty() && ramka(name.front()))
+        name.remove(0, 1);
+    while (!name.isEmpty() && ramka(name.back()))
+        name.chop(1);
+    if (name.isEmpty())
+        name = fallback;
+    return QDir(documentsFolder()).filePath(extension.isEmpty() ? name : name + u'.' + extension);
 }
 
 bool makeOwnerOnlyPath(const QString &folder)

@@ -76,6 +76,36 @@ int Sheet::width() const
 Workbook::Workbook() = default;
 Workbook::~Workbook() = default;
 
+namespace {
+
+// The readers by the file's extension, in the order the open dialog lists them.
+struct Reader
+{
+    const char *suffix;
+    const char *description;
+    bool (*read)(const QString &path, QList<Sheet> &sheets, QString &error);
+};
+const Reader kReaders[] = {
+    {"xlsx", "Skoroszyt programu Excel", detail::readXlsx},
+    {"xlsm", "Skoroszyt programu Excel z makrami", detail::readXlsx},
+    {"xls", "Skoroszyt programu Excel 97-2003", detail::readXls},
+    {"csv", "Plik CSV", detail::readCsv},
+    {"txt", "Plik tekstowy", detail::readCsv},
+};
+
+} // namespace
+
+QString Workbook::fileFilter()
+{
+    QStringList all, each;
+    for (const Reader &r : kReaders) {
+        const QString pattern = QStringLiteral("*.") + QLatin1String(r.suffix);
+        all << pattern;
+        each << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.description), pattern);
+    }
+    return (QStringList{QStringLiteral("Arkusze (%1)").arg(all.join(u' '))} + each).join(QStringLiteral(";;"));
+}
+
 bool Workbook::open(const QString &path)
 {
     close();
@@ -89,12 +119,10 @@ bool Workbook::open(const QString &path)
     QList<Sheet> sheets;
     bool read = false;
     try {
-        if (suffix == QLatin1String("xls"))
-            read = detail::readXls(path, sheets, m_error);
-        else if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xlsm"))
-            read = detail::readXlsx(path, sheets, m_error);
-        else if (suffix == QLatin1String("csv") || suffix == QLatin1String("txt"))
-            read = detail::readCsv(path, sheets, m_error);
+        const auto reader = std::find_if(std::begin(kReaders), std::end(kReaders),
+                                         [&suffix](const Reader &r) { return suffix == QLatin1String(r.suffix); });
+        if (reader != std::end(kReaders))
+            read = reader->read(path, sheets, m_error);
         else
             m_error = QStringLiteral("Nieobsługiwany typ pliku: %1").arg(path);
     } catch (const std::exception &) {

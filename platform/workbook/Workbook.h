@@ -60,6 +60,9 @@ public:
     Workbook(const Workbook &) = delete;
     Workbook &operator=(const Workbook &) = delete;
 
+    // The open dialog's filter: every extension a reader opens, then each on its own.
+    static QString fileFilter();
+
     // Reads the whole file, by its extension. False (and errorString()) when it cannot.
     bool open(const QString &path);
     void close();

@@ -2,6 +2,7 @@
 // The action PRINT_GRID: the preview it opens and the commands it offers for grids and pivot grids.
 #include "AppBaseTestSupport.h"
 #include "Report.h"
+#include "ReportPreview.h"
 #include "uvynPrintingSystemTools.h"
 #include "uxPrintableGrid.h"
 #include "uxPrintableGridView.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -63,7 +66,9 @@ struct Seen
     bool shown = false;
     QString title;
     bool maximised = false;
-    bool print = false, setup = false, styles = false, margins = false;
+    bool print = false, setup = false, styles = false, margins = false, exports = false;
+    QStringList formats;        // the export menu's items
+    bool reportPreview = false; // the report engine's preview shows the pages
     QStringList firstPage;
     int pages = 0;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -99,6 +104,13 @@ Seen print(QObject *component, std::initializer_list<std::pair<const char *, QVa
             seen.setup = preview->akcja(Podglad::UstawieniaStrony);
             seen.styles = preview->akcja(Podglad::StyleWydruku);
             seen.margins = preview->akcja(Podglad::Marginesy);
+            if (QAction *e = preview->akcja(Podglad::Eksport)) {
+                seen.exports = true;
+                for (const QAction *f : e->menu()->actions())
+                    seen.formats << f->text();
+            }
+            seen.reportPreview = preview->findChild<vyn::report::ReportPreview *>() == preview->podglad()
+                && preview->podglad()->pageCount() == preview->raport().pageCount();
             seen.pages = preview->raport().pageCount();
             seen.firstPage = preview->raport().texts(0);
             seen.orientation = preview->raport().orientation;
@@ -124,6 +136,8 @@ TEST(PrintGrid, GridWithoutPrintingEnabledOffersNoPrinting)
         EXPECT_FALSE(seen.setup);
         EXPECT_FALSE(seen.styles);
         EXPECT_FALSE(seen.margins);
+        EXPECT_FALSE(seen.exports);
+        EXPECT_TRUE(seen.reportPreview);
     }
 }
 
@@ -137,8 +151,12 @@ TEST(PrintGrid, GridWithPrintingEnabledShowsTitleAndPageNumbers)
         EXPECT_TRUE(seen.print);
         EXPECT_TRUE(seen.setup);
         EXPECT_FALSE(seen.styles);
-        EXPECT_EQ(seen.orientation, QPageLayout::Landscape);
-        EXPECT_GE(seen.pages, 2);
+        EXPECT_TRUE(seen.exports);
+        for (const char *format : {"Eksportuj do PDF", "Eksportuj do XLS"})
+            EXPECT_TRUE(seen.formats.contains(QString::fromUtf8(format))) << format;
+        EXPECT_TRUE(seen.reportPreview);
+        EXPECT_EQ(seen.orientation, QPageLayout::Portrait) << "three narrow columns fit the portrait page";
+        EXPECT_GE(seen.pages, 1);
         EXPECT_TRUE(seen.firstPage.contains(QStringLiteral("Wyroby gotowe")));
         EXPECT_TRUE(seen.firstPage.contains(QStringLiteral("Wyrób 1")));
         EXPECT_TRUE(seen.firstPage.contains(QStringLiteral("1")));   // the page number
@@ -155,7 +173,7 @@ TEST(PrintGrid, PivotAddsItsCommandsAndGridsStartAgainFromNone)
 
     const Seen first = print(&pivot, {{"TYT", QStringLiteral("Analiza")}});
     ASSERT_TRUE(first.shown);
-    EXPECT_TRUE(first.print && first.setup && first.styles && first.margins);
+    EXPECT_TRUE(first.print && first.setup && first.styles && first.margins && first.exports);
     EXPECT_TRUE(pivot.lastWithDataFields);
     EXPECT_TRUE(first.firstPage.contains(QStringLiteral("Ilość")));
 
@@ -202,6 +220,71 @@ TEST(PrintGrid, AGroupedGridPrintsItsRowsInOnScreenOrder)
     EXPECT_LT(at("W2"), at("Grupa : B"));
     EXPECT_LT(at("Grupa : B"), at("W3"));
     EXPECT_LT(at("W3"), at("W4"));
+}
+
+// The columns the user sees, in their order, their widths scaled to the page; landscape once they
+// are wider than portrait; the titles again on every page.
+TEST(PrintGrid, AListPrintsItsVisibleColumnsInOrderOverPagesWithTheirTitles)
+{
+    QStandardItemModel model(0, 12);
+    QStringList captions;
+    for (int c = 0; c < 12; ++c)
+        captions << QStringLiteral("Kolumna %1").arg(c);
+    model.setHorizontalHeaderLabels(captions);
+    for (int r = 0; r < 150; ++r) {
+        QList<QStandardItem *> row;
+        for (int c = 0; c < 12; ++c)
+            row << new QStandardItem(QStringLiteral("w%1k%2").arg(r).arg(c));
+        model.appendRow(row);
+    }
+    vyn::widgets::GridControl control;
+    vyn::widgets::GridTableView *view = control.addTableLevel(QStringLiteral("level0"), QStringLiteral("Tabela"));
+    view->setModel(&model);
+    view->setColumnVisible(3, false); // hidden: not printed
+    view->moveColumn(5, 0);           // shown first: printed first
+    for (int c = 0; c < 12; ++c)
+        view->setColumnWidth(c, c == 1 ? 200 : 100);
+
+    Seen wide = print(&control, {{"TYT", QStringLiteral("Szeroka")}, {"PRINTING_ENABLED", QStringLiteral("1")}});
+    ASSERT_TRUE(wide.shown);
+    EXPECT_EQ(wide.orientation, QPageLayout::Landscape);
+    EXPECT_GE(wide.pages, 3);
+    const QStringList &t = wide.firstPage;
+    EXPECT_FALSE(t.contains(QStringLiteral("Kolumna 3")));
+    EXPECT_LT(t.indexOf(QStringLiteral("Kolumna 5")), t.indexOf(QStringLiteral("Kolumna 0")));
+    EXPECT_LT(t.indexOf(QStringLiteral("Kolumna 0")), t.indexOf(QStringLiteral("Kolumna 1")));
+    EXPECT_LT(t.indexOf(QStringLiteral("Kolumna 1")), t.indexOf(QStringLiteral("w0k5")));
+
+    // The last page repeats the titles above its rows; the widths keep their proportions.
+    action();
+    TvynParametry p;
+    p.Obiekty.Ins(QStringLiteral("COMPONENT"), &control);
+    p.InsOvr(QStringLiteral("PRINTING_ENABLED"), QStringLiteral("1"));
+    QStringList last;
+    double width0 = 0, width1 = 0;
+    QSet<double> titleHeights;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *preview = qobject_cast<Podglad *>(w); preview && preview->isVisible()) {
+                const vyn::report::PreparedReport &r = preview->raport();
+                last = r.texts(r.pageCount() - 1);
+                for (const vyn::report::PlacedMemo &m : r.sheets.value(0).memos) {
+                    if (m.text == QLatin1String("Kolumna 0"))
+                        width0 = m.rect.width();
+                    if (m.text == QLatin1String("Kolumna 1"))
+                        width1 = m.rect.width();
+                    if (m.text.startsWith(QLatin1String("Kolumna ")))
+                        titleHeights.insert(m.rect.height());
+                }
+                preview->reject();
+            }
+    });
+    IF->Exe(QStringLiteral("PRINT_GRID"), &p);
+    EXPECT_TRUE(last.contains(QStringLiteral("Kolumna 5")));
+    EXPECT_TRUE(last.contains(QStringLiteral("w149k5")));
+    ASSERT_GT(width0, 0);
+    EXPECT_NEAR(width1 / width0, 2.0, 0.1);
+    EXPECT_EQ(titleHeights.size(), 1) << "every title of the row as tall as the tallest";
 }
 
 TEST(PrintGrid, OtherComponentsPrintNothing)

@@ -62,11 +62,15 @@ TEST_F(ZestawyPrezentacji, ZWidokuListaZOdstepamiIWspolnePole)
     TvynPresentationSetList spacje(&reg, QStringLiteral("S"), k.widok, QStringLiteral(" OKN_IMIE , KNT_KOD,BRAK "), true);
     EXPECT_EQ(kolumny(spacje, false), QStringList({QStringLiteral("IMIE"), QStringLiteral("KOD")}));
 
-    // A bare name both tables have is a column of each, the first table's first; an alias names one.
-    TvynPresentationSetList id(&reg, QStringLiteral("I"), k.widok, QStringLiteral("ID,OKN_ID"), true);
-    ASSERT_EQ(id.zestawy.size(), 2u);
+    // A field both tables have, named bare, takes the first side's column only; its alias names the
+    // second side's; an item named twice takes its column twice.
+    TvynPresentationSetList id(&reg, QStringLiteral("I"), k.widok, QStringLiteral("ID"), true);
+    ASSERT_EQ(id.zestawy.size(), 1u);
     EXPECT_EQ(id.zestawy[0].tabela, k.kontrahenci);
-    EXPECT_EQ(id.zestawy[1].tabela, k.osoby);
+    TvynPresentationSetList oba(&reg, QStringLiteral("I2"), k.widok, QStringLiteral("ID,OKN_ID"), true);
+    EXPECT_EQ(kolumny(oba), QStringList({k.kontrahenci + ".ID=KNT_ID", k.osoby + ".ID=OKN_ID"}));
+    TvynPresentationSetList dwa(&reg, QStringLiteral("D"), k.widok, QStringLiteral("OKN_IMIE,ID,OKN_IMIE"), true);
+    EXPECT_EQ(kolumny(dwa), QStringList({k.osoby + ".IMIE=OKN_IMIE", k.kontrahenci + ".ID=KNT_ID", k.osoby + ".IMIE=OKN_IMIE"}));
     TvynPresentationSetList alias(&reg, QStringLiteral("A"), k.widok, QStringLiteral("OKN_ID,ID"), true);
     EXPECT_EQ(kolumny(alias), QStringList({k.osoby + ".ID=OKN_ID", k.kontrahenci + ".ID=KNT_ID"}));
 

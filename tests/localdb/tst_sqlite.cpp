@@ -25,7 +25,7 @@ protected:
         sqlite3_close(db);
     }
 
-    int uruchom(TvynAction &akcja, const QString &sql, TvynRecordSet *rekordy = nullptr, const QString *baza = nullptr)
+    int uruchom(TvynAction &akcja, const QString &sql, TvynSqLiteRecordSet *rekordy = nullptr, const QString *baza = nullptr)
     {
         TvynParametry p;
         p.Ins(QStringLiteral("SQLITE:ZAPYTANIE"), sql);
@@ -37,7 +37,7 @@ protected:
 
     std::vector<std::vector<QString>> wiersze()
     {
-        TvynRecordSet rs;
+        TvynSqLiteRecordSet rs;
         EXPECT_EQ(uruchom(select, QStringLiteral("SELECT ID, SKRYPT, ILOSC FROM KOLEJKA ORDER BY ID"), &rs), 0);
         std::vector<std::vector<QString>> wynik;
         for (auto w = rs.Nastepny(); !w.empty(); w = rs.Nastepny())
@@ -81,7 +81,7 @@ TEST_F(LokalnaBaza, BezPlikuNicNieTworzy)
 {
     const QString pusty;
     const QString brak = folder.filePath(QStringLiteral("nie_ma.db"));
-    TvynRecordSet rs;
+    TvynSqLiteRecordSet rs;
     for (const QString *baza : {&pusty, &brak}) {
         EXPECT_NE(uruchom(insert, QStringLiteral("CREATE TABLE T (A INTEGER);"), nullptr, baza), 0);
         EXPECT_NE(uruchom(select, QStringLiteral("SELECT 1"), &rs, baza), 0);

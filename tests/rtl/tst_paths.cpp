@@ -50,4 +50,26 @@ TEST(Paths, BaseFolderMadeForTheProgramIsOwnerOnly)
     EXPECT_EQ(modeOf(dir.filePath(QStringLiteral("dom"))), 0700);
 }
 
+// Without $TARVO_HOME the user's files live in the user's data folder, never beside the program
+// (a rebuild deletes the program folder).
+TEST(Paths, BaseFolderWithoutTarvoHomeIsTheUsersDataFolder)
+{
+    QTemporaryDir dir;
+    const QByteArray home = qgetenv("TARVO_HOME");
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    qunsetenv("TARVO_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
+    const QString folder = baseFolder();
+    const QString dane = userDataFolder();
+    qputenv("TARVO_HOME", home);
+    if (xdg.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", xdg);
+    EXPECT_EQ(folder, dir.path() + QStringLiteral("/tarvo"));
+    EXPECT_EQ(dane, folder);
+    EXPECT_NE(folder, programFolder());
+    EXPECT_EQ(modeOf(folder), 0700);
+}
+
 } // namespace

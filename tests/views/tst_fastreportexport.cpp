@@ -10,7 +10,9 @@
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -160,11 +162,13 @@ TEST_F(FastReportExportTest, DialogOpensUnlessSwitchedOff)
     EXPECT_EQ(dialogs.first(), qMakePair(3, QStringLiteral("propozycja.csv")));
     EXPECT_TRUE(QFile::exists(dialogAnswer));
 
-    // The print form's road: no file name, the dialog asks.
+    // The print form's road: no file name, the dialog asks and proposes the user's documents
+    // folder, never the folder the program runs in.
     dialogs.clear();
     dialogAnswer = file(QStringLiteral("z_menu.pdf"));
     EXPECT_TRUE(run({{QStringLiteral("FORMAT"), 5}}));
-    EXPECT_EQ(dialogs, (QList<QPair<int, QString>>{{5, QString()}}));
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(dialogs, (QList<QPair<int, QString>>{{5, QDir(dokumenty).filePath(QStringLiteral("Wydruk.pdf"))}}));
     EXPECT_TRUE(QFile::exists(dialogAnswer));
 
     // Cancelled: false, nothing written, no message.

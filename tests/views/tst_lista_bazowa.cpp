@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QDropEvent>
@@ -1073,8 +1074,15 @@ TEST_F(ListaBazowa, EksportSiatki)
     ASSERT_FALSE(f->tvMain->isDataRow(0)) << "collapsed groups";
 
     f->miExpXLS->trigger();
-    const QString program = AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU"));
-    EXPECT_EQ(dialogi, QStringList({program + QStringLiteral(">Plik programu Excel (*.xlsx)|*.xlsx")}));
+    // The dialog proposes the list's name in the user's documents folder, never the program's.
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const auto proponowany = [&](const char *rozszerzenie) {
+        QString nazwa = f->getTitle().simplified();
+        nazwa.remove(QChar(0xB7));
+        nazwa = nazwa.trimmed();
+        return QDir(dokumenty).filePath((nazwa.isEmpty() ? QStringLiteral("Lista") : nazwa) + u'.' + QLatin1String(rozszerzenie));
+    };
+    EXPECT_EQ(dialogi, QStringList({proponowany("xlsx") + QStringLiteral(">Plik programu Excel (*.xlsx)|*.xlsx")}));
     vyn::workbook::Workbook arkusz;
     ASSERT_TRUE(arkusz.open(odpowiedz + QStringLiteral(".xlsx"))) << arkusz.errorString().toStdString();
     QStringList komorki;
@@ -1093,9 +1101,7 @@ TEST_F(ListaBazowa, EksportSiatki)
         f->Eksportuj(format);
     f->Eksportuj(5);
     EXPECT_EQ(dialogi.size(), 4);
-    EXPECT_EQ(dialogi.mid(1), QStringList({program + QStringLiteral(">Plik tekstowy (*.txt)|*.txt"),
-                                           program + QStringLiteral(">Plik HTML (*.html)|*.html"),
-                                           program + QStringLiteral(">Plik XML (*.xml)|*.xml")}));
+    EXPECT_EQ(dialogi.mid(1), QStringList({proponowany("txt") + QStringLiteral(">Plik tekstowy (*.txt)|*.txt"), proponowany("html") + QStringLiteral(">Plik HTML (*.html)|*.html"), proponowany("xml") + QStringLiteral(">Plik XML (*.xml)|*.xml")}));
 
     // Cancelling writes nothing; an empty list opens no dialog.
     odpowiedz.clear();

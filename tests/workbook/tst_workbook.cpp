@@ -5,9 +5,11 @@
 #include "XlsWriter.h"
 
 #include "Convert.h"
+#include "XlsxWriter.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -197,6 +199,59 @@ bool writeRawXlsx(const QString &path, const QByteArray &sheetXml, const QByteAr
 }
 
 } // namespace
+
+// The open dialog offers what the readers open: every extension of the filter is read, not
+// refused as a type the workbook does not know.
+TEST(Workbook, TheOpenDialogsFilterListsEveryReadableFormat)
+{
+    const QString filter = Workbook::fileFilter();
+    const QString all = filter.section(QStringLiteral(";;"), 0, 0);
+    for (const char *pattern : {"*.xlsx", "*.xls", "*.csv"})
+        EXPECT_TRUE(all.contains(QLatin1String(pattern))) << pattern;
+    QTemporaryDir dir;
+    const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    for (auto m = extension.globalMatch(all); m.hasNext();) {
+        const QString suffix = m.next().captured(1);
+        const QString path = dir.filePath(QStringLiteral("plik.") + suffix);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        Workbook book;
+        book.open(path);
+        EXPECT_FALSE(book.errorString().startsWith(QStringLiteral("Nieobsługiwany"))) << suffix.toStdString();
+    }
+}
+
+// The one .xlsx writer of the program: what it writes reads back; a file it cannot make is a
+// failure with its reason.
+TEST(Workbook, TheSpreadsheetWriterWritesWhatTheReaderReads)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zapis.xlsx"));
+    {
+        vyn::rtl::XlsxWriter writer(path, QStringLiteral("Raport"));
+        writer.setColumnWidth(0, 12);
+        writer.writeText(0, 0, kPolish, {true, QString()});
+        writer.writeNumber(1, 0, 12.5, {false, QStringLiteral("0.00")});
+        writer.setPageBreaks({1});
+        QString error;
+        EXPECT_TRUE(writer.close(&error)) << error.toStdString();
+    }
+    Workbook book;
+    ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
+    const vyn::workbook::Sheet *sheet = book.sheet(QStringLiteral("Raport"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->rows.size(), 2);
+    EXPECT_EQ(sheet->rows.at(0).value(0), kPolish);
+    EXPECT_EQ(vyn::rtl::StrToFloatDef(sheet->rows.at(1).value(0), -1), 12.5);
+
+    vyn::rtl::XlsxWriter nowhere(dir.filePath(QStringLiteral("brak/zapis.xlsx")));
+    nowhere.writeText(0, 0, QStringLiteral("x"));
+    QString error;
+    EXPECT_FALSE(nowhere.close(&error));
+    EXPECT_FALSE(error.isEmpty());
+}
 
 TEST(Workbook, XlsxCellsBeyondTheSheetLimitsAreLeftOut)
 {

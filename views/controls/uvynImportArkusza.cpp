@@ -37,7 +37,7 @@ constexpr int kKolumnaExcel = 1;
 
 QString domyslnyWybor(QWidget *rodzic)
 {
-    return QFileDialog::getOpenFileName(rodzic, QString(), QDir::rootPath(), QStringLiteral("pliki programu Excel (*.xls)"));
+    return QFileDialog::getOpenFileName(rodzic, QString(), vyn::rtl::documentsFolder(), vyn::workbook::Workbook::fileFilter());
 }
 
 TvynImportArkusza::TWyborPliku &wyborPliku()

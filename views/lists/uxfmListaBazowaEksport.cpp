@@ -5,6 +5,7 @@
 #include "GridExport.h"
 #include "GridTableView.h"
 #include "MessageBox.h"
+#include "Paths.h"
 #include "uAppConst.h"
 #include "uAppInterface.h"
 
@@ -31,9 +32,9 @@ constexpr FormatEksportu kFormaty[] = {
     {4, "Plik XML (*.xml)|*.xml", vyn::widgets::GridExportFormat::Xml},
 };
 
-QString domyslnyDialog(QWidget *owner, const QString &folder, const QString &filter)
+QString domyslnyDialog(QWidget *owner, const QString &plik, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(owner, QStringLiteral("Eksportuj do pliku ..."), folder, filter.section(u'|', 0, 0));
+    return QFileDialog::getSaveFileName(owner, QStringLiteral("Eksportuj do pliku ..."), plik, filter.section(u'|', 0, 0));
 }
 
 } // namespace
@@ -50,12 +51,13 @@ void TxfmListaBazowa::Eksportuj(int format)
     vyn::widgets::GridTableView *widok = GetTableView();
     if (f == std::end(kFormaty) || !widok)
         return;
-    const QString folder = AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU"));
+    // Proposed: the list's name in the user's documents folder, with the format's extension.
+    const QString rozszerzenie = vyn::widgets::gridExportExtension(f->format);
+    const QString proponowany = vyn::rtl::documentsFilePath(getTitle(), rozszerzenie, QStringLiteral("Lista"));
     const QString filtr = QString::fromUtf8(f->filtr);
-    QString plik = WybierzPlikEksportu ? WybierzPlikEksportu(folder, filtr) : domyslnyDialog(this, folder, filtr);
+    QString plik = WybierzPlikEksportu ? WybierzPlikEksportu(proponowany, filtr) : domyslnyDialog(this, proponowany, filtr);
     if (plik.isEmpty())
         return;
-    const QString rozszerzenie = vyn::widgets::gridExportExtension(f->format);
     if (QFileInfo(plik).suffix().compare(rozszerzenie, Qt::CaseInsensitive) != 0)
         plik += u'.' + rozszerzenie;
     QString blad;

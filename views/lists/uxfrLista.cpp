@@ -30,13 +30,6 @@ namespace {
 constexpr int kKolorFormy = 14146783;   // stored as 0x00BBGGRR
 constexpr QSize kRozmiarProjektu(720, 500);
 
-struct RozmiarNazwany
-{
-    const char16_t *nazwa;
-    QSize rozmiar;
-};
-constexpr RozmiarNazwany kRozmiary[] = {{u"M", {625, 375}}, {u"S", {350, 250}}, {u"XS", {240, 270}}};
-
 int numer(const char *nazwa)
 {
     return AppIF && AppIF->IConst ? AppIF->IConst(QString::fromLatin1(nazwa)) : 0;
@@ -148,37 +141,12 @@ QString TxfrLista::parametr(const char *klucz, const QString &domyslna) const
 
 void TxfrLista::ustawRozmiarIPolozenie()
 {
-    const QString polozenie = parametr("_@POSITION");
-    const QString rozmiar = parametr("_@SIZE");
-    const int lewyOdstep = AppLog::vynIntValue(Params, QStringLiteral("_@LEFT_OFFSET"), 0);
-    const int gornyOdstep = AppLog::vynIntValue(Params, QStringLiteral("_@TOP_OFFSET"), 0);
-    Params->erase(QStringLiteral("_@LEFT_OFFSET"));
-    Params->erase(QStringLiteral("_@TOP_OFFSET"));
-
-    const QWidget *glowne = TxfrFormForFrame::OknoGlowne(parentWidget());
-    const QRect okno = glowne ? QRect(glowne->pos(), glowne->size()) : QRect();
-    QSize wymiary = size();
-    if (!rozmiar.isEmpty()) {
-        for (const RozmiarNazwany &r : kRozmiary)
-            if (rozmiar == QStringView(r.nazwa))
-                wymiary = r.rozmiar;
-    } else if (glowne) {
-        wymiary = QSize(int(okno.width() * 0.8), int(okno.height() * 0.8));
-    }
-    resize(wymiary);
-
-    QPoint miejsce = pos();
-    if (!polozenie.isEmpty()) {
-        if (polozenie == u"LT" && glowne)
-            miejsce = okno.topLeft() + QPoint(20, 20);
-    } else if (glowne) {
-        miejsce = okno.topLeft() + QPoint((okno.width() - wymiary.width()) / 2, (okno.height() - wymiary.height()) / 2);
-    } else if (const QScreen *ekran = QGuiApplication::primaryScreen()) {
-        miejsce = ekran->availableGeometry().center() - QPoint(wymiary.width() / 2, wymiary.height() / 2);
-    }
-    if (lewyOdstep + gornyOdstep > 0)
-        miejsce += QPoint(lewyOdstep, gornyOdstep);
-    move(miejsce);
+    TUlozenieOkna zasady;
+    zasady.rozmiarM = QSize(625, 375);
+    zasady.srodekEkranuBezOkna = true;
+    const QRect miejsce = zasady.Uloz(Params, TxfrFormForFrame::OknoGlowne(parentWidget()), QRect(pos(), size()));
+    resize(miejsce.size());
+    move(miejsce.topLeft());
 }
 
 void TxfrLista::ChangeParams()

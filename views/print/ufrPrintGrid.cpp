@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -112,10 +113,15 @@ public:
             s.xSetModel(m_widok->model());
         if (m_widok->isFilterActive())
             s.xSetFilter(TfrPrintGrid::TranslateWildcards(m_widok, m_widok->filterSqlText()));
-        for (int i = 0; i < m_widok->columnCount(); ++i) {
+        // The columns the user sees, in the order they stand.
+        std::vector<std::pair<int, int>> widoczne;
+        for (int i = 0; i < m_widok->columnCount(); ++i)
+            if (m_widok->isColumnVisible(i))
+                widoczne.push_back({m_widok->visualIndex(i), i});
+        std::sort(widoczne.begin(), widoczne.end());
+        for (const auto &[pozycja, i] : widoczne) {
             const vyn::widgets::GridColumnSpec k = m_widok->column(i);
-            if (k.visible)
-                s.xSetColumns(k.caption, k.field, m_widok->columnWidth(i));
+            s.xSetColumns(k.caption, k.field, m_widok->columnWidth(i));
         }
         return s;
     }

@@ -47,7 +47,8 @@ void DrukujKomponent(QObject *component, const QString &title)
 {
     TvynParametry p;
     p.Ins(QStringLiteral("TYT"), title);
-    p.Ins(QStringLiteral("PRINTING_ENABLED"), PrawoDrukowania());
+    // The action reads "1" as on; a bool would read as "True".
+    p.Ins(QStringLiteral("PRINTING_ENABLED"), PrawoDrukowania() ? QStringLiteral("1") : QStringLiteral("0"));
     p.Obiekty.Ins(QStringLiteral("COMPONENT"), component);
     IF->Exe(QStringLiteral("PRINT_GRID"), &p);
 }

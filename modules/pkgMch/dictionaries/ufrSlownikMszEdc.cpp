@@ -2,7 +2,6 @@
 #include "ufrSlownikMszEdc.h"
 
 #include "LayoutGroup.h"
-#include "uAppRepozytoria.h"
 #include "uMchFormularz.h"
 
 namespace {
@@ -26,16 +25,6 @@ const char *przedrostek(TfrSlownikMszEdc::TRodzajPola rodzaj)
     return "ed";
 }
 
-vyn::widgets::CalcEdit *ilosc(const QString &nazwa)
-{
-    vyn::widgets::EditItemPtr wspolna = TAppRepozytoria::cxerMain().item(QStringLiteral("cxerIlosc"));
-    if (!wspolna)
-        return mch::Edytor<vyn::widgets::CalcEdit>(nazwa, EditKind::Calc);
-    auto *edytor = vyn::widgets::createEditorAs<vyn::widgets::CalcEdit>(std::move(wspolna));
-    edytor->setObjectName(nazwa);
-    return edytor;
-}
-
 vyn::widgets::RadioGroupEdit *wynik(const QString &nazwa)
 {
     return mch::Edytor<vyn::widgets::RadioGroupEdit>(nazwa, EditKind::RadioGroup, [](vyn::widgets::EditProperties &e) {
@@ -54,7 +43,7 @@ QWidget *utworz(const TfrSlownikMszEdc::TPole &p)
     case TfrSlownikMszEdc::rpUkryte:
         return mch::Edytor<vyn::widgets::LabelEdit>(nazwa, EditKind::Label);
     case TfrSlownikMszEdc::rpIlosc:
-        return ilosc(nazwa);
+        return mch::Kalkulator(nazwa, "cxerIlosc");
     case TfrSlownikMszEdc::rpWynik:
         return wynik(nazwa);
     case TfrSlownikMszEdc::rpTekst:

@@ -4,6 +4,7 @@
 #include "ExportWriters.h"
 
 #include "RtfWriter.h"
+#include "XlsxWriter.h"
 
 #include <QDebug>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QTextDocumentWriter>
 #include <QXmlStreamWriter>
 
-#include <xlsxwriter.h>
 #include <zip.h>
 
 #include <map>
@@ -20,25 +20,6 @@
 namespace vyn::report::detail {
 
 namespace {
-
-// A cell of the XLSX format holds at most 32,767 characters: a longer text is written cut there,
-// with a log line, instead of failing the whole export.
-constexpr int kXlsxCellCharacters = 32767;
-
-QByteArray xlsxCellText(const QString &text, qsizetype row)
-{
-    if (text.size() <= kXlsxCellCharacters)
-        return text.toUtf8();
-    qsizetype end = 0;
-    for (int characters = 0; end < text.size() && characters < kXlsxCellCharacters; ++characters)
-        end += text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-    if (end == text.size())
-        return text.toUtf8();
-    qWarning().noquote() << "[XLSX] the text of a cell in row" << row + 1 << "cut at" << kXlsxCellCharacters
-                         << "characters, the format's limit";
-    return text.left(end).toUtf8();
-}
-
 
 // The number format of a displayed number: its decimals and whether it groups thousands.
 QString numberFormat(const QString &text)
@@ -65,15 +46,6 @@ QString numberFormat(const QString &text)
 
 // ---- .xlsx --------------------------------------------------------------------------------
 
-struct WorkbookCloser
-{
-    void operator()(lxw_workbook *workbook) const
-    {
-        if (workbook)
-            workbook_close(workbook);
-    }
-};
-
 class XlsxExporter : public ReportExporter
 {
 public:
@@ -94,43 +66,19 @@ public:
 protected:
     bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
     {
-        const QByteArray path = QFile::encodeName(staged.first());
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_FALSE;
-        std::unique_ptr<lxw_workbook, WorkbookCloser> book(workbook_new_opt(path.constData(), &options));
-        if (!book) {
-            error = QStringLiteral("nie można utworzyć skoroszytu");
-            return false;
-        }
-        lxw_worksheet *sheet = workbook_add_worksheet(book.get(), "Raport");
+        vyn::rtl::XlsxWriter book(staged.first(), QStringLiteral("Raport"));
         const QList<ObjectRow> rows = objectRows(report, m_options.pictures);
         const QList<double> edges = columnEdges(rows);
         for (qsizetype c = 0; c < edges.size(); ++c) {
             const double width = c + 1 < edges.size() ? edges.at(c + 1) - edges.at(c) : 100;
-            worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), std::max(1.0, width / 7.0), nullptr);
+            book.setColumnWidth(int(c), std::max(1.0, width / 7.0));
         }
-        std::map<std::pair<QString, bool>, lxw_format *> formats;
-        auto format = [&](const QString &numbers, bool bold) -> lxw_format * {
-            if (numbers.isEmpty() && !bold)
-                return nullptr;
-            lxw_format *&f = formats[{numbers, bold}];
-            if (!f) {
-                f = workbook_add_format(book.get());
-                if (bold)
-                    format_set_bold(f);
-                if (!numbers.isEmpty())
-                    format_set_num_format(f, numbers.toUtf8().constData());
-            }
-            return f;
-        };
-        std::vector<lxw_row_t> breaks;
-        std::vector<QByteArray> pictures;   // libxlsxwriter reads them when the book closes
+        std::vector<int> breaks;
         int lastSheet = 0;
-        lxw_error status = LXW_NO_ERROR;
-        for (qsizetype r = 0; r < rows.size() && status == LXW_NO_ERROR; ++r) {
+        for (qsizetype r = 0; r < rows.size() && book.ok(); ++r) {
             const ObjectRow &row = rows.at(r);
-            if (row.sheet != lastSheet && breaks.size() < 1023)
-                breaks.push_back(lxw_row_t(r));
+            if (row.sheet != lastSheet)
+                breaks.push_back(int(r));
             lastSheet = row.sheet;
             int next = 0;
             for (const PlacedMemo *memo : row.memos) {
@@ -139,38 +87,17 @@ protected:
                     continue;   // two objects at one column: the first wins
                 next = column + 1;
                 if (memo->kind != ObjectKind::Text) {
-                    pictures.push_back(pngBytes(objectImage(*memo, 96)));
-                    lxw_image_options place{};
-                    place.x_scale = place.y_scale = 1;
-                    place.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
-                    status = worksheet_insert_image_buffer_opt(sheet, lxw_row_t(r), lxw_col_t(column),
-                                                               reinterpret_cast<const unsigned char *>(pictures.back().constData()),
-                                                               size_t(pictures.back().size()), &place);
-                    worksheet_set_row(sheet, lxw_row_t(r), memo->rect.height() * 0.75, nullptr);
+                    book.insertPng(int(r), column, pngBytes(objectImage(*memo, 96)));
+                    book.setRowHeight(int(r), memo->rect.height() * 0.75);
                 } else if (m_options.numbersAsNumbers && memo->value.isValid())
-                    status = worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(column), memo->value.toDouble(),
-                                                    format(numberFormat(memo->text), memo->font.bold));
+                    book.writeNumber(int(r), column, memo->value.toDouble(), {memo->font.bold, numberFormat(memo->text)});
                 else
-                    status = worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(column),
-                                                    xlsxCellText(memo->text, r).constData(), format(QString(), memo->font.bold));
-                if (status != LXW_NO_ERROR)
-                    break;
+                    book.writeText(int(r), column, memo->text, {memo->font.bold, QString()});
             }
         }
-        if (status == LXW_NO_ERROR && m_options.pageBreaks && !breaks.empty()) {
-            breaks.push_back(0);
-            status = worksheet_set_h_pagebreaks(sheet, breaks.data());
-        }
-        if (status != LXW_NO_ERROR) {
-            error = QString::fromUtf8(lxw_strerror(status));
-            return false;
-        }
-        status = workbook_close(book.release());
-        if (status != LXW_NO_ERROR) {
-            error = QString::fromUtf8(lxw_strerror(status));
-            return false;
-        }
-        return true;
+        if (m_options.pageBreaks)
+            book.setPageBreaks(std::move(breaks));
+        return book.close(&error);
     }
 
 private:

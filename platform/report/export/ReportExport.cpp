@@ -2,6 +2,7 @@
 #include "ReportExport.h"
 
 #include "ExportWriters.h"
+#include "Paths.h"
 #include "StagedFile.h"
 
 #include <QBuffer>
@@ -239,10 +240,15 @@ bool exportReport(const PreparedReport &report, int code, const ExportRequest &r
     if (!writer)
         message = QStringLiteral("Brak eksportu w formacie %1.").arg(exportName(code).isEmpty() ? QString::number(code) : exportName(code));
     else {
-        QString fileName = request.fileName;
+        // A file with no folder goes to the user's documents, never where the program runs.
+        QString fileName = request.fileName.isEmpty() && request.showDialog
+            ? vyn::rtl::documentsFilePath(QString(), writer->extension())
+            : request.fileName;
         const bool go = !request.showDialog
             || (dialogFunction() ? dialogFunction()(*writer, fileName, request.parent)
                                  : defaultExportDialog(*writer, fileName, request.parent));
+        if (go && QFileInfo(fileName).isRelative() && !fileName.isEmpty())
+            fileName = QDir(vyn::rtl::documentsFolder()).filePath(fileName);
         written = go && writer->write(report, fileName, message);
     }
     if (error)

@@ -685,15 +685,37 @@ private:
 
 // ---- combos -----------------------------------------------------------------------------------
 
-class ComboEditor : public ComboBoxEdit
+// An editor over one combo box: it fills the row and takes the focus, a choice changes the value,
+// and read-only lets neither the mouse nor the keys in.
+template <class Base>
+class ComboEditorT : public Base
+{
+public:
+    ComboEditorT(EditItemPtr item, QWidget *parent)
+        : Base(std::move(item), parent), m_combo(new QComboBox(this))
+    {
+        tightRow(this)->addWidget(m_combo);
+        this->setFocusProxy(m_combo);
+        QObject::connect(m_combo, &QComboBox::activated, this, [this] { Q_EMIT this->valueChanged(); });
+    }
+    QWidget *inputWidget() const override { return m_combo; }
+
+protected:
+    void applyReadOnly(bool on) override
+    {
+        m_combo->setAttribute(Qt::WA_TransparentForMouseEvents, on);
+        m_combo->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
+    }
+
+    QComboBox *m_combo;
+};
+
+class ComboEditor : public ComboEditorT<ComboBoxEdit>
 {
 public:
     ComboEditor(EditItemPtr item, QWidget *parent)
-        : ComboBoxEdit(std::move(item), parent)
-        , m_combo(new QComboBox(this))
+        : ComboEditorT(std::move(item), parent)
     {
-        tightRow(this)->addWidget(m_combo);
-        setFocusProxy(m_combo);
         const EditProperties &p = this->item()->properties();
         const bool image = this->item()->kind() == EditKind::ImageComboBox;
         m_combo->setEditable(!image && !p.fixedList);
@@ -710,7 +732,6 @@ public:
                 m_combo->addItem(text, c.value);
         }
         m_combo->setCurrentIndex(-1);
-        connect(m_combo, &QComboBox::activated, this, [this] { Q_EMIT valueChanged(); });
     }
 
     QVariant value() const override
@@ -735,17 +756,6 @@ public:
         if (m_combo->isEditable())
             m_combo->setEditText(vyn::rtl::VarToStr(value));
     }
-    QWidget *inputWidget() const override { return m_combo; }
-
-protected:
-    void applyReadOnly(bool on) override
-    {
-        m_combo->setAttribute(Qt::WA_TransparentForMouseEvents, on);
-        m_combo->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
-    }
-
-private:
-    QComboBox *m_combo;
 };
 
 // The list columns' captions over the rows of a lookup.
@@ -764,15 +774,12 @@ public:
 };
 
 // The drop-down is a table of the list columns; the value is the key of the chosen row.
-class LookupEditor : public EditorWidget
+class LookupEditor : public ComboEditorT<EditorWidget>
 {
 public:
     LookupEditor(EditItemPtr item, QWidget *parent)
-        : EditorWidget(std::move(item), parent)
-        , m_combo(new QComboBox(this))
+        : ComboEditorT(std::move(item), parent)
     {
-        tightRow(this)->addWidget(m_combo);
-        setFocusProxy(m_combo);
         LookupSource *lookup = this->item()->lookup();
         if (!lookup || !lookup->dataSource())
             return;
@@ -805,7 +812,6 @@ public:
         if (p.dropDownAutoWidth)
             view->setMinimumWidth(total + 4);
         m_combo->setCurrentIndex(-1);
-        connect(m_combo, &QComboBox::activated, this, [this] { Q_EMIT valueChanged(); });
     }
 
     QVariant value() const override
@@ -822,17 +828,8 @@ public:
         LookupSource *lookup = item()->lookup();
         m_combo->setCurrentIndex(lookup ? lookup->row(value) : -1);
     }
-    QWidget *inputWidget() const override { return m_combo; }
-
-protected:
-    void applyReadOnly(bool on) override
-    {
-        m_combo->setAttribute(Qt::WA_TransparentForMouseEvents, on);
-        m_combo->setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
-    }
 
 private:
-    QComboBox *m_combo;
     DataSetModel *m_model = nullptr;
 };
 

@@ -3,13 +3,13 @@
 
 #include "DataSet.h"
 #include "GridTableView.h"
+#include "XlsxWriter.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
 #include <algorithm>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
-#include <xlsxwriter.h>
 
 namespace vyn::widgets {
 
@@ -183,37 +183,28 @@ bool writeXml(const GridExportTable &t, const QString &fileName, QString *error)
 
 bool writeXlsx(const GridExportTable &t, const QString &fileName, QString *error)
 {
-    const QByteArray path = QFile::encodeName(fileName);
-    lxw_workbook *book = workbook_new(path.constData());
-    if (!book)
-        return fail(error, QStringLiteral("workbook_new"));
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-    lxw_format *bold = workbook_add_format(book);
-    format_set_bold(bold);
+    vyn::rtl::XlsxWriter book(fileName);
+    const vyn::rtl::XlsxWriter::CellFormat bold{true, QString()};
     for (int c = 0; c < t.captions.size(); ++c) {
-        worksheet_write_string(sheet, 0, lxw_col_t(c), t.captions[c].toUtf8().constData(), bold);
-        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), qMax(8.0, t.widths[size_t(c)] / 7.0), nullptr);
+        book.writeText(0, c, t.captions[c], bold);
+        book.setColumnWidth(c, qMax(8.0, t.widths[size_t(c)] / 7.0));
     }
-    lxw_row_t row = 1;
+    int row = 1;
     for (const GridExportRow &r : t.rows) {
         if (r.kind == GridExportRowKind::Group) {
-            worksheet_write_string(sheet, row, 0, (QString(r.level * 2, QLatin1Char(' ')) + r.texts.value(0)).toUtf8().constData(), bold);
+            book.writeText(row, 0, QString(r.level * 2, QLatin1Char(' ')) + r.texts.value(0), bold);
         } else {
             for (int c = 0; c < r.texts.size(); ++c) {
                 const QVariant v = size_t(c) < r.values.size() ? r.values[size_t(c)] : QVariant();
                 if (r.kind == GridExportRowKind::Data && vyn::rtl::isNumericValue(v))
-                    worksheet_write_number(sheet, row, lxw_col_t(c), v.toDouble(), nullptr);
+                    book.writeNumber(row, c, v.toDouble());
                 else if (!r.texts[c].isEmpty())
-                    worksheet_write_string(sheet, row, lxw_col_t(c), r.texts[c].toUtf8().constData(),
-                                           r.kind == GridExportRowKind::Data ? nullptr : bold);
+                    book.writeText(row, c, r.texts[c], r.kind == GridExportRowKind::Data ? vyn::rtl::XlsxWriter::CellFormat{} : bold);
             }
         }
         ++row;
     }
-    const lxw_error result = workbook_close(book);
-    if (result != LXW_NO_ERROR)
-        return fail(error, QString::fromUtf8(lxw_strerror(result)));
-    return true;
+    return book.close(error);
 }
 
 } // namespace

@@ -19,13 +19,18 @@
 #include "ufmMszFilterTree.h"
 #include "ufmMszLst.h"
 #include "uMchListy.h"
+#include "uvynPrintingSystemTools.h"
+#include "Report.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <QtTest/QTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -597,5 +602,79 @@ TEST_F(MszLst, DrukIImport)
     lista->sbDrukuj->click();
     EXPECT_EQ(druk.id, -1);
     AppIF->Prints.InsOvr(wydruk, TPrintOpener());
+    delete lista;
+}
+
+// The object list's print: the columns the list shows, in its order and none of its hidden ones,
+// on landscape pages in the report engine's preview with printing and the export formats.
+TEST_F(MszLst, WydrukListyCzytelny)
+{
+    prawa(QStringLiteral("UPR_MSZ_URZ_DDJ;UPR_QVR_LST"));
+    static const bool zarejestrowana = [] {
+        IF->ActReg(QStringLiteral("PRINT_GRID"), vynNew<TvynPrintingSystemTools>());
+        return true;
+    }();
+    ASSERT_TRUE(zarejestrowana);
+    const int dialog = IDX("DI_PRN_GRID");
+    AppIF->Dialogs.InsOvr(dialog, [](TAppMapa *w, TAppMapa *, QWidget *) {
+        (*w)[QStringLiteral("ROZ")] = QStringLiteral("1");
+        (*w)[QStringLiteral("DET")] = QStringLiteral("0");
+        (*w)[QStringLiteral("UWAGI")] = QStringLiteral("0");
+        return 1;
+    });
+    TfmMszLst *lista = maszyny();
+    ASSERT_NE(lista, nullptr);
+    host->show();
+    std::vector<std::pair<int, QString>> widoczne, ukryte;
+    for (int c = 0; c < lista->tvMain->columnCount(); ++c) {
+        const QString podpis = lista->tvMain->column(c).caption;
+        (lista->tvMain->isColumnVisible(c) ? widoczne : ukryte).push_back({lista->tvMain->visualIndex(c), podpis});
+    }
+    std::sort(widoczne.begin(), widoczne.end());
+    ASSERT_GE(widoczne.size(), 3u);
+
+    QStringList strona;
+    QPageLayout::Orientation orientacja = QPageLayout::Portrait;
+    bool drukuj = false, eksport = false;
+    int stron = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *podglad = qobject_cast<TvynPodgladWydruku *>(w); podglad && podglad->isVisible()) {
+                strona = podglad->raport().texts(0);
+                orientacja = podglad->raport().orientation;
+                stron = podglad->raport().pageCount();
+                drukuj = podglad->akcja(TvynPodgladWydruku::Drukuj);
+                eksport = podglad->akcja(TvynPodgladWydruku::Eksport);
+                if (qEnvironmentVariableIsSet("TARVO_SCREENSHOTS")) {
+                    podglad->setWindowState(Qt::WindowNoState);
+                    podglad->resize(1400, 900);
+                    QTest::qWait(50);
+                    podglad->grab().save(QDir(qEnvironmentVariable("TARVO_SCREENSHOTS")).filePath(QStringLiteral("wydruk_listy_obiektow.png")));
+                }
+                podglad->reject();
+            }
+    });
+    lista->DrukujGrid();
+    AppIF->Dialogs.InsOvr(dialog, TDialogOpener());
+    ASSERT_FALSE(strona.isEmpty());
+    EXPECT_TRUE(drukuj);
+    EXPECT_TRUE(eksport);
+    EXPECT_GE(stron, 1);
+    EXPECT_EQ(orientacja, QPageLayout::Landscape) << "the object list is wider than a portrait page";
+    // The titles as the header shows them: an extra field without a name has none (not its field's name).
+    EXPECT_FALSE(strona.contains(QStringLiteral("DOD_MSZ_2")));
+    qsizetype poprzedni = -1;
+    for (const auto &[pozycja, podpis] : widoczne) {
+        if (podpis.isEmpty())
+            continue;
+        const qsizetype i = strona.indexOf(podpis);
+        EXPECT_GT(i, poprzedni) << podpis.toStdString() << " in the list's order";
+        poprzedni = i;
+    }
+    for (const auto &[pozycja, podpis] : ukryte) {
+        if (!podpis.isEmpty() && std::none_of(widoczne.begin(), widoczne.end(), [&](const auto &v) { return v.second == podpis; })) {
+            EXPECT_FALSE(strona.contains(podpis)) << podpis.toStdString() << " is hidden";
+        }
+    }
     delete lista;
 }

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's files an earlier version left in the program folder move into the base folder once.
+#include "MainTestSupport.h"
+
+#include "IniFile.h"
+#include "uAppConst.h"
+#include "uDaneUzytkownika.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void zapisz(const QString &sciezka, const QByteArray &tresc)
+{
+    QDir().mkpath(QFileInfo(sciezka).path());
+    QFile plik(sciezka);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write(tresc);
+}
+
+QByteArray tresc(const QString &sciezka)
+{
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+TEST(DaneUzytkownika, DatabaseAndSettingsMoveOnceWithTheirPaths)
+{
+    QTemporaryDir dir;
+    const QString stary = dir.filePath(QStringLiteral("build/bin"));
+    const QString nowy = dir.filePath(QStringLiteral("share/tarvo"));
+    ASSERT_TRUE(QDir().mkpath(stary));
+    {
+        vyn::rtl::IniFile bazy(stary + QStringLiteral("/bazy.ini"));
+        bazy.WriteString(QStringLiteral("TARVO"), QStringLiteral("lokalizacja"), stary + QStringLiteral("/data/tarvo.fdb"));
+        bazy.WriteString(QStringLiteral("TARVO"), QStringLiteral("konfiguracja"), stary + QStringLiteral("/data"));
+        bazy.WriteString(QStringLiteral("TARVO"), QStringLiteral("serwer"), QStringLiteral("localhost"));
+        bazy.WriteString(QStringLiteral("INNA"), QStringLiteral("lokalizacja"), stary + QStringLiteral("2/inna.fdb"));
+        ASSERT_TRUE(bazy.UpdateFile());
+    }
+    zapisz(stary + QStringLiteral("/data/tarvo.fdb"), "baza");
+    zapisz(stary + QStringLiteral("/data/tarvo_bin.fdb"), "towarzysz");
+    zapisz(stary + QStringLiteral("/backup/tarvo.fbk"), "kopia");
+    zapisz(stary + u'/' + TAppConst::InstallFileName(), "[install]\nINI_KEY=k\n");
+    zapisz(stary + QStringLiteral("/config.ini"), "stary");
+    zapisz(stary + QStringLiteral("/pkgMch.so"), "program");
+    zapisz(nowy + QStringLiteral("/config.ini"), "nowy");
+
+    const tarvo::Przeniesienie wynik = tarvo::PrzeniesDaneUzytkownika(stary, nowy);
+
+    EXPECT_EQ(tresc(nowy + QStringLiteral("/data/tarvo.fdb")), "baza");
+    EXPECT_EQ(tresc(nowy + QStringLiteral("/data/tarvo_bin.fdb")), "towarzysz");
+    EXPECT_EQ(tresc(nowy + QStringLiteral("/backup/tarvo.fbk")), "kopia");
+    EXPECT_EQ(tresc(nowy + u'/' + TAppConst::InstallFileName()), "[install]\nINI_KEY=k\n");
+    EXPECT_FALSE(QFileInfo::exists(stary + QStringLiteral("/data")));
+    EXPECT_FALSE(QFileInfo::exists(stary + QStringLiteral("/bazy.ini")));
+    // A file both folders hold stays in each; the program's own files are not the user's.
+    EXPECT_EQ(tresc(nowy + QStringLiteral("/config.ini")), "nowy");
+    EXPECT_EQ(tresc(stary + QStringLiteral("/config.ini")), "stary");
+    EXPECT_TRUE(QFileInfo::exists(stary + QStringLiteral("/pkgMch.so")));
+    EXPECT_FALSE(QFileInfo::exists(nowy + QStringLiteral("/pkgMch.so")));
+
+    const vyn::rtl::IniFile bazy(nowy + QStringLiteral("/bazy.ini"));
+    EXPECT_EQ(bazy.ReadString(QStringLiteral("TARVO"), QStringLiteral("lokalizacja"), QString()),
+              nowy + QStringLiteral("/data/tarvo.fdb"));
+    EXPECT_EQ(bazy.ReadString(QStringLiteral("TARVO"), QStringLiteral("konfiguracja"), QString()), nowy + QStringLiteral("/data"));
+    EXPECT_EQ(bazy.ReadString(QStringLiteral("TARVO"), QStringLiteral("serwer"), QString()), QStringLiteral("localhost"));
+    // Only paths inside the old folder: a sibling whose name begins the same is another folder.
+    EXPECT_EQ(bazy.ReadString(QStringLiteral("INNA"), QStringLiteral("lokalizacja"), QString()), stary + QStringLiteral("2/inna.fdb"));
+
+    EXPECT_EQ(wynik.przeniesione.size(), 4) << wynik.przeniesione.join(u'\n').toStdString();
+    EXPECT_EQ(wynik.przeniesione.filter(stary + QStringLiteral("/data")).size(), 1);
+    ASSERT_EQ(wynik.pozostawione.size(), 1);
+    EXPECT_TRUE(wynik.pozostawione.front().contains(QStringLiteral("config.ini")));
+
+    // Once: the old folder holds nothing of the user's now but the file the new one has too.
+    const tarvo::Przeniesienie drugi = tarvo::PrzeniesDaneUzytkownika(stary, nowy);
+    EXPECT_TRUE(drugi.przeniesione.isEmpty());
+    EXPECT_EQ(drugi.pozostawione.size(), 1);
+    EXPECT_TRUE(tarvo::PrzeniesDaneUzytkownika(nowy, nowy).przeniesione.isEmpty());
+}
+
+// With $TARVO_HOME set the user named the folder: nothing is taken from the program folder.
+TEST(DaneUzytkownika, NothingMovesIntoAFolderTheUserNamed)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("TARVO_HOME"));
+    TvynLogLista lista;
+    IF->Log->Przekieruj(&lista);
+    tarvo::PrzeniesDaneZFolderuProgramu();
+    IF->Log->Przekieruj(nullptr);
+    EXPECT_TRUE(lista.Linie().filter(QStringLiteral("Dane programu")).isEmpty());
+}
+
+} // namespace
