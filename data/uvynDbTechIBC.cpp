@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynDbTechIBC.h"
 
+#include <QDebug>
+
 #include "uvynDbEngine.h"
 #include "vynStringList.h"
 
@@ -133,6 +135,10 @@ void TvynDbTechIBC::report(const QString &sql, const FbError &error) const
         told.statement = sql;
     if (OnError)
         OnError(told);
+    if (!ShowsFailures) {
+        qWarning().noquote() << "[DbT]" << told.toString();
+        return;
+    }
     // The statement with its values belongs in the log, not in a message to the person.
     vyn::rtl::showMessage(error.isDiskFull() ? DiskFullMessage : failureMessage(sql, error.text));
 }

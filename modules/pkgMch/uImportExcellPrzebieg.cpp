@@ -12,7 +12,11 @@
 #include "uvynTable.h"
 #include "ufrImportExcellDlg.h"
 
+#include "FbError.h"
+
 #include <QDate>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,8 +46,27 @@ int zapisz(const char *identyfikator, TAppMapa &wartosci)
     return logika->Zapisz(false, QStringLiteral("0"), pole, &wartosci, false, false);
 }
 
+// The reason of a refused statement for the failure report; the engine's text is in the log.
+QString powodBledu(const vyn::fb::FbError &blad)
+{
+    using vyn::fb::FbErrorKind;
+    static const std::pair<FbErrorKind, const char *> powody[] = {
+        {FbErrorKind::NotNull, "Brak wartości pola, które musi mieć wartość, lub wartość niedozwolona."},
+        {FbErrorKind::UniqueViolation, "Rekord o takiej wartości pola już istnieje w bazie."},
+        {FbErrorKind::ForeignKeyOnWrite, "Wskazany rekord powiązany nie istnieje w bazie."},
+        {FbErrorKind::LockConflict, "Rekord jest zablokowany przez innego użytkownika."},
+        {FbErrorKind::UpdateConflict, "Rekord jest zablokowany przez innego użytkownika."},
+        {FbErrorKind::ConnectionLost, "Utracono połączenie z serwerem bazy danych."},
+    };
+    for (const auto &[rodzaj, powod] : powody)
+        if (blad.kind == rodzaj)
+            return QString::fromUtf8(powod);
+    return QStringLiteral("Baza danych odmówiła zapisu rekordu.");
+}
+
 // The run's back-end with the target's table records on it. Whatever ends the run, the records
-// return to the main back-end and what was not committed is rolled back.
+// return to the main back-end and what was not committed is rolled back. Its failures are kept
+// for the report, not shown.
 class TStrazPrzebiegu
 {
 public:
@@ -51,6 +74,8 @@ public:
     {
         if (!m_dbt)
             return;
+        m_dbt->ShowsFailures = false;
+        m_dbt->OnError = [this](const vyn::fb::FbError &blad) { m_blad = blad; };
         for (const char *identyfikator : cel.rekordy)
             if (TvynTable *t = tabela(identyfikator))
                 m_rekordy.push_back(t);
@@ -72,6 +97,8 @@ public:
     TStrazPrzebiegu &operator=(const TStrazPrzebiegu &) = delete;
 
     bool gotowa() const { return m_dbt != nullptr; }
+    // The last failure of a statement since the previous call.
+    std::optional<vyn::fb::FbError> wezBlad() { return std::exchange(m_blad, std::nullopt); }
     void zakoncz(bool zatwierdz)
     {
         if (zatwierdz)
@@ -85,16 +112,22 @@ private:
     TvynDbTechIBC *m_dbt;
     std::vector<TvynTable *> m_rekordy;
     bool m_zakonczona = false;
+    std::optional<vyn::fb::FbError> m_blad;
 };
 
 class TRekordImportu
 {
 public:
-    TRekordImportu(const TWejscieImportu &w, int wiersz) : m_w(w), m_wiersz(wiersz), m_trim(w.przycinaj()) {}
+    TRekordImportu(const TWejscieImportu &w, int wiersz, TStrazPrzebiegu &straz, std::vector<TBladImportu> &bledy)
+        : m_w(w), m_wiersz(wiersz), m_trim(w.przycinaj()), m_straz(straz), m_bledy(bledy)
+    {
+    }
 
-    // The record's log line after its rules and its save; true when saved.
+    // The record's log line after its rules and its save (an import's saved record gets its
+    // closing words when the run knows whether it is kept); true when saved.
     bool wykonaj(QString &linia)
     {
+        m_straz.wezBlad();
         for (const TKolumnaImportu &k : m_w.cel->kolumny) {
             if (!m_ok)
                 break;
@@ -105,13 +138,14 @@ public:
         bool zapisany = false;
         if (m_ok) {
             zapisany = zapiszRekord();
-            if (!zapisany)
+            if (!zapisany) {
                 m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY! Wystąpił błąd podczas zapisu do bazy.")
                                       : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY! Wystąpił błąd podczas próby zapisu do bazy.");
-            else if (m_w.import)
-                m_linia += QStringLiteral(" Rekord zaimportowany.");
-            else if (m_linia.endsWith(QStringLiteral(": ")))
+                const std::optional<vyn::fb::FbError> blad = m_straz.wezBlad();
+                dodajBlad(QString(), blad ? powodBledu(*blad) : QStringLiteral("Wystąpił błąd podczas zapisu do bazy."));
+            } else if (!m_w.import && m_linia.endsWith(QStringLiteral(": "))) {
                 m_linia += QStringLiteral(" OK.");
+            }
         } else {
             m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY!") : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY!");
         }
@@ -152,10 +186,16 @@ private:
         }
     }
 
+    void dodajBlad(const QString &kolumna, const QString &powod)
+    {
+        m_bledy.push_back({m_wiersz + 2, kolumna, powod.trimmed()});
+    }
+
     void odmow(const QString &komunikat)
     {
         m_ok = false;
         m_linia += komunikat;
+        dodajBlad(m_kolumna, komunikat);
     }
 
     // The length check with its remark; false (and the record refused) when too long and not cut.
@@ -164,8 +204,10 @@ private:
         bool przyciety = false;
         const bool miesci = TfrImportExcellDlg::CheckLength(wartosc, m_trim, maks, przyciety);
         TfrImportExcellDlg::Message(!miesci, przyciety, m_linia, m_kolumna, m_w.import);
-        if (!miesci)
+        if (!miesci) {
             m_ok = false;
+            dodajBlad(m_kolumna, QStringLiteral("Tekst jest zbyt długi."));
+        }
         return miesci;
     }
 
@@ -277,8 +319,12 @@ private:
                 wpis[p.left(rowna)] = rowna < 0 ? wartosc : p.mid(rowna + 1);
             }
             klucz = zapisz(k.slownik, wpis);
-            if (klucz <= 0)
+            if (klucz <= 0) {
+                const std::optional<vyn::fb::FbError> blad = m_straz.wezBlad();
                 odmow(tekst(k.komunikat) + wartosc + QStringLiteral("' zakończona niepowodzeniem."));
+                if (blad)
+                    m_bledy.back().powod += u' ' + powodBledu(*blad);
+            }
         }
         if (klucz > 0)
             m_rekord[QLatin1String(k.pole)] = QString::number(klucz);
@@ -312,6 +358,8 @@ private:
     const TWejscieImportu &m_w;
     const int m_wiersz;
     const bool m_trim;
+    TStrazPrzebiegu &m_straz;
+    std::vector<TBladImportu> &m_bledy;
     bool m_ok = true;
     QString m_kolumna;
     QString m_linia;
@@ -328,13 +376,26 @@ int UruchomImport(const TWejscieImportu &wejscie)
     TStrazPrzebiegu straz(*wejscie.cel);
     if (!straz.gotowa())
         return 0;
+    std::vector<TBladImportu> wlasne;
+    std::vector<TBladImportu> &bledy = wejscie.bledy ? *wejscie.bledy : wlasne;
+    bledy.clear();
+    std::vector<std::pair<QString, bool>> linie;
+    linie.reserve(size_t(std::max(wejscie.rekordy, 0)));
     int dobre = 0;
     for (int r = 0; r < wejscie.rekordy; ++r) {
         QString linia;
-        if (TRekordImportu(wejscie, r).wykonaj(linia))
+        const bool zapisany = TRekordImportu(wejscie, r, straz, bledy).wykonaj(linia);
+        if (zapisany)
             ++dobre;
+        linie.emplace_back(std::move(linia), zapisany);
+    }
+    const bool zatwierdz = wejscie.import && dobre == wejscie.rekordy;
+    straz.zakoncz(zatwierdz);
+    for (auto &[linia, zapisany] : linie) {
+        if (zapisany && wejscie.import)
+            linia += zatwierdz ? QStringLiteral(" Rekord zaimportowany.")
+                               : (linia.endsWith(QStringLiteral(": ")) ? QStringLiteral(" OK.") : QString());
         wejscie.log(linia);
     }
-    straz.zakoncz(wejscie.import);
-    return dobre;
+    return wejscie.import && !zatwierdz ? 0 : dobre;
 }
