@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The spreadsheet import's verification of a 5,000-row machine sheet with every lookup column
-// filled (every entry already stored), on a database made from db/: one query per lookup column of
-// every record, one insert per record, all rolled back at the end. The sheet's cells come from
-// memory: reading workbooks has a benchmark of its own.
+// The spreadsheet import over real .xls files written by the tests' writer and opened as the
+// dialog opens them, on a database made from db/: the verification of a 5,000-row machine sheet
+// with every lookup column filled (every entry already stored; a value repeated down the sheet is
+// looked up once), one insert per record, all rolled back at the end; and the import of 100,000
+// rows, committed (each iteration's rows deleted before the next, outside the timing), from a .csv
+// file: a .xls sheet holds at most 65,536 rows.
 #include "AppDmTestSupport.h"
 #include "ImportTestSupport.h"
 #include "uAppData.h"
@@ -11,18 +13,24 @@
 #include "uImportExcellPrzebieg.h"
 #include "uMchRejestracja.h"
 #include "uvynInterface.h"
+#include "uvynImportArkusza.h"
 #include "uvynRejestracjaModulu.h"
+#include "XlsWriter.h"
 
 #include "FbTransaction.h"
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
 
 constexpr int kRekordy = 5000;
+constexpr int kRekordyImportu = 100000;
 
 // Key and the stored entry each lookup column names.
 const std::pair<const char *, const char *> kSlowniki[] = {
@@ -58,34 +66,120 @@ void przygotuj()
     wykonaj(QStringLiteral("INSERT INTO LINIE (ID, KOD) VALUES (NEXT VALUE FOR G_LNE_ID, 'LIN-B')"));
 }
 
+// The sheet of rows records: the code column, then a column per lookup key naming its entry; a
+// .csv file for a name ending so, else .xls.
+bool zapiszArkusz(const QString &plik, int rekordy, const char *przedrostek)
+{
+    XlsSheet arkusz{QStringLiteral("Arkusz1"), {}};
+    QVariantList naglowek{QStringLiteral("01_KOD")};
+    for (const auto &[klucz, wpis] : kSlowniki)
+        naglowek << QLatin1String(klucz);
+    arkusz.rows << naglowek;
+    for (int r = 0; r < rekordy; ++r) {
+        QVariantList wiersz{QStringLiteral("%1-%2").arg(QLatin1String(przedrostek)).arg(r)};
+        for (const auto &[klucz, wpis] : kSlowniki)
+            wiersz << QString::fromUtf8(wpis);
+        arkusz.rows << wiersz;
+    }
+    if (!plik.endsWith(QStringLiteral(".csv")))
+        return writeXls(plik, {arkusz});
+    QFile csv(plik);
+    if (!csv.open(QIODevice::WriteOnly))
+        return false;
+    for (const QVariantList &wiersz : std::as_const(arkusz.rows)) {
+        QStringList komorki;
+        for (const QVariant &v : wiersz)
+            komorki << v.toString();
+        csv.write((komorki.join(u';') + u'\n').toUtf8());
+    }
+    return csv.flush();
+}
+
+// The run over the sheet of the file, read through the dialog's sheet side.
+class Przebieg
+{
+public:
+    Przebieg(const QString &plik, bool import)
+        : m_arkusz(&m_rodzic, QStringLiteral("profile_bench.ini"), {{QStringLiteral("01_KOD"), QStringLiteral("Kod")}})
+    {
+        m_otwarty = m_arkusz.ConnectToExcel(plik);
+        // Every column of the sheet is named after the key it binds.
+        m_mapa[QStringLiteral("01_KOD")] = QStringLiteral("01_KOD");
+        for (const auto &[klucz, wpis] : kSlowniki)
+            m_mapa[QLatin1String(klucz)] = QLatin1String(klucz);
+        m_w.cel = CelImportu(QStringLiteral("MASZYNY"));
+        m_w.import = import;
+        m_w.rekordy = m_arkusz.LiczbaRekordow();
+        m_w.mapa = &m_mapa;
+        m_w.wartosc = [this](int wiersz, const QString &kolumna) { return m_arkusz.Wartosc(wiersz, kolumna); };
+        m_w.przycinaj = [] { return true; };
+        m_w.log = [](const QString &) {};
+    }
+    bool otwarty() const { return m_otwarty && m_w.rekordy > 0; }
+    int rekordy() const { return m_w.rekordy; }
+    int uruchom() { return UruchomImport(m_w); }
+
+private:
+    QWidget m_rodzic;
+    TvynImportArkusza m_arkusz;
+    std::map<QString, QString> m_mapa;
+    TWejscieImportu m_w;
+    bool m_otwarty = false;
+};
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir f;
+    return f;
+}
+
 void BM_VerifyMachineSheet(benchmark::State &state)
 {
-    // Every column of the sheet is named after the key it binds; a lookup column names its entry.
-    std::map<QString, QString> mapa{{QStringLiteral("01_KOD"), QStringLiteral("01_KOD")}};
-    std::map<QString, QString> wpisy;
-    for (const auto &[klucz, wpis] : kSlowniki) {
-        mapa[QLatin1String(klucz)] = QLatin1String(klucz);
-        wpisy[QLatin1String(klucz)] = QLatin1String(wpis);
+    const QString plik = folder().filePath(QStringLiteral("weryfikacja.xls"));
+    if (!zapiszArkusz(plik, kRekordy, "B")) {
+        state.SkipWithError("sheet not written");
+        return;
     }
-    TWejscieImportu w;
-    w.cel = CelImportu(QStringLiteral("MASZYNY"));
-    w.rekordy = kRekordy;
-    w.mapa = &mapa;
-    w.wartosc = [&wpisy](int wiersz, const QString &kolumna) {
-        return kolumna == u"01_KOD" ? QStringLiteral("B-%1").arg(wiersz) : wpisy.at(kolumna);
-    };
-    w.przycinaj = [] { return true; };
-    w.log = [](const QString &) {};
+    Przebieg przebieg(plik, false);
+    if (!przebieg.otwarty()) {
+        state.SkipWithError("sheet not opened");
+        return;
+    }
     int dobre = 0;
     for (auto _ : state)
-        dobre = UruchomImport(w);
-    state.counters["records"] = kRekordy;
+        dobre = przebieg.uruchom();
+    state.counters["records"] = przebieg.rekordy();
     state.counters["good"] = dobre;
+}
+
+void BM_ImportMachineSheet(benchmark::State &state)
+{
+    const QString plik = folder().filePath(QStringLiteral("import.csv"));
+    if (!zapiszArkusz(plik, kRekordyImportu, "I")) {
+        state.SkipWithError("sheet not written");
+        return;
+    }
+    Przebieg przebieg(plik, true);
+    if (!przebieg.otwarty()) {
+        state.SkipWithError("sheet not opened");
+        return;
+    }
+    int dobre = 0;
+    for (auto _ : state) {
+        dobre = przebieg.uruchom();
+        state.PauseTiming();
+        wykonaj(QStringLiteral("DELETE FROM HISTORIA"));
+        wykonaj(QStringLiteral("DELETE FROM MASZYNY WHERE KOD STARTING WITH 'I-'"));
+        state.ResumeTiming();
+    }
+    state.counters["records"] = przebieg.rekordy();
+    state.counters["imported"] = dobre;
 }
 
 } // namespace
 
 BENCHMARK(BM_VerifyMachineSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportMachineSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

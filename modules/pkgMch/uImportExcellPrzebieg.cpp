@@ -99,6 +99,9 @@ public:
     bool gotowa() const { return m_dbt != nullptr; }
     // The last failure of a statement since the previous call.
     std::optional<vyn::fb::FbError> wezBlad() { return std::exchange(m_blad, std::nullopt); }
+    // Dictionary entries found or created by the run, by dictionary, field and value in capitals
+    // (as the lookup compares them): a value repeated down the sheet is looked up once.
+    std::map<QString, int> &wpisy() { return m_wpisy; }
     void zakoncz(bool zatwierdz)
     {
         if (zatwierdz)
@@ -113,6 +116,7 @@ private:
     std::vector<TvynTable *> m_rekordy;
     bool m_zakonczona = false;
     std::optional<vyn::fb::FbError> m_blad;
+    std::map<QString, int> m_wpisy;
 };
 
 class TRekordImportu
@@ -305,13 +309,27 @@ private:
         TvynTable *slownik = tabela(k.slownik);
         if (!slownik)
             return 0;
+        const QString klucz = QLatin1String(k.slownik) + u'|' + QLatin1String(k.poleSlownika) + u'|' + wartosc.toUpper();
+        if (const auto znany = m_straz.wpisy().find(klucz); znany != m_straz.wpisy().end()) {
+            m_rekord[QLatin1String(k.pole)] = QString::number(znany->second);
+            return znany->second;
+        }
+        const int wpis = nowyWpis(k, *slownik, wartosc);
+        if (wpis > 0)
+            m_straz.wpisy()[klucz] = wpis;
+        return wpis;
+    }
+
+    // Looks the value up in the column's dictionary and creates the entry when it is missing.
+    int nowyWpis(const TKolumnaImportu &k, TvynTable &slownik, const QString &wartosc)
+    {
         TvynConditions warunki;
         warunki.emplace(QLatin1String(k.poleSlownika),
                         TvynDbWhereConditions(vynSqlGlobal::woEqual, wartosc, QString(), true, false));
         if (*k.warunekPusty)
             warunki.emplace(QLatin1String(k.warunekPusty),
                             TvynDbWhereConditions(vynSqlGlobal::woIsNull, QString(), QString(), false, false));
-        int klucz = slownik->SelectPkValue(slownik->MakeWhere(&warunki, QString()));
+        int klucz = slownik.SelectPkValue(slownik.MakeWhere(&warunki, QString()));
         if (klucz <= 0 && m_ok) {
             TAppMapa wpis;
             for (const QString &p : tekst(k.nowyWpis).split(u';')) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <QFile>
+#include <QHash>
 #include <QtEndian>
 
 namespace {
@@ -12,6 +13,8 @@ constexpr quint32 kFree = 0xFFFFFFFF;
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
 constexpr quint32 kFatSector = 0xFFFFFFFD;
 constexpr int kSector = 512;
+// The longest record body BIFF8 takes; a longer shared string table goes on in CONTINUE records.
+constexpr int kRecordBody = 8224;
 
 class Bytes
 {
@@ -61,11 +64,14 @@ Bytes bof(quint16 kind)
 QByteArray workbookStream(const QList<XlsSheet> &sheets)
 {
     QStringList strings;
+    QHash<QString, int> stringIndex;
     for (const XlsSheet &sheet : sheets)
         for (const QVariantList &row : sheet.rows)
             for (const QVariant &cell : row)
-                if (cell.typeId() == QMetaType::QString && !strings.contains(cell.toString()))
+                if (cell.typeId() == QMetaType::QString && !stringIndex.contains(cell.toString())) {
+                    stringIndex.insert(cell.toString(), int(strings.size()));
                     strings << cell.toString();
+                }
 
     Bytes s;
     s.record(0x0809, bof(0x0005));
@@ -89,15 +95,22 @@ QByteArray workbookStream(const QList<XlsSheet> &sheets)
         b.utf16(sheet.name);
         s.record(0x0085, b);
     }
+    // Whole strings per record (none split across a CONTINUE, so none needs its flags again).
     Bytes sst;
+    quint16 sstType = 0x00FC;
     sst.u32(quint32(strings.size()));
     sst.u32(quint32(strings.size()));
     for (const QString &text : strings) {
+        if (sst.size() + 3 + 2 * text.size() > kRecordBody) {
+            s.record(sstType, sst);
+            sst = Bytes();
+            sstType = 0x003C;
+        }
         sst.u16(quint16(text.size()));
         sst.u8(1);
         sst.utf16(text);
     }
-    s.record(0x00FC, sst);
+    s.record(sstType, sst);
     s.record(0x000A, Bytes());
 
     for (int i = 0; i < sheets.size(); ++i) {
@@ -122,7 +135,7 @@ QByteArray workbookStream(const QList<XlsSheet> &sheets)
                 b.u16(quint16(c));
                 b.u16(15);
                 if (cell.typeId() == QMetaType::QString) {
-                    b.u32(quint32(strings.indexOf(cell.toString())));
+                    b.u32(quint32(stringIndex.value(cell.toString())));
                     s.record(0x00FD, b);
                 } else if (cell.isValid()) {
                     b.f64(cell.toDouble());
@@ -146,7 +159,15 @@ bool writeXls(const QString &path, const QList<XlsSheet> &sheets)
     const int streamSize = int(stream.size());
     stream.append(QByteArray((kSector - stream.size() % kSector) % kSector, '\0'));
     const quint32 streamSectors = quint32(stream.size() / kSector);
-    const quint32 directorySector = 1 + streamSectors;
+    // The FAT sectors first (as many as the header's 109 entries reach), then the stream, then the
+    // directory.
+    constexpr quint32 kEntries = kSector / 4;
+    quint32 fatSectors = 1;
+    while (fatSectors * kEntries < fatSectors + streamSectors + 1)
+        ++fatSectors;
+    if (fatSectors > 109)
+        return false;
+    const quint32 directorySector = fatSectors + streamSectors;
 
     Bytes header;
     header.u32(0xE011CFD0);
@@ -161,7 +182,7 @@ bool writeXls(const QString &path, const QList<XlsSheet> &sheets)
     for (int i = 0; i < 3; ++i)
         header.u16(0);
     header.u32(0);                 // directory sectors (version 3: 0)
-    header.u32(1);                 // FAT sectors
+    header.u32(fatSectors);
     header.u32(directorySector);
     header.u32(0);
     header.u32(4096);
@@ -169,16 +190,16 @@ bool writeXls(const QString &path, const QList<XlsSheet> &sheets)
     header.u32(0);
     header.u32(kEndOfChain);       // no DIFAT sectors
     header.u32(0);
-    header.u32(0);                 // DIFAT[0]: the FAT is sector 0
-    for (int i = 1; i < 109; ++i)
-        header.u32(kFree);
+    for (quint32 i = 0; i < 109; ++i) // DIFAT: the FAT sectors
+        header.u32(i < fatSectors ? i : kFree);
 
     Bytes fat;
-    fat.u32(kFatSector);
+    for (quint32 i = 0; i < fatSectors; ++i)
+        fat.u32(kFatSector);
     for (quint32 i = 1; i <= streamSectors; ++i)
-        fat.u32(i == streamSectors ? kEndOfChain : i + 1);
+        fat.u32(i == streamSectors ? kEndOfChain : fatSectors + i);
     fat.u32(kEndOfChain);          // the directory
-    while (fat.size() < kSector)
+    while (fat.size() < int(fatSectors * kSector))
         fat.u32(kFree);
 
     Bytes directory;
@@ -200,7 +221,7 @@ bool writeXls(const QString &path, const QList<XlsSheet> &sheets)
         directory.u32(0);
     };
     entry(QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);
-    entry(QStringLiteral("Workbook"), 2, kFree, 1, quint32(streamSize));
+    entry(QStringLiteral("Workbook"), 2, kFree, fatSectors, quint32(streamSize));
     entry(QString(), 0, kFree, 0, 0);
     entry(QString(), 0, kFree, 0, 0);
 
