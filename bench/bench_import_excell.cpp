@@ -26,6 +26,7 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -133,46 +134,49 @@ QTemporaryDir &folder()
     return f;
 }
 
+// The run over a sheet written for the benchmark; null (the benchmark skipped) when it cannot.
+std::unique_ptr<Przebieg> przebieg(benchmark::State &state, const char *nazwa, int rekordy, const char *przedrostek,
+                                   bool import)
+{
+    const QString plik = folder().filePath(QLatin1String(nazwa));
+    if (!zapiszArkusz(plik, rekordy, przedrostek)) {
+        state.SkipWithError("sheet not written");
+        return nullptr;
+    }
+    auto p = std::make_unique<Przebieg>(plik, import);
+    if (!p->otwarty()) {
+        state.SkipWithError("sheet not opened");
+        return nullptr;
+    }
+    return p;
+}
+
 void BM_VerifyMachineSheet(benchmark::State &state)
 {
-    const QString plik = folder().filePath(QStringLiteral("weryfikacja.xls"));
-    if (!zapiszArkusz(plik, kRekordy, "B")) {
-        state.SkipWithError("sheet not written");
+    const std::unique_ptr<Przebieg> p = przebieg(state, "weryfikacja.xls", kRekordy, "B", false);
+    if (!p)
         return;
-    }
-    Przebieg przebieg(plik, false);
-    if (!przebieg.otwarty()) {
-        state.SkipWithError("sheet not opened");
-        return;
-    }
     int dobre = 0;
     for (auto _ : state)
-        dobre = przebieg.uruchom();
-    state.counters["records"] = przebieg.rekordy();
+        dobre = p->uruchom();
+    state.counters["records"] = p->rekordy();
     state.counters["good"] = dobre;
 }
 
 void BM_ImportMachineSheet(benchmark::State &state)
 {
-    const QString plik = folder().filePath(QStringLiteral("import.csv"));
-    if (!zapiszArkusz(plik, kRekordyImportu, "I")) {
-        state.SkipWithError("sheet not written");
+    const std::unique_ptr<Przebieg> p = przebieg(state, "import.csv", kRekordyImportu, "I", true);
+    if (!p)
         return;
-    }
-    Przebieg przebieg(plik, true);
-    if (!przebieg.otwarty()) {
-        state.SkipWithError("sheet not opened");
-        return;
-    }
     int dobre = 0;
     for (auto _ : state) {
-        dobre = przebieg.uruchom();
+        dobre = p->uruchom();
         state.PauseTiming();
         wykonaj(QStringLiteral("DELETE FROM HISTORIA"));
         wykonaj(QStringLiteral("DELETE FROM MASZYNY WHERE KOD STARTING WITH 'I-'"));
         state.ResumeTiming();
     }
-    state.counters["records"] = przebieg.rekordy();
+    state.counters["records"] = p->rekordy();
     state.counters["imported"] = dobre;
 }
 
