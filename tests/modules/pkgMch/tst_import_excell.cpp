@@ -3,6 +3,7 @@
 // test's .xls writer, the dialog offscreen, the outcome read through a connection of the test's own.
 
 #include "ImportTestSupport.h"
+#include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "LogikaTestSupport.h"
 #include "XlsWriter.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -438,6 +440,28 @@ TEST_F(ImportExcell, ARunEndedByAnErrorRollsBackAndRestoresTheRecords)
     EXPECT_EQ(ile("SELECT COUNT(*) FROM TYPY_MASZYN WHERE NAZWA = 'Typ ME'"), 0);
     for (const char *id : w.cel->rekordy)
         EXPECT_EQ(AppIF->Tables.Val(AppIF->IConst(QLatin1String(id)))->getDbT(), AppDM->DbT) << id;
+}
+
+// A sheet whose one far cell lies in its last column opens with the columns that hold a cell: the
+// grid and the binding list get two columns, not the sheet's full width.
+TEST_F(ImportExcell, ASheetWithAFarCellOpensWithTheColumnsThatHoldCells)
+{
+    const QString plik = m_dir.filePath(QStringLiteral("daleka.csv"));
+    QFile csv(plik);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("01_KOD;" + QByteArray(16382, ';') + "x\nDK-1\n");
+    csv.close();
+    TAppMapa params{{QStringLiteral("TABELA"), QStringLiteral("MASZYNY")}};
+    m_params = params;
+    m_dialog = std::make_unique<TfrImportExcellDlg>(nullptr, &m_params, nullptr);
+    m_dialog->Inicjalizuj();
+    m_dialog->AfterCreate();
+    TvynImportArkusza::UstawWyborPliku([plik](QWidget *) { return plik; });
+    m_dialog->Arkusz->btFileClick();
+    EXPECT_EQ(m_dialog->Arkusz->PozycjeKomba(), (QStringList{QString(), "01_KOD", "x"}));
+    EXPECT_EQ(m_dialog->Arkusz->tvExel->columnCount(), 2);
+    EXPECT_EQ(m_dialog->Arkusz->LiczbaRekordow(), 1);
+    EXPECT_EQ(m_dialog->Arkusz->Wartosc(0, "01_KOD"), "DK-1");
 }
 
 // Screenshots for a look by eye, into $TARVO_SCREENSHOT_DIR: run with --gtest_also_run_disabled_tests.
