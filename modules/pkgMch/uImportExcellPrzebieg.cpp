@@ -10,11 +10,13 @@
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
+#include "vynStringList.h"
 #include "ufrImportExcellDlg.h"
 
 #include "FbError.h"
 
 #include <QDate>
+#include <QSet>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -102,6 +104,25 @@ public:
     // Dictionary entries found or created by the run, by dictionary, field and value in capitals
     // (as the lookup compares them): a value repeated down the sheet is looked up once.
     std::map<QString, int> &wpisy() { return m_wpisy; }
+    // Whether no record of the target holds the code (compared in capitals): the target's codes
+    // are read in one statement at the first check, then the run adds the codes it saves.
+    bool kodWolny(TvynTable &cel, const QString &kod)
+    {
+        if (!m_kody) {
+            vyn::data::StringList lista;
+            if (cel.SelectListWhere(&lista, QStringLiteral("KOD"), QString(), false, true, false) < 0)
+                return cel.ValueIsUnique(QStringLiteral("KOD"), kod, QStringLiteral("0"), QString());
+            m_kody.emplace();
+            for (int i = 0; i < lista.count(); ++i)
+                m_kody->insert(lista.text(i).toUpper());
+        }
+        return !m_kody->contains(kod.toUpper());
+    }
+    void zajmijKod(const QString &kod)
+    {
+        if (m_kody)
+            m_kody->insert(kod.toUpper());
+    }
     void zakoncz(bool zatwierdz)
     {
         if (zatwierdz)
@@ -117,6 +138,7 @@ private:
     bool m_zakonczona = false;
     std::optional<vyn::fb::FbError> m_blad;
     std::map<QString, int> m_wpisy;
+    std::optional<QSet<QString>> m_kody;
 };
 
 class TRekordImportu
@@ -234,7 +256,7 @@ private:
         if (!dlugosc(wartosc, k.maks))
             return;
         TvynTable *cel = tabela(m_w.cel->logika);
-        if (!wartosc.isEmpty() && cel && cel->ValueIsUnique(QStringLiteral("KOD"), wartosc, QStringLiteral("0"), QString()))
+        if (!wartosc.isEmpty() && cel && m_straz.kodWolny(*cel, wartosc))
             m_rekord[QStringLiteral("KOD")] = wartosc;
         else
             odmow(tekst(m_w.cel->komunikatKodu));
@@ -370,6 +392,8 @@ private:
             m_powiazanie[QStringLiteral("FK_PRD")] = QString::number(klucz);
             zapisz("MI_KNT2PRD", m_powiazanie);
         }
+        if (klucz > 0)
+            m_straz.zajmijKod(m_rekord[QStringLiteral("KOD")]);
         return klucz > 0;
     }
 
