@@ -2,7 +2,7 @@
 // Notifications and the activity plan over 1,000 objects with 20 linked activities each and a year
 // of daily readings of their system meters: P_PWD_GENERUJ as the to-do tree runs it (nothing new
 // due, six times per refresh) and on an empty notification table, and P_DPL_GENERUJ for a year
-// (the check run, the first generation and a regeneration).
+// (the check run, the first generation and a regeneration) and for a month.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -32,9 +32,9 @@ bool execute(const QString &sql)
 
 const QString kPwd = QStringLiteral("EXECUTE PROCEDURE P_PWD_GENERUJ");
 
-QString dpl(int sprawdz)
+QString dpl(int sprawdz, int dni = 365)
 {
-    return QStringLiteral("EXECUTE PROCEDURE P_DPL_GENERUJ(CURRENT_DATE, DATEADD(365 DAY TO CURRENT_DATE), %1)").arg(sprawdz);
+    return QStringLiteral("EXECUTE PROCEDURE P_DPL_GENERUJ(CURRENT_DATE, DATEADD(%2 DAY TO CURRENT_DATE), %1)").arg(sprawdz).arg(dni);
 }
 
 // The to-do tree's case: the notifications due exist already.
@@ -80,7 +80,7 @@ BENCHMARK(BM_DplCheckYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The first generation of the year: plan rows and schedule rows written. The rows of the previous
 // iteration are deleted and their versions collected (a full read of each table) before the timing
 // resumes: a year's first generation meets no deleted year to clean up.
-void BM_DplGenerateYearFirst(benchmark::State &state)
+void generateFirst(benchmark::State &state, int days)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -89,14 +89,26 @@ void BM_DplGenerateYearFirst(benchmark::State &state)
         run(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA"));
         run(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN"));
         state.ResumeTiming();
-        if (run(dpl(0)) != 1) {
+        if (run(dpl(0, days)) != 1) {
             state.SkipWithError("run failed");
             break;
         }
     }
     state.counters["plan_rows"] = run(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN"));
 }
+
+void BM_DplGenerateYearFirst(benchmark::State &state)
+{
+    generateFirst(state, 365);
+}
 BENCHMARK(BM_DplGenerateYearFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A month's first generation (the default period of the dialog), on an empty plan.
+void BM_DplGenerateMonthFirst(benchmark::State &state)
+{
+    generateFirst(state, 30);
+}
+BENCHMARK(BM_DplGenerateMonthFirst)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A second run over the same year: the plan rows replaced, no schedule row added.
 void BM_DplRegenerateYear(benchmark::State &state)

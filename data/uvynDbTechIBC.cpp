@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynDbTechIBC.h"
 
+#include <QDebug>
+
 #include "uvynDbEngine.h"
 #include "vynStringList.h"
 
@@ -135,6 +137,10 @@ void TvynDbTechIBC::report(const QString &sql, const FbError &error) const
     // logs the error and tells the person in words of their own; a full disk is told here.
     if (OnError)
         OnError(told);
+    if (!ShowsFailures) {
+        qWarning().noquote() << "[DbT]" << told.toString();
+        return;
+    }
     if (error.isDiskFull())
         vyn::rtl::showMessage(DiskFullMessage);
     else if (!OnError)

@@ -60,6 +60,9 @@ public:
     // shown, as a connection's error event: the owner of the connection reports server errors its
     // own way.
     std::function<void(const vyn::fb::FbError &)> OnError;
+    // False: a failure is told to OnError and its text goes to the log, but no message is shown (a
+    // run that collects its failures into one report of its own).
+    bool ShowsFailures = true;
 
     // Shown instead of the failing statement and the server's text when the server's disk is full.
     static const QString DiskFullMessage;

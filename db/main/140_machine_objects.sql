@@ -9,7 +9,9 @@
     of the new group; a feature added to a group (or moved to it) gives every object of the group
     its empty value;
   - link rows inserted without ID take it from their generator;
-  - the register row of the object list: its rows carry the attachments and photos tabs.
+  - the register row of the object list: its rows carry the attachments and photos tabs;
+  - indexes on the code and the barcode as the uniqueness checks of a save and of the spreadsheet
+    import compare them (UPPER of the column): without them each check reads every object.
 */
 
 SET TERM ^ ;
@@ -93,5 +95,10 @@ COMMIT;
 /* The object list (MI_MSZ, 186): attachments and photos filed under the objects' entity number. */
 INSERT INTO EWIDENCJA (ID, MI, ZALACZNIKI, MODEL, MI_TABELA, ZDJECIA, NAZWA)
 VALUES (186, 186, 1, 'MASZYNY', 186, 1, 'Obiekty');
+
+COMMIT;
+
+CREATE INDEX IX_MASZYNY_KOD ON MASZYNY COMPUTED BY (UPPER(KOD));
+CREATE INDEX IX_MASZYNY_KOD_KRESKOWY ON MASZYNY COMPUTED BY (UPPER(KOD_KRESKOWY));
 
 COMMIT;

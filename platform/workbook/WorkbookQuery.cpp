@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <set>
+
 namespace vyn::workbook {
 
 namespace {
@@ -60,11 +62,17 @@ bool WorkbookQuery::openData()
                                  : QStringLiteral("Brak arkusza %1.").arg(name);
         return false;
     }
-    const int width = sheet->width();
+    // The columns that hold a cell, in order: a sheet whose one cell lies at its last column is
+    // two columns wide, not thousands.
+    std::set<int> used;
+    for (const Row &row : sheet->rows)
+        for (const Cell &cell : row.cells())
+            used.insert(cell.column);
     const Row header = sheet->rows.value(0);
-    for (int c = 0; c < width; ++c) {
+    for (const int c : used) {
         const QString title = vyn::rtl::Trim(header.value(c));
         m_names << (title.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : title);
+        m_columns << c;
     }
     m_rows = sheet->rows.mid(1);
     return true;
@@ -73,6 +81,7 @@ bool WorkbookQuery::openData()
 void WorkbookQuery::closeData()
 {
     m_names.clear();
+    m_columns.clear();
     m_rows.clear();
 }
 
@@ -99,7 +108,7 @@ QVariant WorkbookQuery::value(int row, int column) const
 {
     if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_names.size())
         return QVariant();
-    const QString cell = m_rows.at(row).value(column);
+    const QString cell = m_rows.at(row).value(m_columns.at(column));
     return cell.isEmpty() ? vyn::rtl::NullVariant() : QVariant(cell);
 }
 

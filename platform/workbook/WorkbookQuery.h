@@ -3,7 +3,8 @@
 // A sheet of a workbook as a data set, selected as a spreadsheet driver would take it:
 //     SELECT * FROM [Arkusz1$]
 // The first row gives the column names (an empty one is "F" + its column number); every
-// cell is a text column value, an empty cell is NULL.
+// cell is a text column value, an empty cell is NULL. Only the columns that hold a cell (in the
+// header or below) are fields.
 
 #include "Workbook.h"
 #include "vynworkbook_export.h"
@@ -46,6 +47,7 @@ private:
     QString m_sql;
     QString m_error;
     QStringList m_names;
+    QList<int> m_columns; // the sheet column of each field
     QList<Row> m_rows;
 };
 

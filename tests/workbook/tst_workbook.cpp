@@ -134,6 +134,24 @@ TEST(Workbook, LargeXlsReadsWhole)
     EXPECT_EQ(all.at(rows), (QStringList{"K-5000", "Pozycja zażółć 5000", "5000"}));
 }
 
+// A sheet of the format's full width with two used columns gives two fields.
+TEST(Workbook, OnlyColumnsHoldingACellAreFields)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("szeroki.xlsx"));
+    lxw_workbook *book = workbook_new(path.toUtf8().constData());
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "Arkusz1");
+    worksheet_write_string(sheet, 0, 0, "Kod", nullptr);
+    worksheet_write_string(sheet, 0, 16383, "Koniec", nullptr);
+    worksheet_write_string(sheet, 1, 0, "K-1", nullptr);
+    worksheet_write_string(sheet, 2, 200, "daleko", nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    Workbook workbook;
+    ASSERT_TRUE(workbook.open(path));
+    const QList<QStringList> expected{{"Kod", "F201", "Koniec"}, {"K-1", "<null>", "<null>"}, {"<null>", "daleko", "<null>"}};
+    EXPECT_EQ(selectAll(workbook, QStringLiteral("Arkusz1")), expected);
+}
+
 TEST(Workbook, DatesOfXlsxReadAsDates)
 {
     QTemporaryDir dir;
@@ -317,13 +335,12 @@ TEST(Workbook, XlsxCellsAreKeptSparse)
     query.setWorkbook(&book);
     query.setSql(QStringLiteral("SELECT * FROM [Arkusz1$]"));
     ASSERT_TRUE(query.open()) << query.errorText().toStdString();
-    EXPECT_EQ(query.fieldCount(), 16384);
+    // The query's fields are the one column that holds cells.
+    EXPECT_EQ(query.fieldCount(), 1);
     EXPECT_EQ(query.recordCount(), rows - 1);
-    EXPECT_EQ(query.fieldDef(16383).name, QStringLiteral("1"));
-    EXPECT_EQ(query.fieldDef(0).name, QStringLiteral("F1"));
+    EXPECT_EQ(query.fieldDef(0).name, QStringLiteral("1"));
     EXPECT_TRUE(query.first());
-    EXPECT_EQ(query.value(16383).toString(), QStringLiteral("2"));
-    EXPECT_TRUE(vyn::rtl::VarIsNull(query.value(0)));
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("2"));
 }
 
 TEST(Workbook, XlsxTextEscapesAreDecoded)

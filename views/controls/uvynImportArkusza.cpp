@@ -71,6 +71,9 @@ bool nazwaProfiluPoprawna(const QString &nazwa)
     return !vyn::rtl::Trim(nazwa).isEmpty() && std::none_of(nazwa.begin(), nazwa.end(), [](QChar c) { return zakazane.contains(c); });
 }
 
+// The width of every sheet column in the grid.
+constexpr int kSzerokoscKolumny = 100;
+
 } // namespace
 
 struct TvynImportArkusza::Prywatne
@@ -236,6 +239,7 @@ void TvynImportArkusza::UtworzNoweKolumny()
     for (int c = 0; c < zapytanie->fieldCount(); ++c) {
         GridColumnSpec s;
         s.name = s.field = s.caption = zapytanie->fieldDef(c).name;
+        s.width = kSzerokoscKolumny;
         kolumny.push_back(s);
     }
     tvExel->setColumns(kolumny);
@@ -245,11 +249,11 @@ void TvynImportArkusza::UtworzNoweKolumny()
 
 void TvynImportArkusza::UstawKomboNaGridzie()
 {
+    // The widths come with the columns: one resize per column moves every filter editor of a
+    // sheet thousands of columns wide.
     QStringList naglowki;
-    for (int c = 0; c < tvExel->columnCount(); ++c) {
+    for (int c = 0; c < tvExel->columnCount(); ++c)
         naglowki << tvExel->column(c).caption;
-        tvExel->setColumnWidth(c, 100);
-    }
     vyn::widgets::EditItemPtr kombo = d->repozytorium.item(kKombo);
     kombo->changeProperties([&naglowki](vyn::widgets::EditProperties &p) {
         p.choices.clear();

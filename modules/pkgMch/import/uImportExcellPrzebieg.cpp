@@ -10,9 +10,15 @@
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
+#include "vynStringList.h"
 #include "ufrImportExcellDlg.h"
 
+#include "FbError.h"
+
 #include <QDate>
+#include <QSet>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,8 +48,27 @@ int zapisz(const char *identyfikator, TAppMapa &wartosci)
     return logika->Zapisz(false, QStringLiteral("0"), pole, &wartosci, false, false);
 }
 
+// The reason of a refused statement for the failure report; the engine's text is in the log.
+QString powodBledu(const vyn::fb::FbError &blad)
+{
+    using vyn::fb::FbErrorKind;
+    static const std::pair<FbErrorKind, const char *> powody[] = {
+        {FbErrorKind::NotNull, "Brak wartości pola, które musi mieć wartość, lub wartość niedozwolona."},
+        {FbErrorKind::UniqueViolation, "Rekord o takiej wartości pola już istnieje w bazie."},
+        {FbErrorKind::ForeignKeyOnWrite, "Wskazany rekord powiązany nie istnieje w bazie."},
+        {FbErrorKind::LockConflict, "Rekord jest zablokowany przez innego użytkownika."},
+        {FbErrorKind::UpdateConflict, "Rekord jest zablokowany przez innego użytkownika."},
+        {FbErrorKind::ConnectionLost, "Utracono połączenie z serwerem bazy danych."},
+    };
+    for (const auto &[rodzaj, powod] : powody)
+        if (blad.kind == rodzaj)
+            return QString::fromUtf8(powod);
+    return QStringLiteral("Baza danych odmówiła zapisu rekordu.");
+}
+
 // The run's back-end with the target's table records on it. Whatever ends the run, the records
-// return to the main back-end and what was not committed is rolled back.
+// return to the main back-end and what was not committed is rolled back. Its failures are kept
+// for the report, not shown.
 class TStrazPrzebiegu
 {
 public:
@@ -51,6 +76,8 @@ public:
     {
         if (!m_dbt)
             return;
+        m_dbt->ShowsFailures = false;
+        m_dbt->OnError = [this](const vyn::fb::FbError &blad) { m_blad = blad; };
         for (const char *identyfikator : cel.rekordy)
             if (TvynTable *t = tabela(identyfikator))
                 m_rekordy.push_back(t);
@@ -72,6 +99,30 @@ public:
     TStrazPrzebiegu &operator=(const TStrazPrzebiegu &) = delete;
 
     bool gotowa() const { return m_dbt != nullptr; }
+    // The last failure of a statement since the previous call.
+    std::optional<vyn::fb::FbError> wezBlad() { return std::exchange(m_blad, std::nullopt); }
+    // Dictionary entries found or created by the run, by dictionary, field and value in capitals
+    // (as the lookup compares them): a value repeated down the sheet is looked up once.
+    std::map<QString, int> &wpisy() { return m_wpisy; }
+    // Whether no record of the target holds the code (compared in capitals): the target's codes
+    // are read in one statement at the first check, then the run adds the codes it saves.
+    bool kodWolny(TvynTable &cel, const QString &kod)
+    {
+        if (!m_kody) {
+            vyn::data::StringList lista;
+            if (cel.SelectListWhere(&lista, QStringLiteral("KOD"), QString(), false, true, false) < 0)
+                return cel.ValueIsUnique(QStringLiteral("KOD"), kod, QStringLiteral("0"), QString());
+            m_kody.emplace();
+            for (int i = 0; i < lista.count(); ++i)
+                m_kody->insert(lista.text(i).toUpper());
+        }
+        return !m_kody->contains(kod.toUpper());
+    }
+    void zajmijKod(const QString &kod)
+    {
+        if (m_kody)
+            m_kody->insert(kod.toUpper());
+    }
     void zakoncz(bool zatwierdz)
     {
         if (zatwierdz)
@@ -85,16 +136,24 @@ private:
     TvynDbTechIBC *m_dbt;
     std::vector<TvynTable *> m_rekordy;
     bool m_zakonczona = false;
+    std::optional<vyn::fb::FbError> m_blad;
+    std::map<QString, int> m_wpisy;
+    std::optional<QSet<QString>> m_kody;
 };
 
 class TRekordImportu
 {
 public:
-    TRekordImportu(const TWejscieImportu &w, int wiersz) : m_w(w), m_wiersz(wiersz), m_trim(w.przycinaj()) {}
+    TRekordImportu(const TWejscieImportu &w, int wiersz, TStrazPrzebiegu &straz, std::vector<TBladImportu> &bledy)
+        : m_w(w), m_wiersz(wiersz), m_trim(w.przycinaj()), m_straz(straz), m_bledy(bledy)
+    {
+    }
 
-    // The record's log line after its rules and its save; true when saved.
+    // The record's log line after its rules and its save (an import's saved record gets its
+    // closing words when the run knows whether it is kept); true when saved.
     bool wykonaj(QString &linia)
     {
+        m_straz.wezBlad();
         for (const TKolumnaImportu &k : m_w.cel->kolumny) {
             if (!m_ok)
                 break;
@@ -105,13 +164,14 @@ public:
         bool zapisany = false;
         if (m_ok) {
             zapisany = zapiszRekord();
-            if (!zapisany)
+            if (!zapisany) {
                 m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY! Wystąpił błąd podczas zapisu do bazy.")
                                       : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY! Wystąpił błąd podczas próby zapisu do bazy.");
-            else if (m_w.import)
-                m_linia += QStringLiteral(" Rekord zaimportowany.");
-            else if (m_linia.endsWith(QStringLiteral(": ")))
+                const std::optional<vyn::fb::FbError> blad = m_straz.wezBlad();
+                dodajBlad(QString(), blad ? powodBledu(*blad) : QStringLiteral("Wystąpił błąd podczas zapisu do bazy."));
+            } else if (!m_w.import && m_linia.endsWith(QStringLiteral(": "))) {
                 m_linia += QStringLiteral(" OK.");
+            }
         } else {
             m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY!") : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY!");
         }
@@ -152,10 +212,16 @@ private:
         }
     }
 
+    void dodajBlad(const QString &kolumna, const QString &powod)
+    {
+        m_bledy.push_back({m_wiersz + 2, kolumna, powod.trimmed()});
+    }
+
     void odmow(const QString &komunikat)
     {
         m_ok = false;
         m_linia += komunikat;
+        dodajBlad(m_kolumna, komunikat);
     }
 
     // The length check with its remark; false (and the record refused) when too long and not cut.
@@ -164,8 +230,10 @@ private:
         bool przyciety = false;
         const bool miesci = TfrImportExcellDlg::CheckLength(wartosc, m_trim, maks, przyciety);
         TfrImportExcellDlg::Message(!miesci, przyciety, m_linia, m_kolumna, m_w.import);
-        if (!miesci)
+        if (!miesci) {
             m_ok = false;
+            dodajBlad(m_kolumna, QStringLiteral("Tekst jest zbyt długi."));
+        }
         return miesci;
     }
 
@@ -188,7 +256,7 @@ private:
         if (!dlugosc(wartosc, k.maks))
             return;
         TvynTable *cel = tabela(m_w.cel->logika);
-        if (!wartosc.isEmpty() && cel && cel->ValueIsUnique(QStringLiteral("KOD"), wartosc, QStringLiteral("0"), QString()))
+        if (!wartosc.isEmpty() && cel && m_straz.kodWolny(*cel, wartosc))
             m_rekord[QStringLiteral("KOD")] = wartosc;
         else
             odmow(tekst(m_w.cel->komunikatKodu));
@@ -263,13 +331,27 @@ private:
         TvynTable *slownik = tabela(k.slownik);
         if (!slownik)
             return 0;
+        const QString klucz = QLatin1String(k.slownik) + u'|' + QLatin1String(k.poleSlownika) + u'|' + wartosc.toUpper();
+        if (const auto znany = m_straz.wpisy().find(klucz); znany != m_straz.wpisy().end()) {
+            m_rekord[QLatin1String(k.pole)] = QString::number(znany->second);
+            return znany->second;
+        }
+        const int wpis = nowyWpis(k, *slownik, wartosc);
+        if (wpis > 0)
+            m_straz.wpisy()[klucz] = wpis;
+        return wpis;
+    }
+
+    // Looks the value up in the column's dictionary and creates the entry when it is missing.
+    int nowyWpis(const TKolumnaImportu &k, TvynTable &slownik, const QString &wartosc)
+    {
         TvynConditions warunki;
         warunki.emplace(QLatin1String(k.poleSlownika),
                         TvynDbWhereConditions(vynSqlGlobal::woEqual, wartosc, QString(), true, false));
         if (*k.warunekPusty)
             warunki.emplace(QLatin1String(k.warunekPusty),
                             TvynDbWhereConditions(vynSqlGlobal::woIsNull, QString(), QString(), false, false));
-        int klucz = slownik->SelectPkValue(slownik->MakeWhere(&warunki, QString()));
+        int klucz = slownik.SelectPkValue(slownik.MakeWhere(&warunki, QString()));
         if (klucz <= 0 && m_ok) {
             TAppMapa wpis;
             for (const QString &p : tekst(k.nowyWpis).split(u';')) {
@@ -277,8 +359,12 @@ private:
                 wpis[p.left(rowna)] = rowna < 0 ? wartosc : p.mid(rowna + 1);
             }
             klucz = zapisz(k.slownik, wpis);
-            if (klucz <= 0)
+            if (klucz <= 0) {
+                const std::optional<vyn::fb::FbError> blad = m_straz.wezBlad();
                 odmow(tekst(k.komunikat) + wartosc + QStringLiteral("' zakończona niepowodzeniem."));
+                if (blad)
+                    m_bledy.back().powod += u' ' + powodBledu(*blad);
+            }
         }
         if (klucz > 0)
             m_rekord[QLatin1String(k.pole)] = QString::number(klucz);
@@ -306,12 +392,16 @@ private:
             m_powiazanie[QStringLiteral("FK_PRD")] = QString::number(klucz);
             zapisz("MI_KNT2PRD", m_powiazanie);
         }
+        if (klucz > 0)
+            m_straz.zajmijKod(m_rekord[QStringLiteral("KOD")]);
         return klucz > 0;
     }
 
     const TWejscieImportu &m_w;
     const int m_wiersz;
     const bool m_trim;
+    TStrazPrzebiegu &m_straz;
+    std::vector<TBladImportu> &m_bledy;
     bool m_ok = true;
     QString m_kolumna;
     QString m_linia;
@@ -328,13 +418,26 @@ int UruchomImport(const TWejscieImportu &wejscie)
     TStrazPrzebiegu straz(*wejscie.cel);
     if (!straz.gotowa())
         return 0;
+    std::vector<TBladImportu> wlasne;
+    std::vector<TBladImportu> &bledy = wejscie.bledy ? *wejscie.bledy : wlasne;
+    bledy.clear();
+    std::vector<std::pair<QString, bool>> linie;
+    linie.reserve(size_t(std::max(wejscie.rekordy, 0)));
     int dobre = 0;
     for (int r = 0; r < wejscie.rekordy; ++r) {
         QString linia;
-        if (TRekordImportu(wejscie, r).wykonaj(linia))
+        const bool zapisany = TRekordImportu(wejscie, r, straz, bledy).wykonaj(linia);
+        if (zapisany)
             ++dobre;
+        linie.emplace_back(std::move(linia), zapisany);
+    }
+    const bool zatwierdz = wejscie.import && dobre == wejscie.rekordy;
+    straz.zakoncz(zatwierdz);
+    for (auto &[linia, zapisany] : linie) {
+        if (zapisany && wejscie.import)
+            linia += zatwierdz ? QStringLiteral(" Rekord zaimportowany.")
+                               : (linia.endsWith(QStringLiteral(": ")) ? QStringLiteral(" OK.") : QString());
         wejscie.log(linia);
     }
-    straz.zakoncz(wejscie.import);
-    return dobre;
+    return wejscie.import && !zatwierdz ? 0 : dobre;
 }

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
+#include <set>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -199,9 +200,40 @@ int TfrImportExcellDlg::Importuj(bool import)
     wejscie.wartosc = [this](int wiersz, const QString &kolumna) { return Arkusz->Wartosc(wiersz, kolumna); };
     wejscie.przycinaj = [this] { return ckTrim->isChecked(); };
     wejscie.log = [this](const QString &linia) { AddLogMessage(QString(), QString(), linia); };
+    std::vector<TBladImportu> bledy;
+    wejscie.bledy = &bledy;
     const int dobre = UruchomImport(wejscie);
+    RaportBledow(bledy);
+    std::set<int> bledneWiersze;
+    for (const TBladImportu &b : bledy)
+        bledneWiersze.insert(b.wiersz);
+    const QString bledne = QString::number(bledneWiersze.size());
+    if (import && !bledy.empty()) {
+        AddLogMessage(QString(), QString(),
+                      QStringLiteral("KONIEC IMPORTU. Nie zaimportowano żadnego rekordu: błędnych ") + bledne + QStringLiteral(" z ")
+                          + liczba + QStringLiteral(" rekordów."));
+        if (AppIF)
+            AppIF->Kom(QStringLiteral("Import nie został wykonany, ponieważ %1 z %2 rekordów zawiera błędy. Nie zapisano żadnego "
+                                      "rekordu ani wpisu słownika. Lista błędów (wiersz, kolumna, przyczyna) jest na zakładce "
+                                      "„Wyniki”.")
+                           .arg(bledne, liczba),
+                       vynKmn::kmnInformacja);
+        return dobre;
+    }
     AddLogMessage(QString(), QString(),
                   (import ? QStringLiteral("KONIEC IMPORTU. Zaimportowano ") : QStringLiteral("KONIEC WERYFIKACJI. Poprawnych "))
                       + QString::number(dobre) + QStringLiteral(" z ") + liczba + QStringLiteral(" rekordów."));
     return dobre;
+}
+
+void TfrImportExcellDlg::RaportBledow(const std::vector<TBladImportu> &bledy)
+{
+    if (bledy.empty())
+        return;
+    AddLogMessage(QString(), QString(), QStringLiteral("BŁĘDY (wiersz arkusza, kolumna, przyczyna):"));
+    for (const TBladImportu &b : bledy)
+        AddLogMessage(QString(), QString(),
+                      QStringLiteral("Wiersz ") + QString::number(b.wiersz)
+                          + (b.kolumna.isEmpty() ? QString() : QStringLiteral(", kolumna '") + b.kolumna + u'\'')
+                          + QStringLiteral(": ") + b.powod);
 }

@@ -10,11 +10,13 @@
 #include "uxfrDialog.h"
 
 #include <map>
+#include <vector>
 
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 class TvynImportArkusza;
+struct TBladImportu;
 struct TCelImportu;
 
 class TfrImportExcellDlg : public TxfrDialog
@@ -28,7 +30,9 @@ public:
 
     // Adds a program column with an empty binding; an existing key keeps its entries.
     void AddColumn(const QString &klucz, const QString &podpis);
-    // The number of records saved; -1 when the code column is not bound.
+    // The number of records saved and kept; -1 when the code column is not bound. The failures
+    // follow the records' lines in the log; an import that refused a record keeps nothing and says
+    // so in one message.
     int Importuj(bool import);
     // Cuts value to max characters when trim allows; false when it is too long and may not be cut.
     static bool CheckLength(QString &value, bool trim, int max, bool &trimmed);
@@ -53,6 +57,7 @@ public:
 private:
     void zbudujUklad();
     void ustawPrzyciski(bool sa);
+    void RaportBledow(const std::vector<TBladImportu> &bledy);
 
     const TCelImportu *m_cel = nullptr;
 };

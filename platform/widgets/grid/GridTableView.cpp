@@ -390,8 +390,13 @@ public:
         }
     }
 
+    // While set, the editors are not placed (a caller that resizes many sections places once after).
+    bool held = false;
+
     void place()
     {
+        if (held)
+            return;
         for (size_t i = 0; i < editors.size(); ++i) {
             const int logical = int(i);
             QWidget *e = editorAt(i);
@@ -874,6 +879,8 @@ struct GridTableView::Private
         }
         rowModel.setColumns(columns);
         QHeaderView *header = table->horizontalHeader();
+        // One placing of the filter editors after all sections, not one per section.
+        filterRow->held = true;
         for (size_t i = 0; i < specs.size(); ++i) {
             if (specs[i].width < header->minimumSectionSize())
                 header->setMinimumSectionSize(qMax(1, specs[i].width));
@@ -884,6 +891,7 @@ struct GridTableView::Private
             header->resizeSection(int(i), specs[i].width);
             header->setSectionHidden(int(i), !specs[i].visible);
         }
+        filterRow->held = false;
         table->merged.clear();
         for (const GridColumnSpec &s : specs)
             table->merged.push_back(s.mergeCells);

@@ -3,6 +3,7 @@
 // test's .xls writer, the dialog offscreen, the outcome read through a connection of the test's own.
 
 #include "ImportTestSupport.h"
+#include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "LogikaTestSupport.h"
 #include "XlsWriter.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -171,16 +173,28 @@ TEST_F(ImportExcell, ARepeatedCodeIsRefusedAndVerificationStoresNothing)
     EXPECT_EQ(log(), QStringList({"WERYFIKACJA 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.",
                                   "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "
                                   "Rekord NIE ZOSTANIE ZAIMPORTOWANY!",
-                                  "Rekord nr 3 - R-3:  OK.", "KONIEC WERYFIKACJI. Poprawnych 2 z 3 rekordów."}));
+                                  "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):",
+                                  "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.",
+                                  "KONIEC WERYFIKACJI. Poprawnych 2 z 3 rekordów."}));
     EXPECT_EQ(liczby(), przed);
     EXPECT_EQ(d.lcgKonfiguracja->itemIndex(), 1);
 
-    EXPECT_EQ(d.Importuj(true), 2);
-    EXPECT_EQ(log().first(), "IMPORT 3 REKORDÓW");
+    // The import is all or nothing: a refused record keeps every record and entry out.
+    m_komunikaty.clear();
+    EXPECT_EQ(d.Importuj(true), 0);
+    EXPECT_EQ(log(), QStringList({"IMPORT 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.", "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "
+                                                                                  "Rekord NIE ZOSTAŁ ZAIMPORTOWANY!",
+                                  "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):", "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.", "KONIEC IMPORTU. Nie zaimportowano żadnego rekordu: błędnych 1 z 3 rekordów."}));
+    EXPECT_EQ(liczby(), przed);
+    EXPECT_EQ(m_komunikaty.texts(),
+              QStringList{"Import nie został wykonany, ponieważ 1 z 3 rekordów zawiera błędy. Nie zapisano żadnego rekordu ani "
+                          "wpisu słownika. Lista błędów (wiersz, kolumna, przyczyna) jest na zakładce „Wyniki”."});
+
+    TfrImportExcellDlg &e = importuj("MASZYNY", {wiersze.at(0), wiersze.at(1), wiersze.at(3)});
+    EXPECT_EQ(e.Importuj(true), 2);
+    EXPECT_EQ(log().first(), "IMPORT 2 REKORDÓW");
     EXPECT_EQ(log().at(1), "Rekord nr 1 - R-1:  Rekord zaimportowany.");
-    EXPECT_EQ(log().at(2), "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "
-                           "Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
-    EXPECT_EQ(log().last(), "KONIEC IMPORTU. Zaimportowano 2 z 3 rekordów.");
+    EXPECT_EQ(log().last(), "KONIEC IMPORTU. Zaimportowano 2 z 2 rekordów.");
     EXPECT_EQ(ile("SELECT COUNT(*) FROM MASZYNY WHERE KOD IN ('R-1', 'R-3')"), 2);
     EXPECT_EQ(tekst("SELECT NAZWA FROM MASZYNY WHERE KOD = 'R-1'"), "Tokarka");
     EXPECT_EQ(ile("SELECT COUNT(*) FROM KONTRAHENCI WHERE KOD = 'PROD-R'"), 1);
@@ -237,10 +251,13 @@ TEST_F(ImportExcell, MachineKindsYearsAndBarcodes)
         {"MK-8", QVariant(), QVariant(), "5900001"},
     };
     TfrImportExcellDlg &d = importuj("MASZYNY", wiersze);
-    EXPECT_EQ(d.Importuj(true), 6);
+    EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(7), "Rekord nr 7 - MK-7: Nieprawidłowy rok produkcji. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
     EXPECT_EQ(log().at(8), "Rekord nr 8 - MK-8: Pusty kod kreskowy obiektu lub obiekt o takim kodzie kreskowym już istnieje "
                            "w bazie. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
+    EXPECT_EQ(log().at(10), "Wiersz 8, kolumna '12_ROK_PRODUKCJI': Nieprawidłowy rok produkcji.");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM MASZYNY WHERE KOD STARTING WITH 'MK-'"), 0);
+    EXPECT_EQ(importuj("MASZYNY", wiersze.mid(0, 7)).Importuj(true), 6);
     for (const auto &[kod, rodzaj] : {std::pair{"MK-1", 1}, {"MK-2", 0}, {"MK-3", 2}, {"MK-4", 3}, {"MK-5", 4}, {"MK-6", 0}})
         EXPECT_EQ(ile(QStringLiteral("SELECT RODZAJ FROM MASZYNY WHERE KOD = '%1'").arg(QLatin1String(kod))), rodzaj) << kod;
     EXPECT_EQ(tekst("SELECT ROK_PRODUKCJI FROM MASZYNY WHERE KOD = 'MK-2'"), "2015-06-01");
@@ -262,9 +279,12 @@ TEST_F(ImportExcell, MachineDictionariesAreFoundOrCreated)
         {"MD-3", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "abc"},
     };
     TfrImportExcellDlg &d = importuj("MASZYNY", wiersze);
-    EXPECT_EQ(d.Importuj(true), 2);
-    EXPECT_EQ(log().at(1), "Rekord nr 1 - MD-1:  Rekord zaimportowany.");
+    EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(3), "Rekord nr 3 - MD-3: Nieprawidłowa kwota dla pola Cena zakupu. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM KONTRAHENCI WHERE UPPER(KOD) = 'ABC-P'"), 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM LOKALIZACJE_MASZYN WHERE UPPER(KOD) = 'HALA MD'"), 0);
+    EXPECT_EQ(importuj("MASZYNY", wiersze.mid(0, 3)).Importuj(true), 2);
+    EXPECT_EQ(log().at(1), "Rekord nr 1 - MD-1:  Rekord zaimportowany.");
     EXPECT_EQ(ile("SELECT COUNT(*) FROM KONTRAHENCI WHERE UPPER(KOD) = 'ABC-P'"), 1);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM MASZYNY M JOIN KONTRAHENCI K ON K.ID = M.FK_KNT_PRODUCENT "
                   "WHERE M.KOD IN ('MD-1', 'MD-2') AND K.KOD = 'ABC-P'"),
@@ -297,14 +317,36 @@ TEST_F(ImportExcell, AnEmptyCurrencyCreatesPlnWhenMissing)
     wykonaj("DELETE FROM WALUTY WHERE KOD = 'PLN' AND ID <> 1");
 }
 
-TEST_F(ImportExcell, ARefusedRecordKeepsTheEntryItCreated)
+TEST_F(ImportExcell, ARefusedRecordLeavesNoEntryAndNoRecordOfTheRun)
 {
-    // The type is created before the year refuses the record; the import keeps the type.
-    TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "13_TYP", "17_DATA_GWARANCJI"}, {"MR-1", "Typ MR", "zła"}});
+    // The type is created before the date refuses the record; the good record before it made a
+    // group. Nothing of the run stays, read from a connection of the test's own.
+    TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "13_TYP", "15_GRUPA", "17_DATA_GWARANCJI"}, {"MR-0", QVariant(), "Grupa MR", QVariant()}, {"MR-1", "Typ MR", QVariant(), "zła"}});
     EXPECT_EQ(d.Importuj(true), 0);
-    EXPECT_EQ(log().at(1), "Rekord nr 1 - MR-1: Nieprawidłowa data gwarancji. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
-    EXPECT_EQ(ile("SELECT COUNT(*) FROM TYPY_MASZYN WHERE NAZWA = 'Typ MR'"), 1);
-    EXPECT_EQ(ile("SELECT COUNT(*) FROM MASZYNY WHERE KOD = 'MR-1'"), 0);
+    EXPECT_EQ(log().at(2), "Rekord nr 2 - MR-1: Nieprawidłowa data gwarancji. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
+    EXPECT_EQ(log().at(4), "Wiersz 3, kolumna '17_DATA_GWARANCJI': Nieprawidłowa data gwarancji.");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM TYPY_MASZYN WHERE NAZWA = 'Typ MR'"), 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM GRUPY_MASZYN WHERE NAZWA = 'Grupa MR'"), 0);
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM MASZYNY WHERE KOD STARTING WITH 'MR-'"), 0);
+    EXPECT_EQ(m_komunikaty.count(), 1);
+}
+
+TEST_F(ImportExcell, ARefusalOfTheDatabaseIsReportedOnceWithItsReasonAndLogged)
+{
+    // A column of locations that takes no NULL: the new location fails in the database.
+    wykonaj("ALTER TABLE LOKALIZACJE_MASZYN ADD IMPORT_TEST_WYMAGANE INTEGER DEFAULT 0 NOT NULL");
+    wykonaj("ALTER TABLE LOKALIZACJE_MASZYN ALTER IMPORT_TEST_WYMAGANE DROP DEFAULT");
+    TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "21_LOKALIZACJA"}, {"MN-1", "Hala MN-1"}, {"MN-2", "Hala MN-2"}});
+    const int wynik = d.Importuj(true);
+    wykonaj("ALTER TABLE LOKALIZACJE_MASZYN DROP IMPORT_TEST_WYMAGANE");
+    EXPECT_EQ(wynik, 0);
+    const QStringList l = log();
+    EXPECT_TRUE(l.contains("Wiersz 2, kolumna '21_LOKALIZACJA': Próba utworzenia lokalizacji 'Hala MN-1' zakończona "
+                           "niepowodzeniem. Brak wartości pola, które musi mieć wartość, lub wartość niedozwolona."))
+        << l.join(u'\n').toStdString();
+    EXPECT_EQ(m_komunikaty.count(), 1) << m_komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_FALSE(m_komunikaty.texts().join(u' ').contains(QStringLiteral("sieci")));
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM MASZYNY WHERE KOD STARTING WITH 'MN-'"), 0);
 }
 
 // ---- products, contractors, employees -------------------------------------------------------------
@@ -320,9 +362,11 @@ TEST_F(ImportExcell, ProductsWithSuppliersGroupsAndUnits)
         {"PP-2", "Trzecia", QVariant(), "abc", QVariant(), QVariant()},
     };
     TfrImportExcellDlg &d = importuj("PRODUKTY", wiersze, {{"CZESC", "1"}});
-    EXPECT_EQ(d.Importuj(true), 2);
-    EXPECT_EQ(log().at(1), "Rekord nr 0 - PP-0:  Rekord zaimportowany.");
+    EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(3), "Rekord nr 2 - PP-2: Nieprawidłowa wartość pola 'Stan minimalny'. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM JM WHERE SYMBOL = 'kart.'"), 0);
+    EXPECT_EQ(importuj("PRODUKTY", wiersze.mid(0, 3), {{"CZESC", "1"}}).Importuj(true), 2);
+    EXPECT_EQ(log().at(1), "Rekord nr 0 - PP-0:  Rekord zaimportowany.");
     EXPECT_EQ(tekst("SELECT NAZWA FROM PRODUKTY WHERE KOD = 'PP-0'"), nazwa);
     EXPECT_EQ(tekst("SELECT NAZWA_FISKALNA FROM PRODUKTY WHERE KOD = 'PP-0'"), nazwa.left(40));
     EXPECT_EQ(ile("SELECT COUNT(*) FROM PRODUKTY WHERE KOD IN ('PP-0', 'PP-1') AND CZESC = 1"), 2);
@@ -366,8 +410,9 @@ TEST_F(ImportExcell, EmployeesBirthDates)
 {
     TfrImportExcellDlg &d =
         importuj("PRACOWNICY", {{"01_KOD", "11_DATA_URODZENIA"}, {"PR-1", QVariant()}, {"PR-2", "1980-02-30"}, {"PR-3", "1980-02-28"}});
-    EXPECT_EQ(d.Importuj(true), 2);
+    EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(2), "Rekord nr 2 - PR-2: Nieprawidłowa data urodzenia. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
+    EXPECT_EQ(importuj("PRACOWNICY", {{"01_KOD", "11_DATA_URODZENIA"}, {"PR-1", QVariant()}, {"PR-3", "1980-02-28"}}).Importuj(true), 2);
     EXPECT_EQ(tekst("SELECT DATA_URODZENIA FROM PRACOWNICY WHERE KOD = 'PR-1'"), "1899-12-30");
     EXPECT_EQ(tekst("SELECT DATA_URODZENIA FROM PRACOWNICY WHERE KOD = 'PR-3'"), "1980-02-28");
     EXPECT_EQ(ile("SELECT CZAS_PRACY FROM PRACOWNICY WHERE KOD = 'PR-3'"), 8);
@@ -395,6 +440,28 @@ TEST_F(ImportExcell, ARunEndedByAnErrorRollsBackAndRestoresTheRecords)
     EXPECT_EQ(ile("SELECT COUNT(*) FROM TYPY_MASZYN WHERE NAZWA = 'Typ ME'"), 0);
     for (const char *id : w.cel->rekordy)
         EXPECT_EQ(AppIF->Tables.Val(AppIF->IConst(QLatin1String(id)))->getDbT(), AppDM->DbT) << id;
+}
+
+// A sheet whose one far cell lies in its last column opens with the columns that hold a cell: the
+// grid and the binding list get two columns, not the sheet's full width.
+TEST_F(ImportExcell, ASheetWithAFarCellOpensWithTheColumnsThatHoldCells)
+{
+    const QString plik = m_dir.filePath(QStringLiteral("daleka.csv"));
+    QFile csv(plik);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("01_KOD;" + QByteArray(16382, ';') + "x\nDK-1\n");
+    csv.close();
+    TAppMapa params{{QStringLiteral("TABELA"), QStringLiteral("MASZYNY")}};
+    m_params = params;
+    m_dialog = std::make_unique<TfrImportExcellDlg>(nullptr, &m_params, nullptr);
+    m_dialog->Inicjalizuj();
+    m_dialog->AfterCreate();
+    TvynImportArkusza::UstawWyborPliku([plik](QWidget *) { return plik; });
+    m_dialog->Arkusz->btFileClick();
+    EXPECT_EQ(m_dialog->Arkusz->PozycjeKomba(), (QStringList{QString(), "01_KOD", "x"}));
+    EXPECT_EQ(m_dialog->Arkusz->tvExel->columnCount(), 2);
+    EXPECT_EQ(m_dialog->Arkusz->LiczbaRekordow(), 1);
+    EXPECT_EQ(m_dialog->Arkusz->Wartosc(0, "01_KOD"), "DK-1");
 }
 
 // Screenshots for a look by eye, into $TARVO_SCREENSHOT_DIR: run with --gtest_also_run_disabled_tests.

@@ -189,6 +189,64 @@ TEST_F(PlanEkrany, PlanningRunsThePeriodDialogAsksAboutZeroTimesAndWritesThePlan
     EXPECT_EQ(driver.pending(), 0);
 }
 
+TEST_F(PlanEkrany, ALongPeriodIsGeneratedInPartsUnderAProgressWindowAndCancelKeepsNothing)
+{
+    const QDate dzis = QDate::currentDate();
+    const QDate koniec = dzis.addDays(400);
+    const int obiekt = logika_test::obiekt(QStringLiteral("EKR-POSTEP"));
+    const int co3 = dzialanie({.kod = QStringLiteral("EKR-3DNI"), .godziny = 1, .coIleOkresow = 3, .jednostka = 1, .start = dzis});
+    const int licznikowe = dzialanie({.kod = QStringLiteral("EKR-POSTEP-LCZ"), .coIleJednostek = 3000});
+    powiaz(obiekt, co3);
+    powiaz(obiekt, licznikowe);
+    const int licznik = plan_test::licznikSystemowy(obiekt);
+    plan_test::odczyt(licznik, 0, dzis.addDays(-50));
+    plan_test::odczyt(licznik, 5000, dzis); // 100 a day: a threshold every 30 days
+    const auto wiersze = [obiekt] {
+        return plan_test::wiersze(QStringLiteral("SELECT FK_DPL_DZL || '|' || DATA_PLANOWANA FROM DZIALANIA_PLAN "
+                                                 "WHERE FK_DPL_MSZ = %1 ORDER BY FK_DPL_DZL, DATA_PLANOWANA")
+                                      .arg(obiekt));
+    };
+    const auto harmonogram = [obiekt] {
+        return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_SRW IS NULL").arg(obiekt));
+    };
+    // The days the procedure plans for the whole period at once.
+    const QStringList oczekiwane = plan_test::wiersze(
+        QStringLiteral("SELECT PO_DZL_ID || '|' || PO_DATA FROM P_DPL_TERMINY(DATE '%1', DATE '%2') WHERE PO_MSZ_ID = %3 "
+                       "ORDER BY PO_DZL_ID, PO_DATA")
+            .arg(dzis.toString(Qt::ISODate), koniec.toString(Qt::ISODate))
+            .arg(obiekt));
+    ASSERT_GT(oczekiwane.size(), 130);
+    // The run plans the other tests' objects too: their rows of this test go at its end.
+    const int planPrzed = ile(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM DZIALANIA_PLAN"));
+    const int harmonogramPrzed = ile(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM SERWIS_DZIALANIA"));
+
+    // "Anuluj" in the progress window: no part is kept.
+    QString etykieta;
+    driver.then(ustawDate("dtDo", koniec)).press(QStringLiteral("btZatwierdz"));
+    driver.then([&](QWidget *okno) {
+        if (auto *l = okno->findChild<QLabel *>())
+            etykieta = l->text();
+        obraz(okno, "plan_postep");
+    });
+    driver.press(QStringLiteral("btAnuluj"));
+    EXPECT_EQ(planuj(), 0);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_TRUE(etykieta.startsWith(QStringLiteral("Generowanie planu czynności za okres od "))) << etykieta.toStdString();
+    EXPECT_TRUE(wiersze().isEmpty());
+    EXPECT_EQ(harmonogram(), 0);
+
+    // Run to the end, the parts together plan what one run over the period plans.
+    driver.clear();
+    driver.then(ustawDate("dtDo", koniec)).press(QStringLiteral("btZatwierdz"));
+    EXPECT_EQ(planuj(), 1);
+    EXPECT_EQ(wiersze(), oczekiwane);
+    EXPECT_EQ(harmonogram(), oczekiwane.size());
+    logika_test::wykonaj(QStringLiteral("DELETE FROM MASZYNY_DZIALANIA WHERE FK_MDZ_MSZ = %1").arg(obiekt));
+    logika_test::wykonaj(QStringLiteral("DELETE FROM DZIALANIA_PLAN WHERE ID > %1").arg(planPrzed));
+    logika_test::wykonaj(QStringLiteral("DELETE FROM SERWIS_DZIALANIA WHERE ID > %1").arg(harmonogramPrzed));
+    EXPECT_EQ(driver.pending(), 0);
+}
+
 TEST_F(PlanEkrany, ThePlanListOffersNoAddOrCloneAndRefreshesAfterPlanning)
 {
     const QDate dzis = QDate::currentDate();
