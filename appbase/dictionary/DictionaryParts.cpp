@@ -8,6 +8,7 @@ namespace vyn::dict {
 
 std::span<const Record> recordsActivityMeterLineMachineDocumentViews();
 std::span<const Record> recordsActivityMeterLineTables();
+std::span<const Record> recordsBatchRecords();
 std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
@@ -16,6 +17,7 @@ std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
 std::span<const Record> recordsEmployeeGroupTables();
+std::span<const Record> recordsIssueBufferValuationRecords();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
@@ -31,8 +33,11 @@ std::span<const Record> recordsProductMasterRecords();
 std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
+std::span<const Record> recordsReceiptBufferRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
+std::span<const Record> recordsReservationRecords();
 std::span<const Record> recordsSalePriceUpdateRecords();
+std::span<const Record> recordsSerialNumberRecords();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
 std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsStockLevelRecords();
@@ -51,6 +56,7 @@ std::vector<std::span<const Record>> allRecords()
     return {
         recordsActivityMeterLineMachineDocumentViews(),
         recordsActivityMeterLineTables(),
+        recordsBatchRecords(),
         recordsCNCodeLabelRecords(),
         recordsChangeHistory(),
         recordsCompanyConfiguration(),
@@ -59,6 +65,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
         recordsDocumentKindRegisterItemSideTables(),
         recordsEmployeeGroupTables(),
+        recordsIssueBufferValuationRecords(),
         recordsMachineServiceAnalysisProductLinkTreeViews(),
         recordsMachineTables(),
         recordsMachineViews(),
@@ -74,8 +81,11 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
+        recordsReceiptBufferRecords(),
         recordsRegistersBinariesAttachments(),
+        recordsReservationRecords(),
         recordsSalePriceUpdateRecords(),
+        recordsSerialNumberRecords(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),
         recordsServiceOrderFailureTables(),
         recordsStockLevelRecords(),
