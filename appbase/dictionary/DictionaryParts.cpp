@@ -18,6 +18,7 @@ std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestR
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
 std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsIssueBufferValuationRecords();
+std::span<const Record> recordsIssueBufferViews();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
@@ -34,8 +35,10 @@ std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
 std::span<const Record> recordsReceiptBufferRecords();
+std::span<const Record> recordsReceiptBufferViews();
 std::span<const Record> recordsRegistersBinariesAttachments();
 std::span<const Record> recordsReservationRecords();
+std::span<const Record> recordsReservationViews();
 std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsSerialNumberRecords();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
@@ -66,6 +69,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsDocumentKindRegisterItemSideTables(),
         recordsEmployeeGroupTables(),
         recordsIssueBufferValuationRecords(),
+        recordsIssueBufferViews(),
         recordsMachineServiceAnalysisProductLinkTreeViews(),
         recordsMachineTables(),
         recordsMachineViews(),
@@ -82,8 +86,10 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
         recordsReceiptBufferRecords(),
+        recordsReceiptBufferViews(),
         recordsRegistersBinariesAttachments(),
         recordsReservationRecords(),
+        recordsReservationViews(),
         recordsSalePriceUpdateRecords(),
         recordsSerialNumberRecords(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),

@@ -155,3 +155,49 @@ TEST(BufferLines, CarryTheAmountsOfTheirItem)
         EXPECT_EQ(amounts(s, "ROZCHODY_BUFOR", rbf), amounts(s, "DOKUMENTY_POZYCJE", dpz)) << l.ilosc << " x " << l.cena;
     }
 }
+
+TEST(BufferViews, CodesAmountsBatchesAndReservedQuantities)
+{
+    DictionarySession s;
+    const QString prd = sysdict::product(s, QStringLiteral("BUF-E"));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY) VALUES (%1, %2, 1, 'DOST-1')")
+                          .arg(key(s, "G_KNT2PRD_ID"), prd)));
+    const QString pz = header(s, "PZ");
+    const QString receipt = bufferLine(s, "PRZYCHODY_BUFOR", pz, prd, QStringLiteral("3"), QStringLiteral("12.34"));
+    for (const char *number : {"A1", "A2"})
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC, FK_PRT_PBF) "
+                                         "VALUES (%1, '%2', %3, 1, %4)")
+                              .arg(key(s, "G_PRT_ID"), QLatin1String(number), prd, receipt)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT SVT_KOD || '|' || PRD_KOD_U_DOSTAWCY || '|' || WN_WALUTA || '/' || WV || '/' || "
+                                     "WB || '|' || WARTOSC_NETTO_PLN || '/' || WARTOSC_VAT_PLN || '/' || WARTOSC_BRUTTO_PLN "
+                                     "|| '|' || NUMERY_PARTII FROM V_PRZYCHODY_BUFOR WHERE ID = %1")
+                          .arg(receipt)),
+              QStringLiteral("23%|DOST-1|37.0200/8.5100/45.5300|37.0200/8.5100/45.5300|A1, A2"));
+
+    // A reserving issue line of 5 holding 2 of batch B1 and 1 not tied to a batch; a line of a
+    // kind that does not reserve misses nothing.
+    const QString wz = header(s, "WZ");
+    const QString issue = bufferLine(s, "ROZCHODY_BUFOR", wz, prd, QStringLiteral("5"), QStringLiteral("12.30"),
+                                     QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
+    const QString batch = key(s, "G_PRT_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC) VALUES (%1, 'B1', %2, 9)")
+                          .arg(batch, prd)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_RBF, FK_RZW_PRT, RZW_ILOSC) VALUES (%1, %2, %3, 2)")
+                          .arg(key(s, "G_RZW_ID"), issue, batch)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_RBF, RZW_ILOSC) VALUES (%1, %2, 1)")
+                          .arg(key(s, "G_RZW_ID"), issue)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT CENA_WALUTA_RABAT || '/' || CENA_WALUTA_RABAT_BRUTTO || '|' || WARTOSC_NETTO || "
+                                     "'/' || WARTOSC_VAT || '/' || WARTOSC_BRUTTO || '|' || ILOSC_ZAREZERWOWANA || '/' || "
+                                     "ILOSC_BRAK || '|' || NUMERY_PARTII FROM V_ROZCHODY_BUFOR WHERE ID = %1")
+                          .arg(issue)),
+              QStringLiteral("10.0000/12.3000|50.0000/11.5000/61.5000|3.0000/2.0000|B1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT RZW_ILOSC FROM V_RZW_RBF_SUMY WHERE FK_RZW_RBF = %1").arg(issue)),
+              QStringLiteral("3"));
+
+    const QString fa = header(s, "FA");
+    const QString plain = bufferLine(s, "ROZCHODY_BUFOR", fa, prd, QStringLiteral("5"), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC_ZAREZERWOWANA || '/' || ILOSC_BRAK || '|' || COALESCE(NUMERY_PARTII, '-') "
+                                     "FROM V_ROZCHODY_BUFOR WHERE ID = %1")
+                          .arg(plain)),
+              QStringLiteral("0.0000/0.0000|-"));
+}
