@@ -41,9 +41,16 @@ constexpr Column t_partie_dpz[] = {
     {"AUTOMAT", tInt, true, false, "Automat"},
 };
 
+constexpr Param p_prt_pozostalo[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_POZOSTALO", pOut, tNum},
+    {"PI_PRT_ID", pIn, tInt},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "PARTIE", "MI_PRT", "ID", t_partie, {}},
     {RecordKind::Table, "PARTIE_DPZ", "MI_PDPZ", "ID", t_partie_dpz, {}},
+    {RecordKind::Procedure, "P_PRT_POZOSTALO", "SPI_P_PRT_POZOSTALO", nullptr, {}, p_prt_pozostalo},
 };
 
 } // namespace

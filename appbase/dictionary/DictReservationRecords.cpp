@@ -18,8 +18,43 @@ constexpr Column t_rezerwacje[] = {
     {"RZW_RBF_ILOSC", tNum, true, false, "RZW_RBF_ILOSC"},
 };
 
+constexpr Param p_rzw_rezerwacje[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ILOSC", pIn, tNum},
+    {"PI_DPZ_ID_REZERWUJACY", pIn, tInt},
+    {"PI_RBF_ID_REZERWUJACY", pIn, tInt},
+    {"PI_PRT_ID", pIn, tInt},
+    {"PI_TRYB", pIn, tInt},
+    {"PI_PRT_ROWNIEZ_ZABLOKOWANE", pIn, tInt},
+};
+
+constexpr Param p_dpz_rezerwuj[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_DPZ_ID", pIn, tInt},
+    {"PI_ILOSC", pIn, tNum},
+    {"PI_MAX", pIn, tInt},
+};
+
+constexpr Param p_dpz_rezerwuj_partie[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_DPZ_ID", pIn, tInt},
+    {"PI_ILOSC", pIn, tNum},
+    {"PI_MAX", pIn, tInt},
+};
+
+constexpr Param p_dpz_rzw_prt_automat[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_DPZ_ID", pIn, tInt},
+    {"PI_RBF_ID", pIn, tInt},
+    {"PI_ILOSC", pIn, tInt},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "REZERWACJE", "MI_RZW", "ID", t_rezerwacje, {}},
+    {RecordKind::Procedure, "P_RZW_REZERWACJE", "SPI_P_RZW_REZERWACJE", nullptr, {}, p_rzw_rezerwacje},
+    {RecordKind::Procedure, "P_DPZ_REZERWUJ", "SPI_P_DPZ_REZERWUJ", nullptr, {}, p_dpz_rezerwuj},
+    {RecordKind::Procedure, "P_DPZ_REZERWUJ_PARTIE", "SPI_P_DPZ_REZERWUJ_PARTIE", nullptr, {}, p_dpz_rezerwuj_partie},
+    {RecordKind::Procedure, "P_DPZ_RZW_PRT_AUTOMAT", "SPI_P_DPZ_RZW_PRT_AUTOMAT", nullptr, {}, p_dpz_rzw_prt_automat},
 };
 
 } // namespace
