@@ -190,6 +190,18 @@ TEST(Reservations, EveryCallKeepsTheStockFigures)
              return reserve(t.s, *l, "0", "0");
          },
          "-1411", ""},
+        {"a document moved to another warehouse takes its reserved sums along",
+         [](Stock &t, QString *l, QString *) {
+             t.stock(QStringLiteral("1"), "6");
+             *l = t.line("WZ", "10");
+             EXPECT_EQ(reserve(t.s, *l, "4", "0"), QStringLiteral("1"));
+             EXPECT_TRUE(t.s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_MGZ = %1 WHERE ID = (SELECT FK_DEW FROM "
+                                                "DOKUMENTY_POZYCJE WHERE ID = %2)")
+                                     .arg(t.m2, *l)));
+             return t.s.value(QStringLiteral("SELECT CAST(ILOSC_REZ AS INTEGER) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = %2")
+                                  .arg(t.prd, t.m2));
+         },
+         "4", "-:4"},
         {"mode 0: the last piece of a batch",
          [](Stock &t, QString *l, QString *) {
              t.stock(QStringLiteral("1"), "1");
