@@ -8,6 +8,7 @@ namespace vyn::dict {
 
 std::span<const Record> recordsActivityMeterLineMachineDocumentViews();
 std::span<const Record> recordsActivityMeterLineTables();
+std::span<const Record> recordsBatchRecords();
 std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
@@ -16,6 +17,8 @@ std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
 std::span<const Record> recordsEmployeeGroupTables();
+std::span<const Record> recordsIssueBufferValuationRecords();
+std::span<const Record> recordsIssueBufferViews();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
@@ -31,9 +34,14 @@ std::span<const Record> recordsProductMasterRecords();
 std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
+std::span<const Record> recordsReceiptBufferRecords();
+std::span<const Record> recordsReceiptBufferViews();
 std::span<const Record> recordsRecipeTimeNormRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
+std::span<const Record> recordsReservationRecords();
+std::span<const Record> recordsReservationViews();
 std::span<const Record> recordsSalePriceUpdateRecords();
+std::span<const Record> recordsSerialNumberRecords();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
 std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsStockLevelRecords();
@@ -54,6 +62,7 @@ std::vector<std::span<const Record>> allRecords()
     return {
         recordsActivityMeterLineMachineDocumentViews(),
         recordsActivityMeterLineTables(),
+        recordsBatchRecords(),
         recordsCNCodeLabelRecords(),
         recordsChangeHistory(),
         recordsCompanyConfiguration(),
@@ -62,6 +71,8 @@ std::vector<std::span<const Record>> allRecords()
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
         recordsDocumentKindRegisterItemSideTables(),
         recordsEmployeeGroupTables(),
+        recordsIssueBufferValuationRecords(),
+        recordsIssueBufferViews(),
         recordsMachineServiceAnalysisProductLinkTreeViews(),
         recordsMachineTables(),
         recordsMachineViews(),
@@ -77,9 +88,14 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
+        recordsReceiptBufferRecords(),
+        recordsReceiptBufferViews(),
         recordsRecipeTimeNormRecords(),
         recordsRegistersBinariesAttachments(),
+        recordsReservationRecords(),
+        recordsReservationViews(),
         recordsSalePriceUpdateRecords(),
+        recordsSerialNumberRecords(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),
         recordsServiceOrderFailureTables(),
         recordsStockLevelRecords(),

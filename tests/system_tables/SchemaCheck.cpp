@@ -362,9 +362,17 @@ void Checker::checkParams(const Record &r, Database &db)
         const int direction = a.direction == FbParamDirection::Input ? 0 : 1;
         if (recordOrder[direction].contains(a.column.name))
             databaseOrder[direction] << a.column.name;
-        else if (!described.contains(a.column.name))
+        else if (described.contains(a.column.name))
+            continue;
+        else if (!deviation(name, a.column.name, QStringLiteral("extra-parameter")))
             report(name, QStringLiteral("parameter %1 is not in the record").arg(a.column.name));
+        else if (direction != 0 || !db.parameterHasDefault(name, a.column.name))
+            report(name, QStringLiteral("extra parameter %1 is not an input with a default").arg(a.column.name));
     }
+    // An extra input callers bind: an input with a default, so callers that leave it out still run.
+    for (const Deviation &d : deviations(name, QStringLiteral("extra-parameter")))
+        if (!byName.contains(d.column))
+            report(name, QStringLiteral("extra parameter %1 of the notes does not exist").arg(d.column));
     for (int direction : {0, 1})
         if (recordOrder[direction] != databaseOrder[direction])
             report(name, QStringLiteral("%1 parameters in another order: database (%2), record (%3)")

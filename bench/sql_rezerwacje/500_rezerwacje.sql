@@ -1,0 +1,48 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  For bench_rezerwacje: one product with 10,000 batches of 1 in warehouse 1 (received by one
+  receipt item; expiry days spread, every tenth batch without one) and their stock row; an issue
+  document whose item of 50 the automatic choice covers from 50 batches; an issue document with
+  5,000 buffer lines, every tenth holding a batch.
+*/
+INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (9101, 'BENCH-RZW', 'Produkt z partiami');
+INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA)
+SELECT 9101 + N, 'BENCH/RZW/' || N, ID, 1, 1, 1, '2025-03-01' FROM DOKUMENTY
+JOIN (SELECT 0 AS N, 'PZ' AS K FROM RDB$DATABASE UNION ALL SELECT 1, 'WZ' FROM RDB$DATABASE
+      UNION ALL SELECT 2, 'WZ' FROM RDB$DATABASE) X ON X.K = DOKUMENTY.KOD;
+INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM)
+VALUES (9101, 9101, 9101, 1, 'BENCH-RZW', 10000, 10000);
+INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM)
+VALUES (9102, 9102, 9101, 1, 'BENCH-RZW', 50, 50);
+INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, 9101, 1, 10000);
+COMMIT;
+
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+BEGIN
+    WHILE (I < 10000) DO
+    BEGIN
+        INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC, FK_PRT_DPZ, TERMIN_WAZNOSCI)
+        VALUES (NEXT VALUE FOR G_PRT_ID, 'P' || :I, 9101, 1, 9101,
+                IIF(MOD(:I, 10) = 0, NULL, DATEADD(MOD(:I * 7919, 3650) DAY TO DATE '2025-01-01')));
+        I = I + 1;
+    END
+END^
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+    DECLARE RBF INTEGER;
+BEGIN
+    WHILE (I < 5000) DO
+    BEGIN
+        RBF = NEXT VALUE FOR G_RBF_ID;
+        INSERT INTO ROZCHODY_BUFOR (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, ILOSC, ILOSC_JM, CENA_WALUTA, LP)
+        VALUES (:RBF, 9103, 9101, 1, 'BENCH-RZW', 'Produkt z partiami', 2, 2, 12.34, NULL);
+        IF (MOD(I, 10) = 0) THEN
+            INSERT INTO REZERWACJE (ID, FK_RZW_RBF, FK_RZW_PRT, RZW_ILOSC)
+            SELECT NEXT VALUE FOR G_RZW_ID, :RBF, ID, 1 FROM PARTIE WHERE NUMER_PARTII = 'P' || (9999 - :I);
+        I = I + 1;
+    END
+END^
+SET TERM ; ^
+COMMIT;
