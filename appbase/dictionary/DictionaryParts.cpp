@@ -16,6 +16,8 @@ std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
 std::span<const Record> recordsEmployeeGroupTables();
+std::span<const Record> recordsIssueBufferValuationRecords();
+std::span<const Record> recordsLocationRecords();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
@@ -38,10 +40,12 @@ std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
+std::span<const Record> recordsTestRecord();
 std::span<const Record> recordsTimeIntervalRecords();
 std::span<const Record> recordsUnitOfMeasureRecords();
 std::span<const Record> recordsUsersRolesRights();
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
+std::span<const Record> recordsValuationTestViews();
 std::span<const Record> recordsVersionBackupsTemplates();
 std::span<const Record> recordsWarehouseRecord();
 std::span<const Record> recordsWorkstationsLogins();
@@ -59,6 +63,8 @@ std::vector<std::span<const Record>> allRecords()
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
         recordsDocumentKindRegisterItemSideTables(),
         recordsEmployeeGroupTables(),
+        recordsIssueBufferValuationRecords(),
+        recordsLocationRecords(),
         recordsMachineServiceAnalysisProductLinkTreeViews(),
         recordsMachineTables(),
         recordsMachineViews(),
@@ -81,10 +87,12 @@ std::vector<std::span<const Record>> allRecords()
         recordsStockLevelRecords(),
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),
+        recordsTestRecord(),
         recordsTimeIntervalRecords(),
         recordsUnitOfMeasureRecords(),
         recordsUsersRolesRights(),
         recordsVATRegisterPostingPeriodCashierRecords(),
+        recordsValuationTestViews(),
         recordsVersionBackupsTemplates(),
         recordsWarehouseRecord(),
         recordsWorkstationsLogins(),
