@@ -35,6 +35,9 @@ TvynRecord rowOf(const FbStatement &st)
 
 struct TvynDbTechIBC::Private
 {
+    explicit Private(const TvynDbTechIBC &owner) : self(owner) { }
+
+    const TvynDbTechIBC &self;
     FbAttachment *connection = nullptr;
     FbTransaction transaction;
     std::optional<FbStatement> select;   // stays open after SelSql for the reading operations
@@ -46,8 +49,11 @@ struct TvynDbTechIBC::Private
     {
         if (!connection || connection->isAttached() || !connection->wasLost())
             return true;
-        if (connection->attach(connection->params()))
+        if (connection->attach(connection->params())) {
+            if (self.OnReattach)
+                self.OnReattach(*connection);
             return true;
+        }
         error = connection->lastError();
         return false;
     }
@@ -86,7 +92,7 @@ struct TvynDbTechIBC::Private
 };
 
 TvynDbTechIBC::TvynDbTechIBC(QObject *owner)
-    : TvynDbTech(owner), d(std::make_unique<Private>())
+    : TvynDbTech(owner), d(std::make_unique<Private>(*this))
 {
 }
 

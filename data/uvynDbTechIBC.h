@@ -60,6 +60,9 @@ public:
     // shown, as a connection's error event: the owner of the connection reports server errors its
     // own way.
     std::function<void(const vyn::fb::FbError &)> OnError;
+    // Run once a lost connection has been attached again, before the operation that found it goes
+    // on: the owner of the connection puts back what the attachment carried (its session context).
+    std::function<void(vyn::fb::FbAttachment &)> OnReattach;
 
     // Shown instead of the failing statement and the server's text when the server's disk is full.
     static const QString DiskFullMessage;

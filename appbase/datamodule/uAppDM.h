@@ -62,6 +62,10 @@ public:
 
     // Shows a server error of the main connection (nothing for errors that are not the server's).
     void AppDbError(const vyn::fb::FbError &blad);
+    // The login's mark on AppDb (the session context variable LGW_ID, which P_LGW_LOGUJ sets):
+    // Wylogowano clears it once the login lgwId has ended; a re-attach after a lost connection puts
+    // back the key of the login in progress (AppData's LGW_ID, unless that login has ended).
+    void Wylogowano(const QString &lgwId);
     // The message of AppDbError for the codes, with the server's text from the "ANG" section of
     // the error-code file when it has one.
     static QString TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSql, qint64 kodSerwera);
@@ -93,7 +97,9 @@ private:
     TvynDbTechIBC *nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *polaczenie, bool bledyDoAppDbError);
     void przygotujDbT(TvynDbTechIBC *nowy, bool autoTransakcje);
     bool wlasny(const TvynDbTech *dbt) const;
+    void znakLogowania(vyn::fb::FbAttachment &polaczenie, const QString &lgwId) const;
 
     QString DBAliasName;
     QString m_folderUzytkownika;
+    QString m_wylogowany; // the login that has ended, never put back
 };
