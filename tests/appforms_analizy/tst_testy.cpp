@@ -46,7 +46,7 @@ protected:
         zaloguj(QString());
         sql(QStringLiteral("DELETE FROM TESTY"));
         // Another login's finding.
-        sql(QStringLiteral("INSERT INTO TESTY (TEST_ID, CO_KOD, CO_ID, ILOSC, CENA, OPIS, FK_LGW) VALUES ('STAN', 'MGZ', 2, 1, 0, 'Obcy', 77)"));
+        sql(QStringLiteral("INSERT INTO TESTY (TEST_ID, CO_KOD, CO_ID, ILOSC, CENA, OPIS, FK_LGW) VALUES ('STANY', 'MGZ', 2, 1, 0, 'Obcy', 77)"));
         loguj(QStringLiteral("55"));
     }
 
