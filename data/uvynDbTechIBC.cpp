@@ -37,6 +37,9 @@ TvynRecord rowOf(const FbStatement &st)
 
 struct TvynDbTechIBC::Private
 {
+    explicit Private(const TvynDbTechIBC &owner) : self(owner) { }
+
+    const TvynDbTechIBC &self;
     FbAttachment *connection = nullptr;
     FbTransaction transaction;
     std::optional<FbStatement> select;   // stays open after SelSql for the reading operations
@@ -48,8 +51,11 @@ struct TvynDbTechIBC::Private
     {
         if (!connection || connection->isAttached() || !connection->wasLost())
             return true;
-        if (connection->attach(connection->params()))
+        if (connection->attach(connection->params())) {
+            if (self.OnReattach)
+                self.OnReattach(*connection);
             return true;
+        }
         error = connection->lastError();
         return false;
     }
@@ -88,7 +94,7 @@ struct TvynDbTechIBC::Private
 };
 
 TvynDbTechIBC::TvynDbTechIBC(QObject *owner)
-    : TvynDbTech(owner), d(std::make_unique<Private>())
+    : TvynDbTech(owner), d(std::make_unique<Private>(*this))
 {
 }
 

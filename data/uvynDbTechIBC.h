@@ -63,6 +63,9 @@ public:
     // False: a failure is told to OnError and its text goes to the log, but no message is shown (a
     // run that collects its failures into one report of its own).
     bool ShowsFailures = true;
+    // Run once a lost connection has been attached again, before the operation that found it goes
+    // on: the owner of the connection puts back what the attachment carried (its session context).
+    std::function<void(vyn::fb::FbAttachment &)> OnReattach;
 
     // Shown instead of the failing statement and the server's text when the server's disk is full.
     static const QString DiskFullMessage;

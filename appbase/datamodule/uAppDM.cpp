@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "Paths.h"
 #include "uAppConst.h"
+#include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLogPomoc.h"
 #include "uvynDbEngine.h"
@@ -20,6 +21,7 @@
 #include "uvynSystemLog.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QFile>
 
 namespace {
@@ -147,7 +149,35 @@ TvynDbTechIBC *TAppDM::nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *pola
             else if (!blad.isDiskFull())
                 vyn::rtl::showMessage(dbt->failureMessage(blad.statement, blad.text));
         };
+    if (polaczenie == AppDb.get())
+        dbt->OnReattach = [this](vyn::fb::FbAttachment &c) {
+            const QString lgwId = AppData ? AppData->Val(6, QStringLiteral("LGW_ID")).trimmed() : QString();
+            if (!lgwId.isEmpty() && lgwId != m_wylogowany)
+                znakLogowania(c, lgwId);
+        };
     return dbt;
+}
+
+void TAppDM::Wylogowano(const QString &lgwId)
+{
+    m_wylogowany = lgwId;
+    if (AppDb->isAttached())
+        znakLogowania(*AppDb, QString());
+}
+
+// Sets LGW_ID of the attachment's session to the login's key (a number), or clears it.
+void TAppDM::znakLogowania(vyn::fb::FbAttachment &polaczenie, const QString &lgwId) const
+{
+    bool liczba = false;
+    const int klucz = lgwId.toInt(&liczba);
+    const QString wartosc = liczba ? QString::number(klucz) : QStringLiteral("NULL");
+    vyn::fb::FbTransaction t(polaczenie);
+    if (!t.start()
+        || !polaczenie.execute(t, QStringLiteral("EXECUTE BLOCK AS DECLARE R INTEGER; BEGIN "
+                                                 "R = RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', ")
+                                   + wartosc + QStringLiteral("); END"))
+        || !t.commit())
+        qWarning().noquote() << "[AppDM] the login's mark on the connection was not set:" << polaczenie.lastError().toString();
 }
 
 void TAppDM::przygotujDbT(TvynDbTechIBC *nowy, bool autoTransakcje)

@@ -64,6 +64,10 @@ public:
     // the engine's text with the statement to the log, to the person a refusal in Polish
     // (TvynFireBirdErrorCodes::odmowa) or, for other errors, TekstBleduSerwera.
     void AppDbError(const vyn::fb::FbError &blad);
+    // The login's mark on AppDb (the session context variable LGW_ID, which P_LGW_LOGUJ sets):
+    // Wylogowano clears it once the login lgwId has ended; a re-attach after a lost connection puts
+    // back the key of the login in progress (AppData's LGW_ID, unless that login has ended).
+    void Wylogowano(const QString &lgwId);
     // The message of AppDbError for errors that are no refusal, with the server's text from the "ANG" section of
     // the error-code file when it has one.
     static QString TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSql, qint64 kodSerwera);
@@ -95,7 +99,9 @@ private:
     TvynDbTechIBC *nowyDbT(TvynDbEngine *silnik, vyn::fb::FbAttachment *polaczenie, bool bledyDoAppDbError);
     void przygotujDbT(TvynDbTechIBC *nowy, bool autoTransakcje);
     bool wlasny(const TvynDbTech *dbt) const;
+    void znakLogowania(vyn::fb::FbAttachment &polaczenie, const QString &lgwId) const;
 
     QString DBAliasName;
     QString m_folderUzytkownika;
+    QString m_wylogowany; // the login that has ended, never put back
 };

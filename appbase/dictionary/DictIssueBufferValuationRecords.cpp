@@ -66,8 +66,43 @@ constexpr Column t_rozchody_bufor[] = {
     {"FK_RBF_SRW", tInt, false, false, "FK_RBF_SRW"},
 };
 
+constexpr Column t_rozchody_szczegoly[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_DPZ", tInt, true, false, "FK_DPZ"},
+    {"RD_FK_DEW", tInt, true, false, "RD_FK_DEW"},
+    {"RD_FK_PRD", tInt, true, false, "RD_FK_PRD"},
+    {"RD_FK_MGZ", tInt, true, false, "RD_FK_MGZ"},
+    {"FK_DPZ_ZRODLO_PRZYCHODU", tInt, true, false, "FK_DPZ_ZRODLO_PRZYCHODU"},
+    {"ILOSC", tNum, true, false, "ILOSC"},
+    {"RD_DATA_EWIDENCJI", tDate, false, false, "RD_DATA_EWIDENCJI"},
+    {"RD_CENA_ZAKUPU", tNum, true, false, "RD_CENA_ZAKUPU"},
+    {"ALGORYTM", tInt, true, false, "ALGORYTM"},
+    {"NIESTANOWY", tInt, true, false, "NIESTANOWY"},
+    {"ZWROCONO", tNum, true, false, "ZWROCONO"},
+};
+
+constexpr Column t_wycena_rozchodu[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"DATA_OD", tDate, false, false, "Wycena od"},
+    {"DATA_DO", tDate, false, false, "Wycena do"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"DATA_WYCENY", tDate, false, false, "Data przeprowadzenia wyceny"},
+    {"LICZBA_WYCENIONYCH_POZYCJI", tInt, true, false, "Wycenionych pozycji"},
+    {"EKSPORT", tInt, true, false, "Eksport"},
+};
+
+constexpr Param p_dew_rz_wycen[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_WYCENIONYCH_POZYCJI", pOut, tInt},
+    {"PI_DATA_OD", pIn, tDate},
+    {"PI_DATA_DO", pIn, tDate},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "ROZCHODY_BUFOR", "MI_RBF", "ID", t_rozchody_bufor, {}},
+    {RecordKind::Table, "ROZCHODY_SZCZEGOLY", "MI_RSZ", "ID", t_rozchody_szczegoly, {}},
+    {RecordKind::Table, "WYCENA_ROZCHODU", "MI_WRZ", "ID", t_wycena_rozchodu, {}},
+    {RecordKind::Procedure, "P_DEW_RZ_WYCEN", "SPI_P_DEW_RZ_WYCEN", nullptr, {}, p_dew_rz_wycen},
 };
 
 } // namespace

@@ -19,6 +19,7 @@ std::span<const Record> recordsDocumentKindRegisterItemSideTables();
 std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsIssueBufferValuationRecords();
 std::span<const Record> recordsIssueBufferViews();
+std::span<const Record> recordsLocationRecords();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
@@ -48,11 +49,13 @@ std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
 std::span<const Record> recordsTechnologyStageStageLinkRecords();
+std::span<const Record> recordsTestRecord();
 std::span<const Record> recordsTimeIntervalRecords();
 std::span<const Record> recordsUnitOfMeasureRecords();
 std::span<const Record> recordsUsageMatrixRecords();
 std::span<const Record> recordsUsersRolesRights();
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
+std::span<const Record> recordsValuationTestViews();
 std::span<const Record> recordsVersionBackupsTemplates();
 std::span<const Record> recordsWarehouseRecord();
 std::span<const Record> recordsWorkstationsLogins();
@@ -73,6 +76,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsEmployeeGroupTables(),
         recordsIssueBufferValuationRecords(),
         recordsIssueBufferViews(),
+        recordsLocationRecords(),
         recordsMachineServiceAnalysisProductLinkTreeViews(),
         recordsMachineTables(),
         recordsMachineViews(),
@@ -102,11 +106,13 @@ std::vector<std::span<const Record>> allRecords()
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),
         recordsTechnologyStageStageLinkRecords(),
+        recordsTestRecord(),
         recordsTimeIntervalRecords(),
         recordsUnitOfMeasureRecords(),
         recordsUsageMatrixRecords(),
         recordsUsersRolesRights(),
         recordsVATRegisterPostingPeriodCashierRecords(),
+        recordsValuationTestViews(),
         recordsVersionBackupsTemplates(),
         recordsWarehouseRecord(),
         recordsWorkstationsLogins(),

@@ -96,6 +96,7 @@ int LogLgw::Wyloguj(TAppMapa *, QWidget *, int, TAppMapa *)
     }
     if (wynik < 1)
         return Blad(kBladWylogowania, QString(), vynKmn::kmnInformacja);
+    AppDM->Wylogowano(klucz);
     return wynik;
 }
 

@@ -28,12 +28,6 @@ protected:
     {
         prepare();
         AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
-        const int n = id("MI_TST");
-        const TvynFieldMap pola = common_db::fields({{"ID", dbfInteger}, {"TEST_ID", dbfText}, {"OPIS", dbfText}, {"ROZNICA_ILOSCI", dbfDecimal}, {"ROZNICA_KWOTY_CENY", dbfDecimal}, {"MGZ_ID", dbfInteger}, {"MGZ_SYGNATURA", dbfText}, {"FK_LGW", dbfInteger}});
-        static const auto tabela = std::make_unique<TvynTable>(QStringLiteral("TESTY"), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
-        static const auto widok = std::make_unique<TvynView>(QStringLiteral("V_TESTY"), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
-        AppIF->Tables.InsOvr(n, tabela.get());
-        AppIF->Views.InsOvr(n, widok.get());
         const auto param = [](const char *nazwa) {
             return std::make_pair(QString::fromLatin1(nazwa), TvynDbParamDescription(QString::fromLatin1(nazwa), dbpInput, dbfInteger));
         };
@@ -52,7 +46,7 @@ protected:
         zaloguj(QString());
         sql(QStringLiteral("DELETE FROM TESTY"));
         // Another login's finding.
-        sql(QStringLiteral("INSERT INTO TESTY (ID, TEST_ID, OPIS, FK_LGW) VALUES (1000, 'STAN', 'Obcy', 77)"));
+        sql(QStringLiteral("INSERT INTO TESTY (TEST_ID, CO_KOD, CO_ID, ILOSC, CENA, OPIS, FK_LGW) VALUES ('STANY', 'MGZ', 2, 1, 0, 'Obcy', 77)"));
         loguj(QStringLiteral("55"));
     }
 

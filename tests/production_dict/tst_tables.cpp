@@ -92,15 +92,7 @@ const std::vector<std::pair<const char *, const char *>> &validRow(const QString
     return *rows.at(table);
 }
 
-// A column given empty: an empty text, or the engine's null marker for numbers and moments (as the
-// edit forms give an empty number or date).
-QString emptyValue(DictionarySession &s, const char *table, const char *column)
-{
-    for (const vyn::dict::Column &c : sysdict::record(table).columns)
-        if (QLatin1String(c.name) == QLatin1String(column) && c.type != vyn::dict::tText)
-            return s.table(QLatin1String(table)).getDbE()->NullValue;
-    return QString();
-}
+using sysdict::emptyValue;
 
 TEST_F(Tables, TheChecksRefuseWhatMustBeGivenAndSaveWhatMayStayEmpty)
 {
@@ -122,15 +114,7 @@ TEST_F(Tables, TheChecksRefuseWhatMustBeGivenAndSaveWhatMayStayEmpty)
             trace += std::string(" ") + column + " empty";
         }
         SCOPED_TRACE(trace);
-        const QString count = QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(c.table));
-        const int before = s.value(count).toInt();
-        QString field;
-        EXPECT_EQ(sysdict::insert(s, c.table, values, &field), c.result);
-        if (c.result < 0) {
-            EXPECT_EQ(field, QLatin1String(c.field));
-        }
-        EXPECT_EQ(s.value(count).toInt(), before + (c.result > 0 ? 1 : 0));
-        EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+        sysdict::expectInsert(s, c.table, values, c.result, c.field);
         // What was given empty is stored empty: a number or moment as NULL, a text as NULL or ''.
         if (c.result > 0) {
             const QString generator = QLatin1String(sysdict::record(c.table).identifier.text).mid(3);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Rows the stock tests build on: document headers, items, buffer lines and batches written
-// directly, each with its key from its generator.
+// Rows the stock tests build on: document headers, items, buffer lines, batches and warehouses
+// written directly, each with its key from its generator.
 
 #include "RecordTestSupport.h"
 
@@ -47,6 +47,19 @@ inline QString item(DictionarySession &s, const QString &dew, const QString &prd
                                      "CENA_WALUTA, RABAT, CENA_BRUTTO) VALUES (%1, %2, %3, 1, 'P', %4, %4, %5, %6, %7)")
                           .arg(id, dew, prd, ilosc, cena, rabat, brutto)));
     return id;
+}
+
+// The key of a new row written directly in the session; the statement's "%1" takes the key.
+inline QString add(DictionarySession &s, const char *generator, const QString &insert)
+{
+    const QString id = sysdict::key(s, generator);
+    EXPECT_TRUE(s.run(insert.arg(id))) << insert.toStdString() << " " << s.messages().lastText().toStdString();
+    return id;
+}
+
+inline QString warehouse(DictionarySession &s, const QString &code)
+{
+    return add(s, "G_MGZ_ID", QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, '") + code + QStringLiteral("', '") + code.left(10) + QStringLiteral("')"));
 }
 
 } // namespace stockdb

@@ -6,6 +6,7 @@
 
 #include "DictionaryBuild.h"
 #include "DictionarySession.h"
+#include "uvynDbEngine.h"
 #include "uvynTable.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,31 @@ inline int insert(DictionarySession &s, const char *table, TvynRecord values, QS
     if (field)
         *field = refused;
     return result;
+}
+
+// A column given empty: an empty text, or the engine's null marker for numbers and moments (as the
+// edit forms give an empty number or date).
+inline QString emptyValue(DictionarySession &s, const char *table, const char *column)
+{
+    for (const vyn::dict::Column &c : record(table).columns)
+        if (QLatin1String(c.name) == QLatin1String(column) && c.type != vyn::dict::tText)
+            return s.table(QLatin1String(table)).getDbE()->NullValue;
+    return QString();
+}
+
+// An insert with both checks that must give result (a refusal naming refusedField) and add a row
+// only on success, showing no message.
+inline void expectInsert(DictionarySession &s, const char *table, TvynRecord values, int result, const char *refusedField)
+{
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table));
+    const int before = s.value(count).toInt();
+    QString field;
+    EXPECT_EQ(insert(s, table, std::move(values), &field), result);
+    if (result < 0) {
+        EXPECT_EQ(field, QLatin1String(refusedField));
+    }
+    EXPECT_EQ(s.value(count).toInt(), before + (result > 0 ? 1 : 0));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
 // A product written directly, with the built-in defaults; its key.

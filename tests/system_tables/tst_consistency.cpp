@@ -75,6 +75,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_EPR_AKTUALIZUJ_STAWKI"),
     QStringLiteral("P_EPR_COFNIJ"),
     QStringLiteral("P_EPR_LICZBA_PRACOWNIKOW"),
+    QStringLiteral("P_DEW_RZ_WYCEN"),
     QStringLiteral("P_TEST_RCP"),
     QStringLiteral("P_DPZ_RPR_DODAJ"),
     QStringLiteral("P_ZSR_KOREKTA"),

@@ -8,7 +8,11 @@ CREATE VIEW V_T_DOKUMENTY_LISTA (ID, KOD, FK_MGZ, FK_DKM, DATA_WYSTAWIENIA, UWAG
     SELECT E.ID, E.KOD, E.FK_MGZ, E.FK_DKM, E.DATA_WYSTAWIENIA, E.UWAGI, D.SYGNATURA
     FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY D ON D.ID = E.FK_DKM;
 
-/* Warehouses 1 (main), 2 and 3 come from the common fixtures. */
+/*
+  Warehouses 1 (main), 2 and 3 come from the common fixtures; the database's built-in spare-parts
+  warehouse (10) gives way to this fixture's system one (4).
+*/
+DELETE FROM MAGAZYNY WHERE ID = 10;
 INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, MAGAZYN_CZESCI, SYSTEMOWY) VALUES (4, 'CZESCI_UR', 'CZ', 1, 1);
 INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, MAGAZYN_CZESCI) VALUES (5, 'CZESCI_HALA', 'CH', 1);
 INSERT INTO UZYTKOWNICY (ID, KOD, MGZ_DOMYSLNY) VALUES (7, 'JAN', 2);
