@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uAppInterface.h"
 
+#include "uAppBrakFunkcji.h"
 #include "MessageBox.h"
 #include "uAppConst.h"
 #include "uAppLogPomoc.h"
@@ -99,7 +100,7 @@ TAppMapa *zIndeksem(int n, TAppMapa *params, TAppMapa &wlasne)
 
 void brakWpisu(const char *tablica, int n)
 {
-    IF->Log->Error(QStringLiteral("[AppIF] Brak wpisu w tablicy %1 dla indeksu %2.").arg(QLatin1String(tablica)).arg(n));
+    IF->Log->Warning(QStringLiteral("[AppIF] Brak wpisu w tablicy %1 dla indeksu %2.").arg(QLatin1String(tablica)).arg(n));
 }
 
 } // namespace
@@ -180,7 +181,7 @@ int TAppInterface::fmLista(int n, bool wybierz, int logIndeks, int sqlIndeks, TA
     TAppMapa *mapa = zIndeksem(n, params, wlasne);
     const TListWindowOpener otwieracz = ListWindows.Val(n);
     if (!otwieracz) {
-        brakWpisu(ListWindows.Nazwa(), n);
+        FunkcjaNiedostepna(QStringLiteral("%1[%2]").arg(QLatin1String(ListWindows.Nazwa())).arg(n));
         return -1;
     }
     return wywolaj<int>(ListWindows.Nazwa(), n, -1,
