@@ -233,6 +233,8 @@ void TAppInterface::SPBlad(int kod, const QString &, vynKmn::KmnTyp typ, int sek
 {
     if (kod > -110 && kod < -100)
         Blad(kod, QString(), vynKmn::kmnInformacja, 0);
+    if (!IF->Funkcje.Exs(kFunkcjaKomunikatowSP))
+        return;
     TvynParametry p(QStringLiteral("NUMER"), kod);
     const QString tekst = IF->F(kFunkcjaKomunikatowSP, &p).toString();
     if (!tekst.isEmpty())
