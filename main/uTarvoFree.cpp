@@ -2,6 +2,7 @@
 #include "uTarvoFree.h"
 
 #include "MessageBox.h"
+#include "QtTranslations.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
 #include "uAppData.h"
@@ -66,6 +67,7 @@ int TarvoFreeStart()
     std::unique_ptr<TvynTarvoIF> konfiguracja;
     std::unique_ptr<TAppDebug::TMapa> sciezki;
     try {
+        vyn::rtl::installQtTranslations(); // Qt's own dialogs and menus in Polish
         AppIF = new TAppInterface();
         AppConst = new TAppConst();
         AppIF->AppConst = AppConst;
