@@ -11,6 +11,7 @@
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -249,6 +250,8 @@ void TAppInterface::Czekaj(bool pokaz, const QString &tytul)
         if (!frWait->isVisible()) {
             frWait->stxTytul->setText(tytul);
             frWait->show();
+            // The caller works on this thread next: the window is painted before it starts.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     } else if (frWait->isVisible()) {
         frWait->hide();

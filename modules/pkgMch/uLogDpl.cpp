@@ -16,13 +16,16 @@ const QString kDo = QStringLiteral("DATA_DO");
 // The check run's answer: an activity to plan has a zero planned time.
 constexpr int kZerowyCzas = -2041;
 
-// One run of the plan generation over the period; PO_WYNIK, -1 without one.
+// One run of the plan generation over the period, behind the wait window; PO_WYNIK, -1 without one.
 int generuj(const QString &od, const QString &do_, const char *sprawdz)
 {
     TAppMapa wejscie{{QStringLiteral("PI_DATA_OD"), od}, {QStringLiteral("PI_DATA_DO"), do_},
                      {QStringLiteral("PI_SPRAWDZ"), QLatin1String(sprawdz)}};
     TAppMapa wyniki;
-    return AppLog::SPExecute(IDX("SPI_P_DPL_GENERUJ"), &wejscie, &wyniki);
+    AppIF->Czekaj(true, QStringLiteral(" · GENEROWANIE PLANU... · "));
+    const int wynik = AppLog::SPExecute(IDX("SPI_P_DPL_GENERUJ"), &wejscie, &wyniki);
+    AppIF->Czekaj(false);
+    return wynik;
 }
 
 } // namespace
