@@ -234,8 +234,10 @@ void TfmAnalizy::AfterCreate()
     Grupy->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("WSZYSTKIE"));
     Grupy->SetView(AppIF ? AppIF->Tables.Val(numer("MI_GPU")) : nullptr, QStringLiteral("KOD"), QString(), QString());
     Magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZero, true);
+    // Without the warehouse module's function there is no condition (F would answer 0).
+    const QString funkcja = QStringLiteral("Mgz_Lista_Magazynow_Where");
     TvynParametry p;
-    const QString warunek = IF ? IF->F(QStringLiteral("Mgz_Lista_Magazynow_Where"), &p).toString() : QString();
+    const QString warunek = IF && IF->Funkcje.Exs(funkcja) ? IF->F(funkcja, &p).toString() : QString();
     Magazyny->SetView(AppIF ? AppIF->Tables.Val(numer("MI_MGZ")) : nullptr, QStringLiteral("KOD"), warunek, QString());
     Magazyny->ChangeId(AppData ? vyn::rtl::StrToIntDef(AppData->Val(3, QStringLiteral("ID")), 0) : 0);
 }

@@ -180,9 +180,10 @@ bool TvynInterface::ObjReg(TvynObject *o)
     }
     obiekty->Ins(nazwa, o);
     o->setIF(this);
-    QVariant modul;
-    if (szukajKnf(kGrupaSystemowa, kRejestracjaModulu, modul))
-        o->Parametry.Ins(kKluczModulu, modul);
+    // Outside a module's registration no module is named: nothing to look up, nothing to log.
+    TvynGrupaKonfiguracji *systemowe = Konfiguracja.Exs(kGrupaSystemowa) ? Konfiguracja.Val() : nullptr;
+    if (systemowe && systemowe->Exs(kRejestracjaModulu))
+        o->Parametry.Ins(kKluczModulu, systemowe->Val());
     Log->Debug(QStringLiteral("Zarejestrowano obiekt klasy ") + grupa + QStringLiteral(" o nazwie ") + nazwa);
     return true;
 }

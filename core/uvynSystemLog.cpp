@@ -8,11 +8,25 @@
 #include <QFile>
 #include <QPointer>
 #include <QSaveFile>
+#include <QDate>
 #include <QTime>
 #include <algorithm>
 
 namespace {
 const QString kNazwaPliku = QStringLiteral("log.vyn");
+constexpr int kPoprzednichPlikow = 5; // log.vyn.1 (the last start's) ... log.vyn.5
+
+// The files of the previous starts move one place on; the oldest goes.
+void przesunPoprzednie(const QString &plik)
+{
+    const auto nazwa = [&plik](int i) { return QStringLiteral("%1.%2").arg(plik).arg(i); };
+    QFile::remove(nazwa(kPoprzednichPlikow));
+    for (int i = kPoprzednichPlikow - 1; i >= 1; --i)
+        if (QFile::exists(nazwa(i)))
+            QFile::rename(nazwa(i), nazwa(i + 1));
+    if (QFile::exists(plik))
+        QFile::rename(plik, nazwa(1));
+}
 const QString kSeparator = QStringLiteral(" | ");
 constexpr QChar kZnakWciecia = u'-';
 } // namespace
@@ -35,6 +49,7 @@ struct TvynSystemLog::Prywatne
             return;
         if (!plikOtwarty) {
             plik.setFileName(vyn::rtl::basePath(kNazwaPliku));
+            przesunPoprzednie(plik.fileName());
             // Append keeps lines whole if another log of the process writes the same file.
             // Failed statements are logged with their values: the file is the owner's only.
             plikOtwarty = plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Append
@@ -48,7 +63,7 @@ struct TvynSystemLog::Prywatne
                 return;
             }
         }
-        plik.write((linia + u'\n').toUtf8());
+        plik.write((QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd ")) + linia + u'\n').toUtf8());
     }
 };
 

@@ -4,7 +4,9 @@
 //
 // A line reads "hh:mm:ss | LEVEL | " + one "-" per nesting level + text. Each line goes to the current
 // receiver (the log's own bounded list, or one handed over with Przekieruj) and, at once, to the file
-// "log.vyn" in the base folder, which the log starts afresh when it writes its first line.
+// "log.vyn" in the base folder with the date in front ("yyyy-MM-dd hh:mm:ss | ..."). The log starts
+// the file afresh when it writes its first line; the files of the five previous starts are kept as
+// "log.vyn.1" (the last) ... "log.vyn.5".
 //
 // Redirecting: Przekieruj(receiver) sends later lines to the caller's receiver (not owned by the log);
 // Przekieruj(nullptr) takes it back to the own list, and so does destroying the receiver.

@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
+#include <QMetaMethod>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -391,15 +392,21 @@ void TvynDevGridEntity::zbudujKolumny(GridTableView *widok, bool tabela)
     });
     widok->setCellDoubleClickHook([this, widok](int wiersz, int kolumna) {
         const std::vector<bool> &e = d->edytowalne[widok];
-        return kolumna >= 0 && size_t(kolumna) < e.size() && e[size_t(kolumna)] && editCell(*widok, wiersz, kolumna);
+        return kolumna >= 0 && size_t(kolumna) < e.size() && e[size_t(kolumna)] && zapisKomorekObslugiwany()
+            && editCell(*widok, wiersz, kolumna);
     });
+}
+
+bool TvynDevGridEntity::zapisKomorekObslugiwany() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TvynDevGridEntity::komorkaZmieniona));
 }
 
 bool TvynDevGridEntity::zmienKomorke(GridTableView *widok, int wiersz, int kolumna, const QVariant &wartosc)
 {
     const std::vector<bool> &e = d->edytowalne[widok];
     DataSetModel *model = widok->dataSetModel();
-    if (kolumna < 0 || size_t(kolumna) >= e.size() || !e[size_t(kolumna)] || !model)
+    if (kolumna < 0 || size_t(kolumna) >= e.size() || !e[size_t(kolumna)] || !model || !zapisKomorekObslugiwany())
         return false;
     const QString pole = widok->column(kolumna).field;
     const int zrodlo = widok->sourceRow(wiersz);

@@ -108,7 +108,9 @@ public:
                                const vyn::widgets::GridTableView *widok);
 
 Q_SIGNALS:
-    // An editable (EDYCJA) cell got a new value; it is kept in the view, nothing is written.
+    // An editable (EDYCJA) cell got a new value, kept in the view: the frame or form showing the
+    // grid writes it through its logic object or table record. Without a receiver the EDYCJA
+    // columns do not edit (nothing would write them).
     void komorkaZmieniona(const QString &field, int row, const QVariant &value);
 
 protected:
@@ -119,6 +121,7 @@ private:
     bool wiecejRekordowNiz(int ile) const;
     void przechwycKlawiszeFiltru(vyn::widgets::GridTableView *widok);
     void zbudujKolumny(vyn::widgets::GridTableView *widok, bool tabela);
+    bool zapisKomorekObslugiwany() const;
     bool zmienKomorke(vyn::widgets::GridTableView *widok, int wiersz, int kolumna, const QVariant &wartosc);
     void sortowanieIFiltr(vyn::widgets::GridTableView *widok, TvynParametry *params);
     static int kolumnaPola(const vyn::widgets::GridTableView &widok, const QString &pole);

@@ -2,6 +2,7 @@
 #include "uTarvoFree.h"
 
 #include "MessageBox.h"
+#include "QtTranslations.h"
 #include "StagedFile.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
@@ -68,6 +69,7 @@ int TarvoFreeStart()
     std::unique_ptr<TvynTarvoIF> konfiguracja;
     std::unique_ptr<TAppDebug::TMapa> sciezki;
     try {
+        vyn::rtl::installQtTranslations(); // Qt's own dialogs and menus in Polish
         // Files a killed run was writing (exports) go first.
         vyn::rtl::removeStalePartialFiles();
         AppIF = new TAppInterface();

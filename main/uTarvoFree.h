@@ -3,7 +3,7 @@
 // The program's entry. main() only calls TarvoFree; tests run TarvoFreeStart inside their own
 // application object, one start per test process (the globals it creates are the process's).
 //
-// Start: AppIF with the constant table and its identifier lookup, AppData, AppSafe, the program's
+// Start: Qt's Polish texts, AppIF with the constant table and its identifier lookup, AppData, AppSafe, the program's
 // names in _@SYSTEM_INFO, the product configuration, AppDebug, the application name, AppDM, the
 // main window's creation chain; the event loop when it succeeded. Exit: the product configuration,
 // AppSafe and AppDebug (both set null), the main window, AppDM, then the database engine.

@@ -2,6 +2,7 @@
 #include "ucxPageControlFrameController.h"
 
 #include "Convert.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "MessageBox.h"
 #include "uRejestracja.h"
@@ -21,6 +22,13 @@ const QString kOwner = QStringLiteral("FCR:FRAME_OWNER");
 QString tekst(TvynParametry *p, const QString &klucz)
 {
     return vyn::rtl::VarToStr(p->Val(klucz));
+}
+
+// Whether an action of that name is registered, asked without an ERROR line.
+bool zarejestrowanaAkcja(TvynInterface &rejestr, const QString &nazwa)
+{
+    TvynKontener *akcje = rejestr.Kontenery.Exs(QStringLiteral("TvynAction")) ? rejestr.Kontenery.Val() : nullptr;
+    return akcje && akcje->Exs(nazwa);
 }
 
 void zapiszBlad(const QString &gdzie)
@@ -94,7 +102,12 @@ bool TcxPageControlFrameController::nowaRamka(TvynParametry *params)
     bool wynik = ramka != nullptr;
     if (!ramka) {
         params->Ins(QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1"));
-        const QVariant odpowiedz = m_rejestr ? m_rejestr->Exe(tekst(params, QStringLiteral("FCN:FRAME_CREATOR_NAME")), params) : QVariant();
+        const QString tworca = tekst(params, QStringLiteral("FCN:FRAME_CREATOR_NAME"));
+        if (m_rejestr && !zarejestrowanaAkcja(*m_rejestr, tworca)) {
+            FunkcjaNiedostepna(tworca);
+            return false;
+        }
+        const QVariant odpowiedz = m_rejestr ? m_rejestr->Exe(tworca, params) : QVariant();
         wynik = vyn::rtl::StrToIntDef(vyn::rtl::VarToStr(odpowiedz), 0) > 0;
         ramka = qobject_cast<TvynFrame *>(params->Obiekty.Val(QStringLiteral("FCR:_CREATED_FRAME")));
     }

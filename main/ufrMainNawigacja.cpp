@@ -110,10 +110,16 @@ void TfrMain::OpcjePaskaNawigacji(const QString &tryb)
     vyn::rtl::IniFile *ini = ustawienia();
     if (!ini)
         return;
-    if (tryb == u"WCZYTAJ")
+    // With the bar's option, whether the window was left maximized.
+    const QString maksymalne = QStringLiteral("maksymalizowane");
+    if (tryb == u"WCZYTAJ") {
         cbNavBar->setChecked(ini->ReadInteger(kConfig, QStringLiteral("cbNavBar"), 1) != 0);
-    else if (tryb == u"ZAPISZ")
+        if (ini->ReadBool(kConfig, maksymalne, false))
+            setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (tryb == u"ZAPISZ") {
         ini->WriteBool(kConfig, QStringLiteral("cbNavBar"), cbNavBar->isChecked());
+        ini->WriteBool(kConfig, maksymalne, isMaximized());
+    }
 }
 
 void TfrMain::nbMainMouseDown(int grupa, int link, const QPoint &pozycja)

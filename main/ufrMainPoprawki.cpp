@@ -206,8 +206,14 @@ QString tarvo::FolderTymczasowy()
     const QString folder = stala("KATALOG_TYMCZASOWY_ZALACZNIKOW");
     if (folder.trimmed().isEmpty())
         return QString();
-    const QFileInfo info(folder);
-    if (info.isSymLink() || (!info.exists() && !QDir().mkpath(folder)))
+    // Tested without the trailing "/", which would follow a link to its target.
+    const QFileInfo info(QDir::cleanPath(folder));
+    if (info.isSymLink()) {
+        log(QStringLiteral("Folder tymczasowy ") + folder
+            + QStringLiteral(" jest dowiązaniem symbolicznym; nie jest czyszczony ani zmieniany."));
+        return QString();
+    }
+    if (!info.exists() && !QDir().mkpath(folder))
         return QString();
     const QFileInfo gotowy(folder);
     if (!gotowy.isDir() || gotowy.ownerId() != ::getuid()

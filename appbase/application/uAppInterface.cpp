@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uAppInterface.h"
 
+#include "uAppBrakFunkcji.h"
 #include "MessageBox.h"
 #include "uAppConst.h"
 #include "uAppLogPomoc.h"
@@ -10,6 +11,7 @@
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -99,7 +101,7 @@ TAppMapa *zIndeksem(int n, TAppMapa *params, TAppMapa &wlasne)
 
 void brakWpisu(const char *tablica, int n)
 {
-    IF->Log->Error(QStringLiteral("[AppIF] Brak wpisu w tablicy %1 dla indeksu %2.").arg(QLatin1String(tablica)).arg(n));
+    IF->Log->Warning(QStringLiteral("[AppIF] Brak wpisu w tablicy %1 dla indeksu %2.").arg(QLatin1String(tablica)).arg(n));
 }
 
 } // namespace
@@ -180,7 +182,7 @@ int TAppInterface::fmLista(int n, bool wybierz, int logIndeks, int sqlIndeks, TA
     TAppMapa *mapa = zIndeksem(n, params, wlasne);
     const TListWindowOpener otwieracz = ListWindows.Val(n);
     if (!otwieracz) {
-        brakWpisu(ListWindows.Nazwa(), n);
+        FunkcjaNiedostepna(QStringLiteral("%1[%2]").arg(QLatin1String(ListWindows.Nazwa())).arg(n));
         return -1;
     }
     return wywolaj<int>(ListWindows.Nazwa(), n, -1,
@@ -232,6 +234,8 @@ void TAppInterface::SPBlad(int kod, const QString &, vynKmn::KmnTyp typ, int sek
 {
     if (kod > -110 && kod < -100)
         Blad(kod, QString(), vynKmn::kmnInformacja, 0);
+    if (!IF->Funkcje.Exs(kFunkcjaKomunikatowSP))
+        return;
     TvynParametry p(QStringLiteral("NUMER"), kod);
     const QString tekst = IF->F(kFunkcjaKomunikatowSP, &p).toString();
     if (!tekst.isEmpty())
@@ -246,6 +250,8 @@ void TAppInterface::Czekaj(bool pokaz, const QString &tytul)
         if (!frWait->isVisible()) {
             frWait->stxTytul->setText(tytul);
             frWait->show();
+            // The caller works on this thread next: the window is painted before it starts.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     } else if (frWait->isVisible()) {
         frWait->hide();

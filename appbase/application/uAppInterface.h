@@ -110,7 +110,7 @@ public:
     // The message of a table-layer code (-102 .. -108); nothing for any other code.
     void Blad(int kod, const QString &pole, vynKmn::KmnTyp typ = vynKmn::kmnInformacja, int sekundy = 0);
     // The message of a negative stored-procedure result, from the named function
-    // "Komunikaty_Bledow_Procedur_Skladowanych" (not registered: F's 0, shown as "0"); -109 .. -101
+    // "Komunikaty_Bledow_Procedur_Skladowanych" (not registered: no text of its own); -109 .. -101
     // also through Blad first.
     void SPBlad(int kod, const QString &tekst, vynKmn::KmnTyp typ = vynKmn::kmnInformacja, int sekundy = 0);
     // The login window (TfrLgw) for one attempt over the database definitions and the login

@@ -79,7 +79,12 @@ constexpr int kBlokadaNieaktualnaMs = 7 * 3600 * 1000;
 bool wykonajKopie(const vyn::fb::FbConnectParams &baza, const QString &plik)
 {
     vyn::fb::FbService usluga;
-    if (usluga.attach(baza) && usluga.backup(baza.database, plik))
+    if (AppIF)
+        AppIF->Czekaj(true, QStringLiteral(" · KOPIA ZAPASOWA BAZY DANYCH... · "));
+    const bool wykonana = usluga.attach(baza) && usluga.backup(baza.database, plik);
+    if (AppIF)
+        AppIF->Czekaj(false);
+    if (wykonana)
         return true;
     blad(QStringLiteral("Kopia zapasowa %1 nie powiodła się: %2")
              .arg(AppKopieZapasowe::MiejsceKopii(baza.database, plik), usluga.lastError().toString()));

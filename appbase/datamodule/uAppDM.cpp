@@ -28,6 +28,7 @@ namespace {
 
 const QString kPlikKodowBledow = QStringLiteral("KodyBledow.ini");
 const QString kSekcjaKodow = QStringLiteral("ANG");
+constexpr int kBrakObiektu = -204; // an unknown table, view or procedure
 const QString kSekcjaConfig = QStringLiteral("config");
 const QString kSekcjaStara = QStringLiteral("TARVO");
 
@@ -215,7 +216,10 @@ QString TAppDM::TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSq
     const QString kody = QString::number(kodSql) + u'/' + QString::number(kodSerwera);
     const QString tekst = kodyBledow ? kodyBledow->ReadString(kSekcjaKodow, kody, QString()) : QString();
     QString komunikat = QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji. ");
-    if (tekst.isEmpty())
+    if (tekst.isEmpty() && kodSql == kBrakObiektu)
+        komunikat += QStringLiteral("W bazie danych brakuje obiektu (tabeli, widoku lub procedury), którego ta operacja "
+                                    "potrzebuje.");
+    else if (tekst.isEmpty())
         komunikat += QStringLiteral("Przyczyną może być wadliwa praca sieci komputerowej lub serwera bazy danych.");
     else
         komunikat += QStringLiteral("Komunikat serwera: '") + tekst + QStringLiteral("'.");

@@ -227,8 +227,10 @@ const Obrazek kActions16[] = {
     {68, "system-search"}, {69, "go-previous"}, {70, "go-next"}, {73, "dialog-error"}, {74, "dialog-information"},
     {77, "dialog-warning"}, {81, "appointment"}, {82, "view-refresh"}, {83, "emblem-favorite"}, {85, "process-stop"},
     {86, "help-browser"},
-    // the maintenance dictionaries: locations, units and rates, employee groups, object types, failures
+    // the maintenance dictionaries: locations, units and rates, employee groups, object types, failures;
+    // the overhauls of the to-do tree
     {2, "go-home"}, {43, "applications-office"}, {66, "system-users"}, {79, "computer"}, {90, "emblem-important"},
+    {7, "applications-utilities"},
 };
 const Obrazek kIl1[] = {
     {0, "go-home"}, {1, "document-new"}, {2, "document-open"}, {3, "document-save"}, {4, "document-print"},

@@ -127,7 +127,7 @@ constexpr Column t_serwis_zgloszenia[] = {
     {"ID", tInt, true, true, "ID"},
     {"NUMER", tInt, true, false, "Numer"},
     {"DATA", tStamp, false, false, "Data"},
-    {"FK_SZG_PRC", tInt, true, false, "FK_SZG_PRC"},
+    {"FK_SZG_PRC", tInt, false, false, "FK_SZG_PRC"},
     {"FK_SZG_MSZ", tInt, true, false, "FK_SZG_MSZ"},
     {"OPIS", tText, false, false, "Opis"},
     {"UZT_ID", tInt, true, false, "UZT_ID"},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLog.h"
 
+#include "uAppBrakFunkcji.h"
 #include "uAppLog.h"
 #include "uAppLogPomoc.h"
 #include "uLogCommon.h"
@@ -434,7 +435,7 @@ int TLog::Operacja(int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wy
 int TLog::otworzEdycje(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (!AppIF || !AppIF->Edits.Exs(m_identyfikator)) {
-        BladLogu(QStringLiteral("[TLog] Brak formularza edycji dla indeksu %1.").arg(m_identyfikator));
+        FunkcjaNiedostepna(QStringLiteral("[TLog] formularz edycji dla indeksu %1").arg(m_identyfikator));
         return -1;
     }
     return chronione(QStringLiteral("formularzu edycji"), m_identyfikator, [&] {

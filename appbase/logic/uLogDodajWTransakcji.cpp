@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogDodajWTransakcji.h"
 
+#include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLogPomoc.h"
 #include "uvynDbTechIBC.h"
@@ -11,7 +12,7 @@ int OtworzFormularzEdycji(const TLog &logika, int id, TAppMapa *params, TAppMapa
 {
     const int indeks = logika.Identyfikator();
     if (!AppIF || !AppIF->Edits.Exs(indeks)) {
-        BladLogu(QStringLiteral("[DodajWTransakcji] Brak formularza edycji dla indeksu %1.").arg(indeks));
+        FunkcjaNiedostepna(QStringLiteral("[DodajWTransakcji] formularz edycji dla indeksu %1").arg(indeks));
         return -1;
     }
     try {

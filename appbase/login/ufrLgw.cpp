@@ -6,10 +6,12 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -48,6 +50,10 @@ TfrLgw::TfrLgw(TvynInterface *registry, const QStringList &bazy, TMapa *params, 
     setWindowTitle(QStringLiteral("Tarvo"));
     setFixedSize(kSzerokosc, kWysokosc);
     setModal(true);
+    // Shown before the main window: in the middle of the screen, not where the system puts it.
+    if (!owner || !owner->isVisible())
+        if (const QScreen *ekran = QGuiApplication::primaryScreen())
+            move(ekran->availableGeometry().center() - QPoint(kSzerokosc / 2, kWysokosc / 2));
 
     paTytul = vyn::okno::Pasek(this, QStringLiteral("paTytul"), QRect(0, 0, kSzerokosc, kTytul));
     stxTytul = vyn::okno::Tytul(paTytul, QStringLiteral(" · LOGOWANIE DO SYSTEMU · "));

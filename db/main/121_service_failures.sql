@@ -165,7 +165,7 @@ CREATE TABLE SERWIS_ZGLOSZENIA (
     ID                              INTEGER NOT NULL,
     NUMER                           INTEGER DEFAULT 0 NOT NULL,
     DATA                            TIMESTAMP,
-    FK_SZG_PRC                      INTEGER NOT NULL,
+    FK_SZG_PRC                      INTEGER,
     FK_SZG_MSZ                      INTEGER NOT NULL,
     OPIS                            VARCHAR(500),
     UZT_ID                          INTEGER DEFAULT 0 NOT NULL,

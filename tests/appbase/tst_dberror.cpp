@@ -132,6 +132,10 @@ TEST_F(ServerErrors, ErrorsThatAreNotTheServersShowNothingHere)
               kGeneric + QStringLiteral("\n(Kod komunikatu: -530/335544466)"));
     EXPECT_EQ(TAppDM::TekstBleduSerwera(nullptr, -913, 335544336),
               kGeneric + QStringLiteral("\n(Kod komunikatu: -913/335544336)"));
+    // An unknown table or view: a missing object of the database, not the network.
+    const QString brak = TAppDM::TekstBleduSerwera(nullptr, -204, 335544569);
+    EXPECT_TRUE(brak.contains(QStringLiteral("W bazie danych brakuje obiektu"))) << brak.toStdString();
+    EXPECT_FALSE(brak.contains(QStringLiteral("sieci"))) << brak.toStdString();
 }
 
 // The short messages of errors the embedded server really reports, told by their kind.

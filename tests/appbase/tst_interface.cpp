@@ -3,6 +3,8 @@
 // program's value maps.
 
 #include "AppBaseTestSupport.h"
+#include "MessageRecorder.h"
+#include "uAppBrakFunkcji.h"
 #include "uAppData.h"
 #include "uAppSafe.h"
 
@@ -99,6 +101,7 @@ TEST(AppInterfaceLists, WindowOpenerResultPassesThroughAndFailuresGiveMinusOne)
     EXPECT_EQ(app.fmLista(20, true, 20, 20, &onTop, nullptr), -1);
 
     // No opener, a number outside the table, an opener that throws: -1 (or null) and a log line.
+    MessageRecorder messages;
     const qsizetype before = logLineCount();
     EXPECT_EQ(app.fmLista(21, true, 21, 21, nullptr, nullptr), -1);
     EXPECT_EQ(app.fmLista(700, true, 0, 0, nullptr, nullptr), -1);
@@ -112,6 +115,15 @@ TEST(AppInterfaceLists, WindowOpenerResultPassesThroughAndFailuresGiveMinusOne)
     EXPECT_TRUE(lines.last().contains(QStringLiteral("boom")));
     app.ListWindows.Del(20);
     app.ListWindows.Del(22);
+
+    // A list window no module registered: one message for the user, and a line naming it.
+    messages.clear();
+    const qsizetype start = logLineCount();
+    EXPECT_EQ(app.fmLista(23, true, 23, 23, nullptr, nullptr), -1);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
+    const QStringList missing = logLinesSince(start);
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_TRUE(missing[0].contains(QStringLiteral("WARN  | [AppIF] Funkcja niedostępna: ListWindows[23]"))) << missing[0].toStdString();
 }
 
 TEST(AppInterfaceCheckBoxes, OnlyTheExactTextCounts)

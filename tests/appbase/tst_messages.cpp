@@ -253,13 +253,13 @@ TEST(SPBlad, ProcedureMessagesComeFromTheNamedFunction)
     const QString funkcja = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
     MessageRecorder recorder;
 
-    // Not registered: F answers 0, and that is the text shown.
+    // Not registered: no text of the function (its absent answer is no "0" to show).
     IF->Funkcje.Del(funkcja);
     AppIF->SPBlad(-111, QString(), kmnBlad, 0);
-    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(recorder.texts(), QStringList());
     recorder.clear();
     AppIF->SPBlad(-105, QString(), kmnBlad, 0);
-    EXPECT_EQ(recorder.texts(), (QStringList{QStringLiteral("Nie znaleziono w bazie wskazanego rekordu !"), QStringLiteral("0")}));
+    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("Nie znaleziono w bazie wskazanego rekordu !")});
 
     IF->Funkcje.Ins(funkcja, [](TvynParametry *p) {
         return p->iVal(QStringLiteral("NUMER"), 0) == -111

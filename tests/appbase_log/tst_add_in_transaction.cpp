@@ -125,9 +125,11 @@ TEST_F(AddInTransaction, AFailedBlankInsertOpensNoForm)
     EXPECT_EQ(table(Maszyny)->getDbT(), AppDM->DbT);
 
     AppIF->Edits.Del(Maszyny);
+    MessageRecorder messages;
     TAppMapa bezFormularza{{QStringLiteral("NAZWA"), QStringLiteral("bez formularza")}};
     EXPECT_EQ(DodajWTransakcji(log, nullptr, &bezFormularza, nullptr), -1);
     EXPECT_EQ(machines(QStringLiteral("NAZWA = 'bez formularza'")), 0);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
 }
 
 TEST_F(AddInTransaction, AFailedCommitIsAFailure)

@@ -406,9 +406,11 @@ TEST_F(Logic, FormsAreOpenedThroughTheRegisteredOpener)
         EXPECT_EQ(calls[i].edycja, expected[i].edycja);
         EXPECT_EQ(calls[i].id, expected[i].id);
     }
-    EXPECT_EQ(log->Dodaj(nullptr, nullptr, nullptr), -1);   // no opener registered
-
     MessageRecorder messages;
+    EXPECT_EQ(log->Dodaj(nullptr, nullptr, nullptr), -1);   // no opener registered: the user is told
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
+
+    messages.clear();
     EXPECT_EQ(log->EdytujWiele(nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
         "Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć jedną pozycję do edycji.")});

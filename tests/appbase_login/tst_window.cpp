@@ -4,8 +4,10 @@
 #include "ufrLgw.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace logintest;
@@ -41,6 +43,15 @@ TEST_F(OknoLogowania, TheListOffersTheDefinitionsAndPreselectsTheLastOpenedOne)
         EXPECT_EQ(okno.cbBazy->currentText(), p.wybrana) << p.opis;
         EXPECT_EQ(okno.cbBazy->isEnabled(), p.wlaczona) << p.opis;
     }
+}
+
+// Shown before the main window, the login window stands in the middle of the screen.
+TEST_F(OknoLogowania, TheWindowIsCentredOnTheScreen)
+{
+    TfrLgw okno(IF, {QStringLiteral("FIRMA")}, &params);
+    const QPoint srodek = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((okno.geometry().center() - srodek).manhattanLength(), 2)
+        << okno.geometry().center().x() << "," << okno.geometry().center().y();
 }
 
 TEST_F(OknoLogowania, AProposedLoginPutsTheCursorInThePassword)

@@ -208,6 +208,24 @@ TEST_F(Analizy, FormaIFiltry)
     EXPECT_EQ(pozycje(f->cbPcz).value(0), QStringLiteral("Ujemny")) << "the periods in the order of their numbers";
 }
 
+// Without the warehouse module's function there is no condition: every warehouse is offered and
+// no message is shown (its absent answer once became the where text "0").
+TEST_F(Analizy, BezFunkcjiMagazynowBezWarunku)
+{
+    const QString funkcja = QStringLiteral("Mgz_Lista_Magazynow_Where");
+    IF->Funkcje.Del(funkcja);
+    komunikaty.clear();
+    auto f = otworz();
+    const auto *lista = qobject_cast<const QComboBox *>(f->cbFk_Mgz->inputWidget());
+    QStringList magazyny;
+    for (int i = 0; i < lista->count(); ++i)
+        magazyny << lista->itemText(i);
+    EXPECT_TRUE(magazyny.contains(QStringLiteral("BEZ_SYGNATURY")));
+    EXPECT_TRUE(magazyny.contains(QStringLiteral("POMOCNICZY")));
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    IF->Funkcje.Ins(funkcja, [](TvynParametry *) { return QVariant(QStringLiteral(" WHERE ID <> 3 ")); });
+}
+
 TEST_F(Analizy, ZmianaOkresu)
 {
     // Shown with period 2 ("Dzisiaj"): both dates ticked, today.

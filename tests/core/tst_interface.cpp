@@ -33,9 +33,6 @@ protected:
     std::vector<std::unique_ptr<TAkcja>> akcje;
 };
 
-const QString kBrakModulu = QStringLiteral(
-    "ERROR | [IF->Knf] Nie zarejestrowano w kontenerze '_@SYSTEM_INFO' klucza o nazwie 'rejestracja_modulu'");
-
 TEST(TvynInterface, RegistersItsSystemModuleAtConstruction)
 {
     TvynInterface reg;
@@ -239,7 +236,8 @@ TEST_F(Rejestr, RegistrationOutsideAModuleCarriesNoModule)
     EXPECT_TRUE(reg.ObjReg(obiekt.get()));
     EXPECT_FALSE(obiekt->Parametry.Exs(QStringLiteral("_@MODUL")));
     EXPECT_EQ(obiekt->getIF(), &reg);
-    EXPECT_EQ(wpisy(), QStringList({kBrakModulu, "DEBUG | Zarejestrowano obiekt klasy GRUPA o nazwie OB"}));
+    // Outside a module's registration no module is looked up, and no error is logged for it.
+    EXPECT_EQ(wpisy(), QStringList({"DEBUG | Zarejestrowano obiekt klasy GRUPA o nazwie OB"}));
     EXPECT_EQ(reg.Obj(QStringLiteral("GRUPA"), QStringLiteral("OB")), obiekt.get());
 
     reg.SetKnf(QStringLiteral("rejestracja_modulu"), QStringLiteral("MOD"));

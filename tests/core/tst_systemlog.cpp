@@ -3,6 +3,7 @@
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -88,10 +89,30 @@ TEST(TvynSystemLog, WritesThroughToTheLogFile)
         ASSERT_EQ(plik.size(), 2);
         EXPECT_TRUE(plik[0].endsWith(QStringLiteral("INFO  | pierwsza")));
         EXPECT_TRUE(plik[1].endsWith(QStringLiteral("ERROR | zażółć")));
+        // Each line of the file starts with the date and the time.
+        const QRegularExpression chwila(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2} \\| "));
+        for (const QString &linia : plik)
+            EXPECT_TRUE(chwila.match(linia).hasMatch()) << qPrintable(linia);
+        EXPECT_TRUE(plik[0].startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd "))));
     }
     TvynSystemLog nowy;   // a new log starts the file afresh
     nowy.Debug(QStringLiteral("nowy"));
     EXPECT_EQ(liniePliku(sciezka).size(), 1);
+    EXPECT_EQ(liniePliku(sciezka + QStringLiteral(".1")).size(), 2) << "the previous start's file is kept";
+}
+
+// The files of the five previous starts are kept, the newest as log.vyn.1; older ones go.
+TEST(TvynSystemLog, KeepsTheLogsOfFivePreviousStarts)
+{
+    const QString sciezka = vyn::rtl::basePath(QStringLiteral("log.vyn"));
+    for (int start = 1; start <= 7; ++start) {
+        TvynSystemLog log;
+        log.Info(QStringLiteral("start %1").arg(start));
+    }
+    EXPECT_TRUE(liniePliku(sciezka).value(0).endsWith(QStringLiteral("start 7")));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(liniePliku(sciezka + u'.' + QString::number(i)).value(0).endsWith(QStringLiteral("start %1").arg(7 - i))) << i;
+    EXPECT_FALSE(QFileInfo::exists(sciezka + QStringLiteral(".6")));
 }
 
 TEST(TvynSystemLog, TheLogFileIsTheOwnersOnly)

@@ -128,11 +128,11 @@ TEST_F(DevGridEntity, EdycjaMakesOneColumnEditableAndKeepsTheEditInTheView)
     auto *tabela = qobject_cast<QTableView *>(v.tableWidget());
     EXPECT_EQ(tabela->selectionBehavior(), QAbstractItemView::SelectItems);
     owner.show();
+    QSignalSpy zmiany(e.get(), &TvynDevGridEntity::komorkaZmieniona); // the writer of the form showing it
     EXPECT_FALSE(editCell(v, 0, column(v, "T_T_GE_TOWAR_ID")));
     ASSERT_TRUE(editCell(v, 0, column(v, "T_T_GE_TOWAR_NAZWA")));
     auto *edytor = tabela->viewport()->findChild<QLineEdit *>();
     ASSERT_NE(edytor, nullptr);
-    QSignalSpy zmiany(e.get(), &TvynDevGridEntity::komorkaZmieniona);
     edytor->setText(QStringLiteral("Śruba M8"));
     QTest::keyClick(edytor, Qt::Key_Return);
     ASSERT_EQ(zmiany.count(), 1);
@@ -142,6 +142,27 @@ TEST_F(DevGridEntity, EdycjaMakesOneColumnEditableAndKeepsTheEditInTheView)
     auto bez = entity({{"ID"}, {"NAZWA"}});
     EXPECT_EQ(qobject_cast<QTableView *>(view(*bez)->tableWidget())->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_FALSE(editCell(*view(*bez), 0, 1));
+}
+
+// An EDYCJA column whose edit nothing writes does not edit: a double click opens no editor and a
+// value posted anyway is not kept.
+TEST_F(DevGridEntity, EdycjaWithoutAWriterDoesNotEdit)
+{
+    auto e = entity({{"ID"}, {"NAZWA", {}, {"EDYCJA"}}});
+    GridTableView &v = *view(*e);
+    auto *tabela = qobject_cast<QTableView *>(v.tableWidget());
+    owner.show();
+    const int k = column(v, "T_T_GE_TOWAR_NAZWA");
+    const QString przed = v.value(0, k).toString();
+    const QModelIndex indeks = tabela->model()->index(0, k);
+    Q_EMIT tabela->doubleClicked(indeks);
+    EXPECT_EQ(tabela->indexWidget(indeks), nullptr);
+    ASSERT_TRUE(editCell(v, 0, k));
+    auto *edytor = tabela->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(edytor, nullptr);
+    edytor->setText(QStringLiteral("Nikt nie zapisze"));
+    QTest::keyClick(edytor, Qt::Key_Return);
+    EXPECT_EQ(v.value(0, k).toString(), przed);
 }
 
 TEST_F(DevGridEntity, GridOrderBySortsByValidItemsOnly)

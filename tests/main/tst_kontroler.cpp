@@ -196,8 +196,9 @@ TEST_F(Kontroler, PrzegladarkaOdrzuconaPrzyDziesieciuZakladkach)
 
 TEST_F(Kontroler, OdmowyNieZostawiajaZakladki)
 {
-    // No creator of that name.
+    // No creator of that name: the user is told once.
     EXPECT_EQ(otworz(QStringLiteral("MI_5"), QStringLiteral("MI_404_FRAME_CREATE")), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
     // A frame that throws while being placed goes with its tab.
     TvynParametry wadliwa;
     wadliwa.Ins(QStringLiteral("WYJATEK"), QStringLiteral("1"));

@@ -537,6 +537,17 @@ TEST_F(Otwieranie, JednaGrupaRozwinieta)
     AppDM->AppIni->DeleteKey(QStringLiteral("config"), QStringLiteral("cbNavBar"));
     okno->OpcjePaskaNawigacji(QStringLiteral("WCZYTAJ"));
     EXPECT_TRUE(okno->cbNavBar->isChecked());
+
+    // A window left maximized opens maximized again.
+    okno->setWindowState(Qt::WindowMaximized);
+    okno->OpcjePaskaNawigacji(QStringLiteral("ZAPISZ"));
+    okno->setWindowState(Qt::WindowNoState);
+    okno->OpcjePaskaNawigacji(QStringLiteral("WCZYTAJ"));
+    EXPECT_TRUE(okno->windowState() & Qt::WindowMaximized);
+    okno->setWindowState(Qt::WindowNoState);
+    okno->OpcjePaskaNawigacji(QStringLiteral("ZAPISZ"));
+    okno->OpcjePaskaNawigacji(QStringLiteral("WCZYTAJ"));
+    EXPECT_FALSE(okno->windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(Otwieranie, Motywy)

@@ -6,7 +6,9 @@
 #include "Paths.h"
 #include "uAppConst.h"
 #include "uAppLog.h"
+#include "uvynLogLista.h"
 #include "uvynObject.h"
+#include "uvynSystemLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -346,6 +348,30 @@ TEST_F(FolderTymczasowy, SciezkiPozaFolderemNieTracaNiczego)
         EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("zostaje.txt"))) << sciezka.toStdString();
     }
     qputenv("HOME", poprzedniDom);
+}
+
+// A tmp that is a symbolic link is refused: the link's target keeps its files and its mode, the
+// link stays, and the log says why.
+TEST_F(FolderTymczasowy, FolderBedacyLinkiemJestOdrzucany)
+{
+    QTemporaryDir cel;
+    plik(cel.filePath(QStringLiteral("kanarek.txt")));
+    const QFile::Permissions tryb = QFileInfo(cel.path()).permissions();
+    const QString bezUkosnika = QDir::cleanPath(folder);
+    ASSERT_TRUE(QDir(bezUkosnika).removeRecursively());
+    ASSERT_TRUE(QFile::link(cel.path(), bezUkosnika));
+    TvynLogLista linie;
+    IF->Log->Przekieruj(&linie);
+    TfrMain okno;
+    EXPECT_EQ(tarvo::FolderTymczasowy(), QString());
+    EXPECT_EQ(okno.UsunZawartoscKatalogu(folder), 1);
+    IF->Log->Przekieruj(nullptr);
+    EXPECT_TRUE(QFileInfo::exists(cel.filePath(QStringLiteral("kanarek.txt"))));
+    EXPECT_EQ(QFileInfo(cel.path()).permissions(), tryb);
+    EXPECT_TRUE(QFileInfo(bezUkosnika).isSymLink());
+    EXPECT_EQ(linie.Linie().filter(QStringLiteral("dowiązaniem")).size(), 2);
+    ASSERT_TRUE(QFile::remove(bezUkosnika));
+    QDir().mkpath(folder);
 }
 
 TEST_F(FolderTymczasowy, PierwszePokazanieIZamkniecieCzyszczaFolderIPoprawiaja)

@@ -9,8 +9,11 @@
 #include "ufrMain.h"
 #include "uvynInterface.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,9 +31,15 @@ TEST(Start, AnulowaneLogowanieKonczyZKodemZero)
     qputenv("XDG_DATA_HOME", QFile::encodeName(dom.filePath(QStringLiteral("dane"))));
     QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("debugger.vyn")));
 
+    // Qt's own texts as the program finds them: the test main's Polish ones taken away.
+    delete qApp->findChild<QTranslator *>(QStringLiteral("vynQtTranslator"), Qt::FindDirectChildrenOnly);
+    const auto anuluj = [] { return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(); };
+    ASSERT_EQ(anuluj(), QStringLiteral("Cancel"));
+
     MessageRecorder komunikaty;
     StartDriver kierowca({QStringLiteral("btTak")});
     EXPECT_EQ(TarvoFreeStart(), 0);
+    EXPECT_EQ(anuluj(), QStringLiteral("Anuluj")) << "the start installs Qt's Polish texts";
 
     // The first-start question, then the new database's window; no debug window, no main window,
     // no message of the loader.

@@ -45,6 +45,10 @@ ModalDriver &ModalDriver::type(const QString &name, const QString &text)
             return;
         if (auto *line = target->findChild<QLineEdit *>())
             target = line;
+        // The keys go where a user's would: to the editor holding the focus of the active window
+        // (an editor may show another text while it has no focus).
+        window->activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(window));
         target->setFocus();
         QTest::keyClicks(target, text);
     });

@@ -3,6 +3,7 @@
 
 #include "EditorTypes.h"
 #include "ImageList.h"
+#include "uxfrEdytory.h"
 #include "LayoutGroup.h"
 #include "uAppDebug.h"
 #include "uAppInterface.h"
@@ -135,6 +136,8 @@ void TxfrDialog::ZmienWlasciwosciKontrolki(QObject *komponent)
 void TxfrDialog::Zatwierdz()
 {
     btZatwierdz->setFocus();
+    if (!PrzyjmijEdytory(this))
+        return;
     if (Kontrolki) {
         TMapa wartosci;
         WczytajWartosci(&wartosci);

@@ -3,6 +3,7 @@
 
 #include "ImageList.h"
 #include "LayoutGroup.h"
+#include "uxfrEdytory.h"
 #include "MessageBox.h"
 #include "uAppDebug.h"
 #include "uAppInterface.h"
@@ -136,6 +137,8 @@ void TxfrEdycja::WczytajWartosci(TMapa *wartosci)
 
 int TxfrEdycja::Zatwierdz()
 {
+    if (!PrzyjmijEdytory(this))
+        return -1;
     QString pole;
     TMapa wartosci;
     WczytajWartosci(&wartosci);

@@ -6,6 +6,9 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 #include "uAppInterface.h"
+#include "uLog.h"
+#include "uMchPomoc.h"
+#include "uSdzAkcje.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynRefreshData.h"
@@ -41,6 +44,7 @@ void TfmSszLst::zbuduj()
     using namespace vyn::widgets;
     tvMain->setFooterSummaries({SummaryItem{QStringLiteral("tvMainKOSZT"), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()}});
     tvMain->setFooterVisible(true);
+    tvMain->setMultiSelect(true);
 }
 
 bool TfmSszLst::wykonanie() const
@@ -74,4 +78,12 @@ int TfmSszLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     if (wykonanie())
         (*w)[kRzeczywisty] = QStringLiteral("1");
     return TfmMchListaZalezna::DodajRekord(w, params);
+}
+
+int TfmSszLst::UsunRekord(int id, TAppMapa *params)
+{
+    const QList<int> klucze = sdz::Zaznaczone(*this);
+    if (klucze.size() < 2 || !LogicObject)
+        return TfmMchListaZalezna::UsunRekord(id, params);
+    return LogicObject->UsunWiele(mch::TekstKluczy(klucze), params) > 0 ? id : 0;
 }

@@ -34,6 +34,12 @@ constexpr int iBEZ_AWARII = -400;
 // The e-mail logic's operation that stores a message and sends it at once.
 constexpr int kUtworzIWyslijMail = 5;
 
+// Whether a module registers the employee list: without it a failure is reported without an employee.
+bool listaPracownikow()
+{
+    return AppIF && AppIF->ListWindows.Exs(IDX("MI_PRC"));
+}
+
 void loguj(const QString &tekst)
 {
     if (IF && IF->Log)
@@ -81,8 +87,11 @@ int LogSzg::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
         return 1;
     if (vynValue(wartosci, kObiekt) == QLatin1String("0"))
         return Blad(iBRAK_OBIEKTU, QString(), vynKmn::kmnInformacja);
-    if (vynValue(wartosci, kPracownik) == QLatin1String("0"))
-        return Blad(iBRAK_PRACOWNIKA, QString(), vynKmn::kmnInformacja);
+    if (vynValue(wartosci, kPracownik) == QLatin1String("0")) {
+        if (listaPracownikow())
+            return Blad(iBRAK_PRACOWNIKA, QString(), vynKmn::kmnInformacja);
+        (*wartosci)[kPracownik] = kNull;
+    }
     if (vynValue(wartosci, kAwaria) == kNull
         && (!AppIF
             || AppIF->Kom(QStringLiteral("Nie wybrano awarii. Czy mimo to zapisać zgłoszenie ?"), vynKmn::kmnZapytanie, 0)
@@ -110,7 +119,7 @@ int LogSzg::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     }
     (*w)[kObiekt] = QString::number(obiekt);
 
-    if (vynIntValue(w, kPracownik, 0) < 1) {
+    if (vynIntValue(w, kPracownik, 0) < 1 && listaPracownikow()) {
         TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden},
                        {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
                        {QStringLiteral("TYLKO_AKTYWNI"), kJeden},

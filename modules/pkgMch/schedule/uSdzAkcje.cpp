@@ -75,7 +75,7 @@ void Pracownicy(TxfmListaBazowa &lista, bool usun)
         return;
     TvynParametry p(QStringLiteral("SDZ_IDS"), mch::TekstKluczy(klucze));
     const QString nazwa = usun ? QStringLiteral("Sdz_Usun_Pracownikow") : QStringLiteral("Sdz_Przypisz_Pracownikow");
-    if (IF->F(nazwa, &p).toInt() > 0)
+    if (IF->Funkcje.Exs(nazwa) && IF->F(nazwa, &p).toInt() > 0)
         lista.Refresh(0);
 }
 

@@ -364,6 +364,9 @@ public:
         showText();
     }
 
+    // Outside editing the editor shows the display text of its value, which is no text to parse.
+    bool post() override { return !m_focused && m_edit->text() == m_shown ? true : LineEditor::post(); }
+
 protected:
     QString editText(const QVariant &value) const override
     {
@@ -399,6 +402,10 @@ protected:
     {
         if (watched == m_edit) {
             if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+                // The typed text is taken before the display text replaces it; a text that is
+                // no value stays shown, for the form's confirmation to refuse.
+                if (event->type() == QEvent::FocusOut && m_focused && !post())
+                    return LineEditor::eventFilter(watched, event);
                 m_focused = event->type() == QEvent::FocusIn;
                 showText();
                 if (m_focused && item()->properties().autoSelect)
@@ -422,15 +429,17 @@ private:
     {
         const EditProperties &p = item()->properties();
         if (VarIsNull(m_value))
-            m_edit->setText(m_focused ? QString() : p.nullText);
+            m_shown = m_focused ? QString() : p.nullText;
         else
-            m_edit->setText(m_focused ? editText(m_value) : item()->displayText(m_value));
+            m_shown = m_focused ? editText(m_value) : item()->displayText(m_value);
+        m_edit->setText(m_shown);
         m_edit->setAlignment(m_focused && p.useLeftAlignmentOnEditing && item()->kind() == EditKind::Currency
                                  ? Qt::AlignLeft | Qt::AlignVCenter
                                  : p.alignment);
     }
 
     bool m_focused = false;
+    QString m_shown; // the text showText put in
     QToolButton *m_button = nullptr;
     CalculatorPanel *m_panel = nullptr;
 };

@@ -24,6 +24,15 @@ namespace {
 // Set on an editor once it has been committed or closed.
 constexpr char kFinished[] = "vynEditorFinished";
 
+// Whether the widget is the editor or lies in it, its pop-ups (a drop-down, a calendar) included.
+bool inEditor(const QWidget *editor, const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (widget == editor)
+            return true;
+    return false;
+}
+
 const Style *cellStyle(const StyleSheet *sheet, bool selected, bool active, int row)
 {
     if (!sheet)
@@ -140,6 +149,13 @@ QWidget *RepositoryDelegate::createEditor(QWidget *parent, const QStyleOptionVie
             editor->setProperty(kFinished, true);
     });
     connect(editor, &EditorWidget::editingFinished, self, [self, editor] { self->finish(editor, NoHint); });
+    // The focus leaving the editor for another widget commits it, whatever its kind (a radio
+    // group or a check box finish no text): a click elsewhere or a form's confirmation keeps
+    // the value chosen in the cell.
+    connect(qApp, &QApplication::focusChanged, editor, [self, editor](QWidget *old, QWidget *now) {
+        if (now && inEditor(editor, old) && !inEditor(editor, now))
+            self->finish(editor, NoHint);
+    });
     return editor;
 }
 

@@ -27,6 +27,15 @@ int zalecen(int rodzic)
     return ile(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_ZALECANE WHERE FK_DZC_DZL = %1").arg(rodzic));
 }
 
+// A recommended activity written without a key gets one from its generator, as every table's row does.
+TEST_F(Dzl, ZalecanaBezKluczaDostajeKlucz)
+{
+    const int rodzic = dzialanie(QStringLiteral("Z-klucz-rodzic"), 1);
+    const int zalecana = dzialanie(QStringLiteral("Z-klucz-zalecana"), 0);
+    wykonaj(QStringLiteral("INSERT INTO DZIALANIA_ZALECANE (FK_DZC_DZL, FK_DZC_DZL_POWIAZANA) VALUES (%1, %2)").arg(rodzic).arg(zalecana));
+    EXPECT_GT(ile(QStringLiteral("SELECT ID FROM DZIALANIA_ZALECANE WHERE FK_DZC_DZL = %1").arg(rodzic)), 0);
+}
+
 TEST_F(Dzl, ZalecaneBezRodzicaNicNieOtwiera)
 {
     for (TAppMapa wartosci : {TAppMapa{}, TAppMapa{{"FK_DZC_DZL", "0"}}, TAppMapa{{"FK_DZC_DZL", "x"}}})

@@ -268,9 +268,13 @@ TEST_F(Dzialania, KlonujZCzesciamiIZaleceniami)
 TEST_F(Dzialania, KlonujBrakujacejCzynnosci)
 {
     formularz([](int id, TAppMapa *) { return id; });
+    // The program's text of a procedure's result (the named function the program registers).
+    const QString funkcja = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+    IF->Funkcje.Ins(funkcja, [](TvynParametry *p) { return QVariant(QStringLiteral("kod %1").arg(p->iVal(QStringLiteral("NUMER"), 0))); });
     const int przed = ileDzialan();
     EXPECT_EQ(dzl().Klonuj(nowyKlucz("G_DZL_ID"), nullptr, nullptr, nullptr), -701);
-    EXPECT_EQ(komunikaty.count(), 1); // the procedure's message
+    IF->Funkcje.Del(funkcja);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("kod -701")}); // the procedure's message
     EXPECT_TRUE(formularze.empty());
     EXPECT_EQ(ileDzialan(), przed);
 }

@@ -224,6 +224,24 @@ TEST_F(Logika_Szg, BezAwarii)
               tekst("Obiekt: SZG-BEZ/Prasa\nZgłosił: (SZG-BEZ-Z) Jan Kowalski\nAwaria: \nOpis: Stuki w przekładni"));
 }
 
+// Without an employee module (no list of MI_PRC) a failure is still reported: after the object the
+// form opens at once and saves with no employee.
+TEST_F(Logika_Szg, BezListyPracownikowZgloszenieBezPracownika)
+{
+    const int maszyna = obiekt(QStringLiteral("SZG-BEZ-PRC"));
+    const int awaria = awariaObiektu(maszyna, QStringLiteral("SZG-BEZ-PRC-A"));
+    AppIF->ListWindows.Del(IDX("MI_PRC"));
+    komunikaty.clear();
+    driver.press(QStringLiteral("btZatwierdz"));
+    TAppMapa wartosci{{QStringLiteral("FK_SZG_MSZ"), QString::number(maszyna)}, {QStringLiteral("FK_SZG_DZL"), QString::number(awaria)}};
+    const int id = szg().Dodaj(nullptr, &wartosci, nullptr);
+    zarejestrujOkno(IDX("MI_PRC"));
+    EXPECT_EQ(driver.pending(), 0);
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(tekstZgloszenia(id, "COALESCE(FK_SZG_PRC, -1) || '/' || FK_SZG_MSZ"), QStringLiteral("-1/%1").arg(maszyna));
+}
+
 // A clone of a report that had a stop time and was accepted: a new report at status 0 with the
 // server's time and no stop time; no mail.
 TEST_F(Logika_Szg, KlonBezZatrzymania)
@@ -274,7 +292,7 @@ TEST_F(Logika_Szg, ZapisyZachowujaPriorytet)
 
 // The pickers of an edited report: an inactive reporting employee is refused and the old one
 // stays; a cause is chosen in its list window with its title; without a registered list the effect
-// button does nothing; effect and cause cleared are stored as NULL.
+// button says the function is missing and changes nothing; effect and cause cleared are stored as NULL.
 TEST_F(Logika_Szg, WyboryFormularza)
 {
     const int maszyna = obiekt(QStringLiteral("SZG-WYB"));
@@ -306,7 +324,7 @@ TEST_F(Logika_Szg, WyboryFormularza)
     driver.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(szg().Edytuj(raport, nullptr, nullptr, nullptr), raport);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{tekst("Nie można przydzielić nieaktywnego pracownika.")});
+    EXPECT_EQ(komunikaty.texts(), (QStringList{tekst("Nie można przydzielić nieaktywnego pracownika."), tekst("Ta funkcja nie jest jeszcze dostępna w tym programie.")}));
     EXPECT_EQ(tekstZgloszenia(raport, "FK_SZG_PRC || '/' || COALESCE(FK_SZG_SAW, -1) || '/' || COALESCE(FK_SZG_PAW, -1)"),
               QStringLiteral("%1/-1/-1").arg(zglaszajacy));
 }

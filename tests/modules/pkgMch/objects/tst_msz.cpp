@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -358,3 +360,41 @@ TEST_F(Msz, ChangingTheGroupOfAnExistingObjectAsksAndWritesAtOnce)
 }
 
 } // namespace
+
+// A typed amount is kept however the editor is left: Tab, a click on another field, or the
+// confirm button straight away; a second connection reads it. A text that is no number is
+// refused with the field's message, the form stays open and nothing is saved.
+TEST_F(Msz, TypedAmountsAreKeptHoweverTheEditorIsLeft)
+{
+    const std::pair<const char *, ModalDriver::Step> ways[] = {
+        {"tab", [](QWidget *w) { QTest::keyClick(w->focusWidget(), Qt::Key_Tab); }},
+        {"click", [](QWidget *w) {
+             QWidget *other = ModalDriver::find(w, QStringLiteral("edNazwa"));
+             QTest::mouseClick(other->findChild<QLineEdit *>(), Qt::LeftButton);
+         }},
+        {"confirm", [](QWidget *) {}},
+    };
+    int n = 0;
+    for (const auto &[how, leave] : ways) {
+        SCOPED_TRACE(how);
+        const QString id = object(QStringLiteral("KWOTA-%1").arg(++n));
+        driver.type(QStringLiteral("ceWartosc"), QStringLiteral("185000,50")).then(leave).press(QStringLiteral("btZatwierdz"));
+        TAppMapa params, values;
+        EXPECT_GT(log().Edytuj(id.toInt(), &params, &values, nullptr), 0);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(committed(QStringLiteral("SELECT CAST(WARTOSC * 100 AS INTEGER) FROM MASZYNY WHERE ID = ") + id),
+                  QStringLiteral("18500050"));
+    }
+
+    const QString id = object(QStringLiteral("KWOTA-ZLA"), QStringLiteral("WARTOSC"), QStringLiteral("12"));
+    bool open = false;
+    driver.type(QStringLiteral("ceWartosc"), QStringLiteral("1,2,3")).press(QStringLiteral("btZatwierdz")).then([&](QWidget *w) {
+        open = form(w) != nullptr;
+    });
+    driver.press(QStringLiteral("btAnuluj"));
+    TAppMapa params, values;
+    EXPECT_EQ(log().Edytuj(id.toInt(), &params, &values, nullptr), 0);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Niepoprawna wartość pola 'Wartość'.")});
+    EXPECT_EQ(committed(QStringLiteral("SELECT CAST(WARTOSC AS INTEGER) FROM MASZYNY WHERE ID = ") + id), QStringLiteral("12"));
+}

@@ -4,16 +4,22 @@
 // edit form hands back.
 
 #include "SrwTestSupport.h"
+#include "SdzTestSupport.h"
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "uvynDbControls2.h"
 #include "ufrSrwEdc.h"
+#include "ufmSrwDzlZalLst.h"
 #include "ufrSrwWykEdc.h"
 #include "uvynRejestracjaModulu.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -314,6 +320,42 @@ TEST_F(Formularze, OdebralTylkoAktywny)
     driver.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(otworzWykonanie(id), id);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ID = %1 AND FK_SRW_PRC_ODEBRAL IS NULL").arg(id)), 1);
+}
+
+// The result chosen in the activity grid of the execution form is written when the form is
+// confirmed, also while the cell's editor is still open; a second connection reads it.
+TEST_F(Formularze, WykonanieZapisujeWynikWybranyWSiatce)
+{
+    AppIF->ListFrames.InsOvr(IDX("MI_SRWDZLZAL"), &UtworzRamke<TfmSrwDzlZalLst>);
+    const int maszyna = obiekt(QStringLiteral("SRW-F-WYNIK"));
+    const int dzl = dzialanie(QStringLiteral("SRW-F-WYNIK"), 1);
+    for (const bool kliknijObok : {false, true}) {
+        SCOPED_TRACE(kliknijObok ? "a click beside, then confirmed" : "confirmed with the editor open");
+        const int id = zlecenie(maszyna, 1, 1);
+        const int a = sdz_test::czynnosc(maszyna, dzl, id);
+        driver.then([&](QWidget *okno) {
+            okno->activateWindow(); // as the user's window: the clicks move the focus
+            ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
+            auto *lista = okno->findChild<TfmSrwDzlZalLst *>();
+            ASSERT_NE(lista, nullptr);
+            auto *tabela = qobject_cast<QTableView *>(lista->tvMain->tableWidget());
+            const QModelIndex indeks = tabela->model()->index(sdz_test::wierszKlucza(lista, a), lista->tvMain->columnIndex(QStringLiteral("WYKONANO")));
+            lista->tvMain->setFocusedRow(indeks.row());
+            Q_EMIT tabela->doubleClicked(indeks);
+            QWidget *edytor = tabela->indexWidget(indeks);
+            ASSERT_NE(edytor, nullptr);
+            for (QRadioButton *b : edytor->findChildren<QRadioButton *>())
+                if (b->text() == QStringLiteral("Pozytywny"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            if (kliknijObok)
+                QTest::mouseClick(ModalDriver::find(okno, QStringLiteral("edPriorytet"))->findChild<QLineEdit *>(), Qt::LeftButton);
+        });
+        driver.press(QStringLiteral("btZatwierdz"));
+        EXPECT_EQ(otworzWykonanie(id), id);
+        EXPECT_EQ(driver.pending(), 0);
+        EXPECT_EQ(ile(QStringLiteral("SELECT WYKONANO FROM SERWIS_DZIALANIA WHERE ID = %1").arg(a)), 1);
+    }
+    AppIF->ListFrames.InsOvr(IDX("MI_SRWDZLZAL"), nullptr);
 }
 
 } // namespace

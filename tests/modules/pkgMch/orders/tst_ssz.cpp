@@ -99,6 +99,39 @@ TEST_F(KosztySsz, WierszAutomatycznyChroniony)
     EXPECT_EQ(istnieja(), 1);
 }
 
+// The real-cost list deletes every selected row through the logic's multi-delete: manual rows go
+// together, a selection with an automatic row is refused as a whole (-202) and keeps every row.
+TEST_F(KosztySsz, ListaUsuwaZaznaczoneWiersze)
+{
+    const Zlecenie z = noweZlecenie(QStringLiteral("SSZ-W"));
+    const int prc = pracownikZeStawka(QStringLiteral("SSZ-PW"), QStringLiteral("60"));
+    czasPracy(QString::number(z.id), z.czynnosc, prc, 30);
+    koszt(z.id, QStringLiteral("10"), 1);
+    koszt(z.id, QStringLiteral("20"), 1);
+    const QString wiersze = QStringLiteral("SELECT COUNT(*) FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SRW = %1").arg(z.id);
+    const int wszystkie = ile(wiersze);
+    ASSERT_EQ(wszystkie, 3);
+    std::unique_ptr<TxfmListaZalezna> l(lista(kSsz, {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SSZ_SRW")}, {QStringLiteral("_@FK_VALUE"), QString::number(z.id)}, {QStringLiteral("AKCJA_WYKONAJ"), QStringLiteral("1")}}));
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->tvMain->multiSelect());
+    TAppMapa bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
+
+    l->tvMain->selectAll(); // the automatic row with them
+    komunikaty.clear();
+    l->DeleteRecord(&bezPytania);
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Brak możliwości usunięcia kosztu generowanego automatycznie!"));
+    EXPECT_EQ(ile(wiersze), wszystkie);
+
+    l->tvMain->clearSelection();
+    for (int r = 0; r < l->tvMain->rowCount(); ++r)
+        if (ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SCS IS NULL AND ID = %1")
+                    .arg(l->tvMain->value(r, QStringLiteral("ID")).toInt()))
+            == 1)
+            l->tvMain->selectRow(r, true);
+    l->DeleteRecord(&bezPytania);
+    EXPECT_EQ(ile(wiersze), 1) << "both manual rows at once, the automatic one kept";
+}
+
 // The five places of the list: planned or real rows only, the order's date and type only under an
 // object's rows, and the kind a new cost gets.
 TEST_F(KosztySsz, ListaWPieciuMiejscach)

@@ -8,11 +8,14 @@
 #include "GridBandedTableView.h"
 #include "GridCardView.h"
 #include "GridTableView.h"
+#include "ImageList.h"
 #include "PlanTestSupport.h"
 #include "SrwTestSupport.h"
 #include "ufmDplLst.h"
 #include "ufmMszDoZrobieniaTree.h"
 #include "ufmPwdLst.h"
+#include "TreeList.h"
+#include "uAppRepozytoria.h"
 #include "uTarvoIF.h"
 #include "uvynAction.h"
 #include "uvynInterface.h"
@@ -463,6 +466,10 @@ TEST_F(PlanEkrany, TheToDoTreeShowsWhatIsDueByTheServersDateAndRunsItsActions)
     for (int i = 0; i < 6; ++i)
         tytuly << f->EwidencjaById(std::array{5, 1, 2, 3, 4, 6}[std::size_t(i)])->Caption;
     EXPECT_EQ(tytuly, (QStringList{"ZGŁOSZENIA AWARII", "NAPRAWY", "PRZEGLĄDY", "REMONTY", "KONSERWACJE", "POWIADOMIENIA"}));
+    // Every register has its picture.
+    const vyn::widgets::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(obrazki->iconName(f->treeMain->topLevelNode(i)->imageIndex()).isEmpty()) << i;
     EXPECT_EQ(f->Filtr(), 0);
     const QStringList naprawy = wezly(*f, 1, QStringLiteral("EKR-TREE"));
     ASSERT_EQ(naprawy.size(), 1);
