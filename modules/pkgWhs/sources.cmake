@@ -1,0 +1,11 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGWHS_DIR ${CMAKE_SOURCE_DIR}/modules/pkgWhs)
+set(PKGWHS_FOLDERS
+    registration
+)
+set(PKGWHS_SOURCES
+    # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
+    ${PKGWHS_DIR}/registration/uWhsRejestracja.cpp ${PKGWHS_DIR}/registration/uWhsRejestracja.h
+)
