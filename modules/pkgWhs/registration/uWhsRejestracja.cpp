@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uWhsRejestracja.h"
 
+#include "ufmMgzLst.h"
+#include "uxfrLista.h"
+
 const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
 {
     // Name, steps in the order performed, frame (dialog, print) class, edit form, logic class. A row
@@ -20,8 +23,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
         // warehouse documents
         {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Czeka},
-        // warehouses
-        {"MI_MGZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMgzLst", "TfrMgzEdc", "LogMgz", Czeka},
+        // warehouses (the edit form and the logic object wait)
+        {"MI_MGZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMgzLst", "TfrMgzEdc", "LogMgz", Lista<TfmMgzLst, TxfrLista>() | CzekaReszta()},
         // stock values; the same list as the stock-level view under MI_MGZWRT_STANY
         ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Czeka}, "MI_MGZWRT_STANY"),
         // batch history

@@ -2,6 +2,7 @@
 // The registration table of the warehouse plug-in and its entry point, loaded by the host's loader.
 
 #include "RejestracjaTestSupport.h"
+#include "WhsTestSupport.h"
 #include "uWhsRejestracja.h"
 #include "uModuly.h"
 
@@ -154,9 +155,14 @@ TEST_F(Whs, OczekujaceNieRosnaAGotoweMajaKlasy)
 
 TEST_F(Whs, ModulLadowanyZFolderuProgramu)
 {
-    PrzedLadowaniemModulu();
+    whs_test::aplikacja();
     EXPECT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgWhs.so")));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+    // The warehouse list is registered; its edit form and logic wait.
+    const int mgz = AppIF->IConst(QStringLiteral("MI_MGZ"));
+    EXPECT_TRUE(AppIF->ListWindows.Exs(mgz));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(mgz));
+    EXPECT_FALSE(AppIF->Edits.Exs(mgz));
 
     // The entry point is the plug-in's own; the table is found in the class library, not in the plug-in.
     QLibrary modul(QCoreApplication::applicationDirPath() + QStringLiteral("/pkgWhs.so"));
