@@ -4,7 +4,9 @@
 #include "GridControl.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
+#include "RepositoryDelegate.h"
 #include "uAppInterface.h"
+#include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uvynInterface.h"
@@ -53,6 +55,7 @@ void TfmMgzLst::zbuduj()
                             {"MAGAZYN_ZAMOWIEN", 80, true, true, "erNieTak"},
                             {"MAGAZYN_CZESCI", 80, true, true, "erNieTak"},
                         });
+    vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     const QString kod = QStringLiteral("tvMainKOD");
     tvMain->setFooterSummaries({{kod, vyn::widgets::SummaryKind::Count, kLicznik, QString()}});
     tvMain->setGroupSummaries({{kod, vyn::widgets::SummaryKind::Count, kLicznik, QString()}});

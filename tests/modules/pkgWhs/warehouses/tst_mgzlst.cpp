@@ -10,11 +10,14 @@
 #include "MessageRecorder.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "ModalDriver.h"
 #include "ZakladkiTestSupport.h"
+#include "uxfrLista.h"
 #include "ufmMgzLst.h"
 #include "uvynOtwieracze.h"
 #include "uvynZakladki.h"
 
+#include <QDir>
 #include <QTabWidget>
 #include <QToolButton>
 #include <memory>
@@ -26,6 +29,14 @@ namespace {
 using namespace whs_test;
 
 constexpr int kMgz = IDX("MI_MGZ");
+
+// Saves the frame to the screenshots folder when TARVO_SCREENSHOTS names one.
+void zrzut(QWidget *okno, const char *plik)
+{
+    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
+    if (!katalog.isEmpty())
+        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+}
 
 // The warehouse logic of the test: the table's generic behaviour, and operation 4 counted.
 class LogMgzTestowa : public TLog
@@ -120,14 +131,20 @@ TEST_F(MgzLst, PominietyMagazynICzesciZUprawnieniem)
     };
     for (const auto &p : przypadki) {
         prawa(QString::fromLatin1(p.prawa));
+        const qsizetype linie = logLineCount();
         std::unique_ptr<TfmMgzLst> lista = otworz(p.parametry);
         ASSERT_NE(lista, nullptr);
         EXPECT_EQ(kody(*lista).join(u','), p.kody) << p.przypadek;
+        // A value that is not a whole number is logged, not passed on.
+        const bool zapisany = logLinesSince(linie).join(u'\n').contains(QStringLiteral("BEZ_MGZ_ID '1; DROP'"));
+        EXPECT_EQ(zapisany, p.parametry.count(QStringLiteral("BEZ_MGZ_ID")) && p.parametry.at(QStringLiteral("BEZ_MGZ_ID")) == u"1; DROP")
+            << p.przypadek;
     }
 }
 
 TEST_F(MgzLst, KolumnyTytulIOdswiezanieCalosci)
 {
+    prawa(QStringLiteral("UPR_MSZ_MCZ"));
     std::unique_ptr<TfmMgzLst> lista = otworz();
     ASSERT_NE(lista, nullptr);
     QStringList widoczne;
@@ -140,6 +157,13 @@ TEST_F(MgzLst, KolumnyTytulIOdswiezanieCalosci)
     EXPECT_FALSE(lista->sbKolektor->isHidden());
     EXPECT_EQ(lista->sbKolektor->text(), QStringLiteral("Kolektor"));
     EXPECT_EQ(lista->pcDetails->tabText(0), QStringLiteral("Lokalizacje"));
+    host->show();
+    lista->resize(host->size());
+    zrzut(lista.get(), "whs_lista_magazynow.png");
+    // The flags as pictures only: none for 0, one for 1.
+    const int czesci = lista->ZnajdzKolumne(QStringLiteral("MAGAZYN_CZESCI"));
+    ASSERT_GE(czesci, 0);
+    EXPECT_EQ(lista->tvMain->column(czesci).repositoryItem, QStringLiteral("erNieTak"));
 
     // After an edit the whole list is read again: a warehouse added meanwhile shows.
     const int nowy = magazyn(QStringLiteral("T-NOWY"), QStringLiteral("NW"));
@@ -159,6 +183,25 @@ TEST_F(MgzLst, KolektorOperacja4ZIdZero)
     EXPECT_EQ(logika().wywolania[0].id, 0);
     EXPECT_EQ(logika().wywolania[0].wynik, 0u);
     EXPECT_EQ(logika().wlasciciel, lista.get());
+}
+
+TEST_F(MgzLst, WyborInnegoMagazynuBezBiezacego)
+{
+    // As the main window's change of warehouse opens it: in choose mode without the current one.
+    prawa(QStringLiteral("UPR_MSZ_MCZ"));
+    QStringList pokazane;
+    ModalDriver driver;
+    driver.then([&](QWidget *okno) {
+        auto *lista = qobject_cast<TfmMgzLst *>(qobject_cast<TxfrLista *>(okno)->RamkaAktywna);
+        ASSERT_NE(lista, nullptr);
+        pokazane = kody(*lista);
+    });
+    driver.press(QStringLiteral("btWybierz"));
+    TAppMapa p{{QStringLiteral("BEZ_MGZ_ID"), QStringLiteral("1")}};
+    const int wybrany = AppIF->fmLista(kMgz, true, kMgz, kMgz, &p, host.get());
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(pokazane, QStringList({"T-CZESCI", "T-ZWYKLY"}));
+    EXPECT_GT(wybrany, 1);
 }
 
 TEST_F(MgzLst, ZakladkaLokalizacjiZaBiezacymMagazynem)
