@@ -102,15 +102,15 @@ void TfmMgzLst::RamkiZalezne()
 {
     if (!Zakladki)
         Zakladki = std::make_unique<TvynZakladki>(pcDetails);
-    if (!AppIF || tsLokalizacje->isHidden())
+    const int zakladka = LogCommon::GetTabIndex(pcDetails, tsLokalizacje);
+    if (!AppIF || !pcDetails->isTabVisible(zakladka))
         return;
     const int n = AppIF->IConst(QStringLiteral("MI_LKL"));
     if (!AppIF->ListFrames.Val(n))
         return; // the locations list is not registered yet
     const TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LKL_MGZ")},
                              {QStringLiteral("_@TITLE"), QStringLiteral(" · LOKALIZACJE· ")}};
-    Zakladki->RejestrujRamke(dsMain.get(), n, n, n, parametry, tsLokalizacje,
-                             LogCommon::GetTabIndex(pcDetails, tsLokalizacje), QStringLiteral("ID"));
+    Zakladki->RejestrujRamke(dsMain.get(), n, n, n, parametry, tsLokalizacje, zakladka, QStringLiteral("ID"));
 }
 
 void TfmMgzLst::sbKolektorClick()
