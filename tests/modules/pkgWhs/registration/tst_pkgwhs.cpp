@@ -177,4 +177,17 @@ TEST_F(Whs, ModulLadowanyZFolderuProgramu)
     EXPECT_EQ(plik("_Z20WhsTabelaRejestracjiv"), QStringLiteral("libpkgWhsKlasy.so"));
 }
 
+TEST_F(Whs, WpisEdycjiPartiiZostajeKatalogowi)
+{
+    // The catalogue plug-in, loaded first, keeps its edit entry of MI_PRT; without it there is none.
+    whs_test::aplikacja();
+    const int prt = AppIF->IConst(QStringLiteral("MI_PRT"));
+    EXPECT_FALSE(AppIF->Edits.Exs(prt));
+    AppIF->Edits.InsOvr(prt, [](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) { return 7; });
+    RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
+    ASSERT_TRUE(AppIF->Edits.Exs(prt));
+    EXPECT_EQ(AppIF->Edits.Val(prt)(prt, false, QStringLiteral("0"), nullptr, nullptr, nullptr), 7);
+    AppIF->Edits.Del(prt);
+}
+
 } // namespace
