@@ -203,6 +203,7 @@ std::vector<TAppEdytor> noweEdytory()
                                             {{0, "Nieoferowany do sprzedaży", -1}, {1, "Oferowany do sprzedaży", 11}})));
     e.push_back(obrazkiWSrodku(zWartosciami("erPrtBlokada", R::ListaObrazkow,
                                             {{0, "Partia dostępna", -1}, {1, "Partia zablokowana", 52}})));
+    e.push_back(obrazkiWSrodku(zWartosciami("erNieTak", R::ListaObrazkow, {{0, "Nie", -1}, {1, "Tak", 74}})));
     e.push_back(zInnymi(zWartosciami("imSdzStatus", R::ListaObrazkow,
                                      {{0, "Nieokreślony", 86}, {1, "Pozytywny", 83}, {2, "Negatywny", 77}, {3, "Nie wykonano", 85}}),
                         {{"PostPopupValueOnTab", "1"}}));

@@ -35,7 +35,7 @@ EditItem *item(const char *name)
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
     EditRepository &r = TAppRepozytoria::cxerMain();
-    EXPECT_EQ(r.count(), 56);
+    EXPECT_EQ(r.count(), 57);
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
@@ -71,6 +71,8 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
         {"erFrKursWaluty", 4.1, QStringLiteral("4,100000"), -1},
         {"cxerPrdTyp", 1, QStringLiteral("Produkt"), 48},
         {"imSystemowy", 1, QString(), 64},
+        {"erNieTak", 0, QString(), -1},
+        {"erNieTak", 1, QString(), 74},
         {"erStanyStatus", -1, QStringLiteral("Niestanowy"), 50},
         {"imDewEtykieta", QStringLiteral("ARC"), QStringLiteral("Archiwum"), 31},
         {"imDewEtykieta", QStringLiteral("NZN"), QString(), -1},

@@ -56,7 +56,10 @@ private:
         case krEdycja: m_app->Edits.InsOvr(n, k.edycja); break;
         case krDialog: m_app->Dialogs.InsOvr(n, k.dialog); break;
         case krWydruk: m_app->Prints.InsOvr(n, k.wydruk); break;
-        case krAkcja: rejestrujAkcje(k, NazwaAkcjiRamki(w.Nazwa, n)); break;
+        case krAkcja:
+            rejestrujAkcje(k, NazwaAkcjiRamki(w.Nazwa, n));
+            drugaAkcja(w);
+            break;
         case krLogika: wstawLogike(k, n); break;
         }
     }
@@ -68,6 +71,17 @@ private:
         std::unique_ptr<TvynAction> akcja = k.akcja();
         if (m_rejestr->ActReg(nazwa, akcja.get()))
             akcja.release();   // the registry's now; a refused one is dropped
+    }
+
+    void drugaAkcja(const TWierszRejestracji &w) const
+    {
+        if (w.DrugaAkcja.isEmpty())
+            return;
+        const int n = m_app->IConst(w.DrugaAkcja);
+        if (n == 0)
+            blad(w, krAkcja, QStringLiteral("nieznany identyfikator ") + w.DrugaAkcja);
+        else
+            rejestrujAkcje(w.Klasy, NazwaAkcjiRamki(w.DrugaAkcja, n));
     }
 
     void wstawLogike(const TKlasyRejestracji &k, int n) const
@@ -145,6 +159,12 @@ TWierszRejestracji::TWierszRejestracji(const char *nazwa, std::initializer_list<
 TWierszRejestracji ZLogikaPoNastepnym(TWierszRejestracji wiersz)
 {
     wiersz.LogikaPoNastepnym = true;
+    return wiersz;
+}
+
+TWierszRejestracji ZDrugaAkcja(TWierszRejestracji wiersz, const char *identyfikator)
+{
+    wiersz.DrugaAkcja = QString::fromLatin1(identyfikator);
     return wiersz;
 }
 

@@ -76,10 +76,16 @@ struct PKGXVIEWS_EXPORT TWierszRejestracji
     bool Czeka = false;
     // The logic step runs after the steps of the next row.
     bool LogikaPoNastepnym = false;
+    // The action step registers a second action of the frame class under this identifier's number.
+    QString DrugaAkcja;
 };
 
 // The row with its logic step moved after the steps of the next row.
 PKGXVIEWS_EXPORT TWierszRejestracji ZLogikaPoNastepnym(TWierszRejestracji wiersz);
+
+// The row whose action step also registers an action of its frame class under the number of the
+// identifier named: that identifier gets nothing else.
+PKGXVIEWS_EXPORT TWierszRejestracji ZDrugaAkcja(TWierszRejestracji wiersz, const char *identyfikator);
 
 // Applies the table in its order (see the top of the file). An identifier the lookup does not know
 // (0 for a name other than "MI_BAZ") stores nothing; a refused action keeps the first one. No

@@ -6,13 +6,18 @@
 
 #include "CommonTestSupport.h"
 #include "MessageRecorder.h"
+#include "uAppDM.h"
 #include "uAppLog.h"
+#include "uAppSql.h"
 #include "uLog.h"
 #include "uvynAction.h"
+#include "uvynRejestracjaModulu.h"
 #include "uxfmListaBazowa.h"
 
 #include <QDialog>
 #include <QLayout>
+#include <QSet>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace rejestracja_test {
@@ -161,6 +166,43 @@ inline void wyczysc(const QStringList &nazwy)
             AppIF->Prints.Del(n);
         if (n < TAppInterface::iPIVOT_SIZE)
             AppIF->Pivots.Del(n);
+    }
+}
+
+// A row's steps as letters: O window, R frame, A action, E edit, L logic, D dialog, W print, P pivot.
+inline QString kroki(const TWierszRejestracji &w)
+{
+    static const char litery[] = "ORAELDWP";
+    QString s;
+    for (const TKrokRejestracji k : w.Kroki)
+        s += QLatin1Char(litery[k]);
+    return s;
+}
+
+// What the program builds before it loads plug-ins: the dictionary records, to which the logic
+// objects bind, and the SQL texts.
+inline void PrzedLadowaniemModulu()
+{
+    if (!AppDM)
+        AppDM = new TAppDM();
+    if (!AppSql)
+        AppSql = new TAppSql();
+}
+
+// A plug-in's waiting rows are all on its list, which may only shrink (a row leaves it in the change
+// that builds its classes); every other row has a class for each of its steps.
+inline void sprawdzOczekujace(const std::vector<TWierszRejestracji> &tabela, const QSet<QString> &oczekujace)
+{
+    for (const TWierszRejestracji &w : tabela) {
+        if (w.Czeka || w.Klasy.czekaReszta) {
+            EXPECT_TRUE(oczekujace.contains(w.Nazwa)) << "nowy oczekujący wiersz: " << w.Nazwa.toStdString();
+            if (w.Czeka)
+                continue;
+        }
+        for (const TKrokRejestracji k : w.Kroki)
+            EXPECT_TRUE(w.Klasy.Ma(k) || w.Klasy.czekaReszta) << w.Nazwa.toStdString() << " krok " << k;
+        EXPECT_TRUE(std::any_of(w.Kroki.begin(), w.Kroki.end(), [&](TKrokRejestracji k) { return w.Klasy.Ma(k); }))
+            << w.Nazwa.toStdString() << ": a row with no class is marked Czeka";
     }
 }
 

@@ -3,8 +3,6 @@
 
 #include "RejestracjaTestSupport.h"
 #include "uMchRejestracja.h"
-#include "uAppDM.h"
-#include "uAppSql.h"
 #include "uModuly.h"
 
 #include <QCoreApplication>
@@ -40,15 +38,6 @@ const QSet<QString> kOczekujace = {
     "MI_DPZMSZ",
     "MI_DPZFAKMSZ", "MI_MSZSRW",
 };
-
-QString kroki(const TWierszRejestracji &w)
-{
-    static const char litery[] = "ORAELDWP";
-    QString s;
-    for (const TKrokRejestracji k : w.Kroki)
-        s += QLatin1Char(litery[k]);
-    return s;
-}
 
 class Mch : public ::testing::Test
 {
@@ -90,17 +79,7 @@ TEST_F(Mch, TabelaIdentyfikatorowIKrokow)
 
 TEST_F(Mch, OczekujaceNieRosnaAGotoweMajaKlasy)
 {
-    for (const TWierszRejestracji &w : MchTabelaRejestracji()) {
-        if (w.Czeka || w.Klasy.czekaReszta) {
-            EXPECT_TRUE(kOczekujace.contains(w.Nazwa)) << "nowy oczekujący wiersz: " << w.Nazwa.toStdString();
-            if (w.Czeka)
-                continue;
-        }
-        for (const TKrokRejestracji k : w.Kroki)
-            EXPECT_TRUE(w.Klasy.Ma(k) || w.Klasy.czekaReszta) << w.Nazwa.toStdString() << " krok " << k;
-        EXPECT_TRUE(std::any_of(w.Kroki.begin(), w.Kroki.end(), [&](TKrokRejestracji k) { return w.Klasy.Ma(k); }))
-            << w.Nazwa.toStdString() << ": a row with no class is marked Czeka";
-    }
+    sprawdzOczekujace(MchTabelaRejestracji(), kOczekujace);
 }
 
 TEST_F(Mch, WydrukiZDanymiITytulamiWywolujacych)
@@ -116,11 +95,7 @@ TEST_F(Mch, WydrukiZDanymiITytulamiWywolujacych)
 
 TEST_F(Mch, ModulLadowanyZFolderuProgramu)
 {
-    // The program builds the dictionary records before it loads plug-ins; the logic objects bind to them.
-    if (!AppDM)
-        AppDM = new TAppDM();
-    if (!AppSql)
-        AppSql = new TAppSql();
+    PrzedLadowaniemModulu();
     EXPECT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgMch.so")));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
     const int msz = AppIF->IConst(QStringLiteral("MI_MSZ"));

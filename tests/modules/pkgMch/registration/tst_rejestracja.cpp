@@ -39,8 +39,8 @@ std::vector<TWierszRejestracji> tabelaTestowa()
     };
 }
 
-const QStringList kNazwy = {"MI_M2P", "MI_M2P_USLUGI", "MI_SRW", "MI_SRWWYK", "DI_SIMPLE",
-                            "PI_MSZPRN", "MI_MSZ_TREE", "MI_MSZKLN", "PV_MSZ_KOSZTY", "MI_BAZ"};
+const QStringList kNazwy = {"MI_M2P", "MI_M2P_USLUGI", "MI_SRW", "MI_SRWWYK", "DI_SIMPLE", "PI_MSZPRN",
+                            "MI_MSZ_TREE", "MI_MSZKLN", "PV_MSZ_KOSZTY", "MI_BAZ", "MI_MGZWRT", "MI_MGZWRT_STANY"};
 
 bool akcjaJest(const QString &nazwa)
 {
@@ -161,6 +161,20 @@ TEST_F(Rejestracja, NieznanaNazwaNieNadpisujeZera)
     EXPECT_EQ(rodzaje(QStringLiteral("MI_BAZ")), QString());
     EXPECT_TRUE(zapis().wywolania.isEmpty());   // no logic object made for it
     EXPECT_GE(komunikaty.count(), 1);           // the lookup's own message
+}
+
+TEST_F(Rejestracja, DrugaAkcjaPodNumeremInnegoIdentyfikatora)
+{
+    RejestrujModul(IF, AppIF,
+                   {ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "", "", "", Lista<RamkaTestowa, OknoTestowe>()},
+                                "MI_MGZWRT_STANY")});
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_MGZWRT")), QStringLiteral("ORA"));
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_MGZWRT_STANY")), QStringLiteral("A")); // the action and nothing else
+    EXPECT_EQ(komunikaty.count(), 0);
+    // The second action is a creator of the row's own frame class.
+    TvynObject *akcja = IF->Obj(QStringLiteral("TvynAction"),
+                                NazwaAkcjiRamki(QStringLiteral("MI_"), AppIF->IConst(QStringLiteral("MI_MGZWRT_STANY"))));
+    EXPECT_NE(dynamic_cast<TvynFrameCreator<RamkaTestowa> *>(akcja), nullptr);
 }
 
 TEST_F(Rejestracja, KrokBezKlasyPominietyZWpisemWLogu)

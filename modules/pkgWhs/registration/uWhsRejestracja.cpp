@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uWhsRejestracja.h"
+
+#include "ufmMgzLst.h"
+#include "uxfrLista.h"
+
+const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
+{
+    // Name, steps in the order performed, frame (dialog, print) class, edit form, logic class. A row
+    // with CzekaReszta() has some of its classes; its other steps wait.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // batch stock of a document line
+        {"MI_DPZSZ", {krOkno, krAkcja, krRamka}, "TfmDpzSzLst", "", "", Czeka},
+        // reservations of a document line
+        {"MI_DPZRZR", {krOkno, krAkcja, krRamka}, "TfmDpzRzrLst", "", "", Czeka},
+        // stocktakings
+        {"MI_INW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmInwLst", "TfrInwEdc", "LogInw", Czeka},
+        // stocktaking items: no list frame of their own
+        {"MI_IWP", {krOkno, krAkcja, krEdycja, krLogika}, "TfmIwpLst", "TfrIwpEdc", "LogIwp", Czeka},
+        // stocktaking counters
+        {"MI_IPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmIprLst", "TfrIprEdc", "LogIpr", Czeka},
+        // stocktaking items of a stocktaking
+        {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
+        // warehouse documents
+        {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Czeka},
+        // warehouses (the edit form and the logic object wait)
+        {"MI_MGZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMgzLst", "TfrMgzEdc", "LogMgz", Lista<TfmMgzLst, TxfrLista>() | CzekaReszta()},
+        // stock values; the same list as the stock-level view under MI_MGZWRT_STANY
+        ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Czeka}, "MI_MGZWRT_STANY"),
+        // batch history
+        {"MI_NSRHS", {krOkno, krAkcja, krRamka}, "TfmNsrHsLst", "", "", Czeka},
+        // issue valuation of products
+        {"MI_PCCPR", {krOkno, krAkcja, krRamka}, "TfmPccPrLst", "", "", Czeka},
+        // issue valuation of stock
+        {"MI_PCCSMG", {krOkno, krAkcja, krRamka}, "TfmPccSmgLst", "", "", Czeka},
+        // stock in units
+        {"MI_SJN", {krOkno, krAkcja, krRamka}, "TfmSjnLst", "", "", Czeka},
+        // stock levels, dependent list
+        {"MI_SMGZAL", {krOkno, krAkcja, krRamka}, "TfmSmgLstZal", "", "", Czeka},
+        // stock levels
+        {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Czeka},
+        // stock of product features
+        {"MI_SMGPRD", {krOkno, krAkcja, krRamka}, "TfmSmgPrdLst", "", "", Czeka},
+        // stock of products
+        {"MI_SMGPR", {krOkno, krAkcja, krRamka}, "TfmSmgPrLst", "", "", Czeka},
+        // stock of substitutes
+        {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
+        // stock changes
+        {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Czeka},
+        // storage locations
+        {"MI_LKL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLklLst", "TfrLklEdc", "LogLkl", Czeka},
+        // products in locations
+        {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Czeka},
+        // batch stock analysis
+        {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Czeka},
+        // locations of a document
+        {"PI_LKL", {krWydruk}, "TfrLklPrn", "", "", Czeka},
+        // disassembly document
+        {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Czeka},
+        // reservations
+        {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
+        // issue valuation runs
+        {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Czeka},
+        // completion of documents
+        {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Czeka},
+        // goods valued at purchase prices
+        {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Czeka},
+        // reservations of document lines
+        {"MI_DPZRZW", {krOkno, krAkcja, krRamka}, "TfmDpzRzwLst", "", "", Czeka},
+        // issue valuation
+        {"DI_WRZ", {krDialog}, "TfrWrzDlg", "", "", Czeka},
+        // batch labels
+        {"DI_PRT_DS_PRN", {krDialog}, "TfrPrtDsPrnDlg", "", "", Czeka},
+        // stock value analysis
+        {"PV_MGZWRT", {krPivot, krAkcja}, "TfmMgzWrtPv", "", "", Czeka},
+        // batches, dependent list; their edit form is the catalogue plug-in's
+        {"MI_PRT", {krOkno, krAkcja, krRamka, krLogika}, "TfmPrtZalLst", "", "LogPrt", Czeka},
+        // batch labels print
+        {"PI_PRTNSRDS", {krWydruk}, "TfrPrtNsrDsPrn", "", "", Czeka},
+        // stock from date to date
+        {"PI_MOD", {krWydruk}, "TfrMgzOdDoPrn", "", "", Czeka},
+        // receipts and purchase invoices
+        {"PI_MGZPZFZ", {krWydruk}, "TfrMgzPzFzPrn", "", "", Czeka},
+    };
+    return tabela;
+}

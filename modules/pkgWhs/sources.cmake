@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGWHS_DIR ${CMAKE_SOURCE_DIR}/modules/pkgWhs)
+set(PKGWHS_FOLDERS
+    registration
+    warehouses
+)
+set(PKGWHS_SOURCES
+    # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
+    ${PKGWHS_DIR}/registration/uWhsRejestracja.cpp ${PKGWHS_DIR}/registration/uWhsRejestracja.h
+    # warehouses and their storage locations: lists, forms, print
+    ${PKGWHS_DIR}/warehouses/ufmMgzLst.cpp ${PKGWHS_DIR}/warehouses/ufmMgzLst.h
+)

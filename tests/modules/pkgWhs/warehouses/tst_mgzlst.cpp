@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The warehouse list on the test program's database, made by the plug-in's registered creator: the
+// warehouse left out, the spare-parts warehouses and the right, the columns and title, the whole
+// list read again after an edit, the locations tab and the export button.
+
+#include "WhsTestSupport.h"
+
+#include "GridTableView.h"
+#include "Identifiers.h"
+#include "MessageRecorder.h"
+#include "uLog.h"
+#include "uLogCommon.h"
+#include "ModalDriver.h"
+#include "ZakladkiTestSupport.h"
+#include "uxfrLista.h"
+#include "ufmMgzLst.h"
+#include "uvynOtwieracze.h"
+#include "uvynZakladki.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QToolButton>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace whs_test;
+
+constexpr int kMgz = IDX("MI_MGZ");
+
+// Saves the frame to the screenshots folder when TARVO_SCREENSHOTS names one.
+void zrzut(QWidget *okno, const char *plik)
+{
+    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
+    if (!katalog.isEmpty())
+        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+}
+
+// The warehouse logic of the test: the table's generic behaviour, and operation 4 counted.
+class LogMgzTestowa : public TLog
+{
+public:
+    LogMgzTestowa() : TLog(kMgz)
+    {
+        UstawOperacje(4, [this](TAppMapa *p, QWidget *owner, int id, TAppMapa *w) {
+            wywolania.push_back({p ? p->size() : 99u, id, w ? w->size() : 99u});
+            wlasciciel = owner;
+            return 1;
+        });
+    }
+    struct Wywolanie
+    {
+        size_t parametry;
+        int id;
+        size_t wynik;
+    };
+    std::vector<Wywolanie> wywolania;
+    QWidget *wlasciciel = nullptr;
+};
+
+class MgzLst : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        aplikacja();
+        if (!AppIF->Logs.Val(kMgz))
+            AppIF->Logs.InsOvr(kMgz, new LogMgzTestowa());
+        static bool dane = false;
+        if (!dane) {
+            dane = true;
+            magazyn(QStringLiteral("T-ZWYKLY"), QStringLiteral("ZW"));
+            magazyn(QStringLiteral("T-CZESCI"), QStringLiteral("CZ"), true);
+        }
+    }
+    void SetUp() override
+    {
+        prawa(QString());
+        host = std::make_unique<QWidget>();
+        host->resize(1000, 700);
+    }
+    void TearDown() override
+    {
+        host.reset();
+        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    }
+    static LogMgzTestowa &logika() { return *static_cast<LogMgzTestowa *>(AppIF->Logs.Val(kMgz)); }
+
+    std::unique_ptr<TfmMgzLst> otworz(TAppMapa parametry = {})
+    {
+        parametry_ = std::move(parametry);
+        std::unique_ptr<TfmMgzLst> lista(qobject_cast<TfmMgzLst *>(AppIF->fmLista(kMgz, kMgz, kMgz, &parametry_, host.get())));
+        EXPECT_NE(lista, nullptr);
+        if (lista)
+            lista->Refresh(0);
+        return lista;
+    }
+    static QStringList kody(const TfmMgzLst &lista)
+    {
+        QStringList k;
+        for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+            k << lista.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+        k.sort();
+        return k;
+    }
+
+    std::unique_ptr<QWidget> host;
+    TAppMapa parametry_;
+    MessageRecorder komunikaty;
+};
+
+TEST_F(MgzLst, PominietyMagazynICzesciZUprawnieniem)
+{
+    const QString zwykly = QString::number(wartosc(QStringLiteral("SELECT ID FROM MAGAZYNY WHERE KOD = 'T-ZWYKLY'")).toInt());
+    const QString wszystkie = QStringLiteral("GŁÓWNY,T-CZESCI,T-ZWYKLY");
+    const struct
+    {
+        const char *przypadek;
+        const char *prawa;
+        TAppMapa parametry;
+        QString kody;
+    } przypadki[] = {
+        {"bez parametru, z prawem", "UPR_MSZ_MCZ", {}, wszystkie},
+        {"pusty parametr", "UPR_MSZ_MCZ", {{"BEZ_MGZ_ID", ""}}, wszystkie},
+        {"jeden pominięty", "UPR_MSZ_MCZ", {{"BEZ_MGZ_ID", zwykly}}, QStringLiteral("GŁÓWNY,T-CZESCI")},
+        {"nie liczba: bez warunku", "UPR_MSZ_MCZ", {{"BEZ_MGZ_ID", "1; DROP"}}, wszystkie},
+        {"bez prawa: bez magazynów części", "", {}, QStringLiteral("GŁÓWNY,T-ZWYKLY")},
+        {"bez prawa i pominięty", "", {{"BEZ_MGZ_ID", "1"}}, QStringLiteral("T-ZWYKLY")},
+    };
+    for (const auto &p : przypadki) {
+        prawa(QString::fromLatin1(p.prawa));
+        const qsizetype linie = logLineCount();
+        std::unique_ptr<TfmMgzLst> lista = otworz(p.parametry);
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(kody(*lista).join(u','), p.kody) << p.przypadek;
+        // A value that is not a whole number is logged, not passed on.
+        const bool zapisany = logLinesSince(linie).join(u'\n').contains(QStringLiteral("BEZ_MGZ_ID '1; DROP'"));
+        EXPECT_EQ(zapisany, p.parametry.count(QStringLiteral("BEZ_MGZ_ID")) && p.parametry.at(QStringLiteral("BEZ_MGZ_ID")) == u"1; DROP")
+            << p.przypadek;
+    }
+}
+
+TEST_F(MgzLst, KolumnyTytulIOdswiezanieCalosci)
+{
+    prawa(QStringLiteral("UPR_MSZ_MCZ"));
+    std::unique_ptr<TfmMgzLst> lista = otworz();
+    ASSERT_NE(lista, nullptr);
+    QStringList widoczne;
+    for (int i = 0; i < lista->tvMain->columnCount(); ++i)
+        if (lista->tvMain->column(i).visible)
+            widoczne << lista->tvMain->column(i).field;
+    EXPECT_EQ(widoczne, QStringList({"KOD", "SYGNATURA", "RODZAJ_TEXT", "CENY_SPRZEDAZY_ALGORYTM_TEXT", "MAGAZYN_ZAMOWIEN", "MAGAZYN_CZESCI"}));
+    EXPECT_EQ(lista->Params->at(QStringLiteral("_@TITLE")), QStringLiteral(" · LISTA MAGAZYNÓW · "));
+    EXPECT_EQ(lista->Params->at(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT")), QStringLiteral("1"));
+    EXPECT_FALSE(lista->sbKolektor->isHidden());
+    EXPECT_EQ(lista->sbKolektor->text(), QStringLiteral("Kolektor"));
+    EXPECT_EQ(lista->pcDetails->tabText(0), QStringLiteral("Lokalizacje"));
+    host->show();
+    lista->resize(host->size());
+    zrzut(lista.get(), "whs_lista_magazynow.png");
+    // The flags as pictures only: none for 0, one for 1.
+    const int czesci = lista->ZnajdzKolumne(QStringLiteral("MAGAZYN_CZESCI"));
+    ASSERT_GE(czesci, 0);
+    EXPECT_EQ(lista->tvMain->column(czesci).repositoryItem, QStringLiteral("erNieTak"));
+
+    // After an edit the whole list is read again: a warehouse added meanwhile shows.
+    const int nowy = magazyn(QStringLiteral("T-NOWY"), QStringLiteral("NW"));
+    lista->RefreshRecord(nowy - 1, nullptr);
+    EXPECT_TRUE(kody(*lista).contains(QStringLiteral("T-NOWY")));
+    wykonaj(QStringLiteral("DELETE FROM MAGAZYNY WHERE ID = %1").arg(nowy));
+}
+
+TEST_F(MgzLst, KolektorOperacja4ZIdZero)
+{
+    std::unique_ptr<TfmMgzLst> lista = otworz();
+    ASSERT_NE(lista, nullptr);
+    logika().wywolania.clear();
+    lista->sbKolektor->click();
+    ASSERT_EQ(logika().wywolania.size(), 1u);
+    EXPECT_EQ(logika().wywolania[0].parametry, 0u);
+    EXPECT_EQ(logika().wywolania[0].id, 0);
+    EXPECT_EQ(logika().wywolania[0].wynik, 0u);
+    EXPECT_EQ(logika().wlasciciel, lista.get());
+}
+
+TEST_F(MgzLst, WyborInnegoMagazynuBezBiezacego)
+{
+    // As the main window's change of warehouse opens it: in choose mode without the current one.
+    prawa(QStringLiteral("UPR_MSZ_MCZ"));
+    QStringList pokazane;
+    ModalDriver driver;
+    driver.then([&](QWidget *okno) {
+        auto *lista = qobject_cast<TfmMgzLst *>(qobject_cast<TxfrLista *>(okno)->RamkaAktywna);
+        ASSERT_NE(lista, nullptr);
+        pokazane = kody(*lista);
+    });
+    driver.press(QStringLiteral("btWybierz"));
+    TAppMapa p{{QStringLiteral("BEZ_MGZ_ID"), QStringLiteral("1")}};
+    const int wybrany = AppIF->fmLista(kMgz, true, kMgz, kMgz, &p, host.get());
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(pokazane, QStringList({"T-CZESCI", "T-ZWYKLY"}));
+    EXPECT_GT(wybrany, 1);
+}
+
+TEST_F(MgzLst, ZakladkaLokalizacjiZaBiezacymMagazynem)
+{
+    // The locations list comes later: a stand-in at MI_LKL records how the tab makes it (there is no
+    // table record or logic of locations yet, so it asks for neither).
+    const int lkl = AppIF->IConst(QStringLiteral("MI_LKL"));
+    static int logikaLokalizacji = 0;
+    AppIF->ListFrames.InsOvr(lkl, [](int logika, int sql, TAppMapa *params, QWidget *owner) -> TvynFrame * {
+        logikaLokalizacji = logika;
+        (*params)[QStringLiteral("_@NO_SQL_OBJECT")] = QStringLiteral("1");
+        return UtworzRamke<zakladki_test::ZaleznaTestowa>(-1, sql, params, owner);
+    });
+    zakladki_test::utworzone().clear();
+    std::unique_ptr<TfmMgzLst> lista = otworz();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(lista->Zakladki, nullptr);
+    TxfmListaZalezna *lokalizacje = lista->Zakladki->Lista(LogCommon::GetTabIndex(lista->pcDetails, lista->tsLokalizacje));
+    ASSERT_NE(lokalizacje, nullptr);
+    EXPECT_EQ(lokalizacje->parentWidget(), lista->tsLokalizacje);
+    ASSERT_EQ(zakladki_test::utworzone().size(), 1u);
+    const zakladki_test::Utworzenie &u = zakladki_test::utworzone().front();
+    EXPECT_EQ(logikaLokalizacji, lkl);
+    EXPECT_EQ(u.sql, lkl);
+    EXPECT_EQ(u.parametry.at(QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_LKL_MGZ"));
+    EXPECT_EQ(u.parametry.at(QStringLiteral("_@TITLE")), QStringLiteral(" · LOKALIZACJE· "));
+    lista.reset();
+    AppIF->ListFrames.Del(lkl);
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A list's grid columns as a table of data, appended in order to tvMain:
+//
+//     DodajKolumny(*this, {{"ID", 60, false, false}, {"KOD", 150}, {"FLAGA", 80, true, true, "erNieTak"}});
+
+#include "pkgXViews_export.h"
+
+#include <initializer_list>
+
+class TxfmListaBazowa;
+
+struct TKolumnaListy
+{
+    const char *pole;
+    int szerokosc;
+    bool widoczna = true;
+    bool wybieralna = true;       // offered in the column chooser
+    const char *edytor = nullptr; // the data module's editor item, null: the grid's own
+};
+
+// TxfmListaBazowa::DodajKolumne for each row in order.
+PKGXVIEWS_EXPORT void DodajKolumny(TxfmListaBazowa &lista, std::initializer_list<TKolumnaListy> kolumny);
