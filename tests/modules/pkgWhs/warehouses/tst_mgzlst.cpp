@@ -114,7 +114,8 @@ protected:
 TEST_F(MgzLst, PominietyMagazynICzesciZUprawnieniem)
 {
     const QString zwykly = QString::number(wartosc(QStringLiteral("SELECT ID FROM MAGAZYNY WHERE KOD = 'T-ZWYKLY'")).toInt());
-    const QString wszystkie = QStringLiteral("GŁÓWNY,T-CZESCI,T-ZWYKLY");
+    // "CZĘŚCI ZAMIENNE" is the built-in spare-parts warehouse.
+    const QString wszystkie = QStringLiteral("CZĘŚCI ZAMIENNE,GŁÓWNY,T-CZESCI,T-ZWYKLY");
     const struct
     {
         const char *przypadek;
@@ -124,7 +125,7 @@ TEST_F(MgzLst, PominietyMagazynICzesciZUprawnieniem)
     } przypadki[] = {
         {"bez parametru, z prawem", "UPR_MSZ_MCZ", {}, wszystkie},
         {"pusty parametr", "UPR_MSZ_MCZ", {{"BEZ_MGZ_ID", ""}}, wszystkie},
-        {"jeden pominięty", "UPR_MSZ_MCZ", {{"BEZ_MGZ_ID", zwykly}}, QStringLiteral("GŁÓWNY,T-CZESCI")},
+        {"jeden pominięty", "UPR_MSZ_MCZ", {{"BEZ_MGZ_ID", zwykly}}, QStringLiteral("CZĘŚCI ZAMIENNE,GŁÓWNY,T-CZESCI")},
         {"nie liczba: bez warunku", "UPR_MSZ_MCZ", {{"BEZ_MGZ_ID", "1; DROP"}}, wszystkie},
         {"bez prawa: bez magazynów części", "", {}, QStringLiteral("GŁÓWNY,T-ZWYKLY")},
         {"bez prawa i pominięty", "", {{"BEZ_MGZ_ID", "1"}}, QStringLiteral("T-ZWYKLY")},
@@ -200,7 +201,7 @@ TEST_F(MgzLst, WyborInnegoMagazynuBezBiezacego)
     TAppMapa p{{QStringLiteral("BEZ_MGZ_ID"), QStringLiteral("1")}};
     const int wybrany = AppIF->fmLista(kMgz, true, kMgz, kMgz, &p, host.get());
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(pokazane, QStringList({"T-CZESCI", "T-ZWYKLY"}));
+    EXPECT_EQ(pokazane, QStringList({"CZĘŚCI ZAMIENNE", "T-CZESCI", "T-ZWYKLY"}));
     EXPECT_GT(wybrany, 1);
 }
 
