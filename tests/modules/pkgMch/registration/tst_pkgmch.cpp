@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The registration table of the maintenance plug-in and its entry point, loaded by the host's loader.
 
+#include "TabelaRejestracjiTestSupport.h"
 #include "RejestracjaTestSupport.h"
 #include "uMchRejestracja.h"
 #include "uAppDM.h"
@@ -41,15 +42,6 @@ const QSet<QString> kOczekujace = {
     "MI_DPZFAKMSZ", "MI_MSZSRW",
 };
 
-QString kroki(const TWierszRejestracji &w)
-{
-    static const char litery[] = "ORAELDWP";
-    QString s;
-    for (const TKrokRejestracji k : w.Kroki)
-        s += QLatin1Char(litery[k]);
-    return s;
-}
-
 class Mch : public ::testing::Test
 {
 protected:
@@ -64,10 +56,10 @@ TEST_F(Mch, TabelaIdentyfikatorowIKrokow)
     QSet<QString> akcje;
     int liczbaAkcji = 0;
     for (const TWierszRejestracji &w : tabela) {
-        wiersze << w.Nazwa + u' ' + kroki(w);
+        wiersze << w.Nazwa + u' ' + KrokiWiersza(w);
         const int n = AppIF->IConst(w.Nazwa);
         EXPECT_GT(n, 0) << w.Nazwa.toStdString();
-        if (kroki(w).contains(u'A')) {
+        if (KrokiWiersza(w).contains(u'A')) {
             ++liczbaAkcji;
             akcje.insert(NazwaAkcjiRamki(w.Nazwa, n));
         }
@@ -90,17 +82,7 @@ TEST_F(Mch, TabelaIdentyfikatorowIKrokow)
 
 TEST_F(Mch, OczekujaceNieRosnaAGotoweMajaKlasy)
 {
-    for (const TWierszRejestracji &w : MchTabelaRejestracji()) {
-        if (w.Czeka || w.Klasy.czekaReszta) {
-            EXPECT_TRUE(kOczekujace.contains(w.Nazwa)) << "nowy oczekujący wiersz: " << w.Nazwa.toStdString();
-            if (w.Czeka)
-                continue;
-        }
-        for (const TKrokRejestracji k : w.Kroki)
-            EXPECT_TRUE(w.Klasy.Ma(k) || w.Klasy.czekaReszta) << w.Nazwa.toStdString() << " krok " << k;
-        EXPECT_TRUE(std::any_of(w.Kroki.begin(), w.Kroki.end(), [&](TKrokRejestracji k) { return w.Klasy.Ma(k); }))
-            << w.Nazwa.toStdString() << ": a row with no class is marked Czeka";
-    }
+    SprawdzOczekujace(MchTabelaRejestracji(), kOczekujace);
 }
 
 TEST_F(Mch, WydrukiZDanymiITytulamiWywolujacych)
