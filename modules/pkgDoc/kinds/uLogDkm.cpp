@@ -4,6 +4,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uvynFireBirdErrorCodes.h"
 #include "uvynTable.h"
 
 #include <optional>
@@ -40,6 +41,14 @@ const TBlad kTokeny[] = {
     {LogDkm::iBRAK_ROKU, "%R"},
 };
 
+QString tekstBledu(int kod)
+{
+    for (const TBlad &b : kBledy)
+        if (b.kod == kod)
+            return QString::fromUtf8(b.tekst);
+    return QString();
+}
+
 std::optional<int> liczba(const QString &tekst)
 {
     bool ok = false;
@@ -49,7 +58,13 @@ std::optional<int> liczba(const QString &tekst)
 
 } // namespace
 
-LogDkm::LogDkm() : TLog(IDX("MI_DKM")) { }
+LogDkm::LogDkm() : TLog(IDX("MI_DKM"))
+{
+    // Two workstations can both pass the signature check; the unique key refuses the second save,
+    // which then reads as the check's own message.
+    TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(QStringLiteral("UQ_DOKUMENTY_SYGNATURA"),
+                                                    tekstBledu(iSYGNATURA_ZAJETA));
+}
 
 QString LogDkm::NewPKValue()
 {
@@ -58,10 +73,7 @@ QString LogDkm::NewPKValue()
 
 QString LogDkm::ListaBledow(int kod, const QString &)
 {
-    for (const TBlad &b : kBledy)
-        if (b.kod == kod)
-            return QString::fromUtf8(b.tekst);
-    return QString();
+    return tekstBledu(kod);
 }
 
 int LogDkm::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool usuwanie)

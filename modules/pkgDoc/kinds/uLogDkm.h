@@ -5,7 +5,8 @@
 //     %S signature, %N number (%N5: padded to 5 digits), %R/%r year, %M/%m month, %D/%d day,
 //     %G warehouse signature (dropped with the separator before it when the warehouse has none).
 // Every format needs %N, %S and %R; monthly numbering also %M, daily %M and %D, separate numbering
-// per warehouse %G. Only trade kinds that are not automatic (and not "PA") can be cloned.
+// per warehouse %G. A save refused by the unique key of the signature (another workstation saved the
+// same one after the check) shows the check's message. Only trade kinds that are not automatic (and not "PA") can be cloned.
 
 #include "uLog.h"
 

@@ -211,3 +211,25 @@ TEST_F(Dokumenty, WypelnijValuesNadpisujeNaZyczenie)
 }
 
 } // namespace
+
+namespace {
+
+// Two workstations save kinds with one signature: both pass the check, the unique key refuses the
+// second, whose user reads the check's message; the first kind stays as it was saved.
+TEST_F(Dokumenty, DrugaStacjaZTaSamaSygnaturaDostajeKomunikatSprawdzenia)
+{
+    TAppMapa w{{"KOD", "ZQ2"}, {"SYGNATURA", "ZQ1"}, {"NAZWA", "druga"}, {"FK_DKM_DGR", "1"}, {"NUMER_POCZATKOWY", "1"}, {"FORMAT", "%S %N/%G/%R"}, {"NUMERACJA", "0"}};
+    QString pole;
+    ASSERT_EQ(dkm().SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), 1);
+    // Meanwhile the other workstation saves its kind with the signature.
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, FK_DKM_DGR) "
+                           "VALUES (NEXT VALUE FOR G_DKM_ID, 'ZQ1', 'ZQ1', 'pierwsza', 1)"));
+    EXPECT_LE(dkm().Zapisz(false, QStringLiteral("0"), pole, &w, false, true), 0);
+    ASSERT_GE(komunikaty.count(), 1);
+    EXPECT_EQ(komunikaty.lastText(), dkm().ListaBledow(LogDkm::iSYGNATURA_ZAJETA, QString()));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY WHERE SYGNATURA = 'ZQ1'")).toInt(), 1);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT NAZWA FROM DOKUMENTY WHERE SYGNATURA = 'ZQ1'")).toString(),
+              QStringLiteral("pierwsza"));
+}
+
+} // namespace
