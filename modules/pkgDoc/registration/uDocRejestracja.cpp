@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDocRejestracja.h"
 
+#include "uLogDgr.h"
 #include "uLogDkm.h"
+#include "uLogDpd.h"
 
 const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
 {
@@ -21,7 +23,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // document kinds (the list and the edit form come later)
         {"MI_DKM", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDkmLst", "TfrDkmEdc", "LogDkm", Logika<LogDkm>() | CzekaReszta()},
         // document groups (the two contractor roles of a kind)
-        {"MI_DGR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDgrLst", "TfrDgrEdc", "LogDgr", Czeka},
+        {"MI_DGR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDgrLst", "TfrDgrEdc", "LogDgr", Logika<LogDgr>() | CzekaReszta()},
         // linked documents
         {"MI_DPW", {krLogika}, "", "", "LogDpw", Czeka},
         // items of a receipt document
@@ -41,7 +43,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // purchase prices of document items
         {"MI_DPZCEN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDpzCenLst", "TfrDpzCenEdc", "LogDpzCen", Czeka},
         // document parties
-        {"MI_DPD", {krEdycja, krLogika}, "", "TfrDpdEdc", "LogDpd", Czeka},
+        {"MI_DPD", {krEdycja, krLogika}, "", "TfrDpdEdc", "LogDpd", Logika<LogDpd>() | CzekaReszta()},
         // CMR consignment notes
         {"MI_CMR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmCmrLst", "TfrCmrEdc", "LogCmr", Czeka},
         // documents attached to a CMR note

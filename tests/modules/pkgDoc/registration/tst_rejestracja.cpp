@@ -138,7 +138,8 @@ TEST_F(Dokumenty, ModulZaladowanyRejestrujeTylkoGotoweKroki)
     EXPECT_FALSE(AppIF->ListWindows.Exs(dkm));
     EXPECT_FALSE(AppIF->Edits.Exs(dkm));
     // A waiting row stores nothing.
-    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DGR")), nullptr);
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DPW")), nullptr);
+    EXPECT_FALSE(AppIF->Edits.Exs(IDX("MI_DGR")));
     EXPECT_FALSE(AppIF->Dialogs.Exs(IDX("DI_SZBSPR")));
 }
 
