@@ -233,3 +233,19 @@ TEST_F(Dokumenty, DrugaStacjaZTaSamaSygnaturaDostajeKomunikatSprawdzenia)
 }
 
 } // namespace
+
+namespace {
+
+// The VAT registers a kind names come from the finance module: the database brings none, and the
+// table answers through its record.
+TEST_F(Dokumenty, RejestryVatBezWierszyWbudowanych)
+{
+    TvynTable *rejestry = AppIF->Tables.Val(IDX("MI_RVT"));
+    ASSERT_NE(rejestry, nullptr);
+    EXPECT_EQ(rejestry->getName(), QStringLiteral("REJESTRY_VAT"));
+    EXPECT_EQ(rejestry->RecordCount(QString()), 0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM REJESTRY_VAT")).toInt(), 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+} // namespace
