@@ -4,6 +4,7 @@
 #include "DictionaryRecords.h"
 
 #include <QRegularExpression>
+#include <map>
 #include <QStringList>
 
 using vyn::fb::FbErrorKind;
@@ -91,10 +92,34 @@ QString nazwaTabeli(const QString &tabela)
     return tabela.toLower().replace(u'_', u' ');
 }
 
+std::map<QString, QString> &odmowyOgraniczen()
+{
+    static std::map<QString, QString> odmowy;
+    return odmowy;
+}
+
+// The constraint the engine's text names; empty when none.
+QString ograniczenie(const QString &tekst)
+{
+    static const QRegularExpression nazwa(QStringLiteral("constraint \"?([A-Za-z0-9_$]+)\"?"));
+    const QRegularExpressionMatch m = nazwa.match(tekst);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 } // namespace
+
+void TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(const QString &nazwa, const QString &tekst)
+{
+    if (tekst.isEmpty())
+        odmowyOgraniczen().erase(nazwa.toUpper());
+    else
+        odmowyOgraniczen()[nazwa.toUpper()] = tekst;
+}
 
 QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad)
 {
+    if (const auto wlasna = odmowyOgraniczen().find(ograniczenie(blad.text).toUpper()); wlasna != odmowyOgraniczen().end())
+        return wlasna->second;
     const Miejsce m = miejsceBledu(blad.text);
     const QStringList pola = podpisy(m);
     switch (blad.kind) {

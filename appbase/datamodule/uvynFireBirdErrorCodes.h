@@ -22,7 +22,11 @@ public:
     // already held, a required field empty, a check not met, a record locked), naming the table or
     // field by its dictionary caption where one is known (else the table's name); empty for an
     // error of any other kind. The engine's own text is for the log only.
+    // A constraint given its own sentence (UstawOdmoweOgraniczenia) is refused with that one.
     static QString odmowa(const vyn::fb::FbError &blad);
+    // The sentence odmowa gives for a refusal by the named constraint, e.g. a unique key whose module
+    // words the refusal itself; an empty text removes it. Set while the plug-ins register.
+    static void UstawOdmoweOgraniczenia(const QString &ograniczenie, const QString &tekst);
     // "Nie udało się wykonać operacji. [<sql>/<server>]"
     static QString domyslnyBlad(int kodSql, qint64 kodSerwera);
 };

@@ -9,12 +9,19 @@ namespace vyn::dict {
 
 namespace {
 
+constexpr Column t_rejestry_vat[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, false, "KOD"},
+    {"KIERUNEK", tInt, true, false, "KIERUNEK"},
+};
+
 constexpr Column t_okresy_jednostki[] = {
     {"ID", tInt, true, true, "ID"},
     {"NAZWA", tText, false, false, "NAZWA"},
 };
 
 constexpr Record records[] = {
+    {RecordKind::Table, "REJESTRY_VAT", "MI_RVT", "ID", t_rejestry_vat, {}},
     {RecordKind::Table, "OKRESY_JEDNOSTKI", "MI_OJD", "ID", t_okresy_jednostki, {}},
 };
 

@@ -6,6 +6,9 @@
 #include "FbTypes.h"
 #include "TestDatabase.h"
 #include "uAppDM.h"
+#include "uAppData.h"
+#include "uAppSql.h"
+#include "FbTransaction.h"
 #include "uvynDbTechIBC.h"
 
 #include <QDir>
@@ -33,4 +36,41 @@ inline TAppDM &appDM()
         AppDM->DbT->Connect();
     }
     return *AppDM;
+}
+
+// What is committed, read through a connection of the test's own in a transaction of its own.
+inline QVariant wartoscZBazy(const QString &sql)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db);
+    const QVariant v = db.selectValue(tr, sql);
+    tr.commit();
+    return v;
+}
+
+// Runs the statement through a connection of the test's own and commits it; false after a failure.
+inline bool wykonajWBazie(const QString &sql, QString *blad = nullptr)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr(db);
+    if (!db.execute(tr, sql)) {
+        if (blad)
+            *blad = db.lastError().toString();
+        return false;
+    }
+    return tr.commit();
+}
+
+// The application as the login leaves it, once: the data module, the dictionary records and the
+// logged-in user 1.
+inline void aplikacjaPoZalogowaniu()
+{
+    if (AppSql)
+        return;
+    appDM();
+    appConst();
+    AppData = new TAppData();
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+    IF->SetKnf(QStringLiteral("PROGRAM_CAPTION"), QStringLiteral("Tarvo test"));
+    AppSql = new TAppSql();
 }

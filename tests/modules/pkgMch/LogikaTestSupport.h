@@ -117,13 +117,8 @@ inline ModalDriver::Step wpisz(const QString &nazwa, const QString &tekst)
 // Reads through a connection of the test's own, in a transaction of its own: what is committed.
 inline QVariant wartosc(const QString &sql)
 {
-    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
-    vyn::fb::FbTransaction tr(db);
-    const QVariant v = db.selectValue(tr, sql);
-    tr.commit();
-    return v;
+    return wartoscZBazy(sql);
 }
-
 inline int ile(const QString &sql)
 {
     return wartosc(sql).toInt();
@@ -131,10 +126,8 @@ inline int ile(const QString &sql)
 
 inline void wykonaj(const QString &sql)
 {
-    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
-    vyn::fb::FbTransaction tr(db);
-    ASSERT_TRUE(db.execute(tr, sql)) << db.lastError().toString().toStdString();
-    ASSERT_TRUE(tr.commit());
+    QString blad;
+    ASSERT_TRUE(wykonajWBazie(sql, &blad)) << blad.toStdString();
 }
 
 inline int nowyKlucz(const char *generator)
@@ -176,12 +169,7 @@ inline void aplikacja()
 {
     if (AppSql)
         return;
-    appDM();
-    appConst();
-    AppData = new TAppData();
-    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
-    IF->SetKnf(QStringLiteral("PROGRAM_CAPTION"), QStringLiteral("Tarvo test"));
-    AppSql = new TAppSql();
+    aplikacjaPoZalogowaniu();
     RejestrujModul(IF, AppIF, MchTabelaRejestracji());
     for (const int n : {IDX("MI_MSZ"), IDX("MI_PRC"), IDX("MI_PRD"), IDX("MI_DKM")})
         zarejestrujOkno(n);

@@ -169,16 +169,6 @@ inline void wyczysc(const QStringList &nazwy)
     }
 }
 
-// A row's steps as letters: O window, R frame, A action, E edit, L logic, D dialog, W print, P pivot.
-inline QString kroki(const TWierszRejestracji &w)
-{
-    static const char litery[] = "ORAELDWP";
-    QString s;
-    for (const TKrokRejestracji k : w.Kroki)
-        s += QLatin1Char(litery[k]);
-    return s;
-}
-
 // What the program builds before it loads plug-ins: the dictionary records, to which the logic
 // objects bind, and the SQL texts.
 inline void PrzedLadowaniemModulu()
@@ -187,23 +177,6 @@ inline void PrzedLadowaniemModulu()
         AppDM = new TAppDM();
     if (!AppSql)
         AppSql = new TAppSql();
-}
-
-// A plug-in's waiting rows are all on its list, which may only shrink (a row leaves it in the change
-// that builds its classes); every other row has a class for each of its steps.
-inline void sprawdzOczekujace(const std::vector<TWierszRejestracji> &tabela, const QSet<QString> &oczekujace)
-{
-    for (const TWierszRejestracji &w : tabela) {
-        if (w.Czeka || w.Klasy.czekaReszta) {
-            EXPECT_TRUE(oczekujace.contains(w.Nazwa)) << "nowy oczekujący wiersz: " << w.Nazwa.toStdString();
-            if (w.Czeka)
-                continue;
-        }
-        for (const TKrokRejestracji k : w.Kroki)
-            EXPECT_TRUE(w.Klasy.Ma(k) || w.Klasy.czekaReszta) << w.Nazwa.toStdString() << " krok " << k;
-        EXPECT_TRUE(std::any_of(w.Kroki.begin(), w.Kroki.end(), [&](TKrokRejestracji k) { return w.Klasy.Ma(k); }))
-            << w.Nazwa.toStdString() << ": a row with no class is marked Czeka";
-    }
 }
 
 } // namespace rejestracja_test

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The registration table of the maintenance plug-in and its entry point, loaded by the host's loader.
 
+#include "TabelaRejestracjiTestSupport.h"
 #include "RejestracjaTestSupport.h"
 #include "uMchRejestracja.h"
 #include "uModuly.h"
@@ -53,10 +54,10 @@ TEST_F(Mch, TabelaIdentyfikatorowIKrokow)
     QSet<QString> akcje;
     int liczbaAkcji = 0;
     for (const TWierszRejestracji &w : tabela) {
-        wiersze << w.Nazwa + u' ' + kroki(w);
+        wiersze << w.Nazwa + u' ' + KrokiWiersza(w);
         const int n = AppIF->IConst(w.Nazwa);
         EXPECT_GT(n, 0) << w.Nazwa.toStdString();
-        if (kroki(w).contains(u'A')) {
+        if (KrokiWiersza(w).contains(u'A')) {
             ++liczbaAkcji;
             akcje.insert(NazwaAkcjiRamki(w.Nazwa, n));
         }
@@ -79,7 +80,7 @@ TEST_F(Mch, TabelaIdentyfikatorowIKrokow)
 
 TEST_F(Mch, OczekujaceNieRosnaAGotoweMajaKlasy)
 {
-    sprawdzOczekujace(MchTabelaRejestracji(), kOczekujace);
+    SprawdzOczekujace(MchTabelaRejestracji(), kOczekujace);
 }
 
 TEST_F(Mch, WydrukiZDanymiITytulamiWywolujacych)

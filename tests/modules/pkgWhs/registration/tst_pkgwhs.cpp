@@ -2,6 +2,7 @@
 // The registration table of the warehouse plug-in and its entry point, loaded by the host's loader.
 
 #include "RejestracjaTestSupport.h"
+#include "TabelaRejestracjiTestSupport.h"
 #include "WhsTestSupport.h"
 #include "uWhsRejestracja.h"
 #include "uModuly.h"
@@ -112,7 +113,7 @@ TEST_F(Whs, TabelaIdentyfikatorowIKrokow)
     QStringList wiersze;
     QSet<QString> akcje;
     for (const TWierszRejestracji &w : tabela) {
-        wiersze << w.Nazwa + u' ' + kroki(w);
+        wiersze << w.Nazwa + u' ' + KrokiWiersza(w);
         const int n = AppIF->IConst(w.Nazwa);
         EXPECT_GT(n, 0) << w.Nazwa.toStdString();
         if (w.Kroki.end() != std::find(w.Kroki.begin(), w.Kroki.end(), krAkcja))
@@ -150,7 +151,7 @@ TEST_F(Whs, TabelaIdentyfikatorowIKrokow)
 
 TEST_F(Whs, OczekujaceNieRosnaAGotoweMajaKlasy)
 {
-    sprawdzOczekujace(WhsTabelaRejestracji(), kOczekujace);
+    SprawdzOczekujace(WhsTabelaRejestracji(), kOczekujace);
 }
 
 TEST_F(Whs, ModulLadowanyZFolderuProgramu)

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogDgr.h"
+
+#include "Identifiers.h"
+#include "uAppLog.h"
+
+LogDgr::LogDgr() : TLog(IDX("MI_DGR")) { }
+
+QString LogDgr::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_DGR_ID"));
+}

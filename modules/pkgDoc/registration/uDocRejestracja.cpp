@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uDocRejestracja.h"
+
+#include "uLogDgr.h"
+#include "uLogDkm.h"
+#include "uLogDpd.h"
+
+const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
+{
+    // Name, steps in the order performed, frame (dialog, print) class, edit form, logic class. A row
+    // with CzekaReszta() has some of its classes; its other steps wait.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // documents linked to a document, with the kind of relation
+        {"MI_DPW2DKM", {krOkno, krAkcja, krRamka}, "TfmDpw2DkmLst", "", "", Czeka},
+        // duplicates of documents
+        {"MI_DDP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDdpLst", "", "LogDdp", Czeka},
+        // printing a duplicate
+        {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Czeka},
+        // warehouse receipt documents
+        {"MI_DEWMGZDS", {krOkno, krAkcja, krRamka}, "TfmDewMgzDsLst", "", "", Czeka},
+        // warehouse issue documents
+        {"MI_DEWMGZWD", {krOkno, krAkcja, krRamka}, "TfmDewMgzWdLst", "", "", Czeka},
+        // document kinds (the list and the edit form come later)
+        {"MI_DKM", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDkmLst", "TfrDkmEdc", "LogDkm", Logika<LogDkm>() | CzekaReszta()},
+        // document groups (the two contractor roles of a kind)
+        {"MI_DGR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDgrLst", "TfrDgrEdc", "LogDgr", Logika<LogDgr>() | CzekaReszta()},
+        // linked documents
+        {"MI_DPW", {krLogika}, "", "", "LogDpw", Czeka},
+        // items of a receipt document
+        {"MI_DPZDS", {krOkno, krAkcja, krRamka, krEdycja}, "TfmDpzDsLstZal", "TfrDpzDsEdc", "", Czeka},
+        // items of a sales document
+        {"MI_DPZSP", {krOkno, krAkcja, krRamka}, "TfmDpzSpLst", "", "", Czeka},
+        // items of an issue document
+        {"MI_DPZWD", {krOkno, krAkcja, krRamka}, "TfmDpzWdLstZal", "", "", Czeka},
+        // VAT lines of a document
+        {"MI_DVT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDvtLst", "TfrDvtEdc", "LogDvt", Czeka},
+        // document headers (the document register)
+        {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Czeka},
+        // document items
+        {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Czeka},
+        // purchase prices of a document
+        {"MI_DEWCEN", {krEdycja, krLogika}, "", "TfrDewCenEdc", "LogDewCen", Czeka},
+        // purchase prices of document items
+        {"MI_DPZCEN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDpzCenLst", "TfrDpzCenEdc", "LogDpzCen", Czeka},
+        // document parties
+        {"MI_DPD", {krEdycja, krLogika}, "", "TfrDpdEdc", "LogDpd", Logika<LogDpd>() | CzekaReszta()},
+        // CMR consignment notes
+        {"MI_CMR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmCmrLst", "TfrCmrEdc", "LogCmr", Czeka},
+        // documents attached to a CMR note
+        {"MI_CMRDOK", {krOkno, krAkcja, krRamka, krLogika}, "TfmCmrDokLst", "", "LogCmrdok", Czeka},
+        // CMR notes of a document
+        {"MI_CMRDEW", {krOkno, krAkcja, krRamka}, "TfmCmrDewLst", "", "", Czeka},
+        // approval of a document
+        {"DI_DEW_ZATWIERDZ", {krDialog}, "TfrDewZatwierdzDlg", "", "", Czeka},
+        // contractor filter
+        {"DI_KNT_FILTR", {krDialog}, "TfrKntFiltrDlg", "", "", Czeka},
+        // issue of goods by serial number
+        {"DI_NSR2", {krDialog}, "TfrNsr2Dlg", "", "", Czeka},
+        // print of a CMR note
+        {"PI_CMRPRN", {krWydruk}, "TfrCmrPrn", "", "", Czeka},
+        // printing, previewing or e-mailing a document
+        {"DI_SZBSPR", {krDialog}, "TfrZtwDokDlg", "", "", Czeka},
+        // print of an issue document
+        {"PI_DEWWZ", {krWydruk}, "TfrDewWzPrn", "", "", Czeka},
+        // print of a document with the realisation dates and quantities of its items
+        {"PI_DEWZD", {krWydruk}, "TfrDewZdPrn", "", "", Czeka},
+        // tree of related documents
+        {"DI_DDK", {krDialog}, "TfrDdkDlg", "", "", Czeka},
+    };
+    return tabela;
+}

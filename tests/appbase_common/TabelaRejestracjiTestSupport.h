@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a plug-in's test checks of its registration table: the steps of a row as letters, and the
+// rows still waiting for their classes, which may only shrink.
+
+#include "uvynRejestracjaModulu.h"
+
+#include <QSet>
+#include <QString>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+// The row's steps in the order performed: O window, R frame, A action, E edit, L logic, D dialog,
+// W print, P pivot.
+inline QString KrokiWiersza(const TWierszRejestracji &w)
+{
+    static const char litery[] = "ORAELDWP";
+    QString s;
+    for (const TKrokRejestracji k : w.Kroki)
+        s += QLatin1Char(litery[k]);
+    return s;
+}
+
+// Every waiting row (Czeka, or CzekaReszta() for some steps) is on the list; every other row has a
+// class for each of its steps; no row without a class escapes Czeka.
+inline void SprawdzOczekujace(const std::vector<TWierszRejestracji> &tabela, const QSet<QString> &oczekujace)
+{
+    for (const TWierszRejestracji &w : tabela) {
+        if (w.Czeka || w.Klasy.czekaReszta) {
+            EXPECT_TRUE(oczekujace.contains(w.Nazwa)) << "nowy oczekujący wiersz: " << w.Nazwa.toStdString();
+            if (w.Czeka)
+                continue;
+        }
+        for (const TKrokRejestracji k : w.Kroki)
+            EXPECT_TRUE(w.Klasy.Ma(k) || w.Klasy.czekaReszta) << w.Nazwa.toStdString() << " krok " << k;
+        EXPECT_TRUE(std::any_of(w.Kroki.begin(), w.Kroki.end(), [&](TKrokRejestracji k) { return w.Klasy.Ma(k); }))
+            << w.Nazwa.toStdString() << ": a row with no class is marked Czeka";
+    }
+}

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The registration table of the documents plug-in and its entry point, loaded by the host's loader.
+
+#include "TabelaRejestracjiTestSupport.h"
+#include "DocTestSupport.h"
+#include "uDocRejestracja.h"
+#include "uLogDkm.h"
+
+#include <QSet>
+#include <algorithm>
+
+using namespace doc_test;
+
+namespace {
+
+// Each row: the identifier and its steps (O window, R frame, A action, E edit, L logic, D dialog,
+// W print), in the order performed.
+const QStringList kTabela = {
+    "MI_DPW2DKM OAR",
+    "MI_DDP OARL",
+    "DI_DDP D",
+    "MI_DEWMGZDS OAR",
+    "MI_DEWMGZWD OAR",
+    "MI_DKM OAREL",
+    "MI_DGR OAREL",
+    "MI_DPW L",
+    "MI_DPZDS OARE",
+    "MI_DPZSP OAR",
+    "MI_DPZWD OAR",
+    "MI_DVT OAREL",
+    "MI_DEW EL",
+    "MI_DPZ EL",
+    "MI_DEWCEN EL",
+    "MI_DPZCEN OAREL",
+    "MI_DPD EL",
+    "MI_CMR OAREL",
+    "MI_CMRDOK OARL",
+    "MI_CMRDEW OAR",
+    "DI_DEW_ZATWIERDZ D",
+    "DI_KNT_FILTR D",
+    "DI_NSR2 D",
+    "PI_CMRPRN W",
+    "DI_SZBSPR D",
+    "PI_DEWWZ W",
+    "PI_DEWZD W",
+    "DI_DDK D",
+};
+
+// The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
+// that builds its classes.
+const QSet<QString> kOczekujace = {
+    "MI_DPW2DKM",
+    "MI_DDP",
+    "DI_DDP",
+    "MI_DEWMGZDS",
+    "MI_DEWMGZWD",
+    "MI_DKM",
+    "MI_DGR",
+    "MI_DPW",
+    "MI_DPZDS",
+    "MI_DPZSP",
+    "MI_DPZWD",
+    "MI_DVT",
+    "MI_DEW",
+    "MI_DPZ",
+    "MI_DEWCEN",
+    "MI_DPZCEN",
+    "MI_DPD",
+    "MI_CMR",
+    "MI_CMRDOK",
+    "MI_CMRDEW",
+    "DI_DEW_ZATWIERDZ",
+    "DI_KNT_FILTR",
+    "DI_NSR2",
+    "PI_CMRPRN",
+    "DI_SZBSPR",
+    "PI_DEWWZ",
+    "PI_DEWZD",
+    "DI_DDK",
+};
+
+int ileKrokow(TKrokRejestracji krok)
+{
+    const auto &tabela = DocTabelaRejestracji();
+    return int(std::count_if(tabela.begin(), tabela.end(), [&](const TWierszRejestracji &w) {
+        return std::find(w.Kroki.begin(), w.Kroki.end(), krok) != w.Kroki.end();
+    }));
+}
+
+TEST_F(Dokumenty, TabelaIdentyfikatorowIKrokow)
+{
+    const std::vector<TWierszRejestracji> &tabela = DocTabelaRejestracji();
+    QStringList wiersze;
+    QSet<QString> akcje;
+    for (const TWierszRejestracji &w : tabela) {
+        wiersze << w.Nazwa + u' ' + KrokiWiersza(w);
+        const int n = AppIF->IConst(w.Nazwa);
+        EXPECT_GT(n, 0) << w.Nazwa.toStdString();
+        if (KrokiWiersza(w).contains(u'A'))
+            akcje.insert(NazwaAkcjiRamki(w.Nazwa, n));
+    }
+    EXPECT_EQ(wiersze, kTabela);
+    EXPECT_EQ(komunikaty.count(), 0); // every name is known to the lookup
+    const auto ile = [&](const char *przedrostek) {
+        return std::count_if(tabela.begin(), tabela.end(),
+                             [&](const auto &w) { return w.Nazwa.startsWith(QLatin1String(przedrostek)); });
+    };
+    EXPECT_EQ(ile("MI_"), 19);
+    EXPECT_EQ(ile("DI_"), 6);
+    EXPECT_EQ(ile("PI_"), 3);
+    EXPECT_EQ(ileKrokow(krOkno), 14);
+    EXPECT_EQ(ileKrokow(krRamka), 14);
+    EXPECT_EQ(ileKrokow(krAkcja), 14);
+    EXPECT_EQ(akcje.size(), 14);
+    EXPECT_EQ(ileKrokow(krEdycja), 10);
+    EXPECT_EQ(ileKrokow(krDialog), 6);
+    EXPECT_EQ(ileKrokow(krWydruk), 3);
+    EXPECT_EQ(ileKrokow(krLogika), 12);
+    // The dialog of DI_SZBSPR is not named after its identifier.
+    const auto szb = std::find_if(tabela.begin(), tabela.end(), [](const auto &w) { return w.Nazwa == "DI_SZBSPR"; });
+    ASSERT_NE(szb, tabela.end());
+    EXPECT_EQ(szb->Klasa, QStringLiteral("TfrZtwDokDlg"));
+}
+
+TEST_F(Dokumenty, OczekujaceNieRosnaAGotoweMajaKlasy)
+{
+    SprawdzOczekujace(DocTabelaRejestracji(), kOczekujace);
+}
+
+TEST_F(Dokumenty, ModulZaladowanyRejestrujeTylkoGotoweKroki)
+{
+    EXPECT_TRUE(aplikacja());
+    const int dkm = IDX("MI_DKM");
+    TLog *log = AppIF->Logs.Val(dkm);
+    ASSERT_NE(dynamic_cast<LogDkm *>(log), nullptr);
+    EXPECT_EQ(log->Tabela(), AppIF->Tables.Val(dkm));
+    // The list and the edit form of the kinds wait for their classes.
+    EXPECT_FALSE(AppIF->ListWindows.Exs(dkm));
+    EXPECT_FALSE(AppIF->Edits.Exs(dkm));
+    // A waiting row stores nothing.
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DPW")), nullptr);
+    EXPECT_FALSE(AppIF->Edits.Exs(IDX("MI_DGR")));
+    EXPECT_FALSE(AppIF->Dialogs.Exs(IDX("DI_SZBSPR")));
+}
+
+} // namespace
