@@ -54,17 +54,33 @@ inline void technologyRows(DictionarySession &s, std::map<QString, QString> &key
     keys[QStringLiteral("@CZN")] = add(s, "G_CZN_ID", QStringLiteral("INSERT INTO CZYNNOSCI (ID, KOD) VALUES (%1, 'CZ-BAZA')"));
 }
 
-// An order (warehouse 1, product group 1, document kind 1) with one item, a stage of the item and a
-// work-time registration of employee 1 on it; the keys under "@ZPR", "@ZPRPZ", "@EPR" and "@ECZ",
-// and those of technologyRows.
+// The built-in kind of production orders, as a value of a statement.
+inline const QString OrderKind = QStringLiteral("(SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR')");
+
+// A header of the built-in document kind with that code in warehouse 1 (contractor 1, PLN).
+inline QString document(DictionarySession &s, const char *kind)
+{
+    return add(s, "G_DEW_ID",
+               QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
+                              "SELECT %1, 'PD/%1', ID, 1, 1, 1, '2026-03-01' FROM DOKUMENTY WHERE KOD = '")
+                   + QLatin1String(kind) + u'\'');
+}
+
+// An order (warehouse 1, product group 1, the kind of production orders under "@DKM") with one item,
+// a stage of the item and a work-time registration of employee 1 on it; the keys under "@ZPR",
+// "@ZPRPZ", "@EPR" and "@ECZ"; a customer order, an issue of materials and a receipt of products
+// under "@ZO", "@RSP" and "@RPR"; and the keys of technologyRows.
 inline std::map<QString, QString> productionRows(DictionarySession &s, const QString &code = QStringLiteral("ZP-BAZA"))
 {
     std::map<QString, QString> keys;
     technologyRows(s, keys);
+    keys[QStringLiteral("@DKM")] = s.value(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR'"));
+    for (const char *kind : {"ZO", "RSP", "RPR"})
+        keys[u'@' + QLatin1String(kind)] = document(s, kind);
     keys[QStringLiteral("@ZPR")] =
         add(s, "G_ZPR_ID",
-            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (%1, 1, 1, 1, '")
-                + code + QStringLiteral("')"));
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (%1, 1, ")
+                + keys[QStringLiteral("@DKM")] + QStringLiteral(", 1, '") + code + QStringLiteral("')"));
     keys[QStringLiteral("@ZPRPZ")] =
         add(s, "G_ZPRPZ_ID",
             QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC) "

@@ -55,7 +55,7 @@ protected:
 TEST_F(HistoryKeys, AnItemsChangedStatusIsWrittenByItsName)
 {
     const QString order = committedKey(
-        "G_ZPR_ID", QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (%1, 1, 1, 1, 'ZP-HIST')"));
+        "G_ZPR_ID", QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (%1, 1, ") + proddict::OrderKind + QStringLiteral(", 1, 'ZP-HIST')"));
     const QString item = committedKey(
         "G_ZPRPZ_ID",
         QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII) VALUES (%1, ") + order

@@ -28,13 +28,13 @@ struct Case
 };
 
 const std::vector<std::pair<const char *, const char *>> kOrder = {
-    {"FK_MGZ", "1"}, {"FK_DKM", "1"}, {"FK_GPR", "1"}, {"NUMER", "2"}, {"SERIA", "A"}, {"KOD", "ZP-NOWE"}, {"STATUS", "0"}, {"ID_ZLECENIE_NADRZEDNE", "0"}, {"NUMER_WEWNETRZNY", "W1"}, {"TYDZIEN_PRODUKCYJNY", "12"}, {"PRIORYTET", "3"}, {"DATA_WYSTAWIENIA", "2026-03-01"}, {"PLANOWANA_DATA_ROZPOCZECIA", "2026-03-02"}, {"PLANOWANA_DATA_ZAKONCZENIA", "2026-03-09"}, {"TERMIN_WYKONANIA", "2026-03-10"}};
+    {"FK_MGZ", "1"}, {"FK_DKM", "@DKM"}, {"FK_GPR", "1"}, {"NUMER", "2"}, {"SERIA", "A"}, {"KOD", "ZP-NOWE"}, {"STATUS", "0"}, {"ID_ZLECENIE_NADRZEDNE", "0"}, {"NUMER_WEWNETRZNY", "W1"}, {"TYDZIEN_PRODUKCYJNY", "12"}, {"PRIORYTET", "3"}, {"DATA_WYSTAWIENIA", "2026-03-01"}, {"PLANOWANA_DATA_ROZPOCZECIA", "2026-03-02"}, {"PLANOWANA_DATA_ZAKONCZENIA", "2026-03-09"}, {"TERMIN_WYKONANIA", "2026-03-10"}};
 const std::vector<std::pair<const char *, const char *>> kItem = {
-    {"FK_ZPR", "@ZPR"}, {"STATUS", "1"}, {"FK_NSR", "0"}, {"NUMER_PARTII", "P/2"}, {"ZPRPZ_ILOSC", "5"}};
+    {"FK_ZPR", "@ZPR"}, {"STATUS", "1"}, {"FK_NSR", "0"}, {"NUMER_PARTII", "P/2"}, {"ZPRPZ_ILOSC", "5"}, {"FK_ZPRPZ_DEW_ZAMOWIENIE", "@ZO"}};
 const std::vector<std::pair<const char *, const char *>> kUsage = {
     {"FK_ZSR_ZPRPZ", "@ZPRPZ"}, {"FK_ZSR_EPR", "@EPR"}, {"FK_ZSR_SRC", "@SRC"}, {"FK_DPZ", "0"}, {"ILOSC_ZUZYTA", "1.5"}};
 const std::vector<std::pair<const char *, const char *>> kDocuments = {
-    {"FK_ZPRPZ", "@ZPRPZ"}, {"FK_DEW_ROZCHOD", "11"}, {"FK_DEW_PRZYCHOD", "12"}};
+    {"FK_ZPRPZ", "@ZPRPZ"}, {"FK_DEW_ROZCHOD", "@RSP"}, {"FK_DEW_PRZYCHOD", "@RPR"}};
 const std::vector<std::pair<const char *, const char *>> kStage = {
     {"FK_ZPRPZ", "@ZPRPZ"}, {"FK_OTC", "1"}, {"KOD", "E-BAZA"}, {"FK_PRC", "0"}, {"FK_GPD", "0"}, {"FK_UZT", "0"}, {"FK_MSZ", "1"}, {"FK_EPR_TOP", "@TOP"}, {"NOTATKA", "uwaga"}, {"DATA_ROZPOCZECIA_OPERACJI", "2026-03-02 08:00:00"}, {"DATA_ZAKONCZENIA_OPERACJI", "2026-03-02 16:00:00"}};
 const std::vector<std::pair<const char *, const char *>> kTime = {
@@ -51,7 +51,7 @@ const Case kCases[] = {
     {"ZLECENIE_PRODUKCYJNE", {}, {"PRIORYTET", "SERIA", "NUMER_WEWNETRZNY", "DATA_WYSTAWIENIA", "PLANOWANA_DATA_ROZPOCZECIA", "PLANOWANA_DATA_ZAKONCZENIA", "TERMIN_WYKONANIA"}, 1, ""},
     {"ZLECENIE_PRODUKCYJNE", {}, {"TYDZIEN_PRODUKCYJNY"}, -102, "TYDZIEN_PRODUKCYJNY"},
     {"ZLECENIE_PRODUKCYJNE", {}, {"ID_ZLECENIE_NADRZEDNE"}, -102, "ID_ZLECENIE_NADRZEDNE"},
-    {"ZLECENIE_PRODUKCYJNE_POZYCJE", {}, {"FK_ZPR"}, 1, ""},
+    {"ZLECENIE_PRODUKCYJNE_POZYCJE", {}, {"FK_ZPR", "FK_ZPRPZ_DEW_ZAMOWIENIE"}, 1, ""},
     {"ZLECENIE_PRODUKCYJNE_POZYCJE", {}, {"NUMER_PARTII"}, -102, "NUMER_PARTII"},
     {"ZLECENIE_PRODUKCYJNE_POZYCJE", {}, {"FK_NSR"}, -102, "FK_NSR"},
     {"ZUZYCIE_SUROWCOW", {}, {"FK_ZSR_ZPRPZ", "FK_ZSR_EPR", "FK_ZSR_SRC"}, 1, ""},
@@ -99,14 +99,16 @@ TEST_F(Tables, TheChecksRefuseWhatMustBeGivenAndSaveWhatMayStayEmpty)
     for (const Case &c : kCases) {
         DictionarySession s;
         const auto keys = proddict::productionRows(s);
-        TvynRecord values;
-        for (const auto &[column, value] : validRow(QLatin1String(c.table))) {
+        const auto resolved = [&keys](const char *value) {
             const auto key = keys.find(QLatin1String(value));
-            values[QLatin1String(column)] = key == keys.end() ? QString::fromUtf8(value) : key->second;
-        }
+            return key == keys.end() ? QString::fromUtf8(value) : key->second;
+        };
+        TvynRecord values;
+        for (const auto &[column, value] : validRow(QLatin1String(c.table)))
+            values[QLatin1String(column)] = resolved(value);
         std::string trace = c.table;
         for (const auto &[column, value] : c.row) {
-            values[QLatin1String(column)] = QString::fromUtf8(value);
+            values[QLatin1String(column)] = resolved(value);
             trace += std::string(" ") + column + "=" + value;
         }
         for (const char *column : c.empty) {
@@ -153,7 +155,7 @@ TEST_F(Tables, NewRowsTakeTheirKeysAndDefaultsFromTheDatabase)
         QString columns;
     };
     const Insert inserts[] = {
-        {"G_ZPR_ID", "ZLECENIE_PRODUKCYJNE", QStringLiteral("(FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (1, 1, 1, 'ZP-BEZ-ID')")},
+        {"G_ZPR_ID", "ZLECENIE_PRODUKCYJNE", QStringLiteral("(FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (1, %1, 1, 'ZP-BEZ-ID')").arg(proddict::OrderKind)},
         {"G_ZSR_ID", "ZUZYCIE_SUROWCOW", QStringLiteral("(FK_ZSR_ZPRPZ) VALUES (%1)").arg(keys.at(QStringLiteral("@ZPRPZ")))},
         {"G_DPR_ID", "DOKUMENTY_PRODUKCJA", QStringLiteral("(FK_ZPRPZ) VALUES (%1)").arg(keys.at(QStringLiteral("@ZPRPZ")))},
         {"G_EPR_ID", "ETAPY_PRODUKCJI",
@@ -192,7 +194,16 @@ TEST_F(Tables, ARegistrationDeletedTakesItsQuantitiesAndRowsMustNameWhatExists)
         QStringLiteral("INSERT INTO PRZYDZIAL_PRACOWNIKOW (FK_PPR_PRC, FK_PPR_ZPR) VALUES (1, %1)").arg(none),
         QStringLiteral("INSERT INTO ODPADY (FK_ODP_RCP, FK_ODP_PRD) VALUES (1, %1)").arg(none),
         QStringLiteral("INSERT INTO ETAPY_CZASY (FK_ECZ_PRC, FK_ECZ_ZPR) VALUES (1, %1)").arg(none),
-        QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (%1, 1, 1, 'X')").arg(none),
+        QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (%1, %2, 1, 'X')")
+            .arg(none, proddict::OrderKind),
+        QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (1, %1, 1, 'X')").arg(none),
+        QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (FK_ZPR, NUMER_PARTII, FK_ZPRPZ_DEW_ZAMOWIENIE) "
+                       "VALUES (%1, 'X', %2)")
+            .arg(keys.at(QStringLiteral("@ZPR")), none),
+        QStringLiteral("INSERT INTO DOKUMENTY_PRODUKCJA (FK_ZPRPZ, FK_DEW_ROZCHOD) VALUES (%1, %2)")
+            .arg(keys.at(QStringLiteral("@ZPRPZ")), none),
+        QStringLiteral("INSERT INTO DOKUMENTY_PRODUKCJA (FK_ZPRPZ, FK_DEW_PRZYCHOD) VALUES (%1, %2)")
+            .arg(keys.at(QStringLiteral("@ZPRPZ")), none),
     };
     for (const QString &sql : refused) {
         s.messages().clear();

@@ -3,9 +3,19 @@
 // Rows the stock tests build on: document headers, items, buffer lines, batches and warehouses
 // written directly, each with its key from its generator.
 
+#include "FbError.h"
+#include "MessageBox.h"
 #include "RecordTestSupport.h"
+#include "uvynFireBirdErrorCodes.h"
 
 namespace stockdb {
+
+// The session's refusals of the database are shown as the program's data module shows them: the
+// Polish sentence for the kind of refusal.
+inline void refusalsInPolish(DictionarySession &s)
+{
+    s.tech().OnError = [](const vyn::fb::FbError &e) { vyn::rtl::showMessage(TvynFireBirdErrorCodes::odmowa(e)); };
+}
 
 using sysdict::key;
 

@@ -76,9 +76,10 @@ TEST(Locations, ACodeStandsOnceInAWarehouseAcrossWorkstations)
     first.tech().CommitTrans();
     first.tech().StartTrans();
     second.messages().clear();
+    stockdb::refusalsInPolish(second);
     location(second, a, QStringLiteral("R1"), &result);
     EXPECT_LT(result, 1);
-    EXPECT_TRUE(second.messages().lastText().contains(QStringLiteral("UQ_LOKALIZACJE_MGZ_KOD"))) << second.messages().lastText().toStdString();
+    EXPECT_EQ(second.messages().texts(), QStringList{QStringLiteral("Rekord o takich wartościach pól „FK_LKL_MGZ”, „Kod” już istnieje.")});
     second.tech().RollbackTrans();
     second.tech().StartTrans();
     EXPECT_EQ(second.value(QStringLiteral("SELECT COUNT(*) FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1").arg(a)), QStringLiteral("1"));

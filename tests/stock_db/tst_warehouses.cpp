@@ -101,10 +101,12 @@ TEST(Warehouses, TheTransferTargetIsAnotherExistingWarehouse)
         EXPECT_EQ(count(s, QStringLiteral("ID = 1 AND FK_MGZ_MM = ") + value), t.saved ? 1 : 0);
         EXPECT_EQ(s.messages().count() > 0, !t.saved);
     }
-    // An insert naming its own new key is refused as well.
+    // An insert naming its own new key is refused as well, in Polish.
+    stockdb::refusalsInPolish(s);
+    s.messages().clear();
     const QString id = sysdict::key(s, "G_MGZ_ID");
     EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, FK_MGZ_MM) VALUES (%1, 'MG-SAM', 'MS', %1)").arg(id)));
-    EXPECT_TRUE(s.messages().lastText().contains(QStringLiteral("CK_MAGAZYNY_FK_MGZ_MM"))) << s.messages().lastText().toStdString();
+    EXPECT_EQ(s.messages().texts(), QStringList{QStringLiteral("Wartości rekordu nie spełniają warunków ewidencji „magazyny”.")});
 }
 
 TEST(Warehouses, TheBuiltInRows)

@@ -5,7 +5,9 @@
 
 #include "FbTransaction.h"
 #include "RecordTestSupport.h"
+#include "StockDbSupport.h"
 #include "TestDatabase.h"
+#include "uvynFireBirdErrorCodes.h"
 
 using namespace vyn::dict;
 using namespace sysdict;
@@ -42,14 +44,15 @@ QString item(DictionarySession &s, const QString &dew, const QString &prd, const
     return id;
 }
 
-// "net/VAT/gross" of an item in the document's currency (VAT as gross - net) and in the base one.
-QString amounts(DictionarySession &s, const QString &dpz)
+// "net/VAT/gross" of an item (or of a buffer row) in the document's currency (VAT as gross - net)
+// and in the base one.
+QString amounts(DictionarySession &s, const QString &dpz, const QString &table = QStringLiteral("DOKUMENTY_POZYCJE"))
 {
     return s.value(QStringLiteral("SELECT CAST(RD__WN_WALUTA AS NUMERIC(18,2)) || '/' || CAST(RD__WB_WALUTA - RD__WN_WALUTA "
                                   "AS NUMERIC(18,2)) || '/' || CAST(RD__WB_WALUTA AS NUMERIC(18,2)) || ' ' || "
                                   "CAST(RD__WN_WALUTA_SYSTEMOWA AS NUMERIC(18,2)) || '/' || CAST(RD__WV AS NUMERIC(18,2)) "
-                                  "|| '/' || CAST(RD__WB AS NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE WHERE ID = %1")
-                       .arg(dpz));
+                                  "|| '/' || CAST(RD__WB AS NUMERIC(18,2)) FROM %2 WHERE ID = %1")
+                       .arg(dpz, table));
 }
 
 // The header's two sums against the sums of its items: "RD_WARTOSC/RD_WARTOSC_WALUTA_SYSTEMOWA=lines".
@@ -174,8 +177,8 @@ TEST(DocumentWrites, ADuplicateSignaturePassesTheTableLayerAndTheDatabaseRefuses
     EXPECT_FALSE(db.execute(tr, QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, FK_DKM_DGR) "
                                                "VALUES (NEXT VALUE FOR G_DKM_ID, 'WZ2', 'WZ', 2)")));
     EXPECT_EQ(db.lastError().kind, vyn::fb::FbErrorKind::UniqueViolation);
-    // The Polish text of the refusal (the database refusals' message table) is checked here once
-    // that table names unique refusals: "Rekord o takiej wartości pola … już istnieje.".
+    // The person reads the refusal in Polish, naming the column by its caption.
+    EXPECT_EQ(TvynFireBirdErrorCodes::odmowa(db.lastError()), QStringLiteral("Rekord o takiej wartości pola „Sygnatura” już istnieje."));
     tr.rollback();
     DictionarySession s;
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY WHERE SYGNATURA = 'WZ'")), QStringLiteral("1"));
@@ -220,6 +223,42 @@ TEST(DocumentTriggers, LineNumbersAndAmounts)
     }
     EXPECT_TRUE(balanced(sums(s, dew))) << sums(s, dew).toStdString();
     EXPECT_TRUE(balanced(sums(s, eur))) << sums(s, eur).toStdString();
+}
+
+// A line being entered (a receipt or issue buffer row) is valued as its item is: equal amounts in the
+// document's currency and in the base one.
+TEST(DocumentTriggers, ABufferRowAndItsItemCarryEqualAmounts)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("BUFOR"));
+    const QString pln = header(s, "FA");
+    const QString eur = header(s, "FE", ", FK_TKR, KWL_KURS", ", 1, 4.3215");
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_WLT = 2 WHERE ID = %1").arg(eur)));
+    const QByteArray vat8 = s.value(QStringLiteral("SELECT ID FROM STAWKI_VAT WHERE KOD = '8%'")).toLatin1();
+    ASSERT_FALSE(vat8.isEmpty());
+    const struct
+    {
+        const char *name;
+        bool euro;
+        const char *ilosc, *cena, *rabat, *svt, *brutto;
+    } cases[] = {
+        {"net", false, "3", "12.34", "0", "1", "0"},
+        {"gross", false, "3", "12.30", "0", "1", "1"},
+        {"a discount on a gross price", false, "7", "0.3333", "-12.5", "1", "1"},
+        {"another VAT rate", false, "1.5", "99.99", "3", vat8.constData(), "0"},
+        {"in EUR, net", true, "3", "12.34", "-10", "1", "0"},
+        {"in EUR, gross at another rate", true, "2", "10.01", "0", vat8.constData(), "1"},
+    };
+    for (const char *buffer : {"PRZYCHODY_BUFOR", "ROZCHODY_BUFOR"})
+        for (const auto &k : cases) {
+            SCOPED_TRACE(std::string(buffer) + ": " + k.name);
+            const QString dew = k.euro ? eur : pln;
+            const QString dpz = item(s, dew, prd, k.ilosc, k.cena, k.rabat, k.svt, k.brutto);
+            const QString row = stockdb::bufferLine(s, buffer, dew, prd, QLatin1String(k.ilosc), QLatin1String(k.cena),
+                                                    QLatin1String(k.rabat), QLatin1String(k.svt), QLatin1String(k.brutto));
+            EXPECT_EQ(amounts(s, row, QLatin1String(buffer)), amounts(s, dpz));
+            EXPECT_FALSE(amounts(s, dpz).startsWith(QLatin1String("0.00/"))) << amounts(s, dpz).toStdString();
+        }
 }
 
 TEST(DocumentTriggers, CorrectingItemsHoldTheirEffect)
