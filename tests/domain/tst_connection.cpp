@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <vector>
 
 namespace {
 
@@ -19,12 +20,12 @@ class Attempts : public DomainTest
 {
 protected:
     Attempts()
-        : m_previous(TvynDbConnectionIBC::setPauza([this](int ms) { pauses << ms; }))
+        : m_previous(TvynDbConnectionIBC::setPauza([this](int ms) { pauses.push_back(ms); }))
     {
     }
     ~Attempts() override { TvynDbConnectionIBC::setPauza(m_previous); }
 
-    QList<int> pauses;
+    std::vector<int> pauses; // not QList: Qt 6.4 compares empty ones through memcmp(nullptr)
 
 private:
     TvynDbConnectionIBC::Pauza m_previous;
@@ -39,9 +40,9 @@ TEST_F(Attempts, MissingDatabaseFailsAfterItsAttemptsWithoutAWord)
         const char *name;
         QVariant repeat;       // invalid: left out
         QVariant repeatTime;
-        QList<int> pauses;
+        std::vector<int> pauses;
     } cases[] = {
-        {"BRAK_DOMYSLNIE", {}, {}, QList<int>(5, 500)},
+        {"BRAK_DOMYSLNIE", {}, {}, std::vector<int>(5, 500)},
         {"BRAK_ZERO", 0, 10, {}},
         {"BRAK_DWA", 2, 7, {7, 7}},
     };

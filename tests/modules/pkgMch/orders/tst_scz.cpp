@@ -7,6 +7,7 @@
 #include "uLogScz.h"
 
 #include <QLabel>
+#include <vector>
 
 namespace {
 
@@ -22,11 +23,11 @@ public:
     DokumentyTestowe() : TLog(-1)
     {
         UstawOperacje(15, [this](TAppMapa *, QWidget *, int id, TAppMapa *) {
-            zatwierdzone << id;
+            zatwierdzone.push_back(id);
             return 1;
         });
     }
-    QList<int> zatwierdzone;
+    std::vector<int> zatwierdzone; // not QList: Qt 6.4 compares empty ones through memcmp(nullptr)
 };
 
 class CzesciScz : public Koszty
@@ -195,7 +196,7 @@ TEST_F(CzesciScz, WydanieCzesci)
         int wynik;
         const char *wywolania;    // calls with "1", with "0", of the check
         QStringList komunikaty;
-        QList<int> zatwierdzone;
+        std::vector<int> zatwierdzone;
     } przypadki[] = {
         {"short, no", -1681, 55, MessageAnswer::No, -1681, "1 0 0", {pytanie}, {}},
         {"short, yes", -1681, 55, MessageAnswer::Yes, 55, "1 1 0", {pytanie}, {55}},
