@@ -3,7 +3,7 @@
 // March 2026, 60,000 in the three months filled): every row of March read from V_MASZYNY_KALENDARZ,
 // V_SZG_KALENDARZ and V_PWD_KALENDARZ under the calendar's period condition, for all objects and
 // for all 1,000 chosen: as one IN list, and through the key table the data layer fills for a list of
-// more than 100 keys (the table filled again each time, as each opening does).
+// more than 100 keys (written anew for each new choice; a refresh of the same choice only reads it).
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -22,21 +22,27 @@ const char *const kWidoki[] = {"V_MASZYNY_KALENDARZ", "V_SZG_KALENDARZ", "V_PWD_
 
 enum Wybor { Wszystkie,
              ListaIn,
-             TabelaKluczy };
+             TabelaKluczy,
+             TabelaKluczyPonownie };
 
-// The object condition of the choice of every key: empty for no choice.
+// The object condition of the choice of every key: empty for no choice. Through the key table each
+// opening chooses anew (the keys in another order: a list not written yet), or, refreshed, the same
+// list again.
 QString obiekty(Wybor wybor)
 {
+    static int otwarcie = 0;
+    const int przesuniecie = wybor == TabelaKluczy ? ++otwarcie % 1000 : 0;
     QList<qint64> klucze;
     QStringList teksty;
-    for (int i = 1; i <= 1000; ++i) {
-        klucze << i;
-        teksty << QString::number(i);
+    for (int i = 0; i < 1000; ++i) {
+        klucze << (i + przesuniecie) % 1000 + 1;
+        teksty << QString::number(i + 1);
     }
     switch (wybor) {
     case ListaIn:
         return QStringLiteral(" AND MSZ_ID IN ( ") + teksty.join(QStringLiteral(", ")) + QStringLiteral(" )");
     case TabelaKluczy:
+    case TabelaKluczyPonownie:
         return QStringLiteral(" AND ") + vyn::data::KeyTableCondition(s_db->attachment, QStringLiteral("MSZ_ID"), klucze);
     case Wszystkie:
         break;
@@ -76,7 +82,7 @@ void BM_KalendarzObiektowMiesiac(benchmark::State &state)
     }
     state.counters["events"] = n;
 }
-BENCHMARK(BM_KalendarzObiektowMiesiac)->ArgName("chosen")->Arg(Wszystkie)->Arg(ListaIn)->Arg(TabelaKluczy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KalendarzObiektowMiesiac)->ArgName("chosen")->Arg(Wszystkie)->Arg(ListaIn)->Arg(TabelaKluczy)->Arg(TabelaKluczyPonownie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

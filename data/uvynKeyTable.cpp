@@ -62,6 +62,16 @@ QStringList chunks(const QList<qint64> &keys)
     return result;
 }
 
+// Whether the set already holds its list on the connection: a set is only ever written whole, in one
+// committed transaction, with the keys of its one list text, so its row count tells.
+bool filled(FbAttachment &att, int set, qsizetype count)
+{
+    FbTransaction tr(att, FbTransactionMode::ReadOnly);
+    const QVariant rows = att.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM TMP_KLUCZE WHERE ZESTAW = ?"), {set});
+    tr.commit();
+    return rows.isValid() && rows.toLongLong() == count;
+}
+
 } // namespace
 
 namespace vyn::data {
@@ -70,7 +80,11 @@ QString KeyTableCondition(const FbAttachment &connection, const QString &column,
 {
     const QStringList parts = chunks(keys);
     const int set = setOf(parts.join(u';'));
+    const QString condition = column + QStringLiteral(" IN ( SELECT KLUCZ FROM TMP_KLUCZE WHERE ZESTAW = ")
+        + QString::number(set) + QStringLiteral(" )");
     FbAttachment att = connection;
+    if (filled(att, set, keys.size()))
+        return condition;
     FbTransaction tr(att, FbTransactionMode::ReadWrite);
     bool ok = att.execute(tr, QStringLiteral("DELETE FROM TMP_KLUCZE WHERE ZESTAW = ?"), {set});
     for (const QString &part : parts)
@@ -80,8 +94,7 @@ QString KeyTableCondition(const FbAttachment &connection, const QString &column,
         tr.rollback();
         return QString();
     }
-    return column + QStringLiteral(" IN ( SELECT KLUCZ FROM TMP_KLUCZE WHERE ZESTAW = ") + QString::number(set)
-        + QStringLiteral(" )");
+    return condition;
 }
 
 } // namespace vyn::data

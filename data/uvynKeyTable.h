@@ -23,7 +23,8 @@ inline constexpr qsizetype kKeyTableThreshold = 100;
 
 // Clears the list's set on the connection and writes the keys into it, in a transaction of its own
 // that is committed (the rows stay with the connection for every later transaction of it). The
-// same list text gets the same set each time, so a condition built earlier stays valid. The
+// same list text gets the same set each time, so a condition built earlier stays valid, and a set
+// the connection already holds whole is not written again (a list refreshed costs one read). The
 // condition on `column`, or "" when the keys could not be written (the failure goes to the log).
 VYN_DATA16_EXPORT QString KeyTableCondition(const vyn::fb::FbAttachment &connection, const QString &column,
                                             const QList<qint64> &keys);
