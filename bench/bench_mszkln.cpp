@@ -2,10 +2,12 @@
 // The object calendar's three registers over 1,000 objects with 20 events each a month (20,000 in
 // March 2026, 60,000 in the three months filled): every row of March read from V_MASZYNY_KALENDARZ,
 // V_SZG_KALENDARZ and V_PWD_KALENDARZ under the calendar's period condition, for all objects and
-// for all 1,000 chosen (the IN lists the data layer writes, in groups of 1,000).
+// for all 1,000 chosen: as one IN list, and through the key table the data layer fills for a list of
+// more than 100 keys (written anew for each new choice; a refresh of the same choice only reads it).
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
+#include "uvynKeyTable.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,15 +20,34 @@ BenchDatabase *s_db = nullptr;
 
 const char *const kWidoki[] = {"V_MASZYNY_KALENDARZ", "V_SZG_KALENDARZ", "V_PWD_KALENDARZ"};
 
-// The object condition of the choice: MSZ_ID IN (every key); empty for no choice.
-QString obiekty(bool wybrane)
+enum Wybor { Wszystkie,
+             ListaIn,
+             TabelaKluczy,
+             TabelaKluczyPonownie };
+
+// The object condition of the choice of every key: empty for no choice. Through the key table each
+// opening chooses anew (the keys in another order: a list not written yet), or, refreshed, the same
+// list again.
+QString obiekty(Wybor wybor)
 {
-    if (!wybrane)
-        return QString();
-    QStringList klucze;
-    for (int i = 1; i <= 1000; ++i)
-        klucze << QString::number(i);
-    return QStringLiteral(" AND MSZ_ID IN ( ") + klucze.join(QStringLiteral(", ")) + QStringLiteral(" )");
+    static int otwarcie = 0;
+    const int przesuniecie = wybor == TabelaKluczy ? ++otwarcie % 1000 : 0;
+    QList<qint64> klucze;
+    QStringList teksty;
+    for (int i = 0; i < 1000; ++i) {
+        klucze << (i + przesuniecie) % 1000 + 1;
+        teksty << QString::number(i + 1);
+    }
+    switch (wybor) {
+    case ListaIn:
+        return QStringLiteral(" AND MSZ_ID IN ( ") + teksty.join(QStringLiteral(", ")) + QStringLiteral(" )");
+    case TabelaKluczy:
+    case TabelaKluczyPonownie:
+        return QStringLiteral(" AND ") + vyn::data::KeyTableCondition(s_db->attachment, QStringLiteral("MSZ_ID"), klucze);
+    case Wszystkie:
+        break;
+    }
+    return QString();
 }
 
 // Opens the three registers of March in one read-only transaction as the calendar does (the columns
@@ -50,10 +71,10 @@ int miesiac(const QString &warunek)
 
 void BM_KalendarzObiektowMiesiac(benchmark::State &state)
 {
-    const QString warunek = obiekty(state.range(0) != 0);
+    const auto wybor = Wybor(state.range(0));
     int n = 0;
     for (auto _ : state) {
-        n = miesiac(warunek);
+        n = miesiac(obiekty(wybor));
         if (n < 0) {
             state.SkipWithError("query failed");
             break;
@@ -61,7 +82,7 @@ void BM_KalendarzObiektowMiesiac(benchmark::State &state)
     }
     state.counters["events"] = n;
 }
-BENCHMARK(BM_KalendarzObiektowMiesiac)->ArgName("chosen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KalendarzObiektowMiesiac)->ArgName("chosen")->Arg(Wszystkie)->Arg(ListaIn)->Arg(TabelaKluczy)->Arg(TabelaKluczyPonownie)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

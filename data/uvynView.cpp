@@ -3,7 +3,9 @@
 
 #include "uvynDbEngine.h"
 #include "uvynDbTech.h"
+#include "uvynDbTechIBC.h"
 #include "uvynFunkcje.h"
+#include "uvynKeyTable.h"
 #include "vynStringList.h"
 #include "WholeMatch.h"
 
@@ -35,6 +37,24 @@ bool isParameterReference(const QString &value)
 QString finishWhere(const QString &clause, const QString &base)
 {
     return base.isEmpty() ? kWhere + clause : clause;
+}
+
+// Integer keys of a list long enough for the key table, read on the back-end's connection: the
+// condition through the table, or "" to keep the IN list.
+QString keyTableCondition(const QString &field, const QStringList &parts, TvynDbTech *tech)
+{
+    const auto *firebird = dynamic_cast<TvynDbTechIBC *>(tech);
+    if (parts.size() <= vyn::data::kKeyTableThreshold || !firebird || !firebird->MainConnection())
+        return QString();
+    QList<qint64> keys;
+    keys.reserve(parts.size());
+    for (const QString &part : parts) {
+        bool ok = false;
+        keys << part.trimmed().toLongLong(&ok);
+        if (!ok)
+            return QString();
+    }
+    return vyn::data::KeyTableCondition(*firebird->MainConnection(), field, keys);
 }
 
 } // namespace
@@ -106,13 +126,18 @@ QString TvynView::condition(const QString &column, const TvynDbWhereConditions &
 
     switch (c.Operator) {
     case woIn: {
-        QStringList items;
-        for (const QString &line : lines(value)) {
+        QStringList parts;
+        for (const QString &line : lines(value))
             // A line may carry several integer keys joined by commas.
-            const QStringList parts = type == dbfInteger ? line.split(u',') : QStringList{line};
-            for (const QString &part : parts)
-                items << engine->WhereValue(part, type, false);
+            parts << (type == dbfInteger ? line.split(u',') : QStringList{line});
+        if (type == dbfInteger) {
+            const QString joined = keyTableCondition(field, parts, getDbT());
+            if (!joined.isEmpty())
+                return joined;
         }
+        QStringList items;
+        for (const QString &part : parts)
+            items << engine->WhereValue(part, type, false);
         if (items.isEmpty())
             items << engine->NullForm;   // an empty list matches no row
         // Firebird takes at most 1,500 values in one list: longer lists go in OR-joined groups.

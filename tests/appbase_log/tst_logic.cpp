@@ -311,8 +311,10 @@ TEST_F(Logic, UsunWieleDeletesInChunksInOneTransactionSkippingSystemRows)
     EXPECT_EQ(log->UsunWiele(keys.join(u','), nullptr), 1);
     EXPECT_EQ(machines(QStringLiteral("ID >= 500000 AND ID < 501200")), 1);
     EXPECT_EQ(machines(QStringLiteral("ID = 500007 AND SYSTEMOWY = 1")), 1);
-    // The last of three statements carried the remaining 199 keys.
-    EXPECT_EQ(log->Tabela()->getLastSql().count(u',') + 1, 199);
+    // The last of three statements read its remaining 199 keys from the key table, not an IN list.
+    const QString ostatnie = log->Tabela()->getLastSql();
+    EXPECT_TRUE(ostatnie.contains(QStringLiteral("TMP_KLUCZE"))) << ostatnie.toStdString();
+    EXPECT_FALSE(ostatnie.contains(QStringLiteral("501199"))) << ostatnie.toStdString();
     const History h = lastHistory();
     EXPECT_EQ(h.status, 2);
     EXPECT_EQ(h.idRekordu, 0);

@@ -76,19 +76,37 @@ TEST_F(Access, MakeWhereFromConditions)
 }
 
 // Firebird refuses more than 1,500 values in one IN list: longer lists go in groups of 1,000.
-TEST_F(Access, LongInListsAreSplitIntoGroups)
+// Integer key lists of more than 100 keys go through the connection's key table, with the rows an
+// IN list gives; a list filled again (another length, the same text) keeps giving its own rows.
+TEST_F(Access, LongKeyListsGoThroughTheKeyTable)
 {
-    for (const int n : {1000, 1001, 2500}) {
+    for (const int n : {100, 101, 1000, 2500, 101}) {
         QStringList keys;
         for (int i = 1; i <= n; ++i)
-            keys << QString::number(i);
+            keys << QString::number(i < 15 ? i : i + 100); // 14 goods of the 20
         const TvynConditions c = one("ID", woIn, keys.join(u','));
         const QString where = goodsView.MakeWhere(&c, "");
+        EXPECT_EQ(where.contains(QStringLiteral("TMP_KLUCZE")), n > 100) << n << where.left(200).toStdString();
+        EXPECT_EQ(where.contains(QStringLiteral("115")), n <= 100) << n;
+        EXPECT_EQ(goodsView.RecordCount(where), 14) << n;
+    }
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+}
+
+// Text lists keep the IN list; past 1,000 values it goes in OR-joined groups.
+TEST_F(Access, LongTextInListsAreSplitIntoGroups)
+{
+    for (const int n : {1000, 1001, 2500}) {
+        QStringList codes;
+        for (int i = 1; i <= n; ++i)
+            codes << (i < 10 ? QStringLiteral("K0") : QStringLiteral("K")) + QString::number(i);
+        const TvynConditions c = one("KOD", woIn, codes.join(u'\n'));
+        const QString where = goodsView.MakeWhere(&c, "");
         const int groups = (n + 999) / 1000;
-        EXPECT_EQ(where.count(QStringLiteral("ID IN (")), groups) << n;
-        EXPECT_EQ(where.startsWith(QStringLiteral(" WHERE ( ID IN ( 1, 2, ")), groups > 1) << n;
+        EXPECT_EQ(where.count(QStringLiteral("KOD IN (")), groups) << n;
+        EXPECT_EQ(where.startsWith(QStringLiteral(" WHERE ( KOD IN ( 'K01', 'K02', ")), groups > 1) << n;
         if (groups > 1) {
-            EXPECT_TRUE(where.contains(QStringLiteral(", 1000 ) OR ID IN ( 1001"))) << n;
+            EXPECT_TRUE(where.contains(QStringLiteral(", 'K1000' ) OR KOD IN ( 'K1001'"))) << n;
         }
         EXPECT_EQ(goodsView.RecordCount(where), 20) << n;
     }

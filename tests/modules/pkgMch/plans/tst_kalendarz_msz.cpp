@@ -10,6 +10,7 @@
 #include "Scheduler.h"
 #include "SchedulerStorage.h"
 #include "ufmMszKln.h"
+#include "uvynRefreshData.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -189,6 +190,33 @@ TEST_F(KalendarzObiektow, WyborObiektowZawezaZdarzeniaIWiersze)
     EXPECT_TRUE(zdarzenia(*f).contains(zr(1, dane.zlecenieD)));
     EXPECT_FALSE(zdarzenia(*f).contains(zr(1, dane.dawneA)));
     EXPECT_GE(f->agStorage->resources().size(), 4u);
+}
+
+// More than 100 chosen keys reach the registers and the resource rows through the key table
+// instead of an IN list, with the same events and rows as the three objects alone; choosing again
+// refills the table, so a smaller second choice narrows the calendar.
+TEST_F(KalendarzObiektow, DlugaListaObiektowPrzezTabeleKluczy)
+{
+    TfmMszKln *f = otworz();
+    ASSERT_NE(f, nullptr);
+    QList<int> klucze{dane.a, dane.b, dane.c};
+    for (int i = 1; i <= 150; ++i)
+        klucze << 900000 + i; // keys of no object
+    wybierzObiekty(*f, klucze);
+    const QStringList trzy{zr(1, dane.zlecenieA), zr(2, dane.zgloszenieB), zr(3, dane.powiadomienieC)};
+    EXPECT_EQ(zdarzenia(*f), trzy);
+    ASSERT_FALSE(f->agStorage->events().empty());
+    const QString where = f->GetEwidencjaByEvent(f->agStorage->events().front())->RefreshData->ShowWhere();
+    EXPECT_TRUE(where.contains(QStringLiteral("TMP_KLUCZE"))) << where.toStdString();
+    EXPECT_FALSE(where.contains(QString::number(900001))) << where.toStdString();
+    f->cbRes->setCurrentIndex(1);
+    EXPECT_EQ(f->agStorage->resources().size(), 3u);
+
+    klucze.removeOne(dane.c);
+    klucze << dane.d;
+    wybierzObiekty(*f, klucze);
+    EXPECT_EQ(zdarzenia(*f), (QStringList{zr(1, dane.zlecenieA), zr(1, dane.zlecenieD), zr(2, dane.zgloszenieB)}));
+    EXPECT_EQ(f->agStorage->resources().size(), 3u);
 }
 
 // The choice goes into the layout under MSZ_IDS and comes back with its count at the next opening,
