@@ -11,11 +11,13 @@
 #include "uvynSystemLog.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <exception>
@@ -344,6 +346,23 @@ void TxfrOknoBazowe::Zamknij(int kod)
     m_zamyka = true;
     done(kod);
     m_zamyka = false;
+}
+
+void TxfrOknoBazowe::showEvent(QShowEvent *event)
+{
+    if (!m_pokazany && RosnieDoTresci)
+        DopasujDoTresci();
+    m_pokazany = true;
+    QDialog::showEvent(event);
+}
+
+void TxfrOknoBazowe::DopasujDoTresci()
+{
+    const QSize tresc = RozmiarTresci();
+    QSize ekran(tresc.width(), WysokoscDlaTresci(tresc.height()));
+    if (const QScreen *s = screen())
+        ekran = ekran.boundedTo(s->availableGeometry().size());
+    resize(size().expandedTo(ekran));
 }
 
 void TxfrOknoBazowe::closeEvent(QCloseEvent *event)
