@@ -64,7 +64,6 @@ void TxfrOknoBazowe::zbudujUklad(const TxfrNazwyUkladu &nazwy)
     auto *przyciski = new QHBoxLayout(LMDPanelFill1);
     przyciski->setContentsMargins(10, 5, 10, 5);
     btZatwierdz = Przycisk(QStringLiteral("btZatwierdz"), QStringLiteral("Zatwierdź"), LMDPanelFill1);
-    btZatwierdz->setDefault(true);
     btAnuluj = Przycisk(QStringLiteral("btAnuluj"), QStringLiteral("Anuluj"), LMDPanelFill1);
     przyciski->addWidget(btZatwierdz);
     przyciski->addStretch(1);
@@ -103,6 +102,9 @@ void TxfrOknoBazowe::zbudujUklad(const TxfrNazwyUkladu &nazwy)
     lcMain->addItem(GrupaZElementem(nazwy.przyciski, nazwy.przyciskiElement, LMDPanelFill1));
 
     paMain = Osadz(this, lcMain);
+    // Made the default only now that it is in the window: the dialog keeps it as its main default,
+    // which Enter presses and which comes back when the focus leaves another button.
+    btZatwierdz->setDefault(true);
 }
 
 // ---- shared helpers ----
