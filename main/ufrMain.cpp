@@ -1241,7 +1241,7 @@ void TfrMain::tiCzasTimer()
     m_panele[0]->setText(Teraz().toString(QStringLiteral("yyyy-MM-dd,  hh:mm:ss")));
     for (QLabel *etykieta : {laPrzypomnienia, laAwarie})
         if (!etykieta->parentWidget()->isHidden())
-            etykieta->setAutoFillBackground(!etykieta->autoFillBackground());
+            wypelnijPasek(etykieta, !etykieta->autoFillBackground());
 }
 
 void TfrMain::tmrLoginTimer()
@@ -1266,8 +1266,16 @@ void TfrMain::ustawPasek(QLabel *etykieta, QWidget *panel, int liczba, const QSt
 {
     const bool pokaz = liczba > 0;
     etykieta->setText(pokaz ? tytul + QStringLiteral(" (") + QString::number(liczba) + QStringLiteral(")") : brak);
-    etykieta->setAutoFillBackground(pokaz);
+    wypelnijPasek(etykieta, pokaz);
     panel->setVisible(pokaz);
+}
+
+void TfrMain::wypelnijPasek(QLabel *etykieta, bool wypelniony)
+{
+    QPalette kolory = etykieta->palette();
+    kolory.setColor(QPalette::WindowText, wypelniony ? QColor(Qt::black) : paNavBar->palette().color(QPalette::WindowText));
+    etykieta->setPalette(kolory);
+    etykieta->setAutoFillBackground(wypelniony);
 }
 
 void TfrMain::OdswiezPrzypomnienia()

@@ -225,6 +225,9 @@ private:
     void wypelnijMenuZakladek();
     void FormClose();
     void ustawPasek(QLabel *etykieta, QWidget *panel, int liczba, const QString &tytul, const QString &brak);
+    // A strip's label yellow with black text, or unfilled in the text colour of the bar it stands
+    // on (readable under dark skins too).
+    void wypelnijPasek(QLabel *etykieta, bool wypelniony);
     void zamknijOkno();
     void pomoc();
     void pokazLog();

@@ -55,6 +55,18 @@ TEST_F(Dialog, ConfirmWritesTheValuesIntoTheCallersMapAndReturnsOne)
     EXPECT_EQ(wartosci, (TMapa{{QStringLiteral("TEKST"), QStringLiteral("domyślny!")}}));
 }
 
+// Enter in a field confirms through the default button, with the typed text; the cancel step after
+// it is only a way out should Enter not confirm.
+TEST_F(Dialog, EnterInAFieldConfirmsWithTheTypedText)
+{
+    TMapa wartosci;
+    driver.type(QStringLiteral("edTekst"), QStringLiteral("!")).key(Qt::Key_Return).press(QStringLiteral("btAnuluj"));
+    EXPECT_EQ(otworz(&wartosci), 1);
+    EXPECT_EQ(wartosci[QStringLiteral("TEKST")], QStringLiteral("domyślny!"));
+    EXPECT_EQ(driver.pending(), 1);
+    driver.clear();
+}
+
 TEST_F(Dialog, AFailedValidationKeepsItOpenWithTheValuesAlreadyInTheMap)
 {
     TfrTestDlg::walidacja = -1;

@@ -65,6 +65,17 @@ TEST_F(Edycja, AddShowsDefaultsThenTheGivenValuesAndReturnsTheNewId)
     EXPECT_EQ(driver.pending(), 0);
 }
 
+// Enter in a field saves through the default button, with the typed text; the cancel step after it
+// is only a way out should Enter not confirm.
+TEST_F(Edycja, EnterInAFieldSavesWithTheTypedText)
+{
+    driver.type(QStringLiteral("edNazwa"), QStringLiteral("!")).key(Qt::Key_Return).press(QStringLiteral("btAnuluj"));
+    EXPECT_EQ(otworz(true, QStringLiteral("5")), 5);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT NAZWA FROM T_FORMY WHERE ID = 5")), QStringLiteral("Piąty!"));
+    EXPECT_EQ(driver.pending(), 1);
+    driver.clear();
+}
+
 TEST_F(Edycja, CloneSavesANewRecordWithANewKey)
 {
     driver.then([](QWidget *w) { EXPECT_EQ(tekstEdytora(forma(w)->edKod), QStringLiteral("A5")); });

@@ -14,11 +14,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QStatusBar>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -434,6 +440,68 @@ QStringList linie(const QString &plik)
         if (!l.isEmpty())
             wynik << l;
     return wynik;
+}
+
+// The contrast of a label as drawn in its window, inside its frame: its most frequent colour is the background, the colour farthest
+// from it in luminance the text; the ratio of their relative luminances (1 to 21).
+double kontrast(QLabel *etykieta)
+{
+    QWidget *okno = etykieta->window();
+    const QRect wnetrze = etykieta->contentsRect();
+    const QImage obraz = okno->grab(QRect(etykieta->mapTo(okno, wnetrze.topLeft()), wnetrze.size()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> ile;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            ++ile[obraz.pixel(x, y)];
+    if (ile.empty())
+        return 0;
+    auto jasnosc = [](QRgb c) {
+        auto kanal = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(qRed(c)) + 0.7152 * kanal(qGreen(c)) + 0.0722 * kanal(qBlue(c));
+    };
+    const QRgb tlo = std::max_element(ile.begin(), ile.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+    const double jt = jasnosc(tlo);
+    double najdalej = jt;
+    for (const auto &[kolor, n] : ile)
+        if (std::abs(jasnosc(kolor) - jt) > std::abs(najdalej - jt))
+            najdalej = jasnosc(kolor);
+    return (std::max(jt, najdalej) + 0.05) / (std::min(jt, najdalej) + 0.05);
+}
+
+// Under the dark skin "Darkroom" the header strip, the status bar and both states of the blinking
+// reminder strip are readable (contrast at least 4.5).
+TEST_F(Paski, CiemnyMotywCzytelny)
+{
+    qApp->setStyleSheet(QString());
+    QFile plik(QCoreApplication::applicationDirPath() + QStringLiteral("/Skins/Darkroom.qss"));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(plik.readAll()));
+    kln->przypomnienia = 3;
+    IF->Exe(QStringLiteral("REFRESH_PRZYPOMNIENIA"));
+    okno->paNavBar->show();
+    okno->resize(1000, 700);
+    okno->show();
+    QApplication::processEvents();
+    std::vector<QLabel *> etykiety;
+    for (QWidget *pasek : {okno->hcTarvo, static_cast<QWidget *>(okno->statusBar())})
+        for (QLabel *l : pasek->findChildren<QLabel *>())
+            if (!l->text().isEmpty())
+                etykiety.push_back(l);
+    ASSERT_GT(etykiety.size(), 4u);
+    for (QLabel *l : etykiety)
+        EXPECT_GE(kontrast(l), 4.5) << l->objectName().toStdString() << " " << l->text().toStdString();
+    for (const bool wypelnione : {true, false}) {
+        while (okno->laPrzypomnienia->autoFillBackground() != wypelnione)
+            okno->tiCzasTimer();
+        EXPECT_GE(kontrast(okno->laPrzypomnienia), 4.5) << wypelnione;
+    }
+    okno->grab().save(QStringLiteral("okno_motyw_Darkroom.png"));
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(Otwieranie, UkladPaskaTamIZPowrotem)

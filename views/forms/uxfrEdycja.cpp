@@ -179,7 +179,8 @@ void TxfrEdycja::AfterCreate()
     }
     Uprawnienia();
     PrzebudujUklad();
-    if (AppLog::vynIntValue(Params, QStringLiteral("_@DONT_RESIZE"), 0) == 0)
+    RosnieDoTresci = AppLog::vynIntValue(Params, QStringLiteral("_@DONT_RESIZE"), 0) == 0;
+    if (RosnieDoTresci)
         SetFormWeightAndHeight();
     Utworzony = true;
 }

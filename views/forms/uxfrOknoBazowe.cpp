@@ -11,11 +11,13 @@
 #include "uvynSystemLog.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <exception>
@@ -62,7 +64,6 @@ void TxfrOknoBazowe::zbudujUklad(const TxfrNazwyUkladu &nazwy)
     auto *przyciski = new QHBoxLayout(LMDPanelFill1);
     przyciski->setContentsMargins(10, 5, 10, 5);
     btZatwierdz = Przycisk(QStringLiteral("btZatwierdz"), QStringLiteral("Zatwierdź"), LMDPanelFill1);
-    btZatwierdz->setDefault(true);
     btAnuluj = Przycisk(QStringLiteral("btAnuluj"), QStringLiteral("Anuluj"), LMDPanelFill1);
     przyciski->addWidget(btZatwierdz);
     przyciski->addStretch(1);
@@ -101,6 +102,9 @@ void TxfrOknoBazowe::zbudujUklad(const TxfrNazwyUkladu &nazwy)
     lcMain->addItem(GrupaZElementem(nazwy.przyciski, nazwy.przyciskiElement, LMDPanelFill1));
 
     paMain = Osadz(this, lcMain);
+    // Made the default only now that it is in the window: the dialog keeps it as its main default,
+    // which Enter presses and which comes back when the focus leaves another button.
+    btZatwierdz->setDefault(true);
 }
 
 // ---- shared helpers ----
@@ -344,6 +348,23 @@ void TxfrOknoBazowe::Zamknij(int kod)
     m_zamyka = true;
     done(kod);
     m_zamyka = false;
+}
+
+void TxfrOknoBazowe::showEvent(QShowEvent *event)
+{
+    if (!m_pokazany && RosnieDoTresci)
+        DopasujDoTresci();
+    m_pokazany = true;
+    QDialog::showEvent(event);
+}
+
+void TxfrOknoBazowe::DopasujDoTresci()
+{
+    const QSize tresc = RozmiarTresci();
+    QSize ekran(tresc.width(), WysokoscDlaTresci(tresc.height()));
+    if (const QScreen *s = screen())
+        ekran = ekran.boundedTo(s->availableGeometry().size());
+    resize(size().expandedTo(ekran));
 }
 
 void TxfrOknoBazowe::closeEvent(QCloseEvent *event)

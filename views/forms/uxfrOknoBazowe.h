@@ -3,7 +3,9 @@
 // TxfrOknoBazowe: what the base edit form and the base dialog share. The window of both: a title
 // panel (stxTytul, the help button btPomoc), a header image beside the header controls, the
 // controls group, a button panel ("Zatwierdź", "Anuluj") and the hidden panel paMain, laid out in
-// a layout control whose content decides the window's size. Cancel goes in two steps: while
+// a layout control whose content decides the window's size. At its first showing the window grows
+// to its content's size where that fits the screen (a size set in code never hides the buttons
+// behind scroll bars) unless RosnieDoTresci was cleared. Cancel goes in two steps: while
 // btAnuluj has not the focus, Escape or reject() only moves the focus to it. The close box closes
 // at once. The help key is the component name: the class name without the leading "T".
 //
@@ -106,6 +108,7 @@ protected:
 
     // The two-step cancel; Anulowano then sets the result before the window closes.
     void reject() override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *obiekt, QEvent *event) override;
     virtual void Anulowano() = 0;
@@ -124,9 +127,15 @@ protected:
     void UstawTytul(const std::map<QString, QString> *params);
     // Writes a map to the debug log under class name + suffix.
     void ZapiszMape(const QString &przyrostek, const std::map<QString, QString> *mapa) const;
+    // Grows the window to the content's size, bounded by WysokoscDlaTresci and the screen.
+    void DopasujDoTresci();
+
+    // Cleared by a form that keeps its designed size.
+    bool RosnieDoTresci = true;
 
 private:
     void zbudujUklad(const TxfrNazwyUkladu &nazwy);
 
     bool m_zamyka = false;
+    bool m_pokazany = false;
 };

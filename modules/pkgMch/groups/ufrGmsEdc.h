@@ -3,7 +3,7 @@
 // TfrGmsEdc: the edit form of an object group: name and description, under them the tab "Cechy" with
 // the group's features (MI_MCC) written in the transaction the group logic opened for the form, so
 // that a cancelled new group leaves no features behind. A group made by the logic is edited as an
-// existing record; NOWY = "1" gives it the title of a new group. The form is 400 pixels high.
+// existing record; NOWY = "1" gives it the title of a new group. The form is at least 400 pixels high.
 
 #include "ufrSlownikMszEdc.h"
 

@@ -7,6 +7,7 @@
 #include "uAppLog.h"
 
 #include <QBoxLayout>
+#include <QShowEvent>
 #include <QToolButton>
 
 namespace {
@@ -89,4 +90,12 @@ void TfmMszFilterTree::treeMainDblClick()
 {
     if (Lista)
         Lista->Refresh(0);
+}
+
+void TfmMszFilterTree::showEvent(QShowEvent *event)
+{
+    TxfmTreeListaBazowa::showEvent(event);
+    if (m_pokazane && !event->spontaneous())
+        RefreshAll();
+    m_pokazane = true;
 }

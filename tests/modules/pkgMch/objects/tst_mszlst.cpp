@@ -328,6 +328,25 @@ TEST_F(MszLst, DrzewoFiltraRejestryPodwojneKlikniecieITerminal)
     EXPECT_TRUE(lista->Drzewo()->paButtons->isHidden());
     delete lista;
 
+    // A group and a type added elsewhere appear when the list is shown again (as its tab is made
+    // current again), the focus kept.
+    lista = maszyny();
+    drzewo = lista->Drzewo();
+    ASSERT_NE(drzewo, nullptr);
+    lista->window()->show();
+    lista->show();
+    drzewo->treeMain->setFocusedNode(wezel(drzewo, QStringLiteral("RODZAJE"), QStringLiteral("inne")));
+    lista->hide();
+    wykonaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (%1, 'Grupa dopisana')").arg(nowyKlucz("G_GMS_ID")));
+    wykonaj(QStringLiteral("INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (%1, 'Typ dopisany')").arg(nowyKlucz("G_TMS_ID")));
+    EXPECT_EQ(wezel(drzewo, QStringLiteral("GRUPY"), QStringLiteral("Grupa dopisana")), nullptr);
+    lista->show();
+    EXPECT_NE(wezel(drzewo, QStringLiteral("GRUPY"), QStringLiteral("Grupa dopisana")), nullptr);
+    EXPECT_NE(wezel(drzewo, QStringLiteral("TYPY"), QStringLiteral("Typ dopisany")), nullptr);
+    EXPECT_EQ(drzewo->treeMain->focusedNode(), wezel(drzewo, QStringLiteral("RODZAJE"), QStringLiteral("inne")));
+    EXPECT_EQ(wartosciRodzajow(drzewo), QStringList({"maszyna", "osprzęt", "narzędzie", "budynek", "inne"}));
+    delete lista;
+
     // The frame-creating action's tree has no registers and no list to refresh.
     TfmMszFilterTree sama(TvynMap<QString>(), TvynMap<QObject *>(), nullptr);
     sama.AfterCreate();

@@ -30,6 +30,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -53,6 +56,20 @@ void obraz(QWidget *okno, const char *nazwa)
     const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
     if (!folder.isEmpty() && QDir().mkpath(folder))
         okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+}
+
+// Whether the confirm button lies wholly in the window's visible part: inside the viewport of the
+// scrolling layout control, no scroll bar showing.
+bool zatwierdzWidoczny(QWidget *okno)
+{
+    const auto *przewijanie = okno->findChild<QScrollArea *>(QStringLiteral("lcMain"));
+    const auto *przycisk = okno->findChild<QPushButton *>(QStringLiteral("btZatwierdz"));
+    if (!przewijanie || !przycisk || !przycisk->isVisible())
+        return false;
+    const QWidget *widok = przewijanie->viewport();
+    const QRect obszar(przycisk->mapTo(widok, QPoint(0, 0)), przycisk->size());
+    return widok->rect().contains(obszar) && okno->rect().contains(QRect(przycisk->mapTo(okno, QPoint(0, 0)), przycisk->size()))
+        && !przewijanie->verticalScrollBar()->isVisible() && !przewijanie->horizontalScrollBar()->isVisible();
 }
 
 QString tytul(const QWidget *okno)
@@ -280,7 +297,8 @@ TEST_F(SlownikiListy, ZakladkiLinii)
 }
 
 // The group list's tab shows the features of the current group. A new group edited in its form
-// has the new group's title in edit mode and is 400 pixels high; a feature added in it goes with
+// has the new group's title in edit mode, is at least 400 pixels high and shows "Zatwierdź" without
+// scroll bars; a feature added in it goes with
 // the cancelled group (seen from another connection). An existing group has the edit title.
 TEST_F(SlownikiListy, GrupyICechy)
 {
@@ -300,7 +318,8 @@ TEST_F(SlownikiListy, GrupyICechy)
             ASSERT_NE(f, nullptr);
             EXPECT_TRUE(f->TrybEdycji);
             EXPECT_EQ(tytul(f), QStringLiteral(" · NOWA GRUPA OBIEKTÓW · "));
-            EXPECT_EQ(f->height(), 400);
+            EXPECT_GE(f->height(), 400);
+            EXPECT_TRUE(zatwierdzWidoczny(f));
             grupa = f->PkValue.toInt();
             cechy = f->findChild<TfmMccLst *>();
             ASSERT_NE(cechy, nullptr);
@@ -329,7 +348,8 @@ TEST_F(SlownikiListy, GrupyICechy)
     wykonaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (%1, 'GR-Pompy')").arg(istniejaca));
     driver.then([](QWidget *okno) {
               EXPECT_EQ(tytul(okno), QStringLiteral(" · EDYCJA GRUPY OBIEKTÓW · "));
-              EXPECT_EQ(okno->height(), 400);
+              EXPECT_GE(okno->height(), 400);
+              EXPECT_TRUE(zatwierdzWidoczny(okno));
           })
         .press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(logika(kGms).Edytuj(istniejaca, nullptr, nullptr, host.get()), 0);
