@@ -9,6 +9,7 @@
 #include "uLog.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
+#include "uvynFireBirdErrorCodes.h"
 #include "uvynTable.h"
 #include "vynStringList.h"
 #include "ufrImportExcellDlg.h"
@@ -48,22 +49,14 @@ int zapisz(const char *identyfikator, TAppMapa &wartosci)
     return logika->Zapisz(false, QStringLiteral("0"), pole, &wartosci, false, false);
 }
 
-// The reason of a refused statement for the failure report; the engine's text is in the log.
+// The reason of a refused statement for the failure report: the data module's Polish sentence for
+// a refusal of the database; the engine's text is in the log.
 QString powodBledu(const vyn::fb::FbError &blad)
 {
-    using vyn::fb::FbErrorKind;
-    static const std::pair<FbErrorKind, const char *> powody[] = {
-        {FbErrorKind::NotNull, "Brak wartości pola, które musi mieć wartość, lub wartość niedozwolona."},
-        {FbErrorKind::UniqueViolation, "Rekord o takiej wartości pola już istnieje w bazie."},
-        {FbErrorKind::ForeignKeyOnWrite, "Wskazany rekord powiązany nie istnieje w bazie."},
-        {FbErrorKind::LockConflict, "Rekord jest zablokowany przez innego użytkownika."},
-        {FbErrorKind::UpdateConflict, "Rekord jest zablokowany przez innego użytkownika."},
-        {FbErrorKind::ConnectionLost, "Utracono połączenie z serwerem bazy danych."},
-    };
-    for (const auto &[rodzaj, powod] : powody)
-        if (blad.kind == rodzaj)
-            return QString::fromUtf8(powod);
-    return QStringLiteral("Baza danych odmówiła zapisu rekordu.");
+    if (blad.isConnectionLost())
+        return QStringLiteral("Utracono połączenie z serwerem bazy danych.");
+    const QString odmowa = TvynFireBirdErrorCodes::odmowa(blad);
+    return odmowa.isEmpty() ? QStringLiteral("Baza danych odmówiła zapisu rekordu.") : odmowa;
 }
 
 // The run's back-end with the target's table records on it. Whatever ends the run, the records

@@ -342,7 +342,7 @@ TEST_F(ImportExcell, ARefusalOfTheDatabaseIsReportedOnceWithItsReasonAndLogged)
     EXPECT_EQ(wynik, 0);
     const QStringList l = log();
     EXPECT_TRUE(l.contains("Wiersz 2, kolumna '21_LOKALIZACJA': Próba utworzenia lokalizacji 'Hala MN-1' zakończona "
-                           "niepowodzeniem. Brak wartości pola, które musi mieć wartość, lub wartość niedozwolona."))
+                           "niepowodzeniem. Pole „IMPORT_TEST_WYMAGANE” musi mieć wartość."))
         << l.join(u'\n').toStdString();
     EXPECT_EQ(m_komunikaty.count(), 1) << m_komunikaty.texts().join(u'\n').toStdString();
     EXPECT_FALSE(m_komunikaty.texts().join(u' ').contains(QStringLiteral("sieci")));
