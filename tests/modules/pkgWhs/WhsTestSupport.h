@@ -19,11 +19,7 @@ inline void aplikacja()
 {
     if (AppSql)
         return;
-    appDM();
-    appConst();
-    AppData = new TAppData();
-    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
-    AppSql = new TAppSql();
+    aplikacjaPoZalogowaniu();
     RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
 }
 
@@ -34,20 +30,14 @@ inline void prawa(const QString &kody)
 
 inline void wykonaj(const QString &sql)
 {
-    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
-    vyn::fb::FbTransaction tr(db);
-    ASSERT_TRUE(db.execute(tr, sql)) << db.lastError().toString().toStdString();
-    ASSERT_TRUE(tr.commit());
+    QString blad;
+    ASSERT_TRUE(wykonajWBazie(sql, &blad)) << blad.toStdString();
 }
 
 // What is committed, through a connection of the test's own.
 inline QVariant wartosc(const QString &sql)
 {
-    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
-    vyn::fb::FbTransaction tr(db);
-    const QVariant v = db.selectValue(tr, sql);
-    tr.commit();
-    return v;
+    return wartoscZBazy(sql);
 }
 
 // A warehouse written directly, the other columns the database's defaults.
