@@ -98,7 +98,9 @@ TEST_F(Otwieracze, WyjatekNieOpuszczaTworcy)
 int otworz(bool wybierz, TAppMapa *params, const std::function<void(OknoTestowe &)> &dzialanie)
 {
     bool modalne = false;
-    QTimer::singleShot(0, [&] {
+    // A window that is not modal returns at once: the guard drops the pending call with this frame.
+    const QObject straz;
+    QTimer::singleShot(0, &straz, [&] {
         auto *okno = dynamic_cast<OknoTestowe *>(QApplication::activeModalWidget());
         modalne = okno != nullptr;
         if (okno)
