@@ -4,7 +4,9 @@
 #include "Cp1250.h"
 #include "TextImages.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImageReader>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,7 +23,6 @@ namespace vyn::richtext {
 
 namespace {
 
-constexpr int kMaxDepth = 200;        // deeper groups are skipped
 constexpr int kMaxColumns = 63;
 constexpr double kTwipsPerPixel = 15.0;
 
@@ -170,6 +171,8 @@ public:
     Reader(QByteArrayView data, const QTextCursor &cursor) : m_data(data), m_main(cursor) {}
 
     void run();
+    // Why the data was refused (a limit passed); empty when it was read.
+    const QString &refusal() const { return m_refusal; }
 
 private:
     // Input
@@ -179,6 +182,7 @@ private:
     void openGroup();
     void closeGroup();
     void character(char byte);
+    void refuse(const QString &reason);
 
     // Text
     void addByte(char byte);
@@ -215,7 +219,10 @@ private:
     qsizetype m_pos = 0;
     Sink m_main;
     std::vector<State> m_states{State()};
-    int m_skippedDepth = 0;             // groups open beyond kMaxDepth
+    QString m_refusal;
+    int m_paragraphs = 0;
+    qint64 m_cells = 0;                 // of the tables' grids, rows times columns
+    qint64 m_picturePixels = 0;
     int m_ansiCodePage = 0;
     int m_defaultFont = -1;
     int m_pendingSkip = 0;              // fallback characters after "\u" still to skip
@@ -289,21 +296,24 @@ void Reader::openGroup()
     flushText();
     m_starred = false;
     m_pendingSkip = 0;
-    if (m_skippedDepth > 0 || int(m_states.size()) >= kMaxDepth) {
-        ++m_skippedDepth;
+    if (int(m_states.size()) > kRtfMaxGroupDepth) {
+        refuse(QStringLiteral("plik zawiera grupy zagnieżdżone głębiej niż %1 poziomów").arg(kRtfMaxGroupDepth));
         return;
     }
     m_states.push_back(m_states.back());
+}
+
+void Reader::refuse(const QString &reason)
+{
+    if (m_refusal.isEmpty())
+        m_refusal = reason;
+    m_finished = true;
 }
 
 void Reader::closeGroup()
 {
     flushText();
     m_pendingSkip = 0;
-    if (m_skippedDepth > 0) {
-        --m_skippedDepth;
-        return;
-    }
     if (m_states.size() <= 1)
         return;   // a stray "}"
     if (m_states.size() == 2) {
@@ -415,15 +425,11 @@ void Reader::controlWord()
     }
     m_pendingSkip = 0;
     flushText();
-    if (m_skippedDepth > 0)
-        return;
     applyWord(word, hasParam, param);
 }
 
 void Reader::character(char byte)
 {
-    if (m_skippedDepth > 0)
-        return;
     if (m_pendingSkip > 0) {
         --m_pendingSkip;
         return;
@@ -614,6 +620,8 @@ void Reader::endParagraph(bool last)
         m_breakBefore = false;
     }
     if (!last) {
+        if (++m_paragraphs > kRtfMaxParagraphs)
+            refuse(QStringLiteral("plik zawiera więcej niż %1 akapitów").arg(kRtfMaxParagraphs));
         put(std::move(op));
         return;
     }
@@ -682,6 +690,11 @@ void Reader::finishTable()
     if (bounds.size() > size_t(kMaxColumns))
         bounds.resize(size_t(kMaxColumns));
     const int columns = std::max<int>(1, int(bounds.size()));
+    m_cells += qint64(rows.size()) * columns;
+    if (m_cells > kRtfMaxTableCells) {
+        refuse(QStringLiteral("tabele pliku mają razem więcej niż %1 komórek").arg(kRtfMaxTableCells));
+        return;
+    }
 
     struct Place {
         int row, col, rowSpan, colSpan;
@@ -840,8 +853,18 @@ void Reader::finishPicture()
 {
     Picture pict = std::exchange(m_picture, Picture());
     QImage image;
-    if (pict.kind == QLatin1String("png") || pict.kind == QLatin1String("jpeg") || pict.kind == QLatin1String("bmp"))
+    if (pict.kind == QLatin1String("png") || pict.kind == QLatin1String("jpeg") || pict.kind == QLatin1String("bmp")) {
+        // The size from the header, before any pixel is decoded.
+        QBuffer buffer(&pict.data);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize size = QImageReader(&buffer).size();
+        m_picturePixels += size.isValid() ? qint64(size.width()) * size.height() : 0;
+        if (m_picturePixels > kRtfMaxPicturePixels) {
+            refuse(QStringLiteral("obrazy pliku mają razem więcej niż %1 pikseli").arg(kRtfMaxPicturePixels));
+            return;
+        }
         image = QImage::fromData(pict.data);
+    }
     double width = 0, height = 0;
     if (pict.goalw > 0 && pict.goalh > 0) {
         width = pict.goalw / kTwipsPerPixel * std::clamp(pict.scalex, 1, 1000) / 100.0;
@@ -1206,30 +1229,45 @@ namespace {
 
 // Reads into the document as one edit: the document lays itself out once at the end, not after
 // each run (which made a long paragraph quadratic).
-void readAsOneEdit(QByteArrayView rtf, QTextDocument *document)
+// Returns the refusal, empty when the data was read.
+QString readAsOneEdit(QByteArrayView rtf, QTextDocument *document)
 {
     QTextCursor edit(document);
     edit.beginEditBlock();
+    QString refusal;
     {
         Reader reader(rtf, QTextCursor(document));
         reader.run();
+        refusal = reader.refusal();
     }
     edit.endEditBlock();
+    return refusal;
+}
+
+bool refused(const QString &refusal, QString *reason)
+{
+    if (reason)
+        *reason = refusal;
+    return !refusal.isEmpty();
 }
 
 } // namespace
 
-bool readRtf(QByteArrayView rtf, QTextDocument *document)
+bool readRtf(QByteArrayView rtf, QTextDocument *document, QString *reason)
 {
     document->clear();
-    readAsOneEdit(rtf, document);
+    if (refused(readAsOneEdit(rtf, document), reason)) {
+        document->clear();
+        return false;
+    }
     return isRtf(rtf);
 }
 
-bool insertRtf(QByteArrayView rtf, QTextCursor &cursor)
+bool insertRtf(QByteArrayView rtf, QTextCursor &cursor, QString *reason)
 {
     QTextDocument scratch;
-    readAsOneEdit(rtf, &scratch);
+    if (refused(readAsOneEdit(rtf, &scratch), reason))
+        return false;
     QTextDocument *target = cursor.document();
     if (target)
         cursor.insertFragment(QTextDocumentFragment(&scratch));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile letters end quickly: RTF paragraphs of very many runs are read in linear time (the
-// document laid out after each run made them quadratic: 100,000 tabs took minutes); OpenDocument
-// tables nested past the reader's limit are refused with a message (laying them out took minutes).
+// document laid out after each run made them quadratic: 100,000 tabs took minutes); letters past a
+// reader's limits (nesting, elements, cells, pictures) are refused with a message.
 #include "OdtReader.h"
 #include "RtfReader.h"
 
@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -47,6 +48,95 @@ TEST(HostileLetters, RtfParagraphsOfManyRunsReadInLinearTime)
         EXPECT_TRUE(readRtf(c.rtf, &doc));
         EXPECT_LT(time.elapsed(), kLimitMs);
         EXPECT_GT(doc.characterCount(), 50000);
+    }
+}
+
+QByteArray bigEndian(quint32 v)
+{
+    const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(bytes, 4);
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    const QByteArray body = type + data;
+    quint32 crc = 0xffffffffu;
+    for (const char byte : body) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return bigEndian(quint32(data.size())) + body + bigEndian(~crc);
+}
+
+// A PNG claiming the size, without its pixels: enough for its size to be read.
+QByteArray pngHeader(quint32 width, quint32 height)
+{
+    return QByteArray("\x89PNG\r\n\x1a\n", 8)
+        + pngChunk("IHDR", bigEndian(width) + bigEndian(height) + QByteArray("\x08\x06\0\0\0", 5))
+        + pngChunk("IDAT", QByteArray()) + pngChunk("IEND", QByteArray());
+}
+
+QByteArray rtfPicture(const QByteArray &png)
+{
+    return "{\\pict\\pngblip " + png.toHex() + "}";
+}
+
+// A table of two columns.
+QByteArray tableRows(int rows)
+{
+    return repeated("\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row ", rows) + "\\pard after\\par ";
+}
+
+// Each letter is read or refused with its reason in a bounded time; a refused one leaves the
+// document empty, and pasted it inserts nothing.
+TEST(HostileLetters, RtfLettersPastTheLimitsAreRefused)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray body;
+        QString reason;
+    } cases[] = {
+        {"groups 200 deep, the letter's own included", repeated("{", 199) + "a" + repeated("}", 199), QString()},
+        {"groups 201 deep", repeated("{", 200) + "a" + repeated("}", 200),
+         QStringLiteral("plik zawiera grupy zagnieżdżone głębiej niż 200 poziomów")},
+        {"100,000 nested groups", repeated("{", 100000) + "a",
+         QStringLiteral("plik zawiera grupy zagnieżdżone głębiej niż 200 poziomów")},
+        {"200,000 paragraphs", repeated("x\\par ", 199999), QString()},
+        {"200,001 paragraphs", repeated("x\\par ", 200000), QStringLiteral("plik zawiera więcej niż 200000 akapitów")},
+        {"10,000 rows of 2 cells", tableRows(10000), QString()},
+        {"a row of 20,001 cells, 63 of them kept", "\\trowd" + repeated("\\intbl x\\cell", 20001) + "\\row ", QString()},
+        {"10,001 rows of 2 cells", tableRows(10001), QStringLiteral("tabele pliku mają razem więcej niż 20000 komórek")},
+        {"a picture of 10,000 by 10,000 pixels", rtfPicture(pngHeader(10000, 10000)), QString()},
+        {"a picture of 10,000 by 10,001 pixels", rtfPicture(pngHeader(10000, 10001)),
+         QStringLiteral("obrazy pliku mają razem więcej niż 100000000 pikseli")},
+        {"two pictures of 8,000 by 8,000 pixels", rtfPicture(pngHeader(8000, 8000)).repeated(2),
+         QStringLiteral("obrazy pliku mają razem więcej niż 100000000 pikseli")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray rtf = "{\\rtf1\\ansi before\\par " + c.body + "}";
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("earlier"));
+        QString reason;
+        QElapsedTimer time;
+        time.start();
+        EXPECT_EQ(readRtf(rtf, &doc, &reason), c.reason.isEmpty());
+        doc.documentLayout()->documentSize();
+        EXPECT_LT(time.elapsed(), kLimitMs);
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(doc.toPlainText().startsWith(QStringLiteral("before")), c.reason.isEmpty());
+
+        if (c.reason.isEmpty())
+            continue;
+        QTextDocument target;
+        target.setPlainText(QStringLiteral("kept"));
+        QTextCursor cursor(&target);
+        cursor.movePosition(QTextCursor::End);
+        EXPECT_FALSE(insertRtf(rtf, cursor, &reason));
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(target.toPlainText(), QStringLiteral("kept"));
     }
 }
 

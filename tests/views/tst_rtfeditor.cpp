@@ -486,6 +486,17 @@ TEST_F(RtfEditorTest, FilesOpenAndSaveByTheirExtension)
     EXPECT_FALSE(editor.OpenFile(notOdt));
     EXPECT_EQ(editor.GetText(), other.GetText());   // left as it was
     EXPECT_EQ(messages.count(), 3);
+    // A letter past the reader's limits is refused with the limit it passed.
+    const QString deep = dir.filePath(QStringLiteral("glebokie.rtf"));
+    {
+        QFile f(deep);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 " + QByteArray(1000, '{') + "a}");
+    }
+    EXPECT_FALSE(editor.OpenFile(deep));
+    EXPECT_EQ(editor.GetText(), other.GetText());
+    ASSERT_EQ(messages.count(), 4);
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("grupy zagnieżdżone głębiej niż 200 poziomów")));
 }
 
 TEST_F(RtfEditorTest, FontBoxesApplyOnlyValidChoices)

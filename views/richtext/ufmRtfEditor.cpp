@@ -286,7 +286,9 @@ void TfmRtfEditor::SetDocStream(QIODevice *stream)
         const QByteArray dane = stream->readAll();
         if (!dane.isEmpty()) {
             if (vyn::richtext::isRtf(dane)) {
-                vyn::richtext::readRtf(dane, RichViewEdit1->document());
+                QString powod;
+                if (!vyn::richtext::readRtf(dane, RichViewEdit1->document(), &powod))
+                    pokazBladDokumentu(powod, powod);
             } else {
                 QStringDecoder utf8(QStringDecoder::Utf8);
                 const QString html = utf8.decode(dane);
@@ -304,12 +306,13 @@ void TfmRtfEditor::SetDocStream(QIODevice *stream)
         RefreshVariablesList();
 }
 
-void TfmRtfEditor::pokazBladDokumentu(const QString &szczegoly)
+void TfmRtfEditor::pokazBladDokumentu(const QString &szczegoly, const QString &powod)
 {
     RichViewEdit1->clear();
     if (IF && IF->Log)
         IF->Log->Error(QStringLiteral("TfmRtfEditor: nieczytelny dokument (%1)").arg(szczegoly), this);
-    const QString tekst = QStringLiteral("Nie można odczytać dokumentu: zapis ma nieznany format.");
+    const QString tekst = QStringLiteral("Nie można odczytać dokumentu: %1.")
+                              .arg(powod.isEmpty() ? QStringLiteral("zapis ma nieznany format") : powod);
     if (AppIF)
         AppIF->Kom(tekst, vynKmn::kmnBlad);
     else

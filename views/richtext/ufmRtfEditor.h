@@ -125,7 +125,8 @@ private:
     void wstawZmienna(const QString &nazwa);
     void wypelnijRozmiary(const QString &rodzina);
     void zastosujFormat(const QTextCharFormat &format);
-    void pokazBladDokumentu(const QString &szczegoly);
+    // Clears the editor and says the document cannot be read: `powod` (Polish) or an unknown format.
+    void pokazBladDokumentu(const QString &szczegoly, const QString &powod = QString());
 
     struct Prywatne;
     std::unique_ptr<Prywatne> d;

@@ -63,10 +63,15 @@ bool TfmRtfEditor::OpenFile(const QString &path)
         zglos(QStringLiteral("Nie można otworzyć pliku %1: nieobsługiwany format.").arg(QFileInfo(path).fileName()));
         return false;
     }
-    if (format == Format::Odt) {
+    if (format == Format::Odt || format == Format::Rtf) {
+        // Read aside: a file refused leaves the editor as it was.
         QTextDocument odczytany;
         QString powod;
-        if (!vyn::richtext::readOdt(path, &odczytany, &powod)) {
+        const bool odczytano = format == Format::Odt
+            ? vyn::richtext::readOdt(path, &odczytany, &powod)
+            : plik.open(QIODevice::ReadOnly)
+                && (vyn::richtext::readRtf(plik.readAll(), &odczytany, &powod) || powod.isEmpty());
+        if (!odczytano) {
             zglos(powod.isEmpty() ? QStringLiteral("Nie można otworzyć pliku %1.").arg(path)
                                   : QStringLiteral("Nie można otworzyć pliku %1: %2.").arg(path, powod));
             return false;
@@ -90,9 +95,6 @@ bool TfmRtfEditor::OpenFile(const QString &path)
     case Format::Html:
         dokument->setBaseUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath() + QLatin1Char('/')));
         dokument->setHtml(vyn::rtl::decodeText(dane));
-        break;
-    case Format::Rtf:
-        vyn::richtext::readRtf(dane, dokument);
         break;
     default:
         dokument->setPlainText(vyn::rtl::decodeText(dane));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vynRtfTextEdit.h"
 
+#include "MessageBox.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 #include "TextImages.h"
@@ -92,7 +93,11 @@ bool RtfTextEdit::wstawDane(const QMimeData *data, bool jakoTekst)
         cursor.insertFragment(QTextDocumentFragment(&scratch));
         vyn::richtext::copyImages(&scratch, document());
     } else if (const QByteArray rtf = rtfOf(data); !rtf.isEmpty()) {
-        vyn::richtext::insertRtf(rtf, cursor);
+        QString powod;
+        if (!vyn::richtext::insertRtf(rtf, cursor, &powod) && !powod.isEmpty()) {
+            vyn::rtl::showMessage(QStringLiteral("Nie można wkleić tekstu: %1.").arg(powod));
+            return false;
+        }
     } else if (data->hasImage()) {
         vyn::richtext::insertImage(cursor, qvariant_cast<QImage>(data->imageData()));
     } else if (data->hasUrls()) {
