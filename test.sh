@@ -7,7 +7,8 @@ if [ "${1:-}" = "--sanitize" ]; then
     shift
     export TARVO_SANITIZE=ON
     export TARVO_BUILD_DIR=${TARVO_BUILD_DIR:-$(cd "$(dirname "$0")" && pwd)/build-sanitize}
-    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0:halt_on_error=1}
+    # Frames returned from are kept poisoned: a queued call writing into one is caught where it writes.
+    export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=1}
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 fi
 source "$(dirname "$0")/scripts/common.sh"
