@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uWhsRejestracja.h"
 
+#include "ufmLklLst.h"
 #include "ufmMgzLst.h"
+#include "ufrLklPrn.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
@@ -47,14 +49,14 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
         // stock changes
         {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Czeka},
-        // storage locations
-        {"MI_LKL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLklLst", "TfrLklEdc", "LogLkl", Czeka},
+        // storage locations (the edit form and the logic object wait)
+        {"MI_LKL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLklLst", "TfrLklEdc", "LogLkl", Lista<TfmLklLst, TxfrLista>() | CzekaReszta()},
         // products in locations
         {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Czeka},
         // batch stock analysis
         {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Czeka},
         // locations of a document
-        {"PI_LKL", {krWydruk}, "TfrLklPrn", "", "", Czeka},
+        {"PI_LKL", {krWydruk}, "TfrLklPrn", "", "", Wydruk<TfrLklPrn>()},
         // disassembly document
         {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Czeka},
         // reservations

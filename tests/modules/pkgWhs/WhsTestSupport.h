@@ -5,14 +5,30 @@
 
 #include "AppDmTestSupport.h"
 #include "FbTransaction.h"
+#include "Identifiers.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLog.h"
 #include "uAppData.h"
 #include "uAppSql.h"
 #include "uWhsRejestracja.h"
 #include "uvynInterface.h"
 
+#include <QDir>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace whs_test {
+
+// The location logic of the tests until the plug-in has its own: the table's generic save, keys
+// from the locations' generator.
+class LogLklTestowa : public TLog
+{
+public:
+    LogLklTestowa() : TLog(IDX("MI_LKL")) { }
+    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_LKL_ID")); }
+};
 
 // Once per test program, before any plug-in is loaded.
 inline void aplikacja()
@@ -21,6 +37,16 @@ inline void aplikacja()
         return;
     aplikacjaPoZalogowaniu();
     RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
+    if (!AppIF->Logs.Val(IDX("MI_LKL")))
+        AppIF->Logs.InsOvr(IDX("MI_LKL"), new LogLklTestowa());
+}
+
+// Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
+inline void zrzut(QWidget *okno, const char *plik)
+{
+    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
+    if (!katalog.isEmpty())
+        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
 }
 
 inline void prawa(const QString &kody)

@@ -84,7 +84,6 @@ const QSet<QString> kOczekujace = {
     "MI_LKL",
     "MI_PLK",
     "PV_DPZDS",
-    "PI_LKL",
     "PI_DEWDKM",
     "MI_RZW",
     "MI_WRZ",
