@@ -13,4 +13,6 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/warehouses/ufmMgzLst.cpp ${PKGWHS_DIR}/warehouses/ufmMgzLst.h
     ${PKGWHS_DIR}/warehouses/ufmLklLst.cpp ${PKGWHS_DIR}/warehouses/ufmLklLst.h
     ${PKGWHS_DIR}/warehouses/ufrLklPrn.cpp ${PKGWHS_DIR}/warehouses/ufrLklPrn.h
+    ${PKGWHS_DIR}/warehouses/ufrLklEdc.cpp ${PKGWHS_DIR}/warehouses/ufrLklEdc.h
+    ${PKGWHS_DIR}/warehouses/ufrMgzEdc.cpp ${PKGWHS_DIR}/warehouses/ufrMgzEdc.h
 )

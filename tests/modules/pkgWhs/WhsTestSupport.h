@@ -15,19 +15,48 @@
 #include "uvynInterface.h"
 
 #include <QDir>
+#include <vector>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace whs_test {
 
+inline constexpr int kMgz = IDX("MI_MGZ");
+inline constexpr int kLkl = IDX("MI_LKL");
+
 // The location logic of the tests until the plug-in has its own: the table's generic save, keys
 // from the locations' generator.
 class LogLklTestowa : public TLog
 {
 public:
-    LogLklTestowa() : TLog(IDX("MI_LKL")) { }
+    LogLklTestowa() : TLog(kLkl) { }
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_LKL_ID")); }
+};
+
+// The warehouse logic of the tests until the plug-in has its own: the table's generic save, keys
+// from the warehouses' generator, and operation 4 (the export to the data collector) counted.
+class LogMgzTestowa : public TLog
+{
+public:
+    LogMgzTestowa() : TLog(kMgz)
+    {
+        UstawOperacje(4, [this](TAppMapa *p, QWidget *owner, int id, TAppMapa *w) {
+            wywolania.push_back({p ? p->size() : 99u, id, w ? w->size() : 99u});
+            wlasciciel = owner;
+            return 1;
+        });
+    }
+    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_MGZ_ID")); }
+
+    struct Wywolanie
+    {
+        size_t parametry;
+        int id;
+        size_t wynik;
+    };
+    std::vector<Wywolanie> wywolania;
+    QWidget *wlasciciel = nullptr;
 };
 
 // Once per test program, before any plug-in is loaded.
@@ -37,8 +66,8 @@ inline void aplikacja()
         return;
     aplikacjaPoZalogowaniu();
     RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
-    if (!AppIF->Logs.Val(IDX("MI_LKL")))
-        AppIF->Logs.InsOvr(IDX("MI_LKL"), new LogLklTestowa());
+    AppIF->Logs.InsOvr(kMgz, new LogMgzTestowa());
+    AppIF->Logs.InsOvr(kLkl, new LogLklTestowa());
 }
 
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.

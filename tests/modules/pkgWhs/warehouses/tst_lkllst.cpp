@@ -28,7 +28,6 @@ namespace {
 
 using namespace whs_test;
 
-constexpr int kLkl = IDX("MI_LKL");
 
 QString pdfText(const QString &pdf)
 {

@@ -29,29 +29,6 @@ namespace {
 
 using namespace whs_test;
 
-constexpr int kMgz = IDX("MI_MGZ");
-
-// The warehouse logic of the test: the table's generic behaviour, and operation 4 counted.
-class LogMgzTestowa : public TLog
-{
-public:
-    LogMgzTestowa() : TLog(kMgz)
-    {
-        UstawOperacje(4, [this](TAppMapa *p, QWidget *owner, int id, TAppMapa *w) {
-            wywolania.push_back({p ? p->size() : 99u, id, w ? w->size() : 99u});
-            wlasciciel = owner;
-            return 1;
-        });
-    }
-    struct Wywolanie
-    {
-        size_t parametry;
-        int id;
-        size_t wynik;
-    };
-    std::vector<Wywolanie> wywolania;
-    QWidget *wlasciciel = nullptr;
-};
 
 class MgzLst : public ::testing::Test
 {
@@ -59,8 +36,6 @@ protected:
     static void SetUpTestSuite()
     {
         aplikacja();
-        if (!AppIF->Logs.Val(kMgz))
-            AppIF->Logs.InsOvr(kMgz, new LogMgzTestowa());
         static bool dane = false;
         if (!dane) {
             dane = true;
