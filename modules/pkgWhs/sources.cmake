@@ -11,4 +11,8 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/registration/uWhsRejestracja.cpp ${PKGWHS_DIR}/registration/uWhsRejestracja.h
     # warehouses and their storage locations: lists, forms, print
     ${PKGWHS_DIR}/warehouses/ufmMgzLst.cpp ${PKGWHS_DIR}/warehouses/ufmMgzLst.h
+    ${PKGWHS_DIR}/warehouses/ufmLklLst.cpp ${PKGWHS_DIR}/warehouses/ufmLklLst.h
+    ${PKGWHS_DIR}/warehouses/ufrLklPrn.cpp ${PKGWHS_DIR}/warehouses/ufrLklPrn.h
+    ${PKGWHS_DIR}/warehouses/ufrLklEdc.cpp ${PKGWHS_DIR}/warehouses/ufrLklEdc.h
+    ${PKGWHS_DIR}/warehouses/ufrMgzEdc.cpp ${PKGWHS_DIR}/warehouses/ufrMgzEdc.h
 )

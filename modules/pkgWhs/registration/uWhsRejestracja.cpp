@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uWhsRejestracja.h"
 
+#include "ufmLklLst.h"
 #include "ufmMgzLst.h"
+#include "ufrLklEdc.h"
+#include "ufrLklPrn.h"
+#include "ufrMgzEdc.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
@@ -23,8 +27,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
         // warehouse documents
         {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Czeka},
-        // warehouses (the edit form and the logic object wait)
-        {"MI_MGZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMgzLst", "TfrMgzEdc", "LogMgz", Lista<TfmMgzLst, TxfrLista>() | CzekaReszta()},
+        // warehouses (the logic object waits)
+        {"MI_MGZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMgzLst", "TfrMgzEdc", "LogMgz", Lista<TfmMgzLst, TxfrLista>() | Edycja<TfrMgzEdc>() | CzekaReszta()},
         // stock values; the same list as the stock-level view under MI_MGZWRT_STANY
         ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Czeka}, "MI_MGZWRT_STANY"),
         // batch history
@@ -47,14 +51,14 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
         // stock changes
         {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Czeka},
-        // storage locations
-        {"MI_LKL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLklLst", "TfrLklEdc", "LogLkl", Czeka},
+        // storage locations (the logic object waits)
+        {"MI_LKL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLklLst", "TfrLklEdc", "LogLkl", Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | CzekaReszta()},
         // products in locations
         {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Czeka},
         // batch stock analysis
         {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Czeka},
         // locations of a document
-        {"PI_LKL", {krWydruk}, "TfrLklPrn", "", "", Czeka},
+        {"PI_LKL", {krWydruk}, "TfrLklPrn", "", "", Wydruk<TfrLklPrn>()},
         // disassembly document
         {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Czeka},
         // reservations

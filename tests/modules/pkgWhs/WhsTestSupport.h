@@ -5,14 +5,59 @@
 
 #include "AppDmTestSupport.h"
 #include "FbTransaction.h"
+#include "Identifiers.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLog.h"
 #include "uAppData.h"
 #include "uAppSql.h"
 #include "uWhsRejestracja.h"
 #include "uvynInterface.h"
 
+#include <QDir>
+#include <vector>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace whs_test {
+
+inline constexpr int kMgz = IDX("MI_MGZ");
+inline constexpr int kLkl = IDX("MI_LKL");
+
+// The location logic of the tests until the plug-in has its own: the table's generic save, keys
+// from the locations' generator.
+class LogLklTestowa : public TLog
+{
+public:
+    LogLklTestowa() : TLog(kLkl) { }
+    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_LKL_ID")); }
+};
+
+// The warehouse logic of the tests until the plug-in has its own: the table's generic save, keys
+// from the warehouses' generator, and operation 4 (the export to the data collector) counted.
+class LogMgzTestowa : public TLog
+{
+public:
+    LogMgzTestowa() : TLog(kMgz)
+    {
+        UstawOperacje(4, [this](TAppMapa *p, QWidget *owner, int id, TAppMapa *w) {
+            wywolania.push_back({p ? p->size() : 99u, id, w ? w->size() : 99u});
+            wlasciciel = owner;
+            return 1;
+        });
+    }
+    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_MGZ_ID")); }
+
+    struct Wywolanie
+    {
+        size_t parametry;
+        int id;
+        size_t wynik;
+    };
+    std::vector<Wywolanie> wywolania;
+    QWidget *wlasciciel = nullptr;
+};
 
 // Once per test program, before any plug-in is loaded.
 inline void aplikacja()
@@ -21,6 +66,16 @@ inline void aplikacja()
         return;
     aplikacjaPoZalogowaniu();
     RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
+    AppIF->Logs.InsOvr(kMgz, new LogMgzTestowa());
+    AppIF->Logs.InsOvr(kLkl, new LogLklTestowa());
+}
+
+// Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
+inline void zrzut(QWidget *okno, const char *plik)
+{
+    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
+    if (!katalog.isEmpty())
+        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
 }
 
 inline void prawa(const QString &kody)

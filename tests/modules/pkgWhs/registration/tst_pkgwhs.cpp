@@ -84,7 +84,6 @@ const QSet<QString> kOczekujace = {
     "MI_LKL",
     "MI_PLK",
     "PV_DPZDS",
-    "PI_LKL",
     "PI_DEWDKM",
     "MI_RZW",
     "MI_WRZ",
@@ -159,11 +158,15 @@ TEST_F(Whs, ModulLadowanyZFolderuProgramu)
     whs_test::aplikacja();
     EXPECT_TRUE(tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgWhs.so")));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
-    // The warehouse list is registered; its edit form and logic wait.
-    const int mgz = AppIF->IConst(QStringLiteral("MI_MGZ"));
-    EXPECT_TRUE(AppIF->ListWindows.Exs(mgz));
-    EXPECT_TRUE(AppIF->ListFrames.Exs(mgz));
-    EXPECT_FALSE(AppIF->Edits.Exs(mgz));
+    // The warehouse and location lists and forms and the locations print are registered; their
+    // logic waits.
+    for (const char *nazwa : {"MI_MGZ", "MI_LKL"}) {
+        const int n = AppIF->IConst(QLatin1String(nazwa));
+        EXPECT_TRUE(AppIF->ListWindows.Exs(n)) << nazwa;
+        EXPECT_TRUE(AppIF->ListFrames.Exs(n)) << nazwa;
+        EXPECT_TRUE(AppIF->Edits.Exs(n)) << nazwa;
+    }
+    EXPECT_TRUE(AppIF->Prints.Exs(AppIF->IConst(QStringLiteral("PI_LKL"))));
 
     // The entry point is the plug-in's own; the table is found in the class library, not in the plug-in.
     QLibrary modul(QCoreApplication::applicationDirPath() + QStringLiteral("/pkgWhs.so"));

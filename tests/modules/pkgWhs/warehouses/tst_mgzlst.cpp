@@ -5,14 +5,15 @@
 
 #include "WhsTestSupport.h"
 
+#include "FbQuery.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "ModalDriver.h"
-#include "ZakladkiTestSupport.h"
 #include "uxfrLista.h"
+#include "ufmLklLst.h"
 #include "ufmMgzLst.h"
 #include "uvynOtwieracze.h"
 #include "uvynZakladki.h"
@@ -28,37 +29,6 @@ namespace {
 
 using namespace whs_test;
 
-constexpr int kMgz = IDX("MI_MGZ");
-
-// Saves the frame to the screenshots folder when TARVO_SCREENSHOTS names one.
-void zrzut(QWidget *okno, const char *plik)
-{
-    const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
-    if (!katalog.isEmpty())
-        okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
-}
-
-// The warehouse logic of the test: the table's generic behaviour, and operation 4 counted.
-class LogMgzTestowa : public TLog
-{
-public:
-    LogMgzTestowa() : TLog(kMgz)
-    {
-        UstawOperacje(4, [this](TAppMapa *p, QWidget *owner, int id, TAppMapa *w) {
-            wywolania.push_back({p ? p->size() : 99u, id, w ? w->size() : 99u});
-            wlasciciel = owner;
-            return 1;
-        });
-    }
-    struct Wywolanie
-    {
-        size_t parametry;
-        int id;
-        size_t wynik;
-    };
-    std::vector<Wywolanie> wywolania;
-    QWidget *wlasciciel = nullptr;
-};
 
 class MgzLst : public ::testing::Test
 {
@@ -66,8 +36,6 @@ protected:
     static void SetUpTestSuite()
     {
         aplikacja();
-        if (!AppIF->Logs.Val(kMgz))
-            AppIF->Logs.InsOvr(kMgz, new LogMgzTestowa());
         static bool dane = false;
         if (!dane) {
             dane = true;
@@ -207,30 +175,31 @@ TEST_F(MgzLst, WyborInnegoMagazynuBezBiezacego)
 
 TEST_F(MgzLst, ZakladkaLokalizacjiZaBiezacymMagazynem)
 {
-    // The locations list comes later: a stand-in at MI_LKL records how the tab makes it (there is no
-    // table record or logic of locations yet, so it asks for neither).
+    // The tab holds the locations list of MI_LKL, made with MI_LKL as frame, logic and query, and
+    // follows the current warehouse.
+    prawa(QStringLiteral("UPR_MSZ_MCZ"));
     const int lkl = AppIF->IConst(QStringLiteral("MI_LKL"));
-    static int logikaLokalizacji = 0;
-    AppIF->ListFrames.InsOvr(lkl, [](int logika, int sql, TAppMapa *params, QWidget *owner) -> TvynFrame * {
-        logikaLokalizacji = logika;
-        (*params)[QStringLiteral("_@NO_SQL_OBJECT")] = QStringLiteral("1");
-        return UtworzRamke<zakladki_test::ZaleznaTestowa>(-1, sql, params, owner);
-    });
-    zakladki_test::utworzone().clear();
+    const int zwykly = wartosc(QStringLiteral("SELECT ID FROM MAGAZYNY WHERE KOD = 'T-ZWYKLY'")).toInt();
+    wykonaj(QStringLiteral("INSERT INTO LOKALIZACJE (FK_LKL_MGZ, KOD) VALUES (%1, 'Z-REGAL')").arg(zwykly));
     std::unique_ptr<TfmMgzLst> lista = otworz();
     ASSERT_NE(lista, nullptr);
     ASSERT_NE(lista->Zakladki, nullptr);
-    TxfmListaZalezna *lokalizacje = lista->Zakladki->Lista(LogCommon::GetTabIndex(lista->pcDetails, lista->tsLokalizacje));
+    const int strona = LogCommon::GetTabIndex(lista->pcDetails, lista->tsLokalizacje);
+    auto *lokalizacje = qobject_cast<TfmLklLst *>(lista->Zakladki->Lista(strona));
     ASSERT_NE(lokalizacje, nullptr);
     EXPECT_EQ(lokalizacje->parentWidget(), lista->tsLokalizacje);
-    ASSERT_EQ(zakladki_test::utworzone().size(), 1u);
-    const zakladki_test::Utworzenie &u = zakladki_test::utworzone().front();
-    EXPECT_EQ(logikaLokalizacji, lkl);
-    EXPECT_EQ(u.sql, lkl);
-    EXPECT_EQ(u.parametry.at(QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_LKL_MGZ"));
-    EXPECT_EQ(u.parametry.at(QStringLiteral("_@TITLE")), QStringLiteral(" · LOKALIZACJE· "));
-    lista.reset();
-    AppIF->ListFrames.Del(lkl);
+    EXPECT_EQ(lokalizacje->LogicIndex, lkl);
+    EXPECT_EQ(lokalizacje->SqlIndex, lkl);
+    EXPECT_EQ(lokalizacje->Params->at(QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_LKL_MGZ"));
+    EXPECT_EQ(lokalizacje->getTitle(), QStringLiteral(" · LOKALIZACJE· "));
+    ASSERT_TRUE(lista->iqMain->locate(QStringLiteral("ID"), zwykly));
+    lista->Zakladki->Odswiez(strona);
+    ASSERT_EQ(lokalizacje->tvMain->rowCount(), 1);
+    EXPECT_EQ(lokalizacje->tvMain->value(0, QStringLiteral("tvMainKOD")).toString(), QStringLiteral("Z-REGAL"));
+    host->show();
+    lista->resize(host->size());
+    zrzut(lista.get(), "whs_lista_magazynow_lokalizacje.png");
+    wykonaj(QStringLiteral("DELETE FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1").arg(zwykly));
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Building a plug-in's edit forms: an editor of a kind under a component name, placed in a group as a
+// captioned layout item; the null marker for empty pickers before saving.
+
+#include "EditItem.h"
+#include "EditorTypes.h"
+#include "pkgXViews_export.h"
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+
+class QWidget;
+
+namespace vyn::widgets {
+class LayoutGroup;
+class LayoutItem;
+} // namespace vyn::widgets
+
+namespace vyn::views {
+
+// The editor of the kind named nazwa; the button edit gets the given number of pick buttons.
+template <class T>
+T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj, int przyciski = 0)
+{
+    auto pozycja = std::make_shared<vyn::widgets::EditItem>(nazwa, rodzaj);
+    if (przyciski > 0)
+        pozycja->changeProperties([przyciski](vyn::widgets::EditProperties &p) {
+            p.buttons.assign(std::size_t(przyciski), vyn::widgets::EditButton{});
+        });
+    T *edytor = vyn::widgets::createEditorAs<T>(std::move(pozycja));
+    edytor->setObjectName(nazwa);
+    return edytor;
+}
+
+// The editor of the kind named nazwa, its properties set by the function.
+template <class T>
+T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj, const std::function<void(vyn::widgets::EditProperties &)> &ustaw)
+{
+    auto pozycja = std::make_shared<vyn::widgets::EditItem>(nazwa, rodzaj);
+    pozycja->changeProperties(ustaw);
+    T *edytor = vyn::widgets::createEditorAs<T>(std::move(pozycja));
+    edytor->setObjectName(nazwa);
+    return edytor;
+}
+
+// The control placed in the group as item "lci" + the given name with the caption.
+PKGXVIEWS_EXPORT vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *grupa, const QString &nazwa,
+                                                   const QString &etykieta, QWidget *kontrolka);
+
+// Before saving: the values of the keys that hold "0" (an empty picker) and a blank PRIORYTET become
+// the null marker.
+PKGXVIEWS_EXPORT void PusteNaNull(std::map<QString, QString> *wartosci, std::span<const char *const> klucze);
+
+} // namespace vyn::views

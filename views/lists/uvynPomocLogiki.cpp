@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uvynPomocLogiki.h"
+
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLog.h"
+#include "uvynTable.h"
+
+#include <QStringList>
+
+namespace vyn::views {
+
+QString TekstBledu(int kod, std::initializer_list<TKomunikat> lista)
+{
+    for (const TKomunikat &k : lista)
+        if (k.kod == kod)
+            return QString::fromUtf8(k.tekst);
+    return QString();
+}
+
+int Wybierz(int identyfikator, TAppMapa &params, QWidget *owner)
+{
+    return AppIF ? AppIF->fmLista(identyfikator, true, identyfikator, identyfikator, &params, owner) : 0;
+}
+
+QList<int> Klucze(const QString &lista)
+{
+    QList<int> klucze;
+    for (const QString &tekst : lista.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int klucz = tekst.trimmed().toInt(&ok);
+        if (ok && klucz > 0)
+            klucze << klucz;
+    }
+    return klucze;
+}
+
+QString TekstKluczy(const QList<int> &klucze)
+{
+    QStringList tekst;
+    for (const int k : klucze)
+        tekst << QString::number(k);
+    return tekst.join(u',');
+}
+
+QList<int> WybraneKlucze(const TAppMapa &params)
+{
+    return Klucze(AppLog::vynValue(&params, QStringLiteral("_@PK_LIST")));
+}
+
+TvynTable *Tabela(int identyfikator)
+{
+    return AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
+}
+
+void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt)
+{
+    TvynTable *tabela = Tabela(identyfikator);
+    if (tabela)
+        tabela->ChangeDbT(dbt);
+    TvynView *widok = AppIF ? AppIF->Views.Val(identyfikator) : nullptr;
+    if (widok && widok != tabela)
+        widok->ChangeDbT(dbt);
+}
+
+bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,
+              const QString &where)
+{
+    return !tabela || tabela->ValueIsUnique(kolumna, AppLog::vynValue(wartosci, kolumna), pk, where);
+}
+
+int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosci, const QString &pk, int kod,
+                      QString &pole, const QString &where)
+{
+    return Unikalne(log.Tabela(), kolumna, wartosci, pk, where) ? 1 : Odmowa(log, kolumna, kod, pole);
+}
+
+int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole)
+{
+    pole = kolumna;
+    return log.Blad(kod, QString(), vynKmn::kmnInformacja);
+}
+
+} // namespace vyn::views

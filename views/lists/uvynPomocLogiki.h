@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the plug-ins' logic classes share: choosing in the list window of an identifier, the keys a
+// multi-selection leaves behind, the table record of an identifier and the move of its records onto
+// a back-end, the uniqueness test of a column, the text of a code in an error list.
+
+#include "pkgXViews_export.h"
+
+#include <QList>
+#include <QString>
+#include <initializer_list>
+#include <map>
+
+class QWidget;
+class TLog;
+class TvynDbTech;
+class TvynTable;
+
+using TAppMapa = std::map<QString, QString>;
+
+namespace vyn::views {
+
+// One message of a logic class's error list.
+struct TKomunikat
+{
+    int kod;
+    const char *tekst;
+};
+
+// The text of the code in the list; empty for any other code.
+PKGXVIEWS_EXPORT QString TekstBledu(int kod, std::initializer_list<TKomunikat> lista);
+
+// The list window of the identifier number in choose mode (itself as logic and SQL identifier)
+// with the params: the chosen key, 0 or less when nothing was chosen.
+PKGXVIEWS_EXPORT int Wybierz(int identyfikator, TAppMapa &params, QWidget *owner);
+// The positive integer keys of a comma-separated text, in its order; anything else is left out.
+PKGXVIEWS_EXPORT QList<int> Klucze(const QString &lista);
+// The keys as comma-separated text, in their order.
+PKGXVIEWS_EXPORT QString TekstKluczy(const QList<int> &klucze);
+// The integer keys of "_@PK_LIST" (comma-separated) in the order chosen; others are left out.
+PKGXVIEWS_EXPORT QList<int> WybraneKlucze(const TAppMapa &params);
+// The table record of the identifier number; null without one.
+PKGXVIEWS_EXPORT TvynTable *Tabela(int identyfikator);
+// The table record and the view record of the identifier moved onto the back-end (a logic object
+// whose transaction its dependent rows share).
+PKGXVIEWS_EXPORT void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt);
+// Whether no row of the table but record pk (among the rows of the WHERE text, all when empty) holds
+// the record's value of the column.
+PKGXVIEWS_EXPORT bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,
+                               const QString &where = QString());
+// The validation of a column that must be unique (among the rows of the WHERE text): 1, or (the
+// column named in `pole`) the code shown by the logic object as an information.
+PKGXVIEWS_EXPORT int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,
+                                       int kod, QString &pole, const QString &where = QString());
+// The code shown by the logic object as an information, with the column named in `pole`.
+PKGXVIEWS_EXPORT int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole);
+
+} // namespace vyn::views
