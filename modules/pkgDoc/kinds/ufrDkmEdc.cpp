@@ -273,6 +273,24 @@ void TfrDkmEdc::PrzypiszKontrolki()
         m_rejestr->SetView(AppIF->Tables.Val(IDX("MI_RVT")), QStringLiteral("KOD"), QString(), QString());
 }
 
+void TfrDkmEdc::AfterCreate()
+{
+    TxfrEdycja::AfterCreate();
+    TvynTable *rodzaje = LogicObject ? LogicObject->Tabela() : nullptr;
+    if (!TrybEdycji || !rodzaje || !Kontrolki)
+        return;
+    TvynRecord rekord;
+    rodzaje->SelectRecordPk(&rekord, klucz(), true);
+    const std::pair<const char *, w::TextEdit *> dlugie[] = {{"KOD", edKod}, {"SYGNATURA", edSygnatura}};
+    for (const auto &[kolumna, edytor] : dlugie) {
+        const QString zapisana = rekord[QLatin1String(kolumna)];
+        if (zapisana.size() <= edytor->maxLength())
+            continue;
+        edytor->setMaxLength(int(zapisana.size()));
+        Kontrolki->SetValueToControl(QLatin1String(kolumna), zapisana);
+    }
+}
+
 QString TfrDkmEdc::klucz() const
 {
     return TrybEdycji ? PkValue : IdRekordu;

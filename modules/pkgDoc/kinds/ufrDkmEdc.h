@@ -25,6 +25,9 @@ public:
     TfrDkmEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner);
 
     void PrzypiszKontrolki() override;
+    // The base's filling; a stored code or signature longer than the three letters of a new kind
+    // (built-in kinds such as "KWNT") is shown whole, so that saving never cuts it.
+    void AfterCreate() override;
     void WczytajWartosci(TMapa *wartosci) override;
     void BeforeShow() override;
     virtual void SetControls();

@@ -351,7 +351,41 @@ TEST_F(FormaRodzaju, KlonZapisanyPodNowymKluczemZKodemZSygnatury)
     EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD FROM DOKUMENTY WHERE ID = %1").arg(nowy)).toString(), QStringLiteral("FAK"));
     EXPECT_EQ(wartosc(QStringLiteral("SELECT GRUPA FROM DOKUMENTY WHERE ID = %1").arg(nowy)).toInt(), 1);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT SYSTEMOWY FROM DOKUMENTY WHERE ID = %1").arg(nowy)).toInt(), 0);
+    // Columns the form does not bind come from the cloned kind.
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_DKM_DGR || '|' || VAT || '|' || KIERUNEK || '|' || CENY_SPRZEDAZY "
+                                     "FROM DOKUMENTY WHERE ID = %1")
+                          .arg(nowy))
+                  .toString(),
+              wartosc(QStringLiteral("SELECT FK_DKM_DGR || '|' || VAT || '|' || KIERUNEK || '|' || CENY_SPRZEDAZY "
+                                     "FROM DOKUMENTY WHERE ID = %1")
+                          .arg(fa))
+                  .toString());
     wykonaj(QStringLiteral("DELETE FROM DOKUMENTY WHERE ID = %1").arg(nowy));
+}
+
+} // namespace
+
+namespace {
+
+// Saving a kind unchanged writes back what it read, the built-in kinds with four-letter codes too.
+TEST_F(FormaRodzaju, ZapisBezZmianZachowujeRodzaj)
+{
+    for (const char *kod : {"KWNT", "PZ", "ZO"}) {
+        SCOPED_TRACE(kod);
+        const QString przed = wartosc(QStringLiteral("SELECT KOD || '|' || SYGNATURA || '|' || NAZWA || '|' || FORMAT || '|' || "
+                                                     "SEPARATOR || '|' || NUMERACJA || '|' || CENY_SPRZEDAZY || '|' || GRUPA "
+                                                     "FROM DOKUMENTY WHERE KOD = '%1'")
+                                          .arg(QLatin1String(kod)))
+                                  .toString();
+        std::unique_ptr<TfrDkmEdc> f = otworz(kod);
+        EXPECT_GT(zapisz(*f), 0) << komunikaty.lastText().toStdString();
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || '|' || SYGNATURA || '|' || NAZWA || '|' || FORMAT || '|' || "
+                                         "SEPARATOR || '|' || NUMERACJA || '|' || CENY_SPRZEDAZY || '|' || GRUPA "
+                                         "FROM DOKUMENTY WHERE ID = %1")
+                              .arg(rodzaj(kod)))
+                      .toString(),
+                  przed);
+    }
 }
 
 } // namespace

@@ -154,6 +154,30 @@ TEST_F(Dokumenty, ModulZaladowanyRejestrujeTylkoGotoweKroki)
     EXPECT_FALSE(AppIF->Edits.Exs(IDX("MI_DEW")));
 }
 
+// Each row's entries at its number: exactly the steps whose classes are built, the frame-creator
+// action with its list frame; a waiting row or step leaves its entry empty.
+TEST_F(Dokumenty, WpisyWierszaTylkoDlaZbudowanychKrokow)
+{
+    for (const TWierszRejestracji &w : DocTabelaRejestracji()) {
+        SCOPED_TRACE(w.Nazwa.toStdString());
+        const int n = AppIF->IConst(w.Nazwa);
+        const auto ma = [&](TKrokRejestracji krok) {
+            return !w.Czeka && w.Klasy.Ma(krok) && std::find(w.Kroki.begin(), w.Kroki.end(), krok) != w.Kroki.end();
+        };
+        if (w.Nazwa.startsWith(QLatin1String("MI_"))) {
+            EXPECT_EQ(AppIF->ListWindows.Exs(n), ma(krOkno));
+            EXPECT_EQ(AppIF->ListFrames.Exs(n), ma(krRamka));
+            EXPECT_EQ(AppIF->Edits.Exs(n), ma(krEdycja));
+            EXPECT_EQ(AppIF->Logs.Val(n) != nullptr, ma(krLogika));
+        } else if (w.Nazwa.startsWith(QLatin1String("DI_"))) {
+            EXPECT_EQ(AppIF->Dialogs.Exs(n), ma(krDialog));
+        } else {
+            EXPECT_EQ(AppIF->Prints.Exs(n), ma(krWydruk));
+        }
+    }
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
 // The list window of the kinds as the registered opener makes it: modal in choose mode, where a
 // double click picks the row; with "_@STAY_ON_TOP_FORM" "1" it stays open and the opener answers -1.
 TEST_F(Dokumenty, OknoListyRodzajowWybieraIZostajeNaWierzchu)
