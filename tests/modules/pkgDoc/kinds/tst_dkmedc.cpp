@@ -118,8 +118,14 @@ TEST_F(FormaRodzaju, RodzajHandlowyPrzychodowyCenyZakupu)
     EXPECT_EQ(f->rgCeny_Sprzedazy->value().toInt(), 1);
     EXPECT_FALSE(f->rgCeny_Sprzedazy->isEnabled());
     EXPECT_EQ(f->ckDokument_Walutowy->findChild<QCheckBox *>()->text(), QStringLiteral("Możliwość ewidencji cen w walucie obcej"));
+    // No VAT registers yet: the picker offers only "BRAK".
+    auto *rejestry = f->cbFk_Rvt->findChild<QComboBox *>();
+    ASSERT_NE(rejestry, nullptr);
+    EXPECT_EQ(rejestry->count(), 1);
+    EXPECT_EQ(rejestry->currentText(), QStringLiteral("BRAK"));
     EXPECT_GT(zapisz(*f), 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(kolumna("FZ", "CENY_SPRZEDAZY"), u"0");
+    EXPECT_TRUE(wartosc(QStringLiteral("SELECT FK_RVT FROM DOKUMENTY WHERE KOD = 'FZ'")).isNull());
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET CENY_SPRZEDAZY = 1 WHERE KOD = 'FZ'"));
     // An issue kind keeps the sales caption.
     std::unique_ptr<TfrDkmEdc> wz = otworz("WZ");
@@ -265,6 +271,7 @@ TEST_F(FormaRodzaju, TestFormatuNumeru)
     std::unique_ptr<TfrDkmEdc> f = otworz("FZ");
     f->btTest->click();
     EXPECT_EQ(f->stxTest->text(), QStringLiteral("FZ 1234/MG/") + rok);
+    obraz(f.get(), "rodzaj_fz_test");
     TAppMapa w = f->Kontrolki->GetValuesFromControls(false);
     EXPECT_EQ(f->stxTest->text(), LogCommon::FormatNumeruDokumentu(&w, QStringLiteral("1234"), QStringLiteral("1"), QString()));
     f->Kontrolki->SetValueToControl(QStringLiteral("SERIA_DOMYSLNA"), QStringLiteral("A"));
@@ -297,13 +304,12 @@ TEST_F(FormaRodzaju, OdmowaZapisuWskazujePole)
         SCOPED_TRACE(p.kolumna);
         komunikaty.clear();
         std::unique_ptr<TfrDkmEdc> f = otworz("FZ");
-        f->activateWindow();
         ASSERT_TRUE(f->Kontrolki->SetValueToControl(QLatin1String(p.kolumna), QLatin1String(p.wartosc)));
         EXPECT_LE(zapisz(*f), 0);
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(komunikaty.lastText(), log->ListaBledow(p.kod, QString()));
         QWidget *kontrolka = f->findChild<QWidget *>(QLatin1String(p.kontrolka));
-        QWidget *fokus = QApplication::focusWidget();
+        QWidget *fokus = f->focusWidget();
         EXPECT_TRUE(fokus && (fokus == kontrolka || kontrolka->isAncestorOf(fokus)))
             << (fokus ? fokus->objectName().toStdString() : "none");
     }
