@@ -4,15 +4,23 @@
 set(PKGDOC_DIR ${CMAKE_SOURCE_DIR}/modules/pkgDoc)
 set(PKGDOC_FOLDERS
     registration
+    common
     kinds
     groups
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
     ${PKGDOC_DIR}/registration/uDocRejestracja.cpp ${PKGDOC_DIR}/registration/uDocRejestracja.h
+    # what the lists share
+    ${PKGDOC_DIR}/common/uDocListy.cpp ${PKGDOC_DIR}/common/uDocListy.h
     # document kinds and their numbering formats
     ${PKGDOC_DIR}/kinds/uLogDkm.cpp ${PKGDOC_DIR}/kinds/uLogDkm.h
+    ${PKGDOC_DIR}/kinds/ufmDkmLst.cpp ${PKGDOC_DIR}/kinds/ufmDkmLst.h
+    ${PKGDOC_DIR}/kinds/ufrDkmEdc.cpp ${PKGDOC_DIR}/kinds/ufrDkmEdc.h
     # document groups and the parties they name
     ${PKGDOC_DIR}/groups/uLogDgr.cpp ${PKGDOC_DIR}/groups/uLogDgr.h
     ${PKGDOC_DIR}/groups/uLogDpd.cpp ${PKGDOC_DIR}/groups/uLogDpd.h
+    ${PKGDOC_DIR}/groups/ufmDgrLst.cpp ${PKGDOC_DIR}/groups/ufmDgrLst.h
+    ${PKGDOC_DIR}/groups/ufrDgrEdc.cpp ${PKGDOC_DIR}/groups/ufrDgrEdc.h
+    ${PKGDOC_DIR}/groups/ufrDpdEdc.cpp ${PKGDOC_DIR}/groups/ufrDpdEdc.h
 )

@@ -4,6 +4,12 @@
 #include "uLogDgr.h"
 #include "uLogDkm.h"
 #include "uLogDpd.h"
+#include "ufmDgrLst.h"
+#include "ufmDkmLst.h"
+#include "ufrDgrEdc.h"
+#include "ufrDkmEdc.h"
+#include "ufrDpdEdc.h"
+#include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
 {
@@ -20,10 +26,10 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         {"MI_DEWMGZDS", {krOkno, krAkcja, krRamka}, "TfmDewMgzDsLst", "", "", Czeka},
         // warehouse issue documents
         {"MI_DEWMGZWD", {krOkno, krAkcja, krRamka}, "TfmDewMgzWdLst", "", "", Czeka},
-        // document kinds (the list and the edit form come later)
-        {"MI_DKM", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDkmLst", "TfrDkmEdc", "LogDkm", Logika<LogDkm>() | CzekaReszta()},
+        // document kinds
+        {"MI_DKM", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDkmLst", "TfrDkmEdc", "LogDkm", Lista<TfmDkmLst, TxfrLista>() | Edycja<TfrDkmEdc>() | Logika<LogDkm>()},
         // document groups (the two contractor roles of a kind)
-        {"MI_DGR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDgrLst", "TfrDgrEdc", "LogDgr", Logika<LogDgr>() | CzekaReszta()},
+        {"MI_DGR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDgrLst", "TfrDgrEdc", "LogDgr", Lista<TfmDgrLst, TxfrLista>() | Edycja<TfrDgrEdc>() | Logika<LogDgr>()},
         // linked documents
         {"MI_DPW", {krLogika}, "", "", "LogDpw", Czeka},
         // items of a receipt document
@@ -43,7 +49,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // purchase prices of document items
         {"MI_DPZCEN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDpzCenLst", "TfrDpzCenEdc", "LogDpzCen", Czeka},
         // document parties
-        {"MI_DPD", {krEdycja, krLogika}, "", "TfrDpdEdc", "LogDpd", Logika<LogDpd>() | CzekaReszta()},
+        {"MI_DPD", {krEdycja, krLogika}, "", "TfrDpdEdc", "LogDpd", Edycja<TfrDpdEdc>() | Logika<LogDpd>()},
         // CMR consignment notes
         {"MI_CMR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmCmrLst", "TfrCmrEdc", "LogCmr", Czeka},
         // documents attached to a CMR note

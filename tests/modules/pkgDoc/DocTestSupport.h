@@ -11,9 +11,14 @@
 #include "uvynInterface.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace doc_test {
+
+constexpr int kDkm = IDX("MI_DKM");
 
 // Once per test program: whether the plug-in loaded.
 inline bool aplikacja()
@@ -34,6 +39,34 @@ inline void wykonaj(const QString &sql)
 {
     QString blad;
     ASSERT_TRUE(wykonajWBazie(sql, &blad)) << blad.toStdString();
+}
+
+// The key of the kind with that code.
+inline QString rodzaj(const char *kod)
+{
+    return wartosc(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = '%1'").arg(QLatin1String(kod))).toString();
+}
+
+// An edit form made and prepared as its opener does it, then shown modeless so that the test can
+// look at it and work its controls; the maps must outlive it.
+template <class T>
+std::unique_ptr<T> forma(int indeks, bool edycja, const QString &id, TAppMapa *wartosci, TAppMapa *params)
+{
+    auto f = std::make_unique<T>(indeks, edycja, id, wartosci, params, nullptr);
+    f->Inicjalizuj();
+    f->AfterCreate();
+    f->BeforeShow();
+    f->show();
+    QCoreApplication::processEvents();
+    return f;
+}
+
+// Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
+inline void obraz(QWidget *okno, const char *nazwa)
+{
+    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
 }
 
 class Dokumenty : public ::testing::Test

@@ -4,6 +4,7 @@
 
 #include "DocTestSupport.h"
 #include "uLogDkm.h"
+#include "ufrDkmEdc.h"
 #include "uvynTable.h"
 
 using namespace doc_test;
@@ -139,7 +140,7 @@ protected:
             return 1;
         });
     }
-    void TearDown() override { AppIF->Edits.Del(IDX("MI_DKM")); }
+    void TearDown() override { AppIF->Edits.InsOvr(IDX("MI_DKM"), &OtworzEdycje<TfrDkmEdc>); }
 
     int idRodzaju(const char *kod)
     {

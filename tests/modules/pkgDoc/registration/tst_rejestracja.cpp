@@ -5,6 +5,11 @@
 #include "DocTestSupport.h"
 #include "uDocRejestracja.h"
 #include "uLogDkm.h"
+#include "GridTableView.h"
+#include "ModalDriver.h"
+#include "uAppData.h"
+#include "uxfmListaBazowa.h"
+#include "uxfrLista.h"
 
 #include <QSet>
 #include <algorithm>
@@ -54,8 +59,6 @@ const QSet<QString> kOczekujace = {
     "DI_DDP",
     "MI_DEWMGZDS",
     "MI_DEWMGZWD",
-    "MI_DKM",
-    "MI_DGR",
     "MI_DPW",
     "MI_DPZDS",
     "MI_DPZSP",
@@ -65,7 +68,6 @@ const QSet<QString> kOczekujace = {
     "MI_DPZ",
     "MI_DEWCEN",
     "MI_DPZCEN",
-    "MI_DPD",
     "MI_CMR",
     "MI_CMRDOK",
     "MI_CMRDEW",
@@ -134,13 +136,77 @@ TEST_F(Dokumenty, ModulZaladowanyRejestrujeTylkoGotoweKroki)
     TLog *log = AppIF->Logs.Val(dkm);
     ASSERT_NE(dynamic_cast<LogDkm *>(log), nullptr);
     EXPECT_EQ(log->Tabela(), AppIF->Tables.Val(dkm));
-    // The list and the edit form of the kinds wait for their classes.
-    EXPECT_FALSE(AppIF->ListWindows.Exs(dkm));
-    EXPECT_FALSE(AppIF->Edits.Exs(dkm));
+    // The kinds: list window, list frame, its action, edit form and logic.
+    EXPECT_TRUE(AppIF->ListWindows.Exs(dkm));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(dkm));
+    EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_DKM"), dkm)), nullptr);
+    EXPECT_TRUE(AppIF->Edits.Exs(dkm));
+    // The groups as the kinds; the parties only an edit form and logic.
+    const int dgr = IDX("MI_DGR");
+    EXPECT_TRUE(AppIF->ListWindows.Exs(dgr) && AppIF->ListFrames.Exs(dgr) && AppIF->Edits.Exs(dgr));
+    const int dpd = IDX("MI_DPD");
+    EXPECT_TRUE(AppIF->Edits.Exs(dpd));
+    EXPECT_FALSE(AppIF->ListWindows.Exs(dpd));
+    EXPECT_FALSE(AppIF->ListFrames.Exs(dpd));
     // A waiting row stores nothing.
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DPW")), nullptr);
-    EXPECT_FALSE(AppIF->Edits.Exs(IDX("MI_DGR")));
     EXPECT_FALSE(AppIF->Dialogs.Exs(IDX("DI_SZBSPR")));
+    EXPECT_FALSE(AppIF->Edits.Exs(IDX("MI_DEW")));
+}
+
+// Each row's entries at its number: exactly the steps whose classes are built, the frame-creator
+// action with its list frame; a waiting row or step leaves its entry empty.
+TEST_F(Dokumenty, WpisyWierszaTylkoDlaZbudowanychKrokow)
+{
+    for (const TWierszRejestracji &w : DocTabelaRejestracji()) {
+        SCOPED_TRACE(w.Nazwa.toStdString());
+        const int n = AppIF->IConst(w.Nazwa);
+        const auto ma = [&](TKrokRejestracji krok) {
+            return !w.Czeka && w.Klasy.Ma(krok) && std::find(w.Kroki.begin(), w.Kroki.end(), krok) != w.Kroki.end();
+        };
+        if (w.Nazwa.startsWith(QLatin1String("MI_"))) {
+            EXPECT_EQ(AppIF->ListWindows.Exs(n), ma(krOkno));
+            EXPECT_EQ(AppIF->ListFrames.Exs(n), ma(krRamka));
+            EXPECT_EQ(AppIF->Edits.Exs(n), ma(krEdycja));
+            EXPECT_EQ(AppIF->Logs.Val(n) != nullptr, ma(krLogika));
+        } else if (w.Nazwa.startsWith(QLatin1String("DI_"))) {
+            EXPECT_EQ(AppIF->Dialogs.Exs(n), ma(krDialog));
+        } else {
+            EXPECT_EQ(AppIF->Prints.Exs(n), ma(krWydruk));
+        }
+    }
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+// The list window of the kinds as the registered opener makes it: modal in choose mode, where a
+// double click picks the row; with "_@STAY_ON_TOP_FORM" "1" it stays open and the opener answers -1.
+TEST_F(Dokumenty, OknoListyRodzajowWybieraIZostajeNaWierzchu)
+{
+    const int dkm = IDX("MI_DKM");
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WSZ");
+    int kliknieta = 0;
+    ModalDriver driver;
+    driver.then([&](QWidget *okno) {
+        auto *lista = qobject_cast<TxfmListaBazowa *>(qobject_cast<TxfrLista *>(okno)->RamkaAktywna);
+        ASSERT_NE(lista, nullptr);
+        ASSERT_GT(lista->tvMain->rowCount(), 2);
+        lista->tvMain->setFocusedRow(2);
+        kliknieta = lista->BiezaceId();
+        lista->tvMainCellDblClick(2, 0);
+    });
+    const int wynik = AppIF->fmLista(dkm, true, dkm, dkm, nullptr, nullptr);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_GT(kliknieta, 0);
+    EXPECT_EQ(wynik, kliknieta);
+
+    TAppMapa params{{QStringLiteral("_@STAY_ON_TOP_FORM"), QStringLiteral("1")}};
+    QWidget wlasciciel;
+    EXPECT_EQ(AppIF->fmLista(dkm, false, dkm, dkm, &params, &wlasciciel), -1);
+    auto *okno = wlasciciel.findChild<TxfrLista *>();
+    ASSERT_NE(okno, nullptr);
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_FALSE(okno->isModal());
+    AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
 }
 
 } // namespace

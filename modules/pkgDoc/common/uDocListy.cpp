@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uDocListy.h"
+
+#include "SqlLiteral.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynInterface.h"
+#include "uvynSystemLog.h"
+#include "uvynRefreshData.h"
+#include "uxfmListaBazowa.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QStringList>
+#include <QToolButton>
+
+namespace doc {
+
+void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc,
+             bool tekst)
+{
+    lista.rdMain->Conditions.insert({pole, TvynDbWhereConditions(op, wartosc, QString(), false, tekst)});
+}
+
+bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc, bool wiele)
+{
+    QStringList liczby = wiele ? wartosc.split(u',') : QStringList{wartosc};
+    for (QString &l : liczby)
+        l = l.trimmed();
+    const bool poprawne = std::all_of(liczby.begin(), liczby.end(), [](const QString &l) { return vyn::rtl::isSqlInteger(l); });
+    if (!poprawne) {
+        if (IF && IF->Log)
+            IF->Log->Warning(lista.objectName() + QStringLiteral(": parametr ") + pole + QStringLiteral(" '") + wartosc
+                             + QStringLiteral("' nie jest liczbą całkowitą ani listą liczb - pominięty"));
+        return false;
+    }
+    if (wiele)
+        Warunek(lista, pole, vynSqlGlobal::woIn, liczby.join(u'\n'));
+    else
+        Warunek(lista, pole, vynSqlGlobal::woEqual, liczby.front());
+    return true;
+}
+
+void UkryjPrzyciski(std::initializer_list<QToolButton *> przyciski, std::initializer_list<QAction *> polecenia)
+{
+    for (QToolButton *b : przyciski)
+        b->hide();
+    for (QAction *a : polecenia)
+        a->setVisible(false);
+}
+
+void EdycjaTylkoAdministratora(TxfmListaBazowa &lista)
+{
+    const int administrator = AppData ? AppLog::vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) : 0;
+    if (administrator == 0 && !lista.Params->count(QStringLiteral("_@DISABLE_EDITING")))
+        lista.SetParam(QStringLiteral("_@DISABLE_EDITING"), QStringLiteral("1"));
+}
+
+} // namespace doc
