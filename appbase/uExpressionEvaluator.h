@@ -28,4 +28,4 @@ PKGAPPBASE_EXPORT int calculate(QByteArray expression, double &result);
 PKGAPPBASE_EXPORT int calculateLong(QByteArray expression, qint32 &result);
 PKGAPPBASE_EXPORT int calculateDouble(QByteArray expression, double &result);
 
-} // namespace ExpressionEvaluator
+}   // namespace ExpressionEvaluator

@@ -11,7 +11,8 @@ namespace vyn::appforms {
 template <class T>
 T *edytor(const char *nazwa, vyn::widgets::EditKind rodzaj)
 {
-    return vyn::widgets::createEditorAs<T>(std::make_shared<vyn::widgets::EditItem>(QString::fromLatin1(nazwa), rodzaj));
+    return vyn::widgets::createEditorAs<T>(
+        std::make_shared<vyn::widgets::EditItem>(QString::fromLatin1(nazwa), rodzaj));
 }
 
 struct KontrolkiDokumentu
@@ -27,7 +28,8 @@ inline KontrolkiDokumentu kontrolkiDokumentu()
 {
     using namespace vyn::widgets;
     KontrolkiDokumentu k{edytor<TextEdit>("edNumer", EditKind::Text), edytor<MemoEdit>("meUwagi", EditKind::Memo),
-                         edytor<LabelEdit>("laFk_Dkm", EditKind::Label), edytor<LabelEdit>("laFk_Mgz", EditKind::Label)};
+                         edytor<LabelEdit>("laFk_Dkm", EditKind::Label),
+                         edytor<LabelEdit>("laFk_Mgz", EditKind::Label)};
     k.edNumer->setEnabled(false);
     k.edNumer->setFocusPolicy(Qt::NoFocus);
     k.laFk_Dkm->hide();
@@ -35,4 +37,4 @@ inline KontrolkiDokumentu kontrolkiDokumentu()
     return k;
 }
 
-} // namespace vyn::appforms
+}   // namespace vyn::appforms

@@ -23,4 +23,4 @@ inline const std::map<QString, QString> *parametry(const std::map<QString, QStri
     return mapa ? mapa : &pusta;
 }
 
-} // namespace vyn::okna
+}   // namespace vyn::okna

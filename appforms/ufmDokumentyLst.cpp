@@ -71,7 +71,7 @@ constexpr RodzajKorekty kKorekty[] = {
 // The code issued at once when the kind allows one correction only, in the order of precedence.
 constexpr int kPierwszenstwo[] = {1, 2, 4, 3};
 
-} // namespace
+}   // namespace
 
 TfmDokumentyLst::TfmDokumentyLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -100,7 +100,8 @@ void TfmDokumentyLst::zbudujDokumenty()
     pmDrukujDokument->setObjectName(QStringLiteral("pmDrukujDokument"));
     mniDrukujduplikat1 = pmDrukujDokument->addAction(QStringLiteral("Drukuj duplikat dokumentu"));
     mniDrukujduplikat1->setObjectName(QStringLiteral("mniDrukujduplikat1"));
-    miDrukujspecyfikacjewglokalizacji = pmDrukujDokument->addAction(QStringLiteral("Drukuj specyfikację wg. lokalizacji"));
+    miDrukujspecyfikacjewglokalizacji =
+        pmDrukujDokument->addAction(QStringLiteral("Drukuj specyfikację wg. lokalizacji"));
     miDrukujspecyfikacjewglokalizacji->setObjectName(QStringLiteral("miDrukujspecyfikacjewglokalizacji"));
     sbDrukuj->setMenu(pmDrukujDokument);
     sbDrukuj->setPopupMode(QToolButton::MenuButtonPopup);
@@ -108,10 +109,13 @@ void TfmDokumentyLst::zbudujDokumenty()
     // The document buttons follow the print button.
     auto *uklad = static_cast<QHBoxLayout *>(paButtons->layout());
     QHBoxLayout przyciski;
-    sbZatwierdzDokument = przycisk(paButtons, &przyciski, {"sbZatwierdzDokument", "Zatwierdź", "Zatwierdź dokument", true});
-    sbDoBrudnopisu = przycisk(paButtons, &przyciski, {"sbDoBrudnopisu", "Brudnopis", "Przywróć dokument do brudnopisu", false});
-    sbWyslijPrzezEmail = przycisk(paButtons, &przyciski,
-                                  {"sbWyslijPrzezEmail", "Wyślij", "Wyślij dokument jako załącznik do wiadomości e-mail", false});
+    sbZatwierdzDokument =
+        przycisk(paButtons, &przyciski, {"sbZatwierdzDokument", "Zatwierdź", "Zatwierdź dokument", true});
+    sbDoBrudnopisu =
+        przycisk(paButtons, &przyciski, {"sbDoBrudnopisu", "Brudnopis", "Przywróć dokument do brudnopisu", false});
+    sbWyslijPrzezEmail =
+        przycisk(paButtons, &przyciski,
+                 {"sbWyslijPrzezEmail", "Wyślij", "Wyślij dokument jako załącznik do wiadomości e-mail", false});
     sbKorekta = przycisk(paButtons, &przyciski, {"sbKorekta", "Korekta", "Wystaw korektę do dokumentu", true});
     sbEdytujUwagi = przycisk(paButtons, &przyciski, {"sbEdytujUwagi", "Uwagi", "Edytuj uwagi dla dokumentu", true});
     int pozycja = uklad->indexOf(sbDrukuj);
@@ -135,7 +139,8 @@ void TfmDokumentyLst::zbudujDokumenty()
     laFilter->setText(QStringLiteral("Magazyn"));
     auto *filtry = static_cast<QHBoxLayout *>(paFilters->layout());
     using namespace vyn::widgets;
-    cbFk_Mgz = createEditorAs<ComboBoxEdit>(std::make_shared<EditItem>(QStringLiteral("cbFk_Mgz"), EditKind::ComboBox), paFilters);
+    cbFk_Mgz = createEditorAs<ComboBoxEdit>(std::make_shared<EditItem>(QStringLiteral("cbFk_Mgz"), EditKind::ComboBox),
+                                            paFilters);
     cbFk_Mgz->setObjectName(QStringLiteral("cbFk_Mgz"));
     cbFk_Mgz->setMinimumWidth(200);
     filtry->insertWidget(filtry->indexOf(laFilter) + 1, cbFk_Mgz);
@@ -158,7 +163,8 @@ void TfmDokumentyLst::zbudujDokumenty()
     connect(sbZatwierdzDokument, &QToolButton::clicked, this, [this] { sbZatwierdzDokumentClick(); });
     connect(sbDrukuj, &QToolButton::clicked, this, [this] { sbDrukujClick(); });
     connect(mniDrukujduplikat1, &QAction::triggered, this, [this] { mniDrukujduplikat1Click(); });
-    connect(miDrukujspecyfikacjewglokalizacji, &QAction::triggered, this, [this] { miDrukujspecyfikacjewglokalizacjiClick(); });
+    connect(miDrukujspecyfikacjewglokalizacji, &QAction::triggered, this,
+            [this] { miDrukujspecyfikacjewglokalizacjiClick(); });
     connect(sbKorekta, &QToolButton::clicked, this, [this] { sbKorektaClick(); });
     connect(sbDoBrudnopisu, &QToolButton::clicked, this, [this] { sbDoBrudnopisuClick(); });
     connect(sbWyslijPrzezEmail, &QToolButton::clicked, this, [this] { sbWyslijPrzezEmailClick(); });
@@ -277,11 +283,13 @@ void TfmDokumentyLst::DodajWarunki()
     using namespace vynSqlGlobal;
     if (!paFilters->isHidden())
         rdMain->FilterConditions.insert(
-            {QStringLiteral("FK_MGZ"), TvynDbWhereConditions(woEqual, QString::number(Magazyny->GetId()), QString(), false, false)});
+            {QStringLiteral("FK_MGZ"),
+             TvynDbWhereConditions(woEqual, QString::number(Magazyny->GetId()), QString(), false, false)});
     QString od;
     QString do_;
     if (sbPrzedzialyCzasowe->isChecked() && oknoDat(od, do_))
-        rdMain->FilterConditions.insert({QStringLiteral("DATA_WYSTAWIENIA"), TvynDbWhereConditions(woBetween, od, do_, false, false)});
+        rdMain->FilterConditions.insert(
+            {QStringLiteral("DATA_WYSTAWIENIA"), TvynDbWhereConditions(woBetween, od, do_, false, false)});
 }
 
 int TfmDokumentyLst::DodajRekord(TAppMapa *values, TAppMapa *params)

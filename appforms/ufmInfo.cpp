@@ -41,9 +41,10 @@ vyn::widgets::LayoutGroup *grupa(const char *nazwa, const char *tytul, vyn::widg
     return g;
 }
 
-} // namespace
+}   // namespace
 
-TfmInfo::TfmInfo(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner) : TvynFrame(logIndex, sqlIndex, vyn::okna::parametry(params), owner)
+TfmInfo::TfmInfo(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TvynFrame(logIndex, sqlIndex, vyn::okna::parametry(params), owner)
 {
     zbuduj();
 }
@@ -87,7 +88,8 @@ void TfmInfo::AfterCreate()
         for (const char *klucz : l.klucze)
             if (klucz)
                 params.emplace(QString::fromLatin1(klucz), QStringLiteral("1"));
-        std::unique_ptr<TvynFrame> ramka(AppIF->fmLista(numer(l.lista), numer(l.logika), numer(l.sql), &params, nullptr));
+        std::unique_ptr<TvynFrame> ramka(
+            AppIF->fmLista(numer(l.lista), numer(l.logika), numer(l.sql), &params, nullptr));
         if (qobject_cast<TxfmListaBazowa *>(ramka.get()))
             (this->*l.element)->setControl(ramka.release());
     }

@@ -15,7 +15,7 @@ class QSplitter;
 namespace vyn::widgets {
 class LayoutGroup;
 class LayoutItem;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGXTARVO_EXPORT TfmInfo : public TvynFrame
 {

@@ -56,7 +56,7 @@ QFont pogrubiona(const QString &rodzina, int piksele)
     return f;
 }
 
-} // namespace
+}   // namespace
 
 TfmOProgramie::TfmOProgramie(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TvynFrame(logIndex, sqlIndex, vyn::okna::parametry(params), owner)

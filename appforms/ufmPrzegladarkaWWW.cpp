@@ -22,7 +22,7 @@ void komunikat(const QString &tekst)
         AppIF->Kom(tekst, vynKmn::kmnInformacja);
 }
 
-} // namespace
+}   // namespace
 
 TfmPrzegladarkaWWW::TfmPrzegladarkaWWW(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TvynFrame(logIndex, sqlIndex, vyn::okna::parametry(params), owner)

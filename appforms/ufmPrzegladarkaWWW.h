@@ -51,5 +51,5 @@ public:
 
 private:
     void zbuduj();
-    bool m_adresOtwarty = false; // the system browser is asked once; later refreshes show the link
+    bool m_adresOtwarty = false;   // the system browser is asked once; later refreshes show the link
 };

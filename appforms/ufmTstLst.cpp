@@ -43,9 +43,10 @@ constexpr Kolumna kKolumny[] = {
     {"MGZ_KOD", 30, false, false, nullptr},
 };
 
-} // namespace
+}   // namespace
 
-TfmTstLst::TfmTstLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner) : TxfmLista(logIndex, sqlIndex, params, owner)
+TfmTstLst::TfmTstLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TxfmLista(logIndex, sqlIndex, params, owner)
 {
     zbudujKolumny();
 }
@@ -87,6 +88,7 @@ void TfmTstLst::AfterCreate()
     TAppMapa wynikiPartii;
     AppLog::SPExecute(numer("SPI_P__TEST_PARTIE"), &partie, &wynikiPartii);
     rdMain->Conditions.erase(QStringLiteral("FK_LGW"));
-    rdMain->Conditions.insert({QStringLiteral("FK_LGW"), TvynDbWhereConditions(vynSqlGlobal::woEqual, logowanie, QString(), false, false)});
+    rdMain->Conditions.insert(
+        {QStringLiteral("FK_LGW"), TvynDbWhereConditions(vynSqlGlobal::woEqual, logowanie, QString(), false, false)});
     TxfmLista::AfterCreate();
 }

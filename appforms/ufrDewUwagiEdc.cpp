@@ -42,8 +42,10 @@ TfrDewUwagiEdc::~TfrDewUwagiEdc() = default;
 void TfrDewUwagiEdc::PrzypiszKontrolki()
 {
     TvynDbControlLinks2 m;
-    m[QStringLiteral("FK_DKM")] = {new TvynDbControl2(laFk_Dkm, QString()), QStringLiteral("Numer dokumentu"), 35, false};
-    m[QStringLiteral("KOD")] = {new TvynDbControl2(edNumer, QString(), 0), QStringLiteral("Numer dokumentu"), 35, false};
+    m[QStringLiteral("FK_DKM")] = {new TvynDbControl2(laFk_Dkm, QString()), QStringLiteral("Numer dokumentu"), 35,
+                                   false};
+    m[QStringLiteral("KOD")] = {new TvynDbControl2(edNumer, QString(), 0), QStringLiteral("Numer dokumentu"), 35,
+                                false};
     m[QStringLiteral("UWAGI")] = {new TvynDbControl2(meUwagi, QString(), 0), QStringLiteral("opis..."), 500, true};
     RejestrujKontrolki(&m);
 }

@@ -12,7 +12,7 @@ namespace vyn::widgets {
 class LabelEdit;
 class MemoEdit;
 class TextEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGXTARVO_EXPORT TfrDewUwagiEdc : public TxfrEdycja
 {

@@ -53,12 +53,24 @@ struct Zmienna
     const char *nazwa;
 };
 const Zmienna kZmienne[] = {
-    {" TARVO", "_NAZWA_PROGRAMU_"},      {" TARVO", "_WERSJA_PROGRAMU_"},     {" TARVO", "_COPYRIGHT_"},
-    {" TARVO", "_WWW_"},                 {" TARVO", "_TYTUL_"},               {" TARVO", "_FIRMA_KOD_"},
-    {" TARVO", "_FIRMA_NAZWA_"},         {" TARVO", "_FIRMA_NAZWA2_"},        {" TARVO", "_FIRMA_KOD_POCZTOWY_"},
-    {" TARVO", "_FIRMA_ADRES_"},         {" TARVO", "_FIRMA_NIP_"},           {" TARVO", "_FIRMA_MIASTO_"},
-    {" DOKUMENT", "SLOWNIE_W_WALUCIE"},  {" DOKUMENT", "SLOWNIE_W_PLN"},      {" DOKUMENT", "ENG_SLOWNIE_W_WALUCIE"},
-    {" DOKUMENT", "ENG_SLOWNIE_W_PLN"},  {" DOKUMENT", "FIRMA_NIP"},          {" DOKUMENT", "ORYGINAL_KOPIA"},
+    {" TARVO", "_NAZWA_PROGRAMU_"},
+    {" TARVO", "_WERSJA_PROGRAMU_"},
+    {" TARVO", "_COPYRIGHT_"},
+    {" TARVO", "_WWW_"},
+    {" TARVO", "_TYTUL_"},
+    {" TARVO", "_FIRMA_KOD_"},
+    {" TARVO", "_FIRMA_NAZWA_"},
+    {" TARVO", "_FIRMA_NAZWA2_"},
+    {" TARVO", "_FIRMA_KOD_POCZTOWY_"},
+    {" TARVO", "_FIRMA_ADRES_"},
+    {" TARVO", "_FIRMA_NIP_"},
+    {" TARVO", "_FIRMA_MIASTO_"},
+    {" DOKUMENT", "SLOWNIE_W_WALUCIE"},
+    {" DOKUMENT", "SLOWNIE_W_PLN"},
+    {" DOKUMENT", "ENG_SLOWNIE_W_WALUCIE"},
+    {" DOKUMENT", "ENG_SLOWNIE_W_PLN"},
+    {" DOKUMENT", "FIRMA_NIP"},
+    {" DOKUMENT", "ORYGINAL_KOPIA"},
 };
 
 vyn::fb::FbQuery *zapytanie(const char *nazwa, const QString &sql, QObject *parent)
@@ -71,7 +83,7 @@ vyn::fb::FbQuery *zapytanie(const char *nazwa, const QString &sql, QObject *pare
     return q;
 }
 
-} // namespace
+}   // namespace
 
 TfrDokumentBazowyPrn::TfrDokumentBazowyPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner,
                                            TAppMapa *parametry, TAppMapa *zmienne)
@@ -80,10 +92,11 @@ TfrDokumentBazowyPrn::TfrDokumentBazowyPrn(int idRekordu, int identyfikator, con
     setObjectName(QStringLiteral("frDokumentBazowyPrn"));
     dsDew = new vyn::rtl::DataSource(iqMain, this);
     dsDew->setObjectName(QStringLiteral("dsDew"));
-    iqDkmVat = zapytanie("iqDkmVat",
-                         QStringLiteral("select * from V_DOKUMENTY_VAT\nwhere FK_DEW = :ID\nand FK_SVT > 0\nand DOKUMENT = 1"),
-                         this);
-    iqDkmPwz = zapytanie("iqDkmPwz", QStringLiteral("SELECT * FROM V_DOKUMENTY_POWIAZANIA WHERE FK_DEW_ZRODLOWY = :ID"), this);
+    iqDkmVat = zapytanie(
+        "iqDkmVat",
+        QStringLiteral("select * from V_DOKUMENTY_VAT\nwhere FK_DEW = :ID\nand FK_SVT > 0\nand DOKUMENT = 1"), this);
+    iqDkmPwz =
+        zapytanie("iqDkmPwz", QStringLiteral("SELECT * FROM V_DOKUMENTY_POWIAZANIA WHERE FK_DEW_ZRODLOWY = :ID"), this);
     iqSpecyfikacja = zapytanie("iqSpecyfikacja", QString(), this);
     iqDpw = zapytanie("iqDpw", QString(), this);
     for (vyn::fb::FbQuery *q : {iqDkmVat, iqDkmPwz, iqSpecyfikacja, iqDpw})
@@ -130,7 +143,8 @@ void TfrDokumentBazowyPrn::budujRaport()
     d.variables.clear();
     for (const Zmienna &z : kZmienne)
         d.variables.append({QString::fromLatin1(z.kategoria), QString::fromLatin1(z.nazwa)});
-    d.dataSets = {QStringLiteral("_firma"), QStringLiteral("dokument"), QStringLiteral("dokument_kwoty_pln_wg_stawek_vat")};
+    d.dataSets = {QStringLiteral("_firma"), QStringLiteral("dokument"),
+                  QStringLiteral("dokument_kwoty_pln_wg_stawek_vat")};
 
     vyn::report::Memo kod;
     kod.kind = vyn::report::ObjectKind::Barcode;
@@ -183,13 +197,14 @@ void TfrDokumentBazowyPrn::kwotySlownie()
     (*Zmienne)[QStringLiteral("SLOWNIE_W_PLN")] = slownie(p) + pln;
 
     const QString nip = AppLog::vynValue(Parametry, QStringLiteral("FIRMA_NIP"));
-    (*Zmienne)[QStringLiteral("FIRMA_NIP")] =
-        vyn::rtl::VarToStr(pole("NIP_KRAJ")) == QLatin1String("PL") ? QStringLiteral("PL ") + QString(nip).remove(u'-') : nip;
+    (*Zmienne)[QStringLiteral("FIRMA_NIP")] = vyn::rtl::VarToStr(pole("NIP_KRAJ")) == QLatin1String("PL")
+        ? QStringLiteral("PL ") + QString(nip).remove(u'-')
+        : nip;
 
     const QString oryginal = AppLog::vynValue(Parametry, QStringLiteral("ORYGINAL_KOPIA"));
     (*Zmienne)[QStringLiteral("ORYGINAL_KOPIA")] = oryginal == QLatin1String("O") ? QStringLiteral("ORYGINAŁ")
-        : oryginal == QLatin1String("K")                                           ? QStringLiteral("KOPIA")
-                                                                                   : QStringLiteral("ORYGINAŁ/KOPIA");
+        : oryginal == QLatin1String("K")                                          ? QStringLiteral("KOPIA")
+                                                                                  : QStringLiteral("ORYGINAŁ/KOPIA");
     iqFrm->setParam(QStringLiteral("ADR_DATA_OD"), pole("DEW_DATA_WYSTAWIENIA"));
 }
 

@@ -93,11 +93,25 @@ const Pole kDokument[] = {
 };
 
 const Pole kFirma[] = {
-    {"KOD", "KOD"}, {"NAZWA", "NAZWA"}, {"NAZWA2", "NAZWA2"}, {"KOD_POCZTOWY", "KOD_POCZTOWY"},
-    {"MIASTO", "MIASTO"}, {"ADRES", "ADRES"}, {"TEL", "TEL"}, {"FAX", "FAX"}, {"EMAIL", "EMAIL"},
-    {"URL", "URL"}, {"NIP", "NIP"}, {"REGON", "REGON"}, {"PESEL", "PESEL"}, {"UWAGI", "UWAGI"},
-    {"BANK_NAZWA", "BANK_NAZWA"}, {"BANK_NR_RACHUNKU", "BANK_NR_RACHUNKU"}, {"LOGO", "LOGO"},
-    {"PRZEDSTAWICIEL", "MIEJSCE_WYSTAWIANIA_DOKUMENTOW"}, {"UZT_KOD", "UZYTKOWNIK_LOGIN"},
+    {"KOD", "KOD"},
+    {"NAZWA", "NAZWA"},
+    {"NAZWA2", "NAZWA2"},
+    {"KOD_POCZTOWY", "KOD_POCZTOWY"},
+    {"MIASTO", "MIASTO"},
+    {"ADRES", "ADRES"},
+    {"TEL", "TEL"},
+    {"FAX", "FAX"},
+    {"EMAIL", "EMAIL"},
+    {"URL", "URL"},
+    {"NIP", "NIP"},
+    {"REGON", "REGON"},
+    {"PESEL", "PESEL"},
+    {"UWAGI", "UWAGI"},
+    {"BANK_NAZWA", "BANK_NAZWA"},
+    {"BANK_NR_RACHUNKU", "BANK_NR_RACHUNKU"},
+    {"LOGO", "LOGO"},
+    {"PRZEDSTAWICIEL", "MIEJSCE_WYSTAWIANIA_DOKUMENTOW"},
+    {"UZT_KOD", "UZYTKOWNIK_LOGIN"},
     {"UZT_NAZWA", "UZYTKOWNIK_IMIE_I_NAZWISKO"},
 };
 
@@ -127,11 +141,12 @@ QString aliasy(const Pole (&pola)[N])
 {
     QStringList linie;
     for (const Pole &p : pola)
-        linie << (p.ukryte ? QStringLiteral("-") : QString()) + QLatin1String(p.kolumna) + u'=' + QLatin1String(p.nazwa);
+        linie << (p.ukryte ? QStringLiteral("-") : QString()) + QLatin1String(p.kolumna) + u'='
+                + QLatin1String(p.nazwa);
     return linie.join(u'\n');
 }
 
-} // namespace
+}   // namespace
 
 QString TfrDokumentBazowyPrn::AliasyDokumentu()
 {

@@ -29,11 +29,12 @@ vyn::widgets::LayoutItem *element(const char *nazwa, const char *tytul, QWidget 
     return new vyn::widgets::LayoutItem(QString::fromLatin1(nazwa), QString::fromUtf8(tytul), kontrolka);
 }
 
-} // namespace
+}   // namespace
 
 TfrDokumentyEdc::TfrDokumentyEdc(int idx, bool edycja, const QString &id, TMapa *wartosci, TMapa *params,
                                  int rodzajDomyslny, int tabela, QWidget *owner)
-    : TxfrEdycja(idx, edycja, id, wartosci, params, owner), RodzajDomyslny(rodzajDomyslny)
+    : TxfrEdycja(idx, edycja, id, wartosci, params, owner),
+      RodzajDomyslny(rodzajDomyslny)
 {
     zbuduj();
     laFk_Mgz->setValue(QStringLiteral("0"));
@@ -137,11 +138,14 @@ void TfrDokumentyEdc::PrzypiszKontrolkiWspolne(TvynDbControlLinks2 &linki)
     const QString rodzaj = vyn::rtl::VarToStr(laFk_Dkm->value());
     linki[QStringLiteral("DATA_WYSTAWIENIA")] = {new TvynDbControl2(dtData_Wystawienia, pusta, dzis),
                                                  QStringLiteral("Data wystawienia"), -1, true};
-    linki[QStringLiteral("NUMER")] = {new TvynDbControl2(meNumer, QStringLiteral("1"), 0), QStringLiteral("Numer"), 10, true};
+    linki[QStringLiteral("NUMER")] = {new TvynDbControl2(meNumer, QStringLiteral("1"), 0), QStringLiteral("Numer"), 10,
+                                      true};
     // The kind is read before the controls are bound: its default series is the series' default.
-    linki[QStringLiteral("SERIA")] = {new TvynDbControl2(cbSeria, AppLog::vynValue(&Rodzaj, QStringLiteral("SERIA_DOMYSLNA")), true),
-                                      QStringLiteral("Seria"), 6, true};
-    linki[QStringLiteral("KOD")] = {new TvynDbControl2(edNumer, QString(), 0), QStringLiteral("Numer dokumentu"), 35, false};
+    linki[QStringLiteral("SERIA")] = {
+        new TvynDbControl2(cbSeria, AppLog::vynValue(&Rodzaj, QStringLiteral("SERIA_DOMYSLNA")), true),
+        QStringLiteral("Seria"), 6, true};
+    linki[QStringLiteral("KOD")] = {new TvynDbControl2(edNumer, QString(), 0), QStringLiteral("Numer dokumentu"), 35,
+                                    false};
     linki[QStringLiteral("UWAGI")] = {new TvynDbControl2(meUwagi, QString(), 0), QStringLiteral("opis..."), 500, true};
     // A new document keeps the kind the form resolved.
     linki[QStringLiteral("FK_DKM")] = {new TvynDbControl2(laFk_Dkm, rodzaj.isEmpty() ? QStringLiteral("0") : rodzaj),
@@ -168,7 +172,8 @@ void TfrDokumentyEdc::AfterCreate()
     stxTytul->adjustSize();
 }
 
-void TfrDokumentyEdc::UstawKontrolki() {}
+void TfrDokumentyEdc::UstawKontrolki()
+{}
 
 void TfrDokumentyEdc::UstawKontrolkiWspolne()
 {
@@ -177,7 +182,8 @@ void TfrDokumentyEdc::UstawKontrolkiWspolne()
         sbAutonumerowanie->setEnabled(false);
         return;
     }
-    sbAutonumerowanie->setChecked(vyn::rtl::StrToIntDef(AppLog::vynValue(&Rodzaj, QStringLiteral("AUTONUMEROWANIE")), 0) != 0);
+    sbAutonumerowanie->setChecked(vyn::rtl::StrToIntDef(AppLog::vynValue(&Rodzaj, QStringLiteral("AUTONUMEROWANIE")), 0)
+                                  != 0);
     const auto *seria = qobject_cast<const QComboBox *>(cbSeria->inputWidget());
     const QString seriaUzytkownika = AppData ? AppData->Val(1, QStringLiteral("DKM_SERIA_DOMYSLNA")) : QString();
     if (seria && seria->currentText().isEmpty() && !seriaUzytkownika.isEmpty() && Kontrolki)
@@ -226,7 +232,8 @@ QDateTime TfrDokumentyEdc::DataWystawienia() const
 int TfrDokumentyEdc::GenerujNumerDokumentu()
 {
     const QString seria = qobject_cast<const QComboBox *>(cbSeria->inputWidget())->currentText();
-    return LogCommon::NumerDokumentu(Naglowki, &Rodzaj, DataWystawienia(), vyn::rtl::VarToStr(laFk_Mgz->value()), seria);
+    return LogCommon::NumerDokumentu(Naglowki, &Rodzaj, DataWystawienia(), vyn::rtl::VarToStr(laFk_Mgz->value()),
+                                     seria);
 }
 
 void TfrDokumentyEdc::GenerujKodDokumentu()
@@ -237,7 +244,8 @@ void TfrDokumentyEdc::GenerujKodDokumentu()
 QString TfrDokumentyEdc::KodDokumentu(const QString &numer)
 {
     const QString seria = qobject_cast<const QComboBox *>(cbSeria->inputWidget())->currentText();
-    return LogCommon::FormatNumeruDokumentu(&Rodzaj, numer, DataWystawienia(), vyn::rtl::VarToStr(laFk_Mgz->value()), seria);
+    return LogCommon::FormatNumeruDokumentu(&Rodzaj, numer, DataWystawienia(), vyn::rtl::VarToStr(laFk_Mgz->value()),
+                                            seria);
 }
 
 void TfrDokumentyEdc::dtData_WystawieniaExit()

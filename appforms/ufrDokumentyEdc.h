@@ -27,7 +27,7 @@ class DateEdit;
 class LabelEdit;
 class MemoEdit;
 class TextEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGXTARVO_EXPORT TfrDokumentyEdc : public TxfrEdycja
 {

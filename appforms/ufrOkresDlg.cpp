@@ -22,15 +22,15 @@ vyn::widgets::DateEdit *edycjaDaty(const char *nazwa)
     return d;
 }
 
-} // namespace
+}   // namespace
 
 TfrOkresDlg::TfrOkresDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrOkresDlg(wartosci, params, owner, {"frOkresDlg", " ·OKRES· ", true, true})
-{
-}
+{}
 
 TfrOkresDlg::TfrOkresDlg(TMapa *wartosci, TMapa *params, QWidget *owner, const Odmiana &odmiana)
-    : TxfrDialog(wartosci, params, owner), m_odmiana(odmiana)
+    : TxfrDialog(wartosci, params, owner),
+      m_odmiana(odmiana)
 {
     setObjectName(QString::fromLatin1(odmiana.nazwa));
     stxTytul->setText(QString::fromUtf8(odmiana.tytul));
@@ -49,7 +49,8 @@ void TfrOkresDlg::PrzypiszKontrolki()
 {
     const QDateTime dzis = AppData ? AppData->Data : QDateTime::currentDateTime();
     const auto kontrolka = [&](vyn::widgets::DateEdit *data) {
-        return m_odmiana.dzisDomyslnie ? new TvynDbControl2(data, QString(), dzis) : new TvynDbControl2(data, QString());
+        return m_odmiana.dzisDomyslnie ? new TvynDbControl2(data, QString(), dzis)
+                                       : new TvynDbControl2(data, QString());
     };
     const QString opis = QStringLiteral("opis...");
     TvynDbControlLinks2 m;

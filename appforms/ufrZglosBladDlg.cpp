@@ -36,7 +36,7 @@ QString listaPrzecinkowa(const QStringList &pozycje)
     return czesci.join(u',');
 }
 
-} // namespace
+}   // namespace
 
 TfrZglosBladDlg::TfrZglosBladDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
 {
@@ -91,23 +91,28 @@ QString TfrZglosBladDlg::Tresc() const
 
 int TfrZglosBladDlg::ZatwierdzAkcja()
 {
-    TMapa wiadomosc{{QStringLiteral("_SUBJECT"), QStringLiteral("[tarvo bugreport]")}, {QStringLiteral("_BODY"), Tresc()}};
+    TMapa wiadomosc{{QStringLiteral("_SUBJECT"), QStringLiteral("[tarvo bugreport]")},
+                    {QStringLiteral("_BODY"), Tresc()}};
     TvynRecord uzytkownik;
     if (TvynView *uzytkownicy = AppIF ? AppIF->Views.Val(numer("MI_UZT")) : nullptr)
         uzytkownicy->SelectRecordPk(&uzytkownik, AppData ? AppData->Val(1, QStringLiteral("ID")) : QString(), true);
-    const auto pole = [&uzytkownik](const char *kolumna) { return AppLog::vynValue(&uzytkownik, QString::fromLatin1(kolumna)); };
+    const auto pole = [&uzytkownik](const char *kolumna) {
+        return AppLog::vynValue(&uzytkownik, QString::fromLatin1(kolumna));
+    };
     wiadomosc[QStringLiteral("_SMTP_SERVER")] = pole("SMTP_SERVER");
     wiadomosc[QStringLiteral("_SMTP_LOGIN")] = pole("SMTP_LOGIN");
     wiadomosc[QStringLiteral("_SMTP_PASSWORD")] = AppLog::DecodePass(pole("SMTP_PASSWORD"), stala("SMTP_PASS_KEY"));
     wiadomosc[QStringLiteral("_SMTP_PORT_NUMBER")] = pole("SMTP_PORT_NUMBER");
     wiadomosc[QStringLiteral("_SMTP_SECURE_CONNECTION")] = pole("SMTP_SECURE_CONNECTION");
-    wiadomosc[QStringLiteral("_SENDER_NAME")] = (AppData ? AppData->Val(1, QStringLiteral("KOD")) : QString()) + QStringLiteral(" [")
-        + (AppData ? AppData->Val(4, QStringLiteral("KOD")) : QString()) + u']';
+    wiadomosc[QStringLiteral("_SENDER_NAME")] = (AppData ? AppData->Val(1, QStringLiteral("KOD")) : QString())
+        + QStringLiteral(" [") + (AppData ? AppData->Val(4, QStringLiteral("KOD")) : QString()) + u']';
     TvynRecord konfiguracja;
     if (TvynTable *tabela = AppIF ? AppIF->Tables.Val(numer("MI_KNF")) : nullptr)
-        tabela->SelectRecordWhereFields(&konfiguracja, QStringLiteral("BUGREPORT_NAME,BUGREPORT_EMAIL"), QString(), true);
-    wiadomosc[QStringLiteral("_RECIPIENTS")] = listaPrzecinkowa({AppLog::vynValue(&konfiguracja, QStringLiteral("BUGREPORT_NAME")),
-                                                                 AppLog::vynValue(&konfiguracja, QStringLiteral("BUGREPORT_EMAIL"))});
+        tabela->SelectRecordWhereFields(&konfiguracja, QStringLiteral("BUGREPORT_NAME,BUGREPORT_EMAIL"), QString(),
+                                        true);
+    wiadomosc[QStringLiteral("_RECIPIENTS")] =
+        listaPrzecinkowa({AppLog::vynValue(&konfiguracja, QStringLiteral("BUGREPORT_NAME")),
+                          AppLog::vynValue(&konfiguracja, QStringLiteral("BUGREPORT_EMAIL"))});
 
     TLog *poczta = AppIF ? AppIF->Logs.Val(numer("MI_EML")) : nullptr;
     const int wynik = poczta ? poczta->Operacja(opWyslij, &wiadomosc, this, 0, nullptr) : -1;
@@ -116,7 +121,8 @@ int TfrZglosBladDlg::ZatwierdzAkcja()
             AppDebug->TextD(QStringLiteral("Raportowanie błędów."), QStringLiteral("Wiadomość wysłana."));
         AppIF->Kom(QStringLiteral("Problem został zgłoszony."), vynKmn::kmnInformacja);
     } else {
-        AppIF->Kom(QStringLiteral("Nie udało się zgłosić problemu. Sprawdź konfigurację serwera poczty wychodzącej."), vynKmn::kmnInformacja);
+        AppIF->Kom(QStringLiteral("Nie udało się zgłosić problemu. Sprawdź konfigurację serwera poczty wychodzącej."),
+                   vynKmn::kmnInformacja);
     }
     return wynik;
 }

@@ -11,14 +11,14 @@
 namespace vyn::widgets {
 class MemoEdit;
 class TextEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGXTARVO_EXPORT TfrZglosBladDlg : public TxfrDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr int opWyslij = 1; // the mail logic object's send operation
+    static constexpr int opWyslij = 1;   // the mail logic object's send operation
 
     TfrZglosBladDlg(TMapa *wartosci, TMapa *params, QWidget *owner);
     ~TfrZglosBladDlg() override;

@@ -29,17 +29,17 @@ BenchDatabase *s_db = nullptr;
 
 QString script()
 {
-    return QStringLiteral(
-               "CREATE TABLE T_LISTA (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(80), ILOSC NUMERIC(18,4), DATA DATE);\n"
-               "SET TERM ^ ;\n"
-               "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
-               "  WHILE (I < %1) DO BEGIN\n"
-               "    INSERT INTO T_LISTA VALUES (:I, 'Towar ' || :I, IIF(MOD(:I, 10) = 3, NULL, :I * 1.25),\n"
-               "      DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'));\n"
-               "    I = I + 1;\n"
-               "  END\n"
-               "END^\n"
-               "SET TERM ; ^\n")
+    return QStringLiteral("CREATE TABLE T_LISTA (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(80), ILOSC "
+                          "NUMERIC(18,4), DATA DATE);\n"
+                          "SET TERM ^ ;\n"
+                          "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
+                          "  WHILE (I < %1) DO BEGIN\n"
+                          "    INSERT INTO T_LISTA VALUES (:I, 'Towar ' || :I, IIF(MOD(:I, 10) = 3, NULL, :I * 1.25),\n"
+                          "      DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'));\n"
+                          "    I = I + 1;\n"
+                          "  END\n"
+                          "END^\n"
+                          "SET TERM ; ^\n")
         .arg(kRows);
 }
 
@@ -92,7 +92,7 @@ void BM_MonthlySumsOfFetchedRows(benchmark::State &state)
 }
 BENCHMARK(BM_MonthlySumsOfFetchedRows)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

@@ -73,7 +73,7 @@ void BM_PaintScreen(benchmark::State &state)
 }
 BENCHMARK(BM_PaintScreen)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

@@ -26,19 +26,18 @@ BenchDatabase *s_db = nullptr;
 
 QString script()
 {
-    return QStringLiteral(
-               "CREATE TABLE T_LISTA (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(20), "
-               "  NAZWA VARCHAR(80), ILOSC NUMERIC(18,4), DATA DATE, UWAGI VARCHAR(200));\n"
-               "SET TERM ^ ;\n"
-               "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
-               "  WHILE (I < %1) DO BEGIN\n"
-               "    INSERT INTO T_LISTA VALUES (:I, 'K' || :I, 'Towar numer ' || :I || ' z opisem',\n"
-               "      :I * 1.25, DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'),\n"
-               "      IIF(MOD(:I, 7) = 0, NULL, 'uwagi do pozycji ' || :I));\n"
-               "    I = I + 1;\n"
-               "  END\n"
-               "END^\n"
-               "SET TERM ; ^\n")
+    return QStringLiteral("CREATE TABLE T_LISTA (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(20), "
+                          "  NAZWA VARCHAR(80), ILOSC NUMERIC(18,4), DATA DATE, UWAGI VARCHAR(200));\n"
+                          "SET TERM ^ ;\n"
+                          "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
+                          "  WHILE (I < %1) DO BEGIN\n"
+                          "    INSERT INTO T_LISTA VALUES (:I, 'K' || :I, 'Towar numer ' || :I || ' z opisem',\n"
+                          "      :I * 1.25, DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'),\n"
+                          "      IIF(MOD(:I, 7) = 0, NULL, 'uwagi do pozycji ' || :I));\n"
+                          "    I = I + 1;\n"
+                          "  END\n"
+                          "END^\n"
+                          "SET TERM ; ^\n")
         .arg(kRows);
 }
 
@@ -79,11 +78,10 @@ void BM_BareApiFullFetch(benchmark::State &state)
     dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
     dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
     const QByteArray path = s_db->params.database.toUtf8();
-    IAttachment *att = provider->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st),
-                                                dpb->getBuffer(&st));
+    IAttachment *att = provider->attachDatabase(&st, path.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
     dpb->dispose();
-    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
-                                 isc_tpb_rec_version, isc_tpb_nowait};
+    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                 isc_tpb_nowait};
     ITransaction *tra = att->startTransaction(&st, sizeof tpb, tpb);
     for (auto _ : state) {
         IStatement *stmt = att->prepare(&st, tra, 0, kSelect, 3, IStatement::PREPARE_PREFETCH_METADATA);
@@ -125,10 +123,10 @@ void BM_FbQueryDecodeAll(benchmark::State &state)
 }
 BENCHMARK(BM_FbQueryDecodeAll)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);  // sets the locale the client reads file names in
+    QCoreApplication app(argc, argv);   // sets the locale the client reads file names in
     return runWithDatabase(argc, argv, script(), s_db);
 }

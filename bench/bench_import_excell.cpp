@@ -35,9 +35,10 @@ constexpr int kRekordyImportu = 100000;
 
 // Key and the stored entry each lookup column names.
 const std::pair<const char *, const char *> kSlowniki[] = {
-    {"03_PRODUCENT", "PROD-B"}, {"13_TYP", "Typ B"},          {"15_GRUPA", "Grupa B"},     {"21_LOKALIZACJA", "LOK-B"},
-    {"22_LINIA", "LIN-B"},      {"24_WALUTA_WARTOSC", "EUR"}, {"26_WALUTA_CENA_ZAKUPU", "PLN"},
-    {"27_SERWISANT", "SERW-B"}, {"28_SPRZEDAWCA", "SPRZ-B"},  {"38_WLASCICIEL", "WLAS-B"},
+    {"03_PRODUCENT", "PROD-B"},       {"13_TYP", "Typ B"},        {"15_GRUPA", "Grupa B"},
+    {"21_LOKALIZACJA", "LOK-B"},      {"22_LINIA", "LIN-B"},      {"24_WALUTA_WARTOSC", "EUR"},
+    {"26_WALUTA_CENA_ZAKUPU", "PLN"}, {"27_SERWISANT", "SERW-B"}, {"28_SPRZEDAWCA", "SPRZ-B"},
+    {"38_WLASCICIEL", "WLAS-B"},
 };
 
 void wykonaj(const QString &sql)
@@ -59,8 +60,10 @@ void przygotuj()
     RejestrujModul(IF, AppIF, MchTabelaRejestracji());
     import_test::zarejestrujLogiki();
     for (const char *kod : {"PROD-B", "SERW-B", "SPRZ-B", "WLAS-B"})
-        wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, ILOSC_KOPII_DOKUMENTOW) VALUES (NEXT VALUE FOR G_KNT_ID, '%1', 1)")
-                    .arg(QLatin1String(kod)));
+        wykonaj(
+            QStringLiteral(
+                "INSERT INTO KONTRAHENCI (ID, KOD, ILOSC_KOPII_DOKUMENTOW) VALUES (NEXT VALUE FOR G_KNT_ID, '%1', 1)")
+                .arg(QLatin1String(kod)));
     wykonaj(QStringLiteral("INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (NEXT VALUE FOR G_TMS_ID, 'Typ B')"));
     wykonaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (NEXT VALUE FOR G_GMS_ID, 'Grupa B')"));
     wykonaj(QStringLiteral("INSERT INTO LOKALIZACJE_MASZYN (ID, KOD) VALUES (NEXT VALUE FOR G_LMS_ID, 'LOK-B')"));
@@ -180,7 +183,7 @@ void BM_ImportMachineSheet(benchmark::State &state)
     state.counters["imported"] = dobre;
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_VerifyMachineSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImportMachineSheet)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -29,9 +29,14 @@ TvynFieldMap pola()
 {
     using namespace vynSqlGlobal;
     TvynFieldMap m;
-    for (const auto &[nazwa, typ] : std::initializer_list<std::pair<const char *, vynDbFieldTypes>>{
-             {"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}, {"SYSTEMOWY", dbfInteger},
-             {"WARTOSC", dbfDecimal}, {"DATA", dbfDate}, {"FK_M", dbfInteger}})
+    for (const auto &[nazwa, typ] :
+         std::initializer_list<std::pair<const char *, vynDbFieldTypes>>{{"ID", dbfInteger},
+                                                                         {"KOD", dbfText},
+                                                                         {"NAZWA", dbfText},
+                                                                         {"SYSTEMOWY", dbfInteger},
+                                                                         {"WARTOSC", dbfDecimal},
+                                                                         {"DATA", dbfDate},
+                                                                         {"FK_M", dbfInteger}})
         m.emplace(QString::fromLatin1(nazwa), TvynDbFieldDescription(typ, false, false, QString::fromLatin1(nazwa)));
     return m;
 }
@@ -105,8 +110,11 @@ void BM_ListFrameGridModeFilter(benchmark::State &state)
     int zmiany = 0;
     for (auto _ : state) {
         vyn::widgets::FilterItemList filtr;
-        filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::Like,
-                            QStringLiteral("*%1*").arg(zmiany++ % 10), {}});
+        filtr.addCondition({QStringLiteral("tvMainKOD"),
+                            QStringLiteral("KOD"),
+                            vyn::widgets::FilterOperator::Like,
+                            QStringLiteral("*%1*").arg(zmiany++ % 10),
+                            {}});
         f.tvMain->setFilter(filtr);
         const QPixmap ekran = f.grab();
         benchmark::DoNotOptimize(ekran.cacheKey());
@@ -118,7 +126,7 @@ void BM_ListFrameGridModeFilter(benchmark::State &state)
 }
 BENCHMARK(BM_ListFrameGridModeFilter)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
@@ -128,8 +136,10 @@ int main(int argc, char **argv)
     if (!AppData)
         AppData = new TAppData();
     // The action that turns the grid's filter into SQL, registered as the program's start does.
-    IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"), vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
-    AppIF->Views.InsOvr(kLista, new TvynView(QStringLiteral("V_TEST_D"), pola(), QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+    IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"),
+               vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
+    AppIF->Views.InsOvr(kLista,
+                        new TvynView(QStringLiteral("V_TEST_D"), pola(), QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

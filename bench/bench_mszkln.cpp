@@ -20,10 +20,7 @@ BenchDatabase *s_db = nullptr;
 
 const char *const kWidoki[] = {"V_MASZYNY_KALENDARZ", "V_SZG_KALENDARZ", "V_PWD_KALENDARZ"};
 
-enum Wybor { Wszystkie,
-             ListaIn,
-             TabelaKluczy,
-             TabelaKluczyPonownie };
+enum Wybor { Wszystkie, ListaIn, TabelaKluczy, TabelaKluczyPonownie };
 
 // The object condition of the choice of every key: empty for no choice. Through the key table each
 // opening chooses anew (the keys in another order: a list not written yet), or, refreshed, the same
@@ -39,13 +36,12 @@ QString obiekty(Wybor wybor)
         teksty << QString::number(i + 1);
     }
     switch (wybor) {
-    case ListaIn:
-        return QStringLiteral(" AND MSZ_ID IN ( ") + teksty.join(QStringLiteral(", ")) + QStringLiteral(" )");
+    case ListaIn: return QStringLiteral(" AND MSZ_ID IN ( ") + teksty.join(QStringLiteral(", ")) + QStringLiteral(" )");
     case TabelaKluczy:
     case TabelaKluczyPonownie:
-        return QStringLiteral(" AND ") + vyn::data::KeyTableCondition(s_db->attachment, QStringLiteral("MSZ_ID"), klucze);
-    case Wszystkie:
-        break;
+        return QStringLiteral(" AND ")
+            + vyn::data::KeyTableCondition(s_db->attachment, QStringLiteral("MSZ_ID"), klucze);
+    case Wszystkie: break;
     }
     return QString();
 }
@@ -57,7 +53,9 @@ int miesiac(const QString &warunek)
     FbTransaction tr(s_db->attachment, FbTransactionMode::ReadOnly);
     int zdarzenia = 0;
     for (const char *widok : kWidoki) {
-        FbQuery q(tr, QStringLiteral("SELECT ID, START_DATE, FINISH_DATE, CAPTION, LABEL_COLOR, MSZ_ID FROM %1 WHERE FINISH_DATE >= '2026-03-01' AND START_DATE < '2026-04-01'")
+        FbQuery q(tr,
+                  QStringLiteral("SELECT ID, START_DATE, FINISH_DATE, CAPTION, LABEL_COLOR, MSZ_ID FROM %1 WHERE "
+                                 "FINISH_DATE >= '2026-03-01' AND START_DATE < '2026-04-01'")
                           .arg(QLatin1String(widok))
                       + warunek);
         if (!q.open())
@@ -82,12 +80,20 @@ void BM_KalendarzObiektowMiesiac(benchmark::State &state)
     }
     state.counters["events"] = n;
 }
-BENCHMARK(BM_KalendarzObiektowMiesiac)->ArgName("chosen")->Arg(Wszystkie)->Arg(ListaIn)->Arg(TabelaKluczy)->Arg(TabelaKluczyPonownie)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KalendarzObiektowMiesiac)
+    ->ArgName("chosen")
+    ->Arg(Wszystkie)
+    ->Arg(ListaIn)
+    ->Arg(TabelaKluczy)
+    ->Arg(TabelaKluczyPonownie)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
 }

@@ -26,7 +26,8 @@ int msz()
 // The list in a page of the main tabs' size, as the navigation item "Obiekty" opens it.
 TfmMszLst *otworz(QWidget &strona, TAppMapa &parametry)
 {
-    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}, {QStringLiteral("UKRYJ_BUDYNKI"), QStringLiteral("1")}};
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
+                 {QStringLiteral("UKRYJ_BUDYNKI"), QStringLiteral("1")}};
     return qobject_cast<TfmMszLst *>(AppIF->fmLista(msz(), msz(), msz(), &parametry, &strona));
 }
 
@@ -75,7 +76,7 @@ void BM_MszLstRefreshActive(benchmark::State &state)
 }
 BENCHMARK(BM_MszLstRefreshActive)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

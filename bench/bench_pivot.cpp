@@ -25,22 +25,23 @@ BenchDatabase *s_db = nullptr;
 // Five years of dates, 12 product groups, 40 departments.
 QString script()
 {
-    return QStringLiteral(
-        "CREATE TABLE T_ANALIZA (ID INTEGER NOT NULL PRIMARY KEY, DATA DATE, GRUPA VARCHAR(20),\n"
-        "  DZIAL VARCHAR(20), ILOSC INTEGER, KWOTA NUMERIC(18,2));\n"
-        "SET TERM ^ ;\n"
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN\n"
-        "  WHILE (I <= %1) DO BEGIN\n"
-        "    INSERT INTO T_ANALIZA VALUES (:I, DATEADD(MOD(:I * 7, 1826) DAY TO DATE '2020-01-01'),\n"
-        "      'Grupa ' || MOD(:I, 12), 'Dział ' || MOD(:I * 3, 40), MOD(:I, 9) + 1, MOD(:I * 13, 10000) / 10.0);\n"
-        "    I = I + 1;\n"
-        "  END\n"
-        "END^\n"
-        "SET TERM ; ^\n").arg(kRows);
+    return QStringLiteral("CREATE TABLE T_ANALIZA (ID INTEGER NOT NULL PRIMARY KEY, DATA DATE, GRUPA VARCHAR(20),\n"
+                          "  DZIAL VARCHAR(20), ILOSC INTEGER, KWOTA NUMERIC(18,2));\n"
+                          "SET TERM ^ ;\n"
+                          "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN\n"
+                          "  WHILE (I <= %1) DO BEGIN\n"
+                          "    INSERT INTO T_ANALIZA VALUES (:I, DATEADD(MOD(:I * 7, 1826) DAY TO DATE '2020-01-01'),\n"
+                          "      'Grupa ' || MOD(:I, 12), 'Dział ' || MOD(:I * 3, 40), MOD(:I, 9) + 1, MOD(:I * 13, "
+                          "10000) / 10.0);\n"
+                          "    I = I + 1;\n"
+                          "  END\n"
+                          "END^\n"
+                          "SET TERM ; ^\n")
+        .arg(kRows);
 }
 
-PivotField pole(const char *source, PivotArea area, int index, PivotGroupInterval interval = PivotGroupInterval::Default,
-                SummaryKind summary = SummaryKind::Sum)
+PivotField pole(const char *source, PivotArea area, int index,
+                PivotGroupInterval interval = PivotGroupInterval::Default, SummaryKind summary = SummaryKind::Sum)
 {
     PivotField f;
     f.fieldName = QString::fromLatin1(source);
@@ -146,7 +147,7 @@ void BM_DrillDownOfTheGrandTotal(benchmark::State &state)
 }
 BENCHMARK(BM_DrillDownOfTheGrandTotal)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

@@ -34,7 +34,9 @@ const QString kPwd = QStringLiteral("EXECUTE PROCEDURE P_PWD_GENERUJ");
 
 QString dpl(int sprawdz, int dni = 365)
 {
-    return QStringLiteral("EXECUTE PROCEDURE P_DPL_GENERUJ(CURRENT_DATE, DATEADD(%2 DAY TO CURRENT_DATE), %1)").arg(sprawdz).arg(dni);
+    return QStringLiteral("EXECUTE PROCEDURE P_DPL_GENERUJ(CURRENT_DATE, DATEADD(%2 DAY TO CURRENT_DATE), %1)")
+        .arg(sprawdz)
+        .arg(dni);
 }
 
 // The to-do tree's case: the notifications due exist already.
@@ -121,10 +123,11 @@ void BM_DplRegenerateYear(benchmark::State &state)
 }
 BENCHMARK(BM_DplRegenerateYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);   // sets the locale the client reads file names in
-    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
 }

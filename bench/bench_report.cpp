@@ -61,7 +61,7 @@ void BM_ReportPrepareFromModel(benchmark::State &state)
 }
 BENCHMARK(BM_ReportPrepareFromModel)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

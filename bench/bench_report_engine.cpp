@@ -158,7 +158,7 @@ void BM_WriteXlsx(benchmark::State &state)
 }
 BENCHMARK(BM_WriteXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

@@ -44,7 +44,7 @@ void firstBlock(benchmark::State &state, const QString &sql)
             state.SkipWithError("open failed");
             break;
         }
-        benchmark::DoNotOptimize(query.text(0, 27)); // NUMERY_PARTII
+        benchmark::DoNotOptimize(query.text(0, 27));   // NUMERY_PARTII
     }
 }
 
@@ -60,10 +60,11 @@ void BM_IssueLinesFirstBlockByNumber(benchmark::State &state)
 }
 BENCHMARK(BM_IssueLinesFirstBlockByNumber)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
 }

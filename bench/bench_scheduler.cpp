@@ -52,6 +52,6 @@ void BM_TimeLine(benchmark::State &state)
 }
 BENCHMARK(BM_TimeLine)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 BENCHMARK_MAIN();

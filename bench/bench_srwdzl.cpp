@@ -45,8 +45,9 @@ BENCHMARK(BM_ScheduleMonthFirstBlock)->Unit(benchmark::kMillisecond);
 
 void BM_ScheduleMonthByDayFirstBlock(benchmark::State &state)
 {
-    firstBlock(state, QStringLiteral(" WHERE DATA_PLANOWANA >= '2026-03-01' AND DATA_PLANOWANA <= '2026-03-31' "
-                                     "ORDER BY DATA_PLANOWANA"));
+    firstBlock(state,
+               QStringLiteral(" WHERE DATA_PLANOWANA >= '2026-03-01' AND DATA_PLANOWANA <= '2026-03-31' "
+                              "ORDER BY DATA_PLANOWANA"));
 }
 BENCHMARK(BM_ScheduleMonthByDayFirstBlock)->Unit(benchmark::kMillisecond);
 
@@ -56,10 +57,11 @@ void BM_OrderActivities(benchmark::State &state)
 }
 BENCHMARK(BM_OrderActivities)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);   // sets the locale the client reads file names in
-    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
 }

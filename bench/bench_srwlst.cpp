@@ -58,7 +58,8 @@ void BM_SrwDetailTree(benchmark::State &state)
 {
     QWidget strona;
     strona.resize(1400, 900);
-    TAppMapa parametry{{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}, {QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}};
+    TAppMapa parametry{{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
+                       {QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}};
     auto *lista = qobject_cast<TfmSrwLst *>(AppIF->fmLista(srw(), srw(), srw(), &parametry, &strona));
     if (!lista) {
         state.SkipWithError("no list");
@@ -72,7 +73,7 @@ void BM_SrwDetailTree(benchmark::State &state)
 }
 BENCHMARK(BM_SrwDetailTree)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

@@ -53,8 +53,8 @@ BENCHMARK(BM_Slownik)->Unit(benchmark::kMillisecond);
 // and the caption; the login is answered by a stub that declines, so the chain stops there.
 void BM_OknoDoLogowania(benchmark::State &state)
 {
-    const auto poprzednia = vyn::rtl::setMessageBoxFunction(
-        [](const vyn::rtl::MessageRequest &) { return vyn::rtl::MessageAnswer::No; });
+    const auto poprzednia =
+        vyn::rtl::setMessageBoxFunction([](const vyn::rtl::MessageRequest &) { return vyn::rtl::MessageAnswer::No; });
     for (auto _ : state) {
         delete AppSql;
         AppSql = nullptr;
@@ -76,7 +76,7 @@ void BM_OknoKonstrukcja(benchmark::State &state)
 }
 BENCHMARK(BM_OknoKonstrukcja)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

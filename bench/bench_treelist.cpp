@@ -28,24 +28,25 @@ BenchDatabase *s_db = nullptr;
 // Ten roots, every other row under the row id / 10 (about four levels deep).
 QString script()
 {
-    return QStringLiteral(
-               "CREATE TABLE T_DRZEWO (ID INTEGER NOT NULL PRIMARY KEY, PARENTID INTEGER, KOD VARCHAR(20),\n"
-               "  NAZWA VARCHAR(80), OBRAZ INTEGER);\n"
-               "SET TERM ^ ;\n"
-               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN\n"
-               "  WHILE (I <= %1) DO BEGIN\n"
-               "    INSERT INTO T_DRZEWO VALUES (:I, IIF(:I <= 10, -1, :I / 10), 'K' || :I, 'Węzeł ' || :I, MOD(:I, 5));\n"
-               "    I = I + 1;\n"
-               "  END\n"
-               "END^\n"
-               "SET TERM ; ^\n")
+    return QStringLiteral("CREATE TABLE T_DRZEWO (ID INTEGER NOT NULL PRIMARY KEY, PARENTID INTEGER, KOD VARCHAR(20),\n"
+                          "  NAZWA VARCHAR(80), OBRAZ INTEGER);\n"
+                          "SET TERM ^ ;\n"
+                          "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN\n"
+                          "  WHILE (I <= %1) DO BEGIN\n"
+                          "    INSERT INTO T_DRZEWO VALUES (:I, IIF(:I <= 10, -1, :I / 10), 'K' || :I, 'Węzeł ' || :I, "
+                          "MOD(:I, 5));\n"
+                          "    I = I + 1;\n"
+                          "  END\n"
+                          "END^\n"
+                          "SET TERM ; ^\n")
         .arg(kRows);
 }
 
 void BM_BuildAndFirstShow(benchmark::State &state)
 {
-    const TreeListColumn columns[] = {{QStringLiteral("clKod"), QStringLiteral("KOD"), QStringLiteral("Kod"), 120, true, 0},
-                                      {QStringLiteral("clNazwa"), QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 200, true, 0}};
+    const TreeListColumn columns[] = {
+        {QStringLiteral("clKod"), QStringLiteral("KOD"), QStringLiteral("Kod"), 120, true, 0},
+        {QStringLiteral("clNazwa"), QStringLiteral("NAZWA"), QStringLiteral("Nazwa"), 200, true, 0}};
     for (auto _ : state) {
         state.PauseTiming();
         auto transaction = std::make_unique<FbTransaction>(s_db->attachment, FbTransactionMode::ReadOnly);
@@ -76,7 +77,7 @@ void BM_BuildAndFirstShow(benchmark::State &state)
 }
 BENCHMARK(BM_BuildAndFirstShow)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

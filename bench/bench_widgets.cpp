@@ -45,7 +45,8 @@ QString script()
                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN\n"
                "  WHILE (I < %1) DO BEGIN\n"
                "    INSERT INTO T_LISTA VALUES (:I, 'K' || :I,\n"
-               "      IIF(MOD(:I, 3) = 0, 'Łódź ', IIF(MOD(:I, 3) = 1, 'Lublin ', 'Mielec ')) || MOD(:I * 7919, 100003),\n"
+               "      IIF(MOD(:I, 3) = 0, 'Łódź ', IIF(MOD(:I, 3) = 1, 'Lublin ', 'Mielec ')) || MOD(:I * 7919, "
+               "100003),\n"
                "      :I * 1.25, :I / 3.0, DATEADD(MOD(:I, 3650) DAY TO DATE '2015-01-01'),\n"
                "      DATEADD(:I MINUTE TO TIMESTAMP '2020-01-01 00:00:00'), 'G' || MOD(:I, 50), MOD(:I, 9),\n"
                "      IIF(MOD(:I, 7) = 0, NULL, 'uwagi do pozycji ' || :I));\n"
@@ -126,7 +127,8 @@ void BM_SortTextColumnAgain(benchmark::State &state)
     sorter.sort(kRows, {{2, Qt::AscendingOrder}}, value);
     bool descending = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(sorter.sort(kRows, {{2, descending ? Qt::DescendingOrder : Qt::AscendingOrder}}, value));
+        benchmark::DoNotOptimize(
+            sorter.sort(kRows, {{2, descending ? Qt::DescendingOrder : Qt::AscendingOrder}}, value));
         descending = !descending;
     }
 }
@@ -178,11 +180,13 @@ void BM_FooterSumAndCount(benchmark::State &state)
     std::vector<int> rows(kRows);
     for (int i = 0; i < kRows; ++i)
         rows[size_t(i)] = i;
-    const std::vector<SummaryItem> items = {{QStringLiteral("ILOSC"), SummaryKind::Sum, QStringLiteral(",0.00"), {}},
-                                            {QStringLiteral("ID"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), {}}};
+    const std::vector<SummaryItem> items = {
+        {QStringLiteral("ILOSC"), SummaryKind::Sum, QStringLiteral(",0.00"), {}},
+        {QStringLiteral("ID"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), {}}};
     for (auto _ : state) {
-        const auto values = computeSummaries(items, rows, [](const SummaryItem &i) { return i.column == u"ID" ? 0 : 3; },
-                                             [&model](int row, int column) { return model.value(row, column); });
+        const auto values = computeSummaries(
+            items, rows, [](const SummaryItem &i) { return i.column == u"ID" ? 0 : 3; },
+            [&model](int row, int column) { return model.value(row, column); });
         benchmark::DoNotOptimize(summaryText(items[0], values[0]));
     }
 }
@@ -230,7 +234,7 @@ void BM_SortKeyMemory(benchmark::State &state)
 }
 BENCHMARK(BM_SortKeyMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

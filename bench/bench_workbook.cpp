@@ -17,7 +17,7 @@ QByteArray wideSheet()
     QByteArray xml = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     for (int r = 1; r <= kRows; ++r)
         xml += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"XFD" + QByteArray::number(r) + "\"><v>"
-               + QByteArray::number(r) + "</v></c></row>";
+            + QByteArray::number(r) + "</v></c></row>";
     return xml + "</sheetData></worksheet>";
 }
 
@@ -81,7 +81,7 @@ void BM_ReadWideXlsx(benchmark::State &state)
     state.counters["cells"] = double(cells);
 }
 
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_ReadWideXlsx)->Unit(benchmark::kMillisecond);
 

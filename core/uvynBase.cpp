@@ -32,7 +32,7 @@ void parsujPary(const QString &text, char separator, Dodaj add)
     }
 }
 
-} // namespace
+}   // namespace
 
 const QString TvynBase::vynBaseVersion = QStringLiteral("3.0");
 

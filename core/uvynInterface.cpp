@@ -56,7 +56,7 @@ std::exception_ptr glebiej(TvynSystemLog &log, Funkcja f)
     return wyjatek;
 }
 
-} // namespace
+}   // namespace
 
 struct TvynInterface::Prywatne
 {
@@ -242,7 +242,8 @@ TvynObject *TvynInterface::Obj(const QString &grupa, const QString &nazwa)
     return obiekt;
 }
 
-void TvynInterface::ObjSprawdz(TvynObject *) {}
+void TvynInterface::ObjSprawdz(TvynObject *)
+{}
 
 bool TvynInterface::szukajKnf(const QString &grupa, const QString &klucz, QVariant &wartosc)
 {
@@ -257,7 +258,8 @@ bool TvynInterface::szukajKnf(const QString &grupa, const QString &klucz, QVaria
     }
     TvynGrupaKonfiguracji *wartosci = Konfiguracja.Exs(grupa) ? Konfiguracja.Val() : nullptr;
     if (!wartosci) {
-        Log->Error(naglowek + QStringLiteral("Nie zarejestrowano w interfejsie kontenera dla parametrów konfiguracji z grupy ")
+        Log->Error(naglowek
+                   + QStringLiteral("Nie zarejestrowano w interfejsie kontenera dla parametrów konfiguracji z grupy ")
                    + grupa);
         return false;
     }

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-TvynLogLista::TvynLogLista(int limit, QObject *parent) : TvynLogOdbiorca(parent), m_limit(std::max(limit, 1)) {}
+TvynLogLista::TvynLogLista(int limit, QObject *parent) : TvynLogOdbiorca(parent), m_limit(std::max(limit, 1))
+{}
 
 TvynLogLista::~TvynLogLista() = default;
 

@@ -94,8 +94,7 @@ public:
     QString Key() const { return Pos->first; }
 
     // The value read as an integer (Def for a missing key), d when it is not a valid integer.
-    int iVal(const QString &key, int d)
-        requires std::same_as<T, QVariant> || std::same_as<T, QString>
+    int iVal(const QString &key, int d) requires std::same_as<T, QVariant> || std::same_as<T, QString>
     {
         if constexpr (std::same_as<T, QVariant>)
             return vyn::rtl::StrToIntDef(vyn::rtl::VarToStr(Val(key)), d);

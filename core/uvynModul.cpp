@@ -14,7 +14,7 @@ QString tekstWersji(TvynParametry parametry)
     return parametry.Exs(kKluczWersji) ? vyn::rtl::VarToStr(parametry.Val()) : QStringLiteral("0");
 }
 
-} // namespace
+}   // namespace
 
 TvynModul::TvynModul(const QString &nazwa) : TvynObject(nazwa)
 {
@@ -22,7 +22,8 @@ TvynModul::TvynModul(const QString &nazwa) : TvynObject(nazwa)
 }
 
 TvynModul::TvynModul(const QString &nazwa, const TvynParametry &parametry)
-    : TvynObject(nazwa, parametry), Wersja(tekstWersji(parametry))
+    : TvynObject(nazwa, parametry),
+      Wersja(tekstWersji(parametry))
 {
     Parametry.InsOvr(QStringLiteral("_@GRUPA"), kGrupaModulow);
 }

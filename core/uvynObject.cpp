@@ -30,7 +30,7 @@ QString bezPrzestrzeni(const QString &name)
     return scope < 0 ? name : name.mid(scope + 2);
 }
 
-} // namespace
+}   // namespace
 
 TvynObject::TvynObject(const QString &nazwa) : Nazwa(nazwa)
 {
@@ -48,7 +48,8 @@ TvynObject::~TvynObject()
         IF->Log->Debug(QStringLiteral("Niszczenie obiektu ") + Nazwa);
 }
 
-void TvynObject::Inicjalizuj() {}
+void TvynObject::Inicjalizuj()
+{}
 
 QVariant TvynObject::Odswiez()
 {

@@ -12,7 +12,8 @@ TvynParametry::TvynParametry(const QString &s)
     Zbior.Ins(s);
 }
 
-TvynParametry::TvynParametry(const QString &klucz, const QVariant &wartosc) : TvynMap<QVariant>(klucz, wartosc) {}
+TvynParametry::TvynParametry(const QString &klucz, const QVariant &wartosc) : TvynMap<QVariant>(klucz, wartosc)
+{}
 
 TvynParametry::TvynParametry(const TvynMap<QVariant> &rekord)
 {

@@ -19,7 +19,7 @@ class TvynRekord;
 class VYNCORE16_EXPORT TvynParametry : public TvynMap<QVariant>
 {
 public:
-    static const QString KluczRekordu; // "#REKORD"
+    static const QString KluczRekordu;   // "#REKORD"
 
     TvynParametry();
     // The string goes into Zbior.

@@ -14,7 +14,7 @@
 
 namespace {
 const QString kNazwaPliku = QStringLiteral("log.vyn");
-constexpr int kPoprzednichPlikow = 5; // log.vyn.1 (the last start's) ... log.vyn.5
+constexpr int kPoprzednichPlikow = 5;   // log.vyn.1 (the last start's) ... log.vyn.5
 
 // The files of the previous starts move one place on; the oldest goes.
 void przesunPoprzednie(const QString &plik)
@@ -29,7 +29,7 @@ void przesunPoprzednie(const QString &plik)
 }
 const QString kSeparator = QStringLiteral(" | ");
 constexpr QChar kZnakWciecia = u'-';
-} // namespace
+}   // namespace
 
 struct TvynSystemLog::Prywatne
 {
@@ -52,9 +52,9 @@ struct TvynSystemLog::Prywatne
             przesunPoprzednie(plik.fileName());
             // Append keeps lines whole if another log of the process writes the same file.
             // Failed statements are logged with their values: the file is the owner's only.
-            plikOtwarty = plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Append
-                                        | QIODevice::Unbuffered,
-                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            plikOtwarty =
+                plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Append | QIODevice::Unbuffered,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             if (plikOtwarty)   // also a file left by an earlier run
                 plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             if (!plikOtwarty) {
@@ -67,7 +67,8 @@ struct TvynSystemLog::Prywatne
     }
 };
 
-TvynSystemLog::TvynSystemLog() : d(std::make_unique<Prywatne>()) {}
+TvynSystemLog::TvynSystemLog() : d(std::make_unique<Prywatne>())
+{}
 
 TvynSystemLog::~TvynSystemLog() = default;
 

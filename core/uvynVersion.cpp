@@ -73,12 +73,14 @@ QStringList podzielNaCzesci(QString text)
     return parts;
 }
 
-} // namespace
+}   // namespace
 
 TvynVersion::TvynVersion(int major, int minor, int release, int build)
-    : Major(std::max(major, 0)), Minor(std::max(minor, 0)), Release(std::max(release, 0)), Build(std::max(build, 0))
-{
-}
+    : Major(std::max(major, 0)),
+      Minor(std::max(minor, 0)),
+      Release(std::max(release, 0)),
+      Build(std::max(build, 0))
+{}
 
 TvynVersion::TvynVersion(const QString &text)
 {

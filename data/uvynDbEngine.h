@@ -44,7 +44,7 @@ public:
     QString TwinsWhere;
     QString SpecCharsWhere;
     QString SpecCharsTreating;
-    QString LikeEscape;         // written after an escaped LIKE pattern
+    QString LikeEscape;   // written after an escaped LIKE pattern
     QString NullForm;
     QString NullValue;
     QString DateFormatInsert;

@@ -2,9 +2,10 @@
 #include "uvynDbObject.h"
 
 TvynDbObject::TvynDbObject(const QString &name, TvynDbEngine *engine, TvynDbTech *tech)
-    : m_name(name), m_engine(engine), m_tech(tech)
-{
-}
+    : m_name(name),
+      m_engine(engine),
+      m_tech(tech)
+{}
 
 TvynDbObject::~TvynDbObject() = default;
 

@@ -8,9 +8,9 @@
 #include <QFileInfo>
 
 TvynDbTechADO::TvynDbTechADO(QObject *owner)
-    : TvynDbTech(owner), m_query(std::make_unique<vyn::workbook::WorkbookQuery>())
-{
-}
+    : TvynDbTech(owner),
+      m_query(std::make_unique<vyn::workbook::WorkbookQuery>())
+{}
 
 TvynDbTechADO::~TvynDbTechADO() = default;
 

@@ -11,7 +11,7 @@
 namespace vyn::workbook {
 class Workbook;
 class WorkbookQuery;
-} // namespace vyn::workbook
+}   // namespace vyn::workbook
 
 class VYN_DATA16_EXPORT TvynDbTechADO : public TvynDbTech
 {

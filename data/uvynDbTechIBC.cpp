@@ -33,11 +33,11 @@ TvynRecord rowOf(const FbStatement &st)
     return row;
 }
 
-} // namespace
+}   // namespace
 
 struct TvynDbTechIBC::Private
 {
-    explicit Private(const TvynDbTechIBC &owner) : self(owner) { }
+    explicit Private(const TvynDbTechIBC &owner) : self(owner) {}
 
     const TvynDbTechIBC &self;
     FbAttachment *connection = nullptr;
@@ -93,10 +93,8 @@ struct TvynDbTechIBC::Private
     }
 };
 
-TvynDbTechIBC::TvynDbTechIBC(QObject *owner)
-    : TvynDbTech(owner), d(std::make_unique<Private>(*this))
-{
-}
+TvynDbTechIBC::TvynDbTechIBC(QObject *owner) : TvynDbTech(owner), d(std::make_unique<Private>(*this))
+{}
 
 TvynDbTechIBC::~TvynDbTechIBC()
 {

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynDbTechIBX.h"
 
-TvynDbTechIBX::TvynDbTechIBX(QObject *owner)
-    : TvynDbTechIBC(owner)
-{
-}
+TvynDbTechIBX::TvynDbTechIBX(QObject *owner) : TvynDbTechIBC(owner)
+{}
 
 TvynDbTechIBX::~TvynDbTechIBX() = default;
 

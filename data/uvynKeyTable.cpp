@@ -67,12 +67,13 @@ QStringList chunks(const QList<qint64> &keys)
 bool filled(FbAttachment &att, int set, qsizetype count)
 {
     FbTransaction tr(att, FbTransactionMode::ReadOnly);
-    const QVariant rows = att.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM TMP_KLUCZE WHERE ZESTAW = ?"), {set});
+    const QVariant rows =
+        att.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM TMP_KLUCZE WHERE ZESTAW = ?"), {set});
     tr.commit();
     return rows.isValid() && rows.toLongLong() == count;
 }
 
-} // namespace
+}   // namespace
 
 namespace vyn::data {
 
@@ -97,4 +98,4 @@ QString KeyTableCondition(const FbAttachment &connection, const QString &column,
     return condition;
 }
 
-} // namespace vyn::data
+}   // namespace vyn::data

@@ -29,4 +29,4 @@ inline constexpr qsizetype kKeyTableThreshold = 100;
 VYN_DATA16_EXPORT QString KeyTableCondition(const vyn::fb::FbAttachment &connection, const QString &column,
                                             const QList<qint64> &keys);
 
-} // namespace vyn::data
+}   // namespace vyn::data

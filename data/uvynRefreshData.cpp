@@ -21,12 +21,10 @@ QString commaText(const QStringList &lines)
     }
     return items.join(u',');
 }
-} // namespace
+}   // namespace
 
-TvynRefreshData::TvynRefreshData(QObject *owner)
-    : QObject(owner)
-{
-}
+TvynRefreshData::TvynRefreshData(QObject *owner) : QObject(owner)
+{}
 
 TvynRefreshData::~TvynRefreshData() = default;
 
@@ -88,8 +86,8 @@ void TvynRefreshData::DoRefresh(int id)
         for (int i = 0; i < Aggregates.size(); ++i)
             items << Aggregates.at(i) + QStringLiteral(" AS AG") + QString::number(i);
         AggValues.clear();
-        View->getDbT()->SelRecord(QStringLiteral("SELECT ") + items.join(u',') + QStringLiteral(" FROM ") + view + Where,
-                                  &AggValues, false);
+        View->getDbT()->SelRecord(
+            QStringLiteral("SELECT ") + items.join(u',') + QStringLiteral(" FROM ") + view + Where, &AggValues, false);
     }
 
     if (!GroupBy.isEmpty()) {

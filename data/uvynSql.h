@@ -45,16 +45,17 @@ enum vynWhereOperators : int {
     woIsNotNull = 11,
 };
 
-} // namespace vynSqlGlobal
+}   // namespace vynSqlGlobal
 
 struct TvynDbFieldDescription
 {
     TvynDbFieldDescription() = default;
-    TvynDbFieldDescription(vynSqlGlobal::vynDbFieldTypes type, bool required, bool unique,
-                           const QString &description)
-        : Type(type), Required(required), Unique(unique), Description(description)
-    {
-    }
+    TvynDbFieldDescription(vynSqlGlobal::vynDbFieldTypes type, bool required, bool unique, const QString &description)
+        : Type(type),
+          Required(required),
+          Unique(unique),
+          Description(description)
+    {}
 
     vynSqlGlobal::vynDbFieldTypes Type = vynSqlGlobal::dbfDefault;
     bool Required = false;
@@ -67,9 +68,10 @@ struct TvynDbParamDescription
     TvynDbParamDescription() = default;
     TvynDbParamDescription(const QString &name, vynSqlGlobal::vynDbParamTypes direction,
                            vynSqlGlobal::vynDbFieldTypes type)
-        : Name(name), Direction(direction), Type(type)
-    {
-    }
+        : Name(name),
+          Direction(direction),
+          Type(type)
+    {}
 
     QString Name;
     vynSqlGlobal::vynDbParamTypes Direction = vynSqlGlobal::dbpNone;
@@ -84,13 +86,16 @@ struct TvynDbWhereConditions
     TvynDbWhereConditions() = default;
     TvynDbWhereConditions(vynSqlGlobal::vynWhereOperators op, const QString &value, const QString &value2,
                           bool upperCase, bool asText)
-        : Operator(op), Value(value), Value2(value2), UpperCase(upperCase), AsText(asText)
-    {
-    }
+        : Operator(op),
+          Value(value),
+          Value2(value2),
+          UpperCase(upperCase),
+          AsText(asText)
+    {}
 
     vynSqlGlobal::vynWhereOperators Operator = vynSqlGlobal::woEqual;
-    QString Value;      // for IN: one value a line
-    QString Value2;     // upper bound of BETWEEN, or the master-detail marker
+    QString Value;    // for IN: one value a line
+    QString Value2;   // upper bound of BETWEEN, or the master-detail marker
     bool UpperCase = false;
     bool AsText = false;
 };

@@ -7,11 +7,10 @@ namespace {
 const QString kResult = QStringLiteral("PO_WYNIK");
 }
 
-TvynStoredProc::TvynStoredProc(const QString &name, const TvynParamMap &params, TvynDbEngine *engine,
-                               TvynDbTech *tech)
-    : TvynDbObject(name, engine, tech), Params(params)
-{
-}
+TvynStoredProc::TvynStoredProc(const QString &name, const TvynParamMap &params, TvynDbEngine *engine, TvynDbTech *tech)
+    : TvynDbObject(name, engine, tech),
+      Params(params)
+{}
 
 TvynStoredProc::~TvynStoredProc() = default;
 

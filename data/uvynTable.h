@@ -41,8 +41,8 @@ public:
 
 private:
     // Checks and renders the values in key order; 0 when all pass, else the failure code.
-    int render(const TvynRecord &values, QString &field, const QString &pkValue, bool checkUnique,
-               bool checkRequired, TvynDbTech *tech, std::vector<std::pair<QString, QString>> &literals);
+    int render(const TvynRecord &values, QString &field, const QString &pkValue, bool checkUnique, bool checkRequired,
+               TvynDbTech *tech, std::vector<std::pair<QString, QString>> &literals);
     // The clause to append; false when it is empty and every row was not asked for.
     bool whereGiven(const QString &where, QString &clause) const;
     int execute(const QString &sql, TvynDbTech *tech);

@@ -57,13 +57,14 @@ QString keyTableCondition(const QString &field, const QStringList &parts, TvynDb
     return vyn::data::KeyTableCondition(*firebird->MainConnection(), field, keys);
 }
 
-} // namespace
+}   // namespace
 
-TvynView::TvynView(const QString &name, const TvynFieldMap &fields, const QString &primaryKey,
-                   TvynDbEngine *engine, TvynDbTech *tech)
-    : TvynDbObject(name, engine, tech), Fields(fields), PrimaryKey(primaryKey)
-{
-}
+TvynView::TvynView(const QString &name, const TvynFieldMap &fields, const QString &primaryKey, TvynDbEngine *engine,
+                   TvynDbTech *tech)
+    : TvynDbObject(name, engine, tech),
+      Fields(fields),
+      PrimaryKey(primaryKey)
+{}
 
 TvynView::~TvynView() = default;
 
@@ -146,7 +147,8 @@ QString TvynView::condition(const QString &column, const TvynDbWhereConditions &
             return field + QStringLiteral(" IN ( ") + items.join(QStringLiteral(", ")) + QStringLiteral(" )");
         QStringList groups;
         for (qsizetype i = 0; i < items.size(); i += kGroup)
-            groups << field + QStringLiteral(" IN ( ") + items.mid(i, kGroup).join(QStringLiteral(", ")) + QStringLiteral(" )");
+            groups << field + QStringLiteral(" IN ( ") + items.mid(i, kGroup).join(QStringLiteral(", "))
+                    + QStringLiteral(" )");
         return QStringLiteral("( ") + groups.join(QStringLiteral(" OR ")) + QStringLiteral(" )");
     }
     case woBetween: {
@@ -155,8 +157,7 @@ QString TvynView::condition(const QString &column, const TvynDbWhereConditions &
             + engine->WhereValue(upper, type, false);
     }
     case woIsNull:
-    case woIsNotNull:
-        return field + engine->getOperator(c.Operator);
+    case woIsNotNull: return field + engine->getOperator(c.Operator);
     default: {
         const QString op = engine->getOperator(c.Operator);
         if (c.Value2 == vynMasterDetailCondition && isParameterReference(value))

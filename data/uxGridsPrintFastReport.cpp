@@ -71,12 +71,10 @@ std::vector<TxGridSettings> detailSettings(const QList<TxPrintableGrid *> &grids
     return details;
 }
 
-} // namespace
+}   // namespace
 
-TxGridsPrintFastReport::TxGridsPrintFastReport(QObject *owner)
-    : QObject(owner), m_report(std::make_unique<Report>())
-{
-}
+TxGridsPrintFastReport::TxGridsPrintFastReport(QObject *owner) : QObject(owner), m_report(std::make_unique<Report>())
+{}
 
 TxGridsPrintFastReport::~TxGridsPrintFastReport() = default;
 
@@ -94,8 +92,8 @@ int TxGridsPrintFastReport::PrintGrid(TxGridSettings *master, std::vector<TxGrid
     Page page;
     page.name = QStringLiteral("Report_page");
     const QString orientation = lines.value(5).toLower();
-    page.orientation = orientation == u"pionowy" || orientation == u"portrait" ? QPageLayout::Portrait
-                                                                              : QPageLayout::Landscape;
+    page.orientation =
+        orientation == u"pionowy" || orientation == u"portrait" ? QPageLayout::Portrait : QPageLayout::Landscape;
     page.exMargin = ExMargin;
     m_width = int(page.width() - ExMargin);
 
@@ -124,8 +122,8 @@ int TxGridsPrintFastReport::PrintGrid(TxGridSettings *master, std::vector<TxGrid
     for (size_t j = 0; j < details.size(); ++j) {
         const QString index = QString::number(j);
         Band detailHeader = band(QStringLiteral("DetailHeader_") + index, BandKind::Header, 125 + 100 * double(j));
-        Band detailData = band(QStringLiteral("DetailDataband_") + index, BandKind::DetailData,
-                               140 + 100 * double(j), kDetailData + index);
+        Band detailData = band(QStringLiteral("DetailDataband_") + index, BandKind::DetailData, 140 + 100 * double(j),
+                               kDetailData + index);
         detailHeader.headerOf = detailData.name;
         SetBands(&details[j], &detailHeader, &detailData, int(j) + 1, 0, kRemarks);
         page.bands << detailHeader << detailData;
@@ -154,8 +152,8 @@ int TxGridsPrintFastReport::PrintGrid(TxGridSettings *master, std::vector<TxGrid
     return 1;
 }
 
-void TxGridsPrintFastReport::SetBands(TxGridSettings *settings, Band *header, Band *data, int level,
-                                      int remarksWidth, const QString &remarksTitle)
+void TxGridsPrintFastReport::SetBands(TxGridSettings *settings, Band *header, Band *data, int level, int remarksWidth,
+                                      const QString &remarksTitle)
 {
     const bool isMaster = level == 0;
     const int left = isMaster ? 0 : Indent;

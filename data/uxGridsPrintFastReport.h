@@ -26,7 +26,7 @@ class PreparedReport;
 class Report;
 struct Band;
 struct Page;
-} // namespace vyn::report
+}   // namespace vyn::report
 
 class VYN_DATA16_EXPORT TxGridsPrintFastReport : public QObject
 {

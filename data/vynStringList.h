@@ -47,4 +47,4 @@ private:
     QList<StringItem> m_items;
 };
 
-} // namespace vyn::data
+}   // namespace vyn::data

@@ -3,10 +3,8 @@
 
 #include "MessageBox.h"
 
-TvynAplikacjaKomunikat::TvynAplikacjaKomunikat()
-    : TvynAction(QStringLiteral("APLIKACJA_KOMUNIKAT"))
-{
-}
+TvynAplikacjaKomunikat::TvynAplikacjaKomunikat() : TvynAction(QStringLiteral("APLIKACJA_KOMUNIKAT"))
+{}
 
 QVariant TvynAplikacjaKomunikat::Action(TvynParametry *p)
 {

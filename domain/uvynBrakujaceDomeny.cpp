@@ -92,7 +92,7 @@ const DomenaDef kDomeny[] = {
     {"D_BLOB_TEXT", "FT_UNKNOWN", "NULL", 0, 0, 0, false},
 };
 
-} // namespace
+}   // namespace
 
 TvynBrakujaceDomeny::TvynBrakujaceDomeny(TvynInterface *)
 {

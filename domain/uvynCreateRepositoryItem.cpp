@@ -37,12 +37,12 @@ TvynPresentationSetList *prezentacja(const QString &nazwa)
     return nazwa.isEmpty() || !MPrezentacji ? nullptr : MPrezentacji->get(nazwa);
 }
 
-} // namespace
+}   // namespace
 
 TvynCreateRepositoryItem::TvynCreateRepositoryItem(TvynInterface *registry, TvynMap<QString> *parametry,
                                                    TvynMap<QObject *> *obiekty)
-    : m_rejestr(registry)
-    , m_polaczenie(tekst(parametry, "CONNECT_NAME"))
+    : m_rejestr(registry),
+      m_polaczenie(tekst(parametry, "CONNECT_NAME"))
 {
     if (obiekty && obiekty->Exs(QStringLiteral("REPOSITORY")))
         m_repozytorium = qobject_cast<vyn::widgets::EditRepository *>(obiekty->Val());
@@ -60,7 +60,8 @@ std::unique_ptr<vyn::rtl::DataSource> TvynCreateRepositoryItem::DataSourceFromQu
     TvynParametry p(QStringLiteral("CONNECT_NAME"), m_polaczenie);
     p.Ins(QStringLiteral("QUERY"), sql);
     m_rejestr->Exe(QStringLiteral("GET_DATASET"), &p);
-    auto *zbior = p.Obiekty.Exs(QStringLiteral("DATASET")) ? qobject_cast<vyn::rtl::DataSet *>(p.Obiekty.Val()) : nullptr;
+    auto *zbior =
+        p.Obiekty.Exs(QStringLiteral("DATASET")) ? qobject_cast<vyn::rtl::DataSet *>(p.Obiekty.Val()) : nullptr;
     if (zbior) {
         zbior->setParent(zrodlo.get());   // released with the source
         zrodlo->setDataSet(zbior);
@@ -75,7 +76,9 @@ void TvynCreateRepositoryItem::LookupComboBoxItem(TvynMap<QString> *parametry, T
     const QString klucze = tekst(parametry, "KEY_FIELD_NAMES");
     const QString klucz = klucze.split(QLatin1Char(';')).value(0).trimmed();
     std::shared_ptr<vyn::widgets::LookupSource> wiersze;
-    auto *dane = obiekty && obiekty->Exs(QStringLiteral("DATA_SOURCE")) ? qobject_cast<vyn::rtl::DataSource *>(obiekty->Val()) : nullptr;
+    auto *dane = obiekty && obiekty->Exs(QStringLiteral("DATA_SOURCE"))
+        ? qobject_cast<vyn::rtl::DataSource *>(obiekty->Val())
+        : nullptr;
     if (dane)
         wiersze = std::make_shared<vyn::widgets::LookupSource>(dane, klucz);
     else
@@ -125,7 +128,8 @@ void TvynCreateRepositoryItem::ComboBox(TvynMap<QString> *parametry, TvynMap<QOb
     if (!m_repozytorium)
         return;
     const vyn::widgets::EditItemPtr item = m_repozytorium->createItem(tekst(parametry, "NAME"), EditKind::ComboBox);
-    auto *teksty = obiekty && obiekty->Exs(QStringLiteral("ITEMS")) ? qobject_cast<QStringListModel *>(obiekty->Val()) : nullptr;
+    auto *teksty =
+        obiekty && obiekty->Exs(QStringLiteral("ITEMS")) ? qobject_cast<QStringListModel *>(obiekty->Val()) : nullptr;
     if (!teksty)
         return;
     item->changeProperties([teksty](EditProperties &p) {

@@ -22,7 +22,7 @@ class DataSource;
 namespace vyn::widgets {
 class EditItem;
 class EditRepository;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGTARVO_EXPORT TvynCreateRepositoryItem
 {

@@ -37,4 +37,4 @@ void zarejestruj(TvynInterface *registry, const QString &nazwa, A &&...args)
         akcja.release();   // the registry owns it now
 }
 
-} // namespace vyn::domain
+}   // namespace vyn::domain

@@ -20,47 +20,39 @@ int zapiszWynik(TvynParametry *p, int wynik)
     return wynik;
 }
 
-} // namespace
+}   // namespace
 
-TvynDbCreateIBC::TvynDbCreateIBC()
-    : TvynAction(QStringLiteral("DB_CREATE"))
-{
-}
+TvynDbCreateIBC::TvynDbCreateIBC() : TvynAction(QStringLiteral("DB_CREATE"))
+{}
 
 QVariant TvynDbCreateIBC::Action(TvynParametry *p)
 {
-    const int wynik = TvynDbConnectionManager::Create(
-        IF, tekst(p, QStringLiteral("CONNECT_NAME")), tekst(p, QStringLiteral("USER")),
-        tekst(p, QStringLiteral("PASSWORD")), tekst(p, QStringLiteral("DB_PATH")),
-        tekst(p, QStringLiteral("CHARACTER_SET")), p->iVal(QStringLiteral("REPEAT"), 5),
-        p->iVal(QStringLiteral("REPEAT_TIME"), 500));
+    const int wynik =
+        TvynDbConnectionManager::Create(IF, tekst(p, QStringLiteral("CONNECT_NAME")), tekst(p, QStringLiteral("USER")),
+                                        tekst(p, QStringLiteral("PASSWORD")), tekst(p, QStringLiteral("DB_PATH")),
+                                        tekst(p, QStringLiteral("CHARACTER_SET")), p->iVal(QStringLiteral("REPEAT"), 5),
+                                        p->iVal(QStringLiteral("REPEAT_TIME"), 500));
     return zapiszWynik(p, wynik);
 }
 
-TvynDbConnectIBC::TvynDbConnectIBC()
-    : TvynAction(QStringLiteral("DB_CONNECT"))
-{
-}
+TvynDbConnectIBC::TvynDbConnectIBC() : TvynAction(QStringLiteral("DB_CONNECT"))
+{}
 
 QVariant TvynDbConnectIBC::Action(TvynParametry *p)
 {
     return zapiszWynik(p, TvynDbConnectionManager::Connect(tekst(p, QStringLiteral("CONNECT_NAME"))));
 }
 
-TvynDbDisconnectIBC::TvynDbDisconnectIBC()
-    : TvynAction(QStringLiteral("DB_DISCONNECT"))
-{
-}
+TvynDbDisconnectIBC::TvynDbDisconnectIBC() : TvynAction(QStringLiteral("DB_DISCONNECT"))
+{}
 
 QVariant TvynDbDisconnectIBC::Action(TvynParametry *p)
 {
     return zapiszWynik(p, TvynDbConnectionManager::Disconnect(tekst(p, QStringLiteral("CONNECT_NAME"))));
 }
 
-TvynMakeQueryIBC::TvynMakeQueryIBC()
-    : TvynAction(QStringLiteral("GET_QUERY"))
-{
-}
+TvynMakeQueryIBC::TvynMakeQueryIBC() : TvynAction(QStringLiteral("GET_QUERY"))
+{}
 
 QVariant TvynMakeQueryIBC::Action(TvynParametry *p)
 {
@@ -90,8 +82,7 @@ QVariant TvynMakeQueryIBC::Action(TvynParametry *p)
     const QString sql = tekst(p, QStringLiteral("_SQL_QUERY"));
     vyn::fb::FbQuery *query = zMastera
         ? TvynDbConnectionManager::MakeQueryForConnection(
-              nazwa, sql, master, tekst(p, QStringLiteral("MASTER_DETAIL_WARUNEK")), wlasciciel,
-              nieUruchamiaj)
+            nazwa, sql, master, tekst(p, QStringLiteral("MASTER_DETAIL_WARUNEK")), wlasciciel, nieUruchamiaj)
         : TvynDbConnectionManager::MakeQueryForConnection(nazwa, sql, wlasciciel, nieUruchamiaj);
     if (!p->Obiekty.Ins(QStringLiteral("_OBJECT_QUERY"), query)) {
         if (!wlasciciel)

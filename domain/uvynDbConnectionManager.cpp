@@ -30,7 +30,7 @@ void zwolnijPrzyKoncu()
     }
 }
 
-} // namespace
+}   // namespace
 
 TvynDbConnectionManager::~TvynDbConnectionManager()
 {
@@ -38,14 +38,14 @@ TvynDbConnectionManager::~TvynDbConnectionManager()
 }
 
 int TvynDbConnectionManager::Create(TvynInterface *registry, const QString &name, const QString &user,
-                                    const QString &password, const QString &database,
-                                    const QString &characterSet, int repeatCount, int repeatTime)
+                                    const QString &password, const QString &database, const QString &characterSet,
+                                    int repeatCount, int repeatTime)
 {
     if (polaczenia().Exs(name))
         return 1;
     try {
-        polaczenia().Ins(name, new TvynDbConnectionIBC(registry, user, password, database,
-                                                       characterSet, repeatCount, repeatTime));
+        polaczenia().Ins(
+            name, new TvynDbConnectionIBC(registry, user, password, database, characterSet, repeatCount, repeatTime));
     } catch (const std::bad_alloc &) {
         return -1;
     }
@@ -93,23 +93,21 @@ FbQuery *TvynDbConnectionManager::MakeQueryForConnection(const QString &name, co
     return MakeQueryForConnection(name, sql, QCoreApplication::instance(), false);
 }
 
-FbQuery *TvynDbConnectionManager::MakeQueryForConnection(const QString &name, const QString &sql,
-                                                         QObject *owner, bool dontRun)
+FbQuery *TvynDbConnectionManager::MakeQueryForConnection(const QString &name, const QString &sql, QObject *owner,
+                                                         bool dontRun)
 {
     return MakeQueryForConnection(name, sql, nullptr, QString(), owner, dontRun);
 }
 
 FbQuery *TvynDbConnectionManager::MakeQueryForConnection(const QString &name, const QString &sql,
-                                                         vyn::rtl::DataSource *master,
-                                                         const QString &condition)
+                                                         vyn::rtl::DataSource *master, const QString &condition)
 {
     return MakeQueryForConnection(name, sql, master, condition, QCoreApplication::instance(), false);
 }
 
 FbQuery *TvynDbConnectionManager::MakeQueryForConnection(const QString &name, const QString &sql,
-                                                         vyn::rtl::DataSource *master,
-                                                         const QString &condition, QObject *owner,
-                                                         bool dontRun)
+                                                         vyn::rtl::DataSource *master, const QString &condition,
+                                                         QObject *owner, bool dontRun)
 {
     TvynDbConnectionIBC *polaczenie = GetConnection(name);
     if (!polaczenie)

@@ -31,9 +31,8 @@ public:
     ~TvynDbConnectionManager();   // runs Free
 
     // 1 (also when the name is taken: the registered connection stays), -1 when it cannot be made.
-    static int Create(TvynInterface *registry, const QString &name, const QString &user,
-                      const QString &password, const QString &database, const QString &characterSet,
-                      int repeatCount, int repeatTime);
+    static int Create(TvynInterface *registry, const QString &name, const QString &user, const QString &password,
+                      const QString &database, const QString &characterSet, int repeatCount, int repeatTime);
     // -1 for an unknown name, else the connection's Connect / Disconnect.
     static int Connect(const QString &name);
     static int Disconnect(const QString &name);
@@ -48,17 +47,15 @@ public:
     // Owned by the application object, run at once.
     static vyn::fb::FbQuery *MakeQueryForConnection(const QString &name, const QString &sql);
     // Owned by owner (none when null), run unless dontRun.
-    static vyn::fb::FbQuery *MakeQueryForConnection(const QString &name, const QString &sql,
-                                                    QObject *owner, bool dontRun);
+    static vyn::fb::FbQuery *MakeQueryForConnection(const QString &name, const QString &sql, QObject *owner,
+                                                    bool dontRun);
     // Text sql + condition (joined as they are), following the master's current row; owned by
     // the application object, run at once.
     static vyn::fb::FbQuery *MakeQueryForConnection(const QString &name, const QString &sql,
-                                                    vyn::rtl::DataSource *master,
-                                                    const QString &condition);
+                                                    vyn::rtl::DataSource *master, const QString &condition);
     static vyn::fb::FbQuery *MakeQueryForConnection(const QString &name, const QString &sql,
-                                                    vyn::rtl::DataSource *master,
-                                                    const QString &condition, QObject *owner,
-                                                    bool dontRun);
+                                                    vyn::rtl::DataSource *master, const QString &condition,
+                                                    QObject *owner, bool dontRun);
 
     // Closes the source's query (an FbQuery), gives it the text and opens it again; false when
     // the source holds no such query or it does not open.

@@ -26,12 +26,10 @@ int wTransakcji(TvynDbConnectionIBC *c, const QString &sql, const std::function<
     return -1;
 }
 
-} // namespace
+}   // namespace
 
-TvynModSqlIBC::TvynModSqlIBC()
-    : TvynAction(QStringLiteral("MOD_SQL"))
-{
-}
+TvynModSqlIBC::TvynModSqlIBC() : TvynAction(QStringLiteral("MOD_SQL"))
+{}
 
 QVariant TvynModSqlIBC::Action(TvynParametry *p)
 {
@@ -42,10 +40,8 @@ QVariant TvynModSqlIBC::Action(TvynParametry *p)
     return wTransakcji(c, sql, [&] { return c->ModSql(sql); });
 }
 
-TvynSelRecordIBC::TvynSelRecordIBC()
-    : TvynAction(QStringLiteral("SELECT_RECORD"))
-{
-}
+TvynSelRecordIBC::TvynSelRecordIBC() : TvynAction(QStringLiteral("SELECT_RECORD"))
+{}
 
 QVariant TvynSelRecordIBC::Action(TvynParametry *p)
 {
@@ -59,10 +55,8 @@ QVariant TvynSelRecordIBC::Action(TvynParametry *p)
     });
 }
 
-TvynSimpleSelectIBC::TvynSimpleSelectIBC()
-    : TvynAction(QStringLiteral("DB_SIMPLE_SELECT"))
-{
-}
+TvynSimpleSelectIBC::TvynSimpleSelectIBC() : TvynAction(QStringLiteral("DB_SIMPLE_SELECT"))
+{}
 
 QVariant TvynSimpleSelectIBC::Action(TvynParametry *p)
 {
@@ -70,10 +64,8 @@ QVariant TvynSimpleSelectIBC::Action(TvynParametry *p)
     return c ? c->SelRecord(tekst(p, QStringLiteral("SQL_QUERY")), p, true) : -2;
 }
 
-TvynSelRecordMapIBC::TvynSelRecordMapIBC()
-    : TvynAction(QStringLiteral("SEL_RECORD_IBC"))
-{
-}
+TvynSelRecordMapIBC::TvynSelRecordMapIBC() : TvynAction(QStringLiteral("SEL_RECORD_IBC"))
+{}
 
 QVariant TvynSelRecordMapIBC::Action(TvynParametry *p)
 {
@@ -83,8 +75,8 @@ QVariant TvynSelRecordMapIBC::Action(TvynParametry *p)
     }
     if (!p->Exs(QStringLiteral("ID")))
         return -4;
-    const QString nazwa = p->Exs(QStringLiteral("CONNECT_NAME")) ? tekst(p, QStringLiteral("CONNECT_NAME"))
-                                                                 : QStringLiteral("MAIN");
+    const QString nazwa =
+        p->Exs(QStringLiteral("CONNECT_NAME")) ? tekst(p, QStringLiteral("CONNECT_NAME")) : QStringLiteral("MAIN");
     TvynDbConnectionIBC *c = TvynDbConnectionManager::GetConnection(nazwa);
     if (!c)
         return -3;
@@ -92,11 +84,10 @@ QVariant TvynSelRecordMapIBC::Action(TvynParametry *p)
     // Both values go into the statement: only an integer and a table or view the database has.
     const QString tabela = tekst(p, QStringLiteral("TABLE"));
     qint64 id = 0;
-    if (!vyn::rtl::TryStrToInt64(vyn::rtl::Trim(tekst(p, QStringLiteral("ID"))), id)
-        || !c->RelationExists(tabela)) {
+    if (!vyn::rtl::TryStrToInt64(vyn::rtl::Trim(tekst(p, QStringLiteral("ID"))), id) || !c->RelationExists(tabela)) {
         if (IF)
-            IF->Log->Error(QStringLiteral("SEL_RECORD_IBC: niepoprawna tabela lub identyfikator rekordu (")
-                           + tabela + u')');
+            IF->Log->Error(QStringLiteral("SEL_RECORD_IBC: niepoprawna tabela lub identyfikator rekordu (") + tabela
+                           + u')');
         return -1;
     }
     const QString sql = QStringLiteral("SELECT * FROM ") + vyn::fb::quoteIdentifier(tabela)
@@ -108,10 +99,8 @@ QVariant TvynSelRecordMapIBC::Action(TvynParametry *p)
     return wynik;
 }
 
-TvynChangeQueryContent::TvynChangeQueryContent()
-    : TvynAction(QStringLiteral("CHANGE_QUERY_CONTENT"))
-{
-}
+TvynChangeQueryContent::TvynChangeQueryContent() : TvynAction(QStringLiteral("CHANGE_QUERY_CONTENT"))
+{}
 
 QVariant TvynChangeQueryContent::Action(TvynParametry *p)
 {
@@ -124,16 +113,13 @@ QVariant TvynChangeQueryContent::Action(TvynParametry *p)
     return -1;
 }
 
-TvynGetDataSet::TvynGetDataSet()
-    : TvynAction(QStringLiteral("GET_DATASET"))
-{
-}
+TvynGetDataSet::TvynGetDataSet() : TvynAction(QStringLiteral("GET_DATASET"))
+{}
 
 QVariant TvynGetDataSet::Action(TvynParametry *p)
 {
     const QString nazwa = tekst(p, QStringLiteral("CONNECT_NAME"));
-    vyn::fb::FbQuery *query =
-        TvynDbConnectionManager::MakeQueryForConnection(nazwa, tekst(p, QStringLiteral("QUERY")));
+    vyn::fb::FbQuery *query = TvynDbConnectionManager::MakeQueryForConnection(nazwa, tekst(p, QStringLiteral("QUERY")));
     if (!query)
         return -2;
     p->Obiekty.InsOvr(QStringLiteral("DATASET"), query);

@@ -28,7 +28,7 @@ void ustawPola(TvynDbParent &opis, std::span<const vynPoleDef> pola)
     }
 }
 
-} // namespace
+}   // namespace
 
 bool vynZbudujTabele(TvynInterface *registry, const vynTabelaDef &def)
 {
@@ -70,8 +70,8 @@ bool vynZbudujZestaw(TvynInterface *registry, const vynZestawDef &def)
 
 bool vynZbudujZestaw(TvynInterface *registry, const vynZestawGenerowanyDef &def)
 {
-    auto zestaw = std::make_unique<TvynPresentationSetList>(registry, t(def.nazwa), t(def.zrodlo), t(def.pola),
-                                                            def.include);
+    auto zestaw =
+        std::make_unique<TvynPresentationSetList>(registry, t(def.nazwa), t(def.zrodlo), t(def.pola), def.include);
     if (def.tabelaGlowna)
         zestaw->setTabelaGlowna(t(def.tabelaGlowna));
     if (def.mapuj)

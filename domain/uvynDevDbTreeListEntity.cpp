@@ -32,7 +32,7 @@ QString tekstParametru(TvynParametry *params, const QString &klucz, const QStrin
     return params->Exs(klucz) ? params->Val().toString() : domyslny;
 }
 
-} // namespace
+}   // namespace
 
 TvynDevDbTreeListEntity::TvynDevDbTreeListEntity(TvynInterface *registry, TvynParametry *params)
     : TvynPresentationEntity(registry, params)
@@ -107,8 +107,7 @@ void TvynDevDbTreeListEntity::dwuklik(QObject *)
 }
 
 void TvynDevDbTreeListEntity::ustawStyle(TvynParametry *)
-{
-}
+{}
 
 void TvynDevDbTreeListEntity::podepnijPlik(int, const QString &, const QString &)
 {

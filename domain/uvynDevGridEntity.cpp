@@ -61,11 +61,11 @@ QString tekst(TvynParametry *params, const QString &klucz, const QString &domysl
 // What each kind of view reads of the presentation-set vocabulary.
 struct Slownik
 {
-    QString prefiks;          // of column names
-    bool edycja;              // EDYCJA
-    bool repozytorium;        // REPOSITORY
-    bool sumy;                // SUM
-    bool stopkiZZestawu;      // COUNT and AVG also from the set
+    QString prefiks;       // of column names
+    bool edycja;           // EDYCJA
+    bool repozytorium;     // REPOSITORY
+    bool sumy;             // SUM
+    bool stopkiZZestawu;   // COUNT and AVG also from the set
 };
 
 constexpr bool kTabela = true;
@@ -107,7 +107,7 @@ QString typSlownikowy(const TvynView &widok, const QString &pole)
 {
     using namespace vynSqlGlobal;
     static const std::pair<vynDbFieldTypes, const char *> typy[] = {
-        {dbfInteger, "FT_INT"}, {dbfDate, "FT_DATE"}, {dbfDateTime, "FT_DATETIME"},
+        {dbfInteger, "FT_INT"},   {dbfDate, "FT_DATE"}, {dbfDateTime, "FT_DATETIME"},
         {dbfDecimal, "FT_FLOAT"}, {dbfText, "FT_STR"},  {dbfTime, "FT_TIME"}};
     for (const auto &[typ, nazwa] : typy)
         if (widok.IsType(pole, typ))
@@ -162,18 +162,19 @@ void stopka(TvynPresentationSet &zestaw, TvynDbTableField &pole, const Slownik &
         return (s.stopkiZZestawu && zestaw.hasAttr(a)) || pole.hasAttr(a);
     };
     if (ma("COUNT"))
-        stopki[kolumna.name] = SummaryItem{kolumna.name, SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()};
+        stopki[kolumna.name] =
+            SummaryItem{kolumna.name, SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()};
     if (ma("AVG"))
         stopki[kolumna.name] = SummaryItem{kolumna.name, SummaryKind::Average, QStringLiteral("Średnia: "), QString()};
     if (s.sumy && ma("SUM"))
         stopki[kolumna.name] = SummaryItem{kolumna.name, SummaryKind::Sum, QStringLiteral("Suma: "), QString()};
 }
 
-} // namespace
+}   // namespace
 
 struct TvynDevGridEntity::Private
 {
-    EditRepository edycja;                 // items of the columns (shared with the program's repository)
+    EditRepository edycja;   // items of the columns (shared with the program's repository)
     std::map<GridTableView *, std::vector<bool>> edytowalne;
     std::map<QObject *, GridTableView *> filtrWidoku;   // filter row -> its view
 };
@@ -181,7 +182,8 @@ struct TvynDevGridEntity::Private
 // --- construction ---
 
 TvynDevGridEntity::TvynDevGridEntity(TvynInterface *registry, TvynParametry *params)
-    : TvynPresentationEntity(registry, params), d(std::make_unique<Private>())
+    : TvynPresentationEntity(registry, params),
+      d(std::make_unique<Private>())
 {
     auto *wlasciciel = qobject_cast<QWidget *>(params->Obiekty.Val(QStringLiteral("OWNER")));
     grid = new GridControl(wlasciciel);   // owned by the owner widget
@@ -225,7 +227,8 @@ void TvynDevGridEntity::dodajPoziom(TvynParametry *params, QChar litera, const Q
         return;
     }
     if (litera == u'K') {
-        grid->addLevel(nazwa, QStringLiteral("Karta"), TvynDevGridViews::cardGrid(registry, lista, params, dataSource, grid));
+        grid->addLevel(nazwa, QStringLiteral("Karta"),
+                       TvynDevGridViews::cardGrid(registry, lista, params, dataSource, grid));
         return;
     }
     GridTableView *widok = nullptr;
@@ -257,8 +260,7 @@ bool TvynDevGridEntity::wiecejRekordowNiz(int ile) const
     vyn::rtl::DataSet *dane = dataSource ? dataSource->dataSet() : nullptr;
     if (!dane || !dane->isActive())
         return false;
-    while (dane->recordCount() <= ile && !dane->isFullyFetched() && dane->fetchMore()) {
-    }
+    while (dane->recordCount() <= ile && !dane->isFullyFetched() && dane->fetchMore()) {}
     return dane->recordCount() > ile;
 }
 
@@ -326,7 +328,8 @@ void TvynDevGridEntity::zbudujKolumny(GridTableView *widok, bool tabela)
     for (TvynPresentationSet &zestaw : presentationSetList.zestawy) {
         TvynDbTableField pole = TvynDevGridViews::opisPola(zestaw);
         const QString nazwa = s.prefiks + zestaw.tabela + u'_' + zestaw.pole;
-        auto it = std::find_if(kolumny.begin(), kolumny.end(), [&](const GridColumnSpec &k) { return k.name == nazwa; });
+        auto it =
+            std::find_if(kolumny.begin(), kolumny.end(), [&](const GridColumnSpec &k) { return k.name == nazwa; });
         if (it == kolumny.end()) {
             GridColumnSpec nowa;
             nowa.name = nazwa;
@@ -419,7 +422,8 @@ void TvynDevGridEntity::sortowanieIFiltr(GridTableView *widok, TvynParametry *pa
 {
     if (params->Exs(QStringLiteral("GRID_ORDER_BY"))) {
         std::vector<SortKey> klucze;
-        const QStringList pozycje = tekst(params, QStringLiteral("GRID_ORDER_BY")).split(QRegularExpression(QStringLiteral("[:\\s]")), Qt::SkipEmptyParts);
+        const QStringList pozycje = tekst(params, QStringLiteral("GRID_ORDER_BY"))
+                                        .split(QRegularExpression(QStringLiteral("[:\\s]")), Qt::SkipEmptyParts);
         for (const QString &pozycja : pozycje) {
             const QStringList czesci = pozycja.split(u'=');
             const int kolumna = czesci.size() == 2 ? kolumnaPola(*widok, czesci[0]) : -1;
@@ -471,7 +475,8 @@ void TvynDevGridEntity::sortujZapytanie(GridTableView *widok)
     for (const SortKey &klucz : widok->sortKeys()) {
         const int pole = model ? model->fieldIndex(widok->column(klucz.column).field) : -1;
         if (pole >= 0)
-            pozycje << QString::number(pole + 1) + (klucz.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString());
+            pozycje << QString::number(pole + 1)
+                    + (klucz.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString());
     }
     orderByClause = pozycje.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + pozycje.join(QStringLiteral(", "));
     doRefresh();
@@ -502,7 +507,7 @@ void domyslneWidoku(GridTableView *widok, bool gridMode)
     }
 }
 
-} // namespace
+}   // namespace
 
 void TvynDevGridEntity::setDefaultPropertiesStd(GridTableView *view)
 {
@@ -530,8 +535,7 @@ void TvynDevGridEntity::setDefaultViewPropertiesBanded(GridBandedTableView *view
 }
 
 void TvynDevGridEntity::ustawStyle(TvynParametry *, GridTableView *)
-{
-}
+{}
 
 // --- layouts, display format, keys ---
 
@@ -564,7 +568,7 @@ QString przyrostek(QWidget *widok)
     return QString();
 }
 
-} // namespace
+}   // namespace
 
 void TvynDevGridEntity::zapiszUklad()
 {
@@ -649,7 +653,8 @@ int TvynDevGridEntity::getId(TvynMap<QString> &values)
 // The view column of the key: the first set whose ALIAS or field is the key names it.
 int TvynDevGridEntity::kolumnaKlucza(const GridTableView &widok, const QString &klucz)
 {
-    const QString prefiks = qobject_cast<const GridBandedTableView *>(&widok) ? QStringLiteral("B_") : QStringLiteral("T_");
+    const QString prefiks =
+        qobject_cast<const GridBandedTableView *>(&widok) ? QStringLiteral("B_") : QStringLiteral("T_");
     for (TvynPresentationSet &zestaw : presentationSetList.zestawy)
         if (zestaw.getParam(kAlias) == klucz || zestaw.pole == klucz)
             return widok.columnIndex(prefiks + zestaw.tabela + u'_' + zestaw.pole);
@@ -663,7 +668,8 @@ QString TvynDevGridEntity::getTableFromColumnName(const QString &columnName)
     QString wynik;
     for (const TvynPresentationSet &zestaw : presentationSetList.zestawy) {
         const QString nazwa = zestaw.tabela + u'_' + zestaw.pole;
-        if (columnName == QStringLiteral("T_") + nazwa || columnName == QStringLiteral("B_") + nazwa || columnName == nazwa)
+        if (columnName == QStringLiteral("T_") + nazwa || columnName == QStringLiteral("B_") + nazwa
+            || columnName == nazwa)
             wynik = zestaw.tabela;
     }
     return wynik;
@@ -684,8 +690,7 @@ QString TvynDevGridEntity::kolumnaZrodlowa(const FilterCondition &c)
 }
 
 void TvynDevGridEntity::opcjeLiteralow(FilterSqlOptions &opcje, TvynInterface *registry,
-                                       std::function<QString(const FilterCondition &)> typ,
-                                       const GridTableView *widok)
+                                       std::function<QString(const FilterCondition &)> typ, const GridTableView *widok)
 {
     const auto literal = [registry](const QString &text, const QString &typeName) {
         TvynParametry p;
@@ -710,7 +715,8 @@ void TvynDevGridEntity::opcjeLiteralow(FilterSqlOptions &opcje, TvynInterface *r
         const QString t = typ(c);
         const bool liczbowy = t.isEmpty() || t == u"FT_INT" || t == u"FT_FLOAT" || t == u"FT_UNKNOWN";
         for (const QString &w : tekstyWartosci(c))
-            if (!w.isEmpty() && (liczbowy ? literal(w, t).startsWith(u'\'') : literal(w, t) == defaultSqlLiteral(w, QString())))
+            if (!w.isEmpty()
+                && (liczbowy ? literal(w, t).startsWith(u'\'') : literal(w, t) == defaultSqlLiteral(w, QString())))
                 return QString(QStringLiteral("CAST(") + f + QStringLiteral(" AS VARCHAR(100))"));
         return f;
     };
@@ -723,9 +729,9 @@ QString TvynDevGridEntity::MakeWhereFromFilter(const FilterItemList &criteria)
     opcje.percentWildcard = widok ? widok->percentWildcard() : QChar();
     opcje.underscoreWildcard = widok ? widok->underscoreWildcard() : QChar();
     opcje.fieldExpression = [this](const FilterCondition &c) { return kolumnaZrodlowa(c); };
-    opcjeLiteralow(opcje, registry, [this](const FilterCondition &c) {
-        return typZMTabel(getTableFromColumnName(c.column), c.field);
-    }, widok);
+    opcjeLiteralow(
+        opcje, registry,
+        [this](const FilterCondition &c) { return typZMTabel(getTableFromColumnName(c.column), c.field); }, widok);
     return filterToSql(criteria, opcje);
 }
 
@@ -740,22 +746,15 @@ void TvynDevGridEntity::DataControllerFilterBeforeChange(const FilterItemList &c
 bool TvynDevGridEntity::onKeyUp(GridTableView *, int key, Qt::KeyboardModifiers modifiers)
 {
     switch (key) {
-    case Qt::Key_F5:
-        refresh();
-        return true;
-    case Qt::Key_F3:
-        panelWyszukiwanie();
-        return true;
-    case Qt::Key_F4:
-        panelFiltr();
-        return true;
+    case Qt::Key_F5: refresh(); return true;
+    case Qt::Key_F3: panelWyszukiwanie(); return true;
+    case Qt::Key_F4: panelFiltr(); return true;
     case Qt::Key_G:
         if (!modifiers.testFlag(Qt::ControlModifier))
             return false;
         panelGrupowanie();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -827,8 +826,7 @@ void TvynDevGridEntity::wczytajFiltr(const QString &plik, QChar rodzaj)
 
 TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter()
     : TvynAction(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"))
-{
-}
+{}
 
 QString TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::typPola(const QString &tabela, const QString &pole)
 {
@@ -840,8 +838,9 @@ QString TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::typPola(const Q
         return QString();
     const bool widok = tabela.startsWith(QStringLiteral("V_"));
     for (int i = 0; i < TAppInterface::TSize(); ++i) {
-        const TvynView *rekord = widok ? static_cast<const TvynView *>(AppIF->Views.Exs(i) ? AppIF->Views.Val(i) : nullptr)
-                                       : (AppIF->Tables.Exs(i) ? AppIF->Tables.Val(i) : nullptr);
+        const TvynView *rekord = widok
+            ? static_cast<const TvynView *>(AppIF->Views.Exs(i) ? AppIF->Views.Val(i) : nullptr)
+            : (AppIF->Tables.Exs(i) ? AppIF->Tables.Val(i) : nullptr);
         if (rekord && rekord->getName() == tabela)
             return typSlownikowy(*rekord, pole);
     }
@@ -868,7 +867,8 @@ QVariant TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::warunek(TvynPa
             rejestr->Log->Error(tekstBledu + zrodlo);
         return QVariant(kod);
     };
-    auto *kryteria = p ? qobject_cast<FilterCriteriaObject *>(p->Obiekty.Val(QStringLiteral("FILTER_CRITERIA_ITEM_LIST"))) : nullptr;
+    auto *kryteria =
+        p ? qobject_cast<FilterCriteriaObject *>(p->Obiekty.Val(QStringLiteral("FILTER_CRITERIA_ITEM_LIST"))) : nullptr;
     if (!kryteria)
         return blad(-1, QStringLiteral("Brak TcxFilterCriteriaItemList"));
     auto *siatka = qobject_cast<GridControl *>(p->Obiekty.Val(QStringLiteral("GRID")));
@@ -884,10 +884,10 @@ QVariant TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::warunek(TvynPa
 }
 
 QString TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::warunekListy(const FilterItemList &kryteria,
-                                                                               const GridTableView *widok,
-                                                                               const QString &tabela,
-                                                                               TvynInterface *registry,
-                                                                               bool graniceWielkimi)
+                                                                              const GridTableView *widok,
+                                                                              const QString &tabela,
+                                                                              TvynInterface *registry,
+                                                                              bool graniceWielkimi)
 {
     FilterSqlOptions opcje;
     opcje.percentWildcard = widok ? widok->percentWildcard() : QChar();

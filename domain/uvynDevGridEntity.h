@@ -34,7 +34,7 @@ class GridTableView;
 struct FilterCondition;
 struct FilterItemList;
 struct FilterSqlOptions;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGTARVO_EXPORT TvynDevGridEntity : public TvynPresentationEntity
 {

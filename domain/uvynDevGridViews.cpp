@@ -41,9 +41,10 @@ constexpr std::pair<const char *, SummaryKind> Podsumowania[] = {
     {"AVERAGE", SummaryKind::Average}, {"COUNT", SummaryKind::Count}, {"MAX", SummaryKind::Max},
     {"MIN", SummaryKind::Min},         {"NONE", SummaryKind::None},   {"SUM", SummaryKind::Sum}};
 
-const QString KomunikatKolejnosci = QStringLiteral("Nie zmieniono kolejności grup w funkcji TvynDevGridEntity::cardGrid");
+const QString KomunikatKolejnosci =
+    QStringLiteral("Nie zmieniono kolejności grup w funkcji TvynDevGridEntity::cardGrid");
 
-} // namespace
+}   // namespace
 
 TvynDbTableField TvynDevGridViews::opisPola(const TvynPresentationSet &zestaw)
 {
@@ -77,7 +78,8 @@ void TvynDevGridViews::ustawGridChartItem(GridChartItem &item, TvynPresentationS
         item.visibleForCustomization = true;
 }
 
-void TvynDevGridViews::ustawGridDbChartSeries(GridChartSeries &seria, TvynPresentationSet &zestaw, TvynDbTableField &pole)
+void TvynDevGridViews::ustawGridDbChartSeries(GridChartSeries &seria, TvynPresentationSet &zestaw,
+                                              TvynDbTableField &pole)
 {
     ustawGridChartItem(seria, zestaw, pole);
     seria.field = zestaw.aliasLubPole();
@@ -91,7 +93,8 @@ void TvynDevGridViews::ustawGridDbChartSeries(GridChartSeries &seria, TvynPresen
         seria.valueCaptionFormat = alias;
 }
 
-void TvynDevGridViews::ustawGridDbChartDataGroup(GridChartDataGroup &grupa, TvynPresentationSet &zestaw, TvynDbTableField &pole)
+void TvynDevGridViews::ustawGridDbChartDataGroup(GridChartDataGroup &grupa, TvynPresentationSet &zestaw,
+                                                 TvynDbTableField &pole)
 {
     ustawGridChartItem(grupa, zestaw, pole);
     grupa.field = zestaw.aliasLubPole();
@@ -263,7 +266,7 @@ struct BudowaKarty
     }
 };
 
-} // namespace
+}   // namespace
 
 GridCardView *TvynDevGridViews::cardGrid(TvynInterface *registry, TvynPresentationSetList &lista, TvynParametry *params,
                                          vyn::rtl::DataSource *source, GridControl *grid)
@@ -292,8 +295,9 @@ GridCardView *TvynDevGridViews::cardGrid(TvynInterface *registry, TvynPresentati
         if (!udany) {
             widok->cancelUpdate();
             if (registry && registry->Log)
-                registry->Log->Error(QStringLiteral("Przerwano budowę widoku kart %1 w funkcji TvynDevGridEntity::cardGrid na kroku: %2")
-                                         .arg(widok->objectName(), QString::fromUtf8(nazwa)));
+                registry->Log->Error(
+                    QStringLiteral("Przerwano budowę widoku kart %1 w funkcji TvynDevGridEntity::cardGrid na kroku: %2")
+                        .arg(widok->objectName(), QString::fromUtf8(nazwa)));
             return widok;
         }
     }

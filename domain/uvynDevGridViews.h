@@ -31,7 +31,7 @@ class GridCardView;
 struct GridChartItem;
 struct GridChartSeries;
 struct GridChartDataGroup;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGTARVO_EXPORT TvynDevGridViews
 {

@@ -33,7 +33,7 @@ struct Obszar
 
 // "AREA": anything not listed is the filter area, hidden.
 const Obszar kObszary[] = {
-    {"COLUMN", PivotArea::Column, true}, {"C", PivotArea::Column, true}, {"ROW", PivotArea::Row, true},
+    {"COLUMN", PivotArea::Column, true}, {"C", PivotArea::Column, true},       {"ROW", PivotArea::Row, true},
     {"R", PivotArea::Row, true},         {"FILTER", PivotArea::Filter, false}, {"F", PivotArea::Filter, false},
     {"DATA", PivotArea::Data, true},     {"D", PivotArea::Data, true},
 };
@@ -51,7 +51,7 @@ struct PoleDaty
 {
     const char *nazwa;
     const char *przyrostek;
-    bool kolumna;          // the column area; else the area stays unset
+    bool kolumna;   // the column area; else the area stays unset
     int indeks;
     PivotGroupInterval grupowanie;
 };
@@ -74,7 +74,7 @@ TvynDbTableField poleTabeli(const TvynPresentationSet &wpis)
     return TvynDbTableField();
 }
 
-} // namespace
+}   // namespace
 
 TvynDevPivotEntity::TvynDevPivotEntity(TvynInterface *registry, TvynParametry *params)
     : TvynPresentationEntity(registry, params)

@@ -45,11 +45,7 @@ QString formatZMiejsc(int miejsca)
 class Opis
 {
 public:
-    Opis(TvynMap<QString> &opis, EditProperties &p)
-        : m_opis(opis)
-        , p(p)
-    {
-    }
+    Opis(TvynMap<QString> &opis, EditProperties &p) : m_opis(opis), p(p) {}
 
     bool jest(const char *klucz) { return m_opis.Exs(QString::fromLatin1(klucz)); }
     QString tekst(const char *klucz) { return jest(klucz) ? m_opis.Val() : QString(); }
@@ -166,7 +162,8 @@ void poleWyboru(Opis &o)
     o.flaga("MULTI_LINE", p.multiLine, false);
     if (o.jest("NULL_STYLE")) {
         const QString styl = o.tekst("NULL_STYLE");
-        if (styl == QLatin1String("GRAYED_CHECKED") || styl == QLatin1String("INACTIVE") || styl == QLatin1String("UNCHECKED"))
+        if (styl == QLatin1String("GRAYED_CHECKED") || styl == QLatin1String("INACTIVE")
+            || styl == QLatin1String("UNCHECKED"))
             p.extra[QStringLiteral("NullStyle")] = styl;
     }
     o.flaga("READ_ONLY", p.readOnly, false);
@@ -178,7 +175,8 @@ void poleWyboru(Opis &o)
     p.valueUnchecked = 0;
 }
 
-struct Rodzaj {
+struct Rodzaj
+{
     const char *klasa;
     EditKind rodzaj;
     void (*ustaw)(Opis &);
@@ -190,7 +188,7 @@ const Rodzaj kRodzaje[] = {
     {"TcxCheckBoxProperties", EditKind::CheckBox, &poleWyboru},
 };
 
-} // namespace
+}   // namespace
 
 void TvynEditRepository::setRepository(vyn::widgets::EditRepository *repozytorium)
 {
@@ -245,10 +243,8 @@ QString TvynEditRepository::getDisplayFormat(const EditItem *item)
     return item ? item->numberDisplayFormat() : QString();
 }
 
-SetUpEditStyles::SetUpEditStyles()
-    : TvynAction(QStringLiteral("SET_UP_EDIT_STYLES"))
-{
-}
+SetUpEditStyles::SetUpEditStyles() : TvynAction(QStringLiteral("SET_UP_EDIT_STYLES"))
+{}
 
 QVariant SetUpEditStyles::Action(TvynParametry *)
 {
@@ -256,10 +252,8 @@ QVariant SetUpEditStyles::Action(TvynParametry *)
     return 1;
 }
 
-TvynGetEditStyle::TvynGetEditStyle()
-    : TvynAction(QStringLiteral("GET_EDIT_STYLE"))
-{
-}
+TvynGetEditStyle::TvynGetEditStyle() : TvynAction(QStringLiteral("GET_EDIT_STYLE"))
+{}
 
 QVariant TvynGetEditStyle::Action(TvynParametry *p)
 {
@@ -270,16 +264,15 @@ QVariant TvynGetEditStyle::Action(TvynParametry *p)
     return 1;
 }
 
-TvynGetDisplayFormat::TvynGetDisplayFormat()
-    : TvynAction(QStringLiteral("GET_EDIT_DISPLAY_FORMAT"))
-{
-}
+TvynGetDisplayFormat::TvynGetDisplayFormat() : TvynAction(QStringLiteral("GET_EDIT_DISPLAY_FORMAT"))
+{}
 
 QVariant TvynGetDisplayFormat::Action(TvynParametry *p)
 {
     if (!p)
         return 1;
-    const EditItem *item = p->Obiekty.Exs(QStringLiteral("EDIT_STYLE")) ? qobject_cast<EditItem *>(p->Obiekty.Val()) : nullptr;
+    const EditItem *item =
+        p->Obiekty.Exs(QStringLiteral("EDIT_STYLE")) ? qobject_cast<EditItem *>(p->Obiekty.Val()) : nullptr;
     p->Ins(QStringLiteral("_DISPLAY_FORMAT"), TvynEditRepository::getDisplayFormat(item));
     return 1;
 }

@@ -16,7 +16,7 @@ class TvynSystemLog;
 namespace vyn::widgets {
 class EditItem;
 class EditRepository;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGTARVO_EXPORT TvynEditRepository
 {

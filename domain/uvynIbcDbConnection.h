@@ -31,7 +31,7 @@ namespace vyn::fb {
 class FbAttachment;
 class FbTransaction;
 struct FbError;
-} // namespace vyn::fb
+}   // namespace vyn::fb
 
 class PKGTARVO_EXPORT TvynDbConnectionIBC : public TvynDbConnection
 {
@@ -40,9 +40,8 @@ public:
     using Pauza = std::function<void(int ms)>;
 
     // Does not connect. The password is kept only to attach and is never logged.
-    TvynDbConnectionIBC(TvynInterface *registry, const QString &user, const QString &password,
-                        const QString &database, const QString &characterSet, int repeatCount,
-                        int repeatTime);
+    TvynDbConnectionIBC(TvynInterface *registry, const QString &user, const QString &password, const QString &database,
+                        const QString &characterSet, int repeatCount, int repeatTime);
     ~TvynDbConnectionIBC() override;
     TvynDbConnectionIBC(const TvynDbConnectionIBC &) = delete;
     TvynDbConnectionIBC &operator=(const TvynDbConnectionIBC &) = delete;

@@ -4,10 +4,9 @@
 #include "FbTransaction.h"
 
 TvynIbcTransaction::TvynIbcTransaction(const vyn::fb::FbTransaction &transaction, QObject *parent)
-    : QObject(parent)
-    , m_transaction(std::make_unique<vyn::fb::FbTransaction>(transaction))
-{
-}
+    : QObject(parent),
+      m_transaction(std::make_unique<vyn::fb::FbTransaction>(transaction))
+{}
 
 TvynIbcTransaction::~TvynIbcTransaction() = default;
 

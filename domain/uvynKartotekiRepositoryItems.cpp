@@ -41,7 +41,7 @@ QString odmowa(const QString &sql)
     return zapytanie.prepare(transakcja, sql) ? QString() : zapytanie.lastError().text;
 }
 
-} // namespace
+}   // namespace
 
 TvynKartotekiRepositoryItems::TvynKartotekiRepositoryItems(TvynInterface *registry)
 {

@@ -30,7 +30,7 @@ bool kod(TvynParametry *p, const QString &klucz, int &wynik)
     return vyn::rtl::TryStrToInt(tekst, wynik);
 }
 
-} // namespace
+}   // namespace
 
 QString TvynKodyBledowFirebird::komunikatBledu(int sqlCode, int serverCode)
 {
@@ -49,8 +49,7 @@ QString TvynKodyBledowFirebird::domyslnyBlad(int sqlCode, int serverCode)
 
 TvynKodyBledowFirebird_Action::TvynKodyBledowFirebird_Action()
     : TvynAction(QStringLiteral("TvynKodyBledowFirebird_Action"))
-{
-}
+{}
 
 QVariant TvynKodyBledowFirebird_Action::Action(TvynParametry *p)
 {

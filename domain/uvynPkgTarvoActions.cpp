@@ -7,10 +7,8 @@
 
 using vyn::domain::zarejestruj;
 
-TvynPkgTarvoActions_Forma_Lista::TvynPkgTarvoActions_Forma_Lista()
-    : TvynAction(QStringLiteral("PKG_TARVO_FORMA_LISTA"))
-{
-}
+TvynPkgTarvoActions_Forma_Lista::TvynPkgTarvoActions_Forma_Lista() : TvynAction(QStringLiteral("PKG_TARVO_FORMA_LISTA"))
+{}
 
 QVariant TvynPkgTarvoActions_Forma_Lista::Action(TvynParametry *)
 {
@@ -19,8 +17,7 @@ QVariant TvynPkgTarvoActions_Forma_Lista::Action(TvynParametry *)
 
 ThoPkgTarvoActions_Wygeneruj_Ramke::ThoPkgTarvoActions_Wygeneruj_Ramke()
     : TvynAction(QStringLiteral("PKG_TARVO_WYGENERUJ_RAMKE"))
-{
-}
+{}
 
 QVariant ThoPkgTarvoActions_Wygeneruj_Ramke::Action(TvynParametry *)
 {

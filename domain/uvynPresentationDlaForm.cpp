@@ -46,7 +46,7 @@ const vynWpisDef kOsobaKontaktowa[] = {
     {"OSOBY_KONTAKTOWE", "WYS_ZAMOWIENIA", "WIDTH=150, OPIS=zamówień do dostawców"},
 };
 
-} // namespace
+}   // namespace
 
 TvynPresentationDlaForm::TvynPresentationDlaForm(TvynInterface *registry)
 {

@@ -85,12 +85,10 @@ QVariant naSiatce(TvynParametry *p, void (TvynDevGridEntity::*operacja)())
     return 1;
 }
 
-} // namespace
+}   // namespace
 
-TvynPresentationGenerator::TvynPresentationGenerator()
-    : TvynAction(QStringLiteral("PRESENTATION_GENERATOR"))
-{
-}
+TvynPresentationGenerator::TvynPresentationGenerator() : TvynAction(QStringLiteral("PRESENTATION_GENERATOR"))
+{}
 
 QVariant TvynPresentationGenerator::Action(TvynParametry *p)
 {
@@ -138,50 +136,40 @@ int TvynPresentationGenerator::generuj(TvynParametry *p)
     return TvynPresentationEntityManager::addObject(nazwa, e);
 }
 
-TvynPresentationRefresh::TvynPresentationRefresh()
-    : TvynAction(QStringLiteral("REFRESH_PRESENTATION_ENTITY"))
-{
-}
+TvynPresentationRefresh::TvynPresentationRefresh() : TvynAction(QStringLiteral("REFRESH_PRESENTATION_ENTITY"))
+{}
 
 QVariant TvynPresentationRefresh::Action(TvynParametry *p)
 {
     return naEncji(p, [](TvynPresentationEntity &e) { e.refresh(); });
 }
 
-TvynPresentationPobierzId::TvynPresentationPobierzId()
-    : TvynAction(QStringLiteral("PRESENTATION_ENTITY_SELECTED_ID"))
-{
-}
+TvynPresentationPobierzId::TvynPresentationPobierzId() : TvynAction(QStringLiteral("PRESENTATION_ENTITY_SELECTED_ID"))
+{}
 
 QVariant TvynPresentationPobierzId::Action(TvynParametry *p)
 {
     return naEncji(p, [p](TvynPresentationEntity &e) { p->Ins(QStringLiteral("_ID"), QString::number(e.getId(*p))); });
 }
 
-TvynPresentationUstawId::TvynPresentationUstawId()
-    : TvynAction(QStringLiteral("FOCUS_ON_RECORD"))
-{
-}
+TvynPresentationUstawId::TvynPresentationUstawId() : TvynAction(QStringLiteral("FOCUS_ON_RECORD"))
+{}
 
 QVariant TvynPresentationUstawId::Action(TvynParametry *p)
 {
     return naEncji(p, [p](TvynPresentationEntity &e) { e.ustawFocus(tekst(p, QStringLiteral("ID"))); });
 }
 
-TvynDevGridEntityZapiszUklad::TvynDevGridEntityZapiszUklad()
-    : TvynAction(QStringLiteral("GRID_ZAPISZ_INI"))
-{
-}
+TvynDevGridEntityZapiszUklad::TvynDevGridEntityZapiszUklad() : TvynAction(QStringLiteral("GRID_ZAPISZ_INI"))
+{}
 
 QVariant TvynDevGridEntityZapiszUklad::Action(TvynParametry *p)
 {
     return naSiatce(p, &TvynDevGridEntity::zapiszUklad);
 }
 
-TvynDevGridEntityWczytajUklad::TvynDevGridEntityWczytajUklad()
-    : TvynAction(QStringLiteral("GRID_WCZYTAJ_INI"))
-{
-}
+TvynDevGridEntityWczytajUklad::TvynDevGridEntityWczytajUklad() : TvynAction(QStringLiteral("GRID_WCZYTAJ_INI"))
+{}
 
 QVariant TvynDevGridEntityWczytajUklad::Action(TvynParametry *p)
 {

@@ -27,10 +27,9 @@ QString vynFolderUstawienUzytkownika()
 }
 
 TvynPrezentacjaAkcja::TvynPrezentacjaAkcja(const vynAkcjaPrezentacjiDef &def)
-    : TvynAction(QString::fromLatin1(def.nazwa))
-    , m_def(def)
-{
-}
+    : TvynAction(QString::fromLatin1(def.nazwa)),
+      m_def(def)
+{}
 
 QVariant TvynPrezentacjaAkcja::Action(TvynParametry *p)
 {

@@ -20,7 +20,7 @@ namespace vyn::widgets {
 class Style;
 class StyleSheet;
 class StyleRepository;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGTARVO_EXPORT TvynStyleRepository
 {

@@ -41,7 +41,7 @@ const vynPoleDef kOsobyKontaktowePola[] = {
      "CASE OKN.UPOWAZN_DO_ODBIOR_FAKT WHEN 1 THEN 'TAK' WHEN 0 THEN '' END "},
 };
 
-} // namespace
+}   // namespace
 
 TvynTarvo_Crm::TvynTarvo_Crm(TvynInterface *registry)
 {
@@ -49,9 +49,10 @@ TvynTarvo_Crm::TvynTarvo_Crm(TvynInterface *registry)
                     {"OSOBY_KONTAKTOWE", "OKN", kOsobyKontaktowe, "KONTRAHENCI=FK_KNT", kOsobyKontaktoweKolejnosc});
     vynZbudujZestaw(registry, vynZestawGenerowanyDef{"PRES_OSOBY_KONTAKTOWE_MAIN", "OSOBY_KONTAKTOWE", "", true});
     vynZbudujWidok(registry, {"V_OSOBY_KONTAKTOWE", kOsobyKontaktowePolaczenia, kOsobyKontaktowePola});
-    vynZbudujZestaw(registry,
-                    vynZestawGenerowanyDef{"PRES_V_OSOBY_KONTAKTOWE_MAIN", "V_OSOBY_KONTAKTOWE",
-                                           "OKN_ID,OKN_FK_KNT,KNT_KOD,OKN_IMIE,OKN_NAZWISKO,OKN_STANOWISKO,"
-                                           "OKN_TELEFON_DOMYSLNY,OKN_EMAIL_DOMYSLNY,OKN_KOMUNIKATOR_DOMYSLNY,OKN_KATEGORIA",
-                                           true, "OSOBY_KONTAKTOWE"});
+    vynZbudujZestaw(
+        registry,
+        vynZestawGenerowanyDef{"PRES_V_OSOBY_KONTAKTOWE_MAIN", "V_OSOBY_KONTAKTOWE",
+                               "OKN_ID,OKN_FK_KNT,KNT_KOD,OKN_IMIE,OKN_NAZWISKO,OKN_STANOWISKO,"
+                               "OKN_TELEFON_DOMYSLNY,OKN_EMAIL_DOMYSLNY,OKN_KOMUNIKATOR_DOMYSLNY,OKN_KATEGORIA",
+                               true, "OSOBY_KONTAKTOWE"});
 }

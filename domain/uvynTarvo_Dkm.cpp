@@ -136,7 +136,8 @@ const vynPoleDef kDokumenty[] = {
     {"NUMERACJA", nullptr, " TYP=FT_INT, OPIS=Numeracja, DEFAULT=,", " VISIBLE,"},
     {"SERIA_DOMYSLNA", nullptr, " TYP=FT_STR, OPIS=Seria domyślna, DEFAULT=,", " VISIBLE,"},
     {"NUMERACJA_SERII_ODDZIELNA", nullptr, " TYP=FT_INT, OPIS=NUMERACJA_SERII_ODDZIELNA, DEFAULT=,", " VISIBLE,"},
-    {"NUMERACJA_MAGAZYNOW_ODDZIELNA", nullptr, " TYP=FT_INT, OPIS=NUMERACJA_MAGAZYNOW_ODDZIELNA, DEFAULT=,", " VISIBLE,"},
+    {"NUMERACJA_MAGAZYNOW_ODDZIELNA", nullptr, " TYP=FT_INT, OPIS=NUMERACJA_MAGAZYNOW_ODDZIELNA, DEFAULT=,",
+     " VISIBLE,"},
     {"AUTONUMEROWANIE", nullptr, " TYP=FT_INT, OPIS=AUTONUMEROWANIE, DEFAULT=,", " VISIBLE,"},
     {"NUMER_POCZATKOWY", nullptr, " TYP=FT_INT, OPIS=NUMER_POCZATKOWY, DEFAULT=,", " VISIBLE,"},
     {"SEPARATOR", nullptr, " TYP=FT_STR, OPIS=SEPARATOR, DEFAULT=,", " VISIBLE,"},
@@ -294,7 +295,8 @@ const vynPoleDef kDokumentyPozycje[] = {
     {"FK_DPZ_ZRODLO_", nullptr, " TYP=FT_INT, OPIS=FK_DPZ_ZRODLO_, DEFAULT=,", " VISIBLE,"},
     {"RD_DKM_KIERUNEK", nullptr, " TYP=FT_INT, OPIS=RD_DKM_KIERUNEK, DEFAULT=,", " VISIBLE,"},
     {"RD_DKM_GRUPA", nullptr, " TYP=FT_INT, OPIS=RD_DKM_GRUPA, DEFAULT=,", " VISIBLE,"},
-    {"RD_DKM_AKTUALIZACJA_CEN_ZAKUPU", nullptr, " TYP=FT_INT, OPIS=RD_DKM_AKTUALIZACJA_CEN_ZAKUPU, DEFAULT=,", " VISIBLE,"},
+    {"RD_DKM_AKTUALIZACJA_CEN_ZAKUPU", nullptr, " TYP=FT_INT, OPIS=RD_DKM_AKTUALIZACJA_CEN_ZAKUPU, DEFAULT=,",
+     " VISIBLE,"},
     {"RD_STATUS", nullptr, " TYP=FT_INT, OPIS=RD_STATUS, DEFAULT=,", " VISIBLE,"},
     {"FK_SVT", nullptr, " TYP=FT_INT, OPIS=FK_SVT, DEFAULT=,", " VISIBLE,"},
     {"JM_BAZOWA_KOD", nullptr, " TYP=FT_STR, OPIS=Bazowa jednostka miary, DEFAULT=,", " VISIBLE,"},
@@ -324,7 +326,8 @@ const vynPoleDef kDokumentyPozycje[] = {
     {"RD_RABAT_OD_SUMY", nullptr, " TYP=FT_INT, OPIS=RD_RABAT_OD_SUMY, DEFAULT=,", " VISIBLE,"},
     {"RD__CENA_WALUTA_SYSTEMOWA", nullptr, " TYP=FT_FLOAT, OPIS=RD__CENA_WALUTA_SYSTEMOWA, DEFAULT=,", " VISIBLE,"},
     {"RD__CENA_WALUTA_RABAT", nullptr, " TYP=FT_FLOAT, OPIS=RD__CENA_WALUTA_RABAT, DEFAULT=,", " VISIBLE,"},
-    {"RD__CENA_WALUTA_SYSTEMOWA_RABAT", nullptr, " TYP=FT_FLOAT, OPIS=RD__CENA_WALUTA_SYSTEMOWA_RABAT, DEFAULT=,", " VISIBLE,"},
+    {"RD__CENA_WALUTA_SYSTEMOWA_RABAT", nullptr, " TYP=FT_FLOAT, OPIS=RD__CENA_WALUTA_SYSTEMOWA_RABAT, DEFAULT=,",
+     " VISIBLE,"},
     {"RD__WN_WALUTA", nullptr, " TYP=FT_FLOAT, OPIS=RD__WN_WALUTA, DEFAULT=,", " VISIBLE,"},
     {"RD__WN_WALUTA_SYSTEMOWA", nullptr, " TYP=FT_FLOAT, OPIS=RD__WN_WALUTA_SYSTEMOWA, DEFAULT=,", " VISIBLE,"},
     {"RD__WV", nullptr, " TYP=FT_FLOAT, OPIS=RD__WV, DEFAULT=,", " VISIBLE,"},
@@ -350,7 +353,8 @@ const vynPoleDef kDokumentyPozycje[] = {
     {"FK_NSR", nullptr, " TYP=FT_INT, OPIS=FK_NSR, DEFAULT=,", " VISIBLE,"},
     {"RD__WB_WALUTA", nullptr, " TYP=FT_FLOAT, OPIS=RD__WB_WALUTA, DEFAULT=,", " VISIBLE,"},
     {"KAUCJA", nullptr, " TYP=FT_INT, OPIS=KAUCJA, DEFAULT=,", " VISIBLE,"},
-    {"WYLACZ_REZERWACJE_AUTOMATYCZNE", nullptr, " TYP=FT_INT, OPIS=WYLACZ_REZERWACJE_AUTOMATYCZNE, DEFAULT=,", " VISIBLE,"},
+    {"WYLACZ_REZERWACJE_AUTOMATYCZNE", nullptr, " TYP=FT_INT, OPIS=WYLACZ_REZERWACJE_AUTOMATYCZNE, DEFAULT=,",
+     " VISIBLE,"},
     {"CENA_WALUTA_JM_BAZOWA", nullptr, " TYP=FT_FLOAT, OPIS=CENA_WALUTA_JM_BAZOWA, DEFAULT=,", " VISIBLE,"},
     {"STATUS_REALIZACJI", nullptr, " TYP=FT_INT, OPIS=STATUS_REALIZACJI, DEFAULT=,", " VISIBLE,"},
     {"DPZ_CENA_ZAKUPU_KONCOWA", nullptr, " TYP=FT_FLOAT, OPIS=DPZ_CENA_ZAKUPU_KONCOWA, DEFAULT=,", " VISIBLE,"},
@@ -466,24 +470,18 @@ const vynWpisDef kPozycjeEwidencja[] = {
 
 // The register defaults, in the order they go into the caller's map; INI_PATH follows them.
 const vynDomyslnaDef kPozycjeDomyslne[] = {
-    {"VIEW", "V_DOKUMENTY_POZYCJE"},
-    {"PARAM_SET", "PRES_DOKUMENTY_POZYCJE_EWIDENCJA"},
-    {"CONNECT_NAME", "MAIN"},
-    {"FRAME_NAME", "FR_DOKUMENTY_POZYCJE_EWIDENCJA"},
-    {"GUI", "DEV_EXPRESS_GRID"},
-    {"PDEW:GRID_TYPE", "STD"},
+    {"VIEW", "V_DOKUMENTY_POZYCJE"}, {"PARAM_SET", "PRES_DOKUMENTY_POZYCJE_EWIDENCJA"},
+    {"CONNECT_NAME", "MAIN"},        {"FRAME_NAME", "FR_DOKUMENTY_POZYCJE_EWIDENCJA"},
+    {"GUI", "DEV_EXPRESS_GRID"},     {"PDEW:GRID_TYPE", "STD"},
 };
 
 const vynDomyslnaDef kZalacznikiDomyslne[] = {
-    {"VIEW", "V_ZALACZNIKI"},
-    {"PARAM_SET", "PRES_ZALACZNIKI_EWIDENCJA"},
-    {"CONNECT_NAME", "MAIN"},
-    {"FRAME_NAME", "FR_ZALACZNIKI_EWIDENCJA"},
-    {"GUI", "DEV_EXPRESS_GRID"},
-    {"PDEW:GRID_TYPE", "STD"},
+    {"VIEW", "V_ZALACZNIKI"},    {"PARAM_SET", "PRES_ZALACZNIKI_EWIDENCJA"},
+    {"CONNECT_NAME", "MAIN"},    {"FRAME_NAME", "FR_ZALACZNIKI_EWIDENCJA"},
+    {"GUI", "DEV_EXPRESS_GRID"}, {"PDEW:GRID_TYPE", "STD"},
 };
 
-} // namespace
+}   // namespace
 
 TvynTarvo_Dkm::TvynTarvo_Dkm(TvynInterface *registry)
 {
@@ -491,26 +489,31 @@ TvynTarvo_Dkm::TvynTarvo_Dkm(TvynInterface *registry)
     vynZbudujTabele(registry, {"KONFIGURACJA", "", kKonfiguracja});
     vynZbudujTabele(registry, {"DOKUMENTY", "DKM", kDokumenty});
     vynZbudujTabele(registry, {"DOKUMENTY_EWIDENCJA", "DEW", kDokumentyEwidencja, "DOKUMENTY=FK_DKM"});
-    vynZbudujTabele(registry, {"DOKUMENTY_POZYCJE", "DPZ", kDokumentyPozycje,
-                               "DOKUMENTY_EWIDENCJA=FK_DEW,MASZYNY=FK_DPZ_MSZ,SERWIS=FK_DPZ_SRW"});
-    vynZbudujTabele(registry, {"ZALACZNIKI", "ZLC", kZalaczniki, "MASZYNY=ID_REKORDU,UZYTKOWNICY=FK_ZLC_UZT_WLASCICIEL,"});
+    vynZbudujTabele(registry,
+                    {"DOKUMENTY_POZYCJE", "DPZ", kDokumentyPozycje,
+                     "DOKUMENTY_EWIDENCJA=FK_DEW,MASZYNY=FK_DPZ_MSZ,SERWIS=FK_DPZ_SRW"});
+    vynZbudujTabele(registry,
+                    {"ZALACZNIKI", "ZLC", kZalaczniki, "MASZYNY=ID_REKORDU,UZYTKOWNICY=FK_ZLC_UZT_WLASCICIEL,"});
     vynZbudujZestaw(registry, vynZestawGenerowanyDef{"FORM_ZALACZNIKI_EDC", "ZALACZNIKI", kZalacznikiPola, true});
     vynZbudujTabele(registry, {"UZYTKOWNICY", "UZT", kUzytkownicy});
     vynZbudujWidok(registry, {"V_ZALACZNIKI", kZalacznikiPolaczenia, {}, "V_ZLC"});
-    vynZbudujZestaw(registry, vynZestawGenerowanyDef{"PRES_ZALACZNIKI_EWIDENCJA", "V_ZALACZNIKI", kZalacznikiEwidencjaPola, true, "ZALACZNIKI"});
+    vynZbudujZestaw(registry,
+                    vynZestawGenerowanyDef{"PRES_ZALACZNIKI_EWIDENCJA", "V_ZALACZNIKI", kZalacznikiEwidencjaPola, true,
+                                           "ZALACZNIKI"});
     // The variant goes only onto a view this run filed, so a second run adds no conditions.
     if (vynZbudujWidok(registry, {"V_DOKUMENTY_POZYCJE", kPozycjePolaczenia, kPozycjePola, "V_DPZ"})) {
         TvynDbParent *widok = MTabel->get(QStringLiteral("V_DOKUMENTY_POZYCJE"));
         for (const auto &[pole, wartosc] : {std::pair{"GRUPA", "1"}, std::pair{"KIERUNEK", "-1"}}) {
-            auto warunek = std::make_unique<TvynDbNewWhereCondition>(QString::fromLatin1(pole), QString::fromLatin1(wartosc),
-                                                                     QStringLiteral("DOKUMENTY"), false);
+            auto warunek = std::make_unique<TvynDbNewWhereCondition>(
+                QString::fromLatin1(pole), QString::fromLatin1(wartosc), QStringLiteral("DOKUMENTY"), false);
             widok->dodajWariant(QStringLiteral("DOKUMENTY_SPRZEDAZY"), warunek.release());   // the view's now
         }
     }
     vynZbudujZestaw(registry, vynZestawDef{"HISTORIA_CEN_SPRZEDAZY", kHistoriaCenSprzedazy});
     vynZbudujZestaw(registry, vynZestawDef{"PRES_DOKUMENTY_POZYCJE_EWIDENCJA", kPozycjeEwidencja, "DOKUMENTY_POZYCJE"});
-    vynZbudujZestaw(registry, vynZestawGenerowanyDef{"FORM_HOL_EDC", "KONFIGURACJA", "HOL_LOGIN,HOL_HASLO,HOL_WWW", true,
-                                                     "KONFIGURACJA"});
+    vynZbudujZestaw(
+        registry,
+        vynZestawGenerowanyDef{"FORM_HOL_EDC", "KONFIGURACJA", "HOL_LOGIN,HOL_HASLO,HOL_WWW", true, "KONFIGURACJA"});
     if (registry) {
         vyn::domain::zarejestruj<TvynTarvo_Dkm_Dpz_Ewidencja>(
             registry, QStringLiteral("TARVO_PREZENTACJA_DOKUMENTY_POZYCJE_EWIDENCJA"));
@@ -521,8 +524,7 @@ TvynTarvo_Dkm::TvynTarvo_Dkm(TvynInterface *registry)
 
 TvynTarvo_Dkm_Dpz_Ewidencja::TvynTarvo_Dkm_Dpz_Ewidencja()
     : TvynAction(QStringLiteral("TARVO_PREZENTACJA_DOKUMENTY_POZYCJE_EWIDENCJA"))
-{
-}
+{}
 
 QVariant TvynTarvo_Dkm_Dpz_Ewidencja::Action(TvynParametry *p)
 {
@@ -534,8 +536,7 @@ QVariant TvynTarvo_Dkm_Dpz_Ewidencja::Action(TvynParametry *p)
 
 TvynTarvo_Dkm_Zlc_Ewidencja::TvynTarvo_Dkm_Zlc_Ewidencja()
     : TvynAction(QStringLiteral("TARVO_PREZENTACJA_ZALACZNIKI_EWIDENCJA"))
-{
-}
+{}
 
 QVariant TvynTarvo_Dkm_Zlc_Ewidencja::Action(TvynParametry *p)
 {

@@ -115,33 +115,30 @@ const vynWpisDef kWplatyKontrahentow[] = {
 };
 
 const vynDomyslnaDef kWplatyDomyslne[] = {
-    {"VIEW", "V_KNT_WPLATY_FRAMEWORK"},
-    {"PARAM_SET", "WPLATY_KONTRAHENTOW"},
-    {"CONNECT_NAME", "MAIN"},
-    {"FRAME_NAME", "FR_WPLATY_KONTRAHENTOW"},
-    {"GUI", "DEV_EXPRESS_GRID"},
-    {"GRID_ORDER_BY", "DATA_WYSTAWIENIA=DESC:"},
+    {"VIEW", "V_KNT_WPLATY_FRAMEWORK"}, {"PARAM_SET", "WPLATY_KONTRAHENTOW"},
+    {"CONNECT_NAME", "MAIN"},           {"FRAME_NAME", "FR_WPLATY_KONTRAHENTOW"},
+    {"GUI", "DEV_EXPRESS_GRID"},        {"GRID_ORDER_BY", "DATA_WYSTAWIENIA=DESC:"},
 };
 
-} // namespace
+}   // namespace
 
 TvynTarvo_Fnn::TvynTarvo_Fnn(TvynInterface *registry)
 {
-    vynZbudujTabele(registry, {"FINANSE", "FNN", kFinanse, "DOKUMENTY=FK_DKM,RAPORTY_KB=FK_RKB,DOKUMENTY_EWIDENCJA=FK_DEW_"});
+    vynZbudujTabele(registry,
+                    {"FINANSE", "FNN", kFinanse, "DOKUMENTY=FK_DKM,RAPORTY_KB=FK_RKB,DOKUMENTY_EWIDENCJA=FK_DEW_"});
     vynZbudujTabele(registry, {"RAPORTY_KB", "RKB", kRaportyKb, "RACHUNKI_BANKOWE=FK_RBN"});
     vynZbudujTabele(registry, {"RACHUNKI_BANKOWE", "RBN", kRachunkiBankowe, "WALUTY=FK_WLT"});
     vynZbudujTabele(registry, {"WALUTY", "WLT", kWaluty});
     vynZbudujWidok(registry, {"V_KNT_WPLATY_FRAMEWORK", kWplatyPolaczenia, kWplatyPola});
     vynZbudujZestaw(registry, vynZestawDef{"WPLATY_KONTRAHENTOW", kWplatyKontrahentow});
     if (registry)
-        vyn::domain::zarejestruj<TvynTarvo_Fnn_Wplaty_Kontrahenci>(registry,
-                                                                   QStringLiteral("TARVO_PREZENTACJA_WPLATY_KONTRAHENCI"));
+        vyn::domain::zarejestruj<TvynTarvo_Fnn_Wplaty_Kontrahenci>(
+            registry, QStringLiteral("TARVO_PREZENTACJA_WPLATY_KONTRAHENCI"));
 }
 
 TvynTarvo_Fnn_Wplaty_Kontrahenci::TvynTarvo_Fnn_Wplaty_Kontrahenci()
     : TvynAction(QStringLiteral("TARVO_PREZENTACJA_WPLATY_KONTRAHENCI"))
-{
-}
+{}
 
 QVariant TvynTarvo_Fnn_Wplaty_Kontrahenci::Action(TvynParametry *p)
 {

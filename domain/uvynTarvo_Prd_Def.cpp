@@ -532,12 +532,9 @@ const vynWpisDef kAnalizaPartieKontrolaJakosci[] = {
 };
 
 const vynWpisDef kAnalizaStanyJednostki[] = {
-    {kStany, "MGZ_KOD", "OPIS=Magazyn, AREA=R"},
-    {kStany, "PRD_KOD", "OPIS=Asortyment, AREA=R"},
-    {kStany, "DATA", "OPIS=Data", "GROUP_INTERVAL"},
-    {kStany, "JM_SYMBOL", "OPIS=Jednostka miary, AREA=R"},
-    {kStany, "ILOSC", "OPIS=Ilość, AREA=D"},
-    {kStany, "PRZELICZNIK_ULAMEK", "OPIS=Przelicznik"},
+    {kStany, "MGZ_KOD", "OPIS=Magazyn, AREA=R"},     {kStany, "PRD_KOD", "OPIS=Asortyment, AREA=R"},
+    {kStany, "DATA", "OPIS=Data", "GROUP_INTERVAL"}, {kStany, "JM_SYMBOL", "OPIS=Jednostka miary, AREA=R"},
+    {kStany, "ILOSC", "OPIS=Ilość, AREA=D"},         {kStany, "PRZELICZNIK_ULAMEK", "OPIS=Przelicznik"},
 };
 
 const vynWpisDef kAnalizaEtapyCzasy[] = {
@@ -596,7 +593,8 @@ const vynWpisDef kAnalizaEtapyCzasyRozliczenie[] = {
     {kEczRozliczenie, "ZPRPZ_SUMA_AKORD", "OPIS=Suma PLN akord (produkt), AREA=F, ALLOWED_AREAS=RF "},
     {kEczRozliczenie, "REL_KOD", "OPIS=Element, AREA=F, ALLOWED_AREAS=RF "},
     {kEczRozliczenie, "REL_NAZWA", "OPIS=Nazwa elementu, AREA=F, ALLOWED_AREAS=RF "},
-    {kEczRozliczenie, "CZAS_ECZ_RZECZYWISTY", "OPIS=Rzeczywisty czas pracy na wszystkich etapach , AREA=F, ALLOWED_AREAS=RF "},
+    {kEczRozliczenie, "CZAS_ECZ_RZECZYWISTY",
+     "OPIS=Rzeczywisty czas pracy na wszystkich etapach , AREA=F, ALLOWED_AREAS=RF "},
 };
 
 const vynPolaczenieDef kSkladnikiRecepturyPolaczenia[] = {
@@ -636,25 +634,27 @@ constexpr auto kProgram = vynFolderUkladu::Program;
 constexpr const char *kPivot = "DEV_EXPRESS_PIVOT";
 
 const vynAkcjaPrezentacjiDef kAkcje[] = {
-    {"TARVO_PREZENTACJA_WYKORZYSTANIE_SUROWCA", "V_SKLADNIKI_RECEPTURY", "SKLADNIKI_RECEPTUR", "FR_WYKORZYSTANIE_SUROWCA",
-     "DEV_EXPRESS_GRID", kProgram, true, "KOD=ASC:", "WO_EQ:KATEGORIA_PRD:0::SKLADNIKI_RECEPTURY::"},
+    {"TARVO_PREZENTACJA_WYKORZYSTANIE_SUROWCA", "V_SKLADNIKI_RECEPTURY", "SKLADNIKI_RECEPTUR",
+     "FR_WYKORZYSTANIE_SUROWCA", "DEV_EXPRESS_GRID", kProgram, true,
+     "KOD=ASC:", "WO_EQ:KATEGORIA_PRD:0::SKLADNIKI_RECEPTURY::"},
     {"TARVO_PREZENTACJA_ANALIZA_PRODUKTY", kPrdBaz, "ANALIZA_PRODUKTY", "FR_ANALIZA_PRODUKTY", kPivot, kProgram},
-    {"TARVO_PREZENTACJA_ANALIZA_PRACOWNICY", kRozliczenie, "ANALIZA_PRACOWNICY", "FR_ANALIZA_PRACOWNICY", kPivot, kProgram},
+    {"TARVO_PREZENTACJA_ANALIZA_PRACOWNICY", kRozliczenie, "ANALIZA_PRACOWNICY", "FR_ANALIZA_PRACOWNICY", kPivot,
+     kProgram},
     {"TARVO_PREZENTACJA_ANALIZA_SUROWCE", kZsr, "ANALIZA_SUROWCE", "FR_ANALIZA_SUROWCE", kPivot, kProgram},
     {"TARVO_PREZENTACJA_ANALIZA_SUROWCE_KOREKTA", kZsr, "ANALIZA_SUROWCE_KOREKTA", "FR_ANALIZA_SUROWCE_KOREKTA", kPivot,
      kProgram, false, nullptr,
      "WO_NE:ZSR_ILOSC_ZUZYTA:ZSR_ILOSC_RECEPTURA::V_ZSR_PRC::WO_EQ:ZPRPZ_STATUS:4::V_ZSR_PRC::"},
     {"TARVO_PREZENTACJA_ANALIZA_SUROWCE2", kZsr, "ANALIZA_SUROWCE2", "FR_ANALIZA_SUROWCE2", kPivot, kProgram},
-    {"TARVO_PREZENTACJA_ANALIZA_KONTROLA_JAKOSCI", kKjk, "ANALIZA_KONTROLA_JAKOSCI", "FR_ANALIZA_KONTROLA_JAKOSCI", kPivot,
-     kProgram},
+    {"TARVO_PREZENTACJA_ANALIZA_KONTROLA_JAKOSCI", kKjk, "ANALIZA_KONTROLA_JAKOSCI", "FR_ANALIZA_KONTROLA_JAKOSCI",
+     kPivot, kProgram},
     {"TARVO_PREZENTACJA_ANALIZA_PARTIE_KONTROLA_JAKOSCI", kPartie, "ANALIZA_PARTIE_KONTROLA_JAKOSCI",
      "FR_ANALIZA_PARTIE_KONTROLA_JAKOSCI", kPivot, kProgram},
     {"TARVO_PREZENTACJA_ANALIZA_ETAPY_CZASY", kEczZestawienie, "ANALIZA_ETAPY_CZASY", "FR_ANALIZA_ETAPY_CZASY", kPivot,
      kProgram},
     {"TARVO_PREZENTACJA_ANALIZA_ETAPY_CZASY_ROZLICZENIE", kEczRozliczenie, "ANALIZA_ETAPY_CZASY_ROZLICZENIE",
      "FR_ANALIZA_ETAPY_CZASY_ROZLICZENIE", kPivot, kProgram},
-    {"TARVO_PREZENTACJA_ANALIZA_STANY_JEDNOSTKI", kStany, "ANALIZA_STANY_JEDNOSTKI", "FR_ANALIZA_STANY_JEDNOSTKI", kPivot,
-     kProgram},
+    {"TARVO_PREZENTACJA_ANALIZA_STANY_JEDNOSTKI", kStany, "ANALIZA_STANY_JEDNOSTKI", "FR_ANALIZA_STANY_JEDNOSTKI",
+     kPivot, kProgram},
     {"TARVO_PREZENTACJA_ANALIZA_MASZYNY", kMaszyny, "ANALIZA_MASZYNY", "FR_ANALIZA_MASZYNY", kPivot, kProgram},
 };
 
@@ -669,19 +669,22 @@ std::array<vynWpisDef, std::size(kAnalizaSurowce)> analizaSurowce2()
     return wpisy;
 }
 
-} // namespace
+}   // namespace
 
 TvynTarvo_Prd_Def::TvynTarvo_Prd_Def(TvynInterface *registry)
 {
     vynZbudujTabele(registry, {"RECEPTURY", "RCP", kReceptury, "PRODUKTY=FK_PRD"});
     vynZbudujTabele(registry, {"SKLADNIKI_RECEPTURY", "SRC", kSkladnikiReceptury, "RECEPTURY=FK_RCP"});
-    vynZbudujTabele(registry, {"ZLECENIE_PRODUKCYJNE_POZYCJE", "ZPRPZ", kZlecenieProdukcyjnePozycje,
-                               "ZLECENIE_PRODUKCYJNE=FK_ZPR,NUMERY_SERYJNE=FK_NSR,DOKUMENTY_EWIDENCJA=FK_ZPRPZ_DEW_ZAMOWIENIE,"});
-    vynZbudujTabele(registry, {"NUMERY_SERYJNE", "NSR", kNumerySeryjne,
-                               "ZAMOWIENIA_SZCZEGOLY=FK_ZSZ,DOKUMENTY_EWIDENCJA=FK_DEW_ZAMOWIENIE,PRODUKTY=FK_PRD,"
-                               "PRODUKTY=FK_PRD_BAZOWY,MAGAZYNY=FK_NSR_MGZ,"});
-    vynZbudujTabele(registry, {"ETAPY_PRODUKCJI", "EPR", kEtapyProdukcji,
-                               "ZLECENIE_PRODUKCYJNE_POZYCJE=FK_ZPRPZ,PRACOWNICY=FK_PRC_ZAKONCZENIE,"});
+    vynZbudujTabele(registry,
+                    {"ZLECENIE_PRODUKCYJNE_POZYCJE", "ZPRPZ", kZlecenieProdukcyjnePozycje,
+                     "ZLECENIE_PRODUKCYJNE=FK_ZPR,NUMERY_SERYJNE=FK_NSR,DOKUMENTY_EWIDENCJA=FK_ZPRPZ_DEW_ZAMOWIENIE,"});
+    vynZbudujTabele(registry,
+                    {"NUMERY_SERYJNE", "NSR", kNumerySeryjne,
+                     "ZAMOWIENIA_SZCZEGOLY=FK_ZSZ,DOKUMENTY_EWIDENCJA=FK_DEW_ZAMOWIENIE,PRODUKTY=FK_PRD,"
+                     "PRODUKTY=FK_PRD_BAZOWY,MAGAZYNY=FK_NSR_MGZ,"});
+    vynZbudujTabele(registry,
+                    {"ETAPY_PRODUKCJI", "EPR", kEtapyProdukcji,
+                     "ZLECENIE_PRODUKCYJNE_POZYCJE=FK_ZPRPZ,PRACOWNICY=FK_PRC_ZAKONCZENIE,"});
     vynZbudujTabele(registry, {"PRACOWNICY", "PRC", kPracownicy});
     for (const vynTabelaDef &zrodlo : kZrodla)
         vynZbudujTabele(registry, zrodlo);

@@ -17,12 +17,10 @@ bool identyfikator(const QString &nazwa)
     return wzor.match(nazwa).hasMatch();
 }
 
-} // namespace
+}   // namespace
 
-TvynWygenerujIdIBC::TvynWygenerujIdIBC()
-    : TvynAction(QStringLiteral("DB_WYGENERUJ_ID"))
-{
-}
+TvynWygenerujIdIBC::TvynWygenerujIdIBC() : TvynAction(QStringLiteral("DB_WYGENERUJ_ID"))
+{}
 
 QVariant TvynWygenerujIdIBC::Action(TvynParametry *p)
 {
@@ -39,7 +37,7 @@ QVariant TvynWygenerujIdIBC::Action(TvynParametry *p)
         return -2;
     QString wartosc;
     const QString sql = QStringLiteral("SELECT FIRST 1 GEN_ID( ") + generator + QStringLiteral(", 1 ) ")
-                        + QStringLiteral(" FROM ") + QStringLiteral("RDB$DATABASE");
+        + QStringLiteral(" FROM ") + QStringLiteral("RDB$DATABASE");
     if (c->SelField(sql, wartosc, false) != 1)
         return -1;
     bool ok = false;

@@ -119,8 +119,7 @@ QString zakonczListe(QString lista)
 }
 
 // The key of an auto-increment column from its generator; 0 when none came.
-int wygenerujKlucz(TvynInterface *registry, const QString &table, const QString &generator,
-                   const QString &connection)
+int wygenerujKlucz(TvynInterface *registry, const QString &table, const QString &generator, const QString &connection)
 {
     TvynParametry p;
     p.Ins(kTable, table);
@@ -131,7 +130,7 @@ int wygenerujKlucz(TvynInterface *registry, const QString &table, const QString 
     return ok && klucz > 0 ? klucz : 0;
 }
 
-} // namespace
+}   // namespace
 
 QString TvynDbAction::tekst(const QString &value)
 {
@@ -149,7 +148,7 @@ QString TvynDbAction::literal(const QString &prepared)
 
 bool TvynDbAction::renderuje(const QString &type)
 {
-    static const QStringList typy{QStringLiteral("FT_STR"), QStringLiteral("FT_INT"), QStringLiteral("FT_FLOAT"),
+    static const QStringList typy{QStringLiteral("FT_STR"),  QStringLiteral("FT_INT"),  QStringLiteral("FT_FLOAT"),
                                   QStringLiteral("FT_DATE"), QStringLiteral("FT_TIME"), QStringLiteral("FT_DATETIME"),
                                   QStringLiteral("FT_BOOL")};
     return typy.contains(type);
@@ -183,8 +182,8 @@ QString TvynDbAction::preapare(const QString &value, const QString &type)
     if (czas)
         return dataCzas(value, TimeFormatInsert, false);
     const QString format = DateFormatInsert.isEmpty() || TimeFormatInsert.isEmpty()
-                               ? QString()
-                               : DateFormatInsert + u' ' + TimeFormatInsert;
+        ? QString()
+        : DateFormatInsert + u' ' + TimeFormatInsert;
     return dataCzas(value, format, false);
 }
 
@@ -218,8 +217,8 @@ int TvynDbAction::Insert(TvynInterface *registry, const QString &table, TvynMap<
             if (pole.hasAttr(kAutoincrement)) {
                 klucz = wygenerujKlucz(registry, table, pole.getParam(kGenerator), connection);
                 if (klucz <= 0) {
-                    registry->Log->Error(QStringLiteral("Nie wygenerowano klucza ") + nazwa
-                                         + QStringLiteral(" tabeli ") + table);
+                    registry->Log->Error(QStringLiteral("Nie wygenerowano klucza ") + nazwa + QStringLiteral(" tabeli ")
+                                         + table);
                     return -3;
                 }
                 dopisz(nazwa, preapare(QString::number(klucz), typ));
@@ -232,7 +231,7 @@ int TvynDbAction::Insert(TvynInterface *registry, const QString &table, TvynMap<
     }
     zapiszNadmiarowe(registry, values);
     const QString sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" ( ") + zakonczListe(kolumny)
-                        + QStringLiteral(" ) VALUES ( ") + zakonczListe(wartosci) + QStringLiteral(" )");
+        + QStringLiteral(" ) VALUES ( ") + zakonczListe(wartosci) + QStringLiteral(" )");
     const int wynik = modSql(registry, sql, connection);
     if (wynik == 1)
         return klucz;
@@ -264,7 +263,7 @@ int TvynDbAction::Update(TvynInterface *registry, const QString &table, TvynMap<
     }
     zapiszNadmiarowe(registry, values);
     const QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + zakonczListe(ustaw)
-                        + QStringLiteral(" WHERE ") + warunek;
+        + QStringLiteral(" WHERE ") + warunek;
     return modSql(registry, sql, connection);
 }
 
@@ -273,8 +272,8 @@ int TvynDbAction::Delete(TvynInterface *registry, const QString &table, TvynMap<
 {
     if (!registry || !values)
         return -1;
-    const QString sql = QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ")
-                        + vyn::rtl::VarToStr(values->Val(kWarunek));
+    const QString sql =
+        QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + vyn::rtl::VarToStr(values->Val(kWarunek));
     return modSql(registry, sql, connection);
 }
 
@@ -299,30 +298,34 @@ QVariant uruchom(TvynInterface *registry, TvynParametry *p, Operacja operacja)
     return operacja(registry, tabela, p, polaczenie);
 }
 
-} // namespace
+}   // namespace
 
-TvynDbInsert::TvynDbInsert() : TvynAction(QStringLiteral("TvynDbInsert")) {}
+TvynDbInsert::TvynDbInsert() : TvynAction(QStringLiteral("TvynDbInsert"))
+{}
 
 QVariant TvynDbInsert::Action(TvynParametry *p)
 {
     return uruchom(getIF(), p, &TvynDbAction::Insert);
 }
 
-TvynDbUpdate::TvynDbUpdate() : TvynAction(QStringLiteral("TvynDbUpdate")) {}
+TvynDbUpdate::TvynDbUpdate() : TvynAction(QStringLiteral("TvynDbUpdate"))
+{}
 
 QVariant TvynDbUpdate::Action(TvynParametry *p)
 {
     return uruchom(getIF(), p, &TvynDbAction::Update);
 }
 
-TvynDbDelete::TvynDbDelete() : TvynAction(QStringLiteral("DB_DELETE")) {}
+TvynDbDelete::TvynDbDelete() : TvynAction(QStringLiteral("DB_DELETE"))
+{}
 
 QVariant TvynDbDelete::Action(TvynParametry *p)
 {
     return uruchom(getIF(), p, &TvynDbAction::Delete);
 }
 
-TvynDbSelect::TvynDbSelect() : TvynAction(QStringLiteral("DB_SELECT")) {}
+TvynDbSelect::TvynDbSelect() : TvynAction(QStringLiteral("DB_SELECT"))
+{}
 
 QVariant TvynDbSelect::Action(TvynParametry *p)
 {
@@ -331,7 +334,8 @@ QVariant TvynDbSelect::Action(TvynParametry *p)
     return ok ? wynik : 0;
 }
 
-TvynPreapareDbValue::TvynPreapareDbValue() : TvynAction(QStringLiteral("PREAPARE_DB_VALUE")) {}
+TvynPreapareDbValue::TvynPreapareDbValue() : TvynAction(QStringLiteral("PREAPARE_DB_VALUE"))
+{}
 
 QVariant TvynPreapareDbValue::Action(TvynParametry *p)
 {

@@ -27,13 +27,13 @@ class VYNFRAMES16_EXPORT TvynDbAction
 public:
     TvynDbAction() = delete;
 
-    static const QString TwinsInsert;       // "'": doubled inside a text literal
-    static const QString Suite;             // "'": around text, date and time literals
-    static const QString DecimalSep;        // "."
-    static const QString sysDecimalSep;     // the regional decimal separator
-    static const QString DateFormatInsert;  // "mm'/'dd'/'yyyy"
-    static const QString TimeFormatInsert;  // "hh':'nn':'ss"
-    static const QString NullForm;          // "NULL"
+    static const QString TwinsInsert;        // "'": doubled inside a text literal
+    static const QString Suite;              // "'": around text, date and time literals
+    static const QString DecimalSep;         // "."
+    static const QString sysDecimalSep;      // the regional decimal separator
+    static const QString DateFormatInsert;   // "mm'/'dd'/'yyyy"
+    static const QString TimeFormatInsert;   // "hh':'nn':'ss"
+    static const QString NullForm;           // "NULL"
 
     // The SQL literal of the value for a column of that type code:
     //   FT_STR       quoted, quotes doubled

@@ -2,8 +2,7 @@
 #include "uvynDbConnection.h"
 
 TvynDbConnection::TvynDbConnection(int repeatCount, int repeatTime) : repeatCount(repeatCount), repeatTime(repeatTime)
-{
-}
+{}
 
 TvynDbConnection::~TvynDbConnection() = default;
 
@@ -17,11 +16,14 @@ int TvynDbConnection::Disconnect()
     return -1;
 }
 
-void TvynDbConnection::StartTrans() {}
+void TvynDbConnection::StartTrans()
+{}
 
-void TvynDbConnection::CommitTrans() {}
+void TvynDbConnection::CommitTrans()
+{}
 
-void TvynDbConnection::RollbackTrans() {}
+void TvynDbConnection::RollbackTrans()
+{}
 
 int TvynDbConnection::SelSql(const QString &, bool)
 {

@@ -34,30 +34,32 @@ TvynDbView *vynJakoWidok(TvynDbParent *metadane)
 
 // --- TvynDbNewWhereCondition ---
 
-TvynDbNewWhereCondition::TvynDbNewWhereCondition(vynNewWhereOperators op, const QString &field,
-                                                 const QString &value1, const QString &value2,
-                                                 const QString &table, bool flag)
-    : m_operator(op), m_field(field), m_value1(value1), m_value2(value2), m_table(table), m_flag(flag)
-{
-}
+TvynDbNewWhereCondition::TvynDbNewWhereCondition(vynNewWhereOperators op, const QString &field, const QString &value1,
+                                                 const QString &value2, const QString &table, bool flag)
+    : m_operator(op),
+      m_field(field),
+      m_value1(value1),
+      m_value2(value2),
+      m_table(table),
+      m_flag(flag)
+{}
 
-TvynDbNewWhereCondition::TvynDbNewWhereCondition(vynNewWhereOperators op, const QString &field,
-                                                 const QString &value1, const QString &table, bool flag)
+TvynDbNewWhereCondition::TvynDbNewWhereCondition(vynNewWhereOperators op, const QString &field, const QString &value1,
+                                                 const QString &table, bool flag)
     : TvynDbNewWhereCondition(op, field, value1, QStringLiteral("0"), table, flag)
-{
-}
+{}
 
-TvynDbNewWhereCondition::TvynDbNewWhereCondition(const QString &field, const QString &value1,
-                                                 const QString &table, bool flag)
+TvynDbNewWhereCondition::TvynDbNewWhereCondition(const QString &field, const QString &value1, const QString &table,
+                                                 bool flag)
     : TvynDbNewWhereCondition(WO_EQ, field, value1, QStringLiteral("0"), table, flag)
-{
-}
+{}
 
 TvynDbNewWhereCondition::~TvynDbNewWhereCondition() = default;
 
 // --- TvynWariant ---
 
-TvynWariant::TvynWariant(const QString &nazwa) : m_nazwa(nazwa) {}
+TvynWariant::TvynWariant(const QString &nazwa) : m_nazwa(nazwa)
+{}
 
 TvynWariant::~TvynWariant() = default;
 
@@ -74,7 +76,8 @@ void TvynWariant::dodajSortowanie(const QString &tabela, const QString &pole, co
 
 // --- TvynDbTableField ---
 
-TvynDbTableField::TvynDbTableField(const QString &nazwa) : nazwa(nazwa) {}
+TvynDbTableField::TvynDbTableField(const QString &nazwa) : nazwa(nazwa)
+{}
 
 void TvynDbTableField::SetParams(const QString &tekst)
 {
@@ -96,28 +99,26 @@ void TvynDbTableField::setDomena(const QString &nazwaDomeny)
 
 // --- TvynDbTablesConnections ---
 
-TvynDbTablesConnections::TvynDbTablesConnections(TvynDbParent *first, TvynDbParent *second,
-                                                 const QString &operation)
+TvynDbTablesConnections::TvynDbTablesConnections(TvynDbParent *first, TvynDbParent *second, const QString &operation)
     : TvynDbTablesConnections(first, QString(), second, QString(), operation)
-{
-}
+{}
 
-TvynDbTablesConnections::TvynDbTablesConnections(TvynDbParent *first, const QString &firstAlias,
-                                                 TvynDbParent *second, const QString &operation)
-    : TvynDbTablesConnections(first, firstAlias, second, QString(), operation)
-{
-}
-
-TvynDbTablesConnections::TvynDbTablesConnections(TvynDbParent *first, TvynDbParent *second,
-                                                 const QString &secondAlias, const QString &operation)
-    : TvynDbTablesConnections(first, QString(), second, secondAlias, operation)
-{
-}
-
-TvynDbTablesConnections::TvynDbTablesConnections(TvynDbParent *first, const QString &firstAlias,
-                                                 TvynDbParent *second, const QString &secondAlias,
+TvynDbTablesConnections::TvynDbTablesConnections(TvynDbParent *first, const QString &firstAlias, TvynDbParent *second,
                                                  const QString &operation)
-    : m_first(first), m_second(second), m_aliases(firstAlias, secondAlias), m_operation(operation)
+    : TvynDbTablesConnections(first, firstAlias, second, QString(), operation)
+{}
+
+TvynDbTablesConnections::TvynDbTablesConnections(TvynDbParent *first, TvynDbParent *second, const QString &secondAlias,
+                                                 const QString &operation)
+    : TvynDbTablesConnections(first, QString(), second, secondAlias, operation)
+{}
+
+TvynDbTablesConnections::TvynDbTablesConnections(TvynDbParent *first, const QString &firstAlias, TvynDbParent *second,
+                                                 const QString &secondAlias, const QString &operation)
+    : m_first(first),
+      m_second(second),
+      m_aliases(firstAlias, secondAlias),
+      m_operation(operation)
 {
     if (!first || !second)
         vyn::rtl::showMessage(QStringLiteral("Konstruktor TvynDbTablesConnections - zadana tablica ma NULL"));
@@ -126,7 +127,9 @@ TvynDbTablesConnections::TvynDbTablesConnections(TvynDbParent *first, const QStr
 // --- TvynDbParent ---
 
 TvynDbParent::TvynDbParent(TvynInterface *registry, const QString &name, const QString &alias)
-    : m_nazwa(name), m_alias(alias), m_rejestr(registry)
+    : m_nazwa(name),
+      m_alias(alias),
+      m_rejestr(registry)
 {
     if (alias.isEmpty() && registry)
         registry->Log->Warning(QStringLiteral("Nie przypisano aliasa dla ") + name);
@@ -178,7 +181,7 @@ bool nazwyPodane(const QString &pole, const QString &klucz)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 TvynDbTableField &TvynDbParent::poleLubNowe(const QString &nazwa)
 {
@@ -261,8 +264,7 @@ const TvynSortowania *TvynDbParent::getSortowanie(const QString &nazwa) const
 
 TvynDbTable::TvynDbTable(TvynInterface *registry, const QString &name, const QString &alias)
     : TvynDbParent(registry, name, alias)
-{
-}
+{}
 
 TvynDbTable::~TvynDbTable() = default;
 
@@ -289,8 +291,7 @@ TvynMap<QString> TvynDbTable::zwrocTabelePowiazane()
 
 TvynDbView::TvynDbView(TvynInterface *registry, const QString &name, const QString &alias)
     : TvynDbParent(registry, name, alias)
-{
-}
+{}
 
 TvynDbView::~TvynDbView() = default;
 

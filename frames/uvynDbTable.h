@@ -55,11 +55,11 @@ enum vynNewWhereOperators : qint32 {
 class VYNFRAMES16_EXPORT TvynDbNewWhereCondition
 {
 public:
-    TvynDbNewWhereCondition(vynNewWhereOperators op, const QString &field, const QString &value1,
-                            const QString &value2, const QString &table, bool flag);
-    // value2 becomes "0".
-    TvynDbNewWhereCondition(vynNewWhereOperators op, const QString &field, const QString &value1,
+    TvynDbNewWhereCondition(vynNewWhereOperators op, const QString &field, const QString &value1, const QString &value2,
                             const QString &table, bool flag);
+    // value2 becomes "0".
+    TvynDbNewWhereCondition(vynNewWhereOperators op, const QString &field, const QString &value1, const QString &table,
+                            bool flag);
     // WO_EQ; value2 becomes "0".
     TvynDbNewWhereCondition(const QString &field, const QString &value1, const QString &table, bool flag);
     virtual ~TvynDbNewWhereCondition();
@@ -191,8 +191,7 @@ public:
 
     // Variants are created on first use; the condition is taken over.
     void dodajWariant(const QString &wariant, TvynDbNewWhereCondition *warunek);
-    void dodajSortowanie(const QString &wariant, const QString &tabela, const QString &pole,
-                         const QString &kierunek);
+    void dodajSortowanie(const QString &wariant, const QString &tabela, const QString &pole, const QString &kierunek);
     // Null when there is no such variant.
     TvynWariant *znajdzWariant(const QString &wariant) const;
     const TvynWarunkiWariantu *getWariant(const QString &wariant) const;

@@ -15,19 +15,20 @@ int liczba(const QString &tekst)
     return vyn::rtl::StrToIntDef(vyn::rtl::Trim(tekst), 0);
 }
 
-} // namespace
+}   // namespace
 
-TvynDomena::TvynDomena(const QString &nazwa) : TvynObject(nazwa) {}
+TvynDomena::TvynDomena(const QString &nazwa) : TvynObject(nazwa)
+{}
 
 TvynDomena::~TvynDomena() = default;
 
 QString TvynDomena::Opisz()
 {
-    return TvynObject::Opisz() + QStringLiteral("Wartość domyślna: ") + m_wartoscDomyslna
-           + QStringLiteral("; Typ: ") + m_typDanych + QStringLiteral("; Precyzja: ") + QString::number(m_precyzja)
-           + QStringLiteral("; Skala: ") + QString::number(m_skala) + QStringLiteral("; Ilość znaków: ")
-           + QString::number(m_iloscZnakow) + QStringLiteral("; Not null: ") + (m_notNull ? u'1' : u'0')
-           + QStringLiteral("; Szerokość: ") + QString::number(m_szerokosc);
+    return TvynObject::Opisz() + QStringLiteral("Wartość domyślna: ") + m_wartoscDomyslna + QStringLiteral("; Typ: ")
+        + m_typDanych + QStringLiteral("; Precyzja: ") + QString::number(m_precyzja) + QStringLiteral("; Skala: ")
+        + QString::number(m_skala) + QStringLiteral("; Ilość znaków: ") + QString::number(m_iloscZnakow)
+        + QStringLiteral("; Not null: ") + (m_notNull ? u'1' : u'0') + QStringLiteral("; Szerokość: ")
+        + QString::number(m_szerokosc);
 }
 
 void TvynDomena::setPrecyzja(const QString &precyzja)

@@ -31,7 +31,7 @@ TvynFormularz *znajdz(const QString &nazwa)
     return f;
 }
 
-} // namespace
+}   // namespace
 
 TvynFormularz::TvynFormularz(TvynMap<QString> *params, TvynMap<QObject *> *objects)
     : QObject(objects ? qobject_cast<QWidget *>(objects->Val(QStringLiteral("OWNER"))) : nullptr),

@@ -10,7 +10,9 @@ TvynFrame::TvynFrame(QWidget *owner) : QWidget(owner)
 }
 
 TvynFrame::TvynFrame(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
-    : QWidget(owner), ParametryRamki(std::move(params)), ObiektyRamki(std::move(objects))
+    : QWidget(owner),
+      ParametryRamki(std::move(params)),
+      ObiektyRamki(std::move(objects))
 {
     ustawWyglad();
 }
@@ -37,19 +39,26 @@ void TvynFrame::ustawWyglad()
     resize(320, 240);
 }
 
-void TvynFrame::Inicjalizuj() {}
+void TvynFrame::Inicjalizuj()
+{}
 
-void TvynFrame::AfterCreate() {}
+void TvynFrame::AfterCreate()
+{}
 
-void TvynFrame::BeforeShow() {}
+void TvynFrame::BeforeShow()
+{}
 
-void TvynFrame::OnShow() {}
+void TvynFrame::OnShow()
+{}
 
-void TvynFrame::BeforeDestroy() {}
+void TvynFrame::BeforeDestroy()
+{}
 
-void TvynFrame::ChangeParams() {}
+void TvynFrame::ChangeParams()
+{}
 
-void TvynFrame::Refresh(int) {}
+void TvynFrame::Refresh(int)
+{}
 
 QString TvynFrame::getTitle()
 {

@@ -16,7 +16,7 @@ const QString kIndeks = QStringLiteral("FCN:MAIN_INDEX");
 const QString kWlasciciel = QStringLiteral("FCR:FRAME_OWNER");
 const QString kUtworzona = QStringLiteral("FCR:_CREATED_FRAME");
 
-} // namespace
+}   // namespace
 
 // --- TvynFrameController ---
 
@@ -61,7 +61,8 @@ bool TvynFrameController::DeactivateAll()
 
 // --- FRAME_REGISTER ---
 
-TvynFCn_FrameRegister::TvynFCn_FrameRegister() : TvynAction(QStringLiteral("FRAME_REGISTER")) {}
+TvynFCn_FrameRegister::TvynFCn_FrameRegister() : TvynAction(QStringLiteral("FRAME_REGISTER"))
+{}
 
 QVariant TvynFCn_FrameRegister::Action(TvynParametry *params)
 {
@@ -82,7 +83,8 @@ QVariant TvynFCn_FrameRegister::Action(TvynParametry *params)
 
 // --- frame creators ---
 
-TvynFrameCreatorBase::TvynFrameCreatorBase() : TvynAction(QStringLiteral("FRAME_CREATOR")) {}
+TvynFrameCreatorBase::TvynFrameCreatorBase() : TvynAction(QStringLiteral("FRAME_CREATOR"))
+{}
 
 QVariant TvynFrameCreatorBase::Action(TvynParametry *params)
 {

@@ -64,8 +64,7 @@ public:
     QVariant Action(TvynParametry *params) final;
 
 protected:
-    virtual TvynFrame *utworz(const TvynMap<QString> &params, const TvynMap<QObject *> &objects,
-                              QWidget *owner) = 0;
+    virtual TvynFrame *utworz(const TvynMap<QString> &params, const TvynMap<QObject *> &objects, QWidget *owner) = 0;
 };
 
 template <class T>

@@ -33,12 +33,13 @@ QString tekst(TvynParametry *p, const QString &klucz)
     return vyn::rtl::VarToStr(p->Val(klucz));
 }
 
-} // namespace
+}   // namespace
 
 // --- TvynPresentationEntity ---
 
 TvynPresentationEntity::TvynPresentationEntity(TvynInterface *registry, TvynParametry *params)
-    : QObject(qobject_cast<QWidget *>(params->Obiekty.Val(QStringLiteral("OWNER")))), registry(registry)
+    : QObject(qobject_cast<QWidget *>(params->Obiekty.Val(QStringLiteral("OWNER")))),
+      registry(registry)
 {
     frameName = tekst(params, kFrameName);
     view = MTabel->get(tekst(params, QStringLiteral("VIEW")));
@@ -220,12 +221,11 @@ QVariant naEncji(TvynParametry *p, const QString &akcja, const QString &brakEncj
 
 const QString kEntityPusty = QStringLiteral(" - wskaźnik entity jest pusty");
 
-} // namespace
+}   // namespace
 
 TvynPresentationEntity_Get_Pointer::TvynPresentationEntity_Get_Pointer()
     : TvynAction(QStringLiteral("TvynPresentationEntity_Get_Pointer"))
-{
-}
+{}
 
 QVariant TvynPresentationEntity_Get_Pointer::Action(TvynParametry *p)
 {
@@ -241,8 +241,7 @@ QVariant TvynPresentationEntity_Get_Pointer::Action(TvynParametry *p)
 
 TvynPresentationEntity_Do_Refresh_Warunek::TvynPresentationEntity_Do_Refresh_Warunek()
     : TvynAction(QStringLiteral("TvynPresentationEntity_Do_Refresh_Warunek"))
-{
-}
+{}
 
 QVariant TvynPresentationEntity_Do_Refresh_Warunek::Action(TvynParametry *p)
 {
@@ -255,8 +254,7 @@ QVariant TvynPresentationEntity_Do_Refresh_Warunek::Action(TvynParametry *p)
 
 TvynPresentationEntity_Close_Data_Source::TvynPresentationEntity_Close_Data_Source()
     : TvynAction(QStringLiteral("TvynPresentationEntity_Close_Data_Source"))
-{
-}
+{}
 
 QVariant TvynPresentationEntity_Close_Data_Source::Action(TvynParametry *p)
 {

@@ -36,13 +36,15 @@ QStringList listaPol(const QString &pola)
     return podziel(bezSpacji(pola), u',');
 }
 
-} // namespace
+}   // namespace
 
-TvynPresentationSet::TvynPresentationSet(const QString &tabela, const QString &pole,
-                                         const TvynMap<QString> &parametry, const TvynSet<QString> &atrybuty)
-    : parametry(parametry), atrybuty(atrybuty), tabela(tabela), pole(pole)
-{
-}
+TvynPresentationSet::TvynPresentationSet(const QString &tabela, const QString &pole, const TvynMap<QString> &parametry,
+                                         const TvynSet<QString> &atrybuty)
+    : parametry(parametry),
+      atrybuty(atrybuty),
+      tabela(tabela),
+      pole(pole)
+{}
 
 QString TvynPresentationSet::aliasLubPole()
 {
@@ -51,12 +53,12 @@ QString TvynPresentationSet::aliasLubPole()
 }
 
 TvynPresentationSetList::TvynPresentationSetList(TvynInterface *registry, const QString &nazwa)
-    : m_nazwa(nazwa), m_rejestr(registry)
-{
-}
+    : m_nazwa(nazwa),
+      m_rejestr(registry)
+{}
 
-TvynPresentationSetList::TvynPresentationSetList(TvynInterface *registry, const QString &nazwa,
-                                                 const QString &tabela, const QString &pola, bool include)
+TvynPresentationSetList::TvynPresentationSetList(TvynInterface *registry, const QString &nazwa, const QString &tabela,
+                                                 const QString &pola, bool include)
     : TvynPresentationSetList(registry, nazwa)
 {
     TvynDbParent *metadane = MTabel->get(tabela);

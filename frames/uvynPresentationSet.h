@@ -52,8 +52,8 @@ public:
     // Generates the columns of the table or view `tabela` (MTabel): with include, the fields named in
     // the comma-separated list in its order; without, all but those; an empty list takes all (or the
     // table's default column list).
-    TvynPresentationSetList(TvynInterface *registry, const QString &nazwa, const QString &tabela,
-                            const QString &pola, bool include);
+    TvynPresentationSetList(TvynInterface *registry, const QString &nazwa, const QString &tabela, const QString &pola,
+                            bool include);
 
     QString getName() const { return m_nazwa; }
     QString getTabelaGlowna() const { return m_tabelaGlowna; }

@@ -22,16 +22,18 @@ const QString kWhere = QStringLiteral(" WHERE ");
 
 // Operator names in code order, from 1.
 const std::array<QString, 16> kOperatory = {
-    QStringLiteral("WO_EQ"),   QStringLiteral("WO_NE"),      QStringLiteral("WO_GT"),      QStringLiteral("WO_GE"),
-    QStringLiteral("WO_LT"),   QStringLiteral("WO_LE"),      QStringLiteral("WO_BT"),      QStringLiteral("WO_NOTBT"),
-    QStringLiteral("WO_LIKE"), QStringLiteral("WO_NOTLIKE"), QStringLiteral("WO_SW"),      QStringLiteral("WO_IN"),
-    QStringLiteral("WO_NOTIN"), QStringLiteral("WO_NULL"),   QStringLiteral("WO_NOTNULL"), QStringLiteral("WO_LIKE_OR"),
+    QStringLiteral("WO_EQ"),      QStringLiteral("WO_NE"),    QStringLiteral("WO_GT"),
+    QStringLiteral("WO_GE"),      QStringLiteral("WO_LT"),    QStringLiteral("WO_LE"),
+    QStringLiteral("WO_BT"),      QStringLiteral("WO_NOTBT"), QStringLiteral("WO_LIKE"),
+    QStringLiteral("WO_NOTLIKE"), QStringLiteral("WO_SW"),    QStringLiteral("WO_IN"),
+    QStringLiteral("WO_NOTIN"),   QStringLiteral("WO_NULL"),  QStringLiteral("WO_NOTNULL"),
+    QStringLiteral("WO_LIKE_OR"),
 };
 
 // Keywords of the comparison operators WO_EQ .. WO_LE.
 const std::array<QString, 6> kPorownania = {
-    QStringLiteral("="), QStringLiteral("<>"), QStringLiteral(">"),
-    QStringLiteral(">="), QStringLiteral("<"), QStringLiteral("<="),
+    QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral(">"),
+    QStringLiteral(">="), QStringLiteral("<"),  QStringLiteral("<="),
 };
 
 // The "TYP" of the field in the metadata of the table; "" when there is none.
@@ -140,8 +142,8 @@ QString fromWidoku(TvynDbView *widok)
                 break;
             }
         }
-        from += QStringLiteral(" ON ") + p.odwolanie() + QStringLiteral(".ID = ") + c.odwolanie() + u'.' + kluczObcy
-                + u' ';
+        from +=
+            QStringLiteral(" ON ") + p.odwolanie() + QStringLiteral(".ID = ") + c.odwolanie() + u'.' + kluczObcy + u' ';
     }
     return from;
 }
@@ -150,7 +152,7 @@ QString fromWidoku(TvynDbView *widok)
 QString pozycjaWarunku(const QString &tekst)
 {
     const bool cytuj = tekst.contains(u':') || tekst.contains(u'"')
-                       || (!tekst.isEmpty() && (tekst.front().unicode() <= 32 || tekst.back().unicode() <= 32));
+        || (!tekst.isEmpty() && (tekst.front().unicode() <= 32 || tekst.back().unicode() <= 32));
     if (!cytuj)
         return tekst;
     QString t = tekst;
@@ -162,7 +164,7 @@ QString tekstKlucza(TvynParametry *p, const QString &klucz)
     return vyn::rtl::VarToStr(p->Val(klucz));
 }
 
-} // namespace
+}   // namespace
 
 int TvynSqlEngine::kodOperatora(const QString &nazwa)
 {
@@ -176,8 +178,8 @@ QString TvynSqlEngine::zapiszWarunek(const QString &operatorNazwa, const QString
                                      const QString &wartosc2, const QString &tabela, bool flaga)
 {
     QString wynik;
-    for (const QString &pozycja : {operatorNazwa, pole, wartosc1, wartosc2, tabela,
-                                   flaga ? QStringLiteral("TRUE") : QString()})
+    for (const QString &pozycja :
+         {operatorNazwa, pole, wartosc1, wartosc2, tabela, flaga ? QStringLiteral("TRUE") : QString()})
         wynik += pozycjaWarunku(pozycja) + u':';
     return wynik;
 }
@@ -190,24 +192,31 @@ QString TvynSqlEngine::preapareCondition(const TvynDbNewWhereCondition *warunek)
     const QString f = warunek->getField();
     const QString v1 = warunek->getValue1();
     switch (op) {
-    case WO_EQ: case WO_NE: case WO_GT: case WO_GE: case WO_LT: case WO_LE:
+    case WO_EQ:
+    case WO_NE:
+    case WO_GT:
+    case WO_GE:
+    case WO_LT:
+    case WO_LE:
         return f + u' ' + kPorownania[size_t(op - 1)] + u' ' + wartoscLubKolumna(v1, warunek->getTable(), f) + kAnd;
-    case WO_BT: case WO_NOTBT: {
+    case WO_BT:
+    case WO_NOTBT: {
         const QString t = warunek->getTable();
         return f + (op == WO_BT ? QStringLiteral(" BETWEEN ") : QStringLiteral(" NOT BETWEEN "))
-               + wartoscLubKolumna(v1, t, f) + kAnd + wartoscLubKolumna(warunek->getValue2(), t, f) + kAnd;
+            + wartoscLubKolumna(v1, t, f) + kAnd + wartoscLubKolumna(warunek->getValue2(), t, f) + kAnd;
     }
-    case WO_LIKE: case WO_NOTLIKE:
+    case WO_LIKE:
+    case WO_NOTLIKE:
         return f + (op == WO_LIKE ? QStringLiteral(" LIKE '%") : QStringLiteral(" NOT LIKE '%"))
-               + podwojoneApostrofy(v1) + QStringLiteral("%'") + kAnd;
-    case WO_IN: case WO_NOTIN:
+            + podwojoneApostrofy(v1) + QStringLiteral("%'") + kAnd;
+    case WO_IN:
+    case WO_NOTIN:
         return f + (op == WO_IN ? QStringLiteral(" IN ( ") : QStringLiteral(" NOT IN ( "))
-               + listaWartosci(v1, typPola(warunek->getTable(), f)) + QStringLiteral(" ) ") + kAnd;
+            + listaWartosci(v1, typPola(warunek->getTable(), f)) + QStringLiteral(" ) ") + kAnd;
     case WO_LIKE_OR:
         return QStringLiteral("UPPER( ") + f + QStringLiteral(" )") + QStringLiteral(" LIKE UPPER('%")
-               + podwojoneApostrofy(v1) + QStringLiteral("%')") + QStringLiteral("  OR ");
-    default:
-        return QString();
+            + podwojoneApostrofy(v1) + QStringLiteral("%')") + QStringLiteral("  OR ");
+    default: return QString();
     }
 }
 
@@ -227,9 +236,9 @@ QString TvynSqlEngine::makeWhereWarunek(const QString &warunek)
     const auto pozycja = [&](qsizetype i) { return i < pozycje.size() ? pozycje[i] : QString(); };
     std::vector<std::unique_ptr<TvynDbNewWhereCondition>> warunki;
     for (qsizetype i = 0; i < pozycje.size() - 1; i += 6)
-        warunki.push_back(std::make_unique<TvynDbNewWhereCondition>(
-            vynNewWhereOperators(kodOperatora(pozycja(i))), pozycja(i + 1), pozycja(i + 2), pozycja(i + 3),
-            pozycja(i + 4), pozycja(i + 5) == u"TRUE"));
+        warunki.push_back(std::make_unique<TvynDbNewWhereCondition>(vynNewWhereOperators(kodOperatora(pozycja(i))),
+                                                                    pozycja(i + 1), pozycja(i + 2), pozycja(i + 3),
+                                                                    pozycja(i + 4), pozycja(i + 5) == u"TRUE"));
     return polacz(warunki);
 }
 
@@ -274,8 +283,8 @@ QString TvynSqlEngine::makeSelectClause(TvynPresentationSetList *lista)
             if (TvynDbTableField *pole = widok->pole(z.pole))
                 kolumny << pole->getParam(QStringLiteral("SQL")) + QStringLiteral(" AS ") + z.pole;
             else
-                vyn::rtl::showMessage(QStringLiteral("Pole dodatkowe w widoku nie istnieje.\nWidok: ") + widok->getName()
-                                      + QStringLiteral(" brakujące pole: ") + z.pole);
+                vyn::rtl::showMessage(QStringLiteral("Pole dodatkowe w widoku nie istnieje.\nWidok: ")
+                                      + widok->getName() + QStringLiteral(" brakujące pole: ") + z.pole);
         }
     }
     return QStringLiteral("SELECT ") + (kolumny.isEmpty() ? QString() : kolumny.join(QStringLiteral(", ")) + u' ');
@@ -320,12 +329,13 @@ QString TvynSqlEngine::makeSelectRecordCount(TvynDbParent *metadane, TvynWariant
 {
     const QString warunki = makeWhereWariant(wariant, metadane);
     return QStringLiteral(" SELECT COUNT( * ) AS ILE ") + makeFromClause(metadane)
-           + (warunki.isEmpty() ? QString() : kWhere + warunki);
+        + (warunki.isEmpty() ? QString() : kWhere + warunki);
 }
 
 // --- actions ---
 
-MakeSelectQuery::MakeSelectQuery() : TvynAction(QStringLiteral("PREPARE_SQL")) {}
+MakeSelectQuery::MakeSelectQuery() : TvynAction(QStringLiteral("PREPARE_SQL"))
+{}
 
 QVariant MakeSelectQuery::Action(TvynParametry *p)
 {
@@ -372,15 +382,18 @@ QVariant MakeSelectQuery::Action(TvynParametry *p)
     return kompletne ? 1 : 0;
 }
 
-RefreshSelectQuery::RefreshSelectQuery() : TvynAction(QStringLiteral("REFRESH_SELECT_SQL")) {}
+RefreshSelectQuery::RefreshSelectQuery() : TvynAction(QStringLiteral("REFRESH_SELECT_SQL"))
+{}
 
 QVariant RefreshSelectQuery::Action(TvynParametry *p)
 {
-    p->Ins(QStringLiteral("_SQL_FROM"), TvynSqlEngine::makeSelectClause2(MPrezentacji->get(tekstKlucza(p, QStringLiteral("PARAM_SET")))));
+    p->Ins(QStringLiteral("_SQL_FROM"),
+           TvynSqlEngine::makeSelectClause2(MPrezentacji->get(tekstKlucza(p, QStringLiteral("PARAM_SET")))));
     return 1;
 }
 
-MakeUpdateQuery::MakeUpdateQuery() : TvynAction(QStringLiteral("UPDATE_SQL")) {}
+MakeUpdateQuery::MakeUpdateQuery() : TvynAction(QStringLiteral("UPDATE_SQL"))
+{}
 
 QVariant MakeUpdateQuery::Action(TvynParametry *p)
 {

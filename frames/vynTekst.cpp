@@ -68,7 +68,7 @@ QStringList podzielListe(const QString &text, QChar separator, bool blankRozdzie
     return items;
 }
 
-} // namespace
+}   // namespace
 
 QStringList podziel(const QString &text, QChar separator)
 {
@@ -101,4 +101,4 @@ bool zawieraBezWielkosci(const QStringList &lista, const QString &item)
     return lista.contains(item, Qt::CaseInsensitive);
 }
 
-} // namespace vyn::frames
+}   // namespace vyn::frames

@@ -27,4 +27,4 @@ QString bezSpacji(const QString &text);
 // Whether the list holds the item, letter case ignored.
 bool zawieraBezWielkosci(const QStringList &lista, const QString &item);
 
-} // namespace vyn::frames
+}   // namespace vyn::frames

@@ -89,8 +89,7 @@ bool wykonajSkrypt(sqlite3 *db, const QByteArray &sql, bool wTransakcji = false)
         if (!s || (wTransakcji && sterujeTransakcja(s)))
             continue;   // blanks, a comment, or the script's own transaction
         int kod;
-        while ((kod = sqlite3_step(s)) == SQLITE_ROW) {
-        }
+        while ((kod = sqlite3_step(s)) == SQLITE_ROW) {}
         if (kod != SQLITE_DONE) {
             bladBazy(db);
             return false;
@@ -99,7 +98,7 @@ bool wykonajSkrypt(sqlite3 *db, const QByteArray &sql, bool wTransakcji = false)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 std::vector<QString> TvynSqLiteRecordSet::Nastepny()
 {
@@ -114,7 +113,8 @@ void TvynSqLiteRecordSet::Wyczysc()
     m_pozycja = 0;
 }
 
-TvynSqLiteInsert::TvynSqLiteInsert() : TvynAction(QStringLiteral("SQLITE_INSERT")) {}
+TvynSqLiteInsert::TvynSqLiteInsert() : TvynAction(QStringLiteral("SQLITE_INSERT"))
+{}
 
 QVariant TvynSqLiteInsert::Action(TvynParametry *p)
 {
@@ -135,7 +135,8 @@ QVariant TvynSqLiteInsert::Action(TvynParametry *p)
     return 0;
 }
 
-TvynSqLiteDelete::TvynSqLiteDelete() : TvynAction(QStringLiteral("SQLITE_DELETE")) {}
+TvynSqLiteDelete::TvynSqLiteDelete() : TvynAction(QStringLiteral("SQLITE_DELETE"))
+{}
 
 QVariant TvynSqLiteDelete::Action(TvynParametry *p)
 {
@@ -145,11 +146,13 @@ QVariant TvynSqLiteDelete::Action(TvynParametry *p)
     return wykonajSkrypt(db.get(), zapytanie(p)) ? 0 : kBladZapytania;
 }
 
-TvynSqLiteSelectRecordSet::TvynSqLiteSelectRecordSet() : TvynAction(QStringLiteral("SQLITE_SELECT_RECORDSET")) {}
+TvynSqLiteSelectRecordSet::TvynSqLiteSelectRecordSet() : TvynAction(QStringLiteral("SQLITE_SELECT_RECORDSET"))
+{}
 
 QVariant TvynSqLiteSelectRecordSet::Action(TvynParametry *p)
 {
-    auto *rekordy = p ? dynamic_cast<TvynSqLiteRecordSet *>(p->Obiekty.Val(QStringLiteral("SQLITE:RECORDSET"))) : nullptr;
+    auto *rekordy =
+        p ? dynamic_cast<TvynSqLiteRecordSet *>(p->Obiekty.Val(QStringLiteral("SQLITE:RECORDSET"))) : nullptr;
     if (!rekordy)
         return kBrakRekordow;
     Baza db = otworz(p);

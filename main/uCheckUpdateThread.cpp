@@ -54,9 +54,10 @@ QDateTime dataCzas(const QString &tekst)
     return QDateTime::fromString(t, Qt::ISODate);
 }
 
-} // namespace
+}   // namespace
 
-TCheckUpdateThread::TCheckUpdateThread(UstawieniaAktualizacji ustawienia) : m_ustawienia(std::move(ustawienia)) {}
+TCheckUpdateThread::TCheckUpdateThread(UstawieniaAktualizacji ustawienia) : m_ustawienia(std::move(ustawienia))
+{}
 
 TCheckUpdateThread::~TCheckUpdateThread()
 {
@@ -72,7 +73,8 @@ bool TCheckUpdateThread::PytacSerwis(const QString &data, const QDateTime &teraz
     return zapisano.secsTo(teraz) / 60 > 5;
 }
 
-bool TCheckUpdateThread::NowszaOdObu(const TvynVersion &najnowsza, const TvynVersion &program, const TvynVersion &zapisana)
+bool TCheckUpdateThread::NowszaOdObu(const TvynVersion &najnowsza, const TvynVersion &program,
+                                     const TvynVersion &zapisana)
 {
     return najnowsza > program && najnowsza > zapisana;
 }
@@ -108,10 +110,13 @@ bool TCheckUpdateThread::PobierzInformacjeOAktualizacji(TvynVersion &najnowsza)
     if (!st.prepare(tr, QStringLiteral("SELECT * FROM P_GET_INFO(?)")) || !st.bind(0, m_ustawienia.wersjaProgramu)
         || !st.execute(tr))
         return false;
-    const int pauza = vyn::rtl::IniFile(m_ustawienia.plikAdministracji).ReadInteger(kSekcja, QStringLiteral("AUTOUPDATETIME"), 0);
+    const int pauza =
+        vyn::rtl::IniFile(m_ustawienia.plikAdministracji).ReadInteger(kSekcja, QStringLiteral("AUTOUPDATETIME"), 0);
     if ((pauza > 0 && !czekaj(pauza)) || !st.fetch())
         return false;
-    const auto kolumna = [&st](const char *nazwa) { return st.text(st.columnIndex(QString::fromLatin1(nazwa))).trimmed(); };
+    const auto kolumna = [&st](const char *nazwa) {
+        return st.text(st.columnIndex(QString::fromLatin1(nazwa))).trimmed();
+    };
     if (kolumna("PO_WYNIK") != u"1")
         return false;
     const QString wymagana = kolumna("PO_WERSJA_PATCH_WYMAGANA");
@@ -151,8 +156,9 @@ void TCheckUpdateThread::sprawdz()
     const std::optional<Instalator> wiersz = instalator(baza);
     if (!wiersz)
         return;
-    const QString potwierdzona = vyn::rtl::IniFile(m_ustawienia.plikUzytkownika)
-                                     .ReadString(QStringLiteral("config"), QStringLiteral("update_info_version"), QString());
+    const QString potwierdzona =
+        vyn::rtl::IniFile(m_ustawienia.plikUzytkownika)
+            .ReadString(QStringLiteral("config"), QStringLiteral("update_info_version"), QString());
     const QString wersja = WersjaDoPokazania(wiersz->wersja, m_ustawienia.wersjaProgramu, potwierdzona);
     if (!wersja.isEmpty())
         Q_EMIT NowaWersja(wersja);

@@ -19,11 +19,11 @@ namespace {
 // What the program writes into its base folder and a user would lose with the old program folder.
 QStringList wpisyUzytkownika()
 {
-    return {QStringLiteral("bazy.ini"), QStringLiteral("config.ini"), TAppConst::InstallFileName(),
-            QStringLiteral("vynadmin.ini"), QStringLiteral("data"), QStringLiteral("backup"),
-            QStringLiteral("layout"), QStringLiteral("dgr"), QStringLiteral("flt"),
-            QStringLiteral("settings"), QStringLiteral("rozkroje"), QStringLiteral("sterowanie"),
-            QStringLiteral("foliowanie"), QStringLiteral("komplety")};
+    return {QStringLiteral("bazy.ini"),     QStringLiteral("config.ini"), TAppConst::InstallFileName(),
+            QStringLiteral("vynadmin.ini"), QStringLiteral("data"),       QStringLiteral("backup"),
+            QStringLiteral("layout"),       QStringLiteral("dgr"),        QStringLiteral("flt"),
+            QStringLiteral("settings"),     QStringLiteral("rozkroje"),   QStringLiteral("sterowanie"),
+            QStringLiteral("foliowanie"),   QStringLiteral("komplety")};
 }
 
 // A copy of a file or folder (for a move across file systems, where a rename cannot be made).
@@ -34,7 +34,8 @@ bool kopiuj(const QString &z, const QString &do_)
     if (!vyn::rtl::makeOwnerOnlyPath(do_))
         return false;
     const QDir zrodlo(z);
-    for (const QFileInfo &wpis : zrodlo.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+    for (const QFileInfo &wpis :
+         zrodlo.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         if (wpis.isSymLink() || !kopiuj(wpis.filePath(), QDir(do_).filePath(wpis.fileName())))
             return false;
     return true;
@@ -77,7 +78,7 @@ void przepiszSciezki(const QString &plik, const QString &stary, const QString &n
         ini.UpdateFile();
 }
 
-} // namespace
+}   // namespace
 
 Przeniesienie PrzeniesDaneUzytkownika(const QString &stary, const QString &nowy)
 {
@@ -93,11 +94,14 @@ Przeniesienie PrzeniesDaneUzytkownika(const QString &stary, const QString &nowy)
         if (!QFileInfo::exists(zrodlo) || QFileInfo(zrodlo).isSymLink())
             continue;
         if (QFileInfo::exists(cel)) {
-            wynik.pozostawione << QStringLiteral("Dane programu: '%1' pozostaje w folderze programu, bo '%2' już istnieje.").arg(zrodlo, cel);
+            wynik.pozostawione << QStringLiteral(
+                                      "Dane programu: '%1' pozostaje w folderze programu, bo '%2' już istnieje.")
+                                      .arg(zrodlo, cel);
             continue;
         }
         if (!vyn::rtl::makeOwnerOnlyPath(do_) || !przenies(zrodlo, cel)) {
-            wynik.pozostawione << QStringLiteral("Dane programu: nie udało się przenieść '%1' do '%2'.").arg(zrodlo, cel);
+            wynik.pozostawione
+                << QStringLiteral("Dane programu: nie udało się przenieść '%1' do '%2'.").arg(zrodlo, cel);
             continue;
         }
         przeniesione << nazwa;
@@ -120,4 +124,4 @@ void PrzeniesDaneZFolderuProgramu()
         IF->Log->Warning(linia);
 }
 
-} // namespace tarvo
+}   // namespace tarvo

@@ -12,8 +12,8 @@ namespace tarvo {
 // where it is. Paths into the old folder in the moved INI files are rewritten to the new one.
 struct Przeniesienie
 {
-    QStringList przeniesione; // a line for each entry moved
-    QStringList pozostawione; // a line for each entry that could not be moved or both folders hold
+    QStringList przeniesione;   // a line for each entry moved
+    QStringList pozostawione;   // a line for each entry that could not be moved or both folders hold
 };
 Przeniesienie PrzeniesDaneUzytkownika(const QString &stary, const QString &nowy);
 
@@ -21,4 +21,4 @@ Przeniesienie PrzeniesDaneUzytkownika(const QString &stary, const QString &nowy)
 // Nothing is moved when $TARVO_HOME names the base folder.
 void PrzeniesDaneZFolderuProgramu();
 
-} // namespace tarvo
+}   // namespace tarvo

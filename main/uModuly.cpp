@@ -17,8 +17,8 @@ namespace {
 
 constexpr const char16_t *kModuly[] = {
     u"pkgCat.so", u"pkgFtr.so", u"pkgGrp.so", u"pkgPrl.so", u"pkgCtc2.so", u"pkgDoc.so", u"pkgLin.so", u"pkgCsh.so",
-    u"pkgIst.so", u"pkgCfg.so", u"pkgTrp.so", u"pkgWhs.so", u"pkgMch.so", u"pkgEmp.so", u"pkgMfg.so", u"pkgBom.so",
-    u"pkgStl.so", u"pkgDic.so", u"pkgSal.so", u"pkgLoy.so", u"pkgRte.so", u"pkgOrd.so", u"pkgDmd.so",
+    u"pkgIst.so", u"pkgCfg.so", u"pkgTrp.so", u"pkgWhs.so", u"pkgMch.so",  u"pkgEmp.so", u"pkgMfg.so", u"pkgBom.so",
+    u"pkgStl.so", u"pkgDic.so", u"pkgSal.so", u"pkgLoy.so", u"pkgRte.so",  u"pkgOrd.so", u"pkgDmd.so",
 };
 
 void bladRejestracji(const QString &plik, const QString &opis)
@@ -27,7 +27,7 @@ void bladRejestracji(const QString &plik, const QString &opis)
         IF->Log->Error(QStringLiteral("Rejestracja modułu ") + plik + QStringLiteral(": ") + opis);
 }
 
-} // namespace
+}   // namespace
 
 std::span<const char16_t *const> PlikiModulow()
 {
@@ -64,4 +64,4 @@ void ZaladujModuly(const QString &folder)
         LoadModule(folder, QString::fromUtf16(plik));
 }
 
-} // namespace tarvo
+}   // namespace tarvo

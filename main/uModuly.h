@@ -24,4 +24,4 @@ bool LoadModule(const QString &folder, const QString &plik);
 // LoadModule for every plug-in of the table, in its order.
 void ZaladujModuly(const QString &folder);
 
-} // namespace tarvo
+}   // namespace tarvo

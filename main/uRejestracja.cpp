@@ -106,13 +106,15 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("UPDATE_SQL"), akcja<MakeUpdateQuery>(QStringLiteral("UPDATE_SQL"))},
         {QStringLiteral("SET_UP_EDIT_STYLES"), akcja<SetUpEditStyles>(QStringLiteral("SET_UP_EDIT_STYLES"))},
         {QStringLiteral("GET_EDIT_STYLE"), akcja<TvynGetEditStyle>(QStringLiteral("GET_EDIT_STYLE"))},
-        {QStringLiteral("GET_EDIT_DISPLAY_FORMAT"), akcja<TvynGetDisplayFormat>(QStringLiteral("GET_EDIT_DISPLAY_FORMAT"))},
+        {QStringLiteral("GET_EDIT_DISPLAY_FORMAT"),
+         akcja<TvynGetDisplayFormat>(QStringLiteral("GET_EDIT_DISPLAY_FORMAT"))},
         {QStringLiteral("PRESENTATION_GENERATOR"),
          akcja<TvynPresentationGenerator>(QStringLiteral("PRESENTATION_GENERATOR"))},
         {QStringLiteral("PREAPARE_DB_VALUE"), akcja<TvynPreapareDbValue>(QStringLiteral("PREAPARE_DB_VALUE"))},
         {QStringLiteral("CHANGE_QUERY_CONTENT"), akcja<TvynChangeQueryContent>(QStringLiteral("CHANGE_QUERY_CONTENT"))},
         {QStringLiteral("SQLITE_INSERT"), akcja<TvynSqLiteInsert>(QStringLiteral("SQLITE_INSERT"))},
-        {QStringLiteral("SQLITE_SELECT_RECORDSET"), akcja<TvynSqLiteSelectRecordSet>(QStringLiteral("SQLITE_SELECT_RECORDSET"))},
+        {QStringLiteral("SQLITE_SELECT_RECORDSET"),
+         akcja<TvynSqLiteSelectRecordSet>(QStringLiteral("SQLITE_SELECT_RECORDSET"))},
         {QStringLiteral("SQLITE_DELETE"), akcja<TvynSqLiteDelete>(QStringLiteral("SQLITE_DELETE"))},
         // 9. - 12. Browsers, analyses, about box, stock test.
         {QStringLiteral("MI_PRZEGLADARKA_POMOC"), ramkaOkienProduktu(QStringLiteral("MI_PRZEGLADARKA_POMOC"))},
@@ -141,7 +143,8 @@ std::vector<KrokRejestracji> kroki()
         {QStringLiteral("FOCUS_ON_RECORD"), akcja<TvynPresentationUstawId>(QStringLiteral("FOCUS_ON_RECORD"))},
         {QStringLiteral("PRESENTATION_CLOSE_DATA_SOURCE"),
          akcja<TvynPresentationEntity_Close_Data_Source>(QStringLiteral("PRESENTATION_CLOSE_DATA_SOURCE"))},
-        {QStringLiteral("KODY_BLEDOW_FIREBIRD"), akcja<TvynKodyBledowFirebird_Action>(QStringLiteral("KODY_BLEDOW_FIREBIRD"))},
+        {QStringLiteral("KODY_BLEDOW_FIREBIRD"),
+         akcja<TvynKodyBledowFirebird_Action>(QStringLiteral("KODY_BLEDOW_FIREBIRD"))},
         // The message window that KODY_BLEDOW_FIREBIRD shows its text in.
         {QStringLiteral("APLIKACJA_KOMUNIKAT"), akcja<TvynAplikacjaKomunikat>(QStringLiteral("APLIKACJA_KOMUNIKAT"))},
         // 15. The second cipher library.
@@ -166,7 +169,7 @@ std::vector<KrokRejestracji> kroki()
     };
 }
 
-} // namespace
+}   // namespace
 
 const std::vector<KrokRejestracji> &KrokiRejestracji()
 {
@@ -185,7 +188,7 @@ void ZapiszWyjatek(const QString &gdzie)
     vyn::views::ZapiszWyjatek(gdzie);
 }
 
-} // namespace tarvo
+}   // namespace tarvo
 
 void RegisterActionsAndModules()
 {

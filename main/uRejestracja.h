@@ -75,4 +75,4 @@ TvynFrame *UtworzRamkeListy(int logIndeks, int sqlIndeks, TAppMapa *params, QWid
     return UtworzRamke<T>(logIndeks, sqlIndeks, params, parent);
 }
 
-} // namespace tarvo
+}   // namespace tarvo

@@ -55,4 +55,4 @@ Krok dialogOkienProduktu(const QString &identyfikator);
 // The document remarks form's edit-form opener (MI_DEWUWAGI), made in the same unit for the same reason.
 Krok edycjaUwagDokumentu(const QString &identyfikator);
 
-} // namespace tarvo
+}   // namespace tarvo

@@ -37,7 +37,7 @@ Krok listaOkienProduktu(const QString &identyfikator)
     return [identyfikator] { ramka<T>(identyfikator, AppIF ? &AppIF->ListFrames : nullptr)(); };
 }
 
-} // namespace
+}   // namespace
 
 Krok ramkaOkienProduktu(const QString &identyfikator)
 {
@@ -78,4 +78,4 @@ Krok edycjaUwagDokumentu(const QString &identyfikator)
     };
 }
 
-} // namespace tarvo
+}   // namespace tarvo

@@ -22,7 +22,7 @@
 
 namespace tarvo {
 std::function<TAppDM *(QObject *owner)> UtworzAppDM = [](QObject *owner) { return new TAppDM(owner); };
-} // namespace tarvo
+}   // namespace tarvo
 
 namespace {
 
@@ -33,8 +33,7 @@ QString opisWyjatku()
         throw;
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-    }
+    } catch (...) {}
     return QString();
 }
 
@@ -61,7 +60,7 @@ void zamknijSilnikBazy()
     fb_shutdown(0, fb_shutrsn_exit_called);
 }
 
-} // namespace
+}   // namespace
 
 int TarvoFreeStart()
 {
@@ -69,7 +68,7 @@ int TarvoFreeStart()
     std::unique_ptr<TvynTarvoIF> konfiguracja;
     std::unique_ptr<TAppDebug::TMapa> sciezki;
     try {
-        vyn::rtl::installQtTranslations(); // Qt's own dialogs and menus in Polish
+        vyn::rtl::installQtTranslations();   // Qt's own dialogs and menus in Polish
         // Files a killed run was writing (exports) go first.
         vyn::rtl::removeStalePartialFiles();
         AppIF = new TAppInterface();

@@ -24,4 +24,4 @@ int TarvoFreeStart();
 namespace tarvo {
 // Makes the data module; tests may put a failing one in its place.
 extern std::function<TAppDM *(QObject *owner)> UtworzAppDM;
-} // namespace tarvo
+}   // namespace tarvo

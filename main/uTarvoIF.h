@@ -62,4 +62,4 @@ std::span<const int> KodyOgolneZeZnakiem();
 // The rows whose message is written out, the irregular generic ones included.
 std::span<const KomunikatWiersz> KomunikatySzczegolowe();
 
-} // namespace tarvo
+}   // namespace tarvo

@@ -85,7 +85,7 @@ bool domena(QStringView domena)
     return kropki > 0;
 }
 
-} // namespace
+}   // namespace
 
 bool EmailPoprawny(const QString &adres)
 {
@@ -113,4 +113,4 @@ bool NipPoprawny(const QString &nip)
     return suma % 11 == cyfry[9].unicode() - u'0';
 }
 
-} // namespace tarvo
+}   // namespace tarvo

@@ -263,4 +263,4 @@ QString &SzablonPomocy();
 // The temporary attachments folder, made private to the user (mode 0700), as a canonical path;
 // "" when it is not configured, cannot be made, is a link or belongs to another user.
 QString FolderTymczasowy();
-} // namespace tarvo
+}   // namespace tarvo

@@ -53,7 +53,7 @@ vyn::fb::FbConnectParams serwisAktualizacji()
     return p;
 }
 
-} // namespace
+}   // namespace
 
 UstawieniaAktualizacji TfrMain::UstawieniaSprawdzania() const
 {
@@ -115,7 +115,8 @@ void TfrMain::paMessageClick()
     paMessage->hide();
     if (WersjaOczekujaca.isEmpty() || !AppDM || !AppDM->iniUserConfig)
         return;
-    AppDM->iniUserConfig->WriteString(QStringLiteral("config"), QStringLiteral("update_info_version"), WersjaOczekujaca);
+    AppDM->iniUserConfig->WriteString(QStringLiteral("config"), QStringLiteral("update_info_version"),
+                                      WersjaOczekujaca);
     AppDM->iniUserConfig->UpdateFile();
 }
 

@@ -344,7 +344,7 @@ constexpr WpisBudowy kBudowa[] = {
 };
 // clang-format on
 
-} // namespace
+}   // namespace
 
 const char *const CopyrightZuno = "© Autorzy programu ZUNO. Program udostępniany na licencji GPL-3.0.";
 
@@ -398,4 +398,4 @@ std::span<const WpisBudowy> InformacjeBudowy()
     return kBudowa;
 }
 
-} // namespace tarvo::glowne
+}   // namespace tarvo::glowne

@@ -39,7 +39,7 @@ vyn::rtl::IniFile *ustawienia()
     return AppDM ? AppDM->AppIni.get() : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 namespace tarvo {
 QString &FolderMotywow()
@@ -47,13 +47,13 @@ QString &FolderMotywow()
     static QString folder = vyn::rtl::programFolder() + QStringLiteral("/Skins/");
     return folder;
 }
-} // namespace tarvo
+}   // namespace tarvo
 
 QString TfrMain::PlikUkladuNawigacji() const
 {
     const QString folder = AppIF && AppIF->AppConst
-                               ? UserSettingsFolder(*AppIF->AppConst, AppData->Val(1, QStringLiteral("ID")))
-                               : QString();
+        ? UserSettingsFolder(*AppIF->AppConst, AppData->Val(1, QStringLiteral("ID")))
+        : QString();
     if (folder.isEmpty())
         return QString();
     return folder + QStringLiteral("nb2") + AppIF->AppConst->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN"));

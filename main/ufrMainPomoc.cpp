@@ -87,10 +87,10 @@ bool zapisz(const QString &plik, const QByteArray &tresc)
     QFile::remove(plik);
     QFile f(plik);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-           && f.write(tresc) == tresc.size() && f.flush();
+        && f.write(tresc) == tresc.size() && f.flush();
 }
 
-} // namespace
+}   // namespace
 
 QString &tarvo::SzablonPomocy()
 {
@@ -103,10 +103,10 @@ QVariant TfrMain::PokazPomoc(TvynParametry *parametry)
     const TvynRecord knf = konfiguracja();
     QFile szablon(tarvo::SzablonPomocy());
     if (!szablon.open(QIODevice::ReadOnly)) {
-        IF->Log->Error(QStringLiteral("[TfrMain] Nie można odczytać szablonu pomocy ") + szablon.fileName() + QStringLiteral(": ")
-                       + szablon.errorString());
-        vyn::rtl::showMessage(QStringLiteral("Nie można otworzyć pliku \"") + szablon.fileName() + QStringLiteral("\". ")
-                              + szablon.errorString());
+        IF->Log->Error(QStringLiteral("[TfrMain] Nie można odczytać szablonu pomocy ") + szablon.fileName()
+                       + QStringLiteral(": ") + szablon.errorString());
+        vyn::rtl::showMessage(QStringLiteral("Nie można otworzyć pliku \"") + szablon.fileName()
+                              + QStringLiteral("\". ") + szablon.errorString());
         return QVariant();
     }
     QStringList linie = QString::fromUtf8(szablon.readAll()).split(u'\n');

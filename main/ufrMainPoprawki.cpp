@@ -87,12 +87,15 @@ private:
 int wykonana(const QString &kod, TvynDbTech *dbt)
 {
     QString liczba;
-    if (dbt->SelField(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'POPRAWKI_JEDNORAZOWE'"),
-                      liczba, false)
+    if (dbt->SelField(
+            QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'POPRAWKI_JEDNORAZOWE'"),
+            liczba, false)
             <= 0
         || liczba != u"1")
         return -1;
-    if (dbt->SelField(QStringLiteral("SELECT COUNT(*) FROM POPRAWKI_JEDNORAZOWE WHERE KOD = '") + kod + u'\'', liczba, false) <= 0)
+    if (dbt->SelField(QStringLiteral("SELECT COUNT(*) FROM POPRAWKI_JEDNORAZOWE WHERE KOD = '") + kod + u'\'', liczba,
+                      false)
+        <= 0)
         return -1;
     return liczba == u"0" ? 0 : 1;
 }
@@ -104,9 +107,11 @@ bool zajmij(const QString &kod, Transakcja &t)
     if (!t.dbt() || !AppDM || !AppDM->AppDb)
         return false;
     vyn::fb::FbAttachment &baza = *AppDM->AppDb;
-    if (baza.execute(t.dbt()->getTransaction(), QStringLiteral("INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES (?)"), {kod}))
+    if (baza.execute(t.dbt()->getTransaction(), QStringLiteral("INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES (?)"),
+                     {kod}))
         return true;
-    log(QStringLiteral("Poprawka ") + kod + QStringLiteral(" pominięta: wykonuje ją inne stanowisko. ") + baza.lastError().toString());
+    log(QStringLiteral("Poprawka ") + kod + QStringLiteral(" pominięta: wykonuje ją inne stanowisko. ")
+        + baza.lastError().toString());
     return false;
 }
 
@@ -199,7 +204,7 @@ QString kanoniczna(const QString &sciezka)
     return QFileInfo(sciezka).canonicalFilePath();
 }
 
-} // namespace
+}   // namespace
 
 QString tarvo::FolderTymczasowy()
 {
@@ -238,7 +243,8 @@ void TfrMain::PrzekodujHaslaSmtp()
         return;
     const TvynConditions niepuste{{QStringLiteral("SMTP_PASSWORD"),
                                    TvynDbWhereConditions(vynSqlGlobal::woNotEqual, QString(), QString(), false, true)}};
-    if (przekoduj(knf, QString(), klucz, t.dbt()) && przekoduj(uzt, uzt->MakeWhere(&niepuste, QString()), klucz, t.dbt()))
+    if (przekoduj(knf, QString(), klucz, t.dbt())
+        && przekoduj(uzt, uzt->MakeWhere(&niepuste, QString()), klucz, t.dbt()))
         t.zatwierdz();
 }
 
@@ -251,7 +257,8 @@ void TfrMain::PrzeniesPlikiIniAnaliz()
     if (!zlc || !zajmij(kPoprawkaAnaliz, t))
         return;
     TvynRecordSet wiersze;
-    zlc->SelectRecordSet(&wiersze, QStringLiteral(" WHERE ( MI = 7000 OR MI BETWEEN 5000 AND 5999 ) AND PLIK_INI IS NULL "),
+    zlc->SelectRecordSet(&wiersze,
+                         QStringLiteral(" WHERE ( MI = 7000 OR MI BETWEEN 5000 AND 5999 ) AND PLIK_INI IS NULL "),
                          QStringLiteral("ID"), true, t.dbt());
     for (const TvynRecord &wiersz : wiersze) {
         const QByteArray bajty = bajtyZalacznika(wiersz);

@@ -19,9 +19,10 @@ QVariant odswiez(void (TfrMain::*odswiezenie)(), const char *gdzie)
     return QVariant();
 }
 
-} // namespace
+}   // namespace
 
-TvynRefreshPrzypomnienia::TvynRefreshPrzypomnienia() : TvynAction(QStringLiteral("REFRESH_PRZYPOMNIENIA")) {}
+TvynRefreshPrzypomnienia::TvynRefreshPrzypomnienia() : TvynAction(QStringLiteral("REFRESH_PRZYPOMNIENIA"))
+{}
 
 TvynRefreshPrzypomnienia::~TvynRefreshPrzypomnienia() = default;
 
@@ -30,7 +31,8 @@ QVariant TvynRefreshPrzypomnienia::Action(TvynParametry *)
     return odswiez(&TfrMain::OdswiezPrzypomnienia, "TvynRefreshPrzypomnienia");
 }
 
-TvynRefreshAwarie::TvynRefreshAwarie() : TvynAction(QStringLiteral("REFRESH_AWARIE")) {}
+TvynRefreshAwarie::TvynRefreshAwarie() : TvynAction(QStringLiteral("REFRESH_AWARIE"))
+{}
 
 TvynRefreshAwarie::~TvynRefreshAwarie() = default;
 

@@ -85,9 +85,8 @@ InstallSettings readInstallSettings()
     vyn::rtl::IniFile file(path);
     file.setAutoSave(false);
     file.setOwnerOnly(true);
-    const vyn::rtl::IniFile shipped(QFileInfo(shippedPath) != QFileInfo(path) && QFile::exists(shippedPath)
-                                        ? shippedPath
-                                        : QString());
+    const vyn::rtl::IniFile shipped(
+        QFileInfo(shippedPath) != QFileInfo(path) && QFile::exists(shippedPath) ? shippedPath : QString());
     bool changed = false;
     // A key missing or empty in the file is taken from the shipped file, else made anew;
     // the address is taken as it stands, even empty.
@@ -113,7 +112,7 @@ InstallSettings readInstallSettings()
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TAppConst::TAppConst()
 {
@@ -134,8 +133,7 @@ QString TAppConst::FileVersion(const QString &path)
             // Built in two pieces so that this search text is not itself taken for the marker.
             const QByteArray marker = QByteArray("@(#)TARVO_") + "VERSION=";
             const QByteArrayView bytes(data, file.size());
-            for (qsizetype at = bytes.indexOf(marker); at >= 0 && parts.isEmpty();
-                 at = bytes.indexOf(marker, at + 1)) {
+            for (qsizetype at = bytes.indexOf(marker); at >= 0 && parts.isEmpty(); at = bytes.indexOf(marker, at + 1)) {
                 const QByteArrayView rest = bytes.sliced(at + marker.size());
                 qsizetype end = 0;
                 while (end < rest.size() && end < 64 && rest[end] != '\0')
@@ -229,7 +227,11 @@ void TAppConst::AddSettings()
 
 void TAppConst::SetPaths(const QString &base)
 {
-    static const struct { const char *name; const char *suffix; } folders[] = {
+    static const struct
+    {
+        const char *name;
+        const char *suffix;
+    } folders[] = {
         {"KFG_SCIEZKA", ""},
         {"FILMIK_ROZKROJ", "/rzk_czekaj.avi"},
         {"RZK_SCHEMATY_KATALOG", "/rozkroje/"},

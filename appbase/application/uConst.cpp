@@ -27,8 +27,7 @@ int TConst::IConst(const QString &name) const
 }
 
 void TConst::SetPaths(const QString &)
-{
-}
+{}
 
 void TConst::Add(const QString &name, const QString &value)
 {

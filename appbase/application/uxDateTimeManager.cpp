@@ -29,24 +29,25 @@ QDateTime lastOfMonth(int year, int month)
     return midnight(year, month, QDate(year, month, 1).daysInMonth());
 }
 
-} // namespace
+}   // namespace
 
 TxDateTimeManager::TxDateTimeManager() : BaseDateTime(QDateTime::currentDateTime())
-{
-}
+{}
 
 TxDateTimeManager::TxDateTimeManager(int range, const QString &extraText, const QString &dateFormat,
                                      bool futureDateTime, bool extraFlag, const QDateTime &base)
-    : Range(range), ExtraText(extraText), DateFormat(dateFormat), FutureDateTime(futureDateTime),
-      ExtraFlag(extraFlag), BaseDateTime(base)
-{
-}
+    : Range(range),
+      ExtraText(extraText),
+      DateFormat(dateFormat),
+      FutureDateTime(futureDateTime),
+      ExtraFlag(extraFlag),
+      BaseDateTime(base)
+{}
 
 TxDateTimeManager::TxDateTimeManager(const QString &rangeText, const QString &extraText, const QString &dateFormat,
                                      bool futureDateTime, bool extraFlag, const QDateTime &base)
     : TxDateTimeManager(vyn::rtl::StrToIntDef(rangeText, 0), extraText, dateFormat, futureDateTime, extraFlag, base)
-{
-}
+{}
 
 int TxDateTimeManager::weekday() const
 {

@@ -58,8 +58,8 @@ QString katalogKopii(TvynTable *stanowiska, const QString &idStanowiska, const Q
 {
     if (!zapisany.isEmpty())
         return zapisany;
-    const QString domyslny = AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("DEFAULT_BACKUP_PATH"))
-                                                     : QString();
+    const QString domyslny =
+        AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("DEFAULT_BACKUP_PATH")) : QString();
     if (domyslny.isEmpty() || (!naSerwerze && !vyn::rtl::makeOwnerOnlyPath(domyslny))) {
         blad(QStringLiteral("Nie można utworzyć katalogu kopii zapasowych '%1'.").arg(domyslny));
         return QString();
@@ -116,7 +116,8 @@ bool kopiaLokalna(const vyn::fb::FbConnectParams &baza, const QString &sciezka)
         // Created first so that the engine writes into an owner-only file.
         QFile pusty(czesciowa);
         if (!pusty.open(QIODevice::WriteOnly | QIODevice::NewOnly, kTylkoWlasciciel)) {
-            blad(QStringLiteral("Nie można utworzyć pliku kopii zapasowej '%1': %2").arg(czesciowa, pusty.errorString()));
+            blad(QStringLiteral("Nie można utworzyć pliku kopii zapasowej '%1': %2")
+                     .arg(czesciowa, pusty.errorString()));
             return false;
         }
     }
@@ -133,15 +134,14 @@ bool kopiaLokalna(const vyn::fb::FbConnectParams &baza, const QString &sciezka)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 namespace AppKopieZapasowe {
 
 QString NazwaPliku(const QString &lokalizacja, const QString &wersja, const QDateTime &start)
 {
-    return plikBazy(lokalizacja) + QStringLiteral("_v") + wersja + u'_'
-        + start.toString(QStringLiteral("yyyy-MM-dd")) + u'_' + start.toString(QStringLiteral("HH-mm-ss"))
-        + QStringLiteral(".bak");
+    return plikBazy(lokalizacja) + QStringLiteral("_v") + wersja + u'_' + start.toString(QStringLiteral("yyyy-MM-dd"))
+        + u'_' + start.toString(QStringLiteral("HH-mm-ss")) + QStringLiteral(".bak");
 }
 
 QString MiejsceKopii(const QString &lokalizacja, const QString &plik)
@@ -243,4 +243,4 @@ int Wykonaj(const std::map<QString, QString> *parametry, QString *plik)
     return wynik;
 }
 
-} // namespace AppKopieZapasowe
+}   // namespace AppKopieZapasowe

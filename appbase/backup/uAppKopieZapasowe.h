@@ -21,13 +21,13 @@ namespace AppKopieZapasowe {
 
 // Results of Wykonaj below 1.
 enum Wynik : int {
-    kzpNiepotrzebna = 0,       // the day already has a backup
-    kzpBrakStanowiska = -1,    // no KOMPUTERY row for the current workstation
-    kzpBrakKatalogu = -2,      // the default backup folder cannot be created
-    kzpBladZapisu = -3,        // the KOPIE_ZAPASOWE row cannot be written
-    kzpBladKopii = -4,         // the backup failed (no row; any partial file is removed)
-    kzpBladOdczytu = -5,       // the backups of the day cannot be counted
-    kzpWTrakcie = -6,          // another backup of the database into the folder is running
+    kzpNiepotrzebna = 0,      // the day already has a backup
+    kzpBrakStanowiska = -1,   // no KOMPUTERY row for the current workstation
+    kzpBrakKatalogu = -2,     // the default backup folder cannot be created
+    kzpBladZapisu = -3,       // the KOPIE_ZAPASOWE row cannot be written
+    kzpBladKopii = -4,        // the backup failed (no row; any partial file is removed)
+    kzpBladOdczytu = -5,      // the backups of the day cannot be counted
+    kzpWTrakcie = -6,         // another backup of the database into the folder is running
 };
 
 // The backup file's name: the database file's name (the location after its last "\" or "/",
@@ -56,4 +56,4 @@ PKGAPPBASE_EXPORT int KopieZDzisiaj();
 // The id of the new KOPIE_ZAPASOWE row, or a Wynik. When given, `plik` receives the file's path.
 PKGAPPBASE_EXPORT int Wykonaj(const std::map<QString, QString> *parametry, QString *plik = nullptr);
 
-} // namespace AppKopieZapasowe
+}   // namespace AppKopieZapasowe

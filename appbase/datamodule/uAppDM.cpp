@@ -28,7 +28,7 @@ namespace {
 
 const QString kPlikKodowBledow = QStringLiteral("KodyBledow.ini");
 const QString kSekcjaKodow = QStringLiteral("ANG");
-constexpr int kBrakObiektu = -204; // an unknown table, view or procedure
+constexpr int kBrakObiektu = -204;   // an unknown table, view or procedure
 const QString kSekcjaConfig = QStringLiteral("config");
 const QString kSekcjaStara = QStringLiteral("TARVO");
 
@@ -75,14 +75,14 @@ void przeniesStaraSekcje(vyn::rtl::IniFile &ini)
     ini.setAutoSave(true);
 }
 
-} // namespace
+}   // namespace
 
 TAppDM::TAppDM(QObject *owner)
-    : QObject(owner)
-    , AppDb(std::make_unique<vyn::fb::FbAttachment>())
-    , itr1(std::make_unique<vyn::fb::FbTransaction>(*AppDb))
-    , AppDbBin(std::make_unique<vyn::fb::FbAttachment>())
-    , ibTranBin(std::make_unique<vyn::fb::FbTransaction>(*AppDbBin))
+    : QObject(owner),
+      AppDb(std::make_unique<vyn::fb::FbAttachment>()),
+      itr1(std::make_unique<vyn::fb::FbTransaction>(*AppDb)),
+      AppDbBin(std::make_unique<vyn::fb::FbAttachment>()),
+      ibTranBin(std::make_unique<vyn::fb::FbTransaction>(*AppDbBin))
 {
     setObjectName(QStringLiteral("AppDM"));
     DbE = new TvynDbEngine(this);
@@ -112,8 +112,8 @@ TAppDM::TAppDM(QObject *owner)
     przeniesStaraSekcje(*iniUserConfig);
     przeniesStaraSekcje(*AppIni);
 
-    const QStringList przestarzale{m_folderUzytkownika + QStringLiteral("/tarvo.ini"), program + QStringLiteral("tarvo.ini"),
-                                   program + QStringLiteral("taradmin.ini")};
+    const QStringList przestarzale{m_folderUzytkownika + QStringLiteral("/tarvo.ini"),
+                                   program + QStringLiteral("tarvo.ini"), program + QStringLiteral("taradmin.ini")};
     for (const QString &stary : przestarzale)
         QFile::remove(stary);
 }
@@ -174,11 +174,13 @@ void TAppDM::znakLogowania(vyn::fb::FbAttachment &polaczenie, const QString &lgw
     const QString wartosc = liczba ? QString::number(klucz) : QStringLiteral("NULL");
     vyn::fb::FbTransaction t(polaczenie);
     if (!t.start()
-        || !polaczenie.execute(t, QStringLiteral("EXECUTE BLOCK AS DECLARE R INTEGER; BEGIN "
-                                                 "R = RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', ")
+        || !polaczenie.execute(t,
+                               QStringLiteral("EXECUTE BLOCK AS DECLARE R INTEGER; BEGIN "
+                                              "R = RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', ")
                                    + wartosc + QStringLiteral("); END"))
         || !t.commit())
-        qWarning().noquote() << "[AppDM] the login's mark on the connection was not set:" << polaczenie.lastError().toString();
+        qWarning().noquote() << "[AppDM] the login's mark on the connection was not set:"
+                             << polaczenie.lastError().toString();
 }
 
 void TAppDM::przygotujDbT(TvynDbTechIBC *nowy, bool autoTransakcje)
@@ -217,8 +219,9 @@ QString TAppDM::TekstBleduSerwera(const vyn::rtl::IniFile *kodyBledow, int kodSq
     const QString tekst = kodyBledow ? kodyBledow->ReadString(kSekcjaKodow, kody, QString()) : QString();
     QString komunikat = QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji. ");
     if (tekst.isEmpty() && kodSql == kBrakObiektu)
-        komunikat += QStringLiteral("W bazie danych brakuje obiektu (tabeli, widoku lub procedury), którego ta operacja "
-                                    "potrzebuje.");
+        komunikat +=
+            QStringLiteral("W bazie danych brakuje obiektu (tabeli, widoku lub procedury), którego ta operacja "
+                           "potrzebuje.");
     else if (tekst.isEmpty())
         komunikat += QStringLiteral("Przyczyną może być wadliwa praca sieci komputerowej lub serwera bazy danych.");
     else
@@ -232,7 +235,7 @@ const QString kNieznanyWynikZatwierdzenia = QStringLiteral(
     "Utracono połączenie z serwerem bazy danych Firebird podczas zatwierdzania zmian. Nie wiadomo, czy zmiany "
     "zostały zapisane: sprawdź to po ponownym połączeniu z bazą.");
 
-} // namespace
+}   // namespace
 
 QString TAppDM::TekstUtraconegoPolaczenia(int kodSql, qint64 kodSerwera)
 {
@@ -258,7 +261,7 @@ void TAppDM::AppDbError(const vyn::fb::FbError &blad)
         return;
     }
     if (blad.isDiskFull())
-        return; // the back-end tells it
+        return;   // the back-end tells it
     const QString odmowa = TvynFireBirdErrorCodes::odmowa(blad);
     AppIF->Kom(odmowa.isEmpty() ? TekstBleduSerwera(iniKodyBledow.get(), blad.sqlCode, blad.gdsCode) : odmowa,
                vynKmn::kmnInformacja, 0);

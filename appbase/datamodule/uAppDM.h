@@ -28,7 +28,7 @@ namespace vyn::fb {
 class FbAttachment;
 class FbTransaction;
 struct FbError;
-} // namespace vyn::fb
+}   // namespace vyn::fb
 namespace vyn::rtl {
 class IniFile;
 }
@@ -103,5 +103,5 @@ private:
 
     QString DBAliasName;
     QString m_folderUzytkownika;
-    QString m_wylogowany; // the login that has ended, never put back
+    QString m_wylogowany;   // the login that has ended, never put back
 };

@@ -39,7 +39,7 @@ double zaokraglij4(double v)
     return std::round(v * 10000.0) / 10000.0;   // halves away from zero
 }
 
-} // namespace
+}   // namespace
 
 QVariant TAppNormalizatory::Ilosc(const QVariant &wartosc)
 {

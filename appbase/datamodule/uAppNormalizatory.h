@@ -13,13 +13,14 @@ class PKGAPPBASE_EXPORT TAppNormalizatory
 {
 public:
     // A calc editor while it changes.
-    struct Stan {
-        QString Tekst;          // the editing text
-        int Kursor = 0;         // caret position in Tekst
-        int MaksDlugosc = 0;    // 0: no limit
-        double Wartosc = 0;     // the editor's value
-        bool Fokus = false;     // the editor has the input focus
-        bool Sygnal = false;    // set when the input was refused (the editor beeps)
+    struct Stan
+    {
+        QString Tekst;         // the editing text
+        int Kursor = 0;        // caret position in Tekst
+        int MaksDlugosc = 0;   // 0: no limit
+        double Wartosc = 0;    // the editor's value
+        bool Fokus = false;    // the editor has the input focus
+        bool Sygnal = false;   // set when the input was refused (the editor beeps)
     };
 
     TAppNormalizatory() = delete;

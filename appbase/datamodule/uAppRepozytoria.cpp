@@ -20,11 +20,15 @@ const QString kKwota = QStringLiteral(",0.00;-,0.00");
 const QString kIlosc = QStringLiteral(",0.0000;-,0.0000");
 const QString kKurs = QStringLiteral(",0.000000;-,0.000000");
 
-TAppStyl styl(const char *nazwa, QColor tlo, QColor tekst = QColor(), const char *czcionka = nullptr,
-              int wysokosc = 0, bool pogrubiona = false)
+TAppStyl styl(const char *nazwa, QColor tlo, QColor tekst = QColor(), const char *czcionka = nullptr, int wysokosc = 0,
+              bool pogrubiona = false)
 {
-    return TAppStyl{QString::fromLatin1(nazwa), tlo, tekst,
-                    czcionka ? QString::fromLatin1(czcionka) : QString(), wysokosc, pogrubiona};
+    return TAppStyl{QString::fromLatin1(nazwa),
+                    tlo,
+                    tekst,
+                    czcionka ? QString::fromLatin1(czcionka) : QString(),
+                    wysokosc,
+                    pogrubiona};
 }
 
 std::vector<TAppStyl> noweStyle()
@@ -77,7 +81,8 @@ TAppEdytor zInnymi(TAppEdytor e, std::initializer_list<std::pair<const char *, c
     return e;
 }
 
-struct W {
+struct W
+{
     QVariant wartosc;
     const char *opis;
     int obrazek;
@@ -107,8 +112,9 @@ std::vector<TAppEdytor> noweEdytory()
         c.MiejscaDziesietne = 2;
         e.push_back(c);
     }
-    e.push_back(zInnymi(edytor("cxerPostep", R::PasekPostepu),
-                        {{"BeginColor", "#004080"}, {"EndColor", "#004080"}, {"BorderWidth", "1"}, {"PeakValue", "100"}}));
+    e.push_back(
+        zInnymi(edytor("cxerPostep", R::PasekPostepu),
+                {{"BeginColor", "#004080"}, {"EndColor", "#004080"}, {"BorderWidth", "1"}, {"PeakValue", "100"}}));
     e.push_back(kalkulator("cxerIlosc", kIlosc, N::Ilosc));
     e.push_back(kalkulator("cxerIloscCalkowita", QString()));
     for (const char *n : {"cxerKursWaluty", "erFrKursWaluty"}) {
@@ -130,7 +136,8 @@ std::vector<TAppEdytor> noweEdytory()
     e.push_back(dataNiePusta);
     e.push_back(zInnymi(edytor("erFrData", R::Data), {{"Kind", "Date"}, {"WeekNumbers", "1"}}));
     e.push_back(zInnymi(edytor("erFrDataCzas", R::Data), {{"Kind", "DateTime"}, {"InputKind", "RegExpr"}}));
-    TAppEdytor dataCzas = zInnymi(edytor("cxerDataCzas", R::Data), {{"Kind", "DateTime"}, {"EditFormat", "yyyy/MM/dd hh:mm"}});
+    TAppEdytor dataCzas =
+        zInnymi(edytor("cxerDataCzas", R::Data), {{"Kind", "DateTime"}, {"EditFormat", "yyyy/MM/dd hh:mm"}});
     dataCzas.FormatWyswietlania = QStringLiteral("yyyy/MM/dd hh:mm");
     e.push_back(dataCzas);
     e.push_back(edytor("cxerMainTextItem1", R::Tekst));
@@ -148,102 +155,162 @@ std::vector<TAppEdytor> noweEdytory()
     TAppEdytor przyciskNull = zInnymi(edytor("erFrButtonEditNull", R::PrzyciskEdycji), {{"Buttons", "2"}});
     przyciskNull.TylkoDoOdczytu = true;
     e.push_back(przyciskNull);
-    e.push_back(zInnymi(edytor("erAdresEmail", R::Hiperlacze), {{"SingleClick", "1"}, {"Prefix", "mailto:"}, {"UsePrefix", "OnExecute"}}));
+    e.push_back(zInnymi(edytor("erAdresEmail", R::Hiperlacze),
+                        {{"SingleClick", "1"}, {"Prefix", "mailto:"}, {"UsePrefix", "OnExecute"}}));
     e.push_back(zInnymi(edytor("erAdresWww", R::Hiperlacze), {{"SingleClick", "1"}, {"UsePrefix", "OnExecute"}}));
 
-    TAppEdytor ulamek = zWartosciami("erFrUlamekDziesietny", R::GrupaOpcji, {{0, "Ułamek zwykły", -1}, {1, "Ułamek dziesiętny", -1}});
+    TAppEdytor ulamek =
+        zWartosciami("erFrUlamekDziesietny", R::GrupaOpcji, {{0, "Ułamek zwykły", -1}, {1, "Ułamek dziesiętny", -1}});
     ulamek.WartoscDomyslna = 0;
     e.push_back(ulamek);
-    e.push_back(zWartosciami("erFrMszRodzaj", R::GrupaOpcji,
-                             {{0, "Maszyna", -1}, {1, "Osprzęt", -1}, {2, "Nazrzędzie", -1}, {3, "Linia produkcyjna", -1}}));
+    e.push_back(
+        zWartosciami("erFrMszRodzaj", R::GrupaOpcji,
+                     {{0, "Maszyna", -1}, {1, "Osprzęt", -1}, {2, "Nazrzędzie", -1}, {3, "Linia produkcyjna", -1}}));
     e.push_back(zWartosciami("erFrSrwTyp", R::GrupaOpcji,
-                             {{0, "Naprawa", -1}, {1, "Przegląd", -1}, {2, "Remont", -1}, {3, "Przezbrojenie", -1},
+                             {{0, "Naprawa", -1},
+                              {1, "Przegląd", -1},
+                              {2, "Remont", -1},
+                              {3, "Przezbrojenie", -1},
                               {4, "Konserwacja", -1}}));
     e.push_back(zWartosciami("erLwpRodzaj", R::GrupaOpcji, {{0, "Ustalenie stanu", -1}, {1, "Odczyt", -1}}));
     e.push_back(zWartosciami("erLczRodzaj", R::GrupaOpcji, {{0, "Kasowalny", -1}, {1, "Niekasowalny", -1}}));
 
     e.push_back(zWartosciami("imDewStatus", R::ListaObrazkow, {{0, "Nowy", 30}, {1, "Brudnopis", 1}}));
     e.push_back(zWartosciami("imDewEtykieta", R::ListaObrazkow,
-                             {{QStringLiteral("ARC"), "Archiwum", 31}, {QStringLiteral("INW"), "Inwentaryzacja", 32},
-                              {QStringLiteral("KMP"), "Kompletacja", 3}, {QStringLiteral("NZN"), nullptr, -1},
-                              {QStringLiteral("PMM"), "Przesunięcie", 5}, {QStringLiteral("PRD"), "Produkcja", 57},
+                             {{QStringLiteral("ARC"), "Archiwum", 31},
+                              {QStringLiteral("INW"), "Inwentaryzacja", 32},
+                              {QStringLiteral("KMP"), "Kompletacja", 3},
+                              {QStringLiteral("NZN"), nullptr, -1},
+                              {QStringLiteral("PMM"), "Przesunięcie", 5},
+                              {QStringLiteral("PRD"), "Produkcja", 57},
                               {QStringLiteral("DKM"), "Dekompletacja", 4},
                               {QStringLiteral("KKW"), "Korekta kosztu własnego", -1}}));
-    TAppEdytor prdTyp = zWartosciami("cxerPrdTyp", R::ListaObrazkow,
-                                     {{0, "Surowiec", 38}, {1, "Produkt", 48}, {2, "Usługa", 49}, {3, "Opakowanie", 10},
-                                      {4, "Część", 40}});
+    TAppEdytor prdTyp = zWartosciami(
+        "cxerPrdTyp", R::ListaObrazkow,
+        {{0, "Surowiec", 38}, {1, "Produkt", 48}, {2, "Usługa", 49}, {3, "Opakowanie", 10}, {4, "Część", 40}});
     prdTyp.TylkoDoOdczytu = true;
     prdTyp.Wyrownanie = Qt::AlignLeft | Qt::AlignVCenter;
     e.push_back(prdTyp);
     e.push_back(zWartosciami("erPprStatus", R::ListaObrazkow,
-                             {{0, "Oczekuje", -1}, {1, "Rozpoczęty", 33}, {2, "Wstrzymany", 39}, {3, nullptr, 3},
-                              {4, "Zakończony", 4}, {5, "Nie dotyczy", 85}}));
-    e.push_back(zWartosciami("imSrwStatus", R::ListaObrazkow,
-                             {{0, "Planowane", 81}, {1, "W relizacji", 82}, {2, "Wykonano", 74}, {3, "Anulowano", 73}}));
-    e.push_back(zWartosciami("erEprStatus", R::ListaObrazkow, {{0, "Oczekuje", -1}, {1, "Rozpoczęty", 33}, {2, "Zakończony", -1}}));
+                             {{0, "Oczekuje", -1},
+                              {1, "Rozpoczęty", 33},
+                              {2, "Wstrzymany", 39},
+                              {3, nullptr, 3},
+                              {4, "Zakończony", 4},
+                              {5, "Nie dotyczy", 85}}));
+    e.push_back(
+        zWartosciami("imSrwStatus", R::ListaObrazkow,
+                     {{0, "Planowane", 81}, {1, "W relizacji", 82}, {2, "Wykonano", 74}, {3, "Anulowano", 73}}));
+    e.push_back(zWartosciami("erEprStatus", R::ListaObrazkow,
+                             {{0, "Oczekuje", -1}, {1, "Rozpoczęty", 33}, {2, "Zakończony", -1}}));
     e.push_back(zWartosciami("erRcpRodzajOperacji", R::ListaObrazkow,
                              {{0, "Rozpoczęto", 33}, {1, "Wstrzymano/Zakończono", 39}, {2, "Wpisano ilość", 58}}));
-    e.push_back(zWartosciami("erPrdStatus", R::ListaObrazkow,
-                             {{1, "Planowanie", 21}, {2, "W produkcji", 33}, {3, "Produkt gotowy", 6}, {4, "Zakończona", 3}}));
-    e.push_back(obrazkiWSrodku(zWartosciami("imSystemowy", R::ListaObrazkow, {{0, "Własny", -1}, {1, "Systemowy", 64}})));
+    e.push_back(
+        zWartosciami("erPrdStatus", R::ListaObrazkow,
+                     {{1, "Planowanie", 21}, {2, "W produkcji", 33}, {3, "Produkt gotowy", 6}, {4, "Zakończona", 3}}));
+    e.push_back(
+        obrazkiWSrodku(zWartosciami("imSystemowy", R::ListaObrazkow, {{0, "Własny", -1}, {1, "Systemowy", 64}})));
     e.push_back(zWartosciami("erStanyStatus", R::ListaObrazkow,
-                             {{-1, "Niestanowy", 50}, {0, "Brak na stanie", 73}, {1, "Poniżej minimum", 77},
-                              {2, "Stan w normie", 74}, {3, "Powyżej maksimum", 77}}));
+                             {{-1, "Niestanowy", 50},
+                              {0, "Brak na stanie", 73},
+                              {1, "Poniżej minimum", 77},
+                              {2, "Stan w normie", 74},
+                              {3, "Powyżej maksimum", 77}}));
     e.push_back(zWartosciami("erAktKierunek", R::ListaObrazkow, {{-1, "Wychodząca", 70}, {1, "Przychodząca", 69}}));
-    TAppEdytor srwTyp = zWartosciami("erSrwTyp", R::ListaObrazkow,
-                                     {{0, "Naprawa", 0}, {1, "Przegląd", -1}, {2, "Remont", -1}, {3, "Konserwacja", -1},
-                                      {4, "Awaria", -1}});
+    TAppEdytor srwTyp = zWartosciami(
+        "erSrwTyp", R::ListaObrazkow,
+        {{0, "Naprawa", 0}, {1, "Przegląd", -1}, {2, "Remont", -1}, {3, "Konserwacja", -1}, {4, "Awaria", -1}});
     srwTyp.BezObrazkow = true;
     e.push_back(srwTyp);
-    e.push_back(obrazkiWSrodku(zWartosciami("erPrdKontrolaJakosci", R::ListaObrazkow,
-                                            {{0, "Brak kontroli jakości dostaw", -1}, {1, "Kontrola jakości dostaw", 68}})));
-    e.push_back(obrazkiWSrodku(zWartosciami("erPrdPartie", R::ListaObrazkow,
-                                            {{0, "Bez rejestracji numerów partii", -1}, {1, "Rejestracji numerów partii", 19}})));
-    e.push_back(obrazkiWSrodku(zWartosciami("erPrdHandlowy", R::ListaObrazkow,
-                                            {{0, "Nieoferowany do sprzedaży", -1}, {1, "Oferowany do sprzedaży", 11}})));
-    e.push_back(obrazkiWSrodku(zWartosciami("erPrtBlokada", R::ListaObrazkow,
-                                            {{0, "Partia dostępna", -1}, {1, "Partia zablokowana", 52}})));
+    e.push_back(
+        obrazkiWSrodku(zWartosciami("erPrdKontrolaJakosci", R::ListaObrazkow,
+                                    {{0, "Brak kontroli jakości dostaw", -1}, {1, "Kontrola jakości dostaw", 68}})));
+    e.push_back(obrazkiWSrodku(
+        zWartosciami("erPrdPartie", R::ListaObrazkow,
+                     {{0, "Bez rejestracji numerów partii", -1}, {1, "Rejestracji numerów partii", 19}})));
+    e.push_back(obrazkiWSrodku(zWartosciami(
+        "erPrdHandlowy", R::ListaObrazkow, {{0, "Nieoferowany do sprzedaży", -1}, {1, "Oferowany do sprzedaży", 11}})));
+    e.push_back(obrazkiWSrodku(
+        zWartosciami("erPrtBlokada", R::ListaObrazkow, {{0, "Partia dostępna", -1}, {1, "Partia zablokowana", 52}})));
     e.push_back(obrazkiWSrodku(zWartosciami("erNieTak", R::ListaObrazkow, {{0, "Nie", -1}, {1, "Tak", 74}})));
-    e.push_back(zInnymi(zWartosciami("imSdzStatus", R::ListaObrazkow,
-                                     {{0, "Nieokreślony", 86}, {1, "Pozytywny", 83}, {2, "Negatywny", 77}, {3, "Nie wykonano", 85}}),
-                        {{"PostPopupValueOnTab", "1"}}));
-    e.push_back(zWartosciami("erKjkStatus", R::ListaObrazkow,
-                             {{-2, "Nie dotyczy", -1}, {-1, "Oczekuje", 81}, {0, "Rozpoczęta", 68}, {1, "Zakończona", 74}}));
+    e.push_back(zInnymi(
+        zWartosciami("imSdzStatus", R::ListaObrazkow,
+                     {{0, "Nieokreślony", 86}, {1, "Pozytywny", 83}, {2, "Negatywny", 77}, {3, "Nie wykonano", 85}}),
+        {{"PostPopupValueOnTab", "1"}}));
+    e.push_back(
+        zWartosciami("erKjkStatus", R::ListaObrazkow,
+                     {{-2, "Nie dotyczy", -1}, {-1, "Oczekuje", 81}, {0, "Rozpoczęta", 68}, {1, "Zakończona", 74}}));
     return e;
 }
 
 // Pictures of the image lists by index (freedesktop icon names).
-struct Obrazek {
+struct Obrazek
+{
     int indeks;
     const char *ikona;
 };
 
 const Obrazek kActions16[] = {
-    {0, "applications-engineering"}, {1, "accessories-text-editor"}, {3, "media-playback-stop"}, {4, "edit-select-all"},
-    {5, "go-jump"}, {6, "emblem-favorite"}, {10, "mail-attachment"}, {11, "emblem-photos"}, {19, "format-justify-fill"},
-    {21, "appointment-new"}, {23, "x-office-spreadsheet"}, {30, "document-new"}, {31, "folder"}, {32, "edit-find"},
-    {33, "media-playback-start"}, {38, "applications-system"}, {39, "media-playback-pause"}, {40, "emblem-system"},
-    {48, "package-x-generic"}, {49, "preferences-system"}, {50, "list-remove"}, {52, "system-lock-screen"},
-    {57, "system-run"}, {58, "accessories-calculator"}, {61, "applications-accessories"}, {64, "emblem-system"}, {65, "process-stop"},
-    {68, "system-search"}, {69, "go-previous"}, {70, "go-next"}, {73, "dialog-error"}, {74, "dialog-information"},
-    {77, "dialog-warning"}, {81, "appointment"}, {82, "view-refresh"}, {83, "emblem-favorite"}, {85, "process-stop"},
+    {0, "applications-engineering"},
+    {1, "accessories-text-editor"},
+    {3, "media-playback-stop"},
+    {4, "edit-select-all"},
+    {5, "go-jump"},
+    {6, "emblem-favorite"},
+    {10, "mail-attachment"},
+    {11, "emblem-photos"},
+    {19, "format-justify-fill"},
+    {21, "appointment-new"},
+    {23, "x-office-spreadsheet"},
+    {30, "document-new"},
+    {31, "folder"},
+    {32, "edit-find"},
+    {33, "media-playback-start"},
+    {38, "applications-system"},
+    {39, "media-playback-pause"},
+    {40, "emblem-system"},
+    {48, "package-x-generic"},
+    {49, "preferences-system"},
+    {50, "list-remove"},
+    {52, "system-lock-screen"},
+    {57, "system-run"},
+    {58, "accessories-calculator"},
+    {61, "applications-accessories"},
+    {64, "emblem-system"},
+    {65, "process-stop"},
+    {68, "system-search"},
+    {69, "go-previous"},
+    {70, "go-next"},
+    {73, "dialog-error"},
+    {74, "dialog-information"},
+    {77, "dialog-warning"},
+    {81, "appointment"},
+    {82, "view-refresh"},
+    {83, "emblem-favorite"},
+    {85, "process-stop"},
     {86, "help-browser"},
     // the maintenance dictionaries: locations, units and rates, employee groups, object types, failures;
     // the overhauls of the to-do tree
-    {2, "go-home"}, {43, "applications-office"}, {66, "system-users"}, {79, "computer"}, {90, "emblem-important"},
+    {2, "go-home"},
+    {43, "applications-office"},
+    {66, "system-users"},
+    {79, "computer"},
+    {90, "emblem-important"},
     {7, "applications-utilities"},
 };
 const Obrazek kIl1[] = {
-    {0, "go-home"}, {1, "document-new"}, {2, "document-open"}, {3, "document-save"}, {4, "document-print"},
-    {5, "document-print-preview"}, {6, "edit-delete"}, {7, "edit-find"}, {8, "system-log-out"}, {52, "view-refresh"},
-    {77, "help-browser"},
+    {0, "go-home"},        {1, "document-new"},           {2, "document-open"}, {3, "document-save"},
+    {4, "document-print"}, {5, "document-print-preview"}, {6, "edit-delete"},   {7, "edit-find"},
+    {8, "system-log-out"}, {52, "view-refresh"},          {77, "help-browser"},
 };
-const Obrazek kTabs[] = {{0, "folder"}, {1, "x-office-document"}, {2, "x-office-spreadsheet"}, {3, "preferences-system"}};
+const Obrazek kTabs[] = {
+    {0, "folder"}, {1, "x-office-document"}, {2, "x-office-spreadsheet"}, {3, "preferences-system"}};
 const Obrazek kCxButtons[] = {{0, "go-down"}, {1, "edit-clear"}};
-const Obrazek kButtons[] = {{0, "document-new"}, {1, "document-properties"}, {2, "edit-delete"}, {3, "view-refresh"},
-                            {4, "document-print"}, {5, "dialog-ok"}, {6, "process-stop"}};
+const Obrazek kButtons[] = {{0, "document-new"},   {1, "document-properties"}, {2, "edit-delete"}, {3, "view-refresh"},
+                            {4, "document-print"}, {5, "dialog-ok"},           {6, "process-stop"}};
 
-struct Lista {
+struct Lista
+{
     const char *nazwa;
     int rozmiar;
     const Obrazek *obrazki;
@@ -297,10 +364,16 @@ void ustawHandlery(vyn::widgets::EditItem &element, TAppNormalizator n, int maks
     switch (n) {
     case N::Brak: break;
     case N::Ilosc:
-        element.onValidate = [](QVariant &v, QString &) { v = TAppNormalizatory::Ilosc(v); return true; };
+        element.onValidate = [](QVariant &v, QString &) {
+            v = TAppNormalizatory::Ilosc(v);
+            return true;
+        };
         break;
     case N::DataNiePusta:
-        element.onValidate = [](QVariant &v, QString &) { v = TAppNormalizatory::DataNiePusta(v); return true; };
+        element.onValidate = [](QVariant &v, QString &) {
+            v = TAppNormalizatory::DataNiePusta(v);
+            return true;
+        };
         break;
     case N::IloscCalkowita: element.onChange = zmiana(&TAppNormalizatory::IloscCalkowita, maksDlugosc); break;
     case N::Ilosc4: element.onChange = zmiana(&TAppNormalizatory::Ilosc4, maksDlugosc); break;
@@ -334,7 +407,8 @@ void ustawWlasciwosci(const TAppEdytor &e, vyn::widgets::EditProperties &p)
     for (const TAppWartoscEdytora &w : e.Wartosci)
         p.choices.push_back({w.Wartosc, w.Opis, w.Obrazek});
     p.editFormat = inne(e, "EditFormat");
-    p.dateKind = inne(e, "Kind") == QLatin1String("DateTime") ? vyn::widgets::DateKind::DateTime : vyn::widgets::DateKind::Date;
+    p.dateKind =
+        inne(e, "Kind") == QLatin1String("DateTime") ? vyn::widgets::DateKind::DateTime : vyn::widgets::DateKind::Date;
     p.weekNumbers = inne(e, "WeekNumbers") == QLatin1String("1");
     p.inputCheck = inne(e, "InputKind") == QLatin1String("RegExpr");
     p.password = inne(e, "EchoMode") == QLatin1String("Password");
@@ -355,8 +429,9 @@ void ustawWlasciwosci(const TAppEdytor &e, vyn::widgets::EditProperties &p)
             p.prefix = inne(e, "Prefix");
         p.prefixOnExecuteOnly = inne(e, "UsePrefix") == QLatin1String("OnExecute");
     }
-    const EditButton przyciski[] = {{QStringLiteral("go-down"), vyn::widgets::EditButtonKind::Glyph, QStringLiteral("Wybierz z listy")},
-                                    {QStringLiteral("edit-clear"), vyn::widgets::EditButtonKind::Glyph, QStringLiteral("Wyczyść")}};
+    const EditButton przyciski[] = {
+        {QStringLiteral("go-down"), vyn::widgets::EditButtonKind::Glyph, QStringLiteral("Wybierz z listy")},
+        {QStringLiteral("edit-clear"), vyn::widgets::EditButtonKind::Glyph, QStringLiteral("Wyczyść")}};
     const int ile = std::clamp(inne(e, "Buttons").toInt(), 0, 2);
     p.buttons.assign(przyciski, przyciski + ile);
 }
@@ -368,7 +443,7 @@ const T *poNazwie(const std::vector<T> &wpisy, const QString &nazwa)
     return it == wpisy.end() ? nullptr : &*it;
 }
 
-} // namespace
+}   // namespace
 
 const std::vector<TAppStyl> &TAppRepozytoria::Style()
 {
@@ -379,8 +454,8 @@ const std::vector<TAppStyl> &TAppRepozytoria::Style()
 const TAppArkuszStylow &TAppRepozytoria::ArkuszDomyslny()
 {
     static const TAppArkuszStylow arkusz{QStringLiteral("cxssDefault"), QStringLiteral("cxsZEBRA1"),
-                                         QStringLiteral("cxsZEBRA2"), QStringLiteral("cxsACTIVE"),
-                                         QStringLiteral("cxStyle1"), QStringLiteral("cxsHeader")};
+                                         QStringLiteral("cxsZEBRA2"),   QStringLiteral("cxsACTIVE"),
+                                         QStringLiteral("cxStyle1"),    QStringLiteral("cxsHeader")};
     return arkusz;
 }
 
@@ -410,9 +485,11 @@ vyn::widgets::StyleRepository &TAppRepozytoria::cxsrMain()
         const TAppArkuszStylow &a = ArkuszDomyslny();
         using vyn::widgets::StyleSlot;
         vyn::widgets::StyleSheet *arkusz = r->addStyleSheet(vyn::widgets::StyleSheetKind::Table, a.Nazwa);
-        const std::pair<StyleSlot, QString> sloty[] = {{StyleSlot::ContentEven, a.Parzyste}, {StyleSlot::ContentOdd, a.Nieparzyste},
-                                                      {StyleSlot::Selection, a.Zaznaczenie}, {StyleSlot::Footer, a.Stopka},
-                                                      {StyleSlot::Header, a.Naglowek}};
+        const std::pair<StyleSlot, QString> sloty[] = {{StyleSlot::ContentEven, a.Parzyste},
+                                                       {StyleSlot::ContentOdd, a.Nieparzyste},
+                                                       {StyleSlot::Selection, a.Zaznaczenie},
+                                                       {StyleSlot::Footer, a.Stopka},
+                                                       {StyleSlot::Header, a.Naglowek}};
         for (const auto &[slot, nazwa] : sloty)
             arkusz->setStyle(slot, r->style(nazwa));
         return r;

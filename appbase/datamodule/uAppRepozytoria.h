@@ -16,43 +16,57 @@ namespace vyn::widgets {
 class EditRepository;
 class ImageList;
 class StyleRepository;
-}
+}   // namespace vyn::widgets
 
-struct TAppStyl {
+struct TAppStyl
+{
     QString Nazwa;
-    QColor Tlo;                  // invalid: not assigned
-    QColor Tekst;                // invalid: not assigned
-    QString Czcionka;            // empty: not assigned
-    int WysokoscCzcionki = 0;    // pixels; 0: not assigned
+    QColor Tlo;                 // invalid: not assigned
+    QColor Tekst;               // invalid: not assigned
+    QString Czcionka;           // empty: not assigned
+    int WysokoscCzcionki = 0;   // pixels; 0: not assigned
     bool Pogrubiona = false;
 };
 
 // Parts of the default table-view style sheet and the styles they take.
-struct TAppArkuszStylow {
+struct TAppArkuszStylow
+{
     QString Nazwa;
     QString Parzyste, Nieparzyste, Zaznaczenie, Stopka, Naglowek;
 };
 
 enum class TAppRodzajEdytora {
-    Waluta, Kalkulator, PasekPostepu, PoleWyboru, Data, Tekst, Memo, ListaWyboru,
-    PrzyciskEdycji, Hiperlacze, GrupaOpcji, ListaObrazkow,
+    Waluta,
+    Kalkulator,
+    PasekPostepu,
+    PoleWyboru,
+    Data,
+    Tekst,
+    Memo,
+    ListaWyboru,
+    PrzyciskEdycji,
+    Hiperlacze,
+    GrupaOpcji,
+    ListaObrazkow,
 };
 
 // The handler an editor item runs on its input (TAppNormalizatory).
 enum class TAppNormalizator { Brak, Ilosc, DataNiePusta, IloscCalkowita, Ilosc4, KwotaBezZnaku };
 
-struct TAppWartoscEdytora {
+struct TAppWartoscEdytora
+{
     QVariant Wartosc;
     QString Opis;
-    int Obrazek = -1;            // index in the 16-pixel action images; -1: none
+    int Obrazek = -1;   // index in the 16-pixel action images; -1: none
 };
 
-struct TAppEdytor {
+struct TAppEdytor
+{
     QString Nazwa;
     TAppRodzajEdytora Rodzaj = TAppRodzajEdytora::Tekst;
-    QString FormatWyswietlania;  // FormatFloat / date format; empty: the editor's own
+    QString FormatWyswietlania;   // FormatFloat / date format; empty: the editor's own
     bool SeparatorTysiecy = true;
-    int MiejscaDziesietne = -1;  // -1: the editor's own
+    int MiejscaDziesietne = -1;   // -1: the editor's own
     bool TylkoDoOdczytu = false;
     Qt::Alignment Wyrownanie = Qt::AlignLeft;
     bool TylkoObrazki = false;   // image lists: pictures without descriptions

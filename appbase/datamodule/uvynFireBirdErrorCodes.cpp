@@ -41,7 +41,8 @@ Miejsce miejsceBledu(const QString &tekst)
     static const QRegularExpression tabela(QStringLiteral("on (?:view or )?table \"?([A-Za-z0-9_$]+)\"?"));
     static const QRegularExpression klucz(QStringLiteral("Problematic key value is \\((.*)\\)"));
     static const QRegularExpression kolumnaKlucza(QStringLiteral("\"([^\"]+)\" ="));
-    static const QRegularExpression kolumna(QStringLiteral("validation error for column \"?([A-Za-z0-9_$]+)\"?\\.\"?([A-Za-z0-9_$]+)\"?"));
+    static const QRegularExpression kolumna(
+        QStringLiteral("validation error for column \"?([A-Za-z0-9_$]+)\"?\\.\"?([A-Za-z0-9_$]+)\"?"));
     Miejsce m;
     if (const QRegularExpressionMatch t = tabela.match(tekst); t.hasMatch())
         m.tabela = t.captured(1);
@@ -106,7 +107,7 @@ QString ograniczenie(const QString &tekst)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-} // namespace
+}   // namespace
 
 void TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(const QString &nazwa, const QString &tekst)
 {
@@ -118,7 +119,8 @@ void TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(const QString &nazwa, const
 
 QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad)
 {
-    if (const auto wlasna = odmowyOgraniczen().find(ograniczenie(blad.text).toUpper()); wlasna != odmowyOgraniczen().end())
+    if (const auto wlasna = odmowyOgraniczen().find(ograniczenie(blad.text).toUpper());
+        wlasna != odmowyOgraniczen().end())
         return wlasna->second;
     const Miejsce m = miejsceBledu(blad.text);
     const QStringList pola = podpisy(m);
@@ -128,7 +130,8 @@ QString TvynFireBirdErrorCodes::odmowa(const vyn::fb::FbError &blad)
     case FbErrorKind::ForeignKeyOnDelete:
         if (m.tabela.isEmpty())
             return komunikatBledu(blad);
-        return QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „%1”.").arg(nazwaTabeli(m.tabela));
+        return QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „%1”.")
+            .arg(nazwaTabeli(m.tabela));
     case FbErrorKind::ForeignKeyOnWrite:
         if (pola.isEmpty())
             return komunikatBledu(blad);

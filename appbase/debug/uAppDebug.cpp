@@ -29,8 +29,7 @@ const QString kNie = QStringLiteral("No");
 const QString kSeparator = QStringLiteral(" | ");
 
 // A name holding one of the secret words, as a whole identifier.
-const QString kNazwaTajna =
-    QStringLiteral("\\b[A-Za-z0-9_]*(?:HASLO|HASŁO|PASS|PWD|SECRET|SEKRET)[A-Za-z0-9_]*\\b");
+const QString kNazwaTajna = QStringLiteral("\\b[A-Za-z0-9_]*(?:HASLO|HASŁO|PASS|PWD|SECRET|SEKRET)[A-Za-z0-9_]*\\b");
 
 const QRegularExpression &wzorzecKlucza()
 {
@@ -43,8 +42,7 @@ const QRegularExpression &wzorzecKlucza()
 const QRegularExpression &wzorzecPrzypisania()
 {
     static const QRegularExpression re(
-        QStringLiteral("(") + kNazwaTajna
-            + QStringLiteral(")(\\s*=\\s*)(?:'(?:[^']|'')*'|\"[^\"]*\"|[^\\s'\",;:&)]+)"),
+        QStringLiteral("(") + kNazwaTajna + QStringLiteral(")(\\s*=\\s*)(?:'(?:[^']|'')*'|\"[^\"]*\"|[^\\s'\",;:&)]+)"),
         QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -57,7 +55,8 @@ const QRegularExpression &wzorzecInsert()
 }
 
 // Items of a VALUES list starting at `od` (after its "("): [start, end) of each, and the closing ")".
-struct Elementy {
+struct Elementy
+{
     QList<std::pair<qsizetype, qsizetype>> zakresy;
     qsizetype koniec = -1;
 };
@@ -123,7 +122,7 @@ QString wartosc(const TAppDebug::TMapa &mapa, const QString &klucz)
     return it == mapa.end() ? QString() : it->second;
 }
 
-} // namespace
+}   // namespace
 
 TAppDebug::TAppDebug(const TMapa *sciezki)
 {

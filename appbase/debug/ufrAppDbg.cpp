@@ -60,12 +60,12 @@ bool zapisz(const QString &plik, const QString &tekst)
     return f.write(dane) == dane.size() && f.commit();
 }
 
-} // namespace
+}   // namespace
 
 TfrAppDbg::TfrAppDbg(QWidget *owner, const std::map<QString, QString> *sciezki)
-    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint)
-    , m_sciezkaText(sciezka(sciezki, QStringLiteral("TEXT_LOG_PATH")))
-    , m_sciezkaSql(sciezka(sciezki, QStringLiteral("SQL_LOG_PATH")))
+    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint),
+      m_sciezkaText(sciezka(sciezki, QStringLiteral("TEXT_LOG_PATH"))),
+      m_sciezkaSql(sciezka(sciezki, QStringLiteral("SQL_LOG_PATH")))
 {
     setObjectName(QStringLiteral("frAppDbg"));
     setWindowTitle(QStringLiteral("TARVO - DEBUGGER"));

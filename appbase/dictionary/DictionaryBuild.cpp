@@ -12,9 +12,8 @@ TvynFieldMap fieldMap(std::span<const Column> columns)
 {
     TvynFieldMap map;
     for (const Column &c : columns)
-        map[QString::fromLatin1(c.name)] =
-            TvynDbFieldDescription(vynSqlGlobal::vynDbFieldTypes(c.type), c.required, c.unique,
-                                   QString::fromUtf8(c.caption));
+        map[QString::fromLatin1(c.name)] = TvynDbFieldDescription(vynSqlGlobal::vynDbFieldTypes(c.type), c.required,
+                                                                  c.unique, QString::fromUtf8(c.caption));
     return map;
 }
 
@@ -43,8 +42,7 @@ std::unique_ptr<TvynView> makeView(const Record &record, TvynDbEngine *engine, T
 
 std::unique_ptr<TvynStoredProc> makeProc(const Record &record, TvynDbEngine *engine, TvynDbTech *tech)
 {
-    return std::make_unique<TvynStoredProc>(QString::fromLatin1(record.name), paramMap(record.params), engine,
-                                            tech);
+    return std::make_unique<TvynStoredProc>(QString::fromLatin1(record.name), paramMap(record.params), engine, tech);
 }
 
 std::vector<const Record *> recordsToBuild(RecordKind kind)
@@ -68,4 +66,4 @@ std::vector<const Record *> recordsToBuild(RecordKind kind)
     return ordered;
 }
 
-} // namespace vyn::dict
+}   // namespace vyn::dict

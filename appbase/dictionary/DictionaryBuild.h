@@ -21,14 +21,12 @@ PKGAPPBASE_EXPORT TvynFieldMap fieldMap(std::span<const Column> columns);
 PKGAPPBASE_EXPORT TvynParamMap paramMap(std::span<const Param> params);
 
 // The record object of a table, view or procedure Record over the given engine and back-end.
-PKGAPPBASE_EXPORT std::unique_ptr<TvynTable> makeTable(const Record &record, TvynDbEngine *engine,
-                                                       TvynDbTech *tech);
-PKGAPPBASE_EXPORT std::unique_ptr<TvynView> makeView(const Record &record, TvynDbEngine *engine,
-                                                     TvynDbTech *tech);
+PKGAPPBASE_EXPORT std::unique_ptr<TvynTable> makeTable(const Record &record, TvynDbEngine *engine, TvynDbTech *tech);
+PKGAPPBASE_EXPORT std::unique_ptr<TvynView> makeView(const Record &record, TvynDbEngine *engine, TvynDbTech *tech);
 PKGAPPBASE_EXPORT std::unique_ptr<TvynStoredProc> makeProc(const Record &record, TvynDbEngine *engine,
                                                            TvynDbTech *tech);
 
 // The Records of one kind in build order; records missing from the order list come last.
 PKGAPPBASE_EXPORT std::vector<const Record *> recordsToBuild(RecordKind kind);
 
-} // namespace vyn::dict
+}   // namespace vyn::dict

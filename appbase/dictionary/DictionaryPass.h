@@ -45,4 +45,4 @@ void buildPass(RecordKind kind, TAppTablica<R *, N> &slots,
     }
 }
 
-} // namespace vyn::dict
+}   // namespace vyn::dict

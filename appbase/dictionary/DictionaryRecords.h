@@ -46,8 +46,8 @@ struct Record
 {
     RecordKind kind;
     const char *name;
-    ident::Name identifier;       // MI_ for tables and views, SPI_ for procedures
-    const char *key;              // primary-key column; null for procedures
+    ident::Name identifier;   // MI_ for tables and views, SPI_ for procedures
+    const char *key;          // primary-key column; null for procedures
     std::span<const Column> columns;
     std::span<const Param> params;
     BackEnd backEnd = BackEnd::Main;
@@ -59,4 +59,4 @@ PKGAPPBASE_EXPORT std::vector<std::span<const Record>> allRecords();
 // The names of one kind in the order the builder creates them (generated).
 PKGAPPBASE_EXPORT std::span<const char *const> buildOrder(RecordKind kind);
 
-} // namespace vyn::dict
+}   // namespace vyn::dict

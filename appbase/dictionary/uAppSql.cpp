@@ -18,7 +18,7 @@ constexpr Param cnnIdParams[] = {
     {"PO_ID", pOut, tInt},
 };
 
-} // namespace
+}   // namespace
 
 TAppSql::TAppSql()
 {
@@ -45,8 +45,7 @@ TAppSql::~TAppSql()
 void TAppSql::CreateAll()
 {
     delete AppIF->ProcCnnId;
-    AppIF->ProcCnnId =
-        new TvynStoredProc(QStringLiteral("P_CNN_ID"), paramMap(cnnIdParams), AppDM->DbE, AppDM->DbT);
+    AppIF->ProcCnnId = new TvynStoredProc(QStringLiteral("P_CNN_ID"), paramMap(cnnIdParams), AppDM->DbE, AppDM->DbT);
     buildPass(RecordKind::Table, AppIF->Tables, &makeTable);
 }
 

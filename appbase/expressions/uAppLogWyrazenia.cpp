@@ -29,7 +29,7 @@ int oblicz(const QString &tekst, double &wynik)
     return ExpressionEvaluator::calculateDouble(vyn::rtl::toCp1250(tekst), wynik);
 }
 
-} // namespace
+}   // namespace
 
 namespace AppLog {
 
@@ -89,4 +89,4 @@ QString GetVarNamesFromString(const QString &tekst)
     return wynik;
 }
 
-} // namespace AppLog
+}   // namespace AppLog

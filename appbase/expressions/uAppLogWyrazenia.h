@@ -27,4 +27,4 @@ PKGAPPBASE_EXPORT QString SetExpressionVariables(const QString &wyrazenie, const
 // The distinct names in order of first appearance, each followed by "\r\n"; "" when none.
 PKGAPPBASE_EXPORT QString GetVarNamesFromString(const QString &tekst);
 
-} // namespace AppLog
+}   // namespace AppLog

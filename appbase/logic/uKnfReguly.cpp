@@ -80,7 +80,7 @@ QString nazwaZmiennej(const KnfReguly::TMapa &wartosci, const QString &kolumna)
     return wartosc(wartosci, kolumna).trimmed();
 }
 
-} // namespace
+}   // namespace
 
 int KnfReguly::SprawdzPuleIPrecyzje(const TMapa &wartosci)
 {
@@ -176,8 +176,9 @@ QString KnfReguly::Komunikat(int kod)
         {PobraniaNastepna, QStringLiteral("Numer następnej przesyłki pobraniowej musi należeć do puli numerów.")},
         {PaczkiKolejnosc,
          QStringLiteral("Numer początkowy puli numerów dla paczek musi być mniejszy od numeru końcowego.")},
-        {PobraniaKolejnosc, QStringLiteral("Numer początkowy puli numerów dla przesyłek pobraniowych musi być "
-                                           "mniejszy od numeru końcowego.")},
+        {PobraniaKolejnosc,
+         QStringLiteral("Numer początkowy puli numerów dla przesyłek pobraniowych musi być "
+                        "mniejszy od numeru końcowego.")},
         {PrecyzjaSprzedazy, QStringLiteral("Precyzja cen sprzedaży musi zawierać się w zakresie od 2 do 6.")},
         {PrecyzjaZakupu, QStringLiteral("Precyzja cen zakupu musi zawierać się w zakresie od 2 do 6.")},
         {ZmiennaDluga, QStringLiteral("Nazwa zmiennej nie może zawierać więcej niż 4 znaki.")},

@@ -48,12 +48,15 @@ int chronione(const QString &praca, int identyfikator, Praca &&wykonaj)
     try {
         return wykonaj();
     } catch (...) {
-        BladLogu(QStringLiteral("[TLog] Wyjątek w %1 obiektu logiki %2: %3").arg(praca).arg(identyfikator).arg(OpisWyjatku()));
+        BladLogu(QStringLiteral("[TLog] Wyjątek w %1 obiektu logiki %2: %3")
+                     .arg(praca)
+                     .arg(identyfikator)
+                     .arg(OpisWyjatku()));
         return -1;
     }
 }
 
-} // namespace
+}   // namespace
 
 const QString TLog::RekordZmieniony =
     QStringLiteral("Rekord został zmieniony przez innego użytkownika. Zamknij formularz i otwórz go ponownie.");
@@ -81,8 +84,7 @@ QString TLog::NewPKValue()
 }
 
 void TLog::Services()
-{
-}
+{}
 
 int TLog::ZapiszWiele(const QString &pkList, TAppMapa *wartosci, bool sprawdzaj)
 {
@@ -205,9 +207,9 @@ void TLog::ZmienDbTech(TvynDbTech *dbt)
 
 bool TLog::MaPrawo(Polecenie polecenie) const
 {
-    const QString &kod = polecenie == Polecenie::Dodaj  ? m_prawa.dodaj
-                         : polecenie == Polecenie::Edytuj ? m_prawa.edytuj
-                                                          : m_prawa.usun;
+    const QString &kod = polecenie == Polecenie::Dodaj ? m_prawa.dodaj
+        : polecenie == Polecenie::Edytuj               ? m_prawa.edytuj
+                                                       : m_prawa.usun;
     return kod.isEmpty() || LogCommon::Uprawnienie(kod, QString());
 }
 
@@ -292,7 +294,8 @@ int TLog::sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const T
     QStringList pola;
     for (const auto &entry : wartosci) {
         const QString &kolumna = entry.first;
-        if (kolumna != kUztId && odczytane.count(kolumna) && JestIdentyfikatorem(kolumna) && m_tabela->FieldExists(kolumna))
+        if (kolumna != kUztId && odczytane.count(kolumna) && JestIdentyfikatorem(kolumna)
+            && m_tabela->FieldExists(kolumna))
             pola << kolumna;
     }
     const QString kluczGlowny = m_tabela->getPrimaryKey();
@@ -308,8 +311,8 @@ int TLog::sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const T
         BladLogu(QStringLiteral("[TLog::Zapisz] ") + blad.toString());
         if (AppIF)
             AppIF->Kom(TvynFireBirdErrorCodes::komunikatBledu(blad), vynKmn::kmnInformacja, 0);
-        const bool zablokowany = blad.kind == vyn::fb::FbErrorKind::LockConflict
-            || blad.kind == vyn::fb::FbErrorKind::UpdateConflict;
+        const bool zablokowany =
+            blad.kind == vyn::fb::FbErrorKind::LockConflict || blad.kind == vyn::fb::FbErrorKind::UpdateConflict;
         return zablokowany ? iREKORD_ZABLOKOWANY : -1;
     }
     if (!odczytany)
@@ -381,8 +384,8 @@ int TLog::UsunZalaczniki(const QString &idRekordu, const QString &identyfikator)
         const QString sql = QStringLiteral("SELECT Z.ID FROM ZALACZNIKI Z "
                                            "JOIN ZALACZNIKI_NAGLOWKI N ON Z.FK_ZLC_ZNG = N.ID "
                                            "WHERE N.MI = ? AND N.ID_REKORDU = ?");
-        if (!st.prepare(dbt->getTransaction(), sql)
-            || !st.bindAll({*mi, *rekord}) || !st.execute(dbt->getTransaction())) {
+        if (!st.prepare(dbt->getTransaction(), sql) || !st.bindAll({*mi, *rekord})
+            || !st.execute(dbt->getTransaction())) {
             BladLogu(QStringLiteral("[TLog::UsunZalaczniki] ") + st.lastError().toString());
             return -1;
         }

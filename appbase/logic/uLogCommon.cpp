@@ -26,7 +26,7 @@ int numer(const QString &identyfikator)
     return AppIF && AppIF->IConst ? AppIF->IConst(identyfikator) : -1;
 }
 
-} // namespace
+}   // namespace
 
 TvynTable *tabelaWgNazwy(const QString &identyfikator)
 {
@@ -63,7 +63,7 @@ QString rowne(const TvynView &widok, std::initializer_list<std::pair<QString, QS
     return widok.MakeWhere(&c, QString());
 }
 
-} // namespace vyn::logcommon
+}   // namespace vyn::logcommon
 
 using namespace vyn::logcommon;
 
@@ -138,7 +138,7 @@ QDate ostatniMiesiaca(const QDate &d)
     return QDate(d.year(), d.month(), d.daysInMonth());
 }
 
-} // namespace
+}   // namespace
 
 QString LogCommon::KodStawkiVat(const QString &id)
 {
@@ -162,7 +162,8 @@ int LogCommon::JmSystemowa(const QString &kod)
 
 int LogCommon::BazowaJm(const QString &produktId)
 {
-    return kluczGdzie("MI_PRD2JM", {{QStringLiteral("FK_PRD"), produktId}, {QStringLiteral("BAZOWA"), QStringLiteral("1")}});
+    return kluczGdzie("MI_PRD2JM",
+                      {{QStringLiteral("FK_PRD"), produktId}, {QStringLiteral("BAZOWA"), QStringLiteral("1")}});
 }
 
 int LogCommon::TkrDomyslny()
@@ -301,29 +302,62 @@ void LogCommon::UstawDatyDlaOkresu(const QDateTime &d, int kod, QDateTime &od, Q
     const QDate dzien = d.date();
     const QDate dzis = QDate::currentDate();
     switch (kod) {
-    case 1: od = d; do_ = d; break;
+    case 1:
+        od = d;
+        do_ = d;
+        break;
     case 2:
         od = poczatekDnia(poniedzialek(dzien));
         do_ = koniecDnia(poniedzialek(dzien).addDays(6));
         break;
-    case 3: od = poczatekDnia(pierwszyMiesiaca(dzien, 0)); do_ = koniecDnia(ostatniMiesiaca(dzien)); break;
-    case 4: od = poczatekDnia(QDate(dzien.year(), 1, 1)); do_ = koniecDnia(QDate(dzien.year(), 12, 31)); break;
+    case 3:
+        od = poczatekDnia(pierwszyMiesiaca(dzien, 0));
+        do_ = koniecDnia(ostatniMiesiaca(dzien));
+        break;
+    case 4:
+        od = poczatekDnia(QDate(dzien.year(), 1, 1));
+        do_ = koniecDnia(QDate(dzien.year(), 12, 31));
+        break;
     case 6:
         od = poczatekDnia(poniedzialek(dzien).addDays(-7));
         do_ = koniecDnia(poniedzialek(dzien).addDays(6));
         break;
-    case 8: od = poczatekDnia(pierwszyMiesiaca(dzien, 1)); do_ = koniecDnia(ostatniMiesiaca(dzien)); break;
+    case 8:
+        od = poczatekDnia(pierwszyMiesiaca(dzien, 1));
+        do_ = koniecDnia(ostatniMiesiaca(dzien));
+        break;
     case 12:
         od = poczatekDnia(QDate(dzien.year() - 1, 1, 1));
         do_ = koniecDnia(QDate(dzien.year() - 1, 12, 31));
         break;
-    case 13: od = d.addDays(-7); do_ = d; break;
-    case 14: od = d.addDays(-14); do_ = poczatekDnia(dzis); break;
-    case 15: od = d.addDays(-30); do_ = poczatekDnia(dzis); break;
-    case 16: od = poczatekDnia(pierwszyMiesiaca(dzien, 2)); do_ = koniecDnia(ostatniMiesiaca(dzien)); break;
-    case 17: od = poczatekDnia(pierwszyMiesiaca(dzien, 3)); do_ = koniecDnia(ostatniMiesiaca(dzien)); break;
-    case 18: od = poczatekDnia(pierwszyMiesiaca(dzien, 6)); do_ = koniecDnia(ostatniMiesiaca(dzien)); break;
-    case 19: od = poczatekDnia(pierwszyMiesiaca(dzien, 9)); do_ = koniecDnia(ostatniMiesiaca(dzien)); break;
+    case 13:
+        od = d.addDays(-7);
+        do_ = d;
+        break;
+    case 14:
+        od = d.addDays(-14);
+        do_ = poczatekDnia(dzis);
+        break;
+    case 15:
+        od = d.addDays(-30);
+        do_ = poczatekDnia(dzis);
+        break;
+    case 16:
+        od = poczatekDnia(pierwszyMiesiaca(dzien, 2));
+        do_ = koniecDnia(ostatniMiesiaca(dzien));
+        break;
+    case 17:
+        od = poczatekDnia(pierwszyMiesiaca(dzien, 3));
+        do_ = koniecDnia(ostatniMiesiaca(dzien));
+        break;
+    case 18:
+        od = poczatekDnia(pierwszyMiesiaca(dzien, 6));
+        do_ = koniecDnia(ostatniMiesiaca(dzien));
+        break;
+    case 19:
+        od = poczatekDnia(pierwszyMiesiaca(dzien, 9));
+        do_ = koniecDnia(ostatniMiesiaca(dzien));
+        break;
     default: break;
     }
 }
@@ -348,7 +382,7 @@ QChar przesun(QChar c, bool upper)
     return QChar(char16_t(c.unicode() - LogCommon::UstalKorekteWielblada(c, upper)));
 }
 
-} // namespace
+}   // namespace
 
 QString LogCommon::StylWielbladzi(const QString &tekst, bool upper, QChar separator)
 {

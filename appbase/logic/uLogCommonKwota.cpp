@@ -67,7 +67,7 @@ QString slownie(const Slownik &s, int kwota)
     return tekst;
 }
 
-} // namespace
+}   // namespace
 
 QString LogCommon::KwotaSlownie(int kwota)
 {

@@ -26,4 +26,4 @@ QString rowne(const TvynView &widok, std::initializer_list<std::pair<QString, QS
 
 TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const QString &wartosc);
 
-} // namespace vyn::logcommon
+}   // namespace vyn::logcommon

@@ -25,12 +25,12 @@ bool znakKodu(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
-} // namespace
+}   // namespace
 
 bool LogCommon::KodWPrawach(const QString &prawa, const QString &kod)
 {
     if (kod.isEmpty() || !std::all_of(kod.cbegin(), kod.cend(), znakKodu))
-        return false; // a code holds no separator
+        return false;   // a code holds no separator
     for (qsizetype p = prawa.indexOf(kod); p >= 0; p = prawa.indexOf(kod, p + 1)) {
         const qsizetype koniec = p + kod.size();
         const bool poczatek = p == 0 || !znakKodu(prawa.at(p - 1));
@@ -73,8 +73,8 @@ bool LogCommon::UprawnienieTerminal(const QString &kod, const QString &pracownik
         return false;
     // The employee's active codes, tested by the same rule as the user's.
     vyn::data::StringList kody;
-    const QString gdzie =
-        vyn::logcommon::rowne(*v, {{QStringLiteral("ID"), pracownikId}, {QStringLiteral("AKTYWNE"), QStringLiteral("1")}});
+    const QString gdzie = vyn::logcommon::rowne(
+        *v, {{QStringLiteral("ID"), pracownikId}, {QStringLiteral("AKTYWNE"), QStringLiteral("1")}});
     if (v->SelectListWhere(&kody, QStringLiteral("UPR_KOD"), gdzie, false, true, false) <= 0)
         return false;
     return KodWPrawach(kody.texts().join(u','), kod);

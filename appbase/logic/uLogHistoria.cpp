@@ -44,7 +44,7 @@ TvynDbTech *backEndHistorii(const TvynTable *tabela)
     return dbt && AppDM && dbt->MainConnection() == AppDM->AppDb.get() ? dbt : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 QString TLog::tekstZmian(const TAppMapa &wartosci, const TAppMapa *zapisane) const
 {

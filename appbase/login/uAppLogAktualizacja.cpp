@@ -137,7 +137,7 @@ void sprawdz()
     zainstaluj();
 }
 
-} // namespace
+}   // namespace
 
 int SprawdzAktualizacje(vyn::rtl::IniFile *, const QString &)
 {
@@ -172,7 +172,8 @@ bool PodpisInstalatoraPoprawny(const QString &plik, const QByteArray &podpis)
     bool zgodny = false;
     try {
         const CryptoPP::ed25519Verifier weryfikator(reinterpret_cast<const CryptoPP::byte *>(klucz.constData()));
-        zgodny = weryfikator.VerifyMessage(dane, size_t(f.size()), reinterpret_cast<const CryptoPP::byte *>(podpis.constData()),
+        zgodny = weryfikator.VerifyMessage(dane, size_t(f.size()),
+                                           reinterpret_cast<const CryptoPP::byte *>(podpis.constData()),
                                            size_t(podpis.size()));
     } catch (...) {
         zgodny = false;
@@ -181,4 +182,4 @@ bool PodpisInstalatoraPoprawny(const QString &plik, const QByteArray &podpis)
     return zgodny;
 }
 
-} // namespace AppLog
+}   // namespace AppLog

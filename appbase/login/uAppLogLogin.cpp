@@ -36,11 +36,15 @@ const QString kLastOpened = QStringLiteral("LAST_OPENED");
 constexpr int kProby = 3;
 
 // The definition map's keys and the keys of its section in "bazy.ini", in the order written.
-const struct {
+const struct
+{
     const char *mapa;
     const char *ini;
 } kKluczeDefinicji[] = {
-    {"LOKALIZACJA", "lokalizacja"}, {"IP", "serwer"}, {"SCIEZKA", "konfiguracja"}, {"DBUZYTKOWNIK", "dbuzytkownik"},
+    {"LOKALIZACJA", "lokalizacja"},
+    {"IP", "serwer"},
+    {"SCIEZKA", "konfiguracja"},
+    {"DBUZYTKOWNIK", "dbuzytkownik"},
 };
 
 QString iniKey()
@@ -105,7 +109,8 @@ bool pierwszeUruchomienie(IniFile *bazy, QWidget *owner)
 
     const QString program = IF->Knf(QStringLiteral("PROGRAM_NAME")).toString();
     const QString folderProgramu = AppLogLogin::Stala(QStringLiteral("SCIEZKA_PROGRAMU"));
-    TAppMapa d{{QStringLiteral("KOD"), program}, {QStringLiteral("DBUZYTKOWNIK"), QStringLiteral("SYSDBA")},
+    TAppMapa d{{QStringLiteral("KOD"), program},
+               {QStringLiteral("DBUZYTKOWNIK"), QStringLiteral("SYSDBA")},
                {QStringLiteral("SCIEZKA"), folderProgramu + QStringLiteral("data")}};
     QString login = QStringLiteral("ADMIN");
     if (AppIF->Dialogs.Exs(IDX("DI_BAZA"))) {
@@ -144,7 +149,8 @@ QString loginAdministratora(IniFile *bazy, const QString &baza)
         return QString();
     QString kod;
     if (TvynTable *uzytkownicy = AppIF->Tables.Val(IDX("MI_UZT"))) {
-        const TAppMapa rowne{{QStringLiteral("ADMINISTRATOR"), QStringLiteral("1")}, {QStringLiteral("VYN"), QStringLiteral("0")}};
+        const TAppMapa rowne{{QStringLiteral("ADMINISTRATOR"), QStringLiteral("1")},
+                             {QStringLiteral("VYN"), QStringLiteral("0")}};
         uzytkownicy->SelectFieldWhere(kod, QStringLiteral("KOD"), uzytkownicy->MakeWhere(&rowne, QString()));
     }
     RozlaczBaze();
@@ -195,7 +201,8 @@ void wczytajUzytkownika(int uzytkownik)
         uzytkownicy->SelectRecordPk(&wiersz, QString::number(uzytkownik), true);
     QString prawa;
     if (TvynView *uprawnienia = AppIF->Views.Val(IDX("MI_UZTUPR"))) {
-        const TAppMapa rowne{{QStringLiteral("ID"), QString::number(uzytkownik)}, {QStringLiteral("AKTYWNE"), QStringLiteral("1")}};
+        const TAppMapa rowne{{QStringLiteral("ID"), QString::number(uzytkownik)},
+                             {QStringLiteral("AKTYWNE"), QStringLiteral("1")}};
         vyn::data::StringList lista;
         uprawnienia->SelectListWhereOrder(&lista, QStringLiteral("UPR_KOD"), uprawnienia->MakeWhere(&rowne, QString()),
                                           QStringLiteral("KOLEJNOSC"), false, false, false);
@@ -227,17 +234,19 @@ void ustawFolderyUzytkownika(IniFile *bazy, const QString &baza, int uzytkownik)
     if (k.isEmpty())
         k = QStringLiteral("data");
     if (!QFileInfo(AppLogLogin::FolderBezwzgledny(k)).isDir()) {
-        AppIF->Kom(QStringLiteral("Nie znaleziono katalogu do zapisu konfiguracji. ( '") + k
-                       + QStringLiteral("'). Nie będzie możliwy zapis i odczyt ustawień konfiguracyjnych. Skontaktuj się "
-                                        "z administratorem systemu w celu rozwiązania problemu."),
-                   vynKmn::kmnInformacja);
+        AppIF->Kom(
+            QStringLiteral("Nie znaleziono katalogu do zapisu konfiguracji. ( '") + k
+                + QStringLiteral("'). Nie będzie możliwy zapis i odczyt ustawień konfiguracyjnych. Skontaktuj się "
+                                 "z administratorem systemu w celu rozwiązania problemu."),
+            vynKmn::kmnInformacja);
         return;
     }
     AppIF->AppConst->SetPaths(AppLogLogin::FolderBezwzgledny(k));
 
     const QString id = QString::number(uzytkownik);
     const QString rozszerzenie = AppLogLogin::Stala(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN"));
-    const struct {
+    const struct
+    {
         std::unique_ptr<IniFile> &ini;
         const char *folder;
         const char *prefiks;
@@ -323,7 +332,7 @@ int zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
     return uzytkownik;
 }
 
-} // namespace
+}   // namespace
 
 int Zaloguj(IniFile *bazy, QString &baza, QWidget *owner)
 {
@@ -379,7 +388,7 @@ int AutentykacjaUzytkownika(TAppMapa *params)
     return id;
 }
 
-} // namespace AppLog
+}   // namespace AppLog
 
 void AppLog::WczytajDaneFirmy()
 {

@@ -27,7 +27,7 @@ class TvynInterface;
 namespace vyn::fb {
 struct FbOds;
 struct FbVersion;
-} // namespace vyn::fb
+}   // namespace vyn::fb
 namespace vyn::rtl {
 class IniFile;
 }
@@ -37,19 +37,19 @@ namespace AppLog {
 // Results of PolaczZBaza.
 enum KodPolaczenia : int {
     plcPolaczono = 0,
-    plcBrakPolaczenia = -2,         // the main or the binaries database did not open
+    plcBrakPolaczenia = -2,   // the main or the binaries database did not open
     plcNieznanyBlad = -3,
-    plcBladRozlaczenia = -4,        // closing the previous connection failed
+    plcBladRozlaczenia = -4,   // closing the previous connection failed
     plcBrakWersjiProgramu = -5,
     plcBrakWersjiBazy = -6,
-    plcBazaNowsza = -7,             // newer than the program and not accepting it: the update check
-    plcKonwersja = -8,              // older than the program: it must be converted
-    plcAktualizacja = -9,           // being converted right now
-    plcBrakObiektuPolaczenia = -11, // the server check got no connection
-    plcWersjaKlienta = -12,         // client library outside the supported line
+    plcBazaNowsza = -7,               // newer than the program and not accepting it: the update check
+    plcKonwersja = -8,                // older than the program: it must be converted
+    plcAktualizacja = -9,             // being converted right now
+    plcBrakObiektuPolaczenia = -11,   // the server check got no connection
+    plcWersjaKlienta = -12,           // client library outside the supported line
     plcWersjaSerwera = -13,
-    plcWersjaOds = -14,             // on-disk structure
-    plcBazaZajeta = -15,            // the database file is held by another program
+    plcWersjaOds = -14,    // on-disk structure
+    plcBazaZajeta = -15,   // the database file is held by another program
 };
 
 // The login: returns the logged-in user's id, 0 when nobody logged in. `baza` receives the name of
@@ -100,7 +100,7 @@ PKGAPPBASE_EXPORT bool PodpisInstalatoraPoprawny(const QString &plik, const QByt
 // configuration has no function of its own for it.
 PKGAPPBASE_EXPORT void WczytajDaneFirmy();
 
-} // namespace AppLog
+}   // namespace AppLog
 
 // Registers the actions the login runs by name, unless registered already (Zaloguj makes sure of
 // them; the program may register them, or its own of the same names, earlier):

@@ -16,4 +16,4 @@ QString UstawienieInstalacji(const QString &klucz);
 // An absolute folder for a folder setting: a relative one lies in the program's base folder.
 QString FolderBezwzgledny(const QString &folder);
 
-} // namespace AppLogLogin
+}   // namespace AppLogLogin

@@ -84,8 +84,8 @@ QString zapis(const QByteArray &sol, int iteracje, const QByteArray &skrot)
 // A stored value of the current form: true with its parts.
 bool rozloz(const QString &zapisany, QByteArray &sol, int &iteracje, QByteArray &skrot)
 {
-    static const QRegularExpression wzor =
-        vyn::rtl::wholeTextPattern(QStringLiteral("PBKDF2-SHA256\\$([1-9][0-9]{3,6})\\$([0-9a-f]{32})\\$([0-9a-f]{64})"));
+    static const QRegularExpression wzor = vyn::rtl::wholeTextPattern(
+        QStringLiteral("PBKDF2-SHA256\\$([1-9][0-9]{3,6})\\$([0-9a-f]{32})\\$([0-9a-f]{64})"));
     const QRegularExpressionMatch m = wzor.match(zapisany);
     if (!m.hasMatch())
         return false;
@@ -95,7 +95,7 @@ bool rozloz(const QString &zapisany, QByteArray &sol, int &iteracje, QByteArray 
     return true;
 }
 
-} // namespace
+}   // namespace
 
 namespace AppLog {
 
@@ -116,7 +116,8 @@ bool HasloZgodne(const QString &haslo, const QString &zapisany, bool *dawnaPosta
     if (rozloz(zapisany, sol, iteracje, skrot)) {
         const QByteArray wpisany = pbkdf2(haslo, sol, iteracje);
         return CryptoPP::VerifyBufsEqual(reinterpret_cast<const CryptoPP::byte *>(wpisany.constData()),
-                                         reinterpret_cast<const CryptoPP::byte *>(skrot.constData()), std::size_t(kSkrot));
+                                         reinterpret_cast<const CryptoPP::byte *>(skrot.constData()),
+                                         std::size_t(kSkrot));
     }
     if (!JestMd5(zapisany.toUpper()))
         return false;
@@ -163,4 +164,4 @@ bool JestMd5(const QString &wynik)
     return wzor.match(wynik).hasMatch();
 }
 
-} // namespace AppLog
+}   // namespace AppLog

@@ -53,8 +53,8 @@ public:
         vyn::fb::FbAttachment *polaczenie = dbt ? dbt->MainConnection() : nullptr;
         if (!polaczenie)
             return int(AppLog::plcBrakObiektuPolaczenia);
-        return KodWersjiSerwera(vyn::fb::FbAttachment::clientVersion(),
-                                WersjaSerwera(polaczenie->serverVersion().text), polaczenie->ods());
+        return KodWersjiSerwera(vyn::fb::FbAttachment::clientVersion(), WersjaSerwera(polaczenie->serverVersion().text),
+                                polaczenie->ods());
     }
 };
 
@@ -84,7 +84,7 @@ void zarejestruj(TvynInterface *registry, const QString &nazwa)
         registry->ActReg(nazwa, vynNew<T>());
 }
 
-} // namespace
+}   // namespace
 
 vyn::fb::FbVersion WersjaSerwera(const QString &tekst)
 {
@@ -146,7 +146,7 @@ QString FolderBezwzgledny(const QString &folder)
     return QDir::cleanPath(QDir(vyn::rtl::baseFolder()).absoluteFilePath(folder));
 }
 
-} // namespace AppLogLogin
+}   // namespace AppLogLogin
 
 namespace AppLog {
 
@@ -198,10 +198,10 @@ int polacz(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
     ustaw(AppDM->DbT, sciezka, uzytkownik, haslo);
     ustaw(AppDM->DbTBin, binaria, uzytkownik, haslo);
     // How long a server may stay silent before the attach gives up (seconds, of the workstation).
-    vyn::fb::setDefaultConnectTimeout(
-        AppDM->AppIni ? AppDM->AppIni->ReadInteger(QStringLiteral("config"), QStringLiteral("limit_polaczenia"),
-                                                   vyn::fb::kDefaultConnectTimeout)
-                      : vyn::fb::kDefaultConnectTimeout);
+    vyn::fb::setDefaultConnectTimeout(AppDM->AppIni ? AppDM->AppIni->ReadInteger(QStringLiteral("config"),
+                                                                                 QStringLiteral("limit_polaczenia"),
+                                                                                 vyn::fb::kDefaultConnectTimeout)
+                                                    : vyn::fb::kDefaultConnectTimeout);
 
     if (const int r = polaczDbT(AppDM->DbT); r != 0)
         return r;
@@ -218,7 +218,7 @@ int polacz(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
     return AppWersja::SprawdzBaze(AppDM->DbT);
 }
 
-} // namespace
+}   // namespace
 
 int PolaczZBaza(vyn::rtl::IniFile *bazy, const QString &baza, const QString &prefiks)
 {
@@ -281,7 +281,8 @@ QString KomunikatPolaczenia(int kod)
     case plcKonwersja:
         return QStringLiteral("Wybrana baza danych wymaga konwersji do nowszej wersji. W tym celu należy uruchomić "
                               "moduł administracyjny 'VynAdmin'.");
-    case plcAktualizacja: return QStringLiteral("Wybrana baza danych jest w tym momencie aktualizowana do nowej wersji.");
+    case plcAktualizacja:
+        return QStringLiteral("Wybrana baza danych jest w tym momencie aktualizowana do nowej wersji.");
     case plcBrakObiektuPolaczenia: return QStringLiteral("Nie można odczytać obiektu połączenia do bazy danych !");
     case plcWersjaKlienta: return QStringLiteral("Niezgodna wersja biblioteki klienta bazy danych firebird !");
     case plcWersjaSerwera: return QStringLiteral("Niezgodna wersja serwera bazy danych firebird !");
@@ -294,4 +295,4 @@ QString KomunikatPolaczenia(int kod)
     }
 }
 
-} // namespace AppLog
+}   // namespace AppLog

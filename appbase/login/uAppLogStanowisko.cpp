@@ -30,7 +30,8 @@ TAppMapa propozycja()
 {
     const QString host = QSysInfo::machineHostName();
     return {{QStringLiteral("KOD"), host.left(35)},
-            {QStringLiteral("NAZWA_KOMPUTERA"), QString(host + QStringLiteral(" (") + QSysInfo::prettyProductName() + u')').left(100)}};
+            {QStringLiteral("NAZWA_KOMPUTERA"),
+             QString(host + QStringLiteral(" (") + QSysInfo::prettyProductName() + u')').left(100)}};
 }
 
 bool rejestracjaAutomatyczna()
@@ -45,7 +46,8 @@ bool formularzStanowiska()
 {
     if (AppIF->Edits.Val(IDX("MI_KMP")))
         return true;
-    IF->Log->Warning(QStringLiteral("Brak formularza stanowiska (MI_KMP): stanowisko zostanie zarejestrowane automatycznie."));
+    IF->Log->Warning(
+        QStringLiteral("Brak formularza stanowiska (MI_KMP): stanowisko zostanie zarejestrowane automatycznie."));
     return false;
 }
 
@@ -89,7 +91,8 @@ int wczytaj(QWidget *owner)
 
     if (n < 1 || znalezione < 1) {
         TAppMapa d = propozycja();
-        n = rejestracjaAutomatyczna() || !formularzStanowiska() ? zarejestruj(komputery, d) : RejestracjaKomputera(&d, owner);
+        n = rejestracjaAutomatyczna() || !formularzStanowiska() ? zarejestruj(komputery, d)
+                                                                : RejestracjaKomputera(&d, owner);
         if (n > 0) {
             // The start looks the workstation up under "stanowisko": it goes there for every kind.
             QString typ = QStringLiteral("0");
@@ -104,7 +107,7 @@ int wczytaj(QWidget *owner)
     return n;
 }
 
-} // namespace
+}   // namespace
 
 int WczytajNumerStanowiska(QWidget *owner)
 {
@@ -133,4 +136,4 @@ int RejestracjaKomputera(TAppMapa *propozycja, QWidget *owner)
     return wynik;
 }
 
-} // namespace AppLog
+}   // namespace AppLog

@@ -16,7 +16,7 @@ QString wartosc(const std::map<QString, QString> &wiersz, const QString &kolumna
     return it == wiersz.end() ? QString() : it->second;
 }
 
-} // namespace
+}   // namespace
 
 namespace AppWersja {
 
@@ -76,4 +76,4 @@ QString KomunikatBazyTestowej()
                           "Niektóre funkcje mogą działać nieprawidłowo.");
 }
 
-} // namespace AppWersja
+}   // namespace AppWersja

@@ -17,12 +17,12 @@ namespace AppWersja {
 
 // Results of the check, in the order it tests them.
 enum Wynik : int {
-    wrsZgodna = 0,              // equal, or newer and still accepting this program
-    wrsBrakWersjiProgramu = -5, // the program carries no database version
-    wrsBrakWersjiBazy = -6,     // WERSJA_PELNA empty or all zeros
-    wrsBazaNowsza = -7,         // newer and WERSJA_KOMPATYBILNA is not this program's version
-    wrsKonwersja = -8,          // older, or WERSJA_PELNA has four or more parts
-    wrsAktualizacja = -9,       // AKTUALIZACJA is "1", empty or absent: a conversion is running
+    wrsZgodna = 0,                // equal, or newer and still accepting this program
+    wrsBrakWersjiProgramu = -5,   // the program carries no database version
+    wrsBrakWersjiBazy = -6,       // WERSJA_PELNA empty or all zeros
+    wrsBazaNowsza = -7,           // newer and WERSJA_KOMPATYBILNA is not this program's version
+    wrsKonwersja = -8,            // older, or WERSJA_PELNA has four or more parts
+    wrsAktualizacja = -9,         // AKTUALIZACJA is "1", empty or absent: a conversion is running
 };
 
 // The version the program was built for: WERSJA_BAZY of "_@BUILD_INFO" in the registry.
@@ -41,4 +41,4 @@ PKGAPPBASE_EXPORT bool BazaTestowa();
 // The information the main window shows after logging in to a test database.
 PKGAPPBASE_EXPORT QString KomunikatBazyTestowej();
 
-} // namespace AppWersja
+}   // namespace AppWersja

@@ -39,12 +39,12 @@ QLineEdit *pole(QWidget *parent, const char *nazwa, int y)
     return e;
 }
 
-} // namespace
+}   // namespace
 
 TfrLgw::TfrLgw(TvynInterface *registry, const QStringList &bazy, TMapa *params, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint)
-    , m_if(registry)
-    , m_params(params)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowContextHelpButtonHint),
+      m_if(registry),
+      m_params(params)
 {
     setObjectName(QStringLiteral("frLgw"));
     setWindowTitle(QStringLiteral("Tarvo"));
@@ -60,7 +60,8 @@ TfrLgw::TfrLgw(TvynInterface *registry, const QStringList &bazy, TMapa *params, 
     stxTytul->adjustSize();
     stxTytul->move((kSzerokosc - stxTytul->width()) / 2, (kTytul - stxTytul->height()) / 2);
 
-    paMain = vyn::okno::Pasek(this, QStringLiteral("paMain"), QRect(0, kTytul, kSzerokosc, kWysokosc - kTytul - kPrzyciski));
+    paMain =
+        vyn::okno::Pasek(this, QStringLiteral("paMain"), QRect(0, kTytul, kSzerokosc, kWysokosc - kTytul - kPrzyciski));
     paMain->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     paMain->setLineWidth(2);
     paMain->setStyleSheet(QStringLiteral("QFrame#paMain { background-color: rgb(223,220,215); }"));
@@ -68,9 +69,10 @@ TfrLgw::TfrLgw(TvynInterface *registry, const QStringList &bazy, TMapa *params, 
     im2 = new QLabel(paMain);
     im2->setObjectName(QStringLiteral("im2"));
     im2->setGeometry(10, 10, 48, 48);
-    const QIcon ikona = QIcon::fromTheme(QStringLiteral("dialog-password"), style()->standardIcon(QStyle::SP_ComputerIcon));
-    im2->setPixmap(ikona.pixmap(ikona.actualSize(QSize(256, 256)))
-                       .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QIcon ikona =
+        QIcon::fromTheme(QStringLiteral("dialog-password"), style()->standardIcon(QStyle::SP_ComputerIcon));
+    im2->setPixmap(
+        ikona.pixmap(ikona.actualSize(QSize(256, 256))).scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     im2->setAlignment(Qt::AlignCenter);
 
     la7 = etykieta(paMain, "la7", QStringLiteral("Login "), 65, 15);
@@ -87,7 +89,8 @@ TfrLgw::TfrLgw(TvynInterface *registry, const QStringList &bazy, TMapa *params, 
     Label1->setBuddy(edHaslo);
     Label2->setBuddy(cbBazy);
 
-    LMDPanelFill1 = vyn::okno::Pasek(this, QStringLiteral("LMDPanelFill1"), QRect(0, kWysokosc - kPrzyciski, kSzerokosc, kPrzyciski));
+    LMDPanelFill1 = vyn::okno::Pasek(this, QStringLiteral("LMDPanelFill1"),
+                                     QRect(0, kWysokosc - kPrzyciski, kSzerokosc, kPrzyciski));
     btZatwierdz = vyn::okno::Przycisk(LMDPanelFill1, QStringLiteral("btZatwierdz"), QStringLiteral("Zatwierdź"), 10);
     btZatwierdz->setDefault(true);
     btAnuluj = vyn::okno::Przycisk(LMDPanelFill1, QStringLiteral("btAnuluj"), QStringLiteral("Anuluj"), 250);

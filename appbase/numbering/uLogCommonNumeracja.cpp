@@ -94,7 +94,7 @@ bool konfliktBlokady(const vyn::fb::FbError &blad)
 
 constexpr unsigned long kOdstepProbMs = 100;
 
-} // namespace
+}   // namespace
 
 QString LogCommon::FormatNumeruDokumentu(TMapa *rodzaj, const QString &numer, const QDateTime &data,
                                          const QString &magazyn, const QString &seria)
@@ -203,7 +203,8 @@ int LogCommon::ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId, int p
 
     vyn::fb::FbTransaction &transakcja = ibc->getTransaction();
     vyn::fb::FbStatement zapytanie(*ibc->MainConnection());
-    const QString sql = QStringLiteral("SELECT ID FROM ") + rodzaje->getName() + QStringLiteral(" WHERE ID = ? WITH LOCK");
+    const QString sql =
+        QStringLiteral("SELECT ID FROM ") + rodzaje->getName() + QStringLiteral(" WHERE ID = ? WITH LOCK");
     if (!zapytanie.prepare(transakcja, sql) || !zapytanie.bind(0, klucz))
         return -1;
     for (int proba = 1; proba <= qMax(1, proby); ++proba) {

@@ -56,8 +56,8 @@ std::vector<AppWydruki::TPozycja> aktywne(int grupa, const QString &kolejnosc)
     vyn::data::StringList lista;
     if (!schematy
         || schematy->SelectListWhereOrder(&lista, QStringLiteral("KOD"),
-                                          warunekGrupy(grupa) + QStringLiteral(" AND NIEAKTYWNY = 0"), kolejnosc,
-                                          true, false, false)
+                                          warunekGrupy(grupa) + QStringLiteral(" AND NIEAKTYWNY = 0"), kolejnosc, true,
+                                          false, false)
             < 1)
         return pozycje;
     for (const vyn::data::StringItem &p : lista)
@@ -65,7 +65,7 @@ std::vector<AppWydruki::TPozycja> aktywne(int grupa, const QString &kolejnosc)
     return pozycje;
 }
 
-} // namespace
+}   // namespace
 
 namespace AppWydruki {
 
@@ -92,7 +92,8 @@ TWybor WybierzSchemat(const TAppMapa &parametry, QWidget *owner)
     if (wybor.schemat != 0)
         return wybor;
     // The first default row the database returns; the flag is not kept unique per group.
-    wybor.schemat = std::max(0, schematy->SelectPkValue(warunekGrupy(wybor.grupa) + QStringLiteral(" AND DOMYSLNY = 1")));
+    wybor.schemat =
+        std::max(0, schematy->SelectPkValue(warunekGrupy(wybor.grupa) + QStringLiteral(" AND DOMYSLNY = 1")));
     if (AppLog::vynValue(&parametry, kWybor) != kJeden || wybor.liczbaSchematow <= 1)
         return wybor;
 
@@ -102,9 +103,10 @@ TWybor WybierzSchemat(const TAppMapa &parametry, QWidget *owner)
     else if (wybrany == 0)
         wybor.anulowany = true;
     else
-        IF->Log->Warning(QStringLiteral("[AppWydruki] Lista szablonów grupy %1 nie otworzyła się; wydruk ze schematem %2.")
-                             .arg(wybor.grupa)
-                             .arg(wybor.schemat));
+        IF->Log->Warning(
+            QStringLiteral("[AppWydruki] Lista szablonów grupy %1 nie otworzyła się; wydruk ze schematem %2.")
+                .arg(wybor.grupa)
+                .arg(wybor.schemat));
     return wybor;
 }
 
@@ -176,8 +178,8 @@ std::vector<TPozycja> SchematyEtykiet()
 
 QString Kolejnosc(const QString &zapisana, const std::function<bool(const QString &)> &znana)
 {
-    static const QRegularExpression pozycja = vyn::rtl::wholeTextPattern(QStringLiteral("([A-Za-z_][A-Za-z0-9_$]*)(?:\\s+(ASC|DESC))?"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pozycja = vyn::rtl::wholeTextPattern(
+        QStringLiteral("([A-Za-z_][A-Za-z0-9_$]*)(?:\\s+(ASC|DESC))?"), QRegularExpression::CaseInsensitiveOption);
     QStringList wynik;
     QStringList pominiete;
     for (const QString &czesc : zapisana.split(u',', Qt::SkipEmptyParts)) {
@@ -193,7 +195,8 @@ QString Kolejnosc(const QString &zapisana, const std::function<bool(const QStrin
         wynik << m.captured(1) + (malejaco ? QStringLiteral(" DESC") : QString());
     }
     if (!pominiete.isEmpty())
-        IF->Log->Warning(QStringLiteral("[AppWydruki] Pominięto w sortowaniu: ") + pominiete.join(QStringLiteral(" | ")));
+        IF->Log->Warning(QStringLiteral("[AppWydruki] Pominięto w sortowaniu: ")
+                         + pominiete.join(QStringLiteral(" | ")));
     return wynik.join(QStringLiteral(", "));
 }
 
@@ -215,4 +218,4 @@ void UstawKolejnosc(TvynRefreshData &dane, const QString &zapisana)
         dane.DoRefresh(false);
 }
 
-} // namespace AppWydruki
+}   // namespace AppWydruki

@@ -42,11 +42,11 @@ PKGAPPBASE_EXPORT void UzupelnijParametry(TAppMapa &parametry, int grupaFormular
 // The outcome of choosing a print's schema.
 struct TWybor
 {
-    int grupa = iGRUPA_DOMYSLNA;  // `_@WSC_GRUPA`, or 1
-    TAppMapa wierszGrupy;         // the group's row; empty when there is none (no bindings, no templates)
-    int liczbaSchematow = 0;      // schemas of the group, inactive ones included
-    int schemat = 0;              // the schema to load; below 1: the form's own layout
-    bool anulowany = false;       // the choice list was closed without a choice: neither show nor print
+    int grupa = iGRUPA_DOMYSLNA;   // `_@WSC_GRUPA`, or 1
+    TAppMapa wierszGrupy;          // the group's row; empty when there is none (no bindings, no templates)
+    int liczbaSchematow = 0;       // schemas of the group, inactive ones included
+    int schemat = 0;               // the schema to load; below 1: the form's own layout
+    bool anulowany = false;        // the choice list was closed without a choice: neither show nor print
 };
 
 // `_@WSC_ID` of 1 or more is loaded whatever its group and flags. Otherwise the group's default
@@ -73,10 +73,10 @@ PKGAPPBASE_EXPORT bool PrawoSzablonow();
 // The template commands a print preview offers.
 struct TPolecenia
 {
-    bool szablony = false;       // the button "Szablony" with "Lista szablonów" and "Edytuj definicję szablonu"
-    bool edytujSzablon = false;  // "Edytuj szablon"
-    bool zapiszSzablon = false;  // "Zapisz szablon"
-    bool zapiszJako = false;     // "Zapisz szablon jako..."
+    bool szablony = false;        // the button "Szablony" with "Lista szablonów" and "Edytuj definicję szablonu"
+    bool edytujSzablon = false;   // "Edytuj szablon"
+    bool zapiszSzablon = false;   // "Zapisz szablon"
+    bool zapiszJako = false;      // "Zapisz szablon jako..."
 };
 // "Szablony" shows when the group holds more than one schema, or when its DOSTEPNY is 1, it holds a
 // schema and the user has the right; the layout commands under the second rule, and, once a schema
@@ -102,4 +102,4 @@ PKGAPPBASE_EXPORT QString Kolejnosc(const QString &zapisana, const QStringList &
 // view, and reads the data again when the component is active.
 PKGAPPBASE_EXPORT void UstawKolejnosc(TvynRefreshData &dane, const QString &zapisana);
 
-} // namespace AppWydruki
+}   // namespace AppWydruki

@@ -210,7 +210,8 @@ constexpr TvynDevExpressPl::Wiersz kWiersze[] = {
     {"sdxPrintDialogCurrentPage", "Bieżąca &strona"},
     {"sdxPrintDialogSelection", "&Zaznaczenie"},
     {"sdxPrintDialogPages", "&Strony:"},
-    {"sdxPrintDialogRangeLegend", "Wstaw numery stron i/lub lub zakres stron oddzielone przecinkami, na przykład: 1,3,5-12."},
+    {"sdxPrintDialogRangeLegend",
+     "Wstaw numery stron i/lub lub zakres stron oddzielone przecinkami, na przykład: 1,3,5-12."},
     {"sdxPrintDialogCopies", " Kopie "},
     {"sdxPrintDialogNumberOfPages", "Liczba &stron:"},
     {"sdxPrintDialogNumberOfCopies", "Liczba &kopii:"},
@@ -363,7 +364,7 @@ constexpr TvynDevExpressPl::Wiersz kWiersze[] = {
     {"scxPrevAppointment", "Ostatnie zdarzenia"},
 };
 
-} // namespace
+}   // namespace
 
 void TvynDevExpressPl::QuantumGridTranslate()
 {

@@ -111,8 +111,7 @@ class PodgladWlasny
 public:
     explicit PodgladWlasny(std::function<void(const PreparedReport &, QWidget *)> pokaz)
         : m_poprzedni(setPreviewFunction(std::move(pokaz)))
-    {
-    }
+    {}
     ~PodgladWlasny() { setPreviewFunction(std::move(m_poprzedni)); }
     PodgladWlasny(const PodgladWlasny &) = delete;
     PodgladWlasny &operator=(const PodgladWlasny &) = delete;
@@ -188,8 +187,8 @@ double wysokoscTytulu(const Memo &m)
     f.setPixelSize(std::max(1, qRound(m.font.size * 96.0 / 72.0)));
     f.setBold(m.font.bold);
     f.setItalic(m.font.italic);
-    const QRectF potrzeba = QFontMetricsF(f).boundingRect(QRectF(0, 0, std::max(1.0, m.width - 4), 1e6),
-                                                          Qt::TextWordWrap, m.text);
+    const QRectF potrzeba =
+        QFontMetricsF(f).boundingRect(QRectF(0, 0, std::max(1.0, m.width - 4), 1e6), Qt::TextWordWrap, m.text);
     return std::ceil(potrzeba.height()) + 3;
 }
 
@@ -224,7 +223,7 @@ bool jedynka(const QVariant &wartosc)
     return vyn::rtl::VarToStr(wartosc) == u"1";
 }
 
-} // namespace
+}   // namespace
 
 TxPrintablePivot::~TxPrintablePivot() = default;
 
@@ -239,12 +238,8 @@ struct FormatEksportu
     const char *tytul;
 };
 const FormatEksportu kFormaty[] = {
-    {ExportSimpleText, "Eksportuj do TXT"},
-    {ExportCsv, "Eksportuj do CSV"},
-    {ExportHtml, "Eksportuj do HTML"},
-    {ExportRtf, "Eksportuj do RTF"},
-    {ExportPdf, "Eksportuj do PDF"},
-    {ExportXls, "Eksportuj do XLS"},
+    {ExportSimpleText, "Eksportuj do TXT"}, {ExportCsv, "Eksportuj do CSV"}, {ExportHtml, "Eksportuj do HTML"},
+    {ExportRtf, "Eksportuj do RTF"},        {ExportPdf, "Eksportuj do PDF"}, {ExportXls, "Eksportuj do XLS"},
     {ExportXml, "Eksportuj do XML"},
 };
 
@@ -265,7 +260,7 @@ PreparedReport zMarginesami(const PreparedReport &raport, const QMarginsF &margi
     return kopia;
 }
 
-} // namespace
+}   // namespace
 
 struct TvynPodgladWydruku::Prywatne
 {
@@ -275,7 +270,7 @@ struct TvynPodgladWydruku::Prywatne
     const Polecenia polecenia;
     const QMarginsF marginesy;
     QString nazwaPliku;
-    PreparedReport zRamka; // shown while the margins are
+    PreparedReport zRamka;   // shown while the margins are
     QPrinter drukarka{QPrinter::HighResolution};
     ReportPreview *podglad = nullptr;
     QLabel *strona = nullptr;
@@ -285,7 +280,8 @@ struct TvynPodgladWydruku::Prywatne
 
 TvynPodgladWydruku::TvynPodgladWydruku(const PreparedReport &raport, Polecenia polecenia, const QMarginsF &marginesy,
                                        QWidget *parent)
-    : QDialog(parent), d(std::make_unique<Prywatne>(raport, polecenia, marginesy))
+    : QDialog(parent),
+      d(std::make_unique<Prywatne>(raport, polecenia, marginesy))
 {
     setObjectName(QStringLiteral("PodgladWydruku"));
     d->drukarka.setPageLayout(raport.pageLayout());
@@ -329,9 +325,8 @@ TvynPodgladWydruku::TvynPodgladWydruku(const PreparedReport &raport, Polecenia p
         auto *menu = new QMenu(this);
         d->skalaSzarosci = menu->addAction(tekst("sdxPrintUsingGrayShading"));
         d->skalaSzarosci->setCheckable(true);
-        connect(d->skalaSzarosci, &QAction::toggled, this, [this](bool szary) {
-            d->drukarka.setColorMode(szary ? QPrinter::GrayScale : QPrinter::Color);
-        });
+        connect(d->skalaSzarosci, &QAction::toggled, this,
+                [this](bool szary) { d->drukarka.setColorMode(szary ? QPrinter::GrayScale : QPrinter::Color); });
         style->setMenu(menu);
         if (auto *przycisk = qobject_cast<QToolButton *>(pasek->widgetForAction(style)))
             przycisk->setPopupMode(QToolButton::InstantPopup);
@@ -386,7 +381,8 @@ void TvynPodgladWydruku::eksportuj(int kod)
     prosba.parent = this;
     QString blad;
     if (!exportReport(d->raport, kod, prosba, &blad) && !blad.isEmpty())
-        vyn::rtl::messageBox({QString(), QStringLiteral("Nie udało się zapisać wydruku.\n") + blad, vyn::rtl::MessageKind::Error});
+        vyn::rtl::messageBox(
+            {QString(), QStringLiteral("Nie udało się zapisać wydruku.\n") + blad, vyn::rtl::MessageKind::Error});
 }
 
 void TvynPodgladWydruku::UstawNazwePliku(const QString &nazwa)
@@ -426,9 +422,9 @@ struct TvynPrintingSystemTools::Prywatne
 };
 
 TvynPrintingSystemTools::TvynPrintingSystemTools()
-    : TvynAction(QStringLiteral("PRINT_GRID")), d(std::make_unique<Prywatne>())
-{
-}
+    : TvynAction(QStringLiteral("PRINT_GRID")),
+      d(std::make_unique<Prywatne>())
+{}
 
 TvynPrintingSystemTools::~TvynPrintingSystemTools() = default;
 
@@ -457,7 +453,8 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
         if (auto *wykres = qobject_cast<vyn::widgets::GridChartView *>(komponent)) {
             d->polecenia = {};
             if (jedynka(p->Val(QStringLiteral("PRINTING_ENABLED"))))
-                d->polecenia = TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::Eksport | TvynPodgladWydruku::UstawieniaStrony;
+                d->polecenia =
+                    TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::Eksport | TvynPodgladWydruku::UstawieniaStrony;
             const PreparedReport raport = raportWykresu(wykres->chartWidget()->grab().toImage(), tytul, d->marginesy);
             TvynPodgladWydruku okienko(raport, d->polecenia, d->marginesy, wykres->window());
             okienko.UstawNazwePliku(tytul);
@@ -469,15 +466,17 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
         std::unique_ptr<TxPrintableGrid> wlasna;
         TxPrintableGrid *siatka = nullptr;
         if (const auto *pivot = dynamic_cast<const TxPrintablePivot *>(komponent)) {
-            d->polecenia |= TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::Eksport | TvynPodgladWydruku::UstawieniaStrony
-                | TvynPodgladWydruku::StyleWydruku | TvynPodgladWydruku::Marginesy;
+            d->polecenia |= TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::Eksport
+                | TvynPodgladWydruku::UstawieniaStrony | TvynPodgladWydruku::StyleWydruku
+                | TvynPodgladWydruku::Marginesy;
             wlasna = pivot->printableGrid(!jedynka(p->Val(QStringLiteral("HIDE_DATAFIELDS"))));
             siatka = wlasna.get();
         } else if ((siatka = dynamic_cast<TxPrintableGrid *>(komponent)) != nullptr
                    || qobject_cast<const QTableView *>(komponent) || (wlasna = TxPrintableGridView::of(komponent))) {
             d->polecenia = {};
             if (jedynka(p->Val(QStringLiteral("PRINTING_ENABLED"))))
-                d->polecenia = TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::Eksport | TvynPodgladWydruku::UstawieniaStrony;
+                d->polecenia =
+                    TvynPodgladWydruku::Drukuj | TvynPodgladWydruku::Eksport | TvynPodgladWydruku::UstawieniaStrony;
             if (wlasna)
                 siatka = wlasna.get();
             if (!siatka) {
@@ -491,7 +490,8 @@ QVariant TvynPrintingSystemTools::Action(TvynParametry *p)
         TxGridsPrintFastReport wydruk;
         const QString uklad = orientacja(*siatka, wydruk);
         const double kolumny = szerokoscKolumn(*siatka);
-        const double wiersz = szerokoscWiersza(uklad == u"pionowy" ? QPageLayout::Portrait : QPageLayout::Landscape, wydruk);
+        const double wiersz =
+            szerokoscWiersza(uklad == u"pionowy" ? QPageLayout::Portrait : QPageLayout::Landscape, wydruk);
         const double skala = kolumny > 0 ? wiersz / kolumny : 1;
         wydruk.OnPage = [this, &tytul, skala](Page &strona) {
             ustawStrone(strona, tytul);

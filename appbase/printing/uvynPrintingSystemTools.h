@@ -32,7 +32,7 @@ class TxPrintableGrid;
 namespace vyn::report {
 class PreparedReport;
 class ReportPreview;
-} // namespace vyn::report
+}   // namespace vyn::report
 
 // A pivot grid as the action prints it: its cells as a grid, with or without the data fields.
 class PKGAPPBASE_EXPORT TxPrintablePivot
@@ -50,11 +50,7 @@ class PKGAPPBASE_EXPORT TvynPodgladWydruku : public QDialog
     Q_OBJECT
 
 public:
-    enum Polecenie { Drukuj = 0x1,
-                     UstawieniaStrony = 0x2,
-                     StyleWydruku = 0x4,
-                     Marginesy = 0x8,
-                     Eksport = 0x10 };
+    enum Polecenie { Drukuj = 0x1, UstawieniaStrony = 0x2, StyleWydruku = 0x4, Marginesy = 0x8, Eksport = 0x10 };
     Q_DECLARE_FLAGS(Polecenia, Polecenie)
 
     // The report must outlive the window; margins (millimetres) are what the margin guides show.

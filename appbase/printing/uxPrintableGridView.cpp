@@ -21,7 +21,7 @@ struct Kolumna
     int szerokosc = 0;
 };
 
-} // namespace
+}   // namespace
 
 struct TxPrintableGridView::Prywatne
 {
@@ -59,8 +59,9 @@ struct TxPrintableGridView::Prywatne
                 const int c = indeksy[k];
                 if (rodzaj == GridRowKind::Data) {
                     const QVariant v = widok.value(w, c);
-                    komorka->setData(vyn::rtl::isNumericValue(v) ? v : QVariant(widok.sourceDisplayText(widok.sourceRow(w), c)),
-                                     Qt::DisplayRole);
+                    komorka->setData(
+                        vyn::rtl::isNumericValue(v) ? v : QVariant(widok.sourceDisplayText(widok.sourceRow(w), c)),
+                        Qt::DisplayRole);
                 } else if (rodzaj == GridRowKind::Group) {
                     if (k == 0)
                         komorka->setText(widok.groupRowText(w));

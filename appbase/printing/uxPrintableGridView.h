@@ -16,7 +16,7 @@ class QObject;
 namespace vyn::widgets {
 class GridTableView;
 class GridControl;
-}
+}   // namespace vyn::widgets
 
 class PKGAPPBASE_EXPORT TxPrintableGridView : public TxPrintableGrid
 {

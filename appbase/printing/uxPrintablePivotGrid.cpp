@@ -49,11 +49,10 @@ private:
     QList<int> m_szerokosci;
 };
 
-} // namespace
+}   // namespace
 
 TxPrintablePivotGrid::TxPrintablePivotGrid(vyn::widgets::PivotGrid *grid) : m_grid(grid)
-{
-}
+{}
 
 TxPrintablePivotGrid::~TxPrintablePivotGrid() = default;
 

@@ -29,7 +29,7 @@ namespace {
 
 const QString kId = QStringLiteral("ID");
 
-} // namespace
+}   // namespace
 
 // ---- Helpers ------------------------------------------------------------------------------------
 
@@ -43,7 +43,8 @@ bool JestIdentyfikatorem(const QString &nazwa)
 
 bool JestKolumna(const QString &nazwa)
 {
-    static const QRegularExpression wzor = vyn::rtl::wholeTextPattern(QStringLiteral("([A-Za-z_][A-Za-z0-9_$]*\\.)?[A-Za-z_][A-Za-z0-9_$]*"));
+    static const QRegularExpression wzor =
+        vyn::rtl::wholeTextPattern(QStringLiteral("([A-Za-z_][A-Za-z0-9_$]*\\.)?[A-Za-z_][A-Za-z0-9_$]*"));
     return wzor.match(nazwa).hasMatch();
 }
 
@@ -128,8 +129,7 @@ QString FolderUzytkownika()
 }
 
 WlasnyDbT::WlasnyDbT() : m_dbt(AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr)
-{
-}
+{}
 
 WlasnyDbT::~WlasnyDbT()
 {
@@ -180,7 +180,7 @@ QString OpisWyjatku()
     }
 }
 
-} // namespace AppLogPomoc
+}   // namespace AppLogPomoc
 
 // ---- Record maps ----------------------------------------------------------------------------------
 
@@ -228,7 +228,7 @@ std::optional<double> liczbaWpisana(const QString &tekst)
     return wartosc;
 }
 
-} // namespace
+}   // namespace
 
 float vynStrToFloat(const QString &tekst, float domyslna)
 {
@@ -296,4 +296,4 @@ bool GetMySqlConnectionParams(QStringList *)
     return true;
 }
 
-} // namespace AppLog
+}   // namespace AppLog

@@ -32,7 +32,7 @@ struct TAppStyl;
 namespace vyn::fb {
 class FbQuery;
 class FbTransaction;
-} // namespace vyn::fb
+}   // namespace vyn::fb
 namespace vyn::rtl {
 class DataSet;
 }
@@ -138,8 +138,7 @@ PKGAPPBASE_EXPORT bool GetMySqlConnectionParams(QStringList *lista);
 
 // Stores (or replaces) the bytes of the file under the id: the id, or 0 when the file cannot be
 // read or the write failed.
-PKGAPPBASE_EXPORT int DodajPlikBinarny(int id, const QString &plik, int mi, int idRekordu, int zdjecie,
-                                       int format);
+PKGAPPBASE_EXPORT int DodajPlikBinarny(int id, const QString &plik, int mi, int idRekordu, int zdjecie, int format);
 // The id (also when it had no row), or 0.
 PKGAPPBASE_EXPORT int UsunPlikBinarny(int id);
 // Writes the bytes of the id to the file (replacing it): the id; -1 when there is no row or it
@@ -190,4 +189,4 @@ inline constexpr int iITERACJE_HASLA = 100000;
 PKGAPPBASE_EXPORT QString SkrotHasla(const QString &haslo);
 PKGAPPBASE_EXPORT bool HasloZgodne(const QString &haslo, const QString &zapisany, bool *dawnaPostac = nullptr);
 
-} // namespace AppLog
+}   // namespace AppLog

@@ -138,7 +138,7 @@ bool zapiszPlik(const QString &sciezka, const QByteArray &bajty)
     return plik.open(QIODevice::WriteOnly) && plik.write(bajty) == bajty.size() && plik.commit();
 }
 
-} // namespace
+}   // namespace
 
 namespace AppLog {
 
@@ -153,9 +153,13 @@ int DodajPlikBinarny(int id, const QString &sciezka, int mi, int idRekordu, int 
     if (plik.error() != QFileDevice::NoError)
         return 0;
 
-    struct Kolumna { const char *nazwa; int wartosc; };
-    const Kolumna dodatkowe[] = {{"MI", mi}, {"ID_REKORDU", idRekordu}, {"ZDJECIE_ASORTYMENTU", zdjecie},
-                                 {"FORMAT", format}};
+    struct Kolumna
+    {
+        const char *nazwa;
+        int wartosc;
+    };
+    const Kolumna dodatkowe[] = {
+        {"MI", mi}, {"ID_REKORDU", idRekordu}, {"ZDJECIE_ASORTYMENTU", zdjecie}, {"FORMAT", format}};
     const bool zapisano = zapiszBinaria([&](const Binaria &b) {
         const std::optional<bool> istnieje = b.istnieje(id);
         if (!istnieje)
@@ -203,7 +207,7 @@ std::optional<QByteArray> odczytajBinaria(int id)
     return dane ? *dane : std::nullopt;
 }
 
-} // namespace
+}   // namespace
 
 int ZapiszBin(int id, const QString &sciezka)
 {
@@ -327,8 +331,8 @@ int UpdateBlobString(const QString &tabela, const QString &kolumna, const QStrin
 {
     const std::optional<qint64> klucz = Calkowita(id);
     if (!JestIdentyfikatorem(tabela) || !JestIdentyfikatorem(kolumna) || !klucz) {
-        BladLogu(QStringLiteral("[AppLog::UpdateBlobString] Niepoprawne dane: %1.%2, ID '%3'.")
-                     .arg(tabela, kolumna, id));
+        BladLogu(
+            QStringLiteral("[AppLog::UpdateBlobString] Niepoprawne dane: %1.%2, ID '%3'.").arg(tabela, kolumna, id));
         return 0;
     }
     if (!transakcja) {
@@ -337,12 +341,13 @@ int UpdateBlobString(const QString &tabela, const QString &kolumna, const QStrin
         transakcja = &AppDM->DbT->getTransaction();
     }
     FbStatement st(transakcja->attachment());
-    if (st.prepare(*transakcja, QStringLiteral(" UPDATE ") + tabela + QStringLiteral(" SET ") + kolumna
-                                    + QStringLiteral(" = ? WHERE ID = ? "))
+    if (st.prepare(*transakcja,
+                   QStringLiteral(" UPDATE ") + tabela + QStringLiteral(" SET ") + kolumna
+                       + QStringLiteral(" = ? WHERE ID = ? "))
         && st.bindAll({tekst, *klucz}) && st.execute(*transakcja))
         return 1;
     BladLogu(QStringLiteral("[AppLog::UpdateBlobString] ") + st.lastError().toString());
     return 0;
 }
 
-} // namespace AppLog
+}   // namespace AppLog

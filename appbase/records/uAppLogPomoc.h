@@ -68,4 +68,4 @@ void BladLogu(const QString &tekst);
 // text of a standard exception, "nieznany wyjątek" for any other.
 QString OpisWyjatku();
 
-} // namespace AppLogPomoc
+}   // namespace AppLogPomoc

@@ -74,13 +74,13 @@ bool kolumnyZnane(const TvynTable *tabela, std::initializer_list<QString> kolumn
     for (const QString &kolumna : kolumny)
         if (!tabela->FieldExists(kolumna)) {
             BladLogu(QStringLiteral("[AppLog::%1] Tabela %2 nie ma kolumny '%3'.")
-                     .arg(QLatin1String(funkcja), tabela->getName(), kolumna));
+                         .arg(QLatin1String(funkcja), tabela->getName(), kolumna));
             return false;
         }
     return true;
 }
 
-} // namespace
+}   // namespace
 
 namespace AppLog {
 
@@ -224,10 +224,10 @@ int dlaKluczy(TvynTable *tabela, const QString &klucze, Wiersz &&wiersz, Zapis &
     return zapisane;
 }
 
-} // namespace
+}   // namespace
 
-int MultiInsert(const QString &identyfikator, const QString &kolumna1, const QString &wartosc1,
-                const QString &kolumna2, const QString &klucze)
+int MultiInsert(const QString &identyfikator, const QString &kolumna1, const QString &wartosc1, const QString &kolumna2,
+                const QString &klucze)
 {
     TvynTable *tabela = tabelaIdentyfikatora(identyfikator);
     if (!tabela || !kolumnyZnane(tabela, {kolumna1, kolumna2}, "MultiInsert"))
@@ -277,4 +277,4 @@ std::unique_ptr<vyn::fb::FbQuery> GetQueryBySql(const QString &sql)
     return zapytanie;
 }
 
-} // namespace AppLog
+}   // namespace AppLog

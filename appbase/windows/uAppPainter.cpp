@@ -27,7 +27,7 @@ void ramka(QPainter *p, const QRect &r, const QColor &wypelnienie)
     p->fillRect(r.adjusted(1, 1, -1, -1), wypelnienie);
 }
 
-} // namespace
+}   // namespace
 
 void TAppPainter::RysujPozycje(QPainter *canvas, const QRect &rect, const QString &tytul, bool dostepna,
                                bool zaznaczona, bool separator)

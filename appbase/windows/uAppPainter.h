@@ -36,8 +36,8 @@ public:
     // Paints the menu item (a QAction) in rect; nothing when the sender is no menu item.
     static void PopupMenuItemAdvDraw(QObject *sender, QPainter *canvas, const QRect &rect, QStyle::State stan);
     // The painting itself: background, separator box or selection frame, and the caption at (5, 3).
-    static void RysujPozycje(QPainter *canvas, const QRect &rect, const QString &tytul, bool dostepna,
-                             bool zaznaczona, bool separator);
+    static void RysujPozycje(QPainter *canvas, const QRect &rect, const QString &tytul, bool dostepna, bool zaznaczona,
+                             bool separator);
 
     // Empties the menu, then adds one item per distinct (field, key) row of the view.
     static int FillPopupMenu(QMenu *menu, TvynView *widok, const QString &pole, const QString &kolejnosc,

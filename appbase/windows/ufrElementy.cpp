@@ -16,7 +16,7 @@ void pogrub(QWidget *w)
     w->setFont(f);
 }
 
-} // namespace
+}   // namespace
 
 void UstawCzcionke(QWidget *okno)
 {
@@ -51,4 +51,4 @@ QPushButton *Przycisk(QWidget *parent, const QString &nazwa, const QString &teks
     return b;
 }
 
-} // namespace vyn::okno
+}   // namespace vyn::okno

@@ -22,4 +22,4 @@ QLabel *Tytul(QWidget *parent, const QString &tekst);
 // A 100 x 30 bold button of the bottom bar, at x.
 QPushButton *Przycisk(QWidget *parent, const QString &nazwa, const QString &tekst, int x);
 
-} // namespace vyn::okno
+}   // namespace vyn::okno

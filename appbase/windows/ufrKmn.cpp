@@ -12,7 +12,8 @@
 
 namespace {
 
-struct Rodzaj {
+struct Rodzaj
+{
     const char *tytul;
     bool tak, nie, ok;
     QStyle::StandardPixmap obrazek;
@@ -37,10 +38,9 @@ QString licznik(int sekundy)
     return QStringLiteral("·") + QString::number(sekundy) + QStringLiteral("·");
 }
 
-} // namespace
+}   // namespace
 
-TfrKmn::TfrKmn(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TfrKmn::TfrKmn(QWidget *owner) : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frKmn"));
     vyn::okno::UstawCzcionke(this);
@@ -56,8 +56,8 @@ TfrKmn::TfrKmn(QWidget *owner)
     stCount->setGeometry(370, 6, 30, 18);
     stCount->setAlignment(Qt::AlignCenter);
     stCount->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    stCount->setStyleSheet(QStringLiteral(
-        "background-color: rgb(234,240,242); color: rgb(153,0,2); font-family: Verdana; font-size: 12px; font-weight: bold;"));
+    stCount->setStyleSheet(QStringLiteral("background-color: rgb(234,240,242); color: rgb(153,0,2); font-family: "
+                                          "Verdana; font-size: 12px; font-weight: bold;"));
     stCount->hide();
 
     auto *main = vyn::okno::Pasek(this, QStringLiteral("paMain"), QRect(0, 30, 410, 105));

@@ -10,8 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 
-TfrWait::TfrWait(QWidget *owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+TfrWait::TfrWait(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frWait"));
     vyn::okno::UstawCzcionke(this);
@@ -56,8 +55,7 @@ void TfrWait::WysrodkujTytul()
 }
 
 void TfrWait::UstawPlikAnimacji(const QString &)
-{
-}
+{}
 
 void TfrWait::showEvent(QShowEvent *event)
 {
@@ -75,8 +73,8 @@ void TfrWait::FormShow()
 {
     // In the middle of the main window, or of the screen when there is none.
     const QWidget *main = QApplication::activeWindow();
-    const QRect obszar = main && main != this ? main->frameGeometry()
-                                              : (screen() ? screen()->availableGeometry() : QRect());
+    const QRect obszar =
+        main && main != this ? main->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
     if (obszar.isValid())
         move(obszar.center() - rect().center());
     WysrodkujTytul();

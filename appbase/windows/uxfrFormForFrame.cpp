@@ -39,10 +39,11 @@ int liczba(const TxfrFormForFrame::TMapa *mapa, const char *klucz)
     return AppLog::vynIntValue(mapa, QString::fromLatin1(klucz), 0);
 }
 
-} // namespace
+}   // namespace
 
 TxfrFormForFrame::TxfrFormForFrame(const QString &nazwa, TMapa *mapa, QWidget *owner)
-    : QDialog(owner), m_mapa(mapa ? mapa : &m_wlasna)
+    : QDialog(owner),
+      m_mapa(mapa ? mapa : &m_wlasna)
 {
     zbuduj();
     setWindowTitle(IF ? vyn::rtl::VarToStr(IF->Knf(QStringLiteral("PROGRAM_CAPTION"))) : QString());

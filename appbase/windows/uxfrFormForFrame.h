@@ -37,10 +37,10 @@ class TvynFrameController;
 // use it differ where their rules say.
 struct PKGAPPBASE_EXPORT TUlozenieOkna
 {
-    QSize rozmiarM;                   // the size "M" gives
-    bool wymiaryZMapy = false;        // _@WIDTH and _@HEIGHT, when positive, replace the size
-    bool srodekOdRoguOkna = true;     // centred: the main window's corner added (else from 0, 0)
-    bool srodekEkranuBezOkna = false; // centred on the screen when there is no main window
+    QSize rozmiarM;                     // the size "M" gives
+    bool wymiaryZMapy = false;          // _@WIDTH and _@HEIGHT, when positive, replace the size
+    bool srodekOdRoguOkna = true;       // centred: the main window's corner added (else from 0, 0)
+    bool srodekEkranuBezOkna = false;   // centred on the screen when there is no main window
 
     // The geometry for a window now at `biezacy`; glowne may be null.
     QRect Uloz(std::map<QString, QString> *mapa, const QWidget *glowne, const QRect &biezacy) const;
@@ -88,7 +88,7 @@ private:
     void ustawRozmiarIPolozenie(QWidget *glowne);
     void otworzRamke(const QString &nazwa, QWidget *glowne);
 
-    TMapa m_wlasna;          // stands in for a null map
+    TMapa m_wlasna;   // stands in for a null map
     TMapa *m_mapa;
     TvynFrameController *m_poprzedni = nullptr;   // MAIN_FROM_FRAME before this window
     TvynFrameController *m_wlasny = nullptr;      // registered over cxPageControl1

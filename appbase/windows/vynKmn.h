@@ -5,10 +5,10 @@
 namespace vynKmn {
 
 enum KmnTyp : int {
-    kmnBlad = 0,         // error: OK
-    kmnInformacja = 1,   // information: OK
-    kmnZapytanie = 2,    // question: Tak / Nie
-    kmnOstrzezenie = 3,  // warning: Tak / Nie
+    kmnBlad = 0,          // error: OK
+    kmnInformacja = 1,    // information: OK
+    kmnZapytanie = 2,     // question: Tak / Nie
+    kmnOstrzezenie = 3,   // warning: Tak / Nie
 };
 
 // Answers of TAppInterface::Kom and TfrKmn.
@@ -23,4 +23,4 @@ constexpr int BezpiecznaOdpowiedz(KmnTyp typ)
     return typ == kmnZapytanie || typ == kmnOstrzezenie ? odpNie : odpOk;
 }
 
-} // namespace vynKmn
+}   // namespace vynKmn

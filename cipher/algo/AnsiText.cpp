@@ -15,4 +15,4 @@ QString fromAnsi(const QByteArray &bytes)
     return vyn::rtl::fromCp1250(bytes);
 }
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -13,4 +13,4 @@ QByteArray toAnsi(const QString &text);
 // Windows-1250 bytes back to text, one character per byte.
 QString fromAnsi(const QByteArray &bytes);
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -22,7 +22,7 @@ quint32 sextet(char c)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 QByteArray base64Encode(const QByteArray &bytes)
 {
@@ -51,4 +51,4 @@ std::optional<QByteArray> base64DecodeChecked(const QByteArray &text)
     return base64DecodeLenient(text);
 }
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

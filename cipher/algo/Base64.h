@@ -18,4 +18,4 @@ QByteArray base64DecodeLenient(const QByteArray &text);
 // As the lenient form, but a character outside "+".."z" makes the whole text invalid.
 std::optional<QByteArray> base64DecodeChecked(const QByteArray &text);
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

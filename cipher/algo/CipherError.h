@@ -12,4 +12,4 @@ public:
     KeySizeError() : std::runtime_error("Invalid key size") {}
 };
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -61,8 +61,7 @@ Encryptor makeEncryptor(CipherKind cipher, const QByteArray &key)
         if (key.size() > 24)
             throw KeySizeError();
         return cryptoPPEncryptor<CryptoPP::DES_EDE3::Encryption>(tripleDesKey(key));
-    case CipherKind::Rc6:
-        break;
+    case CipherKind::Rc6: break;
     }
     auto rc6 = std::make_shared<Rc6>(key);
     return {Rc6::BlockSize, [rc6](const std::uint8_t *in, std::uint8_t *out) { rc6->encryptBlock(in, out); }};
@@ -87,7 +86,7 @@ QByteArray cfb8(CipherKind cipher, const QByteArray &key, const QByteArray &inpu
     return out;
 }
 
-} // namespace
+}   // namespace
 
 QString hashText(DigestKind kind, const QString &text, bool hex)
 {
@@ -130,4 +129,4 @@ QString decodeText(CipherKind cipher, DigestKind keyDigest, const QString &store
     return fromAnsi(cfb8Decrypt(cipher, digest(keyDigest, toAnsi(key)), encrypted));
 }
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -29,4 +29,4 @@ QByteArray cfb8Decrypt(CipherKind cipher, const QByteArray &key, const QByteArra
 QString encodeText(CipherKind cipher, DigestKind keyDigest, const QString &plain, const QString &key);
 QString decodeText(CipherKind cipher, DigestKind keyDigest, const QString &stored, const QString &key);
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -19,7 +19,7 @@ QByteArray digestWith(const QByteArray &data)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 DigestKind digestKindByName(const QString &name)
 {
@@ -33,12 +33,9 @@ DigestKind digestKindByName(const QString &name)
 QByteArray digest(DigestKind kind, const QByteArray &data)
 {
     switch (kind) {
-    case DigestKind::Sha1:
-        return digestWith<CryptoPP::SHA1>(data);
-    case DigestKind::Sha512:
-        return digestWith<CryptoPP::SHA512>(data);
-    case DigestKind::Md5:
-        break;
+    case DigestKind::Sha1: return digestWith<CryptoPP::SHA1>(data);
+    case DigestKind::Sha512: return digestWith<CryptoPP::SHA512>(data);
+    case DigestKind::Md5: break;
     }
     return digestWith<CryptoPP::Weak::MD5>(data);
 }
@@ -56,4 +53,4 @@ QString decimalText(const QByteArray &bytes)
     return out;
 }
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -20,4 +20,4 @@ QString hexText(const QByteArray &bytes);
 // Each byte as a decimal number without leading zeros, concatenated.
 QString decimalText(const QByteArray &bytes);
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -19,17 +19,14 @@ using Word = std::uint32_t;
 // The first 64 words of the hexadecimal expansion of pi's fraction: the Blowfish P array
 // followed by the start of its first S-box.
 constexpr std::array<Word, 64> PiWords = {
-    0x243F6A88, 0x85A308D3, 0x13198A2E, 0x03707344, 0xA4093822, 0x299F31D0,
-    0x082EFA98, 0xEC4E6C89, 0x452821E6, 0x38D01377, 0xBE5466CF, 0x34E90C6C,
-    0xC0AC29B7, 0xC97C50DD, 0x3F84D5B5, 0xB5470917, 0x9216D5D9, 0x8979FB1B,
-    0xD1310BA6, 0x98DFB5AC, 0x2FFD72DB, 0xD01ADFB7, 0xB8E1AFED, 0x6A267E96,
-    0xBA7C9045, 0xF12C7F99, 0x24A19947, 0xB3916CF7, 0x0801F2E2, 0x858EFC16,
-    0x636920D8, 0x71574E69, 0xA458FEA3, 0xF4933D7E, 0x0D95748F, 0x728EB658,
-    0x718BCD58, 0x82154AEE, 0x7B54A41D, 0xC25A59B5, 0x9C30D539, 0x2AF26013,
-    0xC5D1B023, 0x286085F0, 0xCA417918, 0xB8DB38EF, 0x8E79DCB0, 0x603A180E,
-    0x6C9E0E8B, 0xB01E8A3E, 0xD71577C1, 0xBD314B27, 0x78AF2FDA, 0x55605C60,
-    0xE65525F3, 0xAA55AB94, 0x57489862, 0x63E81440, 0x55CA396A, 0x2AAB10B6,
-    0xB4CC5C34, 0x1141E8CE, 0xA15486AF, 0x7C72E993,
+    0x243F6A88, 0x85A308D3, 0x13198A2E, 0x03707344, 0xA4093822, 0x299F31D0, 0x082EFA98, 0xEC4E6C89,
+    0x452821E6, 0x38D01377, 0xBE5466CF, 0x34E90C6C, 0xC0AC29B7, 0xC97C50DD, 0x3F84D5B5, 0xB5470917,
+    0x9216D5D9, 0x8979FB1B, 0xD1310BA6, 0x98DFB5AC, 0x2FFD72DB, 0xD01ADFB7, 0xB8E1AFED, 0x6A267E96,
+    0xBA7C9045, 0xF12C7F99, 0x24A19947, 0xB3916CF7, 0x0801F2E2, 0x858EFC16, 0x636920D8, 0x71574E69,
+    0xA458FEA3, 0xF4933D7E, 0x0D95748F, 0x728EB658, 0x718BCD58, 0x82154AEE, 0x7B54A41D, 0xC25A59B5,
+    0x9C30D539, 0x2AF26013, 0xC5D1B023, 0x286085F0, 0xCA417918, 0xB8DB38EF, 0x8E79DCB0, 0x603A180E,
+    0x6C9E0E8B, 0xB01E8A3E, 0xD71577C1, 0xBD314B27, 0x78AF2FDA, 0x55605C60, 0xE65525F3, 0xAA55AB94,
+    0x57489862, 0x63E81440, 0x55CA396A, 0x2AAB10B6, 0xB4CC5C34, 0x1141E8CE, 0xA15486AF, 0x7C72E993,
 };
 
 constexpr int PWords = 18;
@@ -39,27 +36,59 @@ constexpr int BlockSize = 8;
 // One pass of the eight add-shift-xor steps over four words.
 void mixFour(Word &a, Word &b, Word &c, Word &d)
 {
-    a += d; d += a; a ^= a >> 7;
-    b += a; a += b; b ^= b << 13;
-    c += b; b += c; c ^= c >> 17;
-    d += c; c += d; d ^= d << 9;
-    a += d; d += a; a ^= a >> 3;
-    b += a; a += b; b ^= b << 7;
-    c += b; b += c; c ^= d >> 15;
-    d += c; c += d; d ^= d << 11;
+    a += d;
+    d += a;
+    a ^= a >> 7;
+    b += a;
+    a += b;
+    b ^= b << 13;
+    c += b;
+    b += c;
+    c ^= c >> 17;
+    d += c;
+    c += d;
+    d ^= d << 9;
+    a += d;
+    d += a;
+    a ^= a >> 3;
+    b += a;
+    a += b;
+    b ^= b << 7;
+    c += b;
+    b += c;
+    c ^= d >> 15;
+    d += c;
+    c += d;
+    d ^= d << 11;
 }
 
 void mixEight(std::array<Word, 8> &w)
 {
     auto &[a, b, c, d, e, f, g, h] = w;
-    a ^= b << 11; d += a; b += c;
-    b ^= c >> 2; e += b; c += d;
-    c ^= d << 8; f += c; d += e;
-    d ^= e >> 16; g += d; e += f;
-    e ^= f << 10; h += e; f += g;
-    f ^= g >> 4; a += f; g += h;
-    g ^= h << 8; b += g; h += a;
-    h ^= a >> 9; c += h; a += b;
+    a ^= b << 11;
+    d += a;
+    b += c;
+    b ^= c >> 2;
+    e += b;
+    c += d;
+    c ^= d << 8;
+    f += c;
+    d += e;
+    d ^= e >> 16;
+    g += d;
+    e += f;
+    e ^= f << 10;
+    h += e;
+    f += g;
+    f ^= g >> 4;
+    a += f;
+    g += h;
+    g ^= h << 8;
+    b += g;
+    h += a;
+    h ^= a >> 9;
+    c += h;
+    a += b;
 }
 
 // 128-bit Feistel block cipher with 8 rounds, used only to finish the key generation.
@@ -212,7 +241,7 @@ std::uint8_t *blockAt(QByteArray &bytes, qsizetype offset)
     return reinterpret_cast<std::uint8_t *>(bytes.data() + offset);
 }
 
-} // namespace
+}   // namespace
 
 QByteArray lockBoxKey(const QByteArray &passPhrase)
 {
@@ -275,4 +304,4 @@ QString lockBoxMd5(const QString &text)
     return hexText(digest(DigestKind::Md5, toAnsi(text)));
 }
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -24,4 +24,4 @@ QString lockBoxDecode(const QString &stored, const QString &passPhrase);
 // Upper-case hexadecimal MD5 digest of the text's 8-bit form.
 QString lockBoxMd5(const QString &text);
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -56,4 +56,4 @@ void Rc6::encryptBlock(const std::uint8_t *in, std::uint8_t *out) const
     storeLe(d, out + 12);
 }
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

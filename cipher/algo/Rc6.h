@@ -25,4 +25,4 @@ private:
     std::array<std::uint32_t, 2 * Rounds + 4> m_s{};
 };
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

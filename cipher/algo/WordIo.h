@@ -17,4 +17,4 @@ inline void storeLe(std::uint32_t v, std::uint8_t *p)
         p[i] = std::uint8_t(v >> (8 * i));
 }
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -85,4 +85,4 @@ inline bool registerCipherModule(TvynInterface *registry, TvynParametry parametr
     return created;
 }
 
-} // namespace vyn::cipher
+}   // namespace vyn::cipher

@@ -22,9 +22,10 @@ QVariant resultOf(TvynAction *action, TvynParametry *p, Transform &&transform)
     });
 }
 
-} // namespace
+}   // namespace
 
-TvynLockBoxWrapper_Md5::TvynLockBoxWrapper_Md5() : TvynAction(actionName(ModuleName, "MD5")) {}
+TvynLockBoxWrapper_Md5::TvynLockBoxWrapper_Md5() : TvynAction(actionName(ModuleName, "MD5"))
+{}
 
 TvynLockBoxWrapper_Md5::~TvynLockBoxWrapper_Md5() = default;
 
@@ -33,7 +34,9 @@ QVariant TvynLockBoxWrapper_Md5::Action(TvynParametry *p)
     return resultOf(this, p, [](const QString &pass, const QString &) { return lockBoxMd5(pass); });
 }
 
-TvynLockBoxWrapper_BlowfishEncodePass::TvynLockBoxWrapper_BlowfishEncodePass() : TvynAction(actionName(ModuleName, "BLOWFISH_ENCODE")) {}
+TvynLockBoxWrapper_BlowfishEncodePass::TvynLockBoxWrapper_BlowfishEncodePass()
+    : TvynAction(actionName(ModuleName, "BLOWFISH_ENCODE"))
+{}
 
 TvynLockBoxWrapper_BlowfishEncodePass::~TvynLockBoxWrapper_BlowfishEncodePass() = default;
 
@@ -42,7 +45,9 @@ QVariant TvynLockBoxWrapper_BlowfishEncodePass::Action(TvynParametry *p)
     return resultOf(this, p, lockBoxEncode);
 }
 
-TvynLockBoxWrapper_BlowfishDecodePass::TvynLockBoxWrapper_BlowfishDecodePass() : TvynAction(actionName(ModuleName, "BLOWFISH_DECODE")) {}
+TvynLockBoxWrapper_BlowfishDecodePass::TvynLockBoxWrapper_BlowfishDecodePass()
+    : TvynAction(actionName(ModuleName, "BLOWFISH_DECODE"))
+{}
 
 TvynLockBoxWrapper_BlowfishDecodePass::~TvynLockBoxWrapper_BlowfishDecodePass() = default;
 

@@ -37,7 +37,7 @@ bool potwierdz(const QString &pytanie)
     return AppIF->Kom(pytanie, vynKmn::kmnOstrzezenie) == vynKmn::odpTak;
 }
 
-} // namespace
+}   // namespace
 
 LogLgw::LogLgw() : TLog(AppIF->IConst(QStringLiteral("MI_LGW")))
 {
@@ -54,12 +54,9 @@ QString LogLgw::NewPKValue()
 QString LogLgw::ListaBledow(int kod, const QString &szczegoly)
 {
     switch (kod) {
-    case kZalogowany:
-        return QStringLiteral("Użytkownik ") + szczegoly + QStringLiteral(" jest aktualnie zalogowany! ");
-    case kBladWylogowania:
-        return QStringLiteral("Błąd przy wylogowaniu!");
-    default:
-        return QString();
+    case kZalogowany: return QStringLiteral("Użytkownik ") + szczegoly + QStringLiteral(" jest aktualnie zalogowany! ");
+    case kBladWylogowania: return QStringLiteral("Błąd przy wylogowaniu!");
+    default: return QString();
     }
 }
 
@@ -109,7 +106,8 @@ int LogLgw::SprawdzDaty(TAppMapa *, QWidget *, int, TAppMapa *)
     if (tabela->SelectRecordWhereFields(&rekord,
                                         QStringLiteral("CAST( COALESCE( MAX( ZALOGOWANO ), CURRENT_TIMESTAMP ) AS "
                                                        "DATE ) AS ZALOGOWANO, CURRENT_DATE"),
-                                        QString(), true) <= 0)
+                                        QString(), true)
+        <= 0)
         return 1;
     const QDate ostatnie = data(AppLog::vynValue(&rekord, QStringLiteral("ZALOGOWANO")));
     const QDate serwer = data(AppLog::vynValue(&rekord, QStringLiteral("CURRENT_DATE")));
@@ -124,8 +122,9 @@ int LogLgw::SprawdzDaty(TAppMapa *, QWidget *, int, TAppMapa *)
     const qint64 dSerwer = ostatnie.daysTo(serwer);
     const qint64 dLokalnie = ostatnie.daysTo(lokalnie);
     if (dLokalnie < 0) {
-        if (!potwierdz(QStringLiteral("Data systemowa ") + tekstDaty(lokalnie)
-                       + QStringLiteral(" jest mniejsza od daty ostatniego logowania. Czy data systemowa jest poprawna ?")))
+        if (!potwierdz(
+                QStringLiteral("Data systemowa ") + tekstDaty(lokalnie)
+                + QStringLiteral(" jest mniejsza od daty ostatniego logowania. Czy data systemowa jest poprawna ?")))
             return 0;
     } else if (dSerwer < 0) {
         if (!potwierdz(QStringLiteral("Data systemowa ") + tekstDaty(serwer)
@@ -137,13 +136,13 @@ int LogLgw::SprawdzDaty(TAppMapa *, QWidget *, int, TAppMapa *)
         return potwierdz(QStringLiteral("Data systemowa ") + tekstDaty(lokalnie)
                          + QStringLiteral(" jest starsza od daty ostatniego logowania o ") + QString::number(dLokalnie)
                          + QStringLiteral(" dni. Czy data jest poprawna ?"))
-                   ? 1
-                   : 0;
+            ? 1
+            : 0;
     if (dSerwer >= kProgDni)
         return potwierdz(QStringLiteral("Data systemowa na serwerze jest starsza od daty ostatniego logowania o ")
                          + QString::number(dSerwer)
                          + QStringLiteral(" dni. Czy data systemowa na serwerze jest poprawna ?"))
-                   ? 1
-                   : 0;
+            ? 1
+            : 0;
     return 1;
 }

@@ -47,16 +47,14 @@ public:
     // A statement without result rows, with positional parameters (?) bound by their declared type.
     bool execute(FbTransaction &transaction, const QString &sql, const QVariantList &params = {});
     // The first column of the first row; an invalid QVariant when there is no row or on failure.
-    QVariant selectValue(FbTransaction &transaction, const QString &sql,
-                         const QVariantList &params = {});
+    QVariant selectValue(FbTransaction &transaction, const QString &sql, const QVariantList &params = {});
     // GEN_ID(name, step): the generator's new value; 0 with lastError() on failure.
     qint64 generatorValue(FbTransaction &transaction, const QString &generator, qint64 step = 1);
 
     // Metadata. Names follow SQL: unquoted names are upper-cased, "Quoted" ones kept as written.
     bool exists(FbTransaction &transaction, FbObjectKind kind, const QString &name);
     QList<FbColumn> relationColumns(FbTransaction &transaction, const QString &relation);
-    QList<FbProcedureParameter> procedureParameters(FbTransaction &transaction,
-                                                    const QString &procedure);
+    QList<FbProcedureParameter> procedureParameters(FbTransaction &transaction, const QString &procedure);
 
     // Versions: of the loaded client library, of the server (engine) and the database's ODS.
     static FbVersion clientVersion();
@@ -77,4 +75,4 @@ VYNFB_EXPORT QString quoteIdentifier(const QString &name);
 // The name as the system tables store it: unquoted upper-cased, "Quoted" unquoted.
 VYNFB_EXPORT QString storedName(const QString &name);
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

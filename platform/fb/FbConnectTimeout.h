@@ -14,4 +14,4 @@ inline constexpr int kDefaultConnectTimeout = 15;
 VYNFB_EXPORT void setDefaultConnectTimeout(int seconds);   // 0 or less: kDefaultConnectTimeout
 VYNFB_EXPORT int defaultConnectTimeout();
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

@@ -11,16 +11,16 @@ namespace vyn::fb {
 
 // What kind of failure an error is, computed once from its codes (FbError::classify).
 enum class FbErrorKind {
-    None,                    // no error
-    LockConflict,            // a lock held by another transaction on a no-wait one (-901, lock conflict)
-    UpdateConflict,          // a row changed or locked by a concurrent transaction (-913, deadlock)
-    UniqueViolation,         // a unique or primary key already holds the value
-    ForeignKeyOnWrite,       // an insert or update refers to a row that does not exist
-    ForeignKeyOnDelete,      // a delete or key change of a row that others still refer to
-    NotNull,                 // a validation failure: NULL in a NOT NULL column, a CHECK
-    ReadOnlyTransaction,     // a write in a read-only transaction
-    Syntax,                  // the statement was refused when prepared (syntax, unknown object)
-    ConnectionLost,          // the attachment or the server went away
+    None,                  // no error
+    LockConflict,          // a lock held by another transaction on a no-wait one (-901, lock conflict)
+    UpdateConflict,        // a row changed or locked by a concurrent transaction (-913, deadlock)
+    UniqueViolation,       // a unique or primary key already holds the value
+    ForeignKeyOnWrite,     // an insert or update refers to a row that does not exist
+    ForeignKeyOnDelete,    // a delete or key change of a row that others still refer to
+    NotNull,               // a validation failure: NULL in a NOT NULL column, a CHECK
+    ReadOnlyTransaction,   // a write in a read-only transaction
+    Syntax,                // the statement was refused when prepared (syntax, unknown object)
+    ConnectionLost,        // the attachment or the server went away
     Other,
 };
 
@@ -61,33 +61,33 @@ struct VYNFB_EXPORT FbError
 
 // Server codes the callers test for.
 namespace gds {
-constexpr qint64 ArithmeticException = 335544321;  // isc_arith_except (overflow, truncation)
-constexpr qint64 ConversionError = 335544334;      // isc_convert_error
-constexpr qint64 LockConflict = 335544345;         // isc_lock_conflict
-constexpr qint64 ForeignKey = 335544466;           // isc_foreign_key
-constexpr qint64 ForeignKeyTargetMissing = 335544838;  // isc_foreign_key_target_doesnt_exist
-constexpr qint64 ForeignKeyReferencesPresent = 335544839;  // isc_foreign_key_references_present
-constexpr qint64 NotNull = 335544347;              // isc_not_valid (validation, e.g. NOT NULL)
-constexpr qint64 NotValidFor = 335544880;          // isc_not_valid_for
-constexpr qint64 NotValidForVar = 335544879;       // isc_not_valid_for_var
-constexpr qint64 NoDuplicate = 335544349;          // isc_no_dup (unique index)
-constexpr qint64 UniqueKey = 335544665;            // isc_unique_key_violation
-constexpr qint64 DsqlError = 335544569;            // isc_dsql_error (syntax, unknown object)
-constexpr qint64 Deadlock = 335544336;             // isc_deadlock (also a no-wait update conflict)
-constexpr qint64 UpdateConflict = 335544451;       // isc_update_conflict
-constexpr qint64 ConcurrentTransaction = 335544878;  // isc_concurrent_transaction
-constexpr qint64 ReadOnlyTransaction = 335544361;  // isc_read_only_trans
-constexpr qint64 Unavailable = 335544375;          // isc_unavailable
-constexpr qint64 IoError = 335544344;              // isc_io_error
-constexpr qint64 Login = 335544472;                // isc_login (wrong user name or password)
-constexpr qint64 Shutdown = 335544528;             // isc_shutdown (database shut down)
-constexpr qint64 ConnectionLost = 335544648;       // isc_conn_lost
-constexpr qint64 NetworkError = 335544721;         // isc_network_error (server not reachable)
-constexpr qint64 NetReadError = 335544726;         // isc_net_read_err
-constexpr qint64 NetWriteError = 335544727;        // isc_net_write_err
-constexpr qint64 LostDbConnection = 335544741;     // isc_lost_db_connection
-constexpr qint64 AttachmentShutdown = 335544856;   // isc_att_shutdown (the server ended it)
-constexpr qint64 AlreadyOpened = 335545107;        // isc_already_opened (held by an engine of another mode)
-} // namespace gds
+constexpr qint64 ArithmeticException = 335544321;           // isc_arith_except (overflow, truncation)
+constexpr qint64 ConversionError = 335544334;               // isc_convert_error
+constexpr qint64 LockConflict = 335544345;                  // isc_lock_conflict
+constexpr qint64 ForeignKey = 335544466;                    // isc_foreign_key
+constexpr qint64 ForeignKeyTargetMissing = 335544838;       // isc_foreign_key_target_doesnt_exist
+constexpr qint64 ForeignKeyReferencesPresent = 335544839;   // isc_foreign_key_references_present
+constexpr qint64 NotNull = 335544347;                       // isc_not_valid (validation, e.g. NOT NULL)
+constexpr qint64 NotValidFor = 335544880;                   // isc_not_valid_for
+constexpr qint64 NotValidForVar = 335544879;                // isc_not_valid_for_var
+constexpr qint64 NoDuplicate = 335544349;                   // isc_no_dup (unique index)
+constexpr qint64 UniqueKey = 335544665;                     // isc_unique_key_violation
+constexpr qint64 DsqlError = 335544569;                     // isc_dsql_error (syntax, unknown object)
+constexpr qint64 Deadlock = 335544336;                      // isc_deadlock (also a no-wait update conflict)
+constexpr qint64 UpdateConflict = 335544451;                // isc_update_conflict
+constexpr qint64 ConcurrentTransaction = 335544878;         // isc_concurrent_transaction
+constexpr qint64 ReadOnlyTransaction = 335544361;           // isc_read_only_trans
+constexpr qint64 Unavailable = 335544375;                   // isc_unavailable
+constexpr qint64 IoError = 335544344;                       // isc_io_error
+constexpr qint64 Login = 335544472;                         // isc_login (wrong user name or password)
+constexpr qint64 Shutdown = 335544528;                      // isc_shutdown (database shut down)
+constexpr qint64 ConnectionLost = 335544648;                // isc_conn_lost
+constexpr qint64 NetworkError = 335544721;                  // isc_network_error (server not reachable)
+constexpr qint64 NetReadError = 335544726;                  // isc_net_read_err
+constexpr qint64 NetWriteError = 335544727;                 // isc_net_write_err
+constexpr qint64 LostDbConnection = 335544741;              // isc_lost_db_connection
+constexpr qint64 AttachmentShutdown = 335544856;            // isc_att_shutdown (the server ended it)
+constexpr qint64 AlreadyOpened = 335545107;                 // isc_already_opened (held by an engine of another mode)
+}   // namespace gds
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

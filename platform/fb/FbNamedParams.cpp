@@ -34,7 +34,7 @@ QChar closingDelimiter(QChar open)
     }
 }
 
-} // namespace
+}   // namespace
 
 Skip skipQuotedOrComment(const QString &sql, qsizetype &pos)
 {
@@ -66,7 +66,7 @@ Skip skipQuotedOrComment(const QString &sql, qsizetype &pos)
     return Skip::Done;
 }
 
-} // namespace detail
+}   // namespace detail
 
 namespace {
 
@@ -75,7 +75,7 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == u'_' || c == u'$';
 }
 
-} // namespace
+}   // namespace
 
 FbNamedSql parseNamedParameters(const QString &sql)
 {
@@ -109,4 +109,4 @@ FbNamedSql parseNamedParameters(const QString &sql)
     return result;
 }
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

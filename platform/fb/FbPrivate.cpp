@@ -25,7 +25,7 @@ void useProgramEngineSettings()
         qputenv("FIREBIRD", QFile::encodeName(folder));
 }
 
-} // namespace
+}   // namespace
 
 IMaster *master()
 {
@@ -42,10 +42,8 @@ IUtil *util()
     return u;
 }
 
-Status::Status()
-    : ThrowStatusWrapper(master()->getStatus())
-{
-}
+Status::Status() : ThrowStatusWrapper(master()->getStatus())
+{}
 
 Status::~Status()
 {
@@ -81,9 +79,7 @@ FbError toError(const IStatus *status)
             e.gdsCodes << qint64(p[1]);
             p += 2;
             break;
-        case isc_arg_cstring:
-            p += 3;
-            break;
+        case isc_arg_cstring: p += 3; break;
         case isc_arg_unix:
         case isc_arg_win32:
             if (e.osError == 0) {
@@ -92,8 +88,7 @@ FbError toError(const IStatus *status)
             }
             p += 2;
             break;
-        default:
-            p += 2;
+        default: p += 2;
         }
     }
     e.gdsCode = e.gdsCodes.value(0);
@@ -128,8 +123,8 @@ void AttachmentData::endTransactions()
 // ---- transaction ----------------------------------------------------------------------------
 
 TransactionData::TransactionData(std::shared_ptr<AttachmentData> a, FbTransactionMode m)
-    : attachment(std::move(a))
-    , mode(m)
+    : attachment(std::move(a)),
+      mode(m)
 {
     attachment->transactions.push_back(this);
 }
@@ -181,7 +176,7 @@ void TransactionData::finish(bool commit, bool retaining)
     else
         tra->rollback(&st);
     if (!retaining)
-        tra.forget();  // released by a successful commit or rollback
+        tra.forget();   // released by a successful commit or rollback
 }
 
 void TransactionData::abandon()
@@ -203,4 +198,4 @@ void TransactionData::removeCursor(CursorClient *c)
     cursors.erase(std::remove(cursors.begin(), cursors.end(), c), cursors.end());
 }
 
-} // namespace vyn::fb::detail
+}   // namespace vyn::fb::detail

@@ -130,12 +130,12 @@ struct AttachmentData
     Ref<Firebird::IAttachment> att;
     FbConnectParams params;
     FbError error;
-    quint64 generation = 0;                       // counts attaches: statements of an older one are gone
-    bool lost = false;                            // ended because the connection was lost
-    std::vector<TransactionData *> transactions;  // alive, registered by their constructors
+    quint64 generation = 0;                        // counts attaches: statements of an older one are gone
+    bool lost = false;                             // ended because the connection was lost
+    std::vector<TransactionData *> transactions;   // alive, registered by their constructors
 
     ~AttachmentData();
-    Firebird::IAttachment *handle() const;        // throws when not attached
+    Firebird::IAttachment *handle() const;   // throws when not attached
     void endTransactions();
 };
 
@@ -154,9 +154,9 @@ struct TransactionData
     TransactionData(std::shared_ptr<AttachmentData> attachment, FbTransactionMode mode);
     ~TransactionData();
 
-    Firebird::ITransaction *handle();             // starts the transaction when needed; throws
-    void finish(bool commit, bool retaining);     // throws
-    void abandon();                               // rollback, errors ignored
+    Firebird::ITransaction *handle();           // starts the transaction when needed; throws
+    void finish(bool commit, bool retaining);   // throws
+    void abandon();                             // rollback, errors ignored
     void addCursor(CursorClient *c);
     void removeCursor(CursorClient *c);
 
@@ -174,10 +174,10 @@ private:
 
 struct FieldMeta
 {
-    unsigned type = 0;        // SQL_* without the nullable bit
+    unsigned type = 0;   // SQL_* without the nullable bit
     int subType = 0;
-    int scale = 0;            // as Firebird gives it (negative)
-    unsigned length = 0;      // bytes in the message
+    int scale = 0;         // as Firebird gives it (negative)
+    unsigned length = 0;   // bytes in the message
     unsigned charset = 0;
     unsigned offset = 0;
     unsigned nullOffset = 0;
@@ -185,7 +185,7 @@ struct FieldMeta
     QString field;
     QString relation;
 
-    bool isText() const;      // CHAR / VARCHAR: stored as bytes of varying length
+    bool isText() const;   // CHAR / VARCHAR: stored as bytes of varying length
     bool isBlob() const;
 };
 
@@ -211,16 +211,13 @@ QString blobText(const QVariant &value);
 
 using BlobMaker = std::function<ISC_QUAD(const QByteArray &)>;
 // Writes `value` (NULL when invalid or null) into field f of `msg`; throws ClientError.
-void encodeValue(const FieldMeta &f, const QVariant &value, unsigned char *msg,
-                 const BlobMaker &makeBlob);
+void encodeValue(const FieldMeta &f, const QVariant &value, unsigned char *msg, const BlobMaker &makeBlob);
 
-QByteArray readBlob(Firebird::IAttachment *att, Firebird::ITransaction *tra, ISC_QUAD id,
-                    Status &st);
-ISC_QUAD writeBlob(Firebird::IAttachment *att, Firebird::ITransaction *tra,
-                   const QByteArray &content, Status &st);
+QByteArray readBlob(Firebird::IAttachment *att, Firebird::ITransaction *tra, ISC_QUAD id, Status &st);
+ISC_QUAD writeBlob(Firebird::IAttachment *att, Firebird::ITransaction *tra, const QByteArray &content, Status &st);
 
 // The input metadata of a statement with CHAR parameters turned into VARCHAR, so texts need no
 // padding.
 Firebird::IMessageMetadata *inputMetadata(Firebird::IStatement *stmt, Status &st);
 
-} // namespace vyn::fb::detail
+}   // namespace vyn::fb::detail

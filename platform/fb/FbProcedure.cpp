@@ -39,19 +39,16 @@ std::optional<QVariant> parsed(const QString &text,
 std::optional<QVariant> inputValue(const FbColumn &declared, const QString &text)
 {
     static const QRegularExpression integer = vyn::rtl::wholeTextPattern(QStringLiteral("\\s*[+-]?[0-9]+\\s*"));
-    static const QRegularExpression decimal = vyn::rtl::wholeTextPattern(
-        QStringLiteral("\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)\\s*"));
-    static const QRegularExpression floating = vyn::rtl::wholeTextPattern(
-        QStringLiteral("\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?\\s*"));
+    static const QRegularExpression decimal =
+        vyn::rtl::wholeTextPattern(QStringLiteral("\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)\\s*"));
+    static const QRegularExpression floating =
+        vyn::rtl::wholeTextPattern(QStringLiteral("\\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?\\s*"));
     switch (declared.type) {
     case FieldType::SmallInt:
     case FieldType::Integer:
-    case FieldType::LargeInt:
-        return matches(integer, text) ? std::optional<QVariant>(text.trimmed()) : std::nullopt;
-    case FieldType::Decimal:
-        return matches(decimal, text) ? std::optional<QVariant>(text.trimmed()) : std::nullopt;
-    case FieldType::Float:
-        return matches(floating, text) ? std::optional<QVariant>(text.trimmed()) : std::nullopt;
+    case FieldType::LargeInt: return matches(integer, text) ? std::optional<QVariant>(text.trimmed()) : std::nullopt;
+    case FieldType::Decimal: return matches(decimal, text) ? std::optional<QVariant>(text.trimmed()) : std::nullopt;
+    case FieldType::Float: return matches(floating, text) ? std::optional<QVariant>(text.trimmed()) : std::nullopt;
     case FieldType::Date: return parsed<QDate>(text, vyn::rtl::TryStrToDate);
     case FieldType::Time: return parsed<QTime>(text, vyn::rtl::TryStrToTime);
     case FieldType::DateTime: return parsed<QDateTime>(text, vyn::rtl::TryStrToDateTime);
@@ -91,7 +88,7 @@ QString cellText(FieldType type, const Value &value, const Text &exact)
     }
 }
 
-} // namespace
+}   // namespace
 
 // ---- procedure calls ------------------------------------------------------------------------
 
@@ -101,7 +98,7 @@ struct FbProcedureCall::Private
     QString procedure;
     QString nullText;
     QList<FbProcedureParameter> params;
-    QVariantList values;                  // of the inputs, in their order
+    QVariantList values;   // of the inputs, in their order
     std::optional<FbStatement> statement;
     bool prepared = false;
     FbError error;
@@ -124,9 +121,9 @@ struct FbProcedureCall::Private
 
     bool unknown(const QString &name, const char *what)
     {
-        return fail(FbError::client(-204, gds::DsqlError,
-                                    QStringLiteral("%1 is not an %2 parameter of procedure %3")
-                                        .arg(name, QLatin1String(what), procedure)));
+        return fail(FbError::client(
+            -204, gds::DsqlError,
+            QStringLiteral("%1 is not an %2 parameter of procedure %3").arg(name, QLatin1String(what), procedure)));
     }
 
     bool readParameters(FbTransaction &metadata)
@@ -136,9 +133,9 @@ struct FbProcedureCall::Private
             return fail(attachment.lastError());
         // A procedure without parameters reads as none, like one that does not exist.
         if (params.isEmpty() && !attachment.exists(metadata, FbObjectKind::Procedure, procedure))
-            return fail(attachment.lastError() ? attachment.lastError()
-                                               : FbError::client(-204, gds::DsqlError,
-                                                                 QStringLiteral("procedure unknown: ") + procedure));
+            return fail(attachment.lastError()
+                            ? attachment.lastError()
+                            : FbError::client(-204, gds::DsqlError, QStringLiteral("procedure unknown: ") + procedure));
         return true;
     }
 
@@ -190,8 +187,7 @@ void FbProcedureCall::setNullText(const QString &text)
     d->nullText = text;
 }
 
-bool FbProcedureCall::prepare(FbTransaction &metadata, const QMap<QString, QString> &inputs,
-                              const QStringList &outputs)
+bool FbProcedureCall::prepare(FbTransaction &metadata, const QMap<QString, QString> &inputs, const QStringList &outputs)
 {
     d->prepared = false;
     d->statement.reset();
@@ -244,8 +240,7 @@ QString regionalText(const FbStatement &statement, int column)
     if (statement.isNull(column))
         return QString();
     return cellText(
-        statement.column(column).type, [&] { return statement.value(column); },
-        [&] { return statement.text(column); });
+        statement.column(column).type, [&] { return statement.value(column); }, [&] { return statement.text(column); });
 }
 
 QString regionalText(const vyn::rtl::DataSet &data, int row, int column)
@@ -253,8 +248,7 @@ QString regionalText(const vyn::rtl::DataSet &data, int row, int column)
     if (data.isNull(row, column))
         return QString();
     return cellText(
-        data.fieldType(column), [&] { return data.value(row, column); },
-        [&] { return data.text(row, column); });
+        data.fieldType(column), [&] { return data.value(row, column); }, [&] { return data.text(row, column); });
 }
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

@@ -49,8 +49,7 @@ public:
     // into values of their declared types. False, with lastError(), when the procedure does not
     // exist, a name of `inputs` or `outputs` is none of its input or output parameters, or a text
     // is no value of its parameter's type. Names follow SQL (see storedName()).
-    bool prepare(FbTransaction &metadata, const QMap<QString, QString> &inputs,
-                 const QStringList &outputs = {});
+    bool prepare(FbTransaction &metadata, const QMap<QString, QString> &inputs, const QStringList &outputs = {});
     // Runs the prepared call in `transaction`; false with lastError() when it failed or nothing
     // was prepared.
     bool execute(FbTransaction &transaction);
@@ -72,4 +71,4 @@ VYNFB_EXPORT QString regionalText(const FbStatement &statement, int column);
 // Of a cell of a data set:
 VYNFB_EXPORT QString regionalText(const vyn::rtl::DataSet &data, int row, int column);
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

@@ -35,12 +35,11 @@ struct Column
     std::vector<bool> nulls;
 
     explicit Column(FieldMeta m)
-        : meta(std::move(m))
-        , info(detail::describe(meta))
-        , varying(meta.isText())
-        , stride(meta.length)
-    {
-    }
+        : meta(std::move(m)),
+          info(detail::describe(meta)),
+          varying(meta.isText()),
+          stride(meta.length)
+    {}
 
     void append(const unsigned char *msg)
     {
@@ -103,7 +102,7 @@ qint64 blobKey(int row, int column)
     return (qint64(row) << 16) | qint64(column);
 }
 
-} // namespace
+}   // namespace
 
 struct FbQuery::Private final : detail::CursorClient
 {
@@ -114,7 +113,7 @@ struct FbQuery::Private final : detail::CursorClient
     FbTransaction transaction;
     QString sql;
     bool paramCheck = true;
-    QHash<QString, QVariant> params;       // by upper-case name
+    QHash<QString, QVariant> params;   // by upper-case name
     QPointer<vyn::rtl::DataSource> master;
     QList<QMetaObject::Connection> masterConnections;
 
@@ -129,7 +128,7 @@ struct FbQuery::Private final : detail::CursorClient
     std::vector<unsigned char> inBuffer;
     std::vector<unsigned char> rowBuffer;
     bool hasCursor = false;
-    QVariantList bound;                    // values of the last execution, by position
+    QVariantList bound;   // values of the last execution, by position
 
     // Result
     std::vector<Column> columns;
@@ -209,8 +208,7 @@ QVariantList FbQuery::Private::currentValues() const
 void FbQuery::Private::execute(Status &st)
 {
     ITransaction *tra = transaction.data()->handle();
-    if (!stmt || preparedOn != transaction.data()->attachment
-        || preparedGeneration != preparedOn->generation)
+    if (!stmt || preparedOn != transaction.data()->attachment || preparedGeneration != preparedOn->generation)
         prepare(tra, st);
     IAttachment *att = preparedOn->handle();
     bound = currentValues();
@@ -332,14 +330,10 @@ QVariant FbQuery::Private::readBlobCell(int row, int column) const
 
 // ---------------------------------------------------------------------------------------------
 
-FbQuery::FbQuery(QObject *parent)
-    : DataSet(parent)
-    , d(std::make_unique<Private>(this))
-{
-}
+FbQuery::FbQuery(QObject *parent) : DataSet(parent), d(std::make_unique<Private>(this))
+{}
 
-FbQuery::FbQuery(const FbTransaction &transaction, const QString &sql, QObject *parent)
-    : FbQuery(parent)
+FbQuery::FbQuery(const FbTransaction &transaction, const QString &sql, QObject *parent) : FbQuery(parent)
 {
     d->transaction = transaction;
     d->sql = sql;
@@ -421,10 +415,8 @@ void FbQuery::setMasterSource(vyn::rtl::DataSource *master)
     d->masterConnections.clear();
     d->master = master;
     if (master) {
-        d->masterConnections << connect(master, &vyn::rtl::DataSource::currentChanged, this,
-                                        [this] { followMaster(); })
-                             << connect(master, &vyn::rtl::DataSource::dataReset, this,
-                                        [this] { followMaster(); });
+        d->masterConnections << connect(master, &vyn::rtl::DataSource::currentChanged, this, [this] { followMaster(); })
+                             << connect(master, &vyn::rtl::DataSource::dataReset, this, [this] { followMaster(); });
     }
 }
 
@@ -488,8 +480,7 @@ int FbQuery::fieldCount() const
 
 vyn::rtl::FieldDef FbQuery::fieldDef(int column) const
 {
-    return column >= 0 && column < fieldCount() ? d->columns[size_t(column)].info.fieldDef()
-                                                : vyn::rtl::FieldDef();
+    return column >= 0 && column < fieldCount() ? d->columns[size_t(column)].info.fieldDef() : vyn::rtl::FieldDef();
 }
 
 FbColumn FbQuery::column(int column) const
@@ -546,4 +537,4 @@ QString FbQuery::text(int row, int column) const
     return detail::decodeText(c.meta, data, length);
 }
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

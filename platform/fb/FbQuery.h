@@ -40,8 +40,8 @@ public:
     void setParamCheck(bool check);
     bool paramCheck() const;
 
-    QStringList paramNames() const;                            // upper case, each once
-    void setParam(const QString &name, const QVariant &value);  // kept until clearParams()
+    QStringList paramNames() const;                              // upper case, each once
+    void setParam(const QString &name, const QVariant &value);   // kept until clearParams()
     QVariant param(const QString &name) const;
     void clearParams();
 
@@ -74,4 +74,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

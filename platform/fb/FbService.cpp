@@ -19,10 +19,10 @@ using detail::Status;
 
 namespace {
 
-constexpr int kPollSeconds = 1;             // one query waits at most this long for news
-constexpr int kIdleWaitMs = 30000;          // how long a new action waits for the previous one to end
-constexpr unsigned long kBusyPauseMs = 50;  // pause between starts while the engine is busy
-constexpr unsigned kAnswerSize = 32 * 1024;  // the engine takes lengths below 64 KiB
+constexpr int kPollSeconds = 1;               // one query waits at most this long for news
+constexpr int kIdleWaitMs = 30000;            // how long a new action waits for the previous one to end
+constexpr unsigned long kBusyPauseMs = 50;    // pause between starts while the engine is busy
+constexpr unsigned kAnswerSize = 32 * 1024;   // the engine takes lengths below 64 KiB
 
 void putText(IXpbBuilder *b, Status &st, unsigned char tag, const QString &value)
 {
@@ -33,7 +33,7 @@ void putText(IXpbBuilder *b, Status &st, unsigned char tag, const QString &value
 qsizetype hostEnd(const QString &database)
 {
     const qsizetype colon = database.indexOf(u':');
-    if (colon <= 1)  // none, or a drive letter
+    if (colon <= 1)   // none, or a drive letter
         return -1;
     const QStringView host = QStringView(database).left(colon);
     if (host.startsWith(u'/') || host.contains(u'\\'))
@@ -67,17 +67,15 @@ Answer parseAnswer(const unsigned char *p, const unsigned char *end)
         }
         case isc_info_truncated:
         case isc_info_svc_timeout:
-        case isc_info_data_not_ready:
-            a.running = true;
-            break;
-        default:  // isc_info_end and anything unexpected
+        case isc_info_data_not_ready: a.running = true; break;
+        default:   // isc_info_end and anything unexpected
             return a;
         }
     }
     return a;
 }
 
-} // namespace
+}   // namespace
 
 struct FbService::Private
 {
@@ -146,9 +144,8 @@ void FbService::Private::waitForEnd(Status &st, int timeLimitSeconds)
         if (deadline.hasExpired()) {
             // The engine goes on with the action alone; this handle cannot start another one.
             detail::closeQuietly(svc, [](IService *s, Status &status) { s->detach(&status); });
-            detail::throwClientError(-901, 0,
-                                     QStringLiteral("the service action did not end within %1 s")
-                                         .arg(timeLimitSeconds));
+            detail::throwClientError(
+                -901, 0, QStringLiteral("the service action did not end within %1 s").arg(timeLimitSeconds));
         }
     }
 }
@@ -166,10 +163,8 @@ void FbService::Private::takeOutput(const QByteArray &text, bool final)
         partialLine.clear();
 }
 
-FbService::FbService()
-    : d(std::make_unique<Private>())
-{
-}
+FbService::FbService() : d(std::make_unique<Private>())
+{}
 
 FbService::~FbService()
 {
@@ -192,13 +187,11 @@ bool FbService::attach(const FbConnectParams &params)
         const QString server = serverOf(params.database);
         if (server.isEmpty())
             putText(spb.get(), st, isc_spb_config, QStringLiteral("Providers=Engine12"));
-        const QByteArray name = server.isEmpty()
-            ? QByteArrayLiteral("service_mgr")
-            : (server + QStringLiteral(":service_mgr")).toUtf8();
+        const QByteArray name =
+            server.isEmpty() ? QByteArrayLiteral("service_mgr") : (server + QStringLiteral(":service_mgr")).toUtf8();
         detail::Ref<IProvider> provider(detail::master()->getDispatcher());
-        d->svc.reset(provider->attachServiceManager(&st, name.constData(),
-                                                    spb->getBufferLength(&st),
-                                                    spb->getBuffer(&st)));
+        d->svc.reset(
+            provider->attachServiceManager(&st, name.constData(), spb->getBufferLength(&st), spb->getBuffer(&st)));
     });
 }
 
@@ -212,8 +205,7 @@ bool FbService::isAttached() const
     return bool(d->svc);
 }
 
-bool FbService::backup(const QString &database, const QString &backupFile,
-                       const FbBackupOptions &options)
+bool FbService::backup(const QString &database, const QString &backupFile, const FbBackupOptions &options)
 {
     return d->run(
         [&](IXpbBuilder *spb, Status &st) {
@@ -234,8 +226,7 @@ bool FbService::backup(const QString &database, const QString &backupFile,
         options.timeLimitSeconds);
 }
 
-bool FbService::restore(const QString &backupFile, const QString &database,
-                        const FbRestoreOptions &options)
+bool FbService::restore(const QString &backupFile, const QString &database, const FbRestoreOptions &options)
 {
     return d->run(
         [&](IXpbBuilder *spb, Status &st) {
@@ -246,8 +237,7 @@ bool FbService::restore(const QString &backupFile, const QString &database,
                 spb->insertTag(&st, isc_spb_verbose);
             if (options.pageSize > 0)
                 spb->insertInt(&st, isc_spb_res_page_size, options.pageSize);
-            spb->insertInt(&st, isc_spb_options,
-                           options.replace ? isc_spb_res_replace : isc_spb_res_create);
+            spb->insertInt(&st, isc_spb_options, options.replace ? isc_spb_res_replace : isc_spb_res_create);
         },
         options.timeLimitSeconds);
 }
@@ -273,4 +263,4 @@ QString FbService::pathOf(const QString &database)
     return database.mid(hostEnd(database) + 1);
 }
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

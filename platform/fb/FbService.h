@@ -17,17 +17,17 @@ namespace vyn::fb {
 
 struct FbBackupOptions
 {
-    bool verbose = false;            // collect the engine's progress lines in output()
+    bool verbose = false;   // collect the engine's progress lines in output()
     bool ignoreChecksums = false;
-    bool ignoreLimbo = false;        // leave out records of limbo transactions
+    bool ignoreLimbo = false;   // leave out records of limbo transactions
     bool noGarbageCollect = false;
-    int timeLimitSeconds = 6 * 3600; // the longest wait for the end of the backup
+    int timeLimitSeconds = 6 * 3600;   // the longest wait for the end of the backup
 };
 
 struct FbRestoreOptions
 {
-    bool replace = false;            // overwrite an existing database; otherwise none may exist
-    int pageSize = 0;                // bytes; 0 keeps the page size of the backed-up database
+    bool replace = false;   // overwrite an existing database; otherwise none may exist
+    int pageSize = 0;       // bytes; 0 keeps the page size of the backed-up database
     bool verbose = false;
     int timeLimitSeconds = 6 * 3600;
 };
@@ -48,10 +48,8 @@ public:
 
     // `database` is a location as attach() takes it; its "host:" part is dropped, the rest is the
     // path as the engine's machine sees it, like `backupFile`.
-    bool backup(const QString &database, const QString &backupFile,
-                const FbBackupOptions &options = {});
-    bool restore(const QString &backupFile, const QString &database,
-                 const FbRestoreOptions &options = {});
+    bool backup(const QString &database, const QString &backupFile, const FbBackupOptions &options = {});
+    bool restore(const QString &backupFile, const QString &database, const FbRestoreOptions &options = {});
 
     const FbError &lastError() const;
     // The lines the engine reported during the last action (progress of verbose runs, messages).
@@ -66,4 +64,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

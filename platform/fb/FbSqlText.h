@@ -12,4 +12,4 @@ enum class Skip { None, Done, Unterminated };
 // moves `pos` past it (Done) or to the end of the text when it is never closed (Unterminated).
 Skip skipQuotedOrComment(const QString &sql, qsizetype &pos);
 
-} // namespace vyn::fb::detail
+}   // namespace vyn::fb::detail

@@ -40,7 +40,7 @@ bool endsTransaction(unsigned type)
         || type == isc_info_sql_stmt_start_trans;
 }
 
-} // namespace
+}   // namespace
 
 struct FbStatement::Private final : detail::CursorClient
 {
@@ -50,7 +50,7 @@ struct FbStatement::Private final : detail::CursorClient
     Ref<IMessageMetadata> outMeta;
     std::vector<FieldMeta> inFields;
     std::vector<FieldMeta> outFields;
-    std::vector<FbColumn> inColumns;       // described once, when prepared
+    std::vector<FbColumn> inColumns;   // described once, when prepared
     std::vector<FbColumn> outColumns;
     std::vector<unsigned char> inBuffer;
     std::vector<unsigned char> outBuffer;
@@ -61,7 +61,7 @@ struct FbStatement::Private final : detail::CursorClient
     bool rowValid = false;
     qint64 affected = -1;
     Ref<IResultSet> cursor;
-    std::shared_ptr<detail::TransactionData> transaction;  // of the last execution
+    std::shared_ptr<detail::TransactionData> transaction;   // of the last execution
     FbError error;
 
     ~Private() { closeCursor(); }
@@ -113,10 +113,9 @@ std::vector<FbColumn> described(const std::vector<FieldMeta> &fields)
     return columns;
 }
 
-} // namespace
+}   // namespace
 
-FbStatement::FbStatement(const FbAttachment &attachment)
-    : d(std::make_unique<Private>())
+FbStatement::FbStatement(const FbAttachment &attachment) : d(std::make_unique<Private>())
 {
     d->attachment = attachment.data();
 }
@@ -133,8 +132,8 @@ bool FbStatement::prepare(FbTransaction &transaction, const QString &sql)
         ITransaction *tra = d->transactionHandle(transaction);
         Status st;
         const QByteArray text = sql.toUtf8();
-        d->stmt.reset(d->attachment->handle()->prepare(&st, tra, unsigned(text.size()), text.constData(),
-                                                       3, IStatement::PREPARE_PREFETCH_METADATA));
+        d->stmt.reset(d->attachment->handle()->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
+                                                       IStatement::PREPARE_PREFETCH_METADATA));
         d->type = d->stmt->getType(&st);
         d->hasCursor = (d->stmt->getFlags(&st) & IStatement::FLAG_HAS_CURSOR) != 0;
         d->inMeta.reset(detail::inputMetadata(d->stmt.get(), st));
@@ -225,14 +224,13 @@ bool FbStatement::execute(FbTransaction &transaction)
             detail::encodeValue(d->inFields[i], d->values[qsizetype(i)], d->inBuffer.data(), makeBlob);
         d->transaction = transaction.data();
         if (d->hasCursor) {
-            d->cursor.reset(d->stmt->openCursor(&st, tra, d->inMeta.get(), d->inBuffer.data(),
-                                                d->outMeta.get(), 0));
+            d->cursor.reset(d->stmt->openCursor(&st, tra, d->inMeta.get(), d->inBuffer.data(), d->outMeta.get(), 0));
             d->transaction->addCursor(d.get());
             return;
         }
         const bool outputs = !d->outFields.empty();
-        d->stmt->execute(&st, tra, d->inMeta.get(), d->inBuffer.data(),
-                         outputs ? d->outMeta.get() : nullptr, outputs ? d->outBuffer.data() : nullptr);
+        d->stmt->execute(&st, tra, d->inMeta.get(), d->inBuffer.data(), outputs ? d->outMeta.get() : nullptr,
+                         outputs ? d->outBuffer.data() : nullptr);
         d->rowValid = outputs;
         d->affected = qint64(d->stmt->getAffectedRecords(&st));
     });
@@ -329,4 +327,4 @@ const FbError &FbStatement::lastError() const
     return d->error;
 }
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

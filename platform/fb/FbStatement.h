@@ -21,9 +21,7 @@ namespace vyn::fb {
 class FbAttachment;
 class FbTransaction;
 
-enum class FbStatementKind {
-    Select, SelectForUpdate, Insert, Update, Delete, Ddl, ExecProcedure, SetGenerator, Other
-};
+enum class FbStatementKind { Select, SelectForUpdate, Insert, Update, Delete, Ddl, ExecProcedure, SetGenerator, Other };
 
 class VYNFB_EXPORT FbStatement
 {
@@ -43,21 +41,21 @@ public:
     FbColumn param(int index) const;
     bool bind(int index, const QVariant &value);
     bool bindAll(const QVariantList &values);   // values beyond the list are NULL
-    void clearBindings();                      // all NULL
+    void clearBindings();                       // all NULL
 
     // Runs the statement. One with a cursor is opened (read its rows with fetch()); one with output
     // values (EXECUTE PROCEDURE, RETURNING) holds them as its current row.
     bool execute(FbTransaction &transaction);
-    bool fetch();             // the next row; false at the end (lastError() empty) or on failure
+    bool fetch();   // the next row; false at the end (lastError() empty) or on failure
     void closeCursor();
     qint64 affectedRows() const;
 
     int columnCount() const;
     FbColumn column(int index) const;
-    int columnIndex(const QString &name) const;  // case-insensitive; -1 when none
-    QVariant value(int index) const;             // of the current row; NullVariant() for NULL
+    int columnIndex(const QString &name) const;   // case-insensitive; -1 when none
+    QVariant value(int index) const;              // of the current row; NullVariant() for NULL
     bool isNull(int index) const;
-    QString text(int index) const;               // exact, locale-neutral ("" for NULL)
+    QString text(int index) const;   // exact, locale-neutral ("" for NULL)
 
     const FbError &lastError() const;
 
@@ -66,4 +64,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

@@ -17,14 +17,13 @@ const FbError &noTransaction()
     }();
     return e;
 }
-} // namespace
+}   // namespace
 
 FbTransaction::FbTransaction() = default;
 
 FbTransaction::FbTransaction(const FbAttachment &attachment, FbTransactionMode mode)
     : d(std::make_shared<detail::TransactionData>(attachment.data(), mode))
-{
-}
+{}
 
 FbTransaction::~FbTransaction() = default;
 FbTransaction::FbTransaction(const FbTransaction &) = default;
@@ -70,4 +69,4 @@ const FbError &FbTransaction::lastError() const
     return d ? d->error : noTransaction();
 }
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

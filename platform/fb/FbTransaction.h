@@ -21,8 +21,7 @@ class VYNFB_EXPORT FbTransaction
 {
 public:
     FbTransaction();
-    explicit FbTransaction(const FbAttachment &attachment,
-                           FbTransactionMode mode = FbTransactionMode::ReadWrite);
+    explicit FbTransaction(const FbAttachment &attachment, FbTransactionMode mode = FbTransactionMode::ReadWrite);
     ~FbTransaction();
     FbTransaction(const FbTransaction &);
     FbTransaction &operator=(const FbTransaction &);
@@ -31,10 +30,10 @@ public:
     FbAttachment attachment() const;
     FbTransactionMode mode() const;
 
-    bool start();         // does nothing when already active
-    bool commit();        // true also when nothing was active
+    bool start();    // does nothing when already active
+    bool commit();   // true also when nothing was active
     bool commitRetaining();
-    bool rollback();      // true also when nothing was active
+    bool rollback();   // true also when nothing was active
     bool isActive() const;
     const FbError &lastError() const;
 
@@ -44,4 +43,4 @@ private:
     std::shared_ptr<detail::TransactionData> d;
 };
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

@@ -23,7 +23,7 @@ FbError FbError::client(int sqlCode, qint64 gdsCode, const QString &text)
 
 bool FbError::isConnectionLost() const
 {
-    static const qint64 codes[] = {gds::Shutdown, gds::ConnectionLost, gds::NetworkError, gds::NetReadError,
+    static const qint64 codes[] = {gds::Shutdown,      gds::ConnectionLost,   gds::NetworkError,      gds::NetReadError,
                                    gds::NetWriteError, gds::LostDbConnection, gds::AttachmentShutdown};
     for (const qint64 code : codes)
         if (hasCode(code))
@@ -36,7 +36,8 @@ bool FbError::isDiskFull() const
     // ERROR_HANDLE_DISK_FULL, ERROR_DISK_FULL of a Windows server.
     constexpr int kWindowsDiskFull[] = {39, 112};
     if (osErrorOnWindows)
-        return std::find(std::begin(kWindowsDiskFull), std::end(kWindowsDiskFull), osError) != std::end(kWindowsDiskFull);
+        return std::find(std::begin(kWindowsDiskFull), std::end(kWindowsDiskFull), osError)
+            != std::end(kWindowsDiskFull);
     return osError == ENOSPC || osError == EDQUOT;
 }
 
@@ -61,13 +62,13 @@ FbErrorKind FbError::classify(int sqlCode, const QList<qint64> &gdsCodes)
     }
     if (any({gds::UniqueKey, gds::NoDuplicate}))
         return FbErrorKind::UniqueViolation;
-    constexpr qint64 checkConstraint = 335544558; // isc_check_constraint: a CHECK not met
+    constexpr qint64 checkConstraint = 335544558;   // isc_check_constraint: a CHECK not met
     if (any({gds::NotNull, gds::NotValidFor, gds::NotValidForVar, checkConstraint}))
         return FbErrorKind::NotNull;
     if (any({gds::ReadOnlyTransaction}))
         return FbErrorKind::ReadOnlyTransaction;
-    if (any({gds::ConnectionLost, gds::NetworkError, gds::NetReadError, gds::NetWriteError, gds::LostDbConnection, gds::AttachmentShutdown,
-             gds::Shutdown, gds::Unavailable}))
+    if (any({gds::ConnectionLost, gds::NetworkError, gds::NetReadError, gds::NetWriteError, gds::LostDbConnection,
+             gds::AttachmentShutdown, gds::Shutdown, gds::Unavailable}))
         return FbErrorKind::ConnectionLost;
     if (any({gds::DsqlError}))
         return FbErrorKind::Syntax;
@@ -102,4 +103,4 @@ QString FbVersion::toString() const
     return QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build);
 }
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

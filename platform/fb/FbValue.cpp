@@ -17,16 +17,30 @@ namespace vyn::fb::detail {
 
 namespace {
 
-constexpr int kJulianDayOfIscEpoch = 2400001;  // ISC_DATE 0 is 1858-11-17
-constexpr unsigned kIscTimeUnitsPerMs = 10;    // ISC_TIME counts 1/10000 s
+constexpr int kJulianDayOfIscEpoch = 2400001;   // ISC_DATE 0 is 1858-11-17
+constexpr unsigned kIscTimeUnitsPerMs = 10;     // ISC_TIME counts 1/10000 s
 constexpr unsigned kCharsetOctets = 1;
 constexpr unsigned kCharsetUtf8 = 4;
 constexpr int kMaxScaleDigits = 18;
 
-const qint64 kPow10[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL,
-                         100000000LL, 1000000000LL, 10000000000LL, 100000000000LL,
-                         1000000000000LL, 10000000000000LL, 100000000000000LL,
-                         1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
+const qint64 kPow10[] = {1LL,
+                         10LL,
+                         100LL,
+                         1000LL,
+                         10000LL,
+                         100000LL,
+                         1000000LL,
+                         10000000LL,
+                         100000000LL,
+                         1000000000LL,
+                         10000000000LL,
+                         100000000000LL,
+                         1000000000000LL,
+                         10000000000000LL,
+                         100000000000000LL,
+                         1000000000000000LL,
+                         10000000000000000LL,
+                         100000000000000000LL,
                          1000000000000000000LL};
 
 QDate toDate(ISC_DATE d)
@@ -90,8 +104,7 @@ QString scaledText(qint64 v, int scale)
 
 QString timestampText(const QDate &d, const QTime &t)
 {
-    QString text = d.toString(QStringLiteral("yyyy-MM-dd")) + u' '
-        + t.toString(QStringLiteral("hh:mm:ss"));
+    QString text = d.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + t.toString(QStringLiteral("hh:mm:ss"));
     if (t.msec() != 0)
         text += t.toString(QStringLiteral(".zzz"));
     return text;
@@ -123,10 +136,8 @@ bool isIntegral(const QVariant &v)
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
+    case QMetaType::Bool: return true;
+    default: return false;
     }
 }
 
@@ -144,7 +155,7 @@ bool parseScaled(QString text, int decimals, qint64 &out)
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
         negative = text[i++] == u'-';
     quint64 value = 0;
-    int fraction = -1;  // digits read after the point; -1 before the point
+    int fraction = -1;   // digits read after the point; -1 before the point
     bool any = false;
     bool roundUp = false;
     constexpr quint64 limit = quint64(std::numeric_limits<qint64>::max()) + 1;
@@ -158,7 +169,7 @@ bool parseScaled(QString text, int decimals, qint64 &out)
             return false;
         any = true;
         const int digit = c.unicode() - '0';
-        if (fraction >= decimals) {        // beyond the scale: only the first one rounds
+        if (fraction >= decimals) {   // beyond the scale: only the first one rounds
             if (fraction == decimals)
                 roundUp = digit >= 5;
             ++fraction;
@@ -227,19 +238,17 @@ double floatingValue(const QVariant &value)
 QDateTime dateTimeValue(const QVariant &value, bool needDate)
 {
     switch (value.typeId()) {
-    case QMetaType::QDateTime:
-        return value.toDateTime();
-    case QMetaType::QDate:
-        return QDateTime(value.toDate(), QTime(0, 0));
+    case QMetaType::QDateTime: return value.toDateTime();
+    case QMetaType::QDate: return QDateTime(value.toDate(), QTime(0, 0));
     case QMetaType::QTime:
         if (!needDate)
             return QDateTime(QDate(2000, 1, 1), value.toTime());
         break;
     default: {
         const QString text = value.toString().trimmed();
-        static const char *const formats[] = {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss",
-                                              "yyyy-MM-dd HH:mm", "yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss",
-                                              "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy"};
+        static const char *const formats[] = {
+            "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd",
+            "yyyy-MM-ddTHH:mm:ss",     "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy"};
         for (const char *format : formats) {
             const QDateTime dt = QDateTime::fromString(text, QLatin1String(format));
             if (dt.isValid())
@@ -267,9 +276,7 @@ QByteArray textBytes(const FieldMeta &f, const QVariant &value)
     switch (value.typeId()) {
     case QMetaType::QDate: text = value.toDate().toString(QStringLiteral("yyyy-MM-dd")); break;
     case QMetaType::QTime: text = value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")); break;
-    case QMetaType::QDateTime:
-        text = timestampText(value.toDateTime().date(), value.toDateTime().time());
-        break;
+    case QMetaType::QDateTime: text = timestampText(value.toDateTime().date(), value.toDateTime().time()); break;
     case QMetaType::Bool: text = value.toBool() ? QStringLiteral("1") : QStringLiteral("0"); break;
     case QMetaType::Double:
     case QMetaType::Float: text = QString::number(value.toDouble(), 'g', 17); break;
@@ -290,7 +297,7 @@ bool boolValue(const QVariant &value)
     conversionError(value);
 }
 
-} // namespace
+}   // namespace
 
 // ---- description ----------------------------------------------------------------------------
 
@@ -317,7 +324,7 @@ std::vector<FieldMeta> readMetadata(IMessageMetadata *meta, Status &st)
         f.subType = meta->getSubType(&st, i);
         f.scale = meta->getScale(&st, i);
         f.length = meta->getLength(&st, i);
-        f.charset = meta->getCharSet(&st, i) & 0xFFu;  // the high byte may carry a collation
+        f.charset = meta->getCharSet(&st, i) & 0xFFu;   // the high byte may carry a collation
         f.offset = meta->getOffset(&st, i);
         f.nullOffset = meta->getNullOffset(&st, i);
         f.name = QString::fromUtf8(meta->getAlias(&st, i));
@@ -371,8 +378,7 @@ QString typeName(unsigned sqlType, int subType, int scale, int length, int preci
     case SQL_TEXT: return QStringLiteral("CHAR(%1)").arg(length);
     case SQL_VARYING: return QStringLiteral("VARCHAR(%1)").arg(length);
     case SQL_BLOB:
-        return subType == 1 ? QStringLiteral("BLOB SUB_TYPE TEXT")
-                            : QStringLiteral("BLOB SUB_TYPE %1").arg(subType);
+        return subType == 1 ? QStringLiteral("BLOB SUB_TYPE TEXT") : QStringLiteral("BLOB SUB_TYPE %1").arg(subType);
     case SQL_TYPE_DATE: return QStringLiteral("DATE");
     case SQL_TYPE_TIME: return QStringLiteral("TIME");
     case SQL_TIMESTAMP: return QStringLiteral("TIMESTAMP");
@@ -393,8 +399,7 @@ FbColumn describe(const FieldMeta &f)
     c.scale = -f.scale;
     // UTF8 texts take up to 4 bytes a character in a message.
     const int bytesPerChar = f.isText() && f.charset == kCharsetUtf8 ? 4 : 1;
-    c.length = f.type == SQL_VARYING || f.type == SQL_TEXT ? int(f.length) / bytesPerChar
-                                                           : int(f.length);
+    c.length = f.type == SQL_VARYING || f.type == SQL_TEXT ? int(f.length) / bytesPerChar : int(f.length);
     c.typeName = typeName(f.type, f.isText() ? 0 : f.subType, f.scale, c.length, 0);
     return c;
 }
@@ -482,14 +487,12 @@ QVariant blobValue(const FieldMeta &f, const QByteArray &content)
 
 QString blobText(const QVariant &value)
 {
-    return value.typeId() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray())
-                                                   : value.toString();
+    return value.typeId() == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray()) : value.toString();
 }
 
 // ---- encoding -------------------------------------------------------------------------------
 
-void encodeValue(const FieldMeta &f, const QVariant &value, unsigned char *msg,
-                 const BlobMaker &makeBlob)
+void encodeValue(const FieldMeta &f, const QVariant &value, unsigned char *msg, const BlobMaker &makeBlob)
 {
     short *nullFlag = reinterpret_cast<short *>(msg + f.nullOffset);
     if (!value.isValid() || vyn::rtl::VarIsNull(value)) {
@@ -540,9 +543,8 @@ void encodeValue(const FieldMeta &f, const QVariant &value, unsigned char *msg,
         break;
     }
     case SQL_BLOB: {
-        const QByteArray content = value.typeId() == QMetaType::QByteArray
-            ? value.toByteArray()
-            : value.toString().toUtf8();
+        const QByteArray content =
+            value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
         store(p, makeBlob(content));
         break;
     }
@@ -557,10 +559,8 @@ void encodeValue(const FieldMeta &f, const QVariant &value, unsigned char *msg,
         break;
     }
     case SQL_BOOLEAN: *p = boolValue(value) ? 1 : 0; break;
-    case SQL_NULL: break;  // "? IS NULL": only the flag counts
-    default:
-        throwClientError(-804, gds::DsqlError,
-                         QStringLiteral("unsupported parameter type %1").arg(f.type));
+    case SQL_NULL: break;   // "? IS NULL": only the flag counts
+    default: throwClientError(-804, gds::DsqlError, QStringLiteral("unsupported parameter type %1").arg(f.type));
     }
 }
 
@@ -617,4 +617,4 @@ IMessageMetadata *inputMetadata(IStatement *stmt, Status &st)
     return builder->getMetadata(&st);
 }
 
-} // namespace vyn::fb::detail
+}   // namespace vyn::fb::detail

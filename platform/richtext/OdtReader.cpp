@@ -23,10 +23,12 @@ namespace vyn::richtext {
 
 namespace {
 
-struct ZipCloser {
+struct ZipCloser
+{
     void operator()(zip_t *archive) const { zip_discard(archive); }
 };
-struct EntryCloser {
+struct EntryCloser
+{
     void operator()(zip_file_t *file) const { zip_fclose(file); }
 };
 
@@ -49,10 +51,11 @@ std::optional<QByteArray> readEntry(zip_t *archive, const QString &name)
 }
 
 // A small element tree of content.xml: names are "prefix:local" as the file writes them.
-struct Node {
+struct Node
+{
     QString name;
     QHash<QString, QString> attributes;
-    QString text;                       // a text node when name is empty
+    QString text;   // a text node when name is empty
     std::vector<Node> children;
 
     QString attr(const char *key) const { return attributes.value(QString::fromLatin1(key)); }
@@ -87,8 +90,7 @@ Node parse(const QByteArray &xml, int *elements = nullptr)
             stack.back()->children.push_back(std::move(node));
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     if (elements)
@@ -104,7 +106,8 @@ std::vector<const Node *> tableRows(const Node &table)
         for (const Node &child : parent.children) {
             if (child.name == QLatin1String("table:table-row"))
                 rows.push_back(&child);
-            else if (child.name == QLatin1String("table:table-header-rows") || child.name == QLatin1String("table:table-rows"))
+            else if (child.name == QLatin1String("table:table-header-rows")
+                     || child.name == QLatin1String("table:table-rows"))
                 self(child, self);
         }
     };
@@ -119,7 +122,8 @@ int tableColumns(const std::vector<const Node *> &rows)
     for (const Node *row : rows) {
         int n = 0;
         for (const Node &cell : row->children)
-            if (cell.name == QLatin1String("table:table-cell") || cell.name == QLatin1String("table:covered-table-cell"))
+            if (cell.name == QLatin1String("table:table-cell")
+                || cell.name == QLatin1String("table:covered-table-cell"))
                 n += std::clamp(cell.attr("table:number-columns-repeated").toInt(), 1, 64);
         columns = std::max(columns, n);
     }
@@ -128,15 +132,16 @@ int tableColumns(const std::vector<const Node *> &rows)
 
 double pixels(const QString &length)
 {
-    static const std::pair<const char *, double> units[] = {
-        {"cm", 96 / 2.54}, {"mm", 96 / 25.4}, {"in", 96}, {"pt", 96 / 72.0}, {"pc", 16}, {"px", 1}};
+    static const std::pair<const char *, double> units[] = {{"cm", 96 / 2.54}, {"mm", 96 / 25.4}, {"in", 96},
+                                                            {"pt", 96 / 72.0}, {"pc", 16},        {"px", 1}};
     for (const auto &[unit, factor] : units)
         if (length.endsWith(QLatin1String(unit)))
             return length.chopped(2).toDouble() * factor;
     return length.toDouble();
 }
 
-struct Style {
+struct Style
+{
     QTextCharFormat chr;
     QTextBlockFormat blk;
     QTextTableCellFormat cell;
@@ -162,7 +167,7 @@ private:
     QTextDocument *m_doc;
     QHash<QString, Style> m_styles;
     QHash<QString, QTextListFormat::Style> m_listStyles;
-    bool m_blockOpen = true;    // the cursor's block holds nothing yet
+    bool m_blockOpen = true;   // the cursor's block holds nothing yet
     QTextList *m_list = nullptr;
 };
 
@@ -175,11 +180,11 @@ void Builder::styles(const Node &node)
                 if (level.name != QLatin1String("text:list-level-style-number"))
                     continue;
                 const QString f = level.attr("style:num-format");
-                style = f == QLatin1String("a")   ? QTextListFormat::ListLowerAlpha
-                        : f == QLatin1String("A") ? QTextListFormat::ListUpperAlpha
-                        : f == QLatin1String("i") ? QTextListFormat::ListLowerRoman
-                        : f == QLatin1String("I") ? QTextListFormat::ListUpperRoman
-                                                  : QTextListFormat::ListDecimal;
+                style = f == QLatin1String("a") ? QTextListFormat::ListLowerAlpha
+                    : f == QLatin1String("A")   ? QTextListFormat::ListUpperAlpha
+                    : f == QLatin1String("i")   ? QTextListFormat::ListLowerRoman
+                    : f == QLatin1String("I")   ? QTextListFormat::ListUpperRoman
+                                                : QTextListFormat::ListDecimal;
                 break;
             }
             m_listStyles.insert(s.attr("style:name"), style);
@@ -192,37 +197,60 @@ void Builder::styles(const Node &node)
             const auto a = [&p](const char *key) { return p.attr(key); };
             if (p.name == QLatin1String("style:text-properties")) {
                 QTextCharFormat &c = style.chr;
-                if (a("fo:font-weight") == QLatin1String("bold")) c.setFontWeight(QFont::Bold);
-                if (a("fo:font-style") == QLatin1String("italic")) c.setFontItalic(true);
-                if (!a("style:text-underline-style").isEmpty() && a("style:text-underline-style") != QLatin1String("none"))
+                if (a("fo:font-weight") == QLatin1String("bold"))
+                    c.setFontWeight(QFont::Bold);
+                if (a("fo:font-style") == QLatin1String("italic"))
+                    c.setFontItalic(true);
+                if (!a("style:text-underline-style").isEmpty()
+                    && a("style:text-underline-style") != QLatin1String("none"))
                     c.setFontUnderline(true);
-                if (!a("style:text-line-through-style").isEmpty() && a("style:text-line-through-style") != QLatin1String("none"))
+                if (!a("style:text-line-through-style").isEmpty()
+                    && a("style:text-line-through-style") != QLatin1String("none"))
                     c.setFontStrikeOut(true);
-                if (!a("style:text-overline-style").isEmpty() && a("style:text-overline-style") != QLatin1String("none"))
+                if (!a("style:text-overline-style").isEmpty()
+                    && a("style:text-overline-style") != QLatin1String("none"))
                     c.setFontOverline(true);
-                if (QColor col(a("fo:color")); col.isValid()) c.setForeground(col);
-                if (QColor col(a("fo:background-color")); col.isValid()) c.setBackground(col);
-                if (a("fo:font-size").endsWith(QLatin1String("pt"))) c.setFontPointSize(a("fo:font-size").chopped(2).toDouble());
+                if (QColor col(a("fo:color")); col.isValid())
+                    c.setForeground(col);
+                if (QColor col(a("fo:background-color")); col.isValid())
+                    c.setBackground(col);
+                if (a("fo:font-size").endsWith(QLatin1String("pt")))
+                    c.setFontPointSize(a("fo:font-size").chopped(2).toDouble());
                 const QString family = a("fo:font-family").isEmpty() ? a("style:font-name") : a("fo:font-family");
-                if (!family.isEmpty()) c.setFontFamilies({QString(family).remove(u'\'')});
-                if (a("style:text-position").startsWith(QLatin1String("super"))) c.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-                if (a("style:text-position").startsWith(QLatin1String("sub"))) c.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+                if (!family.isEmpty())
+                    c.setFontFamilies({QString(family).remove(u'\'')});
+                if (a("style:text-position").startsWith(QLatin1String("super")))
+                    c.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+                if (a("style:text-position").startsWith(QLatin1String("sub")))
+                    c.setVerticalAlignment(QTextCharFormat::AlignSubScript);
             } else if (p.name == QLatin1String("style:paragraph-properties")) {
                 QTextBlockFormat &b = style.blk;
                 const QString align = a("fo:text-align");
-                if (align == QLatin1String("center")) b.setAlignment(Qt::AlignHCenter);
-                else if (align == QLatin1String("end") || align == QLatin1String("right")) b.setAlignment(Qt::AlignRight);
-                else if (align == QLatin1String("justify")) b.setAlignment(Qt::AlignJustify);
-                else if (!align.isEmpty()) b.setAlignment(Qt::AlignLeft);
-                if (!a("fo:margin-left").isEmpty()) b.setLeftMargin(pixels(a("fo:margin-left")));
-                if (!a("fo:margin-right").isEmpty()) b.setRightMargin(pixels(a("fo:margin-right")));
-                if (!a("fo:text-indent").isEmpty()) b.setTextIndent(pixels(a("fo:text-indent")));
-                if (!a("fo:margin-top").isEmpty()) b.setTopMargin(pixels(a("fo:margin-top")));
-                if (!a("fo:margin-bottom").isEmpty()) b.setBottomMargin(pixels(a("fo:margin-bottom")));
-                if (a("fo:break-before") == QLatin1String("page")) b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                if (QColor col(a("fo:background-color")); col.isValid()) b.setBackground(col);
+                if (align == QLatin1String("center"))
+                    b.setAlignment(Qt::AlignHCenter);
+                else if (align == QLatin1String("end") || align == QLatin1String("right"))
+                    b.setAlignment(Qt::AlignRight);
+                else if (align == QLatin1String("justify"))
+                    b.setAlignment(Qt::AlignJustify);
+                else if (!align.isEmpty())
+                    b.setAlignment(Qt::AlignLeft);
+                if (!a("fo:margin-left").isEmpty())
+                    b.setLeftMargin(pixels(a("fo:margin-left")));
+                if (!a("fo:margin-right").isEmpty())
+                    b.setRightMargin(pixels(a("fo:margin-right")));
+                if (!a("fo:text-indent").isEmpty())
+                    b.setTextIndent(pixels(a("fo:text-indent")));
+                if (!a("fo:margin-top").isEmpty())
+                    b.setTopMargin(pixels(a("fo:margin-top")));
+                if (!a("fo:margin-bottom").isEmpty())
+                    b.setBottomMargin(pixels(a("fo:margin-bottom")));
+                if (a("fo:break-before") == QLatin1String("page"))
+                    b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                if (QColor col(a("fo:background-color")); col.isValid())
+                    b.setBackground(col);
             } else if (p.name == QLatin1String("style:table-cell-properties")) {
-                if (QColor col(a("fo:background-color")); col.isValid()) style.cell.setBackground(col);
+                if (QColor col(a("fo:background-color")); col.isValid())
+                    style.cell.setBackground(col);
                 const QString border = a("fo:border");
                 if (!border.isEmpty() && border != QLatin1String("none")) {
                     for (auto set : {&QTextTableCellFormat::setLeftBorder, &QTextTableCellFormat::setRightBorder,
@@ -230,9 +258,12 @@ void Builder::styles(const Node &node)
                         (style.cell.*set)(1);
                 }
                 const QString valign = a("style:vertical-align");
-                if (valign == QLatin1String("middle")) style.cell.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-                else if (valign == QLatin1String("bottom")) style.cell.setVerticalAlignment(QTextCharFormat::AlignBottom);
-                else if (valign == QLatin1String("top")) style.cell.setVerticalAlignment(QTextCharFormat::AlignTop);
+                if (valign == QLatin1String("middle"))
+                    style.cell.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+                else if (valign == QLatin1String("bottom"))
+                    style.cell.setVerticalAlignment(QTextCharFormat::AlignBottom);
+                else if (valign == QLatin1String("top"))
+                    style.cell.setVerticalAlignment(QTextCharFormat::AlignTop);
             }
         }
         m_styles.insert(s.attr("style:name"), style);
@@ -449,7 +480,7 @@ QString pastLimit(const Node &text, int elements)
     return QString();
 }
 
-} // namespace
+}   // namespace
 
 bool readOdt(const QString &path, QTextDocument *document, QString *reason)
 {
@@ -484,4 +515,4 @@ bool readOdt(const QString &path, QTextDocument *document, QString *reason)
     return true;
 }
 
-} // namespace vyn::richtext
+}   // namespace vyn::richtext

@@ -25,4 +25,4 @@ inline constexpr int kOdtMaxElements = 200000;
 // given.
 VYNRICHTEXT_EXPORT bool readOdt(const QString &path, QTextDocument *document, QString *reason = nullptr);
 
-} // namespace vyn::richtext
+}   // namespace vyn::richtext

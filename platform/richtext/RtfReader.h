@@ -37,4 +37,4 @@ VYNRICHTEXT_EXPORT bool readRtf(QByteArrayView rtf, QTextDocument *document, QSt
 // cursor's document. Data past a limit inserts nothing (false, with `reason`).
 VYNRICHTEXT_EXPORT bool insertRtf(QByteArrayView rtf, QTextCursor &cursor, QString *reason = nullptr);
 
-} // namespace vyn::richtext
+}   // namespace vyn::richtext

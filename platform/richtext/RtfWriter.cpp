@@ -30,17 +30,18 @@ int twips(double pixels)
     return int(std::lround(pixels * kTwipsPerPixel));
 }
 
-struct ListStyleWords {
+struct ListStyleWords
+{
     QTextListFormat::Style style;
     int nfc;
     char16_t bullet;   // 0 for numbering
 };
 
 constexpr ListStyleWords kListStyles[] = {
-    {QTextListFormat::ListDisc, 23, 0x2022},       {QTextListFormat::ListCircle, 23, 0x25E6},
-    {QTextListFormat::ListSquare, 23, 0x25AA},     {QTextListFormat::ListDecimal, 0, 0},
-    {QTextListFormat::ListLowerAlpha, 4, 0},       {QTextListFormat::ListUpperAlpha, 3, 0},
-    {QTextListFormat::ListLowerRoman, 2, 0},       {QTextListFormat::ListUpperRoman, 1, 0},
+    {QTextListFormat::ListDisc, 23, 0x2022},   {QTextListFormat::ListCircle, 23, 0x25E6},
+    {QTextListFormat::ListSquare, 23, 0x25AA}, {QTextListFormat::ListDecimal, 0, 0},
+    {QTextListFormat::ListLowerAlpha, 4, 0},   {QTextListFormat::ListUpperAlpha, 3, 0},
+    {QTextListFormat::ListLowerRoman, 2, 0},   {QTextListFormat::ListUpperRoman, 1, 0},
 };
 
 const ListStyleWords &listWords(QTextListFormat::Style style)
@@ -152,7 +153,8 @@ void Writer::collect()
             const QTextTableCell cell = table->cellAt(block.position());
             collectFormat(cell.format());
             const QTextTableCellFormat f = cell.format().toTableCellFormat();
-            for (const QBrush &b : {f.topBorderBrush(), f.leftBorderBrush(), f.bottomBorderBrush(), f.rightBorderBrush()})
+            for (const QBrush &b :
+                 {f.topBorderBrush(), f.leftBorderBrush(), f.bottomBorderBrush(), f.rightBorderBrush()})
                 if (b.style() != Qt::NoBrush)
                     colorIndex(b.color());
         }
@@ -170,7 +172,7 @@ void Writer::writeHeader()
     m_out += "}\n{\\colortbl;";
     for (const QColor &c : std::as_const(m_colors))
         m_out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
-                 + QByteArray::number(c.blue()) + ";";
+            + QByteArray::number(c.blue()) + ";";
     m_out += "}\n";
     if (m_lists.empty())
         return;
@@ -179,8 +181,8 @@ void Writer::writeHeader()
     for (const auto &[list, id] : m_lists) {
         const ListStyleWords &w = listWords(list->format().style());
         const QByteArray n = QByteArray::number(id);
-        m_out += "\n{\\list\\listtemplateid" + n + "{\\listlevel\\levelnfc" + QByteArray::number(w.nfc)
-                 + "\\levelnfcn" + QByteArray::number(w.nfc) + "\\leveljc0\\levelstartat1";
+        m_out += "\n{\\list\\listtemplateid" + n + "{\\listlevel\\levelnfc" + QByteArray::number(w.nfc) + "\\levelnfcn"
+            + QByteArray::number(w.nfc) + "\\leveljc0\\levelstartat1";
         if (w.bullet)
             m_out += "{\\leveltext\\'01\\u" + QByteArray::number(int(w.bullet)) + " ?;}{\\levelnumbers;}";
         else
@@ -204,7 +206,7 @@ void Writer::writeItems(const std::vector<Item> &list, bool inTable, bool lastEn
         }
         const bool last = i + 1 == list.size();
         const bool beforeTable = !inTable && !last && std::holds_alternative<QTextFrame *>(list[i + 1])
-                                 && qobject_cast<QTextTable *>(std::get<QTextFrame *>(list[i + 1]));
+            && qobject_cast<QTextTable *>(std::get<QTextFrame *>(list[i + 1]));
         const char *ending = "\\par\n";
         if (last && inTable)
             ending = "\\cell\n";
@@ -246,8 +248,7 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *endin
     case QTextBlockFormat::MinimumHeight:
         m_out += "\\sl" + QByteArray::number(twips(f.lineHeight())) + "\\slmult0";
         break;
-    default:
-        break;
+    default: break;
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         m_out += "\\pagebb";
@@ -255,7 +256,7 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *endin
         m_out += "\\cbpat" + QByteArray::number(colorIndex(f.background().color()));
     if (QTextList *list = block.textList()) {
         m_out += "\\ls" + QByteArray::number(m_lists[list]) + "\\ilvl"
-                 + QByteArray::number(qBound(0, list->format().indent() - 1, 8));
+            + QByteArray::number(qBound(0, list->format().indent() - 1, 8));
         m_out += "{\\listtext ";
         text(list->itemText(block));
         m_out += "\\tab}";
@@ -340,8 +341,8 @@ void Writer::writeImage(const QTextImageFormat &format)
     const double width = format.width() > 0 ? format.width() : image.width();
     const double height = format.height() > 0 ? format.height() : image.height();
     m_out += "{\\pict" + kind + "\\picw" + QByteArray::number(image.width()) + "\\pich"
-             + QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(twips(width))
-             + "\\pichgoal" + QByteArray::number(twips(height)) + "\n";
+        + QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(twips(width)) + "\\pichgoal"
+        + QByteArray::number(twips(height)) + "\n";
     const QByteArray hex = data.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128)
         m_out += hex.mid(i, 128) + '\n';
@@ -369,7 +370,8 @@ void Writer::writeCellDef(QTextTable *table, int row, int column, int right)
     default: break;
     }
     const double tableBorder = table->format().border();
-    struct Side {
+    struct Side
+    {
         const char *word;
         int width;
         int brush;
@@ -386,7 +388,8 @@ void Writer::writeCellDef(QTextTable *table, int row, int column, int right)
             continue;
         m_out += QByteArray(side.word) + "\\brdrs\\brdrw" + QByteArray::number(std::max(1, twips(width)));
         const QBrush brush = f.brushProperty(side.brush);
-        m_out += "\\brdrcf" + QByteArray::number(colorIndex(brush.style() != Qt::NoBrush ? brush.color() : QColor(Qt::black)));
+        m_out += "\\brdrcf"
+            + QByteArray::number(colorIndex(brush.style() != Qt::NoBrush ? brush.color() : QColor(Qt::black)));
     }
     if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
         m_out += "\\clcbpat" + QByteArray::number(colorIndex(f.background().color()));
@@ -462,7 +465,7 @@ void Writer::text(QStringView s)
     }
 }
 
-} // namespace
+}   // namespace
 
 QByteArray writeRtf(const QTextDocument *document)
 {
@@ -471,4 +474,4 @@ QByteArray writeRtf(const QTextDocument *document)
     return Writer(document).run();
 }
 
-} // namespace vyn::richtext
+}   // namespace vyn::richtext

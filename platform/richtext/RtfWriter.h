@@ -14,4 +14,4 @@ namespace vyn::richtext {
 
 VYNRICHTEXT_EXPORT QByteArray writeRtf(const QTextDocument *document);
 
-} // namespace vyn::richtext
+}   // namespace vyn::richtext

@@ -59,7 +59,7 @@ void forEachImage(const QTextDocument *document, Visit visit)
     }
 }
 
-} // namespace
+}   // namespace
 
 void copyImages(const QTextDocument *from, QTextDocument *to)
 {
@@ -75,7 +75,8 @@ void copyImages(const QTextDocument *from, QTextDocument *to)
 QString toHtmlWithImages(const QTextDocument *document)
 {
     std::unique_ptr<QTextDocument> copy(document->clone());
-    struct Change {
+    struct Change
+    {
         int position, length;
         QTextImageFormat format;
     };
@@ -117,4 +118,4 @@ QImage placeholderImage(const QString &label, int width, int height)
     return image;
 }
 
-} // namespace vyn::richtext
+}   // namespace vyn::richtext

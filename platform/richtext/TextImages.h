@@ -33,4 +33,4 @@ VYNRICHTEXT_EXPORT QString toHtmlWithImages(const QTextDocument *document);
 // The grey box that stands for a picture Qt cannot decode (metafiles), labelled with its kind.
 VYNRICHTEXT_EXPORT QImage placeholderImage(const QString &label, int width, int height);
 
-} // namespace vyn::richtext
+}   // namespace vyn::richtext

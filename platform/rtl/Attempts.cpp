@@ -18,4 +18,4 @@ bool repeatAttempts(int count, int pauseMs, const std::function<bool()> &attempt
     return false;
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -17,4 +17,4 @@ using PauseFunction = std::function<void(int ms)>;
 VYNRTL_EXPORT bool repeatAttempts(int count, int pauseMs, const std::function<bool()> &attempt,
                                   const PauseFunction &pause = {});
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -245,7 +245,7 @@ T valueOrInvalid(const QString &text, bool *ok, Parse parse)
     return parsed ? value : T();
 }
 
-} // namespace
+}   // namespace
 
 QString TrimLeft(const QString &text)
 {
@@ -294,18 +294,12 @@ QString VarToStr(const QVariant &value, const RegionalSettings &settings)
         return QString();
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return FloatToStr(value.toDouble(), settings);
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QDate:
-        return DateToStr(value.toDate(), settings);
-    case QMetaType::QTime:
-        return TimeToStr(value.toTime(), settings);
-    case QMetaType::QDateTime:
-        return DateTimeToStr(value.toDateTime(), settings);
-    default:
-        return value.toString();
+    case QMetaType::Float: return FloatToStr(value.toDouble(), settings);
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate: return DateToStr(value.toDate(), settings);
+    case QMetaType::QTime: return TimeToStr(value.toTime(), settings);
+    case QMetaType::QDateTime: return DateTimeToStr(value.toDateTime(), settings);
+    default: return value.toString();
     }
 }
 
@@ -406,8 +400,7 @@ bool TryStrToFloat(const QString &text, double &value, const RegionalSettings &s
 
 double StrToFloatDef(const QString &text, double def, const RegionalSettings &settings)
 {
-    return valueOrDefault(text, def,
-                          [&](const QString &t, double &v) { return TryStrToFloat(t, v, settings); });
+    return valueOrDefault(text, def, [&](const QString &t, double &v) { return TryStrToFloat(t, v, settings); });
 }
 
 double StrToFloat(const QString &text, bool *ok, const RegionalSettings &settings)
@@ -484,8 +477,7 @@ QTime StrToTimeDef(const QString &text, const QTime &def, const RegionalSettings
 
 QDateTime StrToDateTimeDef(const QString &text, const QDateTime &def, const RegionalSettings &settings)
 {
-    return valueOrDefault(text, def,
-                          [&](const QString &t, QDateTime &v) { return TryStrToDateTime(t, v, settings); });
+    return valueOrDefault(text, def, [&](const QString &t, QDateTime &v) { return TryStrToDateTime(t, v, settings); });
 }
 
 QDate StrToDate(const QString &text, bool *ok, const RegionalSettings &settings)
@@ -533,4 +525,4 @@ QDate fromDayNumber(int dayNumber)
     return dayZero().addDays(dayNumber);
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

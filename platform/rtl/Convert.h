@@ -61,8 +61,7 @@ VYNRTL_EXPORT double StrToFloat(const QString &text, bool *ok = nullptr,
 // a midnight time.
 VYNRTL_EXPORT QString DateToStr(const QDate &date, const RegionalSettings &settings = regionalSettings());
 VYNRTL_EXPORT QString TimeToStr(const QTime &time, const RegionalSettings &settings = regionalSettings());
-VYNRTL_EXPORT QString DateTimeToStr(const QDateTime &dateTime,
-                                    const RegionalSettings &settings = regionalSettings());
+VYNRTL_EXPORT QString DateTimeToStr(const QDateTime &dateTime, const RegionalSettings &settings = regionalSettings());
 
 // Text to date: numbers in the order of the short date format, separated by the date separator;
 // two numbers mean the current year, a two-digit year falls in the century window. Time: h:n[:s[,z]]
@@ -95,4 +94,4 @@ VYNRTL_EXPORT QDateTime fromTDateTime(double value);
 VYNRTL_EXPORT int toDayNumber(const QDate &date);
 VYNRTL_EXPORT QDate fromDayNumber(int dayNumber);
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

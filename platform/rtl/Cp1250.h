@@ -26,4 +26,4 @@ VYNRTL_EXPORT QString fromCp1250(QByteArrayView bytes);
 // UTF-16 with its BOM, else (not valid UTF-8) Windows-1250. A BOM is not part of the text.
 VYNRTL_EXPORT QString decodeText(QByteArrayView bytes);
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

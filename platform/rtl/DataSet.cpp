@@ -16,22 +16,16 @@ QString canonicalText(const QVariant &v)
         return QString();
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    default:
-        return v.toString();
+    case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default: return v.toString();
     }
 }
 
-} // namespace
+}   // namespace
 
 bool isNumericValue(const QVariant &value)
 {
@@ -43,10 +37,8 @@ bool isNumericValue(const QVariant &value)
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
+    case QMetaType::Float: return true;
+    default: return false;
     }
 }
 
@@ -57,19 +49,15 @@ bool isNumericField(FieldType type)
     case FieldType::Integer:
     case FieldType::LargeInt:
     case FieldType::Float:
-    case FieldType::Decimal:
-        return true;
-    default:
-        return false;
+    case FieldType::Decimal: return true;
+    default: return false;
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 
-DataSet::DataSet(QObject *parent)
-    : QObject(parent)
-{
-}
+DataSet::DataSet(QObject *parent) : QObject(parent)
+{}
 
 DataSet::~DataSet() = default;
 
@@ -260,9 +248,8 @@ bool DataSet::locate(const QString &field, const QVariant &wanted)
     const QString wantedText = canonicalText(wanted);
     for (int row = 0; ensureRow(row); ++row) {
         const QVariant cell = value(row, column);
-        const bool match = numeric && isNumericValue(cell)
-            ? cell.toDouble() == wanted.toDouble()
-            : text(row, column) == wantedText;
+        const bool match =
+            numeric && isNumericValue(cell) ? cell.toDouble() == wanted.toDouble() : text(row, column) == wantedText;
         if (match)
             return moveTo(row);
     }
@@ -293,13 +280,10 @@ void DataSet::enableControls()
 
 // ---------------------------------------------------------------------------------------------
 
-DataSource::DataSource(QObject *parent)
-    : QObject(parent)
-{
-}
+DataSource::DataSource(QObject *parent) : QObject(parent)
+{}
 
-DataSource::DataSource(DataSet *dataSet, QObject *parent)
-    : QObject(parent)
+DataSource::DataSource(DataSet *dataSet, QObject *parent) : QObject(parent)
 {
     setDataSet(dataSet);
 }
@@ -366,4 +350,4 @@ void DataSource::resume()
     Q_EMIT currentChanged(m_dataSet ? m_dataSet->currentRow() : -1);
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

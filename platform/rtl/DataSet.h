@@ -24,10 +24,10 @@ enum class FieldType {
     Integer,
     LargeInt,
     Float,
-    Decimal,  // exact fixed-point number (value() gives a double, text() every digit)
+    Decimal,   // exact fixed-point number (value() gives a double, text() every digit)
     String,
-    Memo,     // long text
-    Blob,     // bytes
+    Memo,   // long text
+    Blob,   // bytes
     Date,
     Time,
     DateTime,
@@ -40,11 +40,11 @@ VYNRTL_EXPORT bool isNumericValue(const QVariant &value);
 
 struct FieldDef
 {
-    QString name;                        // as the source names the column (its alias)
+    QString name;   // as the source names the column (its alias)
     FieldType type = FieldType::Unknown;
-    int size = 0;                        // characters of a text column, bytes of other columns
-    int scale = 0;                       // digits after the point of a Decimal column
-    bool required = false;               // the source declares the column NOT NULL
+    int size = 0;            // characters of a text column, bytes of other columns
+    int scale = 0;           // digits after the point of a Decimal column
+    bool required = false;   // the source declares the column NOT NULL
 };
 
 class VYNRTL_EXPORT DataSet : public QObject
@@ -71,11 +71,11 @@ public:
     QStringList fieldNames() const;
 
     // Rows
-    virtual int recordCount() const = 0;         // rows known so far
+    virtual int recordCount() const = 0;   // rows known so far
     virtual bool isFullyFetched() const = 0;
-    bool fetchMore();                            // one more block; false when none came
+    bool fetchMore();   // one more block; false when none came
     void fetchAll();
-    int totalCount();                            // fetchAll(), then recordCount()
+    int totalCount();   // fetchAll(), then recordCount()
     bool isEmpty();
     void setFetchBlockSize(int rows);
     int fetchBlockSize() const { return m_blockSize; }
@@ -117,7 +117,7 @@ Q_SIGNALS:
     void controlsEnabled();
 
 protected:
-    virtual bool openData() = 0;                 // executes and fetches the first block
+    virtual bool openData() = 0;   // executes and fetches the first block
     virtual void closeData() = 0;
     // Fetches up to maxRows rows (all of them when maxRows <= 0); the number fetched.
     virtual int fetchRows(int maxRows) = 0;
@@ -151,7 +151,7 @@ public:
 
 Q_SIGNALS:
     void dataSetChanged();
-    void dataReset();                            // opened, closed or re-enabled: read it all again
+    void dataReset();   // opened, closed or re-enabled: read it all again
     void rowsFetched(int first, int last);
     void currentChanged(int row);
 
@@ -165,4 +165,4 @@ private:
     QList<QMetaObject::Connection> m_connections;
 };
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -12,8 +12,27 @@ namespace vyn::rtl::expression {
 namespace {
 
 enum OperatorNumber {
-    opMul = 1, opDiv, opIdiv, opMod, opShl, opShr, opSub, opAdd, opXor, opBand, opBor, opNor, opLand, opLor,
-    opNand, opIseq, opLt, opGt, opGte, opNe, opLte
+    opMul = 1,
+    opDiv,
+    opIdiv,
+    opMod,
+    opShl,
+    opShr,
+    opSub,
+    opAdd,
+    opXor,
+    opBand,
+    opBor,
+    opNor,
+    opLand,
+    opLor,
+    opNand,
+    opIseq,
+    opLt,
+    opGt,
+    opGte,
+    opNe,
+    opLte
 };
 
 // A sign right after another operator applies to what follows it alone.
@@ -257,7 +276,7 @@ void append(QByteArray &out, QByteArrayView token)
     out += token;
 }
 
-} // namespace
+}   // namespace
 
 int isOperator(QByteArray text)
 {
@@ -367,4 +386,4 @@ int calculateDouble(QByteArray expression, double &result)
     return calculate(expression, result);
 }
 
-} // namespace vyn::rtl::expression
+}   // namespace vyn::rtl::expression

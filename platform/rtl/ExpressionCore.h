@@ -53,10 +53,10 @@ inline constexpr char operator_lte[] = "<=";
 
 // Entry 0 holds the operator characters; entries 1..21 are the operators by number.
 inline constexpr Operator operators[22] = {
-    {operator_chars, -1}, {operator_mul, 19},  {operator_div, 19},  {operator_idiv, 19}, {operator_mod, 18},
-    {operator_shl, 17},   {operator_shr, 17},  {operator_sub, 16},  {operator_add, 16},  {operator_xor, 15},
-    {operator_band, 15},  {operator_bor, 15},  {operator_nor, 15},  {operator_land, 14}, {operator_lor, 14},
-    {operator_nand, 15},  {operator_iseq, 13}, {operator_lt, 13},   {operator_gt, 13},   {operator_gte, 13},
+    {operator_chars, -1}, {operator_mul, 19},  {operator_div, 19}, {operator_idiv, 19}, {operator_mod, 18},
+    {operator_shl, 17},   {operator_shr, 17},  {operator_sub, 16}, {operator_add, 16},  {operator_xor, 15},
+    {operator_band, 15},  {operator_bor, 15},  {operator_nor, 15}, {operator_land, 14}, {operator_lor, 14},
+    {operator_nand, 15},  {operator_iseq, 13}, {operator_lt, 13},  {operator_gt, 13},   {operator_gte, 13},
     {operator_ne, 13},    {operator_lte, 13},
 };
 
@@ -77,4 +77,4 @@ VYNRTL_EXPORT int calculate(QByteArray expression, double &result);
 VYNRTL_EXPORT int calculateLong(QByteArray expression, qint32 &result);
 VYNRTL_EXPORT int calculateDouble(QByteArray expression, double &result);
 
-} // namespace vyn::rtl::expression
+}   // namespace vyn::rtl::expression

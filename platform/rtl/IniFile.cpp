@@ -27,13 +27,15 @@ QString fold(const QString &name)
     return Trim(name).toCaseFolded();
 }
 
-struct Line {
-    QString text;    // as it stands in the file
-    QString key;     // empty for comments, blank lines and anything else that is no entry
+struct Line
+{
+    QString text;   // as it stands in the file
+    QString key;    // empty for comments, blank lines and anything else that is no entry
     QString value;
 };
 
-struct Section {
+struct Section
+{
     QString name;
     QString folded;
     QString header;
@@ -67,7 +69,8 @@ struct Section {
 };
 
 // Identity of the file on disk, to see changes made by other writers.
-struct FileStamp {
+struct FileStamp
+{
     bool exists = false;
     qint64 size = 0;
     qint64 seconds = 0;
@@ -78,7 +81,8 @@ struct FileStamp {
 
 FileStamp stampOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st
+    {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
     return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), quint64(st.st_ino)};
@@ -118,9 +122,10 @@ bool storableKey(const QString &key)
     return !k.isEmpty() && !hasLineBreak(k) && !k.contains(u'=') && !k.startsWith(u'[') && !k.startsWith(u';');
 }
 
-} // namespace
+}   // namespace
 
-struct IniFile::Private {
+struct IniFile::Private
+{
     QString fileName;
     bool autoSave = true;
     bool ownerOnly = false;
@@ -446,8 +451,8 @@ bool IniFile::DeleteKey(const QString &section, const QString &key)
     for (Section &candidate : d->sections) {
         if (candidate.folded != s)
             continue;
-        const qsizetype n = candidate.lines.removeIf(
-            [&](const Line &line) { return !line.key.isEmpty() && fold(line.key) == k; });
+        const qsizetype n =
+            candidate.lines.removeIf([&](const Line &line) { return !line.key.isEmpty() && fold(line.key) == k; });
         if (n > 0)
             candidate.reindex();
         removed += n;
@@ -466,4 +471,4 @@ bool IniFile::writeTo(QIODevice &device) const
     return device.write(bytes) == bytes.size();
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -60,17 +60,17 @@ public:
     // line break) or when saving fails; a failed save keeps the change in memory.
     bool WriteString(const QString &section, const QString &key, const QString &value);
     bool WriteInteger(const QString &section, const QString &key, int value);
-    bool WriteBool(const QString &section, const QString &key, bool value);        // "1" / "0"
-    bool WriteFloat(const QString &section, const QString &key, double value);     // FloatToStr
+    bool WriteBool(const QString &section, const QString &key, bool value);      // "1" / "0"
+    bool WriteFloat(const QString &section, const QString &key, double value);   // FloatToStr
     bool WriteDate(const QString &section, const QString &key, const QDate &value);
     bool WriteDateTime(const QString &section, const QString &key, const QDateTime &value);
     bool WriteTime(const QString &section, const QString &key, const QTime &value);
 
     bool SectionExists(const QString &section) const;   // the header is present, with or without keys
     bool ValueExists(const QString &section, const QString &key) const;
-    QStringList ReadSections() const;                           // names, file order, each once
-    QStringList ReadSection(const QString &section) const;      // keys, file order, each once
-    QStringList ReadSectionValues(const QString &section) const; // "key=value", file order, each key once
+    QStringList ReadSections() const;                              // names, file order, each once
+    QStringList ReadSection(const QString &section) const;         // keys, file order, each once
+    QStringList ReadSectionValues(const QString &section) const;   // "key=value", file order, each key once
 
     bool EraseSection(const QString &section);   // every section of that name
     bool DeleteKey(const QString &section, const QString &key);
@@ -85,4 +85,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -61,7 +61,7 @@ MessageAnswer answerOf(int button)
     }
 }
 
-} // namespace
+}   // namespace
 
 MessageAnswer defaultMessageBox(const MessageRequest &request)
 {
@@ -96,4 +96,4 @@ MessageBoxFunction setMessageBoxFunction(MessageBoxFunction function)
     return previous;
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -11,8 +11,8 @@
 namespace vyn::rtl {
 
 enum class MessageKind {
-    Plain,        // the platform's simple modal message box
-    Error,        // the program's own message window, kinds of its own
+    Plain,   // the platform's simple modal message box
+    Error,   // the program's own message window, kinds of its own
     Information,
     Question,
     Warning,
@@ -22,7 +22,8 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
 enum class MessageAnswer { None, Ok, Cancel, Yes, No };
 
-struct MessageRequest {
+struct MessageRequest
+{
     QString caption;
     QString text;
     MessageKind kind = MessageKind::Plain;
@@ -45,4 +46,4 @@ VYNRTL_EXPORT MessageBoxFunction setMessageBoxFunction(MessageBoxFunction functi
 // The default: a QMessageBox (or, without a GUI application, a line on stderr and the default answer).
 VYNRTL_EXPORT MessageAnswer defaultMessageBox(const MessageRequest &request);
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

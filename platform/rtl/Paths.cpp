@@ -72,4 +72,4 @@ bool makeOwnerOnlyPath(const QString &folder)
         || QFileInfo(path).isDir();
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -35,4 +35,4 @@ VYNRTL_EXPORT QString documentsFilePath(const QString &title, const QString &ext
 // existing ones keep their mode. False when the folder does not exist afterwards.
 VYNRTL_EXPORT bool makeOwnerOnlyPath(const QString &folder);
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -27,4 +27,4 @@ bool installQtTranslations()
     return true;
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

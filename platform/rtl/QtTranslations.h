@@ -14,4 +14,4 @@ namespace vyn::rtl {
 // application object or without the translation file (Qt then keeps its English texts).
 VYNRTL_EXPORT bool installQtTranslations();
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

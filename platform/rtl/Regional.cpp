@@ -33,14 +33,14 @@ RegionalSettings makePolishSettings()
     s.shortMonthNames = {QStringLiteral("sty"), QStringLiteral("lut"), QStringLiteral("mar"), QStringLiteral("kwi"),
                          QStringLiteral("maj"), QStringLiteral("cze"), QStringLiteral("lip"), QStringLiteral("sie"),
                          QStringLiteral("wrz"), QStringLiteral("paź"), QStringLiteral("lis"), QStringLiteral("gru")};
-    s.longMonthNames = {QStringLiteral("styczeń"), QStringLiteral("luty"), QStringLiteral("marzec"),
-                        QStringLiteral("kwiecień"), QStringLiteral("maj"), QStringLiteral("czerwiec"),
-                        QStringLiteral("lipiec"), QStringLiteral("sierpień"), QStringLiteral("wrzesień"),
+    s.longMonthNames = {QStringLiteral("styczeń"),     QStringLiteral("luty"),     QStringLiteral("marzec"),
+                        QStringLiteral("kwiecień"),    QStringLiteral("maj"),      QStringLiteral("czerwiec"),
+                        QStringLiteral("lipiec"),      QStringLiteral("sierpień"), QStringLiteral("wrzesień"),
                         QStringLiteral("październik"), QStringLiteral("listopad"), QStringLiteral("grudzień")};
-    s.shortDayNames = {QStringLiteral("N"), QStringLiteral("Pn"), QStringLiteral("Wt"), QStringLiteral("Śr"),
+    s.shortDayNames = {QStringLiteral("N"),  QStringLiteral("Pn"), QStringLiteral("Wt"), QStringLiteral("Śr"),
                        QStringLiteral("Cz"), QStringLiteral("Pt"), QStringLiteral("So")};
     s.longDayNames = {QStringLiteral("niedziela"), QStringLiteral("poniedziałek"), QStringLiteral("wtorek"),
-                      QStringLiteral("środa"), QStringLiteral("czwartek"), QStringLiteral("piątek"),
+                      QStringLiteral("środa"),     QStringLiteral("czwartek"),     QStringLiteral("piątek"),
                       QStringLiteral("sobota")};
     return s;
 }
@@ -51,7 +51,8 @@ RegionalSettings makePolishSettings()
 constexpr int kDoublePrecision = 15;   // significant digits a double is taken at
 constexpr int kMaxDigits = 17;
 
-struct Decimal {
+struct Decimal
+{
     bool negative = false;
     std::string digits;   // no leading or trailing zeros; empty for zero
     int exponent = 0;
@@ -199,9 +200,9 @@ QString exponentFormText(double value, int precision, int digits, const Regional
 
 // Windows currency layouts: '1' stands for the number, '$' for the currency string.
 constexpr std::array<const char *, 4> kPositiveCurrency = {"$1", "1$", "$ 1", "1 $"};
-constexpr std::array<const char *, 16> kNegativeCurrency = {
-    "($1)", "-$1", "$-1", "$1-", "(1$)", "-1$", "1-$", "1$-",
-    "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
+constexpr std::array<const char *, 16> kNegativeCurrency = {"($1)", "-$1",  "$-1",   "$1-",  "(1$)", "-1$",
+                                                            "1-$",  "1$-",  "-1 $",  "-$ 1", "1 $-", "$ 1-",
+                                                            "$ -1", "1- $", "($ 1)", "(1 $)"};
 
 QString currencyText(const QString &number, bool negative, const RegionalSettings &s)
 {
@@ -262,7 +263,8 @@ bool isExponentMark(QStringView section, qsizetype i)
 }
 
 // What a section asks for: placeholders before and after the point, forced digits, separators.
-struct SectionLayout {
+struct SectionLayout
+{
     int integerPlaceholders = 0;
     int decimalPlaceholders = 0;
     int minIntegerDigits = 0;
@@ -317,7 +319,10 @@ class FloatFormatter
 {
 public:
     FloatFormatter(QStringView section, const SectionLayout &layout, const Decimal &d, const RegionalSettings &s)
-        : m_section(section), m_layout(layout), m_d(d), m_s(s)
+        : m_section(section),
+          m_layout(layout),
+          m_d(d),
+          m_s(s)
     {
         if (layout.scientific) {
             m_intDigits = layout.integerPlaceholders;
@@ -449,7 +454,8 @@ Decimal roundedFor(const SectionLayout &layout, Decimal d)
 // ---------------------------------------------------------------------------------------------
 // FormatDateTime
 
-struct DateTimeParts {
+struct DateTimeParts
+{
     int year = 1899, month = 12, day = 30, dayOfWeek = 6;   // Sunday = 0
     int hour = 0, minute = 0, second = 0, msec = 0;
 };
@@ -491,9 +497,7 @@ private:
     qsizetype element(QStringView f, qsizetype i, qsizetype count, char16_t token, int level)
     {
         switch (token) {
-        case u'Y':
-            m_out += count <= 2 ? number(m_p.year % 100, 2) : number(m_p.year, 4);
-            return i + count;
+        case u'Y': m_out += count <= 2 ? number(m_p.year % 100, 2) : number(m_p.year, 4); return i + count;
         case u'M':
             m_out += count <= 2 ? number(m_p.month, int(count))
                                 : (count == 3 ? m_s.shortMonthNames : m_s.longMonthNames).value(m_p.month - 1);
@@ -510,18 +514,10 @@ private:
             m_out += number(twelveHourClockFollows(f, i + count) ? (m_p.hour + 11) % 12 + 1 : m_p.hour,
                             int(std::min<qsizetype>(count, 2)));
             return i + count;
-        case u'N':
-            m_out += number(m_p.minute, int(std::min<qsizetype>(count, 2)));
-            return i + count;
-        case u'S':
-            m_out += number(m_p.second, int(std::min<qsizetype>(count, 2)));
-            return i + count;
-        case u'Z':
-            m_out += number(m_p.msec, count >= 3 ? 3 : 1);
-            return i + count;
-        case u'T':
-            append(count == 1 ? m_s.shortTimeFormat : m_s.longTimeFormat, level + 1);
-            return i + count;
+        case u'N': m_out += number(m_p.minute, int(std::min<qsizetype>(count, 2))); return i + count;
+        case u'S': m_out += number(m_p.second, int(std::min<qsizetype>(count, 2))); return i + count;
+        case u'Z': m_out += number(m_p.msec, count >= 3 ? 3 : 1); return i + count;
+        case u'T': append(count == 1 ? m_s.shortTimeFormat : m_s.longTimeFormat, level + 1); return i + count;
         case u'C':
             append(m_s.shortDateFormat, level + 1);
             if (m_p.hour || m_p.minute || m_p.second || m_p.msec) {
@@ -529,14 +525,9 @@ private:
                 append(m_s.longTimeFormat, level + 1);
             }
             return i + count;
-        case u'A':
-            return amPm(f, i);
-        case u'/':
-            m_out += m_s.dateSeparator;
-            return i + 1;
-        case u':':
-            m_out += m_s.timeSeparator;
-            return i + 1;
+        case u'A': return amPm(f, i);
+        case u'/': m_out += m_s.dateSeparator; return i + 1;
+        case u':': m_out += m_s.timeSeparator; return i + 1;
         case u'"':
         case u'\'': {
             const qsizetype end = f.indexOf(f[i], i + 1);
@@ -544,9 +535,7 @@ private:
             m_out += f.mid(i + 1, stop - i - 1);
             return stop + 1;
         }
-        default:
-            m_out += f[i];
-            return i + 1;
+        default: m_out += f[i]; return i + 1;
         }
     }
 
@@ -590,17 +579,14 @@ private:
         return i + 1;
     }
 
-    static QString number(int value, int width)
-    {
-        return QString::number(value).rightJustified(width, u'0');
-    }
+    static QString number(int value, int width) { return QString::number(value).rightJustified(width, u'0'); }
 
     const DateTimeParts &m_p;
     const RegionalSettings &m_s;
     QString m_out;
 };
 
-} // namespace
+}   // namespace
 
 const RegionalSettings &regionalSettings()
 {
@@ -670,7 +656,7 @@ QString FormatDateTime(const QString &format, const QDateTime &value, const Regi
     if (!date.isValid())
         return QString();
     const QTime time = value.time().isValid() ? value.time() : QTime(0, 0);
-    const DateTimeParts parts{date.year(), date.month(), date.day(), date.dayOfWeek() % 7,
+    const DateTimeParts parts{date.year(), date.month(),  date.day(),    date.dayOfWeek() % 7,
                               time.hour(), time.minute(), time.second(), time.msec()};
     return DateTimeFormatter(parts, s).format(format);
 }
@@ -680,4 +666,4 @@ QString FormatDateTime(const QString &format, const QDate &value, const Regional
     return FormatDateTime(format, QDateTime(value, QTime(0, 0)), s);
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -16,25 +16,26 @@ class QDateTime;
 
 namespace vyn::rtl {
 
-struct RegionalSettings {
+struct RegionalSettings
+{
     QChar decimalSeparator;
     QChar thousandSeparator;
     QChar dateSeparator;
     QChar timeSeparator;
-    QString shortDateFormat;      // tokens of FormatDateTime
+    QString shortDateFormat;   // tokens of FormatDateTime
     QString longDateFormat;
     QString shortTimeFormat;
     QString longTimeFormat;
     QString timeAMString;
     QString timePMString;
     QString currencyString;
-    int currencyFormat = 0;       // Windows positive-currency layout 0..3 ("1 zł" is 3)
-    int negCurrFormat = 0;        // Windows negative-currency layout 0..15 ("-1 zł" is 8)
+    int currencyFormat = 0;   // Windows positive-currency layout 0..3 ("1 zł" is 3)
+    int negCurrFormat = 0;    // Windows negative-currency layout 0..15 ("-1 zł" is 8)
     int currencyDecimals = 2;
     int twoDigitYearCenturyWindow = 50;
-    QStringList shortMonthNames;  // January first
+    QStringList shortMonthNames;   // January first
     QStringList longMonthNames;
-    QStringList shortDayNames;    // Sunday first
+    QStringList shortDayNames;   // Sunday first
     QStringList longDayNames;
 };
 
@@ -63,4 +64,4 @@ VYNRTL_EXPORT QString FormatDateTime(const QString &format, const QDateTime &val
 VYNRTL_EXPORT QString FormatDateTime(const QString &format, const QDate &value,
                                      const RegionalSettings &settings = regionalSettings());
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -33,15 +33,16 @@ QUrl urlOf(const QString &target)
 bool isProgramFile(const QFileInfo &file)
 {
     static const QSet<QString> programs = {
-        QStringLiteral("appimage"), QStringLiteral("bash"), QStringLiteral("bat"), QStringLiteral("bin"), QStringLiteral("cmd"),
-        QStringLiteral("com"),      QStringLiteral("csh"),  QStringLiteral("desktop"), QStringLiteral("exe"), QStringLiteral("jar"),
-        QStringLiteral("js"),       QStringLiteral("ksh"),  QStringLiteral("msi"), QStringLiteral("php"), QStringLiteral("pl"),
-        QStringLiteral("ps1"),      QStringLiteral("py"),   QStringLiteral("rb"), QStringLiteral("run"), QStringLiteral("sh"),
+        QStringLiteral("appimage"), QStringLiteral("bash"), QStringLiteral("bat"), QStringLiteral("bin"),
+        QStringLiteral("cmd"),      QStringLiteral("com"),  QStringLiteral("csh"), QStringLiteral("desktop"),
+        QStringLiteral("exe"),      QStringLiteral("jar"),  QStringLiteral("js"),  QStringLiteral("ksh"),
+        QStringLiteral("msi"),      QStringLiteral("php"),  QStringLiteral("pl"),  QStringLiteral("ps1"),
+        QStringLiteral("py"),       QStringLiteral("rb"),   QStringLiteral("run"), QStringLiteral("sh"),
         QStringLiteral("vbs"),      QStringLiteral("zsh")};
     return file.isExecutable() || programs.contains(file.suffix().toLower());
 }
 
-} // namespace
+}   // namespace
 
 bool isSafeLink(const QString &target)
 {
@@ -100,4 +101,4 @@ ShellFunction setShellFunction(ShellFunction function)
     return previous;
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

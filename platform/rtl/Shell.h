@@ -12,15 +12,16 @@
 
 namespace vyn::rtl {
 
-struct ShellRequest {
+struct ShellRequest
+{
     enum class Kind {
         Open,    // a file or an address, with the program the desktop associates with it
         Start,   // a program with its arguments
     };
     Kind kind = Kind::Open;
-    QString target;               // file path or address (Open), program path (Start)
-    QStringList arguments;        // Start only; passed one by one, never through a shell
-    QString workingDirectory;     // Start only; empty: the current one
+    QString target;             // file path or address (Open), program path (Start)
+    QStringList arguments;      // Start only; passed one by one, never through a shell
+    QString workingDirectory;   // Start only; empty: the current one
 };
 
 using ShellFunction = std::function<bool(const ShellRequest &)>;
@@ -47,4 +48,4 @@ VYNRTL_EXPORT ShellFunction setShellFunction(ShellFunction function);
 // The default: QDesktopServices::openUrl for Open, QProcess::startDetached for Start.
 VYNRTL_EXPORT bool defaultShellFunction(const ShellRequest &request);
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -26,4 +26,4 @@ bool isSqlNumber(const QString &text)
     return re.match(text).hasMatch();
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -16,4 +16,4 @@ VYNRTL_EXPORT bool isSqlInteger(const QString &text);
 // (or a fraction alone) and an optional exponent.
 VYNRTL_EXPORT bool isSqlNumber(const QString &text);
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

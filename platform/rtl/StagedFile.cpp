@@ -46,7 +46,7 @@ bool processRunning(qint64 pid)
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
-} // namespace
+}   // namespace
 
 struct StagedFile::Private
 {
@@ -141,4 +141,4 @@ int removeStalePartialFiles()
     return removed;
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -50,4 +50,4 @@ private:
 // Removes the temporary files of runs that ended without commit; the number removed.
 VYNRTL_EXPORT int removeStalePartialFiles();
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

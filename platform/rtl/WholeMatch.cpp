@@ -8,4 +8,4 @@ QRegularExpression wholeTextPattern(const QString &pattern, QRegularExpression::
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern), options);
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -13,4 +13,4 @@ namespace vyn::rtl {
 VYNRTL_EXPORT QRegularExpression wholeTextPattern(
     const QString &pattern, QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption);
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -31,7 +31,7 @@ QByteArray cellText(const QString &text, int row)
     return text.left(end).toUtf8();
 }
 
-} // namespace
+}   // namespace
 
 struct XlsxWriter::Private
 {
@@ -40,7 +40,7 @@ struct XlsxWriter::Private
     lxw_error status = LXW_NO_ERROR;
     QString failure;
     std::map<std::pair<QString, bool>, lxw_format *> formats;
-    std::list<QByteArray> pictures; // libxlsxwriter reads them when the book closes
+    std::list<QByteArray> pictures;   // libxlsxwriter reads them when the book closes
     std::vector<lxw_row_t> breaks;
 
     lxw_format *format(const CellFormat &f)
@@ -138,7 +138,7 @@ void XlsxWriter::setPageBreaks(std::vector<int> rows)
     for (const int r : rows)
         if (d->breaks.size() < 1023)
             d->breaks.push_back(lxw_row_t(r));
-    d->breaks.push_back(0); // the list's end
+    d->breaks.push_back(0);   // the list's end
     d->check(worksheet_set_h_pagebreaks(d->sheet, d->breaks.data()));
 }
 
@@ -159,4 +159,4 @@ bool XlsxWriter::close(QString *error)
     return reason.isEmpty();
 }
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -22,7 +22,7 @@ namespace vyn::rtl {
 struct XlsxCellFormat
 {
     bool bold = false;
-    QString numberFormat; // Excel's number format ("#,##0.00"); empty: the general one
+    QString numberFormat;   // Excel's number format ("#,##0.00"); empty: the general one
 };
 
 class VYNRTL_EXPORT XlsxWriter
@@ -32,7 +32,7 @@ public:
 
     // A new workbook at fileName (replaced when it exists) with one sheet (empty name: "Sheet1").
     explicit XlsxWriter(const QString &fileName, const QString &sheetName = QString());
-    ~XlsxWriter(); // a book not closed is closed, its result lost
+    ~XlsxWriter();   // a book not closed is closed, its result lost
     XlsxWriter(const XlsxWriter &) = delete;
     XlsxWriter &operator=(const XlsxWriter &) = delete;
 
@@ -54,4 +54,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::rtl
+}   // namespace vyn::rtl

@@ -44,4 +44,4 @@ QString serialDateText(double serial, bool date1904, bool hasDate, bool hasTime)
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-} // namespace vyn::workbook::detail
+}   // namespace vyn::workbook::detail

@@ -70,7 +70,7 @@ QList<Row> parse(const QString &text, QChar separator)
     return rows;
 }
 
-} // namespace
+}   // namespace
 
 bool readCsv(const QString &path, QList<Sheet> &sheets, QString &error)
 {
@@ -84,4 +84,4 @@ bool readCsv(const QString &path, QList<Sheet> &sheets, QString &error)
     return true;
 }
 
-} // namespace vyn::workbook::detail
+}   // namespace vyn::workbook::detail

@@ -16,4 +16,4 @@ QString numberText(double value);
 // empty for a serial outside the dates a sheet can hold (negative, too large, not finite).
 QString serialDateText(double serial, bool date1904, bool hasDate, bool hasTime);
 
-} // namespace vyn::workbook::detail
+}   // namespace vyn::workbook::detail

@@ -25,7 +25,7 @@ auto cellAt(const QList<Cell> &cells, int column)
                             [](const Cell &cell, int wanted) { return cell.column < wanted; });
 }
 
-} // namespace
+}   // namespace
 
 QString Row::value(int column) const
 {
@@ -93,7 +93,7 @@ const Reader kReaders[] = {
     {"txt", "Plik tekstowy", detail::readCsv},
 };
 
-} // namespace
+}   // namespace
 
 QString Workbook::fileFilter()
 {
@@ -168,4 +168,4 @@ const Sheet *Workbook::sheet(const QString &name) const
     return nullptr;
 }
 
-} // namespace vyn::workbook
+}   // namespace vyn::workbook

@@ -81,4 +81,4 @@ private:
     bool m_open = false;
 };
 
-} // namespace vyn::workbook
+}   // namespace vyn::workbook

@@ -27,12 +27,10 @@ QString selectedSheet(const QString &sql)
     return QString();
 }
 
-} // namespace
+}   // namespace
 
-WorkbookQuery::WorkbookQuery(QObject *parent)
-    : DataSet(parent)
-{
-}
+WorkbookQuery::WorkbookQuery(QObject *parent) : DataSet(parent)
+{}
 
 WorkbookQuery::~WorkbookQuery() = default;
 
@@ -112,4 +110,4 @@ QVariant WorkbookQuery::value(int row, int column) const
     return cell.isEmpty() ? vyn::rtl::NullVariant() : QVariant(cell);
 }
 
-} // namespace vyn::workbook
+}   // namespace vyn::workbook

@@ -47,8 +47,8 @@ private:
     QString m_sql;
     QString m_error;
     QStringList m_names;
-    QList<int> m_columns; // the sheet column of each field
+    QList<int> m_columns;   // the sheet column of each field
     QList<Row> m_rows;
 };
 
-} // namespace vyn::workbook
+}   // namespace vyn::workbook

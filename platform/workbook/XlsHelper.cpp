@@ -85,7 +85,7 @@ Transfer read(const QString &path)
     return result;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {

@@ -44,7 +44,7 @@ Sheet sheetOf(const TransferSheet &read)
     return sheet;
 }
 
-} // namespace
+}   // namespace
 
 bool readXls(const QString &path, QList<Sheet> &sheets, QString &error)
 {
@@ -77,4 +77,4 @@ bool readXls(const QString &path, QList<Sheet> &sheets, QString &error)
     return true;
 }
 
-} // namespace vyn::workbook::detail
+}   // namespace vyn::workbook::detail

@@ -10,7 +10,7 @@ namespace {
 constexpr quint32 kMagic = 0x54584c53;   // "TXLS"
 constexpr quint32 kEnd = 0x454e4421;     // "END!": the helper wrote everything
 
-} // namespace
+}   // namespace
 
 void writeTransfer(QIODevice &out, const Transfer &transfer)
 {
@@ -68,4 +68,4 @@ bool readTransfer(QIODevice &in, Transfer &transfer)
     return s.status() == QDataStream::Ok && end == kEnd;
 }
 
-} // namespace vyn::workbook::detail
+}   // namespace vyn::workbook::detail

@@ -34,4 +34,4 @@ void writeTransfer(QIODevice &out, const Transfer &transfer);
 // False when the data is no complete transfer (a helper that died mid-way).
 bool readTransfer(QIODevice &in, Transfer &transfer);
 
-} // namespace vyn::workbook::detail
+}   // namespace vyn::workbook::detail

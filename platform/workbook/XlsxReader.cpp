@@ -35,7 +35,7 @@ struct EntryCloser
 constexpr qint64 kMaxPartBytes = 256LL * 1024 * 1024;   // one part, decompressed
 constexpr qsizetype kMaxCells = 2'000'000;              // cells holding text, all sheets
 constexpr qsizetype kMaxSharedStrings = 1'000'000;
-constexpr int kMaxDepth = 64;                           // nesting of XML elements
+constexpr int kMaxDepth = 64;   // nesting of XML elements
 
 // The largest sheet the format allows: a reference beyond it comes only from a damaged file.
 constexpr int kMaxRows = 1048576;
@@ -67,8 +67,9 @@ std::optional<QByteArray> readEntry(zip_t *archive, const QString &name, Refusal
     if (zip_stat(archive, entry.constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         return std::nullopt;
     if (stat.size > zip_uint64_t(kMaxPartBytes)) {
-        refusal.text = tooMuch(path, QStringLiteral("część %1 ma po rozpakowaniu ponad %2 MB")
-                                         .arg(name).arg(kMaxPartBytes / (1024 * 1024)));
+        refusal.text = tooMuch(
+            path,
+            QStringLiteral("część %1 ma po rozpakowaniu ponad %2 MB").arg(name).arg(kMaxPartBytes / (1024 * 1024)));
         return std::nullopt;
     }
     std::unique_ptr<zip_file_t, EntryCloser> file(zip_fopen(archive, entry.constData(), 0));
@@ -402,7 +403,7 @@ QString entryPath(const QString &target)
     return target.startsWith(QLatin1String("xl/")) ? target : QStringLiteral("xl/") + target;
 }
 
-} // namespace
+}   // namespace
 
 bool readXlsx(const QString &path, QList<Sheet> &sheets, QString &error)
 {
@@ -448,8 +449,9 @@ bool readXlsx(const QString &path, QList<Sheet> &sheets, QString &error)
             const auto flag = reader.attributes().value(QLatin1String("date1904"));
             date1904 = flag == u"1" || flag == u"true";
         } else if (reader.name() == u"sheet") {
-            sheetTargets << qMakePair(reader.attributes().value(QLatin1String("name")).toString(),
-                                      targets.value(reader.attributes().value(kRelationshipsNs, QLatin1String("id")).toString()));
+            sheetTargets << qMakePair(
+                reader.attributes().value(QLatin1String("name")).toString(),
+                targets.value(reader.attributes().value(kRelationshipsNs, QLatin1String("id")).toString()));
         }
     }
     const SheetContext context{strings, styles, date1904};
@@ -467,4 +469,4 @@ bool readXlsx(const QString &path, QList<Sheet> &sheets, QString &error)
     return true;
 }
 
-} // namespace vyn::workbook::detail
+}   // namespace vyn::workbook::detail

@@ -52,4 +52,3 @@ inline qsizetype logLineCount()
 {
     return IF->Log->GetWlasnaLista().Linie().size();
 }
-

@@ -93,7 +93,8 @@ TEST(DataModule, BackEndsShareTheMainConnectionWithTheirOwnTransactions)
     EXPECT_EQ(own->Path, dm.DbT->Path);
     EXPECT_EQ(own->User, dm.DbT->User);
     EXPECT_EQ(own->DbEngine, dm.DbE);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^dbt_\\d\\d_\\d\\d_\\d\\d_\\d+$")).match(own->objectName()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^dbt_\\d\\d_\\d\\d_\\d\\d_\\d+$")).match(own->objectName()).hasMatch())
         << own->objectName().toStdString();
 
     // Its uncommitted change stays its own until it commits.
@@ -205,13 +206,14 @@ TEST(Repositories, ItemsAndValueTablesByName)
 
 TEST(Normalizers, QuantityAndDateValidation)
 {
-    for (const QVariant &v : {QVariant(), vyn::rtl::NullVariant(), QVariant(QString()), QVariant(-3.5),
-                              QVariant(QStringLiteral("-2,5"))})
+    for (const QVariant &v :
+         {QVariant(), vyn::rtl::NullVariant(), QVariant(QString()), QVariant(-3.5), QVariant(QStringLiteral("-2,5"))})
         EXPECT_EQ(TAppNormalizatory::Ilosc(v), QVariant(0.0)) << v.toString().toStdString();
     EXPECT_EQ(TAppNormalizatory::Ilosc(QVariant(7.25)), QVariant(7.25));
 
     EXPECT_EQ(TAppNormalizatory::DataNiePusta(vyn::rtl::NullVariant()).toDate(), QDate::currentDate());
-    EXPECT_EQ(TAppNormalizatory::DataNiePusta(QVariant(QString())), QVariant(QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_EQ(TAppNormalizatory::DataNiePusta(QVariant(QString())),
+              QVariant(QDate::currentDate().toString(Qt::ISODate)));
     EXPECT_EQ(TAppNormalizatory::DataNiePusta(QVariant(QStringLiteral("2024-01-02"))),
               QVariant(QStringLiteral("2024-01-02")));
 }
@@ -219,7 +221,8 @@ TEST(Normalizers, QuantityAndDateValidation)
 TEST(Normalizers, EditorsWhileTyping)
 {
     using S = TAppNormalizatory::Stan;
-    struct Case {
+    struct Case
+    {
         void (*run)(S &);
         S in;
         const char *text;
@@ -252,4 +255,4 @@ TEST(Normalizers, EditorsWhileTyping)
     EXPECT_EQ(tiny.Wartosc, 0.0);
 }
 
-} // namespace
+}   // namespace

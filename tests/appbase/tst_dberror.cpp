@@ -18,9 +18,9 @@ using vyn::rtl::MessageKind;
 
 namespace {
 
-const QString kGeneric = QStringLiteral(
-    "Serwer bazy danych Firebird nie może wykonać tej operacji. Przyczyną może być wadliwa praca sieci "
-    "komputerowej lub serwera bazy danych.");
+const QString kGeneric =
+    QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji. Przyczyną może być wadliwa praca sieci "
+                   "komputerowej lub serwera bazy danych.");
 
 class ServerErrors : public ::testing::Test
 {
@@ -56,12 +56,15 @@ TEST_F(ServerErrors, LockConflictShowsTheLockTextAndLogsTheEngineText)
     const QStringList texts = lockConflict();
     IF->Log->Przekieruj(previous);
     ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
-    EXPECT_EQ(texts[0], QStringLiteral("Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."));
+    EXPECT_EQ(texts[0],
+              QStringLiteral(
+                  "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."));
     EXPECT_EQ(recorder.messages()[0].kind, MessageKind::Information);
     EXPECT_EQ(recorder.messages()[0].autoCloseSeconds, 0);
     // The engine's text and the statement are in the log only.
     ASSERT_EQ(log.Linie().size(), 1);
-    EXPECT_TRUE(log.Linie().constFirst().contains(QStringLiteral("UPDATE T_AB_BLOKADA"))) << log.Linie().constFirst().toStdString();
+    EXPECT_TRUE(log.Linie().constFirst().contains(QStringLiteral("UPDATE T_AB_BLOKADA")))
+        << log.Linie().constFirst().toStdString();
     EXPECT_TRUE(log.Linie().constFirst().contains(QStringLiteral("-913")));
 }
 
@@ -76,8 +79,9 @@ TEST_F(ServerErrors, ATranslatedEntryOfTheErrorCodeFileIsUsedForOtherErrors)
     EXPECT_EQ(dm.DbT->ModSql(QStringLiteral("UPDATE T_AB_NIE_MA SET NAZWA = 'x'")), -1);
     dm.DbT->RollbackTrans();
     ASSERT_EQ(recorder.count(), 1);
-    EXPECT_EQ(recorder.texts()[0], QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji. Komunikat serwera: "
-                                                  "'Nie ma takiej tabeli'.\n(Kod komunikatu: -204/335544569)"));
+    EXPECT_EQ(recorder.texts()[0],
+              QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji. Komunikat serwera: "
+                             "'Nie ma takiej tabeli'.\n(Kod komunikatu: -204/335544569)"));
 }
 
 // Refusals the embedded server really reports, as the person reads them: Polish words naming the
@@ -94,13 +98,17 @@ TEST_F(ServerErrors, RefusalsOfTheDatabaseInPolish)
     } cases[] = {
         {"UPDATE T_AB_BLOKADA SET NAZWA = 'x' WHERE ID = 2",
          "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
-        {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (2, 1, 'A')", "Rekord o takiej wartości pola „KOD” już istnieje."},
-        {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (1, 1, 'B')", "Rekord o takiej wartości pola „ID” już istnieje."},
+        {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (2, 1, 'A')",
+         "Rekord o takiej wartości pola „KOD” już istnieje."},
+        {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA, KOD) VALUES (1, 1, 'B')",
+         "Rekord o takiej wartości pola „ID” już istnieje."},
         {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA) VALUES (3, 99)",
          "Nie można zapisać rekordu, ponieważ wartość pola „ID_BLOKADA” nie wskazuje istniejącego rekordu."},
-        {"DELETE FROM T_AB_BLOKADA WHERE ID = 1", "Nie można usunąć rekordu, ponieważ jest używany w ewidencji „t ab powiazany”."},
+        {"DELETE FROM T_AB_BLOKADA WHERE ID = 1",
+         "Nie można usunąć rekordu, ponieważ jest używany w ewidencji „t ab powiazany”."},
         {"INSERT INTO T_AB_POWIAZANY (ID, ID_BLOKADA) VALUES (4, NULL)", "Pole „ID_BLOKADA” musi mieć wartość."},
-        {"UPDATE T_AB_POWIAZANY SET KOD = 'ZLY' WHERE ID = 1", "Wartości rekordu nie spełniają warunków ewidencji „t ab powiazany”."},
+        {"UPDATE T_AB_POWIAZANY SET KOD = 'ZLY' WHERE ID = 1",
+         "Wartości rekordu nie spełniają warunków ewidencji „t ab powiazany”."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.sql);
@@ -142,8 +150,8 @@ TEST_F(ServerErrors, ErrorsThatAreNotTheServersShowNothingHere)
 TEST(FireBirdErrorCodes, RealErrorsGiveTheirShortMessages)
 {
     appDM();
-    const QString locked = QStringLiteral(
-        "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie.");
+    const QString locked =
+        QStringLiteral("Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie.");
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbAttachment other = TestDatabase::instance().openAttachment();
     vyn::fb::FbTransaction holder(other);
@@ -174,13 +182,16 @@ TEST(FireBirdErrorCodes, RealErrorsGiveTheirShortMessages)
 
 TEST(FireBirdErrorCodes, ShortMessagesForThreeErrorsAndTheDefault)
 {
-    struct Case {
+    struct Case
+    {
         int sql;
         qint64 server;
         const char *text;
     } cases[] = {
-        {-901, 335544345, "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
-        {-913, 335544336, "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
+        {-901, 335544345,
+         "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
+        {-913, 335544336,
+         "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie."},
         {-530, 335544466, "Nie można usunąć rekordu, ponieważ istnieją powiązania w innych ewidencjach."},
         {-530, 335544838, "Wymagane powiązania nie pozwalają na wykonanie operacji."},
         {-530, 335544839, "Wymagane powiązania nie pozwalają na wykonanie operacji."},
@@ -190,10 +201,11 @@ TEST(FireBirdErrorCodes, ShortMessagesForThreeErrorsAndTheDefault)
         {-913, 335544345, "Nie udało się wykonać operacji. [-913/335544345]"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(TvynFireBirdErrorCodes::komunikatBledu(c.sql, c.server), QString::fromUtf8(c.text)) << c.sql << "/" << c.server;
+        EXPECT_EQ(TvynFireBirdErrorCodes::komunikatBledu(c.sql, c.server), QString::fromUtf8(c.text))
+            << c.sql << "/" << c.server;
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -218,4 +230,4 @@ TEST_F(ServerErrors, AFullDiskShowsNothingHereAndLogsTheStatement)
     EXPECT_TRUE(log.Linie().constFirst().contains(full.text));
 }
 
-} // namespace
+}   // namespace

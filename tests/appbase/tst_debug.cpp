@@ -64,7 +64,8 @@ TEST_F(DebugService, SwitchesDecideWhichPaneGetsALine)
 
 TEST_F(DebugService, DebuggingOffWritesNothingAnywhere)
 {
-    struct Case {
+    struct Case
+    {
         const char *ini;
         QString allowDebug;
     } cases[] = {
@@ -115,15 +116,17 @@ TEST_F(DebugService, LabelledBlocksAndMapDumps)
     d->TextD(QString(), QString());
     EXPECT_EQ(d->Okno()->meDebug->toPlainText(), QStringLiteral("Mapa1\n-----"));
 
-    const std::map<QString, QString> map{{QStringLiteral("B"), QStringLiteral("2")}, {QStringLiteral("A"), QStringLiteral("1")}};
+    const std::map<QString, QString> map{{QStringLiteral("B"), QStringLiteral("2")},
+                                         {QStringLiteral("A"), QStringLiteral("1")}};
     EXPECT_EQ(TAppDebug::Map2String(&map), QStringLiteral("A = 1 \r\nB = 2 \r\n"));
     const std::map<QString, QString> empty;
     EXPECT_EQ(TAppDebug::Map2String(&empty), QStringLiteral("[EMPTY]"));
     EXPECT_EQ(TAppDebug::Map2String(nullptr), QStringLiteral("[NULL]"));
 
     d->SqlD(QStringLiteral("Wstaw"), &map);
-    EXPECT_EQ(sqlLines(*d), QStringList({QStringLiteral("Wstaw"), QStringLiteral("-----"), QStringLiteral("A = 1 "),
-                                          QStringLiteral("B = 2 ")}));
+    EXPECT_EQ(sqlLines(*d),
+              QStringList({QStringLiteral("Wstaw"), QStringLiteral("-----"), QStringLiteral("A = 1 "),
+                           QStringLiteral("B = 2 ")}));
 }
 
 TEST_F(DebugService, SecretsAreMaskedInDumpsAndLines)
@@ -133,10 +136,12 @@ TEST_F(DebugService, SecretsAreMaskedInDumpsAndLines)
                                          {QStringLiteral("PASSWORD"), QStringLiteral("tajne3")},
                                          {QStringLiteral("PI_SMTP_PASS"), QStringLiteral("tajne4")},
                                          {QStringLiteral("KOD"), QStringLiteral("jan")}};
-    EXPECT_EQ(TAppDebug::Map2String(&map), QStringLiteral("DBHASLO = ***** \r\nHASLO = ***** \r\nKOD = jan \r\n"
-                                                          "PASSWORD = ***** \r\nPI_SMTP_PASS = ***** \r\n"));
+    EXPECT_EQ(TAppDebug::Map2String(&map),
+              QStringLiteral("DBHASLO = ***** \r\nHASLO = ***** \r\nKOD = jan \r\n"
+                             "PASSWORD = ***** \r\nPI_SMTP_PASS = ***** \r\n"));
 
-    struct Case {
+    struct Case
+    {
         const char *line, *masked;
     } cases[] = {
         {"UPDATE UZYTKOWNICY SET HASLO = 'ab''c', KOD = 'jan' WHERE ID = 1",
@@ -152,8 +157,8 @@ TEST_F(DebugService, SecretsAreMaskedInDumpsAndLines)
     auto d = make("[DEBUG]\nAllowDebug=Yes\nAllowTextDebug=Yes\nAllowSqlDebug=Yes\nAllowOutputDebugString=Yes\n");
     static QStringList output;
     output.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &m) { output << m; });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { output << m; });
     d->MapD(QStringLiteral("Dane"), &map);
     d->WpiszSql(QString::fromUtf8(cases[0].line));
     qInstallMessageHandler(previous);
@@ -166,11 +171,12 @@ TEST_F(DebugService, SecretsAreMaskedInDumpsAndLines)
 TEST_F(DebugService, OutputDebugStringOnlyWhenSwitchedOn)
 {
     static QStringList output;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext &, const QString &m) { output << m; });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { output << m; });
     for (const char *value : {"No", "Yes"}) {
         output.clear();
-        auto d = make(QByteArray("[DEBUG]\nAllowDebug=Yes\nAllowTextDebug=Yes\nAllowOutputDebugString=") + value + "\n");
+        auto d =
+            make(QByteArray("[DEBUG]\nAllowDebug=Yes\nAllowTextDebug=Yes\nAllowOutputDebugString=") + value + "\n");
         d->Wpisz(QStringLiteral("na zewnątrz"));
         EXPECT_EQ(output.contains(QStringLiteral("na zewnątrz")), QByteArray(value) == "Yes") << value;
         EXPECT_EQ(textLines(*d).last(), QStringLiteral("na zewnątrz"));
@@ -203,4 +209,4 @@ TEST_F(DebugService, SaveButtonOverwritesBothLogs)
     EXPECT_EQ(d->Okno()->meDebug->toPlainText(), QStringLiteral("ukryte"));
 }
 
-} // namespace
+}   // namespace

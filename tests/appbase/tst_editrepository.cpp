@@ -30,7 +30,7 @@ EditItem *item(const char *name)
     return TAppRepozytoria::cxerMain().get(QString::fromLatin1(name));
 }
 
-} // namespace
+}   // namespace
 
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
@@ -39,10 +39,18 @@ TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
-        {"cxerKwota", EditKind::Currency}, {"erFrKwota", EditKind::Calc}, {"cxerPostep", EditKind::ProgressBar},
-        {"cxerBool", EditKind::CheckBox}, {"erFrDataCzas", EditKind::Date}, {"erFrHaslo", EditKind::Text},
-        {"erFrMemo", EditKind::Memo}, {"erLookupComboBox", EditKind::LookupComboBox}, {"erFrButtonEditNull", EditKind::ButtonEdit},
-        {"erAdresEmail", EditKind::HyperLink}, {"erLczRodzaj", EditKind::RadioGroup}, {"erKjkStatus", EditKind::ImageComboBox},
+        {"cxerKwota", EditKind::Currency},
+        {"erFrKwota", EditKind::Calc},
+        {"cxerPostep", EditKind::ProgressBar},
+        {"cxerBool", EditKind::CheckBox},
+        {"erFrDataCzas", EditKind::Date},
+        {"erFrHaslo", EditKind::Text},
+        {"erFrMemo", EditKind::Memo},
+        {"erLookupComboBox", EditKind::LookupComboBox},
+        {"erFrButtonEditNull", EditKind::ButtonEdit},
+        {"erAdresEmail", EditKind::HyperLink},
+        {"erLczRodzaj", EditKind::RadioGroup},
+        {"erKjkStatus", EditKind::ImageComboBox},
     };
     for (const auto &[name, kind] : kinds) {
         ASSERT_NE(item(name), nullptr) << name;
@@ -58,7 +66,8 @@ TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
 {
     const QChar nb(0x00A0);
-    struct Case {
+    struct Case
+    {
         const char *item;
         QVariant value;
         QString text;
@@ -117,8 +126,9 @@ TEST(EditRepositoryOfTheDataModule, HandlersAreTheNormalisers)
 
 TEST(ImageListsOfTheDataModule, NamedPicturesComeFromTheTheme)
 {
-    const std::pair<const char *, int> named[] = {{"il1", 52},         {"il1", 77},         {"cxilButtons", 0}, {"cxilButtons", 1},
-                                                  {"ilActions16", 33}, {"ilActions16", 39}, {"ilActions16", 74}};
+    const std::pair<const char *, int> named[] = {{"il1", 52},        {"il1", 77},         {"cxilButtons", 0},
+                                                  {"cxilButtons", 1}, {"ilActions16", 33}, {"ilActions16", 39},
+                                                  {"ilActions16", 74}};
     for (const auto &[list, index] : named) {
         const ImageList *l = TAppRepozytoria::ListaObrazow(QString::fromLatin1(list));
         ASSERT_NE(l, nullptr) << list;
@@ -149,7 +159,8 @@ TEST(EditRepositoryOfTheDataModule, GalleryOfEveryItem)
         else if (it->kind() == EditKind::HyperLink)
             e->setValue(QStringLiteral("biuro@firma.pl"));
         else if (it->kind() != EditKind::LookupComboBox)
-            e->setValue(it->kind() == EditKind::Text || it->kind() == EditKind::Memo || it->kind() == EditKind::ButtonEdit
+            e->setValue(it->kind() == EditKind::Text || it->kind() == EditKind::Memo
+                                || it->kind() == EditKind::ButtonEdit
                             ? QVariant(QStringLiteral("Tekst"))
                             : QVariant(1234.5));
         if (it->kind() == EditKind::Memo)
@@ -168,10 +179,16 @@ TEST(EditRepositoryOfTheDataModule, GalleryOfEveryItem)
 // Grid cells painted through the items: amounts, status pictures, check marks, progress, links.
 TEST(EditRepositoryOfTheDataModule, GridColumnsPaintThroughTheItems)
 {
-    const char *const items[] = {"cxerKwota", "erPrdStatus", "cxerBool", "cxerPostep", "erAdresEmail", "imSystemowy", "cxerDataCzas"};
+    const char *const items[] = {"cxerKwota",    "erPrdStatus", "cxerBool",    "cxerPostep",
+                                 "erAdresEmail", "imSystemowy", "cxerDataCzas"};
     QStandardItemModel model(6, 7);
     for (int r = 0; r < 6; ++r) {
-        const QVariant values[] = {r * 1234.5 - 2000, r % 4 + 1, r % 2, r * 20, QStringLiteral("biuro%1@firma.pl").arg(r), r % 2,
+        const QVariant values[] = {r * 1234.5 - 2000,
+                                   r % 4 + 1,
+                                   r % 2,
+                                   r * 20,
+                                   QStringLiteral("biuro%1@firma.pl").arg(r),
+                                   r % 2,
                                    QDateTime(QDate(2024, 3, 5 + r), QTime(14, 7))};
         for (int c = 0; c < 7; ++c)
             model.setData(model.index(r, c), values[c]);
@@ -195,7 +212,8 @@ TEST(EditRepositoryOfTheDataModule, GridColumnsPaintThroughTheItems)
     EXPECT_NE(qobject_cast<RepositoryDelegate *>(table->itemDelegateForColumn(1)), nullptr);
     const QImage shot = view.grab().toImage();
     // The status picture of the first row is drawn: its cell is not one flat colour.
-    const QRect cell = table->visualRect(table->model()->index(0, 1)).translated(table->viewport()->mapTo(&view, QPoint()));
+    const QRect cell =
+        table->visualRect(table->model()->index(0, 1)).translated(table->viewport()->mapTo(&view, QPoint()));
     const QImage part = shot.copy(cell.adjusted(0, 0, -cell.width() + 24, 0));
     bool varied = false;
     for (int y = 0; y < part.height() && !varied; ++y)

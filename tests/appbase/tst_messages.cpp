@@ -33,14 +33,17 @@ int show(TfrKmn &window, KmnTyp kind, int seconds, const std::function<void()> &
 TEST(MessageWindow, AnswersByKindAndKey)
 {
     TfrKmn window;
-    struct Case {
+    struct Case
+    {
         KmnTyp kind;
         std::function<void(TfrKmn &)> press;
         int expected;
         const char *what;
     };
     const auto key = [](Qt::Key k) { return [k](TfrKmn &w) { QTest::keyClick(&w, k); }; };
-    const auto click = [](QPushButton *TfrKmn::*b) { return [b](TfrKmn &w) { QTest::mouseClick(w.*b, Qt::LeftButton); }; };
+    const auto click = [](QPushButton *TfrKmn::*b) {
+        return [b](TfrKmn &w) { QTest::mouseClick(w.*b, Qt::LeftButton); };
+    };
     const Case cases[] = {
         {kmnZapytanie, click(&TfrKmn::btTak), odpTak, "question Tak"},
         {kmnZapytanie, click(&TfrKmn::btNie), odpNie, "question Nie"},
@@ -77,7 +80,8 @@ TEST(MessageWindow, EscapeDoesNotCloseErrorsAndInformation)
 TEST(MessageWindow, KindSetsTitleButtonsAndPicture)
 {
     TfrKmn window;
-    struct Case {
+    struct Case
+    {
         KmnTyp kind;
         const char *title;
         bool tak, nie, ok;
@@ -111,7 +115,8 @@ TEST(MessageWindow, CountdownShowsSecondsAndClosesWithTheSafeAnswer)
     // A question answered "Tak" first: the countdown must not return that earlier answer.
     EXPECT_EQ(show(window, kmnZapytanie, 0, [&] { window.btTak->click(); }), odpTak);
 
-    struct Case {
+    struct Case
+    {
         KmnTyp kind;
         int expected;
     } cases[] = {{kmnZapytanie, odpNie}, {kmnOstrzezenie, odpNie}, {kmnInformacja, odpOk}, {kmnBlad, odpOk}};
@@ -218,7 +223,8 @@ TEST(Blad, TableLayerCodesBecomeTheirTexts)
 {
     appIF();
     MessageRecorder recorder;
-    struct Case {
+    struct Case
+    {
         int code;
         const char *text;
     } cases[] = {
@@ -325,4 +331,4 @@ TEST(Czekaj, TheBarFillsToTwelveAndStartsAgain)
     EXPECT_EQ(wait.acpWait->value(), 0);
 }
 
-} // namespace
+}   // namespace

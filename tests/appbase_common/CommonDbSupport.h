@@ -58,4 +58,4 @@ inline TvynTable *table(const char *identifier)
     return AppIF->Tables.Val(AppIF->IConst(QString::fromLatin1(identifier)));
 }
 
-} // namespace common_db
+}   // namespace common_db

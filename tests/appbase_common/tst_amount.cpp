@@ -27,13 +27,15 @@ TEST(KwotaSlownie, Table)
         {-3, "minus trzy "},
         {-1010, "minus jeden tys. dziesięć "},
         {999, " dziewięćset dziewięćdziesiąt dziewięć "},
-        {2147483647, " dwa mld. sto czterdzieści siedem mln czterysta osiemdziesiąt trzy tys. sześćset "
-                     "czterdzieści siedem "},
-        {-2147483647 - 1, "minus dwa mld. sto czterdzieści siedem mln czterysta osiemdziesiąt trzy tys. "
-                          "sześćset czterdzieści osiem "},
+        {2147483647,
+         " dwa mld. sto czterdzieści siedem mln czterysta osiemdziesiąt trzy tys. sześćset "
+         "czterdzieści siedem "},
+        {-2147483647 - 1,
+         "minus dwa mld. sto czterdzieści siedem mln czterysta osiemdziesiąt trzy tys. "
+         "sześćset czterdzieści osiem "},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LogCommon::KwotaSlownie(c.amount), QString::fromUtf8(c.text)) << c.amount;
 }
 
-} // namespace
+}   // namespace

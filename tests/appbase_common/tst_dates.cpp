@@ -86,7 +86,8 @@ TEST(TxDateTimeManager, CodesOutsideTheTableLeaveOutputsAlone)
 {
     const QDateTime base = at("2024-05-15 14:30:00.000");
     const QDateTime mark = at("2001-02-03 04:05:06.000");
-    for (const QString &range : {QStringLiteral("20"), QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("-1")}) {
+    for (const QString &range :
+         {QStringLiteral("20"), QStringLiteral("0"), QStringLiteral("abc"), QStringLiteral("-1")}) {
         TxDateTimeManager m(range, QString(), QString(), true, true, base);
         QDateTime start = mark, end = mark;
         m.GetDates(start, end);
@@ -164,4 +165,4 @@ TEST(LogCommonOkresy, PeriodsForFixedMoments)
     }
 }
 
-} // namespace
+}   // namespace

@@ -131,12 +131,12 @@ TEST(ExpressionEvaluator, IntegerArithmeticWrapsAndFailsOnlyWhereItMust)
     };
     const IntCase cases[] = {
         {"2147483647 + 1", 0, std::numeric_limits<qint32>::min()},
-        {"4294967295", 0, -1},             // literal kept in its low 32 bits
+        {"4294967295", 0, -1},   // literal kept in its low 32 bits
         {"65536 * 65536", 0, 0},
         {"1 << 31", 0, std::numeric_limits<qint32>::min()},
         {"(0-2147483647-1) / -1", 4, 0},   // the smallest value by -1
         {"(0-2147483647-1) % -1", 4, 0},
-        {"1e19", 4, 0},                    // truncation does not fit in 64 bits
+        {"1e19", 4, 0},   // truncation does not fit in 64 bits
         {"7.9 \\ 2", 0, 3},
     };
     for (const IntCase &c : cases) {
@@ -148,7 +148,7 @@ TEST(ExpressionEvaluator, IntegerArithmeticWrapsAndFailsOnlyWhereItMust)
     double d = 0;
     EXPECT_EQ(ee::calculateDouble("2147483648 | 0", d), 0);   // bitwise work on the low 32 bits
     EXPECT_EQ(d, double(std::numeric_limits<qint32>::min()));
-    EXPECT_EQ(ee::calculateDouble("1e300 * 1e300", d), 4);    // not a finite number
+    EXPECT_EQ(ee::calculateDouble("1e300 * 1e300", d), 4);   // not a finite number
 }
 
 TEST(ExpressionEvaluator, ReversePolishTextAndOperatorRecognition)
@@ -184,16 +184,23 @@ TEST(ExpressionEvaluator, RandomExpressionsNeverHangOrCrash)
 {
     std::mt19937 rng(20240515);
     const char *const atoms[] = {"0", "1", "7", "2.5", "1e3", "4294967296", "abc", ".", "1e", "99999999999"};
-    const char *const ops[] = {"+", "-", "*", "/", "\\", "%", "<<", ">>", "^", "&", "|", "!|", "&&", "||",
-                               "!&", "==", "<", ">", ">=", "!=", "<=", "<>", "=", "**"};
+    const char *const ops[] = {"+",  "-",  "*",  "/",  "\\", "%", "<<", ">>", "^",  "&",  "|", "!|",
+                               "&&", "||", "!&", "==", "<",  ">", ">=", "!=", "<=", "<>", "=", "**"};
     const char garbage[] = "()+-*/ ,;\"'\t\xc4\x85!<>=&|^%\\.xe";
     const auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
 
     std::function<void(QByteArray &, int)> expression = [&](QByteArray &out, int depth) {
         switch (depth > 4 ? 0 : pick(5)) {
         case 0: out += atoms[pick(std::size(atoms))]; break;
-        case 1: out += '('; expression(out, depth + 1); out += ')'; break;
-        case 2: out += pick(2) ? "-" : " - "; expression(out, depth + 1); break;
+        case 1:
+            out += '(';
+            expression(out, depth + 1);
+            out += ')';
+            break;
+        case 2:
+            out += pick(2) ? "-" : " - ";
+            expression(out, depth + 1);
+            break;
         default:
             expression(out, depth + 1);
             out += pick(3) ? " " : "";
@@ -235,4 +242,4 @@ TEST(ExpressionEvaluator, RandomExpressionsNeverHangOrCrash)
     EXPECT_GT(successes, 1000);   // the grammar does reach the arithmetic
 }
 
-} // namespace
+}   // namespace

@@ -29,13 +29,8 @@ TEST_F(Wyrazenia, TestWithConfiguredVariables)
         int result;
     };
     const Case cases[] = {
-        {"2*Dl+Sz", 0},
-        {"2*Dl+Xy", 3},
-        {"Dl/(Sz-1)", 4},
-        {"2,5*Dl", 3},
-        {"2*Dłg", 3},
-        {"(Dl", 1},
-        {"Dl*Wy", 0},   // the last slot counts too
+        {"2*Dl+Sz", 0}, {"2*Dl+Xy", 3}, {"Dl/(Sz-1)", 4}, {"2,5*Dl", 3},
+        {"2*Dłg", 3},   {"(Dl", 1},     {"Dl*Wy", 0},   // the last slot counts too
     };
     for (const Case &c : cases)
         EXPECT_EQ(AppLog::TestExpression(QString::fromUtf8(c.formula)), c.result) << c.formula;
@@ -51,7 +46,8 @@ TEST_F(Wyrazenia, CalculationReadsDecimalCommas)
     EXPECT_EQ(AppLog::CalculateExpression(QStringLiteral("Dl*2"), result), 3);
 
     const std::map<QString, QString> values{{"Dl", "1,5"}, {"Sz", "4"}};
-    EXPECT_EQ(AppLog::CalculateExpression(AppLog::SetExpressionVariables(QStringLiteral("2*Dl+Sz"), &values), result), 0);
+    EXPECT_EQ(AppLog::CalculateExpression(AppLog::SetExpressionVariables(QStringLiteral("2*Dl+Sz"), &values), result),
+              0);
     EXPECT_EQ(result, 7.0);
 }
 
@@ -78,4 +74,4 @@ TEST_F(Wyrazenia, NamesOfAFormula)
     EXPECT_EQ(AppLog::GetVarNamesFromString(QString()), QString());
 }
 
-} // namespace
+}   // namespace

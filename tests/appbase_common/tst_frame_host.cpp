@@ -40,8 +40,9 @@ protected:
     }
     static QString received(const char *key)
     {
-        return FrameLog::received.isEmpty() ? QStringLiteral("<no frame>")
-                                            : FrameLog::received.last().Val(QString::fromLatin1(key), QStringLiteral("<absent>"));
+        return FrameLog::received.isEmpty()
+            ? QStringLiteral("<no frame>")
+            : FrameLog::received.last().Val(QString::fromLatin1(key), QStringLiteral("<absent>"));
     }
 
     static inline QMainWindow *s_main = nullptr;
@@ -144,11 +145,12 @@ TEST_F(FrameHost, WaysOfClosingGiveTheirResults)
 
     Mapa onTop{{"_@STAY_ON_TOP_FORM", "1"}};
     QPointer<TxfrFormForFrame> seen;
-    EXPECT_EQ(showAndThen(onTop, [&seen](TxfrFormForFrame *h) {
-                  EXPECT_TRUE(h->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-                  seen = h;
-                  h->btZamknij->click();
-              }),
+    EXPECT_EQ(showAndThen(onTop,
+                          [&seen](TxfrFormForFrame *h) {
+                              EXPECT_TRUE(h->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+                              seen = h;
+                              h->btZamknij->click();
+                          }),
               1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(seen.isNull());
@@ -184,4 +186,4 @@ TEST_F(FrameHost, UnknownIdentifierOpensNoFrame)
     EXPECT_TRUE(FrameLog::received.isEmpty());
 }
 
-} // namespace
+}   // namespace

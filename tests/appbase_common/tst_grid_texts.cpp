@@ -91,4 +91,4 @@ TEST(TAppRepozytoria, TheDataModulesStylesAsARepository)
     EXPECT_EQ(terminal->font.family(), QStringLiteral("Tahoma"));
 }
 
-} // namespace
+}   // namespace

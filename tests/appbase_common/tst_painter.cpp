@@ -52,7 +52,7 @@ TEST(TAppPainter, ItemsPaintedByHand)
         QPainter p(&selected.image);
         TAppPainter::PopupMenuItemAdvDraw(&plain, &p, selected.rect, QStyle::State_Selected);
     }
-    EXPECT_EQ(selected.at(0, 0), kGrey);       // the frame
+    EXPECT_EQ(selected.at(0, 0), kGrey);   // the frame
     EXPECT_EQ(selected.at(119, 23), kGrey);
     EXPECT_EQ(selected.at(2, 2), kSelected);
     EXPECT_TRUE(selected.textIn(kNavy));
@@ -63,9 +63,9 @@ TEST(TAppPainter, ItemsPaintedByHand)
         TAppPainter::PopupMenuItemAdvDraw(&separator, &p, line.rect, QStyle::State_Selected);
     }
     EXPECT_EQ(line.at(60, 2), kBackground);
-    EXPECT_EQ(line.at(60, 3), kGrey);          // 3 below the top
+    EXPECT_EQ(line.at(60, 3), kGrey);   // 3 below the top
     EXPECT_EQ(line.at(60, 4), kBackground);
-    EXPECT_EQ(line.at(60, 19), kGrey);         // 4 above the bottom
+    EXPECT_EQ(line.at(60, 19), kGrey);   // 4 above the bottom
     EXPECT_EQ(line.at(60, 20), kBackground);
     EXPECT_EQ(line.at(0, 10), kGrey);
     EXPECT_EQ(line.at(119, 10), kGrey);
@@ -108,4 +108,4 @@ TEST(TAppPainter, MenuStylePaintsItemsInTheSameLook)
     EXPECT_EQ(shot.pixelColor(line.center().x(), line.top() + 3), kGrey);
 }
 
-} // namespace
+}   // namespace

@@ -79,4 +79,4 @@ TEST_F(Panel, NamedPresentationIsBuiltAtOnce)
     EXPECT_TRUE(empty.Panel1->children().isEmpty());
 }
 
-} // namespace
+}   // namespace

@@ -16,7 +16,8 @@ protected:
 
     MenuZWidoku()
         : labels(QStringLiteral("T_AC_ETYKIETY"),
-                 common_db::fields({{"ID", vynSqlGlobal::dbfInteger}, {"NAZWA", vynSqlGlobal::dbfText},
+                 common_db::fields({{"ID", vynSqlGlobal::dbfInteger},
+                                    {"NAZWA", vynSqlGlobal::dbfText},
                                     {"GRUPA", vynSqlGlobal::dbfInteger}}),
                  QStringLiteral("ID"), AppDM->DbE, AppDM->DbT)
     {
@@ -55,11 +56,13 @@ TEST_F(MenuZWidoku, OneRecordGivesItsKeyUnlessTheMenuIsAlwaysBuilt)
 TEST_F(MenuZWidoku, EqualTextsWithOtherKeysAreAllListed)
 {
     const TvynConditions first = group("1");
-    EXPECT_EQ(TAppPainter::FillPopupMenu(&menu, &labels, QStringLiteral("NAZWA"), QStringLiteral("NAZWA, ID"), &first,
-                                         false),
+    EXPECT_EQ(
+        TAppPainter::FillPopupMenu(&menu, &labels, QStringLiteral("NAZWA"), QStringLiteral("NAZWA, ID"), &first, false),
+        0);
+    EXPECT_EQ(captions(),
+              QStringList({QStringLiteral("Archiwum=3"), QStringLiteral("Pilne=1"), QStringLiteral("Pilne=2")}));
+    EXPECT_EQ(TAppPainter::FillPopupMenu(&menu, &labels, QStringLiteral("NAZWA"), QStringLiteral("ID"), nullptr, false),
               0);
-    EXPECT_EQ(captions(), QStringList({QStringLiteral("Archiwum=3"), QStringLiteral("Pilne=1"), QStringLiteral("Pilne=2")}));
-    EXPECT_EQ(TAppPainter::FillPopupMenu(&menu, &labels, QStringLiteral("NAZWA"), QStringLiteral("ID"), nullptr, false), 0);
     EXPECT_EQ(menu.actions().size(), 4);
 }
 
@@ -74,4 +77,4 @@ TEST_F(MenuZWidoku, NothingFoundEmptiesTheMenu)
     EXPECT_EQ(TAppPainter::FillPopupMenu(nullptr, &labels, QStringLiteral("NAZWA"), QString(), nullptr, true), -1);
 }
 
-} // namespace
+}   // namespace

@@ -28,7 +28,8 @@ QStandardItemModel *products(QObject *owner)
     auto *model = new QStandardItemModel(0, 3, owner);
     model->setHorizontalHeaderLabels({QStringLiteral("Kod"), QStringLiteral("Nazwa"), QStringLiteral("Ilość")});
     for (int i = 1; i <= 60; ++i)
-        model->appendRow({new QStandardItem(QStringLiteral("P%1").arg(i)), new QStandardItem(QStringLiteral("Wyrób %1").arg(i)),
+        model->appendRow({new QStandardItem(QStringLiteral("P%1").arg(i)),
+                          new QStandardItem(QStringLiteral("Wyrób %1").arg(i)),
                           new QStandardItem(QString::number(i * 3))});
     return model;
 }
@@ -67,8 +68,8 @@ struct Seen
     QString title;
     bool maximised = false;
     bool print = false, setup = false, styles = false, margins = false, exports = false;
-    QStringList formats;        // the export menu's items
-    bool reportPreview = false; // the report engine's preview shows the pages
+    QStringList formats;          // the export menu's items
+    bool reportPreview = false;   // the report engine's preview shows the pages
     QStringList firstPage;
     int pages = 0;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -240,8 +241,8 @@ TEST(PrintGrid, AListPrintsItsVisibleColumnsInOrderOverPagesWithTheirTitles)
     vyn::widgets::GridControl control;
     vyn::widgets::GridTableView *view = control.addTableLevel(QStringLiteral("level0"), QStringLiteral("Tabela"));
     view->setModel(&model);
-    view->setColumnVisible(3, false); // hidden: not printed
-    view->moveColumn(5, 0);           // shown first: printed first
+    view->setColumnVisible(3, false);   // hidden: not printed
+    view->moveColumn(5, 0);             // shown first: printed first
     for (int c = 0; c < 12; ++c)
         view->setColumnWidth(c, c == 1 ? 200 : 100);
 
@@ -294,4 +295,4 @@ TEST(PrintGrid, OtherComponentsPrintNothing)
     EXPECT_FALSE(print(nullptr, {}).shown);
 }
 
-} // namespace
+}   // namespace

@@ -43,7 +43,7 @@ TEST_F(Prawa, RightsByCodeAndArea)
         {"UPR_MGZ", "UPRAWNIENIA_MODULY", true},   // found as a part of UPR_MGZ_WSZ
         {"UPR_MSZ_MCZ", "UPRAWNIENIA_MODULY", true},
         {"UPR_KNT", "UPRAWNIENIA_MODULY", false},
-        {"upr_mgz", "UPRAWNIENIA_MODULY", false},  // case matters
+        {"upr_mgz", "UPRAWNIENIA_MODULY", false},   // case matters
         {"", "UPRAWNIENIA_MODULY", false},
         {"", "5", true},
         {"", "1", true},
@@ -76,21 +76,21 @@ TEST_F(Prawa, WholeCodesAndTheirAncestors)
     };
     const Case cases[] = {
         {"UPR_MGZ", "UPR_MGZ", true},
-        {"UPR_MGZ_DST", "UPR_MGZ", true},     // ancestor of a held code
-        {"UPR_MGZ_STN_RPR", "UPR_MGZ", true}, // two levels up
+        {"UPR_MGZ_DST", "UPR_MGZ", true},       // ancestor of a held code
+        {"UPR_MGZ_STN_RPR", "UPR_MGZ", true},   // two levels up
         {"UPR_MGZ_STN_RPR", "UPR_MGZ_STN", true},
-        {"UPR_MGZ", "UPR_MGZ_DST", false}, // a descendant is not held
-        {"UPR_MGZ", "UPR_MG", false},      // ends inside a code
+        {"UPR_MGZ", "UPR_MGZ_DST", false},   // a descendant is not held
+        {"UPR_MGZ", "UPR_MG", false},        // ends inside a code
         {"UPR_MGZ_DST", "UPR_MGZ_DS", false},
-        {"UPR_MGZ", "MGZ", false}, // starts inside a code
+        {"UPR_MGZ", "MGZ", false},   // starts inside a code
         {"UPR_MGZ_DST", "MGZ_DST", false},
         {"XUPR_MGZ", "UPR_MGZ", false},
-        {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_MGZ", true}, // a neighbour in the middle
-        {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_MSZ", true}, // the last
-        {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_KNT", true}, // the first
+        {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_MGZ", true},   // a neighbour in the middle
+        {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_MSZ", true},   // the last
+        {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_KNT", true},   // the first
         {"UPR_KNT,UPR_MGZ_WSZ,UPR_MSZ", "UPR_KNT,UPR_MGZ", false},
         {"UPR_KNT,UPR_MGZ_WSZ", "UPR_KN", false},
-        {"UPR_KNTR,UPR_KNT_X", "UPR_KNT", true}, // the second occurrence counts
+        {"UPR_KNTR,UPR_KNT_X", "UPR_KNT", true},   // the second occurrence counts
         {"UPR_KNTR", "UPR_KNT", false},
         {"UPR_MSZ_CZN_DDJ;UPR_MSZ_CZN_EDC", "UPR_MSZ_CZN_EDC", true},
         {"UPR_MGZ, UPR_MSZ", "UPR_MSZ", true},
@@ -119,7 +119,8 @@ TEST_F(Prawa, ProductionSystemUserHoldsNoRight)
 
 TEST_F(Prawa, TerminalRightsOfEmployees)
 {
-    EXPECT_TRUE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START"), QStringLiteral("12"), QStringLiteral("2")));
+    EXPECT_TRUE(
+        LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START"), QStringLiteral("12"), QStringLiteral("2")));
     EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_STOP"), QStringLiteral("12"), QString()));
     // the same tree as the user's rights: the ancestor is held, a partial name is not
     EXPECT_TRUE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM"), QStringLiteral("12"), QString()));
@@ -127,7 +128,8 @@ TEST_F(Prawa, TerminalRightsOfEmployees)
     EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_STAR"), QStringLiteral("12"), QString()));
     EXPECT_FALSE(LogCommon::UprawnienieTerminal(QString(), QStringLiteral("12"), QString()));
     EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START"), QStringLiteral("13"), QString()));
-    EXPECT_FALSE(LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START' OR '1'='1"), QStringLiteral("12"), QString()));
+    EXPECT_FALSE(
+        LogCommon::UprawnienieTerminal(QStringLiteral("UPR_TRM_START' OR '1'='1"), QStringLiteral("12"), QString()));
 }
 
 TEST_F(Prawa, LookupsInSharedDictionaries)
@@ -160,4 +162,4 @@ TEST_F(Prawa, ServerDateAndTime)
     EXPECT_LE(qAbs(moment.secsTo(QDateTime::currentDateTime())), 120);
 }
 
-} // namespace
+}   // namespace

@@ -113,8 +113,9 @@ TEST(LogCommonPomocnicze, UpdaterStartsBesideTheProgram)
     EXPECT_EQ(requests[0].kind, vyn::rtl::ShellRequest::Kind::Start);
     EXPECT_EQ(requests[0].target, program + QStringLiteral("VynUpdate"));
     EXPECT_EQ(requests[0].arguments,
-              QStringList({QStringLiteral("-v"), QStringLiteral("2.1.0.0"), QStringLiteral("-d"), QStringLiteral("/opt/tarvo")}));
+              QStringList({QStringLiteral("-v"), QStringLiteral("2.1.0.0"), QStringLiteral("-d"),
+                           QStringLiteral("/opt/tarvo")}));
     EXPECT_EQ(requests[0].workingDirectory, program);
 }
 
-} // namespace
+}   // namespace

@@ -91,7 +91,7 @@ QStringList keysOf(const TvynFieldMap &map)
     return keys;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(Builder, ProceduresThenKeyProcedureAndTablesThenViewsInTheirOrder)
 {
@@ -101,18 +101,19 @@ TEST_F(Builder, ProceduresThenKeyProcedureAndTablesThenViewsInTheirOrder)
 
     // The records of the system tables, in the fixed order of each pass; records added by other
     // files fall in between.
-    const QStringList procedures = {"SPI_P_GETTREE_IDS", "SPI_P_KMP_WARUNKI_IDENTYFIKACJI", "SPI_P_LGW_AKTYWNY",
-                                    "SPI_P_LGW_LOGUJ", "SPI_P_UPDATE_UZT_UPR", "SPI_P_UZT_KLONUJ"};
+    const QStringList procedures = {"SPI_P_GETTREE_IDS",    "SPI_P_KMP_WARUNKI_IDENTYFIKACJI",
+                                    "SPI_P_LGW_AKTYWNY",    "SPI_P_LGW_LOGUJ",
+                                    "SPI_P_UPDATE_UZT_UPR", "SPI_P_UZT_KLONUJ"};
     // EWIDENCJA, HISTORIA, KOMPUTERY, KONFIGURACJA, KOPIE_ZAPASOWE, LOGOWANIA, STALE_SYSTEMOWE,
     // UPRAWNIENIA, USTAWIENIA, UZYTKOWNICY, UZYTKOWNICY_ROLE, UZYTKOWNICY_UPRAWNIENIA, WERSJA,
     // WYDRUKI_GRUPY, WYDRUKI_SCHEMATY, WZORY, ZALACZNIKI, ZALACZNIKI_NAGLOWKI, BINARIA
-    const QStringList tables = {"MI_EWD", "MI_HST", "MI_KMP", "MI_KNF", "MI_KZP", "MI_LGW", "MI_SSS",
+    const QStringList tables = {"MI_EWD", "MI_HST", "MI_KMP", "MI_KNF", "MI_KZP",    "MI_LGW", "MI_SSS",
                                 "MI_UPR", "MI_UST", "MI_UZT", "MI_URL", "MI_UZTUPR", "MI_WRS", "MI_WGR",
                                 "MI_WSC", "MI_WZR", "MI_ZLC", "MI_ZNG", "MI_BNR"};
     // V_HISTORIA, V_KOMPUTERY, V_KOPIE_ZAPASOWE, V_LOGOWANIA, V_UZYTKOWNICY, V_UZYTKOWNICY_UPRAWNIENIA,
     // V_WYDRUKI_SCHEMATY, V_ZALACZNIKI, V_ZMIENNE
-    const QStringList views = {"MI_HST", "MI_KMP", "MI_KZP", "MI_LGW", "MI_UZT", "MI_UZTUPR",
-                               "MI_WSC", "MI_ZLC", "MI_ZMNN"};
+    const QStringList views = {"MI_HST",    "MI_KMP", "MI_KZP", "MI_LGW", "MI_UZT",
+                               "MI_UZTUPR", "MI_WSC", "MI_ZLC", "MI_ZMNN"};
 
     std::map<RecordKind, qsizetype> count;
     for (std::span<const vyn::dict::Record> file : vyn::dict::allRecords())
@@ -274,9 +275,9 @@ TEST(DictionaryRows, MapsFollowNameOrderAndKeepTheRows)
     };
     EXPECT_EQ(keysOf(vyn::dict::fieldMap(record("WERSJA").columns)),
               QStringList({"ID", "WERSJA_ALFA", "WERSJA_PELNA"}));
-    EXPECT_EQ(keysOf(vyn::dict::fieldMap(record("HISTORIA").columns)),
-              QStringList({"DATA", "FK_LGW", "ID", "ID_REKORDU", "KOD_REKORDU", "MI", "OPIS", "STATUS_ZMIANY",
-                           "ZMIANY"}));
+    EXPECT_EQ(
+        keysOf(vyn::dict::fieldMap(record("HISTORIA").columns)),
+        QStringList({"DATA", "FK_LGW", "ID", "ID_REKORDU", "KOD_REKORDU", "MI", "OPIS", "STATUS_ZMIANY", "ZMIANY"}));
     const TvynFieldMap users = vyn::dict::fieldMap(record("UZYTKOWNICY").columns);
     const TvynDbFieldDescription &kod = users.at(QStringLiteral("KOD"));
     EXPECT_EQ(kod.Type, vynSqlGlobal::dbfText);

@@ -25,7 +25,7 @@ QString installPath()
     return vyn::rtl::basePath(TAppConst::InstallFileName());
 }
 
-} // namespace
+}   // namespace
 
 TEST(Constants, SettingsRows)
 {
@@ -59,7 +59,7 @@ TEST(Constants, SettingsRows)
         {"RZK_STEROWANIE_EXT", ".ctrl"},
         {"GRID_EDIT_PREFIX", "grdedt_"},
         {"GRID_EDIT_DELIMITER", "@"},
-        {"GBAK_PATH", program + "/gbak"},     // two separators in a row, as built
+        {"GBAK_PATH", program + "/gbak"},   // two separators in a row, as built
         {"DEFAULT_BACKUP_PATH", base + "backup"},
         {"DKM_LOGO_SZEROKOSC", "700"},
         {"DKM_LOGO_WYSOKOSC", "150"},
@@ -147,7 +147,8 @@ TEST(Constants, CipherKeysComeFromTheInstallationFile)
     EXPECT_EQ(QFile::permissions(installPath()) & ~(QFile::ReadUser | QFile::WriteUser),
               QFile::ReadOwner | QFile::WriteOwner);
     // INI_KEY lives in its own owner-only file, not beside the other settings.
-    EXPECT_EQ(QFile::permissions(keyPath) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFile::permissions(keyPath) & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_FALSE(vyn::rtl::IniFile(installPath()).ValueExists(QStringLiteral("install"), QStringLiteral("INI_KEY")));
 
     // Kept from then on.
@@ -161,9 +162,11 @@ TEST(Constants, CipherKeysComeFromTheInstallationFile)
     {
         vyn::rtl::IniFile file(installPath());
         file.WriteString(QStringLiteral("install"), QStringLiteral("INI_KEY"), QStringLiteral("abc;DEF=123"));
-        file.WriteString(QStringLiteral("install"), QStringLiteral("SMTP_PASS_KEY"), QStringLiteral("0123456789ABCDEF0123456789ABC"));
+        file.WriteString(QStringLiteral("install"), QStringLiteral("SMTP_PASS_KEY"),
+                         QStringLiteral("0123456789ABCDEF0123456789ABC"));
         file.WriteString(QStringLiteral("install"), QStringLiteral("PRN_WWW"), QStringLiteral("https://example.org"));
-        file.WriteString(QStringLiteral("install"), QStringLiteral("PRN_WWW_ZGLOSZENIA"), QStringLiteral("https://pomoc.example.org"));
+        file.WriteString(QStringLiteral("install"), QStringLiteral("PRN_WWW_ZGLOSZENIA"),
+                         QStringLiteral("https://pomoc.example.org"));
     }
     QFile::setPermissions(installPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
     TAppConst constants;

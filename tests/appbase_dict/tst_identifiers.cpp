@@ -46,21 +46,56 @@ struct Spot
 
 // First and last of every kind, the named edge cases and a sample between.
 const Spot spots[] = {
-    {"MI_BAZ", 0}, {"MI_KMP", 1}, {"MI_KNT", 10}, {"MI_PRD", 16}, {"MI_KNF", 62}, {"MI_KVT", 82},
-    {"MI_AKT2KNT", 84}, {"MI_HST", 260}, {"MI_PEM", 262}, {"MI_LPPLPE", 270}, {"MI_ETARVO", 343},
-    {"MI_INFO", 345}, {"MI_ZMNN", 470}, {"MI_PRTSPR", 471}, {"MI_KST", 479}, {"MI_PSR_TREE", 499},
-    {"MI_SZG_INFO", 501}, {"MI_MDZ", 528}, {"MI_DPL", 530}, {"MI_PRD_ODBIORCY", 542},
-    {"SPI_P_DEW_0TO1", 0}, {"SPI_P_DPZ_DO_BUFORA_PRZYCHODU", 1}, {"SPI_P_LGW_AKTYWNY", 55},
-    {"SPI_P_UPDATE_UZT_UPR", 112}, {"SPI_P_KMP_WARUNKI_IDENTYFIKACJI", 225}, {"SPI_P__TEST_STANY", 247},
+    {"MI_BAZ", 0},
+    {"MI_KMP", 1},
+    {"MI_KNT", 10},
+    {"MI_PRD", 16},
+    {"MI_KNF", 62},
+    {"MI_KVT", 82},
+    {"MI_AKT2KNT", 84},
+    {"MI_HST", 260},
+    {"MI_PEM", 262},
+    {"MI_LPPLPE", 270},
+    {"MI_ETARVO", 343},
+    {"MI_INFO", 345},
+    {"MI_ZMNN", 470},
+    {"MI_PRTSPR", 471},
+    {"MI_KST", 479},
+    {"MI_PSR_TREE", 499},
+    {"MI_SZG_INFO", 501},
+    {"MI_MDZ", 528},
+    {"MI_DPL", 530},
+    {"MI_PRD_ODBIORCY", 542},
+    {"SPI_P_DEW_0TO1", 0},
+    {"SPI_P_DPZ_DO_BUFORA_PRZYCHODU", 1},
+    {"SPI_P_LGW_AKTYWNY", 55},
+    {"SPI_P_UPDATE_UZT_UPR", 112},
+    {"SPI_P_KMP_WARUNKI_IDENTYFIKACJI", 225},
+    {"SPI_P__TEST_STANY", 247},
     {"SPI_P__TEST_PARTIE", 248},
-    {"DI_KJK_ZAKONCZ", 0}, {"DI_BAZA", 4}, {"DI_ZGLOS_BLAD", 19}, {"DI_KLN", 26}, {"DI_PRT_ILOSC", 34},
+    {"DI_KJK_ZAKONCZ", 0},
+    {"DI_BAZA", 4},
+    {"DI_ZGLOS_BLAD", 19},
+    {"DI_KLN", 26},
+    {"DI_PRT_ILOSC", 34},
     {"DI_SIMPLE", 59},
-    {"PI_SYMROZ", 0}, {"PI_PRD", 5}, {"PI_DEWDKM", 24}, {"PI_DEWWZ", 26}, {"PI_DEWFAK", 29}, {"PI_SPCPRC", 43},
-    {"PV_SPR", 0}, {"PV_DPZDS", 2}, {"PV_MGZWRT", 4}, {"PV_MSZ_CZASY", 10},
-    {"FFI_SYMFOL", 0}, {"FFI_PKZOBR", 1}, {"FFI_KRTPRD", 3}, {"FFI_ZSZWARTOSC", 4},
+    {"PI_SYMROZ", 0},
+    {"PI_PRD", 5},
+    {"PI_DEWDKM", 24},
+    {"PI_DEWWZ", 26},
+    {"PI_DEWFAK", 29},
+    {"PI_SPCPRC", 43},
+    {"PV_SPR", 0},
+    {"PV_DPZDS", 2},
+    {"PV_MGZWRT", 4},
+    {"PV_MSZ_CZASY", 10},
+    {"FFI_SYMFOL", 0},
+    {"FFI_PKZOBR", 1},
+    {"FFI_KRTPRD", 3},
+    {"FFI_ZSZWARTOSC", 4},
 };
 
-} // namespace
+}   // namespace
 
 TEST(Identifiers, SpotNumbersThroughTheLookup)
 {
@@ -134,9 +169,9 @@ TEST(Identifiers, UnknownNameShowsTheMessageAndYieldsZero)
         bool message;
     };
     const Case cases[] = {
-        {"MI_TABELA", 0, true},                 // a column name, not an identifier
-        {"mi_kmp", 0, true},                    // names are case-sensitive
-        {"RZK_SCHEMATY_PREFIX", 0, true},       // a row whose text is no number
+        {"MI_TABELA", 0, true},             // a column name, not an identifier
+        {"mi_kmp", 0, true},                // names are case-sensitive
+        {"RZK_SCHEMATY_PREFIX", 0, true},   // a row whose text is no number
         {"MAIN_INDEX_PIVOT_OFFSET", 5000, false},
         {"MI_BAZ", 0, false},
         {"MI_KMP", 1, false},
@@ -147,8 +182,8 @@ TEST(Identifiers, UnknownNameShowsTheMessageAndYieldsZero)
         ASSERT_EQ(messages.count(), c.message ? 1 : 0) << c.name;
         if (c.message) {
             EXPECT_EQ(messages.messages().front().caption, QStringLiteral("BŁĄD!!!"));
-            EXPECT_EQ(messages.lastText(), QStringLiteral("BŁĄD!!! Nie odnaleziono indeksu ") +
-                                               QString::fromLatin1(c.name) + u'!');
+            EXPECT_EQ(messages.lastText(),
+                      QStringLiteral("BŁĄD!!! Nie odnaleziono indeksu ") + QString::fromLatin1(c.name) + u'!');
         }
     }
     messages.clear();

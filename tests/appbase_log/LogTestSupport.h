@@ -28,11 +28,11 @@ inline const QString UserId = QStringLiteral("5");
 inline const QString LoginId = QStringLiteral("7");
 
 // Where the test records live in AppIF.
-inline constexpr int Maszyny = IDX("MI_MSZ");       // T_LOG_MASZYNY
-inline constexpr int Prosta = IDX("MI_PRC");        // T_LOG_PROSTA
-inline constexpr int Powiazania = IDX("MI_DCZ");    // T_LOG_POWIAZANIA
-inline constexpr int ProcWynik = 290;               // P_TST_WYNIK
-inline constexpr int ProcBezWyniku = 291;           // P_TST_BEZ_WYNIKU
+inline constexpr int Maszyny = IDX("MI_MSZ");      // T_LOG_MASZYNY
+inline constexpr int Prosta = IDX("MI_PRC");       // T_LOG_PROSTA
+inline constexpr int Powiazania = IDX("MI_DCZ");   // T_LOG_POWIAZANIA
+inline constexpr int ProcWynik = 290;              // P_TST_WYNIK
+inline constexpr int ProcBezWyniku = 291;          // P_TST_BEZ_WYNIKU
 
 namespace detail {
 
@@ -79,7 +79,7 @@ inline void addProc(Records &r, int n, const char *name, std::span<const Param> 
     AppIF->Procs.InsOvr(n, r.procs.back().get());
 }
 
-} // namespace detail
+}   // namespace detail
 
 // Sets everything up once for the test program.
 inline void application()
@@ -175,4 +175,4 @@ protected:
     static void SetUpTestSuite() { application(); }
 };
 
-} // namespace logtest
+}   // namespace logtest

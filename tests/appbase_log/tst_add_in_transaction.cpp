@@ -50,21 +50,21 @@ protected:
     // (a dependent row) and answers with what `odpowiedz` returns.
     void formularz(std::function<int()> odpowiedz)
     {
-        AppIF->Edits.InsOvr(Maszyny, [this, odpowiedz](int, bool edycja, const QString &id, TAppMapa *params,
-                                                        TAppMapa *, QWidget *) {
-            wywolanie.edycja = edycja;
-            wywolanie.id = id;
-            wywolanie.nowy = AppLog::vynValue(params, QStringLiteral("NOWY"));
-            wywolanie.przelaczony = table(Maszyny)->getDbT() != AppDM->DbT;
-            TAppMapa rekord;
-            table(Maszyny)->SelectRecordPk(&rekord, id, true);
-            wywolanie.widocznyDlaFormularza = AppLog::vynValue(&rekord, QStringLiteral("ID")) == id;
-            wywolanie.widocznyZZewnatrz = machines(QStringLiteral("ID = ") + id) == 1;
-            TAppMapa zalezny{{QStringLiteral("NAZWA"), QStringLiteral("zależny ") + id}};
-            QString pole;
-            log.Zapisz(false, QStringLiteral("0"), pole, &zalezny, false, true);
-            return odpowiedz();
-        });
+        AppIF->Edits.InsOvr(
+            Maszyny, [this, odpowiedz](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *) {
+                wywolanie.edycja = edycja;
+                wywolanie.id = id;
+                wywolanie.nowy = AppLog::vynValue(params, QStringLiteral("NOWY"));
+                wywolanie.przelaczony = table(Maszyny)->getDbT() != AppDM->DbT;
+                TAppMapa rekord;
+                table(Maszyny)->SelectRecordPk(&rekord, id, true);
+                wywolanie.widocznyDlaFormularza = AppLog::vynValue(&rekord, QStringLiteral("ID")) == id;
+                wywolanie.widocznyZZewnatrz = machines(QStringLiteral("ID = ") + id) == 1;
+                TAppMapa zalezny{{QStringLiteral("NAZWA"), QStringLiteral("zależny ") + id}};
+                QString pole;
+                log.Zapisz(false, QStringLiteral("0"), pole, &zalezny, false, true);
+                return odpowiedz();
+            });
     }
 
     static int machines(const QString &where)
@@ -153,4 +153,4 @@ TEST_F(AddInTransaction, AFailedCommitIsAFailure)
     EXPECT_EQ(table(Maszyny)->getDbT(), AppDM->DbT);
 }
 
-} // namespace
+}   // namespace

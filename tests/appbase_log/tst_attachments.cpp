@@ -110,14 +110,13 @@ TEST_F(Attachments, VersionsUnderOneHeaderAndTheNewestIsLoaded)
     const int v1 = saveAttachment(0, owner, first);
     ASSERT_GT(v1, 0);
     const int header = value(QStringLiteral("SELECT FK_ZLC_ZNG FROM ZALACZNIKI WHERE ID = %1").arg(v1)).toInt();
-    EXPECT_EQ(value(QStringLiteral("SELECT MI || '/' || ID_REKORDU FROM ZALACZNIKI_NAGLOWKI WHERE ID = %1")
-                        .arg(header))
+    EXPECT_EQ(value(QStringLiteral("SELECT MI || '/' || ID_REKORDU FROM ZALACZNIKI_NAGLOWKI WHERE ID = %1").arg(header))
                   .toString(),
               QStringLiteral("186/77"));
-    EXPECT_EQ(value(QStringLiteral("SELECT FK_UZT || '/' || UZT_ID || '/' || NOWY FROM ZALACZNIKI WHERE ID = %1")
-                        .arg(v1))
-                  .toString(),
-              UserId + QStringLiteral("/0/0"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT FK_UZT || '/' || UZT_ID || '/' || NOWY FROM ZALACZNIKI WHERE ID = %1").arg(v1))
+            .toString(),
+        UserId + QStringLiteral("/0/0"));
     EXPECT_EQ(bin(QStringLiteral("DANE"), v1).toByteArray(), first);
     EXPECT_EQ(bin(QStringLiteral("MI || '/' || ID_REKORDU"), v1).toString(), QStringLiteral("186/77"));
 
@@ -224,4 +223,4 @@ TEST_F(Attachments, RefusedReadLeavesNoTransactionOpen)
     EXPECT_TRUE(binIdle());
 }
 
-} // namespace
+}   // namespace

@@ -42,10 +42,14 @@ TEST(AppLogMaps, AddIfKeepsExistingEntries)
 
 TEST(AppLogNumbers, TypedNumbersTakeEitherDecimalPoint)
 {
-    struct Case { const char *text; double value; };   // NAN: the default
+    struct Case
+    {
+        const char *text;
+        double value;
+    };   // NAN: the default
     const Case cases[] = {
-        {"2,5", 2.5},      {"2.5", 2.5},      {"1 000,25", 1000.25}, {"1 234.5", 1234.5}, {"-3,75", -3.75},
-        {"7", 7},          {"", NAN},         {"abc", NAN},          {"1.234,56", NAN},   {"2,5x", NAN},
+        {"2,5", 2.5}, {"2.5", 2.5}, {"1 000,25", 1000.25}, {"1 234.5", 1234.5}, {"-3,75", -3.75},
+        {"7", 7},     {"", NAN},    {"abc", NAN},          {"1.234,56", NAN},   {"2,5x", NAN},
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf8(c.text);
@@ -69,4 +73,4 @@ TEST(AppLogMaps, MapDebugListsEntriesAndHidesSecrets)
     EXPECT_FALSE(AppLog::MapDebug(&secret).contains(QStringLiteral("tajne")));
 }
 
-} // namespace
+}   // namespace

@@ -60,8 +60,9 @@ History lastHistory()
     vyn::fb::FbTransaction tr(db);
     vyn::fb::FbStatement st(db);
     History h{};
-    if (st.prepare(tr, QStringLiteral("SELECT FIRST 1 MI, ID_REKORDU, STATUS_ZMIANY, FK_LGW, KOD_REKORDU, OPIS, ZMIANY "
-                                      "FROM HISTORIA ORDER BY ID DESC"))
+    if (st.prepare(tr,
+                   QStringLiteral("SELECT FIRST 1 MI, ID_REKORDU, STATUS_ZMIANY, FK_LGW, KOD_REKORDU, OPIS, ZMIANY "
+                                  "FROM HISTORIA ORDER BY ID DESC"))
         && st.execute(tr) && st.fetch())
         h = {st.value(0).toInt(), st.value(1).toInt(), st.value(2).toInt(), st.value(3).toInt(),
              st.text(4),          st.text(5),          st.text(6)};
@@ -390,7 +391,12 @@ TEST_F(Logic, ZapiszWieleWritesOneSetOfValuesIntoSeveralRecords)
 
 TEST_F(Logic, FormsAreOpenedThroughTheRegisteredOpener)
 {
-    struct Call { int indeks; bool edycja; QString id; };
+    struct Call
+    {
+        int indeks;
+        bool edycja;
+        QString id;
+    };
     QList<Call> calls;
     AppIF->Edits.InsOvr(Maszyny, [&](int indeks, bool edycja, const QString &id, TAppMapa *, TAppMapa *, QWidget *) {
         calls << Call{indeks, edycja, id};
@@ -401,7 +407,8 @@ TEST_F(Logic, FormsAreOpenedThroughTheRegisteredOpener)
     EXPECT_EQ(log->Klonuj(13, nullptr, nullptr, nullptr), 44);
     AppIF->Edits.Del(Maszyny);
     ASSERT_EQ(calls.size(), 3);
-    const Call expected[] = {{Maszyny, false, QStringLiteral("0")}, {Maszyny, true, QStringLiteral("12")},
+    const Call expected[] = {{Maszyny, false, QStringLiteral("0")},
+                             {Maszyny, true, QStringLiteral("12")},
                              {Maszyny, false, QStringLiteral("13")}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(calls[i].indeks, expected[i].indeks);
@@ -414,8 +421,9 @@ TEST_F(Logic, FormsAreOpenedThroughTheRegisteredOpener)
 
     messages.clear();
     EXPECT_EQ(log->EdytujWiele(nullptr, nullptr, nullptr), 0);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
-        "Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć jedną pozycję do edycji.")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral(
+                  "Ewidencja nie obsługuje edycji wielu rekordów. Proszę zaznaczyć jedną pozycję do edycji.")});
 }
 
 TEST_F(Logic, HistoryListOpensForTheRecordOfTheIdentifier)
@@ -448,4 +456,4 @@ TEST_F(Logic, PublishedOperationsAreCalledBySlot)
     EXPECT_EQ(registered->Operacja(30, nullptr, nullptr, 21, &result), -1);
 }
 
-} // namespace
+}   // namespace

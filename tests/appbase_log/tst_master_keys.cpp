@@ -36,8 +36,7 @@ bool tableRecordOwns(const QString &identifier)
 }
 
 class MasterKeys : public LogTest
-{
-};
+{};
 
 TEST_F(MasterKeys, EveryTableGeneratorGivesIncreasingKeys)
 {
@@ -85,9 +84,10 @@ TEST_F(MasterKeys, BuiltInRowsStandUnderTheKeysOfTheSystemConstants)
                         .arg(AppLog::System(QStringLiteral("WLT_PODSTAWOWA"))))
                   .toString(),
               QStringLiteral("PLN"));
-    EXPECT_EQ(value(QStringLiteral("SELECT KOD FROM WALUTY WHERE ID = %1").arg(AppLog::System(QStringLiteral("WLT_EURO"))))
-                  .toString(),
-              QStringLiteral("EUR"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT KOD FROM WALUTY WHERE ID = %1").arg(AppLog::System(QStringLiteral("WLT_EURO"))))
+            .toString(),
+        QStringLiteral("EUR"));
 
     struct Named
     {
@@ -153,4 +153,4 @@ TEST_F(MasterKeys, BuiltInRowsStandUnderTheKeysOfTheSystemConstants)
         EXPECT_GT(AppLog::GenId(QLatin1String(generator)).toInt(), 1) << generator;
 }
 
-} // namespace
+}   // namespace

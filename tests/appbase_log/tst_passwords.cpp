@@ -74,4 +74,4 @@ TEST_F(Passwords, WithoutTheLibrariesNothingPassesForAResult)
     EXPECT_NE(first, second);   // not even an earlier failure matches
 }
 
-} // namespace
+}   // namespace

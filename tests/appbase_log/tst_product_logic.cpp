@@ -37,8 +37,7 @@ QString lastChanges()
 }
 
 class ProductLogic : public LogTest
-{
-};
+{};
 
 TEST_F(ProductLogic, ReservedCodesAreRefusedBeforeTheTable)
 {
@@ -52,9 +51,24 @@ TEST_F(ProductLogic, ReservedCodesAreRefusedBeforeTheTable)
     };
     const Case cases[] = {
         {IDX("MI_PRD"), "P_PRD_ID", {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____P")}}, "PRODUKTY"},
-        {IDX("MI_PMD"), "P_PMD_ID", {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____M")}, {QStringLiteral("SYMBOL"), QStringLiteral("S")}, {QStringLiteral("FK_PRD"), product}}, "PRODUKTY_MODULY"},
-        {IDX("MI_PPC"), "P_PPC_ID", {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____C")}, {QStringLiteral("LP"), QStringLiteral("1")}, {QStringLiteral("FK_PRD"), product}}, "PRODUKTY_PACZKI"},
-        {IDX("MI_DKM"), "P_DKM_ID", {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____K")}, {QStringLiteral("SYGNATURA"), QStringLiteral("K!")}, {QStringLiteral("FK_DKM_DGR"), QStringLiteral("1")}}, "DOKUMENTY"},
+        {IDX("MI_PMD"),
+         "P_PMD_ID",
+         {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____M")},
+          {QStringLiteral("SYMBOL"), QStringLiteral("S")},
+          {QStringLiteral("FK_PRD"), product}},
+         "PRODUKTY_MODULY"},
+        {IDX("MI_PPC"),
+         "P_PPC_ID",
+         {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____C")},
+          {QStringLiteral("LP"), QStringLiteral("1")},
+          {QStringLiteral("FK_PRD"), product}},
+         "PRODUKTY_PACZKI"},
+        {IDX("MI_DKM"),
+         "P_DKM_ID",
+         {{QStringLiteral("KOD"), QStringLiteral("!!!!!_____K")},
+          {QStringLiteral("SYGNATURA"), QStringLiteral("K!")},
+          {QStringLiteral("FK_DKM_DGR"), QStringLiteral("1")}},
+         "DOKUMENTY"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.table);
@@ -62,10 +76,13 @@ TEST_F(ProductLogic, ReservedCodesAreRefusedBeforeTheTable)
         TAppMapa values = c.values;
         QString column;
         EXPECT_EQ(AppLog::Dodaj(table(c.mi), AppLog::GenId(QLatin1String(c.generator)), column, &values, true), 0);
-        EXPECT_EQ(messages.texts(),
-                  QStringList{QStringLiteral("Wartość pola 'KOD' nie może rozpoczynać się od sekwencji '!!!!!_____'.")});
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KOD STARTING WITH '!!!!!'").arg(QLatin1String(c.table))),
-                  0);
+        EXPECT_EQ(
+            messages.texts(),
+            QStringList{QStringLiteral("Wartość pola 'KOD' nie może rozpoczynać się od sekwencji '!!!!!_____'.")});
+        EXPECT_EQ(
+            count(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KOD STARTING WITH '!!!!!'").arg(QLatin1String(c.table))),
+            0);
     }
 }
 
@@ -86,18 +103,29 @@ TEST_F(ProductLogic, HistoryNamesColumnsByTheTableCaptions)
         const char *caption;   // a column named by its caption in the history
     };
     const Case cases[] = {
-        {IDX("MI_PMD"), "P_PMD_ID",
-         {{QStringLiteral("FK_PRD"), product}, {QStringLiteral("SYMBOL"), QStringLiteral("S-1")},
+        {IDX("MI_PMD"),
+         "P_PMD_ID",
+         {{QStringLiteral("FK_PRD"), product},
+          {QStringLiteral("SYMBOL"), QStringLiteral("S-1")},
           {QStringLiteral("KOD"), QStringLiteral("M-1")}},
          "Symbol=S-1; "},
-        {IDX("MI_CWR"), "P_CWR_ID", {{QStringLiteral("FK_CGR"), group}, {QStringLiteral("WARTOSC"), QStringLiteral("XL")}},
+        {IDX("MI_CWR"),
+         "P_CWR_ID",
+         {{QStringLiteral("FK_CGR"), group}, {QStringLiteral("WARTOSC"), QStringLiteral("XL")}},
          "Kod cechy=XL; "},
-        {IDX("MI_PRD2JM"), "P_PRD2JM_ID",
-         {{QStringLiteral("FK_PRD"), product}, {QStringLiteral("FK_JM"), unit}, {QStringLiteral("BAZOWA"), QStringLiteral("1")},
-          {QStringLiteral("PODZIELNA"), QStringLiteral("0")}, {QStringLiteral("PRZELICZNIK_LICZNIK"), QStringLiteral("1")},
-          {QStringLiteral("PRZELICZNIK_MIANOWNIK"), QStringLiteral("1")}, {QStringLiteral("ULAMEK_DZIESIETNY"), QStringLiteral("0")},
-          {QStringLiteral("DOMYSLNA"), QStringLiteral("1")}, {QStringLiteral("DOMYSLNA_ROZCHOD"), QStringLiteral("0")},
-          {QStringLiteral("PRZYCHODOWA"), QStringLiteral("1")}, {QStringLiteral("ROZCHODOWA"), QStringLiteral("1")}},
+        {IDX("MI_PRD2JM"),
+         "P_PRD2JM_ID",
+         {{QStringLiteral("FK_PRD"), product},
+          {QStringLiteral("FK_JM"), unit},
+          {QStringLiteral("BAZOWA"), QStringLiteral("1")},
+          {QStringLiteral("PODZIELNA"), QStringLiteral("0")},
+          {QStringLiteral("PRZELICZNIK_LICZNIK"), QStringLiteral("1")},
+          {QStringLiteral("PRZELICZNIK_MIANOWNIK"), QStringLiteral("1")},
+          {QStringLiteral("ULAMEK_DZIESIETNY"), QStringLiteral("0")},
+          {QStringLiteral("DOMYSLNA"), QStringLiteral("1")},
+          {QStringLiteral("DOMYSLNA_ROZCHOD"), QStringLiteral("0")},
+          {QStringLiteral("PRZYCHODOWA"), QStringLiteral("1")},
+          {QStringLiteral("ROZCHODOWA"), QStringLiteral("1")}},
          "DOMYSLNA=1; "},
     };
     for (const Case &c : cases) {
@@ -125,4 +153,4 @@ TEST_F(ProductLogic, SerialNumberProcedureHasNoResultCode)
     EXPECT_EQ(messages.count(), 0);
 }
 
-} // namespace
+}   // namespace

@@ -16,8 +16,7 @@ namespace {
 const QString Refused = QStringLiteral("Wartość pola 'KOD' nie może rozpoczynać się od sekwencji '!!!!!_____'.");
 
 class Records : public LogTest
-{
-};
+{};
 
 TEST_F(Records, GenIdReadsTheGeneratorOfTheEntity)
 {
@@ -33,7 +32,8 @@ TEST_F(Records, GenIdReadsTheGeneratorOfTheEntity)
     EXPECT_EQ(AppLog::GenId(QStringLiteral("P_BRAK_ID")), QString());
     ASSERT_GE(messages.count(), 1);
     // The person reads the server-error text; the statement and the engine's words go to the log.
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji.")))
+    EXPECT_TRUE(
+        messages.lastText().startsWith(QStringLiteral("Serwer bazy danych Firebird nie może wykonać tej operacji.")))
         << messages.lastText().toStdString();
     EXPECT_FALSE(messages.lastText().contains(QStringLiteral("G_BRAK_ID")));
 
@@ -47,7 +47,12 @@ TEST_F(Records, GenIdReadsTheGeneratorOfTheEntity)
 TEST_F(Records, KonfiguracjaReadsOneColumnOfTheCompanyRow)
 {
     // Each change is made in the application's own transaction and rolled back.
-    struct Case { const char *change; const char *column; const char *expected; };
+    struct Case
+    {
+        const char *change;
+        const char *column;
+        const char *expected;
+    };
     const Case cases[] = {
         {nullptr, "CENY_SPRZEDAZY_PRECYZJA", "2"},
         {"UPDATE KONFIGURACJA SET CENY_ZAKUPU_PRECYZJA = 5", "CENY_ZAKUPU_PRECYZJA", "5"},
@@ -92,7 +97,11 @@ TEST_F(Records, FieldDbStringFollowsTheCompanysOrder)
     const QString nameFirst = QStringLiteral(" CASE WHEN (NAZWA = '') THEN KOD ELSE NAZWA || ' ' ||  KOD END ");
     // Each setting is written in the application's own transaction and rolled back; without the
     // settings row the setting is empty.
-    struct Case { const char *change; const QString &expected; };
+    struct Case
+    {
+        const char *change;
+        const QString &expected;
+    };
     const Case cases[] = {{"UPDATE KONFIGURACJA SET NAZWA_KOD_KOLEJNOSC = 0", codeFirst},
                           {"UPDATE KONFIGURACJA SET NAZWA_KOD_KOLEJNOSC = 1", nameFirst},
                           {"DELETE FROM KONFIGURACJA", nameFirst}};
@@ -108,7 +117,11 @@ TEST_F(Records, FieldDbStringFollowsTheCompanysOrder)
 TEST_F(Records, ReservedCodePrefixIsRefused)
 {
     TvynTable *t = table(Maszyny);
-    struct Case { const char *kod; bool refused; };
+    struct Case
+    {
+        const char *kod;
+        bool refused;
+    };
     const Case cases[] = {{"!!!!!_____A", true}, {"!!!!!_____", true}, {"!!!!!____A", false}, {"A!!!!!_____", false}};
     for (const Case &c : cases) {
         MessageRecorder messages;
@@ -164,7 +177,14 @@ TEST_F(Records, TableChecksNameTheFailingColumn)
 {
     TvynTable *t = table(Maszyny);
     machine(QStringLiteral("ZAJETY"));
-    struct Case { const char *kod; const char *nazwa; int code; const char *column; const char *message; };
+    struct Case
+    {
+        const char *kod;
+        const char *nazwa;
+        int code;
+        const char *column;
+        const char *message;
+    };
     const Case cases[] = {
         {"WOLNY_1", "", -102, "NAZWA", "Pole 'Nazwa' nie może być puste !"},
         {"ZAJETY", "x", -103, "KOD", "Pole 'Kod' powinno mieć unikalną wartość !"},
@@ -229,7 +249,13 @@ protected:
 
 TEST_F(Procedures, PositiveResultCommitsOtherResultsRollBack)
 {
-    struct Case { int id; int wynik; bool committed; QStringList shown; };
+    struct Case
+    {
+        int id;
+        int wynik;
+        bool committed;
+        QStringList shown;
+    };
     const Case cases[] = {
         {101, 12, true, {}},
         {102, 0, false, {}},
@@ -281,7 +307,8 @@ TEST_F(Procedures, WithoutResultCodeTheAnswerIsMinusOne)
     EXPECT_EQ(messages.count(), 0);
 
     // A key that is no parameter makes the call fail: -1, nothing kept.
-    TAppMapa bad{{QStringLiteral("PI_ID"), QStringLiteral("122")}, {QStringLiteral("PI_WYNIK"), QStringLiteral("5")},
+    TAppMapa bad{{QStringLiteral("PI_ID"), QStringLiteral("122")},
+                 {QStringLiteral("PI_WYNIK"), QStringLiteral("5")},
                  {QStringLiteral("PI_OBCY"), QStringLiteral("1")}};
     EXPECT_EQ(AppLog::SPExecute(ProcWynik, &bad), -1);
     EXPECT_EQ(rows(122), 0);
@@ -316,7 +343,7 @@ TEST_F(Records, MultiUpdateCountsOnlyChangedRows)
     EXPECT_EQ(AppLog::MultiUpdate(QStringLiteral("MI_MSZ"), QStringLiteral("NAZWA"), keys, QStringLiteral("nowa")), 0);
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -339,4 +366,4 @@ TEST_F(Records, EnvironmentLookups)
     EXPECT_EQ(AppLog::GetStyleFromRepository(QStringLiteral("cxsheader")), nullptr);
 }
 
-} // namespace
+}   // namespace

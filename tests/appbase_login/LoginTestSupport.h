@@ -157,4 +157,4 @@ protected:
     MessageRecorder komunikaty;
 };
 
-} // namespace logintest
+}   // namespace logintest

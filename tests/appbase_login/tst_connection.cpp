@@ -133,7 +133,8 @@ TEST_F(Polaczenie, CredentialsComeFromTheDefinitionWithTheEncipheredPassword)
 {
     definicja(Definicja, TestDatabase::instance().path());
     AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbuzytkownik"), QStringLiteral("OPERATOR"));
-    AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbhaslo"), AppLog::EncodePass(QStringLiteral("masterkey"), iniKey()));
+    AppDM->BazyIni->WriteString(Definicja, QStringLiteral("dbhaslo"),
+                                AppLog::EncodePass(QStringLiteral("masterkey"), iniKey()));
     polacz();
     EXPECT_EQ(AppDM->DbT->User, QStringLiteral("OPERATOR"));
     EXPECT_EQ(AppDM->DbT->Password, QStringLiteral("masterkey"));
@@ -184,7 +185,8 @@ TEST_F(Polaczenie, TheServerCheckAcceptsTheFirebird30LineOnly)
 
 TEST_F(Polaczenie, FileVersionsAreReadFromOurBinaries)
 {
-    TvynParametry p(QStringLiteral("NAZWA_PLIKU"), QString(vyn::rtl::programFolder() + QStringLiteral("/libpkgAppBase.so")));
+    TvynParametry p(QStringLiteral("NAZWA_PLIKU"),
+                    QString(vyn::rtl::programFolder() + QStringLiteral("/libpkgAppBase.so")));
     EXPECT_EQ(IF->Exe(QStringLiteral("WERSJA_PLIKU"), &p).toInt(), 1);
     EXPECT_EQ(p.Val(QStringLiteral("WERSJA_PLIKU")).toString(), QStringLiteral(TARVO_TEST_VERSION));
 
@@ -195,7 +197,7 @@ TEST_F(Polaczenie, FileVersionsAreReadFromOurBinaries)
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("BŁĄD: Nie odnaleziono wymaganego pliku ") + brak + u'.');
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -302,4 +304,4 @@ TEST_F(Polaczenie, ADatabaseHeldExclusivelyByAnotherProgramSaysSoAndLogsTheServe
     EXPECT_TRUE(log.Linie().constLast().contains(path)) << log.Linie().constLast().toStdString();
 }
 
-} // namespace
+}   // namespace

@@ -35,7 +35,8 @@ protected:
     // The login as the login logic makes it: P_LGW_LOGUJ on DbT, its key kept in the session map.
     static QString logIn(const char *user)
     {
-        TAppMapa we{{QStringLiteral("PI_UZT_ID"), QString::fromLatin1(user)}, {QStringLiteral("PI_KMP_ID"), kWorkstation}};
+        TAppMapa we{{QStringLiteral("PI_UZT_ID"), QString::fromLatin1(user)},
+                    {QStringLiteral("PI_KMP_ID"), kWorkstation}};
         TAppMapa wy;
         const int id = AppLog::SPExecute(AppIF->IConst(QStringLiteral("SPI_P_LGW_LOGUJ")), &we, &wy, AppDM->DbT);
         EXPECT_GT(id, 0);
@@ -45,11 +46,11 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ZnakLogowania, TheLoginsKeyIsOnEveryBackEndOfTheConnectionUntilTheLogout)
 {
-    EXPECT_EQ(mark(AppDM->DbT), QString()); // a fresh attachment has no login
+    EXPECT_EQ(mark(AppDM->DbT), QString());   // a fresh attachment has no login
     const QString a = logIn("101");
     EXPECT_EQ(mark(AppDM->DbT), a);
     EXPECT_EQ(mark(AppDM->DbT2), a);
@@ -62,8 +63,10 @@ TEST_F(ZnakLogowania, TheLoginsKeyIsOnEveryBackEndOfTheConnectionUntilTheLogout)
     vyn::fb::FbAttachment other = TestDatabase::instance().openAttachment();
     {
         vyn::fb::FbTransaction tr(other);
-        ASSERT_TRUE(other.execute(tr, QStringLiteral("EXECUTE PROCEDURE P_LGW_LOGUJ(102, 9101)"))) << other.lastError().toString().toStdString();
-        const QString b = other.selectValue(tr, QStringLiteral("SELECT MAX(ID) FROM LOGOWANIA WHERE UZT_ID = 102")).toString();
+        ASSERT_TRUE(other.execute(tr, QStringLiteral("EXECUTE PROCEDURE P_LGW_LOGUJ(102, 9101)")))
+            << other.lastError().toString().toStdString();
+        const QString b =
+            other.selectValue(tr, QStringLiteral("SELECT MAX(ID) FROM LOGOWANIA WHERE UZT_ID = 102")).toString();
         EXPECT_EQ(other.selectValue(tr, kMark).toString(), b);
         EXPECT_NE(b, a);
         tr.commit();

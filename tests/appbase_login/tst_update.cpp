@@ -15,13 +15,16 @@ using namespace logintest;
 
 namespace {
 
-const QString kBrakDlaBazy = QStringLiteral("Wersja bazy niekompatybilna z wersją progamu. Nie odnaleziono informacji o "
-                                            "aktualizajcach. Należy uruchomić program TarvoAdmin w celu aktualizacji bazy.");
-const QString kBrakDlaProgramu = QStringLiteral("Wersja bazy niekompatybilna z wersją progamu. Nie odnaleziono informacji "
-                                                "o aktualizajcach. Należy uruchomić program TarvoAdmin w celu aktualizacji "
-                                                "programu.");
-const QString kZlyPodpis = QStringLiteral("Podpis instalatora jest nieprawidłowy lub nie można go sprawdzić. Instalator "
-                                          "nie zostanie uruchomiony.");
+const QString kBrakDlaBazy =
+    QStringLiteral("Wersja bazy niekompatybilna z wersją progamu. Nie odnaleziono informacji o "
+                   "aktualizajcach. Należy uruchomić program TarvoAdmin w celu aktualizacji bazy.");
+const QString kBrakDlaProgramu =
+    QStringLiteral("Wersja bazy niekompatybilna z wersją progamu. Nie odnaleziono informacji "
+                   "o aktualizajcach. Należy uruchomić program TarvoAdmin w celu aktualizacji "
+                   "programu.");
+const QString kZlyPodpis =
+    QStringLiteral("Podpis instalatora jest nieprawidłowy lub nie można go sprawdzić. Instalator "
+                   "nie zostanie uruchomiony.");
 
 // The maker's update key, made for the tests; its public half is the installation's setting.
 struct Klucz
@@ -93,8 +96,9 @@ protected:
     }
     static QString pytanie(const QString &baza, const QString &program)
     {
-        return QStringLiteral("Jest dostępna nowa wersja programu ( ") + baza + QStringLiteral(" ).\nTwoja wersja programu to ")
-            + program + QStringLiteral(".\n\nCzy chesz teraz rozpocząć instalację nowej wersji?");
+        return QStringLiteral("Jest dostępna nowa wersja programu ( ") + baza
+            + QStringLiteral(" ).\nTwoja wersja programu to ") + program
+            + QStringLiteral(".\n\nCzy chesz teraz rozpocząć instalację nowej wersji?");
     }
     void sprawdz() { EXPECT_EQ(AppLog::SprawdzAktualizacje(AppDM->BazyIni.get(), Definicja), 0); }
     // The answer to the question that follows the box showing "temptarvoversion".
@@ -123,8 +127,9 @@ TEST_F(Aktualizacja, TheVersionsDecideWhatTheUserIsTold)
     komunikaty.clear();
     odpowiedz(MessageAnswer::No);
     sprawdz();
-    EXPECT_EQ(komunikaty.texts(), (QStringList{QStringLiteral("temptarvoversion:2.1.0.4"),
-                                               pytanie(QStringLiteral("2.1.0.5"), QStringLiteral("2.1.0.4"))}));
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{QStringLiteral("temptarvoversion:2.1.0.4"),
+                           pytanie(QStringLiteral("2.1.0.5"), QStringLiteral("2.1.0.4"))}));
     EXPECT_EQ(komunikaty.messages().first().kind, vyn::rtl::MessageKind::Plain);
 
     // Equal versions, and a program newer than the installer.
@@ -188,14 +193,16 @@ TEST_F(Aktualizacja, ASignedInstallerStartsWithAnArgumentListAndTheProgramEnds)
     const vyn::rtl::ShellRequest &r = uruchomione.first();
     EXPECT_EQ(r.kind, vyn::rtl::ShellRequest::Kind::Start);
     EXPECT_EQ(r.target, instalator);
-    EXPECT_EQ(r.arguments, (QStringList{QStringLiteral("/DIR=") + vyn::rtl::programFolder(), QStringLiteral("/SP-"),
-                                        QStringLiteral("/SILENT")}));
+    EXPECT_EQ(r.arguments,
+              (QStringList{QStringLiteral("/DIR=") + vyn::rtl::programFolder(), QStringLiteral("/SP-"),
+                           QStringLiteral("/SILENT")}));
     QFile plik(instalator);
     ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
     EXPECT_EQ(plik.readAll(), bajty);
     EXPECT_TRUE(plik.permissions() & QFile::ExeOwner);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wystąpił błąd przy uruchamianiu instalatora programu. Kod błędu: 0"));
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Wystąpił błąd przy uruchamianiu instalatora programu. Kod błędu: 0"));
     EXPECT_TRUE(AppLog::ZadanoZakonczenia());
 }
 
-} // namespace
+}   // namespace

@@ -97,4 +97,4 @@ TEST_F(OknoLogowania, ConfirmingWritesTheTypedValuesAndEscapeCancels)
     EXPECT_EQ(okna.ile(), 2);
 }
 
-} // namespace
+}   // namespace

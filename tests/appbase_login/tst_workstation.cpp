@@ -37,13 +37,11 @@ protected:
         AppData->Uzytkownik() = {{QStringLiteral("ID"), QStringLiteral("102")},
                                  {QStringLiteral("ADMINISTRATOR"), administrator}};
     }
-    static int zapisany(const char *klucz)
-    {
-        return AppDM->BazyIni->ReadInteger(Definicja, QLatin1String(klucz), 0);
-    }
+    static int zapisany(const char *klucz) { return AppDM->BazyIni->ReadInteger(Definicja, QLatin1String(klucz), 0); }
     static QVariant kolumna(int id, const char *nazwa)
     {
-        return value(QStringLiteral("SELECT ") + QLatin1String(nazwa) + QStringLiteral(" FROM KOMPUTERY WHERE ID = ?"), {id});
+        return value(QStringLiteral("SELECT ") + QLatin1String(nazwa) + QStringLiteral(" FROM KOMPUTERY WHERE ID = ?"),
+                     {id});
     }
 };
 
@@ -90,12 +88,13 @@ TEST_F(Stanowisko, AnAdministratorRegistersThroughTheFormAndMayCancel)
 
     // A form closed without saving.
     TAppMapa propozycja;
-    AppIF->Edits.InsOvr(IDX("MI_KMP"), [&](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *) {
-        EXPECT_FALSE(edycja);
-        EXPECT_EQ(id, QStringLiteral("0"));
-        propozycja = *params;
-        return 0;
-    });
+    AppIF->Edits.InsOvr(IDX("MI_KMP"),
+                        [&](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *, QWidget *) {
+                            EXPECT_FALSE(edycja);
+                            EXPECT_EQ(id, QStringLiteral("0"));
+                            propozycja = *params;
+                            return 0;
+                        });
     komunikaty.clear();
     EXPECT_LE(AppLog::WczytajNumerStanowiska(nullptr), 0);
     EXPECT_EQ(komunikaty.texts(), (QStringList{kPierwsze, kNiezarejestrowany}));
@@ -131,4 +130,4 @@ TEST_F(Stanowisko, ARegisteredProductionWorkstationGetsItsMissingProductionKey)
     EXPECT_EQ(zapisany("stanowisko"), n);
 }
 
-} // namespace
+}   // namespace

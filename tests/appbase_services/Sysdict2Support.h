@@ -46,4 +46,4 @@ protected:
     MessageRecorder messages;
 };
 
-} // namespace sysdict2
+}   // namespace sysdict2

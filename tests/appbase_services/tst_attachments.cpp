@@ -43,7 +43,8 @@ protected:
         view->SelectRecordSet(&set, QStringLiteral(" WHERE MI = %1 AND ID_REKORDU = %2").arg(IDX("MI_KMP")).arg(record),
                               QStringLiteral("ID"), true);
         for (const TvynRecord &r : set)
-            rows << r.at(QStringLiteral("ID")) + u':' + r.at(QStringLiteral("WERSJA")) + u':' + r.at(QStringLiteral("NAJNOWSZY"));
+            rows << r.at(QStringLiteral("ID")) + u':' + r.at(QStringLiteral("WERSJA")) + u':'
+                    + r.at(QStringLiteral("NAJNOWSZY"));
         return rows;
     }
     static QByteArray newest(int record)
@@ -93,8 +94,9 @@ TEST_F(Attachments, BytesRefusedByTheBinariesDatabaseLeaveNoVersionOrHeader)
         ASSERT_TRUE(bin.execute(ddl, QStringLiteral("CREATE EXCEPTION E_TEST_ODMOWA 'odmowa'")));
         ASSERT_TRUE(ddl.commit());
         vyn::fb::FbTransaction trigger(bin);
-        ASSERT_TRUE(bin.execute(trigger, QStringLiteral("CREATE TRIGGER T_TEST_ODMOWA FOR BINARIA BEFORE INSERT AS "
-                                                        "BEGIN IF (NEW.ID_REKORDU = 666) THEN EXCEPTION E_TEST_ODMOWA; END")))
+        ASSERT_TRUE(bin.execute(trigger,
+                                QStringLiteral("CREATE TRIGGER T_TEST_ODMOWA FOR BINARIA BEFORE INSERT AS "
+                                               "BEGIN IF (NEW.ID_REKORDU = 666) THEN EXCEPTION E_TEST_ODMOWA; END")))
             << bin.lastError().toString().toStdString();
         ASSERT_TRUE(trigger.commit());
     }
@@ -138,4 +140,4 @@ TEST_F(Attachments, DeletingTheRecordTakesItsDocumentsAndKeepsTheHistory)
               QStringLiteral("KMP3|2|magazyn"));
 }
 
-} // namespace
+}   // namespace

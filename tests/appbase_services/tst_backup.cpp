@@ -24,7 +24,8 @@ namespace {
 
 int modeOf(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
@@ -165,7 +166,8 @@ TEST_F(Backups, DefaultFolderIsMadeAndKeptAndTheBackupRestores)
     params.database = restored;
     vyn::fb::FbAttachment copy;
     ASSERT_TRUE(copy.attach(params)) << copy.lastError().toString().toStdString();
-    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT KOD FROM KOMPUTERY WHERE ID = 1")).toString(), QStringLiteral("KMP1"));
+    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT KOD FROM KOMPUTERY WHERE ID = 1")).toString(),
+              QStringLiteral("KMP1"));
     // The row is written once the backup is complete: the copy does not hold it.
     EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT COUNT(*) FROM KOPIE_ZAPASOWE WHERE ID = %1").arg(id)).toInt(), 0);
     EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT WERSJA_PELNA FROM WERSJA")).toString(), programVersion());
@@ -258,8 +260,9 @@ TEST_F(Backups, AKilledBackupDoesNotCountAndTheNextRunMakesAFullOne)
     params.database = restored;
     vyn::fb::FbAttachment copy;
     ASSERT_TRUE(copy.attach(params)) << copy.lastError().toString().toStdString();
-    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT KOD FROM KOMPUTERY WHERE ID = 1")).toString(), QStringLiteral("KMP1"));
+    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT KOD FROM KOMPUTERY WHERE ID = 1")).toString(),
+              QStringLiteral("KMP1"));
     copy.dropDatabase();
 }
 
-} // namespace
+}   // namespace

@@ -81,4 +81,4 @@ TEST_F(History, InsertListsTheFilledFieldsWithTheNewKeyAndCutsAtAThousand)
               QStringLiteral("NOWY|") + description);
 }
 
-} // namespace
+}   // namespace

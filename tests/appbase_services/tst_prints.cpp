@@ -42,8 +42,7 @@ TAppMapa params(std::initializer_list<std::pair<const char *, const char *>> ent
 }
 
 class Prints : public SysTest
-{
-};
+{};
 
 TEST_F(Prints, SchemaChosenByGroupDefaultAndCaller)
 {
@@ -85,13 +84,14 @@ TEST_F(Prints, ChoiceListOffersTheActiveSchemasAndClosingCancels)
     AppWydruki::TWybor w = AppWydruki::WybierzSchemat(choose, nullptr);
     EXPECT_EQ(list.opened, 1);
     EXPECT_TRUE(list.chosenMode);
-    EXPECT_EQ(list.received, params({{"GRUPA", "16"},
-                                     {"NIEAKTYWNY", "0"},
-                                     {"_@SIZE", "M"},
-                                     {"_@FORCE_TABLE", "1"},
-                                     {"_@LOCATE", "201"},
-                                     {"_@HIDE_BUTTONS", "1"},
-                                     {"_@MAIN_INDEX", "209"}}));
+    EXPECT_EQ(list.received,
+              params({{"GRUPA", "16"},
+                      {"NIEAKTYWNY", "0"},
+                      {"_@SIZE", "M"},
+                      {"_@FORCE_TABLE", "1"},
+                      {"_@LOCATE", "201"},
+                      {"_@HIDE_BUTTONS", "1"},
+                      {"_@MAIN_INDEX", "209"}}));
     EXPECT_EQ(w.schemat, 202);
     EXPECT_FALSE(w.anulowany);
 
@@ -168,8 +168,9 @@ TEST_F(Prints, MenusListActiveSchemasInTheirOrder)
             list << QString::number(p.id) + u' ' + p.kod;
         return list;
     };
-    EXPECT_EQ(codes(AppWydruki::SchematyMenu(15)),
-              QStringList({QStringLiteral("101 STANDARD"), QStringLiteral("99 ZAPASOWY"), QStringLiteral("102 WLASNY")}));
+    EXPECT_EQ(
+        codes(AppWydruki::SchematyMenu(15)),
+        QStringList({QStringLiteral("101 STANDARD"), QStringLiteral("99 ZAPASOWY"), QStringLiteral("102 WLASNY")}));
     EXPECT_EQ(codes(AppWydruki::SchematyEtykiet()),
               QStringList({QStringLiteral("301 ETYKIETA_B"), QStringLiteral("303 ETYKIETA_C")}));
     EXPECT_TRUE(AppWydruki::SchematyMenu(77).empty());
@@ -199,7 +200,8 @@ TEST_F(Prints, GroupPropertyDataReplacesTheTemplatesOnlyWhenSwitchedOn)
     } cases[] = {
         {"no PropData", "<R a=\"1\"><P/></R>", "XY", "<R a=\"1\"><P/></R>"},
         {"blank property data", "<R PropData=\"old\">", "   ", "<R PropData=\"old\">"},
-        {"first attribute only", "<R PropData=\"a\"><S PropData=\"b\"/></R>", "N", "<R PropData=\"N\"><S PropData=\"b\"/></R>"},
+        {"first attribute only", "<R PropData=\"a\"><S PropData=\"b\"/></R>", "N",
+         "<R PropData=\"N\"><S PropData=\"b\"/></R>"},
         {"self-closing element", "<R PropData=\"old\"/>", "N", "<R PropData=\"N\"/>"},
         {"value holding >", "<R PropData=\"a>b\">", "N", "<R PropData=\"N\">"},
         {"unterminated value", "<R PropData=\"old", "N", "<R PropData=\"old"},
@@ -258,4 +260,4 @@ TEST_F(Prints, StoredOrdersReachTheQueryOnlyAsKnownColumns)
     EXPECT_EQ(data.ShowSql(), QStringLiteral("SELECT * FROM V_WYDRUKI_SCHEMATY ORDER BY ID DESC"));
 }
 
-} // namespace
+}   // namespace

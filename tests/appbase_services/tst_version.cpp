@@ -91,4 +91,4 @@ TEST_F(DatabaseVersion, OnlyAlphaOneMarksATestDatabase)
     exec(QStringLiteral("INSERT INTO WERSJA (ID, WERSJA_PELNA) VALUES (1, '%1')").arg(programVersion()));
 }
 
-} // namespace
+}   // namespace

@@ -46,20 +46,42 @@ inline void prepare()
     if (!AppData)
         AppData = new TAppData();
     common_db::place("MI_DKM", "DOKUMENTY",
-                     common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"SYGNATURA", dbfText}, {"NAZWA", dbfText},
-                                        {"FORMAT", dbfText}, {"NUMERACJA", dbfInteger}, {"NUMERACJA_SERII_ODDZIELNA", dbfInteger},
-                                        {"NUMERACJA_MAGAZYNOW_ODDZIELNA", dbfInteger}, {"NUMER_POCZATKOWY", dbfInteger},
-                                        {"SEPARATOR", dbfText}, {"SERIA_DOMYSLNA", dbfText}, {"AUTONUMEROWANIE", dbfInteger},
-                                        {"KOREKTA_ILOSCI", dbfInteger}, {"KOREKTA_WARTOSCI", dbfInteger},
-                                        {"KOREKTA_VAT", dbfInteger}, {"KOREKTA_ILOSCI_PLUS", dbfInteger}}));
+                     common_db::fields({{"ID", dbfInteger},
+                                        {"KOD", dbfText},
+                                        {"SYGNATURA", dbfText},
+                                        {"NAZWA", dbfText},
+                                        {"FORMAT", dbfText},
+                                        {"NUMERACJA", dbfInteger},
+                                        {"NUMERACJA_SERII_ODDZIELNA", dbfInteger},
+                                        {"NUMERACJA_MAGAZYNOW_ODDZIELNA", dbfInteger},
+                                        {"NUMER_POCZATKOWY", dbfInteger},
+                                        {"SEPARATOR", dbfText},
+                                        {"SERIA_DOMYSLNA", dbfText},
+                                        {"AUTONUMEROWANIE", dbfInteger},
+                                        {"KOREKTA_ILOSCI", dbfInteger},
+                                        {"KOREKTA_WARTOSCI", dbfInteger},
+                                        {"KOREKTA_VAT", dbfInteger},
+                                        {"KOREKTA_ILOSCI_PLUS", dbfInteger}}));
     common_db::place("MI_DEW", "DOKUMENTY_EWIDENCJA",
-                     common_db::fields({{"ID", dbfInteger}, {"FK_MGZ", dbfInteger}, {"FK_DKM", dbfInteger},
-                                        {"DATA_WYSTAWIENIA", dbfDate}, {"NUMER", dbfInteger}, {"SERIA", dbfText},
-                                        {"KOD", dbfText}, {"UWAGI", dbfText}}));
-    TvynFieldMap pola = common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_MGZ", dbfInteger}, {"FK_DKM", dbfInteger},
-                                           {"DATA_WYSTAWIENIA", dbfDate}, {"UWAGI", dbfText}, {"DKM_SYGNATURA", dbfText}});
+                     common_db::fields({{"ID", dbfInteger},
+                                        {"FK_MGZ", dbfInteger},
+                                        {"FK_DKM", dbfInteger},
+                                        {"DATA_WYSTAWIENIA", dbfDate},
+                                        {"NUMER", dbfInteger},
+                                        {"SERIA", dbfText},
+                                        {"KOD", dbfText},
+                                        {"UWAGI", dbfText}}));
+    TvynFieldMap pola = common_db::fields({{"ID", dbfInteger},
+                                           {"KOD", dbfText},
+                                           {"FK_MGZ", dbfInteger},
+                                           {"FK_DKM", dbfInteger},
+                                           {"DATA_WYSTAWIENIA", dbfDate},
+                                           {"UWAGI", dbfText},
+                                           {"DKM_SYGNATURA", dbfText}});
     pola[QStringLiteral("KOD")].Description = QStringLiteral("Numer dokumentu");
-    AppIF->Views.InsOvr(kWidokListy, new TvynView(QStringLiteral("V_T_DOKUMENTY_LISTA"), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+    AppIF->Views.InsOvr(
+        kWidokListy,
+        new TvynView(QStringLiteral("V_T_DOKUMENTY_LISTA"), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
 }
 
 // User 7 (default warehouse 2) with the rights text, working in warehouse `magazyn`.
@@ -107,4 +129,4 @@ public:
     TAppMapa parametryDodania;
 };
 
-} // namespace appforms_test
+}   // namespace appforms_test

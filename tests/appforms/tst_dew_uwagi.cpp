@@ -50,7 +50,7 @@ protected:
     MessageRecorder komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DewUwagi, TylkoUwagiSaZapisywane)
 {
@@ -81,7 +81,8 @@ TEST_F(DewUwagi, TylkoUwagiSaZapisywane)
 TEST_F(DewUwagi, AnulowanieNicNieZmienia)
 {
     ModalDriver driver;
-    driver.then([](QWidget *okno) { qobject_cast<TfrDewUwagiEdc *>(okno)->meUwagi->setText(QStringLiteral("porzucone")); });
+    driver.then(
+        [](QWidget *okno) { qobject_cast<TfrDewUwagiEdc *>(okno)->meUwagi->setText(QStringLiteral("porzucone")); });
     driver.press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(otworz(), 0);
     EXPECT_EQ(zapisane("UWAGI"), QStringLiteral("stare"));

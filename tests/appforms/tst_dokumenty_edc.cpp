@@ -50,10 +50,13 @@ protected:
         sql(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA"));
         sql(QStringLiteral("DELETE FROM DOKUMENTY"));
         // 5: automatic, yearly; 6: numbered by hand, from 100, separate series and warehouses.
-        sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, FK_DKM_DGR, KOD, SYGNATURA, NAZWA, FORMAT, SEPARATOR, AUTONUMEROWANIE, NUMERACJA) "
+        sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, FK_DKM_DGR, KOD, SYGNATURA, NAZWA, FORMAT, SEPARATOR, "
+                           "AUTONUMEROWANIE, NUMERACJA) "
                            "VALUES (5, 1, 'ZW', 'ZW', 'Zwrot', '%S/%N/%R', '-', 1, 0)"));
-        sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, FK_DKM_DGR, KOD, SYGNATURA, NAZWA, FORMAT, SEPARATOR, AUTONUMEROWANIE, NUMERACJA, "
-                           "NUMER_POCZATKOWY, SERIA_DOMYSLNA) VALUES (6, 1, 'MM', 'MM', 'Przesunięcie', '%S %N4/%M/%r', '/', 0, 0, 100, 'K1')"));
+        sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, FK_DKM_DGR, KOD, SYGNATURA, NAZWA, FORMAT, SEPARATOR, "
+                           "AUTONUMEROWANIE, NUMERACJA, "
+                           "NUMER_POCZATKOWY, SERIA_DOMYSLNA) VALUES (6, 1, 'MM', 'MM', 'Przesunięcie', '%S "
+                           "%N4/%M/%r', '/', 0, 0, 100, 'K1')"));
         zaloguj(QString());
         AppIF->Logs.InsOvr(id("MI_DEW"), &logika);
         params.clear();
@@ -65,7 +68,8 @@ protected:
     // A form in the openers' order, shown as FormShow does.
     std::unique_ptr<TestDokumentyEdc> otworz(bool edycja = false, const QString &klucz = QStringLiteral("0"))
     {
-        auto f = std::make_unique<TestDokumentyEdc>(id("MI_DEW"), edycja, klucz, &wartosci, &params, 5, id("MI_DEW"), nullptr);
+        auto f = std::make_unique<TestDokumentyEdc>(id("MI_DEW"), edycja, klucz, &wartosci, &params, 5, id("MI_DEW"),
+                                                    nullptr);
         f->Inicjalizuj();
         f->AfterCreate();
         f->BeforeShow();
@@ -84,7 +88,7 @@ QString etykieta(const vyn::widgets::LabelEdit *l)
     return vyn::rtl::VarToStr(l->value());
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(DokumentyEdc, RodzajDomyslnyIAutonumeracja)
 {
@@ -135,12 +139,15 @@ TEST_F(DokumentyEdc, NumerWedlugNumeracjiRodzaju)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(std::string(p.ustawienia) + " " + p.dokumenty);
         sql(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA"));
-        sql(QStringLiteral("UPDATE DOKUMENTY SET NUMERACJA = 0, NUMERACJA_SERII_ODDZIELNA = 0, NUMERACJA_MAGAZYNOW_ODDZIELNA = 0 WHERE ID = 6"));
-        sql(QStringLiteral("UPDATE DOKUMENTY SET ") + QString::fromLatin1(p.ustawienia) + QStringLiteral(" WHERE ID = 6"));
+        sql(QStringLiteral("UPDATE DOKUMENTY SET NUMERACJA = 0, NUMERACJA_SERII_ODDZIELNA = 0, "
+                           "NUMERACJA_MAGAZYNOW_ODDZIELNA = 0 WHERE ID = 6"));
+        sql(QStringLiteral("UPDATE DOKUMENTY SET ") + QString::fromLatin1(p.ustawienia)
+            + QStringLiteral(" WHERE ID = 6"));
         for (const QString &w : QString::fromLatin1(p.dokumenty).split(QStringLiteral("), "), Qt::SkipEmptyParts)) {
             QString wiersz = w;
             wiersz.remove(u'(').remove(u')');
-            sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER, SERIA) VALUES (%1, 'K%1', 6, %2)")
+            sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER, "
+                               "SERIA) VALUES (%1, 'K%1', 6, %2)")
                     .arg(++klucz)
                     .arg(wiersz));
         }
@@ -175,7 +182,8 @@ TEST_F(DokumentyEdc, WyjscieZDatyISeriiZmieniaKod)
     EXPECT_EQ(f->meNumer->text(), QStringLiteral("100"));
 
     // Pressing the switch twice computes the number again.
-    sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER) VALUES (50, 'MM 0100', 6, 2, '2027-01-01', 100)"));
+    sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER) VALUES (50, "
+                       "'MM 0100', 6, 2, '2027-01-01', 100)"));
     f->sbAutonumerowanie->click();
     EXPECT_EQ(f->meNumer->text(), QStringLiteral("Auto"));
     f->sbAutonumerowanie->click();
@@ -184,8 +192,9 @@ TEST_F(DokumentyEdc, WyjscieZDatyISeriiZmieniaKod)
 
 TEST_F(DokumentyEdc, IstniejacyDokument)
 {
-    sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER, SERIA, KOD, UWAGI) "
-                       "VALUES (60, 6, 2, '2026-02-03', 17, 'B', 'MM 0017/02/26/B', 'pilne')"));
+    sql(QStringLiteral(
+        "INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER, SERIA, KOD, UWAGI) "
+        "VALUES (60, 6, 2, '2026-02-03', 17, 'B', 'MM 0017/02/26/B', 'pilne')"));
     auto f = otworz(true, QStringLiteral("60"));
     EXPECT_EQ(f->stxTytul->text(), QStringLiteral(" · EDYCJA DOKUMENTU MM ( Przesunięcie ) · "));
     EXPECT_EQ(etykieta(f->laFk_Dkm), QStringLiteral("6"));
@@ -201,7 +210,8 @@ TEST_F(DokumentyEdc, IstniejacyDokument)
 
 TEST_F(DokumentyEdc, SeriaDomyslna)
 {
-    sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER, SERIA) VALUES (70, 'ZW/1/2026/S1', 5, 2, '2026-01-01', 1, 'S1')"));
+    sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, DATA_WYSTAWIENIA, NUMER, SERIA) "
+                       "VALUES (70, 'ZW/1/2026/S1', 5, 2, '2026-01-01', 1, 'S1')"));
     const struct
     {
         const char *rodzaj;

@@ -119,24 +119,30 @@ protected:
     static void SetUpTestSuite()
     {
         prepare();
-        AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
+        AppDM->iniUstawienia =
+            std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
     }
 
     void SetUp() override
     {
         sql(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA"));
         sql(QStringLiteral("DELETE FROM DOKUMENTY"));
-        for (const char *w : {"(1, 'PZ', 'PZ', 'Przyjęcie zewnętrzne', 0, 0, 0, 0, 1)", "(2, 'WZ', 'WZ', 'Wydanie zewnętrzne', 1, 0, 0, 0, 2)",
-                              "(3, 'FV', 'FV', 'Faktura VAT', 1, 0, 1, 1, 3)", "(4, 'RW', '', 'Rozchód wewnętrzny', 0, 0, 0, 0, 6)"})
-            sql(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, KOREKTA_ILOSCI, KOREKTA_WARTOSCI, KOREKTA_VAT, "
-                               "KOREKTA_ILOSCI_PLUS, FK_DKM_DGR) VALUES ")
+        for (const char *w :
+             {"(1, 'PZ', 'PZ', 'Przyjęcie zewnętrzne', 0, 0, 0, 0, 1)",
+              "(2, 'WZ', 'WZ', 'Wydanie zewnętrzne', 1, 0, 0, 0, 2)", "(3, 'FV', 'FV', 'Faktura VAT', 1, 0, 1, 1, 3)",
+              "(4, 'RW', '', 'Rozchód wewnętrzny', 0, 0, 0, 0, 6)"})
+            sql(QStringLiteral(
+                    "INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, KOREKTA_ILOSCI, KOREKTA_WARTOSCI, KOREKTA_VAT, "
+                    "KOREKTA_ILOSCI_PLUS, FK_DKM_DGR) VALUES ")
                 + QString::fromUtf8(w));
         for (const char *w : {"(11, 2, 1, '2026-03-10', 1, 'PZ/1')", "(12, 2, 2, '2026-03-14', 1, 'WZ/1')",
                               "(13, 3, 3, '2026-03-12', 1, 'FV/1')", "(14, 2, 1, '2026-02-20', 2, 'PZ/2')"})
-            sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, DATA_WYSTAWIENIA, NUMER, KOD) VALUES ")
+            sql(QStringLiteral(
+                    "INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, DATA_WYSTAWIENIA, NUMER, KOD) VALUES ")
                 + QString::fromLatin1(w));
         // Warehouse documents: this month; trade: today; orders: no limit.
-        sql(QStringLiteral("UPDATE UZYTKOWNICY SET FK_PCZ_MAGAZYNOWY = 4, FK_PCZ_HANDLOWY = 2, FK_PCZ_ZAMOWIENIE = 1 WHERE ID = 7"));
+        sql(QStringLiteral(
+            "UPDATE UZYTKOWNICY SET FK_PCZ_MAGAZYNOWY = 4, FK_PCZ_HANDLOWY = 2, FK_PCZ_ZAMOWIENIE = 1 WHERE ID = 7"));
         zaloguj(QStringLiteral("UPR_MGZ_WSZ,UPR_MSZ_MCZ"));
         AppIF->Logs.InsOvr(id("MI_DEW"), &logika);
     }
@@ -155,7 +161,7 @@ protected:
 
 using Wywolania = std::vector<LogikaDokumentow::Wywolanie>;
 
-} // namespace
+}   // namespace
 
 TEST_F(DokumentyLst, FormaPrzyciskiIMenu)
 {
@@ -229,7 +235,8 @@ TEST_F(DokumentyLst, MagazynyWedlugUprawnien)
     };
     for (const auto &p : przypadki) {
         zaloguj(QString::fromLatin1(p.uprawnienia));
-        auto f = otworz({{QStringLiteral("FK_MGZ"), QStringLiteral("1")}, {QStringLiteral("MAGAZYN_CZESCI_UR"), QString::fromLatin1(p.czesciUr)}});
+        auto f = otworz({{QStringLiteral("FK_MGZ"), QStringLiteral("1")},
+                         {QStringLiteral("MAGAZYN_CZESCI_UR"), QString::fromLatin1(p.czesciUr)}});
         const std::string opis = std::string(p.uprawnienia) + "/" + p.czesciUr;
         EXPECT_FALSE(f->paFilters->isHidden()) << opis;
         QStringList magazyny = f->magazyny();
@@ -242,7 +249,8 @@ TEST_F(DokumentyLst, MagazynyWedlugUprawnien)
 TEST_F(DokumentyLst, FiltrMagazynuINowyDokument)
 {
     // A warehouse list: the current warehouse chosen, its documents of this month listed.
-    auto f = otworz({{QStringLiteral("FK_MGZ"), QStringLiteral("1")}, {QStringLiteral("DKM_TYP"), QStringLiteral("2")}});
+    auto f =
+        otworz({{QStringLiteral("FK_MGZ"), QStringLiteral("1")}, {QStringLiteral("DKM_TYP"), QStringLiteral("2")}});
     EXPECT_EQ(f->Magazyny->GetId(), 2);
     ASSERT_NE(f->warunek("FK_MGZ"), nullptr);
     EXPECT_EQ(f->warunek("FK_MGZ")->Value, QStringLiteral("2"));
@@ -284,7 +292,8 @@ TEST_F(DokumentyLst, OknoDatGrupyDokumentow)
         int numer;           // 0: no window
         QList<int> klucze;
     } przypadki[] = {
-        {nullptr, 3, {11, 12, 13}}, {"0", 3, {11, 12, 13}}, {"1", 1, {}}, {"3", 0, {11, 12, 13, 14}}, {"2", 0, {11, 12, 13, 14}},
+        {nullptr, 3, {11, 12, 13}}, {"0", 3, {11, 12, 13}},     {"1", 1, {}},
+        {"3", 0, {11, 12, 13, 14}}, {"2", 0, {11, 12, 13, 14}},
     };
     for (const auto &p : przypadki) {
         TAppMapa zmiany;
@@ -331,7 +340,8 @@ TEST_F(DokumentyLst, FiltrSygnaturyRodzaju)
     EXPECT_EQ(c->displayText, QStringLiteral("PZ"));
 
     // Into the first item of the root when that is a group (here the code-or-name group).
-    auto g = otworz({{QStringLiteral("DKMNALST"), QStringLiteral("3")}, {QStringLiteral("_@KOD_NAZWA_FILTER"), QStringLiteral("1")}});
+    auto g = otworz({{QStringLiteral("DKMNALST"), QStringLiteral("3")},
+                     {QStringLiteral("_@KOD_NAZWA_FILTER"), QStringLiteral("1")}});
     filtr = g->tvMain->filter();
     ASSERT_EQ(filtr.items.size(), 1u);
     ASSERT_TRUE(filtr.items.front().isList);
@@ -339,7 +349,8 @@ TEST_F(DokumentyLst, FiltrSygnaturyRodzaju)
     c = warunekSygnatury(filtr.items.front().list);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->value.toString(), QStringLiteral("FV"));
-    EXPECT_NE(filtr.items.front().list.findCondition(QStringLiteral("tvMainKOD")), nullptr) << "the existing condition stays";
+    EXPECT_NE(filtr.items.front().list.findCondition(QStringLiteral("tvMainKOD")), nullptr)
+        << "the existing condition stays";
 
     // Nothing for "0", a kind without a signature, or a list without the column.
     for (const TAppMapa &p : {TAppMapa{{"DKMNALST", "0"}}, TAppMapa{{"DKMNALST", "4"}},
@@ -357,10 +368,12 @@ TEST_F(DokumentyLst, ZatwierdzenieIPoNim)
     sql(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, DATA_WYSTAWIENIA, NUMER, KOD) "
                        "VALUES (15, 2, 2, '2026-03-14', 2, 'WZ/2')"));
     f->sbZatwierdzDokumentClick();
-    EXPECT_EQ(logika.wywolania, Wywolania({{0, {{"PI_DATA_ZATWIERDZENIA", dzis()}}, 12}})) << "no action after a refusal";
+    EXPECT_EQ(logika.wywolania, Wywolania({{0, {{"PI_DATA_ZATWIERDZENIA", dzis()}}, 12}}))
+        << "no action after a refusal";
     EXPECT_EQ(f->odswiezenia, QStringList({"RR12"}));
     EXPECT_EQ(f->klucze(), QList<int>({11, 12, 13}));
-    EXPECT_EQ(f->tvMain->value(f->tvMain->focusedRow(), QStringLiteral("tvMainKOD")).toString(), QStringLiteral("WZ/1/Z"));
+    EXPECT_EQ(f->tvMain->value(f->tvMain->focusedRow(), QStringLiteral("tvMainKOD")).toString(),
+              QStringLiteral("WZ/1/Z"));
 
     logika.wywolania.clear();
     logika.wyniki[0] = 1;
@@ -370,7 +383,8 @@ TEST_F(DokumentyLst, ZatwierdzenieIPoNim)
 
 TEST_F(DokumentyLst, DrukowanieWysylkaISpecyfikacja)
 {
-    auto f = otworz({{QStringLiteral("DKM_GRUPA"), QStringLiteral("1")}, {QStringLiteral("DKM_KIERUNEK"), QStringLiteral("-1")},
+    auto f = otworz({{QStringLiteral("DKM_GRUPA"), QStringLiteral("1")},
+                     {QStringLiteral("DKM_KIERUNEK"), QStringLiteral("-1")},
                      {QStringLiteral("DKM_TYP"), QStringLiteral("3")}});
     sql(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DATA_WYSTAWIENIA = '2026-03-15' WHERE ID = 13"));
     f->sbPrzedzialyCzasowe->setChecked(false);
@@ -394,8 +408,9 @@ TEST_F(DokumentyLst, DrukowanieWysylkaISpecyfikacja)
     logika.wywolania.clear();
     m->sbDrukujClick();
     m->mniDrukujduplikat1Click();
-    EXPECT_EQ(logika.wywolania, Wywolania({{5, {{"DKM_GRUPA", "0"}, {"DKM_KIERUNEK", ""}, {"DIALOG", "1"}, {"TYLKO_WYDRUKI", "1"}}, 11},
-                                           {5, {{"DUPLIKAT", "1"}, {"DKM_GRUPA", "0"}, {"DKM_KIERUNEK", ""}}, 11}}));
+    EXPECT_EQ(logika.wywolania,
+              Wywolania({{5, {{"DKM_GRUPA", "0"}, {"DKM_KIERUNEK", ""}, {"DIALOG", "1"}, {"TYLKO_WYDRUKI", "1"}}, 11},
+                         {5, {{"DUPLIKAT", "1"}, {"DKM_GRUPA", "0"}, {"DKM_KIERUNEK", ""}}, 11}}));
     EXPECT_TRUE(m->odswiezenia.isEmpty());
 }
 
@@ -427,7 +442,8 @@ TEST_F(DokumentyLst, PowrotDoBrudnopisu)
         const char *odswiezenie;
     } przypadki[] = {{"0", "-1", "R0"}, {"0", "1", "RR11"}, {"1", "-1", "RR11"}};
     for (const auto &p : przypadki) {
-        auto f = otworz({{QStringLiteral("DKM_GRUPA"), QString::fromLatin1(p.grupa)}, {QStringLiteral("DKM_KIERUNEK"), QString::fromLatin1(p.kierunek)}});
+        auto f = otworz({{QStringLiteral("DKM_GRUPA"), QString::fromLatin1(p.grupa)},
+                         {QStringLiteral("DKM_KIERUNEK"), QString::fromLatin1(p.kierunek)}});
         f->sbPrzedzialyCzasowe->setChecked(false);
         f->Refresh(0);
         f->naRekord(11);
@@ -446,10 +462,13 @@ TEST_F(DokumentyLst, KorektaWedlugRodzaju)
     {
         const char *flaga;
         const char *kod;
-    } jedna[] = {{"KOREKTA_ILOSCI", "1"}, {"KOREKTA_WARTOSCI", "2"}, {"KOREKTA_VAT", "3"}, {"KOREKTA_ILOSCI_PLUS", "4"}};
+    } jedna[] = {
+        {"KOREKTA_ILOSCI", "1"}, {"KOREKTA_WARTOSCI", "2"}, {"KOREKTA_VAT", "3"}, {"KOREKTA_ILOSCI_PLUS", "4"}};
     for (const auto &p : jedna) {
-        sql(QStringLiteral("UPDATE DOKUMENTY SET KOREKTA_ILOSCI = 0, KOREKTA_WARTOSCI = 0, KOREKTA_VAT = 0, KOREKTA_ILOSCI_PLUS = 0 WHERE ID = 2"));
-        sql(QStringLiteral("UPDATE DOKUMENTY SET ") + QString::fromLatin1(p.flaga) + QStringLiteral(" = 1 WHERE ID = 2"));
+        sql(QStringLiteral("UPDATE DOKUMENTY SET KOREKTA_ILOSCI = 0, KOREKTA_WARTOSCI = 0, KOREKTA_VAT = 0, "
+                           "KOREKTA_ILOSCI_PLUS = 0 WHERE ID = 2"));
+        sql(QStringLiteral("UPDATE DOKUMENTY SET ") + QString::fromLatin1(p.flaga)
+            + QStringLiteral(" = 1 WHERE ID = 2"));
         auto f = otworz();
         f->naRekord(12);
         logika.wywolania.clear();
@@ -505,8 +524,9 @@ TEST_F(DokumentyLst, KorektaHandlowaIBrakDokumentu)
     komunikaty.clear();
     f->sbKorektaClick();
     EXPECT_TRUE(logika.wywolania.empty());
-    EXPECT_EQ(komunikaty.texts(), QStringList({"Nie znaleziono w bazie wskazanego rekordu !",
-                                               "Do wskazanego dokumentu nie można wystawić korekty."}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({"Nie znaleziono w bazie wskazanego rekordu !",
+                           "Do wskazanego dokumentu nie można wystawić korekty."}));
 }
 
 TEST_F(DokumentyLst, UwagiPrzezOtwieraczFormy)
@@ -522,10 +542,11 @@ TEST_F(DokumentyLst, UwagiPrzezOtwieraczFormy)
     };
     std::vector<Otwarcie> otwarcia;
     int wynik = 0;
-    AppIF->Edits.InsOvr(id("MI_DEWUWAGI"), [&](int indeks, bool edycja, const QString &klucz, TAppMapa *p, TAppMapa *w, QWidget *o) {
-        otwarcia.push_back({indeks, edycja, klucz, *p, *w, o});
-        return wynik;
-    });
+    AppIF->Edits.InsOvr(id("MI_DEWUWAGI"),
+                        [&](int indeks, bool edycja, const QString &klucz, TAppMapa *p, TAppMapa *w, QWidget *o) {
+                            otwarcia.push_back({indeks, edycja, klucz, *p, *w, o});
+                            return wynik;
+                        });
     auto f = otworz();
     f->naRekord(12);
     f->sbEdytujUwagiClick();

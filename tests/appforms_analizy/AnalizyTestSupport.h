@@ -76,7 +76,8 @@ inline void prepare()
     if (!AppData)
         AppData = new TAppData();
     const auto param = [](const char *nazwa, vynDbParamTypes kierunek, vynDbFieldTypes typ) {
-        return std::make_pair(QString::fromLatin1(nazwa), TvynDbParamDescription(QString::fromLatin1(nazwa), kierunek, typ));
+        return std::make_pair(QString::fromLatin1(nazwa),
+                              TvynDbParamDescription(QString::fromLatin1(nazwa), kierunek, typ));
     };
     static const auto procedura = std::make_unique<TvynStoredProc>(
         QStringLiteral("P_ERZ_ROZLICZ_PRZEDZIALY"),
@@ -96,4 +97,4 @@ inline void zaloguj(const QString &uprawnienia)
     AppData->Data = chwila();
 }
 
-} // namespace analizy_test
+}   // namespace analizy_test

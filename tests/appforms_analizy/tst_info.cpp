@@ -32,15 +32,16 @@ protected:
             const int n = id(lista);
             // The notifications' creator makes a frame that is no list.
             const bool zwykla = n == id("MI_PWD");
-            AppIF->ListFrames.InsOvr(n, [this, n, zwykla](int logika, int sql, TAppMapa *p, QWidget *rodzic) -> TvynFrame * {
-                prosby.push_back({n, logika, sql, p ? *p : TAppMapa()});
-                if (zwykla)
-                    return new TvynFrame(rodzic);
-                TvynMap<QString> kopia;
-                for (const auto &[k, v] : prosby.back().params)
-                    kopia.Ins(k, v);
-                return new TxfmListaBazowa(kopia, {}, rodzic);
-            });
+            AppIF->ListFrames.InsOvr(
+                n, [this, n, zwykla](int logika, int sql, TAppMapa *p, QWidget *rodzic) -> TvynFrame * {
+                    prosby.push_back({n, logika, sql, p ? *p : TAppMapa()});
+                    if (zwykla)
+                        return new TvynFrame(rodzic);
+                    TvynMap<QString> kopia;
+                    for (const auto &[k, v] : prosby.back().params)
+                        kopia.Ins(k, v);
+                    return new TxfmListaBazowa(kopia, {}, rodzic);
+                });
         }
     }
 
@@ -61,7 +62,7 @@ protected:
     MessageRecorder komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Info, TrzyListyWKolejnosci)
 {
@@ -82,7 +83,11 @@ TEST_F(Info, TrzyListyWKolejnosci)
         EXPECT_EQ(prosby[i].lista, id(o.lista)) << i;
         EXPECT_EQ(prosby[i].logika, id(o.logika)) << i;
         EXPECT_EQ(prosby[i].sql, id(o.logika)) << i;
-        EXPECT_EQ(prosby[i].params, [&o] { TAppMapa m = o.params; m[QStringLiteral("_@MAIN_INDEX")] = QString::number(id(o.lista)); return m; }()) << i;
+        EXPECT_EQ(prosby[i].params, [&o] {
+            TAppMapa m = o.params;
+            m[QStringLiteral("_@MAIN_INDEX")] = QString::number(id(o.lista));
+            return m;
+        }()) << i;
     }
     // The lists docked into their groups; the frame that is no list left out.
     EXPECT_NE(qobject_cast<TxfmListaBazowa *>(f->lciSrw->control()), nullptr);

@@ -26,7 +26,7 @@ protected:
     MessageRecorder komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(OkresDlg, JedenDzienPrzyjety)
 {
@@ -41,7 +41,8 @@ TEST_F(OkresDlg, JedenDzienPrzyjety)
     driver.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(OtworzDialog<TfrOkresDlg>(&wartosci, nullptr, nullptr), 1);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(wartosci, TAppMapa({{"DATA_OD", d(2026, 3, 10)}, {"DATA_DO", d(2026, 3, 10)}, {"DATA_OD-1", d(2026, 3, 9)}}));
+    EXPECT_EQ(wartosci,
+              TAppMapa({{"DATA_OD", d(2026, 3, 10)}, {"DATA_DO", d(2026, 3, 10)}, {"DATA_OD-1", d(2026, 3, 9)}}));
     EXPECT_TRUE(komunikaty.texts().isEmpty());
 }
 
@@ -65,5 +66,8 @@ TEST_F(OkresDlg, BezDatDzisiaj)
     driver.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(OtworzDialog<TfrOkresDlg>(&wartosci, nullptr, nullptr), 1);
     const QString dzis = vyn::rtl::DateToStr(chwila().date());
-    EXPECT_EQ(wartosci, TAppMapa({{"DATA_OD", dzis}, {"DATA_DO", dzis}, {"DATA_OD-1", vyn::rtl::DateToStr(chwila().date().addDays(-1))}}));
+    EXPECT_EQ(
+        wartosci,
+        TAppMapa(
+            {{"DATA_OD", dzis}, {"DATA_DO", dzis}, {"DATA_OD-1", vyn::rtl::DateToStr(chwila().date().addDays(-1))}}));
 }

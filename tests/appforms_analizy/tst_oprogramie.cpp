@@ -38,8 +38,10 @@ protected:
     static void SetUpTestSuite()
     {
         prepare();
-        common_db::place("MI_KNT", "KONTRAHENCI",
-                         common_db::fields({{"ID", dbfInteger}, {"NAZWA", dbfText}, {"PRZEDSTAWICIEL", dbfText}, {"EMAIL", dbfText}}));
+        common_db::place(
+            "MI_KNT", "KONTRAHENCI",
+            common_db::fields(
+                {{"ID", dbfInteger}, {"NAZWA", dbfText}, {"PRZEDSTAWICIEL", dbfText}, {"EMAIL", dbfText}}));
     }
 
     void SetUp() override
@@ -68,7 +70,8 @@ protected:
         {
             vyn::rtl::IniFile plik(vyn::rtl::basePath(TAppConst::InstallFileName()));
             plik.WriteString(QStringLiteral("install"), QStringLiteral("PRN_WWW"), www);
-            plik.WriteString(QStringLiteral("install"), QStringLiteral("PRN_WWW_ZGLOSZENIA"), QStringLiteral("https://pomoc.tarvo.example"));
+            plik.WriteString(QStringLiteral("install"), QStringLiteral("PRN_WWW_ZGLOSZENIA"),
+                             QStringLiteral("https://pomoc.tarvo.example"));
         }
         stale = std::make_unique<TAppConst>();
         AppConst = stale.get();
@@ -95,7 +98,7 @@ protected:
     MessageRecorder komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(OProgramie, TytulTylkoGdyOtwierajacyGoNieDal)
 {
@@ -144,7 +147,8 @@ TEST_F(OProgramie, AdresZgloszeniaProblemu)
         // No contact person: the firm's name, percent-encoded.
         {"ZUNO", "''", "'a+b@x.pl'",
          baza + QStringLiteral("&catid=1&name=Za%C5%BC%C3%B3%C5%82%C4%87%20%26%20Syn&email=a%2Bb%40x.pl") + ver},
-        {"TarvoTest", "NULL", "NULL", baza + QStringLiteral("&name=Za%C5%BC%C3%B3%C5%82%C4%87%20%26%20Syn&email=") + ver},
+        {"TarvoTest", "NULL", "NULL",
+         baza + QStringLiteral("&name=Za%C5%BC%C3%B3%C5%82%C4%87%20%26%20Syn&email=") + ver},
         {"", "'Ola?&x=1'", "''", baza + QStringLiteral("&name=Ola%3F%26x%3D1&email=") + ver},
     };
     for (const auto &p : przypadki) {

@@ -50,7 +50,7 @@ protected:
     MessageRecorder komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Przegladarka, PlikWygrywaZAdresem)
 {

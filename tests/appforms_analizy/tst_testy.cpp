@@ -27,16 +27,20 @@ protected:
     static void SetUpTestSuite()
     {
         prepare();
-        AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
+        AppDM->iniUstawienia =
+            std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
         const auto param = [](const char *nazwa) {
-            return std::make_pair(QString::fromLatin1(nazwa), TvynDbParamDescription(QString::fromLatin1(nazwa), dbpInput, dbfInteger));
+            return std::make_pair(QString::fromLatin1(nazwa),
+                                  TvynDbParamDescription(QString::fromLatin1(nazwa), dbpInput, dbfInteger));
         };
         static const auto stany = std::make_unique<TvynStoredProc>(
             QStringLiteral("P__TEST_STANY"),
-            TvynParamMap{param("PI_PRD_ID"), param("PI_MGZ_ID"), param("PI_NAPRAW"), param("PI_TEST_ILOSC"), param("PI_TEST_REZERWACJI"),
-                         param("PI_TEST_ILOSC_ZABLOKOWANA"), param("PI_TEST_ZAPOTRZEBOWANIA")},
+            TvynParamMap{param("PI_PRD_ID"), param("PI_MGZ_ID"), param("PI_NAPRAW"), param("PI_TEST_ILOSC"),
+                         param("PI_TEST_REZERWACJI"), param("PI_TEST_ILOSC_ZABLOKOWANA"),
+                         param("PI_TEST_ZAPOTRZEBOWANIA")},
             AppDM->DbE, AppDM->DbT);
-        static const auto partie = std::make_unique<TvynStoredProc>(QStringLiteral("P__TEST_PARTIE"), TvynParamMap(), AppDM->DbE, AppDM->DbT);
+        static const auto partie =
+            std::make_unique<TvynStoredProc>(QStringLiteral("P__TEST_PARTIE"), TvynParamMap(), AppDM->DbE, AppDM->DbT);
         AppIF->Procs.InsOvr(id("SPI_P__TEST_STANY"), stany.get());
         AppIF->Procs.InsOvr(id("SPI_P__TEST_PARTIE"), partie.get());
     }
@@ -46,7 +50,8 @@ protected:
         zaloguj(QString());
         sql(QStringLiteral("DELETE FROM TESTY"));
         // Another login's finding.
-        sql(QStringLiteral("INSERT INTO TESTY (TEST_ID, CO_KOD, CO_ID, ILOSC, CENA, OPIS, FK_LGW) VALUES ('STANY', 'MGZ', 2, 1, 0, 'Obcy', 77)"));
+        sql(QStringLiteral("INSERT INTO TESTY (TEST_ID, CO_KOD, CO_ID, ILOSC, CENA, OPIS, FK_LGW) VALUES ('STANY', "
+                           "'MGZ', 2, 1, 0, 'Obcy', 77)"));
         loguj(QStringLiteral("55"));
     }
 
@@ -55,7 +60,8 @@ protected:
     {
         AppData->Wartosci()[QStringLiteral("ID")] = login;
         QString wynik;
-        AppDM->DbT->SelField(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', ") + login + QStringLiteral(") FROM RDB$DATABASE"),
+        AppDM->DbT->SelField(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', ") + login
+                                 + QStringLiteral(") FROM RDB$DATABASE"),
                              wynik, false);
     }
 
@@ -87,14 +93,15 @@ protected:
     static int wierszeLoginu(const char *login)
     {
         QString n;
-        AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM TESTY WHERE FK_LGW = ") + QString::fromLatin1(login), n, false);
+        AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM TESTY WHERE FK_LGW = ") + QString::fromLatin1(login),
+                             n, false);
         return n.toInt();
     }
 
     MessageRecorder komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(TstLst, DrugiePrzebiegiTylkoSwoje)
 {
@@ -130,5 +137,6 @@ TEST_F(TstLst, TytulIBezEdycji)
     ASSERT_GE(id, 0);
     EXPECT_FALSE(f->tvMain->column(id).visible);
     EXPECT_FALSE(f->tvMain->column(id).customizable);
-    EXPECT_EQ(f->tvMain->column(f->ZnajdzKolumne(QStringLiteral("ROZNICA_KWOTY_CENY"))).repositoryItem, QStringLiteral("cxerKwota"));
+    EXPECT_EQ(f->tvMain->column(f->ZnajdzKolumne(QStringLiteral("ROZNICA_KWOTY_CENY"))).repositoryItem,
+              QStringLiteral("cxerKwota"));
 }

@@ -45,13 +45,15 @@ protected:
 
     void SetUp() override
     {
-        komunikaty.clear(); // the mail logic object has no table record and says so
+        komunikaty.clear();   // the mail logic object has no table record and says so
         zaloguj(QString());
         AppData->Uzytkownik()[QStringLiteral("KOD")] = QStringLiteral("JAN");
         AppData->Stanowisko()[QStringLiteral("KOD")] = QStringLiteral("KOMP-1");
-        const QString haslo = AppLog::EncodePass(QStringLiteral("Tajne#Haslo9"), AppConst->Const(QStringLiteral("SMTP_PASS_KEY")));
-        sql(QStringLiteral("UPDATE UZYTKOWNICY SET SERWER_LOKALNY = 1, UZYTKOWNIK_LOKALNY = 1, SMTP_SERVER = 'smtp.firma.pl', "
-                           "SMTP_LOGIN = 'jan', SMTP_PORT_NUMBER = 587, SMTP_SECURE_CONNECTION = 2, SMTP_PASSWORD = '")
+        const QString haslo =
+            AppLog::EncodePass(QStringLiteral("Tajne#Haslo9"), AppConst->Const(QStringLiteral("SMTP_PASS_KEY")));
+        sql(QStringLiteral(
+                "UPDATE UZYTKOWNICY SET SERWER_LOKALNY = 1, UZYTKOWNIK_LOKALNY = 1, SMTP_SERVER = 'smtp.firma.pl', "
+                "SMTP_LOGIN = 'jan', SMTP_PORT_NUMBER = 587, SMTP_SECURE_CONNECTION = 2, SMTP_PASSWORD = '")
             + haslo + QStringLiteral("' WHERE ID = 7"));
         sql(QStringLiteral("UPDATE KONFIGURACJA SET BUGREPORT_NAME = 'Dział IT', BUGREPORT_EMAIL = 'it@firma.pl'"));
         AppIF->Logs.InsOvr(id("MI_EML"), &poczta);
@@ -81,7 +83,7 @@ protected:
     Poczta poczta;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ZglosBlad, WyslaneZamykaOkno)
 {
@@ -96,9 +98,17 @@ TEST_F(ZglosBlad, WyslaneZamykaOkno)
     const QString tresc = QStringLiteral("TEMAT: Błąd wydruku\r\n\r\nlinia 1\r\nlinia 2\r\n\r\n--- SYSTEM INFO ---\r\n"
                                          "WERSJA       : ")
         + AppConst->Const(QStringLiteral("PRN_WERSJA_PROGRAMU")) + QStringLiteral("\r\nDATA         : ")
-        + vyn::rtl::DateToStr(chwila().date())
-        + QStringLiteral("\r\nUSER         : JAN\r\nSTANOWISKO   : KOMP-1\r\n");
-    EXPECT_EQ(w, TAppMapa({{"_SUBJECT", "[tarvo bugreport]"}, {"_BODY", tresc}, {"_SMTP_SERVER", "smtp.firma.pl"}, {"_SMTP_LOGIN", "jan"}, {"_SMTP_PASSWORD", "Tajne#Haslo9"}, {"_SMTP_PORT_NUMBER", "587"}, {"_SMTP_SECURE_CONNECTION", "2"}, {"_SENDER_NAME", "JAN [KOMP-1]"}, {"_RECIPIENTS", "\"Dział IT\",it@firma.pl"}}));
+        + vyn::rtl::DateToStr(chwila().date()) + QStringLiteral("\r\nUSER         : JAN\r\nSTANOWISKO   : KOMP-1\r\n");
+    EXPECT_EQ(w,
+              TAppMapa({{"_SUBJECT", "[tarvo bugreport]"},
+                        {"_BODY", tresc},
+                        {"_SMTP_SERVER", "smtp.firma.pl"},
+                        {"_SMTP_LOGIN", "jan"},
+                        {"_SMTP_PASSWORD", "Tajne#Haslo9"},
+                        {"_SMTP_PORT_NUMBER", "587"},
+                        {"_SMTP_SECURE_CONNECTION", "2"},
+                        {"_SENDER_NAME", "JAN [KOMP-1]"},
+                        {"_RECIPIENTS", "\"Dział IT\",it@firma.pl"}}));
     // The deciphered password is in no log line.
     for (const QString &linia : IF->Log->GetWlasnaLista().Linie().mid(linieLogu))
         EXPECT_FALSE(linia.contains(QStringLiteral("Tajne#Haslo9"))) << qPrintable(linia);
@@ -117,6 +127,8 @@ TEST_F(ZglosBlad, BezOpisuINieudanaWysylka)
     EXPECT_EQ(otworz(), 0);
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(otwarte);
-    EXPECT_EQ(komunikaty.texts(), QStringList({"Proszę opisać problem.", "Nie udało się zgłosić problemu. Sprawdź konfigurację serwera poczty wychodzącej."}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({"Proszę opisać problem.",
+                           "Nie udało się zgłosić problemu. Sprawdź konfigurację serwera poczty wychodzącej."}));
     EXPECT_EQ(poczta.wiadomosci.size(), 1u);
 }

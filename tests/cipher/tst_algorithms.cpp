@@ -30,11 +30,16 @@ QString u(const char *utf8)
 
 const char *const Polish = "zażółć gęślą jaźń";
 
-} // namespace
+}   // namespace
 
 TEST(CipherDigest, KnownAnswers)
 {
-    struct Case { DigestKind kind; const char *text; const char *expected; };
+    struct Case
+    {
+        DigestKind kind;
+        const char *text;
+        const char *expected;
+    };
     const Case cases[] = {
         {DigestKind::Md5, "", "D41D8CD98F00B204E9800998ECF8427E"},
         {DigestKind::Md5, "abc", "900150983CD24FB0D6963F7D28E17F72"},
@@ -49,10 +54,14 @@ TEST(CipherDigest, KnownAnswers)
 
 TEST(CipherDigest, SelectionByExactName)
 {
-    struct Case { const char *name; DigestKind kind; };
+    struct Case
+    {
+        const char *name;
+        DigestKind kind;
+    };
     const Case cases[] = {
-        {"SHA1", DigestKind::Sha1}, {"SHA512", DigestKind::Sha512}, {"", DigestKind::Md5},
-        {"MD5", DigestKind::Md5}, {"sha1", DigestKind::Md5}, {"SHA-1", DigestKind::Md5},
+        {"SHA1", DigestKind::Sha1},   {"SHA512", DigestKind::Sha512}, {"", DigestKind::Md5},
+        {"MD5", DigestKind::Md5},     {"sha1", DigestKind::Md5},      {"SHA-1", DigestKind::Md5},
         {"SHA512 ", DigestKind::Md5}, {"SHA256", DigestKind::Md5},
     };
     for (const Case &c : cases)
@@ -74,27 +83,42 @@ TEST(CipherDigest, TextFormsOverWindows1250Bytes)
 
 TEST(CipherBlocks, StandardVectors)
 {
-    struct Case { CipherKind cipher; const char *key, *plain, *expected; };
+    struct Case
+    {
+        CipherKind cipher;
+        const char *key, *plain, *expected;
+    };
     const Case cases[] = {
         {CipherKind::Blowfish, "0000000000000000", "0000000000000000", "4EF997456198DD78"},
         {CipherKind::Blowfish, "FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
         {CipherKind::Blowfish, "FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D"},
         // DES through three equal keys, three-key and two-key Triple DES.
-        {CipherKind::TripleDes, "133457799BBCDFF1133457799BBCDFF1133457799BBCDFF1", "0123456789ABCDEF", "85E813540F0AB405"},
-        {CipherKind::TripleDes, "0123456789ABCDEF23456789ABCDEF01456789ABCDEF0123", "5468652071756663", "A826FD8CE53B855F"},
+        {CipherKind::TripleDes, "133457799BBCDFF1133457799BBCDFF1133457799BBCDFF1", "0123456789ABCDEF",
+         "85E813540F0AB405"},
+        {CipherKind::TripleDes, "0123456789ABCDEF23456789ABCDEF01456789ABCDEF0123", "5468652071756663",
+         "A826FD8CE53B855F"},
         {CipherKind::TripleDes, "0123456789ABCDEF23456789ABCDEF01", "5468652071756663", "C44862F70CF2FBDC"},
-        {CipherKind::TripleDes, "0123456789ABCDEF23456789ABCDEF010123456789ABCDEF", "5468652071756663", "C44862F70CF2FBDC"},
+        {CipherKind::TripleDes, "0123456789ABCDEF23456789ABCDEF010123456789ABCDEF", "5468652071756663",
+         "C44862F70CF2FBDC"},
         // RC6-32/20 from the algorithm's publication: 16, 24 and 32-byte keys.
-        {CipherKind::Rc6, "00000000000000000000000000000000", "00000000000000000000000000000000", "8FC3A53656B1F778C129DF4E9848A41E"},
-        {CipherKind::Rc6, "0123456789ABCDEF0112233445566778", "02132435465768798A9BACBDCEDFE0F1", "524E192F4715C6231F51F6367EA43F18"},
-        {CipherKind::Rc6, "000000000000000000000000000000000000000000000000", "00000000000000000000000000000000", "6CD61BCB190B30384E8A3F168690AE82"},
-        {CipherKind::Rc6, "0123456789ABCDEF0112233445566778899AABBCCDDEEFF0", "02132435465768798A9BACBDCEDFE0F1", "688329D019E505041E52E92AF95291D4"},
-        {CipherKind::Rc6, "0000000000000000000000000000000000000000000000000000000000000000", "00000000000000000000000000000000", "8F5FBD0510D15FA893FA3FDA6E857EC2"},
-        {CipherKind::Rc6, "0123456789ABCDEF0112233445566778899AABBCCDDEEFF01032547698BADCFE", "02132435465768798A9BACBDCEDFE0F1", "C8241816F0D7E48920AD16A1674E5D48"},
+        {CipherKind::Rc6, "00000000000000000000000000000000", "00000000000000000000000000000000",
+         "8FC3A53656B1F778C129DF4E9848A41E"},
+        {CipherKind::Rc6, "0123456789ABCDEF0112233445566778", "02132435465768798A9BACBDCEDFE0F1",
+         "524E192F4715C6231F51F6367EA43F18"},
+        {CipherKind::Rc6, "000000000000000000000000000000000000000000000000", "00000000000000000000000000000000",
+         "6CD61BCB190B30384E8A3F168690AE82"},
+        {CipherKind::Rc6, "0123456789ABCDEF0112233445566778899AABBCCDDEEFF0", "02132435465768798A9BACBDCEDFE0F1",
+         "688329D019E505041E52E92AF95291D4"},
+        {CipherKind::Rc6, "0000000000000000000000000000000000000000000000000000000000000000",
+         "00000000000000000000000000000000", "8F5FBD0510D15FA893FA3FDA6E857EC2"},
+        {CipherKind::Rc6, "0123456789ABCDEF0112233445566778899AABBCCDDEEFF01032547698BADCFE",
+         "02132435465768798A9BACBDCEDFE0F1", "C8241816F0D7E48920AD16A1674E5D48"},
         // Key sizes of the SHA-1 and SHA-512 digests (agreed by an independent computation).
-        {CipherKind::Rc6, "000102030405060708090A0B0C0D0E0F10111213", "00000000000000000000000000000000", "155FDA2B9B74C3A110F64416A869178E"},
-        {CipherKind::Rc6, "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F"
-                          "202122232425262728292A2B2C2D2E2F303132333435363738393A3B3C3D3E3F",
+        {CipherKind::Rc6, "000102030405060708090A0B0C0D0E0F10111213", "00000000000000000000000000000000",
+         "155FDA2B9B74C3A110F64416A869178E"},
+        {CipherKind::Rc6,
+         "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F"
+         "202122232425262728292A2B2C2D2E2F303132333435363738393A3B3C3D3E3F",
          "00000000000000000000000000000000", "BACC6B306A49E95C9137A5D68A7C3E99"},
     };
     for (const Case &c : cases)
@@ -111,7 +135,8 @@ TEST(CipherBlocks, Rc6AgreesWithCryptoPP)
                 b = char(random());
             for (char &b : block)
                 b = char(random());
-            CryptoPP::RC6::Encryption reference(reinterpret_cast<const CryptoPP::byte *>(key.constData()), size_t(key.size()));
+            CryptoPP::RC6::Encryption reference(reinterpret_cast<const CryptoPP::byte *>(key.constData()),
+                                                size_t(key.size()));
             QByteArray expected(16, '\0');
             reference.ProcessBlock(reinterpret_cast<const CryptoPP::byte *>(block.constData()),
                                    reinterpret_cast<CryptoPP::byte *>(expected.data()));
@@ -140,7 +165,12 @@ TEST(CipherBlocks, KeyLimits)
 // Stored texts of the reversible password form; the encoder must keep producing them.
 TEST(CipherPasswordForm, FrozenVectors)
 {
-    struct Case { CipherKind cipher; DigestKind keyDigest; const char *plain, *key, *stored; };
+    struct Case
+    {
+        CipherKind cipher;
+        DigestKind keyDigest;
+        const char *plain, *key, *stored;
+    };
     const Case cases[] = {
         {CipherKind::Blowfish, DigestKind::Sha1, "tajne", "klucz", "yW2BD20="},
         {CipherKind::Blowfish, DigestKind::Md5, "tajne", "klucz", "SwtnOvk="},
@@ -160,8 +190,10 @@ TEST(CipherPasswordForm, FrozenVectors)
     };
     for (const Case &c : cases) {
         const QString plain = u(c.plain);
-        EXPECT_EQ(encodeText(c.cipher, c.keyDigest, plain, u(c.key)), QLatin1String(c.stored)) << c.plain << " / " << c.key;
-        const QString padded = c.cipher == CipherKind::Rc6 ? plain + QString(plain.size() % 4, QLatin1Char(' ')) : plain;
+        EXPECT_EQ(encodeText(c.cipher, c.keyDigest, plain, u(c.key)), QLatin1String(c.stored))
+            << c.plain << " / " << c.key;
+        const QString padded =
+            c.cipher == CipherKind::Rc6 ? plain + QString(plain.size() % 4, QLatin1Char(' ')) : plain;
         EXPECT_EQ(decodeText(c.cipher, c.keyDigest, QLatin1String(c.stored), u(c.key)), padded) << c.stored;
     }
 }
@@ -184,12 +216,18 @@ TEST(CipherPasswordForm, RoundTripsLengthsAndWrongKeys)
         }
     }
     // The cipher text has the plain text's length; RC6 first adds (length mod 4) spaces.
-    struct Case { CipherKind cipher; const char *plain; int storedLength; const char *decoded; };
+    struct Case
+    {
+        CipherKind cipher;
+        const char *plain;
+        int storedLength;
+        const char *decoded;
+    };
     const Case cases[] = {
-        {CipherKind::Blowfish, "abcde", 8, "abcde"},   {CipherKind::Blowfish, "abcdef", 8, "abcdef"},
+        {CipherKind::Blowfish, "abcde", 8, "abcde"},       {CipherKind::Blowfish, "abcdef", 8, "abcdef"},
         {CipherKind::TripleDes, "abcdefg", 12, "abcdefg"}, {CipherKind::Rc6, "abcd", 8, "abcd"},
-        {CipherKind::Rc6, "abcde", 8, "abcde "},       {CipherKind::Rc6, "abcdef", 12, "abcdef  "},
-        {CipherKind::Rc6, "abcdefg", 16, "abcdefg   "}, {CipherKind::Rc6, "abcdefgh", 12, "abcdefgh"},
+        {CipherKind::Rc6, "abcde", 8, "abcde "},           {CipherKind::Rc6, "abcdef", 12, "abcdef  "},
+        {CipherKind::Rc6, "abcdefg", 16, "abcdefg   "},    {CipherKind::Rc6, "abcdefgh", 12, "abcdefgh"},
     };
     for (const Case &c : cases) {
         const QString stored = encodeText(c.cipher, DigestKind::Sha1, u(c.plain), u("k"));
@@ -210,10 +248,21 @@ TEST(CipherPasswordForm, CharactersOutsideTheCodePageAreReplaced)
 
 TEST(CipherBase64, LenientAndCheckedDecoding)
 {
-    struct Case { const char *text; const char *bytes; };
+    struct Case
+    {
+        const char *text;
+        const char *bytes;
+    };
     const Case lenient[] = {
-        {"", ""}, {"QUJD", "414243"}, {"QUI=", "4142"}, {"QQ==", "41"}, {"QQ=x", "41"},
-        {"QUJDRA", "414243"}, {"QUJDREVG", "414243444546"}, {"QQ==QUI=", "414142"}, {"AB\ncd", "00101C"},
+        {"", ""},
+        {"QUJD", "414243"},
+        {"QUI=", "4142"},
+        {"QQ==", "41"},
+        {"QQ=x", "41"},
+        {"QUJDRA", "414243"},
+        {"QUJDREVG", "414243444546"},
+        {"QQ==QUI=", "414142"},
+        {"AB\ncd", "00101C"},
     };
     for (const Case &c : lenient)
         EXPECT_EQ(base64DecodeLenient(c.text), hex(c.bytes)) << c.text;
@@ -227,7 +276,10 @@ TEST(CipherBase64, LenientAndCheckedDecoding)
 
 TEST(CipherLockBox, KeyGenerationAndFrozenVectors)
 {
-    struct KeyCase { const char *phrase, *key; };
+    struct KeyCase
+    {
+        const char *phrase, *key;
+    };
     const KeyCase keys[] = {
         {"", "0bd132aa831c56ac1f92e61084a342d2"},
         {"abc", "2aa17baa76a4c4cd4b73a5f934b4cc1a"},
@@ -237,7 +289,10 @@ TEST(CipherLockBox, KeyGenerationAndFrozenVectors)
     for (const KeyCase &c : keys)
         EXPECT_EQ(lockBoxKey(toAnsi(u(c.phrase))).toHex(), QByteArray(c.key)) << c.phrase;
 
-    struct Case { const char *plain, *key, *stored; };
+    struct Case
+    {
+        const char *plain, *key, *stored;
+    };
     const Case cases[] = {
         {"tajne", "klucz", "nDiaeqiSE04="},
         {"tajne", "", "oy0ODO0/+wg="},

@@ -71,14 +71,19 @@ QString lockBox(const char *operation)
     return LockBox + QLatin1String("::") + QLatin1String(operation);
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(CipherModules, RegisterTheirModuleAndActions)
 {
-    struct Library { QString module; QStringList actions; };
+    struct Library
+    {
+        QString module;
+        QStringList actions;
+    };
     const Library libraries[] = {
-        {Dcp, {dcp("HASH"), dcp("BLOWFISH_ENCODE"), dcp("BLOWFISH_DECODE"), dcp("THREEDES_ENCODE"),
-               dcp("THREEDES_DECODE"), dcp("RC6_ENCODE"), dcp("RC6_DECODE")}},
+        {Dcp,
+         {dcp("HASH"), dcp("BLOWFISH_ENCODE"), dcp("BLOWFISH_DECODE"), dcp("THREEDES_ENCODE"), dcp("THREEDES_DECODE"),
+          dcp("RC6_ENCODE"), dcp("RC6_DECODE")}},
         {LockBox, {lockBox("MD5"), lockBox("BLOWFISH_ENCODE"), lockBox("BLOWFISH_DECODE")}},
     };
     EXPECT_EQ(logLinesWith(QStringLiteral("Nieudana rejestracja")), 0);
@@ -102,7 +107,11 @@ TEST_F(CipherModules, RegisterTheirModuleAndActions)
 
 TEST_F(CipherModules, DigestActions)
 {
-    struct Case { Params params; const char *expected; };
+    struct Case
+    {
+        Params params;
+        const char *expected;
+    };
     const Case cases[] = {
         {{}, "D41D8CD98F00B204E9800998ECF8427E"},
         {{{"PASS", "abc"}, {"HASH", "SHA1"}}, "A9993E364706816ABA3E25717850C26C9CD0D89D"},
@@ -130,7 +139,12 @@ TEST_F(CipherModules, DigestActions)
 
 TEST_F(CipherModules, EncodeDecodePairsRoundTrip)
 {
-    struct Pair { QString encode, decode; const char *hash; const char *padding; };
+    struct Pair
+    {
+        QString encode, decode;
+        const char *hash;
+        const char *padding;
+    };
     const Pair pairs[] = {
         {dcp("BLOWFISH_ENCODE"), dcp("BLOWFISH_DECODE"), "SHA1", ""},
         {dcp("BLOWFISH_ENCODE"), dcp("BLOWFISH_DECODE"), "", ""},
@@ -151,7 +165,8 @@ TEST_F(CipherModules, EncodeDecodePairsRoundTrip)
     // Frozen stored forms, one per library.
     EXPECT_EQ(resultOf(dcp("BLOWFISH_ENCODE"), {{"PASS", "tajne"}, {"KEY", "klucz"}, {"HASH", "SHA1"}}),
               QLatin1String("yW2BD20="));
-    EXPECT_EQ(resultOf(lockBox("BLOWFISH_DECODE"), {{"PASS", "nDiaeqiSE04="}, {"KEY", "klucz"}}), QLatin1String("tajne"));
+    EXPECT_EQ(resultOf(lockBox("BLOWFISH_DECODE"), {{"PASS", "nDiaeqiSE04="}, {"KEY", "klucz"}}),
+              QLatin1String("tajne"));
 }
 
 TEST_F(CipherModules, ExistingResultReplacedByFirstLibraryKeptBySecond)
@@ -167,7 +182,8 @@ TEST_F(CipherModules, SecondLibraryGivesEmptyTextForInvalidInput)
 {
     for (const char *stored : {"nDia eqiSE04=", "nDiaeqiSE04=\n", "nDia{qiSE04=", "QUJD", ""}) {
         TvynParametry p = run(lockBox("BLOWFISH_DECODE"), {{"PASS", stored}, {"KEY", "klucz"}});
-        EXPECT_TRUE(p.Exs(QStringLiteral("_RESULT")) && p.Val(QStringLiteral("_RESULT")).toString().isEmpty()) << stored;
+        EXPECT_TRUE(p.Exs(QStringLiteral("_RESULT")) && p.Val(QStringLiteral("_RESULT")).toString().isEmpty())
+            << stored;
     }
     EXPECT_EQ(resultOf(lockBox("BLOWFISH_ENCODE"), {{"KEY", "klucz"}}), QString());
 }

@@ -29,10 +29,10 @@ TEST(TvynBase, ParsesMapTexts)
     const auto p = [](const char *k, const char *v) { return qMakePair(QString::fromUtf8(k), QString::fromUtf8(v)); };
     const std::vector<PrzypadekMapy> przypadki = {
         {"A=1:B=2:", {p("A", "1"), p("B", "2")}},
-        {"A=1:B=2", {p("A", "1")}},                       // an item counts only when a separator ends it
-        {" A = 1 :", {p("A", " 1 ")}},                    // keys trimmed, values not
-        {"A=1:A=2:", {p("A", "1")}},                      // the first item of a key wins
-        {"A=x=y:", {p("A", "xy")}},                       // every "=" is dropped
+        {"A=1:B=2", {p("A", "1")}},      // an item counts only when a separator ends it
+        {" A = 1 :", {p("A", " 1 ")}},   // keys trimmed, values not
+        {"A=1:A=2:", {p("A", "1")}},     // the first item of a key wins
+        {"A=x=y:", {p("A", "xy")}},      // every "=" is dropped
         {"K:", {p("K", "")}},
         {"=v:", {p("", "v")}},
         {"::", {p("", "")}},
@@ -40,7 +40,7 @@ TEST(TvynBase, ParsesMapTexts)
         {"DB_PATH=srv/C/db:", {p("DB_PATH", "srv:C:db")}},
         {"X=srv/C/db:", {p("X", "srv/C/db")}},
         {"db_path=srv/C/db:", {p("db_path", "srv/C/db")}},
-        {"DB_PATH =srv/C/db:", {p("DB_PATH", "srv/C/db")}}, // the rule compares the untrimmed key
+        {"DB_PATH =srv/C/db:", {p("DB_PATH", "srv/C/db")}},   // the rule compares the untrimmed key
         {"STYLE_COLOR=0x00E8D0C6:STYLE_TEXT_COLOR=0x000000:STYLE_NAME=sACTIVE:",
          {p("STYLE_COLOR", "0x00E8D0C6"), p("STYLE_NAME", "sACTIVE"), p("STYLE_TEXT_COLOR", "0x000000")}},
         {"OPIS=Zażółć:", {p("OPIS", "Zażółć")}},
@@ -94,4 +94,4 @@ TEST(TvynBase, DelObjAndVersion)
     EXPECT_EQ(TvynBase::vynBaseVer(), QStringLiteral("3.0"));
 }
 
-} // namespace
+}   // namespace

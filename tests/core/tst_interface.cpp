@@ -61,14 +61,15 @@ TEST_F(Rejestr, ExeLogsStartAndEndAtTheCallersDepth)
     wyczysc();
     EXPECT_EQ(reg.Exe(QStringLiteral("ZEWN"), &p), QVariant(3));
     EXPECT_EQ(p.Val(QStringLiteral("_RESULT")), QVariant(QStringLiteral("ok")));
-    EXPECT_EQ(wpisy(), QStringList({
-                           "DEBUG | Rozpoczęcie akcji ZEWN z modułu ",
-                           "WARN  | -zewn",
-                           "DEBUG | -Rozpoczęcie akcji WEWN z modułu ",
-                           "DEBUG | --wewn",
-                           "DEBUG | -Koniec akcji WEWN z modułu ",
-                           "DEBUG | Koniec akcji ZEWN z modułu ",
-                       }));
+    EXPECT_EQ(wpisy(),
+              QStringList({
+                  "DEBUG | Rozpoczęcie akcji ZEWN z modułu ",
+                  "WARN  | -zewn",
+                  "DEBUG | -Rozpoczęcie akcji WEWN z modułu ",
+                  "DEBUG | --wewn",
+                  "DEBUG | -Koniec akcji WEWN z modułu ",
+                  "DEBUG | Koniec akcji ZEWN z modułu ",
+              }));
     EXPECT_EQ(reg.Log->GetZaglebienie(), 0);
 }
 
@@ -81,8 +82,8 @@ TEST_F(Rejestr, MissingActionLogsOnceAndGivesZero)
     const QVariant wynik = reg.Exe(QStringLiteral("BRAK"), &p);
     EXPECT_EQ(wynik.typeId(), QMetaType::Int);
     EXPECT_EQ(wynik.toInt(), 0);
-    EXPECT_EQ(wpisy(), QStringList{
-                           "ERROR | [IF->Obj] Nie zarejestrowano w kontenerze typu TvynAction obiektu o nazwie BRAK"});
+    EXPECT_EQ(wpisy(),
+              QStringList{"ERROR | [IF->Obj] Nie zarejestrowano w kontenerze typu TvynAction obiektu o nazwie BRAK"});
     EXPECT_EQ(p.Size(), 1u);   // left untouched
 }
 
@@ -99,15 +100,16 @@ TEST_F(Rejestr, ThrowingActionGivesZeroAndRestoresDepth)
     wyczysc();
     EXPECT_EQ(reg.Exe(QStringLiteral("ZEWN"), &p), QVariant(0));
     EXPECT_EQ(reg.Exe(QStringLiteral("RZUCA_INNE")), 0);
-    EXPECT_EQ(wpisy(), QStringList({
-                           "DEBUG | Rozpoczęcie akcji ZEWN z modułu ",
-                           "DEBUG | -Rozpoczęcie akcji RZUCA z modułu ",
-                           "ERROR | -[IF->Exe] Akcja RZUCA zakończyła się wyjątkiem: brak papieru",
-                           "DEBUG | -dalej",
-                           "DEBUG | Koniec akcji ZEWN z modułu ",
-                           "DEBUG | Rozpoczęcie akcji RZUCA_INNE z modułu ",
-                           "ERROR | [IF->Exe] Akcja RZUCA_INNE zakończyła się wyjątkiem: nieznany wyjątek",
-                       }));
+    EXPECT_EQ(wpisy(),
+              QStringList({
+                  "DEBUG | Rozpoczęcie akcji ZEWN z modułu ",
+                  "DEBUG | -Rozpoczęcie akcji RZUCA z modułu ",
+                  "ERROR | -[IF->Exe] Akcja RZUCA zakończyła się wyjątkiem: brak papieru",
+                  "DEBUG | -dalej",
+                  "DEBUG | Koniec akcji ZEWN z modułu ",
+                  "DEBUG | Rozpoczęcie akcji RZUCA_INNE z modułu ",
+                  "ERROR | [IF->Exe] Akcja RZUCA_INNE zakończyła się wyjątkiem: nieznany wyjątek",
+              }));
     EXPECT_EQ(reg.Log->GetZaglebienie(), 0);
 }
 
@@ -160,13 +162,14 @@ TEST_F(Rejestr, FirstRegistrationWinsEverywhere)
     EXPECT_EQ(reg.F(QStringLiteral("F"), &p), QVariant(1));
 
     const QStringList linie = wpisy();
-    EXPECT_EQ(linie.count(QStringLiteral(
-                  "ERROR | [IF->ObjReg] Nieudana próba rejestracji obiektu klasy TvynAction o nazwie X - obiekt już istnieje.")),
-              1);
-    EXPECT_EQ(linie.count(QStringLiteral("ERROR | [IF->Knf] Nieudana próba rejestracji klucza K w grupie G - klucz już istnieje.")),
+    EXPECT_EQ(linie.count(QStringLiteral("ERROR | [IF->ObjReg] Nieudana próba rejestracji obiektu klasy TvynAction o "
+                                         "nazwie X - obiekt już istnieje.")),
               1);
     EXPECT_EQ(linie.count(QStringLiteral(
-                  "ERROR | [IF->Knf] Nieudana próba rejestracji klucza PROGRAM_NAME w grupie _@SYSTEM_INFO - klucz już istnieje.")),
+                  "ERROR | [IF->Knf] Nieudana próba rejestracji klucza K w grupie G - klucz już istnieje.")),
+              1);
+    EXPECT_EQ(linie.count(QStringLiteral("ERROR | [IF->Knf] Nieudana próba rejestracji klucza PROGRAM_NAME w grupie "
+                                         "_@SYSTEM_INFO - klucz już istnieje.")),
               1);
 }
 
@@ -182,13 +185,14 @@ TEST_F(Rejestr, NamedFunctions)
     EXPECT_EQ(reg.F(QStringLiteral("Podwoj"), &p), QVariant(42));
     EXPECT_EQ(reg.F(QStringLiteral("Brak"), &p), QVariant(0));
     EXPECT_EQ(reg.F(QStringLiteral("Rzuca"), &p), QVariant(0));
-    EXPECT_EQ(wpisy(), QStringList({
-                           "DEBUG | Uruchomienie funkcji F o nazwie Podwoj",
-                           "DEBUG | -w funkcji",
-                           "ERROR | Nieodnaleziono w interfejsie funkcji F o nazwie Brak",
-                           "DEBUG | Uruchomienie funkcji F o nazwie Rzuca",
-                           "ERROR | [IF->F] Funkcja F o nazwie Rzuca zakończyła się wyjątkiem: zła dana",
-                       }));
+    EXPECT_EQ(wpisy(),
+              QStringList({
+                  "DEBUG | Uruchomienie funkcji F o nazwie Podwoj",
+                  "DEBUG | -w funkcji",
+                  "ERROR | Nieodnaleziono w interfejsie funkcji F o nazwie Brak",
+                  "DEBUG | Uruchomienie funkcji F o nazwie Rzuca",
+                  "ERROR | [IF->F] Funkcja F o nazwie Rzuca zakończyła się wyjątkiem: zła dana",
+              }));
     EXPECT_EQ(reg.Log->GetZaglebienie(), 0);
 }
 
@@ -216,7 +220,8 @@ TEST_F(Rejestr, ObjAndKnfFailuresWriteOneLineEach)
         {obj("TvynObject", "pusty"), "[IF->Obj] Niepoprawnie zarejestrowano obiekt pusty w kontenerze typu TvynObject"},
         {knf("BRAK", ""), "[IF->Knf] Nie przekazano klucza."},
         {knf("", "K"), "[IF->Knf] Nie przekazano grupy."},
-        {knf("BRAK", "K"), "[IF->Knf] Nie zarejestrowano w interfejsie kontenera dla parametrów konfiguracji z grupy BRAK"},
+        {knf("BRAK", "K"),
+         "[IF->Knf] Nie zarejestrowano w interfejsie kontenera dla parametrów konfiguracji z grupy BRAK"},
         {knf("G", "k"), "[IF->Knf] Nie zarejestrowano w kontenerze 'G' klucza o nazwie 'k'"},
     };
     for (const auto &[wywolanie, linia] : przypadki) {
@@ -254,8 +259,9 @@ TEST_F(Rejestr, UnregisteringRemovesTheEntryOnly)
     EXPECT_TRUE(reg.ObjUnr(obiekt.get()));
     wyczysc();
     EXPECT_FALSE(reg.ObjUnr(QStringLiteral("TvynObject"), QStringLiteral("OB")));
-    EXPECT_EQ(wpisy(), QStringList{"ERROR | [IF->ObjUnr] Nieudana próba wyrejestrowania obiektu 'OB' typu 'TvynObject' - "
-                                   "nie odnaleziono kontenera lub klucza"});
+    EXPECT_EQ(wpisy(),
+              QStringList{"ERROR | [IF->ObjUnr] Nieudana próba wyrejestrowania obiektu 'OB' typu 'TvynObject' - "
+                          "nie odnaleziono kontenera lub klucza"});
     EXPECT_EQ(obiekt->getIF(), &reg);
     EXPECT_TRUE(reg.ObjReg(obiekt.get()));   // the name is free again
 
@@ -276,4 +282,4 @@ TEST_F(Rejestr, MessagesGoToTheMessageBox)
     EXPECT_TRUE(wpisy().isEmpty());
 }
 
-} // namespace
+}   // namespace

@@ -23,8 +23,8 @@ struct Krok
 {
     const char *opis;
     std::function<QVariant(Mapa &)> operacja;
-    QVariant wynik;      // invalid: the operation gives nothing (or Def)
-    QString pozycja;     // key under Pos afterwards, or kKoniec
+    QVariant wynik;    // invalid: the operation gives nothing (or Def)
+    QString pozycja;   // key under Pos afterwards, or kKoniec
     unsigned rozmiar;
 };
 
@@ -36,8 +36,22 @@ TEST(TvynMap, OperationsMoveThePositionAsSpecified)
         {"Ins adds", [&](Mapa &m) { return QVariant(m.Ins(A, 1)); }, true, A, 1},
         {"Ins keeps the old value", [&](Mapa &m) { return QVariant(m.Ins(A, 2)); }, false, A, 1},
         {"Val after refused Ins", [&](Mapa &m) { return m.Val(A); }, 1, A, 1},
-        {"InsOvr adds, Pos stays", [&](Mapa &m) { m.InsOvr(B, 10); return QVariant(); }, {}, A, 2},
-        {"InsOvr overwrites, Pos stays", [&](Mapa &m) { m.InsOvr(B, 11); return QVariant(); }, {}, A, 2},
+        {"InsOvr adds, Pos stays",
+         [&](Mapa &m) {
+             m.InsOvr(B, 10);
+             return QVariant();
+         },
+         {},
+         A,
+         2},
+        {"InsOvr overwrites, Pos stays",
+         [&](Mapa &m) {
+             m.InsOvr(B, 11);
+             return QVariant();
+         },
+         {},
+         A,
+         2},
         {"Ovr of a missing key adds nothing", [&](Mapa &m) { return QVariant(m.Ovr(C, 3)); }, false, kKoniec, 2},
         {"Ovr of an existing key", [&](Mapa &m) { return QVariant(m.Ovr(B, 12)); }, true, B, 2},
         {"Val() reads at Pos", [&](Mapa &m) { return m.Val(); }, 12, B, 2},
@@ -47,12 +61,49 @@ TEST(TvynMap, OperationsMoveThePositionAsSpecified)
         {"Val with a default", [&](Mapa &m) { return m.Val(X, 5); }, 5, kKoniec, 2},
         {"Val with a default, key present", [&](Mapa &m) { return m.Val(A, 5); }, 1, A, 2},
         {"iVal of a missing key", [&](Mapa &m) { return QVariant(m.iVal(X, 7)); }, 7, kKoniec, 2},
-        {"iVal of a number text", [&](Mapa &m) { m.InsOvr(N, QStringLiteral("12")); return QVariant(m.iVal(N, 7)); }, 12, N, 3},
-        {"iVal of 12a", [&](Mapa &m) { m.InsOvr(N, QStringLiteral("12a")); return QVariant(m.iVal(N, 7)); }, 7, N, 3},
-        {"iVal of an empty text", [&](Mapa &m) { m.InsOvr(N, QString()); return QVariant(m.iVal(N, 7)); }, 7, N, 3},
-        {"Del of a missing key", [&](Mapa &m) { m.Exs(A); m.Del(X); return QVariant(); }, {}, A, 3},
-        {"Del of another key keeps Pos", [&](Mapa &m) { m.Del(N); return QVariant(); }, {}, A, 2},
-        {"Clr keeps Def", [&](Mapa &m) { m.Clr(); return m.Val(A); }, {}, kKoniec, 0},
+        {"iVal of a number text",
+         [&](Mapa &m) {
+             m.InsOvr(N, QStringLiteral("12"));
+             return QVariant(m.iVal(N, 7));
+         },
+         12, N, 3},
+        {"iVal of 12a",
+         [&](Mapa &m) {
+             m.InsOvr(N, QStringLiteral("12a"));
+             return QVariant(m.iVal(N, 7));
+         },
+         7, N, 3},
+        {"iVal of an empty text",
+         [&](Mapa &m) {
+             m.InsOvr(N, QString());
+             return QVariant(m.iVal(N, 7));
+         },
+         7, N, 3},
+        {"Del of a missing key",
+         [&](Mapa &m) {
+             m.Exs(A);
+             m.Del(X);
+             return QVariant();
+         },
+         {},
+         A,
+         3},
+        {"Del of another key keeps Pos",
+         [&](Mapa &m) {
+             m.Del(N);
+             return QVariant();
+         },
+         {},
+         A,
+         2},
+        {"Clr keeps Def",
+         [&](Mapa &m) {
+             m.Clr();
+             return m.Val(A);
+         },
+         {},
+         kKoniec,
+         0},
     };
     Mapa m;
     for (const Krok &krok : kroki) {
@@ -88,8 +139,8 @@ TEST(TvynMap, WalksKeysInCodeUnitOrder)
     const QString fullWidth = QString::fromUtf16(u"\uFF01");
     TvynMap<int> m;
     int i = 0;
-    for (const QString &k : {QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("ą"), QString(),
-                             fullWidth, emoji, QStringLiteral(" A")})
+    for (const QString &k : {QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("ą"),
+                             QString(), fullWidth, emoji, QStringLiteral(" A")})
         m.Ins(k, ++i);
     QStringList klucze;
     QList<int> wartosci;
@@ -97,8 +148,9 @@ TEST(TvynMap, WalksKeysInCodeUnitOrder)
         klucze << m.Key();
         wartosci << m.Val();
     }
-    EXPECT_EQ(klucze, QStringList({QString(), QStringLiteral(" A"), QStringLiteral("A"), QStringLiteral("B"),
-                                   QStringLiteral("a"), QStringLiteral("ą"), emoji, fullWidth}));
+    EXPECT_EQ(klucze,
+              QStringList({QString(), QStringLiteral(" A"), QStringLiteral("A"), QStringLiteral("B"),
+                           QStringLiteral("a"), QStringLiteral("ą"), emoji, fullWidth}));
     EXPECT_EQ(wartosci, QList<int>({5, 8, 3, 2, 1, 4, 7, 6}));
 }
 
@@ -147,4 +199,4 @@ TEST(TvynSet, InsertsOnceAndComparesExactly)
     EXPECT_TRUE(jeden.Exs(QStringLiteral("y")));
 }
 
-} // namespace
+}   // namespace

@@ -71,13 +71,18 @@ TEST_F(MdlReg, FailuresAreLoggedAndLibrariesStayLoaded)
     const QString nieudana = QStringLiteral("ERROR | Nieudana rejestracja modułu ");
     const std::vector<Przypadek> przypadki = {
         {QStringLiteral("brak.so"), QStringLiteral("M1"), {nieudana + "M1. Nie odnaleziono biblioteki brak.so."}},
-        {nieBiblioteka, QStringLiteral("M2"), {nieudana + "M2. Nie udało się załadować biblioteki " + nieBiblioteka + "."}},
-        {QStringLiteral("core_mdl_bez_eksportu.so"), QStringLiteral("M3"),
+        {nieBiblioteka,
+         QStringLiteral("M2"),
+         {nieudana + "M2. Nie udało się załadować biblioteki " + nieBiblioteka + "."}},
+        {QStringLiteral("core_mdl_bez_eksportu.so"),
+         QStringLiteral("M3"),
          {nieudana + "M3. Nie odnaleziono funkcji rejestrującej w bibliotece core_mdl_bez_eksportu.so."}},
-        {QStringLiteral("core_mdl_odmawia.so"), QStringLiteral("M4"),
+        {QStringLiteral("core_mdl_odmawia.so"),
+         QStringLiteral("M4"),
          {"DEBUG | Zarejestrowano obiekt klasy TvynAction o nazwie M4::PRZED",
           nieudana + "M4. Funkcja rejestrująca biblioteki core_mdl_odmawia.so zakończyła się błędem."}},
-        {QStringLiteral("core_mdl_odmawia.so"), QStringLiteral("WYJATEK"),
+        {QStringLiteral("core_mdl_odmawia.so"),
+         QStringLiteral("WYJATEK"),
          {"DEBUG | Zarejestrowano obiekt klasy TvynAction o nazwie WYJATEK::PRZED",
           "ERROR | [IF->MdlReg] Funkcja rejestrująca biblioteki core_mdl_odmawia.so zakończyła się wyjątkiem: "
           "awaria rejestracji",
@@ -105,8 +110,8 @@ TEST_F(MdlReg, RelativeNameIsNotSearchedInTheCurrentDirectory)
     const QString nazwa = QStringLiteral("tylko_w_biezacym.so");
     ASSERT_FALSE(QFileInfo::exists(vyn::rtl::programFolder() + u'/' + nazwa));
     QTemporaryDir katalog;
-    ASSERT_TRUE(QFile::copy(vyn::rtl::programFolder() + QStringLiteral("/core_mdl_rejestruje.so"),
-                            katalog.filePath(nazwa)));
+    ASSERT_TRUE(
+        QFile::copy(vyn::rtl::programFolder() + QStringLiteral("/core_mdl_rejestruje.so"), katalog.filePath(nazwa)));
     const QString poprzedni = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(katalog.path()));
     wyczysc();
@@ -114,10 +119,11 @@ TEST_F(MdlReg, RelativeNameIsNotSearchedInTheCurrentDirectory)
     const QStringList linie = wpisy();
     ASSERT_TRUE(QDir::setCurrent(poprzedni));
 
-    EXPECT_EQ(linie, QStringList{"ERROR | Nieudana rejestracja modułu Z_BIEZACEGO. Nie odnaleziono biblioteki "
-                                 "tylko_w_biezacym.so."});
+    EXPECT_EQ(linie,
+              QStringList{"ERROR | Nieudana rejestracja modułu Z_BIEZACEGO. Nie odnaleziono biblioteki "
+                          "tylko_w_biezacym.so."});
     EXPECT_EQ(reg.Obj(QStringLiteral("TvynModul"), QStringLiteral("Z_BIEZACEGO")), nullptr);
     EXPECT_NE(reg.Knf(QStringLiteral("TEST"), QStringLiteral("NAZWA")), QVariant(QStringLiteral("Z_BIEZACEGO")));
 }
 
-} // namespace
+}   // namespace

@@ -97,7 +97,8 @@ TEST_F(Obiekty, RequiredModulesMustMatchExactly)
         {"ZALEZNY", "1.4.0.1", {}},
         {"ZALEZNY", "1.4", {"ERROR | Do rejestracji wymagana jest zarejestrowana wersja 1.4.0.0 modułu ZALEZNY"}},
         {"system", "3.0", {}},
-        {"BRAK", "1.0",
+        {"BRAK",
+         "1.0",
          {"ERROR | [IF->Obj] Nie zarejestrowano w kontenerze typu TvynModul obiektu o nazwie BRAK",
           "ERROR | Do rejestracji wymagana jest zarejestrowana wersja 1.0.0.0 modułu BRAK"}},
     };
@@ -111,4 +112,4 @@ TEST_F(Obiekty, RequiredModulesMustMatchExactly)
     }
 }
 
-} // namespace
+}   // namespace

@@ -52,14 +52,14 @@ TEST(TvynParametry, CopiesShareTheRecordSafely)
     EXPECT_EQ(kopia.getR(), oryginal->getR());
 
     const QPointer<TvynRekord> wspolny = kopia.getR();
-    kopia.setR(rekord(2));                       // the original keeps its record
+    kopia.setR(rekord(2));   // the original keeps its record
     ASSERT_FALSE(wspolny.isNull());
     EXPECT_EQ(oryginal->getR(), wspolny.data());
     EXPECT_EQ(oryginal->getR()->Rekord.Val(QStringLiteral("ID")), QVariant(1));
 
-    oryginal.reset();                             // the last holder lets it go
+    oryginal.reset();   // the last holder lets it go
     EXPECT_TRUE(wspolny.isNull());
     EXPECT_EQ(kopia.getR()->Rekord.Val(QStringLiteral("ID")), QVariant(2));
 }
 
-} // namespace
+}   // namespace

@@ -44,9 +44,12 @@ TEST(TvynSystemLog, LineFormat)
     const QStringList linie = log.GetWlasnaLista().Linie();
     ASSERT_EQ(linie.size(), 3);
     const QString czas = QStringLiteral("^([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d \\| ");
-    EXPECT_TRUE(QRegularExpression(czas + QStringLiteral("WARN  \\| ---ostrzeżenie$")).match(linie[0]).hasMatch()) << qPrintable(linie[0]);
-    EXPECT_TRUE(QRegularExpression(czas + QStringLiteral("INFO  \\| informacja$")).match(linie[1]).hasMatch()) << qPrintable(linie[1]);
-    EXPECT_TRUE(QRegularExpression(czas + QStringLiteral("ERROR \\| $")).match(linie[2]).hasMatch()) << qPrintable(linie[2]);
+    EXPECT_TRUE(QRegularExpression(czas + QStringLiteral("WARN  \\| ---ostrzeżenie$")).match(linie[0]).hasMatch())
+        << qPrintable(linie[0]);
+    EXPECT_TRUE(QRegularExpression(czas + QStringLiteral("INFO  \\| informacja$")).match(linie[1]).hasMatch())
+        << qPrintable(linie[1]);
+    EXPECT_TRUE(QRegularExpression(czas + QStringLiteral("ERROR \\| $")).match(linie[2]).hasMatch())
+        << qPrintable(linie[2]);
 
     EXPECT_EQ(TvynSystemLog::PoziomLogowaniaToStr(TvynSystemLog::plDebug), QStringLiteral("DEBUG"));
     EXPECT_EQ(TvynSystemLog::PoziomLogowaniaToStr(TvynSystemLog::ePoziomLogowania(7)), QString());
@@ -111,7 +114,9 @@ TEST(TvynSystemLog, KeepsTheLogsOfFivePreviousStarts)
     }
     EXPECT_TRUE(liniePliku(sciezka).value(0).endsWith(QStringLiteral("start 7")));
     for (int i = 1; i <= 5; ++i)
-        EXPECT_TRUE(liniePliku(sciezka + u'.' + QString::number(i)).value(0).endsWith(QStringLiteral("start %1").arg(7 - i))) << i;
+        EXPECT_TRUE(
+            liniePliku(sciezka + u'.' + QString::number(i)).value(0).endsWith(QStringLiteral("start %1").arg(7 - i)))
+            << i;
     EXPECT_FALSE(QFileInfo::exists(sciezka + QStringLiteral(".6")));
 }
 
@@ -155,4 +160,4 @@ TEST(TvynSystemLog, OwnListIsBoundedAndSaved)
     EXPECT_FALSE(log.Zapisz(katalog.filePath(QStringLiteral("brak/kopia.log"))));
 }
 
-} // namespace
+}   // namespace

@@ -25,8 +25,8 @@ protected:
 
     vyn::fb::FbAttachment connection = TestDatabase::instance().attachment();
     TvynDbEngine engine;
-    TvynDbTechIBC tech;      // the objects' own back-end
-    TvynDbTechIBC other;     // a second one on the same connection
+    TvynDbTechIBC tech;    // the objects' own back-end
+    TvynDbTechIBC other;   // a second one on the same connection
     TvynTable goods{"T_DT_TOWAR", goodsFields(), "ID", &engine, &tech};
     TvynView goodsView{"V_DT_TOWAR", goodsFields(), "ID", &engine, &tech};
     MessageRecorder messages;

@@ -13,7 +13,7 @@ namespace {
 struct LiteralCase
 {
     TvynDbEngine::TDbEngine dialect;
-    bool insert;          // InsertValue, else WhereValue
+    bool insert;   // InsertValue, else WhereValue
     QString value;
     int type;
     bool like;
@@ -28,8 +28,7 @@ void PrintTo(const LiteralCase &c, std::ostream *os)
 }
 
 class Literal : public ::testing::TestWithParam<LiteralCase>
-{
-};
+{};
 
 TEST_P(Literal, Renders)
 {
@@ -99,9 +98,9 @@ TEST(DbEngine, OperatorTexts)
 {
     TvynDbEngine engine;
     engine.SetDbEngine(TvynDbEngine::IBX6_0);
-    const QStringList expected{"=",       "<>",       ">",        ">=",           "<",          "<=",
-                               " BETWEEN a AND b", " LIKE ", " STARTING WITH ", " IN ( a )", " IS NULL",
-                               " IS NOT NULL"};
+    const QStringList expected{
+        "=",         "<>",       ">",           ">=", "<", "<=", " BETWEEN a AND b", " LIKE ", " STARTING WITH ",
+        " IN ( a )", " IS NULL", " IS NOT NULL"};
     for (int op = 0; op < expected.size(); ++op)
         EXPECT_EQ(engine.getOperator(op), expected.at(op)) << op;
     EXPECT_EQ(engine.getOperator(12), "=");
@@ -139,7 +138,7 @@ TEST(DbEngine, JoinerKeepsEmptyItems)
     EXPECT_EQ(text, "A, , B");
 }
 
-} // namespace
+}   // namespace
 
 TEST(DbEngine, ReservedColumnNamesAreQuotedInTheFirebirdDialect)
 {

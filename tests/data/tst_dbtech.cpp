@@ -93,8 +93,8 @@ TEST_F(DbTech, LiteralsReachTheServerAsMeant)
     }
     // LIKE patterns match their characters literally.
     const auto matches = [&](const QString &text, const QString &pattern) {
-        return field("SELECT COUNT(*) FROM RDB$DATABASE WHERE " + engine.WhereValue(text, dbfText, false)
-                     + " LIKE " + engine.WhereValue(pattern, dbfText, true));
+        return field("SELECT COUNT(*) FROM RDB$DATABASE WHERE " + engine.WhereValue(text, dbfText, false) + " LIKE "
+                     + engine.WhereValue(pattern, dbfText, true));
     };
     EXPECT_EQ(matches("50%_a\\b-[c]", "50%_a\\b-[c]"), "1");
     EXPECT_EQ(matches("50 xa", "50%_a"), "0");
@@ -265,7 +265,11 @@ TEST_F(DbTech, ProceduresTakeParametersByNameAndDeclaredType)
     };
     const QList<Case> cases{
         {{{"PI_TEKST", "1.5"}, {"PI_DZIEN", "2013-02-27"}, {"PI_KWOTA", "12,5"}, {"PI_ID", "7"}},
-         {{"PO_TEKST", "1.5"}, {"PO_DZIEN", "2013-02-27"}, {"PO_KWOTA", "12,5"}, {"PO_NULLE", "0000"}, {"PO_WYNIK", "7"}}},
+         {{"PO_TEKST", "1.5"},
+          {"PO_DZIEN", "2013-02-27"},
+          {"PO_KWOTA", "12,5"},
+          {"PO_NULLE", "0000"},
+          {"PO_WYNIK", "7"}}},
         // a text that looks like a date stays a text; "_@NULL" and a parameter left out are NULL
         {{{"PI_TEKST", "2013-02-27"}, {"PI_DZIEN", "_@NULL"}},
          {{"PO_TEKST", "2013-02-27"}, {"PO_DZIEN", ""}, {"PO_KWOTA", ""}, {"PO_NULLE", "0111"}, {"PO_WYNIK", "1"}}},
@@ -276,7 +280,8 @@ TEST_F(DbTech, ProceduresTakeParametersByNameAndDeclaredType)
     };
     for (const Case &c : cases) {
         TvynRecord input = c.input;
-        TvynRecord output{{"PO_TEKST", "?"}, {"PO_DZIEN", "?"}, {"PO_KWOTA", "?"}, {"PO_NULLE", "?"}, {"PO_WYNIK", "?"}};
+        TvynRecord output{
+            {"PO_TEKST", "?"}, {"PO_DZIEN", "?"}, {"PO_KWOTA", "?"}, {"PO_NULLE", "?"}, {"PO_WYNIK", "?"}};
         const int result = a.ExecProc("P_DT_ECHO", &input, &output);
         if (c.expected.empty()) {
             EXPECT_EQ(result, -1) << c.input.begin()->first.toStdString();
@@ -305,4 +310,4 @@ TEST_F(DbTech, OpenQueryReopensTheGridsQuery)
     EXPECT_TRUE(messages.texts().at(0).startsWith("Błąd zapytania: SELECT X FROM NIE_MA   "));
 }
 
-} // namespace
+}   // namespace

@@ -112,7 +112,7 @@ TEST(DiskFull, OperatingSystemCodesOfAFullDisk)
         bool windows;
         bool full;
     } cases[] = {
-        {ENOSPC, false, true}, {EDQUOT, false, true}, {EIO, false, false}, {0, false, false},
+        {ENOSPC, false, true}, {EDQUOT, false, true}, {EIO, false, false},   {0, false, false},
         {112, true, true},     {39, true, true},      {ENOSPC, true, false},
     };
     for (const auto &c : cases) {
@@ -125,4 +125,4 @@ TEST(DiskFull, OperatingSystemCodesOfAFullDisk)
     }
 }
 
-} // namespace
+}   // namespace

@@ -28,10 +28,7 @@ public:
         int width;
         bool visible;
     };
-    QueryGrid(vyn::rtl::DataSet *dataSet, QList<Column> columns)
-        : m_dataSet(dataSet), m_columns(std::move(columns))
-    {
-    }
+    QueryGrid(vyn::rtl::DataSet *dataSet, QList<Column> columns) : m_dataSet(dataSet), m_columns(std::move(columns)) {}
     int columnCount() const override { return int(m_columns.size()); }
     QString columnCaption(int c) const override { return m_columns.at(c).caption; }
     QString columnField(int c) const override { return m_columns.at(c).field; }
@@ -145,9 +142,10 @@ TEST_F(GridPrint, LaysTheLevelsOutOnThePage)
 
     // A detail level: indented by 40, ending 5 before W, without remarks.
     const double g = (W - 40) / 40.0;
-    EXPECT_EQ(geometry(band("DetailHeader_0")),
-              (QList<Geometry>{{"Memo_n_DetailHeader_00", 40, double(int(10 * g))},
-                               {"Memo_n_DetailHeader_01", double(int(40 + 10 * g)), W - 5 - double(int(40 + 10 * g))}}));
+    EXPECT_EQ(
+        geometry(band("DetailHeader_0")),
+        (QList<Geometry>{{"Memo_n_DetailHeader_00", 40, double(int(10 * g))},
+                         {"Memo_n_DetailHeader_01", double(int(40 + 10 * g)), W - 5 - double(int(40 + 10 * g))}}));
     EXPECT_EQ(band("Title_band").memos.at(0).text, "Lista towarów     2013-02-27");
     EXPECT_EQ(band("DetailHeader_2").top, 325);
     EXPECT_EQ(band("DetailDataband_2").top, 340);
@@ -196,8 +194,11 @@ TEST_F(GridPrint, PrintsHeadersRowsAndPageNumbersToPdf)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QTemporaryDir dir;
     pdfPath = dir.filePath("lista.pdf");
-    QueryGrid grid(&query, {{"Kod", "KOD", 60, true}, {"Nazwa towaru", "NAZWA", 120, true},
-                            {"Ukryta", "ID", 50, false}, {"Ilość", "ILOSC", 40, true}});
+    QueryGrid grid(&query,
+                   {{"Kod", "KOD", 60, true},
+                    {"Nazwa towaru", "NAZWA", 120, true},
+                    {"Ukryta", "ID", 50, false},
+                    {"Ilość", "ILOSC", 40, true}});
     const QStringList options{"Lista towarów", "2013-02-27"};
     ASSERT_EQ(printer.PrintGrid(&grid, {}, &options), 1);
     ASSERT_EQ(printer.getReport()->prepared().pageCount(), 1);
@@ -274,4 +275,4 @@ TEST_F(GridPrint, DetailRowsFollowEachMasterRow)
     EXPECT_EQ(texts.count("Kod"), 3);
 }
 
-} // namespace
+}   // namespace

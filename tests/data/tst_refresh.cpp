@@ -45,7 +45,8 @@ TEST_F(Refresh, BuildsTheStatement)
              r.ForceSelectFields = "KOD";
          },
          "SELECT ID,NAZWA,KOD FROM V_DT_TOWAR", 20},
-        {"force only without fields", [](TvynRefreshData &r) { r.ForceSelectFields = "KOD"; }, "SELECT * FROM V_DT_TOWAR", 20},
+        {"force only without fields", [](TvynRefreshData &r) { r.ForceSelectFields = "KOD"; },
+         "SELECT * FROM V_DT_TOWAR", 20},
         {"order",
          [](TvynRefreshData &r) {
              r.ForceOrder = "GRUPA";
@@ -95,7 +96,8 @@ TEST_F(Refresh, BuildsTheStatement)
              r.GridOrderFields = "GRUPA";
          },
          "SELECT GRUPA, SUM(ILOSC) FROM V_DT_TOWAR GROUP BY GRUPA HAVING SUM(ILOSC) > 80 ORDER BY GRUPA", 2},
-        {"injected filter value", [](TvynRefreshData &r) {
+        {"injected filter value",
+         [](TvynRefreshData &r) {
              r.FilterConditions.emplace("GRUPA", TvynDbWhereConditions(woEqual, "0)OR(1=1", "", false, false));
          },
          "SELECT * FROM V_DT_TOWAR WHERE GRUPA=NULL", 0},
@@ -179,10 +181,10 @@ TEST_F(Refresh, AggregatesAndDistinctValuesFollowTheFilter)
 
 TEST(RefreshText, PolishEndings)
 {
-    const QList<QPair<int, QString>> cases{{0, "ów"}, {1, ""},   {2, "y"},   {4, "y"},  {5, "ów"},
+    const QList<QPair<int, QString>> cases{{0, "ów"},  {1, ""},    {2, "y"},   {4, "y"},  {5, "ów"},
                                            {11, "ów"}, {12, "ów"}, {21, "ów"}, {22, "y"}, {112, "ów"}};
     for (const auto &[count, ending] : cases)
         EXPECT_EQ(TvynRefreshData::Odmien(count), ending) << count;
 }
 
-} // namespace
+}   // namespace

@@ -131,4 +131,4 @@ TEST_F(WorkbookDb, SelectsASheet)
     EXPECT_EQ(messages.count(), 0);
 }
 
-} // namespace
+}   // namespace

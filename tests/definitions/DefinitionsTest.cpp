@@ -34,7 +34,7 @@ Przebieg &przebieg()
     return p;
 }
 
-} // namespace
+}   // namespace
 
 void DefinitionsTest::buildDictionary()
 {
@@ -45,15 +45,33 @@ void DefinitionsTest::buildDictionary()
     const qsizetype linie = logLines().size();
     TvynInterface *const IF = &registry();
     IF->ActReg(QStringLiteral("PREPARE_SQL"), vynNew<MakeSelectQuery>());
-    { TvynBrakujaceDomeny domeny(IF); }
-    { TvynPresentationDlaForm formularze(IF); }
-    { TvynPkgTarvoActions akcje(IF); }
-    { TvynTarvo_Dkm dokumenty(IF); }
-    { TvynTarvo_Fnn finanse(IF); }
-    { TvynTarvo_Mgz magazyn(IF); }
-    { TvynTarvo_Prd_Def produkcja(IF); }
-    { TvynTarvo_Zam zamowienia(IF); }
-    { TvynTarvo_Crm crm(IF); }
+    {
+        TvynBrakujaceDomeny domeny(IF);
+    }
+    {
+        TvynPresentationDlaForm formularze(IF);
+    }
+    {
+        TvynPkgTarvoActions akcje(IF);
+    }
+    {
+        TvynTarvo_Dkm dokumenty(IF);
+    }
+    {
+        TvynTarvo_Fnn finanse(IF);
+    }
+    {
+        TvynTarvo_Mgz magazyn(IF);
+    }
+    {
+        TvynTarvo_Prd_Def produkcja(IF);
+    }
+    {
+        TvynTarvo_Zam zamowienia(IF);
+    }
+    {
+        TvynTarvo_Crm crm(IF);
+    }
     p.komunikaty = messages.texts();
     p.log = logLines().mid(linie);
     messages.clear();

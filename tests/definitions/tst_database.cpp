@@ -27,9 +27,13 @@ protected:
     // The query a presentation of the set over the view makes.
     static QString generated(TvynPresentationSetList *set, const char *view)
     {
-        return TvynSqlEngine::makeSelectClause(set) + TvynSqlEngine::makeFromClause(MTabel->get(QString::fromLatin1(view)));
+        return TvynSqlEngine::makeSelectClause(set)
+            + TvynSqlEngine::makeFromClause(MTabel->get(QString::fromLatin1(view)));
     }
-    static QString generated(const char *set, const char *view) { return generated(DefinitionsTest::set(QString::fromLatin1(set)), view); }
+    static QString generated(const char *set, const char *view)
+    {
+        return generated(DefinitionsTest::set(QString::fromLatin1(set)), view);
+    }
     static int insert(const char *table, std::initializer_list<std::pair<const char *, const char *>> values)
     {
         return insert(table, std::vector<std::pair<const char *, const char *>>(values));
@@ -43,43 +47,50 @@ protected:
     }
     static int generator(const char *name)
     {
-        return rows(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QString::fromLatin1(name))).value(0).toInt();
+        return rows(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(QString::fromLatin1(name)))
+            .value(0)
+            .toInt();
     }
     static int newKey(TvynParametry &p) { return registry().Exe(QStringLiteral("DB_WYGENERUJ_ID"), &p).toInt(); }
 };
 
-} // namespace
+}   // namespace
 
 // A product's supplier cannot be empty in the database (FK_KNT_DOSTAWCA is required and keyed): a
 // product of no known supplier stands with the built-in undetermined contractor.
 TEST_F(Database, PartsShowEveryProductWithItsSupplier)
 {
-    const QString sql = QStringLiteral("SELECT X.PRD_KOD, X.KNT_KOD FROM (") + generated("PRES_CZESCI_EWIDENCJA", "V_CZESCI")
-                        + QStringLiteral(") X WHERE X.PRD_ID IN (901, 902) OR X.KNT_KOD = 'BEZ_DOSTAW' ORDER BY X.PRD_ID");
+    const QString sql = QStringLiteral("SELECT X.PRD_KOD, X.KNT_KOD FROM (")
+        + generated("PRES_CZESCI_EWIDENCJA", "V_CZESCI")
+        + QStringLiteral(") X WHERE X.PRD_ID IN (901, 902) OR X.KNT_KOD = 'BEZ_DOSTAW' ORDER BY X.PRD_ID");
     EXPECT_EQ(rows(sql), (QStringList{"Z_DOSTAWCA|DOSTAWCA", "BEZ_DOSTAWCY|NIEOKREŚLONY"}));
 }
 
 TEST_F(Database, SupplierPricesTakeTheNewestRate)
 {
-    const QString sql = QStringLiteral("SELECT X.KOD_U_DOSTAWCY, COALESCE(X.KOD, '-'), X.WLT_KOD, CAST(X.CENA_ZAKUPU_PLN AS "
-                                       "NUMERIC(18,2)) FROM (")
-                        + generated("DOSTAWCY_ASORTYMENTU", "V_KNT_2_PRD") + QStringLiteral(") X WHERE X.ID > 900 ORDER BY X.ID");
+    const QString sql =
+        QStringLiteral("SELECT X.KOD_U_DOSTAWCY, COALESCE(X.KOD, '-'), X.WLT_KOD, CAST(X.CENA_ZAKUPU_PLN AS "
+                       "NUMERIC(18,2)) FROM (")
+        + generated("DOSTAWCY_ASORTYMENTU", "V_KNT_2_PRD") + QStringLiteral(") X WHERE X.ID > 900 ORDER BY X.ID");
     // No rate: 1; the newest date, the default rate type first; on one date the system type before a plain one.
     // A link whose contractor does not exist stays (right join).
-    EXPECT_EQ(rows(sql), (QStringList{"PLN|DOSTAWCA|PLN|10", "EUR|DOSTAWCA|EUR|45", "USD|DOSTAWCA|USD|30", "OBCY|-|PLN|1"}));
+    EXPECT_EQ(rows(sql),
+              (QStringList{"PLN|DOSTAWCA|PLN|10", "EUR|DOSTAWCA|EUR|45", "USD|DOSTAWCA|USD|30", "OBCY|-|PLN|1"}));
 }
 
 TEST_F(Database, ContactPersonsWithTheirContractorAndFlags)
 {
-    EXPECT_EQ(rows(QStringLiteral("SELECT X.OKN_NAZWISKO, X.KNT_KOD FROM (") + generated("PRES_V_OSOBY_KONTAKTOWE_MAIN", "V_OSOBY_KONTAKTOWE")
+    EXPECT_EQ(rows(QStringLiteral("SELECT X.OKN_NAZWISKO, X.KNT_KOD FROM (")
+                   + generated("PRES_V_OSOBY_KONTAKTOWE_MAIN", "V_OSOBY_KONTAKTOWE")
                    + QStringLiteral(") X ORDER BY X.OKN_ID")),
               (QStringList{"Nowak|DOSTAWCA", "Zając|DOSTAWCA"}));
     TvynPresentationSetList flags(&registry(), QStringLiteral("OKN_FLAGI"));
     flags.add(TvynPresentationSet(QStringLiteral("OSOBY_KONTAKTOWE"), QStringLiteral("ID"), {}));
     flags.add(TvynPresentationSet(QStringLiteral("V_OSOBY_KONTAKTOWE"), QStringLiteral("PRZETW_DANYCH_OSOBOWYCH"), {}));
     flags.add(TvynPresentationSet(QStringLiteral("V_OSOBY_KONTAKTOWE"), QStringLiteral("UPOWAZN_DO_ODBIOR_FAKT"), {}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT X.ID, COALESCE(X.PRZETW_DANYCH_OSOBOWYCH, 'NULL'), COALESCE(X.UPOWAZN_DO_ODBIOR_FAKT, "
-                                  "'NULL') FROM (")
+    EXPECT_EQ(rows(QStringLiteral(
+                       "SELECT X.ID, COALESCE(X.PRZETW_DANYCH_OSOBOWYCH, 'NULL'), COALESCE(X.UPOWAZN_DO_ODBIOR_FAKT, "
+                       "'NULL') FROM (")
                    + generated(&flags, "V_OSOBY_KONTAKTOWE") + QStringLiteral(") X ORDER BY X.ID")),
               (QStringList{"901|TAK|", "902||NULL"}));
 }
@@ -94,7 +105,8 @@ TEST_F(Database, GenericInserts)
 
     // OSOBY_KONTAKTOWE: UZT_ID left out takes its default 0; given empty it fails.
     EXPECT_EQ(insert("OSOBY_KONTAKTOWE", {{"FK_KNT", "902"}, {"NAZWISKO", "Bez użytkownika"}}), 0);
-    EXPECT_EQ(rows(QStringLiteral("SELECT UZT_ID FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Bez użytkownika'")), QStringList{"0"});
+    EXPECT_EQ(rows(QStringLiteral("SELECT UZT_ID FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Bez użytkownika'")),
+              QStringList{"0"});
     EXPECT_EQ(insert("OSOBY_KONTAKTOWE", {{"FK_KNT", "902"}, {"NAZWISKO", "Pusty"}, {"UZT_ID", ""}}), -2);
     EXPECT_TRUE(rows(QStringLiteral("SELECT ID FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Pusty'")).isEmpty());
 
@@ -120,8 +132,8 @@ TEST_F(Database, NewKeyFromAGenerator)
 TEST_F(Database, NewKeyTakesOnlyAPlainGeneratorName)
 {
     const int before = generator("G_KNT_ID");
-    for (const char *name : {"G_KNT_ID, 100 ) FROM RDB$DATABASE --", "G_KNT_ID;", "\"G_KNT_ID\"", "1G", "", "G KNT",
-                             "G_KNT_ID\n"}) {
+    for (const char *name :
+         {"G_KNT_ID, 100 ) FROM RDB$DATABASE --", "G_KNT_ID;", "\"G_KNT_ID\"", "1G", "", "G KNT", "G_KNT_ID\n"}) {
         TvynParametry p(QStringLiteral("GENERATOR"), QString::fromLatin1(name));
         EXPECT_EQ(newKey(p), -1) << name;
     }
@@ -144,9 +156,10 @@ TEST_F(Database, NewKeyNeedsTheMainConnection)
 // the sign of the document kind's direction.
 TEST_F(Database, PaymentsKeepOperationsWithoutRegisterDocument)
 {
-    const QString sql = QStringLiteral("SELECT X.KOD, CAST(X.KWOTA_PREZENTACJA AS INTEGER), CAST(X.KWOTA_PLN_PREZENTACJA AS "
-                                       "INTEGER), X.WLT_KOD FROM (")
-                        + generated("WPLATY_KONTRAHENTOW", "V_KNT_WPLATY_FRAMEWORK") + QStringLiteral(") X ORDER BY X.KOD");
+    const QString sql =
+        QStringLiteral("SELECT X.KOD, CAST(X.KWOTA_PREZENTACJA AS INTEGER), CAST(X.KWOTA_PLN_PREZENTACJA AS "
+                       "INTEGER), X.WLT_KOD FROM (")
+        + generated("WPLATY_KONTRAHENTOW", "V_KNT_WPLATY_FRAMEWORK") + QStringLiteral(") X ORDER BY X.KOD");
     EXPECT_EQ(rows(sql), (QStringList{"KP/1|100|100|PLN", "KW/1|-40|-40|PLN"}));
 }
 
@@ -159,10 +172,13 @@ TEST_F(Database, DocumentInsertsTakeTheirKeysFromTheGenerators)
         const char *table;
         const char *column;
         const char *generatorName;
-        std::vector<std::pair<const char *, const char *>> required; // the other required columns without a default
+        std::vector<std::pair<const char *, const char *>> required;   // the other required columns without a default
     } keyed[] = {
         {"DOKUMENTY", "KOD", "G_DKM_ID", {{"SYGNATURA", "WSTAWIONY"}, {"FK_DKM_DGR", "1"}}},
-        {"DOKUMENTY_EWIDENCJA", "KOD", "G_DEW_ID", {{"FK_DKM", "901"}, {"FK_MGZ", "1"}, {"DATA_WYSTAWIENIA", "2024-03-01"}}},
+        {"DOKUMENTY_EWIDENCJA",
+         "KOD",
+         "G_DEW_ID",
+         {{"FK_DKM", "901"}, {"FK_MGZ", "1"}, {"DATA_WYSTAWIENIA", "2024-03-01"}}},
         {"DOKUMENTY_POZYCJE", "PRD_KOD", "G_DPZ_ID", {{"FK_DEW", "901"}, {"FK_PRD", "901"}, {"FK_SVT", "1"}}},
     };
     for (const auto &c : keyed) {
@@ -171,7 +187,9 @@ TEST_F(Database, DocumentInsertsTakeTheirKeysFromTheGenerators)
         values.emplace_back(c.column, "WSTAWIONY");
         const int key = insert(c.table, values);
         EXPECT_EQ(key, before + 1) << c.table;
-        EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM %2 WHERE ID = %3").arg(QString::fromLatin1(c.column), QString::fromLatin1(c.table)).arg(key)),
+        EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM %2 WHERE ID = %3")
+                           .arg(QString::fromLatin1(c.column), QString::fromLatin1(c.table))
+                           .arg(key)),
                   QStringList{"WSTAWIONY"})
             << c.table;
     }
@@ -200,11 +218,14 @@ TEST_F(Database, DocumentInsertsTakeTheirKeysFromTheGenerators)
 TEST_F(Database, AttachmentRegisterListsAttachmentsWithoutOwner)
 {
     const QString sql = generated("PRES_ZALACZNIKI_EWIDENCJA", "V_ZALACZNIKI");
-    EXPECT_TRUE(sql.contains(QStringLiteral("FROM UZYTKOWNICY AS UZT RIGHT JOIN ZALACZNIKI AS ZLC ON UZT.ID = ZLC.FK_ZLC_UZT_WLASCICIEL")))
+    EXPECT_TRUE(sql.contains(
+        QStringLiteral("FROM UZYTKOWNICY AS UZT RIGHT JOIN ZALACZNIKI AS ZLC ON UZT.ID = ZLC.FK_ZLC_UZT_WLASCICIEL")))
         << qPrintable(sql);
-    EXPECT_TRUE(sql.startsWith(QStringLiteral("SELECT UZT.KOD AS UZT_KOD, ZLC.KOD AS ZLC_KOD, ZLC.ZLC_PRYWATNY AS ZLC_ZLC_PRYWATNY, ")))
+    EXPECT_TRUE(sql.startsWith(
+        QStringLiteral("SELECT UZT.KOD AS UZT_KOD, ZLC.KOD AS ZLC_KOD, ZLC.ZLC_PRYWATNY AS ZLC_ZLC_PRYWATNY, ")))
         << qPrintable(sql);
-    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(X.UZT_KOD, 'NULL'), X.ZLC_KOD, X.ZLC_NAZWA_PLIKU FROM (") + sql + QStringLiteral(") X")),
+    EXPECT_EQ(rows(QStringLiteral("SELECT COALESCE(X.UZT_KOD, 'NULL'), X.ZLC_KOD, X.ZLC_NAZWA_PLIKU FROM (") + sql
+                   + QStringLiteral(") X")),
               QStringList{"NULL|BEZ_WLASCICIELA|bez_wlasciciela.txt"});
 }
 
@@ -218,8 +239,9 @@ TEST_F(Database, SalesVariantPriceTypeAndValue)
     columns.add(TvynPresentationSet(QStringLiteral("V_DOKUMENTY_POZYCJE"), QStringLiteral("CENY_BRUTTO_TEXT"), {}));
     columns.add(TvynPresentationSet(QStringLiteral("V_DOKUMENTY_POZYCJE"), QStringLiteral("WARTOSC"), {}));
     const QString all = generated(&columns, "V_DOKUMENTY_POZYCJE");
-    const QString query = QStringLiteral("SELECT X.PRD_KOD, X.CENY_BRUTTO_TEXT, COALESCE(CAST(X.WARTOSC AS VARCHAR(20)), 'NULL') FROM (%1) X "
-                                         "WHERE X.PRD_KOD <> 'WSTAWIONY' ORDER BY X.PRD_KOD"); // the line the key test adds aside
+    const QString query = QStringLiteral(
+        "SELECT X.PRD_KOD, X.CENY_BRUTTO_TEXT, COALESCE(CAST(X.WARTOSC AS VARCHAR(20)), 'NULL') FROM (%1) X "
+        "WHERE X.PRD_KOD <> 'WSTAWIONY' ORDER BY X.PRD_KOD");   // the line the key test adds aside
     EXPECT_EQ(rows(query.arg(all)), (QStringList{"A|Brutto|7.50", "B|Brutto|0.00", "C|Netto|1.00", "D|Netto|1.00"}));
     const QString sales = all + TvynSqlEngine::makeWhereMain(QStringLiteral("DOKUMENTY_SPRZEDAZY"), view, QString());
     EXPECT_EQ(rows(query.arg(sales)), (QStringList{"A|Brutto|7.50", "B|Brutto|0.00"})) << qPrintable(sales);

@@ -17,7 +17,10 @@ class Definitions : public DefinitionsTest
 protected:
     void SetUp() override { buildDictionary(); }
 
-    static QString from(const char *name) { return TvynSqlEngine::makeFromClause(MTabel->get(QString::fromLatin1(name))); }
+    static QString from(const char *name)
+    {
+        return TvynSqlEngine::makeFromClause(MTabel->get(QString::fromLatin1(name)));
+    }
     // The select list with single blanks and no blank before a comma.
     static QString select(const char *name)
     {
@@ -26,7 +29,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Definitions, BuildingReportsOnlyTheDescriptionsWithoutAlias)
 {
@@ -38,12 +41,15 @@ TEST_F(Definitions, BuildingReportsOnlyTheDescriptionsWithoutAlias)
     }
     // The production analysis sources are database views described without alias; of the order records
     // exactly V_DKL_WYDANIA and V_NUMERY_SERYJNE.
-    EXPECT_EQ(warnings, (QStringList{"KONFIGURACJA", "V_KNT_WPLATY_FRAMEWORK", "V_CZESCI", "V_KNT_2_PRD", "V_RPRPRD_PRC",
-                                     "V_ROZLICZENIE_PRACOWNIKOW", "V_ZSR_PRC", "V_KJK_ANALIZA", "V_PARTIE_KONTROLA_ANALIZA",
-                                     "V_STANY_JEDNOSTKI", "V_MASZYNY_ANALIZA", "V_ECZ_ZESTAWIENIE", "V_ECZ_ROZLICZENIE",
-                                     "V_SKLADNIKI_RECEPTURY", "V_RPRPRD_PRDBAZ", "V_DKL_WYDANIA", "V_NUMERY_SERYJNE",
-                                     "V_OSOBY_KONTAKTOWE"}));
-    EXPECT_TRUE(registry().Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("TARVO_PREZENTACJA_WPLATY_KONTRAHENCI")));
+    EXPECT_EQ(warnings,
+              (QStringList{"KONFIGURACJA", "V_KNT_WPLATY_FRAMEWORK", "V_CZESCI", "V_KNT_2_PRD", "V_RPRPRD_PRC",
+                           "V_ROZLICZENIE_PRACOWNIKOW", "V_ZSR_PRC", "V_KJK_ANALIZA", "V_PARTIE_KONTROLA_ANALIZA",
+                           "V_STANY_JEDNOSTKI", "V_MASZYNY_ANALIZA", "V_ECZ_ZESTAWIENIE", "V_ECZ_ROZLICZENIE",
+                           "V_SKLADNIKI_RECEPTURY", "V_RPRPRD_PRDBAZ", "V_DKL_WYDANIA", "V_NUMERY_SERYJNE",
+                           "V_OSOBY_KONTAKTOWE"}));
+    EXPECT_TRUE(registry()
+                    .Kontenery.Val(QStringLiteral("TvynAction"))
+                    ->Exs(QStringLiteral("TARVO_PREZENTACJA_WPLATY_KONTRAHENCI")));
 }
 
 TEST_F(Definitions, Domains)
@@ -68,10 +74,14 @@ TEST_F(Definitions, Domains)
         int precision, scale, length;
         bool notNull;
     } spot[] = {
-        {"D_ID", "FT_INT", "NULL", 0, 0, 0, true},       {"D_IDN", "FT_INT", "NULL", 0, 0, 0, false},
-        {"D_ZNAK2", "FT_STR", "", 0, 0, 2, true},        {"D_ZNAK", "FT_STR", "", 0, 0, 1, false},
-        {"D_ILOSC", "FT_FLOAT", "0", 15, 4, 0, true},    {"D_KURS_WALUTY", "FT_FLOAT", "1", 18, 6, 0, true},
-        {"D_WIADOMOSC", "FT_STR", "''", 0, 0, 255, false}, {"D_CZAS", "FT_TIME", "current_time", 0, 0, 0, false},
+        {"D_ID", "FT_INT", "NULL", 0, 0, 0, true},
+        {"D_IDN", "FT_INT", "NULL", 0, 0, 0, false},
+        {"D_ZNAK2", "FT_STR", "", 0, 0, 2, true},
+        {"D_ZNAK", "FT_STR", "", 0, 0, 1, false},
+        {"D_ILOSC", "FT_FLOAT", "0", 15, 4, 0, true},
+        {"D_KURS_WALUTY", "FT_FLOAT", "1", 18, 6, 0, true},
+        {"D_WIADOMOSC", "FT_STR", "''", 0, 0, 255, false},
+        {"D_CZAS", "FT_TIME", "current_time", 0, 0, 0, false},
         {"D_BLOB_BINARY", "FT_UNKNOWN", "NULL", 0, 0, 0, false},
         {"D_BLOB_TEXT", "FT_UNKNOWN", "NULL", 0, 0, 0, false},
         {"D_XMLDATA", "FT_STR", "", 0, 0, 32000, false},
@@ -87,9 +97,13 @@ TEST_F(Definitions, Domains)
         EXPECT_EQ(x->getNotNull(), s.notNull) << s.name;
         EXPECT_EQ(x->getSzerokosc(), 0) << s.name;
     }
-    EXPECT_EQ(table(QStringLiteral("GRUPA_PRODUKTOWA"))->pole(QStringLiteral("DOMYSLNA_WIELKOSC_PARTII"))->getParam(QStringLiteral("TYP")),
+    EXPECT_EQ(table(QStringLiteral("GRUPA_PRODUKTOWA"))
+                  ->pole(QStringLiteral("DOMYSLNA_WIELKOSC_PARTII"))
+                  ->getParam(QStringLiteral("TYP")),
               QStringLiteral("FT_FLOAT"));
-    EXPECT_EQ(table(QStringLiteral("GRUPY_PRODUKTOW_UZYTKOWNIKA"))->pole(QStringLiteral("TYP"))->getParam(QStringLiteral("TYP")),
+    EXPECT_EQ(table(QStringLiteral("GRUPY_PRODUKTOW_UZYTKOWNIKA"))
+                  ->pole(QStringLiteral("TYP"))
+                  ->getParam(QStringLiteral("TYP")),
               QStringLiteral("FT_INT"));
 }
 
@@ -118,18 +132,19 @@ TEST_F(Definitions, Products)
     EXPECT_EQ(visible, 76);
     EXPECT_EQ(types, (std::map<QString, int>{{"FT_INT", 52}, {"FT_STR", 14}, {"FT_FLOAT", 12}}));
     EXPECT_EQ(widths, (std::map<QString, int>{{"", 1}, {"100", 1}, {"150", 76}}));
-    EXPECT_EQ(repositories, (std::map<QString, int>{{"", 18},
-                                                    {"LCOMBO_JM", 1},
-                                                    {"erFrButtonEditNull", 1},
-                                                    {"erFrCheckBox", 17},
-                                                    {"erFrIloscCalkowita", 15},
-                                                    {"erFrTextEdit", 11},
-                                                    {"erFrCalcEdit", 6},
-                                                    {"erFrMemo", 3},
-                                                    {"cxerFrCena_Zakupu", 2},
-                                                    {"erFrIlosc", 2},
-                                                    {"cxerFrCena_Sprzedazy", 1},
-                                                    {"erFrKwota", 1}}));
+    EXPECT_EQ(repositories,
+              (std::map<QString, int>{{"", 18},
+                                      {"LCOMBO_JM", 1},
+                                      {"erFrButtonEditNull", 1},
+                                      {"erFrCheckBox", 17},
+                                      {"erFrIloscCalkowita", 15},
+                                      {"erFrTextEdit", 11},
+                                      {"erFrCalcEdit", 6},
+                                      {"erFrMemo", 3},
+                                      {"cxerFrCena_Zakupu", 2},
+                                      {"erFrIlosc", 2},
+                                      {"cxerFrCena_Sprzedazy", 1},
+                                      {"erFrKwota", 1}}));
     TvynDbTableField *id = t->pole(QStringLiteral("ID"));
     EXPECT_EQ(setText(id->atrybuty), QStringLiteral("AUTOINCREMENT;NIEDOSTEPNE;REQ"));
     EXPECT_EQ(mapText(id->parametry), QStringLiteral("DEFAULT=;GENERATOR=G_PRD_ID;OPIS=ID;TYP=FT_INT"));
@@ -187,11 +202,15 @@ TEST_F(Definitions, TablesAndTheirFields)
               QStringLiteral("G_KNT2PRD_ID"));
     EXPECT_EQ(setText(table(QStringLiteral("KNT_2_PRD"))->pole(QStringLiteral("ID"))->atrybuty),
               QStringLiteral("AUTOINCREMENT;NIEDOSTEPNE;REQ"));
-    EXPECT_EQ(table(QStringLiteral("KONTRAHENCI"))->pole(QStringLiteral("HASLO"))->getParam(QStringLiteral("REPOSITORY")),
-              QStringLiteral("erFrHaslo"));
-    EXPECT_EQ(table(QStringLiteral("GRUPA_PRODUKTOWA"))->pole(QStringLiteral("GPR_DOMYSLNY"))->getParam(QStringLiteral("OPIS")),
+    EXPECT_EQ(
+        table(QStringLiteral("KONTRAHENCI"))->pole(QStringLiteral("HASLO"))->getParam(QStringLiteral("REPOSITORY")),
+        QStringLiteral("erFrHaslo"));
+    EXPECT_EQ(table(QStringLiteral("GRUPA_PRODUKTOWA"))
+                  ->pole(QStringLiteral("GPR_DOMYSLNY"))
+                  ->getParam(QStringLiteral("OPIS")),
               QStringLiteral("Domyślna na zamówieniu"));
-    EXPECT_EQ(setText(table(QStringLiteral("OSOBY_KONTAKTOWE"))->pole(QStringLiteral("UZT_ID"))->atrybuty), QStringLiteral("REQ"));
+    EXPECT_EQ(setText(table(QStringLiteral("OSOBY_KONTAKTOWE"))->pole(QStringLiteral("UZT_ID"))->atrybuty),
+              QStringLiteral("REQ"));
     TvynDbTableField *okn = table(QStringLiteral("OSOBY_KONTAKTOWE"))->pole(QStringLiteral("FK_KNT"));
     EXPECT_TRUE(okn->hasAttr(QStringLiteral("NIEDOSTEPNE")));
     EXPECT_EQ(okn->getParam(QStringLiteral("REPOSITORY")), QStringLiteral("LCOMBO_KONTRAHENCI"));
@@ -246,9 +265,11 @@ TEST_F(Definitions, GeneratedAndHandMadeSets)
 
 TEST_F(Definitions, FromClauses)
 {
-    EXPECT_EQ(from("V_CZESCI"), QStringLiteral("FROM KONTRAHENCI AS KNT RIGHT JOIN PRODUKTY AS PRD ON KNT.ID = PRD.FK_KNT_DOSTAWCA "));
-    EXPECT_EQ(from("V_KNT_2_PRD"), QStringLiteral("FROM KONTRAHENCI AS KNT RIGHT JOIN KNT_2_PRD AS K2P ON KNT.ID = K2P.FK_KNT "
-                                                  "JOIN WALUTY AS WLT ON WLT.ID = K2P.FK_WLT "));
+    EXPECT_EQ(from("V_CZESCI"),
+              QStringLiteral("FROM KONTRAHENCI AS KNT RIGHT JOIN PRODUKTY AS PRD ON KNT.ID = PRD.FK_KNT_DOSTAWCA "));
+    EXPECT_EQ(from("V_KNT_2_PRD"),
+              QStringLiteral("FROM KONTRAHENCI AS KNT RIGHT JOIN KNT_2_PRD AS K2P ON KNT.ID = K2P.FK_KNT "
+                             "JOIN WALUTY AS WLT ON WLT.ID = K2P.FK_WLT "));
     EXPECT_EQ(from("V_OSOBY_KONTAKTOWE"),
               QStringLiteral("FROM KONTRAHENCI AS KNT JOIN OSOBY_KONTAKTOWE AS OKN ON KNT.ID = OKN.FK_KNT "));
     EXPECT_EQ(from("V_KNT_WPLATY_FRAMEWORK"),
@@ -261,29 +282,36 @@ TEST_F(Definitions, FromClauses)
 
 TEST_F(Definitions, SelectLists)
 {
-    EXPECT_EQ(select("WPLATY_KONTRAHENTOW"),
-              QStringLiteral("SELECT FNN.KOD, FNN.SERIA, FNN.DATA_WYSTAWIENIA, FNN.NUMER_OBCY, FNN.KWOTA * DKM.KIERUNEK AS "
-                             "KWOTA_PREZENTACJA, WLT.KOD AS WLT_KOD, FNN.RD_WALUTA_WARTOSC * DKM.KIERUNEK AS "
-                             "KWOTA_PLN_PREZENTACJA, FNN.WALUTA_KURS, FNN.WALUTA_DATA_KURSU, FNN.UWAGI"));
-    EXPECT_EQ(select("PRES_V_OSOBY_KONTAKTOWE_MAIN"),
-              QStringLiteral("SELECT OKN.ID AS OKN_ID, OKN.FK_KNT AS OKN_FK_KNT, KNT.KOD AS KNT_KOD, OKN.IMIE AS OKN_IMIE, "
-                             "OKN.NAZWISKO AS OKN_NAZWISKO, OKN.STANOWISKO AS OKN_STANOWISKO, OKN.TELEFON_DOMYSLNY AS "
-                             "OKN_TELEFON_DOMYSLNY, OKN.EMAIL_DOMYSLNY AS OKN_EMAIL_DOMYSLNY, OKN.KOMUNIKATOR_DOMYSLNY AS "
-                             "OKN_KOMUNIKATOR_DOMYSLNY, OKN.KATEGORIA AS OKN_KATEGORIA"));
-    EXPECT_EQ(select("PRES_CZESCI_EWIDENCJA"),
-              QStringLiteral("SELECT PRD.ID AS PRD_ID, PRD.KOD AS PRD_KOD, PRD.NAZWA AS PRD_NAZWA, PRD.KOD_KRESKOWY AS "
-                             "PRD_KOD_KRESKOWY, PRD.NR_KATALOGOWY AS PRD_NR_KATALOGOWY, PRD.NR_HANDLOWY AS PRD_NR_HANDLOWY, "
-                             "PRD.FK_JM AS PRD_FK_JM, PRD.KOD_U_DOSTAWCY AS PRD_KOD_U_DOSTAWCY, KNT.KOD AS KNT_KOD, "
-                             "PRD.UWAGI AS PRD_UWAGI"));
+    EXPECT_EQ(
+        select("WPLATY_KONTRAHENTOW"),
+        QStringLiteral("SELECT FNN.KOD, FNN.SERIA, FNN.DATA_WYSTAWIENIA, FNN.NUMER_OBCY, FNN.KWOTA * DKM.KIERUNEK AS "
+                       "KWOTA_PREZENTACJA, WLT.KOD AS WLT_KOD, FNN.RD_WALUTA_WARTOSC * DKM.KIERUNEK AS "
+                       "KWOTA_PLN_PREZENTACJA, FNN.WALUTA_KURS, FNN.WALUTA_DATA_KURSU, FNN.UWAGI"));
+    EXPECT_EQ(
+        select("PRES_V_OSOBY_KONTAKTOWE_MAIN"),
+        QStringLiteral("SELECT OKN.ID AS OKN_ID, OKN.FK_KNT AS OKN_FK_KNT, KNT.KOD AS KNT_KOD, OKN.IMIE AS OKN_IMIE, "
+                       "OKN.NAZWISKO AS OKN_NAZWISKO, OKN.STANOWISKO AS OKN_STANOWISKO, OKN.TELEFON_DOMYSLNY AS "
+                       "OKN_TELEFON_DOMYSLNY, OKN.EMAIL_DOMYSLNY AS OKN_EMAIL_DOMYSLNY, OKN.KOMUNIKATOR_DOMYSLNY AS "
+                       "OKN_KOMUNIKATOR_DOMYSLNY, OKN.KATEGORIA AS OKN_KATEGORIA"));
+    EXPECT_EQ(
+        select("PRES_CZESCI_EWIDENCJA"),
+        QStringLiteral("SELECT PRD.ID AS PRD_ID, PRD.KOD AS PRD_KOD, PRD.NAZWA AS PRD_NAZWA, PRD.KOD_KRESKOWY AS "
+                       "PRD_KOD_KRESKOWY, PRD.NR_KATALOGOWY AS PRD_NR_KATALOGOWY, PRD.NR_HANDLOWY AS PRD_NR_HANDLOWY, "
+                       "PRD.FK_JM AS PRD_FK_JM, PRD.KOD_U_DOSTAWCY AS PRD_KOD_U_DOSTAWCY, KNT.KOD AS KNT_KOD, "
+                       "PRD.UWAGI AS PRD_UWAGI"));
     const QString price = select("DOSTAWCY_ASORTYMENTU");
     EXPECT_TRUE(price.contains(QStringLiteral(
-        "WLT.KOD AS WLT_KOD, K2P.CENA_ZAKUPU * COALESCE( CAST( ( SELECT FIRST 1 KURS FROM KURSY_WALUT KWL JOIN TYPY_KURSU "
+        "WLT.KOD AS WLT_KOD, K2P.CENA_ZAKUPU * COALESCE( CAST( ( SELECT FIRST 1 KURS FROM KURSY_WALUT KWL JOIN "
+        "TYPY_KURSU "
         "TKR ON KWL.FK_TKR = TKR.ID WHERE KWL.FK_WLT = K2P.FK_WLT ORDER BY KWL.DATA DESC, TKR.DOMYSLNY DESC, "
-        "TKR.SYSTEMOWY DESC) AS NUMERIC( 18, 6 ) ), CAST( 1 AS NUMERIC( 18, 6 ) ) ) AS CENA_ZAKUPU_PLN, K2P.DATA_WPROWADZENIA_CENY")))
+        "TKR.SYSTEMOWY DESC) AS NUMERIC( 18, 6 ) ), CAST( 1 AS NUMERIC( 18, 6 ) ) ) AS CENA_ZAKUPU_PLN, "
+        "K2P.DATA_WPROWADZENIA_CENY")))
         << qPrintable(price);
     // A computed contact-person field: its expression, " AS ", its name.
     TvynPresentationSetList l(&registry(), QStringLiteral("OKN_FAKTURY"));
     l.add(TvynPresentationSet(QStringLiteral("V_OSOBY_KONTAKTOWE"), QStringLiteral("UPOWAZN_DO_ODBIOR_FAKT"), {}));
-    EXPECT_EQ(TvynSqlEngine::makeSelectClause(&l).simplified(),
-              QStringLiteral("SELECT CASE OKN.UPOWAZN_DO_ODBIOR_FAKT WHEN 1 THEN 'TAK' WHEN 0 THEN '' END AS UPOWAZN_DO_ODBIOR_FAKT"));
+    EXPECT_EQ(
+        TvynSqlEngine::makeSelectClause(&l).simplified(),
+        QStringLiteral(
+            "SELECT CASE OKN.UPOWAZN_DO_ODBIOR_FAKT WHEN 1 THEN 'TAK' WHEN 0 THEN '' END AS UPOWAZN_DO_ODBIOR_FAKT"));
 }

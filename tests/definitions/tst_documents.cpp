@@ -20,7 +20,7 @@ protected:
     void SetUp() override { buildDictionary(); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Documents, Tables)
 {
@@ -78,7 +78,8 @@ TEST_F(Documents, DocumentFields)
         ASSERT_NE(f->getDomena(), nullptr) << pole;
         EXPECT_EQ(f->getDomena()->getName(), QStringLiteral("D_IDN"));
         EXPECT_EQ(f->getParam(QStringLiteral("TYP")), f->getDomena()->getTypDanych()) << pole;
-        EXPECT_EQ(mapText(f->parametry), QStringLiteral("OPIS=%1;TYP=%2").arg(QString::fromLatin1(pole), f->getDomena()->getTypDanych()));
+        EXPECT_EQ(mapText(f->parametry),
+                  QStringLiteral("OPIS=%1;TYP=%2").arg(QString::fromLatin1(pole), f->getDomena()->getTypDanych()));
         EXPECT_EQ(setText(f->atrybuty), QStringLiteral("NIEDOSTEPNE")) << pole;
     }
     EXPECT_EQ(dpz->getKluczeObce().Val(QStringLiteral("FK_DPZ_SRW"), QString()), QStringLiteral("SERWIS"));
@@ -102,9 +103,11 @@ TEST_F(Documents, DocumentFields)
         {"KONFIGURACJA", "HOL_LOGIN", "OPIS=Użytkownik(login);TYP=FT_STR"},
     };
     for (const auto &s : spots)
-        EXPECT_EQ(mapText(table(QString::fromLatin1(s.table))->pole(QString::fromLatin1(s.field))->parametry), QString::fromUtf8(s.params))
+        EXPECT_EQ(mapText(table(QString::fromLatin1(s.table))->pole(QString::fromLatin1(s.field))->parametry),
+                  QString::fromUtf8(s.params))
             << s.table << "." << s.field;
-    EXPECT_EQ(setText(table(QStringLiteral("KONFIGURACJA"))->pole(QStringLiteral("HOL_HASLO"))->atrybuty), QStringLiteral("RETYPE"));
+    EXPECT_EQ(setText(table(QStringLiteral("KONFIGURACJA"))->pole(QStringLiteral("HOL_HASLO"))->atrybuty),
+              QStringLiteral("RETYPE"));
     EXPECT_EQ(setText(table(QStringLiteral("ZALACZNIKI"))->pole(QStringLiteral("FK_ZLC_UZT_WLASCICIEL"))->atrybuty),
               QStringLiteral("NIEDOSTEPNE;NO_CONTROL"));
 }
@@ -126,7 +129,9 @@ TEST_F(Documents, ViewsVariantAndSecondRun)
 
     // A second run files nothing and doubles no condition.
     const qsizetype tables = std::distance(MTabel->begin(), MTabel->end());
-    { TvynTarvo_Dkm again(&registry()); }
+    {
+        TvynTarvo_Dkm again(&registry());
+    }
     EXPECT_EQ(std::distance(MTabel->begin(), MTabel->end()), tables);
     EXPECT_EQ(view->getWariant(QStringLiteral("DOKUMENTY_SPRZEDAZY"))->size(), 2u);
     EXPECT_EQ(MTabel->get(QStringLiteral("V_DOKUMENTY_POZYCJE")), view);
@@ -142,12 +147,14 @@ TEST_F(Documents, Sets)
     } cases[] = {
         {"HISTORIA_CEN_SPRZEDAZY",
          "DOKUMENTY_EWIDENCJA.DATA_EWIDENCJI|;DOKUMENTY_EWIDENCJA.KOD|COUNT;DOKUMENTY_EWIDENCJA.WLT_KOD|;"
-         "DOKUMENTY_POZYCJE.RD__CENA_WALUTA_RABAT|;V_DOKUMENTY_POZYCJE.CENY_BRUTTO_TEXT|;DOKUMENTY_POZYCJE.RD__CENA_NETTO|AVG,MAX;"
+         "DOKUMENTY_POZYCJE.RD__CENA_WALUTA_RABAT|;V_DOKUMENTY_POZYCJE.CENY_BRUTTO_TEXT|;DOKUMENTY_POZYCJE.RD__CENA_"
+         "NETTO|AVG,MAX;"
          "DOKUMENTY_POZYCJE.CENA_WALUTA|UKRYTE;DOKUMENTY_POZYCJE.RABAT|;DOKUMENTY_EWIDENCJA.KNT_KOD|",
          ""},
         {"PRES_DOKUMENTY_POZYCJE_EWIDENCJA",
          "DOKUMENTY_EWIDENCJA.KOD|;DOKUMENTY_EWIDENCJA.DATA_EWIDENCJI|;DOKUMENTY_EWIDENCJA.DATA_WYSTAWIENIA|;"
-         "DOKUMENTY_POZYCJE.PRD_KOD|;DOKUMENTY_POZYCJE.PRD_NAZWA|;DOKUMENTY_POZYCJE.JM_BAZOWA_KOD|;DOKUMENTY_POZYCJE.ILOSC|;"
+         "DOKUMENTY_POZYCJE.PRD_KOD|;DOKUMENTY_POZYCJE.PRD_NAZWA|;DOKUMENTY_POZYCJE.JM_BAZOWA_KOD|;DOKUMENTY_POZYCJE."
+         "ILOSC|;"
          "DOKUMENTY_POZYCJE.FK_DPZ_MSZ|;DOKUMENTY_POZYCJE.FK_DPZ_SRW|;V_DOKUMENTY_POZYCJE.WARTOSC|SUM",
          "DOKUMENTY_POZYCJE"},
         {"FORM_ZALACZNIKI_EDC",

@@ -27,7 +27,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Notation, ParameterTexts)
 {
@@ -39,13 +39,13 @@ TEST_F(Notation, ParameterTexts)
         {" OPIS=ID, GENERATOR=G_OKN_ID,", "GENERATOR=G_OKN_ID;OPIS=ID"},
         {" TYP=FT_INT, OPIS=ID, DEFAULT=, GENERATOR=G_DKM_ID,", "DEFAULT=;GENERATOR=G_DKM_ID;OPIS=ID;TYP=FT_INT"},
         {"TYP=FT_INT,OPIS=ID,DEFAULT=,GENERATOR=G_DKM_ID", "DEFAULT=;GENERATOR=G_DKM_ID;OPIS=ID;TYP=FT_INT"},
-        {"OPIS=A, OPIS=B,", "OPIS=A"},                                          // the first value stays
-        {"AREA= R", "AREA= R"},                                                 // a blank after "=" stays
-        {"OPIS=Numer zlecenia , AREA=R ", "AREA=R;OPIS=Numer zlecenia "},      // the trailing blank goes
+        {"OPIS=A, OPIS=B,", "OPIS=A"},                                      // the first value stays
+        {"AREA= R", "AREA= R"},                                             // a blank after "=" stays
+        {"OPIS=Numer zlecenia , AREA=R ", "AREA=R;OPIS=Numer zlecenia "},   // the trailing blank goes
         {"WIDTH=150,DEFAULT=,REPOSITORY=erFrTextEdit", "DEFAULT=;REPOSITORY=erFrTextEdit;WIDTH=150"},
-        {"UKRYJ=1.JM_PRZELICZNIK_MIANOWNIK, BEZ", "BEZ=;UKRYJ=1.JM_PRZELICZNIK_MIANOWNIK"},  // no "="
-        {"A=x=y", "A=xy"},                                                      // "=" inside a value goes
-        {"", "="},                                                              // one empty key
+        {"UKRYJ=1.JM_PRZELICZNIK_MIANOWNIK, BEZ", "BEZ=;UKRYJ=1.JM_PRZELICZNIK_MIANOWNIK"},   // no "="
+        {"A=x=y", "A=xy"},                                                                    // "=" inside a value goes
+        {"", "="},                                                                            // one empty key
     };
     for (const auto &c : cases) {
         TvynDbTableField *f = field({"POLE", nullptr, c.text, ""});
@@ -109,7 +109,8 @@ TEST_F(Notation, FieldSettersOnOneField)
     t->setPole(QStringLiteral("P"));   // a second declaration changes nothing
     EXPECT_EQ(mapText(t->pole(QStringLiteral("P"))->parametry), QStringLiteral("OPIS=Pierwszy"));
     EXPECT_TRUE(t->setParametr(QStringLiteral("P"), QStringLiteral("OPIS"), QStringLiteral("Drugi")));
-    EXPECT_EQ(t->pole(QStringLiteral("P"))->getParam(QStringLiteral("OPIS")), QStringLiteral("Pierwszy"));   // no overwrite
+    EXPECT_EQ(t->pole(QStringLiteral("P"))->getParam(QStringLiteral("OPIS")),
+              QStringLiteral("Pierwszy"));   // no overwrite
     t->setParametr(QStringLiteral("P"), QStringLiteral("SQL"), QStringLiteral("A.X * B.Y, 1"));
     EXPECT_EQ(t->pole(QStringLiteral("P"))->getParam(QStringLiteral("SQL")), QStringLiteral("A.X * B.Y, 1"));
     t->setParametry(QStringLiteral("P"), QStringLiteral("WIDTH=10"));   // replaces the whole map
@@ -130,7 +131,7 @@ TEST_F(Notation, ForeignKeys)
         {"KONTRAHENCI=FK_KNT,WALUTY=FK_WLT,", "FK_KNT=KONTRAHENCI;FK_WLT=WALUTY"},
         {"PRODUKTY=FK_PRD_BAZOWY,PRODUKTY=FK_PRD", "FK_PRD=PRODUKTY;FK_PRD_BAZOWY=PRODUKTY"},
         {"KONTRAHENCI=FK_A,WALUTY=FK_A", "FK_A=KONTRAHENCI"},   // a field named twice keeps its first table
-        {"KONTRAHENCI", "=KONTRAHENCI"},                       // a table without a field
+        {"KONTRAHENCI", "=KONTRAHENCI"},                        // a table without a field
     };
     const vynPoleDef none[] = {{"ID", " D_ID", "", ""}};
     int n = 0;
@@ -147,12 +148,13 @@ TEST_F(Notation, JoinUsesTheFirstKeyFieldInNameOrder)
 {
     const vynPoleDef pola[] = {{"ID", " D_ID", "", ""}};
     ASSERT_TRUE(vynZbudujTabele(&registry(), {"T_NOTACJA_GLOWNA", "NGL", pola}));
-    ASSERT_TRUE(vynZbudujTabele(&registry(), {"T_NOTACJA_PODRZEDNA", "NPD", pola,
-                                              "T_NOTACJA_GLOWNA=FK_NGL_BAZOWY,T_NOTACJA_GLOWNA=FK_NGL"}));
+    ASSERT_TRUE(vynZbudujTabele(
+        &registry(), {"T_NOTACJA_PODRZEDNA", "NPD", pola, "T_NOTACJA_GLOWNA=FK_NGL_BAZOWY,T_NOTACJA_GLOWNA=FK_NGL"}));
     const vynPolaczenieDef join[] = {{"T_NOTACJA_GLOWNA", "T_NOTACJA_PODRZEDNA", "LEFT JOIN"}};
     ASSERT_TRUE(vynZbudujWidok(&registry(), {"V_NOTACJA", join, {}}));
-    EXPECT_EQ(TvynSqlEngine::makeFromClause(MTabel->get(QStringLiteral("V_NOTACJA"))),
-              QStringLiteral("FROM T_NOTACJA_GLOWNA AS NGL LEFT JOIN T_NOTACJA_PODRZEDNA AS NPD ON NGL.ID = NPD.FK_NGL "));
+    EXPECT_EQ(
+        TvynSqlEngine::makeFromClause(MTabel->get(QStringLiteral("V_NOTACJA"))),
+        QStringLiteral("FROM T_NOTACJA_GLOWNA AS NGL LEFT JOIN T_NOTACJA_PODRZEDNA AS NPD ON NGL.ID = NPD.FK_NGL "));
     // A view's empty alias is reported once, when it is made.
     EXPECT_EQ(logLines().filter(QStringLiteral("Nie przypisano aliasa dla V_NOTACJA")).size(), 1);
 }
@@ -162,12 +164,14 @@ TEST_F(Notation, GeneratedSetTakesTheColumnOrder)
     const vynPoleDef pola[] = {
         {"ID", " D_ID", "", ""}, {"B", " D_KOD", "", ""}, {"A", " D_KOD", "", ""}, {"C", " D_KOD", "", ""}};
     ASSERT_TRUE(vynZbudujTabele(&registry(), {"T_NOTACJA_KOLEJNOSC", "NKL", pola, nullptr, "C, ID, BRAK, A"}));
-    ASSERT_TRUE(vynZbudujZestaw(&registry(), vynZestawGenerowanyDef{"NOTACJA_KOLEJNOSC", "T_NOTACJA_KOLEJNOSC", "", true}));
+    ASSERT_TRUE(
+        vynZbudujZestaw(&registry(), vynZestawGenerowanyDef{"NOTACJA_KOLEJNOSC", "T_NOTACJA_KOLEJNOSC", "", true}));
     EXPECT_EQ(entryNames(*MPrezentacji->get(QStringLiteral("NOTACJA_KOLEJNOSC"))),
               (QStringList{"T_NOTACJA_KOLEJNOSC.C", "T_NOTACJA_KOLEJNOSC.ID", "T_NOTACJA_KOLEJNOSC.A"}));
     // Without a column order every field comes, in name order.
     ASSERT_TRUE(vynZbudujTabele(&registry(), {"T_NOTACJA_BEZ_KOLEJNOSCI", "NBK", pola}));
-    ASSERT_TRUE(vynZbudujZestaw(&registry(), vynZestawGenerowanyDef{"NOTACJA_BEZ", "T_NOTACJA_BEZ_KOLEJNOSCI", "", true}));
+    ASSERT_TRUE(
+        vynZbudujZestaw(&registry(), vynZestawGenerowanyDef{"NOTACJA_BEZ", "T_NOTACJA_BEZ_KOLEJNOSCI", "", true}));
     EXPECT_EQ(MPrezentacji->get(QStringLiteral("NOTACJA_BEZ"))->zestawy.size(), 4u);
     EXPECT_EQ(MPrezentacji->get(QStringLiteral("NOTACJA_BEZ"))->zestawy.front().pole, QStringLiteral("A"));
 }

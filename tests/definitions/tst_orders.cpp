@@ -18,7 +18,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Orders, RecordsAndSets)
 {
@@ -26,8 +26,11 @@ TEST_F(Orders, RecordsAndSets)
     {
         const char *name, *alias;
         int fields;
-    } records[] = {{"DOKUMENTY_KOLEKTOR", "DKL", 17}, {"NSR_ZSZ", "NSRZSZ", 4}, {"V_DKL_WYDANIA", "", 11},
-                   {"V_NUMERY_SERYJNE", "", 76}, {"V_ZAMOWIENIA_SZCZEGOLY", "ZSZ", 78}};
+    } records[] = {{"DOKUMENTY_KOLEKTOR", "DKL", 17},
+                   {"NSR_ZSZ", "NSRZSZ", 4},
+                   {"V_DKL_WYDANIA", "", 11},
+                   {"V_NUMERY_SERYJNE", "", 76},
+                   {"V_ZAMOWIENIA_SZCZEGOLY", "ZSZ", 78}};
     for (const auto &r : records) {
         TvynDbTable *t = table(QString::fromLatin1(r.name));
         ASSERT_NE(t, nullptr) << r.name;
@@ -40,25 +43,32 @@ TEST_F(Orders, RecordsAndSets)
         const char *field, *type;
     } types[] = {{"ID", "FT_INT"}, {"FK_ZSZ", "FT_INT"}, {"NUMER_SERYJNY", "FT_STR"}, {"NSR_NUMER", "FT_INT"}};
     for (const auto &t : types)
-        EXPECT_EQ(nsr->pole(QString::fromLatin1(t.field))->getParam(QStringLiteral("TYP")), QString::fromLatin1(t.type)) << t.field;
+        EXPECT_EQ(nsr->pole(QString::fromLatin1(t.field))->getParam(QStringLiteral("TYP")), QString::fromLatin1(t.type))
+            << t.field;
     EXPECT_EQ(setText(nsr->pole(QStringLiteral("ID"))->atrybuty), QStringLiteral("AUTOINCREMENT;NIEDOSTEPNE;REQ"));
-    EXPECT_EQ(table(QStringLiteral("V_ZAMOWIENIA_SZCZEGOLY"))->pole(QStringLiteral("DATA_ZAMOWIENIA"))->getParam(QStringLiteral("TYP")),
+    EXPECT_EQ(table(QStringLiteral("V_ZAMOWIENIA_SZCZEGOLY"))
+                  ->pole(QStringLiteral("DATA_ZAMOWIENIA"))
+                  ->getParam(QStringLiteral("TYP")),
               QStringLiteral("FT_DATE"));
     EXPECT_EQ(mapText(table(QStringLiteral("DOKUMENTY_KOLEKTOR"))->pole(QStringLiteral("ID"))->parametry),
               QStringLiteral("DEFAULT=;GENERATOR=G_DKL_ID;OPIS=ID;TYP=FT_INT"));
 
-    EXPECT_EQ(selectOf("DOKUMENTY_KOLEKTOR_OD_ODBIORCOW"),
-              QStringLiteral("SELECT DKL.ID, DKL.PRD_KOD, DKL.ILOSC, DKL.PRD_KOD_KRESKOWY, DKL.LOKALIZACJA, DKL.PARTIA"));
-    EXPECT_TRUE(selectOf("V_DKL_WYDANIA_PREZENTAJCA").startsWith(QStringLiteral("SELECT V_DKL_WYDANIA.PRD_KOD, V_DKL_WYDANIA.ILOSC,")));
-    EXPECT_EQ(selectOf("NUMERY_SERYJNE_ZAMOWIENIA_SZCZEGOLY_LISTA"), QStringLiteral("SELECT NSRZSZ.ID, NSRZSZ.NUMER_SERYJNY"));
+    EXPECT_EQ(
+        selectOf("DOKUMENTY_KOLEKTOR_OD_ODBIORCOW"),
+        QStringLiteral("SELECT DKL.ID, DKL.PRD_KOD, DKL.ILOSC, DKL.PRD_KOD_KRESKOWY, DKL.LOKALIZACJA, DKL.PARTIA"));
+    EXPECT_TRUE(selectOf("V_DKL_WYDANIA_PREZENTAJCA")
+                    .startsWith(QStringLiteral("SELECT V_DKL_WYDANIA.PRD_KOD, V_DKL_WYDANIA.ILOSC,")));
+    EXPECT_EQ(selectOf("NUMERY_SERYJNE_ZAMOWIENIA_SZCZEGOLY_LISTA"),
+              QStringLiteral("SELECT NSRZSZ.ID, NSRZSZ.NUMER_SERYJNY"));
     EXPECT_EQ(set(QStringLiteral("V_DKL_WYDANIA_PREZENTAJCA"))->zestawy[3].getParam(QStringLiteral("OPIS")),
               QStringLiteral("Lokalizacja docelowa"));
 
     // DOKUMENTY_POZYCJE declares no TYP_OPERACJI: the value goes in quoted once, as written.
     EXPECT_EQ(TvynSqlEngine::makeWhereWarunek(QStringLiteral("WO_EQ:TYP_OPERACJI:'WYDANIE'::DOKUMENTY_POZYCJE::")),
               QStringLiteral("TYP_OPERACJI = 'WYDANIE' "));
-    EXPECT_EQ(TvynSqlEngine::makeWhereWarunek(QStringLiteral("WO_EQ:TYP_OPERACJI:'DOWOLNE_PRZYJECIE'::DOKUMENTY_POZYCJE::")),
-              QStringLiteral("TYP_OPERACJI = 'DOWOLNE_PRZYJECIE' "));
+    EXPECT_EQ(
+        TvynSqlEngine::makeWhereWarunek(QStringLiteral("WO_EQ:TYP_OPERACJI:'DOWOLNE_PRZYJECIE'::DOKUMENTY_POZYCJE::")),
+        QStringLiteral("TYP_OPERACJI = 'DOWOLNE_PRZYJECIE' "));
 }
 
 TEST_F(Orders, ListActions)
@@ -73,8 +83,8 @@ TEST_F(Orders, ListActions)
         {"TARVO_PREZENTACJA_KOLEKTOR_WYDANIA", "V_DKL_WYDANIA", "V_DKL_WYDANIA_PREZENTAJCA", nullptr},
         {"TARVO_PREZENTACJA_KOLEKTOR_DOWOLNE_PRZYJECIA", "DOKUMENTY_KOLEKTOR", "DOKUMENTY_KOLEKTOR_DOWOLNE_PRZYJECIA",
          "WO_EQ:TYP_OPERACJI:'DOWOLNE_PRZYJECIE'::DOKUMENTY_POZYCJE::"},
-        {"TARVO_PREZENTACJA_NUMERY_SERYJNE_ZAMOWIENIA_SZCZEGOLY_LISTA", "NSR_ZSZ", "NUMERY_SERYJNE_ZAMOWIENIA_SZCZEGOLY_LISTA",
-         nullptr},
+        {"TARVO_PREZENTACJA_NUMERY_SERYJNE_ZAMOWIENIA_SZCZEGOLY_LISTA", "NSR_ZSZ",
+         "NUMERY_SERYJNE_ZAMOWIENIA_SZCZEGOLY_LISTA", nullptr},
     };
     for (const auto &a : actions) {
         TvynParametry p = run({}, a.action);
@@ -103,8 +113,9 @@ TEST_F(Orders, ListActions)
     EXPECT_NE(issues->column(0).repositoryItem, QStringLiteral("_EDYCJA"));
 
     // The caller's condition and frame name win; a second grid under a taken name is numbered.
-    TvynParametry own = run({{"WARUNEK", "WO_EQ:TYP_OPERACJI:'INNE'::DOKUMENTY_POZYCJE::"}, {"FRAME_NAME", "FR_KOLEKTOR_WLASNY"}},
-                            "TARVO_PREZENTACJA_KOLEKTOR_OD_ODBIORCOW");
+    TvynParametry own =
+        run({{"WARUNEK", "WO_EQ:TYP_OPERACJI:'INNE'::DOKUMENTY_POZYCJE::"}, {"FRAME_NAME", "FR_KOLEKTOR_WLASNY"}},
+            "TARVO_PREZENTACJA_KOLEKTOR_OD_ODBIORCOW");
     EXPECT_EQ(text(own, "WARUNEK"), QStringLiteral("WO_EQ:TYP_OPERACJI:'INNE'::DOKUMENTY_POZYCJE::"));
     EXPECT_NE(gridView(QStringLiteral("FR_KOLEKTOR_WLASNY")), nullptr);
     TvynParametry second = run({}, "TARVO_PREZENTACJA_KOLEKTOR_DO_DOSTAWCOW");

@@ -23,10 +23,9 @@ using vyn::widgets::GridTableView;
 namespace {
 
 class Payments : public GeneratedViewTest
-{
-};
+{};
 
-} // namespace
+}   // namespace
 
 TEST_F(Payments, DefaultsGridAndSecondName)
 {
@@ -40,7 +39,8 @@ TEST_F(Payments, DefaultsGridAndSecondName)
     EXPECT_EQ(text(p, "GRID_ORDER_BY"), QStringLiteral("DATA_WYSTAWIENIA=DESC:"));
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
 
-    auto *grid = dynamic_cast<TvynDevGridEntity *>(TvynPresentationEntityManager::getObject(QStringLiteral("FR_WPLATY_KONTRAHENTOW")));
+    auto *grid = dynamic_cast<TvynDevGridEntity *>(
+        TvynPresentationEntityManager::getObject(QStringLiteral("FR_WPLATY_KONTRAHENTOW")));
     ASSERT_NE(grid, nullptr);
     auto *view = qobject_cast<GridTableView *>(grid->getGrid()->levelView(0));
     ASSERT_NE(view, nullptr);
@@ -71,13 +71,16 @@ TEST_F(Payments, LayoutFolderWithoutAUser)
 TEST_F(Payments, ContractorListWidths)
 {
     TvynParametry p;
-    for (const auto &[k, v] : {std::pair{"GUI", "DEV_EXPRESS_GRID"}, {"CONNECT_NAME", "MAIN"},
-                               {"FRAME_NAME", "FR_KONTRAHENCI_SZEROKOSCI"}, {"PARAM_SET", "PRES_KONTRAHENCI_MAIN"},
+    for (const auto &[k, v] : {std::pair{"GUI", "DEV_EXPRESS_GRID"},
+                               {"CONNECT_NAME", "MAIN"},
+                               {"FRAME_NAME", "FR_KONTRAHENCI_SZEROKOSCI"},
+                               {"PARAM_SET", "PRES_KONTRAHENCI_MAIN"},
                                {"VIEW", "KONTRAHENCI"}})
         p.Ins(QString::fromLatin1(k), QString::fromLatin1(v));
     p.Obiekty.Ins(QStringLiteral("OWNER"), &owner);
     EXPECT_EQ(registry().Exe(QStringLiteral("PRESENTATION_GENERATOR"), &p).toInt(), 0);
-    auto *grid = dynamic_cast<TvynDevGridEntity *>(TvynPresentationEntityManager::getObject(QStringLiteral("FR_KONTRAHENCI_SZEROKOSCI")));
+    auto *grid = dynamic_cast<TvynDevGridEntity *>(
+        TvynPresentationEntityManager::getObject(QStringLiteral("FR_KONTRAHENCI_SZEROKOSCI")));
     ASSERT_NE(grid, nullptr);
     auto *view = qobject_cast<GridTableView *>(grid->getGrid()->levelView(0));
     ASSERT_NE(view, nullptr);
@@ -128,7 +131,8 @@ TEST_F(Payments, DocumentItemRegisterAndSalesHistory)
     EXPECT_EQ(view->columnCount(), 10);
     EXPECT_EQ(shown(view).count(u'|'), 7) << qPrintable(shown(view));
     EXPECT_FALSE(shown(view).contains(QStringLiteral("FK_DPZ"))) << qPrintable(shown(view));
-    EXPECT_TRUE(footer(view).contains(QStringLiteral(":%1").arg(int(vyn::widgets::SummaryKind::Sum)))) << qPrintable(footer(view));
+    EXPECT_TRUE(footer(view).contains(QStringLiteral(":%1").arg(int(vyn::widgets::SummaryKind::Sum))))
+        << qPrintable(footer(view));
 
     // The same action with the sales-price history set: eight of nine columns, count and average.
     TvynParametry h = run({{"PARAM_SET", "HISTORIA_CEN_SPRZEDAZY"}, {"FRAME_NAME", "FR_HISTORIA_CEN"}},
@@ -141,8 +145,9 @@ TEST_F(Payments, DocumentItemRegisterAndSalesHistory)
     EXPECT_FALSE(shown(history).contains(QStringLiteral("Cena bazowa"))) << qPrintable(shown(history));
     EXPECT_EQ(shown(history).count(u'|'), 7) << qPrintable(shown(history));
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
-    EXPECT_EQ(footer(history), QStringLiteral("T_DOKUMENTY_EWIDENCJA_KOD:%1|T_DOKUMENTY_POZYCJE_RD__CENA_NETTO:%2")
-                                   .arg(int(vyn::widgets::SummaryKind::Count))
-                                   .arg(int(vyn::widgets::SummaryKind::Average)));
+    EXPECT_EQ(footer(history),
+              QStringLiteral("T_DOKUMENTY_EWIDENCJA_KOD:%1|T_DOKUMENTY_POZYCJE_RD__CENA_NETTO:%2")
+                  .arg(int(vyn::widgets::SummaryKind::Count))
+                  .arg(int(vyn::widgets::SummaryKind::Average)));
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("7");
 }

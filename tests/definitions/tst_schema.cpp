@@ -29,7 +29,7 @@ const std::set<std::pair<QString, QString>> kMogaBrakowac = {
     {"GRUPA_PRODUKTOWA", "NAZWA_NA_ZO"},
     {"GRUPA_PRODUKTOWA", "DOMYSLNA_WIELKOSC_PARTII"},
     {"PRODUKTY", "DOMYSLNA_WIELKOSC_PARTII"},
-    {"SKLADNIKI_RECEPTURY", "FK_PRD"}, // the recipe's product: a column of V_SKLADNIKI_RECEPTURY only
+    {"SKLADNIKI_RECEPTURY", "FK_PRD"},   // the recipe's product: a column of V_SKLADNIKI_RECEPTURY only
 };
 
 // Columns that callers of the generated views name, built elsewhere: the dependent usage list's link and
@@ -66,7 +66,8 @@ protected:
             ASSERT_TRUE(aliasy.count(d.captured(1))) << qPrintable(sql);
             wynik[aliasy[d.captured(1)]].insert(d.captured(2));
         }
-        static const QRegularExpression podzapytanie(QStringLiteral("SELECT\\s+FIRST\\s+\\d+\\s+([A-Z_]+)\\s+FROM\\s+([A-Z_]+)"));
+        static const QRegularExpression podzapytanie(
+            QStringLiteral("SELECT\\s+FIRST\\s+\\d+\\s+([A-Z_]+)\\s+FROM\\s+([A-Z_]+)"));
         for (auto m = podzapytanie.globalMatch(sql); m.hasNext();) {
             const auto d = m.next();
             wynik[d.captured(2)].insert(d.captured(1));
@@ -132,7 +133,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Schema, NamedColumnsExistOrWaitInThePendingList)
 {
@@ -189,7 +190,8 @@ TEST_F(Schema, SystemTableFieldsHaveCompatibleTypes)
     const std::map<QString, std::set<FieldType>> zgodne = {
         {"FT_INT", {FieldType::SmallInt, FieldType::Integer, FieldType::LargeInt, FieldType::Boolean}},
         {"FT_STR", {FieldType::String, FieldType::Memo}},
-        {"FT_FLOAT", {FieldType::Float, FieldType::Decimal, FieldType::SmallInt, FieldType::Integer, FieldType::LargeInt}},
+        {"FT_FLOAT",
+         {FieldType::Float, FieldType::Decimal, FieldType::SmallInt, FieldType::Integer, FieldType::LargeInt}},
         {"FT_DATE", {FieldType::Date, FieldType::DateTime}},
         {"FT_DATETIME", {FieldType::DateTime}},
         {"FT_UNKNOWN", {FieldType::Blob, FieldType::Memo}},

@@ -54,7 +54,7 @@ void tabela(TvynInterface *registry, const char *nazwa, const char *alias,
     MTabel->add(t);
 }
 
-} // namespace
+}   // namespace
 
 DevGridTest::DevGridTest() : log(std::make_unique<TvynLogLista>())
 {
@@ -79,7 +79,8 @@ TvynInterface &DevGridTest::registry()
         zarejestruj<TvynGetDisplayFormat>(registry, "GET_EDIT_DISPLAY_FORMAT");
         zarejestruj<MakeSelectQuery>(registry, "PREPARE_SQL");
         zarejestruj<TvynPreapareDbValue>(registry, "PREAPARE_DB_VALUE");
-        zarejestruj<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>(registry, "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER");
+        zarejestruj<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>(registry,
+                                                                             "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER");
         return registry;
     }();
     return *r;
@@ -94,8 +95,9 @@ vyn::widgets::EditRepository &DevGridTest::repository()
 {
     static vyn::widgets::EditRepository *const r = [] {
         auto *repozytorium = new vyn::widgets::EditRepository;   // as the data module's, for the program
-        repozytorium->createItem(QStringLiteral("WALUTA"), vyn::widgets::EditKind::Currency)->changeProperties(
-            [](vyn::widgets::EditProperties &p) { p.displayFormat = QStringLiteral(",0.00 zł;-,0.00 zł"); });
+        repozytorium->createItem(QStringLiteral("WALUTA"), vyn::widgets::EditKind::Currency)
+            ->changeProperties(
+                [](vyn::widgets::EditProperties &p) { p.displayFormat = QStringLiteral(",0.00 zł;-,0.00 zł"); });
         return repozytorium;
     }();
     return *r;

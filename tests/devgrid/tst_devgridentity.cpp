@@ -93,7 +93,7 @@ TEST_F(DevGridEntity, ColumnsTakeNamesCaptionsWidthsAndVisibility)
     EXPECT_EQ(v.column(0).name, QStringLiteral("T_T_GE_TOWAR_ID"));
     EXPECT_EQ(v.column(column(v, "T_T_GE_TOWAR_ID")).width, 100);
     EXPECT_EQ(v.column(column(v, "T_T_GE_TOWAR_KOD")).width, 40);
-    EXPECT_EQ(v.column(column(v, "T_T_GE_TOWAR_NAZWA")).width, 40);    // domain width 25
+    EXPECT_EQ(v.column(column(v, "T_T_GE_TOWAR_NAZWA")).width, 40);   // domain width 25
     EXPECT_EQ(v.column(column(v, "T_T_GE_TOWAR_KOD")).caption, QStringLiteral("Symbol"));
     EXPECT_EQ(v.column(column(v, "T_T_GE_TOWAR_NAZWA")).caption, QStringLiteral("Nazwa"));
     EXPECT_FALSE(v.column(column(v, "T_T_GE_TOWAR_CENA")).visible);
@@ -106,7 +106,8 @@ TEST_F(DevGridEntity, ColumnsTakeNamesCaptionsWidthsAndVisibility)
 
 TEST_F(DevGridEntity, SumFooterCarriesTheLabelBeforeEverySectionOfTheDisplayFormat)
 {
-    auto e = entity({{"ID", {}, {"COUNT"}}, {"CENA", {{"REPOSITORY", "WALUTA"}}, {"COUNT", "SUM"}}, {"NUMER", {}, {"AVG"}}});
+    auto e =
+        entity({{"ID", {}, {"COUNT"}}, {"CENA", {{"REPOSITORY", "WALUTA"}}, {"COUNT", "SUM"}}, {"NUMER", {}, {"AVG"}}});
     GridTableView &v = *view(*e);
     EXPECT_TRUE(v.isFooterVisible());
     std::map<QString, SummaryItem> stopki;
@@ -128,7 +129,7 @@ TEST_F(DevGridEntity, EdycjaMakesOneColumnEditableAndKeepsTheEditInTheView)
     auto *tabela = qobject_cast<QTableView *>(v.tableWidget());
     EXPECT_EQ(tabela->selectionBehavior(), QAbstractItemView::SelectItems);
     owner.show();
-    QSignalSpy zmiany(e.get(), &TvynDevGridEntity::komorkaZmieniona); // the writer of the form showing it
+    QSignalSpy zmiany(e.get(), &TvynDevGridEntity::komorkaZmieniona);   // the writer of the form showing it
     EXPECT_FALSE(editCell(v, 0, column(v, "T_T_GE_TOWAR_ID")));
     ASSERT_TRUE(editCell(v, 0, column(v, "T_T_GE_TOWAR_NAZWA")));
     auto *edytor = tabela->viewport()->findChild<QLineEdit *>();
@@ -140,7 +141,8 @@ TEST_F(DevGridEntity, EdycjaMakesOneColumnEditableAndKeepsTheEditInTheView)
     EXPECT_EQ(v.value(0, column(v, "T_T_GE_TOWAR_NAZWA")).toString(), QStringLiteral("Śruba M8"));
 
     auto bez = entity({{"ID"}, {"NAZWA"}});
-    EXPECT_EQ(qobject_cast<QTableView *>(view(*bez)->tableWidget())->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(qobject_cast<QTableView *>(view(*bez)->tableWidget())->selectionBehavior(),
+              QAbstractItemView::SelectRows);
     EXPECT_FALSE(editCell(*view(*bez), 0, 1));
 }
 
@@ -196,7 +198,8 @@ TEST_F(DevGridEntity, GridOrderBySortsByValidItemsOnly)
 
 TEST_F(DevGridEntity, GridFilterSetsOneActiveEqualityCondition)
 {
-    auto e = entity({{"ID"}, {"KOD"}}, {{"GRID_FILTER", "KOD"}, {"GRID_FILTER_VALUE", "X1"}, {"GRID_FILTER_OPIS", "Kod X1"}});
+    auto e = entity({{"ID"}, {"KOD"}},
+                    {{"GRID_FILTER", "KOD"}, {"GRID_FILTER_VALUE", "X1"}, {"GRID_FILTER_OPIS", "Kod X1"}});
     GridTableView &v = *view(*e);
     const FilterItemList filtr = v.filter();
     ASSERT_EQ(filtr.items.size(), 1u);
@@ -210,7 +213,8 @@ TEST_F(DevGridEntity, GridFilterSetsOneActiveEqualityCondition)
 
 TEST_F(DevGridEntity, TheSameFieldTwiceGivesOneColumnWithTheSecondSetsSettings)
 {
-    auto e = entity({{"KOD", {{"OPIS", "Pierwszy"}}}, {"NUMER"}, {"KOD", {{"OPIS", "Drugi"}, {"ALIAS", "KOD2"}}, {"COUNT"}}});
+    auto e = entity(
+        {{"KOD", {{"OPIS", "Pierwszy"}}}, {"NUMER"}, {"KOD", {{"OPIS", "Drugi"}, {"ALIAS", "KOD2"}}, {"COUNT"}}});
     GridTableView &v = *view(*e);
     ASSERT_EQ(v.columnCount(), 2);
     const GridColumnSpec kod = v.column(column(v, "T_T_GE_TOWAR_KOD"));
@@ -248,4 +252,4 @@ TEST_F(DevGridEntity, GridModeIsOnWhateverTheValue)
     EXPECT_FALSE(bez->isGridMode());
 }
 
-} // namespace
+}   // namespace

@@ -61,7 +61,8 @@ TEST_F(DevGridLayout, RestoreNeitherAddsNorRemovesColumnsAndLeavesFilterAndSumma
     GridTableView &w = *view(*szeroki);
     w.setColumnWidth(w.columnIndex(QStringLiteral("T_T_GE_TOWAR_KOD")), 123);
     FilterItemList filtr;
-    filtr.addCondition({QStringLiteral("T_T_GE_TOWAR_KOD"), QStringLiteral("KOD"), FilterOperator::Equal, QStringLiteral("X1"), QString()});
+    filtr.addCondition({QStringLiteral("T_T_GE_TOWAR_KOD"), QStringLiteral("KOD"), FilterOperator::Equal,
+                        QStringLiteral("X1"), QString()});
     w.setFilter(filtr);
     szeroki->zapiszUklad();
     const QString plik = path() + szeroki->getVisualSetName() + QStringLiteral("_T.ini");
@@ -75,7 +76,8 @@ TEST_F(DevGridLayout, RestoreNeitherAddsNorRemovesColumnsAndLeavesFilterAndSumma
     auto waski = entity({{"ID"}, {"KOD"}}, {{"INI_PATH", sciezka.constData()}});
     GridTableView &v = *view(*waski);
     FilterItemList wlasny;
-    wlasny.addCondition({QStringLiteral("T_T_GE_TOWAR_ID"), QStringLiteral("ID"), FilterOperator::Greater, 12, QString()});
+    wlasny.addCondition(
+        {QStringLiteral("T_T_GE_TOWAR_ID"), QStringLiteral("ID"), FilterOperator::Greater, 12, QString()});
     v.setFilter(wlasny);
     ASSERT_TRUE(QFile::copy(plik, path() + waski->getVisualSetName() + QStringLiteral("_T.ini")));
     waski->wczytajUklad();
@@ -173,4 +175,4 @@ TEST_F(DevGridLayout, PoprzedniGivesTheNeighboursKeyAndLeavesTheFocus)
     EXPECT_EQ(e->getId(puste), 18);
 }
 
-} // namespace
+}   // namespace

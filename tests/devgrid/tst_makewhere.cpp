@@ -99,23 +99,25 @@ TEST_F(MakeWhere, ConditionsRenderAsThePartSays)
     } cases[] = {
         {jeden(warunek("NAZWA", FilterOperator::Equal, QStringLiteral("x"))), otocz(QStringLiteral(" NAZWA = 'x' ")),
          otocz(QStringLiteral(" UPPER(NAZWA) = 'X' "))},
-        {jeden(warunek("DODANO", FilterOperator::IsNull, QStringLiteral("zz"))), otocz(QStringLiteral(" DODANO IS NULL ")),
-         otocz(QStringLiteral(" DODANO IS NULL "))},
+        {jeden(warunek("DODANO", FilterOperator::IsNull, QStringLiteral("zz"))),
+         otocz(QStringLiteral(" DODANO IS NULL ")), otocz(QStringLiteral(" DODANO IS NULL "))},
         {jeden(warunek("KOD", FilterOperator::IsNotNull, {})), otocz(QStringLiteral(" KOD IS NOT NULL ")),
          otocz(QStringLiteral(" UPPER(KOD) IS NOT NULL "))},
-        {jeden(warunek("KOD", FilterOperator::InList, QVariantList{QStringLiteral("a"), QString(), QStringLiteral("b c")})),
+        {jeden(warunek("KOD", FilterOperator::InList,
+                       QVariantList{QStringLiteral("a"), QString(), QStringLiteral("b c")})),
          otocz(QStringLiteral(" KOD IN (  'a', 'b c' ) ")), otocz(QStringLiteral(" UPPER(KOD) IN (  'A', 'B C' ) "))},
-        {jeden(warunek("NAZWA", FilterOperator::Like, QStringLiteral("*a?%"))), otocz(QStringLiteral(" NAZWA LIKE '%a_%' ")),
-         otocz(QStringLiteral(" UPPER(NAZWA) LIKE '%A_%' "))},
-        {jeden(warunek("CENA", FilterOperator::Between, QVariantList{1, 2.5})), otocz(QStringLiteral(" CENA BETWEEN 1 AND 2.5 ")),
-         otocz(QStringLiteral(" CENA BETWEEN 1 AND 2.5 "))},
-        {jeden(warunek("CENA", FilterOperator::Between, QVariantList{1, QString()})), otocz(QStringLiteral(" CENA BETWEEN 1 ")),
-         otocz(QStringLiteral(" CENA BETWEEN 1 "))},
+        {jeden(warunek("NAZWA", FilterOperator::Like, QStringLiteral("*a?%"))),
+         otocz(QStringLiteral(" NAZWA LIKE '%a_%' ")), otocz(QStringLiteral(" UPPER(NAZWA) LIKE '%A_%' "))},
+        {jeden(warunek("CENA", FilterOperator::Between, QVariantList{1, 2.5})),
+         otocz(QStringLiteral(" CENA BETWEEN 1 AND 2.5 ")), otocz(QStringLiteral(" CENA BETWEEN 1 AND 2.5 "))},
+        {jeden(warunek("CENA", FilterOperator::Between, QVariantList{1, QString()})),
+         otocz(QStringLiteral(" CENA BETWEEN 1 ")), otocz(QStringLiteral(" CENA BETWEEN 1 "))},
         // Mends: text bounds in upper case, numbers compared as they are, negated forms valid.
         {jeden(warunek("NAZWA", FilterOperator::Between, QVariantList{QStringLiteral("a"), QStringLiteral("m")})),
-         otocz(QStringLiteral(" NAZWA BETWEEN 'a' AND 'm' ")), otocz(QStringLiteral(" UPPER(NAZWA) BETWEEN 'A' AND 'M' "))},
-        {jeden(warunek("ID", FilterOperator::NotBetween, QVariantList{1, 3})), otocz(QStringLiteral(" ID NOT BETWEEN 1 AND 3 ")),
-         otocz(QStringLiteral(" ID NOT BETWEEN 1 AND 3 "))},
+         otocz(QStringLiteral(" NAZWA BETWEEN 'a' AND 'm' ")),
+         otocz(QStringLiteral(" UPPER(NAZWA) BETWEEN 'A' AND 'M' "))},
+        {jeden(warunek("ID", FilterOperator::NotBetween, QVariantList{1, 3})),
+         otocz(QStringLiteral(" ID NOT BETWEEN 1 AND 3 ")), otocz(QStringLiteral(" ID NOT BETWEEN 1 AND 3 "))},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(grid->MakeWhereFromFilter(c.criteria), c.grid);
@@ -131,13 +133,17 @@ TEST_F(MakeWhere, NestedAndNegatedLists)
     lub.addCondition(warunek("ID", FilterOperator::Equal, 1));
     lub.addCondition(warunek("ID", FilterOperator::Equal, 2));
     const QString wewnetrzna = QStringLiteral(" (  (  ID = 1  )  OR  (  ID = 2  )  ) ");
-    EXPECT_EQ(grid->MakeWhereFromFilter(lista), QStringLiteral(" (  (  KOD = 'a'  )  AND ") + wewnetrzna + QStringLiteral(" ) "));
-    EXPECT_EQ(actionWhere(lista), QStringLiteral(" (  (  UPPER(KOD) = 'A'  )  AND ") + wewnetrzna + QStringLiteral(" ) "));
+    EXPECT_EQ(grid->MakeWhereFromFilter(lista),
+              QStringLiteral(" (  (  KOD = 'a'  )  AND ") + wewnetrzna + QStringLiteral(" ) "));
+    EXPECT_EQ(actionWhere(lista),
+              QStringLiteral(" (  (  UPPER(KOD) = 'A'  )  AND ") + wewnetrzna + QStringLiteral(" ) "));
 
     lista.boolOperator = FilterBoolOperator::NotAnd;
-    EXPECT_EQ(grid->MakeWhereFromFilter(lista), QStringLiteral(" NOT (  (  KOD = 'a'  )  AND ") + wewnetrzna + QStringLiteral(" ) "));
+    EXPECT_EQ(grid->MakeWhereFromFilter(lista),
+              QStringLiteral(" NOT (  (  KOD = 'a'  )  AND ") + wewnetrzna + QStringLiteral(" ) "));
     lub.boolOperator = FilterBoolOperator::NotOr;
-    EXPECT_TRUE(grid->MakeWhereFromFilter(lista).contains(QStringLiteral(" NOT (  (  ID = 1  )  OR  (  ID = 2  )  ) ")));
+    EXPECT_TRUE(
+        grid->MakeWhereFromFilter(lista).contains(QStringLiteral(" NOT (  (  ID = 1  )  OR  (  ID = 2  )  ) ")));
 }
 
 TEST_F(MakeWhere, TypesOfTheActionAndTheAliasColumn)
@@ -173,8 +179,10 @@ TEST_F(MakeWhere, ViewKnownOnlyToTheDictionaryGivesItsFieldTypes)
     EXPECT_EQ(Akcja::typPola(QStringLiteral("V_GE_SLOWNIK"), QStringLiteral("OPIS")), QStringLiteral("FT_STR"));
     EXPECT_EQ(Akcja::typPola(QStringLiteral("V_GE_SLOWNIK"), QStringLiteral("BRAK")), QStringLiteral("FT_UNKNOWN"));
     EXPECT_EQ(Akcja::typPola(QStringLiteral("V_GE_INNY"), QStringLiteral("ILOSC")), QString());
-    EXPECT_EQ(actionWhere(jeden(warunek("ILOSC", FilterOperator::Equal, 5)), "V_GE_SLOWNIK"), otocz(QStringLiteral(" ILOSC = 5 ")));
-    EXPECT_EQ(actionWhere(jeden(warunek("BRAK", FilterOperator::Equal, 5)), "V_GE_SLOWNIK"), otocz(QStringLiteral(" BRAK = '5' ")));
+    EXPECT_EQ(actionWhere(jeden(warunek("ILOSC", FilterOperator::Equal, 5)), "V_GE_SLOWNIK"),
+              otocz(QStringLiteral(" ILOSC = 5 ")));
+    EXPECT_EQ(actionWhere(jeden(warunek("BRAK", FilterOperator::Equal, 5)), "V_GE_SLOWNIK"),
+              otocz(QStringLiteral(" BRAK = '5' ")));
     app.Views.Del(7);
     AppIF = poprzedni;
 }
@@ -186,7 +194,8 @@ TEST_F(MakeWhere, ActionKeepsAnExistingWhereAndFailsWithItsLogLines)
     EXPECT_EQ(action(jeden(warunek("KOD", FilterOperator::Equal, QStringLiteral("a"))), "T_GE_TOWAR", p), 1);
     EXPECT_EQ(vyn::rtl::VarToStr(p.Val(QStringLiteral("_WHERE"))), QStringLiteral("stary"));
 
-    const QString miejsce = QStringLiteral(" w funkcji TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::Action");
+    const QString miejsce =
+        QStringLiteral(" w funkcji TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter::Action");
     FilterCriteriaObject kryteria;
     struct Case
     {
@@ -259,8 +268,8 @@ TEST_F(MakeWhere, GroupByBoxFilterBoxAndWheel)
     const int przewiniecie = widok->verticalScrollBar()->value();
     const auto kolko = [&](int delta) {
         const QPointF punkt(10, 10);
-        QWheelEvent e(punkt, widok->viewport()->mapToGlobal(punkt), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+        QWheelEvent e(punkt, widok->viewport()->mapToGlobal(punkt), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(widok->viewport(), &e);
     };
     kolko(120);
@@ -349,18 +358,23 @@ TEST_F(MakeWhere, Screenshots)
     if (folder.isEmpty())
         GTEST_SKIP() << "TARVO_SCREENSHOTS names no folder";
     delete grid->getGrid();
-    auto tabela = entity({{"ID", {}, {"COUNT"}}, {"KOD"}, {"NAZWA"}, {"CENA", {{"REPOSITORY", "WALUTA"}}, {"SUM"}}, {"NUMER", {}, {"AVG"}}});
+    auto tabela = entity({{"ID", {}, {"COUNT"}},
+                          {"KOD"},
+                          {"NAZWA"},
+                          {"CENA", {{"REPOSITORY", "WALUTA"}}, {"SUM"}},
+                          {"NUMER", {}, {"AVG"}}});
     owner.show();
     QTest::qWait(200);
     owner.grab().save(folder + QStringLiteral("/devgrid_table.png"));
     delete tabela->getGrid();
-    auto pasma = entity({{"ID", {{"GRUPA", "A"}}}, {"KOD", {{"GRUPA", "B"}}}, {"NAZWA", {{"GRUPA", "A"}}}, {"CENA", {{"GRUPA", "B"}}}},
-                        {{"POZIOMY", "B"}});
+    auto pasma = entity(
+        {{"ID", {{"GRUPA", "A"}}}, {"KOD", {{"GRUPA", "B"}}}, {"NAZWA", {{"GRUPA", "A"}}}, {"CENA", {{"GRUPA", "B"}}}},
+        {{"POZIOMY", "B"}});
     QTest::qWait(200);
     owner.grab().save(folder + QStringLiteral("/devgrid_banded.png"));
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -369,9 +383,10 @@ QString kanarek()
 {
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr(db);
-    const QString v = db.selectValue(tr, QStringLiteral("SELECT GEN_ID(G_GE_KANAREK, 0) || '/' || (SELECT COUNT(*) FROM "
-                                                         "T_GE_KANAREK) || '/' || (SELECT COUNT(*) FROM T_GE_TOWAR) "
-                                                         "FROM RDB$DATABASE"))
+    const QString v = db.selectValue(tr,
+                                     QStringLiteral("SELECT GEN_ID(G_GE_KANAREK, 0) || '/' || (SELECT COUNT(*) FROM "
+                                                    "T_GE_KANAREK) || '/' || (SELECT COUNT(*) FROM T_GE_TOWAR) "
+                                                    "FROM RDB$DATABASE"))
                           .toString();
     tr.commit();
     return v;
@@ -417,7 +432,7 @@ const WrogiePole kWrogiePola[] = {
     {"RDB$DATABASE.RDB$RELATION_ID", true},
 };
 
-} // namespace
+}   // namespace
 
 // A saved layout and a saved filter file with hostile field names: each such condition is dropped
 // with a warning, the valid one stays and filters, and nothing in the database moves.
@@ -451,7 +466,8 @@ TEST_F(MakeWhere, HostileFieldNamesOfSavedFilesNeverReachTheStatement)
         {
             QFile::remove(uklad);
             vyn::rtl::IniFile ini(uklad);
-            ini.WriteString(QStringLiteral("Filter"), QStringLiteral("Criteria"), jednaLinia(saveFilterCriteria(kryteria)));
+            ini.WriteString(QStringLiteral("Filter"), QStringLiteral("Criteria"),
+                            jednaLinia(saveFilterCriteria(kryteria)));
             ini.WriteBool(QStringLiteral("Filter"), QStringLiteral("Active"), true);
             ASSERT_TRUE(ini.UpdateFile());
         }

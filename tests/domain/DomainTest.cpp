@@ -9,8 +9,7 @@
 #include "uvynLogLista.h"
 #include "uvynSystemLog.h"
 
-DomainTest::DomainTest()
-    : m_log(std::make_unique<TvynLogLista>())
+DomainTest::DomainTest() : m_log(std::make_unique<TvynLogLista>())
 {
     registry().Log->Przekieruj(m_log.get());
 }

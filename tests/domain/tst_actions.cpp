@@ -25,8 +25,7 @@ std::map<QString, QString> teksty(TvynMap<QVariant> &map)
 }
 
 class RecordActions : public DomainTest
-{
-};
+{};
 
 TEST_F(RecordActions, SelRecordIbcAnswersEachMissingInputAndReplacesTheMapWithTheRow)
 {
@@ -68,11 +67,12 @@ TEST_F(RecordActions, SelRecordIbcAnswersEachMissingInputAndReplacesTheMapWithTh
     QObject obiekt;
     p.Obiekty.Ins(QStringLiteral("OBIEKT"), &obiekt);
     EXPECT_EQ(exe(QStringLiteral("SEL_RECORD_IBC"), p), 1);
-    EXPECT_EQ(teksty(p), (std::map<QString, QString>{{QStringLiteral("ID"), QStringLiteral("2")},
-                                                     {QStringLiteral("KOD"), QStringLiteral("B")},
-                                                     {QStringLiteral("KWOTA"), QStringLiteral("12,5")},
-                                                     {QStringLiteral("DATA"), QStringLiteral("2024-03-01")},
-                                                     {QStringLiteral("OPIS"), QString()}}));
+    EXPECT_EQ(teksty(p),
+              (std::map<QString, QString>{{QStringLiteral("ID"), QStringLiteral("2")},
+                                          {QStringLiteral("KOD"), QStringLiteral("B")},
+                                          {QStringLiteral("KWOTA"), QStringLiteral("12,5")},
+                                          {QStringLiteral("DATA"), QStringLiteral("2024-03-01")},
+                                          {QStringLiteral("OPIS"), QString()}}));
     EXPECT_EQ(p.Obiekty.Val(QStringLiteral("OBIEKT")), &obiekt);
     EXPECT_FALSE(main()->GetTransaction().isActive());
 }
@@ -84,8 +84,8 @@ public:
     FakePrepareSql() : TvynAction(QStringLiteral("PREPARE_SQL")) {}
     QVariant Action(TvynParametry *p) override
     {
-        const QString sql = QStringLiteral("SELECT ID, KOD FROM T_MASTER WHERE ")
-            + p->Val(QStringLiteral("WARUNEK")).toString();
+        const QString sql =
+            QStringLiteral("SELECT ID, KOD FROM T_MASTER WHERE ") + p->Val(QStringLiteral("WARUNEK")).toString();
         p->Ins(QStringLiteral("_SQL_QUERY"), sql);
         return 1;
     }
@@ -93,8 +93,7 @@ public:
 
 TEST_F(RecordActions, SelectRecordNeedsExactlyOneRowAndSimpleSelectCountsThem)
 {
-    static const bool zarejestrowane =
-        registry().ActReg(QStringLiteral("PREPARE_SQL"), vynNew<FakePrepareSql>());
+    static const bool zarejestrowane = registry().ActReg(QStringLiteral("PREPARE_SQL"), vynNew<FakePrepareSql>());
     ASSERT_TRUE(zarejestrowane);
     main();
 
@@ -123,8 +122,7 @@ TEST_F(RecordActions, SelectRecordNeedsExactlyOneRowAndSimpleSelectCountsThem)
 }
 
 class Statements : public DomainTest
-{
-};
+{};
 
 TEST_F(Statements, ModSqlCommitsItsStatementAndNeedsAKnownConnection)
 {
@@ -272,4 +270,4 @@ TEST_F(Queries, ChangeQueryContentAndGetDataSet)
     EXPECT_EQ(exe(QStringLiteral("GET_DATASET"), nieMa), -2);
 }
 
-} // namespace
+}   // namespace

@@ -19,13 +19,10 @@ const QString kHaslo = QStringLiteral("tajne-haslo-7");
 class Attempts : public DomainTest
 {
 protected:
-    Attempts()
-        : m_previous(TvynDbConnectionIBC::setPauza([this](int ms) { pauses.push_back(ms); }))
-    {
-    }
+    Attempts() : m_previous(TvynDbConnectionIBC::setPauza([this](int ms) { pauses.push_back(ms); })) {}
     ~Attempts() override { TvynDbConnectionIBC::setPauza(m_previous); }
 
-    std::vector<int> pauses; // not QList: Qt 6.4 compares empty ones through memcmp(nullptr)
+    std::vector<int> pauses;   // not QList: Qt 6.4 compares empty ones through memcmp(nullptr)
 
 private:
     TvynDbConnectionIBC::Pauza m_previous;
@@ -38,7 +35,7 @@ TEST_F(Attempts, MissingDatabaseFailsAfterItsAttemptsWithoutAWord)
     const struct
     {
         const char *name;
-        QVariant repeat;       // invalid: left out
+        QVariant repeat;   // invalid: left out
         QVariant repeatTime;
         std::vector<int> pauses;
     } cases[] = {
@@ -77,8 +74,7 @@ TEST_F(Attempts, MissingDatabaseFailsAfterItsAttemptsWithoutAWord)
 }
 
 class Connections : public DomainTest
-{
-};
+{};
 
 TEST_F(Connections, SecondCreateUnderATakenNameKeepsTheFirstConnection)
 {
@@ -148,11 +144,12 @@ TEST_F(Connections, RecordReadsAddTheFirstRowAsTextsAndTellWhetherMoreFollow)
     std::map<QString, QString> teksty;
     for (const auto &[k, v] : r)
         teksty[k] = v.toString();
-    EXPECT_EQ(teksty, (std::map<QString, QString>{{QStringLiteral("ID"), QStringLiteral("2")},
-                                                  {QStringLiteral("KOD"), QStringLiteral("mój")},
-                                                  {QStringLiteral("KWOTA"), QStringLiteral("12,5")},
-                                                  {QStringLiteral("DATA"), QStringLiteral("2024-03-01")},
-                                                  {QStringLiteral("OPIS"), QString()}}));
+    EXPECT_EQ(teksty,
+              (std::map<QString, QString>{{QStringLiteral("ID"), QStringLiteral("2")},
+                                          {QStringLiteral("KOD"), QStringLiteral("mój")},
+                                          {QStringLiteral("KWOTA"), QStringLiteral("12,5")},
+                                          {QStringLiteral("DATA"), QStringLiteral("2024-03-01")},
+                                          {QStringLiteral("OPIS"), QString()}}));
 
     bool eof = false;
     TvynMap<QVariant> jeden;
@@ -213,8 +210,7 @@ TEST_F(Connections, OpenQueryReopensTheCallersQueryAndRefusesOtherDataSets)
 }
 
 class Procedures : public DomainTest
-{
-};
+{};
 
 TEST_F(Procedures, InputsAreBoundByTheirDeclaredTypesAndOutputsComeBackAsTexts)
 {
@@ -268,4 +264,4 @@ TEST_F(Procedures, UnknownNamesFailBeforeTheProcedureRuns)
     EXPECT_EQ(messages.count(), 0);
 }
 
-} // namespace
+}   // namespace

@@ -33,7 +33,8 @@ class DevGridViews : public DomainTest
 protected:
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr{db, vyn::fb::FbTransactionMode::ReadOnly};
-    vyn::fb::FbQuery query{tr, QStringLiteral("SELECT ID, REGION, MIESIAC, KWOTA, NAZWA, KWOTA AS SUMA FROM T_SPRZEDAZ ORDER BY ID")};
+    vyn::fb::FbQuery query{
+        tr, QStringLiteral("SELECT ID, REGION, MIESIAC, KWOTA, NAZWA, KWOTA AS SUMA FROM T_SPRZEDAZ ORDER BY ID")};
     vyn::rtl::DataSource source{&query};
     GridControl grid;
     TvynParametry params;
@@ -69,7 +70,10 @@ protected:
         return l;
     }
 
-    void param(const char *key, const char *value) { params.InsOvr(QString::fromLatin1(key), QString::fromUtf8(value)); }
+    void param(const char *key, const char *value)
+    {
+        params.InsOvr(QString::fromLatin1(key), QString::fromUtf8(value));
+    }
 
     GridChartView *chart(std::initializer_list<Set> sets)
     {
@@ -107,7 +111,8 @@ TEST_F(DevGridViews, ChartSeriesAndGroupsFromSetsAndFieldDescriptions)
     EXPECT_EQ(none->dataGroupCount(), 0);
 
     // Both attributes: a series and a group on the same field; MIESIAC is a group by its description.
-    GridChartView *both = chart({{"REGION", {{"OPIS", "Regiony"}}, {"WYKRES_SERIA", "WYKRES_GRUPA"}}, {"MIESIAC", {}, {}}});
+    GridChartView *both =
+        chart({{"REGION", {{"OPIS", "Regiony"}}, {"WYKRES_SERIA", "WYKRES_GRUPA"}}, {"MIESIAC", {}, {}}});
     ASSERT_EQ(both->seriesCount(), 1);
     ASSERT_EQ(both->dataGroupCount(), 2);
     EXPECT_EQ(both->series(0).field, QStringLiteral("REGION"));
@@ -116,7 +121,9 @@ TEST_F(DevGridViews, ChartSeriesAndGroupsFromSetsAndFieldDescriptions)
     EXPECT_EQ(both->dataGroup(1).field, QStringLiteral("MIESIAC"));
 
     // Item settings: caption from the field description, sort order, hidden, customisation.
-    GridChartView *items = chart({{"REGION", {{"CHART_SORT_ORDER", "DESCENDING"}}, {"WYKRES_GRUPA", "UKRYTE", "CHART_VISIBLE_FOR_CUSTOMIZATION"}},
+    GridChartView *items = chart({{"REGION",
+                                   {{"CHART_SORT_ORDER", "DESCENDING"}},
+                                   {"WYKRES_GRUPA", "UKRYTE", "CHART_VISIBLE_FOR_CUSTOMIZATION"}},
                                   {"KWOTA", {{"CHART_SORT_ORDER", "descending"}}, {"WYKRES_SERIA"}}});
     const GridChartDataGroup g = items->dataGroup(0);
     EXPECT_EQ(g.displayText, QStringLiteral("Region"));
@@ -130,7 +137,8 @@ TEST_F(DevGridViews, ChartSeriesAndGroupsFromSetsAndFieldDescriptions)
 
 TEST_F(DevGridViews, ChartDiagramAndGroupOrderFromParameters)
 {
-    const struct {
+    const struct
+    {
         const char *value;
         ChartDiagram diagram;
     } diagrams[] = {{"LINE", ChartDiagram::Line}, {"line", ChartDiagram::Column}, {"BAR", ChartDiagram::Bar},
@@ -159,12 +167,14 @@ TEST_F(DevGridViews, ChartDiagramAndGroupOrderFromParameters)
 TEST_F(DevGridViews, SummaryKindsAndAlias)
 {
     // Regions sorted ascending: "Południe" (25, 5, 30), "Północ" (10, 40).
-    const struct {
+    const struct
+    {
         const char *kind;
         double south, north;
     } cases[] = {{"MAX", 30, 40}, {"", 60, 50}, {"MIN", 5, 10}, {"COUNT", 3, 2}, {"AVERAGE", 20, 25}, {"max", 60, 50}};
     for (const auto &c : cases) {
-        GridChartView *v = chart({{"REGION", {}, {"WYKRES_GRUPA"}}, {"KWOTA", {{"CHART_GROUP_SUMMARY_KIND", c.kind}}, {"WYKRES_SERIA"}}});
+        GridChartView *v = chart(
+            {{"REGION", {}, {"WYKRES_GRUPA"}}, {"KWOTA", {{"CHART_GROUP_SUMMARY_KIND", c.kind}}, {"WYKRES_SERIA"}}});
         ASSERT_EQ(v->categoryCount(), 2) << c.kind;
         EXPECT_EQ(v->categoryText(0), QStringLiteral("Południe"));
         EXPECT_DOUBLE_EQ(v->value(0, 0), c.south) << c.kind;
@@ -185,7 +195,8 @@ TEST_F(DevGridViews, CardCategoriesFollowGroups)
 {
     GridCardView *v = card({{"NAZWA", {}, {}}, {"KWOTA", {{"OPIS", "Kwota"}}, {}}, {"ID", {}, {}}});
     EXPECT_EQ(v->objectName(), QStringLiteral("PRES_TEST_K"));
-    EXPECT_EQ(structure(*v), (QStringList{QStringLiteral("[Inne informacje]"), QStringLiteral("NAZWA"), QStringLiteral("KWOTA")}));
+    EXPECT_EQ(structure(*v),
+              (QStringList{QStringLiteral("[Inne informacje]"), QStringLiteral("NAZWA"), QStringLiteral("KWOTA")}));
     EXPECT_EQ(v->row(v->categoryRows(0).value(1)).caption, QStringLiteral("Kwota"));
     EXPECT_EQ(v->cardWidth(), 350);
     for (int r = 0; r < v->rowCount(); ++r)
@@ -195,8 +206,9 @@ TEST_F(DevGridViews, CardCategoriesFollowGroups)
     param("CARD_WIDTH", "220");
     v = card({{"NAZWA", {}, {}}, {"REGION", {}, {}}, {"KWOTA", {{"GRUPA", "Kwoty"}}, {}}});
     // REGION's group comes from its field description.
-    EXPECT_EQ(structure(*v), (QStringList{QStringLiteral("[Pozostałe]"), QStringLiteral("NAZWA"), QStringLiteral("[Sprzedaż]"),
-                                          QStringLiteral("REGION"), QStringLiteral("[Kwoty]"), QStringLiteral("KWOTA")}));
+    EXPECT_EQ(structure(*v),
+              (QStringList{QStringLiteral("[Pozostałe]"), QStringLiteral("NAZWA"), QStringLiteral("[Sprzedaż]"),
+                           QStringLiteral("REGION"), QStringLiteral("[Kwoty]"), QStringLiteral("KWOTA")}));
     EXPECT_EQ(v->cardWidth(), 220);
     for (int r = 0; r < v->rowCount(); ++r) {
         if (v->row(r).kind == CardRowKind::Category) {
@@ -214,7 +226,8 @@ TEST_F(DevGridViews, CardCaptionRow)
     EXPECT_EQ(caption.kind, CardRowKind::Caption);
     EXPECT_EQ(caption.field, QStringLiteral("NAZWA"));
     EXPECT_FALSE(caption.captionVisible);
-    EXPECT_EQ(structure(*v), (QStringList{QStringLiteral("[Tytuł]"), QStringLiteral("[Inne informacje]"), QStringLiteral("KWOTA")}));
+    EXPECT_EQ(structure(*v),
+              (QStringList{QStringLiteral("[Tytuł]"), QStringLiteral("[Inne informacje]"), QStringLiteral("KWOTA")}));
     EXPECT_EQ(v->rowText(0, 0), QStringLiteral("Alfa"));
 
     param("CARD_CAPTION", "Sprzedaż");
@@ -226,17 +239,20 @@ TEST_F(DevGridViews, CardCaptionRow)
 
 TEST_F(DevGridViews, CardGroupOrder)
 {
-    const std::initializer_list<Set> sets = {{"NAZWA", {{"GRUPA", "A"}}, {}}, {"KWOTA", {{"GRUPA", "B b"}}, {}}, {"MIESIAC", {}, {}}};
+    const std::initializer_list<Set> sets = {
+        {"NAZWA", {{"GRUPA", "A"}}, {}}, {"KWOTA", {{"GRUPA", "B b"}}, {}}, {"MIESIAC", {}, {}}};
     param("CARD_GRUPY_KOLEJNOSC", "X,Inne informacje,B b,Y,A");
     GridCardView *v = card(sets);
-    EXPECT_EQ(structure(*v), (QStringList{QStringLiteral("[Inne informacje]"), QStringLiteral("MIESIAC"), QStringLiteral("[B b]"),
-                                          QStringLiteral("KWOTA"), QStringLiteral("[A]"), QStringLiteral("NAZWA")}));
+    EXPECT_EQ(structure(*v),
+              (QStringList{QStringLiteral("[Inne informacje]"), QStringLiteral("MIESIAC"), QStringLiteral("[B b]"),
+                           QStringLiteral("KWOTA"), QStringLiteral("[A]"), QStringLiteral("NAZWA")}));
     EXPECT_FALSE(logged(QStringLiteral("Nie zmieniono kolejności grup")));
 
     param("CARD_GRUPY_KOLEJNOSC", "B b,A");
     v = card(sets);
-    EXPECT_EQ(structure(*v), (QStringList{QStringLiteral("[A]"), QStringLiteral("NAZWA"), QStringLiteral("[B b]"),
-                                          QStringLiteral("KWOTA"), QStringLiteral("[Inne informacje]"), QStringLiteral("MIESIAC")}));
+    EXPECT_EQ(structure(*v),
+              (QStringList{QStringLiteral("[A]"), QStringLiteral("NAZWA"), QStringLiteral("[B b]"),
+                           QStringLiteral("KWOTA"), QStringLiteral("[Inne informacje]"), QStringLiteral("MIESIAC")}));
     EXPECT_TRUE(loggedError(QStringLiteral("Nie zmieniono kolejności grup w funkcji TvynDevGridEntity::cardGrid")));
 }
 
@@ -247,7 +263,8 @@ TEST_F(DevGridViews, CardBuildStopsAtABadWidthAndStillShows)
     repo.createItem(QStringLiteral("KWOTA_EDIT"), EditKind::Currency);
     param("CARD_WIDTH", "abc");
     param("CARD_LAYOUT_DIRECTION", "VERTICAL");
-    GridCardView *v = card({{"NAZWA", {}, {}}, {"KWOTA", {{"REPOSITORY", "KWOTA_EDIT"}}, {}}, {"REGION", {{"REPOSITORY", "BRAK"}}, {}}});
+    GridCardView *v = card(
+        {{"NAZWA", {}, {}}, {"KWOTA", {{"REPOSITORY", "KWOTA_EDIT"}}, {}}, {"REGION", {{"REPOSITORY", "BRAK"}}, {}}});
     TvynEditRepository::setRepository(nullptr);
     EXPECT_EQ(structure(*v).size(), 5);   // REGION in its description's group
     EXPECT_TRUE(v->row(2).item);
@@ -266,4 +283,4 @@ TEST_F(DevGridViews, CardBuildStopsAtABadWidthAndStillShows)
     EXPECT_EQ(v->rowText(2, 1), QStringLiteral("Gamma"));
 }
 
-} // namespace
+}   // namespace

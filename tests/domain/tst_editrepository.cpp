@@ -32,7 +32,8 @@ protected:
 
 TEST_F(EditRepositoryFacade, DisplayFormatsFromDecimalPlaces)
 {
-    struct Case {
+    struct Case
+    {
         const char *rodzaj, *miejsca, *format, *oczekiwany;
     };
     const Case cases[] = {
@@ -50,23 +51,32 @@ TEST_F(EditRepositoryFacade, DisplayFormatsFromDecimalPlaces)
         if (c.format)
             opis.Ins(QStringLiteral("DISPLAY_FORMAT"), QString::fromLatin1(c.format));
         TvynEditRepository::add(&opis);
-        EXPECT_EQ(TvynEditRepository::getDisplayFormat(TvynEditRepository::get(QStringLiteral("x"))), QString::fromLatin1(c.oczekiwany));
+        EXPECT_EQ(TvynEditRepository::getDisplayFormat(TvynEditRepository::get(QStringLiteral("x"))),
+                  QString::fromLatin1(c.oczekiwany));
     }
     EXPECT_EQ(repo.count(), 1);   // the same name replaced
 }
 
 TEST_F(EditRepositoryFacade, FlagsAlignmentsAndKinds)
 {
-    const EditItem *waluta = add({{"RODZAJ", "TcxCurrencyEditProperties"}, {"NAZWA", "w"}, {"AUTO_SELECT", "x"},
-                                  {"READ_ONLY", "true"}, {"ALIGNMENT_HORZ", "środek"}, {"ALIGNMENT_VERT", "?"}});
+    const EditItem *waluta = add({{"RODZAJ", "TcxCurrencyEditProperties"},
+                                  {"NAZWA", "w"},
+                                  {"AUTO_SELECT", "x"},
+                                  {"READ_ONLY", "true"},
+                                  {"ALIGNMENT_HORZ", "środek"},
+                                  {"ALIGNMENT_VERT", "?"}});
     ASSERT_NE(waluta, nullptr);
     EXPECT_EQ(waluta->kind(), EditKind::Currency);
     EXPECT_TRUE(waluta->properties().autoSelect);
     EXPECT_FALSE(waluta->properties().readOnly);
     EXPECT_EQ(waluta->properties().alignment, Qt::AlignLeft | Qt::AlignTop);
 
-    const EditItem *kalk = add({{"RODZAJ", "TcxCalcEditProperties"}, {"NAZWA", "k"}, {"AUTO_SELECT", "x"},
-                                {"READ_ONLY", "TRUE"}, {"ALIGNMENT_HORZ", "RIGHT_JUSTIFY"}, {"ALIGNMENT_VERT", "CENTER"}});
+    const EditItem *kalk = add({{"RODZAJ", "TcxCalcEditProperties"},
+                                {"NAZWA", "k"},
+                                {"AUTO_SELECT", "x"},
+                                {"READ_ONLY", "TRUE"},
+                                {"ALIGNMENT_HORZ", "RIGHT_JUSTIFY"},
+                                {"ALIGNMENT_VERT", "CENTER"}});
     ASSERT_NE(kalk, nullptr);
     EXPECT_TRUE(kalk->properties().autoSelect);
     EXPECT_TRUE(kalk->properties().readOnly);
@@ -89,7 +99,8 @@ TEST_F(EditRepositoryFacade, FlagsAlignmentsAndKinds)
 
 TEST_F(EditRepositoryFacade, NumberKeyThatIsNoIntegerIsLoggedAndIgnored)
 {
-    const EditItem *w = add({{"RODZAJ", "TcxCurrencyEditProperties"}, {"NAZWA", "w"}, {"DECIMAL_PLACES", "dwa"}, {"MAX_LENGTH", "12"}});
+    const EditItem *w =
+        add({{"RODZAJ", "TcxCurrencyEditProperties"}, {"NAZWA", "w"}, {"DECIMAL_PLACES", "dwa"}, {"MAX_LENGTH", "12"}});
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(loggedError(QStringLiteral("DECIMAL_PLACES")));
     EXPECT_TRUE(loggedError(QStringLiteral("\"dwa\"")));
@@ -99,7 +110,8 @@ TEST_F(EditRepositoryFacade, NumberKeyThatIsNoIntegerIsLoggedAndIgnored)
 
 TEST_F(EditRepositoryFacade, Actions)
 {
-    const EditItem *kwota = add({{"RODZAJ", "TcxCalcEditProperties"}, {"NAZWA", "erFrKwota"}, {"DISPLAY_FORMAT", ",0.00;-,0.00"}});
+    const EditItem *kwota =
+        add({{"RODZAJ", "TcxCalcEditProperties"}, {"NAZWA", "erFrKwota"}, {"DISPLAY_FORMAT", ",0.00;-,0.00"}});
     TvynParametry styl;
     styl.Ins(QStringLiteral("EDIT_STYLE"), QStringLiteral("erFrKwota"));
     EXPECT_EQ(exe(QStringLiteral("GET_EDIT_STYLE"), styl), 1);
@@ -134,4 +146,4 @@ TEST_F(EditRepositoryFacade, Actions)
     EXPECT_EQ(exe(QStringLiteral("SET_UP_EDIT_STYLES"), nic), 1);
 }
 
-} // namespace
+}   // namespace

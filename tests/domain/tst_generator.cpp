@@ -40,7 +40,7 @@ protected:
     QTemporaryDir folder;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Generator, FrameNamesMadeUnique)
 {
@@ -105,9 +105,9 @@ TEST_F(Generator, MissingKeysReportedInOrder)
     p.Ins(QStringLiteral("INNY"), QStringLiteral("x"));
     TvynParametry before = p;
     EXPECT_EQ(generuj(p), -11);
-    EXPECT_EQ(messages.texts(), (QStringList{"BRAK PARAMETRU GUI", "BRAK PARAMETRU POŁĄCZENIA", "BRAK PARAMETRU FRAME_NAME",
-                                             "BRAK PARAMETRÓW WYŚWIETLANIA", "BRAK PARAMETRU TABELI/WIDOKU",
-                                             "BRAK PARAMETRU OWNER"}));
+    EXPECT_EQ(messages.texts(),
+              (QStringList{"BRAK PARAMETRU GUI", "BRAK PARAMETRU POŁĄCZENIA", "BRAK PARAMETRU FRAME_NAME",
+                           "BRAK PARAMETRÓW WYŚWIETLANIA", "BRAK PARAMETRU TABELI/WIDOKU", "BRAK PARAMETRU OWNER"}));
     EXPECT_EQ(p.Val(QStringLiteral("INNY")), before.Val(QStringLiteral("INNY")));
     EXPECT_FALSE(p.Exs(QStringLiteral("FRAME_NAME")));
 
@@ -133,7 +133,8 @@ TEST_F(Generator, EntityActions)
 {
     TvynParametry p = mapa(QStringLiteral("DEV_EXPRESS_DB_TREE_LIST"), QStringLiteral("GEN_ACT"), setWithId());
     ASSERT_EQ(generuj(p), 0);
-    vyn::rtl::DataSet *rows = TvynPresentationEntityManager::getObject(QStringLiteral("GEN_ACT"))->getDataSource()->dataSet();
+    vyn::rtl::DataSet *rows =
+        TvynPresentationEntityManager::getObject(QStringLiteral("GEN_ACT"))->getDataSource()->dataSet();
     ASSERT_NE(rows, nullptr);
 
     TvynParametry focus(QStringLiteral("FRAME_NAME"), QStringLiteral("GEN_ACT"));
@@ -164,7 +165,8 @@ TEST_F(Generator, EntityActions)
 
 TEST_F(Generator, GridLayoutActionsSaveAndRestoreOnlyAGrid)
 {
-    auto *siatka = dynamic_cast<TvynDevGridEntity *>(zUkladem(QStringLiteral("DEV_EXPRESS_GRID"), QStringLiteral("GEN_UKLAD")));
+    auto *siatka =
+        dynamic_cast<TvynDevGridEntity *>(zUkladem(QStringLiteral("DEV_EXPRESS_GRID"), QStringLiteral("GEN_UKLAD")));
     ASSERT_NE(siatka, nullptr);
     auto *widok = qobject_cast<vyn::widgets::GridTableView *>(siatka->getGrid()->levelView(0));
     ASSERT_NE(widok, nullptr);
@@ -189,14 +191,17 @@ TEST_F(Generator, GridLayoutActionsSaveAndRestoreOnlyAGrid)
 TEST_F(Generator, PackageActionsRegisteredByTheHolder)
 {
     TvynInterface own;
-    { TvynPkgTarvoActions holder(&own); }
+    {
+        TvynPkgTarvoActions holder(&own);
+    }
     for (const char *action : {"PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE"}) {
         TvynParametry p(QStringLiteral("WYLACZ_DWUKLIK"), QStringLiteral("1"));
         const QVariant result = own.Exe(QString::fromLatin1(action), &p);
         EXPECT_FALSE(result.isValid()) << action;
         EXPECT_EQ(p.Size(), 1u);
     }
-    EXPECT_TRUE(own.Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER")));
+    EXPECT_TRUE(
+        own.Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER")));
     TvynPkgTarvoActions again(&own);   // the first actions stay
     TvynParametry p;
     EXPECT_FALSE(own.Exe(QStringLiteral("PKG_TARVO_FORMA_LISTA"), &p).isValid());

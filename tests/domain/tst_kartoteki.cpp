@@ -27,11 +27,13 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Kartoteki, TwelveListsOverTheMasterTables)
 {
-    { TvynKartotekiRepositoryItems listy(&registry()); }
+    {
+        TvynKartotekiRepositoryItems listy(&registry());
+    }
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));
     const struct
     {
@@ -59,7 +61,8 @@ TEST_F(Kartoteki, TwelveListsOverTheMasterTables)
         EXPECT_TRUE(i->lookup()->dataSet() && i->lookup()->dataSet()->isActive()) << l.name;
     }
     EXPECT_EQ(item("lcombo_waluty"), nullptr);   // the exact name only
-    EXPECT_EQ(item("LCOMBO_WALUTY")->lookup()->dataSet()->value(0, 1).toString(), QStringLiteral("PLN"));   // base first
+    EXPECT_EQ(item("LCOMBO_WALUTY")->lookup()->dataSet()->value(0, 1).toString(),
+              QStringLiteral("PLN"));                                          // base first
     EXPECT_EQ(item("LCOMBO_WALUTY")->displayText(2), QStringLiteral("EUR"));   // stores the ID
     EXPECT_EQ(item("LCOMBO_JM")->displayText(1), QStringLiteral("szt."));
 }
@@ -80,6 +83,7 @@ TEST_F(Kartoteki, ARefusedQueryLeavesOnlyItsItemOut)
     EXPECT_EQ(item("LCOMBO_TEST_BRAK"), nullptr);
     EXPECT_EQ(item("LCOMBO_TEST_KOLUMNA"), nullptr);
     EXPECT_NE(item("LCOMBO_TEST_PO"), nullptr);
-    EXPECT_EQ(logLines().filter(QStringLiteral("Nie zbudowano listy LCOMBO_TEST_")).size(), 2) << qPrintable(logLines().join(u'\n'));
+    EXPECT_EQ(logLines().filter(QStringLiteral("Nie zbudowano listy LCOMBO_TEST_")).size(), 2)
+        << qPrintable(logLines().join(u'\n'));
     EXPECT_EQ(messages.count(), 0) << qPrintable(messages.texts().join(u'\n'));   // logged, not shown
 }

@@ -13,8 +13,7 @@ const QString kPowiazania =
 const QString kWymagane = QStringLiteral("Wymagane powiązania nie pozwalają na wykonanie operacji.");
 
 class ErrorCodes : public DomainTest
-{
-};
+{};
 
 TEST_F(ErrorCodes, PairsGiveTheirTextsAndAnyOtherPairTheNumberedText)
 {
@@ -48,7 +47,7 @@ TEST_F(ErrorCodes, ActionShowsReturnsAndLogsTheMessage)
     EXPECT_EQ(messages.messages().front().kind, vyn::rtl::MessageKind::Information);
     EXPECT_EQ(p.Val(QStringLiteral("_KOMUNIKAT")).toString(), kPowiazania);
     EXPECT_TRUE(loggedError(QStringLiteral("Błąd połączenia: ") + kPowiazania
-                       + QStringLiteral(" Pochodzenie komunikatu: TvynKodyBledowFirebird_Action::Action")));
+                            + QStringLiteral(" Pochodzenie komunikatu: TvynKodyBledowFirebird_Action::Action")));
 
     TvynParametry pusta;
     EXPECT_EQ(exe(QStringLiteral("KODY_BLEDOW_FIREBIRD"), pusta), 1);
@@ -137,4 +136,4 @@ TEST_F(ErrorCodes, ATableInUseCannotBeDroppedAndTheCommitIsNoSuccess)
               QStringLiteral("1"));
 }
 
-} // namespace
+}   // namespace

@@ -29,7 +29,8 @@ protected:
         creator = std::make_unique<TvynCreateRepositoryItem>(&registry(), &p, &o);
     }
 
-    EditItem *lookup(std::initializer_list<std::pair<const char *, const char *>> keys, TvynMap<QObject *> *obiekty = nullptr)
+    EditItem *lookup(std::initializer_list<std::pair<const char *, const char *>> keys,
+                     TvynMap<QObject *> *obiekty = nullptr)
     {
         TvynMap<QString> p;
         for (const auto &[k, v] : keys)
@@ -53,14 +54,18 @@ protected:
 
 TEST_F(LookupItems, BuiltAgainReplacesTheItemAndReleasesItsRows)
 {
-    EditItem *first = lookup({{"NAME", "LCOMBO_M"}, {"KEY_FIELD_NAMES", "ID"}, {"LIST_FIELD_NAMES", "KOD"},
+    EditItem *first = lookup({{"NAME", "LCOMBO_M"},
+                              {"KEY_FIELD_NAMES", "ID"},
+                              {"LIST_FIELD_NAMES", "KOD"},
                               {"QUERY", "SELECT ID, KOD FROM T_MASTER"}});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->displayText(2), QStringLiteral("B"));
     QPointer<vyn::rtl::DataSet> stare = first->lookup()->dataSet();
     ASSERT_FALSE(stare.isNull());
 
-    EditItem *second = lookup({{"NAME", "LCOMBO_M"}, {"KEY_FIELD_NAMES", "ID"}, {"LIST_FIELD_NAMES", "NAZWA"},
+    EditItem *second = lookup({{"NAME", "LCOMBO_M"},
+                               {"KEY_FIELD_NAMES", "ID"},
+                               {"LIST_FIELD_NAMES", "NAZWA"},
                                {"QUERY", "SELECT ID, NAZWA FROM T_ROWS"}});
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(repo.count(), 1);
@@ -82,23 +87,37 @@ TEST_F(LookupItems, CaptionsAndWidthsFromPresentationAndKeys)
     lista->add(TvynPresentationSet(QStringLiteral("T"), QStringLiteral("KOD"), kod));
     MPrezentacji->add(lista);
 
-    const EditItem *i = lookup({{"NAME", "L1"}, {"KEY_FIELD_NAMES", "ID"}, {"LIST_FIELD_NAMES", "KOD;NAZWA"},
-                                {"PRESENTATION", "P_LOOKUP_TEST"}, {"QUERY", "SELECT ID, KOD, OPIS AS NAZWA FROM T_MASTER"}});
+    const EditItem *i = lookup({{"NAME", "L1"},
+                                {"KEY_FIELD_NAMES", "ID"},
+                                {"LIST_FIELD_NAMES", "KOD;NAZWA"},
+                                {"PRESENTATION", "P_LOOKUP_TEST"},
+                                {"QUERY", "SELECT ID, KOD, OPIS AS NAZWA FROM T_MASTER"}});
     EXPECT_EQ(captions(i), (QStringList{QStringLiteral("Kod/60"), QStringLiteral("Nazwa/120")}));
     EXPECT_EQ(i->properties().listFieldIndex, 0);
     EXPECT_EQ(i->displayText(1), QStringLiteral("A"));
 
-    const EditItem *szeroka = lookup({{"NAME", "L2"}, {"KEY_FIELD_NAMES", "ID"}, {"LIST_FIELD_NAMES", "KOD;NAZWA"},
-                                      {"PRESENTATION", "P_LOOKUP_TEST"}, {"NAZWA", "250"}, {"LIST_FIELD_INDEX", "1"},
+    const EditItem *szeroka = lookup({{"NAME", "L2"},
+                                      {"KEY_FIELD_NAMES", "ID"},
+                                      {"LIST_FIELD_NAMES", "KOD;NAZWA"},
+                                      {"PRESENTATION", "P_LOOKUP_TEST"},
+                                      {"NAZWA", "250"},
+                                      {"LIST_FIELD_INDEX", "1"},
                                       {"QUERY", "SELECT ID, KOD, OPIS AS NAZWA FROM T_MASTER"}});
     EXPECT_EQ(captions(szeroka), (QStringList{QStringLiteral("Kod/60"), QStringLiteral("Nazwa/250")}));
     EXPECT_EQ(szeroka->properties().listFieldIndex, 1);
 
-    const EditItem *bez = lookup({{"NAME", "L3"}, {"KEY_FIELD_NAMES", "ID"}, {"LIST_FIELD_NAMES", "KOD"},
-                                  {"NAZWA_CAPTION", "Kontrahent"}, {"PRESENTATION", "NIE_MA"}, {"QUERY", "SELECT ID, KOD FROM T_MASTER"}});
+    const EditItem *bez = lookup({{"NAME", "L3"},
+                                  {"KEY_FIELD_NAMES", "ID"},
+                                  {"LIST_FIELD_NAMES", "KOD"},
+                                  {"NAZWA_CAPTION", "Kontrahent"},
+                                  {"PRESENTATION", "NIE_MA"},
+                                  {"QUERY", "SELECT ID, KOD FROM T_MASTER"}});
     EXPECT_EQ(captions(bez), QStringList{QStringLiteral("KOD/80")});
-    const EditItem *z = lookup({{"NAME", "L4"}, {"KEY_FIELD_NAMES", "ID"}, {"LIST_FIELD_NAMES", "NAZWA"},
-                                {"NAZWA_CAPTION", "Wiersz"}, {"QUERY", "SELECT ID, NAZWA FROM T_ROWS"}});
+    const EditItem *z = lookup({{"NAME", "L4"},
+                                {"KEY_FIELD_NAMES", "ID"},
+                                {"LIST_FIELD_NAMES", "NAZWA"},
+                                {"NAZWA_CAPTION", "Wiersz"},
+                                {"QUERY", "SELECT ID, NAZWA FROM T_ROWS"}});
     EXPECT_EQ(captions(z), QStringList{QStringLiteral("Wiersz/80")});
 }
 
@@ -106,7 +125,10 @@ TEST_F(LookupItems, ResultRefreshComboAndHyperlink)
 {
     QObject stary;
     TvynMap<QObject *> wynik(QStringLiteral("RESULT"), &stary);
-    EditItem *i = lookup({{"NAME", "L5"}, {"KEY_FIELD_NAMES", "ID"}, {"LIST_FIELD_NAMES", "KOD"}, {"QUERY", "SELECT ID, KOD FROM T_MASTER"}},
+    EditItem *i = lookup({{"NAME", "L5"},
+                          {"KEY_FIELD_NAMES", "ID"},
+                          {"LIST_FIELD_NAMES", "KOD"},
+                          {"QUERY", "SELECT ID, KOD FROM T_MASTER"}},
                          &wynik);
     ASSERT_TRUE(wynik.Exs(QStringLiteral("RESULT")));
     EXPECT_EQ(wynik.Val(), &stary);
@@ -142,4 +164,4 @@ TEST_F(LookupItems, ResultRefreshComboAndHyperlink)
     EXPECT_EQ(h->properties().linkColor, QColor(0x80, 0x80, 0x80));
 }
 
-} // namespace
+}   // namespace

@@ -21,8 +21,8 @@ protected:
     {
         TvynParametry p = mapa(QStringLiteral("DEV_EXPRESS_PIVOT"), QString::fromLatin1(nazwa), zestawNazwa);
         EXPECT_EQ(generuj(p), 0);
-        auto *e = dynamic_cast<TvynDevPivotEntity *>(
-            TvynPresentationEntityManager::getObject(QString::fromLatin1(nazwa)));
+        auto *e =
+            dynamic_cast<TvynDevPivotEntity *>(TvynPresentationEntityManager::getObject(QString::fromLatin1(nazwa)));
         EXPECT_NE(e, nullptr);
         return e;
     }
@@ -43,16 +43,17 @@ PivotAreas areas(std::initializer_list<PivotArea> list)
     return a;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(PivotEntity, AreasTrendAndAllowedAreas)
 {
-    const QString z = zestaw("PV_OBSZARY", {{"GRUPA", {{"AREA", "R"}, {"ALLOWED_AREAS", "xRC"}}, {}},
-                                             {"KWOTA", {{"AREA", "D"}, {"OPIS", "Kwota"}}, {"TREND"}},
-                                             {"ILOSC", {{"AREA", "DATA"}, {"OPIS", "Ilość"}, {"ALLOWED_AREAS", "DF"}}, {"TREND"}},
-                                             {"ID", {{"AREA", ""}}, {}},
-                                             {"DATA", {{"AREA", "X"}, {"OPIS", "Data"}}, {}},
-                                             {"ID", {{"AREA", "COLUMN"}, {"OPIS", "Numer"}}, {}}});
+    const QString z = zestaw("PV_OBSZARY",
+                             {{"GRUPA", {{"AREA", "R"}, {"ALLOWED_AREAS", "xRC"}}, {}},
+                              {"KWOTA", {{"AREA", "D"}, {"OPIS", "Kwota"}}, {"TREND"}},
+                              {"ILOSC", {{"AREA", "DATA"}, {"OPIS", "Ilość"}, {"ALLOWED_AREAS", "DF"}}, {"TREND"}},
+                              {"ID", {{"AREA", ""}}, {}},
+                              {"DATA", {{"AREA", "X"}, {"OPIS", "Data"}}, {}},
+                              {"ID", {{"AREA", "COLUMN"}, {"OPIS", "Numer"}}, {}}});
     TvynDevPivotEntity *e = pivot("PV_OBSZARY_1", z);
     ASSERT_NE(e, nullptr);
     const PivotEngine *engine = e->pivotGrid()->engine();
@@ -90,9 +91,10 @@ TEST_F(PivotEntity, AreasTrendAndAllowedAreas)
 
 TEST_F(PivotEntity, DateGroupFields)
 {
-    const QString z = zestaw("PV_DATY", {{"DATA", {{"AREA", "F"}, {"OPIS", "Data sprzedaży"}}, {"GROUP_INTERVAL"}},
-                                          {"GRUPA", {{"AREA", "R"}}, {}},
-                                          {"KWOTA", {{"AREA", "D"}}, {}}});
+    const QString z = zestaw("PV_DATY",
+                             {{"DATA", {{"AREA", "F"}, {"OPIS", "Data sprzedaży"}}, {"GROUP_INTERVAL"}},
+                              {"GRUPA", {{"AREA", "R"}}, {}},
+                              {"KWOTA", {{"AREA", "D"}}, {}}});
     TvynDevPivotEntity *e = pivot("PV_DATY_1", z);
     ASSERT_NE(e, nullptr);
     const PivotEngine *engine = e->pivotGrid()->engine();
@@ -138,13 +140,14 @@ TEST_F(PivotEntity, IsoWeekGroups)
         {QDate(2023, 1, 2), 1},    {QDate(2024, 1, 1), 1},  {QDate(2024, 3, 15), 11},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(TvynDevPivotEntity::fieldData_TydzienGetGroupValue(c.date).toInt(), c.week) << qPrintable(c.date.toString());
+        EXPECT_EQ(TvynDevPivotEntity::fieldData_TydzienGetGroupValue(c.date).toInt(), c.week)
+            << qPrintable(c.date.toString());
         EXPECT_EQ(TvynDevPivotEntity::fieldData_TydzienGetGroupValue(QDateTime(c.date, QTime(23, 59))).toInt(), c.week);
     }
     EXPECT_TRUE(TvynDevPivotEntity::fieldData_TydzienGetGroupValue(QVariant::fromValue(nullptr)).isNull());
 
-    const QString z = zestaw("PV_TYGODNIE", {{"DATA", {{"OPIS", "Data"}}, {"GROUP_INTERVAL"}},
-                                              {"ILOSC", {{"AREA", "D"}}, {}}});
+    const QString z =
+        zestaw("PV_TYGODNIE", {{"DATA", {{"OPIS", "Data"}}, {"GROUP_INTERVAL"}}, {"ILOSC", {{"AREA", "D"}}, {}}});
     TvynDevPivotEntity *e = pivot("PV_TYGODNIE_1", z);
     ASSERT_NE(e, nullptr);
     PivotEngine *engine = e->pivotGrid()->engine();
@@ -164,8 +167,9 @@ TEST_F(PivotEntity, IsoWeekGroups)
 
 TEST_F(PivotEntity, AliasBindsEveryField)
 {
-    const QString z = zestaw("PV_ALIAS", {{"DATA", {{"ALIAS", "DZIEN_SPRZEDAZY"}, {"OPIS", "Dzień"}}, {"GROUP_INTERVAL"}},
-                                           {"KWOTA", {{"ALIAS", "WARTOSC"}, {"AREA", "D"}}, {"TREND"}}});
+    const QString z = zestaw("PV_ALIAS",
+                             {{"DATA", {{"ALIAS", "DZIEN_SPRZEDAZY"}, {"OPIS", "Dzień"}}, {"GROUP_INTERVAL"}},
+                              {"KWOTA", {{"ALIAS", "WARTOSC"}, {"AREA", "D"}}, {"TREND"}}});
     TvynDevPivotEntity *e = pivot("PV_ALIAS_1", z);
     ASSERT_NE(e, nullptr);
     const PivotEngine *engine = e->pivotGrid()->engine();
@@ -188,9 +192,10 @@ TEST_F(PivotEntity, RepositoryItemsAndDefaults)
     kwota->changeProperties([](EditProperties &p) { p.displayFormat = QStringLiteral(",0.00 zł"); });
     EditRepository *poprzednie = TvynEditRepository::repository();
     TvynEditRepository::setRepository(&repozytorium);
-    const QString z = zestaw("PV_REPO", {{"GRUPA", {{"AREA", "R"}}, {}},
-                                          {"KWOTA", {{"AREA", "D"}, {"REPOSITORY", "erPivotKwota"}}, {}},
-                                          {"ID", {{"AREA", "F"}, {"REPOSITORY", "erNieMaTakiego"}}, {}}});
+    const QString z = zestaw("PV_REPO",
+                             {{"GRUPA", {{"AREA", "R"}}, {}},
+                              {"KWOTA", {{"AREA", "D"}, {"REPOSITORY", "erPivotKwota"}}, {}},
+                              {"ID", {{"AREA", "F"}, {"REPOSITORY", "erNieMaTakiego"}}, {}}});
     TvynDevPivotEntity *e = pivot("PV_REPO_1", z);
     TvynEditRepository::setRepository(poprzednie);
     ASSERT_NE(e, nullptr);

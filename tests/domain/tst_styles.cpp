@@ -101,4 +101,4 @@ TEST_F(Styles, SavedSheetsReplaceTheFile)
     EXPECT_EQ(theme->style(StyleSlot::Header)->background(), QColor(192, 192, 192));
 }
 
-} // namespace
+}   // namespace

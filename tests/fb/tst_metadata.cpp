@@ -74,10 +74,10 @@ TEST_F(Metadata, ObjectsExist)
         const char *name;
         bool exists;
     } cases[] = {
-        {FbObjectKind::Table, "T_MASTER", true},   {FbObjectKind::Table, "t_master", true},
-        {FbObjectKind::Table, "V_MASTER", false},  {FbObjectKind::View, "V_MASTER", true},
-        {FbObjectKind::Relation, "V_MASTER", true}, {FbObjectKind::Relation, "NO_SUCH", false},
-        {FbObjectKind::Procedure, "P_ADD", true},  {FbObjectKind::Procedure, "T_MASTER", false},
+        {FbObjectKind::Table, "T_MASTER", true},      {FbObjectKind::Table, "t_master", true},
+        {FbObjectKind::Table, "V_MASTER", false},     {FbObjectKind::View, "V_MASTER", true},
+        {FbObjectKind::Relation, "V_MASTER", true},   {FbObjectKind::Relation, "NO_SUCH", false},
+        {FbObjectKind::Procedure, "P_ADD", true},     {FbObjectKind::Procedure, "T_MASTER", false},
         {FbObjectKind::Generator, "G_TEST_ID", true}, {FbObjectKind::Generator, "\"g_test_id\"", false},
     };
     for (const auto &c : cases)
@@ -113,4 +113,4 @@ TEST_F(Metadata, Versions)
     EXPECT_EQ(ods.minor, 0);
 }
 
-} // namespace
+}   // namespace

@@ -26,9 +26,9 @@ protected:
 };
 
 enum class Outcome {
-    Bound,      // runs; the echoed output reads `read`
-    Refused,    // prepare() refuses the text
-    Fails,      // the text is a value of the type, but not one the parameter holds
+    Bound,     // runs; the echoed output reads `read`
+    Refused,   // prepare() refuses the text
+    Fails,     // the text is a value of the type, but not one the parameter holds
 };
 
 TEST_F(ProcedureCall, InputsAreBoundByTheirDeclaredType)
@@ -113,9 +113,10 @@ TEST_F(ProcedureCall, TheNullTextAndInputsLeftOutAreNull)
 {
     FbProcedureCall call(db, QStringLiteral("p_echo"));
     call.setNullText(QStringLiteral("NULL"));
-    ASSERT_TRUE(call.prepare(tr, {{QStringLiteral("PI_INT"), QStringLiteral("NULL")},
-                                  {QStringLiteral("pi_txt"), QStringLiteral("Null")},
-                                  {QStringLiteral("PI_NUM"), QStringLiteral("2,5")}},
+    ASSERT_TRUE(call.prepare(tr,
+                             {{QStringLiteral("PI_INT"), QStringLiteral("NULL")},
+                              {QStringLiteral("pi_txt"), QStringLiteral("Null")},
+                              {QStringLiteral("PI_NUM"), QStringLiteral("2,5")}},
                              {QStringLiteral("PO_NULLS")}));
     ASSERT_TRUE(call.execute(tr)) << call.lastError().toString().toStdString();
     EXPECT_EQ(call.outputText(QStringLiteral("PO_NULLS")), QStringLiteral("1110111101"));
@@ -140,14 +141,14 @@ TEST_F(ProcedureCall, UnknownNamesAreRefusedBeforeAnythingRuns)
     } cases[] = {
         {"P_ECHO", {{QStringLiteral("PI_NIE_MA"), one}}, {}, false},
         {"P_ECHO", {{QStringLiteral("PI_INT"), one}}, {QStringLiteral("PO_NIE_MA")}, false},
-        {"P_ECHO", {{QStringLiteral("PO_INT"), one}}, {}, false},              // an output is no input
-        {"P_ECHO", {}, {QStringLiteral("PI_INT")}, false},                     // nor an input an output
+        {"P_ECHO", {{QStringLiteral("PO_INT"), one}}, {}, false},   // an output is no input
+        {"P_ECHO", {}, {QStringLiteral("PI_INT")}, false},          // nor an input an output
         {"P_NIE_MA", {}, {}, false},
         {"P_NIE_MA", {{QStringLiteral("PI_INT"), one}}, {QStringLiteral("PO_INT")}, false},
         {"P_NONE", {{QStringLiteral("PI_INT"), one}}, {}, false},
         {"P_NONE", {}, {}, true},
         {"\"P_ECHO\"", {{QStringLiteral("\"PI_INT\""), one}}, {QStringLiteral("po_int")}, true},
-        {"\"p_echo\"", {}, {}, false},                                         // quoted: as written
+        {"\"p_echo\"", {}, {}, false},   // quoted: as written
         {"p_echo", {{QStringLiteral("\"pi_int\""), one}}, {}, false},
     };
     for (const auto &c : cases) {
@@ -197,4 +198,4 @@ TEST_F(ProcedureCall, ValuesReadAsRegionalTexts)
     }
 }
 
-} // namespace
+}   // namespace

@@ -40,14 +40,14 @@ TEST_F(Query, FetchesInBlocksAndAllOnDemand)
     EXPECT_EQ(q.fieldDef(1).size, 40);
     EXPECT_EQ(q.recordCount(), 100);
     EXPECT_FALSE(q.isFullyFetched());
-    EXPECT_FALSE(q.value(100, 0).isValid());    // not fetched yet
+    EXPECT_FALSE(q.value(100, 0).isValid());   // not fetched yet
 
     ASSERT_TRUE(q.fetchMore());
     EXPECT_EQ(q.recordCount(), 200);
     ASSERT_EQ(fetched.count(), 1);
     EXPECT_EQ(fetched.at(0), QVariantList({100, 199}));
 
-    ASSERT_TRUE(q.moveTo(450));                 // fetches as far as it must
+    ASSERT_TRUE(q.moveTo(450));   // fetches as far as it must
     EXPECT_EQ(q.recordCount(), 500);
     EXPECT_EQ(q.value(QStringLiteral("nazwa")).toString(), QStringLiteral("wiersz 450"));
 
@@ -125,17 +125,17 @@ TEST_F(Query, DetailFollowsItsMaster)
     EXPECT_EQ(column(detail, 0), QStringList({"b1"}));
     master.next();
     EXPECT_TRUE(detail.isEmpty());
-    master.refresh();                           // same row, same key: no reopening
+    master.refresh();   // same row, same key: no reopening
     EXPECT_EQ(reopened.count(), 2);
 
     master.disableControls();
     master.first();
-    EXPECT_TRUE(detail.isEmpty());              // not told while disabled
+    EXPECT_TRUE(detail.isEmpty());   // not told while disabled
     master.enableControls();
     EXPECT_EQ(column(detail, 0), QStringList({"a1", "a2"}));
 
     master.close();
-    EXPECT_TRUE(detail.isEmpty());              // no master row: NULL key
+    EXPECT_TRUE(detail.isEmpty());   // no master row: NULL key
 }
 
 TEST_F(Query, WritingTransactionCommitKeepsTheRowsAndBlobs)
@@ -156,4 +156,4 @@ TEST_F(Query, WritingTransactionCommitKeepsTheRowsAndBlobs)
     ASSERT_TRUE(writer.commit());
 }
 
-} // namespace
+}   // namespace

@@ -26,7 +26,7 @@ TEST_F(Transactions, UncommittedWorkIsInvisibleToTheOtherAttachment)
     EXPECT_EQ(db.selectValue(writer, count).toInt(), 1);
     EXPECT_EQ(other.selectValue(reader, count).toInt(), 0);
     ASSERT_TRUE(writer.commit());
-    EXPECT_EQ(other.selectValue(reader, count).toInt(), 1);  // read committed
+    EXPECT_EQ(other.selectValue(reader, count).toInt(), 1);   // read committed
     ASSERT_TRUE(db.execute(writer, QStringLiteral("DELETE FROM T_LOCK WHERE ID = 10")));
     ASSERT_TRUE(writer.commit());
 }
@@ -103,7 +103,7 @@ TEST_F(Transactions, DetachRollsBackWhatIsStillRunningAndAttachReconnects)
     FbAttachment third = TestDatabase::instance().openAttachment();
     FbTransaction tr(third);
     FbQuery q(tr, QStringLiteral("SELECT ID FROM T_ROWS"));
-    EXPECT_FALSE(db.execute(tr, QStringLiteral("SELECT 1 FROM RDB$DATABASE")));  // not its transaction
+    EXPECT_FALSE(db.execute(tr, QStringLiteral("SELECT 1 FROM RDB$DATABASE")));   // not its transaction
     ASSERT_TRUE(third.execute(tr, QStringLiteral("UPDATE T_LOCK SET N = 5 WHERE ID = 1")));
     ASSERT_TRUE(q.open());
     EXPECT_TRUE(third.detach());
@@ -119,4 +119,4 @@ TEST_F(Transactions, DetachRollsBackWhatIsStillRunningAndAttachReconnects)
     third.detach();
 }
 
-} // namespace
+}   // namespace

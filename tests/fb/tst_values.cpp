@@ -34,12 +34,12 @@ protected:
     {
         static int id = 1000;
         ++id;
-        EXPECT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO T_VALUES (ID, %1) VALUES (?, ?)").arg(column),
-                               {id, value}))
+        EXPECT_TRUE(
+            db.execute(tr, QStringLiteral("INSERT INTO T_VALUES (ID, %1) VALUES (?, ?)").arg(column), {id, value}))
             << db.lastError().toString().toStdString();
         FbStatement st(db);
-        EXPECT_TRUE(st.prepare(tr, QStringLiteral("SELECT %1 FROM T_VALUES WHERE ID = ?").arg(column))
-                    && st.bind(0, id) && st.execute(tr) && st.fetch());
+        EXPECT_TRUE(st.prepare(tr, QStringLiteral("SELECT %1 FROM T_VALUES WHERE ID = ?").arg(column)) && st.bind(0, id)
+                    && st.execute(tr) && st.fetch());
         Read read{st.value(0), st.text(0)};
 
         FbQuery query(tr, QStringLiteral("SELECT %1 FROM T_VALUES WHERE ID = :ID").arg(column));
@@ -95,8 +95,8 @@ TEST_F(Values, NumericKeepsEveryDigit)
         {QStringLiteral("12345678901234.5678"), "12345678901234.5678"},
         {QStringLiteral("-922337203685477.5808"), "-922337203685477.5808"},
         {QStringLiteral("-0.0001"), "-0.0001"},
-        {QStringLiteral("12,5"), "12.5000"},           // the Polish separator reads too
-        {QStringLiteral("1.23456"), "1.2346"},         // rounded to the scale
+        {QStringLiteral("12,5"), "12.5000"},     // the Polish separator reads too
+        {QStringLiteral("1.23456"), "1.2346"},   // rounded to the scale
         {QStringLiteral(" 7 "), "7.0000"},
         {2.5, "2.5000"},
         {qlonglong(42), "42.0000"},
@@ -155,9 +155,8 @@ TEST_F(Values, ValuesThatDoNotFitTheDeclaredTypeAreErrors)
         {"D", QStringLiteral("jutro"), -413, gds::ConversionError},
     };
     for (const auto &c : cases) {
-        EXPECT_FALSE(db.execute(tr, QStringLiteral("INSERT INTO T_VALUES (ID, %1) VALUES (1, ?)")
-                                        .arg(QLatin1String(c.column)),
-                                {c.value}))
+        EXPECT_FALSE(db.execute(
+            tr, QStringLiteral("INSERT INTO T_VALUES (ID, %1) VALUES (1, ?)").arg(QLatin1String(c.column)), {c.value}))
             << c.column;
         EXPECT_EQ(db.lastError().sqlCode, c.sqlCode) << c.column;
         EXPECT_EQ(db.lastError().gdsCode, c.gdsCode) << c.column;
@@ -172,8 +171,8 @@ TEST_F(Values, ProcedureParametersTakeTheirDeclaredTypes)
     EXPECT_EQ(st.kind(), FbStatementKind::ExecProcedure);
     EXPECT_EQ(st.param(1).typeName, QStringLiteral("NUMERIC(18,4)"));
     ASSERT_TRUE(st.bindAll({QStringLiteral("2"), QStringLiteral("0,5")}) && st.execute(tr));
-    EXPECT_EQ(st.value(st.columnIndex(QStringLiteral("PO_WYNIK"))).toInt(), -1);  // PI_TXT was NULL
+    EXPECT_EQ(st.value(st.columnIndex(QStringLiteral("PO_WYNIK"))).toInt(), -1);   // PI_TXT was NULL
     EXPECT_EQ(st.text(st.columnIndex(QStringLiteral("po_suma"))), QStringLiteral("2.5000"));
 }
 
-} // namespace
+}   // namespace

@@ -26,10 +26,10 @@
 namespace fbserver {
 
 // Skips the test, with the reason, when the server cannot run here.
-#define REQUIRE_SERVER()                                                                   \
-    do {                                                                                   \
-        if (!FbTestServer::instance().isRunning())                                         \
-            GTEST_SKIP() << FbTestServer::instance().skipReason().toStdString();           \
+#define REQUIRE_SERVER()                                                                                               \
+    do {                                                                                                               \
+        if (!FbTestServer::instance().isRunning())                                                                     \
+            GTEST_SKIP() << FbTestServer::instance().skipReason().toStdString();                                       \
     } while (false)
 
 inline FbTestServer &server()
@@ -142,4 +142,4 @@ inline int polacz(const QString &nazwa)
     return AppLog::PolaczZBaza(AppDM->BazyIni.get(), nazwa, QString());
 }
 
-} // namespace fbserver
+}   // namespace fbserver

@@ -48,7 +48,7 @@ std::string why(const FbAttachment &db)
     return db.lastError().toString().toStdString();
 }
 
-} // namespace
+}   // namespace
 
 TEST(Server, ListensOnLoopbackOnlyAndKnowsOnlyItsOwnUser)
 {
@@ -126,8 +126,7 @@ TEST(Server, BackupThroughTheServiceManagerLandsOnTheServersDiskAndRestores)
     ASSERT_TRUE(service.attach(sharedParams())) << service.lastError().toString().toStdString();
     ASSERT_TRUE(service.backup(sharedParams().database, backup)) << service.lastError().toString().toStdString();
     EXPECT_GT(QFileInfo(backup).size(), 0);   // the server's disk is this machine's here
-    ASSERT_TRUE(service.restore(backup, server().location(restored)))
-        << service.lastError().toString().toStdString();
+    ASSERT_TRUE(service.restore(backup, server().location(restored))) << service.lastError().toString().toStdString();
     EXPECT_EQ(value(server().params(restored), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 2")).toString(),
               QStringLiteral("w kopii"));
 

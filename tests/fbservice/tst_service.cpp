@@ -58,8 +58,7 @@ protected:
         s_dir = new QTemporaryDir;
         FbAttachment db = TestDatabase::instance().attachment();
         FbTransaction tr(db);
-        ASSERT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO T_KOPIA (ID, TXT) VALUES (1, ?)"),
-                               {kPolish}))
+        ASSERT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO T_KOPIA (ID, TXT) VALUES (1, ?)"), {kPolish}))
             << why(db.lastError());
         ASSERT_TRUE(tr.commit());
 
@@ -68,8 +67,7 @@ protected:
         s_backup = new QString(path(QStringLiteral("kopia_źródło.fbk")));
         FbBackupOptions options;
         options.verbose = true;
-        ASSERT_TRUE(svc.backup(TestDatabase::instance().path(), *s_backup, options))
-            << why(svc.lastError());
+        ASSERT_TRUE(svc.backup(TestDatabase::instance().path(), *s_backup, options)) << why(svc.lastError());
         s_output = new QStringList(svc.output());
     }
     static void TearDownTestSuite()
@@ -80,10 +78,7 @@ protected:
     }
     static QString path(const QString &name) { return QDir(s_dir->path()).filePath(name); }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(svc.attach(TestDatabase::instance().params())) << why(svc.lastError());
-    }
+    void SetUp() override { ASSERT_TRUE(svc.attach(TestDatabase::instance().params())) << why(svc.lastError()); }
 
     FbService svc;
     static inline QTemporaryDir *s_dir = nullptr;
@@ -94,9 +89,8 @@ protected:
 TEST_F(Service, RestoredCopyHoldsTheRowsInTheRequestedPageSize)
 {
     EXPECT_GT(QFileInfo(*s_backup).size(), 0);
-    const bool tableListed = std::any_of(s_output->begin(), s_output->end(), [](const QString &l) {
-        return l.contains(QStringLiteral("T_KOPIA"));
-    });
+    const bool tableListed = std::any_of(s_output->begin(), s_output->end(),
+                                         [](const QString &l) { return l.contains(QStringLiteral("T_KOPIA")); });
     EXPECT_TRUE(tableListed) << s_output->join(u'\n').toStdString();
 
     const QString copy = path(QStringLiteral("KOPIA.FDB"));
@@ -104,8 +98,7 @@ TEST_F(Service, RestoredCopyHoldsTheRowsInTheRequestedPageSize)
     options.pageSize = 8192;
     ASSERT_TRUE(svc.restore(*s_backup, copy, options)) << why(svc.lastError());
     EXPECT_EQ(textOfRow(copy), kPolish);
-    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE")).toInt(),
-              8192);
+    EXPECT_EQ(valueIn(copy, QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE")).toInt(), 8192);
 }
 
 TEST_F(Service, RestoreOverAnExistingFileNeedsReplace)
@@ -168,10 +161,8 @@ TEST_F(Service, AWaitPastTheTimeLimitIsAnError)
     FbBackupOptions options;
     options.verbose = true;
     options.timeLimitSeconds = 0;
-    EXPECT_FALSE(svc.backup(TestDatabase::instance().path(), path(QStringLiteral("limit.fbk")),
-                            options));
-    EXPECT_TRUE(svc.lastError().text.contains(QStringLiteral("did not end")))
-        << why(svc.lastError());
+    EXPECT_FALSE(svc.backup(TestDatabase::instance().path(), path(QStringLiteral("limit.fbk")), options));
+    EXPECT_TRUE(svc.lastError().text.contains(QStringLiteral("did not end"))) << why(svc.lastError());
     EXPECT_FALSE(svc.isAttached());
 }
 
@@ -190,11 +181,9 @@ TEST(ServiceLocation, ServerAndPathOfALocation)
         {"/dane/a:b.fdb", "", "/dane/a:b.fdb"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(FbService::serverOf(QString::fromUtf8(c.location)), QString::fromUtf8(c.server))
-            << c.location;
-        EXPECT_EQ(FbService::pathOf(QString::fromUtf8(c.location)), QString::fromUtf8(c.path))
-            << c.location;
+        EXPECT_EQ(FbService::serverOf(QString::fromUtf8(c.location)), QString::fromUtf8(c.server)) << c.location;
+        EXPECT_EQ(FbService::pathOf(QString::fromUtf8(c.location)), QString::fromUtf8(c.path)) << c.location;
     }
 }
 
-} // namespace
+}   // namespace

@@ -84,9 +84,11 @@ inline void prepare()
     if (!AppData)
         AppData = new TAppData();
     using namespace vynSqlGlobal;
-    TvynFieldMap pola = common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}, {"FK_MSZ", dbfInteger}});
+    TvynFieldMap pola =
+        common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}, {"FK_MSZ", dbfInteger}});
     pola[QStringLiteral("KOD")] = TvynDbFieldDescription(dbfText, true, false, QStringLiteral("Kod"));
-    AppIF->Tables.InsOvr(kFormy, new TvynTable(QStringLiteral("T_FORMY"), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+    AppIF->Tables.InsOvr(kFormy,
+                         new TvynTable(QStringLiteral("T_FORMY"), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     AppIF->Views.InsOvr(kFormy, AppIF->Tables.Val(kFormy));
     AppIF->Logs.InsOvr(kFormy, new LogikaFormy());
     IF->Funkcje.Ins(QStringLiteral("Sst_Pomoc"), [](TvynParametry *p) {
@@ -108,4 +110,4 @@ inline void ustawLink(const QString &nazwa, const QString &link)
     IF->SetKnf(QStringLiteral("SST_HELP_LINKS"), nazwa, link);
 }
 
-} // namespace forms_test
+}   // namespace forms_test

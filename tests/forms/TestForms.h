@@ -60,7 +60,8 @@ public:
     {
         TvynDbControlLinks2 m;
         m[QStringLiteral("KOD")] = {new TvynDbControl2(edKod, QString(), 0), QStringLiteral("Kod"), 20, false};
-        m[QStringLiteral("NAZWA")] = {new TvynDbControl2(edNazwa, QStringLiteral("bez nazwy"), 0), QStringLiteral("Nazwa"), 60, true};
+        m[QStringLiteral("NAZWA")] = {new TvynDbControl2(edNazwa, QStringLiteral("bez nazwy"), 0),
+                                      QStringLiteral("Nazwa"), 60, true};
         RejestrujKontrolki(&m);
     }
     void Refresh() override { ++odswiezenia; }
@@ -84,7 +85,8 @@ public:
     void PrzypiszKontrolki() override
     {
         TvynDbControlLinks2 m;
-        m[QStringLiteral("TEKST")] = {new TvynDbControl2(edTekst, QStringLiteral("domyślny"), 0), QStringLiteral("Tekst"), 0, true};
+        m[QStringLiteral("TEKST")] = {new TvynDbControl2(edTekst, QStringLiteral("domyślny"), 0),
+                                      QStringLiteral("Tekst"), 0, true};
         RejestrujKontrolki(&m);
     }
     int SprawdzPoprawnosc() override { return walidacja; }
@@ -121,4 +123,4 @@ public:
     int biezacy() const { return tvMain->value(tvMain->focusedRow(), 0).toInt(); }
 };
 
-} // namespace forms_test
+}   // namespace forms_test

@@ -93,9 +93,10 @@ TEST_F(Dialog, ParametersChangeTheWindow)
     });
     driver.type(QStringLiteral("edTekst"), QStringLiteral("x")).key(Qt::Key_Escape).key(Qt::Key_Escape);
     TMapa wartosci;
-    EXPECT_EQ(otworz(&wartosci, {{QStringLiteral("_@ALLOW_MAXIMIZE"), QStringLiteral("1")},
-                                 {QStringLiteral("_@SECOND_BUTTON_CAPTION"), QStringLiteral("Wróć")},
-                                 {QStringLiteral("_@TITLE"), QStringLiteral("Tytuł")}}),
+    EXPECT_EQ(otworz(&wartosci,
+                     {{QStringLiteral("_@ALLOW_MAXIMIZE"), QStringLiteral("1")},
+                      {QStringLiteral("_@SECOND_BUTTON_CAPTION"), QStringLiteral("Wróć")},
+                      {QStringLiteral("_@TITLE"), QStringLiteral("Tytuł")}}),
               0);
     EXPECT_TRUE(wartosci.empty()) << "cancel writes nothing";
     EXPECT_EQ(driver.pending(), 0);
@@ -176,4 +177,4 @@ TEST_F(Dialog, ShownWithoutWaitingItWorksOnCopiesAndDeletesItselfWhenClosed)
     EXPECT_TRUE(pokazany.isNull());
 }
 
-} // namespace
+}   // namespace

@@ -175,15 +175,17 @@ TEST_F(Edycja, MultiRecordModeWithEveryControlDisabledSavesNothing)
         forma(w)->edNazwa->setEnabled(false);
     });
     driver.press(QStringLiteral("btZatwierdz")).closeBox();
-    const int wynik = otworz(true, QStringLiteral("5"),
-                             {{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}, {QStringLiteral("_@PK_LIST"), QStringLiteral("5,6")}});
+    const int wynik = otworz(
+        true, QStringLiteral("5"),
+        {{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}, {QStringLiteral("_@PK_LIST"), QStringLiteral("5,6")}});
     EXPECT_EQ(wynik, -107);
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie wybrano żadnych pól do edycji.")});
 }
 
 TEST_F(Edycja, CodesOutsideTheTableRangeShowNothingButTheFieldGetsTheFocus)
 {
-    struct Przypadek {
+    struct Przypadek
+    {
         int kod;
         const char *pole;
     };
@@ -266,4 +268,4 @@ TEST_F(Edycja, TheLeftOffsetMovesTheWindowOnce)
     EXPECT_EQ(z - bez, QPoint(30, 0));
 }
 
-} // namespace
+}   // namespace

@@ -88,4 +88,4 @@ TEST_F(FreeForm, TheCommandHookIsRegisteredWhileTheFormIsShown)
     EXPECT_EQ(OtworzFreeForm<TfrTestFF>(12, nullptr, nullptr), 0) << "shown, not registered";
 }
 
-} // namespace
+}   // namespace

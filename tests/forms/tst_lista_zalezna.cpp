@@ -47,8 +47,10 @@ std::unique_ptr<TfmTestLstZal> lista(const TMapa &zmiany)
 struct Nadrzedna
 {
     Nadrzedna()
-        : baza(TestDatabase::instance().attachment()), transakcja(baza),
-          zapytanie(transakcja, QStringLiteral("SELECT ID FROM T_FORMY_M ORDER BY ID")), zrodlo(&zapytanie)
+        : baza(TestDatabase::instance().attachment()),
+          transakcja(baza),
+          zapytanie(transakcja, QStringLiteral("SELECT ID FROM T_FORMY_M ORDER BY ID")),
+          zrodlo(&zapytanie)
     {
         zapytanie.open();
     }
@@ -102,7 +104,8 @@ protected:
     MessageRecorder komunikaty;
 };
 
-const TMapa Fk17 = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")}, {QStringLiteral("_@FK_VALUE"), QStringLiteral("17")}};
+const TMapa Fk17 = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")},
+                    {QStringLiteral("_@FK_VALUE"), QStringLiteral("17")}};
 
 TEST_F(ListaZalezna, AFixedValueShowsItsRowsRightAfterBeforeShowOnTheLocatedOne)
 {
@@ -112,7 +115,8 @@ TEST_F(ListaZalezna, AFixedValueShowsItsRowsRightAfterBeforeShowOnTheLocatedOne)
     EXPECT_EQ(f->klucze(), (QList<int>{1, 3, 5}));
     EXPECT_EQ(f->biezacy(), 3);
 
-    auto puste = lista({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")}, {QStringLiteral("_@FK_VALUE"), QStringLiteral("  ")}});
+    auto puste = lista({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")},
+                        {QStringLiteral("_@FK_VALUE"), QStringLiteral("  ")}});
     EXPECT_EQ(puste->klucze(), (QList<int>{1, 2, 3, 4, 5})) << "blanks: no condition, yet refreshed";
 }
 
@@ -139,7 +143,8 @@ TEST_F(ListaZalezna, AMasterSourceLinksTheListToTheMastersCurrentRowUnlessItHasI
     QCoreApplication::processEvents();
     EXPECT_EQ(f->klucze(), (QList<int>{2, 4})) << "follows the master";
 
-    auto wlasna = lista({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")}, {QStringLiteral("_@FK_VALUE"), QStringLiteral("17")}});
+    auto wlasna = lista({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")},
+                         {QStringLiteral("_@FK_VALUE"), QStringLiteral("17")}});
     wlasna->MasterSource = &m.zrodlo;
     wlasna->MasterField = QStringLiteral("ID");
     wlasna->SetFk();
@@ -211,7 +216,8 @@ TEST_F(ListaZalezna, PrintingRestoresTheGridAfterwards)
     for (const bool zawijaj : {false, true}) {
         f->miZawijajTekst->setChecked(zawijaj);
         for (const char *uwagi : {"0", "1"}) {
-            odpowiedz = {{QStringLiteral("UWAGI"), QString::fromLatin1(uwagi)}, {QStringLiteral("TYT"), QStringLiteral("Lista")}};
+            odpowiedz = {{QStringLiteral("UWAGI"), QString::fromLatin1(uwagi)},
+                         {QStringLiteral("TYT"), QStringLiteral("Lista")}};
             f->DrukujGrid();
             EXPECT_EQ(druk->kolumny, kolumny + (uwagi[0] == '1' ? 1 : 0)) << uwagi;
             EXPECT_EQ(druk->kolor, 0xFFFFFFu);
@@ -219,13 +225,17 @@ TEST_F(ListaZalezna, PrintingRestoresTheGridAfterwards)
             EXPECT_EQ(f->tvMain->columnCount(), kolumny);
             EXPECT_EQ(f->tvMain->gridLines(), vyn::widgets::GridLines::Vertical);
             EXPECT_EQ(f->tvMain->cellAutoHeight(), zawijaj);
-            EXPECT_EQ(TAppRepozytoria::cxsrMain().style(QStringLiteral("cxsZEBRA1"))->color, std::optional<quint32>(16579576u));
-            EXPECT_EQ(TAppRepozytoria::cxsrMain().style(QStringLiteral("cxsHeader"))->color, std::optional<quint32>(0xC0C0C0u));
+            EXPECT_EQ(TAppRepozytoria::cxsrMain().style(QStringLiteral("cxsZEBRA1"))->color,
+                      std::optional<quint32>(16579576u));
+            EXPECT_EQ(TAppRepozytoria::cxsrMain().style(QStringLiteral("cxsHeader"))->color,
+                      std::optional<quint32>(0xC0C0C0u));
         }
     }
-    EXPECT_EQ(otrzymane, (TMapa{{QStringLiteral("DET"), QStringLiteral("0")}, {QStringLiteral("ROZ"), QStringLiteral("1")},
-                                {QStringLiteral("TYT"), f->stxTytul->text().trimmed()},
-                                {QStringLiteral("ROZCHECKBOX"), QStringLiteral("0")}}));
+    EXPECT_EQ(otrzymane,
+              (TMapa{{QStringLiteral("DET"), QStringLiteral("0")},
+                     {QStringLiteral("ROZ"), QStringLiteral("1")},
+                     {QStringLiteral("TYT"), f->stxTytul->text().trimmed()},
+                     {QStringLiteral("ROZCHECKBOX"), QStringLiteral("0")}}));
     f->paTitle->hide();
     f->DrukujGrid();
     EXPECT_EQ(otrzymane[QStringLiteral("TYT")], QString()) << "no title without the title panel";
@@ -270,8 +280,10 @@ protected:
         TfmTestLstZal *l = lista({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")}}).release();
         l->setParent(strony.widget(std::min(indeks, strony.count() - 1)));
         const QString n = QString::fromLatin1(nazwa);
-        QObject::connect(l->iqMain.get(), &vyn::rtl::DataSet::opened, [this, n] { zdarzenia << n + QStringLiteral(" otwarta"); });
-        QObject::connect(l->iqMain.get(), &vyn::rtl::DataSet::closed, [this, n] { zdarzenia << n + QStringLiteral(" zamknieta"); });
+        QObject::connect(l->iqMain.get(), &vyn::rtl::DataSet::opened,
+                         [this, n] { zdarzenia << n + QStringLiteral(" otwarta"); });
+        QObject::connect(l->iqMain.get(), &vyn::rtl::DataSet::closed,
+                         [this, n] { zdarzenia << n + QStringLiteral(" zamknieta"); });
         QObject::connect(l, &QObject::destroyed, [this, n] { usuniete << n; });
         z.Rejestruj(&master.zrodlo, l, indeks, QStringLiteral("ID"));
         return l;
@@ -356,7 +368,8 @@ TEST_F(Zakladki, ALayoutItemRegisteredTwiceKeepsTheFirstList)
 class TfrTestZListami : public TxfrEdycja
 {
 public:
-    TfrTestZListami(TMapa *params, QWidget *owner) : TxfrEdycja(kFormy, true, QStringLiteral("17"), nullptr, params, owner)
+    TfrTestZListami(TMapa *params, QWidget *owner)
+        : TxfrEdycja(kFormy, true, QStringLiteral("17"), nullptr, params, owner)
     {
         strony = new QTabWidget;
         strony->addTab(new QWidget, QStringLiteral("Ogólne"));
@@ -367,7 +380,9 @@ public:
     void RamkiZalezne() override
     {
         Zakladki = std::make_unique<TvynZakladki>(strony);
-        czesci = lista({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")}, {QStringLiteral("_@FK_VALUE"), IdRekordu}}).release();
+        czesci =
+            lista({{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_MSZ")}, {QStringLiteral("_@FK_VALUE"), IdRekordu}})
+                .release();
         czesci->setParent(strony->widget(1));
         (new QVBoxLayout(strony->widget(1)))->addWidget(czesci);
         Zakladki->Rejestruj(nullptr, czesci, 1, QStringLiteral("ID"));
@@ -392,4 +407,4 @@ TEST_F(ListaZalezna, AnEditFormShowsItsFirstVisibleTabAndDeletesItsListsFirst)
     EXPECT_EQ(usuniete, 1);
 }
 
-} // namespace
+}   // namespace

@@ -90,8 +90,8 @@ Kontakty deklaruj(const QString &przedrostek)
     pole(okn, QStringLiteral("ID"), QStringLiteral(" D_ID"), QStringLiteral(" OPIS=ID,"), QStringLiteral("REQ"));
     pole(okn, QStringLiteral("FK_KNT"), QStringLiteral(" D_ID"), QStringLiteral("WIDTH=150, OPIS=Kontrahent"),
          QStringLiteral("REQ"));
-    for (const char *nazwa : {"IMIE", "NAZWISKO", "STANOWISKO", "TELEFON_DOMYSLNY", "EMAIL_DOMYSLNY",
-                              "KOMUNIKATOR_DOMYSLNY"})
+    for (const char *nazwa :
+         {"IMIE", "NAZWISKO", "STANOWISKO", "TELEFON_DOMYSLNY", "EMAIL_DOMYSLNY", "KOMUNIKATOR_DOMYSLNY"})
         pole(okn, QString::fromLatin1(nazwa), QStringLiteral(" D_OPIS"));
     pole(okn, QStringLiteral("KATEGORIA"), QStringLiteral(" D_ID"), QString(), QStringLiteral("REQ"));
     okn->setParametr(QStringLiteral("KATEGORIA"), QStringLiteral("DEFAULT"), QStringLiteral("0"));
@@ -103,14 +103,18 @@ Kontakty deklaruj(const QString &przedrostek)
     auto *widok = new TvynDbView(rejestr, k.widok, QString());
     widok->Add(TvynDbTablesConnections(knt, okn, QStringLiteral("JOIN")));
     widok->setPole(QStringLiteral("PRZETWARZANIE"));
-    widok->setParametry(QStringLiteral("PRZETWARZANIE"), QStringLiteral("OPIS=Przetwarzanie danych osobowych, TYP=FT_STR, "));
+    widok->setParametry(QStringLiteral("PRZETWARZANIE"),
+                        QStringLiteral("OPIS=Przetwarzanie danych osobowych, TYP=FT_STR, "));
     widok->setAtrybuty(QStringLiteral("PRZETWARZANIE"), QStringLiteral("POLE_DODATKOWE"));
     widok->setParametr(QStringLiteral("PRZETWARZANIE"), QStringLiteral("SQL"),
                        QStringLiteral("CASE WHEN OKN.KATEGORIA = 1 THEN 'TAK' ELSE 'NIE' END"));
-    widok->dodajWariant(QStringLiteral("OSOBY"),
-                        new TvynDbNewWhereCondition(WO_LE, QStringLiteral("KATEGORIA"), QStringLiteral("5"), k.osoby, false));
-    widok->dodajSortowanie(QStringLiteral("OSOBY"), QStringLiteral("OKN"), QStringLiteral("NAZWISKO"), QStringLiteral("ASC"));
-    widok->dodajSortowanie(QStringLiteral("OSOBY"), QStringLiteral("OKN"), QStringLiteral("IMIE"), QStringLiteral("DESC"));
+    widok->dodajWariant(
+        QStringLiteral("OSOBY"),
+        new TvynDbNewWhereCondition(WO_LE, QStringLiteral("KATEGORIA"), QStringLiteral("5"), k.osoby, false));
+    widok->dodajSortowanie(QStringLiteral("OSOBY"), QStringLiteral("OKN"), QStringLiteral("NAZWISKO"),
+                           QStringLiteral("ASC"));
+    widok->dodajSortowanie(QStringLiteral("OSOBY"), QStringLiteral("OKN"), QStringLiteral("IMIE"),
+                           QStringLiteral("DESC"));
     MTabel->add(widok);
 
     auto *lista = new TvynPresentationSetList(rejestr, k.lista, k.widok, polaPrzykladu(), true);
@@ -119,7 +123,7 @@ Kontakty deklaruj(const QString &przedrostek)
     return k;
 }
 
-} // namespace
+}   // namespace
 
 const Kontakty &kontaktyPrzyklad()
 {

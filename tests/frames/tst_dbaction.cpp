@@ -17,7 +17,12 @@
 TEST(Preapare, LiteralyWedlugTypu)
 {
     const QString dzis = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
-    const struct { const char *wartosc; const char *typ; QString sql; } przypadki[] = {
+    const struct
+    {
+        const char *wartosc;
+        const char *typ;
+        QString sql;
+    } przypadki[] = {
         {"O'Brien", "FT_STR", "'O''Brien'"},
         {"", "FT_STR", "''"},
         {"1 234 567", "FT_INT", "1234567"},
@@ -57,7 +62,11 @@ TEST(Preapare, LiteralyWedlugTypu)
 TEST(Preapare, LiteralTylkoCalyTekst)
 {
     // Text after a literal (a line break, a NUL) makes the whole value a quoted text.
-    const struct { QString wartosc; QString sql; } przypadki[] = {
+    const struct
+    {
+        QString wartosc;
+        QString sql;
+    } przypadki[] = {
         {QStringLiteral("'a'"), QStringLiteral("'a'")},
         {QStringLiteral("'a'\n"), QStringLiteral("'''a''\n'")},
         {QStringLiteral("'a'\r"), QStringLiteral("'''a''\r'")},
@@ -101,13 +110,13 @@ public:
         TvynDbConnectionIBC *c =
             TvynDbConnectionManager::GetConnection(vyn::rtl::VarToStr(p->Val(QStringLiteral("CONNECT_NAME"))));
         const QString sql = QStringLiteral("SELECT GEN_ID(") + vyn::rtl::VarToStr(p->Val(QStringLiteral("GENERATOR")))
-                            + QStringLiteral(", 1) FROM RDB$DATABASE");
+            + QStringLiteral(", 1) FROM RDB$DATABASE");
         QString wartosc;
         return c && c->SelField(sql, wartosc, false) == 1 ? wartosc.toInt() : 0;
     }
 };
 
-} // namespace
+}   // namespace
 
 class AkcjeBazy : public FramesTest
 {
@@ -154,11 +163,13 @@ TEST_F(AkcjeBazy, WstawienieBierzeKluczZGeneratora)
     p.Ins(QStringLiteral("NADMIAR"), QStringLiteral("x"));
     const int klucz = wstaw(p);
     EXPECT_GT(klucz, 100);
-    EXPECT_EQ(QString::number(klucz), wartosc(QStringLiteral("SELECT GEN_ID(G_T_FR_KONTRAHENCI_ID, 0) FROM RDB$DATABASE")));
+    EXPECT_EQ(QString::number(klucz),
+              wartosc(QStringLiteral("SELECT GEN_ID(G_T_FR_KONTRAHENCI_ID, 0) FROM RDB$DATABASE")));
     EXPECT_EQ(wartosc("SELECT KOD || '/' || NAZWA FROM T_FR_KONTRAHENCI WHERE ID = " + QString::number(klucz)),
               QStringLiteral("K9/O'Brien i S-ka"));
-    EXPECT_EQ(modSql->wyslane.last(), "INSERT INTO T_FR_KONTRAHENCI ( ID, KOD, NAZWA  ) VALUES ( " + QString::number(klucz)
-                                          + ", 'K9', 'O''Brien i S-ka'  )");
+    EXPECT_EQ(modSql->wyslane.last(),
+              "INSERT INTO T_FR_KONTRAHENCI ( ID, KOD, NAZWA  ) VALUES ( " + QString::number(klucz)
+                  + ", 'K9', 'O''Brien i S-ka'  )");
     EXPECT_EQ(p.Size(), 1u) << "what the insert did not use stays";
     EXPECT_TRUE(wpisy().contains(QStringLiteral("DEBUG | -Nadmiarowy lub błędny parametr NADMIAR")));
 
@@ -200,7 +211,8 @@ TEST_F(AkcjeBazy, WstawienieBezGeneratoraIWymaganychPol)
     osoba.Ins(QStringLiteral("URODZONY"), QStringLiteral("1990-12-31"));
     EXPECT_EQ(wstaw(osoba), 0) << "no generated key";
     EXPECT_EQ(wartosc(QStringLiteral("SELECT KATEGORIA || ' ' || URODZONY FROM T_FR_OSOBY_KONTAKTOWE WHERE ID = 600")),
-              QStringLiteral("0 1990-12-31")) << "the default of a required column";
+              QStringLiteral("0 1990-12-31"))
+        << "the default of a required column";
 }
 
 TEST_F(AkcjeBazy, ZmianaIUsuniecie)
@@ -213,8 +225,10 @@ TEST_F(AkcjeBazy, ZmianaIUsuniecie)
     zmiana.Ins(QStringLiteral("NAZWA"), QStringLiteral("Delta"));
     zmiana.Ins(QStringLiteral("WARUNEK"), QStringLiteral("ID=800"));
     EXPECT_EQ(reg.Exe(QStringLiteral("DB_UPDATE"), &zmiana).toInt(), 1);
-    EXPECT_EQ(modSql->wyslane.last(), QStringLiteral("UPDATE T_FR_KONTRAHENCI SET KOD='K7', NAZWA='Delta'  WHERE ID=800"));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || NAZWA FROM T_FR_KONTRAHENCI WHERE ID = 800")), QStringLiteral("K7Delta"));
+    EXPECT_EQ(modSql->wyslane.last(),
+              QStringLiteral("UPDATE T_FR_KONTRAHENCI SET KOD='K7', NAZWA='Delta'  WHERE ID=800"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || NAZWA FROM T_FR_KONTRAHENCI WHERE ID = 800")),
+              QStringLiteral("K7Delta"));
 
     TvynParametry pustyKod = kontrahent(QString());
     pustyKod.Ins(QStringLiteral("WARUNEK"), QStringLiteral("ID=800"));
@@ -249,7 +263,8 @@ TEST_F(AkcjeBazy, WartosciKolumnBezTypuTylkoJakoLiteraly)
     nowy.Ins(QStringLiteral("ID"), 901);
     nowy.Ins(QStringLiteral("KOD"), QStringLiteral("UPPER('k')"));
     EXPECT_EQ(wstaw(nowy), 0);
-    EXPECT_EQ(modSql->wyslane.last(), QStringLiteral("INSERT INTO t_fr_kontrahenci ( ID, KOD  ) VALUES ( 901, 'UPPER(''k'')'  )"));
+    EXPECT_EQ(modSql->wyslane.last(),
+              QStringLiteral("INSERT INTO t_fr_kontrahenci ( ID, KOD  ) VALUES ( 901, 'UPPER(''k'')'  )"));
 
     TvynParametry zmiana(QStringLiteral("TABLE"), tabela);
     zmiana.Ins(QStringLiteral("CONNECT_NAME"), QStringLiteral("MAIN"));

@@ -22,8 +22,7 @@ class RamkaTestowa : public TvynFrame
 public:
     RamkaTestowa(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
         : TvynFrame(std::move(params), std::move(objects), owner)
-    {
-    }
+    {}
     ~RamkaTestowa() override { zdarzenia() << QStringLiteral("~") + getTitle(); }
 
     void Inicjalizuj() override { zdarzenia() << QStringLiteral("Inicjalizuj:") + getTitle(); }
@@ -43,7 +42,7 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST(Ramka, KonstruktoryKopiujaParametry)
 {
@@ -86,7 +85,8 @@ protected:
         reg.FrameControllers.Ins(QStringLiteral("MAIN"), &kontroler);
     }
 
-    int otworz(const QString &indeks, const QString &tworca, const QString &tytul, const QString &kontrolerNazwa = "MAIN")
+    int otworz(const QString &indeks, const QString &tworca, const QString &tytul,
+               const QString &kontrolerNazwa = "MAIN")
     {
         TvynParametry p;
         p.Ins(QStringLiteral("FRG:FRAME_CONTROLLER_NAME"), kontrolerNazwa);

@@ -23,7 +23,7 @@ QStringList zbior(const TvynSet<QString> &s)
 
 using Mapa = std::map<QString, QString>;
 
-} // namespace
+}   // namespace
 
 TEST(Domena, NowaMaWartosciPoczatkoweIOpis)
 {
@@ -36,7 +36,11 @@ TEST(Domena, NowaMaWartosciPoczatkoweIOpis)
 
 TEST(Domena, LiczbyIFlagaZTekstu)
 {
-    const struct { const char *tekst; int liczba; } przypadki[] = {
+    const struct
+    {
+        const char *tekst;
+        int liczba;
+    } przypadki[] = {
         {" 18 ", 18}, {"", 0}, {"abc", 0}, {"-5", -5}, {"99999999999", 0}, {"$1F", 31},
     };
     TvynDomena d(QStringLiteral("D_T"));
@@ -71,9 +75,14 @@ protected:
 
 TEST_F(Metadane, ParametryZTekstuBioraTypZDomeny)
 {
-    const struct { const char *tekst; Mapa oczekiwane; } przypadki[] = {
+    const struct
+    {
+        const char *tekst;
+        Mapa oczekiwane;
+    } przypadki[] = {
         {" OPIS=ID, GENERATOR=G_DEW_ID,", {{"GENERATOR", "G_DEW_ID"}, {"OPIS", "ID"}, {"TYP", "FT_INT"}}},
-        {"OPIS=Przetwarzanie danych osobowych, TYP=FT_STR, ", {{"OPIS", "Przetwarzanie danych osobowych"}, {"TYP", "FT_STR"}}},
+        {"OPIS=Przetwarzanie danych osobowych, TYP=FT_STR, ",
+         {{"OPIS", "Przetwarzanie danych osobowych"}, {"TYP", "FT_STR"}}},
         {"WIDTH=150, OPIS=Dostawca", {{"OPIS", "Dostawca"}, {"TYP", "FT_INT"}, {"WIDTH", "150"}}},
         {"", {{"", ""}, {"TYP", "FT_INT"}}},
         {"A= x,B=1=2", {{"A", " x"}, {"B", "12"}, {"TYP", "FT_INT"}}},
@@ -122,7 +131,11 @@ TEST_F(Metadane, PojedynczyParametrZachowujeTekstIPierwszaWartosc)
 
 TEST_F(Metadane, KluczeObceZTekstu)
 {
-    const struct { const char *tekst; Mapa oczekiwane; } przypadki[] = {
+    const struct
+    {
+        const char *tekst;
+        Mapa oczekiwane;
+    } przypadki[] = {
         {"KONTRAHENCI=FK_KNT", {{"FK_KNT", "KONTRAHENCI"}}},
         {"KONTRAHENCI=FK_KNT,WALUTY=FK_WLT,", {{"FK_KNT", "KONTRAHENCI"}, {"FK_WLT", "WALUTY"}}},
         {"MASZYNY=ID_REKORDU,UZYTKOWNICY=FK_ZLC_UZT_WLASCICIEL,",
@@ -161,8 +174,7 @@ TEST_F(Metadane, WidokLaczyTabeleIZbieraKluczeObce)
     TvynDbTable inna(&reg, QStringLiteral("T_INNA"), QStringLiteral("TI"));
     inna.setKlucze_obce(QStringLiteral("WALUTY=FK_WLT,MAGAZYNY=FK_KNT"));
     widok.Add(TvynDbTablesConnections(&inna, QStringLiteral("X"), tabela.get(), QStringLiteral("LEFT JOIN")));
-    EXPECT_EQ(mapa(widok.zwrocTabelePowiazane()),
-              Mapa({{"FK_KNT", k.kontrahenci}, {"FK_WLT", "WALUTY"}}));
+    EXPECT_EQ(mapa(widok.zwrocTabelePowiazane()), Mapa({{"FK_KNT", k.kontrahenci}, {"FK_WLT", "WALUTY"}}));
 
     widok.setLaczenie(QStringLiteral("JOIN:") + k.osoby);
     EXPECT_EQ(widok.polaczenia.size(), 2u) << "an incomplete join text adds nothing";
@@ -183,14 +195,16 @@ TEST_F(Metadane, WariantyISortowania)
     EXPECT_EQ(*tabela->getSortowanie(QStringLiteral("W")),
               TvynSortowania({{QStringLiteral("DEW.DATA"), QStringLiteral("DESC")}}));
 
-    tabela->dodajWariant(QStringLiteral("DOKUMENTY_SPRZEDAZY"),
-                         new TvynDbNewWhereCondition(QStringLiteral("GRUPA"), QStringLiteral("1"),
-                                                     QStringLiteral("DOKUMENTY"), false));
+    tabela->dodajWariant(
+        QStringLiteral("DOKUMENTY_SPRZEDAZY"),
+        new TvynDbNewWhereCondition(QStringLiteral("GRUPA"), QStringLiteral("1"), QStringLiteral("DOKUMENTY"), false));
     const TvynDbNewWhereCondition &w = *tabela->getWariant(QStringLiteral("DOKUMENTY_SPRZEDAZY"))->front();
     EXPECT_EQ(w.getOperator(), WO_EQ);
     EXPECT_EQ(w.getValue2(), QStringLiteral("0"));
     EXPECT_EQ(TvynDbNewWhereCondition(WO_BT, QStringLiteral("F"), QStringLiteral("1"), QStringLiteral("9"),
-                                      QStringLiteral("T"), true).getValue2(), QStringLiteral("9"));
+                                      QStringLiteral("T"), true)
+                  .getValue2(),
+              QStringLiteral("9"));
 }
 
 // --- registries ---

@@ -24,7 +24,7 @@ protected:
         akcja<MakeSelectQuery>(QStringLiteral("PREPARE_SQL"));
         akcja<TvynMakeQueryIBC>(QStringLiteral("GET_QUERY"));
         zmiana = akcja<ZapisujacaTekst<TvynChangeQueryContent>>(QStringLiteral("CHANGE_QUERY_CONTENT"),
-                                                                 QStringLiteral("SQL_QUERY"));
+                                                                QStringLiteral("SQL_QUERY"));
         akcja<TvynPresentationEntity_Get_Pointer>(QStringLiteral("GET_PRESENTATION_ENTITY_POIONTER"));
         akcja<TvynPresentationEntity_Do_Refresh_Warunek>(QStringLiteral("PRESENTATION_DO_REFRESH_WARUNEK"));
         akcja<TvynPresentationEntity_Close_Data_Source>(QStringLiteral("PRESENTATION_CLOSE_DATA_SOURCE"));
@@ -75,8 +75,8 @@ TEST_F(Encje, OdswiezenieZWarunkiemIKluczRekordu)
     EXPECT_EQ(e->getId(p), 5);
 
     const QString poczatek = TvynSqlEngine::makeSelectClause(MPrezentacji->get(k.lista))
-                             + TvynSqlEngine::makeFromClause(MTabel->get(k.widok))
-                             + QStringLiteral(" WHERE KATEGORIA <= 5  AND FK_KNT IN ( 1,2 )  ");
+        + TvynSqlEngine::makeFromClause(MTabel->get(k.widok))
+        + QStringLiteral(" WHERE KATEGORIA <= 5  AND FK_KNT IN ( 1,2 )  ");
     const QString warunek = TvynSqlEngine::zapiszWarunek("WO_EQ", "OKN.IMIE", "Anna", "", k.osoby);
     EXPECT_EQ(akcjaNaEncji(QStringLiteral("PRESENTATION_DO_REFRESH_WARUNEK"), "OKN_LST", warunek), 1);
     EXPECT_EQ(zmiana->wyslane.last(), poczatek + QStringLiteral(" AND OKN.IMIE = 'Anna' "));
@@ -100,7 +100,8 @@ TEST_F(Encje, BezWarunkuWariantuWhereZWarunku)
 {
     auto e = encja(QStringLiteral("OKN_BEZ"), QStringLiteral("BRAK"));
     e->doRefresh(QStringLiteral("WO_EQ:OKN.ID:5::") + k.osoby + "::");
-    EXPECT_TRUE(zmiana->wyslane.last().endsWith(QStringLiteral("OKN.FK_KNT  WHERE FK_KNT IN ( 1,2 )   AND OKN.ID = 5 ")));
+    EXPECT_TRUE(
+        zmiana->wyslane.last().endsWith(QStringLiteral("OKN.FK_KNT  WHERE FK_KNT IN ( 1,2 )   AND OKN.ID = 5 ")));
     EXPECT_EQ(e->getDataSource()->dataSet()->totalCount(), 1);
 }
 
@@ -178,7 +179,7 @@ public:
     TvynMap<QString> wartosci;
 };
 
-} // namespace
+}   // namespace
 
 TEST(Formularze, WypelnienieIOdczyt)
 {

@@ -22,7 +22,7 @@ std::map<QString, QString> mapa(const TvynMap<QString> &m)
     return {m.begin(), m.end()};
 }
 
-} // namespace
+}   // namespace
 
 class ZestawyPrezentacji : public FramesTest
 {
@@ -36,12 +36,11 @@ TEST_F(ZestawyPrezentacji, ZWidokuKolumnyWKolejnosciListyIPowiazania)
     TvynPresentationSetList *l = MPrezentacji->get(k.lista);
     ASSERT_NE(l, nullptr);
     const QString o = k.osoby, n = k.kontrahenci;
-    EXPECT_EQ(kolumny(*l), QStringList({o + ".ID=OKN_ID", o + ".FK_KNT=OKN_FK_KNT", n + ".KOD=KNT_KOD",
-                                        o + ".IMIE=OKN_IMIE", o + ".NAZWISKO=OKN_NAZWISKO",
-                                        o + ".STANOWISKO=OKN_STANOWISKO", o + ".TELEFON_DOMYSLNY=OKN_TELEFON_DOMYSLNY",
-                                        o + ".EMAIL_DOMYSLNY=OKN_EMAIL_DOMYSLNY",
-                                        o + ".KOMUNIKATOR_DOMYSLNY=OKN_KOMUNIKATOR_DOMYSLNY",
-                                        o + ".KATEGORIA=OKN_KATEGORIA"}));
+    EXPECT_EQ(kolumny(*l),
+              QStringList({o + ".ID=OKN_ID", o + ".FK_KNT=OKN_FK_KNT", n + ".KOD=KNT_KOD", o + ".IMIE=OKN_IMIE",
+                           o + ".NAZWISKO=OKN_NAZWISKO", o + ".STANOWISKO=OKN_STANOWISKO",
+                           o + ".TELEFON_DOMYSLNY=OKN_TELEFON_DOMYSLNY", o + ".EMAIL_DOMYSLNY=OKN_EMAIL_DOMYSLNY",
+                           o + ".KOMUNIKATOR_DOMYSLNY=OKN_KOMUNIKATOR_DOMYSLNY", o + ".KATEGORIA=OKN_KATEGORIA"}));
     EXPECT_EQ(mapa(l->pobierzPowiazania()),
               (std::map<QString, QString>{{o, QStringLiteral("OKN_ID")}, {n, QStringLiteral("OKN_FK_KNT")}}));
     EXPECT_EQ(l->getPrimaryKey(), QStringLiteral("OKN_ID"));
@@ -59,7 +58,8 @@ TEST_F(ZestawyPrezentacji, ZWidokuKolumnyWKolejnosciListyIPowiazania)
 
 TEST_F(ZestawyPrezentacji, ZWidokuListaZOdstepamiIWspolnePole)
 {
-    TvynPresentationSetList spacje(&reg, QStringLiteral("S"), k.widok, QStringLiteral(" OKN_IMIE , KNT_KOD,BRAK "), true);
+    TvynPresentationSetList spacje(&reg, QStringLiteral("S"), k.widok, QStringLiteral(" OKN_IMIE , KNT_KOD,BRAK "),
+                                   true);
     EXPECT_EQ(kolumny(spacje, false), QStringList({QStringLiteral("IMIE"), QStringLiteral("KOD")}));
 
     // A field both tables have, named bare, takes the first side's column only; its alias names the
@@ -70,16 +70,20 @@ TEST_F(ZestawyPrezentacji, ZWidokuListaZOdstepamiIWspolnePole)
     TvynPresentationSetList oba(&reg, QStringLiteral("I2"), k.widok, QStringLiteral("ID,OKN_ID"), true);
     EXPECT_EQ(kolumny(oba), QStringList({k.kontrahenci + ".ID=KNT_ID", k.osoby + ".ID=OKN_ID"}));
     TvynPresentationSetList dwa(&reg, QStringLiteral("D"), k.widok, QStringLiteral("OKN_IMIE,ID,OKN_IMIE"), true);
-    EXPECT_EQ(kolumny(dwa), QStringList({k.osoby + ".IMIE=OKN_IMIE", k.kontrahenci + ".ID=KNT_ID", k.osoby + ".IMIE=OKN_IMIE"}));
+    EXPECT_EQ(kolumny(dwa),
+              QStringList({k.osoby + ".IMIE=OKN_IMIE", k.kontrahenci + ".ID=KNT_ID", k.osoby + ".IMIE=OKN_IMIE"}));
     TvynPresentationSetList alias(&reg, QStringLiteral("A"), k.widok, QStringLiteral("OKN_ID,ID"), true);
     EXPECT_EQ(kolumny(alias), QStringList({k.osoby + ".ID=OKN_ID", k.kontrahenci + ".ID=KNT_ID"}));
 
     TvynPresentationSetList wielkosc(&reg, QStringLiteral("W"), k.widok, QStringLiteral("okn_imie"), true);
     EXPECT_TRUE(wielkosc.zestawy.empty()) << "admitted without regard to case, dropped by the exact ordering";
 
-    TvynPresentationSetList bez(&reg, QStringLiteral("B"), k.widok, QStringLiteral("ID,FK_KNT,OKN_IMIE,OKN_NAZWISKO,"
-                                "OKN_STANOWISKO,OKN_TELEFON_DOMYSLNY,OKN_EMAIL_DOMYSLNY,OKN_KOMUNIKATOR_DOMYSLNY,"
-                                "OKN_KATEGORIA,OKN_URODZONY"), false);
+    TvynPresentationSetList bez(
+        &reg, QStringLiteral("B"), k.widok,
+        QStringLiteral("ID,FK_KNT,OKN_IMIE,OKN_NAZWISKO,"
+                       "OKN_STANOWISKO,OKN_TELEFON_DOMYSLNY,OKN_EMAIL_DOMYSLNY,OKN_KOMUNIKATOR_DOMYSLNY,"
+                       "OKN_KATEGORIA,OKN_URODZONY"),
+        false);
     EXPECT_EQ(kolumny(bez), QStringList({k.kontrahenci + ".KOD=KNT_KOD", k.kontrahenci + ".NAZWA=KNT_NAZWA"}))
         << "NOTATKA is NSELECT";
 }
@@ -87,10 +91,12 @@ TEST_F(ZestawyPrezentacji, ZWidokuListaZOdstepamiIWspolnePole)
 TEST_F(ZestawyPrezentacji, ZTabeli)
 {
     TvynPresentationSetList wszystkie(&reg, QStringLiteral("T1"), k.kontrahenci, QString(), true);
-    EXPECT_EQ(kolumny(wszystkie), QStringList({k.kontrahenci + ".ID=", k.kontrahenci + ".KOD=", k.kontrahenci + ".NAZWA="}));
+    EXPECT_EQ(kolumny(wszystkie),
+              QStringList({k.kontrahenci + ".ID=", k.kontrahenci + ".KOD=", k.kontrahenci + ".NAZWA="}));
 
     TvynPresentationSetList wybrane(&reg, QStringLiteral("T2"), k.kontrahenci, QStringLiteral("NAZWA, ID,NAZWA"), true);
-    EXPECT_EQ(kolumny(wybrane, false), QStringList({QStringLiteral("NAZWA"), QStringLiteral("ID"), QStringLiteral("NAZWA")}));
+    EXPECT_EQ(kolumny(wybrane, false),
+              QStringList({QStringLiteral("NAZWA"), QStringLiteral("ID"), QStringLiteral("NAZWA")}));
 
     TvynPresentationSetList bez(&reg, QStringLiteral("T3"), k.kontrahenci, QStringLiteral("kod"), false);
     EXPECT_EQ(kolumny(bez, false), QStringList({QStringLiteral("ID"), QStringLiteral("NAZWA")}));
@@ -111,8 +117,11 @@ TEST_F(ZestawyPrezentacji, BudowaRecznaIMapowanie)
 
     l.setPole(QStringLiteral("5"));   // the position is not read on an empty list
     ASSERT_EQ(l.zestawy.size(), 1u);
-    const struct { const char *tabela; const char *pole; } kolumnyFormularza[] = {
-        {"OSOBY_KONTAKTOWE", "FK_KNT"}, {"OSOBY_KONTAKTOWE", "ID"}, {"KNT_2_PRD", "ILOSC"}};
+    const struct
+    {
+        const char *tabela;
+        const char *pole;
+    } kolumnyFormularza[] = {{"OSOBY_KONTAKTOWE", "FK_KNT"}, {"OSOBY_KONTAKTOWE", "ID"}, {"KNT_2_PRD", "ILOSC"}};
     int pozycja = 0;
     for (const auto &c : kolumnyFormularza) {
         const QString p = QString::number(pozycja++);
@@ -124,7 +133,8 @@ TEST_F(ZestawyPrezentacji, BudowaRecznaIMapowanie)
     }
     l.setAtrybuty(QStringLiteral("0"), QStringLiteral("UKRYTE,SUM"));
     l.setPole(QStringLiteral("x"));
-    EXPECT_EQ(kolumny(l, false), QStringList({QStringLiteral("FK_KNT"), QStringLiteral("ID"), QStringLiteral("ILOSC")}));
+    EXPECT_EQ(kolumny(l, false),
+              QStringList({QStringLiteral("FK_KNT"), QStringLiteral("ID"), QStringLiteral("ILOSC")}));
     EXPECT_EQ(l.zestawy[2].getParam(QStringLiteral("OPIS")), QStringLiteral("Dostawca"));
     EXPECT_TRUE(l.zestawy[0].hasAttr(QStringLiteral("UKRYTE")));
 
@@ -135,8 +145,9 @@ TEST_F(ZestawyPrezentacji, BudowaRecznaIMapowanie)
     TvynPresentationSetList obca(&reg, QStringLiteral("OBCA"));
     obca.add(TvynPresentationSet(k.widok, QStringLiteral("ID"), {}));
     obca.mapujPowiazania();
-    EXPECT_TRUE(wpisy().contains(QStringLiteral("WARN  | Nie można ustawić mapowania dla TvynPresentationSetList: OBCA\n"
-                                                "Wszystko OK jeśli przezentacja nie będzie wykorzystana do generowania akcji")));
+    EXPECT_TRUE(wpisy().contains(
+        QStringLiteral("WARN  | Nie można ustawić mapowania dla TvynPresentationSetList: OBCA\n"
+                       "Wszystko OK jeśli przezentacja nie będzie wykorzystana do generowania akcji")));
 }
 
 TEST_F(ZestawyPrezentacji, BledyTworzenia)

@@ -37,7 +37,7 @@ QStringList wiersze(const QString &sql, const QVariantMap &parametry = {})
     return wynik;
 }
 
-} // namespace
+}   // namespace
 
 class Sql : public FramesTest
 {
@@ -49,21 +49,28 @@ protected:
 TEST_F(Sql, WarunkiZTekstu)
 {
     const QString o = QStringLiteral("OSOBY_KONTAKTOWE");
-    const struct { QString tekst; const char *sql; } przypadki[] = {
+    const struct
+    {
+        QString tekst;
+        const char *sql;
+    } przypadki[] = {
         {QString(), ""},
         {"WO_EQ:KATEGORIA:5::" + o + "::", "KATEGORIA = 5 "},
-        {"WO_NE:IMIE:O'Brien::" + o + "::WO_GT:KATEGORIA:1 000::" + o + "::", "IMIE <> 'O''Brien' AND KATEGORIA > 1000 "},
+        {"WO_NE:IMIE:O'Brien::" + o + "::WO_GT:KATEGORIA:1 000::" + o + "::",
+         "IMIE <> 'O''Brien' AND KATEGORIA > 1000 "},
         {"WO_BT:URODZONY:1980-01-01:1990-12-31:" + o + "::", "URODZONY BETWEEN '01/01/1980' AND '12/31/1990' "},
         {"WO_NOTBT:URODZONY::1990-12-31:" + o + ":TRUE:", "URODZONY NOT BETWEEN NULL AND '12/31/1990' "},
         {"WO_NULL:IMIE:::" + o + "::WO_SW:IMIE:A::" + o + "::XX:IMIE:A::" + o + "::", ""},
-        {"WO_LIKE:IMIE:d'Art::" + o + "::WO_NOTLIKE:IMIE:x::" + o + "::", "IMIE LIKE '%d''Art%' AND IMIE NOT LIKE '%x%' "},
+        {"WO_LIKE:IMIE:d'Art::" + o + "::WO_NOTLIKE:IMIE:x::" + o + "::",
+         "IMIE LIKE '%d''Art%' AND IMIE NOT LIKE '%x%' "},
         {"WO_LIKE_OR:IMIE:an::" + o + "::WO_LIKE_OR:NAZWISKO:an::" + o + "::",
          "UPPER( IMIE ) LIKE UPPER('%an%')  OR UPPER( NAZWISKO ) LIKE UPPER('%an%') "},
         {"WO_IN:KATEGORIA:1,2, 3::" + o + "::", "KATEGORIA IN ( 1,2,3 )  "},
         {"WO_NOTIN:IMIE:Anna,'Ewa',x'y::" + o + "::", "IMIE NOT IN ( 'Anna','Ewa','x''y' )  "},
         // Values from outside reach the SQL only as literals; a blank inside shifts no group.
         {"WO_IN:KATEGORIA:1) OR (1=1::" + o + "::", "KATEGORIA IN ( '1)OR(1=1' )  "},
-        {"WO_EQ:OKN.ID:1 OR 1=1::" + o + "::WO_LE:KATEGORIA:-2::" + o + "::", "OKN.ID = '1 OR 1=1' AND KATEGORIA <= -2 "},
+        {"WO_EQ:OKN.ID:1 OR 1=1::" + o + "::WO_LE:KATEGORIA:-2::" + o + "::",
+         "OKN.ID = '1 OR 1=1' AND KATEGORIA <= -2 "},
         {"WO_EQ:NAZWISKO:Nowak Kowalska::" + o + "::WO_GE:KATEGORIA:1::" + o + "::",
          "NAZWISKO = 'Nowak Kowalska' AND KATEGORIA >= 1 "},
         {"WO_EQ:KATEGORIA:7", "KATEGORIA = 7 "},
@@ -72,13 +79,15 @@ TEST_F(Sql, WarunkiZTekstu)
          "KATEGORIA <> ID AND NAZWISKO BETWEEN IMIE AND NAZWISKO "},
         {"WO_EQ:IMIE:imie::" + o + "::WO_EQ:IMIE:NIEZNANE::" + o + "::WO_EQ:IMIE:IMIE::BRAK_TABELI::",
          "IMIE = 'imie' AND IMIE = 'NIEZNANE' AND IMIE = 'IMIE' "},
-        {TvynSqlEngine::zapiszWarunek("WO_EQ", "IMIE", " a:b \"c\"", "", o) + TvynSqlEngine::zapiszWarunek("WO_LT", "KATEGORIA", "3", "", o),
+        {TvynSqlEngine::zapiszWarunek("WO_EQ", "IMIE", " a:b \"c\"", "", o)
+             + TvynSqlEngine::zapiszWarunek("WO_LT", "KATEGORIA", "3", "", o),
          "IMIE = ' a:b \"c\"' AND KATEGORIA < 3 "},
     };
     for (const auto &p : przypadki)
         EXPECT_EQ(TvynSqlEngine::makeWhereWarunek(p.tekst), QString::fromUtf8(p.sql)) << qPrintable(p.tekst);
 
-    EXPECT_EQ(TvynSqlEngine::zapiszWarunek("WO_EQ", "IMIE", " x:y", "", "T", true), QStringLiteral("WO_EQ:IMIE:\" x:y\"::T:TRUE:"));
+    EXPECT_EQ(TvynSqlEngine::zapiszWarunek("WO_EQ", "IMIE", " x:y", "", "T", true),
+              QStringLiteral("WO_EQ:IMIE:\" x:y\"::T:TRUE:"));
     EXPECT_EQ(TvynSqlEngine::kodOperatora("WO_LIKE_OR"), 16);
     EXPECT_EQ(TvynSqlEngine::kodOperatora("wo_eq"), 0);
 }
@@ -120,19 +129,21 @@ TEST_F(Sql, KlauzuleZMetadanych)
 TEST_F(Sql, ListyKolumn)
 {
     TvynPresentationSetList l(&reg, QStringLiteral("L"));
-    l.add(TvynPresentationSet(k.osoby, QStringLiteral("IMIE"), TvynMap<QString>(QStringLiteral("ALIAS"), QStringLiteral("OKN_IMIE"))));
+    l.add(TvynPresentationSet(k.osoby, QStringLiteral("IMIE"),
+                              TvynMap<QString>(QStringLiteral("ALIAS"), QStringLiteral("OKN_IMIE"))));
     l.add(TvynPresentationSet(k.kontrahenci, QStringLiteral("KOD"), {}, TvynSet<QString>(QStringLiteral("UKRYTE"))));
     l.add(TvynPresentationSet(k.widok, QStringLiteral("PRZETWARZANIE"), {}));
-    EXPECT_EQ(TvynSqlEngine::makeSelectClause(&l),
-              QStringLiteral("SELECT OKN.IMIE AS OKN_IMIE, KNT.KOD, CASE WHEN OKN.KATEGORIA = 1 THEN 'TAK' ELSE 'NIE' END "
-                             "AS PRZETWARZANIE "));
-    EXPECT_EQ(TvynSqlEngine::makeSelectClause2(&l),
-              "SELECT " + k.osoby + ".IMIE, " + k.widok + ".PRZETWARZANIE ");
+    EXPECT_EQ(
+        TvynSqlEngine::makeSelectClause(&l),
+        QStringLiteral("SELECT OKN.IMIE AS OKN_IMIE, KNT.KOD, CASE WHEN OKN.KATEGORIA = 1 THEN 'TAK' ELSE 'NIE' END "
+                       "AS PRZETWARZANIE "));
+    EXPECT_EQ(TvynSqlEngine::makeSelectClause2(&l), "SELECT " + k.osoby + ".IMIE, " + k.widok + ".PRZETWARZANIE ");
 
     MessageRecorder komunikaty;
     l.add(TvynPresentationSet(k.widok, QStringLiteral("BRAK_POLA"), {}));
     EXPECT_TRUE(TvynSqlEngine::makeSelectClause(&l).endsWith(QStringLiteral("AS PRZETWARZANIE ")));
-    EXPECT_EQ(komunikaty.lastText(), "Pole dodatkowe w widoku nie istnieje.\nWidok: " + k.widok + " brakujące pole: BRAK_POLA");
+    EXPECT_EQ(komunikaty.lastText(),
+              "Pole dodatkowe w widoku nie istnieje.\nWidok: " + k.widok + " brakujące pole: BRAK_POLA");
 }
 
 TEST_F(Sql, AkcjeUpdateIRefresh)
@@ -150,7 +161,8 @@ TEST_F(Sql, AkcjeUpdateIRefresh)
 
     TvynParametry r(QStringLiteral("PARAM_SET"), k.lista);
     EXPECT_EQ(reg.Exe(QStringLiteral("REFRESH_SELECT_SQL"), &r).toInt(), 1);
-    EXPECT_TRUE(tekst(r, "_SQL_FROM").startsWith("SELECT " + k.osoby + ".ID, " + k.osoby + ".FK_KNT, " + k.kontrahenci + ".KOD, "));
+    EXPECT_TRUE(tekst(r, "_SQL_FROM")
+                    .startsWith("SELECT " + k.osoby + ".ID, " + k.osoby + ".FK_KNT, " + k.kontrahenci + ".KOD, "));
 }
 
 class SqlNaBazie : public FramesTest
@@ -173,22 +185,27 @@ TEST_F(SqlNaBazie, PrepareSqlZWarunkiemDzialaNaBazie)
     p.Ins(QStringLiteral("PARAM_SET"), lista.getName());
     p.Ins(QStringLiteral("VIEW"), k.widok);
     p.Ins(QStringLiteral("WARIANT"), QStringLiteral("OSOBY"));
-    p.Ins(QStringLiteral("WARUNEK"), QString(TvynSqlEngine::zapiszWarunek("WO_EQ", "OKN.NAZWISKO", "Nowak Kowalska", "", k.osoby)
-                                                 + "WO_IN:FK_KNT:1,2::" + k.osoby + "::"));
+    p.Ins(QStringLiteral("WARUNEK"),
+          QString(TvynSqlEngine::zapiszWarunek("WO_EQ", "OKN.NAZWISKO", "Nowak Kowalska", "", k.osoby)
+                  + "WO_IN:FK_KNT:1,2::" + k.osoby + "::"));
     EXPECT_EQ(reg.Exe(QStringLiteral("PREPARE_SQL"), &p).toInt(), 1);
     MPrezentacji->del(lista.getName());
 
     const QString select = QStringLiteral("SELECT OKN.ID AS OKN_ID, OKN.FK_KNT AS OKN_FK_KNT, KNT.KOD AS KNT_KOD, "
                                           "OKN.IMIE AS OKN_IMIE, OKN.NAZWISKO AS OKN_NAZWISKO ");
-    const QString from = QStringLiteral("FROM T_FR_KONTRAHENCI AS KNT JOIN T_FR_OSOBY_KONTAKTOWE AS OKN ON KNT.ID = OKN.FK_KNT ");
-    const QString where = QStringLiteral(" WHERE KATEGORIA <= 5  AND OKN.NAZWISKO = 'Nowak Kowalska' AND FK_KNT IN ( 1,2 )  ");
+    const QString from =
+        QStringLiteral("FROM T_FR_KONTRAHENCI AS KNT JOIN T_FR_OSOBY_KONTAKTOWE AS OKN ON KNT.ID = OKN.FK_KNT ");
+    const QString where =
+        QStringLiteral(" WHERE KATEGORIA <= 5  AND OKN.NAZWISKO = 'Nowak Kowalska' AND FK_KNT IN ( 1,2 )  ");
     EXPECT_EQ(tekst(p, "_SELECT_CLAUSE"), select);
     EXPECT_EQ(tekst(p, "_FROM_CLAUSE"), from);
     EXPECT_EQ(tekst(p, "_WHERE_CLAUSE"), where);
-    EXPECT_EQ(tekst(p, "_SQL_QUERY"), select + from + where + QStringLiteral(" ORDER BY OKN.NAZWISKO ASC, OKN.IMIE DESC "));
+    EXPECT_EQ(tekst(p, "_SQL_QUERY"),
+              select + from + where + QStringLiteral(" ORDER BY OKN.NAZWISKO ASC, OKN.IMIE DESC "));
 
-    EXPECT_EQ(wiersze(tekst(p, "_SQL_QUERY")),
-              QStringList({QStringLiteral("5|2|K2|Zofia|Nowak Kowalska"), QStringLiteral("1|1|K1|Anna|Nowak Kowalska")}));
+    EXPECT_EQ(
+        wiersze(tekst(p, "_SQL_QUERY")),
+        QStringList({QStringLiteral("5|2|K2|Zofia|Nowak Kowalska"), QStringLiteral("1|1|K1|Anna|Nowak Kowalska")}));
 
     p.InsOvr(QStringLiteral("WARIANT"), QStringLiteral("BRAK"));
     reg.Exe(QStringLiteral("PREPARE_SQL"), &p);
@@ -214,7 +231,8 @@ TEST_F(SqlNaBazie, ZaleznePoleZamieniaTylkoPrzedrostekTabeli)
     zWariantem.Ins(QStringLiteral("WARIANT"), QStringLiteral("OSOBY"));
     zWariantem.Ins(QStringLiteral("ZALEZNA_POLE"), QStringLiteral("T_FR_OSOBY_KONTAKTOWE.FK_KNT"));
     reg.Exe(QStringLiteral("PREPARE_SQL"), &zWariantem);
-    EXPECT_EQ(tekst(zWariantem, "_WHERE_CLAUSE"), QStringLiteral(" WHERE KATEGORIA <= 5 ")) << "one item: no dependent condition";
+    EXPECT_EQ(tekst(zWariantem, "_WHERE_CLAUSE"), QStringLiteral(" WHERE KATEGORIA <= 5 "))
+        << "one item: no dependent condition";
 
     TvynParametry bezListy(QStringLiteral("VIEW"), k.widok);
     EXPECT_EQ(reg.Exe(QStringLiteral("PREPARE_SQL"), &bezListy).toInt(), 0);

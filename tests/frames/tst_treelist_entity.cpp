@@ -136,13 +136,14 @@ protected:
     Zapamietujaca *dwuklik = nullptr;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DrzewoEncji, TrzyKolumnyWKolejnosciWszystkoRozwiniete)
 {
-    const QString l = listaPrezentacji("DRZ_TRZY", {{"T_FR_DRZEWO", "NAZWA", "120", false},
-                                         {"T_FR_DRZEWO", "ID", "50", false},
-                                         {"T_FR_DRZEWO", "PARENTID", "60", false}});
+    const QString l = listaPrezentacji("DRZ_TRZY",
+                                       {{"T_FR_DRZEWO", "NAZWA", "120", false},
+                                        {"T_FR_DRZEWO", "ID", "50", false},
+                                        {"T_FR_DRZEWO", "PARENTID", "60", false}});
     auto e = encja(QStringLiteral("DRZ_TRZY_LST"), l);
     vyn::widgets::TreeList *t = e->treeList();
     ASSERT_NE(t, nullptr);
@@ -173,13 +174,14 @@ TEST_F(DrzewoEncji, TrzyKolumnyWKolejnosciWszystkoRozwiniete)
 
 TEST_F(DrzewoEncji, SzerokosciIWidocznoscKolumn)
 {
-    const QString l = listaPrezentacji("DRZ_SZER", {{"T_FR_DRZEWO", "NAZWA", "25", false},
-                                         {"T_FR_DRZEWO", "KOD", nullptr, false},
-                                         {"T_FR_DRZEWO", "SYMBOL", "x", false},
-                                         {"T_FR_DRZEWO", "UWAGI", nullptr, false},
-                                         {"T_FR_DRZEWO", "ID", nullptr, true},
-                                         {"T_FR_DRZEWO", "PARENTID", nullptr, false},
-                                         {"T_FR_NIEZNANA", "POLE", nullptr, false}});
+    const QString l = listaPrezentacji("DRZ_SZER",
+                                       {{"T_FR_DRZEWO", "NAZWA", "25", false},
+                                        {"T_FR_DRZEWO", "KOD", nullptr, false},
+                                        {"T_FR_DRZEWO", "SYMBOL", "x", false},
+                                        {"T_FR_DRZEWO", "UWAGI", nullptr, false},
+                                        {"T_FR_DRZEWO", "ID", nullptr, true},
+                                        {"T_FR_DRZEWO", "PARENTID", nullptr, false},
+                                        {"T_FR_NIEZNANA", "POLE", nullptr, false}});
     auto e = encja(QStringLiteral("DRZ_SZER_LST"), l);
     vyn::widgets::TreeList *t = e->treeList();
     struct Oczekiwana
@@ -189,13 +191,13 @@ TEST_F(DrzewoEncji, SzerokosciIWidocznoscKolumn)
         bool widoczna;
     };
     const Oczekiwana oczekiwane[] = {
-        {"NAZWA", 25, true},     // the entry's width on an available field, below 40 too
-        {"KOD", 40, false},      // not available: the field's 25 raised to 40
-        {"SYMBOL", 100, false},  // not a number: 100
-        {"UWAGI", 40, false},    // a domain 0 wide: 40
-        {"ID", 40, false},       // hidden by the entry, still bound; the domain's 30 raised to 40
-        {"PARENTID", 40, true},  // available without an entry width: the chosen width stays
-        {"POLE", 100, true},     // an unregistered table: an empty description
+        {"NAZWA", 25, true},      // the entry's width on an available field, below 40 too
+        {"KOD", 40, false},       // not available: the field's 25 raised to 40
+        {"SYMBOL", 100, false},   // not a number: 100
+        {"UWAGI", 40, false},     // a domain 0 wide: 40
+        {"ID", 40, false},        // hidden by the entry, still bound; the domain's 30 raised to 40
+        {"PARENTID", 40, true},   // available without an entry width: the chosen width stays
+        {"POLE", 100, true},      // an unregistered table: an empty description
     };
     ASSERT_EQ(t->columnCount(), int(std::size(oczekiwane)));
     for (int i = 0; i < t->columnCount(); ++i) {
@@ -210,7 +212,8 @@ TEST_F(DrzewoEncji, SzerokosciIWidocznoscKolumn)
 
 TEST_F(DrzewoEncji, TylkoDoOdczytuDwuklikIPodpiecie)
 {
-    const QString l = listaPrezentacji("DRZ_DWA", {{"T_FR_DRZEWO", "NAZWA", "120", false}, {"T_FR_DRZEWO", "ID", "50", false}});
+    const QString l =
+        listaPrezentacji("DRZ_DWA", {{"T_FR_DRZEWO", "NAZWA", "120", false}, {"T_FR_DRZEWO", "ID", "50", false}});
     auto e = encja(QStringLiteral("DRZ_DWA_LST"), l, QStringLiteral("AKCJA_TESTOWA"));
     vyn::widgets::TreeList *t = e->treeList();
     EXPECT_FALSE(t->editing());

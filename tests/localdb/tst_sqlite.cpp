@@ -25,7 +25,8 @@ protected:
         sqlite3_close(db);
     }
 
-    int uruchom(TvynAction &akcja, const QString &sql, TvynSqLiteRecordSet *rekordy = nullptr, const QString *baza = nullptr)
+    int uruchom(TvynAction &akcja, const QString &sql, TvynSqLiteRecordSet *rekordy = nullptr,
+                const QString *baza = nullptr)
     {
         TvynParametry p;
         p.Ins(QStringLiteral("SQLITE:ZAPYTANIE"), sql);
@@ -54,9 +55,11 @@ protected:
 
 TEST_F(LokalnaBaza, SkryptZTransakcjaIOdczytWKolejnosci)
 {
-    EXPECT_EQ(uruchom(insert, QStringLiteral("BEGIN;\nINSERT INTO KOLEJKA VALUES (2, 'UPDATE X SET A=1; DELETE FROM Y;', 1.5);\n"
-                                             "INSERT INTO KOLEJKA VALUES (1, 'zażółć', NULL);\nCOMMIT;")),
-              0);
+    EXPECT_EQ(
+        uruchom(insert,
+                QStringLiteral("BEGIN;\nINSERT INTO KOLEJKA VALUES (2, 'UPDATE X SET A=1; DELETE FROM Y;', 1.5);\n"
+                               "INSERT INTO KOLEJKA VALUES (1, 'zażółć', NULL);\nCOMMIT;")),
+        0);
     const auto w = wiersze();
     ASSERT_EQ(w.size(), 2u);
     EXPECT_EQ(w[0], (std::vector<QString>{"1", "zażółć", ""}));
@@ -92,4 +95,4 @@ TEST_F(LokalnaBaza, BezPlikuNicNieTworzy)
     EXPECT_TRUE(rs.Nastepny().empty());
 }
 
-} // namespace
+}   // namespace

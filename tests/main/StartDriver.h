@@ -18,7 +18,8 @@ public:
     // Buttons (object names) to press on the modal windows, in order; once they are used up every
     // modal window is cancelled.
     explicit StartDriver(QStringList przyciski = {}, std::function<void(QDialog *)> przedKliknieciem = {})
-        : m_przyciski(std::move(przyciski)), m_przed(std::move(przedKliknieciem))
+        : m_przyciski(std::move(przyciski)),
+          m_przed(std::move(przedKliknieciem))
     {
         m_zegar.setInterval(10);
         QObject::connect(&m_zegar, &QTimer::timeout, [this] { krok(); });

@@ -18,8 +18,8 @@ TEST_F(BezSzyfru, TheStartGoesOnAndTheFunctionsAreRegisteredAllTheSame)
                                     "Nie odnaleziono biblioteki vyncipher1.so.")),
               1)
         << wpisy().join(u'\n').toStdString();
-    for (const QString &akcja : {QStringLiteral("HASH"), QStringLiteral("BLOWFISH_ENCODE"),
-                                 QStringLiteral("RC6_DECODE")}) {
+    for (const QString &akcja :
+         {QStringLiteral("HASH"), QStringLiteral("BLOWFISH_ENCODE"), QStringLiteral("RC6_DECODE")}) {
         TvynParametry p;
         EXPECT_EQ(IF->Exe(QStringLiteral("SZYFROWANIE_DCPCRYPT::") + akcja, &p), QVariant(0)) << akcja.toStdString();
     }

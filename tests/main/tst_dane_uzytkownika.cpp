@@ -34,7 +34,8 @@ TEST(DaneUzytkownika, DatabaseAndSettingsMoveOnceWithTheirPaths)
     ASSERT_TRUE(QDir().mkpath(stary));
     {
         vyn::rtl::IniFile bazy(stary + QStringLiteral("/bazy.ini"));
-        bazy.WriteString(QStringLiteral("TARVO"), QStringLiteral("lokalizacja"), stary + QStringLiteral("/data/tarvo.fdb"));
+        bazy.WriteString(QStringLiteral("TARVO"), QStringLiteral("lokalizacja"),
+                         stary + QStringLiteral("/data/tarvo.fdb"));
         bazy.WriteString(QStringLiteral("TARVO"), QStringLiteral("konfiguracja"), stary + QStringLiteral("/data"));
         bazy.WriteString(QStringLiteral("TARVO"), QStringLiteral("serwer"), QStringLiteral("localhost"));
         bazy.WriteString(QStringLiteral("INNA"), QStringLiteral("lokalizacja"), stary + QStringLiteral("2/inna.fdb"));
@@ -65,10 +66,13 @@ TEST(DaneUzytkownika, DatabaseAndSettingsMoveOnceWithTheirPaths)
     const vyn::rtl::IniFile bazy(nowy + QStringLiteral("/bazy.ini"));
     EXPECT_EQ(bazy.ReadString(QStringLiteral("TARVO"), QStringLiteral("lokalizacja"), QString()),
               nowy + QStringLiteral("/data/tarvo.fdb"));
-    EXPECT_EQ(bazy.ReadString(QStringLiteral("TARVO"), QStringLiteral("konfiguracja"), QString()), nowy + QStringLiteral("/data"));
-    EXPECT_EQ(bazy.ReadString(QStringLiteral("TARVO"), QStringLiteral("serwer"), QString()), QStringLiteral("localhost"));
+    EXPECT_EQ(bazy.ReadString(QStringLiteral("TARVO"), QStringLiteral("konfiguracja"), QString()),
+              nowy + QStringLiteral("/data"));
+    EXPECT_EQ(bazy.ReadString(QStringLiteral("TARVO"), QStringLiteral("serwer"), QString()),
+              QStringLiteral("localhost"));
     // Only paths inside the old folder: a sibling whose name begins the same is another folder.
-    EXPECT_EQ(bazy.ReadString(QStringLiteral("INNA"), QStringLiteral("lokalizacja"), QString()), stary + QStringLiteral("2/inna.fdb"));
+    EXPECT_EQ(bazy.ReadString(QStringLiteral("INNA"), QStringLiteral("lokalizacja"), QString()),
+              stary + QStringLiteral("2/inna.fdb"));
 
     EXPECT_EQ(wynik.przeniesione.size(), 4) << wynik.przeniesione.join(u'\n').toStdString();
     EXPECT_EQ(wynik.przeniesione.filter(stary + QStringLiteral("/data")).size(), 1);
@@ -93,4 +97,4 @@ TEST(DaneUzytkownika, NothingMovesIntoAFolderTheUserNamed)
     EXPECT_TRUE(lista.Linie().filter(QStringLiteral("Dane programu")).isEmpty());
 }
 
-} // namespace
+}   // namespace

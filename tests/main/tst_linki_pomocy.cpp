@@ -28,7 +28,7 @@ protected:
     int odmowy() const { return wpisyZ(QStringLiteral(" w grupie SST_HELP_LINKS - klucz już istnieje.")); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(LinkiPomocy, TheFirstRegistrationOfAKeyStays)
 {
@@ -60,9 +60,9 @@ TEST_F(LinkiPomocy, TheFirstRegistrationOfAKeyStays)
     ASSERT_EQ(odrzucone.size(), 4) << odrzucone.join(u'\n').toStdString();
     const char *const powtorzone[] = {"frZprEdc", "frZprPzEdc", "frPrdIloscDlg", "frZamDostDlg"};
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(odrzucone[i], QStringLiteral("ERROR | [IF->Knf] Nieudana próba rejestracji klucza ")
-                                    + QLatin1String(powtorzone[i])
-                                    + QStringLiteral(" w grupie SST_HELP_LINKS - klucz już istnieje."));
+        EXPECT_EQ(odrzucone[i],
+                  QStringLiteral("ERROR | [IF->Knf] Nieudana próba rejestracji klucza ") + QLatin1String(powtorzone[i])
+                      + QStringLiteral(" w grupie SST_HELP_LINKS - klucz już istnieje."));
 }
 
 TEST_F(LinkiPomocy, ANameWithoutARowAnswersZeroAndKeysAreCaseSensitive)
@@ -99,9 +99,9 @@ TEST_F(LinkiPomocy, ASecondRunChangesNothingAndIsRefusedRowByRow)
 
 TEST(TabelaLinkowPomocy, EveryPathHasTheManualsForm)
 {
-    const QRegularExpression forma(QStringLiteral(
-        "^podrecznik:(crm|zamowienia|produkcja|magazyn|technologie|pracownicy|utrzymanie_ruchu|sprzedaz|finanse|logistyka)"
-        "(:[a-z0-9_]+)+(#[a-z0-9_]+)?$"));
+    const QRegularExpression forma(QStringLiteral("^podrecznik:(crm|zamowienia|produkcja|magazyn|technologie|"
+                                                  "pracownicy|utrzymanie_ruchu|sprzedaz|finanse|logistyka)"
+                                                  "(:[a-z0-9_]+)+(#[a-z0-9_]+)?$"));
     QSet<QString> klucze;
     for (const tarvo::LinkPomocy &l : tarvo::LinkiPomocy()) {
         const QString sciezka = QString::fromUtf16(l.sciezka);

@@ -50,7 +50,8 @@ protected:
         IF->Log->Przekieruj(&log);
         ASSERT_TRUE(folder.isValid());
         for (const QString &plik : wszystkie())
-            ASSERT_TRUE(QFile::copy(folderTestowy("moduly_testowe") + u'/' + plik, folder.filePath(plik))) << qPrintable(plik);
+            ASSERT_TRUE(QFile::copy(folderTestowy("moduly_testowe") + u'/' + plik, folder.filePath(plik)))
+                << qPrintable(plik);
     }
     void TearDown() override { IF->Log->Przekieruj(nullptr); }
 
@@ -58,8 +59,9 @@ protected:
     void zastap(const QString &plik, const char *wariant)
     {
         QFile::remove(folder.filePath(plik));
-        ASSERT_TRUE(QFile::copy(folderTestowy("moduly_warianty") + u'/' + QLatin1String(wariant) + QStringLiteral(".so"),
-                                folder.filePath(plik)));
+        ASSERT_TRUE(
+            QFile::copy(folderTestowy("moduly_warianty") + u'/' + QLatin1String(wariant) + QStringLiteral(".so"),
+                        folder.filePath(plik)));
     }
     QStringList bledy() const { return log.Linie().filter(QStringLiteral("ERROR")); }
 
@@ -99,11 +101,13 @@ TEST_F(Moduly, ZawodneModuly)
     EXPECT_FALSE(tarvo::LoadModule(folder.path(), QStringLiteral("pkgPrl.so")));
     EXPECT_TRUE(tarvo::LoadModule(folder.path(), QStringLiteral("pkgCtc2.so")));
 
-    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie odnaleziono funkcji rejestracji w module: pkgCat.so"),
-                                               QStringLiteral("Nie powiodła się rejestracja modułu: pkgGrp.so")}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({QStringLiteral("Nie odnaleziono funkcji rejestracji w module: pkgCat.so"),
+                           QStringLiteral("Nie powiodła się rejestracja modułu: pkgGrp.so")}));
     // The library without the export is loaded but not called; false leaves no trace.
-    EXPECT_EQ(wywolane(), QStringList({QStringLiteral("wariant_false.so"), QStringLiteral("wariant_wyjatek.so"),
-                                       QStringLiteral("pkgCtc2.so")}));
+    EXPECT_EQ(wywolane(),
+              QStringList({QStringLiteral("wariant_false.so"), QStringLiteral("wariant_wyjatek.so"),
+                           QStringLiteral("pkgCtc2.so")}));
     EXPECT_EQ(bledy().filter(QStringLiteral("pkgPrl.so")).size(), 1);
     EXPECT_EQ(bledy().filter(QStringLiteral("awaria modułu")).size(), 1);
 }
@@ -116,4 +120,4 @@ TEST_F(Moduly, TylkoZFolderuProgramu)
     EXPECT_EQ(komunikaty.count(), 1);
 }
 
-} // namespace
+}   // namespace

@@ -19,7 +19,9 @@ TEST_F(Okno, InformacjeBudowyNieNadpisujaIZunoZmieniaTylkoCopyright)
     IF->SetKnf(QStringLiteral("_@BUILD_INFO"), QStringLiteral("WRS_BUILD"), QStringLiteral("999"));
     TfrMain okno;
     okno.PublikujInformacjeBudowy();
-    auto budowa = [](const char *k) { return IF->Knf(QStringLiteral("_@BUILD_INFO"), QString::fromLatin1(k)).toString(); };
+    auto budowa = [](const char *k) {
+        return IF->Knf(QStringLiteral("_@BUILD_INFO"), QString::fromLatin1(k)).toString();
+    };
     EXPECT_EQ(budowa("PRG_ID"), "63");
     EXPECT_EQ(budowa("PRG_KOD"), "Tarvo");
     EXPECT_EQ(budowa("WRS_ID"), "1617");
@@ -48,8 +50,10 @@ TEST_F(Okno, PrecyzjaCen)
         const char *format;
         const char *zera;
     };
-    const Przypadek przypadki[] = {{"0", ",0.;-,0.", ""},       {"4", ",0.0000;-,0.0000", "0000"},
-                                   {"2", ",0.00;-,0.00", "00"}, {"", ",0.00;-,0.00", "00"},
+    const Przypadek przypadki[] = {{"0", ",0.;-,0.", ""},
+                                   {"4", ",0.0000;-,0.0000", "0000"},
+                                   {"2", ",0.00;-,0.00", "00"},
+                                   {"", ",0.00;-,0.00", "00"},
                                    {"x", ",0.00;-,0.00", "00"}};
     for (const Przypadek &p : przypadki) {
         const int n = TfrMain::Precyzja(QString::fromLatin1(p.tekst));
@@ -75,17 +79,19 @@ TEST_F(Okno, PrecyzjaCen)
 TEST_F(Okno, MagazynDomyslny)
 {
     const QString glowny = wartosc(QStringLiteral("SELECT MGZ_GLOWNY FROM STALE_SYSTEMOWE WHERE ID = 1")).toString();
-    exec(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, MAGAZYN_CZESCI) VALUES (911, 'CZ', 'CZ', 1) MATCHING (ID)"));
-    exec(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, MAGAZYN_CZESCI) VALUES (912, 'ZW', 'ZW', 0) MATCHING (ID)"));
+    exec(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, MAGAZYN_CZESCI) VALUES (911, 'CZ', 'CZ', "
+                        "1) MATCHING (ID)"));
+    exec(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, MAGAZYN_CZESCI) VALUES (912, 'ZW', 'ZW', "
+                        "0) MATCHING (ID)"));
     struct Przypadek
     {
         const char *prawa;
         const char *magazyn;
         QString oczekiwany;
     };
-    const Przypadek przypadki[] = {{"", "911", glowny},           {"UPR_MSZ_MCZ", "911", "911"}, {"", "912", "912"},
-                                   {"UPR_MSZ_MCZ", "912", "912"}, {"", "", glowny},              {"", "abc", glowny},
-                                   {"UPR_MSZ_MCZ", "0", glowny}};
+    const Przypadek przypadki[] = {
+        {"", "911", glowny}, {"UPR_MSZ_MCZ", "911", "911"}, {"", "912", "912"},          {"UPR_MSZ_MCZ", "912", "912"},
+        {"", "", glowny},    {"", "abc", glowny},           {"UPR_MSZ_MCZ", "0", glowny}};
     AppData->Systemowe()[QStringLiteral("MGZ_GLOWNY")] = glowny;
     TfrMain okno;
     for (const Przypadek &p : przypadki) {
@@ -147,15 +153,18 @@ TEST_F(Okno, SprawdzDatyPytaOdPieciuDni)
     };
     const Przypadek przypadki[] = {
         {4, vyn::rtl::MessageAnswer::No, 1, nullptr},
-        {5, vyn::rtl::MessageAnswer::No, 0, "jest starsza od daty ostatniego logowania o 5 dni. Czy data jest poprawna ?"},
+        {5, vyn::rtl::MessageAnswer::No, 0,
+         "jest starsza od daty ostatniego logowania o 5 dni. Czy data jest poprawna ?"},
         {5, vyn::rtl::MessageAnswer::Yes, 1, "o 5 dni."},
-        {-1, vyn::rtl::MessageAnswer::No, 0, "jest mniejsza od daty ostatniego logowania. Czy data systemowa jest poprawna ?"},
+        {-1, vyn::rtl::MessageAnswer::No, 0,
+         "jest mniejsza od daty ostatniego logowania. Czy data systemowa jest poprawna ?"},
         {-1, vyn::rtl::MessageAnswer::Yes, 1, "jest mniejsza od daty ostatniego logowania."},
     };
     for (const Przypadek &p : przypadki) {
         exec(QStringLiteral("DELETE FROM LOGOWANIA"));
-        exec(QStringLiteral("INSERT INTO LOGOWANIA (ID, UZT_ID, KMP_ID, ZALOGOWANO, WYLOGOWANO) VALUES "
-                            "(NEXT VALUE FOR G_LGW_ID, 902, 902, DATEADD(%1 DAY TO CURRENT_TIMESTAMP), CURRENT_TIMESTAMP)")
+        exec(QStringLiteral(
+                 "INSERT INTO LOGOWANIA (ID, UZT_ID, KMP_ID, ZALOGOWANO, WYLOGOWANO) VALUES "
+                 "(NEXT VALUE FOR G_LGW_ID, 902, 902, DATEADD(%1 DAY TO CURRENT_TIMESTAMP), CURRENT_TIMESTAMP)")
                  .arg(-p.dniTemu));
         komunikaty.clear();
         komunikaty.answer(p.odpowiedz);
@@ -225,8 +234,7 @@ struct Uklad
 };
 
 class Widocznosc : public Okno, public ::testing::WithParamInterface<Uklad>
-{
-};
+{};
 
 TEST_P(Widocznosc, ElementyWedlugPraw)
 {
@@ -244,32 +252,67 @@ TEST_P(Widocznosc, ElementyWedlugPraw)
     okno->hide();
 }
 
-const QStringList kGrupyBezPraw = {"nbgrUlubione", "nbgrDokumenty", "nbgrFinanse", "nbiWlt",  "nbiBanki", "nbiOdsetki",
-                                   "nbgrAnalizy",  "nbgrSerwis",    "nbgrTarvo",   "nbiPomoc", "nbiTarvoAdmin", "nbiSerwis"};
+const QStringList kGrupyBezPraw = {"nbgrUlubione", "nbgrDokumenty", "nbgrFinanse",   "nbiWlt",
+                                   "nbiBanki",     "nbiOdsetki",    "nbgrAnalizy",   "nbgrSerwis",
+                                   "nbgrTarvo",    "nbiPomoc",      "nbiTarvoAdmin", "nbiSerwis"};
 
 INSTANTIATE_TEST_SUITE_P(
     Uklady, Widocznosc,
     ::testing::Values(
-        Uklad{"bez_praw", {}, "0", kGrupyBezPraw,
+        Uklad{"bez_praw",
+              {},
+              "0",
+              kGrupyBezPraw,
               {"nbgrCrm", "nbgrZamowienia", "nbgrMagazyn", "nbgrProdukcja", "nbgrLogistyka", "nbiSerwisKalendarzZlecen",
                "nbiFnn", "miFirma", "miAdministrator", "miPokazLog", "nbgrProdukcjaUR", "nbiTesty"}},
-        Uklad{"produkcja_systemowy", {{"PRODUKCJA", "1"}, {"SYSTEMOWY", "1"}, {"VYN", "0"}}, "0",
+        Uklad{"produkcja_systemowy",
+              {{"PRODUKCJA", "1"}, {"SYSTEMOWY", "1"}, {"VYN", "0"}},
+              "0",
               {"nbgrUlubione", "nbgrDokumenty", "nbgrSerwis", "nbgrTarvo", "miKartoteki"},
               {"nbgrFinanse", "miJm", "miSvt", "miEtarvo", "miZalaczniki", "nbgrCrm"}},
-        Uklad{"vyn", {{"VYN", "1"}}, "0",
-              {"nbgrCrm", "nbgrZamowienia", "nbgrMagazyn", "nbgrProdukcja", "nbgrSprzedaz", "nbgrLogistyka",
-               "nbgrFinanse", "nbrMRP", "nbrTechnologie", "nbrMaszyny2", "nbgrPrewencja", "nbrPracownicy",
-               "nbgrMagazynUR", "nbgrProdukcjaUR", "miPokazLog", "miImport", "miUst_Zaawansowane", "nbiPzd",
-               "nbiZprPzKjk", "nbiTesty", "nbiSerwisKalendarzZlecen"},
+        Uklad{"vyn",
+              {{"VYN", "1"}},
+              "0",
+              {"nbgrCrm",
+               "nbgrZamowienia",
+               "nbgrMagazyn",
+               "nbgrProdukcja",
+               "nbgrSprzedaz",
+               "nbgrLogistyka",
+               "nbgrFinanse",
+               "nbrMRP",
+               "nbrTechnologie",
+               "nbrMaszyny2",
+               "nbgrPrewencja",
+               "nbrPracownicy",
+               "nbgrMagazynUR",
+               "nbgrProdukcjaUR",
+               "miPokazLog",
+               "miImport",
+               "miUst_Zaawansowane",
+               "nbiPzd",
+               "nbiZprPzKjk",
+               "nbiTesty",
+               "nbiSerwisKalendarzZlecen"},
               {"nbiZamZpt", "miAdministrator"}},
-        Uklad{"zamowienia", {{"UPRAWNIENIA", "UPR_ZMW_EWD"}}, "0", {"nbgrZamowienia", "nbiZamZpt", "miZamowienia"},
+        Uklad{"zamowienia",
+              {{"UPRAWNIENIA", "UPR_ZMW_EWD"}},
+              "0",
+              {"nbgrZamowienia", "nbiZamZpt", "miZamowienia"},
               {"nbgrProdukcja"}},
-        Uklad{"zamowienia_produkcja", {{"UPRAWNIENIA", "UPR_ZMW_EWD;UPR_PRD"}}, "0",
-              {"nbgrZamowienia", "nbgrProdukcja", "nbiZpt"}, {"nbiZamZpt"}},
-        Uklad{"logistyka", {{"UPRAWNIENIA", "UPR_LGS"}}, "0", {"nbgrLogistyka", "nbiTsm", "nbiLogistyka"}, {"nbiKodyCN"}},
+        Uklad{"zamowienia_produkcja",
+              {{"UPRAWNIENIA", "UPR_ZMW_EWD;UPR_PRD"}},
+              "0",
+              {"nbgrZamowienia", "nbgrProdukcja", "nbiZpt"},
+              {"nbiZamZpt"}},
+        Uklad{
+            "logistyka", {{"UPRAWNIENIA", "UPR_LGS"}}, "0", {"nbgrLogistyka", "nbiTsm", "nbiLogistyka"}, {"nbiKodyCN"}},
         Uklad{"magazyn", {{"UPRAWNIENIA", "UPR_MGZ"}}, "0", {"nbgrLogistyka", "nbiKodyCN", "nbgrMagazyn"}, {"nbiTsm"}},
         Uklad{"firma", {{"UPRAWNIENIA", "UPR_MGZ_WSZ"}}, "0", {"miFirma", "miZmienMagazyn"}, {"miCenyDoZatwierdzenia"}},
-        Uklad{"kasjer", {{"KASJER", "1"}, {"ADMINISTRATOR", "1"}}, "1", {"Tarvo1"},
+        Uklad{"kasjer",
+              {{"KASJER", "1"}, {"ADMINISTRATOR", "1"}},
+              "1",
+              {"Tarvo1"},
               {"nbgrUlubione", "miFirma", "miKartoteki", "miAdministrator"}},
         Uklad{"niekasjer", {{"ADMINISTRATOR", "1"}}, "1", {"nbgrUlubione", "miKartoteki", "miAdministrator"}, {}}),
     [](const ::testing::TestParamInfo<Uklad> &i) { return std::string(i.param.opis); });
@@ -396,7 +439,8 @@ TEST_F(Otwieranie, ProgramAdministracyjny)
     const QString program = AppIF->AppConst->Const(QStringLiteral("SCIEZKA_TARVO_ADMIN"));
     QFile::remove(program);
     okno->WykonajPolecenie(1016);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin.")});
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nie udało się odnaleźć modułu administracyjnego VynAdmin.")});
     EXPECT_TRUE(wywolania.empty());
 
     QFile plik(program);
@@ -411,4 +455,4 @@ TEST_F(Otwieranie, ProgramAdministracyjny)
     vyn::rtl::setShellFunction(poprzednia);
 }
 
-} // namespace
+}   // namespace

@@ -32,8 +32,10 @@ namespace {
 
 TEST_F(Otwieranie, ZmianaMagazynuBezWyboruZJednymIZListy)
 {
-    exec(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (921, 'DRUGI', 'D2') MATCHING (ID)"));
-    exec(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (922, 'TRZECI', 'D3') MATCHING (ID)"));
+    exec(QStringLiteral(
+        "UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (921, 'DRUGI', 'D2') MATCHING (ID)"));
+    exec(QStringLiteral(
+        "UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (922, 'TRZECI', 'D3') MATCHING (ID)"));
     std::vector<TAppMapa> listy;
     int odpowiedz = 0;
     AppIF->ListWindows.InsOvr(idx("MI_MGZ"), [&](bool wybierz, int logika, int sql, TAppMapa *p, QWidget *owner) {
@@ -90,7 +92,8 @@ TEST_F(Otwieranie, PozycjeMenuOtwierajaListeTaguBezParametrow)
 {
     const auto menu = tarvo::glowne::ElementyMenu();
     for (const char *nazwa : tarvo::glowne::ListyMenu()) {
-        const auto e = std::find_if(menu.begin(), menu.end(), [&](const auto &m) { return qstrcmp(m.nazwa, nazwa) == 0; });
+        const auto e =
+            std::find_if(menu.begin(), menu.end(), [&](const auto &m) { return qstrcmp(m.nazwa, nazwa) == 0; });
         ASSERT_NE(e, menu.end()) << nazwa;
         ASSERT_GT(e->tag, 0) << nazwa;
         okno->KliknijElement(QString::fromLatin1(nazwa));
@@ -130,7 +133,8 @@ TEST_F(Otwieranie, UstawieniaPrzezOtwieraczeIObiektyLogiki)
     okno->KliknijElement(QStringLiteral("miPieczatka"));
     ASSERT_EQ(edycje.size(), 1u);
     EXPECT_EQ(edycje[0].first, idx("MI_KNT"));
-    EXPECT_EQ(edycje[0].second, wartosc(QStringLiteral("SELECT KNT_FIRMA FROM STALE_SYSTEMOWE WHERE ID = 1")).toString());
+    EXPECT_EQ(edycje[0].second,
+              wartosc(QStringLiteral("SELECT KNT_FIRMA FROM STALE_SYSTEMOWE WHERE ID = 1")).toString());
 
     // Advanced settings are read again only after a positive result.
     AppData->Ustawienia().clear();
@@ -228,8 +232,9 @@ TEST_F(Okno, PodtrzymanieNaPolaczeniuTimera)
     okno->tmrLoginTimer();
     EXPECT_EQ(AppData->Data.date(), QDate(2030, 5, 6));
     EXPECT_EQ(okno->Sekcja(4), vyn::rtl::DateToStr(QDate(2030, 5, 6)));
-    EXPECT_GT(wartosc(QStringLiteral("SELECT AKTYWNY FROM LOGOWANIA WHERE ID = ") + logowanie).toDateTime().date().year(),
-              2001);
+    EXPECT_GT(
+        wartosc(QStringLiteral("SELECT AKTYWNY FROM LOGOWANIA WHERE ID = ") + logowanie).toDateTime().date().year(),
+        2001);
     EXPECT_NE(AppDM->dbTTimer, AppDM->DbT);
 
     exec(QStringLiteral("UPDATE LOGOWANIA SET AKTYWNY = TIMESTAMP '2001-01-01 00:00:00'"));
@@ -237,8 +242,9 @@ TEST_F(Okno, PodtrzymanieNaPolaczeniuTimera)
     okno->Teraz = [] { return QDateTime(QDate(2030, 5, 7), QTime(0, 0, 1)); };
     okno->tmrLoginTimer();
     EXPECT_EQ(AppData->Data.date(), QDate(2030, 5, 7));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT AKTYWNY FROM LOGOWANIA WHERE ID = ") + logowanie).toDateTime().date().year(),
-              2001);
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT AKTYWNY FROM LOGOWANIA WHERE ID = ") + logowanie).toDateTime().date().year(),
+        2001);
     AppData->Sesja()[QStringLiteral("LGW_ID")] = logowanie;
     okno->close();
     RegisterActionsAndModules();
@@ -252,8 +258,7 @@ class RamkaZakladki : public TvynFrame
 public:
     RamkaZakladki(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
         : TvynFrame(std::move(params), std::move(objects), owner)
-    {
-    }
+    {}
     void BeforeDestroy() override { kroki << QStringLiteral("BeforeDestroy"); }
 };
 
@@ -307,13 +312,15 @@ TEST_F(Okno, ZamykanieZamykaZakladkiPrzedWylogowaniem)
 
     okno->close();
     IF->FrameControllers.InsOvr(QStringLiteral("MAIN"), rejestrator);
-    EXPECT_EQ(kroki, (QStringList{"BeforeDestroy", "BeforeDestroy", "BeforeDestroy", "BeforeDestroy", "BeforeDestroy",
-                                  "Wyloguj", "ZPT " + logowanie, "MRP " + logowanie}));
+    EXPECT_EQ(kroki,
+              (QStringList{"BeforeDestroy", "BeforeDestroy", "BeforeDestroy", "BeforeDestroy", "BeforeDestroy",
+                           "Wyloguj", "ZPT " + logowanie, "MRP " + logowanie}));
     EXPECT_EQ(okno->cxPageControl1->count(), 0);
     EXPECT_TRUE(QFileInfo::exists(uklad));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM LOGOWANIA WHERE WYLOGOWANO IS NOT NULL AND ID = ") + logowanie)
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT COUNT(*) FROM LOGOWANIA WHERE WYLOGOWANO IS NOT NULL AND ID = ") + logowanie)
+            .toInt(),
+        1);
     for (int i = 0; i < AppIF->Logs.Size(); ++i)
         EXPECT_FALSE(AppIF->Logs.Exs(i)) << i;
     RegisterActionsAndModules();
@@ -368,9 +375,10 @@ protected:
     }
     void zgloszenie(int id, int status)
     {
-        exec(QStringLiteral("INSERT INTO SERWIS_ZGLOSZENIA (ID, FK_SZG_PRC, FK_SZG_MSZ, STATUS) VALUES (%1, 1, 961, %2)")
-                 .arg(id)
-                 .arg(status));
+        exec(
+            QStringLiteral("INSERT INTO SERWIS_ZGLOSZENIA (ID, FK_SZG_PRC, FK_SZG_MSZ, STATUS) VALUES (%1, 1, 961, %2)")
+                .arg(id)
+                .arg(status));
     }
     Kalendarz *kln = nullptr;
 };
@@ -464,7 +472,8 @@ double kontrast(QLabel *etykieta)
         };
         return 0.2126 * kanal(qRed(c)) + 0.7152 * kanal(qGreen(c)) + 0.0722 * kanal(qBlue(c));
     };
-    const QRgb tlo = std::max_element(ile.begin(), ile.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+    const QRgb tlo =
+        std::max_element(ile.begin(), ile.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
     const double jt = jasnosc(tlo);
     double najdalej = jt;
     for (const auto &[kolor, n] : ile)
@@ -676,4 +685,4 @@ TEST(MotywyProgramu, KazdaPozycjaMenuMaArkuszObokProgramu)
     }
 }
 
-} // namespace
+}   // namespace

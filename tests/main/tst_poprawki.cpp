@@ -64,11 +64,16 @@ protected:
     }
     void TearDown() override
     {
-        exec(QStringLiteral("UPDATE OR INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES ('PRZEKODOWANIE_HASEL_SMTP') MATCHING (KOD)"));
-        exec(QStringLiteral("UPDATE OR INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES ('PLIKI_INI_ANALIZ') MATCHING (KOD)"));
+        exec(QStringLiteral(
+            "UPDATE OR INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES ('PRZEKODOWANIE_HASEL_SMTP') MATCHING (KOD)"));
+        exec(QStringLiteral(
+            "UPDATE OR INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES ('PLIKI_INI_ANALIZ') MATCHING (KOD)"));
         Okno::TearDown();
     }
-    static QString zapisane(const QString &kod) { return tekst(QStringLiteral("SELECT COUNT(*) FROM POPRAWKI_JEDNORAZOWE WHERE KOD = '%1'").arg(kod)); }
+    static QString zapisane(const QString &kod)
+    {
+        return tekst(QStringLiteral("SELECT COUNT(*) FROM POPRAWKI_JEDNORAZOWE WHERE KOD = '%1'").arg(kod));
+    }
 };
 
 // ---- SMTP passwords ----
@@ -93,7 +98,8 @@ protected:
         for (const auto &u : uzytkownicy)
             exec(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, KOD, SMTP_PASSWORD) VALUES (%1, '%2', %3)")
                      .arg(u.id)
-                     .arg(QString::fromLatin1(u.kod), u.haslo == u"<NULL>" ? QStringLiteral("NULL") : u'\'' + u.haslo + u'\''));
+                     .arg(QString::fromLatin1(u.kod),
+                          u.haslo == u"<NULL>" ? QStringLiteral("NULL") : u'\'' + u.haslo + u'\''));
         stareKnf = AppLog::EncodePass2(QStringLiteral("hasłoFirmy"), klucz());
         exec(QStringLiteral("UPDATE KONFIGURACJA SET SMTP_PASSWORD = '%1'").arg(stareKnf));
     }
@@ -103,13 +109,17 @@ protected:
         exec(QStringLiteral("UPDATE KONFIGURACJA SET SMTP_PASSWORD = NULL"));
         Poprawki::TearDown();
     }
-    static QString haslo(int id) { return tekst(QStringLiteral("SELECT SMTP_PASSWORD FROM UZYTKOWNICY WHERE ID = %1").arg(id)); }
+    static QString haslo(int id)
+    {
+        return tekst(QStringLiteral("SELECT SMTP_PASSWORD FROM UZYTKOWNICY WHERE ID = %1").arg(id));
+    }
     static QString hasloKnf() { return tekst(QStringLiteral("SELECT SMTP_PASSWORD FROM KONFIGURACJA WHERE ID = 1")); }
     static QString stan()
     {
-        return tekst(QStringLiteral("SELECT LIST(ID || ':' || COALESCE(SMTP_PASSWORD, '-'), ' ') FROM (SELECT ID, SMTP_PASSWORD "
-                                    "FROM UZYTKOWNICY WHERE ID BETWEEN 931 AND 935 ORDER BY ID)"))
-               + hasloKnf();
+        return tekst(QStringLiteral(
+                   "SELECT LIST(ID || ':' || COALESCE(SMTP_PASSWORD, '-'), ' ') FROM (SELECT ID, SMTP_PASSWORD "
+                   "FROM UZYTKOWNICY WHERE ID BETWEEN 931 AND 935 ORDER BY ID)"))
+            + hasloKnf();
     }
     QString stareKnf;
 };
@@ -128,7 +138,9 @@ TEST_F(HaslaSmtp, PrzekodowaneRazWJednejTransakcji)
     EXPECT_EQ(haslo(934), obce);   // does not decode: left as it is
     EXPECT_EQ(haslo(935), "<NULL>");
     EXPECT_EQ(zapisane(QStringLiteral("PRZEKODOWANIE_HASEL_SMTP")), "1");
-    EXPECT_EQ(tekst(QStringLiteral("SELECT COALESCE(HASLO, '-') || ILOSC_KOPII_DOKUMENTOW FROM KONTRAHENCI WHERE FIRMA = 1")), "-3");
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT COALESCE(HASLO, '-') || ILOSC_KOPII_DOKUMENTOW FROM KONTRAHENCI WHERE FIRMA = 1")),
+        "-3");
     EXPECT_EQ(komunikaty.count(), 0);
 
     // A second start does nothing.
@@ -145,7 +157,8 @@ TEST_F(HaslaSmtp, DrugieStanowiskoPomijaPoprawkeWTrakcie)
     const QString przed = stan();
     vyn::fb::FbAttachment inne = TestDatabase::instance().openAttachment();
     vyn::fb::FbTransaction tr(inne);
-    ASSERT_TRUE(inne.execute(tr, QStringLiteral("INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES ('PRZEKODOWANIE_HASEL_SMTP')")));
+    ASSERT_TRUE(
+        inne.execute(tr, QStringLiteral("INSERT INTO POPRAWKI_JEDNORAZOWE (KOD) VALUES ('PRZEKODOWANIE_HASEL_SMTP')")));
     TfrMain okno;
     okno.PrzekodujHaslaSmtp();
     EXPECT_EQ(stan(), przed);
@@ -198,7 +211,8 @@ TEST_F(HaslaSmtp, ZnacznikWczesniejszegoProgramuIZapisLiczaSieZaWykonane)
 
 TEST_F(HaslaSmtp, BezBibliotekiSzyfrujacejNieRobiNiczego)
 {
-    TvynObject *szyfrowanie = IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("SZYFROWANIE_DCPCRYPT::BLOWFISH_ENCODE"));
+    TvynObject *szyfrowanie =
+        IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("SZYFROWANIE_DCPCRYPT::BLOWFISH_ENCODE"));
     ASSERT_TRUE(szyfrowanie);
     IF->ObjUnr(szyfrowanie);
     const QString przed = stan();
@@ -234,14 +248,21 @@ protected:
     // An attachment of the identifier with its binaries' bytes (none when null) and layout text.
     static void zalacznik(int id, int mi, const char *nazwa, const QByteArray &bajty, const char *ini = nullptr)
     {
-        exec(QStringLiteral("INSERT INTO ZALACZNIKI_NAGLOWKI (ID, MI, ID_REKORDU) VALUES (%1, %2, 17)").arg(id).arg(mi));
-        exec(QStringLiteral("INSERT INTO ZALACZNIKI (ID, FK_ZLC_ZNG, KOD, NAZWA_PLIKU, PLIK_INI) VALUES (%1, %1, 'A%1', '%2', %3)")
+        exec(
+            QStringLiteral("INSERT INTO ZALACZNIKI_NAGLOWKI (ID, MI, ID_REKORDU) VALUES (%1, %2, 17)").arg(id).arg(mi));
+        exec(QStringLiteral(
+                 "INSERT INTO ZALACZNIKI (ID, FK_ZLC_ZNG, KOD, NAZWA_PLIKU, PLIK_INI) VALUES (%1, %1, 'A%1', '%2', %3)")
                  .arg(id)
-                 .arg(QString::fromLatin1(nazwa), ini ? u'\'' + QString::fromLatin1(ini) + u'\'' : QStringLiteral("NULL")));
+                 .arg(QString::fromLatin1(nazwa),
+                      ini ? u'\'' + QString::fromLatin1(ini) + u'\'' : QStringLiteral("NULL")));
         if (!bajty.isNull())
-            execBin(QStringLiteral("INSERT INTO BINARIA (ID, MI, ID_REKORDU, DANE) VALUES (?, ?, 17, ?)"), {id, mi, bajty});
+            execBin(QStringLiteral("INSERT INTO BINARIA (ID, MI, ID_REKORDU, DANE) VALUES (?, ?, 17, ?)"),
+                    {id, mi, bajty});
     }
-    static QString ini(int id) { return tekst(QStringLiteral("SELECT PLIK_INI FROM ZALACZNIKI WHERE ID = %1").arg(id)); }
+    static QString ini(int id)
+    {
+        return tekst(QStringLiteral("SELECT PLIK_INI FROM ZALACZNIKI WHERE ID = %1").arg(id));
+    }
 };
 
 TEST_F(UkladyAnaliz, TekstZBinariowTylkoDlaAnaliz)
@@ -254,7 +275,8 @@ TEST_F(UkladyAnaliz, TekstZBinariowTylkoDlaAnaliz)
     zalacznik(944, 4999, "c.ini", QByteArrayLiteral("[x]"));
     zalacznik(945, 6000, "d.ini", QByteArrayLiteral("[y]"));
     zalacznik(946, 5500, "e.ini", QByteArrayLiteral("[nowy]"), "[stary]");
-    const QString firma = tekst(QStringLiteral("SELECT COALESCE(HASLO, '-') || ILOSC_KOPII_DOKUMENTOW FROM KONTRAHENCI WHERE FIRMA = 1"));
+    const QString firma =
+        tekst(QStringLiteral("SELECT COALESCE(HASLO, '-') || ILOSC_KOPII_DOKUMENTOW FROM KONTRAHENCI WHERE FIRMA = 1"));
     const QDir baza(vyn::rtl::baseFolder());
 
     TfrMain okno;
@@ -266,7 +288,9 @@ TEST_F(UkladyAnaliz, TekstZBinariowTylkoDlaAnaliz)
     EXPECT_EQ(ini(945), "<NULL>");
     EXPECT_EQ(ini(946), "[stary]");
     EXPECT_EQ(zapisane(QStringLiteral("PLIKI_INI_ANALIZ")), "1");
-    EXPECT_EQ(tekst(QStringLiteral("SELECT COALESCE(HASLO, '-') || ILOSC_KOPII_DOKUMENTOW FROM KONTRAHENCI WHERE FIRMA = 1")), firma);
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT COALESCE(HASLO, '-') || ILOSC_KOPII_DOKUMENTOW FROM KONTRAHENCI WHERE FIRMA = 1")),
+        firma);
     EXPECT_FALSE(baza.exists(QStringLiteral("x.ini")));
     EXPECT_FALSE(QFileInfo::exists(stala("KATALOG_TYMCZASOWY_ANALIZY") + QStringLiteral("../x.ini")));
 
@@ -322,10 +346,12 @@ TEST_F(FolderTymczasowy, CzyszczenieUsuwaWszystkoIZostawiaFolderPrywatny)
     TfrMain okno;
     EXPECT_EQ(okno.UsunZawartoscKatalogu(folder), 1);
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
     EXPECT_TRUE(QFileInfo::exists(obcy.filePath(QStringLiteral("cel.txt"))));
-    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                                 | QFile::WriteOther | QFile::ExeOther),
+    EXPECT_EQ(QFileInfo(folder).permissions()
+                  & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                     | QFile::ExeOther),
               QFile::Permissions());
 }
 
@@ -339,8 +365,13 @@ TEST_F(FolderTymczasowy, SciezkiPozaFolderemNieTracaNiczego)
     plik(obcy.filePath(QStringLiteral("obcy.txt")));
     plik(folder + QStringLiteral("zostaje.txt"));
     TfrMain okno;
-    const QStringList sciezki{QString(), QStringLiteral("  "), QStringLiteral("/"), dom.path(), obcy.path(),
-                              folder + QStringLiteral("../"), folder + QStringLiteral("nie_ma")};
+    const QStringList sciezki{QString(),
+                              QStringLiteral("  "),
+                              QStringLiteral("/"),
+                              dom.path(),
+                              obcy.path(),
+                              folder + QStringLiteral("../"),
+                              folder + QStringLiteral("nie_ma")};
     for (const QString &sciezka : sciezki) {
         EXPECT_EQ(okno.UsunZawartoscKatalogu(sciezka), 1) << sciezka.toStdString();
         EXPECT_TRUE(QFileInfo::exists(dom.filePath(QStringLiteral("dom.txt")))) << sciezka.toStdString();
@@ -376,11 +407,13 @@ TEST_F(FolderTymczasowy, FolderBedacyLinkiemJestOdrzucany)
 
 TEST_F(FolderTymczasowy, PierwszePokazanieIZamkniecieCzyszczaFolderIPoprawiaja)
 {
-    exec(QStringLiteral("UPDATE KONFIGURACJA SET SMTP_PASSWORD = '%1'").arg(AppLog::EncodePass2(QStringLiteral("p1"), klucz())));
+    exec(QStringLiteral("UPDATE KONFIGURACJA SET SMTP_PASSWORD = '%1'")
+             .arg(AppLog::EncodePass2(QStringLiteral("p1"), klucz())));
     plik(folder + QStringLiteral("przed.txt"));
     auto okno = pokazane();
     EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("przed.txt")));
-    EXPECT_EQ(AppLog::DecodePass(tekst(QStringLiteral("SELECT SMTP_PASSWORD FROM KONFIGURACJA WHERE ID = 1")), klucz()), "p1");
+    EXPECT_EQ(AppLog::DecodePass(tekst(QStringLiteral("SELECT SMTP_PASSWORD FROM KONFIGURACJA WHERE ID = 1")), klucz()),
+              "p1");
     EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM POPRAWKI_JEDNORAZOWE")), "2");
     plik(folder + QStringLiteral("w_trakcie.txt"));
     okno->close();
@@ -477,7 +510,8 @@ TEST_F(Pomoc, StronaPrywatnaZHaslemBezpiecznieWpisanym)
     EXPECT_EQ(r.kind, vyn::rtl::ShellRequest::Kind::Open);
     EXPECT_EQ(QFileInfo(r.target).fileName(), "pomoc.html");
     EXPECT_EQ(QFileInfo(r.target).canonicalPath(), tarvo::FolderTymczasowy());
-    EXPECT_EQ(QFileInfo(r.target).permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(QFileInfo(r.target).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_TRUE(linie.contains(QStringLiteral("var sUserName = 'jan';")));
     EXPECT_TRUE(linie.contains(QStringLiteral("var sPassword = 'a\\u0027b\\u005cc\\u003c/script\\u003e\\u0022';")));
     const QString calosc = linie.join(u'\n');
@@ -568,4 +602,4 @@ TEST(SzablonPomocy, MaTrzyLinieDoZastapienia)
         EXPECT_EQ(linie.count(QString::fromLatin1(linia)), 1) << linia;
 }
 
-} // namespace
+}   // namespace

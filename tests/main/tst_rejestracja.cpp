@@ -31,19 +31,76 @@ namespace {
 // Every row of the step in its order; the rows after KODY_BLEDOW_FIREBIRD include the message
 // action that KODY_BLEDOW_FIREBIRD relies on.
 const QStringList kPelnaLista = {
-    "cxerMain", "MODULY", "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT",
-    "MI_DD_TECHNOLOGIE", "MI_DEWUWAGI", "MI_INFO", "PV_DYN", "MI_PANEL", "FAST_REPORT_EXPORT", "HIDE_COLUMNS",
-    "KWOTA_SLOWNIE", "CREATE_CXPC_FRAME_CONTROLLER", "FRAME_REGISTER", "PRINT_GRID", "DB_CREATE", "DB_CONNECT",
-    "DB_DISCONNECT", "GET_QUERY", "PREPARE_SQL", "REFRESH_SELECT_SQL", "MOD_SQL", "SELECT_RECORD", "DB_DELETE",
-    "UPDATE_SQL", "SET_UP_EDIT_STYLES", "GET_EDIT_STYLE", "GET_EDIT_DISPLAY_FORMAT", "PRESENTATION_GENERATOR",
-    "PREAPARE_DB_VALUE", "CHANGE_QUERY_CONTENT", "SQLITE_INSERT", "SQLITE_SELECT_RECORDSET", "SQLITE_DELETE",
-    "MI_PRZEGLADARKA_POMOC", "MI_PRZEGLADARKA_SERWIS", "MI_ANALIZY", "MI_OPROGRAMIE", "MI_TST", "WERSJA_PLIKU",
-    "SERVER_PROPERTIES", "REFRESH_PRESENTATION_ENTITY", "PRESENTATION_ENTITY_SELECTED_ID", "GET_DATASET",
-    "SEL_RECORD_IBC", "DB_SELECT", "DB_SIMPLE_SELECT", "GET_PRESENTATION_ENTITY_POIONTER",
-    "PRESENTATION_DO_REFRESH_WARUNEK", "GRID_ZAPISZ_INI", "GRID_WCZYTAJ_INI", "FOCUS_ON_RECORD",
-    "PRESENTATION_CLOSE_DATA_SOURCE", "KODY_BLEDOW_FIREBIRD", "APLIKACJA_KOMUNIKAT", "SZYFROWANIE_LOCKBOX",
-    "TvynBrakujaceDomeny", "TvynPresentationDlaForm", "TvynPkgTarvoActions", "TvynTarvo_Dkm", "TvynTarvo_Fnn",
-    "TvynTarvo_Mgz", "TvynTarvo_Prd_Def", "TvynTarvo_Zam", "TvynTarvo_Crm", "DI_ZGLOS_BLAD", "DI_PRN_GRID", "DI_OKRES",
+    "cxerMain",
+    "MODULY",
+    "MI_DRAGDROPMANAGER",
+    "MI_DD_PRODUKCJA",
+    "MI_DD_PRACOWNICY",
+    "MI_DD_TRANSPORT",
+    "MI_DD_TECHNOLOGIE",
+    "MI_DEWUWAGI",
+    "MI_INFO",
+    "PV_DYN",
+    "MI_PANEL",
+    "FAST_REPORT_EXPORT",
+    "HIDE_COLUMNS",
+    "KWOTA_SLOWNIE",
+    "CREATE_CXPC_FRAME_CONTROLLER",
+    "FRAME_REGISTER",
+    "PRINT_GRID",
+    "DB_CREATE",
+    "DB_CONNECT",
+    "DB_DISCONNECT",
+    "GET_QUERY",
+    "PREPARE_SQL",
+    "REFRESH_SELECT_SQL",
+    "MOD_SQL",
+    "SELECT_RECORD",
+    "DB_DELETE",
+    "UPDATE_SQL",
+    "SET_UP_EDIT_STYLES",
+    "GET_EDIT_STYLE",
+    "GET_EDIT_DISPLAY_FORMAT",
+    "PRESENTATION_GENERATOR",
+    "PREAPARE_DB_VALUE",
+    "CHANGE_QUERY_CONTENT",
+    "SQLITE_INSERT",
+    "SQLITE_SELECT_RECORDSET",
+    "SQLITE_DELETE",
+    "MI_PRZEGLADARKA_POMOC",
+    "MI_PRZEGLADARKA_SERWIS",
+    "MI_ANALIZY",
+    "MI_OPROGRAMIE",
+    "MI_TST",
+    "WERSJA_PLIKU",
+    "SERVER_PROPERTIES",
+    "REFRESH_PRESENTATION_ENTITY",
+    "PRESENTATION_ENTITY_SELECTED_ID",
+    "GET_DATASET",
+    "SEL_RECORD_IBC",
+    "DB_SELECT",
+    "DB_SIMPLE_SELECT",
+    "GET_PRESENTATION_ENTITY_POIONTER",
+    "PRESENTATION_DO_REFRESH_WARUNEK",
+    "GRID_ZAPISZ_INI",
+    "GRID_WCZYTAJ_INI",
+    "FOCUS_ON_RECORD",
+    "PRESENTATION_CLOSE_DATA_SOURCE",
+    "KODY_BLEDOW_FIREBIRD",
+    "APLIKACJA_KOMUNIKAT",
+    "SZYFROWANIE_LOCKBOX",
+    "TvynBrakujaceDomeny",
+    "TvynPresentationDlaForm",
+    "TvynPkgTarvoActions",
+    "TvynTarvo_Dkm",
+    "TvynTarvo_Fnn",
+    "TvynTarvo_Mgz",
+    "TvynTarvo_Prd_Def",
+    "TvynTarvo_Zam",
+    "TvynTarvo_Crm",
+    "DI_ZGLOS_BLAD",
+    "DI_PRN_GRID",
+    "DI_OKRES",
 };
 
 // Rows whose classes come with later work; this list can only shrink.
@@ -51,7 +108,8 @@ const QStringList kOczekujace = {};
 
 bool akcjaJest(const QString &nazwa)
 {
-    return IF->Kontenery.Exs(QStringLiteral("TvynAction")) && IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(nazwa);
+    return IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+        && IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(nazwa);
 }
 
 struct Zdarzenia
@@ -135,7 +193,8 @@ QStringList oczekujaceObiekty()
     QList<QStringList> wiersze;
     QString blad;
     if (!plik.open(QIODevice::ReadOnly)
-        || !markdown::tableBelow(QString::fromUtf8(plik.readAll()).split(u'\n'), QStringLiteral("Pending objects"), 3, &wiersze, &blad))
+        || !markdown::tableBelow(QString::fromUtf8(plik.readAll()).split(u'\n'), QStringLiteral("Pending objects"), 3,
+                                 &wiersze, &blad))
         ADD_FAILURE() << "db/PENDING.md: " << qPrintable(blad);
     QStringList nazwy;
     for (const QStringList &w : wiersze)
@@ -161,19 +220,29 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
     AppSql = new TAppSql();
     RegisterActionsAndModules();
     const QStringList oczekujace = oczekujaceObiekty();
-    static const QRegularExpression brak(QStringLiteral("^Nie znaleziono obiektu sql \\[ (\\d+) \\] dla obiektu logiki !$"));
+    static const QRegularExpression brak(
+        QStringLiteral("^Nie znaleziono obiektu sql \\[ (\\d+) \\] dla obiektu logiki !$"));
     for (const QString &tekst : komunikaty.texts()) {
         const QRegularExpressionMatch m = brak.match(tekst);
         EXPECT_TRUE(m.hasMatch() && oczekujacy(m.captured(1).toInt(), oczekujace)) << qPrintable(tekst);
     }
     // The list frames and the drag-and-drop boards: a frame creator and a list-frame creator each.
-    const QStringList listy = {"MI_PANEL", "MI_ANALIZY", "MI_INFO", "MI_TST", "MI_PRZEGLADARKA_POMOC", "MI_PRZEGLADARKA_SERWIS",
-                               "MI_OPROGRAMIE", "MI_DRAGDROPMANAGER", "MI_DD_PRODUKCJA", "MI_DD_PRACOWNICY", "MI_DD_TRANSPORT",
+    const QStringList listy = {"MI_PANEL",
+                               "MI_ANALIZY",
+                               "MI_INFO",
+                               "MI_TST",
+                               "MI_PRZEGLADARKA_POMOC",
+                               "MI_PRZEGLADARKA_SERWIS",
+                               "MI_OPROGRAMIE",
+                               "MI_DRAGDROPMANAGER",
+                               "MI_DD_PRODUKCJA",
+                               "MI_DD_PRACOWNICY",
+                               "MI_DD_TRANSPORT",
                                "MI_DD_TECHNOLOGIE"};
     for (const tarvo::KrokRejestracji &krok : tarvo::KrokiRejestracji()) {
         const QString &n = krok.nazwa;
-        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || listy.contains(n) || n == u"PV_DYN" || n == u"MI_DEWUWAGI"
-            || n == u"SZYFROWANIE_LOCKBOX" || n.startsWith(u"Tvyn") || n.startsWith(u"DI_"))
+        if (!krok.wykonaj || n == u"cxerMain" || n == u"MODULY" || listy.contains(n) || n == u"PV_DYN"
+            || n == u"MI_DEWUWAGI" || n == u"SZYFROWANIE_LOCKBOX" || n.startsWith(u"Tvyn") || n.startsWith(u"DI_"))
             continue;
         EXPECT_TRUE(akcjaJest(n)) << qPrintable(n);
     }
@@ -189,10 +258,11 @@ TEST_F(Rejestracja, KrokRejestrujeWszystkoRazem)
         EXPECT_TRUE(AppIF->Dialogs.Exs(AppIF->IConst(QString::fromLatin1(dialog)))) << dialog;
     EXPECT_TRUE(AppIF->Edits.Exs(AppIF->IConst(QStringLiteral("MI_DEWUWAGI"))));
     EXPECT_TRUE(akcjaJest(QStringLiteral("SZYFROWANIE_LOCKBOX::MD5")));
-    for (const char *nazwa : {"PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE", "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER",
-                              "DB_WYGENERUJ_ID"})
+    for (const char *nazwa : {"PKG_TARVO_FORMA_LISTA", "PKG_TARVO_WYGENERUJ_RAMKE",
+                              "LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER", "DB_WYGENERUJ_ID"})
         EXPECT_TRUE(akcjaJest(QString::fromLatin1(nazwa))) << nazwa;
-    EXPECT_EQ(TvynEditRepository::get(QStringLiteral("cxerKwota")), TAppRepozytoria::cxerMain().get(QStringLiteral("cxerKwota")));
+    EXPECT_EQ(TvynEditRepository::get(QStringLiteral("cxerKwota")),
+              TAppRepozytoria::cxerMain().get(QStringLiteral("cxerKwota")));
 }
 
 TEST_F(Rejestracja, ZmianaParametrowTylkoBezJedynki)
@@ -268,7 +338,10 @@ public:
         : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
     {
         zd().mapa = params;
-        zd().lista << QStringLiteral("%1:%2:%3:%4").arg(indeks).arg(edycja).arg(id, AppLog::vynValue(wartosci, QStringLiteral("KOD")));
+        zd().lista << QStringLiteral("%1:%2:%3:%4")
+                          .arg(indeks)
+                          .arg(edycja)
+                          .arg(id, AppLog::vynValue(wartosci, QStringLiteral("KOD")));
         if (AppLog::vynValue(wartosci, QStringLiteral("WYJATEK")) == u"1")
             throw std::runtime_error("awaria formy");
     }
@@ -310,4 +383,4 @@ TEST_F(Rejestracja, ZwolnienieObiektowLogiki)
         EXPECT_EQ(AppIF->Logs.Val(i), nullptr);
 }
 
-} // namespace
+}   // namespace

@@ -20,7 +20,8 @@ namespace {
 
 bool akcjaJest(const QString &nazwa)
 {
-    return IF->Kontenery.Exs(QStringLiteral("TvynAction")) && IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(nazwa);
+    return IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+        && IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(nazwa);
 }
 
 TEST(Start, AnulowaneLogowanieKonczyZKodemZero)
@@ -33,7 +34,9 @@ TEST(Start, AnulowaneLogowanieKonczyZKodemZero)
 
     // Qt's own texts as the program finds them: the test main's Polish ones taken away.
     delete qApp->findChild<QTranslator *>(QStringLiteral("vynQtTranslator"), Qt::FindDirectChildrenOnly);
-    const auto anuluj = [] { return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(); };
+    const auto anuluj = [] {
+        return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text();
+    };
     ASSERT_EQ(anuluj(), QStringLiteral("Cancel"));
 
     MessageRecorder komunikaty;
@@ -72,4 +75,4 @@ TEST(Start, AnulowaneLogowanieKonczyZKodemZero)
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("BŁĄD!!! Nie odnaleziono indeksu MI_NIE_MA_TAKIEGO!")});
 }
 
-} // namespace
+}   // namespace

@@ -36,4 +36,4 @@ TEST(Start, WyjatekModuluDanychKonczyZKodemJeden)
     EXPECT_NE(AppIF, nullptr);
 }
 
-} // namespace
+}   // namespace

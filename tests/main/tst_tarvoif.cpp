@@ -16,8 +16,9 @@ TEST_F(KonfiguracjaProduktu, LoadsTheCipherLibraryAndRegistersTheFourFunctions)
               nullptr);
     for (const char *akcja : {"HASH", "BLOWFISH_ENCODE", "BLOWFISH_DECODE", "THREEDES_ENCODE", "THREEDES_DECODE",
                               "RC6_ENCODE", "RC6_DECODE"})
-        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("SZYFROWANIE_DCPCRYPT::") + QLatin1String(akcja)),
-                  nullptr)
+        EXPECT_NE(
+            IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("SZYFROWANIE_DCPCRYPT::") + QLatin1String(akcja)),
+            nullptr)
             << akcja;
 
     for (const QString &nazwa : nazwyFunkcji())

@@ -10,7 +10,7 @@ struct Przypadek
     bool poprawny;
 };
 
-} // namespace
+}   // namespace
 
 TEST(Nip, ChecksTheDigitsHyphensAndTheCheckDigit)
 {
@@ -27,7 +27,7 @@ TEST(Nip, ChecksTheDigitsHyphensAndTheCheckDigit)
         {"123456321A", false},
         {"123456321", false},
         {"12345632180", false},
-        {"1234567890", false},      // remainder 10 matches no digit
+        {"1234567890", false},   // remainder 10 matches no digit
         {"1234567891", false},
         {"", false},
         {"----------", false},
@@ -53,7 +53,7 @@ TEST(Email, FollowsTheRulesOfTheLocalPartAndTheDomain)
         {"\"jan\".kowalski@example.pl", true},
         {"jan.\"kowalski\"@example.pl", true},
         {"\"jan\\\"x\"@example.pl", true},   // an escaped quote does not close the string
-        {".jan..x@example.pl", true},         // leading and doubled dots of the local part are accepted
+        {".jan..x@example.pl", true},        // leading and doubled dots of the local part are accepted
         {"a!#$%&'*+/=?^_`{|}~-@example.pl", true},
         {"@example.pl", false},
         {"jan.@example.pl", false},
@@ -73,10 +73,10 @@ TEST(Email, FollowsTheRulesOfTheLocalPartAndTheDomain)
         {"jan@example.pl;", false},
         {"\"jan@example.pl", false},
         {"\"jan\\", false},
-        {"\"jan\"x@example.pl", false},       // after the closing quote only "@" or "."
+        {"\"jan\"x@example.pl", false},   // after the closing quote only "@" or "."
         {"\"jan\"", false},
-        {"\"ja\tn\"@example.pl", false},      // a control character inside the quotes
-        {"ja\"n@example.pl", false},          // a quote that cannot open a quoted string
+        {"\"ja\tn\"@example.pl", false},   // a control character inside the quotes
+        {"ja\"n@example.pl", false},       // a quote that cannot open a quoted string
         {"", false},
     };
     for (const Przypadek &p : przypadki) {

@@ -77,4 +77,4 @@ TEST(Wersje, WersjaPlikuZostawiaPierwszyTekst)
               QStringList{QStringLiteral("BŁĄD: Nie odnaleziono wymaganego pliku /nie/ma/fbclient.so.")});
 }
 
-} // namespace
+}   // namespace

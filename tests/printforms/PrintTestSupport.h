@@ -40,8 +40,10 @@ inline void placeView(int n, const char *name, std::initializer_list<const char 
 {
     TvynFieldMap fields;
     for (const char *c : columns)
-        fields.emplace(QString::fromLatin1(c), TvynDbFieldDescription(vynSqlGlobal::dbfDefault, false, false, QString()));
-    AppIF->Views.InsOvr(n, new TvynTable(QString::fromLatin1(name), fields, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        fields.emplace(QString::fromLatin1(c),
+                       TvynDbFieldDescription(vynSqlGlobal::dbfDefault, false, false, QString()));
+    AppIF->Views.InsOvr(n,
+                        new TvynTable(QString::fromLatin1(name), fields, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
 }
 
 // The template logic of the configuration module, as far as the print form uses it: Dodaj
@@ -189,4 +191,4 @@ protected:
     MessageRecorder messages;
 };
 
-} // namespace prn
+}   // namespace prn

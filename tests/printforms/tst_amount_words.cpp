@@ -11,8 +11,7 @@ namespace {
 
 // The application is there: refusals go to its log.
 class AmountInWords : public prn::PrintTest
-{
-};
+{};
 
 QString run(TvynKwotaSlownie &action, const QVariant &number, const QVariant &language = QVariant(), int expected = 1)
 {
@@ -31,7 +30,7 @@ QString words(const char *text)
     return QStringLiteral(" ") + QString::fromUtf8(text) + QStringLiteral(" ");
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(AmountInWords, BothLanguagesCharacterForCharacter)
 {
@@ -87,8 +86,9 @@ TEST_F(AmountInWords, LanguageDefaultsAndRefusals)
     EXPECT_EQ(run(action, qint64(12)), words("dwanaście"));
     // The lowest integer is written in full.
     EXPECT_EQ(run(action, std::numeric_limits<int>::min()),
-              QStringLiteral("minus") + words("dwa mld. sto czterdzieści siedem mln czterysta osiemdziesiąt trzy tys. "
-                                              "sześćset czterdzieści osiem"));
+              QStringLiteral("minus")
+                  + words("dwa mld. sto czterdzieści siedem mln czterysta osiemdziesiąt trzy tys. "
+                          "sześćset czterdzieści osiem"));
 
     // Not an integer: 0, RESULT as it was.
     for (const QVariant &bad : {QVariant(QStringLiteral("12,5")), QVariant(12.5), QVariant(QStringLiteral("x")),

@@ -23,8 +23,8 @@ struct Document
 {
     int id;
     const char *currency;
-    double gross;        // DEW_RD_WARTOSC
-    double grossPln;     // DEW_WARTOSC_BRUTTO
+    double gross;      // DEW_RD_WARTOSC
+    double grossPln;   // DEW_WARTOSC_BRUTTO
     const char *country;
     const char *issued;
 };
@@ -62,7 +62,8 @@ protected:
                             "WARTOSC_VAT, WARTOSC_BRUTTO) VALUES (1, 501, 1, 1, '23%', 1000, 230, 1230)"));
         exec(QStringLiteral("INSERT INTO V_DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, DOKUMENT, SVT_KOD, WARTOSC_NETTO, "
                             "WARTOSC_VAT, WARTOSC_BRUTTO) VALUES (2, 501, 0, 1, 'POMIN', 1, 0, 1)"));
-        exec(QStringLiteral("INSERT INTO V_DOKUMENTY_POWIAZANIA (ID, FK_DEW_ZRODLOWY, KOD) VALUES (1, 501, 'WZ/77/2024')"));
+        exec(QStringLiteral(
+            "INSERT INTO V_DOKUMENTY_POWIAZANIA (ID, FK_DEW_ZRODLOWY, KOD) VALUES (1, 501, 'WZ/77/2024')"));
     }
 
     void SetUp() override
@@ -75,7 +76,8 @@ protected:
     {
         params_ = std::move(params);
         values_.clear();
-        auto f = std::make_unique<TfrDokumentBazowyPrn>(id, DocumentView, QStringLiteral("Faktura"), nullptr, &params_, &values_);
+        auto f = std::make_unique<TfrDokumentBazowyPrn>(id, DocumentView, QStringLiteral("Faktura"), nullptr, &params_,
+                                                        &values_);
         f->AfterCreate();
         return f;
     }
@@ -90,7 +92,7 @@ protected:
     TAppMapa values_;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DocumentPrint, AmountsInWordsBeforePreview)
 {
@@ -102,11 +104,12 @@ TEST_F(DocumentPrint, AmountsInWordsBeforePreview)
         const char *inPln;
         const char *inPlnEn;
     } cases[] = {
-        {501, " jeden tys. dwieście trzydzieści cztery  EUR 50/100", " one thousand two hundred thirty four  EUR 50/100",
-         " pięć tys.  PLN 25/100", " five thousand  PLN 25/100"},
+        {501, " jeden tys. dwieście trzydzieści cztery  EUR 50/100",
+         " one thousand two hundred thirty four  EUR 50/100", " pięć tys.  PLN 25/100", " five thousand  PLN 25/100"},
         {502, "zero PLN 00/100", "zero PLN 00/100", "zero PLN 00/100", "zero PLN 00/100"},
-        {503, " jeden tys. dwieście trzydzieści cztery  USD 50/100", " one thousand two hundred thirty four  USD 50/100",
-         " cztery tys. trzysta dwadzieścia jeden  PLN 07/100", " four thousand three hundred twenty one  PLN 07/100"},
+        {503, " jeden tys. dwieście trzydzieści cztery  USD 50/100",
+         " one thousand two hundred thirty four  USD 50/100", " cztery tys. trzysta dwadzieścia jeden  PLN 07/100",
+         " four thousand three hundred twenty one  PLN 07/100"},
         {504, " trzynaście  EUR 00/100", " thirteen  EUR 00/100", " trzynaście  PLN 00/100", " thirteen  PLN 00/100"},
     };
     for (const auto &c : cases) {
@@ -125,9 +128,11 @@ TEST_F(DocumentPrint, TaxNumberCopyMarkDuplicateDateAndAddress)
     EXPECT_EQ((form(501), v("FIRMA_NIP")), QStringLiteral("123-456-78-90"));
     EXPECT_EQ(v("DATA_DUPLIKATU"), QString());
 
-    for (const auto &[given, mark] : {std::pair{"O", "ORYGINAŁ"}, {"K", "KOPIA"}, {"X", "ORYGINAŁ/KOPIA"}, {"", "ORYGINAŁ/KOPIA"}}) {
-        const auto f = form(501, {{QStringLiteral("ORYGINAL_KOPIA"), QLatin1String(given)},
-                                  {QStringLiteral("DATA_DUPLIKATU"), QStringLiteral("2025-04-01")}});
+    for (const auto &[given, mark] :
+         {std::pair{"O", "ORYGINAŁ"}, {"K", "KOPIA"}, {"X", "ORYGINAŁ/KOPIA"}, {"", "ORYGINAŁ/KOPIA"}}) {
+        const auto f = form(501,
+                            {{QStringLiteral("ORYGINAL_KOPIA"), QLatin1String(given)},
+                             {QStringLiteral("DATA_DUPLIKATU"), QStringLiteral("2025-04-01")}});
         EXPECT_EQ(v("ORYGINAL_KOPIA"), QString::fromUtf8(mark)) << given;
         EXPECT_EQ(v("DATA_DUPLIKATU"), QStringLiteral("2025-04-01"));
     }
@@ -145,8 +150,10 @@ TEST_F(DocumentPrint, TaxNumberCopyMarkDuplicateDateAndAddress)
 
     // Of several accounts the one marked for prints (RODZAJ + WYDRUK = 2) comes first.
     exec(QStringLiteral("INSERT INTO BANKI (ID, NAZWA) VALUES (1, 'Bank Polski')"));
-    exec(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (1, 1, '11 2222', 0, 0)"));
-    exec(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (2, 1, '33 4444', 1, 1)"));
+    exec(QStringLiteral(
+        "INSERT INTO RACHUNKI_BANKOWE (ID, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (1, 1, '11 2222', 0, 0)"));
+    exec(QStringLiteral(
+        "INSERT INTO RACHUNKI_BANKOWE (ID, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (2, 1, '33 4444', 1, 1)"));
     const auto f = form(501);
     vyn::report::ReportData *firm = f->frxReport1->data(QStringLiteral("_firma"));
     ASSERT_TRUE(firm && firm->first());
@@ -187,7 +194,8 @@ TEST_F(DocumentPrint, StoredTemplateReadsTheReportNames)
     TAppMapa params{{QStringLiteral("_@WSC_GRUPA"), QStringLiteral("50")},
                     {QStringLiteral("_@EXPORT_FILE_NAME"), pdf},
                     {QStringLiteral("ORYGINAL_KOPIA"), QStringLiteral("O")}};
-    EXPECT_EQ(OtworzWydruk<TfrDokumentBazowyPrn>(501, DocumentView, QStringLiteral("Faktura"), nullptr, &params, nullptr), 1);
+    EXPECT_EQ(
+        OtworzWydruk<TfrDokumentBazowyPrn>(501, DocumentView, QStringLiteral("Faktura"), nullptr, &params, nullptr), 1);
     const QString text = pdfText(pdf).simplified();
     for (const char *expected :
          {"Numer: FV/501/2024 / Faktura VAT / Odbiorca 501", "Razem: 5000,25 EUR", "Słownie: jeden tys. dwieście",

@@ -23,7 +23,8 @@ constexpr int kInny = 4702;
 class FormaZapisu : public TxfrFRWydrukBazowyPrn
 {
 public:
-    FormaZapisu(int id, int n, const QString &t, QWidget *o, TAppMapa *p, TAppMapa *z) : TxfrFRWydrukBazowyPrn(id, n, t, o, p, z)
+    FormaZapisu(int id, int n, const QString &t, QWidget *o, TAppMapa *p, TAppMapa *z)
+        : TxfrFRWydrukBazowyPrn(id, n, t, o, p, z)
     {
         identyfikator = n;
         tytul = t;
@@ -78,10 +79,11 @@ protected:
         AppData->Uzytkownik()[QStringLiteral("WYDRUKI")] = QStringLiteral("0");
         FormaZapisu::pokazane = 0;
         EksportZapisu::wywolania = 0;
-        poprzedni = vyn::report::setPrintFunction([this](const vyn::report::PreparedReport &, const vyn::report::PrintSettings &s) {
-            wydrukowane << s;
-            return true;
-        });
+        poprzedni = vyn::report::setPrintFunction(
+            [this](const vyn::report::PreparedReport &, const vyn::report::PrintSettings &s) {
+                wydrukowane << s;
+                return true;
+            });
         prawdziwy = IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("FAST_REPORT_EXPORT"));
         IF->ObjUnr(prawdziwy);
         IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), eksport);
@@ -184,4 +186,4 @@ TEST_F(Otwieracz, BrakOtwieraczaToMinusJeden)
     EXPECT_EQ(drukuj(&params), -1);
 }
 
-} // namespace
+}   // namespace

@@ -25,7 +25,9 @@ using Form = TxfrFRWydrukBazowyPrn;
 QByteArray designWithPropData(const char *value)
 {
     return QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
-<report version="1" PropData=")") + value + R"("><dataSets><dataSet name="dsMain"/></dataSets><page><band type="MasterData" name="W" height="20" dataSet="dsMain"><text name="K" width="100" height="20">[dsMain."KOD"]</text></band></page></report>
+<report version="1" PropData=")")
+        + value
+        + R"("><dataSets><dataSet name="dsMain"/></dataSets><page><band type="MasterData" name="W" height="20" dataSet="dsMain"><text name="K" width="100" height="20">[dsMain."KOD"]</text></band></page></report>
 )";
 }
 
@@ -47,7 +49,8 @@ protected:
         addTemplate(4101, "PIERWSZY", 41, listTemplate("Pierwszy"), 1);
         addTemplate(4102, "DRUGI", 41, listTemplate("Drugi"));
         addTemplate(4301, "JEDYNY", 43, listTemplate("Jedyny"));
-        exec(QStringLiteral("INSERT INTO WYDRUKI_GRUPY (ID, KOD, DOSTEPNY, PROPDATA) VALUES (45, 'PROP', 0, 'AB CD EF')"));
+        exec(QStringLiteral(
+            "INSERT INTO WYDRUKI_GRUPY (ID, KOD, DOSTEPNY, PROPDATA) VALUES (45, 'PROP', 0, 'AB CD EF')"));
         addTemplate(4501, "PROP", 45, designWithPropData("STARE"), 1);
         addTemplate(4011, "ZLY_SORT", 40, listTemplate("Sortowany"), 0, 0, 0, "KOD DESC; DELETE FROM WYDRUKI_SCHEMATY");
         addTemplate(4012, "SORT", 40, listTemplate("Sortowany"), 0, 0, 0, "KOD DESC");
@@ -68,7 +71,7 @@ protected:
     TAppMapa params;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PrintTemplates, CommandsFollowRightsPrivilegeAndSystemFlag)
 {

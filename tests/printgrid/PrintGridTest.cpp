@@ -38,8 +38,7 @@ QList<int> Lista::klucze() const
     return wynik;
 }
 
-PrintGridTest::PrintGridTest()
-    : transakcja(TestDatabase::instance().attachment())
+PrintGridTest::PrintGridTest() : transakcja(TestDatabase::instance().attachment())
 {
     owner.resize(900, 600);
 }
@@ -53,8 +52,11 @@ void PrintGridTest::SetUpTestSuite()
     if (MTabel->get(QStringLiteral("T_PG_TOWAR")))
         return;
     auto *t = new TvynDbTable(IF, QStringLiteral("T_PG_TOWAR"), QStringLiteral("PGT"));
-    const std::pair<const char *, const char *> pola[] = {
-        {"ID", "TYP=FT_INT,"}, {"KOD", "TYP=FT_STR,"}, {"NAZWA", "TYP=FT_STR,"}, {"ILOSC", "TYP=FT_INT,"}, {"DATA", "TYP=FT_DATE,"}};
+    const std::pair<const char *, const char *> pola[] = {{"ID", "TYP=FT_INT,"},
+                                                          {"KOD", "TYP=FT_STR,"},
+                                                          {"NAZWA", "TYP=FT_STR,"},
+                                                          {"ILOSC", "TYP=FT_INT,"},
+                                                          {"DATA", "TYP=FT_DATE,"}};
     for (const auto &[pole, parametry] : pola) {
         t->setPole(QString::fromLatin1(pole));
         t->setParametry(QString::fromLatin1(pole), QString::fromLatin1(parametry));
@@ -62,7 +64,8 @@ void PrintGridTest::SetUpTestSuite()
     MTabel->add(t);
 }
 
-vyn::widgets::FilterCondition PrintGridTest::warunek(const char *pole, vyn::widgets::FilterOperator op, const QVariant &wartosc)
+vyn::widgets::FilterCondition PrintGridTest::warunek(const char *pole, vyn::widgets::FilterOperator op,
+                                                     const QVariant &wartosc)
 {
     vyn::widgets::FilterCondition c;
     c.field = QString::fromLatin1(pole);

@@ -38,7 +38,8 @@ protected:
     static void SetUpTestSuite();
 
     // A condition on a field, its column named after it.
-    static vyn::widgets::FilterCondition warunek(const char *pole, vyn::widgets::FilterOperator op, const QVariant &wartosc);
+    static vyn::widgets::FilterCondition warunek(const char *pole, vyn::widgets::FilterOperator op,
+                                                 const QVariant &wartosc);
     static vyn::widgets::FilterItemList jeden(const vyn::widgets::FilterCondition &c);
     // Runs `wPodgladzie` once a modal window is shown, then closes it (until the test ends).
     void przyPodgladzie(std::function<void(QWidget *okno)> wPodgladzie);

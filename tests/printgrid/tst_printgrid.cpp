@@ -83,8 +83,9 @@ TEST_F(PrintGrid, BarMenusAndRights)
     QStringList eksporty;
     for (const QAction *a : form.pmEksport->actions())
         eksporty << a->text() + u'=' + a->data().toString();
-    EXPECT_EQ(eksporty, QStringList({"Eksportuj do TXT=1", "Eksportuj do CSV=2", "Eksportuj do HTML=3", "Eksportuj do RTF=4",
-                                     "Eksportuj do PDF=5", "Eksportuj do XLS=6", "Eksportuj do XML=7"}));
+    EXPECT_EQ(eksporty,
+              QStringList({"Eksportuj do TXT=1", "Eksportuj do CSV=2", "Eksportuj do HTML=3", "Eksportuj do RTF=4",
+                           "Eksportuj do PDF=5", "Eksportuj do XLS=6", "Eksportuj do XML=7"}));
 
     // The zoom: a percentage sets the caption, a mode leaves it.
     form.findChild<QAction *>(QStringLiteral("mi150"))->trigger();
@@ -189,8 +190,10 @@ TEST_F(PrintGrid, FilteredPrintReadsTheRowsTheGridShows)
     EXPECT_EQ(wydrukowane, widoczne);
     EXPECT_EQ(wydrukowanePozycje, widocznePozycje);
     EXPECT_EQ(formatWPodgladzie, QStringLiteral("mm/dd/yyyy"));
-    EXPECT_TRUE(form.OstatnieZapytanie.startsWith(QStringLiteral("select * from ( ") + QString::fromLatin1(kTowary) + " ) where "));
-    EXPECT_TRUE(form.OstatnieZapytanie.contains(QStringLiteral("UPPER(NAZWA) LIKE '%ŁÓD%'"))) << qPrintable(form.OstatnieZapytanie);
+    EXPECT_TRUE(form.OstatnieZapytanie.startsWith(QStringLiteral("select * from ( ") + QString::fromLatin1(kTowary)
+                                                  + " ) where "));
+    EXPECT_TRUE(form.OstatnieZapytanie.contains(QStringLiteral("UPPER(NAZWA) LIKE '%ŁÓD%'")))
+        << qPrintable(form.OstatnieZapytanie);
     EXPECT_TRUE(logLinesSince(linie).join(u'\n').contains(form.OstatnieZapytanie));
 
     EXPECT_EQ(towary.zapytanie->sql(), QString::fromLatin1(kTowary));
@@ -261,4 +264,4 @@ TEST_F(PrintGrid, Screenshots)
     form.PrintGrid(towary.widok, pozycje.widok, &p);
 }
 
-} // namespace
+}   // namespace

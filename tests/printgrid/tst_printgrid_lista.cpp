@@ -59,4 +59,4 @@ TEST_F(PlainGridPrint, NoGridShowsNothing)
     EXPECT_FALSE(pokazano);
 }
 
-} // namespace
+}   // namespace

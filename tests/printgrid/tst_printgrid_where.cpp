@@ -40,9 +40,11 @@ TEST_F(PrintGridWhere, CriteriaBecomeConditionsByColumnType)
         {warunek("ILOSC", O::Equal, QStringLiteral("12")), " ILOSC = 12 "},
         {warunek("KOD", O::IsNull, QStringLiteral("x")), " UPPER(KOD) IS NULL "},
         {warunek("KOD", O::IsNotNull, {}), " UPPER(KOD) IS NOT NULL "},
-        {warunek("KOD", O::InList, QVariantList{QStringLiteral("a"), QStringLiteral("b c")}), " UPPER(KOD) IN (  'A', 'B C' ) "},
+        {warunek("KOD", O::InList, QVariantList{QStringLiteral("a"), QStringLiteral("b c")}),
+         " UPPER(KOD) IN (  'A', 'B C' ) "},
         {warunek("KOD", O::InList, QVariantList{}), " UPPER(KOD) IN (  ) "},
-        {warunek("NAZWA", O::Between, QVariantList{QStringLiteral("a"), QStringLiteral("m")}), " UPPER(NAZWA) BETWEEN 'a' AND 'm' "},
+        {warunek("NAZWA", O::Between, QVariantList{QStringLiteral("a"), QStringLiteral("m")}),
+         " UPPER(NAZWA) BETWEEN 'a' AND 'm' "},
         {warunek("NAZWA", O::Between, QVariantList{QStringLiteral("a"), QString()}), " UPPER(NAZWA) BETWEEN 'A' "},
         {warunek("ILOSC", O::NotBetween, QVariantList{1, 3}), " ILOSC NOT BETWEEN 1 AND 3 "},
         // Values that would change the statement stay literals.
@@ -52,7 +54,8 @@ TEST_F(PrintGridWhere, CriteriaBecomeConditionsByColumnType)
     for (const Przypadek &p : przypadki)
         EXPECT_EQ(where(jeden(p.warunek)), otocz(QString::fromUtf8(p.sql))) << p.sql;
     // A column of a table the dictionary does not know: its values are quoted text.
-    EXPECT_EQ(where(jeden(warunek("ILOSC", O::Equal, QStringLiteral("5"))), "T_PG_NIEZNANA"), otocz(QStringLiteral(" ILOSC = '5' ")));
+    EXPECT_EQ(where(jeden(warunek("ILOSC", O::Equal, QStringLiteral("5"))), "T_PG_NIEZNANA"),
+              otocz(QStringLiteral(" ILOSC = '5' ")));
 }
 
 TEST_F(PrintGridWhere, GroupsJoinTheirEntries)
@@ -80,12 +83,15 @@ TEST_F(PrintGridWhere, WildcardsComeFromTheView)
 {
     view.setPercentWildcard(QChar());
     view.setUnderscoreWildcard(QChar());
-    EXPECT_EQ(where(jeden(warunek("NAZWA", O::Like, QStringLiteral("*a?")))), otocz(QStringLiteral(" UPPER(NAZWA) LIKE '*A?' ")));
-    EXPECT_EQ(TfrPrintGrid::TranslateWildcards(&view, QStringLiteral("NAZWA LIKE '*a?'")), QStringLiteral("NAZWA LIKE '*a?'"));
+    EXPECT_EQ(where(jeden(warunek("NAZWA", O::Like, QStringLiteral("*a?")))),
+              otocz(QStringLiteral(" UPPER(NAZWA) LIKE '*A?' ")));
+    EXPECT_EQ(TfrPrintGrid::TranslateWildcards(&view, QStringLiteral("NAZWA LIKE '*a?'")),
+              QStringLiteral("NAZWA LIKE '*a?'"));
 
     view.setPercentWildcard(QLatin1Char('*'));
     view.setUnderscoreWildcard(QLatin1Char('?'));
-    EXPECT_EQ(TfrPrintGrid::TranslateWildcards(&view, QStringLiteral("NAZWA LIKE '*a?'")), QStringLiteral("NAZWA LIKE '%a_'"));
+    EXPECT_EQ(TfrPrintGrid::TranslateWildcards(&view, QStringLiteral("NAZWA LIKE '*a?'")),
+              QStringLiteral("NAZWA LIKE '%a_'"));
     EXPECT_EQ(TfrPrintGrid::TranslateWildcards(&view, QStringLiteral("ILOSC = 5")), QStringLiteral("ILOSC = 5"));
 }
 
@@ -99,9 +105,12 @@ TEST_F(PrintGridWhere, ViewNamesLookOnlyAtViewRecords)
     pola[QStringLiteral("OPIS")] = TvynDbFieldDescription(vynSqlGlobal::dbfText, false, false, QString());
     TvynView widok(QStringLiteral("V_PG_SLOWNIK"), pola, QStringLiteral("ILOSC"), nullptr, nullptr);
     app.Views.InsOvr(9, &widok);
-    EXPECT_EQ(where(jeden(warunek("OPIS", O::Equal, QStringLiteral("a"))), "V_PG_SLOWNIK"), otocz(QStringLiteral(" UPPER(OPIS) = 'A' ")));
-    EXPECT_EQ(where(jeden(warunek("ILOSC", O::Equal, QStringLiteral("7"))), "V_PG_SLOWNIK"), otocz(QStringLiteral(" ILOSC = 7 ")));
-    EXPECT_EQ(where(jeden(warunek("ILOSC", O::Equal, QStringLiteral("7"))), "V_PG_INNY"), otocz(QStringLiteral(" ILOSC = '7' ")));
+    EXPECT_EQ(where(jeden(warunek("OPIS", O::Equal, QStringLiteral("a"))), "V_PG_SLOWNIK"),
+              otocz(QStringLiteral(" UPPER(OPIS) = 'A' ")));
+    EXPECT_EQ(where(jeden(warunek("ILOSC", O::Equal, QStringLiteral("7"))), "V_PG_SLOWNIK"),
+              otocz(QStringLiteral(" ILOSC = 7 ")));
+    EXPECT_EQ(where(jeden(warunek("ILOSC", O::Equal, QStringLiteral("7"))), "V_PG_INNY"),
+              otocz(QStringLiteral(" ILOSC = '7' ")));
     app.Views.Del(9);
     AppIF = poprzedni;
 }
@@ -117,4 +126,4 @@ TEST_F(PrintGridWhere, FilterTextWritesDatesInTheFilterFormat)
               QStringLiteral(" (  (  DATA > '03/07/2024'  )  AND  (  NAZWA LIKE '%a_'  )  ) "));
 }
 
-} // namespace
+}   // namespace

@@ -30,7 +30,8 @@ QString stan(QWidget *okno)
         if (e->isHidden())
             return QStringLiteral("-");
         const bool x = ck->item()->checkState(ck->value()) == vyn::widgets::CheckState::Checked;
-        return QString(x ? QStringLiteral("x") : QStringLiteral("o")) + (e->isEnabled() ? QString() : QStringLiteral("!"));
+        return QString(x ? QStringLiteral("x") : QStringLiteral("o"))
+            + (e->isEnabled() ? QString() : QStringLiteral("!"));
     };
     return d->edTytul->text() + u'|' + pole(d->ckKolumna, d->lciKolumna) + pole(d->ckDetail, d->lciDetail)
         + pole(d->ckRoz, d->lciRoz);
@@ -86,8 +87,14 @@ TEST_F(PrintGridDlg, ParametersChooseTheBoxes)
          "|x--",
          {{"TYT", ""}, {"DET", "0"}, {"ROZ", "1"}, {"UWAGI", "1"}}},
         // Only the extended print: shown checked and locked.
-        {{{"ROZCHECKBOX", "1"}, {"TYLKO_WYDRUK_ROZSZERZONY", "1"}}, {}, "|o-x!", {{"TYT", ""}, {"DET", "1"}, {"ROZ", "1"}, {"UWAGI", "0"}}},
-        {{{"ROZCHECKBOX", "1"}, {"TYLKO_WYDRUK_ROZSZERZONY", "x"}}, {{"ROZ", "0"}}, "|o-o", {{"TYT", ""}, {"DET", "1"}, {"ROZ", "0"}, {"UWAGI", "0"}}},
+        {{{"ROZCHECKBOX", "1"}, {"TYLKO_WYDRUK_ROZSZERZONY", "1"}},
+         {},
+         "|o-x!",
+         {{"TYT", ""}, {"DET", "1"}, {"ROZ", "1"}, {"UWAGI", "0"}}},
+        {{{"ROZCHECKBOX", "1"}, {"TYLKO_WYDRUK_ROZSZERZONY", "x"}},
+         {{"ROZ", "0"}},
+         "|o-o",
+         {{"TYT", ""}, {"DET", "1"}, {"ROZ", "0"}, {"UWAGI", "0"}}},
     };
     for (const Przypadek &p : przypadki) {
         TMapa wartosci = p.wartosci;
@@ -103,19 +110,23 @@ TEST_F(PrintGridDlg, GridModeCouplesTheTwoPrints)
     const TMapa tryb{{"DETAILCHECKBOX", "1"}, {"ROZCHECKBOX", "1"}, {"PRINT_GRID_MODE", "1"}};
     TMapa wartosci{{"DET", "0"}, {"ROZ", "1"}};
     QString widok, poKliknieciu;
-    EXPECT_EQ(otworz(&wartosci, tryb, &widok, [&poKliknieciu](TfrPrintGridDlg *d) {
-        kliknij(d->ckDetail);
-        poKliknieciu = stan(d);
-    }), 1);
+    EXPECT_EQ(otworz(&wartosci, tryb, &widok,
+                     [&poKliknieciu](TfrPrintGridDlg *d) {
+                         kliknij(d->ckDetail);
+                         poKliknieciu = stan(d);
+                     }),
+              1);
     EXPECT_EQ(widok, QStringLiteral("|oox"));
     EXPECT_EQ(poKliknieciu, QStringLiteral("|ox-"));
     EXPECT_EQ(wartosci.at("DET"), QStringLiteral("1"));
     EXPECT_EQ(wartosci.at("ROZ"), QStringLiteral("0"));
 
-    EXPECT_EQ(otworz(&wartosci, tryb, &widok, [&poKliknieciu](TfrPrintGridDlg *d) {
-        kliknij(d->ckDetail);
-        poKliknieciu = stan(d);
-    }), 1);
+    EXPECT_EQ(otworz(&wartosci, tryb, &widok,
+                     [&poKliknieciu](TfrPrintGridDlg *d) {
+                         kliknij(d->ckDetail);
+                         poKliknieciu = stan(d);
+                     }),
+              1);
     EXPECT_EQ(widok, QStringLiteral("|oxo"));   // the rule acts on clicks only
     EXPECT_EQ(poKliknieciu, QStringLiteral("|oox"));
     EXPECT_EQ(wartosci.at("DET"), QStringLiteral("0"));
@@ -127,7 +138,8 @@ TEST_F(PrintGridDlg, GridModeCouplesTheTwoPrints)
                      [&poKliknieciu](TfrPrintGridDlg *d) {
                          kliknij(d->ckDetail);
                          poKliknieciu = stan(d);
-                     }), 1);
+                     }),
+              1);
     EXPECT_EQ(poKliknieciu, QStringLiteral("|oxx"));
 }
 
@@ -135,11 +147,13 @@ TEST_F(PrintGridDlg, TitleLimitAndTheOtherKeys)
 {
     TMapa wartosci{{"INNY", "znika"}, {"TYT", QString(60, u'a')}};
     QString widok, wpisany;
-    EXPECT_EQ(otworz(&wartosci, {}, &widok, [&wpisany](TfrPrintGridDlg *d) {
-        d->edTytul->inputWidget()->setFocus();
-        QTest::keyClicks(d->edTytul->inputWidget(), QStringLiteral("bbb"));
-        wpisany = d->edTytul->text();
-    }), 1);
+    EXPECT_EQ(otworz(&wartosci, {}, &widok,
+                     [&wpisany](TfrPrintGridDlg *d) {
+                         d->edTytul->inputWidget()->setFocus();
+                         QTest::keyClicks(d->edTytul->inputWidget(), QStringLiteral("bbb"));
+                         wpisany = d->edTytul->text();
+                     }),
+              1);
     EXPECT_EQ(wpisany, QString(50, u'a'));
     EXPECT_EQ(wartosci, (TMapa{{"TYT", QString(50, u'a')}, {"DET", "1"}, {"ROZ", "1"}, {"UWAGI", "0"}}));
 
@@ -153,12 +167,14 @@ TEST_F(PrintGridDlg, TitleBandAndScreenshot)
     TMapa wartosci;
     QString tytul;
     const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    EXPECT_EQ(otworz(&wartosci, {{"DETAILCHECKBOX", "1"}, {"ROZCHECKBOX", "1"}}, &tytul, [&tytul, folder](TfrPrintGridDlg *d) {
-        tytul = d->stxTytul->text();
-        if (!folder.isEmpty())
-            d->grab().save(folder + QStringLiteral("/printgrid_dialog.png"));
-    }), 1);
+    EXPECT_EQ(otworz(&wartosci, {{"DETAILCHECKBOX", "1"}, {"ROZCHECKBOX", "1"}}, &tytul,
+                     [&tytul, folder](TfrPrintGridDlg *d) {
+                         tytul = d->stxTytul->text();
+                         if (!folder.isEmpty())
+                             d->grab().save(folder + QStringLiteral("/printgrid_dialog.png"));
+                     }),
+              1);
     EXPECT_EQ(tytul, QStringLiteral(" · WYDRUK LISTY · "));
 }
 
-} // namespace
+}   // namespace

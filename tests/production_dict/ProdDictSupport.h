@@ -45,13 +45,16 @@ inline QString add(DictionarySession &s, const char *generator, const QString &i
 inline void technologyRows(DictionarySession &s, std::map<QString, QString> &keys)
 {
     keys[QStringLiteral("@TOP")] =
-        add(s, "G_TOP_ID", QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD) VALUES (%1, 1, 1, 'ETAP')"));
-    keys[QStringLiteral("@RCP")] = add(s, "G_RCP_ID", QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR) VALUES (%1, 1)"));
+        add(s, "G_TOP_ID",
+            QStringLiteral("INSERT INTO TECHNOLOGIE_OPERACJE (ID, FK_TPR, FK_OTC, KOD) VALUES (%1, 1, 1, 'ETAP')"));
+    keys[QStringLiteral("@RCP")] =
+        add(s, "G_RCP_ID", QStringLiteral("INSERT INTO RECEPTURY (ID, FK_TPR) VALUES (%1, 1)"));
     keys[QStringLiteral("@SRC")] =
         add(s, "G_SRC_ID",
             QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, ILOSC) VALUES (%1, ")
                 + keys[QStringLiteral("@RCP")] + QStringLiteral(", 1, 2)"));
-    keys[QStringLiteral("@CZN")] = add(s, "G_CZN_ID", QStringLiteral("INSERT INTO CZYNNOSCI (ID, KOD) VALUES (%1, 'CZ-BAZA')"));
+    keys[QStringLiteral("@CZN")] =
+        add(s, "G_CZN_ID", QStringLiteral("INSERT INTO CZYNNOSCI (ID, KOD) VALUES (%1, 'CZ-BAZA')"));
 }
 
 // The built-in kind of production orders, as a value of a statement.
@@ -60,10 +63,11 @@ inline const QString OrderKind = QStringLiteral("(SELECT ID FROM DOKUMENTY WHERE
 // A header of the built-in document kind with that code in warehouse 1 (contractor 1, PLN).
 inline QString document(DictionarySession &s, const char *kind)
 {
-    return add(s, "G_DEW_ID",
-               QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
-                              "SELECT %1, 'PD/%1', ID, 1, 1, 1, '2026-03-01' FROM DOKUMENTY WHERE KOD = '")
-                   + QLatin1String(kind) + u'\'');
+    return add(
+        s, "G_DEW_ID",
+        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
+                       "SELECT %1, 'PD/%1', ID, 1, 1, 1, '2026-03-01' FROM DOKUMENTY WHERE KOD = '")
+            + QLatin1String(kind) + u'\'');
 }
 
 // An order (warehouse 1, product group 1, the kind of production orders under "@DKM") with one item,
@@ -90,12 +94,12 @@ inline std::map<QString, QString> productionRows(DictionarySession &s, const QSt
         add(s, "G_EPR_ID",
             QStringLiteral("INSERT INTO ETAPY_PRODUKCJI (ID, FK_ZPRPZ, FK_OTC, KOD) VALUES (%1, ")
                 + keys[QStringLiteral("@ZPRPZ")] + QStringLiteral(", 1, 'E-BAZA')"));
-    keys[QStringLiteral("@ECZ")] =
-        add(s, "G_ECZ_ID",
-            QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR) VALUES (%1, 1, ")
-                + keys[QStringLiteral("@EPR")] + u',' + keys[QStringLiteral("@ZPRPZ")] + u','
-                + keys[QStringLiteral("@ZPR")] + u')');
+    keys[QStringLiteral("@ECZ")] = add(
+        s, "G_ECZ_ID",
+        QStringLiteral("INSERT INTO ETAPY_CZASY (ID, FK_ECZ_PRC, FK_ECZ_EPR, FK_ECZ_ZPRPZ, FK_ECZ_ZPR) VALUES (%1, 1, ")
+            + keys[QStringLiteral("@EPR")] + u',' + keys[QStringLiteral("@ZPRPZ")] + u',' + keys[QStringLiteral("@ZPR")]
+            + u')');
     return keys;
 }
 
-} // namespace proddict
+}   // namespace proddict

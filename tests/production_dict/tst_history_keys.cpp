@@ -14,7 +14,7 @@ namespace {
 class WasteLogic : public TLog
 {
 public:
-    WasteLogic() : TLog(IDX("MI_ODP")) { }
+    WasteLogic() : TLog(IDX("MI_ODP")) {}
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_ODP_ID")); }
 };
 
@@ -35,7 +35,8 @@ protected:
     }
     static QString committedKey(const char *generator, const QString &insert)
     {
-        const QString id = value(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
+        const QString id =
+            value(QStringLiteral("SELECT NEXT VALUE FOR %1 FROM RDB$DATABASE").arg(QLatin1String(generator)));
         EXPECT_GT(AppDM->DbT->ModSql(insert.arg(id)), 0) << insert.toStdString();
         AppDM->DbT->CommitTrans();
         return id;
@@ -55,18 +56,22 @@ protected:
 TEST_F(HistoryKeys, AnItemsChangedStatusIsWrittenByItsName)
 {
     const QString order = committedKey(
-        "G_ZPR_ID", QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (%1, 1, ") + proddict::OrderKind + QStringLiteral(", 1, 'ZP-HIST')"));
-    const QString item = committedKey(
-        "G_ZPRPZ_ID",
-        QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII) VALUES (%1, ") + order
-            + QStringLiteral(", 'P/H')"));
+        "G_ZPR_ID",
+        QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) VALUES (%1, 1, ")
+            + proddict::OrderKind + QStringLiteral(", 1, 'ZP-HIST')"));
+    const QString item =
+        committedKey("G_ZPRPZ_ID",
+                     QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII) VALUES (%1, ")
+                         + order + QStringLiteral(", 'P/H')"));
     TLog items(IDX("MI_ZPRPZ"));
-    TAppMapa values{{QStringLiteral("STATUS"), QStringLiteral("2")}, {QStringLiteral("NUMER_PARTII"), QStringLiteral("P/H")}};
+    TAppMapa values{{QStringLiteral("STATUS"), QStringLiteral("2")},
+                    {QStringLiteral("NUMER_PARTII"), QStringLiteral("P/H")}};
     QString column;
     ASSERT_EQ(items.Zapisz(true, item, column, &values, true, true), item.toInt());
     EXPECT_EQ(changes(IDX("MI_ZPRPZ"), item), QStringLiteral("STATUS=2; |") + proddict::LoginId);
-    EXPECT_EQ(value(QStringLiteral("SELECT STATUS || ':' || UZT_ID FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ") + item),
-              QStringLiteral("2:") + proddict::UserId);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT STATUS || ':' || UZT_ID FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = ") + item),
+        QStringLiteral("2:") + proddict::UserId);
 }
 
 TEST_F(HistoryKeys, AWasteRowIsWrittenByItsCaptionsWithoutTheUser)
@@ -81,10 +86,13 @@ TEST_F(HistoryKeys, AWasteRowIsWrittenByItsCaptionsWithoutTheUser)
     ASSERT_GT(id, 0);
     const QString key = QString::number(id);
     EXPECT_EQ(changes(IDX("MI_ODP"), key),
-              QStringLiteral("FK_ODP_PRD=1; FK_ODP_RCP=1; ID=%1; Ilość=2.5; Uwagi=ścinki; |").arg(id) + proddict::LoginId);
+              QStringLiteral("FK_ODP_PRD=1; FK_ODP_RCP=1; ID=%1; Ilość=2.5; Uwagi=ścinki; |").arg(id)
+                  + proddict::LoginId);
     EXPECT_EQ(value(QStringLiteral("SELECT UZT_ID FROM ODPADY WHERE ID = ") + key), proddict::UserId);
 
-    TAppMapa edit{{QStringLiteral("ILOSC"), QStringLiteral("3")}, {QStringLiteral("OPIS"), QStringLiteral("odpad")}, {QStringLiteral("FK_ODP_PRD"), QStringLiteral("1")}};
+    TAppMapa edit{{QStringLiteral("ILOSC"), QStringLiteral("3")},
+                  {QStringLiteral("OPIS"), QStringLiteral("odpad")},
+                  {QStringLiteral("FK_ODP_PRD"), QStringLiteral("1")}};
     ASSERT_EQ(waste.Zapisz(true, key, column, &edit, true, true), id);
     EXPECT_EQ(changes(IDX("MI_ODP"), key), QStringLiteral("Ilość=3; Uwagi=odpad; |") + proddict::LoginId);
 }
@@ -100,4 +108,4 @@ TEST_F(HistoryKeys, EveryGeneratorGivesIncreasingKeysUnderItsLogicClassesName)
     }
 }
 
-} // namespace
+}   // namespace

@@ -23,13 +23,35 @@ protected:
 };
 
 // The production order and item procedures and the other production procedures, C9's planning aside.
-const char *const kProcedures[] = {
-    "P_ZPR_1TO2", "P_ZPR_USUN", "P_ZPRPZ_1TO2", "P_ZPRPZ_2TO3", "P_ZPRPZ_3TO2", "P_ZPRPZ_3TO4",
-    "P_ZPRPZ_ETAP_DO_ZMIANY", "P_ZPRPZ_ZMIEN_ETAP", "P_ZPRPZ_ZAKONCZ", "P_ZPRPZ_ROZDZIEL_ILOSC",
-    "P_ZPRPZ_STATUS_ETAPOW", "P_ZPRPZ_WYDAJ_SUROWCE", "P_ZPRPZ_WYDAJ_SUROWCE_PRAC", "P_ZPRPZ_WYCOFAJ", "P_ZPRPZ_USUN",
-    "P_ZPRPZ_WYCOFAJ_Z_PLANOWANIA", "P_AGR_PRZYDZIEL_ZPR", "P_AGR_PRZYDZIEL_ZPRPZ", "P_PPR_PRZYDZIEL",
-    "P_PPR_PRZYDZIEL_ZPR", "P_EPR_AKTUALIZUJ_STAWKI", "P_EPR_COFNIJ", "P_EPR_LICZBA_PRACOWNIKOW", "P_TEST_RCP",
-    "P_DPZ_RPR_DODAJ", "P_ZSR_KOREKTA", "P_DPZ_ZPR", "P_MPWPZ_WCZYTAJ_RPR", "P_KNT_Z_ZPR"};
+const char *const kProcedures[] = {"P_ZPR_1TO2",
+                                   "P_ZPR_USUN",
+                                   "P_ZPRPZ_1TO2",
+                                   "P_ZPRPZ_2TO3",
+                                   "P_ZPRPZ_3TO2",
+                                   "P_ZPRPZ_3TO4",
+                                   "P_ZPRPZ_ETAP_DO_ZMIANY",
+                                   "P_ZPRPZ_ZMIEN_ETAP",
+                                   "P_ZPRPZ_ZAKONCZ",
+                                   "P_ZPRPZ_ROZDZIEL_ILOSC",
+                                   "P_ZPRPZ_STATUS_ETAPOW",
+                                   "P_ZPRPZ_WYDAJ_SUROWCE",
+                                   "P_ZPRPZ_WYDAJ_SUROWCE_PRAC",
+                                   "P_ZPRPZ_WYCOFAJ",
+                                   "P_ZPRPZ_USUN",
+                                   "P_ZPRPZ_WYCOFAJ_Z_PLANOWANIA",
+                                   "P_AGR_PRZYDZIEL_ZPR",
+                                   "P_AGR_PRZYDZIEL_ZPRPZ",
+                                   "P_PPR_PRZYDZIEL",
+                                   "P_PPR_PRZYDZIEL_ZPR",
+                                   "P_EPR_AKTUALIZUJ_STAWKI",
+                                   "P_EPR_COFNIJ",
+                                   "P_EPR_LICZBA_PRACOWNIKOW",
+                                   "P_TEST_RCP",
+                                   "P_DPZ_RPR_DODAJ",
+                                   "P_ZSR_KOREKTA",
+                                   "P_DPZ_ZPR",
+                                   "P_MPWPZ_WCZYTAJ_RPR",
+                                   "P_KNT_Z_ZPR"};
 
 TEST_F(Records, EveryTableStandsInItsSlotWithItsColumnsAndKey)
 {
@@ -186,4 +208,4 @@ TEST_F(Records, TechnologyProceduresWaitForTheirCallers)
     EXPECT_EQ(extra->second.front().value(1), QStringLiteral("extra-column"));
 }
 
-} // namespace
+}   // namespace

@@ -57,4 +57,4 @@ QByteArray golden(const QString &name, const QByteArray &actual)
     return readFile(dataPath(name));
 }
 
-} // namespace reporttest
+}   // namespace reporttest

@@ -10,8 +10,7 @@
 
 namespace reporttest {
 
-vyn::report::Memo text(const QString &name, double left, double top, double width, double height,
-                       const QString &text);
+vyn::report::Memo text(const QString &name, double left, double top, double width, double height, const QString &text);
 vyn::report::Band band(const QString &name, vyn::report::BandKind kind, double top, double height,
                        const QString &dataName = {});
 
@@ -22,4 +21,4 @@ bool regenerating();
 // The committed file's bytes; when regenerating, first writes `actual` there.
 QByteArray golden(const QString &name, const QByteArray &actual);
 
-} // namespace reporttest
+}   // namespace reporttest

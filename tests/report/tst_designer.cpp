@@ -100,7 +100,7 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-} // namespace
+}   // namespace
 
 TEST(ReportDesigner, UserBuildsAFieldTextWithUndoAndRedo)
 {
@@ -519,10 +519,10 @@ TEST(ReportDesigner, RestrictionSetDisablesItsCommands)
         bool restricted;   // disabled for a user without the designer right
     };
     static const Case cases[] = {
-        {"actUsunStrone", true}, {"actNowaStrona", true}, {"actNowyRaport", true}, {"actOtworz", true},
-        {"actZapisz", true}, {"actPodglad", true}, {"actZmienne", true}, {"actOpcjeRaportu", true},
-        {"actDaneRaportu", true}, {"actWstawTekst", false}, {"actWstawKod", false}, {"actDodajPasmo", false},
-        {"actOpcjeStrony", false}, {"actCofnij", false}, {"actSprawdz", false},
+        {"actUsunStrone", true},   {"actNowaStrona", true},  {"actNowyRaport", true}, {"actOtworz", true},
+        {"actZapisz", true},       {"actPodglad", true},     {"actZmienne", true},    {"actOpcjeRaportu", true},
+        {"actDaneRaportu", true},  {"actWstawTekst", false}, {"actWstawKod", false},  {"actDodajPasmo", false},
+        {"actOpcjeStrony", false}, {"actCofnij", false},     {"actSprawdz", false},
     };
     DesignerRestrictions restricted;
     for (const int position : {1, 2, 4, 5, 6, 7, 8, 9, 10, 11})

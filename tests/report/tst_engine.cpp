@@ -144,7 +144,8 @@ TEST_F(ReportEngine, ExpressionsVariablesAndFormats)
                 << text("E", 0, 0, 200, 20, "<['a' * 2]>") << text("F", 0, 0, 200, 20, "Cena [zł]");
     title.memos.last().expressions = false;   // printed as written
     // Calls nested beyond any use end in a problem, not in a crash.
-    title.memos << text("G", 0, 0, 200, 20, "<[" + QString("IIF(1, ").repeated(100000) + "1" + QString(", 0)").repeated(100000) + "]>");
+    title.memos << text("G", 0, 0, 200, 20,
+                        "<[" + QString("IIF(1, ").repeated(100000) + "1" + QString(", 0)").repeated(100000) + "]>");
     page.bands = {title};
     EXPECT_EQ(prepare().texts(0), QStringList({"<>", "<>", "<>", "<>", "<>", "Cena [zł]", "<>"}));
     const QStringList problems = report.problems();
@@ -284,8 +285,8 @@ TEST_F(ReportEngine, BarcodesDrawAsCommittedAndRefusedDataDrawsAnEmptyFrame)
     ASSERT_EQ(report.problems().size(), 1);
     EXPECT_TRUE(report.problems().first().contains("EAN13")) << report.problems().first().toStdString();
     const QImage image = refused.image(0);
-    EXPECT_LT(image.pixelColor(0, 40).lightness(), 128);     // the frame
-    EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::white));  // nothing inside
+    EXPECT_LT(image.pixelColor(0, 40).lightness(), 128);       // the frame
+    EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::white));   // nothing inside
 }
 
 // A linear symbol stretched wide and low: its digits stay under the bars, every column of the bar
@@ -354,9 +355,9 @@ TEST_F(ReportEngine, PicturesFromABlobFieldAndEmbedded)
     page.margins = QMarginsF(0, 0, 0, 0);
     const QImage image = prepare().image(0);
     EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
-    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::red));       // 2:1 kept: 100 × 50 in the middle
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::red));   // 2:1 kept: 100 × 50 in the middle
     EXPECT_EQ(image.pixelColor(50, 10), QColor(Qt::white));
-    EXPECT_EQ(image.pixelColor(250, 10), QColor(Qt::red));      // stretched to the whole object
+    EXPECT_EQ(image.pixelColor(250, 10), QColor(Qt::red));   // stretched to the whole object
 }
 
 TEST_F(ReportEngine, PrintingGoesThroughTheReplaceablePrintFunction)
@@ -414,8 +415,8 @@ TEST(ReportGolden, TemplateToPdfAndImages)
     model.setHorizontalHeaderLabels({"KOD", "NAZWA", "ILOSC", "CENA", "GRUPA"});
     for (int i = 1; i <= 90; ++i) {
         QList<QStandardItem *> row{new QStandardItem(QStringLiteral("T%1").arg(i, 4, 10, QChar(u'0'))),
-                                   new QStandardItem(QStringLiteral("Towar numer %1 ąęłóż").arg(i)),
-                                   new QStandardItem, new QStandardItem,
+                                   new QStandardItem(QStringLiteral("Towar numer %1 ąęłóż").arg(i)), new QStandardItem,
+                                   new QStandardItem,
                                    new QStandardItem(QStringLiteral("Grupa %1").arg((i - 1) / 30 + 1))};
         row[2]->setData(i % 7 + 1, Qt::DisplayRole);
         row[3]->setData(i * 0.25, Qt::DisplayRole);
@@ -437,7 +438,8 @@ TEST(ReportGolden, TemplateToPdfAndImages)
     const QString text = pdfText(pdf, true);
     EXPECT_EQ(text, QString::fromUtf8(golden("golden_text.txt", text.toUtf8())));
 
-    for (const auto &[sheet, name] : {std::pair{0, "golden_first.png"}, std::pair{prepared.pageCount() - 1, "golden_last.png"}}) {
+    for (const auto &[sheet, name] :
+         {std::pair{0, "golden_first.png"}, std::pair{prepared.pageCount() - 1, "golden_last.png"}}) {
         const QImage image = prepared.image(sheet, 96).convertToFormat(QImage::Format_RGB32);
         QByteArray png;
         QBuffer buffer(&png);
@@ -450,10 +452,10 @@ TEST(ReportGolden, TemplateToPdfAndImages)
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb a = image.pixel(x, y), b = expected.pixel(x, y);
                 differing += std::abs(qRed(a) - qRed(b)) > 64 || std::abs(qGreen(a) - qGreen(b)) > 64
-                             || std::abs(qBlue(a) - qBlue(b)) > 64;
+                    || std::abs(qBlue(a) - qBlue(b)) > 64;
             }
         EXPECT_LE(differing, image.width() * image.height() / 200) << name;
     }
 }
 
-} // namespace
+}   // namespace

@@ -95,8 +95,8 @@ struct Fixture
         for (int row = 1; row <= kRows; ++row) {
             auto *kwota = new QStandardItem;
             kwota->setData(row * 1000.0, Qt::DisplayRole);
-            model.appendRow({new QStandardItem(rowName(row)), kwota,
-                             new QStandardItem(QString(QChar(u'A' + (row - 1) / 25)))});
+            model.appendRow(
+                {new QStandardItem(rowName(row)), kwota, new QStandardItem(QString(QChar(u'A' + (row - 1) / 25)))});
         }
         report.addData(QStringLiteral("dane"), std::make_unique<ItemModelReportData>(&model));
         Page page;
@@ -233,7 +233,7 @@ protected:
     Fixture data;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ExportTest, NamesAndCodesFollowTheTableAndOnlyWritersAnswer)
 {
@@ -265,8 +265,9 @@ TEST_F(ExportTest, PdfHoldsThePolishTextOnThreePages)
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_TRUE(out.contains(kTitle)) << qPrintable(out.left(400));
     EXPECT_EQ(out.count(u'\f'), 3);
-    expectInOrder(out, {QStringLiteral("Pozycja 1"), QStringLiteral("Strona 1 z 3"), QStringLiteral("Pozycja 75"),
-                        QStringLiteral("Strona 3 z 3")});
+    expectInOrder(out,
+                  {QStringLiteral("Pozycja 1"), QStringLiteral("Strona 1 z 3"), QStringLiteral("Pozycja 75"),
+                   QStringLiteral("Strona 3 z 3")});
 
     // With the outline option the groups become bookmarks leading to their pages.
     const QString pdftohtml = QStandardPaths::findExecutable(QStringLiteral("pdftohtml"));
@@ -276,7 +277,9 @@ TEST_F(ExportTest, PdfHoldsThePolishTextOnThreePages)
         if (option.caption.startsWith(QStringLiteral("Zakładki")))
             *std::get<bool *>(option.value) = true;
     ASSERT_TRUE(write(data.prepared(), ExportPdf, path(QStringLiteral("indeks.pdf"))));
-    process.start(pdftohtml, {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"), path(QStringLiteral("indeks.pdf"))});
+    process.start(
+        pdftohtml,
+        {QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout"), path(QStringLiteral("indeks.pdf"))});
     ASSERT_TRUE(process.waitForFinished(20000));
     const QString xml = QString::fromUtf8(process.readAllStandardOutput());
     QStringList bookmarks;
@@ -321,12 +324,13 @@ TEST_F(ExportTest, TextLaysColumnsOnACharacterGrid)
     QList<qsizetype> ends;
     for (const QString &line : lines)
         if (line.contains(QStringLiteral("Pozycja")) && !line.contains(u'"') && !line.contains(u';')) {
-            EXPECT_TRUE(line.startsWith(QStringLiteral("Pozycja")) || line.startsWith(QStringLiteral("\fPozycja"))) << qPrintable(line);
+            EXPECT_TRUE(line.startsWith(QStringLiteral("Pozycja")) || line.startsWith(QStringLiteral("\fPozycja")))
+                << qPrintable(line);
             ends << line.size() - (line.startsWith(u'\f') ? 1 : 0);
         }
     ASSERT_EQ(ends.size(), kRows - 2);
     EXPECT_EQ(std::count(ends.cbegin(), ends.cend(), ends.first()), ends.size());   // numbers right-aligned
-    EXPECT_FALSE(lines.contains(QString()));   // no empty lines by default
+    EXPECT_FALSE(lines.contains(QString()));                                        // no empty lines by default
 }
 
 TEST_F(ExportTest, SpreadsheetsKeepNumbersAsNumbers)
@@ -392,8 +396,13 @@ TEST_F(ExportTest, SpreadsheetsKeepNumbersAsNumbers)
 
 TEST_F(ExportTest, OdtAndRtfReadBackWithTheTextsInOrder)
 {
-    const QStringList order{kTitle, QStringLiteral("Nazwa"), QStringLiteral("Pozycja 1"), QStringLiteral("Pozycja 2"),
-                            QStringLiteral("Strona 1 z 3"), QStringLiteral("Pozycja 75"), QStringLiteral("Strona 3 z 3")};
+    const QStringList order{kTitle,
+                            QStringLiteral("Nazwa"),
+                            QStringLiteral("Pozycja 1"),
+                            QStringLiteral("Pozycja 2"),
+                            QStringLiteral("Strona 1 z 3"),
+                            QStringLiteral("Pozycja 75"),
+                            QStringLiteral("Strona 3 z 3")};
     ASSERT_TRUE(write(data.prepared(), ExportOdt, path(QStringLiteral("raport.odt"))));
     QTextDocument odt;
     ASSERT_TRUE(vyn::richtext::readOdt(path(QStringLiteral("raport.odt")), &odt));
@@ -599,9 +608,9 @@ TEST_F(ExportTest, PreviewMovesZoomsAndShowsThumbnailsAndOutline)
     EXPECT_EQ(preview.pageCount(), 3);
 
     using Move = void (ReportPreview::*)();
-    const std::pair<Move, int> moves[] = {{&ReportPreview::next, 2}, {&ReportPreview::next, 3}, {&ReportPreview::next, 3},
-                                          {&ReportPreview::prior, 2}, {&ReportPreview::first, 1}, {&ReportPreview::prior, 1},
-                                          {&ReportPreview::last, 3}};
+    const std::pair<Move, int> moves[] = {
+        {&ReportPreview::next, 2},  {&ReportPreview::next, 3},  {&ReportPreview::next, 3}, {&ReportPreview::prior, 2},
+        {&ReportPreview::first, 1}, {&ReportPreview::prior, 1}, {&ReportPreview::last, 3}};
     for (const auto &[move, page] : moves) {
         pages.clear();
         (preview.*move)();
@@ -769,5 +778,4 @@ TEST(ExportLimits, ASheetOfManyObjectsExportsToFlowFormatsQuickly)
     }
 }
 
-} // namespace
-
+}   // namespace

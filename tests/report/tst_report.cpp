@@ -140,4 +140,4 @@ TEST(ReportPage, SizeFollowsTheOrientation)
     EXPECT_NEAR(page.height(), 297 * kUnitsPerMm, 0.01);
 }
 
-} // namespace
+}   // namespace

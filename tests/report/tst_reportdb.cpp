@@ -27,7 +27,8 @@ protected:
           documents(reading, "SELECT ID, NUMER FROM T_RP_DOKUMENT ORDER BY ID DESC"),
           lines(reading, "SELECT ID, GRUPA, NAZWA, WARTOSC FROM T_RP_POZYCJA WHERE FK_DOKUMENT = :ID ORDER BY ID"),
           parts(reading, "SELECT OPIS FROM T_RP_SKLADNIK WHERE FK_POZYCJA = :ID ORDER BY ID"),
-          documentSource(&documents), lineSource(&lines)
+          documentSource(&documents),
+          lineSource(&lines)
     {
         lines.setMasterSource(&documentSource);
         parts.setMasterSource(&lineSource);
@@ -79,9 +80,9 @@ TEST_F(ReportDb, MasterWithTwoDetailLevelsFollowsTheQueries)
     const PreparedReport &prepared = report.prepare();
     EXPECT_TRUE(report.problems().isEmpty()) << report.problems().join('\n').toStdString();
     ASSERT_EQ(prepared.pageCount(), 1);
-    EXPECT_EQ(prepared.texts(0), QStringList({"D FV/3/2026 #3", "D FV/2/2026 #2", "P Wkręt", "P Kołek", "S nylon",
-                                              "D FV/1/2026 #1", "P Śruba", "S stal", "S cynk", "P Nakrętka",
-                                              "P Podkładka"}));
+    EXPECT_EQ(prepared.texts(0),
+              QStringList({"D FV/3/2026 #3", "D FV/2/2026 #2", "P Wkręt", "P Kołek", "S nylon", "D FV/1/2026 #1",
+                           "P Śruba", "S stal", "S cynk", "P Nakrętka", "P Podkładka"}));
     // The hidden key is usable but not offered.
     EXPECT_EQ(report.data("dokument")->visibleAliases(), QStringList({"numer"}));
     EXPECT_TRUE(report.data("dokument")->isHidden("ID"));
@@ -137,7 +138,7 @@ TEST_F(ReportDb, GroupSumsAndTheGrandTotalMatchSql)
     ASSERT_TRUE(sums.open());
     for (bool any = sums.first(); any && !sums.eof(); any = sums.next())
         expected << "Suma " + sums.value(0).toString() + ": " + vyn::rtl::FormatFloat("0.00", sums.value(1).toDouble())
-                        + " / " + vyn::rtl::FormatFloat("0.00", sums.value(2).toDouble());
+                + " / " + vyn::rtl::FormatFloat("0.00", sums.value(2).toDouble());
     FbQuery grand(reading, "SELECT SUM(WARTOSC) FROM T_RP_POZYCJA");
     ASSERT_TRUE(grand.open());
     expected << "Razem: " + vyn::rtl::FormatFloat("0.00", grand.value(0).toDouble());
@@ -145,4 +146,4 @@ TEST_F(ReportDb, GroupSumsAndTheGrandTotalMatchSql)
     EXPECT_EQ(texts.filter(QRegularExpression("^G ")), QStringList({"G A", "G B", "G C"}));
 }
 
-} // namespace
+}   // namespace

@@ -163,7 +163,8 @@ TEST(ReportTemplate, BrokenTemplatesAreRefusedWithAMessage)
         {"unknown band type", "<report version=\"1\"><page><band type=\"Cross\"/></page></report>", "Cross"},
         {"unknown attribute", "<report version=\"1\"><page colour=\"red\"/></report>", "colour"},
         {"unknown element", "<report version=\"1\"><script/></report>", "script"},
-        {"bad number", "<report version=\"1\"><page><band type=\"MasterData\" height=\"x\"/></page></report>", "height"},
+        {"bad number", "<report version=\"1\"><page><band type=\"MasterData\" height=\"x\"/></page></report>",
+         "height"},
         {"out of range", "<report version=\"1\"><page><band type=\"MasterData\" height=\"1e9\"/></page></report>",
          "height"},
         {"bad flag", "<report version=\"1\" twoPass=\"yes\"/>", "twoPass"},
@@ -172,8 +173,8 @@ TEST(ReportTemplate, BrokenTemplatesAreRefusedWithAMessage)
          "więcej niż raz"},
         {"DTD", "<!DOCTYPE report [<!ENTITY a \"aaaa\">]><report version=\"1\"/>", "DTD"},
         {"truncated", good.left(good.size() / 2), "wiersz"},
-        {"bad base64", "<report version=\"1\"><page><band type=\"Summary\"><picture>*?</picture></band></page></report>",
-         "base64"},
+        {"bad base64",
+         "<report version=\"1\"><page><band type=\"Summary\"><picture>*?</picture></band></page></report>", "base64"},
         {"empty", "", "wiersz"},
     };
     for (const auto &c : cases) {
@@ -248,4 +249,4 @@ TEST(ReportTemplate, AnElementOfVeryManyAttributesIsRefusedAtOnce)
     EXPECT_TRUE(readTemplate(hidden, design, error)) << error.toStdString();
 }
 
-} // namespace
+}   // namespace

@@ -98,7 +98,8 @@ void build(QTextDocument *document)
     QTextTableFormat tf;
     tf.setBorder(1);
     tf.setCellPadding(3);
-    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 120),
+    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100),
+                                  QTextLength(QTextLength::FixedLength, 120),
                                   QTextLength(QTextLength::FixedLength, 80)});
     QTextTable *table = c.insertTable(3, 3, tf);
     table->mergeCells(0, 0, 1, 2);
@@ -135,4 +136,4 @@ void build(QTextDocument *document)
     c.insertText(QStringLiteral("Koniec"), QTextCharFormat());
 }
 
-} // namespace rtfsample
+}   // namespace rtfsample

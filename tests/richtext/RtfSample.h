@@ -8,7 +8,7 @@ class QTextDocument;
 
 namespace rtfsample {
 
-QImage picture();                       // 8 x 6, left half red, right half blue
-void build(QTextDocument *document);    // replaces the content
+QImage picture();                      // 8 x 6, left half red, right half blue
+void build(QTextDocument *document);   // replaces the content
 
-} // namespace rtfsample
+}   // namespace rtfsample

@@ -106,8 +106,10 @@ TEST(HostileLetters, RtfLettersPastTheLimitsAreRefused)
         {"200,000 paragraphs", repeated("x\\par ", 199999), QString()},
         {"200,001 paragraphs", repeated("x\\par ", 200000), QStringLiteral("plik zawiera więcej niż 200000 akapitów")},
         {"10,000 rows of 2 cells", tableRows(10000), QString()},
-        {"a row of 20,001 cells, 63 of them kept", "\\trowd" + repeated("\\intbl x\\cell", 20001) + "\\row ", QString()},
-        {"10,001 rows of 2 cells", tableRows(10001), QStringLiteral("tabele pliku mają razem więcej niż 20000 komórek")},
+        {"a row of 20,001 cells, 63 of them kept", "\\trowd" + repeated("\\intbl x\\cell", 20001) + "\\row ",
+         QString()},
+        {"10,001 rows of 2 cells", tableRows(10001),
+         QStringLiteral("tabele pliku mają razem więcej niż 20000 komórek")},
         {"a picture of 10,000 by 10,000 pixels", rtfPicture(pngHeader(10000, 10000)), QString()},
         {"a picture of 10,000 by 10,001 pixels", rtfPicture(pngHeader(10000, 10001)),
          QStringLiteral("obrazy pliku mają razem więcej niż 100000000 pikseli")},
@@ -195,9 +197,11 @@ TEST(HostileLetters, OdtLettersPastTheLimitsAreRefused)
         {"8 nested tables", nestedTables(kOdtMaxTableDepth), QString()},
         {"9 nested tables", nestedTables(kOdtMaxTableDepth + 1),
          QStringLiteral("plik zawiera tabele zagnieżdżone głębiej niż 8 poziomów")},
-        {"20 nested tables", nestedTables(20), QStringLiteral("plik zawiera tabele zagnieżdżone głębiej niż 8 poziomów")},
+        {"20 nested tables", nestedTables(20),
+         QStringLiteral("plik zawiera tabele zagnieżdżone głębiej niż 8 poziomów")},
         {"100 rows of 63 columns", wideRows(100), QString()},
-        {"4,000 rows of 63 columns", wideRows(4000), QStringLiteral("tabele pliku mają razem więcej niż 20000 komórek")},
+        {"4,000 rows of 63 columns", wideRows(4000),
+         QStringLiteral("tabele pliku mają razem więcej niż 20000 komórek")},
         {"250,000 elements", "<text:p>" + QByteArray("<text:span/>").repeated(250000) + "</text:p>",
          QStringLiteral("plik zawiera więcej niż 200000 elementów")},
     };
@@ -217,4 +221,4 @@ TEST(HostileLetters, OdtLettersPastTheLimitsAreRefused)
     }
 }
 
-} // namespace
+}   // namespace

@@ -48,7 +48,7 @@ QTextTable *firstTable(const QTextDocument &doc)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 TEST(Rtf, SampleSurvivesWritingAndReadingBack)
 {
@@ -89,12 +89,15 @@ TEST(Rtf, SampleSurvivesWritingAndReadingBack)
 
     ASSERT_NE(blockWith(doc, QStringLiteral("punkt dwa")).textList(), nullptr);
     EXPECT_EQ(blockWith(doc, QStringLiteral("punkt dwa")).textList()->format().style(), QTextListFormat::ListDisc);
-    EXPECT_EQ(blockWith(doc, QStringLiteral("punkt jeden")).textList(), blockWith(doc, QStringLiteral("punkt dwa")).textList());
+    EXPECT_EQ(blockWith(doc, QStringLiteral("punkt jeden")).textList(),
+              blockWith(doc, QStringLiteral("punkt dwa")).textList());
     EXPECT_EQ(blockWith(doc, QStringLiteral("drugi")).textList()->format().style(), QTextListFormat::ListDecimal);
-    EXPECT_EQ(blockWith(doc, QStringLiteral("drugi")).textList()->itemNumber(blockWith(doc, QStringLiteral("drugi"))), 1);
+    EXPECT_EQ(blockWith(doc, QStringLiteral("drugi")).textList()->itemNumber(blockWith(doc, QStringLiteral("drugi"))),
+              1);
     EXPECT_EQ(blockWith(doc, QStringLiteral("a-jeden")).textList()->format().style(), QTextListFormat::ListLowerAlpha);
 
-    EXPECT_EQ(formatAt(doc, QStringLiteral("strona")).anchorHref(), QStringLiteral("https://example.com/a?b=1&c=%22x%22"));
+    EXPECT_EQ(formatAt(doc, QStringLiteral("strona")).anchorHref(),
+              QStringLiteral("https://example.com/a?b=1&c=%22x%22"));
     EXPECT_EQ(formatAt(doc, QStringLiteral("poczta")).anchorHref(), QStringLiteral("mailto:biuro@example.com"));
 
     const QTextBlock withPicture = blockWith(doc, QStringLiteral("obrazek"));
@@ -116,7 +119,7 @@ TEST(Rtf, SampleSurvivesWritingAndReadingBack)
     EXPECT_EQ(table->columns(), 3);
     EXPECT_EQ(table->cellAt(0, 1).column(), 0);   // merged across
     EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
-    EXPECT_EQ(table->cellAt(2, 0).row(), 1);      // merged down
+    EXPECT_EQ(table->cellAt(2, 0).row(), 1);   // merged down
     EXPECT_EQ(table->cellAt(1, 0).rowSpan(), 2);
     const QTextTableCellFormat cell = table->cellAt(1, 1).format().toTableCellFormat();
     EXPECT_EQ(cell.background().color(), QColor(0, 200, 0));
@@ -131,19 +134,23 @@ TEST(Rtf, SampleSurvivesWritingAndReadingBack)
 
 TEST(Rtf, PolishLettersReadFromCodePageAndUnicode)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         QByteArray rtf;
     };
     const QString expected = QStringLiteral("Zażółć gęślą jaźń");
     const Case cases[] = {
         {"code page bytes", "{\\rtf1\\ansi\\ansicpg1250 Za\\'bf\\'f3\\'b3\\'e6 g\\'ea\\'9cl\\'b9 ja\\'9f\\'f1}"},
-        {"font charset", "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\\f0 Za\\'bf\\'f3\\'b3\\'e6 "
-                         "g\\'ea\\'9cl\\'b9 ja\\'9f\\'f1}"},
-        {"unicode with fallback", "{\\rtf1\\ansi\\uc1 Za\\u380\\'bf\\u243\\'f3\\u322\\'b3\\u263\\'e6 g\\u281?\\u347?l\\u261? "
-                                  "ja\\u378?\\u324\\'f1}"},
-        {"unicode, two fallbacks", "{\\rtf1\\ansi\\uc2 Za\\u380??\\u243??\\u322??\\u263?? g\\u281??\\u347??l\\u261?? "
-                                   "ja\\u378??\\u324??}"},
+        {"font charset",
+         "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\\f0 Za\\'bf\\'f3\\'b3\\'e6 "
+         "g\\'ea\\'9cl\\'b9 ja\\'9f\\'f1}"},
+        {"unicode with fallback",
+         "{\\rtf1\\ansi\\uc1 Za\\u380\\'bf\\u243\\'f3\\u322\\'b3\\u263\\'e6 g\\u281?\\u347?l\\u261? "
+         "ja\\u378?\\u324\\'f1}"},
+        {"unicode, two fallbacks",
+         "{\\rtf1\\ansi\\uc2 Za\\u380??\\u243??\\u322??\\u263?? g\\u281??\\u347??l\\u261?? "
+         "ja\\u378??\\u324??}"},
         {"raw code page bytes", QByteArray("{\\rtf1\\ansi\\ansicpg1250 Za\xbf\xf3\xb3\xe6 g\xea\x9cl\xb9 ja\x9f\xf1}")},
     };
     for (const Case &c : cases) {
@@ -170,15 +177,18 @@ TEST(Rtf, ForeignRtfReads)
     // As a word processor writes it: style sheet, info, ignorable groups, an old-style list
     // marker, a metafile picture, nested fields and a table whose row ends the document.
     const QByteArray rtf =
-        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\froman\\fcharset238{\\*\\panose 02020603050405020304}Times New Roman;}"
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\froman\\fcharset238{\\*\\panose 02020603050405020304}Times "
+        "New Roman;}"
         "{\\f1\\fswiss\\fcharset238 Arial;}}{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"
         "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Tytu\\'b3}{\\author Ja}}{\\*\\generator Writer;}"
-        "{\\*\\listtable{\\list\\listtemplateid5{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid7}}"
+        "{\\*\\listtable{\\list\\listtemplateid5{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+        "\\listid7}}"
         "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls3}}"
         "\\pard\\plain\\qr\\f1\\fs28\\cf2 Prawy {\\b pogrubiony}\\par"
         "\\pard\\ls3{\\listtext 1.\\tab}Numer jeden\\par"
         "\\pard\\ls3{\\listtext 2.\\tab}Numer dwa\\par"
-        "\\pard{\\*\\shppict{\\pict\\emfblip\\picwgoal1500\\pichgoal750 0100}}{\\nonshppict{\\pict\\wmetafile8 0100}}\\par"
+        "\\pard{\\*\\shppict{\\pict\\emfblip\\picwgoal1500\\pichgoal750 0100}}{\\nonshppict{\\pict\\wmetafile8 "
+        "0100}}\\par"
         "{\\field{\\*\\fldinst{\\rtlch HYPERLINK \"http://example.org\"}}{\\fldrslt{\\ul\\cf2 tu}}}\\par"
         "\\trowd\\clvertalb\\clbrdrt\\brdrs\\brdrw30\\brdrcf2\\cellx2000\\clcbpat2\\cellx4000\\cellx6000"
         "\\pard\\intbl A1\\cell B1\\cell\\pard\\intbl\\qc C1\\cell\\row}";
@@ -187,7 +197,8 @@ TEST(Rtf, ForeignRtfReads)
     const QTextBlock right = blockWith(doc, QStringLiteral("Prawy"));
     EXPECT_EQ(right.text(), QStringLiteral("Prawy pogrubiony"));
     EXPECT_EQ(right.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    EXPECT_EQ(formatAt(doc, QStringLiteral("Prawy")).fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
+    EXPECT_EQ(formatAt(doc, QStringLiteral("Prawy")).fontFamilies().toStringList(),
+              QStringList{QStringLiteral("Arial")});
     EXPECT_EQ(formatAt(doc, QStringLiteral("Prawy")).fontPointSize(), 14);
     EXPECT_EQ(formatAt(doc, QStringLiteral("Prawy")).foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(formatAt(doc, QStringLiteral("pogrubiony")).fontWeight(), QFont::Bold);
@@ -251,8 +262,9 @@ TEST(Rtf, JpegPicturesReadAndKeepTheirSize)
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(image.save(&buffer, "JPEG"));
-    const QByteArray rtf = "{\\rtf1 przed {\\pict\\jpegblip\\picw12\\pich10\\picwgoal360\\pichgoal300\\picscalex50\\picscaley50 "
-                           + jpeg.toHex() + "} po}";
+    const QByteArray rtf =
+        "{\\rtf1 przed {\\pict\\jpegblip\\picw12\\pich10\\picwgoal360\\pichgoal300\\picscalex50\\picscaley50 "
+        + jpeg.toHex() + "} po}";
     QTextDocument doc;
     ASSERT_TRUE(readRtf(rtf, &doc));
     const QTextCharFormat picture = formatAt(doc, QString(QChar::ObjectReplacementCharacter));
@@ -262,7 +274,8 @@ TEST(Rtf, JpegPicturesReadAndKeepTheirSize)
     const QImage back = documentImage(&doc, picture.toImageFormat().name());
     ASSERT_EQ(back.size(), QSize(12, 10));
     EXPECT_GT(qBlue(back.pixel(5, 5)), 150);
-    EXPECT_EQ(doc.toPlainText(), QStringLiteral("przed ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" po"));
+    EXPECT_EQ(doc.toPlainText(),
+              QStringLiteral("przed ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" po"));
 }
 
 TEST(Rtf, NotRtfIsSaidSo)

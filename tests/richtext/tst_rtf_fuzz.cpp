@@ -19,7 +19,7 @@ QString printable(QString text)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 TEST(RtfFuzz, MutatedDocumentsReadWithoutHarm)
 {
@@ -27,8 +27,9 @@ TEST(RtfFuzz, MutatedDocumentsReadWithoutHarm)
     rtfsample::build(&sample);
     const QByteArray seed = writeRtf(&sample);
     static const QByteArray alphabet = "{}\\'*;0123456789abcdef-u ";
-    static const char *words[] = {"\\cell", "\\row", "\\trowd", "\\cellx", "\\intbl", "\\pard", "\\par", "\\pict",
-                                  "\\bin", "\\u", "\\ls", "\\clvmrg", "\\clmrg", "\\field", "{\\*\\fldinst ", "\\page"};
+    static const char *words[] = {"\\cell",  "\\row",   "\\trowd",        "\\cellx", "\\intbl", "\\pard",
+                                  "\\par",   "\\pict",  "\\bin",          "\\u",     "\\ls",    "\\clvmrg",
+                                  "\\clmrg", "\\field", "{\\*\\fldinst ", "\\page"};
     std::mt19937 random(20261217);
     for (int round = 0; round < 2500; ++round) {
         QByteArray data = seed;
@@ -39,8 +40,12 @@ TEST(RtfFuzz, MutatedDocumentsReadWithoutHarm)
             case 0: data[at] = alphabet[qsizetype(random() % quint32(alphabet.size()))]; break;
             case 1: data[at] = char(random() & 0xff); break;
             case 2: data.remove(at, qsizetype(random() % 200)); break;
-            case 3: data.insert(at, data.mid(qsizetype(random() % quint32(data.size())), qsizetype(random() % 300))); break;
-            case 4: data.insert(at, words[random() % std::size(words)] + QByteArray::number(int(random() % 5000) - 100)); break;
+            case 3:
+                data.insert(at, data.mid(qsizetype(random() % quint32(data.size())), qsizetype(random() % 300)));
+                break;
+            case 4:
+                data.insert(at, words[random() % std::size(words)] + QByteArray::number(int(random() % 5000) - 100));
+                break;
             default: data.truncate(at); break;
             }
         }

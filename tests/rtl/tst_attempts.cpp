@@ -18,11 +18,8 @@ TEST(Attempts, StopsAtTheFirstSuccessAndPausesAfterEveryFailure)
         int calls;
         QList<int> pauses;
     } cases[] = {
-        {3, 1, true, 1, {}},
-        {3, 3, true, 3, {9, 9}},
-        {3, 0, false, 3, {9, 9, 9}},
-        {0, 1, false, 0, {}},
-        {-1, 1, false, 0, {}},
+        {3, 1, true, 1, {}},  {3, 3, true, 3, {9, 9}}, {3, 0, false, 3, {9, 9, 9}},
+        {0, 1, false, 0, {}}, {-1, 1, false, 0, {}},
     };
     for (const auto &c : cases) {
         int calls = 0;

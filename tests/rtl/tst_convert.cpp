@@ -10,12 +10,20 @@ using namespace vyn::rtl;
 
 TEST(Convert, StrToIntDefTable)
 {
-    struct Case { const char *text; int def; int expected; };
+    struct Case
+    {
+        const char *text;
+        int def;
+        int expected;
+    };
     const Case cases[] = {
-        {"12", 7, 12}, {"12a", 7, 7}, {"", 7, 7}, {" 12", 7, 12}, {"12 ", 7, 7},
-        {"-5", 0, -5}, {"+5", 0, 5}, {"$1F", 0, 31}, {"0x10", 0, 16},
-        {"2147483647", 0, 2147483647}, {"2147483648", 9, 9}, {"-2147483648", 0, -2147483647 - 1},
-        {"1,5", 9, 9}, {"-", 9, 9},
+        {"12", 7, 12},        {"12a", 7, 7},
+        {"", 7, 7},           {" 12", 7, 12},
+        {"12 ", 7, 7},        {"-5", 0, -5},
+        {"+5", 0, 5},         {"$1F", 0, 31},
+        {"0x10", 0, 16},      {"2147483647", 0, 2147483647},
+        {"2147483648", 9, 9}, {"-2147483648", 0, -2147483647 - 1},
+        {"1,5", 9, 9},        {"-", 9, 9},
     };
     for (const Case &c : cases)
         EXPECT_EQ(StrToIntDef(QString::fromUtf8(c.text), c.def), c.expected) << c.text;
@@ -49,12 +57,17 @@ TEST(Convert, TrimRemovesControlCharacters)
 
 TEST(Convert, StrToFloatTakesTheRegionalDecimalSeparatorOnly)
 {
-    struct Case { const char *text; bool ok; double expected; };
+    struct Case
+    {
+        const char *text;
+        bool ok;
+        double expected;
+    };
     const Case cases[] = {
-        {"2,5", true, 2.5}, {" -2,5 ", true, -2.5}, {"+3", true, 3}, {",5", true, 0.5}, {"5,", true, 5},
-        {"1E3", true, 1000}, {"1,5e-2", true, 0.015}, {"0,1", true, 0.1},
-        {"2.5", false, 0}, {"", false, 0}, {"abc", false, 0}, {"1 000", false, 0}, {"1e", false, 0},
-        {"-", false, 0}, {",", false, 0}, {"1e999", false, 0}, {"2,5x", false, 0}, {"1,2,3", false, 0},
+        {"2,5", true, 2.5},  {" -2,5 ", true, -2.5},  {"+3", true, 3},     {",5", true, 0.5}, {"5,", true, 5},
+        {"1E3", true, 1000}, {"1,5e-2", true, 0.015}, {"0,1", true, 0.1},  {"2.5", false, 0}, {"", false, 0},
+        {"abc", false, 0},   {"1 000", false, 0},     {"1e", false, 0},    {"-", false, 0},   {",", false, 0},
+        {"1e999", false, 0}, {"2,5x", false, 0},      {"1,2,3", false, 0},
     };
     for (const Case &c : cases) {
         double value = -1;
@@ -94,13 +107,17 @@ TEST(Convert, DatesAndTimesAsText)
 TEST(Convert, StrToDateTable)
 {
     const int thisYear = QDate::currentDate().year();
-    struct Case { const char *text; QDate expected; };
+    struct Case
+    {
+        const char *text;
+        QDate expected;
+    };
     const Case cases[] = {
         {"2024-03-05", QDate(2024, 3, 5)},
         {" 2024-3-5 ", QDate(2024, 3, 5)},
-        {"24-03-05", QDate(2024, 3, 5)},       // two-digit year: within 50 years of now
+        {"24-03-05", QDate(2024, 3, 5)},   // two-digit year: within 50 years of now
         {"99-01-01", QDate(1999, 1, 1)},
-        {"03-05", QDate(thisYear, 3, 5)},     // no year: this year
+        {"03-05", QDate(thisYear, 3, 5)},   // no year: this year
         {"2024-02-30", QDate()},
         {"2024/03/05", QDate()},
         {"05-03-2024", QDate()},
@@ -118,15 +135,25 @@ TEST(Convert, StrToDateTable)
 
 TEST(Convert, StrToTimeAndDateTimeTable)
 {
-    struct TimeCase { const char *text; QTime expected; };
+    struct TimeCase
+    {
+        const char *text;
+        QTime expected;
+    };
     const TimeCase times[] = {
-        {"10:05", QTime(10, 5)}, {"10:05:30", QTime(10, 5, 30)}, {"2:05 PM", QTime(14, 5)},
-        {"12:00 am", QTime(0, 0)}, {"25:00", QTime()}, {"10", QTime()}, {"10:60", QTime()}, {"13:00 PM", QTime()},
+        {"10:05", QTime(10, 5)},   {"10:05:30", QTime(10, 5, 30)},
+        {"2:05 PM", QTime(14, 5)}, {"12:00 am", QTime(0, 0)},
+        {"25:00", QTime()},        {"10", QTime()},
+        {"10:60", QTime()},        {"13:00 PM", QTime()},
     };
     for (const TimeCase &c : times)
         EXPECT_EQ(StrToTime(QString::fromUtf8(c.text)), c.expected) << c.text;
 
-    struct DateTimeCase { const char *text; QDateTime expected; };
+    struct DateTimeCase
+    {
+        const char *text;
+        QDateTime expected;
+    };
     const DateTimeCase dateTimes[] = {
         {"2024-03-05 10:05:30", QDateTime(QDate(2024, 3, 5), QTime(10, 5, 30))},
         {"2024-03-05", QDateTime(QDate(2024, 3, 5), QTime(0, 0))},
@@ -140,9 +167,13 @@ TEST(Convert, StrToTimeAndDateTimeTable)
 
 TEST(Convert, DelphiDayNumbers)
 {
-    struct Case { QDate date; int dayNumber; };
+    struct Case
+    {
+        QDate date;
+        int dayNumber;
+    };
     const Case cases[] = {
-        {QDate(1899, 12, 30), 0}, {QDate(1899, 12, 29), -1}, {QDate(1900, 1, 1), 2},
+        {QDate(1899, 12, 30), 0},   {QDate(1899, 12, 29), -1},  {QDate(1900, 1, 1), 2},
         {QDate(2000, 1, 1), 36526}, {QDate(2024, 3, 5), 45356},
     };
     for (const Case &c : cases) {

@@ -43,7 +43,8 @@ TEST(Cp1250, FileTextsDecodeByTheirMarkOrAsWindows1250WhenNotUtf8)
     const QByteArray utf8 = text.toUtf8();
     QStringEncoder le(QStringConverter::Utf16LE);
     QStringEncoder be(QStringConverter::Utf16BE);
-    const struct {
+    const struct
+    {
         QByteArray bytes;
         const char *what;
     } cases[] = {

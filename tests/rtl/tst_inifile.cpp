@@ -34,21 +34,20 @@ protected:
     QTemporaryDir m_dir;
 };
 
-const QByteArray kSample = QByteArrayLiteral(
-    "; kody bledow serwera\r\n"
-    "[ANG]\r\n"
-    "-901/335544345=Konflikt blokady, spróbuj ponownie\r\n"
-    "  Key = a,b = c \r\n"
-    "dup=first\r\n"
-    "DUP=second\r\n"
-    "\r\n"
-    "[Druga]\r\n"
-    "x=1\r\n"
-    "[ang]\r\n"
-    "dup=third\r\n"
-    "extra=e\r\n");
+const QByteArray kSample = QByteArrayLiteral("; kody bledow serwera\r\n"
+                                             "[ANG]\r\n"
+                                             "-901/335544345=Konflikt blokady, spróbuj ponownie\r\n"
+                                             "  Key = a,b = c \r\n"
+                                             "dup=first\r\n"
+                                             "DUP=second\r\n"
+                                             "\r\n"
+                                             "[Druga]\r\n"
+                                             "x=1\r\n"
+                                             "[ang]\r\n"
+                                             "dup=third\r\n"
+                                             "extra=e\r\n");
 
-} // namespace
+}   // namespace
 
 TEST_F(IniFileTest, ReadsSectionsAndKeysInFileOrderIgnoringCaseFirstWins)
 {
@@ -83,7 +82,7 @@ TEST_F(IniFileTest, TypedReadsAsDelphi)
     EXPECT_EQ(ini.ReadInteger("S", "int", 0), 42);
     EXPECT_EQ(ini.ReadInteger("S", "hex", 0), 31);
     EXPECT_EQ(ini.ReadInteger("S", "bad", 7), 7);
-    EXPECT_TRUE(ini.ReadBool("S", "yes", true));     // not a number: the default
+    EXPECT_TRUE(ini.ReadBool("S", "yes", true));   // not a number: the default
     EXPECT_FALSE(ini.ReadBool("S", "yes", false));
     EXPECT_FALSE(ini.ReadBool("S", "zero", true));
     EXPECT_TRUE(ini.ReadBool("S", "two", false));
@@ -110,24 +109,23 @@ TEST_F(IniFileTest, WritesKeepLayoutAndGoToTheFileAtOnce)
         EXPECT_FALSE(ini.WriteString("Trz]ecia", "k", "v"));
         EXPECT_FALSE(ini.WriteString("Trzecia", "[k", "v"));
     }
-    const QString expected = QStringLiteral(
-        "; kody bledow serwera\r\n"
-        "[ANG]\r\n"
-        "-901/335544345=Konflikt blokady, spróbuj ponownie\r\n"
-        "  Key = a,b = c \r\n"
-        "dup=changed\r\n"
-        "DUP=second\r\n"
-        "new=n\r\n"
-        "\r\n"
-        "[Druga]\r\n"
-        "[ang]\r\n"
-        "dup=third\r\n"
-        "extra=e\r\n"
-        "\r\n"
-        "[Trzecia]\r\n"
-        "ą=ę,ł\r\n"
-        "f=2,5\r\n"
-        "b=1\r\n");
+    const QString expected = QStringLiteral("; kody bledow serwera\r\n"
+                                            "[ANG]\r\n"
+                                            "-901/335544345=Konflikt blokady, spróbuj ponownie\r\n"
+                                            "  Key = a,b = c \r\n"
+                                            "dup=changed\r\n"
+                                            "DUP=second\r\n"
+                                            "new=n\r\n"
+                                            "\r\n"
+                                            "[Druga]\r\n"
+                                            "[ang]\r\n"
+                                            "dup=third\r\n"
+                                            "extra=e\r\n"
+                                            "\r\n"
+                                            "[Trzecia]\r\n"
+                                            "ą=ę,ł\r\n"
+                                            "f=2,5\r\n"
+                                            "b=1\r\n");
     EXPECT_EQ(QString::fromUtf8(contents()), expected);
 
     IniFile again(path());
@@ -181,8 +179,8 @@ TEST_F(IniFileTest, OwnerOnlyFilesAndMemoryOnlyObjects)
     IniFile secret(path(QStringLiteral("bazy.ini")));
     secret.setOwnerOnly(true);
     ASSERT_TRUE(secret.WriteString("baza", "dbhaslo", "x"));
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-        | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(QFile::permissions(path(QStringLiteral("bazy.ini"))) & (others | QFile::ExeOwner), QFile::Permissions());
 
     IniFile memoryOnly;

@@ -11,7 +11,7 @@ TEST(MessageBox, RecorderAnswersFromScriptThenDefaults)
     MessageRecorder recorder;
     recorder.answer(MessageAnswer::No);
     MessageRequest question{QStringLiteral("Tarvo"), QStringLiteral("Czy usunąć?"), MessageKind::Question,
-                            MessageButtons::YesNo, MessageAnswer::None, 0};
+                            MessageButtons::YesNo,   MessageAnswer::None,           0};
     EXPECT_EQ(messageBox(question), MessageAnswer::No);
     EXPECT_EQ(messageBox(question), MessageAnswer::Yes);
     showMessage(QStringLiteral("Zażółć gęślą jaźń"));

@@ -15,7 +15,8 @@ namespace {
 
 int modeOf(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
@@ -72,4 +73,4 @@ TEST(Paths, BaseFolderWithoutTarvoHomeIsTheUsersDataFolder)
     EXPECT_EQ(modeOf(folder), 0700);
 }
 
-} // namespace
+}   // namespace

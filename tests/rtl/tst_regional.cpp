@@ -17,7 +17,7 @@ QString withNbsp(const char *text)
     return QString::fromUtf8(text).replace(u'_', QChar(0x00A0));
 }
 
-} // namespace
+}   // namespace
 
 TEST(Regional, PolishSettings)
 {
@@ -33,7 +33,12 @@ TEST(Regional, PolishSettings)
 
 TEST(Regional, FormatFloatTable)
 {
-    struct Case { const char *format; double value; const char *expected; };
+    struct Case
+    {
+        const char *format;
+        double value;
+        const char *expected;
+    };
     const Case cases[] = {
         {"0.00", 1234.5, "1234,50"},
         {"#,##0.00", 1234567.891, "1_234_567,89"},
@@ -82,14 +87,22 @@ TEST(Regional, FormatFloatTable)
         {"0.00", 1e20, "1E20"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.format), c.value), withNbsp(c.expected)) << c.format << " " << c.value;
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.format), c.value), withNbsp(c.expected))
+            << c.format << " " << c.value;
     EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), std::numeric_limits<double>::quiet_NaN()), QStringLiteral("NAN"));
     EXPECT_EQ(FormatFloat(QStringLiteral("0.00"), -INFINITY), QStringLiteral("-INF"));
 }
 
 TEST(Regional, FloatToStrFTable)
 {
-    struct Case { double value; FloatFormat format; int precision; int digits; const char *expected; };
+    struct Case
+    {
+        double value;
+        FloatFormat format;
+        int precision;
+        int digits;
+        const char *expected;
+    };
     const Case cases[] = {
         {2.5, FloatFormat::General, 15, 0, "2,5"},
         {-1.5, FloatFormat::General, 15, 0, "-1,5"},
@@ -117,13 +130,17 @@ TEST(Regional, FloatToStrFTable)
 TEST(Regional, FormatDateTimeTable)
 {
     const QDateTime tuesday(QDate(2024, 3, 5), QTime(14, 7, 9, 45));
-    struct Case { const char *format; const char *expected; };
+    struct Case
+    {
+        const char *format;
+        const char *expected;
+    };
     const Case cases[] = {
         {"yyyy-mm-dd", "2024-03-05"},
-        {"yy/m/d", "24-3-5"},                    // "/" is the regional date separator
+        {"yy/m/d", "24-3-5"},   // "/" is the regional date separator
         {"dd.mm.yyyy", "05.03.2024"},
         {"hh:nn:ss", "14:07:09"},
-        {"hh:mm", "14:07"},                      // m right after an hour is the minute
+        {"hh:mm", "14:07"},   // m right after an hour is the minute
         {"yyyy-mm-dd,  hh:mm:ss", "2024-03-05,  14:07:09"},
         {"h:n:s.zzz", "14:7:9.045"},
         {"hh_nn_ss", "14_07_09"},
@@ -148,6 +165,7 @@ TEST(Regional, FormatDateTimeTable)
     EXPECT_EQ(FormatDateTime(QStringLiteral("c"), QDate(2024, 3, 5)), QStringLiteral("2024-03-05"));
     EXPECT_EQ(FormatDateTime(QStringLiteral("h:nn am/pm"), QDateTime(QDate(2024, 1, 1), QTime(0, 30))),
               QStringLiteral("12:30 am"));
-    EXPECT_EQ(FormatDateTime(QStringLiteral("dddd, d mmmm"), QDate(2023, 10, 1)), QStringLiteral("niedziela, 1 październik"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dddd, d mmmm"), QDate(2023, 10, 1)),
+              QStringLiteral("niedziela, 1 październik"));
     EXPECT_EQ(FormatDateTime(QStringLiteral("c"), QDateTime()), QString());
 }

@@ -23,12 +23,11 @@ TEST(SqlLiteral, NumbersAreSignedAsciiDigitsWithAnOptionalFractionAndExponent)
         bool integer;
         bool number;
     } cases[] = {
-        {u"0", true, true},        {u"-12", true, true},      {u"+7", true, true},
-        {u"1.5", false, true},     {u"1.", false, true},      {u".5", false, true},
-        {u"-2.5E+3", false, true}, {u"1e9", false, true},     {u"", false, false},
-        {u"-", false, false},      {u".", false, false},      {u"1,5", false, false},
-        {u"1 2", false, false},    {u"1e", false, false},     {u"0x1F", false, false},
-        {u"1;DROP", false, false}, {u"\u0663", false, false},
+        {u"0", true, true},        {u"-12", true, true},  {u"+7", true, true},       {u"1.5", false, true},
+        {u"1.", false, true},      {u".5", false, true},  {u"-2.5E+3", false, true}, {u"1e9", false, true},
+        {u"", false, false},       {u"-", false, false},  {u".", false, false},      {u"1,5", false, false},
+        {u"1 2", false, false},    {u"1e", false, false}, {u"0x1F", false, false},   {u"1;DROP", false, false},
+        {u"\u0663", false, false},
     };
     for (const auto &c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -39,7 +38,8 @@ TEST(SqlLiteral, NumbersAreSignedAsciiDigitsWithAnOptionalFractionAndExponent)
 
 TEST(SqlLiteral, ATrailingLineBreakOrNulIsNoNumber)
 {
-    for (const QString &tail : {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n"), QString(QChar(0))}) {
+    for (const QString &tail :
+         {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n"), QString(QChar(0))}) {
         for (const QString &number : {QStringLiteral("1"), QStringLiteral("-2.5e3")}) {
             const QString text = number + tail;
             EXPECT_FALSE(isSqlInteger(text)) << text.toStdString();

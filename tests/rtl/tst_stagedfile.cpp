@@ -63,7 +63,8 @@ TEST(StagedFile, CommitReplacesTheTargetAtOnceWithoutCommitNothingChanges)
     ASSERT_TRUE(f.commit(&error)) << error.toStdString();
     EXPECT_EQ(contents(target), QByteArray("nowy"));
     EXPECT_TRUE(hidden(dir.path()).isEmpty());
-    EXPECT_EQ(QFile::permissions(target) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(target) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
 
     StagedFile brak(dir.filePath(QStringLiteral("nie_ma/plik.pdf")));
     EXPECT_FALSE(brak.open(&error));
@@ -83,7 +84,7 @@ TEST(StagedFile, PartialFilesOfAKilledRunAreRemovedAtTheNextStart)
     }
     note(2147483000, martwy);   // no such process
     note(QCoreApplication::applicationPid(), zywy);
-    note(2147483000, obcy);     // not a temporary file of ours: never removed
+    note(2147483000, obcy);   // not a temporary file of ours: never removed
     EXPECT_EQ(removeStalePartialFiles(), 1);
     EXPECT_FALSE(QFile::exists(martwy));
     EXPECT_TRUE(QFile::exists(zywy));
@@ -91,4 +92,4 @@ TEST(StagedFile, PartialFilesOfAKilledRunAreRemovedAtTheNextStart)
     EXPECT_EQ(QDir(basePath(QStringLiteral("czesciowe"))).entryList(QDir::Files).size(), 1);
 }
 
-} // namespace
+}   // namespace

@@ -39,11 +39,12 @@ inline QString bufferLine(DictionarySession &s, const char *table, const QString
 {
     const bool receipt = QLatin1String(table) == QLatin1String("PRZYCHODY_BUFOR");
     const QString id = key(s, receipt ? "G_PBF_ID" : "G_RBF_ID");
-    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO %1 (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, %2, RABAT, "
-                                     "CENA_BRUTTO, LP) VALUES (%3, %4, %5, %6, 'P', %7, %7, %8, %9, %10, %11)")
-                          .arg(QLatin1String(table), receipt ? QStringLiteral("CENA_ZAKUPU_JM") : QStringLiteral("CENA_WALUTA"),
-                               id, dew, prd, svt, ilosc, cena, rabat)
-                          .arg(brutto, lp)));
+    EXPECT_TRUE(
+        s.run(QStringLiteral("INSERT INTO %1 (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, %2, RABAT, "
+                             "CENA_BRUTTO, LP) VALUES (%3, %4, %5, %6, 'P', %7, %7, %8, %9, %10, %11)")
+                  .arg(QLatin1String(table), receipt ? QStringLiteral("CENA_ZAKUPU_JM") : QStringLiteral("CENA_WALUTA"),
+                       id, dew, prd, svt, ilosc, cena, rabat)
+                  .arg(brutto, lp)));
     return id;
 }
 
@@ -53,9 +54,10 @@ inline QString item(DictionarySession &s, const QString &dew, const QString &prd
                     const QString &brutto = QStringLiteral("0"))
 {
     const QString id = key(s, "G_DPZ_ID");
-    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
-                                     "CENA_WALUTA, RABAT, CENA_BRUTTO) VALUES (%1, %2, %3, 1, 'P', %4, %4, %5, %6, %7)")
-                          .arg(id, dew, prd, ilosc, cena, rabat, brutto)));
+    EXPECT_TRUE(
+        s.run(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                             "CENA_WALUTA, RABAT, CENA_BRUTTO) VALUES (%1, %2, %3, 1, 'P', %4, %4, %5, %6, %7)")
+                  .arg(id, dew, prd, ilosc, cena, rabat, brutto)));
     return id;
 }
 
@@ -69,7 +71,9 @@ inline QString add(DictionarySession &s, const char *generator, const QString &i
 
 inline QString warehouse(DictionarySession &s, const QString &code)
 {
-    return add(s, "G_MGZ_ID", QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, '") + code + QStringLiteral("', '") + code.left(10) + QStringLiteral("')"));
+    return add(s, "G_MGZ_ID",
+               QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, '") + code + QStringLiteral("', '")
+                   + code.left(10) + QStringLiteral("')"));
 }
 
-} // namespace stockdb
+}   // namespace stockdb

@@ -14,13 +14,14 @@ namespace {
 // "net/VAT/gross" in the base currency, then net and gross in the document's currency.
 QString amounts(DictionarySession &s, const char *table, const QString &id)
 {
-    return s.value(QStringLiteral("SELECT CAST(RD__WN_WALUTA_SYSTEMOWA AS NUMERIC(18,2)) || '/' || CAST(RD__WV AS "
-                                  "NUMERIC(18,2)) || '/' || CAST(RD__WB AS NUMERIC(18,2)) || ' ' || CAST(RD__WN_WALUTA AS "
-                                  "NUMERIC(18,2)) || '/' || CAST(RD__WB_WALUTA AS NUMERIC(18,2)) FROM %1 WHERE ID = %2")
-                       .arg(QLatin1String(table), id));
+    return s.value(
+        QStringLiteral("SELECT CAST(RD__WN_WALUTA_SYSTEMOWA AS NUMERIC(18,2)) || '/' || CAST(RD__WV AS "
+                       "NUMERIC(18,2)) || '/' || CAST(RD__WB AS NUMERIC(18,2)) || ' ' || CAST(RD__WN_WALUTA AS "
+                       "NUMERIC(18,2)) || '/' || CAST(RD__WB_WALUTA AS NUMERIC(18,2)) FROM %1 WHERE ID = %2")
+            .arg(QLatin1String(table), id));
 }
 
-} // namespace
+}   // namespace
 
 TEST(BufferRecords, ColumnsAndWidths)
 {
@@ -28,7 +29,8 @@ TEST(BufferRecords, ColumnsAndWidths)
     {
         const char *name;
         int columns;
-    } counts[] = {{"PRZYCHODY_BUFOR", 38}, {"ROZCHODY_BUFOR", 54}, {"REZERWACJE", 6}, {"PARTIE", 21}, {"PARTIE_DPZ", 5}, {"NUMERY_SERYJNE", 20}};
+    } counts[] = {{"PRZYCHODY_BUFOR", 38}, {"ROZCHODY_BUFOR", 54}, {"REZERWACJE", 6},
+                  {"PARTIE", 21},          {"PARTIE_DPZ", 5},      {"NUMERY_SERYJNE", 20}};
     for (const auto &c : counts)
         EXPECT_EQ(int(sysdict::record(c.name).columns.size()), c.columns) << c.name;
 
@@ -38,17 +40,22 @@ TEST(BufferRecords, ColumnsAndWidths)
         const char *table;
         const char *column;
         const char *length;
-    } widths[] = {{"ROZCHODY_BUFOR", "PRD_NAZWA", "200"}, {"PRZYCHODY_BUFOR", "PRD_NAZWA", "100"}, {"PRZYCHODY_BUFOR", "JM_KOD", "7"}, {"ROZCHODY_BUFOR", "JM_BAZOWA_KOD", "7"}, {"ROZCHODY_BUFOR", "PRD_KOD", "35"}, {"ROZCHODY_BUFOR", "NUMER_SERYJNY", "20"}, {"NUMERY_SERYJNE", "NUMER_SERYJNY", "20"}};
+    } widths[] = {{"ROZCHODY_BUFOR", "PRD_NAZWA", "200"},   {"PRZYCHODY_BUFOR", "PRD_NAZWA", "100"},
+                  {"PRZYCHODY_BUFOR", "JM_KOD", "7"},       {"ROZCHODY_BUFOR", "JM_BAZOWA_KOD", "7"},
+                  {"ROZCHODY_BUFOR", "PRD_KOD", "35"},      {"ROZCHODY_BUFOR", "NUMER_SERYJNY", "20"},
+                  {"NUMERY_SERYJNE", "NUMER_SERYJNY", "20"}};
     for (const auto &w : widths)
-        EXPECT_EQ(s.value(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
-                                         "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = '%1' AND "
-                                         "R.RDB$FIELD_NAME = '%2'")
-                              .arg(QLatin1String(w.table), QLatin1String(w.column))),
-                  QLatin1String(w.length))
+        EXPECT_EQ(
+            s.value(QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                                   "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = '%1' AND "
+                                   "R.RDB$FIELD_NAME = '%2'")
+                        .arg(QLatin1String(w.table), QLatin1String(w.column))),
+            QLatin1String(w.length))
             << w.table << "." << w.column;
-    EXPECT_EQ(s.value(QStringLiteral("SELECT NUMER_SERYJNY || '/' || SYSTEMOWY FROM NUMERY_SERYJNE N JOIN STALE_SYSTEMOWE S "
-                                     "ON S.NSR_ND = N.ID")),
-              QStringLiteral("BRAK/1"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT NUMER_SERYJNY || '/' || SYSTEMOWY FROM NUMERY_SERYJNE N JOIN STALE_SYSTEMOWE S "
+                               "ON S.NSR_ND = N.ID")),
+        QStringLiteral("BRAK/1"));
 }
 
 TEST(BufferLines, AmountsFollowTheItemsRule)
@@ -79,11 +86,13 @@ TEST(BufferLines, AmountsFollowTheItemsRule)
         EXPECT_EQ(amounts(s, c.table, id), QLatin1String(c.expected)) << c.label;
     }
     // The unit prices in the base currency at the header's rate; the rate's copies.
-    const QString line = bufferLine(s, "ROZCHODY_BUFOR", fe, prd, QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("-10"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT RD_KWL_KURS || ' ' || RD__CENA_WALUTA_SYSTEMOWA || ' ' || RD__CENA_WALUTA_RABAT "
-                                     "|| ' ' || RD__CENA_WALUTA_SYSTEMOWA_RABAT || ' ' || RD_SVT_KOD || ' ' || RD_SVT_WARTOSC "
-                                     "|| ' ' || RD_FK_MGZ FROM ROZCHODY_BUFOR WHERE ID = %1")
-                  .arg(line)),
+    const QString line =
+        bufferLine(s, "ROZCHODY_BUFOR", fe, prd, QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("-10"));
+    EXPECT_EQ(s.value(QStringLiteral(
+                          "SELECT RD_KWL_KURS || ' ' || RD__CENA_WALUTA_SYSTEMOWA || ' ' || RD__CENA_WALUTA_RABAT "
+                          "|| ' ' || RD__CENA_WALUTA_SYSTEMOWA_RABAT || ' ' || RD_SVT_KOD || ' ' || RD_SVT_WARTOSC "
+                          "|| ' ' || RD_FK_MGZ FROM ROZCHODY_BUFOR WHERE ID = %1")
+                          .arg(line)),
               QStringLiteral("4.3215 43.2150 9.0000 38.8935 23% 23.0000 1"));
 
     // A new VAT rate recomputes; so does a new rate of the header.
@@ -109,9 +118,11 @@ TEST(BufferLines, NumbersWithinTheirDocument)
         }
         EXPECT_EQ(numbers, QStringList({"1", "1", "2", "2"})) << table;
         // A number given stays.
-        const QString given = bufferLine(s, table, first, prd, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"),
-                                         QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("7"));
-        EXPECT_EQ(s.value(QStringLiteral("SELECT LP FROM %1 WHERE ID = %2").arg(QLatin1String(table), given)), QStringLiteral("7"));
+        const QString given =
+            bufferLine(s, table, first, prd, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"),
+                       QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("7"));
+        EXPECT_EQ(s.value(QStringLiteral("SELECT LP FROM %1 WHERE ID = %2").arg(QLatin1String(table), given)),
+                  QStringLiteral("7"));
     }
 }
 
@@ -124,17 +135,21 @@ TEST(BufferLines, GoWithTheirDocumentAndLeaveTheirBatches)
     const QString receipt = bufferLine(s, "PRZYCHODY_BUFOR", pz, prd, QStringLiteral("5"), QStringLiteral("2"));
     const QString issue = bufferLine(s, "ROZCHODY_BUFOR", wz, prd, QStringLiteral("2"), QStringLiteral("3"));
     const QString batch = key(s, "G_PRT_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, PRT_ILOSC, FK_PRT_PBF) VALUES (%1, %2, 5, %3)")
-                          .arg(batch, prd, receipt)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_RBF, FK_RZW_PRT, RZW_ILOSC) VALUES (%1, %2, %3, 2)")
-                          .arg(key(s, "G_RZW_ID"), issue, batch)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, PRT_ILOSC, FK_PRT_PBF) VALUES (%1, %2, 5, %3)")
+                  .arg(batch, prd, receipt)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_RBF, FK_RZW_PRT, RZW_ILOSC) VALUES (%1, %2, %3, 2)")
+                  .arg(key(s, "G_RZW_ID"), issue, batch)));
 
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM PRZYCHODY_BUFOR WHERE ID = %1").arg(receipt)));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE ID = %1").arg(batch)), QStringLiteral("1"));
 
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(wz)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM ROZCHODY_BUFOR WHERE FK_DEW = %1").arg(wz)), QStringLiteral("0"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_PRT = %1").arg(batch)), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM ROZCHODY_BUFOR WHERE FK_DEW = %1").arg(wz)),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_PRT = %1").arg(batch)),
+              QStringLiteral("0"));
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)));
 }
 
@@ -146,13 +161,15 @@ TEST(BufferLines, CarryTheAmountsOfTheirItem)
     const struct
     {
         const char *ilosc, *cena, *rabat, *brutto;
-    } lines[] = {{"3", "12.34", "0", "0"}, {"3", "12.30", "0", "1"}, {"7", "0.3333", "-12.5", "1"}, {"1.5", "99.99", "3", "0"}};
+    } lines[] = {
+        {"3", "12.34", "0", "0"}, {"3", "12.30", "0", "1"}, {"7", "0.3333", "-12.5", "1"}, {"1.5", "99.99", "3", "0"}};
     for (const auto &l : lines) {
         const QString dpz = item(s, fe, prd, QLatin1String(l.ilosc), QLatin1String(l.cena), QLatin1String(l.rabat),
                                  QLatin1String(l.brutto));
         const QString rbf = bufferLine(s, "ROZCHODY_BUFOR", fe, prd, QLatin1String(l.ilosc), QLatin1String(l.cena),
                                        QLatin1String(l.rabat), QStringLiteral("1"), QLatin1String(l.brutto));
-        EXPECT_EQ(amounts(s, "ROZCHODY_BUFOR", rbf), amounts(s, "DOKUMENTY_POZYCJE", dpz)) << l.ilosc << " x " << l.cena;
+        EXPECT_EQ(amounts(s, "ROZCHODY_BUFOR", rbf), amounts(s, "DOKUMENTY_POZYCJE", dpz))
+            << l.ilosc << " x " << l.cena;
     }
 }
 
@@ -160,19 +177,21 @@ TEST(BufferViews, CodesAmountsBatchesAndReservedQuantities)
 {
     DictionarySession s;
     const QString prd = sysdict::product(s, QStringLiteral("BUF-E"));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY) VALUES (%1, %2, 1, 'DOST-1')")
-                          .arg(key(s, "G_KNT2PRD_ID"), prd)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY) VALUES (%1, %2, 1, 'DOST-1')")
+                  .arg(key(s, "G_KNT2PRD_ID"), prd)));
     const QString pz = header(s, "PZ");
     const QString receipt = bufferLine(s, "PRZYCHODY_BUFOR", pz, prd, QStringLiteral("3"), QStringLiteral("12.34"));
     for (const char *number : {"A1", "A2"})
         ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC, FK_PRT_PBF) "
                                          "VALUES (%1, '%2', %3, 1, %4)")
                               .arg(key(s, "G_PRT_ID"), QLatin1String(number), prd, receipt)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT SVT_KOD || '|' || PRD_KOD_U_DOSTAWCY || '|' || WN_WALUTA || '/' || WV || '/' || "
-                                     "WB || '|' || WARTOSC_NETTO_PLN || '/' || WARTOSC_VAT_PLN || '/' || WARTOSC_BRUTTO_PLN "
-                                     "|| '|' || NUMERY_PARTII FROM V_PRZYCHODY_BUFOR WHERE ID = %1")
-                          .arg(receipt)),
-              QStringLiteral("23%|DOST-1|37.0200/8.5100/45.5300|37.0200/8.5100/45.5300|A1, A2"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT SVT_KOD || '|' || PRD_KOD_U_DOSTAWCY || '|' || WN_WALUTA || '/' || WV || '/' || "
+                               "WB || '|' || WARTOSC_NETTO_PLN || '/' || WARTOSC_VAT_PLN || '/' || WARTOSC_BRUTTO_PLN "
+                               "|| '|' || NUMERY_PARTII FROM V_PRZYCHODY_BUFOR WHERE ID = %1")
+                    .arg(receipt)),
+        QStringLiteral("23%|DOST-1|37.0200/8.5100/45.5300|37.0200/8.5100/45.5300|A1, A2"));
 
     // A reserving issue line of 5 holding 2 of batch B1 and 1 not tied to a batch; a line of a
     // kind that does not reserve misses nothing.
@@ -180,24 +199,28 @@ TEST(BufferViews, CodesAmountsBatchesAndReservedQuantities)
     const QString issue = bufferLine(s, "ROZCHODY_BUFOR", wz, prd, QStringLiteral("5"), QStringLiteral("12.30"),
                                      QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("1"));
     const QString batch = key(s, "G_PRT_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC) VALUES (%1, 'B1', %2, 9)")
-                          .arg(batch, prd)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_RBF, FK_RZW_PRT, RZW_ILOSC) VALUES (%1, %2, %3, 2)")
-                          .arg(key(s, "G_RZW_ID"), issue, batch)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC) VALUES (%1, 'B1', %2, 9)")
+                  .arg(batch, prd)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_RBF, FK_RZW_PRT, RZW_ILOSC) VALUES (%1, %2, %3, 2)")
+                  .arg(key(s, "G_RZW_ID"), issue, batch)));
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_RBF, RZW_ILOSC) VALUES (%1, %2, 1)")
                           .arg(key(s, "G_RZW_ID"), issue)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT CENA_WALUTA_RABAT || '/' || CENA_WALUTA_RABAT_BRUTTO || '|' || WARTOSC_NETTO || "
-                                     "'/' || WARTOSC_VAT || '/' || WARTOSC_BRUTTO || '|' || ILOSC_ZAREZERWOWANA || '/' || "
-                                     "ILOSC_BRAK || '|' || NUMERY_PARTII FROM V_ROZCHODY_BUFOR WHERE ID = %1")
-                          .arg(issue)),
-              QStringLiteral("10.0000/12.3000|50.0000/11.5000/61.5000|3.0000/2.0000|B1"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT CENA_WALUTA_RABAT || '/' || CENA_WALUTA_RABAT_BRUTTO || '|' || WARTOSC_NETTO || "
+                               "'/' || WARTOSC_VAT || '/' || WARTOSC_BRUTTO || '|' || ILOSC_ZAREZERWOWANA || '/' || "
+                               "ILOSC_BRAK || '|' || NUMERY_PARTII FROM V_ROZCHODY_BUFOR WHERE ID = %1")
+                    .arg(issue)),
+        QStringLiteral("10.0000/12.3000|50.0000/11.5000/61.5000|3.0000/2.0000|B1"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT RZW_ILOSC FROM V_RZW_RBF_SUMY WHERE FK_RZW_RBF = %1").arg(issue)),
               QStringLiteral("3"));
 
     const QString fa = header(s, "FA");
     const QString plain = bufferLine(s, "ROZCHODY_BUFOR", fa, prd, QStringLiteral("5"), QStringLiteral("1"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC_ZAREZERWOWANA || '/' || ILOSC_BRAK || '|' || COALESCE(NUMERY_PARTII, '-') "
-                                     "FROM V_ROZCHODY_BUFOR WHERE ID = %1")
-                          .arg(plain)),
-              QStringLiteral("0.0000/0.0000|-"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT ILOSC_ZAREZERWOWANA || '/' || ILOSC_BRAK || '|' || COALESCE(NUMERY_PARTII, '-') "
+                               "FROM V_ROZCHODY_BUFOR WHERE ID = %1")
+                    .arg(plain)),
+        QStringLiteral("0.0000/0.0000|-"));
 }

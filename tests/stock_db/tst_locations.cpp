@@ -18,17 +18,19 @@ QString location(DictionarySession &s, const QString &warehouse, const QString &
     const int r = sysdict::insert(s, "LOKALIZACJE", values);
     if (result)
         *result = r;
-    return s.value(QStringLiteral("SELECT ID FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1 AND KOD = '%2'").arg(warehouse, code));
+    return s.value(
+        QStringLiteral("SELECT ID FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1 AND KOD = '%2'").arg(warehouse, code));
 }
 
 QString order(DictionarySession &s, const QString &warehouse)
 {
-    return s.value(QStringLiteral("SELECT LIST(KOD || ':' || KOLEJNOSC, ' ') FROM (SELECT KOD, KOLEJNOSC FROM LOKALIZACJE "
-                                  "WHERE FK_LKL_MGZ = %1 ORDER BY KOD)")
-                       .arg(warehouse));
+    return s.value(
+        QStringLiteral("SELECT LIST(KOD || ':' || KOLEJNOSC, ' ') FROM (SELECT KOD, KOLEJNOSC FROM LOKALIZACJE "
+                       "WHERE FK_LKL_MGZ = %1 ORDER BY KOD)")
+            .arg(warehouse));
 }
 
-} // namespace
+}   // namespace
 
 TEST(Locations, TheDatabaseNumbersEachWarehouseOnItsOwn)
 {
@@ -37,7 +39,7 @@ TEST(Locations, TheDatabaseNumbersEachWarehouseOnItsOwn)
     const QString b = stockdb::warehouse(s, QStringLiteral("LKL-B"));
     for (const char *code : {"A1", "A2", "A3"})
         location(s, a, QLatin1String(code));
-    location(s, b, QStringLiteral("A1")); // the same code in another warehouse
+    location(s, b, QStringLiteral("A1"));   // the same code in another warehouse
     EXPECT_EQ(order(s, a), QStringLiteral("A1:1 A2:2 A3:3"));
     EXPECT_EQ(order(s, b), QStringLiteral("A1:1"));
 }
@@ -51,7 +53,8 @@ TEST(Locations, TheChecksRefuseAMissingCodeOrWarehouse)
     EXPECT_EQ(sysdict::insert(s, "LOKALIZACJE", noCode, &field), -102);
     EXPECT_EQ(field, QStringLiteral("KOD"));
     EXPECT_EQ(s.table(QStringLiteral("LOKALIZACJE")).getDescription(field), QStringLiteral("Kod"));
-    TvynRecord noWarehouse{{QStringLiteral("FK_LKL_MGZ"), sysdict::emptyValue(s, "LOKALIZACJE", "FK_LKL_MGZ")}, {QStringLiteral("KOD"), QStringLiteral("X")}};
+    TvynRecord noWarehouse{{QStringLiteral("FK_LKL_MGZ"), sysdict::emptyValue(s, "LOKALIZACJE", "FK_LKL_MGZ")},
+                           {QStringLiteral("KOD"), QStringLiteral("X")}};
     EXPECT_EQ(sysdict::insert(s, "LOKALIZACJE", noWarehouse, &field), -102);
     EXPECT_EQ(field, QStringLiteral("FK_LKL_MGZ"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM LOKALIZACJE WHERE FK_LKL_MGZ = ") + a), QStringLiteral("0"));
@@ -65,7 +68,8 @@ TEST(Locations, ACodeStandsOnceInAWarehouseAcrossWorkstations)
     first.tech().CommitTrans();
     first.tech().StartTrans();
     const auto taken = [&](DictionarySession &s) {
-        return s.value(QStringLiteral("SELECT COUNT(*) FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1 AND KOD = 'R1'").arg(a)) != u"0";
+        return s.value(QStringLiteral("SELECT COUNT(*) FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1 AND KOD = 'R1'").arg(a))
+            != u"0";
     };
     // Both workstations' logic finds the code free.
     EXPECT_FALSE(taken(first));
@@ -79,10 +83,12 @@ TEST(Locations, ACodeStandsOnceInAWarehouseAcrossWorkstations)
     stockdb::refusalsInPolish(second);
     location(second, a, QStringLiteral("R1"), &result);
     EXPECT_LT(result, 1);
-    EXPECT_EQ(second.messages().texts(), QStringList{QStringLiteral("Rekord o takich wartościach pól „FK_LKL_MGZ”, „Kod” już istnieje.")});
+    EXPECT_EQ(second.messages().texts(),
+              QStringList{QStringLiteral("Rekord o takich wartościach pól „FK_LKL_MGZ”, „Kod” już istnieje.")});
     second.tech().RollbackTrans();
     second.tech().StartTrans();
-    EXPECT_EQ(second.value(QStringLiteral("SELECT COUNT(*) FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1").arg(a)), QStringLiteral("1"));
+    EXPECT_EQ(second.value(QStringLiteral("SELECT COUNT(*) FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1").arg(a)),
+              QStringLiteral("1"));
 }
 
 TEST(Locations, MovingUpOrDownExchangesWithTheNeighbour)
@@ -90,8 +96,8 @@ TEST(Locations, MovingUpOrDownExchangesWithTheNeighbour)
     struct MoveCase
     {
         const char *label;
-        const char *numbers; // KOLEJNOSC of L1 L2 L3 before the move
-        const char *moved;   // L1..L3, or "?" for an unknown location
+        const char *numbers;   // KOLEJNOSC of L1 L2 L3 before the move
+        const char *moved;     // L1..L3, or "?" for an unknown location
         int change;
         int result;
         const char *after;
@@ -116,11 +122,14 @@ TEST(Locations, MovingUpOrDownExchangesWithTheNeighbour)
         for (int i = 0; i < 3; ++i) {
             const QString code = QStringLiteral("L%1").arg(i + 1);
             keys[code] = location(s, a, code);
-            ASSERT_TRUE(s.run(QStringLiteral("UPDATE LOKALIZACJE SET KOLEJNOSC = %1 WHERE ID = %2").arg(numbers[i], keys[code])));
+            ASSERT_TRUE(s.run(
+                QStringLiteral("UPDATE LOKALIZACJE SET KOLEJNOSC = %1 WHERE ID = %2").arg(numbers[i], keys[code])));
             location(s, b, code);
         }
         const QString moved = keys.count(QLatin1String(c.moved)) ? keys[QLatin1String(c.moved)] : QStringLiteral("-5");
-        EXPECT_EQ(sysdict::run(s, "P_LKL_KOLEJNOSC", {{QStringLiteral("PI_LKL_ID"), moved}, {QStringLiteral("PI_ZMIANA"), QString::number(c.change)}}),
+        EXPECT_EQ(sysdict::run(
+                      s, "P_LKL_KOLEJNOSC",
+                      {{QStringLiteral("PI_LKL_ID"), moved}, {QStringLiteral("PI_ZMIANA"), QString::number(c.change)}}),
                   QString::number(c.result));
         EXPECT_EQ(order(s, a), QLatin1String(c.after));
         EXPECT_EQ(order(s, b), QStringLiteral("L1:1 L2:2 L3:3"));
@@ -134,10 +143,14 @@ TEST(Locations, AProductsLocationsGetTheirKeyFromTheDatabase)
     const QString shelf = location(s, a, QStringLiteral("P1"));
     const QString product = sysdict::product(s, QStringLiteral("PRD-LKL"));
     // The assignment to many products at once names only the two keys.
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_LOKALIZACJE (FK_PLK_PRD, FK_PLK_LKL) VALUES (%1, %2)").arg(product, shelf)));
-    EXPECT_FALSE(s.value(QStringLiteral("SELECT ID FROM PRODUKTY_LOKALIZACJE WHERE FK_PLK_PRD = ") + product).isEmpty());
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LKL_KOD || '|' || FK_LKL_MGZ FROM V_PRODUKTY_LOKALIZACJE WHERE FK_PLK_PRD = ") + product),
-              QStringLiteral("P1|") + a);
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_LOKALIZACJE (FK_PLK_PRD, FK_PLK_LKL) VALUES (%1, %2)")
+                          .arg(product, shelf)));
+    EXPECT_FALSE(
+        s.value(QStringLiteral("SELECT ID FROM PRODUKTY_LOKALIZACJE WHERE FK_PLK_PRD = ") + product).isEmpty());
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LKL_KOD || '|' || FK_LKL_MGZ FROM V_PRODUKTY_LOKALIZACJE WHERE FK_PLK_PRD = ")
+                + product),
+        QStringLiteral("P1|") + a);
 }
 
 TEST(Locations, DocumentLinesWithTheirFirstLocation)
@@ -147,34 +160,41 @@ TEST(Locations, DocumentLinesWithTheirFirstLocation)
     const QString other = stockdb::warehouse(s, QStringLiteral("LKL-OBCY"));
     const QString b2 = location(s, a, QStringLiteral("B2"));
     const QString a1 = location(s, a, QStringLiteral("A1"));
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE LOKALIZACJE SET KOLEJNOSC = IIF(ID = %1, 2, 1) WHERE ID IN (%1, %2)").arg(b2, a1)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE LOKALIZACJE SET KOLEJNOSC = IIF(ID = %1, 2, 1) WHERE ID IN (%1, %2)").arg(b2, a1)));
     const QString elsewhere = location(s, other, QStringLiteral("Z0"));
     const QString two = sysdict::product(s, QStringLiteral("PRD-DWIE"));
     const QString one = sysdict::product(s, QStringLiteral("PRD-JEDNA"));
     const QString none = sysdict::product(s, QStringLiteral("PRD-ZADNA"));
     for (const auto &[product, shelf] : {std::pair{two, b2}, {two, a1}, {one, b2}, {none, elsewhere}})
-        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_LOKALIZACJE (FK_PLK_PRD, FK_PLK_LKL) VALUES (%1, %2)").arg(product, shelf)));
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_LOKALIZACJE (FK_PLK_PRD, FK_PLK_LKL) VALUES (%1, %2)")
+                              .arg(product, shelf)));
     const auto document = [&](const QString &warehouse, const QString &code) {
-        return stockdb::add(s, "G_DEW_ID",
-                            QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, KOD, DATA_WYSTAWIENIA, DATA_EWIDENCJI) VALUES (%1, %2, 1, '%3', '2026-03-02', '2026-03-02')").arg(QStringLiteral("%1"), warehouse, code));
+        return stockdb::add(
+            s, "G_DEW_ID",
+            QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, KOD, DATA_WYSTAWIENIA, "
+                           "DATA_EWIDENCJI) VALUES (%1, %2, 1, '%3', '2026-03-02', '2026-03-02')")
+                .arg(QStringLiteral("%1"), warehouse, code));
     };
     const QString doc = document(a, QStringLiteral("LKL/1"));
     const QString foreign = document(a, QStringLiteral("LKL/2"));
     int lp = 0;
     const auto line = [&](const QString &d, const QString &product) {
-        return stockdb::add(s, "G_DPZ_ID",
-                            QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, LP, ILOSC) "
-                                           "VALUES (%1, %2, %3, 1, 'X', %4, 2)")
-                                .arg(QStringLiteral("%1"), d, product, QString::number(++lp)));
+        return stockdb::add(
+            s, "G_DPZ_ID",
+            QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, LP, ILOSC) "
+                           "VALUES (%1, %2, %3, 1, 'X', %4, 2)")
+                .arg(QStringLiteral("%1"), d, product, QString::number(++lp)));
     };
     const QString lTwo = line(doc, two);
     const QString lOne = line(doc, one);
     const QString lNone = line(doc, none);
     line(foreign, two);
     const auto row = [&](const QString &id) {
-        return s.value(QStringLiteral("SELECT LKL_KOD || '|' || LKL_KOLEJNOSC || '|' || PSM_ILOSC || '|' || PSM_ILOSC_1 "
-                                      "FROM V_DPZ_LKL WHERE ID = ")
-                       + id);
+        return s.value(
+            QStringLiteral("SELECT LKL_KOD || '|' || LKL_KOLEJNOSC || '|' || PSM_ILOSC || '|' || PSM_ILOSC_1 "
+                           "FROM V_DPZ_LKL WHERE ID = ")
+            + id);
     };
     EXPECT_EQ(row(lTwo), QStringLiteral("A1|1|2|1"));
     EXPECT_EQ(row(lOne), QStringLiteral("B2|2|1|0"));

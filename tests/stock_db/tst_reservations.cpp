@@ -22,13 +22,14 @@ struct Stock
     DictionarySession &s;
     QString prd;
     QString m2;
-    QMap<QString, QString> receipts; // warehouse -> receiving item
+    QMap<QString, QString> receipts;   // warehouse -> receiving item
 
     explicit Stock(DictionarySession &session) : s(session)
     {
         prd = sysdict::product(s, QStringLiteral("RZW-%1").arg(key(s, "G_PRD_ID")));
         m2 = key(s, "G_MGZ_ID");
-        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, 'M%1', 'M%1')").arg(m2)));
+        EXPECT_TRUE(
+            s.run(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, 'M%1', 'M%1')").arg(m2)));
     }
 
     void stock(const QString &mgz, const char *ilosc)
@@ -37,16 +38,18 @@ struct Stock
                               .arg(key(s, "G_STN_ID"), prd, mgz, QLatin1String(ilosc))));
     }
 
-    QString batch(const char *numer, const char *ilosc, const char *termin = "NULL", const QString &mgz = QStringLiteral("1"),
-                  const char *blokada = "0", const QString &product = QString())
+    QString batch(const char *numer, const char *ilosc, const char *termin = "NULL",
+                  const QString &mgz = QStringLiteral("1"), const char *blokada = "0",
+                  const QString &product = QString())
     {
         if (!receipts.contains(mgz))
             receipts[mgz] = item(s, header(s, "PZ", QString(), QString(), mgz), prd, QStringLiteral("1"));
         const QString id = key(s, "G_PRT_ID");
-        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC, TERMIN_WAZNOSCI, "
-                                         "FK_PRT_DPZ, PRT_BLOKADA) VALUES (%1, '%2', %3, %4, %5, %6, %7)")
-                              .arg(id, QLatin1String(numer), product.isEmpty() ? prd : product, QLatin1String(ilosc),
-                                   QLatin1String(termin), receipts[mgz], QLatin1String(blokada))));
+        EXPECT_TRUE(
+            s.run(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC, TERMIN_WAZNOSCI, "
+                                 "FK_PRT_DPZ, PRT_BLOKADA) VALUES (%1, '%2', %3, %4, %5, %6, %7)")
+                      .arg(id, QLatin1String(numer), product.isEmpty() ? prd : product, QLatin1String(ilosc),
+                           QLatin1String(termin), receipts[mgz], QLatin1String(blokada))));
         return id;
     }
 
@@ -73,39 +76,45 @@ struct Stock
     // Everything a refused call must leave as it was: the product's reservations and stock rows.
     QString snapshot()
     {
-        return s.value(QStringLiteral("SELECT (SELECT LIST(ID || '=' || RZW_ILOSC || '@' || COALESCE(FK_RZW_PRT, 0), ',') "
-                                      "FROM REZERWACJE WHERE FK_RZW_DPZ IN (SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_PRD = %1) "
-                                      "OR FK_RZW_RBF IN (SELECT ID FROM ROZCHODY_BUFOR WHERE FK_PRD = %1)) || '|' || "
-                                      "(SELECT LIST(FK_MGZ || ':' || ILOSC_REZ || '/' || ILOSC_REZ_PARTIE, ',') FROM STANY "
-                                      "WHERE FK_PRD = %1) FROM RDB$DATABASE")
-                           .arg(prd));
+        return s.value(
+            QStringLiteral("SELECT (SELECT LIST(ID || '=' || RZW_ILOSC || '@' || COALESCE(FK_RZW_PRT, 0), ',') "
+                           "FROM REZERWACJE WHERE FK_RZW_DPZ IN (SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_PRD = %1) "
+                           "OR FK_RZW_RBF IN (SELECT ID FROM ROZCHODY_BUFOR WHERE FK_PRD = %1)) || '|' || "
+                           "(SELECT LIST(FK_MGZ || ':' || ILOSC_REZ || '/' || ILOSC_REZ_PARTIE, ',') FROM STANY "
+                           "WHERE FK_PRD = %1) FROM RDB$DATABASE")
+                .arg(prd));
     }
 
     // The invariants of the stock figures; "" when they hold, else what broke.
     QString broken()
     {
         QStringList out;
-        const QString overLine = s.value(QStringLiteral(
-                                             "SELECT COUNT(*) FROM (SELECT D.ID FROM DOKUMENTY_POZYCJE D JOIN REZERWACJE Z ON Z.FK_RZW_DPZ = D.ID WHERE "
-                                             "D.FK_PRD = %1 GROUP BY D.ID, D.ILOSC HAVING SUM(Z.RZW_ILOSC) > D.ILOSC UNION ALL SELECT B.ID FROM "
-                                             "ROZCHODY_BUFOR B JOIN REZERWACJE Z ON Z.FK_RZW_RBF = B.ID WHERE B.FK_PRD = %1 GROUP BY B.ID, B.ILOSC "
-                                             "HAVING SUM(Z.RZW_ILOSC) > B.ILOSC)")
-                                             .arg(prd));
+        const QString overLine = s.value(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM (SELECT D.ID FROM DOKUMENTY_POZYCJE D JOIN REZERWACJE Z ON Z.FK_RZW_DPZ = D.ID "
+                "WHERE "
+                "D.FK_PRD = %1 GROUP BY D.ID, D.ILOSC HAVING SUM(Z.RZW_ILOSC) > D.ILOSC UNION ALL SELECT B.ID FROM "
+                "ROZCHODY_BUFOR B JOIN REZERWACJE Z ON Z.FK_RZW_RBF = B.ID WHERE B.FK_PRD = %1 GROUP BY B.ID, B.ILOSC "
+                "HAVING SUM(Z.RZW_ILOSC) > B.ILOSC)")
+                .arg(prd));
         if (overLine != QLatin1String("0"))
             out << QStringLiteral("(a) a line holds more than its quantity");
-        const QString overBatch = s.value(QStringLiteral(
-                                              "SELECT COUNT(*) FROM PARTIE P WHERE P.RD_FK_PRT_PRD = %1 AND (SELECT COALESCE(SUM(RZW_ILOSC), 0) FROM "
-                                              "REZERWACJE WHERE FK_RZW_PRT = P.ID) > P.PRT_ILOSC - P.PRT_ILOSC_MAX")
-                                              .arg(prd));
+        const QString overBatch = s.value(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM PARTIE P WHERE P.RD_FK_PRT_PRD = %1 AND (SELECT COALESCE(SUM(RZW_ILOSC), 0) FROM "
+                "REZERWACJE WHERE FK_RZW_PRT = P.ID) > P.PRT_ILOSC - P.PRT_ILOSC_MAX")
+                .arg(prd));
         if (overBatch != QLatin1String("0"))
             out << QStringLiteral("(b) a batch reserved beyond what remains");
         const QString held = QStringLiteral(
-            "(SELECT COALESCE(SUM(Z.RZW_ILOSC), 0) FROM REZERWACJE Z LEFT JOIN DOKUMENTY_POZYCJE D ON D.ID = Z.FK_RZW_DPZ "
+            "(SELECT COALESCE(SUM(Z.RZW_ILOSC), 0) FROM REZERWACJE Z LEFT JOIN DOKUMENTY_POZYCJE D ON D.ID = "
+            "Z.FK_RZW_DPZ "
             "LEFT JOIN ROZCHODY_BUFOR B ON B.ID = Z.FK_RZW_RBF WHERE COALESCE(D.FK_PRD, B.FK_PRD) = S.FK_PRD AND "
             "COALESCE(D.RD_FK_MGZ, B.RD_FK_MGZ) = S.FK_MGZ AND Z.FK_RZW_PRT IS %1 NULL)");
-        const QString sums = s.value(QStringLiteral("SELECT COUNT(*) FROM STANY S WHERE S.FK_PRD = %1 AND (S.ILOSC_REZ <> %2 "
-                                                    "OR S.ILOSC_REZ_PARTIE <> %3)")
-                                         .arg(prd, held.arg(QString()), held.arg(QStringLiteral("NOT"))));
+        const QString sums =
+            s.value(QStringLiteral("SELECT COUNT(*) FROM STANY S WHERE S.FK_PRD = %1 AND (S.ILOSC_REZ <> %2 "
+                                   "OR S.ILOSC_REZ_PARTIE <> %3)")
+                        .arg(prd, held.arg(QString()), held.arg(QStringLiteral("NOT"))));
         if (sums != QLatin1String("0"))
             out << QStringLiteral("(c) the reserved sums of STANY differ from REZERWACJE");
         return out.join(QStringLiteral("; "));
@@ -117,7 +126,8 @@ QString reserve(DictionarySession &s, const QString &dpz, const char *ilosc, con
     return sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", dpz}, {"PI_ILOSC", ilosc}, {"PI_MAX", max}});
 }
 
-QString batches(DictionarySession &s, const QString &dpz, const char *ilosc, const char *max, const char *zgodnosc = "0")
+QString batches(DictionarySession &s, const QString &dpz, const char *ilosc, const char *max,
+                const char *zgodnosc = "0")
 {
     return sysdict::run(s, "P_DPZ_REZERWUJ_PARTIE",
                         {{"PI_DPZ_ID", dpz}, {"PI_ILOSC", ilosc}, {"PI_MAX", max}, {"PI_ZGODNOSC_PARTII", zgodnosc}});
@@ -126,7 +136,11 @@ QString batches(DictionarySession &s, const QString &dpz, const char *ilosc, con
 QString rzw(DictionarySession &s, const QString &dpz, const QString &rbf, const QString &prt, const char *ilosc,
             const char *tryb, const char *zablokowane = nullptr)
 {
-    TvynRecord in{{"PI_ILOSC", ilosc}, {"PI_DPZ_ID_REZERWUJACY", dpz}, {"PI_RBF_ID_REZERWUJACY", rbf}, {"PI_PRT_ID", prt}, {"PI_TRYB", tryb}};
+    TvynRecord in{{"PI_ILOSC", ilosc},
+                  {"PI_DPZ_ID_REZERWUJACY", dpz},
+                  {"PI_RBF_ID_REZERWUJACY", rbf},
+                  {"PI_PRT_ID", prt},
+                  {"PI_TRYB", tryb}};
     if (zablokowane)
         in[QStringLiteral("PI_PRT_ROWNIEZ_ZABLOKOWANE")] = QLatin1String(zablokowane);
     return sysdict::run(s, "P_RZW_REZERWACJE", std::move(in));
@@ -142,29 +156,49 @@ struct Case
 {
     const char *label;
     std::function<QString(Stock &, QString *line, QString *held)> act;
-    const char *result; // "1" success, else the code
-    const char *holds;  // the line's reservations after the call
+    const char *result;   // "1" success, else the code
+    const char *holds;    // the line's reservations after the call
 };
 
-} // namespace
+}   // namespace
 
 TEST(Reservations, EveryCallKeepsTheStockFigures)
 {
     const Case cases[] = {
         {"partial kind: PI_MAX -1 takes the free 6 of 10",
-         [](Stock &t, QString *l, QString *) { t.stock(QStringLiteral("1"), "6"); *l = t.line("ZO", "10"); return reserve(t.s, *l, "0", "-1"); },
+         [](Stock &t, QString *l, QString *) {
+             t.stock(QStringLiteral("1"), "6");
+             *l = t.line("ZO", "10");
+             return reserve(t.s, *l, "0", "-1");
+         },
          "1", "-:6"},
         {"no partial reservation: all of 10 or nothing",
-         [](Stock &t, QString *l, QString *) { t.stock(QStringLiteral("1"), "6"); *l = t.line("WZ", "10"); return reserve(t.s, *l, "0", "-1"); },
+         [](Stock &t, QString *l, QString *) {
+             t.stock(QStringLiteral("1"), "6");
+             *l = t.line("WZ", "10");
+             return reserve(t.s, *l, "0", "-1");
+         },
          "-1227", ""},
         {"PI_ILOSC 4 exactly from 6 free",
-         [](Stock &t, QString *l, QString *) { t.stock(QStringLiteral("1"), "6"); *l = t.line("WZ", "10"); return reserve(t.s, *l, "4", "0"); },
+         [](Stock &t, QString *l, QString *) {
+             t.stock(QStringLiteral("1"), "6");
+             *l = t.line("WZ", "10");
+             return reserve(t.s, *l, "4", "0");
+         },
          "1", "-:4"},
         {"PI_ILOSC 4 exactly from 3 free",
-         [](Stock &t, QString *l, QString *) { t.stock(QStringLiteral("1"), "3"); *l = t.line("WZ", "10"); return reserve(t.s, *l, "4", "0"); },
+         [](Stock &t, QString *l, QString *) {
+             t.stock(QStringLiteral("1"), "3");
+             *l = t.line("WZ", "10");
+             return reserve(t.s, *l, "4", "0");
+         },
          "-1227", ""},
         {"PI_MAX 1: what is free up to the missing quantity",
-         [](Stock &t, QString *l, QString *) { t.stock(QStringLiteral("1"), "6"); *l = t.line("WZ", "10"); return reserve(t.s, *l, "0", "1"); },
+         [](Stock &t, QString *l, QString *) {
+             t.stock(QStringLiteral("1"), "6");
+             *l = t.line("WZ", "10");
+             return reserve(t.s, *l, "0", "1");
+         },
          "1", "-:6"},
         {"8 of 10 reserved: 5 exactly is more than is missing",
          [](Stock &t, QString *l, QString *) {
@@ -186,7 +220,8 @@ TEST(Reservations, EveryCallKeepsTheStockFigures)
          [](Stock &t, QString *l, QString *) {
              t.stock(QStringLiteral("1"), "6");
              *l = t.line("WZ", "2");
-             EXPECT_TRUE(t.s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET STATUS_REALIZACJI = 1 WHERE ID = %1").arg(*l)));
+             EXPECT_TRUE(
+                 t.s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET STATUS_REALIZACJI = 1 WHERE ID = %1").arg(*l)));
              return reserve(t.s, *l, "0", "0");
          },
          "-1411", ""},
@@ -195,11 +230,13 @@ TEST(Reservations, EveryCallKeepsTheStockFigures)
              t.stock(QStringLiteral("1"), "6");
              *l = t.line("WZ", "10");
              EXPECT_EQ(reserve(t.s, *l, "4", "0"), QStringLiteral("1"));
-             EXPECT_TRUE(t.s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_MGZ = %1 WHERE ID = (SELECT FK_DEW FROM "
-                                                "DOKUMENTY_POZYCJE WHERE ID = %2)")
-                                     .arg(t.m2, *l)));
-             return t.s.value(QStringLiteral("SELECT CAST(ILOSC_REZ AS INTEGER) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = %2")
-                                  .arg(t.prd, t.m2));
+             EXPECT_TRUE(
+                 t.s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_MGZ = %1 WHERE ID = (SELECT FK_DEW FROM "
+                                        "DOKUMENTY_POZYCJE WHERE ID = %2)")
+                             .arg(t.m2, *l)));
+             return t.s.value(
+                 QStringLiteral("SELECT CAST(ILOSC_REZ AS INTEGER) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = %2")
+                     .arg(t.prd, t.m2));
          },
          "4", "-:4"},
         {"mode 0: the last piece of a batch",
@@ -388,7 +425,8 @@ TEST(Reservations, EveryCallKeepsTheStockFigures)
         EXPECT_EQ(result, QLatin1String(c.result)) << c.label;
         EXPECT_EQ(held.isEmpty() ? t.held(line) : held, QLatin1String(c.holds)) << c.label;
         EXPECT_EQ(t.broken(), QString()) << c.label;
-        EXPECT_TRUE(s.messages().count() == 0) << c.label << ": " << s.messages().texts().join(QStringLiteral(" // ")).toStdString();
+        EXPECT_TRUE(s.messages().count() == 0)
+            << c.label << ": " << s.messages().texts().join(QStringLiteral(" // ")).toStdString();
     }
 }
 
@@ -401,20 +439,25 @@ TEST(Reservations, ARefusalWritesNothing)
     const QString line = t.line("WZ", "10");
     ASSERT_EQ(reserve(s, line, "3", "0"), QStringLiteral("1"));
     const QString before = t.snapshot();
-    const char *refusals[][3] = {{"P_DPZ_REZERWUJ", "9", "0"}, {"P_DPZ_REZERWUJ_PARTIE", "5", "0"}, {"P_DPZ_RZW_PRT_AUTOMAT", "5", ""}};
+    const char *refusals[][3] = {
+        {"P_DPZ_REZERWUJ", "9", "0"}, {"P_DPZ_REZERWUJ_PARTIE", "5", "0"}, {"P_DPZ_RZW_PRT_AUTOMAT", "5", ""}};
     for (const auto &r : refusals) {
-        const QString result = QLatin1String(r[0]) == QLatin1String("P_DPZ_RZW_PRT_AUTOMAT") ? automat(s, line, kNull, r[1])
-            : QLatin1String(r[0]) == QLatin1String("P_DPZ_REZERWUJ")                         ? reserve(s, line, r[1], r[2])
-                                                                                             : batches(s, line, r[1], r[2]);
+        const QString result = QLatin1String(r[0]) == QLatin1String("P_DPZ_RZW_PRT_AUTOMAT")
+            ? automat(s, line, kNull, r[1])
+            : QLatin1String(r[0]) == QLatin1String("P_DPZ_REZERWUJ") ? reserve(s, line, r[1], r[2])
+                                                                     : batches(s, line, r[1], r[2]);
         EXPECT_LT(result.toInt(), 0) << r[0];
         EXPECT_EQ(t.snapshot(), before) << r[0];
     }
     EXPECT_LT(rzw(s, line, kNull, b, "3", "0").toInt(), 0);
     EXPECT_EQ(t.snapshot(), before);
     // Deleting the document takes its reservations off the stock row.
-    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = (SELECT FK_DEW FROM DOKUMENTY_POZYCJE WHERE ID = %1)")
-                          .arg(line)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC_REZ FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(t.prd)), QStringLiteral("0"));
+    ASSERT_TRUE(
+        s.run(QStringLiteral(
+                  "DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = (SELECT FK_DEW FROM DOKUMENTY_POZYCJE WHERE ID = %1)")
+                  .arg(line)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC_REZ FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(t.prd)),
+              QStringLiteral("0"));
 }
 
 TEST(Reservations, TwoWorkstationsNeverBothTakeTheLastUnit)
@@ -426,24 +469,28 @@ TEST(Reservations, TwoWorkstationsNeverBothTakeTheLastUnit)
         vyn::fb::FbTransaction tr(db);
         const auto one = [&](const QString &sql) { EXPECT_TRUE(db.execute(tr, sql)) << sql.toStdString(); };
         one(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (NEXT VALUE FOR G_PRD_ID, 'RZW-LAST')"));
-        one(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) SELECT NEXT VALUE FOR G_STN_ID, ID, 1, 1 FROM "
-                           "PRODUKTY WHERE KOD = 'RZW-LAST'"));
+        one(QStringLiteral(
+            "INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) SELECT NEXT VALUE FOR G_STN_ID, ID, 1, 1 FROM "
+            "PRODUKTY WHERE KOD = 'RZW-LAST'"));
         for (int i = 0; i < 2; ++i) {
-            one(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
-                               "SELECT NEXT VALUE FOR G_DEW_ID, 'RZW-LAST-%1', ID, 1, 1, 1, CURRENT_DATE FROM DOKUMENTY "
-                               "WHERE KOD = 'WZ'")
+            one(QStringLiteral(
+                    "INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
+                    "SELECT NEXT VALUE FOR G_DEW_ID, 'RZW-LAST-%1', ID, 1, 1, 1, CURRENT_DATE FROM DOKUMENTY "
+                    "WHERE KOD = 'WZ'")
                     .arg(i));
-            one(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM) SELECT "
-                               "NEXT VALUE FOR G_DPZ_ID, E.ID, P.ID, 1, 'P', 1, 1 FROM DOKUMENTY_EWIDENCJA E, PRODUKTY P "
-                               "WHERE E.KOD = 'RZW-LAST-%1' AND P.KOD = 'RZW-LAST'")
+            one(QStringLiteral(
+                    "INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM) SELECT "
+                    "NEXT VALUE FOR G_DPZ_ID, E.ID, P.ID, 1, 'P', 1, 1 FROM DOKUMENTY_EWIDENCJA E, PRODUKTY P "
+                    "WHERE E.KOD = 'RZW-LAST-%1' AND P.KOD = 'RZW-LAST'")
                     .arg(i));
         }
         ASSERT_TRUE(tr.commit());
         DictionarySession s;
         for (int i = 0; i < 2; ++i)
-            lines[i] = s.value(QStringLiteral("SELECT P.ID FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_EWIDENCJA E ON E.ID = "
-                                              "P.FK_DEW WHERE E.KOD = 'RZW-LAST-%1'")
-                                   .arg(i));
+            lines[i] =
+                s.value(QStringLiteral("SELECT P.ID FROM DOKUMENTY_POZYCJE P JOIN DOKUMENTY_EWIDENCJA E ON E.ID = "
+                                       "P.FK_DEW WHERE E.KOD = 'RZW-LAST-%1'")
+                            .arg(i));
     }
     DictionarySession first(TestDatabase::instance().openAttachment());
     DictionarySession second(TestDatabase::instance().openAttachment());

@@ -18,8 +18,21 @@ struct WarehouseCase
     const char *field;
 };
 
-const std::vector<std::pair<const char *, const char *>> kWarehouse = {
-    {"KOD", "MG-NOWY"}, {"SYGNATURA", "MN"}, {"RODZAJ", "0"}, {"OPIS", "nowy"}, {"CENY_SPRZEDAZY_ALGORYTM", "0"}, {"SYSTEMOWY", "0"}, {"UZT_ID", "0"}, {"PRODUKCJA", "0"}, {"HANDLOWY", "1"}, {"INWENTARYZACJA", "0"}, {"ZALADUNEK", "0"}, {"FK_MGZ_MM", "1"}, {"MAGAZYN_OPAKOWAN", "0"}, {"MAGAZYN_ZAMOWIEN", "0"}, {"MAGAZYN_CZESCI", "0"}};
+const std::vector<std::pair<const char *, const char *>> kWarehouse = {{"KOD", "MG-NOWY"},
+                                                                       {"SYGNATURA", "MN"},
+                                                                       {"RODZAJ", "0"},
+                                                                       {"OPIS", "nowy"},
+                                                                       {"CENY_SPRZEDAZY_ALGORYTM", "0"},
+                                                                       {"SYSTEMOWY", "0"},
+                                                                       {"UZT_ID", "0"},
+                                                                       {"PRODUKCJA", "0"},
+                                                                       {"HANDLOWY", "1"},
+                                                                       {"INWENTARYZACJA", "0"},
+                                                                       {"ZALADUNEK", "0"},
+                                                                       {"FK_MGZ_MM", "1"},
+                                                                       {"MAGAZYN_OPAKOWAN", "0"},
+                                                                       {"MAGAZYN_ZAMOWIEN", "0"},
+                                                                       {"MAGAZYN_CZESCI", "0"}};
 
 const WarehouseCase kWarehouseCases[] = {
     {"a valid warehouse", {}, {}, 1, ""},
@@ -36,7 +49,7 @@ int count(DictionarySession &s, const QString &where)
     return s.value(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY WHERE ") + where).toInt();
 }
 
-} // namespace
+}   // namespace
 
 TEST(Warehouses, TheChecksRefuseWhatMustBeGivenOrIsTaken)
 {
@@ -55,7 +68,11 @@ TEST(Warehouses, TheChecksRefuseWhatMustBeGivenOrIsTaken)
             const QString row = QStringLiteral("ID = ") + values[QStringLiteral("ID")];
             // Given empty, stored empty; the stock view defaults to the view by product.
             for (const char *column : c.empty)
-                EXPECT_EQ(count(s, row + QStringLiteral(" AND COALESCE(CAST(%1 AS VARCHAR(1000)), '') = ''").arg(QLatin1String(column))), 1)
+                EXPECT_EQ(count(s,
+                                row
+                                    + QStringLiteral(" AND COALESCE(CAST(%1 AS VARCHAR(1000)), '') = ''")
+                                          .arg(QLatin1String(column))),
+                          1)
                     << column;
             EXPECT_EQ(count(s, row + QStringLiteral(" AND TYP_WIDOKU = 1")), 1);
         }
@@ -96,7 +113,8 @@ TEST(Warehouses, TheTransferTargetIsAnotherExistingWarehouse)
             : QLatin1String(t.value) == QLatin1String("@OTHER")                ? other
                                                                                : QString::fromLatin1(t.value);
         TvynRecord values{{QStringLiteral("FK_MGZ_MM"), value}};
-        const int result = s.table(QStringLiteral("MAGAZYNY")).UpdatePk(&values, field, QStringLiteral("1"), true, true);
+        const int result =
+            s.table(QStringLiteral("MAGAZYNY")).UpdatePk(&values, field, QStringLiteral("1"), true, true);
         EXPECT_EQ(result > 0, t.saved);
         EXPECT_EQ(count(s, QStringLiteral("ID = 1 AND FK_MGZ_MM = ") + value), t.saved ? 1 : 0);
         EXPECT_EQ(s.messages().count() > 0, !t.saved);
@@ -105,8 +123,11 @@ TEST(Warehouses, TheTransferTargetIsAnotherExistingWarehouse)
     stockdb::refusalsInPolish(s);
     s.messages().clear();
     const QString id = sysdict::key(s, "G_MGZ_ID");
-    EXPECT_FALSE(s.run(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, FK_MGZ_MM) VALUES (%1, 'MG-SAM', 'MS', %1)").arg(id)));
-    EXPECT_EQ(s.messages().texts(), QStringList{QStringLiteral("Wartości rekordu nie spełniają warunków ewidencji „magazyny”.")});
+    EXPECT_FALSE(
+        s.run(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, FK_MGZ_MM) VALUES (%1, 'MG-SAM', 'MS', %1)")
+                  .arg(id)));
+    EXPECT_EQ(s.messages().texts(),
+              QStringList{QStringLiteral("Wartości rekordu nie spełniają warunków ewidencji „magazyny”.")});
 }
 
 TEST(Warehouses, TheBuiltInRows)
@@ -116,7 +137,8 @@ TEST(Warehouses, TheBuiltInRows)
     EXPECT_EQ(count(s, QStringLiteral("ID = 10 AND SYSTEMOWY = 1 AND MAGAZYN_CZESCI = 1 AND TYP_WIDOKU = 1")), 1);
     EXPECT_EQ(count(s, QStringLiteral("ID = 1 AND TYP_WIDOKU = 1")), 1);
     // The service orders' parts warehouse is the built-in one.
-    EXPECT_EQ(s.value(QStringLiteral("SELECT FIRST 1 ID FROM MAGAZYNY WHERE SYSTEMOWY = 1 AND MAGAZYN_CZESCI = 1 ORDER BY ID")),
+    EXPECT_EQ(s.value(QStringLiteral(
+                  "SELECT FIRST 1 ID FROM MAGAZYNY WHERE SYSTEMOWY = 1 AND MAGAZYN_CZESCI = 1 ORDER BY ID")),
               QStringLiteral("10"));
     // The generator continues above the built-in keys.
     EXPECT_GT(sysdict::key(s, "G_MGZ_ID").toInt(), 10);

@@ -89,7 +89,7 @@ QString temporaryTemplate()
     return QDir(base).filePath(QStringLiteral("tarvo-fbserver-XXXXXX"));
 }
 
-} // namespace
+}   // namespace
 
 struct FbTestServer::Private
 {
@@ -266,8 +266,7 @@ FbTestServer &FbTestServer::instance()
     return *s_instance;
 }
 
-FbTestServer::FbTestServer()
-    : d(std::make_unique<Private>())
+FbTestServer::FbTestServer() : d(std::make_unique<Private>())
 {
     if (d->configure())
         d->launch();

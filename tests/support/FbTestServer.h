@@ -30,10 +30,10 @@ public:
     QString skipReason() const;
 
     int port() const;
-    QString host() const;              // "127.0.0.1/<port>"
+    QString host() const;   // "127.0.0.1/<port>"
     QString user() const;
     QString password() const;
-    QString dataFolder() const;        // where the server may keep databases (as it sees them)
+    QString dataFolder() const;   // where the server may keep databases (as it sees them)
     QString dataPath(const QString &fileName) const;
     QString location(const QString &path) const;   // host() + ":" + path
     // The server's own user and password for the database at `path` on the server's disk.

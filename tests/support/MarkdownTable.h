@@ -46,4 +46,4 @@ inline bool tableBelow(const QStringList &lines, const QString &heading, int wid
     return true;
 }
 
-} // namespace markdown
+}   // namespace markdown

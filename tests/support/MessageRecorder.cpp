@@ -7,8 +7,7 @@ using vyn::rtl::MessageRequest;
 
 MessageRecorder::MessageRecorder()
 {
-    m_previous = vyn::rtl::setMessageBoxFunction(
-        [this](const MessageRequest &request) { return onMessage(request); });
+    m_previous = vyn::rtl::setMessageBoxFunction([this](const MessageRequest &request) { return onMessage(request); });
 }
 
 MessageRecorder::~MessageRecorder()

@@ -24,7 +24,11 @@ public:
     QStringList texts() const;
     int count() const { return int(m_messages.size()); }
     QString lastText() const { return m_messages.isEmpty() ? QString() : m_messages.back().text; }
-    void clear() { m_messages.clear(); m_script.clear(); }
+    void clear()
+    {
+        m_messages.clear();
+        m_script.clear();
+    }
 
 private:
     vyn::rtl::MessageAnswer onMessage(const vyn::rtl::MessageRequest &request);

@@ -25,7 +25,7 @@ TestDatabase *s_instance = nullptr;
     qFatal("%s", qPrintable(what + QStringLiteral(": ") + error.toString()));
 }
 
-} // namespace
+}   // namespace
 
 struct TestDatabase::Private
 {
@@ -66,8 +66,7 @@ QString TestDatabase::scriptRoot()
     return QStringLiteral(TARVO_DB_SCRIPTS_DIR);
 }
 
-TestDatabase::TestDatabase()
-    : d(std::make_unique<Private>())
+TestDatabase::TestDatabase() : d(std::make_unique<Private>())
 {
     if (!d->folder.isValid())
         qFatal("cannot make a temporary folder for the test database");
@@ -106,8 +105,8 @@ FbAttachment TestDatabase::companion()
         FbConnectParams params = d->params;
         params.database = vyn::fb::companionDatabasePath(d->params.database);
         vyn::fb::FbError error;
-        if (!vyn::fb::createDatabaseFromScripts(
-                params, {QDir(scriptRoot()).filePath(QStringLiteral("bin"))}, &error, createOptions()))
+        if (!vyn::fb::createDatabaseFromScripts(params, {QDir(scriptRoot()).filePath(QStringLiteral("bin"))}, &error,
+                                                createOptions()))
             fail(QStringLiteral("cannot create the test companion database"), error);
         if (!d->companion.attach(params))
             fail(QStringLiteral("cannot attach the test companion database"), d->companion.lastError());

@@ -20,13 +20,13 @@ public:
     static TestDatabase &instance();
     // Folders of *.sql run after db/main, in the order added; called before the first instance().
     static bool addScriptFolders(const QStringList &folders);
-    static QString scriptRoot();               // the source tree's db/ folder
+    static QString scriptRoot();   // the source tree's db/ folder
     // How tests make databases: without forced writes, as a test's database is thrown away.
     static vyn::fb::FbCreateOptions createOptions();
 
-    vyn::fb::FbAttachment attachment() const;  // shared by the program's tests
-    vyn::fb::FbAttachment openAttachment() const;  // a further attachment to the same database
-    vyn::fb::FbAttachment companion();         // the bin_ database from db/bin, made on first use
+    vyn::fb::FbAttachment attachment() const;       // shared by the program's tests
+    vyn::fb::FbAttachment openAttachment() const;   // a further attachment to the same database
+    vyn::fb::FbAttachment companion();              // the bin_ database from db/bin, made on first use
     vyn::fb::FbConnectParams params() const;
     QString path() const;
 

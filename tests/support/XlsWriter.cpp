@@ -13,14 +13,22 @@ constexpr quint32 kFree = 0xFFFFFFFF;
 constexpr quint32 kEndOfChain = 0xFFFFFFFE;
 constexpr quint32 kFatSector = 0xFFFFFFFD;
 constexpr int kSector = 512;
-constexpr int kRecordLimit = 8224; // the largest body of a BIFF8 record
+constexpr int kRecordLimit = 8224;   // the largest body of a BIFF8 record
 
 class Bytes
 {
 public:
     void u8(quint8 v) { m_data.append(char(v)); }
-    void u16(quint16 v) { u8(quint8(v)); u8(quint8(v >> 8)); }
-    void u32(quint32 v) { u16(quint16(v)); u16(quint16(v >> 16)); }
+    void u16(quint16 v)
+    {
+        u8(quint8(v));
+        u8(quint8(v >> 8));
+    }
+    void u32(quint32 v)
+    {
+        u16(quint16(v));
+        u16(quint16(v >> 16));
+    }
     void f64(double v)
     {
         quint64 bits;
@@ -42,7 +50,11 @@ public:
     void patch32(int at, quint32 v) { qToLittleEndian(v, m_data.data() + at); }
     int size() const { return int(m_data.size()); }
     const QByteArray &data() const { return m_data; }
-    void pad(int multiple) { while (m_data.size() % multiple) u8(0); }
+    void pad(int multiple)
+    {
+        while (m_data.size() % multiple)
+            u8(0);
+    }
 
 private:
     QByteArray m_data;
@@ -63,7 +75,7 @@ Bytes bof(quint16 kind)
 QByteArray workbookStream(const QList<XlsSheet> &sheets)
 {
     QStringList strings;
-    QHash<QString, quint32> index; // a text's place in the shared string table
+    QHash<QString, quint32> index;   // a text's place in the shared string table
     for (const XlsSheet &sheet : sheets)
         for (const QVariantList &row : sheet.rows)
             for (const QVariant &cell : row)
@@ -151,7 +163,7 @@ QByteArray workbookStream(const QList<XlsSheet> &sheets)
     return stream;
 }
 
-} // namespace
+}   // namespace
 
 bool writeXls(const QString &path, const QList<XlsSheet> &sheets)
 {
@@ -165,7 +177,7 @@ bool writeXls(const QString &path, const QList<XlsSheet> &sheets)
     while (fatSectors * perFatSector < fatSectors + streamSectors + 1)
         ++fatSectors;
     if (fatSectors > 109)
-        return false; // past what the header's own FAT list holds
+        return false;   // past what the header's own FAT list holds
     const quint32 directorySector = fatSectors + streamSectors;
 
     Bytes header;
@@ -180,16 +192,16 @@ bool writeXls(const QString &path, const QList<XlsSheet> &sheets)
     header.u16(6);
     for (int i = 0; i < 3; ++i)
         header.u16(0);
-    header.u32(0);                 // directory sectors (version 3: 0)
-    header.u32(fatSectors);        // FAT sectors
+    header.u32(0);            // directory sectors (version 3: 0)
+    header.u32(fatSectors);   // FAT sectors
     header.u32(directorySector);
     header.u32(0);
     header.u32(4096);
-    header.u32(kEndOfChain);       // no mini FAT
+    header.u32(kEndOfChain);   // no mini FAT
     header.u32(0);
-    header.u32(kEndOfChain);       // no DIFAT sectors
+    header.u32(kEndOfChain);   // no DIFAT sectors
     header.u32(0);
-    for (quint32 i = 0; i < 109; ++i) // DIFAT: the FAT sectors are the first ones
+    for (quint32 i = 0; i < 109; ++i)   // DIFAT: the FAT sectors are the first ones
         header.u32(i < fatSectors ? i : kFree);
 
     Bytes fat;
@@ -197,7 +209,7 @@ bool writeXls(const QString &path, const QList<XlsSheet> &sheets)
         fat.u32(kFatSector);
     for (quint32 i = 1; i <= streamSectors; ++i)
         fat.u32(i == streamSectors ? kEndOfChain : fatSectors + i);
-    fat.u32(kEndOfChain);          // the directory
+    fat.u32(kEndOfChain);   // the directory
     while (fat.size() < int(fatSectors * kSector))
         fat.u32(kFree);
 

@@ -25,7 +25,7 @@ namespace sysdict {
 // The dictionary record of that name in every file of records; null when there is none.
 const vyn::dict::Record *findRecord(const QString &name);
 
-} // namespace sysdict
+}   // namespace sysdict
 
 class DictionarySession
 {

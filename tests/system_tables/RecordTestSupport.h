@@ -39,7 +39,9 @@ inline QString kindsUnder(const char *identifier)
     for (std::span<const vyn::dict::Record> file : vyn::dict::allRecords())
         for (const vyn::dict::Record &r : file)
             if (QLatin1String(r.identifier.text) == QLatin1String(identifier))
-                kinds += r.kind == RecordKind::Table ? QLatin1Char('T') : r.kind == RecordKind::View ? QLatin1Char('V') : QLatin1Char('P');
+                kinds += r.kind == RecordKind::Table ? QLatin1Char('T')
+                    : r.kind == RecordKind::View     ? QLatin1Char('V')
+                                                     : QLatin1Char('P');
     std::sort(kinds.begin(), kinds.end());
     return kinds;
 }
@@ -71,7 +73,8 @@ inline QString emptyValue(DictionarySession &s, const char *table, const char *c
 
 // An insert with both checks that must give result (a refusal naming refusedField) and add a row
 // only on success, showing no message.
-inline void expectInsert(DictionarySession &s, const char *table, TvynRecord values, int result, const char *refusedField)
+inline void expectInsert(DictionarySession &s, const char *table, TvynRecord values, int result,
+                         const char *refusedField)
 {
     const QString count = QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table));
     const int before = s.value(count).toInt();
@@ -89,8 +92,8 @@ inline QString product(DictionarySession &s, const QString &code, const QString 
                        const QString &extraValues = QString())
 {
     const QString id = key(s, "G_PRD_ID");
-    EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD%1) VALUES (%2, '%3'%4)")
-                          .arg(extra, id, code, extraValues)))
+    EXPECT_TRUE(
+        s.run(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD%1) VALUES (%2, '%3'%4)").arg(extra, id, code, extraValues)))
         << code.toStdString();
     return id;
 }
@@ -104,4 +107,4 @@ inline QString run(DictionarySession &s, const char *procedure, TvynRecord in, T
     return o[QStringLiteral("PO_WYNIK")];
 }
 
-} // namespace sysdict
+}   // namespace sysdict

@@ -72,9 +72,10 @@ struct Database
     QString label;
 
     Database(const FbAttachment &a, const QString &name)
-        : attachment(a), transaction(a, vyn::fb::FbTransactionMode::ReadOnly), label(name)
-    {
-    }
+        : attachment(a),
+          transaction(a, vyn::fb::FbTransactionMode::ReadOnly),
+          label(name)
+    {}
     ~Database() { transaction.rollback(); }
 
     // The first column of every row of a query with one text parameter, trimmed.
@@ -152,9 +153,10 @@ class Checker
 {
 public:
     Checker(const SchemaNotes &notes, const FbAttachment &main, const FbAttachment &binaries)
-        : m_notes(notes), m_main(main, QStringLiteral("main")), m_binaries(binaries, QStringLiteral("binaries"))
-    {
-    }
+        : m_notes(notes),
+          m_main(main, QStringLiteral("main")),
+          m_binaries(binaries, QStringLiteral("binaries"))
+    {}
 
     void checkRecord(const Record &r);
     void checkNotes(const RecordFiles &records);
@@ -268,8 +270,9 @@ void Checker::checkColumns(const Record &r, Database &db)
             report(name, QStringLiteral("extra column %1 stands before the record's columns").arg(a.name));
     }
     if (recordOrder != databaseOrder)
-        report(name, QStringLiteral("columns in another order: database (%1), record (%2)")
-                         .arg(names(databaseOrder), names(recordOrder)));
+        report(name,
+               QStringLiteral("columns in another order: database (%1), record (%2)")
+                   .arg(names(databaseOrder), names(recordOrder)));
     for (const Deviation &d : deviations(name, QStringLiteral("extra-column")))
         if (!position.contains(d.column))
             report(name, QStringLiteral("extra column %1 of the notes does not exist").arg(d.column));
@@ -281,26 +284,31 @@ void Checker::checkColumn(const Record &r, const vyn::dict::Column &c, const FbC
     const QString name = QString::fromLatin1(r.name);
     const QString column = actual.name;
     if (!typeFits(actual.type, c.type))
-        report(name, QStringLiteral("column %1 is %2 in the database, type code %3 in the record")
-                         .arg(column, actual.typeName)
-                         .arg(int(c.type)));
+        report(name,
+               QStringLiteral("column %1 is %2 in the database, type code %3 in the record")
+                   .arg(column, actual.typeName)
+                   .arg(int(c.type)));
     checkTypeNote(name, column, actual);
     if (!table)
         return;   // view columns carry no NOT NULL and no unique index
     if (c.required == actual.nullable)
-        report(name, QStringLiteral("column %1 is %2 in the database, %3 in the record")
-                         .arg(column, actual.nullable ? QStringLiteral("nullable") : QStringLiteral("NOT NULL"),
-                              c.required ? QStringLiteral("required") : QStringLiteral("not required")));
+        report(name,
+               QStringLiteral("column %1 is %2 in the database, %3 in the record")
+                   .arg(column, actual.nullable ? QStringLiteral("nullable") : QStringLiteral("NOT NULL"),
+                        c.required ? QStringLiteral("required") : QStringLiteral("not required")));
     // A noted unique column is unique in the database only (a guard the record layer does not check).
     const bool noted = deviation(name, column, QStringLiteral("unique"));
     if (noted && (c.unique || !unique.contains(column)))
-        report(name, QStringLiteral("column %1: the notes give a unique deviation, it is %2 in the database, %3 in the record")
-                         .arg(column, unique.contains(column) ? QStringLiteral("unique") : QStringLiteral("not unique"),
-                              c.unique ? QStringLiteral("unique") : QStringLiteral("not unique")));
+        report(
+            name,
+            QStringLiteral("column %1: the notes give a unique deviation, it is %2 in the database, %3 in the record")
+                .arg(column, unique.contains(column) ? QStringLiteral("unique") : QStringLiteral("not unique"),
+                     c.unique ? QStringLiteral("unique") : QStringLiteral("not unique")));
     else if (!noted && c.unique != unique.contains(column))
-        report(name, QStringLiteral("column %1 is %2 in the database, %3 in the record")
-                         .arg(column, unique.contains(column) ? QStringLiteral("unique") : QStringLiteral("not unique"),
-                              c.unique ? QStringLiteral("unique") : QStringLiteral("not unique")));
+        report(name,
+               QStringLiteral("column %1 is %2 in the database, %3 in the record")
+                   .arg(column, unique.contains(column) ? QStringLiteral("unique") : QStringLiteral("not unique"),
+                        c.unique ? QStringLiteral("unique") : QStringLiteral("not unique")));
 }
 
 // A type deviation of the notes must describe the type the database really has.
@@ -344,17 +352,19 @@ void Checker::checkParams(const Record &r, Database &db)
         }
         const int direction = a->direction == FbParamDirection::Input ? 0 : 1;
         if (direction != p.direction) {
-            report(name, QStringLiteral("parameter %1 is an %2 in the database, an %3 in the record")
-                             .arg(param, direction ? QStringLiteral("output") : QStringLiteral("input"),
-                                  p.direction ? QStringLiteral("output") : QStringLiteral("input")));
+            report(name,
+                   QStringLiteral("parameter %1 is an %2 in the database, an %3 in the record")
+                       .arg(param, direction ? QStringLiteral("output") : QStringLiteral("input"),
+                            p.direction ? QStringLiteral("output") : QStringLiteral("input")));
             continue;
         }
         recordOrder[direction] << param;
         // A noted type (a date where the record says a time) is checked against its note alone.
         if (!typeFits(a->column.type, p.type) && !deviation(name, param, QStringLiteral("type")))
-            report(name, QStringLiteral("parameter %1 is %2 in the database, type code %3 in the record")
-                             .arg(param, a->column.typeName)
-                             .arg(int(p.type)));
+            report(name,
+                   QStringLiteral("parameter %1 is %2 in the database, type code %3 in the record")
+                       .arg(param, a->column.typeName)
+                       .arg(int(p.type)));
         checkTypeNote(name, param, a->column);
     }
     QStringList databaseOrder[2];
@@ -375,9 +385,10 @@ void Checker::checkParams(const Record &r, Database &db)
             report(name, QStringLiteral("extra parameter %1 of the notes does not exist").arg(d.column));
     for (int direction : {0, 1})
         if (recordOrder[direction] != databaseOrder[direction])
-            report(name, QStringLiteral("%1 parameters in another order: database (%2), record (%3)")
-                             .arg(direction ? QStringLiteral("output") : QStringLiteral("input"),
-                                  names(databaseOrder[direction]), names(recordOrder[direction])));
+            report(name,
+                   QStringLiteral("%1 parameters in another order: database (%2), record (%3)")
+                       .arg(direction ? QStringLiteral("output") : QStringLiteral("input"),
+                            names(databaseOrder[direction]), names(recordOrder[direction])));
     for (const Deviation &d : deviations(name, QStringLiteral("default")))
         if (!db.parameterHasDefault(name, d.column))
             report(name, QStringLiteral("parameter %1 has no default, the notes give one").arg(d.column));
@@ -416,7 +427,7 @@ void Checker::checkNotes(const RecordFiles &records)
                    QStringLiteral("lives in the binaries database, which the notes do not say"));
 }
 
-} // namespace
+}   // namespace
 
 bool SchemaNotes::parse(const QString &markdown, SchemaNotes *notes, QString *error)
 {
@@ -446,4 +457,4 @@ QStringList checkSchema(const RecordFiles &records, const FbAttachment &main, co
     return checker.findings;
 }
 
-} // namespace sysdict
+}   // namespace sysdict

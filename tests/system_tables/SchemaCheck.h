@@ -47,4 +47,4 @@ using RecordFiles = std::vector<std::span<const vyn::dict::Record>>;
 QStringList checkSchema(const RecordFiles &records, const vyn::fb::FbAttachment &main,
                         const vyn::fb::FbAttachment &binaries, const SchemaNotes &notes);
 
-} // namespace sysdict
+}   // namespace sysdict

@@ -18,7 +18,7 @@ TvynRecord configurationRow(DictionarySession &s)
     return row;
 }
 
-} // namespace
+}   // namespace
 
 TEST(CompanyConfiguration, OneRowReachedByKeyByTheSystemConstantAndAsTheFirstRow)
 {
@@ -52,7 +52,9 @@ TEST(CompanyConfiguration, TheRowHoldsAValueForEveryReaderAndPassesTheRules)
     EXPECT_EQ(row[QStringLiteral("CENY_ZAKUPU_PRECYZJA")], QStringLiteral("2"));
 
     QString field;
-    EXPECT_EQ(KnfReguly::SprawdzPoprawnosc(row, [] { return QString(); }, field), 1);
+    EXPECT_EQ(KnfReguly::SprawdzPoprawnosc(
+                  row, [] { return QString(); }, field),
+              1);
     EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -68,24 +70,43 @@ TEST(CompanyConfiguration, TheRulesReportTheFirstFailureOnTheRealRow)
     };
     const Case cases[] = {
         {"the row as it stands", {}, "", 1, ""},
-        {"a pool of one number", {{"WYS_NUMER_OD", "12345678901234567"}, {"WYS_NUMER_DO", "12345678901234567"},
-                                  {"WYS_NUMER", "12345678901234567"}}, "", 1, ""},
+        {"a pool of one number",
+         {{"WYS_NUMER_OD", "12345678901234567"},
+          {"WYS_NUMER_DO", "12345678901234567"},
+          {"WYS_NUMER", "12345678901234567"}},
+         "",
+         1,
+         ""},
         {"a 16-digit start", {{"WYS_NUMER_OD", "9999999999999999"}}, "", -207, ""},
         {"an emptied start", {{"WYS_NUMER_OD", ""}}, "", -207, ""},
         {"an 18-digit end", {{"WYS_NUMER_DO", "100000000000000000"}}, "", -209, ""},
-        {"an end below the start", {{"WYS_NUMER_OD", "50000000000000000"}, {"WYS_NUMER_DO", "40000000000000000"},
-                                    {"WYS_NUMER", "45000000000000000"}}, "", -213, ""},
-        {"the next parcel past the end", {{"WYS_NUMER_DO", "20000000000000000"}, {"WYS_NUMER", "20000000000000001"}},
-         "", -211, ""},
+        {"an end below the start",
+         {{"WYS_NUMER_OD", "50000000000000000"},
+          {"WYS_NUMER_DO", "40000000000000000"},
+          {"WYS_NUMER", "45000000000000000"}},
+         "",
+         -213,
+         ""},
+        {"the next parcel past the end",
+         {{"WYS_NUMER_DO", "20000000000000000"}, {"WYS_NUMER", "20000000000000001"}},
+         "",
+         -211,
+         ""},
         {"a cash-on-delivery start of 16 digits", {{"WYS_NUMERPOB_OD", "9999999999999999"}}, "", -208, ""},
         {"a cash-on-delivery end of letters", {{"WYS_NUMERPOB_DO", "ABC"}}, "", -210, ""},
-        {"a cash-on-delivery end below its start", {{"WYS_NUMERPOB_DO", "10000000000000000"},
-                                                    {"WYS_NUMERPOB_OD", "10000000000000001"}}, "", -214, ""},
+        {"a cash-on-delivery end below its start",
+         {{"WYS_NUMERPOB_DO", "10000000000000000"}, {"WYS_NUMERPOB_OD", "10000000000000001"}},
+         "",
+         -214,
+         ""},
         {"the next cash-on-delivery number before the pool", {{"WYS_NUMERPOB_OD", "20000000000000000"}}, "", -212, ""},
         {"the parcel pool before the other", {{"WYS_NUMER_OD", "1"}, {"WYS_NUMERPOB_OD", "1"}}, "", -207, ""},
         {"sale precision 6", {{"CENY_SPRZEDAZY_PRECYZJA", "6"}}, "", 1, ""},
         {"sale precision 7 before purchase precision 1",
-         {{"CENY_SPRZEDAZY_PRECYZJA", "7"}, {"CENY_ZAKUPU_PRECYZJA", "1"}}, "", -215, ""},
+         {{"CENY_SPRZEDAZY_PRECYZJA", "7"}, {"CENY_ZAKUPU_PRECYZJA", "1"}},
+         "",
+         -215,
+         ""},
         {"an empty sale precision", {{"CENY_SPRZEDAZY_PRECYZJA", ""}}, "", -215, ""},
         {"purchase precision 2.5", {{"CENY_ZAKUPU_PRECYZJA", "2.5"}}, "", -216, ""},
         {"names of letters", {{"ZM1", "ABCD"}, {"ZM2", "ab"}, {"ZM3", " Ab "}}, "", 1, ""},
@@ -99,12 +120,17 @@ TEST(CompanyConfiguration, TheRulesReportTheFirstFailureOnTheRealRow)
         {"a formula naming a cleared variable", {{"ZM1", "DL"}}, "DL*SZ", -220, ""},
         {"the case of a name", {{"ZM1", "dl"}}, "DL*2", -220, ""},
         {"a bad pool before a bad name", {{"WYS_NUMER_OD", ""}, {"ZM1", "A1"}}, "", -207, ""},
-        {"the variables editor's values", {{"SPRAWDZ_POPRAWNOSC_WSZYSTKICH_VALUES", "1"}, {"WYS_NUMER_OD", ""},
-                                           {"CENY_SPRZEDAZY_PRECYZJA", "9"}}, "", 1, ""},
-        {"the variables editor's bad name", {{"SPRAWDZ_POPRAWNOSC_WSZYSTKICH_VALUES", "1"}, {"ZM10", "X-Y"}},
-         "", -221, "ZM10"},
-        {"the editor's key at 0", {{"SPRAWDZ_POPRAWNOSC_WSZYSTKICH_VALUES", "0"}, {"WYS_NUMER_OD", ""}}, "", -207,
+        {"the variables editor's values",
+         {{"SPRAWDZ_POPRAWNOSC_WSZYSTKICH_VALUES", "1"}, {"WYS_NUMER_OD", ""}, {"CENY_SPRZEDAZY_PRECYZJA", "9"}},
+         "",
+         1,
          ""},
+        {"the variables editor's bad name",
+         {{"SPRAWDZ_POPRAWNOSC_WSZYSTKICH_VALUES", "1"}, {"ZM10", "X-Y"}},
+         "",
+         -221,
+         "ZM10"},
+        {"the editor's key at 0", {{"SPRAWDZ_POPRAWNOSC_WSZYSTKICH_VALUES", "0"}, {"WYS_NUMER_OD", ""}}, "", -207, ""},
     };
     DictionarySession s;
     const TvynRecord row = configurationRow(s);
@@ -120,7 +146,7 @@ TEST(CompanyConfiguration, TheRulesReportTheFirstFailureOnTheRealRow)
         QString field;
         EXPECT_EQ(KnfReguly::SprawdzPoprawnosc(values, formulas, field), c.code) << c.what;
         EXPECT_EQ(field, QString::fromUtf8(c.field)) << c.what;
-        EXPECT_FALSE(values.count(KnfReguly::TylkoZmienne)) << c.what;   // never reaches the table
+        EXPECT_FALSE(values.count(KnfReguly::TylkoZmienne)) << c.what;       // never reaches the table
         EXPECT_EQ(reads, c.code == 1 || c.code == -220 ? 1 : 0) << c.what;   // read only once the names pass
         if (c.code < 1) {
             EXPECT_FALSE(KnfReguly::Komunikat(c.code).isEmpty()) << c.what;

@@ -46,7 +46,7 @@ QString column(DictionarySession &s, const QString &login, const char *name)
     return row[QLatin1String(name)];
 }
 
-} // namespace
+}   // namespace
 
 TEST(Workstations, TheSilentRegistrationGivesOnlyItsColumnsAndTheDatabaseFillsTheRest)
 {
@@ -88,7 +88,8 @@ TEST(Logins, ARecordIsOpenedKeptAliveAndClosed)
     s.run(QStringLiteral("UPDATE LOGOWANIA SET AKTYWNY = DATEADD(-5 MINUTE TO CURRENT_TIMESTAMP) WHERE ID = ") + login);
     EXPECT_EQ(keepAlive(s, login), 1);
     EXPECT_EQ(s.value(QStringLiteral("SELECT IIF(AKTYWNY > DATEADD(-1 MINUTE TO CURRENT_TIMESTAMP), 1, 0) "
-                                     "FROM LOGOWANIA WHERE ID = ") + login),
+                                     "FROM LOGOWANIA WHERE ID = ")
+                      + login),
               QStringLiteral("1"));
 
     TvynRecord listed;
@@ -124,10 +125,10 @@ TEST(Logins, AUserCountsAsLoggedInOnlyWhileTheLastSignOfLifeIsRecent)
         {"alive two minutes ago", "AKTYWNY = DATEADD(-2 MINUTE TO CURRENT_TIMESTAMP)", false, false},
         {"alive nine minutes ago", "AKTYWNY = DATEADD(-9 MINUTE TO CURRENT_TIMESTAMP)", false, false},
         {"crashed eleven minutes ago", "AKTYWNY = DATEADD(-11 MINUTE TO CURRENT_TIMESTAMP)", false, true},
-        {"never renewed, started a minute ago",
-         "AKTYWNY = NULL, ZALOGOWANO = DATEADD(-1 MINUTE TO CURRENT_TIMESTAMP)", false, false},
-        {"never renewed, started an hour ago",
-         "AKTYWNY = NULL, ZALOGOWANO = DATEADD(-60 MINUTE TO CURRENT_TIMESTAMP)", false, true},
+        {"never renewed, started a minute ago", "AKTYWNY = NULL, ZALOGOWANO = DATEADD(-1 MINUTE TO CURRENT_TIMESTAMP)",
+         false, false},
+        {"never renewed, started an hour ago", "AKTYWNY = NULL, ZALOGOWANO = DATEADD(-60 MINUTE TO CURRENT_TIMESTAMP)",
+         false, true},
         {"logged out", "WYLOGOWANO = CURRENT_TIMESTAMP", false, true},
         {"left open on this workstation", "AKTYWNY = CURRENT_TIMESTAMP", true, true},
     };

@@ -46,14 +46,15 @@ TEST(MachineObjects, ABlankObjectTakesTheUnspecifiedProducerTheBaseCurrencyAndZe
                                      "FK_MSZ_WLT_WARTOSC || ',' || RODZAJ || ',' || DOPUSZCZENIE_UDT || ',' || "
                                      "UZT_ID || ',' || CAST(WARTOSC AS INTEGER) || ',' || CAST(CENA_ZAKUPU AS INTEGER) "
                                      "FROM MASZYNY WHERE ID = %1")
-                  .arg(id)),
+                          .arg(id)),
               s.value(QStringLiteral("SELECT KNT_NIEOKRESLONY || ',' || WLT_PODSTAWOWA || ',' || WLT_PODSTAWOWA "
                                      "|| ',0,0,0,0,0' FROM STALE_SYSTEMOWE WHERE ID = 1")));
     // Given values stay.
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO MASZYNY (KOD, RODZAJ, FK_MSZ_WLT_WARTOSC, WARTOSC) "
                                      "VALUES ('BUDYNEK', 3, 2, 12.5)")));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT RODZAJ || ',' || FK_MSZ_WLT_WARTOSC || ',' || CAST(10 * WARTOSC AS INTEGER) FROM MASZYNY "
-                                     "WHERE KOD = 'BUDYNEK'")),
+    EXPECT_EQ(s.value(QStringLiteral(
+                  "SELECT RODZAJ || ',' || FK_MSZ_WLT_WARTOSC || ',' || CAST(10 * WARTOSC AS INTEGER) FROM MASZYNY "
+                  "WHERE KOD = 'BUDYNEK'")),
               QStringLiteral("3,2,125"));
 }
 
@@ -87,10 +88,12 @@ TEST(MachineObjects, FeatureValuesFollowTheObjectsGroup)
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
-        ASSERT_TRUE(s.run(QStringLiteral("UPDATE MASZYNY SET FK_GMS = %1, NAZWA = 'n' WHERE ID = %2").arg(step.group, object)));
+        ASSERT_TRUE(
+            s.run(QStringLiteral("UPDATE MASZYNY SET FK_GMS = %1, NAZWA = 'n' WHERE ID = %2").arg(step.group, object)));
         EXPECT_EQ(featuresOf(s, object), step.features);
         EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_CECHY_WARTOSCI WHERE FK_MSZ = %1 "
-                                         "AND WARTOSC IS NOT NULL").arg(object)),
+                                         "AND WARTOSC IS NOT NULL")
+                              .arg(object)),
                   QLatin1String(step.filled));
     }
 
@@ -150,11 +153,12 @@ TEST(MachineObjects, PeriodUnitsMoveDatesWithMonthEndsClamped)
     };
     for (const Move &m : moves) {
         SCOPED_TRACE(std::string(m.date) + " + " + m.count + " x " + m.unit);
-        EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(CAST(F_DATA_PLUS_OKRESY(DATE '%1', %2, %3) AS VARCHAR(10)), '') "
-                                             "FROM RDB$DATABASE")
-                              .arg(QLatin1String(m.date), QLatin1String(m.count), QLatin1String(m.unit))),
-                  QLatin1String(m.expected));
+        EXPECT_EQ(
+            s.value(QStringLiteral("SELECT COALESCE(CAST(F_DATA_PLUS_OKRESY(DATE '%1', %2, %3) AS VARCHAR(10)), '') "
+                                   "FROM RDB$DATABASE")
+                        .arg(QLatin1String(m.date), QLatin1String(m.count), QLatin1String(m.unit))),
+            QLatin1String(m.expected));
     }
 }
 
-} // namespace
+}   // namespace

@@ -77,7 +77,7 @@ TvynRecord activity(DictionarySession &s, const QString &kind)
             {QStringLiteral("FK_DZL_OJD"), QStringLiteral("0")}};
 }
 
-} // namespace
+}   // namespace
 
 TEST(MaintenanceRecords, SpotTable)
 {
@@ -87,9 +87,9 @@ TEST(MaintenanceRecords, SpotTable)
         const char *identifier;
         std::size_t columns;
     };
-    const Spot spots[] = {{"MASZYNY", "MI_MSZ", 48},          {"MSZ_2_PRD", "MI_M2P", 4},
-                          {"SERWIS_DZIALANIA", "MI_SRWDZL", 12}, {"DZIALANIA", "MI_DZL", 24},
-                          {"LICZNIKI_WPISY", "MI_LWP", 11},     {"GRUPY_DZIALAN", "MI_GDZ", 3}};
+    const Spot spots[] = {
+        {"MASZYNY", "MI_MSZ", 48},   {"MSZ_2_PRD", "MI_M2P", 4},       {"SERWIS_DZIALANIA", "MI_SRWDZL", 12},
+        {"DZIALANIA", "MI_DZL", 24}, {"LICZNIKI_WPISY", "MI_LWP", 11}, {"GRUPY_DZIALAN", "MI_GDZ", 3}};
     for (const Spot &spot : spots) {
         SCOPED_TRACE(spot.table);
         const Record &r = record(spot.table);
@@ -157,7 +157,8 @@ TEST(MaintenanceWrites, UniqueBatchOfAnObjectAndDocumentLineOfACostRow)
     const QString first = machine(s, QStringLiteral("M-1"), QStringLiteral("500"));
     ASSERT_FALSE(first.isEmpty());
     QString field;
-    TvynRecord second{{QStringLiteral("ID"), key(s, "G_MSZ_ID")}, {QStringLiteral("KOD"), QStringLiteral("M-2")},
+    TvynRecord second{{QStringLiteral("ID"), key(s, "G_MSZ_ID")},
+                      {QStringLiteral("KOD"), QStringLiteral("M-2")},
                       {QStringLiteral("FK_MSZ_PRT"), QStringLiteral("500")}};
     EXPECT_EQ(insert(s, "MASZYNY", second, &field), -103);
     EXPECT_EQ(field, QStringLiteral("FK_MSZ_PRT"));
@@ -166,19 +167,26 @@ TEST(MaintenanceWrites, UniqueBatchOfAnObjectAndDocumentLineOfACostRow)
 
     const QString order = key(s, "G_SRW_ID");
     ASSERT_GT(insert(s, "SERWIS",
-                     {{QStringLiteral("ID"), order}, {QStringLiteral("NUMER"), QStringLiteral("1")},
-                      {QStringLiteral("TYP"), QStringLiteral("0")}, {QStringLiteral("FK_SRW_MSZ"), first},
-                      {QStringLiteral("UZT_ID"), QStringLiteral("0")}, {QStringLiteral("STATUS"), QStringLiteral("0")}}),
+                     {{QStringLiteral("ID"), order},
+                      {QStringLiteral("NUMER"), QStringLiteral("1")},
+                      {QStringLiteral("TYP"), QStringLiteral("0")},
+                      {QStringLiteral("FK_SRW_MSZ"), first},
+                      {QStringLiteral("UZT_ID"), QStringLiteral("0")},
+                      {QStringLiteral("STATUS"), QStringLiteral("0")}}),
               0);
     const QString type = key(s, "G_SST_ID");
     ASSERT_GT(insert(s, "SERWIS_SZCZEGOLY_TYPY",
-                     {{QStringLiteral("ID"), type}, {QStringLiteral("KOD"), QStringLiteral("CZESCI")},
+                     {{QStringLiteral("ID"), type},
+                      {QStringLiteral("KOD"), QStringLiteral("CZESCI")},
                       {QStringLiteral("SYSTEMOWY"), QStringLiteral("0")}}),
               0);
     const auto costRow = [&](const QString &line) {
-        return TvynRecord{{QStringLiteral("ID"), key(s, "G_SSZ_ID")}, {QStringLiteral("FK_SSZ_SRW"), order},
-                          {QStringLiteral("KOSZT"), QStringLiteral("12")}, {QStringLiteral("FK_SSZ_SST"), type},
-                          {QStringLiteral("AUTOMAT"), QStringLiteral("1")}, {QStringLiteral("RZECZYWISTY"), QStringLiteral("1")},
+        return TvynRecord{{QStringLiteral("ID"), key(s, "G_SSZ_ID")},
+                          {QStringLiteral("FK_SSZ_SRW"), order},
+                          {QStringLiteral("KOSZT"), QStringLiteral("12")},
+                          {QStringLiteral("FK_SSZ_SST"), type},
+                          {QStringLiteral("AUTOMAT"), QStringLiteral("1")},
+                          {QStringLiteral("RZECZYWISTY"), QStringLiteral("1")},
                           {QStringLiteral("FK_SSZ_DPZ"), line}};
     };
     EXPECT_GT(insert(s, "SERWIS_SZCZEGOLY", costRow(QStringLiteral("77"))), 0);
@@ -197,19 +205,26 @@ TEST(MaintenanceWrites, MetersShareCodesAndKeepTheTimeOfAReadingButPlansKeepTheD
     for (int i = 0; i < 2; ++i) {
         meters << key(s, "G_LCZ_ID");
         EXPECT_GT(insert(s, "LICZNIKI",
-                         {{QStringLiteral("ID"), meters.last()}, {QStringLiteral("FK_LCZ_MSZ"), object},
-                          {QStringLiteral("KOD"), QStringLiteral("MTH")}, {QStringLiteral("FK_LCZ_JM"), QStringLiteral("1")},
-                          {QStringLiteral("RODZAJ"), QStringLiteral("0")}, {QStringLiteral("SYSTEMOWY"), QStringLiteral("0")},
+                         {{QStringLiteral("ID"), meters.last()},
+                          {QStringLiteral("FK_LCZ_MSZ"), object},
+                          {QStringLiteral("KOD"), QStringLiteral("MTH")},
+                          {QStringLiteral("FK_LCZ_JM"), QStringLiteral("1")},
+                          {QStringLiteral("RODZAJ"), QStringLiteral("0")},
+                          {QStringLiteral("SYSTEMOWY"), QStringLiteral("0")},
                           {QStringLiteral("LCZ_KOSZT"), QStringLiteral("0")}}),
                   0);
     }
 
     const QString reading = key(s, "G_LWP_ID");
-    ASSERT_GT(insert(s, "LICZNIKI_WPISY",
-                     {{QStringLiteral("ID"), reading}, {QStringLiteral("FK_LWP_LCZ"), meters.first()},
-                      {QStringLiteral("DATA"), vyn::rtl::DateTimeToStr(QDateTime(QDate(2024, 3, 5), QTime(14, 25, 36)))}, {QStringLiteral("STAN"), QStringLiteral("1250")},
-                      {QStringLiteral("ZEROWANIE"), QStringLiteral("0")}, {QStringLiteral("LWP_KOSZT"), QStringLiteral("0")}}),
-              0);
+    ASSERT_GT(
+        insert(s, "LICZNIKI_WPISY",
+               {{QStringLiteral("ID"), reading},
+                {QStringLiteral("FK_LWP_LCZ"), meters.first()},
+                {QStringLiteral("DATA"), vyn::rtl::DateTimeToStr(QDateTime(QDate(2024, 3, 5), QTime(14, 25, 36)))},
+                {QStringLiteral("STAN"), QStringLiteral("1250")},
+                {QStringLiteral("ZEROWANIE"), QStringLiteral("0")},
+                {QStringLiteral("LWP_KOSZT"), QStringLiteral("0")}}),
+        0);
     EXPECT_EQ(s.value(QStringLiteral("SELECT EXTRACT(HOUR FROM DATA) * 3600 + EXTRACT(MINUTE FROM DATA) * 60 + "
                                      "CAST(EXTRACT(SECOND FROM DATA) AS INTEGER) FROM LICZNIKI_WPISY WHERE ID = ")
                       + reading),
@@ -220,14 +235,18 @@ TEST(MaintenanceWrites, MetersShareCodesAndKeepTheTimeOfAReadingButPlansKeepTheD
     ASSERT_GT(insert(s, "DZIALANIA", values), 0);
     const QString plan = key(s, "G_DPL_ID");
     ASSERT_GT(insert(s, "DZIALANIA_PLAN",
-                     {{QStringLiteral("ID"), plan}, {QStringLiteral("FK_DPL_MSZ"), object}, {QStringLiteral("FK_DPL_DZL"), action},
+                     {{QStringLiteral("ID"), plan},
+                      {QStringLiteral("FK_DPL_MSZ"), object},
+                      {QStringLiteral("FK_DPL_DZL"), action},
                       {QStringLiteral("DATA_PLANOWANA"), vyn::rtl::DateToStr(QDate(2024, 3, 5))},
-                      {QStringLiteral("CZAS_PLANOWANY"), QStringLiteral("0")}, {QStringLiteral("CZAS_RZECZYWISTY"), QStringLiteral("0")}}),
+                      {QStringLiteral("CZAS_PLANOWANY"), QStringLiteral("0")},
+                      {QStringLiteral("CZAS_RZECZYWISTY"), QStringLiteral("0")}}),
               0);
-    EXPECT_EQ(s.value(QStringLiteral("SELECT RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
-                                     "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'DZIALANIA_PLAN' "
-                                     "AND RF.RDB$FIELD_NAME = 'DATA_PLANOWANA'")),
-              QStringLiteral("12"));   // DATE: no time of day
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                               "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'DZIALANIA_PLAN' "
+                               "AND RF.RDB$FIELD_NAME = 'DATA_PLANOWANA'")),
+        QStringLiteral("12"));   // DATE: no time of day
     EXPECT_EQ(s.value(QStringLiteral("SELECT EXTRACT(DAY FROM DATA_PLANOWANA) FROM DZIALANIA_PLAN WHERE ID = ") + plan),
               QStringLiteral("5"));
 }

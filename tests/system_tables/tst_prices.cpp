@@ -42,7 +42,7 @@ QString pricePair(DictionarySession &s, const QString &cen)
                        .arg(cen));
 }
 
-} // namespace
+}   // namespace
 
 TEST(PriceRecords, SlotsHoldTheirTablesAndViews)
 {
@@ -52,10 +52,24 @@ TEST(PriceRecords, SlotsHoldTheirTablesAndViews)
         const char *kinds;
     };
     const Slot slots[] = {
-        {"MI_CNN", "TV"},    {"MI_CEN", "TV"},   {"MI_CEW", "TV"},      {"MI_MCN", "TV"},     {"MI_ACS", "TV"},
-        {"MI_HCS", "TV"},    {"MI_HCZ", "TV"},   {"MI_GCNAS", "TV"},    {"MI_GCNPR", "TV"},   {"MI_KNT2PRD", "TV"},
-        {"MI_POD", "TV"},    {"MI_GCNKW", "T"},  {"MI_GCNCN", "T"},     {"MI_PCNZK", "V"},    {"MI_PRD_ODBIORCY", "V"},
-        {"MI_KNT_2_PRD", ""}, {"SPI_P_PRD_CEW_DODAJ", "P"}, {"SPI_P_ACS_ZATWIERDZ_ODRZUC", "P"},
+        {"MI_CNN", "TV"},
+        {"MI_CEN", "TV"},
+        {"MI_CEW", "TV"},
+        {"MI_MCN", "TV"},
+        {"MI_ACS", "TV"},
+        {"MI_HCS", "TV"},
+        {"MI_HCZ", "TV"},
+        {"MI_GCNAS", "TV"},
+        {"MI_GCNPR", "TV"},
+        {"MI_KNT2PRD", "TV"},
+        {"MI_POD", "TV"},
+        {"MI_GCNKW", "T"},
+        {"MI_GCNCN", "T"},
+        {"MI_PCNZK", "V"},
+        {"MI_PRD_ODBIORCY", "V"},
+        {"MI_KNT_2_PRD", ""},
+        {"SPI_P_PRD_CEW_DODAJ", "P"},
+        {"SPI_P_ACS_ZATWIERDZ_ODRZUC", "P"},
     };
     for (const Slot &slot : slots)
         EXPECT_EQ(kindsUnder(slot.identifier), QLatin1String(slot.kinds)) << slot.identifier;
@@ -64,8 +78,10 @@ TEST(PriceRecords, SlotsHoldTheirTablesAndViews)
               QStringList({"DATA_ZMIANY", "FK_DPZ", "FK_PRD", "FK_STN", "ID", "PRZYCZYNA_ZMIANY_CENY", "RD_CENA_NOWA",
                            "RD_CENA_STARA", "RD_MGZ_CENY_SPRZEDAZY_ALGORYTM"}));
     DictionarySession s;
-    EXPECT_EQ(s.table(QStringLiteral("HISTORIA_CEN_ZAKUPU")).getDescription(QStringLiteral("FK_PRD")), QStringLiteral("Fk_prd"));
-    EXPECT_EQ(s.view(QStringLiteral("V_HISTORIA_CEN_ZAKUPU")).getDescription(QStringLiteral("FK_PRD")), QStringLiteral("Fk_prd"));
+    EXPECT_EQ(s.table(QStringLiteral("HISTORIA_CEN_ZAKUPU")).getDescription(QStringLiteral("FK_PRD")),
+              QStringLiteral("Fk_prd"));
+    EXPECT_EQ(s.view(QStringLiteral("V_HISTORIA_CEN_ZAKUPU")).getDescription(QStringLiteral("FK_PRD")),
+              QStringLiteral("Fk_prd"));
     // The procedure that adds evidence prices declares no output at all.
     EXPECT_EQ(record("P_PRD_CEW_DODAJ").params.size(), 2u);
 }
@@ -75,18 +91,33 @@ TEST(PriceWrites, RequiredAndUniqueChecksOfTheTableRecords)
     DictionarySession s;
     const QString prd = product(s, QStringLiteral("CENOWY"));
     const QString cen = price(s, QStringLiteral("2"), prd, "4", "1", "4");
-    const TvynRecord list = {{"FK_WLT", "1"},     {"KOD", "PODSTAWOWY"},     {"KOREKTA", "0"},     {"BRUTTO", "0"},
-                             {"SYSTEMOWY", "0"},  {"UZT_ID", "0"},           {"PODSTAWOWY", "0"},  {"FK_TKR", "1"},
-                             {"DOMYSLNY", "0"},   {"CENA_AKTUALIZOWANA", "0"}, {"ZAOKRAGLENIE", "0"}, {"OFFSET", "0"},
+    const TvynRecord list = {{"FK_WLT", "1"},       {"KOD", "PODSTAWOWY"},
+                             {"KOREKTA", "0"},      {"BRUTTO", "0"},
+                             {"SYSTEMOWY", "0"},    {"UZT_ID", "0"},
+                             {"PODSTAWOWY", "0"},   {"FK_TKR", "1"},
+                             {"DOMYSLNY", "0"},     {"CENA_AKTUALIZOWANA", "0"},
+                             {"ZAOKRAGLENIE", "0"}, {"OFFSET", "0"},
                              {"NIEAKTYWNY", "0"}};
     TvynRecord newList = list;
     newList[QStringLiteral("KOD")] = QStringLiteral("HURT");
-    const TvynRecord priceRow = {{"FK_CNN", "1"},      {"FK_PRD", prd},        {"CENA", "10"},
-                                 {"UZT_ID", "0"},      {"SPOSOB_ZMIANY_CENY", "0"}, {"KOREKTA", "0"},
-                                 {"CENA_AKTUALIZOWANA", "0"}, {"KWL_KURS", "1"}, {"KWL_Z_DNIA", "_@NULL"},
-                                 {"CENA_WALUTA", "10"}, {"ZAOKRAGLENIE", "0"}, {"OFFSET", "0"}, {"CENA_ZAOKRAGLONA", "0"}};
+    const TvynRecord priceRow = {{"FK_CNN", "1"},
+                                 {"FK_PRD", prd},
+                                 {"CENA", "10"},
+                                 {"UZT_ID", "0"},
+                                 {"SPOSOB_ZMIANY_CENY", "0"},
+                                 {"KOREKTA", "0"},
+                                 {"CENA_AKTUALIZOWANA", "0"},
+                                 {"KWL_KURS", "1"},
+                                 {"KWL_Z_DNIA", "_@NULL"},
+                                 {"CENA_WALUTA", "10"},
+                                 {"ZAOKRAGLENIE", "0"},
+                                 {"OFFSET", "0"},
+                                 {"CENA_ZAOKRAGLONA", "0"}};
     const auto historyWith = [&](const char *column, const char *value) {
-        TvynRecord r = {{"FK_CEN", cen}, {"RD_CENA_STARA", "1"}, {"RD_CENA_NOWA", "2"}, {"DATA_ZMIANY", "_@NULL"},
+        TvynRecord r = {{"FK_CEN", cen},
+                        {"RD_CENA_STARA", "1"},
+                        {"RD_CENA_NOWA", "2"},
+                        {"DATA_ZMIANY", "_@NULL"},
                         {"SPOSOB_ZMIANY_CENY", "0"}};
         r[QLatin1String(column)] = QLatin1String(value);
         return r;
@@ -98,35 +129,77 @@ TEST(PriceWrites, RequiredAndUniqueChecksOfTheTableRecords)
         const char *table;
         const char *generator;
         TvynRecord values;
-        int expected;   // > 0: accepted
+        int expected;        // > 0: accepted
         const char *field;   // the refused column
     };
     std::vector<Case> cases = {
         {"second price list with a used code", "CENNIKI", "G_CNN_ID", list, -103, "KOD"},
         {"price list with a new code", "CENNIKI", "G_CNN_ID", newList, 1, ""},
         {"price without the rate's day", "CENY", "G_CEN_ID", priceRow, 1, ""},
-        {"evidence price without validity dates", "CENY_EWIDENCYJNE", "G_CEW_ID",
-         {{"FK_CEW_PRD", prd}, {"CENA_EWIDENCYJNA", "3.5"}, {"DATA_OBOWIAZYWANIA_OD", "_@NULL"},
-          {"DATA_OBOWIAZYWANIA_DO", "_@NULL"}, {"RODZAJ_CENY", "CEW"}},
-         1, ""},
-        {"evidence price without a method", "CENY_EWIDENCYJNE", "G_CEW_ID",
-         {{"FK_CEW_PRD", prd}, {"CENA_EWIDENCYJNA", "3.5"}, {"RODZAJ_CENY", ""}}, -102, "RODZAJ_CENY"},
-        {"history row without a time", "HISTORIA_CEN_SPRZEDAZY", "G_HCS_ID", historyWith("SPOSOB_ZMIANY_CENY", "1"), 1, ""},
+        {"evidence price without validity dates",
+         "CENY_EWIDENCYJNE",
+         "G_CEW_ID",
+         {{"FK_CEW_PRD", prd},
+          {"CENA_EWIDENCYJNA", "3.5"},
+          {"DATA_OBOWIAZYWANIA_OD", "_@NULL"},
+          {"DATA_OBOWIAZYWANIA_DO", "_@NULL"},
+          {"RODZAJ_CENY", "CEW"}},
+         1,
+         ""},
+        {"evidence price without a method",
+         "CENY_EWIDENCYJNE",
+         "G_CEW_ID",
+         {{"FK_CEW_PRD", prd}, {"CENA_EWIDENCYJNA", "3.5"}, {"RODZAJ_CENY", ""}},
+         -102,
+         "RODZAJ_CENY"},
+        {"history row without a time", "HISTORIA_CEN_SPRZEDAZY", "G_HCS_ID", historyWith("SPOSOB_ZMIANY_CENY", "1"), 1,
+         ""},
         {"history row without a new price", "HISTORIA_CEN_SPRZEDAZY", "G_HCS_ID", historyWith("RD_CENA_NOWA", ""), -102,
          "RD_CENA_NOWA"},
-        {"update without a time", "AKTUALIZACJA_CEN_SPRZEDAZY", "G_ACS_ID",
-         {{"FK_CEN", cen}, {"RD_CENA_STARA", "4"}, {"RD_CENA_NOWA", "5"}, {"DATA_ZMIANY", "_@NULL"},
-          {"PRZYCZYNA_ZMIANY_CENY", "0"}, {"FK_DPZ", "0"}, {"RD_CENA_ZAKUPU_STARA", "1"}, {"RD_CENA_ZAKUPU_NOWA", "2"}},
-         1, ""},
-        {"assortment price group with the built-in code", "GRUPY_CENOWE_ASORTYMENTU", "G_GCNAS_ID",
-         {{"FK_KPR", "1"}, {"FK_GPR", "1"}, {"KOD", "SYSTEMOWA"}, {"UZT_ID", "0"}, {"SYSTEMOWY", "0"}, {"RD_KPR", "0"},
-          {"RD_GPR", "0"}, {"AKTUALIZUJ", "0"}},
-         1, ""},
-        {"product price group", "GRUPY_CENOWE_PRODUKTOW", "G_GCNPR_ID", {{"FK_PRD", prd}, {"KOD", "A"}, {"UZT_ID", "0"}}, 1, ""},
-        {"product price group with that code again", "GRUPY_CENOWE_PRODUKTOW", "G_GCNPR_ID",
-         {{"FK_PRD", prd}, {"KOD", "A"}, {"UZT_ID", "0"}}, 1, ""},
-        {"product price group without a code", "GRUPY_CENOWE_PRODUKTOW", "G_GCNPR_ID",
-         {{"FK_PRD", prd}, {"KOD", ""}, {"UZT_ID", "0"}}, -102, "KOD"},
+        {"update without a time",
+         "AKTUALIZACJA_CEN_SPRZEDAZY",
+         "G_ACS_ID",
+         {{"FK_CEN", cen},
+          {"RD_CENA_STARA", "4"},
+          {"RD_CENA_NOWA", "5"},
+          {"DATA_ZMIANY", "_@NULL"},
+          {"PRZYCZYNA_ZMIANY_CENY", "0"},
+          {"FK_DPZ", "0"},
+          {"RD_CENA_ZAKUPU_STARA", "1"},
+          {"RD_CENA_ZAKUPU_NOWA", "2"}},
+         1,
+         ""},
+        {"assortment price group with the built-in code",
+         "GRUPY_CENOWE_ASORTYMENTU",
+         "G_GCNAS_ID",
+         {{"FK_KPR", "1"},
+          {"FK_GPR", "1"},
+          {"KOD", "SYSTEMOWA"},
+          {"UZT_ID", "0"},
+          {"SYSTEMOWY", "0"},
+          {"RD_KPR", "0"},
+          {"RD_GPR", "0"},
+          {"AKTUALIZUJ", "0"}},
+         1,
+         ""},
+        {"product price group",
+         "GRUPY_CENOWE_PRODUKTOW",
+         "G_GCNPR_ID",
+         {{"FK_PRD", prd}, {"KOD", "A"}, {"UZT_ID", "0"}},
+         1,
+         ""},
+        {"product price group with that code again",
+         "GRUPY_CENOWE_PRODUKTOW",
+         "G_GCNPR_ID",
+         {{"FK_PRD", prd}, {"KOD", "A"}, {"UZT_ID", "0"}},
+         1,
+         ""},
+        {"product price group without a code",
+         "GRUPY_CENOWE_PRODUKTOW",
+         "G_GCNPR_ID",
+         {{"FK_PRD", prd}, {"KOD", ""}, {"UZT_ID", "0"}},
+         -102,
+         "KOD"},
     };
     // Any other empty column of a price is refused, each by its name.
     for (const Column &c : record("CENY").columns) {
@@ -168,9 +241,10 @@ TEST(PriceProcedures, EvidencePricesComeFromASourceProductOrTheProductsMethod)
                                 QStringLiteral(", 1, 12.5"));
     const QString source = product(s, QStringLiteral("CEW-ZRODLO"));
     for (const char *row : {"7, '2026-01-01', '2026-06-30', 'CEW'", "8, '2026-07-01', NULL, 'CZK'"})
-        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENY_EWIDENCYJNE (ID, FK_CEW_PRD, CENA_EWIDENCYJNA, "
-                                         "DATA_OBOWIAZYWANIA_OD, DATA_OBOWIAZYWANIA_DO, RODZAJ_CENY) VALUES (%1, %2, %3)")
-                              .arg(key(s, "G_CEW_ID"), source, QLatin1String(row))));
+        ASSERT_TRUE(
+            s.run(QStringLiteral("INSERT INTO CENY_EWIDENCYJNE (ID, FK_CEW_PRD, CENA_EWIDENCYJNA, "
+                                 "DATA_OBOWIAZYWANIA_OD, DATA_OBOWIAZYWANIA_DO, RODZAJ_CENY) VALUES (%1, %2, %3)")
+                      .arg(key(s, "G_CEW_ID"), source, QLatin1String(row))));
     const QString clone = product(s, QStringLiteral("CEW-KLON"));
     const QString bare = product(s, QStringLiteral("CEW-PUSTA"));
     const QString plain = product(s, QStringLiteral("CEW-ZWYKLA"));
@@ -201,7 +275,8 @@ TEST(PriceProcedures, EvidencePricesComeFromASourceProductOrTheProductsMethod)
         SCOPED_TRACE(c.name);
         TvynRecord out;
         EXPECT_EQ(s.execute(QStringLiteral("P_PRD_CEW_DODAJ"),
-                            {{QStringLiteral("PI_PRD_ID"), c.target}, {QStringLiteral("PI_PRD_ID_ZRODLO"), c.source}}, &out),
+                            {{QStringLiteral("PI_PRD_ID"), c.target}, {QStringLiteral("PI_PRD_ID_ZRODLO"), c.source}},
+                            &out),
                   1);
         EXPECT_TRUE(out.empty());   // no PO_WYNIK preset, none read back
         EXPECT_EQ(rows(c.target), c.after);
@@ -223,8 +298,8 @@ TEST(PriceProcedures, ProposedUpdatesAreApprovedOrRejectedByRowOrProduct)
     proposal(s, bBasic, "25");
 
     const auto state = [&]() -> QString {
-        return pricePair(s, aBasic) + QLatin1Char(' ') + pricePair(s, aEuro) + QLatin1Char(' ') + pricePair(s, bBasic) +
-               QLatin1Char(' ') + s.value(QStringLiteral("SELECT COUNT(*) FROM AKTUALIZACJA_CEN_SPRZEDAZY"));
+        return pricePair(s, aBasic) + QLatin1Char(' ') + pricePair(s, aEuro) + QLatin1Char(' ') + pricePair(s, bBasic)
+            + QLatin1Char(' ') + s.value(QStringLiteral("SELECT COUNT(*) FROM AKTUALIZACJA_CEN_SPRZEDAZY"));
     };
     struct Case
     {
@@ -239,12 +314,14 @@ TEST(PriceProcedures, ProposedUpdatesAreApprovedOrRejectedByRowOrProduct)
         {"neither key", QStringLiteral("0"), QStringLiteral("0"), "1", "-736", "10.00/10.00 10.00/2.50 20.00/20.00 4"},
         {"neither key, null", QStringLiteral("_@NULL"), QStringLiteral("_@NULL"), "1", "-736",
          "10.00/10.00 10.00/2.50 20.00/20.00 4"},
-        {"unknown row", QStringLiteral("999999"), QStringLiteral("0"), "1", "-1470", "10.00/10.00 10.00/2.50 20.00/20.00 4"},
+        {"unknown row", QStringLiteral("999999"), QStringLiteral("0"), "1", "-1470",
+         "10.00/10.00 10.00/2.50 20.00/20.00 4"},
         {"unknown product", QStringLiteral("0"), QStringLiteral("999999"), "1", "-1475",
          "10.00/10.00 10.00/2.50 20.00/20.00 4"},
         {"approve a row", pBasic, QStringLiteral("0"), "1", "1", "12.00/12.00 10.00/2.50 20.00/20.00 3"},
         {"a row of another product", pEuro, b, "1", "1", "12.00/12.00 10.00/2.50 20.00/20.00 3"},
-        {"approve a row in a foreign currency", pEuro, QStringLiteral("0"), "1", "1", "12.00/12.00 16.00/4.00 20.00/20.00 2"},
+        {"approve a row in a foreign currency", pEuro, QStringLiteral("0"), "1", "1",
+         "12.00/12.00 16.00/4.00 20.00/20.00 2"},
         {"reject a product's rows", QStringLiteral("0"), a, "0", "1", "12.00/12.00 16.00/4.00 20.00/20.00 1"},
         {"a product without proposals", QStringLiteral("0"), a, "1", "1", "12.00/12.00 16.00/4.00 20.00/20.00 1"},
         {"approve a product's rows", QStringLiteral("0"), b, "1", "1", "12.00/12.00 16.00/4.00 25.00/25.00 0"},
@@ -257,11 +334,12 @@ TEST(PriceProcedures, ProposedUpdatesAreApprovedOrRejectedByRowOrProduct)
         EXPECT_EQ(state(), QLatin1String(c.state));
     }
     // Each approval changed a price once, and the history says from what to what.
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT FK_CEN || ':' || CAST(RD_CENA_STARA AS NUMERIC(18,2)) "
-                                     "|| '>' || CAST(RD_CENA_NOWA AS NUMERIC(18,2)) AS R FROM HISTORIA_CEN_SPRZEDAZY "
-                                     "WHERE FK_CEN IN (%1, %2, %3) ORDER BY ID)")
-                          .arg(aBasic, aEuro, bBasic)),
-              QStringLiteral("%1:10.00>12.00;%2:10.00>16.00;%3:20.00>25.00").arg(aBasic, aEuro, bBasic));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT FK_CEN || ':' || CAST(RD_CENA_STARA AS NUMERIC(18,2)) "
+                               "|| '>' || CAST(RD_CENA_NOWA AS NUMERIC(18,2)) AS R FROM HISTORIA_CEN_SPRZEDAZY "
+                               "WHERE FK_CEN IN (%1, %2, %3) ORDER BY ID)")
+                    .arg(aBasic, aEuro, bBasic)),
+        QStringLiteral("%1:10.00>12.00;%2:10.00>16.00;%3:20.00>25.00").arg(aBasic, aEuro, bBasic));
 }
 
 TEST(PriceHistory, ChangedPricesWriteOneRowEach)
@@ -270,11 +348,12 @@ TEST(PriceHistory, ChangedPricesWriteOneRowEach)
     const QString prd = product(s, QStringLiteral("HIST"));
     const QString cen = price(s, QStringLiteral("1"), prd, "10", "10");
     const auto sales = [&] {
-        return s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT CAST(RD_CENA_STARA AS NUMERIC(18,2)) || '>' || "
-                                      "CAST(RD_CENA_NOWA AS NUMERIC(18,2)) || '|' || SPOSOB_ZMIANY_CENY || '|' || "
-                                      "IIF(DATA_ZMIANY IS NULL, 'brak', 'czas') || '|' || PRD_KOD || '|' || CNN_KOD || '|' "
-                                      "|| MGZ_KOD AS R FROM V_HISTORIA_CEN_SPRZEDAZY WHERE FK_CEN = %1 ORDER BY ID)")
-                           .arg(cen));
+        return s.value(
+            QStringLiteral("SELECT LIST(R, ';') FROM (SELECT CAST(RD_CENA_STARA AS NUMERIC(18,2)) || '>' || "
+                           "CAST(RD_CENA_NOWA AS NUMERIC(18,2)) || '|' || SPOSOB_ZMIANY_CENY || '|' || "
+                           "IIF(DATA_ZMIANY IS NULL, 'brak', 'czas') || '|' || PRD_KOD || '|' || CNN_KOD || '|' "
+                           "|| MGZ_KOD AS R FROM V_HISTORIA_CEN_SPRZEDAZY WHERE FK_CEN = %1 ORDER BY ID)")
+                .arg(cen));
     };
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE CENY SET CENA = 15, SPOSOB_ZMIANY_CENY = 2 WHERE ID = %1").arg(cen)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE CENY SET KOREKTA = 5, CENA_WALUTA = 15 WHERE ID = %1").arg(cen)));
@@ -282,18 +361,21 @@ TEST(PriceHistory, ChangedPricesWriteOneRowEach)
     EXPECT_EQ(sales(), QStringLiteral("10.00>15.00|2|czas|HIST|PODSTAWOWY|GŁÓWNY"));
 
     const QString stn = key(s, "G_STN_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_CENA_ZAKUPU_PODSTAWOWA) VALUES (%1, %2, 1, 5)")
-                          .arg(stn, prd)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_CENA_ZAKUPU_PODSTAWOWA) VALUES (%1, %2, 1, 5)")
+                  .arg(stn, prd)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE STANY SET ILOSC = 3 WHERE ID = %1").arg(stn)));
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE STANY SET RD_CENA_ZAKUPU_PODSTAWOWA = 6, PRZYCZYNA_ZMIANY_CENY = 3, "
-                                     "FK_DPZ_PRZYCZYNA_ZMIANY_CENY = 77, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM = 1 WHERE ID = %1")
-                          .arg(stn)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT CAST(RD_CENA_STARA AS NUMERIC(18,2)) || '>' || "
-                                     "CAST(RD_CENA_NOWA AS NUMERIC(18,2)) || '|' || PRZYCZYNA_ZMIANY_CENY || '|' || FK_DPZ "
-                                     "|| '|' || RD_MGZ_CENY_SPRZEDAZY_ALGORYTM || '|' || PRD_KOD || '|' || MGZ_KOD AS R "
-                                     "FROM V_HISTORIA_CEN_ZAKUPU WHERE FK_STN = %1 ORDER BY ID)")
-                          .arg(stn)),
-              QStringLiteral("5.00>6.00|3|77|1|HIST|GŁÓWNY"));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE STANY SET RD_CENA_ZAKUPU_PODSTAWOWA = 6, PRZYCZYNA_ZMIANY_CENY = 3, "
+                             "FK_DPZ_PRZYCZYNA_ZMIANY_CENY = 77, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM = 1 WHERE ID = %1")
+                  .arg(stn)));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT CAST(RD_CENA_STARA AS NUMERIC(18,2)) || '>' || "
+                               "CAST(RD_CENA_NOWA AS NUMERIC(18,2)) || '|' || PRZYCZYNA_ZMIANY_CENY || '|' || FK_DPZ "
+                               "|| '|' || RD_MGZ_CENY_SPRZEDAZY_ALGORYTM || '|' || PRD_KOD || '|' || MGZ_KOD AS R "
+                               "FROM V_HISTORIA_CEN_ZAKUPU WHERE FK_STN = %1 ORDER BY ID)")
+                    .arg(stn)),
+        QStringLiteral("5.00>6.00|3|77|1|HIST|GŁÓWNY"));
 
     // History goes with its price and its stock row.
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM STANY WHERE ID = %1").arg(stn)));
@@ -307,35 +389,41 @@ TEST(PriceHistory, ChangedPricesWriteOneRowEach)
 TEST(PriceViews, ViewsShowTheirJoinedAndComputedColumns)
 {
     DictionarySession s;
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT KOD || '|' || WLT_KOD || '|' || WLT_PODSTAWOWA || '|' "
-                                     "|| BRUTTO_ AS R FROM V_CENNIKI ORDER BY ID)")),
-              QStringLiteral("PODSTAWOWY|PLN|1|Netto;EURO|EUR|0|Netto"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT KOD || '|' || WLT_KOD || '|' || WLT_PODSTAWOWA || '|' "
+                               "|| BRUTTO_ AS R FROM V_CENNIKI ORDER BY ID)")),
+        QStringLiteral("PODSTAWOWY|PLN|1|Netto;EURO|EUR|0|Netto"));
 
     // Price bands: each amount's lower bound is the next lower amount of the category and currency.
     const auto group = [&](const char *code, const char *amount, const char *currency) {
         const QString g = key(s, "G_GCNAS_ID");
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO GRUPY_CENOWE_ASORTYMENTU (ID, KOD) VALUES (%1, '%2')")
                               .arg(g, QLatin1String(code))));
-        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO GRUPY_CENOWE_KWOTY (ID, FK_GCNAS, KWOTA, FK_WLT) VALUES (%1, %2, %3, %4)")
-                              .arg(key(s, "G_GCNKW_ID"), g, QLatin1String(amount), QLatin1String(currency))));
+        EXPECT_TRUE(
+            s.run(QStringLiteral("INSERT INTO GRUPY_CENOWE_KWOTY (ID, FK_GCNAS, KWOTA, FK_WLT) VALUES (%1, %2, %3, %4)")
+                      .arg(key(s, "G_GCNKW_ID"), g, QLatin1String(amount), QLatin1String(currency))));
     };
     group("TANIE", "10", "1");
     group("DROGIE", "50", "1");
     group("EURO", "20", "2");
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT KOD || '|' || COALESCE(CAST(KWOTA_OD AS INTEGER), '-') "
-                                     "|| '|' || CAST(KWOTA_DO AS INTEGER) || '|' || FK_WLT || '|' || FK_GPR AS R "
-                                     "FROM V_GRUPY_CENOWE_ASORTYMENTU ORDER BY ID)")),
+    EXPECT_EQ(s.value(QStringLiteral(
+                  "SELECT LIST(R, ';') FROM (SELECT KOD || '|' || COALESCE(CAST(KWOTA_OD AS INTEGER), '-') "
+                  "|| '|' || CAST(KWOTA_DO AS INTEGER) || '|' || FK_WLT || '|' || FK_GPR AS R "
+                  "FROM V_GRUPY_CENOWE_ASORTYMENTU ORDER BY ID)")),
               QStringLiteral("TANIE|-|10|1|1;DROGIE|10|50|1|1;EURO|-|20|2|1"));
 
     // A product price group's prices with the price list's code, currency and price type.
     const QString prd = product(s, QStringLiteral("BAZA"));
     const QString gcnpr = key(s, "G_GCNPR_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO GRUPY_CENOWE_PRODUKTOW (ID, FK_PRD, KOD) VALUES (%1, %2, 'G1')").arg(gcnpr, prd)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO GRUPY_CENOWE_PRODUKTOW (ID, FK_PRD, KOD) VALUES (%1, %2, 'G1')").arg(gcnpr, prd)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE CENNIKI SET BRUTTO = 1 WHERE ID = 2")));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO GRUPY_CENOWE_CENY (ID, FK_GCNPR, FK_CNN, CENA) VALUES (%1, %2, 2, 7.5)")
-                          .arg(key(s, "G_GCNCN_ID"), gcnpr)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || '|' || CNN_KOD || '|' || WLT_KOD || '|' || BRUTTO || '|' || FK_WLT || '|' "
-                                     "|| CAST(CENA AS NUMERIC(18,2)) FROM V_GRUPY_CENOWE_PRODUKTOW WHERE FK_GCNPR = %1")
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO GRUPY_CENOWE_CENY (ID, FK_GCNPR, FK_CNN, CENA) VALUES (%1, %2, 2, 7.5)")
+                  .arg(key(s, "G_GCNCN_ID"), gcnpr)));
+    EXPECT_EQ(s.value(QStringLiteral(
+                          "SELECT KOD || '|' || CNN_KOD || '|' || WLT_KOD || '|' || BRUTTO || '|' || FK_WLT || '|' "
+                          "|| CAST(CENA AS NUMERIC(18,2)) FROM V_GRUPY_CENOWE_PRODUKTOW WHERE FK_GCNPR = %1")
                           .arg(gcnpr)),
               QStringLiteral("G1|EURO|EUR|Brutto|2|7.50"));
 
@@ -349,17 +437,21 @@ TEST(PriceViews, ViewsShowTheirJoinedAndComputedColumns)
         EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC) VALUES (%1, %2, '%3')")
                               .arg(cwr, cgr, QLatin1String(value))));
         const QString v = product(s, QStringLiteral("BAZA ") + QLatin1String(value));
-        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, MODYFIKATOR) VALUES (%1, %2, %3, %4)")
-                              .arg(v, prd, cwr, QLatin1String(modifier))));
-        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO MODYFIKATORY_CENNIKI (ID, FK_PCC, FK_CNN, KWOTA) VALUES (%1, %2, 1, %3)")
-                              .arg(key(s, "G_MCN_ID"), v, QLatin1String(amount))));
+        EXPECT_TRUE(
+            s.run(QStringLiteral(
+                      "INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR, MODYFIKATOR) VALUES (%1, %2, %3, %4)")
+                      .arg(v, prd, cwr, QLatin1String(modifier))));
+        EXPECT_TRUE(
+            s.run(QStringLiteral("INSERT INTO MODYFIKATORY_CENNIKI (ID, FK_PCC, FK_CNN, KWOTA) VALUES (%1, %2, 1, %3)")
+                      .arg(key(s, "G_MCN_ID"), v, QLatin1String(amount))));
         return v;
     };
     const QString plus = variant("XL", "1", "5");
     const QString percent = variant("XXL", "2", "10");
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT CNN_KOD || '|' || WLT_KOD || '|' || CAST(CENA_BAZOWA AS "
-                                     "NUMERIC(18,2)) || '|' || CAST(CENA AS NUMERIC(18,2)) AS R FROM V_MODYFIKATORY_CENNIKI "
-                                     "WHERE FK_PRD_BAZOWY = %1 ORDER BY FK_PCC)")
+    EXPECT_EQ(s.value(QStringLiteral(
+                          "SELECT LIST(R, ';') FROM (SELECT CNN_KOD || '|' || WLT_KOD || '|' || CAST(CENA_BAZOWA AS "
+                          "NUMERIC(18,2)) || '|' || CAST(CENA AS NUMERIC(18,2)) AS R FROM V_MODYFIKATORY_CENNIKI "
+                          "WHERE FK_PRD_BAZOWY = %1 ORDER BY FK_PCC)")
                           .arg(prd)),
               QStringLiteral("PODSTAWOWY|PLN|100.00|105.00;PODSTAWOWY|PLN|100.00|110.00"));
 
@@ -367,13 +459,15 @@ TEST(PriceViews, ViewsShowTheirJoinedAndComputedColumns)
     const QString cen = s.value(QStringLiteral("SELECT ID FROM CENY WHERE FK_PRD = %1").arg(prd));
     proposal(s, cen, "120", "70", "72");
     proposal(s, cen, "125", "8", "10");
-    EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || '|' || CAST(CENA_ZAKUPU_BIEZACA AS NUMERIC(18,2)) || '|' || "
-                                     "CAST(CENA_ZAKUPU_POPRZEDNIA AS NUMERIC(18,2)) || '|' || CENA_ZAKUPU_ZMIANA || '|' || "
-                                     "CENA_ZAKUPU_ZMIANA_KIERUNEK FROM V_PRODUKTY_CENY_ZAKUPU WHERE ID = %1")
-                          .arg(prd)),
-              QStringLiteral("BAZA|10.00|8.00|25.0000|1"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY_CENY_ZAKUPU WHERE ID IN (%1, %2)").arg(plus, percent)),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT KOD || '|' || CAST(CENA_ZAKUPU_BIEZACA AS NUMERIC(18,2)) || '|' || "
+                               "CAST(CENA_ZAKUPU_POPRZEDNIA AS NUMERIC(18,2)) || '|' || CENA_ZAKUPU_ZMIANA || '|' || "
+                               "CENA_ZAKUPU_ZMIANA_KIERUNEK FROM V_PRODUKTY_CENY_ZAKUPU WHERE ID = %1")
+                    .arg(prd)),
+        QStringLiteral("BAZA|10.00|8.00|25.0000|1"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY_CENY_ZAKUPU WHERE ID IN (%1, %2)").arg(plus, percent)),
+        QStringLiteral("0"));
 }
 
 TEST(ContractorProducts, LinksKeepTheirCodesAndRecipientsSeeTheirProducts)
@@ -381,25 +475,37 @@ TEST(ContractorProducts, LinksKeepTheirCodesAndRecipientsSeeTheirProducts)
     DictionarySession s;
     const QString prd = product(s, QStringLiteral("SRUBA"), QStringLiteral(", NAZWA"), QStringLiteral(", 'Śruba'"));
     const QString box = key(s, "G_JM_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL, OPIS) VALUES (%1, 'KARTON', 'ktn', 'Karton')").arg(box)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL, OPIS) VALUES (%1, 'KARTON', 'ktn', 'Karton')").arg(box)));
 
     // A link for every supplier and one of the unspecified contractor, in boxes and euro.
     const auto link = [&](const char *knt) {
         const QString id = key(s, "G_KNT2PRD_ID");
         EXPECT_GT(insert(s, "KNT_2_PRD",
-                         {{"ID", id}, {"FK_PRD", prd}, {"FK_KNT", QLatin1String(knt)}, {"ZAMAWIAC_PO", "1"},
-                          {"MINIMALNA_WIELKOSC_DOSTAWY", "1"}, {"CZAS_REALIZACJI_DOSTAWY", "3"}, {"CENA_ZAKUPU", "2"},
-                          {"JM_PRZELICZNIK_LICZNIK", "12"}, {"JM_PRZELICZNIK_MIANOWNIK", "1"}, {"FK_WLT", "2"},
-                          {"DOMYSLNY", "0"}, {"CENA_KATALOGOWA", "2"}, {"ULAMEK_DZIESIETNY", "0"}, {"FK_K2P_JM", box}}),
+                         {{"ID", id},
+                          {"FK_PRD", prd},
+                          {"FK_KNT", QLatin1String(knt)},
+                          {"ZAMAWIAC_PO", "1"},
+                          {"MINIMALNA_WIELKOSC_DOSTAWY", "1"},
+                          {"CZAS_REALIZACJI_DOSTAWY", "3"},
+                          {"CENA_ZAKUPU", "2"},
+                          {"JM_PRZELICZNIK_LICZNIK", "12"},
+                          {"JM_PRZELICZNIK_MIANOWNIK", "1"},
+                          {"FK_WLT", "2"},
+                          {"DOMYSLNY", "0"},
+                          {"CENA_KATALOGOWA", "2"},
+                          {"ULAMEK_DZIESIETNY", "0"},
+                          {"FK_K2P_JM", box}}),
                   0);
         return id;
     };
     link("_@NULL");
     const QString supplier = link("1");
     const auto codes = [&] {
-        return s.value(QStringLiteral("SELECT LIST(JM_KOD || '/' || WLT_KOD, ';') FROM (SELECT JM_KOD, WLT_KOD FROM KNT_2_PRD "
-                                      "WHERE FK_PRD = %1 ORDER BY ID)")
-                           .arg(prd));
+        return s.value(
+            QStringLiteral("SELECT LIST(JM_KOD || '/' || WLT_KOD, ';') FROM (SELECT JM_KOD, WLT_KOD FROM KNT_2_PRD "
+                           "WHERE FK_PRD = %1 ORDER BY ID)")
+                .arg(prd));
     };
     EXPECT_EQ(codes(), QStringLiteral("KARTON/EUR;KARTON/EUR"));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE KNT_2_PRD SET FK_K2P_JM = 1, FK_WLT = 1 WHERE ID = %1").arg(supplier)));
@@ -418,12 +524,18 @@ TEST(ContractorProducts, LinksKeepTheirCodesAndRecipientsSeeTheirProducts)
     const QString recipient = key(s, "G_KNT_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD) VALUES (%1, 'ODB')").arg(recipient)));
     EXPECT_GT(insert(s, "PRODUKTY_ODBIORCY",
-                     {{"ID", key(s, "G_POD_ID")}, {"FK_POD_PRD", only}, {"FK_POD_KNT", recipient},
-                      {"UZYJ_NAZWY_ODBIORCY", "1"}, {"KOD", "X-1"}, {"NAZWA", "Wyrób X"}}),
+                     {{"ID", key(s, "G_POD_ID")},
+                      {"FK_POD_PRD", only},
+                      {"FK_POD_KNT", recipient},
+                      {"UZYJ_NAZWY_ODBIORCY", "1"},
+                      {"KOD", "X-1"},
+                      {"NAZWA", "Wyrób X"}}),
               0);
-    EXPECT_EQ(s.value(QStringLiteral("SELECT KNT_KOD || '|' || PRD_KOD || '|' || KOD FROM V_PRODUKTY_ODBIORCY WHERE FK_POD_PRD = %1")
-                          .arg(only)),
-              QStringLiteral("ODB|TYLKO|X-1"));
+    EXPECT_EQ(
+        s.value(QStringLiteral(
+                    "SELECT KNT_KOD || '|' || PRD_KOD || '|' || KOD FROM V_PRODUKTY_ODBIORCY WHERE FK_POD_PRD = %1")
+                    .arg(only)),
+        QStringLiteral("ODB|TYLKO|X-1"));
     struct Case
     {
         QString product;
@@ -437,14 +549,17 @@ TEST(ContractorProducts, LinksKeepTheirCodesAndRecipientsSeeTheirProducts)
         {only, recipient, "X-1|Wyrób X|TYLKO|1|1"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || '|' || NAZWA || '|' || KOD_PRD || '|' || WIDOCZNY_DLA_ODBIORCY || '|' "
-                                         "|| UZYJ_NAZWY_ODBIORCY FROM V_PRD_ODBIORCY WHERE ID = %1 AND KNT_ID = %2")
+        EXPECT_EQ(s.value(QStringLiteral(
+                              "SELECT KOD || '|' || NAZWA || '|' || KOD_PRD || '|' || WIDOCZNY_DLA_ODBIORCY || '|' "
+                              "|| UZYJ_NAZWY_ODBIORCY FROM V_PRD_ODBIORCY WHERE ID = %1 AND KNT_ID = %2")
                               .arg(c.product, c.contractor)),
                   QString::fromUtf8(c.row))
             << c.product.toStdString() << " " << c.contractor.toStdString();
     // A contractor that takes only its assigned products sees no other.
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONTRAHENCI SET TYLKO_PRZYDZIELONY_ASORTYMENT = 1 WHERE ID = %1").arg(recipient)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT SUM(WIDOCZNY_DLA_ODBIORCY) FROM V_PRD_ODBIORCY WHERE ID IN (%1, %2) AND KNT_ID = %3")
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE KONTRAHENCI SET TYLKO_PRZYDZIELONY_ASORTYMENT = 1 WHERE ID = %1").arg(recipient)));
+    EXPECT_EQ(s.value(QStringLiteral(
+                          "SELECT SUM(WIDOCZNY_DLA_ODBIORCY) FROM V_PRD_ODBIORCY WHERE ID IN (%1, %2) AND KNT_ID = %3")
                           .arg(prd, only, recipient)),
               QStringLiteral("1"));
 }

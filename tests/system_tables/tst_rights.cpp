@@ -15,32 +15,27 @@ namespace {
 
 // Every code the program tests, by area.
 const char *const kTestedCodes[] = {
-    "UPR_ADM_KNF", "UPR_ADM_UZT",
-    "UPR_CRM", "UPR_CRM_AKT", "UPR_CRM_AKT_DDW", "UPR_CRM_AKT_EDC", "UPR_CRM_AKT_USW", "UPR_CRM_KLN",
-    "UPR_CRM_KNT_EDC", "UPR_CRM_KNT_NUZ", "UPR_CRM_KNT_USW", "UPR_CRM_KNT_UZT", "UPR_CRM_OKN", "UPR_CRM_PCZ",
-    "UPR_FNN_DKM", "UPR_FNN_EWD", "UPR_FNN_RZR",
-    "UPR_LGS",
-    "UPR_QVR_EPR", "UPR_QVR_HST", "UPR_QVR_LST", "UPR_QVR_OPR", "UPR_QVR_WSC",
-    "UPR_MGZ", "UPR_MGZ_ASR_EDC", "UPR_MGZ_ASR_USW", "UPR_MGZ_DST", "UPR_MGZ_KJK", "UPR_MGZ_KJK_RLZ", "UPR_MGZ_STN",
-    "UPR_MGZ_STN_INW", "UPR_MGZ_STN_RPR", "UPR_MGZ_WCN", "UPR_MGZ_WDN", "UPR_MGZ_WSZ", "UPR_MGZ_ZKP_BRD",
-    "UPR_MGZ_ZKP_DDW", "UPR_MGZ_ZKP_EDC", "UPR_MGZ_ZKP_USW",
-    "UPR_MRP",
-    "UPR_MSZ", "UPR_MSZ_ARP", "UPR_MSZ_CZN", "UPR_MSZ_CZN_DDJ", "UPR_MSZ_CZN_EDC", "UPR_MSZ_CZN_USN", "UPR_MSZ_MCZ",
-    "UPR_MSZ_MCZ_DDJ", "UPR_MSZ_MCZ_DST", "UPR_MSZ_MCZ_EDC", "UPR_MSZ_MCZ_USN", "UPR_MSZ_MCZ_WDN",
-    "UPR_MSZ_PREWENCJA", "UPR_MSZ_URZ", "UPR_MSZ_URZ_DDJ", "UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_LPR", "UPR_MSZ_URZ_OLC",
-    "UPR_MSZ_URZ_USN", "UPR_MSZ_URZ_WZW", "UPR_MSZ_URZ_ZLC", "UPR_MSZ_ZAW", "UPR_MSZ_ZAW_DDJ", "UPR_MSZ_ZAW_EDC",
-    "UPR_MSZ_ZAW_USN", "UPR_MSZ_ZLC", "UPR_MSZ_ZLC_DDJ", "UPR_MSZ_ZLC_EDC", "UPR_MSZ_ZLC_USN", "UPR_MSZ_ZLC_WKN",
-    "UPR_PRC", "UPR_PRC_EPR", "UPR_PRC_EPR_DDJ", "UPR_PRC_EPR_EDC", "UPR_PRC_EPR_IDN", "UPR_PRC_EPR_RZL",
-    "UPR_PRC_EPR_USN", "UPR_PRC_EPR_ZDZ", "UPR_PRC_KPR", "UPR_PRC_KPR_DDJ", "UPR_PRC_KPR_EDC", "UPR_PRC_KPR_USN",
-    "UPR_PRC_KRT", "UPR_PRC_KRT_DDJ", "UPR_PRC_KRT_EDC", "UPR_PRC_KRT_USN", "UPR_PRC_ODC", "UPR_PRC_RJS",
-    "UPR_PRC_RZL", "UPR_PRC_RZL_DDJ", "UPR_PRC_RZL_EDC", "UPR_PRC_RZL_USN",
-    "UPR_PRD", "UPR_PRD_RCP", "UPR_PRD_ZPR", "UPR_PRD_ZPR_PLN",
-    "UPR_SPR", "UPR_SPR_CFS", "UPR_SPR_CNN", "UPR_SPR_CSP_IMD", "UPR_SPR_DKM_BRD", "UPR_SPR_DKM_IMD", "UPR_SPR_DSP",
-    "UPR_SPR_ECNSP", "UPR_SPR_EDK", "UPR_SPR_KSG", "UPR_SPR_LDK", "UPR_SPR_RHN", "UPR_SPR_UDK", "UPR_SPR_WDK",
-    "UPR_SPR_WSZ", "UPR_SPR_ZSPDT",
-    "UPR_TRM", "UPR_TRM_PDG", "UPR_TRM_SZC", "UPR_TRM_SZC_DRK", "UPR_TRM_SZC_KZZ", "UPR_TRM_SZC_MSZ",
-    "UPR_TRM_SZC_WNM", "UPR_TRM_SZC_ZLC", "UPR_TRM_SZC_ZMN", "UPR_TRM_WST", "UPR_TRM_WZN",
-    "UPR_ZMW_BRD", "UPR_ZMW_EWD",
+    "UPR_ADM_KNF",     "UPR_ADM_UZT",     "UPR_CRM",         "UPR_CRM_AKT",     "UPR_CRM_AKT_DDW",   "UPR_CRM_AKT_EDC",
+    "UPR_CRM_AKT_USW", "UPR_CRM_KLN",     "UPR_CRM_KNT_EDC", "UPR_CRM_KNT_NUZ", "UPR_CRM_KNT_USW",   "UPR_CRM_KNT_UZT",
+    "UPR_CRM_OKN",     "UPR_CRM_PCZ",     "UPR_FNN_DKM",     "UPR_FNN_EWD",     "UPR_FNN_RZR",       "UPR_LGS",
+    "UPR_QVR_EPR",     "UPR_QVR_HST",     "UPR_QVR_LST",     "UPR_QVR_OPR",     "UPR_QVR_WSC",       "UPR_MGZ",
+    "UPR_MGZ_ASR_EDC", "UPR_MGZ_ASR_USW", "UPR_MGZ_DST",     "UPR_MGZ_KJK",     "UPR_MGZ_KJK_RLZ",   "UPR_MGZ_STN",
+    "UPR_MGZ_STN_INW", "UPR_MGZ_STN_RPR", "UPR_MGZ_WCN",     "UPR_MGZ_WDN",     "UPR_MGZ_WSZ",       "UPR_MGZ_ZKP_BRD",
+    "UPR_MGZ_ZKP_DDW", "UPR_MGZ_ZKP_EDC", "UPR_MGZ_ZKP_USW", "UPR_MRP",         "UPR_MSZ",           "UPR_MSZ_ARP",
+    "UPR_MSZ_CZN",     "UPR_MSZ_CZN_DDJ", "UPR_MSZ_CZN_EDC", "UPR_MSZ_CZN_USN", "UPR_MSZ_MCZ",       "UPR_MSZ_MCZ_DDJ",
+    "UPR_MSZ_MCZ_DST", "UPR_MSZ_MCZ_EDC", "UPR_MSZ_MCZ_USN", "UPR_MSZ_MCZ_WDN", "UPR_MSZ_PREWENCJA", "UPR_MSZ_URZ",
+    "UPR_MSZ_URZ_DDJ", "UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_LPR", "UPR_MSZ_URZ_OLC", "UPR_MSZ_URZ_USN",   "UPR_MSZ_URZ_WZW",
+    "UPR_MSZ_URZ_ZLC", "UPR_MSZ_ZAW",     "UPR_MSZ_ZAW_DDJ", "UPR_MSZ_ZAW_EDC", "UPR_MSZ_ZAW_USN",   "UPR_MSZ_ZLC",
+    "UPR_MSZ_ZLC_DDJ", "UPR_MSZ_ZLC_EDC", "UPR_MSZ_ZLC_USN", "UPR_MSZ_ZLC_WKN", "UPR_PRC",           "UPR_PRC_EPR",
+    "UPR_PRC_EPR_DDJ", "UPR_PRC_EPR_EDC", "UPR_PRC_EPR_IDN", "UPR_PRC_EPR_RZL", "UPR_PRC_EPR_USN",   "UPR_PRC_EPR_ZDZ",
+    "UPR_PRC_KPR",     "UPR_PRC_KPR_DDJ", "UPR_PRC_KPR_EDC", "UPR_PRC_KPR_USN", "UPR_PRC_KRT",       "UPR_PRC_KRT_DDJ",
+    "UPR_PRC_KRT_EDC", "UPR_PRC_KRT_USN", "UPR_PRC_ODC",     "UPR_PRC_RJS",     "UPR_PRC_RZL",       "UPR_PRC_RZL_DDJ",
+    "UPR_PRC_RZL_EDC", "UPR_PRC_RZL_USN", "UPR_PRD",         "UPR_PRD_RCP",     "UPR_PRD_ZPR",       "UPR_PRD_ZPR_PLN",
+    "UPR_SPR",         "UPR_SPR_CFS",     "UPR_SPR_CNN",     "UPR_SPR_CSP_IMD", "UPR_SPR_DKM_BRD",   "UPR_SPR_DKM_IMD",
+    "UPR_SPR_DSP",     "UPR_SPR_ECNSP",   "UPR_SPR_EDK",     "UPR_SPR_KSG",     "UPR_SPR_LDK",       "UPR_SPR_RHN",
+    "UPR_SPR_UDK",     "UPR_SPR_WDK",     "UPR_SPR_WSZ",     "UPR_SPR_ZSPDT",   "UPR_TRM",           "UPR_TRM_PDG",
+    "UPR_TRM_SZC",     "UPR_TRM_SZC_DRK", "UPR_TRM_SZC_KZZ", "UPR_TRM_SZC_MSZ", "UPR_TRM_SZC_WNM",   "UPR_TRM_SZC_ZLC",
+    "UPR_TRM_SZC_ZMN", "UPR_TRM_WST",     "UPR_TRM_WZN",     "UPR_ZMW_BRD",     "UPR_ZMW_EWD",
 };
 
 struct Right
@@ -72,8 +67,8 @@ QSet<QString> heldCodes(DictionarySession &s, const QString &user)
     const TvynRecord conditions{{QStringLiteral("ID"), user}, {QStringLiteral("AKTYWNE"), QStringLiteral("1")}};
     const QString where = s.table(QStringLiteral("UZYTKOWNICY_UPRAWNIENIA")).MakeWhere(&conditions, QString());
     vyn::data::StringList codes;
-    s.view(QStringLiteral("V_UZYTKOWNICY_UPRAWNIENIA")).SelectListWhere(&codes, QStringLiteral("UPR_KOD"), where, false,
-                                                                         false, false);
+    s.view(QStringLiteral("V_UZYTKOWNICY_UPRAWNIENIA"))
+        .SelectListWhere(&codes, QStringLiteral("UPR_KOD"), where, false, false, false);
     const QStringList texts = codes.texts();
     return QSet<QString>(texts.begin(), texts.end());
 }
@@ -81,10 +76,11 @@ QSet<QString> heldCodes(DictionarySession &s, const QString &user)
 // Switches one right as the rights tree does; PO_WYNIK.
 int switchRight(DictionarySession &s, const QString &user, const QString &right, int active, int state)
 {
-    return s.execute(QStringLiteral("P_UPDATE_UZT_UPR"), {{QStringLiteral("PI_UZT_ID"), user},
-                                                           {QStringLiteral("PI_UPR"), right},
-                                                           {QStringLiteral("PI_AKTYWNE"), QString::number(active)},
-                                                           {QStringLiteral("PI_STAN"), QString::number(state)}});
+    return s.execute(QStringLiteral("P_UPDATE_UZT_UPR"),
+                     {{QStringLiteral("PI_UZT_ID"), user},
+                      {QStringLiteral("PI_UPR"), right},
+                      {QStringLiteral("PI_AKTYWNE"), QString::number(active)},
+                      {QStringLiteral("PI_STAN"), QString::number(state)}});
 }
 
 QSet<QString> codes(std::initializer_list<const char *> list)
@@ -95,7 +91,7 @@ QSet<QString> codes(std::initializer_list<const char *> list)
     return result;
 }
 
-} // namespace
+}   // namespace
 
 TEST(RightsCatalogue, HoldsEveryTestedCodeInAForestWhereACodeContainsOnlyItsAncestors)
 {
@@ -159,12 +155,12 @@ TEST(UserRights, ABranchFollowsTheStateTheTreeShowed)
         int result;
         QSet<QString> held;
     } cases[] = {
-        {{}, "UPR_PRD_ZPR_PLN", 1, 0, 1, codes({"UPR_PRD_ZPR_PLN"})}, // a leaf takes the flag
+        {{}, "UPR_PRD_ZPR_PLN", 1, 0, 1, codes({"UPR_PRD_ZPR_PLN"})},   // a leaf takes the flag
         {codes({"UPR_PRD_ZPR_PLN"}), "UPR_PRD_ZPR_PLN", 0, 1, 1, {}},
-        {{}, "UPR_PRD_ZPR", 1, 0, 1, codes({"UPR_PRD_ZPR", "UPR_PRD_ZPR_PLN"})}, // nothing shown: all granted
+        {{}, "UPR_PRD_ZPR", 1, 0, 1, codes({"UPR_PRD_ZPR", "UPR_PRD_ZPR_PLN"})},   // nothing shown: all granted
         {codes({"UPR_PRD_RCP"}), "UPR_PRD", 1, 2, 1,
          codes({"UPR_PRD", "UPR_PRD_ZPR", "UPR_PRD_ZPR_PLN", "UPR_PRD_RCP"})},
-        {codes({"UPR_PRD_ZPR", "UPR_PRD_ZPR_PLN", "UPR_PRD_RCP"}), "UPR_PRD", 1, 1, 1, {}}, // all shown: revoked
+        {codes({"UPR_PRD_ZPR", "UPR_PRD_ZPR_PLN", "UPR_PRD_RCP"}), "UPR_PRD", 1, 1, 1, {}},   // all shown: revoked
         {{}, "UPR_NIE_MA", 1, 0, -240, {}},
     };
     for (const auto &c : cases) {
@@ -172,7 +168,8 @@ TEST(UserRights, ABranchFollowsTheStateTheTreeShowed)
         const QString user = s.addUser(QStringLiteral("KOWALSKI"));
         for (const QString &code : c.granted)
             s.run(QStringLiteral("INSERT INTO UZYTKOWNICY_UPRAWNIENIA (ID, FK_UPR, AKTYWNE) "
-                                 "SELECT %1, ID, 1 FROM UPRAWNIENIA WHERE KOD = '%2'").arg(user, code));
+                                 "SELECT %1, ID, 1 FROM UPRAWNIENIA WHERE KOD = '%2'")
+                      .arg(user, code));
         const QString right = c.result == -240 ? QStringLiteral("99999") : idOf(s, c.clicked);
         EXPECT_EQ(switchRight(s, user, right, c.active, c.state), c.result) << c.clicked;
         EXPECT_EQ(heldCodes(s, user), c.held) << c.clicked << " state " << c.state;
@@ -229,8 +226,9 @@ TEST(UserRights, ACloneIsANewUnconfirmedAccountWithTheSourcesGrants)
     EXPECT_EQ(row[QStringLiteral("DKM_SERIA_DOMYSLNA")], QStringLiteral("AB"));
     EXPECT_EQ(row[QStringLiteral("KASJER")], QStringLiteral("1"));
 
-    EXPECT_EQ(s.execute(QStringLiteral("P_UZT_KLONUJ"), {{QStringLiteral("PI_UZT_ID_SOURCE"), QStringLiteral("99999")},
-                                                         {QStringLiteral("PI_UZT_ID"), operatorId}}),
+    EXPECT_EQ(s.execute(QStringLiteral("P_UZT_KLONUJ"),
+                        {{QStringLiteral("PI_UZT_ID_SOURCE"), QStringLiteral("99999")},
+                         {QStringLiteral("PI_UZT_ID"), operatorId}}),
               -246);
     EXPECT_TRUE(s.messages().texts().isEmpty()) << s.messages().texts().join(QLatin1Char('\n')).toStdString();
 }

@@ -20,7 +20,7 @@ TvynRecord rowOne(DictionarySession &s, const char *table)
     return row;
 }
 
-} // namespace
+}   // namespace
 
 TEST(NewDatabase, HoldsOneRowOfEachOneRowTableAndNoUserOrPassword)
 {
@@ -96,10 +96,11 @@ TEST(FormulaVariables, TheViewListsTheNamedSlotsWithStableNumbers)
     TvynRecordSet rows;
     s.view(QStringLiteral("V_ZMIENNE")).SelectRecordSet(&rows, QString(), QStringLiteral("ID"), true);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], (TvynRecord{{QStringLiteral("ID"), QStringLiteral("1")},
-                                   {QStringLiteral("ZMIENNA"), QStringLiteral("DL")},
-                                   {QStringLiteral("OPIS"), QStringLiteral("Długość")},
-                                   {QStringLiteral("ZMIENNA_OPIS"), QStringLiteral("DL (Długość)")}}));
+    EXPECT_EQ(rows[0],
+              (TvynRecord{{QStringLiteral("ID"), QStringLiteral("1")},
+                          {QStringLiteral("ZMIENNA"), QStringLiteral("DL")},
+                          {QStringLiteral("OPIS"), QStringLiteral("Długość")},
+                          {QStringLiteral("ZMIENNA_OPIS"), QStringLiteral("DL (Długość)")}}));
     EXPECT_EQ(rows[1].at(QStringLiteral("ID")), QStringLiteral("3"));
     EXPECT_EQ(rows[1].at(QStringLiteral("ZMIENNA_OPIS")), QStringLiteral("SZ"));
 

@@ -55,7 +55,8 @@ inline vyn::widgets::GridColumnSpec kolumna(const char *pole, bool widoczna = tr
 class ListaModulu : public TxfmLista
 {
 public:
-    ListaModulu(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner) : TxfmLista(logIndex, sqlIndex, params, owner)
+    ListaModulu(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+        : TxfmLista(logIndex, sqlIndex, params, owner)
     {
         cxgrMain->show();
         tvMain->addColumn(kolumna("ID", false));
@@ -111,62 +112,102 @@ inline void przygotuj()
         AppData = new TAppData();
     using common_db::fields;
     using common_db::place;
-    const TvynFieldMap prc = fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"IMIE", dbfText}, {"NAZWISKO", dbfText},
-                                     {"GPR_KOD", dbfText}, {"NIEAKTYWNY", dbfInteger}, {"SYSTEMOWY", dbfInteger}});
+    const TvynFieldMap prc = fields({{"ID", dbfInteger},
+                                     {"KOD", dbfText},
+                                     {"IMIE", dbfText},
+                                     {"NAZWISKO", dbfText},
+                                     {"GPR_KOD", dbfText},
+                                     {"NIEAKTYWNY", dbfInteger},
+                                     {"SYSTEMOWY", dbfInteger}});
     const TvynFieldMap idKod = fields({{"ID", dbfInteger}, {"KOD", dbfText}});
-    const TvynFieldMap pozycje = fields({{"ID", dbfInteger}, {"GRUPA", dbfInteger}, {"KOD", dbfText}, {"FK_GPRC", dbfInteger}});
+    const TvynFieldMap pozycje =
+        fields({{"ID", dbfInteger}, {"GRUPA", dbfInteger}, {"KOD", dbfText}, {"FK_GPRC", dbfInteger}});
     for (bool widok : {false, true}) {
         place("MI_PRC", "T_PRC", prc, widok);
         place("MI_AGR", "T_AGR",
-              fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"GODZINA_PRACY_OD", dbfText}, {"GODZINA_PRACY_DO", dbfText},
+              fields({{"ID", dbfInteger},
+                      {"KOD", dbfText},
+                      {"GODZINA_PRACY_OD", dbfText},
+                      {"GODZINA_PRACY_DO", dbfText},
                       {"UWAGI", dbfText}}),
               widok);
         place("MI_GPRC", "T_GPRC", fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"SYSTEMOWY", dbfInteger}}), widok);
         place("MI_ZPR", "T_ZPR", fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"STATUS", dbfInteger}}), widok);
-        place("MI_ZPRPZ", "T_ZPRPZ", fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_ZPR", dbfInteger}, {"ILOSC", dbfDecimal}}),
-              widok);
+        place("MI_ZPRPZ", "T_ZPRPZ",
+              fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_ZPR", dbfInteger}, {"ILOSC", dbfDecimal}}), widok);
     }
     place("MI_APR", "T_APR", fields({{"ID", dbfInteger}, {"FK_APR_AGR", dbfInteger}, {"FK_APR_PRC", dbfInteger}}));
     place("MI_APR", "V_T_APR",
-          fields({{"ID", dbfInteger}, {"FK_APR_AGR", dbfInteger}, {"FK_APR_PRC", dbfInteger}, {"PRC_KOD", dbfText},
-                  {"PRC_IMIE", dbfText}, {"PRC_NAZWISKO", dbfText}, {"AGR_KOD", dbfText}}),
+          fields({{"ID", dbfInteger},
+                  {"FK_APR_AGR", dbfInteger},
+                  {"FK_APR_PRC", dbfInteger},
+                  {"PRC_KOD", dbfText},
+                  {"PRC_IMIE", dbfText},
+                  {"PRC_NAZWISKO", dbfText},
+                  {"AGR_KOD", dbfText}}),
           true);
     place("MI_PPR", "T_PPR",
-          fields({{"ID", dbfInteger}, {"FK_PPR_PRC", dbfInteger}, {"FK_PPR_ZPR", dbfInteger}, {"FK_PPR_ZPRPZ", dbfInteger},
+          fields({{"ID", dbfInteger},
+                  {"FK_PPR_PRC", dbfInteger},
+                  {"FK_PPR_ZPR", dbfInteger},
+                  {"FK_PPR_ZPRPZ", dbfInteger},
                   {"STATUS", dbfInteger}}));
     place("MI_PPR", "V_T_PPR",
-          fields({{"ID", dbfInteger}, {"FK_PPR_PRC", dbfInteger}, {"FK_PPR_ZPR", dbfInteger}, {"FK_PPR_ZPRPZ", dbfInteger},
-                  {"PRC_KOD", dbfText}, {"PRC_IMIE", dbfText}, {"PRC_NAZWISKO", dbfText}, {"AGR_KOD", dbfText},
-                  {"EPR_KOD", dbfText}, {"GPRC_KOD", dbfText}}),
+          fields({{"ID", dbfInteger},
+                  {"FK_PPR_PRC", dbfInteger},
+                  {"FK_PPR_ZPR", dbfInteger},
+                  {"FK_PPR_ZPRPZ", dbfInteger},
+                  {"PRC_KOD", dbfText},
+                  {"PRC_IMIE", dbfText},
+                  {"PRC_NAZWISKO", dbfText},
+                  {"AGR_KOD", dbfText},
+                  {"EPR_KOD", dbfText},
+                  {"GPRC_KOD", dbfText}}),
           true);
     place("MI_ZPRPRC", "V_T_ZPRPRC",
-          fields({{"ID", dbfInteger}, {"FK_PRC", dbfInteger}, {"STATUS", dbfInteger}, {"PRD_KOD", dbfText}, {"ZPR_KOD", dbfText}}),
+          fields({{"ID", dbfInteger},
+                  {"FK_PRC", dbfInteger},
+                  {"STATUS", dbfInteger},
+                  {"PRD_KOD", dbfText},
+                  {"ZPR_KOD", dbfText}}),
           true);
     place("MI_PRD", "V_T_PRD",
-          fields({{"ID", dbfInteger}, {"NUMER_SERYJNY", dbfText}, {"PRD_KOD", dbfText}, {"PPR_STATUS", dbfInteger},
-                  {"ZPR_KOD", dbfText}, {"ZPRPZ_ILOSC", dbfDecimal}, {"FK_PRC", dbfInteger}, {"FK_ZPR", dbfInteger},
+          fields({{"ID", dbfInteger},
+                  {"NUMER_SERYJNY", dbfText},
+                  {"PRD_KOD", dbfText},
+                  {"PPR_STATUS", dbfInteger},
+                  {"ZPR_KOD", dbfText},
+                  {"ZPRPZ_ILOSC", dbfDecimal},
+                  {"FK_PRC", dbfInteger},
+                  {"FK_ZPR", dbfInteger},
                   {"STATUS", dbfInteger}}),
           true);
     for (const auto &[identyfikator, widok] : {std::pair{"MI_SMG", "V_T_SMG"}, std::pair{"MI_DPZRZR", "V_T_DPZRZR"},
                                                std::pair{"MI_LPE", "V_T_LPE"}, std::pair{"MI_TPR", "V_T_TPR"}})
         place(identyfikator, widok, idKod, true);
     place("MI_OTC_TREE", "V_T_OTC_DRZEWO",
-          fields({{"POZIOM", dbfInteger}, {"ID", dbfInteger}, {"KEY_FIELD", dbfText}, {"PARENT_FIELD", dbfText},
-                  {"MAIN_INDEX", dbfText}, {"IMAGE_INDEX", dbfInteger}, {"KOD", dbfText}}),
+          fields({{"POZIOM", dbfInteger},
+                  {"ID", dbfInteger},
+                  {"KEY_FIELD", dbfText},
+                  {"PARENT_FIELD", dbfText},
+                  {"MAIN_INDEX", dbfText},
+                  {"IMAGE_INDEX", dbfInteger},
+                  {"KOD", dbfText}}),
           true);
     for (const char *identyfikator : {"MI_PRD", "MI_LPE", "MI_TPR", "MI_OTC_TREE"})
         place(identyfikator, "T_POZYCJE", pozycje);
     place("MI_WSC", "WYDRUKI_SCHEMATY",
           fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"GRUPA", dbfInteger}, {"NIEAKTYWNY", dbfInteger}}));
 
-    for (const char *identyfikator :
-         {"MI_PRC", "MI_APR", "MI_AGR", "MI_GPRC", "MI_ZPR", "MI_ZPRPZ", "MI_PPR", "MI_PRD", "MI_LPE", "MI_TPR", "MI_OTC_TREE"})
+    for (const char *identyfikator : {"MI_PRC", "MI_APR", "MI_AGR", "MI_GPRC", "MI_ZPR", "MI_ZPRPZ", "MI_PPR", "MI_PRD",
+                                      "MI_LPE", "MI_TPR", "MI_OTC_TREE"})
         if (!AppIF->Logs.Val(id(identyfikator)))
             AppIF->Logs.InsOvr(id(identyfikator), new TLog(id(identyfikator)));
     AppIF->Logs.InsOvr(id("MI_MAIN"), new LogMain);
 
     AppIF->ListFrames.InsOvr(id("MI_MAIN"), &UtworzRamke<TfmMainLst>);
-    for (const char *identyfikator : {"MI_PRCMAIN", "MI_GPRC", "MI_ZPRPZ", "MI_ZPR", "MI_SMG", "MI_NSRZAM", "MI_LPE", "MI_TPR2"})
+    for (const char *identyfikator :
+         {"MI_PRCMAIN", "MI_GPRC", "MI_ZPRPZ", "MI_ZPR", "MI_SMG", "MI_NSRZAM", "MI_LPE", "MI_TPR2"})
         AppIF->ListFrames.InsOvr(id(identyfikator), &UtworzRamke<ListaModulu>);
     AppIF->ListFrames.InsOvr(id("MI_OTC_TREE"), &UtworzRamke<DrzewoOperacji>);
 }
@@ -174,7 +215,8 @@ inline void przygotuj()
 // The fixtures' rows, written anew.
 inline void dane()
 {
-    for (const char *tabela : {"T_APR", "T_PPR", "T_PRC", "T_AGR", "T_GPRC", "T_ZPRPZ", "T_ZPR", "T_POZYCJE", "WYDRUKI_SCHEMATY"})
+    for (const char *tabela :
+         {"T_APR", "T_PPR", "T_PRC", "T_AGR", "T_GPRC", "T_ZPRPZ", "T_ZPR", "T_POZYCJE", "WYDRUKI_SCHEMATY"})
         sql(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabela));
     const char *wiersze[] = {
         "INSERT INTO T_PRC (ID, KOD, IMIE, NAZWISKO, GPR_KOD) VALUES (1, 'P1', 'Anna', 'Nowak', 'SPAW')",
@@ -182,9 +224,12 @@ inline void dane()
         "INSERT INTO T_PRC (ID, KOD, IMIE, NAZWISKO, GPR_KOD) VALUES (3, 'P3', 'Ewa', 'Wiśniewska', 'MONT')",
         "INSERT INTO T_PRC (ID, KOD, IMIE, NAZWISKO, GPR_KOD) VALUES (4, 'P4', 'Piotr', 'Zieliński', 'MONT')",
         "INSERT INTO T_PRC (ID, KOD, IMIE, NAZWISKO, SYSTEMOWY) VALUES (5, 'SYS', 'System', '', 1)",
-        "INSERT INTO T_AGR (ID, KOD, GODZINA_PRACY_OD, GODZINA_PRACY_DO, UWAGI) VALUES (10, 'Brygada A', '06:00', '14:00', 'Hala 1')",
-        "INSERT INTO T_AGR (ID, KOD, GODZINA_PRACY_OD, GODZINA_PRACY_DO, UWAGI) VALUES (11, 'Brygada B', '14:00', '22:00', '')",
-        "INSERT INTO T_AGR (ID, KOD, GODZINA_PRACY_OD, GODZINA_PRACY_DO, UWAGI) VALUES (12, 'Brygada C', '22:00', '06:00', 'nocna')",
+        "INSERT INTO T_AGR (ID, KOD, GODZINA_PRACY_OD, GODZINA_PRACY_DO, UWAGI) VALUES (10, 'Brygada A', '06:00', "
+        "'14:00', 'Hala 1')",
+        "INSERT INTO T_AGR (ID, KOD, GODZINA_PRACY_OD, GODZINA_PRACY_DO, UWAGI) VALUES (11, 'Brygada B', '14:00', "
+        "'22:00', '')",
+        "INSERT INTO T_AGR (ID, KOD, GODZINA_PRACY_OD, GODZINA_PRACY_DO, UWAGI) VALUES (12, 'Brygada C', '22:00', "
+        "'06:00', 'nocna')",
         "INSERT INTO T_APR (FK_APR_AGR, FK_APR_PRC) VALUES (10, 1)",
         "INSERT INTO T_APR (FK_APR_AGR, FK_APR_PRC) VALUES (10, 2)",
         "INSERT INTO T_APR (FK_APR_AGR, FK_APR_PRC) VALUES (11, 3)",
@@ -216,7 +261,8 @@ inline void dane()
 inline QStringList czlonkowie()
 {
     QStringList wynik;
-    auto q = AppLog::GetQueryBySql(QStringLiteral("SELECT FK_APR_AGR, FK_APR_PRC FROM T_APR ORDER BY FK_APR_AGR, FK_APR_PRC"));
+    auto q = AppLog::GetQueryBySql(
+        QStringLiteral("SELECT FK_APR_AGR, FK_APR_PRC FROM T_APR ORDER BY FK_APR_AGR, FK_APR_PRC"));
     if (!q || !q->isActive())
         return wynik;
     for (q->first(); !q->eof(); q->next())
@@ -224,4 +270,4 @@ inline QStringList czlonkowie()
     return wynik;
 }
 
-} // namespace tablice_test
+}   // namespace tablice_test

@@ -38,4 +38,4 @@ inline bool focusEditor(TfmRtfEditor &editor)
     return editor.RichViewEdit1->hasFocus();
 }
 
-} // namespace views_test
+}   // namespace views_test

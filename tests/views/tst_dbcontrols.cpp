@@ -101,10 +101,18 @@ protected:
         appDM();
         using namespace vynSqlGlobal;
         records = new TvynView(QStringLiteral("T_WIAZANIA"),
-                               common_db::fields({{"ID", dbfInteger}, {"NAZWA", dbfText}, {"OPIS", dbfText},
-                                                  {"DATA_OD", dbfDate}, {"DATA_TXT", dbfText}, {"KIEDY", dbfDateTime},
-                                                  {"GODZINA", dbfTime}, {"AKTYWNY", dbfInteger}, {"RODZAJ", dbfInteger},
-                                                  {"ILOSC", dbfDecimal}, {"JEDNOSTKA", dbfText}, {"FK_SLW", dbfInteger}}),
+                               common_db::fields({{"ID", dbfInteger},
+                                                  {"NAZWA", dbfText},
+                                                  {"OPIS", dbfText},
+                                                  {"DATA_OD", dbfDate},
+                                                  {"DATA_TXT", dbfText},
+                                                  {"KIEDY", dbfDateTime},
+                                                  {"GODZINA", dbfTime},
+                                                  {"AKTYWNY", dbfInteger},
+                                                  {"RODZAJ", dbfInteger},
+                                                  {"ILOSC", dbfDecimal},
+                                                  {"JEDNOSTKA", dbfText},
+                                                  {"FK_SLW", dbfInteger}}),
                                QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
         tech = new CountingTech;
         dictionary = new TvynView(QStringLiteral("T_SLOWNIK"),
@@ -213,7 +221,8 @@ TEST_F(DbControlsTest, DatesWithBoxesAndTimes)
 
 TEST_F(DbControlsTest, CombosRadiosIdsNumbersAndTexts)
 {
-    struct ComboCase {
+    struct ComboCase
+    {
         bool takesText;
         int index;
     };
@@ -296,20 +305,22 @@ TEST_F(DbControlsTest, MaxLengthReachesTheTextKindsOnly)
         std::make_unique<TvynDbControl2>(date, QString()),
         std::make_unique<TvynDbControl2>(0, id, QString()),
         std::make_unique<TvynDbControl2>(button, QString()),
-        std::make_unique<TvynDbControl2>(editor<CheckBoxEdit>(EditKind::CheckBox, &form), &TAppInterface::CheckBoxStd, false),
+        std::make_unique<TvynDbControl2>(editor<CheckBoxEdit>(EditKind::CheckBox, &form), &TAppInterface::CheckBoxStd,
+                                         false),
         std::make_unique<TvynDbControl2>(editor<RadioGroupEdit>(EditKind::RadioGroup, &form), 0),
         std::make_unique<TvynDbControl2>(editor<LabelEdit>(EditKind::Label, &form), QString()),
     };
     for (auto &b : others)
         b->SetMaxLength(3);
-    for (EditorWidget *e : {static_cast<EditorWidget *>(date), static_cast<EditorWidget *>(id),
-                            static_cast<EditorWidget *>(button)})
+    for (EditorWidget *e :
+         {static_cast<EditorWidget *>(date), static_cast<EditorWidget *>(id), static_cast<EditorWidget *>(button)})
         EXPECT_EQ(line(e)->maxLength(), unlimited);
 }
 
 TEST_F(DbControlsTest, ButtonEditPicturesHintsAndKeys)
 {
-    struct Case {
+    struct Case
+    {
         int buttons;
         Qt::Key key;
         int expected;   // -1: no click
@@ -357,16 +368,21 @@ protected:
         opis = editor<MemoEdit>(EditKind::Memo, &form);
         data = editor<DateEdit>(EditKind::Date, &form);
         aktywny = editor<CheckBoxEdit>(EditKind::CheckBox, &form);
-        rodzaj = editor<RadioGroupEdit>(EditKind::RadioGroup, &form, choices({{1, "Jeden"}, {2, "Dwa"}, {7, "Siedem"}}));
+        rodzaj =
+            editor<RadioGroupEdit>(EditKind::RadioGroup, &form, choices({{1, "Jeden"}, {2, "Dwa"}, {7, "Siedem"}}));
         ilosc = editor<CalcEdit>(EditKind::Calc, &form);
         brak = editor<TextEdit>(EditKind::Text, &form);
         TvynDbControlLinks2 links;
-        links[QStringLiteral("NAZWA")] = {new TvynDbControl2(nazwa, QStringLiteral("Nowy"), 0), QStringLiteral("Nazwa"), 100, true};
+        links[QStringLiteral("NAZWA")] = {new TvynDbControl2(nazwa, QStringLiteral("Nowy"), 0), QStringLiteral("Nazwa"),
+                                          100, true};
         links[QStringLiteral("OPIS")] = {new TvynDbControl2(opis, QString(), 0), QStringLiteral("Opis"), 2000, false};
-        links[QStringLiteral("DATA_OD")] = {new TvynDbControl2(data, QStringLiteral("_@NULL")), QStringLiteral("Data"), 0, true};
-        links[QStringLiteral("AKTYWNY")] = {new TvynDbControl2(aktywny, &TAppInterface::CheckBoxStd, true), QStringLiteral("Aktywny"), 0, false};
+        links[QStringLiteral("DATA_OD")] = {new TvynDbControl2(data, QStringLiteral("_@NULL")), QStringLiteral("Data"),
+                                            0, true};
+        links[QStringLiteral("AKTYWNY")] = {new TvynDbControl2(aktywny, &TAppInterface::CheckBoxStd, true),
+                                            QStringLiteral("Aktywny"), 0, false};
         links[QStringLiteral("RODZAJ")] = {new TvynDbControl2(rodzaj, 1), QStringLiteral("Rodzaj"), 0, true};
-        links[QStringLiteral("ILOSC")] = {new TvynDbControl2(ilosc, QStringLiteral("0"), 0), QStringLiteral("Ilość"), 0, true};
+        links[QStringLiteral("ILOSC")] = {new TvynDbControl2(ilosc, QStringLiteral("0"), 0), QStringLiteral("Ilość"), 0,
+                                          true};
         links[QStringLiteral("BRAK")] = {new TvynDbControl2(brak, QString(), 0), QStringLiteral("Brak"), 5, true};
         set = std::make_unique<TvynDbControls2>(links, records);
     }
@@ -393,9 +409,12 @@ TEST_F(BindingSetTest, FillsByKeyAndReadsBack)
 
     EXPECT_EQ(set->SetFromDatabasePk(QStringLiteral("1"), nullptr), 1);
     const std::map<QString, QString> expected = {
-        {QStringLiteral("AKTYWNY"), QStringLiteral("1")},      {QStringLiteral("BRAK"), QStringLiteral("zostaje")},
-        {QStringLiteral("DATA_OD"), QStringLiteral("2024-03-05")}, {QStringLiteral("ILOSC"), QStringLiteral("12,5")},
-        {QStringLiteral("NAZWA"), QStringLiteral("Pierwszy")}, {QStringLiteral("OPIS"), QStringLiteral("Opis\nw dwóch wierszach")},
+        {QStringLiteral("AKTYWNY"), QStringLiteral("1")},
+        {QStringLiteral("BRAK"), QStringLiteral("zostaje")},
+        {QStringLiteral("DATA_OD"), QStringLiteral("2024-03-05")},
+        {QStringLiteral("ILOSC"), QStringLiteral("12,5")},
+        {QStringLiteral("NAZWA"), QStringLiteral("Pierwszy")},
+        {QStringLiteral("OPIS"), QStringLiteral("Opis\nw dwóch wierszach")},
         {QStringLiteral("RODZAJ"), QStringLiteral("2")},
     };
     EXPECT_EQ(set->GetValuesFromControls(false), expected);
@@ -498,7 +517,8 @@ TEST_F(BindingSetTest, AStoredTextThatIsNoDateStopsTheFill)
     auto *name = editor<TextEdit>(EditKind::Text, &form);
     auto *id = editor<TextEdit>(EditKind::Text, &form);
     TvynDbControlLinks2 links;
-    links[QStringLiteral("DATA_TXT")] = {new TvynDbControl2(dateTxt, QStringLiteral("_@NULL")), QStringLiteral("Data"), 0, true};
+    links[QStringLiteral("DATA_TXT")] = {new TvynDbControl2(dateTxt, QStringLiteral("_@NULL")), QStringLiteral("Data"),
+                                         0, true};
     links[QStringLiteral("ID")] = {new TvynDbControl2(id, QString(), 0), QStringLiteral("Id"), 0, true};
     links[QStringLiteral("NAZWA")] = {new TvynDbControl2(name, QString(), 0), QStringLiteral("Nazwa"), 0, true};
     TvynDbControls2 dates(links, records);
@@ -539,8 +559,8 @@ TEST_F(DbControlsTest, FilterConditionsFromTheEditors)
                                            {QStringLiteral("JEDNOSTKA"), QString()},
                                            {QStringLiteral("NAZWA"), QString()}};
     EXPECT_EQ(filters.ControlsValues(), empty);
-    EXPECT_EQ(filters.FieldsList(), (std::set<QString>{QStringLiteral("FK_SLW"), QStringLiteral("JEDNOSTKA"),
-                                                      QStringLiteral("NAZWA")}));
+    EXPECT_EQ(filters.FieldsList(),
+              (std::set<QString>{QStringLiteral("FK_SLW"), QStringLiteral("JEDNOSTKA"), QStringLiteral("NAZWA")}));
 
     picker->ChangeId(2);
     EXPECT_EQ(filters.MakeWhere(), QStringLiteral(" WHERE FK_SLW=2"));
@@ -555,7 +575,8 @@ TEST_F(DbControlsTest, FilterConditionsFromTheEditors)
 
     // The panel's conditions join those already given.
     TvynConditions conditions;
-    conditions.emplace(QStringLiteral("ID"), TvynDbWhereConditions(woEqual, QStringLiteral("2"), QString(), false, false));
+    conditions.emplace(QStringLiteral("ID"),
+                       TvynDbWhereConditions(woEqual, QStringLiteral("2"), QString(), false, false));
     filters.AddConditions(conditions);
     EXPECT_EQ(conditions.size(), 2u);
 }
@@ -564,7 +585,8 @@ TEST_F(DbControlsTest, FilterConditionsFromTheEditors)
 
 TEST_F(DbControlsTest, IdComboListsTheViewWithItsFirstPosition)
 {
-    struct Case {
+    struct Case
+    {
         const char *first;
         int items;
         bool enabled;
@@ -589,7 +611,7 @@ TEST_F(DbControlsTest, IdComboListsTheViewWithItsFirstPosition)
     EXPECT_FALSE(combo(e)->isEditable());
     const int beforeReload = int(changes.count());
     picker.Fill();
-    EXPECT_EQ(changes.count(), beforeReload);   // a reload fires no change signal
+    EXPECT_EQ(changes.count(), beforeReload);            // a reload fires no change signal
     EXPECT_EQ(picker.GetValue(), QStringLiteral("0"));   // nothing selected
     picker.Fill(QString());
     EXPECT_EQ(combo(e)->currentIndex(), 0);   // nothing was selected: the first item
@@ -647,7 +669,8 @@ TEST_F(DbControlsTest, MultiPickerShowsNamesOrCounts)
     TvynEditMultiId picker(e, QString());
     picker.SetView(dictionary, QStringLiteral("NAZWA"), QStringLiteral("(wszystkie)"));
     EXPECT_EQ(e->text(), QStringLiteral("(wszystkie)"));
-    struct Case {
+    struct Case
+    {
         const char *ids;
         const char *text;
     };
@@ -714,7 +737,8 @@ TEST_F(DbControlsTest, FormOfEveryKindFilledFromARow)
     auto *whenDate = editor<DateEdit>(EditKind::Date, &window);
     auto *whenTime = editor<TimeEdit>(EditKind::Time, &window);
     auto *time = editor<TimeEdit>(EditKind::Time, &window);
-    auto *kind = editor<RadioGroupEdit>(EditKind::RadioGroup, &window, choices({{1, "Jeden"}, {2, "Dwa"}, {7, "Siedem"}}));
+    auto *kind =
+        editor<RadioGroupEdit>(EditKind::RadioGroup, &window, choices({{1, "Jeden"}, {2, "Dwa"}, {7, "Siedem"}}));
     auto *hiddenId = editor<TextEdit>(EditKind::Text, &window);
     auto *slw = editor<ButtonEdit>(EditKind::ButtonEdit, &window, buttons(2));
     auto *multi = editor<ButtonEdit>(EditKind::ButtonEdit, &window, buttons(2));
@@ -776,11 +800,23 @@ TEST_F(DbControlsTest, FormOfEveryKindFilledFromARow)
                                           {QStringLiteral("FK_LISTA"), QStringLiteral("2")}};
     EXPECT_TRUE(all.SetUserValues(&user));
     const std::map<QString, QString> expected = {
-        {"AKTYWNY", "1"}, {"DATA_OD", "2024-03-05"}, {"DATA_TXT", "2024-03-06"}, {"DOWOLNY", "www.example.com"},
-        {"FK_LISTA", "2"}, {"FK_SLW", "17"}, {"FK_UKRYTY", "0"}, {"FK_WIELE", "( 3 pozycje )"},
-        {"GODZINA", "14:15:16"}, {"ID", "1"}, {"ILOSC", "12,5"}, {"JEDNOSTKA", "szt"},
-        {"KIEDY", "2024-03-07 08:30:00"}, {"KIEDY_BEZ_POLA", "2024-01-02 07:00:00"}, {"NAZWA", "Pierwszy"},
-        {"OPIS", "Opis\nw dwóch wierszach"}, {"RODZAJ", "2"},
+        {"AKTYWNY", "1"},
+        {"DATA_OD", "2024-03-05"},
+        {"DATA_TXT", "2024-03-06"},
+        {"DOWOLNY", "www.example.com"},
+        {"FK_LISTA", "2"},
+        {"FK_SLW", "17"},
+        {"FK_UKRYTY", "0"},
+        {"FK_WIELE", "( 3 pozycje )"},
+        {"GODZINA", "14:15:16"},
+        {"ID", "1"},
+        {"ILOSC", "12,5"},
+        {"JEDNOSTKA", "szt"},
+        {"KIEDY", "2024-03-07 08:30:00"},
+        {"KIEDY_BEZ_POLA", "2024-01-02 07:00:00"},
+        {"NAZWA", "Pierwszy"},
+        {"OPIS", "Opis\nw dwóch wierszach"},
+        {"RODZAJ", "2"},
     };
     EXPECT_EQ(all.GetValuesFromControls(false), expected);
     EXPECT_EQ(slw->text(), QStringLiteral("Pozycja 0017"));
@@ -793,4 +829,4 @@ TEST_F(DbControlsTest, FormOfEveryKindFilledFromARow)
     }
 }
 
-} // namespace
+}   // namespace

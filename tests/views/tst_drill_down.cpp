@@ -47,8 +47,10 @@ protected:
         wiersze.setColumnCount(2);
         wiersze.setHorizontalHeaderLabels({QStringLiteral("Towar"), QStringLiteral("Kwota")});
         for (const auto &[towar, kwota] : {std::pair{"Olej", 10.5}, std::pair{"Smar", 4.0}, std::pair{"Olej", 2.25}})
-            wiersze.appendRow({new QStandardItem(QString::fromLatin1(towar)), new QStandardItem(QString::number(kwota))});
-        AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/drill.vyn"));
+            wiersze.appendRow(
+                {new QStandardItem(QString::fromLatin1(towar)), new QStandardItem(QString::number(kwota))});
+        AppDM->iniUstawienia =
+            std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/drill.vyn"));
     }
 
     std::unique_ptr<TfmDrillDown> ramka(TAppMapa p = {{QStringLiteral("_@PARENT_MAIN_INDEX"), QStringLiteral("120")}})
@@ -70,15 +72,17 @@ protected:
     TAppMapa m_mapa;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DrillDown, OknoZKolumnamiIPodsumowaniamiKomorki)
 {
     const std::vector<GridColumnSpec> kolumny{kolumna("pvTowar", "Towar", 120), kolumna("pvKwota", "Kwota", 80)};
-    const std::vector<SummaryItem> sumy{{QStringLiteral("pvTowar"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},
-                                        {QStringLiteral("pvKwota"), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()}};
+    const std::vector<SummaryItem> sumy{
+        {QStringLiteral("pvTowar"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},
+        {QStringLiteral("pvKwota"), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()}};
     bool pokazane = false;
-    TfmDrillDown::Otworz({{QStringLiteral("_@TITLE"), QStringLiteral("Sprzedaż")}, {QStringLiteral("_@PARENT_MAIN_INDEX"), QStringLiteral("120")}},
+    TfmDrillDown::Otworz({{QStringLiteral("_@TITLE"), QStringLiteral("Sprzedaż")},
+                          {QStringLiteral("_@PARENT_MAIN_INDEX"), QStringLiteral("120")}},
                          nullptr, kolumny, sumy, &wiersze, [&](QDialog &okno) {
                              pokazane = true;
                              auto *lista = qobject_cast<TxfrLista *>(&okno);
@@ -173,9 +177,11 @@ TEST_F(DrillDown, Zrzut)
     if (folder.isEmpty())
         GTEST_SKIP() << "TARVO_SCREENSHOTS names no folder";
     const std::vector<GridColumnSpec> kolumny{kolumna("pvTowar", "Towar", 160), kolumna("pvKwota", "Kwota", 100)};
-    const std::vector<SummaryItem> sumy{{QStringLiteral("pvTowar"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},
-                                        {QStringLiteral("pvKwota"), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()}};
-    TfmDrillDown::Otworz({{QStringLiteral("_@TITLE"), QStringLiteral("Sprzedaż: Olej, 2014-03")}, {QStringLiteral("_@PARENT_MAIN_INDEX"), QStringLiteral("120")}},
+    const std::vector<SummaryItem> sumy{
+        {QStringLiteral("pvTowar"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},
+        {QStringLiteral("pvKwota"), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()}};
+    TfmDrillDown::Otworz({{QStringLiteral("_@TITLE"), QStringLiteral("Sprzedaż: Olej, 2014-03")},
+                          {QStringLiteral("_@PARENT_MAIN_INDEX"), QStringLiteral("120")}},
                          nullptr, kolumny, sumy, &wiersze, [&](QDialog &okno) {
                              okno.show();
                              QTest::qWait(100);

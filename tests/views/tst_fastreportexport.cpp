@@ -31,7 +31,8 @@ public:
         ++calls;
         lastParams = *params;
         valuesEmpty = values && values->empty();
-        attachmentThere = QFile::exists(params->count(QStringLiteral("_ZALACZNIK")) ? params->at(QStringLiteral("_ZALACZNIK")) : QString());
+        attachmentThere = QFile::exists(
+            params->count(QStringLiteral("_ZALACZNIK")) ? params->at(QStringLiteral("_ZALACZNIK")) : QString());
         return 1;
     }
 
@@ -99,7 +100,7 @@ protected:
     ExportDialogFunction previousDialog;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(FastReportExportTest, FormatIsACodeOrAnExactNameWithPdfByDefault)
 {
@@ -131,7 +132,8 @@ TEST_F(FastReportExportTest, FormatIsACodeOrAnExactNameWithPdfByDefault)
     int n = 0;
     for (const Case &c : cases) {
         const QString target = file(QStringLiteral("wynik%1.dat").arg(++n));
-        QList<QPair<QString, QVariant>> values{{QStringLiteral("SHOW_DIALOG"), 0}, {QStringLiteral("FILE_NAME"), target}};
+        QList<QPair<QString, QVariant>> values{{QStringLiteral("SHOW_DIALOG"), 0},
+                                               {QStringLiteral("FILE_NAME"), target}};
         if (c.format.isValid())
             values << qMakePair(QStringLiteral("FORMAT"), c.format);
         EXPECT_EQ(run(values), c.result) << qPrintable(c.format.toString());
@@ -147,7 +149,7 @@ TEST_F(FastReportExportTest, ReportMustBeTheEnginesReport)
 {
     QObject other;
     const QList<QPair<QString, QVariant>> values{{QStringLiteral("SHOW_DIALOG"), 0},
-                                                  {QStringLiteral("FILE_NAME"), file(QStringLiteral("a.pdf"))}};
+                                                 {QStringLiteral("FILE_NAME"), file(QStringLiteral("a.pdf"))}};
     EXPECT_FALSE(run(values, &other));
     EXPECT_FALSE(run(values, nullptr, false));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("a.pdf"))));
@@ -180,7 +182,8 @@ TEST_F(FastReportExportTest, DialogOpensUnlessSwitchedOff)
     EXPECT_EQ(messages.count(), 0);
 
     dialogs.clear();
-    EXPECT_TRUE(run({{QStringLiteral("SHOW_DIALOG"), false}, {QStringLiteral("FILE_NAME"), file(QStringLiteral("b.pdf"))}}));
+    EXPECT_TRUE(
+        run({{QStringLiteral("SHOW_DIALOG"), false}, {QStringLiteral("FILE_NAME"), file(QStringLiteral("b.pdf"))}}));
     EXPECT_TRUE(dialogs.isEmpty());
 }
 
@@ -195,7 +198,8 @@ TEST_F(FastReportExportTest, AFailedWriteAnswersFalseAndSaysWhyAfterADialog)
     dialogAnswer = missing;
     EXPECT_FALSE(run({{QStringLiteral("FORMAT"), QStringLiteral("XLS")}}));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Nie można zapisać pliku"))) << qPrintable(messages.lastText());
+    EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Nie można zapisać pliku")))
+        << qPrintable(messages.lastText());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 

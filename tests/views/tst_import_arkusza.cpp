@@ -32,8 +32,7 @@ const TvynImportArkusza::TKolumny kKolumny = {
 QList<XlsSheet> skoroszyt()
 {
     return {
-        {QStringLiteral("Dane"),
-         {{"Kod", "Nazwa", "Uwagi"}, {"A1", "Tokarka", "x"}, {"A2", "Frezarka", QVariant()}}},
+        {QStringLiteral("Dane"), {{"Kod", "Nazwa", "Uwagi"}, {"A1", "Tokarka", "x"}, {"A2", "Frezarka", QVariant()}}},
         {QStringLiteral("Pusty"), {{"Kod", "Nazwa"}}},
         {QStringLiteral("Male"), {{"kod", "nazwa", "Uwagi"}, {"B1", "Wiertarka", "y"}}},
     };
@@ -229,4 +228,4 @@ TEST_F(ImportArkusza, DeletingRemovesTheSelectedProfile)
     EXPECT_EQ(powiazania(), QStringList({"Kod", "", ""}));
 }
 
-} // namespace
+}   // namespace

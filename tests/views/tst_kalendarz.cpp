@@ -41,8 +41,8 @@ using namespace vynSqlGlobal;
 constexpr int kWidokA = 585;
 constexpr int kWidokB = 586;
 constexpr int kObiekty = 587;
-constexpr int kBrak = 588;       // no view record
-constexpr int kZly = 589;        // a view record of a view the database lacks
+constexpr int kBrak = 588;   // no view record
+constexpr int kZly = 589;    // a view record of a view the database lacks
 constexpr int kLogika = 590;
 
 // The logic object of the registers' events: counts the calls, answers as told.
@@ -88,8 +88,10 @@ public:
 
     void AfterCreate() override
     {
-        TvynConditions aktywne{{QStringLiteral("AKTYWNY"), TvynDbWhereConditions(woEqual, QStringLiteral("1"), {}, false, false)}};
-        SetResource(1, QStringLiteral("Obiekty"), kObiekty, QStringLiteral("KOD"), QStringLiteral("OBIEKT_ID"), aktywne);
+        TvynConditions aktywne{
+            {QStringLiteral("AKTYWNY"), TvynDbWhereConditions(woEqual, QStringLiteral("1"), {}, false, false)}};
+        SetResource(1, QStringLiteral("Obiekty"), kObiekty, QStringLiteral("KOD"), QStringLiteral("OBIEKT_ID"),
+                    aktywne);
         TEwidencja *a = SetEwidencja(1, QStringLiteral("Zlecenia"), kWidokA, kLogika, schdbMain, rdMain.get());
         a->SetLegend(QStringLiteral("Zlecenie"), 255);
         a->SetLegend(QStringLiteral("Awaria"), 33023);
@@ -112,14 +114,22 @@ public:
 
 TvynFieldMap polaZdarzen()
 {
-    return common_db::fields({{"ID", dbfInteger}, {"REJESTR", dbfInteger}, {"START_DATE", dbfDateTime}, {"FINISH_DATE", dbfDateTime},
-                              {"OPIS", dbfText}, {"KOLOR", dbfInteger}, {"OBIEKT_ID", dbfInteger}});
+    return common_db::fields({{"ID", dbfInteger},
+                              {"REJESTR", dbfInteger},
+                              {"START_DATE", dbfDateTime},
+                              {"FINISH_DATE", dbfDateTime},
+                              {"OPIS", dbfText},
+                              {"KOLOR", dbfInteger},
+                              {"OBIEKT_ID", dbfInteger}});
 }
 
 void umiesc(int n, const char *nazwa, bool widok)
 {
-    auto *t = new TvynTable(QString::fromLatin1(nazwa), widok ? polaZdarzen() : common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}, {"AKTYWNY", dbfInteger}}),
-                            QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+    auto *t = new TvynTable(
+        QString::fromLatin1(nazwa),
+        widok ? polaZdarzen()
+              : common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}, {"AKTYWNY", dbfInteger}}),
+        QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
     if (widok)
         AppIF->Views.InsOvr(n, t);
     else
@@ -178,7 +188,7 @@ protected:
     LogikaZdarzen logika;
 };
 
-} // namespace
+}   // namespace
 
 // ---- registers, the period and reloads ----
 
@@ -188,8 +198,9 @@ TEST_F(Kalendarz, LoadsTheOverlappingEventsOfEveryRegisterOnce)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
     // The navigator's months from 1 March to 31 May: February's delivery overlaps, the event on
     // the afternoon of 31 May is in, the one at midnight of 1 June is not.
-    EXPECT_EQ(podpisy(f->agStorage->events()),
-              (QStringList{"Bez numeru", "Dostawa", "Odczyt licznika", "Ostatni dzień", "Przegląd pompy", "Remont prasy"}));
+    EXPECT_EQ(
+        podpisy(f->agStorage->events()),
+        (QStringList{"Bez numeru", "Dostawa", "Odczyt licznika", "Ostatni dzień", "Przegląd pompy", "Remont prasy"}));
     EXPECT_TRUE(f->rdMain->ShowWhere().contains(QStringLiteral("FINISH_DATE")));
     EXPECT_TRUE(f->rdMain->ShowWhere().contains(QStringLiteral("START_DATE")));
     EXPECT_EQ(f->iRefreshCount, 2);
@@ -253,7 +264,8 @@ TEST_F(Kalendarz, UncheckingARegisterClosesItAndDropsItsLegend)
     EXPECT_EQ(kolor->palette().color(QPalette::Window), QColor(255, 0, 0));   // the first colour of "Zlecenie"
     f->cbEwidencje->item(1)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(f->zapytanieB->isActive());
-    EXPECT_EQ(podpisy(f->agStorage->events()), (QStringList{"Bez numeru", "Ostatni dzień", "Przegląd pompy", "Remont prasy"}));
+    EXPECT_EQ(podpisy(f->agStorage->events()),
+              (QStringList{"Bez numeru", "Ostatni dzień", "Przegląd pompy", "Remont prasy"}));
     EXPECT_EQ(legenda(), (QStringList{"Awaria", "Zlecenie"}));
     f->cbEwidencje->hide();
     f->RefreshLegend();
@@ -292,8 +304,14 @@ TEST_F(Kalendarz, EditingIsEnabledOnlyForEventsOfARegisterWithAnId)
 {
     auto f = otworz();
     SchedulerStorage obca;
-    obca.setEvents({{QVariant(5), QDateTime(QDate(2026, 3, 2), QTime(9, 0)), QDateTime(QDate(2026, 3, 2), QTime(10, 0)),
-                     QStringLiteral("Obce"), -1, {}, {}, false}});
+    obca.setEvents({{QVariant(5),
+                     QDateTime(QDate(2026, 3, 2), QTime(9, 0)),
+                     QDateTime(QDate(2026, 3, 2), QTime(10, 0)),
+                     QStringLiteral("Obce"),
+                     -1,
+                     {},
+                     {},
+                     false}});
     f->agStorage->addLink(&obca);
     const auto zdarzenie = [&](const QString &podpis) {
         for (const SchedulerEventRef &z : f->agStorage->events())
@@ -346,7 +364,8 @@ TEST_F(Kalendarz, DoubleClickEditsThroughTheLogicObjectAndReloadsWhenConfirmed)
 
 TEST_F(Kalendarz, AddAndDeleteAskTheirRightsAndCloneDoesNothing)
 {
-    auto f = otworz({{QStringLiteral("_@UR_INSERT"), QStringLiteral("UPR_KLN_DOD")}, {QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_KLN_USN")}});
+    auto f = otworz({{QStringLiteral("_@UR_INSERT"), QStringLiteral("UPR_KLN_DOD")},
+                     {QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_KLN_USN")}});
     const QString brak = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
     f->sbDodaj->click();
     EXPECT_EQ(komunikaty.lastText(), brak);
@@ -423,7 +442,7 @@ TEST_F(Kalendarz, NextAndPreviousOnTheTimeLine)
     EXPECT_EQ(s->selectedFirstDay(), QDate(2026, 3, 9));
     EXPECT_EQ(s->selectedLastDay(), QDate(2026, 3, 16));
     s->selectDays(QDate(2026, 3, 9), QDate(2026, 3, 9), true);
-    f->PoprzedniOkres();  // S - 6 to S + 1
+    f->PoprzedniOkres();   // S - 6 to S + 1
     EXPECT_EQ(s->selectedFirstDay(), QDate(2026, 3, 3));
     EXPECT_EQ(s->selectedLastDay(), QDate(2026, 3, 10));
     // Hour units: S and F seven hours apart.
@@ -433,7 +452,7 @@ TEST_F(Kalendarz, NextAndPreviousOnTheTimeLine)
     EXPECT_EQ(s->selectedFirstDay(), QDate(2026, 3, 10));
     EXPECT_EQ(s->selectedLastDay(), QDate(2026, 3, 10));
     s->selectDays(QDate(2026, 3, 9), QDate(2026, 3, 9), true);
-    f->PoprzedniOkres();  // S - (F - S) to S
+    f->PoprzedniOkres();   // S - (F - S) to S
     EXPECT_EQ(s->selectedFirstDay(), QDate(2026, 3, 8));
     EXPECT_EQ(s->selectedLastDay(), QDate(2026, 3, 9));
 }
@@ -548,7 +567,8 @@ TEST_F(Kalendarz, LayoutSettingsApplyAsWrittenAndReloadOnce)
     // Written back as applied; "WIDOK" 0 opens the day view even before the frame is created.
     ASSERT_TRUE(f->ZapiszUstawienia(plik));
     vyn::rtl::IniFile ini(plik);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("USTAWIENIA"), QStringLiteral("EWIDENCJE_NIEAKTYWNE"), {}), QStringLiteral("2"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("USTAWIENIA"), QStringLiteral("EWIDENCJE_NIEAKTYWNE"), {}),
+              QStringLiteral("2"));
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("USTAWIENIA"), QStringLiteral("WIDOK"), -1), 4);
     zapisz(QStringLiteral("[USTAWIENIA]\nWIDOK=0\n"));
     f->Created = false;
@@ -565,26 +585,37 @@ void sql(const QString &tekst)
     AppDM->DbT->CommitTrans();
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(Kalendarz, TheDefaultLayoutOpensItsViewBeforeTheFirstShow)
 {
     if (!AppIF->Tables.Val(IDX("MI_ZLC")))
         common_db::place("MI_ZLC", "ZALACZNIKI",
-                         common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA_PLIKU", dbfText}, {"PLIK_INI", dbfText},
-                                            {"FK_ZLC_UZT_WLASCICIEL", dbfInteger}, {"STATUS", dbfInteger}}));
+                         common_db::fields({{"ID", dbfInteger},
+                                            {"KOD", dbfText},
+                                            {"NAZWA_PLIKU", dbfText},
+                                            {"PLIK_INI", dbfText},
+                                            {"FK_ZLC_UZT_WLASCICIEL", dbfInteger},
+                                            {"STATUS", dbfInteger}}));
     if (!AppIF->Views.Val(IDX("MI_ZLC")))
         common_db::place("MI_ZLC", "V_ZALACZNIKI",
-                         common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"ID_REKORDU", dbfInteger}, {"KOD", dbfText},
-                                            {"ZDJECIE_ASORTYMENTU", dbfInteger}, {"FK_ZLC_UZT_WLASCICIEL", dbfInteger},
-                                            {"STATUS", dbfInteger}, {"NAJNOWSZY", dbfInteger}, {"PREZENTACJA", dbfText}}),
+                         common_db::fields({{"ID", dbfInteger},
+                                            {"MI", dbfInteger},
+                                            {"ID_REKORDU", dbfInteger},
+                                            {"KOD", dbfText},
+                                            {"ZDJECIE_ASORTYMENTU", dbfInteger},
+                                            {"FK_ZLC_UZT_WLASCICIEL", dbfInteger},
+                                            {"STATUS", dbfInteger},
+                                            {"NAJNOWSZY", dbfInteger},
+                                            {"PREZENTACJA", dbfText}}),
                          true);
     sql(QStringLiteral("DELETE FROM ZALACZNIKI"));
     sql(QStringLiteral("DELETE FROM ZALACZNIKI_NAGLOWKI"));
     sql(QStringLiteral("INSERT INTO ZALACZNIKI_NAGLOWKI (ID, MI, ID_REKORDU) VALUES (1, 5130, 1)"));
-    sql(QStringLiteral("INSERT INTO ZALACZNIKI (ID, FK_ZLC_ZNG, KOD, STATUS, FK_ZLC_UZT_WLASCICIEL, NAZWA_PLIKU, PLIK_INI) "
-                       "VALUES (5, 1, 'Dzienny', 1, 7, 'kln.vyn', '[USTAWIENIA]' || ASCII_CHAR(10) || 'WIDOK=0' || ASCII_CHAR(10) "
-                       "|| 'EWIDENCJE_NIEAKTYWNE=2')"));
+    sql(QStringLiteral(
+        "INSERT INTO ZALACZNIKI (ID, FK_ZLC_ZNG, KOD, STATUS, FK_ZLC_UZT_WLASCICIEL, NAZWA_PLIKU, PLIK_INI) "
+        "VALUES (5, 1, 'Dzienny', 1, 7, 'kln.vyn', '[USTAWIENIA]' || ASCII_CHAR(10) || 'WIDOK=0' || ASCII_CHAR(10) "
+        "|| 'EWIDENCJE_NIEAKTYWNE=2')"));
     auto f = otworz();
     EXPECT_EQ(QFileInfo(f->Uklady->NazwaPlikuUkladu()).fileName(), QStringLiteral("user_7_kln130_.vyn"));
     EXPECT_EQ(f->Uklady->IdUkladu, 5);

@@ -75,7 +75,8 @@ public:
 class TestLista : public TxfmLista
 {
 public:
-    TestLista(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner) : TxfmLista(logIndeks, sqlIndeks, params, owner)
+    TestLista(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner)
+        : TxfmLista(logIndeks, sqlIndeks, params, owner)
     {
         cxgrMain->show();
         for (const char *pole : {"ID", "KOD", "NAZWA"})
@@ -97,7 +98,8 @@ public:
 class DetaleLst : public TxfmListaZalezna
 {
 public:
-    DetaleLst(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner) : TxfmListaZalezna(logIndeks, sqlIndeks, params, owner)
+    DetaleLst(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner)
+        : TxfmListaZalezna(logIndeks, sqlIndeks, params, owner)
     {
         cxgrMain->show();
         for (const char *pole : {"ID", "KOD", "FK_M"})
@@ -117,7 +119,8 @@ public:
 class ListaZDetalami : public TestLista
 {
 public:
-    ListaZDetalami(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner) : TestLista(logIndeks, sqlIndeks, params, owner)
+    ListaZDetalami(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner)
+        : TestLista(logIndeks, sqlIndeks, params, owner)
     {
         tsDetale = new QWidget(pcDetails);
         tsDetale->setObjectName(QStringLiteral("tsDetale"));
@@ -143,21 +146,30 @@ protected:
         common_db::prepare();
         if (!AppData)
             AppData = new TAppData();
-        AppIF->Views.InsOvr(kLista, new TvynView(QStringLiteral("V_TEST_M"),
-                                                 common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}}),
-                                                 QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
-        AppIF->Tables.InsOvr(kLista, new TvynTable(QStringLiteral("TEST_M"), common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}}),
-                                                   QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        AppIF->Views.InsOvr(kLista,
+                            new TvynView(QStringLiteral("V_TEST_M"),
+                                         common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}}),
+                                         QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        AppIF->Tables.InsOvr(kLista,
+                             new TvynTable(QStringLiteral("TEST_M"),
+                                           common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}}),
+                                           QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
         common_db::place("MI_ZLC", "ZALACZNIKI", common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}}));
         common_db::place("MI_EWD", "EWIDENCJA",
-                         common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"ZALACZNIKI", dbfInteger},
-                                            {"MI_TABELA", dbfInteger}, {"ZDJECIA", dbfInteger}}));
-        auto *zalaczniki = new TvynView(QStringLiteral("V_ZALACZNIKI"),
-                                        common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"ID_REKORDU", dbfInteger}}),
-                                        QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
-        AppIF->Views.InsOvr(kDetale, new TvynView(QStringLiteral("V_TEST_D"),
-                                                  common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_M", dbfInteger}}),
-                                                  QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+                         common_db::fields({{"ID", dbfInteger},
+                                            {"MI", dbfInteger},
+                                            {"ZALACZNIKI", dbfInteger},
+                                            {"MI_TABELA", dbfInteger},
+                                            {"ZDJECIA", dbfInteger}}));
+        auto *zalaczniki =
+            new TvynView(QStringLiteral("V_ZALACZNIKI"),
+                         common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"ID_REKORDU", dbfInteger}}),
+                         QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+        AppIF->Views.InsOvr(
+            kDetale,
+            new TvynView(QStringLiteral("V_TEST_D"),
+                         common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_M", dbfInteger}}),
+                         QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
         AppIF->ListFrames.InsOvr(kDetale, &UtworzRamke<DetaleLst>);
         for (const char *nazwa : {"MI_ZLC", "MI_BNR"}) {
             AppIF->ListFrames.InsOvr(views_test::id(nazwa), &UtworzRamke<ZalacznikiLst>);
@@ -219,7 +231,7 @@ protected:
 const QString kPokaz = QStringLiteral("P O K A Ż   S Z C Z E G Ó Ł Y   [ F8 ]");
 const QString kUkryj = QStringLiteral("U K R Y J   S Z C Z E G Ó Ł Y   [ F8 ]");
 
-} // namespace
+}   // namespace
 
 // ---- the standing tabs ----
 
@@ -247,7 +259,8 @@ TEST_F(Lista, ZakladkiStaleWedlugEwidencji)
         sql(QStringLiteral("DELETE FROM EWIDENCJA"));
         if (p.zalaczniki >= 0)
             ewidencja(p.zalaczniki, p.zdjecia);
-        auto f = otworz(p.bezIndeksu ? TAppMapa{{QStringLiteral("_@MAIN_INDEX"), QStringLiteral("<brak>")}} : TAppMapa{});
+        auto f =
+            otworz(p.bezIndeksu ? TAppMapa{{QStringLiteral("_@MAIN_INDEX"), QStringLiteral("<brak>")}} : TAppMapa{});
         QStringList widoczne;
         for (int i = 0; i < f->pcDetails->count(); ++i)
             if (f->pcDetails->isTabVisible(i))
@@ -263,7 +276,8 @@ TEST_F(Lista, ZakladkiStaleWedlugEwidencji)
         EXPECT_FALSE(f->paDetails->isHidden()) << "opened";
         EXPECT_EQ(f->sbPokaz->text(), kUkryj);
         EXPECT_TRUE(f->pcDetails->isTabVisible(f->pcDetails->currentIndex())) << "the first visible tab is active";
-        for (const auto &[strona, arkusz] : {std::pair{p.stronaZalacznikow, f->tsZalaczniki}, std::pair{p.stronaZdjec, f->tsZdjecia}}) {
+        for (const auto &[strona, arkusz] :
+             {std::pair{p.stronaZalacznikow, f->tsZalaczniki}, std::pair{p.stronaZdjec, f->tsZdjecia}}) {
             TxfmListaZalezna *lista = strona >= 0 ? f->Zakladki->Lista(strona) : nullptr;
             EXPECT_EQ(lista != nullptr, strona >= 0);
             if (!lista)
@@ -406,7 +420,8 @@ TEST_F(Lista, PierwszeOdswiezenieLokalizacjaIZaznaczenia)
         EXPECT_EQ(f->tvMain->selectedRows(), QList<int>{f->tvMain->focusedRow()});
     }
     {
-        auto f = otworz({{QStringLiteral("_@DONT_REFRESH"), QStringLiteral("1")}, {QStringLiteral("_@CHECK_IDS"), QStringLiteral("4")}});
+        auto f = otworz({{QStringLiteral("_@DONT_REFRESH"), QStringLiteral("1")},
+                         {QStringLiteral("_@CHECK_IDS"), QStringLiteral("4")}});
         EXPECT_EQ(f->RefreshCount, 0);
         EXPECT_EQ(f->tvMain->rowCount(), 0);
     }
@@ -483,9 +498,11 @@ TEST_F(Lista, OdswiezenieRekorduCalejListy)
         int id;
     } przypadki[] = {
         {"the record left the list", [](TestLista &) { sql(QStringLiteral("DELETE FROM TEST_M WHERE ID = 2")); }, 0},
-        {"a record whose row is not loaded", [](TestLista &) { sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD) VALUES (30, 'K30')")); }, 30},
+        {"a record whose row is not loaded",
+         [](TestLista &) { sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD) VALUES (30, 'K30')")); }, 30},
         {"a grouped refresh object", [](TestLista &f) { f.rdMain->GroupBy = QStringLiteral("KOD"); }, 0},
-        {"every edit refreshes all", [](TestLista &f) { f.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), QStringLiteral("1")); }, 0},
+        {"every edit refreshes all",
+         [](TestLista &f) { f.SetParam(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT"), QStringLiteral("1")); }, 0},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -526,7 +543,7 @@ public:
     int wywolania = 0;
 };
 
-} // namespace
+}   // namespace
 
 class ListaDruk : public Lista
 {
@@ -568,15 +585,20 @@ TEST_F(ListaDruk, WartosciIParametryDialogu)
         std::function<void(ListaZDetalami &)> przygotuj;
         TAppMapa oczekiwane;
     } przypadki[] = {
-        {"a tab set with a list on the active page", [](ListaZDetalami &) {},
+        {"a tab set with a list on the active page",
+         [](ListaZDetalami &) {},
          {{"DETAILCHECKBOX", tak}, {"ROZCHECKBOX", tak}, {"PRINT_GRID_MODE", nie}}},
-        {"the standing tab without a list", [](ListaZDetalami &f) { f.pcDetails->setCurrentIndex(1); },
+        {"the standing tab without a list",
+         [](ListaZDetalami &f) { f.pcDetails->setCurrentIndex(1); },
          {{"DETAILCHECKBOX", nie}, {"ROZCHECKBOX", tak}, {"PRINT_GRID_MODE", nie}}},
-        {"the panel closed", [](ListaZDetalami &f) { f.Szczegoly(); },
+        {"the panel closed",
+         [](ListaZDetalami &f) { f.Szczegoly(); },
          {{"DETAILCHECKBOX", nie}, {"ROZCHECKBOX", nie}, {"PRINT_GRID_MODE", nie}}},
-        {"another level shown", [](ListaZDetalami &f) { f.cxgrMain->setLevelVisible(0, false); },
+        {"another level shown",
+         [](ListaZDetalami &f) { f.cxgrMain->setLevelVisible(0, false); },
          {{"DETAILCHECKBOX", tak}, {"ROZCHECKBOX", tak}, {"PRINT_GRID_MODE", nie}, {"TYLKO_WYDRUK_ROZSZERZONY", tak}}},
-        {"grid mode", [](ListaZDetalami &f) { f.tvMain->setGridMode(true); },
+        {"grid mode",
+         [](ListaZDetalami &f) { f.tvMain->setGridMode(true); },
          {{"DETAILCHECKBOX", tak}, {"ROZCHECKBOX", tak}, {"PRINT_GRID_MODE", tak}}},
     };
     for (const auto &p : przypadki) {
@@ -617,8 +639,11 @@ TEST_F(ListaDruk, RozszerzonyZUwagamiISzczegolamiPrzywracaListy)
     EXPECT_EQ(f->detale->tvMain->gridLines(), vyn::widgets::GridLines::Vertical);
     EXPECT_EQ(f->detale->klucze(), (QList<int>{1, 2})) << "the dependent list holds its own rows again";
     EXPECT_TRUE(f->detale->rdMain->GridOrderFields.isEmpty());
-    const std::pair<const char *, std::optional<quint32>> style[] = {
-        {"cxsZEBRA1", 16579576u}, {"cxsZEBRA2", 15921386u}, {"cxsHeader", 0xC0C0C0u}, {"cxsACTIVE", 15257798u}, {"cxStyle1", std::nullopt}};
+    const std::pair<const char *, std::optional<quint32>> style[] = {{"cxsZEBRA1", 16579576u},
+                                                                     {"cxsZEBRA2", 15921386u},
+                                                                     {"cxsHeader", 0xC0C0C0u},
+                                                                     {"cxsACTIVE", 15257798u},
+                                                                     {"cxStyle1", std::nullopt}};
     for (const auto &[nazwa, kolor] : style)
         EXPECT_EQ(TAppRepozytoria::cxsrMain().style(QString::fromLatin1(nazwa))->color, kolor) << nazwa;
 

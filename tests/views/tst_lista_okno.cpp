@@ -72,9 +72,10 @@ protected:
         appDM();
         if (!AppData)
             AppData = new TAppData();
-        AppIF->Views.InsOvr(kOkno, new TvynView(QStringLiteral("V_TEST_M"),
-                                                common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}}),
-                                                QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        AppIF->Views.InsOvr(kOkno,
+                            new TvynView(QStringLiteral("V_TEST_M"),
+                                         common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}}),
+                                         QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     }
     void SetUp() override
     {
@@ -95,7 +96,8 @@ protected:
             AppIF->Views.InsOvr(views_test::id(nazwa), widok);
         }
         AppIF->Tables.InsOvr(views_test::id("MI_PRD"),
-                             new TvynTable(QStringLiteral("V_LO_PRODUKTY"), common_db::fields({{"ID", dbfInteger}, {"FK_CGR", dbfInteger}}),
+                             new TvynTable(QStringLiteral("V_LO_PRODUKTY"),
+                                           common_db::fields({{"ID", dbfInteger}, {"FK_CGR", dbfInteger}}),
                                            QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     }
 
@@ -145,7 +147,8 @@ TEST_F(ListaOkno, PolozenieWzgledemOknaGlownegoIPrzesuniecia)
         EXPECT_EQ(okno.pos(), QPoint(150, 110));
     }
     {
-        TAppMapa p{{QStringLiteral("_@POSITION"), QStringLiteral("LT")}, {QStringLiteral("_@SIZE"), QStringLiteral("S")}};
+        TAppMapa p{{QStringLiteral("_@POSITION"), QStringLiteral("LT")},
+                   {QStringLiteral("_@SIZE"), QStringLiteral("S")}};
         TxfrLista okno(false, false, &p, nullptr);
         EXPECT_EQ(okno.pos(), QPoint(70, 60));
     }
@@ -182,7 +185,8 @@ TEST_F(ListaOkno, PrzyciskiTrybow)
         TxfrLista okno(t.wybor, t.zatwierdz, &p, nullptr);
         okno.show();
         QStringList widoczne;
-        for (QPushButton *b : {okno.btWybierz, okno.btAnuluj, okno.btZamknij, okno.btZatwierdz, okno.btSecond, okno.btCofnij})
+        for (QPushButton *b :
+             {okno.btWybierz, okno.btAnuluj, okno.btZamknij, okno.btZatwierdz, okno.btSecond, okno.btCofnij})
             if (b->isVisible())
                 widoczne << b->objectName();
         EXPECT_EQ(widoczne, t.widoczne) << t.wybor << t.zatwierdz << t.ukryjAnuluj;
@@ -251,7 +255,8 @@ TEST_F(ListaOkno, KolumnaZaznaczeniaBezZaznaczonychZostaje)
 
 TEST_F(ListaOkno, TrybDodawaniaZostajeOtwartyIZerujeNsr)
 {
-    TAppMapa p{{QStringLiteral("_@XFRLISTA_DODAJ"), QStringLiteral("77")}, {QStringLiteral("__FK_NSR"), QStringLiteral("5")}};
+    TAppMapa p{{QStringLiteral("_@XFRLISTA_DODAJ"), QStringLiteral("77")},
+               {QStringLiteral("__FK_NSR"), QStringLiteral("5")}};
     std::vector<int> otwarte;
     EXPECT_EQ(otworz(true, &p,
                      [&](TxfrLista &okno) {
@@ -352,7 +357,7 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ListaOkno, ZapamietanyPoziomCechPrzyOtwarciu)
 {
@@ -440,4 +445,4 @@ TEST_F(ListaOkno, Zrzut)
     });
 }
 
-} // namespace
+}   // namespace

@@ -38,7 +38,7 @@ protected:
     TxfmObrazek frame;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ObrazekTest, LoadingChangesPictureAndPathOnlyWhenThePictureLoads)
 {
@@ -128,8 +128,9 @@ TEST_F(ObrazekTest, EnlargedViewGoesToTheFreeFormOrToAWindowOfItsOwn)
 TEST_F(ObrazekTest, HintsAndScreenshot)
 {
     const std::pair<QToolButton *, const char *> hints[] = {
-        {frame.sbDodaj, "Załaduj obrazek"}, {frame.sbUsun, "Usuń obrazek"}, {frame.sbRozciagnij, "Rozciągnij obrazek"},
-        {frame.sbDrukuj, "Drukuj listę"}, {frame.sbWysrodkuj, "Wyśrodkuj obrazek"}, {frame.sbPowieksz, "Powiększ obrazek"}};
+        {frame.sbDodaj, "Załaduj obrazek"},         {frame.sbUsun, "Usuń obrazek"},
+        {frame.sbRozciagnij, "Rozciągnij obrazek"}, {frame.sbDrukuj, "Drukuj listę"},
+        {frame.sbWysrodkuj, "Wyśrodkuj obrazek"},   {frame.sbPowieksz, "Powiększ obrazek"}};
     for (const auto &[button, hint] : hints)
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(hint));
     frame.sbDrukuj->click();   // a hook: nothing happens here

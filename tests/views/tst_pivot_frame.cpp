@@ -67,7 +67,10 @@ constexpr int kAnaliza = 594;   // the view V_T_PV_SPRZEDAZ
 class TestPv : public TxfmPivot
 {
 public:
-    explicit TestPv(TvynMap<QString> params) : TxfmPivot(params, {}, nullptr) { setObjectName(QStringLiteral("fmTestPv")); }
+    explicit TestPv(TvynMap<QString> params) : TxfmPivot(params, {}, nullptr)
+    {
+        setObjectName(QStringLiteral("fmTestPv"));
+    }
 
     void AfterCreate() override
     {
@@ -97,8 +100,13 @@ public:
 
 TvynFieldMap polaAnalizy()
 {
-    TvynFieldMap pola = common_db::fields({{"ID", dbfInteger}, {"DATA", dbfDate}, {"GRUPA", dbfText}, {"KONTRAHENT", dbfText},
-                                           {"ILOSC", dbfInteger}, {"KWOTA", dbfDecimal}, {"SYSTEMOWY", dbfInteger}});
+    TvynFieldMap pola = common_db::fields({{"ID", dbfInteger},
+                                           {"DATA", dbfDate},
+                                           {"GRUPA", dbfText},
+                                           {"KONTRAHENT", dbfText},
+                                           {"ILOSC", dbfInteger},
+                                           {"KWOTA", dbfDecimal},
+                                           {"SYSTEMOWY", dbfInteger}});
     pola[QStringLiteral("ID")].Description = QStringLiteral("ID");
     pola[QStringLiteral("DATA")].Description = QStringLiteral("Data");
     pola[QStringLiteral("GRUPA")].Description = QStringLiteral("Grupa");
@@ -178,14 +186,15 @@ protected:
             AppData = new TAppData();
         common_db::place("MI_PCZ", "PRZEDZIALY_CZASOWE",
                          common_db::fields({{"ID", dbfInteger}, {"OPIS", dbfText}, {"NUMER", dbfInteger}}));
-        AppIF->Views.InsOvr(kAnaliza, new TvynView(QStringLiteral("V_T_PV_SPRZEDAZ"), polaAnalizy(), QStringLiteral("ID"),
-                                                   AppDM->DbE, AppDM->DbT));
+        AppIF->Views.InsOvr(kAnaliza,
+                            new TvynView(QStringLiteral("V_T_PV_SPRZEDAZ"), polaAnalizy(), QStringLiteral("ID"),
+                                         AppDM->DbE, AppDM->DbT));
     }
 
     void SetUp() override { AppData->Uzytkownik() = {{QStringLiteral("ID"), QStringLiteral("7")}}; }
 };
 
-} // namespace
+}   // namespace
 
 TEST(PivotWeekRule, IsoWeekWithDecemberDaysOfWeekOneAs53)
 {
@@ -245,7 +254,8 @@ TEST_F(PivotFrame, DatesFromParametersAreInclusiveBounds)
 
 TEST_F(PivotFrame, WithoutADateFieldNoDateConditionWhateverTheBoxes)
 {
-    auto f = otworz({{QStringLiteral("BEZ_DATY"), QStringLiteral("1")}, {QStringLiteral("DATE_FROM"), vyn::rtl::DateToStr(QDate(2015, 1, 1))}});
+    auto f = otworz({{QStringLiteral("BEZ_DATY"), QStringLiteral("1")},
+                     {QStringLiteral("DATE_FROM"), vyn::rtl::DateToStr(QDate(2015, 1, 1))}});
     EXPECT_TRUE(f->ckOd->isChecked());
     EXPECT_EQ(f->pvMain->engine()->sourceRowCount(), 3000);
     EXPECT_FALSE(f->rdMain->ShowWhere().contains(QStringLiteral("DATA")));
@@ -274,8 +284,8 @@ TEST_F(PivotFrame, TransactionOneReadsInTheTransactionOfTheViewsOwnBackEnd)
     constexpr int kWlasnyObiekt = kAnaliza + 1;
     auto *wlasna = AppDM->NewDbT<TvynDbTechIBC>(false);
     ASSERT_NE(wlasna, nullptr);
-    const auto widok = std::make_unique<TvynView>(QStringLiteral("V_T_PV_SPRZEDAZ"), polaAnalizy(), QStringLiteral("ID"),
-                                                  AppDM->DbE, wlasna);
+    const auto widok = std::make_unique<TvynView>(QStringLiteral("V_T_PV_SPRZEDAZ"), polaAnalizy(),
+                                                  QStringLiteral("ID"), AppDM->DbE, wlasna);
     AppIF->Views.InsOvr(kWlasnyObiekt, widok.get());
     ASSERT_GE(wlasna->ModSql(QStringLiteral("INSERT INTO T_PV_SPRZEDAZ (ID, DATA, GRUPA, KONTRAHENT, ILOSC, KWOTA) "
                                             "VALUES (9001, DATE '2014-05-05', 'Oleje', 'K1', 1, 10)")),
@@ -304,9 +314,10 @@ TEST_F(PivotFrame, TitleDoubleClickShowsTheQueryInDebugModeOnly)
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[DEBUG]\nAllowDebug=Yes\n");
     ini.close();
-    const std::map<QString, QString> sciezki{{QStringLiteral("DEBUG_CONFIG_PATH"), ini.fileName()},
-                                             {QStringLiteral("TEXT_LOG_PATH"), katalog.filePath(QStringLiteral("text.log"))},
-                                             {QStringLiteral("SQL_LOG_PATH"), katalog.filePath(QStringLiteral("sql.log"))}};
+    const std::map<QString, QString> sciezki{
+        {QStringLiteral("DEBUG_CONFIG_PATH"), ini.fileName()},
+        {QStringLiteral("TEXT_LOG_PATH"), katalog.filePath(QStringLiteral("text.log"))},
+        {QStringLiteral("SQL_LOG_PATH"), katalog.filePath(QStringLiteral("sql.log"))}};
     TAppDebug debug(&sciezki);
     MessageRecorder komunikaty;
     auto f = otworz();
@@ -317,9 +328,10 @@ TEST_F(PivotFrame, TitleDoubleClickShowsTheQueryInDebugModeOnly)
     ASSERT_EQ(komunikaty.count(), 1);
     const QString sql = f->iqMain->sql();
     EXPECT_TRUE(sql.contains(QStringLiteral("V_T_PV_SPRZEDAZ")));
-    EXPECT_EQ(komunikaty.lastText(), QString(QStringLiteral("iSql:594\nAddParams:\nTITLE = Analiza sprzedaży\n"
-                                                            "_@MAIN_INDEX = 120\n_@SQL_INDEX = 594\niqMain->SQL->Text:\n\n")
-                                                 + sql));
+    EXPECT_EQ(komunikaty.lastText(),
+              QString(QStringLiteral("iSql:594\nAddParams:\nTITLE = Analiza sprzedaży\n"
+                                     "_@MAIN_INDEX = 120\n_@SQL_INDEX = 594\niqMain->SQL->Text:\n\n")
+                      + sql));
     QTest::mouseDClick(f->stxTytul, Qt::LeftButton);
     EXPECT_EQ(komunikaty.count(), 1);
 }
@@ -328,8 +340,9 @@ TEST_F(PivotFrame, SumsPerYearAndMonthEqualSql)
 {
     auto f = otworz();
     const PivotEngine *e = f->pvMain->engine();
-    const auto sumy = wiele(QStringLiteral("SELECT GRUPA, EXTRACT(YEAR FROM DATA), EXTRACT(MONTH FROM DATA), SUM(KWOTA), "
-                                           "COUNT(ILOSC) FROM V_T_PV_SPRZEDAZ GROUP BY 1, 2, 3"));
+    const auto sumy =
+        wiele(QStringLiteral("SELECT GRUPA, EXTRACT(YEAR FROM DATA), EXTRACT(MONTH FROM DATA), SUM(KWOTA), "
+                             "COUNT(ILOSC) FROM V_T_PV_SPRZEDAZ GROUP BY 1, 2, 3"));
     ASSERT_GT(sumy.size(), 100u);
     for (const QVariantList &s : sumy) {
         const int wiersz = e->findRowGroup({s[0]});
@@ -349,7 +362,9 @@ TEST_F(PivotFrame, TrendPercentOrAbsoluteWithItsColours)
     auto f = otworz();
     const PivotEngine *e = f->pvMain->engine();
     const auto rok = [&](int y) {
-        return jeden(QStringLiteral("SELECT SUM(KWOTA) FROM V_T_PV_SPRZEDAZ WHERE EXTRACT(YEAR FROM DATA) = %1").arg(y)).value(0).toDouble();
+        return jeden(QStringLiteral("SELECT SUM(KWOTA) FROM V_T_PV_SPRZEDAZ WHERE EXTRACT(YEAR FROM DATA) = %1").arg(y))
+            .value(0)
+            .toDouble();
     };
     const int y2013 = e->findColumnGroup({2013}), y2014 = e->findColumnGroup({2014});
     EXPECT_TRUE(e->cellValue(0, y2013, 1).isNull());
@@ -404,7 +419,8 @@ TEST_F(PivotFrame, TopThreeWithTheRestAndSortBySummaryEqualSql)
     naglowek->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(e->field(f->grupa).sortOrder, Qt::DescendingOrder);
-    const auto kolejnosc = wiele(QStringLiteral("SELECT GRUPA, SUM(KWOTA) FROM V_T_PV_SPRZEDAZ GROUP BY 1 ORDER BY 2 DESC"));
+    const auto kolejnosc =
+        wiele(QStringLiteral("SELECT GRUPA, SUM(KWOTA) FROM V_T_PV_SPRZEDAZ GROUP BY 1 ORDER BY 2 DESC"));
     for (size_t i = 0; i < kolejnosc.size(); ++i)
         EXPECT_EQ(e->rowGroups()[size_t(e->rowRoot().children[i])].text, kolejnosc[i][0].toString());
     ASSERT_TRUE(f->FieldHeaderStyle(f->grupa));
@@ -457,7 +473,8 @@ TEST_F(PivotFrame, FilterWarningFollowsTheFilters)
     f->pvMain->engine()->changeField(f->kontrahent, [](PivotField &p) { p.filterValues = {QStringLiteral("K1")}; });
     EXPECT_TRUE(f->IsFiltering());
     EXPECT_TRUE(f->sbFilters->isVisible());
-    const int bez = jeden(QStringLiteral("SELECT COUNT(*) FROM V_T_PV_SPRZEDAZ WHERE KONTRAHENT <> 'K1'")).value(0).toInt();
+    const int bez =
+        jeden(QStringLiteral("SELECT COUNT(*) FROM V_T_PV_SPRZEDAZ WHERE KONTRAHENT <> 'K1'")).value(0).toInt();
     EXPECT_EQ(f->pvMain->engine()->cellRows(0, 0).size(), size_t(bez));
     f->sbFilters->click();
     EXPECT_FALSE(f->IsFiltering());
@@ -472,8 +489,9 @@ TEST_F(PivotFrame, DrillDownListsTheCellsRowsWithFooterCountAndSum)
     const int kolumna = e->findColumnGroup({2014, 3});
     ASSERT_GT(wiersz, 0);
     ASSERT_GT(kolumna, 0);
-    const QVariantList sql = jeden(QStringLiteral("SELECT COUNT(*), SUM(KWOTA) FROM V_T_PV_SPRZEDAZ WHERE GRUPA = 'Oleje' "
-                                                  "AND EXTRACT(YEAR FROM DATA) = 2014 AND EXTRACT(MONTH FROM DATA) = 3"));
+    const QVariantList sql =
+        jeden(QStringLiteral("SELECT COUNT(*), SUM(KWOTA) FROM V_T_PV_SPRZEDAZ WHERE GRUPA = 'Oleje' "
+                             "AND EXTRACT(YEAR FROM DATA) = 2014 AND EXTRACT(MONTH FROM DATA) = 3"));
     int wiersze = -1;
     QString suma, ile;
     f->PokazOknoSzczegolow = [&](QDialog &okno) {
@@ -487,7 +505,8 @@ TEST_F(PivotFrame, DrillDownListsTheCellsRowsWithFooterCountAndSum)
                 ile = siatka->footerText(i);
         }
         for (int r = 0; r < siatka->rowCount(); ++r)
-            EXPECT_EQ(siatka->value(r, siatka->columnIndex(QStringLiteral("pvMainGRUPA"))).toString(), QStringLiteral("Oleje"));
+            EXPECT_EQ(siatka->value(r, siatka->columnIndex(QStringLiteral("pvMainGRUPA"))).toString(),
+                      QStringLiteral("Oleje"));
     };
     f->DrillData({wiersz, kolumna, 0});
     EXPECT_EQ(wiersze, sql[0].toInt());
@@ -516,7 +535,8 @@ TEST_F(PivotFrame, ExportsOfTheExpandedGridReadBack)
     QStringList filtry;
     const char *const rozszerzenia[] = {"txt", "html", "xlsx", "xml"};
     for (int format = 1; format <= 4; ++format) {
-        const QString plik = QDir(folder).filePath(QStringLiteral("pivot.") + QString::fromLatin1(rozszerzenia[format - 1]));
+        const QString plik =
+            QDir(folder).filePath(QStringLiteral("pivot.") + QString::fromLatin1(rozszerzenia[format - 1]));
         QFile::remove(plik);
         f->WybierzPlikEksportu = [&](const QString &filtr) {
             filtry << filtr;
@@ -542,8 +562,9 @@ TEST_F(PivotFrame, ExportsOfTheExpandedGridReadBack)
         for (const char *s : {"Oleje", "Łańcuchy", "2014", "Styczeń", "SUMA"})
             EXPECT_TRUE(tekst.contains(QString::fromUtf8(s))) << format << " " << s;   // months too: expanded
     }
-    EXPECT_EQ(filtry, (QStringList{QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("Plik HTML (*.html)"),
-                                   QStringLiteral("Plik programu Excel (*.xlsx)"), QStringLiteral("Plik XML (*.xml)")}));
+    EXPECT_EQ(filtry,
+              (QStringList{QStringLiteral("Plik tekstowy (*.txt)"), QStringLiteral("Plik HTML (*.html)"),
+                           QStringLiteral("Plik programu Excel (*.xlsx)"), QStringLiteral("Plik XML (*.xml)")}));
     EXPECT_FALSE(f->pvMain->collapsedGroups(PivotAxis::Columns).isEmpty());   // the grid stays collapsed
     EXPECT_TRUE(f->pvMain->areaWidget(PivotArea::Data)->isVisibleTo(f.get()));
 
@@ -629,7 +650,8 @@ TEST_F(PivotFrame, ChartPageFollowsTheGridOnlyWhileShownAndPrints)
     EXPECT_EQ(f->cxgrChart->categoryCount(), 1);
     EXPECT_EQ(f->cxgrChart->seriesCount(), 1);
     // Diagrams by index, anything else the area diagram.
-    const ChartDiagram rodzaje[] = {ChartDiagram::Area, ChartDiagram::Bar, ChartDiagram::Column, ChartDiagram::Line, ChartDiagram::Pie};
+    const ChartDiagram rodzaje[] = {ChartDiagram::Area, ChartDiagram::Bar, ChartDiagram::Column, ChartDiagram::Line,
+                                    ChartDiagram::Pie};
     for (int i = 0; i < 5; ++i) {
         f->cbRodzajWykresu->setCurrentIndex(i);
         EXPECT_EQ(f->cxgrChart->activeDiagram(), rodzaje[i]) << i;
@@ -685,7 +707,9 @@ TEST_F(PivotFrame, DetailsStripShowsTheRowsOfThePressedCell)
     const QStringList id = f->GetDetailsIds().split(u',');
     ASSERT_EQ(id.size(), 2);
     for (const QString &i : id)
-        EXPECT_EQ(liczbaWierszy(QStringLiteral("SELECT COUNT(*) FROM V_T_PV_SPRZEDAZ WHERE GRUPA = 'Śruby' AND ID = ") + i), 1);
+        EXPECT_EQ(
+            liczbaWierszy(QStringLiteral("SELECT COUNT(*) FROM V_T_PV_SPRZEDAZ WHERE GRUPA = 'Śruby' AND ID = ") + i),
+            1);
     f->Szczegoly();
     EXPECT_FALSE(f->pcDetails->isVisible());
     EXPECT_EQ(f->sbPokaz->text(), QStringLiteral("P O K A Ż   S Z C Z E G Ó Ł Y"));
@@ -729,9 +753,10 @@ public:
         // One pass of arg(): the texts may hold "%1".
         sql(QStringLiteral("INSERT INTO ZALACZNIKI (ID, FK_ZLC_ZNG, KOD, STATUS, FK_ZLC_UZT_WLASCICIEL, NAZWA_PLIKU, "
                            "PLIK_INI, PREZENTACJA) VALUES (%1, %2, %3, %4, %5, %6, %7, %8)")
-                .arg(QString::number(id), QString::number(naglowek), literal(nazwa), domyslny ? QStringLiteral("1") : QStringLiteral("0"),
-                     AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID")), literal(QFileInfo(f.fileName()).fileName()),
-                     literal(QString::fromUtf8(f.readAll())),
+                .arg(QString::number(id), QString::number(naglowek), literal(nazwa),
+                     domyslny ? QStringLiteral("1") : QStringLiteral("0"),
+                     AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID")),
+                     literal(QFileInfo(f.fileName()).fileName()), literal(QString::fromUtf8(f.readAll())),
                      prezentacja == params->end() ? QStringLiteral("NULL") : literal(prezentacja->second)));
         return id;
     }
@@ -744,7 +769,8 @@ public:
     {
         QFile f(params->at(QStringLiteral("FILE_PATH")));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        sql(QStringLiteral("UPDATE ZALACZNIKI SET PLIK_INI = %1 WHERE ID = %2").arg(literal(QString::fromUtf8(f.readAll())), QString::number(id)));
+        sql(QStringLiteral("UPDATE ZALACZNIKI SET PLIK_INI = %1 WHERE ID = %2")
+                .arg(literal(QString::fromUtf8(f.readAll())), QString::number(id)));
         ++zmiany;
         return 1;
     }
@@ -766,8 +792,14 @@ QStringList uklad(const PivotGrid &grid)
     for (int i = 0; i < e->fieldCount(); ++i) {
         const PivotField &p = e->field(i);
         s << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-                 .arg(p.name).arg(int(p.area)).arg(p.areaIndex).arg(p.visible).arg(p.topValueCount)
-                 .arg(p.topValueShowOthers).arg(p.sortBySummary).arg(p.filterValues.size());
+                 .arg(p.name)
+                 .arg(int(p.area))
+                 .arg(p.areaIndex)
+                 .arg(p.visible)
+                 .arg(p.topValueCount)
+                 .arg(p.topValueShowOthers)
+                 .arg(p.sortBySummary)
+                 .arg(p.filterValues.size());
     }
     return s + grid.collapsedGroups(PivotAxis::Rows);
 }
@@ -780,18 +812,29 @@ protected:
         PivotFrame::SetUp();
         if (!AppIF->Tables.Val(IDX("MI_ZLC")))
             common_db::place("MI_ZLC", "ZALACZNIKI",
-                             common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA_PLIKU", dbfText}, {"PLIK_INI", dbfText},
-                                                {"FK_ZLC_UZT_WLASCICIEL", dbfInteger}, {"STATUS", dbfInteger}}));
+                             common_db::fields({{"ID", dbfInteger},
+                                                {"KOD", dbfText},
+                                                {"NAZWA_PLIKU", dbfText},
+                                                {"PLIK_INI", dbfText},
+                                                {"FK_ZLC_UZT_WLASCICIEL", dbfInteger},
+                                                {"STATUS", dbfInteger}}));
         if (!AppIF->Views.Val(IDX("MI_ZLC")))
             common_db::place("MI_ZLC", "V_ZALACZNIKI",
-                             common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"ID_REKORDU", dbfInteger}, {"KOD", dbfText},
-                                                {"ZDJECIE_ASORTYMENTU", dbfInteger}, {"FK_ZLC_UZT_WLASCICIEL", dbfInteger},
-                                                {"STATUS", dbfInteger}, {"NAJNOWSZY", dbfInteger}, {"PREZENTACJA", dbfText}}),
+                             common_db::fields({{"ID", dbfInteger},
+                                                {"MI", dbfInteger},
+                                                {"ID_REKORDU", dbfInteger},
+                                                {"KOD", dbfText},
+                                                {"ZDJECIE_ASORTYMENTU", dbfInteger},
+                                                {"FK_ZLC_UZT_WLASCICIEL", dbfInteger},
+                                                {"STATUS", dbfInteger},
+                                                {"NAJNOWSZY", dbfInteger},
+                                                {"PREZENTACJA", dbfText}}),
                              true);
         sql(QStringLiteral("DELETE FROM ZALACZNIKI"));
         sql(QStringLiteral("DELETE FROM ZALACZNIKI_NAGLOWKI"));
         AppIF->Logs.InsOvr(IDX("MI_ZLC"), &logika);
-        AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
+        AppDM->iniUstawienia =
+            std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
         komunikaty = std::make_unique<MessageRecorder>();
     }
     void TearDown() override { AppIF->Logs.InsOvr(IDX("MI_ZLC"), nullptr); }
@@ -802,13 +845,14 @@ protected:
     std::unique_ptr<MessageRecorder> komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Uklady, FileNameOfTheUserAndTheAnalysis)
 {
     auto f = otworz();
     EXPECT_EQ(QFileInfo(f->Uklady->NazwaPlikuUkladu()).fileName(), QStringLiteral("user_7_qpv120_.vyn"));
-    EXPECT_TRUE(f->Uklady->NazwaPlikuUkladu().startsWith(AppIF->AppConst->Const(QStringLiteral("KATALOG_TYMCZASOWY_ANALIZY"))));
+    EXPECT_TRUE(
+        f->Uklady->NazwaPlikuUkladu().startsWith(AppIF->AppConst->Const(QStringLiteral("KATALOG_TYMCZASOWY_ANALIZY"))));
     auto g = otworz({{QStringLiteral("_@MASTER_MI"), QStringLiteral("33")}});
     EXPECT_EQ(QFileInfo(g->Uklady->NazwaPlikuUkladu()).fileName(), QStringLiteral("user_7_qpv120_33.vyn"));
 }

@@ -57,11 +57,12 @@ protected:
     TfmRtfEditor editor;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(RtfEditorTest, VariablesAreListedAsTheMarkersSay)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         QStringList full;
         QStringList distinct;
@@ -84,7 +85,8 @@ TEST_F(RtfEditorTest, VariablesAreListedAsTheMarkersSay)
 
 TEST_F(RtfEditorTest, SetVariableReplacesTheExactNameOnly)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         const char *name;
         const char *value;
@@ -303,12 +305,13 @@ TEST_F(RtfEditorTest, PanelRemovalAsksAndRemovesEveryOccurrence)
 TEST_F(RtfEditorTest, PrintGoesThroughThePrintFunctionWithTwentyMillimetreMargins)
 {
     int calls = 0;
-    const auto previous = TfmRtfEditor::setPrintFunction([&](const QTextDocument &doc, const QPageLayout &layout, const QString &) {
-        ++calls;
-        EXPECT_EQ(doc.toPlainText(), QStringLiteral("do druku"));
-        EXPECT_EQ(layout.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
-        return true;
-    });
+    const auto previous =
+        TfmRtfEditor::setPrintFunction([&](const QTextDocument &doc, const QPageLayout &layout, const QString &) {
+            ++calls;
+            EXPECT_EQ(doc.toPlainText(), QStringLiteral("do druku"));
+            EXPECT_EQ(layout.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+            return true;
+        });
     setText(QStringLiteral("do druku"));
     editor.Print();
     editor.action(QStringLiteral("rvActionQuickPrint1"))->trigger();
@@ -323,11 +326,13 @@ TEST_F(RtfEditorTest, OnlyWebAndMailLinksAreFollowed)
         opened << r.target;
         return true;
     });
-    for (const char *target : {"https://example.com/a", "http://example.com", "mailto:biuro@example.com", "file:///etc/passwd",
-                               "javascript:alert(1)", "C:\\Windows\\calc.exe", "/usr/bin/xterm", "ftp://example.com",
-                               "HTTPS://EXAMPLE.COM"})
+    for (const char *target :
+         {"https://example.com/a", "http://example.com", "mailto:biuro@example.com", "file:///etc/passwd",
+          "javascript:alert(1)", "C:\\Windows\\calc.exe", "/usr/bin/xterm", "ftp://example.com", "HTTPS://EXAMPLE.COM"})
         editor.RichViewEdit1Jump(QString::fromLatin1(target));
-    EXPECT_EQ(opened, (QStringList{"https://example.com/a", "http://example.com", "mailto:biuro@example.com", "https://example.com"}));
+    EXPECT_EQ(opened,
+              (QStringList{"https://example.com/a", "http://example.com", "mailto:biuro@example.com",
+                           "https://example.com"}));
     vyn::rtl::setShellFunction(previous);
 }
 
@@ -401,7 +406,8 @@ TEST_F(RtfEditorTest, ClipboardCarriesHtmlRtfAndText)
     for (auto it = other.RichViewEdit1->document()->begin().begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().isImageFormat())
             pictureShown = !vyn::richtext::documentImage(other.RichViewEdit1->document(),
-                                                         it.fragment().charFormat().toImageFormat().name()).isNull();
+                                                         it.fragment().charFormat().toImageFormat().name())
+                                .isNull();
     EXPECT_TRUE(pictureShown);
 
     // A picture selected alone goes as an image too.
@@ -505,19 +511,24 @@ TEST_F(RtfEditorTest, FontBoxesApplyOnlyValidChoices)
     editor.RichViewEdit1->selectAll();
     editor.cmbFontSize->setCurrentText(QStringLiteral("abc"));
     editor.cmbFontSizeClick();
-    EXPECT_FALSE(editor.RichViewEdit1->document()->begin().begin().fragment().charFormat().hasProperty(QTextFormat::FontPointSize));
+    EXPECT_FALSE(editor.RichViewEdit1->document()->begin().begin().fragment().charFormat().hasProperty(
+        QTextFormat::FontPointSize));
     editor.cmbFontSize->setCurrentText(QStringLiteral("18"));
     editor.cmbFontSizeClick();
     EXPECT_EQ(editor.RichViewEdit1->document()->begin().begin().fragment().charFormat().fontPointSize(), 18);
     editor.cmbFont->setCurrentText(QStringLiteral("Nie ma takiej czcionki"));
     editor.cmbFontClick();
-    EXPECT_FALSE(editor.RichViewEdit1->document()->begin().begin().fragment().charFormat().hasProperty(QTextFormat::FontFamilies));
+    EXPECT_FALSE(editor.RichViewEdit1->document()->begin().begin().fragment().charFormat().hasProperty(
+        QTextFormat::FontFamilies));
 }
 
 TEST_F(RtfEditorTest, ToolbarsMenusAndTheFixedTextWidth)
 {
-    const std::pair<const char *, const char *> bars[] = {
-        {"ToolBar1", "Main"}, {"ToolBar2", "Formatting"}, {"ToolBar5", "Font"}, {"ToolBar3", "Table"}, {"ToolBar4", "Cell Borders"}};
+    const std::pair<const char *, const char *> bars[] = {{"ToolBar1", "Main"},
+                                                          {"ToolBar2", "Formatting"},
+                                                          {"ToolBar5", "Font"},
+                                                          {"ToolBar3", "Table"},
+                                                          {"ToolBar4", "Cell Borders"}};
     for (const auto &[name, title] : bars) {
         auto *bar = editor.findChild<QToolBar *>(QString::fromLatin1(name));
         ASSERT_NE(bar, nullptr) << name;
@@ -533,10 +544,11 @@ TEST_F(RtfEditorTest, ToolbarsMenusAndTheFixedTextWidth)
     EXPECT_EQ(editor.RichViewEdit1->lineWrapColumnOrWidth(), 784);
     EXPECT_EQ(editor.action(QStringLiteral("rvActionColor1"))->text(), QStringLiteral("Kolor &tła..."));
     const std::pair<const char *, const char *> shortcuts[] = {
-        {"rvActionFontBold1", "Ctrl+B"}, {"rvActionPasteAsText1", "Ctrl+Shift+V"}, {"rvActionFindNext1", "F3"},
+        {"rvActionFontBold1", "Ctrl+B"},   {"rvActionPasteAsText1", "Ctrl+Shift+V"},    {"rvActionFindNext1", "F3"},
         {"rvActionCharCase1", "Shift+F3"}, {"rvActionInsertPageBreak1", "Ctrl+Return"}, {"rvActionReplace1", "Ctrl+H"}};
     for (const auto &[name, keys] : shortcuts)
-        EXPECT_EQ(editor.action(QString::fromLatin1(name))->shortcut(), QKeySequence(QString::fromLatin1(keys))) << name;
+        EXPECT_EQ(editor.action(QString::fromLatin1(name))->shortcut(), QKeySequence(QString::fromLatin1(keys)))
+            << name;
     QStringList menus;
     for (QAction *a : editor.MainMenu1->actions())
         menus << a->text();

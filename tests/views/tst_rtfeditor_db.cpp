@@ -26,10 +26,11 @@ public:
         lastOwner = owner;
         if (answer <= 0)
             return answer;
-        AppDM->DbT->ModSql(QStringLiteral("INSERT INTO PISMA_ZMIENNE (ID, NAZWA, WARTOSC, FK_PZM_PSM) VALUES (%1, '%2', '', %3)")
-                               .arg(answer)
-                               .arg(name)
-                               .arg(params->at(QStringLiteral("FK_PZM_PSM"))));
+        AppDM->DbT->ModSql(
+            QStringLiteral("INSERT INTO PISMA_ZMIENNE (ID, NAZWA, WARTOSC, FK_PZM_PSM) VALUES (%1, '%2', '', %3)")
+                .arg(answer)
+                .arg(name)
+                .arg(params->at(QStringLiteral("FK_PZM_PSM"))));
         return answer;
     }
 
@@ -50,10 +51,13 @@ protected:
         using namespace vynSqlGlobal;
         const int n = views_test::id("MI_PZM");
         if (!AppIF->Tables.Val(n))
-            AppIF->Tables.InsOvr(n, new TvynTable(QStringLiteral("PISMA_ZMIENNE"),
-                                                  common_db::fields({{"ID", dbfInteger}, {"NAZWA", dbfText},
-                                                                     {"WARTOSC", dbfText}, {"FK_PZM_PSM", dbfInteger}}),
-                                                  QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+            AppIF->Tables.InsOvr(
+                n,
+                new TvynTable(
+                    QStringLiteral("PISMA_ZMIENNE"),
+                    common_db::fields(
+                        {{"ID", dbfInteger}, {"NAZWA", dbfText}, {"WARTOSC", dbfText}, {"FK_PZM_PSM", dbfInteger}}),
+                    QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     }
 
     void SetUp() override
@@ -68,7 +72,7 @@ protected:
     TfmRtfEditor editor;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(RtfEditorDbTest, LetterVariablesFillTheDocumentLowerIdFirst)
 {
@@ -88,9 +92,8 @@ TEST_F(RtfEditorDbTest, LetterRoadAddsARowInsertsItsNameAndRefreshesTheOpenList)
     TLog *previous = AppIF->Logs.Val(n);
     AppIF->Logs.InsOvr(n, &log);
     std::vector<std::pair<int, int>> refreshed;
-    const auto previousRefresh = TfmRtfEditor::setListRefreshFunction([&](int identifier, int id) {
-        refreshed.emplace_back(identifier, id);
-    });
+    const auto previousRefresh =
+        TfmRtfEditor::setListRefreshFunction([&](int identifier, int id) { refreshed.emplace_back(identifier, id); });
 
     editor.IdPsm = 7;
     editor.paZmienne->setVisible(true);   // the letter road is taken even with the panel shown
@@ -111,7 +114,7 @@ TEST_F(RtfEditorDbTest, LetterRoadAddsARowInsertsItsNameAndRefreshesTheOpenList)
     log.name = QStringLiteral("Stanowisko");
     editor.tbZmiennaClick();
     EXPECT_EQ(editor.GetText(), QStringLiteral("Dzień dobry <<Stanowisko>>"));
-    EXPECT_TRUE(refreshed.empty());   // no list open
+    EXPECT_TRUE(refreshed.empty());               // no list open
     EXPECT_EQ(editor.grZmienne->rowCount(), 0);   // the panel is not refreshed on this road
 
     int openList = 0;

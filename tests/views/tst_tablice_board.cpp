@@ -107,7 +107,7 @@ protected:
     TvynLogLista log;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Tablica, TytulIBrakKonfiguracji)
 {
@@ -117,8 +117,11 @@ TEST_F(Tablica, TytulIBrakKonfiguracji)
         QString tytul;
     } tytuly[] = {
         {{{QStringLiteral("MANAGERID"), QStringLiteral("inna")}}, QStringLiteral(" · DRAG-DROP MANAGER · ")},
-        {{{QStringLiteral("MANAGERID"), QStringLiteral("inna")}, {QStringLiteral("TITLE"), QString()}}, QStringLiteral(" · DRAG-DROP MANAGER · ")},
-        {{{QStringLiteral("MANAGERID"), QStringLiteral("inna")}, {QStringLiteral("TITLE"), QStringLiteral(" PRACOWNICY ")}}, QStringLiteral(" PRACOWNICY ")},
+        {{{QStringLiteral("MANAGERID"), QStringLiteral("inna")}, {QStringLiteral("TITLE"), QString()}},
+         QStringLiteral(" · DRAG-DROP MANAGER · ")},
+        {{{QStringLiteral("MANAGERID"), QStringLiteral("inna")},
+          {QStringLiteral("TITLE"), QStringLiteral(" PRACOWNICY ")}},
+         QStringLiteral(" PRACOWNICY ")},
     };
     for (const auto &p : tytuly)
         EXPECT_EQ(tablica(p.parametry)->getTitle(), p.tytul);
@@ -284,7 +287,8 @@ TEST_F(Tablica, Zrzuty)
 {
     const QString folder = qEnvironmentVariable("TARVO_SHOTS");
     for (const char *k : {"PRACOWNICY", "PRZYDZIELENIE", "PLANOWANIE_TRANSPORTU", "TECHNOLOGIE"}) {
-        auto t = tablica({{QStringLiteral("MANAGERID"), QString::fromLatin1(k)}, {QStringLiteral("TITLE"), QStringLiteral(" X ")}});
+        auto t = tablica(
+            {{QStringLiteral("MANAGERID"), QString::fromLatin1(k)}, {QStringLiteral("TITLE"), QStringLiteral(" X ")}});
         if (auto *drzewo = lista<tablice_test::DrzewoOperacji>(*t, "g6b3"))
             drzewo->ExpandTree();
         t->show();

@@ -88,12 +88,14 @@ protected:
     }
 
     // The list as its creator makes it; a null variant leaves MAINLSTID out.
-    static std::unique_ptr<TfmMainLst> otworz(const char *wariant, const char *logika, const char *widok, TAppMapa p = {})
+    static std::unique_ptr<TfmMainLst> otworz(const char *wariant, const char *logika, const char *widok,
+                                              TAppMapa p = {})
     {
         if (wariant)
             p[QStringLiteral("MAINLSTID")] = QString::fromLatin1(wariant);
         p[QStringLiteral("_@MAIN_INDEX")] = QString::number(id("MI_MAIN"));
-        std::unique_ptr<TfmMainLst> f(static_cast<TfmMainLst *>(UtworzRamke<TfmMainLst>(id(logika), id(widok), &p, nullptr)));
+        std::unique_ptr<TfmMainLst> f(
+            static_cast<TfmMainLst *>(UtworzRamke<TfmMainLst>(id(logika), id(widok), &p, nullptr)));
         f->resize(900, 500);
         return f;
     }
@@ -101,7 +103,7 @@ protected:
     MessageRecorder komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(MainLst, WariantyWarunkiKolumnyIPrzyciski)
 {
@@ -117,15 +119,25 @@ TEST_F(MainLst, WariantyWarunkiKolumnyIPrzyciski)
     } przypadki[] = {
         {"AGR", {}, {}, {"GODZINA_PRACY_DO=80", "GODZINA_PRACY_OD=80", "KOD=150", "UWAGI=300"}, false, false},
         {"APR", {}, {}, {"PRC_IMIE=150", "PRC_KOD=150", "PRC_NAZWISKO=150"}, true, false},
-        {"PRC", {}, {"NIEAKTYWNY 0 0", "SYSTEMOWY 0 0"}, {"GPR_KOD=150", "IMIE=150", "KOD=150", "NAZWISKO=150"}, false, false},
+        {"PRC",
+         {},
+         {"NIEAKTYWNY 0 0", "SYSTEMOWY 0 0"},
+         {"GPR_KOD=150", "IMIE=150", "KOD=150", "NAZWISKO=150"},
+         false,
+         false},
         {"PRCGPR", {}, {}, {"GPR_KOD=150", "KOD=150"}, true, false},
-        {"PPR", {}, {}, {"AGR_KOD=150", "EPR_KOD=150", "GPRC_KOD=150", "PRC_IMIE=150", "PRC_KOD=150", "PRC_NAZWISKO=150"}, true, false},
+        {"PPR",
+         {},
+         {},
+         {"AGR_KOD=150", "EPR_KOD=150", "GPRC_KOD=150", "PRC_IMIE=150", "PRC_KOD=150", "PRC_NAZWISKO=150"},
+         true,
+         false},
         {"ZPR", {}, {"FK_PRC 0 0", "STATUS 5 2"}, {"ZPR_KOD=150"}, false, false},
         {"PRD",
          {},
          {"FK_PRC 0 0", "STATUS 5 2"},
-         {"EPR_KOD=150", "EPR_STATUS=150", "NUMER_SERYJNY=150", "PPR_STATUS=150", "PRC_IMIE_NAZWISKO=100", "PRD_KOD=150",
-          "RCP_KOD=100", "ZPRPZ_ILOSC=100", "ZPR_KOD=150"},
+         {"EPR_KOD=150", "EPR_STATUS=150", "NUMER_SERYJNY=150", "PPR_STATUS=150", "PRC_IMIE_NAZWISKO=100",
+          "PRD_KOD=150", "RCP_KOD=100", "ZPRPZ_ILOSC=100", "ZPR_KOD=150"},
          false,
          false},
         {"ML_ECZ",
@@ -144,12 +156,17 @@ TEST_F(MainLst, WariantyWarunkiKolumnyIPrzyciski)
         {"ZPR_PRC",
          {},
          {"STATUS 5 2"},
-         {"JM=100", "KNT_KOD=150", "KNT_NAZWA=200", "KOMPLET_LP=60", "KOMPLET_ZNAK=60", "NUMER_KOMPLETU=60", "NUMER_SERYJNY=150",
-          "OTC_KOD=150", "PRD_KOD=150", "PRD_NAZWA=200", "PRD_OPIS=200", "RCP_KOD=150", "UWAGI_DO_PRODUKCJI=200",
-          "ZPR_KOD=150", "ZPR_NUMER_WEWNETRZNY=150"},
+         {"JM=100", "KNT_KOD=150", "KNT_NAZWA=200", "KOMPLET_LP=60", "KOMPLET_ZNAK=60", "NUMER_KOMPLETU=60",
+          "NUMER_SERYJNY=150", "OTC_KOD=150", "PRD_KOD=150", "PRD_NAZWA=200", "PRD_OPIS=200", "RCP_KOD=150",
+          "UWAGI_DO_PRODUKCJI=200", "ZPR_KOD=150", "ZPR_NUMER_WEWNETRZNY=150"},
          true,
          true},
-        {"WKN", {{QStringLiteral("FK_WKG"), QStringLiteral("3")}}, {"FK_WKG 0 3"}, {"KOD=150", "OPIS=200"}, false, false},
+        {"WKN",
+         {{QStringLiteral("FK_WKG"), QStringLiteral("3")}},
+         {"FK_WKG 0 3"},
+         {"KOD=150", "OPIS=200"},
+         false,
+         false},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.wariant);
@@ -230,7 +247,8 @@ TEST_F(MainLst, ZakonczDzienPytaIPodajeLiczbe)
 
 TEST_F(MainLst, PracownicyUpuszczeniNaGrupe)
 {
-    auto f = otworz("AGR", "MI_AGR", "MI_AGR", {{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRODUKCJA_AGR")}});
+    auto f =
+        otworz("AGR", "MI_AGR", "MI_AGR", {{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRODUKCJA_AGR")}});
     const QStringList przed = tablice_test::czlonkowie();
     const int odswiezenia = f->RefreshCount;
     for (const char *cel : {"0", "", "abc", "-3"}) {
@@ -266,7 +284,8 @@ TEST_F(MainLst, PrzyjmowanePary)
         {"", "", false},
     };
     for (const auto &p : pary)
-        EXPECT_EQ(f->DropAccepted(QString::fromLatin1(p.zrodlo), QString::fromLatin1(p.cel)), p.przyjete) << p.zrodlo << " " << p.cel;
+        EXPECT_EQ(f->DropAccepted(QString::fromLatin1(p.zrodlo), QString::fromLatin1(p.cel)), p.przyjete)
+            << p.zrodlo << " " << p.cel;
 }
 
 TEST_F(MainLst, ZleceniaUpuszczoneNaPracownika)
@@ -291,7 +310,8 @@ TEST_F(MainLst, ZleceniaUpuszczoneNaPracownika)
     auto *p0 = static_cast<TxfmListaBazowa *>(produkty.get());
     AppIF->OpenLists.InsOvr(id("MI_ZPR"), z0);
     AppIF->OpenLists.InsOvr(id("MI_ZPRPZ"), p0);
-    auto f = otworz("PRC", "MI_PRC", "MI_PRC", {{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_PRC")}});
+    auto f =
+        otworz("PRC", "MI_PRC", "MI_PRC", {{QStringLiteral("_@DRAGDROPID"), QStringLiteral("DRAG_PRZYDZIELENIE_PRC")}});
     const int z = z0->RefreshCount;
     const int p = p0->RefreshCount;
 
@@ -311,10 +331,13 @@ TEST_F(MainLst, ZleceniaUpuszczoneNaPracownika)
 TEST_F(MainLst, StaleWarunkiZastepowane)
 {
     auto f = otworz("PRD", "MI_PRD", "MI_PRD");
-    f->rdMain->Conditions.insert({QStringLiteral("FK_ZPR"), TvynDbWhereConditions(woEqual, QStringLiteral("9"), QString(), false, false)});
-    f->rdMain->Conditions.insert({QStringLiteral("FK_ZPR"), TvynDbWhereConditions(woIn, QStringLiteral("8"), QString(), false, false)});
+    f->rdMain->Conditions.insert(
+        {QStringLiteral("FK_ZPR"), TvynDbWhereConditions(woEqual, QStringLiteral("9"), QString(), false, false)});
+    f->rdMain->Conditions.insert(
+        {QStringLiteral("FK_ZPR"), TvynDbWhereConditions(woIn, QStringLiteral("8"), QString(), false, false)});
     const int odswiezenia = f->RefreshCount;
-    TAppMapa zmiany{{QStringLiteral("FK_ZPR"), QStringLiteral("30,31,32")}, {QStringLiteral("FK_PRC"), QStringLiteral("NULL")}};
+    TAppMapa zmiany{{QStringLiteral("FK_ZPR"), QStringLiteral("30,31,32")},
+                    {QStringLiteral("FK_PRC"), QStringLiteral("NULL")}};
     EXPECT_EQ(f->ExecCmd(QStringLiteral("FIXED_CONDITIONS"), &zmiany), 1);
     EXPECT_EQ(warunki(*f), (QStringList{"FK_ZPR 9 30,31,32", "STATUS 5 2"}));
     EXPECT_EQ(f->RefreshCount, odswiezenia) << "the caller refreshes";
@@ -345,7 +368,8 @@ TEST_F(MainLst, KolumnyTerminala)
     };
     EXPECT_EQ(edytor("tvMainPPR_STATUS"), QStringLiteral("erPprStatus"));
     EXPECT_EQ(edytor("tvMainZPRPZ_ILOSC"), QStringLiteral("cxerIlosc"));
-    EXPECT_EQ(edytor("tvMainEPR_STATUS"), QStringLiteral("<brak>")) << "the view has no such column; the others still set";
+    EXPECT_EQ(edytor("tvMainEPR_STATUS"), QStringLiteral("<brak>"))
+        << "the view has no such column; the others still set";
     EXPECT_EQ(edytor("tvMainPRD_KOD"), QString());
     const auto *tabela = qobject_cast<QAbstractItemView *>(f->tvMain->tableWidget());
     ASSERT_NE(tabela, nullptr);
@@ -390,13 +414,19 @@ TEST_F(MainLst, DrukIEtykietyPracownika)
     ASSERT_TRUE(tablice_test::przejdz(*f, 52));
     f->tvMain->selectRow(f->tvMain->focusedRow(), false);
     f->Listaprodukcyjnadlapracownikw1->trigger();
-    EXPECT_EQ(lista.wywolania, QStringList{QStringLiteral("31 %1 Lista produkcyjna dla pracownika").arg(id("MI_ZPRPRC"))});
-    EXPECT_EQ(lista.parametry, (TAppMapa{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")}, {QStringLiteral("FK_PRC"), QStringLiteral("3")}}));
+    EXPECT_EQ(lista.wywolania,
+              QStringList{QStringLiteral("31 %1 Lista produkcyjna dla pracownika").arg(id("MI_ZPRPRC"))});
+    EXPECT_EQ(lista.parametry,
+              (TAppMapa{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")},
+                        {QStringLiteral("FK_PRC"), QStringLiteral("3")}}));
 
     // Labels: no template prints with 0, exactly one at once without items, more make items.
     const QString tytul = QStringLiteral("Etykiety produktów dla pracownika");
     const auto szablon = [](int n, int grupa, int nieaktywny) {
-        sql(QStringLiteral("INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, GRUPA, NIEAKTYWNY) VALUES (%1, 'E%1', %2, %3)").arg(n).arg(grupa).arg(nieaktywny));
+        sql(QStringLiteral("INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, GRUPA, NIEAKTYWNY) VALUES (%1, 'E%1', %2, %3)")
+                .arg(n)
+                .arg(grupa)
+                .arg(nieaktywny));
     };
     szablon(1, 3, 0);
     szablon(2, 10, 1);
@@ -404,8 +434,9 @@ TEST_F(MainLst, DrukIEtykietyPracownika)
     szablon(7, 10, 0);
     Q_EMIT f->pmNsr->aboutToShow();
     EXPECT_TRUE(f->pmNsr->actions().isEmpty());
-    EXPECT_EQ(etykiety.wywolania, (QStringList{QStringLiteral("31 %1 ").arg(id("MI_NSR2")) + tytul,
-                                               QStringLiteral("31 %1 ").arg(id("MI_NSR2")) + tytul}));
+    EXPECT_EQ(etykiety.wywolania,
+              (QStringList{QStringLiteral("31 %1 ").arg(id("MI_NSR2")) + tytul,
+                           QStringLiteral("31 %1 ").arg(id("MI_NSR2")) + tytul}));
     EXPECT_EQ(etykiety.parametry[QStringLiteral("_@WSC_ID")], QStringLiteral("7"));
     EXPECT_EQ(etykiety.parametry[QStringLiteral("FK_PRC")], QStringLiteral("3"));
     EXPECT_EQ(etykiety.parametry[QStringLiteral("_@FK_FIELD")], QStringLiteral("FK_ZPR"));

@@ -30,7 +30,8 @@ std::unique_ptr<V> widok()
 
 QVariant ukryj(QObject *grid, const QString *nazwy)
 {
-    if (!IF->Kontenery.Exs(QStringLiteral("TvynAction")) || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("HIDE_COLUMNS")))
+    if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+        || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("HIDE_COLUMNS")))
         IF->ActReg(QStringLiteral("HIDE_COLUMNS"), vynNew<TvynQuantumGridTools>());
     TvynParametry p;
     if (grid)
@@ -51,7 +52,7 @@ bool ukryta(const vyn::widgets::GridTableView &v, int k)
     return wszystko;
 }
 
-} // namespace
+}   // namespace
 
 TEST(HideColumns, UkrywaKolumnyMiedzyDwukropkami)
 {
@@ -108,14 +109,19 @@ protected:
     void SetUp() override
     {
         for (const char *nazwa : {"MI_AGR", "MI_ZPR"})
-            AppIF->Edits.InsOvr(id(nazwa), [this, nazwa](int n, bool edycja, const QString &rekord, TAppMapa *params,
-                                                         TAppMapa *wartosci, QWidget *owner) {
-                wywolania << QStringLiteral("%1 %2 %3 %4").arg(QString::fromLatin1(nazwa)).arg(n).arg(edycja ? 1 : 0).arg(rekord);
-                EXPECT_EQ(params, &parametry);
-                EXPECT_EQ(wartosci, &this->wartosci);
-                EXPECT_EQ(owner, &wlasciciel);
-                return 77;
-            });
+            AppIF->Edits.InsOvr(id(nazwa),
+                                [this, nazwa](int n, bool edycja, const QString &rekord, TAppMapa *params,
+                                              TAppMapa *wartosci, QWidget *owner) {
+                                    wywolania << QStringLiteral("%1 %2 %3 %4")
+                                                     .arg(QString::fromLatin1(nazwa))
+                                                     .arg(n)
+                                                     .arg(edycja ? 1 : 0)
+                                                     .arg(rekord);
+                                    EXPECT_EQ(params, &parametry);
+                                    EXPECT_EQ(wartosci, &this->wartosci);
+                                    EXPECT_EQ(owner, &wlasciciel);
+                                    return 77;
+                                });
     }
     void TearDown() override
     {

@@ -44,7 +44,8 @@ void sql(const QString &tekst)
 void tabela(int n, const char *nazwa, const TvynFieldMap &pola)
 {
     if (!AppIF->Tables.Val(n))
-        AppIF->Tables.InsOvr(n, new TvynTable(QString::fromLatin1(nazwa), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        AppIF->Tables.InsOvr(
+            n, new TvynTable(QString::fromLatin1(nazwa), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
 }
 
 // A logic object whose edit form is faked: add inserts the row with the id `odpowiedz`, edit
@@ -106,20 +107,19 @@ struct Wywolanie
 class Naprawy : public TxfmTreeListaBazowa
 {
 public:
-    explicit Naprawy(const TAppMapa *params)
-        : TxfmTreeListaBazowa(0, 0, params, nullptr)
+    explicit Naprawy(const TAppMapa *params) : TxfmTreeListaBazowa(0, 0, params, nullptr)
     {
         const TvynConditions typ0{{"TYP", TvynDbWhereConditions(woEqual, "0", "", false, false)}};
         const TvynConditions typ1{{"TYP", TvynDbWhereConditions(woEqual, "1", "", false, false)}};
-        TTreeEwidencja *a = DodajEwidencje(1, kNaprawy, kNaprawy, QStringLiteral("NAZWA"), QStringLiteral("Naprawy"), typ0,
-                                           {{"TYP", "0"}}, {{"IMAGE_INDEX", "31"}});
+        TTreeEwidencja *a = DodajEwidencje(1, kNaprawy, kNaprawy, QStringLiteral("NAZWA"), QStringLiteral("Naprawy"),
+                                           typ0, {{"TYP", "0"}}, {{"IMAGE_INDEX", "31"}});
         a->OrderBy = QStringLiteral("ID");
         a->DetailFields = QStringLiteral("NAZWA, OPIS");
         a->AddRecAction(QStringLiteral("Zamknij"), QStringLiteral("Zamknij naprawę"), 3);
         a->AddEwAction(QStringLiteral("Przelicz"), QStringLiteral("Przelicz naprawy"), 5);
         a->AddRecAction(QStringLiteral("Otworz"), QStringLiteral("Otwórz ponownie"), 4);
-        TTreeEwidencja *b = DodajEwidencje(2, kNaprawy, kNaprawy, QStringLiteral("NAZWA"), QStringLiteral("Przeglądy"), typ1,
-                                           {{"TYP", "1"}}, {});
+        TTreeEwidencja *b = DodajEwidencje(2, kNaprawy, kNaprawy, QStringLiteral("NAZWA"), QStringLiteral("Przeglądy"),
+                                           typ1, {{"TYP", "1"}}, {});
         b->OrderBy = QStringLiteral("ID");
         b->MultiSelect = true;
         b->AddRecAction(QStringLiteral("Zatwierdz"), QStringLiteral("Zatwierdź"), 1);
@@ -160,13 +160,18 @@ protected:
         if (!AppData)
             AppData = new TAppData();
         tabela(kNaprawy, "T_TV_NAPRAWY",
-               common_db::fields({{"ID", dbfInteger}, {"NAZWA", dbfText}, {"TYP", dbfInteger}, {"OPIS", dbfText},
+               common_db::fields({{"ID", dbfInteger},
+                                  {"NAZWA", dbfText},
+                                  {"TYP", dbfInteger},
+                                  {"OPIS", dbfText},
                                   {"SYSTEMOWY", dbfInteger}}));
         tabela(kPusta, "T_TV_PUSTA", common_db::fields({{"ID", dbfInteger}, {"NAZWA", dbfText}}));
         tabela(views_test::id("MI_KMP"), "T_TV_GRUPY",
-               common_db::fields({{"ID", dbfInteger}, {"FK_GRUPA", dbfInteger}, {"KOD", dbfText}, {"SYSTEMOWY", dbfInteger}}));
+               common_db::fields(
+                   {{"ID", dbfInteger}, {"FK_GRUPA", dbfInteger}, {"KOD", dbfText}, {"SYSTEMOWY", dbfInteger}}));
         tabela(views_test::id("MI_MSZ"), "T_TV_OBIEKTY",
-               common_db::fields({{"ID", dbfInteger}, {"FK_GRUPA", dbfInteger}, {"KOD", dbfText}, {"SYSTEMOWY", dbfInteger}}));
+               common_db::fields(
+                   {{"ID", dbfInteger}, {"FK_GRUPA", dbfInteger}, {"KOD", dbfText}, {"SYSTEMOWY", dbfInteger}}));
     }
 
     void SetUp() override
@@ -178,7 +183,9 @@ protected:
             sql(QStringLiteral("INSERT INTO T_TV_NAPRAWY (ID, NAZWA, TYP, OPIS) VALUES ") + QString::fromUtf8(w));
         naprawy.kolumnyDodania = QStringLiteral("NAZWA, TYP");
         naprawy.kolumnyKlonu = QStringLiteral("NAZWA, TYP, OPIS, SYSTEMOWY");
-        naprawy.wartosciDodania = [](const TAppMapa &w) { return QStringLiteral("'Nowa', %1").arg(w.at(QStringLiteral("TYP"))); };
+        naprawy.wartosciDodania = [](const TAppMapa &w) {
+            return QStringLiteral("'Nowa', %1").arg(w.at(QStringLiteral("TYP")));
+        };
         poprzednie = AppIF->Logs.Val(kNaprawy);
         AppIF->Logs.InsOvr(kNaprawy, &naprawy);
     }
@@ -217,7 +224,7 @@ std::unique_ptr<Naprawy> utworzNaprawy(const TAppMapa *params = nullptr)
     return f;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(TreeFrames, RejestryLicznikiWartosciStaleIWarunki)
 {
@@ -231,8 +238,7 @@ TEST_F(TreeFrames, RejestryLicznikiWartosciStaleIWarunki)
     EXPECT_EQ(teksty(t, t->topLevelNode(3)), QStringList({"jeden", "dziesięć", "dwa"}));
     EXPECT_EQ(t->topLevelNode(0)->imageIndex(), 31);
     EXPECT_EQ(t->topLevelNode(1)->imageIndex(), -1);
-    EXPECT_EQ(f->EwidencjaById(1)->LastSql,
-              QStringLiteral("SELECT * FROM T_TV_NAPRAWY WHERE TYP=0 ORDER BY ID"));
+    EXPECT_EQ(f->EwidencjaById(1)->LastSql, QStringLiteral("SELECT * FROM T_TV_NAPRAWY WHERE TYP=0 ORDER BY ID"));
 
     // A fixed and an added condition on one column both apply; the added one lasts one refresh.
     f->dodatkowy = QStringLiteral("1");
@@ -292,9 +298,10 @@ TEST_F(TreeFrames, AkcjePrzyciskIMenu)
     EXPECT_EQ(f->wywolania[0], (Wywolanie{"Zamknij", 1, 4, ""}));
     EXPECT_EQ(t->focusedNode()->data(), f->treeMain->topLevelNode(0)->child(1)->data()) << "refreshed, refocused";
 
-    const QStringList stale{"miDodajRekord", "miEdytujRekord", "miKlonujRekord", "miUsunRekord", "miHistoria",
-                            "-miSeparator1", "miOdswiezRekord", "miOdswiezWidok", "-miSeparator2",
-                            "miZaznaczWszystkie", "miUsunZaznaczenie", "miOdwrocZaznaczenie", "miKolor", "-miSeparator3"};
+    const QStringList stale{"miDodajRekord", "miEdytujRekord",     "miKlonujRekord",    "miUsunRekord",
+                            "miHistoria",    "-miSeparator1",      "miOdswiezRekord",   "miOdswiezWidok",
+                            "-miSeparator2", "miZaznaczWszystkie", "miUsunZaznaczenie", "miOdwrocZaznaczenie",
+                            "miKolor",       "-miSeparator3"};
     f->GenActionsPopup(t->focusedNode());
     EXPECT_EQ(menu(f->pmMain), QStringList({"_Zamknij", "_Otworz", "-_"}) + stale);
     f->GenActionsPopup(t->topLevelNode(0));
@@ -436,12 +443,16 @@ protected:
     {
         TreeFrames::SetUpTestSuite();
         if (!AppIF->Views.Val(kDrzewo))
-            AppIF->Views.InsOvr(kDrzewo, new TvynTable(QStringLiteral("V_TV_DRZEWO"),
-                                                       common_db::fields({{"POZIOM", dbfInteger}, {"ID", dbfInteger},
-                                                                          {"KEY_FIELD", dbfText}, {"PARENT_FIELD", dbfText},
-                                                                          {"MAIN_INDEX", dbfText}, {"IMAGE_INDEX", dbfInteger},
-                                                                          {"KOD", dbfText}}),
-                                                       QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+            AppIF->Views.InsOvr(kDrzewo,
+                                new TvynTable(QStringLiteral("V_TV_DRZEWO"),
+                                              common_db::fields({{"POZIOM", dbfInteger},
+                                                                 {"ID", dbfInteger},
+                                                                 {"KEY_FIELD", dbfText},
+                                                                 {"PARENT_FIELD", dbfText},
+                                                                 {"MAIN_INDEX", dbfText},
+                                                                 {"IMAGE_INDEX", dbfInteger},
+                                                                 {"KOD", dbfText}}),
+                                              QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     }
 
     void SetUp() override
@@ -456,7 +467,8 @@ protected:
             l->kolumnyKlonu = QStringLiteral("FK_GRUPA, KOD, SYSTEMOWY");
             l->wartosciDodania = [](const TAppMapa &) { return QStringLiteral("2, 'Nowy'"); };
         }
-        for (const auto &[n, l] : {std::pair(views_test::id("MI_KMP"), &grupy), std::pair(views_test::id("MI_MSZ"), &obiekty)}) {
+        for (const auto &[n, l] :
+             {std::pair(views_test::id("MI_KMP"), &grupy), std::pair(views_test::id("MI_MSZ"), &obiekty)}) {
             zastapione.emplace_back(n, AppIF->Logs.Val(n));
             AppIF->Logs.InsOvr(n, l);
         }
@@ -484,7 +496,7 @@ protected:
     std::vector<std::pair<int, TLog *>> zastapione;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DbTreeFrame, ParametryWidocznosci)
 {
@@ -603,14 +615,16 @@ TEST_F(DbTreeFrame, PrzeladowanieZapytaniaIKomunikaty)
     EXPECT_EQ(pusty->Edytuj({}, {}), 0);
     EXPECT_EQ(pusty->Klonuj({}, {}), 0);
     EXPECT_EQ(pusty->Usun(0, {}), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList({"Zaznacz odpowiedni węzeł drzewka.", "Zaznacz odpowiedni węzeł drzewka!",
-                                               "Zaznacz odpowiedni węzeł drzewka!"}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({"Zaznacz odpowiedni węzeł drzewka.", "Zaznacz odpowiedni węzeł drzewka!",
+                           "Zaznacz odpowiedni węzeł drzewka!"}));
 
     AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("1");
     auto serwis = utworz(4, {}, kDrzewo);
     EXPECT_TRUE(serwis->miInfo->isVisible());
-    EXPECT_EQ(serwis->InfoText(), QStringLiteral("iLogika:4\niSql:592\n\n\niqMain->SQL->Text:\n\n") + serwis->iqMain->sql()
-                                      + QStringLiteral("\n\n"));
+    EXPECT_EQ(serwis->InfoText(),
+              QStringLiteral("iLogika:4\niSql:592\n\n\niqMain->SQL->Text:\n\n") + serwis->iqMain->sql()
+                  + QStringLiteral("\n\n"));
     AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("0");
     EXPECT_FALSE(utworz(4, {})->miInfo->isVisible());
 }

@@ -39,7 +39,7 @@ GridColumnSpec columnSpec(const char *name, const char *field, const char *capti
     return s;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
@@ -49,7 +49,8 @@ int main(int argc, char **argv)
 
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction grid(db, vyn::fb::FbTransactionMode::ReadOnly);
-    vyn::fb::FbQuery query(grid, QStringLiteral("SELECT ID, KOD, NAZWA, ILOSC, DATA, CZAS, UWAGI FROM T_GRID ORDER BY ID"));
+    vyn::fb::FbQuery query(grid,
+                           QStringLiteral("SELECT ID, KOD, NAZWA, ILOSC, DATA, CZAS, UWAGI FROM T_GRID ORDER BY ID"));
     if (!query.open())
         return 1;
     vyn::rtl::DataSource source(&query);
@@ -61,17 +62,18 @@ int main(int argc, char **argv)
                              "STYLE_NAME=cxsACTIVE:STYLE_COLOR=15257798:STYLE_TEXT_COLOR=0:",
                              "STYLE_NAME=cxsHeader:STYLE_COLOR=0xC0C0C0:STYLE_TEXT_COLOR=0:"})
         styles.addStyle(StyleRepository::parseDescription(QString::fromLatin1(text)));
-    const StyleSheet *zebra = styles.addStyleSheet(
-        StyleRepository::parseDescription(QStringLiteral("STYLE_SHEET_NAME=cxssDefault:STYLE_CONTENT_EVEN=cxsZEBRA1:"
-                                                         "STYLE_CONTENT_ODD=cxsZEBRA2:STYLE_SELECTION=cxsACTIVE:STYLE_HEADER=cxsHeader:")),
-        QStringLiteral("TcxGridTableViewStyleSheet"));
+    const StyleSheet *zebra =
+        styles.addStyleSheet(StyleRepository::parseDescription(QStringLiteral(
+                                 "STYLE_SHEET_NAME=cxssDefault:STYLE_CONTENT_EVEN=cxsZEBRA1:"
+                                 "STYLE_CONTENT_ODD=cxsZEBRA2:STYLE_SELECTION=cxsACTIVE:STYLE_HEADER=cxsHeader:")),
+                             QStringLiteral("TcxGridTableViewStyleSheet"));
 
     GridControl control;
     control.setTabsVisible(true);
     GridTableView *view = control.addTableLevel(QStringLiteral("lvLista"), QStringLiteral("Lista"));
     control.addTableLevel(QStringLiteral("lvDrugi"), QStringLiteral("Drugi poziom"));
     const GridColumnSpec specs[] = {
-        columnSpec("colId", "ID", "Id", 60),          columnSpec("colKod", "KOD", "Kod", 80),
+        columnSpec("colId", "ID", "Id", 60),           columnSpec("colKod", "KOD", "Kod", 80),
         columnSpec("colNazwa", "NAZWA", "Nazwa", 160), columnSpec("colIlosc", "ILOSC", "Ilość", 100),
         columnSpec("colData", "DATA", "Data", 100),    columnSpec("colCzas", "CZAS", "Czas", 150),
         columnSpec("colUwagi", "UWAGI", "Uwagi", 160),

@@ -47,7 +47,7 @@ GridCardRow cardRow(CardRowKind kind, const char *field, const char *caption, in
     return r;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
@@ -58,8 +58,10 @@ int main(int argc, char **argv)
 
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr(db, vyn::fb::FbTransactionMode::ReadOnly);
-    vyn::fb::FbQuery query(tr, QStringLiteral("SELECT ID, KOD, NAZWA, ILOSC, DATA, CZAS, UWAGI, EXTRACT(MONTH FROM DATA) AS MIESIAC "
-                                              "FROM T_GRID ORDER BY ID"));
+    vyn::fb::FbQuery query(
+        tr,
+        QStringLiteral("SELECT ID, KOD, NAZWA, ILOSC, DATA, CZAS, UWAGI, EXTRACT(MONTH FROM DATA) AS MIESIAC "
+                       "FROM T_GRID ORDER BY ID"));
     if (!query.open())
         return 1;
     vyn::rtl::DataSource source(&query);
@@ -147,7 +149,8 @@ int main(int argc, char **argv)
     chart.resize(760, 460);
     chart.show();
     ok &= QTest::qWaitForWindowExposed(&chart);
-    for (ChartDiagram diagram : {ChartDiagram::Column, ChartDiagram::Bar, ChartDiagram::Line, ChartDiagram::Area, ChartDiagram::Pie}) {
+    for (ChartDiagram diagram :
+         {ChartDiagram::Column, ChartDiagram::Bar, ChartDiagram::Line, ChartDiagram::Area, ChartDiagram::Pie}) {
         chart.setActiveDiagram(diagram);
         ok &= save(&chart, out, QStringLiteral("chart_%1.png").arg(GridChartView::diagramName(diagram).toLower()));
     }

@@ -65,18 +65,22 @@ TEST_F(Model, OpensWithOneBlockAndFetchesTheRestOnDemand)
 
 TEST_F(Model, ShowsValuesByFieldType)
 {
-    struct Case { int row; int column; const char *display; };
+    struct Case
+    {
+        int row;
+        int column;
+        const char *display;
+    };
     const Case cases[] = {
-        {1, 0, "1"},
-        {1, 2, "Towar 1"},
-        {1, 3, "1,2501"},          // NUMERIC(18,4): every digit, decimal comma
-        {3, 3, ""},                // NULL
-        {2, 4, "2015-01-03"},
-        {61, 5, "2020-05-01 01:01:00"},
+        {1, 0, "1"},          {1, 2, "Towar 1"},
+        {1, 3, "1,2501"},   // NUMERIC(18,4): every digit, decimal comma
+        {3, 3, ""},         // NULL
+        {2, 4, "2015-01-03"}, {61, 5, "2020-05-01 01:01:00"},
         {7, 6, ""},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(model.index(c.row, c.column).data().toString(), QString::fromUtf8(c.display)) << c.row << "," << c.column;
+        EXPECT_EQ(model.index(c.row, c.column).data().toString(), QString::fromUtf8(c.display))
+            << c.row << "," << c.column;
     EXPECT_DOUBLE_EQ(model.index(1, 3).data(Qt::EditRole).toDouble(), 1.2501);
     EXPECT_EQ(model.index(3, 3).data(Qt::EditRole).typeId(), QMetaType::Nullptr);
     EXPECT_TRUE(model.index(1, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
@@ -200,4 +204,4 @@ TEST_F(Model, StoppedSlicesFetchNothingMore)
     EXPECT_EQ(model.rowCount(), 100000);
 }
 
-} // namespace
+}   // namespace

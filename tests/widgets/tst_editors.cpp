@@ -58,14 +58,16 @@ ImageList &images()
 EditItemPtr statusItem()
 {
     auto i = item(EditKind::ImageComboBox, [](EditProperties &p) {
-        p.choices = {{1, QStringLiteral("Planowanie"), 21}, {4, QStringLiteral("Zakończona"), 3},
+        p.choices = {{1, QStringLiteral("Planowanie"), 21},
+                     {4, QStringLiteral("Zakończona"), 3},
                      {QStringLiteral("NZN"), QString(), -1}};
     });
     i->setImages(&images());
     return i;
 }
 
-struct ShellRecorder {
+struct ShellRecorder
+{
     std::vector<QString> targets;
     vyn::rtl::ShellFunction previous;
     ShellRecorder()
@@ -78,12 +80,13 @@ struct ShellRecorder {
     ~ShellRecorder() { vyn::rtl::setShellFunction(previous); }
 };
 
-} // namespace
+}   // namespace
 
 TEST(EditItems, DisplayTexts)
 {
     const QChar nb(0x00A0);
-    struct Case {
+    struct Case
+    {
         EditItemPtr item;
         QVariant value;
         QString text;
@@ -97,20 +100,31 @@ TEST(EditItems, DisplayTexts)
         {calc(",0.0000;-,0.0000"), 2.5, QStringLiteral("2,5000")},
         {calc("0.000000;-0.000000"), 4.1, QStringLiteral("4,100000")},
         {item(EditKind::Calc), 2.5, QStringLiteral("2,5")},
-        {item(EditKind::Currency, [](EditProperties &p) { p.nullText = QStringLiteral("brak"); }), NullVariant(), QStringLiteral("brak")},
+        {item(EditKind::Currency, [](EditProperties &p) { p.nullText = QStringLiteral("brak"); }), NullVariant(),
+         QStringLiteral("brak")},
         {item(EditKind::Date, [](EditProperties &p) { p.dateDisplayFormat = QStringLiteral("yyyy/MM/dd hh:mm"); }),
          QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QStringLiteral("2024-03-05 14:07")},
         {item(EditKind::Date), QDate(2024, 3, 5), QStringLiteral("2024-03-05")},
-        {item(EditKind::Time, [](EditProperties &p) { p.dateDisplayFormat = QStringLiteral("hh:mm"); }), QTime(14, 7, 33),
-         QStringLiteral("14:07")},
+        {item(EditKind::Time, [](EditProperties &p) { p.dateDisplayFormat = QStringLiteral("hh:mm"); }),
+         QTime(14, 7, 33), QStringLiteral("14:07")},
         {item(EditKind::Time), QTime(14, 7, 33), QStringLiteral("14:07:33")},
         {statusItem(), 4, QStringLiteral("Zakończona")},
         {statusItem(), 4.0, QStringLiteral("Zakończona")},
         {statusItem(), QStringLiteral("NZN"), QString()},
         {statusItem(), 9, QString()},
-        {item(EditKind::ImageComboBox, [](EditProperties &p) { p.picturesOnly = true; p.choices = {{1, QStringLiteral("Systemowy"), 64}}; }), 1, QString()},
-        {item(EditKind::RadioGroup, [](EditProperties &p) { p.choices = {{-1, QStringLiteral("Niestanowy"), 50}}; }), -1, QStringLiteral("Niestanowy")},
-        {item(EditKind::Text, [](EditProperties &p) { p.password = true; }), QStringLiteral("abc"), QString(3, QChar(0x25CF))},
+        {item(EditKind::ImageComboBox,
+              [](EditProperties &p) {
+                  p.picturesOnly = true;
+                  p.choices = {{1, QStringLiteral("Systemowy"), 64}};
+              }),
+         1, QString()},
+        {item(EditKind::RadioGroup,
+              [](EditProperties &p) {
+                  p.choices = {{-1, QStringLiteral("Niestanowy"), 50}};
+              }),
+         -1, QStringLiteral("Niestanowy")},
+        {item(EditKind::Text, [](EditProperties &p) { p.password = true; }), QStringLiteral("abc"),
+         QString(3, QChar(0x25CF))},
         {item(EditKind::CheckBox), 1, QString()},
     };
     for (const Case &c : cases)
@@ -125,7 +139,10 @@ TEST(EditItems, DisplayTexts)
 
 TEST(EditItems, CheckStatesAndRepository)
 {
-    const EditItemPtr check = item(EditKind::CheckBox, [](EditProperties &p) { p.valueChecked = 1; p.valueUnchecked = 0; });
+    const EditItemPtr check = item(EditKind::CheckBox, [](EditProperties &p) {
+        p.valueChecked = 1;
+        p.valueUnchecked = 0;
+    });
     EXPECT_EQ(check->checkState(1), CheckState::Checked);
     EXPECT_EQ(check->checkState(0), CheckState::Unchecked);
     EXPECT_EQ(check->checkState(NullVariant()), CheckState::Grayed);
@@ -153,7 +170,8 @@ TEST(ImageLists, EveryListedIndexHasAPicture)
 
 TEST(Editors, DateEditorEmptiedReadsBackAsNoDate)
 {
-    std::unique_ptr<EditorWidget> e(createEditor(item(EditKind::Date, [](EditProperties &p) { p.weekNumbers = true; })));
+    std::unique_ptr<EditorWidget> e(
+        createEditor(item(EditKind::Date, [](EditProperties &p) { p.weekNumbers = true; })));
     e->setValue(QDate(2024, 3, 5));
     auto *line = e->findChild<QLineEdit *>();
     ASSERT_NE(line, nullptr);
@@ -242,7 +260,8 @@ TEST(Editors, CalculatorPanelAndQuickClose)
 // A null check box in each null style; a caption of several lines wraps and toggles the box.
 TEST(Editors, CheckBoxNullStylesAndMultiLineCaption)
 {
-    struct Case {
+    struct Case
+    {
         const char *nullStyle;
         Qt::CheckState shown;
         bool inactive;
@@ -268,7 +287,8 @@ TEST(Editors, CheckBoxNullStylesAndMultiLineCaption)
             << c.nullStyle;
         e->setValue(1);
         EXPECT_EQ(e->value(), QVariant(1));
-        EXPECT_NE(box->palette().color(QPalette::Active, QPalette::Base), box->palette().color(QPalette::Disabled, QPalette::Base));
+        EXPECT_NE(box->palette().color(QPalette::Active, QPalette::Base),
+                  box->palette().color(QPalette::Disabled, QPalette::Base));
     }
 
     std::unique_ptr<EditorWidget> e(createEditor(item(EditKind::CheckBox, [](EditProperties &p) {
@@ -291,7 +311,8 @@ TEST(Editors, CheckBoxNullStylesAndMultiLineCaption)
 
 TEST(Editors, ButtonKeys)
 {
-    struct Case {
+    struct Case
+    {
         int buttons;
         Qt::Key key;
         int expected;   // -1: no click
@@ -404,7 +425,8 @@ TEST(Delegate, OpensOnlySafeLinks)
     const QString launcher = file("program.desktop", {});
     const QString program = file("program", QFileDevice::ExeOwner);
     // Column 0 holds web links (prefix "http://"), column 1 file links (no prefix).
-    struct Case {
+    struct Case
+    {
         int column;
         QString cell;
         QString opened;   // empty: refused
@@ -434,7 +456,8 @@ TEST(Delegate, OpensOnlySafeLinks)
     QTableView view;
     view.setModel(&model);
     view.setItemDelegateForColumn(0, new RepositoryDelegate(item(EditKind::HyperLink), &view));
-    view.setItemDelegateForColumn(1, new RepositoryDelegate(item(EditKind::HyperLink, [](EditProperties &p) { p.prefix.clear(); }), &view));
+    view.setItemDelegateForColumn(
+        1, new RepositoryDelegate(item(EditKind::HyperLink, [](EditProperties &p) { p.prefix.clear(); }), &view));
     view.setColumnWidth(0, 200);
     view.setColumnWidth(1, 200);
     view.resize(460, 300);
@@ -445,8 +468,8 @@ TEST(Delegate, OpensOnlySafeLinks)
         const QModelIndex cell = model.index(r, cases[r].column);
         view.scrollTo(cell);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
-        const std::vector<QString> expected = cases[r].opened.isEmpty() ? std::vector<QString>{}
-                                                                         : std::vector<QString>{cases[r].opened};
+        const std::vector<QString> expected =
+            cases[r].opened.isEmpty() ? std::vector<QString>{} : std::vector<QString>{cases[r].opened};
         EXPECT_EQ(shell.targets, expected) << cases[r].cell.toStdString();
     }
 }
@@ -627,13 +650,15 @@ TEST(Lookup, OneStatementForTheWholeGrid)
 {
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr{db, vyn::fb::FbTransactionMode::ReadOnly};
-    vyn::fb::FbQuery rows{tr, QStringLiteral("SELECT FIRST 1000 ID, MOD(ID, 6) + 1 AS ID_NAME FROM T_GRID ORDER BY ID")};
+    vyn::fb::FbQuery rows{tr,
+                          QStringLiteral("SELECT FIRST 1000 ID, MOD(ID, 6) + 1 AS ID_NAME FROM T_GRID ORDER BY ID")};
     ASSERT_TRUE(rows.open());
     vyn::rtl::DataSource rowsSource{&rows};
     DataSetModel model{&rowsSource};
 
     auto namesSource = std::make_unique<vyn::rtl::DataSource>();
-    auto *names = new vyn::fb::FbQuery(tr, QStringLiteral("SELECT ID, NAZWA FROM T_NAMES ORDER BY ID"), namesSource.get());
+    auto *names =
+        new vyn::fb::FbQuery(tr, QStringLiteral("SELECT ID, NAZWA FROM T_NAMES ORDER BY ID"), namesSource.get());
     namesSource->setDataSet(names);
     QSignalSpy opened(names, &vyn::rtl::DataSet::opened);
     auto lookup = std::make_shared<LookupSource>(std::move(namesSource), QStringLiteral("ID"));

@@ -36,7 +36,11 @@ TEST(FilterSql, WritesTheConditionTexts)
 {
     using O = FilterOperator;
     const QVariant nullValue = QVariant::fromValue(nullptr);
-    struct Case { FilterCondition condition; const char *sql; };
+    struct Case
+    {
+        FilterCondition condition;
+        const char *sql;
+    };
     const Case cases[] = {
         {cond("NAZWA", O::Equal, "x"), " (  (  NAZWA = 'x'  )  ) "},
         {cond("NAZWA", O::NotEqual, "O'Brien"), " (  (  NAZWA <> 'O''Brien'  )  ) "},
@@ -84,7 +88,9 @@ TEST(FilterSql, NestsListsAndTakesTheCallersDifferences)
     FilterSqlOptions upper;
     upper.fieldExpression = [](const FilterCondition &c) -> QString { return "UPPER(" + c.field + ")"; };
     upper.valueText = [](const QString &v) { return v.toUpper(); };
-    upper.typeName = [](const FilterCondition &c) { return c.field == "ID" ? QStringLiteral("FT_INT") : QStringLiteral("FT_STR"); };
+    upper.typeName = [](const FilterCondition &c) {
+        return c.field == "ID" ? QStringLiteral("FT_INT") : QStringLiteral("FT_STR");
+    };
     EXPECT_EQ(filterToSql(listOf(FilterBoolOperator::And, {cond("NAZWA", O::Like, "*łódź*")}), upper),
               " (  (  UPPER(NAZWA) LIKE '%ŁÓDŹ%'  )  ) ");
     EXPECT_EQ(filterToSql(listOf(FilterBoolOperator::And, {cond("ID", O::InList, QVariantList{1, 2})}), upper),
@@ -108,13 +114,20 @@ TEST(FilterSql, CommaTextQuotesAndSplits)
 }
 
 // Rows for the evaluator: NAZWA, ILE, DATA.
-struct Row { const char *name; QVariant count; QVariant date; };
+struct Row
+{
+    const char *name;
+    QVariant count;
+    QVariant date;
+};
 
 std::vector<int> matching(const FilterItemList &criteria, const std::vector<Row> &rows)
 {
     FilterSubject s;
     s.rowCount = int(rows.size());
-    s.column = [](const FilterCondition &c) { return c.field == "NAZWA" ? 0 : (c.field == "ILE" ? 1 : (c.field == "DATA" ? 2 : -1)); };
+    s.column = [](const FilterCondition &c) {
+        return c.field == "NAZWA" ? 0 : (c.field == "ILE" ? 1 : (c.field == "DATA" ? 2 : -1));
+    };
     s.value = [&rows](int row, int column) -> QVariant {
         const Row &r = rows[size_t(row)];
         if (column == 0)
@@ -141,7 +154,12 @@ TEST(FilterEvaluator, MatchesRowsLikeTheDatabaseWould)
         {"łÓDŹ", null, null},
         {nullptr, 7, QDateTime(QDate(2024, 3, 6), QTime(1, 0))},
     };
-    struct Case { FilterItemList criteria; std::vector<int> rows; const char *what; };
+    struct Case
+    {
+        FilterItemList criteria;
+        std::vector<int> rows;
+        const char *what;
+    };
     FilterItemList notOr = listOf(FilterBoolOperator::NotOr, {cond("ILE", O::Equal, 1), cond("ILE", O::Equal, 10)});
     const Case cases[] = {
         {listOf(FilterBoolOperator::And, {cond("NAZWA", O::Like, "*ab?d*")}), {0, 1}, "LIKE with wildcards"},
@@ -173,9 +191,12 @@ TEST(FilterCriteria, ReadsAsPolishTextAndSurvivesSaving)
     FilterItemList &inner = root.addList(FilterBoolOperator::Or);
     inner.addCondition(cond("ILE", FilterOperator::Greater, 5));
     inner.addCondition(cond("ILE", FilterOperator::IsNull));
-    root.addCondition(cond("DATA", FilterOperator::Between, QVariantList{QDate(2024, 1, 1), QDateTime(QDate(2024, 2, 1), QTime(12, 0))}));
-    const QString text = filterCriteriaText(root, [](const QString &c) { return c == "ILE" ? QStringLiteral("Ilość") : c; });
-    EXPECT_TRUE(text.startsWith("NAZWA pasuje do '%ab%' ORAZ (Ilość jest większe od '5' LUB Ilość jest puste) ORAZ DATA"))
+    root.addCondition(cond("DATA", FilterOperator::Between,
+                           QVariantList{QDate(2024, 1, 1), QDateTime(QDate(2024, 2, 1), QTime(12, 0))}));
+    const QString text =
+        filterCriteriaText(root, [](const QString &c) { return c == "ILE" ? QStringLiteral("Ilość") : c; });
+    EXPECT_TRUE(
+        text.startsWith("NAZWA pasuje do '%ab%' ORAZ (Ilość jest większe od '5' LUB Ilość jest puste) ORAZ DATA"))
         << text.toStdString();
     clearWidgetTexts();
 
@@ -190,4 +211,4 @@ TEST(FilterCriteria, ReadsAsPolishTextAndSurvivesSaving)
     EXPECT_EQ(untouched, root);
 }
 
-} // namespace
+}   // namespace

@@ -297,7 +297,8 @@ class Chart : public Views
 {
 protected:
     // 100,000 rows: months of DATA, amounts with NULLs.
-    vyn::fb::FbQuery query{tr, QStringLiteral("SELECT ID, EXTRACT(MONTH FROM DATA) AS MIESIAC, ILOSC FROM T_GRID ORDER BY ID")};
+    vyn::fb::FbQuery query{
+        tr, QStringLiteral("SELECT ID, EXTRACT(MONTH FROM DATA) AS MIESIAC, ILOSC FROM T_GRID ORDER BY ID")};
     vyn::rtl::DataSource source{&query};
     DataSetModel model{&source};
     GridChartView view;
@@ -363,7 +364,8 @@ TEST_F(Chart, DiagramsSortOrdersAndHiddenItems)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     auto *chartView = qobject_cast<QChartView *>(view.chartWidget());
     ASSERT_TRUE(chartView);
-    const struct {
+    const struct
+    {
         ChartDiagram diagram;
         QAbstractSeries::SeriesType type;
         int series;
@@ -465,4 +467,4 @@ TEST_F(Chart, ToolboxShowsSelectorAndCustomizeButton)
     EXPECT_FALSE(view.series(1).visible);
 }
 
-} // namespace
+}   // namespace

@@ -99,4 +99,4 @@ TEST(LayoutItemCaption, ACaptionOnTopStandsAboveItsControl)
     EXPECT_LE(podpis->geometry().right(), edytor->geometry().left()) << "back beside the control";
 }
 
-} // namespace
+}   // namespace

@@ -74,7 +74,6 @@ TEST_F(Pasek, KolejnoscGrup)
     EXPECT_EQ(bar.groupPosition(crm), 1);
     bar.moveGroup(pisma, 99);
     EXPECT_EQ(bar.groupPosition(pisma), 1);
-
 }
 
 TEST_F(Pasek, KlikniecieLinkuNaglowkaIMenuKontekstowe)
@@ -114,4 +113,4 @@ TEST_F(Pasek, ZmianyWBlokuUkladaRazNaKoncu)
     EXPECT_EQ(bar.linkWidget(pisma, 0), nullptr);
 }
 
-} // namespace
+}   // namespace

@@ -103,7 +103,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PivotOverQuery, CellsEqualGroupBy)
 {
@@ -171,14 +171,12 @@ TEST_F(PivotOverQuery, DrillDownRowsMakeTheCell)
 
 TEST_F(PivotOverQuery, GroupsInPolishOrderNullFirst)
 {
-    EXPECT_EQ(childTexts(engine.rowGroups(), 0),
-              (QStringList{"", "łańcuchy", "Łożyska", "Oleje", "Śruby", "Zębatki"}));
+    EXPECT_EQ(childTexts(engine.rowGroups(), 0), (QStringList{"", "łańcuchy", "Łożyska", "Oleje", "Śruby", "Zębatki"}));
     EXPECT_EQ(childTexts(engine.columnGroups(), 0), (QStringList{"2023", "2024"}));
     const int y2023 = engine.findColumnGroup({2023});
     EXPECT_EQ(childTexts(engine.columnGroups(), y2023).mid(0, 3), (QStringList{"Styczeń", "Luty", "Marzec"}));
     engine.setLocaleSort(false);
-    EXPECT_EQ(childTexts(engine.rowGroups(), 0),
-              (QStringList{"", "Oleje", "Zębatki", "Łożyska", "łańcuchy", "Śruby"}));
+    EXPECT_EQ(childTexts(engine.rowGroups(), 0), (QStringList{"", "Oleje", "Zębatki", "Łożyska", "łańcuchy", "Śruby"}));
 }
 
 TEST_F(PivotOverQuery, RecomputedWhenTheDataSetReopens)
@@ -203,12 +201,9 @@ TEST(PivotEngine, SummaryKinds)
         const char *source;
         QVariant a, total;
     } cases[] = {
-        {SummaryKind::Sum, "KWOTA", 40.0, 45.0},
-        {SummaryKind::Count, "ILOSC", 2, 3},
-        {SummaryKind::Average, "ILOSC", 4.0, 3.0},
-        {SummaryKind::Min, "KWOTA", 10.0, 5.0},
-        {SummaryKind::Max, "ILOSC", 6, 6},
-        {SummaryKind::Max, "DATA", QDate(2024, 1, 7), QDate(2024, 1, 8)},
+        {SummaryKind::Sum, "KWOTA", 40.0, 45.0},   {SummaryKind::Count, "ILOSC", 2, 3},
+        {SummaryKind::Average, "ILOSC", 4.0, 3.0}, {SummaryKind::Min, "KWOTA", 10.0, 5.0},
+        {SummaryKind::Max, "ILOSC", 6, 6},         {SummaryKind::Max, "DATA", QDate(2024, 1, 7), QDate(2024, 1, 8)},
     };
     for (const auto &c : cases) {
         PivotEngine engine;
@@ -241,11 +236,15 @@ TEST(PivotEngine, PercentVariationAgainstThePreviousColumn)
 
 TEST(PivotEngine, CustomGroupsAndDateIntervals)
 {
-    auto rows = rowsModel({{QDate(2024, 5, 1), "A", 1, 1.0}, {QDate(2023, 5, 31), "B", 1, 2.0},
-                           {QDate(2024, 11, 1), "C", 1, 4.0}, {vyn::rtl::NullVariant(), "D", 1, 8.0}});
+    auto rows = rowsModel({{QDate(2024, 5, 1), "A", 1, 1.0},
+                           {QDate(2023, 5, 31), "B", 1, 2.0},
+                           {QDate(2024, 11, 1), "C", 1, 4.0},
+                           {vyn::rtl::NullVariant(), "D", 1, 8.0}});
     PivotEngine engine;
     PivotField even = field("KWOTA", PivotArea::Row, 0, PivotGroupInterval::Custom);
-    even.groupValue = [](int row, const QVariant &v) { return row == 3 ? QVariant("ostatni") : QVariant(v.toInt() % 2); };
+    even.groupValue = [](int row, const QVariant &v) {
+        return row == 3 ? QVariant("ostatni") : QVariant(v.toInt() % 2);
+    };
     engine.addField(even);
     engine.addField(field("DATA", PivotArea::Column, 0, PivotGroupInterval::DateQuarter));
     engine.addField(field("DATA", PivotArea::Column, 1, PivotGroupInterval::DateDay));
@@ -290,9 +289,10 @@ namespace {
 class PivotGridTest : public testing::Test
 {
 protected:
-    std::unique_ptr<QStandardItemModel> rows =
-        rowsModel({{QDate(2023, 1, 5), "A", 1, 10.0}, {QDate(2023, 2, 5), "A", 2, 20.0},
-                   {QDate(2024, 1, 5), "B", 3, 40.0}, {QDate(2024, 1, 6), "A", 4, 80.0}});
+    std::unique_ptr<QStandardItemModel> rows = rowsModel({{QDate(2023, 1, 5), "A", 1, 10.0},
+                                                          {QDate(2023, 2, 5), "A", 2, 20.0},
+                                                          {QDate(2024, 1, 5), "B", 3, 40.0},
+                                                          {QDate(2024, 1, 6), "A", 4, 80.0}});
     PivotGrid grid;
 
     void SetUp() override
@@ -345,13 +345,14 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PivotGridTest, HeadersCellsAndTotals)
 {
     // Year, month, data captions over the cells; per year a total column; the grand total last.
-    EXPECT_EQ(tableRow(0), (QStringList{"", "⊟ 2023", "⊟ 2023", "⊟ 2023", "⊟ 2023", "2023 Total", "2023 Total",
-                                        "⊟ 2024", "⊟ 2024", "2024 Total", "2024 Total", "Grand Total", "Grand Total"}));
+    EXPECT_EQ(tableRow(0),
+              (QStringList{"", "⊟ 2023", "⊟ 2023", "⊟ 2023", "⊟ 2023", "2023 Total", "2023 Total", "⊟ 2024", "⊟ 2024",
+                           "2024 Total", "2024 Total", "Grand Total", "Grand Total"}));
     EXPECT_EQ(tableRow(1).mid(1, 5), (QStringList{"Styczeń", "Styczeń", "Luty", "Luty", "2023 Total"}));
     EXPECT_EQ(tableRow(2).mid(1, 2), (QStringList{"KWOTA", "ILOSC"}));
     EXPECT_EQ(tableRow(3), (QStringList{"A", "10", "1", "20", "1", "30", "2", "80", "1", "80", "1", "110", "3"}));
@@ -362,7 +363,8 @@ TEST_F(PivotGridTest, HeadersCellsAndTotals)
     EXPECT_EQ(t->columnSpan(1, 1), 2);   // January over its two data fields
     EXPECT_EQ(t->rowSpan(0, 5), 2);      // the year total down to the data captions
     EXPECT_EQ(t->rowSpan(0, 0), 3);      // the corner
-    EXPECT_EQ(grid.cellAt(3, 1), (PivotCell{grid.engine()->findRowGroup({"A"}), grid.engine()->findColumnGroup({2023, 1}), 0}));
+    EXPECT_EQ(grid.cellAt(3, 1),
+              (PivotCell{grid.engine()->findRowGroup({"A"}), grid.engine()->findColumnGroup({2023, 1}), 0}));
     EXPECT_FALSE(grid.cellAt(0, 1).has_value());
 }
 
@@ -397,8 +399,9 @@ TEST_F(PivotGridTest, FieldsWithoutTotalsTextHookAndFieldsNotOffered)
             yearField = f;
     ASSERT_GE(yearField, 0);
     e->changeField(yearField, [](PivotField &f) { f.totalsVisible = false; });
-    EXPECT_EQ(tableRow(0), (QStringList{"", "⊟ 2023", "⊟ 2023", "⊟ 2023", "⊟ 2023", "⊟ 2024", "⊟ 2024", "Grand Total",
-                                        "Grand Total"}));
+    EXPECT_EQ(
+        tableRow(0),
+        (QStringList{"", "⊟ 2023", "⊟ 2023", "⊟ 2023", "⊟ 2023", "⊟ 2024", "⊟ 2024", "Grand Total", "Grand Total"}));
     EXPECT_EQ(tableRow(3), (QStringList{"A", "10", "1", "20", "1", "80", "1", "110", "3"}));
 
     grid.setCellTextHook([&](const PivotCell &c) -> std::optional<QString> {
@@ -526,7 +529,8 @@ TEST_F(PivotOverQuery, FiltersLeaveOutRowsAndTheirCells)
     engine.changeField(1, [](PivotField &f) { f.filterValues = {2023}; });   // the year field
     EXPECT_TRUE(engine.isFiltering());
     EXPECT_EQ(changes, 1);
-    const double sum2024 = select("SELECT SUM(KWOTA) FROM T_PIVOT WHERE EXTRACT(YEAR FROM DATA) = 2024").front()[0].toDouble();
+    const double sum2024 =
+        select("SELECT SUM(KWOTA) FROM T_PIVOT WHERE EXTRACT(YEAR FROM DATA) = 2024").front()[0].toDouble();
     EXPECT_NEAR(engine.cellValue(0, 0, 0).toDouble(), sum2024, 1e-6);
     EXPECT_EQ(childTexts(engine.columnGroups(), 0), QStringList{"2024"});
     const std::unique_ptr<QAbstractItemModel> rows = engine.drillDown(0, 0);
@@ -537,7 +541,9 @@ TEST_F(PivotOverQuery, FiltersLeaveOutRowsAndTheirCells)
     group.filterValues = {QStringLiteral("Oleje")};
     engine.addField(group);
     const double expected = select("SELECT SUM(KWOTA) FROM T_PIVOT WHERE EXTRACT(YEAR FROM DATA) = 2024 "
-                                   "AND GRUPA IS DISTINCT FROM 'Oleje'").front()[0].toDouble();
+                                   "AND GRUPA IS DISTINCT FROM 'Oleje'")
+                                .front()[0]
+                                .toDouble();
     EXPECT_NEAR(engine.cellValue(0, 0, 0).toDouble(), expected, 1e-6);
     engine.clearFilters();
     EXPECT_FALSE(engine.isFiltering());
@@ -583,9 +589,15 @@ TEST_F(PivotGridTest, LayoutRoundTripThroughTheIniFile)
             for (const QVariant &v : f.filterValues)
                 filter << PivotEngine::filterKey(v);
             s << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-                     .arg(f.name).arg(int(f.area)).arg(f.areaIndex).arg(f.visible).arg(int(f.sortOrder))
-                     .arg(f.sortBySummary).arg(f.topValueCount).arg(f.topValueShowOthers)
-                 + filter.join(u',');
+                        .arg(f.name)
+                        .arg(int(f.area))
+                        .arg(f.areaIndex)
+                        .arg(f.visible)
+                        .arg(int(f.sortOrder))
+                        .arg(f.sortBySummary)
+                        .arg(f.topValueCount)
+                        .arg(f.topValueShowOthers)
+                    + filter.join(u',');
         }
         s << grid.collapsedGroups(PivotAxis::Rows) << grid.collapsedGroups(PivotAxis::Columns);
         return s;
@@ -604,13 +616,17 @@ TEST_F(PivotGridTest, LayoutRoundTripThroughTheIniFile)
     ASSERT_GT(year, 0);
     grid.setExpanded(PivotAxis::Rows, year, false);
     const QStringList saved = snapshot();
-    const QString file = QDir::temp().filePath(QStringLiteral("pivot_layout_%1.vyn").arg(QCoreApplication::applicationPid()));
+    const QString file =
+        QDir::temp().filePath(QStringLiteral("pivot_layout_%1.vyn").arg(QCoreApplication::applicationPid()));
     ASSERT_TRUE(storePivotLayoutToFile(grid, file));
 
     // Rearranged, then restored.
     grid.dropField(0, PivotArea::Row, 0);
     grid.dropField(1, PivotArea::Filter);
-    e->changeField(0, [](PivotField &f) { f.topValueCount = 0; f.sortBySummary.clear(); });
+    e->changeField(0, [](PivotField &f) {
+        f.topValueCount = 0;
+        f.sortBySummary.clear();
+    });
     e->clearFilters();
     grid.expandAll();
     ASSERT_NE(snapshot(), saved);

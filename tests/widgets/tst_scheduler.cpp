@@ -39,7 +39,7 @@ const SchedulerBox *boxOf(const std::vector<SchedulerBox> &boxes, int event)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 // ---- layout engine ----
 
@@ -99,11 +99,10 @@ TEST(SchedulerLayout, WeeksSplitBarsByWeekAndCountWhatDoesNotFit)
     g.firstDay = QDate(2026, 3, 2);   // a Monday
     g.weeks = 2;
     g.cellWidth = 100;
-    g.cellHeight = 16 + 2 * 18;       // two lines a cell
+    g.cellHeight = 16 + 2 * 18;   // two lines a cell
     std::vector<SchedulerSpan> events = {
         span("2026-03-06T10:00:00", "2026-03-10T12:00:00"),   // Friday to Tuesday: two pieces
-        span("2026-03-02T10:00:00", "2026-03-02T11:00:00"),
-        span("2026-03-02T12:00:00", "2026-03-02T13:00:00"),
+        span("2026-03-02T10:00:00", "2026-03-02T11:00:00"), span("2026-03-02T12:00:00", "2026-03-02T13:00:00"),
         span("2026-03-02T14:00:00", "2026-03-02T15:00:00"),   // third of Monday: hidden
         span("2026-03-08T00:00:00", "2026-03-09T00:00:00"),   // Sunday only (finish exclusive)
     };
@@ -153,8 +152,7 @@ TEST(SchedulerLayout, TimeLineRowsGrowWithTheirLanes)
     g.laneHeight = 20;
     g.minimumRowHeight = 30;
     const std::vector<SchedulerSpan> events = {
-        span("2026-03-01T12:00:00", "2026-03-03T00:00:00", 0),
-        span("2026-03-02T00:00:00", "2026-03-02T12:00:00", 0),
+        span("2026-03-01T12:00:00", "2026-03-03T00:00:00", 0), span("2026-03-02T00:00:00", "2026-03-02T12:00:00", 0),
         span("2026-03-01T00:00:00", "2026-03-01T00:00:00", 1),   // an instant: minimum width
         span("2026-02-20T00:00:00", "2026-03-02T00:00:00", 1),   // starts before the view
         span("2026-03-09T00:00:00", "2026-03-10T00:00:00", 1),   // after the visible finish
@@ -195,18 +193,25 @@ protected:
 
     void SetUp() override
     {
-        storage.setFields({.id = "ID", .start = "S", .finish = "F", .caption = "OPIS", .colour = "KOLOR", .resourceId = "ZASOB",
-                           .hint = "PODPOWIEDZ", .allDay = {}});
+        storage.setFields({.id = "ID",
+                           .start = "S",
+                           .finish = "F",
+                           .caption = "OPIS",
+                           .colour = "KOLOR",
+                           .resourceId = "ZASOB",
+                           .hint = "PODPOWIEDZ",
+                           .allDay = {}});
         storage.setDataSource(&source);
         ASSERT_TRUE(query.open()) << qPrintable(query.errorText());
-        other.setEvents({{QVariant(1), QDateTime(QDate(2026, 3, 4), QTime(9, 0)), QDateTime(QDate(2026, 3, 4), QTime(10, 0)),
-                          QStringLiteral("Ręczne"), -1, QVariant(), QString(), false}});
+        other.setEvents(
+            {{QVariant(1), QDateTime(QDate(2026, 3, 4), QTime(9, 0)), QDateTime(QDate(2026, 3, 4), QTime(10, 0)),
+              QStringLiteral("Ręczne"), -1, QVariant(), QString(), false}});
         all.addLink(&storage);
         all.addLink(&other);
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SchedulerOverQuery, ReadsMappedFieldsAndFollowsTheDataSet)
 {
@@ -215,7 +220,7 @@ TEST_F(SchedulerOverQuery, ReadsMappedFieldsAndFollowsTheDataSet)
     EXPECT_EQ(e.id.toInt(), 7);
     EXPECT_EQ(e.start, QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
     EXPECT_EQ(e.caption, QStringLiteral("Przegląd"));
-    EXPECT_EQ(schedulerColour(e.colour), QColor(255, 0, 0));        // BGR 0x0000FF is red
+    EXPECT_EQ(schedulerColour(e.colour), QColor(255, 0, 0));   // BGR 0x0000FF is red
     EXPECT_EQ(schedulerColour(0xFF0000), QColor(0, 0, 255));
     EXPECT_FALSE(schedulerColour(storage.events()[1].colour).isValid());
     EXPECT_EQ(Scheduler::eventHint(e), QStringLiteral("Przegląd pompy"));
@@ -271,7 +276,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(SchedulerWidget, ViewsShowTheirDays)
 {
@@ -390,8 +395,9 @@ TEST_F(SchedulerWidget, MovesAndResizesOnlyWhenTheHookAllows)
     const auto dragBy = [&](QPoint from, int dx) {
         QTest::mousePress(&scheduler, Qt::LeftButton, {}, from);
         QTest::mouseMove(&scheduler, from + QPoint(dx / 2, 0));
-        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(dx, 0)), scheduler.mapToGlobal(QPointF(from + QPoint(dx, 0))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(dx, 0)),
+                         scheduler.mapToGlobal(QPointF(from + QPoint(dx, 0))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&scheduler, &move);
         QTest::mouseRelease(&scheduler, Qt::LeftButton, {}, from + QPoint(dx, 0));
     };
@@ -426,7 +432,9 @@ TEST_F(SchedulerWidget, HintsComeFromTheOwnersHook)
     scheduler.setActiveView(SchedulerView::Week);
     const SchedulerEventRef first{&storage, 0};
     EXPECT_EQ(scheduler.hintFor(first), QStringLiteral("Przegląd pompy"));
-    scheduler.hintText = [&](const SchedulerEventRef &e, const QString &own) { return e == first ? own + u'!' : QString(); };
+    scheduler.hintText = [&](const SchedulerEventRef &e, const QString &own) {
+        return e == first ? own + u'!' : QString();
+    };
     EXPECT_EQ(scheduler.hintFor(first), QStringLiteral("Przegląd pompy!"));
     EXPECT_TRUE(scheduler.hintFor({&storage, 9}).isEmpty());   // no such event
     const QPoint p = scheduler.eventRect(first).center();
@@ -492,8 +500,8 @@ TEST_F(SchedulerWidget, MovesBetweenRowsAndDropsAnywhereWhenAllowed)
         const QPoint from = r.center();
         const QPoint to(from.x() + scheduler.timeLineUnitWidth(), secondRow + 5);
         QTest::mousePress(&scheduler, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), scheduler.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), scheduler.mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&scheduler, &move);
         QTest::mouseRelease(&scheduler, Qt::LeftButton, {}, to);
         ASSERT_EQ(dragged.count(), 1) << between;
@@ -569,8 +577,8 @@ TEST_F(SchedulerWidget, PaintsEveryViewGroupedOrNot)
             all.addResource(1, QStringLiteral("Pompa"));
             all.addResource(2, QStringLiteral("Prasa"));
         }
-        for (const SchedulerView view : {SchedulerView::Day, SchedulerView::Week, SchedulerView::MultiWeek, SchedulerView::Year,
-                                         SchedulerView::TimeLine}) {
+        for (const SchedulerView view : {SchedulerView::Day, SchedulerView::Week, SchedulerView::MultiWeek,
+                                         SchedulerView::Year, SchedulerView::TimeLine}) {
             scheduler.setActiveView(view);
             scheduler.selectDays(QDate(2026, 3, 2), QDate(2026, 3, view == SchedulerView::MultiWeek ? 15 : 3), true);
             const QImage image = scheduler.grab().toImage();

@@ -35,8 +35,9 @@ TEST(Styles, FontKeysColoursAndNames)
     EXPECT_FALSE(plain->font.bold() || plain->font.italic() || plain->font.underline() || plain->font.strikeOut());
     const Style *sized = add(repo, "STYLE_NAME=s:STYLE_FONT_HEIGHT=-20:STYLE_FONT_SIZE=8:");
     EXPECT_EQ(sized->font.pointSize(), 8);
-    const Style *style1 = add(repo, "STYLE_NAME=sStyle1:STYLE_FONT_CHARSET=1:STYLE_FONT_COLOR=0x000000:STYLE_FONT_SIZE=8:"
-                                    "STYLE_FONT_NAME=MS Sans Serif:STYLE_FONT_STYLE_BOLD=1:");
+    const Style *style1 = add(repo,
+                              "STYLE_NAME=sStyle1:STYLE_FONT_CHARSET=1:STYLE_FONT_COLOR=0x000000:STYLE_FONT_SIZE=8:"
+                              "STYLE_FONT_NAME=MS Sans Serif:STYLE_FONT_STYLE_BOLD=1:");
     EXPECT_EQ(style1->font.family(), "MS Sans Serif");
     EXPECT_EQ(style1->font.pointSize(), 8);
     EXPECT_TRUE(style1->font.bold());
@@ -54,16 +55,20 @@ TEST(Styles, FontKeysColoursAndNames)
 TEST(Styles, SheetsTakeTheSlotsOfTheirKind)
 {
     StyleRepository repo;
-    const Style *header = add(repo, "STYLE_FONT_SIZE=8:STYLE_NAME=sHeader:STYLE_COLOR=0xC0C0C0:STYLE_TEXT_COLOR=0x000000:");
-    const Style *zebra = add(repo, "STYLE_FONT_SIZE=8:STYLE_COLOR=0x00FCFBF8:STYLE_NAME=sZEBRA1:STYLE_TEXT_COLOR=0x000000:");
+    const Style *header =
+        add(repo, "STYLE_FONT_SIZE=8:STYLE_NAME=sHeader:STYLE_COLOR=0xC0C0C0:STYLE_TEXT_COLOR=0x000000:");
+    const Style *zebra =
+        add(repo, "STYLE_FONT_SIZE=8:STYLE_COLOR=0x00FCFBF8:STYLE_NAME=sZEBRA1:STYLE_TEXT_COLOR=0x000000:");
     auto sheet = [&](const char *text, const char *cls) {
-        return repo.addStyleSheet(StyleRepository::parseDescription(QString::fromLatin1(text)), QString::fromLatin1(cls));
+        return repo.addStyleSheet(StyleRepository::parseDescription(QString::fromLatin1(text)),
+                                  QString::fromLatin1(cls));
     };
     StyleSheet *table = sheet("STYLE_SHEET_NAME=t:STYLE_FILTER_ROW_INFO_TEXT=sHeader:STYLE_CONTENT=missing:",
                               "TcxGridTableViewStyleSheet");
     EXPECT_EQ(table->style(StyleSlot::FilterRowInfoText), header);
     EXPECT_EQ(table->style(StyleSlot::Content), nullptr);
-    StyleSheet *banded = sheet("STYLE_SHEET_NAME=b:STYLE_BAND_HEADER=sHeader:STYLE_HEADER=sZEBRA1:", "TcxGridBandedTableViewStyleSheet");
+    StyleSheet *banded =
+        sheet("STYLE_SHEET_NAME=b:STYLE_BAND_HEADER=sHeader:STYLE_HEADER=sZEBRA1:", "TcxGridBandedTableViewStyleSheet");
     EXPECT_EQ(banded->style(StyleSlot::BandHeader), header);
     EXPECT_EQ(banded->style(StyleSlot::Header), zebra);
     StyleSheet *card = sheet("STYLE_SHEET_NAME=c:STYLE_HEADER=sHeader:STYLE_FOOTER=sHeader:STYLE_CONTENT=sZEBRA1:",
@@ -88,9 +93,11 @@ TEST(Styles, SavingReplacesTheFileAndLoadingTakesOneClass)
     StyleRepository repo;
     add(repo, "STYLE_NAME=sHeader:STYLE_COLOR=0xC0C0C0:STYLE_FONT_STYLE_BOLD=1:");
     add(repo, "STYLE_NAME=sZEBRA1:STYLE_COLOR=0x00FCFBF8:");
-    repo.addStyleSheet(StyleRepository::parseDescription("STYLE_SHEET_NAME=vyn_theme:STYLE_HEADER=sHeader:STYLE_CONTENT_EVEN=sZEBRA1:"),
+    repo.addStyleSheet(StyleRepository::parseDescription(
+                           "STYLE_SHEET_NAME=vyn_theme:STYLE_HEADER=sHeader:STYLE_CONTENT_EVEN=sZEBRA1:"),
                        "TcxGridTableViewStyleSheet");
-    repo.addStyleSheet(StyleRepository::parseDescription("STYLE_SHEET_NAME=karta:STYLE_CONTENT=sZEBRA1:"), "TcxGridCardViewStyleSheet");
+    repo.addStyleSheet(StyleRepository::parseDescription("STYLE_SHEET_NAME=karta:STYLE_CONTENT=sZEBRA1:"),
+                       "TcxGridCardViewStyleSheet");
     ASSERT_TRUE(repo.saveStyleSheets(file));
 
     StyleRepository loaded;
@@ -122,10 +129,11 @@ TEST(Styles, AGridPaintsZebraRowsFromTheSheet)
     add(repo, "STYLE_NAME=cxsZEBRA2:STYLE_COLOR=15921386:STYLE_TEXT_COLOR=0:");
     add(repo, "STYLE_NAME=cxsACTIVE:STYLE_COLOR=15257798:STYLE_TEXT_COLOR=0:");
     add(repo, "STYLE_NAME=cxsHeader:STYLE_COLOR=0xC0C0C0:STYLE_TEXT_COLOR=0:");
-    const StyleSheet *sheet = repo.addStyleSheet(
-        StyleRepository::parseDescription("STYLE_SHEET_NAME=cxssDefault:STYLE_CONTENT_EVEN=cxsZEBRA1:STYLE_CONTENT_ODD=cxsZEBRA2:"
-                                          "STYLE_SELECTION=cxsACTIVE:STYLE_HEADER=cxsHeader:"),
-        "TcxGridTableViewStyleSheet");
+    const StyleSheet *sheet =
+        repo.addStyleSheet(StyleRepository::parseDescription(
+                               "STYLE_SHEET_NAME=cxssDefault:STYLE_CONTENT_EVEN=cxsZEBRA1:STYLE_CONTENT_ODD=cxsZEBRA2:"
+                               "STYLE_SELECTION=cxsACTIVE:STYLE_HEADER=cxsHeader:"),
+                           "TcxGridTableViewStyleSheet");
 
     GridTableView view;
     view.setModel(&model);
@@ -144,8 +152,9 @@ TEST(Styles, AGridPaintsZebraRowsFromTheSheet)
     EXPECT_EQ(pixelOf(2), QColor(248, 251, 252));
     EXPECT_EQ(pixelOf(3), QColor(234, 240, 242));
     const QHeaderView *header = table->horizontalHeader();
-    const QPoint inHeader = header->mapTo(&view, QPoint(header->sectionPosition(1) + header->sectionSize(1) - 6, header->height() / 2));
+    const QPoint inHeader =
+        header->mapTo(&view, QPoint(header->sectionPosition(1) + header->sectionSize(1) - 6, header->height() / 2));
     EXPECT_EQ(QColor(image.pixel(inHeader * image.devicePixelRatio())), QColor(192, 192, 192));
 }
 
-} // namespace
+}   // namespace

@@ -72,13 +72,12 @@ private:
     int *m_alive;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(BoundTree, LinksRowsByKeyAndParentBreakingCycles)
 {
     EXPECT_EQ(tree.nodeCount(), 9);
-    EXPECT_EQ(children(tree, nullptr),
-              QStringList({"Korzeń A", "Sierota", "Cykl 6", "Korzeń B", "Sam"}))
+    EXPECT_EQ(children(tree, nullptr), QStringList({"Korzeń A", "Sierota", "Cykl 6", "Korzeń B", "Sam"}))
         << "root value, missing parent, the cycle's first row and a row naming itself are top-level";
     TreeListNode *a = tree.topLevelNode(0);
     EXPECT_EQ(children(tree, a), QStringList({"A1", "A2"}));
@@ -211,7 +210,8 @@ TEST(UnboundTree, SelectionHonoursTheHookInSelectionOrder)
     const QRect r3 = view->visualRect(view->model()->index(3, 0, view->model()->index(0, 0)));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, r3.center());
     EXPECT_EQ(tree.selectedNodes(), (std::vector<TreeListNode *>{rec[2], rec[0], rec[3]}));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(view->model()->index(0, 0)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(view->model()->index(0, 0)).center());
     EXPECT_TRUE(tree.selectedNodes().empty());
     EXPECT_EQ(tree.focusedNode(), reg);
 

@@ -38,7 +38,8 @@ void writeXlsx(const QString &path)
         for (int c = 0; c < kRows.at(r).size(); ++c) {
             const QVariant &cell = kRows.at(r).at(c);
             if (cell.typeId() == QMetaType::QString)
-                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cell.toString().toUtf8().constData(), nullptr);
+                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), cell.toString().toUtf8().constData(),
+                                       nullptr);
             else if (cell.isValid())
                 worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), cell.toDouble(), nullptr);
         }
@@ -124,7 +125,8 @@ TEST(Workbook, LargeXlsReadsWhole)
     constexpr int rows = 5000;
     XlsSheet sheet{QStringLiteral("Dane"), {{QStringLiteral("Kod"), QStringLiteral("Nazwa"), QStringLiteral("Ilość")}}};
     for (int r = 1; r <= rows; ++r)
-        sheet.rows << QVariantList{QStringLiteral("K-%1").arg(r), QStringLiteral("Pozycja zażółć %1").arg(r), double(r)};
+        sheet.rows << QVariantList{QStringLiteral("K-%1").arg(r), QStringLiteral("Pozycja zażółć %1").arg(r),
+                                   double(r)};
     ASSERT_TRUE(writeXls(path, {sheet}));
     Workbook book;
     ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
@@ -148,7 +150,8 @@ TEST(Workbook, OnlyColumnsHoldingACellAreFields)
     ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
     Workbook workbook;
     ASSERT_TRUE(workbook.open(path));
-    const QList<QStringList> expected{{"Kod", "F201", "Koniec"}, {"K-1", "<null>", "<null>"}, {"<null>", "daleko", "<null>"}};
+    const QList<QStringList> expected{
+        {"Kod", "F201", "Koniec"}, {"K-1", "<null>", "<null>"}, {"<null>", "daleko", "<null>"}};
     EXPECT_EQ(selectAll(workbook, QStringLiteral("Arkusz1")), expected);
 }
 
@@ -216,7 +219,7 @@ bool writeRawXlsx(const QString &path, const QByteArray &sheetXml, const QByteAr
     return zip_close(archive) == 0;
 }
 
-} // namespace
+}   // namespace
 
 // The open dialog offers what the readers open: every extension of the filter is read, not
 // refused as a type the workbook does not know.
@@ -276,14 +279,15 @@ TEST(Workbook, XlsxCellsBeyondTheSheetLimitsAreLeftOut)
     // A damaged file: a row and columns far beyond what a sheet may hold, next to good cells.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("uszkodzony.xlsx"));
-    ASSERT_TRUE(writeRawXlsx(path,
-                             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-                             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Kod</t></is></c>"
-                             "<c r=\"ZZZZZZZZ1\" t=\"inlineStr\"><is><t>za daleko</t></is></c>"
-                             "<c r=\"XFE1\"><v>1</v></c></row>"
-                             "<row r=\"2\"><c r=\"A2\"><v>7</v></c></row>"
-                             "<row r=\"2000000000\"><c r=\"A2000000000\"><v>8</v></c></row>"
-                             "</sheetData></worksheet>"));
+    ASSERT_TRUE(
+        writeRawXlsx(path,
+                     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                     "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Kod</t></is></c>"
+                     "<c r=\"ZZZZZZZZ1\" t=\"inlineStr\"><is><t>za daleko</t></is></c>"
+                     "<c r=\"XFE1\"><v>1</v></c></row>"
+                     "<row r=\"2\"><c r=\"A2\"><v>7</v></c></row>"
+                     "<row r=\"2000000000\"><c r=\"A2000000000\"><v>8</v></c></row>"
+                     "</sheetData></worksheet>"));
     Workbook book;
     ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
     const QList<QStringList> rows = selectAll(book, QStringLiteral("Arkusz1"));
@@ -292,10 +296,11 @@ TEST(Workbook, XlsxCellsBeyondTheSheetLimitsAreLeftOut)
 
 namespace {
 
-const QByteArray kSheetStart = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+const QByteArray kSheetStart =
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
 const QByteArray kSheetEnd = "</sheetData></worksheet>";
 
-} // namespace
+}   // namespace
 
 TEST(Workbook, DeeplyNestedXlsxIsRefused)
 {
@@ -303,9 +308,10 @@ TEST(Workbook, DeeplyNestedXlsxIsRefused)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gleboki.xlsx"));
     const int depth = 70000;
-    ASSERT_TRUE(writeRawXlsx(path, kSheetStart + "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>"
-                                       + QByteArray("<r>").repeated(depth) + "<t>x</t>"
-                                       + QByteArray("</r>").repeated(depth) + "</is></c></row>" + kSheetEnd));
+    ASSERT_TRUE(writeRawXlsx(path,
+                             kSheetStart + "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>"
+                                 + QByteArray("<r>").repeated(depth) + "<t>x</t>" + QByteArray("</r>").repeated(depth)
+                                 + "</is></c></row>" + kSheetEnd));
     Workbook book;
     EXPECT_FALSE(book.open(path));
     EXPECT_TRUE(book.errorString().contains(QStringLiteral("zagnieżdżenia"))) << book.errorString().toStdString();
@@ -319,8 +325,8 @@ TEST(Workbook, XlsxCellsAreKeptSparse)
     const int rows = 20000;
     QByteArray xml = kSheetStart;
     for (int r = 1; r <= rows; ++r)
-        xml += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"XFD" + QByteArray::number(r) + "\"><v>" + QByteArray::number(r)
-               + "</v></c></row>";
+        xml += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"XFD" + QByteArray::number(r) + "\"><v>"
+            + QByteArray::number(r) + "</v></c></row>";
     ASSERT_TRUE(writeRawXlsx(path, xml + kSheetEnd));
     Workbook book;
     ASSERT_TRUE(book.open(path)) << book.errorString().toStdString();
@@ -359,12 +365,14 @@ TEST(Workbook, XlsxTextEscapesAreDecoded)
 
     // Inline texts: an escaped underscore keeps what follows as it is; a broken escape stays.
     const QString inline_ = dir.filePath(QStringLiteral("inline.xlsx"));
-    ASSERT_TRUE(writeRawXlsx(inline_, kSheetStart + "<row r=\"1\">"
-                                          "<c r=\"A1\" t=\"inlineStr\"><is><t>a_x000D__x000A_b</t></is></c>"
-                                          "<c r=\"B1\" t=\"inlineStr\"><is><t>_x005F_x000D_</t></is></c>"
-                                          "<c r=\"C1\" t=\"inlineStr\"><is><t>_x00G1_ _x12</t></is></c>"
-                                          "<c r=\"D1\" t=\"str\"><v>_x0041_</v></c></row>"
-                                          + kSheetEnd));
+    ASSERT_TRUE(writeRawXlsx(inline_,
+                             kSheetStart
+                                 + "<row r=\"1\">"
+                                   "<c r=\"A1\" t=\"inlineStr\"><is><t>a_x000D__x000A_b</t></is></c>"
+                                   "<c r=\"B1\" t=\"inlineStr\"><is><t>_x005F_x000D_</t></is></c>"
+                                   "<c r=\"C1\" t=\"inlineStr\"><is><t>_x00G1_ _x12</t></is></c>"
+                                   "<c r=\"D1\" t=\"str\"><v>_x0041_</v></c></row>"
+                                 + kSheetEnd));
     ASSERT_TRUE(book.open(inline_)) << book.errorString().toStdString();
     EXPECT_EQ(book.sheet(QStringLiteral("Arkusz1"))->rows.value(0).texts(),
               (QStringList{"a\r\nb", "_x000D_", "_x00G1_ _x12", "A"}));

@@ -26,8 +26,8 @@ QString objectName(const char *prefix, const DictRecord &r, const QString &colum
 
 QString textType(const QString &name)
 {
-    static const std::pair<const char *, int> widths[] = {
-        {"KOD", 35}, {"NAZWA", 100}, {"OPIS", 1000}, {"UWAGI", 1000}, {"EMAIL", 200}, {"SCIEZKA", 1000}};
+    static const std::pair<const char *, int> widths[] = {{"KOD", 35},     {"NAZWA", 100}, {"OPIS", 1000},
+                                                          {"UWAGI", 1000}, {"EMAIL", 200}, {"SCIEZKA", 1000}};
     for (const auto &[word, width] : widths)
         if (name == QLatin1String(word) || name.endsWith(QLatin1Char('_') + QLatin1String(word)))
             return QStringLiteral("VARCHAR(%1)").arg(width);
@@ -42,8 +42,7 @@ QString columnType(const DictRecord &r, const Field &f)
         if (key || f.name.startsWith(QLatin1String("FK_")))
             return f.required ? QStringLiteral("INTEGER NOT NULL") : QStringLiteral("INTEGER");
         return f.required ? QStringLiteral("INTEGER DEFAULT 0 NOT NULL") : QStringLiteral("INTEGER");
-    case 2:
-        return f.required ? QStringLiteral("NUMERIC(18,4) DEFAULT 0 NOT NULL") : QStringLiteral("NUMERIC(18,4)");
+    case 2: return f.required ? QStringLiteral("NUMERIC(18,4) DEFAULT 0 NOT NULL") : QStringLiteral("NUMERIC(18,4)");
     case 3: return f.required ? QStringLiteral("DATE NOT NULL") : QStringLiteral("DATE");
     case 4: return f.required ? QStringLiteral("TIME NOT NULL") : QStringLiteral("TIME");
     case 5: return f.required ? QStringLiteral("TIMESTAMP NOT NULL") : QStringLiteral("TIMESTAMP");
@@ -54,7 +53,7 @@ QString columnType(const DictRecord &r, const Field &f)
     return f.required ? type + QStringLiteral(" NOT NULL") : type;
 }
 
-} // namespace
+}   // namespace
 
 QString ddlDraft(const DictRecord &r)
 {
@@ -76,4 +75,4 @@ QString ddlDraft(const DictRecord &r)
     return out + indexes.join(QString());
 }
 
-} // namespace dictgen
+}   // namespace dictgen

@@ -10,4 +10,4 @@ namespace dictgen {
 
 QString ddlDraft(const DictRecord &table);
 
-} // namespace dictgen
+}   // namespace dictgen

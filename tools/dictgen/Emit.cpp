@@ -72,9 +72,10 @@ QString fieldArray(const DictRecord &r)
 
 QString recordRow(const DictRecord &r)
 {
-    static const QHash<QString, QString> kinds = {{QStringLiteral("table"), QStringLiteral("RecordKind::Table")},
-                                                  {QStringLiteral("view"), QStringLiteral("RecordKind::View")},
-                                                  {QStringLiteral("procedure"), QStringLiteral("RecordKind::Procedure")}};
+    static const QHash<QString, QString> kinds = {
+        {QStringLiteral("table"), QStringLiteral("RecordKind::Table")},
+        {QStringLiteral("view"), QStringLiteral("RecordKind::View")},
+        {QStringLiteral("procedure"), QStringLiteral("RecordKind::Procedure")}};
     const QString fields = r.fields.isEmpty() ? QStringLiteral("{}") : arrayName(r);
     QString row = QStringLiteral("    {%1, %2, %3, %4, ")
                       .arg(kinds.value(r.kind), quoted(r.name), quoted(r.identifier),
@@ -153,7 +154,7 @@ QString identifiersFile(const Input &input, const QString &identifiersTemplate)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 QMap<QString, QByteArray> generate(const Input &input, const QString &identifiersTemplate)
 {
@@ -166,4 +167,4 @@ QMap<QString, QByteArray> generate(const Input &input, const QString &identifier
     return files;
 }
 
-} // namespace dictgen
+}   // namespace dictgen

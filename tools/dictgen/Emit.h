@@ -17,4 +17,4 @@ inline constexpr char kGeneratedLine[] =
 // identifiersTemplate: the text of templates/Identifiers.h.in.
 QMap<QString, QByteArray> generate(const Input &input, const QString &identifiersTemplate);
 
-} // namespace dictgen
+}   // namespace dictgen

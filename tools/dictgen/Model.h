@@ -16,16 +16,16 @@ namespace dictgen {
 struct Field
 {
     QString name;
-    int type = 0;            // the data layer's type code
+    int type = 0;   // the data layer's type code
     bool required = false;
     bool unique = false;
     std::optional<QString> caption;
-    int direction = 0;       // parameters: 0 input, 1 output
+    int direction = 0;   // parameters: 0 input, 1 output
 };
 
 struct DictRecord
 {
-    QString kind;            // table, view, procedure
+    QString kind;   // table, view, procedure
     QString name;
     QString identifier;
     QString key;             // empty for procedures
@@ -41,23 +41,23 @@ struct IdentifierEntry
 
 struct IdentifierKind
 {
-    QString kind;            // MI, SPI, DI, PI, PV, FFI
+    QString kind;   // MI, SPI, DI, PI, PV, FFI
     QList<IdentifierEntry> names;
 };
 
 struct RecordFile
 {
-    QString title;           // "Change history"
-    QString stem;            // "ChangeHistory"
+    QString title;   // "Change history"
+    QString stem;    // "ChangeHistory"
     QList<DictRecord> records;
 };
 
 struct Input
 {
-    QHash<QString, DictRecord> dictionary;     // every record of the data, by name
-    QList<IdentifierKind> identifiers;         // in the order of the registry
-    QHash<QString, QStringList> passes;        // kind -> names in build order
-    QList<RecordFile> files;                   // what to emit, sorted by stem
+    QHash<QString, DictRecord> dictionary;   // every record of the data, by name
+    QList<IdentifierKind> identifiers;       // in the order of the registry
+    QHash<QString, QStringList> passes;      // kind -> names in build order
+    QList<RecordFile> files;                 // what to emit, sorted by stem
 };
 
 // The stem of a file title: its words with a capital first letter, "and" and punctuation dropped.
@@ -70,4 +70,4 @@ QString load(const QString &dataDir, Input *input);
 // Only the dictionary data and the registry (for the DDL draft).
 QString loadDictionary(const QString &dataDir, Input *input);
 
-} // namespace dictgen
+}   // namespace dictgen

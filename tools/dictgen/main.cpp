@@ -122,7 +122,7 @@ int draft(const QString &input, const QString &table, const QString &target)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char *argv[])
 {
@@ -130,11 +130,15 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Dictionary record generator"));
     parser.addHelpOption();
-    const QCommandLineOption inputOption(QStringLiteral("input"), QStringLiteral("Generator folder."), QStringLiteral("dir"));
+    const QCommandLineOption inputOption(QStringLiteral("input"), QStringLiteral("Generator folder."),
+                                         QStringLiteral("dir"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Output folder."), QStringLiteral("dir"));
-    const QCommandLineOption compareOption(QStringLiteral("compare"), QStringLiteral("Committed folder."), QStringLiteral("dir"));
-    const QCommandLineOption ddlOption(QStringLiteral("ddl"), QStringLiteral("Table to draft."), QStringLiteral("table"));
-    const QCommandLineOption ddlFileOption(QStringLiteral("ddl-file"), QStringLiteral("Draft file."), QStringLiteral("path"));
+    const QCommandLineOption compareOption(QStringLiteral("compare"), QStringLiteral("Committed folder."),
+                                           QStringLiteral("dir"));
+    const QCommandLineOption ddlOption(QStringLiteral("ddl"), QStringLiteral("Table to draft."),
+                                       QStringLiteral("table"));
+    const QCommandLineOption ddlFileOption(QStringLiteral("ddl-file"), QStringLiteral("Draft file."),
+                                           QStringLiteral("path"));
     parser.addOptions({inputOption, outOption, compareOption, ddlOption, ddlFileOption});
     parser.process(app);
 

@@ -20,9 +20,10 @@ void bladLogu(const QString &tekst)
         IF->Log->Error(tekst);
 }
 
-} // namespace
+}   // namespace
 
-LogMain::LogMain() : TLog(numer(QStringLiteral("MI_MAIN"))) {}
+LogMain::LogMain() : TLog(numer(QStringLiteral("MI_MAIN")))
+{}
 
 QString LogMain::NewPKValue()
 {

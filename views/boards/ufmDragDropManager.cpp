@@ -40,48 +40,142 @@ struct ListaTablicy
 };
 
 const std::vector<ListaTablicy> kListy = {
-    {"PRACOWNICY", "i33", "MI_PRCMAIN", "MI_PRC", "MI_PRC",
-     {{"_@TITLE", " · PRACOWNICY · "}, {"_@DRAGDROPID", "DRAG_PRODUKCJA_PRC"}, {"_@NO_SYS_RECORDS", "1"}, {"_@MULTISELECT", "1"}},
+    {"PRACOWNICY",
+     "i33",
+     "MI_PRCMAIN",
+     "MI_PRC",
+     "MI_PRC",
+     {{"_@TITLE", " · PRACOWNICY · "},
+      {"_@DRAGDROPID", "DRAG_PRODUKCJA_PRC"},
+      {"_@NO_SYS_RECORDS", "1"},
+      {"_@MULTISELECT", "1"}},
      ""},
-    {"PRACOWNICY", "i36", "MI_MAIN", "MI_APR", "MI_APR",
-     {{"_@TITLE", " · GRUPY AKORDOWE · "}, {"MAINLSTID", "AGRPRC"}, {"_@DONT_REFRESH", "1"}}, "", 1, "FK_APR_PRC"},
-    {"PRACOWNICY", "i34", "MI_MAIN", "MI_AGR", "MI_AGR",
-     {{"_@TITLE", " · GRUPY AKORDOWE · "}, {"_@DRAGDROPID", "DRAG_PRODUKCJA_AGR"}, {"MAINLSTID", "AGR"}}, ""},
-    {"PRACOWNICY", "i35", "MI_MAIN", "MI_APR", "MI_APR",
-     {{"_@TITLE", " · PRZYDZIELENI PRACOWNICY · "}, {"_@DRAGDROPID", "DRAG_PRODUKCJA_APR"}, {"MAINLSTID", "APR"},
+    {"PRACOWNICY",
+     "i36",
+     "MI_MAIN",
+     "MI_APR",
+     "MI_APR",
+     {{"_@TITLE", " · GRUPY AKORDOWE · "}, {"MAINLSTID", "AGRPRC"}, {"_@DONT_REFRESH", "1"}},
+     "",
+     1,
+     "FK_APR_PRC"},
+    {"PRACOWNICY",
+     "i34",
+     "MI_MAIN",
+     "MI_AGR",
+     "MI_AGR",
+     {{"_@TITLE", " · GRUPY AKORDOWE · "}, {"_@DRAGDROPID", "DRAG_PRODUKCJA_AGR"}, {"MAINLSTID", "AGR"}},
+     ""},
+    {"PRACOWNICY",
+     "i35",
+     "MI_MAIN",
+     "MI_APR",
+     "MI_APR",
+     {{"_@TITLE", " · PRZYDZIELENI PRACOWNICY · "},
+      {"_@DRAGDROPID", "DRAG_PRODUKCJA_APR"},
+      {"MAINLSTID", "APR"},
       {"_@DONT_REFRESH", "1"}},
-     "", 3, "FK_APR_AGR"},
-    {"PRACOWNICY", "i31", "MI_GPRC", "MI_GPRC", "MI_GPRC",
-     {{"_@TITLE", " · GRUPY PRACOWNIKÓW · "}, {"_@DRAGDROPID", "DRAG_PRODUKCJA_GPRC"}, {"_@NO_SYS_RECORDS", "1"}}, ""},
-    {"PRZYDZIELENIE", "i4a2", "MI_ZPRPZ", "MI_ZPRPZ", "MI_ZPRPZ",
-     {{"_@TITLE", " · PRODUKTY · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_ZPRPZ"}, {"_@NO_DETAILS", "1"}}, "Produkty"},
-    {"PRZYDZIELENIE", "i4a2a", "MI_MAIN", "MI_PPR", "MI_PPR",
+     "",
+     3,
+     "FK_APR_AGR"},
+    {"PRACOWNICY",
+     "i31",
+     "MI_GPRC",
+     "MI_GPRC",
+     "MI_GPRC",
+     {{"_@TITLE", " · GRUPY PRACOWNIKÓW · "}, {"_@DRAGDROPID", "DRAG_PRODUKCJA_GPRC"}, {"_@NO_SYS_RECORDS", "1"}},
+     ""},
+    {"PRZYDZIELENIE",
+     "i4a2",
+     "MI_ZPRPZ",
+     "MI_ZPRPZ",
+     "MI_ZPRPZ",
+     {{"_@TITLE", " · PRODUKTY · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_ZPRPZ"}, {"_@NO_DETAILS", "1"}},
+     "Produkty"},
+    {"PRZYDZIELENIE",
+     "i4a2a",
+     "MI_MAIN",
+     "MI_PPR",
+     "MI_PPR",
      {{"_@TITLE", " · PRZYDZIELENI PRACOWNICY · "}, {"MAINLSTID", "PPR"}, {"_@DONT_REFRESH", "1"}},
-     "Przydzieleni pracownicy", 6, "FK_PPR_ZPRPZ"},
-    {"PRZYDZIELENIE", "i4a1", "MI_ZPR", "MI_ZPR", "MI_ZPR",
+     "Przydzieleni pracownicy",
+     6,
+     "FK_PPR_ZPRPZ"},
+    {"PRZYDZIELENIE",
+     "i4a1",
+     "MI_ZPR",
+     "MI_ZPR",
+     "MI_ZPR",
      {{"_@TITLE", " · ZLECENIA PRODUKCYJNE · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_ZPR"}, {"_@NO_DETAILS", "1"}},
      "Zlecenia produkcyjne"},
-    {"PRZYDZIELENIE", "i4a1a", "MI_MAIN", "MI_PPR", "MI_PPR",
+    {"PRZYDZIELENIE",
+     "i4a1a",
+     "MI_MAIN",
+     "MI_PPR",
+     "MI_PPR",
      {{"_@TITLE", " · PRZYDZIELENI PRACOWNICY · "}, {"MAINLSTID", "PPR"}, {"KONTEKST", "ZPR"}, {"_@DONT_REFRESH", "1"}},
-     "Przydzieleni pracownicy", 8, "FK_PPR_ZPR"},
-    {"PRZYDZIELENIE", "i4b1", "MI_PRCMAIN", "MI_PRC", "MI_PRC",
-     {{"_@TITLE", " · PRACOWNICY · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_PRC"}, {"_@NO_SYS_RECORDS", "1"}, {"_@MULTISELECT", "1"}},
+     "Przydzieleni pracownicy",
+     8,
+     "FK_PPR_ZPR"},
+    {"PRZYDZIELENIE",
+     "i4b1",
+     "MI_PRCMAIN",
+     "MI_PRC",
+     "MI_PRC",
+     {{"_@TITLE", " · PRACOWNICY · "},
+      {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_PRC"},
+      {"_@NO_SYS_RECORDS", "1"},
+      {"_@MULTISELECT", "1"}},
      ""},
-    {"PRZYDZIELENIE", "i4b1a", "MI_MAIN", "MI_PRC", "MI_ZPRPRC",
+    {"PRZYDZIELENIE",
+     "i4b1a",
+     "MI_MAIN",
+     "MI_PRC",
+     "MI_ZPRPRC",
      {{"_@TITLE", " · PRZYDZIELONE PRODUKTY · "}, {"MAINLSTID", "ZPR_PRC"}, {"_@DONT_REFRESH", "1"}},
-     "Przydzielone produkty", 10, "FK_PRC"},
-    {"PRZYDZIELENIE", "i4b2", "MI_MAIN", "MI_AGR", "MI_AGR",
-     {{"_@TITLE", " · GRUPY AKORDOWE · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_AGR"}, {"MAINLSTID", "AGR"}}, "Grupy akordowe"},
-    {"PLANOWANIE_TRANSPORTU", "g5a2", "MI_SMG", "MI_PRD", "MI_SMG",
-     {{"_@TITLE", " · STANY · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_SMG"}, {"_@NO_DETAILS", "1"}, {"_@DISABLE_EDITING", "1"},
+     "Przydzielone produkty",
+     10,
+     "FK_PRC"},
+    {"PRZYDZIELENIE",
+     "i4b2",
+     "MI_MAIN",
+     "MI_AGR",
+     "MI_AGR",
+     {{"_@TITLE", " · GRUPY AKORDOWE · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_AGR"}, {"MAINLSTID", "AGR"}},
+     "Grupy akordowe"},
+    {"PLANOWANIE_TRANSPORTU",
+     "g5a2",
+     "MI_SMG",
+     "MI_PRD",
+     "MI_SMG",
+     {{"_@TITLE", " · STANY · "},
+      {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_SMG"},
+      {"_@NO_DETAILS", "1"},
+      {"_@DISABLE_EDITING", "1"},
       {"BUTTONY_DO_PLANOWANIA_TRANSPORTU", "1"}},
      "Stany"},
-    {"PLANOWANIE_TRANSPORTU", "g5a1", "MI_NSRZAM", nullptr, "MI_DPZRZR",
-     {{"_@TITLE", " · ZAMÓWIENIA · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_NSRZAM"}}, "Zamówienia"},
-    {"PLANOWANIE_TRANSPORTU", "g5b1", "MI_LPE", "MI_LPE", "MI_LPE",
-     {{"_@TITLE", " · LISTY PRZEWOZOWE · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_LPE"}}, "Listy przewozowe"},
-    {"TECHNOLOGIE", "g6a1", "MI_TPR2", "MI_TPR", "MI_TPR",
-     {{"_@TITLE", " · TECHNOLOGIE · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_TPR"}, {"ZMIEN_ROZMIAR_DETAIL", "50"},
+    {"PLANOWANIE_TRANSPORTU",
+     "g5a1",
+     "MI_NSRZAM",
+     nullptr,
+     "MI_DPZRZR",
+     {{"_@TITLE", " · ZAMÓWIENIA · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_NSRZAM"}},
+     "Zamówienia"},
+    {"PLANOWANIE_TRANSPORTU",
+     "g5b1",
+     "MI_LPE",
+     "MI_LPE",
+     "MI_LPE",
+     {{"_@TITLE", " · LISTY PRZEWOZOWE · "}, {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_LPE"}},
+     "Listy przewozowe"},
+    {"TECHNOLOGIE",
+     "g6a1",
+     "MI_TPR2",
+     "MI_TPR",
+     "MI_TPR",
+     {{"_@TITLE", " · TECHNOLOGIE · "},
+      {"_@DRAGDROPID", "DRAG_PRZYDZIELENIE_TPR"},
+      {"ZMIEN_ROZMIAR_DETAIL", "50"},
       {"_@HIDE_CAPTIONS", "1"}},
      "Technologie"},
     {"TECHNOLOGIE", "g6b3", "MI_OTC_TREE", "MI_OTC_TREE", "MI_OTC_TREE", {}, "Grupy pracowników"},
@@ -97,7 +191,12 @@ struct GrupyKonfiguracji
 const std::vector<GrupyKonfiguracji> kGrupy = {
     {"PRACOWNICY", {{"g3", ""}, {"g3a", ""}, {"g3a1", "Grupy pracowników"}, {"g3a2", "Grupy akordowe"}}},
     {"PRZYDZIELENIE",
-     {{"g4", ""}, {"g4a", ""}, {"g4a1", "Zlecenia produkcyjne"}, {"g4a2", "Produkty"}, {"g4b", ""}, {"g4b1", "Pracownicy"},
+     {{"g4", ""},
+      {"g4a", ""},
+      {"g4a1", "Zlecenia produkcyjne"},
+      {"g4a2", "Produkty"},
+      {"g4b", ""},
+      {"g4b1", "Pracownicy"},
       {"g4b2", "Grupy akordowe"}}},
     {"PLANOWANIE_TRANSPORTU", {{"g5", ""}, {"g5a", ""}, {"g5b", ""}}},
     {"TECHNOLOGIE", {{"g6", ""}, {"g6a", ""}, {"g6b", ""}}},
@@ -160,7 +259,7 @@ QSplitter *podzial(Qt::Orientation kierunek, const char *nazwa, QWidget *pierwsz
     return s;
 }
 
-} // namespace
+}   // namespace
 
 TfmDragDropManager::TfmDragDropManager(int logIndex, int sqlIndex, std::map<QString, QString> *params, QWidget *owner)
     : TvynFrame(logIndex, sqlIndex, params, owner)
@@ -194,21 +293,25 @@ void TfmDragDropManager::zbuduj()
     uklad->addWidget(lcMain);
 
     // "PRACOWNICY": employees over their groups | employee groups, piece-work groups over their members.
-    auto *lcMainGroup1 = grupa("lcMainGroup1", D::Vertical, {podzial(Qt::Vertical, "lcispPrcGak", element("i33"), element("i36"))});
-    auto *g3a = grupa("g3a", D::Tabbed,
-                      {grupa("g3a1", D::Vertical, {element("i31")}),
-                       grupa("g3a2", D::Vertical, {podzial(Qt::Vertical, "lcMainSplitterItem7", element("i34"), element("i35"))})});
+    auto *lcMainGroup1 =
+        grupa("lcMainGroup1", D::Vertical, {podzial(Qt::Vertical, "lcispPrcGak", element("i33"), element("i36"))});
+    auto *g3a = grupa(
+        "g3a", D::Tabbed,
+        {grupa("g3a1", D::Vertical, {element("i31")}),
+         grupa("g3a2", D::Vertical, {podzial(Qt::Vertical, "lcMainSplitterItem7", element("i34"), element("i35"))})});
     g3 = grupa("g3", D::Horizontal, {podzial(Qt::Horizontal, "lcMainSplitterItem4", lcMainGroup1, g3a)});
     // "PRZYDZIELENIE": employees | orders and products, each with their assignments.
     auto *g4b = grupa("g4b", D::Tabbed,
-                      {grupa("g4b1", D::Vertical, {element("i4b1"), element("i4b1a")}), grupa("g4b2", D::Vertical, {element("i4b2")})});
+                      {grupa("g4b1", D::Vertical, {element("i4b1"), element("i4b1a")}),
+                       grupa("g4b2", D::Vertical, {element("i4b2")})});
     auto *g4a = grupa("g4a", D::Tabbed,
                       {grupa("g4a1", D::Vertical, {element("i4a1"), element("i4a1a")}),
                        grupa("g4a2", D::Vertical, {element("i4a2"), element("i4a2a")})});
     g4 = grupa("g4", D::Horizontal, {podzial(Qt::Horizontal, "lcMainSplitterItem5", g4b, g4a)});
     // "PLANOWANIE_TRANSPORTU": orders and stock as tabs | waybills.
     auto *g5a = grupa("g5a", D::Tabbed, {element("g5a1"), element("g5a2")});
-    g5 = grupa("g5", D::Horizontal, {podzial(Qt::Horizontal, "lcMainSplitterItem6", g5a, grupa("g5b", D::Vertical, {element("g5b1")}))});
+    g5 = grupa("g5", D::Horizontal,
+               {podzial(Qt::Horizontal, "lcMainSplitterItem6", g5a, grupa("g5b", D::Vertical, {element("g5b1")}))});
     // "TECHNOLOGIE": technologies | operations tree.
     g6 = grupa("g6", D::Horizontal,
                {podzial(Qt::Horizontal, "lcMainSplitterItem3", grupa("g6a", D::Vertical, {element("g6a1")}),
@@ -258,7 +361,8 @@ void TfmDragDropManager::zbudujKonfiguracje(const QString &konfiguracja)
         for (const auto &[klucz, wartosc] : l.parametry)
             parametry[QString::fromUtf8(klucz)] = QString::fromUtf8(wartosc);
         const int n = numer(l.identyfikator);
-        TvynFrame *ramka = AppIF ? AppIF->fmLista(n, l.logika ? numer(l.logika) : -1, numer(l.sql), &parametry, nullptr) : nullptr;
+        TvynFrame *ramka =
+            AppIF ? AppIF->fmLista(n, l.logika ? numer(l.logika) : -1, numer(l.sql), &parametry, nullptr) : nullptr;
         if (!ramka) {
             bladLogu(QStringLiteral("TfmDragDropManager: brak listy '") + QString::fromLatin1(l.identyfikator)
                      + QStringLiteral("' dla miejsca ") + QString::fromLatin1(l.slot));
@@ -309,7 +413,8 @@ void TfmDragDropManager::SetMasterList(TxfmListaBazowa *master, TxfmListaBazowa 
         return;
     detail->iqMain->setMasterSource(master->dsMain.get());
     detail->rdMain->Conditions.erase(fkField);
-    detail->rdMain->Conditions.insert({fkField, TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral(":ID"),
-                                                                      vynMasterDetailCondition, false, false)});
+    detail->rdMain->Conditions.insert(
+        {fkField,
+         TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral(":ID"), vynMasterDetailCondition, false, false)});
     detail->Refresh(0);
 }

@@ -22,7 +22,7 @@ class TxfmListaBazowa;
 namespace vyn::widgets {
 class LayoutGroup;
 class LayoutItem;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGXVIEWS_EXPORT TfmDragDropManager : public TvynFrame
 {

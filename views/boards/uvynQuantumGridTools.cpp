@@ -19,7 +19,7 @@ vyn::widgets::GridTableView *widokTabeli(TvynParametry &p)
     return widok && !qobject_cast<GridBandedTableView *>(widok) ? widok : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 namespace vyn::views {
 
@@ -35,9 +35,10 @@ void UkryjKolumne(vyn::widgets::GridTableView *view, int column)
     view->setSortKeys(klucze);
 }
 
-} // namespace vyn::views
+}   // namespace vyn::views
 
-TvynQuantumGridTools::TvynQuantumGridTools() : TvynAction(QStringLiteral("HIDE_COLUMNS")) {}
+TvynQuantumGridTools::TvynQuantumGridTools() : TvynAction(QStringLiteral("HIDE_COLUMNS"))
+{}
 
 TvynQuantumGridTools::~TvynQuantumGridTools() = default;
 

@@ -28,4 +28,4 @@ public:
 namespace vyn::views {
 // Hides the column for good: not shown, not offered for customisation, not grouped, not sorted.
 PKGXVIEWS_EXPORT void UkryjKolumne(vyn::widgets::GridTableView *view, int column);
-} // namespace vyn::views
+}   // namespace vyn::views

@@ -58,20 +58,19 @@ SchedulerFields polaZdarzen()
     return f;
 }
 
-} // namespace
+}   // namespace
 
 // ---- TEwidencja ----
 
 TEwidencja::TEwidencja(int id, const QString &nazwa, int sqlIndex, int mainIndex, SchedulerDbStorage *storage,
                        TvynRefreshData *refreshData)
-    : ID(id)
-    , Nazwa(nazwa)
-    , SqlIndex(sqlIndex)
-    , MainIndex(mainIndex)
-    , Storage(storage)
-    , RefreshData(refreshData)
-{
-}
+    : ID(id),
+      Nazwa(nazwa),
+      SqlIndex(sqlIndex),
+      MainIndex(mainIndex),
+      Storage(storage),
+      RefreshData(refreshData)
+{}
 
 void TEwidencja::SetLegend(const QString &caption, int colour)
 {
@@ -88,8 +87,7 @@ TxfmKalendarzBazowy::TxfmKalendarzBazowy(TvynMap<QString> params, TvynMap<QObjec
         Params.emplace(it->first, it->second);
 }
 
-TxfmKalendarzBazowy::TxfmKalendarzBazowy(int, int, const TAppMapa *params, QWidget *owner)
-    : TvynFrame(owner)
+TxfmKalendarzBazowy::TxfmKalendarzBazowy(int, int, const TAppMapa *params, QWidget *owner) : TvynFrame(owner)
 {
     zbuduj();
     if (params)
@@ -319,10 +317,14 @@ QString TxfmKalendarzBazowy::parametr(const QString &key) const
 
 // ---- hooks with empty bodies ----
 
-void TxfmKalendarzBazowy::SetFrameSettings() {}
-void TxfmKalendarzBazowy::OnLoadViewSettings(vyn::rtl::IniFile *) {}
-void TxfmKalendarzBazowy::OnSaveViewSettings(vyn::rtl::IniFile *) {}
-void TxfmKalendarzBazowy::CloneRecord() {}
+void TxfmKalendarzBazowy::SetFrameSettings()
+{}
+void TxfmKalendarzBazowy::OnLoadViewSettings(vyn::rtl::IniFile *)
+{}
+void TxfmKalendarzBazowy::OnSaveViewSettings(vyn::rtl::IniFile *)
+{}
+void TxfmKalendarzBazowy::CloneRecord()
+{}
 
 int TxfmKalendarzBazowy::KlonujRekord(int, TAppMapa *, TAppMapa *)
 {
@@ -378,7 +380,8 @@ TEwidencja *TxfmKalendarzBazowy::ewidencjaElementu(const QListWidgetItem *item) 
 
 TResourceParams *TxfmKalendarzBazowy::wybranaLista() const
 {
-    return cbRes->currentIndex() < 0 ? nullptr : reinterpret_cast<TResourceParams *>(cbRes->currentData().value<quintptr>());
+    return cbRes->currentIndex() < 0 ? nullptr
+                                     : reinterpret_cast<TResourceParams *>(cbRes->currentData().value<quintptr>());
 }
 
 // ---- the period ----
@@ -394,11 +397,13 @@ void TxfmKalendarzBazowy::DodajWarunki(TEwidencja *ewidencja)
     if (ewidencja && ewidencja->RefreshData) {
         using namespace vynSqlGlobal;
         ewidencja->RefreshData->Conditions.insert(
-            {FinishDateField, TvynDbWhereConditions(woGreaterOrEqual, vyn::rtl::DateToStr(od.date()), QString(), false, false)});
+            {FinishDateField,
+             TvynDbWhereConditions(woGreaterOrEqual, vyn::rtl::DateToStr(od.date()), QString(), false, false)});
         // Starts before the day after the last one: "<=" the last date would drop the events that
         // start on that day after midnight.
         ewidencja->RefreshData->Conditions.insert(
-            {StartDateField, TvynDbWhereConditions(woLess, vyn::rtl::DateToStr(do_.date().addDays(1)), QString(), false, false)});
+            {StartDateField,
+             TvynDbWhereConditions(woLess, vyn::rtl::DateToStr(do_.date().addDays(1)), QString(), false, false)});
     }
     LoadedFrom = od;
     LoadedTo = do_;
@@ -539,7 +544,8 @@ void TxfmKalendarzBazowy::RefreshResources(TResourceParams *list)
     if (!tabela)
         return;
     vyn::data::StringList wiersze;
-    tabela->SelectListWhereOrder(&wiersze, list->ListField, tabela->MakeWhere(&warunki, QString()), QString(), true, false, false);
+    tabela->SelectListWhereOrder(&wiersze, list->ListField, tabela->MakeWhere(&warunki, QString()), QString(), true,
+                                 false, false);
     for (int i = 0; i < wiersze.count(); ++i)
         agStorage->addResource(wiersze.object(i), wiersze.text(i));
 }
@@ -630,7 +636,8 @@ void TxfmKalendarzBazowy::EditRecord()
 
 void TxfmKalendarzBazowy::DeleteRecord()
 {
-    if (sbUsun->isHidden() || !sbUsun->isEnabled() || GetId() < 1 || GetMI() < 1 || odmowa(QStringLiteral("_@UR_DELETE")))
+    if (sbUsun->isHidden() || !sbUsun->isEnabled() || GetId() < 1 || GetMI() < 1
+        || odmowa(QStringLiteral("_@UR_DELETE")))
         return;
     TAppMapa parametry;
     if (UsunRekord(GetId(), GetMI(), &parametry) > 0)

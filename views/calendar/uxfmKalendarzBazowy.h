@@ -60,7 +60,7 @@ struct TxUkladyAnalizKlucz;
 namespace vyn::fb {
 class FbQuery;
 class FbTransaction;
-} // namespace vyn::fb
+}   // namespace vyn::fb
 namespace vyn::rtl {
 class DataSource;
 }
@@ -71,7 +71,7 @@ class SchedulerDbStorage;
 struct SchedulerEventRef;
 struct SchedulerHit;
 enum class SchedulerView;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 using TAppMapa = std::map<QString, QString>;
 
@@ -151,8 +151,8 @@ public:
     // ---- registers, resources, events ----
     TEwidencja *SetEwidencja(int id, const QString &nazwa, int sqlIndex, int mainIndex,
                              vyn::widgets::SchedulerDbStorage *storage, TvynRefreshData *refreshData);
-    void SetResource(int id, const QString &nazwa, int tableIndex, const QString &listField, const QString &resourceField,
-                     const TvynConditions &warunki);
+    void SetResource(int id, const QString &nazwa, int tableIndex, const QString &listField,
+                     const QString &resourceField, const TvynConditions &warunki);
     int GetEventMI(const vyn::widgets::SchedulerEventRef &event) const;
     int GetEventID(const vyn::widgets::SchedulerEventRef &event) const;
     TEwidencja *GetEwidencjaByEvent(const vyn::widgets::SchedulerEventRef &event) const;
@@ -218,7 +218,7 @@ public:
 
     // ---- the form ----
     QWidget *paMain = nullptr;
-    QLabel *laMain = nullptr;          // the caption of paMain while the calendar is disabled
+    QLabel *laMain = nullptr;   // the caption of paMain while the calendar is disabled
     QWidget *paTitle = nullptr;
     QLabel *stxTytul = nullptr;
     QWidget *paButtons = nullptr;

@@ -36,12 +36,11 @@ QComboBox *comboOf(vyn::widgets::ComboBoxEdit *edit)
     return edit ? qobject_cast<QComboBox *>(edit->inputWidget()) : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 // ---- construction -----------------------------------------------------------------------------
 
-TvynDbControl2::TvynDbControl2(TcxLabel *label, const QString &defaultText)
-    : defaultText(defaultText)
+TvynDbControl2::TvynDbControl2(TcxLabel *label, const QString &defaultText) : defaultText(defaultText)
 {
     zerujWskazniki();
     this->label = label;
@@ -49,8 +48,8 @@ TvynDbControl2::TvynDbControl2(TcxLabel *label, const QString &defaultText)
 }
 
 TvynDbControl2::TvynDbControl2(TcxCheckBox *checkBox, TvynCheckConverter checkedFromText, bool checked)
-    : checkedFromText(std::move(checkedFromText))
-    , defaultText(checked ? QStringLiteral("-1") : QStringLiteral("0"))
+    : checkedFromText(std::move(checkedFromText)),
+      defaultText(checked ? QStringLiteral("-1") : QStringLiteral("0"))
 {
     zerujWskazniki();
     this->checkBox = checkBox;
@@ -58,8 +57,8 @@ TvynDbControl2::TvynDbControl2(TcxCheckBox *checkBox, TvynCheckConverter checked
 }
 
 TvynDbControl2::TvynDbControl2(TcxComboBox *comboBox, const QString &defaultText, bool comboTakesText)
-    : comboTakesText(comboTakesText)
-    , defaultText(defaultText)
+    : comboTakesText(comboTakesText),
+      defaultText(defaultText)
 {
     zerujWskazniki();
     this->comboBox = comboBox;
@@ -68,12 +67,11 @@ TvynDbControl2::TvynDbControl2(TcxComboBox *comboBox, const QString &defaultText
 
 TvynDbControl2::TvynDbControl2(TcxDateEdit *dateEdit, const QString &emptyText)
     : TvynDbControl2(dateEdit, emptyText, today())
-{
-}
+{}
 
 TvynDbControl2::TvynDbControl2(TcxDateEdit *dateEdit, const QString &emptyText, const QDateTime &defaultDateTime)
-    : defaultDateTime(defaultDateTime)
-    , emptyText(emptyText)
+    : defaultDateTime(defaultDateTime),
+      emptyText(emptyText)
 {
     zerujWskazniki();
     this->dateEdit = dateEdit;
@@ -82,13 +80,12 @@ TvynDbControl2::TvynDbControl2(TcxDateEdit *dateEdit, const QString &emptyText, 
 
 TvynDbControl2::TvynDbControl2(TcxCheckBox *checkBox, TcxDateEdit *dateEdit, const QString &emptyText)
     : TvynDbControl2(checkBox, dateEdit, emptyText, today())
-{
-}
+{}
 
 TvynDbControl2::TvynDbControl2(TcxCheckBox *checkBox, TcxDateEdit *dateEdit, const QString &emptyText,
                                const QDateTime &defaultDateTime)
-    : defaultDateTime(defaultDateTime)
-    , emptyText(emptyText)
+    : defaultDateTime(defaultDateTime),
+      emptyText(emptyText)
 {
     zerujWskazniki();
     this->checkBox = checkBox;
@@ -98,8 +95,8 @@ TvynDbControl2::TvynDbControl2(TcxCheckBox *checkBox, TcxDateEdit *dateEdit, con
 
 TvynDbControl2::TvynDbControl2(TcxCheckBox *checkBox, bool checked, TcxDateEdit *dateEdit, TcxTimeEdit *timeEdit,
                                const QString &emptyText, const QDateTime &defaultDateTime)
-    : defaultDateTime(defaultDateTime)
-    , emptyText(emptyText)
+    : defaultDateTime(defaultDateTime),
+      emptyText(emptyText)
 {
     zerujWskazniki();
     this->checkBox = checkBox;
@@ -111,8 +108,8 @@ TvynDbControl2::TvynDbControl2(TcxCheckBox *checkBox, bool checked, TcxDateEdit 
 
 TvynDbControl2::TvynDbControl2(TcxDateEdit *dateEdit, TcxTimeEdit *timeEdit, const QString &emptyText,
                                const QDateTime &defaultDateTime)
-    : defaultDateTime(defaultDateTime)
-    , emptyText(emptyText)
+    : defaultDateTime(defaultDateTime),
+      emptyText(emptyText)
 {
     zerujWskazniki();
     this->dateEdit = dateEdit;
@@ -122,36 +119,32 @@ TvynDbControl2::TvynDbControl2(TcxDateEdit *dateEdit, TcxTimeEdit *timeEdit, con
 
 TvynDbControl2::TvynDbControl2(TcxTimeEdit *timeEdit, const QString &emptyText)
     : TvynDbControl2(timeEdit, emptyText, now())
-{
-}
+{}
 
 TvynDbControl2::TvynDbControl2(TcxTimeEdit *timeEdit, const QString &emptyText, const QDateTime &defaultDateTime)
-    : defaultDateTime(defaultDateTime)
-    , emptyText(emptyText)
+    : defaultDateTime(defaultDateTime),
+      emptyText(emptyText)
 {
     zerujWskazniki();
     this->timeEdit = timeEdit;
     control = timeEdit;
 }
 
-TvynDbControl2::TvynDbControl2(TcxRadioGroup *radioGroup, int defaultValue)
-    : defaultText(QString::number(defaultValue))
+TvynDbControl2::TvynDbControl2(TcxRadioGroup *radioGroup, int defaultValue) : defaultText(QString::number(defaultValue))
 {
     zerujWskazniki();
     this->radioGroup = radioGroup;
     control = radioGroup;
 }
 
-TvynDbControl2::TvynDbControl2(int, TcxTextEdit *idEdit, const QString &defaultText)
-    : defaultText(defaultText)
+TvynDbControl2::TvynDbControl2(int, TcxTextEdit *idEdit, const QString &defaultText) : defaultText(defaultText)
 {
     zerujWskazniki();
     this->idEdit = idEdit;
     control = idEdit;
 }
 
-TvynDbControl2::TvynDbControl2(TcxButtonEdit *buttonEdit, const QString &defaultText)
-    : defaultText(defaultText)
+TvynDbControl2::TvynDbControl2(TcxButtonEdit *buttonEdit, const QString &defaultText) : defaultText(defaultText)
 {
     zerujWskazniki();
     this->buttonEdit = buttonEdit;
@@ -159,16 +152,14 @@ TvynDbControl2::TvynDbControl2(TcxButtonEdit *buttonEdit, const QString &default
     setUpButtonEdit();
 }
 
-TvynDbControl2::TvynDbControl2(TcxTextEdit *textEdit, const QString &defaultText, int)
-    : defaultText(defaultText)
+TvynDbControl2::TvynDbControl2(TcxTextEdit *textEdit, const QString &defaultText, int) : defaultText(defaultText)
 {
     zerujWskazniki();
     this->textEdit = textEdit;
     control = textEdit;
 }
 
-TvynDbControl2::TvynDbControl2(TcxMemo *memo, const QString &defaultText, int)
-    : defaultText(defaultText)
+TvynDbControl2::TvynDbControl2(TcxMemo *memo, const QString &defaultText, int) : defaultText(defaultText)
 {
     zerujWskazniki();
     this->memo = memo;
@@ -183,8 +174,7 @@ TvynDbControl2::TvynDbControl2(TcxCustomTextEdit *customTextEdit, const QString 
     control = customTextEdit;
 }
 
-TvynDbControl2::TvynDbControl2(TcxCalcEdit *calcEdit, const QString &defaultText, int)
-    : defaultText(defaultText)
+TvynDbControl2::TvynDbControl2(TcxCalcEdit *calcEdit, const QString &defaultText, int) : defaultText(defaultText)
 {
     zerujWskazniki();
     this->calcEdit = calcEdit;
@@ -231,19 +221,14 @@ void TvynDbControl2::SetUpButtonEdit(TcxButtonEdit *buttonEdit)
         buttons[i]->setToolTip(hint);
     };
     switch (buttons.size()) {
-    case 2:
-        picture(1, kClearHint);
-        [[fallthrough]];
+    case 2: picture(1, kClearHint); [[fallthrough]];
     case 1:
         picture(0, kPickHint);
         buttonEdit->setReadOnly(true);
         buttonEdit->setFocusPolicy(Qt::StrongFocus);
         break;
-    case 3:
-        buttonEdit->setReadOnly(false);
-        break;
-    default:
-        break;
+    case 3: buttonEdit->setReadOnly(false); break;
+    default: break;
     }
 }
 
@@ -344,11 +329,8 @@ void TvynDbControl2::Fill(const QString &text)
     fillFailed = false;
     failedText.clear();
     switch (kind()) {
-    case Kind::None:
-        break;
-    case Kind::CheckBox:
-        setBoxChecked(checkedFromText && checkedFromText(text));
-        break;
+    case Kind::None: break;
+    case Kind::CheckBox: setBoxChecked(checkedFromText && checkedFromText(text)); break;
     case Kind::CheckBoxDate: {
         if (text.isEmpty()) {
             setBoxChecked(false);
@@ -391,9 +373,7 @@ void TvynDbControl2::Fill(const QString &text)
             enableByBox();
         break;
     }
-    case Kind::Label:
-        label->setValue(text);
-        break;
+    case Kind::Label: label->setValue(text); break;
     case Kind::Combo:
         if (QComboBox *combo = comboOf(comboBox)) {
             if (combo->isEditable()) {
@@ -450,33 +430,20 @@ void TvynDbControl2::Fill(const QString &text)
         radioGroup->setValue(chosen);
         break;
     }
-    case Kind::HiddenId:
-        idValue = std::max(0, vyn::rtl::StrToIntDef(text, 0));
-        break;
-    case Kind::ButtonEdit:
-        break;
-    case Kind::Text:
-        textEdit->setValue(text.isEmpty() ? NullVariant() : QVariant(text));
-        break;
-    case Kind::Memo:
-        memo->setValue(text);
-        break;
-    case Kind::AnyText:
-        customTextEdit->setText(text);
-        break;
-    case Kind::Calc:
-        calcEdit->setValue(vyn::rtl::StrToFloatDef(text, 0));
-        break;
+    case Kind::HiddenId: idValue = std::max(0, vyn::rtl::StrToIntDef(text, 0)); break;
+    case Kind::ButtonEdit: break;
+    case Kind::Text: textEdit->setValue(text.isEmpty() ? NullVariant() : QVariant(text)); break;
+    case Kind::Memo: memo->setValue(text); break;
+    case Kind::AnyText: customTextEdit->setText(text); break;
+    case Kind::Calc: calcEdit->setValue(vyn::rtl::StrToFloatDef(text, 0)); break;
     }
 }
 
 QString TvynDbControl2::GetValue()
 {
     switch (kind()) {
-    case Kind::None:
-        return QString();
-    case Kind::CheckBox:
-        return boxChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    case Kind::None: return QString();
+    case Kind::CheckBox: return boxChecked() ? QStringLiteral("1") : QStringLiteral("0");
     case Kind::CheckBoxDate: {
         if (!boxChecked())
             return emptyText;
@@ -490,8 +457,7 @@ QString TvynDbControl2::GetValue()
             return emptyText;
         return joined.isValid() ? vyn::rtl::DateTimeToStr(joined) : emptyText;
     }
-    case Kind::Label:
-        return vyn::rtl::VarToStr(label->value());
+    case Kind::Label: return vyn::rtl::VarToStr(label->value());
     case Kind::Combo: {
         const QComboBox *combo = comboOf(comboBox);
         return combo ? combo->currentText() : QString();
@@ -509,16 +475,11 @@ QString TvynDbControl2::GetValue()
         const QVariant v = radioGroup->value();
         return VarIsNull(v) ? QStringLiteral("-1") : QString::number(v.toInt());
     }
-    case Kind::HiddenId:
-        return QString::number(idValue);
-    case Kind::ButtonEdit:
-        return buttonEdit->text();
-    case Kind::Text:
-        return textEdit->text();
-    case Kind::Memo:
-        return memo->text();
-    case Kind::AnyText:
-        return customTextEdit->text();
+    case Kind::HiddenId: return QString::number(idValue);
+    case Kind::ButtonEdit: return buttonEdit->text();
+    case Kind::Text: return textEdit->text();
+    case Kind::Memo: return memo->text();
+    case Kind::AnyText: return customTextEdit->text();
     case Kind::Calc: {
         const QVariant v = calcEdit->value();
         return vyn::rtl::FloatToStr(VarIsNull(v) ? 0.0 : v.toDouble());
@@ -530,11 +491,8 @@ QString TvynDbControl2::GetValue()
 void TvynDbControl2::SetDefaultValue()
 {
     switch (kind()) {
-    case Kind::None:
-        break;
-    case Kind::CheckBox:
-        setBoxChecked(vyn::rtl::StrToIntDef(defaultText, 0) != 0);
-        break;
+    case Kind::None: break;
+    case Kind::CheckBox: setBoxChecked(vyn::rtl::StrToIntDef(defaultText, 0) != 0); break;
     case Kind::CheckBoxDate:
         setDate(defaultDateTime);
         setBoxChecked(false);
@@ -550,15 +508,9 @@ void TvynDbControl2::SetDefaultValue()
         setDate(defaultDateTime);
         setTime(defaultDateTime);
         break;
-    case Kind::Label:
-        label->setValue(defaultText);
-        break;
-    case Kind::Date:
-        setDate(defaultDateTime);
-        break;
-    case Kind::Time:
-        setTime(defaultDateTime);
-        break;
+    case Kind::Label: label->setValue(defaultText); break;
+    case Kind::Date: setDate(defaultDateTime); break;
+    case Kind::Time: setTime(defaultDateTime); break;
     case Kind::Radio: {
         const int n = vyn::rtl::StrToIntDef(defaultText, -1);
         for (const vyn::widgets::EditChoice &c : radioGroup->item()->properties().choices)
@@ -574,9 +526,7 @@ void TvynDbControl2::SetDefaultValue()
     case Kind::Text:
     case Kind::Memo:
     case Kind::AnyText:
-    case Kind::Calc:
-        Fill(defaultText);
-        break;
+    case Kind::Calc: Fill(defaultText); break;
     }
 }
 

@@ -32,7 +32,7 @@ class RadioGroupEdit;
 class TextEdit;
 class TextEditBase;
 class TimeEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 // Decides from a stored text whether a bound check box is checked (TAppInterface::CheckBoxStd,
 // TAppInterface::CheckBoxInv).
@@ -128,8 +128,22 @@ protected:
 
 private:
     enum class Kind {
-        None, CheckBox, CheckBoxDate, CheckBoxDateTime, DateTime, Label, Combo, Date, Time, Radio, HiddenId,
-        ButtonEdit, Text, Memo, AnyText, Calc,
+        None,
+        CheckBox,
+        CheckBoxDate,
+        CheckBoxDateTime,
+        DateTime,
+        Label,
+        Combo,
+        Date,
+        Time,
+        Radio,
+        HiddenId,
+        ButtonEdit,
+        Text,
+        Memo,
+        AnyText,
+        Calc,
     };
     Kind kind() const;
     void setUpButtonEdit();
@@ -150,9 +164,11 @@ struct PKGXVIEWS_EXPORT TvynDbControlLink2
 {
     TvynDbControlLink2() = default;
     TvynDbControlLink2(TvynDbControl2 *dbControl, const QString &caption, int maxLength, bool editable)
-        : dbControl(dbControl), caption(caption), maxLength(maxLength), editable(editable)
-    {
-    }
+        : dbControl(dbControl),
+          caption(caption),
+          maxLength(maxLength),
+          editable(editable)
+    {}
 
     TvynDbControl2 *dbControl = nullptr;
     QString caption;
@@ -201,9 +217,10 @@ struct PKGXVIEWS_EXPORT TvynDbWhereControl2
     TvynDbWhereControl2() = default;
     TvynDbWhereControl2(TvynDbControl2 *dbControl, vynSqlGlobal::vynWhereOperators whereOperator,
                         const QString &emptyValue)
-        : dbControl(dbControl), whereOperator(whereOperator), emptyValue(emptyValue)
-    {
-    }
+        : dbControl(dbControl),
+          whereOperator(whereOperator),
+          emptyValue(emptyValue)
+    {}
 
     TvynDbControl2 *dbControl = nullptr;
     vynSqlGlobal::vynWhereOperators whereOperator = vynSqlGlobal::woEqual;

@@ -23,15 +23,14 @@ QString columnOf(const TvynRecord &record, const QString &column)
     return it == record.end() ? QString() : it->second;
 }
 
-} // namespace
+}   // namespace
 
 // ---- id combo ---------------------------------------------------------------------------------
 
 TvynComboBoxId2::TvynComboBoxId2(TcxComboBox *comboBox, const QString &defaultId, bool comboTakesText)
-    : TvynDbControl2(comboBox, defaultId, comboTakesText)
-    , initialId(vyn::rtl::StrToIntDef(defaultId, 0))
-{
-}
+    : TvynDbControl2(comboBox, defaultId, comboTakesText),
+      initialId(vyn::rtl::StrToIntDef(defaultId, 0))
+{}
 
 TvynComboBoxId2::~TvynComboBoxId2() = default;
 
@@ -167,8 +166,7 @@ QString TvynComboBoxId2::GetValue(const QString &column)
 
 TvynEditId2::TvynEditId2(TcxButtonEdit *buttonEdit, const QString &defaultText)
     : TvynDbControl2(buttonEdit, defaultText)
-{
-}
+{}
 
 TvynEditId2::~TvynEditId2() = default;
 
@@ -261,7 +259,8 @@ void TvynEditMultiId::ChangeId(const QString &newIds)
         return;
     ids = newIds;
     TvynConditions conditions;
-    conditions.emplace(QStringLiteral("ID"), TvynDbWhereConditions(vynSqlGlobal::woIn, newIds, QString(), false, false));
+    conditions.emplace(QStringLiteral("ID"),
+                       TvynDbWhereConditions(vynSqlGlobal::woIn, newIds, QString(), false, false));
     vyn::data::StringList list;
     view->SelectListWhere(&list, listField, view->MakeWhere(&conditions, QString()), false, false, false);
     const QString names = list.texts().join(QStringLiteral(", "));

@@ -17,8 +17,8 @@ namespace {
 void logFillFailure(const QString &field, const TvynDbControl2 &binding)
 {
     if (IF && IF->Log)
-        IF->Log->Error(QStringLiteral("[DB_CONTROLS] Nie można odczytać wartości pola ") + field + QStringLiteral(": \"")
-                          + binding.FailedText() + QLatin1Char('"'));
+        IF->Log->Error(QStringLiteral("[DB_CONTROLS] Nie można odczytać wartości pola ") + field
+                       + QStringLiteral(": \"") + binding.FailedText() + QLatin1Char('"'));
 }
 
 // Fills one binding; false (logged) when it could not read the text.
@@ -47,15 +47,12 @@ void showTabPageOf(QWidget *w)
     }
 }
 
-} // namespace
+}   // namespace
 
 // ---- binding set ------------------------------------------------------------------------------
 
-TvynDbControls2::TvynDbControls2(TvynDbControlLinks2 links, TvynView *view)
-    : links(std::move(links))
-    , view(view)
-{
-}
+TvynDbControls2::TvynDbControls2(TvynDbControlLinks2 links, TvynView *view) : links(std::move(links)), view(view)
+{}
 
 TvynDbControls2::~TvynDbControls2()
 {
@@ -94,7 +91,8 @@ int TvynDbControls2::SetFromDatabaseWhere(const QString &where, const std::set<Q
     if (!view || !view->getDbT())
         return -1;
     TvynRecord record;
-    const int result = view->getDbT()->SelRecord(QStringLiteral("SELECT * FROM ") + view->getName() + where, &record, false);
+    const int result =
+        view->getDbT()->SelRecord(QStringLiteral("SELECT * FROM ") + view->getName() + where, &record, false);
     if (result <= 0)
         return result;
     const auto fill = [&](const QString &name, TvynDbControl2 *binding) {
@@ -192,10 +190,9 @@ void TvynDbControls2::SetFocusOnControl(const QString &name)
 // ---- filter set -------------------------------------------------------------------------------
 
 TvynDbWhereControls2::TvynDbWhereControls2(TvynDbWhereControlMap2 controls, TvynView *view)
-    : controls(std::move(controls))
-    , view(view)
-{
-}
+    : controls(std::move(controls)),
+      view(view)
+{}
 
 TvynDbWhereControls2::~TvynDbWhereControls2()
 {

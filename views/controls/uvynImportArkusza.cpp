@@ -37,7 +37,8 @@ constexpr int kKolumnaExcel = 1;
 
 QString domyslnyWybor(QWidget *rodzic)
 {
-    return QFileDialog::getOpenFileName(rodzic, QString(), vyn::rtl::documentsFolder(), vyn::workbook::Workbook::fileFilter());
+    return QFileDialog::getOpenFileName(rodzic, QString(), vyn::rtl::documentsFolder(),
+                                        vyn::workbook::Workbook::fileFilter());
 }
 
 TvynImportArkusza::TWyborPliku &wyborPliku()
@@ -68,13 +69,14 @@ QToolButton *przycisk(const char *nazwa, const char *podpowiedz, const char *iko
 bool nazwaProfiluPoprawna(const QString &nazwa)
 {
     static const QString zakazane = QStringLiteral("[]\r\n");
-    return !vyn::rtl::Trim(nazwa).isEmpty() && std::none_of(nazwa.begin(), nazwa.end(), [](QChar c) { return zakazane.contains(c); });
+    return !vyn::rtl::Trim(nazwa).isEmpty()
+        && std::none_of(nazwa.begin(), nazwa.end(), [](QChar c) { return zakazane.contains(c); });
 }
 
 // The width of every sheet column in the grid.
 constexpr int kSzerokoscKolumny = 100;
 
-} // namespace
+}   // namespace
 
 struct TvynImportArkusza::Prywatne
 {
@@ -93,7 +95,8 @@ struct TvynImportArkusza::Prywatne
 };
 
 TvynImportArkusza::TvynImportArkusza(QWidget *rodzic, const QString &plikProfili, const TKolumny &kolumny)
-    : QObject(rodzic), d(std::make_unique<Prywatne>())
+    : QObject(rodzic),
+      d(std::make_unique<Prywatne>())
 {
     d->rodzic = rodzic;
     d->plikProfili = plikProfili;
@@ -116,7 +119,8 @@ TvynImportArkusza::TvynImportArkusza(QWidget *rodzic, const QString &plikProfili
     cbProfil = kontrolka<QComboBox>("cbProfil", rodzic);
     sbUsun = przycisk("sbUsun", "Usuń konfigurację", "edit-delete", QStyle::SP_TrashIcon, rodzic);
     edProfil = kontrolka<QLineEdit>("edProfil", rodzic);
-    sbZapisz = przycisk("sbZapisz", "Zapisz bieżącą konfigurację", "document-save", QStyle::SP_DialogSaveButton, rodzic);
+    sbZapisz =
+        przycisk("sbZapisz", "Zapisz bieżącą konfigurację", "document-save", QStyle::SP_DialogSaveButton, rodzic);
     tvLaczenie = kontrolka<GridTableView>("tvLaczenie", rodzic);
     d->siatkaArkusza = tvExel;
     d->siatkaLaczenia = tvLaczenie;
@@ -133,15 +137,14 @@ TvynImportArkusza::TvynImportArkusza(QWidget *rodzic, const QString &plikProfili
     excel.repositoryItem = kKombo;
     tvLaczenie->setColumns(std::vector<GridColumnSpec>{program, excel});
     tvLaczenie->setModel(&d->laczenie);
-    d->repozytorium.createItem(kKombo, vyn::widgets::EditKind::ComboBox)->changeProperties([](vyn::widgets::EditProperties &p) {
-        p.fixedList = true;
-    });
-    vyn::widgets::applyRepository(*tvLaczenie, d->repozytorium, [this](const QModelIndex &indeks, const QVariant &wartosc) {
-        return UstawPowiazanie(tvLaczenie->sourceRow(indeks.row()), vyn::rtl::VarToStr(wartosc));
-    });
-    tvLaczenie->setCellDoubleClickHook([this](int wiersz, int kolumna) {
-        return vyn::widgets::editCell(*tvLaczenie, wiersz, kolumna);
-    });
+    d->repozytorium.createItem(kKombo, vyn::widgets::EditKind::ComboBox)
+        ->changeProperties([](vyn::widgets::EditProperties &p) { p.fixedList = true; });
+    vyn::widgets::applyRepository(
+        *tvLaczenie, d->repozytorium, [this](const QModelIndex &indeks, const QVariant &wartosc) {
+            return UstawPowiazanie(tvLaczenie->sourceRow(indeks.row()), vyn::rtl::VarToStr(wartosc));
+        });
+    tvLaczenie->setCellDoubleClickHook(
+        [this](int wiersz, int kolumna) { return vyn::widgets::editCell(*tvLaczenie, wiersz, kolumna); });
 
     connect(btFile, &QPushButton::clicked, this, &TvynImportArkusza::btFileClick);
     connect(cbArkusz, &QComboBox::activated, this, &TvynImportArkusza::cbArkuszSelect);
@@ -183,7 +186,8 @@ void TvynImportArkusza::btFileClick()
     edLokalizacja->setText(sciezka);
     if (!QFileInfo(sciezka).isFile()) {
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Nie wskazano pliku do importu lub wskazany plik nie istnieje."), vynKmn::kmnInformacja);
+            AppIF->Kom(QStringLiteral("Nie wskazano pliku do importu lub wskazany plik nie istnieje."),
+                       vynKmn::kmnInformacja);
         return;
     }
     if (!ConnectToExcel(sciezka))
@@ -224,7 +228,7 @@ void TvynImportArkusza::ZmienArkusz()
 {
     d->polaczenie.getQuery()->close();
     const bool otwarty = d->skoroszyt.isOpen()
-                         && d->polaczenie.SelSql(QStringLiteral("SELECT * FROM [") + cbArkusz->currentText() + u']', false) > 0;
+        && d->polaczenie.SelSql(QStringLiteral("SELECT * FROM [") + cbArkusz->currentText() + u']', false) > 0;
     UtworzNoweKolumny();
     WyczyscPolaczenia();
     if (!otwarty)
@@ -365,8 +369,7 @@ void TvynImportArkusza::ControlsDep(int n)
         UsunProfilImportu();
         edProfil->clear();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -20,4 +20,4 @@ QToolButton *przycisk(QWidget *panel, QBoxLayout *uklad, const Przycisk &p)
     return b;
 }
 
-} // namespace vyn::views
+}   // namespace vyn::views

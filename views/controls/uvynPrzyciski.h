@@ -21,4 +21,4 @@ struct Przycisk
 // A speed button of the panel, named and captioned, added to the layout.
 PKGXVIEWS_EXPORT QToolButton *przycisk(QWidget *panel, QBoxLayout *uklad, const Przycisk &p);
 
-} // namespace vyn::views
+}   // namespace vyn::views

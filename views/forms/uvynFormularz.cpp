@@ -23,8 +23,9 @@ void PusteNaNull(std::map<QString, QString> *wartosci, std::span<const char *con
         if (it != wartosci->end() && it->second == QLatin1String("0"))
             it->second = pusty;
     }
-    if (const auto it = wartosci->find(QStringLiteral("PRIORYTET")); it != wartosci->end() && it->second.trimmed().isEmpty())
+    if (const auto it = wartosci->find(QStringLiteral("PRIORYTET"));
+        it != wartosci->end() && it->second.trimmed().isEmpty())
         it->second = pusty;
 }
 
-} // namespace vyn::views
+}   // namespace vyn::views

@@ -18,7 +18,7 @@ class QWidget;
 namespace vyn::widgets {
 class LayoutGroup;
 class LayoutItem;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 namespace vyn::views {
 
@@ -38,7 +38,8 @@ T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj, int przyciski = 0
 
 // The editor of the kind named nazwa, its properties set by the function.
 template <class T>
-T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj, const std::function<void(vyn::widgets::EditProperties &)> &ustaw)
+T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj,
+          const std::function<void(vyn::widgets::EditProperties &)> &ustaw)
 {
     auto pozycja = std::make_shared<vyn::widgets::EditItem>(nazwa, rodzaj);
     pozycja->changeProperties(ustaw);
@@ -55,4 +56,4 @@ PKGXVIEWS_EXPORT vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *gr
 // the null marker.
 PKGXVIEWS_EXPORT void PusteNaNull(std::map<QString, QString> *wartosci, std::span<const char *const> klucze);
 
-} // namespace vyn::views
+}   // namespace vyn::views

@@ -15,10 +15,12 @@ TvynZakladki::TvynZakladki(QTabWidget *pageControl) : PageControl(pageControl)
     if (!pageControl)
         return;
     m_poprzednia = pageControl->currentIndex();
-    m_zmiana = QObject::connect(pageControl, &QTabWidget::currentChanged, pageControl, [this](int nowa) { zmiana(nowa); });
+    m_zmiana =
+        QObject::connect(pageControl, &QTabWidget::currentChanged, pageControl, [this](int nowa) { zmiana(nowa); });
 }
 
-TvynZakladki::TvynZakladki(vyn::widgets::LayoutGroup *layoutGroup) : LayoutGroup(layoutGroup) {}
+TvynZakladki::TvynZakladki(vyn::widgets::LayoutGroup *layoutGroup) : LayoutGroup(layoutGroup)
+{}
 
 TvynZakladki::~TvynZakladki()
 {
@@ -48,7 +50,8 @@ void TvynZakladki::zmiana(int nowa)
     PoZmianie(PageControl);
 }
 
-void TvynZakladki::Rejestruj(vyn::rtl::DataSource *master, TxfmListaZalezna *lista, int indeks, const QString &masterField)
+void TvynZakladki::Rejestruj(vyn::rtl::DataSource *master, TxfmListaZalezna *lista, int indeks,
+                             const QString &masterField)
 {
     if (!PageControl || !lista || indeks < 0 || indeks >= iLICZBA_ZAKLADEK || indeks >= PageControl->count())
         return;

@@ -31,12 +31,12 @@ class TxfmListaZalezna;
 
 namespace vyn::rtl {
 class DataSource;
-} // namespace vyn::rtl
+}   // namespace vyn::rtl
 
 namespace vyn::widgets {
 class LayoutGroup;
 class LayoutItem;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGXVIEWS_EXPORT TvynZakladki : public TvynMap<QPointer<TxfmListaZalezna>>
 {

@@ -46,7 +46,7 @@ QIcon glif(const QString &znak)
     return QIcon(obraz);
 }
 
-} // namespace
+}   // namespace
 
 TxfmObrazek::FileDialogFunction TxfmObrazek::setFileDialogFunction(FileDialogFunction function)
 {
@@ -173,8 +173,7 @@ QString TxfmObrazek::SciezkaObrazka()
 }
 
 void TxfmObrazek::DrukujObrazek()
-{
-}
+{}
 
 void TxfmObrazek::WysrodkujObrazek()
 {

@@ -19,9 +19,19 @@
 namespace {
 
 const TxfrNazwyUkladu NazwyDialogu = {
-    "lcMainGroupRoot", "lcMainGroupTitle", "lcMainItemTitle", "lcMainGroup", "lcMainGroupButtons", "lcMainItemButtons",
-    "lcMainGroupHeader", "lcMainGroupHeaderImage", "lciImg", "lcMainItemHeaderImage", false,
-    "lcMainGroupHeaderControls", "lcMainGroupControls",
+    "lcMainGroupRoot",
+    "lcMainGroupTitle",
+    "lcMainItemTitle",
+    "lcMainGroup",
+    "lcMainGroupButtons",
+    "lcMainItemButtons",
+    "lcMainGroupHeader",
+    "lcMainGroupHeaderImage",
+    "lciImg",
+    "lcMainItemHeaderImage",
+    false,
+    "lcMainGroupHeaderControls",
+    "lcMainGroupControls",
 };
 
 // The parameter as an integer, the default when absent or empty; throws when it is no integer.
@@ -33,14 +43,17 @@ int liczba(const std::map<QString, QString> *params, const QString &klucz, int d
     bool ok = false;
     const int n = tekst.trimmed().toInt(&ok);
     if (!ok)
-        throw std::invalid_argument("'" + tekst.toStdString() + "' is not a valid integer value (" + klucz.toStdString() + ")");
+        throw std::invalid_argument("'" + tekst.toStdString() + "' is not a valid integer value (" + klucz.toStdString()
+                                    + ")");
     return n;
 }
 
-} // namespace
+}   // namespace
 
 TxfrDialog::TxfrDialog(TMapa *wartosci, TMapa *params, QWidget *owner)
-    : TxfrOknoBazowe(NazwyDialogu, QSize(413, 444), owner), Wartosci(wartosci), Params(params)
+    : TxfrOknoBazowe(NazwyDialogu, QSize(413, 444), owner),
+      Wartosci(wartosci),
+      Params(params)
 {
     lcMainGroupHeaderControls = Grupa(NazwyDialogu.naglowekKontrolki);
     lcMainGroupControls = Grupa(NazwyDialogu.kontrolki);
@@ -61,7 +74,8 @@ void TxfrDialog::Inicjalizuj()
     img->setPixmap(im2->pixmap());
 }
 
-void TxfrDialog::PrzypiszKontrolki() {}
+void TxfrDialog::PrzypiszKontrolki()
+{}
 
 void TxfrDialog::RejestrujKontrolki(TvynDbControlLinks2 *linki)
 {

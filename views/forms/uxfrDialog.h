@@ -76,9 +76,7 @@ private:
 template <class T>
 int OtworzDialog(std::map<QString, QString> *wartosci, std::map<QString, QString> *params, QWidget *owner)
 {
-    return TxfrDialog::Uruchom(
-        [owner](std::map<QString, QString> *w, std::map<QString, QString> *p) {
-            return std::make_unique<T>(w, p, owner);
-        },
-        wartosci, params);
+    return TxfrDialog::Uruchom([owner](std::map<QString, QString> *w,
+                                       std::map<QString, QString> *p) { return std::make_unique<T>(w, p, owner); },
+                               wartosci, params);
 }

@@ -24,9 +24,19 @@
 namespace {
 
 const TxfrNazwyUkladu NazwyEdycji = {
-    "lcMainGroupRoot", "lcgMainTitle", "lciMainTitle", "lcgMain", "lcgMainButtons", "lciMainButtons",
-    "lcMainGroupHeader", "lcgMainHeaderImage", "lciMainHeadreImage2", "lciMainHeaderImage", true,
-    "lcgMainHeaderControls", "lcgMainControls",
+    "lcMainGroupRoot",
+    "lcgMainTitle",
+    "lciMainTitle",
+    "lcgMain",
+    "lcgMainButtons",
+    "lciMainButtons",
+    "lcMainGroupHeader",
+    "lcgMainHeaderImage",
+    "lciMainHeadreImage2",
+    "lciMainHeaderImage",
+    true,
+    "lcgMainHeaderControls",
+    "lcgMainControls",
 };
 
 QString tekst(const char *t)
@@ -40,12 +50,16 @@ QIcon obrazPrzycisku(int n)
     return lista ? lista->icon(n) : QIcon();
 }
 
-} // namespace
+}   // namespace
 
 TxfrEdycja::TxfrEdycja(int logicIndex, bool edycja, const QString &idRekordu, TMapa *wartosci, TMapa *params,
                        QWidget *owner)
-    : TxfrOknoBazowe(NazwyEdycji, QSize(877, 462), owner), LogicIndex(logicIndex), TrybEdycji(edycja),
-      IdRekordu(idRekordu), Wartosci(wartosci), Params(params)
+    : TxfrOknoBazowe(NazwyEdycji, QSize(877, 462), owner),
+      LogicIndex(logicIndex),
+      TrybEdycji(edycja),
+      IdRekordu(idRekordu),
+      Wartosci(wartosci),
+      Params(params)
 {
     lcgMainHeaderControls = Grupa(NazwyEdycji.naglowekKontrolki);
     lcgMainControls = Grupa(NazwyEdycji.kontrolki);
@@ -83,11 +97,16 @@ void TxfrEdycja::Inicjalizuj()
 
 // ---- hooks ----
 
-void TxfrEdycja::RamkiZalezne() {}
-void TxfrEdycja::Refresh() {}
-void TxfrEdycja::PrzypiszKontrolki() {}
-void TxfrEdycja::Uprawnienia() {}
-void TxfrEdycja::BeforeShow() {}
+void TxfrEdycja::RamkiZalezne()
+{}
+void TxfrEdycja::Refresh()
+{}
+void TxfrEdycja::PrzypiszKontrolki()
+{}
+void TxfrEdycja::Uprawnienia()
+{}
+void TxfrEdycja::BeforeShow()
+{}
 
 bool TxfrEdycja::parametrWlaczony(const QString &klucz) const
 {
@@ -115,7 +134,8 @@ void TxfrEdycja::WypelnijKontrolki()
     else
         Kontrolki->SetFromDatabasePk(IdRekordu, nullptr);
     // The record as read, so that saving it over another user's change is refused.
-    if (TrybEdycji && LogicObject && PkValue != QLatin1String("0") && !parametrWlaczony(QStringLiteral("_@MULTISELECT"))) {
+    if (TrybEdycji && LogicObject && PkValue != QLatin1String("0")
+        && !parametrWlaczony(QStringLiteral("_@MULTISELECT"))) {
         LogicObject->ZapamietajRekord(PkValue);
         m_zapamietany = PkValue;
     }
@@ -131,8 +151,8 @@ void TxfrEdycja::WczytajWartosci(TMapa *wartosci)
 {
     if (!wartosci)
         return;
-    *wartosci = Kontrolki ? Kontrolki->GetValuesFromControls(parametrWlaczony(QStringLiteral("_@MULTISELECT")))
-                          : TMapa();
+    *wartosci =
+        Kontrolki ? Kontrolki->GetValuesFromControls(parametrWlaczony(QStringLiteral("_@MULTISELECT"))) : TMapa();
 }
 
 int TxfrEdycja::Zatwierdz()
@@ -152,8 +172,7 @@ int TxfrEdycja::Zatwierdz()
     if (kod < 1 && !pole.isEmpty() && Kontrolki) {
         try {
             Kontrolki->SetFocusOnControl(pole);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     return kod;
 }

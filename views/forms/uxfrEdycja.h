@@ -35,8 +35,7 @@ class PKGXVIEWS_EXPORT TxfrEdycja : public TxfrOknoBazowe
 public:
     using TMapa = std::map<QString, QString>;
 
-    TxfrEdycja(int logicIndex, bool edycja, const QString &idRekordu, TMapa *wartosci, TMapa *params,
-               QWidget *owner);
+    TxfrEdycja(int logicIndex, bool edycja, const QString &idRekordu, TMapa *wartosci, TMapa *params, QWidget *owner);
     ~TxfrEdycja() override;
 
     // The second creation step: the logic object, PrzypiszKontrolki, caption and header image.

@@ -20,7 +20,7 @@ vyn::widgets::EditorWidget *odrzucony(const QWidget *okno)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 bool PrzyjmijEdytory(QWidget *okno)
 {

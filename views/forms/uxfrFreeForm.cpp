@@ -42,7 +42,7 @@ struct RejestracjaPolecen
     int indeks;
 };
 
-} // namespace
+}   // namespace
 
 TxfrFreeForm::TxfrFreeForm(QWidget *owner, TMapa *params) : QDialog(owner), Params(params)
 {

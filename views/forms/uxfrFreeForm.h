@@ -21,7 +21,7 @@ class QPushButton;
 
 namespace vyn::widgets {
 class LayoutGroup;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGXVIEWS_EXPORT TxfrFreeForm : public QDialog
 {

@@ -17,7 +17,7 @@ class QDialog;
 namespace vyn::widgets {
 struct GridColumnSpec;
 struct SummaryItem;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGXVIEWS_EXPORT TfmDrillDown : public TxfmLista
 {

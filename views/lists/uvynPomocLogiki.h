@@ -55,4 +55,4 @@ PKGXVIEWS_EXPORT int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const 
 // The code shown by the logic object as an information, with the column named in `pole`.
 PKGXVIEWS_EXPORT int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole);
 
-} // namespace vyn::views
+}   // namespace vyn::views

@@ -15,8 +15,8 @@ struct TKolumnaListy
     const char *pole;
     int szerokosc;
     bool widoczna = true;
-    bool wybieralna = true;       // offered in the column chooser
-    const char *edytor = nullptr; // the data module's editor item, null: the grid's own
+    bool wybieralna = true;         // offered in the column chooser
+    const char *edytor = nullptr;   // the data module's editor item, null: the grid's own
 };
 
 // TxfmListaBazowa::DodajKolumne for each row in order.

@@ -78,7 +78,7 @@ QWidget *zakladka(QTabWidget *strony, const char *nazwa, const QString &tytul)
     return strona;
 }
 
-} // namespace
+}   // namespace
 
 TxfmLista::TxfmLista(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmListaBazowa(logIndex, sqlIndex, params, owner)
@@ -99,7 +99,8 @@ TxfmLista::~TxfmLista()
         const QWidget *glowne = TxfrFormForFrame::OknoGlowne(this);
         // A main window without height gives no ratio: the old one stays.
         if (glowne && glowne->height() > 0)
-            AppData->Wartosci()[mi + kPodzial] = QString::number(double(WysokoscSzczegolow()) / glowne->height(), 'g', 12);
+            AppData->Wartosci()[mi + kPodzial] =
+                QString::number(double(WysokoscSzczegolow()) / glowne->height(), 'g', 12);
     }
     Zakladki.reset();
 }
@@ -201,7 +202,8 @@ void TxfmLista::zbudujSzczegoly()
     connect(miPanelSzczegolow, &QAction::triggered, this, [this] { Szczegoly(); });
     connect(sbOdswiez, &QToolButton::clicked, this, [this] { Refresh(0); });
     connect(sbPomoc, &QToolButton::clicked, this, [this] { sbPomocClick(); });
-    connect(cxgrMain, &vyn::widgets::GridControl::activeViewChanged, this, [this](QWidget *v) { cxgrMainActiveTabChanged(v); });
+    connect(cxgrMain, &vyn::widgets::GridControl::activeViewChanged, this,
+            [this](QWidget *v) { cxgrMainActiveTabChanged(v); });
     installEventFilter(this);
 }
 
@@ -310,8 +312,10 @@ void TxfmLista::ListaZalacznikow()
     TvynRecord wiersz;
     ewidencja->SelectRecordWhere(&wiersz, ewidencja->MakeWhere(&warunki, QString()), true);
     TabelaEwidencji = AppLog::vynIntValue(&wiersz, QStringLiteral("MI_TABELA"), 0);
-    pcDetails->setTabVisible(pcDetails->indexOf(tsZalaczniki), AppLog::vynIntValue(&wiersz, QStringLiteral("ZALACZNIKI"), 0) == 1);
-    pcDetails->setTabVisible(pcDetails->indexOf(tsZdjecia), AppLog::vynIntValue(&wiersz, QStringLiteral("ZDJECIA"), 0) == 1);
+    pcDetails->setTabVisible(pcDetails->indexOf(tsZalaczniki),
+                             AppLog::vynIntValue(&wiersz, QStringLiteral("ZALACZNIKI"), 0) == 1);
+    pcDetails->setTabVisible(pcDetails->indexOf(tsZdjecia),
+                             AppLog::vynIntValue(&wiersz, QStringLiteral("ZDJECIA"), 0) == 1);
 }
 
 void TxfmLista::ShowDetails()
@@ -353,8 +357,7 @@ void TxfmLista::RozmiescRamkiStale()
 }
 
 void TxfmLista::RamkiZalezne()
-{
-}
+{}
 
 void TxfmLista::RamkiZalezneStale(TAppMapa *attachments, TAppMapa *pictures)
 {
@@ -494,7 +497,8 @@ bool TxfmLista::odswiezWMiejscu(int id, const TAppMapa *conditions)
 {
     const int klucz = id >= 1 ? id : BiezaceId();
     auto *technika = dynamic_cast<TvynDbTechIBC *>(View->getDbT());
-    const int kolumnaKlucza = mdMain->fieldIndex(rdMain->getKeyField().isEmpty() ? QStringLiteral("ID") : rdMain->getKeyField());
+    const int kolumnaKlucza =
+        mdMain->fieldIndex(rdMain->getKeyField().isEmpty() ? QStringLiteral("ID") : rdMain->getKeyField());
     if (!technika || kolumnaKlucza < 0)
         return false;
     int wiersz = -1;
@@ -507,7 +511,8 @@ bool TxfmLista::odswiezWMiejscu(int id, const TAppMapa *conditions)
     TvynRecord warunki = conditions ? *conditions : TvynRecord();
     warunki.emplace(View->getPrimaryKey(), QString::number(klucz));
     vyn::fb::FbQuery zapytanie(technika->getTransaction(), QString());
-    if (technika->OpenQuery(QStringLiteral("SELECT * FROM ") + View->getName() + u' ' + View->MakeWhere(&warunki, QString()),
+    if (technika->OpenQuery(QStringLiteral("SELECT * FROM ") + View->getName() + u' '
+                                + View->MakeWhere(&warunki, QString()),
                             &zapytanie, true)
             < 1
         || zapytanie.recordCount() == 0)

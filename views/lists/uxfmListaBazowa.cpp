@@ -134,11 +134,11 @@ bool trybDebug()
     return AppDebug && AppDebug->IsDebug();
 }
 
-} // namespace
+}   // namespace
 
 TxfmListaBazowa::TxfmListaBazowa(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
-    : TvynFrame(logIndex, sqlIndex, params, owner)
-    , Params(params)
+    : TvynFrame(logIndex, sqlIndex, params, owner),
+      Params(params)
 {
     zbuduj();
     SqlIndex = AppLog::vynIntValue(Params, QStringLiteral("_@SQL_INDEX"), sqlIndex);
@@ -247,7 +247,8 @@ void TxfmListaBazowa::zbuduj()
     tlFilter->setKeyField(QStringLiteral("ID"));
     tlFilter->setParentField(QStringLiteral("FK_GPU"));
     tlFilter->setRootValue(255);
-    tlFilter->addColumn({QStringLiteral("tlFilterKOD"), QStringLiteral("KOD"), QStringLiteral("Grupy magazynowe"), 180});
+    tlFilter->addColumn(
+        {QStringLiteral("tlFilterKOD"), QStringLiteral("KOD"), QStringLiteral("Grupy magazynowe"), 180});
     ukladGrup->addWidget(tlFilter, 1);
     ckGrupyWynik = new QCheckBox(QStringLiteral("Uwzględnij podgrupy"), paFilter);
     ckGrupyWynik->setObjectName(QStringLiteral("ckGrupyWynik"));
@@ -338,7 +339,7 @@ void TxfmListaBazowa::zbudujMenu()
     const auto wypelnij = [this](QMenu *menu, const auto &pozycje) {
         for (const PozycjaMenu &p : pozycje) {
             QAction *a = QString::fromLatin1(p.tytul) == u"-" ? menu->addSeparator()
-                                                               : menu->addAction(QString::fromUtf8(p.tytul));
+                                                              : menu->addAction(QString::fromUtf8(p.tytul));
             a->setObjectName(QString::fromLatin1(p.nazwa));
             if (*p.skrot) {
                 a->setShortcut(QKeySequence(QString::fromLatin1(p.skrot)));
@@ -352,7 +353,8 @@ void TxfmListaBazowa::zbudujMenu()
     wypelnij(pmGrid, kPmGrid);
     pmWidok = nowaMenu(this, "pmWidok");
     wypelnij(pmWidok, kPmWidok);
-    for (QAction *a : {miWyszukiwarka, miPodsumowania, miGrupowanie, miDostosujSzerokosc, miZawijajTekst, miScalajKomorki})
+    for (QAction *a :
+         {miWyszukiwarka, miPodsumowania, miGrupowanie, miDostosujSzerokosc, miZawijajTekst, miScalajKomorki})
         a->setCheckable(true);
     pmEksport = nowaMenu(this, "pmEksport");
     wypelnij(pmEksport, kPmEksport);
@@ -418,7 +420,8 @@ void TxfmListaBazowa::podepnij()
     connect(miZapiszUklad, &QAction::triggered, this, [this] { Zapamietaj(); });
     connect(miUstawieniaDomyslne, &QAction::triggered, this, [this] { PrzywrocUstawieniaDomyslne(); });
     connect(tvMain, &vyn::widgets::GridTableView::sortingChanged, this, [this] { DataControllerSortingChanged(); });
-    connect(cxgrMain, &vyn::widgets::GridControl::activeViewChanged, this, [this](QWidget *v) { cxgrMainFocusedViewChanged(v); });
+    connect(cxgrMain, &vyn::widgets::GridControl::activeViewChanged, this,
+            [this](QWidget *v) { cxgrMainFocusedViewChanged(v); });
     connect(sbKolumny, &QToolButton::clicked, this, [this] { sbKolumnyClick(); });
     tvMain->setFilterBuilderHook(&TxfmListaBazowa::tvMainFilterControlDialogShow);
     btvMain->setFilterBuilderHook(&TxfmListaBazowa::tvMainFilterControlDialogShow);
@@ -429,8 +432,10 @@ void TxfmListaBazowa::podepnij()
     connect(ckGrupyWynik, &QCheckBox::clicked, this, [this] { Refresh(0); });
     connect(tlFilter, &vyn::widgets::TreeList::nodeDoubleClicked, this, [this] { Refresh(0); });
     tlFilter->treeView()->installEventFilter(this);
-    tvMain->setDragOverHook([this](const vyn::widgets::GridDragPayload &payload, const QPoint &) { return tvMainDragOver(payload); });
-    tvMain->setDropHook([this](const vyn::widgets::GridDragPayload &payload, int target) { tvMainDragDrop(payload, target); });
+    tvMain->setDragOverHook(
+        [this](const vyn::widgets::GridDragPayload &payload, const QPoint &) { return tvMainDragOver(payload); });
+    tvMain->setDropHook(
+        [this](const vyn::widgets::GridDragPayload &payload, int target) { tvMainDragDrop(payload, target); });
     connect(splFilter, &QSplitter::splitterMoved, this, [this] { m_grupyOtwarte = splFilter->sizes().value(0) > 0; });
 
     using vyn::widgets::GridTableView;
@@ -462,7 +467,8 @@ bool TxfmListaBazowa::eventFilter(QObject *watched, QEvent *event)
     else if (event->type() == QEvent::KeyRelease && watched == tlFilter->treeView()) {
         if (tlFilterKeyUp(static_cast<QKeyEvent *>(event)->key()))
             return true;
-    } else if (event->type() == QEvent::MouseButtonPress && (watched == obszarSiatki(tvMain) || watched == obszarSiatki(btvMain))) {
+    } else if (event->type() == QEvent::MouseButtonPress
+               && (watched == obszarSiatki(tvMain) || watched == obszarSiatki(btvMain))) {
         auto *view = watched == obszarSiatki(tvMain) ? tvMain : static_cast<vyn::widgets::GridTableView *>(btvMain);
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (tvMainMouseDown(view, mouse->button(), view->mapFromGlobal(mouse->globalPosition().toPoint())))
@@ -528,8 +534,8 @@ void TxfmListaBazowa::AfterCreate()
     if (!liczba) {
         MainIndex = -1;
         if (IF)
-            IF->Log->Error(QStringLiteral("TxfmListaBazowa: _@MAIN_INDEX '") + mi + QStringLiteral("' nie jest liczbą całkowitą (")
-                           + objectName() + u')');
+            IF->Log->Error(QStringLiteral("TxfmListaBazowa: _@MAIN_INDEX '") + mi
+                           + QStringLiteral("' nie jest liczbą całkowitą (") + objectName() + u')');
     }
     if (MainIndex >= 0 && AppIF)
         AppIF->OpenLists.InsOvr(MainIndex, this);
@@ -577,7 +583,8 @@ void TxfmListaBazowa::BeforeShow()
     }
     if (!parametr(QStringLiteral("_@NO_SYS_RECORDS")).isEmpty())
         rdMain->Conditions.insert(
-            {QStringLiteral("SYSTEMOWY"), TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
+            {QStringLiteral("SYSTEMOWY"),
+             TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
     PrepareView();
     RejestrujKontrolkiWarunkowe();
     if (!paFilters->isHidden() && parametr(QStringLiteral("_@DEFAULT_FILTERS")) != kJeden
@@ -672,13 +679,14 @@ void TxfmListaBazowa::HideButtons()
         paFilters->hide();
     if (widocznaSiatka()) {
         const bool tabela = cxgrMain->isLevelVisible(0) && tvMain->multiSelect();
-        const bool pasma = cxgrMain->isLevelVisible(cxgrMain->levelIndex(QStringLiteral("lvBand"))) && btvMain->multiSelect();
+        const bool pasma =
+            cxgrMain->isLevelVisible(cxgrMain->levelIndex(QStringLiteral("lvBand"))) && btvMain->multiSelect();
         if (tabela || pasma)
             for (QAction *a : {miSeparator2, miZaznaczWszystkie, miUsunZaznaczenie})
                 a->setVisible(true);
     }
-    miHistoria->setVisible(MainIndex >= 1
-                           && LogCommon::Uprawnienie(QStringLiteral("UPR_QVR_HST"), QStringLiteral("UPRAWNIENIA_MODULY")));
+    miHistoria->setVisible(
+        MainIndex >= 1 && LogCommon::Uprawnienie(QStringLiteral("UPR_QVR_HST"), QStringLiteral("UPRAWNIENIA_MODULY")));
     if (parametr(QStringLiteral("_@IMMEDIATE_POST"), QStringLiteral("0")) == kJeden)
         tvMain->setProperty("immediatePost", true);
 }
@@ -722,11 +730,13 @@ void TxfmListaBazowa::BeforeDestroy()
 void TxfmListaBazowa::zapiszUstawienia()
 {
     if (!paFilters->isHidden() && parametr(QStringLiteral("_@DEFAULT_FILTERS")) != kJeden
-        && parametr(QStringLiteral("_@DISABLE_FILTERS")) != kJeden && parametr(QStringLiteral("_@DONT_SAVE_FILTERS")) != kJeden)
+        && parametr(QStringLiteral("_@DISABLE_FILTERS")) != kJeden
+        && parametr(QStringLiteral("_@DONT_SAVE_FILTERS")) != kJeden)
         ZapiszFiltry(true, QString());
     if (widocznaSiatka() && AppData) {
         const QString k = QStringLiteral("_@") + parametr(QStringLiteral("_@MAIN_INDEX")) + u'_';
-        AppData->Wartosci()[k + QStringLiteral("FILTER_ROW")] = tvMain->isFilterRowVisible() ? kJeden : QStringLiteral("0");
+        AppData->Wartosci()[k + QStringLiteral("FILTER_ROW")] =
+            tvMain->isFilterRowVisible() ? kJeden : QStringLiteral("0");
         AppData->Wartosci()[k + QStringLiteral("FILTER_ROW_ACTIVE_COLUMN")] = QString::number(tvMain->focusedColumn());
     }
     Zapamietaj();
@@ -741,12 +751,10 @@ void TxfmListaBazowa::wyrejestruj()
 // ---- base behaviour of the virtual operations ----
 
 void TxfmListaBazowa::RejestrujKontrolkiWarunkowe()
-{
-}
+{}
 
 void TxfmListaBazowa::Uprawnienia()
-{
-}
+{}
 
 bool TxfmListaBazowa::Potwierdz()
 {
@@ -774,5 +782,4 @@ bool TxfmListaBazowa::DropAccepted(const QString &, const QString &)
 }
 
 void TxfmListaBazowa::OnDrop(const QString &, const QString &, const QString &)
-{
-}
+{}

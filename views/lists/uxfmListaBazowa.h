@@ -47,7 +47,7 @@ class TxPrintableGrid;
 namespace vyn::fb {
 class FbQuery;
 class FbTransaction;
-} // namespace vyn::fb
+}   // namespace vyn::fb
 namespace vyn::rtl {
 class DataSource;
 }
@@ -61,7 +61,7 @@ class GridDragPayload;
 class GridTableView;
 class TreeList;
 struct FilterItemList;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 using TAppMapa = std::map<QString, QString>;
 

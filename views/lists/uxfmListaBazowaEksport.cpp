@@ -34,10 +34,11 @@ constexpr FormatEksportu kFormaty[] = {
 
 QString domyslnyDialog(QWidget *owner, const QString &plik, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(owner, QStringLiteral("Eksportuj do pliku ..."), plik, filter.section(u'|', 0, 0));
+    return QFileDialog::getSaveFileName(owner, QStringLiteral("Eksportuj do pliku ..."), plik,
+                                        filter.section(u'|', 0, 0));
 }
 
-} // namespace
+}   // namespace
 
 void TxfmListaBazowa::miExpTXTClick(const QAction *sender)
 {
@@ -47,7 +48,8 @@ void TxfmListaBazowa::miExpTXTClick(const QAction *sender)
 
 void TxfmListaBazowa::Eksportuj(int format)
 {
-    const auto *f = std::find_if(std::begin(kFormaty), std::end(kFormaty), [format](const FormatEksportu &x) { return x.tag == format; });
+    const auto *f = std::find_if(std::begin(kFormaty), std::end(kFormaty),
+                                 [format](const FormatEksportu &x) { return x.tag == format; });
     vyn::widgets::GridTableView *widok = GetTableView();
     if (f == std::end(kFormaty) || !widok)
         return;
@@ -55,7 +57,8 @@ void TxfmListaBazowa::Eksportuj(int format)
     const QString rozszerzenie = vyn::widgets::gridExportExtension(f->format);
     const QString proponowany = vyn::rtl::documentsFilePath(getTitle(), rozszerzenie, QStringLiteral("Lista"));
     const QString filtr = QString::fromUtf8(f->filtr);
-    QString plik = WybierzPlikEksportu ? WybierzPlikEksportu(proponowany, filtr) : domyslnyDialog(this, proponowany, filtr);
+    QString plik =
+        WybierzPlikEksportu ? WybierzPlikEksportu(proponowany, filtr) : domyslnyDialog(this, proponowany, filtr);
     if (plik.isEmpty())
         return;
     if (QFileInfo(plik).suffix().compare(rozszerzenie, Qt::CaseInsensitive) != 0)

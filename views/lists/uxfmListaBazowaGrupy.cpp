@@ -22,7 +22,7 @@ TLog *logikaGrup()
     return AppIF ? AppIF->Logs.Val(AppIF->IConst(QStringLiteral("MI_GPU"))) : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 int TxfmListaBazowa::FocusedGroup() const
 {
@@ -77,7 +77,8 @@ void TxfmListaBazowa::sbUsunGrupeClick()
         return;
     const TvynRecord warunek{{QStringLiteral("FK_GPU"), QString::number(grupa)}};
     if (produkty->RecordCount(produkty->MakeWhere(&warunek, QString())) >= 1) {
-        AppIF->Kom(QStringLiteral("Do grupy magazynowej którą chcesz usunąć jest przypisany asortyment."), vynKmn::kmnInformacja);
+        AppIF->Kom(QStringLiteral("Do grupy magazynowej którą chcesz usunąć jest przypisany asortyment."),
+                   vynKmn::kmnInformacja);
         return;
     }
     TAppMapa parametry;

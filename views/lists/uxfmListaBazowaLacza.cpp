@@ -22,11 +22,12 @@ void otworz(const QString &cel)
         IF->Log->Error(QStringLiteral("TxfmListaBazowa: odrzucono łącze \"") + cel + u'"');
 }
 
-} // namespace
+}   // namespace
 
 TxfmListaBazowa::RodzajLacza TxfmListaBazowa::rodzajLacza(const vyn::widgets::GridTableView *view, int column)
 {
-    const QString element = view && column >= 0 && column < view->columnCount() ? view->column(column).repositoryItem : QString();
+    const QString element =
+        view && column >= 0 && column < view->columnCount() ? view->column(column).repositoryItem : QString();
     if (element.isEmpty())
         return RodzajLacza::Brak;
     if (element == u"erAdresWww")
@@ -47,8 +48,9 @@ bool TxfmListaBazowa::tvMainCellClick(vyn::widgets::GridTableView *view, int row
         return false;
     switch (rodzaj) {
     case RodzajLacza::Www:
-        otworz(tekst.startsWith(QStringLiteral("http://")) || tekst.startsWith(QStringLiteral("https://")) ? tekst
-                                                                                                    : QStringLiteral("http://") + tekst);
+        otworz(tekst.startsWith(QStringLiteral("http://")) || tekst.startsWith(QStringLiteral("https://"))
+                   ? tekst
+                   : QStringLiteral("http://") + tekst);
         break;
     case RodzajLacza::Email: {
         const QString adres = tekst.startsWith(QStringLiteral("mailto:")) ? tekst.mid(7) : tekst;
@@ -59,9 +61,7 @@ bool TxfmListaBazowa::tvMainCellClick(vyn::widgets::GridTableView *view, int row
         break;
     }
     case RodzajLacza::Plik:
-    case RodzajLacza::Brak:
-        otworz(tekst);
-        break;
+    case RodzajLacza::Brak: otworz(tekst); break;
     }
     return true;
 }
@@ -69,7 +69,8 @@ bool TxfmListaBazowa::tvMainCellClick(vyn::widgets::GridTableView *view, int row
 void TxfmListaBazowa::tvMainMouseMove(vyn::widgets::GridTableView *view, const QPoint &pos)
 {
     const vyn::widgets::GridHitInfo hit = view->hitTest(pos);
-    const RodzajLacza rodzaj = hit.area == vyn::widgets::GridHitArea::Cell ? rodzajLacza(view, hit.column) : RodzajLacza::Brak;
+    const RodzajLacza rodzaj =
+        hit.area == vyn::widgets::GridHitArea::Cell ? rodzajLacza(view, hit.column) : RodzajLacza::Brak;
     QWidget *obszar = view->tableWidget();
     if ((rodzaj == RodzajLacza::Www || rodzaj == RodzajLacza::Email) && view->isDataRow(hit.row))
         obszar->setCursor(Qt::PointingHandCursor);

@@ -24,7 +24,7 @@ int numerKoloru(const QColor &kolor)
     return kolor.red() | (kolor.green() << 8) | (kolor.blue() << 16);
 }
 
-} // namespace
+}   // namespace
 
 QString TxfmListaBazowa::IdZaznaczonychRekordow()
 {
@@ -45,7 +45,8 @@ int TxfmListaBazowa::ZmienZaznaczone(const QString &ids, const QString &field, c
     TvynConditions warunki;
     QString lista = ids;
     lista.replace(u',', u'\n');
-    warunki.insert({tabela->getPrimaryKey(), TvynDbWhereConditions(vynSqlGlobal::woIn, lista, QString(), false, false)});
+    warunki.insert(
+        {tabela->getPrimaryKey(), TvynDbWhereConditions(vynSqlGlobal::woIn, lista, QString(), false, false)});
     TvynRecord wartosci{{field, value}};
     QString pole;
     const int wynik = tabela->UpdateWhere(&wartosci, pole, tabela->MakeWhere(&warunki, QString()), true);

@@ -19,7 +19,7 @@ TxfmListaBazowa *innaLista(const vyn::widgets::GridDragPayload &payload, const T
     return zrodlo == lista->tvMain || zrodlo == static_cast<const QWidget *>(lista->btvMain) ? lista : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 bool TxfmListaBazowa::tvMainDragOver(const vyn::widgets::GridDragPayload &payload)
 {

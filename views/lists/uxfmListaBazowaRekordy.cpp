@@ -32,15 +32,15 @@
 namespace {
 
 const QString kBrakUprawnien = QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.");
-const QString kBrakKolumnyId
-    = QStringLiteral("Do poprawnego działania trybu 'Multiselect' wymagana jest kolumna tvMainID dla pola ID !");
+const QString kBrakKolumnyId =
+    QStringLiteral("Do poprawnego działania trybu 'Multiselect' wymagana jest kolumna tvMainID dla pola ID !");
 
 // The frame's class name as its own code names it (the most derived class).
 QString nazwaKlasy(const QObject *obiekt)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void *)> nazwa(abi::__cxa_demangle(typeid(*obiekt).name(), nullptr, nullptr, &status),
-                                                  std::free);
+    std::unique_ptr<char, void (*)(void *)> nazwa(
+        abi::__cxa_demangle(typeid(*obiekt).name(), nullptr, nullptr, &status), std::free);
     const QString pelna = status == 0 && nazwa ? QString::fromLatin1(nazwa.get())
                                                : QString::fromLatin1(obiekt->metaObject()->className());
     return pelna.mid(pelna.lastIndexOf(u':') + 1);
@@ -57,7 +57,7 @@ TAppMapa *albo(TAppMapa *mapa, TAppMapa &zapas)
     return mapa ? mapa : &zapas;
 }
 
-} // namespace
+}   // namespace
 
 // ---- refresh and conditions ----
 
@@ -74,7 +74,8 @@ void TxfmListaBazowa::Refresh(int id)
     DodajWarunkiDrzewko();
     DodajWarunki();
     if (trybDebug()) {
-        AppDebug->SqlD(QStringLiteral("iqMain->Active"), iqMain->isActive() ? QStringLiteral("true") : QStringLiteral("false"));
+        AppDebug->SqlD(QStringLiteral("iqMain->Active"),
+                       iqMain->isActive() ? QStringLiteral("true") : QStringLiteral("false"));
         AppDebug->WpiszSql(QStringLiteral("befor refresh time"));
     }
     const int pozycja = id == 0 ? BiezaceId() : id;
@@ -384,7 +385,8 @@ void TxfmListaBazowa::miPodsumowaniaClick()
         return;
     const bool stopka = miPodsumowania->isChecked();
     v->setFooterVisible(stopka);
-    v->setGroupFooterMode(stopka ? vyn::widgets::GroupFooterMode::AlwaysVisible : vyn::widgets::GroupFooterMode::Hidden);
+    v->setGroupFooterMode(stopka ? vyn::widgets::GroupFooterMode::AlwaysVisible
+                                 : vyn::widgets::GroupFooterMode::Hidden);
 }
 
 void TxfmListaBazowa::miGrupowanieClick()
@@ -466,8 +468,8 @@ QString TxfmListaBazowa::ListInfo() const
     QString t = QStringLiteral("  K: ") + nazwaKlasy(this) + QStringLiteral(" T: ");
     if (View && View->getDbT())
         t += View->getDbT()->objectName();
-    t += QStringLiteral("iLogika:") + QString::number(LogicIndex) + u'\n' + QStringLiteral("iSql:") + QString::number(SqlIndex)
-         + QStringLiteral("\n\n");
+    t += QStringLiteral("iLogika:") + QString::number(LogicIndex) + u'\n' + QStringLiteral("iSql:")
+        + QString::number(SqlIndex) + QStringLiteral("\n\n");
     if (Params) {
         t += QStringLiteral("\nAddParams:\n") + u' ';
         for (const auto &[klucz, wartosc] : *Params)

@@ -57,7 +57,8 @@ bool zalogowany()
 // The INI control names a file of the logged-in user whose folder exists.
 bool plikUzytkownika(const vyn::rtl::IniFile *ini)
 {
-    return ini && zalogowany() && !ini->fileName().isEmpty() && QFileInfo(QFileInfo(ini->fileName()).absolutePath()).isDir();
+    return ini && zalogowany() && !ini->fileName().isEmpty()
+        && QFileInfo(QFileInfo(ini->fileName()).absolutePath()).isDir();
 }
 
 bool folderIstnieje(const QString &plik)
@@ -70,7 +71,7 @@ QString sekcjaFiltrow(const QString &frame, bool last, const QString &name)
     return frame + u'_' + (last ? QStringLiteral("LAST") : name);
 }
 
-} // namespace
+}   // namespace
 
 // ---- layout ----
 
@@ -82,7 +83,8 @@ QString TxfmListaBazowa::PlikUkladu() const
     if (folder.isEmpty())
         return QString();
     return folder + QStringLiteral("qgr") + parametr(QStringLiteral("_@MAIN_INDEX")) + u'_' + MainLstId
-           + parametr(QStringLiteral("_@MASTER_MI")) + AppIF->AppConst->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN"));
+        + parametr(QStringLiteral("_@MASTER_MI"))
+        + AppIF->AppConst->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN"));
 }
 
 void TxfmListaBazowa::Zapamietaj()
@@ -193,15 +195,18 @@ void TxfmListaBazowa::GridMode(bool on)
     }
     disconnect(polaczenieFiltra);
     if (on)
-        polaczenieFiltra = connect(tvMain, &vyn::widgets::GridTableView::filterChanged, this, [this] { DataControllerFilterBeforeChange(); });
-    tvMain->setAfterSummaryHook(on ? std::function<void()>([this] { DataControllerSummaryAfterSummary(); }) : std::function<void()>());
+        polaczenieFiltra = connect(tvMain, &vyn::widgets::GridTableView::filterChanged, this,
+                                   [this] { DataControllerFilterBeforeChange(); });
+    tvMain->setAfterSummaryHook(on ? std::function<void()>([this] { DataControllerSummaryAfterSummary(); })
+                                   : std::function<void()>());
 }
 
 QString TxfmListaBazowa::OdczytajSortowanie() const
 {
     QStringList pola;
     for (const auto &klucz : tvMain->sortKeys())
-        pola << tvMain->column(klucz.column).field + (klucz.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString());
+        pola << tvMain->column(klucz.column).field
+                + (klucz.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString());
     return pola.join(QStringLiteral(", "));
 }
 
@@ -221,7 +226,8 @@ void TxfmListaBazowa::DataControllerFilterBeforeChange()
 {
     const QString stara = rdMain->SecondOrderField;
     const QString warunek = MakeWhereFromFilter(tvMain->filter());
-    const QString nowa = !warunek.isEmpty() && tvMain->isFilterActive() ? QStringLiteral("_@ WHERE ") + warunek : QString();
+    const QString nowa =
+        !warunek.isEmpty() && tvMain->isFilterActive() ? QStringLiteral("_@ WHERE ") + warunek : QString();
     if (nowa == stara)
         return;
     rdMain->SecondOrderField = nowa;
@@ -260,13 +266,14 @@ void TxfmListaBazowa::ObliczPodsumowania()
             continue;
         pola[i] = tvMain->column(k).field;
         if (pozycje[i].kind != vyn::widgets::SummaryKind::None)
-            agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i] + QStringLiteral(" ) AS ") + pola[i] + u' ';
+            agregaty << vyn::widgets::summaryKindSql(pozycje[i].kind) + QStringLiteral("( ") + pola[i]
+                    + QStringLiteral(" ) AS ") + pola[i] + u' ';
     }
     // The view asks again after a requery and after a filter change; one statement serves both
     // (a requery forgets the last one).
     const QString polecenie = agregaty.isEmpty() || !View ? QString()
-                                                          : QStringLiteral(" SELECT ") + agregaty.join(u',') + QStringLiteral(" FROM ")
-                                                                + View->getName() + rdMain->ShowWhere();
+                                                          : QStringLiteral(" SELECT ") + agregaty.join(u',')
+            + QStringLiteral(" FROM ") + View->getName() + rdMain->ShowWhere();
     if (polecenie != m_sumy.polecenie) {
         m_sumy = {polecenie, {}};
         if (!polecenie.isEmpty() && AppDM && AppDM->DbT) {
@@ -289,7 +296,8 @@ void TxfmListaBazowa::PrzywrocUstawieniaDomyslne()
     if (!plik.isEmpty())
         QFile::remove(plik);
     DefaultsRestored = true;
-    AppIF->Kom(QStringLiteral("Ustawienia domyślne zostaną przywrócone po ponownym otwarciu okna."), vynKmn::kmnInformacja);
+    AppIF->Kom(QStringLiteral("Ustawienia domyślne zostaną przywrócone po ponownym otwarciu okna."),
+               vynKmn::kmnInformacja);
 }
 
 void TxfmListaBazowa::SetParam(const QString &key, const QString &value)
@@ -383,7 +391,8 @@ void TxfmListaBazowa::UstawFiltryPodstawowe()
     if (!View)
         return;
     const bool nazwane = !pole.isEmpty() && View->FieldExists(pole);
-    const bool kodNazwa = !tekst.isEmpty() && (View->FieldExists(QStringLiteral("KOD")) || View->FieldExists(QStringLiteral("NAZWA")));
+    const bool kodNazwa =
+        !tekst.isEmpty() && (View->FieldExists(QStringLiteral("KOD")) || View->FieldExists(QStringLiteral("NAZWA")));
     if (!nazwane && !kodNazwa)
         return;
     const QString wzor = u'*' + tekst + u'*';
@@ -426,7 +435,8 @@ void TxfmListaBazowa::CreateColumns()
     if (!iqMain->isActive())
         AppIF->Kom(QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - query closed! "), vynKmn::kmnInformacja);
     if (FieldsParams.empty())
-        AppIF->Kom(QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "), vynKmn::kmnInformacja);
+        AppIF->Kom(QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "),
+                   vynKmn::kmnInformacja);
     // The generated set replaces the columns the grid made up for a view without declared ones.
     std::vector<vyn::widgets::GridColumnSpec> kolumny;
     if (CheckView == tvMain)
@@ -475,12 +485,13 @@ void TxfmListaBazowa::tvMainFilterControlDialogShow(QWidget *dialog)
 // The record buttons follow the views that show records; the chart hides them.
 void TxfmListaBazowa::cxgrMainFocusedViewChanged(QWidget *view)
 {
-    const bool rekordy = view == tvMain || view == static_cast<QWidget *>(cvCard) || view == static_cast<QWidget *>(btvMain);
+    const bool rekordy =
+        view == tvMain || view == static_cast<QWidget *>(cvCard) || view == static_cast<QWidget *>(btvMain);
     paButtons->setVisible(rekordy && parametr(QStringLiteral("_@HIDE_BUTTONS"), QStringLiteral("0")) == u"0");
 }
 
-void TxfmListaBazowa::DrukujSiatkeFastRep(QWidget *owner, TxPrintableGrid *grid, const QList<TxPrintableGrid *> &detailGrids,
-                                          const TAppMapa *params)
+void TxfmListaBazowa::DrukujSiatkeFastRep(QWidget *owner, TxPrintableGrid *grid,
+                                          const QList<TxPrintableGrid *> &detailGrids, const TAppMapa *params)
 {
     if (!grid)
         return;

@@ -21,7 +21,7 @@ int kolumnaPola(const vyn::widgets::GridTableView &view, const QString &field)
     return -1;
 }
 
-} // namespace
+}   // namespace
 
 void TxfmListaBazowa::AddCheckColumn()
 {

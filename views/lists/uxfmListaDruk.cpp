@@ -87,7 +87,7 @@ private:
     QString m_kolejnosc;
 };
 
-} // namespace
+}   // namespace
 
 int TxfmLista::DrukujGrid()
 {
@@ -99,7 +99,8 @@ int TxfmLista::DrukujGrid()
                        {QStringLiteral("PRINT_GRID_MODE"), tvMain->gridMode() ? kJeden : kZero}};
     if (!cxgrMain->isLevelVisible(0))
         parametry[QStringLiteral("TYLKO_WYDRUK_ROZSZERZONY")] = kJeden;
-    const TDialogOpener dialog = AppIF ? AppIF->Dialogs.Val(AppIF->IConst(QStringLiteral("DI_PRN_GRID"))) : TDialogOpener();
+    const TDialogOpener dialog =
+        AppIF ? AppIF->Dialogs.Val(AppIF->IConst(QStringLiteral("DI_PRN_GRID"))) : TDialogOpener();
     const int wynik = dialog ? dialog(&wartosci, &parametry, parentWidget()) : -1;
     if (wynik < 1)
         return wynik;
@@ -112,7 +113,8 @@ int TxfmLista::DrukujGrid()
 
 void TxfmLista::drukRozszerzony(TAppMapa &wartosci)
 {
-    const vyn::views::SiatkaDoDruku siatka(tvMain, miZawijajTekst->isChecked(), wartosci[QStringLiteral("UWAGI")] != kZero);
+    const vyn::views::SiatkaDoDruku siatka(tvMain, miZawijajTekst->isChecked(),
+                                           wartosci[QStringLiteral("UWAGI")] != kZero);
     TxfmListaZalezna *lista = wartosci[QStringLiteral("DET")] != kZero ? ListaAktywnejZakladki() : nullptr;
     std::optional<PoziomSzczegolowDruku> poziom;
     if (lista)

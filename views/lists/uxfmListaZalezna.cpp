@@ -42,7 +42,7 @@ QToolButton *przyciskPanelu(QWidget *panel, const char *nazwa, const char *podpo
     return b;
 }
 
-} // namespace
+}   // namespace
 
 TxfmListaZalezna::TxfmListaZalezna(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmListaBazowa(logIndex, sqlIndex, params, owner)
@@ -137,7 +137,8 @@ void TxfmListaZalezna::SetFk()
         MasterField = AppLog::vynValue(Params, QStringLiteral("_@MASTERFIELD"), MasterField);
         iqMain->setMasterSource(MasterSource);
         rdMain->Conditions.insert(
-            {FkField, TvynDbWhereConditions(woEqual, QLatin1Char(':') + MasterField, vynMasterDetailCondition, false, false)});
+            {FkField,
+             TvynDbWhereConditions(woEqual, QLatin1Char(':') + MasterField, vynMasterDetailCondition, false, false)});
     } else if (!FkValue.trimmed().isEmpty()) {
         rdMain->Conditions.insert({FkField, TvynDbWhereConditions(woEqual, FkValue, QString(), false, false)});
     }
@@ -202,14 +203,18 @@ QString TxfmListaZalezna::wartoscBiezacego(const QString &pole) const
 int TxfmListaZalezna::DrukujGrid()
 {
     const QString tytul = !paTitle->isHidden() ? stxTytul->text().trimmed() : QString();
-    TAppMapa wartosci = {{QStringLiteral("DET"), QStringLiteral("0")}, {QStringLiteral("TYT"), tytul}, {QStringLiteral("ROZ"), QStringLiteral("1")}};
+    TAppMapa wartosci = {{QStringLiteral("DET"), QStringLiteral("0")},
+                         {QStringLiteral("TYT"), tytul},
+                         {QStringLiteral("ROZ"), QStringLiteral("1")}};
     TAppMapa parametry = {{QStringLiteral("ROZCHECKBOX"), QStringLiteral("0")}};
-    const TDialogOpener dialog = AppIF ? AppIF->Dialogs.Val(AppIF->IConst(QStringLiteral("DI_PRN_GRID"))) : TDialogOpener();
+    const TDialogOpener dialog =
+        AppIF ? AppIF->Dialogs.Val(AppIF->IConst(QStringLiteral("DI_PRN_GRID"))) : TDialogOpener();
     WynikDruku = dialog ? dialog(&wartosci, &parametry, parentWidget()) : -1;
     if (WynikDruku < 1)
         return WynikDruku;
     WynikDruku = 0;
-    const vyn::views::SiatkaDoDruku siatka(tvMain, miZawijajTekst->isChecked(), wartosci[QStringLiteral("UWAGI")] != QLatin1String("0"));
+    const vyn::views::SiatkaDoDruku siatka(tvMain, miZawijajTekst->isChecked(),
+                                           wartosci[QStringLiteral("UWAGI")] != QLatin1String("0"));
     vyn::views::DrukujKomponent(cxgrMain, wartosci[QStringLiteral("TYT")]);
     return WynikDruku;
 }

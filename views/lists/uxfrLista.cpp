@@ -49,10 +49,13 @@ void ustawObrazek(QPushButton *przycisk, int n)
         przycisk->setIcon(lista->icon(n));
 }
 
-} // namespace
+}   // namespace
 
 TxfrLista::TxfrLista(bool select, bool confirm, TAppMapa *params, QWidget *owner)
-    : QDialog(owner), SelectMode(select), ConfirmMode(confirm), Params(params ? params : &m_pusta)
+    : QDialog(owner),
+      SelectMode(select),
+      ConfirmMode(confirm),
+      Params(params ? params : &m_pusta)
 {
     zbuduj();
     if (IF)
@@ -76,7 +79,8 @@ void TxfrLista::zbuduj()
 {
     resize(kRozmiarProjektu);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, QColor(kKolorFormy & 0xFF, (kKolorFormy >> 8) & 0xFF, (kKolorFormy >> 16) & 0xFF));
+    paleta.setColor(QPalette::Window,
+                    QColor(kKolorFormy & 0xFF, (kKolorFormy >> 8) & 0xFF, (kKolorFormy >> 16) & 0xFF));
     setPalette(paleta);
     setAutoFillBackground(true);
 
@@ -96,8 +100,10 @@ void TxfrLista::zbuduj()
         ukladSelect->addWidget(b);
         return b;
     };
-    sbStany = przelacznik("sbStany", QStringLiteral("Stany magazynowe"), QStringLiteral("Zagregowane stany surowców i towarów"));
-    sbProdukty = przelacznik("sbProdukty", QStringLiteral("Egzemplarze produktów"), QStringLiteral("Egzemplarze produktów"));
+    sbStany = przelacznik("sbStany", QStringLiteral("Stany magazynowe"),
+                          QStringLiteral("Zagregowane stany surowców i towarów"));
+    sbProdukty =
+        przelacznik("sbProdukty", QStringLiteral("Egzemplarze produktów"), QStringLiteral("Egzemplarze produktów"));
     ukladSelect->addStretch();
     paSelect->hide();
     connect(sbStany, &QToolButton::clicked, this, &TxfrLista::sbStanyClick);
@@ -400,7 +406,8 @@ void TxfrLista::ZmienRamkeAktywna(int n, int logIndeks, int sqlIndeks, TAppMapa 
     UsunRamkeAktywna();
     if (!AppIF)
         return;
-    TvynFrame *ramka = AppIF->fmLista(n, logIndeks == -2 ? n : logIndeks, sqlIndeks == -2 ? n : sqlIndeks, params, this);
+    TvynFrame *ramka =
+        AppIF->fmLista(n, logIndeks == -2 ? n : logIndeks, sqlIndeks == -2 ? n : sqlIndeks, params, this);
     RamkaAktywna = qobject_cast<TxfmListaBazowa *>(ramka);
     if (!RamkaAktywna) {
         delete ramka;

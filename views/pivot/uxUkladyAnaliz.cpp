@@ -80,13 +80,13 @@ bool zapiszTekst(const QString &plik, const QString &tekst)
     return f.commit();
 }
 
-} // namespace
+}   // namespace
 
 TxUkladyAnaliz::TxUkladyAnaliz(QWidget *frame, QLabel *title, std::function<TxUkladyAnalizKlucz()> klucz)
-    : QObject(frame)
-    , m_frame(frame)
-    , m_title(title)
-    , m_klucz(std::move(klucz))
+    : QObject(frame),
+      m_frame(frame),
+      m_title(title),
+      m_klucz(std::move(klucz))
 {
     pmWidok = new QMenu(frame);
     pmWidok->setObjectName(QStringLiteral("pmWidok"));
@@ -102,7 +102,8 @@ TxUkladyAnaliz::TxUkladyAnaliz(QWidget *frame, QLabel *title, std::function<TxUk
         {&TxUkladyAnaliz::miEdytujDefinicjeUkladu, "miEdytujDefinicjeUkladu", "Edytuj definicję układu",
          &TxUkladyAnaliz::EdytujDefinicjeUkladu},
         {&TxUkladyAnaliz::miZapiszUklad2, "miZapiszUklad2", "Zapisz układ", &TxUkladyAnaliz::ZapiszUklad},
-        {&TxUkladyAnaliz::miZapiszUkladJako, "miZapiszUkladJako", "Zapisz układ jako...", &TxUkladyAnaliz::ZapiszUkladJako},
+        {&TxUkladyAnaliz::miZapiszUkladJako, "miZapiszUkladJako", "Zapisz układ jako...",
+         &TxUkladyAnaliz::ZapiszUkladJako},
         {&TxUkladyAnaliz::miFiltrowanie, "miFiltrowanie", "Filtry", nullptr},
     };
     for (const auto &p : pozycje) {
@@ -129,14 +130,16 @@ void TxUkladyAnaliz::podepnij(QToolButton *sbUklad)
     connect(sbUklad, &QToolButton::clicked, this, [this] { UkladyMenu(); });
 }
 
-TxUkladyAnalizKlucz TxUkladyAnaliz::KluczAnalizy(const QString &marker, const QString &mainIndex, const QString &masterMi)
+TxUkladyAnalizKlucz TxUkladyAnaliz::KluczAnalizy(const QString &marker, const QString &mainIndex,
+                                                 const QString &masterMi)
 {
     const auto stala = [](const char *nazwa) {
         return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QString::fromLatin1(nazwa)) : QString();
     };
     TxUkladyAnalizKlucz k;
     k.Mi = QString::number(stala("MAIN_INDEX_PIVOT_OFFSET").toInt() + mainIndex.toInt());
-    k.Plik = QStringLiteral("user_") + uzytkownik() + u'_' + marker + mainIndex + u'_' + masterMi + stala("ROZSZERZENIE_PLIKOW_USTAWIEN");
+    k.Plik = QStringLiteral("user_") + uzytkownik() + u'_' + marker + mainIndex + u'_' + masterMi
+        + stala("ROZSZERZENIE_PLIKOW_USTAWIEN");
     return k;
 }
 
@@ -177,8 +180,7 @@ void TxUkladyAnaliz::Przywroc()
         return;
     try {
         PrzywrocWidok(NazwaPlikuUkladu());
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void TxUkladyAnaliz::UkladyMenu()
@@ -225,13 +227,13 @@ void TxUkladyAnaliz::WczytajUklad(int id)
         if (t && t->SelectRecordPk(&wiersz, QString::number(id), true) > 0) {
             // Only the name part of the stored file name: nothing is written outside the folder.
             const QString nazwa = QFileInfo(AppLog::vynValue(&wiersz, QStringLiteral("NAZWA_PLIKU"))).fileName();
-            const QString plik = QDir(katalog).filePath(nazwa.isEmpty() ? QFileInfo(NazwaPlikuUkladu()).fileName() : nazwa);
+            const QString plik =
+                QDir(katalog).filePath(nazwa.isEmpty() ? QFileInfo(NazwaPlikuUkladu()).fileName() : nazwa);
             if (zapiszTekst(plik, AppLog::vynValue(&wiersz, QStringLiteral("PLIK_INI")))) {
                 try {
                     if (PrzywrocWidok && PrzywrocWidok(plik))
                         IdUkladu = id;
-                } catch (...) {
-                }
+                } catch (...) {}
                 usun(plik);
             }
         }
@@ -322,12 +324,9 @@ void TxUkladyAnaliz::ZapiszUkladJako()
     if (plik.isEmpty())
         return;
     const TxUkladyAnalizKlucz k = m_klucz();
-    TAppMapa p{{QStringLiteral("MI"), k.Mi},
-               {QStringLiteral("ID_REKORDU"), kJeden},
-               {QStringLiteral("_FILE_NAME"), plik},
-               {QStringLiteral("ANALIZY_UKLADY"), kJeden},
-               {QStringLiteral("NOWY_UKLAD"), kJeden},
-               {QStringLiteral("PLIK_INI"), kJeden}};
+    TAppMapa p{{QStringLiteral("MI"), k.Mi},           {QStringLiteral("ID_REKORDU"), kJeden},
+               {QStringLiteral("_FILE_NAME"), plik},   {QStringLiteral("ANALIZY_UKLADY"), kJeden},
+               {QStringLiteral("NOWY_UKLAD"), kJeden}, {QStringLiteral("PLIK_INI"), kJeden}};
     for (const auto &[pole, wartosc] : k.Dodatkowe)
         p[pole] = wartosc;
     if (TLog *l = logika()) {

@@ -33,11 +33,11 @@ using TAppMapa = std::map<QString, QString>;
 // What tells the layouts of one analysis apart.
 struct TxUkladyAnalizKlucz
 {
-    QString Mi;                 // the analysis key stored in the header's MI
-    QString Plik;               // the carrier file's name, without a folder
-    TAppMapa Dodatkowe;         // further columns of the rows (conditions, and parameters of new rows)
-    bool MenuWszystkich = false; // the menu lists the newest layouts of every owner
-    bool DomyslnyInnych = false; // without an own default, another owner's default is taken
+    QString Mi;                    // the analysis key stored in the header's MI
+    QString Plik;                  // the carrier file's name, without a folder
+    TAppMapa Dodatkowe;            // further columns of the rows (conditions, and parameters of new rows)
+    bool MenuWszystkich = false;   // the menu lists the newest layouts of every owner
+    bool DomyslnyInnych = false;   // without an own default, another owner's default is taken
 };
 
 class PKGXVIEWS_EXPORT TxUkladyAnaliz : public QObject

@@ -35,12 +35,11 @@ QString tekst(const TvynParametry &p, const QString &klucz)
     return vyn::rtl::VarToStr(const_cast<TvynParametry &>(p).Val(klucz));
 }
 
-} // namespace
+}   // namespace
 
 TxfmDynPivot::TxfmDynPivot(int sqlIndex, int unused, TAppMapa *params, QWidget *owner)
     : TxfmPivot(sqlIndex, unused, params, owner, false)
-{
-}
+{}
 
 TxfmDynPivot::TxfmDynPivot(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
     : TxfmPivot(params, std::move(objects), owner, false)
@@ -95,7 +94,8 @@ void TxfmDynPivot::przejmijSiatke()
 void TxfmDynPivot::klasyfikujPola()
 {
     const PivotEngine *e = pvMain->engine();
-    if (TvynPresentationSetList *lista = MPrezentacji ? MPrezentacji->get(parametr(QStringLiteral("PARAM_SET"))) : nullptr)
+    if (TvynPresentationSetList *lista =
+            MPrezentacji ? MPrezentacji->get(parametr(QStringLiteral("PARAM_SET"))) : nullptr)
         for (TvynPresentationSet &z : lista->zestawy) {
             const QString alias = z.getParam(QStringLiteral("ALIAS"));
             const int pole = GetPvFieldByName(alias.isEmpty() ? z.pole : alias);
@@ -146,7 +146,8 @@ QString TxfmDynPivot::TekstWarunku() const
 {
     QString warunek;
     const auto pozycja = [this](const char *op, const QString &kolumna, const QString &wartosc) -> QString {
-        return QString::fromLatin1(op) + u':' + kolumna + u':' + wartosc + QStringLiteral("::") + ConditionTable + QStringLiteral("::");
+        return QString::fromLatin1(op) + u':' + kolumna + u':' + wartosc + QStringLiteral("::") + ConditionTable
+            + QStringLiteral("::");
     };
     if (ckOd->isChecked())
         warunek += pozycja("WO_GE", ConditionDateColumn, vyn::rtl::DateToStr(dtOd->date()));
@@ -155,7 +156,8 @@ QString TxfmDynPivot::TekstWarunku() const
     // The settlement batch: the key the settlement procedure prepared the rows with, the login
     // record's id the launcher passes as PI_SESJA.
     if (AppLog::vynIntValue(Params, QStringLiteral("WARUNEK_ROZLICZENIE"), 0) == 1)
-        warunek += pozycja("WO_IN", QStringLiteral("SESJA_ROZLICZENIE"), QStringLiteral("0,") + parametr(QStringLiteral("PI_SESJA")));
+        warunek += pozycja("WO_IN", QStringLiteral("SESJA_ROZLICZENIE"),
+                           QStringLiteral("0,") + parametr(QStringLiteral("PI_SESJA")));
     // A caller's own condition items join the period's.
     warunek += parametr(QStringLiteral("WARUNEK"));
     return warunek;
@@ -174,8 +176,7 @@ void TxfmDynPivot::Refresh(int)
 }
 
 void TxfmDynPivot::HideFilterItems()
-{
-}
+{}
 
 bool TxfmDynPivot::SaRekordy() const
 {
@@ -189,7 +190,7 @@ TxUkladyAnalizKlucz TxfmDynPivot::KluczUkladow() const
     k.Mi = stale ? stale->Const(QStringLiteral("MAIN_INDEX_PIVOT_INI")) : QString();
     const QString uzytkownik = AppData ? AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID")) : QString();
     k.Plik = QStringLiteral("user_") + uzytkownik + QStringLiteral("_qpv") + PresentationName + u'_'
-             + (stale ? stale->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN")) : QString());
+        + (stale ? stale->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN")) : QString());
     k.Dodatkowe = {{QStringLiteral("PREZENTACJA"), PresentationName}};
     k.MenuWszystkich = true;
     k.DomyslnyInnych = true;

@@ -70,14 +70,16 @@ struct PoleDaty
 };
 
 const PoleDaty kPolaDat[] = {
-    {&TxfmPivot::pvMainFieldData_Rok, "pvMainFieldData_Rok", PivotGroupInterval::DateYear, PivotArea::Column, 0, " (Rok)"},
-    {&TxfmPivot::pvMainFieldData_Kwartal, "pvMainFieldData_Kwartal", PivotGroupInterval::DateQuarter, PivotArea::Filter, -1,
-     " (Kwartał)"},
-    {&TxfmPivot::pvMainFieldData_Miesiac, "pvMainFieldData_Miesiac", PivotGroupInterval::DateMonth, PivotArea::Column, 1,
-     " (Miesiąc)"},
+    {&TxfmPivot::pvMainFieldData_Rok, "pvMainFieldData_Rok", PivotGroupInterval::DateYear, PivotArea::Column, 0,
+     " (Rok)"},
+    {&TxfmPivot::pvMainFieldData_Kwartal, "pvMainFieldData_Kwartal", PivotGroupInterval::DateQuarter, PivotArea::Filter,
+     -1, " (Kwartał)"},
+    {&TxfmPivot::pvMainFieldData_Miesiac, "pvMainFieldData_Miesiac", PivotGroupInterval::DateMonth, PivotArea::Column,
+     1, " (Miesiąc)"},
     {&TxfmPivot::pvMainFieldData_Tydzien, "pvMainFieldData_Tydzien", PivotGroupInterval::Custom, PivotArea::Filter, -1,
      " (Tydzień)"},
-    {&TxfmPivot::pvMainFieldData_Dzien, "pvMainFieldData_Dzien", PivotGroupInterval::DateDay, PivotArea::Filter, -1, " (Dzień)"},
+    {&TxfmPivot::pvMainFieldData_Dzien, "pvMainFieldData_Dzien", PivotGroupInterval::DateDay, PivotArea::Filter, -1,
+     " (Dzień)"},
 };
 
 QDate dataWartosci(const QVariant &v)
@@ -96,18 +98,17 @@ std::optional<QDate> dataParametru(const QString &text)
     return d;
 }
 
-} // namespace
+}   // namespace
 
 // ---- construction ----
 
 TxfmPivot::TxfmPivot(int sqlIndex, int unused, TAppMapa *params, QWidget *owner)
     : TxfmPivot(sqlIndex, unused, params, owner, true)
-{
-}
+{}
 
 TxfmPivot::TxfmPivot(int sqlIndex, int, TAppMapa *params, QWidget *owner, bool designedGrid)
-    : TvynFrame(owner)
-    , Params(params)
+    : TvynFrame(owner),
+      Params(params)
 {
     zbuduj(designedGrid);
     SqlIndex = AppLog::vynIntValue(Params, QStringLiteral("_@SQL_INDEX"), sqlIndex);
@@ -115,8 +116,7 @@ TxfmPivot::TxfmPivot(int sqlIndex, int, TAppMapa *params, QWidget *owner, bool d
 
 TxfmPivot::TxfmPivot(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
     : TxfmPivot(params, std::move(objects), owner, true)
-{
-}
+{}
 
 TxfmPivot::TxfmPivot(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner, bool designedGrid)
     : TvynFrame(params, std::move(objects), owner)
@@ -527,7 +527,8 @@ void TxfmPivot::BeforeShow()
     clbTrend->setChecked(true);
     if (!parametr(QStringLiteral("_@NO_SYS_RECORDS")).isEmpty())
         rdMain->Conditions.insert(
-            {QStringLiteral("SYSTEMOWY"), TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
+            {QStringLiteral("SYSTEMOWY"),
+             TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
     PrepareView();
     PowiazOkresy();
     DateFromParams();
@@ -579,8 +580,7 @@ void TxfmPivot::OnShow()
 }
 
 void TxfmPivot::BeforeDestroy()
-{
-}
+{}
 
 QString TxfmPivot::getTitle()
 {
@@ -630,7 +630,8 @@ void TxfmPivot::Refresh(int mode)
     Trend();
     const QString klasa = QString::fromLatin1(metaObject()->className());
     if (trybDebug())
-        AppDebug->SqlD(QStringLiteral("iqMain->Active"), iqMain->isActive() ? QStringLiteral("true") : QStringLiteral("false"));
+        AppDebug->SqlD(QStringLiteral("iqMain->Active"),
+                       iqMain->isActive() ? QStringLiteral("true") : QStringLiteral("false"));
     if (trybDebug())
         AppDebug->SqlD(QStringLiteral("befor refresh time"), QTime::currentTime().toString());
     rdMain->DoRefresh(mode);
@@ -648,10 +649,12 @@ void TxfmPivot::DodajWarunki()
     using namespace vynSqlGlobal;
     if (ckOd->isChecked())
         rdMain->FilterConditions.insert(
-            {DateField, TvynDbWhereConditions(woGreaterOrEqual, vyn::rtl::DateToStr(dtOd->date()), QString(), false, false)});
+            {DateField,
+             TvynDbWhereConditions(woGreaterOrEqual, vyn::rtl::DateToStr(dtOd->date()), QString(), false, false)});
     if (ckDo->isChecked())
         rdMain->FilterConditions.insert(
-            {DateField, TvynDbWhereConditions(woLessOrEqual, vyn::rtl::DateToStr(dtDo->date()), QString(), false, false)});
+            {DateField,
+             TvynDbWhereConditions(woLessOrEqual, vyn::rtl::DateToStr(dtDo->date()), QString(), false, false)});
 }
 
 bool TxfmPivot::SetInterval(const QString &field, int)
@@ -660,8 +663,7 @@ bool TxfmPivot::SetInterval(const QString &field, int)
 }
 
 void TxfmPivot::Uprawnienia()
-{
-}
+{}
 
 void TxfmPivot::HideFilterItems()
 {
@@ -676,8 +678,7 @@ void TxfmPivot::HideFilterItems()
 }
 
 void TxfmPivot::Drukuj()
-{
-}
+{}
 
 // ---- fields ----
 
@@ -763,7 +764,8 @@ void TxfmPivot::cbPczPropertiesChange()
 void TxfmPivot::DatyOkresu(int numer, QDate &od, QDate &do_) const
 {
     QDateTime poczatek, koniec;
-    TxDateTimeManager(numer, QString(), QString(), false, true, QDateTime::currentDateTime()).GetDates(poczatek, koniec);
+    TxDateTimeManager(numer, QString(), QString(), false, true, QDateTime::currentDateTime())
+        .GetDates(poczatek, koniec);
     od = poczatek.date();
     do_ = koniec.date();
 }

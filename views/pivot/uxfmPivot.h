@@ -53,7 +53,7 @@ class QDate;
 namespace vyn::fb {
 class FbQuery;
 class FbTransaction;
-} // namespace vyn::fb
+}   // namespace vyn::fb
 namespace vyn::rtl {
 class DataSource;
 }
@@ -67,7 +67,7 @@ class PivotGrid;
 struct PivotCell;
 struct PivotStyle;
 enum class PivotArea;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 using TAppMapa = std::map<QString, QString>;
 

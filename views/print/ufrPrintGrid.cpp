@@ -64,14 +64,23 @@ struct Eksport
     Ustawienie ustawienia[3];
 };
 const Eksport kEksporty[] = {
-    {1, "EksportujdoTXT1", "Eksportuj do TXT", vyn::report::ExportSimpleText,
+    {1,
+     "EksportujdoTXT1",
+     "Eksportuj do TXT",
+     vyn::report::ExportSimpleText,
      {{"Ramki", false}, {"Puste wiersze", false}, {"Puste kolumny", false}}},
-    {2, "EksportujdoCSV1", "Eksportuj do CSV", vyn::report::ExportCsv,
+    {2,
+     "EksportujdoCSV1",
+     "Eksportuj do CSV",
+     vyn::report::ExportCsv,
      {{"Separator:", false, ";"}, {"Zawsze w cudzysłowach", false}}},
     {3, "EksportujdoHTML1", "Eksportuj do HTML", vyn::report::ExportHtml, {{"Obrazy (PNG)", true}}},
     {4, "EksporujdoRTF1", "Eksportuj do RTF", vyn::report::ExportRtf, {{"Obrazy (PNG)", true}, {"Obrazy", true}}},
     {5, "EksportujdoPDF1", "Eksportuj do PDF", vyn::report::ExportPdf, {{"Zakładki z indeksu wydruku", false}}},
-    {6, "EksportujdoXLS1", "Eksportuj do XLS", vyn::report::ExportXls,
+    {6,
+     "EksportujdoXLS1",
+     "Eksportuj do XLS",
+     vyn::report::ExportXls,
      {{"Podziały stron", true}, {"Liczby jako liczby", true}, {"Obrazy", true}}},
     {7, "EksportujdoXML1", "Eksportuj do XML", vyn::report::ExportXml, {}},
 };
@@ -94,8 +103,7 @@ void ustaw(vyn::report::ReportExporter &pisarz, const Eksport &eksport)
 class Poziom
 {
 public:
-    explicit Poziom(GridTableView *widok)
-        : m_widok(widok), m_format(widok->filterDateFormat())
+    explicit Poziom(GridTableView *widok) : m_widok(widok), m_format(widok->filterDateFormat())
     {
         m_widok->setFilterDateFormat(kFormatDatyFiltru);
         const vyn::widgets::DataSetModel *model = widok->dataSetModel();
@@ -166,10 +174,9 @@ private:
     QString m_tekst;
 };
 
-} // namespace
+}   // namespace
 
-TfrPrintGrid::TfrPrintGrid(QWidget *owner)
-    : QDialog(owner)
+TfrPrintGrid::TfrPrintGrid(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frPrintGrid"));
     setWindowTitle(QStringLiteral("Wydruk listy"));

@@ -31,7 +31,7 @@ class ReportPreview;
 namespace vyn::widgets {
 class GridTableView;
 struct FilterItemList;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 using TAppMapa = std::map<QString, QString>;
 

@@ -19,8 +19,10 @@ const QString kJeden = QStringLiteral("1");
 
 CheckBoxEdit *pole(const char *nazwa, const char *tytul)
 {
-    auto element = std::make_shared<vyn::widgets::EditItem>(QString::fromLatin1(nazwa), vyn::widgets::EditKind::CheckBox);
-    element->changeProperties([tytul](vyn::widgets::EditProperties &p) { p.extra[QStringLiteral("Caption")] = QString::fromUtf8(tytul); });
+    auto element =
+        std::make_shared<vyn::widgets::EditItem>(QString::fromLatin1(nazwa), vyn::widgets::EditKind::CheckBox);
+    element->changeProperties(
+        [tytul](vyn::widgets::EditProperties &p) { p.extra[QStringLiteral("Caption")] = QString::fromUtf8(tytul); });
     return vyn::widgets::createEditorAs<CheckBoxEdit>(element);
 }
 
@@ -43,16 +45,16 @@ bool zaznaczone(const CheckBoxEdit *pole)
     return pole->item()->checkState(pole->value()) == vyn::widgets::CheckState::Checked;
 }
 
-} // namespace
+}   // namespace
 
-TfrPrintGridDlg::TfrPrintGridDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
-    : TxfrDialog(wartosci, params, owner)
+TfrPrintGridDlg::TfrPrintGridDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
 {
     stxTytul->setText(QStringLiteral(" · WYDRUK LISTY · "));
     stxTytul->adjustSize();
     edTytul = vyn::widgets::createEditorAs<vyn::widgets::TextEdit>(
         std::make_shared<vyn::widgets::EditItem>(QStringLiteral("edTytul"), vyn::widgets::EditKind::Text));
-    lcMainGroupHeaderControls->addItem(new LayoutItem(QStringLiteral("lciTytul"), QStringLiteral("Tytuł wydruku"), edTytul));
+    lcMainGroupHeaderControls->addItem(
+        new LayoutItem(QStringLiteral("lciTytul"), QStringLiteral("Tytuł wydruku"), edTytul));
 
     ckKolumna = pole("ckKolumna", "Drukuj dodatkową pustą kolumnę");
     ckDetail = pole("ckDetail", "Drukuj również powiązania");
@@ -84,8 +86,10 @@ void TfrPrintGridDlg::PrzypiszKontrolki()
 {
     TvynDbControlLinks2 m;
     m[QStringLiteral("TYT")] = {new TvynDbControl2(edTytul, QString(), 0), QStringLiteral("Tytuł wydruku"), 50, true};
-    m[QStringLiteral("DET")] = {new TvynDbControl2(ckDetail, &TAppInterface::CheckBoxStd, true), QStringLiteral("Drukuj również powiązania"), 0, true};
-    m[QStringLiteral("ROZ")] = {new TvynDbControl2(ckRoz, &TAppInterface::CheckBoxStd, true), QStringLiteral("Wydruk rozszerzony"), 0, true};
+    m[QStringLiteral("DET")] = {new TvynDbControl2(ckDetail, &TAppInterface::CheckBoxStd, true),
+                                QStringLiteral("Drukuj również powiązania"), 0, true};
+    m[QStringLiteral("ROZ")] = {new TvynDbControl2(ckRoz, &TAppInterface::CheckBoxStd, true),
+                                QStringLiteral("Wydruk rozszerzony"), 0, true};
     m[QStringLiteral("UWAGI")] = {new TvynDbControl2(ckKolumna, &TAppInterface::CheckBoxStd, false),
                                   QStringLiteral("Drukuj dodatkową pustą kolumnę"), 0, true};
     RejestrujKontrolki(&m);

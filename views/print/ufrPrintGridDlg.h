@@ -15,7 +15,7 @@ namespace vyn::widgets {
 class CheckBoxEdit;
 class LayoutItem;
 class TextEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGXVIEWS_EXPORT TfrPrintGridDlg : public TxfrDialog
 {

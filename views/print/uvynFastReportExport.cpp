@@ -66,7 +66,7 @@ bool wyslij(const PreparedReport &raport)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 TvynFastReportExport::TvynFastReportExport() : TvynAction(QStringLiteral("FAST_REPORT_EXPORT"))
 {

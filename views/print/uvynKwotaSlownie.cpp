@@ -26,8 +26,7 @@ bool wZakresie(qint64 v)
 std::optional<int> liczba(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int:
-        return v.toInt();
+    case QMetaType::Int: return v.toInt();
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
@@ -40,7 +39,8 @@ std::optional<int> liczba(const QVariant &v)
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();
-        return std::isfinite(d) && d == std::trunc(d) && wZakresie(qint64(d)) ? std::optional<int>(int(d)) : std::nullopt;
+        return std::isfinite(d) && d == std::trunc(d) && wZakresie(qint64(d)) ? std::optional<int>(int(d))
+                                                                              : std::nullopt;
     }
     default: {
         int w = 0;
@@ -49,9 +49,10 @@ std::optional<int> liczba(const QVariant &v)
     }
 }
 
-} // namespace
+}   // namespace
 
-TvynKwotaSlownie::TvynKwotaSlownie() : TvynAction(QStringLiteral("KWOTA_SLOWNIE")) {}
+TvynKwotaSlownie::TvynKwotaSlownie() : TvynAction(QStringLiteral("KWOTA_SLOWNIE"))
+{}
 
 TvynKwotaSlownie::~TvynKwotaSlownie() = default;
 
@@ -61,7 +62,8 @@ QVariant TvynKwotaSlownie::Action(TvynParametry *p)
         return 0;
     const std::optional<int> n = p->Exs(kLiczba) ? liczba(p->Val()) : std::optional<int>(0);
     if (!n) {
-        ::IF->Log->Error(QStringLiteral("KWOTA_SLOWNIE: LICZBA nie jest liczbą całkowitą: ") + vyn::rtl::VarToStr(p->Val(kLiczba)));
+        ::IF->Log->Error(QStringLiteral("KWOTA_SLOWNIE: LICZBA nie jest liczbą całkowitą: ")
+                         + vyn::rtl::VarToStr(p->Val(kLiczba)));
         return 0;
     }
     const bool polski = !p->Exs(kJezyk) || vyn::rtl::VarToStr(p->Val()) == QLatin1String("PL");

@@ -23,8 +23,8 @@ struct KolorStylu
     std::optional<quint32> kolor;
 };
 const KolorStylu KoloryProjektu[] = {
-    {"cxsZEBRA1", 16579576u}, {"cxsZEBRA2", 15921386u}, {"cxsHeader", 0xC0C0C0u}, {"cxsACTIVE", 15257798u},
-    {"cxStyle1", std::nullopt},
+    {"cxsZEBRA1", 16579576u}, {"cxsZEBRA2", 15921386u},   {"cxsHeader", 0xC0C0C0u},
+    {"cxsACTIVE", 15257798u}, {"cxStyle1", std::nullopt},
 };
 
 void ustawKolory(bool biale)
@@ -34,7 +34,7 @@ void ustawKolory(bool biale)
             styl->color = biale ? std::optional<quint32>(0xFFFFFFu) : s.kolor;
 }
 
-} // namespace
+}   // namespace
 
 namespace vyn::views {
 
@@ -53,7 +53,9 @@ void DrukujKomponent(QObject *component, const QString &title)
     IF->Exe(QStringLiteral("PRINT_GRID"), &p);
 }
 
-SiatkaDoDruku::SiatkaDoDruku(vyn::widgets::GridTableView *view, bool wrapText, bool notes) : m_widok(view), m_zawijaj(wrapText)
+SiatkaDoDruku::SiatkaDoDruku(vyn::widgets::GridTableView *view, bool wrapText, bool notes)
+    : m_widok(view),
+      m_zawijaj(wrapText)
 {
     if (notes) {
         vyn::widgets::GridColumnSpec kolumna;
@@ -82,4 +84,4 @@ SiatkaDoDruku::~SiatkaDoDruku()
     m_widok->setColumns(kolumny);
 }
 
-} // namespace vyn::views
+}   // namespace vyn::views

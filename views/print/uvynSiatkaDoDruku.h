@@ -36,4 +36,4 @@ private:
     bool m_zawijaj;
 };
 
-} // namespace vyn::views
+}   // namespace vyn::views

@@ -20,14 +20,19 @@ struct Rozmiar
     int tag;   // a percentage, or minus a zoom mode
 };
 const Rozmiar kRozmiary[] = {
-    {"mi25", "25%", 25}, {"mi50", "50%", 50}, {"mi75", "75%", 75}, {"mi100", "100%", 100}, {"mi150", "150%", 150},
-    {"mi200", "200%", 200}, {"mniN1", "-", 0},
+    {"mi25", "25%", 25},
+    {"mi50", "50%", 50},
+    {"mi75", "75%", 75},
+    {"mi100", "100%", 100},
+    {"mi150", "150%", 150},
+    {"mi200", "200%", 200},
+    {"mniN1", "-", 0},
     {"mniDopasujdoszerokosci", "Dopasuj do szerokości", -vyn::report::ReportPreview::PageWidth},
     {"mniCalastrona", "Cała strona", -vyn::report::ReportPreview::WholePage},
     {"mniDwiestrony", "Dwie strony", -vyn::report::ReportPreview::ManyPages},
 };
 
-} // namespace
+}   // namespace
 
 QToolButton *przycisk(QWidget *pasek, const OpisPrzycisku &opis)
 {
@@ -119,4 +124,4 @@ void blokujOstatnia(const vyn::report::ReportPreview *podglad, QToolButton *nast
     ostatnia->setEnabled(dalej);
 }
 
-} // namespace vyn::podglad
+}   // namespace vyn::podglad

@@ -67,4 +67,4 @@ void ustawPowiekszenie(vyn::report::ReportPreview *podglad, QToolButton *sbRozmi
 void blokujPierwsza(const vyn::report::ReportPreview *podglad, QToolButton *pierwsza, QToolButton *poprzednia);
 void blokujOstatnia(const vyn::report::ReportPreview *podglad, QToolButton *nastepna, QToolButton *ostatnia);
 
-} // namespace vyn::podglad
+}   // namespace vyn::podglad

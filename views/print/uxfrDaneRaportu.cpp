@@ -8,7 +8,10 @@
 
 TxfrDaneRaportu::TxfrDaneRaportu(const QString &nazwa, const QString &nazwaUzytkownika, vyn::report::Report *raport,
                                  vyn::fb::FbQuery *zapytanie, QObject *parent)
-    : QObject(parent), m_nazwaUzytkownika(nazwaUzytkownika), m_raport(raport), m_zapytanie(zapytanie)
+    : QObject(parent),
+      m_nazwaUzytkownika(nazwaUzytkownika),
+      m_raport(raport),
+      m_zapytanie(zapytanie)
 {
     setObjectName(nazwa);
     zwiaz();

@@ -18,7 +18,7 @@ class FbQuery;
 namespace vyn::report {
 class Report;
 class ReportData;
-} // namespace vyn::report
+}   // namespace vyn::report
 
 class PKGXVIEWS_EXPORT TxfrDaneRaportu : public QObject
 {

@@ -35,7 +35,7 @@ class FbQuery;
 namespace vyn::report {
 class Report;
 class ReportPreview;
-} // namespace vyn::report
+}   // namespace vyn::report
 
 using TAppMapa = std::map<QString, QString>;
 
@@ -46,15 +46,26 @@ class PKGXVIEWS_EXPORT TxfrFRWydrukBazowyPrn : public QDialog
 public:
     // Positions of the designer's restriction set (the fourteen of the original designer).
     enum Ograniczenie {
-        ogWstawianieObiektow = 0, ogUsuwanieStron = 1, ogNoweStrony = 2, ogOpcjeStrony = 3,
-        ogNowyRaport = 4, ogOtworzRaport = 5, ogZapiszRaport = 6, ogPodgladRaportu = 7,
-        ogZmienne = 8, ogOpcjeRaportu = 9, ogDaneRaportu = 10, ogOstatniePliki = 11,
-        ogSkrypt = 12, ogDaneWewnetrzne = 13, ogLiczba = 14
+        ogWstawianieObiektow = 0,
+        ogUsuwanieStron = 1,
+        ogNoweStrony = 2,
+        ogOpcjeStrony = 3,
+        ogNowyRaport = 4,
+        ogOtworzRaport = 5,
+        ogZapiszRaport = 6,
+        ogPodgladRaportu = 7,
+        ogZmienne = 8,
+        ogOpcjeRaportu = 9,
+        ogDaneRaportu = 10,
+        ogOstatniePliki = 11,
+        ogSkrypt = 12,
+        ogDaneWewnetrzne = 13,
+        ogLiczba = 14
     };
     using TOgraniczenia = std::bitset<ogLiczba>;
 
-    TxfrFRWydrukBazowyPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner,
-                          TAppMapa *parametry, TAppMapa *zmienne);
+    TxfrFRWydrukBazowyPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner, TAppMapa *parametry,
+                          TAppMapa *zmienne);
     ~TxfrFRWydrukBazowyPrn() override;
 
     // ---- Virtual operations, in this order; overrides call the base ----

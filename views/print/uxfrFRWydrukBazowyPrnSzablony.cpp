@@ -52,7 +52,7 @@ TLog *logikaSzablonow()
     return AppIF ? AppIF->Logs.Val(IDX("MI_WSC")) : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 TxfrDaneRaportu *TxfrFRWydrukBazowyPrn::komponentDanych(const QString &nazwa) const
 {
@@ -133,7 +133,8 @@ void TxfrFRWydrukBazowyPrn::sprobujWczytacSzablon(const QString &szablon)
         return;
     }
     RefreshPreview();
-    stxTytul->setText(QStringLiteral(" · ") + AppLog::vynValue(&RekordSchematu, QStringLiteral("KOD")) + QStringLiteral(" · "));
+    stxTytul->setText(QStringLiteral(" · ") + AppLog::vynValue(&RekordSchematu, QStringLiteral("KOD"))
+                      + QStringLiteral(" · "));
     paTitle->setVisible(true);
     CentrujTytul();
     Zmieniony = false;
@@ -171,7 +172,9 @@ void TxfrFRWydrukBazowyPrn::ZapiszSchemat(bool zapiszJako)
                 {QString::fromUtf8(szablon), id});
             zapisany = wynik.isValid() && wynik.toInt() == id;
             if (!zapisany)
-                IF->Log->Error(QStringLiteral("Zapis szablonu wydruku %1: %2").arg(id).arg(dbt->MainConnection()->lastError().toString()));
+                IF->Log->Error(QStringLiteral("Zapis szablonu wydruku %1: %2")
+                                   .arg(id)
+                                   .arg(dbt->MainConnection()->lastError().toString()));
         } catch (const std::exception &e) {
             IF->Log->Error(QStringLiteral("Zapis szablonu wydruku: ") + QString::fromLocal8Bit(e.what()));
         }

@@ -15,7 +15,8 @@ namespace {
 
 bool bezPodgladu(const TAppMapa *parametry)
 {
-    const TAppMapa uzytkownik{{QStringLiteral("WYDRUKI"), AppData ? AppData->Val(1, QStringLiteral("WYDRUKI")) : QString()}};
+    const TAppMapa uzytkownik{
+        {QStringLiteral("WYDRUKI"), AppData ? AppData->Val(1, QStringLiteral("WYDRUKI")) : QString()}};
     return AppLog::vynIntValue(&uzytkownik, QStringLiteral("WYDRUKI"), 0) == 1
         || AppLog::vynIntValue(parametry, QStringLiteral("PODGLAD"), 1) == 0;
 }
@@ -41,7 +42,7 @@ void drukuj(TxfrFRWydrukBazowyPrn &form)
         IF->Log->Warning(QStringLiteral("Wydruk nie trafił do drukarki: ") + ustawienia.printerName);
 }
 
-} // namespace
+}   // namespace
 
 int OtworzWydruk(const TTworcaWydruku &utworz, TAppMapa *parametry)
 {

@@ -20,7 +20,7 @@ bool jedynka(const TAppMapa *params, const QString &klucz, const QString &domysl
     return AppLog::vynValue(params, klucz, domyslna) == u"1";
 }
 
-} // namespace
+}   // namespace
 
 void ZapiszWyjatek(const QString &gdzie)
 {
@@ -29,8 +29,7 @@ void ZapiszWyjatek(const QString &gdzie)
         throw;
     } catch (const std::exception &e) {
         opis = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-    }
+    } catch (...) {}
     if (IF)
         IF->Log->Error(gdzie + QStringLiteral(": ") + opis);
 }
@@ -63,4 +62,4 @@ void WypelnijRodzica(QWidget *widget, QWidget *parent)
     uklad->addWidget(widget);
 }
 
-} // namespace vyn::views
+}   // namespace vyn::views

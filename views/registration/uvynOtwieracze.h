@@ -37,9 +37,9 @@ class MapaWywolania
 {
 public:
     explicit MapaWywolania(TAppMapa *params)
-        : m_wlasna(params ? nullptr : std::make_shared<TAppMapa>()), m_mapa(params ? params : m_wlasna.get())
-    {
-    }
+        : m_wlasna(params ? nullptr : std::make_shared<TAppMapa>()),
+          m_mapa(params ? params : m_wlasna.get())
+    {}
     TAppMapa *get() const { return m_mapa; }
     // Keeps the own map alive as long as the object lives (nothing when the map is the caller's).
     void PrzywiazDo(QObject *obiekt) const
@@ -53,7 +53,7 @@ private:
     TAppMapa *m_mapa;
 };
 
-} // namespace vyn::views
+}   // namespace vyn::views
 
 // The list-frame (and pivot) creator of frame class T: T(logic number, SQL number, params, parent),
 // Inicjalizuj, ChangeParams unless "_@NO_CHANGE_PARAMS" is "1", AfterCreate, placed on the parent

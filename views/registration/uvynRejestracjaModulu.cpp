@@ -102,7 +102,7 @@ private:
     TAppInterface *m_app;
 };
 
-} // namespace
+}   // namespace
 
 bool TKlasyRejestracji::Ma(TKrokRejestracji krok) const
 {
@@ -143,11 +143,13 @@ TKlasyRejestracji CzekaReszta()
 TWierszRejestracji::TWierszRejestracji(const char *nazwa, std::initializer_list<TKrokRejestracji> kroki,
                                        const char *klasa, const char *klasaEdycji, const char *klasaLogiki,
                                        TKlasyRejestracji klasy)
-    : Nazwa(QString::fromLatin1(nazwa)), Kroki(kroki), Klasa(QString::fromLatin1(klasa)),
-      KlasaEdycji(QString::fromLatin1(klasaEdycji)), KlasaLogiki(QString::fromLatin1(klasaLogiki)),
+    : Nazwa(QString::fromLatin1(nazwa)),
+      Kroki(kroki),
+      Klasa(QString::fromLatin1(klasa)),
+      KlasaEdycji(QString::fromLatin1(klasaEdycji)),
+      KlasaLogiki(QString::fromLatin1(klasaLogiki)),
       Klasy(std::move(klasy))
-{
-}
+{}
 
 TWierszRejestracji::TWierszRejestracji(const char *nazwa, std::initializer_list<TKrokRejestracji> kroki,
                                        const char *klasa, const char *klasaEdycji, const char *klasaLogiki, TCzeka)
@@ -197,6 +199,6 @@ void RejestrujModul(TvynInterface *rejestr, TAppInterface *app, const std::vecto
 
 int Drukuj(const TOpisWydruku &opis, int idRekordu, QWidget *owner, TAppMapa *parametry)
 {
-    return Drukuj(QString::fromLatin1(opis.wydruk), idRekordu, QString::fromLatin1(opis.dane), QString::fromUtf8(opis.tytul),
-                  owner, parametry);
+    return Drukuj(QString::fromLatin1(opis.wydruk), idRekordu, QString::fromLatin1(opis.dane),
+                  QString::fromUtf8(opis.tytul), owner, parametry);
 }

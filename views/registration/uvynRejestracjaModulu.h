@@ -56,8 +56,7 @@ struct PKGXVIEWS_EXPORT TKlasyRejestracji
 
 // The marker of a row whose classes are not built yet.
 struct TCzeka
-{
-};
+{};
 inline constexpr TCzeka Czeka{};
 
 struct PKGXVIEWS_EXPORT TWierszRejestracji

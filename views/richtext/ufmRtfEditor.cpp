@@ -143,7 +143,7 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TfmRtfEditor::PrintFunction TfmRtfEditor::setPrintFunction(PrintFunction function)
 {
@@ -158,7 +158,8 @@ TfmRtfEditor::ListRefreshFunction TfmRtfEditor::setListRefreshFunction(ListRefre
 
 TfmRtfEditor::FileDialogFunction TfmRtfEditor::setFileDialogFunction(FileDialogFunction function)
 {
-    return std::exchange(funkcjaDialoguPliku(), function ? std::move(function) : FileDialogFunction(domyslnyDialogPliku));
+    return std::exchange(funkcjaDialoguPliku(),
+                         function ? std::move(function) : FileDialogFunction(domyslnyDialogPliku));
 }
 
 QString rtfeditor::wybierzPlik(bool zapis, const QString &tytul, const QString &filtr)
@@ -228,7 +229,8 @@ void TfmRtfEditor::budujPanelZmiennych()
     paButtons->setFixedWidth(32);
     auto *przyciski = new QVBoxLayout(paButtons);
     przyciski->setContentsMargins(2, 2, 2, 2);
-    struct Przycisk {
+    struct Przycisk
+    {
         const char *nazwa;
         const char *podpowiedz;
         QStyle::StandardPixmap ikona;
@@ -436,7 +438,8 @@ int TfmRtfEditor::SetVariablesFromDb(int idPsm)
     TvynRecordSet wiersze;
     tabela->SelectRecordSet(&wiersze, tabela->MakeWhere(&warunek, QString()), QStringLiteral("ID"), true);
     for (const TvynRecord &wiersz : wiersze)
-        SetVariable(AppLog::vynValue(&wiersz, QStringLiteral("NAZWA")), AppLog::vynValue(&wiersz, QStringLiteral("WARTOSC")));
+        SetVariable(AppLog::vynValue(&wiersz, QStringLiteral("NAZWA")),
+                    AppLog::vynValue(&wiersz, QStringLiteral("WARTOSC")));
     return 1;
 }
 
@@ -517,8 +520,8 @@ void TfmRtfEditor::sbUsunClick()
     const QString nazwa = GetSelVariableName();
     if (nazwa.isEmpty() || !AppIF)
         return;
-    const QString pytanie = QStringLiteral("Czy na pewno usunąć wszystkie wystąpienia zmiennej <<") + nazwa
-                            + QStringLiteral(">>?");
+    const QString pytanie =
+        QStringLiteral("Czy na pewno usunąć wszystkie wystąpienia zmiennej <<") + nazwa + QStringLiteral(">>?");
     if (AppIF->Kom(pytanie, vynKmn::kmnZapytanie, 0) != vynKmn::odpTak)
         return;
     DeleteVariable(nazwa);
@@ -581,7 +584,7 @@ QTextCharFormat formatZnaku(const QTextDocument *dokument, int pozycja)
     return kursor.charFormat();
 }
 
-} // namespace
+}   // namespace
 
 int TfmRtfEditor::GetNumOfControls() const
 {
@@ -599,7 +602,8 @@ int TfmRtfEditor::GetNumOfEmptyControls() const
 QString TfmRtfEditor::GetTextControl(int position) const
 {
     const QTextCharFormat format = formatZnaku(RichViewEdit1->document(), position);
-    return format.objectType() == vyn::views::kEditBoxObject ? format.stringProperty(vyn::views::kEditBoxText) : QString();
+    return format.objectType() == vyn::views::kEditBoxObject ? format.stringProperty(vyn::views::kEditBoxText)
+                                                             : QString();
 }
 
 void TfmRtfEditor::ReplaceControls()

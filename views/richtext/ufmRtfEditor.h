@@ -77,8 +77,8 @@ public:
 
     // ---- Replaceable outside effects (tests record them) ----
     // Prints the document with the page layout; true when it went to the printer.
-    using PrintFunction = std::function<bool(const QTextDocument &document, const QPageLayout &layout,
-                                             const QString &title)>;
+    using PrintFunction =
+        std::function<bool(const QTextDocument &document, const QPageLayout &layout, const QString &title)>;
     static PrintFunction setPrintFunction(PrintFunction function);
     // Refreshes an open list frame (of AppIF->OpenLists) after the letter road added record id.
     using ListRefreshFunction = std::function<void(int identifier, int id)>;

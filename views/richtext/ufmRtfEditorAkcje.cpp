@@ -49,12 +49,13 @@ namespace {
 
 enum class Kategoria { Plik, Edycja, Tekst, Akapit, Lista, Wstaw, Tabela, Rozne, Kierunek };
 
-struct OpisAkcji {
+struct OpisAkcji
+{
     const char *nazwa;
     Kategoria kategoria;
     const char *tekst;
     const char *skrot;
-    const char *glif;        // the toolbar picture: a few letters, or "#n" for a style picture
+    const char *glif;   // the toolbar picture: a few letters, or "#n" for a style picture
     bool przelacznik;
     std::function<void()> wykonaj;
 };
@@ -81,7 +82,8 @@ QTextTable *tabela(QTextEdit *e)
 }
 
 // The cells the selection covers (the caret's cell without a selection): first row, rows, first column, columns.
-struct Obszar {
+struct Obszar
+{
     int wiersz = -1, wierszy = 0, kolumna = -1, kolumn = 0;
 };
 
@@ -122,15 +124,23 @@ void dlaKomorek(QTextEdit *e, F f)
 void ustawKrawedzie(QTextEdit *e, bool lewa, bool prawa, bool gorna, bool dolna, double grubosc)
 {
     dlaKomorek(e, [&](QTextTableCellFormat &f) {
-        if (lewa) f.setLeftBorder(grubosc);
-        if (prawa) f.setRightBorder(grubosc);
-        if (gorna) f.setTopBorder(grubosc);
-        if (dolna) f.setBottomBorder(grubosc);
+        if (lewa)
+            f.setLeftBorder(grubosc);
+        if (prawa)
+            f.setRightBorder(grubosc);
+        if (gorna)
+            f.setTopBorder(grubosc);
+        if (dolna)
+            f.setBottomBorder(grubosc);
         if (grubosc > 0) {
-            if (lewa) f.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            if (prawa) f.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            if (gorna) f.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            if (dolna) f.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            if (lewa)
+                f.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            if (prawa)
+                f.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            if (gorna)
+                f.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            if (dolna)
+                f.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         }
     });
     if (QTextTable *t = tabela(e)) {
@@ -222,10 +232,10 @@ QColor wybierzKolor(QAction *akcja, const QColor &poczatkowy, const QString &tyt
     return kolor;
 }
 
-const QString kFiltrPlikow = QStringLiteral(
-    "Dokumenty (*.html *.htm *.rtf *.odt *.txt);;HTML (*.html *.htm);;RTF (*.rtf);;OpenDocument (*.odt);;Tekst (*.txt)");
+const QString kFiltrPlikow = QStringLiteral("Dokumenty (*.html *.htm *.rtf *.odt *.txt);;HTML (*.html *.htm);;RTF "
+                                            "(*.rtf);;OpenDocument (*.odt);;Tekst (*.txt)");
 
-} // namespace
+}   // namespace
 
 QAction *TfmRtfEditor::Prywatne::akcja(const char *nazwa) const
 {
@@ -267,7 +277,8 @@ void TfmRtfEditor::budujAkcje()
     };
     auto wyrownaj = [e](Qt::Alignment a) { zmienAkapit(e, [a](QTextBlockFormat &f) { f.setAlignment(a); }); };
     auto interlinia = [e](int procent) {
-        zmienAkapit(e, [procent](QTextBlockFormat &f) { f.setLineHeight(procent, QTextBlockFormat::ProportionalHeight); });
+        zmienAkapit(e,
+                    [procent](QTextBlockFormat &f) { f.setLineHeight(procent, QTextBlockFormat::ProportionalHeight); });
     };
     auto wstawWiersze = [e](bool ponizej, bool pytaj) {
         QTextTable *t = tabela(e);
@@ -276,7 +287,8 @@ void TfmRtfEditor::budujAkcje()
         int ile = 1;
         if (pytaj) {
             bool ok = false;
-            ile = QInputDialog::getInt(e, QStringLiteral("Wstaw wiersze"), QStringLiteral("Liczba wierszy:"), 1, 1, 100, 1, &ok);
+            ile = QInputDialog::getInt(e, QStringLiteral("Wstaw wiersze"), QStringLiteral("Liczba wierszy:"), 1, 1, 100,
+                                       1, &ok);
             if (!ok)
                 return;
         }
@@ -743,10 +755,14 @@ void TfmRtfEditor::budujAkcje()
         }
         const QString glif = QString::fromUtf8(opis.glif);
         static const std::map<QString, QStyle::StandardPixmap> obrazy = {
-            {QStringLiteral("#new"), QStyle::SP_FileIcon},        {QStringLiteral("#open"), QStyle::SP_DialogOpenButton},
-            {QStringLiteral("#save"), QStyle::SP_DialogSaveButton}, {QStringLiteral("#undo"), QStyle::SP_ArrowBack},
-            {QStringLiteral("#redo"), QStyle::SP_ArrowForward},   {QStringLiteral("#find"), QStyle::SP_FileDialogContentsView},
-            {QStringLiteral("#image"), QStyle::SP_DesktopIcon},   {QStringLiteral("#print"), QStyle::SP_ComputerIcon},
+            {QStringLiteral("#new"), QStyle::SP_FileIcon},
+            {QStringLiteral("#open"), QStyle::SP_DialogOpenButton},
+            {QStringLiteral("#save"), QStyle::SP_DialogSaveButton},
+            {QStringLiteral("#undo"), QStyle::SP_ArrowBack},
+            {QStringLiteral("#redo"), QStyle::SP_ArrowForward},
+            {QStringLiteral("#find"), QStyle::SP_FileDialogContentsView},
+            {QStringLiteral("#image"), QStyle::SP_DesktopIcon},
+            {QStringLiteral("#print"), QStyle::SP_ComputerIcon},
         };
         if (const auto it = obrazy.find(glif); it != obrazy.end())
             a->setIcon(style()->standardIcon(it->second));
@@ -766,7 +782,8 @@ void TfmRtfEditor::budujAkcje()
             grupaInterlinii->addAction(a);
         d->akcje[a->objectName()] = a;
     }
-    d->akcja("rvActionColor1")->setToolTip(QStringLiteral("Kolor tła|Zmienia ustawienia koloru tła dokumentu").section(u'|', 0, 0));
+    d->akcja("rvActionColor1")
+        ->setToolTip(QStringLiteral("Kolor tła|Zmienia ustawienia koloru tła dokumentu").section(u'|', 0, 0));
     d->akcja("rvActionColor1")->setStatusTip(QStringLiteral("Zmienia ustawienia koloru tła dokumentu"));
 
     RichViewEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -786,9 +803,10 @@ void TfmRtfEditor::budujAkcje()
             menu->addAction(d->akcja("rvActionItemProperties1"));
         if (tabela(RichViewEdit1)) {
             menu->addSeparator();
-            for (const char *nazwa : {"rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1", "rvActionTableInsertColLeft1",
-                                      "rvActionTableInsertColRight1", "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
-                                      "rvActionTableMergeCells1", "rvActionTableSplitCells1", "rvActionTableProperties1"})
+            for (const char *nazwa :
+                 {"rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1", "rvActionTableInsertColLeft1",
+                  "rvActionTableInsertColRight1", "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
+                  "rvActionTableMergeCells1", "rvActionTableSplitCells1", "rvActionTableProperties1"})
                 menu->addAction(d->akcja(nazwa));
         }
         menu->popup(RichViewEdit1->viewport()->mapToGlobal(punkt));
@@ -823,7 +841,8 @@ void rtfeditor::dialogAkapitu(QTextEdit *edytor)
         if ((format.alignment() & Qt::AlignHorizontal_Mask) == wyrownania[i])
             wyrownanie->setCurrentIndex(i);
     uklad->addRow(QStringLiteral("Wyrównanie:"), wyrownanie);
-    struct Pole {
+    struct Pole
+    {
         const char *etykieta;
         qreal (QTextBlockFormat::*czytaj)() const;
         void (QTextBlockFormat::*ustaw)(qreal);
@@ -878,17 +897,21 @@ void TfmRtfEditor::Prywatne::odswiezStanAkcji(QTextEdit *e)
         {"rvActionParaBullets1", lista && lista->format().style() == QTextListFormat::ListDisc},
         {"rvActionParaNumbering1", lista && lista->format().style() == QTextListFormat::ListDecimal},
         {"rvActionWordWrap1", !a.nonBreakableLines()},
-        {"rvActionLineSpacing1001", a.lineHeightType() == QTextBlockFormat::SingleHeight
-                                        || (a.lineHeightType() == QTextBlockFormat::ProportionalHeight && a.lineHeight() == 100)},
-        {"rvActionLineSpacing1501", a.lineHeightType() == QTextBlockFormat::ProportionalHeight && a.lineHeight() == 150},
-        {"rvActionLineSpacing2001", a.lineHeightType() == QTextBlockFormat::ProportionalHeight && a.lineHeight() == 200},
+        {"rvActionLineSpacing1001",
+         a.lineHeightType() == QTextBlockFormat::SingleHeight
+             || (a.lineHeightType() == QTextBlockFormat::ProportionalHeight && a.lineHeight() == 100)},
+        {"rvActionLineSpacing1501",
+         a.lineHeightType() == QTextBlockFormat::ProportionalHeight && a.lineHeight() == 150},
+        {"rvActionLineSpacing2001",
+         a.lineHeightType() == QTextBlockFormat::ProportionalHeight && a.lineHeight() == 200},
     };
     for (const auto &[nazwa, stan] : stany)
         if (QAction *akcja = this->akcja(nazwa))
             akcja->setChecked(stan);
     const bool wTabeli = e->textCursor().currentTable() != nullptr;
     for (const auto &[nazwa, akcja] : akcje)
-        if (akcja->property("kategoria").toInt() == int(Kategoria::Tabela) && nazwa != QLatin1String("rvActionInsertTable1"))
+        if (akcja->property("kategoria").toInt() == int(Kategoria::Tabela)
+            && nazwa != QLatin1String("rvActionInsertTable1"))
             akcja->setEnabled(wTabeli);
 }
 
@@ -908,10 +931,27 @@ void TfmRtfEditor::budujPaski()
         return p;
     };
     QToolBar *glowny = pasek("ToolBar1", "Main",
-                             {"rvActionNew1", "rvActionOpen1", "rvActionSave1", "|", "rvActionPrintPreview1",
-                              "rvActionQuickPrint1", "|", "rvActionFind1", "rvActionReplace1", "|", "rvActionCut1",
-                              "rvActionCopy1", "rvActionPaste1", "|", "rvActionUndo1", "rvActionRedo1", "|",
-                              "rvActionInsertPicture1", "rvActionInsertTable1", "rvActionInsertHyperlink1", "|",
+                             {"rvActionNew1",
+                              "rvActionOpen1",
+                              "rvActionSave1",
+                              "|",
+                              "rvActionPrintPreview1",
+                              "rvActionQuickPrint1",
+                              "|",
+                              "rvActionFind1",
+                              "rvActionReplace1",
+                              "|",
+                              "rvActionCut1",
+                              "rvActionCopy1",
+                              "rvActionPaste1",
+                              "|",
+                              "rvActionUndo1",
+                              "rvActionRedo1",
+                              "|",
+                              "rvActionInsertPicture1",
+                              "rvActionInsertTable1",
+                              "rvActionInsertHyperlink1",
+                              "|",
                               "rvActionShowSpecialCharacters1"});
     glowny->widgetForAction(d->akcja("rvActionNew1"))->setVisible(false);
     d->akcja("rvActionNew1")->setVisible(false);
@@ -938,14 +978,33 @@ void TfmRtfEditor::budujPaski()
         przycisk->setPopupMode(QToolButton::MenuButtonPopup);
     }
     QToolBar *formatowanie = pasek("ToolBar2", "Formatting",
-                                   {"rvActionFontBold1", "rvActionFontItalic1", "rvActionFontUnderline1", "rvActionFontStrikeout1",
-                                    "rvActionFontOverline1", "|", "rvActionFontGrowOnePoint1", "rvActionFontShrinkOnePoint1", "|",
-                                    "rvActionFontColor1", "rvActionFontBackColor1", "|", "rvActionAlignLeft1", "rvActionAlignCenter",
-                                    "rvActionAlignRight1", "rvActionAlignJustify1", "|", "rvActionParaBullets1",
-                                    "rvActionParaNumbering1", "|", "rvActionIndentDec1", "rvActionIndentInc1", "|",
+                                   {"rvActionFontBold1",
+                                    "rvActionFontItalic1",
+                                    "rvActionFontUnderline1",
+                                    "rvActionFontStrikeout1",
+                                    "rvActionFontOverline1",
+                                    "|",
+                                    "rvActionFontGrowOnePoint1",
+                                    "rvActionFontShrinkOnePoint1",
+                                    "|",
+                                    "rvActionFontColor1",
+                                    "rvActionFontBackColor1",
+                                    "|",
+                                    "rvActionAlignLeft1",
+                                    "rvActionAlignCenter",
+                                    "rvActionAlignRight1",
+                                    "rvActionAlignJustify1",
+                                    "|",
+                                    "rvActionParaBullets1",
+                                    "rvActionParaNumbering1",
+                                    "|",
+                                    "rvActionIndentDec1",
+                                    "rvActionIndentInc1",
+                                    "|",
                                     "rvActionParaColor1"});
-    const std::pair<const char *, const char *> przyciskiKolorow[] = {
-        {"rvActionFontColor1", "ToolButton36"}, {"rvActionFontBackColor1", "ToolButton38"}, {"rvActionParaColor1", "ToolButton39"}};
+    const std::pair<const char *, const char *> przyciskiKolorow[] = {{"rvActionFontColor1", "ToolButton36"},
+                                                                      {"rvActionFontBackColor1", "ToolButton38"},
+                                                                      {"rvActionParaColor1", "ToolButton39"}};
     for (const auto &[akcja, nazwa] : przyciskiKolorow)
         formatowanie->widgetForAction(d->akcja(akcja))->setObjectName(QString::fromLatin1(nazwa));
 
@@ -987,14 +1046,16 @@ void TfmRtfEditor::budujPaski()
     connect(cmbFont->lineEdit(), &QLineEdit::editingFinished, this, [this] { cmbFontClick(); });
     connect(cmbFontSize->lineEdit(), &QLineEdit::editingFinished, this, [this] { cmbFontSizeClick(); });
 
-    QToolBar *tabele = pasek("ToolBar3", "Table",
-                             {"rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1", "rvActionTableInsertColLeft1",
-                              "rvActionTableInsertColRight1", "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
-                              "rvActionTableDeleteTable1", "|", "rvActionTableMergeCells1", "rvActionTableSplitCells1", "|",
-                              "rvActionTableCellVAlignTop1", "rvActionTableCellVAlignMiddle1", "rvActionTableCellVAlignBottom1"});
-    QToolBar *krawedzie = pasek("ToolBar4", "Cell Borders",
-                                {"rvActionTableCellLeftBorder1", "rvActionTableCellRightBorder1", "rvActionTableCellTopBorder1",
-                                 "rvActionTableCellBottomBorder1", "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1"});
+    QToolBar *tabele =
+        pasek("ToolBar3", "Table",
+              {"rvActionTableInsertRowsAbove1", "rvActionTableInsertRowsBelow1", "rvActionTableInsertColLeft1",
+               "rvActionTableInsertColRight1", "rvActionTableDeleteRows1", "rvActionTableDeleteCols1",
+               "rvActionTableDeleteTable1", "|", "rvActionTableMergeCells1", "rvActionTableSplitCells1", "|",
+               "rvActionTableCellVAlignTop1", "rvActionTableCellVAlignMiddle1", "rvActionTableCellVAlignBottom1"});
+    QToolBar *krawedzie =
+        pasek("ToolBar4", "Cell Borders",
+              {"rvActionTableCellLeftBorder1", "rvActionTableCellRightBorder1", "rvActionTableCellTopBorder1",
+               "rvActionTableCellBottomBorder1", "rvActionTableCellAllBorders1", "rvActionTableCellNoBorders1"});
 
     auto *uklad = new QVBoxLayout(CoolBar1);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -1014,7 +1075,8 @@ void TfmRtfEditor::budujPaski()
 
 void TfmRtfEditor::budujMenu()
 {
-    struct Pozycja {
+    struct Pozycja
+    {
         const char *tytul;
         std::initializer_list<Kategoria> kategorie;
     };

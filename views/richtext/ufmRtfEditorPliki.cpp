@@ -48,7 +48,7 @@ void zglos(const QString &tekst)
         AppIF->Kom(tekst, vynKmn::kmnBlad);
 }
 
-} // namespace
+}   // namespace
 
 QString TfmRtfEditor::FileName() const
 {
@@ -67,9 +67,8 @@ bool TfmRtfEditor::OpenFile(const QString &path)
         // Read aside: a file refused leaves the editor as it was.
         QTextDocument odczytany;
         QString powod;
-        const bool odczytano = format == Format::Odt
-            ? vyn::richtext::readOdt(path, &odczytany, &powod)
-            : plik.open(QIODevice::ReadOnly)
+        const bool odczytano = format == Format::Odt ? vyn::richtext::readOdt(path, &odczytany, &powod)
+                                                     : plik.open(QIODevice::ReadOnly)
                 && (vyn::richtext::readRtf(plik.readAll(), &odczytany, &powod) || powod.isEmpty());
         if (!odczytano) {
             zglos(powod.isEmpty() ? QStringLiteral("Nie można otworzyć pliku %1.").arg(path)
@@ -96,9 +95,7 @@ bool TfmRtfEditor::OpenFile(const QString &path)
         dokument->setBaseUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath() + QLatin1Char('/')));
         dokument->setHtml(vyn::rtl::decodeText(dane));
         break;
-    default:
-        dokument->setPlainText(vyn::rtl::decodeText(dane));
-        break;
+    default: dokument->setPlainText(vyn::rtl::decodeText(dane)); break;
     }
     d->plik = path;
     if (!paZmienne->isHidden())

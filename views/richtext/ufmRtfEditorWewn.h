@@ -12,7 +12,8 @@ class QAction;
 class QMenu;
 class QTextEdit;
 
-struct TfmRtfEditor::Prywatne {
+struct TfmRtfEditor::Prywatne
+{
     bool Updating = false;   // the font boxes are being set from the text at the caret
     QString plik;            // the document's file, empty until opened or saved
     QString szukany;         // the text of the last search
@@ -33,4 +34,4 @@ void wstawTabele(QTextEdit *edytor, int wiersze, int kolumny);
 // The paragraph dialog: alignment, indents and spacing of the caret's paragraph.
 void dialogAkapitu(QTextEdit *edytor);
 
-} // namespace rtfeditor
+}   // namespace rtfeditor

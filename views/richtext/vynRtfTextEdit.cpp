@@ -33,7 +33,7 @@ QByteArray rtfOf(const QMimeData *data)
     return {};
 }
 
-} // namespace
+}   // namespace
 
 QSizeF EditBoxObject::intrinsicSize(QTextDocument *, int, const QTextFormat &)
 {
@@ -70,7 +70,7 @@ void RtfTextEdit::resizeEvent(QResizeEvent *event)
 bool RtfTextEdit::canInsertFromMimeData(const QMimeData *source) const
 {
     return !rtfOf(source).isEmpty() || source->hasHtml() || source->hasText() || source->hasImage()
-           || source->hasUrls();
+        || source->hasUrls();
 }
 
 void RtfTextEdit::insertFromMimeData(const QMimeData *source)
@@ -175,7 +175,8 @@ bool RtfTextEdit::adresPrzedKursoremNaLink()
     static const QRegularExpression adres(QStringLiteral("(?:https?://|mailto:|www\\.)\\S+$"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch dopasowanie = adres.match(przed);
-    if (!dopasowanie.hasMatch() || (dopasowanie.capturedStart() > 0 && !przed.at(dopasowanie.capturedStart() - 1).isSpace())
+    if (!dopasowanie.hasMatch()
+        || (dopasowanie.capturedStart() > 0 && !przed.at(dopasowanie.capturedStart() - 1).isSpace())
         || QStringLiteral(",;.:!?)").contains(przed.back()) || kursor.charFormat().isAnchor())
         return false;   // punctuation after an address, or an address that is a link already
     QString cel = dopasowanie.captured();
@@ -205,7 +206,7 @@ void RtfTextEdit::keyPressEvent(QKeyEvent *event)
     const int klawisz = event->key();
     const bool nowyAkapit = klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter;
     const bool granica = klawisz == Qt::Key_Tab || klawisz == Qt::Key_Space || event->text() == QLatin1String(",")
-                         || event->text() == QLatin1String(";");
+        || event->text() == QLatin1String(";");
     if (isReadOnly() || !(nowyAkapit || granica) || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)
         || !adresPrzedKursoremNaLink()) {
         QTextEdit::keyPressEvent(event);
@@ -224,4 +225,4 @@ void RtfTextEdit::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-} // namespace vyn::views
+}   // namespace vyn::views

@@ -55,4 +55,4 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 };
 
-} // namespace vyn::views
+}   // namespace vyn::views

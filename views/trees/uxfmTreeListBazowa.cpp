@@ -38,13 +38,13 @@ TLog *logikaEncji(const QString &nazwa)
     return n > 0 ? AppIF->Logs.Val(n) : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 TxfmTreeListBazowa::TxfmTreeListBazowa(int logIndex, int sqlIndex, const TAppMapa *params, QWidget *owner)
-    : TvynFrame(logIndex, sqlIndex, params, owner)
-    , LogicIndex(logIndex)
-    , SqlIndex(sqlIndex)
-    , CreateParams(params)
+    : TvynFrame(logIndex, sqlIndex, params, owner),
+      LogicIndex(logIndex),
+      SqlIndex(sqlIndex),
+      CreateParams(params)
 {
     zbuduj();
     ChangeParams();
@@ -127,14 +127,26 @@ void TxfmTreeListBazowa::zbuduj()
     cxdbtlMain->setDataSource(dsMain.get());
 
     connect(sbDodaj, &QToolButton::clicked, this, [this] { Dodaj({}, {}); });
-    connect(miDodaj, &QAction::triggered, this, [this] { SetRecord(); Dodaj({}, {}); });
+    connect(miDodaj, &QAction::triggered, this, [this] {
+        SetRecord();
+        Dodaj({}, {});
+    });
     connect(sbEdytuj, &QToolButton::clicked, this, [this] { Edytuj({}, {}); });
-    connect(miEdytuj, &QAction::triggered, this, [this] { SetRecord(); Edytuj({}, {}); });
+    connect(miEdytuj, &QAction::triggered, this, [this] {
+        SetRecord();
+        Edytuj({}, {});
+    });
     connect(cxdbtlMain, &vyn::widgets::TreeList::nodeDoubleClicked, this, [this] { Edytuj({}, {}); });
     connect(sbKlonuj, &QToolButton::clicked, this, [this] { Klonuj({}, {}); });
-    connect(miKlonuj, &QAction::triggered, this, [this] { SetRecord(); Klonuj({}, {}); });
+    connect(miKlonuj, &QAction::triggered, this, [this] {
+        SetRecord();
+        Klonuj({}, {});
+    });
     connect(sbUsun, &QToolButton::clicked, this, [this] { Usun(GetId(), {}); });
-    connect(miUsun, &QAction::triggered, this, [this] { SetRecord(); Usun(GetId(), {}); });
+    connect(miUsun, &QAction::triggered, this, [this] {
+        SetRecord();
+        Usun(GetId(), {});
+    });
     connect(sbOdswiezTree, &QToolButton::clicked, this, [this] { Refresh(0); });
     connect(miInfo, &QAction::triggered, this, [this] { miInfoClick(); });
     connect(cxdbtlMain, &vyn::widgets::TreeList::nodeClicked, this, [this] { UstawPopup(); });
@@ -143,13 +155,13 @@ void TxfmTreeListBazowa::zbuduj()
         if (!m_bezPopup)
             pmTree->popup(pos);
     });
-    cxdbtlMain->setCellStyleHook([this](const vyn::widgets::TreeListNode *n, int, bool focused,
-                                        vyn::widgets::TreeCellStyle &s) {
-        bool ok = false;
-        const int pierwsza = cxdbtlMain->value(n, 0).toString().trimmed().toInt(&ok);
-        s.bold = (ok ? pierwsza : 1) == 0;
-        vyn::views::tree::wyroznienie(focused, s);
-    });
+    cxdbtlMain->setCellStyleHook(
+        [this](const vyn::widgets::TreeListNode *n, int, bool focused, vyn::widgets::TreeCellStyle &s) {
+            bool ok = false;
+            const int pierwsza = cxdbtlMain->value(n, 0).toString().trimmed().toInt(&ok);
+            s.bold = (ok ? pierwsza : 1) == 0;
+            vyn::views::tree::wyroznienie(focused, s);
+        });
     // The drag names this frame: lists ask it (GetId, GetMainIndex) what is dragged.
     cxdbtlMain->setDragSourceHook([this](const vyn::widgets::TreeListNode *) -> QMimeData * {
         return new vyn::widgets::GridDragPayload(cxdbtlMain->treeView(), this, QString::number(GetId()));
@@ -234,8 +246,7 @@ void TxfmTreeListBazowa::Refresh(int id)
 }
 
 void TxfmTreeListBazowa::DodajWarunki()
-{
-}
+{}
 
 void TxfmTreeListBazowa::FillTree(const QString &name)
 {
@@ -346,8 +357,7 @@ QString TxfmTreeListBazowa::GetParentField()
 }
 
 void TxfmTreeListBazowa::SetConditions(const std::multimap<QString, QString> &)
-{
-}
+{}
 
 int TxfmTreeListBazowa::GetId()
 {
@@ -380,8 +390,8 @@ void TxfmTreeListBazowa::CollapseTree()
 QString TxfmTreeListBazowa::InfoText() const
 {
     return QStringLiteral("iLogika:") + QString::number(LogicIndex) + u'\n' + QStringLiteral("iSql:")
-           + QString::number(SqlIndex) + QStringLiteral("\n\n\n") + QStringLiteral("iqMain->SQL->Text:\n\n")
-           + iqMain->sql() + QStringLiteral("\n\n");
+        + QString::number(SqlIndex) + QStringLiteral("\n\n\n") + QStringLiteral("iqMain->SQL->Text:\n\n")
+        + iqMain->sql() + QStringLiteral("\n\n");
 }
 
 QString TxfmTreeListBazowa::QueryText() const

@@ -30,7 +30,7 @@ class TvynRefreshData;
 namespace vyn::fb {
 class FbQuery;
 class FbTransaction;
-} // namespace vyn::fb
+}   // namespace vyn::fb
 namespace vyn::rtl {
 class DataSource;
 }

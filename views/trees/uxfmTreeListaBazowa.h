@@ -38,7 +38,7 @@ class QToolButton;
 namespace vyn::widgets {
 class GridControl;
 class GridTableView;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TvynView;
 
@@ -46,10 +46,10 @@ using TAppMapa = std::map<QString, QString>;
 
 struct PKGXVIEWS_EXPORT TTreeAction
 {
-    QString Name;        // also the menu entry's name: a valid identifier
+    QString Name;   // also the menu entry's name: a valid identifier
     QString Caption;
-    int Kind = 0;        // 0 register action, 1 record action
-    int ImageIndex = -1; // in the application's 16-pixel action images
+    int Kind = 0;          // 0 register action, 1 record action
+    int ImageIndex = -1;   // in the application's 16-pixel action images
 };
 
 class PKGXVIEWS_EXPORT TTreeEwidencja : public vyn::widgets::TreeNodeData
@@ -64,15 +64,15 @@ public:
 
     int Id = 0;
     int SqlIndex = 0;
-    TvynView *View = nullptr;       // not owned
+    TvynView *View = nullptr;   // not owned
     int LogicIndex = 0;
     QString DisplayField;
     QString Caption;
     TAppMapa AddValues;
-    TAppMapa Properties;            // "IMAGE_INDEX": the register node's image
+    TAppMapa Properties;   // "IMAGE_INDEX": the register node's image
     TvynConditions Conditions;
     TvynConditions RefreshConditions;
-    QString DetailFields;           // comma-separated columns of the detail grid
+    QString DetailFields;   // comma-separated columns of the detail grid
     int RecordCount = 0;
     QString LastSql;
     bool MultiSelect = false;
@@ -127,8 +127,8 @@ public:
 
     // Registers a register and appends its node; the maps are copied, no records are read.
     TTreeEwidencja *DodajEwidencje(int id, int sqlIndex, int logIndex, const QString &displayField,
-                                   const QString &caption, const TvynConditions &conditions,
-                                   const TAppMapa &addValues, const TAppMapa &properties);
+                                   const QString &caption, const TvynConditions &conditions, const TAppMapa &addValues,
+                                   const TAppMapa &properties);
 
     TreeListNode *EwidencjaNodeById(int id) const;
     TTreeEwidencja *EwidencjaById(int id) const;

@@ -79,4 +79,4 @@ std::unique_ptr<TvynRefreshData> odswiezanieListy(vyn::fb::FbQuery *zapytanie)
     return rd;
 }
 
-} // namespace vyn::views::tree
+}   // namespace vyn::views::tree

@@ -15,7 +15,7 @@ class TvynRefreshData;
 namespace vyn::fb {
 class FbQuery;
 class FbTransaction;
-} // namespace vyn::fb
+}   // namespace vyn::fb
 
 namespace vyn::views::tree {
 
@@ -70,4 +70,4 @@ inline void wyroznienie(bool focused, vyn::widgets::TreeCellStyle &styl)
 // The logged-in user is a service user ("VYN" = 1 in the user's record).
 bool uzytkownikSerwisowy();
 
-} // namespace vyn::views::tree
+}   // namespace vyn::views::tree

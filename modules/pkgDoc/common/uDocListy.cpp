@@ -28,7 +28,8 @@ bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString 
     QStringList liczby = wiele ? wartosc.split(u',') : QStringList{wartosc};
     for (QString &l : liczby)
         l = l.trimmed();
-    const bool poprawne = std::all_of(liczby.begin(), liczby.end(), [](const QString &l) { return vyn::rtl::isSqlInteger(l); });
+    const bool poprawne =
+        std::all_of(liczby.begin(), liczby.end(), [](const QString &l) { return vyn::rtl::isSqlInteger(l); });
     if (!poprawne) {
         if (IF && IF->Log)
             IF->Log->Warning(lista.objectName() + QStringLiteral(": parametr ") + pole + QStringLiteral(" '") + wartosc
@@ -52,9 +53,10 @@ void UkryjPrzyciski(std::initializer_list<QToolButton *> przyciski, std::initial
 
 void EdycjaTylkoAdministratora(TxfmListaBazowa &lista)
 {
-    const int administrator = AppData ? AppLog::vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) : 0;
+    const int administrator =
+        AppData ? AppLog::vynIntValue(&AppData->Uzytkownik(), QStringLiteral("ADMINISTRATOR"), 0) : 0;
     if (administrator == 0 && !lista.Params->count(QStringLiteral("_@DISABLE_EDITING")))
         lista.SetParam(QStringLiteral("_@DISABLE_EDITING"), QStringLiteral("1"));
 }
 
-} // namespace doc
+}   // namespace doc

@@ -25,4 +25,4 @@ void UkryjPrzyciski(std::initializer_list<QToolButton *> przyciski, std::initial
 // "_@DISABLE_EDITING" = "1" unless given, for a logged-in user who is no administrator.
 void EdycjaTylkoAdministratora(TxfmListaBazowa &lista);
 
-} // namespace doc
+}   // namespace doc

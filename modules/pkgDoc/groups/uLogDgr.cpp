@@ -4,7 +4,8 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 
-LogDgr::LogDgr() : TLog(IDX("MI_DGR")) { }
+LogDgr::LogDgr() : TLog(IDX("MI_DGR"))
+{}
 
 QString LogDgr::NewPKValue()
 {

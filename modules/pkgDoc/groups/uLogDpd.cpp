@@ -4,7 +4,8 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 
-LogDpd::LogDpd() : TLog(IDX("MI_DPD")) { }
+LogDpd::LogDpd() : TLog(IDX("MI_DPD"))
+{}
 
 QString LogDpd::NewPKValue()
 {

@@ -24,7 +24,9 @@ void TfmDgrLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmDgrLst"));
     cxgrMain->show();
-    DodajKolumny(*this, {{"ID", 60, false, false}, {"NAZWA", 250}, {"PODMIOT_NAZWA1", 150}, {"PODMIOT_NAZWA2", 150}, {"UWAGI", 300}});
+    DodajKolumny(
+        *this,
+        {{"ID", 60, false, false}, {"NAZWA", 250}, {"PODMIOT_NAZWA1", 150}, {"PODMIOT_NAZWA2", 150}, {"UWAGI", 300}});
     doc::UkryjPrzyciski({sbDodaj, sbKlonuj, sbUsun}, {miDodajRekord, miKlonujRekord, miUsunRekord});
 }
 

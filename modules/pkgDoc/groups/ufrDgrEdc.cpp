@@ -33,7 +33,7 @@ w::LayoutGroup *kontrahent(w::LayoutGroup *rodzic, int n, w::ButtonEdit *nazwa, 
     return grupa;
 }
 
-} // namespace
+}   // namespace
 
 TfrDgrEdc::TfrDgrEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -45,18 +45,22 @@ TfrDgrEdc::TfrDgrEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     edFk_Dgr_Dpd2 = podmiot("edFk_Dgr_Dpd2");
     edPodmiot_Nazwa1 = vyn::views::Edytor<w::TextEdit>(QStringLiteral("edPodmiot_Nazwa1"), w::EditKind::Text);
     edPodmiot_Nazwa2 = vyn::views::Edytor<w::TextEdit>(QStringLiteral("edPodmiot_Nazwa2"), w::EditKind::Text);
-    ckOdwrotnie = vyn::views::Edytor<w::CheckBoxEdit>(QStringLiteral("ckOdwrotnie"), w::EditKind::CheckBox, [](w::EditProperties &p) {
-        p.extra[QStringLiteral("Caption")] = QStringLiteral("Odwrócona kolejność kontrahentów przy wyborze i na wydruku");
-    });
+    ckOdwrotnie = vyn::views::Edytor<w::CheckBoxEdit>(
+        QStringLiteral("ckOdwrotnie"), w::EditKind::CheckBox, [](w::EditProperties &p) {
+            p.extra[QStringLiteral("Caption")] =
+                QStringLiteral("Odwrócona kolejność kontrahentów przy wyborze i na wydruku");
+        });
     meUwagi = vyn::views::Edytor<w::MemoEdit>(QStringLiteral("meUwagi"), w::EditKind::Memo);
 
     vyn::views::Pozycja(lcgMainHeaderControls, QStringLiteral("Nazwa"), QStringLiteral("Grupa dokumentów"), edNazwa);
     lcgKontrahent1 = kontrahent(lcgMainControls, 1, edFk_Dgr_Dpd1, edPodmiot_Nazwa1);
     lcgKontrahent2 = kontrahent(lcgMainControls, 2, edFk_Dgr_Dpd2, edPodmiot_Nazwa2);
     vyn::views::Pozycja(lcgMainControls, QStringLiteral("Odwrotnie"), QString(), ckOdwrotnie)->setCaptionVisible(false);
-    vyn::views::Pozycja(lcgMainControls, QStringLiteral("Uwagi"), QStringLiteral("Uwagi"), meUwagi)->setFillsVertically(true);
+    vyn::views::Pozycja(lcgMainControls, QStringLiteral("Uwagi"), QStringLiteral("Uwagi"), meUwagi)
+        ->setFillsVertically(true);
 
-    stxTytul->setText(edycja ? QStringLiteral(" · EDYCJA GRUPY DOKUMENTÓW · ") : QStringLiteral(" · NOWA GRUPA DOKUMENTÓW · "));
+    stxTytul->setText(edycja ? QStringLiteral(" · EDYCJA GRUPY DOKUMENTÓW · ")
+                             : QStringLiteral(" · NOWA GRUPA DOKUMENTÓW · "));
     stxTytul->adjustSize();
 }
 
@@ -70,7 +74,8 @@ void TfrDgrEdc::PrzypiszKontrolki()
     const QString opis = QStringLiteral("opis...");
     TvynDbControlLinks2 m;
     m[QStringLiteral("NAZWA")] = {new TvynDbControl2(edNazwa, QString(), 0), opis, 100, false};
-    m[QStringLiteral("ODWROTNIE")] = {new TvynDbControl2(ckOdwrotnie, &TAppInterface::CheckBoxStd, true), opis, 0, true};
+    m[QStringLiteral("ODWROTNIE")] = {new TvynDbControl2(ckOdwrotnie, &TAppInterface::CheckBoxStd, true), opis, 0,
+                                      true};
     m[QStringLiteral("FK_DGR_DPD1")] = {m_podmiot1, opis, 0, false};
     m[QStringLiteral("FK_DGR_DPD2")] = {m_podmiot2, opis, 0, false};
     m[QStringLiteral("PODMIOT_NAZWA1")] = {new TvynDbControl2(edPodmiot_Nazwa1, QString(), 0), opis, 35, true};

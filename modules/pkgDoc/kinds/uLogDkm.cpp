@@ -29,8 +29,9 @@ const TBlad kBledy[] = {
     {LogDkm::iBRAK_DNIA, "Dla numeracji dziennej wymagany jest w formacie numeru symbol dnia ( %d lub %D ) !"},
     {LogDkm::iBRAK_NUMERU, "Format numeru musi zawierać symbol numeru dokumentu ( %n lub %N ) !"},
     {LogDkm::iBRAK_SYGNATURY, "Format numeru musi zawierać symbol sygnatury dokumentu ( %s lub %S ) !"},
-    {LogDkm::iBRAK_MAGAZYNU, "Jeżeli dokumenty mają być numerowane oddzielnie w każdym magazynie, w formacie musi "
-                             "znajdować się symbol sygnatury magazynu ( %g lub %G ) !"},
+    {LogDkm::iBRAK_MAGAZYNU,
+     "Jeżeli dokumenty mają być numerowane oddzielnie w każdym magazynie, w formacie musi "
+     "znajdować się symbol sygnatury magazynu ( %g lub %G ) !"},
     {LogDkm::iSYGNATURA_ZAJETA, "Pole sygnatura dokumentu musi mieć unikalną wartość !"},
 };
 
@@ -56,7 +57,7 @@ std::optional<int> liczba(const QString &tekst)
     return ok ? std::optional<int>(n) : std::nullopt;
 }
 
-} // namespace
+}   // namespace
 
 LogDkm::LogDkm() : TLog(IDX("MI_DKM"))
 {

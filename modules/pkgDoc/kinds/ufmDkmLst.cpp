@@ -40,7 +40,7 @@ QString kluczRodzaju(const char *kod)
     return QString::number(LogCommon::DokumentSystemowy(QLatin1String(kod)));
 }
 
-} // namespace
+}   // namespace
 
 TfmDkmLst::TfmDkmLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -58,12 +58,29 @@ void TfmDkmLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmDkmLst"));
     cxgrMain->show();
-    DodajKolumny(*this, {{"SYGNATURA", 70}, {"NAZWA", 250}, {"GRUPA", 120, true, true, "imDkmGrupa"}, {"KIERUNEK", 100, true, true, "imDkmKierunek"}, {"FORMAT", 120, false}, {"NUMERACJA", 90, true, true, "imDkmNumeracja"}, {"SERIA_DOMYSLNA", 80, false}, {"SYSTEMOWY", 70, true, true, "imSystemowy"}});
+    DodajKolumny(*this,
+                 {{"SYGNATURA", 70},
+                  {"NAZWA", 250},
+                  {"GRUPA", 120, true, true, "imDkmGrupa"},
+                  {"KIERUNEK", 100, true, true, "imDkmKierunek"},
+                  {"FORMAT", 120, false},
+                  {"NUMERACJA", 90, true, true, "imDkmNumeracja"},
+                  {"SERIA_DOMYSLNA", 80, false},
+                  {"SYSTEMOWY", 70, true, true, "imSystemowy"}});
     w::EditRepository repozytorium;
     const w::EditRepository &wspolne = TAppRepozytoria::cxerMain();
     for (int i = 0; i < wspolne.count(); ++i)
         repozytorium.add(wspolne.at(i));
-    repozytorium.add(opisy("imDkmGrupa", {{0, "Magazynowy"}, {1, "Handlowy"}, {2, "Finansowy"}, {3, "Zamówienie"}, {4, "Produkcyjny"}, {5, "Rezerwacja"}, {6, "Asortyment powierzony"}, {7, "Windykacyjny"}, {8, "Transportowy"}}));
+    repozytorium.add(opisy("imDkmGrupa",
+                           {{0, "Magazynowy"},
+                            {1, "Handlowy"},
+                            {2, "Finansowy"},
+                            {3, "Zamówienie"},
+                            {4, "Produkcyjny"},
+                            {5, "Rezerwacja"},
+                            {6, "Asortyment powierzony"},
+                            {7, "Windykacyjny"},
+                            {8, "Transportowy"}}));
     repozytorium.add(opisy("imDkmKierunek", {{-1, "Rozchodowy"}, {1, "Przychodowy"}}));
     repozytorium.add(opisy("imDkmNumeracja", {{0, "Roczna"}, {1, "Miesięczna"}, {2, "Dzienna"}}));
     w::applyRepository(*tvMain, repozytorium);

@@ -45,7 +45,8 @@ w::CheckBoxEdit *pole(w::LayoutGroup *grupa, const char *nazwa, const char *etyk
     return ck;
 }
 
-w::RadioGroupEdit *opcje(const char *nazwa, std::initializer_list<std::pair<int, const char *>> pozycje, int kolumny = 1)
+w::RadioGroupEdit *opcje(const char *nazwa, std::initializer_list<std::pair<int, const char *>> pozycje,
+                         int kolumny = 1)
 {
     return Edytor<w::RadioGroupEdit>(QLatin1String(nazwa), w::EditKind::RadioGroup, [&](w::EditProperties &p) {
         for (const auto &[wartosc, opis] : pozycje)
@@ -79,7 +80,8 @@ w::TextEdit *tekst(const char *nazwa)
 
 w::CalcEdit *liczba(const char *nazwa)
 {
-    return Edytor<w::CalcEdit>(QLatin1String(nazwa), w::EditKind::Calc, [](w::EditProperties &p) { p.decimalPlaces = 0; });
+    return Edytor<w::CalcEdit>(QLatin1String(nazwa), w::EditKind::Calc,
+                               [](w::EditProperties &p) { p.decimalPlaces = 0; });
 }
 
 bool zaznaczony(const w::CheckBoxEdit *ck)
@@ -92,7 +94,7 @@ void zaznacz(w::CheckBoxEdit *ck, bool on)
     ck->setValue(on);
 }
 
-} // namespace
+}   // namespace
 
 TfrDkmEdc::TfrDkmEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -126,7 +128,8 @@ TfrDkmEdc::TfrDkmEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
                 (this->*reakcja)();
         });
 
-    stxTytul->setText(edycja ? QStringLiteral(" · EDYCJA DEFINICJI DOKUMENTU · ") : QStringLiteral(" · NOWY RODZAJ DOKUMENTU · "));
+    stxTytul->setText(edycja ? QStringLiteral(" · EDYCJA DEFINICJI DOKUMENTU · ")
+                             : QStringLiteral(" · NOWY RODZAJ DOKUMENTU · "));
     stxTytul->adjustSize();
 }
 
@@ -136,10 +139,12 @@ void TfrDkmEdc::zbudujSzczegoly()
     rgNumeracja = opcje("rgNumeracja", {{0, "Roczna"}, {1, "Miesięczna"}, {2, "Dzienna"}}, 3);
     wRamce(lcgSzczegoly, "lcgNumeracja", " Tryb numeracji ", rgNumeracja);
 
-    w::LayoutGroup *numerowanie = nowaGrupa(lcgSzczegoly, "lcgOpcjeNumerowania", " Opcje numerowania ", w::LayoutGroup::Horizontal);
+    w::LayoutGroup *numerowanie =
+        nowaGrupa(lcgSzczegoly, "lcgOpcjeNumerowania", " Opcje numerowania ", w::LayoutGroup::Horizontal);
     w::LayoutGroup *lewa = nowaGrupa(numerowanie, "lcgNumerowanieLewa", nullptr);
     ckAutonumerowanie = pole(lewa, "ckAutonumerowanie", "Autonumerowanie");
-    ckNumeracja_Magazynow_Oddzielna = pole(lewa, "ckNumeracja_Magazynow_Oddzielna", "Odrębna numeracja w każdym magazynie");
+    ckNumeracja_Magazynow_Oddzielna =
+        pole(lewa, "ckNumeracja_Magazynow_Oddzielna", "Odrębna numeracja w każdym magazynie");
     ckNumeracja_Serii_Oddzielna = pole(lewa, "ckNumeracja_Serii_Oddzielna", "Odrębna numeracja dla każdej serii");
     w::LayoutGroup *prawa = nowaGrupa(numerowanie, "lcgNumerowaniePrawa", nullptr);
     meNumer_Poczatkowy = liczba("meNumer_Poczatkowy");
@@ -173,7 +178,8 @@ void TfrDkmEdc::zbudujOpcje()
 {
     lcgOpcje = nowaGrupa(lcgTabbed, "lcgOpcje", "Opcje");
     lcgKontrahenci = nowaGrupa(lcgOpcje, "lcgKontrahenci", " Ewidencja kontrahentów ");
-    ckKontrahent_Najpierw = pole(lcgKontrahenci, "ckKontrahent_Najpierw", "Wybór kontrahenta z listy przed wystawieniem dokumentu");
+    ckKontrahent_Najpierw =
+        pole(lcgKontrahenci, "ckKontrahent_Najpierw", "Wybór kontrahenta z listy przed wystawieniem dokumentu");
 
     lcgRezerwacje = nowaGrupa(lcgOpcje, "lcgRezerwacje", " Ustawienia rezerwacji asortymentu ");
     ckRezerwacja_Automatyczna = pole(lcgRezerwacje, "ckRezerwacja_Automatyczna", "Rezerwacja automatyczna domyślnie");
@@ -181,13 +187,15 @@ void TfrDkmEdc::zbudujOpcje()
     lcgTerminowa = nowaGrupa(lcgRezerwacje, "lcgTerminowa", nullptr, w::LayoutGroup::Horizontal);
     ckRezerwacja_Terminowa = pole(lcgTerminowa, "ckRezerwacja_Terminowa", "Rezerwacja terminowa");
     meCzas_Trwania_Rezerwacji = liczba("meCzas_Trwania_Rezerwacji");
-    Pozycja(lcgTerminowa, QStringLiteral("Czas_Trwania_Rezerwacji"), QStringLiteral("Rezerwacja ważna przez"), meCzas_Trwania_Rezerwacji);
+    Pozycja(lcgTerminowa, QStringLiteral("Czas_Trwania_Rezerwacji"), QStringLiteral("Rezerwacja ważna przez"),
+            meCzas_Trwania_Rezerwacji);
     auto *dni = new QLabel(QStringLiteral("dni"));
     dni->setObjectName(QStringLiteral("lclDni"));
     Pozycja(lcgTerminowa, QStringLiteral("Dni"), QString(), dni)->setCaptionVisible(false);
 
     lcgCeny = nowaGrupa(lcgOpcje, "lcgCeny", " Obsługa cen sprzedaży ");
-    rgCeny_Sprzedazy = opcje("rgCeny_Sprzedazy", {{-1, "Nigdy ( tylko ilości )"}, {0, "Możliwa jako opcja"}, {1, "Ceny wymagane"}});
+    rgCeny_Sprzedazy =
+        opcje("rgCeny_Sprzedazy", {{-1, "Nigdy ( tylko ilości )"}, {0, "Możliwa jako opcja"}, {1, "Ceny wymagane"}});
     wRamce(lcgCeny, "lcgEwidencja", " Ewidencja ", rgCeny_Sprzedazy);
     ckRozrachunki = pole(lcgCeny, "ckRozrachunki", "Rejestracja dokumentu w module \"Rozrachunki\"");
     ckFinanse = pole(lcgCeny, "ckFinanse", "Rejestracja płatności w module \"Finanse\"");
@@ -206,10 +214,16 @@ void TfrDkmEdc::zbudujOpcje()
 void TfrDkmEdc::zbudujObce()
 {
     lcgObce = nowaGrupa(lcgTabbed, "lcgObce", "Obsługa dokumentów obcych");
-    rgDokument_Obcy_Status = opcje("rgDokument_Obcy_Status", {{0, "Brak ewidencji"}, {1, "Dokument nie wymagany"}, {2, "Dokument wymagany, dozwolone powtórzenia"}, {3, "Dokument wymagany i unikalny w zakresie kontrahenta"}, {4, "Dokument wymagany i unikalny"}});
+    rgDokument_Obcy_Status = opcje("rgDokument_Obcy_Status",
+                                   {{0, "Brak ewidencji"},
+                                    {1, "Dokument nie wymagany"},
+                                    {2, "Dokument wymagany, dozwolone powtórzenia"},
+                                    {3, "Dokument wymagany i unikalny w zakresie kontrahenta"},
+                                    {4, "Dokument wymagany i unikalny"}});
     wRamce(lcgObce, "lcgDokument_Obcy_Status", " Status ewidencji dokumentów obcych ", rgDokument_Obcy_Status);
     edDokument_Obcy_Nazwa = tekst("edDokument_Obcy_Nazwa");
-    Pozycja(lcgObce, QStringLiteral("Dokument_Obcy_Nazwa"), QStringLiteral("Etykieta dokumentu obcego"), edDokument_Obcy_Nazwa);
+    Pozycja(lcgObce, QStringLiteral("Dokument_Obcy_Nazwa"), QStringLiteral("Etykieta dokumentu obcego"),
+            edDokument_Obcy_Nazwa);
 }
 
 void TfrDkmEdc::zbudujUkryte()
@@ -220,7 +234,8 @@ void TfrDkmEdc::zbudujUkryte()
     rgRodzaj = opcje("rgRodzaj", {{0, "Przychodowy"}, {1, "Rozchodowy"}}, 2);
     ckDokument_Rezerwujacy = pole("ckDokument_Rezerwujacy", "opis...");
     ckBrudnopis = pole("ckBrudnopis", "opis...");
-    for (QWidget *ukryta : std::initializer_list<QWidget *>{edKod, laGrupa, laPodmiot_Status, rgRodzaj, ckDokument_Rezerwujacy, ckBrudnopis})
+    for (QWidget *ukryta : std::initializer_list<QWidget *>{edKod, laGrupa, laPodmiot_Status, rgRodzaj,
+                                                            ckDokument_Rezerwujacy, ckBrudnopis})
         paMain->layout()->addWidget(ukryta);
 }
 
@@ -229,7 +244,9 @@ void TfrDkmEdc::PrzypiszKontrolki()
     m_korekta = new TvynComboBoxId2(cbFk_Dkm, QStringLiteral("0"), false);
     m_rejestr = new TvynComboBoxId2(cbFk_Rvt, QStringLiteral("0"), false);
     m_rejestr->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("BRAK"));
-    const auto tekstowa = [](w::TextEditBase *e, const char *domyslna) { return new TvynDbControl2(e, QString::fromUtf8(domyslna), 0); };
+    const auto tekstowa = [](w::TextEditBase *e, const char *domyslna) {
+        return new TvynDbControl2(e, QString::fromUtf8(domyslna), 0);
+    };
     const auto znacznik = [](w::CheckBoxEdit *ck) { return new TvynDbControl2(ck, &TAppInterface::CheckBoxStd, true); };
     const QString opis = QStringLiteral("opis...");
     TvynDbControlLinks2 m;
@@ -244,7 +261,8 @@ void TfrDkmEdc::PrzypiszKontrolki()
     m[QStringLiteral("NUMERACJA_SERII_ODDZIELNA")] = {znacznik(ckNumeracja_Serii_Oddzielna), opis, 0, true};
     m[QStringLiteral("NUMERACJA_MAGAZYNOW_ODDZIELNA")] = {znacznik(ckNumeracja_Magazynow_Oddzielna), opis, 0, true};
     m[QStringLiteral("AUTONUMEROWANIE")] = {znacznik(ckAutonumerowanie), QStringLiteral("Autonumerowanie"), 0, true};
-    m[QStringLiteral("NUMER_POCZATKOWY")] = {tekstowa(meNumer_Poczatkowy, "1"), QStringLiteral("Numer startowy"), 10, true};
+    m[QStringLiteral("NUMER_POCZATKOWY")] = {tekstowa(meNumer_Poczatkowy, "1"), QStringLiteral("Numer startowy"), 10,
+                                             true};
     m[QStringLiteral("SEPARATOR")] = {tekstowa(edSeparator, "/"), opis, 1, true};
     m[QStringLiteral("KONTRAHENT_NAJPIERW")] = {znacznik(ckKontrahent_Najpierw), opis, 0, true};
     m[QStringLiteral("DOKUMENT_REZERWUJACY")] = {znacznik(ckDokument_Rezerwujacy), opis, 0, true};
@@ -264,7 +282,8 @@ void TfrDkmEdc::PrzypiszKontrolki()
                                                     QStringLiteral("Czas trwania rezerwacji terminowej"), 10, true};
     m[QStringLiteral("DKM_KSIEGOWOSC")] = {tekstowa(edDkm_Ksiegowosc, ""), opis, 3, true};
     m[QStringLiteral("FK_DKM_DKM")] = {m_korekta, opis, 0, true};
-    m[QStringLiteral("DOKUMENT_KSIEGOWY")] = {znacznik(ckDokumentKsiegowy), QStringLiteral("Dokument księgowy"), 0, true};
+    m[QStringLiteral("DOKUMENT_KSIEGOWY")] = {znacznik(ckDokumentKsiegowy), QStringLiteral("Dokument księgowy"), 0,
+                                              true};
     m[QStringLiteral("FK_RVT")] = {m_rejestr, opis, 0, true};
     RejestrujKontrolki(&m);
 
@@ -344,8 +363,10 @@ bool TfrDkmEdc::CzyMoznaEdytowacKorekte()
     if (!rodzaje || !vyn::rtl::isSqlInteger(klucz()))
         return false;
     TvynConditions warunki;
-    warunki.emplace(QStringLiteral("ID"), TvynDbWhereConditions(vynSqlGlobal::woEqual, klucz(), QString(), false, false));
-    warunki.emplace(QStringLiteral("FK_DKM_DKM"), TvynDbWhereConditions(vynSqlGlobal::woIsNotNull, QString(), QString(), false, false));
+    warunki.emplace(QStringLiteral("ID"),
+                    TvynDbWhereConditions(vynSqlGlobal::woEqual, klucz(), QString(), false, false));
+    warunki.emplace(QStringLiteral("FK_DKM_DKM"),
+                    TvynDbWhereConditions(vynSqlGlobal::woIsNotNull, QString(), QString(), false, false));
     return rodzaje->RecordCount(rodzaje->MakeWhere(&warunki, QString())) > 0;
 }
 
@@ -395,7 +416,8 @@ void TfrDkmEdc::SetControls()
     if (ceny) {
         if (d == 0) {
             lcgCeny->setCaption(QStringLiteral(" Obsługa cen zakupu "));
-            ckDokument_Walutowy->findChild<QCheckBox *>()->setText(QStringLiteral("Możliwość ewidencji cen w walucie obcej"));
+            ckDokument_Walutowy->findChild<QCheckBox *>()->setText(
+                QStringLiteral("Możliwość ewidencji cen w walucie obcej"));
         }
         if (d == 0 || g == 1) {
             rgCeny_Sprzedazy->setValue(1);
@@ -419,8 +441,7 @@ void TfrDkmEdc::ControlsDep(int sekcja)
     switch (sekcja) {
     case 1:
     case 2:
-    case 3:
-        break;
+    case 3: break;
     case 4: {
         const QString status = wartosc("DOKUMENT_OBCY_STATUS");
         edDokument_Obcy_Nazwa->setEnabled(status != QLatin1String("0") && status != QLatin1String("-1"));
@@ -445,11 +466,10 @@ void TfrDkmEdc::ControlsDep(int sekcja)
             meCzas_Trwania_Rezerwacji->setValue(0);
         break;
     }
-    case 11:
-        pokaz("lcgKorekta", CzyMoznaEdytowacKorekte());
-        break;
+    case 11: pokaz("lcgKorekta", CzyMoznaEdytowacKorekte()); break;
     default:
-        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja) + QStringLiteral(" !"),
+        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
+                       + QStringLiteral(" !"),
                    vynKmn::kmnBlad);
     }
 }
@@ -507,5 +527,6 @@ void TfrDkmEdc::btTestClick()
 {
     TMapa wartosci = Kontrolki ? Kontrolki->GetValuesFromControls(false) : TMapa();
     const QString magazyn = AppData ? AppLog::vynValue(&AppData->Magazyn(), QStringLiteral("ID")) : QString();
-    stxTest->setText(LogCommon::FormatNumeruDokumentu(&wartosci, QStringLiteral("1234"), magazyn, edSeria_Domyslna->text()));
+    stxTest->setText(
+        LogCommon::FormatNumeruDokumentu(&wartosci, QStringLiteral("1234"), magazyn, edSeria_Domyslna->text()));
 }

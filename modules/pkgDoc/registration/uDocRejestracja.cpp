@@ -27,9 +27,19 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // warehouse issue documents
         {"MI_DEWMGZWD", {krOkno, krAkcja, krRamka}, "TfmDewMgzWdLst", "", "", Czeka},
         // document kinds
-        {"MI_DKM", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDkmLst", "TfrDkmEdc", "LogDkm", Lista<TfmDkmLst, TxfrLista>() | Edycja<TfrDkmEdc>() | Logika<LogDkm>()},
+        {"MI_DKM",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmDkmLst",
+         "TfrDkmEdc",
+         "LogDkm",
+         Lista<TfmDkmLst, TxfrLista>() | Edycja<TfrDkmEdc>() | Logika<LogDkm>()},
         // document groups (the two contractor roles of a kind)
-        {"MI_DGR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDgrLst", "TfrDgrEdc", "LogDgr", Lista<TfmDgrLst, TxfrLista>() | Edycja<TfrDgrEdc>() | Logika<LogDgr>()},
+        {"MI_DGR",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmDgrLst",
+         "TfrDgrEdc",
+         "LogDgr",
+         Lista<TfmDgrLst, TxfrLista>() | Edycja<TfrDgrEdc>() | Logika<LogDgr>()},
         // linked documents
         {"MI_DPW", {krLogika}, "", "", "LogDpw", Czeka},
         // items of a receipt document
@@ -47,7 +57,12 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // purchase prices of a document
         {"MI_DEWCEN", {krEdycja, krLogika}, "", "TfrDewCenEdc", "LogDewCen", Czeka},
         // purchase prices of document items
-        {"MI_DPZCEN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDpzCenLst", "TfrDpzCenEdc", "LogDpzCen", Czeka},
+        {"MI_DPZCEN",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmDpzCenLst",
+         "TfrDpzCenEdc",
+         "LogDpzCen",
+         Czeka},
         // document parties
         {"MI_DPD", {krEdycja, krLogika}, "", "TfrDpdEdc", "LogDpd", Edycja<TfrDpdEdc>() | Logika<LogDpd>()},
         // CMR consignment notes

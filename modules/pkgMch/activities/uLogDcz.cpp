@@ -5,7 +5,8 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 
-LogDcz::LogDcz() : TLog(IDX("MI_DCZ")) { }
+LogDcz::LogDcz() : TLog(IDX("MI_DCZ"))
+{}
 
 QString LogDcz::NewPKValue()
 {
@@ -25,7 +26,8 @@ int LogDcz::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
     const int produkty = IDX("MI_PRD");
     if (AppIF->fmLista(IDX("MI_PRDCZESCI"), true, produkty, produkty, &wybor, owner) <= 0)
         return 0;
-    const int dodane = AppLog::MultiInsert(QStringLiteral("MI_DCZ"), kolumna, AppLog::vynValue(wartosci, kolumna),
-                                           QStringLiteral("FK_DCZ_PRD"), AppLog::vynValue(&wybor, QStringLiteral("_@PK_LIST")));
+    const int dodane =
+        AppLog::MultiInsert(QStringLiteral("MI_DCZ"), kolumna, AppLog::vynValue(wartosci, kolumna),
+                            QStringLiteral("FK_DCZ_PRD"), AppLog::vynValue(&wybor, QStringLiteral("_@PK_LIST")));
     return dodane > 0 ? dzialanie : 0;
 }

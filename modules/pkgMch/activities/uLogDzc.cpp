@@ -31,9 +31,10 @@ int rodzajDzialania(const QString &klucz, int domyslny)
     return liczba ? rodzaj : domyslny;
 }
 
-} // namespace
+}   // namespace
 
-LogDzc::LogDzc() : TLog(IDX("MI_DZC")) { }
+LogDzc::LogDzc() : TLog(IDX("MI_DZC"))
+{}
 
 QString LogDzc::NewPKValue()
 {
@@ -42,8 +43,9 @@ QString LogDzc::NewPKValue()
 
 QString LogDzc::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{-301, "Wybrana czynność jest już przypisana."},
-                                 {-302, "Dla czynności przypisanych do awarii edycja niedostępna."}});
+    return mch::TekstBledu(kod,
+                           {{-301, "Wybrana czynność jest już przypisana."},
+                            {-302, "Dla czynności przypisanych do awarii edycja niedostępna."}});
 }
 
 int LogDzc::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)

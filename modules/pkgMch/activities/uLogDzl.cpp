@@ -48,7 +48,7 @@ void generujPowiadomienia()
     AppLog::SPExecute(IDX("SPI_P_PWD_GENERUJ"), &wejscie, &wyjscie);
 }
 
-} // namespace
+}   // namespace
 
 LogDzl::LogDzl() : TLog(IDX("MI_DZL"))
 {
@@ -63,11 +63,12 @@ QString LogDzl::NewPKValue()
 
 QString LogDzl::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{iBRAK_OPISU, "Pole czynność nie może być puste."},
-                                 {iZLY_PRIORYTET, "Niepoprawna wartość pola priorytet."},
-                                 {iZLY_OKRES, "Ilość okresów dla powiadomień musi być większa od 0."},
-                                 {iZLY_LICZNIK, "Ilość jednostek licznika dla powiadomień musi być większa od 0."},
-                                 {iBRAK_UPRAWNIEN, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
+    return mch::TekstBledu(kod,
+                           {{iBRAK_OPISU, "Pole czynność nie może być puste."},
+                            {iZLY_PRIORYTET, "Niepoprawna wartość pola priorytet."},
+                            {iZLY_OKRES, "Ilość okresów dla powiadomień musi być większa od 0."},
+                            {iZLY_LICZNIK, "Ilość jednostek licznika dla powiadomień musi być większa od 0."},
+                            {iBRAK_UPRAWNIEN, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
 }
 
 int LogDzl::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole, bool, bool usuwanie)
@@ -79,7 +80,9 @@ int LogDzl::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
     const QString priorytet = vynValue(wartosci, kPriorytet);
     if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNull)
         return mch::Odmowa(*this, kPriorytet, iZLY_PRIORYTET, pole);
-    const auto wlaczone = [&](const char *flaga) { return vynValue(wartosci, QLatin1String(flaga)) == QLatin1String("1"); };
+    const auto wlaczone = [&](const char *flaga) {
+        return vynValue(wartosci, QLatin1String(flaga)) == QLatin1String("1");
+    };
     const auto krok = [&](const QString &kolumna) { return vyn::rtl::StrToIntDef(vynValue(wartosci, kolumna), 0); };
     if (wlaczone("POWIADOMIENIA_OKRES") && krok(kCoIleOkresow) < 1)
         return mch::Odmowa(*this, kCoIleOkresow, iZLY_OKRES, pole);
@@ -119,7 +122,7 @@ int LogDzl::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return r;
     });
     if (id <= 0)
-        return wynik; // the blank insert failed: nothing was shown, nothing stays
+        return wynik;   // the blank insert failed: nothing was shown, nothing stays
     if (wynik > 0 && obiekt > 0)
         AppLog::MultiInsert(QStringLiteral("MI_MDZ"), QStringLiteral("FK_MDZ_DZL"), QString::number(id),
                             QStringLiteral("FK_MDZ_MSZ"), QString::number(obiekt));

@@ -29,9 +29,10 @@ int wstawWybrane(const TAppMapa &wybor, const QString &stala, int wartosc, const
     return mch::Klucze(klucze).value(0);
 }
 
-} // namespace
+}   // namespace
 
-LogMdz::LogMdz() : TLog(IDX("MI_MDZ")) { }
+LogMdz::LogMdz() : TLog(IDX("MI_MDZ"))
+{}
 
 QString LogMdz::NewPKValue()
 {

@@ -5,6 +5,6 @@ namespace {
 
 constexpr TKolumnaListy kKolumny[] = {{"PRD_KOD", 150}, {"PRD_NAZWA", 300}, {"ILOSC", 100, true, "cxerIlosc"}};
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisDczLst = {"fmDczLst", kKolumny, pbKlonuj};

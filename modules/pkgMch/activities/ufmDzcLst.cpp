@@ -3,8 +3,9 @@
 
 namespace {
 
-constexpr TKolumnaListy kKolumny[] = {{"RODZAJ", 100}, {"OPIS", 150}, {"KOD", 150}, {"STATUS", 100, true, "imSdzStatus"}};
+constexpr TKolumnaListy kKolumny[] = {
+    {"RODZAJ", 100}, {"OPIS", 150}, {"KOD", 150}, {"STATUS", 100, true, "imSdzStatus"}};
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisDzcLst = {"fmDzcLst", kKolumny, pbKlonuj};

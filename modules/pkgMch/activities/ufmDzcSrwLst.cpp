@@ -15,7 +15,7 @@ namespace {
 
 constexpr TKolumnaListy kKolumny[] = {{"RODZAJ_TXT", 100}, {"OPIS", 300}, {"KOD", 100}};
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisDzcSrwLst = {"fmDzcSrwLst", kKolumny, pbDodaj | pbEdytuj | pbKlonuj | pbUsun};
 

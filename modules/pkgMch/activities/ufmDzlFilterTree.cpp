@@ -22,7 +22,7 @@ QString opisDzialania(int id)
     return AppLog::vynValue(&wiersz, QStringLiteral("OPIS"));
 }
 
-} // namespace
+}   // namespace
 
 TfmDzlFilterTree::TfmDzlFilterTree(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmTreeListaBazowa(logIndex, sqlIndex, params, owner)
@@ -31,9 +31,11 @@ TfmDzlFilterTree::TfmDzlFilterTree(int logIndex, int sqlIndex, TAppMapa *params,
     DodajEwidencje(ewWszystkie, -1, -1, QString(), QStringLiteral("WSZYSTKIE"), {}, {}, {});
     m_awaria = AppLog::vynIntValue(params, QStringLiteral("ID_DZL_AWARIA"), 0);
     if (m_awaria >= 1)
-        DodajEwidencje(ewZalecane, -1, -1, QString(), QStringLiteral("ZALECANE DLA AWARII: ") + opisDzialania(m_awaria), {}, {}, {});
+        DodajEwidencje(ewZalecane, -1, -1, QString(), QStringLiteral("ZALECANE DLA AWARII: ") + opisDzialania(m_awaria),
+                       {}, {}, {});
     if (AppLog::vynIntValue(params, QStringLiteral("RODZAJ"), -1) < 0) {
-        TTreeEwidencja *rodzaje = DodajEwidencje(ewRodzaje, -1, -1, QString(), QStringLiteral("RODZAJE CZYNNOŚCI"), {}, {}, {});
+        TTreeEwidencja *rodzaje =
+            DodajEwidencje(ewRodzaje, -1, -1, QString(), QStringLiteral("RODZAJE CZYNNOŚCI"), {}, {}, {});
         const bool bezAwarii = AppLog::vynIntValue(params, QStringLiteral("BEZ_AWARII"), -1) == 1;
         for (int kod = 0; kod < int(std::size(kRodzaje)); ++kod)
             if (kod != kAwaria || !bezAwarii)

@@ -29,8 +29,8 @@
 
 namespace {
 
-using vynSqlGlobal::vynWhereOperators;
 using mch::TZakladka;
+using vynSqlGlobal::vynWhereOperators;
 
 const QString kJeden = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
@@ -53,18 +53,25 @@ const std::vector<mch::TKolumna> kKolumny = {
 };
 
 const std::vector<TZakladka> kZakladki = {
-    {"tsZalecane", "Zalecane czynności", "MI_DZC", "MI_DZC", "MI_DZC", "FK_DZC_DZL", {{"_@TITLE", " · Zalecane czynności · "}}},
+    {"tsZalecane",
+     "Zalecane czynności",
+     "MI_DZC",
+     "MI_DZC",
+     "MI_DZC",
+     "FK_DZC_DZL",
+     {{"_@TITLE", " · Zalecane czynności · "}}},
     {"tsObiekty", "Obiekty", "MI_MDZ", "MI_MDZ", "MI_MDZ", "FK_MDZ_DZL", {{"_@TITLE", " · Obiekty · "}}},
 };
 
 // The data module's editor items and the flag of an inactive activity as a centred picture.
 const vyn::widgets::EditRepository &repozytorium()
 {
-    static const std::unique_ptr<vyn::widgets::EditRepository> r = mch::RepozytoriumZFlaga(QStringLiteral("imDzlNieaktywna"), 65);
+    static const std::unique_ptr<vyn::widgets::EditRepository> r =
+        mch::RepozytoriumZFlaga(QStringLiteral("imDzlNieaktywna"), 65);
     return *r;
 }
 
-} // namespace
+}   // namespace
 
 TfmDzlLst::TfmDzlLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -106,7 +113,8 @@ void TfmDzlLst::zbuduj()
 
     paTreeFilter = mch::PanelDrzewa(*this, "paTreeFilter");
 
-    connect(edMsz, &vyn::widgets::EditorWidget::buttonClicked, this, [this](int i) { edFk_MszPropertiesButtonClick(i); });
+    connect(edMsz, &vyn::widgets::EditorWidget::buttonClicked, this,
+            [this](int i) { edFk_MszPropertiesButtonClick(i); });
     connect(ckAktywne, &QCheckBox::toggled, this, [this] { ckAktywneClick(); });
 }
 
@@ -127,7 +135,8 @@ void TfmDzlLst::warunekStaly(const QString &pole, int op, const QString &wartosc
 
 void TfmDzlLst::warunek(const QString &pole, int op, const QString &wartosc)
 {
-    rdMain->FilterConditions.insert({pole, TvynDbWhereConditions(vynWhereOperators(op), wartosc, QString(), false, false)});
+    rdMain->FilterConditions.insert(
+        {pole, TvynDbWhereConditions(vynWhereOperators(op), wartosc, QString(), false, false)});
 }
 
 void TfmDzlLst::AfterCreate()
@@ -187,8 +196,9 @@ void TfmDzlLst::DodajWarunki()
         else if (ewidencja == TfmDzlFilterTree::ewGrupy && rekord > 0)
             warunek(QStringLiteral("FK_DZL_GDZ"), woEqual, QString::number(rekord));
         else if (ewidencja == TfmDzlFilterTree::ewZalecane && m_drzewo->IdAwarii() > 0) {
-            const QString zalecane = mch::ListaWartosci(AppIF->Tables.Val(IDX("MI_DZC")), QStringLiteral("FK_DZC_DZL_POWIAZANA"),
-                                                        {{QStringLiteral("FK_DZC_DZL"), QString::number(m_drzewo->IdAwarii())}});
+            const QString zalecane =
+                mch::ListaWartosci(AppIF->Tables.Val(IDX("MI_DZC")), QStringLiteral("FK_DZC_DZL_POWIAZANA"),
+                                   {{QStringLiteral("FK_DZC_DZL"), QString::number(m_drzewo->IdAwarii())}});
             warunek(QStringLiteral("ID"), woIn, zalecane.isEmpty() ? kZero : zalecane);
         }
     }
@@ -206,8 +216,9 @@ void TfmDzlLst::SetDzlLstId()
 {
     if (Obiekt() <= 0)
         return;
-    const QString klucze = mch::ListaWartosci(AppIF ? AppIF->Tables.Val(IDX("MI_MDZ")) : nullptr, QStringLiteral("FK_MDZ_DZL"),
-                                              {{QStringLiteral("FK_MDZ_MSZ"), QString::number(Obiekt())}});
+    const QString klucze =
+        mch::ListaWartosci(AppIF ? AppIF->Tables.Val(IDX("MI_MDZ")) : nullptr, QStringLiteral("FK_MDZ_DZL"),
+                           {{QStringLiteral("FK_MDZ_MSZ"), QString::number(Obiekt())}});
     m_dzialaniaObiektu = klucze.isEmpty() ? kZero : klucze;
 }
 
@@ -222,7 +233,8 @@ int TfmDzlLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     const int rodzaj = parametrInt(kRodzaj, -1);
     if (rodzaj >= 0)
         (*w)[kRodzaj] = QString::number(rodzaj);
-    if (parametr(QStringLiteral("_@NO_DETAILS")).isEmpty() && parametr(QStringLiteral("_@CHECK")).isEmpty() && Obiekt() <= 0)
+    if (parametr(QStringLiteral("_@NO_DETAILS")).isEmpty() && parametr(QStringLiteral("_@CHECK")).isEmpty()
+        && Obiekt() <= 0)
         (*p)[QStringLiteral("POMIN_POWIAZANIA")] = kZero;
     const int wynik = LogicObject ? LogicObject->Dodaj(p, w, this) : 0;
     SetDzlLstId();

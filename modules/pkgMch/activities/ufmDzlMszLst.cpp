@@ -5,6 +5,6 @@ namespace {
 
 constexpr TKolumnaListy kKolumny[] = {{"DZL_KOD", 120}, {"DZL_OPIS", 400}};
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisDzlMszLst = {"fmDzlMszLst", kKolumny, pbEdytuj | pbKlonuj};

@@ -4,10 +4,15 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"MSZ_KOD", 120}, {"MSZ_NAZWA", 250}, {"GMS_KOD", 150}, {"MSZ_NUMER_INW", 140}, {"MSZ_NUMER_FABRYCZNY", 140},
-    {"MSZ_KOD_KRESKOWY", 120, false}, {"MSZ_DATA_WYCOFANIA", 100, false},
+    {"MSZ_KOD", 120},
+    {"MSZ_NAZWA", 250},
+    {"GMS_KOD", 150},
+    {"MSZ_NUMER_INW", 140},
+    {"MSZ_NUMER_FABRYCZNY", 140},
+    {"MSZ_KOD_KRESKOWY", 120, false},
+    {"MSZ_DATA_WYCOFANIA", 100, false},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisMdzLst = {"fmMdzLst", kKolumny, pbEdytuj | pbKlonuj};

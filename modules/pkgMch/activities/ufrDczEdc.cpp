@@ -4,5 +4,4 @@
 TfrDczEdc::TfrDczEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrSlownikMszEdc(indeks, edycja, id, wartosci, params, owner, {{"ILOSC", "Ilosc", "Ilość", rpIlosc, 12}},
                        " · ILOŚĆ CZĘŚCI · ", " · ILOŚĆ CZĘŚCI · ")
-{
-}
+{}

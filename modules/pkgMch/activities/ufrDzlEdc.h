@@ -45,7 +45,8 @@ private:
     void zbudujUklad();
     // Button 1 clears the picker of the column; button 0 chooses in the identifier's list window
     // with the params, and the picker takes the key unless the check refuses it.
-    void wybierz(const char *pole, int przycisk, int identyfikator, TMapa params, const std::function<bool(int)> &przyjmij);
+    void wybierz(const char *pole, int przycisk, int identyfikator, TMapa params,
+                 const std::function<bool(int)> &przyjmij);
     // The selected kind; -1 when none is selected.
     int rodzaj() const;
 

@@ -83,17 +83,15 @@ void RozwinPivot(TxfmPivot &ramka)
     }
 }
 
-} // namespace mch
+}   // namespace mch
 
 TfmMszPv::TfmMszPv(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmPivot(logIndex, sqlIndex, params, owner)
-{
-}
+{}
 
 TfmMszPv::TfmMszPv(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
     : TxfmPivot(std::move(params), std::move(objects), owner)
-{
-}
+{}
 
 void TfmMszPv::BeforeShow()
 {

@@ -23,15 +23,15 @@ constexpr unsigned obF = unsigned(vyn::widgets::PivotArea::Filter);
 constexpr unsigned obD = unsigned(vyn::widgets::PivotArea::Data);
 
 enum TCechaPola : unsigned {
-    cpBezSum = 1,      // its groups have no totals
-    cpUkryte = 2,      // in no area and not offered
-    cpNaLiscie = 4,    // in no area, offered in the field list
+    cpBezSum = 1,     // its groups have no totals
+    cpUkryte = 2,     // in no area and not offered
+    cpNaLiscie = 4,   // in no area, offered in the field list
 };
 
 struct TPolePivota
 {
-    const char *kolumna;               // the view's column ("pvMain" + column names the field)
-    int TxfmPivot::*data = nullptr;    // or one of the base's date fields (its column kept)
+    const char *kolumna;              // the view's column ("pvMain" + column names the field)
+    int TxfmPivot::*data = nullptr;   // or one of the base's date fields (its column kept)
     vyn::widgets::PivotArea obszar = vyn::widgets::PivotArea::Filter;
     int indeks = -1;
     unsigned dozwolone = 0;
@@ -48,7 +48,7 @@ void NazwyPolDodatkowych(TxfmPivot &ramka);
 // Every group expanded, then the groups whose subgroups are weeks collapsed.
 void RozwinPivot(TxfmPivot &ramka);
 
-} // namespace mch
+}   // namespace mch
 
 // A maintenance pivot: the base's, opened with the additional fields captioned and every group
 // expanded (weeks collapsed), its periods whole periods.

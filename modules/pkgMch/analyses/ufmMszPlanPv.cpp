@@ -33,8 +33,9 @@ void TfmMszPlanPv::zbuduj()
     int pozycja = 0;
     for (QToolButton **b : {&sbPlanuj, &sbDrukujCzynnosci}) {
         const bool planuj = b == &sbPlanuj;
-        *b = vyn::views::przycisk(paButtons, uklad, {planuj ? "sbPlanuj" : "sbDrukujCzynnosci", planuj ? "Planuj" : "Drukuj",
-                                                     planuj ? "Planuj" : "Drukuj", true});
+        *b = vyn::views::przycisk(paButtons, uklad,
+                                  {planuj ? "sbPlanuj" : "sbDrukujCzynnosci", planuj ? "Planuj" : "Drukuj",
+                                   planuj ? "Planuj" : "Drukuj", true});
         uklad->removeWidget(*b);
         uklad->insertWidget(pozycja++, *b);
     }
@@ -51,28 +52,28 @@ void TfmMszPlanPv::AfterCreate()
     DateField = QStringLiteral("DATA_PLANOWANA");
     TxfmPivot::AfterCreate();
     ParametryRamki.Ins(QStringLiteral("TITLE"), QStringLiteral(" · PLAN CZYNNOŚCI · "));
-    UlozPola(*this, {
-                        {"", &TxfmPivot::pvMainFieldData_Rok, PivotArea::Column, 0, obK | obD},
-                        {"", &TxfmPivot::pvMainFieldData_Tydzien, PivotArea::Column, 1, obK | obD},
-                        {"CZAS_PLANOWANY", nullptr, PivotArea::Data, 0},
-                        {"GMS_NAZWA", nullptr, PivotArea::Row, 0},
-                        {"GDZ_NAZWA", nullptr, PivotArea::Row, 1},
-                        {"ID", nullptr, PivotArea::Filter, 0, 0, cpUkryte},
-                        {"", &TxfmPivot::pvMainFieldData_Kwartal, PivotArea::Filter, 1},
-                        {"", &TxfmPivot::pvMainFieldData_Dzien, PivotArea::Filter, 2},
-                        {"", &TxfmPivot::pvMainFieldData_Miesiac, PivotArea::Filter, 3},
-                        {"DZL_KOD", nullptr, PivotArea::Filter, 4},
-                        {"DZL_OPIS", nullptr, PivotArea::Filter, 5},
-                        {"MSZ_NAZWA", nullptr, PivotArea::Filter, 6},
-                        {"MSZ_KOD", nullptr, PivotArea::Filter, 7},
-                        {"CZAS_RZECZYWISTY", nullptr, PivotArea::Filter, 8},
-                        {"LMS_KOD", nullptr, PivotArea::Filter, 9},
-                    });
+    UlozPola(*this,
+             {
+                 {"", &TxfmPivot::pvMainFieldData_Rok, PivotArea::Column, 0, obK | obD},
+                 {"", &TxfmPivot::pvMainFieldData_Tydzien, PivotArea::Column, 1, obK | obD},
+                 {"CZAS_PLANOWANY", nullptr, PivotArea::Data, 0},
+                 {"GMS_NAZWA", nullptr, PivotArea::Row, 0},
+                 {"GDZ_NAZWA", nullptr, PivotArea::Row, 1},
+                 {"ID", nullptr, PivotArea::Filter, 0, 0, cpUkryte},
+                 {"", &TxfmPivot::pvMainFieldData_Kwartal, PivotArea::Filter, 1},
+                 {"", &TxfmPivot::pvMainFieldData_Dzien, PivotArea::Filter, 2},
+                 {"", &TxfmPivot::pvMainFieldData_Miesiac, PivotArea::Filter, 3},
+                 {"DZL_KOD", nullptr, PivotArea::Filter, 4},
+                 {"DZL_OPIS", nullptr, PivotArea::Filter, 5},
+                 {"MSZ_NAZWA", nullptr, PivotArea::Filter, 6},
+                 {"MSZ_KOD", nullptr, PivotArea::Filter, 7},
+                 {"CZAS_RZECZYWISTY", nullptr, PivotArea::Filter, 8},
+                 {"LMS_KOD", nullptr, PivotArea::Filter, 9},
+             });
 }
 
 void TfmMszPlanPv::HideFilterItems()
-{
-}
+{}
 
 void TfmMszPlanPv::sbPlanujClick()
 {

@@ -26,11 +26,12 @@ QString liczbaObiektow(const QString &liczba)
     return liczba + QStringLiteral(" obiektów");
 }
 
-} // namespace
+}   // namespace
 
 QString PodpisObiektu()
 {
-    return QStringLiteral("KOD || IIF ( NAZWA IS NOT NULL AND NAZWA <> '', ASCII_CHAR(13)||ASCII_CHAR(10)|| NAZWA , '' )");
+    return QStringLiteral(
+        "KOD || IIF ( NAZWA IS NOT NULL AND NAZWA <> '', ASCII_CHAR(13)||ASCII_CHAR(10)|| NAZWA , '' )");
 }
 
 void PokazWyborZasobow(TxfmKalendarzBazowy &kalendarz)
@@ -117,4 +118,4 @@ bool TObiektyKalendarza::Wczytaj(vyn::rtl::IniFile *ini)
     return !Puste();
 }
 
-} // namespace mch
+}   // namespace mch

@@ -69,8 +69,8 @@ public:
 
 private:
     QString m_klucze;
-    QLabel *m_etykieta = nullptr;                  // owned by the calendar
-    vyn::widgets::ButtonEdit *m_edytor = nullptr;  // owned by the calendar
+    QLabel *m_etykieta = nullptr;                   // owned by the calendar
+    vyn::widgets::ButtonEdit *m_edytor = nullptr;   // owned by the calendar
 };
 
-} // namespace mch
+}   // namespace mch

@@ -49,7 +49,7 @@ SchedulerFields polaZdarzen()
 }
 
 // The columns the storages read: a month of a thousand objects fetches nothing more.
-const QStringList kKolumny = {QStringLiteral("ID"), QStringLiteral("START_DATE"), QStringLiteral("FINISH_DATE"),
+const QStringList kKolumny = {QStringLiteral("ID"),      QStringLiteral("START_DATE"),  QStringLiteral("FINISH_DATE"),
                               QStringLiteral("CAPTION"), QStringLiteral("LABEL_COLOR"), kObiekt};
 
 // A register's read-only query on the main connection with its data source and refresh component.
@@ -87,12 +87,13 @@ QString linia(const char *tekst, const TvynRecord &r, const char *kolumna)
     return QString::fromUtf8(tekst) + pole(r, kolumna);
 }
 
-} // namespace
+}   // namespace
 
-const QString TfmMszKln::iqKlnUpdate = QStringLiteral(
-    "UPDATE  SERWIS SRW\n"
-    "SET     SRW.DATA_PLANOWANA = DATEADD(  DAY, ( DATEDIFF ( DAY FROM SRW.DATA_PLANOWANA TO :START_DATE ) ), SRW.DATA_PLANOWANA )\n"
-    "        WHERE   SRW.ID = :ID");
+const QString TfmMszKln::iqKlnUpdate =
+    QStringLiteral("UPDATE  SERWIS SRW\n"
+                   "SET     SRW.DATA_PLANOWANA = DATEADD(  DAY, ( DATEDIFF ( DAY FROM SRW.DATA_PLANOWANA TO "
+                   ":START_DATE ) ), SRW.DATA_PLANOWANA )\n"
+                   "        WHERE   SRW.ID = :ID");
 
 TfmMszKln::TfmMszKln(int mainIndex, int sqlIndex, const TAppMapa *params, QWidget *owner)
     : TxfmKalendarzBazowy(mainIndex, sqlIndex, params, owner)
@@ -146,10 +147,14 @@ void TfmMszKln::zbuduj()
         tbSkala->setTickInterval(15);
         tbSkala->setValue(30);
     }
-    schMain->hintText = [this](const SchedulerEventRef &e, const QString &own) { return schMainGetEventHintText(e, own); };
+    schMain->hintText = [this](const SchedulerEventRef &e, const QString &own) {
+        return schMainGetEventHintText(e, own);
+    };
     schMain->beforeDrag = [this](const SchedulerEventRef &e) { return schMainBeforeDragEvent(e); };
     connect(schMain, &Scheduler::eventDragged, this,
-            [this](const SchedulerEventRef &e, const QDateTime &start, const QDateTime &, int) { schMainEventDragged(e, start); });
+            [this](const SchedulerEventRef &e, const QDateTime &start, const QDateTime &, int) {
+                schMainEventDragged(e, start);
+            });
 }
 
 void TfmMszKln::SetFrameSettings()
@@ -162,7 +167,8 @@ void TfmMszKln::AfterCreate()
 {
     SetResource(1, QStringLiteral("Obiekty"), IDX("MI_MSZ"), mch::PodpisObiektu(), kObiekt, {});
     if (prawo("UPR_MSZ_ZLC")) {
-        TEwidencja *e = SetEwidencja(1, QStringLiteral("Zlecenia serwisowe"), IDX("MI_MSZKLN"), IDX("MI_SRW"), schdbMain, rdMain.get());
+        TEwidencja *e = SetEwidencja(1, QStringLiteral("Zlecenia serwisowe"), IDX("MI_MSZKLN"), IDX("MI_SRW"),
+                                     schdbMain, rdMain.get());
         e->SetLegend(QStringLiteral("Naprawy"), 16777088);
         e->SetLegend(QStringLiteral("Przeglądy"), 8453888);
         e->SetLegend(QStringLiteral("Remonty"), 33023);
@@ -239,13 +245,14 @@ QString TfmMszKln::schMainGetEventHintText(const SchedulerEventRef &event, const
         return own;
     QStringList linie;
     if (widok == IDX("MI_SRW")) {
-        linie << pole(r, "TYP_TXT") + QStringLiteral(" nr ") + pole(r, "NUMER") << linia("Status: ", r, "STATUS_TXT") << obiekt(r);
+        linie << pole(r, "TYP_TXT") + QStringLiteral(" nr ") + pole(r, "NUMER") << linia("Status: ", r, "STATUS_TXT")
+              << obiekt(r);
         if (!pole(r, "DZL_GLOWNA_OPIS").isEmpty())
             linie << linia("Czynność głowna: ", r, "DZL_GLOWNA_OPIS");
     } else if (widok == IDX("MI_SZG")) {
         linie << linia("Zgłoszenie awarii nr ", r, "NUMER") << linia("Data zgłoszenia: ", r, "DATA")
-              << linia("Zgłosił: ", r, "PRC_KOD") << obiekt(r) << linia("Awaria: ", r, "DZL_OPIS") << linia("Opis: ", r, "OPIS")
-              << linia("Skutki: ", r, "SAW_NAZWA");
+              << linia("Zgłosił: ", r, "PRC_KOD") << obiekt(r) << linia("Awaria: ", r, "DZL_OPIS")
+              << linia("Opis: ", r, "OPIS") << linia("Skutki: ", r, "SAW_NAZWA");
     } else {
         linie << linia("Powiadomienie: ", r, "RODZAJ_CZYNNOSCI") << obiekt(r) << linia("Czynność: ", r, "DZL_OPIS");
     }
@@ -269,7 +276,8 @@ void TfmMszKln::schMainEventDragged(const SchedulerEventRef &event, const QDateT
     vyn::fb::FbTransaction tr(*AppDM->AppDb);
     if (!AppDM->AppDb->execute(tr, sql.sql, wartosci) || !tr.commit()) {
         if (IF && IF->Log)
-            IF->Log->Error(QStringLiteral("TfmMszKln: przesunięcie zlecenia nie powiodło się: ") + AppDM->AppDb->lastError().toString());
+            IF->Log->Error(QStringLiteral("TfmMszKln: przesunięcie zlecenia nie powiodło się: ")
+                           + AppDM->AppDb->lastError().toString());
         return;
     }
     Refresh();

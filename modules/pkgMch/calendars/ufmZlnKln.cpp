@@ -36,7 +36,7 @@ SchedulerFields polaSlotow()
     return f;
 }
 
-} // namespace
+}   // namespace
 
 TfmZlnKln::TfmZlnKln(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
     : TxfmKalendarzBazowy(std::move(params), std::move(objects), owner)
@@ -189,7 +189,8 @@ void TfmZlnKln::schMainDragDrop(const QMimeData *data, const SchedulerHit &hit)
     Refresh();
 }
 
-void TfmZlnKln::ZapiszZdarzenie(const SchedulerEventRef &event, const QDateTime &start, const QDateTime &finish, int resource)
+void TfmZlnKln::ZapiszZdarzenie(const SchedulerEventRef &event, const QDateTime &start, const QDateTime &finish,
+                                int resource)
 {
     const int id = GetEventID(event);
     TvynTable *sloty = AppIF ? AppIF->Tables.Val(IDX("MI_MCZ")) : nullptr;

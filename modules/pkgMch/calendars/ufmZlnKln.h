@@ -23,7 +23,7 @@ class TObiektyKalendarza;
 }
 namespace vyn::widgets {
 class ButtonEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfmZlnKln : public TxfmKalendarzBazowy
 {

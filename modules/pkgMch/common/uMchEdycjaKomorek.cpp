@@ -37,11 +37,12 @@ void EdycjaKomorek(TxfmListaBazowa &lista, const QStringList &pola, TZapisKomork
         if (k >= 0)
             edytowalne.insert(k);
     }
-    w::applyRepository(*widok, *repozytorium, [widok, edytowalne, zapis](const QModelIndex &indeks, const QVariant &wartosc) {
-        if (!edytowalne.contains(indeks.column()))
-            return false;
-        return zapis(widok->sourceRow(indeks.row()), widok->column(indeks.column()).field, wartosc);
-    });
+    w::applyRepository(*widok, *repozytorium,
+                       [widok, edytowalne, zapis](const QModelIndex &indeks, const QVariant &wartosc) {
+                           if (!edytowalne.contains(indeks.column()))
+                               return false;
+                           return zapis(widok->sourceRow(indeks.row()), widok->column(indeks.column()).field, wartosc);
+                       });
     TxfmListaBazowa *l = &lista;
     widok->setCellDoubleClickHook([l, widok, edytowalne, inne](int wiersz, int kolumna) {
         if (edytowalne.contains(kolumna) && w::editCell(*widok, wiersz, kolumna))
@@ -76,8 +77,9 @@ QString TekstWartosci(const QVariant &wartosc, bool data)
 {
     if (!data)
         return QString::number(wartosc.toInt());
-    return vyn::rtl::VarIsNull(wartosc) || !wartosc.toDateTime().isValid() ? QStringLiteral("_@NULL")
-                                                                            : vyn::rtl::DateTimeToStr(wartosc.toDateTime());
+    return vyn::rtl::VarIsNull(wartosc) || !wartosc.toDateTime().isValid()
+        ? QStringLiteral("_@NULL")
+        : vyn::rtl::DateTimeToStr(wartosc.toDateTime());
 }
 
 int ZmienWiersz(const TvynView *rekord, const QString &sql, const QVariantList &wartosci)
@@ -97,4 +99,4 @@ int ZmienWiersz(const TvynView *rekord, const QString &sql, const QVariantList &
     return -1;
 }
 
-} // namespace mch
+}   // namespace mch

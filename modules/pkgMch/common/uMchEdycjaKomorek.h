@@ -57,4 +57,4 @@ QString TekstWartosci(const QVariant &wartosc, bool data);
 // of its own unless that back-end has one open): 1 done, -1 failed (the failure is shown).
 int ZmienWiersz(const TvynView *rekord, const QString &sql, const QVariantList &wartosci);
 
-} // namespace mch
+}   // namespace mch

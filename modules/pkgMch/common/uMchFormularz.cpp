@@ -31,7 +31,8 @@ void DataICzas(vyn::widgets::LayoutGroup *grupa, const QString &nazwaDaty, const
 {
     namespace w = vyn::widgets;
     data = Edytor<w::DateEdit>(nazwaDaty, w::EditKind::Date);
-    czas = Edytor<w::TimeEdit>(nazwaCzasu, w::EditKind::Time, [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
+    czas = Edytor<w::TimeEdit>(nazwaCzasu, w::EditKind::Time,
+                               [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
     auto *para = new w::LayoutGroup(QStringLiteral("lcg") + nazwaDaty, w::LayoutGroup::Horizontal);
     auto *pozycja = new w::LayoutItem(QStringLiteral("lci") + nazwaDaty, etykieta, data);
     para->addItem(pozycja);
@@ -64,12 +65,13 @@ vyn::widgets::CalcEdit *Kalkulator(const QString &nazwa, const char *pozycja)
 
 vyn::widgets::RadioGroupEdit *Opcje(const QString &nazwa, std::initializer_list<const char *> pozycje)
 {
-    return Edytor<vyn::widgets::RadioGroupEdit>(nazwa, vyn::widgets::EditKind::RadioGroup, [&](vyn::widgets::EditProperties &e) {
-        int wartosc = 0;
-        for (const char *p : pozycje)
-            e.choices.push_back(vyn::widgets::EditChoice{wartosc++, QString::fromUtf8(p), -1});
-        e.extra[QStringLiteral("Columns")] = QString::number(pozycje.size());
-    });
+    return Edytor<vyn::widgets::RadioGroupEdit>(
+        nazwa, vyn::widgets::EditKind::RadioGroup, [&](vyn::widgets::EditProperties &e) {
+            int wartosc = 0;
+            for (const char *p : pozycje)
+                e.choices.push_back(vyn::widgets::EditChoice{wartosc++, QString::fromUtf8(p), -1});
+            e.extra[QStringLiteral("Columns")] = QString::number(pozycje.size());
+        });
 }
 
 vyn::widgets::LayoutItem *ZJednostka(vyn::widgets::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta,
@@ -118,4 +120,4 @@ void Wybor(TvynEditId2 *wybor, int przycisk, int identyfikator, const QString &t
         wybor->ChangeId(id);
 }
 
-} // namespace mch
+}   // namespace mch

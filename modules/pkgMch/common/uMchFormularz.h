@@ -17,7 +17,7 @@ class TxfrEdycja;
 namespace vyn::widgets {
 class LayoutGroup;
 class LayoutItem;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 namespace mch {
 
@@ -57,4 +57,4 @@ TvynEditId2 *WyborId(vyn::widgets::ButtonEdit *edytor, int identyfikator, const 
 // 1 clears the picker.
 void Wybor(TvynEditId2 *wybor, int przycisk, int identyfikator, const QString &tytul, QWidget *owner);
 
-} // namespace mch
+}   // namespace mch

@@ -37,11 +37,11 @@ std::unique_ptr<TvynView> widokZKolumna(const TvynView &widok, const QString &ko
 }
 
 constexpr TKolumnaListy kPowiazane[] = {
-    {"MSZ_KOD"}, {"MSZ_NAZWA"}, {"MSZ_NUMER_INW"}, {"MSZ_NUMER_FABRYCZNY"}, {"MSZ_DATA_WYCOFANIA"},
+    {"MSZ_KOD"},          {"MSZ_NAZWA"},     {"MSZ_NUMER_INW"}, {"MSZ_NUMER_FABRYCZNY"}, {"MSZ_DATA_WYCOFANIA"},
     {"MSZ_KOD_KRESKOWY"}, {"MSZ_OPIS", 300},
 };
 
-} // namespace
+}   // namespace
 
 const std::span<const TKolumnaListy> kKolumnyPowiazanychObiektow = kPowiazane;
 
@@ -90,8 +90,9 @@ void TfmMchListaZalezna::zbuduj(const TOpisListy &opis)
 void TfmMchListaZalezna::AfterCreate()
 {
     if (m_flaga)
-        rdMain->Conditions.insert({QLatin1String(m_flaga), TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("1"),
-                                                                                 QString(), false, false)});
+        rdMain->Conditions.insert(
+            {QLatin1String(m_flaga),
+             TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("1"), QString(), false, false)});
     TxfmListaZalezna::AfterCreate();
 }
 

@@ -88,10 +88,8 @@ class TfmMchListaOpisana : public TfmMchListaZalezna
 public:
     TfmMchListaOpisana(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
         : TfmMchListaZalezna(Opis, logIndex, sqlIndex, params, owner)
-    {
-    }
+    {}
     TfmMchListaOpisana(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
         : TfmMchListaZalezna(Opis, std::move(params), std::move(objects), owner)
-    {
-    }
+    {}
 };

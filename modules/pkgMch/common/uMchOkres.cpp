@@ -36,14 +36,15 @@ QCheckBox *pole(QWidget *rodzic, const char *nazwa, const char *tytul)
     return ck;
 }
 
-} // namespace
+}   // namespace
 
 TFiltrOkresu FiltrOkresu(TxfmListaBazowa &lista, const QDate &data)
 {
     QWidget *pasek = lista.paFilters;
     lista.laFilter->setText(QStringLiteral("Za okres"));
     TFiltrOkresu f;
-    f.cbPcz = w::createEditorAs<w::ComboBoxEdit>(std::make_shared<w::EditItem>(QStringLiteral("cbPcz"), w::EditKind::ComboBox), pasek);
+    f.cbPcz = w::createEditorAs<w::ComboBoxEdit>(
+        std::make_shared<w::EditItem>(QStringLiteral("cbPcz"), w::EditKind::ComboBox), pasek);
     f.cbPcz->setObjectName(QStringLiteral("cbPcz"));
     f.cbPcz->setMinimumWidth(200);
     f.ckOd = pole(pasek, "ckOd", "Od");
@@ -72,7 +73,8 @@ void WarunkiOkresu(TxfmListaBazowa &lista, const TFiltrOkresu &okres, const QStr
 {
     using namespace vynSqlGlobal;
     const auto warunek = [&](vynWhereOperators op, const QDate &data) {
-        lista.rdMain->FilterConditions.insert({kolumna, TvynDbWhereConditions(op, vyn::rtl::DateToStr(data), QString(), false, false)});
+        lista.rdMain->FilterConditions.insert(
+            {kolumna, TvynDbWhereConditions(op, vyn::rtl::DateToStr(data), QString(), false, false)});
     };
     if (okres.ckOd->isChecked())
         warunek(woGreaterOrEqual, okres.dtOd->date());
@@ -101,4 +103,4 @@ bool DatyCalegoOkresu(int numer, QDate &od, QDate &do_)
     return true;
 }
 
-} // namespace mch
+}   // namespace mch

@@ -45,4 +45,4 @@ TAppMapa DatyWydruku(const TFiltrOkresu &okres);
 // their last day); false, the dates untouched, for a number the fixed rule does not compute.
 bool DatyCalegoOkresu(int numer, QDate &od, QDate &do_);
 
-} // namespace mch
+}   // namespace mch

@@ -59,4 +59,4 @@ int WstawRekord(int identyfikator, const char *generator, TAppMapa &wartosci, bo
     return tabela && !klucz.isEmpty() ? AppLog::Dodaj(tabela, klucz, pole, &wartosci, sprawdzaj) : -1;
 }
 
-} // namespace mch
+}   // namespace mch

@@ -45,4 +45,4 @@ bool JestPara(TvynTable *tabela, const QString &kolumnaA, int a, const QString &
 // with a key of the generator ("P_SRWDZL_ID"). The new key; 0 or less when refused.
 int WstawRekord(int identyfikator, const char *generator, TAppMapa &wartosci, bool sprawdzaj);
 
-} // namespace mch
+}   // namespace mch

@@ -30,7 +30,8 @@ TxfrDaneRaportu *ZbiorWydruku(TxfrFRWydrukBazowyPrn &form, const char *nazwa, co
 {
     if (zapytanie == form.iqMain && form.IdRekordu < 0)
         zapytanie = nullptr;
-    auto *ds = new TxfrDaneRaportu(QLatin1String(nazwa), QLatin1String(nazwaUzytkownika), form.frxReport1, zapytanie, &form);
+    auto *ds =
+        new TxfrDaneRaportu(QLatin1String(nazwa), QLatin1String(nazwaUzytkownika), form.frxReport1, zapytanie, &form);
     ds->UstawAliasy(aliasy);
     return ds;
 }
@@ -41,9 +42,9 @@ TxfrDaneRaportu *FirmaWydruku(TxfrFRWydrukBazowyPrn &form)
 }
 
 TSzczegolyWydruku::TSzczegolyWydruku(vyn::fb::FbQuery *master)
-    : m_master(master), m_zrodlo(std::make_unique<vyn::rtl::DataSource>(master))
-{
-}
+    : m_master(master),
+      m_zrodlo(std::make_unique<vyn::rtl::DataSource>(master))
+{}
 
 TSzczegolyWydruku::~TSzczegolyWydruku()
 {
@@ -104,7 +105,8 @@ Memo Tekst(const QString &nazwa, double lewo, double gora, double szerokosc, dou
     return m;
 }
 
-Memo Komorka(const QString &nazwa, double lewo, double szerokosc, double wysokosc, const QString &tekst, bool pogrubiony)
+Memo Komorka(const QString &nazwa, double lewo, double szerokosc, double wysokosc, const QString &tekst,
+             bool pogrubiony)
 {
     Memo m = Tekst(nazwa, lewo, 0, szerokosc, wysokosc, tekst, pogrubiony);
     m.frame = FrameAll;
@@ -156,4 +158,4 @@ double Etykiety(Band &pasmo, const QString &dane, const std::vector<std::pair<co
     return gora;
 }
 
-} // namespace mch
+}   // namespace mch

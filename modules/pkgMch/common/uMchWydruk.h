@@ -87,7 +87,8 @@ vyn::report::Memo KodKreskowy(const QString &nazwa, double lewo, double gora, co
 void TytulIDane(vyn::report::Page &strona, const QString &dane, const QString &naglowek, const QString &kod);
 // Label and value pairs one under another from `gora`: `[dane."field"]` beside each label.
 // Returns the top under the last pair.
-double Etykiety(vyn::report::Band &pasmo, const QString &dane, const std::vector<std::pair<const char *, const char *>> &pary,
-                double gora, double szerokoscEtykiety, double szerokoscWartosci);
+double Etykiety(vyn::report::Band &pasmo, const QString &dane,
+                const std::vector<std::pair<const char *, const char *>> &pary, double gora, double szerokoscEtykiety,
+                double szerokoscWartosci);
 
-} // namespace mch
+}   // namespace mch

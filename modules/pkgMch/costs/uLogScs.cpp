@@ -25,9 +25,10 @@ bool podana(const TAppMapa *wartosci, const QString &kolumna)
     return !tekst.isEmpty() && tekst != kNull;
 }
 
-} // namespace
+}   // namespace
 
-LogScs::LogScs() : TLog(IDX("MI_SCS")) { }
+LogScs::LogScs() : TLog(IDX("MI_SCS"))
+{}
 
 QString LogScs::NewPKValue()
 {
@@ -65,8 +66,10 @@ int LogScs::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     const int zlecenie = AppLog::vynIntValue(w, QStringLiteral("FK_SCS_SRW"), 0);
     int czynnosc = AppLog::vynIntValue(w, QStringLiteral("FK_SCS_SDZ"), 0);
 
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden}, {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
-                   {QStringLiteral("PRACOWNICY_UR"), kJeden}, {QStringLiteral("TYLKO_AKTYWNI"), kJeden}};
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden},
+                   {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
+                   {QStringLiteral("PRACOWNICY_UR"), kJeden},
+                   {QStringLiteral("TYLKO_AKTYWNI"), kJeden}};
     const int pracownik = mch::Wybierz(IDX("MI_PRC"), wybor, owner);
     if (pracownik < 1)
         return 0;

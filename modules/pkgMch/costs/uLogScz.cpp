@@ -26,11 +26,12 @@ double liczba(const TAppMapa *wartosci, const QString &kolumna)
 
 int wydaj(const QString &zlecenie, const char *tylkoWszystko)
 {
-    TAppMapa params{{QStringLiteral("PI_SRW_ID"), zlecenie}, {QStringLiteral("PI_TYLKO_WSZYSTKO"), QLatin1String(tylkoWszystko)}};
+    TAppMapa params{{QStringLiteral("PI_SRW_ID"), zlecenie},
+                    {QStringLiteral("PI_TYLKO_WSZYSTKO"), QLatin1String(tylkoWszystko)}};
     return AppLog::SPExecute(IDX("SPI_P_SCZ_WYDAJ_CZESCI"), &params);
 }
 
-} // namespace
+}   // namespace
 
 LogScz::LogScz() : TLog(IDX("MI_SCZ"))
 {
@@ -46,8 +47,9 @@ QString LogScz::NewPKValue()
 
 QString LogScz::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{kPonadStan, "Wprowadzona ilość przekracza dyspozycyjny stan magazynowy."},
-                                 {kUjemnaIlosc, "Ilość nie może być ujemna."}});
+    return mch::TekstBledu(kod,
+                           {{kPonadStan, "Wprowadzona ilość przekracza dyspozycyjny stan magazynowy."},
+                            {kUjemnaIlosc, "Ilość nie może być ujemna."}});
 }
 
 int LogScz::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole, bool, bool pomin)
@@ -115,8 +117,9 @@ int LogScz::StanIlosc(const TAppMapa *params, TAppMapa *wynik) const
     }
     const bool jest = magazyn.toInt() > 0;
     if (jest && stany) {
-        const TAppMapa stan{{QStringLiteral("FK_PRD"), AppLog::vynValue(params, QStringLiteral("PRD_ID"), QStringLiteral("0"))},
-                            {QStringLiteral("FK_MGZ"), magazyn}};
+        const TAppMapa stan{
+            {QStringLiteral("FK_PRD"), AppLog::vynValue(params, QStringLiteral("PRD_ID"), QStringLiteral("0"))},
+            {QStringLiteral("FK_MGZ"), magazyn}};
         stany->SelectFieldWhere(ilosc, kIlosc, stany->MakeWhere(&stan, QString()));
     }
     if (wynik)
@@ -134,12 +137,14 @@ int LogScz::WydajCzesci(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     const QString zlecenie = AppLog::vynValue(params, QStringLiteral("ID_SRW"), QStringLiteral("0"));
     int wynik = wydaj(zlecenie, "1");
     if (wynik == kBrakCzesci
-        && AppIF->Kom(QStringLiteral("Brak wystarczającej ilości niektórych części na stanie. Czy wydać dostępne części?"),
-                      vynKmn::kmnZapytanie)
-               == vynKmn::odpTak)
+        && AppIF->Kom(
+               QStringLiteral("Brak wystarczającej ilości niektórych części na stanie. Czy wydać dostępne części?"),
+               vynKmn::kmnZapytanie)
+            == vynKmn::odpTak)
         wynik = wydaj(zlecenie, "0");
     if (wynik == 0)
-        AppIF->Kom(QStringLiteral("Nie można utworzyć dokumentu wydania. Brak części w magazynie!"), vynKmn::kmnInformacja);
+        AppIF->Kom(QStringLiteral("Nie można utworzyć dokumentu wydania. Brak części w magazynie!"),
+                   vynKmn::kmnInformacja);
     if (wynik > 0) {
         if (TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"))) {
             TAppMapa pusteParametry, pusteWyniki;

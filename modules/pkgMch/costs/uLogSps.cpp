@@ -14,9 +14,10 @@ namespace {
 constexpr int kZlyOkres = -301;
 const QString kZlecenie = QStringLiteral("FK_SPS_SRW");
 const QString kRzeczywisty = QStringLiteral("RZECZYWISTY");
-} // namespace
+}   // namespace
 
-LogSps::LogSps() : TLog(IDX("MI_SPS")) { }
+LogSps::LogSps() : TLog(IDX("MI_SPS"))
+{}
 
 QString LogSps::NewPKValue()
 {

@@ -19,9 +19,10 @@ bool ujemne(const TAppMapa *wartosci, const QString &kolumna)
     return AppLog::vynStrToDouble(AppLog::vynValue(wartosci, kolumna), 0) < 0;
 }
 
-} // namespace
+}   // namespace
 
-LogSsz::LogSsz() : TLog(IDX("MI_SSZ")) { }
+LogSsz::LogSsz() : TLog(IDX("MI_SSZ"))
+{}
 
 QString LogSsz::NewPKValue()
 {
@@ -30,10 +31,11 @@ QString LogSsz::NewPKValue()
 
 QString LogSsz::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{kEdycjaAutomatu, "Brak możliwości edycji kosztu generowanego automatycznie!"},
-                                 {kUsuniecieAutomatu, "Brak możliwości usunięcia kosztu generowanego automatycznie!"},
-                                 {kUjemnyKoszt, "Koszt nie może być ujemny!"},
-                                 {kUjemnyCzas, "Czas nie może być ujemny!"}});
+    return mch::TekstBledu(kod,
+                           {{kEdycjaAutomatu, "Brak możliwości edycji kosztu generowanego automatycznie!"},
+                            {kUsuniecieAutomatu, "Brak możliwości usunięcia kosztu generowanego automatycznie!"},
+                            {kUjemnyKoszt, "Koszt nie może być ujemny!"},
+                            {kUjemnyCzas, "Czas nie może być ujemny!"}});
 }
 
 int LogSsz::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole, bool, bool wiele)

@@ -35,4 +35,4 @@ int WybierzCzesc(QWidget *owner)
     return AppIF ? AppIF->fmLista(IDX("MI_PRDCZESCI"), true, produkty, produkty, &params, owner) : 0;
 }
 
-} // namespace mch
+}   // namespace mch

@@ -22,4 +22,4 @@ int WybierzCzynnosc(const TWyborCzynnosci &wybor, QWidget *owner);
 // The chosen active spare part; 0 or less when nothing was chosen.
 int WybierzCzesc(QWidget *owner);
 
-} // namespace mch
+}   // namespace mch

@@ -7,9 +7,16 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"DZL_KOD", 100, false}, {"DZL_OPIS", 250},      {"DATA_OD", 130, true, "cxerDataCzas"},
-    {"DATA_DO", 130, true, "cxerDataCzas"}, {"CZAS", 80}, {"KOSZT", 100, true, "cxerKwota"},
-    {"PRC_KOD", 100},        {"PRC_NAZWISKO_IMIE", 200, false}, {"GPR_KOD", 100}, {"UWAGI", 300},
+    {"DZL_KOD", 100, false},
+    {"DZL_OPIS", 250},
+    {"DATA_OD", 130, true, "cxerDataCzas"},
+    {"DATA_DO", 130, true, "cxerDataCzas"},
+    {"CZAS", 80},
+    {"KOSZT", 100, true, "cxerKwota"},
+    {"PRC_KOD", 100},
+    {"PRC_NAZWISKO_IMIE", 200, false},
+    {"GPR_KOD", 100},
+    {"UWAGI", 300},
 };
 
 void odswiezCzynnosci(int klucz)
@@ -19,7 +26,7 @@ void odswiezCzynnosci(int klucz)
         AppIF->OpenLists.Val(czynnosci)->Refresh(klucz);
 }
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisScsLst = {"fmScsLst", kKolumny, pbKlonuj};
 

@@ -13,14 +13,20 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"PRD_KOD", 120},       {"PRD_NAZWA", 200}, {"DZL_OPIS", 200},          {"ILOSC", 100, true, "cxerIlosc"},
-    {"ILOSC_WYKONANA", 100, true, "cxerIlosc"}, {"JM_SYMBOL", 60}, {"PRD_NR_KATALOGOWY", 120},
-    {"STN_ILOSC", 100, true, "cxerIlosc"},      {"DZL_KOD", 100},
+    {"PRD_KOD", 120},
+    {"PRD_NAZWA", 200},
+    {"DZL_OPIS", 200},
+    {"ILOSC", 100, true, "cxerIlosc"},
+    {"ILOSC_WYKONANA", 100, true, "cxerIlosc"},
+    {"JM_SYMBOL", 60},
+    {"PRD_NR_KATALOGOWY", 120},
+    {"STN_ILOSC", 100, true, "cxerIlosc"},
+    {"DZL_KOD", 100},
 };
 
 const QString kWykonaj = QStringLiteral("AKCJA_WYKONAJ");
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisSczLst = {"fmSczLst", kKolumny};
 

@@ -9,7 +9,7 @@ namespace {
 constexpr TKolumnaListy kKolumny[] = {{"DATA_OD", 130, true, "cxerDataCzas"}, {"DATA_DO", 130, true, "cxerDataCzas"}};
 const QString kRzeczywisty = QStringLiteral("RZECZYWISTY");
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisSpsLst = {"fmSpsLst", kKolumny, pbKlonuj};
 
@@ -17,7 +17,8 @@ void TfmSpsLst::AfterCreate()
 {
     const QString rodzaj = AppLog::vynValue(Params, kRzeczywisty);
     if (rodzaj == u"0" || rodzaj == u"1")
-        rdMain->Conditions.insert({kRzeczywisty, TvynDbWhereConditions(vynSqlGlobal::woEqual, rodzaj, QString(), false, false)});
+        rdMain->Conditions.insert(
+            {kRzeczywisty, TvynDbWhereConditions(vynSqlGlobal::woEqual, rodzaj, QString(), false, false)});
     TfmMchListaOpisana::AfterCreate();
 }
 

@@ -16,14 +16,21 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"SST_KOD", 100}, {"KOSZT", 100, true, "cxerKwota"}, {"DZL_OPIS", 250}, {"PRC_KOD", 100}, {"PRD_KOD", 100},
-    {"SRW_DATA_WYKONANIA", 130, true, "cxerDataCzas"}, {"SRW_TYP_TXT", 100}, {"DZL_KOD", 100, false},
-    {"PRC_IMIE_NAZWISKO", 150, false}, {"PRD_NAZWA", 200, false},
+    {"SST_KOD", 100},
+    {"KOSZT", 100, true, "cxerKwota"},
+    {"DZL_OPIS", 250},
+    {"PRC_KOD", 100},
+    {"PRD_KOD", 100},
+    {"SRW_DATA_WYKONANIA", 130, true, "cxerDataCzas"},
+    {"SRW_TYP_TXT", 100},
+    {"DZL_KOD", 100, false},
+    {"PRC_IMIE_NAZWISKO", 150, false},
+    {"PRD_NAZWA", 200, false},
 };
 
 const QString kRzeczywisty = QStringLiteral("RZECZYWISTY");
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisSszLst = {"fmSszLst", kKolumny, pbKlonuj};
 
@@ -42,7 +49,8 @@ TfmSszLst::TfmSszLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidge
 void TfmSszLst::zbuduj()
 {
     using namespace vyn::widgets;
-    tvMain->setFooterSummaries({SummaryItem{QStringLiteral("tvMainKOSZT"), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()}});
+    tvMain->setFooterSummaries(
+        {SummaryItem{QStringLiteral("tvMainKOSZT"), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()}});
     tvMain->setFooterVisible(true);
     tvMain->setMultiSelect(true);
 }
@@ -55,9 +63,10 @@ bool TfmSszLst::wykonanie() const
 void TfmSszLst::AfterCreate()
 {
     TfmMchListaZalezna::AfterCreate();
-    rdMain->Conditions.insert({kRzeczywisty, TvynDbWhereConditions(vynSqlGlobal::woEqual, wykonanie() ? QStringLiteral("1")
-                                                                                                      : QStringLiteral("0"),
-                                                                   QString(), false, false)});
+    rdMain->Conditions.insert(
+        {kRzeczywisty,
+         TvynDbWhereConditions(vynSqlGlobal::woEqual, wykonanie() ? QStringLiteral("1") : QStringLiteral("0"),
+                               QString(), false, false)});
 }
 
 void TfmSszLst::BeforeShow()

@@ -39,10 +39,10 @@ Okres okres(w::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta
     grupa->addItem(wiersz);
     Okres o;
     o.ck = mch::Edytor<w::CheckBoxEdit>(QStringLiteral("ck") + nazwa, w::EditKind::CheckBox,
-                                       [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = etykieta; });
+                                        [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = etykieta; });
     o.data = mch::Edytor<w::DateEdit>(QStringLiteral("dtData_") + nazwa, w::EditKind::Date);
     o.czas = mch::Edytor<w::TimeEdit>(QStringLiteral("dtCzas_") + nazwa, w::EditKind::Time,
-                                     [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
+                                      [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
     w::LayoutItem *pole = mch::Pozycja(wiersz, QStringLiteral("Ck") + nazwa, QString(), o.ck);
     pole->setCaptionVisible(false);
     pole->setVisible(!ukrytePole);
@@ -75,7 +75,7 @@ void zaznacz(w::CheckBoxEdit *ck, bool on)
     ck->setValue(on ? p.valueChecked : p.valueUnchecked);
 }
 
-} // namespace
+}   // namespace
 
 TfrScsEdc::TfrScsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -103,22 +103,25 @@ TfrScsEdc::TfrScsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 
     lcgCzas = new w::LayoutGroup(QStringLiteral("lcgCzas"), w::LayoutGroup::Horizontal);
     lcgMainControls->addItem(lcgCzas);
-    edCzas = mch::Edytor<w::CalcEdit>(QStringLiteral("edCzas"), w::EditKind::Calc, [](w::EditProperties &e) { e.decimalPlaces = 0; });
+    edCzas = mch::Edytor<w::CalcEdit>(QStringLiteral("edCzas"), w::EditKind::Calc,
+                                      [](w::EditProperties &e) { e.decimalPlaces = 0; });
     mch::Pozycja(lcgCzas, QStringLiteral("Czas"), QStringLiteral("Czas"), edCzas);
     auto *minuty = new QLabel(QStringLiteral("min."));
     mch::Pozycja(lcgCzas, QStringLiteral("Minuty"), QString(), minuty)->setCaptionVisible(false);
 
-    rgWynik = mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgWynik"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
-        const char *const wyniki[] = {"Nieokreślony", "Pozytywny", "Negatwyny", "Nie wykonano"};
-        for (int i = 0; i < 4; ++i)
-            e.choices.push_back(w::EditChoice{i, QString::fromUtf8(wyniki[i]), -1});
-        e.extra[QStringLiteral("Columns")] = QStringLiteral("4");
-    });
+    rgWynik =
+        mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgWynik"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
+            const char *const wyniki[] = {"Nieokreślony", "Pozytywny", "Negatwyny", "Nie wykonano"};
+            for (int i = 0; i < 4; ++i)
+                e.choices.push_back(w::EditChoice{i, QString::fromUtf8(wyniki[i]), -1});
+            e.extra[QStringLiteral("Columns")] = QStringLiteral("4");
+        });
     mch::Pozycja(lcgMainControls, QStringLiteral("Wynik"), QString(), rgWynik)->hide();
     meUwagi = mch::Edytor<w::MemoEdit>(QStringLiteral("meUwagi"), w::EditKind::Memo);
     mch::Pozycja(lcgMainControls, QStringLiteral("Uwagi"), QStringLiteral("Uwagi"), meUwagi)->setFillsVertically(true);
     laFk_Scs_Srw = ukryta(lcgMainControls, QStringLiteral("Fk_Scs_Srw"));
-    mch::UstawTytul(this, edycja ? QStringLiteral(" · EDYCJA CZASU REALIZACJI · ") : QStringLiteral(" · NOWY CZAS REALIZACJI · "));
+    mch::UstawTytul(
+        this, edycja ? QStringLiteral(" · EDYCJA CZASU REALIZACJI · ") : QStringLiteral(" · NOWY CZAS REALIZACJI · "));
 
     connect(ckOd, &w::EditorWidget::valueChanged, this, &TfrScsEdc::ckOdPropertiesChange);
     connect(edFk_Scs_Prc, &w::EditorWidget::buttonClicked, this, &TfrScsEdc::edFk_Scs_PrcPropertiesButtonClick);
@@ -135,8 +138,10 @@ void TfrScsEdc::PrzypiszKontrolki()
 
     const QString opis = QStringLiteral("opis...");
     TvynDbControlLinks2 m;
-    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(ckOd, false, dtData_Od, dtCzas_Od, kNull, minuta), QStringLiteral("Data od"), 0, true};
-    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(ckDo, false, dtData_Do, dtCzas_Do, kNull, minuta), QStringLiteral("Data do"), 0, true};
+    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(ckOd, false, dtData_Od, dtCzas_Od, kNull, minuta),
+                                    QStringLiteral("Data od"), 0, true};
+    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(ckDo, false, dtData_Do, dtCzas_Do, kNull, minuta),
+                                    QStringLiteral("Data do"), 0, true};
     m[QStringLiteral("FK_SCS_SRW")] = {new TvynDbControl2(laFk_Scs_Srw, QStringLiteral("0")), opis, 10, true};
     m[QStringLiteral("FK_SCS_PRC")] = {m_pracownik, opis, 10, true};
     m[QStringLiteral("FK_SCS_SDZ")] = {m_czynnosc, opis, 10, true};
@@ -169,8 +174,10 @@ void TfrScsEdc::edFk_Scs_PrcPropertiesButtonClick(int przycisk)
 {
     if (przycisk != 0)
         return;
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden}, {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
-                    {QStringLiteral("TYLKO_AKTYWNI"), kJeden}, {QStringLiteral("PRACOWNICY_UR"), kJeden}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden},
+                    {QStringLiteral("_@NO_SYS_RECORDS"), kJeden},
+                    {QStringLiteral("TYLKO_AKTYWNI"), kJeden},
+                    {QStringLiteral("PRACOWNICY_UR"), kJeden}};
     const int id = mch::Wybierz(IDX("MI_PRC"), params, this);
     if (id > 0)
         m_pracownik->ChangeId(id);
@@ -201,8 +208,10 @@ void TfrScsEdc::WczytajWartosci(TMapa *wartosci)
     }
     QDateTime poczatek, koniec;
     if (!vyn::rtl::TryStrToDateTime(od, poczatek) || !vyn::rtl::TryStrToDateTime(doCzasu, koniec))
-        return; // an emptied end: the validation refuses the period
-    const auto bezSekund = [](const QDateTime &t) { return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())); };
+        return;   // an emptied end: the validation refuses the period
+    const auto bezSekund = [](const QDateTime &t) {
+        return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute()));
+    };
     const qint64 minuty = qAbs(bezSekund(poczatek).secsTo(bezSekund(koniec))) / 60;
     (*wartosci)[QStringLiteral("CZAS")] = QString::number(minuty);
 }

@@ -18,7 +18,7 @@ class LayoutGroup;
 class MemoEdit;
 class RadioGroupEdit;
 class TimeEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrScsEdc : public TxfrEdycja
 {

@@ -30,12 +30,13 @@ QLabel *etykieta(const QString &nazwa)
 }
 
 // A quantity with its unit and stock labels in one row, the group named lcg + nazwa.
-w::LayoutGroup *ilosc(w::LayoutGroup *grupa, const QString &nazwa, const QString &podpis, w::CalcEdit *&edytor, QLabel *&jm,
-                      QLabel *&stan)
+w::LayoutGroup *ilosc(w::LayoutGroup *grupa, const QString &nazwa, const QString &podpis, w::CalcEdit *&edytor,
+                      QLabel *&jm, QLabel *&stan)
 {
     auto *wiersz = new w::LayoutGroup(QStringLiteral("lcg") + nazwa, w::LayoutGroup::Horizontal);
     grupa->addItem(wiersz);
-    edytor = mch::Edytor<w::CalcEdit>(QStringLiteral("ed") + nazwa, w::EditKind::Calc, [](w::EditProperties &e) { e.decimalPlaces = 4; });
+    edytor = mch::Edytor<w::CalcEdit>(QStringLiteral("ed") + nazwa, w::EditKind::Calc,
+                                      [](w::EditProperties &e) { e.decimalPlaces = 4; });
     mch::Pozycja(wiersz, nazwa, podpis, edytor);
     jm = etykieta(QStringLiteral("laJm") + nazwa);
     stan = etykieta(QStringLiteral("laStan") + nazwa);
@@ -44,7 +45,7 @@ w::LayoutGroup *ilosc(w::LayoutGroup *grupa, const QString &nazwa, const QString
     return wiersz;
 }
 
-} // namespace
+}   // namespace
 
 TfrSczEdc::TfrSczEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -59,9 +60,10 @@ TfrSczEdc::TfrSczEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     mch::Pozycja(lcgMainControls, QStringLiteral("Fk_Scz_Sdz"), QStringLiteral("Czynność"), edFk_Scz_Sdz);
     laFk_Scz_Srw = mch::Edytor<w::LabelEdit>(QStringLiteral("laFk_Scz_Srw"), w::EditKind::Label);
     mch::Pozycja(lcgMainControls, QStringLiteral("Fk_Scz_Srw"), QString(), laFk_Scz_Srw)->hide();
-    lcgIlosc = ilosc(lcgMainControls, QStringLiteral("Ilosc"), QStringLiteral("Ilość planowana"), edIlosc, laJmIlosc, laStanIlosc);
-    lcgIloscWykonana = ilosc(lcgMainControls, QStringLiteral("IloscWykonana"), QStringLiteral("Ilość wykonana"), edIloscWykonana,
-                             laJmIloscWykonana, laStanIloscWykonana);
+    lcgIlosc = ilosc(lcgMainControls, QStringLiteral("Ilosc"), QStringLiteral("Ilość planowana"), edIlosc, laJmIlosc,
+                     laStanIlosc);
+    lcgIloscWykonana = ilosc(lcgMainControls, QStringLiteral("IloscWykonana"), QStringLiteral("Ilość wykonana"),
+                             edIloscWykonana, laJmIloscWykonana, laStanIloscWykonana);
     lcgIloscWykonana->hide();
     mch::UstawTytul(this, edycja ? QStringLiteral(" · EDYCJA CZĘŚCI· ") : QStringLiteral(" · NOWA CZĘŚĆ· "));
     connect(edFk_Scz_Sdz, &w::EditorWidget::buttonClicked, this, &TfrSczEdc::edFk_Scz_SdzPropertiesButtonClick);
@@ -96,7 +98,8 @@ QString TfrSczEdc::produkt(const QString &kolumna) const
 void TfrSczEdc::BeforeShow()
 {
     QString symbol;
-    if (TvynTable *jednostki = AppIF->Tables.Val(IDX("MI_JM")); jednostki && !produkt(QStringLiteral("FK_JM")).isEmpty())
+    if (TvynTable *jednostki = AppIF->Tables.Val(IDX("MI_JM"));
+        jednostki && !produkt(QStringLiteral("FK_JM")).isEmpty())
         jednostki->SelectFieldPk(symbol, QStringLiteral("SYMBOL"), produkt(QStringLiteral("FK_JM")));
     laJmIlosc->setText(symbol);
     laJmIloscWykonana->setText(symbol);
@@ -120,11 +123,10 @@ void TfrSczEdc::ControlsDep(int sekcja)
             laStanIloscWykonana->hide();
         }
         break;
-    case 2:
-        SetMax();
-        break;
+    case 2: SetMax(); break;
     default:
-        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja) + QStringLiteral(" !"),
+        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(sekcja)
+                       + QStringLiteral(" !"),
                    vynKmn::kmnBlad);
     }
 }

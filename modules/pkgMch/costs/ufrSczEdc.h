@@ -14,7 +14,7 @@ class ButtonEdit;
 class CalcEdit;
 class LabelEdit;
 class LayoutGroup;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrSczEdc : public TxfrEdycja
 {

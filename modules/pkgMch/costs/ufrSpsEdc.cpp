@@ -18,7 +18,7 @@ std::pair<w::DateEdit *, w::TimeEdit *> chwila(w::LayoutGroup *grupa, const QStr
     grupa->addItem(wiersz);
     auto *data = mch::Edytor<w::DateEdit>(QStringLiteral("dtData_") + nazwa, w::EditKind::Date);
     auto *czas = mch::Edytor<w::TimeEdit>(QStringLiteral("dtCzas_") + nazwa, w::EditKind::Time,
-                                         [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
+                                          [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
     mch::Pozycja(wiersz, QStringLiteral("Data_") + nazwa, etykieta, data);
     mch::Pozycja(wiersz, QStringLiteral("Czas_") + nazwa, QString(), czas)->setCaptionVisible(false);
     return {data, czas};
@@ -31,7 +31,7 @@ w::LabelEdit *ukryta(w::LayoutGroup *grupa, const QString &nazwa)
     return la;
 }
 
-} // namespace
+}   // namespace
 
 TfrSpsEdc::TfrSpsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -50,8 +50,10 @@ void TfrSpsEdc::PrzypiszKontrolki()
     const QDateTime minuta(teraz.date(), QTime(teraz.time().hour(), teraz.time().minute()));
     const QString opis = QStringLiteral("opis...");
     TvynDbControlLinks2 m;
-    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(dtData_Od, dtCzas_Od, kNull, minuta), QStringLiteral("Data od"), 0, true};
-    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(dtData_Do, dtCzas_Do, kNull, minuta), QStringLiteral("Data do"), 0, true};
+    m[QStringLiteral("DATA_OD")] = {new TvynDbControl2(dtData_Od, dtCzas_Od, kNull, minuta), QStringLiteral("Data od"),
+                                    0, true};
+    m[QStringLiteral("DATA_DO")] = {new TvynDbControl2(dtData_Do, dtCzas_Do, kNull, minuta), QStringLiteral("Data do"),
+                                    0, true};
     m[QStringLiteral("FK_SPS_SRW")] = {new TvynDbControl2(laFk_Sps_Srw, QStringLiteral("0")), opis, 10, true};
     m[QStringLiteral("RZECZYWISTY")] = {new TvynDbControl2(laRzeczywisty, QStringLiteral("-1")), opis, 10, true};
     RejestrujKontrolki(&m);

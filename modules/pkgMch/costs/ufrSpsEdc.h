@@ -9,7 +9,7 @@ namespace vyn::widgets {
 class DateEdit;
 class LabelEdit;
 class TimeEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrSpsEdc : public TxfrEdycja
 {

@@ -44,7 +44,7 @@ TvynEditId2 *wiazanie(w::ButtonEdit *be, TvynView *widok, const char *kolumna)
     return id;
 }
 
-} // namespace
+}   // namespace
 
 TfrSszEdc::TfrSszEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -87,7 +87,8 @@ void TfrSszEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     m[QStringLiteral("FK_SSZ_SST")] = {m_typ, QStringLiteral("Typ"), 10, true};
     m[QStringLiteral("FK_SSZ_PRC")] = {m_pracownik, QStringLiteral("Pracownik"), 10, true};
-    m[QStringLiteral("KOSZT")] = {new TvynDbControl2(ceKoszt, QStringLiteral("0"), 0), QStringLiteral("Koszt"), 0, true};
+    m[QStringLiteral("KOSZT")] = {new TvynDbControl2(ceKoszt, QStringLiteral("0"), 0), QStringLiteral("Koszt"), 0,
+                                  true};
     m[QStringLiteral("FK_SSZ_SDZ")] = {m_czynnosc, QStringLiteral("Czynność"), 10, true};
     m[QStringLiteral("FK_SSZ_PRD")] = {m_czesc, QStringLiteral("Część"), 10, true};
     m[QStringLiteral("FK_SSZ_SRW")] = {new TvynDbControl2(laFk_Ssz_Srw, QString()), opis, 10, true};
@@ -120,8 +121,10 @@ void TfrSszEdc::beFk_Ssz_PrcPropertiesButtonClick(int przycisk)
         m_pracownik->SetNullId();
         return;
     }
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden}, {QStringLiteral("TYLKO_AKTYWNI"), kJeden},
-                    {QStringLiteral("NIE_SYSTEMOWY"), kJeden}, {QStringLiteral("PRACOWNICY_UR"), kJeden}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden},
+                    {QStringLiteral("TYLKO_AKTYWNI"), kJeden},
+                    {QStringLiteral("NIE_SYSTEMOWY"), kJeden},
+                    {QStringLiteral("PRACOWNICY_UR"), kJeden}};
     const int id = mch::Wybierz(IDX("MI_PRC"), params, this);
     if (id <= 0)
         return;

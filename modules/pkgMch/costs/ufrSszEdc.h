@@ -14,7 +14,7 @@ class ButtonEdit;
 class CalcEdit;
 class ComboBoxEdit;
 class LabelEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrSszEdc : public TxfrEdycja
 {

@@ -7,10 +7,12 @@
 
 LogSlownikMsz::LogSlownikMsz(int identyfikator, const char *generator, const char *kolumna, const char *komunikat,
                              const char *zakres)
-    : TLog(identyfikator), m_generator(QLatin1String(generator)), m_kolumna(QLatin1String(kolumna)),
-      m_komunikat(komunikat), m_zakres(QLatin1String(zakres))
-{
-}
+    : TLog(identyfikator),
+      m_generator(QLatin1String(generator)),
+      m_kolumna(QLatin1String(kolumna)),
+      m_komunikat(komunikat),
+      m_zakres(QLatin1String(zakres))
+{}
 
 QString LogSlownikMsz::NewPKValue()
 {

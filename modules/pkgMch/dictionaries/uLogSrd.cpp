@@ -3,4 +3,5 @@
 
 #include "Identifiers.h"
 
-LogSrd::LogSrd() : LogSlownikMsz(IDX("MI_SRD"), "P_SRD_ID", "KOD", "Rodzaj o podanym kodzie już istnieje.", "TYP") { }
+LogSrd::LogSrd() : LogSlownikMsz(IDX("MI_SRD"), "P_SRD_ID", "KOD", "Rodzaj o podanym kodzie już istnieje.", "TYP")
+{}

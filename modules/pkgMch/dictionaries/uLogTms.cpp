@@ -3,4 +3,5 @@
 
 #include "Identifiers.h"
 
-LogTms::LogTms() : LogSlownikMsz(IDX("MI_TMS"), "P_TMS_ID", "NAZWA", "Typ obiektu o podanej nazwie już isntnieje.") { }
+LogTms::LogTms() : LogSlownikMsz(IDX("MI_TMS"), "P_TMS_ID", "NAZWA", "Typ obiektu o podanej nazwie już isntnieje.")
+{}

@@ -7,14 +7,16 @@
 
 TfmMchSlownikLista::TfmMchSlownikLista(const TOpisSlownika &opis, int logIndex, int sqlIndex, TAppMapa *params,
                                        QWidget *owner)
-    : TxfmLista(logIndex, sqlIndex, params, owner), m_opis(opis)
+    : TxfmLista(logIndex, sqlIndex, params, owner),
+      m_opis(opis)
 {
     zbuduj();
 }
 
 TfmMchSlownikLista::TfmMchSlownikLista(const TOpisSlownika &opis, TvynMap<QString> params, TvynMap<QObject *> objects,
                                        QWidget *owner)
-    : TxfmLista(std::move(params), std::move(objects), owner), m_opis(opis)
+    : TxfmLista(std::move(params), std::move(objects), owner),
+      m_opis(opis)
 {
     zbuduj();
 }

@@ -55,10 +55,8 @@ class TfmMchSlownikOpisany : public TfmMchSlownikLista
 public:
     TfmMchSlownikOpisany(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
         : TfmMchSlownikLista(Opis, logIndex, sqlIndex, params, owner)
-    {
-    }
+    {}
     TfmMchSlownikOpisany(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
         : TfmMchSlownikLista(Opis, std::move(params), std::move(objects), owner)
-    {
-    }
+    {}
 };

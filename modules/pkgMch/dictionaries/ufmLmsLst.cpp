@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmLmsLst.h"
 
-const TOpisSlownika kOpisLmsLst = {"fmLmsLst", {{"ID", 60, false, false}, {"KOD", 100}, {"OPIS", 300}}, nullptr, true, {}};
+const TOpisSlownika kOpisLmsLst = {
+    "fmLmsLst", {{"ID", 60, false, false}, {"KOD", 100}, {"OPIS", 300}}, nullptr, true, {}};

@@ -27,10 +27,11 @@ TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, int wartosc)
     return TvynDbWhereConditions(op, QString::number(wartosc), QString(), false, false);
 }
 
-} // namespace
+}   // namespace
 
 TfmMszTree::TfmMszTree(int logIndex, int sqlIndex, const TAppMapa *params, QWidget *owner)
-    : TxfmTreeListBazowa(logIndex, sqlIndex, params, owner), m_lista(qobject_cast<TxfmListaBazowa *>(owner))
+    : TxfmTreeListBazowa(logIndex, sqlIndex, params, owner),
+      m_lista(qobject_cast<TxfmListaBazowa *>(owner))
 {
     ulozFormularz();
     FillTree(QStringLiteral("V_MSZ_TREE"));

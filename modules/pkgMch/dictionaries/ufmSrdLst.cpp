@@ -20,7 +20,7 @@ vyn::widgets::GridColumnSpec kolumna(const char *pole, int szerokosc, bool widoc
     return k;
 }
 
-} // namespace
+}   // namespace
 
 TfmSrdLst::TfmSrdLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -61,7 +61,8 @@ int TfmSrdLst::typ() const
 void TfmSrdLst::AfterCreate()
 {
     if (!parametr(kTyp).isEmpty()) {
-        rdMain->Conditions.insert({kTyp, TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(typ()), QString(), false, false)});
+        rdMain->Conditions.insert(
+            {kTyp, TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(typ()), QString(), false, false)});
         if (parametr(QStringLiteral("_@TITLE")).isEmpty())
             SetParam(QStringLiteral("_@TITLE"), TytulTypu(typ()));
     }

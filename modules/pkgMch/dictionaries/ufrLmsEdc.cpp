@@ -5,5 +5,4 @@ TfrLmsEdc::TfrLmsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TfrSlownikMszEdc(indeks, edycja, id, wartosci, params, owner,
                        {{"KOD", "Kod", "Kod", rpTekst, 35}, {"OPIS", "Opis", "Opis", rpMemo, 500}},
                        " · NOWA LOKALIZACJA· ", " · EDYCJA LOKALIZACJI · ")
-{
-}
+{}

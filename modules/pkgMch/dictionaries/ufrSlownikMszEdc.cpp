@@ -11,16 +11,11 @@ using vyn::widgets::EditKind;
 const char *przedrostek(TfrSlownikMszEdc::TRodzajPola rodzaj)
 {
     switch (rodzaj) {
-    case TfrSlownikMszEdc::rpMemo:
-        return "me";
-    case TfrSlownikMszEdc::rpUkryte:
-        return "lb";
-    case TfrSlownikMszEdc::rpIlosc:
-        return "me";
-    case TfrSlownikMszEdc::rpWynik:
-        return "rg";
-    case TfrSlownikMszEdc::rpTekst:
-        break;
+    case TfrSlownikMszEdc::rpMemo: return "me";
+    case TfrSlownikMszEdc::rpUkryte: return "lb";
+    case TfrSlownikMszEdc::rpIlosc: return "me";
+    case TfrSlownikMszEdc::rpWynik: return "rg";
+    case TfrSlownikMszEdc::rpTekst: break;
     }
     return "ed";
 }
@@ -38,16 +33,11 @@ QWidget *utworz(const TfrSlownikMszEdc::TPole &p)
 {
     const QString nazwa = QLatin1String(przedrostek(p.rodzaj)) + QLatin1String(p.nazwa);
     switch (p.rodzaj) {
-    case TfrSlownikMszEdc::rpMemo:
-        return mch::Edytor<vyn::widgets::MemoEdit>(nazwa, EditKind::Memo);
-    case TfrSlownikMszEdc::rpUkryte:
-        return mch::Edytor<vyn::widgets::LabelEdit>(nazwa, EditKind::Label);
-    case TfrSlownikMszEdc::rpIlosc:
-        return mch::Kalkulator(nazwa, "cxerIlosc");
-    case TfrSlownikMszEdc::rpWynik:
-        return wynik(nazwa);
-    case TfrSlownikMszEdc::rpTekst:
-        break;
+    case TfrSlownikMszEdc::rpMemo: return mch::Edytor<vyn::widgets::MemoEdit>(nazwa, EditKind::Memo);
+    case TfrSlownikMszEdc::rpUkryte: return mch::Edytor<vyn::widgets::LabelEdit>(nazwa, EditKind::Label);
+    case TfrSlownikMszEdc::rpIlosc: return mch::Kalkulator(nazwa, "cxerIlosc");
+    case TfrSlownikMszEdc::rpWynik: return wynik(nazwa);
+    case TfrSlownikMszEdc::rpTekst: break;
     }
     return mch::Edytor<vyn::widgets::TextEdit>(nazwa, EditKind::Text);
 }
@@ -61,20 +51,19 @@ TvynDbControl2 *wiazanie(const TfrSlownikMszEdc::TPole &p, QWidget *edytor)
         return new TvynDbControl2(static_cast<vyn::widgets::LabelEdit *>(edytor), QString());
     case TfrSlownikMszEdc::rpIlosc:
         return new TvynDbControl2(static_cast<vyn::widgets::CalcEdit *>(edytor), QStringLiteral("0"), 0);
-    case TfrSlownikMszEdc::rpWynik:
-        return new TvynDbControl2(static_cast<vyn::widgets::RadioGroupEdit *>(edytor), 0);
-    case TfrSlownikMszEdc::rpTekst:
-        break;
+    case TfrSlownikMszEdc::rpWynik: return new TvynDbControl2(static_cast<vyn::widgets::RadioGroupEdit *>(edytor), 0);
+    case TfrSlownikMszEdc::rpTekst: break;
     }
     return new TvynDbControl2(static_cast<vyn::widgets::TextEdit *>(edytor), QString(), 0);
 }
 
-} // namespace
+}   // namespace
 
 TfrSlownikMszEdc::TfrSlownikMszEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params,
                                    QWidget *owner, std::vector<TPole> pola, const char *tytulDodawania,
                                    const char *tytulEdycji)
-    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner), m_pola(std::move(pola))
+    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner),
+      m_pola(std::move(pola))
 {
     for (const TPole &p : m_pola) {
         QWidget *edytor = utworz(p);

@@ -14,11 +14,13 @@ class TfrSlownikMszEdc : public TxfrEdycja
 {
     Q_OBJECT
 public:
-    enum TRodzajPola { rpTekst,
-                       rpMemo,
-                       rpUkryte,      // a hidden label carrying the value the caller preset
-                       rpIlosc,       // a calculator over the shared quantity item cxerIlosc, default 0
-                       rpWynik };     // the result radio group: 0 "Nieokreślony", 1 "Pozytywny", 2 "Negatywny"
+    enum TRodzajPola {
+        rpTekst,
+        rpMemo,
+        rpUkryte,   // a hidden label carrying the value the caller preset
+        rpIlosc,    // a calculator over the shared quantity item cxerIlosc, default 0
+        rpWynik
+    };   // the result radio group: 0 "Nieokreślony", 1 "Pozytywny", 2 "Negatywny"
 
     // One bound field: the column, the editor's name without its prefix, the caption, its kind,
     // maximum length, whether the binding is enabled and the binding's own label (null: the caption).

@@ -5,5 +5,4 @@ TfrTmsEdc::TfrTmsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TfrSlownikMszEdc(indeks, edycja, id, wartosci, params, owner,
                        {{"NAZWA", "Nazwa", "Nazwa", rpTekst, 100}, {"OPIS", "Opis", "Opis", rpMemo, 500}},
                        " · NOWY TYP OBIEKTU · ", " · EDYCJA TYPU OBIEKTU · ")
-{
-}
+{}

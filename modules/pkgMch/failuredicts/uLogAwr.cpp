@@ -4,7 +4,8 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 
-LogAwr::LogAwr() : TLog(IDX("MI_AWR")) { }
+LogAwr::LogAwr() : TLog(IDX("MI_AWR"))
+{}
 
 QString LogAwr::NewPKValue()
 {

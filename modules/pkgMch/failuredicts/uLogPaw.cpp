@@ -4,7 +4,8 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 
-LogPaw::LogPaw() : TLog(IDX("MI_PAW")) { }
+LogPaw::LogPaw() : TLog(IDX("MI_PAW"))
+{}
 
 QString LogPaw::NewPKValue()
 {

@@ -3,4 +3,5 @@
 
 #include "Identifiers.h"
 
-LogSaw::LogSaw() : LogSlownikMsz(IDX("MI_SAW"), "P_SAW_ID", "NAZWA", "Skutek awarii o podanej nazwie już istnieje") { }
+LogSaw::LogSaw() : LogSlownikMsz(IDX("MI_SAW"), "P_SAW_ID", "NAZWA", "Skutek awarii o podanej nazwie już istnieje")
+{}

@@ -5,14 +5,12 @@ namespace {
 
 const TfmSlownikAwariiLst::TOpis kOpis = {"fmPawLst", {{"NAZWA", 250}, {"OPIS", 400}}, " · PRZYCZYNY AWARII · ", {}};
 
-} // namespace
+}   // namespace
 
 TfmPawLst::TfmPawLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmSlownikAwariiLst(kOpis, logIndex, sqlIndex, params, owner)
-{
-}
+{}
 
 TfmPawLst::TfmPawLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
     : TfmSlownikAwariiLst(kOpis, std::move(params), std::move(objects), owner)
-{
-}
+{}

@@ -9,14 +9,16 @@
 
 TfmSlownikAwariiLst::TfmSlownikAwariiLst(const TOpis &opis, int logIndex, int sqlIndex, TAppMapa *params,
                                          QWidget *owner)
-    : TxfmLista(logIndex, sqlIndex, params, owner), m_opis(opis)
+    : TxfmLista(logIndex, sqlIndex, params, owner),
+      m_opis(opis)
 {
     zbuduj();
 }
 
 TfmSlownikAwariiLst::TfmSlownikAwariiLst(const TOpis &opis, TvynMap<QString> params, TvynMap<QObject *> objects,
                                          QWidget *owner)
-    : TxfmLista(std::move(params), std::move(objects), owner), m_opis(opis)
+    : TxfmLista(std::move(params), std::move(objects), owner),
+      m_opis(opis)
 {
     zbuduj();
 }

@@ -3,7 +3,9 @@
 
 TfrAwrEdc::TfrAwrEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrSlownikMszEdc(indeks, edycja, id, wartosci, params, owner,
-                       {{"KOD", "Kod", "Kod", rpTekst, 35}, {"NAZWA", "Nazwa", "Nazwa", rpTekst, 100}, {"OPIS", "Opis", "Opis", rpMemo, 1000}},
+                       {{"KOD", "Kod", "Kod", rpTekst, 35},
+                        {"NAZWA", "Nazwa", "Nazwa", rpTekst, 100},
+                        {"OPIS", "Opis", "Opis", rpMemo, 1000}},
                        " · NOWY AWARIA · ", " · EDYCJA AWARII · ")
 {
     if (auto *nazwa = findChild<QWidget *>(QStringLiteral("edNazwa"))) {

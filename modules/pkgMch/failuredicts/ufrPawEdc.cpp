@@ -4,5 +4,4 @@
 TfrPawEdc::TfrPawEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrSlownikAwariiEdc(indeks, edycja, id, wartosci, params, owner, "Opis", " · NOWA PRZYCZYNA AWARII · ",
                           " · EDYCJA PRZYCZYNY AWARII · ")
-{
-}
+{}

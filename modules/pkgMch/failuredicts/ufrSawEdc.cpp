@@ -4,5 +4,4 @@
 TfrSawEdc::TfrSawEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrSlownikAwariiEdc(indeks, edycja, id, wartosci, params, owner, "opis...", " · NOWY SKUTEK AWARII · ",
                           " · EDYCJA SKUTKU AWARII · ")
-{
-}
+{}

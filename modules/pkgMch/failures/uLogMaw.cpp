@@ -9,9 +9,10 @@ namespace {
 
 const QString kObiekt = QStringLiteral("FK_MAW_MSZ");
 
-} // namespace
+}   // namespace
 
-LogMaw::LogMaw() : TLog(IDX("MI_MAW")) { }
+LogMaw::LogMaw() : TLog(IDX("MI_MAW"))
+{}
 
 QString LogMaw::NewPKValue()
 {
@@ -29,7 +30,8 @@ int LogMaw::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)
     const int wynik = mch::Wybierz(IDX("MI_AWR"), wybor, owner);
     if (wynik <= 0)
         return 0;
-    const int dodane = AppLog::MultiInsert(QStringLiteral("MI_MAW"), kObiekt, AppLog::vynValue(wartosci, kObiekt),
-                                           QStringLiteral("FK_MAW_AWR"), AppLog::vynValue(&wybor, QStringLiteral("_@PK_LIST")));
+    const int dodane =
+        AppLog::MultiInsert(QStringLiteral("MI_MAW"), kObiekt, AppLog::vynValue(wartosci, kObiekt),
+                            QStringLiteral("FK_MAW_AWR"), AppLog::vynValue(&wybor, QStringLiteral("_@PK_LIST")));
     return dodane > 0 ? wynik : 0;
 }

@@ -4,7 +4,8 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 
-LogNpr::LogNpr() : TLog(IDX("MI_NPR")) { }
+LogNpr::LogNpr() : TLog(IDX("MI_NPR"))
+{}
 
 QString LogNpr::NewPKValue()
 {

@@ -55,12 +55,12 @@ bool adresPoprawny(const QString &adres)
 QString trescPowiadomienia(const TAppMapa &raport)
 {
     const auto v = [&](const char *kolumna) { return vynValue(&raport, QLatin1String(kolumna)); };
-    return QStringLiteral("Obiekt: ") + v("MSZ_KOD") + u'/' + v("MSZ_NAZWA") + QStringLiteral("\nZgłosił: (") + v("PRC_KOD")
-        + QStringLiteral(") ") + v("PRC_IMIE_NAZWISKO") + QStringLiteral("\nAwaria: ") + v("DZL_KOD")
+    return QStringLiteral("Obiekt: ") + v("MSZ_KOD") + u'/' + v("MSZ_NAZWA") + QStringLiteral("\nZgłosił: (")
+        + v("PRC_KOD") + QStringLiteral(") ") + v("PRC_IMIE_NAZWISKO") + QStringLiteral("\nAwaria: ") + v("DZL_KOD")
         + QStringLiteral("\nOpis: ") + v("OPIS");
 }
 
-} // namespace
+}   // namespace
 
 LogSzg::LogSzg() : TLog(IDX("MI_SZG"))
 {
@@ -75,10 +75,11 @@ QString LogSzg::NewPKValue()
 
 QString LogSzg::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{iBRAK_OBIEKTU, "Proszę wskazać urządzenie!"},
-                                 {iBRAK_PRACOWNIKA, "Proszę wskazać pracownika!"},
-                                 {iZLY_PRIORYTET, "Niepoprawna wartość pola priorytet."},
-                                 {iBRAK_UPRAWNIEN, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
+    return mch::TekstBledu(kod,
+                           {{iBRAK_OBIEKTU, "Proszę wskazać urządzenie!"},
+                            {iBRAK_PRACOWNIKA, "Proszę wskazać pracownika!"},
+                            {iZLY_PRIORYTET, "Niepoprawna wartość pola priorytet."},
+                            {iBRAK_UPRAWNIEN, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
 }
 
 int LogSzg::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole, bool, bool pomin)
@@ -94,7 +95,8 @@ int LogSzg::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
     }
     if (vynValue(wartosci, kAwaria) == kNull
         && (!AppIF
-            || AppIF->Kom(QStringLiteral("Nie wybrano awarii. Czy mimo to zapisać zgłoszenie ?"), vynKmn::kmnZapytanie, 0)
+            || AppIF->Kom(QStringLiteral("Nie wybrano awarii. Czy mimo to zapisać zgłoszenie ?"), vynKmn::kmnZapytanie,
+                          0)
                 != vynKmn::odpTak))
         return iBEZ_AWARII;
     const QString priorytet = vynValue(wartosci, kPriorytet);
@@ -112,7 +114,8 @@ int LogSzg::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
     int obiekt = vynIntValue(w, kObiekt, 0);
     if (obiekt < 1) {
-        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden}, {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")}};
+        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden},
+                       {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")}};
         obiekt = mch::Wybierz(IDX("MI_MSZ"), wybor, owner);
         if (obiekt <= 0)
             return 0;
@@ -168,7 +171,8 @@ QString LogSzg::GetEmailePowiadomienia(int obiekt)
     const TAppMapa warunki{{QStringLiteral("FK_MPR_MSZ"), QString::number(obiekt)},
                            {QStringLiteral("POWIADOMIENIE_MAIL_AWARIA"), kJeden}};
     QStringList adresy;
-    for (const QString &adres : mch::Wartosci(AppIF ? AppIF->Views.Val(IDX("MI_MPR")) : nullptr, QStringLiteral("PRC_EMAIL"), warunki))
+    for (const QString &adres :
+         mch::Wartosci(AppIF ? AppIF->Views.Val(IDX("MI_MPR")) : nullptr, QStringLiteral("PRC_EMAIL"), warunki))
         if (adresPoprawny(adres))
             adresy << adres;
     return adresy.isEmpty() ? QString() : vyn::widgets::commaText(adresy);
@@ -194,8 +198,9 @@ void LogSzg::powiadom(int id, QWidget *owner)
                   .arg(vynValue(&raport, QStringLiteral("NUMER"))));
         return;
     }
-    TAppMapa wiadomosc{{QStringLiteral("TEMAT"), QStringLiteral("Awaria ") + vynValue(&raport, QStringLiteral("NUMER"))},
-                       {QStringLiteral("TRESC"), trescPowiadomienia(raport)},
-                       {QStringLiteral("ODBIORCY"), odbiorcy}};
+    TAppMapa wiadomosc{
+        {QStringLiteral("TEMAT"), QStringLiteral("Awaria ") + vynValue(&raport, QStringLiteral("NUMER"))},
+        {QStringLiteral("TRESC"), trescPowiadomienia(raport)},
+        {QStringLiteral("ODBIORCY"), odbiorcy}};
     poczta->Operacja(kUtworzIWyslijMail, &wiadomosc, owner, 0, nullptr);
 }

@@ -45,21 +45,18 @@ const std::vector<mch::TKolumna> kKolumnyWspolne = {
     {"DZL_KOD", 100, false},
 };
 const std::vector<mch::TKolumna> kKolumnyRejestru = {
-    {"SRW_NUMER", 80},
-    {"SRW_STATUS", 100, true, true, "imSrwStatus"},
-    {"SAW_NAZWA", 150},
-    {"PAW_NAZWA", 150},
-    {"LMS_KOD", 100},
-    {"NUMER_ZLECENIA_PRODUKCYJNEGO", 150, false},
+    {"SRW_NUMER", 80}, {"SRW_STATUS", 100, true, true, "imSrwStatus"}, {"SAW_NAZWA", 150}, {"PAW_NAZWA", 150},
+    {"LMS_KOD", 100},  {"NUMER_ZLECENIA_PRODUKCYJNEGO", 150, false},
 };
 
-} // namespace
+}   // namespace
 
 const vyn::widgets::EditRepository &Repozytorium()
 {
     static const std::unique_ptr<vyn::widgets::EditRepository> r = [] {
         std::unique_ptr<vyn::widgets::EditRepository> wlasne = mch::RepozytoriumListy();
-        const vyn::widgets::EditItemPtr status = wlasne->createItem(QStringLiteral("imSzgStatus"), vyn::widgets::EditKind::ImageComboBox);
+        const vyn::widgets::EditItemPtr status =
+            wlasne->createItem(QStringLiteral("imSzgStatus"), vyn::widgets::EditKind::ImageComboBox);
         status->changeProperties([](vyn::widgets::EditProperties &p) {
             for (std::size_t i = 0; i < std::size(kStatusy); ++i)
                 p.choices.push_back({kStatusy[i].first, QString::fromUtf8(kStatusy[i].second), kObrazyStatusow[i]});
@@ -99,7 +96,7 @@ void Drukuj(TxfmListaBazowa &lista)
             ::Drukuj(w, id, &lista, &parametry);
 }
 
-} // namespace szg
+}   // namespace szg
 
 namespace szg {
 
@@ -119,10 +116,12 @@ QToolButton *UlozListe(TxfmListaBazowa &lista, const char *nazwa, const std::vec
     mch::DodajKolumny(lista, kolumny);
     vyn::widgets::applyRepository(*lista.tvMain, Repozytorium());
     lista.sbDrukuj->show();
-    QToolButton *zlecenie = mch::PrzyciskiZaDrukiem(lista, {{"sbZlecenie", "Zlecenie", "Utwórz zlecenie", true}}).front();
-    QObject::connect(zlecenie, &QToolButton::clicked, &lista, [&lista, odswiezAwarie] { Zlecenie(lista, odswiezAwarie); });
+    QToolButton *zlecenie =
+        mch::PrzyciskiZaDrukiem(lista, {{"sbZlecenie", "Zlecenie", "Utwórz zlecenie", true}}).front();
+    QObject::connect(zlecenie, &QToolButton::clicked, &lista,
+                     [&lista, odswiezAwarie] { Zlecenie(lista, odswiezAwarie); });
     QObject::connect(lista.sbDrukuj, &QToolButton::clicked, &lista, [&lista] { Drukuj(lista); });
     return zlecenie;
 }
 
-} // namespace szg
+}   // namespace szg

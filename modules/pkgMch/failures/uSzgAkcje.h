@@ -39,4 +39,4 @@ std::vector<mch::TKolumna> Kolumny(bool rejestr);
 QToolButton *UlozListe(TxfmListaBazowa &lista, const char *nazwa, const std::vector<mch::TKolumna> &kolumny,
                        bool odswiezAwarie);
 
-} // namespace szg
+}   // namespace szg

@@ -10,7 +10,7 @@ namespace {
 
 constexpr TKolumnaListy kKolumny[] = {{"DZL_KOD", 100}, {"DZL_OPIS", 300}, {"ILOSC", 100}};
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisDzlZalLst = {"fmDzlZalLst", kKolumny, pbEdytuj | pbKlonuj};
 
@@ -38,8 +38,10 @@ void TfmDzlZalLst::zbuduj()
 void TfmDzlZalLst::AfterCreate()
 {
     using namespace vynSqlGlobal;
-    rdMain->Conditions.insert({QStringLiteral("DZL_RODZAJ"), TvynDbWhereConditions(woEqual, QStringLiteral("4"), QString(), false, false)});
-    rdMain->Conditions.insert({QStringLiteral("DZL_NIEAKTYWNE"), TvynDbWhereConditions(woEqual, QStringLiteral("0"), QString(), false, false)});
+    rdMain->Conditions.insert(
+        {QStringLiteral("DZL_RODZAJ"), TvynDbWhereConditions(woEqual, QStringLiteral("4"), QString(), false, false)});
+    rdMain->Conditions.insert({QStringLiteral("DZL_NIEAKTYWNE"),
+                               TvynDbWhereConditions(woEqual, QStringLiteral("0"), QString(), false, false)});
     TfmMchListaOpisana::AfterCreate();
 }
 

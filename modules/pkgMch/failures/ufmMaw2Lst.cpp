@@ -4,16 +4,12 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"MSZ_KOD", 120},
-    {"MSZ_NAZWA", 200},
-    {"MSZ_OPIS", 300},
-    {"MSZ_NUMER_INW", 130},
-    {"MSZ_NUMER_FABRYCZNY", 130},
-    {"MSZ_DATA_WYCOFANIA", 100},
+    {"MSZ_KOD", 120},          {"MSZ_NAZWA", 200},           {"MSZ_OPIS", 300},
+    {"MSZ_NUMER_INW", 130},    {"MSZ_NUMER_FABRYCZNY", 130}, {"MSZ_DATA_WYCOFANIA", 100},
     {"MSZ_KOD_KRESKOWY", 120},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisMaw2Lst = {"fmMaw2Lst", kKolumny, pbEdytuj | pbKlonuj};
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr TKolumnaListy kKolumny[] = {{"AWR_KOD", 150}, {"AWR_NAZWA", 250}, {"AWR_OPIS", 400}};
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisMawLst = {"fmMawLst", kKolumny, pbEdytuj | pbKlonuj};
 

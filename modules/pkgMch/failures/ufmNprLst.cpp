@@ -4,16 +4,10 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"DATA_NAPRAWY", 100},
-    {"DATA_USZKODZENIA", 100},
-    {"KOSZT_NAPR", 100},
-    {"NR_FAKT_NAPR", 120},
-    {"DATA_GWAR", 100},
-    {"PRZYCZ_NAPR", 250},
-    {"RODZ_NAPR", 250},
-    {"UWAGI", 250},
+    {"DATA_NAPRAWY", 100}, {"DATA_USZKODZENIA", 100}, {"KOSZT_NAPR", 100}, {"NR_FAKT_NAPR", 120},
+    {"DATA_GWAR", 100},    {"PRZYCZ_NAPR", 250},      {"RODZ_NAPR", 250},  {"UWAGI", 250},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisNprLst = {"fmNprLst", kKolumny};

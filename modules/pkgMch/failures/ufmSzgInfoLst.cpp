@@ -25,7 +25,8 @@ void TfmSzgInfoLst::zbuduj()
 void TfmSzgInfoLst::AfterCreate()
 {
     mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QString::fromUtf8(" · ZGŁOSZENIA AWARII · "));
-    rdMain->Conditions.insert({QStringLiteral("STATUS"),
-                               TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
+    rdMain->Conditions.insert(
+        {QStringLiteral("STATUS"),
+         TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
     TxfmLista::AfterCreate();
 }

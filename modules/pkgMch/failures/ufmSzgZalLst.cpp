@@ -11,12 +11,21 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"NUMER", 70},       {"DATA", 130},      {"STATUS", 90, true, "imSzgStatus"}, {"DATA_ZATRZYMANIA", 160},
-    {"PRIORYTET", 70},   {"PRC_KOD", 100},   {"PRC_IMIE_NAZWISKO", 150},          {"OPIS", 250},
-    {"DZL_OPIS", 200},   {"DZL_KOD", 100, false}, {"SRW_NUMER", 80},              {"SRW_STATUS", 100, true, "imSrwStatus"},
+    {"NUMER", 70},
+    {"DATA", 130},
+    {"STATUS", 90, true, "imSzgStatus"},
+    {"DATA_ZATRZYMANIA", 160},
+    {"PRIORYTET", 70},
+    {"PRC_KOD", 100},
+    {"PRC_IMIE_NAZWISKO", 150},
+    {"OPIS", 250},
+    {"DZL_OPIS", 200},
+    {"DZL_KOD", 100, false},
+    {"SRW_NUMER", 80},
+    {"SRW_STATUS", 100, true, "imSrwStatus"},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisSzgZalLst = {"fmSzgZalLst", kKolumny, pbKlonuj};
 
@@ -36,7 +45,8 @@ void TfmSzgZalLst::zbuduj()
 {
     vyn::widgets::applyRepository(*tvMain, szg::Repozytorium());
     tvMain->setColumnCustomizable(ZnajdzKolumne(QStringLiteral("PRC_IMIE_NAZWISKO")), false);
-    sbGenerujSerwis = mch::PrzyciskiZaDrukiem(*this, {{"sbGenerujSerwis", "", "Generuj zlecenie serwisowe", true}}).front();
+    sbGenerujSerwis =
+        mch::PrzyciskiZaDrukiem(*this, {{"sbGenerujSerwis", "", "Generuj zlecenie serwisowe", true}}).front();
     sbGenerujSerwis->setToolButtonStyle(Qt::ToolButtonIconOnly);
     sbGenerujSerwis->setIcon(QIcon::fromTheme(QStringLiteral("document-new")));
     connect(sbGenerujSerwis, &QToolButton::clicked, this, [this] { szg::Zlecenie(*this, false); });

@@ -90,7 +90,7 @@ LayoutGroup *kolumna(const char *nazwa)
     return new LayoutGroup(QLatin1String(nazwa), LayoutGroup::Vertical);
 }
 
-} // namespace
+}   // namespace
 
 TfrNprEdc::TfrNprEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -113,7 +113,8 @@ TfrNprEdc::TfrNprEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
         }
         w::DateEdit *data = nullptr;
         w::TimeEdit *czas = nullptr;
-        mch::DataICzas(grupa, nazwaDaty, QStringLiteral("dt") + QLatin1String(opis.nazwaGodziny), tekst(opis.etykieta), data, czas);
+        mch::DataICzas(grupa, nazwaDaty, QStringLiteral("dt") + QLatin1String(opis.nazwaGodziny), tekst(opis.etykieta),
+                       data, czas);
         m_kontrolki[QLatin1String(opis.data)] = data;
         m_kontrolki[QLatin1String(opis.godzina)] = czas;
     };
@@ -158,7 +159,8 @@ void TfrNprEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     for (const TWybor &opis : kWybory) {
         const QString pole = QLatin1String(opis.pole);
-        const QString domyslny = opis.domyslny ? QString::number(AppLog::System(QLatin1String(opis.domyslny))) : QStringLiteral("0");
+        const QString domyslny =
+            opis.domyslny ? QString::number(AppLog::System(QLatin1String(opis.domyslny))) : QStringLiteral("0");
         auto *wybor = new TvynEditId2(static_cast<w::ButtonEdit *>(m_kontrolki.at(pole)), domyslny);
         if (AppIF)
             wybor->SetView(AppIF->Tables.Val(opis.slownik), QStringLiteral("KOD"), QString());
@@ -170,19 +172,22 @@ void TfrNprEdc::PrzypiszKontrolki()
         m[data] = {new TvynDbControl2(static_cast<w::DateEdit *>(m_kontrolki.at(data)), kNull, teraz), kOpis, 0, true};
         if (opis.godzina) {
             const QString godzina = QLatin1String(opis.godzina);
-            m[godzina] = {new TvynDbControl2(static_cast<w::TimeEdit *>(m_kontrolki.at(godzina)), kNull, teraz), kOpis, 0, true};
+            m[godzina] = {new TvynDbControl2(static_cast<w::TimeEdit *>(m_kontrolki.at(godzina)), kNull, teraz), kOpis,
+                          0, true};
         }
     }
     for (const TTekst &t : kTeksty) {
         const QString kolumna = QLatin1String(t.pole);
-        m[kolumna] = {new TvynDbControl2(static_cast<w::MemoEdit *>(m_kontrolki.at(kolumna)), QString(), 0), kOpis, 500, true};
+        m[kolumna] = {new TvynDbControl2(static_cast<w::MemoEdit *>(m_kontrolki.at(kolumna)), QString(), 0), kOpis, 500,
+                      true};
     }
-    m[QStringLiteral("KOSZT_NAPR")] = {new TvynDbControl2(static_cast<w::CalcEdit *>(m_kontrolki.at(QStringLiteral("KOSZT_NAPR"))),
-                                                          QStringLiteral("0"), 0),
-                                       kOpis, 18, true};
-    m[QStringLiteral("NR_FAKT_NAPR")] = {new TvynDbControl2(static_cast<w::TextEdit *>(m_kontrolki.at(QStringLiteral("NR_FAKT_NAPR"))),
-                                                            QString(), 0),
-                                         kOpis, 50, true};
+    m[QStringLiteral("KOSZT_NAPR")] = {
+        new TvynDbControl2(static_cast<w::CalcEdit *>(m_kontrolki.at(QStringLiteral("KOSZT_NAPR"))),
+                           QStringLiteral("0"), 0),
+        kOpis, 18, true};
+    m[QStringLiteral("NR_FAKT_NAPR")] = {
+        new TvynDbControl2(static_cast<w::TextEdit *>(m_kontrolki.at(QStringLiteral("NR_FAKT_NAPR"))), QString(), 0),
+        kOpis, 50, true};
     RejestrujKontrolki(&m);
 }
 

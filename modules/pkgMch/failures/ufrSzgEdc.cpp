@@ -65,7 +65,7 @@ QDateTime teraz()
     return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute()));
 }
 
-} // namespace
+}   // namespace
 
 TfrSzgEdc::TfrSzgEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -86,14 +86,16 @@ void TfrSzgEdc::zbudujUklad()
     mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Prc"), tekst("Zgłaszający"), edFk_Szg_Prc);
     edFk_Szg_Msz = wybor("edFk_Szg_Msz", 1, true);
     mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Msz"), QStringLiteral("Obiekt"), edFk_Szg_Msz);
-    mch::DataICzas(lewa, QStringLiteral("dtData"), QStringLiteral("dtGodzina"), tekst("Data zgłoszenia"), dtData, dtGodzina);
+    mch::DataICzas(lewa, QStringLiteral("dtData"), QStringLiteral("dtGodzina"), tekst("Data zgłoszenia"), dtData,
+                   dtGodzina);
     edFk_Szg_Dzl = wybor("edFk_Szg_Dzl", 1, true);
     mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Dzl"), QStringLiteral("Awaria"), edFk_Szg_Dzl);
     edFk_Szg_Saw = wybor("edFk_Szg_Saw", 2);
     mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Saw"), QStringLiteral("Skutek"), edFk_Szg_Saw);
     edFk_Szg_Paw = wybor("edFk_Szg_Paw", 2);
     mch::Pozycja(lewa, QStringLiteral("Fk_Szg_Paw"), QStringLiteral("Przyczyna"), edFk_Szg_Paw);
-    edNumer_Zlecenia_Produkcyjnego = mch::Edytor<w::TextEdit>(QStringLiteral("edNumer_Zlecenia_Produkcyjnego"), w::EditKind::Text);
+    edNumer_Zlecenia_Produkcyjnego =
+        mch::Edytor<w::TextEdit>(QStringLiteral("edNumer_Zlecenia_Produkcyjnego"), w::EditKind::Text);
     mch::Pozycja(lewa, QStringLiteral("Numer_Zlecenia_Produkcyjnego"), QStringLiteral("Nr zlecenia prod."),
                  edNumer_Zlecenia_Produkcyjnego);
 
@@ -102,16 +104,19 @@ void TfrSzgEdc::zbudujUklad()
     dtData_Zatrzymania = mch::Edytor<w::DateEdit>(QStringLiteral("dtData_Zatrzymania"), w::EditKind::Date);
     dtGodz_Zatrzymania = godzina("dtGodz_Zatrzymania");
     mch::Pozycja(zatrzymanie, QStringLiteral("DataZatrzymania"), QStringLiteral("Data zatrzymania"), ckDataZatrzymania);
-    mch::Pozycja(zatrzymanie, QStringLiteral("Data_Zatrzymania"), QString(), dtData_Zatrzymania)->setCaptionVisible(false);
-    mch::Pozycja(zatrzymanie, QStringLiteral("Godz_Zatrzymania"), QString(), dtGodz_Zatrzymania)->setCaptionVisible(false);
+    mch::Pozycja(zatrzymanie, QStringLiteral("Data_Zatrzymania"), QString(), dtData_Zatrzymania)
+        ->setCaptionVisible(false);
+    mch::Pozycja(zatrzymanie, QStringLiteral("Godz_Zatrzymania"), QString(), dtGodz_Zatrzymania)
+        ->setCaptionVisible(false);
     lewa->addItem(zatrzymanie);
 
-    rgStatus = mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgStatus"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
-        for (const auto &[wartosc, opis] : kStatusy)
-            e.choices.push_back(w::EditChoice{wartosc, tekst(opis), -1});
-        e.extra[QStringLiteral("Caption")] = QStringLiteral(" Status");
-        e.extra[QStringLiteral("Columns")] = QStringLiteral("3");
-    });
+    rgStatus =
+        mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgStatus"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
+            for (const auto &[wartosc, opis] : kStatusy)
+                e.choices.push_back(w::EditChoice{wartosc, tekst(opis), -1});
+            e.extra[QStringLiteral("Caption")] = QStringLiteral(" Status");
+            e.extra[QStringLiteral("Columns")] = QStringLiteral("3");
+        });
     mch::Pozycja(lewa, QStringLiteral("Status"), QString(), rgStatus)->setCaptionVisible(false);
     meOpis = mch::Edytor<w::MemoEdit>(QStringLiteral("meOpis"), w::EditKind::Memo);
     mch::Pozycja(lewa, QStringLiteral("Opis"), QStringLiteral("Opis"), meOpis)->setFillsVertically(true);
@@ -143,22 +148,26 @@ void TfrSzgEdc::PrzypiszKontrolki()
         m_wybory[pole] = id;
         return id;
     };
-    const auto tabela = [](const char *mi) { return AppIF ? AppIF->Tables.Val(AppIF->IConst(QLatin1String(mi))) : nullptr; };
+    const auto tabela = [](const char *mi) {
+        return AppIF ? AppIF->Tables.Val(AppIF->IConst(QLatin1String(mi))) : nullptr;
+    };
     TvynView *obiekty = AppIF ? AppIF->Views.Val(IDX("MI_MSZ")) : nullptr;
 
     TvynDbControlLinks2 m;
     m[kPracownik] = {idPicker(kPracownik, edFk_Szg_Prc, tabela("MI_PRC"), "KOD"), kOpis, 10, true};
     m[kObiekt] = {idPicker(kObiekt, edFk_Szg_Msz, obiekty, "KOD_NAZWA"), kOpis, 10, true};
     m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), kOpis, 500, true};
-    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtGodzina, kNull, teraz()), tekst("Data zgłoszenia"), 0, true};
+    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtGodzina, kNull, teraz()), tekst("Data zgłoszenia"), 0,
+                                 true};
     m[kAwaria] = {idPicker(kAwaria, edFk_Szg_Dzl, tabela("MI_DZL"), "OPIS"), kOpis, 10, true};
     m[QStringLiteral("STATUS")] = {new TvynDbControl2(rgStatus, 0), kOpis, 10, true};
     m[QStringLiteral("DATA_ZATRZYMANIA")] = {
-        new TvynDbControl2(ckDataZatrzymania, false, dtData_Zatrzymania, dtGodz_Zatrzymania, kNull, teraz()), kOpis, 0, true};
+        new TvynDbControl2(ckDataZatrzymania, false, dtData_Zatrzymania, dtGodz_Zatrzymania, kNull, teraz()), kOpis, 0,
+        true};
     m[kSkutek] = {idPicker(kSkutek, edFk_Szg_Saw, tabela("MI_SAW"), "NAZWA"), kOpis, 10, true};
     m[kPrzyczyna] = {idPicker(kPrzyczyna, edFk_Szg_Paw, tabela("MI_PAW"), "NAZWA"), kOpis, 10, true};
-    m[QStringLiteral("NUMER_ZLECENIA_PRODUKCYJNEGO")] = {new TvynDbControl2(edNumer_Zlecenia_Produkcyjnego, QString(), 0),
-                                                         kOpis, 100, true};
+    m[QStringLiteral("NUMER_ZLECENIA_PRODUKCYJNEGO")] = {
+        new TvynDbControl2(edNumer_Zlecenia_Produkcyjnego, QString(), 0), kOpis, 100, true};
     RejestrujKontrolki(&m);
 }
 

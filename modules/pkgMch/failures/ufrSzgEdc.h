@@ -22,7 +22,7 @@ class MemoEdit;
 class RadioGroupEdit;
 class TextEdit;
 class TimeEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrSzgEdc : public TxfrEdycja
 {

@@ -37,7 +37,7 @@ const mch::TPoleWydruku kZgloszenia[] = {
 
 const QString kGrupa = QStringLiteral("39");
 
-} // namespace
+}   // namespace
 
 TfrSzgPrn::TfrSzgPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner, TAppMapa *parametry,
                      TAppMapa *zmienne)

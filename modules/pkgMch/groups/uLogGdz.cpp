@@ -4,7 +4,8 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 
-LogGdz::LogGdz() : TLog(IDX("MI_GDZ")) { }
+LogGdz::LogGdz() : TLog(IDX("MI_GDZ"))
+{}
 
 QString LogGdz::NewPKValue()
 {

@@ -11,9 +11,10 @@
 namespace {
 const QString kNazwa = QStringLiteral("NAZWA");
 const QString kOpis = QStringLiteral("OPIS");
-} // namespace
+}   // namespace
 
-LogGms::LogGms() : TLog(IDX("MI_GMS")) { }
+LogGms::LogGms() : TLog(IDX("MI_GMS"))
+{}
 
 QString LogGms::NewPKValue()
 {
@@ -22,7 +23,8 @@ QString LogGms::NewPKValue()
 
 QString LogGms::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{-302, "Grupa o takiej nazwie już istnieje."}, {-303, "Nazwa grupy nie może być pusta."}});
+    return mch::TekstBledu(kod,
+                           {{-302, "Grupa o takiej nazwie już istnieje."}, {-303, "Nazwa grupy nie może być pusta."}});
 }
 
 int LogGms::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool pomin)

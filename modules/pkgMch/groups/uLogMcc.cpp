@@ -4,7 +4,8 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 
-LogMcc::LogMcc() : TLog(IDX("MI_MCC")) { }
+LogMcc::LogMcc() : TLog(IDX("MI_MCC"))
+{}
 
 QString LogMcc::NewPKValue()
 {

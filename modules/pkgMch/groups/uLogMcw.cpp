@@ -5,7 +5,8 @@
 #include "uAppLog.h"
 #include "uMchPomoc.h"
 
-LogMcw::LogMcw() : TLog(IDX("MI_MCW")) { }
+LogMcw::LogMcw() : TLog(IDX("MI_MCW"))
+{}
 
 QString LogMcw::NewPKValue()
 {

@@ -5,6 +5,6 @@ namespace {
 
 constexpr TKolumnaListy kKolumny[] = {{"NAZWA", 300}};
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisMccLst = {"fmMccLst", kKolumny};

@@ -5,6 +5,6 @@ namespace {
 
 constexpr TKolumnaListy kKolumny[] = {{"MCC_NAZWA", 200}, {"WARTOSC", 200}};
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisMcwLst = {"fmMcwLst", kKolumny, pbDodaj | pbKlonuj | pbUsun};

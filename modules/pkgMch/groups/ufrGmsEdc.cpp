@@ -18,7 +18,7 @@ namespace {
 const char *const kNowa = " · NOWA GRUPA OBIEKTÓW · ";
 const QString kJeden = QStringLiteral("1");
 
-} // namespace
+}   // namespace
 
 TfrGmsEdc::TfrGmsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrSlownikMszEdc(indeks, edycja, id, wartosci, params, owner,
@@ -63,7 +63,7 @@ void TfrGmsEdc::RamkiZalezne()
     Zakladki = std::make_unique<TvynZakladki>(lcgTabbed);
     const int cechy = IDX("MI_MCC");
     if (!AppIF || !AppIF->ListFrames.Exs(cechy))
-        return; // the tab stays empty while the feature list has no creator
+        return;   // the tab stays empty while the feature list has no creator
     TAppMapa params = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_GMS")},
                        {QStringLiteral("_@FK_VALUE"), PkValue},
                        {QStringLiteral("_@TRANSACTION"), kJeden},

@@ -10,7 +10,7 @@
 namespace vyn::widgets {
 class LayoutGroup;
 class LayoutItem;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrGmsEdc : public TfrSlownikMszEdc
 {

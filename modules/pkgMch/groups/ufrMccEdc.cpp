@@ -5,5 +5,4 @@ TfrMccEdc::TfrMccEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     : TfrSlownikMszEdc(indeks, edycja, id, wartosci, params, owner,
                        {{"NAZWA", "Nazwa", "Nazwa", rpTekst, 100}, {"FK_GMS", "FkGms", "opis...", rpUkryte, 10}},
                        " · NOWA CECHA · ", " · EDYCJA CECHY · ")
-{
-}
+{}

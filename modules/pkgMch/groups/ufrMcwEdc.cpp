@@ -3,7 +3,6 @@
 
 TfrMcwEdc::TfrMcwEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrSlownikMszEdc(indeks, edycja, id, wartosci, params, owner,
-                       {{"WARTOSC", "Wartosc", "Wartość cechy", rpTekst, 100}},
-                       " · NOWY ... · ", " · EDYCJA WARTOŚCI CECHY MASZYNY · ")
-{
-}
+                       {{"WARTOSC", "Wartosc", "Wartość cechy", rpTekst, 100}}, " · NOWY ... · ",
+                       " · EDYCJA WARTOŚCI CECHY MASZYNY · ")
+{}

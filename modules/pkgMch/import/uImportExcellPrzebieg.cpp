@@ -138,9 +138,12 @@ class TRekordImportu
 {
 public:
     TRekordImportu(const TWejscieImportu &w, int wiersz, TStrazPrzebiegu &straz, std::vector<TBladImportu> &bledy)
-        : m_w(w), m_wiersz(wiersz), m_trim(w.przycinaj()), m_straz(straz), m_bledy(bledy)
-    {
-    }
+        : m_w(w),
+          m_wiersz(wiersz),
+          m_trim(w.przycinaj()),
+          m_straz(straz),
+          m_bledy(bledy)
+    {}
 
     // The record's log line after its rules and its save (an import's saved record gets its
     // closing words when the run knows whether it is kept); true when saved.
@@ -158,15 +161,18 @@ public:
         if (m_ok) {
             zapisany = zapiszRekord();
             if (!zapisany) {
-                m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY! Wystąpił błąd podczas zapisu do bazy.")
-                                      : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY! Wystąpił błąd podczas próby zapisu do bazy.");
+                m_linia += m_w.import
+                    ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY! Wystąpił błąd podczas zapisu do bazy.")
+                    : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY! Wystąpił błąd podczas próby zapisu do bazy.");
                 const std::optional<vyn::fb::FbError> blad = m_straz.wezBlad();
-                dodajBlad(QString(), blad ? powodBledu(*blad) : QStringLiteral("Wystąpił błąd podczas zapisu do bazy."));
+                dodajBlad(QString(),
+                          blad ? powodBledu(*blad) : QStringLiteral("Wystąpił błąd podczas zapisu do bazy."));
             } else if (!m_w.import && m_linia.endsWith(QStringLiteral(": "))) {
                 m_linia += QStringLiteral(" OK.");
             }
         } else {
-            m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY!") : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY!");
+            m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY!")
+                                  : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY!");
         }
         linia = m_linia;
         return zapisany;
@@ -244,8 +250,8 @@ private:
 
     void kod(const TKolumnaImportu &k, QString wartosc)
     {
-        m_linia = QStringLiteral("Rekord nr ") + QString::number(m_wiersz + m_w.cel->pierwszyNumer) + QStringLiteral(" - ")
-                  + wartosc + QStringLiteral(": ");
+        m_linia = QStringLiteral("Rekord nr ") + QString::number(m_wiersz + m_w.cel->pierwszyNumer)
+            + QStringLiteral(" - ") + wartosc + QStringLiteral(": ");
         if (!dlugosc(wartosc, k.maks))
             return;
         TvynTable *cel = tabela(m_w.cel->logika);
@@ -307,7 +313,8 @@ private:
             return;
         const QString pole = QLatin1String(k.pole);
         TvynTable *cel = tabela(m_w.cel->logika);
-        const bool powtorzony = !wartosc.isEmpty() && cel && !cel->ValueIsUnique(pole, wartosc, QStringLiteral("0"), QString());
+        const bool powtorzony =
+            !wartosc.isEmpty() && cel && !cel->ValueIsUnique(pole, wartosc, QStringLiteral("0"), QString());
         if (powtorzony && odmawia) {
             odmow(tekst(k.komunikat));
             return;
@@ -324,7 +331,8 @@ private:
         TvynTable *slownik = tabela(k.slownik);
         if (!slownik)
             return 0;
-        const QString klucz = QLatin1String(k.slownik) + u'|' + QLatin1String(k.poleSlownika) + u'|' + wartosc.toUpper();
+        const QString klucz =
+            QLatin1String(k.slownik) + u'|' + QLatin1String(k.poleSlownika) + u'|' + wartosc.toUpper();
         if (const auto znany = m_straz.wpisy().find(klucz); znany != m_straz.wpisy().end()) {
             m_rekord[QLatin1String(k.pole)] = QString::number(znany->second);
             return znany->second;
@@ -402,7 +410,7 @@ private:
     TAppMapa m_powiazanie;
 };
 
-} // namespace
+}   // namespace
 
 int UruchomImport(const TWejscieImportu &wejscie)
 {

@@ -27,13 +27,13 @@ struct TWejscieImportu
 {
     const TCelImportu *cel = nullptr;
     bool import = false;
-    bool czesc = false;                                       // products: every one a spare part
-    int rekordy = 0;                                          // rows of the sheet
-    const std::map<QString, QString> *mapa = nullptr;         // key to bound sheet column
+    bool czesc = false;                                 // products: every one a spare part
+    int rekordy = 0;                                    // rows of the sheet
+    const std::map<QString, QString> *mapa = nullptr;   // key to bound sheet column
     std::function<QString(int wiersz, const QString &kolumna)> wartosc;
-    std::function<bool()> przycinaj;                          // ckTrim, read for each record
+    std::function<bool()> przycinaj;   // ckTrim, read for each record
     std::function<void(const QString &linia)> log;
-    std::vector<TBladImportu> *bledy = nullptr; // filled with the failures when given
+    std::vector<TBladImportu> *bledy = nullptr;   // filled with the failures when given
 };
 
 // The number of records saved and kept: for an import that refused a record, 0.

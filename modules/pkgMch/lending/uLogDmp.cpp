@@ -8,9 +8,10 @@
 namespace {
 const QString kObiekt = QStringLiteral("FK_DMP_MSZ");
 const QString kDokument = QStringLiteral("FK_DMP_DMS");
-} // namespace
+}   // namespace
 
-LogDmp::LogDmp() : TLog(IDX("MI_DMP")) { }
+LogDmp::LogDmp() : TLog(IDX("MI_DMP"))
+{}
 
 QString LogDmp::NewPKValue()
 {

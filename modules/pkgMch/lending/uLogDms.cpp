@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-LogDms::LogDms() : TLog(IDX("MI_DMS")) { }
+LogDms::LogDms() : TLog(IDX("MI_DMS"))
+{}
 
 QString LogDms::NewPKValue()
 {
@@ -37,7 +38,7 @@ int LogDms::WstawPustyRekord(TAppMapa *wartosci, TAppMapa *)
     TAppMapa wlasne;
     TAppMapa *w = wartosci ? wartosci : &wlasne;
     (*w)[QStringLiteral("NOWY")] = QStringLiteral("1");
-    w->emplace(QStringLiteral("KOD"), QString()); // required by the table; the form gives the code
+    w->emplace(QStringLiteral("KOD"), QString());   // required by the table; the form gives the code
     // The form opens on this row, so its own default of today never applies: the server's day.
     w->emplace(QStringLiteral("DATA_WYSTAWIENIA"), vyn::rtl::DateToStr(LogCommon::CurrentDate().date()));
     QString pole;

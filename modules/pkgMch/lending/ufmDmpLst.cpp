@@ -21,7 +21,7 @@ constexpr TKolumnaListy kKolumny[] = {{"MSZ_KOD", 150}, {"MSZ_NAZWA", 250}, {"DA
 
 const QString kBrakObiektu = QStringLiteral("Nie odnaleziono urządzenia o podanym kodzie!");
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisDmpLst = {"fmDmpLst", kKolumny, pbKlonuj};
 
@@ -59,7 +59,8 @@ void TfmDmpLst::zbuduj()
 
 void TfmDmpLst::BeforeShow()
 {
-    if (!sbDodaj->isHidden() && AppLog::vynValue(Params, QStringLiteral("DODAWANIE_KODY_KRESKOWE")) == QLatin1String("1"))
+    if (!sbDodaj->isHidden()
+        && AppLog::vynValue(Params, QStringLiteral("DODAWANIE_KODY_KRESKOWE")) == QLatin1String("1"))
         paFilters->show();
     TfmMchListaOpisana::BeforeShow();
 }
@@ -78,11 +79,8 @@ bool TfmDmpLst::eventFilter(QObject *obiekt, QEvent *event)
             break;
         }
         case QEvent::FocusIn:
-        case QEvent::FocusOut:
-            edKodFocusChanged();
-            break;
-        default:
-            break;
+        case QEvent::FocusOut: edKodFocusChanged(); break;
+        default: break;
         }
     }
     return TfmMchListaOpisana::eventFilter(obiekt, event);

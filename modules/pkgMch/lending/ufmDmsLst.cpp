@@ -13,13 +13,18 @@ namespace {
 const std::vector<mch::TZakladka> &zakladki()
 {
     static const std::vector<mch::TZakladka> lista = {
-        {"tsUrzadzenia", "Obiekty", "MI_DMP", "MI_DMP", "MI_DMP", "FK_DMP_DMS",
+        {"tsUrzadzenia",
+         "Obiekty",
+         "MI_DMP",
+         "MI_DMP",
+         "MI_DMP",
+         "FK_DMP_DMS",
          {{"_@TITLE", " · Urządzenia · "}, {"_@HIDE_BUTTONS", "1"}}},
     };
     return lista;
 }
 
-} // namespace
+}   // namespace
 
 TfmDmsLst::TfmDmsLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -37,14 +42,15 @@ void TfmDmsLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmDmsLst"));
     cxgrMain->show();
-    mch::DodajKolumny(*this, {{"ID", 80, false, false},
-                              {"KOD", 150},
-                              {"DATA_WYSTAWIENIA", 100},
-                              {"PRC_KOD", 120},
-                              {"KNT_KOD", 120},
-                              {"KNT_NAZWA", 200, false},
-                              {"PRC_NAZWA", 200, false},
-                              {"UWAGI", 300}});
+    mch::DodajKolumny(*this,
+                      {{"ID", 80, false, false},
+                       {"KOD", 150},
+                       {"DATA_WYSTAWIENIA", 100},
+                       {"PRC_KOD", 120},
+                       {"KNT_KOD", 120},
+                       {"KNT_NAZWA", 200, false},
+                       {"PRC_NAZWA", 200, false},
+                       {"UWAGI", 300}});
     UkryjPrzyciskiListy(*this, pbKlonuj);
     laFilter->hide();
     mch::DodajZakladki(*this, zakladki());

@@ -6,11 +6,11 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"DMS_KOD", 150}, {"DMS_DATA_WYSTAWIENIA", 100}, {"PRC_KOD", 120}, {"PRC_NAZWA", 200, false},
+    {"DMS_KOD", 150}, {"DMS_DATA_WYSTAWIENIA", 100}, {"PRC_KOD", 120},          {"PRC_NAZWA", 200, false},
     {"KNT_KOD", 120}, {"KNT_NAZWA", 200, false},     {"DATA_ZWROTU_PLAN", 100}, {"UWAGI", 300},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisMszDmpLst = {"fmMszDmpLst", kKolumny, pbKlonuj};
 

@@ -16,17 +16,18 @@ namespace {
 
 const QString kOpis = QStringLiteral("opis...");
 
-} // namespace
+}   // namespace
 
 TfrDmpEdc::TfrDmpEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
 {
     setObjectName(QStringLiteral("frDmpEdc"));
     // The object is chosen before the form opens: no buttons, no tab stop.
-    edFk_Dmp_Msz = mch::Edytor<w::ButtonEdit>(QStringLiteral("edFk_Dmp_Msz"), w::EditKind::ButtonEdit, [](w::EditProperties &e) {
-        e.buttons.clear();
-        e.readOnly = true;
-    });
+    edFk_Dmp_Msz =
+        mch::Edytor<w::ButtonEdit>(QStringLiteral("edFk_Dmp_Msz"), w::EditKind::ButtonEdit, [](w::EditProperties &e) {
+            e.buttons.clear();
+            e.readOnly = true;
+        });
     edFk_Dmp_Msz->setFocusPolicy(Qt::NoFocus);
     for (QWidget *czesc : edFk_Dmp_Msz->findChildren<QWidget *>())
         czesc->setFocusPolicy(Qt::NoFocus);
@@ -44,7 +45,9 @@ TfrDmpEdc::TfrDmpEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     laFk_Dmp_Dms = mch::Edytor<w::LabelEdit>(QStringLiteral("laFk_Dmp_Dms"), w::EditKind::Label);
     mch::Pozycja(lcgMainControls, QStringLiteral("Fk_Dmp_Dms"), QString(), laFk_Dmp_Dms)->hide();
 
-    mch::UstawTytul(this, edycja ? QStringLiteral(" · EDYCJA POZYCJI DOKUMENTU · ") : QStringLiteral(" · NOWA POZYCJA DOKUMENTU · "));
+    mch::UstawTytul(this,
+                    edycja ? QStringLiteral(" · EDYCJA POZYCJI DOKUMENTU · ")
+                           : QStringLiteral(" · NOWA POZYCJA DOKUMENTU · "));
     meOpis->setFocus();
     connect(ckData, &w::EditorWidget::valueChanged, this, &TfrDmpEdc::ckDataPropertiesEditValueChanged);
 }
@@ -58,7 +61,8 @@ void TfrDmpEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     m[QStringLiteral("FK_DMP_MSZ")] = {m_obiekt, kOpis, 10, true};
     m[QStringLiteral("UWAGI")] = {new TvynDbControl2(meOpis, QString(), 0), kOpis, 500, true};
-    m[QStringLiteral("DATA_ZWROTU_PLAN")] = {new TvynDbControl2(ckData, dtData, QStringLiteral("_@NULL")), kOpis, 0, true};
+    m[QStringLiteral("DATA_ZWROTU_PLAN")] = {new TvynDbControl2(ckData, dtData, QStringLiteral("_@NULL")), kOpis, 0,
+                                             true};
     m[QStringLiteral("FK_DMP_DMS")] = {new TvynDbControl2(laFk_Dmp_Dms, QString()), kOpis, 10, true};
     RejestrujKontrolki(&m);
 }

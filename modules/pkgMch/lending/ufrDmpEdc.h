@@ -14,7 +14,7 @@ class DateEdit;
 class LabelEdit;
 class LayoutGroup;
 class MemoEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrDmpEdc : public TxfrEdycja
 {

@@ -27,7 +27,8 @@ constexpr const char *kWybory[] = {"FK_DMS_PRC", "FK_DMS_KNT"};
 class TWiazanieNowy : public TvynDbControl2
 {
 public:
-    explicit TWiazanieNowy(QCheckBox *pole) : TvynDbControl2(static_cast<TcxLabel *>(nullptr), QString()), m_pole(pole) { }
+    explicit TWiazanieNowy(QCheckBox *pole) : TvynDbControl2(static_cast<TcxLabel *>(nullptr), QString()), m_pole(pole)
+    {}
 
     void SetDefaultValue() override { Fill(QString()); }
     void Fill(const QString &text) override
@@ -65,7 +66,7 @@ void wybierz(TvynEditId2 *pole, int przycisk, int identyfikator, TAppMapa params
         pole->ChangeId(id);
 }
 
-} // namespace
+}   // namespace
 
 TfrDmsEdc::TfrDmsEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrDokumentyEdc(indeks, edycja, id, wartosci, params, LogCommon::DokumentSystemowy(QStringLiteral("WU")),

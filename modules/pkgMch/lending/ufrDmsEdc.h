@@ -13,7 +13,7 @@ class TvynEditId2;
 namespace vyn::widgets {
 class ButtonEdit;
 class LayoutGroup;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrDmsEdc : public TfrDokumentyEdc
 {

@@ -8,9 +8,10 @@
 namespace {
 const QString kObiekt = QStringLiteral("FK_M2P_MSZ");
 const QString kProdukt = QStringLiteral("FK_M2P_PRD");
-} // namespace
+}   // namespace
 
-LogM2P::LogM2P() : TLog(IDX("MI_M2P")) { }
+LogM2P::LogM2P() : TLog(IDX("MI_M2P"))
+{}
 
 QString LogM2P::NewPKValue()
 {
@@ -19,7 +20,9 @@ QString LogM2P::NewPKValue()
 
 QString LogM2P::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{-301, "Wybrana pozycja jest już przypisana do urządzenia!"}, {-302, "Wybrana pozycja jest już przypisana do części!"}});
+    return mch::TekstBledu(kod,
+                           {{-301, "Wybrana pozycja jest już przypisana do urządzenia!"},
+                            {-302, "Wybrana pozycja jest już przypisana do części!"}});
 }
 
 int LogM2P::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)

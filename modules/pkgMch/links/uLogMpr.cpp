@@ -10,9 +10,10 @@ namespace {
 const QString kObiekt = QStringLiteral("FK_MPR_MSZ");
 const QString kPracownik = QStringLiteral("FK_MPR_PRC");
 const QString kJeden = QStringLiteral("1");
-} // namespace
+}   // namespace
 
-LogMpr::LogMpr() : TLog(IDX("MI_MPR")) { }
+LogMpr::LogMpr() : TLog(IDX("MI_MPR"))
+{}
 
 QString LogMpr::NewPKValue()
 {
@@ -21,7 +22,10 @@ QString LogMpr::NewPKValue()
 
 QString LogMpr::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{-301, "Wybrany pracownik jest już przypisany do maszyny!"}, {-302, "Proszę wybrać urządzenie !"}, {-303, "Porszę wybrać pracownika !"}});
+    return mch::TekstBledu(kod,
+                           {{-301, "Wybrany pracownik jest już przypisany do maszyny!"},
+                            {-302, "Proszę wybrać urządzenie !"},
+                            {-303, "Porszę wybrać pracownika !"}});
 }
 
 int LogMpr::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole, bool, bool pomin)
@@ -37,13 +41,14 @@ int LogMpr::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &pole
 
 int LogMpr::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    const QList<int> obiekty = klucze(wartosci, kObiekt, IDX("MI_MSZ"),
-                                      {{QStringLiteral("_@NO_DETAILS"), kJeden},
-                                       {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")},
-                                       {QStringLiteral("_@MULTISELECT"), kJeden},
-                                       {QStringLiteral("_@CHECK"), kJeden},
-                                       {QStringLiteral("TRYB_SERWIS"), AppLog::vynValue(params, QStringLiteral("TRYB_SERWIS"))}},
-                                      owner);
+    const QList<int> obiekty =
+        klucze(wartosci, kObiekt, IDX("MI_MSZ"),
+               {{QStringLiteral("_@NO_DETAILS"), kJeden},
+                {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")},
+                {QStringLiteral("_@MULTISELECT"), kJeden},
+                {QStringLiteral("_@CHECK"), kJeden},
+                {QStringLiteral("TRYB_SERWIS"), AppLog::vynValue(params, QStringLiteral("TRYB_SERWIS"))}},
+               owner);
     if (obiekty.isEmpty())
         return 0;
     const bool wybrani = AppLog::vynIntValue(wartosci, kPracownik, 0) <= 0;
@@ -104,5 +109,5 @@ void LogMpr::dodajKopie(int wzor, int obiekt, int pracownik)
     wiersz[kPracownik] = QString::number(pracownik);
     wiersz[kObiekt] = QString::number(obiekt);
     QString pole;
-    Zapisz(false, QStringLiteral("0"), pole, &wiersz, true, true); // a failed copy does not stop the others
+    Zapisz(false, QStringLiteral("0"), pole, &wiersz, true, true);   // a failed copy does not stop the others
 }

@@ -3,4 +3,5 @@
 
 #include "Identifiers.h"
 
-LogMpw::LogMpw() : LogPowiazanieMsz(IDX("MI_MPW"), "P_MPW_ID", "FK_MPW_MSZ", "FK_MPW_MSZ_POWIAZANA") { }
+LogMpw::LogMpw() : LogPowiazanieMsz(IDX("MI_MPW"), "P_MPW_ID", "FK_MPW_MSZ", "FK_MPW_MSZ_POWIAZANA")
+{}

@@ -3,4 +3,5 @@
 
 #include "Identifiers.h"
 
-LogMzm::LogMzm() : LogPowiazanieMsz(IDX("MI_MZM"), "P_MZM_ID", "FK_MZM_MSZ", "FK_MZM_MSZ_ZAMIENNIK") { }
+LogMzm::LogMzm() : LogPowiazanieMsz(IDX("MI_MZM"), "P_MZM_ID", "FK_MZM_MSZ", "FK_MZM_MSZ_ZAMIENNIK")
+{}

@@ -7,10 +7,11 @@
 
 LogPowiazanieMsz::LogPowiazanieMsz(int identyfikator, const char *generator, const char *kolumnaObiektu,
                                    const char *kolumnaPowiazanego)
-    : TLog(identyfikator), m_generator(QLatin1String(generator)), m_kolumnaObiektu(QLatin1String(kolumnaObiektu)),
+    : TLog(identyfikator),
+      m_generator(QLatin1String(generator)),
+      m_kolumnaObiektu(QLatin1String(kolumnaObiektu)),
       m_kolumnaPowiazanego(QLatin1String(kolumnaPowiazanego))
-{
-}
+{}
 
 QString LogPowiazanieMsz::NewPKValue()
 {
@@ -19,7 +20,8 @@ QString LogPowiazanieMsz::NewPKValue()
 
 QString LogPowiazanieMsz::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{-301, "Wybrane urządzenie jest już przypisane."}, {-302, "Nie można przypisać urządzenia."}});
+    return mch::TekstBledu(
+        kod, {{-301, "Wybrane urządzenie jest już przypisane."}, {-302, "Nie można przypisać urządzenia."}});
 }
 
 int LogPowiazanieMsz::Dodaj(TAppMapa *, TAppMapa *wartosci, QWidget *owner)

@@ -4,11 +4,20 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"DEW_KOD"}, {"DEW_DATA_EWIDENCJI"}, {"DEW_DATA_WYSTAWIENIA"}, {"PRD_KOD"}, {"PRD_NAZWA", 100, false},
-    {"ILOSC", 100, true, "cxerIlosc"}, {"JM_BAZOWA_KOD"}, {"WARTOSC_NETTO", 100, true, "cxerCena"},
-    {"WARTOSC_BRUTTO", 100, true, "cxerCena"}, {"WLT_KOD"}, {"KNT_KOD"}, {"KNT_NAZWA", 100, false},
+    {"DEW_KOD"},
+    {"DEW_DATA_EWIDENCJI"},
+    {"DEW_DATA_WYSTAWIENIA"},
+    {"PRD_KOD"},
+    {"PRD_NAZWA", 100, false},
+    {"ILOSC", 100, true, "cxerIlosc"},
+    {"JM_BAZOWA_KOD"},
+    {"WARTOSC_NETTO", 100, true, "cxerCena"},
+    {"WARTOSC_BRUTTO", 100, true, "cxerCena"},
+    {"WLT_KOD"},
+    {"KNT_KOD"},
+    {"KNT_NAZWA", 100, false},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisDpzFakMszLst = {"fmDpzFakMszLst", kKolumny, pbDodaj | pbKlonuj | pbUsun, true};

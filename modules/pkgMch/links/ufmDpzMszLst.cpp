@@ -4,10 +4,17 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"DEW_KOD"}, {"DEW_DATA_EWIDENCJI"}, {"DEW_DATA_WYSTAWIENIA"}, {"STATUS", 100, true, "imDewStatus"},
-    {"PRD_KOD"}, {"PRD_NAZWA"}, {"ILOSC", 100, true, "cxerIlosc"}, {"JM_BAZOWA_KOD"}, {"WARTOSC", 100, true, "cxerCena"},
+    {"DEW_KOD"},
+    {"DEW_DATA_EWIDENCJI"},
+    {"DEW_DATA_WYSTAWIENIA"},
+    {"STATUS", 100, true, "imDewStatus"},
+    {"PRD_KOD"},
+    {"PRD_NAZWA"},
+    {"ILOSC", 100, true, "cxerIlosc"},
+    {"JM_BAZOWA_KOD"},
+    {"WARTOSC", 100, true, "cxerCena"},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisDpzMszLst = {"fmDpzMszLst", kKolumny, pbDodaj | pbKlonuj | pbUsun, true};

@@ -4,10 +4,12 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"PRD_KOD", 150}, {"PRD_NAZWA", 200}, {"PRD_KOD_KRESKOWY", 150}, {"PRD_NUMER_KATALOGOWY", 150},
-    {"PRD_OPIS", 300}, {"STAN", 100, true, "cxerIlosc"}, {"JM_SYMBOL", 100},
+    {"PRD_KOD", 150},          {"PRD_NAZWA", 200},
+    {"PRD_KOD_KRESKOWY", 150}, {"PRD_NUMER_KATALOGOWY", 150},
+    {"PRD_OPIS", 300},         {"STAN", 100, true, "cxerIlosc"},
+    {"JM_SYMBOL", 100},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisM2PLst = {"fmM2PLst", kKolumny, pbEdytuj | pbKlonuj, false, nullptr, "PRD_CZESC"};

@@ -5,7 +5,7 @@ namespace {
 
 constexpr TKolumnaListy kKolumny[] = {{"PRD_KOD", 150}, {"PRD_NAZWA", 200}, {"PRD_OPIS", 300}};
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisM2PUslugiLst = {"fmM2PUslugiLst", kKolumny, pbEdytuj | pbKlonuj, false, nullptr, "PRD_USLUGA"};
 

@@ -7,8 +7,13 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"PRC_KOD", 150}, {"PRC_NAZWIKO_IMIE", 200, false}, {"MSZ_KOD", 150}, {"MSZ_NAZWA", 150, false},
-    {"GPR_KOD", 150}, {"UWAGI", 300}, {"POWIADOMIENIE_MAIL_AWARIA", 100, true, "cxerBool"},
+    {"PRC_KOD", 150},
+    {"PRC_NAZWIKO_IMIE", 200, false},
+    {"MSZ_KOD", 150},
+    {"MSZ_NAZWA", 150, false},
+    {"GPR_KOD", 150},
+    {"UWAGI", 300},
+    {"POWIADOMIENIE_MAIL_AWARIA", 100, true, "cxerBool"},
 };
 
 // The columns of the master's own side, by the master's identifier.
@@ -22,7 +27,7 @@ constexpr KolumnyMastera kUkrywane[] = {
     {IDX("MI_PRC"), {"PRC_KOD", "PRC_NAZWIKO_IMIE", "GPR_KOD"}},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisMprLst = {"fmMprLst", kKolumny, pbKlonuj};
 

@@ -48,7 +48,7 @@ void ustawZaznaczenie(TvynDbControls2 *kontrolki, const QString &kolumna, bool z
     kontrolki->SetValueToControl(kolumna, zaznaczone ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-} // namespace
+}   // namespace
 
 TfrMprEdc::TfrMprEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -66,7 +66,9 @@ TfrMprEdc::TfrMprEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     meUwagi = mch::Edytor<vyn::widgets::MemoEdit>(QStringLiteral("meUwagi"), EditKind::Memo);
     mch::Pozycja(lcgMainControls, QStringLiteral("Uwagi"), QStringLiteral("Uwagi"), meUwagi)->setFillsVertically(true);
     ckPowiadomienie = pole(lcgMainControls, "Powiadomienie", "Powiadamiaj e-mailem o awariach");
-    mch::UstawTytul(this, edycja ? QStringLiteral(" · EDYCJA POWIAZANIA PRACOWNIKA Z OBIEKTEM · ") : QStringLiteral(" · NOWE POWIAZANIE PRACOWNIKA Z OBIEKTEM · "));
+    mch::UstawTytul(this,
+                    edycja ? QStringLiteral(" · EDYCJA POWIAZANIA PRACOWNIKA Z OBIEKTEM · ")
+                           : QStringLiteral(" · NOWE POWIAZANIE PRACOWNIKA Z OBIEKTEM · "));
     connect(beEdPracownik, &ButtonEdit::buttonClicked, this, &TfrMprEdc::beEdPracownikPropertiesButtonClick);
 }
 
@@ -111,7 +113,8 @@ void TfrMprEdc::beEdPracownikPropertiesButtonClick(int przycisk)
 {
     if (przycisk != 0 || !m_pracownik)
         return;
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}, {QStringLiteral("TYLKO_AKTYWNI"), QStringLiteral("1")}};
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
+                   {QStringLiteral("TYLKO_AKTYWNI"), QStringLiteral("1")}};
     const int id = mch::Wybierz(IDX("MI_PRC"), wybor, this);
     if (id <= 0)
         return;

@@ -13,7 +13,7 @@ namespace vyn::widgets {
 class ButtonEdit;
 class CheckBoxEdit;
 class MemoEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrMprEdc : public TxfrEdycja
 {

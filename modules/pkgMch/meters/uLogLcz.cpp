@@ -17,7 +17,8 @@ LogLcz::LogLcz() : TLog(IDX("MI_LCZ"))
     const QString edycjaObiektu = QStringLiteral("UPR_MSZ_URZ_EDC");
     UstawPrawa({edycjaObiektu, edycjaObiektu, edycjaObiektu, -304});
     if (IF)
-        IF->Funkcje.Ins(QStringLiteral("Eam_Liczniki_Zeruj"), [this](TvynParametry *p) { return Eam_Liczniki_Zeruj(p); });
+        IF->Funkcje.Ins(QStringLiteral("Eam_Liczniki_Zeruj"),
+                        [this](TvynParametry *p) { return Eam_Liczniki_Zeruj(p); });
 }
 
 QString LogLcz::NewPKValue()
@@ -27,10 +28,11 @@ QString LogLcz::NewPKValue()
 
 QString LogLcz::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{-301, "Nie wybrano urządzenia."},
-                                 {-302, "Nie odnaleziono w bazie licznika."},
-                                 {-303, "Funkcja zerowania jest dostępna tylko dla liczników kasowalnych."},
-                                 {-304, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
+    return mch::TekstBledu(kod,
+                           {{-301, "Nie wybrano urządzenia."},
+                            {-302, "Nie odnaleziono w bazie licznika."},
+                            {-303, "Funkcja zerowania jest dostępna tylko dla liczników kasowalnych."},
+                            {-304, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
 }
 
 int LogLcz::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bool, bool usuwanie)
@@ -48,9 +50,11 @@ QVariant LogLcz::Eam_Liczniki_Zeruj(TvynParametry *parametry)
         Blad(-304, QString(), vynKmn::kmnInformacja);
         return false;
     }
-    if (!AppIF || AppIF->Kom(QStringLiteral("Czy na pewno wyzerować licznik ?"), vynKmn::kmnZapytanie, 0) != vynKmn::odpTak)
+    if (!AppIF
+        || AppIF->Kom(QStringLiteral("Czy na pewno wyzerować licznik ?"), vynKmn::kmnZapytanie, 0) != vynKmn::odpTak)
         return false;
-    const QString klucz = parametry ? QString::number(parametry->Val(QStringLiteral("LICZNIK.ID")).toInt()) : QStringLiteral("0");
+    const QString klucz =
+        parametry ? QString::number(parametry->Val(QStringLiteral("LICZNIK.ID")).toInt()) : QStringLiteral("0");
     TAppMapa licznik;
     if (!Tabela() || Tabela()->SelectRecordPk(&licznik, klucz, true) <= 0 || licznik.empty()) {
         Blad(-302, QString(), vynKmn::kmnInformacja);

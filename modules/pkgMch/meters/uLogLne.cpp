@@ -9,7 +9,8 @@ namespace {
 const QString kKod = QStringLiteral("KOD");
 }
 
-LogLne::LogLne() : TLog(IDX("MI_LNE")) { }
+LogLne::LogLne() : TLog(IDX("MI_LNE"))
+{}
 
 QString LogLne::NewPKValue()
 {

@@ -33,9 +33,10 @@ int licznikSystemowy(int obiekt)
     return AppLog::vynIntValue(&wiersz, QStringLiteral("ID"), 0);
 }
 
-} // namespace
+}   // namespace
 
-LogLwp::LogLwp() : TLog(IDX("MI_LWP")) { }
+LogLwp::LogLwp() : TLog(IDX("MI_LWP"))
+{}
 
 QString LogLwp::NewPKValue()
 {
@@ -44,10 +45,11 @@ QString LogLwp::NewPKValue()
 
 QString LogLwp::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(kod, {{-301, "Wpisany stan musi być większy od stanu bieżącego!"},
-                                 {-302, "Edycja możliwa tylko dla ostatniego odczytu danego licznika!"},
-                                 {-303, "Usuwanie możliwe tylko dla ostatniego odczytu danego licznika!"},
-                                 {-304, "Wpisana ilość nie może być wartością ujemną!"}});
+    return mch::TekstBledu(kod,
+                           {{-301, "Wpisany stan musi być większy od stanu bieżącego!"},
+                            {-302, "Edycja możliwa tylko dla ostatniego odczytu danego licznika!"},
+                            {-303, "Usuwanie możliwe tylko dla ostatniego odczytu danego licznika!"},
+                            {-304, "Wpisana ilość nie może być wartością ujemną!"}});
 }
 
 int LogLwp::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, bool, bool usuwanie)
@@ -57,8 +59,10 @@ int LogLwp::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &, 
     const double stan = vyn::rtl::StrToFloatDef(AppLog::vynValue(wartosci, QStringLiteral("STAN")), 0);
     if (AppLog::vynValue(wartosci, kIlosc) == QLatin1String("1")) {
         if (stan == 0
-            && (!AppIF || AppIF->Kom(QStringLiteral("Wprowadzasz zerowy odczyt licznika, czy kontynuować ?"), vynKmn::kmnZapytanie, 0)
-                              != vynKmn::odpTak))
+            && (!AppIF
+                || AppIF->Kom(QStringLiteral("Wprowadzasz zerowy odczyt licznika, czy kontynuować ?"),
+                              vynKmn::kmnZapytanie, 0)
+                    != vynKmn::odpTak))
             return 0;
         if (stan < 0)
             return Blad(-304, QString(), vynKmn::kmnInformacja);
@@ -81,7 +85,8 @@ bool LogLwp::CzyOstatniRekord(int id) const
         return false;
     const TAppMapa warunek{{kLicznik, QString::number(klucz)}};
     QString najwyzszy;
-    odczyty->SelectFieldWhere(najwyzszy, QStringLiteral("MAX( ID ) AS MAX_ID"), odczyty->MakeWhere(&warunek, QString()));
+    odczyty->SelectFieldWhere(najwyzszy, QStringLiteral("MAX( ID ) AS MAX_ID"),
+                              odczyty->MakeWhere(&warunek, QString()));
     return vyn::rtl::StrToIntDef(najwyzszy, 0) == id;
 }
 
@@ -113,7 +118,8 @@ int LogLwp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (wynik <= 0)
         return wynik;
     QString obiekt;
-    if (TvynTable *tabela = liczniki(); tabela && tabela->SelectFieldPk(obiekt, kObiekt, QString::number(licznik)) > 0) {
+    if (TvynTable *tabela = liczniki();
+        tabela && tabela->SelectFieldPk(obiekt, kObiekt, QString::number(licznik)) > 0) {
         TAppMapa wejscie{{QStringLiteral("PI_MSZ_ID"), obiekt}};
         TAppMapa wyjscie;
         AppLog::SPExecute(IDX("SPI_P_PWD_GENERUJ_MSZ"), &wejscie, &wyjscie);

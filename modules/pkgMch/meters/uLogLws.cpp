@@ -7,7 +7,8 @@
 #include "uAppLog.h"
 #include "uMchPomoc.h"
 
-LogLws::LogLws() : TLog(IDX("MI_LWS")) { }
+LogLws::LogLws() : TLog(IDX("MI_LWS"))
+{}
 
 QString LogLws::NewPKValue()
 {
@@ -37,10 +38,11 @@ int LogLws::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (wynik <= 0 || AppLog::vynIntValue(p, QStringLiteral("KOREKTA_ODCZYTOW_URZADZEN"), 0) != 1 || !AppIF)
         return wynik;
     const int odczyty = IDX("MI_LWP");
-    TAppMapa korekta{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LWP_LWS")},
-                     {QStringLiteral("_@FK_VALUE"), QString::number(wynik)},
-                     {QStringLiteral("_@MASTER_MI"), QString::number(IDX("MI_LWS"))},
-                     {QStringLiteral("_@TITLE"), QStringLiteral(" · KOREKTA ODCZYTÓW DLA OBIEKTÓW Z LINII PRODUKCYJNEJ · ")}};
+    TAppMapa korekta{
+        {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LWP_LWS")},
+        {QStringLiteral("_@FK_VALUE"), QString::number(wynik)},
+        {QStringLiteral("_@MASTER_MI"), QString::number(IDX("MI_LWS"))},
+        {QStringLiteral("_@TITLE"), QStringLiteral(" · KOREKTA ODCZYTÓW DLA OBIEKTÓW Z LINII PRODUKCYJNEJ · ")}};
     AppIF->fmLista(odczyty, false, odczyty, odczyty, &korekta, owner);
     return wynik;
 }

@@ -16,9 +16,19 @@
 namespace {
 
 const std::vector<mch::TKolumna> kKolumny = {
-    {"ID", 60, false, false}, {"MSZ_KOD", 120}, {"MSZ_NAZWA", 200, false}, {"KOD", 150},
-    {"RODZAJ_TXT", 100}, {"STAN", 100}, {"JM_KOD", 60}, {"KOSZT", 90, true, true, "cxerKwota"},
-    {"ODCZYT_OSTATNI", 100}, {"DATA", 120}, {"ODCZYT_POPRZEDNI", 100}, {"DATA_POPRZEDNIA", 120}, {"OPIS", 250},
+    {"ID", 60, false, false},
+    {"MSZ_KOD", 120},
+    {"MSZ_NAZWA", 200, false},
+    {"KOD", 150},
+    {"RODZAJ_TXT", 100},
+    {"STAN", 100},
+    {"JM_KOD", 60},
+    {"KOSZT", 90, true, true, "cxerKwota"},
+    {"ODCZYT_OSTATNI", 100},
+    {"DATA", 120},
+    {"ODCZYT_POPRZEDNI", 100},
+    {"DATA_POPRZEDNIA", 120},
+    {"OPIS", 250},
 };
 
 const std::vector<mch::TZakladka> kZakladki = {
@@ -27,7 +37,7 @@ const std::vector<mch::TZakladka> kZakladki = {
 
 const QString kObiekt = QStringLiteral("FK_LCZ_MSZ");
 
-} // namespace
+}   // namespace
 
 namespace mch {
 
@@ -43,7 +53,7 @@ void ZerujLicznik(TxfmListaBazowa &lista)
     lista.Refresh(0);
 }
 
-} // namespace mch
+}   // namespace mch
 
 TfmLczLst::TfmLczLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -74,7 +84,8 @@ void TfmLczLst::AfterCreate()
     bool liczba = false;
     const int obiekt = parametr(kObiekt).trimmed().toInt(&liczba);
     if (liczba && obiekt > 0)
-        rdMain->Conditions.insert({kObiekt, TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(obiekt), QString(), false, false)});
+        rdMain->Conditions.insert(
+            {kObiekt, TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(obiekt), QString(), false, false)});
     TxfmLista::AfterCreate();
 }
 

@@ -30,4 +30,4 @@ private:
 namespace mch {
 // The reset of the list's current meter, then the list refreshed; nothing without a current row.
 void ZerujLicznik(TxfmListaBazowa &lista);
-} // namespace mch
+}   // namespace mch

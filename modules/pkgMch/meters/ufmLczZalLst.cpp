@@ -9,11 +9,19 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"KOD", 150}, {"RODZAJ_TXT"}, {"STAN"}, {"JM_KOD", 60}, {"KOSZT", 90, true, "cxerKwota"}, {"ODCZYT_OSTATNI"},
-    {"DATA", 120}, {"ODCZYT_POPRZEDNI"}, {"DATA_POPRZEDNIA", 120}, {"OPIS", 250},
+    {"KOD", 150},
+    {"RODZAJ_TXT"},
+    {"STAN"},
+    {"JM_KOD", 60},
+    {"KOSZT", 90, true, "cxerKwota"},
+    {"ODCZYT_OSTATNI"},
+    {"DATA", 120},
+    {"ODCZYT_POPRZEDNI"},
+    {"DATA_POPRZEDNIA", 120},
+    {"OPIS", 250},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisLczZalLst = {"fmLczZalLst", kKolumny, pbKlonuj};
 

@@ -11,13 +11,26 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"MSZ_KOD"}, {"MSZ_NAZWA", 200}, {"MSZ_OPIS", 200, false}, {"MSZ_NUMER_INW", 100, false}, {"MSZ_NUMER_FABRYCZNY"},
-    {"MSZ_KOD_KRESKOWY", 100, false}, {"LCZ_KOD", 120}, {"DATA", 120}, {"STAN", 90, true, "cxerIlosc"},
-    {"STAN_BIEZACY", 90, true, "cxerIlosc"}, {"JM_KOD", 60}, {"KNT_KOD"}, {"KNT_NAZWA", 200, false}, {"PRD_KOD"},
-    {"PRD_NAZWA", 200, false}, {"UWAGI", 250}, {"LWP_KOSZT", 90, true, "cxerKwota"},
+    {"MSZ_KOD"},
+    {"MSZ_NAZWA", 200},
+    {"MSZ_OPIS", 200, false},
+    {"MSZ_NUMER_INW", 100, false},
+    {"MSZ_NUMER_FABRYCZNY"},
+    {"MSZ_KOD_KRESKOWY", 100, false},
+    {"LCZ_KOD", 120},
+    {"DATA", 120},
+    {"STAN", 90, true, "cxerIlosc"},
+    {"STAN_BIEZACY", 90, true, "cxerIlosc"},
+    {"JM_KOD", 60},
+    {"KNT_KOD"},
+    {"KNT_NAZWA", 200, false},
+    {"PRD_KOD"},
+    {"PRD_NAZWA", 200, false},
+    {"UWAGI", 250},
+    {"LWP_KOSZT", 90, true, "cxerKwota"},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisLwpLst = {"fmLwpLst", kKolumny, pbKlonuj};
 
@@ -31,7 +44,7 @@ int OdswiezOtwarta(int identyfikator, int wynik)
     return wynik;
 }
 
-} // namespace mch
+}   // namespace mch
 
 void TfmLwpLst::BeforeShow()
 {
@@ -39,15 +52,18 @@ void TfmLwpLst::BeforeShow()
     // The footer: the sum of the costs and the count of the readings.
     using namespace vyn::widgets;
     const SummaryItem koszt{QStringLiteral("tvMainLWP_KOSZT"), SummaryKind::Sum, QString(), QString()};
-    const SummaryItem liczba{QStringLiteral("tvMainDATA"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()};
+    const SummaryItem liczba{QStringLiteral("tvMainDATA"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"),
+                             QString()};
     tvMain->setFooterSummaries({koszt, liczba});
-    tvMain->setGroupSummaries({GroupSummaryItem{koszt, GroupSummaryPlace::GroupFooter}, GroupSummaryItem{liczba, GroupSummaryPlace::GroupFooter}});
+    tvMain->setGroupSummaries({GroupSummaryItem{koszt, GroupSummaryPlace::GroupFooter},
+                               GroupSummaryItem{liczba, GroupSummaryPlace::GroupFooter}});
     tvMain->setFooterVisible(true);
     if (parametr(QStringLiteral("_@MASTER_MI")) == QString::number(IDX("MI_LWS")) || !IF)
         return;
     TvynParametry p;
     p.Obiekty.InsOvr(QStringLiteral("GRID"), tvMain);
-    p.InsOvr(QStringLiteral("FIELD_NAMES"), QStringLiteral(":MSZ_KOD:MSZ_NAZWA:MSZ_OPIS:MSZ_NUMER_INW:MSZ_NUMER_FABRYCZNY:MSZ_KOD_KRESKOWY:"));
+    p.InsOvr(QStringLiteral("FIELD_NAMES"),
+             QStringLiteral(":MSZ_KOD:MSZ_NAZWA:MSZ_OPIS:MSZ_NUMER_INW:MSZ_NUMER_FABRYCZNY:MSZ_KOD_KRESKOWY:"));
     IF->Exe(QStringLiteral("HIDE_COLUMNS"), &p);
 }
 

@@ -24,4 +24,4 @@ public:
 namespace mch {
 // Refreshes the open list frame of the identifier when the result is above 0; the result.
 int OdswiezOtwarta(int identyfikator, int wynik);
-} // namespace mch
+}   // namespace mch

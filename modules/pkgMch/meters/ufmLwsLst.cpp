@@ -10,7 +10,7 @@ namespace {
 
 constexpr TKolumnaListy kKolumny[] = {{"DATA", 140}, {"ILOSC", 100, true, "cxerIloscCalkowita"}};
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisLwsLst = {"fmLwsLst", kKolumny, pbKlonuj};
 
@@ -18,10 +18,12 @@ void TfmLwsLst::BeforeShow()
 {
     TfmMchListaOpisana::BeforeShow();
     using namespace vyn::widgets;
-    const SummaryItem liczba{QStringLiteral("tvMainDATA"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()};
+    const SummaryItem liczba{QStringLiteral("tvMainDATA"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"),
+                             QString()};
     const SummaryItem suma{QStringLiteral("tvMainILOSC"), SummaryKind::Sum, QStringLiteral("# ##0"), QString()};
     tvMain->setFooterSummaries({liczba, suma});
-    tvMain->setGroupSummaries({GroupSummaryItem{liczba, GroupSummaryPlace::GroupFooter}, GroupSummaryItem{suma, GroupSummaryPlace::GroupFooter}});
+    tvMain->setGroupSummaries({GroupSummaryItem{liczba, GroupSummaryPlace::GroupFooter},
+                               GroupSummaryItem{suma, GroupSummaryPlace::GroupFooter}});
     tvMain->setFooterVisible(true);
 }
 

@@ -22,7 +22,7 @@ void wlacz(QWidget *forma, const char *nazwa, bool wlaczony)
         pozycja->setEnabled(wlaczony);
 }
 
-} // namespace
+}   // namespace
 
 TfrLczEdc::TfrLczEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -31,14 +31,16 @@ TfrLczEdc::TfrLczEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     edFk_Lcz_Msz = mch::Edytor<w::ButtonEdit>(QStringLiteral("edFk_Lcz_Msz"), w::EditKind::ButtonEdit, 1);
     cbFk_Lcz_Jm = mch::Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Lcz_Jm"), w::EditKind::ComboBox);
     meOpis = mch::Edytor<w::MemoEdit>(QStringLiteral("meOpis"), w::EditKind::Memo);
-    rgRodzaj = mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgRodzaj"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
-        e.choices.push_back(w::EditChoice{0, QStringLiteral("Kasowalny"), -1});
-        e.choices.push_back(w::EditChoice{1, QStringLiteral("Niekasowalny"), -1});
-        e.extra[QStringLiteral("Caption")] = QStringLiteral(" Rodzaj");
-        e.extra[QStringLiteral("Columns")] = QStringLiteral("2");
-    });
+    rgRodzaj =
+        mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgRodzaj"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
+            e.choices.push_back(w::EditChoice{0, QStringLiteral("Kasowalny"), -1});
+            e.choices.push_back(w::EditChoice{1, QStringLiteral("Niekasowalny"), -1});
+            e.extra[QStringLiteral("Caption")] = QStringLiteral(" Rodzaj");
+            e.extra[QStringLiteral("Columns")] = QStringLiteral("2");
+        });
     rgRodzaj->setEnabled(false);
-    edKoszt = mch::Edytor<w::CalcEdit>(QStringLiteral("edKoszt"), w::EditKind::Calc, [](w::EditProperties &e) { e.decimalPlaces = 2; });
+    edKoszt = mch::Edytor<w::CalcEdit>(QStringLiteral("edKoszt"), w::EditKind::Calc,
+                                       [](w::EditProperties &e) { e.decimalPlaces = 2; });
     lclKosztJm = new QLabel(QStringLiteral("PLN / "));
     lclKosztJm->setObjectName(QStringLiteral("lclKosztJm"));
 
@@ -71,7 +73,8 @@ void TfrLczEdc::PrzypiszKontrolki()
     m[QStringLiteral("FK_LCZ_JM")] = {m_jednostka, QStringLiteral("Jednostka"), 10, true};
     m[QStringLiteral("UWAGI")] = {new TvynDbControl2(meOpis, QString(), 0), QStringLiteral("Opis"), 500, true};
     m[QStringLiteral("RODZAJ")] = {new TvynDbControl2(rgRodzaj, 0), QStringLiteral("Rodzaj"), 10, true};
-    m[QStringLiteral("LCZ_KOSZT")] = {new TvynDbControl2(edKoszt, QStringLiteral("0"), 0), QStringLiteral("Koszt"), 0, true};
+    m[QStringLiteral("LCZ_KOSZT")] = {new TvynDbControl2(edKoszt, QStringLiteral("0"), 0), QStringLiteral("Koszt"), 0,
+                                      true};
     RejestrujKontrolki(&m);
 }
 

@@ -36,10 +36,32 @@ struct TWybor
 };
 
 const TWybor kWybory[] = {
-    {"FK_LWP_KNT", "edFk_Lwp_Knt", "Fk_Lwp_Knt", "Kontrahent", IDX("MI_KNT"), "KOD", false, "", {{"TYLKO_AKTYWNI", "1"}}},
-    {"FK_LWP_ZPRPZ", "edFk_Lwp_Zprpz", "Fk_Lwp_Zprpz", "Produkt", IDX("MI_ZPRPZ"), "NUMER_SERYJNY", true, "UPR_PRD_ZPR",
+    {"FK_LWP_KNT",
+     "edFk_Lwp_Knt",
+     "Fk_Lwp_Knt",
+     "Kontrahent",
+     IDX("MI_KNT"),
+     "KOD",
+     false,
+     "",
+     {{"TYLKO_AKTYWNI", "1"}}},
+    {"FK_LWP_ZPRPZ",
+     "edFk_Lwp_Zprpz",
+     "Fk_Lwp_Zprpz",
+     "Produkt",
+     IDX("MI_ZPRPZ"),
+     "NUMER_SERYJNY",
+     true,
+     "UPR_PRD_ZPR",
      {{"_@DISABLE_EDITING", "1"}, {"LWP", "1"}}},
-    {"FK_LWP_PRD", "edFk_Lwp_Prd", "Fk_Lwp_Prd", "Usługa", IDX("MI_PRD"), "KOD", false, "UPR_MGZ",
+    {"FK_LWP_PRD",
+     "edFk_Lwp_Prd",
+     "Fk_Lwp_Prd",
+     "Usługa",
+     IDX("MI_PRD"),
+     "KOD",
+     false,
+     "UPR_MGZ",
      {{"USLUGA", "1"}, {"_@DISABLE_EDITING", "1"}}},
 };
 
@@ -51,7 +73,7 @@ const TWybor *opisWyboru(const QString &pole)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 TfrLwpEdc::TfrLwpEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -60,18 +82,21 @@ TfrLwpEdc::TfrLwpEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     edFk_Lwp_Lcz->setReadOnly(true);
     mch::Pozycja(lcgMainControls, QStringLiteral("Fk_Lwp_Lcz"), QStringLiteral("Licznik"), edFk_Lwp_Lcz);
 
-    rgIloscStan = mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgIloscStan"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
-        e.choices.push_back(w::EditChoice{0, QStringLiteral("Wprowadź ilość"), -1});
-        e.choices.push_back(w::EditChoice{1, QStringLiteral("Wprowadź stan licznika"), -1});
-        e.extra[QStringLiteral("Columns")] = QStringLiteral("2");
-    });
+    rgIloscStan = mch::Edytor<w::RadioGroupEdit>(
+        QStringLiteral("rgIloscStan"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
+            e.choices.push_back(w::EditChoice{0, QStringLiteral("Wprowadź ilość"), -1});
+            e.choices.push_back(w::EditChoice{1, QStringLiteral("Wprowadź stan licznika"), -1});
+            e.extra[QStringLiteral("Columns")] = QStringLiteral("2");
+        });
     rgIloscStan->setValue(0);
     auto *iloscStan = new w::LayoutItem(QStringLiteral("lcIloscStan"), QStringLiteral(" "), rgIloscStan);
     lcgMainControls->addItem(iloscStan);
 
-    edStan = mch::Edytor<w::CalcEdit>(QStringLiteral("edStan"), w::EditKind::Calc, [](w::EditProperties &e) { e.decimalPlaces = 4; });
+    edStan = mch::Edytor<w::CalcEdit>(QStringLiteral("edStan"), w::EditKind::Calc,
+                                      [](w::EditProperties &e) { e.decimalPlaces = 4; });
     mch::Pozycja(lcgMainControls, QStringLiteral("Stan"), QStringLiteral("Ilość"), edStan);
-    mch::DataICzas(lcgMainControls, QStringLiteral("dtData"), QStringLiteral("dtCzas"), QStringLiteral("Data"), dtData, dtCzas);
+    mch::DataICzas(lcgMainControls, QStringLiteral("dtData"), QStringLiteral("dtCzas"), QStringLiteral("Data"), dtData,
+                   dtCzas);
     meOpis = mch::Edytor<w::MemoEdit>(QStringLiteral("meOpis"), w::EditKind::Memo);
     mch::Pozycja(lcgMainControls, QStringLiteral("Opis"), QStringLiteral("Uwagi"), meOpis)->setFillsVertically(true);
     for (const TWybor &opis : kWybory) {
@@ -91,7 +116,8 @@ TfrLwpEdc::TfrLwpEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     mch::Pozycja(lcgMainControls, QStringLiteral("Fk_Lwp_Lws"), QString(), laFk_Lwp_Lws)->hide();
 
     connect(rgIloscStan, &w::EditorWidget::valueChanged, this, [this] { rgIloscStanPropertiesChange(); });
-    mch::UstawTytul(this, edycja ? QStringLiteral(" · EDYCJA WPISU LICZNIKA · ") : QStringLiteral(" · NOWY WPIS DO LICZNIKA· "));
+    mch::UstawTytul(
+        this, edycja ? QStringLiteral(" · EDYCJA WPISU LICZNIKA · ") : QStringLiteral(" · NOWY WPIS DO LICZNIKA· "));
 }
 
 void TfrLwpEdc::PrzypiszKontrolki()
@@ -103,13 +129,15 @@ void TfrLwpEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     m[kLicznik] = {licznik, QStringLiteral("Licznik"), 10, false};
     m[kStan] = {new TvynDbControl2(edStan, QStringLiteral("0"), 0), QStringLiteral("Stan"), 18, true};
-    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtCzas, kNull, mch::CzasSerwera()), QStringLiteral("Data"), 0, true};
+    m[QStringLiteral("DATA")] = {new TvynDbControl2(dtData, dtCzas, kNull, mch::CzasSerwera()), QStringLiteral("Data"),
+                                 0, true};
     m[QStringLiteral("UWAGI")] = {new TvynDbControl2(meOpis, QString(), 0), QStringLiteral("Uwagi"), 500, true};
     for (const TWybor &opis : kWybory) {
         const QString pole = QLatin1String(opis.pole);
         auto *wybor = new TvynEditId2(m_przyciski.at(pole), QStringLiteral("0"));
         if (AppIF)
-            wybor->SetView(opis.widok ? AppIF->Views.Val(opis.slownik) : AppIF->Tables.Val(opis.slownik), QLatin1String(opis.kolumna), QString());
+            wybor->SetView(opis.widok ? AppIF->Views.Val(opis.slownik) : AppIF->Tables.Val(opis.slownik),
+                           QLatin1String(opis.kolumna), QString());
         m_wybory[pole] = wybor;
         m[pole] = {wybor, QString::fromUtf8(opis.etykieta), 10, true};
     }
@@ -139,7 +167,7 @@ void TfrLwpEdc::BeforeShow()
     for (const TWybor &opis : kWybory)
         if (*opis.prawo)
             w::LayoutGroup::setItemVisible(this, QStringLiteral("lci") + QLatin1String(opis.nazwa),
-                                        LogCommon::Uprawnienie(QLatin1String(opis.prawo), QString()));
+                                           LogCommon::Uprawnienie(QLatin1String(opis.prawo), QString()));
     SetFormWeightAndHeight();
 }
 
@@ -160,8 +188,8 @@ void TfrLwpEdc::WczytajWartosci(TMapa *wartosci)
         QString biezacy;
         if (TvynView *liczniki = AppIF ? AppIF->Views.Val(IDX("MI_LCZ")) : nullptr)
             liczniki->SelectFieldPk(biezacy, kStan, AppLog::vynValue(wartosci, kLicznik));
-        const double stan = vyn::rtl::StrToFloatDef(AppLog::vynValue(wartosci, kStan), 0)
-                            - vyn::rtl::StrToFloatDef(biezacy, 0);
+        const double stan =
+            vyn::rtl::StrToFloatDef(AppLog::vynValue(wartosci, kStan), 0) - vyn::rtl::StrToFloatDef(biezacy, 0);
         (*wartosci)[kStan] = vyn::rtl::FloatToStr(stan);
         (*wartosci)[QStringLiteral("WPROWADZONO_ILOSC")] = QStringLiteral("0");
     } else {
@@ -181,7 +209,8 @@ void TfrLwpEdc::wybierz(const QString &pole, int przycisk)
         wybor->SetNullId(QString());
         return;
     }
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}, {QStringLiteral("_@LOCATE"), QString::number(wybor->GetId())}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
+                    {QStringLiteral("_@LOCATE"), QString::number(wybor->GetId())}};
     for (const auto &[klucz, wartosc] : opis->parametry)
         params[QLatin1String(klucz)] = QLatin1String(wartosc);
     const int id = mch::Wybierz(opis->slownik, params, this);

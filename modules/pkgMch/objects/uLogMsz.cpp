@@ -42,7 +42,7 @@ void liniaZListy(TAppMapa *wartosci)
     wartosci->erase(linia);
 }
 
-} // namespace
+}   // namespace
 
 LogMsz::LogMsz() : TLog(IDX("MI_MSZ"))
 {
@@ -59,16 +59,11 @@ QString LogMsz::NewPKValue()
 QString LogMsz::ListaBledow(int kod, const QString &)
 {
     switch (kod) {
-    case iKOD_ZAJETY:
-        return QStringLiteral("Obiekt o podanym kodzie już isnieje w bazie!");
-    case iKOD_KRESKOWY_ZAJETY:
-        return QStringLiteral("Obiekt o podanym kodzie kreskowym już isnieje w bazie!");
-    case iZLY_PRIORYTET:
-        return QStringLiteral("Niepoprawna wartość priorytetu obiektu.");
-    case iBRAK_UPRAWNIEN:
-        return BrakUprawnien;
-    default:
-        return QString();
+    case iKOD_ZAJETY: return QStringLiteral("Obiekt o podanym kodzie już isnieje w bazie!");
+    case iKOD_KRESKOWY_ZAJETY: return QStringLiteral("Obiekt o podanym kodzie kreskowym już isnieje w bazie!");
+    case iZLY_PRIORYTET: return QStringLiteral("Niepoprawna wartość priorytetu obiektu.");
+    case iBRAK_UPRAWNIEN: return BrakUprawnien;
+    default: return QString();
     }
 }
 

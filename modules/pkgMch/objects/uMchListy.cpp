@@ -54,13 +54,10 @@ QString wartoscKlucza(const char *wartosc)
 bool widoczna(const TZakladka &z)
 {
     switch (z.regula) {
-    case TZakladka::Zawsze:
-        return true;
-    case TZakladka::Nigdy:
-        return false;
+    case TZakladka::Zawsze: return true;
+    case TZakladka::Nigdy: return false;
     case TZakladka::ZUprawnieniem:
-    case TZakladka::TylkoZUprawnieniem:
-        break;
+    case TZakladka::TylkoZUprawnieniem: break;
     }
     return LogCommon::Uprawnienie(QString::fromLatin1(z.prawo), QString());
 }
@@ -75,7 +72,7 @@ QWidget *strona(const TxfmLista &lista, const TZakladka &z)
     return lista.pcDetails->findChild<QWidget *>(QString::fromLatin1(z.zakladka));
 }
 
-} // namespace
+}   // namespace
 
 std::unique_ptr<vyn::widgets::EditRepository> RepozytoriumZFlaga(const QString &nazwa, int obrazek)
 {
@@ -98,7 +95,8 @@ void DodajKolumny(TxfmListaBazowa &lista, const std::vector<TKolumna> &kolumny)
         if (licznik.isEmpty() && k.widoczna)
             licznik = nazwa;
     }
-    lista.tvMain->setFooterSummaries({{licznik, vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}});
+    lista.tvMain->setFooterSummaries(
+        {{licznik, vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}});
 }
 
 void NazwyPolDodatkowych(TxfmListaBazowa &lista)
@@ -116,20 +114,58 @@ const std::vector<TZakladka> &ZakladkiObiektow()
         {"ts1", "Specyfikacja", "MI_MCW", "MI_MCW", "MI_MCW", "FK_MSZ", {}},
         {"ts2", "Części", "MI_M2P", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}},
         {"ts3", "Pracownicy", "MI_MPR", "MI_MPR", "MI_MPR", "FK_MPR_MSZ", {{"_@MASTER_MI", "#MI_MSZ"}}},
-        {"ts4", "Pobrane części", "MI_DPZMSZ", "-1", "MI_DPZMSZ", "FK_DPZ_MSZ",
+        {"ts4",
+         "Pobrane części",
+         "MI_DPZMSZ",
+         "-1",
+         "MI_DPZMSZ",
+         "FK_DPZ_MSZ",
          {{"_@TITLE", " · Wydane materiały eksploatacyjne · "}, {"_@DISABLE_EDITING", "1"}}},
         {"tsSzg", "Zgłoszenia", "MI_SZGZAL", "MI_SZG", "MI_SZG", "FK_SZG_MSZ", {{"_@TITLE", " · Zgłoszenia · "}}},
         {"tsSrw", "Zlecenia", "MI_SRWZAL", "MI_SRW", "MI_SRW", "FK_SRW_MSZ", {{"_@TITLE", " · Zlecenia · "}}},
         {"tsLcz", "Liczniki", "MI_LCZZAL", "MI_LCZ", "MI_LCZ", "FK_LCZ_MSZ", {{"_@TITLE", " · Liczniki · "}}},
-        {"tsLwp", "Odczyty liczników", "MI_LWP", "MI_LWP", "MI_LWP", "FK_LCZ_MSZ", {{"_@TITLE", " · Wpisy do liczników · "}},
-     TZakladka::ZUprawnieniem, "UPR_MSZ_URZ_OLC"},
+        {"tsLwp",
+         "Odczyty liczników",
+         "MI_LWP",
+         "MI_LWP",
+         "MI_LWP",
+         "FK_LCZ_MSZ",
+         {{"_@TITLE", " · Wpisy do liczników · "}},
+         TZakladka::ZUprawnieniem,
+         "UPR_MSZ_URZ_OLC"},
         {"tsMzm", "Zamienniki", "MI_MZM", "MI_MZM", "MI_MZM", "FK_MZM_MSZ", {{"_@TITLE", " · Zamienniki obiektów · "}}},
-        {"tsUslugi", "Usługi", "MI_M2P_USLUGI", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}, TZakladka::TylkoZUprawnieniem, "UPR_MGZ"},
-        {"tsPowiazania", "Komponenty", "MI_MPW", "MI_MPW", "MI_MPW", "FK_MPW_MSZ", {{"_@TITLE", " · Powiązane obiekty · "}}},
+        {"tsUslugi",
+         "Usługi",
+         "MI_M2P_USLUGI",
+         "MI_M2P",
+         "MI_M2P",
+         "FK_M2P_MSZ",
+         {},
+         TZakladka::TylkoZUprawnieniem,
+         "UPR_MGZ"},
+        {"tsPowiazania",
+         "Komponenty",
+         "MI_MPW",
+         "MI_MPW",
+         "MI_MPW",
+         "FK_MPW_MSZ",
+         {{"_@TITLE", " · Powiązane obiekty · "}}},
         {"tsDzialania", "Czynności", "MI_DZLMSZ", "MI_MDZ", "MI_MDZ", "FK_MDZ_MSZ", {{"_@TITLE", " · Czynności · "}}},
-        {"tsWydaniaZwroty", "Wypożyczenia", "MI_MSZDMP", "-2", "MI_MSZDMP", "FK_DMP_MSZ",
-         {{"_@TITLE", " · Wydania/zwroty · "}, {"_@HIDE_BUTTONS", "1"}}, TZakladka::ZUprawnieniem, "UPR_MSZ_URZ_WZW"},
-        {"tsKosztyReczywiste", "Koszty rzeczywiste", "MI_SSZ", "-2", "MI_SSZ", "FK_SRW_MSZ",
+        {"tsWydaniaZwroty",
+         "Wypożyczenia",
+         "MI_MSZDMP",
+         "-2",
+         "MI_MSZDMP",
+         "FK_DMP_MSZ",
+         {{"_@TITLE", " · Wydania/zwroty · "}, {"_@HIDE_BUTTONS", "1"}},
+         TZakladka::ZUprawnieniem,
+         "UPR_MSZ_URZ_WZW"},
+        {"tsKosztyReczywiste",
+         "Koszty rzeczywiste",
+         "MI_SSZ",
+         "-2",
+         "MI_SSZ",
+         "FK_SRW_MSZ",
          {{"MASTER_DETAIL", "1"}, {"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", "#MI_MSZ"}}},
     };
     return zakladki;
@@ -173,7 +209,8 @@ void RamkiZalezne(TxfmLista &lista, const std::vector<TZakladka> &zakladki)
         QWidget *s = strona(lista, z);
         if (!s || !zRamka(z))
             continue;
-        TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QString::fromLatin1(z.poleFk)}, {QStringLiteral("_@HIDE_TITLE"), kJeden}};
+        TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QString::fromLatin1(z.poleFk)},
+                           {QStringLiteral("_@HIDE_TITLE"), kJeden}};
         for (const auto &[klucz, wartosc] : z.klucze)
             parametry[QString::fromLatin1(klucz)] = wartoscKlucza(wartosc);
         const int n = numer(z.glowny);
@@ -200,8 +237,9 @@ QCheckBox *FiltrAktywnych(TxfmListaBazowa &lista)
 void WarunekAktywnych(TxfmListaBazowa &lista, const QCheckBox *filtr)
 {
     if (filtr->isChecked())
-        lista.rdMain->FilterConditions.insert({QStringLiteral("DATA_WYCOFANIA"),
-                                               TvynDbWhereConditions(vynSqlGlobal::woIsNull, QString(), QString(), false, false)});
+        lista.rdMain->FilterConditions.insert(
+            {QStringLiteral("DATA_WYCOFANIA"),
+             TvynDbWhereConditions(vynSqlGlobal::woIsNull, QString(), QString(), false, false)});
 }
 
 QCheckBox *UlozListe(TxfmLista &lista, const char *nazwa, const std::vector<TKolumna> &kolumny,
@@ -264,7 +302,8 @@ std::unique_ptr<vyn::widgets::EditRepository> RepozytoriumListy()
     return wlasne;
 }
 
-std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista, std::initializer_list<vyn::views::Przycisk> przyciski)
+std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista,
+                                              std::initializer_list<vyn::views::Przycisk> przyciski)
 {
     auto *uklad = static_cast<QBoxLayout *>(lista.paButtons->layout());
     QHBoxLayout wlasne;
@@ -279,4 +318,4 @@ std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista, std::initi
     return wynik;
 }
 
-} // namespace mch
+}   // namespace mch

@@ -68,10 +68,10 @@ void NazwyPolDodatkowych(TxfmListaBazowa &lista);
 struct TZakladka
 {
     enum Regula {
-        Zawsze,         // shown, its list made
-        ZUprawnieniem,  // shown only with the right; its list made in any case
+        Zawsze,               // shown, its list made
+        ZUprawnieniem,        // shown only with the right; its list made in any case
         TylkoZUprawnieniem,   // shown and made only with the right
-        Nigdy,          // hidden, no list
+        Nigdy,                // hidden, no list
     };
     const char *zakladka;   // component name of the tab sheet
     const char *tytul;      // caption, UTF-8
@@ -139,6 +139,7 @@ void ParametryObiektow(TxfmListaBazowa &lista);
 std::unique_ptr<vyn::widgets::EditRepository> RepozytoriumListy();
 
 // The list's own speed buttons, in order, right after its print button.
-std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista, std::initializer_list<vyn::views::Przycisk> przyciski);
+std::vector<QToolButton *> PrzyciskiZaDrukiem(TxfmListaBazowa &lista,
+                                              std::initializer_list<vyn::views::Przycisk> przyciski);
 
-} // namespace mch
+}   // namespace mch

@@ -11,9 +11,10 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"KOD", 120},          {"NAZWA", 200},      {"GMS_NAZWA", 150},     {"TMS_NAZWA", 150},
-    {"NUMER_INW", 100},    {"NUMER_FABRYCZNY", 120}, {"DATA_ZAKUPU", 90}, {"DATA_ODBIORU", 90},
-    {"ROK_PRODUKCJI", 90}, {"OPIS", 250},
+    {"KOD", 120},        {"NAZWA", 200},       {"GMS_NAZWA", 150},
+    {"TMS_NAZWA", 150},  {"NUMER_INW", 100},   {"NUMER_FABRYCZNY", 120},
+    {"DATA_ZAKUPU", 90}, {"DATA_ODBIORU", 90}, {"ROK_PRODUKCJI", 90},
+    {"OPIS", 250},
 };
 
 // The work-centre logic's operations.
@@ -26,7 +27,7 @@ int operacjaGniazda(int operacja, TAppMapa &params, QWidget *owner)
     return logika && logika->MaOperacje(operacja) ? logika->Operacja(operacja, &params, owner, 0, nullptr) : 0;
 }
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisGprdMszLst = {"fmGprdMszLst", kKolumny, pbEdytuj | pbKlonuj};
 

@@ -54,7 +54,7 @@ const std::vector<mch::TKolumna> kKolumny = {
 const std::vector<TZakladka> kZakladki =
     mch::BezZakladek(mch::ZakladkiObiektow(), {"ts1", "ts3", "tsLcz", "tsLwp", "tsMzm", "tsWydaniaZwroty"});
 
-} // namespace
+}   // namespace
 
 TfmMszBudynkiLst::TfmMszBudynkiLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -82,8 +82,10 @@ void TfmMszBudynkiLst::AfterCreate()
 {
     using namespace vynSqlGlobal;
     mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · BUDYNKI · "));
-    rdMain->Conditions.insert({QStringLiteral("FK_MSZ_PRT"), TvynDbWhereConditions(woIsNull, QString(), QString(), false, false)});
-    rdMain->Conditions.insert({QStringLiteral("RODZAJ"), TvynDbWhereConditions(woEqual, QStringLiteral("3"), QString(), false, false)});
+    rdMain->Conditions.insert(
+        {QStringLiteral("FK_MSZ_PRT"), TvynDbWhereConditions(woIsNull, QString(), QString(), false, false)});
+    rdMain->Conditions.insert(
+        {QStringLiteral("RODZAJ"), TvynDbWhereConditions(woEqual, QStringLiteral("3"), QString(), false, false)});
     mch::ParametryObiektow(*this);
     mch::PokazZakladki(*this, kZakladki);
     TxfmLista::AfterCreate();

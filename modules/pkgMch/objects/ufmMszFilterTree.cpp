@@ -21,11 +21,8 @@ struct Ewidencja
 };
 
 const Ewidencja kEwidencje[] = {
-    {1, "", "", "WSZYSTKO"},
-    {2, "MI_LNE", "KOD", "LINIE"},
-    {3, "MI_GMS", "NAZWA", "GRUPY"},
-    {4, "MI_TMS", "NAZWA", "TYPY"},
-    {5, "", "", "RODZAJE"},
+    {1, "", "", "WSZYSTKO"},        {2, "MI_LNE", "KOD", "LINIE"}, {3, "MI_GMS", "NAZWA", "GRUPY"},
+    {4, "MI_TMS", "NAZWA", "TYPY"}, {5, "", "", "RODZAJE"},
 };
 
 // The object kinds by their code of RODZAJ.
@@ -39,7 +36,7 @@ int zrodlo(const char *nazwa)
     return AppIF->IConst(QString::fromLatin1(nazwa));
 }
 
-} // namespace
+}   // namespace
 
 TfmMszFilterTree::TfmMszFilterTree(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmTreeListaBazowa(logIndex, sqlIndex, params, owner)

@@ -59,7 +59,7 @@ private:
     void warunekStaly(const QString &pole, int op, const QString &wartosc);
 
     QPointer<TfmMszFilterTree> m_drzewo;
-    TAppMapa m_parametryDrzewa;   // the tree reads them again when reloaded
+    TAppMapa m_parametryDrzewa;                         // the tree reads them again when reloaded
     std::unique_ptr<TvynComboBoxId2> m_wlasneGniazda;   // until the where-control set takes it
     TvynComboBoxId2 *m_gniazda = nullptr;
 };

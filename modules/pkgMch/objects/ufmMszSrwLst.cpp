@@ -77,7 +77,12 @@ const std::vector<TZakladka> kZakladki = {
     {"ts1", "Specyfikacja", "", "", "", "", {}, TZakladka::Nigdy},
     {"ts2", "Części", "MI_M2P", "MI_M2P", "MI_M2P", "FK_M2P_MSZ", {}},
     {"ts3", "Pracownicy", "MI_MPR", "MI_MPR", "MI_MPR", "FK_MPR_MSZ", {}},
-    {"ts4", "Wydania", "MI_DPZMSZ", "-1", "MI_DPZMSZ", "FK_DPZ_MSZ",
+    {"ts4",
+     "Wydania",
+     "MI_DPZMSZ",
+     "-1",
+     "MI_DPZMSZ",
+     "FK_DPZ_MSZ",
      {{"_@TITLE", " · Wydane materiały eksploatacyjne · "}, {"_@DISABLE_EDITING", "1"}}},
     {"tsSzg", "Zgłoszenia", "MI_SZGZAL", "MI_SZG", "MI_SZG", "FK_SZG_MSZ", {{"_@TITLE", " · Zgłoszenia · "}}},
     {"tsSrw", "Zlecenia", "MI_SRWZAL", "MI_SRW", "MI_SRW", "FK_SRW_MSZ", {{"_@TITLE", " · Zlecenia · "}}},
@@ -87,13 +92,19 @@ const std::vector<TZakladka> kZakladki = {
     {"tsUslugi", "Usługi", "", "", "", "", {}, TZakladka::Nigdy},
     {"tsPowiazania", "Komponenty", "", "", "", "", {}, TZakladka::Nigdy},
     {"tsDzialania", "Czynności", "MI_DZLMSZ", "MI_MDZ", "MI_MDZ", "FK_MDZ_MSZ", {{"_@TITLE", " · Czynności · "}}},
-    {"tsWydaniaZwroty", "Wydania/Zwroty", "MI_MSZDMP", "-2", "MI_MSZDMP", "FK_DMP_MSZ",
+    {"tsWydaniaZwroty",
+     "Wydania/Zwroty",
+     "MI_MSZDMP",
+     "-2",
+     "MI_MSZDMP",
+     "FK_DMP_MSZ",
      {{"_@TITLE", " · Wydania/zwroty · "}, {"_@HIDE_BUTTONS", "1"}}},
 };
 
-} // namespace
+}   // namespace
 
-TfmMszSrwLst::TfmMszSrwLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner) : TxfmLista(logIndex, sqlIndex, params, owner)
+TfmMszSrwLst::TfmMszSrwLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TxfmLista(logIndex, sqlIndex, params, owner)
 {
     zbuduj();
 }

@@ -12,11 +12,28 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"KOD"}, {"NAZWA"}, {"RODZAJ_TXT"}, {"OPIS", 100, false}, {"NUMER_DEKLARACJI_ZGODNOSCI", 100, false},
-    {"NUMER_UDT", 100, false}, {"DATA_DOPUSZCZENIA", 100, false}, {"DATA_ZAKUPU", 100, false},
-    {"DATA_ODBIORU", 100, false}, {"NUMER_INW"}, {"NUMER_FABRYCZNY"}, {"ROK_PRODUKCJI", 100, false}, {"KNT_KOD"},
-    {"KNT_NAZWA", 100, false}, {"GPRD_KOD"}, {"TMS_NAZWA"}, {"GMS_NAZWA"}, {"DATA_GWARANCJI", 100, false},
-    {"DATA_WYCOFANIA", 100, false}, {"KOD_KRESKOWY", 100, false}, {"PRIORYTET"}, {"LMS_KOD"},
+    {"KOD"},
+    {"NAZWA"},
+    {"RODZAJ_TXT"},
+    {"OPIS", 100, false},
+    {"NUMER_DEKLARACJI_ZGODNOSCI", 100, false},
+    {"NUMER_UDT", 100, false},
+    {"DATA_DOPUSZCZENIA", 100, false},
+    {"DATA_ZAKUPU", 100, false},
+    {"DATA_ODBIORU", 100, false},
+    {"NUMER_INW"},
+    {"NUMER_FABRYCZNY"},
+    {"ROK_PRODUKCJI", 100, false},
+    {"KNT_KOD"},
+    {"KNT_NAZWA", 100, false},
+    {"GPRD_KOD"},
+    {"TMS_NAZWA"},
+    {"GMS_NAZWA"},
+    {"DATA_GWARANCJI", 100, false},
+    {"DATA_WYCOFANIA", 100, false},
+    {"KOD_KRESKOWY", 100, false},
+    {"PRIORYTET"},
+    {"LMS_KOD"},
 };
 
 const QString kLinia = QStringLiteral("FK_MSZ_LNE");
@@ -32,7 +49,7 @@ int przypiszLinie(int obiekt, const QString &linia)
     return log->Zapisz(true, QString::number(obiekt), pole, &wartosci, false, true);
 }
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisMszZalLst = {"fmMszZalLst", kKolumny, 0, false, "KOD"};
 
@@ -57,7 +74,8 @@ int TfmMszZalLst::DodajRekord(TAppMapa *values, TAppMapa *params)
     const int linia = KluczMastera();
     if (linia < 1)
         return 0;
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}, {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")}};
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
+                   {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ OBIEKT ")}};
     const int obiekt = mch::Wybierz(IDX("MI_MSZ"), wybor, this);
     return obiekt > 0 ? przypiszLinie(obiekt, QString::number(linia)) : 0;
 }

@@ -67,16 +67,22 @@ const OpisPola kPola[] = {
     {"NUMER_UDT", Kontrolka::Tekst, Miejsce::Kolumna1, "NumerUdt", "Numer UDT", 100},
     {"NR_KSIEGI_WIECZYSTEJ", Kontrolka::Tekst, Miejsce::Kolumna1, "NrKsiegiWieczystej", "Numer księgi wieczystej", 100},
     {"FK_MSZ_LMS", Kontrolka::Wybor, Miejsce::Kolumna1, "Lokalizacja", "Lokalizacja", 10, IDX("MI_LMS"), "KOD"},
-    {"FK_KNT_PRODUCENT", Kontrolka::WyborBezCzyszczenia, Miejsce::Kolumna1, "Producent", "Producent", 10, IDX("MI_KNT"), "KOD"},
+    {"FK_KNT_PRODUCENT", Kontrolka::WyborBezCzyszczenia, Miejsce::Kolumna1, "Producent", "Producent", 10, IDX("MI_KNT"),
+     "KOD"},
     {"FK_MSZ_KNT_SERWISANT", Kontrolka::Wybor, Miejsce::Kolumna1, "Serwisant", "Serwisant", 10, IDX("MI_KNT"), "KOD"},
-    {"FK_MSZ_KNT_SPRZEDAWCA", Kontrolka::Wybor, Miejsce::Kolumna1, "Sprzedawca", "Sprzedawca", 10, IDX("MI_KNT"), "KOD"},
-    {"FK_MSZ_KNT_WLASCICIEL", Kontrolka::Wybor, Miejsce::Kolumna1, "Wlasciciel", "Właściciel", 10, IDX("MI_KNT"), "KOD"},
+    {"FK_MSZ_KNT_SPRZEDAWCA", Kontrolka::Wybor, Miejsce::Kolumna1, "Sprzedawca", "Sprzedawca", 10, IDX("MI_KNT"),
+     "KOD"},
+    {"FK_MSZ_KNT_WLASCICIEL", Kontrolka::Wybor, Miejsce::Kolumna1, "Wlasciciel", "Właściciel", 10, IDX("MI_KNT"),
+     "KOD"},
     {"WARTOSC", Kontrolka::Kwota, Miejsce::Kolumna1, "Wartosc", "Wartość"},
-    {"FK_MSZ_WLT_WARTOSC", Kontrolka::Waluta, Miejsce::Kolumna1, "WalutaWartosci", "Waluta wartości", 10, IDX("MI_WLT"), "KOD"},
+    {"FK_MSZ_WLT_WARTOSC", Kontrolka::Waluta, Miejsce::Kolumna1, "WalutaWartosci", "Waluta wartości", 10, IDX("MI_WLT"),
+     "KOD"},
     {"CENA_ZAKUPU", Kontrolka::Kwota, Miejsce::Kolumna1, "CenaZakupu", "Cena zakupu"},
-    {"FK_MSZ_WLT_CENA_ZAKUPU", Kontrolka::Waluta, Miejsce::Kolumna1, "WalutaCeny", "Waluta ceny", 10, IDX("MI_WLT"), "KOD"},
+    {"FK_MSZ_WLT_CENA_ZAKUPU", Kontrolka::Waluta, Miejsce::Kolumna1, "WalutaCeny", "Waluta ceny", 10, IDX("MI_WLT"),
+     "KOD"},
     {"KLASYFIKACJA_KSIEGOWA", Kontrolka::Tekst, Miejsce::Kolumna1, "Klasyfikacja", "Klasyfikacja księgowa", 100},
-    {"POZWOLENIE_NA_UZYTKOWANIE", Kontrolka::Tekst, Miejsce::Kolumna1, "PozwolenieNaUzytkowanie", "Pozwolenie na użytkowanie", 100},
+    {"POZWOLENIE_NA_UZYTKOWANIE", Kontrolka::Tekst, Miejsce::Kolumna1, "PozwolenieNaUzytkowanie",
+     "Pozwolenie na użytkowanie", 100},
     {"POZWOLENIE_NA_BUDOWE", Kontrolka::Tekst, Miejsce::Kolumna1, "PozwolenieNaBudowe", "Pozwolenie na budowę", 100},
     {"POWIERZCHNIA_UZYTKOWA", Kontrolka::Kwota, Miejsce::Kolumna1, "PowierzchniaUzytkowa", "Powierzchnia użytkowa"},
     {"KUBATURA", Kontrolka::Kwota, Miejsce::Kolumna1, "Kubatura", "Kubatura"},
@@ -89,7 +95,8 @@ const OpisPola kPola[] = {
     {"DATA_WYCOFANIA", Kontrolka::DataDzis, Miejsce::Kolumna2, "DataWycofania", "Data wycofania"},
     {"ROZPOCZECIE_BUDOWY", Kontrolka::DataDzis, Miejsce::Kolumna2, "RozpoczecieBudowy", "Rozpoczęcie budowy"},
     {"ZAKONCZENIE_BUDOWY", Kontrolka::DataDzis, Miejsce::Kolumna2, "ZakonczenieBudowy", "Data zakończenia budowy"},
-    {"DATA_POZWOLENIA_NA_UZYTKOWANIE", Kontrolka::DataDzis, Miejsce::Kolumna2, "DataPozwolenia", "Pozwolenie na budowę"},
+    {"DATA_POZWOLENIA_NA_UZYTKOWANIE", Kontrolka::DataDzis, Miejsce::Kolumna2, "DataPozwolenia",
+     "Pozwolenie na budowę"},
     {"DOD_MSZ_1", Kontrolka::Tekst, Miejsce::Kolumna2, "DodMsz1", "", 200},
     {"DOD_MSZ_2", Kontrolka::Tekst, Miejsce::Kolumna2, "DodMsz2", "", 200},
     {"DOD_MSZ_3", Kontrolka::Tekst, Miejsce::Kolumna2, "DodMsz3", "", 200},
@@ -101,7 +108,13 @@ const OpisPola kPola[] = {
 
 // Keys a cleared picker saves as NULL (the producer is never cleared).
 const char *const kKluczeOpcjonalne[] = {
-    "FK_TMS", "FK_GMS", "FK_GPRD", "FK_MSZ_LMS", "FK_MSZ_LNE", "FK_MSZ_KNT_SERWISANT", "FK_MSZ_KNT_SPRZEDAWCA",
+    "FK_TMS",
+    "FK_GMS",
+    "FK_GPRD",
+    "FK_MSZ_LMS",
+    "FK_MSZ_LNE",
+    "FK_MSZ_KNT_SERWISANT",
+    "FK_MSZ_KNT_SPRZEDAWCA",
     "FK_MSZ_KNT_WLASCICIEL",
 };
 
@@ -121,22 +134,27 @@ const OpisZakladki kZakladki[] = {
     {"lciSpecyfikacja", "Specyfikacja", IDX("MI_MCW"), IDX("MI_MCW"), IDX("MI_MCW"), "FK_MSZ", OpisZakladki::Tytul},
     {"lciCzesci", "Części", IDX("MI_M2P"), IDX("MI_M2P"), IDX("MI_M2P"), "FK_M2P_MSZ", OpisZakladki::Transakcja},
     {"lciPracownicy", "Pracownicy", IDX("MI_MPR"), IDX("MI_MPR"), IDX("MI_MPR"), "FK_MPR_MSZ", OpisZakladki::Master},
-    {"lciZalaczniki", "Załączniki", IDX("MI_ZLC"), IDX("MI_ZLC"), IDX("MI_ZLC"), "ID_REKORDU", OpisZakladki::ZalacznikiFormy},
-    {"lciZdjecia", "Zdjęcia", IDX("MI_BNR"), IDX("MI_ZLC"), IDX("MI_BNR"), "ID_REKORDU", OpisZakladki::ZalacznikiObiektu},
+    {"lciZalaczniki", "Załączniki", IDX("MI_ZLC"), IDX("MI_ZLC"), IDX("MI_ZLC"), "ID_REKORDU",
+     OpisZakladki::ZalacznikiFormy},
+    {"lciZdjecia", "Zdjęcia", IDX("MI_BNR"), IDX("MI_ZLC"), IDX("MI_BNR"), "ID_REKORDU",
+     OpisZakladki::ZalacznikiObiektu},
 };
 
 // What a building does not show, and the captions it renames.
 const char *const kUkryteBudynku[] = {
-    "lciRodzaj", "lciGrupa", "lciLinia", "lciGniazdo", "lciNumerFabryczny", "lciSprzedawca", "lcgRokProdukcji",
-    "lcgDataZakupu", "lcgDataOdbioru", "lcgDataDopuszczenia", "lciWlasciciel", "lciPriorytet", "lciSpecyfikacja",
+    "lciRodzaj",     "lciGrupa",        "lciLinia",        "lciGniazdo",     "lciNumerFabryczny",
+    "lciSprzedawca", "lcgRokProdukcji", "lcgDataZakupu",   "lcgDataOdbioru", "lcgDataDopuszczenia",
+    "lciWlasciciel", "lciPriorytet",    "lciSpecyfikacja",
 };
 const std::pair<const char *, const char *> kEtykietyBudynku[] = {
-    {"lciNumerInw", "Nr ewidencyjny gruntów"}, {"lciProducent", "Wykonawca"}, {"lciSerwisant", "Zarządca obiektu"},
+    {"lciNumerInw", "Nr ewidencyjny gruntów"},
+    {"lciProducent", "Wykonawca"},
+    {"lciSerwisant", "Zarządca obiektu"},
 };
 // The fields of buildings only.
 const char *const kPolaBudynku[] = {
     "lciNrKsiegiWieczystej", "lciPozwolenieNaUzytkowanie", "lciPozwolenieNaBudowe", "lciPowierzchniaUzytkowa",
-    "lciKubatura", "lcgRozpoczecieBudowy", "lcgZakonczenieBudowy", "lcgDataPozwolenia",
+    "lciKubatura",           "lcgRozpoczecieBudowy",       "lcgZakonczenieBudowy",  "lcgDataPozwolenia",
 };
 
 QString tekst(const char *t)
@@ -155,7 +173,7 @@ T *edytor(const QString &nazwa, w::EditKind rodzaj, const std::function<void(w::
     return e;
 }
 
-} // namespace
+}   // namespace
 
 const QString TfrMszEdc::PytanieOZmianeGrupy = QStringLiteral(
     "Zmiana grupy spowoduje zmianę cech obiektu oraz usunięcie dotychczasowych ich wartości ( zakładka specyfikacja ). "
@@ -171,7 +189,8 @@ struct TfrMszEdc::Edytory
 };
 
 TfrMszEdc::TfrMszEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
-    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner), m_edytory(std::make_unique<Edytory>())
+    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner),
+      m_edytory(std::make_unique<Edytory>())
 {
     zbudujUklad();
 }
@@ -186,9 +205,10 @@ void TfrMszEdc::zbudujUklad()
     auto *kolumna2 = new LayoutGroup(QStringLiteral("lcgKolumna2"), LayoutGroup::Vertical);
     auto *opis = new LayoutGroup(QStringLiteral("lcgOpis"), LayoutGroup::Vertical);
     opis->setCaption(QStringLiteral("Opis"));
-    const std::map<Miejsce, LayoutGroup *> grupy = {
-        {Miejsce::Naglowek, lcgMainHeaderControls}, {Miejsce::Kolumna1, kolumna1},
-        {Miejsce::Kolumna2, kolumna2}, {Miejsce::Opis, opis}};
+    const std::map<Miejsce, LayoutGroup *> grupy = {{Miejsce::Naglowek, lcgMainHeaderControls},
+                                                    {Miejsce::Kolumna1, kolumna1},
+                                                    {Miejsce::Kolumna2, kolumna2},
+                                                    {Miejsce::Opis, opis}};
 
     for (const OpisPola &p : kPola) {
         const QString nazwa = QString::fromLatin1(p.nazwa);
@@ -196,12 +216,8 @@ void TfrMszEdc::zbudujUklad()
         LayoutGroup *grupa = grupy.at(p.miejsce);
         QWidget *kontrolka = nullptr;
         switch (p.kontrolka) {
-        case Kontrolka::Tekst:
-            kontrolka = edytor<w::TextEdit>(QStringLiteral("ed") + nazwa, w::EditKind::Text);
-            break;
-        case Kontrolka::Memo:
-            kontrolka = edytor<w::MemoEdit>(QStringLiteral("me") + nazwa, w::EditKind::Memo);
-            break;
+        case Kontrolka::Tekst: kontrolka = edytor<w::TextEdit>(QStringLiteral("ed") + nazwa, w::EditKind::Text); break;
+        case Kontrolka::Memo: kontrolka = edytor<w::MemoEdit>(QStringLiteral("me") + nazwa, w::EditKind::Memo); break;
         case Kontrolka::Kwota:
             kontrolka = edytor<w::CalcEdit>(QStringLiteral("ce") + nazwa, w::EditKind::Calc,
                                             [](w::EditProperties &e) { e.decimalPlaces = 2; });
@@ -209,8 +225,9 @@ void TfrMszEdc::zbudujUklad()
         case Kontrolka::Wybor:
         case Kontrolka::WyborBezCzyszczenia: {
             const int przyciski = p.kontrolka == Kontrolka::Wybor ? 2 : 1;
-            kontrolka = edytor<w::ButtonEdit>(QStringLiteral("be") + nazwa, w::EditKind::ButtonEdit,
-                                              [przyciski](w::EditProperties &e) { e.buttons.resize(std::size_t(przyciski)); });
+            kontrolka =
+                edytor<w::ButtonEdit>(QStringLiteral("be") + nazwa, w::EditKind::ButtonEdit,
+                                      [przyciski](w::EditProperties &e) { e.buttons.resize(std::size_t(przyciski)); });
             break;
         }
         case Kontrolka::Waluta:
@@ -220,17 +237,20 @@ void TfrMszEdc::zbudujUklad()
             kontrolka = edytor<w::LabelEdit>(QStringLiteral("lb") + nazwa, w::EditKind::Label);
             break;
         case Kontrolka::Rodzaj:
-            kontrolka = edytor<w::RadioGroupEdit>(QStringLiteral("rg") + nazwa, w::EditKind::RadioGroup, [](w::EditProperties &e) {
-                for (const auto &[wartosc, opisRodzaju] : {std::pair{0, "Maszyna"}, {1, "Osprzęt"}, {2, "Narzędzie"}, {4, "Inne"}})
-                    e.choices.push_back(w::EditChoice{wartosc, tekst(opisRodzaju), -1});
-                e.extra[QStringLiteral("Columns")] = QStringLiteral("4");
-            });
+            kontrolka = edytor<w::RadioGroupEdit>(
+                QStringLiteral("rg") + nazwa, w::EditKind::RadioGroup, [](w::EditProperties &e) {
+                    for (const auto &[wartosc, opisRodzaju] :
+                         {std::pair{0, "Maszyna"}, {1, "Osprzęt"}, {2, "Narzędzie"}, {4, "Inne"}})
+                        e.choices.push_back(w::EditChoice{wartosc, tekst(opisRodzaju), -1});
+                    e.extra[QStringLiteral("Columns")] = QStringLiteral("4");
+                });
             break;
         case Kontrolka::Data:
         case Kontrolka::DataDzis: {
             auto *pole = new LayoutGroup(QStringLiteral("lcg") + nazwa, LayoutGroup::Horizontal);
-            auto *ck = edytor<w::CheckBoxEdit>(QStringLiteral("ck") + nazwa, w::EditKind::CheckBox,
-                                               [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = etykieta; });
+            auto *ck =
+                edytor<w::CheckBoxEdit>(QStringLiteral("ck") + nazwa, w::EditKind::CheckBox,
+                                        [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = etykieta; });
             kontrolka = edytor<w::DateEdit>(QStringLiteral("de") + nazwa, w::EditKind::Date);
             auto *elementCk = new LayoutItem(QStringLiteral("lciCk") + nazwa, QString(), ck);
             elementCk->setCaptionVisible(false);
@@ -257,7 +277,8 @@ void TfrMszEdc::zbudujUklad()
     m_edytory->zakladki = new LayoutGroup(QStringLiteral("lcgZakladki"), LayoutGroup::Tabbed);
     m_edytory->zakladki->addItem(kolumny);
     m_edytory->zakladki->addItem(opis);
-    const char *const kolejnoscZakladek[] = {"lciCzynnosci", "lciSpecyfikacja", "lciCzesci", "lciZalaczniki", "lciZdjecia", "lciPracownicy"};
+    const char *const kolejnoscZakladek[] = {"lciCzynnosci",  "lciSpecyfikacja", "lciCzesci",
+                                             "lciZalaczniki", "lciZdjecia",      "lciPracownicy"};
     for (const char *nazwa : kolejnoscZakladek) {
         const auto z = std::find_if(std::begin(kZakladki), std::end(kZakladki),
                                     [&](const OpisZakladki &o) { return qstrcmp(o.element, nazwa) == 0; });
@@ -276,21 +297,11 @@ void TfrMszEdc::PrzypiszKontrolki()
         QWidget *k = m_edytory->kontrolki.at(pole);
         TvynDbControl2 *wiazanie = nullptr;
         switch (p.kontrolka) {
-        case Kontrolka::Tekst:
-            wiazanie = new TvynDbControl2(static_cast<w::TextEdit *>(k), QString(), 0);
-            break;
-        case Kontrolka::Memo:
-            wiazanie = new TvynDbControl2(static_cast<w::MemoEdit *>(k), QString(), 0);
-            break;
-        case Kontrolka::Kwota:
-            wiazanie = new TvynDbControl2(static_cast<w::CalcEdit *>(k), QString(), 0);
-            break;
-        case Kontrolka::Etykieta:
-            wiazanie = new TvynDbControl2(static_cast<w::LabelEdit *>(k), QString());
-            break;
-        case Kontrolka::Rodzaj:
-            wiazanie = new TvynDbControl2(static_cast<w::RadioGroupEdit *>(k), 0);
-            break;
+        case Kontrolka::Tekst: wiazanie = new TvynDbControl2(static_cast<w::TextEdit *>(k), QString(), 0); break;
+        case Kontrolka::Memo: wiazanie = new TvynDbControl2(static_cast<w::MemoEdit *>(k), QString(), 0); break;
+        case Kontrolka::Kwota: wiazanie = new TvynDbControl2(static_cast<w::CalcEdit *>(k), QString(), 0); break;
+        case Kontrolka::Etykieta: wiazanie = new TvynDbControl2(static_cast<w::LabelEdit *>(k), QString()); break;
+        case Kontrolka::Rodzaj: wiazanie = new TvynDbControl2(static_cast<w::RadioGroupEdit *>(k), 0); break;
         case Kontrolka::Data:
             wiazanie = new TvynDbControl2(m_edytory->pola.at(pole), static_cast<w::DateEdit *>(k), kNull);
             break;
@@ -307,7 +318,8 @@ void TfrMszEdc::PrzypiszKontrolki()
         case Kontrolka::Wybor:
         case Kontrolka::WyborBezCzyszczenia: {
             const bool kontrahentDomyslny = p.slownik == IDX("MI_KNT");
-            auto *wybor = new TvynEditId2(static_cast<w::ButtonEdit *>(k), kontrahentDomyslny ? kontrahent : QStringLiteral("0"));
+            auto *wybor =
+                new TvynEditId2(static_cast<w::ButtonEdit *>(k), kontrahentDomyslny ? kontrahent : QStringLiteral("0"));
             wybor->SetView(AppIF->Tables.Val(p.slownik), QString::fromLatin1(p.kolumna), QString());
             m_edytory->wybory[pole] = wybor;
             k->setFocusPolicy(Qt::ClickFocus);
@@ -321,9 +333,9 @@ void TfrMszEdc::PrzypiszKontrolki()
         }
         }
         const bool wlasnaEtykieta = pole == QLatin1String("KOD") || pole == QLatin1String("NAZWA");
-        const QString etykieta = wlasnaEtykieta ? tekst(p.etykieta)
-                                 : pole == QLatin1String("FK_MSZ_PRT") ? QStringLiteral("id partii")
-                                                                        : kOpis;
+        const QString etykieta = wlasnaEtykieta   ? tekst(p.etykieta)
+            : pole == QLatin1String("FK_MSZ_PRT") ? QStringLiteral("id partii")
+                                                  : kOpis;
         m[pole] = {wiazanie, etykieta, p.dlugosc, pole != QLatin1String("FK_MSZ_PRT")};
     }
     RejestrujKontrolki(&m);
@@ -334,8 +346,9 @@ void TfrMszEdc::AfterCreate()
     TxfrEdycja::AfterCreate();
     const bool nowy = parametrWlaczony(QStringLiteral("NOWY"));
     const bool budynek = parametrWlaczony(QStringLiteral("BUDYNKI"));
-    stxTytul->setText(nowy ? (budynek ? QStringLiteral(" · NOWY BUDYNEK · ") : QStringLiteral(" · NOWY OBIEKT · "))
-                           : (budynek ? QStringLiteral(" · EDYCJA BUDYNKU · ") : QStringLiteral(" · EDYCJA OBIEKTU · ")));
+    stxTytul->setText(
+        nowy ? (budynek ? QStringLiteral(" · NOWY BUDYNEK · ") : QStringLiteral(" · NOWY OBIEKT · "))
+             : (budynek ? QStringLiteral(" · EDYCJA BUDYNKU · ") : QStringLiteral(" · EDYCJA OBIEKTU · ")));
     stxTytul->adjustSize();
     if (nowy)
         for (const OpisZakladki &z : kZakladki)
@@ -363,7 +376,8 @@ void TfrMszEdc::ukladObiektu()
 {
     LayoutGroup::setItemVisible(this, QStringLiteral("lciLinia"),
                                 LogCommon::Uprawnienie(QStringLiteral("UPR_MSZ_URZ_LPR"), QString()));
-    LayoutGroup::setItemVisible(this, QStringLiteral("lciGniazdo"), LogCommon::Uprawnienie(QStringLiteral("UPR_PRD"), QString()));
+    LayoutGroup::setItemVisible(this, QStringLiteral("lciGniazdo"),
+                                LogCommon::Uprawnienie(QStringLiteral("UPR_PRD"), QString()));
     for (const char *nazwa : kPolaBudynku)
         LayoutGroup::setItemVisible(this, QString::fromLatin1(nazwa), false);
     LayoutGroup::setItemVisible(this, QStringLiteral("lciPriorytet"), true);
@@ -403,22 +417,14 @@ void TfrMszEdc::RamkiZalezne()
         TAppMapa params{{QStringLiteral("_@FK_FIELD"), QString::fromLatin1(z.poleKlucza)},
                         {QStringLiteral("_@FK_VALUE"), PkValue}};
         switch (z.dodatki) {
-        case OpisZakladki::Transakcja:
-            params[QStringLiteral("_@TRANSACTION")] = QStringLiteral("1");
-            [[fallthrough]];
-        case OpisZakladki::Tytul:
-            params[QStringLiteral("_@HIDE_TITLE")] = QStringLiteral("1");
-            break;
+        case OpisZakladki::Transakcja: params[QStringLiteral("_@TRANSACTION")] = QStringLiteral("1"); [[fallthrough]];
+        case OpisZakladki::Tytul: params[QStringLiteral("_@HIDE_TITLE")] = QStringLiteral("1"); break;
         case OpisZakladki::Master:
             params[QStringLiteral("_@MASTER_MI")] = QString::number(IDX("MI_MSZ"));
             params[QStringLiteral("_@HIDE_TITLE")] = QStringLiteral("1");
             break;
-        case OpisZakladki::ZalacznikiFormy:
-            params[QStringLiteral("MI")] = QString::number(LogicIndex);
-            break;
-        case OpisZakladki::ZalacznikiObiektu:
-            params[QStringLiteral("MI")] = QString::number(IDX("MI_MSZ"));
-            break;
+        case OpisZakladki::ZalacznikiFormy: params[QStringLiteral("MI")] = QString::number(LogicIndex); break;
+        case OpisZakladki::ZalacznikiObiektu: params[QStringLiteral("MI")] = QString::number(IDX("MI_MSZ")); break;
         }
         auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(z.glowny, z.logika, z.sql, &params, this));
         if (lista)

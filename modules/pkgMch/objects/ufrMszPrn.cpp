@@ -55,17 +55,18 @@ const mch::TPoleWydruku kMaszyny[] = {
 };
 
 const mch::TPoleWydruku kSpecyfikacja[] = {
-    {"ID", "ID", true}, {"FK_MCC", "FK_MCC", true}, {"FK_MSZ", "FK_MSZ", true},
+    {"ID", "ID", true},     {"FK_MCC", "FK_MCC", true}, {"FK_MSZ", "FK_MSZ", true},
     {"WARTOSC", "wartosc"}, {"MCC_NAZWA", "nazwa"},
 };
 
 const QString kGrupa = QStringLiteral("37");
 
-} // namespace
+}   // namespace
 
 TfrMszPrn::TfrMszPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner, TAppMapa *parametry,
                      TAppMapa *zmienne)
-    : TxfrFRWydrukBazowyPrn(idRekordu, identyfikator, tytul, owner, parametry, zmienne), m_szczegoly(iqMain)
+    : TxfrFRWydrukBazowyPrn(idRekordu, identyfikator, tytul, owner, parametry, zmienne),
+      m_szczegoly(iqMain)
 {
     setObjectName(QStringLiteral("frMszPrn"));
     (*Parametry)[QStringLiteral("_@WSC_GRUPA")] = kGrupa;
@@ -78,10 +79,11 @@ TfrMszPrn::TfrMszPrn(int idRekordu, int identyfikator, const QString &tytul, QWi
     // gives the detail its stored order.
     rdDetail->MainQuery = iqSpecyfikacja;
     rdDetail->SetView(AppIF ? AppIF->Views.Val(IDX("MI_MCW")) : nullptr);
-    rdDetail->Conditions.insert({QStringLiteral("FK_MSZ"), TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral(":ID"),
-                                                                                  vynMasterDetailCondition, false, false)});
     rdDetail->Conditions.insert(
-        {QStringLiteral("WARTOSC"), TvynDbWhereConditions(vynSqlGlobal::woNotEqual, QString(), QString(), false, false)});
+        {QStringLiteral("FK_MSZ"),
+         TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral(":ID"), vynMasterDetailCondition, false, false)});
+    rdDetail->Conditions.insert({QStringLiteral("WARTOSC"),
+                                 TvynDbWhereConditions(vynSqlGlobal::woNotEqual, QString(), QString(), false, false)});
     const Design uklad = Uklad();
     frxReport1->design().dataSets = uklad.dataSets;
     frxReport1->design().pages = uklad.pages;
@@ -115,13 +117,20 @@ Design TfrMszPrn::Uklad()
 
     Band karta = mch::Pasmo("MasterData1", BandKind::MasterData, 50, 0, QStringLiteral("maszyny"));
     double gora = mch::Etykiety(karta, QStringLiteral("maszyny"),
-                                {{"Kod maszyny:", "obiekt_kod"}, {"Nazwa:", "obiekt_nazwa"},
-                                 {"Nr fabryczny:", "obiekt_numer_fabryczny"}, {"Nr inwentarzowy:", "obiekt_numer_inw"},
-                                 {"Rok produkcji:", "obiekt_rok_produkcji"}, {"Kod kreskowy:", "obiekt_kod_kreskowy"},
-                                 {"Gniazdo produkcyjne:", "obiekt_gniazdo_produkcyjne_kod"}, {"Nazwa grupy:", "obiekt_grupa"},
-                                 {"Typ:", "obiekt_typ"}, {"Data zakupu:", "obiekt_data_zakupu"},
-                                 {"Data odbioru:", "obiekt_data_odbioru"}, {"Data gwarancji:", "obiekt_data_gwarancji"},
-                                 {"Wytwórca:", "obiekt_producent_nazwa"}, {"Opis:", "obiekt_opis"}},
+                                {{"Kod maszyny:", "obiekt_kod"},
+                                 {"Nazwa:", "obiekt_nazwa"},
+                                 {"Nr fabryczny:", "obiekt_numer_fabryczny"},
+                                 {"Nr inwentarzowy:", "obiekt_numer_inw"},
+                                 {"Rok produkcji:", "obiekt_rok_produkcji"},
+                                 {"Kod kreskowy:", "obiekt_kod_kreskowy"},
+                                 {"Gniazdo produkcyjne:", "obiekt_gniazdo_produkcyjne_kod"},
+                                 {"Nazwa grupy:", "obiekt_grupa"},
+                                 {"Typ:", "obiekt_typ"},
+                                 {"Data zakupu:", "obiekt_data_zakupu"},
+                                 {"Data odbioru:", "obiekt_data_odbioru"},
+                                 {"Data gwarancji:", "obiekt_data_gwarancji"},
+                                 {"Wytwórca:", "obiekt_producent_nazwa"},
+                                 {"Opis:", "obiekt_opis"}},
                                 10, 150, 568);
     // The description takes three lines.
     karta.memos.last().height = 54;
@@ -136,7 +145,8 @@ Design TfrMszPrn::Uklad()
     Band cecha = mch::Pasmo("DetailData1", BandKind::DetailData, 400, 18, QStringLiteral("specyfikacja"));
     cecha.memos << mch::Tekst(QStringLiteral("CechaNazwa"), 0, 0, 250, 18,
                               QStringLiteral("[IIF(specyfikacja.\"wartosc\" <> '', specyfikacja.\"nazwa\", '')]"))
-                << mch::Tekst(QStringLiteral("CechaWartosc"), 250, 0, 468, 18, QStringLiteral("[specyfikacja.\"wartosc\"]"));
+                << mch::Tekst(QStringLiteral("CechaWartosc"), 250, 0, 468, 18,
+                              QStringLiteral("[specyfikacja.\"wartosc\"]"));
 
     strona.bands << tytul << karta << cecha;
     d.pages << strona;

@@ -14,7 +14,7 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kDlugosc = 100;
 
-} // namespace
+}   // namespace
 
 TfrSimpleDlg::TfrSimpleDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
 {

@@ -8,7 +8,7 @@
 
 namespace vyn::widgets {
 class TextEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrSimpleDlg : public TxfrDialog
 {

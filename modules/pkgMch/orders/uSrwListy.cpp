@@ -20,14 +20,15 @@ const QString kTryb = QStringLiteral("TRYB_SERWIS");
 // LogSrw's operation that executes an order.
 constexpr int kWykonajZlecenie = 1;
 
-} // namespace
+}   // namespace
 
 void WarunekTrybu(TxfmListaBazowa &lista)
 {
     using namespace vynSqlGlobal;
     const bool serwis = AppLog::vynValue(lista.Params, kTryb) == u"1";
     lista.rdMain->Conditions.insert(
-        {QStringLiteral("FK_MSZ_PRT"), TvynDbWhereConditions(serwis ? woIsNotNull : woIsNull, QString(), QString(), false, false)});
+        {QStringLiteral("FK_MSZ_PRT"),
+         TvynDbWhereConditions(serwis ? woIsNotNull : woIsNull, QString(), QString(), false, false)});
 }
 
 int DodajWTrybie(TxfmListaBazowa &lista, TAppMapa *values, TAppMapa *params)
@@ -72,4 +73,4 @@ QToolButton *PrzyciskiZlecenia(TxfmListaBazowa &lista)
     return wykonaj;
 }
 
-} // namespace mch::srw
+}   // namespace mch::srw

@@ -27,4 +27,4 @@ void Drukuj(TxfmListaBazowa &lista);
 // The print button shown, "Wykonaj" after it, both wired to the list's current order.
 QToolButton *PrzyciskiZlecenia(TxfmListaBazowa &lista);
 
-} // namespace mch::srw
+}   // namespace mch::srw

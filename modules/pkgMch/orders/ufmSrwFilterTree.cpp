@@ -42,7 +42,7 @@ void wartosci(TTreeEwidencja *ewidencja, const char *const (&teksty)[N])
         ewidencja->AddCustomValue(kod, QString::fromUtf8(teksty[kod]));
 }
 
-} // namespace
+}   // namespace
 
 TfmSrwFilterTree::TfmSrwFilterTree(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmTreeListaBazowa(logIndex, sqlIndex, params, owner)

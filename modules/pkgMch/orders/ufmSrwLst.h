@@ -17,7 +17,7 @@ class TfmSrwFilterTree;
 namespace vyn::widgets {
 class ImageList;
 class TreeList;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfmSrwLst : public TxfmLista
 {
@@ -59,9 +59,9 @@ private:
     // The query's row of the current order; -1 without one.
     int wierszBiezacy() const;
 
-    bool m_bezSzczegolow = true;   // suppresses the detail tree's rebuild
-    int m_zlecenieSzczegolow = 0;  // the order the detail tree shows
+    bool m_bezSzczegolow = true;    // suppresses the detail tree's rebuild
+    int m_zlecenieSzczegolow = 0;   // the order the detail tree shows
     int m_przebudowy = 0;
     QPointer<TfmSrwFilterTree> m_drzewo;
-    TAppMapa m_parametryDrzewa;    // the tree reads them again when reloaded
+    TAppMapa m_parametryDrzewa;   // the tree reads them again when reloaded
 };

@@ -7,14 +7,32 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"NUMER"}, {"TYP_TXT"}, {"DATA_PLANOWANA"}, {"PRIORYTET", 60}, {"DATA_WYKONANIA", 120, true, "cxerDataCzas"},
-    {"STATUS_TXT"}, {"UWAGI", 200}, {"PRC_ODEBRAL_KOD"}, {"PRC_ODEBRAL_IMIE_NAZWISKO", 150}, {"GPRD_KOD"}, {"SRD_KOD"},
-    {"SZG_NUMER"}, {"SZG_DATA"}, {"SZG_OPIS", 200}, {"PRC_KOD_ZGLOSIL"}, {"KOSZT", 100, true, "cxerKwota"}, {"CZAS"},
-    {"KOSZT_PLAN", 100, true, "cxerKwota"}, {"CZAS_PLAN"}, {"LNE_KOD"}, {"LNE_NAZWA", 150}, {"CZAS_PRZESTOJU_PLANOWANY"},
+    {"NUMER"},
+    {"TYP_TXT"},
+    {"DATA_PLANOWANA"},
+    {"PRIORYTET", 60},
+    {"DATA_WYKONANIA", 120, true, "cxerDataCzas"},
+    {"STATUS_TXT"},
+    {"UWAGI", 200},
+    {"PRC_ODEBRAL_KOD"},
+    {"PRC_ODEBRAL_IMIE_NAZWISKO", 150},
+    {"GPRD_KOD"},
+    {"SRD_KOD"},
+    {"SZG_NUMER"},
+    {"SZG_DATA"},
+    {"SZG_OPIS", 200},
+    {"PRC_KOD_ZGLOSIL"},
+    {"KOSZT", 100, true, "cxerKwota"},
+    {"CZAS"},
+    {"KOSZT_PLAN", 100, true, "cxerKwota"},
+    {"CZAS_PLAN"},
+    {"LNE_KOD"},
+    {"LNE_NAZWA", 150},
+    {"CZAS_PRZESTOJU_PLANOWANY"},
     {"CZAS_PRZESTOJU_RZECZYWISTY"},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisSrwZalLst = {"fmSrwZalLst", kKolumny, 0, true};
 
@@ -37,7 +55,8 @@ void TfmSrwZalLst::zbuduj()
     std::vector<w::SummaryItem> stopka;
     std::vector<w::GroupSummaryItem> grupy;
     for (const char *pole : {"KOSZT", "CZAS"}) {
-        const w::SummaryItem suma{QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum, QStringLiteral("0.00"), QString()};
+        const w::SummaryItem suma{QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum,
+                                  QStringLiteral("0.00"), QString()};
         stopka.push_back(suma);
         grupy.push_back({suma, w::GroupSummaryPlace::GroupFooter});
         grupy.push_back({suma, w::GroupSummaryPlace::GroupRow});

@@ -56,7 +56,7 @@ w::DateEdit *dataZGodzina(const QString &nazwa)
     });
 }
 
-} // namespace
+}   // namespace
 
 // The editors by field name, the failure group's own controls, the tabs.
 struct TfrSrwBaza::Uklad
@@ -64,7 +64,7 @@ struct TfrSrwBaza::Uklad
     std::map<QString, QWidget *> edytory;
     std::map<QString, w::TimeEdit *> godziny;
     std::map<QString, TvynEditId2 *> wybory;
-    LayoutGroup *awaria = nullptr;       // the folding part of the failure group
+    LayoutGroup *awaria = nullptr;   // the folding part of the failure group
     QToolButton *naglowekAwarii = nullptr;
     w::TextEdit *zglosil = nullptr;
     w::DateEdit *dataZgloszenia = nullptr;
@@ -76,8 +76,11 @@ struct TfrSrwBaza::Uklad
 
 TfrSrwBaza::TfrSrwBaza(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner,
                        std::span<const Pole> pola, std::span<const Zakladka> zakladki, const QString &grupaAwarii)
-    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner), m_grupaAwarii(grupaAwarii), m_pola(pola),
-      m_zakladki(zakladki), m_uklad(std::make_unique<Uklad>())
+    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner),
+      m_grupaAwarii(grupaAwarii),
+      m_pola(pola),
+      m_zakladki(zakladki),
+      m_uklad(std::make_unique<Uklad>())
 {
     zbudujUklad();
 }
@@ -115,22 +118,21 @@ void TfrSrwBaza::zbudujUklad()
             edytor = mch::Edytor<w::TextEdit>(QStringLiteral("ed") + nazwa, w::EditKind::Text);
             static_cast<w::TextEdit *>(edytor)->setReadOnly(p.kontrolka == Kontrolka::TekstDoOdczytu);
             break;
-        case Kontrolka::Memo:
-            edytor = mch::Edytor<w::MemoEdit>(QStringLiteral("me") + nazwa, w::EditKind::Memo);
-            break;
+        case Kontrolka::Memo: edytor = mch::Edytor<w::MemoEdit>(QStringLiteral("me") + nazwa, w::EditKind::Memo); break;
         case Kontrolka::Status:
-            edytor = mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rg") + nazwa, w::EditKind::RadioGroup, [](w::EditProperties &e) {
-                for (const auto &[wartosc, opis] : kStatusy)
-                    e.choices.push_back(w::EditChoice{wartosc, tekst(opis), -1});
-                e.extra[QStringLiteral("Caption")] = QStringLiteral("Status");
-                e.extra[QStringLiteral("Columns")] = QStringLiteral("3");
-            });
+            edytor = mch::Edytor<w::RadioGroupEdit>(
+                QStringLiteral("rg") + nazwa, w::EditKind::RadioGroup, [](w::EditProperties &e) {
+                    for (const auto &[wartosc, opis] : kStatusy)
+                        e.choices.push_back(w::EditChoice{wartosc, tekst(opis), -1});
+                    e.extra[QStringLiteral("Caption")] = QStringLiteral("Status");
+                    e.extra[QStringLiteral("Columns")] = QStringLiteral("3");
+                });
             break;
         case Kontrolka::DataCzas: {
             auto *data = mch::Edytor<w::DateEdit>(QStringLiteral("de") + nazwa, w::EditKind::Date);
-            auto *godzina = mch::Edytor<w::TimeEdit>(QStringLiteral("te") + nazwa, w::EditKind::Time, [](w::EditProperties &e) {
-                e.dateDisplayFormat = QStringLiteral("hh:mm");
-            });
+            auto *godzina =
+                mch::Edytor<w::TimeEdit>(QStringLiteral("te") + nazwa, w::EditKind::Time,
+                                         [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
             auto *para = new LayoutGroup(QStringLiteral("lcg") + nazwa, LayoutGroup::Horizontal);
             mch::Pozycja(para, nazwa, tekst(p.etykieta), data);
             mch::Pozycja(para, nazwa + QStringLiteral("Godzina"), QStringLiteral("Godzina"), godzina);
@@ -203,8 +205,10 @@ void TfrSrwBaza::zbudujGrupeAwarii(LayoutGroup *grupa)
     m_uklad->opis = mch::Edytor<w::MemoEdit>(QStringLiteral("meOpisAwarii"), w::EditKind::Memo);
     m_uklad->opis->setReadOnly(true);
     mch::Pozycja(m_uklad->awaria, QStringLiteral("Zglosil"), QStringLiteral("Zgłosił"), m_uklad->zglosil);
-    mch::Pozycja(m_uklad->awaria, QStringLiteral("DataZgloszenia"), QStringLiteral("Data zgłoszenia"), m_uklad->dataZgloszenia);
-    mch::Pozycja(m_uklad->awaria, QStringLiteral("DataZatrzymania"), QStringLiteral("Data zatrzymania"), m_uklad->dataZatrzymania);
+    mch::Pozycja(m_uklad->awaria, QStringLiteral("DataZgloszenia"), QStringLiteral("Data zgłoszenia"),
+                 m_uklad->dataZgloszenia);
+    mch::Pozycja(m_uklad->awaria, QStringLiteral("DataZatrzymania"), QStringLiteral("Data zatrzymania"),
+                 m_uklad->dataZatrzymania);
     mch::Pozycja(m_uklad->awaria, QStringLiteral("OpisAwarii"), QStringLiteral("Opis"), m_uklad->opis);
     grupa->addItem(m_uklad->awaria);
 }
@@ -223,8 +227,8 @@ void TfrSrwBaza::PrzypiszKontrolki()
             auto *przyciski = static_cast<w::ButtonEdit *>(k);
             auto *wybor = new TvynEditId2(przyciski, QStringLiteral("0"));
             if (AppIF)
-                wybor->SetView(p.widok ? AppIF->Views.Val(p.slownik) : AppIF->Tables.Val(p.slownik), QString::fromLatin1(p.kolumna),
-                               QString());
+                wybor->SetView(p.widok ? AppIF->Views.Val(p.slownik) : AppIF->Tables.Val(p.slownik),
+                               QString::fromLatin1(p.kolumna), QString());
             przyciski->setReadOnly(true);
             connect(przyciski, &w::EditorWidget::buttonClicked, this, [this, pole](int i) { Wybierz(pole, i); });
             if (pole == QLatin1String("FK_SRW_DZL_AWARIA"))
@@ -244,9 +248,7 @@ void TfrSrwBaza::PrzypiszKontrolki()
             wiazanie = new TvynDbControl2(static_cast<w::MemoEdit *>(k), QString(), 0);
             dlugosc = 500;
             break;
-        case Kontrolka::Status:
-            wiazanie = new TvynDbControl2(static_cast<w::RadioGroupEdit *>(k), 0);
-            break;
+        case Kontrolka::Status: wiazanie = new TvynDbControl2(static_cast<w::RadioGroupEdit *>(k), 0); break;
         case Kontrolka::DataCzas: {
             const QDateTime teraz = QDateTime::currentDateTime();
             wiazanie = new TvynDbControl2(static_cast<w::DateEdit *>(k), m_uklad->godziny.at(pole), kNull,
@@ -269,7 +271,7 @@ void TfrSrwBaza::RamkiZalezne()
     for (const Zakladka &z : m_zakladki) {
         auto *element = findChild<LayoutItem *>(QString::fromLatin1(z.element));
         if (!element || !AppIF || !AppIF->ListFrames.Exs(z.glowny))
-            continue; // the tab stays empty while its list has no creator
+            continue;   // the tab stays empty while its list has no creator
         TAppMapa params{{QStringLiteral("_@FK_FIELD"), QString::fromLatin1(z.poleKlucza)},
                         {QStringLiteral("_@FK_VALUE"), PkValue},
                         {QStringLiteral("_@TRANSACTION"), QStringLiteral("1")}};
@@ -312,9 +314,11 @@ QWidget *TfrSrwBaza::Edytor(const QString &pole) const
     return it == m_uklad->edytory.end() ? nullptr : it->second;
 }
 
-void TfrSrwBaza::ParametryWyboru(const QString &, TMapa &) const {}
+void TfrSrwBaza::ParametryWyboru(const QString &, TMapa &) const
+{}
 
-void TfrSrwBaza::ParametrAwarii() {}
+void TfrSrwBaza::ParametrAwarii()
+{}
 
 void TfrSrwBaza::Wybierz(const QString &pole, int przycisk)
 {
@@ -325,7 +329,8 @@ void TfrSrwBaza::Wybierz(const QString &pole, int przycisk)
         wybor->SetNullId(QString());
         return;
     }
-    const auto opis = std::find_if(m_pola.begin(), m_pola.end(), [&](const Pole &p) { return pole == QLatin1String(p.pole); });
+    const auto opis =
+        std::find_if(m_pola.begin(), m_pola.end(), [&](const Pole &p) { return pole == QLatin1String(p.pole); });
     if (opis == m_pola.end() || !AppIF)
         return;
     TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}};

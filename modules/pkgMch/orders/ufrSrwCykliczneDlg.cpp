@@ -13,9 +13,10 @@ namespace {
 
 constexpr int kMiesiac = 4;
 
-} // namespace
+}   // namespace
 
-TfrSrwCykliczneDlg::TfrSrwCykliczneDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
+TfrSrwCykliczneDlg::TfrSrwCykliczneDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
+    : TxfrDialog(wartosci, params, owner)
 {
     setObjectName(QStringLiteral("frSrwCykliczneDlg"));
     stxTytul->setText(QStringLiteral(" · CYKLICZNE GENEROWANIE ZLECEŃ · "));
@@ -46,8 +47,10 @@ TfrSrwCykliczneDlg::~TfrSrwCykliczneDlg() = default;
 void TfrSrwCykliczneDlg::PrzypiszKontrolki()
 {
     TvynDbControlLinks2 m;
-    m[QStringLiteral("ILE_ZLECEN")] = {new TvynDbControl2(edIleZlecen, QString(), 0), QStringLiteral("Ilość zleceń"), 200, true};
-    m[QStringLiteral("CO_ILE_OKRESOW")] = {new TvynDbControl2(edCoIle, QString(), 0), QStringLiteral("Ilość okresów"), 200, true};
+    m[QStringLiteral("ILE_ZLECEN")] = {new TvynDbControl2(edIleZlecen, QString(), 0), QStringLiteral("Ilość zleceń"),
+                                       200, true};
+    m[QStringLiteral("CO_ILE_OKRESOW")] = {new TvynDbControl2(edCoIle, QString(), 0), QStringLiteral("Ilość okresów"),
+                                           200, true};
     RejestrujKontrolki(&m);
 }
 

@@ -10,7 +10,7 @@
 namespace vyn::widgets {
 class ComboBoxEdit;
 class TextEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrSrwCykliczneDlg : public TxfrDialog
 {

@@ -31,18 +31,45 @@ const TfrSrwBaza::Pole kPola[] = {
     {"FK_SRW_SZG", K::Wybor, M::Awaria, "Numer", "Numer", IDX("MI_SZG"), false, "NUMER"},
     {"FK_SRW_DZL_AWARIA", K::Wybor, M::Awaria, "Awaria", "Awaria", IDX("MI_DZL"), false, "OPIS", " WYBIERZ AWARIĘ "},
     {"FK_SRW_SAW", K::Wybor, M::Awaria, "Skutek", "Skutek", IDX("MI_SAW"), false, "NAZWA", " WYBIERZ SKUTEK AWARII "},
-    {"FK_SRW_PAW", K::Wybor, M::Awaria, "Przyczyna", "Przyczyna", IDX("MI_PAW"), false, "NAZWA", " WYBIERZ PRZYCZYNĘ AWARII "},
+    {"FK_SRW_PAW", K::Wybor, M::Awaria, "Przyczyna", "Przyczyna", IDX("MI_PAW"), false, "NAZWA",
+     " WYBIERZ PRZYCZYNĘ AWARII "},
     {"UWAGI", K::Memo, M::Uwagi, "Uwagi", "Uwagi"},
 };
 
 const TfrSrwBaza::Zakladka kZakladki[] = {
-    {"Czynnosci", "Czynności", "lciCzynnosci", IDX("MI_SRWDZL"), IDX("MI_SRWDZL"), IDX("MI_SRWDZL"), "FK_SDZ_SRW",
+    {"Czynnosci",
+     "Czynności",
+     "lciCzynnosci",
+     IDX("MI_SRWDZL"),
+     IDX("MI_SRWDZL"),
+     IDX("MI_SRWDZL"),
+     "FK_SDZ_SRW",
      {{"_@HIDE_TITLE", "1"}, {"_@MULTISELECT", "1"}, {"EDIT_FIELD_GLOWNY", "1"}}},
-    {"Czesci", "Części", "lciCzesci", IDX("MI_SCZ"), IDX("MI_SCZ"), IDX("MI_SCZ"), "FK_SCZ_SRW",
-     {{"_@TITLE", " · Części · "}, {"_@HIDE_TITLE", "1"}, {"_@MASTER_MI", "PLANOWANIE"}}, true},
-    {"Koszty", "Koszty", "lciKoszty", IDX("MI_SSZ"), IDX("MI_SSZ"), IDX("MI_SSZ"), "FK_SSZ_SRW",
-     {{"_@HIDE_TITLE", "1"}, {"AKCJA_WYKONAJ", "0"}}, true},
-    {"Przestoje", "Przestoje", "lciPrzestoje", IDX("MI_SPS"), IDX("MI_SPS"), IDX("MI_SPS"), "FK_SPS_SRW",
+    {"Czesci",
+     "Części",
+     "lciCzesci",
+     IDX("MI_SCZ"),
+     IDX("MI_SCZ"),
+     IDX("MI_SCZ"),
+     "FK_SCZ_SRW",
+     {{"_@TITLE", " · Części · "}, {"_@HIDE_TITLE", "1"}, {"_@MASTER_MI", "PLANOWANIE"}},
+     true},
+    {"Koszty",
+     "Koszty",
+     "lciKoszty",
+     IDX("MI_SSZ"),
+     IDX("MI_SSZ"),
+     IDX("MI_SSZ"),
+     "FK_SSZ_SRW",
+     {{"_@HIDE_TITLE", "1"}, {"AKCJA_WYKONAJ", "0"}},
+     true},
+    {"Przestoje",
+     "Przestoje",
+     "lciPrzestoje",
+     IDX("MI_SPS"),
+     IDX("MI_SPS"),
+     IDX("MI_SPS"),
+     "FK_SPS_SRW",
      {{"_@TITLE", " · Przestoje · "}, {"_@HIDE_TITLE", "1"}, {"RZECZYWISTY", "0"}}},
 };
 
@@ -52,19 +79,22 @@ const char *const kRodzaje[4] = {"Rodzaj naprawy", "Rodzaj przeglądu", "Rodzaj 
 
 const QString kIdAwarii = QStringLiteral("ID_DZL_AWARIA");
 
-} // namespace
+}   // namespace
 
 TfrSrwEdc::TfrSrwEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrSrwBaza(indeks, edycja, id, wartosci, params, owner, kPola, kZakladki, QStringLiteral("Na podstawie awarii:"))
 {
     auto *przyciski = static_cast<QBoxLayout *>(LMDPanelFill1->layout());
-    btZatwierdzCyklicznie = Przycisk(QStringLiteral("btZatwierdzCyklicznie"), QStringLiteral("Zatwierdź cyklicznie"), LMDPanelFill1);
-    btZatwierdzIWykonaj = Przycisk(QStringLiteral("btZatwierdzIWykonaj"), QStringLiteral("Zatwierdź i wykonaj"), LMDPanelFill1);
+    btZatwierdzCyklicznie =
+        Przycisk(QStringLiteral("btZatwierdzCyklicznie"), QStringLiteral("Zatwierdź cyklicznie"), LMDPanelFill1);
+    btZatwierdzIWykonaj =
+        Przycisk(QStringLiteral("btZatwierdzIWykonaj"), QStringLiteral("Zatwierdź i wykonaj"), LMDPanelFill1);
     for (QPushButton *b : {btZatwierdzCyklicznie, btZatwierdzIWykonaj})
         b->setMinimumWidth(b->sizeHint().width() + 16);
     przyciski->insertWidget(1, btZatwierdzCyklicznie);
     przyciski->insertWidget(2, btZatwierdzIWykonaj);
-    connect(btZatwierdzCyklicznie, &QPushButton::clicked, this, [this] { ZatwierdzZFlaga(QStringLiteral("CYKLICZNIE")); });
+    connect(btZatwierdzCyklicznie, &QPushButton::clicked, this,
+            [this] { ZatwierdzZFlaga(QStringLiteral("CYKLICZNIE")); });
     connect(btZatwierdzIWykonaj, &QPushButton::clicked, this, [this] { ZatwierdzZFlaga(QStringLiteral("WYKONAJ")); });
 }
 
@@ -95,7 +125,7 @@ void TfrSrwEdc::BeforeShow()
 void TfrSrwEdc::WczytajWartosci(TMapa *wartosci)
 {
     TfrSrwBaza::WczytajWartosci(wartosci);
-    static const char *const opcjonalne[] = {"FK_SRW_SRD", "FK_SRW_SZG", "FK_SRW_KNT", "FK_SRW_LNE",
+    static const char *const opcjonalne[] = {"FK_SRW_SRD",        "FK_SRW_SZG",        "FK_SRW_KNT", "FK_SRW_LNE",
                                              "FK_SRW_SRW_ZRODLO", "FK_SRW_DZL_AWARIA", "FK_SRW_SAW", "FK_SRW_PAW"};
     mch::PusteNaNull(wartosci, opcjonalne);
 }

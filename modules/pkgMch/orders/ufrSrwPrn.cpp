@@ -66,8 +66,8 @@ const TPoleWydruku kCzynnosci[] = {
 };
 
 const TPoleWydruku kWykonawcy[] = {
-    {"ID", "ID", true}, {"PRC_KOD", "pracownik_kod"}, {"PRC_IMIE_NAZWISKO", "pracownik_imie_nazwisko"},
-    {"STATUS", "STATUS", true}, {"DZL_KOD", "czynnosc_kod"}, {"DZL_OPIS", "czynnosc_opis"},
+    {"ID", "ID", true},         {"PRC_KOD", "pracownik_kod"}, {"PRC_IMIE_NAZWISKO", "pracownik_imie_nazwisko"},
+    {"STATUS", "STATUS", true}, {"DZL_KOD", "czynnosc_kod"},  {"DZL_OPIS", "czynnosc_opis"},
 };
 
 const TPoleWydruku kCzesci[] = {
@@ -85,15 +85,25 @@ const TPoleWydruku kCzesci[] = {
 
 // The planned and the real costs name the part's name differently; templates rely on both.
 const TPoleWydruku kKosztyPlanowane[] = {
-    {"ID", "ID", true},          {"KOSZT", "koszt"},          {"PRC_KOD", "pracownik_kod"},
-    {"PRC_IMIE_NAZWISKO", "pracownik_imie_nazwisko"},           {"SST_KOD", "typ"},
-    {"DZL_KOD", "czynnosc_kod"}, {"DZL_OPIS", "czynnosc_opis"}, {"PRD_KOD", "czesc_kod"},
+    {"ID", "ID", true},
+    {"KOSZT", "koszt"},
+    {"PRC_KOD", "pracownik_kod"},
+    {"PRC_IMIE_NAZWISKO", "pracownik_imie_nazwisko"},
+    {"SST_KOD", "typ"},
+    {"DZL_KOD", "czynnosc_kod"},
+    {"DZL_OPIS", "czynnosc_opis"},
+    {"PRD_KOD", "czesc_kod"},
     {"PRD_NAZWA", "czesc_nazwa"},
 };
 const TPoleWydruku kKosztyRzeczywiste[] = {
-    {"ID", "ID", true},          {"KOSZT", "koszt"},          {"PRC_KOD", "pracownik_kod"},
-    {"PRC_IMIE_NAZWISKO", "pracownik_imie_nazwisko"},           {"SST_KOD", "typ"},
-    {"DZL_KOD", "czynnosc_kod"}, {"DZL_OPIS", "czynnosc_opis"}, {"PRD_KOD", "czesc_kod"},
+    {"ID", "ID", true},
+    {"KOSZT", "koszt"},
+    {"PRC_KOD", "pracownik_kod"},
+    {"PRC_IMIE_NAZWISKO", "pracownik_imie_nazwisko"},
+    {"SST_KOD", "typ"},
+    {"DZL_KOD", "czynnosc_kod"},
+    {"DZL_OPIS", "czynnosc_opis"},
+    {"PRD_KOD", "czesc_kod"},
     {"PRD_NAZWA", "czesc_opis"},
 };
 
@@ -109,27 +119,30 @@ struct Szczegol
 const std::vector<Szczegol> &szczegoly()
 {
     static const std::vector<Szczegol> lista = {
-        {"iqCzynnosci", "dsSerwisCzynnosci", "serwis_czynnosci", "select * from V_SERWIS_DZIALANIA WHERE FK_SDZ_SRW = :ID",
-         mch::AliasyWydruku(kCzynnosci)},
+        {"iqCzynnosci", "dsSerwisCzynnosci", "serwis_czynnosci",
+         "select * from V_SERWIS_DZIALANIA WHERE FK_SDZ_SRW = :ID", mch::AliasyWydruku(kCzynnosci)},
         {"iqWykonawcy", "dsSerwisWykonawcy", "serwis_wykonawcy",
          "select * from V_SERWIS_PRACOWNICY WHERE FK_SPC_SRW = :ID ORDER BY PRC_KOD", mch::AliasyWydruku(kWykonawcy)},
         {"iqCzesci", "dsSerwisCzesci", "serwis_czesci", "SELECT * FROM V_SERWIS_CZESCI WHERE FK_SCZ_SRW = :ID",
          mch::AliasyWydruku(kCzesci)},
         {"iqKosztyPlanowane", "dsKosztyPlanowane", "koszty_planowane",
-         "select * from V_SERWIS_SZCZEGOLY WHERE RZECZYWISTY = 0 AND FK_SSZ_SRW = :ID", mch::AliasyWydruku(kKosztyPlanowane)},
+         "select * from V_SERWIS_SZCZEGOLY WHERE RZECZYWISTY = 0 AND FK_SSZ_SRW = :ID",
+         mch::AliasyWydruku(kKosztyPlanowane)},
         {"iqKosztyRzeczywiste", "dsKosztyRzeczywiste", "koszty_rzeczywiste",
-         "select * from V_SERWIS_SZCZEGOLY WHERE RZECZYWISTY = 1 AND FK_SSZ_SRW = :ID", mch::AliasyWydruku(kKosztyRzeczywiste)},
+         "select * from V_SERWIS_SZCZEGOLY WHERE RZECZYWISTY = 1 AND FK_SSZ_SRW = :ID",
+         mch::AliasyWydruku(kKosztyRzeczywiste)},
     };
     return lista;
 }
 
 const QString kGrupa = QStringLiteral("40");
 
-} // namespace
+}   // namespace
 
 TfrSrwPrn::TfrSrwPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner, TAppMapa *parametry,
                      TAppMapa *zmienne)
-    : TxfrFRWydrukBazowyPrn(idRekordu, identyfikator, tytul, owner, parametry, zmienne), m_szczegoly(iqMain)
+    : TxfrFRWydrukBazowyPrn(idRekordu, identyfikator, tytul, owner, parametry, zmienne),
+      m_szczegoly(iqMain)
 {
     setObjectName(QStringLiteral("frSrwPrn"));
     (*Parametry)[QStringLiteral("_@WSC_GRUPA")] = kGrupa;

@@ -17,7 +17,7 @@ constexpr int kSzerokosc = 410;
 constexpr int kTypDomyslny = 1;
 const QString kOpis = QStringLiteral("opis...");
 
-} // namespace
+}   // namespace
 
 TfrSrwTypDlg::TfrSrwTypDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
 {
@@ -31,7 +31,8 @@ TfrSrwTypDlg::TfrSrwTypDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : Txf
 
     auto pozycja = std::make_shared<w::EditItem>(QStringLiteral("rgTyp"), w::EditKind::RadioGroup);
     pozycja->changeProperties([](w::EditProperties &e) {
-        for (const auto &[wartosc, opis] : {std::pair{1, "Przegląd"}, {0, "Naprawa"}, {2, "Remont"}, {3, "Konserwacja"}})
+        for (const auto &[wartosc, opis] :
+             {std::pair{1, "Przegląd"}, {0, "Naprawa"}, {2, "Remont"}, {3, "Konserwacja"}})
             e.choices.push_back(w::EditChoice{wartosc, QString::fromUtf8(opis), -1});
         e.extra[QStringLiteral("Columns")] = QStringLiteral("4");
     });
@@ -81,7 +82,8 @@ void TfrSrwTypDlg::AfterCreate()
 
 void TfrSrwTypDlg::WybierzObiekt()
 {
-    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}, {QStringLiteral("_@TITLE"), QStringLiteral("Wybierz obiekt")}};
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
+                    {QStringLiteral("_@TITLE"), QStringLiteral("Wybierz obiekt")}};
     const int id = mch::Wybierz(IDX("MI_MSZ"), params, this);
     if (id > 0 && m_obiekt)
         m_obiekt->ChangeId(id);

@@ -12,7 +12,7 @@ class TvynEditId2;
 namespace vyn::widgets {
 class ButtonEdit;
 class RadioGroupEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrSrwTypDlg : public TxfrDialog
 {

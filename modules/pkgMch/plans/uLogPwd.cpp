@@ -4,7 +4,8 @@
 #include "Identifiers.h"
 #include "uAppLog.h"
 
-LogPwd::LogPwd() : TLog(IDX("MI_PWD")) { }
+LogPwd::LogPwd() : TLog(IDX("MI_PWD"))
+{}
 
 QString LogPwd::NewPKValue()
 {

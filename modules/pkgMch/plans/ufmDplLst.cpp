@@ -26,16 +26,17 @@ void TfmDplLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmDplLst"));
     cxgrMain->show();
-    mch::DodajKolumny(*this, {{"ID", 100, false, false},
-                              {"DATA_PLANOWANA", 100},
-                              {"CZAS_PLANOWANY", 100},
-                              {"CZAS_RZECZYWISTY", 100},
-                              {"DZL_KOD", 100},
-                              {"DZL_OPIS", 100},
-                              {"MSZ_KOD", 100},
-                              {"MSZ_NAZWA", 100},
-                              {"GMS_NAZWA", 100},
-                              {"GDZ_NAZWA", 100}});
+    mch::DodajKolumny(*this,
+                      {{"ID", 100, false, false},
+                       {"DATA_PLANOWANA", 100},
+                       {"CZAS_PLANOWANY", 100},
+                       {"CZAS_RZECZYWISTY", 100},
+                       {"DZL_KOD", 100},
+                       {"DZL_OPIS", 100},
+                       {"MSZ_KOD", 100},
+                       {"MSZ_NAZWA", 100},
+                       {"GMS_NAZWA", 100},
+                       {"GDZ_NAZWA", 100}});
     UkryjPrzyciskiListy(*this, pbDodaj | pbKlonuj);
     sbWykonaj = mch::PrzyciskiZaDrukiem(*this, {{"sbWykonaj", "Wykonaj", "Planuj", true}}).front();
     connect(sbWykonaj, &QToolButton::clicked, this, &TfmDplLst::sbWykonajClick);

@@ -65,12 +65,14 @@ struct Ewidencja
 const Ewidencja kEwidencje[] = {
     {kZgloszenia, "ZGŁOSZENIA AWARII", IDX("MI_SZG"), IDX("MI_SZG"), "NUMER", 90, -1,
      "NUMER,DATA,PRC_KOD,MSZ_KOD,MSZ_NAZWA,DZL_OPIS,DZL_KOD,PRIORYTET,SAW_NAZWA", kZgloszenie},
-    {1, "NAPRAWY", IDX("MI_SRW"), IDX("MI_SRW"), "NUMER", 33, 0, "NUMER,MSZ_KOD,MSZ_NAZWA,DATA_PLANOWANA,DATA_WYKONANIA,STATUS_TXT,SZG_NUMER", kWykonaj},
+    {1, "NAPRAWY", IDX("MI_SRW"), IDX("MI_SRW"), "NUMER", 33, 0,
+     "NUMER,MSZ_KOD,MSZ_NAZWA,DATA_PLANOWANA,DATA_WYKONANIA,STATUS_TXT,SZG_NUMER", kWykonaj},
     {2, "PRZEGLĄDY", IDX("MI_SRW"), IDX("MI_SRW"), "NUMER", 40, 1, kSzczegolyZlecen, kWykonaj},
     {3, "REMONTY", IDX("MI_SRW"), IDX("MI_SRW"), "NUMER", 7, 2, kSzczegolyZlecen, kWykonaj},
     {4, "KONSERWACJE", IDX("MI_SRW"), IDX("MI_SRW"), "NUMER", 61, 3, kSzczegolyZlecen, kWykonaj},
     {kPowiadomienia, "POWIADOMIENIA", IDX("MI_PWD"), 0, "ID", 79, -1,
-     "DATA,STAN_LICZNIKA,MSZ_KOD,MSZ_NAZWA,LNE_KOD,LNE_NAZWA,DZL_OPIS,DZL_KOD,RODZAJ_CZYNNOSCI,UWAGI", kPowiadomienie, true},
+     "DATA,STAN_LICZNIKA,MSZ_KOD,MSZ_NAZWA,LNE_KOD,LNE_NAZWA,DZL_OPIS,DZL_KOD,RODZAJ_CZYNNOSCI,UWAGI", kPowiadomienie,
+     true},
 };
 
 // The node text's parts of a register: label ("" none) and column; the order register's number
@@ -81,8 +83,10 @@ struct Czesc
     const char *kolumna;
 };
 
-const Czesc kCzesciZlecenia[] = {{"Obiekt", "MSZ_KOD"}, {"Czynność", "DZL_GLOWNA_OPIS"}, {"Data", "DATA_PLANOWANA"}, {"Status", "STATUS_TXT"}};
-const Czesc kCzesciZgloszenia[] = {{"", "NUMER"}, {"Data zgł.", "DATA"}, {"Zgłosił", "PRC_KOD"}, {"Awaria", "DZL_OPIS"}};
+const Czesc kCzesciZlecenia[] = {
+    {"Obiekt", "MSZ_KOD"}, {"Czynność", "DZL_GLOWNA_OPIS"}, {"Data", "DATA_PLANOWANA"}, {"Status", "STATUS_TXT"}};
+const Czesc kCzesciZgloszenia[] = {
+    {"", "NUMER"}, {"Data zgł.", "DATA"}, {"Zgłosił", "PRC_KOD"}, {"Awaria", "DZL_OPIS"}};
 const Czesc kCzesciPowiadomienia[] = {
     {"Data", "DATA"}, {"Stan licznika", "STAN_LICZNIKA"}, {"Rodzaj", "RODZAJ_CZYNNOSCI"}, {"Czynność", "DZL_OPIS"}};
 
@@ -91,12 +95,13 @@ TLog *zlecenia()
     return AppIF ? AppIF->Logs.Val(IDX("MI_SRW")) : nullptr;
 }
 
-TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const QString &wartosc, const QString &wartosc2 = QString())
+TvynDbWhereConditions warunek(vynSqlGlobal::vynWhereOperators op, const QString &wartosc,
+                              const QString &wartosc2 = QString())
 {
     return TvynDbWhereConditions(op, wartosc, wartosc2, false, false);
 }
 
-} // namespace
+}   // namespace
 
 TfmMszDoZrobieniaTree::TfmMszDoZrobieniaTree(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmTreeListaBazowa(logIndex, sqlIndex, params, owner)
@@ -122,7 +127,8 @@ void TfmMszDoZrobieniaTree::zbuduj()
 
     auto pozycja = std::make_shared<w::EditItem>(QStringLiteral("rgFiltr"), w::EditKind::RadioGroup);
     pozycja->changeProperties([](w::EditProperties &e) {
-        for (const auto &[wartosc, opis] : {std::pair{-1, "Zaległe"}, {0, "Dziś"}, {1, "3 dni"}, {2, "Tydzień"}, {3, "Wszystko"}})
+        for (const auto &[wartosc, opis] :
+             {std::pair{-1, "Zaległe"}, {0, "Dziś"}, {1, "3 dni"}, {2, "Tydzień"}, {3, "Wszystko"}})
             e.choices.push_back(w::EditChoice{wartosc, QString::fromUtf8(opis), -1});
         e.extra[QStringLiteral("Columns")] = QStringLiteral("5");
     });
@@ -140,8 +146,8 @@ void TfmMszDoZrobieniaTree::zbuduj()
             domyslne[QStringLiteral("TYP")] = QString::number(e.typ);
         }
         TTreeEwidencja *ewidencja =
-            DodajEwidencje(e.numer, e.zrodlo, e.logika, QLatin1String(e.pole), QString::fromUtf8(e.tytul),
-                           stale, domyslne, {{QStringLiteral("IMAGE_INDEX"), QString::number(e.obrazek)}});
+            DodajEwidencje(e.numer, e.zrodlo, e.logika, QLatin1String(e.pole), QString::fromUtf8(e.tytul), stale,
+                           domyslne, {{QStringLiteral("IMAGE_INDEX"), QString::number(e.obrazek)}});
         ewidencja->DetailFields = QLatin1String(e.szczegoly);
         for (const Akcja &a : e.akcje) {
             if (a.rodzaj == 1)
@@ -192,20 +198,11 @@ void TfmMszDoZrobieniaTree::DodajWarunki(TTreeEwidencja *ewidencja)
     const QDate dzis = LogCommon::CurrentDate().date();
     const auto tekst = [](const QDate &d) { return vyn::rtl::DateToStr(d); };
     switch (Filtr()) {
-    case -1:
-        warunki.insert({kolumna, warunek(vynSqlGlobal::woLessOrEqual, tekst(dzis.addDays(-1)))});
-        break;
-    case 0:
-        warunki.insert({kolumna, warunek(vynSqlGlobal::woEqual, tekst(dzis))});
-        break;
-    case 1:
-        warunki.insert({kolumna, warunek(vynSqlGlobal::woBetween, tekst(dzis), tekst(dzis.addDays(2)))});
-        break;
-    case 2:
-        warunki.insert({kolumna, warunek(vynSqlGlobal::woBetween, tekst(dzis), tekst(dzis.addDays(6)))});
-        break;
-    default:
-        break;
+    case -1: warunki.insert({kolumna, warunek(vynSqlGlobal::woLessOrEqual, tekst(dzis.addDays(-1)))}); break;
+    case 0: warunki.insert({kolumna, warunek(vynSqlGlobal::woEqual, tekst(dzis))}); break;
+    case 1: warunki.insert({kolumna, warunek(vynSqlGlobal::woBetween, tekst(dzis), tekst(dzis.addDays(2)))}); break;
+    case 2: warunki.insert({kolumna, warunek(vynSqlGlobal::woBetween, tekst(dzis), tekst(dzis.addDays(6)))}); break;
+    default: break;
     }
 }
 
@@ -231,7 +228,8 @@ int TfmMszDoZrobieniaTree::OnAction(const QString &action, int ewId, int recId, 
     TLog *logika = zlecenia();
     if (ewId == kZgloszenia) {
         TAppMapa parametry;
-        if (action == u"EA_SZG_ZLECENIE" && logika && logika->Operacja(kZlecenieZeZgloszenia, &parametry, this, recId, nullptr) > 0) {
+        if (action == u"EA_SZG_ZLECENIE" && logika
+            && logika->Operacja(kZlecenieZeZgloszenia, &parametry, this, recId, nullptr) > 0) {
             TvynParametry p;
             IF->Exe(QStringLiteral("REFRESH_AWARIE"), &p);
         }
@@ -253,8 +251,9 @@ int TfmMszDoZrobieniaTree::OnAction(const QString &action, int ewId, int recId, 
     } else if (action == u"EA_PWD_SPRAWDZ") {
         generujPowiadomienia();
     } else if (action == u"EA_PWD_OZNACZ_JAKO_WYKONANE" && !klucze.isEmpty()
-               && AppIF->Kom(QStringLiteral("Czy na pewno oznaczyć zaznaczone powiadomienia jako wykonane?"), vynKmn::kmnZapytanie)
-                      == vynKmn::odpTak) {
+               && AppIF->Kom(QStringLiteral("Czy na pewno oznaczyć zaznaczone powiadomienia jako wykonane?"),
+                             vynKmn::kmnZapytanie)
+                   == vynKmn::odpTak) {
         TvynTable *tabela = AppIF->Tables.Val(IDX("MI_PWD"));
         for (const QString &klucz : klucze.split(u',', Qt::SkipEmptyParts)) {
             TAppMapa wartosci{{kStatus, QStringLiteral("1")}};

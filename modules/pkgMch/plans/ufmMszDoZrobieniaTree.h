@@ -11,7 +11,7 @@
 
 namespace vyn::widgets {
 class RadioGroupEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfmMszDoZrobieniaTree : public TxfmTreeListaBazowa
 {

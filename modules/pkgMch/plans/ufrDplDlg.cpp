@@ -3,7 +3,6 @@
 
 TfrDplDlg::TfrDplDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrOkresDlg(wartosci, params, owner, {"frDplDlg", " ·WYBIERZ OKRES ·", false, false})
-{
-}
+{}
 
 TfrDplDlg::~TfrDplDlg() = default;

@@ -13,14 +13,16 @@ TfrDplEdc::TfrDplEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     mch::Pozycja(lcgMainControls, QStringLiteral("DataPlanowana"), QStringLiteral("Data planowana"), deDataPlanowana);
     edCzasPlanowany = mch::Edytor<w::TextEdit>(QStringLiteral("edCzasPlanowany"), w::EditKind::Text);
     mch::Pozycja(lcgMainControls, QStringLiteral("CzasPlanowany"), QStringLiteral("Czas planowany"), edCzasPlanowany);
-    mch::UstawTytul(this, edycja ? QStringLiteral(" · EDYCJA ZAPLANOWANEJ CZYNNOŚCI · ")
-                                 : QStringLiteral(" · NOWA ZAPLANOWANA CZYNNOŚĆ · "));
+    mch::UstawTytul(this,
+                    edycja ? QStringLiteral(" · EDYCJA ZAPLANOWANEJ CZYNNOŚCI · ")
+                           : QStringLiteral(" · NOWA ZAPLANOWANA CZYNNOŚĆ · "));
 }
 
 void TfrDplEdc::PrzypiszKontrolki()
 {
     TvynDbControlLinks2 linki;
-    linki[QStringLiteral("DATA_PLANOWANA")] = {new TvynDbControl2(deDataPlanowana, QString()), QStringLiteral("Data planowana"), -1, true};
+    linki[QStringLiteral("DATA_PLANOWANA")] = {new TvynDbControl2(deDataPlanowana, QString()),
+                                               QStringLiteral("Data planowana"), -1, true};
     linki[QStringLiteral("CZAS_PLANOWANY")] = {new TvynDbControl2(edCzasPlanowany, QStringLiteral("0"), 0),
                                                QStringLiteral("Czas planowany"), 10, true};
     RejestrujKontrolki(&linki);

@@ -8,7 +8,7 @@
 namespace vyn::widgets {
 class DateEdit;
 class TextEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrDplEdc : public TxfrEdycja
 {

@@ -27,9 +27,10 @@ qint64 minuty(const TvynRecord &slot)
     return std::max<qint64>(0, std::llround(wartosc));
 }
 
-} // namespace
+}   // namespace
 
-LogMcz::LogMcz() : TLog(IDX("MI_MCZ")) { }
+LogMcz::LogMcz() : TLog(IDX("MI_MCZ"))
+{}
 
 QString LogMcz::NewPKValue()
 {
@@ -60,7 +61,8 @@ int LogMcz::UlozNaMaszynie(const QList<int> &sloty, int maszyna, const QDateTime
     for (const int k : sloty)
         klucze << QString::number(k);
     TvynConditions warunki;
-    warunki.emplace(QStringLiteral("ID"), TvynDbWhereConditions(vynSqlGlobal::woIn, klucze.join(u'\n'), QString(), false, false));
+    warunki.emplace(QStringLiteral("ID"),
+                    TvynDbWhereConditions(vynSqlGlobal::woIn, klucze.join(u'\n'), QString(), false, false));
     TvynRecordSet wiersze;
     Tabela()->SelectRecordSet(&wiersze, Tabela()->MakeWhere(&warunki, QString()), QStringLiteral("LP, ID"), true);
     // Whole minutes: a start dropped between minutes begins at the minute.
@@ -69,7 +71,8 @@ int LogMcz::UlozNaMaszynie(const QList<int> &sloty, int maszyna, const QDateTime
     for (const TvynRecord &slot : wiersze) {
         const QDateTime poczatek = t;
         t = t.addSecs(60 * minuty(slot));
-        TAppMapa wartosci{{kOd, vyn::rtl::DateTimeToStr(poczatek)}, {kDo, vyn::rtl::DateTimeToStr(t)},
+        TAppMapa wartosci{{kOd, vyn::rtl::DateTimeToStr(poczatek)},
+                          {kDo, vyn::rtl::DateTimeToStr(t)},
                           {QStringLiteral("FK_MCZ_MSZ"), QString::number(maszyna)}};
         QString pole;
         if (Zapisz(true, AppLog::vynValue(&slot, QStringLiteral("ID")), pole, &wartosci, false, false) > 0)

@@ -12,9 +12,10 @@ const QString kMsz = QStringLiteral("FK_WET_MSZ");
 const QString kGms = QStringLiteral("FK_WET_GMS");
 constexpr int kRodzajCykliczny = 2;
 
-} // namespace
+}   // namespace
 
-LogWet::LogWet() : TLog(IDX("MI_WET")) { }
+LogWet::LogWet() : TLog(IDX("MI_WET"))
+{}
 
 QString LogWet::NewPKValue()
 {

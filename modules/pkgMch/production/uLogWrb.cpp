@@ -6,7 +6,8 @@
 #include "uLogDodajWTransakcji.h"
 #include "uMchPomoc.h"
 
-LogWrb::LogWrb() : TLog(IDX("MI_WRB")) { }
+LogWrb::LogWrb() : TLog(IDX("MI_WRB"))
+{}
 
 QString LogWrb::NewPKValue()
 {

@@ -13,7 +13,7 @@
 namespace {
 const QString kPlanuj = QStringLiteral("Zln_Planuj");
 constexpr int kZlyStatus = -301;
-} // namespace
+}   // namespace
 
 LogZln::LogZln() : TLog(IDX("MI_ZLN"))
 {
@@ -39,7 +39,8 @@ QString LogZln::ListaBledow(int kod, const QString &)
 
 int LogZln::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}, {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ WYRÓB ")}};
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")},
+                   {QStringLiteral("_@TITLE"), QStringLiteral(" WYBIERZ WYRÓB ")}};
     const int wyrob = mch::Wybierz(IDX("MI_WRB"), wybor, owner);
     if (wyrob <= 0)
         return 0;

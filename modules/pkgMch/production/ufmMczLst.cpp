@@ -26,7 +26,7 @@ namespace {
 
 const QString kBrak = QStringLiteral("(WYBIERZ)");
 
-} // namespace
+}   // namespace
 
 TfmMczLst::TfmMczLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -46,14 +46,15 @@ void TfmMczLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmMczLst"));
     cxgrMain->show();
-    mch::DodajKolumny(*this, {{"ID", 60, false, false},
-                              {"LP", 40},
-                              {"CZAS", 90, true, true, "cxerIlosc"},
-                              {"GMS_NAZWA", 150},
-                              {"MSZ_NAZWA", 150, false},
-                              {"CZAS_OD", 120},
-                              {"CZAS_DO", 120},
-                              {"MSZ_KOD", 120}});
+    mch::DodajKolumny(*this,
+                      {{"ID", 60, false, false},
+                       {"LP", 40},
+                       {"CZAS", 90, true, true, "cxerIlosc"},
+                       {"GMS_NAZWA", 150},
+                       {"MSZ_NAZWA", 150, false},
+                       {"CZAS_OD", 120},
+                       {"CZAS_DO", 120},
+                       {"MSZ_KOD", 120}});
     tvMain->setMultiSelect(true);
 
     // Add, edit and delete on a narrow panel left of the grid.
@@ -77,7 +78,8 @@ void TfmMczLst::zbuduj()
     laInfo = new QLabel(QStringLiteral("Informacja o zleceniu"), paFilters);
     laInfo->setObjectName(QStringLiteral("laInfo"));
     int pozycja = filtry->indexOf(laFilter) + 1;
-    for (QWidget *w : {static_cast<QWidget *>(laZlecenie), static_cast<QWidget *>(edFk_Zln), static_cast<QWidget *>(laInfo)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(laZlecenie), static_cast<QWidget *>(edFk_Zln), static_cast<QWidget *>(laInfo)})
         filtry->insertWidget(pozycja++, w);
     laFilter->hide();
     paFilters->show();
@@ -105,8 +107,10 @@ void TfmMczLst::DodajWarunki()
     using namespace vynSqlGlobal;
     TxfmLista::DodajWarunki();
     rdMain->FilterConditions.insert(
-        {QStringLiteral("FK_MCZ_ZLN"), TvynDbWhereConditions(woEqual, QString::number(std::max(Zlecenie(), 0)), QString(), false, false)});
-    rdMain->FilterConditions.insert({QStringLiteral("ZAPLANOWANO"), TvynDbWhereConditions(woEqual, QStringLiteral("0"), QString(), false, false)});
+        {QStringLiteral("FK_MCZ_ZLN"),
+         TvynDbWhereConditions(woEqual, QString::number(std::max(Zlecenie(), 0)), QString(), false, false)});
+    rdMain->FilterConditions.insert(
+        {QStringLiteral("ZAPLANOWANO"), TvynDbWhereConditions(woEqual, QStringLiteral("0"), QString(), false, false)});
 }
 
 int TfmMczLst::DodajRekord(TAppMapa *values, TAppMapa *params)
@@ -134,7 +138,8 @@ void TfmMczLst::RefreshInfo()
     }
     const auto v = [&wiersz](const char *pole) { return AppLog::vynValue(&wiersz, QLatin1String(pole)); };
     laInfo->setText(QStringLiteral("Wyrób: (") + v("WRB_KOD") + QStringLiteral(") ") + v("WRB_NAZWA") + u'\n'
-                    + QStringLiteral("Ilość: ") + v("ILOSC") + u'\n' + QStringLiteral("Status: ") + v("STATUS_TXT") + u'\n');
+                    + QStringLiteral("Ilość: ") + v("ILOSC") + u'\n' + QStringLiteral("Status: ") + v("STATUS_TXT")
+                    + u'\n');
 }
 
 void TfmMczLst::edFk_ZlnPropertiesButtonClick(int przycisk)

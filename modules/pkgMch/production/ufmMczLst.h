@@ -15,7 +15,7 @@ class TvynEditId2;
 
 namespace vyn::widgets {
 class ButtonEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfmMczLst : public TxfmLista
 {

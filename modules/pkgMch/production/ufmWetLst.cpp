@@ -4,10 +4,16 @@
 namespace {
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"LP", 40},       {"RODZAJ_TXT", 80},  {"CZAS", 80, true, "cxerIlosc"}, {"GMS_NAZWA", 150},
-    {"MSZ_KOD", 120}, {"KOSZT", 80, true, "cxerKwota"}, {"CYKL", 80, true, "cxerIlosc"}, {"MSZ_NAZWA", 150, false},
+    {"LP", 40},
+    {"RODZAJ_TXT", 80},
+    {"CZAS", 80, true, "cxerIlosc"},
+    {"GMS_NAZWA", 150},
+    {"MSZ_KOD", 120},
+    {"KOSZT", 80, true, "cxerKwota"},
+    {"CYKL", 80, true, "cxerIlosc"},
+    {"MSZ_NAZWA", 150, false},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisWetLst = {"fmWetLst", kKolumny, pbKlonuj};

@@ -27,19 +27,21 @@ void TfmZlnLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmZlnLst"));
     cxgrMain->show();
-    mch::DodajKolumny(*this, {{"ID", 60, false, false},
-                              {"KOD", 120},
-                              {"WRB_KOD", 120},
-                              {"ILOSC", 90, true, true, "cxerIlosc"},
-                              {"STATUS_TXT", 90},
-                              {"WRB_NAZWA", 200, false},
-                              {"DATA_MIN", 90},
-                              {"DATA_MAX", 90},
-                              {"UWAGI", 400}});
+    mch::DodajKolumny(*this,
+                      {{"ID", 60, false, false},
+                       {"KOD", 120},
+                       {"WRB_KOD", 120},
+                       {"ILOSC", 90, true, true, "cxerIlosc"},
+                       {"STATUS_TXT", 90},
+                       {"WRB_NAZWA", 200, false},
+                       {"DATA_MIN", 90},
+                       {"DATA_MAX", 90},
+                       {"UWAGI", 400}});
     tvMain->setMultiSelect(true);
     UkryjPrzyciskiListy(*this, pbKlonuj);
-    sbPlanuj = mch::PrzyciskiZaDrukiem(
-                   *this, {{"sbPlanuj", "Planuj", "Zmiana statusu zlecenia i wygenerowanie listy operacji dla zlecenia", true}})
+    sbPlanuj = mch::PrzyciskiZaDrukiem(*this,
+                                       {{"sbPlanuj", "Planuj",
+                                         "Zmiana statusu zlecenia i wygenerowanie listy operacji dla zlecenia", true}})
                    .front();
     connect(sbPlanuj, &QToolButton::clicked, this, &TfmZlnLst::sbPlanujClick);
 }

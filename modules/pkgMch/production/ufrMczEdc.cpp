@@ -38,13 +38,13 @@ std::pair<w::DateEdit *, w::TimeEdit *> chwila(w::LayoutGroup *wiersz, const QSt
     mch::Pozycja(wiersz, QStringLiteral("Napis_") + nazwa, QString(), napis)->setCaptionVisible(false);
     auto *data = mch::Edytor<w::DateEdit>(QStringLiteral("dtData_") + nazwa, w::EditKind::Date);
     auto *czas = mch::Edytor<w::TimeEdit>(QStringLiteral("dtCzas_") + nazwa, w::EditKind::Time,
-                                         [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
+                                          [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
     mch::Pozycja(wiersz, QStringLiteral("Data_") + nazwa, QString(), data)->setCaptionVisible(false);
     mch::Pozycja(wiersz, QStringLiteral("Czas_") + nazwa, QString(), czas)->setCaptionVisible(false);
     return {data, czas};
 }
 
-} // namespace
+}   // namespace
 
 TfrMczEdc::TfrMczEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -53,12 +53,14 @@ TfrMczEdc::TfrMczEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     edFk_Mcz_Gms = picker(lcgMainControls, QStringLiteral("Fk_Mcz_Gms"), QStringLiteral("Grupa obiektów"), 2);
     edFk_Mcz_Msz = picker(lcgMainControls, QStringLiteral("Fk_Mcz_Msz"), QStringLiteral("Obiekt"), 2);
     edCzas = mch::Kalkulator(QStringLiteral("edCzas"), "cxerIlosc");
-    mch::ZJednostka(lcgMainControls, QStringLiteral("Czas"), QStringLiteral("Planowany czas"), edCzas, QStringLiteral("min"));
+    mch::ZJednostka(lcgMainControls, QStringLiteral("Czas"), QStringLiteral("Planowany czas"), edCzas,
+                    QStringLiteral("min"));
 
     auto *okres = new w::LayoutGroup(QStringLiteral("lcgOkres"), w::LayoutGroup::Horizontal);
     lcgMainControls->addItem(okres);
-    ckPlan = mch::Edytor<w::CheckBoxEdit>(QStringLiteral("ckPlan"), w::EditKind::CheckBox,
-                                          [](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = QStringLiteral("Zaplanowane"); });
+    ckPlan = mch::Edytor<w::CheckBoxEdit>(QStringLiteral("ckPlan"), w::EditKind::CheckBox, [](w::EditProperties &e) {
+        e.extra[QStringLiteral("Caption")] = QStringLiteral("Zaplanowane");
+    });
     mch::Pozycja(okres, QStringLiteral("Plan"), QString(), ckPlan)->setCaptionVisible(false);
     std::tie(dtData_Od, dtCzas_Od) = chwila(okres, QStringLiteral("Od"), QStringLiteral(" Od "));
     std::tie(dtData_Do, dtCzas_Do) = chwila(okres, QStringLiteral("Do"), QStringLiteral(" do "));

@@ -14,7 +14,7 @@ class CalcEdit;
 class CheckBoxEdit;
 class DateEdit;
 class TimeEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrMczEdc : public TxfrEdycja
 {

@@ -15,7 +15,7 @@ const QString kOpis = QStringLiteral("opis...");
 const char *const kPickery[] = {"FK_WET_GMS", "FK_WET_MSZ"};
 constexpr int kCykliczny = 2;
 
-} // namespace
+}   // namespace
 
 TfrWetEdc::TfrWetEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)

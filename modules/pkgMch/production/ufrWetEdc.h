@@ -12,7 +12,7 @@ class ButtonEdit;
 class CalcEdit;
 class LabelEdit;
 class RadioGroupEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrWetEdc : public TxfrEdycja
 {

@@ -15,11 +15,12 @@ namespace {
 const char *const kNowy = " · NOWY WYRÓB · ";
 const char *const kEdycja = " · EDYCJA WYROBU · ";
 
-} // namespace
+}   // namespace
 
 TfrWrbEdc::TfrWrbEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TfrSlownikMszEdc(indeks, edycja, id, wartosci, params, owner,
-                       {{"KOD", "Kod", "Kod", rpTekst, 35}, {"NAZWA", "Nazwa", "Nazwa", rpTekst, 100},
+                       {{"KOD", "Kod", "Kod", rpTekst, 35},
+                        {"NAZWA", "Nazwa", "Nazwa", rpTekst, 100},
                         {"OPIS", "Opis", "Opis", rpMemo, 1000}},
                        kNowy, kEdycja)
 {

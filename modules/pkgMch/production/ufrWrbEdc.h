@@ -7,7 +7,7 @@
 
 namespace vyn::widgets {
 class LayoutGroup;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrWrbEdc : public TfrSlownikMszEdc
 {

@@ -17,21 +17,21 @@ const QString kOpis = QStringLiteral("opis...");
 
 // A tick box captioned etykieta and a date edit in one row; the date is enabled while ticked.
 std::pair<w::CheckBoxEdit *, w::DateEdit *> dataZPolem(QObject *forma, w::LayoutGroup *grupa, const QString &nazwa,
-                                                 const QString &etykieta)
+                                                       const QString &etykieta)
 {
     auto *wiersz = new w::LayoutGroup(QStringLiteral("lcg") + nazwa, w::LayoutGroup::Horizontal);
     grupa->addItem(wiersz);
-    auto *ck = mch::Edytor<w::CheckBoxEdit>(QStringLiteral("ck") + nazwa, w::EditKind::CheckBox,
-                                            [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = etykieta; });
+    auto *ck =
+        mch::Edytor<w::CheckBoxEdit>(QStringLiteral("ck") + nazwa, w::EditKind::CheckBox,
+                                     [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = etykieta; });
     auto *dt = mch::Edytor<w::DateEdit>(QStringLiteral("dt") + nazwa, w::EditKind::Date);
     mch::Pozycja(wiersz, QStringLiteral("Ck") + nazwa, QString(), ck)->setCaptionVisible(false);
     mch::Pozycja(wiersz, nazwa, QString(), dt)->setCaptionVisible(false);
-    QObject::connect(ck, &w::EditorWidget::valueChanged, forma,
-                     [ck, dt] { dt->setEnabled(mch::Zaznaczony(ck)); });
+    QObject::connect(ck, &w::EditorWidget::valueChanged, forma, [ck, dt] { dt->setEnabled(mch::Zaznaczony(ck)); });
     return {ck, dt};
 }
 
-} // namespace
+}   // namespace
 
 TfrZlnEdc::TfrZlnEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -42,8 +42,10 @@ TfrZlnEdc::TfrZlnEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     mch::Pozycja(lcgMainControls, QStringLiteral("Fk_Zln_Wrb"), QStringLiteral("Wyrób"), edFk_Zln_Wrb);
     edIlosc = mch::Kalkulator(QStringLiteral("edIlosc"), "cxerIlosc");
     mch::Pozycja(lcgMainControls, QStringLiteral("Ilosc"), QStringLiteral("Ilość"), edIlosc);
-    std::tie(ckData_Min, dtData_Min) = dataZPolem(this, lcgMainControls, QStringLiteral("Data_Min"), QStringLiteral("Min. data rozpoczęcia"));
-    std::tie(ckData_Max, dtData_Max) = dataZPolem(this, lcgMainControls, QStringLiteral("Data_Max"), QStringLiteral("Max. data zakończenia"));
+    std::tie(ckData_Min, dtData_Min) =
+        dataZPolem(this, lcgMainControls, QStringLiteral("Data_Min"), QStringLiteral("Min. data rozpoczęcia"));
+    std::tie(ckData_Max, dtData_Max) =
+        dataZPolem(this, lcgMainControls, QStringLiteral("Data_Max"), QStringLiteral("Max. data zakończenia"));
     rgStatus = mch::Opcje(QStringLiteral("rgStatus"), {"Nowe", "Planowanie", "Realizacja", "Zakończone"});
     mch::Pozycja(lcgMainControls, QStringLiteral("Status"), QStringLiteral(" Status"), rgStatus);
     meUwagi = mch::Edytor<w::MemoEdit>(QStringLiteral("meUwagi"), w::EditKind::Memo);

@@ -15,7 +15,7 @@ class DateEdit;
 class MemoEdit;
 class RadioGroupEdit;
 class TextEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrZlnEdc : public TxfrEdycja
 {

@@ -8,9 +8,10 @@
 
 namespace {
 const QString kJeden = QStringLiteral("1");
-} // namespace
+}   // namespace
 
-LogSpc::LogSpc() : TLog(IDX("MI_SPC")) { }
+LogSpc::LogSpc() : TLog(IDX("MI_SPC"))
+{}
 
 QString LogSpc::NewPKValue()
 {

@@ -48,5 +48,5 @@ private:
     int zaplanuj(int zlecenie, int definicja);
     int formularz(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner);
 
-    QStringList m_funkcje; // the names this object registered
+    QStringList m_funkcje;   // the names this object registered
 };

@@ -37,4 +37,4 @@ void Instrukcja(TxfmListaBazowa &lista);
 // The edit form of the current row's activity definition (MI_DZL logic), when registered.
 void KartaCzynnosci(TxfmListaBazowa &lista);
 
-} // namespace sdz
+}   // namespace sdz

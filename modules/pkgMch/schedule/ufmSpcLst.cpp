@@ -12,17 +12,21 @@ namespace {
 const QString kStatus = QStringLiteral("STATUS");
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"PRC_KOD", 100}, {"DZL_OPIS", 300}, {"PRC_IMIE_NAZWISKO", 200, false}, {"DZL_KOD", 100, false},
+    {"PRC_KOD", 100},
+    {"DZL_OPIS", 300},
+    {"PRC_IMIE_NAZWISKO", 200, false},
+    {"DZL_KOD", 100, false},
     {"STATUS", 70, false, "erFrCheckBox"},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisSpcLst = {"fmSpcLst", kKolumny, pbEdytuj | pbKlonuj, false, "PRC_KOD"};
 
 void TfmSpcLst::AfterCreate()
 {
-    mch::EdycjaKomorek(*this, {kStatus}, [this](int wiersz, const QString &, const QVariant &v) { return zapiszStatus(wiersz, v); });
+    mch::EdycjaKomorek(*this, {kStatus},
+                       [this](int wiersz, const QString &, const QVariant &v) { return zapiszStatus(wiersz, v); });
     TfmMchListaZalezna::AfterCreate();
 }
 
@@ -43,8 +47,8 @@ bool TfmSpcLst::zapiszStatus(int wiersz, const QVariant &status)
     if (id <= 0 || !AppIF)
         return false;
     const int wartosc = status.toInt();
-    if (mch::ZmienWiersz(AppIF->Tables.Val(IDX("MI_SPC")), QStringLiteral("UPDATE SERWIS_PRACOWNICY SET STATUS = ? WHERE ID = ?"),
-                         {wartosc, id})
+    if (mch::ZmienWiersz(AppIF->Tables.Val(IDX("MI_SPC")),
+                         QStringLiteral("UPDATE SERWIS_PRACOWNICY SET STATUS = ? WHERE ID = ?"), {wartosc, id})
         < 1)
         return false;
     mch::UstawWartoscWiersza(*this, wiersz, kStatus, wartosc);

@@ -62,9 +62,10 @@ QString tekst(int n)
     return QString::number(n);
 }
 
-} // namespace
+}   // namespace
 
-TfmSpcPrcLst::TfmSpcPrcLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner) : TxfmLista(logIndex, sqlIndex, params, owner)
+TfmSpcPrcLst::TfmSpcPrcLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TxfmLista(logIndex, sqlIndex, params, owner)
 {
     zbuduj();
 }
@@ -84,7 +85,8 @@ void TfmSpcPrcLst::zbuduj()
     mch::DodajKolumny(*this, kKolumny);
     std::vector<w::SummaryItem> sumy;
     for (const char *pole : {"SDZ_CZAS_PLANOWANY", "CZAS_RZECZYWISTY"})
-        sumy.push_back({QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum, QStringLiteral(",0;-,0"), QString()});
+        sumy.push_back(
+            {QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum, QStringLiteral(",0;-,0"), QString()});
     tvMain->setFooterSummaries(sumy);
     sbDrukuj->show();
     connect(sbDrukuj, &QToolButton::clicked, this, [this] { sbDrukujClick(); });
@@ -123,12 +125,14 @@ mch::TFiltrOkresu TfmSpcPrcLst::okres() const
 void TfmSpcPrcLst::AfterCreate()
 {
     Utworzona = false;
-    mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · CZYNNOŚCI ZAPLANOWANE DLA PRACOWNIKÓW · "));
+    mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"),
+                          QStringLiteral(" · CZYNNOŚCI ZAPLANOWANE DLA PRACOWNIKÓW · "));
     const QString zlecenie = parametr(QStringLiteral("FK_SRW"));
     if (!zlecenie.isEmpty()) {
         // A key that is no integer matches no order.
-        rdMain->Conditions.insert({QStringLiteral("FK_SDZ_SRW"), TvynDbWhereConditions(vynSqlGlobal::woEqual, tekst(zlecenie.trimmed().toInt()),
-                                                                                        QString(), false, false)});
+        rdMain->Conditions.insert(
+            {QStringLiteral("FK_SDZ_SRW"),
+             TvynDbWhereConditions(vynSqlGlobal::woEqual, tekst(zlecenie.trimmed().toInt()), QString(), false, false)});
     }
     // The period table's rows are picked by key: the starting one is the row of the current week.
     TvynTable *okresy = AppIF ? AppIF->Tables.Val(IDX("MI_PCZ")) : nullptr;
@@ -141,17 +145,18 @@ void TfmSpcPrcLst::AfterCreate()
     cbPczChange();
 
     Pracownicy = std::make_unique<TvynEditMultiId>(edFk_Prc, QStringLiteral("WSZYSCY"));
-    Pracownicy->SetView(AppIF ? AppIF->Tables.Val(IDX("MI_PRC")) : nullptr, QStringLiteral("KOD"), QStringLiteral("(WSZYSCY)"));
+    Pracownicy->SetView(AppIF ? AppIF->Tables.Val(IDX("MI_PRC")) : nullptr, QStringLiteral("KOD"),
+                        QStringLiteral("(WSZYSCY)"));
 
-    mch::EdycjaKomorek(*this, {kData, kWynik, kCzas},
-                       [this](int wiersz, const QString &pole, const QVariant &v) { return ZapiszKomorke(wiersz, pole, v); });
+    mch::EdycjaKomorek(*this, {kData, kWynik, kCzas}, [this](int wiersz, const QString &pole, const QVariant &v) {
+        return ZapiszKomorke(wiersz, pole, v);
+    });
     TxfmLista::AfterCreate();
     Utworzona = true;
 }
 
 void TfmSpcPrcLst::RamkiZalezne()
-{
-}
+{}
 
 void TfmSpcPrcLst::odswiezGdyWolny()
 {
@@ -179,7 +184,8 @@ void TfmSpcPrcLst::DodajWarunki()
     const QList<int> wybrani = mch::Klucze(Pracownicy ? Pracownicy->GetId() : QString());
     if (!wybrani.isEmpty())
         rdMain->FilterConditions.insert(
-            {QStringLiteral("FK_SPC_PRC"), TvynDbWhereConditions(vynSqlGlobal::woIn, mch::TekstKluczy(wybrani), QString(), false, false)});
+            {QStringLiteral("FK_SPC_PRC"),
+             TvynDbWhereConditions(vynSqlGlobal::woIn, mch::TekstKluczy(wybrani), QString(), false, false)});
     TxfmLista::DodajWarunki();
 }
 
@@ -188,9 +194,12 @@ void TfmSpcPrcLst::edFk_PrcButtonClick(int przycisk)
     if (!Pracownicy)
         return;
     if (przycisk == 0) {
-        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden},     {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PRACOWNIKÓW · ")},
-                       {QStringLiteral("_@MULTISELECT"), kJeden},    {QStringLiteral("_@CHECK"), kJeden},
-                       {QStringLiteral("_@CHECK_IDS"), Pracownicy->GetId()}, {QStringLiteral("NIE_SYSTEMOWY"), kJeden},
+        TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kJeden},
+                       {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ PRACOWNIKÓW · ")},
+                       {QStringLiteral("_@MULTISELECT"), kJeden},
+                       {QStringLiteral("_@CHECK"), kJeden},
+                       {QStringLiteral("_@CHECK_IDS"), Pracownicy->GetId()},
+                       {QStringLiteral("NIE_SYSTEMOWY"), kJeden},
                        {QStringLiteral("PRACOWNICY_UR"), kJeden}};
         if (mch::Wybierz(IDX("MI_PRC"), wybor, this) <= 0)
             return;
@@ -215,7 +224,9 @@ void TfmSpcPrcLst::sbDrukujClick()
 
 bool TfmSpcPrcLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant &wartosc)
 {
-    const auto wartoscPola = [&](const char *kolumna) { return mch::WartoscWiersza(*this, wiersz, QLatin1String(kolumna)); };
+    const auto wartoscPola = [&](const char *kolumna) {
+        return mch::WartoscWiersza(*this, wiersz, QLatin1String(kolumna));
+    };
     const int id = wartoscPola("ID").toInt();
     const int czynnosc = wartoscPola("FK_SPC_SDZ").toInt();
     // A staff row of no activity has nothing to save.
@@ -231,7 +242,8 @@ bool TfmSpcPrcLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant
             return false;
         if (!mch::Zmieniona(mch::WartoscWiersza(*this, wiersz, pole), wartosc, data))
             return true;
-        zapiszCzynnosc(czynnosc, data ? QStringLiteral("DATA") : QStringLiteral("WYKONANO"), mch::TekstWartosci(wartosc, data));
+        zapiszCzynnosc(czynnosc, data ? QStringLiteral("DATA") : QStringLiteral("WYKONANO"),
+                       mch::TekstWartosci(wartosc, data));
     }
     odswiezWiersz(id);
     return true;
@@ -256,7 +268,8 @@ void TfmSpcPrcLst::zapiszCzas(int czynnosc, int pracownik, int zlecenie, const Q
     const int minuty = qRound(czas.toDouble(&liczba));
     if (!czasy || !liczba)
         return;
-    const TAppMapa swoje{{QStringLiteral("FK_SCS_SDZ"), tekst(czynnosc)}, {QStringLiteral("FK_SCS_PRC"), tekst(pracownik)}};
+    const TAppMapa swoje{{QStringLiteral("FK_SCS_SDZ"), tekst(czynnosc)},
+                         {QStringLiteral("FK_SCS_PRC"), tekst(pracownik)}};
     const QString gdzie = czasy->MakeWhere(&swoje, QString());
     const int ile = czasy->RecordCount(gdzie);
     QString pole;
@@ -274,7 +287,8 @@ void TfmSpcPrcLst::zapiszCzas(int czynnosc, int pracownik, int zlecenie, const Q
         if (zlecenie > 0)
             nowy[QStringLiteral("FK_SCS_SRW")] = tekst(zlecenie);
         const TAppMapa czynnosci{{QStringLiteral("FK_SCS_SDZ"), tekst(czynnosc)}};
-        if (mch::WstawRekord(IDX("MI_SCS"), "P_SCS_ID", nowy, false) > 0 && czasy->RecordCount(czasy->MakeWhere(&czynnosci, QString())) == 1)
+        if (mch::WstawRekord(IDX("MI_SCS"), "P_SCS_ID", nowy, false) > 0
+            && czasy->RecordCount(czasy->MakeWhere(&czynnosci, QString())) == 1)
             oznaczRealizacje(czynnosc);
     } else if (AppIF) {
         AppIF->Kom(QStringLiteral("Wybrany pracownik miał już odnotowany czas więcej niż raz dla tej czynności. "
@@ -302,5 +316,6 @@ void TfmSpcPrcLst::oznaczRealizacje(int czynnosc)
 // After the grid has finished with the cell: the row as stored.
 void TfmSpcPrcLst::odswiezWiersz(int id)
 {
-    QMetaObject::invokeMethod(this, [this, id] { RefreshRecord(id, nullptr); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, id] { RefreshRecord(id, nullptr); }, Qt::QueuedConnection);
 }

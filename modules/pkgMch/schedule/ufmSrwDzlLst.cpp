@@ -15,11 +15,12 @@ namespace {
 const QString kGlowne = QStringLiteral("GLOWNE");
 
 constexpr TKolumnaListy kKolumny[] = {
-    {"DZL_OPIS", 300}, {"GLOWNE", 60, true, "cxerBool"}, {"CZAS_PLANOWANY", 100}, {"PRACOWNICY_PRZYDZIELENI", 200},
+    {"DZL_OPIS", 300},       {"GLOWNE", 60, true, "cxerBool"},
+    {"CZAS_PLANOWANY", 100}, {"PRACOWNICY_PRZYDZIELENI", 200},
     {"DZL_KOD", 100, false},
 };
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisSrwDzlLst = {"fmSrwDzlLst", kKolumny, pbEdytuj | pbKlonuj, false, "DZL_OPIS"};
 
@@ -37,14 +38,20 @@ TfmSrwDzlLst::TfmSrwDzlLst(TvynMap<QString> params, TvynMap<QObject *> objects, 
 
 void TfmSrwDzlLst::zbuduj()
 {
-    tvMain->setFooterSummary({QStringLiteral("tvMainCZAS_PLANOWANY"), vyn::widgets::SummaryKind::Sum, QString(), QString()});
+    tvMain->setFooterSummary(
+        {QStringLiteral("tvMainCZAS_PLANOWANY"), vyn::widgets::SummaryKind::Sum, QString(), QString()});
     const auto przyciski = sdz::Przyciski(
         *this,
         {{{"btInstrukcja", "Instrukcja", "Instrukcja", true}, "help-contents", [this] { sdz::Instrukcja(*this); }},
-         {{"sbUsunPrc", "Usuń", "Usuń pracowników z zaznaczonych czynności", true}, "list-remove", [this] { sdz::Pracownicy(*this, true); }},
-         {{"sbPrzydzielPrc", "Przydziel", "Przypisz pracowników do zaznaczonych czynności", true}, "list-add",
+         {{"sbUsunPrc", "Usuń", "Usuń pracowników z zaznaczonych czynności", true},
+          "list-remove",
+          [this] { sdz::Pracownicy(*this, true); }},
+         {{"sbPrzydzielPrc", "Przydziel", "Przypisz pracowników do zaznaczonych czynności", true},
+          "list-add",
           [this] { sdz::Pracownicy(*this, false); }},
-         {{"sbKartaCzynnosci", "Karta", "Pokaż kartę czynności", true}, "document-properties", [this] { sdz::KartaCzynnosci(*this); }}},
+         {{"sbKartaCzynnosci", "Karta", "Pokaż kartę czynności", true},
+          "document-properties",
+          [this] { sdz::KartaCzynnosci(*this); }}},
         true);
     btInstrukcja = przyciski[0];
     sbUsunPrc = przyciski[1];
@@ -56,12 +63,14 @@ void TfmSrwDzlLst::AfterCreate()
 {
     if (parametr(QStringLiteral("EDIT_FIELD_GLOWNY")) == u"1") {
         // The check column of this list ticks: 1 checked, 0 clear.
-        auto zaznaczenie = std::make_shared<vyn::widgets::EditItem>(QStringLiteral("cxerBool"), vyn::widgets::EditKind::CheckBox);
+        auto zaznaczenie =
+            std::make_shared<vyn::widgets::EditItem>(QStringLiteral("cxerBool"), vyn::widgets::EditKind::CheckBox);
         zaznaczenie->changeProperties([](vyn::widgets::EditProperties &e) {
             e.valueChecked = 1;
             e.valueUnchecked = 0;
         });
-        mch::EdycjaKomorek(*this, {kGlowne}, [this](int wiersz, const QString &, const QVariant &v) { return zapiszGlowne(wiersz, v); },
+        mch::EdycjaKomorek(*this, {kGlowne},
+                           [this](int wiersz, const QString &, const QVariant &v) { return zapiszGlowne(wiersz, v); },
                            {zaznaczenie});
     }
     TfmMchListaZalezna::AfterCreate();
@@ -89,11 +98,12 @@ bool TfmSrwDzlLst::zapiszGlowne(int wiersz, const QVariant &glowne)
     const int id = mch::WartoscWiersza(*this, wiersz, QStringLiteral("ID")).toInt();
     if (id <= 0 || !AppIF)
         return false;
-    if (mch::ZmienWiersz(AppIF->Tables.Val(IDX("MI_SRWDZL")), QStringLiteral("UPDATE SERWIS_DZIALANIA SET GLOWNE = ? WHERE ID = ?"),
-                         {glowne.toInt(), id})
+    if (mch::ZmienWiersz(AppIF->Tables.Val(IDX("MI_SRWDZL")),
+                         QStringLiteral("UPDATE SERWIS_DZIALANIA SET GLOWNE = ? WHERE ID = ?"), {glowne.toInt(), id})
         < 1)
         return false;
     // After the grid has finished with the cell.
-    QMetaObject::invokeMethod(this, [this] { Refresh(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Refresh(0); }, Qt::QueuedConnection);
     return true;
 }

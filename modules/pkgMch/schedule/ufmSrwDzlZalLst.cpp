@@ -43,7 +43,7 @@ std::shared_ptr<w::EditItem> wynik()
     return e;
 }
 
-} // namespace
+}   // namespace
 
 const TOpisListy kOpisSrwDzlZalLst = {"fmSrwDzlZalLst", kKolumny, pbEdytuj | pbKlonuj, false, "DZL_OPIS"};
 
@@ -64,13 +64,17 @@ void TfmSrwDzlZalLst::zbuduj()
     const auto przyciski = sdz::Przyciski(
         *this,
         {{{"btInstrukcja", "Instrukcja", "Instrukcja", true}, "help-contents", [this] { sdz::Instrukcja(*this); }},
-         {{"sbKartaCzynnosci", "Karta", "Pokaż kartę czynności", true}, "document-properties", [this] { sdz::KartaCzynnosci(*this); }}},
+         {{"sbKartaCzynnosci", "Karta", "Pokaż kartę czynności", true},
+          "document-properties",
+          [this] { sdz::KartaCzynnosci(*this); }}},
         true);
     btInstrukcja = przyciski[0];
     sbKartaCzynnosci = przyciski[1];
     tvMain->setCellSelect(true);
-    mch::EdycjaKomorek(*this, {kWynik, kData, kLicznik},
-                       [this](int wiersz, const QString &pole, const QVariant &v) { return zapiszKomorke(wiersz, pole, v); }, {wynik()});
+    mch::EdycjaKomorek(
+        *this, {kWynik, kData, kLicznik},
+        [this](int wiersz, const QString &pole, const QVariant &v) { return zapiszKomorke(wiersz, pole, v); },
+        {wynik()});
 }
 
 bool TfmSrwDzlZalLst::zapiszKomorke(int wiersz, const QString &pole, const QVariant &wartosc)
@@ -79,7 +83,8 @@ bool TfmSrwDzlZalLst::zapiszKomorke(int wiersz, const QString &pole, const QVari
     if (!ZapiszWiersz(wiersz))
         return false;
     if (TxfmListaBazowa *zalecane = AppIF ? AppIF->OpenLists.Val(IDX("MI_DZCSRW")) : nullptr)
-        QMetaObject::invokeMethod(zalecane, [zalecane] { zalecane->Refresh(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            zalecane, [zalecane] { zalecane->Refresh(0); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -92,9 +97,10 @@ bool TfmSrwDzlZalLst::ZapiszWiersz(int wiersz)
     const double licznik = Licznik(mch::WartoscWiersza(*this, wiersz, kLicznik));
     const int wynik = mch::WartoscWiersza(*this, wiersz, kWynik).toInt();
     const QVariant data = Data(mch::WartoscWiersza(*this, wiersz, kData));
-    if (mch::ZmienWiersz(AppIF->Tables.Val(IDX("MI_SRWDZL")),
-                         QStringLiteral("UPDATE SERWIS_DZIALANIA SET STAN_LICZNIKA = ?, WYKONANO = ?, DATA = ? WHERE ID = ?"),
-                         {licznik, wynik, data, id})
+    if (mch::ZmienWiersz(
+            AppIF->Tables.Val(IDX("MI_SRWDZL")),
+            QStringLiteral("UPDATE SERWIS_DZIALANIA SET STAN_LICZNIKA = ?, WYKONANO = ?, DATA = ? WHERE ID = ?"),
+            {licznik, wynik, data, id})
         < 1)
         return false;
     // The row shows what was stored.
@@ -128,7 +134,8 @@ QVariant TfmSrwDzlZalLst::Data(const QVariant &wartosc)
     QDateTime data;
     if (vyn::rtl::TryStrToDateTime(tekst, data) && data.isValid())
         return data;
-    for (const QString &format : {QStringLiteral("yyyy/MM/dd hh:mm"), QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-dd")}) {
+    for (const QString &format :
+         {QStringLiteral("yyyy/MM/dd hh:mm"), QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-dd")}) {
         data = QDateTime::fromString(tekst, format);
         if (data.isValid())
             return data;

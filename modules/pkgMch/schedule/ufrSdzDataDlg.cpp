@@ -38,7 +38,7 @@ w::LayoutGroup *wiersz(const char *nazwa, QRadioButton *przycisk)
     return grupa;
 }
 
-} // namespace
+}   // namespace
 
 TfrSdzDataDlg::TfrSdzDataDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
 {
@@ -78,7 +78,8 @@ void TfrSdzDataDlg::PrzypiszKontrolki()
     m_jednostki = new TvynComboBoxId2(cbFk_Dzl_Ojd, QStringLiteral("0"), false);
     const QDateTime teraz = AppData && AppData->Data.isValid() ? AppData->Data : QDateTime::currentDateTime();
     TvynDbControlLinks2 m;
-    m[kIlosc] = {new TvynDbControl2(edIlosc_Okresow, QStringLiteral("1"), 0), QStringLiteral("Ilość okresów"), 10, true};
+    m[kIlosc] = {new TvynDbControl2(edIlosc_Okresow, QStringLiteral("1"), 0), QStringLiteral("Ilość okresów"), 10,
+                 true};
     m[kJednostka] = {m_jednostki, kOpis, 10, true};
     m[kData] = {new TvynDbControl2(dtData, QString(), teraz), kOpis, 10, true};
     RejestrujKontrolki(&m);
@@ -88,7 +89,8 @@ void TfrSdzDataDlg::PrzypiszKontrolki()
 void TfrSdzDataDlg::AfterCreate()
 {
     if (m_jednostki)
-        m_jednostki->SetView(AppIF ? AppIF->Tables.Val(IDX("MI_OJD")) : nullptr, QStringLiteral("NAZWA"), QString(), QString());
+        m_jednostki->SetView(AppIF ? AppIF->Tables.Val(IDX("MI_OJD")) : nullptr, QStringLiteral("NAZWA"), QString(),
+                             QString());
     TxfrDialog::AfterCreate();
     if (auto *lista = qobject_cast<QComboBox *>(cbFk_Dzl_Ojd->inputWidget())) {
         const QSignalBlocker cicho(lista);

@@ -16,7 +16,7 @@ class ComboBoxEdit;
 class DateEdit;
 class LayoutGroup;
 class LayoutItem;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrSdzDataDlg : public TxfrDialog
 {

@@ -33,7 +33,7 @@ TvynEditId2 *wybor(w::ButtonEdit *pole, TvynView *widok, const char *kolumna)
     return id;
 }
 
-} // namespace
+}   // namespace
 
 TfrSdzEdc::TfrSdzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
@@ -57,10 +57,12 @@ TfrSdzEdc::TfrSdzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     mch::Pozycja(lcgMainControls, QStringLiteral("Data_Planowana"), QStringLiteral("Data planowana"), dtData_Planowana);
 
     // Loaded and saved, never shown.
-    rgWynik = mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgWynik"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
-        for (const auto &[wartosc, opis] : {std::pair{0, "Nieokreślony"}, {1, "Pozytywny"}, {2, "Negatywny"}, {3, "Nie wykonano"}})
-            e.choices.push_back(w::EditChoice{wartosc, QString::fromUtf8(opis), -1});
-    });
+    rgWynik =
+        mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgWynik"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
+            for (const auto &[wartosc, opis] :
+                 {std::pair{0, "Nieokreślony"}, {1, "Pozytywny"}, {2, "Negatywny"}, {3, "Nie wykonano"}})
+                e.choices.push_back(w::EditChoice{wartosc, QString::fromUtf8(opis), -1});
+        });
     mch::Pozycja(lcgMainControls, QStringLiteral("Wynik"), QString(), rgWynik)->hide();
     auto *wykonanie = new w::LayoutGroup(QStringLiteral("lcgData"), w::LayoutGroup::Horizontal);
     ckData = mch::Edytor<w::CheckBoxEdit>(QStringLiteral("ckData"), w::EditKind::CheckBox);
@@ -73,8 +75,9 @@ TfrSdzEdc::TfrSdzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     lcgMainControls->addItem(wykonanie);
     wykonanie->hide();
 
-    mch::UstawTytul(this, edycja ? QStringLiteral(" · EDYCJA ZAPLANOWANEJ CZYNNOŚCI · ")
-                                 : QStringLiteral(" · NOWA ZAPLANOWANA CZYNNOŚĆ · "));
+    mch::UstawTytul(this,
+                    edycja ? QStringLiteral(" · EDYCJA ZAPLANOWANEJ CZYNNOŚCI · ")
+                           : QStringLiteral(" · NOWA ZAPLANOWANA CZYNNOŚĆ · "));
     connect(ckData, &w::EditorWidget::valueChanged, this, &TfrSdzEdc::ckDataChange);
 }
 
@@ -91,10 +94,12 @@ void TfrSdzEdc::PrzypiszKontrolki()
     m[QStringLiteral("FK_SDZ_DZL")] = {m_czynnosc, QStringLiteral("Czynność"), 10, true};
     m[QStringLiteral("CZAS_PLANOWANY")] = {new TvynDbControl2(edCzas_Planowany, QStringLiteral("0"), 0),
                                            QStringLiteral("Czas planowany"), 10, true};
-    m[QStringLiteral("DATA_PLANOWANA")] = {new TvynDbControl2(dtData_Planowana, pusta, teraz), QStringLiteral("Data planowana"), 10, true};
+    m[QStringLiteral("DATA_PLANOWANA")] = {new TvynDbControl2(dtData_Planowana, pusta, teraz),
+                                           QStringLiteral("Data planowana"), 10, true};
     m[QStringLiteral("WYKONANO")] = {new TvynDbControl2(rgWynik, 0), kOpis, 10, true};
-    m[QStringLiteral("DATA")] = {new TvynDbControl2(ckData, false, dtData, dtGodzina, pusta, QDateTime::currentDateTime()),
-                                 QStringLiteral("Data wykonania"), 20, true};
+    m[QStringLiteral("DATA")] = {
+        new TvynDbControl2(ckData, false, dtData, dtGodzina, pusta, QDateTime::currentDateTime()),
+        QStringLiteral("Data wykonania"), 20, true};
     RejestrujKontrolki(&m);
 }
 

@@ -18,7 +18,7 @@ class DateEdit;
 class LayoutGroup;
 class RadioGroupEdit;
 class TimeEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrSdzEdc : public TxfrEdycja
 {
@@ -43,6 +43,6 @@ public:
     vyn::widgets::TimeEdit *dtGodzina = nullptr;
 
 private:
-    TvynEditId2 *m_obiekt = nullptr;      // bindings owned by Kontrolki
+    TvynEditId2 *m_obiekt = nullptr;   // bindings owned by Kontrolki
     TvynEditId2 *m_czynnosc = nullptr;
 };

@@ -55,7 +55,7 @@ const struct
 const QString kGrupa = QStringLiteral("47");
 const QString kKolumnaDaty = QStringLiteral("SDZ_DATA_PLANOWANA");
 
-} // namespace
+}   // namespace
 
 TfrSpcPrn::TfrSpcPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner, TAppMapa *parametry,
                      TAppMapa *zmienne)
@@ -102,7 +102,8 @@ Design TfrSpcPrn::Uklad()
     int n = 0;
     for (const auto &k : kKolumny) {
         ++n;
-        Memo tytul = mch::Komorka(QStringLiteral("Tytul%1").arg(n), lewo, k.szerokosc, 40, QString::fromUtf8(k.tytul), true);
+        Memo tytul =
+            mch::Komorka(QStringLiteral("Tytul%1").arg(n), lewo, k.szerokosc, 40, QString::fromUtf8(k.tytul), true);
         tytul.top = 28;
         tytul.stretch = false;
         tytul.fill = QColor(0xe0, 0xe0, 0xe0);
@@ -113,7 +114,8 @@ Design TfrSpcPrn::Uklad()
     }
 
     Band stopka = mch::Pasmo("FooterBand", BandKind::PageFooter, 130, 20);
-    Memo strony = mch::Tekst(QStringLiteral("Strona"), 0, 0, 1020, 20, QStringLiteral("Strona [Page#] z [TotalPages#]"));
+    Memo strony =
+        mch::Tekst(QStringLiteral("Strona"), 0, 0, 1020, 20, QStringLiteral("Strona [Page#] z [TotalPages#]"));
     strony.alignment = Qt::AlignRight | Qt::AlignVCenter;
     stopka.memos << strony;
 
@@ -125,18 +127,19 @@ Design TfrSpcPrn::Uklad()
 void TfrSpcPrn::AfterCreate()
 {
     using namespace vynSqlGlobal;
-    const std::pair<const char *, vynWhereOperators> granice[] = {{"DATA_OD", woGreaterOrEqual}, {"DATA_DO", woLessOrEqual}};
+    const std::pair<const char *, vynWhereOperators> granice[] = {{"DATA_OD", woGreaterOrEqual},
+                                                                  {"DATA_DO", woLessOrEqual}};
     for (const auto &[klucz, op] : granice) {
         const QString data = AppLog::vynValue(Parametry, QLatin1String(klucz)).trimmed();
         if (!data.isEmpty())
             rdMain->Conditions.insert({kKolumnaDaty, TvynDbWhereConditions(op, data, QString(), false, false)});
     }
-    rdMain->Conditions.insert({QStringLiteral("SDZ_WYKONANO"), TvynDbWhereConditions(woEqual, QStringLiteral("0"), QString(), false, false)});
+    rdMain->Conditions.insert(
+        {QStringLiteral("SDZ_WYKONANO"), TvynDbWhereConditions(woEqual, QStringLiteral("0"), QString(), false, false)});
     // The rows go by employee whatever order a template adds: the groups follow the code.
     const TvynView *widok = rdMain->getView();
-    rdMain->ForceOrder = AppWydruki::Kolejnosc(QStringLiteral("PRC_KOD"), [widok](const QString &k) {
-        return widok && widok->FieldExists(k);
-    });
+    rdMain->ForceOrder = AppWydruki::Kolejnosc(QStringLiteral("PRC_KOD"),
+                                               [widok](const QString &k) { return widok && widok->FieldExists(k); });
     TxfrFRWydrukBazowyPrn::AfterCreate();
 }
 

@@ -28,7 +28,12 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // warehouse documents
         {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Czeka},
         // warehouses (the logic object waits)
-        {"MI_MGZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMgzLst", "TfrMgzEdc", "LogMgz", Lista<TfmMgzLst, TxfrLista>() | Edycja<TfrMgzEdc>() | CzekaReszta()},
+        {"MI_MGZ",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmMgzLst",
+         "TfrMgzEdc",
+         "LogMgz",
+         Lista<TfmMgzLst, TxfrLista>() | Edycja<TfrMgzEdc>() | CzekaReszta()},
         // stock values; the same list as the stock-level view under MI_MGZWRT_STANY
         ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Czeka}, "MI_MGZWRT_STANY"),
         // batch history
@@ -52,7 +57,12 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // stock changes
         {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Czeka},
         // storage locations (the logic object waits)
-        {"MI_LKL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLklLst", "TfrLklEdc", "LogLkl", Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | CzekaReszta()},
+        {"MI_LKL",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmLklLst",
+         "TfrLklEdc",
+         "LogLkl",
+         Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | CzekaReszta()},
         // products in locations
         {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Czeka},
         // batch stock analysis

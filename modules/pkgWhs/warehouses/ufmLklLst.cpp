@@ -16,7 +16,8 @@ namespace {
 const QString kTytul = QStringLiteral("_@TITLE");
 
 // An image-only button of the right-hand panel, placed at position `miejsce` from the top.
-QToolButton *strzalka(QWidget *panel, const char *nazwa, const char *podpowiedz, QStyle::StandardPixmap obraz, int miejsce)
+QToolButton *strzalka(QWidget *panel, const char *nazwa, const char *podpowiedz, QStyle::StandardPixmap obraz,
+                      int miejsce)
 {
     auto *b = new QToolButton(panel);
     b->setObjectName(QLatin1String(nazwa));
@@ -28,7 +29,7 @@ QToolButton *strzalka(QWidget *panel, const char *nazwa, const char *podpowiedz,
     return b;
 }
 
-} // namespace
+}   // namespace
 
 TfmLklLst::TfmLklLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
@@ -78,7 +79,8 @@ void TfmLklLst::ZmienKolejnosc(int zmiana)
     const int id = BiezaceId();
     if (id <= 0)
         return;
-    TAppMapa wejscie{{QStringLiteral("PI_LKL_ID"), QString::number(id)}, {QStringLiteral("PI_ZMIANA"), QString::number(zmiana)}};
+    TAppMapa wejscie{{QStringLiteral("PI_LKL_ID"), QString::number(id)},
+                     {QStringLiteral("PI_ZMIANA"), QString::number(zmiana)}};
     TAppMapa wyjscie;
     if (AppLog::SPExecute(IDX("SPI_P_LKL_KOLEJNOSC"), &wejscie, &wyjscie) > 0)
         Refresh(id);

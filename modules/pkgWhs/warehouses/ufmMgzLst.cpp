@@ -25,7 +25,7 @@ namespace {
 
 const QString kLicznik = QStringLiteral("# ##0 pozycji");
 
-} // namespace
+}   // namespace
 
 TfmMgzLst::TfmMgzLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -45,16 +45,17 @@ void TfmMgzLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmMgzLst"));
     cxgrMain->show();
-    DodajKolumny(*this, {
-                            {"ID", 60, false, false},
-                            {"KOD", 150},
-                            {"SYGNATURA", 70},
-                            {"RODZAJ_TEXT", 120},
-                            {"CENY_SPRZEDAZY_ALGORYTM_TEXT", 250},
-                            {"OPIS", 200, false},
-                            {"MAGAZYN_ZAMOWIEN", 80, true, true, "erNieTak"},
-                            {"MAGAZYN_CZESCI", 80, true, true, "erNieTak"},
-                        });
+    DodajKolumny(*this,
+                 {
+                     {"ID", 60, false, false},
+                     {"KOD", 150},
+                     {"SYGNATURA", 70},
+                     {"RODZAJ_TEXT", 120},
+                     {"CENY_SPRZEDAZY_ALGORYTM_TEXT", 250},
+                     {"OPIS", 200, false},
+                     {"MAGAZYN_ZAMOWIEN", 80, true, true, "erNieTak"},
+                     {"MAGAZYN_CZESCI", 80, true, true, "erNieTak"},
+                 });
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     const QString kod = QStringLiteral("tvMainKOD");
     tvMain->setFooterSummaries({{kod, vyn::widgets::SummaryKind::Count, kLicznik, QString()}});
@@ -75,7 +76,8 @@ void TfmMgzLst::zbuduj()
 
 void TfmMgzLst::warunekStaly(const QString &pole, int op, const QString &wartosc)
 {
-    rdMain->Conditions.insert({pole, TvynDbWhereConditions(vynSqlGlobal::vynWhereOperators(op), wartosc, QString(), false, false)});
+    rdMain->Conditions.insert(
+        {pole, TvynDbWhereConditions(vynSqlGlobal::vynWhereOperators(op), wartosc, QString(), false, false)});
 }
 
 void TfmMgzLst::AfterCreate()
@@ -87,7 +89,8 @@ void TfmMgzLst::AfterCreate()
         if (liczba)
             warunekStaly(QStringLiteral("ID"), vynSqlGlobal::woNotEqual, bez);
         else
-            IF->Log->Warning(QStringLiteral("TfmMgzLst: BEZ_MGZ_ID '") + bez + QStringLiteral("' nie jest liczbą - pominięty"));
+            IF->Log->Warning(QStringLiteral("TfmMgzLst: BEZ_MGZ_ID '") + bez
+                             + QStringLiteral("' nie jest liczbą - pominięty"));
     }
     if (!LogCommon::Uprawnienie(QStringLiteral("UPR_MSZ_MCZ"), QString()))
         warunekStaly(QStringLiteral("MAGAZYN_CZESCI"), vynSqlGlobal::woEqual, QStringLiteral("0"));
@@ -107,7 +110,7 @@ void TfmMgzLst::RamkiZalezne()
         return;
     const int n = AppIF->IConst(QStringLiteral("MI_LKL"));
     if (!AppIF->ListFrames.Val(n))
-        return; // the locations list is not registered yet
+        return;   // the locations list is not registered yet
     const TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LKL_MGZ")},
                              {QStringLiteral("_@TITLE"), QStringLiteral(" · LOKALIZACJE· ")}};
     Zakladki->RejestrujRamke(dsMain.get(), n, n, n, parametry, tsLokalizacje, zakladka, QStringLiteral("ID"));

@@ -15,7 +15,7 @@ const QString kOpis = QStringLiteral("opis...");
 // Wide enough for the title and the fields.
 constexpr int kSzerokosc = 380;
 
-} // namespace
+}   // namespace
 
 TfrLklEdc::TfrLklEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)

@@ -9,7 +9,7 @@
 namespace vyn::widgets {
 class LabelEdit;
 class TextEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrLklEdc : public TxfrEdycja
 {

@@ -12,7 +12,7 @@ namespace {
 const QString kGrupa = QStringLiteral("_@WSC_GRUPA");
 const QString kDokument = QStringLiteral("FK_DEW");
 
-} // namespace
+}   // namespace
 
 TfrLklPrn::TfrLklPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner, TAppMapa *parametry,
                      TAppMapa *zmienne)
@@ -30,9 +30,10 @@ TfrLklPrn::~TfrLklPrn() = default;
 
 QString TfrLklPrn::AliasyPozycji()
 {
-    return QStringLiteral("PRD_KOD=kod\nPRD_NAZWA=nazwa\nPRD_OPIS=opis\nPRD_KOD_KRESKOWY=kod_kreskowy\nDPZ_ILOSC=ilosc\n"
-                          "JM_SYMBOL=jm\nLKL_KOD=lokalizacja_kod\nLKL_KOLEJNOSC=lokalizacja_kolejnosc\n"
-                          "PSM_ILOSC=ilosc_lokalizacji\nPSM_ILOSC_1=wiele_lokalizacji");
+    return QStringLiteral(
+        "PRD_KOD=kod\nPRD_NAZWA=nazwa\nPRD_OPIS=opis\nPRD_KOD_KRESKOWY=kod_kreskowy\nDPZ_ILOSC=ilosc\n"
+        "JM_SYMBOL=jm\nLKL_KOD=lokalizacja_kod\nLKL_KOLEJNOSC=lokalizacja_kolejnosc\n"
+        "PSM_ILOSC=ilosc_lokalizacji\nPSM_ILOSC_1=wiele_lokalizacji");
 }
 
 void TfrLklPrn::zwiazPozycje()
@@ -41,7 +42,8 @@ void TfrLklPrn::zwiazPozycje()
     rdDetail->SetView(AppIF ? AppIF->Views.Val(IDX("MI_DPZLKL")) : nullptr);
     rdDetail->Conditions.erase(kDokument);
     rdDetail->Conditions.insert(
-        {kDokument, TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral(":ID"), vynMasterDetailCondition, false, false)});
+        {kDokument,
+         TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral(":ID"), vynMasterDetailCondition, false, false)});
 }
 
 void TfrLklPrn::BeforePreview()

@@ -27,19 +27,20 @@ const char *const kBezPrzesuniec[] = {"FK_MGZ_MM"};
 
 w::CheckBoxEdit *flaga(const char *nazwa, const char *tytul)
 {
-    return vyn::views::Edytor<w::CheckBoxEdit>(QLatin1String(nazwa), w::EditKind::CheckBox, [tytul](w::EditProperties &e) {
-        e.extra[QStringLiteral("Caption")] = QString::fromUtf8(tytul);
-    });
+    return vyn::views::Edytor<w::CheckBoxEdit>(
+        QLatin1String(nazwa), w::EditKind::CheckBox,
+        [tytul](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = QString::fromUtf8(tytul); });
 }
 
 // A radio group of the values with their texts, in the given number of columns.
 w::RadioGroupEdit *opcje(const char *nazwa, std::initializer_list<std::pair<int, const char *>> pozycje, int kolumny)
 {
-    return vyn::views::Edytor<w::RadioGroupEdit>(QLatin1String(nazwa), w::EditKind::RadioGroup, [&](w::EditProperties &e) {
-        for (const auto &[wartosc, tekst] : pozycje)
-            e.choices.push_back(w::EditChoice{wartosc, QString::fromUtf8(tekst), -1});
-        e.extra[QStringLiteral("Columns")] = QString::number(kolumny);
-    });
+    return vyn::views::Edytor<w::RadioGroupEdit>(
+        QLatin1String(nazwa), w::EditKind::RadioGroup, [&](w::EditProperties &e) {
+            for (const auto &[wartosc, tekst] : pozycje)
+                e.choices.push_back(w::EditChoice{wartosc, QString::fromUtf8(tekst), -1});
+            e.extra[QStringLiteral("Columns")] = QString::number(kolumny);
+        });
 }
 
 TvynDbControl2 *zaznaczenie(w::CheckBoxEdit *ck, bool domyslnie)
@@ -54,10 +55,11 @@ void ukryj(QWidget *kontrolka, QWidget *forma)
     kontrolka->hide();
 }
 
-} // namespace
+}   // namespace
 
 TfrMgzEdc::TfrMgzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
-    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner), m_id(id)
+    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner),
+      m_id(id)
 {
     setObjectName(QStringLiteral("frMgzEdc"));
     zbudujUklad();
@@ -96,7 +98,8 @@ void TfrMgzEdc::zbudujUklad()
     for (const auto &[nazwa, ck] : {std::pair{"Produkcja", ckProdukcja}, {"Zaladunek", ckZaladunek}})
         vyn::views::Pozycja(wiersz, QLatin1String(nazwa), QString(), ck)->setCaptionVisible(false);
     cechy->addItem(wiersz);
-    for (const auto &[nazwa, ck] : {std::pair{"MagazynZamowien", ckMagazynZamowien}, {"MagazynCzesci", ckMagazynCzesci}})
+    for (const auto &[nazwa, ck] :
+         {std::pair{"MagazynZamowien", ckMagazynZamowien}, {"MagazynCzesci", ckMagazynCzesci}})
         vyn::views::Pozycja(cechy, QLatin1String(nazwa), QString(), ck)->setCaptionVisible(false);
 
     auto *szczegoly = new LayoutGroup(QStringLiteral("lcgSzczegoly"), LayoutGroup::Vertical);
@@ -121,10 +124,12 @@ void TfrMgzEdc::PrzypiszKontrolki()
     Przesuniecia->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral(" "));
     TvynDbControlLinks2 m;
     m[QStringLiteral("KOD")] = {new TvynDbControl2(edKod, QString(), 0), QStringLiteral("Kod"), 35, true};
-    m[QStringLiteral("SYGNATURA")] = {new TvynDbControl2(edSygnatura, QString(), 0), QStringLiteral("Sygnatura"), 2, true};
+    m[QStringLiteral("SYGNATURA")] = {new TvynDbControl2(edSygnatura, QString(), 0), QStringLiteral("Sygnatura"), 2,
+                                      true};
     m[QStringLiteral("RODZAJ")] = {new TvynDbControl2(rgRodzaj, 0), QStringLiteral("Rodzaj"), 10, false};
     m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), QStringLiteral("Opis"), 100, true};
-    m[QStringLiteral("CENY_SPRZEDAZY_ALGORYTM")] = {new TvynDbControl2(rgCeny_Sprzedazy, 0), QStringLiteral("Ceny sprzedaży"), 10, true};
+    m[QStringLiteral("CENY_SPRZEDAZY_ALGORYTM")] = {new TvynDbControl2(rgCeny_Sprzedazy, 0),
+                                                    QStringLiteral("Ceny sprzedaży"), 10, true};
     m[QStringLiteral("PRODUKCJA")] = {zaznaczenie(ckProdukcja, false), QStringLiteral("Produkcja"), 10, false};
     m[QStringLiteral("HANDLOWY")] = {zaznaczenie(ckHandlowy, false), QStringLiteral("Handlowy"), 10, false};
     m[QStringLiteral("ZALADUNEK")] = {zaznaczenie(ckZaladunek, true), kOpis, 10, true};

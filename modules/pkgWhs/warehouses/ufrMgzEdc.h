@@ -16,7 +16,7 @@ class ComboBoxEdit;
 class MemoEdit;
 class RadioGroupEdit;
 class TextEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrMgzEdc : public TxfrEdycja
 {

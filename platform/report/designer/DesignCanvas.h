@@ -19,7 +19,7 @@ class DesignModel;
 struct Band;
 struct Memo;
 struct Page;
-} // namespace vyn::report
+}   // namespace vyn::report
 
 namespace vyn::report::detail {
 
@@ -80,4 +80,4 @@ private:
     int m_band = -1;   // the band whose height is dragged
 };
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

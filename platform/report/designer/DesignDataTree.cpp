@@ -24,8 +24,14 @@ namespace {
 
 // System values and functions of the expressions, as inserted.
 const char *const kSystemValues[] = {"Page#", "TotalPages#", "Line#", "Date", "Time"};
-const char *const kFunctions[] = {"IIF(, , )", "SUM()", "AVG()", "MIN()", "MAX()", "COUNT()",
-                                  "FormatFloat('0.00', )", "FormatDateTime('dd.mm.yyyy', )"};
+const char *const kFunctions[] = {"IIF(, , )",
+                                  "SUM()",
+                                  "AVG()",
+                                  "MIN()",
+                                  "MAX()",
+                                  "COUNT()",
+                                  "FormatFloat('0.00', )",
+                                  "FormatDateTime('dd.mm.yyyy', )"};
 
 template <size_t N>
 void addGroup(QTreeWidget *tree, const QString &title, const char *const (&entries)[N])
@@ -37,7 +43,7 @@ void addGroup(QTreeWidget *tree, const QString &title, const char *const (&entri
     }
 }
 
-} // namespace
+}   // namespace
 
 void DesignDataTree::fill(const Report &report, const Design &design, bool functions)
 {
@@ -85,4 +91,4 @@ QMimeData *DesignDataTree::mimeData(const QList<QTreeWidgetItem *> &items) const
     return mime;
 }
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

@@ -9,7 +9,7 @@
 namespace vyn::report {
 class Report;
 struct Design;
-} // namespace vyn::report
+}   // namespace vyn::report
 
 namespace vyn::report::detail {
 
@@ -32,4 +32,4 @@ protected:
     QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override;
 };
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

@@ -27,8 +27,7 @@ namespace {
 class FormDialog
 {
 public:
-    FormDialog(QWidget *parent, const QString &title, const QList<QPair<QString, QWidget *>> &fields)
-        : m_dialog(parent)
+    FormDialog(QWidget *parent, const QString &title, const QList<QPair<QString, QWidget *>> &fields) : m_dialog(parent)
     {
         m_dialog.setWindowTitle(title);
         auto *form = new QFormLayout(&m_dialog);
@@ -47,7 +46,7 @@ private:
     QDialog m_dialog;
 };
 
-} // namespace
+}   // namespace
 
 QDoubleSpinBox *spinField(double value, double min, double max)
 {
@@ -96,25 +95,28 @@ bool editPage(QWidget *parent, Page &value)
     orientation->addItems({QStringLiteral("pionowa"), QStringLiteral("pozioma")});
     orientation->setCurrentIndex(value.orientation == QPageLayout::Landscape ? 1 : 0);
     const QMarginsF m = value.margins;
-    QDoubleSpinBox *margins[] = {spinField(m.left(), 0, 500), spinField(m.top(), 0, 500),
-                                 spinField(m.right(), 0, 500), spinField(m.bottom(), 0, 500)};
+    QDoubleSpinBox *margins[] = {spinField(m.left(), 0, 500), spinField(m.top(), 0, 500), spinField(m.right(), 0, 500),
+                                 spinField(m.bottom(), 0, 500)};
     auto *exMargin = spinField(value.exMargin, 0, 10000);
     exMargin->setObjectName(QStringLiteral("edMarginesDodatkowy"));
     auto *pageName = lineField(value.name);
     FormDialog form(parent, QStringLiteral("Opcje strony"),
-                    {{QStringLiteral("Nazwa"), pageName}, {QStringLiteral("Papier"), paper}, {QStringLiteral("Szerokość papieru [mm]"), paperWidth},
-                     {QStringLiteral("Wysokość papieru [mm]"), paperHeight}, {QStringLiteral("Orientacja"), orientation},
-                     {QStringLiteral("Margines lewy [mm]"), margins[0]}, {QStringLiteral("Margines górny [mm]"), margins[1]},
+                    {{QStringLiteral("Nazwa"), pageName},
+                     {QStringLiteral("Papier"), paper},
+                     {QStringLiteral("Szerokość papieru [mm]"), paperWidth},
+                     {QStringLiteral("Wysokość papieru [mm]"), paperHeight},
+                     {QStringLiteral("Orientacja"), orientation},
+                     {QStringLiteral("Margines lewy [mm]"), margins[0]},
+                     {QStringLiteral("Margines górny [mm]"), margins[1]},
                      {QStringLiteral("Margines prawy [mm]"), margins[2]},
                      {QStringLiteral("Margines dolny [mm]"), margins[3]},
                      {QStringLiteral("Pole wolne od wiersza"), exMargin}});
     if (!form.exec())
         return false;
     const int id = paper->currentData().toInt();
-    value.pageSize = id == int(QPageSize::Custom)
-                         ? QPageSize(QSizeF(paperWidth->value(), paperHeight->value()), QPageSize::Millimeter,
-                                     QString(), QPageSize::ExactMatch)
-                         : QPageSize(QPageSize::PageSizeId(id));
+    value.pageSize = id == int(QPageSize::Custom) ? QPageSize(QSizeF(paperWidth->value(), paperHeight->value()),
+                                                              QPageSize::Millimeter, QString(), QPageSize::ExactMatch)
+                                                  : QPageSize(QPageSize::PageSizeId(id));
     value.orientation = orientation->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
     value.margins = QMarginsF(margins[0]->value(), margins[1]->value(), margins[2]->value(), margins[3]->value());
     value.exMargin = exMargin->value();
@@ -161,7 +163,7 @@ QComboBox *bandChoice(const QStringList &items, const QString &value, bool edita
     return box;
 }
 
-} // namespace
+}   // namespace
 
 bool editBand(QWidget *parent, Band &value, const QStringList &dataNames, const QStringList &bandNames)
 {
@@ -188,9 +190,13 @@ bool editBand(QWidget *parent, Band &value, const QStringList &dataNames, const 
         QWidget *field;
         int kinds;
     } fields[] = {
-        {"Nazwa", bandName, kAllBands}, {"Wysokość", bandHeight, kAllBands}, {"Dane", dataSet, kDataBands},
-        {"Poziom", level, kDataBands}, {"Nagłówek pasma", headerOf, kHeaders},
-        {"Stopka pasma", footerOf, kFooters}, {"Warunek grupy", condition, kind(BandKind::GroupHeader)},
+        {"Nazwa", bandName, kAllBands},
+        {"Wysokość", bandHeight, kAllBands},
+        {"Dane", dataSet, kDataBands},
+        {"Poziom", level, kDataBands},
+        {"Nagłówek pasma", headerOf, kHeaders},
+        {"Stopka pasma", footerOf, kFooters},
+        {"Warunek grupy", condition, kind(BandKind::GroupHeader)},
         {"Tekst konspektu", outline, kAllBands},
     };
     QList<QPair<QString, QWidget *>> shown;
@@ -233,7 +239,8 @@ bool editOptions(QWidget *parent, ReportOptions &value)
     copies->setRange(1, 999);
     copies->setValue(value.copies);
     FormDialog form(parent, QStringLiteral("Opcje raportu"),
-                    {{QStringLiteral("Opis"), description}, {QStringLiteral("Dwa przebiegi"), twoPass},
+                    {{QStringLiteral("Opis"), description},
+                     {QStringLiteral("Dwa przebiegi"), twoPass},
                      {QStringLiteral("Liczba kopii"), copies}});
     if (!form.exec())
         return false;
@@ -281,4 +288,4 @@ bool editDataSets(QWidget *parent, QStringList &chosen, const QStringList &dataN
     return true;
 }
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

@@ -17,7 +17,7 @@ struct Band;
 struct Page;
 struct ReportOptions;
 struct Variable;
-} // namespace vyn::report
+}   // namespace vyn::report
 
 namespace vyn::report::detail {
 
@@ -35,4 +35,4 @@ QDoubleSpinBox *spinField(double value, double min, double max);
 QCheckBox *checkField(bool value, const QString &text = {});
 QLineEdit *lineField(const QString &value);
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

@@ -15,7 +15,8 @@ namespace vyn::report::detail {
 
 DesignExpression::DesignExpression(const Report &report, const Design &design, const QString &text, Check check,
                                    QWidget *parent)
-    : QDialog(parent), m_check(std::move(check))
+    : QDialog(parent),
+      m_check(std::move(check))
 {
     setObjectName(QStringLiteral("DesignExpression"));
     setWindowTitle(QStringLiteral("Wyrażenie"));
@@ -73,4 +74,4 @@ void DesignExpression::insert(const QString &insert)
     m_text->setFocus();
 }
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

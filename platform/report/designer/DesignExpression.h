@@ -15,7 +15,7 @@ class QPlainTextEdit;
 namespace vyn::report {
 class Report;
 struct Design;
-} // namespace vyn::report
+}   // namespace vyn::report
 
 namespace vyn::report::detail {
 
@@ -40,4 +40,4 @@ private:
     Check m_check;
 };
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

@@ -43,9 +43,10 @@ bool nameUsed(const Design &d, const QString &name)
     return false;
 }
 
-} // namespace
+}   // namespace
 
-DesignModel::DesignModel(const Design &design, QObject *parent) : QObject(parent), m_design(design) {}
+DesignModel::DesignModel(const Design &design, QObject *parent) : QObject(parent), m_design(design)
+{}
 
 void DesignModel::reset(const Design &design)
 {
@@ -183,9 +184,9 @@ const char *baseName(ObjectKind kind)
 
 QString bandBaseName(BandKind kind)
 {
-    static const char *const names[] = {"ReportTitle", "Header", "MasterData", "DetailData", "PageFooter",
-                                        "PageHeader", "ColumnHeader", "Footer", "GroupHeader", "GroupFooter",
-                                        "Summary"};
+    static const char *const names[] = {"ReportTitle", "Header",      "MasterData",   "DetailData",
+                                        "PageFooter",  "PageHeader",  "ColumnHeader", "Footer",
+                                        "GroupHeader", "GroupFooter", "Summary"};
     return QLatin1String(names[int(kind)]) + QStringLiteral("Band");
 }
 
@@ -193,9 +194,9 @@ QString bandBaseName(BandKind kind)
 int kindOrder(BandKind kind)
 {
     static const BandKind order[] = {BandKind::PageHeader, BandKind::ReportTitle, BandKind::ColumnHeader,
-                                     BandKind::Header, BandKind::GroupHeader, BandKind::MasterData,
+                                     BandKind::Header,     BandKind::GroupHeader, BandKind::MasterData,
                                      BandKind::DetailData, BandKind::GroupFooter, BandKind::Footer,
-                                     BandKind::Summary, BandKind::PageFooter};
+                                     BandKind::Summary,    BandKind::PageFooter};
     for (int i = 0; i < int(std::size(order)); ++i)
         if (order[i] == kind)
             return i;
@@ -215,7 +216,7 @@ void restack(Page &page)
     }
 }
 
-} // namespace
+}   // namespace
 
 bool DesignModel::insertObject(int page, int band, Memo memo)
 {
@@ -271,9 +272,10 @@ bool DesignModel::moveObjects(const QStringList &names, double dx, double dy)
             if (!at.valid())
                 return false;
             QList<Band> &bands = d.pages[at.page].bands;
-            const qsizetype index = std::find_if(bands[at.band].memos.cbegin(), bands[at.band].memos.cend(),
-                                                 [&](const Memo &m) { return m.name.compare(name, Qt::CaseInsensitive) == 0; })
-                                    - bands[at.band].memos.cbegin();
+            const qsizetype index =
+                std::find_if(bands[at.band].memos.cbegin(), bands[at.band].memos.cend(),
+                             [&](const Memo &m) { return m.name.compare(name, Qt::CaseInsensitive) == 0; })
+                - bands[at.band].memos.cbegin();
             Memo memo = bands[at.band].memos[index];
             memo.left = snap(memo.left + dx);
             memo.top = snap(memo.top + dy);
@@ -524,4 +526,4 @@ void DesignModel::redo()
     step(m_redo, m_undo);
 }
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -129,4 +129,4 @@ private:
     double m_grid = 4;
 };
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -52,8 +52,10 @@ const struct
     bool Memo::*flag;
     int kinds;
 } kObjectFlags[] = {
-    {"Zawijanie", &Memo::wordWrap, kTextKinds}, {"Rozciąganie", &Memo::stretch, kTextKinds},
-    {"Przycinanie", &Memo::clipped, kTextKinds}, {"Wyrażenia", &Memo::expressions, kInsertKinds},
+    {"Zawijanie", &Memo::wordWrap, kTextKinds},
+    {"Rozciąganie", &Memo::stretch, kTextKinds},
+    {"Przycinanie", &Memo::clipped, kTextKinds},
+    {"Wyrażenia", &Memo::expressions, kInsertKinds},
     {"Widoczny", &Memo::visible, ~0},
 };
 const struct
@@ -61,24 +63,35 @@ const struct
     const char *label;
     bool Font::*flag;
 } kFontFlags[] = {
-    {"Pogrubienie", &Font::bold}, {"Kursywa", &Font::italic}, {"Podkreślenie", &Font::underline},
+    {"Pogrubienie", &Font::bold},
+    {"Kursywa", &Font::italic},
+    {"Podkreślenie", &Font::underline},
 };
 const struct
 {
     const char *title;
     Qt::Alignment align;
-} kAlignments[] = {
-    {"do lewej", Qt::AlignLeft}, {"do środka", Qt::AlignHCenter}, {"do prawej", Qt::AlignRight},
-    {"wyjustuj", Qt::AlignJustify},
-}, kVerticals[] = {
-    {"do góry", Qt::AlignTop}, {"do środka", Qt::AlignVCenter}, {"do dołu", Qt::AlignBottom},
+} kAlignments[] =
+    {
+        {"do lewej", Qt::AlignLeft},
+        {"do środka", Qt::AlignHCenter},
+        {"do prawej", Qt::AlignRight},
+        {"wyjustuj", Qt::AlignJustify},
+},
+  kVerticals[] = {
+      {"do góry", Qt::AlignTop},
+      {"do środka", Qt::AlignVCenter},
+      {"do dołu", Qt::AlignBottom},
 };
 const struct
 {
     const char *label;
     int line;
 } kFrameLines[] = {
-    {"Lewa", FrameLeft}, {"Górna", FrameTop}, {"Prawa", FrameRight}, {"Dolna", FrameBottom},
+    {"Lewa", FrameLeft},
+    {"Górna", FrameTop},
+    {"Prawa", FrameRight},
+    {"Dolna", FrameBottom},
 };
 
 template <size_t N, class T>
@@ -106,7 +119,7 @@ void carryField(const O &before, const O &after, O &other, T O::*field)
         other.*field = after.*field;
 }
 
-} // namespace
+}   // namespace
 
 Memo carried(const Memo &before, const Memo &after, const Memo &other)
 {
@@ -116,8 +129,8 @@ Memo carried(const Memo &before, const Memo &after, const Memo &other)
         &Memo::wordWrap, &Memo::clipped, &Memo::expressions, &Memo::stretch, &Memo::visible, &Memo::fill,
         &Memo::frameColor, &Memo::frameWidth, &Memo::keepAspect, &Memo::barcodeType, &Memo::barcodeText);
     std::apply([&](auto... field) { (carryField(before, after, result, field), ...); }, fields);
-    const auto fontFields = std::make_tuple(&Font::family, &Font::size, &Font::bold, &Font::italic, &Font::underline,
-                                            &Font::color);
+    const auto fontFields =
+        std::make_tuple(&Font::family, &Font::size, &Font::bold, &Font::italic, &Font::underline, &Font::color);
     std::apply([&](auto... field) { (carryField(before.font, after.font, result.font, field), ...); }, fontFields);
     return result;
 }
@@ -149,7 +162,8 @@ void ColorButton::setColor(const QColor &color)
 }
 
 DesignProperties::DesignProperties(const Report &report, std::function<void()> apply, QWidget *parent)
-    : QWidget(parent), m_report(report)
+    : QWidget(parent),
+      m_report(report)
 {
     setObjectName(QStringLiteral("paWlasciwosci"));
     auto *layout = new QVBoxLayout(this);
@@ -181,7 +195,8 @@ QWidget *DesignProperties::generalPage()
     m_top = spinField(0, -100000, 100000);
     m_width = spinField(0, 0, 100000);
     m_height = spinField(0, 0, 100000);
-    m_formatKind = combo("cbRodzajFormatu", {QStringLiteral("brak"), QStringLiteral("liczba"), QStringLiteral("data i czas")});
+    m_formatKind =
+        combo("cbRodzajFormatu", {QStringLiteral("brak"), QStringLiteral("liczba"), QStringLiteral("data i czas")});
     m_format = new QLineEdit;
     m_format->setObjectName(QStringLiteral("edFormat"));
     form->addRow(QStringLiteral("Tekst"), m_text);
@@ -196,7 +211,8 @@ QWidget *DesignProperties::generalPage()
         form->addRow(m_objectFlags.back());
         m_kindFields.emplace_back(m_objectFlags.back(), f.kinds);
     }
-    m_kindFields.insert(m_kindFields.end(), {{m_text, kInsertKinds}, {m_formatKind, kTextKinds}, {m_format, kTextKinds}});
+    m_kindFields.insert(m_kindFields.end(),
+                        {{m_text, kInsertKinds}, {m_formatKind, kTextKinds}, {m_format, kTextKinds}});
     return page;
 }
 
@@ -299,9 +315,13 @@ QWidget *DesignProperties::dataPage()
     form->addRow(QStringLiteral("Rodzaj kodu"), m_barcodeType);
     form->addRow(m_barcodeText);
     constexpr int picture = bit(ObjectKind::Picture), barcode = bit(ObjectKind::Barcode);
-    m_kindFields.insert(m_kindFields.end(), {{m_dataSet, kBoundKinds}, {m_field, kBoundKinds},
-                                             {m_pictureButtons, picture}, {m_keepAspect, picture},
-                                             {m_barcodeType, barcode}, {m_barcodeText, barcode}});
+    m_kindFields.insert(m_kindFields.end(),
+                        {{m_dataSet, kBoundKinds},
+                         {m_field, kBoundKinds},
+                         {m_pictureButtons, picture},
+                         {m_keepAspect, picture},
+                         {m_barcodeType, barcode},
+                         {m_barcodeText, barcode}});
     return page;
 }
 
@@ -426,7 +446,8 @@ Memo DesignProperties::edited(const Memo &memo) const
         changed.font.color = m_fontColor->color();
         for (size_t i = 0; i < m_fontFlags.size(); ++i)
             changed.font.*kFontFlags[i].flag = m_fontFlags[i]->isChecked();
-        changed.alignment = kAlignments[m_alignment->currentIndex()].align | kVerticals[m_vertical->currentIndex()].align;
+        changed.alignment =
+            kAlignments[m_alignment->currentIndex()].align | kVerticals[m_vertical->currentIndex()].align;
         changed.format = {FormatKind(m_formatKind->currentIndex()), m_format->text()};
         changed.rotation = m_rotation->value();
     }
@@ -445,4 +466,4 @@ Memo DesignProperties::edited(const Memo &memo) const
     return changed;
 }
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

@@ -23,7 +23,7 @@ class QSpinBox;
 namespace vyn::report {
 class Report;
 struct Memo;
-} // namespace vyn::report
+}   // namespace vyn::report
 
 namespace vyn::report::detail {
 
@@ -103,4 +103,4 @@ private:
     std::vector<std::pair<QWidget *, int>> m_kindFields;
 };
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

@@ -45,7 +45,7 @@ void warn(const QString &text)
     rtl::messageBox({kTitle, text, rtl::MessageKind::Warning, rtl::MessageButtons::Ok});
 }
 
-} // namespace
+}   // namespace
 
 using detail::DesignCanvas;
 using detail::DesignDataTree;
@@ -66,7 +66,7 @@ struct ReportDesigner::Private
     QTabWidget *tabs = nullptr;
     QComboBox *pages = nullptr;
     DesignProperties *properties = nullptr;
-    QMenu *alignMenu = nullptr;   // the align and size tools
+    QMenu *alignMenu = nullptr;      // the align and size tools
     QList<Variable> treeVariables;   // the variables the data tree shows
     PreparedReport trialRun;
 
@@ -91,7 +91,8 @@ struct ReportDesigner::Private
     void addMenu(QToolBar *bar, const char *id, const QString &title, QMenu *menu,
                  std::optional<DesignerCommand> guard = std::nullopt)
     {
-        QAction *action = add(bar, id, title, [] {}, guard);
+        QAction *action = add(
+            bar, id, title, [] {}, guard);
         action->setMenu(menu);
         if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
             button->setPopupMode(QToolButton::InstantPopup);
@@ -195,44 +196,66 @@ void ReportDesigner::Private::build()
 void ReportDesigner::Private::buildCommands(QToolBar *bar, QToolBar *editBar)
 {
     using C = DesignerCommand;
-    add(bar, "actNowyRaport", QStringLiteral("Nowy"), [this] {
-        Design fresh;
-        fresh.dataSets = model.design().dataSets;
-        fresh.pages.append(DesignDefaults::page());
-        model.reset(fresh);
-    }, C::NewReport);
-    add(bar, "actOtworz", QStringLiteral("Otwórz…"), [this] { openFile(); }, C::OpenReport);
-    add(bar, "actZapisz", QStringLiteral("Zapisz jako plik…"), [this] { saveFile(); }, C::SaveReport);
-    add(bar, "actPodglad", QStringLiteral("Podgląd"), [this] {
-        q->runTrial();
-        tabs->setCurrentWidget(preview);
-    }, C::PreviewReport);
+    add(
+        bar, "actNowyRaport", QStringLiteral("Nowy"),
+        [this] {
+            Design fresh;
+            fresh.dataSets = model.design().dataSets;
+            fresh.pages.append(DesignDefaults::page());
+            model.reset(fresh);
+        },
+        C::NewReport);
+    add(
+        bar, "actOtworz", QStringLiteral("Otwórz…"), [this] { openFile(); }, C::OpenReport);
+    add(
+        bar, "actZapisz", QStringLiteral("Zapisz jako plik…"), [this] { saveFile(); }, C::SaveReport);
+    add(
+        bar, "actPodglad", QStringLiteral("Podgląd"),
+        [this] {
+            q->runTrial();
+            tabs->setCurrentWidget(preview);
+        },
+        C::PreviewReport);
     add(bar, "actSprawdz", QStringLiteral("Sprawdź"), [this] { q->runTrial(); });
     bar->addSeparator();
-    add(bar, "actNowaStrona", QStringLiteral("Nowa strona"), [this] { model.addPage(); }, C::NewPage);
-    add(bar, "actUsunStrone", QStringLiteral("Usuń stronę"), [this] { model.removePage(page()); }, C::DeletePage);
-    add(bar, "actOpcjeStrony", QStringLiteral("Opcje strony…"), [this] { editPage(); }, C::PageOptions);
-    add(bar, "actZmienne", QStringLiteral("Zmienne…"), [this] { editVariables(); }, C::EditVariables);
-    add(bar, "actOpcjeRaportu", QStringLiteral("Opcje raportu…"), [this] { editOptions(); }, C::ReportOptions);
-    add(bar, "actDaneRaportu", QStringLiteral("Dane raportu…"), [this] { editData(); }, C::ReportData);
+    add(
+        bar, "actNowaStrona", QStringLiteral("Nowa strona"), [this] { model.addPage(); }, C::NewPage);
+    add(
+        bar, "actUsunStrone", QStringLiteral("Usuń stronę"), [this] { model.removePage(page()); }, C::DeletePage);
+    add(
+        bar, "actOpcjeStrony", QStringLiteral("Opcje strony…"), [this] { editPage(); }, C::PageOptions);
+    add(
+        bar, "actZmienne", QStringLiteral("Zmienne…"), [this] { editVariables(); }, C::EditVariables);
+    add(
+        bar, "actOpcjeRaportu", QStringLiteral("Opcje raportu…"), [this] { editOptions(); }, C::ReportOptions);
+    add(
+        bar, "actDaneRaportu", QStringLiteral("Dane raportu…"), [this] { editData(); }, C::ReportData);
     bar = editBar;
-    static const struct { const char *id; const char *title; ObjectKind kind; } inserts[] = {
-        {"actWstawTekst", "Tekst", ObjectKind::Text},
-        {"actWstawObraz", "Obraz", ObjectKind::Picture},
-        {"actWstawLinie", "Linia", ObjectKind::Line},
-        {"actWstawProstokat", "Prostokąt", ObjectKind::Rectangle},
+    static const struct
+    {
+        const char *id;
+        const char *title;
+        ObjectKind kind;
+    } inserts[] = {
+        {"actWstawTekst", "Tekst", ObjectKind::Text},         {"actWstawObraz", "Obraz", ObjectKind::Picture},
+        {"actWstawLinie", "Linia", ObjectKind::Line},         {"actWstawProstokat", "Prostokąt", ObjectKind::Rectangle},
         {"actWstawKod", "Kod kreskowy", ObjectKind::Barcode},
     };
     for (const auto &insert : inserts)
-        add(bar, insert.id, QString::fromUtf8(insert.title), [this, kind = insert.kind] { insertObject(kind); },
+        add(
+            bar, insert.id, QString::fromUtf8(insert.title), [this, kind = insert.kind] { insertObject(kind); },
             C::InsertObjects);
     auto *bandMenu = new QMenu(q);
-    static const struct { const char *title; BandKind kind; } bandKinds[] = {
-        {"Tytuł raportu", BandKind::ReportTitle}, {"Nagłówek strony", BandKind::PageHeader},
+    static const struct
+    {
+        const char *title;
+        BandKind kind;
+    } bandKinds[] = {
+        {"Tytuł raportu", BandKind::ReportTitle},    {"Nagłówek strony", BandKind::PageHeader},
         {"Nagłówek kolumn", BandKind::ColumnHeader}, {"Nagłówek danych", BandKind::Header},
-        {"Dane główne", BandKind::MasterData}, {"Dane szczegółowe", BandKind::DetailData},
-        {"Stopka danych", BandKind::Footer}, {"Nagłówek grupy", BandKind::GroupHeader},
-        {"Stopka grupy", BandKind::GroupFooter}, {"Podsumowanie", BandKind::Summary},
+        {"Dane główne", BandKind::MasterData},       {"Dane szczegółowe", BandKind::DetailData},
+        {"Stopka danych", BandKind::Footer},         {"Nagłówek grupy", BandKind::GroupHeader},
+        {"Stopka grupy", BandKind::GroupFooter},     {"Podsumowanie", BandKind::Summary},
         {"Stopka strony", BandKind::PageFooter},
     };
     for (const auto &kind : bandKinds)
@@ -244,28 +267,42 @@ void ReportDesigner::Private::buildCommands(QToolBar *bar, QToolBar *editBar)
     // Reordering bands of one kind: from the canvas's context menu.
     auto *bandOrder = new QMenu(q);
     for (const bool up : {true, false})
-        add(bandOrder, up ? "actPasmoWyzej" : "actPasmoNizej", up ? QStringLiteral("Pasmo wyżej") : QStringLiteral("Pasmo niżej"),
-            [this, up] {
+        add(bandOrder, up ? "actPasmoWyzej" : "actPasmoNizej",
+            up ? QStringLiteral("Pasmo wyżej") : QStringLiteral("Pasmo niżej"), [this, up] {
                 if (model.moveBand(page(), canvas->currentBand, up))
                     canvas->currentBand += up ? -1 : 1;
             });
     bar->addSeparator();
-    add(bar, "actCofnij", QStringLiteral("Cofnij"), [this] { model.undo(); }, std::nullopt, QKeySequence::Undo);
-    add(bar, "actPonow", QStringLiteral("Ponów"), [this] { model.redo(); }, std::nullopt, QKeySequence::Redo);
-    add(bar, "actWytnij", QStringLiteral("Wytnij"), [this] {
-        if (model.copy())
-            model.removeObjects(model.selection());
-    }, std::nullopt, QKeySequence::Cut);
-    add(bar, "actKopiuj", QStringLiteral("Kopiuj"), [this] { model.copy(); }, std::nullopt, QKeySequence::Copy);
-    add(bar, "actWklej", QStringLiteral("Wklej"), [this] { model.paste(); }, std::nullopt, QKeySequence::Paste);
+    add(
+        bar, "actCofnij", QStringLiteral("Cofnij"), [this] { model.undo(); }, std::nullopt, QKeySequence::Undo);
+    add(
+        bar, "actPonow", QStringLiteral("Ponów"), [this] { model.redo(); }, std::nullopt, QKeySequence::Redo);
+    add(
+        bar, "actWytnij", QStringLiteral("Wytnij"),
+        [this] {
+            if (model.copy())
+                model.removeObjects(model.selection());
+        },
+        std::nullopt, QKeySequence::Cut);
+    add(
+        bar, "actKopiuj", QStringLiteral("Kopiuj"), [this] { model.copy(); }, std::nullopt, QKeySequence::Copy);
+    add(
+        bar, "actWklej", QStringLiteral("Wklej"), [this] { model.paste(); }, std::nullopt, QKeySequence::Paste);
     add(bar, "actUsun", QStringLiteral("Usuń"), [this] { model.removeObjects(model.selection()); });
     add(bar, "actWyrazenie", QStringLiteral("Wyrażenie…"), [this] { editExpression(); });
     bar->addSeparator();
     // The align and size tools act on the selection, the current object giving the measure.
     using A = DesignModel::Align;
-    static const struct { const char *id; const char *title; A how; } aligns[] = {
-        {"actWyrownajDoLewej", "Do lewej", A::Left}, {"actWyrownajDoPrawej", "Do prawej", A::Right},
-        {"actWyrownajDoGory", "Do góry", A::Top}, {"actWyrownajDoDolu", "Do dołu", A::Bottom},
+    static const struct
+    {
+        const char *id;
+        const char *title;
+        A how;
+    } aligns[] = {
+        {"actWyrownajDoLewej", "Do lewej", A::Left},
+        {"actWyrownajDoPrawej", "Do prawej", A::Right},
+        {"actWyrownajDoGory", "Do góry", A::Top},
+        {"actWyrownajDoDolu", "Do dołu", A::Bottom},
         {"actTaSamaSzerokosc", "Ta sama szerokość", A::SameWidth},
         {"actTaSamaWysokosc", "Ta sama wysokość", A::SameHeight},
     };
@@ -339,7 +376,8 @@ void ReportDesigner::Private::refresh()
         pages->addItem(p.name.isEmpty() ? QStringLiteral("Strona") : p.name);
     pages->setCurrentIndex(std::min(canvas->page, int(pages->count()) - 1));
     canvas->page = std::max(0, int(pages->currentIndex()));
-    if (canvas->page >= model.design().pages.size() || canvas->currentBand >= model.design().pages[canvas->page].bands.size())
+    if (canvas->page >= model.design().pages.size()
+        || canvas->currentBand >= model.design().pages[canvas->page].bands.size())
         canvas->currentBand = -1;
     canvas->refit();
     if (model.design().variables != treeVariables) {   // declared, undone, opened
@@ -415,8 +453,8 @@ void ReportDesigner::Private::editExpression()
         design.pages[at.page].bands[at.band].memos[at.index].text = text;
         return design;
     };
-    detail::DesignExpression dialog(report, model.design(), memo->text,
-                                    [&](const QString &text) { return trial(withText(text), nullptr); }, q);
+    detail::DesignExpression dialog(
+        report, model.design(), memo->text, [&](const QString &text) { return trial(withText(text), nullptr); }, q);
     if (dialog.exec() == QDialog::Accepted)
         model.setObject(QString(memo->name), withText(dialog.text()).pages[at.page].bands[at.band].memos[at.index]);
 }
@@ -469,8 +507,8 @@ void ReportDesigner::Private::editData()
 
 void ReportDesigner::Private::openFile()
 {
-    const QString path = QFileDialog::getOpenFileName(q, QStringLiteral("Otwórz szablon"), {},
-                                                      QStringLiteral("Szablony (*.xml)"));
+    const QString path =
+        QFileDialog::getOpenFileName(q, QStringLiteral("Otwórz szablon"), {}, QStringLiteral("Szablony (*.xml)"));
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
@@ -485,8 +523,8 @@ void ReportDesigner::Private::openFile()
 
 void ReportDesigner::Private::saveFile()
 {
-    const QString path = QFileDialog::getSaveFileName(q, QStringLiteral("Zapisz szablon"), {},
-                                                      QStringLiteral("Szablony (*.xml)"));
+    const QString path =
+        QFileDialog::getSaveFileName(q, QStringLiteral("Zapisz szablon"), {}, QStringLiteral("Szablony (*.xml)"));
     if (path.isEmpty())
         return;
     QSaveFile file(path);
@@ -495,7 +533,8 @@ void ReportDesigner::Private::saveFile()
 }
 
 ReportDesigner::ReportDesigner(Report &report, QWidget *parent)
-    : QDialog(parent), d(std::make_unique<Private>(this, report))
+    : QDialog(parent),
+      d(std::make_unique<Private>(this, report))
 {
     setObjectName(QStringLiteral("ReportDesigner"));
     d->build();
@@ -577,7 +616,7 @@ void ReportDesigner::reject()
     if (d->model.design() != d->report.design()
         && rtl::messageBox({kTitle, QStringLiteral("Porzucić zmiany w szablonie?"), rtl::MessageKind::Question,
                             rtl::MessageButtons::YesNo, rtl::MessageAnswer::No})
-               != rtl::MessageAnswer::Yes)
+            != rtl::MessageAnswer::Yes)
         return;
     QDialog::reject();
 }
@@ -587,4 +626,4 @@ void ReportDesigner::applyToReport()
     d->report.design() = d->model.design();
 }
 
-} // namespace vyn::report
+}   // namespace vyn::report

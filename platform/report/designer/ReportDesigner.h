@@ -31,9 +31,20 @@ class ReportPreview;
 
 // Positions of the designer's restriction set: a set position forbids the command.
 enum class DesignerCommand {
-    InsertObjects = 0, DeletePage = 1, NewPage = 2, PageOptions = 3, NewReport = 4, OpenReport = 5,
-    SaveReport = 6, PreviewReport = 7, EditVariables = 8, ReportOptions = 9, ReportData = 10,
-    RecentFiles = 11, Script = 12, InternalData = 13
+    InsertObjects = 0,
+    DeletePage = 1,
+    NewPage = 2,
+    PageOptions = 3,
+    NewReport = 4,
+    OpenReport = 5,
+    SaveReport = 6,
+    PreviewReport = 7,
+    EditVariables = 8,
+    ReportOptions = 9,
+    ReportData = 10,
+    RecentFiles = 11,
+    Script = 12,
+    InternalData = 13
 };
 using DesignerRestrictions = std::bitset<14>;
 
@@ -69,4 +80,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -105,4 +105,4 @@ std::unique_ptr<ReportExporter> makeXmlExporter();
 std::unique_ptr<ReportExporter> makeHtmlExporter();
 std::unique_ptr<ReportExporter> makeImageExporter(int code);
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

@@ -31,8 +31,8 @@ namespace vyn::report {
 
 namespace {
 
-constexpr std::array<const char *, 15> kNames = {"SIMPLE_TXT", "TXT", "CSV", "RTF", "PDF", "ODS", "ODT", "XLS",
-                                                 "XML", "HTML", "BMP", "JPEG", "GIF", "TIFF", "MAIL"};
+constexpr std::array<const char *, 15> kNames = {"SIMPLE_TXT", "TXT",  "CSV", "RTF",  "PDF", "ODS",  "ODT", "XLS",
+                                                 "XML",        "HTML", "BMP", "JPEG", "GIF", "TIFF", "MAIL"};
 
 using Registry = std::map<int, std::unique_ptr<ReportExporter>>;
 
@@ -40,12 +40,18 @@ Registry &registry()
 {
     static Registry writers = [] {
         Registry r;
-        std::unique_ptr<ReportExporter> all[] = {
-            detail::makeTextExporter(), detail::makeCsvExporter(), detail::makeRtfExporter(),
-            detail::makePdfExporter(), detail::makeOdsExporter(), detail::makeOdtExporter(),
-            detail::makeXlsxExporter(), detail::makeXmlExporter(), detail::makeHtmlExporter(),
-            detail::makeImageExporter(ExportBmp), detail::makeImageExporter(ExportJpeg),
-            detail::makeImageExporter(ExportGif)};
+        std::unique_ptr<ReportExporter> all[] = {detail::makeTextExporter(),
+                                                 detail::makeCsvExporter(),
+                                                 detail::makeRtfExporter(),
+                                                 detail::makePdfExporter(),
+                                                 detail::makeOdsExporter(),
+                                                 detail::makeOdtExporter(),
+                                                 detail::makeXlsxExporter(),
+                                                 detail::makeXmlExporter(),
+                                                 detail::makeHtmlExporter(),
+                                                 detail::makeImageExporter(ExportBmp),
+                                                 detail::makeImageExporter(ExportJpeg),
+                                                 detail::makeImageExporter(ExportGif)};
         for (auto &writer : all) {
             const int code = writer->code();
             r[code] = std::move(writer);
@@ -75,8 +81,9 @@ public:
     bool stage(const QStringList &targets, QString &error)
     {
         for (const QString &target : targets) {
-            auto file = std::make_unique<vyn::rtl::StagedFile>(
-                target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+            auto file = std::make_unique<vyn::rtl::StagedFile>(target,
+                                                               QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                   | QFileDevice::ReadGroup | QFileDevice::ReadOther);
             QString reason;
             if (!file->open(&reason)) {
                 error = detail::writeError(target, reason);
@@ -114,7 +121,7 @@ private:
     QStringList m_paths;
 };
 
-} // namespace
+}   // namespace
 
 QString exportName(int code)
 {
@@ -220,7 +227,8 @@ bool defaultExportDialog(ReportExporter &writer, QString &fileName, QWidget *par
     QPushButton *ok = buttons->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
     ok->setEnabled(!fileName.trimmed().isEmpty());
-    QObject::connect(file, &QLineEdit::textChanged, ok, [ok](const QString &t) { ok->setEnabled(!t.trimmed().isEmpty()); });
+    QObject::connect(file, &QLineEdit::textChanged, ok,
+                     [ok](const QString &t) { ok->setEnabled(!t.trimmed().isEmpty()); });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
@@ -238,7 +246,8 @@ bool exportReport(const PreparedReport &report, int code, const ExportRequest &r
     ReportExporter *writer = exporter(code);
     bool written = false;
     if (!writer)
-        message = QStringLiteral("Brak eksportu w formacie %1.").arg(exportName(code).isEmpty() ? QString::number(code) : exportName(code));
+        message = QStringLiteral("Brak eksportu w formacie %1.")
+                      .arg(exportName(code).isEmpty() ? QString::number(code) : exportName(code));
     else {
         // A file with no folder goes to the user's documents, never where the program runs.
         QString fileName = request.fileName.isEmpty() && request.showDialog
@@ -403,6 +412,6 @@ std::unique_ptr<QTextDocument> flowDocument(const PreparedReport &report, bool p
     return document;
 }
 
-} // namespace detail
+}   // namespace detail
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -33,20 +33,20 @@ class PreparedReport;
 // The codes are a contract with the callers (menus carry them as tags).
 enum ExportCode {
     ExportSimpleText = 1,
-    ExportText = 2,       // no writer
+    ExportText = 2,   // no writer
     ExportCsv = 3,
     ExportRtf = 4,
     ExportPdf = 5,
     ExportOds = 6,
     ExportOdt = 7,
-    ExportXls = 8,        // an .xlsx workbook
-    ExportXml = 9,        // Excel 2003 XML spreadsheet
+    ExportXls = 8,   // an .xlsx workbook
+    ExportXml = 9,   // Excel 2003 XML spreadsheet
     ExportHtml = 10,
     ExportBmp = 11,
     ExportJpeg = 12,
     ExportGif = 13,
-    ExportTiff = 14,      // no writer
-    ExportMail = 15,      // no writer here: the program hands a PDF to its e-mail logic
+    ExportTiff = 14,   // no writer
+    ExportMail = 15,   // no writer here: the program hands a PDF to its e-mail logic
 };
 
 // The name of a code ("SIMPLE_TXT", "TXT", "CSV", ... "MAIL"); empty for other numbers.
@@ -86,7 +86,8 @@ public:
 
 protected:
     // Writes to the temporary paths `staged`, one per target (targets(), same order).
-    virtual bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) = 0;
+    virtual bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets,
+                            QString &error) = 0;
 };
 
 // The writer of a code; null for the codes without one (2, 14, 15 and every other number).
@@ -96,7 +97,7 @@ VYNREPORT_EXPORT std::unique_ptr<ReportExporter> registerExporter(std::unique_pt
 
 struct ExportRequest
 {
-    QString fileName;          // proposed to the dialog; the target without one
+    QString fileName;   // proposed to the dialog; the target without one
     bool showDialog = true;
     QWidget *parent = nullptr;
 };
@@ -112,4 +113,4 @@ VYNREPORT_EXPORT bool defaultExportDialog(ReportExporter &writer, QString &fileN
 VYNREPORT_EXPORT bool exportReport(const PreparedReport &report, int code, const ExportRequest &request,
                                    QString *error = nullptr);
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -57,13 +57,16 @@ int zintType(const Symbology &s, const QString &data, QString &error)
         return s.zint;
     if (!allDigits(data) || (data.size() != s.digitsWithoutCheck && data.size() != s.digitsWithoutCheck + 1)) {
         error = QStringLiteral("%1: potrzeba %2 lub %3 cyfr, jest „%4”")
-                    .arg(QLatin1StringView(s.name)).arg(s.digitsWithoutCheck).arg(s.digitsWithoutCheck + 1).arg(data);
+                    .arg(QLatin1StringView(s.name))
+                    .arg(s.digitsWithoutCheck)
+                    .arg(s.digitsWithoutCheck + 1)
+                    .arg(data);
         return 0;
     }
     return data.size() == s.digitsWithoutCheck ? BARCODE_EANX : BARCODE_EANX_CHK;
 }
 
-} // namespace
+}   // namespace
 
 QStringList barcodeTypes()
 {
@@ -93,8 +96,8 @@ std::shared_ptr<const BarcodeDrawing> makeBarcode(const QString &type, const QSt
     symbol->show_hrt = showText ? 1 : 0;
     symbol->input_mode = UNICODE_MODE;
     const QByteArray bytes = data.toUtf8();
-    const int code = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                     int(bytes.size()));
+    const int code =
+        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char *>(bytes.constData()), int(bytes.size()));
     if (code >= ZINT_ERROR || ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector) {
         error = QStringLiteral("%1: %2").arg(QLatin1StringView(s->name), QString::fromUtf8(symbol->errtxt));
         return nullptr;
@@ -165,4 +168,4 @@ void drawBarcode(QPainter &painter, const BarcodeDrawing &drawing, const QRectF 
     painter.restore();
 }
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -21,17 +21,17 @@ struct BarcodeDrawing
 {
     struct Text
     {
-        QPointF position;     // baseline point, aligned by halign (0 centre, 1 left, 2 right)
-        double size = 0;      // font pixel size in symbol units
+        QPointF position;   // baseline point, aligned by halign (0 centre, 1 left, 2 right)
+        double size = 0;    // font pixel size in symbol units
         double width = 0;
         int halign = 0;
         QString text;
     };
-    QSizeF size;              // symbol units
+    QSizeF size;   // symbol units
     bool twoDimensional = false;
     QList<QRectF> rects;
     QList<QPolygonF> hexagons;
-    QList<QRectF> circles;    // filled discs
+    QList<QRectF> circles;   // filled discs
     QList<Text> texts;
 };
 
@@ -46,4 +46,4 @@ VYNREPORT_EXPORT std::shared_ptr<const BarcodeDrawing> makeBarcode(const QString
 // Draws the symbol into target (linear symbols fill it, 2D symbols keep their proportions).
 VYNREPORT_EXPORT void drawBarcode(QPainter &painter, const BarcodeDrawing &drawing, const QRectF &target);
 
-} // namespace vyn::report
+}   // namespace vyn::report

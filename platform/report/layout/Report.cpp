@@ -58,13 +58,19 @@ bool keepsValue(const QVariant &value)
     if (value.isNull())
         return false;
     switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::QDate: case QMetaType::QDateTime:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: return true;
+    default: return false;
     }
 }
 
@@ -85,7 +91,7 @@ PrintFunction &printFunction()
     return function;
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------
 // The layout of one pass over every page of the design.
@@ -95,7 +101,9 @@ class Engine : public detail::Scope
 public:
     // totalPages: per sheet, the pages of its numbering (the first pass's count); empty in one pass.
     Engine(Report &report, const QList<int> &totalPages)
-        : m_report(report), m_design(report.m_design), m_totalPages(totalPages)
+        : m_report(report),
+          m_design(report.m_design),
+          m_totalPages(totalPages)
     {
         for (const auto &[name, data] : report.m_data)
             m_data.insert(name.toLower(), data.get());
@@ -268,7 +276,8 @@ private:
 
     const Band *linked(BandKind kind, const QString &to, bool footer = false) const
     {
-        const auto found = sorted([&](const Band &b) { return b.kind == kind && (footer ? b.footerOf : b.headerOf) == to; });
+        const auto found =
+            sorted([&](const Band &b) { return b.kind == kind && (footer ? b.footerOf : b.headerOf) == to; });
         return found.isEmpty() ? nullptr : found.first();
     }
 
@@ -319,9 +328,8 @@ private:
             data->end();
             return;
         }
-        const QList<const Band *> groups = sorted([&band](const Band &b) {
-            return b.kind == BandKind::GroupHeader && b.headerOf == band.name;
-        });
+        const QList<const Band *> groups =
+            sorted([&band](const Band &b) { return b.kind == BandKind::GroupHeader && b.headerOf == band.name; });
         const QList<const Band *> details = children(band);
         m_frames << Frame{data, 0};
         openBlock(linked(BandKind::Header, band.name), band, data);
@@ -423,7 +431,8 @@ private:
     // A header opens a block of rows: it stays with the first row and comes again on new sheets.
     void openBlock(const Band *header, const Band &firstRow, ReportData *data)
     {
-        if (header && header->keepWithData && m_keep == 0 && m_y + header->height + firstRow.height > m_bottom && m_hasRows)
+        if (header && header->keepWithData && m_keep == 0 && m_y + header->height + firstRow.height > m_bottom
+            && m_hasRows)
             breakSheet();
         if (header)
             output(*header, data);
@@ -520,9 +529,7 @@ private:
                     p.rect.setHeight(std::max(memo.height, std::ceil(need.height()) + 2));
                 }
                 break;
-            case ObjectKind::Picture:
-                p.picture = picture(memo, data);
-                break;
+            case ObjectKind::Picture: p.picture = picture(memo, data); break;
             case ObjectKind::Barcode: {
                 p.text = text(memo, data);
                 QString error;
@@ -532,8 +539,7 @@ private:
                 break;
             }
             case ObjectKind::Line:
-            case ObjectKind::Rectangle:
-                break;
+            case ObjectKind::Rectangle: break;
             }
             if (memo.stretch || band.stretch)
                 result.height = std::max(result.height, p.rect.bottom());
@@ -674,9 +680,9 @@ private:
     const Design &m_design;
     const QList<int> m_totalPages;
     PreparedReport *m_out = nullptr;
-    int m_pageBase = 0;             // the sheet that is page 1
-    bool m_restartPending = false;  // the next sheet is page 1
-    QList<int> m_runStarts{0};      // the first sheet of each numbering
+    int m_pageBase = 0;              // the sheet that is page 1
+    bool m_restartPending = false;   // the next sheet is page 1
+    QList<int> m_runStarts{0};       // the first sheet of each numbering
     QHash<QString, ReportData *> m_data;
     const Page *m_page = nullptr;
 
@@ -770,7 +776,7 @@ void drawPicture(QPainter &painter, const PlacedMemo &memo)
     painter.drawImage(target, memo.picture);
 }
 
-} // namespace
+}   // namespace
 
 void PreparedReport::render(QPainter &painter, int sheet, double scale) const
 {
@@ -790,15 +796,9 @@ void PreparedReport::render(QPainter &painter, int sheet, double scale) const
             drawText(painter, memo, dpi);
             painter.setPen(pen);
             break;
-        case ObjectKind::Picture:
-            drawPicture(painter, memo);
-            break;
-        case ObjectKind::Line:
-            painter.drawLine(memo.rect.topLeft(), memo.rect.bottomRight());
-            break;
-        case ObjectKind::Rectangle:
-            painter.drawRect(memo.rect);
-            break;
+        case ObjectKind::Picture: drawPicture(painter, memo); break;
+        case ObjectKind::Line: painter.drawLine(memo.rect.topLeft(), memo.rect.bottomRight()); break;
+        case ObjectKind::Rectangle: painter.drawRect(memo.rect); break;
         case ObjectKind::Barcode:
             if (memo.barcode)
                 drawBarcode(painter, *memo.barcode, memo.rect);
@@ -857,7 +857,8 @@ bool PreparedReport::exportPdf(const QString &path, const QString &title) const
 
 // ---------------------------------------------------------------------------------------
 
-Report::Report(QObject *parent) : QObject(parent) {}
+Report::Report(QObject *parent) : QObject(parent)
+{}
 Report::~Report() = default;
 
 void Report::clear()
@@ -1048,4 +1049,4 @@ bool defaultPrint(const PreparedReport &report, const PrintSettings &settings)
     return report.print(printer);
 }
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -46,7 +46,7 @@ struct PlacedMemo
     bool keepAspect = true;
     std::shared_ptr<const BarcodeDrawing> barcode;   // null: an empty frame
     QString name;                                    // the design object's name
-    QVariant value;     // a text made of one insert or field: its value (spreadsheets keep numbers)
+    QVariant value;   // a text made of one insert or field: its value (spreadsheets keep numbers)
 };
 
 struct Sheet
@@ -60,9 +60,9 @@ struct Sheet
 struct OutlineEntry
 {
     QString text;
-    int page = 0;       // 0-based sheet
-    double y = 0;       // report units from the sheet's top
-    int level = 0;      // nesting of the group headers it lies in
+    int page = 0;    // 0-based sheet
+    double y = 0;    // report units from the sheet's top
+    int level = 0;   // nesting of the group headers it lies in
 };
 
 class VYNREPORT_EXPORT PreparedReport
@@ -158,7 +158,7 @@ VYNREPORT_EXPORT void defaultPreview(const PreparedReport &report, QWidget *pare
 
 struct PrintSettings
 {
-    QString printerName;      // empty: the default printer
+    QString printerName;   // empty: the default printer
     int copies = 1;
     bool showDialog = false;
     QWidget *parent = nullptr;
@@ -172,4 +172,4 @@ VYNREPORT_EXPORT PrintFunction setPrintFunction(PrintFunction function);
 VYNREPORT_EXPORT bool printReport(const PreparedReport &report, const PrintSettings &settings);
 VYNREPORT_EXPORT bool defaultPrint(const PreparedReport &report, const PrintSettings &settings);
 
-} // namespace vyn::report
+}   // namespace vyn::report

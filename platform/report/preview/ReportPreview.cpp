@@ -38,10 +38,7 @@ QSizeF pageSize(const PreparedReport &report, int sheet)
 class PageCanvas : public QWidget
 {
 public:
-    PageCanvas()
-    {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    PageCanvas() { setAttribute(Qt::WA_OpaquePaintEvent); }
 
     const PreparedReport *report = nullptr;
     QList<QRect> pages;   // in canvas pixels
@@ -114,7 +111,8 @@ public:
         painter->drawPixmap(target, *it);
         painter->setPen(Qt::darkGray);
         painter->drawRect(target.adjusted(0, 0, -1, -1));
-        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(
+            option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(QRect(option.rect.left(), target.bottom() + 2, option.rect.width(), 18), Qt::AlignCenter,
                           QString::number(page + 1));
     }
@@ -129,7 +127,7 @@ private:
     }
 };
 
-} // namespace
+}   // namespace
 
 struct ReportPreview::Private
 {
@@ -156,14 +154,15 @@ struct ReportPreview::Private
         const double scrollbar = area->verticalScrollBar()->sizeHint().width();
         switch (m) {
         case WholePage:
-            return std::max(0.05, std::min((view.width() - 2.0 * kGap) / page.width(), (view.height() - 2.0 * kGap) / page.height()));
-        case PageWidth:
-            return std::max(0.05, (view.width() - 2.0 * kGap - scrollbar) / page.width());
+            return std::max(
+                0.05,
+                std::min((view.width() - 2.0 * kGap) / page.width(), (view.height() - 2.0 * kGap) / page.height()));
+        case PageWidth: return std::max(0.05, (view.width() - 2.0 * kGap - scrollbar) / page.width());
         case ManyPages:
-            return std::max(0.05, std::min((view.width() - (across + 1.0) * kGap) / (across * page.width()),
-                                           (view.height() - 2.0 * kGap) / page.height()));
-        case Percent:
-            break;
+            return std::max(0.05,
+                            std::min((view.width() - (across + 1.0) * kGap) / (across * page.width()),
+                                     (view.height() - 2.0 * kGap) / page.height()));
+        case Percent: break;
         }
         return percentZoom;
     }
@@ -508,4 +507,4 @@ bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace vyn::report
+}   // namespace vyn::report

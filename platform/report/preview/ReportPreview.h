@@ -91,4 +91,4 @@ private:
     friend struct Private;
 };
 
-} // namespace vyn::report
+}   // namespace vyn::report

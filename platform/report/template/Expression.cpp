@@ -44,8 +44,8 @@ struct OperatorText
     const char *core;
 };
 constexpr OperatorText kOperators[] = {
-    {"<=", "<="}, {">=", ">="}, {"<>", "!="}, {"<", "<"}, {">", ">"}, {"=", "=="},
-    {"+", "+"},   {"-", "-"},   {"*", "*"},   {"/", "/"},
+    {"<=", "<="}, {">=", ">="}, {"<>", "!="}, {"<", "<"}, {">", ">"},
+    {"=", "=="},  {"+", "+"},   {"-", "-"},   {"*", "*"}, {"/", "/"},
 };
 struct WordOperator
 {
@@ -62,10 +62,7 @@ bool isComparison(const QByteArray &op)
 class Parser
 {
 public:
-    Parser(const QString &text, QList<Aggregate *> &aggregates)
-        : m_text(text), m_aggregates(aggregates)
-    {
-    }
+    Parser(const QString &text, QList<Aggregate *> &aggregates) : m_text(text), m_aggregates(aggregates) {}
 
     std::shared_ptr<Sequence> parseAll(QString &error)
     {
@@ -164,7 +161,8 @@ private:
     {
         if (pos >= m_text.size() || !(m_text.at(pos).isLetter() || m_text.at(pos) == u'_'))
             return pos;
-        while (pos < m_text.size() && (m_text.at(pos).isLetterOrNumber() || m_text.at(pos) == u'_' || m_text.at(pos) == u'#'))
+        while (pos < m_text.size()
+               && (m_text.at(pos).isLetterOrNumber() || m_text.at(pos) == u'_' || m_text.at(pos) == u'#'))
             ++pos;
         return pos;
     }
@@ -353,8 +351,7 @@ QVariant evaluateNode(const Node &node, Scope &scope)
 {
     QVariant value;
     switch (node.kind) {
-    case Node::Literal:
-        return node.literal;
+    case Node::Literal: return node.literal;
     case Node::Field:
         if (!scope.field(node.dataSet, node.name, value))
             scope.problem(QStringLiteral("Nieznane pole: %1.\"%2\"").arg(node.dataSet, node.name));
@@ -375,8 +372,7 @@ QVariant evaluateNode(const Node &node, Scope &scope)
         const QDateTime when = toDateTime(evaluateSequence(*node.args.at(1), scope));
         return vyn::rtl::FormatDateTime(evaluateSequence(*node.args.at(0), scope).toString(), when);
     }
-    case Node::AggregateCall:
-        return node.aggregate->result();
+    case Node::AggregateCall: return node.aggregate->result();
     }
     return {};
 }
@@ -408,7 +404,10 @@ QVariant evaluateSequence(const Sequence &sequence, Scope &scope)
     QByteArray text;
     for (const Sequence::Item &item : items) {
         switch (item.kind) {
-        case Sequence::Item::Open: text += '('; onlyPlus = false; break;
+        case Sequence::Item::Open:
+            text += '(';
+            onlyPlus = false;
+            break;
         case Sequence::Item::Close: text += ')'; break;
         case Sequence::Item::Operator:
             text += ' ' + item.op + ' ';
@@ -438,20 +437,27 @@ QVariant evaluateSequence(const Sequence &sequence, Scope &scope)
     } else if (items.size() == 3 && items.at(1).kind == Sequence::Item::Operator && isComparison(items.at(1).op)) {
         return compareTexts(vyn::rtl::VarToStr(values.at(0)), items.at(1).op, vyn::rtl::VarToStr(values.at(1)));
     }
-    scope.problem(QStringLiteral("Nie można obliczyć wyrażenia [%1]").arg(quoted(t_expression ? *t_expression : QString())));
+    scope.problem(
+        QStringLiteral("Nie można obliczyć wyrażenia [%1]").arg(quoted(t_expression ? *t_expression : QString())));
     return {};
 }
 
-} // namespace
+}   // namespace
 
 bool toNumber(const QVariant &value, double &number)
 {
     switch (value.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::Bool:
-        number = value.toDouble();
-        return true;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Bool: number = value.toDouble(); return true;
     case QMetaType::QString: {
         bool ok = false;
         number = value.toString().trimmed().toDouble(&ok);
@@ -578,4 +584,4 @@ QList<Aggregate *> TextTemplate::aggregates() const
     return result;
 }
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

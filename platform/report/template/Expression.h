@@ -51,7 +51,11 @@ struct Aggregate
     double max = 0;
     int count = 0;
 
-    void reset() { sum = min = max = 0; count = 0; }
+    void reset()
+    {
+        sum = min = max = 0;
+        count = 0;
+    }
     void add(Scope &scope);
     QVariant result() const;
 };
@@ -93,4 +97,4 @@ bool isTrue(const QVariant &value);
 // A value as a number; false when it is none.
 bool toNumber(const QVariant &value, double &number);
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

@@ -137,10 +137,8 @@ bool ReportData::isNumeric(const QString &field) const
 
 // ---------------------------------------------------------------------------------------
 
-DataSetReportData::DataSetReportData(vyn::rtl::DataSet *dataSet)
-    : m_dataSet(dataSet)
-{
-}
+DataSetReportData::DataSetReportData(vyn::rtl::DataSet *dataSet) : m_dataSet(dataSet)
+{}
 
 void DataSetReportData::begin()
 {
@@ -190,10 +188,8 @@ bool DataSetReportData::fieldIsNumeric(int field) const
 
 // ---------------------------------------------------------------------------------------
 
-ItemModelReportData::ItemModelReportData(const QAbstractItemModel *model)
-    : m_model(model)
-{
-}
+ItemModelReportData::ItemModelReportData(const QAbstractItemModel *model) : m_model(model)
+{}
 
 int modelFieldColumn(const QAbstractItemModel *model, const QString &field)
 {
@@ -246,8 +242,7 @@ QString ItemModelReportData::fieldText(int field) const
 
 bool ItemModelReportData::fieldIsNumeric(int field) const
 {
-    return m_model && m_model->rowCount() > 0
-        && vyn::rtl::isNumericValue(m_model->data(m_model->index(0, field)));
+    return m_model && m_model->rowCount() > 0 && vyn::rtl::isNumericValue(m_model->data(m_model->index(0, field)));
 }
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -39,9 +39,9 @@ public:
     // The aliases of the fields that are not hidden, in list order.
     QStringList visibleAliases() const;
 
-    bool first();             // false when there is no (accepted) row
-    bool next();              // false past the last
-    bool prior();             // back one accepted row; false before the first
+    bool first();   // false when there is no (accepted) row
+    bool next();    // false past the last
+    bool prior();   // back one accepted row; false before the first
     bool hasField(const QString &field) const;
     // The typed value of the field in the current row; invalid for an unknown field.
     QVariant value(const QString &field) const;
@@ -124,4 +124,4 @@ private:
     int m_row = 0;   // outside a run, fields read the first row
 };
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -14,7 +14,7 @@ QSizeF paperSize(const Page &page)
     const QSizeF oriented = landscape == (mm.width() < mm.height()) ? mm.transposed() : mm;
     return oriented * kUnitsPerMm;
 }
-} // namespace
+}   // namespace
 
 double Page::width() const
 {
@@ -90,4 +90,4 @@ QString Design::duplicateName() const
     return {};
 }
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -24,10 +24,10 @@ constexpr double kUnitsPerMm = 96.0 / 25.4;
 struct Font
 {
     QString family = QStringLiteral("Arial");
-    double size = 10;       // points
+    double size = 10;   // points
     bool bold = false;
     bool italic = false;
-    int charset = 1;        // kept for the layout; texts are Unicode
+    int charset = 1;   // kept for the layout; texts are Unicode
     bool underline = false;
     QColor color = Qt::black;
 
@@ -68,20 +68,20 @@ struct Memo
     DisplayFormat format;
     Font font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    int rotation = 0;       // degrees, counter-clockwise
-    int frame = 0;          // FrameLine flags
+    int rotation = 0;   // degrees, counter-clockwise
+    int frame = 0;      // FrameLine flags
     bool wordWrap = false;
-    bool clipped = true;    // text does not draw outside the memo
+    bool clipped = true;   // text does not draw outside the memo
     bool expressions = true;
     bool stretch = false;   // grows to fit its text
     bool visible = true;
-    QColor fill;            // invalid: none
+    QColor fill;   // invalid: none
     QColor frameColor = Qt::black;
-    double frameWidth = 1;  // report units
-    QByteArray picture;     // an embedded image (PNG, JPEG, ...), when no data field is named
+    double frameWidth = 1;   // report units
+    QByteArray picture;      // an embedded image (PNG, JPEG, ...), when no data field is named
     bool keepAspect = true;
-    QString barcodeType;    // barcodeTypes() names it
-    bool barcodeText = true;  // human-readable text under the bars
+    QString barcodeType;       // barcodeTypes() names it
+    bool barcodeText = true;   // human-readable text under the bars
 
     bool operator==(const Memo &) const = default;
 };
@@ -93,8 +93,17 @@ using ReportObject = Memo;
 // header heads the rows of the data band named by headerOf while its condition keeps its
 // value; a group footer closes the group header named by footerOf.
 enum class BandKind {
-    ReportTitle, Header, MasterData, DetailData, PageFooter,
-    PageHeader, ColumnHeader, Footer, GroupHeader, GroupFooter, Summary
+    ReportTitle,
+    Header,
+    MasterData,
+    DetailData,
+    PageFooter,
+    PageHeader,
+    ColumnHeader,
+    Footer,
+    GroupHeader,
+    GroupFooter,
+    Summary
 };
 
 struct Band
@@ -103,25 +112,25 @@ struct Band
     BandKind kind = BandKind::MasterData;
     double top = 0;
     double height = 0;
-    QString dataName;              // data bands: the data they run over
-    QString headerOf;              // header bands: the data band they head
-    bool reprintOnNewPage = true;  // header bands: again at the top of each page
-    bool keepWithData = true;      // header bands: never alone at the foot of a page
-    bool printIfDetailEmpty = true;  // master data band: also when its details have no rows
-    QString footerOf;              // footer bands: the data band (group footers: the group header)
-    int level = 0;                 // data bands: 1 master, 2 detail, 3 ...; 0 by the kind
-    QString condition;             // group headers: an expression; a new value starts a group
-    bool drillDown = false;        // group headers: the rows show only while expanded
+    QString dataName;                 // data bands: the data they run over
+    QString headerOf;                 // header bands: the data band they head
+    bool reprintOnNewPage = true;     // header bands: again at the top of each page
+    bool keepWithData = true;         // header bands: never alone at the foot of a page
+    bool printIfDetailEmpty = true;   // master data band: also when its details have no rows
+    QString footerOf;                 // footer bands: the data band (group footers: the group header)
+    int level = 0;                    // data bands: 1 master, 2 detail, 3 ...; 0 by the kind
+    QString condition;                // group headers: an expression; a new value starts a group
+    bool drillDown = false;           // group headers: the rows show only while expanded
     bool expanded = true;
-    QString outlineText;           // an expression; each print adds an outline entry
-    bool stretch = false;          // grows to its tallest stretched object
-    bool keepTogether = false;     // with its details (group headers: the whole group) on one page
+    QString outlineText;         // an expression; each print adds an outline entry
+    bool stretch = false;        // grows to its tallest stretched object
+    bool keepTogether = false;   // with its details (group headers: the whole group) on one page
     bool startNewPage = false;
-    bool resetPageNumbers = false; // group headers starting a new page: its pages count from 1 again
+    bool resetPageNumbers = false;   // group headers starting a new page: its pages count from 1 again
     bool visible = true;
     QList<Memo> memos;
 
-    int dataLevel() const;         // 1, 2, ... for data bands, 0 for the others
+    int dataLevel() const;   // 1, 2, ... for data bands, 0 for the others
     bool operator==(const Band &) const = default;
 };
 
@@ -131,7 +140,7 @@ struct VYNREPORT_EXPORT Page
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Landscape;
     QMarginsF margins = QMarginsF(10, 10, 10, 10);   // millimetres
-    double exMargin = 0;          // width the layout keeps free of the printable row
+    double exMargin = 0;                             // width the layout keeps free of the printable row
     QList<Band> bands;
 
     // Full width and height of the paper in report units, after the orientation.
@@ -148,7 +157,7 @@ struct ReportOptions
     int copies = 1;
     QString printerName;
     QString description;
-    QString propData;     // opaque to the engine: the application's template groups
+    QString propData;   // opaque to the engine: the application's template groups
 
     bool operator==(const ReportOptions &) const = default;
 };
@@ -178,4 +187,4 @@ struct VYNREPORT_EXPORT Design
     QString duplicateName() const;
 };
 
-} // namespace vyn::report
+}   // namespace vyn::report

@@ -23,25 +23,31 @@ struct Name
 };
 
 constexpr Name<BandKind> kBandKinds[] = {
-    {BandKind::ReportTitle, "ReportTitle"}, {BandKind::PageHeader, "PageHeader"},
-    {BandKind::ColumnHeader, "ColumnHeader"}, {BandKind::Header, "Header"},
-    {BandKind::MasterData, "MasterData"}, {BandKind::DetailData, "DetailData"},
-    {BandKind::Footer, "Footer"}, {BandKind::GroupHeader, "GroupHeader"},
-    {BandKind::GroupFooter, "GroupFooter"}, {BandKind::Summary, "Summary"},
+    {BandKind::ReportTitle, "ReportTitle"},
+    {BandKind::PageHeader, "PageHeader"},
+    {BandKind::ColumnHeader, "ColumnHeader"},
+    {BandKind::Header, "Header"},
+    {BandKind::MasterData, "MasterData"},
+    {BandKind::DetailData, "DetailData"},
+    {BandKind::Footer, "Footer"},
+    {BandKind::GroupHeader, "GroupHeader"},
+    {BandKind::GroupFooter, "GroupFooter"},
+    {BandKind::Summary, "Summary"},
     {BandKind::PageFooter, "PageFooter"},
 };
 constexpr Name<ObjectKind> kObjectKinds[] = {
-    {ObjectKind::Text, "text"}, {ObjectKind::Picture, "picture"}, {ObjectKind::Line, "line"},
+    {ObjectKind::Text, "text"},           {ObjectKind::Picture, "picture"}, {ObjectKind::Line, "line"},
     {ObjectKind::Rectangle, "rectangle"}, {ObjectKind::Barcode, "barcode"},
 };
 constexpr Name<int> kHorizontal[] = {
     {Qt::AlignLeft, "left"}, {Qt::AlignHCenter, "center"}, {Qt::AlignRight, "right"}, {Qt::AlignJustify, "justify"}};
 constexpr Name<int> kVertical[] = {{Qt::AlignTop, "top"}, {Qt::AlignVCenter, "center"}, {Qt::AlignBottom, "bottom"}};
-constexpr Name<QPageLayout::Orientation> kOrientations[] = {
-    {QPageLayout::Portrait, "portrait"}, {QPageLayout::Landscape, "landscape"}};
+constexpr Name<QPageLayout::Orientation> kOrientations[] = {{QPageLayout::Portrait, "portrait"},
+                                                            {QPageLayout::Landscape, "landscape"}};
 constexpr Name<FormatKind> kFormatKinds[] = {
     {FormatKind::None, "none"}, {FormatKind::Number, "number"}, {FormatKind::DateTime, "datetime"}};
-constexpr Name<int> kFrameLines[] = {{FrameLeft, "left"}, {FrameTop, "top"}, {FrameRight, "right"}, {FrameBottom, "bottom"}};
+constexpr Name<int> kFrameLines[] = {
+    {FrameLeft, "left"}, {FrameTop, "top"}, {FrameRight, "right"}, {FrameBottom, "bottom"}};
 
 constexpr double kMaxUnits = 100000;   // report units: about 26 m
 
@@ -367,8 +373,8 @@ public:
         }
         if (m_error.isEmpty())
             return true;
-        error = QStringLiteral("Nie można wczytać szablonu wydruku (wiersz %1): %2.")
-                    .arg(m_xml.lineNumber()).arg(m_error);
+        error =
+            QStringLiteral("Nie można wczytać szablonu wydruku (wiersz %1): %2.").arg(m_xml.lineNumber()).arg(m_error);
         return false;
     }
 
@@ -424,7 +430,8 @@ private:
             return fail(QStringLiteral("brak wersji formatu"));
         if (number > kTemplateVersion)
             return fail(QStringLiteral("szablon w wersji %1 jest nowszy niż obsługiwana wersja %2")
-                            .arg(number).arg(kTemplateVersion));
+                            .arg(number)
+                            .arg(kTemplateVersion));
         if (!attributes([&](Reader &r) {
                 QString v;
                 r.str("version", v);
@@ -615,7 +622,7 @@ int mostAttributes(const QByteArray &xml)
     return most;
 }
 
-} // namespace
+}   // namespace
 
 bool readTemplate(const QByteArray &xml, Design &design, QString &error)
 {
@@ -686,4 +693,4 @@ QByteArray writeTemplate(const Design &source)
     return out;
 }
 
-} // namespace vyn::report
+}   // namespace vyn::report

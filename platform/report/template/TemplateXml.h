@@ -25,4 +25,4 @@ constexpr int kTemplateMaxAttributes = 256;
 VYNREPORT_EXPORT bool readTemplate(const QByteArray &xml, Design &design, QString &error);
 VYNREPORT_EXPORT QByteArray writeTemplate(const Design &design);
 
-} // namespace vyn::report
+}   // namespace vyn::report

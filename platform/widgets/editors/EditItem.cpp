@@ -39,7 +39,8 @@ QString numberText(const EditProperties &p, EditKind kind, double value)
 QString timeText(const EditProperties &p, const QTime &time)
 {
     using namespace vyn::rtl;
-    return p.dateDisplayFormat.isEmpty() ? TimeToStr(time) : FormatDateTime(p.dateDisplayFormat, QDateTime(QDate(1899, 12, 30), time));
+    return p.dateDisplayFormat.isEmpty() ? TimeToStr(time)
+                                         : FormatDateTime(p.dateDisplayFormat, QDateTime(QDate(1899, 12, 30), time));
 }
 
 QString dateText(const EditProperties &p, const QVariant &value)
@@ -59,7 +60,7 @@ QString dateText(const EditProperties &p, const QVariant &value)
     return DateTimeToStr(dt);
 }
 
-} // namespace
+}   // namespace
 
 bool editValuesEqual(const QVariant &a, const QVariant &b)
 {
@@ -70,10 +71,7 @@ bool editValuesEqual(const QVariant &a, const QVariant &b)
     return a.toString() == b.toString();
 }
 
-EditItem::EditItem(const QString &name, EditKind kind, QObject *parent)
-    : QObject(parent)
-    , m_name(name)
-    , m_kind(kind)
+EditItem::EditItem(const QString &name, EditKind kind, QObject *parent) : QObject(parent), m_name(name), m_kind(kind)
 {
     if (kind == EditKind::Currency || kind == EditKind::Calc)
         m_props.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -114,13 +112,11 @@ QString EditItem::displayText(const QVariant &value) const
         const double v = ok ? value.toDouble() : StrToFloat(value.toString(), &ok);
         return ok ? numberText(m_props, m_kind, v) : value.toString();
     }
-    case EditKind::Date:
-        return dateText(m_props, value);
+    case EditKind::Date: return dateText(m_props, value);
     case EditKind::Time:
         return value.typeId() == QMetaType::QTime ? timeText(m_props, value.toTime()) : VarToStr(value);
     case EditKind::CheckBox:
-    case EditKind::ProgressBar:
-        return QString();
+    case EditKind::ProgressBar: return QString();
     case EditKind::ImageComboBox:
     case EditKind::RadioGroup:
     case EditKind::ComboBox: {
@@ -141,8 +137,7 @@ QString EditItem::displayText(const QVariant &value) const
         if (m_props.password)
             return QString(VarToStr(value).size(), QChar(0x25CF));
         return VarToStr(value);
-    default:
-        return VarToStr(value);
+    default: return VarToStr(value);
     }
 }
 
@@ -169,7 +164,7 @@ CheckState EditItem::checkState(const QVariant &value) const
     if (vyn::rtl::VarIsNull(value)) {
         const QString nullStyle = checkNullStyle();
         return nullStyle == QLatin1String("INACTIVE") || nullStyle == QLatin1String("UNCHECKED") ? CheckState::Unchecked
-                                                                                               : CheckState::Grayed;
+                                                                                                 : CheckState::Grayed;
     }
     return m_props.allowGrayed ? CheckState::Grayed : CheckState::Unchecked;
 }
@@ -192,10 +187,8 @@ bool EditItem::validate(QVariant &value, QString &error) const
 
 // ---------------------------------------------------------------------------------------------
 
-EditRepository::EditRepository(QObject *parent)
-    : QObject(parent)
-{
-}
+EditRepository::EditRepository(QObject *parent) : QObject(parent)
+{}
 EditRepository::~EditRepository() = default;
 
 EditItemPtr EditRepository::createItem(const QString &name, EditKind kind)
@@ -209,7 +202,8 @@ void EditRepository::add(EditItemPtr item)
 {
     if (!item)
         return;
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const EditItemPtr &i) { return i->name() == item->name(); });
+    const auto it =
+        std::find_if(m_items.begin(), m_items.end(), [&](const EditItemPtr &i) { return i->name() == item->name(); });
     if (it != m_items.end())
         *it = std::move(item);
     else
@@ -218,7 +212,8 @@ void EditRepository::add(EditItemPtr item)
 
 bool EditRepository::remove(const QString &name)
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const EditItemPtr &i) { return i->name() == name; });
+    const auto it =
+        std::find_if(m_items.begin(), m_items.end(), [&](const EditItemPtr &i) { return i->name() == name; });
     if (it == m_items.end())
         return false;
     m_items.erase(it);
@@ -227,8 +222,9 @@ bool EditRepository::remove(const QString &name)
 
 EditItemPtr EditRepository::item(const QString &name) const
 {
-    const auto it = std::find_if(m_items.begin(), m_items.end(), [&](const EditItemPtr &i) { return i->name() == name; });
+    const auto it =
+        std::find_if(m_items.begin(), m_items.end(), [&](const EditItemPtr &i) { return i->name() == name; });
     return it == m_items.end() ? nullptr : *it;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

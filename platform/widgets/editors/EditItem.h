@@ -24,8 +24,21 @@ class ImageList;
 class LookupSource;
 
 enum class EditKind {
-    Text, Memo, Date, Time, Calc, Currency, CheckBox, ComboBox, ImageComboBox, LookupComboBox,
-    ButtonEdit, HyperLink, RadioGroup, ProgressBar, Label,
+    Text,
+    Memo,
+    Date,
+    Time,
+    Calc,
+    Currency,
+    CheckBox,
+    ComboBox,
+    ImageComboBox,
+    LookupComboBox,
+    ButtonEdit,
+    HyperLink,
+    RadioGroup,
+    ProgressBar,
+    Label,
 };
 
 enum class DateKind { Date, DateTime };
@@ -34,7 +47,7 @@ enum class EditButtonKind { Glyph, Ellipsis, Down, Text };
 
 struct EditButton
 {
-    QString glyph;          // freedesktop icon name; empty: the kind's own mark
+    QString glyph;   // freedesktop icon name; empty: the kind's own mark
     EditButtonKind kind = EditButtonKind::Glyph;
     QString hint;
 };
@@ -44,7 +57,7 @@ struct EditChoice
 {
     QVariant value;
     QString description;
-    int image = -1;         // index in the item's image list; -1: none
+    int image = -1;   // index in the item's image list; -1: none
 };
 
 // A column of a lookup combo's drop-down.
@@ -62,16 +75,16 @@ struct EditProperties
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool autoSelect = true;
     bool hideSelection = true;
-    int maxLength = 0;                  // 0: no limit
-    bool password = false;              // text and currency echo
+    int maxLength = 0;       // 0: no limit
+    bool password = false;   // text and currency echo
     bool nullable = true;
-    QString nullText;                   // shown for a null value
+    QString nullText;   // shown for a null value
     QVariant defaultValue;
 
     // Numbers (calculator and currency)
-    QString displayFormat;              // FormatFloat; empty: the kind's own
+    QString displayFormat;   // FormatFloat; empty: the kind's own
     QString editFormat;
-    int decimalPlaces = -1;             // -1: as typed
+    int decimalPlaces = -1;   // -1: as typed
     int precision = 15;
     bool thousandSeparator = false;
     bool scientificFormat = false;
@@ -81,13 +94,13 @@ struct EditProperties
     bool beepOnError = true;
     bool useDisplayFormatWhenEditing = false;
     bool useLeftAlignmentOnEditing = true;
-    QVariant minValue, maxValue;        // invalid: no limit
+    QVariant minValue, maxValue;   // invalid: no limit
 
     // Dates
     DateKind dateKind = DateKind::Date;
     bool weekNumbers = false;
-    bool inputCheck = false;            // accept only the regional date-time texts
-    QString dateDisplayFormat;          // FormatDateTime tokens; empty: the regional short forms
+    bool inputCheck = false;     // accept only the regional date-time texts
+    QString dateDisplayFormat;   // FormatDateTime tokens; empty: the regional short forms
 
     // Check box
     QVariant valueChecked = true, valueUnchecked = false, valueGrayed;
@@ -96,16 +109,16 @@ struct EditProperties
 
     // Combos, radio groups, image combos
     std::vector<EditChoice> choices;
-    bool fixedList = false;             // combo: only listed values
+    bool fixedList = false;   // combo: only listed values
     bool sorted = false;
-    bool picturesOnly = false;          // image combo: no descriptions shown
-    bool noImages = false;              // image combo: no image list at all
+    bool picturesOnly = false;   // image combo: no descriptions shown
+    bool noImages = false;       // image combo: no image list at all
     bool postOnTab = false;
 
     // Lookup combo
     std::vector<LookupColumn> listColumns;
     QStringList keyFields;
-    int listFieldIndex = 0;             // list column whose text is shown
+    int listFieldIndex = 0;   // list column whose text is shown
     bool dropDownAutoWidth = true;
 
     // Button edit
@@ -155,7 +168,11 @@ public:
     // Changes the settings and tells every user (views repaint, editors re-read).
     void changeProperties(const std::function<void(EditProperties &)> &change);
 
-    void setImages(const ImageList *images) { m_images = images; Q_EMIT changed(); }
+    void setImages(const ImageList *images)
+    {
+        m_images = images;
+        Q_EMIT changed();
+    }
     const ImageList *images() const { return m_images; }
     void setLookup(std::shared_ptr<LookupSource> source);
     LookupSource *lookup() const { return m_lookup.get(); }
@@ -214,4 +231,4 @@ private:
 // Equality of a stored value with a cell's value: numbers as numbers, otherwise as text.
 VYNWIDGETS_EXPORT bool editValuesEqual(const QVariant &a, const QVariant &b);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -118,4 +118,4 @@ T *createEditorAs(EditItemPtr item, QWidget *parent = nullptr)
     return t;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -43,11 +43,8 @@ namespace vyn::widgets {
 using vyn::rtl::NullVariant;
 using vyn::rtl::VarIsNull;
 
-EditorWidget::EditorWidget(EditItemPtr item, QWidget *parent)
-    : QWidget(parent)
-    , m_item(std::move(item))
-{
-}
+EditorWidget::EditorWidget(EditItemPtr item, QWidget *parent) : QWidget(parent), m_item(std::move(item))
+{}
 
 EditorWidget::~EditorWidget() = default;
 
@@ -94,15 +91,13 @@ template <class Base>
 class LineEditorT : public Base
 {
 public:
+    using Base::editingFinished;
     using Base::item;
     using Base::post;
     using Base::refuse;
     using Base::valueChanged;
-    using Base::editingFinished;
 
-    LineEditorT(EditItemPtr item, QWidget *parent)
-        : Base(std::move(item), parent)
-        , m_edit(new QLineEdit(this))
+    LineEditorT(EditItemPtr item, QWidget *parent) : Base(std::move(item), parent), m_edit(new QLineEdit(this))
     {
         tightRow(this)->addWidget(m_edit);
         this->setFocusProxy(m_edit);
@@ -188,8 +183,7 @@ using LineEditor = LineEditorT<TextEdit>;
 class HyperlinkEditor : public LineEditor
 {
 public:
-    HyperlinkEditor(EditItemPtr item, QWidget *parent)
-        : LineEditor(std::move(item), parent)
+    HyperlinkEditor(EditItemPtr item, QWidget *parent) : LineEditor(std::move(item), parent)
     {
         QPalette pal = m_edit->palette();
         pal.setColor(QPalette::Text, this->item()->properties().linkColor);
@@ -219,9 +213,7 @@ protected:
 class CalculatorPanel : public QFrame
 {
 public:
-    explicit CalculatorPanel(QWidget *parent)
-        : QFrame(parent, Qt::Popup)
-        , m_display(new QLineEdit(this))
+    explicit CalculatorPanel(QWidget *parent) : QFrame(parent, Qt::Popup), m_display(new QLineEdit(this))
     {
         setObjectName(QStringLiteral("calculatorPanel"));
         setFrameShape(QFrame::StyledPanel);
@@ -231,7 +223,8 @@ public:
         m_display->setReadOnly(true);
         m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(m_display, 0, 0, 1, 4);
-        static const char *const keys[] = {"7", "8", "9", "/", "4", "5", "6", "*", "1", "2", "3", "-", "0", ",", "C", "+"};
+        static const char *const keys[] = {"7", "8", "9", "/", "4", "5", "6", "*",
+                                           "1", "2", "3", "-", "0", ",", "C", "+"};
         for (int i = 0; i < 16; ++i)
             addKey(grid, QString::fromLatin1(keys[i]), 1 + i / 4, i % 4, 1);
         addKey(grid, QStringLiteral("="), 5, 0, 4);
@@ -325,8 +318,7 @@ class NumberEditor : public LineEditorT<CalcEdit>
     using LineEditor = LineEditorT<CalcEdit>;
 
 public:
-    NumberEditor(EditItemPtr item, QWidget *parent)
-        : LineEditor(std::move(item), parent)
+    NumberEditor(EditItemPtr item, QWidget *parent) : LineEditor(std::move(item), parent)
     {
         m_edit->installEventFilter(this);
         if (this->item()->kind() == EditKind::Calc) {
@@ -439,7 +431,7 @@ private:
     }
 
     bool m_focused = false;
-    QString m_shown; // the text showText put in
+    QString m_shown;   // the text showText put in
     QToolButton *m_button = nullptr;
     CalculatorPanel *m_panel = nullptr;
 };
@@ -455,12 +447,11 @@ class DateEditorT : public LineEditorT<Base>
     using LineEditor::m_value;
 
 public:
-    using LineEditor::item;
     using LineEditor::isReadOnly;
+    using LineEditor::item;
     using LineEditor::setValue;
 
-    DateEditorT(EditItemPtr item, QWidget *parent)
-        : LineEditor(std::move(item), parent)
+    DateEditorT(EditItemPtr item, QWidget *parent) : LineEditor(std::move(item), parent)
     {
         if (this->item()->kind() == EditKind::Date) {
             m_button = new QToolButton(this);
@@ -554,9 +545,9 @@ class MemoEditor : public MemoEdit
 {
 public:
     MemoEditor(EditItemPtr item, QWidget *parent)
-        : MemoEdit(std::move(item), parent)
-        , m_edit(new QPlainTextEdit(this))
-        , m_maxLength(this->item()->properties().maxLength)
+        : MemoEdit(std::move(item), parent),
+          m_edit(new QPlainTextEdit(this)),
+          m_maxLength(this->item()->properties().maxLength)
     {
         tightRow(this)->addWidget(m_edit);
         setFocusProxy(m_edit);
@@ -597,9 +588,7 @@ private:
 class CheckEditor : public CheckBoxEdit
 {
 public:
-    CheckEditor(EditItemPtr item, QWidget *parent)
-        : CheckBoxEdit(std::move(item), parent)
-        , m_box(new QCheckBox(this))
+    CheckEditor(EditItemPtr item, QWidget *parent) : CheckBoxEdit(std::move(item), parent), m_box(new QCheckBox(this))
     {
         auto *l = tightRow(this);
         const Qt::Alignment a = this->item()->properties().alignment;
@@ -610,7 +599,8 @@ public:
             l->addStretch();
         setFocusProxy(m_box);
         m_box->setTristate(this->item()->properties().allowGrayed);
-        if (auto it = this->item()->properties().extra.find(QStringLiteral("Caption")); it != this->item()->properties().extra.end()) {
+        if (auto it = this->item()->properties().extra.find(QStringLiteral("Caption"));
+            it != this->item()->properties().extra.end()) {
             if (this->item()->properties().multiLine) {
                 // A caption of several lines wraps in a label beside the box; a click on it toggles.
                 m_caption = new QLabel(it->second, this);
@@ -644,9 +634,9 @@ public:
     void setValue(const QVariant &value) override
     {
         const CheckState s = item()->checkState(value);
-        m_box->setCheckState(s == CheckState::Checked ? Qt::Checked
-                             : s == CheckState::Unchecked ? Qt::Unchecked
-                                                          : Qt::PartiallyChecked);
+        m_box->setCheckState(s == CheckState::Checked         ? Qt::Checked
+                                 : s == CheckState::Unchecked ? Qt::Unchecked
+                                                              : Qt::PartiallyChecked);
         // A null under a null style reads back as null until the user sets the box.
         m_null = VarIsNull(value) && !item()->checkNullStyle().isEmpty();
         showInactive(m_null && item()->checkNullStyle() == QLatin1String("INACTIVE"));
@@ -678,8 +668,8 @@ private:
             return;
         }
         QPalette pal = m_normal;
-        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Text, QPalette::WindowText,
-                                               QPalette::ButtonText}) {
+        for (const QPalette::ColorRole role :
+             {QPalette::Base, QPalette::Button, QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
             pal.setColor(QPalette::Active, role, pal.color(QPalette::Disabled, role));
             pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Disabled, role));
         }
@@ -700,8 +690,7 @@ template <class Base>
 class ComboEditorT : public Base
 {
 public:
-    ComboEditorT(EditItemPtr item, QWidget *parent)
-        : Base(std::move(item), parent), m_combo(new QComboBox(this))
+    ComboEditorT(EditItemPtr item, QWidget *parent) : Base(std::move(item), parent), m_combo(new QComboBox(this))
     {
         tightRow(this)->addWidget(m_combo);
         this->setFocusProxy(m_combo);
@@ -722,18 +711,19 @@ protected:
 class ComboEditor : public ComboEditorT<ComboBoxEdit>
 {
 public:
-    ComboEditor(EditItemPtr item, QWidget *parent)
-        : ComboEditorT(std::move(item), parent)
+    ComboEditor(EditItemPtr item, QWidget *parent) : ComboEditorT(std::move(item), parent)
     {
         const EditProperties &p = this->item()->properties();
         const bool image = this->item()->kind() == EditKind::ImageComboBox;
         m_combo->setEditable(!image && !p.fixedList);
         std::vector<EditChoice> choices = p.choices;
         if (p.sorted)
-            std::stable_sort(choices.begin(), choices.end(),
-                             [](const EditChoice &a, const EditChoice &b) { return a.description.localeAwareCompare(b.description) < 0; });
+            std::stable_sort(choices.begin(), choices.end(), [](const EditChoice &a, const EditChoice &b) {
+                return a.description.localeAwareCompare(b.description) < 0;
+            });
         for (const EditChoice &c : choices) {
-            const QString text = p.picturesOnly ? QString() : (c.description.isEmpty() && !image ? c.value.toString() : c.description);
+            const QString text =
+                p.picturesOnly ? QString() : (c.description.isEmpty() && !image ? c.value.toString() : c.description);
             const ImageList *images = this->item()->images();
             if (image && !p.noImages && images && c.image >= 0)
                 m_combo->addItem(images->icon(c.image), text, c.value);
@@ -786,8 +776,7 @@ public:
 class LookupEditor : public ComboEditorT<EditorWidget>
 {
 public:
-    LookupEditor(EditItemPtr item, QWidget *parent)
-        : ComboEditorT(std::move(item), parent)
+    LookupEditor(EditItemPtr item, QWidget *parent) : ComboEditorT(std::move(item), parent)
     {
         LookupSource *lookup = this->item()->lookup();
         if (!lookup || !lookup->dataSource())
@@ -850,8 +839,7 @@ class ButtonEditor : public LineEditorT<ButtonEdit>
     using LineEditor = LineEditorT<ButtonEdit>;
 
 public:
-    ButtonEditor(EditItemPtr item, QWidget *parent)
-        : LineEditor(std::move(item), parent)
+    ButtonEditor(EditItemPtr item, QWidget *parent) : LineEditor(std::move(item), parent)
     {
         std::vector<EditButton> buttons = this->item()->properties().buttons;
         if (buttons.size() > 3)
@@ -865,8 +853,9 @@ public:
                 b->setIcon(QIcon::fromTheme(buttons[i].glyph));
             }
             if (b->icon().isNull())
-                b->setText(buttons[i].kind == EditButtonKind::Ellipsis || buttons[i].kind == EditButtonKind::Glyph ? QStringLiteral("…")
-                                                                                                                    : QStringLiteral("▾"));
+                b->setText(buttons[i].kind == EditButtonKind::Ellipsis || buttons[i].kind == EditButtonKind::Glyph
+                               ? QStringLiteral("…")
+                               : QStringLiteral("▾"));
             static_cast<QHBoxLayout *>(layout())->addWidget(b);
             const int index = int(i);
             connect(b, &QToolButton::clicked, this, [this, index] { Q_EMIT buttonClicked(index); });
@@ -902,8 +891,8 @@ class RadioEditor : public RadioGroupEdit
 {
 public:
     RadioEditor(EditItemPtr item, QWidget *parent)
-        : RadioGroupEdit(std::move(item), parent)
-        , m_group(new QButtonGroup(this))
+        : RadioGroupEdit(std::move(item), parent),
+          m_group(new QButtonGroup(this))
     {
         // The "Columns" setting lays the items out in that many columns, row by row.
         auto *l = new QGridLayout(this);
@@ -933,7 +922,10 @@ public:
             m_group->button(int(i))->setChecked(!VarIsNull(value) && editValuesEqual(choices[i].value, value));
         m_group->setExclusive(true);
     }
-    QWidget *inputWidget() const override { return m_group->buttons().isEmpty() ? nullptr : m_group->buttons().first(); }
+    QWidget *inputWidget() const override
+    {
+        return m_group->buttons().isEmpty() ? nullptr : m_group->buttons().first();
+    }
 
 protected:
     void applyReadOnly(bool on) override
@@ -976,9 +968,7 @@ private:
 class LabelEditor : public LabelEdit
 {
 public:
-    LabelEditor(EditItemPtr item, QWidget *parent)
-        : LabelEdit(std::move(item), parent)
-        , m_label(new QLabel(this))
+    LabelEditor(EditItemPtr item, QWidget *parent) : LabelEdit(std::move(item), parent), m_label(new QLabel(this))
     {
         tightRow(this)->addWidget(m_label);
         m_label->setAlignment(this->item()->properties().alignment);
@@ -999,7 +989,7 @@ private:
     QVariant m_value = NullVariant();
 };
 
-} // namespace
+}   // namespace
 
 EditorWidget *createEditor(EditItemPtr item, QWidget *parent)
 {
@@ -1034,7 +1024,7 @@ bool openHyperlink(const EditItem &item, const QString &text)
     if (t.isEmpty())
         return false;
     const bool hasScheme = t.contains(QLatin1Char(':')) && !t.startsWith(QLatin1String("www."), Qt::CaseInsensitive)
-                           && t.indexOf(QLatin1Char(':')) > 1;
+        && t.indexOf(QLatin1Char(':')) > 1;
     const QString prefix = item.properties().prefix;
     const QString target = hasScheme || t.startsWith(prefix, Qt::CaseInsensitive) ? t : prefix + t;
     return vyn::rtl::openLink(target);
@@ -1053,8 +1043,8 @@ void paintCheckMark(QPainter *painter, const QRect &rect, CheckState state, Qt::
         x = rect.right() - w - 2;
     opt.rect = QRect(x, rect.top() + (rect.height() - h) / 2, w, h);
     opt.state = state == CheckState::Checked ? QStyle::State_On
-                : state == CheckState::Grayed ? QStyle::State_NoChange
-                                              : QStyle::State_Off;
+        : state == CheckState::Grayed        ? QStyle::State_NoChange
+                                             : QStyle::State_Off;
     if (enabled)
         opt.state |= QStyle::State_Enabled;
     style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opt, painter);
@@ -1083,4 +1073,4 @@ void paintProgress(QPainter *painter, const QRect &rect, const EditProperties &p
     painter->restore();
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

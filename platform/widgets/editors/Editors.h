@@ -57,4 +57,4 @@ VYNWIDGETS_EXPORT void paintCheckMark(QPainter *painter, const QRect &rect, Chec
                                       bool enabled);
 VYNWIDGETS_EXPORT void paintProgress(QPainter *painter, const QRect &rect, const EditProperties &p, double value);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

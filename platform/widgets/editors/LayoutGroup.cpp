@@ -11,7 +11,9 @@
 namespace vyn::widgets {
 
 LayoutItem::LayoutItem(const QString &name, const QString &caption, QWidget *control, QWidget *parent)
-    : QWidget(parent), m_label(new QLabel(caption, this)), m_layout(new QHBoxLayout(this))
+    : QWidget(parent),
+      m_label(new QLabel(caption, this)),
+      m_layout(new QHBoxLayout(this))
 {
     setObjectName(name);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -80,7 +82,8 @@ void LayoutItem::setFillsVertically(bool fill)
 }
 
 LayoutGroup::LayoutGroup(const QString &name, Direction direction, QWidget *parent)
-    : QWidget(parent), m_direction(direction),
+    : QWidget(parent),
+      m_direction(direction),
       m_layout(direction == Horizontal ? static_cast<QBoxLayout *>(new QHBoxLayout(this))
                                        : static_cast<QBoxLayout *>(new QVBoxLayout(this)))
 {
@@ -200,7 +203,7 @@ QTabWidget *tabsOfPage(const QWidget *page)
     return stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 bool LayoutGroup::setItemVisible(QWidget *root, const QString &name, bool visible)
 {
@@ -224,4 +227,4 @@ bool LayoutGroup::isItemVisible(const QWidget *root, const QString &name)
     return item == root || item->isVisibleTo(root);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -99,4 +99,4 @@ private:
     QMargins m_offsets;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -13,20 +13,18 @@ QString keyText(const QVariant &key)
     return vyn::rtl::VarToStr(key);
 }
 
-} // namespace
+}   // namespace
 
 LookupSource::LookupSource(vyn::rtl::DataSource *source, const QString &keyField)
-    : m_source(source)
-    , m_keyField(keyField)
-{
-}
+    : m_source(source),
+      m_keyField(keyField)
+{}
 
 LookupSource::LookupSource(std::unique_ptr<vyn::rtl::DataSource> source, const QString &keyField)
-    : m_owned(std::move(source))
-    , m_source(m_owned.get())
-    , m_keyField(keyField)
-{
-}
+    : m_owned(std::move(source)),
+      m_source(m_owned.get()),
+      m_keyField(keyField)
+{}
 
 LookupSource::~LookupSource() = default;
 
@@ -77,4 +75,4 @@ void LookupSource::reset()
     m_rows.clear();
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

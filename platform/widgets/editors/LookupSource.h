@@ -15,7 +15,7 @@
 namespace vyn::rtl {
 class DataSet;
 class DataSource;
-}
+}   // namespace vyn::rtl
 
 namespace vyn::widgets {
 
@@ -49,4 +49,4 @@ private:
     mutable std::unordered_map<QString, int> m_rows;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -50,13 +50,12 @@ bool painted(EditKind kind)
     return kind == EditKind::CheckBox || kind == EditKind::ProgressBar;
 }
 
-} // namespace
+}   // namespace
 
 RepositoryDelegate::RepositoryDelegate(EditItemPtr item, QObject *parent)
-    : QStyledItemDelegate(parent)
-    , m_item(std::move(item))
-{
-}
+    : QStyledItemDelegate(parent),
+      m_item(std::move(item))
+{}
 
 RepositoryDelegate::~RepositoryDelegate() = default;
 
@@ -184,17 +183,19 @@ bool RepositoryDelegate::eventFilter(QObject *object, QEvent *event)
     case Qt::Key_Enter:
         // The editor sees the key first (a line editor finishes itself on it), the commit follows;
         // the editor may be gone by then.
-        QMetaObject::invokeMethod(this, [this, guard = QPointer<QWidget>(editor)] {
-            if (guard)
-                finish(guard, SubmitModelCache);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard = QPointer<QWidget>(editor)] {
+                if (guard)
+                    finish(guard, SubmitModelCache);
+            },
+            Qt::QueuedConnection);
         return false;
     case Qt::Key_Escape:
         editor->setProperty(kFinished, true);
         Q_EMIT closeEditor(editor, RevertModelCache);
         return true;
-    default:
-        return QStyledItemDelegate::eventFilter(object, event);
+    default: return QStyledItemDelegate::eventFilter(object, event);
     }
 }
 
@@ -218,7 +219,8 @@ void RepositoryDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
 bool RepositoryDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                      const QModelIndex &index)
 {
-    if (m_item->kind() == EditKind::HyperLink && m_item->properties().singleClick && event->type() == QEvent::MouseButtonRelease
+    if (m_item->kind() == EditKind::HyperLink && m_item->properties().singleClick
+        && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const QString text = m_item->displayText(index.data(Qt::EditRole));
         if (!text.isEmpty()) {
@@ -227,10 +229,12 @@ bool RepositoryDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, c
         }
     }
     // Check marks change with a click, without an editor.
-    if (m_item->kind() == EditKind::CheckBox && !m_item->properties().readOnly && event->type() == QEvent::MouseButtonRelease
+    if (m_item->kind() == EditKind::CheckBox && !m_item->properties().readOnly
+        && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const EditProperties &p = m_item->properties();
-        const QVariant value = m_item->checkState(index.data(Qt::EditRole)) == CheckState::Checked ? p.valueUnchecked : p.valueChecked;
+        const QVariant value =
+            m_item->checkState(index.data(Qt::EditRole)) == CheckState::Checked ? p.valueUnchecked : p.valueChecked;
         if (m_commit)
             m_commit(index, value);
         else
@@ -296,4 +300,4 @@ bool editCell(GridTableView &view, int row, int column)
     return true;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

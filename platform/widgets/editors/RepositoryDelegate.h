@@ -55,8 +55,9 @@ private:
 
 // Gives every column of the view whose column description names an item of the repository a delegate of that
 // item; the view's style sheet stays in force. Columns naming no known item keep the plain cells.
-VYNWIDGETS_EXPORT void applyRepository(GridTableView &view, const EditRepository &repository, CommitFunction commit = {});
+VYNWIDGETS_EXPORT void applyRepository(GridTableView &view, const EditRepository &repository,
+                                       CommitFunction commit = {});
 // Opens the in-place editor of a view cell; false when the column has no editable item.
 VYNWIDGETS_EXPORT bool editCell(GridTableView &view, int row, int column);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

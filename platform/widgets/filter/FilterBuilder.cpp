@@ -20,14 +20,14 @@ namespace {
 constexpr int kIsList = Qt::UserRole + 1;
 
 const FilterOperator kOperators[] = {
-    FilterOperator::Equal,   FilterOperator::NotEqual,   FilterOperator::Less,     FilterOperator::LessEqual,
+    FilterOperator::Equal,   FilterOperator::NotEqual,     FilterOperator::Less,   FilterOperator::LessEqual,
     FilterOperator::Greater, FilterOperator::GreaterEqual, FilterOperator::Like,   FilterOperator::NotLike,
-    FilterOperator::Between, FilterOperator::NotBetween, FilterOperator::InList,   FilterOperator::NotInList,
+    FilterOperator::Between, FilterOperator::NotBetween,   FilterOperator::InList, FilterOperator::NotInList,
     FilterOperator::IsNull,  FilterOperator::IsNotNull,
 };
 
-const FilterBoolOperator kBoolOperators[] = {FilterBoolOperator::And, FilterBoolOperator::Or, FilterBoolOperator::NotAnd,
-                                             FilterBoolOperator::NotOr};
+const FilterBoolOperator kBoolOperators[] = {FilterBoolOperator::And, FilterBoolOperator::Or,
+                                             FilterBoolOperator::NotAnd, FilterBoolOperator::NotOr};
 
 QString text(const char *id, const char *fallback)
 {
@@ -49,7 +49,7 @@ QString valueToText(const QVariant &v)
     return v.toString();
 }
 
-} // namespace
+}   // namespace
 
 struct FilterBuilderDialog::Private
 {
@@ -59,10 +59,7 @@ struct FilterBuilderDialog::Private
     QPushButton *open = nullptr;
     QPushButton *save = nullptr;
 
-    QComboBox *boolCombo(QTreeWidgetItem *item) const
-    {
-        return qobject_cast<QComboBox *>(tree->itemWidget(item, 0));
-    }
+    QComboBox *boolCombo(QTreeWidgetItem *item) const { return qobject_cast<QComboBox *>(tree->itemWidget(item, 0)); }
 
     QTreeWidgetItem *makeList(QTreeWidgetItem *parent, FilterBoolOperator op)
     {
@@ -169,8 +166,8 @@ struct FilterBuilderDialog::Private
 };
 
 FilterBuilderDialog::FilterBuilderDialog(std::vector<Column> columns, QWidget *parent)
-    : QDialog(parent)
-    , d(std::make_unique<Private>())
+    : QDialog(parent),
+      d(std::make_unique<Private>())
 {
     d->q = this;
     d->columns = std::move(columns);
@@ -198,7 +195,8 @@ FilterBuilderDialog::FilterBuilderDialog(std::vector<Column> columns, QWidget *p
     connect(button("addCondition", "cxSFilterAddCondition", "Add condition"), &QPushButton::clicked, this,
             [this] { addCondition(); });
     connect(button("addGroup", "cxSFilterAddGroup", "Add group"), &QPushButton::clicked, this, [this] { addGroup(); });
-    connect(button("removeRow", "cxSFilterRemoveRow", "Remove row"), &QPushButton::clicked, this, [this] { removeCurrent(); });
+    connect(button("removeRow", "cxSFilterRemoveRow", "Remove row"), &QPushButton::clicked, this,
+            [this] { removeCurrent(); });
     connect(button("clearAll", "cxSFilterClearAll", "Clear all"), &QPushButton::clicked, this, [this] { clearAll(); });
     rowButtons->addStretch(1);
     layout->addLayout(rowButtons);
@@ -208,12 +206,15 @@ FilterBuilderDialog::FilterBuilderDialog(std::vector<Column> columns, QWidget *p
     d->open->hide();
     d->save->hide();
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(text("cxSFilterControlDialogActionOkCaption", "OK"), QDialogButtonBox::AcceptRole);
+    QPushButton *ok =
+        buttons->addButton(text("cxSFilterControlDialogActionOkCaption", "OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("okButton"));
-    QPushButton *cancel = buttons->addButton(text("cxSFilterControlDialogActionCancelCaption", "Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel =
+        buttons->addButton(text("cxSFilterControlDialogActionCancelCaption", "Cancel"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    QPushButton *applyButton = buttons->addButton(
-        QString(text("cxSFilterControlDialogActionApplyCaption", "Apply")).remove(QLatin1Char('&')), QDialogButtonBox::ApplyRole);
+    QPushButton *applyButton =
+        buttons->addButton(QString(text("cxSFilterControlDialogActionApplyCaption", "Apply")).remove(QLatin1Char('&')),
+                           QDialogButtonBox::ApplyRole);
     applyButton->setObjectName(QStringLiteral("applyButton"));
     connect(applyButton, &QPushButton::clicked, this, [this] {
         if (apply)
@@ -288,7 +289,8 @@ void FilterBuilderDialog::clearAll()
     setCriteria({});
 }
 
-void FilterBuilderDialog::setCondition(QTreeWidgetItem *row, const QString &column, FilterOperator op, const QString &valueText)
+void FilterBuilderDialog::setCondition(QTreeWidgetItem *row, const QString &column, FilterOperator op,
+                                       const QString &valueText)
 {
     if (auto *c = qobject_cast<QComboBox *>(d->tree->itemWidget(row, 0)))
         c->setCurrentIndex(c->findData(column, Qt::UserRole, Qt::MatchFixedString));
@@ -298,4 +300,4 @@ void FilterBuilderDialog::setCondition(QTreeWidgetItem *row, const QString &colu
         v->setText(valueText);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

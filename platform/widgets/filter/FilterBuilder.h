@@ -27,7 +27,7 @@ class VYNWIDGETS_EXPORT FilterBuilderDialog : public QDialog
 public:
     struct Column
     {
-        QString name;      // view column name
+        QString name;   // view column name
         QString field;
         QString caption;
     };
@@ -59,4 +59,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

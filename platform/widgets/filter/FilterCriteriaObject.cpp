@@ -6,10 +6,10 @@
 namespace vyn::widgets {
 
 FilterCriteriaObject::FilterCriteriaObject(FilterItemList criteria, QObject *parent)
-    : QObject(parent), criteria(std::move(criteria))
-{
-}
+    : QObject(parent),
+      criteria(std::move(criteria))
+{}
 
 FilterCriteriaObject::~FilterCriteriaObject() = default;
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

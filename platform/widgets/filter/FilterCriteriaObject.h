@@ -20,4 +20,4 @@ public:
     FilterItemList criteria;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -106,11 +106,12 @@ class ConditionNode : public Node
 {
 public:
     ConditionNode(const FilterCondition &c, const FilterSubject &s)
-        : m_op(c.op)
-        , m_subject(s)
-        , m_column(s.column ? s.column(c) : -1)
+        : m_op(c.op),
+          m_subject(s),
+          m_column(s.column ? s.column(c) : -1)
     {
-        const QVariantList values = c.value.typeId() == QMetaType::QVariantList ? c.value.toList() : QVariantList{c.value};
+        const QVariantList values =
+            c.value.typeId() == QMetaType::QVariantList ? c.value.toList() : QVariantList{c.value};
         for (const QVariant &v : values) {
             if (!isNull(v))
                 m_operands.push_back(operand(v));
@@ -126,20 +127,15 @@ public:
         const QVariant cell = m_subject.value(row, m_column);
         const bool null = isNull(cell) || (cell.typeId() == QMetaType::QString && cell.toString().isEmpty());
         switch (m_op) {
-        case FilterOperator::IsNull:
-            return null;
-        case FilterOperator::IsNotNull:
-            return !null;
-        default:
-            break;
+        case FilterOperator::IsNull: return null;
+        case FilterOperator::IsNotNull: return !null;
+        default: break;
         }
         if (isNull(cell) || m_operands.empty())
             return false;
         switch (m_op) {
-        case FilterOperator::Like:
-            return m_like.match(cellText(cell)).hasMatch();
-        case FilterOperator::NotLike:
-            return !m_like.match(cellText(cell)).hasMatch();
+        case FilterOperator::Like: return m_like.match(cellText(cell)).hasMatch();
+        case FilterOperator::NotLike: return !m_like.match(cellText(cell)).hasMatch();
         case FilterOperator::Between:
         case FilterOperator::NotBetween: {
             if (m_operands.size() != 2)
@@ -162,8 +158,7 @@ public:
             }
             return m_op == FilterOperator::InList ? found : !found;
         }
-        default:
-            break;
+        default: break;
         }
         bool ok = false;
         const int r = compare(cell, m_operands.front(), &ok);
@@ -210,8 +205,8 @@ class ListNode : public Node
 {
 public:
     ListNode(const FilterItemList &list, const FilterSubject &s)
-        : m_or(list.boolOperator == FilterBoolOperator::Or || list.boolOperator == FilterBoolOperator::NotOr)
-        , m_not(list.boolOperator == FilterBoolOperator::NotAnd || list.boolOperator == FilterBoolOperator::NotOr)
+        : m_or(list.boolOperator == FilterBoolOperator::Or || list.boolOperator == FilterBoolOperator::NotOr),
+          m_not(list.boolOperator == FilterBoolOperator::NotAnd || list.boolOperator == FilterBoolOperator::NotOr)
     {
         for (const FilterItem &item : list.items) {
             if (item.isList)
@@ -241,7 +236,7 @@ private:
     std::vector<std::unique_ptr<Node>> m_children;
 };
 
-} // namespace
+}   // namespace
 
 std::vector<bool> evaluateFilter(const FilterItemList &criteria, const FilterSubject &subject)
 {
@@ -254,4 +249,4 @@ std::vector<bool> evaluateFilter(const FilterItemList &criteria, const FilterSub
     return rows;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -27,4 +27,4 @@ struct FilterSubject
 // One flag per row: true where the row meets the criteria (an empty list: every row).
 VYNWIDGETS_EXPORT std::vector<bool> evaluateFilter(const FilterItemList &criteria, const FilterSubject &subject);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

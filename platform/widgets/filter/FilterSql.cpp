@@ -25,18 +25,15 @@ QString textOf(const QVariant &v)
     if (isNull(v))
         return QString();
     switch (v.typeId()) {
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("yyyy-MM-dd"))
                                         : dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
     case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', 15);
-    default:
-        return v.toString();
+    case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
+    default: return v.toString();
     }
 }
 
@@ -58,15 +55,14 @@ QString quoted(const QString &item)
 class Walker
 {
 public:
-    explicit Walker(const FilterSqlOptions &options)
-        : o(options)
-    {
-    }
+    explicit Walker(const FilterSqlOptions &options) : o(options) {}
 
     QString list(const FilterItemList &items) const
     {
-        const bool negated = items.boolOperator == FilterBoolOperator::NotAnd || items.boolOperator == FilterBoolOperator::NotOr;
-        const QString connector = items.boolOperator == FilterBoolOperator::Or || items.boolOperator == FilterBoolOperator::NotOr
+        const bool negated =
+            items.boolOperator == FilterBoolOperator::NotAnd || items.boolOperator == FilterBoolOperator::NotOr;
+        const QString connector =
+            items.boolOperator == FilterBoolOperator::Or || items.boolOperator == FilterBoolOperator::NotOr
             ? QStringLiteral(" OR ")
             : QStringLiteral(" AND ");
         QStringList parts;
@@ -84,10 +80,7 @@ public:
     }
 
 private:
-    QString field(const FilterCondition &c) const
-    {
-        return o.fieldExpression ? o.fieldExpression(c) : c.field;
-    }
+    QString field(const FilterCondition &c) const { return o.fieldExpression ? o.fieldExpression(c) : c.field; }
 
     QString toText(const QVariant &value) const
     {
@@ -148,16 +141,15 @@ private:
     // A nested list without any condition is left out with its connector.
     static bool hasCondition(const FilterItemList &items)
     {
-        return std::any_of(items.items.cbegin(), items.items.cend(),
-                           [](const FilterItem &item) {
-                               return item.isList ? hasCondition(item.list) : plainField(item.condition.field);
-                           });
+        return std::any_of(items.items.cbegin(), items.items.cend(), [](const FilterItem &item) {
+            return item.isList ? hasCondition(item.list) : plainField(item.condition.field);
+        });
     }
 
     const FilterSqlOptions &o;
 };
 
-} // namespace
+}   // namespace
 
 QString emptyFilterSql()
 {
@@ -195,8 +187,9 @@ QString filterCriteriaSqlText(const FilterItemList &criteria, const QString &dat
 
 QString defaultSqlLiteral(const QString &text, const QString &typeName)
 {
-    const bool number = typeName == QStringLiteral("FT_INT") ? vyn::rtl::isSqlInteger(text)
-                                                             : typeName == QStringLiteral("FT_FLOAT") && vyn::rtl::isSqlNumber(text);
+    const bool number = typeName == QStringLiteral("FT_INT")
+        ? vyn::rtl::isSqlInteger(text)
+        : typeName == QStringLiteral("FT_FLOAT") && vyn::rtl::isSqlNumber(text);
     return number ? text : vyn::rtl::sqlQuoted(text, QStringLiteral("'"), QStringLiteral("'"));
 }
 
@@ -256,4 +249,4 @@ QStringList splitCommaText(const QString &text)
     return items;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -53,4 +53,4 @@ VYNWIDGETS_EXPORT QString defaultSqlLiteral(const QString &text, const QString &
 VYNWIDGETS_EXPORT QString commaText(const QStringList &items);
 VYNWIDGETS_EXPORT QStringList splitCommaText(const QString &text);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -83,4 +83,4 @@ VYNWIDGETS_EXPORT bool storeBandedLayoutToFile(const GridBandedTableView &view, 
 VYNWIDGETS_EXPORT void restoreBandedLayoutFromFile(GridBandedTableView &view, const QString &fileName,
                                                    LayoutOptions options = LayoutOption::None);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -18,11 +18,11 @@ namespace vyn::widgets {
 
 namespace {
 
-constexpr int Gap = 8;        // between cards and around them
+constexpr int Gap = 8;   // between cards and around them
 constexpr int Border = 1;
-constexpr int Indent = 14;    // the expand sign of a category row
+constexpr int Indent = 14;   // the expand sign of a category row
 
-} // namespace
+}   // namespace
 
 struct GridCardView::Private
 {
@@ -42,7 +42,7 @@ struct GridCardView::Private
     struct Line
     {
         int row;
-        int top;    // from the card's top
+        int top;   // from the card's top
     };
     std::vector<Line> lines;
     int height = 0;
@@ -145,8 +145,8 @@ struct GridCardView::Private
         const int minor = card % per;
         const QPoint scroll(q->horizontalScrollBar()->value(), q->verticalScrollBar()->value());
         QPoint at = direction == CardLayoutDirection::Horizontal
-                        ? QPoint(Gap + major * (cardWidth + Gap), Gap + minor * (height + Gap))
-                        : QPoint(Gap + minor * (cardWidth + Gap), Gap + major * (height + Gap));
+            ? QPoint(Gap + major * (cardWidth + Gap), Gap + minor * (height + Gap))
+            : QPoint(Gap + minor * (cardWidth + Gap), Gap + major * (height + Gap));
         return QRect(at - scroll, QSize(cardWidth, height));
     }
 
@@ -156,7 +156,8 @@ struct GridCardView::Private
         if (!model || !model->canFetchMore(QModelIndex()))
             return;
         const int n = cards();
-        if (n == 0 || cardRect(n - 1).intersects(q->viewport()->rect().adjusted(-cardWidth, -height, cardWidth, height)))
+        if (n == 0
+            || cardRect(n - 1).intersects(q->viewport()->rect().adjusted(-cardWidth, -height, cardWidth, height)))
             model->fetchMore(QModelIndex());
     }
 
@@ -249,9 +250,7 @@ struct GridCardView::Private
                            p.fontMetrics().elidedText(r.caption, Qt::ElideRight, lr.width() - Indent - 4));
                 break;
             }
-            case CardRowKind::Data:
-                paintDataRow(p, card, line.row, lr);
-                break;
+            case CardRowKind::Data: paintDataRow(p, card, line.row, lr); break;
             }
         }
         const Style *border = style(StyleSlot::CardBorder);
@@ -296,7 +295,9 @@ struct GridCardView::Private
         p.setPen(pal.color(QPalette::Text));
         const Qt::Alignment align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
         const QString text = index.data(Qt::DisplayRole).toString();
-        p.drawText(valueRect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (align & Qt::AlignHorizontal_Mask ? align & Qt::AlignHorizontal_Mask : Qt::AlignLeft),
+        p.drawText(valueRect.adjusted(3, 0, -3, 0),
+                   Qt::AlignVCenter
+                       | (align & Qt::AlignHorizontal_Mask ? align & Qt::AlignHorizontal_Mask : Qt::AlignLeft),
                    p.fontMetrics().elidedText(text, Qt::ElideRight, valueRect.width() - 6));
     }
 
@@ -307,9 +308,9 @@ struct GridCardView::Private
         const int per = cardsPerLine();
         const QPoint at = pos + QPoint(q->horizontalScrollBar()->value(), q->verticalScrollBar()->value());
         const int major = direction == CardLayoutDirection::Horizontal ? (at.x() - Gap) / (cardWidth + Gap)
-                                                                        : (at.y() - Gap) / (height + Gap);
+                                                                       : (at.y() - Gap) / (height + Gap);
         const int minor = direction == CardLayoutDirection::Horizontal ? (at.y() - Gap) / (height + Gap)
-                                                                        : (at.x() - Gap) / (cardWidth + Gap);
+                                                                       : (at.x() - Gap) / (cardWidth + Gap);
         if (major < 0 || minor < 0 || minor >= per)
             return {-1, -1};
         const int card = major * per + minor;
@@ -339,9 +340,11 @@ struct GridCardView::Private
             return;
         const QRect r = cardRect(card);
         const QRect area = q->viewport()->rect();
-        QScrollBar *bar = direction == CardLayoutDirection::Horizontal ? q->horizontalScrollBar() : q->verticalScrollBar();
+        QScrollBar *bar =
+            direction == CardLayoutDirection::Horizontal ? q->horizontalScrollBar() : q->verticalScrollBar();
         const int start = direction == CardLayoutDirection::Horizontal ? r.left() : r.top();
-        const int end = direction == CardLayoutDirection::Horizontal ? r.right() - area.width() : r.bottom() - area.height();
+        const int end =
+            direction == CardLayoutDirection::Horizontal ? r.right() - area.width() : r.bottom() - area.height();
         if (start < 0)
             bar->setValue(bar->value() + start - Gap);
         else if (end > 0)
@@ -349,9 +352,7 @@ struct GridCardView::Private
     }
 };
 
-GridCardView::GridCardView(QWidget *parent)
-    : QAbstractScrollArea(parent)
-    , d(std::make_unique<Private>())
+GridCardView::GridCardView(QWidget *parent) : QAbstractScrollArea(parent), d(std::make_unique<Private>())
 {
     d->q = this;
     setFocusPolicy(Qt::StrongFocus);
@@ -375,7 +376,8 @@ void GridCardView::setModel(QAbstractItemModel *model)
         d->modelConnections << connect(model, &QAbstractItemModel::modelReset, this, changed)
                             << connect(model, &QAbstractItemModel::rowsInserted, this, changed)
                             << connect(model, &QAbstractItemModel::rowsRemoved, this, changed)
-                            << connect(model, &QAbstractItemModel::dataChanged, viewport(), [this] { viewport()->update(); });
+                            << connect(model, &QAbstractItemModel::dataChanged, viewport(),
+                                       [this] { viewport()->update(); });
         if (d->dataSetModel) {
             d->modelConnections << connect(d->dataSetModel, &DataSetModel::focusedRowChanged, this,
                                            [this](int row) { d->onFocusFromModel(row); });
@@ -588,31 +590,17 @@ void GridCardView::keyPressEvent(QKeyEvent *event)
     const int per = d->cardsPerLine();
     const bool horizontal = d->direction == CardLayoutDirection::Horizontal;
     switch (event->key()) {
-    case Qt::Key_Left:
-        card -= horizontal ? per : 1;
-        break;
-    case Qt::Key_Right:
-        card += horizontal ? per : 1;
-        break;
-    case Qt::Key_Up:
-        card -= horizontal ? 1 : per;
-        break;
-    case Qt::Key_Down:
-        card += horizontal ? 1 : per;
-        break;
-    case Qt::Key_Home:
-        card = 0;
-        break;
-    case Qt::Key_End:
-        card = n - 1;
-        break;
-    default:
-        QAbstractScrollArea::keyPressEvent(event);
-        return;
+    case Qt::Key_Left: card -= horizontal ? per : 1; break;
+    case Qt::Key_Right: card += horizontal ? per : 1; break;
+    case Qt::Key_Up: card -= horizontal ? 1 : per; break;
+    case Qt::Key_Down: card += horizontal ? 1 : per; break;
+    case Qt::Key_Home: card = 0; break;
+    case Qt::Key_End: card = n - 1; break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
     }
     if (n > 0)
         setFocusedCard(std::clamp(card, 0, n - 1));
     d->fetchWhenShown();
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -29,13 +29,13 @@ struct GridCardRow
 {
     QString name;
     CardRowKind kind = CardRowKind::Data;
-    QString field;              // bound field; "" = no data (category rows, a caption text)
+    QString field;   // bound field; "" = no data (category rows, a caption text)
     QString caption;
     bool captionVisible = true;
-    int category = -1;          // data rows: the index of their category row (-1: none)
-    bool expanded = true;       // category rows
+    int category = -1;      // data rows: the index of their category row (-1: none)
+    bool expanded = true;   // category rows
     bool visible = true;
-    EditItemPtr item;           // paints the value (null: the model's text)
+    EditItemPtr item;   // paints the value (null: the model's text)
 };
 
 class VYNWIDGETS_EXPORT GridCardView : public QAbstractScrollArea
@@ -97,4 +97,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -32,21 +32,20 @@ enum class ChartSortOrder { None, Ascending, Descending };
 // What series and data groups share.
 struct GridChartItem
 {
-    QString field;                      // bound field of the model
-    QString displayText;                // "" = the field
+    QString field;         // bound field of the model
+    QString displayText;   // "" = the field
     ChartSortOrder sortOrder = ChartSortOrder::None;
     bool visible = true;
     bool visibleForCustomization = false;
 };
 
 struct GridChartDataGroup : GridChartItem
-{
-};
+{};
 
 struct GridChartSeries : GridChartItem
 {
     SummaryKind summaryKind = SummaryKind::Sum;   // None: the first value of the category
-    QString valueCaptionFormat;         // display format of the values ("" = plain numbers)
+    QString valueCaptionFormat;                   // display format of the values ("" = plain numbers)
 };
 
 // The aggregated chart: one entry per category, one value per visible series (NaN = no value).
@@ -54,7 +53,7 @@ struct ChartData
 {
     std::vector<QVariant> categories;   // group values (row numbers without a group)
     QStringList categoryTexts;
-    std::vector<int> series;            // indexes of the visible series
+    std::vector<int> series;                   // indexes of the visible series
     std::vector<std::vector<double>> values;   // [series position][category]
 };
 
@@ -113,7 +112,7 @@ public:
     void saveLayout(vyn::rtl::IniFile &ini) const;
     void restoreLayout(const vyn::rtl::IniFile &ini);
     bool saveLayoutToFile(const QString &fileName) const;   // re-creates the file
-    void restoreLayoutFromFile(const QString &fileName);     // a missing file changes nothing
+    void restoreLayoutFromFile(const QString &fileName);    // a missing file changes nothing
 
     // Internals for painting tests and embedding.
     QWidget *chartWidget() const;
@@ -136,4 +135,4 @@ VYNWIDGETS_EXPORT ChartData aggregateChart(const QAbstractItemModel &model, cons
                                            int groupColumn, const std::vector<GridChartSeries> &series,
                                            const std::vector<int> &seriesColumns);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

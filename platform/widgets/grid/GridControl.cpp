@@ -28,9 +28,7 @@ struct GridControl::Private
     DetailLevel detail;
 };
 
-GridControl::GridControl(QWidget *parent)
-    : QWidget(parent)
-    , d(std::make_unique<Private>())
+GridControl::GridControl(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -187,4 +185,4 @@ void GridControl::refreshTabs()
     d->refreshing = false;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

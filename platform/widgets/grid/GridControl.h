@@ -62,4 +62,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

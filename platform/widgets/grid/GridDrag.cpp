@@ -4,9 +4,9 @@
 namespace vyn::widgets {
 
 GridDragPayload::GridDragPayload(QWidget *sourceView, QObject *owner, const QString &ids)
-    : m_view(sourceView)
-    , m_owner(owner)
-    , m_ids(ids)
+    : m_view(sourceView),
+      m_owner(owner),
+      m_ids(ids)
 {
     setData(mimeType(), ids.toUtf8());
     setText(ids);
@@ -24,4 +24,4 @@ const GridDragPayload *GridDragPayload::of(const QMimeData *data)
     return qobject_cast<const GridDragPayload *>(data);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -32,4 +32,4 @@ private:
     QString m_ids;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

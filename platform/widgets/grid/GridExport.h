@@ -24,15 +24,15 @@ struct GridExportRow
 {
     GridExportRowKind kind = GridExportRowKind::Data;
     int level = 0;
-    QStringList texts;          // per exported column; a group row: its text in the first
+    QStringList texts;              // per exported column; a group row: its text in the first
     std::vector<QVariant> values;   // data rows: raw values per exported column
 };
 
 struct GridExportTable
 {
-    QStringList names;          // column names
+    QStringList names;   // column names
     QStringList captions;
-    std::vector<int> widths;    // pixels
+    std::vector<int> widths;   // pixels
     std::vector<GridExportRow> rows;
 };
 
@@ -49,4 +49,4 @@ VYNWIDGETS_EXPORT bool exportGrid(GridTableView &view, GridExportFormat format, 
 VYNWIDGETS_EXPORT bool writeGridExport(const GridExportTable &table, GridExportFormat format, const QString &fileName,
                                        QString *error = nullptr);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -15,15 +15,15 @@ QString pathKey(const QString &parentKey, const QVariant &value)
         + value.toString();
 }
 
-} // namespace
+}   // namespace
 
 struct GridGrouping::Private
 {
     int levels = 0;
     std::vector<int> rows;
     std::vector<GridGroup> groups;
-    std::vector<QString> keys;           // per group
-    QSet<QString> expandedKeys;          // expansion kept over rebuilds
+    std::vector<QString> keys;    // per group
+    QSet<QString> expandedKeys;   // expansion kept over rebuilds
 
     // Groups of `level` within [first, last], appended in layout order under `parent`.
     void cut(int level, int parent, int first, int last, const QString &parentKey,
@@ -72,10 +72,8 @@ struct GridGrouping::Private
     }
 };
 
-GridGrouping::GridGrouping()
-    : d(std::make_unique<Private>())
-{
-}
+GridGrouping::GridGrouping() : d(std::make_unique<Private>())
+{}
 
 GridGrouping::~GridGrouping() = default;
 
@@ -157,7 +155,8 @@ bool GridGrouping::isExpanded(int group) const
     return group >= 0 && size_t(group) < d->groups.size() && d->groups[size_t(group)].expanded;
 }
 
-void GridGrouping::computeSummaries(std::span<const SummaryItem> items, const std::function<int(const SummaryItem &)> &column,
+void GridGrouping::computeSummaries(std::span<const SummaryItem> items,
+                                    const std::function<int(const SummaryItem &)> &column,
                                     const std::function<QVariant(int, int)> &value)
 {
     for (size_t i = 0; i < d->groups.size(); ++i)
@@ -180,4 +179,4 @@ std::vector<GridLayoutRow> GridGrouping::layout(GroupFooterMode footers, bool al
     return out;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -21,10 +21,10 @@ enum class GridRowKind { Data, Group, GroupFooter };
 struct GridGroup
 {
     int level = 0;
-    int parent = -1;             // enclosing group, -1 at level 0
-    int first = 0;               // positions in the grouped rows: [first, last]
+    int parent = -1;   // enclosing group, -1 at level 0
+    int first = 0;     // positions in the grouped rows: [first, last]
     int last = -1;
-    QVariant value;              // the grouping column's value in the group
+    QVariant value;   // the grouping column's value in the group
     bool expanded = false;
     std::vector<QVariant> summaries;   // values of the group summary items, in item order
 };
@@ -32,8 +32,8 @@ struct GridGroup
 struct GridLayoutRow
 {
     GridRowKind kind = GridRowKind::Data;
-    int level = 0;               // data rows: the number of grouping levels
-    int index = -1;              // data: position in the grouped rows; group and footer: group
+    int level = 0;    // data rows: the number of grouping levels
+    int index = -1;   // data: position in the grouped rows; group and footer: group
 };
 
 class VYNWIDGETS_EXPORT GridGrouping
@@ -53,10 +53,10 @@ public:
     void clear();
 
     int levelCount() const;
-    const std::vector<int> &rows() const;            // source rows in grouped order
-    const std::vector<GridGroup> &groups() const;    // in layout order
-    std::span<const int> groupRows(int group) const; // source rows of a group
-    int groupOfRow(int position, int level) const;   // the group of a level holding a row position
+    const std::vector<int> &rows() const;              // source rows in grouped order
+    const std::vector<GridGroup> &groups() const;      // in layout order
+    std::span<const int> groupRows(int group) const;   // source rows of a group
+    int groupOfRow(int position, int level) const;     // the group of a level holding a row position
 
     void setExpanded(int group, bool expanded);
     void setAllExpanded(bool expanded);
@@ -75,4 +75,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -56,4 +56,4 @@ VYNWIDGETS_EXPORT bool storeGridLayoutToFile(const GridTableView &view, const QS
 VYNWIDGETS_EXPORT void restoreGridLayoutFromFile(GridTableView &view, const QString &fileName,
                                                  LayoutOptions options = LayoutOption::None);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

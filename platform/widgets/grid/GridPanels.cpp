@@ -12,9 +12,7 @@
 
 namespace vyn::widgets {
 
-FooterStrip::FooterStrip(QHeaderView *header, QWidget *parent)
-    : QWidget(parent)
-    , m_header(header)
+FooterStrip::FooterStrip(QHeaderView *header, QWidget *parent) : QWidget(parent), m_header(header)
 {
     setObjectName(QStringLiteral("gridFooter"));
     connect(header, &QHeaderView::sectionResized, this, [this] { update(); });
@@ -57,8 +55,7 @@ void FooterStrip::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------------------------------------
 
-GroupByBox::GroupByBox(QWidget *parent)
-    : QWidget(parent)
+GroupByBox::GroupByBox(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("groupByBox"));
     setAutoFillBackground(true);
@@ -114,7 +111,8 @@ void GroupByBox::paintEvent(QPaintEvent *)
     if (g.empty()) {
         p.setPen(palette().color(QPalette::BrightText));
         p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   widgetText(QStringLiteral("scxGridGroupByBoxCaption"), QStringLiteral("Drag a column header here to group by that column")));
+                   widgetText(QStringLiteral("scxGridGroupByBoxCaption"),
+                              QStringLiteral("Drag a column header here to group by that column")));
         return;
     }
     const std::vector<QRect> r = boxes();
@@ -160,8 +158,7 @@ void GroupByBox::mouseReleaseEvent(QMouseEvent *event)
 
 // ---------------------------------------------------------------------------------------------
 
-FilterBox::FilterBox(QWidget *parent)
-    : QWidget(parent)
+FilterBox::FilterBox(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("filterBox"));
     setAutoFillBackground(true);
@@ -180,7 +177,8 @@ FilterBox::FilterBox(QWidget *parent)
     text->setToolButtonStyle(Qt::ToolButtonTextOnly);
     customize = new QToolButton(this);
     customize->setObjectName(QStringLiteral("filterBoxCustomize"));
-    customize->setText(widgetText(QStringLiteral("scxGridFilterCustomizeButtonCaption"), QStringLiteral("Customize...")));
+    customize->setText(
+        widgetText(QStringLiteral("scxGridFilterCustomizeButtonCaption"), QStringLiteral("Customize...")));
     layout->addWidget(clear);
     layout->addWidget(active);
     layout->addWidget(text, 1, Qt::AlignLeft);
@@ -194,8 +192,9 @@ void FilterBox::setFilterText(const QString &filterText, bool isActive)
     active->blockSignals(false);
     active->setEnabled(!filterText.isEmpty());
     clear->setEnabled(!filterText.isEmpty());
-    text->setText(filterText.isEmpty() ? widgetText(QStringLiteral("scxGridFilterIsEmpty"), QStringLiteral("<Filter is Empty>"))
-                                       : filterText);
+    text->setText(filterText.isEmpty()
+                      ? widgetText(QStringLiteral("scxGridFilterIsEmpty"), QStringLiteral("<Filter is Empty>"))
+                      : filterText);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -43,7 +43,7 @@ public:
     explicit GroupByBox(QWidget *parent);
 
     std::function<std::vector<std::pair<int, QString>>()> groups;   // column, caption
-    std::function<void(int column, int index)> setGroupIndex;        // index -1 ungroups
+    std::function<void(int column, int index)> setGroupIndex;       // index -1 ungroups
 
     // The group index a drop at a point of this box gives.
     int indexAt(const QPoint &pos) const;
@@ -70,10 +70,10 @@ public:
 
     QCheckBox *active = nullptr;
     QToolButton *clear = nullptr;
-    QToolButton *text = nullptr;      // shows the filter; its menu lists the recently used ones
+    QToolButton *text = nullptr;   // shows the filter; its menu lists the recently used ones
     QToolButton *customize = nullptr;
 
     void setFilterText(const QString &filterText, bool isActive);
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -19,11 +19,11 @@ enum class Kind : quint8 { Null, Number, Text };
 struct ColumnKeys
 {
     std::vector<Kind> kinds;
-    std::vector<double> numbers;                       // numbers and dates
+    std::vector<double> numbers;   // numbers and dates
     std::vector<std::optional<QCollatorSortKey>> texts;
-    std::vector<int> ranks;                            // order of the row's value among all rows
-    std::vector<int> dirty;                            // rows whose values changed since
-    bool compact = false;                              // only kinds and ranks kept
+    std::vector<int> ranks;   // order of the row's value among all rows
+    std::vector<int> dirty;   // rows whose values changed since
+    bool compact = false;     // only kinds and ranks kept
 
     // Once ranked, the keys are dropped: later sorts need the ranks alone, and a change of the
     // rows computes the column again.
@@ -68,18 +68,14 @@ struct ColumnKeys
 double numberOf(const QVariant &v)
 {
     switch (v.typeId()) {
-    case QMetaType::QDate:
-        return static_cast<double>(v.toDate().toJulianDay());
+    case QMetaType::QDate: return static_cast<double>(v.toDate().toJulianDay());
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         return static_cast<double>(dt.date().toJulianDay()) + dt.time().msecsSinceStartOfDay() / 86400000.0;
     }
-    case QMetaType::QTime:
-        return v.toTime().msecsSinceStartOfDay();
-    case QMetaType::Bool:
-        return v.toBool() ? 1 : 0;
-    default:
-        return v.toDouble();
+    case QMetaType::QTime: return v.toTime().msecsSinceStartOfDay();
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
+    default: return v.toDouble();
     }
 }
 
@@ -89,14 +85,12 @@ bool sortsAsNumber(const QVariant &v)
     case QMetaType::QDate:
     case QMetaType::QDateTime:
     case QMetaType::QTime:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return vyn::rtl::isNumericValue(v);
+    case QMetaType::Bool: return true;
+    default: return vyn::rtl::isNumericValue(v);
     }
 }
 
-} // namespace
+}   // namespace
 
 struct GridSorter::Private
 {
@@ -146,10 +140,8 @@ struct GridSorter::Private
     }
 };
 
-GridSorter::GridSorter()
-    : d(std::make_unique<Private>())
-{
-}
+GridSorter::GridSorter() : d(std::make_unique<Private>())
+{}
 
 GridSorter::~GridSorter() = default;
 
@@ -206,4 +198,4 @@ std::vector<int> GridSorter::sort(int rowCount, const std::vector<SortKey> &keys
     return rows;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -24,7 +24,7 @@ bool isDateLike(const QVariant &v)
     return t == QMetaType::QDate || t == QMetaType::QDateTime || t == QMetaType::QTime;
 }
 
-} // namespace
+}   // namespace
 
 int compareSummaryValues(const QVariant &a, const QVariant &b)
 {
@@ -47,18 +47,12 @@ int compareSummaryValues(const QVariant &a, const QVariant &b)
 QString summaryKindSql(SummaryKind kind)
 {
     switch (kind) {
-    case SummaryKind::Sum:
-        return QStringLiteral(" SUM ");
-    case SummaryKind::Min:
-        return QStringLiteral(" MIN ");
-    case SummaryKind::Max:
-        return QStringLiteral(" MAX ");
-    case SummaryKind::Count:
-        return QStringLiteral(" COUNT ");
-    case SummaryKind::Average:
-        return QStringLiteral(" AVG ");
-    case SummaryKind::None:
-        break;
+    case SummaryKind::Sum: return QStringLiteral(" SUM ");
+    case SummaryKind::Min: return QStringLiteral(" MIN ");
+    case SummaryKind::Max: return QStringLiteral(" MAX ");
+    case SummaryKind::Count: return QStringLiteral(" COUNT ");
+    case SummaryKind::Average: return QStringLiteral(" AVG ");
+    case SummaryKind::None: break;
     }
     return QString();
 }
@@ -66,8 +60,7 @@ QString summaryKindSql(SummaryKind kind)
 QVariant computeSummary(SummaryKind kind, std::span<const int> rows, const std::function<QVariant(int row)> &value)
 {
     switch (kind) {
-    case SummaryKind::None:
-        return QVariant();
+    case SummaryKind::None: return QVariant();
     case SummaryKind::Count: {
         qint64 n = 0;
         for (int row : rows)
@@ -156,4 +149,4 @@ std::vector<QVariant> computeSummaries(std::span<const SummaryItem> items, std::
     return values;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

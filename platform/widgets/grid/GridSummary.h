@@ -21,10 +21,10 @@ enum class SummaryKind { None, Sum, Min, Max, Count, Average };
 
 struct SummaryItem
 {
-    QString column;            // component name (or field) of the column it stands under
+    QString column;   // component name (or field) of the column it stands under
     SummaryKind kind = SummaryKind::None;
-    QString format;            // FormatFloat format; "" gives the value's plain text
-    QString field;             // column whose values are summed; "" = `column` itself
+    QString format;   // FormatFloat format; "" gives the value's plain text
+    QString field;    // column whose values are summed; "" = `column` itself
 
     bool operator==(const SummaryItem &other) const = default;
 };
@@ -67,4 +67,4 @@ VYNWIDGETS_EXPORT std::vector<QVariant> computeSummaries(std::span<const Summary
                                                          const std::function<int(const SummaryItem &)> &column,
                                                          const std::function<QVariant(int row, int column)> &value);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -36,15 +36,15 @@ class StyleSheet;
 
 struct GridColumnSpec
 {
-    QString name;                   // component name
-    QString field;                  // bound field ("" = unbound: the source column of that caption)
+    QString name;    // component name
+    QString field;   // bound field ("" = unbound: the source column of that caption)
     QString caption;
     int width = 80;
     bool visible = true;
-    bool customizable = true;       // offered in the quick customisation
-    bool filtering = true;          // has a filter-row editor
+    bool customizable = true;   // offered in the quick customisation
+    bool filtering = true;      // has a filter-row editor
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
-    int sortIndex = -1;             // position among the sort keys, -1: not sorted
+    int sortIndex = -1;   // position among the sort keys, -1: not sorted
     int groupIndex = -1;
     QString repositoryItem;
     Qt::Alignment alignment = {};   // 0: by field type
@@ -82,23 +82,23 @@ public:
     void addColumn(const GridColumnSpec &columnSpec);
     int columnCount() const;
     GridColumnSpec column(int index) const;
-    int columnIndex(const QString &name) const;        // by component name, then by field; -1
+    int columnIndex(const QString &name) const;   // by component name, then by field; -1
     void setColumnVisible(int index, bool visible);
     bool isColumnVisible(int index) const;
     void setColumnWidth(int index, int width);
     int columnWidth(int index) const;
-    void moveColumn(int from, int to);                 // visual order
+    void moveColumn(int from, int to);   // visual order
     // The header text; an empty caption shows an empty header (not the field name).
     void setColumnCaption(int index, const QString &caption);
-    void setColumnCustomizable(int index, bool on);    // offered in the quick customisation
-    void setColumnFiltering(int index, bool on);       // has a filter-row editor
-    void setColumnMergeCells(int index, bool on);      // equal neighbouring cells drawn as one
+    void setColumnCustomizable(int index, bool on);   // offered in the quick customisation
+    void setColumnFiltering(int index, bool on);      // has a filter-row editor
+    void setColumnMergeCells(int index, bool on);     // equal neighbouring cells drawn as one
     int visualIndex(int index) const;
 
     // Options
     void setGridMode(bool on);
     bool gridMode() const;
-    void setCellSelect(bool on);                       // false: whole rows
+    void setCellSelect(bool on);   // false: whole rows
     bool cellSelect() const;
     void setMultiSelect(bool on);
     bool multiSelect() const;
@@ -111,7 +111,7 @@ public:
     void setHeaderAutoHeight(bool on);
     void setColumnAutoWidth(bool on);
     bool columnAutoWidth() const;
-    void setEmptyText(const QString &text);            // default: the widgets' "no data" text
+    void setEmptyText(const QString &text);   // default: the widgets' "no data" text
     void setPercentWildcard(QChar c);
     void setUnderscoreWildcard(QChar c);
     QChar percentWildcard() const;
@@ -126,7 +126,7 @@ public:
     void endUpdate();
 
     // Sorting
-    std::vector<SortKey> sortKeys() const;             // view columns
+    std::vector<SortKey> sortKeys() const;   // view columns
     void setSortKeys(const std::vector<SortKey> &keys);
     void clearSorting();
 
@@ -134,8 +134,8 @@ public:
     FilterItemList filter() const;
     void setFilter(const FilterItemList &criteria);
     void clearFilter();
-    QString filterText() const;                        // readable, in the widgets' texts
-    QString filterSqlText() const;                     // in SQL words (FilterSql.h); "" without criteria
+    QString filterText() const;      // readable, in the widgets' texts
+    QString filterSqlText() const;   // in SQL words (FilterSql.h); "" without criteria
 
     // Filter row
     void setFilterRowVisible(bool on);
@@ -164,7 +164,7 @@ public:
     bool prior();
     bool next();
     bool last();
-    QVariant value(int row, int column) const;         // raw value of a view row and column
+    QVariant value(int row, int column) const;   // raw value of a view row and column
     QVariant value(int row, const QString &column) const;
     QString displayText(int row, int column) const;
     // The value of a check column's cell by view row (null until set; value() and sourceValue()
@@ -177,8 +177,8 @@ public:
     int sourceRow(int row) const;
     int viewRow(int sourceRow) const;
     bool locate(const QString &field, const QVariant &value);   // focuses the first row found
-    GridHitInfo hitTest(const QPoint &pos) const;      // in this widget's coordinates
-    QList<int> selectedRows() const;                   // in selection order
+    GridHitInfo hitTest(const QPoint &pos) const;               // in this widget's coordinates
+    QList<int> selectedRows() const;                            // in selection order
     void selectAll();
     void clearSelection();
     void selectRow(int row, bool add = true);
@@ -203,9 +203,9 @@ public:
     // rows, group summaries in group rows and group footers. Selected-row lists hold data rows only.
     void setColumnGroupIndex(int column, int index);   // index -1 ungroups; others shift
     int columnGroupIndex(int column) const;
-    std::vector<int> groupedColumns() const;           // in group-index order
+    std::vector<int> groupedColumns() const;   // in group-index order
     void clearGrouping();
-    void setGroupingAllowed(bool on);                  // off: headers cannot be grouped by the user
+    void setGroupingAllowed(bool on);   // off: headers cannot be grouped by the user
     bool groupingAllowed() const;
     // Date-time columns group by their day (the group row shows the date); off: by the whole value.
     void setGroupDateTimesByDay(bool on);
@@ -220,14 +220,14 @@ public:
     GridRowKind rowKind(int row) const;
     int rowLevel(int row) const;
     bool isDataRow(int row) const;
-    bool isRowExpanded(int row) const;                 // group rows
+    bool isRowExpanded(int row) const;   // group rows
     void setRowExpanded(int row, bool expanded);
     void expandAll();
     void collapseAll();
-    QString groupRowText(int row) const;               // "Caption : value" and the group-row summaries
-    QString groupSummaryText(int row, int item) const; // of the group of a group or group-footer row
+    QString groupRowText(int row) const;                 // "Caption : value" and the group-row summaries
+    QString groupSummaryText(int row, int item) const;   // of the group of a group or group-footer row
     const GridGrouping &grouping() const;
-    QString groupText(int group) const;                // the text of a group's row
+    QString groupText(int group) const;   // the text of a group's row
     // A source row's cell as raw value and as shown, by view column.
     QVariant sourceValue(int sourceRow, int column) const;
     QString sourceDisplayText(int sourceRow, int column) const;
@@ -239,10 +239,10 @@ public:
     bool isFilterActive() const;
     // The filter the rows pass: the criteria when active, else none.
     FilterItemList effectiveFilter() const;
-    void addFilterToFilterBox();                       // into the recently used list
+    void addFilterToFilterBox();   // into the recently used list
     const std::vector<FilterItemList> &recentFilters() const;
     void setFilterBuilderHook(std::function<void(QWidget *dialog)> hook);   // runs as the builder opens
-    void showFilterBuilder();                          // modal; applies on OK
+    void showFilterBuilder();                                               // modal; applies on OK
     QWidget *filterBoxWidget() const;
     QWidget *groupByBoxWidget() const;
     QWidget *footerWidget() const;
@@ -255,14 +255,14 @@ public:
     bool autoDrag() const;
     void setDragOwner(QObject *owner);
     QObject *dragOwner() const;
-    void setKeyColumn(const QString &column);          // by name or field; default "ID"
+    void setKeyColumn(const QString &column);   // by name or field; default "ID"
     QString keyColumn() const;
-    QString selectedIdList() const;                    // key values of the selected data rows, "3,9"
-    int rowAt(const QPoint &pos) const;                // in this widget's coordinates; -1 over no row
-    int keyAt(const QPoint &pos) const;                // the key of the data row there; 0 when none
+    QString selectedIdList() const;       // key values of the selected data rows, "3,9"
+    int rowAt(const QPoint &pos) const;   // in this widget's coordinates; -1 over no row
+    int keyAt(const QPoint &pos) const;   // the key of the data row there; 0 when none
     void setDragOverHook(std::function<bool(const GridDragPayload &payload, const QPoint &pos)> hook);
     void setDropHook(std::function<void(const GridDragPayload &payload, int targetKey)> hook);
-    QWidget *dropTarget() const;                       // the widget drag events go to
+    QWidget *dropTarget() const;   // the widget drag events go to
 
     // Hooks an owner may take over: return true to consume the event.
     void setKeyHook(std::function<bool(QKeyEvent *)> hook);
@@ -295,4 +295,4 @@ private:
     friend struct Private;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

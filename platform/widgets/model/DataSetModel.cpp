@@ -37,7 +37,7 @@ bool isDateField(FieldType type)
     return type == FieldType::Date || type == FieldType::DateTime || type == FieldType::Time;
 }
 
-} // namespace
+}   // namespace
 
 struct DataSetModel::Private
 {
@@ -56,16 +56,13 @@ struct DataSetModel::Private
     int sliceRows = 4096;
 };
 
-DataSetModel::DataSetModel(QObject *parent)
-    : QAbstractTableModel(parent)
-    , d(std::make_unique<Private>())
+DataSetModel::DataSetModel(QObject *parent) : QAbstractTableModel(parent), d(std::make_unique<Private>())
 {
     d->fetchTimer.setInterval(0);
     connect(&d->fetchTimer, &QTimer::timeout, this, &DataSetModel::fetchSlice);
 }
 
-DataSetModel::DataSetModel(DataSource *source, QObject *parent)
-    : DataSetModel(parent)
+DataSetModel::DataSetModel(DataSource *source, QObject *parent) : DataSetModel(parent)
 {
     setDataSource(source);
 }
@@ -147,16 +144,12 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= d->rows || index.column() >= d->columns)
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole:
-        return displayText(index.row(), index.column());
-    case Qt::EditRole:
-        return value(index.row(), index.column());
+    case Qt::DisplayRole: return displayText(index.row(), index.column());
+    case Qt::EditRole: return value(index.row(), index.column());
     case Qt::TextAlignmentRole:
-        return vyn::rtl::isNumericField(fieldType(index.column()))
-            ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    default:
-        return QVariant();
+        return vyn::rtl::isNumericField(fieldType(index.column())) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default: return QVariant();
     }
 }
 
@@ -248,22 +241,17 @@ QString DataSetModel::displayTextOf(const QVariant &value, FieldType type, const
     }
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return withDecimalComma(QString::number(value.toDouble(), 'g', 15));
-    case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    case QMetaType::QTime:
-        return value.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::Float: return withDecimalComma(QString::number(value.toDouble(), 'g', 15));
+    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime: return value.toTime().toString(QStringLiteral("hh:mm:ss"));
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
         if (type == FieldType::Date || dt.time() == QTime(0, 0))
             return dt.toString(QStringLiteral("yyyy-MM-dd"));
         return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    default:
-        return value.toString();
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default: return value.toString();
     }
 }
 
@@ -384,4 +372,4 @@ void DataSetModel::clearOverlay()
         Q_EMIT dataChanged(index(row, 0), index(row, d->columns - 1));
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

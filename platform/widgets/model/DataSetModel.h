@@ -26,7 +26,7 @@ namespace vyn::rtl {
 class DataSet;
 class DataSource;
 enum class FieldType;
-} // namespace vyn::rtl
+}   // namespace vyn::rtl
 
 namespace vyn::widgets {
 
@@ -98,4 +98,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -5,10 +5,8 @@
 
 namespace vyn::widgets {
 
-GridRowModel::GridRowModel(QObject *parent)
-    : QAbstractTableModel(parent)
-{
-}
+GridRowModel::GridRowModel(QObject *parent) : QAbstractTableModel(parent)
+{}
 
 void GridRowModel::setSourceModel(QAbstractItemModel *source)
 {
@@ -34,25 +32,24 @@ void GridRowModel::setSourceModel(QAbstractItemModel *source)
             endResetModel();
             Q_EMIT sourceReset();
         };
-        m_connections
-            << connect(source, &QAbstractItemModel::modelReset, this, reset)
-            << connect(source, &QAbstractItemModel::layoutChanged, this, reset)
-            << connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
-                       [this](const QModelIndex &, int first, int last) {
-                           if (!m_mapped)
-                               beginInsertRows(QModelIndex(), first, last);
-                       })
-            << connect(source, &QAbstractItemModel::rowsInserted, this,
-                       [this](const QModelIndex &, int first, int last) {
-                           if (!m_mapped)
-                               endInsertRows();
-                           else
-                               Q_EMIT mappedRowsArrived(first, last);
-                       })
-            << connect(source, &QAbstractItemModel::rowsRemoved, this, reset)
-            << connect(source, &QAbstractItemModel::columnsInserted, this, reset)
-            << connect(source, &QAbstractItemModel::columnsRemoved, this, reset)
-            << connect(source, &QAbstractItemModel::dataChanged, this, &GridRowModel::onSourceDataChanged);
+        m_connections << connect(source, &QAbstractItemModel::modelReset, this, reset)
+                      << connect(source, &QAbstractItemModel::layoutChanged, this, reset)
+                      << connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                                 [this](const QModelIndex &, int first, int last) {
+                                     if (!m_mapped)
+                                         beginInsertRows(QModelIndex(), first, last);
+                                 })
+                      << connect(source, &QAbstractItemModel::rowsInserted, this,
+                                 [this](const QModelIndex &, int first, int last) {
+                                     if (!m_mapped)
+                                         endInsertRows();
+                                     else
+                                         Q_EMIT mappedRowsArrived(first, last);
+                                 })
+                      << connect(source, &QAbstractItemModel::rowsRemoved, this, reset)
+                      << connect(source, &QAbstractItemModel::columnsInserted, this, reset)
+                      << connect(source, &QAbstractItemModel::columnsRemoved, this, reset)
+                      << connect(source, &QAbstractItemModel::dataChanged, this, &GridRowModel::onSourceDataChanged);
     }
     endResetModel();
 }
@@ -247,7 +244,8 @@ void GridRowModel::fetchMore(const QModelIndex &parent)
         m_source->fetchMore(QModelIndex());
 }
 
-void GridRowModel::onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+void GridRowModel::onSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                       const QList<int> &roles)
 {
     if (m_columns.empty())
         return;
@@ -264,4 +262,4 @@ void GridRowModel::onSourceDataChanged(const QModelIndex &topLeft, const QModelI
     }
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

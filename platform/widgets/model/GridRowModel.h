@@ -82,8 +82,8 @@ private:
     bool m_mapped = false;
     std::vector<int> m_rows;
     std::vector<int> m_inverse;
-    std::vector<GridLayoutRow> m_layout;   // empty unless grouped
+    std::vector<GridLayoutRow> m_layout;            // empty unless grouped
     std::map<std::pair<int, int>, bool> m_checks;   // (source row, column) of check columns
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

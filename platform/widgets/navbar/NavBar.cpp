@@ -39,13 +39,13 @@ int navProperty(const QObject *o, const char *name, int missing = -1)
     return v.isValid() ? v.toInt() : missing;
 }
 
-} // namespace
+}   // namespace
 
 struct NavBar::Private
 {
     std::vector<Group> groups;
     std::vector<Item> items;
-    QList<int> order;            // group indexes by position
+    QList<int> order;   // group indexes by position
     QWidget *content = nullptr;
     QPoint pressPos;
     int pressGroup = -1;
@@ -346,16 +346,15 @@ bool NavBar::eventFilter(QObject *watched, QEvent *event)
         const int onto = target ? navProperty(target, kGroupProperty) : -1;
         if (onto >= 0 && onto != pressed) {
             // The release belongs to the old header: move once this event is over.
-            QMetaObject::invokeMethod(this, [this, pressed, onto] { moveGroup(pressed, groupPosition(onto)); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, pressed, onto] { moveGroup(pressed, groupPosition(onto)); }, Qt::QueuedConnection);
             return true;
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QScrollArea::eventFilter(watched, event);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

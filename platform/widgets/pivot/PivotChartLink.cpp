@@ -40,10 +40,13 @@ QString pathText(const std::vector<PivotGroup> &groups, int group)
     return parts.join(u' ');
 }
 
-} // namespace
+}   // namespace
 
 PivotChartLink::PivotChartLink(PivotGrid *grid, GridChartView *chart, QObject *parent)
-    : QObject(parent), m_grid(grid), m_chart(chart), m_model(std::make_unique<QStandardItemModel>())
+    : QObject(parent),
+      m_grid(grid),
+      m_chart(chart),
+      m_model(std::make_unique<QStandardItemModel>())
 {
     connect(grid->engine(), &PivotEngine::calculated, this, [this] {
         if (m_connected)
@@ -155,11 +158,11 @@ void PivotChartLink::refresh()
         GridChartSeries item;
         item.field = headers[int(s) + 1];
         item.displayText = series[s] != 0 ? pathText(seriesGroups, series[s])
-                           : data         ? e->field(e->dataFields().front()).caption
+            : data                        ? e->field(e->dataFields().front()).caption
                                           : QString();
         m_chart->addSeries(item);
     }
     m_chart->setModel(m_model.get());
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -47,4 +47,4 @@ private:
     bool m_selectedOnly = false;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -35,8 +35,7 @@ QDate dateOf(const QVariant &v)
 
 // The group value of the rows beyond a field's top values.
 struct OthersValue
-{
-};
+{};
 
 QVariant othersValue()
 {
@@ -69,8 +68,7 @@ struct GroupKey
             k.kind = Kind::DateTime;
             k.number = double(v.toDateTime().toMSecsSinceEpoch());
             return k;
-        default:
-            break;
+        default: break;
         }
         if (vyn::rtl::isNumericValue(v)) {
             k.kind = Kind::Number;
@@ -123,18 +121,12 @@ struct Accumulator
     QVariant value(SummaryKind kind) const
     {
         switch (kind) {
-        case SummaryKind::Sum:
-            return sum;
-        case SummaryKind::Count:
-            return count;
-        case SummaryKind::Average:
-            return count > 0 ? QVariant(sum / double(count)) : QVariant::fromValue(nullptr);
-        case SummaryKind::Min:
-            return min.isValid() ? min : QVariant::fromValue(nullptr);
-        case SummaryKind::Max:
-            return max.isValid() ? max : QVariant::fromValue(nullptr);
-        case SummaryKind::None:
-            break;
+        case SummaryKind::Sum: return sum;
+        case SummaryKind::Count: return count;
+        case SummaryKind::Average: return count > 0 ? QVariant(sum / double(count)) : QVariant::fromValue(nullptr);
+        case SummaryKind::Min: return min.isValid() ? min : QVariant::fromValue(nullptr);
+        case SummaryKind::Max: return max.isValid() ? max : QVariant::fromValue(nullptr);
+        case SummaryKind::None: break;
         }
         return QVariant();
     }
@@ -150,11 +142,11 @@ quint64 cellKey(int rowGroup, int columnGroup)
 // One axis (rows or columns): its fields, the group tree and each group's span in tree order.
 struct Axis
 {
-    std::vector<int> fields;       // field indexes, outermost first
-    std::vector<int> columns;      // their source columns
+    std::vector<int> fields;    // field indexes, outermost first
+    std::vector<int> columns;   // their source columns
     std::vector<PivotGroup> groups;
     std::vector<QHash<GroupKey, int>> childIndex;
-    std::vector<int> first, last;  // tree-order number of the group and of its last descendant
+    std::vector<int> first, last;   // tree-order number of the group and of its last descendant
 
     void reset(std::vector<int> f)
     {
@@ -243,7 +235,7 @@ private:
     std::vector<char> m_mask;
 };
 
-} // namespace
+}   // namespace
 
 struct PivotEngine::Private
 {
@@ -256,12 +248,12 @@ struct PivotEngine::Private
     int updates = 0;
 
     Axis rows, columns;
-    std::vector<int> data;              // data field indexes
+    std::vector<int> data;   // data field indexes
     std::vector<int> dataColumns;
     std::vector<int> rowLeaf, columnLeaf;   // per source row; -1 for a row that takes no part
     CellMap cells;
     int sourceRows = 0;
-    std::vector<char> active;           // per source row
+    std::vector<char> active;   // per source row
     // Per field, the rows whose group value is "others".
     std::unordered_map<int, std::vector<char>> othersRows;
 
@@ -270,7 +262,8 @@ struct PivotEngine::Private
         if (!model)
             return -1;
         for (int c = 0; c < model->columnCount(); ++c)
-            if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().compare(name, Qt::CaseInsensitive) == 0)
+            if (model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().compare(name, Qt::CaseInsensitive)
+                == 0)
                 return c;
         return -1;
     }
@@ -286,16 +279,11 @@ struct PivotEngine::Private
         if (!date.isValid())
             return QVariant::fromValue(nullptr);
         switch (f.groupInterval) {
-        case PivotGroupInterval::DateYear:
-            return date.year();
-        case PivotGroupInterval::DateQuarter:
-            return (date.month() - 1) / 3 + 1;
-        case PivotGroupInterval::DateMonth:
-            return date.month();
-        case PivotGroupInterval::DateDay:
-            return date.day();
-        default:
-            return v;
+        case PivotGroupInterval::DateYear: return date.year();
+        case PivotGroupInterval::DateQuarter: return (date.month() - 1) / 3 + 1;
+        case PivotGroupInterval::DateMonth: return date.month();
+        case PivotGroupInterval::DateDay: return date.day();
+        default: return v;
         }
     }
 
@@ -319,7 +307,8 @@ struct PivotEngine::Private
         if (f.groupInterval == PivotGroupInterval::DateMonth)
             return monthName(v.toInt());
         if (f.groupInterval == PivotGroupInterval::DateQuarter)
-            return widgetText(QStringLiteral("scxQuarterFormat"), QStringLiteral("Qtr %d")).replace(QStringLiteral("%d"), v.toString());
+            return widgetText(QStringLiteral("scxQuarterFormat"), QStringLiteral("Qtr %d"))
+                .replace(QStringLiteral("%d"), v.toString());
         return valueText(v);
     }
 
@@ -547,7 +536,9 @@ struct PivotEngine::Private
             if (fields[i].area == area && fields[i].visible)
                 list.push_back(int(i));
         std::stable_sort(list.begin(), list.end(), [this](int a, int b) {
-            auto order = [this](int f) { return fields[size_t(f)].areaIndex < 0 ? INT_MAX : fields[size_t(f)].areaIndex; };
+            auto order = [this](int f) {
+                return fields[size_t(f)].areaIndex < 0 ? INT_MAX : fields[size_t(f)].areaIndex;
+            };
             return order(a) < order(b);
         });
         return list;
@@ -593,7 +584,8 @@ void PivotEngine::changeField(int index, const std::function<void(PivotField &)>
 
 bool PivotEngine::isFiltering() const
 {
-    return std::any_of(d->fields.begin(), d->fields.end(), [](const PivotField &f) { return !f.filterValues.isEmpty(); });
+    return std::any_of(d->fields.begin(), d->fields.end(),
+                       [](const PivotField &f) { return !f.filterValues.isEmpty(); });
 }
 
 void PivotEngine::clearFilters()
@@ -645,12 +637,9 @@ QString PivotEngine::filterKey(const QVariant &value)
     if (isNullValue(value))
         return QStringLiteral("null:");
     switch (value.typeId()) {
-    case QMetaType::QDate:
-        return QStringLiteral("date:") + value.toDate().toString(Qt::ISODate);
-    case QMetaType::QDateTime:
-        return QStringLiteral("time:") + value.toDateTime().toString(Qt::ISODateWithMs);
-    default:
-        break;
+    case QMetaType::QDate: return QStringLiteral("date:") + value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime: return QStringLiteral("time:") + value.toDateTime().toString(Qt::ISODateWithMs);
+    default: break;
     }
     if (vyn::rtl::isNumericValue(value))
         return QStringLiteral("number:") + QString::number(value.toDouble(), 'g', 17);
@@ -704,7 +693,13 @@ void PivotEngine::setModel(QAbstractItemModel *model)
             if (d->calculating || d->pending)
                 return;
             d->pending = true;
-            QMetaObject::invokeMethod(this, [this] { if (d->pending) recalculate(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (d->pending)
+                        recalculate();
+                },
+                Qt::QueuedConnection);
         };
         connect(model, &QAbstractItemModel::modelReset, this, later);
         connect(model, &QAbstractItemModel::rowsInserted, this, later);
@@ -852,4 +847,4 @@ std::unique_ptr<QAbstractItemModel> PivotEngine::drillDown(int rowGroup, int col
     return std::make_unique<PivotRowsModel>(d->model, std::move(mask));
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

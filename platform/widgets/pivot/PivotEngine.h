@@ -55,11 +55,11 @@ enum class PivotVariation { None, Percent, Absolute };
 
 struct PivotField
 {
-    QString name;                    // component name
+    QString name;   // component name
     QString caption;
-    QString fieldName;               // source column (matched without regard to case)
+    QString fieldName;   // source column (matched without regard to case)
     PivotArea area = PivotArea::Filter;
-    int areaIndex = -1;              // order within the area; -1: after the numbered ones
+    int areaIndex = -1;   // order within the area; -1: after the numbered ones
     bool visible = true;
     PivotAreas allowedAreas = PivotAreas(PivotArea::Row) | PivotArea::Column | PivotArea::Filter | PivotArea::Data;
     PivotGroupInterval groupInterval = PivotGroupInterval::Default;
@@ -67,16 +67,16 @@ struct PivotField
     std::function<QVariant(int row, const QVariant &value)> groupValue;
     SummaryKind summary = SummaryKind::Sum;
     PivotVariation variation = PivotVariation::None;
-    QString displayFormat;           // FormatFloat of the data cells; "" takes the item's
+    QString displayFormat;   // FormatFloat of the data cells; "" takes the item's
     QPointer<EditItem> repositoryItem;
     // Group values left out: the rows whose group value of this field is listed take no part,
     // whatever the field's area (also when it is hidden).
     QVariantList filterValues;
-    bool allowFilter = true;         // off: the field's header offers no filter list
+    bool allowFilter = true;   // off: the field's header offers no filter list
     // Row and column fields: the order of their groups, by value or, when sortBySummary names a
     // data field, by that field's summary over the group (ties by value).
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
-    QString sortBySummary;           // component name of a data field; "" by value
+    QString sortBySummary;   // component name of a data field; "" by value
     // Only the first topValueCount groups of each parent (0: all); the rest is left out or, with
     // topValueShowOthers, summed up in one last group (isOthers()).
     int topValueCount = 0;
@@ -89,12 +89,12 @@ struct PivotField
 struct PivotGroup
 {
     int id = 0;
-    int parent = -1;                 // -1 for the root
-    int level = -1;                  // -1 for the root, else the index among the axis' fields
-    QVariant value;                  // the group value
+    int parent = -1;   // -1 for the root
+    int level = -1;    // -1 for the root, else the index among the axis' fields
+    QVariant value;    // the group value
     QString text;
-    std::vector<int> children;       // ordered
-    bool others = false;             // the group of the values beyond the top values
+    std::vector<int> children;   // ordered
+    bool others = false;         // the group of the values beyond the top values
 };
 
 class VYNWIDGETS_EXPORT PivotEngine : public QObject
@@ -120,7 +120,7 @@ public:
     QString groupValueText(int index, const QVariant &value) const;
     // The key a filter value is compared and stored by: equal keys, equal values.
     static QString filterKey(const QVariant &value);
-    int fieldIndex(const QString &name) const;          // by component name; -1
+    int fieldIndex(const QString &name) const;   // by component name; -1
     // Moves a field into an area at an index (-1: the end) when the area is allowed to it; the
     // indexes of the area are numbered again. False, changing nothing, when it is not allowed.
     bool moveField(int index, PivotArea area, int areaIndex = -1);
@@ -175,4 +175,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -41,4 +41,4 @@ bool exportPivot(PivotGrid &grid, GridExportFormat format, const QString &fileNa
     return writeGridExport(pivotExportTable(grid), format, fileName, error);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

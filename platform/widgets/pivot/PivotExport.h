@@ -15,4 +15,4 @@ VYNWIDGETS_EXPORT GridExportTable pivotExportTable(PivotGrid &grid);
 VYNWIDGETS_EXPORT bool exportPivot(PivotGrid &grid, GridExportFormat format, const QString &fileName,
                                    QString *error = nullptr);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

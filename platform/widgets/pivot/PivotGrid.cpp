@@ -67,9 +67,10 @@ class PivotTableModel : public QAbstractTableModel
 {
 public:
     PivotTableModel(const PivotEngine *engine, const Layout *layout, std::function<bool(PivotAxis, int)> expanded)
-        : m_engine(engine), m_layout(layout), m_expanded(std::move(expanded))
-    {
-    }
+        : m_engine(engine),
+          m_layout(layout),
+          m_expanded(std::move(expanded))
+    {}
 
     void reset()
     {
@@ -111,8 +112,8 @@ public:
     {
         const Layout &l = *m_layout;
         const bool totalRow = row >= l.headerRows && l.rows[size_t(row - l.headerRows)].total;
-        const bool totalColumn = column >= l.headerColumns
-                                 && l.columns[size_t((column - l.headerColumns) / std::max(1, l.dataCount))].total;
+        const bool totalColumn =
+            column >= l.headerColumns && l.columns[size_t((column - l.headerColumns) / std::max(1, l.dataCount))].total;
         return totalRow || totalColumn;
     }
 
@@ -122,7 +123,8 @@ public:
             return QVariant();
         const int r = index.row(), c = index.column();
         const bool header = isHeader(r, c);
-        if (!header && cellStyle && (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole)) {
+        if (!header && cellStyle
+            && (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole)) {
             if (const std::optional<PivotStyle> style = styleOf(r, c)) {
                 if (role == Qt::BackgroundRole && style->background.isValid())
                     return style->background;
@@ -133,8 +135,7 @@ public:
             }
         }
         switch (role) {
-        case Qt::DisplayRole:
-            return header ? headerText(key(r, c)) : cellText(r, c);
+        case Qt::DisplayRole: return header ? headerText(key(r, c)) : cellText(r, c);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(header ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
         case Qt::BackgroundRole:
@@ -142,15 +143,16 @@ public:
                 return QColor(0xEC, 0xEC, 0xEC);
             return isTotal(r, c) ? QVariant(QColor(0xF6, 0xF6, 0xF6)) : QVariant();
         case Qt::FontRole:
-            if (isTotal(r, c) || (header && (key(r, c).kind == HeaderKey::Kind::RowTotal
-                                             || key(r, c).kind == HeaderKey::Kind::ColumnTotal))) {
+            if (isTotal(r, c)
+                || (header
+                    && (key(r, c).kind == HeaderKey::Kind::RowTotal
+                        || key(r, c).kind == HeaderKey::Kind::ColumnTotal))) {
                 QFont f;
                 f.setBold(true);
                 return f;
             }
             return QVariant();
-        default:
-            return QVariant();
+        default: return QVariant();
         }
     }
 
@@ -238,8 +240,7 @@ private:
     QString headerText(const HeaderKey &k) const
     {
         switch (k.kind) {
-        case HeaderKey::Kind::Corner:
-            return QString();
+        case HeaderKey::Kind::Corner: return QString();
         case HeaderKey::Kind::DataCaption: {
             const int c = k.id - m_layout->headerColumns;
             const std::vector<int> data = m_engine->dataFields();
@@ -259,8 +260,8 @@ private:
             if (g.children.empty())
                 return g.text;
             return (m_expanded(rows ? PivotAxis::Rows : PivotAxis::Columns, k.id) ? QStringLiteral("⊟ ")
-                                                                                   : QStringLiteral("⊞ "))
-                   + g.text;
+                                                                                  : QStringLiteral("⊞ "))
+                + g.text;
         }
         }
         return QString();
@@ -312,7 +313,7 @@ protected:
         setDown(false);
         auto *mime = new QMimeData;   // the drag owns it
         mime->setData(kMime, QByteArray::number(m_field));
-        auto *drag = new QDrag(this);  // owned by the button
+        auto *drag = new QDrag(this);   // owned by the button
         drag->setMimeData(mime);
         drag->setPixmap(grab());
         drag->exec(Qt::MoveAction);
@@ -457,14 +458,10 @@ private:
     QString hintText() const
     {
         switch (m_area) {
-        case PivotArea::Filter:
-            return text("scxDropFilterFields", "Drop Filter Fields Here");
-        case PivotArea::Data:
-            return text("scxDropDataItems", "Drop Data Items Here");
-        case PivotArea::Column:
-            return text("scxDropColumnFields", "Drop Column Fields Here");
-        case PivotArea::Row:
-            return text("scxDropRowFields", "Drop Row Fields Here");
+        case PivotArea::Filter: return text("scxDropFilterFields", "Drop Filter Fields Here");
+        case PivotArea::Data: return text("scxDropDataItems", "Drop Data Items Here");
+        case PivotArea::Column: return text("scxDropColumnFields", "Drop Column Fields Here");
+        case PivotArea::Row: return text("scxDropRowFields", "Drop Row Fields Here");
         }
         return QString();
     }
@@ -582,7 +579,7 @@ std::vector<AxisItem> axisItems(const PivotEngine &engine, PivotAxis axis, const
     return items;
 }
 
-} // namespace
+}   // namespace
 
 struct PivotGrid::Private
 {
@@ -603,14 +600,10 @@ struct PivotGrid::Private
     FieldBar *bar(PivotArea area) const
     {
         switch (area) {
-        case PivotArea::Filter:
-            return bars[0];
-        case PivotArea::Data:
-            return bars[1];
-        case PivotArea::Column:
-            return bars[2];
-        case PivotArea::Row:
-            return bars[3];
+        case PivotArea::Filter: return bars[0];
+        case PivotArea::Data: return bars[1];
+        case PivotArea::Column: return bars[2];
+        case PivotArea::Row: return bars[3];
         }
         return nullptr;
     }
@@ -827,14 +820,17 @@ std::unique_ptr<QMenu> PivotGrid::filterMenu(int field)
         a->setChecked(!hidden.contains(PivotEngine::filterKey(value)));
         connect(a, &QAction::toggled, this, [this, field, value](bool shown) {
             // Queued: the change rebuilds the headers that own the open menu.
-            QMetaObject::invokeMethod(this, [this, field, value, shown] {
-                d->engine->changeField(field, [&](PivotField &f) {
-                    const QString key = PivotEngine::filterKey(value);
-                    f.filterValues.removeIf([&](const QVariant &v) { return PivotEngine::filterKey(v) == key; });
-                    if (!shown)
-                        f.filterValues.push_back(value);
-                });
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, field, value, shown] {
+                    d->engine->changeField(field, [&](PivotField &f) {
+                        const QString key = PivotEngine::filterKey(value);
+                        f.filterValues.removeIf([&](const QVariant &v) { return PivotEngine::filterKey(v) == key; });
+                        if (!shown)
+                            f.filterValues.push_back(value);
+                    });
+                },
+                Qt::QueuedConnection);
         });
     }
     return menu;
@@ -908,8 +904,8 @@ void PivotGrid::selectCell(const PivotCell &cell, bool add)
     if (p.x() < 0)
         return;
     const QModelIndex i = d->model->index(p.y(), p.x());
-    d->table->selectionModel()->select(i, add && multiSelect() ? QItemSelectionModel::Select
-                                                                : QItemSelectionModel::ClearAndSelect);
+    d->table->selectionModel()->select(
+        i, add && multiSelect() ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
 }
 
 std::unique_ptr<QAbstractItemModel> PivotGrid::drillDown(const PivotCell &cell) const
@@ -986,4 +982,4 @@ void PivotGrid::clicked(int row, int column)
         setExpanded(axis, group, !isExpanded(axis, group));
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

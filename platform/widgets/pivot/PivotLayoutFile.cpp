@@ -20,7 +20,8 @@ const struct
 {
     PivotArea area;
     const char *name;
-} kAreas[] = {{PivotArea::Row, "row"}, {PivotArea::Column, "column"}, {PivotArea::Filter, "filter"}, {PivotArea::Data, "data"}};
+} kAreas[] = {
+    {PivotArea::Row, "row"}, {PivotArea::Column, "column"}, {PivotArea::Filter, "filter"}, {PivotArea::Data, "data"}};
 
 const struct
 {
@@ -49,7 +50,8 @@ void writeList(vyn::rtl::IniFile &ini, const QString &section, const QString &co
         ini.WriteString(section, itemKey + QString::number(i + 1), items[i]);
 }
 
-QStringList readList(const vyn::rtl::IniFile &ini, const QString &section, const QString &countKey, const QString &itemKey)
+QStringList readList(const vyn::rtl::IniFile &ini, const QString &section, const QString &countKey,
+                     const QString &itemKey)
 {
     QStringList items;
     const int count = ini.ReadInteger(section, countKey, 0);
@@ -80,7 +82,7 @@ void restoreField(PivotField &f, const vyn::rtl::IniFile &ini, const QString &se
     }
 }
 
-} // namespace
+}   // namespace
 
 QVariant pivotFilterValue(const QString &key)
 {
@@ -100,7 +102,8 @@ QVariant pivotFilterValue(const QString &key)
 void storePivotLayout(const PivotGrid &grid, vyn::rtl::IniFile &ini)
 {
     for (const QString &section : ini.ReadSections())
-        if (section == kMain || section.startsWith(QStringLiteral("Field.")) || section.startsWith(QStringLiteral("Collapsed")))
+        if (section == kMain || section.startsWith(QStringLiteral("Field."))
+            || section.startsWith(QStringLiteral("Collapsed")))
             ini.EraseSection(section);
     ini.WriteInteger(kMain, QStringLiteral("Version"), kVersion);
     const PivotEngine &engine = *grid.engine();
@@ -110,7 +113,8 @@ void storePivotLayout(const PivotGrid &grid, vyn::rtl::IniFile &ini)
         ini.WriteString(section, QStringLiteral("Area"), areaName(f.area));
         ini.WriteInteger(section, QStringLiteral("AreaIndex"), f.areaIndex);
         ini.WriteBool(section, QStringLiteral("Visible"), f.visible);
-        ini.WriteString(section, QStringLiteral("SortOrder"), f.sortOrder == Qt::DescendingOrder ? QStringLiteral("desc") : QStringLiteral("asc"));
+        ini.WriteString(section, QStringLiteral("SortOrder"),
+                        f.sortOrder == Qt::DescendingOrder ? QStringLiteral("desc") : QStringLiteral("asc"));
         ini.WriteString(section, QStringLiteral("SortBySummary"), f.sortBySummary);
         ini.WriteInteger(section, QStringLiteral("TopValueCount"), f.topValueCount);
         ini.WriteBool(section, QStringLiteral("TopValueShowOthers"), f.topValueShowOthers);
@@ -168,4 +172,4 @@ bool restorePivotLayoutFromFile(PivotGrid &grid, const QString &fileName)
     return restorePivotLayout(grid, ini);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -47,4 +47,4 @@ VYNWIDGETS_EXPORT bool restorePivotLayoutFromFile(PivotGrid &grid, const QString
 // A value back from its filter key (PivotEngine::filterKey).
 VYNWIDGETS_EXPORT QVariant pivotFilterValue(const QString &key);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -30,15 +30,14 @@ QDate mondayOf(const QDate &date)
     return date.addDays(-(date.dayOfWeek() - 1));
 }
 
-} // namespace
+}   // namespace
 
 Scheduler::Private::Private(Scheduler *owner)
-    : q(owner)
-    , selFrom(QDate::currentDate())
-    , selTo(QDate::currentDate())
-    , timeLineStart(schedulerMsecs(QDate::currentDate()))
-{
-}
+    : q(owner),
+      selFrom(QDate::currentDate()),
+      selTo(QDate::currentDate()),
+      timeLineStart(schedulerMsecs(QDate::currentDate()))
+{}
 
 // ---- layout ----
 
@@ -110,25 +109,15 @@ void Scheduler::Private::relayout()
             if (group < 0)
                 continue;
             refs.push_back(ref);
-            spans.push_back({schedulerMsecs(e.start), e.finish.isValid() ? schedulerMsecs(e.finish) : schedulerMsecs(e.start),
-                             group, e.allDay});
+            spans.push_back({schedulerMsecs(e.start),
+                             e.finish.isValid() ? schedulerMsecs(e.finish) : schedulerMsecs(e.start), group, e.allDay});
         }
     switch (view) {
-    case SchedulerView::Day:
-        layoutDay();
-        break;
-    case SchedulerView::Week:
-        layoutWeeks(false);
-        break;
-    case SchedulerView::MultiWeek:
-        layoutWeeks(true);
-        break;
-    case SchedulerView::Year:
-        layoutYear();
-        break;
-    case SchedulerView::TimeLine:
-        layoutTimeLine();
-        break;
+    case SchedulerView::Day: layoutDay(); break;
+    case SchedulerView::Week: layoutWeeks(false); break;
+    case SchedulerView::MultiWeek: layoutWeeks(true); break;
+    case SchedulerView::Year: layoutYear(); break;
+    case SchedulerView::TimeLine: layoutTimeLine(); break;
     }
     layoutNavigation();
 }
@@ -151,10 +140,14 @@ void Scheduler::Private::layoutNavigation()
             after = true;
         }
     }
-    const int top = view == SchedulerView::Day ? int(dayL.contentTop) : view == SchedulerView::TimeLine ? int(lineG.top) : int(weeksG.top);
+    const int top = view == SchedulerView::Day ? int(dayL.contentTop)
+        : view == SchedulerView::TimeLine      ? int(lineG.top)
+                                               : int(weeksG.top);
     const int height = std::min(160, content.height() - top);
     const int y = top + (content.height() - top - height) / 2;
-    const int left = view == SchedulerView::Day ? int(dayG.rulerWidth) : view == SchedulerView::TimeLine ? int(lineG.left) : int(weeksG.left);
+    const int left = view == SchedulerView::Day ? int(dayG.rulerWidth)
+        : view == SchedulerView::TimeLine       ? int(lineG.left)
+                                                : int(weeksG.left);
     if (before)
         prevButton = QRect(left, y, 18, height);
     if (after)
@@ -273,8 +266,9 @@ SchedulerHit Scheduler::Private::cellAt(const QPoint &pt) const
             return hit;
         }
         const int month = int((y - yearG.top) / yearG.monthHeight) + 1;
-        const QDate day = month <= 12 ? yearViewDayAt(yearG, month, int((x - yearG.left - yearG.monthCaptionWidth) / yearG.dayWidth))
-                                      : QDate();
+        const QDate day = month <= 12
+            ? yearViewDayAt(yearG, month, int((x - yearG.left - yearG.monthCaptionWidth) / yearG.dayWidth))
+            : QDate();
         if (day.isValid()) {
             hit.kind = SchedulerHitKind::TimeCell;
             hit.time = QDateTime(day, QTime(0, 0));
@@ -325,9 +319,7 @@ bool Scheduler::Private::acceptsDrop(const QMimeData *data, const QPoint &point)
 
 // ---- Scheduler ----
 
-Scheduler::Scheduler(QWidget *parent)
-    : QWidget(parent)
-    , d(std::make_unique<Private>(this))
+Scheduler::Scheduler(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>(this))
 {
     setObjectName(QStringLiteral("Scheduler"));
     setMouseTracking(true);
@@ -433,15 +425,11 @@ QDate Scheduler::firstVisibleDate() const
 {
     d->ensureLayout();
     switch (d->view) {
-    case SchedulerView::Day:
-        return d->selFrom;
+    case SchedulerView::Day: return d->selFrom;
     case SchedulerView::Week:
-    case SchedulerView::MultiWeek:
-        return d->weeksG.firstDay;
-    case SchedulerView::Year:
-        return QDate(d->selFrom.year(), 1, 1);
-    case SchedulerView::TimeLine:
-        return schedulerDate(d->timeLineStart);
+    case SchedulerView::MultiWeek: return d->weeksG.firstDay;
+    case SchedulerView::Year: return QDate(d->selFrom.year(), 1, 1);
+    case SchedulerView::TimeLine: return schedulerDate(d->timeLineStart);
     }
     return {};
 }
@@ -450,15 +438,11 @@ QDate Scheduler::lastVisibleDate() const
 {
     d->ensureLayout();
     switch (d->view) {
-    case SchedulerView::Day:
-        return d->selFrom.addDays(d->dayCount() - 1);
+    case SchedulerView::Day: return d->selFrom.addDays(d->dayCount() - 1);
     case SchedulerView::Week:
-    case SchedulerView::MultiWeek:
-        return d->weeksG.firstDay.addDays(qint64(d->weeksG.weeks) * 7 - 1);
-    case SchedulerView::Year:
-        return QDate(d->selFrom.year(), 12, 31);
-    case SchedulerView::TimeLine:
-        return schedulerDate(d->lineFinish - 1);
+    case SchedulerView::MultiWeek: return d->weeksG.firstDay.addDays(qint64(d->weeksG.weeks) * 7 - 1);
+    case SchedulerView::Year: return QDate(d->selFrom.year(), 12, 31);
+    case SchedulerView::TimeLine: return schedulerDate(d->lineFinish - 1);
     }
     return {};
 }
@@ -699,7 +683,7 @@ QString Scheduler::eventHint(const SchedulerEvent &event)
         return event.hint;
     const QString format = QStringLiteral("yyyy-MM-dd hh:mm");
     return event.caption + QLatin1Char('\n') + event.start.toString(format) + QStringLiteral(" - ")
-           + event.finish.toString(format);
+        + event.finish.toString(format);
 }
 
 void Scheduler::setContentMenu(QMenu *menu)
@@ -766,7 +750,8 @@ void Scheduler::mousePressEvent(QMouseEvent *event)
     d->dragRefused = false;
     if (event->button() != Qt::LeftButton)
         return;
-    for (const auto &[button, target] : {std::pair(d->prevButton, d->prevTarget), std::pair(d->nextButton, d->nextTarget)})
+    for (const auto &[button, target] :
+         {std::pair(d->prevButton, d->prevTarget), std::pair(d->nextButton, d->nextTarget)})
         if (button.contains(pos)) {
             goToDate(schedulerDate(target));
             return;
@@ -782,8 +767,8 @@ void Scheduler::mousePressEvent(QMouseEvent *event)
         || std::find(d->selected.begin(), d->selected.end(), d->active.event) == d->selected.end())
         selectEvent(d->active.event, event->modifiers() & Qt::ControlModifier);
     const QRect r = eventRect(d->active.event);
-    const bool vertical = d->view == SchedulerView::Day && d->active.time.isValid() && d->active.kind != SchedulerHitKind::AllDayCell
-                          && pos.y() > d->dayL.contentTop;
+    const bool vertical = d->view == SchedulerView::Day && d->active.time.isValid()
+        && d->active.kind != SchedulerHitKind::AllDayCell && pos.y() > d->dayL.contentTop;
     const int a = vertical ? pos.y() - r.top() : pos.x() - r.left();
     const int b = vertical ? r.bottom() - pos.y() : r.right() - pos.x();
     d->drag = a <= kEdge ? Private::Drag::SizeStart : b <= kEdge ? Private::Drag::SizeFinish : Private::Drag::Move;
@@ -863,9 +848,7 @@ void Scheduler::wheelEvent(QWheelEvent *event)
     case SchedulerView::MultiWeek:
         selectDays(d->selFrom.addDays(-7 * steps), d->selTo.addDays(-7 * steps), true);
         break;
-    case SchedulerView::Year:
-        selectDays(d->selFrom.addYears(-steps), d->selFrom.addYears(-steps), true);
-        break;
+    case SchedulerView::Year: selectDays(d->selFrom.addYears(-steps), d->selFrom.addYears(-steps), true); break;
     }
 }
 
@@ -919,4 +902,4 @@ void Scheduler::dropEvent(QDropEvent *event)
     Q_EMIT externalDropped(event->mimeData(), hit);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -48,8 +48,8 @@ enum class SchedulerHitKind { None, TimeCell, AllDayCell, Event, Resource, TimeR
 struct SchedulerHit
 {
     SchedulerHitKind kind = SchedulerHitKind::None;
-    QDateTime time;            // the cell's start (also under an event)
-    int resource = -1;         // index into the storage's resources; -1 when not grouped
+    QDateTime time;      // the cell's start (also under an event)
+    int resource = -1;   // index into the storage's resources; -1 when not grouped
     SchedulerEventRef event;
 
     bool atTimeCell() const { return kind == SchedulerHitKind::TimeCell || kind == SchedulerHitKind::AllDayCell; }
@@ -189,6 +189,6 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 Q_DECLARE_METATYPE(vyn::widgets::SchedulerHit)

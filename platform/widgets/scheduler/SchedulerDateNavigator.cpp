@@ -21,13 +21,13 @@ QDate monthOf(const QDate &date)
     return QDate(date.year(), date.month(), 1);
 }
 
-} // namespace
+}   // namespace
 
 SchedulerDateNavigator::SchedulerDateNavigator(QWidget *parent)
-    : QWidget(parent)
-    , m_firstMonth(monthOf(QDate::currentDate()))
-    , m_from(QDate::currentDate())
-    , m_to(QDate::currentDate())
+    : QWidget(parent),
+      m_firstMonth(monthOf(QDate::currentDate())),
+      m_from(QDate::currentDate()),
+      m_to(QDate::currentDate())
 {
     setObjectName(QStringLiteral("DateNavigator"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -85,7 +85,8 @@ QRect SchedulerDateNavigator::monthRect(int row) const
 QRect SchedulerDateNavigator::dayRect(int row, int week, int weekday) const
 {
     const QRect month = monthRect(row);
-    return {month.left() + weekday * kDayWidth, month.top() + kCaption + kWeekdays + week * kDayHeight, kDayWidth, kDayHeight};
+    return {month.left() + weekday * kDayWidth, month.top() + kCaption + kWeekdays + week * kDayHeight, kDayWidth,
+            kDayHeight};
 }
 
 QDate SchedulerDateNavigator::gridStart(int row) const
@@ -117,14 +118,16 @@ void SchedulerDateNavigator::paintEvent(QPaintEvent *)
         const QRect caption(box.left(), box.top(), box.width(), kCaption);
         p.fillRect(caption, palette().button());
         p.setPen(palette().buttonText().color());
-        p.drawText(caption, Qt::AlignCenter, locale.standaloneMonthName(month.month()) + QLatin1Char(' ') + QString::number(month.year()));
+        p.drawText(caption, Qt::AlignCenter,
+                   locale.standaloneMonthName(month.month()) + QLatin1Char(' ') + QString::number(month.year()));
         if (row == 0) {
             p.drawText(QRect(caption.left(), caption.top(), kArrow, kCaption), Qt::AlignCenter, QStringLiteral("◀"));
-            p.drawText(QRect(caption.right() - kArrow, caption.top(), kArrow, kCaption), Qt::AlignCenter, QStringLiteral("▶"));
+            p.drawText(QRect(caption.right() - kArrow, caption.top(), kArrow, kCaption), Qt::AlignCenter,
+                       QStringLiteral("▶"));
         }
         for (int weekday = 0; weekday < 7; ++weekday)
-            p.drawText(QRect(box.left() + weekday * kDayWidth, box.top() + kCaption, kDayWidth, kWeekdays), Qt::AlignCenter,
-                       locale.dayName(weekday + 1, QLocale::NarrowFormat));
+            p.drawText(QRect(box.left() + weekday * kDayWidth, box.top() + kCaption, kDayWidth, kWeekdays),
+                       Qt::AlignCenter, locale.dayName(weekday + 1, QLocale::NarrowFormat));
         const QDate start = gridStart(row);
         for (int i = 0; i < 42; ++i) {
             const QDate day = start.addDays(i);
@@ -180,4 +183,4 @@ void SchedulerDateNavigator::mouseReleaseEvent(QMouseEvent *)
     Q_EMIT daysSelected(m_from, m_to);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

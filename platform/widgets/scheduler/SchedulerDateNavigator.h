@@ -58,4 +58,4 @@ private:
     QDate m_pressed;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

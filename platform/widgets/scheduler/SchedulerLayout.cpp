@@ -10,14 +10,14 @@ namespace vyn::widgets {
 
 namespace {
 
-constexpr qint64 kEpochJulianDay = 2440588; // 1970-01-01
+constexpr qint64 kEpochJulianDay = 2440588;   // 1970-01-01
 
 // A piece of an event inside one row or column, in the row's own units.
 struct Piece
 {
     int event;
     qint64 from;
-    qint64 to;              // exclusive
+    qint64 to;   // exclusive
     bool before;
     bool after;
 };
@@ -73,12 +73,12 @@ void splitIntoRows(const std::vector<SchedulerSpan> &events, qint64 origin, int 
             const qint64 to = std::min(lastDay, row * rowDays + rowDays - 1) - row * rowDays + 1;
             const qint64 rowStart = origin + (row * rowDays + from) * kSchedulerDayMsecs;
             const qint64 rowEnd = origin + (row * rowDays + to) * kSchedulerDayMsecs;
-            rows[std::size_t(row * groups + group)].push_back({i, from, to, e.start < rowStart, f > rowEnd});
+            rows[std::size_t(row * groups + group)].push_back({i, from, to, e.start<rowStart, f> rowEnd});
         }
     }
 }
 
-} // namespace
+}   // namespace
 
 qint64 schedulerMsecs(const QDate &date)
 {
@@ -149,8 +149,8 @@ DayViewLayout layoutDayView(const std::vector<SchedulerSpan> &events, const DayV
             }
             for (qint64 d = p.from; d < p.to; ++d)
                 out.allDay.push_back({p.event,
-                                      QRectF(g.rulerWidth + (d * groups + group) * g.columnWidth + 2, y, g.columnWidth - 4,
-                                             g.allDayLineHeight - 2),
+                                      QRectF(g.rulerWidth + (d * groups + group) * g.columnWidth + 2, y,
+                                             g.columnWidth - 4, g.allDayLineHeight - 2),
                                       p.before || d > p.from, p.after || d + 1 < p.to});
         }
     }
@@ -167,12 +167,13 @@ DayViewLayout layoutDayView(const std::vector<SchedulerSpan> &events, const DayV
             continue;
         const qint64 f = effectiveFinish(e);
         const int group = std::clamp(e.group, 0, groups - 1);
-        for (qint64 d = std::max<qint64>(0, dayIndex(origin, e.start)); d <= std::min<qint64>(days - 1, dayIndex(origin, f - 1)); ++d) {
+        for (qint64 d = std::max<qint64>(0, dayIndex(origin, e.start));
+             d <= std::min<qint64>(days - 1, dayIndex(origin, f - 1)); ++d) {
             const qint64 dayStart = origin + d * kSchedulerDayMsecs;
             const qint64 from = std::max(e.start, dayStart);
             const qint64 to = std::min(f, dayStart + kSchedulerDayMsecs);
-            columns[std::size_t(d * groups + group)].push_back({i, from - dayStart, to - dayStart, e.start < dayStart,
-                                                               f > dayStart + kSchedulerDayMsecs});
+            columns[std::size_t(d * groups + group)].push_back(
+                {i, from - dayStart, to - dayStart, e.start<dayStart, f> dayStart + kSchedulerDayMsecs});
         }
     }
     for (std::size_t c = 0; c < columns.size(); ++c) {
@@ -194,9 +195,10 @@ DayViewLayout layoutDayView(const std::vector<SchedulerSpan> &events, const DayV
                 const Piece &p = pieces[i];
                 const double top = out.contentTop + p.from / msecsPerPixel;
                 const double height = std::max(g.minimumHeight, (p.to - p.from) / msecsPerPixel);
-                out.timed.push_back({p.event, QRectF(g.rulerWidth + double(c) * g.columnWidth + 2 + lane[i] * width, top,
-                                                     width, height),
-                                     p.before, p.after});
+                out.timed.push_back(
+                    {p.event,
+                     QRectF(g.rulerWidth + double(c) * g.columnWidth + 2 + lane[i] * width, top, width, height),
+                     p.before, p.after});
             }
             begin = end;
         }
@@ -211,7 +213,8 @@ WeeksLayout layoutWeeks(const std::vector<SchedulerSpan> &events, const WeeksGeo
     const int groups = std::max(1, g.groups);
     out.hidden.assign(std::size_t(weeks) * std::size_t(groups) * 7, 0);
     std::vector<std::vector<Piece>> rows;
-    splitIntoRows(events, schedulerMsecs(g.firstDay), 7, weeks, groups, [](const SchedulerSpan &) { return true; }, rows);
+    splitIntoRows(
+        events, schedulerMsecs(g.firstDay), 7, weeks, groups, [](const SchedulerSpan &) { return true; }, rows);
     const int fitting = std::max(0, int((g.cellHeight - g.dayCaptionHeight) / g.lineHeight));
     out.boxes.reserve(events.size());
     std::vector<int> lane;
@@ -255,8 +258,8 @@ std::vector<SchedulerBox> layoutYear(const std::vector<SchedulerSpan> &events, c
     for (int month = 1; month <= 12; ++month) {
         const QDate first(g.year, month, 1);
         std::vector<std::vector<Piece>> rows;
-        splitIntoRows(events, schedulerMsecs(first), first.daysInMonth(), 1, 1, [](const SchedulerSpan &) { return true; },
-                      rows);
+        splitIntoRows(
+            events, schedulerMsecs(first), first.daysInMonth(), 1, 1, [](const SchedulerSpan &) { return true; }, rows);
         std::vector<Piece> &pieces = rows.front();
         lanesOf(pieces, lane);
         const int offset = first.dayOfWeek() - 1;
@@ -285,7 +288,7 @@ TimeLineLayout layoutTimeLine(const std::vector<SchedulerSpan> &events, const Ti
         if (f <= g.start || e.start >= visibleFinish)
             continue;
         rows[std::size_t(std::clamp(e.group, 0, groups - 1))].push_back(
-            {i, std::max(e.start, g.start), std::min(f, visibleFinish), e.start < g.start, f > visibleFinish});
+            {i, std::max(e.start, g.start), std::min(f, visibleFinish), e.start<g.start, f> visibleFinish});
     }
     const double pixelsPerMsec = g.unitWidth / double(g.unitMsecs);
     out.rowTop.reserve(std::size_t(groups) + 1);
@@ -299,7 +302,8 @@ TimeLineLayout layoutTimeLine(const std::vector<SchedulerSpan> &events, const Ti
             const Piece &p = pieces[i];
             const double x = g.left + (p.from - g.start) * pixelsPerMsec;
             const double width = std::max(g.minimumWidth, (p.to - p.from) * pixelsPerMsec);
-            out.boxes.push_back({p.event, QRectF(x, top + 2 + lane[i] * g.laneHeight, width, g.laneHeight - 2), p.before, p.after});
+            out.boxes.push_back(
+                {p.event, QRectF(x, top + 2 + lane[i] * g.laneHeight, width, g.laneHeight - 2), p.before, p.after});
         }
         top += std::max(g.minimumRowHeight, lanes * g.laneHeight + 4);
     }
@@ -307,4 +311,4 @@ TimeLineLayout layoutTimeLine(const std::vector<SchedulerSpan> &events, const Ti
     return out;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

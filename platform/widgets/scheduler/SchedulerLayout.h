@@ -33,7 +33,7 @@ struct SchedulerSpan
 // One painted piece of an event (an event spanning several weeks has a piece per week row).
 struct SchedulerBox
 {
-    int event = -1;           // index into the spans given
+    int event = -1;   // index into the spans given
     QRectF rect;
     bool continuesBefore = false;
     bool continuesAfter = false;
@@ -47,20 +47,20 @@ struct DayViewGeometry
     QDate firstDay;
     int days = 1;
     int groups = 1;
-    int scaleMinutes = 30;     // 60, 30, 15, 10, 6, 5
-    double rowHeight = 20;     // height of one time-ruler row
-    double rulerWidth = 50;    // the time ruler at the left
-    double columnWidth = 200;  // one resource column of one day
-    double headerHeight = 20;  // day (and resource) captions
+    int scaleMinutes = 30;      // 60, 30, 15, 10, 6, 5
+    double rowHeight = 20;      // height of one time-ruler row
+    double rulerWidth = 50;     // the time ruler at the left
+    double columnWidth = 200;   // one resource column of one day
+    double headerHeight = 20;   // day (and resource) captions
     double allDayLineHeight = 20;
     double minimumHeight = 6;
 };
 
 struct DayViewLayout
 {
-    double allDayHeight = 0;   // the all-day row, below the header
-    double contentTop = 0;     // where 00:00 starts
-    double contentHeight = 0;  // 24 hours of rows
+    double allDayHeight = 0;    // the all-day row, below the header
+    double contentTop = 0;      // where 00:00 starts
+    double contentHeight = 0;   // 24 hours of rows
     std::vector<SchedulerBox> timed;
     std::vector<SchedulerBox> allDay;
 };
@@ -118,10 +118,10 @@ struct TimeLineGeometry
 {
     qint64 start = 0;
     qint64 unitMsecs = 86400000;
-    double unitWidth = 60;     // 60 to 360
+    double unitWidth = 60;   // 60 to 360
     int groups = 1;
-    double left = 0;           // the resource captions' column
-    double top = 0;            // below the month and day scales
+    double left = 0;   // the resource captions' column
+    double top = 0;    // below the month and day scales
     double laneHeight = 22;
     double minimumRowHeight = 44;
     double minimumWidth = 4;
@@ -129,7 +129,7 @@ struct TimeLineGeometry
 
 struct TimeLineLayout
 {
-    std::vector<double> rowTop;     // per group, and one more: the bottom of the last row
+    std::vector<double> rowTop;   // per group, and one more: the bottom of the last row
     std::vector<SchedulerBox> boxes;
 };
 
@@ -147,4 +147,4 @@ VYNWIDGETS_EXPORT qint64 schedulerMsecs(const QDateTime &localTime);
 VYNWIDGETS_EXPORT QDate schedulerDate(qint64 msecs);
 VYNWIDGETS_EXPORT QDateTime schedulerDateTime(qint64 msecs);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -33,7 +33,7 @@ void header(QPainter &p, const QRectF &r, const QString &text, bool lines = fals
         p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, text);
 }
 
-} // namespace
+}   // namespace
 
 void Scheduler::Private::paint(QPainter &p) const
 {
@@ -41,19 +41,11 @@ void Scheduler::Private::paint(QPainter &p) const
     p.setClipRect(content);
     p.fillRect(content, Qt::white);
     switch (view) {
-    case SchedulerView::Day:
-        paintDay(p);
-        break;
+    case SchedulerView::Day: paintDay(p); break;
     case SchedulerView::Week:
-    case SchedulerView::MultiWeek:
-        paintWeeks(p);
-        break;
-    case SchedulerView::Year:
-        paintYear(p);
-        break;
-    case SchedulerView::TimeLine:
-        paintTimeLine(p);
-        break;
+    case SchedulerView::MultiWeek: paintWeeks(p); break;
+    case SchedulerView::Year: paintYear(p); break;
+    case SchedulerView::TimeLine: paintTimeLine(p); break;
     }
     paintNavigation(p);
     paintGhost(p);
@@ -97,8 +89,8 @@ void Scheduler::Private::paintEvents(QPainter &p, bool withTime, const QRectF &c
         p.setPen(qGray(fill.rgb()) < 128 ? Qt::white : Qt::black);
         QString text = e.caption;
         if (withTime)
-            text = e.start.toString(QStringLiteral("hh:mm")) + QLatin1Char('-') + e.finish.toString(QStringLiteral("hh:mm"))
-                   + QLatin1Char(' ') + text;
+            text = e.start.toString(QStringLiteral("hh:mm")) + QLatin1Char('-')
+                + e.finish.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + text;
         if (box.continuesBefore)
             text.prepend(QStringLiteral("◂ "));
         if (box.continuesAfter)
@@ -167,10 +159,12 @@ void Scheduler::Private::paintWeeks(QPainter &p) const
             p.drawRect(cell);
             p.setPen(day == QDate::currentDate() ? Qt::red : Qt::black);
             p.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignTop,
-                       day.day() == 1 || (row == 0 && weekday == 0) ? locale.toString(day, QStringLiteral("d MMM")) : QString::number(day.day()));
+                       day.day() == 1 || (row == 0 && weekday == 0) ? locale.toString(day, QStringLiteral("d MMM"))
+                                                                    : QString::number(day.day()));
             const int hiddenCount = weeksHidden[std::size_t(row) * 7 + std::size_t(weekday)];
             if (hiddenCount > 0)
-                p.drawText(cell.adjusted(2, 0, -2, -1), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("+%1").arg(hiddenCount));
+                p.drawText(cell.adjusted(2, 0, -2, -1), Qt::AlignRight | Qt::AlignBottom,
+                           QStringLiteral("+%1").arg(hiddenCount));
         }
     }
     paintEvents(p, false, QRectF(content));
@@ -181,14 +175,19 @@ void Scheduler::Private::paintYear(QPainter &p) const
     const QLocale locale = polish();
     const double left = yearG.left + yearG.monthCaptionWidth;
     for (int column = 0; column < 37; ++column)
-        header(p, QRectF(left + column * yearG.dayWidth, 0, yearG.dayWidth, yearG.top), locale.dayName(column % 7 + 1, QLocale::NarrowFormat));
+        header(p, QRectF(left + column * yearG.dayWidth, 0, yearG.dayWidth, yearG.top),
+               locale.dayName(column % 7 + 1, QLocale::NarrowFormat));
     for (int month = 1; month <= 12; ++month) {
         const double y = yearG.top + (month - 1) * yearG.monthHeight;
-        header(p, QRectF(yearG.left, y, yearG.monthCaptionWidth, yearG.monthHeight), locale.standaloneMonthName(month, QLocale::ShortFormat));
+        header(p, QRectF(yearG.left, y, yearG.monthCaptionWidth, yearG.monthHeight),
+               locale.standaloneMonthName(month, QLocale::ShortFormat));
         for (int column = 0; column < 37; ++column) {
             const QDate day = yearViewDayAt(yearG, month, column);
             const QRectF cell(left + column * yearG.dayWidth, y, yearG.dayWidth, yearG.monthHeight);
-            p.fillRect(cell, !day.isValid() ? kHeader : day >= selFrom && day <= selTo ? kSelectedCell : QColor(Qt::white));
+            p.fillRect(cell,
+                       !day.isValid()                       ? kHeader
+                           : day >= selFrom && day <= selTo ? kSelectedCell
+                                                            : QColor(Qt::white));
             p.setPen(kLine);
             p.drawRect(cell);
             if (day.isValid()) {
@@ -213,13 +212,16 @@ void Scheduler::Private::paintTimeLine(QPainter &p) const
         const bool firstOfMonth = i == 0 || (time.date().day() == 1 && time.time() == QTime(0, 0));
         if (firstOfMonth) {
             const QDate monthEnd = QDate(time.date().year(), time.date().month(), 1).addMonths(1);
-            const double end = left + (schedulerMsecs(monthEnd) - lineG.start) / double(lineG.unitMsecs) * lineG.unitWidth;
-            header(p, QRectF(x, 0, std::min(end, double(content.right())) - x, 20), locale.standaloneMonthName(time.date().month()) + QLatin1Char(' ') + QString::number(time.date().year()));
+            const double end =
+                left + (schedulerMsecs(monthEnd) - lineG.start) / double(lineG.unitMsecs) * lineG.unitWidth;
+            header(p, QRectF(x, 0, std::min(end, double(content.right())) - x, 20),
+                   locale.standaloneMonthName(time.date().month()) + QLatin1Char(' ')
+                       + QString::number(time.date().year()));
         }
         // A narrow day shows its number only.
         const QString minor = unit == SchedulerTimeLineUnit::Day
-                                  ? locale.toString(time.date(), lineG.unitWidth < 48 ? QStringLiteral("d") : QStringLiteral("ddd d"))
-                                                                 : time.time().toString(QStringLiteral("HH:mm"));
+            ? locale.toString(time.date(), lineG.unitWidth < 48 ? QStringLiteral("d") : QStringLiteral("ddd d"))
+            : time.time().toString(QStringLiteral("HH:mm"));
         header(p, QRectF(x, 20, lineG.unitWidth, 20), minor);
         const QDate day = time.date();
         if (day >= selFrom && day <= selTo)
@@ -256,4 +258,4 @@ void Scheduler::Private::paintGhost(QPainter &p) const
     p.drawRect(ghost);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -21,13 +21,13 @@ struct Scheduler::Private
     SchedulerView view = SchedulerView::Day;
     QDate selFrom;
     QDate selTo;
-    QDateTime cellTime;        // the selected time cell (day view), invalid when none
+    QDateTime cellTime;   // the selected time cell (day view), invalid when none
     int dayScale = 30;
     int unitWidth = 60;
     SchedulerTimeLineUnit unit = SchedulerTimeLineUnit::Day;
-    int timeStep = 60;         // minutes of an hour-scale unit
+    int timeStep = 60;   // minutes of an hour-scale unit
     qint64 timeLineStart = 0;
-    double dayScroll = -1;     // < 0: scroll to 8:00 on the next layout
+    double dayScroll = -1;   // < 0: scroll to 8:00 on the next layout
     SchedulerDateNavigator *navigator = nullptr;
     QPointer<QWidget> controlBox;
     bool navigatorVisible = true;
@@ -104,4 +104,4 @@ struct Scheduler::Private
     void paintNavigation(QPainter &p) const;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -24,7 +24,7 @@ QString resourceKey(const QVariant &id)
     return numeric ? QString::number(number, 'g', 17) : id.toString();
 }
 
-} // namespace
+}   // namespace
 
 QColor schedulerColour(int bgr)
 {
@@ -35,10 +35,8 @@ QColor schedulerColour(int bgr)
 
 // ---- SchedulerStorage ----
 
-SchedulerStorage::SchedulerStorage(QObject *parent)
-    : QObject(parent)
-{
-}
+SchedulerStorage::SchedulerStorage(QObject *parent) : QObject(parent)
+{}
 
 SchedulerStorage::~SchedulerStorage() = default;
 
@@ -55,10 +53,8 @@ void SchedulerStorage::clear()
 
 // ---- SchedulerDbStorage ----
 
-SchedulerDbStorage::SchedulerDbStorage(QObject *parent)
-    : SchedulerStorage(parent)
-{
-}
+SchedulerDbStorage::SchedulerDbStorage(QObject *parent) : SchedulerStorage(parent)
+{}
 
 SchedulerDbStorage::~SchedulerDbStorage() = default;
 
@@ -143,10 +139,8 @@ const SchedulerEvent *SchedulerEventRef::event() const
 
 // ---- SchedulerAggregateStorage ----
 
-SchedulerAggregateStorage::SchedulerAggregateStorage(QObject *parent)
-    : QObject(parent)
-{
-}
+SchedulerAggregateStorage::SchedulerAggregateStorage(QObject *parent) : QObject(parent)
+{}
 
 SchedulerAggregateStorage::~SchedulerAggregateStorage() = default;
 
@@ -210,4 +204,4 @@ int SchedulerAggregateStorage::resourceIndex(const QVariant &id) const
     return -1;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -37,7 +37,7 @@ struct SchedulerEvent
     QDateTime start;
     QDateTime finish;
     QString caption;
-    int colour = -1;          // 0x00BBGGRR, -1 none
+    int colour = -1;   // 0x00BBGGRR, -1 none
     QVariant resourceId;
     QString hint;
     bool allDay = false;
@@ -149,6 +149,6 @@ private:
     std::vector<SchedulerResource> m_resources;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 Q_DECLARE_METATYPE(vyn::widgets::SchedulerEventRef)

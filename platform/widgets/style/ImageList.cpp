@@ -23,13 +23,10 @@ QIcon plainMark(int index, int size)
     return QIcon(pm);
 }
 
-} // namespace
+}   // namespace
 
-ImageList::ImageList(const QString &name, int size)
-    : m_name(name)
-    , m_size(size)
-{
-}
+ImageList::ImageList(const QString &name, int size) : m_name(name), m_size(size)
+{}
 
 void ImageList::ensureIconTheme()
 {
@@ -82,4 +79,4 @@ QPixmap ImageList::pixmap(int index) const
     return icon(index).pixmap(iconSize());
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

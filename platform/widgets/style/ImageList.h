@@ -38,4 +38,4 @@ private:
     mutable std::map<int, QIcon> m_cache;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

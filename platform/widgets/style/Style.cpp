@@ -68,8 +68,8 @@ std::optional<qint64> number(const QString &text)
 {
     const QString t = text.trimmed();
     bool ok = false;
-    const qint64 v = t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? t.mid(2).toLongLong(&ok, 16)
-                                                                              : t.toLongLong(&ok, 10);
+    const qint64 v =
+        t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? t.mid(2).toLongLong(&ok, 16) : t.toLongLong(&ok, 10);
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
@@ -87,7 +87,7 @@ QString hex(quint32 v)
     return QStringLiteral("0x") + QString::number(v, 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 
-} // namespace
+}   // namespace
 
 QColor windowsColor(quint32 value)
 {
@@ -132,10 +132,8 @@ bool styleSheetKindFromClassName(const QString &className, StyleSheetKind *kind)
     return false;
 }
 
-StyleSheet::StyleSheet(StyleSheetKind kind)
-    : m_kind(kind)
-{
-}
+StyleSheet::StyleSheet(StyleSheetKind kind) : m_kind(kind)
+{}
 
 const Style *StyleSheet::style(StyleSlot slot) const
 {
@@ -161,10 +159,8 @@ struct StyleRepository::Private
     std::deque<std::unique_ptr<StyleSheet>> sheets;
 };
 
-StyleRepository::StyleRepository()
-    : d(std::make_unique<Private>())
-{
-}
+StyleRepository::StyleRepository() : d(std::make_unique<Private>())
+{}
 
 StyleRepository::~StyleRepository() = default;
 
@@ -334,4 +330,4 @@ StyleDescription StyleRepository::parseDescription(const QString &text, QChar se
     return description;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

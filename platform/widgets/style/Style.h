@@ -36,7 +36,7 @@ class VYNWIDGETS_EXPORT Style : public QObject
 public:
     Style() = default;
     QString name;
-    std::optional<quint32> color;       // background
+    std::optional<quint32> color;   // background
     std::optional<quint32> textColor;
     std::optional<quint32> fontColor;
     int fontCharset = 1;
@@ -51,11 +51,37 @@ enum class StyleSheetKind { Table, BandedTable, Card, TreeList };
 
 // Elements of views a sheet gives a style to.
 enum class StyleSlot {
-    Background, Content, ContentEven, ContentOdd, FilterBox, Inactive, IncSearch, Selection,
-    FilterRowInfoText, Footer, Group, GroupByBox, GroupFooterSortedSummary, GroupSortedSummary,
-    GroupSummary, Header, Indicator, NewItemRowInfoText, Preview, BandBackground, BandHeader,
-    BandContent, ColumnFooter, ColumnHeader, HotTrack, CaptionRow, CardBorder, CategoryRow,
-    CategorySeparator, LayerSeparator, RowCaption,
+    Background,
+    Content,
+    ContentEven,
+    ContentOdd,
+    FilterBox,
+    Inactive,
+    IncSearch,
+    Selection,
+    FilterRowInfoText,
+    Footer,
+    Group,
+    GroupByBox,
+    GroupFooterSortedSummary,
+    GroupSortedSummary,
+    GroupSummary,
+    Header,
+    Indicator,
+    NewItemRowInfoText,
+    Preview,
+    BandBackground,
+    BandHeader,
+    BandContent,
+    ColumnFooter,
+    ColumnHeader,
+    HotTrack,
+    CaptionRow,
+    CardBorder,
+    CategoryRow,
+    CategorySeparator,
+    LayerSeparator,
+    RowCaption,
 };
 
 // The description key of a slot ("STYLE_CONTENT_EVEN") and whether a sheet kind has the slot.
@@ -120,4 +146,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -13,7 +13,7 @@ QHash<QString, QString> &store()
     return texts;
 }
 
-} // namespace
+}   // namespace
 
 void setWidgetText(const QString &id, const QString &text)
 {
@@ -35,4 +35,4 @@ void clearWidgetTexts()
     store().clear();
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -15,4 +15,4 @@ VYNWIDGETS_EXPORT QString widgetText(const QString &id, const QString &defaultTe
 VYNWIDGETS_EXPORT bool hasWidgetText(const QString &id);
 VYNWIDGETS_EXPORT void clearWidgetTexts();
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -40,10 +40,7 @@ int TreeListNode::level() const
 class TreeListModel : public QAbstractItemModel
 {
 public:
-    explicit TreeListModel(TreeListPrivate *d)
-        : d(d)
-    {
-    }
+    explicit TreeListModel(TreeListPrivate *d) : d(d) {}
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -58,15 +55,9 @@ public:
 
     void beginReset() { beginResetModel(); }
     void endReset() { endResetModel(); }
-    void beginInsert(const TreeListNode *parent, int first, int last)
-    {
-        beginInsertRows(indexOf(parent), first, last);
-    }
+    void beginInsert(const TreeListNode *parent, int first, int last) { beginInsertRows(indexOf(parent), first, last); }
     void endInsert() { endInsertRows(); }
-    void beginRemove(const TreeListNode *parent, int first, int last)
-    {
-        beginRemoveRows(indexOf(parent), first, last);
-    }
+    void beginRemove(const TreeListNode *parent, int first, int last) { beginRemoveRows(indexOf(parent), first, last); }
     void endRemove() { endRemoveRows(); }
     void beginColumns(int first, int last) { beginInsertColumns(QModelIndex(), first, last); }
     void endColumns() { endInsertColumns(); }
@@ -97,7 +88,7 @@ struct TreeListPrivate
     std::unique_ptr<TreeListModel> model;
     QTreeView *view = nullptr;
 
-    int treeColumn = 0;                       // the first visible column: branches and images
+    int treeColumn = 0;   // the first visible column: branches and images
     bool headers = true;
     bool autoWidth = false;
     bool editing = false;
@@ -114,11 +105,11 @@ struct TreeListPrivate
     QVariant rootValue;
     QString imageField;
     QString stateField;
-    std::vector<int> fieldOfColumn;           // data set column of each tree column, -1 none
+    std::vector<int> fieldOfColumn;   // data set column of each tree column, -1 none
     std::vector<vyn::rtl::FieldType> typeOfColumn;
     int imageColumn = -1;
     int stateColumn = -1;
-    std::vector<TreeListNode *> rowNodes;     // data set row -> node
+    std::vector<TreeListNode *> rowNodes;   // data set row -> node
     QHash<QString, TreeListNode *> keyNodes;
     QSet<QString> expandedKeys;
     bool building = false;
@@ -130,7 +121,7 @@ struct TreeListPrivate
     std::function<bool(const TreeListNode *)> canSelect;
     std::function<void(const TreeListNode *, int, bool, TreeCellStyle &)> cellStyle;
     std::function<QMimeData *(const TreeListNode *)> dragSource;
-    std::vector<TreeListNode *> selection;    // in selection order
+    std::vector<TreeListNode *> selection;   // in selection order
 
     vyn::rtl::DataSet *dataSet() const { return source ? source->dataSet() : nullptr; }
     bool bound() const { return dataSet() != nullptr; }
@@ -203,10 +194,8 @@ QVariant TreeListModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
-        return d->q->displayText(n, index.column());
-    case Qt::EditRole:
-        return d->q->value(n, index.column());
+    case Qt::ToolTipRole: return d->q->displayText(n, index.column());
+    case Qt::EditRole: return d->q->value(n, index.column());
     case Qt::DecorationRole:
         if (index.column() == d->treeColumn) {
             const QPixmap pm = d->decoration(n);
@@ -214,8 +203,7 @@ QVariant TreeListModel::data(const QModelIndex &index, int role) const
                 return pm;
         }
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -247,12 +235,8 @@ namespace {
 class FilteringSelectionModel : public QItemSelectionModel
 {
 public:
-    FilteringSelectionModel(TreeListModel *model, TreeListPrivate *d)
-        : QItemSelectionModel(model)
-        , m_model(model)
-        , d(d)
-    {
-    }
+    FilteringSelectionModel(TreeListModel *model, TreeListPrivate *d) : QItemSelectionModel(model), m_model(model), d(d)
+    {}
 
     void select(const QModelIndex &index, SelectionFlags command) override
     {
@@ -283,11 +267,7 @@ private:
 class CellDelegate : public QStyledItemDelegate
 {
 public:
-    CellDelegate(TreeListPrivate *d, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , d(d)
-    {
-    }
+    CellDelegate(TreeListPrivate *d, QObject *parent) : QStyledItemDelegate(parent), d(d) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -296,7 +276,7 @@ public:
         if (d->cellStyle) {
             TreeCellStyle style;
             const bool focused = d->view->currentIndex().isValid()
-                                 && d->view->currentIndex().internalPointer() == index.internalPointer();
+                && d->view->currentIndex().internalPointer() == index.internalPointer();
             d->cellStyle(d->model->node(index), index.column(), focused, style);
             if (style.bold)
                 opt.font.setBold(true);
@@ -340,11 +320,7 @@ private:
 class TreeListView : public QTreeView
 {
 public:
-    TreeListView(TreeListPrivate *d, QWidget *parent)
-        : QTreeView(parent)
-        , d(d)
-    {
-    }
+    TreeListView(TreeListPrivate *d, QWidget *parent) : QTreeView(parent), d(d) {}
 
 protected:
     void startDrag(Qt::DropActions) override
@@ -401,7 +377,7 @@ QString keyText(const QVariant &v)
     return v.toString();
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Private implementation
@@ -441,7 +417,8 @@ void TreeListPrivate::applyWidths()
         const TreeListColumn &c = columns[std::size_t(i)];
         int w = c.width;
         if (autoWidth && c.visible && total > 0 && space > 0) {
-            w = i == lastVisible ? std::max(1, space - used) : std::max(1, int(qint64(space) * std::max(1, c.width) / total));
+            w = i == lastVisible ? std::max(1, space - used)
+                                 : std::max(1, int(qint64(space) * std::max(1, c.width) / total));
             used += w;
         }
         header->resizeSection(i, w);
@@ -556,7 +533,8 @@ void TreeListPrivate::rebuild()
         }
         // Children in row order.
         for (int r = 0; r < rows; ++r) {
-            TreeListNode *parent = parentRow[std::size_t(r)] >= 0 ? rowNodes[std::size_t(parentRow[std::size_t(r)])] : &root;
+            TreeListNode *parent =
+                parentRow[std::size_t(r)] >= 0 ? rowNodes[std::size_t(parentRow[std::size_t(r)])] : &root;
             TreeListNode *node = rowNodes[std::size_t(r)];
             node->m_parent = parent == &root ? nullptr : parent;
             node->m_index = parent->childCount();
@@ -643,9 +621,7 @@ QPixmap TreeListPrivate::decoration(const TreeListNode *node) const
 // ---------------------------------------------------------------------------------------------
 // TreeList
 
-TreeList::TreeList(QWidget *parent)
-    : QWidget(parent)
-    , d(std::make_unique<TreeListPrivate>())
+TreeList::TreeList(QWidget *parent) : QWidget(parent), d(std::make_unique<TreeListPrivate>())
 {
     d->q = this;
     d->model = std::make_unique<TreeListModel>(d.get());
@@ -1127,8 +1103,8 @@ void TreeList::selectNode(TreeListNode *node, bool add)
     if (!index.isValid())
         return;
     const QItemSelection row(index, index.siblingAtColumn(std::max(0, columnCount() - 1)));
-    d->view->selectionModel()->select(row, (add && d->multiSelect ? QItemSelectionModel::Select
-                                                                  : QItemSelectionModel::ClearAndSelect));
+    d->view->selectionModel()->select(
+        row, (add && d->multiSelect ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect));
 }
 
 void TreeList::clearSelection()
@@ -1173,4 +1149,4 @@ QTreeView *TreeList::treeView() const
     return d->view;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

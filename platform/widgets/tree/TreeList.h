@@ -46,8 +46,8 @@ class TreeList;
 
 struct TreeListColumn
 {
-    QString name;         // component name
-    QString field;        // bound field ("" for unbound columns)
+    QString name;    // component name
+    QString field;   // bound field ("" for unbound columns)
     QString caption;
     int width = 80;
     bool visible = true;
@@ -70,12 +70,12 @@ public:
     TreeListNode &operator=(const TreeListNode &) = delete;
 
     TreeListNode *parent() const { return m_parent; }   // null for a top-level node
-    int level() const;                                   // 0 for a top-level node
+    int level() const;                                  // 0 for a top-level node
     int childCount() const { return int(m_children.size()); }
     TreeListNode *child(int i) const { return m_children[std::size_t(i)].get(); }
     int indexInParent() const { return m_index; }
     TreeNodeData *data() const { return m_data.get(); }
-    int dataRow() const { return m_row; }                // bound: the data set's row; -1 unbound
+    int dataRow() const { return m_row; }   // bound: the data set's row; -1 unbound
     int imageIndex() const { return m_image; }
     int stateIndex() const { return m_state; }
 
@@ -113,11 +113,11 @@ public:
     int addColumn(const TreeListColumn &column);   // its index
     int columnCount() const;
     TreeListColumn column(int index) const;
-    int columnIndex(const QString &name) const;    // by component name, then by field; -1
+    int columnIndex(const QString &name) const;   // by component name, then by field; -1
     void setColumnVisible(int index, bool visible);
     bool isColumnVisible(int index) const;
     void setColumnWidth(int index, int width);
-    int columnWidth(int index) const;              // the declared width
+    int columnWidth(int index) const;   // the declared width
     void setColumnField(int index, const QString &field);
     void setColumnCaption(int index, const QString &caption);
     void setColumnBandIndex(int index, int band);
@@ -125,7 +125,7 @@ public:
     // Options
     void setHeadersVisible(bool on);
     bool headersVisible() const;
-    void setColumnAutoWidth(bool on);              // visible columns share the width in proportion
+    void setColumnAutoWidth(bool on);   // visible columns share the width in proportion
     bool columnAutoWidth() const;
     // The tree never writes its data: these only record what the owner asked for.
     void setEditing(bool on);
@@ -138,7 +138,7 @@ public:
     QString keyField() const;
     void setParentField(const QString &field);
     QString parentField() const;
-    void setRootValue(const QVariant &value);      // invalid: no root value (missing parents only)
+    void setRootValue(const QVariant &value);   // invalid: no root value (missing parents only)
     QVariant rootValue() const;
     void setImageField(const QString &field);
     void setStateImageField(const QString &field);
@@ -152,8 +152,7 @@ public:
     // Unbound: nodes are added at the end of their parent's children (null parent: top level).
     void beginUpdate();
     void endUpdate();
-    TreeListNode *addNode(TreeListNode *parent, const QStringList &texts,
-                          std::shared_ptr<TreeNodeData> data = nullptr);
+    TreeListNode *addNode(TreeListNode *parent, const QStringList &texts, std::shared_ptr<TreeNodeData> data = nullptr);
     void deleteChildren(TreeListNode *node);
     void clear();
     void setNodeText(TreeListNode *node, int column, const QString &text);
@@ -163,15 +162,15 @@ public:
     // Nodes
     int topLevelCount() const;
     TreeListNode *topLevelNode(int i) const;
-    std::vector<TreeListNode *> allNodes() const;  // depth first, in tree order
+    std::vector<TreeListNode *> allNodes() const;   // depth first, in tree order
     int nodeCount() const;
     QVariant value(const TreeListNode *node, int column) const;   // raw value (bound) or text
     QString displayText(const TreeListNode *node, int column) const;
-    TreeListNode *nodeAt(const QPoint &pos) const;                // in this widget's coordinates
+    TreeListNode *nodeAt(const QPoint &pos) const;   // in this widget's coordinates
 
     // Focus, expansion
     TreeListNode *focusedNode() const;
-    void setFocusedNode(TreeListNode *node);       // makes it visible
+    void setFocusedNode(TreeListNode *node);   // makes it visible
     void expand(TreeListNode *node, bool recursive = false);
     void collapse(TreeListNode *node, bool recursive = false);
     bool isExpanded(const TreeListNode *node) const;
@@ -217,4 +216,4 @@ private:
     friend struct TreeListPrivate;
 };
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

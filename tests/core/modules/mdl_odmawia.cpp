@@ -16,7 +16,7 @@ public:
     QVariant Action(TvynParametry *) override { return 1; }
 };
 
-} // namespace
+}   // namespace
 
 extern "C" Q_DECL_EXPORT bool _RejestrujModul(TvynInterface *registry, TvynParametry parametry)
 {

@@ -18,13 +18,14 @@ public:
     }
 };
 
-} // namespace
+}   // namespace
 
 extern "C" Q_DECL_EXPORT bool _RejestrujModul(TvynInterface *registry, TvynParametry parametry)
 {
     const QString modul = vyn::rtl::VarToStr(parametry.Val(QStringLiteral("NAZWA")));
     registry->SetKnf(QStringLiteral("TEST"), QStringLiteral("NAZWA"), modul);
-    registry->SetKnf(QStringLiteral("TEST"), QStringLiteral("W_TRAKCIE"), registry->Knf(QStringLiteral("rejestracja_modulu")));
+    registry->SetKnf(QStringLiteral("TEST"), QStringLiteral("W_TRAKCIE"),
+                     registry->Knf(QStringLiteral("rejestracja_modulu")));
     parametry.InsOvr(QStringLiteral("_@WERSJA"), QStringLiteral("1.4"));
     registry->ObjReg(vynNew<TvynModul>(modul, parametry));
     registry->ActReg(modul + QStringLiteral("::AKCJA"), vynNew<TAkcjaModulu>());

@@ -76,4 +76,4 @@ protected:
     MessageRecorder komunikaty;
 };
 
-} // namespace doc_test
+}   // namespace doc_test

@@ -41,7 +41,7 @@ struct Wybor
 struct Okna
 {
     std::map<int, std::deque<Wybor>> kolejka;
-    std::map<int, std::vector<TAppMapa>> otwarte; // params of each opening, per identifier
+    std::map<int, std::vector<TAppMapa>> otwarte;   // params of each opening, per identifier
 };
 
 inline Okna &okna()
@@ -139,10 +139,11 @@ inline int nowyKlucz(const char *generator)
 inline int obiekt(const QString &kod)
 {
     const int id = nowyKlucz("G_MSZ_ID");
-    wykonaj(QStringLiteral("INSERT INTO MASZYNY (ID, KOD, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, FK_MSZ_WLT_WARTOSC) "
-                           "VALUES (%1, '%2', 1, 1, 1)")
-                .arg(id)
-                .arg(kod));
+    wykonaj(
+        QStringLiteral("INSERT INTO MASZYNY (ID, KOD, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, FK_MSZ_WLT_WARTOSC) "
+                       "VALUES (%1, '%2', 1, 1, 1)")
+            .arg(id)
+            .arg(kod));
     return id;
 }
 
@@ -216,4 +217,4 @@ protected:
     ModalDriver driver;
 };
 
-} // namespace logika_test
+}   // namespace logika_test

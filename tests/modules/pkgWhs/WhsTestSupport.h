@@ -30,7 +30,7 @@ inline constexpr int kLkl = IDX("MI_LKL");
 class LogLklTestowa : public TLog
 {
 public:
-    LogLklTestowa() : TLog(kLkl) { }
+    LogLklTestowa() : TLog(kLkl) {}
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_LKL_ID")); }
 };
 
@@ -106,4 +106,4 @@ inline int magazyn(const QString &kod, const QString &sygnatura, bool czesci = f
     return id;
 }
 
-} // namespace whs_test
+}   // namespace whs_test

@@ -42,7 +42,7 @@ TEST_F(Dokumenty, GrupaZapisujeEtykietyBezWlasnychSprawdzen)
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
-} // namespace
+}   // namespace
 
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
@@ -104,7 +104,8 @@ TEST_F(Dokumenty, FormularzGrupyZapisujePustePodmiotyJakoNull)
     EXPECT_EQ(v.at(QStringLiteral("FK_DGR_DPD1")), QStringLiteral("2"));
     f->btZatwierdz->click();
     EXPECT_EQ(f->JakiWynik(), 2) << komunikaty.lastText().toStdString();
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT PODMIOT_NAZWA1 FROM DOKUMENTY_GRUPY WHERE ID = 2")).toString(), QStringLiteral("Odbiorca towaru"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT PODMIOT_NAZWA1 FROM DOKUMENTY_GRUPY WHERE ID = 2")).toString(),
+              QStringLiteral("Odbiorca towaru"));
     EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_DGR_DPD1 FROM DOKUMENTY_GRUPY WHERE ID = 2")).toInt(), 2);
     EXPECT_TRUE(wartosc(QStringLiteral("SELECT FK_DGR_DPD2 FROM DOKUMENTY_GRUPY WHERE ID = 2")).isNull());
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_GRUPY SET PODMIOT_NAZWA1 = 'Odbiorca', UWAGI = NULL WHERE ID = 2"));
@@ -124,7 +125,8 @@ TEST_F(Dokumenty, FormularzPodmiotu)
     f->btZatwierdz->click();
     const int nowy = f->JakiWynik();
     ASSERT_GT(nowy, 5) << komunikaty.lastText().toStdString();
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD FROM DOKUMENTY_PODMIOTY WHERE ID = %1").arg(nowy)).toString(), QStringLiteral("Przewoźnik"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD FROM DOKUMENTY_PODMIOTY WHERE ID = %1").arg(nowy)).toString(),
+              QStringLiteral("Przewoźnik"));
     wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_PODMIOTY WHERE ID = %1").arg(nowy));
 }
 
@@ -143,7 +145,8 @@ TEST_F(Dokumenty, ListaGrup)
         lista->Refresh(0);
         QStringList klucze;
         for (int r = 0; r < lista->tvMain->rowCount(); ++r)
-            klucze << lista->mdMain->value(lista->tvMain->sourceRow(r), lista->mdMain->fieldIndex(QStringLiteral("ID"))).toString();
+            klucze << lista->mdMain->value(lista->tvMain->sourceRow(r), lista->mdMain->fieldIndex(QStringLiteral("ID")))
+                          .toString();
         klucze.sort();
         EXPECT_EQ(klucze, QStringList({"2", "3", "4", "5", "6", "7"}));
         EXPECT_EQ(lista->Params->at(QStringLiteral("_@TITLE")), QStringLiteral(" · GRUPY DOKUMENTÓW · "));
@@ -160,4 +163,4 @@ TEST_F(Dokumenty, ListaGrup)
     AppData->Uzytkownik().erase(QStringLiteral("ADMINISTRATOR"));
 }
 
-} // namespace
+}   // namespace

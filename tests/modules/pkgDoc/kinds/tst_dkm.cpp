@@ -22,7 +22,11 @@ LogDkm &dkm()
 // A new kind that passes every check; each case changes some of its values.
 TAppMapa poprawny()
 {
-    return {{"SYGNATURA", "XQ1"}, {"NUMER_POCZATKOWY", "1"}, {"FORMAT", "%S %N/%G/%R"}, {"NUMERACJA", "0"}, {"NUMERACJA_MAGAZYNOW_ODDZIELNA", "0"}};
+    return {{"SYGNATURA", "XQ1"},
+            {"NUMER_POCZATKOWY", "1"},
+            {"FORMAT", "%S %N/%G/%R"},
+            {"NUMERACJA", "0"},
+            {"NUMERACJA_MAGAZYNOW_ODDZIELNA", "0"}};
 }
 
 struct Przypadek
@@ -48,12 +52,18 @@ TEST_F(Dokumenty, SprawdzeniePrzedZapisemWKolejnosci)
         {"no number", {{"FORMAT", "%S/%R"}}, LogDkm::iBRAK_NUMERU, "FORMAT"},
         {"no signature", {{"FORMAT", "%N/%R"}}, LogDkm::iBRAK_SYGNATURY, "FORMAT"},
         {"no year", {{"FORMAT", "%S %N"}}, LogDkm::iBRAK_ROKU, "FORMAT"},
-        {"start 0 and a bad format", {{"NUMER_POCZATKOWY", "0"}, {"FORMAT", "abc"}}, LogDkm::iNUMER_STARTOWY, "NUMER_POCZATKOWY"},
+        {"start 0 and a bad format",
+         {{"NUMER_POCZATKOWY", "0"}, {"FORMAT", "abc"}},
+         LogDkm::iNUMER_STARTOWY,
+         "NUMER_POCZATKOWY"},
         {"start not a number", {{"NUMER_POCZATKOWY", "x"}}, LogDkm::iNUMER_STARTOWY, "NUMER_POCZATKOWY"},
         {"start empty", {{"NUMER_POCZATKOWY", ""}}, LogDkm::iNUMER_STARTOWY, "NUMER_POCZATKOWY"},
         {"start negative", {{"NUMER_POCZATKOWY", "-3"}}, LogDkm::iNUMER_STARTOWY, "NUMER_POCZATKOWY"},
         {"period not a number", {{"NUMERACJA", "1) OR (1=1"}}, LogDkm::iNUMER_STARTOWY, "NUMERACJA"},
-        {"per warehouse without %G", {{"NUMERACJA_MAGAZYNOW_ODDZIELNA", "1"}, {"FORMAT", "%S %N/%R"}}, LogDkm::iBRAK_MAGAZYNU, "FORMAT"},
+        {"per warehouse without %G",
+         {{"NUMERACJA_MAGAZYNOW_ODDZIELNA", "1"}, {"FORMAT", "%S %N/%R"}},
+         LogDkm::iBRAK_MAGAZYNU,
+         "FORMAT"},
         {"per warehouse lower-case %g", {{"NUMERACJA_MAGAZYNOW_ODDZIELNA", "1"}, {"FORMAT", "%S %N/%g/%R"}}, 1, ""},
         {"not per warehouse, empty flag", {{"NUMERACJA_MAGAZYNOW_ODDZIELNA", ""}, {"FORMAT", "%S %N/%R"}}, 1, ""},
         {"signature taken, all else wrong",
@@ -100,8 +110,9 @@ TEST_F(Dokumenty, TekstyKodow)
         {-10304, "Dla numeracji dziennej wymagany jest w formacie numeru symbol dnia ( %d lub %D ) !"},
         {-10305, "Format numeru musi zawierać symbol numeru dokumentu ( %n lub %N ) !"},
         {-10306, "Format numeru musi zawierać symbol sygnatury dokumentu ( %s lub %S ) !"},
-        {-10307, "Jeżeli dokumenty mają być numerowane oddzielnie w każdym magazynie, w formacie musi znajdować się "
-                 "symbol sygnatury magazynu ( %g lub %G ) !"},
+        {-10307,
+         "Jeżeli dokumenty mają być numerowane oddzielnie w każdym magazynie, w formacie musi znajdować się "
+         "symbol sygnatury magazynu ( %g lub %G ) !"},
         {-10308, "Pole sygnatura dokumentu musi mieć unikalną wartość !"},
     };
     for (const auto &[kod, tekst] : teksty)
@@ -131,14 +142,15 @@ class Klonowanie : public Dokumenty
 protected:
     void SetUp() override
     {
-        AppIF->Edits.InsOvr(IDX("MI_DKM"), [this](int n, bool edycja, const QString &id, TAppMapa *, TAppMapa *w, QWidget *) {
-            ++otwarcie.ile;
-            otwarcie.indeks = n;
-            otwarcie.edycja = edycja;
-            otwarcie.id = id;
-            otwarcie.wartosci = w ? *w : TAppMapa();
-            return 1;
-        });
+        AppIF->Edits.InsOvr(IDX("MI_DKM"),
+                            [this](int n, bool edycja, const QString &id, TAppMapa *, TAppMapa *w, QWidget *) {
+                                ++otwarcie.ile;
+                                otwarcie.indeks = n;
+                                otwarcie.edycja = edycja;
+                                otwarcie.id = id;
+                                otwarcie.wartosci = w ? *w : TAppMapa();
+                                return 1;
+                            });
     }
     void TearDown() override { AppIF->Edits.InsOvr(IDX("MI_DKM"), &OtworzEdycje<TfrDkmEdc>); }
 
@@ -179,7 +191,7 @@ TEST_F(Klonowanie, RodzajHandlowyOtwieraFormularzBezKoduIKlucza)
     EXPECT_EQ(v.count("SYSTEMOWY"), 0u);
     ASSERT_EQ(v.count("KOD"), 1u);
     EXPECT_TRUE(v.at("KOD").isEmpty());
-    EXPECT_EQ(v.at("NAZWA"), QStringLiteral("Faktura własna")); // the caller's value wins
+    EXPECT_EQ(v.at("NAZWA"), QStringLiteral("Faktura własna"));   // the caller's value wins
     EXPECT_EQ(v.at("SYGNATURA"), QStringLiteral("FA"));
     EXPECT_EQ(v.at("GRUPA"), QStringLiteral("1"));
 
@@ -211,7 +223,7 @@ TEST_F(Dokumenty, WypelnijValuesNadpisujeNaZyczenie)
     EXPECT_EQ(brak, (TAppMapa{{"KOD", "X"}}));
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -219,7 +231,9 @@ namespace {
 // second, whose user reads the check's message; the first kind stays as it was saved.
 TEST_F(Dokumenty, DrugaStacjaZTaSamaSygnaturaDostajeKomunikatSprawdzenia)
 {
-    TAppMapa w{{"KOD", "ZQ2"}, {"SYGNATURA", "ZQ1"}, {"NAZWA", "druga"}, {"FK_DKM_DGR", "1"}, {"NUMER_POCZATKOWY", "1"}, {"FORMAT", "%S %N/%G/%R"}, {"NUMERACJA", "0"}};
+    TAppMapa w{{"KOD", "ZQ2"},      {"SYGNATURA", "ZQ1"},      {"NAZWA", "druga"},
+               {"FK_DKM_DGR", "1"}, {"NUMER_POCZATKOWY", "1"}, {"FORMAT", "%S %N/%G/%R"},
+               {"NUMERACJA", "0"}};
     QString pole;
     ASSERT_EQ(dkm().SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), 1);
     // Meanwhile the other workstation saves its kind with the signature.
@@ -233,7 +247,7 @@ TEST_F(Dokumenty, DrugaStacjaZTaSamaSygnaturaDostajeKomunikatSprawdzenia)
               QStringLiteral("pierwsza"));
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -249,4 +263,4 @@ TEST_F(Dokumenty, RejestryVatBezWierszyWbudowanych)
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
-} // namespace
+}   // namespace

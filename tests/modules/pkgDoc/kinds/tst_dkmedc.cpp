@@ -40,7 +40,8 @@ protected:
     }
     static QString kolumna(const char *kod, const char *pole)
     {
-        return wartosc(QStringLiteral("SELECT %1 FROM DOKUMENTY WHERE KOD = '%2'").arg(QLatin1String(pole), QLatin1String(kod)))
+        return wartosc(QStringLiteral("SELECT %1 FROM DOKUMENTY WHERE KOD = '%2'")
+                           .arg(QLatin1String(pole), QLatin1String(kod)))
             .toString();
     }
     static bool widoczny(const TfrDkmEdc &f, const char *nazwa)
@@ -117,7 +118,8 @@ TEST_F(FormaRodzaju, RodzajHandlowyPrzychodowyCenyZakupu)
     EXPECT_EQ(f->lcgCeny->caption(), QStringLiteral(" Obsługa cen zakupu "));
     EXPECT_EQ(f->rgCeny_Sprzedazy->value().toInt(), 1);
     EXPECT_FALSE(f->rgCeny_Sprzedazy->isEnabled());
-    EXPECT_EQ(f->ckDokument_Walutowy->findChild<QCheckBox *>()->text(), QStringLiteral("Możliwość ewidencji cen w walucie obcej"));
+    EXPECT_EQ(f->ckDokument_Walutowy->findChild<QCheckBox *>()->text(),
+              QStringLiteral("Możliwość ewidencji cen w walucie obcej"));
     // No VAT registers yet: the picker offers only "BRAK".
     auto *rejestry = f->cbFk_Rvt->findChild<QComboBox *>();
     ASSERT_NE(rejestry, nullptr);
@@ -130,14 +132,16 @@ TEST_F(FormaRodzaju, RodzajHandlowyPrzychodowyCenyZakupu)
     // An issue kind keeps the sales caption.
     std::unique_ptr<TfrDkmEdc> wz = otworz("WZ");
     EXPECT_EQ(wz->lcgCeny->caption(), QStringLiteral(" Obsługa cen sprzedaży "));
-    EXPECT_EQ(wz->ckDokument_Walutowy->findChild<QCheckBox *>()->text(), QStringLiteral("Dokument wystawiany w walucie obcej"));
+    EXPECT_EQ(wz->ckDokument_Walutowy->findChild<QCheckBox *>()->text(),
+              QStringLiteral("Dokument wystawiany w walucie obcej"));
 }
 
 // "Nigdy ( tylko ilości )" turns off and locks settlements, payments and currency; it is saved as
 // the item's value -1, and "Możliwa jako opcja" unlocks them again.
 TEST_F(FormaRodzaju, CenyNigdyWylaczaRozrachunkiFinanseIWalute)
 {
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET ROZRACHUNKI = 1, FINANSE = 1, DOKUMENT_WALUTOWY = 1, CENY_SPRZEDAZY = 0 WHERE KOD = 'WZ'"));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET ROZRACHUNKI = 1, FINANSE = 1, DOKUMENT_WALUTOWY = 1, CENY_SPRZEDAZY = "
+                           "0 WHERE KOD = 'WZ'"));
     std::unique_ptr<TfrDkmEdc> f = otworz("WZ");
     f->lcgTabbed->setItemIndex(1);
     EXPECT_TRUE(f->rgCeny_Sprzedazy->isEnabled());
@@ -157,14 +161,16 @@ TEST_F(FormaRodzaju, CenyNigdyWylaczaRozrachunkiFinanseIWalute)
     EXPECT_EQ(kolumna("WZ", "CENY_SPRZEDAZY"), u"-1");
     EXPECT_EQ(kolumna("WZ", "ROZRACHUNKI"), u"0");
     EXPECT_EQ(kolumna("WZ", "FINANSE"), u"0");
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET ROZRACHUNKI = 0, FINANSE = 0, DOKUMENT_WALUTOWY = 0, CENY_SPRZEDAZY = 1 WHERE KOD = 'WZ'"));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET ROZRACHUNKI = 0, FINANSE = 0, DOKUMENT_WALUTOWY = 0, CENY_SPRZEDAZY = "
+                           "1 WHERE KOD = 'WZ'"));
 }
 
 // The time-limited reservation of "RPR" when it is an issue kind of the reservation group: on
 // exactly for a duration above 0; turned off, the duration becomes 0 and is saved so.
 TEST_F(FormaRodzaju, RezerwacjaTerminowaIJejCzas)
 {
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET GRUPA = 5, RODZAJ = 1, KIERUNEK = -1, CZAS_TRWANIA_REZERWACJI = 5 WHERE KOD = 'RPR'"));
+    wykonaj(QStringLiteral(
+        "UPDATE DOKUMENTY SET GRUPA = 5, RODZAJ = 1, KIERUNEK = -1, CZAS_TRWANIA_REZERWACJI = 5 WHERE KOD = 'RPR'"));
     {
         std::unique_ptr<TfrDkmEdc> f = otworz("RPR");
         ASSERT_FALSE(f->lcgTerminowa->isHidden());
@@ -184,7 +190,8 @@ TEST_F(FormaRodzaju, RezerwacjaTerminowaIJejCzas)
         EXPECT_FALSE(zaznaczony(f->ckRezerwacja_Terminowa));
         EXPECT_FALSE(f->meCzas_Trwania_Rezerwacji->isEnabled());
     }
-    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET GRUPA = 4, RODZAJ = 0, KIERUNEK = 1, CZAS_TRWANIA_REZERWACJI = NULL WHERE KOD = 'RPR'"));
+    wykonaj(QStringLiteral(
+        "UPDATE DOKUMENTY SET GRUPA = 4, RODZAJ = 0, KIERUNEK = 1, CZAS_TRWANIA_REZERWACJI = NULL WHERE KOD = 'RPR'"));
     std::unique_ptr<TfrDkmEdc> rpr = otworz("RPR");
     obraz(rpr.get(), "rodzaj_rpr");
 }
@@ -223,8 +230,8 @@ TEST_F(FormaRodzaju, KsiegowanieIRejestrVat)
     const struct
     {
         const char *kod;
-        bool rejestr;       // FK_RVT kept
-        bool identyfikator; // DKM_KSIEGOWOSC kept
+        bool rejestr;         // FK_RVT kept
+        bool identyfikator;   // DKM_KSIEGOWOSC kept
     } przypadki[] = {
         {"FA", false, false},
         {"PZ", false, true},
@@ -273,7 +280,8 @@ TEST_F(FormaRodzaju, TestFormatuNumeru)
     EXPECT_EQ(f->stxTest->text(), QStringLiteral("FZ 1234/MG/") + rok);
     obraz(f.get(), "rodzaj_fz_test");
     TAppMapa w = f->Kontrolki->GetValuesFromControls(false);
-    EXPECT_EQ(f->stxTest->text(), LogCommon::FormatNumeruDokumentu(&w, QStringLiteral("1234"), QStringLiteral("1"), QString()));
+    EXPECT_EQ(f->stxTest->text(),
+              LogCommon::FormatNumeruDokumentu(&w, QStringLiteral("1234"), QStringLiteral("1"), QString()));
     f->Kontrolki->SetValueToControl(QStringLiteral("SERIA_DOMYSLNA"), QStringLiteral("A"));
     f->Kontrolki->SetValueToControl(QStringLiteral("FORMAT"), QStringLiteral("%N5-%S-%m"));
     f->btTest->click();
@@ -354,7 +362,8 @@ TEST_F(FormaRodzaju, KlonZapisanyPodNowymKluczemZKodemZSygnatury)
     EXPECT_EQ(driver.pending(), 0);
     ASSERT_GT(nowy, 0) << komunikaty.lastText().toStdString();
     EXPECT_NE(QString::number(nowy), fa);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD FROM DOKUMENTY WHERE ID = %1").arg(nowy)).toString(), QStringLiteral("FAK"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD FROM DOKUMENTY WHERE ID = %1").arg(nowy)).toString(),
+              QStringLiteral("FAK"));
     EXPECT_EQ(wartosc(QStringLiteral("SELECT GRUPA FROM DOKUMENTY WHERE ID = %1").arg(nowy)).toInt(), 1);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT SYSTEMOWY FROM DOKUMENTY WHERE ID = %1").arg(nowy)).toInt(), 0);
     // Columns the form does not bind come from the cloned kind.
@@ -369,7 +378,7 @@ TEST_F(FormaRodzaju, KlonZapisanyPodNowymKluczemZKodemZSygnatury)
     wykonaj(QStringLiteral("DELETE FROM DOKUMENTY WHERE ID = %1").arg(nowy));
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
@@ -378,11 +387,12 @@ TEST_F(FormaRodzaju, ZapisBezZmianZachowujeRodzaj)
 {
     for (const char *kod : {"KWNT", "PZ", "ZO"}) {
         SCOPED_TRACE(kod);
-        const QString przed = wartosc(QStringLiteral("SELECT KOD || '|' || SYGNATURA || '|' || NAZWA || '|' || FORMAT || '|' || "
-                                                     "SEPARATOR || '|' || NUMERACJA || '|' || CENY_SPRZEDAZY || '|' || GRUPA "
-                                                     "FROM DOKUMENTY WHERE KOD = '%1'")
-                                          .arg(QLatin1String(kod)))
-                                  .toString();
+        const QString przed =
+            wartosc(QStringLiteral("SELECT KOD || '|' || SYGNATURA || '|' || NAZWA || '|' || FORMAT || '|' || "
+                                   "SEPARATOR || '|' || NUMERACJA || '|' || CENY_SPRZEDAZY || '|' || GRUPA "
+                                   "FROM DOKUMENTY WHERE KOD = '%1'")
+                        .arg(QLatin1String(kod)))
+                .toString();
         std::unique_ptr<TfrDkmEdc> f = otworz(kod);
         EXPECT_GT(zapisz(*f), 0) << komunikaty.lastText().toStdString();
         EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || '|' || SYGNATURA || '|' || NAZWA || '|' || FORMAT || '|' || "
@@ -394,4 +404,4 @@ TEST_F(FormaRodzaju, ZapisBezZmianZachowujeRodzaj)
     }
 }
 
-} // namespace
+}   // namespace

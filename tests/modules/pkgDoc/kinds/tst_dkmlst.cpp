@@ -52,7 +52,8 @@ protected:
     }
     QString pole(int wiersz, const char *kolumna) const
     {
-        return lista->mdMain->value(lista->tvMain->sourceRow(wiersz), lista->mdMain->fieldIndex(QLatin1String(kolumna))).toString();
+        return lista->mdMain->value(lista->tvMain->sourceRow(wiersz), lista->mdMain->fieldIndex(QLatin1String(kolumna)))
+            .toString();
     }
     QStringList kody() const
     {
@@ -78,24 +79,32 @@ protected:
 // The parameters narrow the kinds; values that are no integers reach no SQL and are logged.
 TEST_F(ListaRodzajow, ParametryZawezajaRodzaje)
 {
-    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR, CENY_SPRZEDAZY) "
-                           "VALUES (901, 'RO', 'RO', 'Rozliczenie', 0, 0, 1, 1, 1)"));
+    wykonaj(QStringLiteral(
+        "INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR, CENY_SPRZEDAZY) "
+        "VALUES (901, 'RO', 'RO', 'Rozliczenie', 0, 0, 1, 1, 1)"));
     const int wszystkie = wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY")).toInt();
-    const int zwykle = wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY WHERE GRUPA IN (0,1,2,3,4,5,7,8,9,10,12,13) AND KOD <> 'RO'")).toInt();
+    const int zwykle =
+        wartosc(QStringLiteral(
+                    "SELECT COUNT(*) FROM DOKUMENTY WHERE GRUPA IN (0,1,2,3,4,5,7,8,9,10,12,13) AND KOD <> 'RO'"))
+            .toInt();
     const struct
     {
         const char *opis;
         TAppMapa parametry;
         int ile;
-        QStringList kody;     // when given, exactly these kinds
-        const char *logowany; // the parameter a log line names
+        QStringList kody;       // when given, exactly these kinds
+        const char *logowany;   // the parameter a log line names
     } przypadki[] = {
         {"no parameters", {}, zwykle, {}, nullptr},
         {"groups given", {{"GRUPA", "14"}}, 2, {"WU", "ZU"}, nullptr},
         {"group list", {{"GRUPA", "2, 7"}}, 4, {"KP", "KW", "NOT", "PON"}, nullptr},
         {"issue spare parts", {{"KIERUNEK", "-1"}, {"MAGAZYN_CZESCI_UR", "1"}}, 2, {"RW", "WZ"}, nullptr},
         {"receipt spare parts", {{"KIERUNEK", "1"}, {"MAGAZYN_CZESCI_UR", "1"}}, 2, {"PW", "PZ"}, nullptr},
-        {"corrections of group 1", {{"GRUPA", "1"}, {"KOREKTA", "1"}}, 6, {"KFA", "KFE", "KFZ", "KPA", "KWDT", "KWNT"}, nullptr},
+        {"corrections of group 1",
+         {{"GRUPA", "1"}, {"KOREKTA", "1"}},
+         6,
+         {"KFA", "KFE", "KFZ", "KPA", "KWDT", "KWNT"},
+         nullptr},
         {"prices list", {{"GRUPA", "0"}, {"CENY_SPRZEDAZY", "0,-1"}}, 2, {"MM+", "MM-"}, nullptr},
         {"group injection", {{"GRUPA", "1) OR (1=1"}}, wszystkie, {}, "GRUPA"},
         {"direction injection", {{"GRUPA", "14"}, {"KIERUNEK", "1 OR 1=1"}}, 2, {"WU", "ZU"}, "KIERUNEK"},
@@ -142,7 +151,8 @@ TEST_F(ListaRodzajow, TytulKolumnyIPrzyciski)
 {
     uzytkownik(QStringLiteral("UPR_SPR_WSZ"), QStringLiteral("0"));
     EXPECT_EQ(otworz().Params->at(QStringLiteral("_@TITLE")), QStringLiteral(" · DOKUMENTY · "));
-    EXPECT_EQ(otworz({{"_@TITLE", " · RODZAJE · "}}).Params->at(QStringLiteral("_@TITLE")), QStringLiteral(" · RODZAJE · "));
+    EXPECT_EQ(otworz({{"_@TITLE", " · RODZAJE · "}}).Params->at(QStringLiteral("_@TITLE")),
+              QStringLiteral(" · RODZAJE · "));
     // A non-administrator does not edit; add and delete never show.
     EXPECT_EQ(lista->Params->at(QStringLiteral("_@DISABLE_EDITING")), QStringLiteral("1"));
     EXPECT_TRUE(lista->sbEdytuj->isHidden());
@@ -199,4 +209,4 @@ TEST_F(ListaRodzajow, KlonowanieTylkoNaKlonowalnychWierszach)
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET TYLKO_AUTOMAT = 0 WHERE KOD = 'FZA'"));
 }
 
-} // namespace
+}   // namespace

@@ -21,64 +21,20 @@ namespace {
 // Each row: the identifier and its steps (O window, R frame, A action, E edit, L logic, D dialog,
 // W print), in the order performed.
 const QStringList kTabela = {
-    "MI_DPW2DKM OAR",
-    "MI_DDP OARL",
-    "DI_DDP D",
-    "MI_DEWMGZDS OAR",
-    "MI_DEWMGZWD OAR",
-    "MI_DKM OAREL",
-    "MI_DGR OAREL",
-    "MI_DPW L",
-    "MI_DPZDS OARE",
-    "MI_DPZSP OAR",
-    "MI_DPZWD OAR",
-    "MI_DVT OAREL",
-    "MI_DEW EL",
-    "MI_DPZ EL",
-    "MI_DEWCEN EL",
-    "MI_DPZCEN OAREL",
-    "MI_DPD EL",
-    "MI_CMR OAREL",
-    "MI_CMRDOK OARL",
-    "MI_CMRDEW OAR",
-    "DI_DEW_ZATWIERDZ D",
-    "DI_KNT_FILTR D",
-    "DI_NSR2 D",
-    "PI_CMRPRN W",
-    "DI_SZBSPR D",
-    "PI_DEWWZ W",
-    "PI_DEWZD W",
-    "DI_DDK D",
+    "MI_DPW2DKM OAR", "MI_DDP OARL",   "DI_DDP D",           "MI_DEWMGZDS OAR", "MI_DEWMGZWD OAR", "MI_DKM OAREL",
+    "MI_DGR OAREL",   "MI_DPW L",      "MI_DPZDS OARE",      "MI_DPZSP OAR",    "MI_DPZWD OAR",    "MI_DVT OAREL",
+    "MI_DEW EL",      "MI_DPZ EL",     "MI_DEWCEN EL",       "MI_DPZCEN OAREL", "MI_DPD EL",       "MI_CMR OAREL",
+    "MI_CMRDOK OARL", "MI_CMRDEW OAR", "DI_DEW_ZATWIERDZ D", "DI_KNT_FILTR D",  "DI_NSR2 D",       "PI_CMRPRN W",
+    "DI_SZBSPR D",    "PI_DEWWZ W",    "PI_DEWZD W",         "DI_DDK D",
 };
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPW2DKM",
-    "MI_DDP",
-    "DI_DDP",
-    "MI_DEWMGZDS",
-    "MI_DEWMGZWD",
-    "MI_DPW",
-    "MI_DPZDS",
-    "MI_DPZSP",
-    "MI_DPZWD",
-    "MI_DVT",
-    "MI_DEW",
-    "MI_DPZ",
-    "MI_DEWCEN",
-    "MI_DPZCEN",
-    "MI_CMR",
-    "MI_CMRDOK",
-    "MI_CMRDEW",
-    "DI_DEW_ZATWIERDZ",
-    "DI_KNT_FILTR",
-    "DI_NSR2",
-    "PI_CMRPRN",
-    "DI_SZBSPR",
-    "PI_DEWWZ",
-    "PI_DEWZD",
-    "DI_DDK",
+    "MI_DPW2DKM", "MI_DDP",    "DI_DDP",    "MI_DEWMGZDS",      "MI_DEWMGZWD",  "MI_DPW",    "MI_DPZDS",
+    "MI_DPZSP",   "MI_DPZWD",  "MI_DVT",    "MI_DEW",           "MI_DPZ",       "MI_DEWCEN", "MI_DPZCEN",
+    "MI_CMR",     "MI_CMRDOK", "MI_CMRDEW", "DI_DEW_ZATWIERDZ", "DI_KNT_FILTR", "DI_NSR2",   "PI_CMRPRN",
+    "DI_SZBSPR",  "PI_DEWWZ",  "PI_DEWZD",  "DI_DDK",
 };
 
 int ileKrokow(TKrokRejestracji krok)
@@ -102,7 +58,7 @@ TEST_F(Dokumenty, TabelaIdentyfikatorowIKrokow)
             akcje.insert(NazwaAkcjiRamki(w.Nazwa, n));
     }
     EXPECT_EQ(wiersze, kTabela);
-    EXPECT_EQ(komunikaty.count(), 0); // every name is known to the lookup
+    EXPECT_EQ(komunikaty.count(), 0);   // every name is known to the lookup
     const auto ile = [&](const char *przedrostek) {
         return std::count_if(tabela.begin(), tabela.end(),
                              [&](const auto &w) { return w.Nazwa.startsWith(QLatin1String(przedrostek)); });
@@ -209,4 +165,4 @@ TEST_F(Dokumenty, OknoListyRodzajowWybieraIZostajeNaWierzchu)
     AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
 }
 
-} // namespace
+}   // namespace

@@ -26,7 +26,9 @@ inline int dzialanie(const QString &opis, int rodzaj, bool nieaktywne = false, i
 inline int produkt(const QString &kod)
 {
     const int id = nowyKlucz("G_PRD_ID");
-    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, CZESC) VALUES (%1, '%2', 'Część %2', 1)").arg(id).arg(kod));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, CZESC) VALUES (%1, '%2', 'Część %2', 1)")
+                .arg(id)
+                .arg(kod));
     return id;
 }
 
@@ -39,7 +41,9 @@ inline int grupa(const QString &nazwa)
 
 inline void powiaz(int obiektId, int dzialanieId)
 {
-    wykonaj(QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (FK_MDZ_MSZ, FK_MDZ_DZL) VALUES (%1, %2)").arg(obiektId).arg(dzialanieId));
+    wykonaj(QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (FK_MDZ_MSZ, FK_MDZ_DZL) VALUES (%1, %2)")
+                .arg(obiektId)
+                .arg(dzialanieId));
 }
 
 inline void zalec(int rodzic, int powiazana, int status = 0)
@@ -63,4 +67,4 @@ protected:
     }
 };
 
-} // namespace dzllst_test
+}   // namespace dzllst_test

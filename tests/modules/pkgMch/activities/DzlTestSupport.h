@@ -39,7 +39,10 @@ inline QString tekst(const char *t)
 inline int dzialanie(const QString &kod, int rodzaj = 1)
 {
     const int id = nowyKlucz("G_DZL_ID");
-    wykonaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, RODZAJ) VALUES (%1, '%2', '%2', %3)").arg(id).arg(kod).arg(rodzaj));
+    wykonaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, RODZAJ) VALUES (%1, '%2', '%2', %3)")
+                .arg(id)
+                .arg(kod)
+                .arg(rodzaj));
     return id;
 }
 
@@ -54,7 +57,8 @@ inline void czesc(int dzialanie, int produkt, const QString &ilosc)
 
 inline void zalecenie(int rodzic, int zalecana, int status)
 {
-    wykonaj(QStringLiteral("INSERT INTO DZIALANIA_ZALECANE (ID, FK_DZC_DZL, FK_DZC_DZL_POWIAZANA, STATUS) VALUES (%1, %2, %3, %4)")
+    wykonaj(QStringLiteral(
+                "INSERT INTO DZIALANIA_ZALECANE (ID, FK_DZC_DZL, FK_DZC_DZL_POWIAZANA, STATUS) VALUES (%1, %2, %3, %4)")
                 .arg(nowyKlucz("G_DZC_ID"))
                 .arg(rodzic)
                 .arg(zalecana)
@@ -63,7 +67,9 @@ inline void zalecenie(int rodzic, int zalecana, int status)
 
 inline void powiazanie(int dzialanie, int obiekt)
 {
-    wykonaj(QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (FK_MDZ_DZL, FK_MDZ_MSZ) VALUES (%1, %2)").arg(dzialanie).arg(obiekt));
+    wykonaj(QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (FK_MDZ_DZL, FK_MDZ_MSZ) VALUES (%1, %2)")
+                .arg(dzialanie)
+                .arg(obiekt));
 }
 
 // The runs of P_PWD_GENERUJ so far.
@@ -138,7 +144,7 @@ protected:
     }
     void TearDown() override
     {
-        AppIF->Edits.InsOvr(kDzl, &OtworzEdycje<TfrDzlEdc>); // the registered form again
+        AppIF->Edits.InsOvr(kDzl, &OtworzEdycje<TfrDzlEdc>);   // the registered form again
         for (const int n : {IDX("MI_MDZ"), IDX("MI_ZLC")}) {
             delete AppIF->Logs.Val(n);
             AppIF->Logs.Del(n);
@@ -149,10 +155,11 @@ protected:
     // The activity's edit form runs the function on the key it is opened with.
     void formularz(Forma forma)
     {
-        AppIF->Edits.InsOvr(kDzl, [this, forma](int, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
-            formularze.push_back({id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
-            return forma(id.toInt(), params);
-        });
+        AppIF->Edits.InsOvr(
+            kDzl, [this, forma](int, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+                formularze.push_back({id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
+                return forma(id.toInt(), params);
+            });
     }
 
     template <class T>
@@ -175,4 +182,4 @@ inline int zapiszOpis(int id, const QString &opis)
     return dzl().Zapisz(true, QString::number(id), pole, &wartosci, true, true);
 }
 
-} // namespace dzl_test
+}   // namespace dzl_test

@@ -27,13 +27,15 @@ inline int czynnosc(int obiekt, int dzl, int srw = 0, const QString &planowana =
                     const QString &data = QStringLiteral("NULL"))
 {
     const int id = nowyKlucz("G_SRWDZL_ID");
-    wykonaj(QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, DATA_PLANOWANA, DATA, "
-                           "CZAS_PLANOWANY, WYKONANO, GLOWNE, REALIZACJA, STAN_LICZNIKA) VALUES (%1, NULLIF(%2, 0), %3, %4, %5, %6, 30, 0, 0, 0, 0)")
-                .arg(id)
-                .arg(srw)
-                .arg(dzl)
-                .arg(obiekt)
-                .arg(planowana, data));
+    wykonaj(
+        QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, DATA_PLANOWANA, DATA, "
+                       "CZAS_PLANOWANY, WYKONANO, GLOWNE, REALIZACJA, STAN_LICZNIKA) VALUES (%1, NULLIF(%2, 0), %3, "
+                       "%4, %5, %6, 30, 0, 0, 0, 0)")
+            .arg(id)
+            .arg(srw)
+            .arg(dzl)
+            .arg(obiekt)
+            .arg(planowana, data));
     return id;
 }
 
@@ -99,4 +101,4 @@ inline void obraz(QWidget *okno, const char *nazwa)
         okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
 }
 
-} // namespace sdz_test
+}   // namespace sdz_test

@@ -32,7 +32,9 @@ TEST_F(Dzl, ZalecanaBezKluczaDostajeKlucz)
 {
     const int rodzic = dzialanie(QStringLiteral("Z-klucz-rodzic"), 1);
     const int zalecana = dzialanie(QStringLiteral("Z-klucz-zalecana"), 0);
-    wykonaj(QStringLiteral("INSERT INTO DZIALANIA_ZALECANE (FK_DZC_DZL, FK_DZC_DZL_POWIAZANA) VALUES (%1, %2)").arg(rodzic).arg(zalecana));
+    wykonaj(QStringLiteral("INSERT INTO DZIALANIA_ZALECANE (FK_DZC_DZL, FK_DZC_DZL_POWIAZANA) VALUES (%1, %2)")
+                .arg(rodzic)
+                .arg(zalecana));
     EXPECT_GT(ile(QStringLiteral("SELECT ID FROM DZIALANIA_ZALECANE WHERE FK_DZC_DZL = %1").arg(rodzic)), 0);
 }
 
@@ -59,9 +61,13 @@ TEST_F(Dzl, ZalecanaRazNaRodzicaWszystkoJednoJakiWynik)
         EXPECT_EQ(komunikaty.messages().back().kind, vyn::rtl::MessageKind::Information);
         EXPECT_EQ(zalecen(rodzic), 1);
     }
-    EXPECT_EQ(ostatnieParametry(kDzl), (TAppMapa{{"_@TITLE", " · WYBIERZ ZALECANE CZYNNOŚCI · "}, {"_@NO_DETAILS", "1"},
-                                                 {"_@MULTISELECT", "0"}, {"AKTYWNE", "1"}, {"BEZ_AWARII", "1"},
-                                                 {"_@MAIN_INDEX", QString::number(kDzl)}}));
+    EXPECT_EQ(ostatnieParametry(kDzl),
+              (TAppMapa{{"_@TITLE", " · WYBIERZ ZALECANE CZYNNOŚCI · "},
+                        {"_@NO_DETAILS", "1"},
+                        {"_@MULTISELECT", "0"},
+                        {"AKTYWNE", "1"},
+                        {"BEZ_AWARII", "1"},
+                        {"_@MAIN_INDEX", QString::number(kDzl)}}));
     // A chooser closed without a choice adds nothing and says nothing.
     komunikaty.clear();
     wybierz(kDzl, {0, {}});
@@ -79,9 +85,11 @@ TEST_F(Dzl, ZalecanaDlaAwariiBezFormularzaIBezEdycji)
     TAppMapa wartosci{{QStringLiteral("FK_DZC_DZL"), QString::number(awaria)}};
     const int id = logika(kDzc).Dodaj(nullptr, &wartosci, nullptr);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_DZC_DZL_POWIAZANA || ':' || STATUS FROM DZIALANIA_ZALECANE WHERE ID = %1").arg(id))
-                  .toString(),
-              QStringLiteral("%1:0").arg(zalecana));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT FK_DZC_DZL_POWIAZANA || ':' || STATUS FROM DZIALANIA_ZALECANE WHERE ID = %1")
+                    .arg(id))
+            .toString(),
+        QStringLiteral("%1:0").arg(zalecana));
 
     EXPECT_EQ(logika(kDzc).Edytuj(id, nullptr, nullptr, nullptr), -302);
     ASSERT_EQ(komunikaty.count(), 1);
@@ -111,18 +119,22 @@ TEST_F(Dzl, ZalecanaZWynikiemWFormularzu)
     const int id = logika(kDzc).Dodaj(nullptr, &wartosci, nullptr);
     ASSERT_GT(id, 0) << komunikaty.texts().join(u'\n').toStdString();
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_DZC_DZL || ':' || FK_DZC_DZL_POWIAZANA || ':' || STATUS FROM DZIALANIA_ZALECANE "
-                                     "WHERE ID = %1")
+    EXPECT_EQ(wartosc(QStringLiteral(
+                          "SELECT FK_DZC_DZL || ':' || FK_DZC_DZL_POWIAZANA || ':' || STATUS FROM DZIALANIA_ZALECANE "
+                          "WHERE ID = %1")
                           .arg(id))
                   .toString(),
               QStringLiteral("%1:%2:2").arg(rodzic).arg(zalecana));
 
     // Editing keeps the parent and the activity.
-    driver.then([](QWidget *w) { ModalDriver::find(w, QStringLiteral("rgStatus"))->findChildren<QRadioButton *>().at(1)->click(); });
+    driver.then([](QWidget *w) {
+        ModalDriver::find(w, QStringLiteral("rgStatus"))->findChildren<QRadioButton *>().at(1)->click();
+    });
     driver.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(logika(kDzc).Edytuj(id, nullptr, nullptr, nullptr), id);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_DZC_DZL || ':' || FK_DZC_DZL_POWIAZANA || ':' || STATUS FROM DZIALANIA_ZALECANE "
-                                     "WHERE ID = %1")
+    EXPECT_EQ(wartosc(QStringLiteral(
+                          "SELECT FK_DZC_DZL || ':' || FK_DZC_DZL_POWIAZANA || ':' || STATUS FROM DZIALANIA_ZALECANE "
+                          "WHERE ID = %1")
                           .arg(id))
                   .toString(),
               QStringLiteral("%1:%2:1").arg(rodzic).arg(zalecana));
@@ -157,7 +169,10 @@ TEST_F(Dzl, ZaleceniaZleceniaIGenerowanieNowegoZlecenia)
     const int linia = nowyKlucz("G_LNE_ID");
     wykonaj(QStringLiteral("INSERT INTO LINIE (ID, KOD) VALUES (%1, 'Z-L')").arg(linia));
     const int zlecenie = nowyKlucz("G_SRW_ID");
-    wykonaj(QStringLiteral("INSERT INTO SERWIS (ID, FK_SRW_MSZ, FK_SRW_LNE) VALUES (%1, %2, %3)").arg(zlecenie).arg(o).arg(linia));
+    wykonaj(QStringLiteral("INSERT INTO SERWIS (ID, FK_SRW_MSZ, FK_SRW_LNE) VALUES (%1, %2, %3)")
+                .arg(zlecenie)
+                .arg(o)
+                .arg(linia));
     wykonaj(QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO) "
                            "VALUES (NEXT VALUE FOR G_SRWDZL_ID, %1, %2, %3, 2)")
                 .arg(zlecenie)
@@ -166,14 +181,16 @@ TEST_F(Dzl, ZaleceniaZleceniaIGenerowanieNowegoZlecenia)
 
     LogNagrywajaca dzialaniaZlecenia(IDX("MI_SRWDZL"));
     QWidget host;
-    TAppMapa params{{"_@FK_FIELD", "FK_SZD_SRW"}, {"_@FK_VALUE", QString::number(zlecenie)}, {"_@TITLE", " · Zalecane · "}};
+    TAppMapa params{
+        {"_@FK_FIELD", "FK_SZD_SRW"}, {"_@FK_VALUE", QString::number(zlecenie)}, {"_@TITLE", " · Zalecane · "}};
     std::unique_ptr<TvynFrame> ramka(AppIF->fmLista(IDX("MI_DZCSRW"), -1, IDX("MI_DZCSRW"), &params, &host));
     auto *lista = qobject_cast<TfmDzcSrwLst *>(ramka.get());
     ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->tvMain->rowCount(), 1);
     EXPECT_EQ(lista->tvMain->value(0, QStringLiteral("tvMainOPIS")).toString(), QStringLiteral("Z-wymiana pasa"));
     EXPECT_EQ(lista->tvMain->value(0, QStringLiteral("tvMainRODZAJ_TXT")).toString(), QStringLiteral("naprawa"));
-    for (const QToolButton *b : {lista->sbDodaj, lista->sbEdytuj, lista->sbKlonuj, lista->sbUsun, lista->sbGenerujSerwis})
+    for (const QToolButton *b :
+         {lista->sbDodaj, lista->sbEdytuj, lista->sbKlonuj, lista->sbUsun, lista->sbGenerujSerwis})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     EXPECT_EQ(lista->findChild<QLabel *>(QStringLiteral("paZalecane"))->text(), QStringLiteral(" CZYNNOŚCI ZALECANE"));
 
@@ -193,8 +210,10 @@ TEST_F(Dzl, ZaleceniaZleceniaIGenerowanieNowegoZlecenia)
     lista->sbGenerujSerwisClick();
     ASSERT_EQ(zlecenia.dodania, 1);
     EXPECT_EQ(zlecenia.parametry, (TAppMapa{{"DZIALANIA", QString::number(wymiana)}}));
-    EXPECT_EQ(zlecenia.wartosci, (TAppMapa{{"FK_SRW_MSZ", QString::number(o)}, {"FK_SRW_LNE", QString::number(linia)},
-                                           {"FK_SRW_SRW_ZRODLO", QString::number(zlecenie)}}));
+    EXPECT_EQ(zlecenia.wartosci,
+              (TAppMapa{{"FK_SRW_MSZ", QString::number(o)},
+                        {"FK_SRW_LNE", QString::number(linia)},
+                        {"FK_SRW_SRW_ZRODLO", QString::number(zlecenie)}}));
 }
 
 TEST_F(Dzl, ListaZalecenCzynnosci)
@@ -214,4 +233,4 @@ TEST_F(Dzl, ListaZalecenCzynnosci)
     EXPECT_FALSE(lista->sbEdytuj->isHidden());
 }
 
-} // namespace
+}   // namespace

@@ -130,8 +130,9 @@ TEST_F(FormularzDzialania, RodzajDecydujeOWidoku)
         ASSERT_GT(id, 0) << komunikaty.texts().join(u'|').toStdString();
         const int rodzaj = p.zmiana >= 0 ? p.zmiana : p.rodzaj ? QByteArray(p.rodzaj).toInt() : 1;
         const bool cykliczna = p.cyklicznosc;
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT RODZAJ || '/' || POWIADOMIENIA_OKRES || '/' || POWIADOMIENIA_LICZNIK || '/' || "
-                                         "CO_ILE_JEDNOSTEK FROM DZIALANIA WHERE ID = %1")
+        EXPECT_EQ(wartosc(QStringLiteral(
+                              "SELECT RODZAJ || '/' || POWIADOMIENIA_OKRES || '/' || POWIADOMIENIA_LICZNIK || '/' || "
+                              "CO_ILE_JEDNOSTEK FROM DZIALANIA WHERE ID = %1")
                               .arg(id))
                       .toString(),
                   QStringLiteral("%1/%2/%2/300.0000").arg(rodzaj).arg(cykliczna ? 1 : 0));
@@ -147,7 +148,7 @@ TEST_F(FormularzDzialania, LicznikWGodzinach)
                 .arg(czynnosc));
     const struct
     {
-        const char *wpisane;     // typed into edCo_Ile_Jednostek, nullptr: left as shown
+        const char *wpisane;   // typed into edCo_Ile_Jednostek, nullptr: left as shown
         const char *zapisane;
     } przypadki[] = {{nullptr, "600.0000"}, {"12", "720.0000"}};
     for (const auto &p : przypadki) {
@@ -164,13 +165,17 @@ TEST_F(FormularzDzialania, LicznikWGodzinach)
         if (p.wpisane)
             driver.then(wpiszLiczbe(QStringLiteral("edCo_Ile_Jednostek"), tekst(p.wpisane)));
         driver.press(QStringLiteral("btZatwierdz"));
-        EXPECT_EQ(dzl().Edytuj(czynnosc, nullptr, nullptr, nullptr), czynnosc) << komunikaty.texts().join(u'|').toStdString();
+        EXPECT_EQ(dzl().Edytuj(czynnosc, nullptr, nullptr, nullptr), czynnosc)
+            << komunikaty.texts().join(u'|').toStdString();
         EXPECT_EQ(driver.pending(), 0);
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT CO_ILE_JEDNOSTEK || '/' || PRZYPOMNIJ_JEDNOSTEK_PRZED || '/' || POWIADOMIENIA_LICZNIK_OD "
-                                         "FROM DZIALANIA WHERE ID = %1")
-                              .arg(czynnosc))
-                      .toString(),
-                  tekst(p.zapisane) + QStringLiteral("/120.0000/6000.0000"));
+        EXPECT_EQ(
+            wartosc(
+                QStringLiteral(
+                    "SELECT CO_ILE_JEDNOSTEK || '/' || PRZYPOMNIJ_JEDNOSTEK_PRZED || '/' || POWIADOMIENIA_LICZNIK_OD "
+                    "FROM DZIALANIA WHERE ID = %1")
+                    .arg(czynnosc))
+                .toString(),
+            tekst(p.zapisane) + QStringLiteral("/120.0000/6000.0000"));
     }
 
     // 0 hours with meter notification on is refused; the form stays open on the field.
@@ -180,7 +185,8 @@ TEST_F(FormularzDzialania, LicznikWGodzinach)
     driver.press(QStringLiteral("btAnuluj"));
     komunikaty.clear();
     EXPECT_EQ(dzl().Edytuj(czynnosc, nullptr, nullptr, nullptr), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList{tekst("Ilość jednostek licznika dla powiadomień musi być większa od 0.")});
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{tekst("Ilość jednostek licznika dla powiadomień musi być większa od 0.")});
     EXPECT_EQ(wartosc(QStringLiteral("SELECT CO_ILE_JEDNOSTEK FROM DZIALANIA WHERE ID = %1").arg(czynnosc)).toString(),
               QStringLiteral("720"));
 }
@@ -193,7 +199,8 @@ TEST_F(FormularzDzialania, PustePolaToNull)
     const int grupa = nowyKlucz("G_GDZ_ID");
     wykonaj(QStringLiteral("INSERT INTO GRUPY_DZIALAN (ID, NAZWA) VALUES (%1, 'Smarowanie')").arg(grupa));
     const int czynnosc = dzialanie(QStringLiteral("DZL-NULL"));
-    wykonaj(QStringLiteral("UPDATE DZIALANIA SET FK_DZL_PRC = %1, FK_DZL_GDZ = %2, FK_DZL_KNT = 1, PRIORYTET = 2 WHERE ID = %3")
+    wykonaj(QStringLiteral(
+                "UPDATE DZIALANIA SET FK_DZL_PRC = %1, FK_DZL_GDZ = %2, FK_DZL_KNT = 1, PRIORYTET = 2 WHERE ID = %3")
                 .arg(prac)
                 .arg(grupa)
                 .arg(czynnosc));
@@ -214,10 +221,11 @@ TEST_F(FormularzDzialania, PustePolaToNull)
     EXPECT_EQ(dzl().Edytuj(czynnosc, nullptr, nullptr, nullptr), czynnosc);
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(komunikaty.texts(), QStringList{tekst("Niepoprawna wartość pola priorytet.")});
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA WHERE ID = %1 AND FK_DZL_PRC IS NULL AND FK_DZL_GDZ IS NULL "
-                                 "AND FK_DZL_KNT IS NULL AND PRIORYTET IS NULL")
-                      .arg(czynnosc)),
-              1);
+    EXPECT_EQ(
+        ile(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA WHERE ID = %1 AND FK_DZL_PRC IS NULL AND FK_DZL_GDZ IS NULL "
+                           "AND FK_DZL_KNT IS NULL AND PRIORYTET IS NULL")
+                .arg(czynnosc)),
+        1);
 }
 
 // The employee comes from the list of active maintenance staff and an inactive one is refused;
@@ -257,9 +265,10 @@ TEST_F(FormularzDzialania, WyboryIInstrukcja)
     EXPECT_EQ(ile(QStringLiteral("SELECT FK_DZL_PRC FROM DZIALANIA WHERE ID = %1").arg(czynnosc)), aktywny);
     ASSERT_EQ(instrukcje.size(), 1u);
     EXPECT_TRUE(instrukcje[0].wartosci.empty());
-    EXPECT_EQ(instrukcje[0].params, (TAppMapa{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))},
-                                              {QStringLiteral("ID_REKORDU"), QString::number(czynnosc)},
-                                              {QStringLiteral("ALLOW_EDIT"), QStringLiteral("1")}}));
+    EXPECT_EQ(instrukcje[0].params,
+              (TAppMapa{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))},
+                        {QStringLiteral("ID_REKORDU"), QString::number(czynnosc)},
+                        {QStringLiteral("ALLOW_EDIT"), QStringLiteral("1")}}));
     AppIF->Dialogs.Del(IDX("DI_RTFVIEW"));
 }
 
@@ -311,4 +320,4 @@ TEST_F(FormularzDzialania, ProstyDialog)
     }
 }
 
-} // namespace
+}   // namespace

@@ -30,7 +30,8 @@ int par(const QString &warunek)
 
 TEST_F(Dzl, ObiektyCzynnosciWybraneRazemZJuzPowiazanym)
 {
-    const int a = obiekt(QStringLiteral("PW-A")), b = obiekt(QStringLiteral("PW-B")), c = obiekt(QStringLiteral("PW-C"));
+    const int a = obiekt(QStringLiteral("PW-A")), b = obiekt(QStringLiteral("PW-B")),
+              c = obiekt(QStringLiteral("PW-C"));
     const int d = dzialanie(QStringLiteral("Smarowanie"), 1);
     powiaz(b, d);
     wybierz(kMsz, {1, {b, a, c}});
@@ -102,18 +103,26 @@ TEST_F(Dzl, CzesciWybraneRazemZJuzDodanaBezIlosci)
 {
     const int d = dzialanie(QStringLiteral("Wymiana łożysk"), 0);
     const int p1 = produkt(QStringLiteral("LOZ-1")), p2 = produkt(QStringLiteral("LOZ-2"));
-    wykonaj(QStringLiteral("INSERT INTO DZIALANIA_CZESCI (FK_DCZ_DZL, FK_DCZ_PRD, ILOSC) VALUES (%1, %2, 5)").arg(d).arg(p1));
+    wykonaj(QStringLiteral("INSERT INTO DZIALANIA_CZESCI (FK_DCZ_DZL, FK_DCZ_PRD, ILOSC) VALUES (%1, %2, 5)")
+                .arg(d)
+                .arg(p1));
     TAppMapa wartosci{{QStringLiteral("FK_DCZ_DZL"), QString::number(d)}};
     wybierz(kPrdCzesci, {1, {p1, p2}});
     EXPECT_EQ(logika(IDX("MI_DCZ")).Dodaj(nullptr, &wartosci, nullptr), d);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_DCZ_PRD || ':' || CAST(ILOSC AS INTEGER) || ':' || IIF(ID > 0, 'k', '-'), ' ') "
-                                     "FROM (SELECT * FROM DZIALANIA_CZESCI WHERE FK_DCZ_DZL = %1 ORDER BY FK_DCZ_PRD)")
-                          .arg(d))
-                  .toString(),
-              QStringLiteral("%1:5:k %2:0:k").arg(p1).arg(p2));
+    EXPECT_EQ(
+        wartosc(QStringLiteral(
+                    "SELECT LIST(FK_DCZ_PRD || ':' || CAST(ILOSC AS INTEGER) || ':' || IIF(ID > 0, 'k', '-'), ' ') "
+                    "FROM (SELECT * FROM DZIALANIA_CZESCI WHERE FK_DCZ_DZL = %1 ORDER BY FK_DCZ_PRD)")
+                    .arg(d))
+            .toString(),
+        QStringLiteral("%1:5:k %2:0:k").arg(p1).arg(p2));
     const TAppMapa wybor = ostatnieParametry(kPrdCzesci);
-    EXPECT_EQ(wybor, (TAppMapa{{"_@NO_DETAILS", "1"}, {"_@TITLE", " · WYBIERZ CZĘŚĆ · "}, {"_@MULTISELECT", "1"},
-                               {"_@TRANSACTION", "1"}, {"_@MAIN_INDEX", QString::number(kPrdCzesci)}}));
+    EXPECT_EQ(wybor,
+              (TAppMapa{{"_@NO_DETAILS", "1"},
+                        {"_@TITLE", " · WYBIERZ CZĘŚĆ · "},
+                        {"_@MULTISELECT", "1"},
+                        {"_@TRANSACTION", "1"},
+                        {"_@MAIN_INDEX", QString::number(kPrdCzesci)}}));
 
     // Only linked ones chosen, the chooser closed, no activity: 0.
     wybierz(kPrdCzesci, {1, {p2}});
@@ -132,8 +141,9 @@ TEST_F(Dzl, ParyJedenRazWBazie)
     const int o = obiekt(QStringLiteral("PW-F"));
     const int d = dzialanie(QStringLiteral("Regulacja"), 1);
     const int p = produkt(QStringLiteral("PAS-1"));
-    for (const QString &sql : {QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (FK_MDZ_MSZ, FK_MDZ_DZL) VALUES (%1, %2)").arg(o).arg(d),
-                               QStringLiteral("INSERT INTO DZIALANIA_CZESCI (FK_DCZ_DZL, FK_DCZ_PRD) VALUES (%1, %2)").arg(d).arg(p)}) {
+    for (const QString &sql :
+         {QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (FK_MDZ_MSZ, FK_MDZ_DZL) VALUES (%1, %2)").arg(o).arg(d),
+          QStringLiteral("INSERT INTO DZIALANIA_CZESCI (FK_DCZ_DZL, FK_DCZ_PRD) VALUES (%1, %2)").arg(d).arg(p)}) {
         vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
         vyn::fb::FbTransaction tr(db);
         EXPECT_TRUE(db.execute(tr, sql));
@@ -149,12 +159,14 @@ TEST_F(Dzl, OdmowyBazyPoPolsku)
 {
     const int typ = nowyKlucz("G_TMS_ID");
     wykonaj(QStringLiteral("INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (%1, 'Prasa')").arg(typ));
-    wykonaj(QStringLiteral("UPDATE MASZYNY SET FK_TMS = %1 WHERE ID = %2").arg(typ).arg(obiekt(QStringLiteral("OD-A"))));
+    wykonaj(
+        QStringLiteral("UPDATE MASZYNY SET FK_TMS = %1 WHERE ID = %2").arg(typ).arg(obiekt(QStringLiteral("OD-A"))));
     const int d = dzialanie(QStringLiteral("Wymiana pasków"), 1);
     const int p1 = produkt(QStringLiteral("OD-P1")), p2 = produkt(QStringLiteral("OD-P2"));
     for (const int p : {p1, p2})
         wykonaj(QStringLiteral("INSERT INTO DZIALANIA_CZESCI (FK_DCZ_DZL, FK_DCZ_PRD) VALUES (%1, %2)").arg(d).arg(p));
-    const QString czesc = QString::number(ile(QStringLiteral("SELECT ID FROM DZIALANIA_CZESCI WHERE FK_DCZ_PRD = %1").arg(p2)));
+    const QString czesc =
+        QString::number(ile(QStringLiteral("SELECT ID FROM DZIALANIA_CZESCI WHERE FK_DCZ_PRD = %1").arg(p2)));
 
     const struct
     {
@@ -171,7 +183,8 @@ TEST_F(Dzl, OdmowyBazyPoPolsku)
         {"zapis części, która już jest w czynności",
          [&] {
              QString pole;
-             TAppMapa wartosci{{QStringLiteral("FK_DCZ_DZL"), QString::number(d)}, {QStringLiteral("FK_DCZ_PRD"), QString::number(p1)}};
+             TAppMapa wartosci{{QStringLiteral("FK_DCZ_DZL"), QString::number(d)},
+                               {QStringLiteral("FK_DCZ_PRD"), QString::number(p1)}};
              return logika(IDX("MI_DCZ")).Zapisz(true, czesc, pole, &wartosci, true, true);
          },
          {QStringLiteral("Rekord o takich wartościach pól „FK_DCZ_DZL”, „FK_DCZ_PRD” już istnieje.")},
@@ -215,9 +228,13 @@ TEST_F(Dzl, GrupyCzynnosciZapisPustejIPowtorzonejNazwy)
         driver.press(QStringLiteral("btZatwierdz"));
         const int id = logika(IDX("MI_GDZ")).Dodaj(nullptr, nullptr, nullptr);
         ASSERT_GT(id, 0) << komunikaty.texts().join(u'\n').toStdString();
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(NAZWA, '') || '|' || OPIS FROM GRUPY_DZIALAN WHERE ID = %1").arg(id)).toString(),
-                  QString::fromUtf8(p.nazwa) + u'|' + QString::fromUtf8(p.opis));
-        driver.then([](QWidget *w) { EXPECT_EQ(tytul(w), QStringLiteral(" · EDYCJA GRUPY CZYNNOŚCI · ")); }).press(QStringLiteral("btAnuluj"));
+        EXPECT_EQ(
+            wartosc(
+                QStringLiteral("SELECT COALESCE(NAZWA, '') || '|' || OPIS FROM GRUPY_DZIALAN WHERE ID = %1").arg(id))
+                .toString(),
+            QString::fromUtf8(p.nazwa) + u'|' + QString::fromUtf8(p.opis));
+        driver.then([](QWidget *w) { EXPECT_EQ(tytul(w), QStringLiteral(" · EDYCJA GRUPY CZYNNOŚCI · ")); })
+            .press(QStringLiteral("btAnuluj"));
         EXPECT_EQ(logika(IDX("MI_GDZ")).Edytuj(id, nullptr, nullptr, nullptr), 0);
         EXPECT_EQ(driver.pending(), 0);
     }
@@ -234,10 +251,14 @@ TEST_F(Dzl, IloscCzesciWFormularzu)
     driver.then([](QWidget *w) { EXPECT_EQ(tytul(w), QStringLiteral(" · ILOŚĆ CZĘŚCI · ")); });
     driver.type(QStringLiteral("meIlosc"), QStringLiteral("3"));
     // Leaving the field posts what was typed.
-    driver.then([](QWidget *w) { qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(w, QStringLiteral("meIlosc")))->post(); });
+    driver.then([](QWidget *w) {
+        qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(w, QStringLiteral("meIlosc")))->post();
+    });
     driver.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(logika(IDX("MI_DCZ")).Edytuj(id, nullptr, nullptr, nullptr), id);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(ILOSC * 10 AS INTEGER) FROM DZIALANIA_CZESCI WHERE ID = %1").arg(id)).toInt(), 30);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(ILOSC * 10 AS INTEGER) FROM DZIALANIA_CZESCI WHERE ID = %1").arg(id))
+                  .toInt(),
+              30);
     EXPECT_EQ(driver.pending(), 0);
 }
 
@@ -255,4 +276,4 @@ TEST_F(Dzl, ListaGrupTytulDomyslnyLubOtwierajacego)
     }
 }
 
-} // namespace
+}   // namespace

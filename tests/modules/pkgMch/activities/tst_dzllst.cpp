@@ -117,7 +117,8 @@ protected:
         return o;
     }
 
-    static vyn::widgets::TreeListNode *wezel(const TfmDzlFilterTree *drzewo, const QString &ewidencja, const QString &dziecko = {})
+    static vyn::widgets::TreeListNode *wezel(const TfmDzlFilterTree *drzewo, const QString &ewidencja,
+                                             const QString &dziecko = {})
     {
         return drzewo_test::wezel(drzewo->treeMain, ewidencja, dziecko);
     }
@@ -128,7 +129,8 @@ protected:
         for (int i = 0; i < drzewo->treeMain->topLevelCount(); ++i) {
             const vyn::widgets::TreeListNode *e = drzewo->treeMain->topLevelNode(i);
             // The caption without the count the base adds; the children of the fixed registers counted.
-            QString tekst = drzewo->treeMain->displayText(e, 0).remove(QRegularExpression(QStringLiteral(" \\(\\d+\\)$")));
+            QString tekst =
+                drzewo->treeMain->displayText(e, 0).remove(QRegularExpression(QStringLiteral(" \\(\\d+\\)$")));
             if (e->childCount() > 0 && !tekst.startsWith(QLatin1String("GRUPY")))
                 tekst += QStringLiteral(" (%1)").arg(e->childCount());
             r << tekst;
@@ -155,14 +157,25 @@ TEST_F(DzlLst, ParametryObiektIAktywne)
     const auto odznacz = [](TfmDzlLst *l) { l->ckAktywne->setChecked(false); };
     const std::vector<Przypadek> przypadki = {
         {"plain", {}, {}, kAktywne},
-        {"inactive too", {}, odznacz, {"L-awaria", "L-awaria nowa", "L-awaria stara", "L-konserwacja", "L-naprawa", "L-przegląd"}},
+        {"inactive too",
+         {},
+         odznacz,
+         {"L-awaria", "L-awaria nowa", "L-awaria stara", "L-konserwacja", "L-naprawa", "L-przegląd"}},
         {"active only", {{"AKTYWNE", "1"}}, odznacz, kAktywne},
         {"one kind", {{"RODZAJ", "4"}}, odznacz, {"L-awaria", "L-awaria nowa", "L-awaria stara"}},
         {"no failures", {{"BEZ_AWARII", "1"}}, odznacz, {"L-konserwacja", "L-naprawa", "L-przegląd"}},
         {"object with links", {{"FK_MSZ", QString::number(d.obiektZ)}}, {}, {"L-awaria", "L-przegląd"}},
         {"object without links", {{"FK_MSZ", QString::number(d.obiektBez)}}, {}, {}},
-        {"object cleared", {{"FK_MSZ", QString::number(d.obiektBez)}}, [](TfmDzlLst *l) { l->edFk_MszPropertiesButtonClick(1); }, kAktywne},
-        {"object chosen", {}, [&](TfmDzlLst *l) { wybierz(IDX("MI_MSZ"), {d.obiektZ, {}}); l->edFk_MszPropertiesButtonClick(0); },
+        {"object cleared",
+         {{"FK_MSZ", QString::number(d.obiektBez)}},
+         [](TfmDzlLst *l) { l->edFk_MszPropertiesButtonClick(1); },
+         kAktywne},
+        {"object chosen",
+         {},
+         [&](TfmDzlLst *l) {
+             wybierz(IDX("MI_MSZ"), {d.obiektZ, {}});
+             l->edFk_MszPropertiesButtonClick(0);
+         },
          {"L-awaria", "L-przegląd"}},
         {"recommended for a failure", {{"ID_DZL_AWARIA", QString::number(d.awaria)}}, {}, {"L-konserwacja"}},
         {"failure without recommendations", {{"ID_DZL_AWARIA", QString::number(d.awariaBezZalecen)}}, {}, kAktywne},
@@ -204,7 +217,8 @@ TEST_F(DzlLst, RejestryDrzewaWedlugParametrow)
         {{{"BEZ_AWARII", "1"}}, {"WSZYSTKIE", "RODZAJE CZYNNOŚCI (4)", "GRUPY CZYNNOŚCI"}},
         {{{"ID_DZL_AWARIA", QString::number(d.awaria)}},
          {"WSZYSTKIE", "ZALECANE DLA AWARII: L-awaria", "RODZAJE CZYNNOŚCI (5)", "GRUPY CZYNNOŚCI"}},
-        {{{"ID_DZL_AWARIA", "999999"}}, {"WSZYSTKIE", "ZALECANE DLA AWARII: ", "RODZAJE CZYNNOŚCI (5)", "GRUPY CZYNNOŚCI"}},
+        {{{"ID_DZL_AWARIA", "999999"}},
+         {"WSZYSTKIE", "ZALECANE DLA AWARII: ", "RODZAJE CZYNNOŚCI (5)", "GRUPY CZYNNOŚCI"}},
     };
     for (const auto &p : przypadki) {
         TfmDzlLst *l = lista(p.parametry);
@@ -313,7 +327,8 @@ TEST_F(DzlLst, DodawanieZObiektemRodzajemIPytaniemOPowiazania)
 TEST_F(DzlLst, DodawanieZListyZPowiazaniemObiektow)
 {
     const Dane &d = dane();
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MSZ_CZN_DDJ;UPR_MSZ_CZN_EDC;UPR_MSZ_CZN_USN");
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+        QStringLiteral("UPR_MSZ_CZN_DDJ;UPR_MSZ_CZN_EDC;UPR_MSZ_CZN_USN");
     const int a = obiekt(QStringLiteral("E-A")), b = obiekt(QStringLiteral("E-B"));
     const struct
     {
@@ -351,7 +366,8 @@ TEST_F(DzlLst, DodawanieZListyZPowiazaniemObiektow)
                       for (const int o : p.powiazane)
                           k << QString::number(o);
                       return k;
-                  }()).join(u','));
+                  }())
+                      .join(u','));
         EXPECT_EQ(otwarcia(IDX("MI_MSZ")) - otwarte, p.obiektListy > 0 ? 0 : 1);
         if (p.obiektListy <= 0) {
             EXPECT_EQ(ostatnieParametry(IDX("MI_MSZ")).at(QStringLiteral("_@TITLE")),
@@ -381,7 +397,8 @@ TEST_F(DzlLst, ZakladkiZaleceniaIObiekty)
     ASSERT_NE(zalecane, nullptr);
     EXPECT_EQ(AppLog::vynValue(obiekty->Params, QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_MDZ_DZL"));
     EXPECT_EQ(AppLog::vynValue(zalecane->Params, QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_DZC_DZL"));
-    EXPECT_EQ(AppLog::vynValue(zalecane->Params, QStringLiteral("_@TITLE")), QStringLiteral(" · Zalecane czynności · "));
+    EXPECT_EQ(AppLog::vynValue(zalecane->Params, QStringLiteral("_@TITLE")),
+              QStringLiteral(" · Zalecane czynności · "));
     delete l;
 }
 
@@ -389,7 +406,8 @@ TEST_F(DzlLst, ZakladkiZaleceniaIObiekty)
 TEST_F(DzlLst, ListyObiektuCzynnosciIAwarie)
 {
     const Dane &d = dane();
-    const TAppMapa podObiektem{{"_@FK_FIELD", "FK_MDZ_MSZ"}, {"_@FK_VALUE", QString::number(d.obiektZ)}, {"_@HIDE_TITLE", "1"}};
+    const TAppMapa podObiektem{
+        {"_@FK_FIELD", "FK_MDZ_MSZ"}, {"_@FK_VALUE", QString::number(d.obiektZ)}, {"_@HIDE_TITLE", "1"}};
     auto *czynnosci = otworz<TxfmListaZalezna>(IDX("MI_DZLMSZ"), IDX("MI_MDZ"), IDX("MI_MDZ"), podObiektem);
     ASSERT_NE(czynnosci, nullptr);
     EXPECT_EQ(opisy(czynnosci, "tvMainDZL_OPIS"), QStringList({"L-awaria", "L-awaria stara", "L-przegląd"}));
@@ -409,7 +427,9 @@ TEST_F(DzlLst, ListyObiektuCzynnosciIAwarie)
     EXPECT_EQ(ostatnieParametry(kDzl).at(QStringLiteral("RODZAJ")), QStringLiteral("4"));
     EXPECT_EQ(opisy(awarie, "tvMainDZL_OPIS"), QStringList({"L-awaria", "L-awaria nowa"}));
     delete awarie;
-    wykonaj(QStringLiteral("DELETE FROM MASZYNY_DZIALANIA WHERE FK_MDZ_MSZ = %1 AND FK_MDZ_DZL = %2").arg(d.obiektZ).arg(d.awariaBezZalecen));
+    wykonaj(QStringLiteral("DELETE FROM MASZYNY_DZIALANIA WHERE FK_MDZ_MSZ = %1 AND FK_MDZ_DZL = %2")
+                .arg(d.obiektZ)
+                .arg(d.awariaBezZalecen));
 }
 
-} // namespace
+}   // namespace

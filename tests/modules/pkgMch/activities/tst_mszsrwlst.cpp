@@ -27,7 +27,8 @@ const int kMsz = IDX("MI_MSZ");
 
 using namespace zakladki_test;
 
-const char *const kListyZakladek[] = {"MI_M2P", "MI_MPR", "MI_DPZMSZ", "MI_SZGZAL", "MI_SRWZAL", "MI_DZLMSZ", "MI_MSZDMP"};
+const char *const kListyZakladek[] = {"MI_M2P",    "MI_MPR",    "MI_DPZMSZ", "MI_SZGZAL",
+                                      "MI_SRWZAL", "MI_DZLMSZ", "MI_MSZDMP"};
 
 class ProduktySerwisowane : public ::testing::Test
 {
@@ -106,13 +107,15 @@ TEST_F(ProduktySerwisowane, KolumnyIZmienneZKonfiguracji)
                 EXPECT_EQ(k.caption, f->getView()->getDescription(k.field)) << k.field.toStdString();
             }
         }
-        EXPECT_EQ(kolumny.join(u' '),
-                  QStringLiteral("(ID) KOD NAZWA NUMER_FABRYCZNY KNT_KOD ZPR_KOD TPR_KOD DEW_KOD DEW_KNT_KOD PRD_OPIS (RODZAJ_TXT) "
-                                 "(TMS_NAZWA) (GMS_NAZWA) (LMS_KOD) (KOD_KRESKOWY) (DATA_ZAKUPU) (DATA_ODBIORU) "
-                                 "(NUMER_DEKLARACJI_ZGODNOSCI) (NUMER_UDT) (DATA_DOPUSZCZENIA) (NUMER_INW) (ROK_PRODUKCJI) "
-                                 "(KNT_NAZWA) (DATA_GWARANCJI) (DATA_WYCOFANIA) (PRIORYTET) (OPIS) (ZPRPZ_DATA_ROZPOCZECIA) "
-                                 "(ZPRPZ_DATA_ZAKONCZENIA) (ZPR_DATA_WYSTAWIENIA) (ZPR_SERIA) (ZPR_UWAGI) (ZPR_NUMER_WEWNETRZNY) "
-                                 "(TPR_NAZWA) (DEW_DATA_WYSTAWIENIA) (DEW_KNT_NAZWA) (PRT_NUMER_PARTII) (PRD_KOD) (PRD_NAZWA)"));
+        EXPECT_EQ(
+            kolumny.join(u' '),
+            QStringLiteral(
+                "(ID) KOD NAZWA NUMER_FABRYCZNY KNT_KOD ZPR_KOD TPR_KOD DEW_KOD DEW_KNT_KOD PRD_OPIS (RODZAJ_TXT) "
+                "(TMS_NAZWA) (GMS_NAZWA) (LMS_KOD) (KOD_KRESKOWY) (DATA_ZAKUPU) (DATA_ODBIORU) "
+                "(NUMER_DEKLARACJI_ZGODNOSCI) (NUMER_UDT) (DATA_DOPUSZCZENIA) (NUMER_INW) (ROK_PRODUKCJI) "
+                "(KNT_NAZWA) (DATA_GWARANCJI) (DATA_WYCOFANIA) (PRIORYTET) (OPIS) (ZPRPZ_DATA_ROZPOCZECIA) "
+                "(ZPRPZ_DATA_ZAKONCZENIA) (ZPR_DATA_WYSTAWIENIA) (ZPR_SERIA) (ZPR_UWAGI) (ZPR_NUMER_WEWNETRZNY) "
+                "(TPR_NAZWA) (DEW_DATA_WYSTAWIENIA) (DEW_KNT_NAZWA) (PRT_NUMER_PARTII) (PRD_KOD) (PRD_NAZWA)"));
         EXPECT_EQ(zmienne.join(u' '), QLatin1String(p.zmienne));
         EXPECT_FALSE(tv->column(0).customizable) << "the key is never offered";
         EXPECT_EQ(kody(f), QStringList({"P-1", "P-2"}));
@@ -154,13 +157,46 @@ TEST_F(ProduktySerwisowane, TytulPrzyciskiIZakladki)
     } przypadki[] = {
         {"MI_M2P", "ts2", "Części", IDX("MI_M2P"), "MI_M2P", {}, "FK_M2P_MSZ", true},
         {"MI_MPR", "ts3", "Pracownicy", IDX("MI_MPR"), "MI_MPR", {}, "FK_MPR_MSZ", true},
-        {"MI_DPZMSZ", "ts4", "Wydania", -1, "MI_DPZMSZ",
-         {{"_@TITLE", " · Wydane materiały eksploatacyjne · "}, {"_@DISABLE_EDITING", "1"}}, "FK_DPZ_MSZ", false},
-        {"MI_SZGZAL", "tsSzg", "Zgłoszenia", IDX("MI_SZG"), "MI_SZG", {{"_@TITLE", " · Zgłoszenia · "}}, "FK_SZG_MSZ", true},
-        {"MI_SRWZAL", "tsSrw", "Zlecenia", IDX("MI_SRW"), "MI_SRW", {{"_@TITLE", " · Zlecenia · "}}, "FK_SRW_MSZ", true},
-        {"MI_DZLMSZ", "tsDzialania", "Czynności", IDX("MI_MDZ"), "MI_MDZ", {{"_@TITLE", " · Czynności · "}}, "FK_MDZ_MSZ", true},
-        {"MI_MSZDMP", "tsWydaniaZwroty", "Wydania/Zwroty", -2, "MI_MSZDMP",
-         {{"_@TITLE", " · Wydania/zwroty · "}, {"_@HIDE_BUTTONS", "1"}}, "FK_DMP_MSZ", false},
+        {"MI_DPZMSZ",
+         "ts4",
+         "Wydania",
+         -1,
+         "MI_DPZMSZ",
+         {{"_@TITLE", " · Wydane materiały eksploatacyjne · "}, {"_@DISABLE_EDITING", "1"}},
+         "FK_DPZ_MSZ",
+         false},
+        {"MI_SZGZAL",
+         "tsSzg",
+         "Zgłoszenia",
+         IDX("MI_SZG"),
+         "MI_SZG",
+         {{"_@TITLE", " · Zgłoszenia · "}},
+         "FK_SZG_MSZ",
+         true},
+        {"MI_SRWZAL",
+         "tsSrw",
+         "Zlecenia",
+         IDX("MI_SRW"),
+         "MI_SRW",
+         {{"_@TITLE", " · Zlecenia · "}},
+         "FK_SRW_MSZ",
+         true},
+        {"MI_DZLMSZ",
+         "tsDzialania",
+         "Czynności",
+         IDX("MI_MDZ"),
+         "MI_MDZ",
+         {{"_@TITLE", " · Czynności · "}},
+         "FK_MDZ_MSZ",
+         true},
+        {"MI_MSZDMP",
+         "tsWydaniaZwroty",
+         "Wydania/Zwroty",
+         -2,
+         "MI_MSZDMP",
+         {{"_@TITLE", " · Wydania/zwroty · "}, {"_@HIDE_BUTTONS", "1"}},
+         "FK_DMP_MSZ",
+         false},
     };
     QStringList widoczne;
     for (int i = 0; i < f->pcDetails->count(); ++i)
@@ -216,10 +252,11 @@ TEST_F(ProduktySerwisowane, DrukRejestruObiektu)
         bool dodatkowe = true;
     };
     std::vector<Druk> druki;
-    AppIF->Prints.InsOvr(IDX("PI_MSZPRN"), [&druki](int id, int indeks, const QString &tytul, QWidget *, TAppMapa *p, TAppMapa *d) {
-        druki.push_back({id, indeks, tytul, p ? *p : TAppMapa{{"brak", "1"}}, d != nullptr});
-        return 1;
-    });
+    AppIF->Prints.InsOvr(IDX("PI_MSZPRN"),
+                         [&druki](int id, int indeks, const QString &tytul, QWidget *, TAppMapa *p, TAppMapa *d) {
+                             druki.push_back({id, indeks, tytul, p ? *p : TAppMapa{{"brak", "1"}}, d != nullptr});
+                             return 1;
+                         });
     TfmMszSrwLst *f = otworz();
     ASSERT_NE(f, nullptr);
     f->tvMain->setFocusedRow(0);
@@ -236,7 +273,9 @@ TEST_F(ProduktySerwisowane, DrukRejestruObiektu)
 
     TfmMszSrwLst *pusta = otworz({{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}});
     ASSERT_NE(pusta, nullptr);
-    pusta->rdMain->Conditions.insert({QStringLiteral("ID"), TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
+    pusta->rdMain->Conditions.insert(
+        {QStringLiteral("ID"),
+         TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("0"), QString(), false, false)});
     pusta->Refresh(0);
     ASSERT_EQ(pusta->BiezaceId(), 0);
     pusta->sbDrukujClick();
@@ -245,4 +284,4 @@ TEST_F(ProduktySerwisowane, DrukRejestruObiektu)
     delete pusta;
 }
 
-} // namespace
+}   // namespace

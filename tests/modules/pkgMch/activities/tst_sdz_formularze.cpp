@@ -59,17 +59,19 @@ protected:
 TEST_F(Formularze, DialogDatyCzynnosci)
 {
     ASSERT_TRUE(AppIF->Dialogs.Exs(IDX("DI_SDZ_DATA")));
-    driver.then([this](QWidget *okno) {
-              EXPECT_EQ(okno->findChild<QLabel *>(QStringLiteral("stxTytul"))->text(), QStringLiteral(" · DATA CZYNNOŚCI · "));
-              EXPECT_TRUE(ModalDriver::find(okno, QStringLiteral("rbOkres"))->property("checked").toBool());
-              EXPECT_FALSE(ModalDriver::find(okno, QStringLiteral("lciDzien"))->isEnabled());
-              EXPECT_TRUE(ModalDriver::find(okno, QStringLiteral("lcgOkresy"))->isEnabled());
-              auto *jednostki = ModalDriver::find(okno, QStringLiteral("cbFk_Dzl_Ojd"))->findChild<QComboBox *>();
-              ASSERT_NE(jednostki, nullptr);
-              EXPECT_EQ(jednostki->count(), 4);
-              EXPECT_EQ(jednostki->currentIndex(), -1) << "no unit chosen at first";
-              obraz(okno, "dialog_daty");
-          })
+    driver
+        .then([this](QWidget *okno) {
+            EXPECT_EQ(okno->findChild<QLabel *>(QStringLiteral("stxTytul"))->text(),
+                      QStringLiteral(" · DATA CZYNNOŚCI · "));
+            EXPECT_TRUE(ModalDriver::find(okno, QStringLiteral("rbOkres"))->property("checked").toBool());
+            EXPECT_FALSE(ModalDriver::find(okno, QStringLiteral("lciDzien"))->isEnabled());
+            EXPECT_TRUE(ModalDriver::find(okno, QStringLiteral("lcgOkresy"))->isEnabled());
+            auto *jednostki = ModalDriver::find(okno, QStringLiteral("cbFk_Dzl_Ojd"))->findChild<QComboBox *>();
+            ASSERT_NE(jednostki, nullptr);
+            EXPECT_EQ(jednostki->count(), 4);
+            EXPECT_EQ(jednostki->currentIndex(), -1) << "no unit chosen at first";
+            obraz(okno, "dialog_daty");
+        })
         .then(liczba("edIlosc_Okresow", 0))
         .press(QStringLiteral("btZatwierdz"))
         .then([this](QWidget *okno) {
@@ -100,7 +102,8 @@ TEST_F(Formularze, DialogDatyCzynnosci)
     wartosci.clear();
     EXPECT_GT(dialogDaty(wartosci), 0);
     EXPECT_EQ(AppLog::vynValue(&wartosci, QStringLiteral("RODZAJ")), u"0");
-    EXPECT_EQ(AppLog::vynValue(&wartosci, QStringLiteral("ILOSC_OKRESOW")), u"0") << "the number as it stands, unchecked";
+    EXPECT_EQ(AppLog::vynValue(&wartosci, QStringLiteral("ILOSC_OKRESOW")), u"0")
+        << "the number as it stands, unchecked";
     EXPECT_EQ(AppLog::vynValue(&wartosci, QStringLiteral("FK_DZL_OJD")), u"0");
     EXPECT_FALSE(AppLog::vynValue(&wartosci, QStringLiteral("DATA")).isEmpty());
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
@@ -118,16 +121,21 @@ TEST_F(Formularze, FormularzZaplanowanejCzynnosci)
     const int dzl = dzialanie(QStringLiteral("SDZ_FORMA"), 1);
     wykonaj(QStringLiteral("UPDATE DZIALANIA SET OPIS = 'Smarowanie' WHERE ID = %1").arg(dzl));
 
-    driver.then([](QWidget *okno) {
-              EXPECT_EQ(okno->findChild<QLabel *>(QStringLiteral("stxTytul"))->text(), QStringLiteral(" · NOWA ZAPLANOWANA CZYNNOŚĆ · "));
-              auto *obiekt = static_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(okno, QStringLiteral("edFk_Sdz_Msz")));
-              EXPECT_TRUE(obiekt->text().contains(QStringLiteral("SDZ_FORMA")));
-              EXPECT_TRUE(obiekt->text().contains(QStringLiteral("Prasa")));
-              EXPECT_EQ(static_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(okno, QStringLiteral("edFk_Sdz_Dzl")))->text(), u"Smarowanie");
-              EXPECT_TRUE(ModalDriver::find(okno, QStringLiteral("lcgCzas"))->isEnabled());
-              EXPECT_TRUE(ModalDriver::find(okno, QStringLiteral("lcgData"))->isHidden());
-              obraz(okno, "formularz_czynnosci");
-          })
+    driver
+        .then([](QWidget *okno) {
+            EXPECT_EQ(okno->findChild<QLabel *>(QStringLiteral("stxTytul"))->text(),
+                      QStringLiteral(" · NOWA ZAPLANOWANA CZYNNOŚĆ · "));
+            auto *obiekt =
+                static_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(okno, QStringLiteral("edFk_Sdz_Msz")));
+            EXPECT_TRUE(obiekt->text().contains(QStringLiteral("SDZ_FORMA")));
+            EXPECT_TRUE(obiekt->text().contains(QStringLiteral("Prasa")));
+            EXPECT_EQ(static_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(okno, QStringLiteral("edFk_Sdz_Dzl")))
+                          ->text(),
+                      u"Smarowanie");
+            EXPECT_TRUE(ModalDriver::find(okno, QStringLiteral("lcgCzas"))->isEnabled());
+            EXPECT_TRUE(ModalDriver::find(okno, QStringLiteral("lcgData"))->isHidden());
+            obraz(okno, "formularz_czynnosci");
+        })
         .press(QStringLiteral("btZatwierdz"));
     TAppMapa params;
     TAppMapa wartosci{{QStringLiteral("FK_SDZ_MSZ"), QString::number(msz)},
@@ -143,11 +151,15 @@ TEST_F(Formularze, FormularzZaplanowanejCzynnosci)
     EXPECT_TRUE(vyn::rtl::VarIsNull(pole("DATA", id)));
     EXPECT_EQ(pole("WYKONANO", id).toInt(), 0);
 
-    wykonaj(QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA = TIMESTAMP '2026-03-11 14:20:00', WYKONANO = 2 WHERE ID = %1").arg(id));
-    driver.then([](QWidget *okno) {
-              EXPECT_EQ(okno->findChild<QLabel *>(QStringLiteral("stxTytul"))->text(), QStringLiteral(" · EDYCJA ZAPLANOWANEJ CZYNNOŚCI · "));
-              EXPECT_FALSE(ModalDriver::find(okno, QStringLiteral("lcgCzas"))->isEnabled());
-          })
+    wykonaj(
+        QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA = TIMESTAMP '2026-03-11 14:20:00', WYKONANO = 2 WHERE ID = %1")
+            .arg(id));
+    driver
+        .then([](QWidget *okno) {
+            EXPECT_EQ(okno->findChild<QLabel *>(QStringLiteral("stxTytul"))->text(),
+                      QStringLiteral(" · EDYCJA ZAPLANOWANEJ CZYNNOŚCI · "));
+            EXPECT_FALSE(ModalDriver::find(okno, QStringLiteral("lcgCzas"))->isEnabled());
+        })
         .press(QStringLiteral("btZatwierdz"));
     wartosci.clear();
     EXPECT_EQ(AppIF->Edits.Val(kSdz)(kSrwDzl, true, QString::number(id), &params, &wartosci, nullptr), id);
@@ -175,12 +187,18 @@ TEST_F(Formularze, DodanieDoObiektuZHarmonogramu)
     okno.show();
     auto *f = lista<TfmSdzLst>(kSdz, {{QStringLiteral("_@NO_DETAILS"), kJeden}}, &okno);
     ASSERT_NE(f, nullptr);
-    driver.then([](QWidget *forma) {
-              EXPECT_TRUE(static_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(forma, QStringLiteral("edFk_Sdz_Msz")))
-                              ->text()
-                              .startsWith(QStringLiteral("SDZ_DO_OBIEKTU")));
-              EXPECT_EQ(static_cast<vyn::widgets::CalcEdit *>(ModalDriver::find(forma, QStringLiteral("edCzas_Planowany")))->value().toInt(), 90);
-          })
+    driver
+        .then([](QWidget *forma) {
+            EXPECT_TRUE(
+                static_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(forma, QStringLiteral("edFk_Sdz_Msz")))
+                    ->text()
+                    .startsWith(QStringLiteral("SDZ_DO_OBIEKTU")));
+            EXPECT_EQ(
+                static_cast<vyn::widgets::CalcEdit *>(ModalDriver::find(forma, QStringLiteral("edCzas_Planowany")))
+                    ->value()
+                    .toInt(),
+                90);
+        })
         .press(QStringLiteral("btZatwierdz"));
     f->AddRecord();
     EXPECT_EQ(driver.pending(), 0);
@@ -207,7 +225,9 @@ TEST_F(Formularze, DodanieWykonawcyZlecenia)
     czynnosc(msz, dzl, inne);
     const int prc = pracownik(QStringLiteral("SPC_DODAJ"));
     TLog &log = logika(kSpc);
-    const auto wierszy = [srw] { return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_PRACOWNICY WHERE FK_SPC_SRW = %1").arg(srw)); };
+    const auto wierszy = [srw] {
+        return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_PRACOWNICY WHERE FK_SPC_SRW = %1").arg(srw));
+    };
 
     const struct
     {
@@ -240,8 +260,9 @@ TEST_F(Formularze, DodanieWykonawcyZlecenia)
     TAppMapa params;
     const int id = log.Dodaj(&params, &wartosci, nullptr);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_PRACOWNICY WHERE ID = %1 AND FK_SPC_SRW = %2 AND FK_SPC_PRC = %3 "
-                                 "AND FK_SPC_SDZ = %4 AND STATUS = 0")
+    EXPECT_EQ(ile(QStringLiteral(
+                      "SELECT COUNT(*) FROM SERWIS_PRACOWNICY WHERE ID = %1 AND FK_SPC_SRW = %2 AND FK_SPC_PRC = %3 "
+                      "AND FK_SPC_SDZ = %4 AND STATUS = 0")
                       .arg(id)
                       .arg(srw)
                       .arg(prc)
@@ -272,7 +293,8 @@ TEST_F(Formularze, ListaWykonawcowZlecenia)
     const int srw = zlecenie(msz);
     const int sdz = czynnosc(msz, dzl, srw);
     const auto wiersz = [&](const char *kod) {
-        return dodaj(QStringLiteral("INSERT INTO SERWIS_PRACOWNICY (ID, FK_SPC_PRC, FK_SPC_SRW, FK_SPC_SDZ, STATUS) VALUES (%1, ")
+        return dodaj(QStringLiteral(
+                         "INSERT INTO SERWIS_PRACOWNICY (ID, FK_SPC_PRC, FK_SPC_SRW, FK_SPC_SDZ, STATUS) VALUES (%1, ")
                          + QString::number(pracownik(QLatin1String(kod))) + QStringLiteral(", ") + QString::number(srw)
                          + QStringLiteral(", ") + QString::number(sdz) + QStringLiteral(", 0)"),
                      "G_SPC_ID");
@@ -302,7 +324,8 @@ TEST_F(Formularze, ListaWykonawcowZlecenia)
             continue;
         }
         auto *tabela = qobject_cast<QTableView *>(f->tvMain->tableWidget());
-        QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(tabela->model()->index(wierszKlucza(f, b), k)).center());
+        QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {},
+                          tabela->visualRect(tabela->model()->index(wierszKlucza(f, b), k)).center());
         QCoreApplication::processEvents();
         EXPECT_EQ(ile(QStringLiteral("SELECT STATUS FROM SERWIS_PRACOWNICY WHERE ID = %1").arg(b)), 1);
         EXPECT_EQ(ile(QStringLiteral("SELECT STATUS FROM SERWIS_PRACOWNICY WHERE ID = %1").arg(a)), 0);
@@ -318,4 +341,4 @@ TEST_F(Formularze, ListaWykonawcowZlecenia)
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_PRACOWNICY WHERE FK_SPC_SRW IS NULL")), 0);
 }
 
-} // namespace
+}   // namespace

@@ -74,7 +74,8 @@ protected:
     }
 
     // An order of one object with an activity planned today: the order and the activity.
-    static std::pair<int, int> zlecenieZCzynnoscia(const QString &kod, const QString &planowana = QStringLiteral("CURRENT_DATE"))
+    static std::pair<int, int> zlecenieZCzynnoscia(const QString &kod,
+                                                   const QString &planowana = QStringLiteral("CURRENT_DATE"))
     {
         const int msz = obiekt(kod);
         const int srw = zlecenie(msz);
@@ -123,10 +124,12 @@ TEST_F(ListaPracownikow, OtwieraSieNaBiezacymTygodniu)
         const auto k = f->tvMain->column(i);
         kolumny << (k.visible ? k.field : u'(' + k.field + u')');
     }
-    EXPECT_EQ(kolumny.join(u' '), QStringLiteral("(ID) PRC_KOD (PRC_NAZWISKO_IMIE) MSZ_KOD (MSZ_NAZWA) DZL_KOD DZL_OPIS SDZ_DATA "
-                                                 "SDZ_DATA_PLANOWANA SDZ_WYKONANO SDZ_CZAS_PLANOWANY CZAS_RZECZYWISTY "
-                                                 "PRACOWNICY_PRZYDZIELENI (SDZ_STAN_LICZNIKA) (LMS_KOD) (GMS_NAZWA) (GDZ_NAZWA)"));
-    EXPECT_EQ(f->tvMain->column(f->tvMain->columnIndex(QStringLiteral("CZAS_RZECZYWISTY"))).caption, QStringLiteral("Czas rzeczywisty"));
+    EXPECT_EQ(kolumny.join(u' '),
+              QStringLiteral("(ID) PRC_KOD (PRC_NAZWISKO_IMIE) MSZ_KOD (MSZ_NAZWA) DZL_KOD DZL_OPIS SDZ_DATA "
+                             "SDZ_DATA_PLANOWANA SDZ_WYKONANO SDZ_CZAS_PLANOWANY CZAS_RZECZYWISTY "
+                             "PRACOWNICY_PRZYDZIELENI (SDZ_STAN_LICZNIKA) (LMS_KOD) (GMS_NAZWA) (GDZ_NAZWA)"));
+    EXPECT_EQ(f->tvMain->column(f->tvMain->columnIndex(QStringLiteral("CZAS_RZECZYWISTY"))).caption,
+              QStringLiteral("Czas rzeczywisty"));
 
     TfmSpcPrcLst *wlasny = otworz({{QStringLiteral("_@TITLE"), QStringLiteral(" · MOJE · ")}});
     ASSERT_NE(wlasny, nullptr);
@@ -141,7 +144,8 @@ TEST_F(ListaPracownikow, ZlecenieOkresIPracownicy)
 {
     const auto [srw, dzisiejsza] = zlecenieZCzynnoscia(QStringLiteral("SPC_FILTRY"));
     const int msz = obiekt(QStringLiteral("SPC_FILTRY_2"));
-    const int dawna = czynnosc(msz, dzialanie(QStringLiteral("SPC_FILTRY_2"), 1), srw, QStringLiteral("DATE '2019-03-01'"));
+    const int dawna =
+        czynnosc(msz, dzialanie(QStringLiteral("SPC_FILTRY_2"), 1), srw, QStringLiteral("DATE '2019-03-01'"));
     const auto [inne, obca] = zlecenieZCzynnoscia(QStringLiteral("SPC_FILTRY_3"));
     const int p1 = pracownik(QStringLiteral("SPC_F1"));
     const int p2 = pracownik(QStringLiteral("SPC_F2"));
@@ -170,9 +174,14 @@ TEST_F(ListaPracownikow, ZlecenieOkresIPracownicy)
     EXPECT_EQ(klucze(f), QList<int>({a1, b1}));
     EXPECT_EQ(f->edFk_Prc->text(), QStringLiteral("SPC_F1"));
     const TAppMapa okno = ostatnieParametry(IDX("MI_PRC"));
-    for (const auto &[klucz, wartosc] : std::initializer_list<std::pair<const char *, const char *>>{
-             {"_@NO_DETAILS", "1"}, {"_@TITLE", " · WYBIERZ PRACOWNIKÓW · "}, {"_@MULTISELECT", "1"}, {"_@CHECK", "1"},
-             {"_@CHECK_IDS", ""}, {"NIE_SYSTEMOWY", "1"}, {"PRACOWNICY_UR", "1"}})
+    for (const auto &[klucz, wartosc] :
+         std::initializer_list<std::pair<const char *, const char *>>{{"_@NO_DETAILS", "1"},
+                                                                      {"_@TITLE", " · WYBIERZ PRACOWNIKÓW · "},
+                                                                      {"_@MULTISELECT", "1"},
+                                                                      {"_@CHECK", "1"},
+                                                                      {"_@CHECK_IDS", ""},
+                                                                      {"NIE_SYSTEMOWY", "1"},
+                                                                      {"PRACOWNICY_UR", "1"}})
         EXPECT_EQ(AppLog::vynValue(&okno, QLatin1String(klucz)), QString::fromUtf8(wartosc)) << klucz;
 
     // Cancelled: the choice stays, no refresh; the next window is offered the chosen ones.
@@ -194,7 +203,8 @@ TEST_F(ListaPracownikow, ZlecenieOkresIPracownicy)
 TEST_F(ListaPracownikow, DataIWynikCzynnosci)
 {
     const auto [srw, sdz] = zlecenieZCzynnoscia(QStringLiteral("SPC_DATA"));
-    wykonaj(QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA = TIMESTAMP '2026-05-04 10:30:00' WHERE ID = %1").arg(sdz));
+    wykonaj(
+        QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA = TIMESTAMP '2026-05-04 10:30:00' WHERE ID = %1").arg(sdz));
     const int staff = przydzial(srw, pracownik(QStringLiteral("SPC_D1")), sdz);
     TfmSpcPrcLst *f = otworz({{QStringLiteral("FK_SRW"), QString::number(srw)}});
     ASSERT_NE(f, nullptr);
@@ -223,15 +233,20 @@ TEST_F(ListaPracownikow, DataIWynikCzynnosci)
 TEST_F(ListaPracownikow, CzasRzeczywisty)
 {
     const auto czasy = [](int sdz, int prc) {
-        return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_CZASY WHERE FK_SCS_SDZ = %1 AND FK_SCS_PRC = %2").arg(sdz).arg(prc));
+        return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_CZASY WHERE FK_SCS_SDZ = %1 AND FK_SCS_PRC = %2")
+                       .arg(sdz)
+                       .arg(prc));
     };
     const auto minuty = [](int sdz, int prc) {
-        return ile(QStringLiteral("SELECT SUM(CZAS) FROM SERWIS_CZASY WHERE FK_SCS_SDZ = %1 AND FK_SCS_PRC = %2").arg(sdz).arg(prc));
+        return ile(QStringLiteral("SELECT SUM(CZAS) FROM SERWIS_CZASY WHERE FK_SCS_SDZ = %1 AND FK_SCS_PRC = %2")
+                       .arg(sdz)
+                       .arg(prc));
     };
     const auto [srw, otwarta] = zlecenieZCzynnoscia(QStringLiteral("SPC_CZAS"));
     const int msz = obiekt(QStringLiteral("SPC_CZAS_2"));
     const int dzl = dzialanie(QStringLiteral("SPC_CZAS_2"), 1);
-    const int zDniem = czynnosc(msz, dzl, srw, QStringLiteral("CURRENT_DATE"), QStringLiteral("TIMESTAMP '2026-05-04 10:30:00'"));
+    const int zDniem =
+        czynnosc(msz, dzl, srw, QStringLiteral("CURRENT_DATE"), QStringLiteral("TIMESTAMP '2026-05-04 10:30:00'"));
     const int zCzasem = czynnosc(msz, dzl, srw);
     const int dwaCzasy = czynnosc(msz, dzl, srw);
     const int p1 = pracownik(QStringLiteral("SPC_C1"));
@@ -274,14 +289,16 @@ TEST_F(ListaPracownikow, CzasRzeczywisty)
         EXPECT_EQ(pole("DATA", p.sdz).toDateTime().date(), p.data);
     }
     // The new record has open dates and belongs to the activity's order.
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_CZASY WHERE FK_SCS_SDZ = %1 AND DATA_OD IS NULL AND DATA_DO IS NULL "
-                                 "AND FK_SCS_SRW = %2")
+    EXPECT_EQ(ile(QStringLiteral(
+                      "SELECT COUNT(*) FROM SERWIS_CZASY WHERE FK_SCS_SDZ = %1 AND DATA_OD IS NULL AND DATA_DO IS NULL "
+                      "AND FK_SCS_SRW = %2")
                       .arg(otwarta)
                       .arg(srw)),
               1);
     ASSERT_EQ(komunikaty.count(), 1);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wybrany pracownik miał już odnotowany czas więcej niż raz dla tej czynności. "
-                                                    "Proszę wprowdadzić zmiany w zakładce realizacja."));
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Wybrany pracownik miał już odnotowany czas więcej niż raz dla tej czynności. "
+                             "Proszę wprowdadzić zmiany w zakładce realizacja."));
 }
 
 // The print gets record 0, the list's identifier and title, and only the dates of ticked bounds;
@@ -314,4 +331,4 @@ TEST_F(ListaPracownikow, Obraz)
     obraz(&okno, "lista-czynnosci-pracownikow");
 }
 
-} // namespace
+}   // namespace

@@ -31,8 +31,9 @@ LogSrwDzl &sdz()
 // (0: none).
 int definicja(const QString &kod, const char *czas, int pracownik = 0)
 {
-    return dodaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, SEKUNDA, FK_DZL_PRC) VALUES (%1, '") + kod + QStringLiteral("', '")
-                     + kod + QStringLiteral("', CAST(") + QLatin1String(czas) + QStringLiteral(" * 3600 AS INTEGER), NULLIF(") + QString::number(pracownik)
+    return dodaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, SEKUNDA, FK_DZL_PRC) VALUES (%1, '") + kod
+                     + QStringLiteral("', '") + kod + QStringLiteral("', CAST(") + QLatin1String(czas)
+                     + QStringLiteral(" * 3600 AS INTEGER), NULLIF(") + QString::number(pracownik)
                      + QStringLiteral(", 0))"),
                  "G_DZL_ID");
 }
@@ -40,18 +41,25 @@ int definicja(const QString &kod, const char *czas, int pracownik = 0)
 // A part of the definition (a product made for it).
 void czescDefinicji(int definicja, const QString &kod, const char *ilosc)
 {
-    const int produkt = dodaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (%1, '") + kod + QStringLiteral("')"), "G_PRD_ID");
-    dodaj(QStringLiteral("INSERT INTO DZIALANIA_CZESCI (ID, FK_DCZ_DZL, FK_DCZ_PRD, ILOSC) VALUES (%1, ") + QString::number(definicja)
-              + QStringLiteral(", ") + QString::number(produkt) + QStringLiteral(", ") + QLatin1String(ilosc) + u')',
+    const int produkt =
+        dodaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (%1, '") + kod + QStringLiteral("')"), "G_PRD_ID");
+    dodaj(QStringLiteral("INSERT INTO DZIALANIA_CZESCI (ID, FK_DCZ_DZL, FK_DCZ_PRD, ILOSC) VALUES (%1, ")
+              + QString::number(definicja) + QStringLiteral(", ") + QString::number(produkt) + QStringLiteral(", ")
+              + QLatin1String(ilosc) + u')',
           "G_DCZ_ID");
 }
 
 // A scheduled activity written directly, of the order (0: of the object only).
 int czynnosc(int definicja, int zlecenie, int obiekt = 0)
 {
-    return dodaj(QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_DZL, FK_SDZ_SRW, FK_SDZ_MSZ, DATA_PLANOWANA) VALUES (%1, ")
-                     + QStringLiteral("%1, NULLIF(%2, 0), NULLIF(%3, 0), DATE '2026-01-31')").arg(definicja).arg(zlecenie).arg(obiekt),
-                 "G_SRWDZL_ID");
+    return dodaj(
+        QStringLiteral(
+            "INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_DZL, FK_SDZ_SRW, FK_SDZ_MSZ, DATA_PLANOWANA) VALUES (%1, ")
+            + QStringLiteral("%1, NULLIF(%2, 0), NULLIF(%3, 0), DATE '2026-01-31')")
+                  .arg(definicja)
+                  .arg(zlecenie)
+                  .arg(obiekt),
+        "G_SRWDZL_ID");
 }
 
 QString lista(const QList<int> &klucze, const QString &separator = QStringLiteral(","))
@@ -74,8 +82,9 @@ int funkcja(const char *nazwa, const QString &czynnosci, const QString &pracowni
 // The pairs "activity:employee" of the staff rows of the activities, sorted.
 QString obsada(const QList<int> &czynnosci)
 {
-    return wartosc(QStringLiteral("SELECT LIST(T, ' ') FROM (SELECT FK_SPC_SDZ || ':' || FK_SPC_PRC AS T FROM SERWIS_PRACOWNICY "
-                                  "WHERE FK_SPC_SDZ IN (%1) ORDER BY FK_SPC_SDZ, FK_SPC_PRC)")
+    return wartosc(QStringLiteral(
+                       "SELECT LIST(T, ' ') FROM (SELECT FK_SPC_SDZ || ':' || FK_SPC_PRC AS T FROM SERWIS_PRACOWNICY "
+                       "WHERE FK_SPC_SDZ IN (%1) ORDER BY FK_SPC_SDZ, FK_SPC_PRC)")
                        .arg(lista(czynnosci)))
         .toString();
 }
@@ -107,16 +116,19 @@ protected:
     // The schedule's edit form stands in: it records how it was opened and answers `wynik`.
     void formularzCzynnosci(int wynik)
     {
-        AppIF->Edits.InsOvr(kSdz, [this, wynik](int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
-            formularze.push_back({indeks, edycja, id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
-            return wynik;
-        });
+        AppIF->Edits.InsOvr(
+            kSdz,
+            [this, wynik](int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+                formularze.push_back(
+                    {indeks, edycja, id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
+                return wynik;
+            });
     }
 
     std::vector<OtwarcieFormularza> formularze;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Czynnosci, ZlecenieDostajeKazdaDefinicjeRazZPracownikiemICzesciami)
 {
@@ -126,7 +138,7 @@ TEST_F(Czynnosci, ZlecenieDostajeKazdaDefinicjeRazZPracownikiemICzesciami)
     const int a = definicja(QStringLiteral("SDZ-B-A"), "1.5", wykonawca);
     const int b = definicja(QStringLiteral("SDZ-B-B"), "0.35");
     czescDefinicji(b, QStringLiteral("SDZ-B-FILTR"), "2");
-    czynnosc(a, zlec); // A is on the order already
+    czynnosc(a, zlec);   // A is on the order already
 
     // A, B and A again: only B goes in, and the result is its key.
     wybierz(kDzl, {1, {a, b, a}});
@@ -134,22 +146,31 @@ TEST_F(Czynnosci, ZlecenieDostajeKazdaDefinicjeRazZPracownikiemICzesciami)
     TAppMapa params{{QStringLiteral("ID_DZL_AWARIA"), QStringLiteral("55")}};
     const int nowa = sdz().Dodaj(&params, &wartosci, nullptr);
     ASSERT_GT(nowa, 0);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1 AND FK_SDZ_DZL = %2").arg(zlec).arg(a)), 1);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_SDZ_DZL || '|' || CZAS_PLANOWANY || '|' || FK_SDZ_MSZ FROM SERWIS_DZIALANIA WHERE ID = %1")
-                          .arg(nowa))
-                  .toString(),
-              QStringLiteral("%1|21|%2").arg(b).arg(maszyna));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1 AND FK_SDZ_DZL = %2")
+                      .arg(zlec)
+                      .arg(a)),
+              1);
+    EXPECT_EQ(
+        wartosc(
+            QStringLiteral(
+                "SELECT FK_SDZ_DZL || '|' || CZAS_PLANOWANY || '|' || FK_SDZ_MSZ FROM SERWIS_DZIALANIA WHERE ID = %1")
+                .arg(nowa))
+            .toString(),
+        QStringLiteral("%1|21|%2").arg(b).arg(maszyna));
     const TAppMapa chooser = ostatnieParametry(kDzl);
-    for (const auto &[klucz, oczekiwana] : {std::pair{"_@TITLE", QStringLiteral(" · WYBIERZ CZYNNOŚCI · ")},
-                                            std::pair{"_@MULTISELECT", QStringLiteral("1")}, std::pair{"_@CHECK", QStringLiteral("1")},
-                                            std::pair{"_@NO_DETAILS", QStringLiteral("1")}, std::pair{"BEZ_AWARII", QStringLiteral("1")},
-                                            std::pair{"FK_MSZ", QString::number(maszyna)}, std::pair{"ID_DZL_AWARIA", QStringLiteral("55")}})
+    for (const auto &[klucz, oczekiwana] :
+         {std::pair{"_@TITLE", QStringLiteral(" · WYBIERZ CZYNNOŚCI · ")},
+          std::pair{"_@MULTISELECT", QStringLiteral("1")}, std::pair{"_@CHECK", QStringLiteral("1")},
+          std::pair{"_@NO_DETAILS", QStringLiteral("1")}, std::pair{"BEZ_AWARII", QStringLiteral("1")},
+          std::pair{"FK_MSZ", QString::number(maszyna)}, std::pair{"ID_DZL_AWARIA", QStringLiteral("55")}})
         EXPECT_EQ(AppLog::vynValue(&chooser, QLatin1String(klucz)), oczekiwana) << klucz;
     // B's parts are planned on the order for it; B has no default employee.
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_SCZ_SDZ || ':' || CAST(ILOSC AS INTEGER)) FROM SERWIS_CZESCI WHERE FK_SCZ_SRW = %1")
-                          .arg(zlec))
-                  .toString(),
-              QStringLiteral("%1:2").arg(nowa));
+    EXPECT_EQ(
+        wartosc(QStringLiteral(
+                    "SELECT LIST(FK_SCZ_SDZ || ':' || CAST(ILOSC AS INTEGER)) FROM SERWIS_CZESCI WHERE FK_SCZ_SRW = %1")
+                    .arg(zlec))
+            .toString(),
+        QStringLiteral("%1:2").arg(nowa));
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_PRACOWNICY WHERE FK_SPC_SRW = %1").arg(zlec)), 0);
 
     // Everything chosen is there already: nothing goes in.
@@ -164,11 +185,12 @@ TEST_F(Czynnosci, ZlecenieDostajeKazdaDefinicjeRazZPracownikiemICzesciami)
     const int zA = sdz().Dodaj(nullptr, &doDrugiego, nullptr);
     ASSERT_GT(zA, 0);
     EXPECT_EQ(ile(QStringLiteral("SELECT CZAS_PLANOWANY FROM SERWIS_DZIALANIA WHERE ID = %1").arg(zA)), 90);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_SPC_PRC || ':' || FK_SPC_SRW || ':' || FK_SPC_SDZ || ':' || STATUS) "
-                                     "FROM SERWIS_PRACOWNICY WHERE FK_SPC_SRW = %1")
-                          .arg(drugie))
-                  .toString(),
-              QStringLiteral("%1:%2:%3:0").arg(wykonawca).arg(drugie).arg(zA));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT LIST(FK_SPC_PRC || ':' || FK_SPC_SRW || ':' || FK_SPC_SDZ || ':' || STATUS) "
+                               "FROM SERWIS_PRACOWNICY WHERE FK_SPC_SRW = %1")
+                    .arg(drugie))
+            .toString(),
+        QStringLiteral("%1:%2:%3:0").arg(wykonawca).arg(drugie).arg(zA));
     const TAppMapa bezAwarii = ostatnieParametry(kDzl);
     EXPECT_TRUE(AppLog::vynValue(&bezAwarii, QStringLiteral("ID_DZL_AWARIA")).isEmpty());
 
@@ -209,9 +231,10 @@ TEST_F(Czynnosci, CzynnoscDlaObiektuOtwieraFormularzZWybranymi)
     EXPECT_FALSE(f.edycja);
     EXPECT_EQ(f.id, QStringLiteral("0"));
     // Hours x 60 truncated, as on an order.
-    EXPECT_EQ(f.wartosci, (TAppMapa{{QStringLiteral("FK_SDZ_MSZ"), QString::number(maszyna)},
-                                    {QStringLiteral("FK_SDZ_DZL"), QString::number(def)},
-                                    {QStringLiteral("CZAS_PLANOWANY"), QStringLiteral("90")}}));
+    EXPECT_EQ(f.wartosci,
+              (TAppMapa{{QStringLiteral("FK_SDZ_MSZ"), QString::number(maszyna)},
+                        {QStringLiteral("FK_SDZ_DZL"), QString::number(def)},
+                        {QStringLiteral("CZAS_PLANOWANY"), QStringLiteral("90")}}));
     EXPECT_EQ(AppLog::vynValue(&f.params, QStringLiteral("DO_MASZYNY")), QStringLiteral("1"));
     const TAppMapa obiektu = okna().otwarte[kMsz].back();
     EXPECT_EQ(AppLog::vynValue(&obiektu, QStringLiteral("_@TITLE")), QStringLiteral(" · WYBIERZ OBIEKT · "));
@@ -235,7 +258,8 @@ TEST_F(Czynnosci, CzynnoscDlaObiektuOtwieraFormularzZWybranymi)
 TEST_F(Czynnosci, MinutyDefinicji)
 {
     const std::pair<const char *, int> przypadki[] = {
-        {"1.5", 90}, {"1,5", 90}, {"1.5000", 90}, {"0.35", 21}, {"0.999", 59}, {"2", 120}, {"", 0}, {"abc", 0}, {"-0.5", -30},
+        {"1.5", 90}, {"1,5", 90}, {"1.5000", 90}, {"0.35", 21},  {"0.999", 59},
+        {"2", 120},  {"", 0},     {"abc", 0},     {"-0.5", -30},
     };
     for (const auto &[godziny, minuty] : przypadki)
         EXPECT_EQ(LogSrwDzl::MinutyDefinicji(QLatin1String(godziny)), minuty) << godziny;
@@ -249,7 +273,12 @@ TEST_F(Czynnosci, PracownicyPrzydzielaniIUsuwaniZWybranychCzynnosci)
     const QList<int> wybrane = {czynnosc(def, zlec), czynnosc(def, zlec), czynnosc(def, 0, maszyna)};
     const int jan = pracownik(QStringLiteral("SDZ-F-JAN"));
     const int ewa = pracownik(QStringLiteral("SDZ-F-EWA"));
-    const QString pary = QStringLiteral("%1:%3 %1:%4 %2:%3 %2:%4 %5:%3 %5:%4").arg(wybrane[0]).arg(wybrane[1]).arg(jan).arg(ewa).arg(wybrane[2]);
+    const QString pary = QStringLiteral("%1:%3 %1:%4 %2:%3 %2:%4 %5:%3 %5:%4")
+                             .arg(wybrane[0])
+                             .arg(wybrane[1])
+                             .arg(jan)
+                             .arg(ewa)
+                             .arg(wybrane[2]);
 
     // Nobody on them yet: the information, -301, and no chooser.
     EXPECT_EQ(funkcja("Sdz_Usun_Pracownikow", lista(wybrane)), -301);
@@ -266,8 +295,9 @@ TEST_F(Czynnosci, PracownicyPrzydzielaniIUsuwaniZWybranychCzynnosci)
     }
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_PRACOWNICY WHERE FK_SPC_SRW = %1").arg(zlec)), 4);
     const TAppMapa wyborPrzydzialu = ostatnieParametry(kPrc);
-    for (const auto &[klucz, oczekiwana] : {std::pair{"_@TITLE", " · WYBIERZ PRACOWNIKÓW · "}, std::pair{"_@MULTISELECT", "1"},
-                                            std::pair{"_@CHECK", "1"}, std::pair{"NIE_SYSTEMOWY", "1"}, std::pair{"PRACOWNICY_UR", "1"}})
+    for (const auto &[klucz, oczekiwana] :
+         {std::pair{"_@TITLE", " · WYBIERZ PRACOWNIKÓW · "}, std::pair{"_@MULTISELECT", "1"}, std::pair{"_@CHECK", "1"},
+          std::pair{"NIE_SYSTEMOWY", "1"}, std::pair{"PRACOWNICY_UR", "1"}})
         EXPECT_EQ(AppLog::vynValue(&wyborPrzydzialu, QLatin1String(klucz)), QString::fromUtf8(oczekiwana)) << klucz;
 
     // A non-empty PRC_IDS or an empty list: 0, no chooser, no change.
@@ -285,9 +315,12 @@ TEST_F(Czynnosci, PracownicyPrzydzielaniIUsuwaniZWybranychCzynnosci)
     // Removing Jan from the first two: the chooser offers the employees found, Ewa stays.
     wybierz(kPrc, {1, {jan}});
     EXPECT_EQ(funkcja("Sdz_Usun_Pracownikow", lista(wybrane.mid(0, 2))), 2);
-    EXPECT_EQ(obsada(wybrane), QStringLiteral("%1:%4 %2:%4 %3:%5 %3:%4").arg(wybrane[0]).arg(wybrane[1]).arg(wybrane[2]).arg(ewa).arg(jan));
+    EXPECT_EQ(
+        obsada(wybrane),
+        QStringLiteral("%1:%4 %2:%4 %3:%5 %3:%4").arg(wybrane[0]).arg(wybrane[1]).arg(wybrane[2]).arg(ewa).arg(jan));
     const TAppMapa wyborUsuniecia = ostatnieParametry(kPrc);
-    EXPECT_EQ(AppLog::vynValue(&wyborUsuniecia, QStringLiteral("_@TITLE")), QStringLiteral(" · WYBIERZ PRACOWNIKÓW DO USUNIĘCIA Z CZYNNOŚCI · "));
+    EXPECT_EQ(AppLog::vynValue(&wyborUsuniecia, QStringLiteral("_@TITLE")),
+              QStringLiteral(" · WYBIERZ PRACOWNIKÓW DO USUNIĘCIA Z CZYNNOŚCI · "));
     const QList<int> znalezieni = mch::Klucze(AppLog::vynValue(&wyborUsuniecia, QStringLiteral("PRC_IDS")));
     EXPECT_EQ(QSet<int>(znalezieni.begin(), znalezieni.end()), (QSet<int>{jan, ewa}));
 }
@@ -302,7 +335,7 @@ TEST_F(Czynnosci, DrugaRejestracjaFunkcjiZostawiaPierwsza)
         LogSrwDzl druga;
         EXPECT_EQ(IF->F(nazwa, nullptr).toInt(), 42);
     }
-    EXPECT_EQ(IF->F(nazwa, nullptr).toInt(), 42); // the second one took nothing back either
+    EXPECT_EQ(IF->F(nazwa, nullptr).toInt(), 42);   // the second one took nothing back either
     EXPECT_TRUE(IF->Funkcje.Exs(QStringLiteral("Sdz_Przypisz_Pracownikow")));
     IF->Funkcje.InsOvr(nazwa, pierwsza);
 }
@@ -313,12 +346,14 @@ TEST_F(Czynnosci, ZmianaDatyPrzesuwaWybraneOtwarte)
     const int def = definicja(QStringLiteral("SDZ-D-DEF"), "1");
     const int otwarta = czynnosc(def, 0, maszyna);
     const int wykonana = czynnosc(def, 0, maszyna);
-    wykonaj(QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA = TIMESTAMP '2026-01-30 10:00:00' WHERE ID = %1").arg(wykonana));
+    wykonaj(QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA = TIMESTAMP '2026-01-30 10:00:00' WHERE ID = %1")
+                .arg(wykonana));
     const auto dni = [&] {
-        return wartosc(QStringLiteral("SELECT LIST(DATA_PLANOWANA, ' ') FROM (SELECT DATA_PLANOWANA FROM SERWIS_DZIALANIA "
-                                      "WHERE ID IN (%1, %2) ORDER BY ID)")
-                           .arg(otwarta)
-                           .arg(wykonana))
+        return wartosc(
+                   QStringLiteral("SELECT LIST(DATA_PLANOWANA, ' ') FROM (SELECT DATA_PLANOWANA FROM SERWIS_DZIALANIA "
+                                  "WHERE ID IN (%1, %2) ORDER BY ID)")
+                       .arg(otwarta)
+                       .arg(wykonana))
             .toString();
     };
     int dialogi = 0;
@@ -342,7 +377,9 @@ TEST_F(Czynnosci, ZmianaDatyPrzesuwaWybraneOtwarte)
     } przypadki[] = {
         {{{"RODZAJ", "1"}, {"ILOSC_OKRESOW", "1"}, {"FK_DZL_OJD", "3"}, {"DATA", ""}}, 1, "2026-02-28 2026-01-31"},
         {{{"RODZAJ", "1"}, {"ILOSC_OKRESOW", "-2"}, {"FK_DZL_OJD", "2"}}, 1, "2026-02-14 2026-01-31"},
-        {{{"RODZAJ", "0"}, {"ILOSC_OKRESOW", ""}, {"FK_DZL_OJD", ""}, {"DATA", "2026-06-15"}}, 1, "2026-06-15 2026-01-31"},
+        {{{"RODZAJ", "0"}, {"ILOSC_OKRESOW", ""}, {"FK_DZL_OJD", ""}, {"DATA", "2026-06-15"}},
+         1,
+         "2026-06-15 2026-01-31"},
         {{{"RODZAJ", "0"}, {"DATA", "2026-07-01"}}, 0, "2026-06-15 2026-01-31"},   // cancelled
     };
     for (const auto &p : przypadki) {
@@ -374,16 +411,22 @@ TEST_F(Czynnosci, WTransakcjiZlecenia)
             nowa = sdz().Dodaj(nullptr, &wartosci, nullptr);
             wybierz(kPrc, {1, {pomocnik}});
             EXPECT_EQ(funkcja("Sdz_Przypisz_Pracownikow", QString::number(nowa)), 1);
-            EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE ID = %1").arg(nowa)), 0); // not committed yet
+            EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE ID = %1").arg(nowa)),
+                      0);   // not committed yet
             return zatwierdz ? id : 0;
         });
-        TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)}, {QStringLiteral("TYP"), QStringLiteral("1")}};
+        TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)},
+                          {QStringLiteral("TYP"), QStringLiteral("1")}};
         srw().Dodaj(nullptr, &wartosci, nullptr);
         ASSERT_GT(nowa, 0);
         const int n = zatwierdz ? 1 : 0;
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1").arg(zlec)), n);
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_PRACOWNICY WHERE FK_SPC_SRW = %1 AND FK_SPC_SDZ = %2").arg(zlec).arg(nowa)), 2 * n);
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_CZESCI WHERE FK_SCZ_SRW = %1 AND ILOSC = 3").arg(zlec)), n);
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_PRACOWNICY WHERE FK_SPC_SRW = %1 AND FK_SPC_SDZ = %2")
+                          .arg(zlec)
+                          .arg(nowa)),
+                  2 * n);
+        EXPECT_EQ(
+            ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_CZESCI WHERE FK_SCZ_SRW = %1 AND ILOSC = 3").arg(zlec)), n);
         EXPECT_EQ(sdz().Tabela()->getDbT(), AppDM->DbT);
     }
 }
@@ -404,8 +447,11 @@ TEST_F(Czynnosci, KomorkaHarmonogramuZapisywanaPrzezLogike)
     for (const auto &p : przypadki) {
         TAppMapa zmiana{{QLatin1String(p.kolumna), QLatin1String(p.wartosc)}};
         QString pole;
-        EXPECT_EQ(sdz().Zapisz(true, QString::number(id), pole, &zmiana, true, true), id) << p.kolumna << pole.toStdString();
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(CAST(DATA AS VARCHAR(30)), '-') || '|' || WYKONANO FROM SERWIS_DZIALANIA WHERE ID = %1").arg(id))
+        EXPECT_EQ(sdz().Zapisz(true, QString::number(id), pole, &zmiana, true, true), id)
+            << p.kolumna << pole.toStdString();
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(CAST(DATA AS VARCHAR(30)), '-') || '|' || WYKONANO FROM "
+                                         "SERWIS_DZIALANIA WHERE ID = %1")
+                              .arg(id))
                       .toString(),
                   QLatin1String(p.wiersz));
     }

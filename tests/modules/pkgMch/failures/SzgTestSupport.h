@@ -73,10 +73,11 @@ inline int pracownikObiektu(int obiekt, const QString &kod, const QString &email
     vyn::fb::FbTransaction tr(a);
     EXPECT_TRUE(a.execute(tr, QStringLiteral("UPDATE PRACOWNICY SET EMAIL = ? WHERE ID = ?"), {email, id}))
         << a.lastError().toString().toStdString();
-    EXPECT_TRUE(a.execute(tr,
-                          QStringLiteral("INSERT INTO MASZYNY_PRACOWNICY (ID, FK_MPR_MSZ, FK_MPR_PRC, POWIADOMIENIE_MAIL_AWARIA) "
-                                         "VALUES (NEXT VALUE FOR G_MPR_ID, ?, ?, ?)"),
-                          {obiekt, id, powiadamiaj ? 1 : 0}))
+    EXPECT_TRUE(a.execute(
+        tr,
+        QStringLiteral("INSERT INTO MASZYNY_PRACOWNICY (ID, FK_MPR_MSZ, FK_MPR_PRC, POWIADOMIENIE_MAIL_AWARIA) "
+                       "VALUES (NEXT VALUE FOR G_MPR_ID, ?, ?, ?)"),
+        {obiekt, id, powiadamiaj ? 1 : 0}))
         << a.lastError().toString().toStdString();
     EXPECT_TRUE(tr.commit());
     return id;
@@ -86,7 +87,8 @@ inline int pracownikObiektu(int obiekt, const QString &kod, const QString &email
 inline int awariaObiektu(int obiekt, const QString &opis)
 {
     const int awaria = dzialanie(opis, 4);
-    wykonaj(QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (ID, FK_MDZ_MSZ, FK_MDZ_DZL) VALUES (NEXT VALUE FOR G_MDZ_ID, %1, %2)")
+    wykonaj(QStringLiteral(
+                "INSERT INTO MASZYNY_DZIALANIA (ID, FK_MDZ_MSZ, FK_MDZ_DZL) VALUES (NEXT VALUE FOR G_MDZ_ID, %1, %2)")
                 .arg(obiekt)
                 .arg(awaria));
     return awaria;
@@ -94,7 +96,8 @@ inline int awariaObiektu(int obiekt, const QString &opis)
 
 inline QString tekstZgloszenia(int id, const char *kolumny)
 {
-    return wartosc(QStringLiteral("SELECT %1 FROM SERWIS_ZGLOSZENIA WHERE ID = %2").arg(QLatin1String(kolumny)).arg(id)).toString();
+    return wartosc(QStringLiteral("SELECT %1 FROM SERWIS_ZGLOSZENIA WHERE ID = %2").arg(QLatin1String(kolumny)).arg(id))
+        .toString();
 }
 
 // The widget grabbed into TARVO_SCREENSHOTS when that is set.
@@ -129,4 +132,4 @@ protected:
     std::unique_ptr<PodmianaLogiki> podmiana;
 };
 
-} // namespace szg_test
+}   // namespace szg_test

@@ -33,17 +33,23 @@ int wstaw(const char *generator, const QString &sql)
 
 int awaria(const QString &kod, const QString &nazwa = QString())
 {
-    return wstaw("G_AWR_ID", QStringLiteral("INSERT INTO AWARIE (ID, KOD, NAZWA) VALUES (%1, '%2', '%3')").arg(QStringLiteral("%1"), kod, nazwa));
+    return wstaw("G_AWR_ID",
+                 QStringLiteral("INSERT INTO AWARIE (ID, KOD, NAZWA) VALUES (%1, '%2', '%3')")
+                     .arg(QStringLiteral("%1"), kod, nazwa));
 }
 
 int przyczyna(const QString &nazwa)
 {
-    return wstaw("G_PAW_ID", QStringLiteral("INSERT INTO PRZYCZYNY_AWARII (ID, NAZWA) VALUES (%1, '%2')").arg(QStringLiteral("%1"), nazwa));
+    return wstaw(
+        "G_PAW_ID",
+        QStringLiteral("INSERT INTO PRZYCZYNY_AWARII (ID, NAZWA) VALUES (%1, '%2')").arg(QStringLiteral("%1"), nazwa));
 }
 
 int skutek(const QString &nazwa)
 {
-    return wstaw("G_SAW_ID", QStringLiteral("INSERT INTO SKUTKI_AWARII (ID, NAZWA) VALUES (%1, '%2')").arg(QStringLiteral("%1"), nazwa));
+    return wstaw(
+        "G_SAW_ID",
+        QStringLiteral("INSERT INTO SKUTKI_AWARII (ID, NAZWA) VALUES (%1, '%2')").arg(QStringLiteral("%1"), nazwa));
 }
 
 void polacz(int obiekt, int typ)
@@ -125,35 +131,41 @@ TEST_F(Awarie, UzywaneSlownikiNieDajaSieUsunac)
         int identyfikator;
         const char *tabela;
         std::function<int()> wpis;
-        const char *uzycie;     // the using row, %1 the entry, %2 the object
-        const char *zwolnienie; // makes it unused, %1 the entry
-        const char *ewidencja;  // the using table, as the refusal names it
+        const char *uzycie;       // the using row, %1 the entry, %2 the object
+        const char *zwolnienie;   // makes it unused, %1 the entry
+        const char *ewidencja;    // the using table, as the refusal names it
     } przypadki[] = {
         {"type of an object", IDX("MI_AWR"), "AWARIE", [] { return awaria(QStringLiteral("U-1")); },
-         "INSERT INTO MASZYNY_AWARIE (FK_MAW_AWR, FK_MAW_MSZ) VALUES (%1, %2)", "DELETE FROM MASZYNY_AWARIE WHERE FK_MAW_AWR = %1", "maszyny awarie"},
+         "INSERT INTO MASZYNY_AWARIE (FK_MAW_AWR, FK_MAW_MSZ) VALUES (%1, %2)",
+         "DELETE FROM MASZYNY_AWARIE WHERE FK_MAW_AWR = %1", "maszyny awarie"},
         {"cause of an order", IDX("MI_PAW"), "PRZYCZYNY_AWARII", [] { return przyczyna(QStringLiteral("P-zlecenie")); },
          "INSERT INTO SERWIS (ID, FK_SRW_PAW, FK_SRW_MSZ) VALUES (NEXT VALUE FOR G_SRW_ID, %1, %2)",
          "UPDATE SERWIS SET FK_SRW_PAW = NULL WHERE FK_SRW_PAW = %1", "serwis"},
         {"effect of an order", IDX("MI_SAW"), "SKUTKI_AWARII", [] { return skutek(QStringLiteral("S-zlecenie")); },
          "INSERT INTO SERWIS (ID, FK_SRW_SAW, FK_SRW_MSZ) VALUES (NEXT VALUE FOR G_SRW_ID, %1, %2)",
          "UPDATE SERWIS SET FK_SRW_SAW = NULL WHERE FK_SRW_SAW = %1", "serwis"},
-        {"cause of a report", IDX("MI_PAW"), "PRZYCZYNY_AWARII", [] { return przyczyna(QStringLiteral("P-zgłoszenie")); },
-         "INSERT INTO SERWIS_ZGLOSZENIA (ID, FK_SZG_PAW, FK_SZG_MSZ, FK_SZG_PRC) VALUES (NEXT VALUE FOR G_SZG_ID, %1, %2, 1)",
+        {"cause of a report", IDX("MI_PAW"), "PRZYCZYNY_AWARII",
+         [] { return przyczyna(QStringLiteral("P-zgłoszenie")); },
+         "INSERT INTO SERWIS_ZGLOSZENIA (ID, FK_SZG_PAW, FK_SZG_MSZ, FK_SZG_PRC) VALUES (NEXT VALUE FOR G_SZG_ID, %1, "
+         "%2, 1)",
          "UPDATE SERWIS_ZGLOSZENIA SET FK_SZG_PAW = NULL WHERE FK_SZG_PAW = %1", "serwis zgloszenia"},
         {"effect of a report", IDX("MI_SAW"), "SKUTKI_AWARII", [] { return skutek(QStringLiteral("S-zgłoszenie")); },
-         "INSERT INTO SERWIS_ZGLOSZENIA (ID, FK_SZG_SAW, FK_SZG_MSZ, FK_SZG_PRC) VALUES (NEXT VALUE FOR G_SZG_ID, %1, %2, 1)",
+         "INSERT INTO SERWIS_ZGLOSZENIA (ID, FK_SZG_SAW, FK_SZG_MSZ, FK_SZG_PRC) VALUES (NEXT VALUE FOR G_SZG_ID, %1, "
+         "%2, 1)",
          "UPDATE SERWIS_ZGLOSZENIA SET FK_SZG_SAW = NULL WHERE FK_SZG_SAW = %1", "serwis zgloszenia"},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
         const int wpis = p.wpis();
         wykonaj(QString::fromUtf8(p.uzycie).arg(wpis).arg(msz));
-        const QString istnieje = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = %2").arg(QLatin1String(p.tabela)).arg(wpis);
+        const QString istnieje =
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = %2").arg(QLatin1String(p.tabela)).arg(wpis);
         komunikaty.clear();
         komunikaty.answer(MessageAnswer::Yes);
         EXPECT_LE(logika(p.identyfikator).UsunRekord(QString::number(wpis), nullptr), 0);
         EXPECT_EQ(komunikaty.lastText(),
-                  QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „%1”.").arg(QLatin1String(p.ewidencja)));
+                  QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „%1”.")
+                      .arg(QLatin1String(p.ewidencja)));
         EXPECT_EQ(ile(istnieje), 1);
 
         wykonaj(QString::fromUtf8(p.zwolnienie).arg(wpis));
@@ -190,7 +202,7 @@ TEST_F(Awarie, KluczeIPowtarzalnoscNazw)
         const int pierwszy = log.Zapisz(false, QStringLiteral("0"), pole, &wiersz, true, true);
         EXPECT_EQ(pierwszy, nastepny);
         wiersz = p.wiersz;
-        EXPECT_GT(log.Zapisz(true, QString::number(pierwszy), pole, &wiersz, true, true), 0); // unchanged
+        EXPECT_GT(log.Zapisz(true, QString::number(pierwszy), pole, &wiersz, true, true), 0);   // unchanged
         wiersz = p.wiersz;
         const int drugi = log.Zapisz(false, QStringLiteral("0"), pole, &wiersz, true, true);
         if (p.powtorkaZapisana) {
@@ -221,11 +233,23 @@ TEST_F(Awarie, FormularzeTytulyDlugosciIZapis)
         const char *tabela;
         const char *nowy;
         const char *edycja;
-        std::vector<std::tuple<const char *, const char *, int>> pola; // editor, column, stored length
+        std::vector<std::tuple<const char *, const char *, int>> pola;   // editor, column, stored length
     } przypadki[] = {
-        {IDX("MI_AWR"), "AWARIE", " · NOWY AWARIA · ", " · EDYCJA AWARII · ", {{"edKod", "KOD", 35}, {"edNazwa", "NAZWA", 100}, {"meOpis", "OPIS", 1000}}},
-        {IDX("MI_PAW"), "PRZYCZYNY_AWARII", " · NOWA PRZYCZYNA AWARII · ", " · EDYCJA PRZYCZYNY AWARII · ", {{"edKod", "NAZWA", 100}, {"meOpis", "OPIS", 500}}},
-        {IDX("MI_SAW"), "SKUTKI_AWARII", " · NOWY SKUTEK AWARII · ", " · EDYCJA SKUTKU AWARII · ", {{"edKod", "NAZWA", 100}, {"meOpis", "OPIS", 500}}},
+        {IDX("MI_AWR"),
+         "AWARIE",
+         " · NOWY AWARIA · ",
+         " · EDYCJA AWARII · ",
+         {{"edKod", "KOD", 35}, {"edNazwa", "NAZWA", 100}, {"meOpis", "OPIS", 1000}}},
+        {IDX("MI_PAW"),
+         "PRZYCZYNY_AWARII",
+         " · NOWA PRZYCZYNA AWARII · ",
+         " · EDYCJA PRZYCZYNY AWARII · ",
+         {{"edKod", "NAZWA", 100}, {"meOpis", "OPIS", 500}}},
+        {IDX("MI_SAW"),
+         "SKUTKI_AWARII",
+         " · NOWY SKUTEK AWARII · ",
+         " · EDYCJA SKUTKU AWARII · ",
+         {{"edKod", "NAZWA", 100}, {"meOpis", "OPIS", 500}}},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.tabela);
@@ -238,13 +262,17 @@ TEST_F(Awarie, FormularzeTytulyDlugosciIZapis)
         ASSERT_GT(id, 0);
         EXPECT_EQ(driver.pending(), 0);
         for (const auto &[edytor, kolumna, dlugosc] : p.pola)
-            EXPECT_EQ(ile(QStringLiteral("SELECT CHAR_LENGTH(%1) FROM %2 WHERE ID = %3").arg(QLatin1String(kolumna), QLatin1String(p.tabela)).arg(id)),
+            EXPECT_EQ(ile(QStringLiteral("SELECT CHAR_LENGTH(%1) FROM %2 WHERE ID = %3")
+                              .arg(QLatin1String(kolumna), QLatin1String(p.tabela))
+                              .arg(id)),
                       dlugosc)
                 << kolumna;
 
-        driver.then([&](QWidget *w) { EXPECT_EQ(tytul(w), QString::fromUtf8(p.edycja)); }).press(QStringLiteral("btAnuluj"));
+        driver.then([&](QWidget *w) { EXPECT_EQ(tytul(w), QString::fromUtf8(p.edycja)); })
+            .press(QStringLiteral("btAnuluj"));
         EXPECT_EQ(log.Edytuj(id, nullptr, nullptr, nullptr), 0);
-        driver.then([&](QWidget *w) { EXPECT_EQ(tytul(w), QString::fromUtf8(p.nowy)); }).press(QStringLiteral("btAnuluj"));
+        driver.then([&](QWidget *w) { EXPECT_EQ(tytul(w), QString::fromUtf8(p.nowy)); })
+            .press(QStringLiteral("btAnuluj"));
         EXPECT_EQ(log.Klonuj(id, nullptr, nullptr, nullptr), 0);
         EXPECT_EQ(driver.pending(), 0);
     }
@@ -263,9 +291,15 @@ TEST_F(Awarie, FormularzeOdmowy)
         std::function<int()> otworz;
         QStringList komunikaty;
     } przypadki[] = {
-        {"type without a code", [] { return logika(IDX("MI_AWR")).Dodaj(nullptr, nullptr, nullptr); }, {QStringLiteral("Pole 'Kod' nie może być puste !")}},
-        {"effect without a name", [] { return logika(IDX("MI_SAW")).Dodaj(nullptr, nullptr, nullptr); }, {QStringLiteral("Pole 'Nazwa' nie może być puste !")}},
-        {"clone of an effect", [wyciek] { return logika(IDX("MI_SAW")).Klonuj(wyciek, nullptr, nullptr, nullptr); }, {kSkutekIstnieje}},
+        {"type without a code",
+         [] { return logika(IDX("MI_AWR")).Dodaj(nullptr, nullptr, nullptr); },
+         {QStringLiteral("Pole 'Kod' nie może być puste !")}},
+        {"effect without a name",
+         [] { return logika(IDX("MI_SAW")).Dodaj(nullptr, nullptr, nullptr); },
+         {QStringLiteral("Pole 'Nazwa' nie może być puste !")}},
+        {"clone of an effect",
+         [wyciek] { return logika(IDX("MI_SAW")).Klonuj(wyciek, nullptr, nullptr, nullptr); },
+         {kSkutekIstnieje}},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -294,7 +328,10 @@ TEST_F(Awarie, ListySlownikow)
         const char *kolumny;
     } przypadki[] = {
         {IDX("MI_AWR"), {}, " · AWARIE · ", "KOD NAZWA OPIS"},
-        {IDX("MI_AWR"), {{"_@TITLE", " · WYBIERZ RODZAJE AWARII · "}}, " · WYBIERZ RODZAJE AWARII · ", "KOD NAZWA OPIS"},
+        {IDX("MI_AWR"),
+         {{"_@TITLE", " · WYBIERZ RODZAJE AWARII · "}},
+         " · WYBIERZ RODZAJE AWARII · ",
+         "KOD NAZWA OPIS"},
         {IDX("MI_PAW"), {}, " · PRZYCZYNY AWARII · ", "NAZWA OPIS"},
         {IDX("MI_PAW"), {{"_@TITLE", " WYBIERZ PRZYCZYNĘ AWARII "}}, " WYBIERZ PRZYCZYNĘ AWARII ", "NAZWA OPIS"},
         {IDX("MI_SAW"), {}, " · SKUTKI AWARII · ", "NAZWA OPIS"},
@@ -309,7 +346,8 @@ TEST_F(Awarie, ListySlownikow)
         EXPECT_GE(lista->tvMain->rowCount(), 1);
         EXPECT_TRUE(lista->tvMain->footerText(0).endsWith(QStringLiteral(" pozycji")));
         if (p.identyfikator == IDX("MI_AWR")) {   // the count column holds a code in every row
-            EXPECT_EQ(lista->tvMain->footerText(0), QString::number(lista->tvMain->rowCount()) + QStringLiteral(" pozycji"));
+            EXPECT_EQ(lista->tvMain->footerText(0),
+                      QString::number(lista->tvMain->rowCount()) + QStringLiteral(" pozycji"));
         }
         delete lista;
     }
@@ -338,12 +376,14 @@ TEST_F(Awarie, ZakladkaObiektyIdzieZaRodzajem)
     ASSERT_NE(obiekty, nullptr);
     EXPECT_EQ(obiekty->objectName(), u"fmMaw2Lst");
     EXPECT_EQ(obiekty->MasterField, u"ID");
-    for (const auto &[klucz, oczekiwana] : {std::pair{"_@FK_FIELD", "FK_MAW_AWR"}, {"_@TITLE", " · Urządzenia z awarią · "}, {"_@HIDE_BUTTONS", "1"}})
+    for (const auto &[klucz, oczekiwana] :
+         {std::pair{"_@FK_FIELD", "FK_MAW_AWR"}, {"_@TITLE", " · Urządzenia z awarią · "}, {"_@HIDE_BUTTONS", "1"}})
         EXPECT_EQ(AppLog::vynValue(obiekty->Params, QLatin1String(klucz)), QString::fromUtf8(oczekiwana)) << klucz;
     EXPECT_EQ(kolumnySiatki(obiekty),
               u"MSZ_KOD MSZ_NAZWA MSZ_OPIS MSZ_NUMER_INW MSZ_NUMER_FABRYCZNY MSZ_DATA_WYCOFANIA MSZ_KOD_KRESKOWY");
 
-    for (const auto &[typ, oczekiwane] : {std::pair{zTypem, QStringList{"OB-M1", "OB-M2"}}, {bezObiektow, QStringList{}}}) {
+    for (const auto &[typ, oczekiwane] :
+         {std::pair{zTypem, QStringList{"OB-M1", "OB-M2"}}, {bezObiektow, QStringList{}}}) {
         ustawNa(lista, "ID", QString::number(typ));
         EXPECT_EQ(kolumna(obiekty, "MSZ_KOD"), oczekiwane) << typ;
     }
@@ -364,13 +404,14 @@ TEST_F(Awarie, RodzajeAwariiObiektu)
     const QString links = QStringLiteral("SELECT COUNT(*) FROM MASZYNY_AWARIE WHERE FK_MAW_MSZ = %1").arg(msz);
 
     for (const QString &bezObiektu : {QString(), QStringLiteral("0")}) {
-        auto *pusta = otworz<TxfmListaZalezna>(IDX("MI_MAW"), {{"_@FK_FIELD", "FK_MAW_MSZ"}, {"_@FK_VALUE", bezObiektu}});
+        auto *pusta =
+            otworz<TxfmListaZalezna>(IDX("MI_MAW"), {{"_@FK_FIELD", "FK_MAW_MSZ"}, {"_@FK_VALUE", bezObiektu}});
         ASSERT_NE(pusta, nullptr);
         EXPECT_EQ(pusta->DodajRekord(nullptr, nullptr), 0);
         delete pusta;
     }
-    auto *obiektyTypu = otworz<TxfmListaZalezna>(IDX("MI_MAW2"), {{"_@FK_FIELD", "FK_MAW_AWR"}, {"_@FK_VALUE", QString::number(t2)}},
-                                                 IDX("MI_MAW"));
+    auto *obiektyTypu = otworz<TxfmListaZalezna>(
+        IDX("MI_MAW2"), {{"_@FK_FIELD", "FK_MAW_AWR"}, {"_@FK_VALUE", QString::number(t2)}}, IDX("MI_MAW"));
     ASSERT_NE(obiektyTypu, nullptr);
     EXPECT_EQ(obiektyTypu->DodajRekord(nullptr, nullptr), 0);
     EXPECT_TRUE(obiektyTypu->sbEdytuj->isHidden());
@@ -378,19 +419,24 @@ TEST_F(Awarie, RodzajeAwariiObiektu)
     delete obiektyTypu;
     EXPECT_EQ(otwarcia(IDX("MI_AWR")), 0);
 
-    auto *lista = otworz<TxfmListaZalezna>(IDX("MI_MAW"), {{"_@FK_FIELD", "FK_MAW_MSZ"}, {"_@FK_VALUE", QString::number(msz)}});
+    auto *lista =
+        otworz<TxfmListaZalezna>(IDX("MI_MAW"), {{"_@FK_FIELD", "FK_MAW_MSZ"}, {"_@FK_VALUE", QString::number(msz)}});
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(kolumnySiatki(lista), u"AWR_KOD AWR_NAZWA AWR_OPIS");
     EXPECT_TRUE(lista->sbEdytuj->isHidden());
     EXPECT_TRUE(lista->sbKlonuj->isHidden());
     EXPECT_EQ(kolumna(lista, "AWR_KOD"), QStringList{"MAW-1"});
 
-    EXPECT_EQ(lista->DodajRekord(nullptr, nullptr), 0); // cancelled
+    EXPECT_EQ(lista->DodajRekord(nullptr, nullptr), 0);   // cancelled
     TAppMapa wybor = ostatnieParametry(IDX("MI_AWR"));
     wybor.erase(QStringLiteral("_@MAIN_INDEX"));
-    EXPECT_EQ(wybor, (TAppMapa{{"_@NO_DETAILS", "1"}, {"_@TITLE", " · WYBIERZ RODZAJE AWARII · "}, {"_@MULTISELECT", "1"}, {"_@TRANSACTION", "1"}}));
+    EXPECT_EQ(wybor,
+              (TAppMapa{{"_@NO_DETAILS", "1"},
+                        {"_@TITLE", " · WYBIERZ RODZAJE AWARII · "},
+                        {"_@MULTISELECT", "1"},
+                        {"_@TRANSACTION", "1"}}));
     wybierz(IDX("MI_AWR"), {t1, {t1}});
-    EXPECT_EQ(lista->DodajRekord(nullptr, nullptr), 0); // only a type it has
+    EXPECT_EQ(lista->DodajRekord(nullptr, nullptr), 0);   // only a type it has
     EXPECT_EQ(ile(links), 1);
 
     wybierz(IDX("MI_AWR"), {t2, {t1, t2, t3}});
@@ -408,4 +454,4 @@ TEST_F(Awarie, RodzajeAwariiObiektu)
     delete lista;
 }
 
-} // namespace
+}   // namespace

@@ -62,7 +62,8 @@ protected:
     static bool odmowaKlucza(const QStringList &komunikaty, const char *kolumna)
     {
         return komunikaty.contains(
-            QStringLiteral("Nie można zapisać rekordu, ponieważ wartość pola „%1” nie wskazuje istniejącego rekordu.").arg(QLatin1String(kolumna)));
+            QStringLiteral("Nie można zapisać rekordu, ponieważ wartość pola „%1” nie wskazuje istniejącego rekordu.")
+                .arg(QLatin1String(kolumna)));
     }
 
     void SetUp() override
@@ -87,7 +88,8 @@ TEST_F(Naprawy, NowaNaprawaDomyslneOdmowaIZapis)
         EXPECT_EQ(forma(w)->stxTytul->text(), u" · NOWA NAPRAWA · ");
         for (const char *data : {"DATA_NAPRAWY", "DATA_USZKODZENIA", "DATA_ZGLOSZENIA", "DATA_PRZYJECIA", "DATA_GWAR"})
             EXPECT_EQ(pole(w, data), dzis) << data;
-        for (const char *godzina : {"GODZINA_NAPRAWY", "GODZINA_USZKODZENIA", "GODZINA_ZGLOSZENIA", "GODZINA_PRZYJECIA"}) {
+        for (const char *godzina :
+             {"GODZINA_NAPRAWY", "GODZINA_USZKODZENIA", "GODZINA_ZGLOSZENIA", "GODZINA_PRZYJECIA"}) {
             QTime czas;
             ASSERT_TRUE(vyn::rtl::TryStrToTime(pole(w, godzina), czas)) << pole(w, godzina).toStdString();
             EXPECT_LE(std::abs(czas.secsTo(QTime::currentTime())), 120) << godzina;
@@ -119,7 +121,8 @@ TEST_F(Naprawy, NowaNaprawaDomyslneOdmowaIZapis)
     EXPECT_EQ(driver.pending(), 2);
     driver.clear();
     ASSERT_GT(id, 0);
-    EXPECT_EQ(ile(QStringLiteral("SELECT GEN_ID(G_NPR_ID, 0) FROM RDB$DATABASE")), id);   // the refused insert left a gap
+    EXPECT_EQ(ile(QStringLiteral("SELECT GEN_ID(G_NPR_ID, 0) FROM RDB$DATABASE")),
+              id);   // the refused insert left a gap
     const QString wiersz = QStringLiteral("SELECT %1 FROM NAPRAWY WHERE ID = %2");
     const std::pair<const char *, QString> zapisane[] = {
         {"FK_MSZ", QString::number(msz)},
@@ -160,7 +163,7 @@ TEST_F(Naprawy, Wybory)
     {
         const char *pole;
         int identyfikator;
-        int wybor; // 0: cancelled
+        int wybor;   // 0: cancelled
         QString po;
         QStringList komunikaty;
     } przypadki[] = {
@@ -182,7 +185,8 @@ TEST_F(Naprawy, Wybory)
             EXPECT_EQ(komunikaty.texts(), p.komunikaty);
             const TAppMapa params = ostatnieParametry(p.identyfikator);
             EXPECT_EQ(AppLog::vynValue(&params, QStringLiteral("_@NO_DETAILS")), u"1");
-            EXPECT_EQ(AppLog::vynValue(&params, QStringLiteral("TYLKO_AKTYWNI")), p.identyfikator == IDX("MI_PRC") ? u"1" : u"");
+            EXPECT_EQ(AppLog::vynValue(&params, QStringLiteral("TYLKO_AKTYWNI")),
+                      p.identyfikator == IDX("MI_PRC") ? u"1" : u"");
         }
     });
     driver.press(QStringLiteral("btAnuluj"));
@@ -203,7 +207,11 @@ TEST_F(Naprawy, BazaOdrzucaNaprawyBezPowiazan)
     for (const char *zero : przypadki) {
         SCOPED_TRACE(zero);
         komunikaty.clear();
-        TAppMapa wiersz{{"FK_MSZ", QString::number(msz)}, {"FK_PRC_ZGLASZAJACY", prc}, {"FK_PRC_PRZYJMUJACY", prc}, {"FK_KNT", knt}, {"KOSZT_NAPR", "0"}};
+        TAppMapa wiersz{{"FK_MSZ", QString::number(msz)},
+                        {"FK_PRC_ZGLASZAJACY", prc},
+                        {"FK_PRC_PRZYJMUJACY", prc},
+                        {"FK_KNT", knt},
+                        {"KOSZT_NAPR", "0"}};
         if (*zero)
             wiersz[QLatin1String(zero)] = QStringLiteral("0");
         QString kolumna;
@@ -223,12 +231,14 @@ TEST_F(Naprawy, BazaOdrzucaNaprawyBezPowiazan)
 TEST_F(Naprawy, Lista)
 {
     const int msz = obiekt(QStringLiteral("NPR-LST"));
-    wykonaj(QStringLiteral("INSERT INTO NAPRAWY (ID, FK_MSZ, FK_KNT, FK_PRC_ZGLASZAJACY, FK_PRC_PRZYJMUJACY, NR_FAKT_NAPR) "
-                           "VALUES (NEXT VALUE FOR G_NPR_ID, %1, 1, 1, 1, 'FV-LISTA')")
-                .arg(msz));
+    wykonaj(
+        QStringLiteral("INSERT INTO NAPRAWY (ID, FK_MSZ, FK_KNT, FK_PRC_ZGLASZAJACY, FK_PRC_PRZYJMUJACY, NR_FAKT_NAPR) "
+                       "VALUES (NEXT VALUE FOR G_NPR_ID, %1, 1, 1, 1, 'FV-LISTA')")
+            .arg(msz));
     QWidget okno;
     TAppMapa params{{"_@FK_FIELD", "FK_MSZ"}, {"_@FK_VALUE", QString::number(msz)}};
-    auto *lista = qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(IDX("MI_NPR"), IDX("MI_NPR"), IDX("MI_NPR"), &params, &okno));
+    auto *lista =
+        qobject_cast<TxfmListaZalezna *>(AppIF->fmLista(IDX("MI_NPR"), IDX("MI_NPR"), IDX("MI_NPR"), &params, &okno));
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(lista->objectName(), u"fmNprLst");
     ASSERT_EQ(lista->tvMain->rowCount(), 1);
@@ -239,4 +249,4 @@ TEST_F(Naprawy, Lista)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
-} // namespace
+}   // namespace

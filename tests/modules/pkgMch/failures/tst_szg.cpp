@@ -37,15 +37,15 @@ int idWyboru(QWidget *okno, const char *pole)
 // The values the form hands over for a report of the object by the employee with the failure.
 TAppMapa zgloszenieObiektu(int obiekt, int pracownik, int awaria = 0)
 {
-    TAppMapa w{{QStringLiteral("FK_SZG_MSZ"), QString::number(obiekt)}, {QStringLiteral("FK_SZG_PRC"), QString::number(pracownik)}};
+    TAppMapa w{{QStringLiteral("FK_SZG_MSZ"), QString::number(obiekt)},
+               {QStringLiteral("FK_SZG_PRC"), QString::number(pracownik)}};
     if (awaria > 0)
         w[QStringLiteral("FK_SZG_DZL")] = QString::number(awaria);
     return w;
 }
 
 class Logika_Szg : public Zgloszenia
-{
-};
+{};
 
 // The checks before a save, in their order, with the messages the user sees; a multi-record edit
 // skips them all.
@@ -62,18 +62,47 @@ TEST_F(Logika_Szg, SprawdzPoprawnosc)
         const char *komunikat;   // nullptr: none; the question counts as one
         const char *pole;
     } przypadki[] = {
-        {"bez obiektu", {{"FK_SZG_MSZ", "0"}, {"FK_SZG_PRC", "0"}}, false, MessageAnswer::Yes, -301, "Proszę wskazać urządzenie!", ""},
-        {"bez pracownika", {{"FK_SZG_MSZ", "5"}, {"FK_SZG_PRC", "0"}}, false, MessageAnswer::Yes, -302, "Proszę wskazać pracownika!", ""},
+        {"bez obiektu",
+         {{"FK_SZG_MSZ", "0"}, {"FK_SZG_PRC", "0"}},
+         false,
+         MessageAnswer::Yes,
+         -301,
+         "Proszę wskazać urządzenie!",
+         ""},
+        {"bez pracownika",
+         {{"FK_SZG_MSZ", "5"}, {"FK_SZG_PRC", "0"}},
+         false,
+         MessageAnswer::Yes,
+         -302,
+         "Proszę wskazać pracownika!",
+         ""},
         {"bez awarii, Nie", {{"FK_SZG_DZL", n}, {"PRIORYTET", "x"}}, false, MessageAnswer::No, -400, nullptr, ""},
         {"bez awarii, Tak", {{"FK_SZG_DZL", n}, {"PRIORYTET", n}}, false, MessageAnswer::Yes, 1, nullptr, ""},
-        {"priorytet -1", {{"PRIORYTET", "-1"}}, false, MessageAnswer::Yes, -303, "Niepoprawna wartość pola priorytet.", "PRIORYTET"},
-        {"priorytet x", {{"PRIORYTET", "x"}}, false, MessageAnswer::Yes, -303, "Niepoprawna wartość pola priorytet.", "PRIORYTET"},
+        {"priorytet -1",
+         {{"PRIORYTET", "-1"}},
+         false,
+         MessageAnswer::Yes,
+         -303,
+         "Niepoprawna wartość pola priorytet.",
+         "PRIORYTET"},
+        {"priorytet x",
+         {{"PRIORYTET", "x"}},
+         false,
+         MessageAnswer::Yes,
+         -303,
+         "Niepoprawna wartość pola priorytet.",
+         "PRIORYTET"},
         {"bez priorytetu", {}, false, MessageAnswer::Yes, -303, "Niepoprawna wartość pola priorytet.", "PRIORYTET"},
         {"priorytet 0", {{"PRIORYTET", "0"}}, false, MessageAnswer::Yes, 1, nullptr, ""},
         {"priorytet 7", {{"PRIORYTET", "7"}}, false, MessageAnswer::Yes, 1, nullptr, ""},
         {"priorytet pusty", {{"PRIORYTET", n}}, false, MessageAnswer::Yes, 1, nullptr, ""},
-        {"wiele rekordów", {{"FK_SZG_MSZ", "0"}, {"FK_SZG_PRC", "0"}, {"FK_SZG_DZL", n}, {"PRIORYTET", "x"}}, true, MessageAnswer::No, 1,
-         nullptr, ""},
+        {"wiele rekordów",
+         {{"FK_SZG_MSZ", "0"}, {"FK_SZG_PRC", "0"}, {"FK_SZG_DZL", n}, {"PRIORYTET", "x"}},
+         true,
+         MessageAnswer::No,
+         1,
+         nullptr,
+         ""},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -96,7 +125,8 @@ TEST_F(Logika_Szg, SprawdzPoprawnosc)
 TEST_F(Logika_Szg, Uprawnienia)
 {
     int formularzy = 0;
-    AppIF->Edits.InsOvr(kSzg, [&formularzy](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) { return ++formularzy; });
+    AppIF->Edits.InsOvr(
+        kSzg, [&formularzy](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) { return ++formularzy; });
     const int maszyna = obiekt(QStringLiteral("SZG-UPR"));
     const int raport = zgloszenie({maszyna, pracownik(QStringLiteral("SZG-UPR-P")), 0, 0, 0, 1});
     const struct
@@ -134,9 +164,11 @@ TEST_F(Logika_Szg, AdresyPowiadomien)
     } przypadki[] = {
         {"jeden poprawny", {"", "brak-malpy", "jan@example.org"}, "jan@example.org"},
         {"żaden poprawny", {"", "brak-malpy"}, ""},
-        {"z podziałem wiersza", {"zly@example.org\r\nBcc: obcy@example.org", "ok@example.org\n", "dobry@example.org"},
+        {"z podziałem wiersza",
+         {"zly@example.org\r\nBcc: obcy@example.org", "ok@example.org\n", "dobry@example.org"},
          "dobry@example.org"},
-        {"w cudzysłowie", {"\"Kowalski, Jan\" <jk@example.org>", "a@example.org"},
+        {"w cudzysłowie",
+         {"\"Kowalski, Jan\" <jk@example.org>", "a@example.org"},
          "\"\"\"Kowalski, Jan\"\" <jk@example.org>\",a@example.org"},
     };
     int i = 0;
@@ -182,15 +214,18 @@ TEST_F(Logika_Szg, PowiadomienieODodaniu)
         const qsizetype linieLogu = logLineCount();
         const int id = szg().Dodaj(nullptr, &wartosci, nullptr);
         AppIF->Logs.InsOvr(IDX("MI_EML"), poczta.get());
-        EXPECT_EQ(logLinesSince(linieLogu).join(u'\n').contains(QStringLiteral("Brak obsługi poczty (MI_EML)")), !p.poczta);
+        EXPECT_EQ(logLinesSince(linieLogu).join(u'\n').contains(QStringLiteral("Brak obsługi poczty (MI_EML)")),
+                  !p.poczta);
         EXPECT_EQ(driver.pending(), 0);
         ASSERT_GT(id, 0);
         EXPECT_EQ(otwarcia(IDX("MI_MSZ")) + otwarcia(IDX("MI_PRC")), 0);
         EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
-        EXPECT_EQ(tekstZgloszenia(id, "STATUS || '/' || FK_SZG_MSZ || '/' || FK_SZG_DZL"), QStringLiteral("0/%1/%2").arg(maszyna).arg(awaria));
+        EXPECT_EQ(tekstZgloszenia(id, "STATUS || '/' || FK_SZG_MSZ || '/' || FK_SZG_DZL"),
+                  QStringLiteral("0/%1/%2").arg(maszyna).arg(awaria));
         ASSERT_EQ(poczta->wyslane.size(), p.mail ? 1u : 0u);
         if (p.mail) {
-            EXPECT_EQ(vynValue(&poczta->wyslane[0].zadanie, QStringLiteral("TEMAT")), QStringLiteral("Awaria ") + tekstZgloszenia(id, "NUMER"));
+            EXPECT_EQ(vynValue(&poczta->wyslane[0].zadanie, QStringLiteral("TEMAT")),
+                      QStringLiteral("Awaria ") + tekstZgloszenia(id, "NUMER"));
             EXPECT_EQ(vynValue(&poczta->wyslane[0].zadanie, QStringLiteral("ODBIORCY")), tekst(p.adres));
             EXPECT_EQ(poczta->wyslane[0].id, 0);
         }
@@ -233,13 +268,15 @@ TEST_F(Logika_Szg, BezListyPracownikowZgloszenieBezPracownika)
     AppIF->ListWindows.Del(IDX("MI_PRC"));
     komunikaty.clear();
     driver.press(QStringLiteral("btZatwierdz"));
-    TAppMapa wartosci{{QStringLiteral("FK_SZG_MSZ"), QString::number(maszyna)}, {QStringLiteral("FK_SZG_DZL"), QString::number(awaria)}};
+    TAppMapa wartosci{{QStringLiteral("FK_SZG_MSZ"), QString::number(maszyna)},
+                      {QStringLiteral("FK_SZG_DZL"), QString::number(awaria)}};
     const int id = szg().Dodaj(nullptr, &wartosci, nullptr);
     zarejestrujOkno(IDX("MI_PRC"));
     EXPECT_EQ(driver.pending(), 0);
     ASSERT_GT(id, 0);
     EXPECT_TRUE(komunikaty.texts().isEmpty()) << komunikaty.texts().join(u'|').toStdString();
-    EXPECT_EQ(tekstZgloszenia(id, "COALESCE(FK_SZG_PRC, -1) || '/' || FK_SZG_MSZ"), QStringLiteral("-1/%1").arg(maszyna));
+    EXPECT_EQ(tekstZgloszenia(id, "COALESCE(FK_SZG_PRC, -1) || '/' || FK_SZG_MSZ"),
+              QStringLiteral("-1/%1").arg(maszyna));
 }
 
 // A clone of a report that had a stop time and was accepted: a new report at status 0 with the
@@ -248,7 +285,8 @@ TEST_F(Logika_Szg, KlonBezZatrzymania)
 {
     const int maszyna = obiekt(QStringLiteral("SZG-KLN"));
     pracownikObiektu(maszyna, QStringLiteral("SZG-KLN-S"), QStringLiteral("serwis@example.org"), true);
-    const int zrodlo = zgloszenie({maszyna, pracownik(QStringLiteral("SZG-KLN-Z")), awariaObiektu(maszyna, QStringLiteral("SZG-KLN-A")), 0, 0, 3});
+    const int zrodlo = zgloszenie({maszyna, pracownik(QStringLiteral("SZG-KLN-Z")),
+                                   awariaObiektu(maszyna, QStringLiteral("SZG-KLN-A")), 0, 0, 3});
     wykonaj(QStringLiteral("UPDATE SERWIS_ZGLOSZENIA SET STATUS = 1 WHERE ID = %1").arg(zrodlo));
     driver.then([](QWidget *okno) {
         TfrSzgEdc *f = forma(okno);
@@ -262,9 +300,13 @@ TEST_F(Logika_Szg, KlonBezZatrzymania)
     EXPECT_EQ(driver.pending(), 0);
     ASSERT_GT(kopia, 0);
     EXPECT_NE(kopia, zrodlo);
-    EXPECT_EQ(tekstZgloszenia(kopia, "STATUS || '/' || IIF(DATA_ZATRZYMANIA IS NULL, 'brak', 'jest') || '/' || FK_SZG_MSZ"),
-              QStringLiteral("0/brak/%1").arg(maszyna));
-    EXPECT_LT(ile(QStringLiteral("SELECT ABS(DATEDIFF(SECOND, DATA, CURRENT_TIMESTAMP)) FROM SERWIS_ZGLOSZENIA WHERE ID = %1").arg(kopia)), 120);
+    EXPECT_EQ(
+        tekstZgloszenia(kopia, "STATUS || '/' || IIF(DATA_ZATRZYMANIA IS NULL, 'brak', 'jest') || '/' || FK_SZG_MSZ"),
+        QStringLiteral("0/brak/%1").arg(maszyna));
+    EXPECT_LT(
+        ile(QStringLiteral("SELECT ABS(DATEDIFF(SECOND, DATA, CURRENT_TIMESTAMP)) FROM SERWIS_ZGLOSZENIA WHERE ID = %1")
+                .arg(kopia)),
+        120);
     EXPECT_GT(ile(QStringLiteral("SELECT NUMER FROM SERWIS_ZGLOSZENIA WHERE ID = %1").arg(kopia)),
               ile(QStringLiteral("SELECT NUMER FROM SERWIS_ZGLOSZENIA WHERE ID = %1").arg(zrodlo)));
     EXPECT_TRUE(poczta->wyslane.empty());
@@ -275,7 +317,8 @@ TEST_F(Logika_Szg, KlonBezZatrzymania)
 TEST_F(Logika_Szg, ZapisyZachowujaPriorytet)
 {
     const int maszyna = obiekt(QStringLiteral("SZG-PRI"));
-    const int raport = zgloszenie({maszyna, pracownik(QStringLiteral("SZG-PRI-Z")), awariaObiektu(maszyna, QStringLiteral("SZG-PRI-A")), 0, 0, 4});
+    const int raport = zgloszenie({maszyna, pracownik(QStringLiteral("SZG-PRI-Z")),
+                                   awariaObiektu(maszyna, QStringLiteral("SZG-PRI-A")), 0, 0, 4});
     for (int zapis = 1; zapis <= 2; ++zapis) {
         SCOPED_TRACE(zapis);
         driver.press(QStringLiteral("btZatwierdz"));
@@ -301,7 +344,8 @@ TEST_F(Logika_Szg, WyboryFormularza)
     const int skutekA = skutek(QStringLiteral("Postój"));
     const int przyczynaA = przyczyna(QStringLiteral("Zużycie"));
     const int przyczynaB = przyczyna(QStringLiteral("Przeciążenie"));
-    const int raport = zgloszenie({maszyna, zglaszajacy, awariaObiektu(maszyna, QStringLiteral("SZG-WYB-A")), przyczynaA, skutekA, 1});
+    const int raport =
+        zgloszenie({maszyna, zglaszajacy, awariaObiektu(maszyna, QStringLiteral("SZG-WYB-A")), przyczynaA, skutekA, 1});
     zarejestrujOkno(IDX("MI_PAW"));
     AppIF->ListWindows.Del(IDX("MI_SAW"));
     wybierz(IDX("MI_PRC"), {nieaktywny, {}});
@@ -324,9 +368,12 @@ TEST_F(Logika_Szg, WyboryFormularza)
     driver.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(szg().Edytuj(raport, nullptr, nullptr, nullptr), raport);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(komunikaty.texts(), (QStringList{tekst("Nie można przydzielić nieaktywnego pracownika."), tekst("Ta funkcja nie jest jeszcze dostępna w tym programie.")}));
-    EXPECT_EQ(tekstZgloszenia(raport, "FK_SZG_PRC || '/' || COALESCE(FK_SZG_SAW, -1) || '/' || COALESCE(FK_SZG_PAW, -1)"),
-              QStringLiteral("%1/-1/-1").arg(zglaszajacy));
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{tekst("Nie można przydzielić nieaktywnego pracownika."),
+                           tekst("Ta funkcja nie jest jeszcze dostępna w tym programie.")}));
+    EXPECT_EQ(
+        tekstZgloszenia(raport, "FK_SZG_PRC || '/' || COALESCE(FK_SZG_SAW, -1) || '/' || COALESCE(FK_SZG_PAW, -1)"),
+        QStringLiteral("%1/-1/-1").arg(zglaszajacy));
 }
 
-} // namespace
+}   // namespace

@@ -73,14 +73,16 @@ TEST_F(ListyZgloszen, OdZgloszeniaDoZlecenia)
     pracownikObiektu(maszyna, QStringLiteral("SZG-E2E-3"), QStringLiteral("utrzymanie@example.org"), true);
     const int zglaszajacy = pracownik(QStringLiteral("SZG-E2E-Z"));
     wykonaj(QStringLiteral("UPDATE PRACOWNICY SET IMIE = 'Anna', NAZWISKO = 'Nowak' WHERE ID = %1").arg(zglaszajacy));
-    wykonaj(QStringLiteral("INSERT INTO MASZYNY_DZIALANIA (ID, FK_MDZ_MSZ, FK_MDZ_DZL) VALUES (NEXT VALUE FOR G_MDZ_ID, %1, %2)")
+    wykonaj(QStringLiteral(
+                "INSERT INTO MASZYNY_DZIALANIA (ID, FK_MDZ_MSZ, FK_MDZ_DZL) VALUES (NEXT VALUE FOR G_MDZ_ID, %1, %2)")
                 .arg(maszyna)
                 .arg(dzialanie(QStringLiteral("SZG-E2E-PRZEGLAD"), 1)));
     const int awaria = awariaObiektu(maszyna, QStringLiteral("Wyciek oleju"));
 
-    auto *zakladka = otworz<TfmSzgZalLst>("MI_SZGZAL", {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SZG_MSZ")},
-                                                        {QStringLiteral("_@FK_VALUE"), QString::number(maszyna)},
-                                                        {QStringLiteral("_@TITLE"), tekst(" · Zgłoszenia · ")}});
+    auto *zakladka = otworz<TfmSzgZalLst>("MI_SZGZAL",
+                                          {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SZG_MSZ")},
+                                           {QStringLiteral("_@FK_VALUE"), QString::number(maszyna)},
+                                           {QStringLiteral("_@TITLE"), tekst(" · Zgłoszenia · ")}});
     ASSERT_NE(zakladka, nullptr);
     EXPECT_TRUE(zakladka->sbKlonuj->isHidden());
     EXPECT_EQ(zakladka->sbGenerujSerwis->toolTip(), QStringLiteral("Generuj zlecenie serwisowe"));
@@ -120,18 +122,21 @@ TEST_F(ListyZgloszen, OdZgloszeniaDoZlecenia)
               QStringLiteral("0/%1/%2").arg(zglaszajacy).arg(awaria));
     ASSERT_EQ(poczta->wyslane.size(), 1u);
     const TAppMapa mail = poczta->wyslane[0].zadanie;
-    EXPECT_EQ(mail, (TAppMapa{{QStringLiteral("TEMAT"), QStringLiteral("Awaria %1").arg(numer)},
-                              {QStringLiteral("TRESC"), tekst("Obiekt: SZG-E2E/Prasa hydrauliczna\nZgłosił: (SZG-E2E-Z) Anna Nowak\n"
-                                                              "Awaria: Wyciek oleju\nOpis: Kapie spod siłownika")},
-                              {QStringLiteral("ODBIORCY"), QStringLiteral("utrzymanie@example.org")}}));
+    EXPECT_EQ(mail,
+              (TAppMapa{{QStringLiteral("TEMAT"), QStringLiteral("Awaria %1").arg(numer)},
+                        {QStringLiteral("TRESC"),
+                         tekst("Obiekt: SZG-E2E/Prasa hydrauliczna\nZgłosił: (SZG-E2E-Z) Anna Nowak\n"
+                               "Awaria: Wyciek oleju\nOpis: Kapie spod siłownika")},
+                        {QStringLiteral("ODBIORCY"), QStringLiteral("utrzymanie@example.org")}}));
     EXPECT_EQ(poczta->wyslane[0].id, 0);
     EXPECT_EQ(poczta->wyslane[0].owner, zakladka);
     EXPECT_EQ(kolumna(zakladka, "NUMER"), QStringList{QString::number(numer)});
 
     // The register of this object and the information panel's list.
     auto *rejestr = otworz<TfmSzgLst>("MI_SZG", {{QStringLiteral("FK_SZG_MSZ"), QString::number(maszyna)}});
-    auto *informacja = otworz<TfmSzgInfoLst>("MI_SZG_INFO", {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
-                                                             {QStringLiteral("_@DISABLE_EDITING"), QStringLiteral("1")}});
+    auto *informacja = otworz<TfmSzgInfoLst>("MI_SZG_INFO",
+                                             {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
+                                              {QStringLiteral("_@DISABLE_EDITING"), QStringLiteral("1")}});
     ASSERT_TRUE(rejestr && informacja);
     EXPECT_TRUE(kolumna(informacja, "NUMER").contains(QString::number(numer)));
     EXPECT_EQ(rejestr->sbZlecenie->text(), QStringLiteral("Zlecenie"));
@@ -190,9 +195,10 @@ TEST_F(ListyZgloszen, RejestrIFiltrObiektu)
     for (int c = 0; c < tv->columnCount(); ++c)
         if (tv->column(c).visible)
             widoczne << tv->column(c).field;
-    EXPECT_EQ(widoczne.join(u' '), QStringLiteral("NUMER DATA STATUS DATA_ZATRZYMANIA PRIORYTET PRC_KOD MSZ_KOD MSZ_NAZWA "
-                                                  "MSZ_PRIORYTET OPIS DZL_OPIS SRW_NUMER SRW_STATUS SAW_NAZWA PAW_NAZWA LMS_KOD"));
+    EXPECT_EQ(widoczne.join(u' '),
+              QStringLiteral("NUMER DATA STATUS DATA_ZATRZYMANIA PRIORYTET PRC_KOD MSZ_KOD MSZ_NAZWA "
+                             "MSZ_PRIORYTET OPIS DZL_OPIS SRW_NUMER SRW_STATUS SAW_NAZWA PAW_NAZWA LMS_KOD"));
     EXPECT_EQ(tv->column(tv->columnIndex(QStringLiteral("STATUS"))).repositoryItem, QStringLiteral("imSzgStatus"));
 }
 
-} // namespace
+}   // namespace

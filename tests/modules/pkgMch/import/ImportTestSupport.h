@@ -16,9 +16,9 @@ class LogTestowy : public TLog
 {
 public:
     LogTestowy(const char *identyfikator, const char *generator)
-        : TLog(AppIF->IConst(QLatin1String(identyfikator))), m_generator(QLatin1String(generator))
-    {
-    }
+        : TLog(AppIF->IConst(QLatin1String(identyfikator))),
+          m_generator(QLatin1String(generator))
+    {}
     QString NewPKValue() override { return AppLog::GenId(m_generator); }
 
 private:
@@ -28,13 +28,17 @@ private:
 // Once, after the dictionary records exist.
 inline void zarejestrujLogiki()
 {
-    for (const auto &[identyfikator, generator] :
-         {std::pair{"MI_KNT", "G_KNT_ID"}, {"MI_WLT", "G_WLT_ID"}, {"MI_PRC", "G_PRC_ID"}, {"MI_PRD", "G_PRD_ID"},
-          {"MI_JM", "G_JM_ID"}, {"MI_GPU", "G_GPU_ID"}, {"MI_KNT2PRD", "G_KNT2PRD_ID"}}) {
+    for (const auto &[identyfikator, generator] : {std::pair{"MI_KNT", "G_KNT_ID"},
+                                                   {"MI_WLT", "G_WLT_ID"},
+                                                   {"MI_PRC", "G_PRC_ID"},
+                                                   {"MI_PRD", "G_PRD_ID"},
+                                                   {"MI_JM", "G_JM_ID"},
+                                                   {"MI_GPU", "G_GPU_ID"},
+                                                   {"MI_KNT2PRD", "G_KNT2PRD_ID"}}) {
         const int n = AppIF->IConst(QLatin1String(identyfikator));
         if (!AppIF->Logs.Val(n))
             AppIF->Logs.InsOvr(n, new LogTestowy(identyfikator, generator));
     }
 }
 
-} // namespace import_test
+}   // namespace import_test

@@ -9,7 +9,8 @@
 namespace drzewo_test {
 
 // The node of a register (by the start of its caption) or of its child (by its text); null when none.
-inline vyn::widgets::TreeListNode *wezel(const vyn::widgets::TreeList *t, const QString &ewidencja, const QString &dziecko = {})
+inline vyn::widgets::TreeListNode *wezel(const vyn::widgets::TreeList *t, const QString &ewidencja,
+                                         const QString &dziecko = {})
 {
     for (int i = 0; i < t->topLevelCount(); ++i) {
         vyn::widgets::TreeListNode *e = t->topLevelNode(i);
@@ -24,4 +25,4 @@ inline vyn::widgets::TreeListNode *wezel(const vyn::widgets::TreeList *t, const 
     return nullptr;
 }
 
-} // namespace drzewo_test
+}   // namespace drzewo_test

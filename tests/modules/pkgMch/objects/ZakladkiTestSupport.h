@@ -30,11 +30,13 @@ inline std::vector<Utworzenie> &utworzone()
 class ZaleznaTestowa : public TxfmListaZalezna
 {
 public:
-    ZaleznaTestowa(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner) : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
+    ZaleznaTestowa(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+        : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
     {
         cxgrMain->show();
-        utworzone().push_back({AppLog::vynIntValue(params, QStringLiteral("_@MAIN_INDEX"), 0), logIndex, sqlIndex, *params, this});
+        utworzone().push_back(
+            {AppLog::vynIntValue(params, QStringLiteral("_@MAIN_INDEX"), 0), logIndex, sqlIndex, *params, this});
     }
 };
 
-} // namespace zakladki_test
+}   // namespace zakladki_test

@@ -96,11 +96,16 @@ protected:
             {"D-MASZ", QStringLiteral("RODZAJ = 0, FK_TMS = %1").arg(d.typ)},
             {"D-OSPR", QStringLiteral("RODZAJ = 1, FK_GMS = %1").arg(d.grupa)},
             {"D-NARZ", QStringLiteral("RODZAJ = 2, FK_MSZ_LNE = %1").arg(d.linia)},
-            {"D-BUD", QStringLiteral("RODZAJ = 3, FK_TMS = %1, FK_GMS = %2, FK_MSZ_LNE = %3").arg(d.typ).arg(d.grupa).arg(d.linia)},
+            {"D-BUD",
+             QStringLiteral("RODZAJ = 3, FK_TMS = %1, FK_GMS = %2, FK_MSZ_LNE = %3")
+                 .arg(d.typ)
+                 .arg(d.grupa)
+                 .arg(d.linia)},
             {"D-INNE", QStringLiteral("RODZAJ = 4")},
         };
         for (const auto &o : obiekty)
-            wykonaj(QStringLiteral("UPDATE MASZYNY SET %1 WHERE ID = %2").arg(o.kolumny).arg(obiekt(QLatin1String(o.kod))));
+            wykonaj(
+                QStringLiteral("UPDATE MASZYNY SET %1 WHERE ID = %2").arg(o.kolumny).arg(obiekt(QLatin1String(o.kod))));
         wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET DOD_MSZ_NAZWA_3 = 'Moc' WHERE ID = 1"));
     }
 
@@ -120,7 +125,8 @@ protected:
     template <class T>
     T *otworz(int identyfikator, QWidget *rodzic = nullptr)
     {
-        auto *ramka = qobject_cast<T *>(AppIF->fmLista(identyfikator, identyfikator, identyfikator, &parametry, rodzic ? rodzic : host.get()));
+        auto *ramka = qobject_cast<T *>(
+            AppIF->fmLista(identyfikator, identyfikator, identyfikator, &parametry, rodzic ? rodzic : host.get()));
         EXPECT_NE(ramka, nullptr);
         return ramka;
     }
@@ -177,7 +183,7 @@ QStringList obiekty(const TvynConditions &warunki)
     return k;
 }
 
-} // namespace
+}   // namespace
 
 // Each focused node rewrites the tree's part of a list's conditions and keeps the others; twice
 // gives the same set; buildings never show, and the buildings' kind node shows nothing.
@@ -204,9 +210,12 @@ TEST_F(Drzewa, WarunkiDrzewaObiektow)
         SCOPED_TRACE(p.klucz.toStdString());
         ASSERT_TRUE(drzewo->iqMain->locate(QStringLiteral("KEY_FIELD"), p.klucz));
         TvynConditions warunki = {
-            {QStringLiteral("FK_TMS"), TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("999999"), QString(), false, false)},
-            {QStringLiteral("RODZAJ"), TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("4"), QString(), false, false)},
-            {QStringLiteral("KOD"), TvynDbWhereConditions(vynSqlGlobal::woNotEqual, QStringLiteral("D-INNEGO"), QString(), false, false)},
+            {QStringLiteral("FK_TMS"),
+             TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("999999"), QString(), false, false)},
+            {QStringLiteral("RODZAJ"),
+             TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("4"), QString(), false, false)},
+            {QStringLiteral("KOD"),
+             TvynDbWhereConditions(vynSqlGlobal::woNotEqual, QStringLiteral("D-INNEGO"), QString(), false, false)},
         };
         drzewo->SetConditions(warunki);
         drzewo->SetConditions(warunki);
@@ -264,10 +273,14 @@ TEST_F(Drzewa, PodwojneKlikniecieOdswiezaListe)
 // logic object is missing empty and inert.
 TEST_F(Drzewa, EwidencjeSlownikow)
 {
-    wykonaj(QStringLiteral("INSERT INTO SERWIS_RODZAJE (ID, KOD, TYP) VALUES (%1, 'D-NAPRAWA', 0)").arg(nowyKlucz("G_SRD_ID")));
-    wykonaj(QStringLiteral("INSERT INTO SERWIS_RODZAJE (ID, KOD, TYP) VALUES (%1, 'D-TYP5', 5)").arg(nowyKlucz("G_SRD_ID")));
-    wykonaj(QStringLiteral("INSERT INTO GRUPY_PRACOWNIKOW (ID, KOD, SYSTEMOWY) VALUES (%1, 'D-SYSTEMOWA', 1)").arg(nowyKlucz("G_GPRC_ID")));
-    wykonaj(QStringLiteral("INSERT INTO GRUPY_PRACOWNIKOW (ID, KOD, SYSTEMOWY) VALUES (%1, 'D-WLASNA', 0)").arg(nowyKlucz("G_GPRC_ID")));
+    wykonaj(QStringLiteral("INSERT INTO SERWIS_RODZAJE (ID, KOD, TYP) VALUES (%1, 'D-NAPRAWA', 0)")
+                .arg(nowyKlucz("G_SRD_ID")));
+    wykonaj(QStringLiteral("INSERT INTO SERWIS_RODZAJE (ID, KOD, TYP) VALUES (%1, 'D-TYP5', 5)")
+                .arg(nowyKlucz("G_SRD_ID")));
+    wykonaj(QStringLiteral("INSERT INTO GRUPY_PRACOWNIKOW (ID, KOD, SYSTEMOWY) VALUES (%1, 'D-SYSTEMOWA', 1)")
+                .arg(nowyKlucz("G_GPRC_ID")));
+    wykonaj(QStringLiteral("INSERT INTO GRUPY_PRACOWNIKOW (ID, KOD, SYSTEMOWY) VALUES (%1, 'D-WLASNA', 0)")
+                .arg(nowyKlucz("G_GPRC_ID")));
     wykonaj(QStringLiteral("INSERT INTO SKUTKI_AWARII (ID, NAZWA) VALUES (%1, 'D-SKUTEK')").arg(nowyKlucz("G_SAW_ID")));
     const PodmianaLogiki bezSkutkow(kSaw, nullptr);
     auto *t = otworz<TfmMszSlownikiTree>(kSlowniki);
@@ -279,9 +292,10 @@ TEST_F(Drzewa, EwidencjeSlownikow)
         const char *tytul;
         int obrazek;
     } kolejnosc[] = {
-        {1, "GRUPY OBIEKTÓW", 61}, {2, "RODZAJE NAPRAW", 40}, {3, "RODZAJE PRZEGLĄDÓW", 40}, {4, "RODZAJE REMONTÓW", 40},
-        {5, "RODZAJE KONSERWACJI", 40}, {6, "LOKALIZACJE OBIEKTÓW", 2}, {7, "TYPY OBIEKTÓW", 79}, {8, "SKUTKI AWARII", 90},
-        {9, "DEFINICJE PÓL DODATKOWYCH", 40}, {13, "GRUPY_PRACOWNIKOW", 66}, {10, "JEDNOSTKI MIARY", 43}, {11, "WALUTY", 11},
+        {1, "GRUPY OBIEKTÓW", 61},     {2, "RODZAJE NAPRAW", 40},      {3, "RODZAJE PRZEGLĄDÓW", 40},
+        {4, "RODZAJE REMONTÓW", 40},   {5, "RODZAJE KONSERWACJI", 40}, {6, "LOKALIZACJE OBIEKTÓW", 2},
+        {7, "TYPY OBIEKTÓW", 79},      {8, "SKUTKI AWARII", 90},       {9, "DEFINICJE PÓL DODATKOWYCH", 40},
+        {13, "GRUPY_PRACOWNIKOW", 66}, {10, "JEDNOSTKI MIARY", 43},    {11, "WALUTY", 11},
         {12, "STAWKI VAT", 43},
     };
     ASSERT_EQ(t->treeMain->topLevelCount(), int(std::size(kolejnosc)));
@@ -350,7 +364,11 @@ TEST_F(Drzewa, NazwyPolDodatkowych)
     EXPECT_EQ(wartosc(nazwa).toString(), QStringLiteral("Moc"));
 
     QString widziana;
-    driver.then([&](QWidget *okno) { widziana = qobject_cast<vyn::widgets::TextEdit *>(ModalDriver::find(okno, QStringLiteral("edText")))->text(); })
+    driver
+        .then([&](QWidget *okno) {
+            widziana =
+                qobject_cast<vyn::widgets::TextEdit *>(ModalDriver::find(okno, QStringLiteral("edText")))->text();
+        })
         .then(wpisz(QStringLiteral("edText"), QStringLiteral("Moc silnika")))
         .press(QStringLiteral("btZatwierdz"));
     t->treeMain->setFocusedNode(rekord(t, pola, 3));

@@ -85,11 +85,13 @@ bool wlaczona(QWidget *okno, const char *nazwa)
 int licznik(int obiekt, const char *kod, int rodzaj)
 {
     const int id = nowyKlucz("G_LCZ_ID");
-    wykonaj(QStringLiteral("INSERT INTO LICZNIKI (ID, FK_LCZ_MSZ, KOD, FK_LCZ_JM, RODZAJ, LCZ_KOSZT) VALUES (%1, %2, '%3', 1, %4, 2)")
-                .arg(id)
-                .arg(obiekt)
-                .arg(QLatin1String(kod))
-                .arg(rodzaj));
+    wykonaj(
+        QStringLiteral(
+            "INSERT INTO LICZNIKI (ID, FK_LCZ_MSZ, KOD, FK_LCZ_JM, RODZAJ, LCZ_KOSZT) VALUES (%1, %2, '%3', 1, %4, 2)")
+            .arg(id)
+            .arg(obiekt)
+            .arg(QLatin1String(kod))
+            .arg(rodzaj));
     return id;
 }
 
@@ -125,14 +127,16 @@ protected:
     static void SetUpTestSuite()
     {
         Logika::SetUpTestSuite();
-        if (!IF->Kontenery.Exs(QStringLiteral("TvynAction")) || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("HIDE_COLUMNS")))
+        if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+            || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("HIDE_COLUMNS")))
             IF->ActReg(QStringLiteral("HIDE_COLUMNS"), vynNew<TvynQuantumGridTools>());
     }
     void SetUp() override
     {
         Logika::SetUp();
         zarejestrujOkno(kLcz);
-        prawa(QStringLiteral("UPR_MSZ_URZ_ZLC;UPR_PRD_ZPR;UPR_MGZ;UPR_MSZ_URZ_EDC"));   // a meter: the object's edit right
+        prawa(QStringLiteral(
+            "UPR_MSZ_URZ_ZLC;UPR_PRD_ZPR;UPR_MGZ;UPR_MSZ_URZ_EDC"));   // a meter: the object's edit right
     }
     static void prawa(const QString &kody) { AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = kody; }
 };
@@ -147,18 +151,42 @@ TEST_F(Liczniki, NowyOdczytZeStanuLubIlosciZFormularza)
     const struct
     {
         int licznik;
-        const char *domyslna;      // the choice the form opens with
-        const char *wybor;         // the choice made ("" keeps it)
+        const char *domyslna;   // the choice the form opens with
+        const char *wybor;      // the choice made ("" keeps it)
         const char *wpisane;
         std::vector<MessageAnswer> odpowiedzi;
         std::vector<const char *> komunikaty;
-        int zapisany;              // the saved quantity; -1: nothing saved, the form still open
+        int zapisany;   // the saved quantity; -1: nothing saved, the form still open
     } przypadki[] = {
-        {niekasowalny, "Wprowadź stan licznika", "", "10", {}, {"Wpisany stan musi być większy od stanu bieżącego!"}, -1},
+        {niekasowalny,
+         "Wprowadź stan licznika",
+         "",
+         "10",
+         {},
+         {"Wpisany stan musi być większy od stanu bieżącego!"},
+         -1},
         {niekasowalny, "Wprowadź stan licznika", "", "11", {}, {}, 1},
-        {kasowalny, "Wprowadź ilość", "Wprowadź stan licznika", "9", {}, {"Wpisany stan musi być większy od stanu bieżącego!"}, -1},
-        {kasowalny, "Wprowadź ilość", "", "0", {MessageAnswer::No}, {"Wprowadzasz zerowy odczyt licznika, czy kontynuować ?"}, -1},
-        {kasowalny, "Wprowadź ilość", "", "0", {MessageAnswer::Yes}, {"Wprowadzasz zerowy odczyt licznika, czy kontynuować ?"}, 0},
+        {kasowalny,
+         "Wprowadź ilość",
+         "Wprowadź stan licznika",
+         "9",
+         {},
+         {"Wpisany stan musi być większy od stanu bieżącego!"},
+         -1},
+        {kasowalny,
+         "Wprowadź ilość",
+         "",
+         "0",
+         {MessageAnswer::No},
+         {"Wprowadzasz zerowy odczyt licznika, czy kontynuować ?"},
+         -1},
+        {kasowalny,
+         "Wprowadź ilość",
+         "",
+         "0",
+         {MessageAnswer::Yes},
+         {"Wprowadzasz zerowy odczyt licznika, czy kontynuować ?"},
+         0},
         {kasowalny, "Wprowadź ilość", "", "-1", {}, {"Wpisana ilość nie może być wartością ujemną!"}, -1},
         {kasowalny, "Wprowadź ilość", "", "4", {}, {}, 4},
     };
@@ -193,15 +221,20 @@ TEST_F(Liczniki, NowyOdczytZeStanuLubIlosciZFormularza)
         }
         ASSERT_GT(wynik, 0);
         EXPECT_EQ(odczyty(p.licznik), przed + 1);
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT STAN FROM LICZNIKI_WPISY WHERE ID = %1").arg(wynik)).toDouble(), p.zapisany);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT STAN FROM LICZNIKI_WPISY WHERE ID = %1").arg(wynik)).toDouble(),
+                  p.zapisany);
         // Empty contractor, product and service stay NULL; the database fills the cost and the mark.
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(FK_LWP_KNT, -1) + COALESCE(FK_LWP_ZPRPZ, -1) + COALESCE(FK_LWP_PRD, -1) + "
-                                         "COALESCE(FK_LWP_LWS, -1) FROM LICZNIKI_WPISY WHERE ID = %1")
-                              .arg(wynik))
-                      .toInt(),
-                  -4);
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT LWP_KOSZT || '|' || ZEROWANIE FROM LICZNIKI_WPISY WHERE ID = %1").arg(wynik)).toString(),
-                  QStringLiteral("2.0000|0"));
+        EXPECT_EQ(
+            wartosc(QStringLiteral(
+                        "SELECT COALESCE(FK_LWP_KNT, -1) + COALESCE(FK_LWP_ZPRPZ, -1) + COALESCE(FK_LWP_PRD, -1) + "
+                        "COALESCE(FK_LWP_LWS, -1) FROM LICZNIKI_WPISY WHERE ID = %1")
+                        .arg(wynik))
+                .toInt(),
+            -4);
+        EXPECT_EQ(
+            wartosc(QStringLiteral("SELECT LWP_KOSZT || '|' || ZEROWANIE FROM LICZNIKI_WPISY WHERE ID = %1").arg(wynik))
+                .toString(),
+            QStringLiteral("2.0000|0"));
     }
     EXPECT_EQ(stan(niekasowalny), 11.0);
     EXPECT_EQ(stan(kasowalny), 14.0);
@@ -221,8 +254,9 @@ TEST_F(Liczniki, TylkoOstatniOdczytDoEdycjiIUsuniecia)
     // The earlier reading: refused before any form or question.
     EXPECT_EQ(log.Edytuj(pierwszy, nullptr, nullptr, nullptr), -302);
     EXPECT_EQ(log.UsunRekord(QString::number(pierwszy), nullptr), -303);
-    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Edycja możliwa tylko dla ostatniego odczytu danego licznika!"),
-                                               QStringLiteral("Usuwanie możliwe tylko dla ostatniego odczytu danego licznika!")}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({QStringLiteral("Edycja możliwa tylko dla ostatniego odczytu danego licznika!"),
+                           QStringLiteral("Usuwanie możliwe tylko dla ostatniego odczytu danego licznika!")}));
     EXPECT_EQ(odczyty(l), 2);
 
     // The last one opens as its own quantity without the choice; 0 asks again.
@@ -232,13 +266,17 @@ TEST_F(Liczniki, TylkoOstatniOdczytDoEdycjiIUsuniecia)
         EXPECT_EQ(tytul(w), QStringLiteral(" · EDYCJA WPISU LICZNIKA · "));
         EXPECT_EQ(zaznaczona(w), QString());
         EXPECT_FALSE(wlaczona(w, "edFk_Lwp_Lcz"));
-        EXPECT_EQ(static_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(w, QStringLiteral("edStan")))->value().toDouble(), 3.0);
+        EXPECT_EQ(static_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(w, QStringLiteral("edStan")))
+                      ->value()
+                      .toDouble(),
+                  3.0);
         obraz(w, "odczyt_edycja");
     });
     driver.then(liczba("edStan", QStringLiteral("0"))).press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(log.Edytuj(drugi, nullptr, nullptr, nullptr), drugi);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Wprowadzasz zerowy odczyt licznika, czy kontynuować ?")}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({QStringLiteral("Wprowadzasz zerowy odczyt licznika, czy kontynuować ?")}));
     EXPECT_EQ(stan(l), 5.0);
 
     komunikaty.clear();
@@ -251,9 +289,11 @@ TEST_F(Liczniki, TylkoOstatniOdczytDoEdycjiIUsuniecia)
 // The open notifications of the object: activity code, kind and threshold, in key order.
 QStringList powiadomienia(int obiekt)
 {
-    return plan_test::wiersze(QStringLiteral("SELECT D.KOD || '|' || P.RODZAJ || '|' || CAST(P.STAN_LICZNIKA AS INTEGER) FROM POWIADOMIENIA P "
-                                             "JOIN DZIALANIA D ON D.ID = P.FK_PWD_DZL WHERE P.FK_PWD_MSZ = %1 AND P.STATUS = 0 ORDER BY P.ID")
-                                  .arg(obiekt));
+    return plan_test::wiersze(
+        QStringLiteral(
+            "SELECT D.KOD || '|' || P.RODZAJ || '|' || CAST(P.STAN_LICZNIKA AS INTEGER) FROM POWIADOMIENIA P "
+            "JOIN DZIALANIA D ON D.ID = P.FK_PWD_DZL WHERE P.FK_PWD_MSZ = %1 AND P.STATUS = 0 ORDER BY P.ID")
+            .arg(obiekt));
 }
 
 TEST_F(Liczniki, NowyOdczytTworzyPowiadomieniaObiektuAEdycjaNie)
@@ -261,7 +301,10 @@ TEST_F(Liczniki, NowyOdczytTworzyPowiadomieniaObiektuAEdycjaNie)
     const int maszyna = obiekt(QStringLiteral("PWD-1"));
     // Every 100 h reminded 10 h before, and every 200 h without a lead (minutes of meter time).
     for (const auto &[kod, co, przed] : {std::tuple{"SMAR-100", 6000, 600}, {"PRZEG-200", 12000, 0}})
-        plan_test::powiaz(maszyna, plan_test::dzialanie({.kod = QLatin1String(kod), .coIleJednostek = double(co), .jednostekPrzed = double(przed)}));
+        plan_test::powiaz(
+            maszyna,
+            plan_test::dzialanie(
+                {.kod = QLatin1String(kod), .coIleJednostek = double(co), .jednostekPrzed = double(przed)}));
     const auto dodaj = [&](const char *stanLicznika) {
         driver.then(liczba("edStan", QLatin1String(stanLicznika))).press(QStringLiteral("btZatwierdz"));
         TAppMapa wartosci{{QStringLiteral("FK_LWP_LCZ"), QString::number(systemowy(maszyna))}};
@@ -282,7 +325,8 @@ TEST_F(Liczniki, NowyOdczytTworzyPowiadomieniaObiektuAEdycjaNie)
     EXPECT_DOUBLE_EQ(stan(systemowy(maszyna)), 12400.0);
     EXPECT_EQ(powiadomienia(maszyna), QStringList({QStringLiteral("SMAR-100|1|6000")}));
     dodaj("12401");
-    EXPECT_EQ(powiadomienia(maszyna), QStringList({QStringLiteral("SMAR-100|1|6000"), QStringLiteral("PRZEG-200|1|12000")}));
+    EXPECT_EQ(powiadomienia(maszyna),
+              QStringList({QStringLiteral("SMAR-100|1|6000"), QStringLiteral("PRZEG-200|1|12000")}));
 }
 
 TEST_F(Liczniki, DodawanieZObiektuIZKorektyLinii)
@@ -316,7 +360,10 @@ TEST_F(Liczniki, DodawanieZObiektuIZKorektyLinii)
     TAppMapa zKorekty2{{QStringLiteral("FK_LWP_LWS"), QStringLiteral("902")}};
     const int id = logika(kLwp).Dodaj(nullptr, &zKorekty2, nullptr);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_LWP_LCZ || '|' || FK_LWP_LWS || '|' || STAN FROM LICZNIKI_WPISY WHERE ID = %1").arg(id)).toString(),
+    EXPECT_EQ(wartosc(QStringLiteral(
+                          "SELECT FK_LWP_LCZ || '|' || FK_LWP_LWS || '|' || STAN FROM LICZNIKI_WPISY WHERE ID = %1")
+                          .arg(id))
+                  .toString(),
               QStringLiteral("%1|902|30.0000").arg(systemowy(maszyna)));
 }
 
@@ -335,11 +382,22 @@ TEST_F(Liczniki, ZerowanieLicznika)
         QStringList komunikaty;
         bool wynik;
     } przypadki[] = {
-        {"UPR_MGZ", kasowalny, MessageAnswer::Yes, {QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")}, false},
+        {"UPR_MGZ",
+         kasowalny,
+         MessageAnswer::Yes,
+         {QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")},
+         false},
         {"UPR_MSZ_URZ_ZLC", kasowalny, MessageAnswer::No, {pytanie}, false},
-        {"UPR_MSZ_URZ_ZLC", niekasowalny, MessageAnswer::Yes,
-         {pytanie, QStringLiteral("Funkcja zerowania jest dostępna tylko dla liczników kasowalnych.")}, false},
-        {"UPR_MSZ_URZ_ZLC", 999999, MessageAnswer::Yes, {pytanie, QStringLiteral("Nie odnaleziono w bazie licznika.")}, false},
+        {"UPR_MSZ_URZ_ZLC",
+         niekasowalny,
+         MessageAnswer::Yes,
+         {pytanie, QStringLiteral("Funkcja zerowania jest dostępna tylko dla liczników kasowalnych.")},
+         false},
+        {"UPR_MSZ_URZ_ZLC",
+         999999,
+         MessageAnswer::Yes,
+         {pytanie, QStringLiteral("Nie odnaleziono w bazie licznika.")},
+         false},
         {"UPR_MSZ_URZ_ZLC", kasowalny, MessageAnswer::Yes, {pytanie}, true},
     };
     for (const auto &p : przypadki) {
@@ -354,8 +412,9 @@ TEST_F(Liczniki, ZerowanieLicznika)
         EXPECT_EQ(komunikaty.texts(), p.komunikaty);
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI_WPISY")), przed + (p.wynik ? 1 : 0));
     }
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT STAN || '|' || ZEROWANIE || '|' || UWAGI || '|' || IIF(DATA IS NULL, 'brak', 'jest') "
-                                     "FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1 ORDER BY ID DESC ROWS 1")
+    EXPECT_EQ(wartosc(QStringLiteral(
+                          "SELECT STAN || '|' || ZEROWANIE || '|' || UWAGI || '|' || IIF(DATA IS NULL, 'brak', 'jest') "
+                          "FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1 ORDER BY ID DESC ROWS 1")
                           .arg(kasowalny))
                   .toString(),
               QStringLiteral("0.0000|1|Wyzerowanie licznika|jest"));
@@ -386,14 +445,16 @@ TEST_F(Liczniki, LicznikSystemowyIFormularzLicznika)
     } przypadki[] = {{sys, false, false}, {zOdczytami, false, true}, {bezOdczytow, true, true}};
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.licznik);
-        driver.then([&](QWidget *w) {
-            EXPECT_EQ(tytul(w), QStringLiteral(" · EDYCJA LICZNIKA · "));
-            EXPECT_FALSE(wlaczona(w, "lciMaszyna"));
-            EXPECT_EQ(wlaczona(w, "lciJm"), p.jednostka);
-            EXPECT_EQ(wlaczona(w, "rgRodzaj"), p.rodzaj);
-            if (p.licznik == sys)
-                obraz(w, "licznik_systemowy");
-        }).press(QStringLiteral("btAnuluj"));
+        driver
+            .then([&](QWidget *w) {
+                EXPECT_EQ(tytul(w), QStringLiteral(" · EDYCJA LICZNIKA · "));
+                EXPECT_FALSE(wlaczona(w, "lciMaszyna"));
+                EXPECT_EQ(wlaczona(w, "lciJm"), p.jednostka);
+                EXPECT_EQ(wlaczona(w, "rgRodzaj"), p.rodzaj);
+                if (p.licznik == sys)
+                    obraz(w, "licznik_systemowy");
+            })
+            .press(QStringLiteral("btAnuluj"));
         EXPECT_EQ(logika(kLcz).Edytuj(p.licznik, nullptr, nullptr, nullptr), 0);
         EXPECT_EQ(driver.pending(), 0);
     }
@@ -401,27 +462,32 @@ TEST_F(Liczniki, LicznikSystemowyIFormularzLicznika)
     // A new meter: kind open; no object refused; the chosen object and unit saved.
     komunikaty.clear();
     wybierz(kMsz, {maszyna, {}});
-    driver.then([](QWidget *w) {
-              EXPECT_EQ(tytul(w), QStringLiteral(" · NOWY LICZNIK · "));
-              EXPECT_TRUE(wlaczona(w, "rgRodzaj"));
-              auto *jednostki = ModalDriver::find(w, QStringLiteral("cbFk_Lcz_Jm"))->findChild<QComboBox *>();
-              ASSERT_NE(jednostki, nullptr);
-              const int sztuka = jednostki->findText(QStringLiteral("SZTUKA"));
-              jednostki->setCurrentIndex(sztuka);
-              Q_EMIT jednostki->activated(sztuka);
-              EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lclKosztJm"))->text(), QStringLiteral("PLN / SZTUKA"));
-          })
+    driver
+        .then([](QWidget *w) {
+            EXPECT_EQ(tytul(w), QStringLiteral(" · NOWY LICZNIK · "));
+            EXPECT_TRUE(wlaczona(w, "rgRodzaj"));
+            auto *jednostki = ModalDriver::find(w, QStringLiteral("cbFk_Lcz_Jm"))->findChild<QComboBox *>();
+            ASSERT_NE(jednostki, nullptr);
+            const int sztuka = jednostki->findText(QStringLiteral("SZTUKA"));
+            jednostki->setCurrentIndex(sztuka);
+            Q_EMIT jednostki->activated(sztuka);
+            EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lclKosztJm"))->text(), QStringLiteral("PLN / SZTUKA"));
+        })
         .then(wpisz(QStringLiteral("edKod"), QStringLiteral("Cykle prasy")))
         .then(zaznacz("Niekasowalny"))
         .press(QStringLiteral("btZatwierdz"))
-        .then([](QWidget *w) { static_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(w, QStringLiteral("edFk_Lcz_Msz")))->buttonClicked(0); })
+        .then([](QWidget *w) {
+            static_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(w, QStringLiteral("edFk_Lcz_Msz")))
+                ->buttonClicked(0);
+        })
         .then([](QWidget *w) { obraz(w, "licznik_nowy"); })
         .press(QStringLiteral("btZatwierdz"));
     const int nowy = logika(kLcz).Dodaj(nullptr, nullptr, nullptr);
     ASSERT_GT(nowy, 0);
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie wybrano urządzenia.")}));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_LCZ_MSZ || '|' || KOD || '|' || RODZAJ || '|' || SYSTEMOWY || '|' || FK_LCZ_JM FROM LICZNIKI WHERE ID = %1")
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_LCZ_MSZ || '|' || KOD || '|' || RODZAJ || '|' || SYSTEMOWY || '|' || "
+                                     "FK_LCZ_JM FROM LICZNIKI WHERE ID = %1")
                           .arg(nowy))
                   .toString(),
               QStringLiteral("%1|Cykle prasy|1|0|1").arg(maszyna));
@@ -445,10 +511,11 @@ TEST_F(Liczniki, CzasPracyLiniiIKorektaOdczytow)
     zarejestrujOkno(kLwp);
     komunikaty.clear();
     // Empty refused, then 0 saved with the box ticked: the correction window opens once.
-    driver.then([](QWidget *w) {
-              EXPECT_EQ(tytul(w), QStringLiteral(" · NOWY WPIS DO LICZNIKA· "));
-              EXPECT_TRUE(w->findChild<QCheckBox *>(QStringLiteral("ckKorekta"))->isChecked());
-          })
+    driver
+        .then([](QWidget *w) {
+            EXPECT_EQ(tytul(w), QStringLiteral(" · NOWY WPIS DO LICZNIKA· "));
+            EXPECT_TRUE(w->findChild<QCheckBox *>(QStringLiteral("ckKorekta"))->isChecked());
+        })
         .then(liczba("edIlosc", QString()))
         .press(QStringLiteral("btZatwierdz"))
         .then(liczba("edIlosc", QStringLiteral("0")))
@@ -458,14 +525,16 @@ TEST_F(Liczniki, CzasPracyLiniiIKorektaOdczytow)
     ASSERT_GT(wpis, 0);
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Niepoprawna wartość licznika.")}));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_LWS_LNE || '|' || ILOSC FROM LINIE_WPISY WHERE ID = %1").arg(wpis)).toString(),
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_LWS_LNE || '|' || ILOSC FROM LINIE_WPISY WHERE ID = %1").arg(wpis))
+                  .toString(),
               QStringLiteral("911|0.0000"));
     ASSERT_EQ(otwarcia(kLwp), 1);
     const TAppMapa korekta = ostatnieParametry(kLwp);
     EXPECT_EQ(korekta.at(QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_LWP_LWS"));
     EXPECT_EQ(korekta.at(QStringLiteral("_@FK_VALUE")), QString::number(wpis));
     EXPECT_EQ(korekta.at(QStringLiteral("_@MASTER_MI")), QString::number(kLws));
-    EXPECT_EQ(korekta.at(QStringLiteral("_@TITLE")), QStringLiteral(" · KOREKTA ODCZYTÓW DLA OBIEKTÓW Z LINII PRODUKCYJNEJ · "));
+    EXPECT_EQ(korekta.at(QStringLiteral("_@TITLE")),
+              QStringLiteral(" · KOREKTA ODCZYTÓW DLA OBIEKTÓW Z LINII PRODUKCYJNEJ · "));
 
     // The box cleared, a cancelled form and an edit open no window.
     driver.then(liczba("edIlosc", QStringLiteral("480")))
@@ -536,9 +605,10 @@ TEST_F(Liczniki, ListyLicznikowIOdczytow)
 
     // The readings show their object only in a line's correction window.
     for (const auto &[master, obiekty] : {std::pair{QString(), false}, {QString::number(kLws), true}}) {
-        const auto odczyty = lista<TfmLwpLst>(kLwp, {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LWP_LCZ")},
-                                                     {QStringLiteral("_@FK_VALUE"), QString::number(l)},
-                                                     {QStringLiteral("_@MASTER_MI"), master}});
+        const auto odczyty = lista<TfmLwpLst>(kLwp,
+                                              {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_LWP_LCZ")},
+                                               {QStringLiteral("_@FK_VALUE"), QString::number(l)},
+                                               {QStringLiteral("_@MASTER_MI"), master}});
         EXPECT_EQ(widoczna(*odczyty, "MSZ_KOD"), obiekty);
         EXPECT_TRUE(widoczna(*odczyty, "STAN_BIEZACY"));
         EXPECT_EQ(kolumna(*odczyty, "LCZ_KOD"), QStringList({QStringLiteral("Przebieg")}));
@@ -547,4 +617,4 @@ TEST_F(Liczniki, ListyLicznikowIOdczytow)
     }
 }
 
-} // namespace
+}   // namespace

@@ -12,7 +12,8 @@ using namespace logika_test;
 
 int licznikSystemowy(int obiekt)
 {
-    return ile(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM LICZNIKI WHERE FK_LCZ_MSZ = %1 AND SYSTEMOWY = 1").arg(obiekt));
+    return ile(QStringLiteral("SELECT COALESCE(MAX(ID), 0) FROM LICZNIKI WHERE FK_LCZ_MSZ = %1 AND SYSTEMOWY = 1")
+                   .arg(obiekt));
 }
 
 // The system meter P_LCZ_SYSTEMOWY gives for the object (making it when missing).
@@ -27,12 +28,14 @@ int zProcedury(int obiekt)
 int licznik(int obiekt, const char *kod, int rodzaj, double koszt = 0)
 {
     const int id = nowyKlucz("G_LCZ_ID");
-    wykonaj(QStringLiteral("INSERT INTO LICZNIKI (ID, FK_LCZ_MSZ, KOD, FK_LCZ_JM, RODZAJ, LCZ_KOSZT) VALUES (%1, %2, '%3', 1, %4, %5)")
-                .arg(id)
-                .arg(obiekt)
-                .arg(QLatin1String(kod))
-                .arg(rodzaj)
-                .arg(koszt));
+    wykonaj(
+        QStringLiteral(
+            "INSERT INTO LICZNIKI (ID, FK_LCZ_MSZ, KOD, FK_LCZ_JM, RODZAJ, LCZ_KOSZT) VALUES (%1, %2, '%3', 1, %4, %5)")
+            .arg(id)
+            .arg(obiekt)
+            .arg(QLatin1String(kod))
+            .arg(rodzaj)
+            .arg(koszt));
     return id;
 }
 
@@ -55,8 +58,9 @@ TEST(LicznikiBaza, KazdyObiektMaJedenLicznikSystemowyWMinutach)
     const int systemowy = licznikSystemowy(maszyna);
     ASSERT_GT(systemowy, 0);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI WHERE FK_LCZ_MSZ = %1").arg(maszyna)), 1);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT L.RODZAJ || '|' || J.KOD || '|' || J.SYMBOL || '|' || J.SYSTEMOWY FROM LICZNIKI L "
-                                     "JOIN JM J ON J.ID = L.FK_LCZ_JM WHERE L.ID = %1")
+    EXPECT_EQ(wartosc(QStringLiteral(
+                          "SELECT L.RODZAJ || '|' || J.KOD || '|' || J.SYMBOL || '|' || J.SYSTEMOWY FROM LICZNIKI L "
+                          "JOIN JM J ON J.ID = L.FK_LCZ_JM WHERE L.ID = %1")
                           .arg(systemowy))
                   .toString(),
               QStringLiteral("1|MINUTA|min|1"));
@@ -70,17 +74,23 @@ TEST(LicznikiBaza, KazdyObiektMaJedenLicznikSystemowyWMinutach)
     const int nowy = zProcedury(maszyna);
     EXPECT_GT(nowy, systemowy);
     EXPECT_EQ(zProcedury(maszyna), nowy);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI WHERE FK_LCZ_MSZ = %1 AND SYSTEMOWY = 1").arg(maszyna)), 1);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM LICZNIKI WHERE FK_LCZ_MSZ = %1 AND SYSTEMOWY = 1").arg(maszyna)),
+              1);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM JM WHERE KOD = 'MINUTA'")), 1);
 
     // Its kind, unit and mark stay whatever an update writes; an ordinary meter never becomes one.
-    wykonaj(QStringLiteral("UPDATE LICZNIKI SET RODZAJ = 0, FK_LCZ_JM = 1, SYSTEMOWY = 0, KOD = 'Godziny' WHERE ID = %1").arg(nowy));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT RODZAJ || '|' || SYSTEMOWY || '|' || KOD FROM LICZNIKI WHERE ID = %1").arg(nowy)).toString(),
-              QStringLiteral("1|1|Godziny"));
+    wykonaj(
+        QStringLiteral("UPDATE LICZNIKI SET RODZAJ = 0, FK_LCZ_JM = 1, SYSTEMOWY = 0, KOD = 'Godziny' WHERE ID = %1")
+            .arg(nowy));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT RODZAJ || '|' || SYSTEMOWY || '|' || KOD FROM LICZNIKI WHERE ID = %1").arg(nowy))
+            .toString(),
+        QStringLiteral("1|1|Godziny"));
     const int zwykly = licznik(maszyna, "Zwykly", 0);
     wykonaj(QStringLiteral("UPDATE LICZNIKI SET SYSTEMOWY = 1, RODZAJ = 1 WHERE ID = %1").arg(zwykly));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT RODZAJ || '|' || SYSTEMOWY FROM LICZNIKI WHERE ID = %1").arg(zwykly)).toString(),
-              QStringLiteral("1|0"));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT RODZAJ || '|' || SYSTEMOWY FROM LICZNIKI WHERE ID = %1").arg(zwykly)).toString(),
+        QStringLiteral("1|0"));
 }
 
 TEST(LicznikiBaza, OdczytBezDatyKosztuIZerowaniaDostajeDomyslne)
@@ -89,14 +99,20 @@ TEST(LicznikiBaza, OdczytBezDatyKosztuIZerowaniaDostajeDomyslne)
     const int l = licznik(maszyna, "Kosztowny", 0, 12.5);
     const QDateTime przed = wartosc(QStringLiteral("SELECT CURRENT_TIMESTAMP FROM RDB$DATABASE")).toDateTime();
     const int zwykly = odczyt(l, 3);
-    const int wlasny = odczyt(l, 2, QStringLiteral(", LWP_KOSZT, DATA, ZEROWANIE"), QStringLiteral(", 4, '2020-01-02 03:04', 1"));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT LWP_KOSZT || '|' || ZEROWANIE FROM LICZNIKI_WPISY WHERE ID = %1").arg(zwykly)).toString(),
-              QStringLiteral("12.5000|0"));
+    const int wlasny =
+        odczyt(l, 2, QStringLiteral(", LWP_KOSZT, DATA, ZEROWANIE"), QStringLiteral(", 4, '2020-01-02 03:04', 1"));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT LWP_KOSZT || '|' || ZEROWANIE FROM LICZNIKI_WPISY WHERE ID = %1").arg(zwykly))
+            .toString(),
+        QStringLiteral("12.5000|0"));
     EXPECT_GE(wartosc(QStringLiteral("SELECT DATA FROM LICZNIKI_WPISY WHERE ID = %1").arg(zwykly)).toDateTime(), przed);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT LWP_KOSZT || '|' || ZEROWANIE || '|' || CAST(DATA AS DATE) FROM LICZNIKI_WPISY WHERE ID = %1")
-                          .arg(wlasny))
-                  .toString(),
-              QStringLiteral("4.0000|1|2020-01-02"));
+    EXPECT_EQ(
+        wartosc(
+            QStringLiteral(
+                "SELECT LWP_KOSZT || '|' || ZEROWANIE || '|' || CAST(DATA AS DATE) FROM LICZNIKI_WPISY WHERE ID = %1")
+                .arg(wlasny))
+            .toString(),
+        QStringLiteral("4.0000|1|2020-01-02"));
 }
 
 TEST(LicznikiBaza, StanyPoOstatnimZerowaniuWKolejnosciKluczy)
@@ -119,16 +135,21 @@ TEST(LicznikiBaza, StanyPoOstatnimZerowaniuWKolejnosciKluczy)
         klucze << odczyt(l, o.stan, QStringLiteral(", DATA, ZEROWANIE"),
                          QStringLiteral(", '%1', %2").arg(QLatin1String(o.data)).arg(o.zerowanie ? 1 : 0));
     for (int i = 0; i < klucze.size(); ++i)
-        EXPECT_DOUBLE_EQ(wartosc(QStringLiteral("SELECT STAN_BIEZACY FROM V_LICZNIKI_WPISY WHERE ID = %1").arg(klucze[i])).toDouble(),
-                         odczyty[i].biezacy)
+        EXPECT_DOUBLE_EQ(
+            wartosc(QStringLiteral("SELECT STAN_BIEZACY FROM V_LICZNIKI_WPISY WHERE ID = %1").arg(klucze[i]))
+                .toDouble(),
+            odczyty[i].biezacy)
             << i;
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT STAN || '|' || ODCZYT_OSTATNI || '|' || CAST(DATA AS DATE) || '|' || ODCZYT_POPRZEDNI || '|' || "
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT STAN || '|' || ODCZYT_OSTATNI || '|' || CAST(DATA AS DATE) || '|' || "
+                                     "ODCZYT_POPRZEDNI || '|' || "
                                      "CAST(DATA_POPRZEDNIA AS DATE) FROM V_LICZNIKI WHERE ID = %1")
                           .arg(l))
                   .toString(),
               QStringLiteral("6.0000|4.0000|2024-01-15|2.0000|2023-12-01"));
     // A meter without readings stands at 0.
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT STAN FROM V_LICZNIKI WHERE ID = %1").arg(licznik(maszyna, "Nowy", 0))).toDouble(), 0.0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT STAN FROM V_LICZNIKI WHERE ID = %1").arg(licznik(maszyna, "Nowy", 0)))
+                  .toDouble(),
+              0.0);
 }
 
-} // namespace
+}   // namespace

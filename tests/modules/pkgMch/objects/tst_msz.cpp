@@ -61,7 +61,8 @@ QString object(const QString &code, const QString &columns = QString(), const QS
 {
     const QString id = newKey("G_MSZ_ID");
     exec(QStringLiteral("INSERT INTO MASZYNY (ID, KOD%1) VALUES (%2, '%3'%4)")
-             .arg(columns.isEmpty() ? QString() : u',' + columns, id, code, values.isEmpty() ? QString() : u',' + values));
+             .arg(columns.isEmpty() ? QString() : u',' + columns, id, code,
+                  values.isEmpty() ? QString() : u',' + values));
     return id;
 }
 
@@ -108,17 +109,21 @@ protected:
     // The group list answers with the group.
     static void groupChooser(const QString &id)
     {
-        AppIF->ListWindows.InsOvr(kGms, [id](bool wybierz, int, int, TAppMapa *, QWidget *) {
-            return wybierz ? id.toInt() : -1;
-        });
+        AppIF->ListWindows.InsOvr(
+            kGms, [id](bool wybierz, int, int, TAppMapa *, QWidget *) { return wybierz ? id.toInt() : -1; });
     }
 
     int save(TAppMapa values, QString &field)
     {
         // The required columns as the form sends them.
-        for (const auto &[column, value] : {std::pair{"PRIORYTET", "_@NULL"}, {"FK_KNT_PRODUCENT", "1"}, {"DOPUSZCZENIE_UDT", "0"},
-                                            {"RODZAJ", "0"}, {"WARTOSC", "0"}, {"CENA_ZAKUPU", "0"},
-                                            {"FK_MSZ_WLT_CENA_ZAKUPU", "1"}, {"FK_MSZ_WLT_WARTOSC", "1"}})
+        for (const auto &[column, value] : {std::pair{"PRIORYTET", "_@NULL"},
+                                            {"FK_KNT_PRODUCENT", "1"},
+                                            {"DOPUSZCZENIE_UDT", "0"},
+                                            {"RODZAJ", "0"},
+                                            {"WARTOSC", "0"},
+                                            {"CENA_ZAKUPU", "0"},
+                                            {"FK_MSZ_WLT_CENA_ZAKUPU", "1"},
+                                            {"FK_MSZ_WLT_WARTOSC", "1"}})
             values.try_emplace(QLatin1String(column), QLatin1String(value));
         return log().Zapisz(false, QStringLiteral("0"), field, &values, true, true);
     }
@@ -142,7 +147,10 @@ TEST_F(Msz, ValidationOfCodesBarcodesAndPriorities)
         {"same code, other case", {{"KOD", "wal-1"}}, -301, "KOD"},
         {"same code of a batch", {{"KOD", "WAL-1"}, {"FK_MSZ_PRT", "77"}}, 1, ""},
         {"same barcode", {{"KOD", "WAL-2"}, {"KOD_KRESKOWY", "590001"}}, -302, "KOD_KRESKOWY"},
-        {"same barcode of a batch", {{"KOD", "WAL-3"}, {"KOD_KRESKOWY", "590001"}, {"FK_MSZ_PRT", "78"}}, -302, "KOD_KRESKOWY"},
+        {"same barcode of a batch",
+         {{"KOD", "WAL-3"}, {"KOD_KRESKOWY", "590001"}, {"FK_MSZ_PRT", "78"}},
+         -302,
+         "KOD_KRESKOWY"},
         {"empty barcode", {{"KOD", "WAL-4"}, {"KOD_KRESKOWY", ""}}, 1, ""},
         {"another empty barcode", {{"KOD", "WAL-5"}, {"KOD_KRESKOWY", ""}}, 1, ""},
         {"priority 0", {{"KOD", "WAL-6"}, {"PRIORYTET", "0"}}, 1, ""},
@@ -184,7 +192,8 @@ TEST_F(Msz, CancellingAnAddLeavesNoRowConfirmingCommitsObjectAndFeatures)
             ASSERT_NE(form(w), nullptr);
             id = form(w)->PkValue;
             EXPECT_EQ(form(w)->stxTytul->text(), QStringLiteral(" · NOWY OBIEKT · "));
-            Q_EMIT qobject_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(w, QStringLiteral("beGrupa")))->buttonClicked(0);
+            Q_EMIT qobject_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(w, QStringLiteral("beGrupa")))
+                ->buttonClicked(0);
             EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM MASZYNY WHERE ID = ") + id), QStringLiteral("0"));
         });
         driver.type(QStringLiteral("edKod"), code);
@@ -225,7 +234,8 @@ TEST_F(Msz, AddFromALineListAndABuilding)
         TAppMapa params = c.params, values = c.values;
         EXPECT_GT(log().Dodaj(&params, &values, nullptr), 0);
         EXPECT_EQ(values.count(QStringLiteral("FK_LNE")), 0u);
-        EXPECT_EQ(committed(QStringLiteral("SELECT %1 FROM MASZYNY WHERE KOD = '%2'").arg(QLatin1String(c.check), QLatin1String(c.code))),
+        EXPECT_EQ(committed(QStringLiteral("SELECT %1 FROM MASZYNY WHERE KOD = '%2'")
+                                .arg(QLatin1String(c.check), QLatin1String(c.code))),
                   QLatin1String(c.check) == QLatin1String("RODZAJ") ? QStringLiteral("3") : line);
     }
 }
@@ -246,20 +256,53 @@ TEST_F(Msz, TitlesLayoutsRightsAndScreenshots)
         const char *png;
     };
     const Case cases[] = {
-        {"object", machine, true, {}, "UPR_MSZ_URZ_LPR;UPR_PRD", " · EDYCJA OBIEKTU · ",
-         {"lciRodzaj", "lciGrupa", "lciLinia", "lciGniazdo", "lciPriorytet", "lciSpecyfikacja", "lciCzesci", "lciPracownicy",
-          "lciCzynnosci", "lciZalaczniki", "lciZdjecia", "lciSprzedawca", "lcgRokProdukcji"},
+        {"object",
+         machine,
+         true,
+         {},
+         "UPR_MSZ_URZ_LPR;UPR_PRD",
+         " · EDYCJA OBIEKTU · ",
+         {"lciRodzaj", "lciGrupa", "lciLinia", "lciGniazdo", "lciPriorytet", "lciSpecyfikacja", "lciCzesci",
+          "lciPracownicy", "lciCzynnosci", "lciZalaczniki", "lciZdjecia", "lciSprzedawca", "lcgRokProdukcji"},
          {"lciPartia", "lciNrKsiegiWieczystej", "lciKubatura", "lcgRozpoczecieBudowy", "lcgDataPozwolenia"},
          "obiekt.png"},
-        {"object without rights", machine, true, {}, "", " · EDYCJA OBIEKTU · ", {"lciGrupa"}, {"lciLinia", "lciGniazdo"}, nullptr},
-        {"new object", QStringLiteral("0"), false, {{"NOWY", "1"}}, "UPR_PRD", " · NOWY OBIEKT · ", {"lciGniazdo"},
-         {"lciLinia", "lciCzynnosci", "lciSpecyfikacja", "lciCzesci", "lciZalaczniki", "lciZdjecia", "lciPracownicy"}, nullptr},
-        {"building", building, true, {{"BUDYNKI", "1"}}, "UPR_MSZ_URZ_LPR;UPR_PRD", " · EDYCJA BUDYNKU · ",
+        {"object without rights",
+         machine,
+         true,
+         {},
+         "",
+         " · EDYCJA OBIEKTU · ",
+         {"lciGrupa"},
+         {"lciLinia", "lciGniazdo"},
+         nullptr},
+        {"new object",
+         QStringLiteral("0"),
+         false,
+         {{"NOWY", "1"}},
+         "UPR_PRD",
+         " · NOWY OBIEKT · ",
+         {"lciGniazdo"},
+         {"lciLinia", "lciCzynnosci", "lciSpecyfikacja", "lciCzesci", "lciZalaczniki", "lciZdjecia", "lciPracownicy"},
+         nullptr},
+        {"building",
+         building,
+         true,
+         {{"BUDYNKI", "1"}},
+         "UPR_MSZ_URZ_LPR;UPR_PRD",
+         " · EDYCJA BUDYNKU · ",
          {"lciNrKsiegiWieczystej", "lciKubatura", "lcgRozpoczecieBudowy", "lciCzesci", "lciSerwisant"},
          {"lciRodzaj", "lciGrupa", "lciLinia", "lciGniazdo", "lciNumerFabryczny", "lciSprzedawca", "lcgRokProdukcji",
           "lcgDataZakupu", "lcgDataOdbioru", "lcgDataDopuszczenia", "lciWlasciciel", "lciPriorytet", "lciSpecyfikacja"},
          "budynek.png"},
-        {"new building", QStringLiteral("0"), false, {{"NOWY", "1"}, {"BUDYNKI", "1"}}, "", " · NOWY BUDYNEK · ", {}, {"lciRodzaj"}, nullptr},
+        {"new building",
+         QStringLiteral("0"),
+         false,
+         {{"NOWY", "1"}, {"BUDYNKI", "1"}},
+         "",
+         " · NOWY BUDYNEK · ",
+         {},
+         {"lciRodzaj"},
+         nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,12 +314,15 @@ TEST_F(Msz, TitlesLayoutsRightsAndScreenshots)
             for (const char *name : c.hidden)
                 EXPECT_FALSE(shown(w, name)) << name;
             if (QLatin1String(c.what) == QLatin1String("building")) {
-                EXPECT_EQ(w->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciProducent"))->caption(), QStringLiteral("Wykonawca"));
-                EXPECT_EQ(w->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciSerwisant"))->caption(), QStringLiteral("Zarządca obiektu"));
+                EXPECT_EQ(w->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciProducent"))->caption(),
+                          QStringLiteral("Wykonawca"));
+                EXPECT_EQ(w->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciSerwisant"))->caption(),
+                          QStringLiteral("Zarządca obiektu"));
             }
             if (c.png) {
                 w->resize(w->width(), 980);   // the whole layout, unscrolled
-                w->grab().save(QDir(QString::fromLocal8Bit(qgetenv("TARVO_SCREENSHOTS"))).filePath(QLatin1String(c.png)));
+                w->grab().save(
+                    QDir(QString::fromLocal8Bit(qgetenv("TARVO_SCREENSHOTS"))).filePath(QLatin1String(c.png)));
             }
         });
         driver.press(QStringLiteral("btAnuluj"));
@@ -294,14 +340,17 @@ TEST_F(Msz, ClearedPickersSaveNullAndTheBatchLinkIsKept)
                               QStringLiteral("%1, 1, 91").arg(type));
     driver.then([](QWidget *w) {
         for (const char *picker : {"beTyp", "beSerwisant"})
-            Q_EMIT qobject_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(w, QLatin1String(picker)))->buttonClicked(1);
+            Q_EMIT qobject_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(w, QLatin1String(picker)))
+                ->buttonClicked(1);
     });
     driver.press(QStringLiteral("btZatwierdz"));
     TAppMapa params, values;
     EXPECT_GT(log().Edytuj(id.toInt(), &params, &values, nullptr), 0);
-    EXPECT_EQ(committed(QStringLiteral("SELECT COALESCE(FK_TMS, -1) || ',' || COALESCE(FK_MSZ_KNT_SERWISANT, -1) || ',' || "
-                                       "FK_MSZ_PRT FROM MASZYNY WHERE ID = ") + id),
-              QStringLiteral("-1,-1,91"));
+    EXPECT_EQ(
+        committed(QStringLiteral("SELECT COALESCE(FK_TMS, -1) || ',' || COALESCE(FK_MSZ_KNT_SERWISANT, -1) || ',' || "
+                                 "FK_MSZ_PRT FROM MASZYNY WHERE ID = ")
+                  + id),
+        QStringLiteral("-1,-1,91"));
 
     // A clone of the batch's object saves no batch link.
     driver.type(QStringLiteral("edKod"), QStringLiteral("KLON")).press(QStringLiteral("btZatwierdz"));
@@ -309,7 +358,8 @@ TEST_F(Msz, ClearedPickersSaveNullAndTheBatchLinkIsKept)
     const int clone = log().Klonuj(id.toInt(), &cloneParams, &cloneValues, nullptr);
     ASSERT_GT(clone, 0);
     EXPECT_EQ(cloneParams[QStringLiteral("NOWY")], QStringLiteral("1"));
-    EXPECT_EQ(committed(QStringLiteral("SELECT COALESCE(FK_MSZ_PRT, -1) FROM MASZYNY WHERE ID = %1").arg(clone)), QStringLiteral("-1"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT COALESCE(FK_MSZ_PRT, -1) FROM MASZYNY WHERE ID = %1").arg(clone)),
+              QStringLiteral("-1"));
 }
 
 // A number and dates emptied in the form are stored as NULL, as a second connection reads them.
@@ -318,7 +368,8 @@ TEST_F(Msz, EmptiedNumberAndDatesSaveNull)
     const QString id = object(QStringLiteral("PUSTE-POLA"), QStringLiteral("PRIORYTET, DATA_ZAKUPU, ROK_PRODUKCJI"),
                               QStringLiteral("3, DATE '2024-05-06', DATE '2020-01-01'"));
     driver.then([](QWidget *w) {
-        qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(w, QStringLiteral("edPriorytet")))->setValue(QString());
+        qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(w, QStringLiteral("edPriorytet")))
+            ->setValue(QString());
         for (const char *box : {"ckDataZakupu", "ckRokProdukcji"})
             qobject_cast<vyn::widgets::CheckBoxEdit *>(ModalDriver::find(w, QLatin1String(box)))->setValue(false);
     });
@@ -326,10 +377,13 @@ TEST_F(Msz, EmptiedNumberAndDatesSaveNull)
     TAppMapa params, values;
     EXPECT_GT(log().Edytuj(id.toInt(), &params, &values, nullptr), 0);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(committed(QStringLiteral("SELECT IIF(PRIORYTET IS NULL, 'null', PRIORYTET) || ',' || IIF(DATA_ZAKUPU IS NULL, 'null', "
-                                       "DATA_ZAKUPU) || ',' || IIF(ROK_PRODUKCJI IS NULL, 'null', ROK_PRODUKCJI) FROM MASZYNY WHERE ID = ")
-                        + id),
-              QStringLiteral("null,null,null"));
+    EXPECT_EQ(
+        committed(
+            QStringLiteral(
+                "SELECT IIF(PRIORYTET IS NULL, 'null', PRIORYTET) || ',' || IIF(DATA_ZAKUPU IS NULL, 'null', "
+                "DATA_ZAKUPU) || ',' || IIF(ROK_PRODUKCJI IS NULL, 'null', ROK_PRODUKCJI) FROM MASZYNY WHERE ID = ")
+            + id),
+        QStringLiteral("null,null,null"));
     EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
 }
 
@@ -345,10 +399,13 @@ TEST_F(Msz, ChangingTheGroupOfAnExistingObjectAsksAndWritesAtOnce)
         messages.clear();
         messages.answer(answer);
         driver.then([&](QWidget *w) {
-            Q_EMIT qobject_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(w, QStringLiteral("beGrupa")))->buttonClicked(0);
+            Q_EMIT qobject_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(w, QStringLiteral("beGrupa")))
+                ->buttonClicked(0);
             EXPECT_EQ(messages.texts(), QStringList{TfrMszEdc::PytanieOZmianeGrupy});
             EXPECT_EQ(committed(QStringLiteral("SELECT FK_GMS FROM MASZYNY WHERE ID = ") + id), yes ? b : a);
-            EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_CECHY_WARTOSCI WHERE WARTOSC IS NULL AND FK_MSZ = ") + id),
+            EXPECT_EQ(committed(QStringLiteral(
+                                    "SELECT COUNT(*) FROM MASZYNY_CECHY_WARTOSCI WHERE WARTOSC IS NULL AND FK_MSZ = ")
+                                + id),
                       yes ? QStringLiteral("3") : QStringLiteral("1"));
         });
         driver.press(QStringLiteral("btAnuluj"));
@@ -359,7 +416,7 @@ TEST_F(Msz, ChangingTheGroupOfAnExistingObjectAsksAndWritesAtOnce)
     EXPECT_TRUE(TfrMszEdc::PytanieOZmianeGrupy.endsWith(QStringLiteral("?  ")));
 }
 
-} // namespace
+}   // namespace
 
 // A typed amount is kept however the editor is left: Tab, a click on another field, or the
 // confirm button straight away; a second connection reads it. A text that is no number is
@@ -368,7 +425,8 @@ TEST_F(Msz, TypedAmountsAreKeptHoweverTheEditorIsLeft)
 {
     const std::pair<const char *, ModalDriver::Step> ways[] = {
         {"tab", [](QWidget *w) { QTest::keyClick(w->focusWidget(), Qt::Key_Tab); }},
-        {"click", [](QWidget *w) {
+        {"click",
+         [](QWidget *w) {
              QWidget *other = ModalDriver::find(w, QStringLiteral("edNazwa"));
              QTest::mouseClick(other->findChild<QLineEdit *>(), Qt::LeftButton);
          }},
@@ -378,7 +436,9 @@ TEST_F(Msz, TypedAmountsAreKeptHoweverTheEditorIsLeft)
     for (const auto &[how, leave] : ways) {
         SCOPED_TRACE(how);
         const QString id = object(QStringLiteral("KWOTA-%1").arg(++n));
-        driver.type(QStringLiteral("ceWartosc"), QStringLiteral("185000,50")).then(leave).press(QStringLiteral("btZatwierdz"));
+        driver.type(QStringLiteral("ceWartosc"), QStringLiteral("185000,50"))
+            .then(leave)
+            .press(QStringLiteral("btZatwierdz"));
         TAppMapa params, values;
         EXPECT_GT(log().Edytuj(id.toInt(), &params, &values, nullptr), 0);
         EXPECT_EQ(driver.pending(), 0);
@@ -388,13 +448,14 @@ TEST_F(Msz, TypedAmountsAreKeptHoweverTheEditorIsLeft)
 
     const QString id = object(QStringLiteral("KWOTA-ZLA"), QStringLiteral("WARTOSC"), QStringLiteral("12"));
     bool open = false;
-    driver.type(QStringLiteral("ceWartosc"), QStringLiteral("1,2,3")).press(QStringLiteral("btZatwierdz")).then([&](QWidget *w) {
-        open = form(w) != nullptr;
-    });
+    driver.type(QStringLiteral("ceWartosc"), QStringLiteral("1,2,3"))
+        .press(QStringLiteral("btZatwierdz"))
+        .then([&](QWidget *w) { open = form(w) != nullptr; });
     driver.press(QStringLiteral("btAnuluj"));
     TAppMapa params, values;
     EXPECT_EQ(log().Edytuj(id.toInt(), &params, &values, nullptr), 0);
     EXPECT_TRUE(open);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Niepoprawna wartość pola 'Wartość'.")});
-    EXPECT_EQ(committed(QStringLiteral("SELECT CAST(WARTOSC AS INTEGER) FROM MASZYNY WHERE ID = ") + id), QStringLiteral("12"));
+    EXPECT_EQ(committed(QStringLiteral("SELECT CAST(WARTOSC AS INTEGER) FROM MASZYNY WHERE ID = ") + id),
+              QStringLiteral("12"));
 }

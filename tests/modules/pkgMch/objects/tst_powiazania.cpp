@@ -48,8 +48,8 @@ TEST_F(Logika, PowiazaneIZamienneObiekty)
         EXPECT_GT(dodaj(a, b), 0);
         EXPECT_EQ(dodaj(a, b), -301);
         EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wybrane urządzenie jest już przypisane."));
-        EXPECT_GT(dodaj(b, a), 0); // the reverse pair
-        EXPECT_EQ(dodaj(a, 0), 0); // nothing chosen
+        EXPECT_GT(dodaj(b, a), 0);   // the reverse pair
+        EXPECT_EQ(dodaj(a, 0), 0);   // nothing chosen
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = %3 AND %4 = %5")
                           .arg(QLatin1String(p.tabela), kolumna)
                           .arg(a)
@@ -59,7 +59,7 @@ TEST_F(Logika, PowiazaneIZamienneObiekty)
         const int otwarte = otwarcia(kMsz);
         TAppMapa bezObiektu;
         EXPECT_EQ(log.Dodaj(nullptr, &bezObiektu, nullptr), 0);
-        EXPECT_EQ(otwarcia(kMsz), otwarte); // no list without the object
+        EXPECT_EQ(otwarcia(kMsz), otwarte);   // no list without the object
     }
 }
 
@@ -91,7 +91,8 @@ TEST_F(Logika, CzesciIUslugiObiektu)
     // From the product's side.
     const auto zProduktu = [&](int wybrany) {
         wybierz(kMsz, {wybrany, {}});
-        TAppMapa wartosci{{QStringLiteral("FK_M2P_MSZ"), QStringLiteral("0")}, {QStringLiteral("FK_M2P_PRD"), QStringLiteral("9001")}};
+        TAppMapa wartosci{{QStringLiteral("FK_M2P_MSZ"), QStringLiteral("0")},
+                          {QStringLiteral("FK_M2P_PRD"), QStringLiteral("9001")}};
         return log.Dodaj(nullptr, &wartosci, nullptr);
     };
     EXPECT_EQ(zProduktu(maszyna), -302);
@@ -124,7 +125,8 @@ TEST_F(Logika, PracownicyObiektuWieluJednymFormularzem)
         EXPECT_EQ(formaMpr(w)->beEdObiekt->text(), QStringLiteral("MPR-1"));
         EXPECT_TRUE(formaMpr(w)->beEdPracownik->isReadOnly());
     });
-    driver.then(wpisz(QStringLiteral("meUwagi"), QStringLiteral("klucze w szafce"))).press(QStringLiteral("btZatwierdz"));
+    driver.then(wpisz(QStringLiteral("meUwagi"), QStringLiteral("klucze w szafce")))
+        .press(QStringLiteral("btZatwierdz"));
     TAppMapa params;
     TAppMapa wartosci{{QStringLiteral("FK_MPR_MSZ"), QString::number(maszyna)}};
     const int pierwszy = logika(IDX("MI_MPR")).Dodaj(&params, &wartosci, nullptr);
@@ -133,19 +135,25 @@ TEST_F(Logika, PracownicyObiektuWieluJednymFormularzem)
     EXPECT_EQ(params[QStringLiteral("TRYB")], QStringLiteral("MSZ"));
     EXPECT_EQ(otwarcia(kMsz), 0);
     const TAppMapa lista = ostatnieParametry(kPrc);
-    for (const char *klucz : {"_@NO_DETAILS", "_@NO_SYS_RECORDS", "PRACOWNICY_UR", "TYLKO_AKTYWNI", "_@MULTISELECT", "_@CHECK"})
-        EXPECT_EQ(lista.count(QLatin1String(klucz)) ? lista.at(QLatin1String(klucz)) : QString(), QStringLiteral("1")) << klucz;
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_PRACOWNICY WHERE FK_MPR_MSZ = %1 AND UWAGI = 'klucze w szafce' "
-                                 "AND ODP_NAPRAWY = 1 AND ODP_PRZEGLADY = 1 AND ODP_REMONTY = 1 AND ODP_KONSERWACJE = 1 "
-                                 "AND POWIADOMIENIE_MAIL_AWARIA = 0")
+    for (const char *klucz :
+         {"_@NO_DETAILS", "_@NO_SYS_RECORDS", "PRACOWNICY_UR", "TYLKO_AKTYWNI", "_@MULTISELECT", "_@CHECK"})
+        EXPECT_EQ(lista.count(QLatin1String(klucz)) ? lista.at(QLatin1String(klucz)) : QString(), QStringLiteral("1"))
+            << klucz;
+    EXPECT_EQ(ile(QStringLiteral(
+                      "SELECT COUNT(*) FROM MASZYNY_PRACOWNICY WHERE FK_MPR_MSZ = %1 AND UWAGI = 'klucze w szafce' "
+                      "AND ODP_NAPRAWY = 1 AND ODP_PRZEGLADY = 1 AND ODP_REMONTY = 1 AND ODP_KONSERWACJE = 1 "
+                      "AND POWIADOMIENIE_MAIL_AWARIA = 0")
                       .arg(maszyna)),
               3);
-    EXPECT_EQ(ile(QStringLiteral("SELECT FK_MPR_PRC FROM MASZYNY_PRACOWNICY WHERE ID = %1").arg(pierwszy)), pracownicy.front());
+    EXPECT_EQ(ile(QStringLiteral("SELECT FK_MPR_PRC FROM MASZYNY_PRACOWNICY WHERE ID = %1").arg(pierwszy)),
+              pracownicy.front());
 
     // An existing pair is skipped: the form opens for the next one; all existing: 0 and no form.
     const int czwarty = pracownik(QStringLiteral("P-4"));
     wybierz(kPrc, {czwarty, {pracownicy[0], czwarty}});
-    driver.then([&](QWidget *w) { EXPECT_EQ(formaMpr(w)->beEdPracownik->text(), QStringLiteral("Wielu pracowników (2)")); })
+    driver
+        .then(
+            [&](QWidget *w) { EXPECT_EQ(formaMpr(w)->beEdPracownik->text(), QStringLiteral("Wielu pracowników (2)")); })
         .press(QStringLiteral("btZatwierdz"));
     const int dla4 = logika(IDX("MI_MPR")).Dodaj(nullptr, &wartosci, nullptr);
     EXPECT_EQ(ile(QStringLiteral("SELECT FK_MPR_PRC FROM MASZYNY_PRACOWNICY WHERE ID = %1").arg(dla4)), czwarty);
@@ -201,7 +209,8 @@ TEST_F(Logika, PracownikNieaktywnyOdrzuconyIWalidacja)
         {"1", "0", -303, "Porszę wybrać pracownika !"},
     };
     for (const auto &p : przypadki) {
-        TAppMapa w{{QStringLiteral("FK_MPR_MSZ"), QLatin1String(p.obiekt)}, {QStringLiteral("FK_MPR_PRC"), QLatin1String(p.pracownik)}};
+        TAppMapa w{{QStringLiteral("FK_MPR_MSZ"), QLatin1String(p.obiekt)},
+                   {QStringLiteral("FK_MPR_PRC"), QLatin1String(p.pracownik)}};
         QString pole;
         EXPECT_EQ(logika(IDX("MI_MPR")).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), p.kod);
         EXPECT_EQ(komunikaty.lastText(), QString::fromUtf8(p.tekst));
@@ -229,15 +238,16 @@ TEST_F(Logika, ObiektNaDokumencieRazem)
             wartosci[QStringLiteral("FK_DMP_MSZ")] = QString::number(dany);
         return logika(dmp).Dodaj(nullptr, &wartosci, nullptr);
     };
-    EXPECT_GT(dodaj(801, maszyna, -1), 0); // given: no list
+    EXPECT_GT(dodaj(801, maszyna, -1), 0);   // given: no list
     EXPECT_EQ(otwarcia(kMsz), 0);
     EXPECT_EQ(dodaj(801, 0, maszyna), -301);
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Urządzenie jest już na dokumencie."));
     EXPECT_EQ(ostatnieParametry(kMsz)[QStringLiteral("_@TITLE")], QStringLiteral(" WYBIERZ OBIEKT "));
-    EXPECT_GT(dodaj(802, 0, maszyna), 0); // on another document
+    EXPECT_GT(dodaj(802, 0, maszyna), 0);   // on another document
     EXPECT_EQ(dodaj(802, 0, 0), 0);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY_POZYCJE WHERE FK_DMP_MSZ = %1").arg(maszyna)), 2);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY_POZYCJE WHERE FK_DMP_MSZ = %1").arg(maszyna)),
+              2);
     AppIF->Edits.Del(dmp);
 }
 
-} // namespace
+}   // namespace

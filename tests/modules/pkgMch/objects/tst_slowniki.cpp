@@ -74,12 +74,12 @@ TEST_F(Logika, UnikalnoscSlownikow)
         QString pole;
         const int pierwszy = log.Zapisz(false, QStringLiteral("0"), pole, &wiersz, true, true);
         if (p.kod == -301 && p.identyfikator == IDX("MI_LNE")) {
-            EXPECT_EQ(pierwszy, -301); // an empty code never saves
+            EXPECT_EQ(pierwszy, -301);   // an empty code never saves
         } else {
             ASSERT_GT(pierwszy, 0);
             komunikaty.clear();
             wiersz = {{kolumna, QString::fromUtf8(p.wartosc)}};
-            EXPECT_GT(log.Zapisz(true, QString::number(pierwszy), pole, &wiersz, true, true), 0); // its own value
+            EXPECT_GT(log.Zapisz(true, QString::number(pierwszy), pole, &wiersz, true, true), 0);   // its own value
             wiersz = {{kolumna, QString::fromUtf8(p.wartosc).toLower()}};
             pole.clear();
             EXPECT_EQ(log.Zapisz(false, QStringLiteral("0"), pole, &wiersz, true, true), p.kod);
@@ -118,8 +118,9 @@ TEST_F(Logika, FormularzeSlownikowTytulyIZapis)
     wykonaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (501, 'Grupa cech')"));
     const int maszyna = obiekt(QStringLiteral("CECHY-1"));
     wykonaj(QStringLiteral("INSERT INTO MASZYNY_CECHY (ID, NAZWA, FK_GMS) VALUES (601, 'Moc', 501)"));
-    wykonaj(QStringLiteral("INSERT INTO MASZYNY_CECHY_WARTOSCI (ID, WARTOSC, FK_MCC, FK_MSZ) VALUES (701, 'x', 601, %1)")
-                .arg(maszyna));
+    wykonaj(
+        QStringLiteral("INSERT INTO MASZYNY_CECHY_WARTOSCI (ID, WARTOSC, FK_MCC, FK_MSZ) VALUES (701, 'x', 601, %1)")
+            .arg(maszyna));
     const std::string dlugiOpis(1000, 'o');
     const struct
     {
@@ -127,15 +128,39 @@ TEST_F(Logika, FormularzeSlownikowTytulyIZapis)
         const char *tabela;
         const char *dodawanie;
         const char *edycja;
-        std::vector<std::pair<const char *, const char *>> pola;     // editor name, typed text (column)
-        std::vector<std::pair<const char *, const char *>> wartosci; // preset values map
+        std::vector<std::pair<const char *, const char *>> pola;       // editor name, typed text (column)
+        std::vector<std::pair<const char *, const char *>> wartosci;   // preset values map
     } przypadki[] = {
-        {IDX("MI_TMS"), "TYPY_MASZYN", " · NOWY TYP OBIEKTU · ", " · EDYCJA TYPU OBIEKTU · ", {{"edNazwa", "Prasa"}, {"meOpis", "Prasy hydrauliczne"}}, {}},
-        {IDX("MI_LMS"), "LOKALIZACJE_MASZYN", " · NOWA LOKALIZACJA· ", " · EDYCJA LOKALIZACJI · ", {{"edKod", "Magazyn B"}, {"meOpis", "Parter"}}, {}},
-        {IDX("MI_LNE"), "LINIE", " · NOWA LINIA PRODUKCYJNA· ", " · EDYCJA LINII PRODUKCYJNEJ · ", {{"edKod", "LP-7"}, {"edNazwa", "Linia pakowania"}, {"meOpis", "Zmiana I"}}, {}},
-        {IDX("MI_LNE"), "LINIE", " · NOWA LINIA PRODUKCYJNA· ", " · EDYCJA LINII PRODUKCYJNEJ · ",
-         {{"edKod", "LP-8"}, {"meOpis", dlugiOpis.c_str()}}, {}},   // the description the form allows
-        {IDX("MI_MCC"), "MASZYNY_CECHY", " · NOWA CECHA · ", " · EDYCJA CECHY · ", {{"edNazwa", "Napięcie"}}, {{"FK_GMS", "501"}}},
+        {IDX("MI_TMS"),
+         "TYPY_MASZYN",
+         " · NOWY TYP OBIEKTU · ",
+         " · EDYCJA TYPU OBIEKTU · ",
+         {{"edNazwa", "Prasa"}, {"meOpis", "Prasy hydrauliczne"}},
+         {}},
+        {IDX("MI_LMS"),
+         "LOKALIZACJE_MASZYN",
+         " · NOWA LOKALIZACJA· ",
+         " · EDYCJA LOKALIZACJI · ",
+         {{"edKod", "Magazyn B"}, {"meOpis", "Parter"}},
+         {}},
+        {IDX("MI_LNE"),
+         "LINIE",
+         " · NOWA LINIA PRODUKCYJNA· ",
+         " · EDYCJA LINII PRODUKCYJNEJ · ",
+         {{"edKod", "LP-7"}, {"edNazwa", "Linia pakowania"}, {"meOpis", "Zmiana I"}},
+         {}},
+        {IDX("MI_LNE"),
+         "LINIE",
+         " · NOWA LINIA PRODUKCYJNA· ",
+         " · EDYCJA LINII PRODUKCYJNEJ · ",
+         {{"edKod", "LP-8"}, {"meOpis", dlugiOpis.c_str()}},
+         {}},   // the description the form allows
+        {IDX("MI_MCC"),
+         "MASZYNY_CECHY",
+         " · NOWA CECHA · ",
+         " · EDYCJA CECHY · ",
+         {{"edNazwa", "Napięcie"}},
+         {{"FK_GMS", "501"}}},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.tabela);
@@ -153,8 +178,9 @@ TEST_F(Logika, FormularzeSlownikowTytulyIZapis)
         if (p.identyfikator == IDX("MI_MCC")) {
             EXPECT_EQ(ile(QStringLiteral("SELECT FK_GMS FROM MASZYNY_CECHY WHERE ID = %1").arg(id)), 501);
         }
-        const QString kolumna = p.identyfikator == IDX("MI_LMS") || p.identyfikator == IDX("MI_LNE") ? QStringLiteral("KOD")
-                                                                                                     : QStringLiteral("NAZWA");
+        const QString kolumna = p.identyfikator == IDX("MI_LMS") || p.identyfikator == IDX("MI_LNE")
+            ? QStringLiteral("KOD")
+            : QStringLiteral("NAZWA");
         EXPECT_EQ(wartosc(QStringLiteral("SELECT %1 FROM %2 WHERE ID = %3").arg(kolumna, tabela).arg(id)).toString(),
                   QString::fromUtf8(p.pola.front().second));
         if (p.pola.size() > 1) {
@@ -162,7 +188,8 @@ TEST_F(Logika, FormularzeSlownikowTytulyIZapis)
                       QString::fromUtf8(p.pola.back().second));
         }
 
-        driver.then([&](QWidget *w) { EXPECT_EQ(tytul(w), QString::fromUtf8(p.edycja)); }).press(QStringLiteral("btAnuluj"));
+        driver.then([&](QWidget *w) { EXPECT_EQ(tytul(w), QString::fromUtf8(p.edycja)); })
+            .press(QStringLiteral("btAnuluj"));
         EXPECT_EQ(logika(p.identyfikator).Edytuj(id, nullptr, nullptr, nullptr), 0);
         EXPECT_EQ(driver.pending(), 0);
     }
@@ -172,9 +199,10 @@ TEST_F(Logika, FormularzeSlownikowTytulyIZapis)
     driver.then(wpisz(QStringLiteral("edWartosc"), QString()));
     driver.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(logika(IDX("MI_MCW")).Edytuj(701, nullptr, nullptr, nullptr), 701);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(WARTOSC, '<null>') FROM MASZYNY_CECHY_WARTOSCI WHERE ID = 701")).toString(),
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(WARTOSC, '<null>') FROM MASZYNY_CECHY_WARTOSCI WHERE ID = 701"))
+                  .toString(),
               QString());
     EXPECT_EQ(driver.pending(), 0);
 }
 
-} // namespace
+}   // namespace

@@ -68,7 +68,8 @@ bool zatwierdzWidoczny(QWidget *okno)
         return false;
     const QWidget *widok = przewijanie->viewport();
     const QRect obszar(przycisk->mapTo(widok, QPoint(0, 0)), przycisk->size());
-    return widok->rect().contains(obszar) && okno->rect().contains(QRect(przycisk->mapTo(okno, QPoint(0, 0)), przycisk->size()))
+    return widok->rect().contains(obszar)
+        && okno->rect().contains(QRect(przycisk->mapTo(okno, QPoint(0, 0)), przycisk->size()))
         && !przewijanie->verticalScrollBar()->isVisible() && !przewijanie->horizontalScrollBar()->isVisible();
 }
 
@@ -85,8 +86,12 @@ class LogGprdTestowa : public TLog
 public:
     LogGprdTestowa() : TLog(kGprd)
     {
-        UstawOperacje(0, [this](TAppMapa *p, QWidget *o, int id, TAppMapa *w) { return zapisz(0, p, o, id, w, QStringLiteral("FK_GPRD")); });
-        UstawOperacje(1, [this](TAppMapa *p, QWidget *o, int id, TAppMapa *w) { return zapisz(1, p, o, id, w, QStringLiteral("ID_MSZ")); });
+        UstawOperacje(0, [this](TAppMapa *p, QWidget *o, int id, TAppMapa *w) {
+            return zapisz(0, p, o, id, w, QStringLiteral("FK_GPRD"));
+        });
+        UstawOperacje(1, [this](TAppMapa *p, QWidget *o, int id, TAppMapa *w) {
+            return zapisz(1, p, o, id, w, QStringLiteral("ID_MSZ"));
+        });
     }
     struct Wywolanie
     {
@@ -188,7 +193,7 @@ protected:
     std::vector<std::unique_ptr<TAppMapa>> parametry;
 };
 
-} // namespace
+}   // namespace
 
 // Each list's grid, filter caption and title: a caller's title wins over the list's own; the
 // locations list keeps the base's.
@@ -209,7 +214,8 @@ TEST_F(SlownikiListy, KolumnyITytuly)
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.identyfikator);
-        auto *lista = otworz<TxfmLista>(p.identyfikator, p.identyfikator, {{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}});
+        auto *lista = otworz<TxfmLista>(p.identyfikator, p.identyfikator,
+                                        {{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}});
         ASSERT_NE(lista, nullptr);
         EXPECT_EQ(kolumny(lista), p.kolumny);
         const int id = lista->ZnajdzKolumne(QStringLiteral("ID"));
@@ -222,8 +228,9 @@ TEST_F(SlownikiListy, KolumnyITytuly)
             EXPECT_EQ(lista->getTitle(), QString::fromUtf8(p.tytul));
         else
             EXPECT_EQ(lista->Params->count(QStringLiteral("_@TITLE")), 0u);
-        auto *zTytulem = otworz<TxfmLista>(p.identyfikator, p.identyfikator,
-                                           {{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}, {QStringLiteral("_@TITLE"), wlasny}});
+        auto *zTytulem = otworz<TxfmLista>(
+            p.identyfikator, p.identyfikator,
+            {{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}, {QStringLiteral("_@TITLE"), wlasny}});
         ASSERT_NE(zTytulem, nullptr);
         EXPECT_EQ(zTytulem->getTitle(), wlasny);
     }
@@ -238,9 +245,16 @@ TEST_F(SlownikiListy, ZakladkiLinii)
     wykonaj(QStringLiteral("INSERT INTO LINIE (ID, KOD) VALUES (%1, 'ZL-1')").arg(l1));
     wykonaj(QStringLiteral("INSERT INTO LINIE (ID, KOD) VALUES (%1, 'ZL-2')").arg(l2));
     for (const int ilosc : {30, 50})
-        wykonaj(QStringLiteral("INSERT INTO LINIE_WPISY (ID, FK_LWS_LNE, ILOSC) VALUES (%1, %2, %3)").arg(nowyKlucz("G_LWS_ID")).arg(l1).arg(ilosc));
-    wykonaj(QStringLiteral("UPDATE MASZYNY SET FK_MSZ_LNE = %1 WHERE ID = %2").arg(l1).arg(obiekt(QStringLiteral("ZL-OB1"))));
-    wykonaj(QStringLiteral("UPDATE MASZYNY SET FK_MSZ_LNE = %1 WHERE ID = %2").arg(l2).arg(obiekt(QStringLiteral("ZL-OB2"))));
+        wykonaj(QStringLiteral("INSERT INTO LINIE_WPISY (ID, FK_LWS_LNE, ILOSC) VALUES (%1, %2, %3)")
+                    .arg(nowyKlucz("G_LWS_ID"))
+                    .arg(l1)
+                    .arg(ilosc));
+    wykonaj(QStringLiteral("UPDATE MASZYNY SET FK_MSZ_LNE = %1 WHERE ID = %2")
+                .arg(l1)
+                .arg(obiekt(QStringLiteral("ZL-OB1"))));
+    wykonaj(QStringLiteral("UPDATE MASZYNY SET FK_MSZ_LNE = %1 WHERE ID = %2")
+                .arg(l2)
+                .arg(obiekt(QStringLiteral("ZL-OB2"))));
 
     auto *bez = otworz<TfmLneLst>(kLne, kLne, {{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}});
     ASSERT_NE(bez, nullptr);
@@ -288,12 +302,15 @@ TEST_F(SlownikiListy, ZakladkiLinii)
     EXPECT_EQ(stan(), 80.0);
     driver.then([](QWidget *w) { w->findChild<QCheckBox *>(QStringLiteral("ckKorekta"))->setChecked(false); })
         .then(wpisz(QStringLiteral("edIlosc"), QStringLiteral("20")))
-        .then([](QWidget *w) { qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(w, QStringLiteral("edIlosc")))->post(); })
+        .then([](QWidget *w) {
+            qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(w, QStringLiteral("edIlosc")))->post();
+        })
         .press(QStringLiteral("btZatwierdz"));
     const int przed = linie->RefreshCount;
     wpisy->AddRecord();
     EXPECT_GT(linie->RefreshCount, przed);
-    EXPECT_EQ(linie->tvMain->value(linie->tvMain->focusedRow(), QStringLiteral("tvMainSTAN_LICZNIKA")).toDouble(), 100.0);
+    EXPECT_EQ(linie->tvMain->value(linie->tvMain->focusedRow(), QStringLiteral("tvMainSTAN_LICZNIKA")).toDouble(),
+              100.0);
 }
 
 // The group list's tab shows the features of the current group. A new group edited in its form
@@ -346,11 +363,12 @@ TEST_F(SlownikiListy, GrupyICechy)
 
     const int istniejaca = nowyKlucz("G_GMS_ID");
     wykonaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (%1, 'GR-Pompy')").arg(istniejaca));
-    driver.then([](QWidget *okno) {
-              EXPECT_EQ(tytul(okno), QStringLiteral(" · EDYCJA GRUPY OBIEKTÓW · "));
-              EXPECT_GE(okno->height(), 400);
-              EXPECT_TRUE(zatwierdzWidoczny(okno));
-          })
+    driver
+        .then([](QWidget *okno) {
+            EXPECT_EQ(tytul(okno), QStringLiteral(" · EDYCJA GRUPY OBIEKTÓW · "));
+            EXPECT_GE(okno->height(), 400);
+            EXPECT_TRUE(zatwierdzWidoczny(okno));
+        })
         .press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(logika(kGms).Edytuj(istniejaca, nullptr, nullptr, host.get()), 0);
 }
@@ -386,7 +404,9 @@ TEST_F(SlownikiListy, ObiektyGniazda)
     gniazda.ChangeParams();
     gniazda.AfterCreate();
     gniazda.BeforeShow();
-    gniazda.rdMain->Conditions.insert({QStringLiteral("ID"), TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("-1"), QString(), false, false)});
+    gniazda.rdMain->Conditions.insert(
+        {QStringLiteral("ID"),
+         TvynDbWhereConditions(vynSqlGlobal::woEqual, QStringLiteral("-1"), QString(), false, false)});
     gniazda.Refresh(0);
     AppIF->OpenLists.InsOvr(kGprd, &gniazda);
     lista->AddRecord();
@@ -416,8 +436,10 @@ TEST_F(SlownikiListy, ObiektyGniazda)
     ASSERT_EQ(log.wywolania.size(), 2u);
     EXPECT_EQ(log.wywolania[1].operacja, 1);
     EXPECT_EQ(log.wywolania[1].params, (TAppMapa{{QStringLiteral("ID_MSZ"), QString::number(maszyna)}}));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(FK_GPRD, 0) || '|' || KOD FROM MASZYNY WHERE ID = %1").arg(maszyna)).toString(),
-              QStringLiteral("0|GP-OB1"));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT COALESCE(FK_GPRD, 0) || '|' || KOD FROM MASZYNY WHERE ID = %1").arg(maszyna))
+            .toString(),
+        QStringLiteral("0|GP-OB1"));
     EXPECT_TRUE(kolumna(lista, "KOD").isEmpty());
     AppIF->OpenLists.InsOvr(kGprd, nullptr);
     komunikaty.clear();

@@ -20,9 +20,10 @@ using Forma = std::function<int(int id, TAppMapa *params, TAppMapa *wartosci)>;
 // The edit opener of the identifier runs the form function on the key it is opened with.
 void formularz(int identyfikator, Forma forma)
 {
-    AppIF->Edits.InsOvr(identyfikator, [forma](int, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
-        return forma(id.toInt(), params, wartosci);
-    });
+    AppIF->Edits.InsOvr(identyfikator,
+                        [forma](int, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+                            return forma(id.toInt(), params, wartosci);
+                        });
 }
 
 class Transakcje : public Logika
@@ -54,17 +55,15 @@ TEST_F(Transakcje, DokumentWymagaPracownikaLubKontrahenta)
         const char *kontrahent;
         int wynik;
     } przypadki[] = {
-        {"", "", -301},
-        {"0", "_@NULL", -301},
-        {"", "1", 1},
-        {"1", "", 1},
-        {"1", "1", 1},
+        {"", "", -301}, {"0", "_@NULL", -301}, {"", "1", 1}, {"1", "", 1}, {"1", "1", 1},
     };
     for (const auto &p : przypadki) {
         komunikaty.clear();
-        TAppMapa w{{QStringLiteral("FK_DMS_PRC"), QLatin1String(p.pracownik)}, {QStringLiteral("FK_DMS_KNT"), QLatin1String(p.kontrahent)}};
+        TAppMapa w{{QStringLiteral("FK_DMS_PRC"), QLatin1String(p.pracownik)},
+                   {QStringLiteral("FK_DMS_KNT"), QLatin1String(p.kontrahent)}};
         QString pole;
-        EXPECT_EQ(logika(kDms).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), p.wynik) << p.pracownik << '|' << p.kontrahent;
+        EXPECT_EQ(logika(kDms).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), p.wynik)
+            << p.pracownik << '|' << p.kontrahent;
         if (p.wynik < 0) {
             EXPECT_EQ(pole, QStringLiteral("FK_DMS_PRC"));
             EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Proszę wskazać pracownika lub kontrahenta."));
@@ -76,7 +75,7 @@ TEST_F(Transakcje, DokumentWymagaPracownikaLubKontrahenta)
 // with a contractor only: the document and its lines.
 TEST_F(Transakcje, DokumentWypozyczeniaZPozycjamiWJednejTransakcji)
 {
-    EXPECT_EQ(logika(kDms).Dodaj(nullptr, nullptr, nullptr), 0); // no kind chosen
+    EXPECT_EQ(logika(kDms).Dodaj(nullptr, nullptr, nullptr), 0);   // no kind chosen
     const TAppMapa lista = ostatnieParametry(IDX("MI_DKM"));
     EXPECT_EQ(lista.at(QStringLiteral("_@TITLE")), QStringLiteral(" · WYBIERZ TYP DOKUMENTU · "));
     EXPECT_EQ(lista.at(QStringLiteral("GRUPA")), QStringLiteral("14"));
@@ -95,16 +94,22 @@ TEST_F(Transakcje, DokumentWypozyczeniaZPozycjamiWJednejTransakcji)
             EXPECT_EQ(pusty[QStringLiteral("NOWY")], QStringLiteral("1"));
             EXPECT_EQ(pusty[QStringLiteral("KOD")], QString());
             EXPECT_EQ(pusty[QStringLiteral("FK_DKM")], QStringLiteral("14"));
-            EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY WHERE ID = %1").arg(id)), 0); // not committed
+            EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY WHERE ID = %1").arg(id)),
+                      0);   // not committed
             for (const int maszyna : {a, b}) {
-                TAppMapa linia{{QStringLiteral("FK_DMP_DMS"), QString::number(id)}, {QStringLiteral("FK_DMP_MSZ"), QString::number(maszyna)}};
+                TAppMapa linia{{QStringLiteral("FK_DMP_DMS"), QString::number(id)},
+                               {QStringLiteral("FK_DMP_MSZ"), QString::number(maszyna)}};
                 EXPECT_GT(logika(kDmp).Dodaj(nullptr, &linia, nullptr), 0);
             }
-            TAppMapa linia{{QStringLiteral("FK_DMP_DMS"), QString::number(id)}, {QStringLiteral("FK_DMP_MSZ"), QString::number(a)}};
-            EXPECT_EQ(logika(kDmp).Dodaj(nullptr, &linia, nullptr), -301); // sees the lines of the transaction
+            TAppMapa linia{{QStringLiteral("FK_DMP_DMS"), QString::number(id)},
+                           {QStringLiteral("FK_DMP_MSZ"), QString::number(a)}};
+            EXPECT_EQ(logika(kDmp).Dodaj(nullptr, &linia, nullptr), -301);   // sees the lines of the transaction
             if (!zatwierdz)
                 return 0;
-            TAppMapa dane{{QStringLiteral("KOD"), QStringLiteral("WYP/7")}, {QStringLiteral("NOWY"), QStringLiteral("0")}, {QStringLiteral("FK_DMS_KNT"), QStringLiteral("1")}, {QStringLiteral("FK_DMS_PRC"), QStringLiteral("_@NULL")}};
+            TAppMapa dane{{QStringLiteral("KOD"), QStringLiteral("WYP/7")},
+                          {QStringLiteral("NOWY"), QStringLiteral("0")},
+                          {QStringLiteral("FK_DMS_KNT"), QStringLiteral("1")},
+                          {QStringLiteral("FK_DMS_PRC"), QStringLiteral("_@NULL")}};
             QString pole;
             return logika(kDms).Zapisz(true, QString::number(id), pole, &dane, true, true);
         });
@@ -113,14 +118,17 @@ TEST_F(Transakcje, DokumentWypozyczeniaZPozycjamiWJednejTransakcji)
         ASSERT_GT(dokument, 0);
         EXPECT_EQ(wynik, zatwierdz ? dokument : 0);
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY")), przed + (zatwierdz ? 1 : 0));
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY_POZYCJE WHERE FK_DMP_DMS = %1").arg(dokument)),
-                  zatwierdz ? 2 : 0);
-        EXPECT_EQ(logika(kDmp).Tabela()->getDbT(), AppDM->DbT); // back on the main back-end
+        EXPECT_EQ(
+            ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY_POZYCJE WHERE FK_DMP_DMS = %1").arg(dokument)),
+            zatwierdz ? 2 : 0);
+        EXPECT_EQ(logika(kDmp).Tabela()->getDbT(), AppDM->DbT);   // back on the main back-end
     }
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || '/' || NOWY FROM DOKUMENTY_MASZYNY WHERE FK_DMS_KNT = 1 AND FK_DMS_PRC IS NULL "
-                                     "AND KOD = 'WYP/7'"))
-                  .toString(),
-              QStringLiteral("WYP/7/0"));
+    EXPECT_EQ(
+        wartosc(QStringLiteral(
+                    "SELECT KOD || '/' || NOWY FROM DOKUMENTY_MASZYNY WHERE FK_DMS_KNT = 1 AND FK_DMS_PRC IS NULL "
+                    "AND KOD = 'WYP/7'"))
+            .toString(),
+        QStringLiteral("WYP/7/0"));
 }
 
 TEST_F(Transakcje, WalidacjaGrupy)
@@ -157,7 +165,8 @@ TEST_F(Transakcje, GrupaZCechamiIKlon)
         formularz(kGms, [&](int id, TAppMapa *params, TAppMapa *) {
             grupa = id;
             EXPECT_EQ(AppLog::vynValue(params, QStringLiteral("NOWY")), QStringLiteral("1"));
-            TAppMapa cecha{{QStringLiteral("NAZWA"), QStringLiteral("Ciśnienie")}, {QStringLiteral("FK_GMS"), QString::number(id)}};
+            TAppMapa cecha{{QStringLiteral("NAZWA"), QStringLiteral("Ciśnienie")},
+                           {QStringLiteral("FK_GMS"), QString::number(id)}};
             QString pole;
             EXPECT_GT(logika(kMcc).Zapisz(false, QStringLiteral("0"), pole, &cecha, true, true), 0);
             if (!zatwierdz)
@@ -169,7 +178,8 @@ TEST_F(Transakcje, GrupaZCechamiIKlon)
         ASSERT_GT(grupa, 0);
         EXPECT_EQ(wynik, zatwierdz ? grupa : 0);
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM GRUPY_MASZYN WHERE ID = %1").arg(grupa)), zatwierdz ? 1 : 0);
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_CECHY WHERE FK_GMS = %1").arg(grupa)), zatwierdz ? 1 : 0);
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_CECHY WHERE FK_GMS = %1").arg(grupa)),
+                  zatwierdz ? 1 : 0);
     }
 
     const int zrodlo = ile(QStringLiteral("SELECT ID FROM GRUPY_MASZYN WHERE NAZWA = 'Kompresory'"));
@@ -181,10 +191,10 @@ TEST_F(Transakcje, GrupaZCechamiIKlon)
         QString pole;
         EXPECT_EQ(logika(kGms).Zapisz(true, QString::number(id), pole, &dane, true, true), -302);
         EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Grupa o takiej nazwie już istnieje."));
-        return 0; // the user gives up
+        return 0;   // the user gives up
     });
     EXPECT_EQ(logika(kGms).Klonuj(zrodlo, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM GRUPY_MASZYN WHERE NAZWA = 'Kompresory'")), 1);
 }
 
-} // namespace
+}   // namespace

@@ -223,8 +223,10 @@ TEST_F(Wypozyczenia, ListaDokumentowIJejZakladka)
     EXPECT_TRUE(lista->laFilter->isHidden());
     QStringList kolumny;
     for (int i = 0; i < lista->tvMain->columnCount(); ++i)
-        kolumny << (lista->tvMain->column(i).visible ? lista->tvMain->column(i).field : u'(' + lista->tvMain->column(i).field + u')');
-    EXPECT_EQ(kolumny.join(u' '), QStringLiteral("(ID) KOD DATA_WYSTAWIENIA PRC_KOD KNT_KOD (KNT_NAZWA) (PRC_NAZWA) UWAGI"));
+        kolumny << (lista->tvMain->column(i).visible ? lista->tvMain->column(i).field
+                                                     : u'(' + lista->tvMain->column(i).field + u')');
+    EXPECT_EQ(kolumny.join(u' '),
+              QStringLiteral("(ID) KOD DATA_WYSTAWIENIA PRC_KOD KNT_KOD (KNT_NAZWA) (PRC_NAZWA) UWAGI"));
     const int strona = lista->pcDetails->indexOf(lista->tsUrzadzenia);
     EXPECT_EQ(lista->pcDetails->tabText(strona), QStringLiteral("Obiekty"));
     auto *obiekty = qobject_cast<TfmDmpLst *>(lista->Zakladki->Lista(strona));
@@ -257,9 +259,11 @@ TEST_F(Wypozyczenia, HistoriaWypozyczenObiektu)
     ASSERT_NE(lista, nullptr);
     QStringList kolumny;
     for (int i = 0; i < lista->tvMain->columnCount(); ++i)
-        kolumny << (lista->tvMain->column(i).visible ? lista->tvMain->column(i).field : u'(' + lista->tvMain->column(i).field + u')');
-    EXPECT_EQ(kolumny.join(u' '), QStringLiteral("(ID) DMS_KOD DMS_DATA_WYSTAWIENIA PRC_KOD (PRC_NAZWA) KNT_KOD (KNT_NAZWA) "
-                                                 "DATA_ZWROTU_PLAN UWAGI"));
+        kolumny << (lista->tvMain->column(i).visible ? lista->tvMain->column(i).field
+                                                     : u'(' + lista->tvMain->column(i).field + u')');
+    EXPECT_EQ(kolumny.join(u' '),
+              QStringLiteral("(ID) DMS_KOD DMS_DATA_WYSTAWIENIA PRC_KOD (PRC_NAZWA) KNT_KOD (KNT_NAZWA) "
+                             "DATA_ZWROTU_PLAN UWAGI"));
     EXPECT_EQ(lista->laFilter->text(), QStringLiteral("Kod urządzenia"));
     EXPECT_TRUE(lista->paFilters->isHidden());
     QStringList dokumenty = kolumna(lista, "DMS_KOD");
@@ -321,13 +325,16 @@ TEST_F(Wypozyczenia, NowyDokumentZDwiemaPozycjami)
     driver.then([&](QWidget *w) {
         auto *forma = qobject_cast<TfrDmsEdc *>(w);
         ASSERT_NE(forma, nullptr);   // still the document form
-        EXPECT_EQ(forma->Zakladki->Lista(forma->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciMaszyny")))->tvMain->rowCount(), 2);
+        EXPECT_EQ(forma->Zakladki->Lista(forma->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciMaszyny")))
+                      ->tvMain->rowCount(),
+                  2);
         QApplication::setActiveWindow(w);
         forma->edFk_Prc->setFocus();
         EXPECT_TRUE(forma->btZatwierdz->isDefault());   // the code field lost the focus
         forma->edFk_PrcPropertiesButtonClick(0);
         forma->edFk_KntPropertiesButtonClick(0);
-        EXPECT_EQ(forma->edFk_Knt->text(), wartosc(QStringLiteral("SELECT KOD FROM KONTRAHENCI WHERE ID = 1")).toString());
+        EXPECT_EQ(forma->edFk_Knt->text(),
+                  wartosc(QStringLiteral("SELECT KOD FROM KONTRAHENCI WHERE ID = 1")).toString());
         forma->edFk_KntPropertiesButtonClick(1);
         EXPECT_EQ(forma->edFk_Knt->text(), QString());
         EXPECT_EQ(forma->edFk_Prc->text(), QStringLiteral("WYP-PRC"));
@@ -338,12 +345,16 @@ TEST_F(Wypozyczenia, NowyDokumentZDwiemaPozycjami)
     EXPECT_EQ(driver.pending(), 0);
     ASSERT_GT(dms, 0);
     EXPECT_EQ(wynik, dms);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT NOWY || '|' || COALESCE(FK_DMS_KNT, -1) || '|' || FK_DMS_PRC || '|' || KOD "
-                                     "FROM DOKUMENTY_MASZYNY WHERE ID = %1")
-                          .arg(dms))
-                  .toString(),
-              QStringLiteral("0|-1|%1|WU/1").arg(prc));
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY WHERE ID = %1 AND DATA_WYSTAWIENIA = CURRENT_DATE").arg(dms)), 1)
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT NOWY || '|' || COALESCE(FK_DMS_KNT, -1) || '|' || FK_DMS_PRC || '|' || KOD "
+                               "FROM DOKUMENTY_MASZYNY WHERE ID = %1")
+                    .arg(dms))
+            .toString(),
+        QStringLiteral("0|-1|%1|WU/1").arg(prc));
+    EXPECT_EQ(
+        ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY WHERE ID = %1 AND DATA_WYSTAWIENIA = CURRENT_DATE")
+                .arg(dms)),
+        1)
         << "a new document is issued on the server's day";
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_MASZYNY_POZYCJE WHERE FK_DMP_DMS = %1 "
                                  "AND DATA_ZWROTU_PLAN IS NOT NULL")
@@ -379,12 +390,14 @@ TEST_F(Wypozyczenia, FormularzPozycji)
         QString id = QStringLiteral("0");
         if (p.edycja) {
             id = QString::number(nowyKlucz("G_DMP_ID"));
-            wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_MASZYNY_POZYCJE (ID, FK_DMP_DMS, FK_DMP_MSZ) VALUES (%1, %2, %3)")
-                        .arg(id)
-                        .arg(dms)
-                        .arg(a));
+            wykonaj(
+                QStringLiteral("INSERT INTO DOKUMENTY_MASZYNY_POZYCJE (ID, FK_DMP_DMS, FK_DMP_MSZ) VALUES (%1, %2, %3)")
+                    .arg(id)
+                    .arg(dms)
+                    .arg(a));
         }
-        TAppMapa wartosci{{QStringLiteral("FK_DMP_DMS"), QString::number(dms)}, {QStringLiteral("FK_DMP_MSZ"), QString::number(a)}};
+        TAppMapa wartosci{{QStringLiteral("FK_DMP_DMS"), QString::number(dms)},
+                          {QStringLiteral("FK_DMP_MSZ"), QString::number(a)}};
         TAppMapa params;
         driver.then([&](QWidget *w) {
             auto *forma = qobject_cast<TfrDmpEdc *>(w);
@@ -400,4 +413,4 @@ TEST_F(Wypozyczenia, FormularzPozycji)
     }
 }
 
-} // namespace
+}   // namespace

@@ -23,8 +23,8 @@ inline int czynnosc(int zlecenie, int obiekt, const QString &opis)
 {
     const int definicja = dzialanie(opis, 0);
     return dodaj(QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ) VALUES (%1, ")
-                     + QString::number(zlecenie) + QStringLiteral(", ") + QString::number(definicja) + QStringLiteral(", ")
-                     + QString::number(obiekt) + u')',
+                     + QString::number(zlecenie) + QStringLiteral(", ") + QString::number(definicja)
+                     + QStringLiteral(", ") + QString::number(obiekt) + u')',
                  "G_SRWDZL_ID");
 }
 
@@ -47,12 +47,13 @@ inline Zlecenie noweZlecenie(const QString &kod)
 inline int czasPracy(const QString &zlecenie, int czynnosc, int pracownik, int minuty,
                      const QString &od = QStringLiteral("NULL"), const QString &doDaty = QStringLiteral("NULL"))
 {
-    return dodaj(QStringLiteral("INSERT INTO SERWIS_CZASY (ID, FK_SCS_SRW, FK_SCS_SDZ, FK_SCS_PRC, CZAS, DATA_OD, DATA_DO) "
-                                "VALUES (%1, ")
-                     + zlecenie + QStringLiteral(", ") + QString::number(czynnosc) + QStringLiteral(", ")
-                     + QString::number(pracownik) + QStringLiteral(", ") + QString::number(minuty) + QStringLiteral(", ") + od
-                     + QStringLiteral(", ") + doDaty + u')',
-                 "G_SCS_ID");
+    return dodaj(
+        QStringLiteral("INSERT INTO SERWIS_CZASY (ID, FK_SCS_SRW, FK_SCS_SDZ, FK_SCS_PRC, CZAS, DATA_OD, DATA_DO) "
+                       "VALUES (%1, ")
+            + zlecenie + QStringLiteral(", ") + QString::number(czynnosc) + QStringLiteral(", ")
+            + QString::number(pracownik) + QStringLiteral(", ") + QString::number(minuty) + QStringLiteral(", ") + od
+            + QStringLiteral(", ") + doDaty + u')',
+        "G_SCS_ID");
 }
 
 inline QString znacznik(const char *czas)
@@ -63,10 +64,13 @@ inline QString znacznik(const char *czas)
 // A cost row entered by hand: its key.
 inline int koszt(int zlecenie, const QString &kwota, int rzeczywisty, int automat = 0, int typ = 3)
 {
-    return dodaj(QStringLiteral("INSERT INTO SERWIS_SZCZEGOLY (ID, FK_SSZ_SRW, KOSZT, FK_SSZ_SST, AUTOMAT, RZECZYWISTY) VALUES (%1, ")
-                     + QString::number(zlecenie) + QStringLiteral(", ") + kwota + QStringLiteral(", ") + QString::number(typ)
-                     + QStringLiteral(", ") + QString::number(automat) + QStringLiteral(", ") + QString::number(rzeczywisty) + u')',
-                 "G_SSZ_ID");
+    return dodaj(
+        QStringLiteral(
+            "INSERT INTO SERWIS_SZCZEGOLY (ID, FK_SSZ_SRW, KOSZT, FK_SSZ_SST, AUTOMAT, RZECZYWISTY) VALUES (%1, ")
+            + QString::number(zlecenie) + QStringLiteral(", ") + kwota + QStringLiteral(", ") + QString::number(typ)
+            + QStringLiteral(", ") + QString::number(automat) + QStringLiteral(", ") + QString::number(rzeczywisty)
+            + u')',
+        "G_SSZ_ID");
 }
 
 // The text of one row of the query: its columns joined with "|".
@@ -75,7 +79,7 @@ inline QString wiersz(const QString &sql)
     return wartosc(sql).toString();
 }
 
-} // namespace koszty_test
+}   // namespace koszty_test
 
 #include "GridTableView.h"
 #include "LayoutGroup.h"
@@ -156,7 +160,7 @@ inline void zrzut(QWidget *okno, const char *plik)
         okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
 }
 
-} // namespace koszty_test
+}   // namespace koszty_test
 
 namespace koszty_test {
 
@@ -165,13 +169,17 @@ namespace koszty_test {
 class NagranaEdycja
 {
 public:
-    NagranaEdycja(int identyfikator, int wynik) : m_identyfikator(identyfikator), m_stary(AppIF->Edits.Val(identyfikator))
+    NagranaEdycja(int identyfikator, int wynik)
+        : m_identyfikator(identyfikator),
+          m_stary(AppIF->Edits.Val(identyfikator))
     {
-        AppIF->Edits.InsOvr(identyfikator, [this, wynik](int, bool edycja, const QString &id, TAppMapa *params,
-                                                           TAppMapa *wartosci, QWidget *) {
-            otwarcia.push_back({edycja ? 1 : 0, id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
-            return wynik;
-        });
+        AppIF->Edits.InsOvr(
+            identyfikator,
+            [this, wynik](int, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+                otwarcia.push_back(
+                    {edycja ? 1 : 0, id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
+                return wynik;
+            });
     }
     ~NagranaEdycja() { AppIF->Edits.InsOvr(m_identyfikator, m_stary); }
     NagranaEdycja(const NagranaEdycja &) = delete;
@@ -184,7 +192,7 @@ private:
     TEditFormOpener m_stary;
 };
 
-} // namespace koszty_test
+}   // namespace koszty_test
 
 #include "EditorTypes.h"
 #include "Editors.h"
@@ -243,4 +251,4 @@ inline void kliknij(QWidget *okno, const char *nazwa, int przycisk)
     Q_EMIT e->buttonClicked(przycisk);
 }
 
-} // namespace koszty_test
+}   // namespace koszty_test

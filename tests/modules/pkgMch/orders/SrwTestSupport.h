@@ -26,7 +26,8 @@ inline const int kSrwWyk = IDX("MI_SRWWYK");
 inline const int kTypDlg = IDX("DI_SRW_TYP");
 inline const int kCykliczneDlg = IDX("DI_SRW_CYKLICZNE");
 
-inline const QString kWszystkiePrawa = QStringLiteral("UPR_MSZ_ZLC_DDJ;UPR_MSZ_ZLC_EDC;UPR_MSZ_ZLC_USN;UPR_MSZ_ZLC_WKN");
+inline const QString kWszystkiePrawa =
+    QStringLiteral("UPR_MSZ_ZLC_DDJ;UPR_MSZ_ZLC_EDC;UPR_MSZ_ZLC_USN;UPR_MSZ_ZLC_WKN");
 
 inline LogSrw &srw()
 {
@@ -65,19 +66,22 @@ inline int obiektNaLinii(const QString &kod, int linia)
 // An activity definition of that kind (4: a failure).
 inline int dzialanie(const QString &opis, int rodzaj)
 {
-    return dodaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, RODZAJ) VALUES (%1, '") + opis + QStringLiteral("', '")
-                     + opis + QStringLiteral("', ") + QString::number(rodzaj) + u')',
+    return dodaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, RODZAJ) VALUES (%1, '") + opis
+                     + QStringLiteral("', '") + opis + QStringLiteral("', ") + QString::number(rodzaj) + u')',
                  "G_DZL_ID");
 }
 
 inline int przyczyna(const QString &nazwa)
 {
-    return dodaj(QStringLiteral("INSERT INTO PRZYCZYNY_AWARII (ID, NAZWA) VALUES (%1, '") + nazwa + QStringLiteral("')"), "G_PAW_ID");
+    return dodaj(QStringLiteral("INSERT INTO PRZYCZYNY_AWARII (ID, NAZWA) VALUES (%1, '") + nazwa
+                     + QStringLiteral("')"),
+                 "G_PAW_ID");
 }
 
 inline int skutek(const QString &nazwa)
 {
-    return dodaj(QStringLiteral("INSERT INTO SKUTKI_AWARII (ID, NAZWA) VALUES (%1, '") + nazwa + QStringLiteral("')"), "G_SAW_ID");
+    return dodaj(QStringLiteral("INSERT INTO SKUTKI_AWARII (ID, NAZWA) VALUES (%1, '") + nazwa + QStringLiteral("')"),
+                 "G_SAW_ID");
 }
 
 // A failure report of the object: reporting employee, failure, cause, effect and priority.
@@ -90,24 +94,26 @@ struct Zgloszenie
 inline int zgloszenie(const Zgloszenie &z)
 {
     const int id = nowyKlucz("G_SZG_ID");
-    wykonaj(QStringLiteral("INSERT INTO SERWIS_ZGLOSZENIA (ID, DATA, FK_SZG_PRC, FK_SZG_MSZ, OPIS, FK_SZG_DZL, PRIORYTET, "
-                           "DATA_ZATRZYMANIA, FK_SZG_SAW, FK_SZG_PAW) VALUES (%1, TIMESTAMP '2026-03-02 07:15:00', %2, %3, "
-                           "'%4', NULLIF(%5, 0), %6, TIMESTAMP '2026-03-02 06:50:00', NULLIF(%7, 0), NULLIF(%8, 0))")
-                .arg(id)
-                .arg(z.pracownik)
-                .arg(z.obiekt)
-                .arg(z.opis)
-                .arg(z.awaria)
-                .arg(z.priorytet)
-                .arg(z.skutek)
-                .arg(z.przyczyna));
+    wykonaj(
+        QStringLiteral("INSERT INTO SERWIS_ZGLOSZENIA (ID, DATA, FK_SZG_PRC, FK_SZG_MSZ, OPIS, FK_SZG_DZL, PRIORYTET, "
+                       "DATA_ZATRZYMANIA, FK_SZG_SAW, FK_SZG_PAW) VALUES (%1, TIMESTAMP '2026-03-02 07:15:00', %2, %3, "
+                       "'%4', NULLIF(%5, 0), %6, TIMESTAMP '2026-03-02 06:50:00', NULLIF(%7, 0), NULLIF(%8, 0))")
+            .arg(id)
+            .arg(z.pracownik)
+            .arg(z.obiekt)
+            .arg(z.opis)
+            .arg(z.awaria)
+            .arg(z.priorytet)
+            .arg(z.skutek)
+            .arg(z.przyczyna));
     return id;
 }
 
 // A notification of the activity for the object.
 inline int powiadomienie(int dzialanie, int obiekt)
 {
-    return dodaj(QStringLiteral("INSERT INTO POWIADOMIENIA (ID, DATA, FK_PWD_DZL, FK_PWD_MSZ) VALUES (%1, TIMESTAMP '2026-04-01 08:00:00', ")
+    return dodaj(QStringLiteral("INSERT INTO POWIADOMIENIA (ID, DATA, FK_PWD_DZL, FK_PWD_MSZ) VALUES (%1, TIMESTAMP "
+                                "'2026-04-01 08:00:00', ")
                      + QString::number(dzialanie) + QStringLiteral(", ") + QString::number(obiekt) + u')',
                  "G_PWD_ID");
 }
@@ -116,12 +122,13 @@ inline int powiadomienie(int dzialanie, int obiekt)
 inline int zlecenie(int obiekt, int typ = 1, int status = 0, const QString &planowana = QStringLiteral("NULL"))
 {
     const int id = nowyKlucz("G_SRW_ID");
-    wykonaj(QStringLiteral("INSERT INTO SERWIS (ID, TYP, FK_SRW_MSZ, STATUS, DATA_PLANOWANA) VALUES (%1, %2, %3, %4, %5)")
-                .arg(id)
-                .arg(typ)
-                .arg(obiekt)
-                .arg(status)
-                .arg(planowana));
+    wykonaj(
+        QStringLiteral("INSERT INTO SERWIS (ID, TYP, FK_SRW_MSZ, STATUS, DATA_PLANOWANA) VALUES (%1, %2, %3, %4, %5)")
+            .arg(id)
+            .arg(typ)
+            .arg(obiekt)
+            .arg(status)
+            .arg(planowana));
     return id;
 }
 
@@ -150,18 +157,22 @@ using Dialog = std::function<int(TAppMapa *wartosci)>;
 // The order's edit form runs the function on the key it is opened with.
 inline void formularz(Forma forma)
 {
-    AppIF->Edits.InsOvr(kSrw, [forma](int indeks, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
-        atrapy().formularze.push_back({indeks, id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
-        return forma(id.toInt(), params);
-    });
+    AppIF->Edits.InsOvr(kSrw,
+                        [forma](int indeks, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+                            atrapy().formularze.push_back(
+                                {indeks, id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
+                            return forma(id.toInt(), params);
+                        });
 }
 
 inline void wykonanie(Forma forma)
 {
-    AppIF->Edits.InsOvr(kSrwWyk, [forma](int indeks, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
-        atrapy().wykonania.push_back({indeks, id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
-        return forma(id.toInt(), params);
-    });
+    AppIF->Edits.InsOvr(kSrwWyk,
+                        [forma](int indeks, bool, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+                            atrapy().wykonania.push_back(
+                                {indeks, id, wartosci ? *wartosci : TAppMapa(), params ? *params : TAppMapa()});
+                            return forma(id.toInt(), params);
+                        });
 }
 
 inline void dialog(int numer, std::vector<Otwarcie> &otwarcia, Dialog odpowiedz)
@@ -207,7 +218,8 @@ protected:
 // "Drukuj" of the work to do (PI_SPCPRC, replaced by a recording stand-in for the call): record 0,
 // MI_SPCPRC, "Czynności do wykonania" and DATA_OD / DATA_DO of the ticked bounds only (none: an
 // empty map), for each way of ticking the two boxes.
-inline void drukCzynnosciZGranicami(QCheckBox *ckOd, QDateEdit *dtOd, QCheckBox *ckDo, QDateEdit *dtDo, QAbstractButton *drukuj)
+inline void drukCzynnosciZGranicami(QCheckBox *ckOd, QDateEdit *dtOd, QCheckBox *ckDo, QDateEdit *dtDo,
+                                    QAbstractButton *drukuj)
 {
     struct Druk
     {
@@ -216,10 +228,11 @@ inline void drukCzynnosciZGranicami(QCheckBox *ckOd, QDateEdit *dtOd, QCheckBox 
         TAppMapa parametry;
     };
     std::vector<Druk> druki;
-    AppIF->Prints.InsOvr(IDX("PI_SPCPRC"), [&druki](int id, int indeks, const QString &tytul, QWidget *, TAppMapa *p, TAppMapa *) {
-        druki.push_back({id, indeks, tytul, p ? *p : TAppMapa()});
-        return 1;
-    });
+    AppIF->Prints.InsOvr(IDX("PI_SPCPRC"),
+                         [&druki](int id, int indeks, const QString &tytul, QWidget *, TAppMapa *p, TAppMapa *) {
+                             druki.push_back({id, indeks, tytul, p ? *p : TAppMapa()});
+                             return 1;
+                         });
     dtOd->setDate(QDate(2026, 3, 2));
     dtDo->setDate(QDate(2026, 3, 8));
     const QString od = vyn::rtl::DateToStr(QDate(2026, 3, 2)), do_ = vyn::rtl::DateToStr(QDate(2026, 3, 8));
@@ -247,4 +260,4 @@ inline void drukCzynnosciZGranicami(QCheckBox *ckOd, QDateEdit *dtOd, QCheckBox 
     EXPECT_EQ(druki.size(), std::size(przypadki));
 }
 
-} // namespace srw_test
+}   // namespace srw_test

@@ -13,21 +13,22 @@ namespace {
 using namespace koszty_test;
 
 class KosztyBazy : public Logika
-{
-};
+{};
 
 QString kosztyAutomatyczne(int zlecenie)
 {
-    return wiersz(QStringLiteral("SELECT LIST(T, ' ') FROM (SELECT FK_SSZ_SST || ':' || RZECZYWISTY || ':' || FK_SSZ_PRC || ':' "
-                                 "|| KOSZT || ':' || FK_SSZ_SDZ || ':' || FK_SSZ_MSZ AS T FROM SERWIS_SZCZEGOLY "
-                                 "WHERE AUTOMAT = 1 AND FK_SSZ_SRW = %1 ORDER BY ID)")
-                      .arg(zlecenie));
+    return wiersz(
+        QStringLiteral("SELECT LIST(T, ' ') FROM (SELECT FK_SSZ_SST || ':' || RZECZYWISTY || ':' || FK_SSZ_PRC || ':' "
+                       "|| KOSZT || ':' || FK_SSZ_SDZ || ':' || FK_SSZ_MSZ AS T FROM SERWIS_SZCZEGOLY "
+                       "WHERE AUTOMAT = 1 AND FK_SSZ_SRW = %1 ORDER BY ID)")
+            .arg(zlecenie));
 }
 
 TEST_F(KosztyBazy, TypyKosztowSaWierszamiSystemowymi)
 {
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT LIST(ID || ':' || KOD || ':' || SYSTEMOWY, ' ') FROM (SELECT * FROM SERWIS_SZCZEGOLY_TYPY "
-                                    "WHERE ID < 4 ORDER BY ID)")),
+    EXPECT_EQ(wiersz(QStringLiteral(
+                  "SELECT LIST(ID || ':' || KOD || ':' || SYSTEMOWY, ' ') FROM (SELECT * FROM SERWIS_SZCZEGOLY_TYPY "
+                  "WHERE ID < 4 ORDER BY ID)")),
               QStringLiteral("1:PRACOWNIK:1 2:CZĘŚĆ:1 3:INNE:1"));
     EXPECT_GT(nowyKlucz("G_SST_ID"), 3);
 }
@@ -40,12 +41,15 @@ TEST_F(KosztyBazy, CzasPracyMaJedenKosztAutomatycznyZmienianyIUsuwanyZNim)
     const int czas = czasPracy(QString::number(z.id), z.czynnosc, prc, 30);
     EXPECT_EQ(kosztyAutomatyczne(z.id), QStringLiteral("1:1:%1:30.0000:%2:%3").arg(p, sdz, msz));
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SCS = %1").arg(czas)), 1);
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT KOSZT || '|' || CZAS || '|' || KOSZT_PLAN FROM V_SERWIS WHERE ID = %1").arg(z.id)),
-              QStringLiteral("30.0000|30|0.0000"));
+    EXPECT_EQ(
+        wiersz(
+            QStringLiteral("SELECT KOSZT || '|' || CZAS || '|' || KOSZT_PLAN FROM V_SERWIS WHERE ID = %1").arg(z.id)),
+        QStringLiteral("30.0000|30|0.0000"));
 
     wykonaj(QStringLiteral("UPDATE SERWIS_CZASY SET CZAS = 60 WHERE ID = %1").arg(czas));
     EXPECT_EQ(kosztyAutomatyczne(z.id), QStringLiteral("1:1:%1:60.0000:%2:%3").arg(p, sdz, msz));
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT '' || KOSZT FROM V_SERWIS_CZASY WHERE ID = %1").arg(czas)), QStringLiteral("60.00"));
+    EXPECT_EQ(wiersz(QStringLiteral("SELECT '' || KOSZT FROM V_SERWIS_CZASY WHERE ID = %1").arg(czas)),
+              QStringLiteral("60.00"));
 
     wykonaj(QStringLiteral("DELETE FROM SERWIS_CZASY WHERE ID = %1").arg(czas));
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SRW = %1").arg(z.id)), 0);
@@ -57,15 +61,16 @@ TEST_F(KosztyBazy, ZlecenieCzasuBezKluczaToZlecenieCzynnosciAKwotaWGroszach)
     const int prc = pracownikZeStawka(QStringLiteral("KDB-P2"), QStringLiteral("10"));
     // 7 minutes at 10 an hour: 1.1666... rounds to 1.17, in the row and in the view of the time.
     const int czas = czasPracy(QStringLiteral("NULL"), z.czynnosc, prc, 7);
-    EXPECT_EQ(kosztyAutomatyczne(z.id),
-              QStringLiteral("1:1:%1:1.1700:%2:%3").arg(prc).arg(z.czynnosc).arg(z.obiekt));
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT '' || KOSZT FROM V_SERWIS_CZASY WHERE ID = %1").arg(czas)), QStringLiteral("1.17"));
+    EXPECT_EQ(kosztyAutomatyczne(z.id), QStringLiteral("1:1:%1:1.1700:%2:%3").arg(prc).arg(z.czynnosc).arg(z.obiekt));
+    EXPECT_EQ(wiersz(QStringLiteral("SELECT '' || KOSZT FROM V_SERWIS_CZASY WHERE ID = %1").arg(czas)),
+              QStringLiteral("1.17"));
     // A time of no order (its activity has none) costs nothing; moving a time out of the order
     // takes its row away.
-    const int bezZlecenia = dodaj(QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_DZL, FK_SDZ_MSZ) VALUES (%1, ")
-                                      + QString::number(dzialanie(QStringLiteral("KDB-WOLNA"), 1)) + QStringLiteral(", ")
-                                      + QString::number(z.obiekt) + u')',
-                                  "G_SRWDZL_ID");
+    const int bezZlecenia =
+        dodaj(QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_DZL, FK_SDZ_MSZ) VALUES (%1, ")
+                  + QString::number(dzialanie(QStringLiteral("KDB-WOLNA"), 1)) + QStringLiteral(", ")
+                  + QString::number(z.obiekt) + u')',
+              "G_SRWDZL_ID");
     const int wolny = czasPracy(QStringLiteral("NULL"), bezZlecenia, prc, 15);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SCS = %1").arg(wolny)), 0);
     wykonaj(QStringLiteral("UPDATE SERWIS_CZASY SET FK_SCS_SDZ = %1 WHERE ID = %2").arg(bezZlecenia).arg(czas));
@@ -89,11 +94,14 @@ TEST_F(KosztyBazy, PrzydzielKosztyOdbudowujeWierszeAutomatyczneCzasow)
         return AppLog::SPExecute(IDX("SPI_P_SRW_PRZYDZIEL_KOSZTY"), &params);
     };
     EXPECT_EQ(przydziel(z.id), 1);
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT LIST(KOSZT, ' ') FROM (SELECT KOSZT FROM SERWIS_SZCZEGOLY WHERE AUTOMAT = 1 "
-                                    "AND FK_SSZ_SRW = %1 ORDER BY KOSZT)")
-                         .arg(z.id)),
-              QStringLiteral("60.0000 180.0000"));
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_SZCZEGOLY WHERE ID IN (%1, %2)").arg(reczny).arg(planowany)), 2);
+    EXPECT_EQ(
+        wiersz(QStringLiteral("SELECT LIST(KOSZT, ' ') FROM (SELECT KOSZT FROM SERWIS_SZCZEGOLY WHERE AUTOMAT = 1 "
+                              "AND FK_SSZ_SRW = %1 ORDER BY KOSZT)")
+                   .arg(z.id)),
+        QStringLiteral("60.0000 180.0000"));
+    EXPECT_EQ(
+        ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_SZCZEGOLY WHERE ID IN (%1, %2)").arg(reczny).arg(planowany)),
+        2);
     EXPECT_EQ(wiersz(QStringLiteral("SELECT KOSZT || '|' || KOSZT_PLAN FROM V_SERWIS WHERE ID = %1").arg(z.id)),
               QStringLiteral("340.0000|40.0000"));
     EXPECT_EQ(przydziel(-5), -911);
@@ -104,7 +112,8 @@ TEST_F(KosztyBazy, SprawdzCzasNakladajacySieOkresTegoSamegoPracownika)
     const Zlecenie z = noweZlecenie(QStringLiteral("KDB-4"));
     const int prc = pracownikZeStawka(QStringLiteral("KDB-P4"), QStringLiteral("0"));
     const int inny = pracownikZeStawka(QStringLiteral("KDB-P5"), QStringLiteral("0"));
-    const int istniejacy = czasPracy(QString::number(z.id), z.czynnosc, prc, 60, znacznik("10:00:00"), znacznik("11:00:00"));
+    const int istniejacy =
+        czasPracy(QString::number(z.id), z.czynnosc, prc, 60, znacznik("10:00:00"), znacznik("11:00:00"));
     czasPracy(QString::number(z.id), z.czynnosc, prc, 45, QStringLiteral("NULL"), QStringLiteral("NULL"));
     const struct
     {
@@ -112,24 +121,27 @@ TEST_F(KosztyBazy, SprawdzCzasNakladajacySieOkresTegoSamegoPracownika)
         const char *od, *doGodziny;
         int wynik;
     } przypadki[] = {
-        {0, prc, "10:30:00", "11:30:00", -1851},  // overlaps the end
-        {0, prc, "09:00:00", "10:01:00", -1851},  // overlaps the start
-        {0, prc, "10:10:00", "10:20:00", -1851},  // inside
-        {0, prc, "09:00:00", "12:00:00", -1851},  // around
-        {0, prc, "10:30:00", nullptr, -1851},     // a start without an end inside the period
-        {0, prc, "11:00:00", "12:00:00", 1},      // starts when the other ends
-        {0, prc, "09:00:00", "10:00:00", 1},      // ends when the other starts
-        {istniejacy, prc, "10:15:00", "10:45:00", 1},  // the time itself
-        {0, inny, "10:15:00", "10:45:00", 1},     // another employee
-        {0, prc, nullptr, nullptr, 1},            // no start: nothing to compare
+        {0, prc, "10:30:00", "11:30:00", -1851},        // overlaps the end
+        {0, prc, "09:00:00", "10:01:00", -1851},        // overlaps the start
+        {0, prc, "10:10:00", "10:20:00", -1851},        // inside
+        {0, prc, "09:00:00", "12:00:00", -1851},        // around
+        {0, prc, "10:30:00", nullptr, -1851},           // a start without an end inside the period
+        {0, prc, "11:00:00", "12:00:00", 1},            // starts when the other ends
+        {0, prc, "09:00:00", "10:00:00", 1},            // ends when the other starts
+        {istniejacy, prc, "10:15:00", "10:45:00", 1},   // the time itself
+        {0, inny, "10:15:00", "10:45:00", 1},           // another employee
+        {0, prc, nullptr, nullptr, 1},                  // no start: nothing to compare
     };
     const auto chwila = [](const char *czas) {
-        return czas ? vyn::rtl::DateTimeToStr(QDateTime(QDate(2026, 5, 4), QTime::fromString(QLatin1String(czas), QStringLiteral("hh:mm:ss"))))
+        return czas ? vyn::rtl::DateTimeToStr(
+                   QDateTime(QDate(2026, 5, 4), QTime::fromString(QLatin1String(czas), QStringLiteral("hh:mm:ss"))))
                     : QStringLiteral("_@NULL");
     };
     for (const auto &p : przypadki) {
-        TAppMapa params{{QStringLiteral("PI_SCS_ID"), QString::number(p.id)}, {QStringLiteral("PI_DATA_OD"), chwila(p.od)},
-                        {QStringLiteral("PI_DATA_DO"), chwila(p.doGodziny)}, {QStringLiteral("PI_PRC_ID"), QString::number(p.pracownik)}};
+        TAppMapa params{{QStringLiteral("PI_SCS_ID"), QString::number(p.id)},
+                        {QStringLiteral("PI_DATA_OD"), chwila(p.od)},
+                        {QStringLiteral("PI_DATA_DO"), chwila(p.doGodziny)},
+                        {QStringLiteral("PI_PRC_ID"), QString::number(p.pracownik)}};
         EXPECT_EQ(AppLog::SPExecute(IDX("SPI_P_SCS_SPRAWDZ"), &params), p.wynik)
             << (p.od ? p.od : "-") << ' ' << (p.doGodziny ? p.doGodziny : "-") << " id " << p.id;
     }
@@ -139,16 +151,20 @@ TEST_F(KosztyBazy, StanCzesciToStanMagazynuCzesci)
 {
     const Zlecenie z = noweZlecenie(QStringLiteral("KDB-5"));
     const int prd = dodaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, CZESC) VALUES (%1, 'KDB-CZ', 1)"), "G_PRD_ID");
-    const int scz = dodaj(QStringLiteral("INSERT INTO SERWIS_CZESCI (ID, FK_SCZ_SRW, FK_SCZ_PRD, ILOSC, FK_SCZ_SDZ) VALUES (%1, ")
-                              + QString::number(z.id) + QStringLiteral(", ") + QString::number(prd) + QStringLiteral(", 2, ")
-                              + QString::number(z.czynnosc) + u')',
-                          "G_SCZ_ID");
+    const int scz =
+        dodaj(QStringLiteral("INSERT INTO SERWIS_CZESCI (ID, FK_SCZ_SRW, FK_SCZ_PRD, ILOSC, FK_SCZ_SDZ) VALUES (%1, ")
+                  + QString::number(z.id) + QStringLiteral(", ") + QString::number(prd) + QStringLiteral(", 2, ")
+                  + QString::number(z.czynnosc) + u')',
+              "G_SCZ_ID");
     const QString stan = QStringLiteral("SELECT '' || STN_ILOSC FROM V_SERWIS_CZESCI WHERE ID = %1").arg(scz);
     wykonaj(QStringLiteral("UPDATE MAGAZYNY SET MAGAZYN_CZESCI = 0"));
-    const int czesci = dodaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, SYSTEMOWY, MAGAZYN_CZESCI) VALUES (%1, 'KDB-MC', 'MC', 1, 1)"),
-                             "G_MGZ_ID");
+    const int czesci = dodaj(
+        QStringLiteral(
+            "INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, SYSTEMOWY, MAGAZYN_CZESCI) VALUES (%1, 'KDB-MC', 'MC', 1, 1)"),
+        "G_MGZ_ID");
     for (const auto &[magazyn, ilosc] : {std::pair{1, "7"}, std::pair{czesci, "12.5"}})
-        wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC, ILOSC_REZ) VALUES (NEXT VALUE FOR G_STN_ID, %1, %2, %3, 1)")
+        wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC, ILOSC_REZ) VALUES (NEXT VALUE FOR "
+                               "G_STN_ID, %1, %2, %3, 1)")
                     .arg(prd)
                     .arg(magazyn)
                     .arg(QLatin1String(ilosc)));
@@ -158,4 +174,4 @@ TEST_F(KosztyBazy, StanCzesciToStanMagazynuCzesci)
     EXPECT_EQ(wiersz(stan), QStringLiteral("0.0000"));
 }
 
-} // namespace
+}   // namespace

@@ -32,13 +32,24 @@ struct EncjaPrawa
 const std::vector<EncjaPrawa> &encjePrawa()
 {
     static const std::vector<EncjaPrawa> lista = {
-        {"obiekt", IDX("MI_MSZ"), "MASZYNY", {"UPR_MSZ_URZ_DDJ", "UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_DDJ", "UPR_MSZ_URZ_USN"},
+        {"obiekt",
+         IDX("MI_MSZ"),
+         "MASZYNY",
+         {"UPR_MSZ_URZ_DDJ", "UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_DDJ", "UPR_MSZ_URZ_USN"},
          [] { return obiekt(QStringLiteral("PRAWA-MSZ-%1").arg(nowyKlucz("G_MSZ_ID"))); }},
-        {"zlecenie", kSrw, "SERWIS", {"UPR_MSZ_ZLC_DDJ", "UPR_MSZ_ZLC_EDC", "UPR_MSZ_ZLC_DDJ", "UPR_MSZ_ZLC_USN"},
+        {"zlecenie",
+         kSrw,
+         "SERWIS",
+         {"UPR_MSZ_ZLC_DDJ", "UPR_MSZ_ZLC_EDC", "UPR_MSZ_ZLC_DDJ", "UPR_MSZ_ZLC_USN"},
          [] { return zlecenie(obiekt(QStringLiteral("PRAWA-SRW-%1").arg(nowyKlucz("G_MSZ_ID")))); }},
-        {"czynność", IDX("MI_DZL"), "DZIALANIA", {"UPR_MSZ_CZN_DDJ", "UPR_MSZ_CZN_EDC", "UPR_MSZ_CZN_DDJ", "UPR_MSZ_CZN_USN"},
+        {"czynność",
+         IDX("MI_DZL"),
+         "DZIALANIA",
+         {"UPR_MSZ_CZN_DDJ", "UPR_MSZ_CZN_EDC", "UPR_MSZ_CZN_DDJ", "UPR_MSZ_CZN_USN"},
          [] { return dzialanie(QStringLiteral("PRAWA-DZL-%1").arg(nowyKlucz("G_DZL_ID")), 1); }},
-        {"zgłoszenie", IDX("MI_SZG"), "SERWIS_ZGLOSZENIA",
+        {"zgłoszenie",
+         IDX("MI_SZG"),
+         "SERWIS_ZGLOSZENIA",
          {"UPR_MSZ_ZAW_DDJ", "UPR_MSZ_ZAW_EDC", "UPR_MSZ_ZAW_DDJ", "UPR_MSZ_ZAW_USN"},
          [] {
              Zgloszenie z;
@@ -46,11 +57,14 @@ const std::vector<EncjaPrawa> &encjePrawa()
              z.pracownik = pracownik(QStringLiteral("PRAWA-PRC-%1").arg(nowyKlucz("G_PRC_ID")));
              return zgloszenie(z);
          }},
-        {"licznik", IDX("MI_LCZ"), "LICZNIKI", {"UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_EDC"},
+        {"licznik",
+         IDX("MI_LCZ"),
+         "LICZNIKI",
+         {"UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_EDC", "UPR_MSZ_URZ_EDC"},
          [] {
              const int msz = obiekt(QStringLiteral("PRAWA-LCZ-%1").arg(nowyKlucz("G_MSZ_ID")));
-             return dodaj(QStringLiteral("INSERT INTO LICZNIKI (ID, FK_LCZ_MSZ, KOD) VALUES (%1, ") + QString::number(msz)
-                              + QStringLiteral(", 'L1')"),
+             return dodaj(QStringLiteral("INSERT INTO LICZNIKI (ID, FK_LCZ_MSZ, KOD) VALUES (%1, ")
+                              + QString::number(msz) + QStringLiteral(", 'L1')"),
                           "G_LCZ_ID");
          }},
     };
@@ -101,7 +115,10 @@ protected:
         }
         return 0;
     }
-    static int wiersze(const EncjaPrawa &e) { return ile(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(e.tabela))); }
+    static int wiersze(const EncjaPrawa &e)
+    {
+        return ile(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(e.tabela)));
+    }
 
     std::map<int, int> formularze;
 };
@@ -120,7 +137,8 @@ TEST_F(Prawa, BezPrawaPoleceniaNieOtwieraFormularzaINicNieZapisuje)
             EXPECT_EQ(komunikaty.texts(), QStringList{kBrakUprawnien});
             EXPECT_EQ(formularze[e.indeks], 0);
             EXPECT_EQ(wiersze(e), przed);
-            EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = %2").arg(QLatin1String(e.tabela)).arg(id)), 1);
+            EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = %2").arg(QLatin1String(e.tabela)).arg(id)),
+                      1);
         }
     }
 }
@@ -164,4 +182,4 @@ TEST_F(Prawa, KartaMaszynyWedlugPrawaObiektu)
     }
 }
 
-} // namespace
+}   // namespace

@@ -53,8 +53,10 @@ TEST_F(CzasyScs, OkresCzasuSprawdzany)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
         komunikaty.clear();
-        TAppMapa w{{QStringLiteral("DATA_OD"), p.od}, {QStringLiteral("DATA_DO"), p.doCzasu},
-                   {QStringLiteral("FK_SCS_PRC"), QString::number(prc)}, {QStringLiteral("CZAS"), QStringLiteral("15")}};
+        TAppMapa w{{QStringLiteral("DATA_OD"), p.od},
+                   {QStringLiteral("DATA_DO"), p.doCzasu},
+                   {QStringLiteral("FK_SCS_PRC"), QString::number(prc)},
+                   {QStringLiteral("CZAS"), QStringLiteral("15")}};
         QString pole;
         EXPECT_EQ(logika(kScs).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), p.wynik);
         if (p.wynik == -201) {
@@ -77,8 +79,8 @@ TEST_F(CzasyScs, DodanieBezPracownikaLubCzynnosci)
     {
         const char *opis;
         int zlecenie;
-        int pracownik;       // chosen; 0 cancelled
-        bool oknoCzynnosci;  // the activity list opens (and is cancelled)
+        int pracownik;        // chosen; 0 cancelled
+        bool oknoCzynnosci;   // the activity list opens (and is cancelled)
     } przypadki[] = {
         {"employee cancelled", z.id, 0, false},
         {"master order 0", 0, prc, false},
@@ -132,14 +134,16 @@ TEST_F(CzasyScs, CzasPracyWyceniaZlecenie)
     const int id = logika(kScs).Dodaj(nullptr, &wartosci, nullptr);
     ASSERT_GT(id, 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT CZAS || '|' || FK_SCS_KMP || '|' || FK_SCS_GPR || '|' || FK_SCS_SRW FROM SERWIS_CZASY "
-                                    "WHERE ID = %1")
+    EXPECT_EQ(wiersz(QStringLiteral(
+                         "SELECT CZAS || '|' || FK_SCS_KMP || '|' || FK_SCS_GPR || '|' || FK_SCS_SRW FROM SERWIS_CZASY "
+                         "WHERE ID = %1")
                          .arg(id)),
               QStringLiteral("30|%1|1|%2").arg(kmp).arg(z.id));
     EXPECT_EQ(ile(QStringLiteral("SELECT REALIZACJA FROM SERWIS_DZIALANIA WHERE ID = %1").arg(z.czynnosc)), 1);
-    const QString kosztCzasu = QStringLiteral("SELECT LIST(FK_SSZ_SST || ':' || KOSZT) FROM SERWIS_SZCZEGOLY WHERE AUTOMAT = 1 "
-                                              "AND RZECZYWISTY = 1 AND FK_SSZ_SCS = %1")
-                                   .arg(id);
+    const QString kosztCzasu =
+        QStringLiteral("SELECT LIST(FK_SSZ_SST || ':' || KOSZT) FROM SERWIS_SZCZEGOLY WHERE AUTOMAT = 1 "
+                       "AND RZECZYWISTY = 1 AND FK_SSZ_SCS = %1")
+            .arg(id);
     EXPECT_EQ(wiersz(kosztCzasu), QStringLiteral("1:30.0000"));
     EXPECT_EQ(wiersz(QStringLiteral("SELECT KOSZT || '|' || CZAS FROM V_SERWIS WHERE ID = %1").arg(z.id)),
               QStringLiteral("30.0000|30"));
@@ -171,13 +175,15 @@ TEST_F(CzasyScs, MinutyBezZleceniaIOprozonyKoniec)
     const int id = logika(kScs).Dodaj(nullptr, &wartosci, nullptr);
     ASSERT_GT(id, 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(otwarcia(IDX("MI_SDZ")), 0);
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT CZAS || '|' || COALESCE(DATA_OD, 'null') || '|' || COALESCE(DATA_DO, 'null') || '|' "
-                                    "|| COALESCE(FK_SCS_SRW, 'null') FROM SERWIS_CZASY WHERE ID = %1")
+    EXPECT_EQ(wiersz(QStringLiteral(
+                         "SELECT CZAS || '|' || COALESCE(DATA_OD, 'null') || '|' || COALESCE(DATA_DO, 'null') || '|' "
+                         "|| COALESCE(FK_SCS_SRW, 'null') FROM SERWIS_CZASY WHERE ID = %1")
                          .arg(id)),
               QStringLiteral("45|null|null|null"));
     // Its cost belongs to the order of its activity.
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT FK_SSZ_SRW || ':' || KOSZT FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SCS = %1").arg(id)),
-              QStringLiteral("%1:22.5000").arg(z.id));
+    EXPECT_EQ(
+        wiersz(QStringLiteral("SELECT FK_SSZ_SRW || ':' || KOSZT FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SCS = %1").arg(id)),
+        QStringLiteral("%1:22.5000").arg(z.id));
 
     wybierz(IDX("MI_PRC"), {prc, {}});
     driver.then([&](QWidget *w) {
@@ -194,4 +200,4 @@ TEST_F(CzasyScs, MinutyBezZleceniaIOprozonyKoniec)
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_CZASY WHERE FK_SCS_SDZ = %1").arg(z.czynnosc)), 1);
 }
 
-} // namespace
+}   // namespace

@@ -27,7 +27,7 @@ public:
             return 1;
         });
     }
-    std::vector<int> zatwierdzone; // not QList: Qt 6.4 compares empty ones through memcmp(nullptr)
+    std::vector<int> zatwierdzone;   // not QList: Qt 6.4 compares empty ones through memcmp(nullptr)
 };
 
 class CzesciScz : public Koszty
@@ -55,13 +55,14 @@ protected:
                             "G_MGZ_ID");
         // The only parts warehouse, whatever other tests left.
         wykonaj(QStringLiteral("UPDATE MAGAZYNY SET MAGAZYN_CZESCI = IIF(ID = %1, 1, 0)").arg(magazyn));
-        const int prd = dodaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, CZESC, KONTROLUJ_STAN) VALUES (%1, '") + kod
-                                  + QStringLiteral("', 1, ") + QString::number(kontroluj ? 1 : 0) + u')',
+        const int prd = dodaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, CZESC, KONTROLUJ_STAN) VALUES (%1, '")
+                                  + kod + QStringLiteral("', 1, ") + QString::number(kontroluj ? 1 : 0) + u')',
                               "G_PRD_ID");
-        wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, %2, %3)")
-                    .arg(prd)
-                    .arg(magazyn)
-                    .arg(QLatin1String(stan)));
+        wykonaj(
+            QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, %2, %3)")
+                .arg(prd)
+                .arg(magazyn)
+                .arg(QLatin1String(stan)));
         return prd;
     }
 
@@ -101,13 +102,18 @@ TEST_F(CzesciScz, StanMagazynuCzesciWWykonaniu)
         const char *wykonaj, *ilosc, *wykonana;
         int wynik;
     } przypadki[] = {
-        {kontrolowana, "1", "1", "5", 1},        {kontrolowana, "1", "1", "6", -201}, {kontrolowana, "1", "1", "5,0001", -201},
-        {kontrolowana, "", "1", "6", 1},         {wolna, "1", "1", "600", 1},          {kontrolowana, "", "-0.5", "0", -203},
+        {kontrolowana, "1", "1", "5", 1},
+        {kontrolowana, "1", "1", "6", -201},
+        {kontrolowana, "1", "1", "5,0001", -201},
+        {kontrolowana, "", "1", "6", 1},
+        {wolna, "1", "1", "600", 1},
+        {kontrolowana, "", "-0.5", "0", -203},
         {kontrolowana, "1", "0", "-0,5", -203},
     };
     for (const auto &p : przypadki) {
         komunikaty.clear();
-        TAppMapa w{{QStringLiteral("FK_SCZ_PRD"), QString::number(p.produkt)}, {QStringLiteral("ILOSC"), QLatin1String(p.ilosc)},
+        TAppMapa w{{QStringLiteral("FK_SCZ_PRD"), QString::number(p.produkt)},
+                   {QStringLiteral("ILOSC"), QLatin1String(p.ilosc)},
                    {QStringLiteral("ILOSC_WYKONANA"), QLatin1String(p.wykonana)}};
         if (*p.wykonaj)
             w[QStringLiteral("AKCJA_WYKONAJ")] = QLatin1String(p.wykonaj);
@@ -116,7 +122,8 @@ TEST_F(CzesciScz, StanMagazynuCzesciWWykonaniu)
         EXPECT_EQ(w.count(QStringLiteral("AKCJA_WYKONAJ")), 0u);
         EXPECT_EQ(komunikaty.lastText(), logika(kScz).ListaBledow(p.wynik, QString()));
     }
-    EXPECT_EQ(logika(kScz).ListaBledow(-201, QString()), QStringLiteral("Wprowadzona ilość przekracza dyspozycyjny stan magazynowy."));
+    EXPECT_EQ(logika(kScz).ListaBledow(-201, QString()),
+              QStringLiteral("Wprowadzona ilość przekracza dyspozycyjny stan magazynowy."));
     EXPECT_EQ(logika(kScz).ListaBledow(-203, QString()), QStringLiteral("Ilość nie może być ujemna."));
 
     TAppMapa params{{QStringLiteral("PRD_ID"), QString::number(kontrolowana)}}, wynik;
@@ -135,7 +142,7 @@ TEST_F(CzesciScz, DodanieCzesci)
     {
         const char *opis;
         std::vector<std::pair<const char *, QString>> wartosci;
-        int czesc, czynnosc;      // chosen; 0 cancelled, -1 the window does not open
+        int czesc, czynnosc;   // chosen; 0 cancelled, -1 the window does not open
         int wynik;
     } przypadki[] = {
         {"no order", {}, -1, -1, 0},
@@ -143,7 +150,11 @@ TEST_F(CzesciScz, DodanieCzesci)
         {"part cancelled", {{"FK_SCZ_SRW", QString::number(z.id)}}, 0, -1, 0},
         {"activity cancelled", {{"FK_SCZ_SRW", QString::number(z.id)}}, prd, 0, 0},
         {"both chosen", {{"FK_SCZ_SRW", QString::number(z.id)}}, prd, z.czynnosc, 9},
-        {"activity given", {{"FK_SCZ_SRW", QString::number(z.id)}, {"FK_SCZ_SDZ", QString::number(z.czynnosc)}}, prd, -1, 9},
+        {"activity given",
+         {{"FK_SCZ_SRW", QString::number(z.id)}, {"FK_SCZ_SDZ", QString::number(z.czynnosc)}},
+         prd,
+         -1,
+         9},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -161,8 +172,10 @@ TEST_F(CzesciScz, DodanieCzesci)
         EXPECT_EQ(otwarcia(IDX("MI_SDZ")), p.czynnosc >= 0 ? 1 : 0);
         ASSERT_EQ(forma.otwarcia.size(), p.wynik > 0 ? 1u : 0u);
         if (p.wynik > 0) {
-            EXPECT_EQ(AppLog::vynValue(&forma.otwarcia[0].wartosci, QStringLiteral("FK_SCZ_PRD")), QString::number(prd));
-            EXPECT_EQ(AppLog::vynValue(&forma.otwarcia[0].wartosci, QStringLiteral("FK_SCZ_SDZ")), QString::number(z.czynnosc));
+            EXPECT_EQ(AppLog::vynValue(&forma.otwarcia[0].wartosci, QStringLiteral("FK_SCZ_PRD")),
+                      QString::number(prd));
+            EXPECT_EQ(AppLog::vynValue(&forma.otwarcia[0].wartosci, QStringLiteral("FK_SCZ_SDZ")),
+                      QString::number(z.czynnosc));
         }
     }
     const TAppMapa czesci = ostatnieParametry(IDX("MI_PRDCZESCI"));
@@ -186,7 +199,8 @@ TEST_F(CzesciScz, WydanieCzesci)
     EXPECT_EQ(logika(kScz).Operacja(2, &sprawdz, nullptr, z.id, nullptr), 1);
     EXPECT_EQ(wywolania(), QStringLiteral("0 0 1"));
 
-    const QString pytanie = QStringLiteral("Brak wystarczającej ilości niektórych części na stanie. Czy wydać dostępne części?");
+    const QString pytanie =
+        QStringLiteral("Brak wystarczającej ilości niektórych części na stanie. Czy wydać dostępne części?");
     const QString brak = QStringLiteral("Nie można utworzyć dokumentu wydania. Brak części w magazynie!");
     const struct
     {
@@ -194,7 +208,7 @@ TEST_F(CzesciScz, WydanieCzesci)
         int wszystko, dostepne;   // results for "1" and "0"
         MessageAnswer odpowiedz;
         int wynik;
-        const char *wywolania;    // calls with "1", with "0", of the check
+        const char *wywolania;   // calls with "1", with "0", of the check
         QStringList komunikaty;
         std::vector<int> zatwierdzone;
     } przypadki[] = {
@@ -229,10 +243,11 @@ TEST_F(CzesciScz, ListaIFormularzWObuTrybach)
     const Zlecenie z = noweZlecenie(QStringLiteral("SCZ-F"));
     const int prd = czesc(QStringLiteral("SCZ-F1"), true, "12.5");
     wykonaj(QStringLiteral("UPDATE PRODUKTY SET FK_JM = 1 WHERE ID = %1").arg(prd));
-    const int scz = dodaj(QStringLiteral("INSERT INTO SERWIS_CZESCI (ID, FK_SCZ_SRW, FK_SCZ_PRD, ILOSC, FK_SCZ_SDZ) VALUES (%1, ")
-                              + QString::number(z.id) + QStringLiteral(", ") + QString::number(prd) + QStringLiteral(", 2, ")
-                              + QString::number(z.czynnosc) + u')',
-                          "G_SCZ_ID");
+    const int scz =
+        dodaj(QStringLiteral("INSERT INTO SERWIS_CZESCI (ID, FK_SCZ_SRW, FK_SCZ_PRD, ILOSC, FK_SCZ_SDZ) VALUES (%1, ")
+                  + QString::number(z.id) + QStringLiteral(", ") + QString::number(prd) + QStringLiteral(", 2, ")
+                  + QString::number(z.czynnosc) + u')',
+              "G_SCZ_ID");
     const QString jm = wiersz(QStringLiteral("SELECT SYMBOL FROM JM WHERE ID = 1"));
     const struct
     {
@@ -246,7 +261,8 @@ TEST_F(CzesciScz, ListaIFormularzWObuTrybach)
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.tryb);
-        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SCZ_SRW")}, {QStringLiteral("_@FK_VALUE"), QString::number(z.id)}};
+        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SCZ_SRW")},
+                        {QStringLiteral("_@FK_VALUE"), QString::number(z.id)}};
         for (const auto &[k, v] : p.params)
             params[QLatin1String(k)] = QLatin1String(v);
         std::unique_ptr<TxfmListaZalezna> l(lista(kScz, params));
@@ -274,10 +290,12 @@ TEST_F(CzesciScz, ListaIFormularzWObuTrybach)
         komunikaty.clear();
         EXPECT_EQ(l->EdytujRekord(nullptr, nullptr), 0);
         EXPECT_EQ(driver.pending(), 0);
-        EXPECT_EQ(komunikaty.texts(), p.wykonana ? QStringList{QStringLiteral("Wprowadzona ilość przekracza dyspozycyjny stan magazynowy.")}
-                                                  : QStringList());
+        EXPECT_EQ(komunikaty.texts(),
+                  p.wykonana ? QStringList{QStringLiteral("Wprowadzona ilość przekracza dyspozycyjny stan magazynowy.")}
+                             : QStringList());
     }
-    EXPECT_EQ(ile(QStringLiteral("SELECT CAST(ILOSC_WYKONANA AS INTEGER) FROM SERWIS_CZESCI WHERE ID = %1").arg(scz)), 0);
+    EXPECT_EQ(ile(QStringLiteral("SELECT CAST(ILOSC_WYKONANA AS INTEGER) FROM SERWIS_CZESCI WHERE ID = %1").arg(scz)),
+              0);
 }
 
-} // namespace
+}   // namespace

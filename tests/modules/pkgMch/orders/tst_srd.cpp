@@ -70,7 +70,7 @@ TEST_F(Logika, RodzajeZlecenKodUnikalnyWTypie)
 
     const int naprawa = rodzaj("WYM-OLEJU", 0);
     ASSERT_GT(naprawa, 0);
-    EXPECT_GT(rodzaj("WYM-OLEJU", 1), 0);   // the same code under another type
+    EXPECT_GT(rodzaj("WYM-OLEJU", 1), 0);                                      // the same code under another type
     EXPECT_GT(rodzaj("WYM-OLEJU", 0, nullptr, QString::number(naprawa)), 0);   // the kind keeps its own code
     komunikaty.clear();
     QString pole;
@@ -119,9 +119,12 @@ TEST_F(Logika, ListaRodzajowTytulTypuIDodawanieWTypie)
         const char *tytulWywolujacego;
         const char *tytul;
     } przypadki[] = {
-        {"0", "", " · RODZAJE NAPRAW · "},          {"1", "", " · RODZAJE PRZEGLĄDÓW · "},
-        {"2", "", " · RODZAJE REMONTÓW · "},        {"3", "", " · RODZAJE KONSERWACJI · "},
-        {"4", "", " · RODZAJE PRZEZBROJEŃ · "},     {"7", "", ""},
+        {"0", "", " · RODZAJE NAPRAW · "},
+        {"1", "", " · RODZAJE PRZEGLĄDÓW · "},
+        {"2", "", " · RODZAJE REMONTÓW · "},
+        {"3", "", " · RODZAJE KONSERWACJI · "},
+        {"4", "", " · RODZAJE PRZEZBROJEŃ · "},
+        {"7", "", ""},
         {"4", " WYBIERZ RODZAJ ", " WYBIERZ RODZAJ "},
     };
     for (const auto &p : przypadki) {
@@ -132,23 +135,28 @@ TEST_F(Logika, ListaRodzajowTytulTypuIDodawanieWTypie)
         if (*p.tytul) {
             EXPECT_EQ(f->getTitle(), QString::fromUtf8(p.tytul)) << p.typ;
         }
-        EXPECT_EQ(TfmSrdLst::TytulTypu(QString::fromLatin1(p.typ).toInt()), *p.tytulWywolujacego ? QStringLiteral(" · RODZAJE PRZEZBROJEŃ · ")
-                                                                                                  : QString::fromUtf8(p.tytul));
+        EXPECT_EQ(TfmSrdLst::TytulTypu(QString::fromLatin1(p.typ).toInt()),
+                  *p.tytulWywolujacego ? QStringLiteral(" · RODZAJE PRZEZBROJEŃ · ") : QString::fromUtf8(p.tytul));
     }
 
     auto f = lista({{QStringLiteral("TYP"), QStringLiteral("4")}});
     EXPECT_EQ(kody(*f), QStringList({QStringLiteral("PRZ-A"), QStringLiteral("PRZ-B")}));
     obraz(f.get(), "rodzaje_zlecen");
     // A kind added from the list gets the list's type through the form's hidden field.
-    driver.then([](QWidget *w) { EXPECT_EQ(qobject_cast<TxfrEdycja *>(w)->stxTytul->text(), QStringLiteral(" · NOWY RODZAJ · ")); })
+    driver
+        .then([](QWidget *w) {
+            EXPECT_EQ(qobject_cast<TxfrEdycja *>(w)->stxTytul->text(), QStringLiteral(" · NOWY RODZAJ · "));
+        })
         .then(wpisz(QStringLiteral("edKod"), QStringLiteral("PRZ-C")))
         .then(wpisz(QStringLiteral("meOpis"), QStringLiteral("Zmiana formatu")))
         .press(QStringLiteral("btZatwierdz"));
     const int nowy = f->DodajRekord(nullptr, nullptr);
     ASSERT_GT(nowy, 0);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || '|' || TYP || '|' || OPIS FROM SERWIS_RODZAJE WHERE ID = %1").arg(nowy)).toString(),
-              QStringLiteral("PRZ-C|4|Zmiana formatu"));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT KOD || '|' || TYP || '|' || OPIS FROM SERWIS_RODZAJE WHERE ID = %1").arg(nowy))
+            .toString(),
+        QStringLiteral("PRZ-C|4|Zmiana formatu"));
     f->Refresh(nowy);
     EXPECT_EQ(kody(*f).size(), 3);
 
@@ -162,7 +170,8 @@ TEST_F(Logika, DialogTypuZlecenia)
     const int inna = obiekt(QStringLiteral("TYP-DLG-2"));
 
     // Naprawa comes in and is shown; choosing Przegląd gives 1, the report comes back as it came.
-    TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)}, {QStringLiteral("TYP"), QStringLiteral("0")},
+    TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)},
+                      {QStringLiteral("TYP"), QStringLiteral("0")},
                       {QStringLiteral("FK_SRW_SZG"), QStringLiteral("0")}};
     driver.then([](QWidget *w) {
         EXPECT_EQ(qobject_cast<TxfrDialog *>(w)->stxTytul->text(), QStringLiteral(" · NOWE ZLECENIE · "));
@@ -173,8 +182,10 @@ TEST_F(Logika, DialogTypuZlecenia)
     driver.then(zaznacz("rgTyp", "Przegląd")).press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(dialog(IDX("DI_SRW_TYP"), &wartosci), 1);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(wartosci, (TAppMapa{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)}, {QStringLiteral("TYP"), QStringLiteral("1")},
-                                  {QStringLiteral("FK_SRW_SZG"), QStringLiteral("0")}}));
+    EXPECT_EQ(wartosci,
+              (TAppMapa{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)},
+                        {QStringLiteral("TYP"), QStringLiteral("1")},
+                        {QStringLiteral("FK_SRW_SZG"), QStringLiteral("0")}}));
 
     // Unchanged: what came in; a kind that did not come in is Przegląd.
     for (const char *typ : {"3", ""}) {
@@ -195,7 +206,8 @@ TEST_F(Logika, DialogTypuZlecenia)
     EXPECT_EQ(dialog(IDX("DI_SRW_TYP"), &wartosci), 1);
     EXPECT_EQ(wartosci[QStringLiteral("FK_SRW_MSZ")], QString::number(inna));
     TAppMapa okno = ostatnieParametry(IDX("MI_MSZ"));
-    EXPECT_EQ(okno[QStringLiteral("_@NO_DETAILS")] + u'|' + okno[QStringLiteral("_@TITLE")], QStringLiteral("1|Wybierz obiekt"));
+    EXPECT_EQ(okno[QStringLiteral("_@NO_DETAILS")] + u'|' + okno[QStringLiteral("_@TITLE")],
+              QStringLiteral("1|Wybierz obiekt"));
     driver.then(przycisk).press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(dialog(IDX("DI_SRW_TYP"), &wartosci), 0);
     EXPECT_EQ(otwarcia(IDX("MI_MSZ")), 2);
@@ -219,12 +231,15 @@ TEST_F(Logika, DialogZlecenCyklicznych)
         const char *okres;   // chosen, "" leaves it
         const char *wynik;   // ILE_ZLECEN|CO_ILE_OKRESOW|OKRES
     } przypadki[] = {
-        {"", "", "1|1|4"}, {"", "Godzina", "1|1|1"}, {"", "Rok", "1|1|5"}, {"0", "Dzień", "0|1|2"}, {"abc", "Tydzien", "abc|1|3"},
+        {"", "", "1|1|4"},       {"", "Godzina", "1|1|1"},      {"", "Rok", "1|1|5"},
+        {"0", "Dzień", "0|1|2"}, {"abc", "Tydzien", "abc|1|3"},
     };
     for (const auto &p : przypadki) {
-        TAppMapa wartosci{{QStringLiteral("ILE_ZLECEN"), QStringLiteral("1")}, {QStringLiteral("CO_ILE_OKRESOW"), QStringLiteral("1")}};
+        TAppMapa wartosci{{QStringLiteral("ILE_ZLECEN"), QStringLiteral("1")},
+                          {QStringLiteral("CO_ILE_OKRESOW"), QStringLiteral("1")}};
         driver.then([](QWidget *w) {
-            EXPECT_EQ(qobject_cast<TxfrDialog *>(w)->stxTytul->text(), QStringLiteral(" · CYKLICZNE GENEROWANIE ZLECEŃ · "));
+            EXPECT_EQ(qobject_cast<TxfrDialog *>(w)->stxTytul->text(),
+                      QStringLiteral(" · CYKLICZNE GENEROWANIE ZLECEŃ · "));
             obraz(w, "dialog_zlecen_cyklicznych");
         });
         if (*p.ile)
@@ -243,4 +258,4 @@ TEST_F(Logika, DialogZlecenCyklicznych)
     EXPECT_EQ(dialog(IDX("DI_SRW_CYKLICZNE"), &wartosci), 0);
 }
 
-} // namespace
+}   // namespace

@@ -31,7 +31,7 @@ TEST_F(Zlecenia, WalidacjaZlecenia)
         {"0", "", "", "", -316, "PRIORYTET", "Niepoprawna wartość pola priorytet."},
         {"0", "0", "", "1", -301, "FK_SRW_MSZ", "Proszę wybrać obiekt!"},
         {"0", "", "uzyte", "1", -314, "FK_SRW_SZG", "Wybrane zgłoszenie awarii jest już powiązane z innym zleceniem!"},
-        {"inne", "", "uzyte", "1", 1, "", ""}, // the order that holds the report
+        {"inne", "", "uzyte", "1", 1, "", ""},   // the order that holds the report
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(std::string(p.obiekt) + '|' + p.zgloszenie + '|' + p.priorytet);
@@ -45,7 +45,7 @@ TEST_F(Zlecenia, WalidacjaZlecenia)
         EXPECT_EQ(srw().SprawdzPoprawnosc(pk, &w, pole, true, false), p.wynik);
         EXPECT_EQ(pole, tekst(p.pole));
         EXPECT_EQ(komunikaty.lastText(), tekst(p.tekst));
-        EXPECT_EQ(srw().SprawdzPoprawnosc(pk, &w, pole, true, true), 1); // skipped
+        EXPECT_EQ(srw().SprawdzPoprawnosc(pk, &w, pole, true, true), 1);   // skipped
     }
 }
 
@@ -58,7 +58,8 @@ TEST_F(Zlecenia, ZgloszenieInnegoZleceniaNieOtwieraFormularza)
     wykonaj(QStringLiteral("UPDATE SERWIS SET FK_SRW_SZG = %1 WHERE ID = %2").arg(raport).arg(inne));
     formularz([](int id, TAppMapa *) { return id; });
     const int przed = ileZlecen();
-    TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)}, {QStringLiteral("FK_SRW_SZG"), QString::number(raport)}};
+    TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)},
+                      {QStringLiteral("FK_SRW_SZG"), QString::number(raport)}};
     EXPECT_EQ(srw().Dodaj(nullptr, &wartosci, nullptr), 0);
     EXPECT_EQ(komunikaty.lastText(), tekst("Wybrane zgłoszenie awarii jest już powiązane z innym zleceniem!"));
     EXPECT_TRUE(atrapy().formularze.empty());
@@ -112,7 +113,7 @@ TEST_F(Zlecenia, DodajPytaOObiektIRodzaj)
     formularz([](int id, TAppMapa *) { return id; });
 
     TAppMapa params{{QStringLiteral("TRYB_SERWIS"), QStringLiteral("1")}};
-    EXPECT_EQ(srw().Dodaj(&params, nullptr, nullptr), 0); // the chooser cancelled
+    EXPECT_EQ(srw().Dodaj(&params, nullptr, nullptr), 0);   // the chooser cancelled
     const TAppMapa wybor = ostatnieParametry(IDX("MI_MSZ"));
     EXPECT_EQ(wybor.at(QStringLiteral("_@TITLE")), QStringLiteral(" WYBIERZ OBIEKT "));
     EXPECT_EQ(wybor.at(QStringLiteral("_@NO_DETAILS")), QStringLiteral("1"));
@@ -120,7 +121,7 @@ TEST_F(Zlecenia, DodajPytaOObiektIRodzaj)
 
     dialog(kTypDlg, atrapy().rodzaje, [](TAppMapa *) { return 0; });
     wybierz(IDX("MI_MSZ"), {maszyna, {}});
-    EXPECT_EQ(srw().Dodaj(nullptr, nullptr, nullptr), 0); // the kind dialog cancelled
+    EXPECT_EQ(srw().Dodaj(nullptr, nullptr, nullptr), 0);   // the kind dialog cancelled
     ASSERT_EQ(atrapy().rodzaje.size(), 1u);
     EXPECT_EQ(atrapy().rodzaje[0].wartosci.at(QStringLiteral("FK_SRW_MSZ")), QString::number(maszyna));
     EXPECT_EQ(atrapy().rodzaje[0].wartosci.at(QStringLiteral("TYP")), QStringLiteral("0"));
@@ -135,8 +136,10 @@ TEST_F(Zlecenia, DodajPytaOObiektIRodzaj)
     TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)}};
     const int id = srw().Dodaj(nullptr, &wartosci, nullptr);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT TYP || '/' || FK_SRW_LNE || '/' || STATUS FROM SERWIS WHERE ID = %1").arg(id)).toString(),
-              QStringLiteral("2/%1/0").arg(lin));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT TYP || '/' || FK_SRW_LNE || '/' || STATUS FROM SERWIS WHERE ID = %1").arg(id))
+            .toString(),
+        QStringLiteral("2/%1/0").arg(lin));
 
     // A line given is kept; the dialog moves the order to another object.
     dialog(kTypDlg, atrapy().rodzaje, [druga](TAppMapa *w) {
@@ -144,10 +147,13 @@ TEST_F(Zlecenia, DodajPytaOObiektIRodzaj)
         return 1;
     });
     const int innaLinia = linia(QStringLiteral("L-SRW-2"));
-    TAppMapa zLinia{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)}, {QStringLiteral("FK_SRW_LNE"), QString::number(innaLinia)}};
+    TAppMapa zLinia{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)},
+                    {QStringLiteral("FK_SRW_LNE"), QString::number(innaLinia)}};
     const int drugie = srw().Dodaj(nullptr, &zLinia, nullptr);
     ASSERT_GT(drugie, 0);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT TYP || '/' || FK_SRW_MSZ || '/' || FK_SRW_LNE FROM SERWIS WHERE ID = %1").arg(drugie)).toString(),
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT TYP || '/' || FK_SRW_MSZ || '/' || FK_SRW_LNE FROM SERWIS WHERE ID = %1")
+                          .arg(drugie))
+                  .toString(),
               QStringLiteral("0/%1/%2").arg(druga).arg(innaLinia));
 }
 
@@ -163,16 +169,19 @@ TEST_F(Zlecenia, DzialaniaZParametrowWTransakcjiZlecenia)
         int zlec = 0;
         formularz([&](int id, TAppMapa *) {
             zlec = id;
-            EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ID = %1").arg(id)), 0); // not committed yet
+            EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ID = %1").arg(id)),
+                      0);   // not committed yet
             return zatwierdz ? id : 0;
         });
-        TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)}, {QStringLiteral("TYP"), QStringLiteral("1")}};
+        TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)},
+                          {QStringLiteral("TYP"), QStringLiteral("1")}};
         TAppMapa params{{QStringLiteral("DZIALANIA"), QStringLiteral(" %1,%2, %1,abc,1 OR 1=1").arg(a).arg(b)}};
         const int wynik = srw().Dodaj(&params, &wartosci, nullptr);
         ASSERT_GT(zlec, 0);
         EXPECT_EQ(wynik, zatwierdz ? zlec : 0);
         EXPECT_EQ(ileZlecen(QStringLiteral("ID = %1").arg(zlec)), zatwierdz ? 1 : 0);
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1").arg(zlec)), zatwierdz ? 2 : 0);
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1").arg(zlec)),
+                  zatwierdz ? 2 : 0);
         EXPECT_EQ(srw().Tabela()->getDbT(), AppDM->DbT);
         EXPECT_EQ(AppIF->Tables.Val(IDX("MI_SRWDZL"))->getDbT(), AppDM->DbT);
     }
@@ -197,8 +206,9 @@ TEST_F(Zlecenia, ZleceniaZPowiadomien)
     const int innyObiekt = powiadomienie(przeglad1, m2);
     const int innyRodzaj = powiadomienie(remont, m1);
     formularz([](int id, TAppMapa *) { return id; });
-    const QString niemozliwe = tekst("Nie można wygenerować zlecenia. Wybrane powiadomienia dotyczą więcej niż jednego obiektu "
-                                     "lub typu czynności.");
+    const QString niemozliwe =
+        tekst("Nie można wygenerować zlecenia. Wybrane powiadomienia dotyczą więcej niż jednego obiektu "
+              "lub typu czynności.");
     const int przed = ileZlecen();
     for (const int drugie : {innyObiekt, innyRodzaj}) {
         komunikaty.clear();
@@ -216,13 +226,16 @@ TEST_F(Zlecenia, ZleceniaZPowiadomien)
     ASSERT_GT(zlec, 0);
     EXPECT_EQ(wartosc(QStringLiteral("SELECT TYP || '/' || FK_SRW_MSZ FROM SERWIS WHERE ID = %1").arg(zlec)).toString(),
               QStringLiteral("1/%1").arg(m1));
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1 AND GLOWNE = 0 AND DATA IS NULL "
-                                 "AND FK_SDZ_DZL IN (%2, %3)")
+    EXPECT_EQ(ile(QStringLiteral(
+                      "SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1 AND GLOWNE = 0 AND DATA IS NULL "
+                      "AND FK_SDZ_DZL IN (%2, %3)")
                       .arg(zlec)
                       .arg(przeglad1)
                       .arg(przeglad2)),
               2);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA WHERE STATUS = 1 AND ID IN (%1, %2)").arg(p1).arg(p2)), 2);
+    EXPECT_EQ(
+        ile(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA WHERE STATUS = 1 AND ID IN (%1, %2)").arg(p1).arg(p2)),
+        2);
 
     const int p3 = powiadomienie(remont, m2);
     for (const bool zatwierdz : {false, true}) {
@@ -236,12 +249,15 @@ TEST_F(Zlecenia, ZleceniaZPowiadomien)
             continue;
         }
         ASSERT_GT(wynik, 0);
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT TYP || '/' || FK_SRW_MSZ FROM SERWIS WHERE ID = %1").arg(wynik)).toString(),
-                  QStringLiteral("2/%1").arg(m2));
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1 AND GLOWNE = 1 AND FK_SDZ_DZL = %2")
-                          .arg(wynik)
-                          .arg(remont)),
-                  1);
+        EXPECT_EQ(
+            wartosc(QStringLiteral("SELECT TYP || '/' || FK_SRW_MSZ FROM SERWIS WHERE ID = %1").arg(wynik)).toString(),
+            QStringLiteral("2/%1").arg(m2));
+        EXPECT_EQ(
+            ile(QStringLiteral(
+                    "SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1 AND GLOWNE = 1 AND FK_SDZ_DZL = %2")
+                    .arg(wynik)
+                    .arg(remont)),
+            1);
     }
 }
 
@@ -270,7 +286,8 @@ TEST_F(Zlecenia, FlagiFormularzaPoZatwierdzeniu)
         return id;
     });
     TAppMapa params;
-    TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)}, {QStringLiteral("TYP"), QStringLiteral("3")}};
+    TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)},
+                      {QStringLiteral("TYP"), QStringLiteral("3")}};
     const int id = srw().Dodaj(&params, &wartosci, nullptr);
     ASSERT_GT(id, 0);
     EXPECT_EQ(ileZlecen(QStringLiteral("ID = %1").arg(id)), 1);
@@ -297,7 +314,8 @@ TEST_F(Zlecenia, NiepoprawneParametryCyklu)
     const struct
     {
         const char *ile, *co, *okres;
-    } przypadki[] = {{"0", "1", "4"}, {"1", "0", "4"}, {"1", "1", "0"}, {"1", "1", "6"}, {"x", "1", "1"}, {"-2", "1", "1"}};
+    } przypadki[] = {{"0", "1", "4"}, {"1", "0", "4"}, {"1", "1", "0"},
+                     {"1", "1", "6"}, {"x", "1", "1"}, {"-2", "1", "1"}};
     for (const auto &p : przypadki) {
         SCOPED_TRACE(std::string(p.ile) + '|' + p.co + '|' + p.okres);
         komunikaty.clear();
@@ -311,7 +329,7 @@ TEST_F(Zlecenia, NiepoprawneParametryCyklu)
         EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Niepoprawne parametry dla przegladu cyklicznego!"));
     }
     dialog(kCykliczneDlg, atrapy().cykle, [](TAppMapa *) { return 0; });
-    EXPECT_EQ(srw().Operacja(2, nullptr, nullptr, zlec, nullptr), 0); // cancelled
+    EXPECT_EQ(srw().Operacja(2, nullptr, nullptr, zlec, nullptr), 0);   // cancelled
     EXPECT_EQ(ileZlecen(QStringLiteral("FK_SRW_SRW_ZRODLO = %1").arg(zlec)), 0);
 }
 
@@ -332,7 +350,7 @@ TEST_F(Zlecenia, PrzesuniecieCykliczne)
         {"2027-01-31T08:00:00", 4, 2, "2027-03-31T08:00:00", 1416},
         {"2027-01-31T08:00:00", 4, 3, "2027-04-30T08:00:00", 2136},
         {"2028-01-31T08:00:00", 4, 1, "2028-02-29T08:00:00", 696},
-        {"2027-03-15T08:00:00", 4, 1, "2027-04-15T08:00:00", 744}, // across the last Sunday of March
+        {"2027-03-15T08:00:00", 4, 1, "2027-04-15T08:00:00", 744},   // across the last Sunday of March
         {"2027-10-15T08:00:00", 4, 1, "2027-11-15T08:00:00", 744},
         {"2027-05-01T10:30:00", 1, 24, "2027-05-02T10:30:00", 24},
         {"2027-05-01T10:30:00", 2, 3, "2027-05-04T10:30:00", 72},
@@ -351,4 +369,4 @@ TEST_F(Zlecenia, PrzesuniecieCykliczne)
     EXPECT_EQ(LogSrw::OffsetGodzin(t("2027-05-01T10:00:00"), t("2027-05-01T10:59:58")), 0);
 }
 
-} // namespace
+}   // namespace

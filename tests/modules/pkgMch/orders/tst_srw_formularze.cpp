@@ -63,7 +63,8 @@ protected:
         Zlecenia::SetUp();
         AppIF->Edits.InsOvr(kSrw, Edycja<TfrSrwEdc>().edycja);
         AppIF->Edits.InsOvr(kSrwWyk, Edycja<TfrSrwWykEdc>().edycja);
-        for (const int n : {IDX("MI_SZG"), IDX("MI_SRD"), IDX("MI_PRC"), IDX("MI_KNT"), IDX("MI_SAW"), IDX("MI_PAW"), IDX("MI_DZL")})
+        for (const int n :
+             {IDX("MI_SZG"), IDX("MI_SRD"), IDX("MI_PRC"), IDX("MI_KNT"), IDX("MI_SAW"), IDX("MI_PAW"), IDX("MI_DZL")})
             zarejestrujOkno(n);
     }
 
@@ -101,7 +102,7 @@ TEST_F(Formularze, TytulIRodzajWedlugTypuZlecenia)
             auto *rodzaj = okno->findChild<vyn::widgets::LayoutItem *>(QStringLiteral("lciRodzaj"));
             ASSERT_NE(rodzaj, nullptr);
             EXPECT_EQ(rodzaj->caption(), tekst(p.rodzaj));
-            EXPECT_TRUE(forma(okno)->AwariaZwinieta()); // no failure report
+            EXPECT_TRUE(forma(okno)->AwariaZwinieta());   // no failure report
             if (p.typ == 2)
                 zrzut(okno, "TfrSrwEdc");
         });
@@ -125,12 +126,14 @@ TEST_F(Formularze, WyborZgloszeniaWypelniaGrupeAwarii)
 {
     const int maszyna = obiekt(QStringLiteral("SRW-F-ZGL"));
     const int zglaszajacy = pracownik(QStringLiteral("SRW-F-ZGL"));
-    srw_test::wykonaj(QStringLiteral("UPDATE PRACOWNICY SET IMIE = 'Jan', NAZWISKO = 'Kos' WHERE ID = %1").arg(zglaszajacy));
+    srw_test::wykonaj(
+        QStringLiteral("UPDATE PRACOWNICY SET IMIE = 'Jan', NAZWISKO = 'Kos' WHERE ID = %1").arg(zglaszajacy));
     const int awaria = dzialanie(QStringLiteral("Wyciek"), 4);
     const int przyczynaZgl = przyczyna(QStringLiteral("Zużycie"));
     const int skutekZgl = skutek(QStringLiteral("Postój"));
     const int innySkutek = skutek(QStringLiteral("Hałas"));
-    const int raport = zgloszenie({maszyna, zglaszajacy, awaria, przyczynaZgl, skutekZgl, 2, QStringLiteral("Kapie olej")});
+    const int raport =
+        zgloszenie({maszyna, zglaszajacy, awaria, przyczynaZgl, skutekZgl, 2, QStringLiteral("Kapie olej")});
     const int id = zlecenie(maszyna, 0);
     srw_test::wykonaj(QStringLiteral("UPDATE SERWIS SET FK_SRW_SAW = %1 WHERE ID = %2").arg(innySkutek).arg(id));
     wybierz(IDX("MI_SZG"), {raport, {}});
@@ -144,18 +147,20 @@ TEST_F(Formularze, WyborZgloszeniaWypelniaGrupeAwarii)
         EXPECT_EQ(idWyboru(okno, "FK_SRW_SZG"), raport);
         EXPECT_EQ(tekstEdytora(okno, "edZglosil"), QStringLiteral("Jan Kos"));
         EXPECT_EQ(tekstEdytora(okno, "meOpisAwarii"), QStringLiteral("Kapie olej"));
-        EXPECT_EQ(qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("deDataZatrzymania")))
-                      ->value()
-                      .toDateTime(),
-                  QDateTime(QDate(2026, 3, 2), QTime(6, 50)));
-        EXPECT_EQ(qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("deDataZgloszenia")))
-                      ->value()
-                      .toDateTime(),
-                  QDateTime(QDate(2026, 3, 2), QTime(7, 15)));
+        EXPECT_EQ(
+            qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("deDataZatrzymania")))
+                ->value()
+                .toDateTime(),
+            QDateTime(QDate(2026, 3, 2), QTime(6, 50)));
+        EXPECT_EQ(
+            qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("deDataZgloszenia")))
+                ->value()
+                .toDateTime(),
+            QDateTime(QDate(2026, 3, 2), QTime(7, 15)));
         EXPECT_TRUE(vyn::widgets::LayoutGroup::isItemVisible(okno, QStringLiteral("lciDataZgloszenia")));
         EXPECT_EQ(idWyboru(okno, "FK_SRW_DZL_AWARIA"), awaria);
         EXPECT_EQ(idWyboru(okno, "FK_SRW_PAW"), przyczynaZgl);
-        EXPECT_EQ(idWyboru(okno, "FK_SRW_SAW"), innySkutek); // was chosen already
+        EXPECT_EQ(idWyboru(okno, "FK_SRW_SAW"), innySkutek);   // was chosen already
         zrzut(okno, "TfrSrwEdc-awaria");
         auto *naglowek = qobject_cast<QToolButton *>(ModalDriver::find(okno, QStringLiteral("btAwaria")));
         ASSERT_NE(naglowek, nullptr);
@@ -180,9 +185,10 @@ TEST_F(Formularze, WyborZgloszeniaWypelniaGrupeAwarii)
     EXPECT_EQ(driver.pending(), 0);
     const TAppMapa wybor = ostatnieParametry(IDX("MI_SZG"));
     EXPECT_EQ(wybor.at(QStringLiteral("FK_SZG_MSZ")), QString::number(maszyna));
-    EXPECT_EQ(wybor.at(QStringLiteral("_@LOCATE")), QStringLiteral("0")); // no report when chosen again
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_SRW_SZG || '/' || FK_SRW_DZL_AWARIA || '/' || FK_SRW_PAW || '/' || FK_SRW_SAW "
-                                     "FROM SERWIS WHERE ID = %1")
+    EXPECT_EQ(wybor.at(QStringLiteral("_@LOCATE")), QStringLiteral("0"));   // no report when chosen again
+    EXPECT_EQ(wartosc(QStringLiteral(
+                          "SELECT FK_SRW_SZG || '/' || FK_SRW_DZL_AWARIA || '/' || FK_SRW_PAW || '/' || FK_SRW_SAW "
+                          "FROM SERWIS WHERE ID = %1")
                           .arg(id))
                   .toString(),
               QStringLiteral("%1/%2/%3/%4").arg(raport).arg(awaria).arg(przyczynaZgl).arg(innySkutek));
@@ -200,7 +206,7 @@ TEST_F(Formularze, PriorytetIFlagiZatwierdzenia)
         QWidget *priorytet = ModalDriver::find(okno, QStringLiteral("edPriorytet"));
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_TRUE(priorytet->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == priorytet);
-        EXPECT_EQ(vynValue(forma(okno)->Params, QStringLiteral("CYKLICZNIE")), QString()); // taken back
+        EXPECT_EQ(vynValue(forma(okno)->Params, QStringLiteral("CYKLICZNIE")), QString());   // taken back
     });
     driver.then(wpisz(QStringLiteral("edPriorytet"), QStringLiteral("  ")));
     driver.press(QStringLiteral("btZatwierdzIWykonaj"));
@@ -268,13 +274,16 @@ TEST_F(Formularze, WykonanieZapisujeStatusIDate)
         SCOPED_TRACE(p.zapisany);
         const int id = zlecenie(maszyna, 3, p.status);
         driver.then([&](QWidget *okno) {
-            auto *status = qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("rgStatus")));
+            auto *status =
+                qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("rgStatus")));
             ASSERT_NE(status, nullptr);
             EXPECT_EQ(status->value().toInt(), p.wybrany);
             status->setValue(p.zapisany);
             EXPECT_EQ(okno->findChild<QWidget *>(QStringLiteral("lcgWykonawcy")), nullptr);
-            auto *data = qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("deDataWykonania")));
-            auto *godzina = qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("teDataWykonania")));
+            auto *data =
+                qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("deDataWykonania")));
+            auto *godzina =
+                qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("teDataWykonania")));
             data->setValue(QDate(2026, 5, 6));
             godzina->setValue(QTime(14, 25));
         });
@@ -282,7 +291,8 @@ TEST_F(Formularze, WykonanieZapisujeStatusIDate)
         EXPECT_EQ(otworzWykonanie(id), id);
         EXPECT_EQ(driver.pending(), 0);
         EXPECT_EQ(ile(QStringLiteral("SELECT STATUS FROM SERWIS WHERE ID = %1").arg(id)), p.zapisany);
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(CAST(DATA_WYKONANIA AS VARCHAR(30)), 'brak') FROM SERWIS WHERE ID = %1")
+        EXPECT_EQ(wartosc(QStringLiteral(
+                              "SELECT COALESCE(CAST(DATA_WYKONANIA AS VARCHAR(30)), 'brak') FROM SERWIS WHERE ID = %1")
                               .arg(id))
                       .toString()
                       .left(16),
@@ -315,11 +325,13 @@ TEST_F(Formularze, OdebralTylkoAktywny)
     EXPECT_EQ(ile(QStringLiteral("SELECT FK_SRW_PRC_ODEBRAL FROM SERWIS WHERE ID = %1").arg(id)), aktywny);
 
     driver.then([&](QWidget *okno) {
-        qobject_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(okno, QStringLiteral("beOdebral")))->buttonClicked(1);
+        qobject_cast<vyn::widgets::ButtonEdit *>(ModalDriver::find(okno, QStringLiteral("beOdebral")))
+            ->buttonClicked(1);
     });
     driver.press(QStringLiteral("btZatwierdz"));
     EXPECT_EQ(otworzWykonanie(id), id);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ID = %1 AND FK_SRW_PRC_ODEBRAL IS NULL").arg(id)), 1);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ID = %1 AND FK_SRW_PRC_ODEBRAL IS NULL").arg(id)),
+              1);
 }
 
 // The result chosen in the activity grid of the execution form is written when the form is
@@ -334,12 +346,13 @@ TEST_F(Formularze, WykonanieZapisujeWynikWybranyWSiatce)
         const int id = zlecenie(maszyna, 1, 1);
         const int a = sdz_test::czynnosc(maszyna, dzl, id);
         driver.then([&](QWidget *okno) {
-            okno->activateWindow(); // as the user's window: the clicks move the focus
+            okno->activateWindow();   // as the user's window: the clicks move the focus
             ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
             auto *lista = okno->findChild<TfmSrwDzlZalLst *>();
             ASSERT_NE(lista, nullptr);
             auto *tabela = qobject_cast<QTableView *>(lista->tvMain->tableWidget());
-            const QModelIndex indeks = tabela->model()->index(sdz_test::wierszKlucza(lista, a), lista->tvMain->columnIndex(QStringLiteral("WYKONANO")));
+            const QModelIndex indeks = tabela->model()->index(sdz_test::wierszKlucza(lista, a),
+                                                              lista->tvMain->columnIndex(QStringLiteral("WYKONANO")));
             lista->tvMain->setFocusedRow(indeks.row());
             Q_EMIT tabela->doubleClicked(indeks);
             QWidget *edytor = tabela->indexWidget(indeks);
@@ -348,7 +361,8 @@ TEST_F(Formularze, WykonanieZapisujeWynikWybranyWSiatce)
                 if (b->text() == QStringLiteral("Pozytywny"))
                     QTest::mouseClick(b, Qt::LeftButton);
             if (kliknijObok)
-                QTest::mouseClick(ModalDriver::find(okno, QStringLiteral("edPriorytet"))->findChild<QLineEdit *>(), Qt::LeftButton);
+                QTest::mouseClick(ModalDriver::find(okno, QStringLiteral("edPriorytet"))->findChild<QLineEdit *>(),
+                                  Qt::LeftButton);
         });
         driver.press(QStringLiteral("btZatwierdz"));
         EXPECT_EQ(otworzWykonanie(id), id);
@@ -358,4 +372,4 @@ TEST_F(Formularze, WykonanieZapisujeWynikWybranyWSiatce)
     AppIF->ListFrames.InsOvr(IDX("MI_SRWDZLZAL"), nullptr);
 }
 
-} // namespace
+}   // namespace

@@ -67,8 +67,12 @@ TEST_F(Procedury, ZlecenieZeZgloszenia)
                                      "VALUES (NEXT VALUE FOR G_MPR_ID, %1, %2, 1)")
                           .arg(maszyna)
                           .arg(odpowiedzialny));
-    Zgloszenie z{maszyna, pracownik(QStringLiteral("SRW-ZGL")), dzialanie(QStringLiteral("Awaria pompy"), 4),
-                 przyczyna(QStringLiteral("Zatarcie")), skutek(QStringLiteral("Przestój linii")), 2};
+    Zgloszenie z{maszyna,
+                 pracownik(QStringLiteral("SRW-ZGL")),
+                 dzialanie(QStringLiteral("Awaria pompy"), 4),
+                 przyczyna(QStringLiteral("Zatarcie")),
+                 skutek(QStringLiteral("Przestój linii")),
+                 2};
     dialog(kTypDlg, atrapy().rodzaje, [](TAppMapa *) { return 1; });
     const int wczesniejsze = numer(zlecenie(maszyna));
 
@@ -92,12 +96,20 @@ TEST_F(Procedury, ZlecenieZeZgloszenia)
     ASSERT_GT(id, 0);
     EXPECT_EQ(driver.pending(), 0);
     EXPECT_TRUE(atrapy().rodzaje.empty());
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT TYP || '/' || FK_SRW_MSZ || '/' || FK_SRW_LNE || '/' || FK_SRW_SZG || '/' || "
-                                     "FK_SRW_DZL_AWARIA || '/' || FK_SRW_PAW || '/' || FK_SRW_SAW || '/' || PRIORYTET || '/' || STATUS "
-                                     "FROM SERWIS WHERE ID = %1")
-                          .arg(id))
-                  .toString(),
-              QStringLiteral("0/%1/%2/%3/%4/%5/%6/2/0").arg(maszyna).arg(lin).arg(raport).arg(z.awaria).arg(z.przyczyna).arg(z.skutek));
+    EXPECT_EQ(
+        wartosc(QStringLiteral(
+                    "SELECT TYP || '/' || FK_SRW_MSZ || '/' || FK_SRW_LNE || '/' || FK_SRW_SZG || '/' || "
+                    "FK_SRW_DZL_AWARIA || '/' || FK_SRW_PAW || '/' || FK_SRW_SAW || '/' || PRIORYTET || '/' || STATUS "
+                    "FROM SERWIS WHERE ID = %1")
+                    .arg(id))
+            .toString(),
+        QStringLiteral("0/%1/%2/%3/%4/%5/%6/2/0")
+            .arg(maszyna)
+            .arg(lin)
+            .arg(raport)
+            .arg(z.awaria)
+            .arg(z.przyczyna)
+            .arg(z.skutek));
     EXPECT_GT(numer(id), wczesniejsze);
     EXPECT_EQ(ile(QStringLiteral("SELECT STATUS FROM SERWIS_ZGLOSZENIA WHERE ID = %1").arg(raport)), 1);
 
@@ -123,24 +135,28 @@ TEST_F(Procedury, PracownicyOdpowiedzialniZaRodzaj)
         int prc, naprawy, przeglady;
     } odpowiedzialni[] = {{naprawy, 1, 0}, {przeglady, 0, 1}, {oba, 1, 1}, {nieaktywny, 1, 1}};
     for (const auto &o : odpowiedzialni)
-        srw_test::wykonaj(QStringLiteral("INSERT INTO MASZYNY_PRACOWNICY (ID, FK_MPR_MSZ, FK_MPR_PRC, ODP_NAPRAWY, ODP_PRZEGLADY) "
-                                         "VALUES (NEXT VALUE FOR G_MPR_ID, %1, %2, %3, %4)")
-                              .arg(maszyna)
-                              .arg(o.prc)
-                              .arg(o.naprawy)
-                              .arg(o.przeglady));
+        srw_test::wykonaj(
+            QStringLiteral("INSERT INTO MASZYNY_PRACOWNICY (ID, FK_MPR_MSZ, FK_MPR_PRC, ODP_NAPRAWY, ODP_PRZEGLADY) "
+                           "VALUES (NEXT VALUE FOR G_MPR_ID, %1, %2, %3, %4)")
+                .arg(maszyna)
+                .arg(o.prc)
+                .arg(o.naprawy)
+                .arg(o.przeglady));
     const int a = dzialanie(QStringLiteral("Przegląd 1"), 1);
     const int b = dzialanie(QStringLiteral("Przegląd 2"), 1);
     formularz([](int id, TAppMapa *) { return id; });
-    TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)}, {QStringLiteral("TYP"), QStringLiteral("1")}};
+    TAppMapa wartosci{{QStringLiteral("FK_SRW_MSZ"), QString::number(maszyna)},
+                      {QStringLiteral("TYP"), QStringLiteral("1")}};
     TAppMapa params{{QStringLiteral("DZIALANIA"), QStringLiteral("%1,%2").arg(a).arg(b)}};
     const int id = srw().Dodaj(&params, &wartosci, nullptr);
     ASSERT_GT(id, 0);
-    const QString pary = wartosc(QStringLiteral("SELECT LIST(PARA, ' ') FROM (SELECT D.FK_SDZ_DZL || '-' || P.FK_SPC_PRC || '-' || "
-                                                "P.STATUS AS PARA FROM SERWIS_PRACOWNICY P JOIN SERWIS_DZIALANIA D ON D.ID = P.FK_SPC_SDZ "
-                                                "WHERE P.FK_SPC_SRW = %1 ORDER BY D.FK_SDZ_DZL, P.FK_SPC_PRC)")
-                                     .arg(id))
-                             .toString();
+    const QString pary =
+        wartosc(
+            QStringLiteral("SELECT LIST(PARA, ' ') FROM (SELECT D.FK_SDZ_DZL || '-' || P.FK_SPC_PRC || '-' || "
+                           "P.STATUS AS PARA FROM SERWIS_PRACOWNICY P JOIN SERWIS_DZIALANIA D ON D.ID = P.FK_SPC_SDZ "
+                           "WHERE P.FK_SPC_SRW = %1 ORDER BY D.FK_SDZ_DZL, P.FK_SPC_PRC)")
+                .arg(id))
+            .toString();
     const QString oczekiwane = QStringLiteral("%1-%2-0 %1-%3-0 %4-%2-0 %4-%3-0").arg(a).arg(przeglady).arg(oba).arg(b);
     EXPECT_EQ(pary, oczekiwane);
 }
@@ -155,20 +171,28 @@ TEST_F(Procedury, WykonanieZlecenia)
     // Cancelled: the order is back at status 0 without an acceptance date.
     const int anulowane = zlecenie(maszyna, 1);
     driver.then([&](QWidget *okno) {
-        EXPECT_EQ(qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("rgStatus")))->value().toInt(), 2);
+        EXPECT_EQ(qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("rgStatus")))
+                      ->value()
+                      .toInt(),
+                  2);
         TAppMapa wiersz;
         srw().Tabela()->SelectRecordPk(&wiersz, QString::number(anulowane), true);
-        EXPECT_EQ(wiersz[QStringLiteral("STATUS")], QStringLiteral("1")); // inside the transaction
+        EXPECT_EQ(wiersz[QStringLiteral("STATUS")], QStringLiteral("1"));   // inside the transaction
         EXPECT_FALSE(wiersz[QStringLiteral("DATA_PRZYJECIA")].isEmpty());
     });
     driver.press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(srw().Operacja(1, nullptr, nullptr, anulowane, nullptr), 0);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ID = %1 AND STATUS = 0 AND DATA_PRZYJECIA IS NULL").arg(anulowane)), 1);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ID = %1 AND STATUS = 0 AND DATA_PRZYJECIA IS NULL")
+                      .arg(anulowane)),
+              1);
 
     // At status 1 the procedure does not run again; saved "W realizacji": no date, no questions.
     const int wRealizacji = zlecenie(maszyna, 1, 1);
     driver.then([&](QWidget *okno) {
-        EXPECT_EQ(qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("rgStatus")))->value().toInt(), 1);
+        EXPECT_EQ(qobject_cast<vyn::widgets::EditorWidget *>(ModalDriver::find(okno, QStringLiteral("rgStatus")))
+                      ->value()
+                      .toInt(),
+                  1);
     });
     driver.press(QStringLiteral("btZatwierdz"));
     komunikaty.clear();
@@ -200,19 +224,24 @@ TEST_F(Procedury, WykonanieZlecenia)
     komunikaty.answer(MessageAnswer::Yes);
     komunikaty.answer(MessageAnswer::Yes);
     EXPECT_EQ(srw().Operacja(1, nullptr, nullptr, wykonane, nullptr), wykonane);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ID = %1 AND STATUS = 2 AND DATA_WYKONANIA IS NOT NULL "
-                                 "AND DATA_PRZYJECIA IS NOT NULL")
-                      .arg(wykonane)),
-              1);
-    EXPECT_EQ(komunikaty.texts(), (QStringList{tekst("Czy utworzyć dokument wydania części?"),
-                                               tekst("Czy dodać zlecenie z zalecanymi czynnościami?")}));
+    EXPECT_EQ(
+        ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS WHERE ID = %1 AND STATUS = 2 AND DATA_WYKONANIA IS NOT NULL "
+                           "AND DATA_PRZYJECIA IS NOT NULL")
+                .arg(wykonane)),
+        1);
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{tekst("Czy utworzyć dokument wydania części?"),
+                           tekst("Czy dodać zlecenie z zalecanymi czynnościami?")}));
     EXPECT_EQ(czesci->sprawdzone, QStringList{QString::number(wykonane)});
     EXPECT_EQ(czesci->wydane, QStringList{QString::number(wykonane)});
-    ASSERT_EQ(atrapy().rodzaje.size(), 1u); // the follow-up order has no kind yet
+    ASSERT_EQ(atrapy().rodzaje.size(), 1u);   // the follow-up order has no kind yet
     const int nastepne = ile(QStringLiteral("SELECT ID FROM SERWIS WHERE FK_SRW_SRW_ZRODLO = %1").arg(wykonane));
     ASSERT_GT(nastepne, 0);
     EXPECT_EQ(ile(QStringLiteral("SELECT FK_SRW_MSZ FROM SERWIS WHERE ID = %1").arg(nastepne)), maszyna);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1 AND FK_SDZ_DZL = %2").arg(nastepne).arg(zalecana)), 1);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1 AND FK_SDZ_DZL = %2")
+                      .arg(nastepne)
+                      .arg(zalecana)),
+              1);
 }
 
 // Slot 2 with the start given by the scripted dialog: each copy gets its own number, the pattern as
@@ -226,8 +255,18 @@ TEST_F(Procedury, KopieCykliczne)
         int ile, co, okres;
         std::vector<const char *> daty;
     } przypadki[] = {
-        {"co miesiąc od 31 stycznia", "2027-01-31 08:00:00", 3, 1, 4, {"2027-02-28 08:00", "2027-03-31 08:00", "2027-04-30 08:00"}},
-        {"co 24 godziny", "2027-05-01 10:30:00", 3, 24, 1, {"2027-05-02 10:30", "2027-05-03 10:30", "2027-05-04 10:30"}},
+        {"co miesiąc od 31 stycznia",
+         "2027-01-31 08:00:00",
+         3,
+         1,
+         4,
+         {"2027-02-28 08:00", "2027-03-31 08:00", "2027-04-30 08:00"}},
+        {"co 24 godziny",
+         "2027-05-01 10:30:00",
+         3,
+         24,
+         1,
+         {"2027-05-02 10:30", "2027-05-03 10:30", "2027-05-04 10:30"}},
         {"przez zmianę czasu", "2027-03-15 08:00:00", 1, 1, 4, {"2027-04-15 08:00"}},
     };
     for (const auto &p : przypadki) {
@@ -245,12 +284,17 @@ TEST_F(Procedury, KopieCykliczne)
         EXPECT_EQ(srw().Operacja(2, nullptr, nullptr, wzor, nullptr), 0);
         const QString kopie = QStringLiteral("FROM SERWIS WHERE FK_SRW_SRW_ZRODLO = %1").arg(wzor);
         const QStringList daty =
-            wartosc(QStringLiteral("SELECT LIST(D, ',') FROM (SELECT SUBSTRING(CAST(DATA_PLANOWANA AS VARCHAR(30)) FROM 1 FOR 16) AS D ")
+            wartosc(QStringLiteral("SELECT LIST(D, ',') FROM (SELECT SUBSTRING(CAST(DATA_PLANOWANA AS VARCHAR(30)) "
+                                   "FROM 1 FOR 16) AS D ")
                     + kopie + QStringLiteral(" ORDER BY DATA_PLANOWANA)"))
                 .toString()
                 .split(u',', Qt::SkipEmptyParts);
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(DISTINCT NUMER) ") + kopie + QStringLiteral(" AND NUMER <> %1").arg(numer(wzor))), p.ile);
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) ") + kopie + QStringLiteral(" AND FK_SRW_SZG IS NULL AND STATUS = 0")), p.ile);
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(DISTINCT NUMER) ") + kopie
+                      + QStringLiteral(" AND NUMER <> %1").arg(numer(wzor))),
+                  p.ile);
+        EXPECT_EQ(
+            ile(QStringLiteral("SELECT COUNT(*) ") + kopie + QStringLiteral(" AND FK_SRW_SZG IS NULL AND STATUS = 0")),
+            p.ile);
         QStringList oczekiwane;
         for (const char *d : p.daty)
             oczekiwane << QLatin1String(d);
@@ -278,4 +322,4 @@ TEST_F(Procedury, KlonAnulowanyNieZostawiaKopii)
     EXPECT_EQ(ile(QStringLiteral("SELECT TYP FROM SERWIS WHERE ID = %1").arg(zatwierdzona)), 2);
 }
 
-} // namespace
+}   // namespace

@@ -18,8 +18,11 @@ using namespace vyn::dict;
 
 constexpr Column kLinie[] = {{"ID", tInt, true, true, "ID"}, {"FK_RSP_PDP", tInt, false, false, "Pozycja partii"}};
 constexpr Column kPozycje[] = {{"ID", tInt, true, true, "ID"}, {"FK_PRT", tInt, false, false, "Partia"}};
-constexpr Param kGeneruj[] = {{"PI_PRT_ID", pIn, tInt},   {"PI_ZLECENIA", pIn, tInt}, {"PI_TYP_ZLECENIA", pIn, tInt},
-                              {"PO_WYNIK", pOut, tInt},   {"PO_MSZ_ID", pOut, tInt}};
+constexpr Param kGeneruj[] = {{"PI_PRT_ID", pIn, tInt},
+                              {"PI_ZLECENIA", pIn, tInt},
+                              {"PI_TYP_ZLECENIA", pIn, tInt},
+                              {"PO_WYNIK", pOut, tInt},
+                              {"PO_MSZ_ID", pOut, tInt}};
 
 const int kRsp = IDX("MI_RSP");
 const int kPdpz = IDX("MI_PDPZ");
@@ -38,11 +41,12 @@ protected:
 
     void rekordyZastepcze()
     {
-        linie = std::make_unique<TvynTable>(QStringLiteral("T_TST_REKLAMACJE_SPECYFIKACJA"), fieldMap(kLinie), QStringLiteral("ID"),
-                                            AppDM->DbE, AppDM->DbT);
-        pozycje = std::make_unique<TvynTable>(QStringLiteral("T_TST_PARTIE_DPZ"), fieldMap(kPozycje), QStringLiteral("ID"), AppDM->DbE,
-                                              AppDM->DbT);
-        generuj = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_PRT_GENERUJ_MSZ"), paramMap(kGeneruj), AppDM->DbE, AppDM->DbT);
+        linie = std::make_unique<TvynTable>(QStringLiteral("T_TST_REKLAMACJE_SPECYFIKACJA"), fieldMap(kLinie),
+                                            QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+        pozycje = std::make_unique<TvynTable>(QStringLiteral("T_TST_PARTIE_DPZ"), fieldMap(kPozycje),
+                                              QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+        generuj = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_PRT_GENERUJ_MSZ"), paramMap(kGeneruj),
+                                                   AppDM->DbE, AppDM->DbT);
         AppIF->Tables.InsOvr(kRsp, linie.get());
         AppIF->Tables.InsOvr(kPdpz, pozycje.get());
         AppIF->Procs.InsOvr(kGenerujMsz, generuj.get());
@@ -80,8 +84,9 @@ TEST_F(Rewers, ZlecenieDlaObiektuPartii)
 
     const int pierwsze = srw().Operacja(3, nullptr, nullptr, 2, nullptr);
     ASSERT_GT(pierwsze, 0);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT TYP || '/' || FK_SRW_MSZ FROM SERWIS WHERE ID = %1").arg(pierwsze)).toString(),
-              QStringLiteral("0/%1").arg(zPartia));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT TYP || '/' || FK_SRW_MSZ FROM SERWIS WHERE ID = %1").arg(pierwsze)).toString(),
+        QStringLiteral("0/%1").arg(zPartia));
 
     const int drugie = srw().Operacja(3, nullptr, nullptr, 3, nullptr);
     ASSERT_GT(drugie, 0);
@@ -93,4 +98,4 @@ TEST_F(Rewers, ZlecenieDlaObiektuPartii)
     EXPECT_TRUE(atrapy().rodzaje.empty());
 }
 
-} // namespace
+}   // namespace

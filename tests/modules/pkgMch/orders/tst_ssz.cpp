@@ -18,8 +18,7 @@ LogSsz &ssz()
 }
 
 class KosztySsz : public Koszty
-{
-};
+{};
 
 TEST_F(KosztySsz, KomunikatyIWalidacjaKwoty)
 {
@@ -44,7 +43,7 @@ TEST_F(KosztySsz, KomunikatyIWalidacjaKwoty)
         int wynik;
     } przypadki[] = {
         {"-0.01", "", false, -203}, {"-5", "", false, -203}, {"-0,01", "", false, -203}, {"0", "", false, 1},
-        {"", "", false, 1},         {"12,5", "", false, 1},  {"1", "-1", false, -204},    {"-5", "-1", true, 1},
+        {"", "", false, 1},         {"12,5", "", false, 1},  {"1", "-1", false, -204},   {"-5", "-1", true, 1},
     };
     for (const auto &p : przypadki) {
         komunikaty.clear();
@@ -52,7 +51,8 @@ TEST_F(KosztySsz, KomunikatyIWalidacjaKwoty)
         if (*p.czas)
             w[QStringLiteral("CZAS")] = QLatin1String(p.czas);
         QString pole;
-        EXPECT_EQ(ssz().SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, p.wiele), p.wynik) << p.koszt << ' ' << p.czas;
+        EXPECT_EQ(ssz().SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, p.wiele), p.wynik)
+            << p.koszt << ' ' << p.czas;
         EXPECT_EQ(komunikaty.count(), p.wynik < 0 ? 1 : 0) << p.koszt;
         if (p.wynik < 0) {
             EXPECT_EQ(komunikaty.lastText(), ssz().ListaBledow(p.wynik, QString()));
@@ -83,7 +83,10 @@ TEST_F(KosztySsz, WierszAutomatycznyChroniony)
     EXPECT_EQ(forma.otwarcia[0].id, QString::number(reczny));
 
     const auto istnieja = [&] {
-        return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_SZCZEGOLY WHERE ID IN (%1, %2, %3)").arg(automat).arg(reczny).arg(drugiReczny));
+        return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_SZCZEGOLY WHERE ID IN (%1, %2, %3)")
+                       .arg(automat)
+                       .arg(reczny)
+                       .arg(drugiReczny));
     };
     TAppMapa bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
     komunikaty.clear();
@@ -111,12 +114,15 @@ TEST_F(KosztySsz, ListaUsuwaZaznaczoneWiersze)
     const QString wiersze = QStringLiteral("SELECT COUNT(*) FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SRW = %1").arg(z.id);
     const int wszystkie = ile(wiersze);
     ASSERT_EQ(wszystkie, 3);
-    std::unique_ptr<TxfmListaZalezna> l(lista(kSsz, {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SSZ_SRW")}, {QStringLiteral("_@FK_VALUE"), QString::number(z.id)}, {QStringLiteral("AKCJA_WYKONAJ"), QStringLiteral("1")}}));
+    std::unique_ptr<TxfmListaZalezna> l(lista(kSsz,
+                                              {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SSZ_SRW")},
+                                               {QStringLiteral("_@FK_VALUE"), QString::number(z.id)},
+                                               {QStringLiteral("AKCJA_WYKONAJ"), QStringLiteral("1")}}));
     ASSERT_NE(l, nullptr);
     ASSERT_TRUE(l->tvMain->multiSelect());
     TAppMapa bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("1")}};
 
-    l->tvMain->selectAll(); // the automatic row with them
+    l->tvMain->selectAll();   // the automatic row with them
     komunikaty.clear();
     l->DeleteRecord(&bezPytania);
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Brak możliwości usunięcia kosztu generowanego automatycznie!"));
@@ -153,16 +159,28 @@ TEST_F(KosztySsz, ListaWPieciuMiejscach)
         const char *plik = nullptr;
     } przypadki[] = {
         {"planned tab", "FK_SSZ_SRW", z.id, {}, {"100"}, false, "", "koszty_planowane.png"},
-        {"real tab", "FK_SSZ_SRW", z.id, {{"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", msz}}, {"30", "5"}, true, "1",
+        {"real tab",
+         "FK_SSZ_SRW",
+         z.id,
+         {{"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", msz}},
+         {"30", "5"},
+         true,
+         "1",
          "koszty_rzeczywiste.png"},
         {"order form", "FK_SSZ_SRW", z.id, {{"AKCJA_WYKONAJ", "0"}}, {"100"}, false, ""},
         {"execution form", "FK_SSZ_SRW", z.id, {{"AKCJA_WYKONAJ", "1"}}, {"30", "5"}, false, "1"},
-        {"object list", "FK_SRW_MSZ", z.obiekt, {{"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", msz}, {"MASTER_DETAIL", "1"}},
-         {"30", "5"}, true, "1"},
+        {"object list",
+         "FK_SRW_MSZ",
+         z.obiekt,
+         {{"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", msz}, {"MASTER_DETAIL", "1"}},
+         {"30", "5"},
+         true,
+         "1"},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.miejsce);
-        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QLatin1String(p.pole)}, {QStringLiteral("_@FK_VALUE"), QString::number(p.klucz)}};
+        TAppMapa params{{QStringLiteral("_@FK_FIELD"), QLatin1String(p.pole)},
+                        {QStringLiteral("_@FK_VALUE"), QString::number(p.klucz)}};
         for (const auto &[k, v] : p.params)
             params[QLatin1String(k)] = v;
         std::unique_ptr<TxfmListaZalezna> l(lista(kSsz, params));
@@ -229,10 +247,12 @@ TEST_F(KosztySsz, FormularzTypuKosztu)
     const TAppMapa sdzOkno = ostatnieParametry(IDX("MI_SDZ"));
     EXPECT_EQ(AppLog::vynValue(&sdzOkno, QStringLiteral("FK_SRW")), QString::number(z.id));
     EXPECT_EQ(AppLog::vynValue(&sdzOkno, QStringLiteral("_@TRANSACTION")), u"1");
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT FK_SSZ_SST || '|' || COALESCE(FK_SSZ_PRC, 0) || '|' || FK_SSZ_PRD || '|' || FK_SSZ_SDZ "
-                                    "|| '|' || KOSZT || '|' || RZECZYWISTY || '|' || AUTOMAT FROM SERWIS_SZCZEGOLY WHERE ID = %1")
-                         .arg(id)),
-              QStringLiteral("2|0|%1|%2|12.5000|0|0").arg(prd).arg(z.czynnosc));
+    EXPECT_EQ(
+        wiersz(QStringLiteral(
+                   "SELECT FK_SSZ_SST || '|' || COALESCE(FK_SSZ_PRC, 0) || '|' || FK_SSZ_PRD || '|' || FK_SSZ_SDZ "
+                   "|| '|' || KOSZT || '|' || RZECZYWISTY || '|' || AUTOMAT FROM SERWIS_SZCZEGOLY WHERE ID = %1")
+                   .arg(id)),
+        QStringLiteral("2|0|%1|%2|12.5000|0|0").arg(prd).arg(z.czynnosc));
 
     driver.then([&](QWidget *w) {
         EXPECT_EQ(tytul(w), QStringLiteral(" · EDYCJA KOSZTU · "));
@@ -245,4 +265,4 @@ TEST_F(KosztySsz, FormularzTypuKosztu)
     EXPECT_EQ(driver.pending(), 0);
 }
 
-} // namespace
+}   // namespace

@@ -28,9 +28,11 @@ struct Encja
 const std::vector<Encja> &encje()
 {
     static const std::vector<Encja> lista = {
-        {"obiekt", IDX("MI_MSZ"), "MASZYNY", [] { return obiekt(QStringLiteral("WSP-MSZ-%1").arg(nowyKlucz("G_MSZ_ID"))); }, "NAZWA", "'Prasa B'",
-         "meOpis", "OPIS"},
-        {"zlecenie", kSrw, "SERWIS", [] { return zlecenie(obiekt(QStringLiteral("WSP-SRW-%1").arg(nowyKlucz("G_MSZ_ID"))), 1); }, "PRIORYTET", "3",
+        {"obiekt", IDX("MI_MSZ"), "MASZYNY",
+         [] { return obiekt(QStringLiteral("WSP-MSZ-%1").arg(nowyKlucz("G_MSZ_ID"))); }, "NAZWA", "'Prasa B'", "meOpis",
+         "OPIS"},
+        {"zlecenie", kSrw, "SERWIS",
+         [] { return zlecenie(obiekt(QStringLiteral("WSP-SRW-%1").arg(nowyKlucz("G_MSZ_ID"))), 1); }, "PRIORYTET", "3",
          "meUwagi", "UWAGI"},
     };
     return lista;
@@ -61,7 +63,9 @@ protected:
     }
     static QString kolumna(const Encja &e, const char *nazwa, int id)
     {
-        return wartosc(QStringLiteral("SELECT %1 FROM %2 WHERE ID = %3").arg(QLatin1String(nazwa), QLatin1String(e.tabela)).arg(id))
+        return wartosc(QStringLiteral("SELECT %1 FROM %2 WHERE ID = %3")
+                           .arg(QLatin1String(nazwa), QLatin1String(e.tabela))
+                           .arg(id))
             .toString();
     }
 };
@@ -104,10 +108,11 @@ TEST_F(Wspolbieznosc, WierszTrzymanyPrzezInnegoDostajeTekstBlokady)
         vyn::fb::FbAttachment inny = TestDatabase::instance().attachment();
         vyn::fb::FbTransaction tr(inny);
         driver.then([&](QWidget *) {
-            ASSERT_TRUE(inny.execute(tr, QStringLiteral("UPDATE %1 SET %2 = %3 WHERE ID = %4")
-                                             .arg(QLatin1String(e.tabela), QLatin1String(e.kolumnaInnego),
-                                                  QLatin1String(e.wartoscInnego))
-                                             .arg(id)));
+            ASSERT_TRUE(inny.execute(
+                tr,
+                QStringLiteral("UPDATE %1 SET %2 = %3 WHERE ID = %4")
+                    .arg(QLatin1String(e.tabela), QLatin1String(e.kolumnaInnego), QLatin1String(e.wartoscInnego))
+                    .arg(id)));
         });
         driver.then(wpisz(QLatin1String(e.edytor), QStringLiteral("moja zmiana")));
         driver.press(QStringLiteral("btZatwierdz"));
@@ -124,4 +129,4 @@ TEST_F(Wspolbieznosc, WierszTrzymanyPrzezInnegoDostajeTekstBlokady)
     }
 }
 
-} // namespace
+}   // namespace

@@ -32,11 +32,11 @@ struct Dzialanie
     QString kod{};
     int godziny = 1;
     int minuty = 0;
-    int coIleOkresow = 0; // 0: not periodic
+    int coIleOkresow = 0;   // 0: not periodic
     int jednostka = 3;
     QDate start{};
     int dniPrzed = 0;
-    double coIleJednostek = 0; // 0: not meter-driven
+    double coIleJednostek = 0;   // 0: not meter-driven
     double jednostekPrzed = 0;
     double licznikOd = 0;
     bool nieaktywne = false;
@@ -45,10 +45,11 @@ struct Dzialanie
 inline int dzialanie(const Dzialanie &d)
 {
     const int id = nowyKlucz("G_DZL_ID");
-    wykonaj(QStringLiteral("INSERT INTO DZIALANIA (ID, KOD, OPIS, RODZAJ, GODZINA, MINUTA, NIEAKTYWNE, POWIADOMIENIA_OKRES, "
-                           "CO_ILE_OKRESOW, FK_DZL_OJD, POWIADOMIENIA_OKRES_OD, PRZYPOMNIJ_DNI_PRZED, POWIADOMIENIA_LICZNIK, "
-                           "CO_ILE_JEDNOSTEK, PRZYPOMNIJ_JEDNOSTEK_PRZED, POWIADOMIENIA_LICZNIK_OD) "
-                           "VALUES (%1, '%2', '%2', 1, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14)")
+    wykonaj(QStringLiteral(
+                "INSERT INTO DZIALANIA (ID, KOD, OPIS, RODZAJ, GODZINA, MINUTA, NIEAKTYWNE, POWIADOMIENIA_OKRES, "
+                "CO_ILE_OKRESOW, FK_DZL_OJD, POWIADOMIENIA_OKRES_OD, PRZYPOMNIJ_DNI_PRZED, POWIADOMIENIA_LICZNIK, "
+                "CO_ILE_JEDNOSTEK, PRZYPOMNIJ_JEDNOSTEK_PRZED, POWIADOMIENIA_LICZNIK_OD) "
+                "VALUES (%1, '%2', '%2', 1, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14)")
                 .arg(id)
                 .arg(d.kod)
                 .arg(d.godziny)
@@ -91,11 +92,12 @@ inline int licznikSystemowy(int obiekt)
 // A reading of `ilosc` minutes on that day.
 inline void odczyt(int licznik, double ilosc, const QDate &dzien)
 {
-    wykonaj(QStringLiteral("INSERT INTO LICZNIKI_WPISY (ID, FK_LWP_LCZ, DATA, STAN, ZEROWANIE) VALUES (%1, %2, %3, %4, 0)")
-                .arg(nowyKlucz("G_LWP_ID"))
-                .arg(licznik)
-                .arg(sqlData(dzien))
-                .arg(ilosc));
+    wykonaj(
+        QStringLiteral("INSERT INTO LICZNIKI_WPISY (ID, FK_LWP_LCZ, DATA, STAN, ZEROWANIE) VALUES (%1, %2, %3, %4, 0)")
+            .arg(nowyKlucz("G_LWP_ID"))
+            .arg(licznik)
+            .arg(sqlData(dzien))
+            .arg(ilosc));
 }
 
 // An executed activity row (result positive) of an order-less schedule.
@@ -126,10 +128,11 @@ inline QStringList wiersze(const QString &sql)
 // "day|threshold|kind|status" of the notifications of an object and activity, in key order.
 inline QStringList powiadomienia(int obiekt, int dzialanie)
 {
-    return wiersze(QStringLiteral("SELECT CAST(DATA AS DATE) || '|' || CAST(STAN_LICZNIKA AS INTEGER) || '|' || RODZAJ "
-                                  "|| '|' || STATUS FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND FK_PWD_DZL = %2 ORDER BY ID")
-                       .arg(obiekt)
-                       .arg(dzialanie));
+    return wiersze(
+        QStringLiteral("SELECT CAST(DATA AS DATE) || '|' || CAST(STAN_LICZNIKA AS INTEGER) || '|' || RODZAJ "
+                       "|| '|' || STATUS FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND FK_PWD_DZL = %2 ORDER BY ID")
+            .arg(obiekt)
+            .arg(dzialanie));
 }
 
 inline QString powiadomienie(const QDate &dzien, int prog, int rodzaj, int status = 0)
@@ -137,4 +140,4 @@ inline QString powiadomienie(const QDate &dzien, int prog, int rodzaj, int statu
     return QStringLiteral("%1|%2|%3|%4").arg(dzien.toString(Qt::ISODate)).arg(prog).arg(rodzaj).arg(status);
 }
 
-} // namespace plan_test
+}   // namespace plan_test

@@ -90,7 +90,8 @@ protected:
         z.skutek = skutek(QStringLiteral("Postój linii"));
         dane.zgloszenieB = zgloszenie(z);
         dane.powiadomienieC = powiadomienie(dzialanie(QStringLiteral("Smarowanie"), 3), dane.c);
-        wykonaj(QStringLiteral("UPDATE POWIADOMIENIA SET DATA = TIMESTAMP '2026-03-20 08:00:00' WHERE ID = %1").arg(dane.powiadomienieC));
+        wykonaj(QStringLiteral("UPDATE POWIADOMIENIA SET DATA = TIMESTAMP '2026-03-20 08:00:00' WHERE ID = %1")
+                    .arg(dane.powiadomienieC));
     }
     void TearDown() override
     {
@@ -125,7 +126,7 @@ protected:
     std::vector<std::unique_ptr<QWidget>> ramki;
 };
 
-} // namespace
+}   // namespace
 
 // First opened without a layout the calendar waits for a choice; three objects load only their
 // events of the period, with one row per object under "Obiekty"; clearing shows every object's.
@@ -146,8 +147,9 @@ TEST_F(KalendarzObiektow, WyborObiektowZawezaZdarzeniaIWiersze)
     EXPECT_EQ(f->schMain->timeLineUnit(), SchedulerTimeLineUnit::Day);
     EXPECT_EQ(f->schMain->timeLineUnitWidth(), 25);
     EXPECT_EQ(f->schMain->timeLineTimeStep(), 60);
-    EXPECT_EQ((std::vector<int>{f->tbSkala->minimum(), f->tbSkala->maximum(), f->tbSkala->singleStep(), f->tbSkala->value()}),
-              (std::vector<int>{15, 360, 15, 30}));
+    EXPECT_EQ(
+        (std::vector<int>{f->tbSkala->minimum(), f->tbSkala->maximum(), f->tbSkala->singleStep(), f->tbSkala->value()}),
+        (std::vector<int>{15, 360, 15, 30}));
 
     wybierzObiekty(*f, {dane.a, dane.b, dane.c});
     const TAppMapa p = ostatnieParametry(kMsz);
@@ -170,7 +172,8 @@ TEST_F(KalendarzObiektow, WyborObiektowZawezaZdarzeniaIWiersze)
     for (const SchedulerResource &r : f->agStorage->resources())
         wiersze << r.name;
     wiersze.sort();
-    EXPECT_EQ(wiersze, (QStringList{QStringLiteral("KA\r\nPrasa"), QStringLiteral("KB\r\nPiec"), QStringLiteral("KC")}));
+    EXPECT_EQ(wiersze,
+              (QStringList{QStringLiteral("KA\r\nPrasa"), QStringLiteral("KB\r\nPiec"), QStringLiteral("KC")}));
     EXPECT_TRUE(f->schMain->isGroupedByResource());
     EXPECT_EQ(zdarzenia(*f).size(), 3);
     f->schMain->setTimeLineUnitWidth(30);
@@ -178,7 +181,8 @@ TEST_F(KalendarzObiektow, WyborObiektowZawezaZdarzeniaIWiersze)
 
     // The next choice starts from the chosen keys; cancelling it changes nothing.
     f->edFk_LnePropertiesButtonClick(0);
-    EXPECT_EQ(ostatnieParametry(kMsz).at(QStringLiteral("_@CHECK_IDS")), QStringLiteral("%1,%2,%3").arg(dane.a).arg(dane.b).arg(dane.c));
+    EXPECT_EQ(ostatnieParametry(kMsz).at(QStringLiteral("_@CHECK_IDS")),
+              QStringLiteral("%1,%2,%3").arg(dane.a).arg(dane.b).arg(dane.c));
     EXPECT_EQ(f->edFk_Msz->text(), t("3 obiektów"));
     EXPECT_EQ(f->agStorage->resources().size(), 3u);
 
@@ -201,7 +205,7 @@ TEST_F(KalendarzObiektow, DlugaListaObiektowPrzezTabeleKluczy)
     ASSERT_NE(f, nullptr);
     QList<int> klucze{dane.a, dane.b, dane.c};
     for (int i = 1; i <= 150; ++i)
-        klucze << 900000 + i; // keys of no object
+        klucze << 900000 + i;   // keys of no object
     wybierzObiekty(*f, klucze);
     const QStringList trzy{zr(1, dane.zlecenieA), zr(2, dane.zgloszenieB), zr(3, dane.powiadomienieC)};
     EXPECT_EQ(zdarzenia(*f), trzy);
@@ -242,7 +246,8 @@ TEST_F(KalendarzObiektow, UkladPamietaWybraneObiekty)
 
     {
         vyn::rtl::IniFile ini(plik);
-        ini.WriteString(QStringLiteral("USTAWIENIA"), QStringLiteral("MSZ_IDS"), QStringLiteral("%1) OR (1=1, x,-4").arg(dane.b));
+        ini.WriteString(QStringLiteral("USTAWIENIA"), QStringLiteral("MSZ_IDS"),
+                        QStringLiteral("%1) OR (1=1, x,-4").arg(dane.b));
         ASSERT_TRUE(ini.UpdateFile());
     }
     ASSERT_TRUE(g->PrzywrocUstawienia(plik));
@@ -265,11 +270,12 @@ TEST_F(KalendarzObiektow, RejestryILegendyWedlugUprawnien)
         {"UPR_MSZ_ZAW", {t("Zgłoszenia awarii")}, {t("Zgłoszenia awarii")}},
         {"UPR_MSZ_ZLC",
          {QStringLiteral("Zlecenia serwisowe"), QStringLiteral("Powiadomienia")},
-         {QStringLiteral("Konserwacje"), QStringLiteral("Naprawy"), t("Przeglądy"), QStringLiteral("Remonty"), QStringLiteral("Powiadomienia")}},
+         {QStringLiteral("Konserwacje"), QStringLiteral("Naprawy"), t("Przeglądy"), QStringLiteral("Remonty"),
+          QStringLiteral("Powiadomienia")}},
         {"UPR_MSZ_ZLC;UPR_MSZ_ZAW",
          {QStringLiteral("Zlecenia serwisowe"), t("Zgłoszenia awarii"), QStringLiteral("Powiadomienia")},
-         {QStringLiteral("Konserwacje"), QStringLiteral("Naprawy"), t("Przeglądy"), QStringLiteral("Remonty"), t("Zgłoszenia awarii"),
-          QStringLiteral("Powiadomienia")}},
+         {QStringLiteral("Konserwacje"), QStringLiteral("Naprawy"), t("Przeglądy"), QStringLiteral("Remonty"),
+          t("Zgłoszenia awarii"), QStringLiteral("Powiadomienia")}},
     };
     for (const Przypadek &c : przypadki) {
         SCOPED_TRACE(c.prawa);
@@ -310,24 +316,29 @@ TEST_F(KalendarzObiektow, PodpowiedziIPowiadomienieBezEdycji)
     ASSERT_NE(f, nullptr);
     wybierzObiekty(*f, {dane.a, dane.b, dane.c});
     const QString numer = wiersz(QStringLiteral("SELECT NUMER FROM SERWIS WHERE ID = %1").arg(dane.zlecenieA));
-    const QString zgloszenie = wiersz(QStringLiteral("SELECT NUMER FROM SERWIS_ZGLOSZENIA WHERE ID = %1").arg(dane.zgloszenieB));
+    const QString zgloszenie =
+        wiersz(QStringLiteral("SELECT NUMER FROM SERWIS_ZGLOSZENIA WHERE ID = %1").arg(dane.zgloszenieB));
     const SchedulerEventRef z = zdarzenie(*f, 1, dane.zlecenieA);
     ASSERT_TRUE(z.isValid());
     EXPECT_EQ(f->schMain->hintFor(z), QStringLiteral("naprawa nr %1\nStatus: Planowane\nObiekt: KA Prasa").arg(numer));
 
-    const int czynnosc = dodaj(QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, GLOWNE) VALUES (%1, ")
-                                   + QString::number(dane.zlecenieA) + QStringLiteral(", ") + QString::number(dzialanie(QStringLiteral("Wymiana uszczelki"), 0))
-                                   + QStringLiteral(", ") + QString::number(dane.a) + QStringLiteral(", 1)"),
-                               "G_SRWDZL_ID");
-    EXPECT_EQ(f->schMain->hintFor(z), QStringLiteral("naprawa nr %1\nStatus: Planowane\nObiekt: KA Prasa\n").arg(numer)
-                                          + t("Czynność głowna: Wymiana uszczelki"));
+    const int czynnosc = dodaj(
+        QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, GLOWNE) VALUES (%1, ")
+            + QString::number(dane.zlecenieA) + QStringLiteral(", ")
+            + QString::number(dzialanie(QStringLiteral("Wymiana uszczelki"), 0)) + QStringLiteral(", ")
+            + QString::number(dane.a) + QStringLiteral(", 1)"),
+        "G_SRWDZL_ID");
+    EXPECT_EQ(f->schMain->hintFor(z),
+              QStringLiteral("naprawa nr %1\nStatus: Planowane\nObiekt: KA Prasa\n").arg(numer)
+                  + t("Czynność głowna: Wymiana uszczelki"));
     wykonaj(QStringLiteral("DELETE FROM SERWIS_DZIALANIA WHERE ID = %1").arg(czynnosc));
 
     const SchedulerEventRef r = zdarzenie(*f, 2, dane.zgloszenieB);
     ASSERT_TRUE(r.isValid());
-    EXPECT_EQ(f->schMain->hintFor(r), t("Zgłoszenie awarii nr %1\nData zgłoszenia: 2026-03-02 07:15:00\nZgłosił: KJN\nObiekt: KB Piec\n"
-                                        "Awaria: Wyciek\nOpis: Wyciek oleju\nSkutki: Postój linii")
-                                          .arg(zgloszenie));
+    EXPECT_EQ(f->schMain->hintFor(r),
+              t("Zgłoszenie awarii nr %1\nData zgłoszenia: 2026-03-02 07:15:00\nZgłosił: KJN\nObiekt: KB Piec\n"
+                "Awaria: Wyciek\nOpis: Wyciek oleju\nSkutki: Postój linii")
+                  .arg(zgloszenie));
     const SchedulerEventRef n = zdarzenie(*f, 3, dane.powiadomienieC);
     ASSERT_TRUE(n.isValid());
     EXPECT_EQ(f->schMain->hintFor(n), t("Powiadomienie: konserwacja\nObiekt: KC \nCzynność: Smarowanie"));
@@ -352,14 +363,17 @@ TEST_F(KalendarzObiektow, PrzeciaganieZlecen)
         const QPoint od(r.left() + 5, r.center().y()), cel = od + QPoint(dni * f.schMain->timeLineUnitWidth(), 0);
         QTest::mousePress(f.schMain, Qt::LeftButton, {}, od);
         QTest::mouseMove(f.schMain, od + QPoint(10, 0));
-        QMouseEvent ruch(QEvent::MouseMove, QPointF(cel), f.schMain->mapToGlobal(QPointF(cel)), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+        QMouseEvent ruch(QEvent::MouseMove, QPointF(cel), f.schMain->mapToGlobal(QPointF(cel)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(f.schMain, &ruch);
         QTest::mouseRelease(f.schMain, Qt::LeftButton, {}, cel);
     };
-    const auto planowana = [](int id) { return wiersz(QStringLiteral("SELECT DATA_PLANOWANA FROM SERWIS WHERE ID = %1").arg(id)); };
+    const auto planowana = [](int id) {
+        return wiersz(QStringLiteral("SELECT DATA_PLANOWANA FROM SERWIS WHERE ID = %1").arg(id));
+    };
     const auto data = [](int rejestr, int id) {
-        const char *sql[] = {"", "SELECT DATA_PLANOWANA FROM SERWIS WHERE ID = %1", "SELECT DATA FROM SERWIS_ZGLOSZENIA WHERE ID = %1",
+        const char *sql[] = {"", "SELECT DATA_PLANOWANA FROM SERWIS WHERE ID = %1",
+                             "SELECT DATA FROM SERWIS_ZGLOSZENIA WHERE ID = %1",
                              "SELECT DATA FROM POWIADOMIENIA WHERE ID = %1"};
         return wiersz(QString::fromLatin1(sql[rejestr]).arg(id));
     };
@@ -393,5 +407,6 @@ TEST_F(KalendarzObiektow, PrzeciaganieZlecen)
     EXPECT_FALSE(g->schMainBeforeDragEvent(z));
     przeciagnij(*g, z, -2);
     EXPECT_EQ(planowana(dane.zlecenieA), teraz);
-    wykonaj(QStringLiteral("UPDATE SERWIS SET DATA_PLANOWANA = TIMESTAMP '2026-03-05 10:30:00' WHERE ID = %1").arg(dane.zlecenieA));
+    wykonaj(QStringLiteral("UPDATE SERWIS SET DATA_PLANOWANA = TIMESTAMP '2026-03-05 10:30:00' WHERE ID = %1")
+                .arg(dane.zlecenieA));
 }

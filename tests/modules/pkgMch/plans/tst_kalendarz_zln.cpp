@@ -31,10 +31,11 @@ const QDate kDzien(2026, 6, 3);
 
 int zlecenieProdukcji(const QString &kod)
 {
-    const int wyrob = dodaj(QStringLiteral("INSERT INTO WYROBY (ID, KOD, NAZWA) VALUES (%1, 'W-") + kod + QStringLiteral("', 'Wałek')"),
+    const int wyrob = dodaj(QStringLiteral("INSERT INTO WYROBY (ID, KOD, NAZWA) VALUES (%1, 'W-") + kod
+                                + QStringLiteral("', 'Wałek')"),
                             "G_WRB_ID");
-    return dodaj(QStringLiteral("INSERT INTO ZLECENIA (ID, KOD, FK_ZLN_WRB, ILOSC) VALUES (%1, '") + kod + QStringLiteral("', ")
-                     + QString::number(wyrob) + QStringLiteral(", 4)"),
+    return dodaj(QStringLiteral("INSERT INTO ZLECENIA (ID, KOD, FK_ZLN_WRB, ILOSC) VALUES (%1, '") + kod
+                     + QStringLiteral("', ") + QString::number(wyrob) + QStringLiteral(", 4)"),
                  "G_ZLN_ID");
 }
 
@@ -42,10 +43,13 @@ int zlecenieProdukcji(const QString &kod)
 int slot(int zlecenie, int lp, int minuty, int maszyna = 0, const QString &od = {}, const QString &doCzasu = {})
 {
     const QString m = maszyna > 0 ? QString::number(maszyna) : QStringLiteral("NULL");
-    const auto t = [](const QString &s) { return s.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("TIMESTAMP '") + s + u'\''; };
-    return dodaj(QStringLiteral("INSERT INTO MASZYNY_CZASY (ID, FK_MCZ_ZLN, LP, CZAS, FK_MCZ_MSZ, CZAS_OD, CZAS_DO) VALUES (%1, ")
-                     + QString::number(zlecenie) + u',' + QString::number(lp) + u',' + QString::number(minuty) + u',' + m + u','
-                     + t(od) + u',' + t(doCzasu) + u')',
+    const auto t = [](const QString &s) {
+        return s.isEmpty() ? QStringLiteral("NULL") : QStringLiteral("TIMESTAMP '") + s + u'\'';
+    };
+    return dodaj(QStringLiteral(
+                     "INSERT INTO MASZYNY_CZASY (ID, FK_MCZ_ZLN, LP, CZAS, FK_MCZ_MSZ, CZAS_OD, CZAS_DO) VALUES (%1, ")
+                     + QString::number(zlecenie) + u',' + QString::number(lp) + u',' + QString::number(minuty) + u','
+                     + m + u',' + t(od) + u',' + t(doCzasu) + u')',
                  "G_MCZ_ID");
 }
 
@@ -73,7 +77,8 @@ protected:
     std::unique_ptr<TfmZlnKln> otworz(const QList<int> &maszyny)
     {
         TAppMapa params;
-        std::unique_ptr<TfmZlnKln> k(qobject_cast<TfmZlnKln *>(AppIF->fmLista(kZlnKln, kZlnKln, kZlnKln, &params, &okno)));
+        std::unique_ptr<TfmZlnKln> k(
+            qobject_cast<TfmZlnKln *>(AppIF->fmLista(kZlnKln, kZlnKln, kZlnKln, &params, &okno)));
         if (!k)
             return k;
         k->resize(okno.size());
@@ -154,10 +159,12 @@ TEST_F(KalendarzZln, MaszynyIZaplanowaneSloty)
         wiersze << r.name;
     wiersze.sort();
     EXPECT_EQ(wiersze, (QStringList{QStringLiteral("KLN-M1\r\nTokarka"), QStringLiteral("KLN-M2")}));
-    const QString na1 = QStringLiteral("ZP/KLN@") + QString::number(m1), na2 = QStringLiteral("ZP/KLN@") + QString::number(m2);
+    const QString na1 = QStringLiteral("ZP/KLN@") + QString::number(m1),
+                  na2 = QStringLiteral("ZP/KLN@") + QString::number(m2);
     EXPECT_EQ(zdarzenia(*k), (QStringList{na1, na1, na2}));
     const SchedulerEvent &e = *k->agStorage->events().front().event();
-    EXPECT_EQ(e.colour, ile(QStringLiteral("SELECT KOLOR_ETYKIETY FROM V_ZLN_KALENDARZ WHERE ID = %1").arg(e.id.toInt())));
+    EXPECT_EQ(e.colour,
+              ile(QStringLiteral("SELECT KOLOR_ETYKIETY FROM V_ZLN_KALENDARZ WHERE ID = %1").arg(e.id.toInt())));
 
     ASSERT_NE(k->fmMczLst, nullptr);
     EXPECT_EQ(k->fmMczLst->parentWidget(), k->paZlecenia);
@@ -232,7 +239,8 @@ TEST_F(KalendarzZln, PrzesuniecieNaInnaMaszyne)
     const SchedulerHit start = s_->hitTest(od);
     const QPoint cel = punkt(s_, k->agStorage->resourceIndex(m2), start.time.addSecs(3600));
     QTest::mousePress(s_, Qt::LeftButton, {}, od);
-    QMouseEvent ruch(QEvent::MouseMove, QPointF(cel), s_->mapToGlobal(QPointF(cel)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent ruch(QEvent::MouseMove, QPointF(cel), s_->mapToGlobal(QPointF(cel)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(s_, &ruch);
     QTest::mouseRelease(s_, Qt::LeftButton, {}, cel);
     EXPECT_EQ(okres(s), QStringLiteral("09:00-11:00@") + QString::number(m2));
@@ -243,8 +251,8 @@ TEST_F(KalendarzZln, PrzesuniecieNaInnaMaszyne)
     const QPoint koniec(r2.right() - 1, r2.center().y());
     const QPoint dalej = koniec + QPoint(s_->timeLineUnitWidth(), 0);
     QTest::mousePress(s_, Qt::LeftButton, {}, koniec);
-    QMouseEvent rozciagnij(QEvent::MouseMove, QPointF(dalej), s_->mapToGlobal(QPointF(dalej)), Qt::NoButton, Qt::LeftButton,
-                           Qt::NoModifier);
+    QMouseEvent rozciagnij(QEvent::MouseMove, QPointF(dalej), s_->mapToGlobal(QPointF(dalej)), Qt::NoButton,
+                           Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(s_, &rozciagnij);
     QTest::mouseRelease(s_, Qt::LeftButton, {}, dalej);
     EXPECT_EQ(okres(s), QStringLiteral("09:00-12:00@") + QString::number(m2));
@@ -312,4 +320,4 @@ TEST_F(KalendarzZln, WybraneMaszynyIUstawienia)
     EXPECT_GE(drugi->agStorage->resources().size(), 3u);
 }
 
-} // namespace
+}   // namespace

@@ -50,7 +50,7 @@ protected:
     static void SetUpTestSuite() { logika_test::aplikacja(); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlanProcedury, DueDaysMoveTheStartDayByWholeStepsAndKeepMonthEnds)
 {
@@ -59,7 +59,7 @@ TEST_F(PlanProcedury, DueDaysMoveTheStartDayByWholeStepsAndKeepMonthEnds)
         const char *start;
         int coIle;
         int jednostka;
-        const char *po; // nullptr: no day before
+        const char *po;   // nullptr: no day before
         const char *termin;
     } przypadki[] = {
         {"2026-01-31", 1, 3, nullptr, "2026-01-31"},
@@ -82,7 +82,8 @@ TEST_F(PlanProcedury, DueDaysMoveTheStartDayByWholeStepsAndKeepMonthEnds)
                                        .arg(p.coIle)
                                        .arg(p.jednostka)
                                        .arg(po));
-        EXPECT_EQ(v.toDate().toString(Qt::ISODate), QLatin1String(p.termin)) << p.start << " after " << (p.po ? p.po : "-");
+        EXPECT_EQ(v.toDate().toString(Qt::ISODate), QLatin1String(p.termin))
+            << p.start << " after " << (p.po ? p.po : "-");
     }
 
     const struct
@@ -91,7 +92,7 @@ TEST_F(PlanProcedury, DueDaysMoveTheStartDayByWholeStepsAndKeepMonthEnds)
         const char *po;
         const char *prog;
     } progi[] = {
-        {0, 6000, "NULL", "6000"}, {0, 6000, "0", "6000"},       {0, 6000, "5999", "6000"},
+        {0, 6000, "NULL", "6000"},  {0, 6000, "0", "6000"},      {0, 6000, "5999", "6000"},
         {0, 6000, "6000", "12000"}, {500, 1000, "2700", "3500"}, {0, 0, "10", ""},
     };
     for (const auto &p : progi)
@@ -111,11 +112,18 @@ TEST_F(PlanProcedury, ThePeriodGetsItsDueDaysAndMeterForecastAndASecondRunChange
     const QDate do_ = dzis.addDays(30);
     const int obiekt = logika_test::obiekt(QStringLiteral("PLAN-1"));
     const QDate start(dzis.addMonths(-2).year(), dzis.addMonths(-2).month(), 15);
-    const int miesieczne = dzialanie({.kod = QStringLiteral("PLAN-MIES"), .godziny = 2, .coIleOkresow = 1, .jednostka = 3, .start = start});
-    const int licznikowe = dzialanie({.kod = QStringLiteral("PLAN-LCZ"), .godziny = 1, .minuty = 30, .coIleJednostek = 6000});
-    const int zerowe = dzialanie({.kod = QStringLiteral("PLAN-ZERO"), .godziny = 0, .coIleOkresow = 1, .jednostka = 2, .start = dzis});
-    const int nieaktywne = dzialanie({.kod = QStringLiteral("PLAN-NIEAKT"), .godziny = 1, .coIleOkresow = 1, .jednostka = 1,
-                                      .start = dzis, .nieaktywne = true});
+    const int miesieczne = dzialanie(
+        {.kod = QStringLiteral("PLAN-MIES"), .godziny = 2, .coIleOkresow = 1, .jednostka = 3, .start = start});
+    const int licznikowe =
+        dzialanie({.kod = QStringLiteral("PLAN-LCZ"), .godziny = 1, .minuty = 30, .coIleJednostek = 6000});
+    const int zerowe =
+        dzialanie({.kod = QStringLiteral("PLAN-ZERO"), .godziny = 0, .coIleOkresow = 1, .jednostka = 2, .start = dzis});
+    const int nieaktywne = dzialanie({.kod = QStringLiteral("PLAN-NIEAKT"),
+                                      .godziny = 1,
+                                      .coIleOkresow = 1,
+                                      .jednostka = 1,
+                                      .start = dzis,
+                                      .nieaktywne = true});
     for (const int d : {miesieczne, licznikowe, zerowe, nieaktywne})
         powiaz(obiekt, d);
     // 4200 minutes so far, 3600 of them over the last 60 days: 60 a day, 6000 in 30 days.
@@ -159,8 +167,9 @@ TEST_F(PlanProcedury, ThePeriodGetsItsDueDaysAndMeterForecastAndASecondRunChange
 
     // Without the zero-time activity the check answers the number of days it would plan.
     wykonaj(QStringLiteral("UPDATE DZIALANIA SET NIEAKTYWNE = 1 WHERE ID = %1").arg(zerowe));
-    const int wszystkie = ile(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN WHERE DATA_PLANOWANA BETWEEN %1 AND %2")
-                                  .arg(sqlData(od), sqlData(do_)));
+    const int wszystkie =
+        ile(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_PLAN WHERE DATA_PLANOWANA BETWEEN %1 AND %2")
+                .arg(sqlData(od), sqlData(do_)));
     EXPECT_EQ(procedura(generuj(od, do_, 1)), wszystkie - zeroweDni.size());
     // A period that ends before it starts plans nothing and replaces nothing.
     EXPECT_EQ(procedura(generuj(do_, od, 1)), 0);
@@ -175,7 +184,7 @@ TEST_F(PlanProcedury, AMeterActivityIsForecastFromItsLastExecutionAndNotWithoutT
     const int licznikowe = dzialanie({.kod = QStringLiteral("PLAN-LCZ2"), .godziny = 1, .coIleJednostek = 1000});
     powiaz(obiekt, licznikowe);
     const int licznik = licznikSystemowy(obiekt);
-    odczyt(licznik, 2500, dzis.addDays(-200)); // outside the 90 days
+    odczyt(licznik, 2500, dzis.addDays(-200));   // outside the 90 days
     odczyt(licznik, 100, dzis.addDays(-10));
     const auto dni = [&] {
         return wiersze(QStringLiteral("SELECT PO_DATA FROM P_DPL_TERMINY(%1, %2) WHERE PO_MSZ_ID = %3 ORDER BY PO_DATA")
@@ -198,8 +207,7 @@ TEST_F(PlanProcedury, AReadingPastTheThresholdLessItsLeadMakesOneMeterNotificati
 {
     const QDate dzis = plan_test::dzis();
     const int obiekt = logika_test::obiekt(QStringLiteral("PWD-LCZ"));
-    const int licznikowe =
-        dzialanie({.kod = QStringLiteral("PWD-LCZ"), .coIleJednostek = 6000, .jednostekPrzed = 600});
+    const int licznikowe = dzialanie({.kod = QStringLiteral("PWD-LCZ"), .coIleJednostek = 6000, .jednostekPrzed = 600});
     powiaz(obiekt, licznikowe);
     const int licznik = licznikSystemowy(obiekt);
     const QString generujMsz = QStringLiteral("P_PWD_GENERUJ_MSZ(%1)").arg(obiekt);
@@ -212,9 +220,10 @@ TEST_F(PlanProcedury, AReadingPastTheThresholdLessItsLeadMakesOneMeterNotificati
     EXPECT_EQ(procedura(generujMsz), 1);
     const QStringList jedno{powiadomienie(dzis, 6000, 1)};
     EXPECT_EQ(powiadomienia(obiekt, licznikowe), jedno);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND DATA_DODANIA IS NOT NULL")
-                      .arg(obiekt)),
-              1);
+    EXPECT_EQ(
+        ile(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND DATA_DODANIA IS NOT NULL")
+                .arg(obiekt)),
+        1);
 
     odczyt(licznik, 700, dzis);
     EXPECT_EQ(procedura(generujMsz), 1);
@@ -224,12 +233,13 @@ TEST_F(PlanProcedury, AReadingPastTheThresholdLessItsLeadMakesOneMeterNotificati
     wykonaj(QStringLiteral("UPDATE POWIADOMIENIA SET STATUS = 1 WHERE FK_PWD_MSZ = %1").arg(obiekt));
     EXPECT_EQ(procedura(generujMsz), 1);
     EXPECT_EQ(powiadomienia(obiekt, licznikowe), QStringList{powiadomienie(dzis, 6000, 1, 1)});
-    odczyt(licznik, 5000, dzis); // 11100 < 12000 - 600
+    odczyt(licznik, 5000, dzis);   // 11100 < 12000 - 600
     EXPECT_EQ(procedura(QStringLiteral("P_PWD_GENERUJ")), 1);
     EXPECT_EQ(powiadomienia(obiekt, licznikowe).size(), 1);
     odczyt(licznik, 300, dzis);
     EXPECT_EQ(procedura(QStringLiteral("P_PWD_GENERUJ")), 1);
-    EXPECT_EQ(powiadomienia(obiekt, licznikowe), (QStringList{powiadomienie(dzis, 6000, 1, 1), powiadomienie(dzis, 12000, 1)}));
+    EXPECT_EQ(powiadomienia(obiekt, licznikowe),
+              (QStringList{powiadomienie(dzis, 6000, 1, 1), powiadomienie(dzis, 12000, 1)}));
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND MSZ_KOD = 'PWD-LCZ' "
                                  "AND DZL_KOD = 'PWD-LCZ' AND RODZAJ_CZYNNOSCI = 'przegląd'")
                       .arg(obiekt)),
@@ -242,24 +252,27 @@ TEST_F(PlanProcedury, APeriodicActivityIsNotifiedWithinItsLeadDaysAfterItsLastEx
     const struct
     {
         const char *kod;
-        int startOd; // start day from today; weekly from there
+        int startOd;   // start day from today; weekly from there
         int dniPrzed;
-        int wykonanoOd; // execution day from today; 99: none
-        int terminOd;   // due day of the notification from today; 99: none
+        int wykonanoOd;   // execution day from today; 99: none
+        int terminOd;     // due day of the notification from today; 99: none
     } przypadki[] = {
-        {"PWD-T1", 3, 5, 99, 3},      // first due day within its lead
-        {"PWD-T2", 3, 2, 99, 99},     // not yet
-        {"PWD-T3", 3, 3, 99, 3},      // lead day is today
-        {"PWD-T4", -14, 0, 99, -14},  // never executed: overdue since its start
-        {"PWD-T5", -14, 0, -1, 0},    // executed yesterday: due today
-        {"PWD-T6", -14, 0, 0, 99},    // executed today: next week
-        {"PWD-T7", -14, 7, 0, 7},     // ... which its lead reaches
+        {"PWD-T1", 3, 5, 99, 3},       // first due day within its lead
+        {"PWD-T2", 3, 2, 99, 99},      // not yet
+        {"PWD-T3", 3, 3, 99, 3},       // lead day is today
+        {"PWD-T4", -14, 0, 99, -14},   // never executed: overdue since its start
+        {"PWD-T5", -14, 0, -1, 0},     // executed yesterday: due today
+        {"PWD-T6", -14, 0, 0, 99},     // executed today: next week
+        {"PWD-T7", -14, 7, 0, 7},      // ... which its lead reaches
     };
     std::vector<std::pair<int, int>> pary;
     for (const auto &p : przypadki) {
         const int obiekt = logika_test::obiekt(QLatin1String(p.kod));
-        const int d = dzialanie({.kod = QLatin1String(p.kod), .coIleOkresow = 1, .jednostka = 2,
-                                 .start = dzis.addDays(p.startOd), .dniPrzed = p.dniPrzed});
+        const int d = dzialanie({.kod = QLatin1String(p.kod),
+                                 .coIleOkresow = 1,
+                                 .jednostka = 2,
+                                 .start = dzis.addDays(p.startOd),
+                                 .dniPrzed = p.dniPrzed});
         powiaz(obiekt, d);
         if (p.wykonanoOd != 99)
             wykonanie(obiekt, d, dzis.addDays(p.wykonanoOd));
@@ -287,13 +300,15 @@ TEST_F(PlanProcedury, AMetersStateFollowsItsReadingsFromTheLastReset)
     const int obiekt = logika_test::obiekt(QStringLiteral("LCZ-STAN"));
     const int licznik = licznikSystemowy(obiekt);
     const auto stan = [licznik] {
-        return wartosc(QStringLiteral("SELECT CAST(F_LCZ_STAN(%1) AS INTEGER) || '/' || CAST(F_LCZ_SUMA_WPISOW(%1) AS INTEGER) "
-                                      "FROM RDB$DATABASE")
+        return wartosc(QStringLiteral(
+                           "SELECT CAST(F_LCZ_STAN(%1) AS INTEGER) || '/' || CAST(F_LCZ_SUMA_WPISOW(%1) AS INTEGER) "
+                           "FROM RDB$DATABASE")
                            .arg(licznik))
             .toString();
     };
     const auto ostatni = [licznik] {
-        return QString::number(ile(QStringLiteral("SELECT MAX(ID) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1").arg(licznik)));
+        return QString::number(
+            ile(QStringLiteral("SELECT MAX(ID) FROM LICZNIKI_WPISY WHERE FK_LWP_LCZ = %1").arg(licznik)));
     };
     EXPECT_EQ(stan(), QStringLiteral("0/0"));
     odczyt(licznik, 100, dzis());
@@ -325,36 +340,39 @@ TEST_F(PlanProcedury, APeriodPlansEveryWholeStepFromTheStartDayAcrossMonthEndsAn
         const char *od;
         const char *do_;
     } przypadki[] = {
-        {"OKR-31", "2026-01-31", 1, 3, "2027-01-15", "2027-06-30"},     // month ends
-        {"OKR-2M", "2025-08-31", 2, 3, "2025-12-01", "2026-09-01"},     // across the year
-        {"OKR-29L", "2024-02-29", 1, 4, "2025-01-01", "2029-12-31"},    // leap day
-        {"OKR-TYG", "2026-05-20", 2, 2, "2026-05-01", "2026-08-01"},    // starts within the period
-        {"OKR-DLUGI", "2020-01-01", 3, 1, "2021-01-01", "2034-01-01"},  // a period of more than one part
-        {"OKR-STARY", "1990-03-31", 1, 3, "2030-01-01", "2030-12-31"},  // started long before
-        {"OKR-POZNIEJ", "2031-01-01", 1, 3, "2030-01-01", "2030-12-31"}, // starts after the period
+        {"OKR-31", "2026-01-31", 1, 3, "2027-01-15", "2027-06-30"},        // month ends
+        {"OKR-2M", "2025-08-31", 2, 3, "2025-12-01", "2026-09-01"},        // across the year
+        {"OKR-29L", "2024-02-29", 1, 4, "2025-01-01", "2029-12-31"},       // leap day
+        {"OKR-TYG", "2026-05-20", 2, 2, "2026-05-01", "2026-08-01"},       // starts within the period
+        {"OKR-DLUGI", "2020-01-01", 3, 1, "2021-01-01", "2034-01-01"},     // a period of more than one part
+        {"OKR-STARY", "1990-03-31", 1, 3, "2030-01-01", "2030-12-31"},     // started long before
+        {"OKR-POZNIEJ", "2031-01-01", 1, 3, "2030-01-01", "2030-12-31"},   // starts after the period
     };
     for (const auto &p : przypadki) {
         const QDate start = dzien(p.start);
         const QDate od = dzien(p.od);
         const QDate do_ = dzien(p.do_);
         const int obiekt = logika_test::obiekt(QLatin1String(p.kod));
-        powiaz(obiekt, dzialanie({.kod = QLatin1String(p.kod), .coIleOkresow = p.coIle, .jednostka = p.jednostka, .start = start}));
+        powiaz(obiekt,
+               dzialanie(
+                   {.kod = QLatin1String(p.kod), .coIleOkresow = p.coIle, .jednostka = p.jednostka, .start = start}));
         QStringList oczekiwane;
         for (int k = 0;; ++k) {
             const int n = k * p.coIle;
-            const QDate d = p.jednostka == 1   ? start.addDays(n)
-                            : p.jednostka == 2 ? start.addDays(7 * n)
-                            : p.jednostka == 3 ? start.addMonths(n)
-                                               : start.addYears(n);
+            const QDate d = p.jednostka == 1 ? start.addDays(n)
+                : p.jednostka == 2           ? start.addDays(7 * n)
+                : p.jednostka == 3           ? start.addMonths(n)
+                                             : start.addYears(n);
             if (d > do_)
                 break;
             if (d >= od)
                 oczekiwane << d.toString(Qt::ISODate);
         }
-        EXPECT_EQ(wiersze(QStringLiteral("SELECT PO_DATA FROM P_DPL_TERMINY(%1, %2) WHERE PO_MSZ_ID = %3 ORDER BY PO_DATA")
-                              .arg(sqlData(od), sqlData(do_))
-                              .arg(obiekt)),
-                  oczekiwane)
+        EXPECT_EQ(
+            wiersze(QStringLiteral("SELECT PO_DATA FROM P_DPL_TERMINY(%1, %2) WHERE PO_MSZ_ID = %3 ORDER BY PO_DATA")
+                        .arg(sqlData(od), sqlData(do_))
+                        .arg(obiekt)),
+            oczekiwane)
             << p.kod;
     }
 }
@@ -408,27 +426,29 @@ TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthe
     const int obiekt = logika_test::obiekt(QStringLiteral("REGEN"));
     // Monthly from today and every 1000 minutes of a meter at 100 a day and state 1100: today twice
     // (the day of the period and the threshold reached), then 2000 and 3000 nine and nineteen days on.
-    const int oba = dzialanie({.kod = QStringLiteral("REGEN-OBA"), .coIleOkresow = 1, .jednostka = 3, .start = dzis,
-                               .coIleJednostek = 1000});
+    const int oba = dzialanie(
+        {.kod = QStringLiteral("REGEN-OBA"), .coIleOkresow = 1, .jednostka = 3, .start = dzis, .coIleJednostek = 1000});
     powiaz(obiekt, oba);
     const int licznik = licznikSystemowy(obiekt);
     odczyt(licznik, 100, dzis.addDays(-10));
     odczyt(licznik, 1000, dzis);
     const int inne = dzialanie({.kod = QStringLiteral("REGEN-INNE")});
     const auto wiersz = [&](const QDate &d, int dzialanie, int czas, int rzeczywisty) {
-        wykonaj(QStringLiteral("INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, "
-                               "CZAS_RZECZYWISTY) VALUES (NEXT VALUE FOR G_DPL_ID, %1, %2, %3, %4, %5)")
-                    .arg(obiekt)
-                    .arg(dzialanie)
-                    .arg(sqlData(d))
-                    .arg(czas)
-                    .arg(rzeczywisty));
+        wykonaj(
+            QStringLiteral("INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY, "
+                           "CZAS_RZECZYWISTY) VALUES (NEXT VALUE FOR G_DPL_ID, %1, %2, %3, %4, %5)")
+                .arg(obiekt)
+                .arg(dzialanie)
+                .arg(sqlData(d))
+                .arg(czas)
+                .arg(rzeczywisty));
     };
-    wiersz(dzis.addDays(-5), oba, 60, 0); // before the period: kept
+    wiersz(dzis.addDays(-5), oba, 60, 0);   // before the period: kept
     const auto klucze = [&] {
-        return wiersze(QStringLiteral("SELECT DATA_PLANOWANA || '|' || CZAS_PLANOWANY || '|' || CZAS_RZECZYWISTY || '|' || ID "
-                                      "FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ = %1 ORDER BY DATA_PLANOWANA, ID")
-                           .arg(obiekt));
+        return wiersze(
+            QStringLiteral("SELECT DATA_PLANOWANA || '|' || CZAS_PLANOWANY || '|' || CZAS_RZECZYWISTY || '|' || ID "
+                           "FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ = %1 ORDER BY DATA_PLANOWANA, ID")
+                .arg(obiekt));
     };
     const auto bezKluczy = [&] {
         QStringList w = klucze();
@@ -438,7 +458,8 @@ TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthe
     };
     const QString przed = wpis(dzis.addDays(-5), 60) + QStringLiteral("|0");
     const QStringList plan{przed, wpis(dzis, 60) + QStringLiteral("|0"), wpis(dzis, 60) + QStringLiteral("|0"),
-                           wpis(dzis.addDays(9), 60) + QStringLiteral("|0"), wpis(dzis.addDays(19), 60) + QStringLiteral("|0")};
+                           wpis(dzis.addDays(9), 60) + QStringLiteral("|0"),
+                           wpis(dzis.addDays(19), 60) + QStringLiteral("|0")};
 
     EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
     EXPECT_EQ(bezKluczy(), plan);
@@ -454,10 +475,11 @@ TEST_F(PlanProcedury, ARegenerationKeepsTheRowsOfUnchangedDaysAndReplacesTheOthe
     wykonaj(QStringLiteral("UPDATE DZIALANIA_PLAN SET CZAS_PLANOWANY = 5 WHERE FK_DPL_MSZ = %1 AND DATA_PLANOWANA = %2")
                 .arg(obiekt)
                 .arg(sqlData(dzis.addDays(9))));
-    wykonaj(QStringLiteral("UPDATE DZIALANIA_PLAN SET CZAS_RZECZYWISTY = 30 WHERE ID = (SELECT MIN(ID) FROM DZIALANIA_PLAN "
-                           "WHERE FK_DPL_MSZ = %1 AND DATA_PLANOWANA = %2)")
-                .arg(obiekt)
-                .arg(sqlData(dzis)));
+    wykonaj(
+        QStringLiteral("UPDATE DZIALANIA_PLAN SET CZAS_RZECZYWISTY = 30 WHERE ID = (SELECT MIN(ID) FROM DZIALANIA_PLAN "
+                       "WHERE FK_DPL_MSZ = %1 AND DATA_PLANOWANA = %2)")
+            .arg(obiekt)
+            .arg(sqlData(dzis)));
     wiersz(dzis.addDays(3), inne, 45, 0);
     EXPECT_EQ(procedura(generuj(od, do_, 0)), 1);
     EXPECT_EQ(bezKluczy(), plan);
@@ -502,15 +524,15 @@ QStringList terminyOdNowa()
     return terminy();
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(PlanProcedury, TheDueRowsOfTheNotificationRunFollowEveryChangeOfTheirSources)
 {
     const QDate dzis = plan_test::dzis();
     const int a = logika_test::obiekt(QStringLiteral("MDT-A"));
     const int b = logika_test::obiekt(QStringLiteral("MDT-B"));
-    const int okresowe = dzialanie({.kod = QStringLiteral("MDT-O"), .coIleOkresow = 1, .jednostka = 3,
-                                    .start = dzis.addDays(-40), .dniPrzed = 3});
+    const int okresowe = dzialanie(
+        {.kod = QStringLiteral("MDT-O"), .coIleOkresow = 1, .jednostka = 3, .start = dzis.addDays(-40), .dniPrzed = 3});
     const int licznikowe = dzialanie({.kod = QStringLiteral("MDT-L"), .coIleJednostek = 6000, .jednostekPrzed = 600});
     powiaz(a, okresowe);
     powiaz(a, licznikowe);
@@ -536,46 +558,70 @@ TEST_F(PlanProcedury, TheDueRowsOfTheNotificationRunFollowEveryChangeOfTheirSour
     } zmiany[] = {
         {"execution added",
          QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, DATA) VALUES "
-                        "(NEXT VALUE FOR G_SRWDZL_ID, %1, %2, 1, %3)").arg(okresowe).arg(a).arg(sqlData(dzis.addDays(-5)))},
+                        "(NEXT VALUE FOR G_SRWDZL_ID, %1, %2, 1, %3)")
+             .arg(okresowe)
+             .arg(a)
+             .arg(sqlData(dzis.addDays(-5)))},
         {"execution's day changed",
          QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA = %1 WHERE %2").arg(sqlData(dzis.addDays(-2)), wykonanieO)},
-        {"execution's result taken back", QStringLiteral("UPDATE SERWIS_DZIALANIA SET WYKONANO = 0 WHERE %1").arg(wykonanieO)},
+        {"execution's result taken back",
+         QStringLiteral("UPDATE SERWIS_DZIALANIA SET WYKONANO = 0 WHERE %1").arg(wykonanieO)},
         {"execution of the meter's activity",
-         QStringLiteral("INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, DATA, STAN_LICZNIKA) VALUES "
-                        "(NEXT VALUE FOR G_SRWDZL_ID, %1, %2, 2, %3, 6500)").arg(licznikowe).arg(a).arg(sqlData(dzis))},
+         QStringLiteral(
+             "INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_DZL, FK_SDZ_MSZ, WYKONANO, DATA, STAN_LICZNIKA) VALUES "
+             "(NEXT VALUE FOR G_SRWDZL_ID, %1, %2, 2, %3, 6500)")
+             .arg(licznikowe)
+             .arg(a)
+             .arg(sqlData(dzis))},
         {"execution moved to the other activity",
          QStringLiteral("UPDATE SERWIS_DZIALANIA SET FK_SDZ_DZL = %1 WHERE %2").arg(okresowe).arg(wykonanieL)},
         {"execution removed", QStringLiteral("DELETE FROM SERWIS_DZIALANIA WHERE %1 AND WYKONANO = 2").arg(wykonanieO)},
         {"notifications made", QStringLiteral("EXECUTE PROCEDURE P_PWD_GENERUJ")},
         {"notifications closed", QStringLiteral("UPDATE POWIADOMIENIA SET STATUS = 1 WHERE FK_PWD_MSZ = %1").arg(a)},
         {"notification moved to the other object",
-         QStringLiteral("UPDATE POWIADOMIENIA SET FK_PWD_MSZ = %1 WHERE FK_PWD_MSZ = %2 AND FK_PWD_DZL = %3").arg(b).arg(a).arg(okresowe)},
+         QStringLiteral("UPDATE POWIADOMIENIA SET FK_PWD_MSZ = %1 WHERE FK_PWD_MSZ = %2 AND FK_PWD_DZL = %3")
+             .arg(b)
+             .arg(a)
+             .arg(okresowe)},
         {"notification removed", QStringLiteral("DELETE FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1").arg(b)},
         {"closed notification added",
-         QStringLiteral("INSERT INTO POWIADOMIENIA (ID, DATA, STAN_LICZNIKA, RODZAJ, STATUS, FK_PWD_DZL, FK_PWD_MSZ) VALUES "
-                        "(NEXT VALUE FOR G_PWD_ID, %1, 12000, 1, 1, %2, %3)").arg(sqlData(dzis)).arg(licznikowe).arg(a)},
+         QStringLiteral(
+             "INSERT INTO POWIADOMIENIA (ID, DATA, STAN_LICZNIKA, RODZAJ, STATUS, FK_PWD_DZL, FK_PWD_MSZ) VALUES "
+             "(NEXT VALUE FOR G_PWD_ID, %1, 12000, 1, 1, %2, %3)")
+             .arg(sqlData(dzis))
+             .arg(licznikowe)
+             .arg(a)},
         {"the activity's step and lead changed",
-         QStringLiteral("UPDATE DZIALANIA SET CO_ILE_OKRESOW = 2, PRZYPOMNIJ_DNI_PRZED = 10 WHERE ID = %1").arg(okresowe)},
+         QStringLiteral("UPDATE DZIALANIA SET CO_ILE_OKRESOW = 2, PRZYPOMNIJ_DNI_PRZED = 10 WHERE ID = %1")
+             .arg(okresowe)},
         {"the meter's threshold changed",
-         QStringLiteral("UPDATE DZIALANIA SET POWIADOMIENIA_LICZNIK_OD = 100, PRZYPOMNIJ_JEDNOSTEK_PRZED = 50 WHERE ID = %1")
+         QStringLiteral(
+             "UPDATE DZIALANIA SET POWIADOMIENIA_LICZNIK_OD = 100, PRZYPOMNIJ_JEDNOSTEK_PRZED = 50 WHERE ID = %1")
              .arg(licznikowe)},
         {"activity made inactive", QStringLiteral("UPDATE DZIALANIA SET NIEAKTYWNE = 1 WHERE ID = %1").arg(licznikowe)},
         {"activity active again", QStringLiteral("UPDATE DZIALANIA SET NIEAKTYWNE = 0 WHERE ID = %1").arg(licznikowe)},
-        {"object withdrawn", QStringLiteral("UPDATE MASZYNY SET DATA_WYCOFANIA = %1 WHERE ID = %2").arg(sqlData(dzis)).arg(b)},
+        {"object withdrawn",
+         QStringLiteral("UPDATE MASZYNY SET DATA_WYCOFANIA = %1 WHERE ID = %2").arg(sqlData(dzis)).arg(b)},
         {"system meter moved to the other object",
          QStringLiteral("UPDATE LICZNIKI SET FK_LCZ_MSZ = %1 WHERE ID = %2").arg(b).arg(licznikA)},
         {"link moved to another activity",
          QStringLiteral("UPDATE MASZYNY_DZIALANIA SET FK_MDZ_DZL = %1 WHERE FK_MDZ_MSZ = %2 AND FK_MDZ_DZL = %3")
-             .arg(licznikowe).arg(b).arg(okresowe)},
+             .arg(licznikowe)
+             .arg(b)
+             .arg(okresowe)},
         {"link removed",
-         QStringLiteral("DELETE FROM MASZYNY_DZIALANIA WHERE FK_MDZ_MSZ = %1 AND FK_MDZ_DZL = %2").arg(a).arg(okresowe)},
+         QStringLiteral("DELETE FROM MASZYNY_DZIALANIA WHERE FK_MDZ_MSZ = %1 AND FK_MDZ_DZL = %2")
+             .arg(a)
+             .arg(okresowe)},
     };
     for (const auto &z : zmiany) {
         wykonaj(z.sql);
         const QStringList utrzymane = terminy();
         EXPECT_EQ(utrzymane, terminyOdNowa()) << z.zmiana;
     }
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_DZIALANIA_TERMINY WHERE FK_MDT_MSZ IN (%1, %2)").arg(a).arg(b)),
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_DZIALANIA_TERMINY WHERE FK_MDT_MSZ IN (%1, %2)")
+                      .arg(a)
+                      .arg(b)),
               2);
 }
 

@@ -27,41 +27,46 @@ const int kMsz = IDX("MI_MSZ");
 
 int wyrob(const QString &kod)
 {
-    return dodaj(QStringLiteral("INSERT INTO WYROBY (ID, KOD, NAZWA) VALUES (%1, '") + kod + QStringLiteral("', 'Wyrób ") + kod
-                     + QStringLiteral("')"),
+    return dodaj(QStringLiteral("INSERT INTO WYROBY (ID, KOD, NAZWA) VALUES (%1, '") + kod
+                     + QStringLiteral("', 'Wyrób ") + kod + QStringLiteral("')"),
                  "G_WRB_ID");
 }
 
 int grupa(const QString &nazwa)
 {
-    return dodaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA, OPIS) VALUES (%1, '") + nazwa + QStringLiteral("', '')"),
+    return dodaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA, OPIS) VALUES (%1, '") + nazwa
+                     + QStringLiteral("', '')"),
                  "G_GMS_ID");
 }
 
 // A stage written without LP: the database numbers it.
-int etap(int wyrobId, const QString &obiekt, const QString &grupaId, int rodzaj, const char *czas, const char *cykl = "0")
+int etap(int wyrobId, const QString &obiekt, const QString &grupaId, int rodzaj, const char *czas,
+         const char *cykl = "0")
 {
-    return dodaj(QStringLiteral("INSERT INTO WYROBY_ETAPY (ID, FK_WET_WRB, FK_WET_MSZ, FK_WET_GMS, RODZAJ, CZAS, KOSZT, CYKL) "
-                                "VALUES (%1, ")
-                     + QString::number(wyrobId) + u',' + obiekt + u',' + grupaId + u',' + QString::number(rodzaj) + u','
-                     + QLatin1String(czas) + QStringLiteral(", 0, ") + QLatin1String(cykl) + u')',
-                 "G_WET_ID");
+    return dodaj(
+        QStringLiteral("INSERT INTO WYROBY_ETAPY (ID, FK_WET_WRB, FK_WET_MSZ, FK_WET_GMS, RODZAJ, CZAS, KOSZT, CYKL) "
+                       "VALUES (%1, ")
+            + QString::number(wyrobId) + u',' + obiekt + u',' + grupaId + u',' + QString::number(rodzaj) + u','
+            + QLatin1String(czas) + QStringLiteral(", 0, ") + QLatin1String(cykl) + u')',
+        "G_WET_ID");
 }
 
 // An order written without STATUS: the database's default.
 int zlecenieProdukcji(int wyrobId, const char *ilosc, const QString &kod = QStringLiteral("ZP"))
 {
-    return dodaj(QStringLiteral("INSERT INTO ZLECENIA (ID, KOD, FK_ZLN_WRB, ILOSC) VALUES (%1, '") + kod + QStringLiteral("', ")
-                     + QString::number(wyrobId) + QStringLiteral(", ") + QLatin1String(ilosc) + u')',
+    return dodaj(QStringLiteral("INSERT INTO ZLECENIA (ID, KOD, FK_ZLN_WRB, ILOSC) VALUES (%1, '") + kod
+                     + QStringLiteral("', ") + QString::number(wyrobId) + QStringLiteral(", ") + QLatin1String(ilosc)
+                     + u')',
                  "G_ZLN_ID");
 }
 
 // A slot written without LP; its start and end "NULL" or timestamp literals.
-int slot(int zlecenie, const char *czas, const QString &od = QStringLiteral("NULL"), const QString &doCzasu = QStringLiteral("NULL"))
+int slot(int zlecenie, const char *czas, const QString &od = QStringLiteral("NULL"),
+         const QString &doCzasu = QStringLiteral("NULL"))
 {
     return dodaj(QStringLiteral("INSERT INTO MASZYNY_CZASY (ID, FK_MCZ_ZLN, CZAS, CZAS_OD, CZAS_DO) VALUES (%1, ")
-                     + QString::number(zlecenie) + QStringLiteral(", ") + QLatin1String(czas) + QStringLiteral(", ") + od
-                     + QStringLiteral(", ") + doCzasu + u')',
+                     + QString::number(zlecenie) + QStringLiteral(", ") + QLatin1String(czas) + QStringLiteral(", ")
+                     + od + QStringLiteral(", ") + doCzasu + u')',
                  "G_MCZ_ID");
 }
 
@@ -73,9 +78,10 @@ QVariant planuj(int zlecenie)
 
 QString slotyZlecenia(int zlecenie)
 {
-    return wiersz(QStringLiteral("SELECT LIST(LP || ':' || CAST(CZAS AS INTEGER) || ':' || COALESCE(FK_MCZ_MSZ, '-') || ':' "
-                                 "|| COALESCE(FK_MCZ_GMS, '-') || ':' || IIF(CZAS_OD IS NULL AND CZAS_DO IS NULL, 'n', 'p'), ' ') "
-                                 "FROM (SELECT * FROM MASZYNY_CZASY WHERE FK_MCZ_ZLN = %1 ORDER BY LP)")
+    return wiersz(QStringLiteral(
+                      "SELECT LIST(LP || ':' || CAST(CZAS AS INTEGER) || ':' || COALESCE(FK_MCZ_MSZ, '-') || ':' "
+                      "|| COALESCE(FK_MCZ_GMS, '-') || ':' || IIF(CZAS_OD IS NULL AND CZAS_DO IS NULL, 'n', 'p'), ' ') "
+                      "FROM (SELECT * FROM MASZYNY_CZASY WHERE FK_MCZ_ZLN = %1 ORDER BY LP)")
                       .arg(zlecenie));
 }
 
@@ -106,7 +112,8 @@ TEST_F(Wyroby, PlanujNaLiscieTylkoBiezace)
     ASSERT_EQ(lista->tvMain->rowCount(), 0);
     auto *planujPrzycisk = lista->findChild<QToolButton *>(QStringLiteral("sbPlanuj"));
     ASSERT_NE(planujPrzycisk, nullptr);
-    EXPECT_EQ(planujPrzycisk->toolTip(), QStringLiteral("Zmiana statusu zlecenia i wygenerowanie listy operacji dla zlecenia"));
+    EXPECT_EQ(planujPrzycisk->toolTip(),
+              QStringLiteral("Zmiana statusu zlecenia i wygenerowanie listy operacji dla zlecenia"));
     planujPrzycisk->click();
     EXPECT_EQ(komunikaty.count(), 0);
 
@@ -123,7 +130,8 @@ TEST_F(Wyroby, PlanujNaLiscieTylkoBiezace)
     planujPrzycisk->click();
     EXPECT_EQ(kolumna(lista.get(), "STATUS_TXT"), (QStringList{QStringLiteral("Nowe"), QStringLiteral("Planowanie")}));
     EXPECT_EQ(ile(QStringLiteral("SELECT STATUS FROM ZLECENIA WHERE ID = %1").arg(biezace)), 1);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_CZASY WHERE FK_MCZ_ZLN = %1").arg(biezace == a ? b : a)), 0);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_CZASY WHERE FK_MCZ_ZLN = %1").arg(biezace == a ? b : a)),
+              0);
 }
 
 // LP of a stage within its product and of a slot within its order, an order's status, whether a
@@ -131,11 +139,13 @@ TEST_F(Wyroby, PlanujNaLiscieTylkoBiezace)
 TEST_F(Wyroby, NumeracjaStatusIZaplanowanie)
 {
     const int w1 = wyrob(QStringLiteral("NUM-1"));
-    const int w2 = wyrob(QStringLiteral("NUM-1")); // two products may share a code
+    const int w2 = wyrob(QStringLiteral("NUM-1"));   // two products may share a code
     const int g = grupa(QStringLiteral("NUM-G"));
     for (const int w : {w1, w2, w1})
         etap(w, QStringLiteral("NULL"), QString::number(g), 0, "1");
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT LIST(LP, ',') FROM (SELECT LP FROM WYROBY_ETAPY WHERE FK_WET_WRB = %1 ORDER BY ID)").arg(w1)),
+    EXPECT_EQ(wiersz(QStringLiteral(
+                         "SELECT LIST(LP, ',') FROM (SELECT LP FROM WYROBY_ETAPY WHERE FK_WET_WRB = %1 ORDER BY ID)")
+                         .arg(w1)),
               QStringLiteral("1,2"));
     EXPECT_EQ(ile(QStringLiteral("SELECT LP FROM WYROBY_ETAPY WHERE FK_WET_WRB = %1").arg(w2)), 1);
 
@@ -196,14 +206,16 @@ TEST_F(Wyroby, PlanowanieZlecenia)
     EXPECT_EQ(planuj(0).toInt(), 0);
 
     // The procedure tests the status itself: another workstation's planning finds it changed.
-    TAppMapa we{{QStringLiteral("PI_ZLN_ID"), QString::number(z)}, {QStringLiteral("_@NO_MESSAGES"), QStringLiteral("1")}};
+    TAppMapa we{{QStringLiteral("PI_ZLN_ID"), QString::number(z)},
+                {QStringLiteral("_@NO_MESSAGES"), QStringLiteral("1")}};
     EXPECT_EQ(AppLog::SPExecute(IDX("SPI_P_ZLN_PLANUJ"), &we), -241);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_CZASY WHERE FK_MCZ_ZLN = %1").arg(z)), 3);
 
     // The program's message of a procedure result, standing in for its table: the code.
     const QString funkcja = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
     const TvynFunkcja stara = IF->Funkcje.Val(funkcja);
-    IF->Funkcje.InsOvr(funkcja, [](TvynParametry *p) { return QVariant(QString::number(p->iVal(QStringLiteral("NUMER"), 0))); });
+    IF->Funkcje.InsOvr(funkcja,
+                       [](TvynParametry *p) { return QVariant(QString::number(p->iVal(QStringLiteral("NUMER"), 0))); });
     const int bezEtapow = zlecenieProdukcji(wyrob(QStringLiteral("PLN-PUSTY")), "5");
     komunikaty.clear();
     EXPECT_EQ(planuj(bezEtapow).toInt(), 0);
@@ -220,19 +232,24 @@ TEST_F(Wyroby, WalidacjaEtapu)
         const char *obiekt, *grupa, *rodzaj, *cykl;
         int wynik;
     } przypadki[] = {
-        {"", "", "0", "0", -301},        {"_@NULL", "_@NULL", "1", "0", -301}, {"7", "_@NULL", "0", "0", 1},
-        {"_@NULL", "3", "1", "0", 1},    {"7", "3", "2", "4", 1},             {"7", "", "2", "0", -302},
+        {"", "", "0", "0", -301},     {"_@NULL", "_@NULL", "1", "0", -301},
+        {"7", "_@NULL", "0", "0", 1}, {"_@NULL", "3", "1", "0", 1},
+        {"7", "3", "2", "4", 1},      {"7", "", "2", "0", -302},
         {"0", "", "2", "-1", -302},
     };
     for (const auto &p : przypadki) {
         komunikaty.clear();
-        TAppMapa w{{QStringLiteral("FK_WET_MSZ"), QLatin1String(p.obiekt)}, {QStringLiteral("FK_WET_GMS"), QLatin1String(p.grupa)},
-                   {QStringLiteral("RODZAJ"), QLatin1String(p.rodzaj)}, {QStringLiteral("CYKL"), QLatin1String(p.cykl)}};
+        TAppMapa w{{QStringLiteral("FK_WET_MSZ"), QLatin1String(p.obiekt)},
+                   {QStringLiteral("FK_WET_GMS"), QLatin1String(p.grupa)},
+                   {QStringLiteral("RODZAJ"), QLatin1String(p.rodzaj)},
+                   {QStringLiteral("CYKL"), QLatin1String(p.cykl)}};
         QString pole;
-        EXPECT_EQ(logika(kWet).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), p.wynik) << p.obiekt << '|' << p.grupa;
-        EXPECT_EQ(komunikaty.lastText(), p.wynik == -301   ? QStringLiteral("Proszę wskazać grupę i/lub obiekt.")
-                                         : p.wynik == -302 ? QStringLiteral("Cykl musi być większy od 0.")
-                                                           : QString());
+        EXPECT_EQ(logika(kWet).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), p.wynik)
+            << p.obiekt << '|' << p.grupa;
+        EXPECT_EQ(komunikaty.lastText(),
+                  p.wynik == -301       ? QStringLiteral("Proszę wskazać grupę i/lub obiekt.")
+                      : p.wynik == -302 ? QStringLiteral("Cykl musi być większy od 0.")
+                                        : QString());
         EXPECT_EQ(pole, p.wynik == -301 ? QStringLiteral("FK_WET_MSZ") : QString());
     }
     QString pole;
@@ -256,32 +273,37 @@ TEST_F(Wyroby, ProduktZEtapamiWJednejTransakcji)
         // The stage forms open inside the product form's step: a driver of their own answers them.
         ModalDriver etapy;
         const auto dodajEtap = [&etapy](QWidget *w) {
-            QTest::mouseClick(qobject_cast<QAbstractButton *>(ModalDriver::find(w, QStringLiteral("sbDodaj"))), Qt::LeftButton);
+            QTest::mouseClick(qobject_cast<QAbstractButton *>(ModalDriver::find(w, QStringLiteral("sbDodaj"))),
+                              Qt::LeftButton);
             EXPECT_EQ(etapy.pending(), 0);
         };
-        driver.then([&](QWidget *w) {
-                  EXPECT_EQ(tytul(w), QStringLiteral(" · NOWY WYRÓB · "));
-                  EXPECT_EQ(tekstEdytora(w, "edKod"), QStringLiteral("TR-KOD"));
-                  wpisz(QStringLiteral("edNazwa"), QStringLiteral("Wałek"))(w);
-                  etapy.then([&](QWidget *e) {
-                           EXPECT_EQ(tytul(e), QStringLiteral(" · NOWA OPERACJA · "));
-                           EXPECT_EQ(tekstEdytora(e, "edFk_Wet_Gms"), QStringLiteral("TR-G"));
-                           EXPECT_FALSE(pozycjaWidoczna(e, "lciCykl"));
-                           for (QRadioButton *b : e->findChild<QWidget *>(QStringLiteral("rgRodzaj"))->findChildren<QRadioButton *>())
-                               if (b->text() == QStringLiteral("Cykliczny"))
-                                   b->click();
-                           EXPECT_TRUE(pozycjaWidoczna(e, "lciCykl"));
-                           ustaw(e, "edCykl", 4);
-                           ustaw(e, "edCzas", 10);
-                       })
-                      .press(QStringLiteral("btZatwierdz"));
-                  dodajEtap(w);
-              })
+        driver
             .then([&](QWidget *w) {
-                etapy.then([&](QWidget *e) {
-                         EXPECT_EQ(tekstEdytora(e, "edFk_Wet_Gms"), QString());
-                         ustaw(e, "edCzas", 2);
-                     })
+                EXPECT_EQ(tytul(w), QStringLiteral(" · NOWY WYRÓB · "));
+                EXPECT_EQ(tekstEdytora(w, "edKod"), QStringLiteral("TR-KOD"));
+                wpisz(QStringLiteral("edNazwa"), QStringLiteral("Wałek"))(w);
+                etapy
+                    .then([&](QWidget *e) {
+                        EXPECT_EQ(tytul(e), QStringLiteral(" · NOWA OPERACJA · "));
+                        EXPECT_EQ(tekstEdytora(e, "edFk_Wet_Gms"), QStringLiteral("TR-G"));
+                        EXPECT_FALSE(pozycjaWidoczna(e, "lciCykl"));
+                        for (QRadioButton *b :
+                             e->findChild<QWidget *>(QStringLiteral("rgRodzaj"))->findChildren<QRadioButton *>())
+                            if (b->text() == QStringLiteral("Cykliczny"))
+                                b->click();
+                        EXPECT_TRUE(pozycjaWidoczna(e, "lciCykl"));
+                        ustaw(e, "edCykl", 4);
+                        ustaw(e, "edCzas", 10);
+                    })
+                    .press(QStringLiteral("btZatwierdz"));
+                dodajEtap(w);
+            })
+            .then([&](QWidget *w) {
+                etapy
+                    .then([&](QWidget *e) {
+                        EXPECT_EQ(tekstEdytora(e, "edFk_Wet_Gms"), QString());
+                        ustaw(e, "edCzas", 2);
+                    })
                     .press(QStringLiteral("btZatwierdz"))
                     .then([&](QWidget *e) {
                         EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Proszę wskazać grupę i/lub obiekt."));
@@ -298,7 +320,8 @@ TEST_F(Wyroby, ProduktZEtapamiWJednejTransakcji)
                 auto *lista = w->findChild<TxfmListaZalezna *>(QStringLiteral("fmWetLst"));
                 ASSERT_NE(lista, nullptr);
                 EXPECT_EQ(kolumna(lista, "LP"), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-                EXPECT_EQ(kolumna(lista, "RODZAJ_TXT"), (QStringList{QStringLiteral("Cykliczny"), QStringLiteral("Zmienny")}));
+                EXPECT_EQ(kolumna(lista, "RODZAJ_TXT"),
+                          (QStringList{QStringLiteral("Cykliczny"), QStringLiteral("Zmienny")}));
                 if (zatwierdz)
                     zrzut(w, "wyrob_z_etapami.png");
             })
@@ -309,19 +332,23 @@ TEST_F(Wyroby, ProduktZEtapamiWJednejTransakcji)
         driver.clear();
         EXPECT_EQ(wynik > 0, zatwierdz);
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM WYROBY")), przed + (zatwierdz ? 1 : 0));
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM WYROBY_ETAPY E JOIN WYROBY W ON W.ID = E.FK_WET_WRB WHERE W.KOD = 'TR-KOD'")),
-                  zatwierdz ? 2 : 0);
+        EXPECT_EQ(
+            ile(QStringLiteral(
+                "SELECT COUNT(*) FROM WYROBY_ETAPY E JOIN WYROBY W ON W.ID = E.FK_WET_WRB WHERE W.KOD = 'TR-KOD'")),
+            zatwierdz ? 2 : 0);
         EXPECT_EQ(logika(kWet).Tabela()->getDbT(), AppDM->DbT);
     }
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT LIST(E.LP || ':' || E.RODZAJ || ':' || COALESCE(E.FK_WET_MSZ, '-') || ':' "
-                                    "|| COALESCE(E.FK_WET_GMS, '-') || ':' || CAST(E.CYKL AS INTEGER), ' ') "
-                                    "FROM (SELECT * FROM WYROBY_ETAPY ORDER BY LP) E JOIN WYROBY W ON W.ID = E.FK_WET_WRB "
-                                    "WHERE W.KOD = 'TR-KOD' AND W.NAZWA = 'Wałek'")),
-              QStringLiteral("1:2:-:%1:4 2:0:%2:-:0").arg(g).arg(m));
+    EXPECT_EQ(
+        wiersz(QStringLiteral("SELECT LIST(E.LP || ':' || E.RODZAJ || ':' || COALESCE(E.FK_WET_MSZ, '-') || ':' "
+                              "|| COALESCE(E.FK_WET_GMS, '-') || ':' || CAST(E.CYKL AS INTEGER), ' ') "
+                              "FROM (SELECT * FROM WYROBY_ETAPY ORDER BY LP) E JOIN WYROBY W ON W.ID = E.FK_WET_WRB "
+                              "WHERE W.KOD = 'TR-KOD' AND W.NAZWA = 'Wałek'")),
+        QStringLiteral("1:2:-:%1:4 2:0:%2:-:0").arg(g).arg(m));
 
     // An existing product opens titled as edited.
     const int w = ile(QStringLiteral("SELECT ID FROM WYROBY WHERE KOD = 'TR-KOD'"));
-    driver.then([](QWidget *okno) { EXPECT_EQ(tytul(okno), QStringLiteral(" · EDYCJA WYROBU · ")); }).press(QStringLiteral("btAnuluj"));
+    driver.then([](QWidget *okno) { EXPECT_EQ(tytul(okno), QStringLiteral(" · EDYCJA WYROBU · ")); })
+        .press(QStringLiteral("btAnuluj"));
     logika(kWrb).Edytuj(w, nullptr, nullptr, nullptr);
     EXPECT_EQ(driver.pending(), 0);
 }
@@ -335,22 +362,24 @@ TEST_F(Wyroby, NoweZlecenie)
     EXPECT_EQ(ostatnieParametry(kWrb).at(QStringLiteral("_@TITLE")), QStringLiteral(" WYBIERZ WYRÓB "));
     wybierz(kWrb, {w, {}});
     wybierz(kWrb, {0, {}});
-    driver.then([&](QWidget *okno) {
-              EXPECT_EQ(tytul(okno), QStringLiteral(" · NOWE ZLECENIE · "));
-              EXPECT_EQ(tekstEdytora(okno, "edFk_Zln_Wrb"), QStringLiteral("ZL-W"));
-              kliknij(okno, "edFk_Zln_Wrb", 0);
-              EXPECT_EQ(tekstEdytora(okno, "edFk_Zln_Wrb"), QStringLiteral("ZL-W"));
-              wpisz(QStringLiteral("edKod"), QStringLiteral("ZL/1"))(okno);
-              ustaw(okno, "edIlosc", 12);
-              zaznacz(okno, "ckData_Max", true);
-              zaznacz(okno, "ckData_Min", false);
-          })
+    driver
+        .then([&](QWidget *okno) {
+            EXPECT_EQ(tytul(okno), QStringLiteral(" · NOWE ZLECENIE · "));
+            EXPECT_EQ(tekstEdytora(okno, "edFk_Zln_Wrb"), QStringLiteral("ZL-W"));
+            kliknij(okno, "edFk_Zln_Wrb", 0);
+            EXPECT_EQ(tekstEdytora(okno, "edFk_Zln_Wrb"), QStringLiteral("ZL-W"));
+            wpisz(QStringLiteral("edKod"), QStringLiteral("ZL/1"))(okno);
+            ustaw(okno, "edIlosc", 12);
+            zaznacz(okno, "ckData_Max", true);
+            zaznacz(okno, "ckData_Min", false);
+        })
         .press(QStringLiteral("btZatwierdz"));
     EXPECT_GT(logika(kZln).Dodaj(nullptr, nullptr, nullptr), 0) << komunikaty.lastText().toStdString();
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT FK_ZLN_WRB || '|' || CAST(ILOSC AS INTEGER) || '|' || STATUS || '|' "
-                                    "|| IIF(DATA_MIN IS NULL, 'null', 'data') || '|' || IIF(DATA_MAX IS NULL, 'null', 'data') "
-                                    "FROM ZLECENIA WHERE KOD = 'ZL/1'")),
+    EXPECT_EQ(wiersz(QStringLiteral(
+                  "SELECT FK_ZLN_WRB || '|' || CAST(ILOSC AS INTEGER) || '|' || STATUS || '|' "
+                  "|| IIF(DATA_MIN IS NULL, 'null', 'data') || '|' || IIF(DATA_MAX IS NULL, 'null', 'data') "
+                  "FROM ZLECENIA WHERE KOD = 'ZL/1'")),
               QStringLiteral("%1|12|0|null|data").arg(w));
 }
 
@@ -364,14 +393,16 @@ TEST_F(Wyroby, OkresSlotu)
         QString od, doCzasu;
         int wynik;
     } przypadki[] = {
-        {chwila(8, 0), chwila(8, 0), 1},  {chwila(8, 1), chwila(8, 0), -301}, {chwila(8, 0), chwila(9, 0), 1},
-        {QStringLiteral("_@NULL"), chwila(8, 0), 1}, {chwila(9, 0), QString(), 1},   {QStringLiteral("jutro"), chwila(8, 0), 1},
+        {chwila(8, 0), chwila(8, 0), 1}, {chwila(8, 1), chwila(8, 0), -301},
+        {chwila(8, 0), chwila(9, 0), 1}, {QStringLiteral("_@NULL"), chwila(8, 0), 1},
+        {chwila(9, 0), QString(), 1},    {QStringLiteral("jutro"), chwila(8, 0), 1},
     };
     for (const auto &p : przypadki) {
         komunikaty.clear();
         TAppMapa w{{QStringLiteral("CZAS_OD"), p.od}, {QStringLiteral("CZAS_DO"), p.doCzasu}};
         QString pole;
-        EXPECT_EQ(logika(kMcz).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, true, false), p.wynik) << p.od.toStdString();
+        EXPECT_EQ(logika(kMcz).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, true, false), p.wynik)
+            << p.od.toStdString();
         EXPECT_EQ(komunikaty.lastText(), p.wynik < 0 ? QStringLiteral("Niepoprawny okres czasu!") : QString());
     }
     TAppMapa odwrotny{{QStringLiteral("CZAS_OD"), chwila(9, 0)}, {QStringLiteral("CZAS_DO"), chwila(8, 0)}};
@@ -404,7 +435,10 @@ TEST_F(Wyroby, SlotyZleceniaIUkladanie)
     const int ulamek = slot(z, "10.5");
     slot(z, "5", QStringLiteral("TIMESTAMP '2026-06-01 07:00:00'"), QStringLiteral("TIMESTAMP '2026-06-01 07:05:00'"));
     slot(inne, "5");
-    wykonaj(QStringLiteral("UPDATE MASZYNY_CZASY SET LP = CASE ID WHEN %1 THEN 2 WHEN %2 THEN 1 ELSE LP END WHERE ID IN (%1, %2)").arg(s2).arg(s1));
+    wykonaj(QStringLiteral(
+                "UPDATE MASZYNY_CZASY SET LP = CASE ID WHEN %1 THEN 2 WHEN %2 THEN 1 ELSE LP END WHERE ID IN (%1, %2)")
+                .arg(s2)
+                .arg(s1));
     wybierz(kZln, {z, {}});
     kliknij(lista.get(), "edFk_Zln", 0);
     EXPECT_EQ(ostatnieParametry(kZln).count(QStringLiteral("_@TITLE")), 0u);
@@ -436,11 +470,12 @@ TEST_F(Wyroby, SlotyZleceniaIUkladanie)
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_ZLN_KALENDARZ WHERE FK_MCZ_ZLN = %1").arg(z)), 6);
 
     // Start after end is refused in the form; unticked, the slot is unplaced again.
-    driver.then([](QWidget *okno) {
-              EXPECT_EQ(tytul(okno), QStringLiteral(" · EDYCJA OPERACJI · "));
-              EXPECT_TRUE(pozycjaWidoczna(okno, "lciData_Od"));
-              ustaw(okno, "dtCzas_Od", QTime(10, 0));
-          })
+    driver
+        .then([](QWidget *okno) {
+            EXPECT_EQ(tytul(okno), QStringLiteral(" · EDYCJA OPERACJI · "));
+            EXPECT_TRUE(pozycjaWidoczna(okno, "lciData_Od"));
+            ustaw(okno, "dtCzas_Od", QTime(10, 0));
+        })
         .press(QStringLiteral("btZatwierdz"))
         .then([&](QWidget *okno) {
             EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Niepoprawny okres czasu!"));
@@ -452,8 +487,9 @@ TEST_F(Wyroby, SlotyZleceniaIUkladanie)
         .press(QStringLiteral("btZatwierdz"));
     EXPECT_GT(logika(kMcz).Edytuj(s2, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT IIF(CZAS_OD IS NULL AND CZAS_DO IS NULL AND FK_MCZ_MSZ IS NULL, 'wolny', 'zajety') "
-                                    "FROM MASZYNY_CZASY WHERE ID = %1")
+    EXPECT_EQ(wiersz(QStringLiteral(
+                         "SELECT IIF(CZAS_OD IS NULL AND CZAS_DO IS NULL AND FK_MCZ_MSZ IS NULL, 'wolny', 'zajety') "
+                         "FROM MASZYNY_CZASY WHERE ID = %1")
                          .arg(s2)),
               QStringLiteral("wolny"));
     lista->Refresh(0);
@@ -464,4 +500,4 @@ TEST_F(Wyroby, SlotyZleceniaIUkladanie)
     EXPECT_EQ(info->text(), QString());
 }
 
-} // namespace
+}   // namespace

@@ -59,8 +59,7 @@ public:
     // The frame-creator action's constructor.
     RamkaTestowa(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
         : TxfmListaBazowa(std::move(params), std::move(objects), owner)
-    {
-    }
+    {}
     ~RamkaTestowa() override { zapis().wywolania << QStringLiteral("~Ramka"); }
 
     void ChangeParams() override
@@ -71,8 +70,8 @@ public:
     void AfterCreate() override
     {
         zapis().wywolania << QStringLiteral("AfterCreate");
-        zapis().umieszczonaPrzyAfterCreate = parentWidget() && parentWidget()->layout()
-                                             && parentWidget()->layout()->indexOf(this) >= 0;
+        zapis().umieszczonaPrzyAfterCreate =
+            parentWidget() && parentWidget()->layout() && parentWidget()->layout()->indexOf(this) >= 0;
         rzucGdy(Params, "AfterCreate");
     }
     void BeforeShow() override
@@ -179,4 +178,4 @@ inline void PrzedLadowaniemModulu()
         AppSql = new TAppSql();
 }
 
-} // namespace rejestracja_test
+}   // namespace rejestracja_test

@@ -38,7 +38,10 @@ protected:
         AppIF->Edits.Del(kFormy);
         AppIF->Dialogs.Del(kDialog);
     }
-    static int dialog(TAppMapa *wartosci, TAppMapa *params) { return AppIF->Dialogs.Val(kDialog)(wartosci, params, nullptr); }
+    static int dialog(TAppMapa *wartosci, TAppMapa *params)
+    {
+        return AppIF->Dialogs.Val(kDialog)(wartosci, params, nullptr);
+    }
 
     MessageRecorder komunikaty;
     ModalDriver driver;
@@ -82,12 +85,15 @@ TEST_F(Formularze, ZapisDajeIdAKlonujSiedemnastegoToNowyRekord)
     driver.press(QStringLiteral("btZatwierdz"));
     const int id = logika().Klonuj(17, nullptr, nullptr, nullptr);
     EXPECT_GT(id, 17);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD FROM T_FORMY WHERE ID = ") + QString::number(id)), QStringLiteral("K17"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD FROM T_FORMY WHERE ID = ") + QString::number(id)),
+              QStringLiteral("K17"));
 
     // Add-many: the outcome of the last confirmation.
     TAppMapa params{{QStringLiteral("_@DODAJ"), QStringLiteral("1")}};
     driver.type(QStringLiteral("edKod"), QStringLiteral("M1")).press(QStringLiteral("btZatwierdz"));
-    driver.type(QStringLiteral("edKod"), QStringLiteral("M2")).press(QStringLiteral("btZatwierdz")).press(QStringLiteral("btAnuluj"));
+    driver.type(QStringLiteral("edKod"), QStringLiteral("M2"))
+        .press(QStringLiteral("btZatwierdz"))
+        .press(QStringLiteral("btAnuluj"));
     const int ostatni = logika().Dodaj(&params, nullptr, nullptr);
     EXPECT_GT(ostatni, id);
     EXPECT_EQ(QString::number(ostatni), wartosc(QStringLiteral("SELECT MAX(ID) FROM T_FORMY")));
@@ -120,4 +126,4 @@ TEST_F(Formularze, DialogNaWierzchuOdRazuMinusJeden)
     okno->close();
 }
 
-} // namespace
+}   // namespace

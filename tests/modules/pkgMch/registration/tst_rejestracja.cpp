@@ -27,7 +27,8 @@ std::vector<TWierszRejestracji> tabelaTestowa()
 {
     const TKlasyRejestracji lista = Lista<RamkaTestowa, OknoTestowe>();
     return {
-        ZLogikaPoNastepnym({"MI_M2P", {krOkno, krRamka, krAkcja, krLogika}, "", "", "", lista | Logika<LogikaTestowa>()}),
+        ZLogikaPoNastepnym(
+            {"MI_M2P", {krOkno, krRamka, krAkcja, krLogika}, "", "", "", lista | Logika<LogikaTestowa>()}),
         {"MI_M2P_USLUGI", {krOkno, krRamka, krAkcja}, "", "", "", lista},
         {"MI_SRW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "", "", "", Czeka},
         {"MI_SRWWYK", {krEdycja}, "", "", "", rejestrujace()},
@@ -39,8 +40,9 @@ std::vector<TWierszRejestracji> tabelaTestowa()
     };
 }
 
-const QStringList kNazwy = {"MI_M2P", "MI_M2P_USLUGI", "MI_SRW", "MI_SRWWYK", "DI_SIMPLE", "PI_MSZPRN",
-                            "MI_MSZ_TREE", "MI_MSZKLN", "PV_MSZ_KOSZTY", "MI_BAZ", "MI_MGZWRT", "MI_MGZWRT_STANY"};
+const QStringList kNazwy = {"MI_M2P",        "MI_M2P_USLUGI", "MI_SRW",      "MI_SRWWYK",
+                            "DI_SIMPLE",     "PI_MSZPRN",     "MI_MSZ_TREE", "MI_MSZKLN",
+                            "PV_MSZ_KOSZTY", "MI_BAZ",        "MI_MGZWRT",   "MI_MGZWRT_STANY"};
 
 bool akcjaJest(const QString &nazwa)
 {
@@ -116,17 +118,17 @@ TEST_F(Rejestracja, WpisyDokladnieDlaRodzajowWiersza)
     {
         const char *nazwa;
         const char *rodzaje;
-    } oczekiwane[] = {{"MI_M2P", "ORAL"}, {"MI_M2P_USLUGI", "ORA"}, {"MI_SRW", ""},      {"MI_SRWWYK", "E"},
-                      {"DI_SIMPLE", "D"}, {"PI_MSZPRN", "W"},       {"MI_MSZ_TREE", "RA"}, {"MI_MSZKLN", "RA"},
-                      {"PV_MSZ_KOSZTY", "PV"}};
+    } oczekiwane[] = {{"MI_M2P", "ORAL"},    {"MI_M2P_USLUGI", "ORA"}, {"MI_SRW", ""},
+                      {"MI_SRWWYK", "E"},    {"DI_SIMPLE", "D"},       {"PI_MSZPRN", "W"},
+                      {"MI_MSZ_TREE", "RA"}, {"MI_MSZKLN", "RA"},      {"PV_MSZ_KOSZTY", "PV"}};
     for (const auto &o : oczekiwane)
         EXPECT_EQ(rodzaje(QLatin1String(o.nazwa)), QLatin1String(o.rodzaje)) << o.nazwa;
     EXPECT_TRUE(zapis().uslugiPrzedLogika);
     EXPECT_EQ(zapis().wywolania, QStringList{"Logika"});   // no frame is built at registration
     const QString log = logLinesSince(linie).join(u'\n');
     const int m2p = AppIF->IConst(QStringLiteral("MI_M2P"));
-    EXPECT_TRUE(log.contains(QStringLiteral("Zarejestrowano obiekt klasy TvynAction o nazwie MI_") + QString::number(m2p)
-                             + QStringLiteral("_FRAME_CREATE")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Zarejestrowano obiekt klasy TvynAction o nazwie MI_")
+                             + QString::number(m2p) + QStringLiteral("_FRAME_CREATE")));
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
@@ -156,8 +158,13 @@ TEST_F(Rejestracja, DrugaAkcjaOTejSamejNazwieOdrzucona)
 
 TEST_F(Rejestracja, NieznanaNazwaNieNadpisujeZera)
 {
-    RejestrujModul(IF, AppIF, {{"MI_NIE_MA_TAKIEGO", {krOkno, krRamka, krAkcja, krLogika}, "", "", "",
-                                Lista<RamkaTestowa, OknoTestowe>() | Logika<LogikaTestowa>()}});
+    RejestrujModul(IF, AppIF,
+                   {{"MI_NIE_MA_TAKIEGO",
+                     {krOkno, krRamka, krAkcja, krLogika},
+                     "",
+                     "",
+                     "",
+                     Lista<RamkaTestowa, OknoTestowe>() | Logika<LogikaTestowa>()}});
     EXPECT_EQ(rodzaje(QStringLiteral("MI_BAZ")), QString());
     EXPECT_TRUE(zapis().wywolania.isEmpty());   // no logic object made for it
     EXPECT_GE(komunikaty.count(), 1);           // the lookup's own message
@@ -165,15 +172,17 @@ TEST_F(Rejestracja, NieznanaNazwaNieNadpisujeZera)
 
 TEST_F(Rejestracja, DrugaAkcjaPodNumeremInnegoIdentyfikatora)
 {
-    RejestrujModul(IF, AppIF,
-                   {ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "", "", "", Lista<RamkaTestowa, OknoTestowe>()},
-                                "MI_MGZWRT_STANY")});
+    RejestrujModul(
+        IF, AppIF,
+        {ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "", "", "", Lista<RamkaTestowa, OknoTestowe>()},
+                     "MI_MGZWRT_STANY")});
     EXPECT_EQ(rodzaje(QStringLiteral("MI_MGZWRT")), QStringLiteral("ORA"));
-    EXPECT_EQ(rodzaje(QStringLiteral("MI_MGZWRT_STANY")), QStringLiteral("A")); // the action and nothing else
+    EXPECT_EQ(rodzaje(QStringLiteral("MI_MGZWRT_STANY")), QStringLiteral("A"));   // the action and nothing else
     EXPECT_EQ(komunikaty.count(), 0);
     // The second action is a creator of the row's own frame class.
-    TvynObject *akcja = IF->Obj(QStringLiteral("TvynAction"),
-                                NazwaAkcjiRamki(QStringLiteral("MI_"), AppIF->IConst(QStringLiteral("MI_MGZWRT_STANY"))));
+    TvynObject *akcja =
+        IF->Obj(QStringLiteral("TvynAction"),
+                NazwaAkcjiRamki(QStringLiteral("MI_"), AppIF->IConst(QStringLiteral("MI_MGZWRT_STANY"))));
     EXPECT_NE(dynamic_cast<TvynFrameCreator<RamkaTestowa> *>(akcja), nullptr);
 }
 
@@ -193,4 +202,4 @@ TEST_F(Rejestracja, CzekajacaResztaBezWpisuWLogu)
     EXPECT_FALSE(logLinesSince(linie).join(u'\n').contains(QStringLiteral("brak klasy")));
 }
 
-} // namespace
+}   // namespace

@@ -39,14 +39,16 @@ TEST(SpacerMsz, OdLogowaniaDoListyObiektowZawezonejDrzewem)
     spacer::Spacer krok([&] {
         // Objects of three kinds (producer: the unspecified contractor; currencies: the base one).
         for (const char *wiersz : {"'W-MASZ', 0", "'W-NARZ', 2", "'W-BUD', 3"})
-            AppDM->DbT->ModSql(QStringLiteral("INSERT INTO MASZYNY (ID, KOD, RODZAJ, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, "
-                                              "FK_MSZ_WLT_WARTOSC) VALUES (NEXT VALUE FOR G_MSZ_ID, %1, 1, 1, 1)")
-                                   .arg(QLatin1String(wiersz)));
+            AppDM->DbT->ModSql(
+                QStringLiteral("INSERT INTO MASZYNY (ID, KOD, RODZAJ, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, "
+                               "FK_MSZ_WLT_WARTOSC) VALUES (NEXT VALUE FOR G_MSZ_ID, %1, 1, 1, 1)")
+                    .arg(QLatin1String(wiersz)));
         AppDM->DbT->CommitTrans();
         spacer::kliknij("nbrMaszyny2", "nbiMsz2");
         TxfmLista *lista = listaZakladki("fmMszLst");
         wszystkie = kody(lista);
-        const auto *filtr = lista ? lista->findChild<TxfmTreeListaBazowa *>(QStringLiteral("fmMszFilterTree")) : nullptr;
+        const auto *filtr =
+            lista ? lista->findChild<TxfmTreeListaBazowa *>(QStringLiteral("fmMszFilterTree")) : nullptr;
         if (filtr) {
             vyn::widgets::TreeList *drzewo = filtr->treeMain;
             for (int i = 0; i < drzewo->topLevelCount(); ++i) {
@@ -74,4 +76,4 @@ TEST(SpacerMsz, OdLogowaniaDoListyObiektowZawezonejDrzewem)
     EXPECT_EQ(budynki, QStringList({"W-BUD"}));
 }
 
-} // namespace
+}   // namespace

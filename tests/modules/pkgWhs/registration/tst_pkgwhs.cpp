@@ -21,82 +21,22 @@ namespace {
 // Each row: the identifier and its steps (O window, R frame, A action, E edit, L logic, D dialog,
 // W print, P pivot), in the order performed.
 const QStringList kTabela = {
-    "MI_DPZSZ OAR",
-    "MI_DPZRZR OAR",
-    "MI_INW OAREL",
-    "MI_IWP OAEL",
-    "MI_IPR OAREL",
-    "MI_IWP2INW OAR",
-    "MI_MGZDKM OAR",
-    "MI_MGZ OAREL",
-    "MI_MGZWRT OAR",
-    "MI_NSRHS OAR",
-    "MI_PCCPR OAR",
-    "MI_PCCSMG OAR",
-    "MI_SJN OAR",
-    "MI_SMGZAL OAR",
-    "MI_SMG OAR",
-    "MI_SMGPRD OAR",
-    "MI_SMGPR OAR",
-    "MI_SMGWD OAR",
-    "MI_ZMNSTN OAR",
-    "MI_LKL OAREL",
-    "MI_PLK OARL",
-    "PV_DPZDS PA",
-    "PI_LKL W",
-    "PI_DEWDKM W",
-    "MI_RZW OAREL",
-    "MI_WRZ OARL",
-    "MI_DEWZK OAR",
-    "MI_TWCRZ OAR",
-    "MI_DPZRZW OAR",
-    "DI_WRZ D",
-    "DI_PRT_DS_PRN D",
-    "PV_MGZWRT PA",
-    "MI_PRT OARL",
-    "PI_PRTNSRDS W",
-    "PI_MOD W",
-    "PI_MGZPZFZ W",
+    "MI_DPZSZ OAR",    "MI_DPZRZR OAR", "MI_INW OAREL",  "MI_IWP OAEL",   "MI_IPR OAREL",  "MI_IWP2INW OAR",
+    "MI_MGZDKM OAR",   "MI_MGZ OAREL",  "MI_MGZWRT OAR", "MI_NSRHS OAR",  "MI_PCCPR OAR",  "MI_PCCSMG OAR",
+    "MI_SJN OAR",      "MI_SMGZAL OAR", "MI_SMG OAR",    "MI_SMGPRD OAR", "MI_SMGPR OAR",  "MI_SMGWD OAR",
+    "MI_ZMNSTN OAR",   "MI_LKL OAREL",  "MI_PLK OARL",   "PV_DPZDS PA",   "PI_LKL W",      "PI_DEWDKM W",
+    "MI_RZW OAREL",    "MI_WRZ OARL",   "MI_DEWZK OAR",  "MI_TWCRZ OAR",  "MI_DPZRZW OAR", "DI_WRZ D",
+    "DI_PRT_DS_PRN D", "PV_MGZWRT PA",  "MI_PRT OARL",   "PI_PRTNSRDS W", "PI_MOD W",      "PI_MGZPZFZ W",
 };
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPZSZ",
-    "MI_DPZRZR",
-    "MI_INW",
-    "MI_IWP",
-    "MI_IPR",
-    "MI_IWP2INW",
-    "MI_MGZDKM",
-    "MI_MGZ",
-    "MI_MGZWRT",
-    "MI_NSRHS",
-    "MI_PCCPR",
-    "MI_PCCSMG",
-    "MI_SJN",
-    "MI_SMGZAL",
-    "MI_SMG",
-    "MI_SMGPRD",
-    "MI_SMGPR",
-    "MI_SMGWD",
-    "MI_ZMNSTN",
-    "MI_LKL",
-    "MI_PLK",
-    "PV_DPZDS",
-    "PI_DEWDKM",
-    "MI_RZW",
-    "MI_WRZ",
-    "MI_DEWZK",
-    "MI_TWCRZ",
-    "MI_DPZRZW",
-    "DI_WRZ",
-    "DI_PRT_DS_PRN",
-    "PV_MGZWRT",
-    "MI_PRT",
-    "PI_PRTNSRDS",
-    "PI_MOD",
-    "PI_MGZPZFZ",
+    "MI_DPZSZ", "MI_DPZRZR",     "MI_INW",    "MI_IWP",   "MI_IPR",      "MI_IWP2INW", "MI_MGZDKM",
+    "MI_MGZ",   "MI_MGZWRT",     "MI_NSRHS",  "MI_PCCPR", "MI_PCCSMG",   "MI_SJN",     "MI_SMGZAL",
+    "MI_SMG",   "MI_SMGPRD",     "MI_SMGPR",  "MI_SMGWD", "MI_ZMNSTN",   "MI_LKL",     "MI_PLK",
+    "PV_DPZDS", "PI_DEWDKM",     "MI_RZW",    "MI_WRZ",   "MI_DEWZK",    "MI_TWCRZ",   "MI_DPZRZW",
+    "DI_WRZ",   "DI_PRT_DS_PRN", "PV_MGZWRT", "MI_PRT",   "PI_PRTNSRDS", "PI_MOD",     "PI_MGZPZFZ",
 };
 
 class Whs : public ::testing::Test
@@ -121,8 +61,8 @@ TEST_F(Whs, TabelaIdentyfikatorowIKrokow)
             akcje.insert(NazwaAkcjiRamki(w.DrugaAkcja, AppIF->IConst(w.DrugaAkcja)));
     }
     EXPECT_EQ(wiersze, kTabela);
-    EXPECT_EQ(komunikaty.count(), 0); // every name is known to the lookup
-    EXPECT_EQ(akcje.size(), 30);      // all names distinct
+    EXPECT_EQ(komunikaty.count(), 0);   // every name is known to the lookup
+    EXPECT_EQ(akcje.size(), 30);        // all names distinct
 
     // Entries per kind: 27 list windows, 26 list frames, 2 pivots, 6 edits, 2 dialogs, 5 prints, 9 logic objects.
     const auto ile = [&](TKrokRejestracji krok) {
@@ -174,8 +114,9 @@ TEST_F(Whs, ModulLadowanyZFolderuProgramu)
     const auto plik = [&](const char *symbol) {
         Dl_info info{};
         const QFunctionPointer adres = modul.resolve(symbol);
-        return adres && dladdr(reinterpret_cast<void *>(adres), &info) ? QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName()
-                                                                       : QString();
+        return adres && dladdr(reinterpret_cast<void *>(adres), &info)
+            ? QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName()
+            : QString();
     };
     EXPECT_EQ(plik("_RejestrujModul"), QStringLiteral("pkgWhs.so"));
     EXPECT_EQ(plik("_Z20WhsTabelaRejestracjiv"), QStringLiteral("libpkgWhsKlasy.so"));
@@ -194,4 +135,4 @@ TEST_F(Whs, WpisEdycjiPartiiZostajeKatalogowi)
     AppIF->Edits.Del(prt);
 }
 
-} // namespace
+}   // namespace

@@ -41,7 +41,8 @@ QString pdfText(const QString &pdf)
 int lokalizacja(int mgz, const QString &kod)
 {
     wykonaj(QStringLiteral("INSERT INTO LOKALIZACJE (FK_LKL_MGZ, KOD) VALUES (%1, '%2')").arg(mgz).arg(kod));
-    return wartosc(QStringLiteral("SELECT ID FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1 AND KOD = '%2'").arg(mgz).arg(kod)).toInt();
+    return wartosc(QStringLiteral("SELECT ID FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1 AND KOD = '%2'").arg(mgz).arg(kod))
+        .toInt();
 }
 
 class LklLst : public ::testing::Test
@@ -71,7 +72,8 @@ protected:
         parametry_ = std::move(parametry);
         parametry_[QStringLiteral("_@FK_FIELD")] = QStringLiteral("FK_LKL_MGZ");
         parametry_[QStringLiteral("_@FK_VALUE")] = QString::number(mgz);
-        std::unique_ptr<TfmLklLst> lista(qobject_cast<TfmLklLst *>(AppIF->fmLista(kLkl, kLkl, kLkl, &parametry_, host.get())));
+        std::unique_ptr<TfmLklLst> lista(
+            qobject_cast<TfmLklLst *>(AppIF->fmLista(kLkl, kLkl, kLkl, &parametry_, host.get())));
         EXPECT_NE(lista, nullptr);
         return lista;
     }
@@ -97,7 +99,8 @@ TEST_F(LklLst, KolumnyTytulIPrzyciski)
     EXPECT_EQ(lista->getTitle(), QStringLiteral(" · LOKALIZACJE · "));
     QStringList kolumny;
     for (int i = 0; i < lista->tvMain->columnCount(); ++i)
-        kolumny << (lista->tvMain->column(i).visible ? lista->tvMain->column(i).field : u'(' + lista->tvMain->column(i).field + u')');
+        kolumny << (lista->tvMain->column(i).visible ? lista->tvMain->column(i).field
+                                                     : u'(' + lista->tvMain->column(i).field + u')');
     EXPECT_EQ(kolumny.join(u' '), QStringLiteral("(ID) KOLEJNOSC KOD"));
     EXPECT_EQ(lista->sbGora->toolTip(), QStringLiteral("Przesuń wyżej"));
     EXPECT_EQ(lista->sbDol->toolTip(), QStringLiteral("Przesuń niżej"));
@@ -116,7 +119,7 @@ TEST_F(LklLst, PrzesuwanieWKolejnosciMagazynu)
     const int a = lokalizacja(mgz, QStringLiteral("A"));
     const int b = lokalizacja(mgz, QStringLiteral("B"));
     const int c = lokalizacja(mgz, QStringLiteral("C"));
-    lokalizacja(inny, QStringLiteral("A")); // the same code in another warehouse, out of the list
+    lokalizacja(inny, QStringLiteral("A"));   // the same code in another warehouse, out of the list
     ASSERT_GT(a, 0);
     std::unique_ptr<TfmLklLst> lista = otworz(mgz);
     ASSERT_NE(lista, nullptr);
@@ -165,11 +168,12 @@ TEST_F(LklLst, PrzesuwanieWKolejnosciMagazynu)
 int dokument(int mgz, const QString &kod, const QStringList &produkty)
 {
     const int dew = wartosc(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE")).toInt();
-    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, KOD, DATA_WYSTAWIENIA, DATA_EWIDENCJI) "
-                           "VALUES (%1, %2, 1, '%3', '2026-03-02', '2026-03-02')")
-                .arg(dew)
-                .arg(mgz)
-                .arg(kod));
+    wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, KOD, DATA_WYSTAWIENIA, DATA_EWIDENCJI) "
+                       "VALUES (%1, %2, 1, '%3', '2026-03-02', '2026-03-02')")
+            .arg(dew)
+            .arg(mgz)
+            .arg(kod));
     int lp = 0;
     for (const QString &prd : produkty) {
         ++lp;
@@ -205,10 +209,11 @@ TEST_F(LklLst, WydrukPozycjiWKolejnosciLokalizacji)
         wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA) VALUES (NEXT VALUE FOR G_PRD_ID, '%1', '%2')")
                     .arg(QLatin1String(p.kod), QString::fromUtf8(p.nazwa)));
         for (const int l : p.lokalizacje)
-            wykonaj(QStringLiteral("INSERT INTO PRODUKTY_LOKALIZACJE (FK_PLK_PRD, FK_PLK_LKL) SELECT ID, %1 FROM PRODUKTY "
-                                   "WHERE KOD = '%2'")
-                        .arg(l)
-                        .arg(QLatin1String(p.kod)));
+            wykonaj(
+                QStringLiteral("INSERT INTO PRODUKTY_LOKALIZACJE (FK_PLK_PRD, FK_PLK_LKL) SELECT ID, %1 FROM PRODUKTY "
+                               "WHERE KOD = '%2'")
+                    .arg(l)
+                    .arg(QLatin1String(p.kod)));
     }
     const int dew = dokument(mgz, QStringLiteral("WZ/7/2026"), {"PRD-A", "PRD-B", "PRD-C"});
     dokument(mgz, QStringLiteral("WZ/8/2026"), {"PRD-OBCY"});
@@ -216,8 +221,8 @@ TEST_F(LklLst, WydrukPozycjiWKolejnosciLokalizacji)
     QTemporaryDir katalog;
     const QString pdf = katalog.filePath(QStringLiteral("lokalizacje.pdf"));
     TAppMapa parametry{{QStringLiteral("_@EXPORT_FILE_NAME"), pdf}};
-    const int wynik = AppIF->Prints.Val(IDX("PI_LKL"))(dew, IDX("MI_DEW"), QStringLiteral("Lokalizacje"), host.get(), &parametry,
-                                                       nullptr);
+    const int wynik = AppIF->Prints.Val(IDX("PI_LKL"))(dew, IDX("MI_DEW"), QStringLiteral("Lokalizacje"), host.get(),
+                                                       &parametry, nullptr);
     EXPECT_GT(wynik, 0);
     EXPECT_EQ(parametry.at(QStringLiteral("_@WSC_GRUPA")), QStringLiteral("32"));
     const QStringList linie = pdfText(pdf).split(u'\n');
@@ -226,7 +231,9 @@ TEST_F(LklLst, WydrukPozycjiWKolejnosciLokalizacji)
         if (l.contains(QStringLiteral("PRD-")))
             pozycje << l.simplified();
     // Location, product, name, quantity, unit, number of locations, several.
-    EXPECT_EQ(pozycje, QStringList({QStringLiteral("R-1 PRD-B Nakrętka 20 1"), QStringLiteral("R-2 PRD-C Podkładka 30 2 wiele"), QStringLiteral("R-3 PRD-A Wkręt 10 1")}))
+    EXPECT_EQ(pozycje,
+              QStringList({QStringLiteral("R-1 PRD-B Nakrętka 20 1"), QStringLiteral("R-2 PRD-C Podkładka 30 2 wiele"),
+                           QStringLiteral("R-3 PRD-A Wkręt 10 1")}))
         << pdfText(pdf).toStdString();
 
     // A page of the preview.
@@ -240,18 +247,20 @@ TEST_F(LklLst, WydrukPozycjiWKolejnosciLokalizacji)
     druk.hide();
 
     // A second template and the choice cancelled: nothing printed.
-    wykonaj(QStringLiteral("INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, GRUPA) VALUES (NEXT VALUE FOR G_WSC_ID, 'DRUGI', 32)"));
+    wykonaj(
+        QStringLiteral("INSERT INTO WYDRUKI_SCHEMATY (ID, KOD, GRUPA) VALUES (NEXT VALUE FOR G_WSC_ID, 'DRUGI', 32)"));
     int otwarte = 0;
     AppIF->ListWindows.InsOvr(IDX("MI_WSC"), [&](bool, int, int, TAppMapa *, QWidget *) {
         ++otwarte;
         return 0;
     });
     QFile::remove(pdf);
-    AppIF->Prints.Val(IDX("PI_LKL"))(dew, IDX("MI_DEW"), QStringLiteral("Lokalizacje"), host.get(), &parametry, nullptr);
+    AppIF->Prints.Val(IDX("PI_LKL"))(dew, IDX("MI_DEW"), QStringLiteral("Lokalizacje"), host.get(), &parametry,
+                                     nullptr);
     EXPECT_EQ(otwarte, 1);
     EXPECT_FALSE(QFile::exists(pdf));
     AppIF->ListWindows.Del(IDX("MI_WSC"));
     wykonaj(QStringLiteral("DELETE FROM WYDRUKI_SCHEMATY WHERE GRUPA = 32 AND KOD = 'DRUGI'"));
 }
 
-} // namespace
+}   // namespace

@@ -39,7 +39,8 @@ protected:
     {
         wartosci_ = std::move(wartosci);
         parametry_.clear();
-        forma = std::make_unique<T>(std::is_same_v<T, TfrMgzEdc> ? kMgz : kLkl, edycja, id, &wartosci_, &parametry_, nullptr);
+        forma = std::make_unique<T>(std::is_same_v<T, TfrMgzEdc> ? kMgz : kLkl, edycja, id, &wartosci_, &parametry_,
+                                    nullptr);
         forma->Inicjalizuj();
         forma->AfterCreate();
         forma->BeforeShow();
@@ -97,10 +98,12 @@ QStringList wszystkieMagazyny(const QString &bez = QString())
 
 QString wiersz(int id)
 {
-    return wartosc(QStringLiteral("SELECT KOD || '|' || SYGNATURA || '|' || RODZAJ || '|' || ZALADUNEK || '|' || TYP_WIDOKU "
-                                  "|| '|' || MAGAZYN_CZESCI || '|' || PRODUKCJA || '|' || COALESCE(FK_MGZ_MM, 'NULL') FROM MAGAZYNY "
-                                  "WHERE ID = %1")
-                       .arg(id))
+    return wartosc(
+               QStringLiteral(
+                   "SELECT KOD || '|' || SYGNATURA || '|' || RODZAJ || '|' || ZALADUNEK || '|' || TYP_WIDOKU "
+                   "|| '|' || MAGAZYN_CZESCI || '|' || PRODUKCJA || '|' || COALESCE(FK_MGZ_MM, 'NULL') FROM MAGAZYNY "
+                   "WHERE ID = %1")
+                   .arg(id))
         .toString();
 }
 
@@ -143,7 +146,8 @@ TEST_F(MgzEdc, EdycjaBezSiebieZFlagamiNiezmienionymi)
 {
     const int cel = magazyn(QStringLiteral("F-CEL"), QStringLiteral("FC"));
     const int id = magazyn(QStringLiteral("F-CZESCI"), QStringLiteral("FZ"), true);
-    wykonaj(QStringLiteral("UPDATE MAGAZYNY SET RODZAJ = 1, PRODUKCJA = 1, FK_MGZ_MM = %1 WHERE ID = %2").arg(cel).arg(id));
+    wykonaj(
+        QStringLiteral("UPDATE MAGAZYNY SET RODZAJ = 1, PRODUKCJA = 1, FK_MGZ_MM = %1 WHERE ID = %2").arg(cel).arg(id));
     TfrMgzEdc &f = otworz(true, QString::number(id));
     EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · EDYCJA MAGAZYNU · "));
     EXPECT_EQ(oferowane(f), wszystkieMagazyny(QStringLiteral("F-CZESCI")));
@@ -206,7 +210,9 @@ TEST_F(MgzEdc, OdmowyZPolskimKomunikatemIPolemWFokusie)
         EXPECT_EQ(komunikaty.texts(), QStringList{QString::fromUtf8(p.komunikat)});
         EXPECT_TRUE(f.isVisible()) << p.komunikat;
         QWidget *fokus = QApplication::focusWidget();
-        EXPECT_TRUE(fokus && (fokus->objectName() == QLatin1String(p.pole) || fokus->parentWidget()->objectName() == QLatin1String(p.pole)))
+        EXPECT_TRUE(fokus
+                    && (fokus->objectName() == QLatin1String(p.pole)
+                        || fokus->parentWidget()->objectName() == QLatin1String(p.pole)))
             << p.komunikat << " " << (fokus ? fokus->objectName().toStdString() : "-");
         EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY")).toInt(), przed);
         komunikaty.clear();
@@ -224,16 +230,20 @@ TEST_F(LklEdc, NowaWMagazynieMasteraIEdycja)
     wpisz(f.edKod, QStringLiteral("A-01"));
     const int id = zatwierdz();
     ASSERT_GT(id, 0) << komunikaty.texts().join(u'\n').toStdString();
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_LKL_MGZ || '|' || KOD || '|' || KOLEJNOSC FROM LOKALIZACJE WHERE ID = %1").arg(id)).toString(),
-              QStringLiteral("%1|A-01|1").arg(mgz));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT FK_LKL_MGZ || '|' || KOD || '|' || KOLEJNOSC FROM LOKALIZACJE WHERE ID = %1")
+                    .arg(id))
+            .toString(),
+        QStringLiteral("%1|A-01|1").arg(mgz));
 
     TfrLklEdc &e = otworz(true, QString::number(id));
     EXPECT_EQ(e.stxTytul->text(), QStringLiteral(" · EDYCJA LOKALIZACJI · "));
     EXPECT_EQ(e.edKod->text(), QStringLiteral("A-01"));
     wpisz(e.edKod, QStringLiteral("A-02"));
     EXPECT_EQ(zatwierdz(), id);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_LKL_MGZ || '|' || KOD FROM LOKALIZACJE WHERE ID = %1").arg(id)).toString(),
-              QStringLiteral("%1|A-02").arg(mgz));
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT FK_LKL_MGZ || '|' || KOD FROM LOKALIZACJE WHERE ID = %1").arg(id)).toString(),
+        QStringLiteral("%1|A-02").arg(mgz));
     EXPECT_EQ(komunikaty.count(), 0);
 }
 
@@ -246,7 +256,7 @@ TEST_F(LklEdc, KodWMagazynieRazWInnymZnowu)
     {
         int mgz;
         const char *kod;
-        const char *komunikat; // empty: saved
+        const char *komunikat;   // empty: saved
     } przypadki[] = {
         {b, "R1", ""},
         {a, "R1", "Rekord o takich wartościach pól „FK_LKL_MGZ”, „Kod” już istnieje."},
@@ -262,7 +272,11 @@ TEST_F(LklEdc, KodWMagazynieRazWInnymZnowu)
         EXPECT_EQ(komunikaty.texts().join(u'\n'), komunikat) << p.kod;
         komunikaty.clear();
     }
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM LOKALIZACJE WHERE KOD = 'R1' AND FK_LKL_MGZ IN (%1, %2)").arg(a).arg(b)).toInt(), 2);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM LOKALIZACJE WHERE KOD = 'R1' AND FK_LKL_MGZ IN (%1, %2)")
+                          .arg(a)
+                          .arg(b))
+                  .toInt(),
+              2);
 }
 
-} // namespace
+}   // namespace

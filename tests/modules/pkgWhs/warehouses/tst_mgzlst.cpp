@@ -59,7 +59,8 @@ protected:
     std::unique_ptr<TfmMgzLst> otworz(TAppMapa parametry = {})
     {
         parametry_ = std::move(parametry);
-        std::unique_ptr<TfmMgzLst> lista(qobject_cast<TfmMgzLst *>(AppIF->fmLista(kMgz, kMgz, kMgz, &parametry_, host.get())));
+        std::unique_ptr<TfmMgzLst> lista(
+            qobject_cast<TfmMgzLst *>(AppIF->fmLista(kMgz, kMgz, kMgz, &parametry_, host.get())));
         EXPECT_NE(lista, nullptr);
         if (lista)
             lista->Refresh(0);
@@ -81,7 +82,8 @@ protected:
 
 TEST_F(MgzLst, PominietyMagazynICzesciZUprawnieniem)
 {
-    const QString zwykly = QString::number(wartosc(QStringLiteral("SELECT ID FROM MAGAZYNY WHERE KOD = 'T-ZWYKLY'")).toInt());
+    const QString zwykly =
+        QString::number(wartosc(QStringLiteral("SELECT ID FROM MAGAZYNY WHERE KOD = 'T-ZWYKLY'")).toInt());
     // "CZĘŚCI ZAMIENNE" is the built-in spare-parts warehouse.
     const QString wszystkie = QStringLiteral("CZĘŚCI ZAMIENNE,GŁÓWNY,T-CZESCI,T-ZWYKLY");
     const struct
@@ -106,7 +108,9 @@ TEST_F(MgzLst, PominietyMagazynICzesciZUprawnieniem)
         EXPECT_EQ(kody(*lista).join(u','), p.kody) << p.przypadek;
         // A value that is not a whole number is logged, not passed on.
         const bool zapisany = logLinesSince(linie).join(u'\n').contains(QStringLiteral("BEZ_MGZ_ID '1; DROP'"));
-        EXPECT_EQ(zapisany, p.parametry.count(QStringLiteral("BEZ_MGZ_ID")) && p.parametry.at(QStringLiteral("BEZ_MGZ_ID")) == u"1; DROP")
+        EXPECT_EQ(zapisany,
+                  p.parametry.count(QStringLiteral("BEZ_MGZ_ID"))
+                      && p.parametry.at(QStringLiteral("BEZ_MGZ_ID")) == u"1; DROP")
             << p.przypadek;
     }
 }
@@ -120,7 +124,9 @@ TEST_F(MgzLst, KolumnyTytulIOdswiezanieCalosci)
     for (int i = 0; i < lista->tvMain->columnCount(); ++i)
         if (lista->tvMain->column(i).visible)
             widoczne << lista->tvMain->column(i).field;
-    EXPECT_EQ(widoczne, QStringList({"KOD", "SYGNATURA", "RODZAJ_TEXT", "CENY_SPRZEDAZY_ALGORYTM_TEXT", "MAGAZYN_ZAMOWIEN", "MAGAZYN_CZESCI"}));
+    EXPECT_EQ(widoczne,
+              QStringList({"KOD", "SYGNATURA", "RODZAJ_TEXT", "CENY_SPRZEDAZY_ALGORYTM_TEXT", "MAGAZYN_ZAMOWIEN",
+                           "MAGAZYN_CZESCI"}));
     EXPECT_EQ(lista->Params->at(QStringLiteral("_@TITLE")), QStringLiteral(" · LISTA MAGAZYNÓW · "));
     EXPECT_EQ(lista->Params->at(QStringLiteral("_@REFRESH_ALL_AFTER_EDIT")), QStringLiteral("1"));
     EXPECT_FALSE(lista->sbKolektor->isHidden());
@@ -202,4 +208,4 @@ TEST_F(MgzLst, ZakladkaLokalizacjiZaBiezacymMagazynem)
     wykonaj(QStringLiteral("DELETE FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1").arg(zwykly));
 }
 
-} // namespace
+}   // namespace

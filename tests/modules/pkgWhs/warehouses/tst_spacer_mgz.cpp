@@ -76,7 +76,8 @@ TEST(SpacerMgz, OdMagazynowPrzezNowyMagazynDoUlozonychLokalizacji)
         ASSERT_NE(forma, nullptr);
         EXPECT_EQ(forma->stxTytul->text(), QStringLiteral(" · NOWY MAGAZYN · "));
     });
-    kierowca.type(QStringLiteral("edKod"), QStringLiteral("S-REGALY")).type(QStringLiteral("edSygnatura"), QStringLiteral("SR"));
+    kierowca.type(QStringLiteral("edKod"), QStringLiteral("S-REGALY"))
+        .type(QStringLiteral("edSygnatura"), QStringLiteral("SR"));
     kierowca.then([](QWidget *w) { zrzut(w, "whs_spacer_nowy_magazyn.png"); });
     kierowca.press(QStringLiteral("btZatwierdz"));
     lista->AddRecord();
@@ -103,10 +104,12 @@ TEST(SpacerMgz, OdMagazynowPrzezNowyMagazynDoUlozonychLokalizacji)
         lokalizacje->AddRecord();
         EXPECT_EQ(kierowca.pending(), 0) << kod;
     }
-    EXPECT_EQ(kodyListy(*lokalizacje), QStringList({"P-01", "P-02", "P-03"})) << komunikaty.texts().join(u'\n').toStdString();
+    EXPECT_EQ(kodyListy(*lokalizacje), QStringList({"P-01", "P-02", "P-03"}))
+        << komunikaty.texts().join(u'\n').toStdString();
 
     // "Przesuń wyżej" on the second: it comes first and stays the current one; on the first nothing.
-    const int drugi = wartosc(QStringLiteral("SELECT ID FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1 AND KOD = 'P-02'").arg(mgz)).toInt();
+    const int drugi =
+        wartosc(QStringLiteral("SELECT ID FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1 AND KOD = 'P-02'").arg(mgz)).toInt();
     lokalizacje->Refresh(drugi);
     QTest::mouseClick(lokalizacje->sbGora, Qt::LeftButton);
     EXPECT_EQ(kodyListy(*lokalizacje), QStringList({"P-02", "P-01", "P-03"}));
@@ -134,4 +137,4 @@ TEST(SpacerMgz, OdMagazynowPrzezNowyMagazynDoUlozonychLokalizacji)
     okno.UstawMagazyn(1);
 }
 
-} // namespace
+}   // namespace
