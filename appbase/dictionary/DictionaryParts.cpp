@@ -35,6 +35,7 @@ std::span<const Record> recordsProductMasterRecords();
 std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
+std::span<const Record> recordsQualityControlRecords();
 std::span<const Record> recordsReceiptBufferRecords();
 std::span<const Record> recordsReceiptBufferViews();
 std::span<const Record> recordsRecipeTimeNormRecords();
@@ -92,6 +93,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
+        recordsQualityControlRecords(),
         recordsReceiptBufferRecords(),
         recordsReceiptBufferViews(),
         recordsRecipeTimeNormRecords(),
