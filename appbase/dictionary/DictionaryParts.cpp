@@ -20,6 +20,7 @@ std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsIssueBufferValuationRecords();
 std::span<const Record> recordsIssueBufferViews();
 std::span<const Record> recordsLocationRecords();
+std::span<const Record> recordsMRPMaterialDemandRecords();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
@@ -78,6 +79,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsIssueBufferValuationRecords(),
         recordsIssueBufferViews(),
         recordsLocationRecords(),
+        recordsMRPMaterialDemandRecords(),
         recordsMachineServiceAnalysisProductLinkTreeViews(),
         recordsMachineTables(),
         recordsMachineViews(),

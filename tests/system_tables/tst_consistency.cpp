@@ -88,13 +88,15 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_RCP_KLONUJ"),
     QStringLiteral("P_MDN_GENERUJ"),
     QStringLiteral("P_SRK_ZMIEN_KOLEJNOSC"),
-    // Quality control: a view over the batch statuses of the stock ledger, procedures waiting for their callers.
+    // Quality control and demand: a view over the batch statuses of the stock ledger, procedures waiting
+    // for their callers.
     QStringLiteral("V_PARTIE_KONTROLA"),
     QStringLiteral("P_KJK_WYPELNIJ"),
     QStringLiteral("P_KJK_SPRAWDZ"),
     QStringLiteral("P_KJK_ZAKONCZ"),
     QStringLiteral("P_KJK_1_TO_0"),
     QStringLiteral("P_KJK_USUN"),
+    QStringLiteral("P_ZPT_GENERUJ_ZAPOTRZEBOWANIE"),
 };
 
 SchemaNotes programNotes()
