@@ -47,6 +47,7 @@ std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsSerialNumberRecords();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
 std::span<const Record> recordsServiceOrderFailureTables();
+std::span<const Record> recordsSheetCuttingRecords();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
@@ -106,6 +107,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsSerialNumberRecords(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),
         recordsServiceOrderFailureTables(),
+        recordsSheetCuttingRecords(),
         recordsStockLevelRecords(),
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),

@@ -97,6 +97,23 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_KJK_1_TO_0"),
     QStringLiteral("P_KJK_USUN"),
     QStringLiteral("P_ZPT_GENERUJ_ZAPOTRZEBOWANIE"),
+    // Sheets and cutting: base tables not described; no caller.
+    QStringLiteral("V_WMR_RAR"),
+    QStringLiteral("V_WMR_ARKUSZE_ZPR"),
+    QStringLiteral("V_RPZ_DPZ_REZERWACJE_ARKUSZY"),
+    QStringLiteral("V_RPZ_WMR"),
+    QStringLiteral("V_RFR"),
+    QStringLiteral("V_RFR_RPZ_REW_RAR"),
+    QStringLiteral("V_RWW_WMR"),
+    QStringLiteral("V_RWW_RWP_STATYSTYKI"),
+    QStringLiteral("P_REW_STATUS_Z_DPZ"),
+    QStringLiteral("P_ZATWIERDZ_REW_Z_DEW"),
+    QStringLiteral("P_WYCOFAJ_REW_Z_DEW"),
+    QStringLiteral("P_REW_ZATWIERDZ_ROZKROJ_FRONTY"),
+    QStringLiteral("P_REW_ANULUJ_PLAN_FRONTY"),
+    QStringLiteral("P_RWW_ZATWIERDZ"),
+    QStringLiteral("P_RWP_DODAJ"),
+    QStringLiteral("P_RWP_EDYTUJ"),
 };
 
 SchemaNotes programNotes()
