@@ -13,6 +13,8 @@
   - Defect lines go with their control; a result named by a line, a group named by a result or by
     a product (PRODUKTY.FK_WKG, NULL for none) is not deleted. A batch whose control is deleted is
     no longer marked with it (PARTIE.FK_PRT_KJK).
+  - F_ZPRPZ_POSTEP: the progress of a production-order item, the share of its stages finished in
+    percent (0 without stages), as every view of items shows it.
 */
 
 CREATE TABLE WYNIKI_KONTROLI_GRUPY (
@@ -89,6 +91,14 @@ ALTER TABLE PARTIE
     ADD CONSTRAINT FK_PRT_KJK FOREIGN KEY (FK_PRT_KJK) REFERENCES KONTROLA_JAKOSCI (ID) ON DELETE SET NULL;
 
 SET TERM ^ ;
+
+CREATE FUNCTION F_ZPRPZ_POSTEP (ZPRPZ_ID INTEGER)
+RETURNS NUMERIC(18,2)
+AS
+BEGIN
+    RETURN (SELECT CAST(COALESCE(100.0 * SUM(IIF(E.ZAKONCZONY = 1, 1, 0)) / NULLIF(COUNT(*), 0), 0) AS NUMERIC(18,2))
+            FROM ETAPY_PRODUKCJI E WHERE E.FK_ZPRPZ = :ZPRPZ_ID);
+END^
 
 CREATE TRIGGER T_WYNIKI_KONTROLI_GRUPY_BI FOR WYNIKI_KONTROLI_GRUPY
 ACTIVE BEFORE INSERT POSITION 0

@@ -10,9 +10,9 @@
     control's KJK_STATUS (0 started, 1 finished).
   - A received batch is one with its receipt line (FK_PRT_DPZ); it lies in that line's warehouse.
     Its return is the latest document correcting the receipt (DEW2_).
-  - The progress of a production-order item is the share of its stages finished, in percent
-    (0 without stages); an item is controlled once one of its controls is finished, and the
-    negative and positive counts are those of its finished controls.
+  - The progress of a production-order item is F_ZPRPZ_POSTEP (db/main/356); an item is controlled
+    once one of its controls is finished, and the negative and positive counts are those of its
+    finished controls.
 */
 
 CREATE VIEW V_KONTROLA_JAKOSCI (
@@ -78,8 +78,7 @@ CREATE VIEW V_ZPRPZ_KONTROLA_JAKOSCI (
 SELECT I.ID, Z.KOD, I.ZPRPZ_ILOSC, Z.DATA_WYSTAWIENIA, PRD.KOD, PRD.NAZWA, NSR.NUMER_SERYJNY, I.NUMER_PARTII,
        I.DATA_ROZPOCZECIA, I.DATA_ZAKONCZENIA, Z.PLANOWANA_DATA_ROZPOCZECIA, Z.PLANOWANA_DATA_ZAKONCZENIA,
        ZO.KOD, ZO.DOKUMENT_KOD, ZO.KNT_KOD, ZO.KNT_NAZWA, COALESCE(RCP.KOD, ''),
-       (SELECT CAST(COALESCE(100.0 * SUM(IIF(E.ZAKONCZONY = 1, 1, 0)) / NULLIF(COUNT(*), 0), 0) AS NUMERIC(18,2))
-        FROM ETAPY_PRODUKCJI E WHERE E.FK_ZPRPZ = I.ID),
+       F_ZPRPZ_POSTEP(I.ID),
        I.KONTROLA_JAKOSCI, I.STATUS,
        COALESCE(C.LICZBA, 0), COALESCE(C.NEGATYWNE, 0), COALESCE(C.POZYTYWNE, 0),
        IIF(C.ZAKONCZONE > 0, 1, 0)
