@@ -59,24 +59,24 @@ TEST_F(Quality, IdentifiersHoldTheirRecordsAndCaptions)
     EXPECT_EQ(check.at(QStringLiteral("PI_KJK_ID")).Direction, dbpInput);
 }
 
-// A received batch of a new product (quality control required or not) on a receipt in warehouse 1.
+// A received batch of 10 of a new product (quality control required or not) on a receipt in warehouse 1.
 struct Batches
 {
     DictionarySession &s;
     QString receipt = proddict::document(s, "PZ");
 
-    QString batch(const char *code, int control, const char *quantity = "10")
+    QString batch(const char *code, int control)
     {
         const QString product = sysdict::product(s, QLatin1String(code), QStringLiteral(", KONTROLA_JAKOSCI"),
                                                  u", " + QString::number(control));
         const QString line = proddict::add(s, "G_DPZ_ID",
                                            QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, "
                                                           "ILOSC, ILOSC_JM, CENA_ZAKUPU) VALUES (%1, ")
-                                               + receipt + u',' + product + QStringLiteral(", 1, 'P', %2, %2, 4)").replace(QStringLiteral("%2"), QLatin1String(quantity)));
+                                               + receipt + u',' + product + QStringLiteral(", 1, 'P', 10, 10, 4)"));
         return proddict::add(s, "G_PRT_ID",
                              QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC, FK_PRT_DPZ, "
                                             "KONTROLA_JAKOSCI) VALUES (%1, '")
-                                 + QLatin1String(code) + QStringLiteral("', ") + product + u',' + QLatin1String(quantity) + u','
+                                 + QLatin1String(code) + QStringLiteral("', ") + product + QStringLiteral(", 10, ")
                                  + line + u',' + QString::number(control) + u')');
     }
 
