@@ -39,8 +39,9 @@ void readRows(benchmark::State &state, const QString &sql, bool whole, int expec
 void BM_MrpConsumptionWhole(benchmark::State &state)
 {
     readRows(state,
-             QStringLiteral("SELECT * FROM V_ZSR_MRP WHERE PLANOWANA_DATA_ZAKONCZENIA <= '2026-12-31' AND STATUS IN (-1, 0, 1, 2) "
-                            "AND ZAMOWIENIE_STATUS IN (-1, 2) AND FK_MGZ IN (1)"),
+             QStringLiteral(
+                 "SELECT * FROM V_ZSR_MRP WHERE PLANOWANA_DATA_ZAKONCZENIA <= '2026-12-31' AND STATUS IN (-1, 0, 1, 2) "
+                 "AND ZAMOWIENIE_STATUS IN (-1, 2) AND FK_MGZ IN (1)"),
              true, 67000);
 }
 BENCHMARK(BM_MrpConsumptionWhole)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -55,10 +56,11 @@ void BM_BatchQualityFirstBlock(benchmark::State &state)
 }
 BENCHMARK(BM_BatchQualityFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
 }

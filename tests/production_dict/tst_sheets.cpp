@@ -70,7 +70,12 @@ TEST_F(Sheets, TheTableLayerRefusesByCaptionAndAKindReadsBackThroughItsList)
     DictionarySession s;
     const QString product = sysdict::product(s, QStringLiteral("ARK-PLYTA"));
     const auto unit = [&] {
-        return TvynRecord{{QStringLiteral("KOD"), QStringLiteral("M2")}, {QStringLiteral("PRZELICZNIK_LICZNIK"), QStringLiteral("1")}, {QStringLiteral("PRZELICZNIK_MIANOWNIK"), QStringLiteral("1")}, {QStringLiteral("BAZOWA"), QStringLiteral("1")}, {QStringLiteral("MAGAZYNOWANIA"), QStringLiteral("1")}, {QStringLiteral("MIEJSC_PO_PRZECINKU"), QStringLiteral("2")}};
+        return TvynRecord{{QStringLiteral("KOD"), QStringLiteral("M2")},
+                          {QStringLiteral("PRZELICZNIK_LICZNIK"), QStringLiteral("1")},
+                          {QStringLiteral("PRZELICZNIK_MIANOWNIK"), QStringLiteral("1")},
+                          {QStringLiteral("BAZOWA"), QStringLiteral("1")},
+                          {QStringLiteral("MAGAZYNOWANIA"), QStringLiteral("1")},
+                          {QStringLiteral("MIEJSC_PO_PRZECINKU"), QStringLiteral("2")}};
     };
     // Two units with one code are both saved.
     ASSERT_GT(sysdict::insert(s, "ARKUSZE_JM", unit()), 0);
@@ -78,9 +83,12 @@ TEST_F(Sheets, TheTableLayerRefusesByCaptionAndAKindReadsBackThroughItsList)
     const QString ajm = s.value(QStringLiteral("SELECT MAX(ID) FROM ARKUSZE_JM WHERE KOD = 'M2'"));
 
     const auto kind = [&](const char *code) {
-        TvynRecord r{{QStringLiteral("FK_PRD"), product}, {QStringLiteral("FK_MGZ"), QStringLiteral("1")}, {QStringLiteral("FK_AJM"), ajm}, {QStringLiteral("KOD"), QLatin1String(code)}, {QStringLiteral("OPIS"), QString()}, {QStringLiteral("UZT_ID"), proddict::UserId}};
-        for (const char *figure : {"STRUKTURA", "RZAZ", "MG", "MD", "ML", "MP", "MAX_DLUGOSC_CIECIA", "MAX_SZER_ODCIECIA",
-                                   "MIN_SZER_ODCIECIA", "KIERUNEK_CIECIA", "ROZRYSY_WIELOKROTNE", "MAX_ODPAD", "WYSOKOSC", "SZEROKOSC"})
+        TvynRecord r{{QStringLiteral("FK_PRD"), product}, {QStringLiteral("FK_MGZ"), QStringLiteral("1")},
+                     {QStringLiteral("FK_AJM"), ajm},     {QStringLiteral("KOD"), QLatin1String(code)},
+                     {QStringLiteral("OPIS"), QString()}, {QStringLiteral("UZT_ID"), proddict::UserId}};
+        for (const char *figure :
+             {"STRUKTURA", "RZAZ", "MG", "MD", "ML", "MP", "MAX_DLUGOSC_CIECIA", "MAX_SZER_ODCIECIA",
+              "MIN_SZER_ODCIECIA", "KIERUNEK_CIECIA", "ROZRYSY_WIELOKROTNE", "MAX_ODPAD", "WYSOKOSC", "SZEROKOSC"})
             r[QLatin1String(figure)] = QStringLiteral("1");
         return r;
     };
@@ -89,19 +97,24 @@ TEST_F(Sheets, TheTableLayerRefusesByCaptionAndAKindReadsBackThroughItsList)
     EXPECT_EQ(sysdict::insert(s, "RODZAJ_ARKUSZA", kind("PLYTA-18"), &field), -103);
     EXPECT_EQ(s.table(QStringLiteral("RODZAJ_ARKUSZA")).getDescription(field), QStringLiteral("Kod"));
     // Any column but OPIS left empty is refused, named by its caption.
-    const std::pair<const char *, const char *> empties[] = {
-        {"KOD", "Kod"}, {"FK_AJM", "Fk_ajm"}, {"RZAZ", "Rzaz"}, {"MG", "Margines górny"}, {"MAX_DLUGOSC_CIECIA", "Maks.długość cięcia"}};
+    const std::pair<const char *, const char *> empties[] = {{"KOD", "Kod"},
+                                                             {"FK_AJM", "Fk_ajm"},
+                                                             {"RZAZ", "Rzaz"},
+                                                             {"MG", "Margines górny"},
+                                                             {"MAX_DLUGOSC_CIECIA", "Maks.długość cięcia"}};
     for (const auto &[name, caption] : empties) {
         TvynRecord r = kind("PLYTA-PUSTA");
         r[QLatin1String(name)] = sysdict::emptyValue(s, "RODZAJ_ARKUSZA", name);
         EXPECT_EQ(sysdict::insert(s, "RODZAJ_ARKUSZA", r, &field), -102) << name;
         EXPECT_EQ(s.table(QStringLiteral("RODZAJ_ARKUSZA")).getDescription(field), QString::fromUtf8(caption));
     }
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM RODZAJ_ARKUSZA WHERE KOD = 'PLYTA-PUSTA'")), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM RODZAJ_ARKUSZA WHERE KOD = 'PLYTA-PUSTA'")),
+              QStringLiteral("0"));
 
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE RODZAJ_ARKUSZA SET STRUKTURA = 2, RZAZ = 3.2 WHERE KOD = 'PLYTA-18'")));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT STRUKTURA_TEXT || ':' || RZAZ || ':' || COALESCE(OPIS, '-') FROM V_RODZAJ_ARKUSZA "
-                                     "WHERE KOD = 'PLYTA-18'")),
+    EXPECT_EQ(s.value(QStringLiteral(
+                  "SELECT STRUKTURA_TEXT || ':' || RZAZ || ':' || COALESCE(OPIS, '-') FROM V_RODZAJ_ARKUSZA "
+                  "WHERE KOD = 'PLYTA-18'")),
               QStringLiteral("W poprzek:3.2000:"));
     // A unit that a kind names stays.
     EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM ARKUSZE_JM WHERE ID = ") + ajm));
@@ -116,15 +129,19 @@ TEST_F(Sheets, ViewsAndProceduresOverUndescribedTablesStayOutOfTheDatabaseWithTh
     const QString pending = QString::fromUtf8(file.readAll());
     for (const char *name : kUndescribed) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(s.value(QStringLiteral("SELECT (SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1') + (SELECT "
-                                         "COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = '%1') FROM RDB$DATABASE")
+        EXPECT_EQ(s.value(QStringLiteral(
+                              "SELECT (SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1') + (SELECT "
+                              "COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = '%1') FROM RDB$DATABASE")
                               .arg(QLatin1String(name))),
                   QStringLiteral("0"));
         const qsizetype row = pending.indexOf(u"| " + QLatin1String(name) + u" |");
         ASSERT_GE(row, 0);
-        EXPECT_TRUE(pending.mid(row, pending.indexOf(u'\n', row) - row).contains(QStringLiteral("base tables not described; no caller")));
+        EXPECT_TRUE(pending.mid(row, pending.indexOf(u'\n', row) - row)
+                        .contains(QStringLiteral("base tables not described; no caller")));
     }
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'V_RODZAJ_ARKUSZA'")), QStringLiteral("1"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'V_RODZAJ_ARKUSZA'")),
+        QStringLiteral("1"));
 }
 
-} // namespace
+}   // namespace
