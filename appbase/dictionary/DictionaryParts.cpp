@@ -20,6 +20,7 @@ std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsIssueBufferValuationRecords();
 std::span<const Record> recordsIssueBufferViews();
 std::span<const Record> recordsLocationRecords();
+std::span<const Record> recordsMRPMaterialDemandRecords();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
 std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
@@ -35,6 +36,7 @@ std::span<const Record> recordsProductMasterRecords();
 std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
+std::span<const Record> recordsQualityControlRecords();
 std::span<const Record> recordsReceiptBufferRecords();
 std::span<const Record> recordsReceiptBufferViews();
 std::span<const Record> recordsRecipeTimeNormRecords();
@@ -45,6 +47,7 @@ std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsSerialNumberRecords();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
 std::span<const Record> recordsServiceOrderFailureTables();
+std::span<const Record> recordsSheetCuttingRecords();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
@@ -77,6 +80,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsIssueBufferValuationRecords(),
         recordsIssueBufferViews(),
         recordsLocationRecords(),
+        recordsMRPMaterialDemandRecords(),
         recordsMachineServiceAnalysisProductLinkTreeViews(),
         recordsMachineTables(),
         recordsMachineViews(),
@@ -92,6 +96,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
+        recordsQualityControlRecords(),
         recordsReceiptBufferRecords(),
         recordsReceiptBufferViews(),
         recordsRecipeTimeNormRecords(),
@@ -102,6 +107,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsSerialNumberRecords(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),
         recordsServiceOrderFailureTables(),
+        recordsSheetCuttingRecords(),
         recordsStockLevelRecords(),
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),

@@ -1,0 +1,84 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  For bench_produkcja: 100 materials, a recipe with one component of each; 100 production orders
+  (states 0, 1 and none in turn) with 10,000 items (being planned or in production), each using the
+  100 materials but only 10 of them (100,000 consumption rows); an approved receipt whose 1,000 lines
+  took in 100,000 batches, every other one under quality control and every fifth of those with a
+  started or finished control.
+*/
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+BEGIN
+    WHILE (I < 100) DO
+    BEGIN
+        INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLA_JAKOSCI) VALUES (9200 + :I, 'BENCH-SUR-' || :I, 'Surowiec', 1);
+        I = I + 1;
+    END
+END^
+SET TERM ; ^
+INSERT INTO RECEPTURY (ID, FK_TPR, FK_PRD, KOD) VALUES (9200, 1, 9200, 'BENCH-RCP');
+INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, ILOSC)
+SELECT ID, 9200, ID, 1 FROM PRODUKTY WHERE ID BETWEEN 9200 AND 9299;
+INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA)
+SELECT 9200, 'BENCH/PZ', ID, 1, 1, 1, '2026-03-01' FROM DOKUMENTY WHERE KOD = 'PZ';
+COMMIT;
+
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+    DECLARE J INTEGER;
+    DECLARE ZPR INTEGER;
+    DECLARE ITEM INTEGER;
+    DECLARE DKM INTEGER;
+BEGIN
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR' INTO :DKM;
+    WHILE (I < 100) DO
+    BEGIN
+        ZPR = NEXT VALUE FOR G_ZPR_ID;
+        INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, STATUS, PLANOWANA_DATA_ROZPOCZECIA,
+                                          PLANOWANA_DATA_ZAKONCZENIA)
+        VALUES (:ZPR, 1, :DKM, 1, 'BENCH-ZP-' || :I, MOD(:I, 2), DATEADD(:I DAY TO DATE '2026-04-01'),
+                DATEADD(:I + 10 DAY TO DATE '2026-04-01'));
+        J = 0;
+        WHILE (J < 100) DO
+        BEGIN
+            ITEM = NEXT VALUE FOR G_ZPRPZ_ID;
+            INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, STATUS, FK_ZPRPZ_RCP)
+            VALUES (:ITEM, IIF(MOD(:I, 3) = 2, NULL, :ZPR), 'B', 10, 1 + MOD(:J, 2), 9200);
+            INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_ZSR_SRC, ILOSC_ZUZYTA)
+            SELECT NEXT VALUE FOR G_ZSR_ID, :ITEM, ID, 2 FROM SKLADNIKI_RECEPTURY
+            WHERE FK_RCP = 9200 AND MOD(ID, 10) = MOD(:J, 10);
+            J = J + 1;
+        END
+        I = I + 1;
+    END
+END^
+
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+    DECLARE J INTEGER;
+    DECLARE DPZ INTEGER;
+    DECLARE PRT INTEGER;
+BEGIN
+    WHILE (I < 1000) DO
+    BEGIN
+        DPZ = NEXT VALUE FOR G_DPZ_ID;
+        INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_ZAKUPU)
+        VALUES (:DPZ, 9200, 9200 + MOD(:I, 100), 1, 'BENCH', 100, 100, 3);
+        J = 0;
+        WHILE (J < 100) DO
+        BEGIN
+            PRT = NEXT VALUE FOR G_PRT_ID;
+            INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC, FK_PRT_DPZ, KONTROLA_JAKOSCI)
+            VALUES (:PRT, 'BP-' || :I || '-' || :J, 9200 + MOD(:I, 100), 1, :DPZ, MOD(:J, 2));
+            IF (MOD(:J, 10) = 1) THEN
+                INSERT INTO KONTROLA_JAKOSCI (FK_UZT, FK_PRT, KJK_STATUS) VALUES (0, :PRT, MOD(:I, 2));
+            J = J + 1;
+        END
+        I = I + 1;
+    END
+END^
+SET TERM ; ^
+UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = 9200;
+COMMIT;
