@@ -24,7 +24,7 @@ done
 
 out=$(printf '%s\0' "${checked[@]}" | xargs -0 -n 100 -P "$(nproc)" "$clang_format" --dry-run --Werror 2>&1)
 if [ -n "$out" ]; then
-    printf '%s\n' "$out" | grep -E '^[^ ].*: (error|warning):' | cut -d: -f1,2 | head -n 50
+    printf '%s\n' "$out" | grep -E '^[^ ].*: (error|warning):' | cut -d: -f1,2 | uniq | head -n 50
     echo "Sources differ from .clang-format: run clang-format -i on them (git clang-format for a change)."
     exit 1
 fi
