@@ -221,6 +221,15 @@ TEST_F(Kompletacja, MaksimumBezOgraniczenIInnaReceptura)
               QStringLiteral("4|%1").arg(w.r2));
 }
 
+TEST_F(Kompletacja, AnulowaneOknoNicNieRobi)
+{
+    const Wyrob w = wyrob(QStringLiteral("A4"));
+    driver.then([](QWidget *okno) { dialog(okno); }).press(QStringLiteral("btAnuluj"));
+    EXPECT_EQ(prd().Operacja(5, nullptr, nullptr, w.prd, nullptr), 0);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM T_TST_KOMPLETACJA WHERE PRD_ID = %1").arg(w.prd)), 0);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1").arg(w.prd)), 0);
+}
+
 TEST_F(Kompletacja, DekompletacjaDokumentPrzychodu)
 {
     const Wyrob w = wyrob(QStringLiteral("A3"));
