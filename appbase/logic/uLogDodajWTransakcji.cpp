@@ -18,7 +18,8 @@ int OtworzFormularzEdycji(const TLog &logika, int id, TAppMapa *params, TAppMapa
     try {
         return AppIF->Edits.Val(indeks)(indeks, true, QString::number(id), params, wartosci, owner);
     } catch (...) {
-        BladLogu(QStringLiteral("[DodajWTransakcji] Wyjątek w formularzu edycji %1: %2").arg(indeks).arg(OpisWyjatku()));
+        BladLogu(
+            QStringLiteral("[DodajWTransakcji] Wyjątek w formularzu edycji %1: %2").arg(indeks).arg(OpisWyjatku()));
         return -1;
     }
 }

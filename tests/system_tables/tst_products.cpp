@@ -16,11 +16,11 @@ TEST(ProductRecords, SlotsHoldTheirTablesAndViews)
         const char *kinds;
     };
     const Slot slots[] = {
-        {"MI_PRD", "TV"},    {"MI_PRD2JM", "TV"}, {"MI_PCC", "TV"},   {"MI_GPR", "TV"},   {"MI_KPR", "TV"},
-        {"MI_GPU", "TV"},    {"MI_ZMN", "TV"},    {"MI_KCN", "TV"},   {"MI_ETK", "TV"},   {"MI_PEM", "T"},
-        {"MI_PMD", "T"},     {"MI_PPC", "T"},     {"MI_JM", "T"},     {"MI_CJM", "T"},    {"MI_CGR", "T"},
-        {"MI_CWR", "T"},     {"MI_RDZ", "T"},     {"MI_REL", "T"},    {"MI_LZM", "T"},    {"MI_JMD", "V"},
-        {"MI_PCCWR", "V"},   {"MI_RDZPRD", "V"},  {"MI_RELPRD", "V"}, {"MI_ZMNSTN", "V"}, {"MI_PRDETK", "V"},
+        {"MI_PRD", "TV"},  {"MI_PRD2JM", "TV"}, {"MI_PCC", "TV"},   {"MI_GPR", "TV"},   {"MI_KPR", "TV"},
+        {"MI_GPU", "TV"},  {"MI_ZMN", "TV"},    {"MI_KCN", "TV"},   {"MI_ETK", "TV"},   {"MI_PEM", "T"},
+        {"MI_PMD", "T"},   {"MI_PPC", "T"},     {"MI_JM", "T"},     {"MI_CJM", "T"},    {"MI_CGR", "T"},
+        {"MI_CWR", "T"},   {"MI_RDZ", "T"},     {"MI_REL", "T"},    {"MI_LZM", "T"},    {"MI_JMD", "V"},
+        {"MI_PCCWR", "V"}, {"MI_RDZPRD", "V"},  {"MI_RELPRD", "V"}, {"MI_ZMNSTN", "V"}, {"MI_PRDETK", "V"},
     };
     for (const Slot &slot : slots)
         EXPECT_EQ(kindsUnder(slot.identifier), QLatin1String(slot.kinds)) << slot.identifier;
@@ -33,10 +33,11 @@ TEST(ProductRecords, FieldMapsWalkInNameOrder)
 {
     EXPECT_EQ(keysOf("PRODUKTY_ETARVO"), QStringList({"AKTYWNY", "CECHA", "KOD", "NAZWA"}));
     EXPECT_EQ(keysOf("JM"), QStringList({"ID", "KOD", "OPIS", "SYMBOL", "SYSTEMOWY", "UZT_ID"}));
-    EXPECT_EQ(keysOf("V_PRODUKTY_CECHY"),
-              QStringList({"CWR_OPIS", "CWR_WARTOSC", "FK_CWR", "FK_PRD_BAZOWY", "ID", "PCC_MODYFIKATOR",
-                           "PCC_MODYFIKATOR_TXT", "PCC_MODYFIKATOR_WARTOSC", "PCC_MODYFIKATOR_WARTOSC_TXT", "PRD_KOD",
-                           "PRD_KOD_KRESKOWY", "PRD_KOD_U_DOSTAWCY", "PRD_NAZWA", "PRD_NAZWA_FISKALNA", "PRD_WAGA_JM"}));
+    EXPECT_EQ(
+        keysOf("V_PRODUKTY_CECHY"),
+        QStringList({"CWR_OPIS", "CWR_WARTOSC", "FK_CWR", "FK_PRD_BAZOWY", "ID", "PCC_MODYFIKATOR",
+                     "PCC_MODYFIKATOR_TXT", "PCC_MODYFIKATOR_WARTOSC", "PCC_MODYFIKATOR_WARTOSC_TXT", "PRD_KOD",
+                     "PRD_KOD_KRESKOWY", "PRD_KOD_U_DOSTAWCY", "PRD_NAZWA", "PRD_NAZWA_FISKALNA", "PRD_WAGA_JM"}));
 }
 
 TEST(ProductWrites, RequiredAndUniqueChecksOfTheTableRecords)
@@ -60,7 +61,7 @@ TEST(ProductWrites, RequiredAndUniqueChecksOfTheTableRecords)
         const char *table;
         const char *generator;
         TvynRecord values;
-        int expected;   // > 0: accepted
+        int expected;        // > 0: accepted
         const char *field;   // the refused column, by its caption
     };
     const auto productWith = [&](const QString &code) {
@@ -71,41 +72,116 @@ TEST(ProductWrites, RequiredAndUniqueChecksOfTheTableRecords)
     const Case cases[] = {
         {"product without a code", "PRODUKTY", "G_PRD_ID", productWith(QString()), -102, "KOD"},
         {"product with a code in use", "PRODUKTY", "G_PRD_ID", productWith(QStringLiteral("WLASCICIEL")), 1, ""},
-        {"package without a code", "PRODUKTY_PACZKI", "G_PPC_ID",
-         {{"FK_PRD", owner}, {"LP", "1"}, {"KOD", ""}, {"UZT_ID", "0"}}, -102, "Kod paczki"},
-        {"module without a symbol", "PRODUKTY_MODULY", "G_PMD_ID",
-         {{"FK_PRD", owner}, {"SYMBOL", ""}, {"KOD", "M1"}, {"UZT_ID", "0"}}, -102, "Symbol"},
-        {"unit with the built-in unit's code", "JM", "G_JM_ID",
-         {{"KOD", "SZTUKA"}, {"SYMBOL", "st"}, {"SYSTEMOWY", "0"}, {"UZT_ID", "0"}}, -103, "Kod"},
-        {"unit without a description", "JM", "G_JM_ID",
-         {{"KOD", "LITR"}, {"SYMBOL", "l"}, {"SYSTEMOWY", "0"}, {"UZT_ID", "0"}}, 1, ""},
-        {"time unit with a code in use", "CZAS_JM", "G_CJM_ID",
-         {{"KOD", "H"}, {"PRZELICZNIK_LICZNIK", "1"}, {"PRZELICZNIK_MIANOWNIK", "1"}, {"BAZOWA", "0"},
-          {"MIEJSC_PO_PRZECINKU", "0"}, {"SKROT", "h"}, {"DOMYSLNA", "0"}},
-         1, ""},
-        {"time unit with that code again", "CZAS_JM", "G_CJM_ID",
-         {{"KOD", "H"}, {"PRZELICZNIK_LICZNIK", "1"}, {"PRZELICZNIK_MIANOWNIK", "1"}, {"BAZOWA", "0"},
-          {"MIEJSC_PO_PRZECINKU", "0"}, {"SKROT", "godz."}, {"DOMYSLNA", "0"}},
-         1, ""},
-        {"time unit without an abbreviation", "CZAS_JM", "G_CJM_ID",
-         {{"KOD", "MIN"}, {"PRZELICZNIK_LICZNIK", "1"}, {"PRZELICZNIK_MIANOWNIK", "60"}, {"BAZOWA", "0"},
-          {"MIEJSC_PO_PRZECINKU", "0"}, {"SKROT", ""}, {"DOMYSLNA", "0"}},
-         -102, "Skrót"},
-        {"feature value without a code", "CECHY_WARTOSCI", "G_CWR_ID",
-         {{"FK_CGR", group}, {"WARTOSC", ""}, {"UZT_ID", "0"}}, -102, "Kod cechy"},
-        {"feature value", "CECHY_WARTOSCI", "G_CWR_ID", {{"FK_CGR", group}, {"WARTOSC", "RED"}, {"UZT_ID", "0"}}, 1, ""},
-        {"the same value in the same group", "CECHY_WARTOSCI", "G_CWR_ID",
-         {{"FK_CGR", group}, {"WARTOSC", "RED"}, {"UZT_ID", "0"}}, 1, ""},
+        {"package without a code",
+         "PRODUKTY_PACZKI",
+         "G_PPC_ID",
+         {{"FK_PRD", owner}, {"LP", "1"}, {"KOD", ""}, {"UZT_ID", "0"}},
+         -102,
+         "Kod paczki"},
+        {"module without a symbol",
+         "PRODUKTY_MODULY",
+         "G_PMD_ID",
+         {{"FK_PRD", owner}, {"SYMBOL", ""}, {"KOD", "M1"}, {"UZT_ID", "0"}},
+         -102,
+         "Symbol"},
+        {"unit with the built-in unit's code",
+         "JM",
+         "G_JM_ID",
+         {{"KOD", "SZTUKA"}, {"SYMBOL", "st"}, {"SYSTEMOWY", "0"}, {"UZT_ID", "0"}},
+         -103,
+         "Kod"},
+        {"unit without a description",
+         "JM",
+         "G_JM_ID",
+         {{"KOD", "LITR"}, {"SYMBOL", "l"}, {"SYSTEMOWY", "0"}, {"UZT_ID", "0"}},
+         1,
+         ""},
+        {"time unit with a code in use",
+         "CZAS_JM",
+         "G_CJM_ID",
+         {{"KOD", "H"},
+          {"PRZELICZNIK_LICZNIK", "1"},
+          {"PRZELICZNIK_MIANOWNIK", "1"},
+          {"BAZOWA", "0"},
+          {"MIEJSC_PO_PRZECINKU", "0"},
+          {"SKROT", "h"},
+          {"DOMYSLNA", "0"}},
+         1,
+         ""},
+        {"time unit with that code again",
+         "CZAS_JM",
+         "G_CJM_ID",
+         {{"KOD", "H"},
+          {"PRZELICZNIK_LICZNIK", "1"},
+          {"PRZELICZNIK_MIANOWNIK", "1"},
+          {"BAZOWA", "0"},
+          {"MIEJSC_PO_PRZECINKU", "0"},
+          {"SKROT", "godz."},
+          {"DOMYSLNA", "0"}},
+         1,
+         ""},
+        {"time unit without an abbreviation",
+         "CZAS_JM",
+         "G_CJM_ID",
+         {{"KOD", "MIN"},
+          {"PRZELICZNIK_LICZNIK", "1"},
+          {"PRZELICZNIK_MIANOWNIK", "60"},
+          {"BAZOWA", "0"},
+          {"MIEJSC_PO_PRZECINKU", "0"},
+          {"SKROT", ""},
+          {"DOMYSLNA", "0"}},
+         -102,
+         "Skrót"},
+        {"feature value without a code",
+         "CECHY_WARTOSCI",
+         "G_CWR_ID",
+         {{"FK_CGR", group}, {"WARTOSC", ""}, {"UZT_ID", "0"}},
+         -102,
+         "Kod cechy"},
+        {"feature value",
+         "CECHY_WARTOSCI",
+         "G_CWR_ID",
+         {{"FK_CGR", group}, {"WARTOSC", "RED"}, {"UZT_ID", "0"}},
+         1,
+         ""},
+        {"the same value in the same group",
+         "CECHY_WARTOSCI",
+         "G_CWR_ID",
+         {{"FK_CGR", group}, {"WARTOSC", "RED"}, {"UZT_ID", "0"}},
+         1,
+         ""},
         {"feature group without a name", "CECHY_GRUPY", "G_CGR_ID", {{"UZT_ID", "0"}}, 1, ""},
-        {"product group with the built-in code", "GRUPA_PRODUKTOWA", "G_GPR_ID",
-         {{"KOD", "ND"}, {"SYSTEMOWY", "0"}, {"PELNA_PRODUKCJA", "0"}, {"NIEAKTYWNY", "0"}, {"UZT_ID", "0"},
-          {"PRODUKT_DEFINIOWALNY", "0"}, {"RODZINY", "0"}, {"KOMPLETY", "0"}, {"NOWY", "0"}, {"GRUPY_CENOWE", "0"},
-          {"PRODUKT", "0"}, {"RODZAJ_PRODUKCJI", "0"}, {"GPR_DOMYSLNY", "0"}, {"ZGODNOSC_PARTII", "0"}},
-         -103, "Kod"},
-        {"user group with the built-in code and no parent", "GRUPY_PRODUKTOW_UZYTKOWNIKA", "G_GPU_ID",
-         {{"KOD", "DOMYŚLNA"}, {"SYSTEMOWY", "0"}, {"UZT_ID", "0"}, {"TYP", "0"}, {"FK_GPU", "_@NULL"}}, 1, ""},
-        {"user group without a type", "GRUPY_PRODUKTOW_UZYTKOWNIKA", "G_GPU_ID",
-         {{"KOD", "G2"}, {"SYSTEMOWY", "0"}, {"UZT_ID", "0"}, {"TYP", "_@NULL"}}, -102, "Typ"},
+        {"product group with the built-in code",
+         "GRUPA_PRODUKTOWA",
+         "G_GPR_ID",
+         {{"KOD", "ND"},
+          {"SYSTEMOWY", "0"},
+          {"PELNA_PRODUKCJA", "0"},
+          {"NIEAKTYWNY", "0"},
+          {"UZT_ID", "0"},
+          {"PRODUKT_DEFINIOWALNY", "0"},
+          {"RODZINY", "0"},
+          {"KOMPLETY", "0"},
+          {"NOWY", "0"},
+          {"GRUPY_CENOWE", "0"},
+          {"PRODUKT", "0"},
+          {"RODZAJ_PRODUKCJI", "0"},
+          {"GPR_DOMYSLNY", "0"},
+          {"ZGODNOSC_PARTII", "0"}},
+         -103,
+         "Kod"},
+        {"user group with the built-in code and no parent",
+         "GRUPY_PRODUKTOW_UZYTKOWNIKA",
+         "G_GPU_ID",
+         {{"KOD", "DOMYŚLNA"}, {"SYSTEMOWY", "0"}, {"UZT_ID", "0"}, {"TYP", "0"}, {"FK_GPU", "_@NULL"}},
+         1,
+         ""},
+        {"user group without a type",
+         "GRUPY_PRODUKTOW_UZYTKOWNIKA",
+         "G_GPU_ID",
+         {{"KOD", "G2"}, {"SYSTEMOWY", "0"}, {"UZT_ID", "0"}, {"TYP", "_@NULL"}},
+         -102,
+         "Typ"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +193,8 @@ TEST(ProductWrites, RequiredAndUniqueChecksOfTheTableRecords)
             EXPECT_GT(result, 0) << field.toStdString();
         } else {
             EXPECT_EQ(result, c.expected);
-            EXPECT_EQ(s.table(QLatin1String(c.table)).getDescription(field), QString::fromUtf8(c.field)) << field.toStdString();
+            EXPECT_EQ(s.table(QLatin1String(c.table)).getDescription(field), QString::fromUtf8(c.field))
+                << field.toStdString();
         }
     }
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE KOD = 'WLASCICIEL'")), QStringLiteral("2"));
@@ -152,10 +229,9 @@ TEST(ProductProcedures, PackagesMoveWithinTheirProductsNumbering)
         const char *order;
     };
     const Case cases[] = {
-        {"A", "-1", "1", "ABC"},   // the first cannot move up
-        {"A", "1", "1", "BAC"},   {"A", "1", "1", "BCA"},
-        {"A", "1", "1", "BCA"},    // the last cannot move down
-        {"C", "-5", "1", "CBA"},   // past the top stops at 1
+        {"A", "-1", "1", "ABC"},                                                   // the first cannot move up
+        {"A", "1", "1", "BAC"},  {"A", "1", "1", "BCA"}, {"A", "1", "1", "BCA"},   // the last cannot move down
+        {"C", "-5", "1", "CBA"},                                                   // past the top stops at 1
         {"B", "0", "1", "CBA"},
     };
     for (const Case &c : cases) {
@@ -168,7 +244,8 @@ TEST(ProductProcedures, PackagesMoveWithinTheirProductsNumbering)
                               .arg(prd)),
                   QStringLiteral("1,2,3"));
     }
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LP FROM PRODUKTY_PACZKI WHERE FK_PRD = %1").arg(other)), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LP FROM PRODUKTY_PACZKI WHERE FK_PRD = %1").arg(other)),
+              QStringLiteral("1"));
     EXPECT_EQ(run(s, "P_PPC_ZMIEN_LP", {{"PI_PPC_ID", "999999"}, {"PI_DELTA", "-1"}}), QStringLiteral("-1233"));
 }
 
@@ -180,8 +257,9 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
     QStringList values;
     for (const char *v : {"RED", "BLUE"}) {
         values << key(s, "G_CWR_ID");
-        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC, OPIS) VALUES (%1, %2, '%3', '%3')")
-                              .arg(values.last(), group, QLatin1String(v))));
+        ASSERT_TRUE(
+            s.run(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC, OPIS) VALUES (%1, %2, '%3', '%3')")
+                      .arg(values.last(), group, QLatin1String(v))));
     }
 
     // A clone: a new group with the same values.
@@ -189,7 +267,8 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
     EXPECT_EQ(run(s, "P_CGR_KLONUJ", {{"PI_ID_CGR", group}, {"PI_UZT_ID", "3"}}, &out), QStringLiteral("1"));
     const QString clone = out[QStringLiteral("PO_CGR_ID")];
     EXPECT_GT(clone.toInt(), group.toInt());
-    EXPECT_EQ(s.value(QStringLiteral("SELECT NAZWA FROM CECHY_GRUPY WHERE ID = %1").arg(clone)), QStringLiteral("Kolor (kopia)"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT NAZWA FROM CECHY_GRUPY WHERE ID = %1").arg(clone)),
+              QStringLiteral("Kolor (kopia)"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(WARTOSC, ',') FROM (SELECT WARTOSC FROM CECHY_WARTOSCI "
                                      "WHERE FK_CGR = %1 AND UZT_ID = 3 ORDER BY ID)")
                           .arg(clone)),
@@ -200,10 +279,11 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
     const QString base = product(s, QStringLiteral("KOSZULA"), QStringLiteral(", NAZWA, FK_CGR"),
                                  QStringLiteral(", 'Koszula', ") + group);
     const auto variants = [&] {
-        return s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT P.KOD || '|' || P.NAZWA || '|' || P.POZIOM_CECHY || '|' "
-                                      "|| V.CWR_WARTOSC AS R FROM V_PRODUKTY_CECHY V JOIN PRODUKTY P ON P.ID = V.ID "
-                                      "WHERE V.FK_PRD_BAZOWY = %1 ORDER BY V.FK_CWR)")
-                           .arg(base));
+        return s.value(
+            QStringLiteral("SELECT LIST(R, ';') FROM (SELECT P.KOD || '|' || P.NAZWA || '|' || P.POZIOM_CECHY || '|' "
+                           "|| V.CWR_WARTOSC AS R FROM V_PRODUKTY_CECHY V JOIN PRODUKTY P ON P.ID = V.ID "
+                           "WHERE V.FK_PRD_BAZOWY = %1 ORDER BY V.FK_CWR)")
+                .arg(base));
     };
     const auto offered = [&] {
         return s.value(QStringLiteral("SELECT LIST(WARTOSC, ',') FROM (SELECT WARTOSC FROM V_PRD_CECHY_WARTOSCI "
@@ -216,30 +296,36 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
     EXPECT_EQ(variants(), QStringLiteral("KOSZULA RED|Koszula RED|1|RED;KOSZULA BLUE|Koszula BLUE|1|BLUE"));
     EXPECT_EQ(offered(), QString());
     const QString green = key(s, "G_CWR_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC, OPIS) VALUES (%1, %2, 'GREEN', 'zielona')")
-                          .arg(green, group)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC, OPIS) VALUES (%1, %2, 'GREEN', 'zielona')")
+            .arg(green, group)));
     EXPECT_EQ(offered(), QStringLiteral("GREEN"));
     EXPECT_EQ(run(s, "P_CWR_DODAJ_PCC", {{"PI_CWR_ID", green}, {"PI_UZT_ID", "3"}}), QStringLiteral("1"));
     EXPECT_TRUE(variants().endsWith(QLatin1String(";KOSZULA GREEN|Koszula zielona|1|GREEN")));
-    EXPECT_EQ(run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", green}, {"PI_UZT_ID", "3"}}),
-              QStringLiteral("1"));   // not made twice
-    EXPECT_EQ(run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", "999999"}, {"PI_UZT_ID", "3"}}),
-              QStringLiteral("-1435"));
+    EXPECT_EQ(
+        run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", green}, {"PI_UZT_ID", "3"}}),
+        QStringLiteral("1"));   // not made twice
+    EXPECT_EQ(
+        run(s, "P_PRD_DODAJ_WARTOSC_CECHY", {{"PI_ID_PRD_BAZOWY", base}, {"PI_ID_CWR", "999999"}, {"PI_UZT_ID", "3"}}),
+        QStringLiteral("-1435"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_CECHY C JOIN PRODUKTY P ON P.ID = C.ID "
                                      "WHERE C.FK_PRD_BAZOWY = %1 AND P.FK_PRD_BAZOWY = %1")
                           .arg(base)),
               QStringLiteral("3"));
 
     // Plain products attached and detached.
-    const QString shirt = product(s, QStringLiteral("KOSZULA-Z"), QStringLiteral(", NAZWA"), QStringLiteral(", 'Żółta'"));
+    const QString shirt =
+        product(s, QStringLiteral("KOSZULA-Z"), QStringLiteral(", NAZWA"), QStringLiteral(", 'Żółta'"));
     const QString other = product(s, QStringLiteral("KOSZULA-F"));
     const QString yellow = key(s, "G_CWR_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC) VALUES (%1, %2, 'YELLOW')").arg(yellow, group)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC) VALUES (%1, %2, 'YELLOW')")
+                          .arg(yellow, group)));
     const auto variantOf = [&](const QString &prd) {
-        return s.value(QStringLiteral("SELECT P.FK_PRD_BAZOWY || '|' || P.POZIOM_CECHY || '|' || COALESCE(W.WARTOSC, '') "
-                                      "FROM PRODUKTY P LEFT JOIN PRODUKTY_CECHY C ON C.ID = P.ID "
-                                      "LEFT JOIN CECHY_WARTOSCI W ON W.ID = C.FK_CWR WHERE P.ID = %1")
-                           .arg(prd));
+        return s.value(
+            QStringLiteral("SELECT P.FK_PRD_BAZOWY || '|' || P.POZIOM_CECHY || '|' || COALESCE(W.WARTOSC, '') "
+                           "FROM PRODUKTY P LEFT JOIN PRODUKTY_CECHY C ON C.ID = P.ID "
+                           "LEFT JOIN CECHY_WARTOSCI W ON W.ID = C.FK_CWR WHERE P.ID = %1")
+                .arg(prd));
     };
     struct Case
     {
@@ -251,13 +337,48 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
         QString after;   // FK_PRD_BAZOWY|POZIOM_CECHY|the value it stands for
     };
     const Case cases[] = {
-        {"attach under a new value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", shirt}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "1", shirt, base + "|1|KOSZULA-Z"},
-        {"attach a variant again", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", shirt}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "-1440", shirt, base + "|1|KOSZULA-Z"},
-        {"attach the base product", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", base}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}}, "-1440", base, base + "|0|"},
-        {"attach under a taken value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", values[0]}, {"PI_UZT_ID", "3"}}, "-1445", other, other + "|0|"},
-        {"attach under an unknown value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", "999999"}, {"PI_UZT_ID", "3"}}, "-1435", other, other + "|0|"},
-        {"attach to a product without features", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", shirt}, {"PI_PRD", other}, {"PI_CWR", "0"}, {"PI_UZT_ID", "3"}}, "-1430", other, other + "|0|"},
-        {"attach under a free value", "P_PCC_PODEPNIJ_PRD", {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", yellow}, {"PI_UZT_ID", "3"}}, "1", other, base + "|1|YELLOW"},
+        {"attach under a new value",
+         "P_PCC_PODEPNIJ_PRD",
+         {{"PI_PRD_BAZ", base}, {"PI_PRD", shirt}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}},
+         "1",
+         shirt,
+         base + "|1|KOSZULA-Z"},
+        {"attach a variant again",
+         "P_PCC_PODEPNIJ_PRD",
+         {{"PI_PRD_BAZ", base}, {"PI_PRD", shirt}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}},
+         "-1440",
+         shirt,
+         base + "|1|KOSZULA-Z"},
+        {"attach the base product",
+         "P_PCC_PODEPNIJ_PRD",
+         {{"PI_PRD_BAZ", base}, {"PI_PRD", base}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}},
+         "-1440",
+         base,
+         base + "|0|"},
+        {"attach under a taken value",
+         "P_PCC_PODEPNIJ_PRD",
+         {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", values[0]}, {"PI_UZT_ID", "3"}},
+         "-1445",
+         other,
+         other + "|0|"},
+        {"attach under an unknown value",
+         "P_PCC_PODEPNIJ_PRD",
+         {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", "999999"}, {"PI_UZT_ID", "3"}},
+         "-1435",
+         other,
+         other + "|0|"},
+        {"attach to a product without features",
+         "P_PCC_PODEPNIJ_PRD",
+         {{"PI_PRD_BAZ", shirt}, {"PI_PRD", other}, {"PI_CWR", "0"}, {"PI_UZT_ID", "3"}},
+         "-1430",
+         other,
+         other + "|0|"},
+        {"attach under a free value",
+         "P_PCC_PODEPNIJ_PRD",
+         {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", yellow}, {"PI_UZT_ID", "3"}},
+         "1",
+         other,
+         base + "|1|YELLOW"},
         {"detach", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "1", shirt, shirt + "|0|"},
         {"detach again", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "-1450", shirt, shirt + "|0|"},
         {"detach an unknown product", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", "999999"}}, "-1430", shirt, shirt + "|0|"},
@@ -268,30 +389,38 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
         EXPECT_EQ(variantOf(c.product), c.after);
     }
     // The value made for the attached product stays in the group when it is detached.
-    EXPECT_EQ(s.value(QStringLiteral("SELECT OPIS FROM CECHY_WARTOSCI WHERE FK_CGR = %1 AND WARTOSC = 'KOSZULA-Z'").arg(group)),
-              QStringLiteral("Żółta"));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral("SELECT OPIS FROM CECHY_WARTOSCI WHERE FK_CGR = %1 AND WARTOSC = 'KOSZULA-Z'").arg(group)),
+        QStringLiteral("Żółta"));
     // Deleting a variant drops its row of features.
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM PRODUKTY WHERE ID = %1").arg(other)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_CECHY WHERE ID = %1").arg(other)), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_CECHY WHERE ID = %1").arg(other)),
+              QStringLiteral("0"));
 }
 
 TEST(ProductProcedures, BaseProductsHoldTheirOwnKey)
 {
     DictionarySession s;
-    const auto base = [&](const QString &prd) { return s.value(QStringLiteral("SELECT FK_PRD_BAZOWY FROM PRODUKTY WHERE ID = %1").arg(prd)); };
-    EXPECT_EQ(base(QStringLiteral("1")), QStringLiteral("1")); // the built-in product
+    const auto base = [&](const QString &prd) {
+        return s.value(QStringLiteral("SELECT FK_PRD_BAZOWY FROM PRODUKTY WHERE ID = %1").arg(prd));
+    };
+    EXPECT_EQ(base(QStringLiteral("1")), QStringLiteral("1"));   // the built-in product
     const QString zero = product(s, QStringLiteral("BAZA-0"), QStringLiteral(", FK_PRD_BAZOWY"), QStringLiteral(", 0"));
-    const QString none = product(s, QStringLiteral("BAZA-NULL"), QStringLiteral(", FK_PRD_BAZOWY"), QStringLiteral(", NULL"));
+    const QString none =
+        product(s, QStringLiteral("BAZA-NULL"), QStringLiteral(", FK_PRD_BAZOWY"), QStringLiteral(", NULL"));
     const QString plain = product(s, QStringLiteral("BAZA"));
-    const QString variant = product(s, QStringLiteral("WARIANT"), QStringLiteral(", FK_PRD_BAZOWY"), QStringLiteral(", ") + plain);
+    const QString variant =
+        product(s, QStringLiteral("WARIANT"), QStringLiteral(", FK_PRD_BAZOWY"), QStringLiteral(", ") + plain);
     EXPECT_EQ(base(zero), zero);
     EXPECT_EQ(base(none), none);
     EXPECT_EQ(base(plain), plain);
     EXPECT_EQ(base(variant), plain);
     // The product list's register row for attachments and photos.
-    EXPECT_EQ(s.value(QStringLiteral("SELECT MI || '|' || MI_TABELA || '|' || MODEL || '|' || ZALACZNIKI || '|' || ZDJECIA "
-                                     "|| '|' || NAZWA FROM EWIDENCJA WHERE ID = 16")),
-              QStringLiteral("16|16|PRODUKTY|1|1|Asortyment"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT MI || '|' || MI_TABELA || '|' || MODEL || '|' || ZALACZNIKI || '|' || ZDJECIA "
+                               "|| '|' || NAZWA FROM EWIDENCJA WHERE ID = 16")),
+        QStringLiteral("16|16|PRODUKTY|1|1|Asortyment"));
 }
 
 TEST(ProductProcedures, CloneCopiesTheDependentDataAskedFor)
@@ -300,24 +429,39 @@ TEST(ProductProcedures, CloneCopiesTheDependentDataAskedFor)
     const QString source = product(s, QStringLiteral("ZRODLO"));
     const QString unit = key(s, "G_JM_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'KARTON', 'krt')").arg(unit)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (%1, 1, %2, 1)").arg(key(s, "G_PRD2JM_ID"), source)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZELICZNIK_LICZNIK) VALUES (%1, %2, %3, 0, 12)")
-                          .arg(key(s, "G_PRD2JM_ID"), unit, source)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 10, 10)").arg(key(s, "G_CEN_ID"), source)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY) VALUES (%1, %2, 1, 'D-1')").arg(key(s, "G_KNT2PRD_ID"), source)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, NOWY) VALUES (%1, %2, 'R1', 1, 0)").arg(key(s, "G_RCP_ID"), source)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (%1, 1, %2, 1)")
+                          .arg(key(s, "G_PRD2JM_ID"), source)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral(
+                  "INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZELICZNIK_LICZNIK) VALUES (%1, %2, %3, 0, 12)")
+                  .arg(key(s, "G_PRD2JM_ID"), unit, source)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 10, 10)")
+                  .arg(key(s, "G_CEN_ID"), source)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY) VALUES (%1, %2, 1, 'D-1')")
+                  .arg(key(s, "G_KNT2PRD_ID"), source)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, NOWY) VALUES (%1, %2, 'R1', 1, 0)")
+                  .arg(key(s, "G_RCP_ID"), source)));
     const QString location = key(s, "G_LKL_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO LOKALIZACJE (ID, FK_LKL_MGZ, KOD, KOLEJNOSC) VALUES (%1, 1, 'A-01', 1)").arg(location)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_LOKALIZACJE (ID, FK_PLK_PRD, FK_PLK_LKL) VALUES (%1, %2, %3)").arg(key(s, "G_PLK_ID"), source, location)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO LOKALIZACJE (ID, FK_LKL_MGZ, KOD, KOLEJNOSC) VALUES (%1, 1, 'A-01', 1)")
+                  .arg(location)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO PRODUKTY_LOKALIZACJE (ID, FK_PLK_PRD, FK_PLK_LKL) VALUES (%1, %2, %3)")
+                  .arg(key(s, "G_PLK_ID"), source, location)));
 
     // What the clone holds: auxiliary units, prices, suppliers, recipes (NOWY), locations.
     const auto copied = [&](const QString &clone) {
-        return s.value(QStringLiteral("SELECT (SELECT COALESCE(LIST(PRZELICZNIK_LICZNIK), '') FROM PRD_2_JM WHERE FK_PRD = %1) || '|' || "
-                                      "(SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1 AND CENA = 10) || '|' || "
-                                      "(SELECT COUNT(*) FROM KNT_2_PRD WHERE FK_PRD = %1 AND KOD_U_DOSTAWCY = 'D-1') || '|' || "
-                                      "(SELECT COALESCE(LIST(KOD || NOWY), '') FROM RECEPTURY WHERE FK_PRD = %1) || '|' || "
-                                      "(SELECT COUNT(*) FROM PRODUKTY_LOKALIZACJE WHERE FK_PLK_PRD = %1) FROM RDB$DATABASE")
-                           .arg(clone));
+        return s.value(
+            QStringLiteral(
+                "SELECT (SELECT COALESCE(LIST(PRZELICZNIK_LICZNIK), '') FROM PRD_2_JM WHERE FK_PRD = %1) || '|' || "
+                "(SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1 AND CENA = 10) || '|' || "
+                "(SELECT COUNT(*) FROM KNT_2_PRD WHERE FK_PRD = %1 AND KOD_U_DOSTAWCY = 'D-1') || '|' || "
+                "(SELECT COALESCE(LIST(KOD || NOWY), '') FROM RECEPTURY WHERE FK_PRD = %1) || '|' || "
+                "(SELECT COUNT(*) FROM PRODUKTY_LOKALIZACJE WHERE FK_PLK_PRD = %1) FROM RDB$DATABASE")
+                .arg(clone));
     };
     struct Case
     {
@@ -326,9 +470,15 @@ TEST(ProductProcedures, CloneCopiesTheDependentDataAskedFor)
         const char *after;
     };
     const Case cases[] = {
-        {"all", {{"PI_JM", "1"}, {"PI_CENY", "1"}, {"PI_DOSTAWCY", "1"}, {"PI_RECEPTURY", "1"}, {"PI_LOKALIZACJE", "1"}}, "12.0000|1|1|R11|1"},
-        {"none", {{"PI_JM", "0"}, {"PI_CENY", "0"}, {"PI_DOSTAWCY", "0"}, {"PI_RECEPTURY", "0"}, {"PI_LOKALIZACJE", "0"}}, "|0|0||0"},
-        {"suppliers left out by the record's callers", {{"PI_JM", "1"}, {"PI_CENY", "1"}, {"PI_RECEPTURY", "0"}, {"PI_LOKALIZACJE", "0"}}, "12.0000|1|0||0"},
+        {"all",
+         {{"PI_JM", "1"}, {"PI_CENY", "1"}, {"PI_DOSTAWCY", "1"}, {"PI_RECEPTURY", "1"}, {"PI_LOKALIZACJE", "1"}},
+         "12.0000|1|1|R11|1"},
+        {"none",
+         {{"PI_JM", "0"}, {"PI_CENY", "0"}, {"PI_DOSTAWCY", "0"}, {"PI_RECEPTURY", "0"}, {"PI_LOKALIZACJE", "0"}},
+         "|0|0||0"},
+        {"suppliers left out by the record's callers",
+         {{"PI_JM", "1"}, {"PI_CENY", "1"}, {"PI_RECEPTURY", "0"}, {"PI_LOKALIZACJE", "0"}},
+         "12.0000|1|0||0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,14 +503,23 @@ TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)
     const QString bare = product(s, QStringLiteral("BEZ-CENY"));
     const QString list = key(s, "G_CNN_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENNIKI (ID, KOD) VALUES (%1, 'HURT')").arg(list)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 100, 100)").arg(key(s, "G_CEN_ID"), prd)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, 80, 80)").arg(key(s, "G_CEN_ID"), list, prd)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 100, 100)")
+                  .arg(key(s, "G_CEN_ID"), prd)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, 80, 80)")
+                  .arg(key(s, "G_CEN_ID"), list, prd)));
     const QString knt = key(s, "G_KNT_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, FK_CNN, RABAT) VALUES (%1, 'HURTOWNIA', %2, 5)").arg(knt, list)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, FK_CNN, RABAT) VALUES (%1, 'HURTOWNIA', %2, 5)")
+                          .arg(knt, list)));
     const QString nsr = key(s, "G_NSR_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, CENA_SPRZEDAZY_NETTO) VALUES (%1, 'SN-1', %2, 150)").arg(nsr, prd)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral(
+            "INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, CENA_SPRZEDAZY_NETTO) VALUES (%1, 'SN-1', %2, 150)")
+            .arg(nsr, prd)));
     const QString nsrBezCeny = key(s, "G_NSR_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (%1, 'SN-2', %2)").arg(nsrBezCeny, prd)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (%1, 'SN-2', %2)")
+                          .arg(nsrBezCeny, prd)));
     const QString nieokreslony = s.value(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE"));
     const QString brakNumeru = s.value(QStringLiteral("SELECT NSR_ND FROM STALE_SYSTEMOWE"));
 
@@ -368,7 +527,7 @@ TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)
     {
         const char *name;
         QString product, list, contractor, serial;
-        const char *result; // PO_WYNIK|price|discount
+        const char *result;   // PO_WYNIK|price|discount
     };
     const Case cases[] = {
         {"the basic list without a contractor", prd, "0", nieokreslony, brakNumeru, "1|100|0"},
@@ -381,9 +540,13 @@ TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TvynRecord out;
-        const QString wynik = run(s, "P_CENA_SPRZEDAZY",
-                                  {{"PI_ID_PRD", c.product}, {"PI_ID_CNN", c.list}, {"PI_ID_KNT", c.contractor}, {"PI_FK_NSR", c.serial}}, &out);
-        const auto liczba = [&](const char *k) { return QString::number(out[QLatin1String(k)].replace(u',', u'.').toDouble()); };
+        const QString wynik =
+            run(s, "P_CENA_SPRZEDAZY",
+                {{"PI_ID_PRD", c.product}, {"PI_ID_CNN", c.list}, {"PI_ID_KNT", c.contractor}, {"PI_FK_NSR", c.serial}},
+                &out);
+        const auto liczba = [&](const char *k) {
+            return QString::number(out[QLatin1String(k)].replace(u',', u'.').toDouble());
+        };
         EXPECT_EQ(wynik + u'|' + liczba("PO_CENA_SPRZEDAZY") + u'|' + liczba("PO_RABAT"), QLatin1String(c.result));
     }
 }
@@ -394,8 +557,9 @@ TEST(ProductProcedures, UserGroupSubtreeKeysEndAtACycle)
     // root -> a -> (b, c); b -> d; e stands apart.
     const auto group = [&](const QString &parent) {
         const QString id = key(s, "G_GPU_ID");
-        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD, FK_GPU) VALUES (%1, 'G%1', %2)")
-                              .arg(id, parent.isEmpty() ? QStringLiteral("NULL") : parent)));
+        EXPECT_TRUE(
+            s.run(QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD, FK_GPU) VALUES (%1, 'G%1', %2)")
+                      .arg(id, parent.isEmpty() ? QStringLiteral("NULL") : parent)));
         return id;
     };
     const QString root = group(QString());
@@ -445,10 +609,12 @@ TEST(ProductProcedures, SerialNumbersFromAFormat)
     const Case cases[] = {
         {QStringLiteral("SN-####"), QStringLiteral("42"), QString(), QStringLiteral("SN-0042")},
         {QStringLiteral("##"), QStringLiteral("12345"), QString(), QStringLiteral("12345")},
-        {QStringLiteral("[KOD]/[RRRR]/#"), QStringLiteral("7"), QStringLiteral("produkty"), QStringLiteral("PILA/%1/7").arg(year)},
+        {QStringLiteral("[KOD]/[RRRR]/#"), QStringLiteral("7"), QStringLiteral("produkty"),
+         QStringLiteral("PILA/%1/7").arg(year)},
         {QStringLiteral("[KOD]-#"), QStringLiteral("7"), QStringLiteral("V_ZAMIENNIKI"), QString()},   // a view
         {QStringLiteral("#"), QStringLiteral("7"), QStringLiteral("PRODUKTY WHERE 1=1 --"), QString()},
-        {QStringLiteral("[KOD]-#"), QStringLiteral("7"), QStringLiteral("CECHY_GRUPY"), QStringLiteral("-7")},   // no KOD
+        {QStringLiteral("[KOD]-#"), QStringLiteral("7"), QStringLiteral("CECHY_GRUPY"),
+         QStringLiteral("-7")},   // no KOD
         {QStringLiteral("bez numeru"), QStringLiteral("1"), QString(), QStringLiteral("bez numeru")},
     };
     for (const Case &c : cases) {
@@ -472,18 +638,22 @@ TEST(ProductViews, ViewsShowTheirJoinedColumns)
                                 QStringLiteral(", 'szt.', 1"));
     const QString metre = key(s, "G_JM_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'METR', 'm')").arg(metre)));
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, PRZELICZNIK_LICZNIK, PRZELICZNIK_MIANOWNIK, "
-                                     "ULAMEK_DZIESIETNY) VALUES (%1, %2, %3, 1, 4, 1)")
-                          .arg(key(s, "G_PRD2JM_ID"), metre, prd)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || '|' || SYMBOL || '|' || PRZELICZNIK_ULAMEK || '|' || PRD_RD_JM_SYMBOL "
-                                     "FROM V_PRD2JM WHERE FK_PRD = %1")
-                          .arg(prd)),
-              QStringLiteral("METR|m|0.2500|szt."));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, PRZELICZNIK_LICZNIK, PRZELICZNIK_MIANOWNIK, "
+                             "ULAMEK_DZIESIETNY) VALUES (%1, %2, %3, 1, 4, 1)")
+                  .arg(key(s, "G_PRD2JM_ID"), metre, prd)));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT KOD || '|' || SYMBOL || '|' || PRZELICZNIK_ULAMEK || '|' || PRD_RD_JM_SYMBOL "
+                               "FROM V_PRD2JM WHERE FK_PRD = %1")
+                    .arg(prd)),
+        QStringLiteral("METR|m|0.2500|szt."));
     EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC || '|' || DO_SPRZEDAZY FROM V_GRUPA_PRODUKTOWA WHERE ID = 1")),
               s.value(QStringLiteral("SELECT COUNT(*) || '|' || SUM(DO_SPRZEDAZY) FROM PRODUKTY WHERE FK_GPR = 1")));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT FK_JM_KOD FROM V_KATEGORIE_PRODUKTOW WHERE ID = 1")), QStringLiteral("SZTUKA"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT FK_JM_KOD FROM V_KATEGORIE_PRODUKTOW WHERE ID = 1")),
+              QStringLiteral("SZTUKA"));
 
-    const QString other = product(s, QStringLiteral("PRZEWOD"), QStringLiteral(", FK_JM"), QStringLiteral(", ") + metre);
+    const QString other =
+        product(s, QStringLiteral("PRZEWOD"), QStringLiteral(", FK_JM"), QStringLiteral(", ") + metre);
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ZAMIENNIKI (ID, FK_PRD, FK_PRD_ZAMIENNIK, PRZELICZNIK_LICZNIK, "
                                      "PRZELICZNIK_MIANOWNIK) VALUES (%1, %2, %3, 2, 3)")
                           .arg(key(s, "G_ZMN_ID"), prd, other)));
@@ -495,7 +665,8 @@ TEST(ProductViews, ViewsShowTheirJoinedColumns)
     const QString family = key(s, "G_RDZ_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO RODZINA (ID, FK_GPR, KOD) VALUES (%1, 2, 'R2')").arg(family)));
     const QString element = key(s, "G_REL_ID");
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO RODZINA_ELEMENTY (ID, FK_GPR, KOD) VALUES (%1, 2, 'E2')").arg(element)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO RODZINA_ELEMENTY (ID, FK_GPR, KOD) VALUES (%1, 2, 'E2')").arg(element)));
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(KOD) FROM V_REL_PRODUKTY WHERE FK_RDZ = %1").arg(family)),
               QStringLiteral("E2"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(KOD) FROM V_REL_PRODUKTY WHERE FK_RDZ = 1")), QStringLiteral("ND"));
@@ -503,7 +674,8 @@ TEST(ProductViews, ViewsShowTheirJoinedColumns)
     const QString cn = key(s, "G_KCN_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KODY_CN (ID, KOD, FK_JM) VALUES (%1, '8544', %2)").arg(cn, metre)));
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KODY_CN (ID, KOD) VALUES (%1, '8545')").arg(key(s, "G_KCN_ID"))));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(KOD || '=' || JEDNOSTKA, ';') FROM (SELECT KOD, JEDNOSTKA FROM V_KODY_CN "
-                                     "ORDER BY KOD)")),
-              QStringLiteral("8544=m;8545="));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(KOD || '=' || JEDNOSTKA, ';') FROM (SELECT KOD, JEDNOSTKA FROM V_KODY_CN "
+                               "ORDER BY KOD)")),
+        QStringLiteral("8544=m;8545="));
 }

@@ -103,4 +103,4 @@ int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole)
     return log.Blad(kod, QString(), vynKmn::kmnInformacja);
 }
 
-} // namespace vyn::views
+}   // namespace vyn::views

@@ -50,9 +50,7 @@ PKGXVIEWS_EXPORT void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt);
 // procedure of an identifier number.
 struct TPrzeniesienie
 {
-    enum Rekord { Tabela,
-                  Widok,
-                  Procedura };
+    enum Rekord { Tabela, Widok, Procedura };
     Rekord rekord;
     int numer;
 };
@@ -69,4 +67,4 @@ PKGXVIEWS_EXPORT int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const 
 // The code shown by the logic object as an information, with the column named in `pole`.
 PKGXVIEWS_EXPORT int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole);
 
-} // namespace vyn::views
+}   // namespace vyn::views

@@ -86,18 +86,10 @@ constexpr TPrzeniesienie kRekordy[] = {
 
 // The columns of a clone's row its card gets, unless the clone is a spare part.
 const char *const kKolumnyKlonu[] = {
-    "KOD",
-    "NAZWA",
-    "FK_JM",
-    "FK_GPU",
-    "USLUGA",
-    "KONTROLUJ_STAN",
-    "FK_GPR",
-    "PRODUKT_KONCOWY",
-    "PRODUKT_DEFINIOWALNY_SZABLON",
-    "FK_KPR",
-    "FK_CGR",
-    "RD_GRUPY_CENOWE",
+    "KOD",    "NAZWA",           "FK_JM",
+    "FK_GPU", "USLUGA",          "KONTROLUJ_STAN",
+    "FK_GPR", "PRODUKT_KONCOWY", "PRODUKT_DEFINIOWALNY_SZABLON",
+    "FK_KPR", "FK_CGR",          "RD_GRUPY_CENOWE",
 };
 constexpr int kDlugoscNazwyFiskalnej = 40;
 
@@ -123,7 +115,7 @@ QString wKluczach(const QString &lista)
     return QStringLiteral(" WHERE ID IN (") + (klucze.isEmpty() ? QStringLiteral("0") : klucze) + u')';
 }
 
-} // namespace
+}   // namespace
 
 LogPrd::LogPrd() : TLog(IDX("MI_PRD"))
 {
@@ -153,7 +145,8 @@ int LogPrd::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
 {
     if (usuwanie) {
         TvynTable *skladniki = vyn::views::Tabela(IDX("MI_SRC"));
-        const TAppMapa skladnik{{QStringLiteral("FK_PRD_SKLADNIK"), pk}, {QStringLiteral("KATEGORIA_PRD"), QStringLiteral("0")}};
+        const TAppMapa skladnik{{QStringLiteral("FK_PRD_SKLADNIK"), pk},
+                                {QStringLiteral("KATEGORIA_PRD"), QStringLiteral("0")}};
         if (skladniki && skladniki->RecExists(skladniki->MakeWhere(&skladnik, QString())))
             return Blad(iSKLADNIK_RECEPTURY, QString(), vynKmn::kmnInformacja);
         return 1;
@@ -182,11 +175,14 @@ int LogPrd::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
         const int brakElementu = AppLog::System(QStringLiteral("REL_ND"));
         const int rodzina = vynIntValue(wartosci, QStringLiteral("FK_RDZ"), brakRodziny);
         const int element = vynIntValue(wartosci, QStringLiteral("FK_REL"), brakElementu);
-        const TAppMapa para{{QStringLiteral("FK_RDZ"), QString::number(rodzina)}, {QStringLiteral("FK_REL"), QString::number(element)}};
-        if (rodzina != brakRodziny && element != brakElementu && Tabela() && Tabela()->RecExists(Tabela()->MakeWhere(&para, QString()))
-            && AppIF
-            && AppIF->Kom(QStringLiteral("Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny ?"),
-                          vynKmn::kmnOstrzezenie, 0)
+        const TAppMapa para{{QStringLiteral("FK_RDZ"), QString::number(rodzina)},
+                            {QStringLiteral("FK_REL"), QString::number(element)}};
+        if (rodzina != brakRodziny && element != brakElementu && Tabela()
+            && Tabela()->RecExists(Tabela()->MakeWhere(&para, QString())) && AppIF
+            && AppIF->Kom(
+                   QStringLiteral(
+                       "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny ?"),
+                   vynKmn::kmnOstrzezenie, 0)
                 != vynKmn::odpTak) {
             pole = QStringLiteral("FK_RDZ");
             return iOSTRZEZENIE;
@@ -222,7 +218,8 @@ int LogPrd::WstawRekordCzesci(TAppMapa *wartosci, TAppMapa *)
     TAppMapa lokalne;
     TAppMapa *rekord = wartosci ? wartosci : &lokalne;
     TvynTable *magazyny = vyn::views::Tabela(IDX("MI_MGZ"));
-    const TAppMapa czesci{{QStringLiteral("MAGAZYN_CZESCI"), QStringLiteral("1")}, {QStringLiteral("SYSTEMOWY"), QStringLiteral("1")}};
+    const TAppMapa czesci{{QStringLiteral("MAGAZYN_CZESCI"), QStringLiteral("1")},
+                          {QStringLiteral("SYSTEMOWY"), QStringLiteral("1")}};
     QString magazyn;
     if (magazyny)
         magazyny->SelectFieldWhere(magazyn, QStringLiteral("ID"), magazyny->MakeWhere(&czesci, QString()));
@@ -259,14 +256,17 @@ void LogPrd::zaproponujRecepture(int produkt, QWidget *owner)
         Tabela()->SelectFieldPk(koncowy, QStringLiteral("PRODUKT_KONCOWY"), QString::number(produkt));
     if (koncowy.trimmed() != QLatin1String("1") || IloscReceptur(QString::number(produkt)) > 0 || !AppIF)
         return;
-    if (AppIF->Kom(QStringLiteral("Produkt powinien posiadać co najmniej jedną recepturę, czy chcesz ją teraz utworzyć?"),
-                   vynKmn::kmnZapytanie, 0)
+    if (AppIF->Kom(
+            QStringLiteral("Produkt powinien posiadać co najmniej jedną recepturę, czy chcesz ją teraz utworzyć?"),
+            vynKmn::kmnZapytanie, 0)
         != vynKmn::odpTak)
         return;
     TLog *receptury = AppIF->Logs.Val(IDX("MI_RCP"));
     if (!receptury) {
         if (IF && IF->Log)
-            IF->Log->Warning(QStringLiteral("[LogPrd] brak logiki receptur (MI_RCP): receptura produktu %1 nie powstanie").arg(produkt));
+            IF->Log->Warning(
+                QStringLiteral("[LogPrd] brak logiki receptur (MI_RCP): receptura produktu %1 nie powstanie")
+                    .arg(produkt));
         return;
     }
     TAppMapa wartosci{{QStringLiteral("FK_PRD"), QString::number(produkt)}};
@@ -290,7 +290,8 @@ int LogPrd::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     int k = 0;
     TKrokiDodawania kroki;
     kroki.wstaw = [&] {
-        k = czesciowy ? WstawRekordCzesci(wartosci, parametry) : wstawNowyRekord(QStringLiteral("0"), parametry, wartosci, owner);
+        k = czesciowy ? WstawRekordCzesci(wartosci, parametry)
+                      : wstawNowyRekord(QStringLiteral("0"), parametry, wartosci, owner);
         return k;
     };
     kroki.poWstawieniu = [&](int id) {
@@ -299,7 +300,8 @@ int LogPrd::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         if (TvynTable *rcp = vyn::views::Tabela(IDX("MI_RCP")); rcp && !receptury.isEmpty()) {
             TAppMapa wlasciciel{{QStringLiteral("FK_PRD"), QString::number(id)}};
             QString pole;
-            rcp->UpdateWhere(&wlasciciel, pole, QStringLiteral(" WHERE ID IN (") + vyn::views::TekstKluczy(receptury) + u')', false);
+            rcp->UpdateWhere(&wlasciciel, pole,
+                             QStringLiteral(" WHERE ID IN (") + vyn::views::TekstKluczy(receptury) + u')', false);
         }
     };
     kroki.potwierdz = [&](int wynik) { return wartosciCechy(wynik, k, parametry); };
@@ -322,7 +324,8 @@ int LogPrd::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (Tabela())
         Tabela()->SelectFieldPk(poziom, kPoziomCechy, QString::number(id));
     const int formularzCechy = poziom.trimmed().toInt() > 0 ? IDX("MI_PRDCECHY") : IDX("MI_PRD");
-    return WTransakcji(*this, [&] { return formularz(formularzCechy, true, QString::number(id), params, wartosci, owner); });
+    return WTransakcji(*this,
+                       [&] { return formularz(formularzCechy, true, QString::number(id), params, wartosci, owner); });
 }
 
 int LogPrd::EdytujWiele(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
@@ -357,7 +360,8 @@ void LogPrd::wartosciKlonu(int klon, bool czesciowy, TAppMapa *wartosci)
         return;
     for (const char *kolumna : kKolumnyKlonu)
         wartosci->try_emplace(QLatin1String(kolumna), vynValue(&c, QLatin1String(kolumna)));
-    wartosci->try_emplace(QStringLiteral("NAZWA_FISKALNA"), vynValue(&c, QStringLiteral("NAZWA")).left(kDlugoscNazwyFiskalnej));
+    wartosci->try_emplace(QStringLiteral("NAZWA_FISKALNA"),
+                          vynValue(&c, QStringLiteral("NAZWA")).left(kDlugoscNazwyFiskalnej));
 }
 
 int LogPrd::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
@@ -371,10 +375,11 @@ int LogPrd::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (vynValue(&zrodlo, kBazowy) != vynValue(&zrodlo, QStringLiteral("ID")))
         return Blad(iKLON_WARIANTU, QString(), vynKmn::kmnInformacja);
     if (vynIntValue(&zrodlo, kPoziomCechy, 1) > 0 && AppIF
-        && AppIF->Kom(QStringLiteral("Wybrano klonowanie asortymentu oznaczonego cechą. Aby utworzyć nowy asortyment "
-                                     "oznaczony cechą, należy dodać nową wartość cechy w module 'Cechy asortymentu'. Ta "
-                                     "funkcja utworzy asortyment standardowy. Czy kontynuować ?"),
-                      vynKmn::kmnZapytanie, 0)
+        && AppIF->Kom(
+               QStringLiteral("Wybrano klonowanie asortymentu oznaczonego cechą. Aby utworzyć nowy asortyment "
+                              "oznaczony cechą, należy dodać nową wartość cechy w module 'Cechy asortymentu'. Ta "
+                              "funkcja utworzy asortyment standardowy. Czy kontynuować ?"),
+               vynKmn::kmnZapytanie, 0)
             != vynKmn::odpTak)
         return 0;
     TAppMapa lokalneParametry, lokalneWartosci;
@@ -419,7 +424,8 @@ void LogPrd::ZmienDbTech(TvynDbTech *dbt)
 
 int LogPrd::SposobWyceny(int produkt, int zrodlo)
 {
-    TAppMapa we{{QStringLiteral("PI_PRD_ID"), QString::number(produkt)}, {QStringLiteral("PI_PRD_ID_ZRODLO"), QString::number(zrodlo)}};
+    TAppMapa we{{QStringLiteral("PI_PRD_ID"), QString::number(produkt)},
+                {QStringLiteral("PI_PRD_ID_ZRODLO"), QString::number(zrodlo)}};
     return AppLog::SPExecute(IDX("SPI_P_PRD_CEW_DODAJ"), &we);
 }
 
@@ -430,6 +436,7 @@ int LogPrd::IloscReceptur(const QString &produkt) const
     const int klucz = produkt.trimmed().toInt(&liczba);
     if (!receptury || !liczba)
         return 0;
-    const TAppMapa aktywne{{QStringLiteral("FK_PRD"), QString::number(klucz)}, {QStringLiteral("NIEAKTYWNY"), QStringLiteral("0")}};
+    const TAppMapa aktywne{{QStringLiteral("FK_PRD"), QString::number(klucz)},
+                           {QStringLiteral("NIEAKTYWNY"), QStringLiteral("0")}};
     return qMax(0, receptury->RecordCount(receptury->MakeWhere(&aktywne, QString())));
 }

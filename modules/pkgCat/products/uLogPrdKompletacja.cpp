@@ -27,7 +27,7 @@ QString kod(int identyfikator, const QString &klucz)
     return tekst.trimmed();
 }
 
-} // namespace
+}   // namespace
 
 int LogPrd::Kompletacja(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 {
@@ -45,7 +45,8 @@ int LogPrd::kompletacja(bool rozbior, TAppMapa *params, QWidget *owner, int id)
     TAppMapa produkt, grupa;
     if (Tabela())
         Tabela()->SelectRecordPk(&produkt, klucz, true);
-    if (TvynTable *grupy = vyn::views::Tabela(IDX("MI_GPR")); grupy && AppLog::vynIntValue(&produkt, QStringLiteral("FK_GPR"), 0) > 0)
+    if (TvynTable *grupy = vyn::views::Tabela(IDX("MI_GPR"));
+        grupy && AppLog::vynIntValue(&produkt, QStringLiteral("FK_GPR"), 0) > 0)
         grupy->SelectRecordPk(&grupa, vynValue(&produkt, QStringLiteral("FK_GPR")), true);
     const bool podlega = vynValue(&produkt, QStringLiteral("PRODUKT_KONCOWY")).trimmed() == QLatin1String("1")
         && vynValue(&grupa, QStringLiteral("PRODUKT_DEFINIOWALNY")).trimmed() == QLatin1String("0");
@@ -59,7 +60,8 @@ int LogPrd::kompletacja(bool rozbior, TAppMapa *params, QWidget *owner, int id)
     if (IloscReceptur(klucz) == 0)
         return Blad(iBRAK_RECEPTURY, QString(), vynKmn::kmnInformacja);
 
-    const QString magazyn = AppData ? vynValue(&AppData->Magazyn(), QStringLiteral("ID"), QStringLiteral("0")) : QStringLiteral("0");
+    const QString magazyn =
+        AppData ? vynValue(&AppData->Magazyn(), QStringLiteral("ID"), QStringLiteral("0")) : QStringLiteral("0");
     TAppMapa wartosci{{QStringLiteral("FK_PRD"), klucz},
                       {QStringLiteral("MGZ_ID"), vynValue(params, QStringLiteral("MGZ_ID"), magazyn)}};
     TAppMapa parametry;
@@ -88,7 +90,8 @@ int LogPrd::kompletacja(bool rozbior, TAppMapa *params, QWidget *owner, int id)
         int edycja = 0;
         if (dokument >= 1) {
             if (TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"))) {
-                TAppMapa pd{{QStringLiteral("TYLKO_POZYCJE"), QStringLiteral("1")}, {QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")}};
+                TAppMapa pd{{QStringLiteral("TYLKO_POZYCJE"), QStringLiteral("1")},
+                            {QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")}};
                 TAppMapa wd;
                 edycja = dokumenty->Edytuj(dokument, &pd, &wd, owner);
                 if (edycja >= 1) {

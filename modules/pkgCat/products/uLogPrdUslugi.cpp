@@ -37,7 +37,8 @@ QString alboStala(const TAppMapa *params, const char *klucz, const char *stala)
 QDate dataDokumentu(const QString &tekst)
 {
     const QString t = tekst.trimmed();
-    for (const char *wzor : {"yyyy-MM-dd", "dd.MM.yyyy", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "dd.MM.yyyy HH:mm:ss"}) {
+    for (const char *wzor :
+         {"yyyy-MM-dd", "dd.MM.yyyy", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "dd.MM.yyyy HH:mm:ss"}) {
         const QDateTime czas = QDateTime::fromString(t, QLatin1String(wzor));
         if (czas.isValid())
             return czas.date();
@@ -49,12 +50,13 @@ QDate dataDokumentu(const QString &tekst)
     return iso.isValid() ? iso.date() : QDate();
 }
 
-} // namespace
+}   // namespace
 
 int LogPrd::IloscPomocniczychJm(TAppMapa *, QWidget *, int id, TAppMapa *)
 {
     TvynTable *jednostki = vyn::views::Tabela(IDX("MI_PRD2JM"));
-    const TAppMapa pomocnicze{{QStringLiteral("FK_PRD"), QString::number(id)}, {QStringLiteral("BAZOWA"), QStringLiteral("0")}};
+    const TAppMapa pomocnicze{{QStringLiteral("FK_PRD"), QString::number(id)},
+                              {QStringLiteral("BAZOWA"), QStringLiteral("0")}};
     return jednostki ? qMax(0, jednostki->RecordCount(jednostki->MakeWhere(&pomocnicze, QString()))) : 0;
 }
 
@@ -103,7 +105,8 @@ int LogPrd::StanProduktu(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
     const int magazyn = AppLog::vynIntValue(params, QStringLiteral("ID_MGZ"), domyslnyMagazyn().toInt());
     QString ilosc;
     if (TvynView *stany = AppIF ? AppIF->Views.Val(IDX("MI_SMG")) : nullptr) {
-        const TAppMapa warunki{{QStringLiteral("ID"), QString::number(produkt)}, {QStringLiteral("FK_MGZ"), QString::number(magazyn)}};
+        const TAppMapa warunki{{QStringLiteral("ID"), QString::number(produkt)},
+                               {QStringLiteral("FK_MGZ"), QString::number(magazyn)}};
         stany->SelectFieldWhere(ilosc, QStringLiteral("COALESCE( ILOSC, 0 )"), stany->MakeWhere(&warunki, QString()));
     }
     if (wynik)

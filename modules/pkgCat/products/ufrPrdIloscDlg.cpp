@@ -29,7 +29,7 @@ QLabel *etykieta(const QString &nazwa)
     return l;
 }
 
-} // namespace
+}   // namespace
 
 TfrPrdIloscDlg::TfrPrdIloscDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
 {
@@ -90,9 +90,11 @@ void TfrPrdIloscDlg::PrzypiszKontrolki()
     m[QStringLiteral("FK_PRD")] = {m_produkt, QStringLiteral("Kod"), 10, false};
     m[QStringLiteral("MGZ_ID")] = {m_magazyn, QStringLiteral("Magazyn"), 10, true};
     m[QStringLiteral("RECEPTURA")] = {m_receptura, QStringLiteral("Receptura"), 10, true};
-    m[QStringLiteral("ILOSC")] = {new TvynDbControl2(meIlosc, QStringLiteral("1"), 0), QStringLiteral("Ilość"), 0, true};
-    m[QStringLiteral("DATA_OPERACJI")] = {new TvynDbControl2(dtDataOperacji, QString(), QDateTime(QDate::currentDate(), QTime())),
-                                          QStringLiteral("Data operacji"), 0, true};
+    m[QStringLiteral("ILOSC")] = {new TvynDbControl2(meIlosc, QStringLiteral("1"), 0), QStringLiteral("Ilość"), 0,
+                                  true};
+    m[QStringLiteral("DATA_OPERACJI")] = {
+        new TvynDbControl2(dtDataOperacji, QString(), QDateTime(QDate::currentDate(), QTime())),
+        QStringLiteral("Data operacji"), 0, true};
     RejestrujKontrolki(&m);
 }
 
@@ -130,8 +132,9 @@ void TfrPrdIloscDlg::SetMax()
         return;
     }
     const double max = AppLog::vynStrToDouble(tekst, -1);
-    lclMax->setText(QStringLiteral("Max: ")
-                    + (max < 0 ? QStringLiteral("bez ograniczeń") : vyn::rtl::FormatFloat(QStringLiteral("0.0000"), max)));
+    lclMax->setText(
+        QStringLiteral("Max: ")
+        + (max < 0 ? QStringLiteral("bez ograniczeń") : vyn::rtl::FormatFloat(QStringLiteral("0.0000"), max)));
 }
 
 void TfrPrdIloscDlg::UstawIlosc()

@@ -16,7 +16,7 @@ class ButtonEdit;
 class CalcEdit;
 class ComboBoxEdit;
 class DateEdit;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class TfrPrdIloscDlg : public TxfrDialog
 {

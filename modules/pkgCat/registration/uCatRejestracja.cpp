@@ -12,7 +12,12 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // batches: only their edit form; the warehouse plug-in registers the rest
         {"MI_PRT", {krEdycja}, "", "TfrPrtEdc", "", Czeka},
         // suppliers of a product
-        {"MI_KNT2PRD", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmKnt2PrdLst", "TfrKnt2PrdEdc", "LogKnt2Prd", Czeka},
+        {"MI_KNT2PRD",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmKnt2PrdLst",
+         "TfrKnt2PrdEdc",
+         "LogKnt2Prd",
+         Czeka},
         // packed document lines (the logic object is bound to the document lines' number)
         {"MI_DPZOP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDpzOpLst", "", "LogDpzOp", Czeka},
         // packaging schemes
@@ -20,15 +25,30 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // packaging scheme items
         {"MI_OSP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOspLst", "TfrOspEdc", "LogOsp", Czeka},
         // packaging schemes of a product
-        {"MI_OSCPRD", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOscPrdLst", "TfrOscPrdEdc", "LogOscPrd", Czeka},
+        {"MI_OSCPRD",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmOscPrdLst",
+         "TfrOscPrdEdc",
+         "LogOscPrd",
+         Czeka},
         // products (the list and the card wait)
-        {"MI_PRD", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPrdLst", "TfrPrdEdc", "LogPrd", Logika<LogPrd>() | CzekaReszta()},
+        {"MI_PRD",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmPrdLst",
+         "TfrPrdEdc",
+         "LogPrd",
+         Logika<LogPrd>() | CzekaReszta()},
         // multi-record product edit
         {"MI_PRD_", {krEdycja}, "", "TfrPrdEdc_", "", Czeka},
         // new-product wizard
         {"MI_PRDNW", {krEdycja}, "", "TfrPrdNowyEdc", "", Czeka},
         // auxiliary units of measure
-        {"MI_PRD2JM", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPrd2JmLst", "TfrPrd2JmEdc", "LogPrd2Jm", Czeka},
+        {"MI_PRD2JM",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmPrd2JmLst",
+         "TfrPrd2JmEdc",
+         "LogPrd2Jm",
+         Czeka},
         // attachments
         {"MI_ZLC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmZlcLst", "TfrZlcEdc", "LogZlc", Czeka},
         // attachment overview

@@ -64,12 +64,14 @@ inline int produkt(const QString &kod, const QString &kolumny = QString(), const
 inline int receptura(int prd, const QString &kod, bool aktywna = true, bool domyslna = false)
 {
     const int id = nowyKlucz("G_RCP_ID");
-    wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, NIEAKTYWNY, DOMYSLNA) VALUES (%1, %2, '%3', 1, %4, %5)")
-                .arg(id)
-                .arg(prd > 0 ? QString::number(prd) : QStringLiteral("NULL"))
-                .arg(kod)
-                .arg(aktywna ? 0 : 1)
-                .arg(domyslna ? 1 : 0));
+    wykonaj(
+        QStringLiteral(
+            "INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, NIEAKTYWNY, DOMYSLNA) VALUES (%1, %2, '%3', 1, %4, %5)")
+            .arg(id)
+            .arg(prd > 0 ? QString::number(prd) : QStringLiteral("NULL"))
+            .arg(kod)
+            .arg(aktywna ? 0 : 1)
+            .arg(domyslna ? 1 : 0));
     return id;
 }
 
@@ -91,8 +93,8 @@ inline TLog &prd()
 
 struct Otwarcie
 {
-    int formularz; // the identifier whose opener was called
-    int indeks;    // the identifier number passed
+    int formularz;   // the identifier whose opener was called
+    int indeks;      // the identifier number passed
     bool edycja;
     QString id;
     TAppMapa params;
@@ -124,11 +126,13 @@ inline int otwarcia(int formularz)
 inline void zarejestrujFormularze()
 {
     for (const int n : {IDX("MI_PRDNW"), IDX("MI_PRD"), IDX("MI_PRDCECHY"), IDX("MI_PRD_")}) {
-        AppIF->Edits.InsOvr(n, [n](int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
-            formularze().otwarcia.push_back({n, indeks, edycja, id, params ? *params : TAppMapa(), wartosci ? *wartosci : TAppMapa()});
-            const auto it = formularze().skrypty.find(n);
-            return it == formularze().skrypty.end() ? 0 : it->second(id, params, wartosci);
-        });
+        AppIF->Edits.InsOvr(
+            n, [n](int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
+                formularze().otwarcia.push_back(
+                    {n, indeks, edycja, id, params ? *params : TAppMapa(), wartosci ? *wartosci : TAppMapa()});
+                const auto it = formularze().skrypty.find(n);
+                return it == formularze().skrypty.end() ? 0 : it->second(id, params, wartosci);
+            });
     }
 }
 
@@ -174,7 +178,7 @@ inline void aplikacja()
         AppData->Systemowe()[QLatin1String(stala)] =
             wartosc(QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE WHERE ID = 1").arg(QLatin1String(stala)));
     AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
-    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1"); // the login, for history rows
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");   // the login, for history rows
     RejestrujModul(IF, AppIF, CatTabelaRejestracji());
 }
 
@@ -193,4 +197,4 @@ protected:
     ModalDriver driver;
 };
 
-} // namespace cat_test
+}   // namespace cat_test

@@ -23,8 +23,13 @@ const int kMaksimum = IDX("SPI_P_DPZ_KOMPLETACJA_ILOSC");
 const int kUsunDokument = IDX("SPI_P_DEW_USUN");
 const int kDokumenty = IDX("MI_DEW");
 
-constexpr Param kWejscie[] = {{"PI_PRD_ID", pIn, tInt}, {"PI_ILOSC", pIn, tNum}, {"PI_RCP_ID", pIn, tInt}, {"PI_MGZ_ID", pIn, tInt}, {"PI_RODZAJ_OPERACJI", pIn, tInt}, {"PI_DATA_OPERACJI", pIn, tDate}, {"PO_WYNIK", pOut, tInt}, {"PO_DEW_ID_PRZYCHOD", pOut, tInt}};
-constexpr Param kMax[] = {{"PI_PRD_ID", pIn, tInt}, {"PI_ILOSC", pIn, tNum}, {"PI_RCP_ID", pIn, tInt}, {"PI_MGZ_ID", pIn, tInt}, {"PI_RODZAJ_OPERACJI", pIn, tInt}, {"PO_WYNIK", pOut, tInt}, {"PO_ILOSC", pOut, tNum}};
+constexpr Param kWejscie[] = {{"PI_PRD_ID", pIn, tInt},          {"PI_ILOSC", pIn, tNum},
+                              {"PI_RCP_ID", pIn, tInt},          {"PI_MGZ_ID", pIn, tInt},
+                              {"PI_RODZAJ_OPERACJI", pIn, tInt}, {"PI_DATA_OPERACJI", pIn, tDate},
+                              {"PO_WYNIK", pOut, tInt},          {"PO_DEW_ID_PRZYCHOD", pOut, tInt}};
+constexpr Param kMax[] = {{"PI_PRD_ID", pIn, tInt}, {"PI_ILOSC", pIn, tNum},           {"PI_RCP_ID", pIn, tInt},
+                          {"PI_MGZ_ID", pIn, tInt}, {"PI_RODZAJ_OPERACJI", pIn, tInt}, {"PO_WYNIK", pOut, tInt},
+                          {"PO_ILOSC", pOut, tNum}};
 constexpr Param kUsun[] = {{"PI_DEW_ID", pIn, tInt}, {"PO_WYNIK", pOut, tInt}};
 
 // The document logic as kitting uses it: the receipt's edit answers as scripted; slot 15 records.
@@ -55,9 +60,12 @@ protected:
     void SetUp() override
     {
         Katalog::SetUp();
-        kompletuj = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DPZ_KOMPLETACJA"), paramMap(kWejscie), AppDM->DbE, AppDM->DbT);
-        maksimum = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DPZ_KOMPLETACJA_ILOSC"), paramMap(kMax), AppDM->DbE, AppDM->DbT);
-        usun = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DEW_USUN"), paramMap(kUsun), AppDM->DbE, AppDM->DbT);
+        kompletuj = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DPZ_KOMPLETACJA"), paramMap(kWejscie),
+                                                     AppDM->DbE, AppDM->DbT);
+        maksimum = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DPZ_KOMPLETACJA_ILOSC"), paramMap(kMax),
+                                                    AppDM->DbE, AppDM->DbT);
+        usun =
+            std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DEW_USUN"), paramMap(kUsun), AppDM->DbE, AppDM->DbT);
         AppIF->Procs.InsOvr(kKompletacja, kompletuj.get());
         AppIF->Procs.InsOvr(kMaksimum, maksimum.get());
         AppIF->Procs.InsOvr(kUsunDokument, usun.get());
@@ -75,7 +83,8 @@ protected:
 
     static void odpowiedz(int wynik, int dokument, double max)
     {
-        wykonaj(QStringLiteral("UPDATE T_TST_KOMPLETACJA_ODPOWIEDZ SET WYNIK = %1, DEW_ID = %2, MAX_ILOSC = %3 WHERE ID = 1")
+        wykonaj(QStringLiteral(
+                    "UPDATE T_TST_KOMPLETACJA_ODPOWIEDZ SET WYNIK = %1, DEW_ID = %2, MAX_ILOSC = %3 WHERE ID = 1")
                     .arg(wynik)
                     .arg(dokument)
                     .arg(max));
@@ -90,16 +99,23 @@ protected:
     Wyrob wyrob(const QString &kod)
     {
         const int gpr = nowyKlucz("G_GPR_ID");
-        wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PRODUKT_DEFINIOWALNY) VALUES (%1, 'G-%2', 0)").arg(gpr).arg(kod));
+        wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PRODUKT_DEFINIOWALNY) VALUES (%1, 'G-%2', 0)")
+                    .arg(gpr)
+                    .arg(kod));
         const int tpr = nowyKlucz("G_TPR_ID");
-        wykonaj(QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD, DOMYSLNA_WIELKOSC_PARTII) VALUES (%1, 1, 'T-%2', 25)")
+        wykonaj(QStringLiteral("INSERT INTO TECHNOLOGIA_PRODUKCJI (ID, FK_GPR, KOD, DOMYSLNA_WIELKOSC_PARTII) VALUES "
+                               "(%1, 1, 'T-%2', 25)")
                     .arg(tpr)
                     .arg(kod));
         Wyrob w;
-        w.prd = produkt(kod, QStringLiteral("PRODUKT_KONCOWY, FK_GPR, RD_JM_SYMBOL"), QStringLiteral("1, %1, 'szt.'").arg(gpr));
+        w.prd = produkt(kod, QStringLiteral("PRODUKT_KONCOWY, FK_GPR, RD_JM_SYMBOL"),
+                        QStringLiteral("1, %1, 'szt.'").arg(gpr));
         w.r2 = receptura(w.prd, QStringLiteral("R2"));
         w.r1 = nowyKlucz("G_RCP_ID");
-        wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, DOMYSLNA) VALUES (%1, %2, 'R1', %3, 1)").arg(w.r1).arg(w.prd).arg(tpr));
+        wykonaj(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, DOMYSLNA) VALUES (%1, %2, 'R1', %3, 1)")
+                    .arg(w.r1)
+                    .arg(w.prd)
+                    .arg(tpr));
         w.mgz = ile(QStringLiteral("SELECT ID FROM MAGAZYNY WHERE ID = 1"));
         return w;
     }
@@ -124,9 +140,11 @@ protected:
 TEST_F(Kompletacja, NiePodlegajaIBezReceptury)
 {
     const int definiowalna = nowyKlucz("G_GPR_ID");
-    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PRODUKT_DEFINIOWALNY) VALUES (%1, 'G-DEF', 1)").arg(definiowalna));
+    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PRODUKT_DEFINIOWALNY) VALUES (%1, 'G-DEF', 1)")
+                .arg(definiowalna));
     const int zwykla = nowyKlucz("G_GPR_ID");
-    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PRODUKT_DEFINIOWALNY) VALUES (%1, 'G-ZW', 0)").arg(zwykla));
+    wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PRODUKT_DEFINIOWALNY) VALUES (%1, 'G-ZW', 0)")
+                .arg(zwykla));
     struct Case
     {
         const char *name;
@@ -135,15 +153,20 @@ TEST_F(Kompletacja, NiePodlegajaIBezReceptury)
         int result;
         const char *message;
     };
-    const int zDefiniowalnej = produkt(QStringLiteral("K-DEF"), QStringLiteral("PRODUKT_KONCOWY, FK_GPR"), QStringLiteral("1, %1").arg(definiowalna));
-    const int surowiec = produkt(QStringLiteral("K-SUR"), QStringLiteral("PRODUKT_KONCOWY, FK_GPR"), QStringLiteral("0, %1").arg(zwykla));
-    const int nieaktywne = produkt(QStringLiteral("K-NIEAKT"), QStringLiteral("PRODUKT_KONCOWY, FK_GPR"), QStringLiteral("1, %1").arg(zwykla));
+    const int zDefiniowalnej = produkt(QStringLiteral("K-DEF"), QStringLiteral("PRODUKT_KONCOWY, FK_GPR"),
+                                       QStringLiteral("1, %1").arg(definiowalna));
+    const int surowiec = produkt(QStringLiteral("K-SUR"), QStringLiteral("PRODUKT_KONCOWY, FK_GPR"),
+                                 QStringLiteral("0, %1").arg(zwykla));
+    const int nieaktywne = produkt(QStringLiteral("K-NIEAKT"), QStringLiteral("PRODUKT_KONCOWY, FK_GPR"),
+                                   QStringLiteral("1, %1").arg(zwykla));
     receptura(nieaktywne, QStringLiteral("RN"), false);
     const Case cases[] = {
         {"a definable group", zDefiniowalnej, 5, 0, "Asortyment nie podlega kompletacji."},
         {"a raw material", surowiec, 6, 0, "Asortyment nie podlega dekompletacji."},
-        {"only inactive recipes", nieaktywne, 5, LogPrd::iBRAK_RECEPTURY, "Asortyment musi posiadać przynajmniej jedną aktywną recepturę."},
-        {"only inactive recipes, de-kitting", nieaktywne, 6, LogPrd::iBRAK_RECEPTURY, "Asortyment musi posiadać przynajmniej jedną aktywną recepturę."},
+        {"only inactive recipes", nieaktywne, 5, LogPrd::iBRAK_RECEPTURY,
+         "Asortyment musi posiadać przynajmniej jedną aktywną recepturę."},
+        {"only inactive recipes, de-kitting", nieaktywne, 6, LogPrd::iBRAK_RECEPTURY,
+         "Asortyment musi posiadać przynajmniej jedną aktywną recepturę."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,7 +191,8 @@ TEST_F(Kompletacja, OknoIloscMaksimumIHistoria)
             ASSERT_NE(d, nullptr);
             // The default recipe first, its batch of 25 proposed; the maximum with four decimals.
             const TAppMapa w0 = d->Kontrolki->GetValuesFromControls(false);
-            widziane << d->stxTytul->text() << w0.at(QStringLiteral("RECEPTURA")) << d->lclMax->text() << d->lclJm->text();
+            widziane << d->stxTytul->text() << w0.at(QStringLiteral("RECEPTURA")) << d->lclMax->text()
+                     << d->lclJm->text();
             widziane << QString::number(AppLog::vynStrToDouble(w0.at(QStringLiteral("ILOSC")), -1));
             d->grab().save(QStringLiteral("kompletacja.png"));
         })
@@ -178,7 +202,8 @@ TEST_F(Kompletacja, OknoIloscMaksimumIHistoria)
             d->Kontrolki->SetValueToControl(QStringLiteral("ILOSC"), QStringLiteral("0"));
             komunikaty.clear();
             d->Zatwierdz();
-            widziane << komunikaty.lastText() << (d->isVisible() ? QStringLiteral("otwarte") : QStringLiteral("zamknięte"));
+            widziane << komunikaty.lastText()
+                     << (d->isVisible() ? QStringLiteral("otwarte") : QStringLiteral("zamknięte"));
             d->Kontrolki->SetValueToControl(QStringLiteral("ILOSC"), QStringLiteral("3"));
             d->Zatwierdz();
         });
@@ -193,11 +218,16 @@ TEST_F(Kompletacja, OknoIloscMaksimumIHistoria)
     EXPECT_EQ(widziane[5], QStringLiteral("Nie można skompletować zerowej ilości."));
     EXPECT_EQ(widziane[6], QStringLiteral("otwarte"));
     // The procedure's inputs and the history row under the product.
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FIRST 1 PRD_ID || '|' || CAST(ILOSC AS NUMERIC(18,2)) || '|' || RCP_ID || '|' || MGZ_ID || '|' || RODZAJ "
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT FIRST 1 PRD_ID || '|' || CAST(ILOSC AS NUMERIC(18,2)) || '|' || RCP_ID || "
+                                     "'|' || MGZ_ID || '|' || RODZAJ "
                                      "FROM T_TST_KOMPLETACJA ORDER BY ID DESC")),
               QStringLiteral("%1|3.00|%2|%3|0").arg(w.prd).arg(w.r1).arg(w.mgz));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FIRST 1 STATUS_ZMIANY || '|' || MI || '|' || OPIS FROM HISTORIA WHERE ID_REKORDU = %1 ORDER BY ID DESC").arg(w.prd)),
-              QStringLiteral("12|%1|Kompletacja. Asortyment: A1, receptura: R1, ilość: 3, magazyn: %2.").arg(IDX("MI_PRD")).arg(mg));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT FIRST 1 STATUS_ZMIANY || '|' || MI || '|' || OPIS FROM HISTORIA WHERE "
+                                     "ID_REKORDU = %1 ORDER BY ID DESC")
+                          .arg(w.prd)),
+              QStringLiteral("12|%1|Kompletacja. Asortyment: A1, receptura: R1, ilość: 3, magazyn: %2.")
+                  .arg(IDX("MI_PRD"))
+                  .arg(mg));
 }
 
 TEST_F(Kompletacja, MaksimumBezOgraniczenIInnaReceptura)
@@ -212,13 +242,17 @@ TEST_F(Kompletacja, MaksimumBezOgraniczenIInnaReceptura)
         // A recipe without a batch of its own leaves the quantity as it was.
         d->Kontrolki->SetValueToControl(QStringLiteral("ILOSC"), QStringLiteral("4"));
         d->Kontrolki->SetValueToControl(QStringLiteral("RECEPTURA"), QString::number(w.r2));
-        widziane << QString::number(AppLog::vynStrToDouble(d->Kontrolki->GetValuesFromControls(false).at(QStringLiteral("ILOSC")), -1));
+        widziane << QString::number(
+            AppLog::vynStrToDouble(d->Kontrolki->GetValuesFromControls(false).at(QStringLiteral("ILOSC")), -1));
         d->Zatwierdz();
     });
     EXPECT_EQ(prd().Operacja(5, nullptr, nullptr, w.prd, nullptr), 1);
     EXPECT_EQ(widziane, (QStringList{QStringLiteral("Max: bez ograniczeń"), QStringLiteral("4")}));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT CAST(ILOSC AS NUMERIC(18,0)) || '|' || RCP_ID FROM T_TST_KOMPLETACJA WHERE PRD_ID = %1").arg(w.prd)),
-              QStringLiteral("4|%1").arg(w.r2));
+    EXPECT_EQ(
+        wartosc(QStringLiteral(
+                    "SELECT CAST(ILOSC AS NUMERIC(18,0)) || '|' || RCP_ID FROM T_TST_KOMPLETACJA WHERE PRD_ID = %1")
+                    .arg(w.prd)),
+        QStringLiteral("4|%1").arg(w.r2));
 }
 
 TEST_F(Kompletacja, AnulowaneOknoNicNieRobi)
@@ -244,7 +278,8 @@ TEST_F(Kompletacja, DekompletacjaDokumentPrzychodu)
         });
     };
     const auto historie = [&] {
-        return ile(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1 AND STATUS_ZMIANY = 14").arg(w.prd));
+        return ile(
+            QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1 AND STATUS_ZMIANY = 14").arg(w.prd));
     };
     struct Case
     {
@@ -252,7 +287,7 @@ TEST_F(Kompletacja, DekompletacjaDokumentPrzychodu)
         int dokument;
         int edycja;
         int result;
-        QList<int> usuniete; // the documents P_DEW_USUN was asked to delete
+        QList<int> usuniete;   // the documents P_DEW_USUN was asked to delete
         QList<int> poZatwierdzeniu;
         int historia;
     };
@@ -272,7 +307,8 @@ TEST_F(Kompletacja, DekompletacjaDokumentPrzychodu)
         zatwierdzIlosc("2");
         EXPECT_EQ(prd().Operacja(6, nullptr, nullptr, w.prd, nullptr), c.result);
         QList<int> usuniete;
-        for (const QString &k : wartosc(QStringLiteral("SELECT LIST(DEW_ID) FROM T_TST_DEW_USUN")).split(u',', Qt::SkipEmptyParts))
+        for (const QString &k :
+             wartosc(QStringLiteral("SELECT LIST(DEW_ID) FROM T_TST_DEW_USUN")).split(u',', Qt::SkipEmptyParts))
             usuniete << k.toInt();
         EXPECT_EQ(usuniete, c.usuniete);
         EXPECT_EQ(dokumenty.poZatwierdzeniu, c.poZatwierdzeniu);
@@ -286,4 +322,4 @@ TEST_F(Kompletacja, DekompletacjaDokumentPrzychodu)
     EXPECT_EQ(ile(QStringLiteral("SELECT FIRST 1 RODZAJ FROM T_TST_KOMPLETACJA ORDER BY ID DESC")), 1);
 }
 
-} // namespace
+}   // namespace

@@ -15,8 +15,7 @@ const int kCechy = IDX("MI_PRDCECHY");
 const int kWiele = IDX("MI_PRD_");
 
 class Produkty : public Katalog
-{
-};
+{};
 
 TEST_F(Produkty, SlotyNaSwoichPozycjach)
 {
@@ -27,26 +26,30 @@ TEST_F(Produkty, SlotyNaSwoichPozycjach)
         EXPECT_EQ(log->MaOperacje(k), k < 8) << k;
 
     const int p = produkt(QStringLiteral("SLOTY"), QStringLiteral("PRODUKT_KONCOWY"), QStringLiteral("0"));
-    wykonaj(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (%1, 1, %2, 0)").arg(nowyKlucz("G_PRD2JM_ID")).arg(p));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 7, 7)").arg(nowyKlucz("G_CEN_ID")).arg(p));
+    wykonaj(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (%1, 1, %2, 0)")
+                .arg(nowyKlucz("G_PRD2JM_ID"))
+                .arg(p));
+    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 7, 7)")
+                .arg(nowyKlucz("G_CEN_ID"))
+                .arg(p));
     TAppMapa w;
-    EXPECT_EQ(log->Operacja(0, nullptr, nullptr, p, &w), 1); // auxiliary units
-    EXPECT_EQ(log->Operacja(1, nullptr, nullptr, p, &w), 1); // sale price
+    EXPECT_EQ(log->Operacja(0, nullptr, nullptr, p, &w), 1);   // auxiliary units
+    EXPECT_EQ(log->Operacja(1, nullptr, nullptr, p, &w), 1);   // sale price
     EXPECT_EQ(AppLog::vynStrToDouble(w[QStringLiteral("CENA")], 0), 7.0);
     komunikaty.clear();
-    EXPECT_EQ(log->Operacja(2, nullptr, nullptr, p, &w), 0); // purchase prices
+    EXPECT_EQ(log->Operacja(2, nullptr, nullptr, p, &w), 0);   // purchase prices
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wywołano nieistniejącą funkcję LogPrd::CenyZakupu !"));
-    EXPECT_EQ(log->Operacja(3, nullptr, nullptr, 0, &w), 0); // clone data: no clone
+    EXPECT_EQ(log->Operacja(3, nullptr, nullptr, 0, &w), 0);   // clone data: no clone
     TAppMapa stan{{QStringLiteral("ID_PRD"), QString::number(p)}};
-    EXPECT_EQ(log->Operacja(4, &stan, nullptr, 0, &w), p); // stock: the product key
+    EXPECT_EQ(log->Operacja(4, &stan, nullptr, 0, &w), p);   // stock: the product key
     komunikaty.clear();
-    EXPECT_EQ(log->Operacja(5, nullptr, nullptr, p, &w), 0); // kitting
+    EXPECT_EQ(log->Operacja(5, nullptr, nullptr, p, &w), 0);   // kitting
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Asortyment nie podlega kompletacji."));
-    EXPECT_EQ(log->Operacja(6, nullptr, nullptr, p, &w), 0); // de-kitting
+    EXPECT_EQ(log->Operacja(6, nullptr, nullptr, p, &w), 0);   // de-kitting
     EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Asortyment nie podlega dekompletacji."));
     TAppMapa data{{QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2026-01-15")}};
     wykonaj(QStringLiteral("DELETE FROM CENY_EWIDENCYJNE WHERE FK_CEW_PRD = %1").arg(p));
-    EXPECT_EQ(log->Operacja(7, &data, nullptr, p, &w), LogPrd::iBRAK_WYCENY); // evidence price
+    EXPECT_EQ(log->Operacja(7, &data, nullptr, p, &w), LogPrd::iBRAK_WYCENY);   // evidence price
     EXPECT_EQ(log->Operacja(8, nullptr, nullptr, p, &w), -1);
 }
 
@@ -69,7 +72,7 @@ TEST_F(Produkty, Walidacja)
         std::vector<vyn::rtl::MessageAnswer> answers;
         int result;
         const char *field;
-        const char *message; // the last message shown, "" none
+        const char *message;   // the last message shown, "" none
     };
     const auto V = [](std::initializer_list<std::pair<const char *, QString>> l) {
         TAppMapa m;
@@ -80,17 +83,80 @@ TEST_F(Produkty, Walidacja)
     const QString nowy = QStringLiteral("0");
     const Case cases[] = {
         {"ZAMAWIAC_PO absent", nowy, V({{"KOD", "NOWY-1"}}), false, {}, 1, "", ""},
-        {"ZAMAWIAC_PO zero", nowy, V({{"KOD", "NOWY-1"}, {"ZAMAWIAC_PO", "0"}}), false, {}, -205, "ZAMAWIAC_PO", "Wartość pola 'ZAMAWIAĆ PO' musi być dodatnia."},
-        {"ZAMAWIAC_PO negative", nowy, V({{"KOD", "NOWY-1"}, {"ZAMAWIAC_PO", "-1"}}), false, {}, -205, "ZAMAWIAC_PO", "Wartość pola 'ZAMAWIAĆ PO' musi być dodatnia."},
-        {"SPRZEDAWAC_PO zero", nowy, V({{"KOD", "NOWY-1"}, {"SPRZEDAWAC_PO", "0"}}), false, {}, -205, "SPRZEDAWAC_PO", "Wartość pola 'SPRZEDAWAĆ PO' musi być dodatnia."},
-        {"SPRZEDAWAC_PO negative", nowy, V({{"KOD", "NOWY-1"}, {"SPRZEDAWAC_PO", "-1"}}), false, {}, -205, "SPRZEDAWAC_PO", "Wartość pola 'SPRZEDAWAĆ PO' musi być dodatnia."},
+        {"ZAMAWIAC_PO zero",
+         nowy,
+         V({{"KOD", "NOWY-1"}, {"ZAMAWIAC_PO", "0"}}),
+         false,
+         {},
+         -205,
+         "ZAMAWIAC_PO",
+         "Wartość pola 'ZAMAWIAĆ PO' musi być dodatnia."},
+        {"ZAMAWIAC_PO negative",
+         nowy,
+         V({{"KOD", "NOWY-1"}, {"ZAMAWIAC_PO", "-1"}}),
+         false,
+         {},
+         -205,
+         "ZAMAWIAC_PO",
+         "Wartość pola 'ZAMAWIAĆ PO' musi być dodatnia."},
+        {"SPRZEDAWAC_PO zero",
+         nowy,
+         V({{"KOD", "NOWY-1"}, {"SPRZEDAWAC_PO", "0"}}),
+         false,
+         {},
+         -205,
+         "SPRZEDAWAC_PO",
+         "Wartość pola 'SPRZEDAWAĆ PO' musi być dodatnia."},
+        {"SPRZEDAWAC_PO negative",
+         nowy,
+         V({{"KOD", "NOWY-1"}, {"SPRZEDAWAC_PO", "-1"}}),
+         false,
+         {},
+         -205,
+         "SPRZEDAWAC_PO",
+         "Wartość pola 'SPRZEDAWAĆ PO' musi być dodatnia."},
         {"a second base product with a used code", nowy, V({{"KOD", "uzyty"}}), false, {}, -103, "KOD", ""},
-        {"a variant with that code", nowy, V({{"KOD", "UZYTY"}, {"FK_PRD_BAZOWY", QString::number(uzyty)}}), false, {}, 1, "", ""},
+        {"a variant with that code",
+         nowy,
+         V({{"KOD", "UZYTY"}, {"FK_PRD_BAZOWY", QString::number(uzyty)}}),
+         false,
+         {},
+         1,
+         "",
+         ""},
         {"editing the product keeps its code", QString::number(uzyty), V({{"KOD", "UZYTY"}}), true, {}, 1, "", ""},
-        {"family and element taken, Nie", nowy, V({{"KOD", "NOWY-2"}, {"FK_RDZ", r}, {"FK_REL", e}}), false, {vyn::rtl::MessageAnswer::No}, -201, "FK_RDZ", "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny ?"},
-        {"family and element taken, Tak", nowy, V({{"KOD", "NOWY-2"}, {"FK_RDZ", r}, {"FK_REL", e}}), false, {vyn::rtl::MessageAnswer::Yes}, 1, "", "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny ?"},
-        {"family and element on edit: no question", QString::number(uzyty), V({{"KOD", "UZYTY"}, {"FK_RDZ", r}, {"FK_REL", e}}), true, {}, 1, "", ""},
-        {"the family not defined: no question", nowy, V({{"KOD", "NOWY-3"}, {"FK_RDZ", AppData->Systemowe()[QStringLiteral("RDZ_ND")]}, {"FK_REL", e}}), false, {}, 1, "", ""},
+        {"family and element taken, Nie",
+         nowy,
+         V({{"KOD", "NOWY-2"}, {"FK_RDZ", r}, {"FK_REL", e}}),
+         false,
+         {vyn::rtl::MessageAnswer::No},
+         -201,
+         "FK_RDZ",
+         "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny ?"},
+        {"family and element taken, Tak",
+         nowy,
+         V({{"KOD", "NOWY-2"}, {"FK_RDZ", r}, {"FK_REL", e}}),
+         false,
+         {vyn::rtl::MessageAnswer::Yes},
+         1,
+         "",
+         "Istnieje już produkt w podanej kombinacji Rodzina-Element. Czy na pewno dodać następny ?"},
+        {"family and element on edit: no question",
+         QString::number(uzyty),
+         V({{"KOD", "UZYTY"}, {"FK_RDZ", r}, {"FK_REL", e}}),
+         true,
+         {},
+         1,
+         "",
+         ""},
+        {"the family not defined: no question",
+         nowy,
+         V({{"KOD", "NOWY-3"}, {"FK_RDZ", AppData->Systemowe()[QStringLiteral("RDZ_ND")]}, {"FK_REL", e}}),
+         false,
+         {},
+         1,
+         "",
+         ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,7 +168,7 @@ TEST_F(Produkty, Walidacja)
         EXPECT_EQ(prd().SprawdzPoprawnosc(c.pk, &values, field, c.edit, false), c.result);
         EXPECT_EQ(field, QLatin1String(c.field));
         EXPECT_EQ(komunikaty.lastText(), QString::fromUtf8(c.message));
-        EXPECT_EQ(values.count(QStringLiteral("FK_PRD_BAZOWY")), 0u); // never written
+        EXPECT_EQ(values.count(QStringLiteral("FK_PRD_BAZOWY")), 0u);   // never written
     }
 }
 
@@ -111,18 +177,21 @@ TEST_F(Produkty, UsuwanieSkladnikaReceptury)
     const int skladnik = produkt(QStringLiteral("SKLADNIK-0"));
     const int inny = produkt(QStringLiteral("SKLADNIK-1"));
     const int rcp = receptura(produkt(QStringLiteral("WYROB-S")), QStringLiteral("RS"));
-    wykonaj(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, KATEGORIA_PRD) VALUES (%1, %2, %3, 0)")
+    wykonaj(QStringLiteral(
+                "INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, KATEGORIA_PRD) VALUES (%1, %2, %3, 0)")
                 .arg(nowyKlucz("G_SRC_ID"))
                 .arg(rcp)
                 .arg(skladnik));
-    wykonaj(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, KATEGORIA_PRD) VALUES (%1, %2, %3, 1)")
+    wykonaj(QStringLiteral(
+                "INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, KATEGORIA_PRD) VALUES (%1, %2, %3, 1)")
                 .arg(nowyKlucz("G_SRC_ID"))
                 .arg(rcp)
                 .arg(inny));
     // Refused before any confirmation.
     EXPECT_EQ(prd().UsunRekord(QString::number(skladnik), nullptr), LogPrd::iSKLADNIK_RECEPTURY);
     ASSERT_EQ(komunikaty.count(), 1);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Nie można usunąć tego asortymentu, ponieważ jest on składnikiem receptur."));
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Nie można usunąć tego asortymentu, ponieważ jest on składnikiem receptur."));
     // A component of another category does not block.
     QString pole;
     EXPECT_EQ(prd().SprawdzPoprawnosc(QString::number(inny), nullptr, pole, true, true), 1);
@@ -136,7 +205,7 @@ TEST_F(Produkty, PrawaOperacji)
     {
         const char *name;
         bool spare;
-        QString right; // the one right held besides nothing
+        QString right;   // the one right held besides nothing
         std::function<int(TAppMapa *params, TAppMapa *values)> run;
         bool allowed;
     };
@@ -173,13 +242,14 @@ TEST_F(Produkty, PrawaOperacji)
         // Add and clone read CZESC from the values, the others from the parameters.
         TAppMapa params = c.spare ? czesc : TAppMapa();
         TAppMapa values = c.spare ? czesc : TAppMapa();
-        komunikaty.answer(vyn::rtl::MessageAnswer::No); // the feature question of a clone
+        komunikaty.answer(vyn::rtl::MessageAnswer::No);   // the feature question of a clone
         const int wynik = c.run(&params, &values);
         if (c.allowed) {
             EXPECT_NE(wynik, LogPrd::iBRAK_UPRAWNIEN);
         } else {
             EXPECT_EQ(wynik, LogPrd::iBRAK_UPRAWNIEN);
-            EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")});
             EXPECT_TRUE(formularze().otwarcia.empty());
         }
     }
@@ -203,7 +273,7 @@ TEST_F(Produkty, DodanieZatwierdzoneIAnulowane)
     EXPECT_TRUE(o.edycja);
     EXPECT_EQ(o.indeks, kPrd);
     EXPECT_EQ(o.id, QString::number(k));
-    EXPECT_FALSE(formularze().otwarcia.front().edycja); // the wizard: new
+    EXPECT_FALSE(formularze().otwarcia.front().edycja);   // the wizard: new
 
     // A cancelled card: nothing of the product is left, read from a second connection.
     const int przed = ile(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY"));
@@ -234,7 +304,7 @@ TEST_F(Produkty, DodanieZCechamiRecepturaJednymOknemICzesc)
     // A final product without an active recipe: the question; "Tak" asks the recipe logic to add one.
     struct LogRcpTestowa : TLog
     {
-        LogRcpTestowa() : TLog(IDX("MI_RCP")) { }
+        LogRcpTestowa() : TLog(IDX("MI_RCP")) {}
         int Dodaj(TAppMapa *, TAppMapa *w, QWidget *) override
         {
             wartosci = w ? *w : TAppMapa();
@@ -245,14 +315,16 @@ TEST_F(Produkty, DodanieZCechamiRecepturaJednymOknemICzesc)
     } receptury;
     TLog *stara = AppIF->Logs.Val(IDX("MI_RCP"));
     AppIF->Logs.InsOvr(IDX("MI_RCP"), &receptury);
-    formularze().skrypty[kKreator] = kreator(QStringLiteral("KONCOWY"), {{QStringLiteral("PRODUKT_KONCOWY"), QStringLiteral("1")}});
+    formularze().skrypty[kKreator] =
+        kreator(QStringLiteral("KONCOWY"), {{QStringLiteral("PRODUKT_KONCOWY"), QStringLiteral("1")}});
     formularze().skrypty[kPrd] = karta(true);
     komunikaty.clear();
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     const int k = prd().Dodaj(nullptr, nullptr, nullptr);
     AppIF->Logs.InsOvr(IDX("MI_RCP"), stara);
     ASSERT_GT(k, 0);
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Produkt powinien posiadać co najmniej jedną recepturę, czy chcesz ją teraz utworzyć?"));
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Produkt powinien posiadać co najmniej jedną recepturę, czy chcesz ją teraz utworzyć?"));
     EXPECT_EQ(receptury.wywolania, 1);
     EXPECT_EQ(receptury.wartosci, (TAppMapa{{QStringLiteral("FK_PRD"), QString::number(k)}}));
 
@@ -270,7 +342,9 @@ TEST_F(Produkty, DodanieZCechamiRecepturaJednymOknemICzesc)
     formularze().otwarcia.clear();
     const int czesci = ile(QStringLiteral("SELECT ID FROM MAGAZYNY WHERE MAGAZYN_CZESCI = 1 AND SYSTEMOWY = 1"));
     ASSERT_GT(czesci, 0);
-    TAppMapa czesc{{QStringLiteral("CZESC"), QStringLiteral("1")}, {QStringLiteral("KOD"), QStringLiteral("CZESC-1")}, {QStringLiteral("FK_MGZ"), QStringLiteral("1")}};
+    TAppMapa czesc{{QStringLiteral("CZESC"), QStringLiteral("1")},
+                   {QStringLiteral("KOD"), QStringLiteral("CZESC-1")},
+                   {QStringLiteral("FK_MGZ"), QStringLiteral("1")}};
     const int c = prd().Dodaj(nullptr, &czesc, nullptr);
     ASSERT_GT(c, 0);
     EXPECT_EQ(otwarcia(kKreator), 0);
@@ -298,7 +372,10 @@ TEST_F(Produkty, EdycjaIEdycjaWielu)
     const int cgr = nowyKlucz("G_CGR_ID");
     wykonaj(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'G')").arg(cgr));
     wykonaj(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC) VALUES (%1, %2, 'W')").arg(cwr).arg(cgr));
-    wykonaj(QStringLiteral("INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR) VALUES (%1, %2, %3)").arg(wariant).arg(zwykly).arg(cwr));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR) VALUES (%1, %2, %3)")
+                .arg(wariant)
+                .arg(zwykly)
+                .arg(cwr));
     TAppMapa zWariantem{{QStringLiteral("_@PK_LIST"), QStringLiteral("%1,%2").arg(zwykly).arg(wariant)}};
     komunikaty.clear();
     EXPECT_EQ(prd().EdytujWiele(&zWariantem, nullptr, nullptr), LogPrd::iCECHY_WIELE);
@@ -306,18 +383,21 @@ TEST_F(Produkty, EdycjaIEdycjaWielu)
     EXPECT_EQ(otwarcia(kWiele), 0);
 
     // The hints of the selection.
-    const int koncowy = produkt(QStringLiteral("W-KONCOWY"), QStringLiteral("PRODUKT_KONCOWY, KONTROLUJ_STAN, REZERWACJA_PARTII"),
-                                QStringLiteral("1, 1, 1"));
-    const int koncowy2 = produkt(QStringLiteral("W-KONCOWY2"), QStringLiteral("PRODUKT_KONCOWY, KONTROLUJ_STAN, REZERWACJA_PARTII"),
-                                 QStringLiteral("1, 1, 0"));
-    const int surowiec = produkt(QStringLiteral("W-SUROWIEC"), QStringLiteral("PRODUKT_KONCOWY, KONTROLUJ_STAN, REZERWACJA_PARTII"),
-                                 QStringLiteral("0, 1, 1"));
+    const int koncowy =
+        produkt(QStringLiteral("W-KONCOWY"), QStringLiteral("PRODUKT_KONCOWY, KONTROLUJ_STAN, REZERWACJA_PARTII"),
+                QStringLiteral("1, 1, 1"));
+    const int koncowy2 =
+        produkt(QStringLiteral("W-KONCOWY2"), QStringLiteral("PRODUKT_KONCOWY, KONTROLUJ_STAN, REZERWACJA_PARTII"),
+                QStringLiteral("1, 1, 0"));
+    const int surowiec =
+        produkt(QStringLiteral("W-SUROWIEC"), QStringLiteral("PRODUKT_KONCOWY, KONTROLUJ_STAN, REZERWACJA_PARTII"),
+                QStringLiteral("0, 1, 1"));
     struct Case
     {
         const char *name;
         QString keys;
         TAppMapa given;
-        QStringList hints; // KEY=value
+        QStringList hints;   // KEY=value
     };
     const auto lista = [](std::initializer_list<int> k) {
         QStringList t;
@@ -327,10 +407,16 @@ TEST_F(Produkty, EdycjaIEdycjaWielu)
     };
     const Case cases[] = {
         {"only final products", lista({koncowy}), {}, {"NIEREJESTRUJ_NUMERY_PARTII=1", "ZAKLADKA_PRODUKCJA=1"}},
-        {"a final product without batch reservation", lista({koncowy, koncowy2}), {}, {"BLOKUJ_KJK=1", "NIEREJESTRUJ_NUMERY_PARTII=1", "ZAKLADKA_PRODUKCJA=1"}},
+        {"a final product without batch reservation",
+         lista({koncowy, koncowy2}),
+         {},
+         {"BLOKUJ_KJK=1", "NIEREJESTRUJ_NUMERY_PARTII=1", "ZAKLADKA_PRODUKCJA=1"}},
         {"a raw material among them", lista({koncowy, surowiec}), {}, {"NIEREJESTRUJ_NUMERY_PARTII=1"}},
         {"raw material only", lista({surowiec}), {}, {}},
-        {"a hint present keeps its value", lista({koncowy}), {{QStringLiteral("ZAKLADKA_PRODUKCJA"), QStringLiteral("0")}}, {"NIEREJESTRUJ_NUMERY_PARTII=1", "ZAKLADKA_PRODUKCJA=0"}},
+        {"a hint present keeps its value",
+         lista({koncowy}),
+         {{QStringLiteral("ZAKLADKA_PRODUKCJA"), QStringLiteral("0")}},
+         {"NIEREJESTRUJ_NUMERY_PARTII=1", "ZAKLADKA_PRODUKCJA=0"}},
     };
     formularze().skrypty[kWiele] = [](const QString &, TAppMapa *, TAppMapa *) { return 1; };
     for (const Case &c : cases) {
@@ -350,11 +436,19 @@ TEST_F(Produkty, EdycjaIEdycjaWielu)
 TEST_F(Produkty, Klonowanie)
 {
     const QString dluga = QStringLiteral("Nazwa produktu klonowanego dłuższa niż czterdzieści znaków");
-    const int zrodlo = produkt(QStringLiteral("ZRODLO-K"), QStringLiteral("NAZWA, POZIOM_CECHY"), QStringLiteral("'%1', 0").arg(dluga));
-    wykonaj(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (%1, 1, %2, 0)").arg(nowyKlucz("G_PRD2JM_ID")).arg(zrodlo));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 5, 5)").arg(nowyKlucz("G_CEN_ID")).arg(zrodlo));
-    wykonaj(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT) VALUES (%1, %2, 1)").arg(nowyKlucz("G_KNT2PRD_ID")).arg(zrodlo));
-    const int wariant = produkt(QStringLiteral("WARIANT-K"), QStringLiteral("FK_PRD_BAZOWY, POZIOM_CECHY"), QStringLiteral("%1, 1").arg(zrodlo));
+    const int zrodlo = produkt(QStringLiteral("ZRODLO-K"), QStringLiteral("NAZWA, POZIOM_CECHY"),
+                               QStringLiteral("'%1', 0").arg(dluga));
+    wykonaj(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (%1, 1, %2, 0)")
+                .arg(nowyKlucz("G_PRD2JM_ID"))
+                .arg(zrodlo));
+    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 5, 5)")
+                .arg(nowyKlucz("G_CEN_ID"))
+                .arg(zrodlo));
+    wykonaj(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT) VALUES (%1, %2, 1)")
+                .arg(nowyKlucz("G_KNT2PRD_ID"))
+                .arg(zrodlo));
+    const int wariant = produkt(QStringLiteral("WARIANT-K"), QStringLiteral("FK_PRD_BAZOWY, POZIOM_CECHY"),
+                                QStringLiteral("%1, 1").arg(zrodlo));
     const int cecha = produkt(QStringLiteral("CECHA-K"), QStringLiteral("POZIOM_CECHY"), QStringLiteral("1"));
 
     // A variant is not cloned; a product with a feature asks first and "Nie" ends it.
@@ -378,13 +472,14 @@ TEST_F(Produkty, Klonowanie)
     EXPECT_EQ(values[QStringLiteral("FK_PRD_BAZOWY")], QString::number(k));
     const Otwarcie &naKlonie = formularze().otwarcia.back();
     EXPECT_EQ(naKlonie.formularz, kPrd);
-    EXPECT_EQ(naKlonie.id, QString::number(zrodlo));                      // the card edits the clone through _@PK_VALUE
-    EXPECT_EQ(formularze().otwarcia.front().id, QString::number(zrodlo)); // the wizard from the source
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT (SELECT COUNT(*) FROM PRD_2_JM WHERE FK_PRD = %1 AND BAZOWA = 0) || '|' || "
-                                     "(SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1) || '|' || "
-                                     "(SELECT COUNT(*) FROM KNT_2_PRD WHERE FK_PRD = %1) FROM RDB$DATABASE")
-                          .arg(k)),
-              QStringLiteral("1|1|1"));
+    EXPECT_EQ(naKlonie.id, QString::number(zrodlo));   // the card edits the clone through _@PK_VALUE
+    EXPECT_EQ(formularze().otwarcia.front().id, QString::number(zrodlo));   // the wizard from the source
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT (SELECT COUNT(*) FROM PRD_2_JM WHERE FK_PRD = %1 AND BAZOWA = 0) || '|' || "
+                               "(SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1) || '|' || "
+                               "(SELECT COUNT(*) FROM KNT_2_PRD WHERE FK_PRD = %1) FROM RDB$DATABASE")
+                    .arg(k)),
+        QStringLiteral("1|1|1"));
 
     // A cancelled clone leaves nothing, the wizard's row included.
     const int przed = ile(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY"));
@@ -395,4 +490,4 @@ TEST_F(Produkty, Klonowanie)
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM KNT_2_PRD WHERE FK_PRD NOT IN (SELECT ID FROM PRODUKTY)")), 0);
 }
 
-} // namespace
+}   // namespace

@@ -18,7 +18,8 @@ namespace {
 const int kStany = IDX("MI_SMG");
 
 // The stock-level view stands in for the view of MI_SMG until that lands.
-constexpr Column kKolumnyStanow[] = {{"ID", tInt, true, true, "ID"}, {"FK_MGZ", tInt, false, false, "Magazyn"}, {"ILOSC", tNum, false, false, "Ilość"}};
+constexpr Column kKolumnyStanow[] = {
+    {"ID", tInt, true, true, "ID"}, {"FK_MGZ", tInt, false, false, "Magazyn"}, {"ILOSC", tNum, false, false, "Ilość"}};
 
 class Uslugi : public Katalog
 {
@@ -26,13 +27,16 @@ protected:
     void SetUp() override
     {
         Katalog::SetUp();
-        stany = std::make_unique<TvynView>(QStringLiteral("V_TST_STANY_MAGAZYNOWE"), fieldMap(kKolumnyStanow), QStringLiteral("ID"),
-                                           AppDM->DbE, AppDM->DbT);
+        stany = std::make_unique<TvynView>(QStringLiteral("V_TST_STANY_MAGAZYNOWE"), fieldMap(kKolumnyStanow),
+                                           QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
         AppIF->Views.InsOvr(kStany, stany.get());
     }
     void TearDown() override { AppIF->Views.Del(kStany); }
 
-    static int slot(int k, TAppMapa *params, int id, TAppMapa *wynik) { return prd().Operacja(k, params, nullptr, id, wynik); }
+    static int slot(int k, TAppMapa *params, int id, TAppMapa *wynik)
+    {
+        return prd().Operacja(k, params, nullptr, id, wynik);
+    }
 
     std::unique_ptr<TvynView> stany;
 };
@@ -47,7 +51,7 @@ TEST_F(Uslugi, JednostkiPomocniczeICenyZakupu)
                     .arg(bazowa));
     };
     jednostka(1);
-    EXPECT_EQ(slot(0, nullptr, p, nullptr), 0); // only the base unit
+    EXPECT_EQ(slot(0, nullptr, p, nullptr), 0);   // only the base unit
     jednostka(0);
     jednostka(0);
     EXPECT_EQ(slot(0, nullptr, p, nullptr), 2);
@@ -61,14 +65,25 @@ TEST_F(Uslugi, CenaSprzedazy)
 {
     const int p = produkt(QStringLiteral("CENA-S"));
     const int bez = produkt(QStringLiteral("CENA-BRAK"));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 40, 40)").arg(nowyKlucz("G_CEN_ID")).arg(p));
+    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 40, 40)")
+                .arg(nowyKlucz("G_CEN_ID"))
+                .arg(p));
     const int cnn = nowyKlucz("G_CNN_ID");
     wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, KOD) VALUES (%1, 'CNN-S')").arg(cnn));
-    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, 30, 30)").arg(nowyKlucz("G_CEN_ID")).arg(cnn).arg(p));
+    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, 30, 30)")
+                .arg(nowyKlucz("G_CEN_ID"))
+                .arg(cnn)
+                .arg(p));
     const int knt = nowyKlucz("G_KNT_ID");
-    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, FK_CNN, RABAT) VALUES (%1, 'KNT-S', %2, 10)").arg(knt).arg(cnn));
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, FK_CNN, RABAT) VALUES (%1, 'KNT-S', %2, 10)")
+                .arg(knt)
+                .arg(cnn));
     const int nsr = nowyKlucz("G_NSR_ID");
-    wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, CENA_SPRZEDAZY_NETTO) VALUES (%1, 'NS-S', %2, 55)").arg(nsr).arg(p));
+    wykonaj(
+        QStringLiteral(
+            "INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, CENA_SPRZEDAZY_NETTO) VALUES (%1, 'NS-S', %2, 55)")
+            .arg(nsr)
+            .arg(p));
 
     struct Case
     {
@@ -77,7 +92,7 @@ TEST_F(Uslugi, CenaSprzedazy)
         TAppMapa params;
         TAppMapa before;
         int result;
-        const char *cena; // "" none
+        const char *cena;   // "" none
         const char *rabat;
     };
     const auto num = [](int n) { return QString::number(n); };
@@ -85,7 +100,13 @@ TEST_F(Uslugi, CenaSprzedazy)
         {"key 0: no call", 0, {}, {}, 0, "", ""},
         {"no contractor: the unspecified one, the basic list", p, {}, {}, 1, "40", "0"},
         {"the contractor's list and discount", p, {{QStringLiteral("FK_KNT"), num(knt)}}, {}, 1, "30", "10"},
-        {"the list asked for", p, {{QStringLiteral("FK_KNT"), num(knt)}, {QStringLiteral("FK_CNN"), QStringLiteral("1")}}, {}, 1, "40", "10"},
+        {"the list asked for",
+         p,
+         {{QStringLiteral("FK_KNT"), num(knt)}, {QStringLiteral("FK_CNN"), QStringLiteral("1")}},
+         {},
+         1,
+         "40",
+         "10"},
         {"the serial number's price", p, {{QStringLiteral("FK_NSR"), num(nsr)}}, {}, 1, "55", "0"},
         {"a price already in the result stays", p, {}, {{QStringLiteral("CENA"), QStringLiteral("1")}}, 1, "1", "0"},
         {"no price: 0, nothing added, no message", bez, {}, {}, 0, "", ""},
@@ -97,7 +118,8 @@ TEST_F(Uslugi, CenaSprzedazy)
         TAppMapa wynik = c.before;
         EXPECT_EQ(slot(1, &params, c.product, &wynik), c.result);
         const auto liczba = [&](const char *k) {
-            return wynik.count(QLatin1String(k)) ? QString::number(AppLog::vynStrToDouble(wynik[QLatin1String(k)], -1)) : QString();
+            return wynik.count(QLatin1String(k)) ? QString::number(AppLog::vynStrToDouble(wynik[QLatin1String(k)], -1))
+                                                 : QString();
         };
         EXPECT_EQ(liczba("CENA"), QLatin1String(c.cena));
         EXPECT_EQ(liczba("RABAT"), QLatin1String(c.rabat));
@@ -109,12 +131,14 @@ TEST_F(Uslugi, StanProduktu)
 {
     const int p = produkt(QStringLiteral("STAN-P"));
     const int nigdy = produkt(QStringLiteral("STAN-NIGDY"));
-    wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (%1, %2, 1, 12.5)").arg(nowyKlucz("G_STN_ID")).arg(p));
+    wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (%1, %2, 1, 12.5)")
+                .arg(nowyKlucz("G_STN_ID"))
+                .arg(p));
     struct Case
     {
         const char *name;
         int product;
-        QString magazyn; // "" the user's default (1)
+        QString magazyn;   // "" the user's default (1)
         const char *ilosc;
     };
     const Case cases[] = {
@@ -134,8 +158,9 @@ TEST_F(Uslugi, StanProduktu)
 TEST_F(Uslugi, CenaEwidencyjna)
 {
     const auto wiersz = [](int prd, const char *od, const char *doDnia, const char *rodzaj, const char *cena) {
-        wykonaj(QStringLiteral("INSERT INTO CENY_EWIDENCYJNE (ID, FK_CEW_PRD, DATA_OBOWIAZYWANIA_OD, DATA_OBOWIAZYWANIA_DO, "
-                               "RODZAJ_CENY, CENA_EWIDENCYJNA) VALUES (%1, %2, '%3', %4, '%5', %6)")
+        wykonaj(QStringLiteral(
+                    "INSERT INTO CENY_EWIDENCYJNE (ID, FK_CEW_PRD, DATA_OBOWIAZYWANIA_OD, DATA_OBOWIAZYWANIA_DO, "
+                    "RODZAJ_CENY, CENA_EWIDENCYJNA) VALUES (%1, %2, '%3', %4, '%5', %6)")
                     .arg(nowyKlucz("G_CEW_ID"))
                     .arg(prd)
                     .arg(QLatin1String(od))
@@ -159,7 +184,7 @@ TEST_F(Uslugi, CenaEwidencyjna)
         const char *data;
         TAppMapa before;
         int result;
-        const char *cena; // "" none
+        const char *cena;   // "" none
     };
     const Case cases[] = {
         {"two valid rows: the later start", dwa, "2026-03-15", {}, 1, "12"},
@@ -167,8 +192,18 @@ TEST_F(Uslugi, CenaEwidencyjna)
         {"before its start not valid", otwarty, "2026-01-15", {}, LogPrd::iBRAK_WYCENY, ""},
         {"ended the day before: not valid", skonczony, "2026-03-15", {}, LogPrd::iBRAK_WYCENY, ""},
         {"on its last day valid", skonczony, "2026-03-14", {}, 1, "9"},
-        {"another method: 0, the map untouched", kwt, "2026-03-15", {{QStringLiteral("CENA_EWIDENCYJNA"), QStringLiteral("3")}}, 0, "3"},
-        {"an evidence price overwritten", dwa, "2026-03-15", {{QStringLiteral("CENA_EWIDENCYJNA"), QStringLiteral("3")}}, 1, "12"},
+        {"another method: 0, the map untouched",
+         kwt,
+         "2026-03-15",
+         {{QStringLiteral("CENA_EWIDENCYJNA"), QStringLiteral("3")}},
+         0,
+         "3"},
+        {"an evidence price overwritten",
+         dwa,
+         "2026-03-15",
+         {{QStringLiteral("CENA_EWIDENCYJNA"), QStringLiteral("3")}},
+         1,
+         "12"},
         {"a date that is no date", dwa, "jutro", {}, LogPrd::iBRAK_WYCENY, ""},
     };
     for (const Case &c : cases) {
@@ -182,8 +217,9 @@ TEST_F(Uslugi, CenaEwidencyjna)
             : QString();
         EXPECT_EQ(cena, QLatin1String(c.cena));
         EXPECT_EQ(komunikaty.lastText(),
-                  c.result == LogPrd::iBRAK_WYCENY ? QStringLiteral("Asortyment nie ma zdefiniowanej metody wyceny.") : QString());
+                  c.result == LogPrd::iBRAK_WYCENY ? QStringLiteral("Asortyment nie ma zdefiniowanej metody wyceny.")
+                                                   : QString());
     }
 }
 
-} // namespace
+}   // namespace

@@ -17,66 +17,20 @@ namespace {
 // Each row: the identifier and its steps (O window, R frame, A action, E edit, L logic, D dialog,
 // W print), in the order performed.
 const QStringList kTabela = {
-    "MI_PRT E",
-    "MI_KNT2PRD OAREL",
-    "MI_DPZOP OARL",
-    "MI_OSC OAREL",
-    "MI_OSP OAREL",
-    "MI_OSCPRD OAREL",
-    "MI_PRD OAREL",
-    "MI_PRD_ E",
-    "MI_PRDNW E",
-    "MI_PRD2JM OAREL",
-    "MI_ZLC OAREL",
-    "MI_GLBZLC OAR",
-    "MI_ZNG L",
-    "MI_BNR OAR",
-    "MI_ZMN OAREL",
-    "MI_DPZWDOP ORA",
-    "MI_OSCPRD2 ORA",
-    "MI_PRTDPZ OAR",
-    "MI_PDK OAR",
-    "MI_PEG OARL",
-    "MI_PPC OAREL",
-    "MI_PRTDEW OAR",
-    "MI_DEWHSSPR OAR",
-    "PI_PRD W",
-    "MI_PRDKNT OAR",
-    "DI_PRD_ILOSC D",
-    "MI_PDZ OAREL",
-    "MI_CEW OAREL",
+    "MI_PRT E",      "MI_KNT2PRD OAREL", "MI_DPZOP OARL", "MI_OSC OAREL",    "MI_OSP OAREL",    "MI_OSCPRD OAREL",
+    "MI_PRD OAREL",  "MI_PRD_ E",        "MI_PRDNW E",    "MI_PRD2JM OAREL", "MI_ZLC OAREL",    "MI_GLBZLC OAR",
+    "MI_ZNG L",      "MI_BNR OAR",       "MI_ZMN OAREL",  "MI_DPZWDOP ORA",  "MI_OSCPRD2 ORA",  "MI_PRTDPZ OAR",
+    "MI_PDK OAR",    "MI_PEG OARL",      "MI_PPC OAREL",  "MI_PRTDEW OAR",   "MI_DEWHSSPR OAR", "PI_PRD W",
+    "MI_PRDKNT OAR", "DI_PRD_ILOSC D",   "MI_PDZ OAREL",  "MI_CEW OAREL",
 };
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_PRT",
-    "MI_KNT2PRD",
-    "MI_DPZOP",
-    "MI_OSC",
-    "MI_OSP",
-    "MI_OSCPRD",
-    "MI_PRD",
-    "MI_PRD_",
-    "MI_PRDNW",
-    "MI_PRD2JM",
-    "MI_ZLC",
-    "MI_GLBZLC",
-    "MI_ZNG",
-    "MI_BNR",
-    "MI_ZMN",
-    "MI_DPZWDOP",
-    "MI_OSCPRD2",
-    "MI_PRTDPZ",
-    "MI_PDK",
-    "MI_PEG",
-    "MI_PPC",
-    "MI_PRTDEW",
-    "MI_DEWHSSPR",
-    "PI_PRD",
-    "MI_PRDKNT",
-    "MI_PDZ",
-    "MI_CEW",
+    "MI_PRT",    "MI_KNT2PRD",  "MI_DPZOP",   "MI_OSC",    "MI_OSP",    "MI_OSCPRD", "MI_PRD",
+    "MI_PRD_",   "MI_PRDNW",    "MI_PRD2JM",  "MI_ZLC",    "MI_GLBZLC", "MI_ZNG",    "MI_BNR",
+    "MI_ZMN",    "MI_DPZWDOP",  "MI_OSCPRD2", "MI_PRTDPZ", "MI_PDK",    "MI_PEG",    "MI_PPC",
+    "MI_PRTDEW", "MI_DEWHSSPR", "PI_PRD",     "MI_PRDKNT", "MI_PDZ",    "MI_CEW",
 };
 
 class Cat : public ::testing::Test
@@ -91,12 +45,14 @@ TEST_F(Cat, TabelaIdentyfikatorowIKrokow)
     const std::vector<TWierszRejestracji> &tabela = CatTabelaRejestracji();
     QSet<QString> akcje;
     EXPECT_EQ(WierszeTabeli(tabela, akcje), kTabela);
-    EXPECT_EQ(komunikaty.count(), 0); // every name is known to the lookup
+    EXPECT_EQ(komunikaty.count(), 0);   // every name is known to the lookup
     // 26 lists and entities, one print, one dialog; 22 lists, 14 edit forms, 14 logic objects.
-    EXPECT_EQ(akcje.size(), 22); // all names distinct
-    for (const auto &[krok, ile] : {std::pair{krOkno, 22}, {krRamka, 22}, {krEdycja, 14}, {krLogika, 14}, {krDialog, 1}, {krWydruk, 1}})
+    EXPECT_EQ(akcje.size(), 22);   // all names distinct
+    for (const auto &[krok, ile] :
+         {std::pair{krOkno, 22}, {krRamka, 22}, {krEdycja, 14}, {krLogika, 14}, {krDialog, 1}, {krWydruk, 1}})
         EXPECT_EQ(IleWierszyZKrokiem(tabela, krok), ile) << krok;
-    EXPECT_TRUE(std::none_of(tabela.begin(), tabela.end(), [](const auto &w) { return w.LogikaPoNastepnym || !w.DrugaAkcja.isEmpty(); }));
+    EXPECT_TRUE(std::none_of(tabela.begin(), tabela.end(),
+                             [](const auto &w) { return w.LogikaPoNastepnym || !w.DrugaAkcja.isEmpty(); }));
 }
 
 TEST_F(Cat, OczekujaceNieRosnaAGotoweMajaKlasy)
@@ -123,7 +79,12 @@ TEST_F(Cat, ModulLadowanyZFolderuProgramuIWpisPartiiZostaje)
     const int prt = IDX("MI_PRT");
     AppIF->Edits.InsOvr(prt, [](int, bool, const QString &, TAppMapa *, TAppMapa *, QWidget *) { return 7; });
     const std::vector<TWierszRejestracji> pozniejszy = {
-        {"MI_PRT", {krOkno, krAkcja, krRamka, krLogika}, "RamkaTestowa", "", "LogikaTestowa", Lista<RamkaTestowa, OknoTestowe>() | Logika<LogikaTestowa>()},
+        {"MI_PRT",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "RamkaTestowa",
+         "",
+         "LogikaTestowa",
+         Lista<RamkaTestowa, OknoTestowe>() | Logika<LogikaTestowa>()},
     };
     RejestrujModul(IF, AppIF, pozniejszy);
     EXPECT_TRUE(AppIF->ListWindows.Exs(prt));
@@ -133,4 +94,4 @@ TEST_F(Cat, ModulLadowanyZFolderuProgramuIWpisPartiiZostaje)
     AppIF->Edits.Del(prt);
 }
 
-} // namespace
+}   // namespace
