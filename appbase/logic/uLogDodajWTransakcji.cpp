@@ -50,7 +50,7 @@ int DodajWTransakcji(TLog &logika, TAppMapa *params, TAppMapa *wartosci, QWidget
     TAppMapa lokalne;
     TAppMapa *parametry = params ? params : &lokalne;
     return WTransakcji(logika, [&] {
-        int wynik = logika.WstawPustyRekord(wartosci, parametry);
+        int wynik = kroki.wstaw ? kroki.wstaw() : logika.WstawPustyRekord(wartosci, parametry);
         if (wynik <= 0)
             return wynik;
         if (kroki.poWstawieniu)
@@ -59,6 +59,8 @@ int DodajWTransakcji(TLog &logika, TAppMapa *params, TAppMapa *wartosci, QWidget
         wynik = OtworzFormularzEdycji(logika, wynik, parametry, wartosci, owner);
         if (wynik > 0 && kroki.poFormularzu)
             kroki.poFormularzu(wynik);
+        if (wynik > 0 && kroki.potwierdz)
+            wynik = kroki.potwierdz(wynik);
         return wynik;
     });
 }

@@ -21,12 +21,16 @@
 
 class QWidget;
 
-// Work a logic class adds to adding inside the transaction: after the blank insert (the new key;
-// before the form opens) and after a positive form result (the form's result; before the commit).
+// Work a logic class adds to adding inside the transaction: the insert itself in place of the blank
+// record (a wizard that writes the record: the new key, 0 or less when it gave none), after the
+// insert (the new key; before the form opens), after a positive form result (the form's result;
+// before the commit) and a last step whose result replaces the form's (0 or less rolls back).
 struct TKrokiDodawania
 {
+    std::function<int()> wstaw;
     std::function<void(int id)> poWstawieniu;
     std::function<void(int wynik)> poFormularzu;
+    std::function<int(int wynik)> potwierdz;
 };
 
 // The form's result; the blank insert's result when it gave no key (the form is not opened); -1

@@ -7,7 +7,9 @@
   products. A new product starts at the built-in records 1 (unit, group, category, user group,
   family, element, supplier, warehouses); the keys to stock levels, warehouses and contractors
   are added by 300, 310 and 490, those of the VAT rates wait for STAWKI_VAT.
-  FK_PRD_BAZOWY, FK_GCNAS and FK_GCNPR hold 0 for none; FK_CGR, FK_KCN and FK_WKG NULL.
+  FK_GCNAS and FK_GCNPR hold 0 for none; FK_CGR, FK_KCN and FK_WKG NULL. A base product holds
+  its own key in FK_PRD_BAZOWY (T_PRODUKTY_BI_BAZOWY fills it when an insert gives 0 or NULL), a
+  variant its base product's: a product is a variant when FK_PRD_BAZOWY <> ID.
 
   Features: a base product names its feature group (FK_CGR, POZIOM_CECHY 0); each of its
   variants is a product of its own (FK_PRD_BAZOWY the base, POZIOM_CECHY above 0) with one
@@ -251,6 +253,13 @@ WHERE NOT EXISTS (SELECT 1 FROM PRODUKTY_CECHY C WHERE C.FK_PRD_BAZOWY = P.ID AN
 
 SET TERM ^ ;
 
+/* A product inserted without a base product (0 or NULL) is its own base product. */
+CREATE TRIGGER T_PRODUKTY_BI_BAZOWY FOR PRODUKTY BEFORE INSERT POSITION 10 AS
+BEGIN
+    IF (COALESCE(NEW.FK_PRD_BAZOWY, 0) = 0) THEN
+        NEW.FK_PRD_BAZOWY = NEW.ID;
+END^
+
 /*
   Moves a package PI_DELTA places in its product's numbering (negative: towards LP 1) and
   numbers the product's packages 1..n again. A move past either end stops there. PO_WYNIK 1,
@@ -443,8 +452,9 @@ BEGIN
 END^
 
 /*
-  Makes a variant a plain product again: its PRODUKTY_CECHY row goes, the feature value stays.
-  PO_WYNIK 1; -1430 an unknown product, -1450 a product that is no variant.
+  Makes a variant a plain product again: its PRODUKTY_CECHY row goes, the feature value stays, and
+  it becomes its own base product. PO_WYNIK 1; -1430 an unknown product, -1450 a product that is
+  no variant.
 */
 CREATE PROCEDURE P_PCC_ODEPNIJ_PRD (
     PI_PRD INTEGER)
@@ -458,10 +468,10 @@ BEGIN
     IF (V_BAZOWY IS NULL) THEN
         EXIT;
     PO_WYNIK = -1450;
-    IF (V_BAZOWY = 0) THEN
+    IF (V_BAZOWY = PI_PRD) THEN
         EXIT;
     DELETE FROM PRODUKTY_CECHY WHERE ID = :PI_PRD;
-    UPDATE PRODUKTY SET FK_PRD_BAZOWY = 0, POZIOM_CECHY = 0 WHERE ID = :PI_PRD;
+    UPDATE PRODUKTY SET FK_PRD_BAZOWY = :PI_PRD, POZIOM_CECHY = 0 WHERE ID = :PI_PRD;
     PO_WYNIK = 1;
 END^
 
@@ -544,5 +554,9 @@ COMMIT;
 /* Built-in rows, after the keys: a table that took rows in a transaction cannot get a new key in it. */
 INSERT INTO PRODUKTY (ID, KOD, NAZWA, RD_JM_SYMBOL, USLUGA, SYSTEMOWY, UZT_ID)
 VALUES (1, 'SYSTEMOWY', 'Produkt systemowy', 'szt.', 1, 1, 0);
+
+/* The product list (MI_PRD, 16): attachments and photos filed under the products' entity number. */
+INSERT INTO EWIDENCJA (ID, MI, ZALACZNIKI, MODEL, MI_TABELA, ZDJECIA, NAZWA)
+VALUES (16, 16, 1, 'PRODUKTY', 16, 1, 'Asortyment');
 
 COMMIT;

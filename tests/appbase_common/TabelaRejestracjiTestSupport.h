@@ -6,6 +6,7 @@
 #include "uvynRejestracjaModulu.h"
 
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -20,6 +21,29 @@ inline QString KrokiWiersza(const TWierszRejestracji &w)
     for (const TKrokRejestracji k : w.Kroki)
         s += QLatin1Char(litery[k]);
     return s;
+}
+
+// The rows as "NAME STEPS", in order; each row's identifier is known to the lookup, and the names of
+// the frame actions of the rows with an action step are collected.
+inline QStringList WierszeTabeli(const std::vector<TWierszRejestracji> &tabela, QSet<QString> &akcje)
+{
+    QStringList wiersze;
+    for (const TWierszRejestracji &w : tabela) {
+        wiersze << w.Nazwa + u' ' + KrokiWiersza(w);
+        const int n = AppIF->IConst(w.Nazwa);
+        EXPECT_GT(n, 0) << w.Nazwa.toStdString();
+        if (std::find(w.Kroki.begin(), w.Kroki.end(), krAkcja) != w.Kroki.end())
+            akcje.insert(NazwaAkcjiRamki(w.Nazwa, n));
+    }
+    return wiersze;
+}
+
+// The number of rows that perform the step.
+inline int IleWierszyZKrokiem(const std::vector<TWierszRejestracji> &tabela, TKrokRejestracji krok)
+{
+    return int(std::count_if(tabela.begin(), tabela.end(), [&](const TWierszRejestracji &w) {
+        return std::find(w.Kroki.begin(), w.Kroki.end(), krok) != w.Kroki.end();
+    }));
 }
 
 // Every waiting row (Czeka, or CzekaReszta() for some steps) is on the list; every other row has a

@@ -354,34 +354,34 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
          {{"PI_PRD_BAZ", base}, {"PI_PRD", base}, {"PI_CWR", "0"}, {"PI_UZT_ID", "0"}},
          "-1440",
          base,
-         "0|0|"},
+         base + "|0|"},
         {"attach under a taken value",
          "P_PCC_PODEPNIJ_PRD",
          {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", values[0]}, {"PI_UZT_ID", "3"}},
          "-1445",
          other,
-         "0|0|"},
+         other + "|0|"},
         {"attach under an unknown value",
          "P_PCC_PODEPNIJ_PRD",
          {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", "999999"}, {"PI_UZT_ID", "3"}},
          "-1435",
          other,
-         "0|0|"},
+         other + "|0|"},
         {"attach to a product without features",
          "P_PCC_PODEPNIJ_PRD",
          {{"PI_PRD_BAZ", shirt}, {"PI_PRD", other}, {"PI_CWR", "0"}, {"PI_UZT_ID", "3"}},
          "-1430",
          other,
-         "0|0|"},
+         other + "|0|"},
         {"attach under a free value",
          "P_PCC_PODEPNIJ_PRD",
          {{"PI_PRD_BAZ", base}, {"PI_PRD", other}, {"PI_CWR", yellow}, {"PI_UZT_ID", "3"}},
          "1",
          other,
          base + "|1|YELLOW"},
-        {"detach", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "1", shirt, "0|0|"},
-        {"detach again", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "-1450", shirt, "0|0|"},
-        {"detach an unknown product", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", "999999"}}, "-1430", shirt, "0|0|"},
+        {"detach", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "1", shirt, shirt + "|0|"},
+        {"detach again", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", shirt}}, "-1450", shirt, shirt + "|0|"},
+        {"detach an unknown product", "P_PCC_ODEPNIJ_PRD", {{"PI_PRD", "999999"}}, "-1430", shirt, shirt + "|0|"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -397,6 +397,158 @@ TEST(ProductProcedures, FeatureGroupsCloneAndProductsAttachAndDetach)
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM PRODUKTY WHERE ID = %1").arg(other)));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_CECHY WHERE ID = %1").arg(other)),
               QStringLiteral("0"));
+}
+
+TEST(ProductProcedures, BaseProductsHoldTheirOwnKey)
+{
+    DictionarySession s;
+    const auto base = [&](const QString &prd) {
+        return s.value(QStringLiteral("SELECT FK_PRD_BAZOWY FROM PRODUKTY WHERE ID = %1").arg(prd));
+    };
+    EXPECT_EQ(base(QStringLiteral("1")), QStringLiteral("1"));   // the built-in product
+    const QString zero = product(s, QStringLiteral("BAZA-0"), QStringLiteral(", FK_PRD_BAZOWY"), QStringLiteral(", 0"));
+    const QString none =
+        product(s, QStringLiteral("BAZA-NULL"), QStringLiteral(", FK_PRD_BAZOWY"), QStringLiteral(", NULL"));
+    const QString plain = product(s, QStringLiteral("BAZA"));
+    const QString variant =
+        product(s, QStringLiteral("WARIANT"), QStringLiteral(", FK_PRD_BAZOWY"), QStringLiteral(", ") + plain);
+    EXPECT_EQ(base(zero), zero);
+    EXPECT_EQ(base(none), none);
+    EXPECT_EQ(base(plain), plain);
+    EXPECT_EQ(base(variant), plain);
+    // The product list's register row for attachments and photos.
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT MI || '|' || MI_TABELA || '|' || MODEL || '|' || ZALACZNIKI || '|' || ZDJECIA "
+                               "|| '|' || NAZWA FROM EWIDENCJA WHERE ID = 16")),
+        QStringLiteral("16|16|PRODUKTY|1|1|Asortyment"));
+}
+
+TEST(ProductProcedures, CloneCopiesTheDependentDataAskedFor)
+{
+    DictionarySession s;
+    const QString source = product(s, QStringLiteral("ZRODLO"));
+    const QString unit = key(s, "G_JM_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'KARTON', 'krt')").arg(unit)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (%1, 1, %2, 1)")
+                          .arg(key(s, "G_PRD2JM_ID"), source)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral(
+                  "INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZELICZNIK_LICZNIK) VALUES (%1, %2, %3, 0, 12)")
+                  .arg(key(s, "G_PRD2JM_ID"), unit, source)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 10, 10)")
+                  .arg(key(s, "G_CEN_ID"), source)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY) VALUES (%1, %2, 1, 'D-1')")
+                  .arg(key(s, "G_KNT2PRD_ID"), source)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR, NOWY) VALUES (%1, %2, 'R1', 1, 0)")
+                  .arg(key(s, "G_RCP_ID"), source)));
+    const QString location = key(s, "G_LKL_ID");
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO LOKALIZACJE (ID, FK_LKL_MGZ, KOD, KOLEJNOSC) VALUES (%1, 1, 'A-01', 1)")
+                  .arg(location)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO PRODUKTY_LOKALIZACJE (ID, FK_PLK_PRD, FK_PLK_LKL) VALUES (%1, %2, %3)")
+                  .arg(key(s, "G_PLK_ID"), source, location)));
+
+    // What the clone holds: auxiliary units, prices, suppliers, recipes (NOWY), locations.
+    const auto copied = [&](const QString &clone) {
+        return s.value(
+            QStringLiteral(
+                "SELECT (SELECT COALESCE(LIST(PRZELICZNIK_LICZNIK), '') FROM PRD_2_JM WHERE FK_PRD = %1) || '|' || "
+                "(SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1 AND CENA = 10) || '|' || "
+                "(SELECT COUNT(*) FROM KNT_2_PRD WHERE FK_PRD = %1 AND KOD_U_DOSTAWCY = 'D-1') || '|' || "
+                "(SELECT COALESCE(LIST(KOD || NOWY), '') FROM RECEPTURY WHERE FK_PRD = %1) || '|' || "
+                "(SELECT COUNT(*) FROM PRODUKTY_LOKALIZACJE WHERE FK_PLK_PRD = %1) FROM RDB$DATABASE")
+                .arg(clone));
+    };
+    struct Case
+    {
+        const char *name;
+        TvynRecord flags;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"all",
+         {{"PI_JM", "1"}, {"PI_CENY", "1"}, {"PI_DOSTAWCY", "1"}, {"PI_RECEPTURY", "1"}, {"PI_LOKALIZACJE", "1"}},
+         "12.0000|1|1|R11|1"},
+        {"none",
+         {{"PI_JM", "0"}, {"PI_CENY", "0"}, {"PI_DOSTAWCY", "0"}, {"PI_RECEPTURY", "0"}, {"PI_LOKALIZACJE", "0"}},
+         "|0|0||0"},
+        {"suppliers left out by the record's callers",
+         {{"PI_JM", "1"}, {"PI_CENY", "1"}, {"PI_RECEPTURY", "0"}, {"PI_LOKALIZACJE", "0"}},
+         "12.0000|1|0||0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString clone = product(s, QStringLiteral("KLON-") + QLatin1String(c.name).left(10));
+        TvynRecord in = c.flags;
+        in[QStringLiteral("PI_ID_PRD")] = source;
+        in[QStringLiteral("PI_ID_PRD_KLON")] = clone;
+        in[QStringLiteral("PI_UZT_ID")] = QStringLiteral("3");
+        TvynRecord out;
+        EXPECT_EQ(run(s, "P_PRD_KLONUJ", in, &out), QStringLiteral("1"));
+        EXPECT_EQ(out[QStringLiteral("PO_PRD_ID")], clone);
+        EXPECT_EQ(copied(clone), QLatin1String(c.after));
+    }
+    TvynRecord unknown{{"PI_ID_PRD", "999999"}, {"PI_ID_PRD_KLON", source}, {"PI_JM", "1"}};
+    EXPECT_EQ(run(s, "P_PRD_KLONUJ", unknown), QStringLiteral("-1460"));
+}
+
+TEST(ProductProcedures, SalePriceFromTheListTheContractorAndTheSerialNumber)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("CENOWY"));
+    const QString bare = product(s, QStringLiteral("BEZ-CENY"));
+    const QString list = key(s, "G_CNN_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENNIKI (ID, KOD) VALUES (%1, 'HURT')").arg(list)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 100, 100)")
+                  .arg(key(s, "G_CEN_ID"), prd)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, 80, 80)")
+                  .arg(key(s, "G_CEN_ID"), list, prd)));
+    const QString knt = key(s, "G_KNT_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, FK_CNN, RABAT) VALUES (%1, 'HURTOWNIA', %2, 5)")
+                          .arg(knt, list)));
+    const QString nsr = key(s, "G_NSR_ID");
+    ASSERT_TRUE(s.run(
+        QStringLiteral(
+            "INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, CENA_SPRZEDAZY_NETTO) VALUES (%1, 'SN-1', %2, 150)")
+            .arg(nsr, prd)));
+    const QString nsrBezCeny = key(s, "G_NSR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (%1, 'SN-2', %2)")
+                          .arg(nsrBezCeny, prd)));
+    const QString nieokreslony = s.value(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE"));
+    const QString brakNumeru = s.value(QStringLiteral("SELECT NSR_ND FROM STALE_SYSTEMOWE"));
+
+    struct Case
+    {
+        const char *name;
+        QString product, list, contractor, serial;
+        const char *result;   // PO_WYNIK|price|discount
+    };
+    const Case cases[] = {
+        {"the basic list without a contractor", prd, "0", nieokreslony, brakNumeru, "1|100|0"},
+        {"the contractor's list and discount", prd, "0", knt, brakNumeru, "1|80|5"},
+        {"the list asked for over the contractor's", prd, "1", knt, brakNumeru, "1|100|5"},
+        {"the serial number's own price first", prd, "0", knt, nsr, "1|150|5"},
+        {"a serial number without a price of its own", prd, list, nieokreslony, nsrBezCeny, "1|80|0"},
+        {"a product without a price", bare, "0", knt, brakNumeru, "0|0|0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TvynRecord out;
+        const QString wynik =
+            run(s, "P_CENA_SPRZEDAZY",
+                {{"PI_ID_PRD", c.product}, {"PI_ID_CNN", c.list}, {"PI_ID_KNT", c.contractor}, {"PI_FK_NSR", c.serial}},
+                &out);
+        const auto liczba = [&](const char *k) {
+            return QString::number(out[QLatin1String(k)].replace(u',', u'.').toDouble());
+        };
+        EXPECT_EQ(wynik + u'|' + liczba("PO_CENA_SPRZEDAZY") + u'|' + liczba("PO_RABAT"), QLatin1String(c.result));
+    }
 }
 
 TEST(ProductProcedures, UserGroupSubtreeKeysEndAtACycle)

@@ -4,6 +4,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uvynStoredProc.h"
 #include "uvynTable.h"
 
 #include <QStringList>
@@ -11,6 +12,11 @@
 namespace vyn::views {
 
 QString TekstBledu(int kod, std::initializer_list<TKomunikat> lista)
+{
+    return TekstBledu(kod, std::span<const TKomunikat>(lista.begin(), lista.size()));
+}
+
+QString TekstBledu(int kod, std::span<const TKomunikat> lista)
 {
     for (const TKomunikat &k : lista)
         if (k.kod == kod)
@@ -61,6 +67,22 @@ void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt)
     TvynView *widok = AppIF ? AppIF->Views.Val(identyfikator) : nullptr;
     if (widok && widok != tabela)
         widok->ChangeDbT(dbt);
+}
+
+void PrzeniesRekordy(std::span<const TPrzeniesienie> rekordy, TvynDbTech *dbt)
+{
+    if (!AppIF || !dbt)
+        return;
+    for (const TPrzeniesienie &p : rekordy) {
+        TvynDbObject *obiekt = nullptr;
+        switch (p.rekord) {
+        case TPrzeniesienie::Tabela: obiekt = AppIF->Tables.Val(p.numer); break;
+        case TPrzeniesienie::Widok: obiekt = AppIF->Views.Val(p.numer); break;
+        case TPrzeniesienie::Procedura: obiekt = AppIF->Procs.Val(p.numer); break;
+        }
+        if (obiekt)
+            obiekt->ChangeDbT(dbt);
+    }
 }
 
 bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,

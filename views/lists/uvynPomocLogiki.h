@@ -10,6 +10,7 @@
 #include <QString>
 #include <initializer_list>
 #include <map>
+#include <span>
 
 class QWidget;
 class TLog;
@@ -28,6 +29,7 @@ struct TKomunikat
 };
 
 // The text of the code in the list; empty for any other code.
+PKGXVIEWS_EXPORT QString TekstBledu(int kod, std::span<const TKomunikat> lista);
 PKGXVIEWS_EXPORT QString TekstBledu(int kod, std::initializer_list<TKomunikat> lista);
 
 // The list window of the identifier number in choose mode (itself as logic and SQL identifier)
@@ -44,6 +46,16 @@ PKGXVIEWS_EXPORT TvynTable *Tabela(int identyfikator);
 // The table record and the view record of the identifier moved onto the back-end (a logic object
 // whose transaction its dependent rows share).
 PKGXVIEWS_EXPORT void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt);
+// One dictionary record a logic object moves onto its back-end: the table, the view or the stored
+// procedure of an identifier number.
+struct TPrzeniesienie
+{
+    enum Rekord { Tabela, Widok, Procedura };
+    Rekord rekord;
+    int numer;
+};
+// The records of the list moved onto the back-end, in order; a record not built yet is skipped.
+PKGXVIEWS_EXPORT void PrzeniesRekordy(std::span<const TPrzeniesienie> rekordy, TvynDbTech *dbt);
 // Whether no row of the table but record pk (among the rows of the WHERE text, all when empty) holds
 // the record's value of the column.
 PKGXVIEWS_EXPORT bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uCatRejestracja.h"
+
+#include "uLogPrd.h"
+#include "ufrPrdIloscDlg.h"
+
+const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
+{
+    // Name, steps in the order performed, frame (dialog, print) class, edit form, logic class. A row
+    // with CzekaReszta() has some of its classes; its other steps wait.
+    static const std::vector<TWierszRejestracji> tabela = {
+        // batches: only their edit form; the warehouse plug-in registers the rest
+        {"MI_PRT", {krEdycja}, "", "TfrPrtEdc", "", Czeka},
+        // suppliers of a product
+        {"MI_KNT2PRD",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmKnt2PrdLst",
+         "TfrKnt2PrdEdc",
+         "LogKnt2Prd",
+         Czeka},
+        // packed document lines (the logic object is bound to the document lines' number)
+        {"MI_DPZOP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDpzOpLst", "", "LogDpzOp", Czeka},
+        // packaging schemes
+        {"MI_OSC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOscLst", "TfrOscEdc", "LogOsc", Czeka},
+        // packaging scheme items
+        {"MI_OSP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOspLst", "TfrOspEdc", "LogOsp", Czeka},
+        // packaging schemes of a product
+        {"MI_OSCPRD",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmOscPrdLst",
+         "TfrOscPrdEdc",
+         "LogOscPrd",
+         Czeka},
+        // products (the list and the card wait)
+        {"MI_PRD",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmPrdLst",
+         "TfrPrdEdc",
+         "LogPrd",
+         Logika<LogPrd>() | CzekaReszta()},
+        // multi-record product edit
+        {"MI_PRD_", {krEdycja}, "", "TfrPrdEdc_", "", Czeka},
+        // new-product wizard
+        {"MI_PRDNW", {krEdycja}, "", "TfrPrdNowyEdc", "", Czeka},
+        // auxiliary units of measure
+        {"MI_PRD2JM",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmPrd2JmLst",
+         "TfrPrd2JmEdc",
+         "LogPrd2Jm",
+         Czeka},
+        // attachments
+        {"MI_ZLC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmZlcLst", "TfrZlcEdc", "LogZlc", Czeka},
+        // attachment overview
+        {"MI_GLBZLC", {krOkno, krAkcja, krRamka}, "TfmGlbZlcLst", "", "", Czeka},
+        // attachment groups
+        {"MI_ZNG", {krLogika}, "", "", "LogZng", Czeka},
+        // product photos
+        {"MI_BNR", {krOkno, krAkcja, krRamka}, "TfmBnrLst", "", "", Czeka},
+        // substitutes
+        {"MI_ZMN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmZmnLst", "TfrZmnEdc", "LogZmn", Czeka},
+        // packages of a document line: the frame creator before the action
+        {"MI_DPZWDOP", {krOkno, krRamka, krAkcja}, "TfmDpzWdOpLst", "", "", Czeka},
+        // packaging schemes of products: the frame creator before the action
+        {"MI_OSCPRD2", {krOkno, krRamka, krAkcja}, "TfmOscPrd2Lst", "", "", Czeka},
+        // batches in stock for reservation
+        {"MI_PRTDPZ", {krOkno, krAkcja, krRamka}, "TfmPrtDpzLst", "", "", Czeka},
+        // product activities
+        {"MI_PDK", {krOkno, krAkcja, krRamka}, "TfmPdkLst", "", "", Czeka},
+        // packaging codes
+        {"MI_PEG", {krOkno, krAkcja, krRamka, krLogika}, "TfmPegLst", "", "LogPeg", Czeka},
+        // product packages
+        {"MI_PPC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPpcLst", "TfrPpcEdc", "LogPpc", Czeka},
+        // batches of a document
+        {"MI_PRTDEW", {krOkno, krAkcja, krRamka}, "TfmPrtDewZalLst", "", "", Czeka},
+        // sales history
+        {"MI_DEWHSSPR", {krOkno, krAkcja, krRamka}, "TfmDewHsSprLst", "", "", Czeka},
+        // product label print
+        {"PI_PRD", {krWydruk}, "TfrPrdPrn", "", "", Czeka},
+        // products of a contractor
+        {"MI_PRDKNT", {krOkno, krAkcja, krRamka}, "TfmPrdKntLst", "", "", Czeka},
+        // kitting quantity
+        {"DI_PRD_ILOSC", {krDialog}, "TfrPrdIloscDlg", "", "", Dialog<TfrPrdIloscDlg>()},
+        // product variants
+        {"MI_PDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPdzLst", "TfrPdzEdc", "LogPdz", Czeka},
+        // evidence prices
+        {"MI_CEW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmCewLst", "TfrCewEdc", "LogCew", Czeka},
+    };
+    return tabela;
+}

@@ -1,0 +1,18 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGCAT_DIR ${CMAKE_SOURCE_DIR}/modules/pkgCat)
+set(PKGCAT_FOLDERS
+    registration
+    products
+)
+set(PKGCAT_SOURCES
+    # the registration table (the plug-in entry pkgCat.cpp is the module's own)
+    ${PKGCAT_DIR}/registration/uCatRejestracja.cpp ${PKGCAT_DIR}/registration/uCatRejestracja.h
+    # products: the logic with its operation slots (record rules and flows, price, stock and unit
+    # services, kitting) and the kitting quantity dialog
+    ${PKGCAT_DIR}/products/uLogPrd.cpp ${PKGCAT_DIR}/products/uLogPrd.h
+    ${PKGCAT_DIR}/products/uLogPrdUslugi.cpp
+    ${PKGCAT_DIR}/products/uLogPrdKompletacja.cpp
+    ${PKGCAT_DIR}/products/ufrPrdIloscDlg.cpp ${PKGCAT_DIR}/products/ufrPrdIloscDlg.h
+)
