@@ -45,6 +45,7 @@ std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsSerialNumberRecords();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
 std::span<const Record> recordsServiceOrderFailureTables();
+std::span<const Record> recordsSettlementTable();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
@@ -102,6 +103,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsSerialNumberRecords(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),
         recordsServiceOrderFailureTables(),
+        recordsSettlementTable(),
         recordsStockLevelRecords(),
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),

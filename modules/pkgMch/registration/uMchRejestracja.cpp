@@ -71,6 +71,8 @@
 #include "ufmSpsLst.h"
 #include "ufmSszLst.h"
 #include "ufmM2PLst.h"
+#include "ufmDpzFakMszLst.h"
+#include "ufmDpzMszLst.h"
 #include "ufmM2PMszLst.h"
 #include "ufmM2PUslugiLst.h"
 #include "ufmMccLst.h"
@@ -171,8 +173,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // services of an object
         {"MI_M2P_USLUGI", {krOkno, krRamka, krAkcja}, "TfmM2PUslugiLst", "", "", Lista<TfmM2PUslugiLst, TxfrLista>()},
         // service orders
-        {"MI_SRW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrwLst", "TfrSrwEdc", "LogSrw",
-         Lista<TfmSrwLst, TxfrLista>() | Edycja<TfrSrwEdc>() | Logika<LogSrw>()},
+        {"MI_SRW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrwLst", "TfrSrwEdc", "LogSrw", Lista<TfmSrwLst, TxfrLista>() | Edycja<TfrSrwEdc>() | Logika<LogSrw>()},
         // execution of a service order
         {"MI_SRWWYK", {krEdycja}, "", "TfrSrwWykEdc", "", Edycja<TfrSrwWykEdc>()},
         // service orders, dependent list
@@ -188,25 +189,21 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // service-order information
         {"MI_SRW_INFO", {krOkno, krAkcja, krRamka}, "TfmSrwInfoLst", "", "", Lista<TfmSrwInfoLst, TxfrLista>()},
         // service-order kinds
-        {"MI_SRD", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrdLst", "TfrSrdEdc", "LogSrd",
-         Lista<TfmSrdLst, TxfrLista>() | Edycja<TfrSrdEdc>() | Logika<LogSrd>()},
+        {"MI_SRD", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSrdLst", "TfrSrdEdc", "LogSrd", Lista<TfmSrdLst, TxfrLista>() | Edycja<TfrSrdEdc>() | Logika<LogSrd>()},
         // service-order details (costs and times)
-        {"MI_SSZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSszLst", "TfrSszEdc", "LogSsz",
-         Lista<TfmSszLst, TxfrLista>() | Edycja<TfrSszEdc>() | Logika<LogSsz>()},
+        {"MI_SSZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSszLst", "TfrSszEdc", "LogSsz", Lista<TfmSszLst, TxfrLista>() | Edycja<TfrSszEdc>() | Logika<LogSsz>()},
         // failure reports
-        {"MI_SZG", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSzgLst", "TfrSzgEdc", "LogSzg",
-         Lista<TfmSzgLst, TxfrLista>() | Edycja<TfrSzgEdc>() | Logika<LogSzg>()},
+        {"MI_SZG", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSzgLst", "TfrSzgEdc", "LogSzg", Lista<TfmSzgLst, TxfrLista>() | Edycja<TfrSzgEdc>() | Logika<LogSzg>()},
         // failure reports, dependent list
         {"MI_SZGZAL", {krOkno, krAkcja, krRamka}, "TfmSzgZalLst", "", "", Lista<TfmSzgZalLst, TxfrLista>()},
         // failure-report information
         {"MI_SZG_INFO", {krOkno, krAkcja, krRamka}, "TfmSzgInfoLst", "", "", Lista<TfmSzgInfoLst, TxfrLista>()},
         // maintained objects (machines)
-        {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz",
-         Lista<TfmMszLst, TxfrLista>() | Edycja<TfrMszEdc>() | Logika<LogMsz>()},
-        // issue-document lines of an object (TfmDpzMszLst is built; the row waits for the view V_DPZ_MSZ)
-        {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Czeka},
-        // purchase-invoice lines of an object (TfmDpzFakMszLst is built; the row waits for the view V_DPZFAK_MSZ)
-        {"MI_DPZFAKMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzFakMszLst", "", "", Czeka},
+        {"MI_MSZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMszLst", "TfrMszEdc", "LogMsz", Lista<TfmMszLst, TxfrLista>() | Edycja<TfrMszEdc>() | Logika<LogMsz>()},
+        // issue-document lines of an object or a service order
+        {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Lista<TfmDpzMszLst, TxfrLista>()},
+        // purchase-invoice lines of an object or a service order
+        {"MI_DPZFAKMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzFakMszLst", "", "", Lista<TfmDpzFakMszLst, TxfrLista>()},
         // objects, dependent list
         {"MI_MSZZAL", {krOkno, krAkcja, krRamka}, "TfmMszZalLst", "", "", Lista<TfmMszZalLst, TxfrLista>()},
         // objects that use a part
@@ -216,14 +213,11 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // buildings
         {"MI_MSZ_BUDYNKI", {krOkno, krAkcja, krRamka}, "TfmMszBudynkiLst", "", "", Lista<TfmMszBudynkiLst, TxfrLista>()},
         // object groups
-        {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms",
-         Lista<TfmGmsLst, TxfrLista>() | Edycja<TfrGmsEdc>() | Logika<LogGms>()},
+        {"MI_GMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGmsLst", "TfrGmsEdc", "LogGms", Lista<TfmGmsLst, TxfrLista>() | Edycja<TfrGmsEdc>() | Logika<LogGms>()},
         // object types
-        {"MI_TMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmTmsLst", "TfrTmsEdc", "LogTms",
-         Lista<TfmTmsLst, TxfrLista>() | Edycja<TfrTmsEdc>() | Logika<LogTms>()},
+        {"MI_TMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmTmsLst", "TfrTmsEdc", "LogTms", Lista<TfmTmsLst, TxfrLista>() | Edycja<TfrTmsEdc>() | Logika<LogTms>()},
         // repair log
-        {"MI_NPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmNprLst", "TfrNprEdc", "LogNpr",
-         Lista<TfmNprLst, TxfrLista>() | Edycja<TfrNprEdc>() | Logika<LogNpr>()},
+        {"MI_NPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmNprLst", "TfrNprEdc", "LogNpr", Lista<TfmNprLst, TxfrLista>() | Edycja<TfrNprEdc>() | Logika<LogNpr>()},
         // object features
         {"MI_MCC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmMccLst", "TfrMccEdc", "LogMcc", Lista<TfmMccLst, TxfrLista>() | Edycja<TfrMccEdc>() | Logika<LogMcc>()},
         // feature values of an object
@@ -241,8 +235,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // meters, dependent list
         {"MI_LCZZAL", {krOkno, krAkcja, krRamka}, "TfmLczZalLst", "", "", Lista<TfmLczZalLst, TxfrLista>()},
         // object locations
-        {"MI_LMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLmsLst", "TfrLmsEdc", "LogLms",
-         Lista<TfmLmsLst, TxfrLista>() | Edycja<TfrLmsEdc>() | Logika<LogLms>()},
+        {"MI_LMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLmsLst", "TfrLmsEdc", "LogLms", Lista<TfmLmsLst, TxfrLista>() | Edycja<TfrLmsEdc>() | Logika<LogLms>()},
         // employees of an object
         {"MI_MPR", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMprLst", "TfrMprEdc", "LogMpr", Lista<TfmMprLst, TxfrLista>() | Edycja<TfrMprEdc>() | Logika<LogMpr>()},
         // substitutes of an object
@@ -250,22 +243,19 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // related objects
         {"MI_MPW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMpwLst", "", "LogMpw", Lista<TfmMpwLst, TxfrLista>() | Logika<LogMpw>()},
         // failure types
-        {"MI_AWR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAwrLst", "TfrAwrEdc", "LogAwr",
-         Lista<TfmAwrLst, TxfrLista>() | Edycja<TfrAwrEdc>() | Logika<LogAwr>()},
+        {"MI_AWR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmAwrLst", "TfrAwrEdc", "LogAwr", Lista<TfmAwrLst, TxfrLista>() | Edycja<TfrAwrEdc>() | Logika<LogAwr>()},
         // failures of objects
         {"MI_MAW", {krOkno, krAkcja, krRamka, krLogika}, "TfmMawLst", "", "LogMaw", Lista<TfmMawLst, TxfrLista>() | Logika<LogMaw>()},
         // failures of objects, second list
         {"MI_MAW2", {krOkno, krAkcja, krRamka}, "TfmMaw2Lst", "", "", Lista<TfmMaw2Lst, TxfrLista>()},
         // maintenance activities
-        {"MI_DZL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzlLst", "TfrDzlEdc", "LogDzl",
-         Lista<TfmDzlLst, TxfrLista>() | Edycja<TfrDzlEdc>() | Logika<LogDzl>()},
+        {"MI_DZL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzlLst", "TfrDzlEdc", "LogDzl", Lista<TfmDzlLst, TxfrLista>() | Edycja<TfrDzlEdc>() | Logika<LogDzl>()},
         // objects of an activity
         {"MI_DZLMSZ", {krOkno, krAkcja, krRamka}, "TfmDzlMszLst", "", "", Lista<TfmDzlMszLst, TxfrLista>()},
         // activities linked to failures
         {"MI_DZLZAL", {krOkno, krAkcja, krRamka}, "TfmDzlZalLst", "", "", Lista<TfmDzlZalLst, TxfrLista>()},
         // production lines
-        {"MI_LNE", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLneLst", "TfrLneEdc", "LogLne",
-         Lista<TfmLneLst, TxfrLista>() | Edycja<TfrLneEdc>() | Logika<LogLne>()},
+        {"MI_LNE", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLneLst", "TfrLneEdc", "LogLne", Lista<TfmLneLst, TxfrLista>() | Edycja<TfrLneEdc>() | Logika<LogLne>()},
         // service-order activities, dependent list
         {"MI_SRWDZLZAL", {krOkno, krAkcja, krRamka}, "TfmSrwDzlZalLst", "", "", Lista<TfmSrwDzlZalLst, TxfrLista>()},
         // service-order activities
@@ -277,55 +267,41 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // employees of a service order
         {"MI_SPC", {krOkno, krAkcja, krRamka, krLogika}, "TfmSpcLst", "", "LogSpc", Lista<TfmSpcLst, TxfrLista>() | Logika<LogSpc>()},
         // parts needed by an activity
-        {"MI_DCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDczLst", "TfrDczEdc", "LogDcz",
-         Lista<TfmDczLst, TxfrLista>() | Edycja<TfrDczEdc>() | Logika<LogDcz>()},
+        {"MI_DCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDczLst", "TfrDczEdc", "LogDcz", Lista<TfmDczLst, TxfrLista>() | Edycja<TfrDczEdc>() | Logika<LogDcz>()},
         // line entries
         {"MI_LWS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwsLst", "TfrLwsEdc", "LogLws", Lista<TfmLwsLst, TxfrLista>() | Edycja<TfrLwsEdc>() | Logika<LogLws>()},
         // recommended activities
-        {"MI_DZC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzcLst", "TfrDzcEdc", "LogDzc",
-         Lista<TfmDzcLst, TxfrLista>() | Edycja<TfrDzcEdc>() | Logika<LogDzc>()},
+        {"MI_DZC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDzcLst", "TfrDzcEdc", "LogDzc", Lista<TfmDzcLst, TxfrLista>() | Edycja<TfrDzcEdc>() | Logika<LogDzc>()},
         // recommended activities of a service order
         {"MI_DZCSRW", {krOkno, krAkcja, krRamka}, "TfmDzcSrwLst", "", "", Lista<TfmDzcSrwLst, TxfrLista>()},
         // parts of a service order
-        {"MI_SCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmSczLst", "TfrSczEdc", "LogScz",
-         Lista<TfmSczLst, TxfrLista>() | Edycja<TfrSczEdc>() | Logika<LogScz>()},
+        {"MI_SCZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmSczLst", "TfrSczEdc", "LogScz", Lista<TfmSczLst, TxfrLista>() | Edycja<TfrSczEdc>() | Logika<LogScz>()},
         // lending documents of objects
-        {"MI_DMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmsLst", "TfrDmsEdc", "LogDms",
-         Lista<TfmDmsLst, TxfrLista>() | Edycja<TfrDmsEdc>() | Logika<LogDms>()},
+        {"MI_DMS", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmsLst", "TfrDmsEdc", "LogDms", Lista<TfmDmsLst, TxfrLista>() | Edycja<TfrDmsEdc>() | Logika<LogDms>()},
         // items of a lending document
-        {"MI_DMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmpLst", "TfrDmpEdc", "LogDmp",
-         Lista<TfmDmpLst, TxfrLista>() | Edycja<TfrDmpEdc>() | Logika<LogDmp>()},
+        {"MI_DMP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDmpLst", "TfrDmpEdc", "LogDmp", Lista<TfmDmpLst, TxfrLista>() | Edycja<TfrDmpEdc>() | Logika<LogDmp>()},
         // lending history of an object
         {"MI_MSZDMP", {krOkno, krAkcja, krRamka}, "TfmMszDmpLst", "", "", Lista<TfmMszDmpLst, TxfrLista>()},
         // downtimes of a service order
-        {"MI_SPS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSpsLst", "TfrSpsEdc", "LogSps",
-         Lista<TfmSpsLst, TxfrLista>() | Edycja<TfrSpsEdc>() | Logika<LogSps>()},
+        {"MI_SPS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSpsLst", "TfrSpsEdc", "LogSps", Lista<TfmSpsLst, TxfrLista>() | Edycja<TfrSpsEdc>() | Logika<LogSps>()},
         // work times of a service order
-        {"MI_SCS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmScsLst", "TfrScsEdc", "LogScs",
-         Lista<TfmScsLst, TxfrLista>() | Edycja<TfrScsEdc>() | Logika<LogScs>()},
+        {"MI_SCS", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmScsLst", "TfrScsEdc", "LogScs", Lista<TfmScsLst, TxfrLista>() | Edycja<TfrScsEdc>() | Logika<LogScs>()},
         // failure effects
-        {"MI_SAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSawLst", "TfrSawEdc", "LogSaw",
-         Lista<TfmSawLst, TxfrLista>() | Edycja<TfrSawEdc>() | Logika<LogSaw>()},
+        {"MI_SAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmSawLst", "TfrSawEdc", "LogSaw", Lista<TfmSawLst, TxfrLista>() | Edycja<TfrSawEdc>() | Logika<LogSaw>()},
         // failure causes
-        {"MI_PAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmPawLst", "TfrPawEdc", "LogPaw",
-         Lista<TfmPawLst, TxfrLista>() | Edycja<TfrPawEdc>() | Logika<LogPaw>()},
+        {"MI_PAW", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmPawLst", "TfrPawEdc", "LogPaw", Lista<TfmPawLst, TxfrLista>() | Edycja<TfrPawEdc>() | Logika<LogPaw>()},
         // notifications
         {"MI_PWD", {krOkno, krRamka, krAkcja, krLogika}, "TfmPwdLst", "", "LogPwd", Lista<TfmPwdLst, TxfrLista>() | Logika<LogPwd>()},
         // activity groups
-        {"MI_GDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGdzLst", "TfrGdzEdc", "LogGdz",
-         Lista<TfmGdzLst, TxfrLista>() | Edycja<TfrGdzEdc>() | Logika<LogGdz>()},
+        {"MI_GDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmGdzLst", "TfrGdzEdc", "LogGdz", Lista<TfmGdzLst, TxfrLista>() | Edycja<TfrGdzEdc>() | Logika<LogGdz>()},
         // products scheduled on machines
-        {"MI_WRB", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWrbLst", "TfrWrbEdc", "LogWrb",
-         Lista<TfmWrbLst, TxfrLista>() | Edycja<TfrWrbEdc>() | Logika<LogWrb>()},
+        {"MI_WRB", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWrbLst", "TfrWrbEdc", "LogWrb", Lista<TfmWrbLst, TxfrLista>() | Edycja<TfrWrbEdc>() | Logika<LogWrb>()},
         // product stages on machines
-        {"MI_WET", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWetLst", "TfrWetEdc", "LogWet",
-         Lista<TfmWetLst, TxfrLista>() | Edycja<TfrWetEdc>() | Logika<LogWet>()},
+        {"MI_WET", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmWetLst", "TfrWetEdc", "LogWet", Lista<TfmWetLst, TxfrLista>() | Edycja<TfrWetEdc>() | Logika<LogWet>()},
         // orders scheduled on machines
-        {"MI_ZLN", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmZlnLst", "TfrZlnEdc", "LogZln",
-         Lista<TfmZlnLst, TxfrLista>() | Edycja<TfrZlnEdc>() | Logika<LogZln>()},
+        {"MI_ZLN", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmZlnLst", "TfrZlnEdc", "LogZln", Lista<TfmZlnLst, TxfrLista>() | Edycja<TfrZlnEdc>() | Logika<LogZln>()},
         // machine time slots of orders
-        {"MI_MCZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMczLst", "TfrMczEdc", "LogMcz",
-         Lista<TfmMczLst, TxfrLista>() | Edycja<TfrMczEdc>() | Logika<LogMcz>()},
+        {"MI_MCZ", {krOkno, krRamka, krAkcja, krEdycja, krLogika}, "TfmMczLst", "TfrMczEdc", "LogMcz", Lista<TfmMczLst, TxfrLista>() | Edycja<TfrMczEdc>() | Logika<LogMcz>()},
         // meter readings
         {"MI_LWP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmLwpLst", "TfrLwpEdc", "LogLwp", Lista<TfmLwpLst, TxfrLista>() | Edycja<TfrLwpEdc>() | Logika<LogLwp>()},
         // meters
@@ -333,8 +309,7 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
         // activities of an object
         {"MI_MDZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmMdzLst", "", "LogMdz", Lista<TfmMdzLst, TxfrLista>() | Logika<LogMdz>()},
         // activity plan
-        {"MI_DPL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDplLst", "TfrDplEdc", "LogDpl",
-         Lista<TfmDplLst, TxfrLista>() | Edycja<TfrDplEdc>() | Logika<LogDpl>()},
+        {"MI_DPL", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDplLst", "TfrDplEdc", "LogDpl", Lista<TfmDplLst, TxfrLista>() | Edycja<TfrDplEdc>() | Logika<LogDpl>()},
         // object tree (groups, types, objects)
         {"MI_MSZ_TREE", {krAkcja, krRamka}, "TfmMszTree", "", "", Ramka<TfmMszTree>()},
         // maintenance analyses

@@ -2,23 +2,10 @@
 /*
   Stand-ins for objects of later subsystems that the prints read; remove each one here when
   db/main creates the real one:
-    ADRESY, BANKI, RACHUNKI_BANKOWE (contractor and finance data),
+    BANKI, RACHUNKI_BANKOWE (finance data),
     V_DEW_WYDRUK, V_DOKUMENTY_VAT, V_DOKUMENTY_POWIAZANIA (document views; tables here, with the
     columns the prints read).
 */
-CREATE TABLE ADRESY (
-    ID                               INTEGER NOT NULL PRIMARY KEY,
-    FK_ADR_KNT                       INTEGER NOT NULL,
-    ADR_DATA_OD                      DATE NOT NULL,
-    NAZWA                            VARCHAR(100),
-    NAZWA2                           VARCHAR(100),
-    KOD_POCZTOWY                     VARCHAR(10),
-    MIASTO                           VARCHAR(50),
-    ADRES                            VARCHAR(50),
-    TEL                              VARCHAR(50),
-    UWAGI                            VARCHAR(500)
-);
-
 CREATE TABLE BANKI (
     ID                               INTEGER NOT NULL PRIMARY KEY,
     NAZWA                            VARCHAR(100)
