@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The document views over small fixtures of documents written directly: their records (columns,
+// captions, flags) and what each computed column holds, read from the database.
+
+#include "RecordTestSupport.h"
+#include "StockDbSupport.h"
+#include "TestDatabase.h"
+#include "uvynView.h"
+
+using namespace vyn::dict;
+using namespace sysdict;
+namespace dokviews {
+
+// The rows of "<expression> FROM ...", each row's text, joined with ";" in the order given.
+std::string rows(DictionarySession &s, const QString &select, const QString &order = QStringLiteral("1"))
+{
+    const qsizetype from = select.indexOf(QLatin1String(" FROM "));
+    return s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT %1 AS R%2 ORDER BY %3)").arg(select.left(from), select.mid(from), order))
+        .toStdString();
+}
+
+QString link(DictionarySession &s, const QString &a, const QString &b, int kind)
+{
+    return stockdb::add(s, "G_DPW_ID",
+                        QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                                       "VALUES (%1, ")
+                            + a + u", " + b + u", " + QString::number(kind) + u')');
+}
+
+} // namespace dokviews
+
+using namespace dokviews;
+
+TEST(DocumentViewRecords, ColumnsCaptionsAndFlags)
+{
+    const struct
+    {
+        const char *name;
+        int columns;
+        bool idRequired;
+    } records[] = {
+        {"V_DOKUMENTY_DUPLIKATY", 4, true},
+        {"V_DOKUMENTY_POWIAZANIA", 13, false},
+        {"V_DRZEWO_DOKUMENTOW_TEMP", 18, false},
+    };
+    for (const auto &r : records) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(int(record(r.name).columns.size()), r.columns);
+        const auto &cols = record(r.name).columns;
+        const auto id = std::find_if(cols.begin(), cols.end(), [](const Column &c) { return QLatin1String(c.name) == u"ID"; });
+        ASSERT_NE(id, cols.end());
+        EXPECT_EQ(id->required, r.idRequired);
+    }
+    DictionarySession s;
+    EXPECT_TRUE(s.view(QStringLiteral("V_DRZEWO_DOKUMENTOW_TEMP")).IsType(QStringLiteral("DEW_STATUS"), vynSqlGlobal::dbfText));
+    EXPECT_EQ(s.view(QStringLiteral("V_DOKUMENTY_DUPLIKATY")).getDescription(QStringLiteral("DEW_KOD")), QStringLiteral("Oryginał"));
+    EXPECT_EQ(s.view(QStringLiteral("V_DOKUMENTY_POWIAZANIA")).getDescription(QStringLiteral("DATA_EWIDENCJI")),
+              QStringLiteral("Data ewidencji/sprzedaży"));
+}
+
+// A link is seen from both of its documents: kind k from the first, k + 100 from the second, each
+// row with the other document's number, dates, status, warehouse and group.
+TEST(DocumentViews, LinksSeenFromBothSides)
+{
+    DictionarySession s;
+    const QString mgz = stockdb::warehouse(s, QStringLiteral("DRUGI"));
+    const QString wz = stockdb::header(s, "WZ");
+    const QString fa = stockdb::header(s, "FA", QStringLiteral(", DATA_EWIDENCJI, SERIA"), QStringLiteral(", '2025-03-02', 'A'"), mgz);
+    const QString mmMinus = stockdb::header(s, "MM-");
+    const QString mmPlus = stockdb::header(s, "MM+", QString(), QString(), mgz);
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1 WHERE ID = %1").arg(fa)));
+    const QString sale = link(s, wz, fa, 1);
+    link(s, mmMinus, mmPlus, 10);
+
+    const QString seen = QStringLiteral("ID || '|' || RODZAJ_POWIAZANIA || '|' || KOD || '|' || COALESCE(SERIA, '-') || '|' || "
+                                        "DATA_WYSTAWIENIA || '|' || COALESCE(DATA_EWIDENCJI, '-') || '|' || STATUS || '|' || "
+                                        "MGZ_KOD || '|' || MGZ_SYGNATURA || '|' || DKM_GRUPA || '|' || DKM_NIEOBROTOWY "
+                                        "FROM V_DOKUMENTY_POWIAZANIA WHERE FK_DEW_ZRODLOWY = %1");
+    const struct
+    {
+        QString from, expected;
+    } cases[] = {
+        {wz, QStringLiteral("%1|1|T/%1|A|2025-03-01|2025-03-02|1|DRUGI|DRUGI|1|0").arg(fa)},
+        {fa, QStringLiteral("%1|101|T/%1|-|2025-03-01|-|0|GŁÓWNY|MG|0|0").arg(wz)},
+        {mmMinus, QStringLiteral("%1|10|T/%1|-|2025-03-01|-|0|DRUGI|DRUGI|0|0").arg(mmPlus)},
+        {mmPlus, QStringLiteral("%1|110|T/%1|-|2025-03-01|-|0|GŁÓWNY|MG|0|0").arg(mmMinus)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rows(s, seen.arg(c.from)), c.expected.toStdString());
+
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POWIAZANIA WHERE ID = %1").arg(sale)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POWIAZANIA WHERE FK_DEW_ZRODLOWY IN (%1, %2)").arg(wz, fa)),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POWIAZANIA")), QStringLiteral("2"));
+}
+
+TEST(DocumentViews, DuplicatesCarryTheOriginalsNumber)
+{
+    DictionarySession s;
+    const QString fa = stockdb::header(s, "FA");
+    stockdb::header(s, "FA");
+    stockdb::add(s, "G_DDP_ID",
+                 QStringLiteral("INSERT INTO DOKUMENTY_DUPLIKATY (ID, FK_DEW, DATA_WYSTAWIENIA) VALUES (%1, ") + fa + QStringLiteral(", '2025-04-01')"));
+    EXPECT_EQ(rows(s, QStringLiteral("FK_DEW || '|' || DATA_WYSTAWIENIA || '|' || DEW_KOD FROM V_DOKUMENTY_DUPLIKATY")),
+              QStringLiteral("%1|2025-04-01|T/%1").arg(fa).toStdString());
+}
+
+// Nodes as the tree generation writes them: one root per delivery and its issues under it, for one
+// login; another login's nodes stay out of a condition on FK_LGW.
+TEST(DocumentViews, TreeNodesWithTheirDocumentProductAndBatch)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("DRZEWO"), QStringLiteral(", NAZWA"), QStringLiteral(", 'Mąka'"));
+    const QString pz = stockdb::header(s, "PZ");
+    const QString wz = stockdb::header(s, "WZ", QStringLiteral(", DATA_EWIDENCJI"), QStringLiteral(", '2025-03-05'"));
+    const QString received = stockdb::item(s, pz, prd, QStringLiteral("10"));
+    const QString batch = stockdb::add(s, "G_PRT_ID",
+                                       QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, TERMIN_WAZNOSCI, FK_PRT_DPZ, "
+                                                      "RD_FK_PRT_PRD, PRT_ILOSC) VALUES (%1, 'P-7', '2026-01-31', ")
+                                           + received + u", " + prd + QStringLiteral(", 10)"));
+    const auto node = [&](const QString &dew, const QString &parent, const char *label, const char *lgw, const char *ilosc) {
+        return stockdb::add(s, "G_DDK_ID",
+                            QStringLiteral("INSERT INTO DRZEWO_DOKUMENTOW_TEMP (ID, FK_DDK_PRT, FK_DDK_DEW, FK_DDK_DDK, "
+                                           "DDK_STATUS, FK_DDK_LGW, DDK_ILOSC) VALUES (%1, ")
+                                + batch + u", " + dew + u", " + parent + QStringLiteral(", '") + QLatin1String(label) + QStringLiteral("', ") + QLatin1String(lgw) + u", " + QLatin1String(ilosc) + u')');
+    };
+    const QString root = node(pz, QStringLiteral("NULL"), "NZN", "901", "10");
+    const QString child = node(wz, root, "PRD", "901", "4");
+    node(pz, QStringLiteral("NULL"), "NZN", "902", "10");
+
+    EXPECT_EQ(rows(s,
+                   QStringLiteral("ID || '|' || FK_DDK_DDK || '|' || DEW_KOD || '|' || COALESCE(DEW_DATA_EWIDENCJI, '-') || "
+                                  "'|' || DEW_STATUS || '|' || CAST(DDK_ILOSC AS NUMERIC(18,1)) || '|' || PRD_KOD || '|' "
+                                  "|| PRD_NAZWA || '|' || PRD_JM_SYMBOL || '|' || PRT_NUMER_PARTII || '|' || "
+                                  "PRT_TERMIN_WAZNOSCI || '|' || DKM_KIERUNEK FROM V_DRZEWO_DOKUMENTOW_TEMP WHERE FK_LGW = 901"),
+                   QStringLiteral("ID")),
+              QStringLiteral("%1|-1|T/%2|-|NZN|10.0|DRZEWO|Mąka|szt.|P-7|2026-01-31|1;%3|%1|T/%4|2025-03-05|PRD|4.0|DRZEWO|Mąka|"
+                             "szt.|P-7|2026-01-31|-1")
+                  .arg(root, pz, child, wz)
+                  .toStdString());
+    EXPECT_EQ(s.view(QStringLiteral("V_DRZEWO_DOKUMENTOW_TEMP")).RecordCount(QStringLiteral(" WHERE FK_LGW = 902")), 1);
+}
