@@ -39,6 +39,9 @@ TEST(DocumentViewRecords, ColumnsCaptionsAndFlags)
         int columns;
         bool idRequired;
     } records[] = {
+        {"V_DOKUMENTY_EWIDENCJA", 53, true},
+        {"V_DEW_FAKTURY_WEWNETRZNE", 35, true},
+        {"V_DEW_PZFZ_RZN", 15, false},
         {"V_DOKUMENTY_DUPLIKATY", 4, true},
         {"V_DOKUMENTY_POWIAZANIA", 13, false},
         {"V_DRZEWO_DOKUMENTOW_TEMP", 18, false},
@@ -52,6 +55,10 @@ TEST(DocumentViewRecords, ColumnsCaptionsAndFlags)
         EXPECT_EQ(id->required, r.idRequired);
     }
     DictionarySession s;
+    const TvynView &dew = s.view(QStringLiteral("V_DOKUMENTY_EWIDENCJA"));
+    EXPECT_EQ(dew.getDescription(QStringLiteral("WATROSC_NETTO_PLN")), QStringLiteral("Wartość netto PLN"));
+    EXPECT_EQ(dew.getDescription(QStringLiteral("WARTOSC_NETTO_PLN")), QString());
+    EXPECT_EQ(dew.getDescription(QStringLiteral("DKM_GRUPA")), QStringLiteral("Typ dokumentu"));
     EXPECT_TRUE(s.view(QStringLiteral("V_DRZEWO_DOKUMENTOW_TEMP")).IsType(QStringLiteral("DEW_STATUS"), vynSqlGlobal::dbfText));
     EXPECT_EQ(s.view(QStringLiteral("V_DOKUMENTY_DUPLIKATY")).getDescription(QStringLiteral("DEW_KOD")), QStringLiteral("Oryginał"));
     EXPECT_EQ(s.view(QStringLiteral("V_DOKUMENTY_POWIAZANIA")).getDescription(QStringLiteral("DATA_EWIDENCJI")),
@@ -139,4 +146,101 @@ TEST(DocumentViews, TreeNodesWithTheirDocumentProductAndBatch)
                   .arg(root, pz, child, wz)
                   .toStdString());
     EXPECT_EQ(s.view(QStringLiteral("V_DRZEWO_DOKUMENTOW_TEMP")).RecordCount(QStringLiteral(" WHERE FK_LGW = 902")), 1);
+}
+
+// A header's values in both currencies and at purchase prices, its rights class and VAT register.
+TEST(DocumentViews, RegisterRowsCarryTheValuesOfTheirLines)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("REJESTR"));
+    const QString eur = stockdb::header(s, "FA", QStringLiteral(", FK_TKR, KWL_KURS"), QStringLiteral(", 1, 4"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_WLT = 2 WHERE ID = %1").arg(eur)));
+    const QString line = stockdb::item(s, eur, prd, QStringLiteral("3"), QStringLiteral("10.00"));
+    stockdb::item(s, eur, prd, QStringLiteral("1"), QStringLiteral("5.00"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 7 WHERE ID = %1").arg(line)));
+    const QString values = QStringLiteral(
+        "CAST(WARTOSC_NETTO AS NUMERIC(18,2)) || '/' || CAST(WARTOSC_VAT AS NUMERIC(18,2)) || '/' || CAST(WARTOSC AS "
+        "NUMERIC(18,2)) || ' ' || CAST(WATROSC_NETTO_PLN AS NUMERIC(18,2)) || '/' || CAST(WARTOSC_VAT_PLN AS NUMERIC(18,2)) "
+        "|| '/' || CAST(WARTOSC_BRUTTO_PLN AS NUMERIC(18,2)) || ' ' || CAST(WARTOSC_CENY_ZAKUPU AS NUMERIC(18,2)) || ' ' || "
+        "CAST(KWL_KURS AS NUMERIC(18,2)) || ' ' || WLT_KOD || WLT_PODSTAWOWA FROM V_DOKUMENTY_EWIDENCJA WHERE ID = %1");
+    EXPECT_EQ(rows(s, values.arg(eur)), "35.00/8.05/43.05 140.00/32.20/172.20 21.00 4.00 EUR0");
+    // Changed and deleted lines move the sums.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = 1, ILOSC_JM = 1 WHERE ID = %1").arg(line)));
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID <> %1 AND FK_DEW = %2").arg(line, eur)));
+    EXPECT_EQ(rows(s, values.arg(eur)), "10.00/2.30/12.30 40.00/9.20/49.20 7.00 4.00 EUR0");
+
+    const struct
+    {
+        const char *kind, *expected;
+    } classes[] = {{"PZ", "0|0|1"}, {"FZ", "0|1|1"}, {"WZ", "1|0|-1"}, {"RW", "1|0|-1"}, {"FA", "2|1|-1"}, {"FWS", "2|10|-1"}, {"ZO", "3|3|-1"}, {"ZD", "3|3|1"}};
+    for (const auto &c : classes) {
+        SCOPED_TRACE(c.kind);
+        const QString dew = stockdb::header(s, c.kind);
+        EXPECT_EQ(rows(s, QStringLiteral("FILTR || '|' || DKM_GRUPA || '|' || DKM_KIERUNEK FROM V_DOKUMENTY_EWIDENCJA "
+                                         "WHERE ID = %1")
+                              .arg(dew)),
+                  c.expected);
+    }
+    const QString rvt = stockdb::add(s, "G_RVT_ID", QStringLiteral("INSERT INTO REJESTRY_VAT (ID, KOD) VALUES (%1, 'SPRZEDAŻ')"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY SET FK_RVT = %1 WHERE KOD = 'FA'").arg(rvt)));
+    EXPECT_EQ(rows(s, QStringLiteral("DKM_KOD || REJESTR_VAT FROM V_DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(eur)),
+              "FA" + rvt.toStdString());
+}
+
+// The internal invoices list reads only invoices that are nobody's internal document; a receivable
+// partly paid and past its due date shows what is left and the delay.
+TEST(DocumentViews, InternalInvoicesWithTheirSettlement)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("FWS"));
+    const QString fa = stockdb::header(s, "FA");
+    const QString own = stockdb::header(s, "FWS");
+    const QString made = stockdb::header(s, "FWS");
+    stockdb::item(s, own, prd, QStringLiteral("2"), QStringLiteral("50.00"));
+    const QString dpw = link(s, fa, made, 21);
+    stockdb::add(s, "G_RZR_ID",
+                 QStringLiteral("INSERT INTO ROZRACHUNKI (ID, FK_DEW_, KIERUNEK, DEW_KOD, WARTOSC, FK_SZP, FK_KNT, FK_WLT, "
+                                "WALUTA_KURS, DEW_TERMIN_ZAPLATY, RD_SUMA_WPLAT) VALUES (%1, ")
+                     + own + QStringLiteral(", 1, 'FWS', 123, 1, 1, 1, 1, DATEADD(-5 DAY TO CURRENT_DATE), 23)"));
+    const QString row = QStringLiteral("ID || '|' || DPW_ID || '|' || DKM_SYGNATURA || '|' || CAST(WARTOSC_NETTO AS NUMERIC(18,2)) "
+                                       "|| '|' || CAST(WARTOSC_BRUTTO AS NUMERIC(18,2)) || '|' || RZR_STATUS || '|' || "
+                                       "CAST(RZR_DO_ZAPLATY AS NUMERIC(18,2)) || '|' || CAST(RZR_DO_ZAPLATY_PLN AS "
+                                       "NUMERIC(18,2)) || '|' || RZR_ZWLOKA FROM V_DEW_FAKTURY_WEWNETRZNE WHERE ID IN (%1, %2, %3)");
+    EXPECT_EQ(rows(s, row.arg(fa, own, made), QStringLiteral("ID")),
+              QStringLiteral("%1|0|FWS|100.00|123.00|0|100.00|100.00|5;%2|%3|FWS|0.00|0.00|0|0.00|0.00|0").arg(own, made, dpw).toStdString());
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ROZRACHUNKI SET RD_SUMA_WPLAT = WARTOSC WHERE FK_DEW_ = %1").arg(own)));
+    EXPECT_EQ(rows(s, QStringLiteral("RZR_STATUS || '|' || RZR_ZWLOKA FROM V_DEW_FAKTURY_WEWNETRZNE WHERE ID = %1").arg(own)), "1|0");
+}
+
+// A receipt beside the purchase invoice made for it: equal values, a difference of 1.00 net, none.
+TEST(DocumentViews, ReceiptsBesideTheirPurchaseInvoices)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("PZFZ"));
+    const struct
+    {
+        const char *name, *invoicePrice, *expected;
+    } cases[] = {
+        {"equal", "10.00", "FZ|10.00/12.30|10.00/12.30|0.00/0.00|0"},
+        {"1.00 net apart", "9.00", "FZ|10.00/12.30|9.00/11.07|1.00/1.23|1"},
+        {"no invoice", nullptr, "-|10.00/12.30|-|-|2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pz = stockdb::header(s, "PZ");
+        stockdb::item(s, pz, prd, QStringLiteral("1"), QStringLiteral("10.00"));
+        if (c.invoicePrice) {
+            const QString fz = stockdb::header(s, "FZ");
+            stockdb::item(s, fz, prd, QStringLiteral("1"), QLatin1String(c.invoicePrice));
+            link(s, pz, fz, 18);
+        }
+        EXPECT_EQ(rows(s, QStringLiteral("TRIM(IIF(KOD_FZ STARTING WITH 'T/', 'FZ', '-')) || '|' || CAST(KOD_PZ_WARTOSC_NETTO AS NUMERIC(18,2)) "
+                                         "|| '/' || CAST(KOD_PZ_WARTOSC_BRUTTO AS NUMERIC(18,2)) || '|' || COALESCE(CAST("
+                                         "KOD_FZ_WARTOSC_NETTO AS NUMERIC(18,2)) || '/' || CAST(KOD_FZ_WARTOSC_BRUTTO AS "
+                                         "NUMERIC(18,2)), '-') || '|' || COALESCE(CAST(ROZNICA_NETTO_PZ_FZ AS NUMERIC(18,2)) "
+                                         "|| '/' || CAST(ROZNICA_BRUTTO_PZ_FZ AS NUMERIC(18,2)), '-') || '|' || STATUS FROM "
+                                         "V_DEW_PZFZ_RZN WHERE ID = %1 AND MGZ_ID = 1 AND DEW_STATUS = 0")
+                              .arg(pz)),
+                  c.expected);
+    }
 }
