@@ -62,7 +62,11 @@ protected:
                             "WARTOSC_VAT, WARTOSC_BRUTTO) VALUES (1, 501, 1, 1, '23%', 1000, 230, 1230)"));
         exec(QStringLiteral("INSERT INTO V_DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, DOKUMENT, SVT_KOD, WARTOSC_NETTO, "
                             "WARTOSC_VAT, WARTOSC_BRUTTO) VALUES (2, 501, 0, 1, 'POMIN', 1, 0, 1)"));
-        exec(QStringLiteral("INSERT INTO V_DOKUMENTY_POWIAZANIA (ID, FK_DEW_ZRODLOWY, KOD) VALUES (1, 501, 'WZ/77/2024')"));
+        // The printed invoice 501 and the issue it was made from, linked as a sale (kind 1).
+        exec(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
+                            "SELECT IIF(KOD = 'FA', 501, 601), IIF(KOD = 'FA', 'FV/501/2024', 'WZ/77/2024'), ID, 1, 1, 1, '2024-05-01' "
+                            "FROM DOKUMENTY WHERE KOD IN ('FA', 'WZ')"));
+        exec(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) VALUES (1, 501, 601, 1)"));
     }
 
     void SetUp() override

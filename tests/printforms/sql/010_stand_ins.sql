@@ -3,8 +3,7 @@
   Stand-ins for objects of later subsystems that the prints read; remove each one here when
   db/main creates the real one:
     BANKI, RACHUNKI_BANKOWE (finance data),
-    V_DEW_WYDRUK, V_DOKUMENTY_VAT, V_DOKUMENTY_POWIAZANIA (document views; tables here, with the
-    columns the prints read).
+    V_DEW_WYDRUK, V_DOKUMENTY_VAT (document views; tables here, with the columns the prints read).
 */
 CREATE TABLE BANKI (
     ID                               INTEGER NOT NULL PRIMARY KEY,
@@ -108,17 +107,6 @@ CREATE TABLE V_DOKUMENTY_VAT (
     WARTOSC_BRUTTO                   DOUBLE PRECISION,
     WARTOSC_NETTO_WALUTA             DOUBLE PRECISION,
     WARTOSC_BRUTTO_WALUTA            DOUBLE PRECISION
-);
-
-CREATE TABLE V_DOKUMENTY_POWIAZANIA (
-    ID                               INTEGER,
-    FK_DEW_ZRODLOWY                  INTEGER,
-    KOD                              VARCHAR(35),
-    SERIA                            VARCHAR(6),
-    DATA_WYSTAWIENIA                 DATE,
-    DATA_EWIDENCJI                   DATE,
-    MGZ_KOD                          VARCHAR(35),
-    MGZ_SYGNATURA                    VARCHAR(3)
 );
 
 COMMIT;
