@@ -38,6 +38,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_ZNAJDZ_KLUCZE_PRD_JM"),
     QStringLiteral("V_MASZYNY_SERWIS"),
     QStringLiteral("V_PRODUKTY_EGZEMPLARZE"),
+    QStringLiteral("V_DPZ_PRODUKTY"),
     QStringLiteral("P_SDZ_PRZYDZIEL_CZESCI"),
     QStringLiteral("P_SDZ_ZMIEN_DATY"),
     QStringLiteral("P_DZL_KLONUJ"),

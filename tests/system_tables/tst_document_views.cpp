@@ -42,6 +42,11 @@ TEST(DocumentViewRecords, ColumnsCaptionsAndFlags)
         {"V_DOKUMENTY_EWIDENCJA", 53, true},
         {"V_DEW_FAKTURY_WEWNETRZNE", 35, true},
         {"V_DEW_PZFZ_RZN", 15, false},
+        {"V_DOKUMENTY_POZYCJE", 36, true},
+        {"V_DOKUMENTY_POZYCJE_SZCZEGOLY", 51, true},
+        {"V_DPZ_DPZPW", 4, true},
+        {"V_DPZ_SPECYFIKACJA", 42, true},
+        {"V_DPZ_PRODUKTY", 25, false},
         {"V_DOKUMENTY_DUPLIKATY", 4, true},
         {"V_DOKUMENTY_POWIAZANIA", 13, false},
         {"V_DRZEWO_DOKUMENTOW_TEMP", 18, false},
@@ -59,6 +64,10 @@ TEST(DocumentViewRecords, ColumnsCaptionsAndFlags)
     EXPECT_EQ(dew.getDescription(QStringLiteral("WATROSC_NETTO_PLN")), QStringLiteral("Wartość netto PLN"));
     EXPECT_EQ(dew.getDescription(QStringLiteral("WARTOSC_NETTO_PLN")), QString());
     EXPECT_EQ(dew.getDescription(QStringLiteral("DKM_GRUPA")), QStringLiteral("Typ dokumentu"));
+    const TvynView &dpz = s.view(QStringLiteral("V_DOKUMENTY_POZYCJE"));
+    EXPECT_EQ(dpz.getDescription(QStringLiteral("ILOSC")), QStringLiteral("Ilość"));
+    EXPECT_EQ(dpz.getDescription(QStringLiteral("ILOSC_DOKUMENT")), QStringLiteral("Ilość"));
+    EXPECT_EQ(s.view(QStringLiteral("V_DPZ_SPECYFIKACJA")).getDescription(QStringLiteral("DPZ_PRD_KOD")), QStringLiteral("Asortyment"));
     EXPECT_TRUE(s.view(QStringLiteral("V_DRZEWO_DOKUMENTOW_TEMP")).IsType(QStringLiteral("DEW_STATUS"), vynSqlGlobal::dbfText));
     EXPECT_EQ(s.view(QStringLiteral("V_DOKUMENTY_DUPLIKATY")).getDescription(QStringLiteral("DEW_KOD")), QStringLiteral("Oryginał"));
     EXPECT_EQ(s.view(QStringLiteral("V_DOKUMENTY_POWIAZANIA")).getDescription(QStringLiteral("DATA_EWIDENCJI")),
@@ -243,4 +252,112 @@ TEST(DocumentViews, ReceiptsBesideTheirPurchaseInvoices)
                               .arg(pz)),
                   c.expected);
     }
+}
+
+// The reservation figures of a reserving line of 10 as its reservations and the free stock of its
+// warehouse change; a service is not stock-kept.
+TEST(DocumentViews, ItemsCarryTheirReservationState)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("REZ"));
+    stockdb::add(s, "G_STN_ID", QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (%1, ") + prd + u", 1, 10)");
+    const QString pz = stockdb::header(s, "PZ");
+    const QString batch = stockdb::add(s, "G_PRT_ID",
+                                       QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC) "
+                                                      "VALUES (%1, 'R-1', ")
+                                           + stockdb::item(s, pz, prd, QStringLiteral("10")) + u", " + prd + u", 10)");
+    const QString line = stockdb::item(s, stockdb::header(s, "ZO"), prd, QStringLiteral("10"));
+    const QString other = stockdb::item(s, stockdb::header(s, "ZO"), prd, QStringLiteral("1"));
+    const auto reserve = [&](const QString &dpz, const char *ilosc, const QString &prt) {
+        stockdb::add(s, "G_RZW_ID",
+                     QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) VALUES (%1, ") + dpz + u", " + prt + u", " + QLatin1String(ilosc) + u')');
+    };
+    const QString state = QStringLiteral(
+        "CAST(ILOSC_DO_REZERWACJI AS NUMERIC(18,1)) || '|' || CAST(ILOSC_ZAREZERWOWANA AS NUMERIC(18,1)) || '|' || "
+        "CAST(ILOSC_BRAK AS NUMERIC(18,1)) || '|' || STATUS_REZERWACJI || '|' || REZERWACJA || REZERWACJA_TEXT FROM "
+        "V_DOKUMENTY_POZYCJE WHERE ID = %1");
+    reserve(line, "3", QStringLiteral("NULL"));
+    reserve(line, "1", batch);
+    EXPECT_EQ(rows(s, state.arg(line)), "10.0|4.0|6.0|1|1Rezerwuje"); // 6 free cover the 6 missing
+    reserve(other, "1", QStringLiteral("NULL"));
+    EXPECT_EQ(rows(s, state.arg(line)), "10.0|4.0|6.0|0|1Rezerwuje"); // another document's reservation leaves 5
+    reserve(line, "6", QStringLiteral("NULL"));
+    EXPECT_EQ(rows(s, state.arg(line)), "10.0|10.0|0.0|2|1Rezerwuje");
+
+    const QString service = product(s, QStringLiteral("USL"), QStringLiteral(", USLUGA"), QStringLiteral(", 1"));
+    const QString fa = stockdb::header(s, "FA");
+    EXPECT_EQ(rows(s, state.arg(stockdb::item(s, fa, service, QStringLiteral("2")))), "0.0|0.0|0.0|-1|0Nie rezerwuje");
+    EXPECT_EQ(rows(s, state.arg(stockdb::item(s, fa, prd, QStringLiteral("0")))), "0.0|0.0|0.0|-2|0Nie rezerwuje");
+}
+
+// Profit, margin and markup of a sale; a sale made from a till receipt counts once in the history.
+TEST(DocumentViews, ItemDetailsProfitAndTheSalesHistory)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("ZYSK"));
+    const QString fa = stockdb::header(s, "FA");
+    const auto sold = [&](const QString &dew, const char *cena, const char *zakup) {
+        const QString dpz = stockdb::item(s, dew, prd, QStringLiteral("2"), QLatin1String(cena));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2").arg(QLatin1String(zakup), dpz)));
+        return dpz;
+    };
+    const QString profit = QStringLiteral(
+        "CAST(ZYSK AS NUMERIC(18,2)) || '|' || CAST(ZYSK_JM AS NUMERIC(18,2)) || '|' || COALESCE(CAST(MARZA AS NUMERIC(18,2)), "
+        "'-') || '|' || COALESCE(CAST(NARZUT AS NUMERIC(18,2)), '-') || '|' || CAST(WARTOSC_W_CENACH_ZAKUPU AS NUMERIC(18,2)) "
+        "|| '|' || FK_PRD_BAZOWY || '|' || DKM_GRUPA || DKM_KIERUNEK FROM V_DOKUMENTY_POZYCJE_SZCZEGOLY WHERE ID = %1");
+    EXPECT_EQ(rows(s, profit.arg(sold(fa, "60.00", "50"))), QStringLiteral("20.00|10.00|16.67|20.00|100.00|%1|1-1").arg(prd).toStdString());
+    EXPECT_EQ(rows(s, profit.arg(sold(fa, "60.00", "0"))), QStringLiteral("120.00|60.00|100.00|-|0.00|%1|1-1").arg(prd).toStdString());
+    EXPECT_EQ(rows(s, profit.arg(sold(fa, "0", "0"))), QStringLiteral("0.00|0.00|-|-|0.00|%1|1-1").arg(prd).toStdString());
+
+    const QString pa = stockdb::header(s, "PA");
+    const QString invoice = stockdb::header(s, "FA");
+    sold(pa, "10.00", "5");
+    sold(invoice, "10.00", "5");
+    link(s, pa, invoice, 4);
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID IN (%1, %2)").arg(pa, invoice)));
+    EXPECT_EQ(rows(s, QStringLiteral("FK_DEW || '|' || DOKUMENT_POWIAZANY FROM V_DOKUMENTY_POZYCJE_SZCZEGOLY WHERE FK_DEW IN "
+                                     "(%1, %2)")
+                          .arg(pa, invoice),
+                   QStringLiteral("FK_DEW")),
+              QStringLiteral("%1|0;%2|1").arg(pa, invoice).toStdString());
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POZYCJE_SZCZEGOLY WHERE FK_PRD_BAZOWY = %1 AND "
+                                     "DKM_GRUPA = 1 AND DKM_KIERUNEK = -1 AND STATUS = 2 AND ILOSC > 0 AND "
+                                     "DOKUMENT_POWIAZANY = 0")
+                          .arg(prd)),
+              QStringLiteral("1"));
+}
+
+// A line's link state and its serial number, which the record does not describe, select it.
+TEST(DocumentViews, LineLinksAndSpecification)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("SPEC"), QStringLiteral(", NAZWA, CZESC, KOD_KRESKOWY"),
+                                QStringLiteral(", 'Śruba', 1, '590123'"));
+    const QString pz = stockdb::header(s, "PZ");
+    const QString source = stockdb::item(s, pz, prd, QStringLiteral("1"));
+    const QString target = stockdb::item(s, pz, prd, QStringLiteral("1"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_NSR = 5 WHERE ID = %1").arg(source)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET JM_KOD = 'SZTUKA' WHERE ID = %1").arg(target)));
+    const QString state = QStringLiteral("ID || '|' || STATUS || DEW_STATUS || DPZPW_STATUS FROM V_DPZ_DPZPW WHERE ID IN (%1, %2)")
+                              .arg(source, target);
+    EXPECT_EQ(rows(s, state, QStringLiteral("ID")), QStringLiteral("%1|000;%2|000").arg(source, target).toStdString());
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE_POWIAZANIA (FK_DPZ_ZRODLO, FK_DPZ_POWIAZANY, TYP_POWIAZANIA, "
+                                     "ILOSC) VALUES (%1, %2, 10, 1)")
+                          .arg(source, target)));
+    EXPECT_EQ(rows(s, state, QStringLiteral("ID")), QStringLiteral("%1|001;%2|000").arg(source, target).toStdString());
+    TvynView &dpzpw = s.view(QStringLiteral("V_DPZ_DPZPW"));
+    EXPECT_EQ(dpzpw.getDescription(QStringLiteral("FK_NSR")), QString());
+    EXPECT_FALSE(dpzpw.IsType(QStringLiteral("FK_NSR"), vynSqlGlobal::dbfInteger));
+    const TvynRecord byNumber = {{"FK_NSR", "5"}};
+    EXPECT_EQ(dpzpw.SelectPkValue(dpzpw.MakeWhere(&byNumber, QString())), source.toInt());
+
+    // The specification: the product's type and master data, and its code at the customer.
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, KOD, NAZWA) "
+                                     "VALUES (NEXT VALUE FOR G_POD_ID, %1, 1, 'K-77', 'Śruba klienta')")
+                          .arg(prd)));
+    EXPECT_EQ(rows(s, QStringLiteral("PRD_TYP || '|' || PRD_KOD || '|' || DPZ_PRD_KOD || '|' || PRD_KOD_KRESKOWY || '|' || "
+                                     "JM_SYMBOL || '|' || LP || '|' || PRD_KOD_U_ODBIORCY || '|' || PRD_NAZWA_U_ODBIORCY FROM "
+                                     "V_DPZ_SPECYFIKACJA WHERE ID = %1")
+                          .arg(target)),
+              "4|SPEC|P|590123|szt.|2|K-77|Śruba klienta");
 }
