@@ -42,6 +42,7 @@ TEST(DocumentViewRecords, ColumnsCaptionsAndFlags)
         {"V_DOKUMENTY_EWIDENCJA", 53, true},
         {"V_DEW_FAKTURY_WEWNETRZNE", 35, true},
         {"V_DEW_PZFZ_RZN", 15, false},
+        {"V_DEW_WYDRUK", 108, false},
         {"V_DOKUMENTY_POZYCJE", 36, true},
         {"V_DOKUMENTY_POZYCJE_SZCZEGOLY", 51, true},
         {"V_DPZ_DPZPW", 4, true},
@@ -64,6 +65,12 @@ TEST(DocumentViewRecords, ColumnsCaptionsAndFlags)
     EXPECT_EQ(dew.getDescription(QStringLiteral("WATROSC_NETTO_PLN")), QStringLiteral("Wartość netto PLN"));
     EXPECT_EQ(dew.getDescription(QStringLiteral("WARTOSC_NETTO_PLN")), QString());
     EXPECT_EQ(dew.getDescription(QStringLiteral("DKM_GRUPA")), QStringLiteral("Typ dokumentu"));
+    const TvynView &print = s.view(QStringLiteral("V_DEW_WYDRUK"));
+    EXPECT_TRUE(print.IsType(QStringLiteral("DEW_STATUS"), vynSqlGlobal::dbfInteger));
+    EXPECT_EQ(print.getDescription(QStringLiteral("KNT_DOSTAWA_NAZWA")), QString());
+    EXPECT_FALSE(print.IsType(QStringLiteral("KNT_DOSTAWA_NAZWA"), vynSqlGlobal::dbfText));
+    const QStringList printColumns = keysOf("V_DEW_WYDRUK");
+    EXPECT_EQ(printColumns.mid(0, 3), QStringList({"CNN_BRUTTO", "CNN_KOD", "DEW_DATA_EWIDENCJI"}));
     const TvynView &dpz = s.view(QStringLiteral("V_DOKUMENTY_POZYCJE"));
     EXPECT_EQ(dpz.getDescription(QStringLiteral("ILOSC")), QStringLiteral("Ilość"));
     EXPECT_EQ(dpz.getDescription(QStringLiteral("ILOSC_DOKUMENT")), QStringLiteral("Ilość"));
@@ -360,4 +367,50 @@ TEST(DocumentViews, LineLinksAndSpecification)
                                      "V_DPZ_SPECYFIKACJA WHERE ID = %1")
                           .arg(target)),
               "4|SPEC|P|590123|szt.|2|K-77|Śruba klienta");
+}
+
+// The print row of a document: one per header, the contractors' settlements in PLN, what is left to
+// pay, the place of delivery from the header's address or else the second contractor, and the till
+// receipt whose lines an invoice made from it prints.
+TEST(DocumentViews, PrintRowsWithSettlementsDeliveryAndMaster)
+{
+    DictionarySession s;
+    const QString buyer = stockdb::add(s, "G_KNT_ID",
+                                       QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, KRAJ, TEL) VALUES (%1, 'ODB', 'Niemcy', '555')"));
+    const QString fa = stockdb::header(s, "FA", QStringLiteral(", FK_KNT2_, KNT2_NAZWA, KNT2_MIASTO"),
+                                       QStringLiteral(", %1, 'Odbiorca', 'Berlin'").arg(buyer));
+    const QString other = stockdb::header(s, "FA");
+    const QString pa = stockdb::header(s, "PA");
+    link(s, pa, other, 4);
+    const auto settlement = [&](const QString &dew, const char *kierunek, const char *wartosc, const char *paid, const char *days) {
+        stockdb::add(s, "G_RZR_ID",
+                     QStringLiteral("INSERT INTO ROZRACHUNKI (ID, FK_DEW_, KIERUNEK, DEW_KOD, WARTOSC, RD_SUMA_WPLAT, FK_SZP, FK_KNT, "
+                                    "FK_WLT, WALUTA_KURS, DEW_TERMIN_ZAPLATY) VALUES (%1, ")
+                         + dew + u", " + QLatin1String(kierunek) + QStringLiteral(", 'R', ") + QLatin1String(wartosc) + u", " + QLatin1String(paid) + QStringLiteral(", 1, 1, 1, 2, DATEADD(") + QLatin1String(days) + QStringLiteral(" DAY TO CURRENT_DATE))"));
+    };
+    settlement(fa, "1", "100", "40", "-3");  // 60 left, overdue: 120 PLN
+    settlement(other, "1", "50", "0", "10"); // 50 left, not due: 100 PLN
+    settlement(pa, "-1", "30", "0", "10");   // a payable of 30: -60 PLN
+    const QString row = QStringLiteral(
+        "ID || '|' || MASTER_ID || '|' || CAST(KNT_NALEZNOSCI AS NUMERIC(18,2)) || '|' || CAST(KNT_NALEZNOSCI_PO_TERMINIE "
+        "AS NUMERIC(18,2)) || '|' || CAST(KNT_SALDO AS NUMERIC(18,2)) || '|' || CAST(POZOSTALO_DO_ZAPLATY AS NUMERIC(18,2)) "
+        "|| '|' || COALESCE(KNT_DOSTAWA_NAZWA, '-') || '|' || COALESCE(KNT_DOSTAWA_MIASTO, '-') || '|' || "
+        "COALESCE(KNT_DOSTAWA_KRAJ, '-') || '|' || COALESCE(KNT_DOSTAWA_TEL, '-') || '|' || DKM_NAZWA || '|' || WLT_KOD "
+        "|| '|' || DEW_STATUS FROM V_DEW_WYDRUK WHERE ID IN (%1, %2, %3)");
+    EXPECT_EQ(rows(s, row.arg(fa, other, pa), QStringLiteral("ID")),
+              QStringLiteral("%1|%1|220.00|120.00|160.00|60.00|Odbiorca|Berlin|Niemcy|555|Faktura VAT|PLN|0;"
+                             "%2|%3|220.00|120.00|160.00|50.00|-|-|-|-|Faktura VAT|PLN|0;"
+                             "%3|%3|220.00|120.00|160.00|30.00|-|-|-|-|Paragon|PLN|0")
+                  .arg(fa, other, pa)
+                  .toStdString());
+
+    const QString adr = stockdb::add(s, "G_ADR_ID",
+                                     QStringLiteral("INSERT INTO ADRESY (ID, FK_ADR_KNT, NAZWA, MIASTO, ADRES, KRAJ, TEL, DOSTAWA) "
+                                                    "VALUES (%1, ")
+                                         + buyer + QStringLiteral(", 'Magazyn klienta', 'Poczdam', 'Hafen 1', 'Niemcy', '777', 1)"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_DEW_ADR = %1 WHERE ID = %2").arg(adr, fa)));
+    EXPECT_EQ(rows(s, QStringLiteral("KNT_DOSTAWA_NAZWA || '|' || KNT_DOSTAWA_MIASTO || '|' || KNT_DOSTAWA_ADRES || '|' || "
+                                     "KNT_DOSTAWA_TEL FROM V_DEW_WYDRUK WHERE ID = %1")
+                          .arg(fa)),
+              "Magazyn klienta|Poczdam|Hafen 1|777");
 }
