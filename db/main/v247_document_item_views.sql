@@ -17,6 +17,8 @@
   (the receipt linked to it by kind 4 or 11), so that a sale counts once in the sales history.
   ILOSC_ZREALIZOWANA and ILOSC_WYDANA are RD_ILOSC_ZREALIZOWANA, ILOSC_PRZYJETA RD_PRZYJETO,
   ILOSC_NIEZREALIZOWANA ILOSC less the realised quantity.
+  Every line has its header, kind and product, so the outer joins only fix the order: a query
+  starts from the lines it selects (by product, document or key) and reads their headers by key.
   V_DPZ_DPZPW: the line's status, its document's status and DPZPW_STATUS, 0 while the line is the
   source of no kind-10 line link, 1 once it is; FK_NSR, the line's serial number, after them.
   V_DPZ_SPECYFIKACJA: one row per line with the product's master data, CN code, units, quantities,
@@ -51,7 +53,7 @@ SELECT L.ID, L.FK_DEW, L.FK_PRD, L.FK_DPZ_ZAMOWIENIE_, L.JM_KOD, L.ILOSC, L.ILOS
 FROM (SELECT D.*, IIF(D.RD_REZERWACJA = 1, CAST(D.ILOSC AS NUMERIC(18,4)), 0) AS DO_REZERWACJI,
           COALESCE((SELECT SUM(R.RZW_ILOSC) FROM REZERWACJE R WHERE R.FK_RZW_DPZ = D.ID), 0) AS ZAREZERWOWANO
       FROM DOKUMENTY_POZYCJE D) L
-JOIN PRODUKTY P ON P.ID = L.FK_PRD;
+LEFT JOIN PRODUKTY P ON P.ID = L.FK_PRD;
 
 CREATE VIEW V_DOKUMENTY_POZYCJE_SZCZEGOLY (ID, FK_DEW, FK_PRD, DKM_KIERUNEK, DKM_GRUPA, DKM_NIEOBROTOWY, STATUS,
     JM_KOD, ILOSC, ILOSC_ZAMOWIONA, ILOSC_W_REZERWACJACH, ILOSC_WYDANA, ILOSC_PRZYJETA, ILOSC_CALKOWITA,
@@ -79,8 +81,8 @@ SELECT L.ID, L.FK_DEW, L.FK_PRD, E.RD_DKM_KIERUNEK, E.RD_DKM_GRUPA, K.NIEOBROTOW
 FROM (SELECT D.*, CAST(D.ILOSC * D.CENA_ZAKUPU AS NUMERIC(18,4)) AS ZAKUP,
           D.RD__WN_WALUTA_SYSTEMOWA - CAST(D.ILOSC * D.CENA_ZAKUPU AS NUMERIC(18,4)) AS ZYSK
       FROM DOKUMENTY_POZYCJE D) L
-JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
-JOIN DOKUMENTY K ON K.ID = E.FK_DKM
+LEFT JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
+LEFT JOIN DOKUMENTY K ON K.ID = E.FK_DKM
 LEFT JOIN CENNIKI C ON C.ID = E.FK_CNN_;
 
 CREATE VIEW V_DPZ_DPZPW (ID, DEW_STATUS, STATUS, DPZPW_STATUS, FK_NSR) AS
