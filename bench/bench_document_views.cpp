@@ -3,12 +3,8 @@
 // first block of the register filtered by kind and a year, of one product's sales history and the
 // print row of one document.
 #include "BenchDatabase.h"
-#include "FbQuery.h"
-#include "FbTransaction.h"
 
 #include <QCoreApplication>
-
-using namespace vyn::fb;
 
 namespace {
 
@@ -16,16 +12,7 @@ BenchDatabase *s_db = nullptr;
 
 void firstBlock(benchmark::State &state, const QString &sql)
 {
-    FbTransaction grid(s_db->attachment, FbTransactionMode::ReadOnly);
-    for (auto _ : state) {
-        FbQuery query(grid, sql);
-        if (!query.open() || query.recordCount() == 0) {
-            state.SkipWithError("open failed");
-            qWarning().noquote() << s_db->attachment.lastError().toString();
-            break;
-        }
-        benchmark::DoNotOptimize(query.text(0, 0));
-    }
+    benchFirstBlock(state, *s_db, sql);
 }
 
 void BM_RegisterByKindAndYear(benchmark::State &state)
