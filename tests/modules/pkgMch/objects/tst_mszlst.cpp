@@ -44,7 +44,7 @@ const QString kJeden = QStringLiteral("1");
 using namespace zakladki_test;
 
 // The stand-in lists: the identifiers of the tabs whose rules differ, and the lists of later issues.
-const char *const kZastepowane[] = {"MI_MCW", "MI_LWP", "MI_M2P_USLUGI", "MI_MSZDMP", "MI_SSZ", "MI_MPW"};
+const char *const kZastepowane[] = {"MI_MCW", "MI_LWP", "MI_M2P_USLUGI", "MI_MSZDMP", "MI_SSZ", "MI_MPW", "MI_DPZMSZ"};
 
 // The object logic that records the add it is asked for.
 class LogNagrywajaca : public TLog
@@ -442,13 +442,12 @@ TEST_F(MszLst, ZakladkiZaleznePoTabeli)
     };
     const Przypadek przypadki[] = {
         {"MI_MCW", "ts1", IDX("MI_MCW"), "MI_MCW", {{"_@FK_FIELD", "FK_MSZ"}, {"_@HIDE_TITLE", "1"}}},
-        {"MI_LWP", "tsLwp", IDX("MI_LWP"), "MI_LWP",
-         {{"_@FK_FIELD", "FK_LCZ_MSZ"}, {"_@HIDE_TITLE", "1"}, {"_@TITLE", " · Wpisy do liczników · "}}},
+        {"MI_LWP", "tsLwp", IDX("MI_LWP"), "MI_LWP", {{"_@FK_FIELD", "FK_LCZ_MSZ"}, {"_@HIDE_TITLE", "1"}, {"_@TITLE", " · Wpisy do liczników · "}}},
         {"MI_M2P_USLUGI", "tsUslugi", IDX("MI_M2P"), "MI_M2P", {{"_@FK_FIELD", "FK_M2P_MSZ"}, {"_@HIDE_TITLE", "1"}}},
-        {"MI_MSZDMP", "tsWydaniaZwroty", -2, "MI_MSZDMP",
-         {{"_@FK_FIELD", "FK_DMP_MSZ"}, {"_@HIDE_TITLE", "1"}, {"_@TITLE", " · Wydania/zwroty · "}, {"_@HIDE_BUTTONS", "1"}}},
-        {"MI_SSZ", "tsKosztyReczywiste", -2, "MI_SSZ",
-         {{"_@FK_FIELD", "FK_SRW_MSZ"}, {"_@HIDE_TITLE", "1"}, {"MASTER_DETAIL", "1"}, {"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", msz}}},
+        {"MI_MSZDMP", "tsWydaniaZwroty", -2, "MI_MSZDMP", {{"_@FK_FIELD", "FK_DMP_MSZ"}, {"_@HIDE_TITLE", "1"}, {"_@TITLE", " · Wydania/zwroty · "}, {"_@HIDE_BUTTONS", "1"}}},
+        {"MI_SSZ", "tsKosztyReczywiste", -2, "MI_SSZ", {{"_@FK_FIELD", "FK_SRW_MSZ"}, {"_@HIDE_TITLE", "1"}, {"MASTER_DETAIL", "1"}, {"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", msz}}},
+        // the parts issued for the object, read-only, without a logic object
+        {"MI_DPZMSZ", "ts4", -1, "MI_DPZMSZ", {{"_@FK_FIELD", "FK_DPZ_MSZ"}, {"_@HIDE_TITLE", "1"}, {"_@TITLE", " · Wydane materiały eksploatacyjne · "}, {"_@DISABLE_EDITING", "1"}}},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.glowny);
@@ -465,10 +464,6 @@ TEST_F(MszLst, ZakladkiZaleznePoTabeli)
         EXPECT_EQ(lista->Zakladki->Lista(lista->pcDetails->indexOf(strona)), u->ramka.data());
         EXPECT_EQ(u->ramka->MasterField, QStringLiteral("ID"));
     }
-    // A tab whose list has no creator yet stays empty.
-    QWidget *czesci = lista->pcDetails->findChild<QWidget *>(QStringLiteral("ts4"));
-    EXPECT_EQ(lista->Zakladki->Lista(lista->pcDetails->indexOf(czesci)), nullptr);
-    EXPECT_TRUE(czesci->findChildren<TvynFrame *>().isEmpty());
     delete lista;
 
     utworzone().clear();
