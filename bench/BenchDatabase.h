@@ -98,14 +98,16 @@ inline int runWithDatabase(int argc, char **argv, const std::function<bool(Bench
 // Creates the database from the script, as above.
 inline int runWithDatabase(int argc, char **argv, const QString &script, BenchDatabase *&db)
 {
-    return runWithDatabase(argc, argv, [&script](BenchDatabase &d) { return d.create(script); }, db);
+    return runWithDatabase(
+        argc, argv, [&script](BenchDatabase &d) { return d.create(script); }, db);
 }
 
 // Makes the program's databases from scriptRoot (db/) and runs the fill file over the main one, as above.
 inline int runWithProgramDatabase(int argc, char **argv, const QString &scriptRoot, const QString &fillFile,
                                   BenchDatabase *&db)
 {
-    return runWithDatabase(argc, argv, [&](BenchDatabase &d) { return d.createProgram(scriptRoot, fillFile); }, db);
+    return runWithDatabase(
+        argc, argv, [&](BenchDatabase &d) { return d.createProgram(scriptRoot, fillFile); }, db);
 }
 
 // Opening a grid over the query: its first block of rows, with the given columns of the first row

@@ -27,7 +27,8 @@ bool execute(const QString &sql)
 void setTriggers(bool active)
 {
     for (const char *trigger : {"T_DOKUMENTY_POZYCJE_BIU", "T_DOKUMENTY_POZYCJE_AIUD", "T_DOKUMENTY_POZYCJE_SUMY"})
-        execute(QStringLiteral("ALTER TRIGGER %1 %2").arg(QLatin1String(trigger), active ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")));
+        execute(QStringLiteral("ALTER TRIGGER %1 %2")
+                    .arg(QLatin1String(trigger), active ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")));
 }
 
 void insertLines(benchmark::State &state, bool triggers)
@@ -57,13 +58,15 @@ void BM_DocumentLinesWithoutTriggers(benchmark::State &state)
 }
 BENCHMARK(BM_DocumentLinesWithoutTriggers)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     return runWithDatabase(
         argc, argv,
-        [](BenchDatabase &db) { return db.createProgram(QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL)); },
+        [](BenchDatabase &db) {
+            return db.createProgram(QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL));
+        },
         s_db);
 }

@@ -17,17 +17,19 @@ void firstBlock(benchmark::State &state, const QString &sql)
 
 void BM_RegisterByKindAndYear(benchmark::State &state)
 {
-    firstBlock(state, QStringLiteral("SELECT * FROM V_DOKUMENTY_EWIDENCJA WHERE FK_DKM = (SELECT ID FROM DOKUMENTY WHERE "
-                                     "KOD = 'FA') AND DATA_WYSTAWIENIA BETWEEN '2024-01-01' AND '2024-12-31' "
-                                     "ORDER BY DATA_WYSTAWIENIA"));
+    firstBlock(state,
+               QStringLiteral("SELECT * FROM V_DOKUMENTY_EWIDENCJA WHERE FK_DKM = (SELECT ID FROM DOKUMENTY WHERE "
+                              "KOD = 'FA') AND DATA_WYSTAWIENIA BETWEEN '2024-01-01' AND '2024-12-31' "
+                              "ORDER BY DATA_WYSTAWIENIA"));
 }
 BENCHMARK(BM_RegisterByKindAndYear)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SalesHistoryOfAProduct(benchmark::State &state)
 {
-    firstBlock(state, QStringLiteral("SELECT * FROM V_DOKUMENTY_POZYCJE_SZCZEGOLY WHERE FK_PRD_BAZOWY = 20500 AND "
-                                     "DKM_GRUPA = 1 AND DKM_KIERUNEK = -1 AND STATUS = 2 AND ILOSC > 0 AND "
-                                     "DOKUMENT_POWIAZANY = 0"));
+    firstBlock(state,
+               QStringLiteral("SELECT * FROM V_DOKUMENTY_POZYCJE_SZCZEGOLY WHERE FK_PRD_BAZOWY = 20500 AND "
+                              "DKM_GRUPA = 1 AND DKM_KIERUNEK = -1 AND STATUS = 2 AND ILOSC > 0 AND "
+                              "DOKUMENT_POWIAZANY = 0"));
 }
 BENCHMARK(BM_SalesHistoryOfAProduct)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -37,10 +39,11 @@ void BM_PrintRowOfADocument(benchmark::State &state)
 }
 BENCHMARK(BM_PrintRowOfADocument)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
 }

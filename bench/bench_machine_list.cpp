@@ -19,7 +19,7 @@ BenchDatabase *s_db = nullptr;
 // Opening the list: the first block of rows, with the columns a grid reads of its first row.
 void firstBlock(benchmark::State &state, const QString &sql)
 {
-    benchFirstBlock(state, *s_db, sql, {18, 46}); // KNT_KOD, WLASCICIEL_NAZWA
+    benchFirstBlock(state, *s_db, sql, {18, 46});   // KNT_KOD, WLASCICIEL_NAZWA
 }
 
 void BM_MachineListFirstBlock(benchmark::State &state)
@@ -30,7 +30,8 @@ BENCHMARK(BM_MachineListFirstBlock)->Unit(benchmark::kMillisecond);
 
 void BM_MachineListFirstBlockByKey(benchmark::State &state)
 {
-    firstBlock(state, QStringLiteral("SELECT * FROM V_MASZYNY") + QLatin1String(kConditions) + QStringLiteral(" ORDER BY ID"));
+    firstBlock(state,
+               QStringLiteral("SELECT * FROM V_MASZYNY") + QLatin1String(kConditions) + QStringLiteral(" ORDER BY ID"));
 }
 BENCHMARK(BM_MachineListFirstBlockByKey)->Unit(benchmark::kMillisecond);
 
@@ -48,10 +49,11 @@ void BM_MachineListRecordCount(benchmark::State &state)
 }
 BENCHMARK(BM_MachineListRecordCount)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);   // sets the locale the client reads file names in
-    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
 }

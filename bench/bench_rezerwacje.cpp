@@ -37,7 +37,7 @@ BENCHMARK(BM_AutomaticBatchesFor50Of10000)->Unit(benchmark::kMillisecond)->Repet
 
 void firstBlock(benchmark::State &state, const QString &sql)
 {
-    benchFirstBlock(state, *s_db, sql, {27}); // NUMERY_PARTII
+    benchFirstBlock(state, *s_db, sql, {27});   // NUMERY_PARTII
 }
 
 void BM_IssueLinesFirstBlock(benchmark::State &state)
@@ -52,10 +52,11 @@ void BM_IssueLinesFirstBlockByNumber(benchmark::State &state)
 }
 BENCHMARK(BM_IssueLinesFirstBlockByNumber)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
 }

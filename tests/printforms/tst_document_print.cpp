@@ -23,8 +23,8 @@ struct Document
 {
     int id;
     const char *currency;
-    double gross;        // DEW_RD_WARTOSC
-    double grossPln;     // DEW_WARTOSC_BRUTTO
+    double gross;      // DEW_RD_WARTOSC
+    double grossPln;   // DEW_WARTOSC_BRUTTO
     const char *country;
     const char *issued;
 };
@@ -32,12 +32,13 @@ struct Document
 // A sale invoice of that number whose header holds the two gross sums its lines would give.
 void addDocument(const Document &d)
 {
-    exec(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, NIP_KRAJ, "
-                        "DATA_WYSTAWIENIA, KNT_NAZWA) SELECT ?, ?, K.ID, 1, 1, W.ID, ?, ?, ? FROM DOKUMENTY K, WALUTY W "
-                        "WHERE K.KOD = 'FA' AND W.KOD = ?"),
-         {d.id, QStringLiteral("FV/%1/2024").arg(d.id), QString::fromLatin1(d.country),
-          QDate::fromString(QString::fromLatin1(d.issued), Qt::ISODate), QStringLiteral("Odbiorca %1").arg(d.id),
-          QString::fromLatin1(d.currency)});
+    exec(
+        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, NIP_KRAJ, "
+                       "DATA_WYSTAWIENIA, KNT_NAZWA) SELECT ?, ?, K.ID, 1, 1, W.ID, ?, ?, ? FROM DOKUMENTY K, WALUTY W "
+                       "WHERE K.KOD = 'FA' AND W.KOD = ?"),
+        {d.id, QStringLiteral("FV/%1/2024").arg(d.id), QString::fromLatin1(d.country),
+         QDate::fromString(QString::fromLatin1(d.issued), Qt::ISODate), QStringLiteral("Odbiorca %1").arg(d.id),
+         QString::fromLatin1(d.currency)});
     exec(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = ?, RD_WARTOSC_WALUTA_SYSTEMOWA = ? WHERE ID = ?"),
          {d.gross, d.grossPln, d.id});
 }
@@ -68,9 +69,11 @@ protected:
         exec(QStringLiteral("INSERT INTO V_DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, DOKUMENT, SVT_KOD, WARTOSC_NETTO, "
                             "WARTOSC_VAT, WARTOSC_BRUTTO) VALUES (2, 501, 0, 1, 'POMIN', 1, 0, 1)"));
         // The issue the invoice 501 was made from, linked as its sale (kind 1).
-        exec(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
-                            "SELECT 601, 'WZ/77/2024', ID, 1, 1, 1, '2024-05-01' FROM DOKUMENTY WHERE KOD = 'WZ'"));
-        exec(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) VALUES (1, 601, 501, 1)"));
+        exec(QStringLiteral(
+            "INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
+            "SELECT 601, 'WZ/77/2024', ID, 1, 1, 1, '2024-05-01' FROM DOKUMENTY WHERE KOD = 'WZ'"));
+        exec(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) VALUES "
+                            "(1, 601, 501, 1)"));
     }
 
     void SetUp() override
@@ -83,7 +86,8 @@ protected:
     {
         params_ = std::move(params);
         values_.clear();
-        auto f = std::make_unique<TfrDokumentBazowyPrn>(id, DocumentView, QStringLiteral("Faktura"), nullptr, &params_, &values_);
+        auto f = std::make_unique<TfrDokumentBazowyPrn>(id, DocumentView, QStringLiteral("Faktura"), nullptr, &params_,
+                                                        &values_);
         f->AfterCreate();
         return f;
     }
@@ -98,7 +102,7 @@ protected:
     TAppMapa values_;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DocumentPrint, AmountsInWordsBeforePreview)
 {
@@ -110,11 +114,12 @@ TEST_F(DocumentPrint, AmountsInWordsBeforePreview)
         const char *inPln;
         const char *inPlnEn;
     } cases[] = {
-        {501, " jeden tys. dwieście trzydzieści cztery  EUR 50/100", " one thousand two hundred thirty four  EUR 50/100",
-         " pięć tys.  PLN 25/100", " five thousand  PLN 25/100"},
+        {501, " jeden tys. dwieście trzydzieści cztery  EUR 50/100",
+         " one thousand two hundred thirty four  EUR 50/100", " pięć tys.  PLN 25/100", " five thousand  PLN 25/100"},
         {502, "zero PLN 00/100", "zero PLN 00/100", "zero PLN 00/100", "zero PLN 00/100"},
-        {503, " jeden tys. dwieście trzydzieści cztery  USD 50/100", " one thousand two hundred thirty four  USD 50/100",
-         " cztery tys. trzysta dwadzieścia jeden  PLN 07/100", " four thousand three hundred twenty one  PLN 07/100"},
+        {503, " jeden tys. dwieście trzydzieści cztery  USD 50/100",
+         " one thousand two hundred thirty four  USD 50/100", " cztery tys. trzysta dwadzieścia jeden  PLN 07/100",
+         " four thousand three hundred twenty one  PLN 07/100"},
         {504, " trzynaście  EUR 00/100", " thirteen  EUR 00/100", " trzynaście  PLN 00/100", " thirteen  PLN 00/100"},
     };
     for (const auto &c : cases) {
@@ -133,9 +138,11 @@ TEST_F(DocumentPrint, TaxNumberCopyMarkDuplicateDateAndAddress)
     EXPECT_EQ((form(501), v("FIRMA_NIP")), QStringLiteral("123-456-78-90"));
     EXPECT_EQ(v("DATA_DUPLIKATU"), QString());
 
-    for (const auto &[given, mark] : {std::pair{"O", "ORYGINAŁ"}, {"K", "KOPIA"}, {"X", "ORYGINAŁ/KOPIA"}, {"", "ORYGINAŁ/KOPIA"}}) {
-        const auto f = form(501, {{QStringLiteral("ORYGINAL_KOPIA"), QLatin1String(given)},
-                                  {QStringLiteral("DATA_DUPLIKATU"), QStringLiteral("2025-04-01")}});
+    for (const auto &[given, mark] :
+         {std::pair{"O", "ORYGINAŁ"}, {"K", "KOPIA"}, {"X", "ORYGINAŁ/KOPIA"}, {"", "ORYGINAŁ/KOPIA"}}) {
+        const auto f = form(501,
+                            {{QStringLiteral("ORYGINAL_KOPIA"), QLatin1String(given)},
+                             {QStringLiteral("DATA_DUPLIKATU"), QStringLiteral("2025-04-01")}});
         EXPECT_EQ(v("ORYGINAL_KOPIA"), QString::fromUtf8(mark)) << given;
         EXPECT_EQ(v("DATA_DUPLIKATU"), QStringLiteral("2025-04-01"));
     }
@@ -153,8 +160,10 @@ TEST_F(DocumentPrint, TaxNumberCopyMarkDuplicateDateAndAddress)
 
     // Of several accounts the one marked for prints (RODZAJ + WYDRUK = 2) comes first.
     exec(QStringLiteral("INSERT INTO BANKI (ID, NAZWA) VALUES (1, 'Bank Polski')"));
-    exec(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (1, 1, '11 2222', 0, 0)"));
-    exec(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (2, 1, '33 4444', 1, 1)"));
+    exec(QStringLiteral(
+        "INSERT INTO RACHUNKI_BANKOWE (ID, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (1, 1, '11 2222', 0, 0)"));
+    exec(QStringLiteral(
+        "INSERT INTO RACHUNKI_BANKOWE (ID, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (2, 1, '33 4444', 1, 1)"));
     const auto f = form(501);
     vyn::report::ReportData *firm = f->frxReport1->data(QStringLiteral("_firma"));
     ASSERT_TRUE(firm && firm->first());
@@ -195,7 +204,8 @@ TEST_F(DocumentPrint, StoredTemplateReadsTheReportNames)
     TAppMapa params{{QStringLiteral("_@WSC_GRUPA"), QStringLiteral("50")},
                     {QStringLiteral("_@EXPORT_FILE_NAME"), pdf},
                     {QStringLiteral("ORYGINAL_KOPIA"), QStringLiteral("O")}};
-    EXPECT_EQ(OtworzWydruk<TfrDokumentBazowyPrn>(501, DocumentView, QStringLiteral("Faktura"), nullptr, &params, nullptr), 1);
+    EXPECT_EQ(
+        OtworzWydruk<TfrDokumentBazowyPrn>(501, DocumentView, QStringLiteral("Faktura"), nullptr, &params, nullptr), 1);
     const QString text = pdfText(pdf).simplified();
     for (const char *expected :
          {"Numer: FV/501/2024 / Faktura VAT / Odbiorca 501", "Razem: 5000,25 EUR", "Słownie: jeden tys. dwieście",

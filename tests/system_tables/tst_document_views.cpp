@@ -15,19 +15,22 @@ namespace dokviews {
 std::string rows(DictionarySession &s, const QString &select, const QString &order = QStringLiteral("1"))
 {
     const qsizetype from = select.indexOf(QLatin1String(" FROM "));
-    return s.value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT %1 AS R%2 ORDER BY %3)").arg(select.left(from), select.mid(from), order))
+    return s
+        .value(QStringLiteral("SELECT LIST(R, ';') FROM (SELECT %1 AS R%2 ORDER BY %3)")
+                   .arg(select.left(from), select.mid(from), order))
         .toStdString();
 }
 
 QString link(DictionarySession &s, const QString &a, const QString &b, int kind)
 {
-    return stockdb::add(s, "G_DPW_ID",
-                        QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
-                                       "VALUES (%1, ")
-                            + a + u", " + b + u", " + QString::number(kind) + u')');
+    return stockdb::add(
+        s, "G_DPW_ID",
+        QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                       "VALUES (%1, ")
+            + a + u", " + b + u", " + QString::number(kind) + u')');
 }
 
-} // namespace dokviews
+}   // namespace dokviews
 
 using namespace dokviews;
 
@@ -56,7 +59,8 @@ TEST(DocumentViewRecords, ColumnsCaptionsAndFlags)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(int(record(r.name).columns.size()), r.columns);
         const auto &cols = record(r.name).columns;
-        const auto id = std::find_if(cols.begin(), cols.end(), [](const Column &c) { return QLatin1String(c.name) == u"ID"; });
+        const auto id =
+            std::find_if(cols.begin(), cols.end(), [](const Column &c) { return QLatin1String(c.name) == u"ID"; });
         ASSERT_NE(id, cols.end());
         EXPECT_EQ(id->required, r.idRequired);
     }
@@ -74,9 +78,12 @@ TEST(DocumentViewRecords, ColumnsCaptionsAndFlags)
     const TvynView &dpz = s.view(QStringLiteral("V_DOKUMENTY_POZYCJE"));
     EXPECT_EQ(dpz.getDescription(QStringLiteral("ILOSC")), QStringLiteral("Ilość"));
     EXPECT_EQ(dpz.getDescription(QStringLiteral("ILOSC_DOKUMENT")), QStringLiteral("Ilość"));
-    EXPECT_EQ(s.view(QStringLiteral("V_DPZ_SPECYFIKACJA")).getDescription(QStringLiteral("DPZ_PRD_KOD")), QStringLiteral("Asortyment"));
-    EXPECT_TRUE(s.view(QStringLiteral("V_DRZEWO_DOKUMENTOW_TEMP")).IsType(QStringLiteral("DEW_STATUS"), vynSqlGlobal::dbfText));
-    EXPECT_EQ(s.view(QStringLiteral("V_DOKUMENTY_DUPLIKATY")).getDescription(QStringLiteral("DEW_KOD")), QStringLiteral("Oryginał"));
+    EXPECT_EQ(s.view(QStringLiteral("V_DPZ_SPECYFIKACJA")).getDescription(QStringLiteral("DPZ_PRD_KOD")),
+              QStringLiteral("Asortyment"));
+    EXPECT_TRUE(
+        s.view(QStringLiteral("V_DRZEWO_DOKUMENTOW_TEMP")).IsType(QStringLiteral("DEW_STATUS"), vynSqlGlobal::dbfText));
+    EXPECT_EQ(s.view(QStringLiteral("V_DOKUMENTY_DUPLIKATY")).getDescription(QStringLiteral("DEW_KOD")),
+              QStringLiteral("Oryginał"));
     EXPECT_EQ(s.view(QStringLiteral("V_DOKUMENTY_POWIAZANIA")).getDescription(QStringLiteral("DATA_EWIDENCJI")),
               QStringLiteral("Data ewidencji/sprzedaży"));
 }
@@ -88,17 +95,19 @@ TEST(DocumentViews, LinksSeenFromBothSides)
     DictionarySession s;
     const QString mgz = stockdb::warehouse(s, QStringLiteral("DRUGI"));
     const QString wz = stockdb::header(s, "WZ");
-    const QString fa = stockdb::header(s, "FA", QStringLiteral(", DATA_EWIDENCJI, SERIA"), QStringLiteral(", '2025-03-02', 'A'"), mgz);
+    const QString fa =
+        stockdb::header(s, "FA", QStringLiteral(", DATA_EWIDENCJI, SERIA"), QStringLiteral(", '2025-03-02', 'A'"), mgz);
     const QString mmMinus = stockdb::header(s, "MM-");
     const QString mmPlus = stockdb::header(s, "MM+", QString(), QString(), mgz);
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1 WHERE ID = %1").arg(fa)));
     const QString sale = link(s, wz, fa, 1);
     link(s, mmMinus, mmPlus, 10);
 
-    const QString seen = QStringLiteral("ID || '|' || RODZAJ_POWIAZANIA || '|' || KOD || '|' || COALESCE(SERIA, '-') || '|' || "
-                                        "DATA_WYSTAWIENIA || '|' || COALESCE(DATA_EWIDENCJI, '-') || '|' || STATUS || '|' || "
-                                        "MGZ_KOD || '|' || MGZ_SYGNATURA || '|' || DKM_GRUPA || '|' || DKM_NIEOBROTOWY "
-                                        "FROM V_DOKUMENTY_POWIAZANIA WHERE FK_DEW_ZRODLOWY = %1");
+    const QString seen =
+        QStringLiteral("ID || '|' || RODZAJ_POWIAZANIA || '|' || KOD || '|' || COALESCE(SERIA, '-') || '|' || "
+                       "DATA_WYSTAWIENIA || '|' || COALESCE(DATA_EWIDENCJI, '-') || '|' || STATUS || '|' || "
+                       "MGZ_KOD || '|' || MGZ_SYGNATURA || '|' || DKM_GRUPA || '|' || DKM_NIEOBROTOWY "
+                       "FROM V_DOKUMENTY_POWIAZANIA WHERE FK_DEW_ZRODLOWY = %1");
     const struct
     {
         QString from, expected;
@@ -112,7 +121,8 @@ TEST(DocumentViews, LinksSeenFromBothSides)
         EXPECT_EQ(rows(s, seen.arg(c.from)), c.expected.toStdString());
 
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POWIAZANIA WHERE ID = %1").arg(sale)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POWIAZANIA WHERE FK_DEW_ZRODLOWY IN (%1, %2)").arg(wz, fa)),
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POWIAZANIA WHERE FK_DEW_ZRODLOWY IN (%1, %2)")
+                          .arg(wz, fa)),
               QStringLiteral("0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POWIAZANIA")), QStringLiteral("2"));
 }
@@ -123,7 +133,8 @@ TEST(DocumentViews, DuplicatesCarryTheOriginalsNumber)
     const QString fa = stockdb::header(s, "FA");
     stockdb::header(s, "FA");
     stockdb::add(s, "G_DDP_ID",
-                 QStringLiteral("INSERT INTO DOKUMENTY_DUPLIKATY (ID, FK_DEW, DATA_WYSTAWIENIA) VALUES (%1, ") + fa + QStringLiteral(", '2025-04-01')"));
+                 QStringLiteral("INSERT INTO DOKUMENTY_DUPLIKATY (ID, FK_DEW, DATA_WYSTAWIENIA) VALUES (%1, ") + fa
+                     + QStringLiteral(", '2025-04-01')"));
     EXPECT_EQ(rows(s, QStringLiteral("FK_DEW || '|' || DATA_WYSTAWIENIA || '|' || DEW_KOD FROM V_DOKUMENTY_DUPLIKATY")),
               QStringLiteral("%1|2025-04-01|T/%1").arg(fa).toStdString());
 }
@@ -137,28 +148,34 @@ TEST(DocumentViews, TreeNodesWithTheirDocumentProductAndBatch)
     const QString pz = stockdb::header(s, "PZ");
     const QString wz = stockdb::header(s, "WZ", QStringLiteral(", DATA_EWIDENCJI"), QStringLiteral(", '2025-03-05'"));
     const QString received = stockdb::item(s, pz, prd, QStringLiteral("10"));
-    const QString batch = stockdb::add(s, "G_PRT_ID",
-                                       QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, TERMIN_WAZNOSCI, FK_PRT_DPZ, "
-                                                      "RD_FK_PRT_PRD, PRT_ILOSC) VALUES (%1, 'P-7', '2026-01-31', ")
-                                           + received + u", " + prd + QStringLiteral(", 10)"));
-    const auto node = [&](const QString &dew, const QString &parent, const char *label, const char *lgw, const char *ilosc) {
-        return stockdb::add(s, "G_DDK_ID",
-                            QStringLiteral("INSERT INTO DRZEWO_DOKUMENTOW_TEMP (ID, FK_DDK_PRT, FK_DDK_DEW, FK_DDK_DDK, "
-                                           "DDK_STATUS, FK_DDK_LGW, DDK_ILOSC) VALUES (%1, ")
-                                + batch + u", " + dew + u", " + parent + QStringLiteral(", '") + QLatin1String(label) + QStringLiteral("', ") + QLatin1String(lgw) + u", " + QLatin1String(ilosc) + u')');
+    const QString batch =
+        stockdb::add(s, "G_PRT_ID",
+                     QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, TERMIN_WAZNOSCI, FK_PRT_DPZ, "
+                                    "RD_FK_PRT_PRD, PRT_ILOSC) VALUES (%1, 'P-7', '2026-01-31', ")
+                         + received + u", " + prd + QStringLiteral(", 10)"));
+    const auto node = [&](const QString &dew, const QString &parent, const char *label, const char *lgw,
+                          const char *ilosc) {
+        return stockdb::add(
+            s, "G_DDK_ID",
+            QStringLiteral("INSERT INTO DRZEWO_DOKUMENTOW_TEMP (ID, FK_DDK_PRT, FK_DDK_DEW, FK_DDK_DDK, "
+                           "DDK_STATUS, FK_DDK_LGW, DDK_ILOSC) VALUES (%1, ")
+                + batch + u", " + dew + u", " + parent + QStringLiteral(", '") + QLatin1String(label)
+                + QStringLiteral("', ") + QLatin1String(lgw) + u", " + QLatin1String(ilosc) + u')');
     };
     const QString root = node(pz, QStringLiteral("NULL"), "NZN", "901", "10");
     const QString child = node(wz, root, "PRD", "901", "4");
     node(pz, QStringLiteral("NULL"), "NZN", "902", "10");
 
     EXPECT_EQ(rows(s,
-                   QStringLiteral("ID || '|' || FK_DDK_DDK || '|' || DEW_KOD || '|' || COALESCE(DEW_DATA_EWIDENCJI, '-') || "
-                                  "'|' || DEW_STATUS || '|' || CAST(DDK_ILOSC AS NUMERIC(18,1)) || '|' || PRD_KOD || '|' "
-                                  "|| PRD_NAZWA || '|' || PRD_JM_SYMBOL || '|' || PRT_NUMER_PARTII || '|' || "
-                                  "PRT_TERMIN_WAZNOSCI || '|' || DKM_KIERUNEK FROM V_DRZEWO_DOKUMENTOW_TEMP WHERE FK_LGW = 901"),
+                   QStringLiteral(
+                       "ID || '|' || FK_DDK_DDK || '|' || DEW_KOD || '|' || COALESCE(DEW_DATA_EWIDENCJI, '-') || "
+                       "'|' || DEW_STATUS || '|' || CAST(DDK_ILOSC AS NUMERIC(18,1)) || '|' || PRD_KOD || '|' "
+                       "|| PRD_NAZWA || '|' || PRD_JM_SYMBOL || '|' || PRT_NUMER_PARTII || '|' || "
+                       "PRT_TERMIN_WAZNOSCI || '|' || DKM_KIERUNEK FROM V_DRZEWO_DOKUMENTOW_TEMP WHERE FK_LGW = 901"),
                    QStringLiteral("ID")),
-              QStringLiteral("%1|-1|T/%2|-|NZN|10.0|DRZEWO|Mąka|szt.|P-7|2026-01-31|1;%3|%1|T/%4|2025-03-05|PRD|4.0|DRZEWO|Mąka|"
-                             "szt.|P-7|2026-01-31|-1")
+              QStringLiteral(
+                  "%1|-1|T/%2|-|NZN|10.0|DRZEWO|Mąka|szt.|P-7|2026-01-31|1;%3|%1|T/%4|2025-03-05|PRD|4.0|DRZEWO|Mąka|"
+                  "szt.|P-7|2026-01-31|-1")
                   .arg(root, pz, child, wz)
                   .toStdString());
     EXPECT_EQ(s.view(QStringLiteral("V_DRZEWO_DOKUMENTOW_TEMP")).RecordCount(QStringLiteral(" WHERE FK_LGW = 902")), 1);
@@ -176,8 +193,10 @@ TEST(DocumentViews, RegisterRowsCarryTheValuesOfTheirLines)
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = 7 WHERE ID = %1").arg(line)));
     const QString values = QStringLiteral(
         "CAST(WARTOSC_NETTO AS NUMERIC(18,2)) || '/' || CAST(WARTOSC_VAT AS NUMERIC(18,2)) || '/' || CAST(WARTOSC AS "
-        "NUMERIC(18,2)) || ' ' || CAST(WATROSC_NETTO_PLN AS NUMERIC(18,2)) || '/' || CAST(WARTOSC_VAT_PLN AS NUMERIC(18,2)) "
-        "|| '/' || CAST(WARTOSC_BRUTTO_PLN AS NUMERIC(18,2)) || ' ' || CAST(WARTOSC_CENY_ZAKUPU AS NUMERIC(18,2)) || ' ' || "
+        "NUMERIC(18,2)) || ' ' || CAST(WATROSC_NETTO_PLN AS NUMERIC(18,2)) || '/' || CAST(WARTOSC_VAT_PLN AS "
+        "NUMERIC(18,2)) "
+        "|| '/' || CAST(WARTOSC_BRUTTO_PLN AS NUMERIC(18,2)) || ' ' || CAST(WARTOSC_CENY_ZAKUPU AS NUMERIC(18,2)) || ' "
+        "' || "
         "CAST(KWL_KURS AS NUMERIC(18,2)) || ' ' || WLT_KOD || WLT_PODSTAWOWA FROM V_DOKUMENTY_EWIDENCJA WHERE ID = %1");
     EXPECT_EQ(rows(s, values.arg(eur)), "35.00/8.05/43.05 140.00/32.20/172.20 21.00 4.00 EUR0");
     // Changed and deleted lines move the sums.
@@ -188,16 +207,19 @@ TEST(DocumentViews, RegisterRowsCarryTheValuesOfTheirLines)
     const struct
     {
         const char *kind, *expected;
-    } classes[] = {{"PZ", "0|0|1"}, {"FZ", "0|1|1"}, {"WZ", "1|0|-1"}, {"RW", "1|0|-1"}, {"FA", "2|1|-1"}, {"FWS", "2|10|-1"}, {"ZO", "3|3|-1"}, {"ZD", "3|3|1"}};
+    } classes[] = {{"PZ", "0|0|1"},  {"FZ", "0|1|1"},    {"WZ", "1|0|-1"}, {"RW", "1|0|-1"},
+                   {"FA", "2|1|-1"}, {"FWS", "2|10|-1"}, {"ZO", "3|3|-1"}, {"ZD", "3|3|1"}};
     for (const auto &c : classes) {
         SCOPED_TRACE(c.kind);
         const QString dew = stockdb::header(s, c.kind);
-        EXPECT_EQ(rows(s, QStringLiteral("FILTR || '|' || DKM_GRUPA || '|' || DKM_KIERUNEK FROM V_DOKUMENTY_EWIDENCJA "
-                                         "WHERE ID = %1")
-                              .arg(dew)),
+        EXPECT_EQ(rows(s,
+                       QStringLiteral("FILTR || '|' || DKM_GRUPA || '|' || DKM_KIERUNEK FROM V_DOKUMENTY_EWIDENCJA "
+                                      "WHERE ID = %1")
+                           .arg(dew)),
                   c.expected);
     }
-    const QString rvt = stockdb::add(s, "G_RVT_ID", QStringLiteral("INSERT INTO REJESTRY_VAT (ID, KOD) VALUES (%1, 'SPRZEDAŻ')"));
+    const QString rvt =
+        stockdb::add(s, "G_RVT_ID", QStringLiteral("INSERT INTO REJESTRY_VAT (ID, KOD) VALUES (%1, 'SPRZEDAŻ')"));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY SET FK_RVT = %1 WHERE KOD = 'FA'").arg(rvt)));
     EXPECT_EQ(rows(s, QStringLiteral("DKM_KOD || REJESTR_VAT FROM V_DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(eur)),
               "FA" + rvt.toStdString());
@@ -214,18 +236,24 @@ TEST(DocumentViews, InternalInvoicesWithTheirSettlement)
     const QString made = stockdb::header(s, "FWS");
     stockdb::item(s, own, prd, QStringLiteral("2"), QStringLiteral("50.00"));
     const QString dpw = link(s, fa, made, 21);
-    stockdb::add(s, "G_RZR_ID",
-                 QStringLiteral("INSERT INTO ROZRACHUNKI (ID, FK_DEW_, KIERUNEK, DEW_KOD, WARTOSC, FK_SZP, FK_KNT, FK_WLT, "
-                                "WALUTA_KURS, DEW_TERMIN_ZAPLATY, RD_SUMA_WPLAT) VALUES (%1, ")
-                     + own + QStringLiteral(", 1, 'FWS', 123, 1, 1, 1, 1, DATEADD(-5 DAY TO CURRENT_DATE), 23)"));
-    const QString row = QStringLiteral("ID || '|' || DPW_ID || '|' || DKM_SYGNATURA || '|' || CAST(WARTOSC_NETTO AS NUMERIC(18,2)) "
-                                       "|| '|' || CAST(WARTOSC_BRUTTO AS NUMERIC(18,2)) || '|' || RZR_STATUS || '|' || "
-                                       "CAST(RZR_DO_ZAPLATY AS NUMERIC(18,2)) || '|' || CAST(RZR_DO_ZAPLATY_PLN AS "
-                                       "NUMERIC(18,2)) || '|' || RZR_ZWLOKA FROM V_DEW_FAKTURY_WEWNETRZNE WHERE ID IN (%1, %2, %3)");
+    stockdb::add(
+        s, "G_RZR_ID",
+        QStringLiteral("INSERT INTO ROZRACHUNKI (ID, FK_DEW_, KIERUNEK, DEW_KOD, WARTOSC, FK_SZP, FK_KNT, FK_WLT, "
+                       "WALUTA_KURS, DEW_TERMIN_ZAPLATY, RD_SUMA_WPLAT) VALUES (%1, ")
+            + own + QStringLiteral(", 1, 'FWS', 123, 1, 1, 1, 1, DATEADD(-5 DAY TO CURRENT_DATE), 23)"));
+    const QString row =
+        QStringLiteral("ID || '|' || DPW_ID || '|' || DKM_SYGNATURA || '|' || CAST(WARTOSC_NETTO AS NUMERIC(18,2)) "
+                       "|| '|' || CAST(WARTOSC_BRUTTO AS NUMERIC(18,2)) || '|' || RZR_STATUS || '|' || "
+                       "CAST(RZR_DO_ZAPLATY AS NUMERIC(18,2)) || '|' || CAST(RZR_DO_ZAPLATY_PLN AS "
+                       "NUMERIC(18,2)) || '|' || RZR_ZWLOKA FROM V_DEW_FAKTURY_WEWNETRZNE WHERE ID IN (%1, %2, %3)");
     EXPECT_EQ(rows(s, row.arg(fa, own, made), QStringLiteral("ID")),
-              QStringLiteral("%1|0|FWS|100.00|123.00|0|100.00|100.00|5;%2|%3|FWS|0.00|0.00|0|0.00|0.00|0").arg(own, made, dpw).toStdString());
+              QStringLiteral("%1|0|FWS|100.00|123.00|0|100.00|100.00|5;%2|%3|FWS|0.00|0.00|0|0.00|0.00|0")
+                  .arg(own, made, dpw)
+                  .toStdString());
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE ROZRACHUNKI SET RD_SUMA_WPLAT = WARTOSC WHERE FK_DEW_ = %1").arg(own)));
-    EXPECT_EQ(rows(s, QStringLiteral("RZR_STATUS || '|' || RZR_ZWLOKA FROM V_DEW_FAKTURY_WEWNETRZNE WHERE ID = %1").arg(own)), "1|0");
+    EXPECT_EQ(
+        rows(s, QStringLiteral("RZR_STATUS || '|' || RZR_ZWLOKA FROM V_DEW_FAKTURY_WEWNETRZNE WHERE ID = %1").arg(own)),
+        "1|0");
 }
 
 // A receipt beside the purchase invoice made for it: equal values, a difference of 1.00 net, none.
@@ -250,14 +278,17 @@ TEST(DocumentViews, ReceiptsBesideTheirPurchaseInvoices)
             stockdb::item(s, fz, prd, QStringLiteral("1"), QLatin1String(c.invoicePrice));
             link(s, pz, fz, 18);
         }
-        EXPECT_EQ(rows(s, QStringLiteral("TRIM(IIF(KOD_FZ STARTING WITH 'T/', 'FZ', '-')) || '|' || CAST(KOD_PZ_WARTOSC_NETTO AS NUMERIC(18,2)) "
-                                         "|| '/' || CAST(KOD_PZ_WARTOSC_BRUTTO AS NUMERIC(18,2)) || '|' || COALESCE(CAST("
-                                         "KOD_FZ_WARTOSC_NETTO AS NUMERIC(18,2)) || '/' || CAST(KOD_FZ_WARTOSC_BRUTTO AS "
-                                         "NUMERIC(18,2)), '-') || '|' || COALESCE(CAST(ROZNICA_NETTO_PZ_FZ AS NUMERIC(18,2)) "
-                                         "|| '/' || CAST(ROZNICA_BRUTTO_PZ_FZ AS NUMERIC(18,2)), '-') || '|' || STATUS FROM "
-                                         "V_DEW_PZFZ_RZN WHERE ID = %1 AND MGZ_ID = 1 AND DEW_STATUS = 0")
-                              .arg(pz)),
-                  c.expected);
+        EXPECT_EQ(
+            rows(s,
+                 QStringLiteral("TRIM(IIF(KOD_FZ STARTING WITH 'T/', 'FZ', '-')) || '|' || CAST(KOD_PZ_WARTOSC_NETTO "
+                                "AS NUMERIC(18,2)) "
+                                "|| '/' || CAST(KOD_PZ_WARTOSC_BRUTTO AS NUMERIC(18,2)) || '|' || COALESCE(CAST("
+                                "KOD_FZ_WARTOSC_NETTO AS NUMERIC(18,2)) || '/' || CAST(KOD_FZ_WARTOSC_BRUTTO AS "
+                                "NUMERIC(18,2)), '-') || '|' || COALESCE(CAST(ROZNICA_NETTO_PZ_FZ AS NUMERIC(18,2)) "
+                                "|| '/' || CAST(ROZNICA_BRUTTO_PZ_FZ AS NUMERIC(18,2)), '-') || '|' || STATUS FROM "
+                                "V_DEW_PZFZ_RZN WHERE ID = %1 AND MGZ_ID = 1 AND DEW_STATUS = 0")
+                     .arg(pz)),
+            c.expected);
     }
 }
 
@@ -267,17 +298,20 @@ TEST(DocumentViews, ItemsCarryTheirReservationState)
 {
     DictionarySession s;
     const QString prd = product(s, QStringLiteral("REZ"));
-    stockdb::add(s, "G_STN_ID", QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (%1, ") + prd + u", 1, 10)");
+    stockdb::add(s, "G_STN_ID",
+                 QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (%1, ") + prd + u", 1, 10)");
     const QString pz = stockdb::header(s, "PZ");
-    const QString batch = stockdb::add(s, "G_PRT_ID",
-                                       QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC) "
-                                                      "VALUES (%1, 'R-1', ")
-                                           + stockdb::item(s, pz, prd, QStringLiteral("10")) + u", " + prd + u", 10)");
+    const QString batch =
+        stockdb::add(s, "G_PRT_ID",
+                     QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC) "
+                                    "VALUES (%1, 'R-1', ")
+                         + stockdb::item(s, pz, prd, QStringLiteral("10")) + u", " + prd + u", 10)");
     const QString line = stockdb::item(s, stockdb::header(s, "ZO"), prd, QStringLiteral("10"));
     const QString other = stockdb::item(s, stockdb::header(s, "ZO"), prd, QStringLiteral("1"));
     const auto reserve = [&](const QString &dpz, const char *ilosc, const QString &prt) {
         stockdb::add(s, "G_RZW_ID",
-                     QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) VALUES (%1, ") + dpz + u", " + prt + u", " + QLatin1String(ilosc) + u')');
+                     QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) VALUES (%1, ") + dpz
+                         + u", " + prt + u", " + QLatin1String(ilosc) + u')');
     };
     const QString state = QStringLiteral(
         "CAST(ILOSC_DO_REZERWACJI AS NUMERIC(18,1)) || '|' || CAST(ILOSC_ZAREZERWOWANA AS NUMERIC(18,1)) || '|' || "
@@ -285,9 +319,9 @@ TEST(DocumentViews, ItemsCarryTheirReservationState)
         "V_DOKUMENTY_POZYCJE WHERE ID = %1");
     reserve(line, "3", QStringLiteral("NULL"));
     reserve(line, "1", batch);
-    EXPECT_EQ(rows(s, state.arg(line)), "10.0|4.0|6.0|1|1Rezerwuje"); // 6 free cover the 6 missing
+    EXPECT_EQ(rows(s, state.arg(line)), "10.0|4.0|6.0|1|1Rezerwuje");   // 6 free cover the 6 missing
     reserve(other, "1", QStringLiteral("NULL"));
-    EXPECT_EQ(rows(s, state.arg(line)), "10.0|4.0|6.0|0|1Rezerwuje"); // another document's reservation leaves 5
+    EXPECT_EQ(rows(s, state.arg(line)), "10.0|4.0|6.0|0|1Rezerwuje");   // another document's reservation leaves 5
     reserve(line, "6", QStringLiteral("NULL"));
     EXPECT_EQ(rows(s, state.arg(line)), "10.0|10.0|0.0|2|1Rezerwuje");
 
@@ -305,28 +339,37 @@ TEST(DocumentViews, ItemDetailsProfitAndTheSalesHistory)
     const QString fa = stockdb::header(s, "FA");
     const auto sold = [&](const QString &dew, const char *cena, const char *zakup) {
         const QString dpz = stockdb::item(s, dew, prd, QStringLiteral("2"), QLatin1String(cena));
-        EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2").arg(QLatin1String(zakup), dpz)));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2")
+                              .arg(QLatin1String(zakup), dpz)));
         return dpz;
     };
     const QString profit = QStringLiteral(
-        "CAST(ZYSK AS NUMERIC(18,2)) || '|' || CAST(ZYSK_JM AS NUMERIC(18,2)) || '|' || COALESCE(CAST(MARZA AS NUMERIC(18,2)), "
-        "'-') || '|' || COALESCE(CAST(NARZUT AS NUMERIC(18,2)), '-') || '|' || CAST(WARTOSC_W_CENACH_ZAKUPU AS NUMERIC(18,2)) "
+        "CAST(ZYSK AS NUMERIC(18,2)) || '|' || CAST(ZYSK_JM AS NUMERIC(18,2)) || '|' || COALESCE(CAST(MARZA AS "
+        "NUMERIC(18,2)), "
+        "'-') || '|' || COALESCE(CAST(NARZUT AS NUMERIC(18,2)), '-') || '|' || CAST(WARTOSC_W_CENACH_ZAKUPU AS "
+        "NUMERIC(18,2)) "
         "|| '|' || FK_PRD_BAZOWY || '|' || DKM_GRUPA || DKM_KIERUNEK FROM V_DOKUMENTY_POZYCJE_SZCZEGOLY WHERE ID = %1");
-    EXPECT_EQ(rows(s, profit.arg(sold(fa, "60.00", "50"))), QStringLiteral("20.00|10.00|16.67|20.00|100.00|%1|1-1").arg(prd).toStdString());
-    EXPECT_EQ(rows(s, profit.arg(sold(fa, "60.00", "0"))), QStringLiteral("120.00|60.00|100.00|-|0.00|%1|1-1").arg(prd).toStdString());
-    EXPECT_EQ(rows(s, profit.arg(sold(fa, "0", "0"))), QStringLiteral("0.00|0.00|-|-|0.00|%1|1-1").arg(prd).toStdString());
+    EXPECT_EQ(rows(s, profit.arg(sold(fa, "60.00", "50"))),
+              QStringLiteral("20.00|10.00|16.67|20.00|100.00|%1|1-1").arg(prd).toStdString());
+    EXPECT_EQ(rows(s, profit.arg(sold(fa, "60.00", "0"))),
+              QStringLiteral("120.00|60.00|100.00|-|0.00|%1|1-1").arg(prd).toStdString());
+    EXPECT_EQ(rows(s, profit.arg(sold(fa, "0", "0"))),
+              QStringLiteral("0.00|0.00|-|-|0.00|%1|1-1").arg(prd).toStdString());
 
     const QString pa = stockdb::header(s, "PA");
     const QString invoice = stockdb::header(s, "FA");
     sold(pa, "10.00", "5");
     sold(invoice, "10.00", "5");
     link(s, pa, invoice, 4);
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID IN (%1, %2)").arg(pa, invoice)));
-    EXPECT_EQ(rows(s, QStringLiteral("FK_DEW || '|' || DOKUMENT_POWIAZANY FROM V_DOKUMENTY_POZYCJE_SZCZEGOLY WHERE FK_DEW IN "
-                                     "(%1, %2)")
-                          .arg(pa, invoice),
-                   QStringLiteral("FK_DEW")),
-              QStringLiteral("%1|0;%2|1").arg(pa, invoice).toStdString());
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID IN (%1, %2)").arg(pa, invoice)));
+    EXPECT_EQ(
+        rows(s,
+             QStringLiteral("FK_DEW || '|' || DOKUMENT_POWIAZANY FROM V_DOKUMENTY_POZYCJE_SZCZEGOLY WHERE FK_DEW IN "
+                            "(%1, %2)")
+                 .arg(pa, invoice),
+             QStringLiteral("FK_DEW")),
+        QStringLiteral("%1|0;%2|1").arg(pa, invoice).toStdString());
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DOKUMENTY_POZYCJE_SZCZEGOLY WHERE FK_PRD_BAZOWY = %1 AND "
                                      "DKM_GRUPA = 1 AND DKM_KIERUNEK = -1 AND STATUS = 2 AND ILOSC > 0 AND "
                                      "DOKUMENT_POWIAZANY = 0")
@@ -345,12 +388,14 @@ TEST(DocumentViews, LineLinksAndSpecification)
     const QString target = stockdb::item(s, pz, prd, QStringLiteral("1"));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_NSR = 5 WHERE ID = %1").arg(source)));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET JM_KOD = 'SZTUKA' WHERE ID = %1").arg(target)));
-    const QString state = QStringLiteral("ID || '|' || STATUS || DEW_STATUS || DPZPW_STATUS FROM V_DPZ_DPZPW WHERE ID IN (%1, %2)")
-                              .arg(source, target);
+    const QString state =
+        QStringLiteral("ID || '|' || STATUS || DEW_STATUS || DPZPW_STATUS FROM V_DPZ_DPZPW WHERE ID IN (%1, %2)")
+            .arg(source, target);
     EXPECT_EQ(rows(s, state, QStringLiteral("ID")), QStringLiteral("%1|000;%2|000").arg(source, target).toStdString());
-    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE_POWIAZANIA (FK_DPZ_ZRODLO, FK_DPZ_POWIAZANY, TYP_POWIAZANIA, "
-                                     "ILOSC) VALUES (%1, %2, 10, 1)")
-                          .arg(source, target)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE_POWIAZANIA (FK_DPZ_ZRODLO, FK_DPZ_POWIAZANY, TYP_POWIAZANIA, "
+                       "ILOSC) VALUES (%1, %2, 10, 1)")
+            .arg(source, target)));
     EXPECT_EQ(rows(s, state, QStringLiteral("ID")), QStringLiteral("%1|001;%2|000").arg(source, target).toStdString());
     TvynView &dpzpw = s.view(QStringLiteral("V_DPZ_DPZPW"));
     EXPECT_EQ(dpzpw.getDescription(QStringLiteral("FK_NSR")), QString());
@@ -362,11 +407,13 @@ TEST(DocumentViews, LineLinksAndSpecification)
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, KOD, NAZWA) "
                                      "VALUES (NEXT VALUE FOR G_POD_ID, %1, 1, 'K-77', 'Śruba klienta')")
                           .arg(prd)));
-    EXPECT_EQ(rows(s, QStringLiteral("PRD_TYP || '|' || PRD_KOD || '|' || DPZ_PRD_KOD || '|' || PRD_KOD_KRESKOWY || '|' || "
-                                     "JM_SYMBOL || '|' || LP || '|' || PRD_KOD_U_ODBIORCY || '|' || PRD_NAZWA_U_ODBIORCY FROM "
-                                     "V_DPZ_SPECYFIKACJA WHERE ID = %1")
-                          .arg(target)),
-              "4|SPEC|P|590123|szt.|2|K-77|Śruba klienta");
+    EXPECT_EQ(
+        rows(s,
+             QStringLiteral("PRD_TYP || '|' || PRD_KOD || '|' || DPZ_PRD_KOD || '|' || PRD_KOD_KRESKOWY || '|' || "
+                            "JM_SYMBOL || '|' || LP || '|' || PRD_KOD_U_ODBIORCY || '|' || PRD_NAZWA_U_ODBIORCY FROM "
+                            "V_DPZ_SPECYFIKACJA WHERE ID = %1")
+                 .arg(target)),
+        "4|SPEC|P|590123|szt.|2|K-77|Śruba klienta");
 }
 
 // The print row of a document: one per header, the contractors' settlements in PLN, what is left to
@@ -375,27 +422,36 @@ TEST(DocumentViews, LineLinksAndSpecification)
 TEST(DocumentViews, PrintRowsWithSettlementsDeliveryAndMaster)
 {
     DictionarySession s;
-    const QString buyer = stockdb::add(s, "G_KNT_ID",
-                                       QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, KRAJ, TEL) VALUES (%1, 'ODB', 'Niemcy', '555')"));
+    const QString buyer = stockdb::add(
+        s, "G_KNT_ID",
+        QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, KRAJ, TEL) VALUES (%1, 'ODB', 'Niemcy', '555')"));
     const QString fa = stockdb::header(s, "FA", QStringLiteral(", FK_KNT2_, KNT2_NAZWA, KNT2_MIASTO"),
                                        QStringLiteral(", %1, 'Odbiorca', 'Berlin'").arg(buyer));
     const QString other = stockdb::header(s, "FA");
     const QString pa = stockdb::header(s, "PA");
     link(s, pa, other, 4);
-    const auto settlement = [&](const QString &dew, const char *kierunek, const char *wartosc, const char *paid, const char *days) {
-        stockdb::add(s, "G_RZR_ID",
-                     QStringLiteral("INSERT INTO ROZRACHUNKI (ID, FK_DEW_, KIERUNEK, DEW_KOD, WARTOSC, RD_SUMA_WPLAT, FK_SZP, FK_KNT, "
-                                    "FK_WLT, WALUTA_KURS, DEW_TERMIN_ZAPLATY) VALUES (%1, ")
-                         + dew + u", " + QLatin1String(kierunek) + QStringLiteral(", 'R', ") + QLatin1String(wartosc) + u", " + QLatin1String(paid) + QStringLiteral(", 1, 1, 1, 2, DATEADD(") + QLatin1String(days) + QStringLiteral(" DAY TO CURRENT_DATE))"));
+    const auto settlement = [&](const QString &dew, const char *kierunek, const char *wartosc, const char *paid,
+                                const char *days) {
+        stockdb::add(
+            s, "G_RZR_ID",
+            QStringLiteral(
+                "INSERT INTO ROZRACHUNKI (ID, FK_DEW_, KIERUNEK, DEW_KOD, WARTOSC, RD_SUMA_WPLAT, FK_SZP, FK_KNT, "
+                "FK_WLT, WALUTA_KURS, DEW_TERMIN_ZAPLATY) VALUES (%1, ")
+                + dew + u", " + QLatin1String(kierunek) + QStringLiteral(", 'R', ") + QLatin1String(wartosc) + u", "
+                + QLatin1String(paid) + QStringLiteral(", 1, 1, 1, 2, DATEADD(") + QLatin1String(days)
+                + QStringLiteral(" DAY TO CURRENT_DATE))"));
     };
-    settlement(fa, "1", "100", "40", "-3");  // 60 left, overdue: 120 PLN
-    settlement(other, "1", "50", "0", "10"); // 50 left, not due: 100 PLN
-    settlement(pa, "-1", "30", "0", "10");   // a payable of 30: -60 PLN
+    settlement(fa, "1", "100", "40", "-3");    // 60 left, overdue: 120 PLN
+    settlement(other, "1", "50", "0", "10");   // 50 left, not due: 100 PLN
+    settlement(pa, "-1", "30", "0", "10");     // a payable of 30: -60 PLN
     const QString row = QStringLiteral(
-        "ID || '|' || MASTER_ID || '|' || CAST(KNT_NALEZNOSCI AS NUMERIC(18,2)) || '|' || CAST(KNT_NALEZNOSCI_PO_TERMINIE "
-        "AS NUMERIC(18,2)) || '|' || CAST(KNT_SALDO AS NUMERIC(18,2)) || '|' || CAST(POZOSTALO_DO_ZAPLATY AS NUMERIC(18,2)) "
+        "ID || '|' || MASTER_ID || '|' || CAST(KNT_NALEZNOSCI AS NUMERIC(18,2)) || '|' || "
+        "CAST(KNT_NALEZNOSCI_PO_TERMINIE "
+        "AS NUMERIC(18,2)) || '|' || CAST(KNT_SALDO AS NUMERIC(18,2)) || '|' || CAST(POZOSTALO_DO_ZAPLATY AS "
+        "NUMERIC(18,2)) "
         "|| '|' || COALESCE(KNT_DOSTAWA_NAZWA, '-') || '|' || COALESCE(KNT_DOSTAWA_MIASTO, '-') || '|' || "
-        "COALESCE(KNT_DOSTAWA_KRAJ, '-') || '|' || COALESCE(KNT_DOSTAWA_TEL, '-') || '|' || DKM_NAZWA || '|' || WLT_KOD "
+        "COALESCE(KNT_DOSTAWA_KRAJ, '-') || '|' || COALESCE(KNT_DOSTAWA_TEL, '-') || '|' || DKM_NAZWA || '|' || "
+        "WLT_KOD "
         "|| '|' || DEW_STATUS FROM V_DEW_WYDRUK WHERE ID IN (%1, %2, %3)");
     EXPECT_EQ(rows(s, row.arg(fa, other, pa), QStringLiteral("ID")),
               QStringLiteral("%1|%1|220.00|120.00|160.00|60.00|Odbiorca|Berlin|Niemcy|555|Faktura VAT|PLN|0;"
@@ -404,13 +460,16 @@ TEST(DocumentViews, PrintRowsWithSettlementsDeliveryAndMaster)
                   .arg(fa, other, pa)
                   .toStdString());
 
-    const QString adr = stockdb::add(s, "G_ADR_ID",
-                                     QStringLiteral("INSERT INTO ADRESY (ID, FK_ADR_KNT, NAZWA, MIASTO, ADRES, KRAJ, TEL, DOSTAWA) "
-                                                    "VALUES (%1, ")
-                                         + buyer + QStringLiteral(", 'Magazyn klienta', 'Poczdam', 'Hafen 1', 'Niemcy', '777', 1)"));
+    const QString adr =
+        stockdb::add(s, "G_ADR_ID",
+                     QStringLiteral("INSERT INTO ADRESY (ID, FK_ADR_KNT, NAZWA, MIASTO, ADRES, KRAJ, TEL, DOSTAWA) "
+                                    "VALUES (%1, ")
+                         + buyer + QStringLiteral(", 'Magazyn klienta', 'Poczdam', 'Hafen 1', 'Niemcy', '777', 1)"));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_DEW_ADR = %1 WHERE ID = %2").arg(adr, fa)));
-    EXPECT_EQ(rows(s, QStringLiteral("KNT_DOSTAWA_NAZWA || '|' || KNT_DOSTAWA_MIASTO || '|' || KNT_DOSTAWA_ADRES || '|' || "
-                                     "KNT_DOSTAWA_TEL FROM V_DEW_WYDRUK WHERE ID = %1")
-                          .arg(fa)),
-              "Magazyn klienta|Poczdam|Hafen 1|777");
+    EXPECT_EQ(
+        rows(s,
+             QStringLiteral("KNT_DOSTAWA_NAZWA || '|' || KNT_DOSTAWA_MIASTO || '|' || KNT_DOSTAWA_ADRES || '|' || "
+                            "KNT_DOSTAWA_TEL FROM V_DEW_WYDRUK WHERE ID = %1")
+                 .arg(fa)),
+        "Magazyn klienta|Poczdam|Hafen 1|777");
 }

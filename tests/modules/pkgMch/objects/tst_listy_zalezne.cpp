@@ -48,7 +48,9 @@ protected:
 
     static TAppMapa podObiektem(const char *pole, int klucz)
     {
-        return {{kFkField, QLatin1String(pole)}, {kFkValue, QString::number(klucz)}, {QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}};
+        return {{kFkField, QLatin1String(pole)},
+                {kFkValue, QString::number(klucz)},
+                {QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}};
     }
 
     // The texts of a field over the grid's rows, in their order.
@@ -79,9 +81,9 @@ TEST_F(ListyZalezne, KolumnyPodpisyIPrzyciskiFormy)
     {
         int mi;
         const char *pole;
-        const char *kolumny;   // shown at first; "(X)" hidden at first
-        const char *przyciski; // D add, E edit, K clone, U delete
-        int logika = 0;        // 0: the list's own identifier
+        const char *kolumny;     // shown at first; "(X)" hidden at first
+        const char *przyciski;   // D add, E edit, K clone, U delete
+        int logika = 0;          // 0: the list's own identifier
         int sql = 0;
     } przypadki[] = {
         {IDX("MI_MSZZAL"), "FK_LNE",
@@ -91,7 +93,8 @@ TEST_F(ListyZalezne, KolumnyPodpisyIPrzyciskiFormy)
          "DEKU", IDX("MI_MSZ"), IDX("MI_MSZ")},
         {IDX("MI_MZM"), "FK_MZM_MSZ",
          "MSZ_KOD MSZ_NAZWA MSZ_NUMER_INW MSZ_NUMER_FABRYCZNY MSZ_DATA_WYCOFANIA MSZ_KOD_KRESKOWY MSZ_OPIS", "DU"},
-        {IDX("MI_M2P"), "FK_M2P_MSZ", "PRD_KOD PRD_NAZWA PRD_KOD_KRESKOWY PRD_NUMER_KATALOGOWY PRD_OPIS STAN JM_SYMBOL", "DU"},
+        {IDX("MI_M2P"), "FK_M2P_MSZ", "PRD_KOD PRD_NAZWA PRD_KOD_KRESKOWY PRD_NUMER_KATALOGOWY PRD_OPIS STAN JM_SYMBOL",
+         "DU"},
         {IDX("MI_M2P_USLUGI"), "FK_M2P_MSZ", "PRD_KOD PRD_NAZWA PRD_OPIS", "DU", IDX("MI_M2P"), IDX("MI_M2P")},
         {IDX("MI_M2PMSZ"), "FK_M2P_PRD",
          "KOD NAZWA OPIS NUMER_DEKLARACJI_ZGODNOSCI NUMER_UDT DATA_DOPUSZCZENIA DATA_ZAKUPU DATA_ODBIORU NUMER_INW "
@@ -150,7 +153,8 @@ TEST_F(ListyZalezne, BezPolaKluczaKomunikatINicNieCzyta)
         komunikaty.clear();
         TxfmListaZalezna *lista = otworz(mi, {}, mi == IDX("MI_DPZMSZ") ? IDX("MI_MSZ") : 0);
         ASSERT_NE(lista, nullptr);
-        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD !")}) << mi;
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie przekazano wymaganego parametru _@FK_FIELD !")})
+            << mi;
         EXPECT_EQ(lista->tvMain->rowCount(), 0);
         delete lista;
     }
@@ -160,7 +164,8 @@ TEST_F(ListyZalezne, BezPolaKluczaKomunikatINicNieCzyta)
 TEST_F(ListyZalezne, CzesciIUslugiTegoSamegoWidoku)
 {
     TxfmListaZalezna *czesci = otworz(IDX("MI_M2P"), podObiektem("FK_M2P_MSZ", 5101));
-    TxfmListaZalezna *uslugi = otworz(IDX("MI_M2P_USLUGI"), podObiektem("FK_M2P_MSZ", 5101), IDX("MI_M2P"), IDX("MI_M2P"));
+    TxfmListaZalezna *uslugi =
+        otworz(IDX("MI_M2P_USLUGI"), podObiektem("FK_M2P_MSZ", 5101), IDX("MI_M2P"), IDX("MI_M2P"));
     ASSERT_TRUE(czesci && uslugi);
     QStringList kodyCzesci = kolumna(czesci, "PRD_KOD");
     QStringList kodyUslug = kolumna(uslugi, "PRD_KOD");
@@ -168,8 +173,10 @@ TEST_F(ListyZalezne, CzesciIUslugiTegoSamegoWidoku)
     kodyUslug.sort();
     EXPECT_EQ(kodyCzesci, QStringList({"CZ", "OBA"}));
     EXPECT_EQ(kodyUslug, QStringList({"OBA", "US"}));
-    EXPECT_TRUE(czesci->rdMain->ShowWhere().endsWith(QStringLiteral(" AND PRD_CZESC=1"))) << czesci->rdMain->ShowWhere().toStdString();
-    EXPECT_TRUE(uslugi->rdMain->ShowWhere().endsWith(QStringLiteral(" AND PRD_USLUGA=1"))) << uslugi->rdMain->ShowWhere().toStdString();
+    EXPECT_TRUE(czesci->rdMain->ShowWhere().endsWith(QStringLiteral(" AND PRD_CZESC=1")))
+        << czesci->rdMain->ShowWhere().toStdString();
+    EXPECT_TRUE(uslugi->rdMain->ShowWhere().endsWith(QStringLiteral(" AND PRD_USLUGA=1")))
+        << uslugi->rdMain->ShowWhere().toStdString();
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
@@ -178,7 +185,8 @@ TEST_F(ListyZalezne, CzesciIUslugiTegoSamegoWidoku)
 TEST_F(ListyZalezne, DodanieUslugiICzesci)
 {
     const int msz = obiekt(QStringLiteral("M2P_DODAJ"));
-    TxfmListaZalezna *uslugi = otworz(IDX("MI_M2P_USLUGI"), podObiektem("FK_M2P_MSZ", msz), IDX("MI_M2P"), IDX("MI_M2P"));
+    TxfmListaZalezna *uslugi =
+        otworz(IDX("MI_M2P_USLUGI"), podObiektem("FK_M2P_MSZ", msz), IDX("MI_M2P"), IDX("MI_M2P"));
     TxfmListaZalezna *czesci = otworz(IDX("MI_M2P"), podObiektem("FK_M2P_MSZ", msz));
     ASSERT_TRUE(czesci && uslugi);
 
@@ -205,12 +213,14 @@ TEST_F(ListyZalezne, ZamiennikiIPowiazaneObiekty)
         int mi;
         const char *pole;
         const char *tabela;
-    } przypadki[] = {{IDX("MI_MZM"), "FK_MZM_MSZ", "MASZYNY_ZAMIENNIKI"}, {IDX("MI_MPW"), "FK_MPW_MSZ", "MASZYNY_POWIAZANIA"}};
+    } przypadki[] = {{IDX("MI_MZM"), "FK_MZM_MSZ", "MASZYNY_ZAMIENNIKI"},
+                     {IDX("MI_MPW"), "FK_MPW_MSZ", "MASZYNY_POWIAZANIA"}};
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.tabela);
         komunikaty.clear();
         for (const char *bezKlucza : {"", "0"}) {
-            TxfmListaZalezna *pusta = otworz(p.mi, {{kFkField, QLatin1String(p.pole)}, {kFkValue, QLatin1String(bezKlucza)}});
+            TxfmListaZalezna *pusta =
+                otworz(p.mi, {{kFkField, QLatin1String(p.pole)}, {kFkValue, QLatin1String(bezKlucza)}});
             ASSERT_NE(pusta, nullptr);
             EXPECT_EQ(pusta->DodajRekord(nullptr, nullptr), 0);
             delete pusta;
@@ -243,8 +253,9 @@ TEST_F(ListyZalezne, ZamiennikiIPowiazaneObiekty)
 // keeps the object.
 TEST_F(ListyZalezne, ObiektyLiniiProdukcyjnej)
 {
-    TxfmListaZalezna *nowaLinia = otworz(IDX("MI_MSZZAL"), {{kFkField, QStringLiteral("FK_LNE")}, {QStringLiteral("LISTA_LNE"), QStringLiteral("1")}},
-                                         IDX("MI_MSZ"), IDX("MI_MSZ"));
+    TxfmListaZalezna *nowaLinia = otworz(
+        IDX("MI_MSZZAL"), {{kFkField, QStringLiteral("FK_LNE")}, {QStringLiteral("LISTA_LNE"), QStringLiteral("1")}},
+        IDX("MI_MSZ"), IDX("MI_MSZ"));
     ASSERT_NE(nowaLinia, nullptr);
     EXPECT_EQ(nowaLinia->DodajRekord(nullptr, nullptr), 0);
     EXPECT_EQ(otwarcia(IDX("MI_MSZ")), 0);
@@ -386,4 +397,4 @@ TEST_F(ListyZalezne, ListyTylkoDoOdczytuIWartosciCech)
     }
 }
 
-} // namespace
+}   // namespace

@@ -155,7 +155,8 @@ protected:
                         .arg(srw)
                         .arg(QLatin1String(koszt))
                         .arg(rzeczywisty));
-        const int prd = dodaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, CZESC, FK_JM) VALUES (%1, 'SL-FILTR', 1, 1)"), "G_PRD_ID");
+        const int prd = dodaj(
+            QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, CZESC, FK_JM) VALUES (%1, 'SL-FILTR', 1, 1)"), "G_PRD_ID");
         wykonaj(QStringLiteral("INSERT INTO SERWIS_CZESCI (ID, FK_SCZ_SRW, FK_SCZ_PRD, ILOSC, ILOSC_WYKONANA) "
                                "VALUES (NEXT VALUE FOR G_SCZ_ID, %1, %2, 3, 2)")
                     .arg(srw)
@@ -297,7 +298,8 @@ TEST_F(SrwLst, WezlyDrzewaFiltrujaListe)
     EXPECT_EQ(l->Drzewo()->Lista, l);
     for (const auto &p : przypadki) {
         SCOPED_TRACE(std::string(p.ewidencja) + " " + p.dziecko);
-        vyn::widgets::TreeListNode *n = drzewo_test::wezel(l->Drzewo()->treeMain, QString::fromUtf8(p.ewidencja), QString::fromUtf8(p.dziecko));
+        vyn::widgets::TreeListNode *n =
+            drzewo_test::wezel(l->Drzewo()->treeMain, QString::fromUtf8(p.ewidencja), QString::fromUtf8(p.dziecko));
         ASSERT_NE(n, nullptr);
         l->Drzewo()->treeMain->setFocusedNode(n);
         l->Refresh(0);
@@ -307,7 +309,8 @@ TEST_F(SrwLst, WezlyDrzewaFiltrujaListe)
     }
 
     // A double click refreshes the list with the node focused then.
-    l->Drzewo()->treeMain->setFocusedNode(drzewo_test::wezel(l->Drzewo()->treeMain, QStringLiteral("TYPY ZLECEŃ"), QStringLiteral("naprawa")));
+    l->Drzewo()->treeMain->setFocusedNode(
+        drzewo_test::wezel(l->Drzewo()->treeMain, QStringLiteral("TYPY ZLECEŃ"), QStringLiteral("naprawa")));
     const int odswiezenia = l->RefreshCount;
     Q_EMIT l->Drzewo()->treeMain->nodeDoubleClicked(l->Drzewo()->treeMain->focusedNode());
     EXPECT_EQ(l->RefreshCount, odswiezenia + 1);
@@ -324,8 +327,9 @@ TEST_F(SrwLst, WezlyDrzewaFiltrujaListe)
     QStringList rejestry;
     for (int i = 0; i < samo->treeMain->topLevelCount(); ++i)
         rejestry << samo->treeMain->displayText(samo->treeMain->topLevelNode(i), 0).section(QStringLiteral(" ("), 0, 0);
-    EXPECT_EQ(rejestry, QStringList({"WSZYSTKO", "TYPY ZLECEŃ", "RODZAJE OBIEKTÓW", "GRUPY OBIEKTÓW", "TYPY OBIEKTÓW",
-                                     "LINIE PRODUKCYJNE"}));
+    EXPECT_EQ(rejestry,
+              QStringList({"WSZYSTKO", "TYPY ZLECEŃ", "RODZAJE OBIEKTÓW", "GRUPY OBIEKTÓW", "TYPY OBIEKTÓW",
+                           "LINIE PRODUKCYJNE"}));
     samo->treeMain->setFocusedNode(samo->treeMain->topLevelNode(1));
     samo->treeMainDblClick();
 }
@@ -335,26 +339,27 @@ TEST_F(SrwLst, DrzewoSzczegolowZlecenia)
     const Dane &d = dane();
     TfmSrwLst *l = lista();
     ustawNaZleceniu(l, d.konserwacja);
-    EXPECT_EQ(drzewo(l->tlWyk), QStringList({
-                                    "Szczegóły zlecenia",
-                                    "  Typ: Konserwacja nr " + d.numerKonserwacji,
-                                    "  Data Wykonania: 2026-05-04,  07:05",
-                                    "  Uwagi:   ",
-                                    "  Zakres: Smarowanie",
-                                    "Czynności",
-                                    "  SL-czyszczenie [1]",
-                                    "  SL-smarowanie [2]",
-                                    "  SL-wymiana [3]",
-                                    "  SL-kontrola [4]",
-                                    "Pracownicy",
-                                    "  Jan Nowak",
-                                    "Koszty",
-                                    "  INNE: 150,5 PLN",
-                                    "Części",
-                                    "  SL-FILTR (2 szt.)",
-                                    "Czynności zalecane",
-                                    "  SL-regeneracja",
-                                }));
+    EXPECT_EQ(drzewo(l->tlWyk),
+              QStringList({
+                  "Szczegóły zlecenia",
+                  "  Typ: Konserwacja nr " + d.numerKonserwacji,
+                  "  Data Wykonania: 2026-05-04,  07:05",
+                  "  Uwagi:   ",
+                  "  Zakres: Smarowanie",
+                  "Czynności",
+                  "  SL-czyszczenie [1]",
+                  "  SL-smarowanie [2]",
+                  "  SL-wymiana [3]",
+                  "  SL-kontrola [4]",
+                  "Pracownicy",
+                  "  Jan Nowak",
+                  "Koszty",
+                  "  INNE: 150,5 PLN",
+                  "Części",
+                  "  SL-FILTR (2 szt.)",
+                  "Czynności zalecane",
+                  "  SL-regeneracja",
+              }));
     ustawNaZleceniu(l, d.naprawa);
     EXPECT_EQ(drzewo(l->tlWyk), QStringList({"Szczegóły zlecenia", "  Typ: Naprawa nr " + d.numerNaprawy}));
 
@@ -365,7 +370,8 @@ TEST_F(SrwLst, DrzewoSzczegolowZlecenia)
     EXPECT_EQ(l->PrzebudowyDrzewa(), przebudowy + 1);
 
     // An empty list gives an empty tree.
-    l->Drzewo()->treeMain->setFocusedNode(drzewo_test::wezel(l->Drzewo()->treeMain, QStringLiteral("RODZAJE OBIEKTÓW"), QStringLiteral("inne")));
+    l->Drzewo()->treeMain->setFocusedNode(
+        drzewo_test::wezel(l->Drzewo()->treeMain, QStringLiteral("RODZAJE OBIEKTÓW"), QStringLiteral("inne")));
     l->Refresh(0);
     EXPECT_EQ(l->tvMain->rowCount(), 0);
     EXPECT_EQ(l->tlWyk->nodeCount(), 0);
@@ -380,7 +386,8 @@ TEST_F(SrwLst, WykonajPrzezSlotLogiki)
 
     // No row: nothing runs.
     TfmSrwLst *l = lista();
-    l->Drzewo()->treeMain->setFocusedNode(drzewo_test::wezel(l->Drzewo()->treeMain, QStringLiteral("RODZAJE OBIEKTÓW"), QStringLiteral("inne")));
+    l->Drzewo()->treeMain->setFocusedNode(
+        drzewo_test::wezel(l->Drzewo()->treeMain, QStringLiteral("RODZAJE OBIEKTÓW"), QStringLiteral("inne")));
     l->Refresh(0);
     EXPECT_EQ(l->sbWykonajClick(), 0);
     EXPECT_TRUE(log.wywolania.empty());
@@ -416,14 +423,16 @@ TEST_F(SrwLst, ZakladkiWedlugUprawnien)
             if (l->pcDetails->isTabVisible(l->pcDetails->indexOf(s)))
                 widoczne << l->pcDetails->tabText(l->pcDetails->indexOf(s));
         }
-        QStringList oczekiwane = {"Czynności planowane", "Wykonawcy zaplanowani", "Koszty planowane", "Koszty rzeczywiste", "Części",
-                                  "Wydane części"};
+        QStringList oczekiwane = {
+            "Czynności planowane", "Wykonawcy zaplanowani", "Koszty planowane", "Koszty rzeczywiste", "Części",
+            "Wydane części"};
         if (!czesci)
             oczekiwane.removeAll(QStringLiteral("Części"));
         EXPECT_EQ(widoczne, oczekiwane);
         // The parts list exists either way (made when asked for), and so does the list of issued parts.
         const auto listaZakladki = [l](const char *z) {
-            return l->Zakladki->Lista(LogCommon::GetTabIndex(l->pcDetails, l->pcDetails->findChild<QWidget *>(QLatin1String(z))));
+            return l->Zakladki->Lista(
+                LogCommon::GetTabIndex(l->pcDetails, l->pcDetails->findChild<QWidget *>(QLatin1String(z))));
         };
         EXPECT_NE(listaZakladki("tsCzesci"), nullptr);
         EXPECT_NE(listaZakladki("tsDpzMsz"), nullptr);
@@ -435,7 +444,8 @@ TEST_F(SrwLst, ListaDoZrobieniaWedlugDatySerwera)
 {
     const Dane &d = dane();
     const auto naDzien = [&d](int dni, int status) {
-        return zlecenie(d.osprzet, 1, status, QStringLiteral("DATEADD(%1 DAY TO CURRENT_DATE) + TIME '10:30:00'").arg(dni));
+        return zlecenie(d.osprzet, 1, status,
+                        QStringLiteral("DATEADD(%1 DAY TO CURRENT_DATE) + TIME '10:30:00'").arg(dni));
     };
     const int wczoraj = naDzien(-1, 0), jutro = naDzien(1, 1), zaTydzien = naDzien(7, 0), zaOsiem = naDzien(8, 0);
     const int wykonane = naDzien(-1, 2), anulowane = naDzien(0, 3);
@@ -530,4 +540,4 @@ TEST_F(SrwLst, ZleceniaObiektuZSumami)
     delete l;
 }
 
-} // namespace
+}   // namespace
