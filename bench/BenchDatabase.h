@@ -11,7 +11,9 @@
 //     }
 
 #include "FbAttachment.h"
+#include "FbQuery.h"
 #include "FbScript.h"
+#include "FbTransaction.h"
 
 #include <QDebug>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 struct BenchDatabase
@@ -105,4 +108,22 @@ inline int runWithProgramDatabase(int argc, char **argv, const QString &scriptRo
 {
     return runWithDatabase(
         argc, argv, [&](BenchDatabase &d) { return d.createProgram(scriptRoot, fillFile); }, db);
+}
+
+// Opening a grid over the query: its first block of rows, with the given columns of the first row
+// read, in one read-only transaction for all runs.
+inline void benchFirstBlock(benchmark::State &state, BenchDatabase &db, const QString &sql,
+                            std::initializer_list<int> columns = {0})
+{
+    vyn::fb::FbTransaction grid(db.attachment, vyn::fb::FbTransactionMode::ReadOnly);
+    for (auto _ : state) {
+        vyn::fb::FbQuery query(grid, sql);
+        if (!query.open() || query.recordCount() == 0) {
+            state.SkipWithError("open failed");
+            qWarning().noquote() << db.attachment.lastError().toString();
+            break;
+        }
+        for (const int column : columns)
+            benchmark::DoNotOptimize(query.text(0, column));
+    }
 }

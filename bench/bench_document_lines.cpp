@@ -26,7 +26,7 @@ bool execute(const QString &sql)
 
 void setTriggers(bool active)
 {
-    for (const char *trigger : {"T_DOKUMENTY_POZYCJE_BIU", "T_DOKUMENTY_POZYCJE_AIUD"})
+    for (const char *trigger : {"T_DOKUMENTY_POZYCJE_BIU", "T_DOKUMENTY_POZYCJE_AIUD", "T_DOKUMENTY_POZYCJE_SUMY"})
         execute(QStringLiteral("ALTER TRIGGER %1 %2")
                     .arg(QLatin1String(trigger), active ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")));
 }

@@ -19,16 +19,7 @@ BenchDatabase *s_db = nullptr;
 // Opening the list: the first block of rows, with the columns a grid reads of its first row.
 void firstBlock(benchmark::State &state, const QString &sql)
 {
-    FbTransaction grid(s_db->attachment, FbTransactionMode::ReadOnly);
-    for (auto _ : state) {
-        FbQuery query(grid, sql);
-        if (!query.open() || query.recordCount() == 0) {
-            state.SkipWithError("open failed");
-            break;
-        }
-        benchmark::DoNotOptimize(query.text(0, 18));   // KNT_KOD
-        benchmark::DoNotOptimize(query.text(0, 46));   // WLASCICIEL_NAZWA
-    }
+    benchFirstBlock(state, *s_db, sql, {18, 46});   // KNT_KOD, WLASCICIEL_NAZWA
 }
 
 void BM_MachineListFirstBlock(benchmark::State &state)

@@ -37,15 +37,7 @@ BENCHMARK(BM_AutomaticBatchesFor50Of10000)->Unit(benchmark::kMillisecond)->Repet
 
 void firstBlock(benchmark::State &state, const QString &sql)
 {
-    FbTransaction grid(s_db->attachment, FbTransactionMode::ReadOnly);
-    for (auto _ : state) {
-        FbQuery query(grid, sql);
-        if (!query.open() || query.recordCount() == 0) {
-            state.SkipWithError("open failed");
-            break;
-        }
-        benchmark::DoNotOptimize(query.text(0, 27));   // NUMERY_PARTII
-    }
+    benchFirstBlock(state, *s_db, sql, {27});   // NUMERY_PARTII
 }
 
 void BM_IssueLinesFirstBlock(benchmark::State &state)

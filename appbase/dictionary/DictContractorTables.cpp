@@ -68,8 +68,27 @@ constexpr Column t_kontrahenci[] = {
     {"TYLKO_PRZYDZIELONY_ASORTYMENT", tInt, true, false, "TYLKO_PRZYDZIELONY_ASORTYMENT"},
 };
 
+constexpr Column t_adresy[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_ADR_KNT", tInt, true, false, "FK_ADR_KNT"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"NAZWA2", tText, false, false, "Nazwa c.d."},
+    {"KOD_POCZTOWY", tText, false, false, "Kod pocztowy"},
+    {"MIASTO", tText, false, false, "Miasto"},
+    {"ADRES", tText, false, false, "Adres"},
+    {"KRAJ", tText, false, false, "Kraj"},
+    {"TEL", tText, false, false, "Telefon"},
+    {"AKTYWNY", tInt, true, false, "Aktywny"},
+    {"DOMYSLNY", tInt, true, false, "Domyślny"},
+    {"DOSTAWA", tInt, true, false, "Dostawa"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"ADR_DATA_OD", tDate, false, false, "ADR_DATA_OD"},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "KONTRAHENCI", "MI_KNT", "ID", t_kontrahenci, {}},
+    {RecordKind::Table, "ADRESY", "MI_ADR", "ID", t_adresy, {}},
 };
 
 } // namespace

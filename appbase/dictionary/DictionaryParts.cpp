@@ -16,6 +16,7 @@ std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
+std::span<const Record> recordsDocumentRegisterPrintItemDuplicateLinkTreeViews();
 std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsIssueBufferValuationRecords();
 std::span<const Record> recordsIssueBufferViews();
@@ -47,6 +48,7 @@ std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsSerialNumberRecords();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
 std::span<const Record> recordsServiceOrderFailureTables();
+std::span<const Record> recordsSettlementTable();
 std::span<const Record> recordsSheetCuttingRecords();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubstituteRecords();
@@ -76,6 +78,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsContractorTables(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
         recordsDocumentKindRegisterItemSideTables(),
+        recordsDocumentRegisterPrintItemDuplicateLinkTreeViews(),
         recordsEmployeeGroupTables(),
         recordsIssueBufferValuationRecords(),
         recordsIssueBufferViews(),
@@ -107,6 +110,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsSerialNumberRecords(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),
         recordsServiceOrderFailureTables(),
+        recordsSettlementTable(),
         recordsSheetCuttingRecords(),
         recordsStockLevelRecords(),
         recordsSubstituteRecords(),

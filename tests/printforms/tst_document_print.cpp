@@ -29,13 +29,18 @@ struct Document
     const char *issued;
 };
 
+// A sale invoice of that number whose header holds the two gross sums its lines would give.
 void addDocument(const Document &d)
 {
-    exec(QStringLiteral("INSERT INTO V_DEW_WYDRUK (ID, WLT_KOD, DEW_RD_WARTOSC, DEW_WARTOSC_BRUTTO, NIP_KRAJ, "
-                        "DEW_DATA_WYSTAWIENIA, DEW_KOD, DKM_NAZWA, DEW_KNT_NAZWA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-         {d.id, QString::fromLatin1(d.currency), d.gross, d.grossPln, QString::fromLatin1(d.country),
-          QDate::fromString(QString::fromLatin1(d.issued), Qt::ISODate), QStringLiteral("FV/%1/2024").arg(d.id),
-          QStringLiteral("Faktura VAT"), QStringLiteral("Odbiorca %1").arg(d.id)});
+    exec(
+        QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, NIP_KRAJ, "
+                       "DATA_WYSTAWIENIA, KNT_NAZWA) SELECT ?, ?, K.ID, 1, 1, W.ID, ?, ?, ? FROM DOKUMENTY K, WALUTY W "
+                       "WHERE K.KOD = 'FA' AND W.KOD = ?"),
+        {d.id, QStringLiteral("FV/%1/2024").arg(d.id), QString::fromLatin1(d.country),
+         QDate::fromString(QString::fromLatin1(d.issued), Qt::ISODate), QStringLiteral("Odbiorca %1").arg(d.id),
+         QString::fromLatin1(d.currency)});
+    exec(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = ?, RD_WARTOSC_WALUTA_SYSTEMOWA = ? WHERE ID = ?"),
+         {d.gross, d.grossPln, d.id});
 }
 
 QString words(const char *text)
@@ -54,6 +59,7 @@ protected:
             return;
         rows = true;
         placeView(DocumentView, "V_DEW_WYDRUK", {"ID"});
+        exec(QStringLiteral("INSERT INTO WALUTY (ID, KOD) VALUES (NEXT VALUE FOR G_WLT_ID, 'USD')"));
         addDocument({501, "EUR", 1234.50, 5000.25, "DE", "2025-03-01"});
         addDocument({502, "PLN", 0, 0, "PL", "2022-01-01"});
         addDocument({503, "USD", -1234.50, -4321.07, "PL", "2025-03-01"});
@@ -62,8 +68,12 @@ protected:
                             "WARTOSC_VAT, WARTOSC_BRUTTO) VALUES (1, 501, 1, 1, '23%', 1000, 230, 1230)"));
         exec(QStringLiteral("INSERT INTO V_DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, DOKUMENT, SVT_KOD, WARTOSC_NETTO, "
                             "WARTOSC_VAT, WARTOSC_BRUTTO) VALUES (2, 501, 0, 1, 'POMIN', 1, 0, 1)"));
+        // The issue the invoice 501 was made from, linked as its sale (kind 1).
         exec(QStringLiteral(
-            "INSERT INTO V_DOKUMENTY_POWIAZANIA (ID, FK_DEW_ZRODLOWY, KOD) VALUES (1, 501, 'WZ/77/2024')"));
+            "INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
+            "SELECT 601, 'WZ/77/2024', ID, 1, 1, 1, '2024-05-01' FROM DOKUMENTY WHERE KOD = 'WZ'"));
+        exec(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) VALUES "
+                            "(1, 601, 501, 1)"));
     }
 
     void SetUp() override

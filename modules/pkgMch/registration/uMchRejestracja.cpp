@@ -71,6 +71,8 @@
 #include "ufmSpsLst.h"
 #include "ufmSszLst.h"
 #include "ufmM2PLst.h"
+#include "ufmDpzFakMszLst.h"
+#include "ufmDpzMszLst.h"
 #include "ufmM2PMszLst.h"
 #include "ufmM2PUslugiLst.h"
 #include "ufmMccLst.h"
@@ -228,10 +230,10 @@ const std::vector<TWierszRejestracji> &MchTabelaRejestracji()
          "TfrMszEdc",
          "LogMsz",
          Lista<TfmMszLst, TxfrLista>() | Edycja<TfrMszEdc>() | Logika<LogMsz>()},
-        // issue-document lines of an object (TfmDpzMszLst is built; the row waits for the view V_DPZ_MSZ)
-        {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Czeka},
-        // purchase-invoice lines of an object (TfmDpzFakMszLst is built; the row waits for the view V_DPZFAK_MSZ)
-        {"MI_DPZFAKMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzFakMszLst", "", "", Czeka},
+        // issue-document lines of an object or a service order
+        {"MI_DPZMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzMszLst", "", "", Lista<TfmDpzMszLst, TxfrLista>()},
+        // purchase-invoice lines of an object or a service order
+        {"MI_DPZFAKMSZ", {krOkno, krAkcja, krRamka}, "TfmDpzFakMszLst", "", "", Lista<TfmDpzFakMszLst, TxfrLista>()},
         // objects, dependent list
         {"MI_MSZZAL", {krOkno, krAkcja, krRamka}, "TfmMszZalLst", "", "", Lista<TfmMszZalLst, TxfrLista>()},
         // objects that use a part

@@ -3,11 +3,8 @@
   Test fixtures of the production boards, under test names and of the shapes the boards read:
   employees, piece-work groups and their members, employee groups, production orders with their
   items and employee assignments, rows of the planning and technology lists, and the operations
-  tree. G_ADR_ID stands in for the addresses' key generator until the addresses script defines it
-  (then this line goes).
+  tree.
 */
-
-CREATE SEQUENCE G_ADR_ID;
 
 CREATE TABLE T_PRC (
     ID          INTEGER NOT NULL PRIMARY KEY,

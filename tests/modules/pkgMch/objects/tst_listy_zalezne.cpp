@@ -382,7 +382,8 @@ TEST_F(ListyZalezne, ListyTylkoDoOdczytuIWartosciCech)
     } przypadki[] = {
         {IDX("MI_DPZMSZ"), "FK_DPZ_SRW", 77, {"RW/2", "RW/3"}},
         {IDX("MI_DPZMSZ"), "FK_DPZ_MSZ", 5101, {"RW/1", "RW/2"}},
-        {IDX("MI_DPZFAKMSZ"), "FK_DPZ_SRW", 77, {"RW/2", "RW/3"}},
+        {IDX("MI_DPZFAKMSZ"), "FK_DPZ_SRW", 77, {"FZ/1"}},
+        {IDX("MI_DPZFAKMSZ"), "FK_DPZ_MSZ", 5102, {"FZ/2"}},
     };
     for (const auto &p : przypadki) {
         TAppMapa params = podObiektem(p.pole, p.klucz);

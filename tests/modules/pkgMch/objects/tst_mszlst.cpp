@@ -44,7 +44,7 @@ const QString kJeden = QStringLiteral("1");
 using namespace zakladki_test;
 
 // The stand-in lists: the identifiers of the tabs whose rules differ, and the lists of later issues.
-const char *const kZastepowane[] = {"MI_MCW", "MI_LWP", "MI_M2P_USLUGI", "MI_MSZDMP", "MI_SSZ", "MI_MPW"};
+const char *const kZastepowane[] = {"MI_MCW", "MI_LWP", "MI_M2P_USLUGI", "MI_MSZDMP", "MI_SSZ", "MI_MPW", "MI_DPZMSZ"};
 
 // The object logic that records the add it is asked for.
 class LogNagrywajaca : public TLog
@@ -487,6 +487,15 @@ TEST_F(MszLst, ZakladkiZaleznePoTabeli)
           {"MASTER_DETAIL", "1"},
           {"AKCJA_WYKONAJ", "1"},
           {"_@MASTER_MI", msz}}},
+        // the parts issued for the object, read-only, without a logic object
+        {"MI_DPZMSZ",
+         "ts4",
+         -1,
+         "MI_DPZMSZ",
+         {{"_@FK_FIELD", "FK_DPZ_MSZ"},
+          {"_@HIDE_TITLE", "1"},
+          {"_@TITLE", " · Wydane materiały eksploatacyjne · "},
+          {"_@DISABLE_EDITING", "1"}}},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.glowny);
@@ -503,10 +512,6 @@ TEST_F(MszLst, ZakladkiZaleznePoTabeli)
         EXPECT_EQ(lista->Zakladki->Lista(lista->pcDetails->indexOf(strona)), u->ramka.data());
         EXPECT_EQ(u->ramka->MasterField, QStringLiteral("ID"));
     }
-    // A tab whose list has no creator yet stays empty.
-    QWidget *czesci = lista->pcDetails->findChild<QWidget *>(QStringLiteral("ts4"));
-    EXPECT_EQ(lista->Zakladki->Lista(lista->pcDetails->indexOf(czesci)), nullptr);
-    EXPECT_TRUE(czesci->findChildren<TvynFrame *>().isEmpty());
     delete lista;
 
     utworzone().clear();

@@ -429,14 +429,13 @@ TEST_F(SrwLst, ZakladkiWedlugUprawnien)
         if (!czesci)
             oczekiwane.removeAll(QStringLiteral("Części"));
         EXPECT_EQ(widoczne, oczekiwane);
-        // The parts list exists either way (made when asked for); the issued parts wait for their
-        // list and stay empty.
+        // The parts list exists either way (made when asked for), and so does the list of issued parts.
         const auto listaZakladki = [l](const char *z) {
             return l->Zakladki->Lista(
                 LogCommon::GetTabIndex(l->pcDetails, l->pcDetails->findChild<QWidget *>(QLatin1String(z))));
         };
         EXPECT_NE(listaZakladki("tsCzesci"), nullptr);
-        EXPECT_EQ(listaZakladki("tsDpzMsz"), nullptr);
+        EXPECT_NE(listaZakladki("tsDpzMsz"), nullptr);
         delete l;
     }
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The activity plan pivot and the three maintenance analyses over a database of their own: plan rows,
-// downtimes of repair orders, work times and cost rows written directly, the cost analysis over a
-// test-only stand-in of its view (sql_analizy); the pivots offscreen, the plan's dialog and print
-// replaced by stand-ins that record their calls.
+// downtimes of repair orders, work times, cost rows and an issue document written directly; the
+// pivots offscreen, the plan's dialog and print replaced by stand-ins that record their calls.
 
 #include "KosztyTestSupport.h"
 #include "PlanTestSupport.h"
@@ -498,6 +497,19 @@ protected:
             czasPracy(QString::number(z.id), z.czynnosc, prc, 25, sqlZnacznik(QDateTime(d, QTime(9, 0))));
             koszt(z.id, QStringLiteral("12.5"), 1);
         }
+        // A cost row that came from a line of an issue document names that document.
+        const Zlecenie z = noweZlecenie(QStringLiteral("CK-RW"));
+        wykonaj(QStringLiteral("UPDATE SERWIS SET DATA_WYKONANIA = %1 WHERE ID = %2")
+                    .arg(plan_test::sqlData(dni[0]))
+                    .arg(z.id));
+        wykonaj(QStringLiteral(
+            "INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "
+            "SELECT 9801, 'RW/CK', ID, 1, 1, 1, CURRENT_DATE FROM DOKUMENTY WHERE KOD = 'RW'"));
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, CZESC) VALUES (9802, 'CK-CZ', 'Pasek', 1)"));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM) "
+                               "VALUES (9803, 9801, 9802, 1, 'CK-CZ', 1, 1)"));
+        wykonaj(QStringLiteral("UPDATE SERWIS_SZCZEGOLY SET FK_SSZ_DPZ = 9803, FK_SSZ_PRD = 9802 WHERE ID = %1")
+                    .arg(koszt(z.id, QStringLiteral("4"), 1, 0, 1)));
     }
 };
 
@@ -580,6 +592,9 @@ TEST_F(CzasyIKoszty, LayoutsSumMinutesAndCosts)
     EXPECT_EQ(k->columnFields(), (std::vector<int>{koszty->GetPvFieldByName(QStringLiteral("SST_KOD"))}));
     EXPECT_NEAR(k->cellValue(k->rowRoot().id, k->findColumnGroup({QStringLiteral("INNE")}), 0).toDouble(), 3 * 12.5,
                 1e-9);
+    // The issue document of a cost row's line is a field of its own.
+    const QVariantList dokumenty = k->fieldValues(koszty->GetPvFieldByName(QStringLiteral("DEW_KOD")));
+    EXPECT_TRUE(dokumenty.contains(QVariant(QStringLiteral("RW/CK")))) << dokumenty.size();
     // Listed-only fields are offered, hidden ones are not.
     EXPECT_TRUE(bool(k->field(koszty->GetPvFieldByName(QStringLiteral("PRD_NAZWA"))).allowedAreas));
     EXPECT_FALSE(k->field(koszty->GetPvFieldByName(QStringLiteral("PRD_NAZWA"))).visible);
