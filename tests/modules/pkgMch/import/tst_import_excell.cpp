@@ -406,6 +406,31 @@ TEST_F(ImportExcell, ARepeatedTaxNumberOnlyWarns)
     EXPECT_EQ(ile("SELECT COUNT(*) FROM KONTRAHENCI WHERE NIP = '111'"), 2);
 }
 
+// A barcode or a tax number is compared in capitals with the stored ones and with those of the
+// records the run saved before it; a refused record takes none.
+TEST_F(ImportExcell, UniqueValuesCountTheRunsOwnRecordsInCapitals)
+{
+    logika_test::obiekt("KU-STARY");
+    wykonaj("UPDATE MASZYNY SET KOD_KRESKOWY = 'ku-stary' WHERE KOD = 'KU-STARY'");
+    const QString kreskowy = QStringLiteral(" Pusty kod kreskowy obiektu lub obiekt o takim kodzie kreskowym już istnieje w "
+                                            "bazie. Rekord NIE ZOSTANIE ZAIMPORTOWANY!");
+    TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "19_KOD_KRESKOWY"}, {"KU-1", "KU-STARY"}, {"KU-2", "590-A"}, {"ku-2", "590-B"}, {"KU-3", "590-a"}, {"KU-4", "590-b"}});
+    EXPECT_EQ(d.Importuj(false), 2);
+    const QStringList linie = log();
+    ASSERT_GE(linie.size(), 6);
+    EXPECT_EQ(linie.at(1), "Rekord nr 1 - KU-1:" + kreskowy);
+    EXPECT_EQ(linie.at(2), "Rekord nr 2 - KU-2:  OK.");
+    EXPECT_EQ(linie.at(3), "Rekord nr 3 - ku-2: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. Rekord NIE "
+                           "ZOSTANIE ZAIMPORTOWANY!");
+    EXPECT_EQ(linie.at(4), "Rekord nr 4 - KU-3:" + kreskowy);
+    EXPECT_EQ(linie.at(5), "Rekord nr 5 - KU-4:  OK.");
+
+    TfrImportExcellDlg &e = importuj("KONTRAHENCI", {{"01_KOD", "08_NIP"}, {"KU-N1", "pl333"}, {"KU-N2", "PL333"}});
+    EXPECT_EQ(e.Importuj(true), 2);
+    EXPECT_EQ(log().at(1), "Rekord nr 1 - KU-N1:  Rekord zaimportowany.");
+    EXPECT_EQ(log().at(2), "Rekord nr 2 - KU-N2: Nip tego kontrahenta już występuje w bazie. Rekord zaimportowany.");
+}
+
 TEST_F(ImportExcell, EmployeesBirthDates)
 {
     TfrImportExcellDlg &d =
