@@ -20,6 +20,8 @@ int TvynDbTech::SelRecord(const QString &, TvynRecord *, bool) { return -1; }
 int TvynDbTech::SelNextRecord(const QString &, TvynRecord *, bool &, bool) { return -1; }
 int TvynDbTech::SelRecordSet(const QString &, TvynRecordSet *, bool) { return -1; }
 int TvynDbTech::ModSql(const QString &) { return -1; }
+bool TvynDbTech::BindsValues() const { return false; }
+int TvynDbTech::ModSqlBound(const QString &, const QVariantList &) { return -1; }
 int TvynDbTech::ExecProc(const QString &, TvynRecord *, TvynRecord *) { return -1; }
 int TvynDbTech::Values(TvynRecord &) { return -1; }
 int TvynDbTech::ValuesNext(TvynRecord &) { return -1; }

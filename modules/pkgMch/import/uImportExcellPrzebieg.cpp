@@ -71,6 +71,14 @@ public:
             return;
         m_dbt->ShowsFailures = false;
         m_dbt->OnError = [this](const vyn::fb::FbError &blad) { m_blad = blad; };
+        // Every record is the same statements: each prepared once, on the main back-end too
+        // (the keys come from it).
+        m_dbt->SetKeepsStatements(true);
+        m_glowny = dynamic_cast<TvynDbTechIBC *>(AppDM->DbT);
+        if (m_glowny && !m_glowny->BindsValues())
+            m_glowny->SetKeepsStatements(true);
+        else
+            m_glowny = nullptr;
         for (const char *identyfikator : cel.rekordy)
             if (TvynTable *t = tabela(identyfikator))
                 m_rekordy.push_back(t);
@@ -86,6 +94,8 @@ public:
             m_dbt->RollbackTrans();
         for (TvynTable *t : m_rekordy)
             t->ChangeDbT(AppDM->DbT);
+        if (m_glowny)
+            m_glowny->SetKeepsStatements(false);
         AppDM->DeleteDbT(m_dbt);
     }
     TStrazPrzebiegu(const TStrazPrzebiegu &) = delete;
@@ -129,6 +139,7 @@ public:
 
 private:
     TvynDbTechIBC *m_dbt;
+    TvynDbTechIBC *m_glowny = nullptr; // the main back-end, keeping statements for the run
     std::vector<TvynTable *> m_rekordy;
     bool m_zakonczona = false;
     std::optional<vyn::fb::FbError> m_blad;
