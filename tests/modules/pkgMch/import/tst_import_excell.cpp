@@ -431,6 +431,28 @@ TEST_F(ImportExcell, UniqueValuesCountTheRunsOwnRecordsInCapitals)
     EXPECT_EQ(log().at(2), "Rekord nr 2 - KU-N2: Nip tego kontrahenta już występuje w bazie. Rekord zaimportowany.");
 }
 
+// Within a login every imported record gets its history row, as a save through its form does.
+TEST_F(ImportExcell, ImportedRecordsHaveTheirHistoryRows)
+{
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("77");
+    TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "02_NAZWA", "20_PRIORYTET"}, {"HI-1", "Tokarka", "3"}, {"HI-2", QVariant(), QVariant()}});
+    const int zaimportowane = d.Importuj(true);
+    AppData->Wartosci().erase(QStringLiteral("ID"));
+    EXPECT_EQ(zaimportowane, 2);
+    const QString historia = QStringLiteral("SELECT H.MI || '|' || H.STATUS_ZMIANY || '|' || H.KOD_REKORDU || '|' || H.ZMIANY "
+                                            "FROM HISTORIA H JOIN MASZYNY M ON M.ID = H.ID_REKORDU "
+                                            "WHERE H.FK_LGW = 77 AND M.KOD = '%1'");
+    const QString mi = QString::number(AppIF->IConst(QStringLiteral("MI_MSZ")));
+    for (const auto &[kod, zmiany] : {std::pair{"HI-1", "Kod=HI-1; Nazwa=Tokarka; PRIORYTET=3; Rodzaj=0; "},
+                                      {"HI-2", "Kod=HI-2; PRIORYTET=_@NULL; Rodzaj=0; "}}) {
+        const QString wiersz = tekst(historia.arg(QLatin1String(kod)));
+        const QString id = tekst(QStringLiteral("SELECT ID FROM MASZYNY WHERE KOD = '%1'").arg(QLatin1String(kod)));
+        EXPECT_TRUE(wiersz.startsWith(mi + "|0|" + kod + "|CENA_ZAKUPU=0; Data dopuszczenia=_@NULL;")) << wiersz.toStdString();
+        EXPECT_TRUE(wiersz.contains("; ID=" + id + "; " + zmiany)) << wiersz.toStdString();
+    }
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HISTORIA WHERE FK_LGW = 77"), 2);
+}
+
 TEST_F(ImportExcell, EmployeesBirthDates)
 {
     TfrImportExcellDlg &d =
