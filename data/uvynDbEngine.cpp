@@ -168,8 +168,9 @@ QVariant TvynDbEngine::BoundValue(const QString &value, int type, bool *ok) cons
         // NULL: the invalid QVariant
     } else if (type == dbfInteger || type == dbfDecimal) {
         const QString text = number(value, type == dbfDecimal, &valid);
+        // A literal with an exponent is a double to the server; any other keeps every digit.
         if (valid)
-            bound = text;
+            bound = text.contains(u'e', Qt::CaseInsensitive) ? QVariant(text.toDouble()) : QVariant(text);
     } else if (numberOrDate && insertPattern(type)) {
         QDateTime moment;
         if (type == dbfDate) {

@@ -260,6 +260,7 @@ TEST_F(Access, BoundValuesWriteWhatLiteralsWrite)
         {{"KOD", "A'B \"c\""}, {"ILOSC", "1 234,5"}, {"DZIEN", "2013-02-27"}, {"GODZINA", "10:11:12"}, {"CHWILA", "2013-02-27 23:59:58"}, {"OPIS", "Zażółć gęślą jaźń"}},
         {{"KOD", "_@NULL"}, {"ILOSC", ""}, {"DZIEN", " "}, {"GODZINA", "_@NULL"}, {"CHWILA", ""}, {"OPIS", ""}},
         {{"KOD", "K"}, {"ILOSC", "-0,0001"}, {"DZIEN", "1899-12-30"}, {"GODZINA", "00:00:00"}, {"CHWILA", "07:08:09"}},
+        {{"KOD", "E"}, {"ILOSC", "1,5e3"}},
         {{"KOD", QString(36, u'x')}}, // too long: the server refuses both
         {{"ILOSC", "12x"}},           // no number: refused before writing
         {{"DZIEN", "2013-02-30"}},    // no date
@@ -284,7 +285,7 @@ TEST_F(Access, BoundValuesWriteWhatLiteralsWrite)
         zapisanyWiazany.erase("ID");
         EXPECT_EQ(zapisanyWiazany, zapisany) << opis.toStdString();
     }
-    EXPECT_EQ(wiazana.RecordCount(" WHERE ID > 600", &other), 3);
+    EXPECT_EQ(wiazana.RecordCount(" WHERE ID > 600", &other), 4);
     QString pole;
     TvynRecord jeszcze{{"ID", "650"}, {"KOD", "W"}};
     ASSERT_EQ(wiazana.Insert(&jeszcze, pole, true, true), 1);
