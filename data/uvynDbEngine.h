@@ -49,7 +49,7 @@ public:
     QString TwinsWhere;
     QString SpecCharsWhere;
     QString SpecCharsTreating;
-    QString LikeEscape;         // written after an escaped LIKE pattern
+    QString LikeEscape;   // written after an escaped LIKE pattern
     QString NullForm;
     QString NullValue;
     QString DateFormatInsert;
@@ -65,7 +65,7 @@ private:
     QString quoted(const QString &value, const QString &twins) const;
     QString number(const QString &value, bool decimal, bool *ok) const;
     QString temporal(const QString &value, int type, Use use, bool *ok) const;
-    bool insertPattern(int type) const; // whether a date or time of the type has an insert format
+    bool insertPattern(int type) const;   // whether a date or time of the type has an insert format
     QString likePattern(const QString &value) const;
 
     TDbEngine m_dbEngine = JET4_0;

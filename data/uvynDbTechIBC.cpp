@@ -34,11 +34,11 @@ TvynRecord rowOf(const FbStatement &st)
     return row;
 }
 
-} // namespace
+}   // namespace
 
 struct TvynDbTechIBC::Private
 {
-    explicit Private(const TvynDbTechIBC &owner) : self(owner) { }
+    explicit Private(const TvynDbTechIBC &owner) : self(owner) {}
 
     const TvynDbTechIBC &self;
     FbAttachment *connection = nullptr;
@@ -46,7 +46,7 @@ struct TvynDbTechIBC::Private
     std::optional<FbStatement> select;   // stays open after SelSql for the reading operations
     std::optional<FbStatement> record;
     bool keepsStatements = false;
-    std::map<QString, std::optional<FbStatement>> kept; // of ModSql, by text, while keepsStatements
+    std::map<QString, std::optional<FbStatement>> kept;   // of ModSql, by text, while keepsStatements
 
     // Where ModSql prepares the statement: the kept one of the text, or the caller's own.
     std::optional<FbStatement> &modifying(const QString &sql, std::optional<FbStatement> &own)
@@ -111,10 +111,8 @@ struct TvynDbTechIBC::Private
     }
 };
 
-TvynDbTechIBC::TvynDbTechIBC(QObject *owner)
-    : TvynDbTech(owner), d(std::make_unique<Private>(*this))
-{
-}
+TvynDbTechIBC::TvynDbTechIBC(QObject *owner) : TvynDbTech(owner), d(std::make_unique<Private>(*this))
+{}
 
 TvynDbTechIBC::~TvynDbTechIBC()
 {

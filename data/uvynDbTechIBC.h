@@ -22,7 +22,7 @@ class FbAttachment;
 class FbStatement;
 class FbTransaction;
 struct FbError;
-} // namespace vyn::fb
+}   // namespace vyn::fb
 
 class VYN_DATA16_EXPORT TvynDbTechIBC : public TvynDbTech
 {

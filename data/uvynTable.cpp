@@ -14,15 +14,14 @@ using namespace vynSqlGlobal;
 namespace {
 const QString kComma = QStringLiteral(", ");
 const QString kNoKey = QStringLiteral("0");
-} // namespace
+}   // namespace
 
 const QString TvynTable::AllRows = QStringLiteral("_@ALL_ROWS");
 
-TvynTable::TvynTable(const QString &name, const TvynFieldMap &fields, const QString &primaryKey,
-                     TvynDbEngine *engine, TvynDbTech *tech)
+TvynTable::TvynTable(const QString &name, const TvynFieldMap &fields, const QString &primaryKey, TvynDbEngine *engine,
+                     TvynDbTech *tech)
     : TvynView(name, fields, primaryKey, engine, tech)
-{
-}
+{}
 
 TvynTable::~TvynTable() = default;
 
@@ -59,7 +58,8 @@ int TvynTable::render(const TvynRecord &values, QString &field, const QString &p
         field = column;
         // A column name reaches the statement as it is: only a plain identifier may.
         if (!identifier.match(column).hasMatch()) {
-            qWarning().noquote() << "[TvynTable]" << getName() << "refused a column name that is no identifier:" << column;
+            qWarning().noquote() << "[TvynTable]" << getName()
+                                 << "refused a column name that is no identifier:" << column;
             return -1;
         }
         if (checkRequired && (value.isEmpty() || value == getDbE()->NullValue) && FieldIsRequired(column))
@@ -134,8 +134,7 @@ int TvynTable::Update(TvynRecord *values, QString &field, const QString &where, 
     return execute(QStringLiteral("UPDATE ") + getName() + QStringLiteral(" SET ") + assignments + clause, t, binds);
 }
 
-int TvynTable::UpdateWhere(TvynRecord *values, QString &field, const QString &where, bool checkRequired,
-                           TvynDbTech *t)
+int TvynTable::UpdateWhere(TvynRecord *values, QString &field, const QString &where, bool checkRequired, TvynDbTech *t)
 {
     return Update(values, field, where, QString(), false, checkRequired, t);
 }

@@ -83,7 +83,7 @@ TEST_F(Access, LongKeyListsGoThroughTheKeyTable)
     for (const int n : {100, 101, 1000, 2500, 101}) {
         QStringList keys;
         for (int i = 1; i <= n; ++i)
-            keys << QString::number(i < 15 ? i : i + 100); // 14 goods of the 20
+            keys << QString::number(i < 15 ? i : i + 100);   // 14 goods of the 20
         const TvynConditions c = one("ID", woIn, keys.join(u','));
         const QString where = goodsView.MakeWhere(&c, "");
         EXPECT_EQ(where.contains(QStringLiteral("TMP_KLUCZE")), n > 100) << n << where.left(200).toStdString();
@@ -163,17 +163,23 @@ TEST_F(Access, ViewReads)
 
 TEST_F(Access, InsertWritesTheStatementAndTheRow)
 {
-    TvynRecord values{{"ID", "101"}, {"KOD", "A'B"}, {"NAZWA", "Zażółć"}, {"ILOSC", "1 234,5"}, {"DZIEN", "2013-02-27"},
-                      {"GRUPA", "_@NULL"}};
+    TvynRecord values{{"ID", "101"},        {"KOD", "A'B"},          {"NAZWA", "Zażółć"},
+                      {"ILOSC", "1 234,5"}, {"DZIEN", "2013-02-27"}, {"GRUPA", "_@NULL"}};
     QString field;
     EXPECT_EQ(goods.Insert(&values, field, true, true), 1);
-    EXPECT_EQ(goods.getLastSql(), "INSERT INTO T_DT_TOWAR ( DZIEN, GRUPA, ID, ILOSC, KOD, NAZWA ) "
-                                  "VALUES ( '02/27/2013', NULL, 101, 1234.5, 'A''B', 'Zażółć' )");
+    EXPECT_EQ(goods.getLastSql(),
+              "INSERT INTO T_DT_TOWAR ( DZIEN, GRUPA, ID, ILOSC, KOD, NAZWA ) "
+              "VALUES ( '02/27/2013', NULL, 101, 1234.5, 'A''B', 'Zażółć' )");
     EXPECT_EQ(field, "NAZWA");
     TvynRecord row;
     EXPECT_EQ(goods.SelectRecordPk(&row, "101", true), 1);
-    EXPECT_EQ(row, (TvynRecord{{"ID", "101"}, {"KOD", "A'B"}, {"NAZWA", "Zażółć"}, {"GRUPA", ""},
-                               {"ILOSC", "1234,5"}, {"DZIEN", "2013-02-27"}}));
+    EXPECT_EQ(row,
+              (TvynRecord{{"ID", "101"},
+                          {"KOD", "A'B"},
+                          {"NAZWA", "Zażółć"},
+                          {"GRUPA", ""},
+                          {"ILOSC", "1234,5"},
+                          {"DZIEN", "2013-02-27"}}));
 }
 
 TEST_F(Access, EmptyNumbersAndDatesAreWrittenAsNull)
@@ -181,7 +187,8 @@ TEST_F(Access, EmptyNumbersAndDatesAreWrittenAsNull)
     TvynRecord values{{"ID", "103"}, {"KOD", "PUSTY"}, {"ILOSC", ""}, {"DZIEN", ""}, {"GRUPA", " "}};
     QString field;
     ASSERT_EQ(goods.Insert(&values, field, true, true), 1);
-    EXPECT_EQ(goods.getLastSql(), "INSERT INTO T_DT_TOWAR ( DZIEN, GRUPA, ID, ILOSC, KOD ) VALUES ( NULL, NULL, 103, NULL, 'PUSTY' )");
+    EXPECT_EQ(goods.getLastSql(),
+              "INSERT INTO T_DT_TOWAR ( DZIEN, GRUPA, ID, ILOSC, KOD ) VALUES ( NULL, NULL, 103, NULL, 'PUSTY' )");
     EXPECT_EQ(goods.RecordCount(" WHERE ID=103 AND ILOSC IS NULL AND DZIEN IS NULL AND GRUPA IS NULL"), 1);
 
     TvynRecord filled{{"ILOSC", "2,5"}, {"DZIEN", "2013-02-27"}};
@@ -213,7 +220,7 @@ TEST_F(Access, InsertRefusesBeforeWriting)
     const QList<Case> cases{
         {{{"ID", "102"}, {"KOD", ""}}, -102, "KOD"},
         {{{"ID", "102"}, {"KOD", "_@NULL"}}, -102, "KOD"},
-        {{{"ID", "102"}, {"KOD", "k01"}}, -103, "KOD"},       // differs from K01 only in case
+        {{{"ID", "102"}, {"KOD", "k01"}}, -103, "KOD"},   // differs from K01 only in case
         {{{"ID", "1"}, {"KOD", "NOWY"}}, -103, "ID"},
         {{{"ID", "1 OR 1=1"}, {"KOD", "NOWY"}}, -1, "ID"},
         {{{"DZIEN", "2013-02-30"}, {"ID", "102"}}, -1, "DZIEN"},
@@ -257,13 +264,18 @@ TEST_F(Access, BoundValuesWriteWhatLiteralsWrite)
     EXPECT_FALSE(tech.BindsValues());
     EXPECT_TRUE(other.BindsValues());
     const QList<TvynRecord> przypadki{
-        {{"KOD", "A'B \"c\""}, {"ILOSC", "1 234,5"}, {"DZIEN", "2013-02-27"}, {"GODZINA", "10:11:12"}, {"CHWILA", "2013-02-27 23:59:58"}, {"OPIS", "Zażółć gęślą jaźń"}},
+        {{"KOD", "A'B \"c\""},
+         {"ILOSC", "1 234,5"},
+         {"DZIEN", "2013-02-27"},
+         {"GODZINA", "10:11:12"},
+         {"CHWILA", "2013-02-27 23:59:58"},
+         {"OPIS", "Zażółć gęślą jaźń"}},
         {{"KOD", "_@NULL"}, {"ILOSC", ""}, {"DZIEN", " "}, {"GODZINA", "_@NULL"}, {"CHWILA", ""}, {"OPIS", ""}},
         {{"KOD", "K"}, {"ILOSC", "-0,0001"}, {"DZIEN", "1899-12-30"}, {"GODZINA", "00:00:00"}, {"CHWILA", "07:08:09"}},
         {{"KOD", "E"}, {"ILOSC", "1,5e3"}},
-        {{"KOD", QString(36, u'x')}}, // too long: the server refuses both
-        {{"ILOSC", "12x"}},           // no number: refused before writing
-        {{"DZIEN", "2013-02-30"}},    // no date
+        {{"KOD", QString(36, u'x')}},   // too long: the server refuses both
+        {{"ILOSC", "12x"}},             // no number: refused before writing
+        {{"DZIEN", "2013-02-30"}},      // no date
         {{"CHWILA", "2013-02-27 25:00:00"}},
     };
     int klucz = 500;
@@ -489,4 +501,4 @@ TEST_F(Access, SecondBackEndNamesOnlyTheStatement)
     goods.ChangeDbT(&tech);
 }
 
-} // namespace
+}   // namespace

@@ -139,12 +139,12 @@ public:
 
 private:
     TvynDbTechIBC *m_dbt;
-    TvynDbTechIBC *m_glowny = nullptr; // the main back-end, keeping statements for the run
+    TvynDbTechIBC *m_glowny = nullptr;   // the main back-end, keeping statements for the run
     std::vector<TvynTable *> m_rekordy;
     bool m_zakonczona = false;
     std::optional<vyn::fb::FbError> m_blad;
     std::map<QString, int> m_wpisy;
-    std::map<QString, QSet<QString>> m_zajete; // by field, once read
+    std::map<QString, QSet<QString>> m_zajete;   // by field, once read
 
     static QString porownywany(const QString &wartosc)
     {
@@ -159,9 +159,12 @@ class TRekordImportu
 {
 public:
     TRekordImportu(const TWejscieImportu &w, int wiersz, TStrazPrzebiegu &straz, std::vector<TBladImportu> &bledy)
-        : m_w(w), m_wiersz(wiersz), m_trim(w.przycinaj()), m_straz(straz), m_bledy(bledy)
-    {
-    }
+        : m_w(w),
+          m_wiersz(wiersz),
+          m_trim(w.przycinaj()),
+          m_straz(straz),
+          m_bledy(bledy)
+    {}
 
     // The record's log line after its rules and its save (an import's saved record gets its
     // closing words when the run knows whether it is kept); true when saved.
@@ -179,15 +182,18 @@ public:
         if (m_ok) {
             zapisany = zapiszRekord();
             if (!zapisany) {
-                m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY! Wystąpił błąd podczas zapisu do bazy.")
-                                      : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY! Wystąpił błąd podczas próby zapisu do bazy.");
+                m_linia += m_w.import
+                    ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY! Wystąpił błąd podczas zapisu do bazy.")
+                    : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY! Wystąpił błąd podczas próby zapisu do bazy.");
                 const std::optional<vyn::fb::FbError> blad = m_straz.wezBlad();
-                dodajBlad(QString(), blad ? powodBledu(*blad) : QStringLiteral("Wystąpił błąd podczas zapisu do bazy."));
+                dodajBlad(QString(),
+                          blad ? powodBledu(*blad) : QStringLiteral("Wystąpił błąd podczas zapisu do bazy."));
             } else if (!m_w.import && m_linia.endsWith(QStringLiteral(": "))) {
                 m_linia += QStringLiteral(" OK.");
             }
         } else {
-            m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY!") : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY!");
+            m_linia += m_w.import ? QStringLiteral(" Rekord NIE ZOSTAŁ ZAIMPORTOWANY!")
+                                  : QStringLiteral(" Rekord NIE ZOSTANIE ZAIMPORTOWANY!");
         }
         linia = m_linia;
         return zapisany;
@@ -265,8 +271,8 @@ private:
 
     void kod(const TKolumnaImportu &k, QString wartosc)
     {
-        m_linia = QStringLiteral("Rekord nr ") + QString::number(m_wiersz + m_w.cel->pierwszyNumer) + QStringLiteral(" - ")
-                  + wartosc + QStringLiteral(": ");
+        m_linia = QStringLiteral("Rekord nr ") + QString::number(m_wiersz + m_w.cel->pierwszyNumer)
+            + QStringLiteral(" - ") + wartosc + QStringLiteral(": ");
         if (!dlugosc(wartosc, k.maks))
             return;
         TvynTable *cel = tabela(m_w.cel->logika);
@@ -345,7 +351,8 @@ private:
         TvynTable *slownik = tabela(k.slownik);
         if (!slownik)
             return 0;
-        const QString klucz = QLatin1String(k.slownik) + u'|' + QLatin1String(k.poleSlownika) + u'|' + wartosc.toUpper();
+        const QString klucz =
+            QLatin1String(k.slownik) + u'|' + QLatin1String(k.poleSlownika) + u'|' + wartosc.toUpper();
         if (const auto znany = m_straz.wpisy().find(klucz); znany != m_straz.wpisy().end()) {
             m_rekord[QLatin1String(k.pole)] = QString::number(znany->second);
             return znany->second;
@@ -430,7 +437,7 @@ private:
     TAppMapa m_powiazanie;
 };
 
-} // namespace
+}   // namespace
 
 int UruchomImport(const TWejscieImportu &wejscie)
 {
