@@ -155,6 +155,49 @@ QString TvynDbEngine::InsertValue(const QString &value, int type, bool *ok) cons
     }
 }
 
+bool TvynDbEngine::insertPattern(int type) const
+{
+    switch (type) {
+    case dbfDate: return !DateFormatInsert.isEmpty();
+    case dbfTime: return !TimeFormatInsert.isEmpty();
+    default: return !DateFormatInsert.isEmpty() && !TimeFormatInsert.isEmpty();
+    }
+}
+
+QVariant TvynDbEngine::BoundValue(const QString &value, int type, bool *ok) const
+{
+    bool valid = true;
+    const bool numberOrDate =
+        type == dbfInteger || type == dbfDecimal || type == dbfDate || type == dbfTime || type == dbfDateTime;
+    QVariant bound;
+    if (value == NullValue || (numberOrDate && value.trimmed().isEmpty())) {
+        // NULL: the invalid QVariant
+    } else if (type == dbfInteger || type == dbfDecimal) {
+        const QString text = number(value, type == dbfDecimal, &valid);
+        // A literal with an exponent is a double to the server; any other keeps every digit.
+        if (valid)
+            bound = text.contains(u'e', Qt::CaseInsensitive) ? QVariant(text.toDouble()) : QVariant(text);
+    } else if (numberOrDate && insertPattern(type)) {
+        QDateTime moment;
+        if (type == dbfDate) {
+            QDate date;
+            valid = vyn::rtl::TryStrToDate(value, date);
+            bound = date;
+        } else {
+            valid = vyn::rtl::TryStrToDateTime(value, moment);
+            const QTime seconds(moment.time().hour(), moment.time().minute(), moment.time().second());
+            bound = type == dbfTime ? QVariant(seconds) : QVariant(QDateTime(moment.date(), seconds));
+        }
+        if (!valid)
+            bound = QVariant();
+    } else {
+        bound = value;   // text, a column of unknown type, a date without an insert format
+    }
+    if (ok)
+        *ok = valid;
+    return bound;
+}
+
 QString TvynDbEngine::WhereValue(const QString &value, int type, bool like, bool *ok) const
 {
     if (ok)

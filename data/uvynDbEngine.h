@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 
@@ -27,6 +28,10 @@ public:
     // the type (a number that is no number, a date that does not read as one); the text is
     // then the dialect's NULL and the caller must not run the statement.
     QString InsertValue(const QString &value, int type, bool *ok = nullptr) const;
+    // The value of InsertValue's literal for a bound parameter: an invalid QVariant for NULL, a
+    // number as its checked text, a date or time as the insert format writes it (whole seconds),
+    // a text as it is. "ok" as for InsertValue.
+    QVariant BoundValue(const QString &value, int type, bool *ok = nullptr) const;
     // A literal for a where-comparison. A value that cannot be one is written as NULL, so
     // the comparison holds for no row.
     QString WhereValue(const QString &value, int type, bool like, bool *ok = nullptr) const;
@@ -60,6 +65,7 @@ private:
     QString quoted(const QString &value, const QString &twins) const;
     QString number(const QString &value, bool decimal, bool *ok) const;
     QString temporal(const QString &value, int type, Use use, bool *ok) const;
+    bool insertPattern(int type) const;   // whether a date or time of the type has an insert format
     QString likePattern(const QString &value) const;
 
     TDbEngine m_dbEngine = JET4_0;

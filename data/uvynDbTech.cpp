@@ -54,6 +54,14 @@ int TvynDbTech::ModSql(const QString &)
 {
     return -1;
 }
+bool TvynDbTech::BindsValues() const
+{
+    return false;
+}
+int TvynDbTech::ModSqlBound(const QString &, const QVariantList &)
+{
+    return -1;
+}
 int TvynDbTech::ExecProc(const QString &, TvynRecord *, TvynRecord *)
 {
     return -1;

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 class TvynDbEngine;
 
@@ -39,6 +40,12 @@ public:
     virtual int SelNextRecord(const QString &sql, TvynRecord *record, bool &eof, bool paramCheck);
     virtual int SelRecordSet(const QString &sql, TvynRecordSet *records, bool paramCheck);
     virtual int ModSql(const QString &sql);
+    // Whether tables give this back-end their values bound to ? parameters (ModSqlBound) instead
+    // of literals, so that every row of one table and set of columns is the same statement.
+    virtual bool BindsValues() const;
+    // The statement with its ? parameters bound to the values in order (an invalid QVariant is
+    // NULL); a back-end that binds no values runs nothing and answers -1.
+    virtual int ModSqlBound(const QString &sql, const QVariantList &values);
     virtual int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output);
     virtual int Values(TvynRecord &record);
     virtual int ValuesNext(TvynRecord &record);

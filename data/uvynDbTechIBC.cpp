@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 
 using vyn::fb::FbAttachment;
@@ -44,6 +45,19 @@ struct TvynDbTechIBC::Private
     FbTransaction transaction;
     std::optional<FbStatement> select;   // stays open after SelSql for the reading operations
     std::optional<FbStatement> record;
+    bool keepsStatements = false;
+    std::map<QString, std::optional<FbStatement>> kept;   // of ModSql, by text, while keepsStatements
+
+    // Where ModSql prepares the statement: the kept one of the text, or the caller's own.
+    std::optional<FbStatement> &modifying(const QString &sql, std::optional<FbStatement> &own)
+    {
+        if (!keepsStatements)
+            return own;
+        const auto found = kept.find(sql);
+        if (found != kept.end())
+            return found->second;
+        return kept.size() < size_t(kKeptStatements) ? kept[sql] : own;
+    }
 
     // After a lost connection the first operation of any back-end on it attaches again with the
     // same parameters; false with the error while the server is still away.
@@ -67,6 +81,7 @@ struct TvynDbTechIBC::Private
             return;
         select.reset();
         record.reset();
+        kept.clear();
         connection->forgetLostConnection();
     }
 
@@ -81,9 +96,12 @@ struct TvynDbTechIBC::Private
         }
         if (!reattach(error))
             return false;
-        st.emplace(*connection);
         const QString text = paramCheck ? vyn::fb::parseNamedParameters(sql).sql : sql;
-        if (st->prepare(transaction, text)) {
+        // A kept statement of the same text runs again as it is.
+        const bool ready = keepsStatements && st && st->isPrepared() && st->sql() == text;
+        if (!ready)
+            st.emplace(*connection);
+        if (ready || st->prepare(transaction, text)) {
             st->clearBindings();
             if ((!values || st->bindAll(*values)) && st->execute(transaction))
                 return true;
@@ -100,6 +118,7 @@ TvynDbTechIBC::~TvynDbTechIBC()
 {
     d->select.reset();
     d->record.reset();
+    d->kept.clear();
     if (d->transaction.isActive() && !d->transaction.commit())
         d->transaction.rollback();
 }
@@ -108,6 +127,7 @@ void TvynDbTechIBC::SetMainConnection(FbAttachment *connection)
 {
     d->select.reset();
     d->record.reset();
+    d->kept.clear();
     d->connection = connection;
     d->transaction = connection ? FbTransaction(*connection, vyn::fb::FbTransactionMode::ReadWrite) : FbTransaction();
 }
@@ -306,9 +326,9 @@ int TvynDbTechIBC::SelRecordSet(const QString &sql, TvynRecordSet *records, bool
 
 int TvynDbTechIBC::ModSql(const QString &sql)
 {
-    std::optional<FbStatement> st;
+    std::optional<FbStatement> own;
     FbError error;
-    if (!d->run(st, sql, false, error)) {
+    if (!d->run(d->modifying(sql, own), sql, false, error)) {
         report(sql, error);
         return -1;
     }
@@ -317,13 +337,30 @@ int TvynDbTechIBC::ModSql(const QString &sql)
 
 int TvynDbTechIBC::ModSql(const QString &sql, const QVariantList &values)
 {
-    std::optional<FbStatement> st;
+    std::optional<FbStatement> own;
     FbError error;
-    if (!d->run(st, sql, false, error, &values)) {
+    if (!d->run(d->modifying(sql, own), sql, false, error, &values)) {
         report(sql, error);
         return -1;
     }
     return 1;
+}
+
+void TvynDbTechIBC::SetKeepsStatements(bool on)
+{
+    d->keepsStatements = on;
+    if (!on)
+        d->kept.clear();
+}
+
+bool TvynDbTechIBC::BindsValues() const
+{
+    return d->keepsStatements;
+}
+
+int TvynDbTechIBC::ModSqlBound(const QString &sql, const QVariantList &values)
+{
+    return ModSql(sql, values);
 }
 
 int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *output)

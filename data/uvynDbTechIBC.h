@@ -51,6 +51,15 @@ public:
     // The statement with its ? parameters bound to the values in order (a value left out is NULL):
     // 1, or -1 with the failure shown.
     int ModSql(const QString &sql, const QVariantList &values);
+    // While on, the back-end keeps its prepared statements by their text and runs a text again
+    // without preparing it (at most kKeptStatements of them, the rest prepared each time), and
+    // tables give it their values bound (BindsValues): for a run that writes many rows alike.
+    // Off by default and when turned off the kept statements are freed: a prepared statement
+    // holds the tables it names, whose structure cannot change meanwhile.
+    void SetKeepsStatements(bool on);
+    bool BindsValues() const override;
+    int ModSqlBound(const QString &sql, const QVariantList &values) override;
+    static constexpr int kKeptStatements = 32;
     // Binds each input by name and by the parameter's declared type ("_@NULL" is NULL, a
     // parameter left out is NULL); fills each key of output from the parameter of that name.
     int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output) override;

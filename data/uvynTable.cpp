@@ -50,7 +50,8 @@ bool TvynTable::ValueIsUnique(const QString &field, const QString &value, const 
 }
 
 int TvynTable::render(const TvynRecord &values, QString &field, const QString &pkValue, bool checkUnique,
-                      bool checkRequired, TvynDbTech *t, std::vector<std::pair<QString, QString>> &literals)
+                      bool checkRequired, TvynDbTech *t, std::vector<std::pair<QString, QString>> &literals,
+                      QVariantList *bound)
 {
     static const QRegularExpression identifier = vyn::rtl::wholeTextPattern(QStringLiteral("[A-Za-z][A-Za-z0-9_$]*"));
     for (const auto &[column, value] : values) {
@@ -69,7 +70,10 @@ int TvynTable::render(const TvynRecord &values, QString &field, const QString &p
                 return -103;
         }
         bool ok = true;
-        literals.emplace_back(getDbE()->ColumnName(column), getDbE()->InsertValue(value, typeOf(column), &ok));
+        if (bound)
+            bound->append(getDbE()->BoundValue(value, typeOf(column), &ok));
+        literals.emplace_back(getDbE()->ColumnName(column),
+                              bound ? QStringLiteral("?") : getDbE()->InsertValue(value, typeOf(column), &ok));
         if (!ok) {
             qWarning().noquote() << "[TvynTable]" << getName() << column << "cannot take the value" << value;
             return -1;
@@ -81,7 +85,9 @@ int TvynTable::render(const TvynRecord &values, QString &field, const QString &p
 int TvynTable::Insert(TvynRecord *values, QString &field, bool checkUnique, bool checkRequired, TvynDbTech *t)
 {
     std::vector<std::pair<QString, QString>> literals;
-    if (const int failed = render(*values, field, kNoKey, checkUnique, checkRequired, t, literals))
+    QVariantList bound;
+    QVariantList *binds = bindsValues(t) ? &bound : nullptr;
+    if (const int failed = render(*values, field, kNoKey, checkUnique, checkRequired, t, literals, binds))
         return failed;
     QString columnList;
     QString valueList;
@@ -91,7 +97,13 @@ int TvynTable::Insert(TvynRecord *values, QString &field, bool checkUnique, bool
     }
     return execute(QStringLiteral("INSERT INTO ") + getName() + QStringLiteral(" ( ") + columnList
                        + QStringLiteral(" ) VALUES ( ") + valueList + QStringLiteral(" )"),
-                   t);
+                   t, binds);
+}
+
+bool TvynTable::bindsValues(TvynDbTech *given) const
+{
+    const TvynDbTech *t = tech(given);
+    return t && t->BindsValues();
 }
 
 bool TvynTable::whereGiven(const QString &where, QString &clause) const
@@ -110,14 +122,16 @@ int TvynTable::Update(TvynRecord *values, QString &field, const QString &where, 
     if (!whereGiven(where, clause))
         return -1;
     std::vector<std::pair<QString, QString>> literals;
-    if (const int failed = render(*values, field, pkValue, checkUnique, checkRequired, t, literals))
+    QVariantList bound;
+    QVariantList *binds = bindsValues(t) ? &bound : nullptr;
+    if (const int failed = render(*values, field, pkValue, checkUnique, checkRequired, t, literals, binds))
         return failed;
     if (literals.empty())
         return 1;   // nothing to change: the rows stay as they are
     QString assignments;
     for (const auto &[column, literal] : literals)
         TvynFunkcje::Joiner(assignments, column + u'=' + literal, kComma);
-    return execute(QStringLiteral("UPDATE ") + getName() + QStringLiteral(" SET ") + assignments + clause, t);
+    return execute(QStringLiteral("UPDATE ") + getName() + QStringLiteral(" SET ") + assignments + clause, t, binds);
 }
 
 int TvynTable::UpdateWhere(TvynRecord *values, QString &field, const QString &where, bool checkRequired, TvynDbTech *t)
@@ -154,7 +168,7 @@ int TvynTable::DeletePk(const QString &pkValue, TvynDbTech *t)
     return DeleteWhere(where, t);
 }
 
-int TvynTable::execute(const QString &sql, TvynDbTech *given)
+int TvynTable::execute(const QString &sql, TvynDbTech *given, const QVariantList *values)
 {
     LastSql = sql;
     TvynDbTech *t = tech(given);
@@ -164,7 +178,7 @@ int TvynTable::execute(const QString &sql, TvynDbTech *given)
     try {
         if (own && t->StartTrans() < 0)
             return -1;
-        const int result = t->ModSql(LastSql);
+        const int result = values ? t->ModSqlBound(LastSql, *values) : t->ModSql(LastSql);
         if (own && t->CommitTrans() < 0) {
             t->RollbackTrans();
             return -1;

@@ -10,6 +10,7 @@
 
 #include "uvynView.h"
 
+#include <QVariant>
 #include <utility>
 #include <vector>
 
@@ -40,10 +41,12 @@ public:
     int DeletePk(const QString &pkValue, TvynDbTech *tech = nullptr);
 
 private:
-    // Checks and renders the values in key order; 0 when all pass, else the failure code.
+    // Checks and renders the values in key order; 0 when all pass, else the failure code. With bound
+    // given (a back-end that binds values) each literal is a "?" and its value goes to bound.
     int render(const TvynRecord &values, QString &field, const QString &pkValue, bool checkUnique, bool checkRequired,
-               TvynDbTech *tech, std::vector<std::pair<QString, QString>> &literals);
+               TvynDbTech *tech, std::vector<std::pair<QString, QString>> &literals, QVariantList *bound);
+    bool bindsValues(TvynDbTech *tech) const;
     // The clause to append; false when it is empty and every row was not asked for.
     bool whereGiven(const QString &where, QString &clause) const;
-    int execute(const QString &sql, TvynDbTech *tech);
+    int execute(const QString &sql, TvynDbTech *tech, const QVariantList *values = nullptr);
 };

@@ -245,6 +245,80 @@ TEST_F(Access, InsertRefusesBeforeWriting)
     EXPECT_EQ(messages.count(), 1);
 }
 
+// A back-end that keeps its statements gets the values bound: every row of a table and set of
+// columns is one statement, and each value reaches the row as its literal would, or is refused alike.
+TEST_F(Access, BoundValuesWriteWhatLiteralsWrite)
+{
+    const TvynFieldMap pola{
+        {"ID", TvynDbFieldDescription(dbfInteger, true, true, "Id")},
+        {"KOD", TvynDbFieldDescription(dbfText, false, false, "Kod")},
+        {"ILOSC", TvynDbFieldDescription(dbfDecimal, false, false, "Ilość")},
+        {"DZIEN", TvynDbFieldDescription(dbfDate, false, false, "Dzień")},
+        {"GODZINA", TvynDbFieldDescription(dbfTime, false, false, "Godzina")},
+        {"CHWILA", TvynDbFieldDescription(dbfDateTime, false, false, "Chwila")},
+        {"OPIS", TvynDbFieldDescription(dbfText, false, false, "Opis")},
+    };
+    TvynTable literalna{"T_DT_CHWILA", pola, "ID", &engine, &tech};
+    TvynTable wiazana{"T_DT_CHWILA", pola, "ID", &engine, &other};
+    other.SetKeepsStatements(true);
+    EXPECT_FALSE(tech.BindsValues());
+    EXPECT_TRUE(other.BindsValues());
+    const QList<TvynRecord> przypadki{
+        {{"KOD", "A'B \"c\""},
+         {"ILOSC", "1 234,5"},
+         {"DZIEN", "2013-02-27"},
+         {"GODZINA", "10:11:12"},
+         {"CHWILA", "2013-02-27 23:59:58"},
+         {"OPIS", "Zażółć gęślą jaźń"}},
+        {{"KOD", "_@NULL"}, {"ILOSC", ""}, {"DZIEN", " "}, {"GODZINA", "_@NULL"}, {"CHWILA", ""}, {"OPIS", ""}},
+        {{"KOD", "K"}, {"ILOSC", "-0,0001"}, {"DZIEN", "1899-12-30"}, {"GODZINA", "00:00:00"}, {"CHWILA", "07:08:09"}},
+        {{"KOD", "E"}, {"ILOSC", "1,5e3"}},
+        {{"KOD", QString(36, u'x')}},   // too long: the server refuses both
+        {{"ILOSC", "12x"}},             // no number: refused before writing
+        {{"DZIEN", "2013-02-30"}},      // no date
+        {{"CHWILA", "2013-02-27 25:00:00"}},
+    };
+    int klucz = 500;
+    for (const TvynRecord &przypadek : przypadki) {
+        const QString opis = przypadek.begin()->second;
+        TvynRecord doLiteralu = przypadek;
+        doLiteralu["ID"] = QString::number(++klucz);
+        TvynRecord doWiazania = przypadek;
+        doWiazania["ID"] = QString::number(klucz + 100);
+        QString poleLiteralu, poleWiazania;
+        const int literal = literalna.Insert(&doLiteralu, poleLiteralu, false, false);
+        const int wiazany = wiazana.Insert(&doWiazania, poleWiazania, false, false);
+        EXPECT_EQ(wiazany, literal) << opis.toStdString();
+        EXPECT_EQ(poleWiazania, poleLiteralu) << opis.toStdString();
+        TvynRecord zapisany, zapisanyWiazany;
+        literalna.SelectRecordPk(&zapisany, QString::number(klucz), true);
+        wiazana.SelectRecordPk(&zapisanyWiazany, QString::number(klucz + 100), true);
+        zapisany.erase("ID");
+        zapisanyWiazany.erase("ID");
+        EXPECT_EQ(zapisanyWiazany, zapisany) << opis.toStdString();
+    }
+    EXPECT_EQ(wiazana.RecordCount(" WHERE ID > 600", &other), 4);
+    QString pole;
+    TvynRecord jeszcze{{"ID", "650"}, {"KOD", "W"}};
+    ASSERT_EQ(wiazana.Insert(&jeszcze, pole, true, true), 1);
+    EXPECT_EQ(wiazana.getLastSql(), "INSERT INTO T_DT_CHWILA ( ID, KOD ) VALUES ( ?, ? )");
+
+    // An update binds its values too; the where clause stays as it is.
+    TvynRecord zmiana{{"KOD", "Z'mieniony"}, {"DZIEN", "2014-01-02"}};
+    ASSERT_EQ(wiazana.UpdatePk(&zmiana, pole, "601", false, false), 1);
+    EXPECT_EQ(wiazana.getLastSql(), "UPDATE T_DT_CHWILA SET DZIEN=?, KOD=? WHERE ID=601");
+    TvynRecord po;
+    wiazana.SelectRecordPk(&po, "601", true);
+    EXPECT_EQ(po["KOD"], "Z'mieniony");
+    EXPECT_EQ(po["DZIEN"], "2014-01-02");
+
+    // Turned off, the back-end writes literals again.
+    other.SetKeepsStatements(false);
+    TvynRecord znowu{{"ID", "700"}, {"KOD", "L"}};
+    ASSERT_EQ(wiazana.Insert(&znowu, pole, false, false), 1);
+    EXPECT_EQ(wiazana.getLastSql(), "INSERT INTO T_DT_CHWILA ( ID, KOD ) VALUES ( 700, 'L' )");
+}
+
 TEST_F(Access, UniqueCheckReadsThroughTheWritingBackEnd)
 {
     // The first row is not committed: only the back-end that wrote it sees it.

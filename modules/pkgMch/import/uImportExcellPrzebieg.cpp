@@ -71,6 +71,14 @@ public:
             return;
         m_dbt->ShowsFailures = false;
         m_dbt->OnError = [this](const vyn::fb::FbError &blad) { m_blad = blad; };
+        // Every record is the same statements: each prepared once, on the main back-end too
+        // (the keys come from it).
+        m_dbt->SetKeepsStatements(true);
+        m_glowny = dynamic_cast<TvynDbTechIBC *>(AppDM->DbT);
+        if (m_glowny && !m_glowny->BindsValues())
+            m_glowny->SetKeepsStatements(true);
+        else
+            m_glowny = nullptr;
         for (const char *identyfikator : cel.rekordy)
             if (TvynTable *t = tabela(identyfikator))
                 m_rekordy.push_back(t);
@@ -86,6 +94,8 @@ public:
             m_dbt->RollbackTrans();
         for (TvynTable *t : m_rekordy)
             t->ChangeDbT(AppDM->DbT);
+        if (m_glowny)
+            m_glowny->SetKeepsStatements(false);
         AppDM->DeleteDbT(m_dbt);
     }
     TStrazPrzebiegu(const TStrazPrzebiegu &) = delete;
@@ -97,24 +107,26 @@ public:
     // Dictionary entries found or created by the run, by dictionary, field and value in capitals
     // (as the lookup compares them): a value repeated down the sheet is looked up once.
     std::map<QString, int> &wpisy() { return m_wpisy; }
-    // Whether no record of the target holds the code (compared in capitals): the target's codes
-    // are read in one statement at the first check, then the run adds the codes it saves.
-    bool kodWolny(TvynTable &cel, const QString &kod)
+    // Whether no record of the target holds the value in the field, compared as the uniqueness
+    // query compares (in capitals, trailing spaces aside): the field's values are read in one
+    // statement at its first check, then the run adds the values of the records it saves.
+    bool wolny(TvynTable &cel, const QString &pole, const QString &wartosc)
     {
-        if (!m_kody) {
+        auto zajete = m_zajete.find(pole);
+        if (zajete == m_zajete.end()) {
             vyn::data::StringList lista;
-            if (cel.SelectListWhere(&lista, QStringLiteral("KOD"), QString(), false, true, false) < 0)
-                return cel.ValueIsUnique(QStringLiteral("KOD"), kod, QStringLiteral("0"), QString());
-            m_kody.emplace();
+            if (cel.SelectListWhere(&lista, pole, QString(), false, true, false) < 0)
+                return cel.ValueIsUnique(pole, wartosc, QStringLiteral("0"), QString());
+            zajete = m_zajete.try_emplace(pole).first;
             for (int i = 0; i < lista.count(); ++i)
-                m_kody->insert(lista.text(i).toUpper());
+                zajete->second.insert(porownywany(lista.text(i)));
         }
-        return !m_kody->contains(kod.toUpper());
+        return !zajete->second.contains(porownywany(wartosc));
     }
-    void zajmijKod(const QString &kod)
+    void zajmij(const QString &pole, const QString &wartosc)
     {
-        if (m_kody)
-            m_kody->insert(kod.toUpper());
+        if (const auto zajete = m_zajete.find(pole); zajete != m_zajete.end() && !wartosc.isEmpty())
+            zajete->second.insert(porownywany(wartosc));
     }
     void zakoncz(bool zatwierdz)
     {
@@ -127,11 +139,20 @@ public:
 
 private:
     TvynDbTechIBC *m_dbt;
+    TvynDbTechIBC *m_glowny = nullptr;   // the main back-end, keeping statements for the run
     std::vector<TvynTable *> m_rekordy;
     bool m_zakonczona = false;
     std::optional<vyn::fb::FbError> m_blad;
     std::map<QString, int> m_wpisy;
-    std::optional<QSet<QString>> m_kody;
+    std::map<QString, QSet<QString>> m_zajete;   // by field, once read
+
+    static QString porownywany(const QString &wartosc)
+    {
+        qsizetype koniec = wartosc.size();
+        while (koniec > 0 && wartosc.at(koniec - 1) == u' ')
+            --koniec;
+        return wartosc.left(koniec).toUpper();
+    }
 };
 
 class TRekordImportu
@@ -255,7 +276,7 @@ private:
         if (!dlugosc(wartosc, k.maks))
             return;
         TvynTable *cel = tabela(m_w.cel->logika);
-        if (!wartosc.isEmpty() && cel && m_straz.kodWolny(*cel, wartosc))
+        if (!wartosc.isEmpty() && cel && m_straz.wolny(*cel, QStringLiteral("KOD"), wartosc))
             m_rekord[QStringLiteral("KOD")] = wartosc;
         else
             odmow(tekst(m_w.cel->komunikatKodu));
@@ -313,8 +334,7 @@ private:
             return;
         const QString pole = QLatin1String(k.pole);
         TvynTable *cel = tabela(m_w.cel->logika);
-        const bool powtorzony =
-            !wartosc.isEmpty() && cel && !cel->ValueIsUnique(pole, wartosc, QStringLiteral("0"), QString());
+        const bool powtorzony = !wartosc.isEmpty() && cel && !m_straz.wolny(*cel, pole, wartosc);
         if (powtorzony && odmawia) {
             odmow(tekst(k.komunikat));
             return;
@@ -393,9 +413,16 @@ private:
             m_powiazanie[QStringLiteral("FK_PRD")] = QString::number(klucz);
             zapisz("MI_KNT2PRD", m_powiazanie);
         }
-        if (klucz > 0)
-            m_straz.zajmijKod(m_rekord[QStringLiteral("KOD")]);
-        return klucz > 0;
+        if (klucz <= 0)
+            return false;
+        // The values that must stay unique are taken for the records after this one.
+        for (const TKolumnaImportu &k : m_w.cel->kolumny) {
+            const bool unikalna = k.regula == TRegulaImportu::Kod || k.regula == TRegulaImportu::KodKreskowy
+                || k.regula == TRegulaImportu::Nip;
+            if (const auto w = m_rekord.find(QLatin1String(k.pole)); unikalna && w != m_rekord.end())
+                m_straz.zajmij(w->first, w->second);
+        }
+        return true;
     }
 
     const TWejscieImportu &m_w;

@@ -29,3 +29,16 @@ BEGIN
 END^
 SET TERM ; ^
 COMMIT;
+
+/* Moments of every kind, for the writes with bound values. */
+CREATE TABLE T_DT_CHWILA (
+    ID INTEGER NOT NULL,
+    KOD VARCHAR(35),
+    ILOSC NUMERIC(18,4),
+    DZIEN DATE,
+    GODZINA TIME,
+    CHWILA TIMESTAMP,
+    OPIS BLOB SUB_TYPE TEXT,
+    CONSTRAINT PK_T_DT_CHWILA PRIMARY KEY (ID)
+);
+COMMIT;

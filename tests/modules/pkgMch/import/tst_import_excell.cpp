@@ -434,6 +434,65 @@ TEST_F(ImportExcell, ARepeatedTaxNumberOnlyWarns)
     EXPECT_EQ(ile("SELECT COUNT(*) FROM KONTRAHENCI WHERE NIP = '111'"), 2);
 }
 
+// A barcode or a tax number is compared in capitals with the stored ones and with those of the
+// records the run saved before it; a refused record takes none.
+TEST_F(ImportExcell, UniqueValuesCountTheRunsOwnRecordsInCapitals)
+{
+    logika_test::obiekt("KU-STARY");
+    wykonaj("UPDATE MASZYNY SET KOD_KRESKOWY = 'ku-stary' WHERE KOD = 'KU-STARY'");
+    const QString kreskowy =
+        QStringLiteral(" Pusty kod kreskowy obiektu lub obiekt o takim kodzie kreskowym już istnieje w "
+                       "bazie. Rekord NIE ZOSTANIE ZAIMPORTOWANY!");
+    TfrImportExcellDlg &d = importuj("MASZYNY",
+                                     {{"01_KOD", "19_KOD_KRESKOWY"},
+                                      {"KU-1", "KU-STARY"},
+                                      {"KU-2", "590-A"},
+                                      {"ku-2", "590-B"},
+                                      {"KU-3", "590-a"},
+                                      {"KU-4", "590-b"}});
+    EXPECT_EQ(d.Importuj(false), 2);
+    const QStringList linie = log();
+    ASSERT_GE(linie.size(), 6);
+    EXPECT_EQ(linie.at(1), "Rekord nr 1 - KU-1:" + kreskowy);
+    EXPECT_EQ(linie.at(2), "Rekord nr 2 - KU-2:  OK.");
+    EXPECT_EQ(linie.at(3),
+              "Rekord nr 3 - ku-2: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. Rekord NIE "
+              "ZOSTANIE ZAIMPORTOWANY!");
+    EXPECT_EQ(linie.at(4), "Rekord nr 4 - KU-3:" + kreskowy);
+    EXPECT_EQ(linie.at(5), "Rekord nr 5 - KU-4:  OK.");
+
+    TfrImportExcellDlg &e = importuj("KONTRAHENCI", {{"01_KOD", "08_NIP"}, {"KU-N1", "pl333"}, {"KU-N2", "PL333"}});
+    EXPECT_EQ(e.Importuj(true), 2);
+    EXPECT_EQ(log().at(1), "Rekord nr 1 - KU-N1:  Rekord zaimportowany.");
+    EXPECT_EQ(log().at(2), "Rekord nr 2 - KU-N2: Nip tego kontrahenta już występuje w bazie. Rekord zaimportowany.");
+}
+
+// Within a login every imported record gets its history row, as a save through its form does.
+TEST_F(ImportExcell, ImportedRecordsHaveTheirHistoryRows)
+{
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("77");
+    TfrImportExcellDlg &d =
+        importuj("MASZYNY",
+                 {{"01_KOD", "02_NAZWA", "20_PRIORYTET"}, {"HI-1", "Tokarka", "3"}, {"HI-2", QVariant(), QVariant()}});
+    const int zaimportowane = d.Importuj(true);
+    AppData->Wartosci().erase(QStringLiteral("ID"));
+    EXPECT_EQ(zaimportowane, 2);
+    const QString historia =
+        QStringLiteral("SELECT H.MI || '|' || H.STATUS_ZMIANY || '|' || H.KOD_REKORDU || '|' || H.ZMIANY "
+                       "FROM HISTORIA H JOIN MASZYNY M ON M.ID = H.ID_REKORDU "
+                       "WHERE H.FK_LGW = 77 AND M.KOD = '%1'");
+    const QString mi = QString::number(AppIF->IConst(QStringLiteral("MI_MSZ")));
+    for (const auto &[kod, zmiany] : {std::pair{"HI-1", "Kod=HI-1; Nazwa=Tokarka; PRIORYTET=3; Rodzaj=0; "},
+                                      {"HI-2", "Kod=HI-2; PRIORYTET=_@NULL; Rodzaj=0; "}}) {
+        const QString wiersz = tekst(historia.arg(QLatin1String(kod)));
+        const QString id = tekst(QStringLiteral("SELECT ID FROM MASZYNY WHERE KOD = '%1'").arg(QLatin1String(kod)));
+        EXPECT_TRUE(wiersz.startsWith(mi + "|0|" + kod + "|CENA_ZAKUPU=0; Data dopuszczenia=_@NULL;"))
+            << wiersz.toStdString();
+        EXPECT_TRUE(wiersz.contains("; ID=" + id + "; " + zmiany)) << wiersz.toStdString();
+    }
+    EXPECT_EQ(ile("SELECT COUNT(*) FROM HISTORIA WHERE FK_LGW = 77"), 2);
+}
+
 TEST_F(ImportExcell, EmployeesBirthDates)
 {
     TfrImportExcellDlg &d = importuj(
