@@ -189,6 +189,19 @@ int TAppInterface::fmLista(int n, bool wybierz, int logIndeks, int sqlIndeks, TA
                         [&] { return otwieracz(wybierz, logIndeks, sqlIndeks, mapa, owner); });
 }
 
+int TAppInterface::Dialog(int n, TAppMapa *wartosci, TAppMapa *params, QWidget *owner)
+{
+    const TDialogOpener otwieracz = Dialogs.WZakresie(n) ? Dialogs.Val(n) : TDialogOpener();
+    if (!otwieracz) {
+        FunkcjaNiedostepna(QStringLiteral("%1[%2]").arg(QLatin1String(Dialogs.Nazwa())).arg(n));
+        return 0;
+    }
+    TAppMapa wlasneWartosci, wlasneParametry;
+    return wywolaj<int>(Dialogs.Nazwa(), n, 0, [&] {
+        return otwieracz(wartosci ? wartosci : &wlasneWartosci, params ? params : &wlasneParametry, owner);
+    });
+}
+
 int TAppInterface::Kom(const QString &tekst, vynKmn::KmnTyp typ, int sekundy)
 {
     MessageRequest r;

@@ -96,6 +96,10 @@ public:
     // Opens the list window of identifier n (its ListWindows entry), writing "_@MAIN_INDEX" likewise.
     // The chosen id, 0 when closed without a choice, -1 when shown non-modal or on failure.
     int fmLista(int n, bool wybierz, int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner);
+    // Opens the dialog of identifier n (its Dialogs entry) and gives its result. A dialog no module
+    // registered gives 0 after the message of a missing function; one that throws gives 0 after
+    // an ERROR line.
+    int Dialog(int n, TAppMapa *wartosci, TAppMapa *params, QWidget *owner);
     // Shows the frame of the identifier (e.g. "MI_KALENDARZ") in a modal window of its own
     // (uxfrFormForFrame.h): 1 closed by its buttons or Esc, 2 from the title bar, -1 on failure.
     int ShowFormForFrame(const QString &nazwa, TAppMapa *params, QWidget *owner);

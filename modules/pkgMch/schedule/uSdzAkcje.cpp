@@ -82,14 +82,14 @@ void Pracownicy(TxfmListaBazowa &lista, bool usun)
 void Instrukcja(TxfmListaBazowa &lista)
 {
     const int dialog = IDX("DI_RTFVIEW");
-    if (!AppIF || !AppIF->Dialogs.Exs(dialog))
+    if (!AppIF)
         return;
     const int dzl = definicja(lista);
     if (dzl <= 0)
         return;
     TAppMapa wartosci;
     TAppMapa params{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))}, {QStringLiteral("ID_REKORDU"), QString::number(dzl)}};
-    AppIF->Dialogs.Val(dialog)(&wartosci, &params, &lista);
+    AppIF->Dialog(dialog, &wartosci, &params, &lista);
 }
 
 void KartaCzynnosci(TxfmListaBazowa &lista)
