@@ -7,7 +7,9 @@
 #include "EditItem.h"
 #include "EditorTypes.h"
 #include "ImageList.h"
+#include "uAppDM.h"
 #include "uAppData.h"
+#include "uvynDbTechIBC.h"
 #include "uAppInterface.h"
 #include "uAppRepozytoria.h"
 #include "uLogCommon.h"
@@ -228,6 +230,7 @@ void TfmAnalizy::wypelnijDrzewo()
 void TfmAnalizy::AfterCreate()
 {
     Uprawnienia();
+    UkryjBezZrodel();
     ParametryRamki.Ins(QStringLiteral("TITLE"), QStringLiteral(" · ANALIZY I RAPORTY · "));
     Okresy = std::make_unique<TvynComboBoxId2>(cbPcz, kZero, true);
     Grupy = std::make_unique<TvynComboBoxId2>(cbFk_Gpu, kZero, true);
@@ -280,6 +283,44 @@ void TfmAnalizy::Uprawnienia()
                 DeleteNode(id);
     }
     DeleteEmptyNodes();
+}
+
+void TfmAnalizy::UkryjBezZrodel()
+{
+    std::map<int, QString> zrodla;
+    for (QTreeWidgetItemIterator it(tlAnalizy); *it; ++it)
+        if (const int id = (*it)->text(tlclId).toInt(); !zrodlo(id).isEmpty())
+            zrodla[id] = zrodlo(id);
+    QStringList widoki;
+    for (const auto &[id, widok] : zrodla)
+        if (!widoki.contains(widok))
+            widoki << widok;
+    const QStringList sa = widoki.isEmpty() ? QStringList() : IstniejaceWidoki(widoki);
+    for (const auto &[id, widok] : zrodla)
+        if (!sa.contains(widok))
+            DeleteNode(id);
+    DeleteEmptyNodes();
+}
+
+QStringList TfmAnalizy::widokiBazy(const QStringList &widoki)
+{
+    if (!AppDM || !AppDM->DbT)
+        return widoki;
+    // The names are the catalogue's own constants, quoted as SQL literals.
+    QStringList literaly;
+    for (const QString &w : widoki)
+        literaly << u'\'' + QString(w).replace(u'\'', QStringLiteral("''")) + u'\'';
+    TvynRecordSet wiersze;
+    if (AppDM->DbT->SelRecordSet(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) AS NAZWA FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN (%1)")
+                                     .arg(literaly.join(u',')),
+                                 &wiersze, false)
+        < 0)
+        return widoki;
+    QStringList sa;
+    for (const TvynRecord &w : wiersze)
+        if (const auto it = w.find(QStringLiteral("NAZWA")); it != w.end())
+            sa << it->second;
+    return sa;
 }
 
 void TfmAnalizy::DeleteNode(int id)

@@ -2,6 +2,7 @@
 // The pivot frame: trend, sorting and top values, filters, cell and header styles, the drill-down,
 // printing, the title and help.
 #include "uxfmPivot.h"
+#include "uxfrOknoBazowe.h"
 #include "ufmDrillDown.h"
 
 #include "EditItem.h"
@@ -459,5 +460,5 @@ void TxfmPivot::sbPomocClick()
 
 QString TxfmPivot::LinkPomocy() const
 {
-    return IF ? IF->Knf(QStringLiteral("SST_HELP_LINKS"), objectName()).toString() : QString();
+    return TxfrOknoBazowe::LinkPomocy(objectName());
 }
