@@ -413,7 +413,10 @@ void TxfmPivot::DrukujGrid()
 
 void TxfmPivot::ShowTitle()
 {
+    // A navigation entry names the title TITLE, the analyses launcher _@TITLE.
     QString tekst = GetParam(QStringLiteral("TITLE"));
+    if (tekst.isEmpty())
+        tekst = parametr(QStringLiteral("_@TITLE"));
     if (AppDebug && AppDebug->IsDebug())
         tekst += QStringLiteral("  K: ") + QString::fromLatin1(metaObject()->className()) + QStringLiteral(" T: ")
                  + QStringLiteral("DbT");
