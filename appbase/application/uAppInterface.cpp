@@ -271,6 +271,14 @@ void TAppInterface::Czekaj(bool pokaz, const QString &tytul)
     }
 }
 
+void TAppInterface::CzekajKrok(const QString &tekst)
+{
+    if (!frWait || !frWait->isVisible())
+        return;
+    frWait->stxTytul->setText(tekst);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TAppInterface::UstawPlikAnimacji(const QString &)
 {
 }

@@ -122,6 +122,9 @@ public:
     int Logowanie(const QStringList &bazy, TAppMapa *params, QWidget *owner);
     // Shows (keeping the title of a window already shown) or hides the wait window.
     void Czekaj(bool pokaz, const QString &tytul = QString());
+    // While the wait window shows: its text becomes the step's and it is painted again (the caller
+    // works on this thread between steps). Nothing while it is hidden.
+    void CzekajKrok(const QString &tekst);
     void UstawPlikAnimacji(const QString &plik);
 
     // The text of a table-layer code, empty for any other code.

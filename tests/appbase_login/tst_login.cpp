@@ -5,13 +5,17 @@
 #include "uAppInterface.h"
 #include "ufrBazaNowa.h"
 #include "ufrLgw.h"
+#include "ufrWait.h"
+#include "Paths.h"
 #include "uvynDbConnectionManager.h"
 #include "uvynInterface.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 using namespace logintest;
 
@@ -278,9 +282,25 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
                            wpisz(proponowany, QStringLiteral("Sekret-2"))(o);
                        },
                        [&](TfrLgw &o) { wpisz(proponowany, QStringLiteral("Sekret-1"))(o); }});
+    // What the wait window says while the database is made: a timer of this thread still runs.
+    QStringList czekanie;
+    QTimer probka;
+    probka.setInterval(0);
+    QObject::connect(&probka, &QTimer::timeout, [&czekanie] {
+        if (AppIF->frWait->isVisible() && !czekanie.contains(AppIF->frWait->stxTytul->text()))
+            czekanie << AppIF->frWait->stxTytul->text();
+    });
+    probka.start();
     const int uzytkownik = zaloguj();
+    probka.stop();
     EXPECT_GT(uzytkownik, 0);
     EXPECT_EQ(nowa.ile(), 1);
+    const auto skrypty = QDir(vyn::rtl::programFolder() + QStringLiteral("/db/main")).entryList({QStringLiteral("*.sql")}, QDir::Files);
+    ASSERT_GT(skrypty.size(), 2);
+    for (const qsizetype krok : {qsizetype(1), skrypty.size() / 2, skrypty.size()})
+        EXPECT_TRUE(czekanie.contains(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(krok).arg(skrypty.size())))
+            << krok << ": " << czekanie.join(u'|').toStdString();
+    EXPECT_FALSE(AppIF->frWait->isVisible());
     EXPECT_TRUE(bledy.contains(QStringLiteral("Hasła nie są zgodne.")));
     EXPECT_EQ(proponowany, QStringLiteral("SZEF"));
     EXPECT_TRUE(QFileInfo::exists(plik));
