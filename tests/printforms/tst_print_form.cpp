@@ -10,6 +10,7 @@
 #include "uxfrDaneRaportu.h"
 #include "uAppLogLogin.h"
 #include "uxfrWydrukOtwieracz.h"
+#include "ufrWait.h"
 
 #include <QFile>
 #include <QLabel>
@@ -132,6 +133,27 @@ TEST_F(PrintForm, MainDataFollowsRecordIdListAndIdentifier)
         EXPECT_EQ(form.rdMain->Active, c.view >= 0) << c.name;
         EXPECT_EQ(form.iqMain->isActive(), c.view >= 0) << c.name;
     }
+}
+
+// The report is prepared behind the wait window, which goes again once the preview has it.
+TEST_F(PrintForm, PreparedBehindTheWaitWindow)
+{
+    ASSERT_TRUE(AppIF && AppIF->frWait);
+    QStringList czekanie;
+    QTimer probka;
+    probka.setInterval(0);
+    QObject::connect(&probka, &QTimer::timeout, [&czekanie] {
+        if (AppIF->frWait->isVisible())
+            czekanie << AppIF->frWait->stxTytul->text();
+    });
+    probka.start();
+    Form form(12, MainView, QStringLiteral("Lista"), nullptr, nullptr, nullptr);
+    form.AfterCreate();
+    probka.stop();
+    czekanie.removeDuplicates();
+    EXPECT_EQ(czekanie, QStringList{QStringLiteral(" · PRZYGOTOWANIE WYDRUKU... · ")});
+    EXPECT_FALSE(AppIF->frWait->isVisible());
+    EXPECT_EQ(mainRows(form), QStringList{QStringLiteral("E")});
 }
 
 TEST_F(PrintForm, TitleFirmValuesAndVariables)

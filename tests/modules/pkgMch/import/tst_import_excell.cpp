@@ -13,6 +13,7 @@
 #include "uvynImportArkusza.h"
 #include "uvynTable.h"
 #include "ufrImportExcellDlg.h"
+#include "ufrWait.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +23,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 #include <stdexcept>
 
@@ -202,6 +205,27 @@ TEST_F(ImportExcell, ARepeatedCodeIsRefusedAndVerificationStoresNothing)
     // The table records are back on the main back-end.
     for (const char *id : {"MI_MSZ", "MI_KNT", "MI_TMS", "MI_WLT"})
         EXPECT_EQ(AppIF->Tables.Val(AppIF->IConst(QLatin1String(id)))->getDbT(), AppDM->DbT) << id;
+}
+
+// Verification and import run behind the wait window, which says which of the two runs and goes
+// again when the run ends.
+TEST_F(ImportExcell, TheWaitWindowSaysWhatRuns)
+{
+    TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "02_NAZWA"}, {"W-1", "Wiertarka"}});
+    QStringList czekanie;
+    QTimer probka;
+    probka.setInterval(0);
+    QObject::connect(&probka, &QTimer::timeout, [&czekanie] {
+        if (AppIF->frWait->isVisible())
+            czekanie << AppIF->frWait->stxTytul->text();
+    });
+    probka.start();
+    EXPECT_EQ(d.Importuj(false), 1);
+    EXPECT_FALSE(AppIF->frWait->isVisible());
+    EXPECT_EQ(d.Importuj(true), 1);
+    EXPECT_FALSE(AppIF->frWait->isVisible());
+    czekanie.removeDuplicates();
+    EXPECT_EQ(czekanie, (QStringList{QStringLiteral(" · WERYFIKACJA REKORDÓW... · "), QStringLiteral(" · IMPORT REKORDÓW... · ")}));
 }
 
 TEST_F(ImportExcell, TooLongTextsAreCutOrRefused)
