@@ -5,7 +5,7 @@
 #include "uAppInterface.h"
 #include "ufrBazaNowa.h"
 #include "ufrLgw.h"
-#include "ufrWait.h"
+#include "CzekanieProba.h"
 #include "Paths.h"
 #include "uvynDbConnectionManager.h"
 #include "uvynInterface.h"
@@ -13,9 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 using namespace logintest;
 
@@ -282,17 +280,14 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
                            wpisz(proponowany, QStringLiteral("Sekret-2"))(o);
                        },
                        [&](TfrLgw &o) { wpisz(proponowany, QStringLiteral("Sekret-1"))(o); }});
-    // What the wait window says while the database is made: a timer of this thread still runs.
+    // What the wait window says while the database is made.
     QStringList czekanie;
-    QTimer probka;
-    probka.setInterval(0);
-    QObject::connect(&probka, &QTimer::timeout, [&czekanie] {
-        if (AppIF->frWait->isVisible() && !czekanie.contains(AppIF->frWait->stxTytul->text()))
-            czekanie << AppIF->frWait->stxTytul->text();
-    });
-    probka.start();
-    const int uzytkownik = zaloguj();
-    probka.stop();
+    int uzytkownik = 0;
+    {
+        const CzekanieProba proba;
+        uzytkownik = zaloguj();
+        czekanie = proba.teksty();
+    }
     EXPECT_GT(uzytkownik, 0);
     EXPECT_EQ(nowa.ile(), 1);
     const auto skrypty = QDir(vyn::rtl::programFolder() + QStringLiteral("/db/main")).entryList({QStringLiteral("*.sql")}, QDir::Files);

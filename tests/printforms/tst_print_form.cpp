@@ -10,7 +10,7 @@
 #include "uxfrDaneRaportu.h"
 #include "uAppLogLogin.h"
 #include "uxfrWydrukOtwieracz.h"
-#include "ufrWait.h"
+#include "CzekanieProba.h"
 
 #include <QFile>
 #include <QLabel>
@@ -139,19 +139,12 @@ TEST_F(PrintForm, MainDataFollowsRecordIdListAndIdentifier)
 TEST_F(PrintForm, PreparedBehindTheWaitWindow)
 {
     ASSERT_TRUE(AppIF && AppIF->frWait);
-    QStringList czekanie;
-    QTimer probka;
-    probka.setInterval(0);
-    QObject::connect(&probka, &QTimer::timeout, [&czekanie] {
-        if (AppIF->frWait->isVisible())
-            czekanie << AppIF->frWait->stxTytul->text();
-    });
-    probka.start();
     Form form(12, MainView, QStringLiteral("Lista"), nullptr, nullptr, nullptr);
-    form.AfterCreate();
-    probka.stop();
-    czekanie.removeDuplicates();
-    EXPECT_EQ(czekanie, QStringList{QStringLiteral(" · PRZYGOTOWANIE WYDRUKU... · ")});
+    {
+        const CzekanieProba czekanie;
+        form.AfterCreate();
+        EXPECT_EQ(czekanie.teksty(), QStringList{QStringLiteral(" · PRZYGOTOWANIE WYDRUKU... · ")});
+    }
     EXPECT_FALSE(AppIF->frWait->isVisible());
     EXPECT_EQ(mainRows(form), QStringList{QStringLiteral("E")});
 }

@@ -13,7 +13,7 @@
 #include "uvynImportArkusza.h"
 #include "uvynTable.h"
 #include "ufrImportExcellDlg.h"
-#include "ufrWait.h"
+#include "CzekanieProba.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,9 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QLabel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <memory>
 #include <stdexcept>
 
@@ -212,20 +210,12 @@ TEST_F(ImportExcell, ARepeatedCodeIsRefusedAndVerificationStoresNothing)
 TEST_F(ImportExcell, TheWaitWindowSaysWhatRuns)
 {
     TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "02_NAZWA"}, {"W-1", "Wiertarka"}});
-    QStringList czekanie;
-    QTimer probka;
-    probka.setInterval(0);
-    QObject::connect(&probka, &QTimer::timeout, [&czekanie] {
-        if (AppIF->frWait->isVisible())
-            czekanie << AppIF->frWait->stxTytul->text();
-    });
-    probka.start();
+    const CzekanieProba czekanie;
     EXPECT_EQ(d.Importuj(false), 1);
     EXPECT_FALSE(AppIF->frWait->isVisible());
     EXPECT_EQ(d.Importuj(true), 1);
     EXPECT_FALSE(AppIF->frWait->isVisible());
-    czekanie.removeDuplicates();
-    EXPECT_EQ(czekanie, (QStringList{QStringLiteral(" · WERYFIKACJA REKORDÓW... · "), QStringLiteral(" · IMPORT REKORDÓW... · ")}));
+    EXPECT_EQ(czekanie.teksty(), (QStringList{QStringLiteral(" · WERYFIKACJA REKORDÓW... · "), QStringLiteral(" · IMPORT REKORDÓW... · ")}));
 }
 
 TEST_F(ImportExcell, TooLongTextsAreCutOrRefused)
