@@ -7,9 +7,8 @@
 #include "EditItem.h"
 #include "EditorTypes.h"
 #include "ImageList.h"
-#include "uAppDM.h"
+#include "uAppWidoki.h"
 #include "uAppData.h"
-#include "uvynDbTechIBC.h"
 #include "uAppInterface.h"
 #include "uAppRepozytoria.h"
 #include "uLogCommon.h"
@@ -304,23 +303,7 @@ void TfmAnalizy::UkryjBezZrodel()
 
 QStringList TfmAnalizy::widokiBazy(const QStringList &widoki)
 {
-    if (!AppDM || !AppDM->DbT)
-        return widoki;
-    // The names are the catalogue's own constants, quoted as SQL literals.
-    QStringList literaly;
-    for (const QString &w : widoki)
-        literaly << u'\'' + QString(w).replace(u'\'', QStringLiteral("''")) + u'\'';
-    TvynRecordSet wiersze;
-    if (AppDM->DbT->SelRecordSet(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) AS NAZWA FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN (%1)")
-                                     .arg(literaly.join(u',')),
-                                 &wiersze, false)
-        < 0)
-        return widoki;
-    QStringList sa;
-    for (const TvynRecord &w : wiersze)
-        if (const auto it = w.find(QStringLiteral("NAZWA")); it != w.end())
-            sa << it->second;
-    return sa;
+    return ::IstniejaceWidoki(widoki);
 }
 
 void TfmAnalizy::DeleteNode(int id)

@@ -109,7 +109,9 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
     EXPECT_EQ(TarvoFreeStart(), 0);
     for (const char *pozycja : {"nbiMsz2", "nbiSrw2", "nbiDpl", "nbiAnalizy", "Analiza Analiza czasów"})
         EXPECT_TRUE(klikniete.contains(QString::fromUtf8(pozycja))) << pozycja << ": " << qPrintable(klikniete.join(u' '));
-    // The launcher does not offer an analysis whose view is pending, so nothing reports a missing object.
+    // Neither the bar nor the launcher offers an entry whose view is pending, so nothing reports a
+    // missing object: the serviced products (V_MASZYNY_SERWIS), the cost analysis (V_MASZYNY_ANALIZA_KOSZTOW).
+    EXPECT_FALSE(klikniete.contains(QStringLiteral("nbiSerwisMsz")));
     EXPECT_FALSE(klikniete.contains(QStringLiteral("Analiza Analiza kosztów")));
     EXPECT_EQ(komunikaty.filter(QStringLiteral("-204")), QStringList());
     // An entry that cannot open says so once.
