@@ -42,7 +42,7 @@ const QString kMain = QStringLiteral("MAIN");
 struct Wezel
 {
     int id;
-    const char *tytul; // UTF-8
+    const char *tytul;   // UTF-8
     int rodzic;
     int obrazek;
 };
@@ -86,8 +86,8 @@ constexpr Wezel kDrzewo[] = {
 struct Prawo
 {
     const char *kod;
-    const char *drugi; // asked only when the first is held; nullptr for none
-    int wezly[5];      // 0 ends the list
+    const char *drugi;   // asked only when the first is held; nullptr for none
+    int wezly[5];        // 0 ends the list
 };
 constexpr Prawo kPrawa[] = {
     {"UPR_ZMW_EWD", nullptr, {10}},
@@ -109,7 +109,7 @@ bool uprawnienie(const char *kod)
     return LogCommon::Uprawnienie(QString::fromLatin1(kod), QStringLiteral("UPRAWNIENIA_MODULY"));
 }
 
-} // namespace
+}   // namespace
 
 TfmAnalizy::TfmAnalizy(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TvynFrame(logIndex, sqlIndex, vyn::okna::parametry(params), owner)
@@ -171,9 +171,12 @@ void TfmAnalizy::zbudujFiltry()
     paFilters->setFixedHeight(49);
     auto *u = new QHBoxLayout(paFilters);
     u->setContentsMargins(4, 0, 4, 0);
-    const auto etykieta = [this, u](const char *tekst) { u->addWidget(new QLabel(QString::fromUtf8(tekst), paFilters)); };
+    const auto etykieta = [this, u](const char *tekst) {
+        u->addWidget(new QLabel(QString::fromUtf8(tekst), paFilters));
+    };
     const auto lista = [this, u](const char *nazwa, int szerokosc) {
-        auto *c = createEditorAs<ComboBoxEdit>(std::make_shared<EditItem>(QString::fromLatin1(nazwa), EditKind::ComboBox), paFilters);
+        auto *c = createEditorAs<ComboBoxEdit>(
+            std::make_shared<EditItem>(QString::fromLatin1(nazwa), EditKind::ComboBox), paFilters);
         c->setObjectName(QString::fromLatin1(nazwa));
         c->setMinimumWidth(szerokosc);
         u->addWidget(c);
@@ -215,7 +218,8 @@ void TfmAnalizy::wypelnijDrzewo()
     std::map<int, QTreeWidgetItem *> grupy;
     for (const Wezel &w : kDrzewo) {
         const QStringList kolumny{QString::number(w.id), QString::fromUtf8(w.tytul)};
-        QTreeWidgetItem *wezel = w.rodzic == 0 ? new QTreeWidgetItem(tlAnalizy, kolumny) : new QTreeWidgetItem(grupy.at(w.rodzic), kolumny);
+        QTreeWidgetItem *wezel =
+            w.rodzic == 0 ? new QTreeWidgetItem(tlAnalizy, kolumny) : new QTreeWidgetItem(grupy.at(w.rodzic), kolumny);
         if (obrazki)
             wezel->setIcon(tlclNazwa, obrazki->icon(w.obrazek));
         if (w.rodzic == 0)
@@ -246,7 +250,8 @@ void TfmAnalizy::AfterCreate()
 
 void TfmAnalizy::BeforeShow()
 {
-    Okresy->SetView(AppIF ? AppIF->Tables.Val(numer("MI_PCZ")) : nullptr, QStringLiteral("OPIS"), QString(), QStringLiteral("NUMER"));
+    Okresy->SetView(AppIF ? AppIF->Tables.Val(numer("MI_PCZ")) : nullptr, QStringLiteral("OPIS"), QString(),
+                    QStringLiteral("NUMER"));
     Okresy->ChangeId(2);
     cbPczPropertiesChange();
     tlAnalizy->setColumnHidden(tlclId, true);
@@ -364,7 +369,8 @@ void TfmAnalizy::GenerujListe(int mainIndex, int logicIndex, int sqlIndex, TAppM
 {
     if (!IF)
         return;
-    const QString klucz = (logicIndex == -3 ? QStringLiteral("PV_") : QStringLiteral("MI_")) + QString::number(mainIndex);
+    const QString klucz =
+        (logicIndex == -3 ? QStringLiteral("PV_") : QStringLiteral("MI_")) + QString::number(mainIndex);
     TvynFrameController *kontroler = IF->FrameControllers.Exs(kMain) ? IF->FrameControllers.Val() : nullptr;
     if (kontroler && kontroler->Exs(klucz)) {
         kontroler->Activate(klucz);

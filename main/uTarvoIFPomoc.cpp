@@ -133,11 +133,11 @@ constexpr LinkPomocy kLinki[] = {
     {u"frZamDostDlg", u"podrecznik:produkcja:zapotrzebowanie"},
 };
 
-} // namespace
+}   // namespace
 
 std::span<const LinkPomocy> LinkiPomocy()
 {
     return kLinki;
 }
 
-} // namespace tarvo
+}   // namespace tarvo

@@ -49,10 +49,11 @@ private:
     bool &m_flaga;
 };
 
-} // namespace
+}   // namespace
 
 TcxPageControlFrameController::TcxPageControlFrameController(QTabWidget *pageControl, TvynInterface *registry)
-    : m_rejestr(registry ? registry : IF), m_pageControl(pageControl)
+    : m_rejestr(registry ? registry : IF),
+      m_pageControl(pageControl)
 {
     if (!pageControl)
         return;
@@ -217,12 +218,12 @@ void TcxPageControlFrameController::zamknijZakladke(int indeks)
 
 TcxPageControlFrameControllerCreate::TcxPageControlFrameControllerCreate()
     : TvynAction(QStringLiteral("CREATE_CXPC_FRAME_CONTROLLER"))
-{
-}
+{}
 
 QVariant TcxPageControlFrameControllerCreate::Action(TvynParametry *params)
 {
-    auto *pageControl = params ? qobject_cast<QTabWidget *>(params->Obiekty.Val(QStringLiteral("PAGE_CONTROL"))) : nullptr;
+    auto *pageControl =
+        params ? qobject_cast<QTabWidget *>(params->Obiekty.Val(QStringLiteral("PAGE_CONTROL"))) : nullptr;
     TvynInterface *rejestr = getIF() ? getIF() : ::IF;
     if (!pageControl || !rejestr)
         return 0;

@@ -88,8 +88,8 @@ QString knf(const QString &klucz)
 // The shared check answers by area: the main window's codes are read in the open area "1".
 bool prawo(const char *kod)
 {
-    const bool systemowy = AppData->Val(1, QStringLiteral("PRODUKCJA")) == u"1"
-                           && AppData->Val(1, QStringLiteral("SYSTEMOWY")) == u"1";
+    const bool systemowy =
+        AppData->Val(1, QStringLiteral("PRODUKCJA")) == u"1" && AppData->Val(1, QStringLiteral("SYSTEMOWY")) == u"1";
     if (systemowy)
         return false;
     if (AppData->Val(1, QStringLiteral("VYN")) == u"1")
@@ -184,7 +184,7 @@ const Otwieracz *otwieracz(const QString &nazwa)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 // ---- Construction ----
 
@@ -296,7 +296,8 @@ void TfrMain::zbudujPasek()
     auto *uklad = new QVBoxLayout(paNavBar);
     uklad->setContentsMargins(0, 0, 0, 0);
     // A one-line strip: a yellow bold label filling a 25-pixel panel, transparent until a count shows.
-    auto pasekInfo = [this, uklad](const QString &panel, const QString &etykieta, const QString &tytul, QLabel *&label) {
+    auto pasekInfo = [this, uklad](const QString &panel, const QString &etykieta, const QString &tytul,
+                                   QLabel *&label) {
         auto *w = new QWidget(paNavBar);
         w->setObjectName(panel);
         w->setFixedHeight(25);
@@ -517,7 +518,9 @@ bool TfrMain::krokiUzytkownika()
         return false;
     NazwaBazy = AppData->Val(6, QStringLiteral("BAZA"));
     UstawMotyw(nullptr);
-    { TvynKartotekiRepositoryItems listy(IF); }   // the lookup lists of the master tables
+    {
+        TvynKartotekiRepositoryItems listy(IF);
+    }   // the lookup lists of the master tables
     WczytajZalaczniki();
     ostrzezenieAlfa();
     TAppMapa pusta, wynik;
@@ -682,8 +685,8 @@ void TfrMain::FormShow()
         WczytajUkladNawigacji(uklad);
 
     auto kodIId = [](int mapa) -> QString {
-        return AppData->Val(mapa, QStringLiteral("KOD")) + QStringLiteral(" [ID: ") + AppData->Val(mapa, QStringLiteral("ID"))
-               + QStringLiteral("]");
+        return AppData->Val(mapa, QStringLiteral("KOD")) + QStringLiteral(" [ID: ")
+            + AppData->Val(mapa, QStringLiteral("ID")) + QStringLiteral("]");
     };
     UstawSekcje(1, kodIId(4));
     UstawSekcje(2, kodIId(1));
@@ -743,36 +746,23 @@ bool TfrMain::warunekSpelniony(const QString &nazwa, int indeks, bool menu) cons
     auto pokazany = [this](const char *n) { return n && widoczny(tekst(n)); };
     switch (w.regula) {
     case Regula::FormaPokazany:
-    case Regula::FormaUkryty:
-        return widoczny(nazwa);
-    case Regula::Zawsze:
-        return true;
-    case Regula::Nigdy:
-        return false;
-    case Regula::Prawo:
-        return prawo(w.a);
-    case Regula::ObaPrawa:
-        return prawo(w.a) && prawo(w.b);
-    case Regula::JednoZPraw:
-        return prawo(w.a) || prawo(w.b);
-    case Regula::DowolnyUzytkownik:
-        return prawo(nullptr);
+    case Regula::FormaUkryty: return widoczny(nazwa);
+    case Regula::Zawsze: return true;
+    case Regula::Nigdy: return false;
+    case Regula::Prawo: return prawo(w.a);
+    case Regula::ObaPrawa: return prawo(w.a) && prawo(w.b);
+    case Regula::JednoZPraw: return prawo(w.a) || prawo(w.b);
+    case Regula::DowolnyUzytkownik: return prawo(nullptr);
     case Regula::DowolnyIOpakowania:
         return prawo(nullptr) && AppLog::Konfiguracja(QStringLiteral("OPAKOWANIA")) == u"1";
-    case Regula::Vyn:
-        return AppData->Val(1, QStringLiteral("VYN")) == u"1";
-    case Regula::Administrator:
-        return AppData->Val(1, QStringLiteral("ADMINISTRATOR")) == u"1";
+    case Regula::Vyn: return AppData->Val(1, QStringLiteral("VYN")) == u"1";
+    case Regula::Administrator: return AppData->Val(1, QStringLiteral("ADMINISTRATOR")) == u"1";
     case Regula::AdministratorLubPrawa:
         return AppData->Val(1, QStringLiteral("ADMINISTRATOR")) == u"1" || prawo(w.a) || prawo(w.b);
-    case Regula::NazwaProgramu:
-        return knf(QStringLiteral("PROGRAM_NAME")) == tekst(w.a);
-    case Regula::KopiaJednego:
-        return pokazany(w.a) || pokazany(w.b);
-    case Regula::KopiaINieB:
-        return pokazany(w.a) && !pokazany(w.b);
-    case Regula::PrawoLubKopia:
-        return prawo(w.a) || pokazany(w.b) || pokazany(w.c);
+    case Regula::NazwaProgramu: return knf(QStringLiteral("PROGRAM_NAME")) == tekst(w.a);
+    case Regula::KopiaJednego: return pokazany(w.a) || pokazany(w.b);
+    case Regula::KopiaINieB: return pokazany(w.a) && !pokazany(w.b);
+    case Regula::PrawoLubKopia: return prawo(w.a) || pokazany(w.b) || pokazany(w.c);
     }
     return false;
 }
@@ -854,12 +844,14 @@ int TfrMain::Operacja(const QString &identyfikator, int slot, TAppMapa *params, 
 void TfrMain::OtworzRamke(int identyfikator, int logIndeks, const TAppMapa *params, int sqlIndeks)
 {
     TAppMapa &wartosci = AppData->Wartosci();
-    if (identyfikator == idx(QStringLiteral("MI_FNN")) && wartosci[QStringLiteral("POKAZANO_KOMUNIKAT_RAPORTY")] != u"1") {
+    if (identyfikator == idx(QStringLiteral("MI_FNN"))
+        && wartosci[QStringLiteral("POKAZANO_KOMUNIKAT_RAPORTY")] != u"1") {
         wartosci[QStringLiteral("POKAZANO_KOMUNIKAT_RAPORTY")] = QStringLiteral("1");
         TAppMapa pusta, wynik;
         Operacja(QStringLiteral("MI_RKB"), 0, &pusta, &wynik);
     }
-    const QString nazwa = (logIndeks == -3 ? QStringLiteral("PV_") : QStringLiteral("MI_")) + QString::number(identyfikator);
+    const QString nazwa =
+        (logIndeks == -3 ? QStringLiteral("PV_") : QStringLiteral("MI_")) + QString::number(identyfikator);
     if (FrameCreationActive)
         return;
     if (logIndeks == -2)
@@ -869,7 +861,8 @@ void TfrMain::OtworzRamke(int identyfikator, int logIndeks, const TAppMapa *para
     const QString tworca = params ? AppLog::vynValue(params, QStringLiteral("FCN:FRAME_CREATOR_NAME")) : QString();
     TvynParametry p;
     p.InsOvr(QStringLiteral("FRG:FRAME_CONTROLLER_NAME"), QStringLiteral("MAIN"));
-    p.InsOvr(QStringLiteral("FCN:FRAME_CREATOR_NAME"), tworca.isEmpty() ? nazwa + QStringLiteral("_FRAME_CREATE") : tworca);
+    p.InsOvr(QStringLiteral("FCN:FRAME_CREATOR_NAME"),
+             tworca.isEmpty() ? nazwa + QStringLiteral("_FRAME_CREATE") : tworca);
     p.InsOvr(QStringLiteral("FCN:MAIN_INDEX"), nazwa);
     p.InsOvr(QStringLiteral("_@SQL_INDEX"), sqlIndeks);
     p.InsOvr(QStringLiteral("_@LOGIC_INDEX"), logIndeks);
@@ -909,24 +902,12 @@ void TfrMain::WykonajPolecenie(int tag)
             if (pmProdukcjaPopup() == 0)
                 pmProdukcja->popup(QCursor::pos());
             break;
-        case 1003:
-            OtworzZamowieniaGrupy(AppLog::System(QStringLiteral("GPR_ND")));
-            break;
-        case 1005:
-            pmZwroty->popup(QCursor::pos());
-            break;
-        case 1008:
-            otworzStroneSerwisu();
-            break;
-        case 1011:
-            Operacja(QStringLiteral("MI_ACS"), 1, &pusta, &wynik);
-            break;
-        case 1016:
-            uruchomAdministracje();
-            break;
-        case 1022:
-            Operacja(QStringLiteral("MI_MRP"), 0, &pusta, nullptr);
-            break;
+        case 1003: OtworzZamowieniaGrupy(AppLog::System(QStringLiteral("GPR_ND"))); break;
+        case 1005: pmZwroty->popup(QCursor::pos()); break;
+        case 1008: otworzStroneSerwisu(); break;
+        case 1011: Operacja(QStringLiteral("MI_ACS"), 1, &pusta, &wynik); break;
+        case 1016: uruchomAdministracje(); break;
+        case 1022: Operacja(QStringLiteral("MI_MRP"), 0, &pusta, nullptr); break;
         case 1026:
             if (IF->Funkcje.Exs(QStringLiteral("Sst_Pomoc"))) {
                 TvynParametry p;
@@ -938,8 +919,7 @@ void TfrMain::WykonajPolecenie(int tag)
         case 1027:
             Edytuj(QStringLiteral("MI_KMP"), AppData->Val(4, QStringLiteral("ID")).toInt(), &pusta, &wynik);
             break;
-        default:
-            break;
+        default: break;
         }
     } catch (...) {
         tarvo::ZapiszWyjatek(QStringLiteral("TfrMain::WykonajPolecenie"));
@@ -948,7 +928,8 @@ void TfrMain::WykonajPolecenie(int tag)
 
 void TfrMain::OtworzPlanowanieGrupy(int grupa)
 {
-    const TAppMapa p{{QStringLiteral("FK_GPR"), QString::number(grupa)}, {QStringLiteral("HARMONOGRAM"), QStringLiteral("1")}};
+    const TAppMapa p{{QStringLiteral("FK_GPR"), QString::number(grupa)},
+                     {QStringLiteral("HARMONOGRAM"), QStringLiteral("1")}};
     OtworzRamke(idx(QStringLiteral("MI_ZPRPZ")), -2, &p, -2);
 }
 
@@ -1170,8 +1151,9 @@ int TfrMain::pmGprPopup()
     const int wynik = wypelnijGrupy(pmGpr, AppIF->Views.Val(idx(QStringLiteral("MI_GPR"))), "DO_SPRZEDAZY",
                                     vynSqlGlobal::woGreaterOrEqual, QStringLiteral("ID"));
     if (wynik < 0)
-        AppIF->Kom(QStringLiteral("Nie można złożyć zamówienia, ponieważ nie zdefiniowano żadnego asortymentu handlowego."),
-                   vynKmn::kmnInformacja);
+        AppIF->Kom(
+            QStringLiteral("Nie można złożyć zamówienia, ponieważ nie zdefiniowano żadnego asortymentu handlowego."),
+            vynKmn::kmnInformacja);
     else if (wynik > 0)
         otworzGrupe(pmGpr, wynik);
     return wynik;
@@ -1282,7 +1264,8 @@ void TfrMain::ustawPasek(QLabel *etykieta, QWidget *panel, int liczba, const QSt
 void TfrMain::wypelnijPasek(QLabel *etykieta, bool wypelniony)
 {
     QPalette kolory = etykieta->palette();
-    kolory.setColor(QPalette::WindowText, wypelniony ? QColor(Qt::black) : paNavBar->palette().color(QPalette::WindowText));
+    kolory.setColor(QPalette::WindowText,
+                    wypelniony ? QColor(Qt::black) : paNavBar->palette().color(QPalette::WindowText));
     etykieta->setPalette(kolory);
     etykieta->setAutoFillBackground(wypelniony);
 }

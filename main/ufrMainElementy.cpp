@@ -348,7 +348,7 @@ constexpr WpisBudowy kBudowa[] = {
 };
 // clang-format on
 
-} // namespace
+}   // namespace
 
 const char *const CopyrightZuno = "© Autorzy programu ZUNO. Program udostępniany na licencji GPL-3.0.";
 
@@ -407,4 +407,4 @@ std::span<const WpisBudowy> InformacjeBudowy()
     return kBudowa;
 }
 
-} // namespace tarvo::glowne
+}   // namespace tarvo::glowne

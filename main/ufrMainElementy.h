@@ -9,22 +9,22 @@
 namespace tarvo::glowne {
 
 enum class Regula {
-    FormaPokazany,       // keeps the form's visibility: shown
-    FormaUkryty,         // keeps the form's visibility: hidden
+    FormaPokazany,   // keeps the form's visibility: shown
+    FormaUkryty,     // keeps the form's visibility: hidden
     Zawsze,
     Nigdy,
-    Prawo,               // right a
-    ObaPrawa,            // rights a and b
-    JednoZPraw,          // right a or b
-    DowolnyUzytkownik,   // the empty right
-    DowolnyIOpakowania,  // the empty right, and the configuration's OPAKOWANIA is "1"
-    Vyn,                 // VYN user
-    Administrator,       // ADMINISTRATOR 1
-    AdministratorLubPrawa,  // ADMINISTRATOR 1, or right a, or right b
-    NazwaProgramu,       // PROGRAM_NAME equals a
-    KopiaJednego,        // item a or item b is shown
-    KopiaINieB,          // item a is shown and item b is hidden
-    PrawoLubKopia,       // right a, or item b or item c is shown
+    Prawo,                   // right a
+    ObaPrawa,                // rights a and b
+    JednoZPraw,              // right a or b
+    DowolnyUzytkownik,       // the empty right
+    DowolnyIOpakowania,      // the empty right, and the configuration's OPAKOWANIA is "1"
+    Vyn,                     // VYN user
+    Administrator,           // ADMINISTRATOR 1
+    AdministratorLubPrawa,   // ADMINISTRATOR 1, or right a, or right b
+    NazwaProgramu,           // PROGRAM_NAME equals a
+    KopiaJednego,            // item a or item b is shown
+    KopiaINieB,              // item a is shown and item b is hidden
+    PrawoLubKopia,           // right a, or item b or item c is shown
 };
 
 struct Warunek
@@ -129,4 +129,4 @@ struct WpisBudowy
 std::span<const WpisBudowy> InformacjeBudowy();
 extern const char *const CopyrightZuno;
 
-} // namespace tarvo::glowne
+}   // namespace tarvo::glowne

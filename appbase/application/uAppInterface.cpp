@@ -101,10 +101,11 @@ TAppMapa *zIndeksem(int n, TAppMapa *params, TAppMapa &wlasne)
 
 void brakWpisu(const char *tablica, int n)
 {
-    IF->Log->Warning(QStringLiteral("[AppIF] Brak wpisu w tablicy %1 dla indeksu %2.").arg(QLatin1String(tablica)).arg(n));
+    IF->Log->Warning(
+        QStringLiteral("[AppIF] Brak wpisu w tablicy %1 dla indeksu %2.").arg(QLatin1String(tablica)).arg(n));
 }
 
-} // namespace
+}   // namespace
 
 void AppTablicaPozaZakresem(const char *tablica, int indeks, int rozmiar)
 {
@@ -151,8 +152,8 @@ TAppInterface::TAppInterface() : d(std::make_unique<Prywatne>())
 
     auto prezenter = std::make_shared<Prywatne::Prezenter>();
     prezenter->okno = frKmn;
-    prezenter->poprzednia = vyn::rtl::setMessageBoxFunction(
-        [prezenter](const MessageRequest &r) { return (*prezenter)(r); });
+    prezenter->poprzednia =
+        vyn::rtl::setMessageBoxFunction([prezenter](const MessageRequest &r) { return (*prezenter)(r); });
 }
 
 TAppInterface::~TAppInterface()
@@ -280,5 +281,4 @@ void TAppInterface::CzekajKrok(const QString &tekst)
 }
 
 void TAppInterface::UstawPlikAnimacji(const QString &)
-{
-}
+{}

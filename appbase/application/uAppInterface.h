@@ -50,19 +50,18 @@ using TFreeFormOpener = std::function<int(int indeks, QWidget *owner, TAppMapa *
 // The command hook of the free form now shown: command text, map; as that form defines.
 using TFreeFormCommand = std::function<int(const QString &komenda, TAppMapa *params)>;
 // Print: record id, index (PI_ number), title, owner, params, extra values.
-using TPrintOpener = std::function<int(int id, int indeks, const QString &tytul, QWidget *owner,
-                                       TAppMapa *params, TAppMapa *wartosciDodatkowe)>;
+using TPrintOpener = std::function<int(int id, int indeks, const QString &tytul, QWidget *owner, TAppMapa *params,
+                                       TAppMapa *wartosciDodatkowe)>;
 // Dialog: values (in and out), params, owner; the dialog's result, -1 when shown non-modal.
 using TDialogOpener = std::function<int(TAppMapa *wartosci, TAppMapa *params, QWidget *owner)>;
 // Edit form: index (MI_ number), edit flag, record id, params, values, owner.
 using TEditFormOpener = std::function<int(int indeks, bool edycja, const QString &id, TAppMapa *params,
                                           TAppMapa *wartosci, QWidget *owner)>;
 // List window: choose flag, logic index, SQL index, params, owner.
-using TListWindowOpener = std::function<int(bool wybierz, int logIndeks, int sqlIndeks, TAppMapa *params,
-                                            QWidget *owner)>;
+using TListWindowOpener =
+    std::function<int(bool wybierz, int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner)>;
 // List frame: logic index, SQL index, params, parent (may be null); the frame, filling the parent.
-using TListFrameCreator = std::function<TvynFrame *(int logIndeks, int sqlIndeks, TAppMapa *params,
-                                                    QWidget *parent)>;
+using TListFrameCreator = std::function<TvynFrame *(int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *parent)>;
 // Identifier name to number (0, after a message, for an unknown name).
 using TIConst = std::function<int(const QString &nazwa)>;
 

@@ -14,9 +14,10 @@ QStringList IstniejaceWidoki(const QStringList &nazwy)
     for (const QString &n : nazwy)
         literaly << u'\'' + QString(n).replace(u'\'', QStringLiteral("''")) + u'\'';
     TvynRecordSet wiersze;
-    if (AppDM->DbT->SelRecordSet(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) AS NAZWA FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN (%1)")
-                                     .arg(literaly.join(u',')),
-                                 &wiersze, false)
+    if (AppDM->DbT->SelRecordSet(
+            QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) AS NAZWA FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN (%1)")
+                .arg(literaly.join(u',')),
+            &wiersze, false)
         < 0)
         return nazwy;
     QStringList sa;

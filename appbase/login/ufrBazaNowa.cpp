@@ -61,12 +61,12 @@ bool dodajAdministratora(const vyn::fb::FbConnectParams &params, const QString &
     return gotowe;
 }
 
-} // namespace
+}   // namespace
 
 namespace {
 
-bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, const QString &haslo,
-                QString *blad, const QString &skrypty)
+bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, const QString &haslo, QString *blad,
+                const QString &skrypty)
 {
     const auto porazka = [blad](const QString &tekst) {
         if (blad)
@@ -108,7 +108,7 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
     return false;
 }
 
-} // namespace
+}   // namespace
 
 bool UtworzBazeProgramu(const QString &plik, const QString &login, const QString &haslo, QString *blad,
                         const QString &skrypty)
@@ -136,10 +136,11 @@ TfrBazaNowa::TfrBazaNowa(const QString &plik, QWidget *owner)
     setWindowTitle(QStringLiteral("Nowa baza danych"));
     setModal(true);
 
-    auto *opis = new QLabel(QStringLiteral("Na tym stanowisku nie ma jeszcze bazy danych. Podaj plik nowej bazy danych "
-                                           "oraz login i hasło jej pierwszego administratora. Baza na serwerze Firebird: "
-                                           "serwer/port:ścieżka na dysku serwera, z użytkownikiem i hasłem serwera."),
-                            this);
+    auto *opis =
+        new QLabel(QStringLiteral("Na tym stanowisku nie ma jeszcze bazy danych. Podaj plik nowej bazy danych "
+                                  "oraz login i hasło jej pierwszego administratora. Baza na serwerze Firebird: "
+                                  "serwer/port:ścieżka na dysku serwera, z użytkownikiem i hasłem serwera."),
+                   this);
     opis->setWordWrap(true);
 
     edPlik = new QLineEdit(plik, this);
@@ -263,7 +264,8 @@ bool TfrBazaNowa::Utworz(TMapa &definicja, QString &login, QWidget *owner)
     const auto sciezka = definicja.find(QStringLiteral("SCIEZKA"));
     const QString folder = sciezka == definicja.end() ? QString() : sciezka->second;
     const auto kod = definicja.find(QStringLiteral("KOD"));
-    const QString nazwa = (kod == definicja.end() || kod->second.isEmpty() ? QStringLiteral("tarvo") : kod->second.toLower())
+    const QString nazwa =
+        (kod == definicja.end() || kod->second.isEmpty() ? QStringLiteral("tarvo") : kod->second.toLower())
         + QStringLiteral(".fdb");
     TfrBazaNowa okno(QDir(folder).filePath(nazwa), owner);
     if (const auto uzytkownik = definicja.find(QStringLiteral("DBUZYTKOWNIK"));

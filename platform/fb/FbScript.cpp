@@ -80,7 +80,7 @@ FbError scriptError(const QString &text)
     return e;
 }
 
-} // namespace
+}   // namespace
 
 QList<FbScriptStatement> splitScript(const QString &script, FbError *error)
 {
@@ -88,7 +88,7 @@ QList<FbScriptStatement> splitScript(const QString &script, FbError *error)
     const Positions positions(script);
     QList<FbScriptStatement> statements;
     QString terminator = QStringLiteral(";");
-    qsizetype start = -1;  // first character of the statement being read
+    qsizetype start = -1;   // first character of the statement being read
 
     const auto finish = [&](qsizetype end) {
         const QString text = script.mid(start, end - start).trimmed();
@@ -122,7 +122,7 @@ QList<FbScriptStatement> splitScript(const QString &script, FbError *error)
             continue;
         }
         if (QStringView(script).mid(i).startsWith(terminator, Qt::CaseInsensitive)) {
-            const qsizetype length = terminator.size();  // SET TERM changes it
+            const qsizetype length = terminator.size();   // SET TERM changes it
             if (start >= 0)
                 finish(i);
             i += length;
@@ -141,10 +141,8 @@ QList<FbScriptStatement> splitScript(const QString &script, FbError *error)
 
 // ---------------------------------------------------------------------------------------------
 
-FbScriptRunner::FbScriptRunner(const FbAttachment &attachment)
-    : m_attachment(attachment)
-{
-}
+FbScriptRunner::FbScriptRunner(const FbAttachment &attachment) : m_attachment(attachment)
+{}
 
 bool FbScriptRunner::runScript(const QString &script, const QString &sourceName)
 {
@@ -172,30 +170,21 @@ bool FbScriptRunner::runScript(const QString &script, const QString &sourceName)
             if (!transaction.commit())
                 return fail(transaction.lastError(), s);
             continue;
-        case Command::Rollback:
-            transaction.rollback();
-            continue;
-        case Command::AutoDdlOn:
-            autoDdl = true;
-            continue;
-        case Command::AutoDdlOff:
-            autoDdl = false;
-            continue;
-        case Command::Ignored:
-            continue;
+        case Command::Rollback: transaction.rollback(); continue;
+        case Command::AutoDdlOn: autoDdl = true; continue;
+        case Command::AutoDdlOff: autoDdl = false; continue;
+        case Command::Ignored: continue;
         case Command::Forbidden:
             return fail(scriptError(QStringLiteral("a script may not create, drop or connect a "
                                                    "database, nor read another script")),
                         s);
-        case Command::Sql:
-            break;
+        case Command::Sql: break;
         }
         FbStatement statement(m_attachment);
         if (!statement.prepare(transaction, s.text) || !statement.execute(transaction))
             return fail(statement.lastError(), s);
         // As isql, read the rows: a selectable procedure runs as far as it is read.
-        while (statement.fetch()) {
-        }
+        while (statement.fetch()) {}
         if (statement.lastError())
             return fail(statement.lastError(), s);
         // Metadata changes often fail only when committed: that is still this statement's error.
@@ -249,8 +238,8 @@ bool FbScriptRunner::runFolder(const QString &folder)
 
 // ---------------------------------------------------------------------------------------------
 
-bool createDatabaseFromScripts(const FbConnectParams &params, const QStringList &scriptFolders,
-                               FbError *error, const FbCreateOptions &options)
+bool createDatabaseFromScripts(const FbConnectParams &params, const QStringList &scriptFolders, FbError *error,
+                               const FbCreateOptions &options)
 {
     FbAttachment attachment;
     FbError failure;
@@ -284,8 +273,8 @@ QString companionDatabasePath(const QString &database)
     return server.isEmpty() ? companion : server + u':' + companion;
 }
 
-bool createProgramDatabases(const FbConnectParams &params, const QString &scriptRoot,
-                            FbError *error, const FbCreateOptions &options)
+bool createProgramDatabases(const FbConnectParams &params, const QString &scriptRoot, FbError *error,
+                            const FbCreateOptions &options)
 {
     const QDir root(scriptRoot);
     if (!createDatabaseFromScripts(params, {root.filePath(QStringLiteral("main"))}, error, options))
@@ -300,4 +289,4 @@ bool createProgramDatabases(const FbConnectParams &params, const QString &script
     return false;
 }
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

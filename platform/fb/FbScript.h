@@ -17,8 +17,8 @@ namespace vyn::fb {
 
 struct FbScriptStatement
 {
-    QString text;       // without its terminator
-    int line = 0;       // where it begins, from 1
+    QString text;   // without its terminator
+    int line = 0;   // where it begins, from 1
     int column = 0;
 };
 
@@ -34,8 +34,8 @@ public:
     // Stops at the first failing statement: work since the last commit is rolled back and
     // lastError() names the statement, the script and the place.
     bool runScript(const QString &script, const QString &sourceName = QString());
-    bool runFile(const QString &path);                  // UTF-8
-    bool runFolder(const QString &folder);              // its *.sql files in name order
+    bool runFile(const QString &path);       // UTF-8
+    bool runFolder(const QString &folder);   // its *.sql files in name order
     // Told before each file runFolder runs (see FbCreateOptions::beforeScript).
     void setBeforeScript(std::function<void(const QString &, int, int)> before) { m_before = std::move(before); }
     int executedCount() const { return m_executed; }
@@ -51,9 +51,8 @@ private:
 // Creates a database and builds it with the scripts of the given folders (each folder's *.sql in
 // name order, folders in the order given). A database it created and could not finish is dropped;
 // an existing file is never touched.
-VYNFB_EXPORT bool createDatabaseFromScripts(const FbConnectParams &params,
-                                            const QStringList &scriptFolders, FbError *error,
-                                            const FbCreateOptions &options = {});
+VYNFB_EXPORT bool createDatabaseFromScripts(const FbConnectParams &params, const QStringList &scriptFolders,
+                                            FbError *error, const FbCreateOptions &options = {});
 
 // The binaries companion of a database: the file name prefixed with "bin_" ("host:/d/T.FDB" gives
 // "host:/d/bin_T.FDB").
@@ -61,7 +60,7 @@ VYNFB_EXPORT QString companionDatabasePath(const QString &database);
 
 // Creates the program's database from <scriptRoot>/main and its companion from <scriptRoot>/bin;
 // both or neither.
-VYNFB_EXPORT bool createProgramDatabases(const FbConnectParams &params, const QString &scriptRoot,
-                                         FbError *error, const FbCreateOptions &options = {});
+VYNFB_EXPORT bool createProgramDatabases(const FbConnectParams &params, const QString &scriptRoot, FbError *error,
+                                         const FbCreateOptions &options = {});
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

@@ -13,12 +13,12 @@ namespace vyn::fb {
 
 struct FbConnectParams
 {
-    QString database;                 // a local path opens the embedded engine; "host:path" a server
+    QString database;   // a local path opens the embedded engine; "host:path" a server
     QString user = QStringLiteral("SYSDBA");
     QString password;
     QString charset = QStringLiteral("UTF8");
     QString role;
-    int connectTimeout = 0;           // seconds; 0 = the client's default
+    int connectTimeout = 0;   // seconds; 0 = the client's default
 };
 
 struct FbCreateOptions
@@ -34,24 +34,24 @@ struct FbCreateOptions
 };
 
 enum class FbTransactionMode {
-    ReadWrite,  // read committed, record version, no wait: the program's writing transaction
-    ReadOnly,   // read-only read committed: grids and lists; never blocks and survives other commits
+    ReadWrite,   // read committed, record version, no wait: the program's writing transaction
+    ReadOnly,    // read-only read committed: grids and lists; never blocks and survives other commits
 };
 
 // A column of a result, a statement parameter, a table column or a procedure parameter.
 struct VYNFB_EXPORT FbColumn
 {
-    QString name;            // alias of a result column, else the column's or parameter's name
-    QString field;           // result column: the underlying column ("" for expressions)
-    QString relation;        // result column: its table or view
+    QString name;       // alias of a result column, else the column's or parameter's name
+    QString field;      // result column: the underlying column ("" for expressions)
+    QString relation;   // result column: its table or view
     vyn::rtl::FieldType type = vyn::rtl::FieldType::Unknown;
-    int sqlType = 0;         // Firebird's SQL_* code of a message field, blr code of a declaration
-    int subType = 0;         // blob sub-type (1 = text)
-    int scale = 0;           // digits after the point (positive)
-    int length = 0;          // text: characters; other types: bytes
-    int precision = 0;       // declared precision of NUMERIC/DECIMAL
+    int sqlType = 0;     // Firebird's SQL_* code of a message field, blr code of a declaration
+    int subType = 0;     // blob sub-type (1 = text)
+    int scale = 0;       // digits after the point (positive)
+    int length = 0;      // text: characters; other types: bytes
+    int precision = 0;   // declared precision of NUMERIC/DECIMAL
     bool nullable = true;
-    QString typeName;        // e.g. "NUMERIC(18,4)", "VARCHAR(40)", "BLOB SUB_TYPE TEXT"
+    QString typeName;   // e.g. "NUMERIC(18,4)", "VARCHAR(40)", "BLOB SUB_TYPE TEXT"
 
     vyn::rtl::FieldDef fieldDef() const;
 };
@@ -60,9 +60,9 @@ enum class FbParamDirection { Input = 0, Output = 1 };
 
 struct FbProcedureParameter
 {
-    FbColumn column;         // name and declared type
+    FbColumn column;   // name and declared type
     FbParamDirection direction = FbParamDirection::Input;
-    int position = 0;        // order within its direction, from 0
+    int position = 0;   // order within its direction, from 0
 };
 
 enum class FbObjectKind { Table, View, Relation /* table or view */, Procedure, Generator };
@@ -73,10 +73,10 @@ struct VYNFB_EXPORT FbVersion
     int minor = 0;
     int release = 0;
     int build = 0;
-    QString text;            // as the library or server reports it
+    QString text;   // as the library or server reports it
 
     bool isValid() const { return major > 0; }
-    QString toString() const;  // "3.0.11.33703"
+    QString toString() const;   // "3.0.11.33703"
 };
 
 struct FbOds
@@ -85,4 +85,4 @@ struct FbOds
     int minor = 0;
 };
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

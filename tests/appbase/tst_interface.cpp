@@ -106,9 +106,7 @@ TEST(AppInterfaceLists, WindowOpenerResultPassesThroughAndFailuresGiveMinusOne)
     EXPECT_EQ(app.fmLista(21, true, 21, 21, nullptr, nullptr), -1);
     EXPECT_EQ(app.fmLista(700, true, 0, 0, nullptr, nullptr), -1);
     EXPECT_EQ(app.fmLista(21, 0, 0, nullptr, nullptr), nullptr);
-    app.ListWindows.InsOvr(22, [](bool, int, int, TAppMapa *, QWidget *) -> int {
-        throw std::runtime_error("boom");
-    });
+    app.ListWindows.InsOvr(22, [](bool, int, int, TAppMapa *, QWidget *) -> int { throw std::runtime_error("boom"); });
     EXPECT_EQ(app.fmLista(22, true, 22, 22, nullptr, nullptr), -1);
     const QStringList lines = logLinesSince(before);
     EXPECT_GE(lines.size(), 4);
@@ -123,7 +121,8 @@ TEST(AppInterfaceLists, WindowOpenerResultPassesThroughAndFailuresGiveMinusOne)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
     const QStringList missing = logLinesSince(start);
     ASSERT_EQ(missing.size(), 1);
-    EXPECT_TRUE(missing[0].contains(QStringLiteral("WARN  | [AppIF] Funkcja niedostępna: ListWindows[23]"))) << missing[0].toStdString();
+    EXPECT_TRUE(missing[0].contains(QStringLiteral("WARN  | [AppIF] Funkcja niedostępna: ListWindows[23]")))
+        << missing[0].toStdString();
 }
 
 TEST(AppInterfaceDialogs, ResultPassesThroughAndAMissingDialogIsTheMessageOfAMissingFunction)
@@ -143,7 +142,8 @@ TEST(AppInterfaceDialogs, ResultPassesThroughAndAMissingDialogIsTheMessageOfAMis
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
     QStringList lines = logLinesSince(start);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("WARN  | [AppIF] Funkcja niedostępna: Dialogs[31]"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("WARN  | [AppIF] Funkcja niedostępna: Dialogs[31]")))
+        << lines[0].toStdString();
 
     // A dialog that throws: 0 and an ERROR line, no message, nothing escapes.
     messages.clear();
@@ -153,17 +153,20 @@ TEST(AppInterfaceDialogs, ResultPassesThroughAndAMissingDialogIsTheMessageOfAMis
     EXPECT_TRUE(messages.texts().isEmpty());
     lines = logLinesSince(start);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("ERROR")) && lines[0].contains(QStringLiteral("boom"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("ERROR")) && lines[0].contains(QStringLiteral("boom")))
+        << lines[0].toStdString();
     app.Dialogs.Del(30);
     app.Dialogs.Del(32);
 }
 
 TEST(AppInterfaceCheckBoxes, OnlyTheExactTextCounts)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         bool std, inv;
-    } cases[] = {{"1", true, false}, {"0", false, true}, {"", false, false}, {" 1", false, false}, {"01", false, false}};
+    } cases[] = {
+        {"1", true, false}, {"0", false, true}, {"", false, false}, {" 1", false, false}, {"01", false, false}};
     for (const Case &c : cases) {
         EXPECT_EQ(TAppInterface::CheckBoxStd(QString::fromLatin1(c.text)), c.std) << c.text;
         EXPECT_EQ(TAppInterface::CheckBoxInv(QString::fromLatin1(c.text)), c.inv) << c.text;
@@ -199,4 +202,4 @@ TEST(AppData, NineNamedMapsAndNothingBeyond)
     EXPECT_EQ(data.Val(-1, QStringLiteral("ID")), QString());
 }
 
-} // namespace
+}   // namespace

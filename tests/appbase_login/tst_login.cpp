@@ -106,7 +106,8 @@ TEST_F(Logowanie, OnlyAnActiveOrdinaryAccountWithItsPasswordLogsIn)
     };
     for (const auto &p : przypadki) {
         komunikaty.clear();
-        TAppMapa params{{QStringLiteral("LOGIN"), QString::fromUtf8(p.login)}, {QStringLiteral("HASLO"), QString::fromUtf8(p.haslo)}};
+        TAppMapa params{{QStringLiteral("LOGIN"), QString::fromUtf8(p.login)},
+                        {QStringLiteral("HASLO"), QString::fromUtf8(p.haslo)}};
         EXPECT_EQ(AppLog::AutentykacjaUzytkownika(&params), p.id) << p.login;
         EXPECT_EQ(komunikaty.lastText(), p.komunikat) << p.login;
     }
@@ -153,7 +154,8 @@ TEST_F(Logowanie, ASuccessfulLoginLeavesTheUserTheSettingsAndTheMainConnection)
 
 TEST_F(Logowanie, ThreeWrongPasswordsEndTheLogin)
 {
-    Okna<TfrLgw> okna({wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle1")), wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle2")),
+    Okna<TfrLgw> okna({wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle1")),
+                       wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle2")),
                        wpisz(QStringLiteral("ADMIN"), QStringLiteral("zle3"))});
     EXPECT_EQ(zaloguj(), 0);
     EXPECT_EQ(okna.ile(), 3);
@@ -224,8 +226,9 @@ TEST_F(Logowanie, TheFirstStartThroughTheDatabaseDialogStoresTheDefinitionEnciph
     EXPECT_EQ(zaloguj(), 0);
     AppIF->Dialogs.Del(dialog);
 
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Na tym stanowisku nie skonfigurowano jeszcze połączenia do bazy "
-                                                    "danych. Czy chcesz teraz skonfigurować połączenie?"));
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Na tym stanowisku nie skonfigurowano jeszcze połączenia do bazy "
+                             "danych. Czy chcesz teraz skonfigurować połączenie?"));
     EXPECT_EQ(proponowana[QStringLiteral("KOD")], QStringLiteral("TarvoTest"));
     EXPECT_EQ(proponowana[QStringLiteral("DBUZYTKOWNIK")], QStringLiteral("SYSDBA"));
     EXPECT_EQ(login, QStringLiteral("ADMIN"));
@@ -239,9 +242,11 @@ TEST_F(Logowanie, TheFirstStartThroughTheDatabaseDialogStoresTheDefinitionEnciph
     const QString haslo = bazy.ReadString(QStringLiteral("FIRMA"), QStringLiteral("dbhaslo"), QString());
     EXPECT_EQ(haslo, AppLog::EncodePass(QStringLiteral("masterkey"), iniKey()));
     EXPECT_NE(haslo, QStringLiteral("masterkey"));
-    EXPECT_EQ(QFile::permissions(bazy.fileName()) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+    EXPECT_EQ(QFile::permissions(bazy.fileName())
+                  & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
               QFile::Permissions());
-    EXPECT_EQ(AppDM->AppIni->ReadString(QStringLiteral("config"), QStringLiteral("baza"), QString()), QStringLiteral("FIRMA"));
+    EXPECT_EQ(AppDM->AppIni->ReadString(QStringLiteral("config"), QStringLiteral("baza"), QString()),
+              QStringLiteral("FIRMA"));
 }
 
 TEST_F(Logowanie, DecliningTheFirstStartConnectsNothing)
@@ -290,7 +295,8 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     }
     EXPECT_GT(uzytkownik, 0);
     EXPECT_EQ(nowa.ile(), 1);
-    const auto skrypty = QDir(vyn::rtl::programFolder() + QStringLiteral("/db/main")).entryList({QStringLiteral("*.sql")}, QDir::Files);
+    const auto skrypty =
+        QDir(vyn::rtl::programFolder() + QStringLiteral("/db/main")).entryList({QStringLiteral("*.sql")}, QDir::Files);
     ASSERT_GT(skrypty.size(), 2);
     for (const qsizetype krok : {qsizetype(1), skrypty.size() / 2, skrypty.size()})
         EXPECT_TRUE(czekanie.contains(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(krok).arg(skrypty.size())))
@@ -301,8 +307,8 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     EXPECT_TRUE(QFileInfo::exists(plik));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("nowa/bin_firma.fdb"))));
     // The folder and the files of the new database are the program user's only.
-    const auto obcy = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
-        | QFile::ExeOther;
+    const auto obcy =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     for (const char *f : {"nowa", "nowa/firma.fdb", "nowa/bin_firma.fdb"})
         EXPECT_FALSE(QFile::permissions(folder.filePath(QLatin1String(f))) & obcy) << f;
     EXPECT_EQ(AppDM->DbT->Path, plik);
@@ -310,9 +316,11 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     EXPECT_EQ(AppData->Val(1, QStringLiteral("ADMINISTRATOR")), QStringLiteral("1"));
     EXPECT_TRUE(AppData->Val(1, QStringLiteral("UPRAWNIENIA")).contains(QStringLiteral("UPR_ADM_UZT")));
     EXPECT_EQ(AppDM->BazyIni->ReadString(QStringLiteral("TarvoTest"), QStringLiteral("lokalizacja"), QString()), plik);
-    EXPECT_EQ(AppDM->AppIni->ReadString(QStringLiteral("config"), QStringLiteral("baza"), QString()), QStringLiteral("TarvoTest"));
+    EXPECT_EQ(AppDM->AppIni->ReadString(QStringLiteral("config"), QStringLiteral("baza"), QString()),
+              QStringLiteral("TarvoTest"));
     QString haslo;
-    EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT HASLO FROM UZYTKOWNICY WHERE KOD = 'SZEF'"), haslo, false), 1);
+    EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT HASLO FROM UZYTKOWNICY WHERE KOD = 'SZEF'"), haslo, false),
+              1);
     EXPECT_TRUE(haslo.startsWith(QStringLiteral("PBKDF2-SHA256$"))) << haslo.toStdString();   // the salted form at once
     AppLog::RozlaczBaze();
 }
@@ -347,9 +355,10 @@ TEST_F(Logowanie, WithoutTheCipherLibrariesNoPasswordIsLostAndNoLoginGetsThrough
     EXPECT_EQ(wynik, 0);
     EXPECT_EQ(okna.ile(), 3);
     EXPECT_EQ(komunikaty.texts(),
-              (QStringList{QStringLiteral("Niepoprawne parametry połączenia z bazą danych."),
-                           QStringLiteral("Nie udało się zaszyfrować hasła bazy danych. Definicja bazy nie została zapisana."),
-                           kZleHaslo}));
+              (QStringList{
+                  QStringLiteral("Niepoprawne parametry połączenia z bazą danych."),
+                  QStringLiteral("Nie udało się zaszyfrować hasła bazy danych. Definicja bazy nie została zapisana."),
+                  kZleHaslo}));
     EXPECT_EQ(AppDM->BazyIni->ReadString(zla, QStringLiteral("dbhaslo"), QString()), zapisane);
     EXPECT_EQ(AppLog::DecodePass(zapisane, iniKey()), QStringLiteral("stare"));
     EXPECT_EQ(AppData->Val(1, QStringLiteral("ID")), QString());
@@ -362,7 +371,8 @@ TEST_F(Logowanie, OneMessageForAnUnknownLoginAndAWrongPassword)
     QStringList teksty;
     for (const char *login : {"NIKT", "ADMIN"}) {
         komunikaty.clear();
-        TAppMapa params{{QStringLiteral("LOGIN"), QString::fromLatin1(login)}, {QStringLiteral("HASLO"), QStringLiteral("zle")}};
+        TAppMapa params{{QStringLiteral("LOGIN"), QString::fromLatin1(login)},
+                        {QStringLiteral("HASLO"), QStringLiteral("zle")}};
         EXPECT_EQ(AppLog::AutentykacjaUzytkownika(&params), 0) << login;
         teksty << komunikaty.texts();
     }
@@ -375,7 +385,8 @@ TEST_F(Logowanie, AnMd5PasswordLogsInOnceAndIsRewrittenSalted)
     AppLog::PolaczZBaza(AppDM->BazyIni.get(), Definicja, QString());
     exec(QStringLiteral("UPDATE UZYTKOWNICY SET HASLO = ? WHERE ID = 101"), {kMd5Admina});
     const auto zaloguj = [](const char *haslo) {
-        TAppMapa params{{QStringLiteral("LOGIN"), QStringLiteral("ADMIN")}, {QStringLiteral("HASLO"), QString::fromLatin1(haslo)}};
+        TAppMapa params{{QStringLiteral("LOGIN"), QStringLiteral("ADMIN")},
+                        {QStringLiteral("HASLO"), QString::fromLatin1(haslo)}};
         return AppLog::AutentykacjaUzytkownika(&params);
     };
     EXPECT_EQ(zaloguj("zle"), 0);
@@ -399,4 +410,4 @@ TEST_F(Logowanie, AnMd5PasswordLogsInOnceAndIsRewrittenSalted)
         EXPECT_FALSE(AppLog::HasloZgodne(QStringLiteral("tajne"), zapisany)) << zapisany.toStdString();
 }
 
-} // namespace
+}   // namespace

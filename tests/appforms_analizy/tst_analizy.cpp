@@ -97,8 +97,9 @@ void wybierz(TfmAnalizy &f, int wpis)
     FAIL() << "no entry " << wpis;
 }
 
-const char *const kWszystkiePrawa = "UPR_ZMW_EWD,UPR_MGZ,UPR_MGZ_DST,UPR_MGZ_WDN,UPR_MGZ_STN_RPR,UPR_PRD_ZPR,UPR_PRC_RZL,UPR_PRC_EPR,"
-                                    "UPR_SPR_RHN,UPR_SPR_KSG,UPR_MSZ_ARP";
+const char *const kWszystkiePrawa =
+    "UPR_ZMW_EWD,UPR_MGZ,UPR_MGZ_DST,UPR_MGZ_WDN,UPR_MGZ_STN_RPR,UPR_PRD_ZPR,UPR_PRC_RZL,UPR_PRC_EPR,"
+    "UPR_SPR_RHN,UPR_SPR_KSG,UPR_MSZ_ARP";
 
 class Analizy : public ::testing::Test
 {
@@ -107,7 +108,8 @@ protected:
     {
         prepare();
         // The warehouse module's condition: all but warehouse 3.
-        IF->Funkcje.Ins(QStringLiteral("Mgz_Lista_Magazynow_Where"), [](TvynParametry *) { return QVariant(QStringLiteral(" WHERE ID <> 3 ")); });
+        IF->Funkcje.Ins(QStringLiteral("Mgz_Lista_Magazynow_Where"),
+                        [](TvynParametry *) { return QVariant(QStringLiteral(" WHERE ID <> 3 ")); });
     }
 
     void SetUp() override
@@ -115,10 +117,12 @@ protected:
         zaloguj(QString::fromLatin1(kWszystkiePrawa));
         IF->FrameControllers.InsOvr(QStringLiteral("MAIN"), &kontroler);
         for (const char *druk : {"PI_MGZPZFZ", "PI_DEWDKM", "PI_SPROKR", "PI_SPROKRKNT", "PI_DVTREJ"})
-            AppIF->Prints.InsOvr(id(druk), [this, druk](int rekord, int indeks, const QString &tytul, QWidget *o, TAppMapa *p, TAppMapa *d) {
-                wydruki.push_back({id(druk), rekord, indeks, tytul, o, p ? *p : TAppMapa(), d ? *d : TAppMapa()});
-                return 1;
-            });
+            AppIF->Prints.InsOvr(
+                id(druk),
+                [this, druk](int rekord, int indeks, const QString &tytul, QWidget *o, TAppMapa *p, TAppMapa *d) {
+                    wydruki.push_back({id(druk), rekord, indeks, tytul, o, p ? *p : TAppMapa(), d ? *d : TAppMapa()});
+                    return 1;
+                });
         AppIF->Logs.InsOvr(id("MI_MGZ"), &magazyn);
         AppIF->Logs.InsOvr(id("MI_IEW"), &intrastat);
     }
@@ -137,7 +141,7 @@ protected:
 
     static QString dzis() { return vyn::rtl::DateToStr(chwila().date()); }
 
-    MessageRecorder komunikaty; // first: the logic objects without a table record say so
+    MessageRecorder komunikaty;   // first: the logic objects without a table record say so
     Kontroler kontroler;
     std::vector<Wydruk> wydruki;
     LogikaAnaliz magazyn{"MI_MGZ"};
@@ -151,7 +155,7 @@ TAppMapa polacz(TAppMapa a, const TAppMapa &b)
     return a;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(Analizy, DrzewoWedlugUprawnien)
 {
@@ -160,7 +164,8 @@ TEST_F(Analizy, DrzewoWedlugUprawnien)
         const char *prawa;
         QList<int> wezly;
     } przypadki[] = {
-        {kWszystkiePrawa, {1, 10, 2, 20, 21, 22, 23, 24, 25, 62, 26, 27, 28, 29, 30, 3, 32, 45, 46, 47, 49, 48, 4, 40, 41, 42, 43, 44, 6, 60, 61, 63, 64}},
+        {kWszystkiePrawa, {1,  10, 2,  20, 21, 22, 23, 24, 25, 62, 26, 27, 28, 29, 30, 3, 32,
+                           45, 46, 47, 49, 48, 4,  40, 41, 42, 43, 44, 6,  60, 61, 63, 64}},
         {"", {}},
         // The spare-parts analyses go with their group; 62 stays under the warehouse.
         {"UPR_MGZ_STN_RPR", {2, 21, 22, 23, 24, 25, 62, 28, 29, 30}},
@@ -208,7 +213,7 @@ TEST_F(Analizy, WpisyBezWidokuWBazieNieSaOferowane)
     const QList<int> jeden = wezly(*f);
     EXPECT_TRUE(jeden.contains(60));
     EXPECT_FALSE(jeden.contains(63));
-    EXPECT_EQ(pytane.size(), 9) << pytane.join(u' ').toStdString(); // each view once
+    EXPECT_EQ(pytane.size(), 9) << pytane.join(u' ').toStdString();   // each view once
 }
 
 TEST_F(Analizy, FormaIFiltry)
@@ -220,7 +225,8 @@ TEST_F(Analizy, FormaIFiltry)
     EXPECT_TRUE(f->tlAnalizy->isHeaderHidden());
     EXPECT_EQ(f->sbGeneruj->text(), QStringLiteral("Generuj"));
     EXPECT_EQ(f->tlAnalizy->topLevelItem(1)->text(TfmAnalizy::tlclNazwa), QStringLiteral("MAGAZYN"));
-    EXPECT_EQ(f->tlAnalizy->topLevelItem(1)->child(7)->text(TfmAnalizy::tlclNazwa), QStringLiteral("Wewnątrzwspólnotowe dostawy"));
+    EXPECT_EQ(f->tlAnalizy->topLevelItem(1)->child(7)->text(TfmAnalizy::tlclNazwa),
+              QStringLiteral("Wewnątrzwspólnotowe dostawy"));
 
     const auto pozycje = [](const vyn::widgets::ComboBoxEdit *c) {
         QStringList out;
@@ -304,7 +310,11 @@ TEST_F(Analizy, KatalogPivotowIList)
         {20, "PV_DPZDS", -3, "MI_DPZDSPV", {}},
         {22, "PV_MGZWRT", -3, "MI_MGZWRT", {}},
         {23, "MI_MGZWRT", -1, "MI_MGZWRT", {{"FK_MGZ", "2"}, {"_@TITLE", " · WARTOŚĆ MAGAZYNU NA DZIEŃ · "}}},
-        {24, "MI_MGZWRT_STANY", -1, "MI_MGZWRT", {{"FK_MGZ", "2"}, {"STAN_MAGAZYNU", "1"}, {"_@TITLE", " · STAN MAGAZYNU NA DZIEŃ · "}}},
+        {24,
+         "MI_MGZWRT_STANY",
+         -1,
+         "MI_MGZWRT",
+         {{"FK_MGZ", "2"}, {"STAN_MAGAZYNU", "1"}, {"_@TITLE", " · STAN MAGAZYNU NA DZIEŃ · "}}},
         {40, "PV_SPR", -3, "MI_DEWSPRPV", {}},
         {61, "PV_MSZ_ANALIZY", -3, "MI_MSZANL_TYDZIEN", {}},
         {63, "PV_MSZ_KOSZTY", -3, "MI_MASZYNY_ANALIZA_KOSZTOW", {}},
@@ -314,7 +324,8 @@ TEST_F(Analizy, KatalogPivotowIList)
     for (const auto &p : przypadki) {
         wybierz(*f, p.wpis);
         f->Generuj();
-        const QString klucz = (p.logika == -3 ? QStringLiteral("PV_") : QStringLiteral("MI_")) + QString::number(id(p.glowny));
+        const QString klucz =
+            (p.logika == -3 ? QStringLiteral("PV_") : QStringLiteral("MI_")) + QString::number(id(p.glowny));
         const TAppMapa oczekiwane = polacz({{"FRG:FRAME_CONTROLLER_NAME", "MAIN"},
                                             {"FCN:FRAME_CREATOR_NAME", klucz + QStringLiteral("_FRAME_CREATE")},
                                             {"FCN:MAIN_INDEX", klucz},
@@ -340,7 +351,8 @@ TEST_F(Analizy, KatalogPivotowIList)
     kontroler.zamknij(klucz);
     f->Generuj();
     EXPECT_EQ(AppLog::vynValue(&kontroler.otwarte.back(), QStringLiteral("PCZ_NUMER")), QStringLiteral("2"));
-    EXPECT_FALSE(kontroler.otwarte.back().count(QStringLiteral("DATE_FROM")) || kontroler.otwarte.back().count(QStringLiteral("DATE_TO")))
+    EXPECT_FALSE(kontroler.otwarte.back().count(QStringLiteral("DATE_FROM"))
+                 || kontroler.otwarte.back().count(QStringLiteral("DATE_TO")))
         << "unticked dates are not passed";
 }
 
@@ -357,35 +369,92 @@ TEST_F(Analizy, KatalogPivotuDynamicznego)
         const char *ramka;
         TAppMapa dodatki;
     } przypadki[] = {
-        {25, " · ANALIZA PRODUKCJI - KONTROLA JAKOŚCI PARTII - WADY · ", "V_KJK_ANALIZA", "KJK_DATA_KONTROLI", "ANALIZA_KONTROLA_JAKOSCI", "TARVO_PREZENTACJA_ANALIZA_KONTROLA_JAKOSCI", "FR_ANALIZA_KONTROLA_JAKOSCI", {}},
-        {62, " · ANALIZA PRODUKCJI - KONTROLA JAKOŚCI PARTII · ", "V_PARTIE_KONTROLA_ANALIZA", "KJK_DATA_KONTROLI", "ANALIZA_PARTIE_KONTROLA_JAKOSCI", "TARVO_PREZENTACJA_ANALIZA_PARTIE_KONTROLA_JAKOSCI", "FR_ANALIZA_PARTIE_KONTROLA_JAKOSCI", {}},
-        {29, " · STANY W INNYCH JEDNOSTKACH · ", "V_STANY_JEDNOSTKI", "DATA", "ANALIZA_STANY_JEDNOSTKI", "TARVO_PREZENTACJA_ANALIZA_STANY_JEDNOSTKI", "FR_ANALIZA_STANY_JEDNOSTKI", {{"_@HIDE_FILTERS", "1"}}},
-        {45, " · ANALIZA PRODUKCJI · ", "V_RPRPRD_PRDBAZ", "DATA", "ANALIZA_PRODUKTY", "TARVO_PREZENTACJA_ANALIZA_PRODUKTY", "FR_ANALIZA_PRODUKTY", {}},
-        {47, " · ZUŻYCIE SUROWCÓW · ", "V_ZSR_PRC", "ZPRPZ_DATA_ZAKONCZENIA", "ANALIZA_SUROWCE", "TARVO_PREZENTACJA_ANALIZA_SUROWCE", "FR_ANALIZA_SUROWCE", {}},
-        {48, " · KOREKTA ZUŻYCIA · ", "V_ZSR_PRC", "ZPRPZ_DATA_ZAKONCZENIA", "ANALIZA_SUROWCE_KOREKTA", "TARVO_PREZENTACJA_ANALIZA_SUROWCE_KOREKTA", "FR_ANALIZA_SUROWCE_KOREKTA", {}},
-        {49, " · ZUŻYCIE WG PLAN. DATY ZAKOŃCZENIA · ", "V_ZSR_PRC", "ZPR_PLANOWANA_DATA_ZAKONCZENIA", "ANALIZA_SUROWCE2", "TARVO_PREZENTACJA_ANALIZA_SUROWCE2", "FR_ANALIZA_SUROWCE2", {}},
-        {60, " · ANALIZA KOSZTÓW I PRZESTOJÓW · ", "V_MASZYNY_ANALIZA", "SRW_DATA_WYKONANIA", "ANALIZA_MASZYNY", "TARVO_PREZENTACJA_ANALIZA_MASZYNY", "FR_ANALIZA_MASZYNY", {{"HELP_LINK", "podrecznik:utrzymanie_ruchu:analiza_kosztow_przestojow"}}},
+        {25,
+         " · ANALIZA PRODUKCJI - KONTROLA JAKOŚCI PARTII - WADY · ",
+         "V_KJK_ANALIZA",
+         "KJK_DATA_KONTROLI",
+         "ANALIZA_KONTROLA_JAKOSCI",
+         "TARVO_PREZENTACJA_ANALIZA_KONTROLA_JAKOSCI",
+         "FR_ANALIZA_KONTROLA_JAKOSCI",
+         {}},
+        {62,
+         " · ANALIZA PRODUKCJI - KONTROLA JAKOŚCI PARTII · ",
+         "V_PARTIE_KONTROLA_ANALIZA",
+         "KJK_DATA_KONTROLI",
+         "ANALIZA_PARTIE_KONTROLA_JAKOSCI",
+         "TARVO_PREZENTACJA_ANALIZA_PARTIE_KONTROLA_JAKOSCI",
+         "FR_ANALIZA_PARTIE_KONTROLA_JAKOSCI",
+         {}},
+        {29,
+         " · STANY W INNYCH JEDNOSTKACH · ",
+         "V_STANY_JEDNOSTKI",
+         "DATA",
+         "ANALIZA_STANY_JEDNOSTKI",
+         "TARVO_PREZENTACJA_ANALIZA_STANY_JEDNOSTKI",
+         "FR_ANALIZA_STANY_JEDNOSTKI",
+         {{"_@HIDE_FILTERS", "1"}}},
+        {45,
+         " · ANALIZA PRODUKCJI · ",
+         "V_RPRPRD_PRDBAZ",
+         "DATA",
+         "ANALIZA_PRODUKTY",
+         "TARVO_PREZENTACJA_ANALIZA_PRODUKTY",
+         "FR_ANALIZA_PRODUKTY",
+         {}},
+        {47,
+         " · ZUŻYCIE SUROWCÓW · ",
+         "V_ZSR_PRC",
+         "ZPRPZ_DATA_ZAKONCZENIA",
+         "ANALIZA_SUROWCE",
+         "TARVO_PREZENTACJA_ANALIZA_SUROWCE",
+         "FR_ANALIZA_SUROWCE",
+         {}},
+        {48,
+         " · KOREKTA ZUŻYCIA · ",
+         "V_ZSR_PRC",
+         "ZPRPZ_DATA_ZAKONCZENIA",
+         "ANALIZA_SUROWCE_KOREKTA",
+         "TARVO_PREZENTACJA_ANALIZA_SUROWCE_KOREKTA",
+         "FR_ANALIZA_SUROWCE_KOREKTA",
+         {}},
+        {49,
+         " · ZUŻYCIE WG PLAN. DATY ZAKOŃCZENIA · ",
+         "V_ZSR_PRC",
+         "ZPR_PLANOWANA_DATA_ZAKONCZENIA",
+         "ANALIZA_SUROWCE2",
+         "TARVO_PREZENTACJA_ANALIZA_SUROWCE2",
+         "FR_ANALIZA_SUROWCE2",
+         {}},
+        {60,
+         " · ANALIZA KOSZTÓW I PRZESTOJÓW · ",
+         "V_MASZYNY_ANALIZA",
+         "SRW_DATA_WYKONANIA",
+         "ANALIZA_MASZYNY",
+         "TARVO_PREZENTACJA_ANALIZA_MASZYNY",
+         "FR_ANALIZA_MASZYNY",
+         {{"HELP_LINK", "podrecznik:utrzymanie_ruchu:analiza_kosztow_przestojow"}}},
     };
     auto f = otworz();
     for (const auto &p : przypadki) {
         wybierz(*f, p.wpis);
         f->Generuj();
-        const TAppMapa oczekiwane = polacz({{"FRG:FRAME_CONTROLLER_NAME", "MAIN"},
-                                            {"FCN:FRAME_CREATOR_NAME", QStringLiteral("PV_%1_FRAME_CREATE").arg(id("PV_DYN"))},
-                                            {"FCN:MAIN_INDEX", p.ramka},
-                                            {"_@SQL_INDEX", "0"},
-                                            {"_@LOGIC_INDEX", "0"},
-                                            {"_@MAIN_INDEX", "0"},
-                                            {"PCZ_NUMER", "2"},
-                                            {"DATE_FROM", dzis()},
-                                            {"DATE_TO", dzis()},
-                                            {"_@TITLE", QString::fromUtf8(p.tytul)},
-                                            {"TABELA", p.widok},
-                                            {"DATA_FILTR", p.kolumna},
-                                            {"PARAM_SET", p.zestaw},
-                                            {"PREZENTACJA", p.prezentacja},
-                                            {"FRAME_NAME", p.ramka}},
-                                           p.dodatki);
+        const TAppMapa oczekiwane =
+            polacz({{"FRG:FRAME_CONTROLLER_NAME", "MAIN"},
+                    {"FCN:FRAME_CREATOR_NAME", QStringLiteral("PV_%1_FRAME_CREATE").arg(id("PV_DYN"))},
+                    {"FCN:MAIN_INDEX", p.ramka},
+                    {"_@SQL_INDEX", "0"},
+                    {"_@LOGIC_INDEX", "0"},
+                    {"_@MAIN_INDEX", "0"},
+                    {"PCZ_NUMER", "2"},
+                    {"DATE_FROM", dzis()},
+                    {"DATE_TO", dzis()},
+                    {"_@TITLE", QString::fromUtf8(p.tytul)},
+                    {"TABELA", p.widok},
+                    {"DATA_FILTR", p.kolumna},
+                    {"PARAM_SET", p.zestaw},
+                    {"PREZENTACJA", p.prezentacja},
+                    {"FRAME_NAME", p.ramka}},
+                   p.dodatki);
         EXPECT_EQ(ostatniaRamka(), oczekiwane) << p.wpis;
     }
 }
@@ -401,7 +470,8 @@ TEST_F(Analizy, AnalizaPracownikowWedlugUstawienia)
         MPrezentacji->add(&lista);
     }
     const auto interwal = [](const char *widok, const char *pole) {
-        return lista.find(QString::fromLatin1(widok), QString::fromLatin1(pole))->hasAttr(QStringLiteral("GROUP_INTERVAL"));
+        return lista.find(QString::fromLatin1(widok), QString::fromLatin1(pole))
+            ->hasAttr(QStringLiteral("GROUP_INTERVAL"));
     };
     auto f = otworz();
     wybierz(*f, 46);
@@ -415,14 +485,16 @@ TEST_F(Analizy, AnalizaPracownikowWedlugUstawienia)
         {"0", "DATA_ZAKONCZENIA_PRODUKCJI", "WO_EQ:EPR_ZAKONCZONY:1::V_ROZLICZENIE_PRACOWNIKOW::"},
     };
     for (const auto &p : przypadki) {
-        sql(QStringLiteral("UPDATE KONFIGURACJA SET PRC_ROZLICZENIE_PRACOWNIKA = ") + QString::fromLatin1(p.ustawienie));
+        sql(QStringLiteral("UPDATE KONFIGURACJA SET PRC_ROZLICZENIE_PRACOWNIKA = ")
+            + QString::fromLatin1(p.ustawienie));
         kontroler.zamknij(QStringLiteral("FR_ANALIZA_PRACOWNICY"));
         f->Generuj();
         const TAppMapa r = ostatniaRamka();
         EXPECT_EQ(AppLog::vynValue(&r, QStringLiteral("DATA_FILTR")), QString::fromLatin1(p.kolumna)) << p.ustawienie;
         EXPECT_EQ(AppLog::vynValue(&r, QStringLiteral("WARUNEK")), QString::fromLatin1(p.warunek)) << p.ustawienie;
         EXPECT_EQ(AppLog::vynValue(&r, QStringLiteral("FCN:MAIN_INDEX")), QStringLiteral("FR_ANALIZA_PRACOWNICY"));
-        EXPECT_EQ(AppLog::vynValue(&r, QStringLiteral("_@TITLE")), QStringLiteral(" · ANALIZA PRODUKCJI - PRACOWNICY · "));
+        EXPECT_EQ(AppLog::vynValue(&r, QStringLiteral("_@TITLE")),
+                  QStringLiteral(" · ANALIZA PRODUKCJI - PRACOWNICY · "));
         EXPECT_TRUE(interwal("V_ROZLICZENIE_PRACOWNIKOW", p.kolumna)) << p.ustawienie;
     }
     EXPECT_TRUE(interwal("V_ROZLICZENIE_PRACOWNIKOW", "DATA_ZAKONCZENIA_ETAPU")) << "both columns after two runs";
@@ -443,8 +515,16 @@ TEST_F(Analizy, KatalogWydrukowIOperacji)
         TAppMapa params;
         TAppMapa druga;
     } druki[] = {
-        {28, "PI_MGZPZFZ", "MI_MGZPZFZ", polacz(polacz(ogolna, okres), {{"_@TITLE", " · RÓŻNICA WARTOŚCI PZ i WZ · "}, {"MGZ_ID", "2"}}), {}},
-        {30, "PI_DEWDKM", "MI_DEWDKM", polacz(polacz(ogolna, okres), {{"_@TITLE", " · RAPORT Z DEKOMPLETACJI · "}, {"MGZ_ID", "2"}}), {}},
+        {28,
+         "PI_MGZPZFZ",
+         "MI_MGZPZFZ",
+         polacz(polacz(ogolna, okres), {{"_@TITLE", " · RÓŻNICA WARTOŚCI PZ i WZ · "}, {"MGZ_ID", "2"}}),
+         {}},
+        {30,
+         "PI_DEWDKM",
+         "MI_DEWDKM",
+         polacz(polacz(ogolna, okres), {{"_@TITLE", " · RAPORT Z DEKOMPLETACJI · "}, {"MGZ_ID", "2"}}),
+         {}},
         {41, "PI_SPROKR", "MI_RPRSPRPRD", polacz(okres, {{"FK_GPU", "12"}}), ogolna},
         {42, "PI_SPROKRKNT", "MI_RPRSPRKNT", okres, ogolna},
         {43, "PI_DVTREJ", "MI_DEWREJ", polacz(polacz(ogolna, okres), {{"TYP", "1"}}), {}},
@@ -482,9 +562,11 @@ TEST_F(Analizy, KatalogWydrukowIOperacji)
     }
     ASSERT_EQ(intrastat.wywolania.size(), 2u);
     const QString drugiStycznia = vyn::rtl::DateToStr(QDate(2026, 1, 2));
-    EXPECT_EQ(intrastat.wywolania[0].params, TAppMapa({{"KIERUNEK", "-1"}, {"DATA_OD", drugiStycznia}, {"DATA_DO", dzis()}}))
+    EXPECT_EQ(intrastat.wywolania[0].params,
+              TAppMapa({{"KIERUNEK", "-1"}, {"DATA_OD", drugiStycznia}, {"DATA_DO", dzis()}}))
         << "the date edits, ticked or not";
-    EXPECT_EQ(intrastat.wywolania[1].params, TAppMapa({{"KIERUNEK", "1"}, {"DATA_OD", drugiStycznia}, {"DATA_DO", dzis()}}));
+    EXPECT_EQ(intrastat.wywolania[1].params,
+              TAppMapa({{"KIERUNEK", "1"}, {"DATA_OD", drugiStycznia}, {"DATA_DO", dzis()}}));
 
     // Unticked: prints get empty dates; "WSZYSTKIE" gives group 0.
     f->Grupy->ChangeId(0);
@@ -528,10 +610,28 @@ TEST_F(Analizy, RozliczenieCzasuPracy)
     f->Generuj();
     const QString od = vyn::rtl::DateToStr(QDate(2026, 1, 5));
     const QString do_ = vyn::rtl::DateToStr(QDate(2026, 2, 20));
-    EXPECT_EQ(ostatniaRamka(), TAppMapa({{"FRG:FRAME_CONTROLLER_NAME", "MAIN"}, {"FCN:FRAME_CREATOR_NAME", QStringLiteral("PV_%1_FRAME_CREATE").arg(id("PV_DYN"))}, {"FCN:MAIN_INDEX", "FR_ANALIZA_ETAPY_CZASY_ROZLICZENIE"}, {"_@SQL_INDEX", "0"}, {"_@LOGIC_INDEX", "0"}, {"_@MAIN_INDEX", "0"}, {"DATE_FROM", od}, {"DATE_TO", do_}, {"_@TITLE", " · ROZLICZENIE CZASU PRACY · "}, {"TABELA", "V_ECZ_ROZLICZENIE"}, {"DATA_FILTR", "DATA"}, {"PARAM_SET", "ANALIZA_ETAPY_CZASY_ROZLICZENIE"}, {"DONT_MOVE", "1"}, {"WARUNEK_ROZLICZENIE", "1"}, {"PREZENTACJA", "TARVO_PREZENTACJA_ANALIZA_ETAPY_CZASY_ROZLICZENIE"}, {"FRAME_NAME", "FR_ANALIZA_ETAPY_CZASY_ROZLICZENIE"}}));
+    EXPECT_EQ(ostatniaRamka(),
+              TAppMapa({{"FRG:FRAME_CONTROLLER_NAME", "MAIN"},
+                        {"FCN:FRAME_CREATOR_NAME", QStringLiteral("PV_%1_FRAME_CREATE").arg(id("PV_DYN"))},
+                        {"FCN:MAIN_INDEX", "FR_ANALIZA_ETAPY_CZASY_ROZLICZENIE"},
+                        {"_@SQL_INDEX", "0"},
+                        {"_@LOGIC_INDEX", "0"},
+                        {"_@MAIN_INDEX", "0"},
+                        {"DATE_FROM", od},
+                        {"DATE_TO", do_},
+                        {"_@TITLE", " · ROZLICZENIE CZASU PRACY · "},
+                        {"TABELA", "V_ECZ_ROZLICZENIE"},
+                        {"DATA_FILTR", "DATA"},
+                        {"PARAM_SET", "ANALIZA_ETAPY_CZASY_ROZLICZENIE"},
+                        {"DONT_MOVE", "1"},
+                        {"WARUNEK_ROZLICZENIE", "1"},
+                        {"PREZENTACJA", "TARVO_PREZENTACJA_ANALIZA_ETAPY_CZASY_ROZLICZENIE"},
+                        {"FRAME_NAME", "FR_ANALIZA_ETAPY_CZASY_ROZLICZENIE"}}));
     // The procedure ran for this login with the two dates.
     QString wywolanie;
-    AppDM->DbT->SelField(QStringLiteral("SELECT SESJA || ' ' || DATA_OD || ' ' || DATA_DO FROM T_ROZLICZENIE_WYWOLANIA"), wywolanie, false);
+    AppDM->DbT->SelField(
+        QStringLiteral("SELECT SESJA || ' ' || DATA_OD || ' ' || DATA_DO FROM T_ROZLICZENIE_WYWOLANIA"), wywolanie,
+        false);
     EXPECT_EQ(wywolanie, QStringLiteral("55 2026-01-05 2026-02-20"));
 
     // Ticked dates are taken as they are.
@@ -539,7 +639,8 @@ TEST_F(Analizy, RozliczenieCzasuPracy)
     f->ckOd->setChecked(true);
     f->dtOd->setDate(QDate(2026, 3, 1));
     f->Generuj();
-    EXPECT_EQ(AppLog::vynValue(&kontroler.otwarte.back(), QStringLiteral("DATE_FROM")), vyn::rtl::DateToStr(QDate(2026, 3, 1)));
+    EXPECT_EQ(AppLog::vynValue(&kontroler.otwarte.back(), QStringLiteral("DATE_FROM")),
+              vyn::rtl::DateToStr(QDate(2026, 3, 1)));
     EXPECT_EQ(AppLog::vynValue(&kontroler.otwarte.back(), QStringLiteral("DATE_TO")), do_);
 }
 

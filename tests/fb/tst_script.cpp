@@ -23,15 +23,14 @@ void writeFile(const QString &path, const QByteArray &text)
 
 TEST(Script, SplitsOnTheCurrentTerminatorOnly)
 {
-    const QString script = QStringLiteral(
-        "-- heading; not a statement\n"
-        "INSERT INTO T VALUES ('a;b', \"c;d\");\n"
-        "/* ; */ SELECT q'[;]' FROM X ;\n"
-        "SET TERM ^ ;\n"
-        "CREATE PROCEDURE P AS BEGIN X = 1; END^\n"
-        "set term ;^\n"
-        "  COMMIT;;\n"
-        "SELECT 1 FROM Y");
+    const QString script = QStringLiteral("-- heading; not a statement\n"
+                                          "INSERT INTO T VALUES ('a;b', \"c;d\");\n"
+                                          "/* ; */ SELECT q'[;]' FROM X ;\n"
+                                          "SET TERM ^ ;\n"
+                                          "CREATE PROCEDURE P AS BEGIN X = 1; END^\n"
+                                          "set term ;^\n"
+                                          "  COMMIT;;\n"
+                                          "SELECT 1 FROM Y");
     FbError error;
     const QList<FbScriptStatement> s = splitScript(script, &error);
     EXPECT_FALSE(error);
@@ -55,17 +54,16 @@ TEST(Script, RunsProceduresAndStopsAtTheFailingStatement)
 {
     FbAttachment db = TestDatabase::instance().attachment();
     FbScriptRunner runner(db);
-    ASSERT_TRUE(runner.runScript(QStringLiteral(
-        "CREATE TABLE T_SCRIPT (ID INTEGER NOT NULL, S VARCHAR(10));\n"
-        "SET TERM !! ;\n"
-        "CREATE PROCEDURE P_SCRIPT RETURNS (PO_N INTEGER) AS\n"
-        "BEGIN\n"
-        "  INSERT INTO T_SCRIPT (ID, S) VALUES (1, ';');\n"
-        "  SELECT COUNT(*) FROM T_SCRIPT INTO :PO_N;\n"
-        "  SUSPEND;\n"
-        "END!!\n"
-        "SET TERM ; !!\n"
-        "SELECT * FROM P_SCRIPT;\n")))
+    ASSERT_TRUE(runner.runScript(QStringLiteral("CREATE TABLE T_SCRIPT (ID INTEGER NOT NULL, S VARCHAR(10));\n"
+                                                "SET TERM !! ;\n"
+                                                "CREATE PROCEDURE P_SCRIPT RETURNS (PO_N INTEGER) AS\n"
+                                                "BEGIN\n"
+                                                "  INSERT INTO T_SCRIPT (ID, S) VALUES (1, ';');\n"
+                                                "  SELECT COUNT(*) FROM T_SCRIPT INTO :PO_N;\n"
+                                                "  SUSPEND;\n"
+                                                "END!!\n"
+                                                "SET TERM ; !!\n"
+                                                "SELECT * FROM P_SCRIPT;\n")))
         << runner.lastError().toString().toStdString();
     EXPECT_EQ(runner.executedCount(), 3);
     FbTransaction tr(db);
@@ -73,8 +71,8 @@ TEST(Script, RunsProceduresAndStopsAtTheFailingStatement)
     tr.commit();
 
     const QString failing = QStringLiteral("INSERT INTO NO_SUCH (ID) VALUES (1)");
-    EXPECT_FALSE(runner.runScript(QStringLiteral("INSERT INTO T_SCRIPT (ID) VALUES (2);\n\n    ")
-                                      + failing + QStringLiteral(";\nINSERT INTO T_SCRIPT (ID) VALUES (3);"),
+    EXPECT_FALSE(runner.runScript(QStringLiteral("INSERT INTO T_SCRIPT (ID) VALUES (2);\n\n    ") + failing
+                                      + QStringLiteral(";\nINSERT INTO T_SCRIPT (ID) VALUES (3);"),
                                   QStringLiteral("02_test.sql")));
     const FbError &e = runner.lastError();
     EXPECT_EQ(e.statement, failing);
@@ -83,7 +81,7 @@ TEST(Script, RunsProceduresAndStopsAtTheFailingStatement)
     EXPECT_EQ(e.column, 5);
     EXPECT_EQ(e.sqlCode, -204);
     EXPECT_TRUE(e.toString().startsWith(QStringLiteral("02_test.sql:3:5: ")));
-    EXPECT_EQ(db.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM T_SCRIPT")).toInt(), 1);  // rolled back
+    EXPECT_EQ(db.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM T_SCRIPT")).toInt(), 1);   // rolled back
 
     EXPECT_FALSE(runner.runScript(QStringLiteral("CREATE DATABASE 'x.fdb';")));
     EXPECT_EQ(runner.lastError().line, 1);
@@ -103,10 +101,14 @@ TEST(Script, CreatesTheDatabaseAndItsCompanionOrNeither)
     params.database = dir.filePath(QStringLiteral("Baza Łódź.FDB"));
     FbError error;
     FbCreateOptions options;
-    QStringList kroki; // what a caller's progress is told, folder by folder in name order
-    options.beforeScript = [&kroki](const QString &plik, int numer, int ile) { kroki << QStringLiteral("%1 %2/%3").arg(plik).arg(numer).arg(ile); };
+    QStringList kroki;   // what a caller's progress is told, folder by folder in name order
+    options.beforeScript = [&kroki](const QString &plik, int numer, int ile) {
+        kroki << QStringLiteral("%1 %2/%3").arg(plik).arg(numer).arg(ile);
+    };
     ASSERT_TRUE(createProgramDatabases(params, root, &error, options)) << error.toString().toStdString();
-    EXPECT_EQ(kroki, (QStringList{QStringLiteral("01_tables.sql 1/2"), QStringLiteral("02_more.sql 2/2"), QStringLiteral("01_tables.sql 1/1")}));
+    EXPECT_EQ(kroki,
+              (QStringList{QStringLiteral("01_tables.sql 1/2"), QStringLiteral("02_more.sql 2/2"),
+                           QStringLiteral("01_tables.sql 1/1")}));
     const QString companion = dir.filePath(QStringLiteral("bin_Baza Łódź.FDB"));
     EXPECT_EQ(companionDatabasePath(params.database), companion);
     EXPECT_TRUE(QFile::exists(companion));
@@ -138,9 +140,10 @@ TEST(Script, CreatesTheDatabaseAndItsCompanionOrNeither)
     EXPECT_EQ(companionDatabasePath(QStringLiteral("serwer:/data/TARVO.FDB")),
               QStringLiteral("serwer:/data/bin_TARVO.FDB"));
     EXPECT_EQ(companionDatabasePath(QStringLiteral("serwer:TARVO")), QStringLiteral("serwer:bin_TARVO"));
-    EXPECT_EQ(companionDatabasePath(QStringLiteral("127.0.0.1/3051:TARVO")), QStringLiteral("127.0.0.1/3051:bin_TARVO"));
+    EXPECT_EQ(companionDatabasePath(QStringLiteral("127.0.0.1/3051:TARVO")),
+              QStringLiteral("127.0.0.1/3051:bin_TARVO"));
     EXPECT_EQ(companionDatabasePath(QStringLiteral("serwer/3051:C:\\db\\TARVO.FDB")),
               QStringLiteral("serwer/3051:C:\\db\\bin_TARVO.FDB"));
 }
 
-} // namespace
+}   // namespace

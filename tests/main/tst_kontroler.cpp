@@ -30,8 +30,7 @@ class Ramka : public TvynFrame
 public:
     Ramka(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
         : TvynFrame(std::move(params), std::move(objects), owner)
-    {
-    }
+    {}
     ~Ramka() override { zdarzenia() << QStringLiteral("usunieta:") + GetParam(QStringLiteral("FCN:MAIN_INDEX")); }
     void AfterCreate() override
     {
@@ -43,7 +42,10 @@ public:
         if (GetParam(QStringLiteral("SZEROKA")) == u"1")
             setMinimumWidth(5000);
     }
-    void BeforeDestroy() override { zdarzenia() << QStringLiteral("BeforeDestroy:") + GetParam(QStringLiteral("FCN:MAIN_INDEX")); }
+    void BeforeDestroy() override
+    {
+        zdarzenia() << QStringLiteral("BeforeDestroy:") + GetParam(QStringLiteral("FCN:MAIN_INDEX"));
+    }
     void Refresh(int n) override { zdarzenia() << QStringLiteral("Refresh:%1").arg(n); }
 
 private:
@@ -295,11 +297,11 @@ TEST_F(Kontroler, OknoGlowneTworzyKontrolerIZamykaZakladkiPrzedLogika)
     AppIF->Logs.InsOvr(5, new Logika());
     zdarzenia().clear();
     okno.close();
-    EXPECT_EQ(zdarzenia(), QStringList({"BeforeDestroy:MI_6", "usunieta:MI_6", "BeforeDestroy:MI_5", "usunieta:MI_5",
-                                        "logika"}));
+    EXPECT_EQ(zdarzenia(),
+              QStringList({"BeforeDestroy:MI_6", "usunieta:MI_6", "BeforeDestroy:MI_5", "usunieta:MI_5", "logika"}));
     EXPECT_EQ(okno.cxPageControl1->count(), 0);
     EXPECT_EQ(kontroler->Size(), 0u);
     EXPECT_EQ(AppIF->Logs.Val(5), nullptr);
 }
 
-} // namespace
+}   // namespace

@@ -28,7 +28,7 @@ protected:
     int odmowy() const { return wpisyZ(QStringLiteral(" w grupie SST_HELP_LINKS - klucz już istnieje.")); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(LinkiPomocy, TheFirstRegistrationOfAKeyStays)
 {
@@ -95,9 +95,9 @@ TEST_F(LinkiPomocy, ASecondRunChangesNothingAndLogsNothing)
 
 TEST(TabelaLinkowPomocy, EveryPathHasTheManualsForm)
 {
-    const QRegularExpression forma(QStringLiteral(
-        "^podrecznik:(crm|zamowienia|produkcja|magazyn|technologie|pracownicy|utrzymanie_ruchu|sprzedaz|finanse|logistyka)"
-        "(:[a-z0-9_]+)+(#[a-z0-9_]+)?$"));
+    const QRegularExpression forma(QStringLiteral("^podrecznik:(crm|zamowienia|produkcja|magazyn|technologie|"
+                                                  "pracownicy|utrzymanie_ruchu|sprzedaz|finanse|logistyka)"
+                                                  "(:[a-z0-9_]+)+(#[a-z0-9_]+)?$"));
     QSet<QString> klucze;
     for (const tarvo::LinkPomocy &l : tarvo::LinkiPomocy()) {
         const QString sciezka = QString::fromUtf16(l.sciezka);

@@ -55,7 +55,8 @@ QString variable(const Form &form, const char *name)
 class RoadForm : public TxfrFRWydrukBazowyPrn
 {
 public:
-    RoadForm(int id, int n, const QString &t, QWidget *o, TAppMapa *p, TAppMapa *z) : TxfrFRWydrukBazowyPrn(id, n, t, o, p, z)
+    RoadForm(int id, int n, const QString &t, QWidget *o, TAppMapa *p, TAppMapa *z)
+        : TxfrFRWydrukBazowyPrn(id, n, t, o, p, z)
     {
         if (throwOnCreate)
             throw std::runtime_error("zepsuty wydruk");
@@ -92,11 +93,12 @@ protected:
         RoadForm::throwOnCreate = false;
         RoadForm::beforeShow = RoadForm::shown = 0;
         printed.clear();
-        previous = vyn::report::setPrintFunction([this](const vyn::report::PreparedReport &r, const vyn::report::PrintSettings &s) {
-            printed << s;
-            pages = r.pageCount();
-            return true;
-        });
+        previous = vyn::report::setPrintFunction(
+            [this](const vyn::report::PreparedReport &r, const vyn::report::PrintSettings &s) {
+                printed << s;
+                pages = r.pageCount();
+                return true;
+            });
     }
     void TearDown() override { vyn::report::setPrintFunction(previous); }
 
@@ -105,7 +107,7 @@ protected:
     vyn::report::PrintFunction previous;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PrintForm, MainDataFollowsRecordIdListAndIdentifier)
 {
@@ -117,7 +119,10 @@ TEST_F(PrintForm, MainDataFollowsRecordIdListAndIdentifier)
         TAppMapa params;
         QStringList rows;
     } cases[] = {
-        {"id list on another column", 12, MainView, map({{"_@PK_LIST", "12,15,18"}, {"_@FK_FIELD", "FK_DEW"}}),
+        {"id list on another column",
+         12,
+         MainView,
+         map({{"_@PK_LIST", "12,15,18"}, {"_@FK_FIELD", "FK_DEW"}}),
          {"A", "B", "C"}},
         {"the record itself", 12, MainView, {}, {"E"}},
         {"empty column name means ID", 2, MainView, map({{"_@FK_FIELD", ""}}), {"B"}},

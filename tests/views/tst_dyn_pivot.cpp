@@ -105,11 +105,12 @@ void przygotuj()
     };
     dodaj("DATA", {{"OPIS", "Data"}, {"AREA", "X"}}, {"GROUP_INTERVAL"});   // "X": neither list
     dodaj("GRUPA", {{"OPIS", "Grupa"}, {"AREA", "R"}});
-    dodaj("KONTRAHENT", {{"OPIS", "Kontrahent"}});                           // no AREA: a filter field
+    dodaj("KONTRAHENT", {{"OPIS", "Kontrahent"}});   // no AREA: a filter field
     dodaj("KWOTA", {{"OPIS", "Kwota"}, {"AREA", "D"}}, {"TREND"});
     dodaj("ILOSC", {{"OPIS", "Ilość"}, {"AREA", "D"}, {"ALIAS", "Ilosc_Szt"}});   // the data set says ILOSC_SZT
     MPrezentacji->add(l);
-    common_db::place("MI_PCZ", "PRZEDZIALY_CZASOWE", common_db::fields({{"ID", dbfInteger}, {"OPIS", dbfText}, {"NUMER", dbfInteger}}));
+    common_db::place("MI_PCZ", "PRZEDZIALY_CZASOWE",
+                     common_db::fields({{"ID", dbfInteger}, {"OPIS", dbfText}, {"NUMER", dbfInteger}}));
 }
 
 int liczba(const QString &sql)
@@ -154,7 +155,7 @@ protected:
     MessageRecorder komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(DynPivot, TakesTheGeneratedGridOverAndClassifiesItsFields)
 {
@@ -199,14 +200,17 @@ TEST_F(DynPivot, ConditionTextsCharacterForCharacter)
     f->ckDo->setChecked(true);
     f->dtDo->setDate(QDate(2013, 6, 30));
     const QString od = vyn::rtl::DateToStr(QDate(2013, 1, 1)), do_ = vyn::rtl::DateToStr(QDate(2013, 6, 30));
-    EXPECT_EQ(f->TekstWarunku(), QStringLiteral("WO_GE:DATA:") + od + QStringLiteral("::V_RPRPRD_PRDBAZ::WO_LE:DATA:") + do_
-                                     + QStringLiteral("::V_RPRPRD_PRDBAZ::"));
+    EXPECT_EQ(f->TekstWarunku(),
+              QStringLiteral("WO_GE:DATA:") + od + QStringLiteral("::V_RPRPRD_PRDBAZ::WO_LE:DATA:") + do_
+                  + QStringLiteral("::V_RPRPRD_PRDBAZ::"));
     if (od == u"2013-01-01") {
-        EXPECT_EQ(f->TekstWarunku(), QStringLiteral("WO_GE:DATA:2013-01-01::V_RPRPRD_PRDBAZ::WO_LE:DATA:2013-06-30::V_RPRPRD_PRDBAZ::"));
+        EXPECT_EQ(f->TekstWarunku(),
+                  QStringLiteral("WO_GE:DATA:2013-01-01::V_RPRPRD_PRDBAZ::WO_LE:DATA:2013-06-30::V_RPRPRD_PRDBAZ::"));
     }
     // Refreshed through the entity: only the first half of 2013.
     f->Refresh(0);
-    const int ile = liczba(QStringLiteral("SELECT COUNT(*) FROM T_PV_SPRZEDAZ WHERE DATA BETWEEN '2013-01-01' AND '2013-06-30'"));
+    const int ile =
+        liczba(QStringLiteral("SELECT COUNT(*) FROM T_PV_SPRZEDAZ WHERE DATA BETWEEN '2013-01-01' AND '2013-06-30'"));
     QCoreApplication::processEvents();
     EXPECT_EQ(f->pvMain->engine()->sourceRowCount(), ile);
 

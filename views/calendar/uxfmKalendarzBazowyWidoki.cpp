@@ -38,21 +38,16 @@ const QString kSekcja = QStringLiteral("USTAWIENIA");
 QString pozycjaWidoku(SchedulerView widok)
 {
     switch (widok) {
-    case SchedulerView::Day:
-        return QStringLiteral("Dzienny");
-    case SchedulerView::Week:
-        return QStringLiteral("Tygodniowy");
-    case SchedulerView::MultiWeek:
-        return QStringLiteral("Wielotygodniowy");
-    case SchedulerView::Year:
-        return QStringLiteral("Roczny");
-    case SchedulerView::TimeLine:
-        break;
+    case SchedulerView::Day: return QStringLiteral("Dzienny");
+    case SchedulerView::Week: return QStringLiteral("Tygodniowy");
+    case SchedulerView::MultiWeek: return QStringLiteral("Wielotygodniowy");
+    case SchedulerView::Year: return QStringLiteral("Roczny");
+    case SchedulerView::TimeLine: break;
     }
     return QStringLiteral("Oś czasu");
 }
 
-} // namespace
+}   // namespace
 
 // ---- views ----
 
@@ -64,24 +59,15 @@ void TxfmKalendarzBazowy::ZmienWidok(E_VIEW_MODE_CALENDAR mode)
             schMain->setActiveView(SchedulerView::Day);
             schMain->selectDays(QDate::currentDate(), QDate::currentDate(), true);
             break;
-        case 1:
-            schMain->setActiveView(SchedulerView::Week);
-            break;
-        case 2:
-            schMain->setActiveView(SchedulerView::MultiWeek);
-            break;
+        case 1: schMain->setActiveView(SchedulerView::Week); break;
+        case 2: schMain->setActiveView(SchedulerView::MultiWeek); break;
         case 3:
             schMain->setActiveView(SchedulerView::Year);
             schMain->fullRefresh();
             break;
-        case 4:
-            schMain->setActiveView(SchedulerView::TimeLine);
-            break;
-        case 5:
-            WidokMiesieczny();
-            break;
-        default:
-            break;
+        case 4: schMain->setActiveView(SchedulerView::TimeLine); break;
+        case 5: WidokMiesieczny(); break;
+        default: break;
         }
     }
     ViewChangeEnabled = true;
@@ -150,15 +136,9 @@ void przesun(Scheduler &s, int kierunek)
         }
         return;
     }
-    case SchedulerView::Year:
-        s.goToDate(QDate(s.yearViewYear() + kierunek, 1, 1));
-        return;
-    case SchedulerView::Week:
-        s.goToDate(s.selectedFirstDay().addDays(7 * kierunek));
-        return;
-    case SchedulerView::Day:
-        s.goToDate(s.selectedFirstDay().addDays(kierunek));
-        return;
+    case SchedulerView::Year: s.goToDate(QDate(s.yearViewYear() + kierunek, 1, 1)); return;
+    case SchedulerView::Week: s.goToDate(s.selectedFirstDay().addDays(7 * kierunek)); return;
+    case SchedulerView::Day: s.goToDate(s.selectedFirstDay().addDays(kierunek)); return;
     case SchedulerView::MultiWeek: {
         const QDate first = s.firstVisibleDate(), last = s.lastVisibleDate();
         const qint64 L = first.daysTo(last);
@@ -171,7 +151,7 @@ void przesun(Scheduler &s, int kierunek)
     }
 }
 
-} // namespace
+}   // namespace
 
 void TxfmKalendarzBazowy::NastepnyOkres()
 {
@@ -213,7 +193,8 @@ void TxfmKalendarzBazowy::mniIdzDoTegoDniaClick()
 
 void TxfmKalendarzBazowy::IdzDoDaty()
 {
-    TAppMapa parametry{{QStringLiteral("_@TITLE"), QStringLiteral(" · IDŹ DO DNIA · ")}, {QStringLiteral("_@BITMAP"), QStringLiteral("7")}};
+    TAppMapa parametry{{QStringLiteral("_@TITLE"), QStringLiteral(" · IDŹ DO DNIA · ")},
+                       {QStringLiteral("_@BITMAP"), QStringLiteral("7")}};
     const SchedulerView widok = schMain->activeView();
     QString typ;
     if (widok == SchedulerView::Day || widok == SchedulerView::TimeLine)
@@ -231,14 +212,16 @@ void TxfmKalendarzBazowy::IdzDoDaty()
     if (!vyn::rtl::TryStrToDate(wartosci[QStringLiteral("DATA")], data) || !data.isValid())
         return;
     const int tryb = GetViewType(wartosci[QStringLiteral("TYP_WIDOKU")]);
-    const SchedulerView tryby[] = {SchedulerView::Day, SchedulerView::Week, SchedulerView::MultiWeek, SchedulerView::Day};
+    const SchedulerView tryby[] = {SchedulerView::Day, SchedulerView::Week, SchedulerView::MultiWeek,
+                                   SchedulerView::Day};
     schMain->goToDate(QDateTime(data, QTime(0, 0)), tryby[tryb]);
 }
 
 void TxfmKalendarzBazowy::OdswiezTytul()
 {
     schMain->beginUpdate();
-    stxTytul->setText(QLocale(QLocale::Polish).toString(schMain->selectedFirstDay(), QStringLiteral("MMMM yyyy")).toUpper());
+    stxTytul->setText(
+        QLocale(QLocale::Polish).toString(schMain->selectedFirstDay(), QStringLiteral("MMMM yyyy")).toUpper());
     stxTytul->adjustSize();
     stxTytul->move(std::max(0, (paTitle->width() - stxTytul->width()) / 2), stxTytul->y());
     schMain->endUpdate();
@@ -286,10 +269,11 @@ QString TxfmKalendarzBazowy::TekstInformacji() const
     if (!Params.empty())
         t += QStringLiteral("\nAddParams:\n") + AppLog::MapDebug(&Params);
     t += QStringLiteral("\niqMain->SQL->Text:\n\n") + rdMain->ShowSql() + QStringLiteral("\n\n\n\niRefreshCount:")
-         + QString::number(iRefreshCount) + QStringLiteral("\n\n\n");
+        + QString::number(iRefreshCount) + QStringLiteral("\n\n\n");
     for (const auto &e : Ewidencje) {
         const bool otwarte = e->RefreshData && e->RefreshData->MainQuery && e->RefreshData->MainQuery->isActive();
-        t += otwarte ? QString(QStringLiteral("EW(ACTIVE)  ::  ") + e->Nazwa + QStringLiteral("  ::  ") + e->RefreshData->ShowSql())
+        t += otwarte ? QString(QStringLiteral("EW(ACTIVE)  ::  ") + e->Nazwa + QStringLiteral("  ::  ")
+                               + e->RefreshData->ShowSql())
                      : QString(QStringLiteral("EW:") + e->Nazwa);
         t += QStringLiteral("\n\n");
     }
@@ -355,11 +339,12 @@ bool TxfmKalendarzBazowy::PrzywrocUstawienia(const QString &file)
         tbSkala->setValue(skala);
     cbRes->setCurrentIndex(ini.ReadInteger(kSekcja, QStringLiteral("RESOURCE"), 0));
     if (!cbEwidencje->isHidden()) {
-        const QStringList nieaktywne = ini.ReadString(kSekcja, QStringLiteral("EWIDENCJE_NIEAKTYWNE"), QString()).split(u',');
+        const QStringList nieaktywne =
+            ini.ReadString(kSekcja, QStringLiteral("EWIDENCJE_NIEAKTYWNE"), QString()).split(u',');
         const QSignalBlocker cisza(cbEwidencje);
         for (int i = 0; i < cbEwidencje->count(); ++i)
-            cbEwidencje->item(i)->setCheckState(nieaktywne.contains(QString::number(Ewidencje[std::size_t(i)]->ID)) ? Qt::Unchecked
-                                                                                                                : Qt::Checked);
+            cbEwidencje->item(i)->setCheckState(
+                nieaktywne.contains(QString::number(Ewidencje[std::size_t(i)]->ID)) ? Qt::Unchecked : Qt::Checked);
     }
     OnLoadViewSettings(&ini);
     return true;

@@ -32,10 +32,9 @@ QString nazwa(const char *tekst)
     return QString::fromLatin1(tekst);
 }
 
-} // namespace
+}   // namespace
 
-TxfrOknoBazowe::TxfrOknoBazowe(const TxfrNazwyUkladu &nazwy, const QSize &rozmiar, QWidget *owner)
-    : QDialog(owner)
+TxfrOknoBazowe::TxfrOknoBazowe(const TxfrNazwyUkladu &nazwy, const QSize &rozmiar, QWidget *owner) : QDialog(owner)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     zbudujUklad(nazwy);
@@ -222,8 +221,7 @@ int TxfrOknoBazowe::BezWyjatkow(const QString &kto, const std::function<int()> &
         return praca();
     } catch (const std::exception &e) {
         opis = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-    }
+    } catch (...) {}
     if (IF)
         IF->Log->Error(QStringLiteral("[") + kto + QStringLiteral("] ") + opis);
     return -1;

@@ -24,7 +24,7 @@ class QPushButton;
 namespace vyn::widgets {
 class LayoutGroup;
 class LayoutItem;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 // Component names of the window's layout groups and items, which differ between the form kinds.
 struct TxfrNazwyUkladu

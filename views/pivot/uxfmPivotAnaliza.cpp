@@ -64,7 +64,7 @@ std::optional<PivotStyle> stylRepozytorium(const char *nazwa)
     return styl;
 }
 
-} // namespace
+}   // namespace
 
 // ---- trend ----
 
@@ -95,7 +95,8 @@ void TxfmPivot::ControlsDep(int section)
         return;
     }
     if (AppIF)
-        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(section) + QStringLiteral(" !"),
+        AppIF->Kom(QStringLiteral("Próba wywołania nieistniejącej sekcji ") + QString::number(section)
+                       + QStringLiteral(" !"),
                    vynKmn::kmnBlad);
 }
 
@@ -161,8 +162,8 @@ void TxfmPivot::SortSettingsWrite()
         return;
     const int wg = cbSortBy->currentIndex();
     const QString podsumowanie = wg > 0 && size_t(wg) <= SortByFields.size()
-                                     ? pvMain->engine()->field(SortByFields[size_t(wg - 1)]).name
-                                     : QString();
+        ? pvMain->engine()->field(SortByFields[size_t(wg - 1)]).name
+        : QString();
     pvMain->engine()->changeField(pole, [&](PivotField &f) {
         f.topValueCount = sedTopValues->value();
         f.topValueShowOthers = clbTopValues->isChecked();
@@ -327,12 +328,10 @@ void TxfmPivot::Eksportuj(int format)
         return;
     const QString filtr = QString::fromUtf8(filtry[format - 1]);
     const QString plik = WybierzPlikEksportu
-                             ? WybierzPlikEksportu(filtr)
-                             : QFileDialog::getSaveFileName(this, QStringLiteral("Eksportuj do pliku ..."),
-                                                            AppIF && AppIF->AppConst
-                                                                ? AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU"))
-                                                                : QString(),
-                                                            filtr);
+        ? WybierzPlikEksportu(filtr)
+        : QFileDialog::getSaveFileName(
+            this, QStringLiteral("Eksportuj do pliku ..."),
+            AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("SCIEZKA_PROGRAMU")) : QString(), filtr);
     if (plik.isEmpty())
         return;
     QWidget *obszary[] = {pvMain->areaWidget(PivotArea::Data), pvMain->areaWidget(PivotArea::Filter)};
@@ -375,8 +374,8 @@ void TxfmPivot::pcMainChange()
 
 void TxfmPivot::cbRodzajWykresuPropertiesChange()
 {
-    static const ChartDiagram rodzaje[] = {ChartDiagram::Area, ChartDiagram::Bar, ChartDiagram::Column, ChartDiagram::Line,
-                                           ChartDiagram::Pie};
+    static const ChartDiagram rodzaje[] = {ChartDiagram::Area, ChartDiagram::Bar, ChartDiagram::Column,
+                                           ChartDiagram::Line, ChartDiagram::Pie};
     const int i = cbRodzajWykresu->currentIndex();
     cxgrChart->setActiveDiagram(i >= 0 && i < 5 ? rodzaje[i] : ChartDiagram::Area);
 }
@@ -419,7 +418,7 @@ void TxfmPivot::ShowTitle()
         tekst = parametr(QStringLiteral("_@TITLE"));
     if (AppDebug && AppDebug->IsDebug())
         tekst += QStringLiteral("  K: ") + QString::fromLatin1(metaObject()->className()) + QStringLiteral(" T: ")
-                 + QStringLiteral("DbT");
+            + QStringLiteral("DbT");
     if (!tekst.isEmpty())
         stxTytul->setText(tekst);
     if (!stxTytul->text().trimmed().isEmpty())
@@ -443,12 +442,14 @@ TxUkladyAnalizKlucz TxfmPivot::KluczUkladow() const
 {
     TxUkladyAnalizKlucz k;
     const QString mi = parametr(QStringLiteral("_@MAIN_INDEX"));
-    const int przesuniecie = AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("MAIN_INDEX_PIVOT_OFFSET")).toInt() : 0;
+    const int przesuniecie =
+        AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("MAIN_INDEX_PIVOT_OFFSET")).toInt() : 0;
     k.Mi = QString::number(przesuniecie + mi.toInt());
     const QString uzytkownik = AppData ? AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID")) : QString();
-    const QString rozszerzenie = AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN")) : QString();
-    k.Plik = QStringLiteral("user_") + uzytkownik + QStringLiteral("_qpv") + mi + u'_' + parametr(QStringLiteral("_@MASTER_MI"))
-             + rozszerzenie;
+    const QString rozszerzenie =
+        AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN")) : QString();
+    k.Plik = QStringLiteral("user_") + uzytkownik + QStringLiteral("_qpv") + mi + u'_'
+        + parametr(QStringLiteral("_@MASTER_MI")) + rozszerzenie;
     return k;
 }
 

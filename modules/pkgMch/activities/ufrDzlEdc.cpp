@@ -75,7 +75,8 @@ const char *const kLicznikowe[] = {"CO_ILE_JEDNOSTEK", "PRZYPOMNIJ_JEDNOSTEK_PRZ
 const char *const kOpcjonalne[] = {"FK_DZL_PRC", "FK_DZL_GDZ", "FK_DZL_KNT"};
 
 // Items of the kind, in display order.
-const std::pair<int, const char *> kRodzaje[] = {{1, "Przegląd"}, {0, "Naprawa"}, {2, "Remont"}, {3, "Konserwacja"}, {4, "Awaria"}};
+const std::pair<int, const char *> kRodzaje[] = {
+    {1, "Przegląd"}, {0, "Naprawa"}, {2, "Remont"}, {3, "Konserwacja"}, {4, "Awaria"}};
 
 QString tekst(const char *t)
 {
@@ -94,8 +95,9 @@ QWidget *utworz(const OpisPola &p)
                 e.choices.push_back(w::EditChoice{wartosc, tekst(opis), -1});
         });
     case Rodzaj::Check:
-        return mch::Edytor<w::CheckBoxEdit>(nazwa, w::EditKind::CheckBox,
-                                            [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = tekst(p.etykieta); });
+        return mch::Edytor<w::CheckBoxEdit>(nazwa, w::EditKind::CheckBox, [&](w::EditProperties &e) {
+            e.extra[QStringLiteral("Caption")] = tekst(p.etykieta);
+        });
     case Rodzaj::Kwota:
         return mch::Edytor<w::CalcEdit>(nazwa, w::EditKind::Calc, [](w::EditProperties &e) { e.decimalPlaces = 2; });
     case Rodzaj::Liczba:
@@ -107,7 +109,7 @@ QWidget *utworz(const OpisPola &p)
     return nullptr;
 }
 
-} // namespace
+}   // namespace
 
 // The editors by component name, the time of POWIADOMIENIA_OKRES_OD, the pickers and the tabs.
 struct TfrDzlEdc::Uklad
@@ -125,7 +127,8 @@ struct TfrDzlEdc::Uklad
 };
 
 TfrDzlEdc::TfrDzlEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
-    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner), m_uklad(std::make_unique<Uklad>())
+    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner),
+      m_uklad(std::make_unique<Uklad>())
 {
     setObjectName(QStringLiteral("frDzlEdc"));
     zbudujUklad();
@@ -137,8 +140,9 @@ void TfrDzlEdc::zbudujUklad()
 {
     for (const OpisPola &p : kPola)
         m_uklad->edytory[QString::fromLatin1(p.nazwa)] = utworz(p);
-    m_uklad->czasOd = mch::Edytor<w::TimeEdit>(QStringLiteral("dtPowiadomienia_Okres_Od_Czas"), w::EditKind::Time,
-                                               [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
+    m_uklad->czasOd =
+        mch::Edytor<w::TimeEdit>(QStringLiteral("dtPowiadomienia_Okres_Od_Czas"), w::EditKind::Time,
+                                 [](w::EditProperties &e) { e.dateDisplayFormat = QStringLiteral("hh:mm"); });
     m_uklad->edytor<w::CalcEdit>("edSekunda")->hide();
     rgRodzaj = m_uklad->edytor<w::RadioGroupEdit>("rgRodzaj");
     btInstrukcja = new QPushButton(QStringLiteral("Instrukcja"));
@@ -202,7 +206,8 @@ void TfrDzlEdc::zbudujUklad()
 
     m_uklad->szczegoly = grupa(QStringLiteral("lcgSzczegoly"), LayoutGroup::Tabbed);
     m_uklad->szczegoly->addItem(new LayoutItem(QStringLiteral("lciCzesci"), tekst("Części")));
-    auto *cyklicznosc = grupa(QStringLiteral("lcgCyklicznosc"), LayoutGroup::Vertical, tekst("Cykliczność i powiadomienia"));
+    auto *cyklicznosc =
+        grupa(QStringLiteral("lcgCyklicznosc"), LayoutGroup::Vertical, tekst("Cykliczność i powiadomienia"));
     auto *okres = grupa(QStringLiteral("lcgOkres"), LayoutGroup::Horizontal);
     pole(okres, "edCo_Ile_Okresow", tekst("Czynność wykonywana okresowo co"));
     pole(okres, "cbFk_Dzl_Ojd", QString());
@@ -210,7 +215,8 @@ void TfrDzlEdc::zbudujUklad()
     pole(okres, "edPrzypomnij_Dni_Przed", QString());
     etykieta(okres, QStringLiteral("DniWczesniej"), tekst("dni wcześniej zaczynając od"));
     pole(okres, "dtPowiadomienia_Okres_Od", QString());
-    mch::Pozycja(okres, QStringLiteral("Powiadomienia_Okres_Od_Czas"), QString(), m_uklad->czasOd)->setCaptionVisible(false);
+    mch::Pozycja(okres, QStringLiteral("Powiadomienia_Okres_Od_Czas"), QString(), m_uklad->czasOd)
+        ->setCaptionVisible(false);
     cyklicznosc->addItem(okres);
     auto *licznik = grupa(QStringLiteral("lcgLicznik"), LayoutGroup::Horizontal);
     pole(licznik, "edCo_Ile_Jednostek", tekst("Czynność wykonywana cyklicznie wg stanu licznika głównego co"));
@@ -256,7 +262,9 @@ void TfrDzlEdc::PrzypiszKontrolki()
             wiazanie = new TvynDbControl2(static_cast<w::CheckBoxEdit *>(e), &TAppInterface::CheckBoxStd, false);
             break;
         case Rodzaj::Kwota:
-        case Rodzaj::Liczba: wiazanie = new TvynDbControl2(static_cast<w::CalcEdit *>(e), QStringLiteral("0"), 0); break;
+        case Rodzaj::Liczba:
+            wiazanie = new TvynDbControl2(static_cast<w::CalcEdit *>(e), QStringLiteral("0"), 0);
+            break;
         case Rodzaj::Wybor: {
             auto *wybor = new TvynEditId2(static_cast<w::ButtonEdit *>(e), QStringLiteral("0"));
             const auto &[slownik, kolumna] = zrodla.at(pole);
@@ -290,15 +298,19 @@ void TfrDzlEdc::RamkiZalezne()
         int identyfikator;
         TAppMapa params;
     } listy[] = {
-        {"lciCzesci", IDX("MI_DCZ"),
-         {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DCZ_DZL")}, {QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}}},
-        {"lciZalaczniki", IDX("MI_ZLC"),
-         {{QStringLiteral("_@FK_FIELD"), QStringLiteral("ID_REKORDU")}, {QStringLiteral("MI"), QString::number(LogicIndex)}}},
+        {"lciCzesci",
+         IDX("MI_DCZ"),
+         {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DCZ_DZL")},
+          {QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}}},
+        {"lciZalaczniki",
+         IDX("MI_ZLC"),
+         {{QStringLiteral("_@FK_FIELD"), QStringLiteral("ID_REKORDU")},
+          {QStringLiteral("MI"), QString::number(LogicIndex)}}},
     };
     for (const auto &l : listy) {
         auto *element = findChild<LayoutItem *>(QString::fromLatin1(l.element));
         if (!element || !AppIF || !AppIF->ListFrames.Exs(l.identyfikator))
-            continue; // the tab stays empty while its list has no creator
+            continue;   // the tab stays empty while its list has no creator
         TAppMapa params = l.params;
         params[QStringLiteral("_@FK_VALUE")] = PkValue;
         params[QStringLiteral("_@TRANSACTION")] = QStringLiteral("1");
@@ -367,7 +379,8 @@ void TfrDzlEdc::WczytajWartosci(TMapa *wartosci)
     }
 }
 
-void TfrDzlEdc::wybierz(const char *pole, int przycisk, int identyfikator, TMapa params, const std::function<bool(int)> &przyjmij)
+void TfrDzlEdc::wybierz(const char *pole, int przycisk, int identyfikator, TMapa params,
+                        const std::function<bool(int)> &przyjmij)
 {
     TvynEditId2 *wybor = m_uklad->wybory.at(QLatin1String(pole));
     if (przycisk == 1) {

@@ -55,7 +55,7 @@ int zrodlo(const char *identyfikator)
     return n > 0 && rekord && AppIF->Logs.Val(n) ? n : -1;
 }
 
-} // namespace
+}   // namespace
 
 TfmMszSlownikiTree::TfmMszSlownikiTree(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmTreeListaBazowa(logIndex, sqlIndex, params, owner)

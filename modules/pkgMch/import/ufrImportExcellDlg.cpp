@@ -45,7 +45,7 @@ LayoutItem *obok(const char *nazwa, const QString &podpis, std::initializer_list
     return element(nazwa, podpis, panel);
 }
 
-} // namespace
+}   // namespace
 
 TfrImportExcellDlg::TfrImportExcellDlg(TMapa *wartosci, TMapa *params, QWidget *owner)
     : TxfrDialog(wartosci, params, owner)
@@ -67,7 +67,8 @@ void TfrImportExcellDlg::zbudujUklad()
 {
     btZatwierdz->setText(QStringLiteral("Importuj"));
     btAnuluj->setText(QStringLiteral("Zamknij"));
-    sbSprawdz = Przycisk(QStringLiteral("sbSprawdz"), QStringLiteral("Sprawdz poprawność"), btZatwierdz->parentWidget());
+    sbSprawdz =
+        Przycisk(QStringLiteral("sbSprawdz"), QStringLiteral("Sprawdz poprawność"), btZatwierdz->parentWidget());
     sbSprawdz->setFixedWidth(std::max(sbSprawdz->width(), sbSprawdz->sizeHint().width() + 16));
     sbSprawdz->setVisible(false);
     if (auto *przyciski = qobject_cast<QHBoxLayout *>(btZatwierdz->parentWidget()->layout()))
@@ -153,7 +154,7 @@ void TfrImportExcellDlg::Message(bool tooLong, bool trimmed, QString &line, cons
         line += QStringLiteral(" Tekst w polu '") + column + QStringLiteral("' jest zbyt długi.");
     else if (trimmed)
         line += QStringLiteral(" Tekst w polu ") + column
-                + (import ? QStringLiteral(" został przycięty.") : QStringLiteral(" zostanie przycięty."));
+            + (import ? QStringLiteral(" został przycięty.") : QStringLiteral(" zostanie przycięty."));
 }
 
 void TfrImportExcellDlg::AddLogMessage(const QString &kontekst, const QString &pole, const QString &tekst)
@@ -190,12 +191,14 @@ int TfrImportExcellDlg::Importuj(bool import)
     Arkusz->UzupelnijMape();
     const int n = Arkusz->LiczbaRekordow();
     const QString liczba = QString::number(n);
-    AddLogMessage(QString(), QString(), (import ? QStringLiteral("IMPORT ") : QStringLiteral("WERYFIKACJA ")) + liczba + QStringLiteral(" REKORDÓW"));
+    AddLogMessage(QString(), QString(),
+                  (import ? QStringLiteral("IMPORT ") : QStringLiteral("WERYFIKACJA ")) + liczba
+                      + QStringLiteral(" REKORDÓW"));
     TWejscieImportu wejscie;
     wejscie.cel = m_cel;
     wejscie.import = import;
     wejscie.czesc = AppLog::vynValue(Params, QStringLiteral("CZESC")) == QLatin1String("1") && m_cel
-                    && QLatin1String(m_cel->tabela) == QLatin1String("PRODUKTY");
+        && QLatin1String(m_cel->tabela) == QLatin1String("PRODUKTY");
     wejscie.rekordy = n;
     wejscie.mapa = &Arkusz->Mapa;
     wejscie.wartosc = [this](int wiersz, const QString &kolumna) { return Arkusz->Wartosc(wiersz, kolumna); };
@@ -205,7 +208,8 @@ int TfrImportExcellDlg::Importuj(bool import)
     wejscie.bledy = &bledy;
     int dobre = 0;
     {
-        const TAppCzekaj czekaj(import ? QStringLiteral(" · IMPORT REKORDÓW... · ") : QStringLiteral(" · WERYFIKACJA REKORDÓW... · "));
+        const TAppCzekaj czekaj(import ? QStringLiteral(" · IMPORT REKORDÓW... · ")
+                                       : QStringLiteral(" · WERYFIKACJA REKORDÓW... · "));
         dobre = UruchomImport(wejscie);
     }
     RaportBledow(bledy);
@@ -215,19 +219,21 @@ int TfrImportExcellDlg::Importuj(bool import)
     const QString bledne = QString::number(bledneWiersze.size());
     if (import && !bledy.empty()) {
         AddLogMessage(QString(), QString(),
-                      QStringLiteral("KONIEC IMPORTU. Nie zaimportowano żadnego rekordu: błędnych ") + bledne + QStringLiteral(" z ")
-                          + liczba + QStringLiteral(" rekordów."));
+                      QStringLiteral("KONIEC IMPORTU. Nie zaimportowano żadnego rekordu: błędnych ") + bledne
+                          + QStringLiteral(" z ") + liczba + QStringLiteral(" rekordów."));
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Import nie został wykonany, ponieważ %1 z %2 rekordów zawiera błędy. Nie zapisano żadnego "
-                                      "rekordu ani wpisu słownika. Lista błędów (wiersz, kolumna, przyczyna) jest na zakładce "
-                                      "„Wyniki”.")
+            AppIF->Kom(QStringLiteral(
+                           "Import nie został wykonany, ponieważ %1 z %2 rekordów zawiera błędy. Nie zapisano żadnego "
+                           "rekordu ani wpisu słownika. Lista błędów (wiersz, kolumna, przyczyna) jest na zakładce "
+                           "„Wyniki”.")
                            .arg(bledne, liczba),
                        vynKmn::kmnInformacja);
         return dobre;
     }
-    AddLogMessage(QString(), QString(),
-                  (import ? QStringLiteral("KONIEC IMPORTU. Zaimportowano ") : QStringLiteral("KONIEC WERYFIKACJI. Poprawnych "))
-                      + QString::number(dobre) + QStringLiteral(" z ") + liczba + QStringLiteral(" rekordów."));
+    AddLogMessage(
+        QString(), QString(),
+        (import ? QStringLiteral("KONIEC IMPORTU. Zaimportowano ") : QStringLiteral("KONIEC WERYFIKACJI. Poprawnych "))
+            + QString::number(dobre) + QStringLiteral(" z ") + liczba + QStringLiteral(" rekordów."));
     return dobre;
 }
 

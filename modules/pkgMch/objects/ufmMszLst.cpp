@@ -28,8 +28,8 @@
 
 namespace {
 
-using vynSqlGlobal::vynWhereOperators;
 using mch::TZakladka;
+using vynSqlGlobal::vynWhereOperators;
 
 const QString kJeden = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
@@ -94,7 +94,7 @@ int identyfikator(const char *nazwa)
     return AppIF && AppIF->IConst ? AppIF->IConst(QString::fromLatin1(nazwa)) : 0;
 }
 
-} // namespace
+}   // namespace
 
 TfmMszLst::TfmMszLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -123,7 +123,8 @@ void TfmMszLst::zbuduj()
     laGpd = new QLabel(QStringLiteral("Gniazdo produkcyjne"), paFilters);
     laGpd->setObjectName(QStringLiteral("laGpd"));
     using namespace vyn::widgets;
-    cbGprd = createEditorAs<ComboBoxEdit>(std::make_shared<EditItem>(QStringLiteral("cbGprd"), EditKind::ComboBox), paFilters);
+    cbGprd = createEditorAs<ComboBoxEdit>(std::make_shared<EditItem>(QStringLiteral("cbGprd"), EditKind::ComboBox),
+                                          paFilters);
     cbGprd->setObjectName(QStringLiteral("cbGprd"));
     cbGprd->setMinimumWidth(150);
     filtry->insertWidget(filtry->indexOf(ckAktywne), laGpd);
@@ -165,7 +166,8 @@ void TfmMszLst::AfterCreate()
     using namespace vynSqlGlobal;
     mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · OBIEKTY · "));
     m_gniazda->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral(" "));
-    m_gniazda->SetView(AppIF ? AppIF->Tables.Val(identyfikator("MI_GPRD")) : nullptr, QStringLiteral("KOD"), QString(), QString());
+    m_gniazda->SetView(AppIF ? AppIF->Tables.Val(identyfikator("MI_GPRD")) : nullptr, QStringLiteral("KOD"), QString(),
+                       QString());
     bool filtrGniazd = true;
     if (!parametr(QStringLiteral("GPRD_JEST")).isEmpty()) {
         warunekStaly(QStringLiteral("GPRD_JEST"), woEqual, kZero);
@@ -236,8 +238,9 @@ void TfmMszLst::DodajWarunki()
         TxfmTreeListaBazowa::GetNodeInfo(wezel, ewidencja, rekord);
         for (const PoleDrzewa &p : kPolaDrzewa)
             if (rekord != -1 && p.ewidencja == ewidencja)
-                rdMain->FilterConditions.insert({QString::fromLatin1(p.pole),
-                                                 TvynDbWhereConditions(woEqual, QString::number(rekord), QString(), false, false)});
+                rdMain->FilterConditions.insert(
+                    {QString::fromLatin1(p.pole),
+                     TvynDbWhereConditions(woEqual, QString::number(rekord), QString(), false, false)});
     }
     TxfmListaBazowa::DodajWarunki();
 }

@@ -125,7 +125,7 @@ QDateTime bezStrefy(const QDateTime &czas)
     return QDateTime(czas.date(), czas.time(), Qt::UTC);
 }
 
-} // namespace
+}   // namespace
 
 LogSrw::LogSrw() : TLog(IDX("MI_SRW"))
 {
@@ -145,17 +145,18 @@ QString LogSrw::NewPKValue()
 
 QString LogSrw::ListaBledow(int kod, const QString &)
 {
-    return mch::TekstBledu(
-        kod, {{iBRAK_OBIEKTU, "Proszę wybrać obiekt!"},
-              {-303, "Proszę wybrać typ zlecenia!"},
-              {iZLE_PARAMETRY_CYKLU, "Niepoprawne parametry dla przegladu cyklicznego!"},
-              {iBRAK_PARTII, "Nie określono partii produktu!"},
-              {iZGLOSZENIE_MA_ZLECENIE, "Dla wybranego zgłoszenia istnieje już zlecenie!"},
-              {iZGLOSZENIE_ZAJETE, "Wybrane zgłoszenie awarii jest już powiązane z innym zleceniem!"},
-              {iZLY_PRIORYTET, "Niepoprawna wartość pola priorytet."},
-              {iROZNE_POWIADOMIENIA, "Nie można wygenerować zlecenia. Wybrane powiadomienia dotyczą więcej niż "
-                                     "jednego obiektu lub typu czynności."},
-              {iBRAK_UPRAWNIEN, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
+    return mch::TekstBledu(kod,
+                           {{iBRAK_OBIEKTU, "Proszę wybrać obiekt!"},
+                            {-303, "Proszę wybrać typ zlecenia!"},
+                            {iZLE_PARAMETRY_CYKLU, "Niepoprawne parametry dla przegladu cyklicznego!"},
+                            {iBRAK_PARTII, "Nie określono partii produktu!"},
+                            {iZGLOSZENIE_MA_ZLECENIE, "Dla wybranego zgłoszenia istnieje już zlecenie!"},
+                            {iZGLOSZENIE_ZAJETE, "Wybrane zgłoszenie awarii jest już powiązane z innym zleceniem!"},
+                            {iZLY_PRIORYTET, "Niepoprawna wartość pola priorytet."},
+                            {iROZNE_POWIADOMIENIA,
+                             "Nie można wygenerować zlecenia. Wybrane powiadomienia dotyczą więcej niż "
+                             "jednego obiektu lub typu czynności."},
+                            {iBRAK_UPRAWNIEN, "Nie masz odpowiednich uprawnień do wykonania tej operacji."}});
 }
 
 int LogSrw::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool, bool pomin)
@@ -165,8 +166,7 @@ int LogSrw::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     if (vynValue(wartosci, kObiekt) == QLatin1String("0"))
         return mch::Odmowa(*this, kObiekt, iBRAK_OBIEKTU, pole);
     const int zgloszenie = vynIntValue(wartosci, kZgloszenie, 0);
-    if (zgloszenie > 0 && Tabela()
-        && !Tabela()->ValueIsUnique(kZgloszenie, QString::number(zgloszenie), pk, QString()))
+    if (zgloszenie > 0 && Tabela() && !Tabela()->ValueIsUnique(kZgloszenie, QString::number(zgloszenie), pk, QString()))
         return mch::Odmowa(*this, kZgloszenie, iZGLOSZENIE_ZAJETE, pole);
     const QString priorytet = vynValue(wartosci, kPriorytet);
     if (vyn::rtl::StrToIntDef(priorytet, -1) < 0 && priorytet != kNull)
@@ -223,7 +223,8 @@ int LogSrw::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     }
     if (vynIntValue(w, QStringLiteral("FK_SRW_LNE"), 0) < 1) {
         TAppMapa maszyna;
-        if (TvynTable *maszyny = mch::Tabela(IDX("MI_MSZ")); maszyny && maszyny->SelectRecordPk(&maszyna, QString::number(obiekt), true) > 0
+        if (TvynTable *maszyny = mch::Tabela(IDX("MI_MSZ")); maszyny
+            && maszyny->SelectRecordPk(&maszyna, QString::number(obiekt), true) > 0
             && vynIntValue(&maszyna, QStringLiteral("FK_MSZ_LNE"), 0) > 0)
             (*w)[QStringLiteral("FK_SRW_LNE")] = vynValue(&maszyna, QStringLiteral("FK_MSZ_LNE"));
     }
@@ -298,12 +299,12 @@ int LogSrw::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa *p = params ? params : &lokalne;
     p->erase(kCyklicznie);
     p->erase(kWykonaj);
-    int bezKopii = 0; // the procedure's result when it answered no copy
+    int bezKopii = 0;   // the procedure's result when it answered no copy
     const int wynik = WTransakcji(*this, [&] {
         TAppMapa wyjscie;
-        const int r = procedura(IDX("SPI_P_SRW_KLONUJ"),
-                                {{kZlecenie, QString::number(id)}, {QStringLiteral("PI_OFFSET_GODZINY"), QStringLiteral("0")}},
-                                &wyjscie);
+        const int r = procedura(
+            IDX("SPI_P_SRW_KLONUJ"),
+            {{kZlecenie, QString::number(id)}, {QStringLiteral("PI_OFFSET_GODZINY"), QStringLiteral("0")}}, &wyjscie);
         const int kopia = vynIntValue(&wyjscie, kKopia, 0);
         if (r <= 0)
             return r;
@@ -406,7 +407,8 @@ void LogSrw::poWykonaniu(int id, QWidget *owner)
     if (TLog *czesci = AppIF->Logs.Val(IDX("MI_SCZ")); czesci && czesci->MaOperacje(2)) {
         TAppMapa sprawdz{{QStringLiteral("SRW_ID"), QString::number(id)}};
         if (czesci->Operacja(2, &sprawdz, owner, id, nullptr) > 0
-            && AppIF->Kom(QStringLiteral("Czy utworzyć dokument wydania części?"), vynKmn::kmnZapytanie, 0) == vynKmn::odpTak) {
+            && AppIF->Kom(QStringLiteral("Czy utworzyć dokument wydania części?"), vynKmn::kmnZapytanie, 0)
+                == vynKmn::odpTak) {
             TAppMapa wydaj{{QStringLiteral("ID_SRW"), QString::number(id)}};
             czesci->Operacja(0, &wydaj, owner, id, nullptr);
         }
@@ -416,15 +418,18 @@ void LogSrw::poWykonaniu(int id, QWidget *owner)
         return;
     const TAppMapa tegoZlecenia{{QStringLiteral("FK_SZD_SRW"), QString::number(id)}};
     vyn::data::StringList lista;
-    zalecane->SelectListWhere(&lista, QStringLiteral("ID"), zalecane->MakeWhere(&tegoZlecenia, QString()), false, false, false);
+    zalecane->SelectListWhere(&lista, QStringLiteral("ID"), zalecane->MakeWhere(&tegoZlecenia, QString()), false, false,
+                              false);
     QStringList klucze;
     for (int i = 0; i < lista.count(); ++i)
         klucze << lista.text(i);
     const QString dzialania = klucze.join(u',').trimmed();
     if (dzialania.isEmpty()
-        || AppIF->Kom(QStringLiteral("Czy dodać zlecenie z zalecanymi czynnościami?"), vynKmn::kmnZapytanie, 0) != vynKmn::odpTak)
+        || AppIF->Kom(QStringLiteral("Czy dodać zlecenie z zalecanymi czynnościami?"), vynKmn::kmnZapytanie, 0)
+            != vynKmn::odpTak)
         return;
-    TAppMapa wartosci{{QStringLiteral("FK_SRW_SRW_ZRODLO"), QString::number(id)}, {kObiekt, vynValue(&zlecenie, kObiekt)}};
+    TAppMapa wartosci{{QStringLiteral("FK_SRW_SRW_ZRODLO"), QString::number(id)},
+                      {kObiekt, vynValue(&zlecenie, kObiekt)}};
     TAppMapa parametry{{kDzialania, dzialania}};
     Dodaj(&parametry, &wartosci, owner);
 }
@@ -451,8 +456,10 @@ int LogSrw::DodajCyklicznie(TAppMapa *, QWidget *owner, int id, TAppMapa *)
             break;
         }
         TAppMapa wyjscie;
-        if (procedura(IDX("SPI_P_SRW_KLONUJ"),
-                      {{kZlecenie, QString::number(id)}, {QStringLiteral("PI_OFFSET_GODZINY"), QString::number(offset)}}, &wyjscie)
+        if (procedura(
+                IDX("SPI_P_SRW_KLONUJ"),
+                {{kZlecenie, QString::number(id)}, {QStringLiteral("PI_OFFSET_GODZINY"), QString::number(offset)}},
+                &wyjscie)
                 > 0
             && vynIntValue(&wyjscie, kKopia, 0) > 0)
             ustaw(Tabela(), vynValue(&wyjscie, kKopia), QStringLiteral("FK_SRW_SRW_ZRODLO"), QString::number(id));
@@ -508,7 +515,8 @@ int LogSrw::ZlecenieZPowiadomien(TAppMapa *params, QWidget *owner, int, TAppMapa
     for (const int k : klucze)
         linie << QString::number(k);
     TvynConditions warunki;
-    warunki.emplace(QStringLiteral("ID"), TvynDbWhereConditions(vynSqlGlobal::woIn, linie.join(u'\n'), QString(), false, false));
+    warunki.emplace(QStringLiteral("ID"),
+                    TvynDbWhereConditions(vynSqlGlobal::woIn, linie.join(u'\n'), QString(), false, false));
     TvynRecordSet wiersze;
     widok->SelectRecordSet(&wiersze, widok->MakeWhere(&warunki, QString()), QString(), true);
     std::set<std::pair<QString, QString>> pary;

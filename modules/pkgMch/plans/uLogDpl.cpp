@@ -28,7 +28,8 @@ constexpr int kDniCzesci = 92;
 // One run of the plan generation over the period; PO_WYNIK, -1 without one.
 int generuj(const QString &od, const QString &do_, const char *sprawdz, TvynDbTech *dbt = nullptr)
 {
-    TAppMapa wejscie{{QStringLiteral("PI_DATA_OD"), od}, {QStringLiteral("PI_DATA_DO"), do_},
+    TAppMapa wejscie{{QStringLiteral("PI_DATA_OD"), od},
+                     {QStringLiteral("PI_DATA_DO"), do_},
                      {QStringLiteral("PI_SPRAWDZ"), QLatin1String(sprawdz)}};
     TAppMapa wyniki;
     return AppLog::SPExecute(IDX("SPI_P_DPL_GENERUJ"), &wejscie, &wyniki, dbt);
@@ -79,7 +80,8 @@ int generujZPostepem(const QDate &od, const QDate &do_)
     if (!transakcja.dbt())
         return -1;
     const int czesci = int(od.daysTo(do_) / kDniCzesci) + 1;
-    QProgressDialog okno(QStringLiteral("Generowanie planu czynności..."), QString(), 0, czesci, QApplication::activeWindow());
+    QProgressDialog okno(QStringLiteral("Generowanie planu czynności..."), QString(), 0, czesci,
+                         QApplication::activeWindow());
     auto *anuluj = new QPushButton(QStringLiteral("Anuluj"));
     anuluj->setObjectName(QStringLiteral("btAnuluj"));
     okno.setCancelButton(anuluj);
@@ -111,7 +113,7 @@ int generujZPostepem(const QDate &od, const QDate &do_)
     return transakcja.zatwierdz() ? wynik : -1;
 }
 
-} // namespace
+}   // namespace
 
 LogDpl::LogDpl() : TLog(IDX("MI_DPL"))
 {
@@ -140,7 +142,7 @@ QVariant LogDpl::Dpl_Planuj(TvynParametry *)
         && AppIF->Kom(QStringLiteral("Jedna lub więcej czynności ma zdefiniowany zerowy planowany czas wykonania. "
                                      "Czy mimo to kontynuować?"),
                       vynKmn::kmnZapytanie)
-               != vynKmn::odpTak)
+            != vynKmn::odpTak)
         return kZerowyCzas;
     QDate dOd, dDo;
     if (!vyn::rtl::TryStrToDate(od, dOd) || !vyn::rtl::TryStrToDate(do_, dDo) || dOd > dDo)

@@ -32,7 +32,7 @@ int definicja(TxfmListaBazowa &lista)
     return AppLog::vynIntValue(&wiersz, QStringLiteral("FK_SDZ_DZL"), 0);
 }
 
-} // namespace
+}   // namespace
 
 QList<int> Zaznaczone(TxfmListaBazowa &lista)
 {
@@ -88,7 +88,8 @@ void Instrukcja(TxfmListaBazowa &lista)
     if (dzl <= 0)
         return;
     TAppMapa wartosci;
-    TAppMapa params{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))}, {QStringLiteral("ID_REKORDU"), QString::number(dzl)}};
+    TAppMapa params{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))},
+                    {QStringLiteral("ID_REKORDU"), QString::number(dzl)}};
     AppIF->Dialog(dialog, &wartosci, &params, &lista);
 }
 
@@ -103,4 +104,4 @@ void KartaCzynnosci(TxfmListaBazowa &lista)
     log->Edytuj(dzl, &params, &wartosci, &lista);
 }
 
-} // namespace sdz
+}   // namespace sdz

@@ -102,12 +102,14 @@ QString sqlZnacznik(const QDateTime &t)
 
 int grupaMaszyn(const QString &nazwa)
 {
-    return dodaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (%1, '") + nazwa + QStringLiteral("')"), "G_GMS_ID");
+    return dodaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (%1, '") + nazwa + QStringLiteral("')"),
+                 "G_GMS_ID");
 }
 
 int grupaDzialan(const QString &nazwa)
 {
-    return dodaj(QStringLiteral("INSERT INTO GRUPY_DZIALAN (ID, NAZWA) VALUES (%1, '") + nazwa + QStringLiteral("')"), "G_GDZ_ID");
+    return dodaj(QStringLiteral("INSERT INTO GRUPY_DZIALAN (ID, NAZWA) VALUES (%1, '") + nazwa + QStringLiteral("')"),
+                 "G_GDZ_ID");
 }
 
 class Analizy : public ::testing::Test
@@ -145,8 +147,8 @@ protected:
         Analizy::SetUpTestSuite();
         const int y = QDate::currentDate().year();
         wiersze = {
-            {"Prasy", "Smarowanie", QDate(y, 1, 5), 60}, {"Prasy", "Smarowanie", QDate(y, 1, 7), 30},
-            {"Prasy", "Przeglądy", QDate(y, 3, 3), 15},  {"Piece", "Przeglądy", QDate(y, 3, 2), 45},
+            {"Prasy", "Smarowanie", QDate(y, 1, 5), 60},  {"Prasy", "Smarowanie", QDate(y, 1, 7), 30},
+            {"Prasy", "Przeglądy", QDate(y, 3, 3), 15},   {"Piece", "Przeglądy", QDate(y, 3, 2), 45},
             {"Piece", "Przeglądy", QDate(y, 12, 31), 20}, {"Piece", "Przeglądy", QDate(y - 1, 6, 1), 100},
         };
         std::map<QString, int> grupy, grupyDzialan;
@@ -159,9 +161,11 @@ protected:
             const int msz = obiekt(QStringLiteral("PLAN-") + QString::number(nowyKlucz("G_MSZ_ID")));
             wykonaj(QStringLiteral("UPDATE MASZYNY SET FK_GMS = %1 WHERE ID = %2").arg(grupy[g]).arg(msz));
             const int dzl = plan_test::dzialanie({QStringLiteral("PLAN-DZL-") + QString::number(msz)});
-            wykonaj(QStringLiteral("UPDATE DZIALANIA SET FK_DZL_GDZ = %1 WHERE ID = %2").arg(grupyDzialan[gd]).arg(dzl));
-            wykonaj(QStringLiteral("INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY) "
-                                   "VALUES (%1, %2, %3, %4, %5)")
+            wykonaj(
+                QStringLiteral("UPDATE DZIALANIA SET FK_DZL_GDZ = %1 WHERE ID = %2").arg(grupyDzialan[gd]).arg(dzl));
+            wykonaj(QStringLiteral(
+                        "INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY) "
+                        "VALUES (%1, %2, %3, %4, %5)")
                         .arg(nowyKlucz("G_DPL_ID"))
                         .arg(msz)
                         .arg(dzl)
@@ -341,12 +345,15 @@ protected:
 TEST_F(Niezawodnosc, CellsFollowTheDefinitionsAndRatioTotalsAreBlank)
 {
     const QString dzis = vyn::rtl::DateToStr(QDate::currentDate());
-    auto f = otworz<TfmMszAnalizyPv>(okno, "MI_MSZANL_TYDZIEN",
-                                     {{"PCZ_NUMER", QString::number(kluczOkresu(1))}, {"DATE_FROM", dzis}, {"DATE_TO", dzis}});
+    auto f = otworz<TfmMszAnalizyPv>(
+        okno, "MI_MSZANL_TYDZIEN",
+        {{"PCZ_NUMER", QString::number(kluczOkresu(1))}, {"DATE_FROM", dzis}, {"DATE_TO", dzis}});
     const PivotEngine *e = f->pvMain->engine();
     EXPECT_EQ(e->sourceRowCount(), int(std::size(kAwarie)));
-    const int praca = miara(*f, "CZAS_PRACY"), przestoj = miara(*f, "CZAS_PRZESTOJU"), ilosc = miara(*f, "ILOSC_ZDARZEN");
-    const int wsp = miara(*f, "WSP_AWARYJNOSCI"), mttr = miara(*f, "MTTR"), mttf = miara(*f, "MTTF"), mtbf = miara(*f, "MTBF");
+    const int praca = miara(*f, "CZAS_PRACY"), przestoj = miara(*f, "CZAS_PRZESTOJU"),
+              ilosc = miara(*f, "ILOSC_ZDARZEN");
+    const int wsp = miara(*f, "WSP_AWARYJNOSCI"), mttr = miara(*f, "MTTR"), mttf = miara(*f, "MTTF"),
+              mtbf = miara(*f, "MTBF");
     ASSERT_EQ(e->dataFields().size(), 7u);
     // The seven measures cannot be filtered; the objects can.
     for (int d : e->dataFields())
@@ -414,12 +421,13 @@ TEST_F(Niezawodnosc, CellsFollowTheDefinitionsAndRatioTotalsAreBlank)
 // be NULL (the body guards it), so the query never fails.
 TEST_F(Niezawodnosc, ViewRowsCarryTheStatedFigures)
 {
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT CAST(CZAS_PRZESTOJU AS INTEGER) || '|' || CAST(CZAS_PRACY AS INTEGER) || '|' "
-                                    "|| CAST(ILOSC_ZDARZEN AS INTEGER) || '|' || CAST(MTTR AS INTEGER) || '|' "
-                                    "|| CAST(MTTF AS INTEGER) || '|' || CAST(MTBF AS INTEGER) || '|' "
-                                    "|| CAST(WSP_AWARYJNOSCI * 1000 AS INTEGER) "
-                                    "FROM V_MSZ_ANALIZY_TYGODNIE WHERE MSZ_KOD = 'AN-A' AND DATA_OKRES = DATE '2026-03-02'")),
-              QStringLiteral("90|9990|2|45|4995|5040|893"));
+    EXPECT_EQ(
+        wiersz(QStringLiteral("SELECT CAST(CZAS_PRZESTOJU AS INTEGER) || '|' || CAST(CZAS_PRACY AS INTEGER) || '|' "
+                              "|| CAST(ILOSC_ZDARZEN AS INTEGER) || '|' || CAST(MTTR AS INTEGER) || '|' "
+                              "|| CAST(MTTF AS INTEGER) || '|' || CAST(MTBF AS INTEGER) || '|' "
+                              "|| CAST(WSP_AWARYJNOSCI * 1000 AS INTEGER) "
+                              "FROM V_MSZ_ANALIZY_TYGODNIE WHERE MSZ_KOD = 'AN-A' AND DATA_OKRES = DATE '2026-03-02'")),
+        QStringLiteral("90|9990|2|45|4995|5040|893"));
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_MSZ_ANALIZY_TYGODNIE WHERE MTTR IS NULL OR MTBF IS NULL")), 0);
 }
 
@@ -431,10 +439,11 @@ TEST_F(Analizy, KosztyIPrzestojeWykonanegoZlecenia)
     const Zlecenie wykonane = noweZlecenie(QStringLiteral("AN-KP"));
     const Zlecenie otwarte = noweZlecenie(QStringLiteral("AN-KP-O"));
     const auto przestoj = [](int zlecenie, const char *od, const char *doCzasu, int rzeczywisty) {
-        dodaj(QStringLiteral("INSERT INTO SERWIS_PRZESTOJE (ID, FK_SPS_SRW, DATA_OD, DATA_DO, RZECZYWISTY) VALUES (%1, ")
-                  + QString::number(zlecenie) + QStringLiteral(", ") + znacznik(od) + QStringLiteral(", ") + znacznik(doCzasu)
-                  + QStringLiteral(", ") + QString::number(rzeczywisty) + u')',
-              "G_SPS_ID");
+        dodaj(
+            QStringLiteral("INSERT INTO SERWIS_PRZESTOJE (ID, FK_SPS_SRW, DATA_OD, DATA_DO, RZECZYWISTY) VALUES (%1, ")
+                + QString::number(zlecenie) + QStringLiteral(", ") + znacznik(od) + QStringLiteral(", ")
+                + znacznik(doCzasu) + QStringLiteral(", ") + QString::number(rzeczywisty) + u')',
+            "G_SPS_ID");
     };
     for (const Zlecenie &z : {wykonane, otwarte}) {
         przestoj(z.id, "08:00:00", "09:30:00", 1);
@@ -442,19 +451,24 @@ TEST_F(Analizy, KosztyIPrzestojeWykonanegoZlecenia)
         koszt(z.id, QStringLiteral("150.50"), 1);
         koszt(z.id, QStringLiteral("100"), 0);
     }
-    czasPracy(QString::number(wykonane.id), wykonane.czynnosc, pracownikZeStawka(QStringLiteral("AN-KP-P"), QStringLiteral("60")), 45);
-    wykonaj(QStringLiteral("UPDATE SERWIS SET STATUS = 2, DATA_WYKONANIA = TIMESTAMP '2026-05-04 12:00:00' WHERE ID = %1").arg(wykonane.id));
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT MSZ_KOD || '|' || SRW_PRZESTOJ || '|' || SRW_PRZESTOJ_PLANOWANY || '|' || "
-                                    "CAST(KOSZT AS NUMERIC(18,2)) || '|' || CAST(KOSZT_PLANOWANY AS NUMERIC(18,2)) || '|' || "
-                                    "SRW_CZAS_RZECZYWISTY || '|' || SRW_ILOSC || '|' || SRW_DATA_WYKONANIA "
-                                    "FROM V_MASZYNY_ANALIZA WHERE ID = %1")
-                         .arg(wykonane.id)),
-              QStringLiteral("AN-KP|90|30|195.50|100.00|45|1|2026-05-04"));
+    czasPracy(QString::number(wykonane.id), wykonane.czynnosc,
+              pracownikZeStawka(QStringLiteral("AN-KP-P"), QStringLiteral("60")), 45);
+    wykonaj(
+        QStringLiteral("UPDATE SERWIS SET STATUS = 2, DATA_WYKONANIA = TIMESTAMP '2026-05-04 12:00:00' WHERE ID = %1")
+            .arg(wykonane.id));
+    EXPECT_EQ(
+        wiersz(QStringLiteral("SELECT MSZ_KOD || '|' || SRW_PRZESTOJ || '|' || SRW_PRZESTOJ_PLANOWANY || '|' || "
+                              "CAST(KOSZT AS NUMERIC(18,2)) || '|' || CAST(KOSZT_PLANOWANY AS NUMERIC(18,2)) || '|' || "
+                              "SRW_CZAS_RZECZYWISTY || '|' || SRW_ILOSC || '|' || SRW_DATA_WYKONANIA "
+                              "FROM V_MASZYNY_ANALIZA WHERE ID = %1")
+                   .arg(wykonane.id)),
+        QStringLiteral("AN-KP|90|30|195.50|100.00|45|1|2026-05-04"));
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY_ANALIZA WHERE ID = %1").arg(otwarte.id)), 0);
     // The other analyses of this database sum every time and cost row: these go again.
     const QString zlecenia = QStringLiteral("(%1, %2)").arg(wykonane.id).arg(otwarte.id);
-    for (const char *usun : {"DELETE FROM SERWIS_CZASY WHERE FK_SCS_SRW IN ", "DELETE FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SRW IN ",
-                             "DELETE FROM SERWIS_PRZESTOJE WHERE FK_SPS_SRW IN "})
+    for (const char *usun :
+         {"DELETE FROM SERWIS_CZASY WHERE FK_SCS_SRW IN ", "DELETE FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SRW IN ",
+          "DELETE FROM SERWIS_PRZESTOJE WHERE FK_SPS_SRW IN "})
         wykonaj(QLatin1String(usun) + zlecenia);
 }
 
@@ -472,13 +486,22 @@ TEST_F(Analizy, TitlesAndAdditionalFieldCaptions)
         const char *tytul;
         std::function<std::unique_ptr<TxfmPivot>(QWidget &, const char *, TAppMapa)> otworz;
     } ramki[] = {
-        {"MI_DPL", " · PLAN CZYNNOŚCI · ", [](QWidget &o, const char *s, TAppMapa p) { return std::unique_ptr<TxfmPivot>(otworz<TfmMszPlanPv>(o, s, p)); }},
+        {"MI_DPL", " · PLAN CZYNNOŚCI · ",
+         [](QWidget &o, const char *s, TAppMapa p) {
+             return std::unique_ptr<TxfmPivot>(otworz<TfmMszPlanPv>(o, s, p));
+         }},
         {"MI_MSZANL_TYDZIEN", " · ANALIZA OBIEKTÓW · ",
-         [](QWidget &o, const char *s, TAppMapa p) { return std::unique_ptr<TxfmPivot>(otworz<TfmMszAnalizyPv>(o, s, p)); }},
+         [](QWidget &o, const char *s, TAppMapa p) {
+             return std::unique_ptr<TxfmPivot>(otworz<TfmMszAnalizyPv>(o, s, p));
+         }},
         {"MI_MASZYNY_ANALIZA_CZASOW", " · ANALIZA CZASÓW PRACY · ",
-         [](QWidget &o, const char *s, TAppMapa p) { return std::unique_ptr<TxfmPivot>(otworz<TfmMszCzasyPv>(o, s, p)); }},
+         [](QWidget &o, const char *s, TAppMapa p) {
+             return std::unique_ptr<TxfmPivot>(otworz<TfmMszCzasyPv>(o, s, p));
+         }},
         {"MI_MASZYNY_ANALIZA_KOSZTOW", " · ANALIZA KOSZTÓW · ",
-         [](QWidget &o, const char *s, TAppMapa p) { return std::unique_ptr<TxfmPivot>(otworz<TfmMszKosztyPv>(o, s, p)); }},
+         [](QWidget &o, const char *s, TAppMapa p) {
+             return std::unique_ptr<TxfmPivot>(otworz<TfmMszKosztyPv>(o, s, p));
+         }},
     };
     for (const auto &r : ramki) {
         auto f = r.otworz(okno, r.sql, {});
@@ -510,7 +533,9 @@ protected:
         const int prc = pracownik(QStringLiteral("CK-PRC"));
         for (const QDate &d : dni) {
             const Zlecenie z = noweZlecenie(QStringLiteral("CK-") + d.toString(QStringLiteral("MMdd")));
-            wykonaj(QStringLiteral("UPDATE SERWIS SET DATA_WYKONANIA = %1 WHERE ID = %2").arg(plan_test::sqlData(d)).arg(z.id));
+            wykonaj(QStringLiteral("UPDATE SERWIS SET DATA_WYKONANIA = %1 WHERE ID = %2")
+                        .arg(plan_test::sqlData(d))
+                        .arg(z.id));
             czasPracy(QString::number(z.id), z.czynnosc, prc, 25, sqlZnacznik(QDateTime(d, QTime(9, 0))));
             koszt(z.id, QStringLiteral("12.5"), 1);
         }
@@ -548,10 +573,11 @@ TEST_F(CzasyIKoszty, PeriodsFillTheDatesOfTheirDateColumn)
         EXPECT_EQ(f->dtOd->date(), pierwszy) << sql;
         EXPECT_EQ(f->dtDo->date(), ostatni) << sql;
         const QString widok = opis == u"MI_MASZYNY_ANALIZA_CZASOW" ? QStringLiteral("V_MASZYNY_ANALIZA_CZASOW")
-                                                                 : QStringLiteral("V_MASZYNY_ANALIZA_KOSZTOW");
-        EXPECT_EQ(e->sourceRowCount(), ile(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN %3 AND %4")
-                                               .arg(widok, QLatin1String(kolumna), plan_test::sqlData(pierwszy),
-                                                    plan_test::sqlData(ostatni))))
+                                                                   : QStringLiteral("V_MASZYNY_ANALIZA_KOSZTOW");
+        EXPECT_EQ(
+            e->sourceRowCount(),
+            ile(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 BETWEEN %3 AND %4")
+                    .arg(widok, QLatin1String(kolumna), plan_test::sqlData(pierwszy), plan_test::sqlData(ostatni))))
             << sql;
         EXPECT_GE(e->sourceRowCount(), 2) << sql;   // the last day of the month is in
 
@@ -573,26 +599,31 @@ TEST_F(CzasyIKoszty, PeriodsFillTheDatesOfTheirDateColumn)
         EXPECT_EQ(e->sourceRowCount(), ile(QStringLiteral("SELECT COUNT(*) FROM %1").arg(widok))) << sql;
     };
     sprawdz(analiza<TfmMszCzasyPv>(okno, "MI_MASZYNY_ANALIZA_CZASOW", {}), "MI_MASZYNY_ANALIZA_CZASOW", "DATA");
-    sprawdz(analiza<TfmMszKosztyPv>(okno, "MI_MASZYNY_ANALIZA_KOSZTOW", {}), "MI_MASZYNY_ANALIZA_KOSZTOW", "DATA_WYKONANIA");
+    sprawdz(analiza<TfmMszKosztyPv>(okno, "MI_MASZYNY_ANALIZA_KOSZTOW", {}), "MI_MASZYNY_ANALIZA_KOSZTOW",
+            "DATA_WYKONANIA");
 }
 
 // The layouts: the times by object and employee against the order type with the minutes summed;
 // the costs by order type, object kind, object and employee against the cost kind.
 TEST_F(CzasyIKoszty, LayoutsSumMinutesAndCosts)
 {
-    auto czasy = analiza<TfmMszCzasyPv>(okno, "MI_MASZYNY_ANALIZA_CZASOW", {{"PCZ_NUMER", QString::number(kluczOkresu(0))}});
+    auto czasy =
+        analiza<TfmMszCzasyPv>(okno, "MI_MASZYNY_ANALIZA_CZASOW", {{"PCZ_NUMER", QString::number(kluczOkresu(0))}});
     const PivotEngine *e = czasy->pvMain->engine();
-    EXPECT_EQ(e->rowFields(), (std::vector<int>{czasy->GetPvFieldByName(QStringLiteral("MSZ_KOD")),
-                                                czasy->GetPvFieldByName(QStringLiteral("PRC_KOD"))}));
+    EXPECT_EQ(e->rowFields(),
+              (std::vector<int>{czasy->GetPvFieldByName(QStringLiteral("MSZ_KOD")),
+                                czasy->GetPvFieldByName(QStringLiteral("PRC_KOD"))}));
     EXPECT_EQ(e->cellValue(e->rowRoot().id, e->columnRoot().id, 0).toInt(), 3 * 25);
-    auto koszty = analiza<TfmMszKosztyPv>(okno, "MI_MASZYNY_ANALIZA_KOSZTOW", {{"PCZ_NUMER", QString::number(kluczOkresu(0))}});
+    auto koszty =
+        analiza<TfmMszKosztyPv>(okno, "MI_MASZYNY_ANALIZA_KOSZTOW", {{"PCZ_NUMER", QString::number(kluczOkresu(0))}});
     const PivotEngine *k = koszty->pvMain->engine();
     EXPECT_EQ(k->rowFields().size(), 4u);
     EXPECT_EQ(k->columnFields(), (std::vector<int>{koszty->GetPvFieldByName(QStringLiteral("SST_KOD"))}));
-    EXPECT_NEAR(k->cellValue(k->rowRoot().id, k->findColumnGroup({QStringLiteral("INNE")}), 0).toDouble(), 3 * 12.5, 1e-9);
+    EXPECT_NEAR(k->cellValue(k->rowRoot().id, k->findColumnGroup({QStringLiteral("INNE")}), 0).toDouble(), 3 * 12.5,
+                1e-9);
     // Listed-only fields are offered, hidden ones are not.
     EXPECT_TRUE(bool(k->field(koszty->GetPvFieldByName(QStringLiteral("PRD_NAZWA"))).allowedAreas));
     EXPECT_FALSE(k->field(koszty->GetPvFieldByName(QStringLiteral("PRD_NAZWA"))).visible);
 }
 
-} // namespace
+}   // namespace

@@ -27,8 +27,8 @@ QStringList linieLoguOd(qsizetype liczba)
 }
 
 // The groups of the navigation bar whose modules are landed (the system group starts other programs).
-constexpr const char *kGrupyModulow[] = {"nbrMaszyny2", "nbgrPrewencja", "nbgrAnalizy", "nbgrSerwis", "nbgrMagazynUR",
-                                         "nbgrProdukcjaUR", "nbgrFinanse", "nbgrMagazyn"};
+constexpr const char *kGrupyModulow[] = {"nbrMaszyny2",   "nbgrPrewencja",   "nbgrAnalizy", "nbgrSerwis",
+                                         "nbgrMagazynUR", "nbgrProdukcjaUR", "nbgrFinanse", "nbgrMagazyn"};
 
 // Every entry the analyses launcher on the page offers, generated in turn (each is noted); the
 // tabs they open are closed again. Nothing when the page is not the launcher.
@@ -68,11 +68,14 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
     ok.setInterval(20);
     QObject::connect(&ok, &QTimer::timeout, [&] {
         QWidget *okno = QApplication::activeModalWidget();
-        auto *przycisk = okno && okno->objectName() == u"frKmn" ? okno->findChild<QAbstractButton *>(QStringLiteral("btOk")) : nullptr;
+        auto *przycisk = okno && okno->objectName() == u"frKmn"
+            ? okno->findChild<QAbstractButton *>(QStringLiteral("btOk"))
+            : nullptr;
         if (!przycisk || przycisk->isHidden())
             return;
         const auto *tekst = okno->findChild<QLabel *>(QStringLiteral("laKomunikat"));
-        komunikaty << klikniete.value(klikniete.size() - 1) + QStringLiteral(": ") + (tekst ? tekst->text() : QString());
+        komunikaty << klikniete.value(klikniete.size() - 1) + QStringLiteral(": ")
+                + (tekst ? tekst->text() : QString());
         przycisk->click();
     });
     spacer::Spacer krok([&] {
@@ -108,7 +111,8 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
 
     EXPECT_EQ(TarvoFreeStart(), 0);
     for (const char *pozycja : {"nbiMsz2", "nbiSrw2", "nbiDpl", "nbiAnalizy", "Analiza Analiza czasów"})
-        EXPECT_TRUE(klikniete.contains(QString::fromUtf8(pozycja))) << pozycja << ": " << qPrintable(klikniete.join(u' '));
+        EXPECT_TRUE(klikniete.contains(QString::fromUtf8(pozycja)))
+            << pozycja << ": " << qPrintable(klikniete.join(u' '));
     // Neither the bar nor the launcher offers an entry whose view is pending, so nothing reports a
     // missing object: the serviced products (V_MASZYNY_SERWIS), the cost analysis (V_MASZYNY_ANALIZA_KOSZTOW).
     EXPECT_FALSE(klikniete.contains(QStringLiteral("nbiSerwisMsz")));
@@ -123,4 +127,4 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
     EXPECT_EQ(linie.filter(QStringLiteral("| ERROR |")).join(u'\n'), QString());
 }
 
-} // namespace
+}   // namespace
