@@ -7,6 +7,7 @@
 #include "EditItem.h"
 #include "EditorTypes.h"
 #include "ImageList.h"
+#include "uAppWidoki.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppRepozytoria.h"
@@ -232,6 +233,7 @@ void TfmAnalizy::wypelnijDrzewo()
 void TfmAnalizy::AfterCreate()
 {
     Uprawnienia();
+    UkryjBezZrodel();
     ParametryRamki.Ins(QStringLiteral("TITLE"), QStringLiteral(" · ANALIZY I RAPORTY · "));
     Okresy = std::make_unique<TvynComboBoxId2>(cbPcz, kZero, true);
     Grupy = std::make_unique<TvynComboBoxId2>(cbFk_Gpu, kZero, true);
@@ -285,6 +287,28 @@ void TfmAnalizy::Uprawnienia()
                 DeleteNode(id);
     }
     DeleteEmptyNodes();
+}
+
+void TfmAnalizy::UkryjBezZrodel()
+{
+    std::map<int, QString> zrodla;
+    for (QTreeWidgetItemIterator it(tlAnalizy); *it; ++it)
+        if (const int id = (*it)->text(tlclId).toInt(); !zrodlo(id).isEmpty())
+            zrodla[id] = zrodlo(id);
+    QStringList widoki;
+    for (const auto &[id, widok] : zrodla)
+        if (!widoki.contains(widok))
+            widoki << widok;
+    const QStringList sa = widoki.isEmpty() ? QStringList() : IstniejaceWidoki(widoki);
+    for (const auto &[id, widok] : zrodla)
+        if (!sa.contains(widok))
+            DeleteNode(id);
+    DeleteEmptyNodes();
+}
+
+QStringList TfmAnalizy::widokiBazy(const QStringList &widoki)
+{
+    return ::IstniejaceWidoki(widoki);
 }
 
 void TfmAnalizy::DeleteNode(int id)

@@ -52,6 +52,9 @@ public:
     void GenerujListe2(const QString &presentation, const QString &frameName, TAppMapa *params);
     // Removes the entries the user holds no right to, then the groups left empty.
     void Uprawnienia();
+    // Removes the entries whose database view is not in the database yet (a pending object), then
+    // the groups left empty.
+    void UkryjBezZrodel();
     // Removes the first node (in display order) with that identifier, with its children.
     void DeleteNode(int id);
     void DeleteEmptyNodes();
@@ -81,6 +84,8 @@ public:
     std::unique_ptr<TvynComboBoxId2> Grupy;
     // The moment the periods are computed for; replaceable, e.g. by tests.
     std::function<QDateTime()> Teraz = [] { return QDateTime::currentDateTime(); };
+    // Which of the named views the database holds (all of them without a connection); replaceable.
+    std::function<QStringList(const QStringList &)> IstniejaceWidoki = &TfmAnalizy::widokiBazy;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,6 +94,9 @@ private:
     struct Pozycja;
     // The catalogue row of the entry; null for a group or an unknown number.
     static const Pozycja *znajdz(int id);
+    // The database view the entry reads, empty when it names none.
+    static QString zrodlo(int id);
+    static QStringList widokiBazy(const QStringList &widoki);
     void zbuduj();
     void zbudujFiltry();
     void wypelnijDrzewo();

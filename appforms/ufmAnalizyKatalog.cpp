@@ -150,6 +150,17 @@ const TfmAnalizy::Pozycja *TfmAnalizy::znajdz(int id)
     return nullptr;
 }
 
+QString TfmAnalizy::zrodlo(int id)
+{
+    // Lists and pivots of the modules that read a view of their own the catalogue does not name.
+    constexpr std::pair<int, const char *> kWidokiList[] = {{63, "V_MASZYNY_ANALIZA_KOSZTOW"}};
+    for (const auto &[wpis, widok] : kWidokiList)
+        if (wpis == id)
+            return QString::fromLatin1(widok);
+    const Pozycja *p = znajdz(id);
+    return p && p->widok ? tekst(p->widok) : QString();
+}
+
 void TfmAnalizy::Generuj()
 {
     const QList<QTreeWidgetItem *> wybrane = tlAnalizy->selectedItems();

@@ -29,9 +29,13 @@ QVariant TvynTarvoIF::Sst_Nip_Is_Valid(TvynParametry *p)
 
 QVariant TvynTarvoIF::Sst_Load_Help_Links(TvynParametry *)
 {
+    // The first row of a key holds; a later row of it, or a second run, adds nothing and logs nothing.
     const QString grupa = QStringLiteral("SST_HELP_LINKS");
-    for (const tarvo::LinkPomocy &link : tarvo::LinkiPomocy())
-        IF->SetKnf(grupa, QString::fromUtf16(link.klucz), QString::fromUtf16(link.sciezka));
+    for (const tarvo::LinkPomocy &link : tarvo::LinkiPomocy()) {
+        const QString klucz = QString::fromUtf16(link.klucz);
+        if (!IF->Konfiguracja.Exs(grupa) || !IF->Konfiguracja.Val()->Exs(klucz))
+            IF->SetKnf(grupa, klucz, QString::fromUtf16(link.sciezka));
+    }
     return QVariant();
 }
 

@@ -6,7 +6,7 @@ namespace tarvo {
 
 namespace {
 
-// Registration order; the later registrations of a key are refused and kept for that reason.
+// Registration order; the first row of a key holds, its later rows are kept as they were written.
 constexpr LinkPomocy kLinki[] = {
     {u"fmKntLst", u"podrecznik:crm:kontrahenci"},
     {u"frKntEdc", u"podrecznik:crm:kontrahenci#dodawanie_edycja_kontrahentow"},

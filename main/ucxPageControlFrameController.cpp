@@ -144,6 +144,9 @@ bool TcxPageControlFrameController::umiesc(TvynFrame *ramka, QWidget *arkusz, Tv
         auto *uklad = new QVBoxLayout(arkusz);
         uklad->setContentsMargins(0, 0, 0, 0);
         uklad->addWidget(ramka);
+        // A frame wider than the window (an analysis's filter panel, say) never widens the main
+        // window, past the screen least of all: the page takes the width it is given.
+        arkusz->setMinimumSize(1, 1);
         ramka->BeforeShow();
         ramka->OnShow();
         Ins(klucz, ramka);

@@ -7,6 +7,7 @@
 #include "Shell.h"
 #include "uAppConst.h"
 #include "uAppDM.h"
+#include "uAppWidoki.h"
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uAppLogLogin.h"
@@ -780,6 +781,14 @@ void TfrMain::ustawWidocznosc()
             if (JestKopia(pasek[i].warunek.regula) == kopie)
                 ustawWidoczny(tekst(pasek[i].nazwa), warunekSpelniony(tekst(pasek[i].nazwa), int(i), false));
     }
+    // An item over a view the database lacks yet (a pending object) is not offered.
+    QStringList widoki;
+    for (const WidokPozycji &w : WidokiPozycji())
+        widoki << tekst(w.widok);
+    const QStringList sa = IstniejaceWidoki(widoki);
+    for (const WidokPozycji &w : WidokiPozycji())
+        if (!sa.contains(tekst(w.widok)))
+            ustawWidoczny(tekst(w.pozycja), false);
 }
 
 void TfrMain::ukladKasjera()

@@ -224,6 +224,10 @@ constexpr ElementPaska kPasek[] = {
     {"nbiTesty", "Testy", 352, false, vyn},
 };
 
+constexpr WidokPozycji kWidokiPozycji[] = {
+    {"nbiSerwisMsz", "V_MASZYNY_SERWIS"},
+};
+
 constexpr const char *kZwiniete[] = {"nbgrCrm", "nbgrZamowienia", "nbgrProdukcja", "nbgrSprzedaz", "nbgrLogistyka",
                                      "nbgrFinanse"};
 
@@ -356,6 +360,11 @@ std::span<const ElementMenu> ElementyMenu()
 std::span<const ElementPaska> ElementyPaska()
 {
     return kPasek;
+}
+
+std::span<const WidokPozycji> WidokiPozycji()
+{
+    return kWidokiPozycji;
 }
 
 std::span<const char *const> GrupyZwiniete()

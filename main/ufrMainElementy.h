@@ -64,6 +64,14 @@ struct ElementPaska
 
 std::span<const ElementMenu> ElementyMenu();
 std::span<const ElementPaska> ElementyPaska();
+
+// A navigation item and the database view its list reads: not offered while the view is pending.
+struct WidokPozycji
+{
+    const char *pozycja;
+    const char *widok;
+};
+std::span<const WidokPozycji> WidokiPozycji();
 // Groups that start collapsed.
 std::span<const char *const> GrupyZwiniete();
 

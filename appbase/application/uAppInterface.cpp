@@ -190,6 +190,19 @@ int TAppInterface::fmLista(int n, bool wybierz, int logIndeks, int sqlIndeks, TA
                         [&] { return otwieracz(wybierz, logIndeks, sqlIndeks, mapa, owner); });
 }
 
+int TAppInterface::Dialog(int n, TAppMapa *wartosci, TAppMapa *params, QWidget *owner)
+{
+    const TDialogOpener otwieracz = Dialogs.WZakresie(n) ? Dialogs.Val(n) : TDialogOpener();
+    if (!otwieracz) {
+        FunkcjaNiedostepna(QStringLiteral("%1[%2]").arg(QLatin1String(Dialogs.Nazwa())).arg(n));
+        return 0;
+    }
+    TAppMapa wlasneWartosci, wlasneParametry;
+    return wywolaj<int>(Dialogs.Nazwa(), n, 0, [&] {
+        return otwieracz(wartosci ? wartosci : &wlasneWartosci, params ? params : &wlasneParametry, owner);
+    });
+}
+
 int TAppInterface::Kom(const QString &tekst, vynKmn::KmnTyp typ, int sekundy)
 {
     MessageRequest r;
@@ -257,6 +270,14 @@ void TAppInterface::Czekaj(bool pokaz, const QString &tytul)
     } else if (frWait->isVisible()) {
         frWait->hide();
     }
+}
+
+void TAppInterface::CzekajKrok(const QString &tekst)
+{
+    if (!frWait || !frWait->isVisible())
+        return;
+    frWait->stxTytul->setText(tekst);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TAppInterface::UstawPlikAnimacji(const QString &)

@@ -95,6 +95,10 @@ public:
     // Opens the list window of identifier n (its ListWindows entry), writing "_@MAIN_INDEX" likewise.
     // The chosen id, 0 when closed without a choice, -1 when shown non-modal or on failure.
     int fmLista(int n, bool wybierz, int logIndeks, int sqlIndeks, TAppMapa *params, QWidget *owner);
+    // Opens the dialog of identifier n (its Dialogs entry) and gives its result. A dialog no module
+    // registered gives 0 after the message of a missing function; one that throws gives 0 after
+    // an ERROR line.
+    int Dialog(int n, TAppMapa *wartosci, TAppMapa *params, QWidget *owner);
     // Shows the frame of the identifier (e.g. "MI_KALENDARZ") in a modal window of its own
     // (uxfrFormForFrame.h): 1 closed by its buttons or Esc, 2 from the title bar, -1 on failure.
     int ShowFormForFrame(const QString &nazwa, TAppMapa *params, QWidget *owner);
@@ -117,6 +121,9 @@ public:
     int Logowanie(const QStringList &bazy, TAppMapa *params, QWidget *owner);
     // Shows (keeping the title of a window already shown) or hides the wait window.
     void Czekaj(bool pokaz, const QString &tytul = QString());
+    // While the wait window shows: its text becomes the step's and it is painted again (the caller
+    // works on this thread between steps). Nothing while it is hidden.
+    void CzekajKrok(const QString &tekst);
     void UstawPlikAnimacji(const QString &plik);
 
     // The text of a table-layer code, empty for any other code.

@@ -87,7 +87,13 @@ bool utworzBaze(const vyn::fb::FbConnectParams &params, const QString &login, co
     }
 
     vyn::fb::FbError bladBazy;
-    if (!vyn::fb::createProgramDatabases(params, folderSkryptow, &bladBazy))
+    vyn::fb::FbCreateOptions opcje;
+    // The wait window (when shown) says how far the scripts are.
+    opcje.beforeScript = [](const QString &, int numer, int ile) {
+        if (AppIF)
+            AppIF->CzekajKrok(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(numer).arg(ile));
+    };
+    if (!vyn::fb::createProgramDatabases(params, folderSkryptow, &bladBazy, opcje))
         return porazka(bladBazy.text);
     // The files of a database on this computer are the program user's only.
     if (vyn::fb::FbService::serverOf(plik).isEmpty())

@@ -225,7 +225,10 @@ bool FbScriptRunner::runFolder(const QString &folder)
     }
     QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files);
     std::sort(files.begin(), files.end());
-    for (const QString &name : std::as_const(files)) {
+    for (int i = 0; i < files.size(); ++i) {
+        const QString &name = files[i];
+        if (m_before)
+            m_before(name, i + 1, int(files.size()));
         if (!runFile(dir.filePath(name)))
             return false;
     }
@@ -244,6 +247,7 @@ bool createDatabaseFromScripts(const FbConnectParams &params, const QStringList 
         failure = attachment.lastError();
     } else {
         FbScriptRunner runner(attachment);
+        runner.setBeforeScript(options.beforeScript);
         for (const QString &folder : scriptFolders) {
             if (!runner.runFolder(folder)) {
                 failure = runner.lastError();

@@ -36,6 +36,8 @@ public:
     bool runScript(const QString &script, const QString &sourceName = QString());
     bool runFile(const QString &path);       // UTF-8
     bool runFolder(const QString &folder);   // its *.sql files in name order
+    // Told before each file runFolder runs (see FbCreateOptions::beforeScript).
+    void setBeforeScript(std::function<void(const QString &, int, int)> before) { m_before = std::move(before); }
     int executedCount() const { return m_executed; }
     const FbError &lastError() const { return m_error; }
 
@@ -43,6 +45,7 @@ private:
     FbAttachment m_attachment;
     FbError m_error;
     int m_executed = 0;
+    std::function<void(const QString &, int, int)> m_before;
 };
 
 // Creates a database and builds it with the scripts of the given folders (each folder's *.sql in

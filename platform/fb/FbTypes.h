@@ -7,6 +7,7 @@
 #include "vynfb_export.h"
 
 #include <QString>
+#include <functional>
 
 namespace vyn::fb {
 
@@ -27,6 +28,9 @@ struct FbCreateOptions
     // Off: commits do not wait for the disk (a power cut may lose or damage the database); for
     // throw-away databases of tests and benchmarks only.
     bool forcedWrites = true;
+    // Called before each script file a folder runs: its file name, its place from 1 and the
+    // folder's count (a caller's progress; may be empty).
+    std::function<void(const QString &file, int number, int count)> beforeScript;
 };
 
 enum class FbTransactionMode {

@@ -125,6 +125,40 @@ TEST(AppInterfaceLists, WindowOpenerResultPassesThroughAndFailuresGiveMinusOne)
         << missing[0].toStdString();
 }
 
+TEST(AppInterfaceDialogs, ResultPassesThroughAndAMissingDialogIsTheMessageOfAMissingFunction)
+{
+    TAppInterface &app = appIF();
+    app.Dialogs.InsOvr(30, [](TAppMapa *values, TAppMapa *params, QWidget *) {
+        (*values)[QStringLiteral("X")] = QStringLiteral("1");
+        return params->empty() ? 7 : 8;
+    });
+    TAppMapa values;
+    EXPECT_EQ(app.Dialog(30, &values, nullptr, nullptr), 7);
+    EXPECT_EQ(values[QStringLiteral("X")], QStringLiteral("1"));
+
+    MessageRecorder messages;
+    qsizetype start = logLineCount();
+    EXPECT_EQ(app.Dialog(31, &values, nullptr, nullptr), 0);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Ta funkcja nie jest jeszcze dostępna w tym programie.")});
+    QStringList lines = logLinesSince(start);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("WARN  | [AppIF] Funkcja niedostępna: Dialogs[31]")))
+        << lines[0].toStdString();
+
+    // A dialog that throws: 0 and an ERROR line, no message, nothing escapes.
+    messages.clear();
+    app.Dialogs.InsOvr(32, [](TAppMapa *, TAppMapa *, QWidget *) -> int { throw std::runtime_error("boom"); });
+    start = logLineCount();
+    EXPECT_EQ(app.Dialog(32, nullptr, nullptr, nullptr), 0);
+    EXPECT_TRUE(messages.texts().isEmpty());
+    lines = logLinesSince(start);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("ERROR")) && lines[0].contains(QStringLiteral("boom")))
+        << lines[0].toStdString();
+    app.Dialogs.Del(30);
+    app.Dialogs.Del(32);
+}
+
 TEST(AppInterfaceCheckBoxes, OnlyTheExactTextCounts)
 {
     struct Case

@@ -5,6 +5,8 @@
 #include "uAppInterface.h"
 #include "ufrBazaNowa.h"
 #include "ufrLgw.h"
+#include "CzekanieProba.h"
+#include "Paths.h"
 #include "uvynDbConnectionManager.h"
 #include "uvynInterface.h"
 
@@ -283,9 +285,23 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
                            wpisz(proponowany, QStringLiteral("Sekret-2"))(o);
                        },
                        [&](TfrLgw &o) { wpisz(proponowany, QStringLiteral("Sekret-1"))(o); }});
-    const int uzytkownik = zaloguj();
+    // What the wait window says while the database is made.
+    QStringList czekanie;
+    int uzytkownik = 0;
+    {
+        const CzekanieProba proba;
+        uzytkownik = zaloguj();
+        czekanie = proba.teksty();
+    }
     EXPECT_GT(uzytkownik, 0);
     EXPECT_EQ(nowa.ile(), 1);
+    const auto skrypty =
+        QDir(vyn::rtl::programFolder() + QStringLiteral("/db/main")).entryList({QStringLiteral("*.sql")}, QDir::Files);
+    ASSERT_GT(skrypty.size(), 2);
+    for (const qsizetype krok : {qsizetype(1), skrypty.size() / 2, skrypty.size()})
+        EXPECT_TRUE(czekanie.contains(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(krok).arg(skrypty.size())))
+            << krok << ": " << czekanie.join(u'|').toStdString();
+    EXPECT_FALSE(AppIF->frWait->isVisible());
     EXPECT_TRUE(bledy.contains(QStringLiteral("Hasła nie są zgodne.")));
     EXPECT_EQ(proponowany, QStringLiteral("SZEF"));
     EXPECT_TRUE(QFileInfo::exists(plik));

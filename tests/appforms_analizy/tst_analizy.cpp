@@ -62,10 +62,14 @@ struct Wydruk
     TAppMapa druga;
 };
 
-std::unique_ptr<TfmAnalizy> otworz(const TAppMapa &params = {})
+// The launcher as the tests see it: every view its entries read is taken to exist, unless the
+// test database is asked (bazaWidokow).
+std::unique_ptr<TfmAnalizy> otworz(const TAppMapa &params = {}, bool bazaWidokow = false)
 {
     auto f = std::make_unique<TfmAnalizy>(mapa(params), TvynMap<QObject *>(), nullptr);
     f->Teraz = &chwila;
+    if (!bazaWidokow)
+        f->IstniejaceWidoki = [](const QStringList &widoki) { return widoki; };
     f->AfterCreate();
     f->BeforeShow();
     f->resize(900, 600);
@@ -184,6 +188,32 @@ TEST_F(Analizy, DrzewoWedlugUprawnien)
         zaloguj(QString::fromLatin1(p.prawa));
         EXPECT_EQ(wezly(*otworz()), p.wezly) << p.prawa;
     }
+}
+
+// An entry whose view the database lacks is not offered (of the analysis views the database holds
+// only V_MASZYNY_ANALIZA); a group left without entries goes; entries naming no view stay.
+TEST_F(Analizy, WpisyBezWidokuWBazieNieSaOferowane)
+{
+    const QList<int> wszystkie = wezly(*otworz());
+    const QList<int> bezWidokow = wezly(*otworz({}, true));
+    for (const int wpis : {25, 29, 32, 45, 46, 47, 48, 49, 62, 63})
+        EXPECT_FALSE(bezWidokow.contains(wpis)) << wpis;
+    for (const int wpis : {10, 20, 23, 60, 61, 64})
+        EXPECT_TRUE(bezWidokow.contains(wpis)) << wpis;
+    EXPECT_TRUE(wszystkie.contains(63));
+    EXPECT_FALSE(bezWidokow.contains(3)) << "PRODUKCJA has no entry left";
+
+    auto f = std::make_unique<TfmAnalizy>(mapa({}), TvynMap<QObject *>(), nullptr);
+    QStringList pytane;
+    f->IstniejaceWidoki = [&pytane](const QStringList &widoki) {
+        pytane = widoki;
+        return QStringList{QStringLiteral("V_MASZYNY_ANALIZA")};
+    };
+    f->AfterCreate();
+    const QList<int> jeden = wezly(*f);
+    EXPECT_TRUE(jeden.contains(60));
+    EXPECT_FALSE(jeden.contains(63));
+    EXPECT_EQ(pytane.size(), 9) << pytane.join(u' ').toStdString();   // each view once
 }
 
 TEST_F(Analizy, FormaIFiltry)

@@ -100,7 +100,15 @@ TEST(Script, CreatesTheDatabaseAndItsCompanionOrNeither)
     FbConnectParams params;
     params.database = dir.filePath(QStringLiteral("Baza Łódź.FDB"));
     FbError error;
-    ASSERT_TRUE(createProgramDatabases(params, root, &error)) << error.toString().toStdString();
+    FbCreateOptions options;
+    QStringList kroki;   // what a caller's progress is told, folder by folder in name order
+    options.beforeScript = [&kroki](const QString &plik, int numer, int ile) {
+        kroki << QStringLiteral("%1 %2/%3").arg(plik).arg(numer).arg(ile);
+    };
+    ASSERT_TRUE(createProgramDatabases(params, root, &error, options)) << error.toString().toStdString();
+    EXPECT_EQ(kroki,
+              (QStringList{QStringLiteral("01_tables.sql 1/2"), QStringLiteral("02_more.sql 2/2"),
+                           QStringLiteral("01_tables.sql 1/1")}));
     const QString companion = dir.filePath(QStringLiteral("bin_Baza Łódź.FDB"));
     EXPECT_EQ(companionDatabasePath(params.database), companion);
     EXPECT_TRUE(QFile::exists(companion));

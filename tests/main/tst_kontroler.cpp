@@ -39,6 +39,8 @@ public:
             zdarzenia() << QStringLiteral("kolejna:") + QString::number(otworzKolejna());
         if (GetParam(QStringLiteral("WYJATEK")) == u"1")
             throw std::runtime_error("awaria ramki");
+        if (GetParam(QStringLiteral("SZEROKA")) == u"1")
+            setMinimumWidth(5000);
     }
     void BeforeDestroy() override
     {
@@ -141,6 +143,19 @@ TEST_F(Kontroler, NowaZakladkaAktywnaNazwanaKluczemZTytulemRamki)
     EXPECT_EQ(zakladki.count(), 2);
     EXPECT_EQ(zakladki.currentIndex(), 0);
     EXPECT_EQ(zdarzenia(), QStringList{QStringLiteral("Refresh:0")});
+}
+
+// A frame wider than any screen leaves the tab widget (and so the main window) as narrow as before.
+TEST_F(Kontroler, SzerokaRamkaNiePoszerzaOkna)
+{
+    EXPECT_EQ(otworz(QStringLiteral("MI_5")), 1);
+    const int przed = zakladki.minimumSizeHint().width();
+    TvynParametry p;
+    p.Ins(QStringLiteral("SZEROKA"), QStringLiteral("1"));
+    EXPECT_EQ(otworz(QStringLiteral("MI_6"), QStringLiteral("MI_1_FRAME_CREATE"), QString(), &p), 1);
+    EXPECT_EQ(kontroler->Val(QStringLiteral("MI_6"))->minimumWidth(), 5000);
+    EXPECT_LE(zakladki.minimumSizeHint().width(), przed);
+    EXPECT_LT(zakladki.minimumSizeHint().width(), 5000);
 }
 
 TEST_F(Kontroler, ZamkniecieZakladkiUsuwaRamke)

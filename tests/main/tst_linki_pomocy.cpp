@@ -56,13 +56,9 @@ TEST_F(LinkiPomocy, TheFirstRegistrationOfAKeyStays)
     for (const auto &p : przypadki)
         EXPECT_EQ(link(QString::fromUtf8(p.klucz)), QVariant(QString::fromUtf8(p.sciezka))) << p.klucz;
 
-    const QStringList odrzucone = wpisy().filter(QStringLiteral(" w grupie SST_HELP_LINKS - klucz już istnieje."));
-    ASSERT_EQ(odrzucone.size(), 4) << odrzucone.join(u'\n').toStdString();
-    const char *const powtorzone[] = {"frZprEdc", "frZprPzEdc", "frPrdIloscDlg", "frZamDostDlg"};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(odrzucone[i],
-                  QStringLiteral("ERROR | [IF->Knf] Nieudana próba rejestracji klucza ") + QLatin1String(powtorzone[i])
-                      + QStringLiteral(" w grupie SST_HELP_LINKS - klucz już istnieje."));
+    // The later rows of the four keys written twice (frZprEdc, frZprPzEdc, frPrdIloscDlg,
+    // frZamDostDlg) are skipped without an ERROR line.
+    EXPECT_EQ(odmowy(), 0) << wpisy().filter(QStringLiteral("SST_HELP_LINKS")).join(u'\n').toStdString();
 }
 
 TEST_F(LinkiPomocy, ANameWithoutARowAnswersZeroAndKeysAreCaseSensitive)
@@ -77,7 +73,7 @@ TEST_F(LinkiPomocy, ANameWithoutARowAnswersZeroAndKeysAreCaseSensitive)
     }
 }
 
-TEST_F(LinkiPomocy, ASecondRunChangesNothingAndIsRefusedRowByRow)
+TEST_F(LinkiPomocy, ASecondRunChangesNothingAndLogsNothing)
 {
     wczytaj();
     ASSERT_TRUE(IF->Konfiguracja.Exs(Grupa));
@@ -87,7 +83,7 @@ TEST_F(LinkiPomocy, ASecondRunChangesNothingAndIsRefusedRowByRow)
 
     wczytaj();
 
-    EXPECT_EQ(odmowy() - poPierwszym, 123);
+    EXPECT_EQ(odmowy() - poPierwszym, 0);
     ASSERT_TRUE(IF->Konfiguracja.Exs(Grupa));
     const TvynGrupaKonfiguracji &po = *IF->Konfiguracja.Val();
     ASSERT_EQ(po.Size(), przed.Size());

@@ -10,6 +10,7 @@
 #include "uxfrDaneRaportu.h"
 #include "uAppLogLogin.h"
 #include "uxfrWydrukOtwieracz.h"
+#include "CzekanieProba.h"
 
 #include <QFile>
 #include <QLabel>
@@ -137,6 +138,20 @@ TEST_F(PrintForm, MainDataFollowsRecordIdListAndIdentifier)
         EXPECT_EQ(form.rdMain->Active, c.view >= 0) << c.name;
         EXPECT_EQ(form.iqMain->isActive(), c.view >= 0) << c.name;
     }
+}
+
+// The report is prepared behind the wait window, which goes again once the preview has it.
+TEST_F(PrintForm, PreparedBehindTheWaitWindow)
+{
+    ASSERT_TRUE(AppIF && AppIF->frWait);
+    Form form(12, MainView, QStringLiteral("Lista"), nullptr, nullptr, nullptr);
+    {
+        const CzekanieProba czekanie;
+        form.AfterCreate();
+        EXPECT_EQ(czekanie.teksty(), QStringList{QStringLiteral(" · PRZYGOTOWANIE WYDRUKU... · ")});
+    }
+    EXPECT_FALSE(AppIF->frWait->isVisible());
+    EXPECT_EQ(mainRows(form), QStringList{QStringLiteral("E")});
 }
 
 TEST_F(PrintForm, TitleFirmValuesAndVariables)

@@ -28,6 +28,7 @@
 #include "uxUkladyAnaliz.h"
 #include "uxfmDynPivot.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QToolButton>
@@ -179,6 +180,16 @@ TEST_F(DynPivot, TakesTheGeneratedGridOverAndClassifiesItsFields)
     EXPECT_EQ(e->sourceRowCount(), 3000);
     EXPECT_TRUE(f->pvMain->collapsedGroups(PivotAxis::Rows).isEmpty());
     EXPECT_TRUE(f->SaRekordy());
+}
+
+// The analysis's name, as the launcher passes it, is its header and its tab's caption.
+TEST_F(DynPivot, TheHeaderAndTabCarryTheAnalysisName)
+{
+    const QString nazwa = QStringLiteral(" · ANALIZA KOSZTÓW I PRZESTOJÓW · ");
+    auto f = otworz({{QStringLiteral("_@TITLE"), nazwa}});
+    EXPECT_EQ(f->stxTytul->text(), nazwa);
+    EXPECT_EQ(f->getTitle(), nazwa);
+    EXPECT_FALSE(f->paTitle->isHidden());
 }
 
 TEST_F(DynPivot, ConditionTextsCharacterForCharacter)

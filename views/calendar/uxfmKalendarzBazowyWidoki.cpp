@@ -4,6 +4,7 @@
 // diagnostic message and the saved settings of a layout.
 #include "uxfmKalendarzBazowy.h"
 
+#include "uxfrOknoBazowe.h"
 #include "Convert.h"
 #include "DataSet.h"
 #include "FbQuery.h"
@@ -250,7 +251,7 @@ void TxfmKalendarzBazowy::EnableCalendar()
 
 QString TxfmKalendarzBazowy::LinkPomocy() const
 {
-    return IF ? IF->Knf(QStringLiteral("SST_HELP_LINKS"), objectName()).toString() : QString();
+    return TxfrOknoBazowe::LinkPomocy(objectName());
 }
 
 void TxfmKalendarzBazowy::sbPomocClick()

@@ -175,7 +175,11 @@ QString TxfrOknoBazowe::NazwaKomponentu(const QObject *obiekt)
 
 QString TxfrOknoBazowe::LinkPomocy(const QString &nazwa)
 {
-    return IF ? IF->Knf(QStringLiteral("SST_HELP_LINKS"), nazwa).toString() : QString();
+    // A window without a page of its own is normal: the empty link, nothing logged.
+    const QString grupa = QStringLiteral("SST_HELP_LINKS");
+    if (!IF || nazwa.isEmpty() || !IF->Konfiguracja.Exs(grupa) || !IF->Konfiguracja.Val()->Exs(nazwa))
+        return QString();
+    return IF->Knf(grupa, nazwa).toString();
 }
 
 bool TxfrOknoBazowe::JestPomoc(const QString &link)

@@ -53,7 +53,7 @@ public:
     // ---- shared helpers ----
     // The class name without its leading "T": the component name and help key of a form.
     static QString NazwaKomponentu(const QObject *obiekt);
-    // The help-page link of the component name ("SST_HELP_LINKS").
+    // The help-page link of the component name ("SST_HELP_LINKS"); empty for a name without one.
     static QString LinkPomocy(const QString &nazwa);
     // Whether a help button is shown for the link: neither empty nor "0".
     static bool JestPomoc(const QString &link);

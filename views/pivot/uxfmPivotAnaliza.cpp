@@ -2,6 +2,7 @@
 // The pivot frame: trend, sorting and top values, filters, cell and header styles, the drill-down,
 // printing, the title and help.
 #include "uxfmPivot.h"
+#include "uxfrOknoBazowe.h"
 #include "ufmDrillDown.h"
 
 #include "EditItem.h"
@@ -411,7 +412,10 @@ void TxfmPivot::DrukujGrid()
 
 void TxfmPivot::ShowTitle()
 {
+    // A navigation entry names the title TITLE, the analyses launcher _@TITLE.
     QString tekst = GetParam(QStringLiteral("TITLE"));
+    if (tekst.isEmpty())
+        tekst = parametr(QStringLiteral("_@TITLE"));
     if (AppDebug && AppDebug->IsDebug())
         tekst += QStringLiteral("  K: ") + QString::fromLatin1(metaObject()->className()) + QStringLiteral(" T: ")
             + QStringLiteral("DbT");
@@ -460,5 +464,5 @@ void TxfmPivot::sbPomocClick()
 
 QString TxfmPivot::LinkPomocy() const
 {
-    return IF ? IF->Knf(QStringLiteral("SST_HELP_LINKS"), objectName()).toString() : QString();
+    return TxfrOknoBazowe::LinkPomocy(objectName());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uxfrFRWydrukBazowyPrn.h"
 
+#include "uAppCzekaj.h"
 #include "FbQuery.h"
 #include "Identifiers.h"
 #include "Report.h"
@@ -413,6 +414,7 @@ void TxfrFRWydrukBazowyPrn::BeforePreview()
 
 void TxfrFRWydrukBazowyPrn::RefreshPreview()
 {
+    const TAppCzekaj czekaj(QStringLiteral(" · PRZYGOTOWANIE WYDRUKU... · "));
     BeforePreview();
     pvPodglad->setReport(nullptr);
     pvPodglad->setReport(&frxReport1->prepare());

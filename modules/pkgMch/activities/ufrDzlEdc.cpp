@@ -109,12 +109,6 @@ QWidget *utworz(const OpisPola &p)
     return nullptr;
 }
 
-void loguj(const QString &tekstLogu)
-{
-    if (IF && IF->Log)
-        IF->Log->Warning(QStringLiteral("[TfrDzlEdc] ") + tekstLogu);
-}
-
 }   // namespace
 
 // The editors by component name, the time of POWIADOMIENIA_OKRES_OD, the pickers and the tabs.
@@ -425,13 +419,11 @@ void TfrDzlEdc::edFk_Dzl_KntPropertiesButtonClick(int przycisk)
 void TfrDzlEdc::btInstrukcjaClick()
 {
     const int dialog = IDX("DI_RTFVIEW");
-    if (!AppIF || !AppIF->Dialogs.Exs(dialog)) {
-        loguj(QStringLiteral("Brak okna instrukcji (DI_RTFVIEW) dla czynności %1.").arg(PkValue));
+    if (!AppIF)
         return;
-    }
     TAppMapa wartosci;
     TAppMapa params{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))},
                     {QStringLiteral("ID_REKORDU"), PkValue},
                     {QStringLiteral("ALLOW_EDIT"), QStringLiteral("1")}};
-    AppIF->Dialogs.Val(dialog)(&wartosci, &params, this);
+    AppIF->Dialog(dialog, &wartosci, &params, this);
 }

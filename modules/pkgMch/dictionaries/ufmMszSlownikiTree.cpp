@@ -99,14 +99,13 @@ int TfmMszSlownikiTree::EdytujRekord(int ewId, int logIndex, int recId)
         return TxfmTreeListaBazowa::EdytujRekord(ewId, logIndex, recId);
     if (recId < 1 || recId > kPolDodatkowych || !AppIF)
         return 0;
-    const TDialogOpener dialog = AppIF->Dialogs.Val(IDX("DI_SIMPLE"));
     TLog *konfiguracja = AppIF->Logs.Val(IDX("MI_KNF"));
-    if (!dialog || !konfiguracja)
+    if (!konfiguracja)
         return 0;
     const QString kolumna = kolumnaNazwy(recId);
     TAppMapa wartosci{{QStringLiteral("TEXT"), AppLog::Konfiguracja(kolumna)}};
     TAppMapa params;
-    const int wynik = dialog(&wartosci, &params, this);
+    const int wynik = AppIF->Dialog(IDX("DI_SIMPLE"), &wartosci, &params, this);
     if (wynik <= 0)
         return wynik;
     TAppMapa zapis{{kolumna, AppLog::vynValue(&wartosci, QStringLiteral("TEXT"))}};

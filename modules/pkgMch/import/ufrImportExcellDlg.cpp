@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrImportExcellDlg.h"
 
+#include "uAppCzekaj.h"
 #include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
@@ -205,7 +206,12 @@ int TfrImportExcellDlg::Importuj(bool import)
     wejscie.log = [this](const QString &linia) { AddLogMessage(QString(), QString(), linia); };
     std::vector<TBladImportu> bledy;
     wejscie.bledy = &bledy;
-    const int dobre = UruchomImport(wejscie);
+    int dobre = 0;
+    {
+        const TAppCzekaj czekaj(import ? QStringLiteral(" · IMPORT REKORDÓW... · ")
+                                       : QStringLiteral(" · WERYFIKACJA REKORDÓW... · "));
+        dobre = UruchomImport(wejscie);
+    }
     RaportBledow(bledy);
     std::set<int> bledneWiersze;
     for (const TBladImportu &b : bledy)

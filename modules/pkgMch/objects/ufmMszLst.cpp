@@ -277,15 +277,7 @@ void TfmMszLst::sbImportClick()
     TAppMapa parametry{{QStringLiteral("_@TITLE"), QStringLiteral(" · IMPORT OBIEKTÓW CMMS · ")},
                        {QStringLiteral("_@ALLOW_MAXIMIZE"), kJeden},
                        {QStringLiteral("TABELA"), QStringLiteral("MASZYNY")}};
-    const TDialogOpener import = AppIF ? AppIF->Dialogs.Val(identyfikator("DI_IMPORT_EXCELL")) : TDialogOpener();
-    if (import) {
-        try {
-            import(&wartosci, &parametry, nullptr);
-        } catch (...) {
-            vyn::views::ZapiszWyjatek(QStringLiteral("TfmMszLst::sbImportClick"));
-        }
-    } else if (IF) {
-        IF->Log->Info(QStringLiteral("TfmMszLst: import obiektów niedostępny (brak okna DI_IMPORT_EXCELL)"));
-    }
+    if (AppIF)
+        AppIF->Dialog(identyfikator("DI_IMPORT_EXCELL"), &wartosci, &parametry, nullptr);
     Refresh(0);
 }

@@ -99,11 +99,7 @@ bool wlaczony(const TAppMapa *params, const QString &klucz)
 // The dialog of the identifier on the values; its result, 0 when it is not registered.
 int otworzDialog(int numer, TAppMapa &wartosci, TAppMapa &params, QWidget *owner)
 {
-    if (!AppIF || !AppIF->Dialogs.Exs(numer)) {
-        loguj(QStringLiteral("Brak okna dialogowego %1.").arg(numer));
-        return 0;
-    }
-    return AppIF->Dialogs.Val(numer)(&wartosci, &params, owner);
+    return AppIF ? AppIF->Dialog(numer, &wartosci, &params, owner) : 0;
 }
 
 // The stored procedure of the SPI_ number: its PO_WYNIK.

@@ -131,9 +131,9 @@ QVariant LogDpl::Dpl_Planuj(TvynParametry *)
     TAppMapa wartosci{{kOd, vyn::rtl::DateToStr(dzis)}, {kDo, vyn::rtl::DateToStr(dzis.addDays(30))}};
     TAppMapa parametry;
     const int numer = IDX("DI_DPL");
-    if (!AppIF || !AppIF->Dialogs.Exs(numer))
+    if (!AppIF)
         return 0;
-    const int wybor = AppIF->Dialogs.Val(numer)(&wartosci, &parametry, nullptr);
+    const int wybor = AppIF->Dialog(numer, &wartosci, &parametry, nullptr);
     if (wybor <= 0)
         return wybor;
     const QString od = AppLog::vynValue(&wartosci, kOd);

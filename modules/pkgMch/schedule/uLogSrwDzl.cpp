@@ -246,12 +246,10 @@ int LogSrwDzl::ZmienDate(TvynParametry *p)
     const int dialog = IDX("DI_SDZ_DATA");
     if (klucze.isEmpty())
         return 0;
-    if (!AppIF || !AppIF->Dialogs.Exs(dialog)) {
-        loguj(QStringLiteral("Brak okna zmiany daty czynności."));
+    if (!AppIF)
         return 0;
-    }
     TAppMapa wartosci, params;
-    if (AppIF->Dialogs.Val(dialog)(&wartosci, &params, nullptr) <= 0)
+    if (AppIF->Dialog(dialog, &wartosci, &params, nullptr) <= 0)
         return 0;
     // What the dialog leaves empty (the number and unit of a move to a day) goes as no value.
     TAppMapa we{{QStringLiteral("PI_SDZ_IDS"), mch::TekstKluczy(klucze)}};

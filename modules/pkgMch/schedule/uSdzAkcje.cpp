@@ -82,7 +82,7 @@ void Pracownicy(TxfmListaBazowa &lista, bool usun)
 void Instrukcja(TxfmListaBazowa &lista)
 {
     const int dialog = IDX("DI_RTFVIEW");
-    if (!AppIF || !AppIF->Dialogs.Exs(dialog))
+    if (!AppIF)
         return;
     const int dzl = definicja(lista);
     if (dzl <= 0)
@@ -90,7 +90,7 @@ void Instrukcja(TxfmListaBazowa &lista)
     TAppMapa wartosci;
     TAppMapa params{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))},
                     {QStringLiteral("ID_REKORDU"), QString::number(dzl)}};
-    AppIF->Dialogs.Val(dialog)(&wartosci, &params, &lista);
+    AppIF->Dialog(dialog, &wartosci, &params, &lista);
 }
 
 void KartaCzynnosci(TxfmListaBazowa &lista)

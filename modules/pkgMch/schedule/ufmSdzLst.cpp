@@ -329,12 +329,12 @@ void TfmSdzLst::sbRealizujClick()
 void TfmSdzLst::sbDrukujClick()
 {
     const int okno = IDX("DI_DPL");
-    if (!AppIF || !AppIF->Dialogs.Exs(okno))
+    if (!AppIF)
         return;
     TAppMapa wartosci{{QStringLiteral("DATA_OD"), vyn::rtl::DateToStr(dzis())},
                       {QStringLiteral("DATA_DO"), vyn::rtl::DateToStr(dzis().addDays(30))}};
     TAppMapa params;
-    if (AppIF->Dialogs.Val(okno)(&wartosci, &params, nullptr) <= 0)
+    if (AppIF->Dialog(okno, &wartosci, &params, nullptr) <= 0)
         return;
     TAppMapa wydruk;
     for (const char *klucz : {"DATA_OD", "DATA_DO"})

@@ -6,6 +6,8 @@
 #include "SdzTestSupport.h"
 #include "DataSetModel.h"
 #include "EditorTypes.h"
+#include "AppBaseTestSupport.h"
+#include "uAppBrakFunkcji.h"
 #include "uMchEdycjaKomorek.h"
 #include "ufmSdzLst.h"
 #include "ufmSrwDzlLst.h"
@@ -450,9 +452,11 @@ TEST_F(Harmonogram, InstrukcjaKartaPlanIWydruk)
     ASSERT_FALSE(AppIF->Dialogs.Exs(rtf));
     {
         const PodmianaLogiki brak(IDX("MI_DZL"), nullptr);
-        f->btInstrukcja->click();   // nothing registered: nothing happens
+        f->btInstrukcja->click();   // no instruction window: the message of a missing function
         f->sbKartaCzynnosci->click();
     }
+    EXPECT_EQ(komunikaty.texts(), QStringList{kFunkcjaNiedostepna});
+    komunikaty.clear();
     std::vector<TAppMapa> instrukcje;
     AppIF->Dialogs.InsOvr(rtf, [&instrukcje](TAppMapa *, TAppMapa *params, QWidget *) {
         instrukcje.push_back(*params);
@@ -490,6 +494,82 @@ TEST_F(Harmonogram, InstrukcjaKartaPlanIWydruk)
     EXPECT_EQ(AppLog::vynValue(&okresy[0], QStringLiteral("DATA_OD")), vyn::rtl::DateToStr(dzis));
     EXPECT_EQ(AppLog::vynValue(&okresy[0], QStringLiteral("DATA_DO")), vyn::rtl::DateToStr(dzis.addDays(30)));
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+// A registered dialog taken away for one test, put back after it.
+class BrakDialogu
+{
+public:
+    explicit BrakDialogu(int numer) : m_numer(numer), m_stary(AppIF->Dialogs.Val(m_numer))
+    {
+        AppIF->Dialogs.Del(m_numer);
+    }
+    ~BrakDialogu() { AppIF->Dialogs.InsOvr(m_numer, m_stary); }
+    BrakDialogu(const BrakDialogu &) = delete;
+    BrakDialogu &operator=(const BrakDialogu &) = delete;
+
+private:
+    int m_numer;
+    TDialogOpener m_stary;
+};
+
+// Every button or logic step whose dialog no module registered tells the user once that the function
+// is not available, logs a WARN line naming the dialog, throws nothing and changes nothing.
+TEST_F(Harmonogram, BrakOknaDialogowegoDajeKomunikat)
+{
+    const int msz = obiekt(QStringLiteral("SDZ_BRAK_DLG"));
+    const int dzl = dzialanie(QStringLiteral("SDZ_BRAK_DLG"), 1);
+    const int srw = zlecenie(msz);
+    const int a = czynnosc(msz, dzl, srw, QStringLiteral("DATE '2026-03-10'"));
+    auto *zlecenia = lista<TfmSrwDzlLst>(kSrwDzl,
+                                         {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SDZ_SRW")},
+                                          {QStringLiteral("_@FK_VALUE"), QString::number(srw)}},
+                                         &okno);
+    TfmSdzLst *h = harmonogram({{"FK_SRW", QString::number(srw)}, {"_@MULTISELECT", kJeden}, {"_@NO_DETAILS", kJeden}});
+    ASSERT_NE(zlecenia, nullptr);
+    ASSERT_NE(h, nullptr);
+    h->Okresy->ChangeId(1);
+    h->cbPczChange();
+    prawa(kWszystkiePrawa);
+    TLog *logikaZlecen = AppIF->Logs.Val(IDX("MI_SRW"));
+    ASSERT_NE(logikaZlecen, nullptr);
+    const int zlecenPrzed = int(wartosc(QStringLiteral("SELECT COUNT(*) FROM SERWIS")).toInt());
+    const struct
+    {
+        int dialog;
+        std::function<void()> krok;
+    } przypadki[] = {
+        {IDX("DI_RTFVIEW"), [&] { zlecenia->btInstrukcja->click(); }},
+        {IDX("DI_DPL"), [&] { h->sbDrukuj->click(); }},
+        {IDX("DI_SDZ_DATA"),
+         [&] {
+             zaznacz(h, {a});
+             h->sbZmienDaty->click();
+         }},
+        {IDX("DI_SRW_TYP"),
+         [&] {
+             TAppMapa w{{QStringLiteral("FK_SRW_MSZ"), QString::number(msz)}};
+             EXPECT_EQ(logikaZlecen->Dodaj(nullptr, &w, nullptr), 0);
+         }},
+        {IDX("DI_SRW_CYKLICZNE"), [&] { EXPECT_EQ(logikaZlecen->Operacja(2, nullptr, nullptr, srw, nullptr), 0); }},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(testing::Message() << "Dialogs[" << p.dialog << "]");
+        const BrakDialogu brak(p.dialog);
+        komunikaty.clear();
+        const qsizetype przed = logLineCount();
+        EXPECT_NO_THROW(p.krok());
+        EXPECT_EQ(komunikaty.texts(), QStringList{kFunkcjaNiedostepna});
+        const QStringList linie = logLinesSince(przed);
+        const QStringList wpisy =
+            linie.filter(QStringLiteral("[AppIF] Funkcja niedostępna: Dialogs[%1]").arg(p.dialog));
+        ASSERT_EQ(wpisy.size(), 1) << linie.join(u'\n').toStdString();
+        EXPECT_TRUE(wpisy[0].contains(QStringLiteral("| WARN  |"))) << wpisy[0].toStdString();
+        EXPECT_TRUE(linie.filter(QStringLiteral("ERROR")).isEmpty()) << linie.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(pole("DATA_PLANOWANA", a).toDate(), QDate(2026, 3, 10));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM SERWIS")).toInt(), zlecenPrzed);
+    komunikaty.clear();
 }
 
 // "Przesuń" end to end: the dialog's answer reaches the database procedure, which moves the open

@@ -13,6 +13,7 @@
 #include "uvynImportArkusza.h"
 #include "uvynTable.h"
 #include "ufrImportExcellDlg.h"
+#include "CzekanieProba.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -211,6 +212,21 @@ TEST_F(ImportExcell, ARepeatedCodeIsRefusedAndVerificationStoresNothing)
     // The table records are back on the main back-end.
     for (const char *id : {"MI_MSZ", "MI_KNT", "MI_TMS", "MI_WLT"})
         EXPECT_EQ(AppIF->Tables.Val(AppIF->IConst(QLatin1String(id)))->getDbT(), AppDM->DbT) << id;
+}
+
+// Verification and import run behind the wait window, which says which of the two runs and goes
+// again when the run ends.
+TEST_F(ImportExcell, TheWaitWindowSaysWhatRuns)
+{
+    TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "02_NAZWA"}, {"W-1", "Wiertarka"}});
+    const CzekanieProba czekanie;
+    EXPECT_EQ(d.Importuj(false), 1);
+    EXPECT_FALSE(AppIF->frWait->isVisible());
+    EXPECT_EQ(d.Importuj(true), 1);
+    EXPECT_FALSE(AppIF->frWait->isVisible());
+    EXPECT_EQ(
+        czekanie.teksty(),
+        (QStringList{QStringLiteral(" · WERYFIKACJA REKORDÓW... · "), QStringLiteral(" · IMPORT REKORDÓW... · ")}));
 }
 
 TEST_F(ImportExcell, TooLongTextsAreCutOrRefused)

@@ -3,6 +3,7 @@
 // through the plug-in's registration: standing and per-refresh restrictions, parameters and
 // rights, the dependent tabs made from their tables, the print and import buttons.
 
+#include "uAppBrakFunkcji.h"
 #include "LogikaTestSupport.h"
 #include "ZakladkiTestSupport.h"
 
@@ -645,7 +646,8 @@ TEST_F(MszLst, DrukIImport)
               (TAppMapa{{"_@TITLE", " · IMPORT OBIEKTÓW CMMS · "}, {"_@ALLOW_MAXIMIZE", "1"}, {"TABELA", "MASZYNY"}}));
     EXPECT_EQ(lista->RefreshCount, odswiezenia + 1);
 
-    // Without the print's opener or the import's dialog nothing opens; the import still refreshes.
+    // Without the print's opener or the import's dialog nothing opens; the missing import is the
+    // message of a missing function, and the list still refreshes.
     AppIF->Prints.InsOvr(wydruk, TPrintOpener());
     AppIF->Dialogs.InsOvr(dialog, TDialogOpener());
     druk = {};
@@ -653,6 +655,8 @@ TEST_F(MszLst, DrukIImport)
     lista->sbImport->click();
     EXPECT_EQ(druk.id, -1);
     EXPECT_EQ(lista->RefreshCount, odswiezenia + 2);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kFunkcjaNiedostepna});
+    komunikaty.clear();
 
     // No current record, no print.
     AppIF->Prints.InsOvr(wydruk, [&](int id, int, const QString &, QWidget *, TAppMapa *, TAppMapa *) {

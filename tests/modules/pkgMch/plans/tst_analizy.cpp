@@ -430,6 +430,47 @@ TEST_F(Niezawodnosc, ViewRowsCarryTheStatedFigures)
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_MSZ_ANALIZY_TYGODNIE WHERE MTTR IS NULL OR MTBF IS NULL")), 0);
 }
 
+// The source of "Analiza kosztów i przestojów": an executed order with a downtime of 90 minutes
+// (and a planned one of 30), cost rows of 150,50 actual and 100 planned, 45 minutes of work at 60 an
+// hour (an automatic actual cost of 45,00) shows those figures; an open order is not in it.
+TEST_F(Analizy, KosztyIPrzestojeWykonanegoZlecenia)
+{
+    const Zlecenie wykonane = noweZlecenie(QStringLiteral("AN-KP"));
+    const Zlecenie otwarte = noweZlecenie(QStringLiteral("AN-KP-O"));
+    const auto przestoj = [](int zlecenie, const char *od, const char *doCzasu, int rzeczywisty) {
+        dodaj(
+            QStringLiteral("INSERT INTO SERWIS_PRZESTOJE (ID, FK_SPS_SRW, DATA_OD, DATA_DO, RZECZYWISTY) VALUES (%1, ")
+                + QString::number(zlecenie) + QStringLiteral(", ") + znacznik(od) + QStringLiteral(", ")
+                + znacznik(doCzasu) + QStringLiteral(", ") + QString::number(rzeczywisty) + u')',
+            "G_SPS_ID");
+    };
+    for (const Zlecenie &z : {wykonane, otwarte}) {
+        przestoj(z.id, "08:00:00", "09:30:00", 1);
+        przestoj(z.id, "10:00:00", "10:30:00", 0);
+        koszt(z.id, QStringLiteral("150.50"), 1);
+        koszt(z.id, QStringLiteral("100"), 0);
+    }
+    czasPracy(QString::number(wykonane.id), wykonane.czynnosc,
+              pracownikZeStawka(QStringLiteral("AN-KP-P"), QStringLiteral("60")), 45);
+    wykonaj(
+        QStringLiteral("UPDATE SERWIS SET STATUS = 2, DATA_WYKONANIA = TIMESTAMP '2026-05-04 12:00:00' WHERE ID = %1")
+            .arg(wykonane.id));
+    EXPECT_EQ(
+        wiersz(QStringLiteral("SELECT MSZ_KOD || '|' || SRW_PRZESTOJ || '|' || SRW_PRZESTOJ_PLANOWANY || '|' || "
+                              "CAST(KOSZT AS NUMERIC(18,2)) || '|' || CAST(KOSZT_PLANOWANY AS NUMERIC(18,2)) || '|' || "
+                              "SRW_CZAS_RZECZYWISTY || '|' || SRW_ILOSC || '|' || SRW_DATA_WYKONANIA "
+                              "FROM V_MASZYNY_ANALIZA WHERE ID = %1")
+                   .arg(wykonane.id)),
+        QStringLiteral("AN-KP|90|30|195.50|100.00|45|1|2026-05-04"));
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_MASZYNY_ANALIZA WHERE ID = %1").arg(otwarte.id)), 0);
+    // The other analyses of this database sum every time and cost row: these go again.
+    const QString zlecenia = QStringLiteral("(%1, %2)").arg(wykonane.id).arg(otwarte.id);
+    for (const char *usun :
+         {"DELETE FROM SERWIS_CZASY WHERE FK_SCS_SRW IN ", "DELETE FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SRW IN ",
+          "DELETE FROM SERWIS_PRZESTOJE WHERE FK_SPS_SRW IN "})
+        wykonaj(QLatin1String(usun) + zlecenia);
+}
+
 // ---- titles and additional fields ----
 
 // Each frame shows its default title unless the opener gives one; renamed additional fields
