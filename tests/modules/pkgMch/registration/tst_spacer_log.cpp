@@ -123,7 +123,8 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
     // without their logic objects until the warehouse logic is built: a box each.
     const QMap<QString, int> znane{{QStringLiteral("nbiMagazyny"), 2}};
     for (const QString &pozycja : klikniete)
-        EXPECT_LE(komunikaty.filter(QRegularExpression(u'^' + QRegularExpression::escape(pozycja) + u':')).size(), znane.value(pozycja, 1))
+        EXPECT_LE(komunikaty.filter(QRegularExpression(u'^' + QRegularExpression::escape(pozycja) + u':')).size(),
+                  znane.value(pozycja, 1))
             << qPrintable(pozycja);
     const QStringList linie = linieLoguOd(poczatekLogu) + oknoGlowne;
     EXPECT_GT(linie.filter(QStringLiteral("[spacer] ")).size(), 20);
