@@ -654,9 +654,15 @@ TEST(DocumentProcedures, ReceiptRowsBecomeItemsAndAnAbandonedEditLeavesThem)
                                 .arg(pz);
     EXPECT_EQ(s.value(batches), QStringLiteral("1:2 1:3 2:3"));
 
-    // Edit: row 1 changed, row 2 deleted, row 4 added, confirmed.
+    // Edit: row 1 changed, row 2 deleted, row 4 added, confirmed. A row another procedure put in for
+    // item 1 before the edit stays, and no second row joins it.
+    const QString first = s.value(QStringLiteral("SELECT FIRST 1 ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY LP").arg(pz));
+    const QString early = stockdb::bufferLine(s, "PRZYCHODY_BUFOR", pz, prd, QStringLiteral("5"), QStringLiteral("2.00"),
+                                              QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET FK_DPZ_ = %1 WHERE ID = %2").arg(first, early)));
     ASSERT_EQ(onHeader(s, "P_DEW_EDYTUJ", pz), QStringLiteral("1"));
     EXPECT_EQ(count(s, QStringLiteral("PRZYCHODY_BUFOR WHERE FK_DEW = %1").arg(pz)), QStringLiteral("3"));
+    EXPECT_EQ(count(s, QStringLiteral("PRZYCHODY_BUFOR WHERE ID = %1").arg(early)), QStringLiteral("1"));
     EXPECT_EQ(count(s, QStringLiteral("PARTIE WHERE FK_PRT_PBF IS NOT NULL AND FK_PRT_DPZ IN (SELECT ID FROM DOKUMENTY_POZYCJE "
                                       "WHERE FK_DEW = %1)")
                            .arg(pz)),
@@ -962,4 +968,42 @@ TEST(DocumentProcedures, TheTreeOfOnwardIssues)
               QStringLiteral("1"));
     EXPECT_EQ(run(s, "P_DDK_GENERUJ", {{"PI_DEW_ID", "0"}, {"PI_DPZ_ID", "0"}, {"PI_PRT_ID_ZRODLO", "0"}, {"PI_LGW_ID", "901"}}),
               QStringLiteral("-1326"));
+}
+
+// A refusal inside a step leaves the document as it was, and of two connections approving one draft
+// only one approves.
+TEST(DocumentProcedures, StepsAreAtomic)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("ATOM"));
+    const QString mm = draft(s, "MM-");
+    item(s, mm, prd, "2", "1.00");
+    stockdb::bufferLine(s, "ROZCHODY_BUFOR", mm, prd, QStringLiteral("3"), QStringLiteral("1.00"));
+    const QString lines = count(s, QStringLiteral("DOKUMENTY_POZYCJE"));
+    // No target warehouse: its MM+ cannot be made, and the rows written back are undone too.
+    EXPECT_EQ(onHeader(s, "P_DEW_1TO2", mm), QStringLiteral("-1326"));
+    EXPECT_EQ(status(s, mm), QStringLiteral("1"));
+    EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_POZYCJE")), lines);
+    EXPECT_EQ(count(s, QStringLiteral("ROZCHODY_BUFOR WHERE FK_DEW = %1").arg(mm)), QStringLiteral("1"));
+    EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1").arg(mm)), QStringLiteral("0"));
+
+    DictionarySession first(TestDatabase::instance().openAttachment());
+    const QString dew = draft(first, "RW");
+    item(first, dew, product(first, QStringLiteral("ATOM2")), "1", "1.00");
+    ASSERT_EQ(first.tech().CommitTrans(), 1);
+    first.tech().StartTrans();
+    DictionarySession second(TestDatabase::instance().openAttachment());
+    EXPECT_EQ(onHeader(first, "P_DEW_1TO2", dew), QStringLiteral("1"));
+    EXPECT_EQ(onHeader(second, "P_DEW_1TO2", dew), QStringLiteral("-110"));
+    ASSERT_EQ(first.tech().CommitTrans(), 1);
+    first.tech().StartTrans();
+    EXPECT_EQ(onHeader(second, "P_DEW_1TO2", dew), QStringLiteral("-111"));
+    EXPECT_EQ(status(second, dew), QStringLiteral("2"));
+    second.tech().RollbackTrans();
+    second.tech().StartTrans();
+    // The committed document goes again, through the return to draft.
+    EXPECT_EQ(onHeader(first, "P_DEW_USUN", dew), QStringLiteral("1"));
+    ASSERT_EQ(first.tech().CommitTrans(), 1);
+    first.tech().StartTrans();
+    EXPECT_EQ(count(second, QStringLiteral("DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew)), QStringLiteral("0"));
 }
