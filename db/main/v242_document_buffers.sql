@@ -14,7 +14,8 @@
   P_DEW_BUFOR_ZAPISZ   writes the rows back: the items no row stands for go with their batches,
                        each row updates its item or makes one (the shared columns, LP with
                        them), a receipt row's batches are tied to the item and an issue row's
-                       reservations move to it; then the rows and the edit's snapshot go.
+                       reservations move to it, cut to the item's quantity (the latest first);
+                       then the rows and the edit's snapshot go.
                        Nothing happens to a document without rows and without an open edit.
   P_DEW_BUFOR_WYPELNIJ opens an edit: a snapshot of the document's reservations naming the login
                        (DOKUMENTY_EDYCJA, 242), a row for each item no row stands for yet (rows
@@ -43,6 +44,9 @@ AS
     DECLARE RABAT NUMERIC(18,4);
     DECLARE SVT INTEGER;
     DECLARE BRUTTO INTEGER;
+    DECLARE NADMIAR NUMERIC(18,4);
+    DECLARE RZW INTEGER;
+    DECLARE REZ NUMERIC(18,4);
 BEGIN
     PO_WYNIK = 1;
     PRZYCHOD = IIF((SELECT RD_DKM_KIERUNEK FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID) = 1, 1, 0);
@@ -159,6 +163,20 @@ BEGIN
                 S.CENA_BRUTTO, S.RABAT, S.UZT_ID, S.LP, S.FK_DPZ_ZRODLO_, S.FK_NSR, S.KAUCJA,
                 S.WYLACZ_REZERWACJE_AUTOMATYCZNE, S.FK_PRD_BAZOWY, S.FK_DPZ_MSZ, S.FK_DPZ_SRW);
             UPDATE REZERWACJE SET FK_RZW_DPZ = :DPZ, FK_RZW_RBF = NULL WHERE FK_RZW_RBF = :RID;
+            /* A line never holds more than its quantity: the latest reservations give way first. */
+            NADMIAR = COALESCE((SELECT SUM(RZW_ILOSC) FROM REZERWACJE WHERE FK_RZW_DPZ = :DPZ), 0) - MAXVALUE(:ILOSC, 0);
+            FOR SELECT ID, RZW_ILOSC FROM REZERWACJE WHERE FK_RZW_DPZ = :DPZ AND :NADMIAR > 0 ORDER BY ID DESC
+                INTO :RZW, :REZ DO
+            BEGIN
+                IF (NADMIAR > 0) THEN
+                BEGIN
+                    IF (REZ <= NADMIAR) THEN
+                        DELETE FROM REZERWACJE WHERE ID = :RZW;
+                    ELSE
+                        UPDATE REZERWACJE SET RZW_ILOSC = RZW_ILOSC - :NADMIAR WHERE ID = :RZW;
+                    NADMIAR = NADMIAR - MINVALUE(REZ, NADMIAR);
+                END
+            END
         END
     END
 

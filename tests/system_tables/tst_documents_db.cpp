@@ -731,11 +731,19 @@ TEST(DocumentProcedures, AnAbandonedEditRestoresTheReservations)
     EXPECT_EQ(s.value(QStringLiteral("SELECT CAST(ILOSC_REZ AS INTEGER) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(prd)),
               QStringLiteral("4"));
 
-    // Confirmed instead, the reservation goes back onto the item.
+    // Confirmed instead, the reservation goes back onto the item; a line lowered below what it
+    // holds keeps no more than its quantity.
     ASSERT_EQ(onHeader(s, "P_DEW_EDYTUJ", zo), QStringLiteral("1"));
     ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", zo}, {"PI_ZATWIERDZENIE", "1"}}), QStringLiteral("1"));
     expectNoRowsAndSumsKept(s, zo);
     EXPECT_EQ(s.value(reserved), before);
+    ASSERT_EQ(onHeader(s, "P_DEW_EDYTUJ", zo), QStringLiteral("1"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ROZCHODY_BUFOR SET ILOSC = 3, ILOSC_JM = 3 WHERE FK_DEW = %1").arg(zo)));
+    ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", zo}, {"PI_ZATWIERDZENIE", "1"}}), QStringLiteral("1"));
+    expectNoRowsAndSumsKept(s, zo);
+    EXPECT_EQ(items(s, zo), QStringLiteral("3.00@1.00"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT CAST(SUM(RZW_ILOSC) AS INTEGER) FROM REZERWACJE WHERE FK_RZW_DPZ = %1").arg(line)),
+              QStringLiteral("3"));
 }
 
 TEST(DocumentProcedures, CorrectionsHoldTheirEffectAndMoveWhatIsLeftToCorrect)
