@@ -900,6 +900,8 @@ TEST(DocumentProcedures, CloneValuesAndLineNumbers)
     EXPECT_NE(s.value(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(copy)),
               s.value(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(fa)));
     EXPECT_EQ(s.value(QStringLiteral("SELECT DATA_WYSTAWIENIA FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(copy)), QStringLiteral("2024-07-01"));
+    EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 OR FK_DEW_POWIAZANY = %1").arg(copy)), QStringLiteral("0"));
+    EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_DUPLIKATY WHERE FK_DEW = %1").arg(copy)), QStringLiteral("0"));
 
     // The value again from the lines equals the one the triggers keep.
     TvynRecord out;
@@ -927,6 +929,17 @@ TEST(DocumentProcedures, CloneValuesAndLineNumbers)
     ASSERT_EQ(run(s, "P_DPZ_USTAW_LP2", {{"PI_DEW_ID", pka}, {"PI_OD_LP", "1"}}), QStringLiteral("1"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(LP, ',') FROM (SELECT LP FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY ID)").arg(pka)),
               QStringLiteral("1,4,2,3,5"));
+
+    // A copy made in a transaction the caller rolls back is gone.
+    QString dropped;
+    {
+        DictionarySession caller(TestDatabase::instance().openAttachment());
+        const QString source = draft(caller, "ZO");
+        dropped = run(caller, "P_DEW_KLONUJ", {{"PI_DEW_ID", source}, {"PI_ZRODLO_CEN", "1"}, {"PI_UZT_ID", "0"}});
+        ASSERT_GT(dropped.toInt(), 0);
+    }
+    DictionarySession after(TestDatabase::instance().openAttachment());
+    EXPECT_EQ(count(after, QStringLiteral("DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dropped)), QStringLiteral("0"));
 }
 
 TEST(DocumentProcedures, TheTreeOfOnwardIssues)
