@@ -55,7 +55,7 @@ bool konfliktBlokady(const vyn::fb::FbError &blad)
 
 constexpr unsigned long kOdstepProbMs = 100;
 
-} // namespace
+}   // namespace
 
 QString LogCommon::FormatNumeruDokumentu(TMapa *rodzaj, const QString &numer, const QDateTime &data,
                                          const QString &magazyn, const QString &seria)
@@ -64,11 +64,12 @@ QString LogCommon::FormatNumeruDokumentu(TMapa *rodzaj, const QString &numer, co
     if (!AppDM || !AppDM->DbT || !AppDM->DbE || pole(rodzaj, "FORMAT").isEmpty())
         return QString();
     const TvynDbEngine *e = AppDM->DbE;
-    const QString sql = QStringLiteral("SELECT F_DKM_NUMER_TEKST(%1, %2, %3, (SELECT SYGNATURA FROM MAGAZYNY WHERE ID = %4), "
-                                       "%5, %6, %7) FROM RDB$DATABASE")
-                            .arg(literalTekstu(e, pole(rodzaj, "FORMAT")), literalTekstu(e, pole(rodzaj, "SEPARATOR")),
-                                 literalTekstu(e, pole(rodzaj, "SYGNATURA")), literalKlucza(magazyn),
-                                 literalDaty(data.date()), literalTekstu(e, numer), literalTekstu(e, seria));
+    const QString sql =
+        QStringLiteral("SELECT F_DKM_NUMER_TEKST(%1, %2, %3, (SELECT SYGNATURA FROM MAGAZYNY WHERE ID = %4), "
+                       "%5, %6, %7) FROM RDB$DATABASE")
+            .arg(literalTekstu(e, pole(rodzaj, "FORMAT")), literalTekstu(e, pole(rodzaj, "SEPARATOR")),
+                 literalTekstu(e, pole(rodzaj, "SYGNATURA")), literalKlucza(magazyn), literalDaty(data.date()),
+                 literalTekstu(e, numer), literalTekstu(e, seria));
     QString tekst;
     return AppDM->DbT->SelField(sql, tekst, false) > 0 ? tekst : QString();
 }
@@ -106,7 +107,8 @@ int LogCommon::ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId, int p
 
     vyn::fb::FbTransaction &transakcja = ibc->getTransaction();
     vyn::fb::FbStatement zapytanie(*ibc->MainConnection());
-    const QString sql = QStringLiteral("SELECT ID FROM ") + rodzaje->getName() + QStringLiteral(" WHERE ID = ? WITH LOCK");
+    const QString sql =
+        QStringLiteral("SELECT ID FROM ") + rodzaje->getName() + QStringLiteral(" WHERE ID = ? WITH LOCK");
     if (!zapytanie.prepare(transakcja, sql) || !zapytanie.bind(0, klucz))
         return -1;
     for (int proba = 1; proba <= qMax(1, proby); ++proba) {

@@ -69,7 +69,7 @@ protected:
 
     static TvynTable *documents() { return common_db::table("MI_DEW"); }
 
-    static inline int s_nextKind = 1000; // above the built-in kinds
+    static inline int s_nextKind = 1000;   // above the built-in kinds
     static inline int s_nextDocument = 0;
 };
 
@@ -92,11 +92,11 @@ TEST_F(Numeracja, NumberTextByFormat)
         {"%N4", "/", "-1", "", "", "-1"},
         {"%n9", "/", "42", "", "", "000000042"},
         {"%s-%n", "/", "7", "", "", "FV-7"},
-        {"%S/%G/%N", "/", "7", "9", "", "FV/7"},       // no such warehouse: its separator goes
-        {"%S/%G/%N", "/", "7", "3", "", "FV/7"},       // a warehouse without a signature: the same
+        {"%S/%G/%N", "/", "7", "9", "", "FV/7"},   // no such warehouse: its separator goes
+        {"%S/%G/%N", "/", "7", "3", "", "FV/7"},   // a warehouse without a signature: the same
         {"%S/%G/%N", "/", "7", "2", "", "FV/MP/7"},
-        {"%g/%N", "/", "7", "", "", "/7"},              // nothing to remove at the start
-        {"%S/%G", "", "7", "", "B", "FV/B"},            // no separator: nothing removed, series alone
+        {"%g/%N", "/", "7", "", "", "/7"},     // nothing to remove at the start
+        {"%S/%G", "", "7", "", "B", "FV/B"},   // no separator: nothing removed, series alone
         {"%x%N", "/", "5", "", "", "%x5"},
         {"%%N", "/", "5", "", "", "%%N"},
         {"FV%", "/", "5", "", "", "FV%"},
@@ -123,7 +123,6 @@ TEST_F(Numeracja, NewKindStartsAtItsFirstNumberAndNewYearAtOne)
     EXPECT_EQ(next(yearly, day("2013-12-31")), 8);
     EXPECT_EQ(next(yearly, day("2014-01-01")), 1);
     EXPECT_EQ(next(yearly, day("2012-06-30")), 1);
-
 }
 
 TEST_F(Numeracja, MonthlyDailyAndContinuousCounters)
@@ -223,10 +222,12 @@ TEST_F(Numeracja, AProgramSaveAndTheHeaderMakerTakeConsecutiveNumbers)
         dbt->SetMainConnection(connection);
         dbt->StartTrans();
     }
-    const QString make = QStringLiteral("EXECUTE BLOCK RETURNS (R VARCHAR(40)) AS DECLARE W INTEGER; DECLARE D INTEGER; BEGIN "
-                                        "EXECUTE PROCEDURE P_DEW_UTWORZ(%1, 1, 0, '2013-05-03', 0, '') RETURNING_VALUES :W, :D; "
-                                        "R = W || '|' || COALESCE((SELECT NUMER FROM DOKUMENTY_EWIDENCJA WHERE ID = :D), 0); SUSPEND; END")
-                             .arg(rodzaj.at("ID"));
+    const QString make =
+        QStringLiteral(
+            "EXECUTE BLOCK RETURNS (R VARCHAR(40)) AS DECLARE W INTEGER; DECLARE D INTEGER; BEGIN "
+            "EXECUTE PROCEDURE P_DEW_UTWORZ(%1, 1, 0, '2013-05-03', 0, '') RETURNING_VALUES :W, :D; "
+            "R = W || '|' || COALESCE((SELECT NUMER FROM DOKUMENTY_EWIDENCJA WHERE ID = :D), 0); SUSPEND; END")
+            .arg(rodzaj.at("ID"));
     ASSERT_EQ(LogCommon::ZablokujNumeracje(&program, rodzaj.at("ID")), 1);
     const int number = LogCommon::NumerDokumentu(documents(), &rodzaj, day("2013-05-02"), "1", "", &program);
     document(rodzaj, day("2013-05-02"), number, QString(), QStringLiteral("1"), &program);
@@ -257,20 +258,28 @@ TEST_F(Numeracja, KindByCodeAndKindOfDocument)
 // The kinds the program looks up by code are built in; WZ numbers by its format within warehouse MG.
 TEST_F(Numeracja, BuiltInKindsAndTheirNumbers)
 {
-    for (const char *code : {"PZ", "WZ", "MM-", "MM+", "RW", "PW", "FA", "FZ", "FZA", "FAP", "FWZ", "FWS", "FPF", "KFW",
-                             "WNT", "PA", "WKA", "PKA", "WKK", "PKK", "ZO", "ZD", "ZR", "ZPR", "ZU", "WU", "ZWO", "KP",
-                             "KW", "RZ", "RZG", "RSP", "RPR", "KJK", "PON", "NOT", "WDT", "FE"})
+    for (const char *code : {"PZ",  "WZ",  "MM-", "MM+", "RW",  "PW",  "FA",  "FZ",  "FZA", "FAP", "FWZ", "FWS", "FPF",
+                             "KFW", "WNT", "PA",  "WKA", "PKA", "WKK", "PKK", "ZO",  "ZD",  "ZR",  "ZPR", "ZU",  "WU",
+                             "ZWO", "KP",  "KW",  "RZ",  "RZG", "RSP", "RPR", "KJK", "PON", "NOT", "WDT", "FE"})
         EXPECT_GT(LogCommon::DokumentSystemowy(QString::fromLatin1(code)), 0) << code;
 
     Mapa wz;
-    ASSERT_EQ(common_db::table("MI_DKM")->SelectRecordPk(&wz, QString::number(LogCommon::DokumentSystemowy(QStringLiteral("WZ"))), true), 1);
+    ASSERT_EQ(common_db::table("MI_DKM")->SelectRecordPk(
+                  &wz, QString::number(LogCommon::DokumentSystemowy(QStringLiteral("WZ"))), true),
+              1);
     const QDateTime date = day("2025-06-02");
     for (int i = 1; i <= 2; ++i) {
         const int number = next(wz, date);
         EXPECT_EQ(number, i);
-        const QString code = LogCommon::FormatNumeruDokumentu(&wz, QString::number(number), date, QStringLiteral("1"), QString());
+        const QString code =
+            LogCommon::FormatNumeruDokumentu(&wz, QString::number(number), date, QStringLiteral("1"), QString());
         EXPECT_EQ(code, QStringLiteral("WZ %1/MG/2025").arg(i));
-        Mapa row{{"ID", QString::number(++s_nextDocument)}, {"KOD", code}, {"FK_DKM", wz.at("ID")}, {"FK_MGZ", "1"}, {"DATA_WYSTAWIENIA", date.date().toString(Qt::ISODate)}, {"NUMER", QString::number(number)}};
+        Mapa row{{"ID", QString::number(++s_nextDocument)},
+                 {"KOD", code},
+                 {"FK_DKM", wz.at("ID")},
+                 {"FK_MGZ", "1"},
+                 {"DATA_WYSTAWIENIA", date.date().toString(Qt::ISODate)},
+                 {"NUMER", QString::number(number)}};
         QString column;
         EXPECT_EQ(documents()->Insert(&row, column, false, false), 1) << column.toStdString();
     }
@@ -280,7 +289,9 @@ TEST_F(Numeracja, BuiltInKindsAndTheirNumbers)
         AppData = new TAppData();
     ASSERT_EQ(common_db::table("MI_SSS")->SelectRecordPk(&AppData->Systemowe(), QStringLiteral("1"), true), 1);
     QString cash;
-    ASSERT_EQ(common_db::table("MI_SZP")->SelectFieldPk(cash, QStringLiteral("NAZWA"), QString::number(AppLog::System(QStringLiteral("SZP_GOTOWKA")))), 1);
+    ASSERT_EQ(common_db::table("MI_SZP")->SelectFieldPk(cash, QStringLiteral("NAZWA"),
+                                                        QString::number(AppLog::System(QStringLiteral("SZP_GOTOWKA")))),
+              1);
     EXPECT_EQ(cash, QStringLiteral("Gotówka"));
 }
 
@@ -295,4 +306,4 @@ TEST_F(Numeracja, FailureOfTheCountGivesMinusOne)
     EXPECT_GE(messages.count(), 1);
 }
 
-} // namespace
+}   // namespace

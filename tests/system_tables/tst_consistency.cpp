@@ -119,7 +119,7 @@ QStringList check(const sysdict::RecordFiles &records, const SchemaNotes &notes)
     return sysdict::checkSchema(records, db.attachment(), db.companion(), notes);
 }
 
-} // namespace
+}   // namespace
 
 TEST(SchemaConsistency, EveryDictionaryRecordMatchesTheCreatedDatabases)
 {
@@ -204,14 +204,17 @@ const Case kCases[] = {
     {"a noted unique column",
      [](Fixture &f) {
          f.table[1].unique = false;
-         f.notes.deviations << sysdict::Deviation{QStringLiteral("SD_PROBA"), QStringLiteral("KOD"), QStringLiteral("unique"), QString()};
+         f.notes.deviations << sysdict::Deviation{QStringLiteral("SD_PROBA"), QStringLiteral("KOD"),
+                                                  QStringLiteral("unique"), QString()};
      },
      {}},
     {"a noted unique column that is not unique",
      [](Fixture &f) {
-         f.notes.deviations << sysdict::Deviation{QStringLiteral("SD_PROBA"), QStringLiteral("NAZWA"), QStringLiteral("unique"), QString()};
+         f.notes.deviations << sysdict::Deviation{QStringLiteral("SD_PROBA"), QStringLiteral("NAZWA"),
+                                                  QStringLiteral("unique"), QString()};
      },
-     {"SD_PROBA: column NAZWA: the notes give a unique deviation, it is not unique in the database, not unique in the record"}},
+     {"SD_PROBA: column NAZWA: the notes give a unique deviation, it is not unique in the database, not unique in the "
+      "record"}},
     {"another key column",
      [](Fixture &f) { f.records[0].key = "KOD"; },
      {"SD_PROBA: primary key (ID) in the database, KOD in the record"}},
@@ -269,7 +272,7 @@ const Case kCases[] = {
      {"P_SD_PROBA: column PI_ID is INTEGER, the notes say \"DATE: a day\""}},
 };
 
-} // namespace
+}   // namespace
 
 TEST(SchemaChecker, AcceptsMatchingRecordsWithCompatibleTypes)
 {
