@@ -33,7 +33,7 @@ constexpr int kOgolneZeZnakiem[] = {
 // Every other row, the irregular generic ones included.
 constexpr KomunikatWiersz kSzczegolowe[] = {
     {-111, u"Nieodpowiedni status dokumentu do wykonania tej operacji. [111]"},
-    {-113, u"Nie można usunąć dokumentu w bieżącym statusie. [113]"},
+    {-113, u"Nie można usunąć dokumentu, ponieważ część dostawy została już wydana. [113]"},
     {-114, u"Nie można zmienić dokumentu, który został już zaksięgowany. [114]"},
     {-199, u"Brak wystarczającej ilości asortymentu na magazynie na dzień sprzedaży. [199]"},
     {-231, u"Fakturę można wystawić tylko dla zatwierdzonego paragonu. [231]"},

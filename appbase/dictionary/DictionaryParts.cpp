@@ -16,6 +16,7 @@ std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
+std::span<const Record> recordsDocumentProcedureRecords();
 std::span<const Record> recordsDocumentRegisterPrintItemDuplicateLinkTreeViews();
 std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsIssueBufferValuationRecords();
@@ -78,6 +79,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsContractorTables(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
         recordsDocumentKindRegisterItemSideTables(),
+        recordsDocumentProcedureRecords(),
         recordsDocumentRegisterPrintItemDuplicateLinkTreeViews(),
         recordsEmployeeGroupTables(),
         recordsIssueBufferValuationRecords(),

@@ -9,6 +9,7 @@
 #include "FbTransaction.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
 
@@ -27,62 +28,22 @@ QString pole(const LogCommon::TMapa *rekord, const char *klucz)
     return it == rekord->end() ? QString() : it->second;
 }
 
-// %N with a width: an integer other than -1 is padded with zeros to the width.
-QString numerZDopelnieniem(const QString &numer, int szerokosc)
+// A date as the literal the numbering functions take.
+QString literalDaty(const QDate &data)
+{
+    return QStringLiteral("CAST('%1' AS DATE)").arg(data.toString(Qt::ISODate));
+}
+
+// A key as an SQL integer, NULL when the text is no integer.
+QString literalKlucza(const QString &klucz)
 {
     int wartosc = 0;
-    if (!vyn::rtl::TryStrToInt(numer, wartosc) || wartosc == -1 || numer.size() >= szerokosc)
-        return numer;
-    return numer.rightJustified(szerokosc, QChar(u'0'));
+    return vyn::rtl::TryStrToInt(klucz.trimmed(), wartosc) ? QString::number(wartosc) : QStringLiteral("NULL");
 }
 
-QString sygnaturaMagazynu(const QString &magazyn)
+QString literalTekstu(const TvynDbEngine *silnik, const QString &tekst)
 {
-    TvynTable *t = tabela("MI_MGZ");
-    QString sygnatura;
-    if (!t || magazyn.isEmpty() || t->SelectFieldPk(sygnatura, QStringLiteral("SYGNATURA"), magazyn) <= 0)
-        return QString();
-    return sygnatura;
-}
-
-QString dwieCyfry(int n)
-{
-    return QString::number(n).rightJustified(2, QChar(u'0'));
-}
-
-// The text of a date token; false for a character that is no date token.
-bool tokenDaty(QChar znak, const QDate &data, QString &tekst)
-{
-    switch (znak.unicode()) {
-    case u'd': tekst = QString::number(data.day()); return true;
-    case u'D': tekst = dwieCyfry(data.day()); return true;
-    case u'm': tekst = QString::number(data.month()); return true;
-    case u'M': tekst = dwieCyfry(data.month()); return true;
-    case u'r': tekst = dwieCyfry(data.year() % 100); return true;
-    case u'R': tekst = QString::number(data.year()).rightJustified(4, QChar(u'0')); return true;
-    default: return false;
-    }
-}
-
-void dodajWarunek(TvynConditions &warunki, const char *kolumna, vynWhereOperators op, const QString &wartosc)
-{
-    warunki.emplace(QString::fromLatin1(kolumna), warunek(op, wartosc));
-}
-
-void dodajOkres(TvynConditions &warunki, const QDate &od, const QDate &do_)
-{
-    dodajWarunek(warunki, "DATA_WYSTAWIENIA", woGreaterOrEqual, vyn::rtl::DateToStr(od));
-    dodajWarunek(warunki, "DATA_WYSTAWIENIA", woLessOrEqual, vyn::rtl::DateToStr(do_));
-}
-
-// The number a kind without documents starts at; 1 when its NUMER_POCZATKOWY is no number.
-int numerPoczatkowy(const QString &rodzajId, TvynDbTech *dbt)
-{
-    TvynTable *rodzaje = tabela("MI_DKM");
-    QString tekst;
-    if (!rodzaje || rodzaje->SelectFieldPk(tekst, QStringLiteral("NUMER_POCZATKOWY"), rodzajId, dbt) < 0)
-        return -1;
-    return vyn::rtl::StrToIntDef(tekst.trimmed(), 1);
+    return silnik->InsertValue(tekst, dbfText);
 }
 
 bool konfliktBlokady(const vyn::fb::FbError &blad)
@@ -99,55 +60,18 @@ constexpr unsigned long kOdstepProbMs = 100;
 QString LogCommon::FormatNumeruDokumentu(TMapa *rodzaj, const QString &numer, const QDateTime &data,
                                          const QString &magazyn, const QString &seria)
 {
-    const QString wzor = pole(rodzaj, "FORMAT");
-    if (wzor.isEmpty())
+    // The database's text of a number (F_DKM_NUMER_TEKST): the rules stand there alone.
+    if (!AppDM || !AppDM->DbT || !AppDM->DbE || pole(rodzaj, "FORMAT").isEmpty())
         return QString();
-    const QString separatorPola = pole(rodzaj, "SEPARATOR");
-    const bool jestSeparator = !separatorPola.isEmpty();
-    const QChar separator = jestSeparator ? separatorPola.front() : QChar();
-    const QString sygnatura = pole(rodzaj, "SYGNATURA");
-
-    QString wynik;
-    qsizetype i = 0;
-    while (i < wzor.size()) {
-        const QChar c = wzor.at(i);
-        if (c != u'%' || i + 1 == wzor.size()) {
-            wynik += c;
-            ++i;
-            continue;
-        }
-        const QChar token = wzor.at(i + 1);
-        QString tekst;
-        if (token == u'S' || token == u's') {
-            wynik += sygnatura;
-            i += 2;
-        } else if (token == u'N' || token == u'n') {
-            const bool szerokosc = i + 2 < wzor.size() && wzor.at(i + 2) >= u'1' && wzor.at(i + 2) <= u'9';
-            wynik += szerokosc ? numerZDopelnieniem(numer, wzor.at(i + 2).unicode() - u'0') : numer;
-            i += szerokosc ? 3 : 2;
-        } else if (token == u'G' || token == u'g') {
-            const QString sygnaturaMag = sygnaturaMagazynu(magazyn);
-            if (!sygnaturaMag.isEmpty())
-                wynik += sygnaturaMag;
-            else if (jestSeparator && i > 0 && wzor.at(i - 1) == separator)
-                wynik.chop(1);
-            i += 2;
-        } else if (tokenDaty(token, data.date(), tekst)) {
-            wynik += tekst;
-            i += 2;
-        } else {
-            // "%" itself, and the next character as an ordinary one.
-            wynik += c;
-            wynik += token;
-            i += 2;
-        }
-    }
-    if (!seria.isEmpty()) {
-        if (jestSeparator)
-            wynik += separator;
-        wynik += seria;
-    }
-    return wynik;
+    const TvynDbEngine *e = AppDM->DbE;
+    const QString sql =
+        QStringLiteral("SELECT F_DKM_NUMER_TEKST(%1, %2, %3, (SELECT SYGNATURA FROM MAGAZYNY WHERE ID = %4), "
+                       "%5, %6, %7) FROM RDB$DATABASE")
+            .arg(literalTekstu(e, pole(rodzaj, "FORMAT")), literalTekstu(e, pole(rodzaj, "SEPARATOR")),
+                 literalTekstu(e, pole(rodzaj, "SYGNATURA")), literalKlucza(magazyn), literalDaty(data.date()),
+                 literalTekstu(e, numer), literalTekstu(e, seria));
+    QString tekst;
+    return AppDM->DbT->SelField(sql, tekst, false) > 0 ? tekst : QString();
 }
 
 QString LogCommon::FormatNumeruDokumentu(TMapa *rodzaj, const QString &numer, const QString &magazyn,
@@ -159,38 +83,18 @@ QString LogCommon::FormatNumeruDokumentu(TMapa *rodzaj, const QString &numer, co
 int LogCommon::NumerDokumentu(TvynTable *dokumenty, TMapa *rodzaj, const QDateTime &data, const QString &magazyn,
                               const QString &seria, TvynDbTech *dbt)
 {
-    if (!dokumenty || !rodzaj)
+    int rodzajId = 0;
+    if (!dokumenty || !rodzaj || !dokumenty->getDbE() || !vyn::rtl::TryStrToInt(pole(rodzaj, "ID"), rodzajId))
         return -1;
-    const QString id = pole(rodzaj, "ID");
-    TvynConditions warunki;
-    dodajWarunek(warunki, "FK_DKM", woEqual, id);
-    const int liczba = dokumenty->RecordCount(dokumenty->MakeWhere(&warunki, QString()), dbt);
-    if (liczba < 0)
+    // The database's next number (F_DKM_NUMER_NASTEPNY), read over the documents record in one
+    // aggregate row, so a record that cannot be read fails the numbering.
+    const QString wyrazenie = QStringLiteral("COALESCE(MAX(0), 0) + F_DKM_NUMER_NASTEPNY(%1, %2, %3, %4)")
+                                  .arg(QString::number(rodzajId), literalDaty(data.date()), literalKlucza(magazyn),
+                                       literalTekstu(dokumenty->getDbE(), seria));
+    QString numer;
+    if (dokumenty->SelectFieldWhere(numer, wyrazenie, QStringLiteral(" WHERE 1 = 0"), dbt) <= 0)
         return -1;
-    if (liczba == 0)
-        return numerPoczatkowy(id, dbt);
-
-    const QDate dzien = data.date();
-    const QString numeracja = pole(rodzaj, "NUMERACJA");
-    if (numeracja == u"0")
-        dodajOkres(warunki, QDate(dzien.year(), 1, 1), QDate(dzien.year(), 12, 31));
-    else if (numeracja == u"1")
-        dodajOkres(warunki, QDate(dzien.year(), dzien.month(), 1),
-                   QDate(dzien.year(), dzien.month(), dzien.daysInMonth()));
-    else if (numeracja == u"2")
-        dodajWarunek(warunki, "DATA_WYSTAWIENIA", woEqual, vyn::rtl::DateToStr(dzien));
-    if (pole(rodzaj, "NUMERACJA_SERII_ODDZIELNA") == u"1")
-        dodajWarunek(warunki, "SERIA", woEqual, seria);
-    if (pole(rodzaj, "NUMERACJA_MAGAZYNOW_ODDZIELNA") == u"1")
-        dodajWarunek(warunki, "FK_MGZ", woEqual, magazyn);
-
-    QString maksimum;
-    TvynDbTech *odczyt = dbt ? dbt : (AppDM ? AppDM->DbT : nullptr);
-    if (odczyt)
-        dokumenty->SelectFieldWhere(maksimum, QStringLiteral("COALESCE( MAX(NUMER), 0)"),
-                                    dokumenty->MakeWhere(&warunki, QString()), odczyt);
-    const int ostatni = maksimum.isEmpty() ? -2 : vyn::rtl::StrToIntDef(maksimum.trimmed(), -2);
-    return ostatni + 1;
+    return vyn::rtl::StrToIntDef(numer.trimmed(), -1);
 }
 
 int LogCommon::ZablokujNumeracje(TvynDbTech *dbt, const QString &rodzajId, int proby)

@@ -206,6 +206,44 @@ TEST_F(Numeracja, TwoWorkstationsSavingAtOnceGetDifferentNumbers)
     second.dbt.RollbackTrans();
 }
 
+// The program's save and the database's header maker number under the same lock of the kind's row:
+// while the program holds it the maker refuses (-110) and writes nothing; afterwards it takes the
+// next number.
+TEST_F(Numeracja, AProgramSaveAndTheHeaderMakerTakeConsecutiveNumbers)
+{
+    MessageRecorder messages;
+    Mapa rodzaj = kind("0");
+    document(rodzaj, day("2013-05-01"), 1);
+    vyn::fb::FbAttachment programConnection = TestDatabase::instance().openAttachment();
+    vyn::fb::FbAttachment makerConnection = TestDatabase::instance().openAttachment();
+    TvynDbTechIBC program, maker;
+    for (auto [dbt, connection] : {std::pair{&program, &programConnection}, std::pair{&maker, &makerConnection}}) {
+        dbt->DbEngine = AppDM->DbE;
+        dbt->SetMainConnection(connection);
+        dbt->StartTrans();
+    }
+    const QString make =
+        QStringLiteral(
+            "EXECUTE BLOCK RETURNS (R VARCHAR(40)) AS DECLARE W INTEGER; DECLARE D INTEGER; BEGIN "
+            "EXECUTE PROCEDURE P_DEW_UTWORZ(%1, 1, 0, '2013-05-03', 0, '') RETURNING_VALUES :W, :D; "
+            "R = W || '|' || COALESCE((SELECT NUMER FROM DOKUMENTY_EWIDENCJA WHERE ID = :D), 0); SUSPEND; END")
+            .arg(rodzaj.at("ID"));
+    ASSERT_EQ(LogCommon::ZablokujNumeracje(&program, rodzaj.at("ID")), 1);
+    const int number = LogCommon::NumerDokumentu(documents(), &rodzaj, day("2013-05-02"), "1", "", &program);
+    document(rodzaj, day("2013-05-02"), number, QString(), QStringLiteral("1"), &program);
+    QString made;
+    // The suite's documents take their keys by count, the maker from the generator: past them.
+    ASSERT_EQ(maker.SelField(QStringLiteral("SELECT GEN_ID(G_DEW_ID, 100000) FROM RDB$DATABASE"), made, false), 1);
+    ASSERT_EQ(maker.SelField(make, made, false), 1);
+    EXPECT_EQ(made, QStringLiteral("-110|0"));
+    ASSERT_EQ(program.CommitTrans(), 1);
+    ASSERT_EQ(maker.SelField(make, made, false), 1) << messages.lastText().toStdString();
+    EXPECT_EQ(number, 2);
+    EXPECT_EQ(made, QStringLiteral("1|3"));
+    EXPECT_EQ(messages.count(), 0) << messages.lastText().toStdString();
+    maker.RollbackTrans();
+}
+
 TEST_F(Numeracja, KindByCodeAndKindOfDocument)
 {
     Mapa rodzaj = kind("0");

@@ -93,6 +93,7 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
         {-1241, QStringLiteral(" [1241]")},
         {-1262, QStringLiteral("Ilość nie może być zerowa[1262]")},
         {-914, QStringLiteral("Dla wybranego dokumentu zostały już naliczone punkty ![-914]")},
+        {-113, QStringLiteral("Nie można usunąć dokumentu, ponieważ część dostawy została już wydana. [113]")},
         {-232, QStringLiteral("Istnieje już faktura do wskazanego paragonu. [232]")},
         {-237, QStringLiteral("Istnieje już faktura do wskazanego paragonu. [237]")},
         {-2000, pojedynczo + QStringLiteral("2000]")},

@@ -112,6 +112,19 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_RWW_ZATWIERDZ"),
     QStringLiteral("P_RWP_DODAJ"),
     QStringLiteral("P_RWP_EDYTUJ"),
+    QStringLiteral("P_DEW_DOKUMENT_KORYGOWANY"),
+    QStringLiteral("P_DEW_DOKUMENT_WEWNETRZNY"),
+    QStringLiteral("P_DEW_FAKTURA_ZAKUPU"),
+    QStringLiteral("P_DEW_FAK_PROFORMA"),
+    QStringLiteral("P_DEW_KOREKTA"),
+    QStringLiteral("P_DEW_KOREKTA_FAKTURA_WEW"),
+    QStringLiteral("P_DEW_PARAGON_DO_FAKTURY"),
+    QStringLiteral("P_DEW_WYSTAW_KOREKTY_DO_FWZ"),
+    QStringLiteral("P_DEW_STATUS"),
+    QStringLiteral("P_DEW_WKA_PRZEPNIJ"),
+    QStringLiteral("P_DPZ_ZAMIENNIK"),
+    QStringLiteral("P_DEW_FAK_ZALICZKA"),
+    QStringLiteral("P_DEW_FAK_FINALNA"),
 };
 
 SchemaNotes programNotes()

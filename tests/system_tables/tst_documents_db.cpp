@@ -486,3 +486,696 @@ TEST(DocumentBuiltIns, KindsPartiesAndMasters)
         QStringLiteral("%S %N/%G/%R|/"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT SYGNATURA FROM MAGAZYNY WHERE ID = 1")), QStringLiteral("MG"));
 }
+
+// ---- the document procedures --------------------------------------------------------------------
+
+namespace {
+
+using sysdict::run;
+
+// A procedure run with the header's key alone; its PO_WYNIK.
+QString onHeader(DictionarySession &s, const char *procedure, const QString &dew)
+{
+    return run(s, procedure, {{"PI_DEW_ID", dew}});
+}
+
+// "PO_WYNIK|PO_DEW_ID" of P_DEW_UTWORZ, which no dictionary record names: the document procedures'
+// own maker, run as they run it.
+QString make(DictionarySession &s, const QString &dkm, const QString &mgz,
+             const QString &date = QStringLiteral("2024-05-06"), const QString &series = QString())
+{
+    return s.value(
+        QStringLiteral("EXECUTE BLOCK RETURNS (R VARCHAR(30)) AS DECLARE W INTEGER; DECLARE D INTEGER; BEGIN "
+                       "EXECUTE PROCEDURE P_DEW_UTWORZ(%1, %2, 0, '%3', 0, '%4') RETURNING_VALUES :W, :D; "
+                       "R = W || '|' || D; SUSPEND; END")
+            .arg(dkm, mgz, date, series));
+}
+
+// A numbered draft of the kind with that code made by P_DEW_UTWORZ; its key.
+QString draft(DictionarySession &s, const char *kind, const QString &mgz = QStringLiteral("1"),
+              const QString &date = QStringLiteral("2024-05-06"), const QString &series = QString())
+{
+    const QString result =
+        make(s, s.value(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = '%1'").arg(QLatin1String(kind))), mgz,
+             date, series);
+    EXPECT_TRUE(result.startsWith(QLatin1String("1|"))) << kind << " " << result.toStdString();
+    return result.section(QLatin1Char('|'), 1);
+}
+
+QString status(DictionarySession &s, const QString &dew)
+{
+    return s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew));
+}
+
+// "quantity@price" of the document's items in LP order, corrections with their kind ("K1 -3@10").
+QString items(DictionarySession &s, const QString &dew)
+{
+    return s.value(QStringLiteral("SELECT LIST(R, ' ') FROM (SELECT IIF(KOREKTA > 0, 'K' || KOREKTA || ' ', '') || "
+                                  "CAST(ILOSC AS NUMERIC(18,2)) || '@' || CAST(CENA_WALUTA AS NUMERIC(18,2)) AS R "
+                                  "FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY LP, ID)")
+                       .arg(dew));
+}
+
+QString count(DictionarySession &s, const QString &from)
+{
+    return s.value(QStringLiteral("SELECT COUNT(*) FROM ") + from);
+}
+
+// A batch of the product entered on a receipt buffer row.
+QString batchOnRow(DictionarySession &s, const QString &row, const QString &prd, const char *ilosc)
+{
+    return stockdb::add(s, "G_PRT_ID",
+                        QStringLiteral("INSERT INTO PARTIE (ID, FK_PRT_PBF, RD_FK_PRT_PRD, PRT_ILOSC) VALUES (%1, ")
+                            + row + QStringLiteral(", ") + prd + QStringLiteral(", ") + QLatin1String(ilosc)
+                            + QStringLiteral(")"));
+}
+
+// No buffer row of the document, and the reserved sums of STANY equal to REZERWACJE.
+void expectNoRowsAndSumsKept(DictionarySession &s, const QString &dew)
+{
+    EXPECT_EQ(count(s, QStringLiteral("PRZYCHODY_BUFOR WHERE FK_DEW = %1").arg(dew)), QStringLiteral("0"));
+    EXPECT_EQ(count(s, QStringLiteral("ROZCHODY_BUFOR WHERE FK_DEW = %1").arg(dew)), QStringLiteral("0"));
+    EXPECT_EQ(count(s,
+                    QStringLiteral("STANY S WHERE S.ILOSC_REZ <> COALESCE((SELECT SUM(R.RZW_ILOSC) FROM REZERWACJE R "
+                                   "LEFT JOIN DOKUMENTY_POZYCJE P ON P.ID = R.FK_RZW_DPZ LEFT JOIN ROZCHODY_BUFOR B ON "
+                                   "B.ID = R.FK_RZW_RBF WHERE R.FK_RZW_PRT IS NULL AND COALESCE(P.FK_PRD, B.FK_PRD) = "
+                                   "S.FK_PRD AND COALESCE(P.RD_FK_MGZ, B.RD_FK_MGZ) = S.FK_MGZ), 0)")),
+              QStringLiteral("0"));
+}
+
+}   // namespace
+
+TEST(DocumentProcedures, RecordsResolveAndTheDatabaseTakesWhatCallersBind)
+{
+    const char *names[] = {"P_DDK_GENERUJ",
+                           "P_DEW_0TO1",
+                           "P_DEW_1TO2",
+                           "P_DEW_2TO1",
+                           "P_DEW_DOKUMENT_KORYGOWANY",
+                           "P_DEW_DOKUMENT_WEWNETRZNY",
+                           "P_DEW_EDYCJA_ZAKONCZ",
+                           "P_DEW_EDYTUJ",
+                           "P_DEW_FAKTURA_ZAKUPU",
+                           "P_DEW_FAK_FINALNA",
+                           "P_DEW_FAK_PROFORMA",
+                           "P_DEW_FAK_ZALICZKA",
+                           "P_DEW_KLONUJ",
+                           "P_DEW_KOREKTA",
+                           "P_DEW_KOREKTA_FAKTURA_WEW",
+                           "P_DEW_PARAGON_DO_FAKTURY",
+                           "P_DEW_STATUS",
+                           "P_DEW_USUN",
+                           "P_DEW_WARTOSC",
+                           "P_DEW_WARTOSC_KAUCJI",
+                           "P_DEW_WKA_PRZEPNIJ",
+                           "P_DEW_WYSTAW_KOREKTY_DO_FWZ",
+                           "P_DEW_ZEROWE_CENY_ZAKUPU",
+                           "P_DPZ_USTAW_LP",
+                           "P_DPZ_USTAW_LP2",
+                           "P_DPZ_ZAMIENNIK"};
+    for (const char *name : names) {
+        const Record *r = findRecord(QLatin1String(name));
+        ASSERT_NE(r, nullptr) << name;
+        EXPECT_EQ(r->kind, RecordKind::Procedure) << name;
+    }
+
+    DictionarySession s;
+    const QString dew = draft(s, "WZ");
+    // Outputs are preset whatever the map held; an input the procedure lacks fails the call.
+    TvynRecord out{{"PO_WYNIK", "7"}, {"PO_PRD_ID", "x"}};
+    EXPECT_EQ(run(s, "P_DEW_USUN", {{"PI_DEW_ID", dew}, {"PI_NIE_MA", "1"}}, &out), QStringLiteral("-1"));
+    EXPECT_EQ(out[QStringLiteral("PO_PRD_ID")], QString());
+    EXPECT_EQ(status(s, dew), QStringLiteral("1"));
+    // A NULL start of renumbering and a NULL approval date are taken.
+    EXPECT_EQ(run(s, "P_DPZ_USTAW_LP", {{"PI_DEW_ID", dew}, {"PI_OD_LP", s.tech().DbEngine->NullValue}}),
+              QStringLiteral("1"));
+    EXPECT_EQ(run(s, "P_DEW_1TO2", {{"PI_DEW_ID", dew}, {"PI_DATA_ZATWIERDZENIA", s.tech().DbEngine->NullValue}}),
+              QStringLiteral("1"));
+    EXPECT_FALSE(
+        s.value(QStringLiteral("SELECT DEW_DATA_ZATWIERDZENIA FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew))
+            .isEmpty());
+}
+
+TEST(DocumentProcedures, StatusStepsAndTheirRefusals)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("STATUSY"));
+    const QString dew = stockdb::header(s, "WZ");
+    item(s, dew, prd, "2", "5.00");
+    const struct
+    {
+        const char *procedure;
+        const char *result;
+        const char *status;
+    } steps[] = {
+        {"P_DEW_1TO2", "-111", "0"}, {"P_DEW_2TO1", "-111", "0"}, {"P_DEW_EDYTUJ", "-111", "0"},
+        {"P_DEW_0TO1", "1", "1"},    {"P_DEW_0TO1", "-111", "1"}, {"P_DEW_2TO1", "-111", "1"},
+        {"P_DEW_1TO2", "1", "2"},    {"P_DEW_1TO2", "-111", "2"}, {"P_DEW_EDYTUJ", "-111", "2"},
+        {"P_DEW_0TO1", "-111", "2"}, {"P_DEW_2TO1", "1", "1"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(std::string(step.procedure) + " -> " + step.result);
+        EXPECT_EQ(onHeader(s, step.procedure, dew), QLatin1String(step.result));
+        EXPECT_EQ(status(s, dew), QLatin1String(step.status));
+    }
+    EXPECT_EQ(items(s, dew), QStringLiteral("2.00@5.00"));
+
+    const QString null = s.tech().DbEngine->NullValue;
+    for (const char *procedure : {"P_DEW_0TO1", "P_DEW_1TO2", "P_DEW_2TO1", "P_DEW_EDYTUJ", "P_DEW_USUN",
+                                  "P_DEW_WARTOSC", "P_DEW_ZEROWE_CENY_ZAKUPU", "P_DPZ_USTAW_LP"}) {
+        SCOPED_TRACE(procedure);
+        EXPECT_EQ(onHeader(s, procedure, QStringLiteral("0")), QStringLiteral("0"));
+        EXPECT_EQ(onHeader(s, procedure, null), QStringLiteral("0"));
+        EXPECT_EQ(onHeader(s, procedure, QStringLiteral("999999")), QStringLiteral("-911"));
+    }
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
+TEST(DocumentProcedures, NumbersByTheKindsRules)
+{
+    DictionarySession s;
+    const QString plain = stockdb::warehouse(s, QStringLiteral("BEZSYG"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE MAGAZYNY SET SYGNATURA = '' WHERE ID = %1").arg(plain)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY SET NUMER_POCZATKOWY = 12 WHERE KOD = 'WZ'")));
+    const auto code = [&](const QString &dew) {
+        return s.value(QStringLiteral("SELECT KOD || '|' || NUMER FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew));
+    };
+    EXPECT_EQ(code(draft(s, "WZ")), QStringLiteral("WZ 12/MG/2024|12"));   // the first at NUMER_POCZATKOWY
+    EXPECT_EQ(code(draft(s, "WZ", plain)), QStringLiteral("WZ 13/2024|13"));
+    EXPECT_EQ(code(draft(s, "WZ", QStringLiteral("1"), QStringLiteral("2024-12-31"), QStringLiteral("A"))),
+              QStringLiteral("WZ 14/MG/2024/A|14"));
+    EXPECT_EQ(code(draft(s, "WZ", QStringLiteral("1"), QStringLiteral("2025-01-02"))),
+              QStringLiteral("WZ 1/MG/2025|1"));
+
+    // Padding, and the scopes of series and warehouses.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY SET FORMAT = '%S %N4/%G/%R', NUMERACJA_SERII_ODDZIELNA = 1, "
+                                     "NUMERACJA_MAGAZYNOW_ODDZIELNA = 1 WHERE KOD = 'PZ'")));
+    EXPECT_EQ(code(draft(s, "PZ")), QStringLiteral("PZ 0001/MG/2024|1"));
+    EXPECT_EQ(code(draft(s, "PZ")), QStringLiteral("PZ 0002/MG/2024|2"));
+    EXPECT_EQ(code(draft(s, "PZ", plain)), QStringLiteral("PZ 0001/2024|1"));
+    EXPECT_EQ(code(draft(s, "PZ", QStringLiteral("1"), QStringLiteral("2024-06-01"), QStringLiteral("B"))),
+              QStringLiteral("PZ 0001/MG/2024/B|1"));
+    const QString big = draft(s, "PZ");
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET NUMER = 12344 WHERE ID = %1").arg(big)));
+    EXPECT_EQ(code(draft(s, "PZ")), QStringLiteral("PZ 12345/MG/2024|12345"));
+    // P_DEW_NUMERUJ gives a header a new number by the same rules.
+    EXPECT_EQ(s.value(QStringLiteral("EXECUTE BLOCK RETURNS (W INTEGER) AS BEGIN EXECUTE PROCEDURE P_DEW_NUMERUJ(%1) "
+                                     "RETURNING_VALUES :W; SUSPEND; END")
+                          .arg(big)),
+              QStringLiteral("12346"));
+    EXPECT_EQ(code(big), QStringLiteral("PZ 12346/MG/2024|12346"));
+
+    // An unknown kind or warehouse makes nothing.
+    EXPECT_EQ(make(s, QStringLiteral("999999"), QStringLiteral("1")), QStringLiteral("-1326|0"));
+    EXPECT_EQ(make(s, QStringLiteral("1"), QStringLiteral("999999")), QStringLiteral("-1326|0"));
+    const QString d = draft(s, "FA");
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT E.STATUS || '|' || E.KWL_KURS || '|' || IIF(E.FK_KNT = S.KNT_NIEOKRESLONY AND "
+                               "E.FK_WLT = S.WLT_PODSTAWOWA, 1, 0) FROM DOKUMENTY_EWIDENCJA E, STALE_SYSTEMOWE S "
+                               "WHERE S.ID = 1 AND E.ID = %1")
+                    .arg(d)),
+        QStringLiteral("1|1.0000|1"));
+}
+
+// A kind's row held by another transaction (a program's save numbering at the same time): the
+// maker answers negative and makes nothing; once it is free the numbers follow each other.
+TEST(DocumentProcedures, AHeldKindRowStopsTheMaker)
+{
+    vyn::fb::FbAttachment other = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction held(other);
+    ASSERT_TRUE(other.execute(held, QStringLiteral("UPDATE DOKUMENTY SET NAZWA = NAZWA WHERE KOD = 'RW'")));
+    {
+        DictionarySession s;
+        const QString before = count(s, QStringLiteral("DOKUMENTY_EWIDENCJA"));
+        EXPECT_EQ(make(s, s.value(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'RW'")), QStringLiteral("1")),
+                  QStringLiteral("-110|0"));
+        EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_EWIDENCJA")), before);
+    }
+    held.rollback();
+}
+
+TEST(DocumentProcedures, ReceiptRowsBecomeItemsAndAnAbandonedEditLeavesThem)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("PRZYJECIE"));
+    const QString pz = draft(s, "PZ");
+    const QString r1 = stockdb::bufferLine(s, "PRZYCHODY_BUFOR", pz, prd, QStringLiteral("5"), QStringLiteral("2.00"));
+    const QString r2 = stockdb::bufferLine(s, "PRZYCHODY_BUFOR", pz, prd, QStringLiteral("3"), QStringLiteral("4.00"));
+    stockdb::bufferLine(s, "PRZYCHODY_BUFOR", pz, prd, QStringLiteral("1"), QStringLiteral("6.00"));
+    batchOnRow(s, r1, prd, "2");
+    batchOnRow(s, r1, prd, "3");
+    const QString b2 = batchOnRow(s, r2, prd, "3");
+    ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", pz}, {"PI_ZATWIERDZENIE", "1"}}), QStringLiteral("1"));
+    expectNoRowsAndSumsKept(s, pz);
+    EXPECT_EQ(items(s, pz), QStringLiteral("5.00@2.00 3.00@4.00 1.00@6.00"));
+    const QString batches =
+        QStringLiteral("SELECT LIST(R, ' ') FROM (SELECT P.LP || ':' || CAST(T.PRT_ILOSC AS INTEGER) AS R FROM "
+                       "PARTIE T JOIN DOKUMENTY_POZYCJE P ON P.ID = T.FK_PRT_DPZ WHERE P.FK_DEW = %1 AND "
+                       "T.FK_PRT_PBF IS NULL ORDER BY P.LP, T.ID)")
+            .arg(pz);
+    EXPECT_EQ(s.value(batches), QStringLiteral("1:2 1:3 2:3"));
+
+    // Edit: row 1 changed, row 2 deleted, row 4 added, confirmed. A row another procedure put in for
+    // item 1 before the edit stays, and no second row joins it.
+    const QString first =
+        s.value(QStringLiteral("SELECT FIRST 1 ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY LP").arg(pz));
+    const QString early =
+        stockdb::bufferLine(s, "PRZYCHODY_BUFOR", pz, prd, QStringLiteral("5"), QStringLiteral("2.00"),
+                            QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET FK_DPZ_ = %1 WHERE ID = %2").arg(first, early)));
+    ASSERT_EQ(onHeader(s, "P_DEW_EDYTUJ", pz), QStringLiteral("1"));
+    EXPECT_EQ(count(s, QStringLiteral("PRZYCHODY_BUFOR WHERE FK_DEW = %1").arg(pz)), QStringLiteral("3"));
+    EXPECT_EQ(count(s, QStringLiteral("PRZYCHODY_BUFOR WHERE ID = %1").arg(early)), QStringLiteral("1"));
+    EXPECT_EQ(
+        count(s,
+              QStringLiteral("PARTIE WHERE FK_PRT_PBF IS NOT NULL AND FK_PRT_DPZ IN (SELECT ID FROM DOKUMENTY_POZYCJE "
+                             "WHERE FK_DEW = %1)")
+                  .arg(pz)),
+        QStringLiteral("3"));
+    const auto row = [&](const char *place) {
+        return s.value(QStringLiteral("SELECT FIRST 1 SKIP %2 ID FROM PRZYCHODY_BUFOR WHERE FK_DEW = %1 ORDER BY LP")
+                           .arg(pz, QLatin1String(place)));
+    };
+    const auto editRows = [&] {
+        EXPECT_TRUE(
+            s.run(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET ILOSC = 7, ILOSC_JM = 7 WHERE ID = %1").arg(row("0"))));
+        EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM PRZYCHODY_BUFOR WHERE ID = %1").arg(row("1"))));
+        const QString added =
+            stockdb::bufferLine(s, "PRZYCHODY_BUFOR", pz, prd, QStringLiteral("9"), QStringLiteral("1.50"));
+        batchOnRow(s, added, prd, "9");
+    };
+    editRows();
+    ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", pz}, {"PI_ZATWIERDZENIE", "1"}}), QStringLiteral("1"));
+    expectNoRowsAndSumsKept(s, pz);
+    EXPECT_EQ(items(s, pz), QStringLiteral("7.00@2.00 1.00@6.00 9.00@1.50"));
+    EXPECT_EQ(s.value(batches), QStringLiteral("1:2 1:3 4:9"));
+    EXPECT_EQ(count(s, QStringLiteral("PARTIE WHERE ID = %1").arg(b2)), QStringLiteral("0"));
+
+    // The same edit abandoned: items and batches as before it.
+    const QString itemsBefore = items(s, pz), batchesBefore = s.value(batches);
+    const QString allBatches = count(s, QStringLiteral("PARTIE"));
+    ASSERT_EQ(onHeader(s, "P_DEW_EDYTUJ", pz), QStringLiteral("1"));
+    editRows();
+    ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", pz}, {"PI_ZATWIERDZENIE", "0"}}), QStringLiteral("1"));
+    expectNoRowsAndSumsKept(s, pz);
+    EXPECT_EQ(items(s, pz), itemsBefore);
+    EXPECT_EQ(s.value(batches), batchesBefore);
+    EXPECT_EQ(count(s, QStringLiteral("PARTIE")), allBatches);
+    EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_EDYCJA WHERE FK_DEW = %1").arg(pz)), QStringLiteral("0"));
+
+    // A header-only edit (no P_DEW_EDYTUJ) and an approved document write nothing back.
+    ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", pz}, {"PI_ZATWIERDZENIE", "1"}}), QStringLiteral("1"));
+    EXPECT_EQ(items(s, pz), itemsBefore);
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
+TEST(DocumentProcedures, AnAbandonedEditRestoresTheReservations)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("REZERWACJA"));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, 100)")
+            .arg(prd)));
+    const QString zo = draft(s, "ZO");
+    const QString line = item(s, zo, prd, "10", "1.00");
+    ASSERT_EQ(run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "4"}, {"PI_MAX", "0"}}), QStringLiteral("1"));
+    const QString reserved =
+        QStringLiteral("SELECT LIST(ID || ':' || COALESCE(FK_RZW_DPZ, 0) || ':' || CAST(RZW_ILOSC AS INTEGER)) FROM "
+                       "REZERWACJE WHERE FK_RZW_DPZ = %1")
+            .arg(line);
+    const QString before = s.value(reserved);
+    ASSERT_FALSE(before.isEmpty());
+
+    ASSERT_EQ(onHeader(s, "P_DEW_EDYTUJ", zo), QStringLiteral("1"));
+    const QString row = s.value(QStringLiteral("SELECT ID FROM ROZCHODY_BUFOR WHERE FK_DEW = %1").arg(zo));
+    EXPECT_EQ(count(s, QStringLiteral("REZERWACJE WHERE FK_RZW_RBF = %1").arg(row)), QStringLiteral("1"));
+    // Lowered to 3 and 2 more reserved in the lines window, then abandoned.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE REZERWACJE SET RZW_ILOSC = 3 WHERE FK_RZW_RBF = %1").arg(row)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ROZCHODY_BUFOR SET ILOSC = 5, ILOSC_JM = 5 WHERE ID = %1").arg(row)));
+    ASSERT_EQ(
+        run(s, "P_RZW_REZERWACJE", {{"PI_ILOSC", "2"}, {"PI_RBF_ID_REZERWUJACY", row}}).toInt() > 0
+            || s.run(QStringLiteral(
+                         "INSERT INTO REZERWACJE (ID, FK_RZW_RBF, RZW_ILOSC) VALUES (NEXT VALUE FOR G_RZW_ID, %1, 2)")
+                         .arg(row)),
+        true);
+    ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", zo}, {"PI_ZATWIERDZENIE", "0"}}), QStringLiteral("1"));
+    expectNoRowsAndSumsKept(s, zo);
+    EXPECT_EQ(s.value(reserved), before);
+    EXPECT_EQ(items(s, zo), QStringLiteral("10.00@1.00"));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral("SELECT CAST(ILOSC_REZ AS INTEGER) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(prd)),
+        QStringLiteral("4"));
+
+    // Confirmed instead, the reservation goes back onto the item; a line lowered below what it
+    // holds keeps no more than its quantity.
+    ASSERT_EQ(onHeader(s, "P_DEW_EDYTUJ", zo), QStringLiteral("1"));
+    ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", zo}, {"PI_ZATWIERDZENIE", "1"}}), QStringLiteral("1"));
+    expectNoRowsAndSumsKept(s, zo);
+    EXPECT_EQ(s.value(reserved), before);
+    ASSERT_EQ(onHeader(s, "P_DEW_EDYTUJ", zo), QStringLiteral("1"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ROZCHODY_BUFOR SET ILOSC = 3, ILOSC_JM = 3 WHERE FK_DEW = %1").arg(zo)));
+    ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", zo}, {"PI_ZATWIERDZENIE", "1"}}), QStringLiteral("1"));
+    expectNoRowsAndSumsKept(s, zo);
+    EXPECT_EQ(items(s, zo), QStringLiteral("3.00@1.00"));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral("SELECT CAST(SUM(RZW_ILOSC) AS INTEGER) FROM REZERWACJE WHERE FK_RZW_DPZ = %1").arg(line)),
+        QStringLiteral("3"));
+}
+
+TEST(DocumentProcedures, CorrectionsHoldTheirEffectAndMoveWhatIsLeftToCorrect)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("KOREKTA"));
+    const QString fa = draft(s, "FA");
+    const QString corrected = item(s, fa, prd, "5", "10.00");
+    ASSERT_EQ(onHeader(s, "P_DEW_1TO2", fa), QStringLiteral("1"));
+    const auto correction = [&] {
+        const QString k = draft(s, "KFA");
+        EXPECT_TRUE(
+            s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOREKTA = 1, FK_DEW_KORYGOWANY_ = %1 WHERE ID = %2")
+                      .arg(fa, k)));
+        return k;
+    };
+    const auto row = [&](const QString &k, const char *kind, const char *ilosc, const char *cena) {
+        const QString r = stockdb::bufferLine(s, "ROZCHODY_BUFOR", k, prd, QLatin1String(ilosc), QLatin1String(cena));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE ROZCHODY_BUFOR SET KOREKTA = %1, FK_DPZ_ = %2 WHERE ID = %3")
+                              .arg(QLatin1String(kind), corrected, r)));
+    };
+    const QString left =
+        QStringLiteral("SELECT CAST(ILOSC_DO_KOREKTY AS INTEGER) FROM DOKUMENTY_POZYCJE WHERE ID = %1").arg(corrected);
+
+    // A return of 3 and a price of 9.00: the items hold the effect, the rows the entries again.
+    const QString k1 = correction();
+    row(k1, "1", "3", "0");
+    row(k1, "2", "0", "9.00");
+    ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", k1}, {"PI_ZATWIERDZENIE", "1"}}), QStringLiteral("1"));
+    EXPECT_EQ(items(s, k1), QStringLiteral("K1 -3.00@10.00 K2 0.00@9.00"));
+    ASSERT_EQ(onHeader(s, "P_DEW_EDYTUJ", k1), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral(
+                          "SELECT LIST(R, ' ') FROM (SELECT KOREKTA || ':' || CAST(ILOSC AS INTEGER) || '@' || "
+                          "CAST(CENA_WALUTA AS NUMERIC(18,2)) AS R FROM ROZCHODY_BUFOR WHERE FK_DEW = %1 ORDER BY LP)")
+                          .arg(k1)),
+              QStringLiteral("1:3@10.00 2:0@9.00"));
+    ASSERT_EQ(run(s, "P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", k1}, {"PI_ZATWIERDZENIE", "0"}}), QStringLiteral("1"));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = -6, ILOSC_JM = -6 WHERE FK_DEW = %1 AND KOREKTA = 1")
+                  .arg(k1)));
+    EXPECT_EQ(onHeader(s, "P_DEW_1TO2", k1), QStringLiteral("-621"));   // above what is left
+    EXPECT_EQ(status(s, k1), QStringLiteral("1"));
+    EXPECT_EQ(s.value(left), QStringLiteral("5"));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = -2, ILOSC_JM = -2 WHERE FK_DEW = %1 AND KOREKTA = 1")
+                  .arg(k1)));
+    ASSERT_EQ(onHeader(s, "P_DEW_1TO2", k1), QStringLiteral("1"));
+    EXPECT_EQ(s.value(left), QStringLiteral("3"));
+
+    const QString k4 = correction();
+    row(k4, "4", "1", "0");
+    ASSERT_EQ(onHeader(s, "P_DEW_1TO2", k4), QStringLiteral("1"));
+    EXPECT_EQ(s.value(left), QStringLiteral("4"));
+
+    // The corrected document refuses its return to draft and its deletion; the corrections' do not.
+    EXPECT_EQ(onHeader(s, "P_DEW_2TO1", fa), QStringLiteral("-692"));
+    EXPECT_EQ(onHeader(s, "P_DEW_USUN", fa), QStringLiteral("-691"));
+    ASSERT_EQ(onHeader(s, "P_DEW_2TO1", k4), QStringLiteral("1"));
+    ASSERT_EQ(onHeader(s, "P_DEW_2TO1", k1), QStringLiteral("1"));
+    EXPECT_EQ(s.value(left), QStringLiteral("5"));
+    EXPECT_EQ(status(s, fa), QStringLiteral("2"));
+}
+
+TEST(DocumentProcedures, AnMmMinusMakesOneMmPlusAndTakesItBack)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("PRZESUNIECIE"));
+    const QString target = stockdb::warehouse(s, QStringLiteral("DOCELOWY"));
+    const auto mmPlus = [&](const QString &mm) {
+        return s.value(
+            QStringLiteral("SELECT LIST(E.ID || ':' || E.STATUS || ':' || E.FK_MGZ) FROM DOKUMENTY_POWIAZANIA W JOIN "
+                           "DOKUMENTY_EWIDENCJA E ON E.ID = W.FK_DEW_POWIAZANY WHERE W.FK_DEW = %1 AND "
+                           "W.RODZAJ_POWIAZANIA = 10")
+                .arg(mm));
+    };
+    for (const char *statusMm : {"0", "1"}) {
+        SCOPED_TRACE(statusMm);
+        ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONFIGURACJA SET MGZ_STATUS_MM = %1").arg(QLatin1String(statusMm))));
+        const QString mm = draft(s, "MM-");
+        ASSERT_TRUE(s.run(
+            QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_MGZ_DOCELOWY_ = %1 WHERE ID = %2").arg(target, mm)));
+        item(s, mm, prd, "3", "2.00");
+        item(s, mm, prd, "4", "5.00");
+        ASSERT_EQ(onHeader(s, "P_DEW_1TO2", mm), QStringLiteral("1"));
+        const QStringList plus = mmPlus(mm).split(QLatin1Char(':'));
+        ASSERT_EQ(plus.size(), 3) << mmPlus(mm).toStdString();
+        EXPECT_EQ(plus[1], QLatin1String(QByteArray(statusMm) == "0" ? "2" : "1"));
+        EXPECT_EQ(plus[2], target);
+        EXPECT_EQ(items(s, plus[0]), items(s, mm));
+        EXPECT_EQ(
+            count(s,
+                  QStringLiteral("DOKUMENTY_POZYCJE_POWIAZANIA L JOIN DOKUMENTY_POZYCJE P ON P.ID = L.FK_DPZ_POWIAZANY "
+                                 "WHERE P.FK_DEW = %1 AND L.TYP_POWIAZANIA = 10")
+                      .arg(plus[0])),
+            QStringLiteral("2"));
+
+        ASSERT_EQ(onHeader(s, "P_DEW_2TO1", mm), QStringLiteral("1"));
+        EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(plus[0])), QStringLiteral("0"));
+        ASSERT_EQ(onHeader(s, "P_DEW_1TO2", mm), QStringLiteral("1"));
+        EXPECT_EQ(mmPlus(mm).count(QLatin1Char(',')), 0);   // never two
+    }
+}
+
+TEST(DocumentProcedures, DeletionLeavesNothingOfTheDocument)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("USUWANIE"));
+    const QString pz = draft(s, "PZ");
+    const QString line = item(s, pz, prd, "10", "1.00");
+    const QString batch = stockdb::add(s, "G_PRT_ID",
+                                       QStringLiteral("INSERT INTO PARTIE (ID, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC) "
+                                                      "VALUES (%1, ")
+                                           + line + QStringLiteral(", ") + prd + QStringLiteral(", 10)"));
+    const QString other = draft(s, "WZ");
+    const QString kit = draft(s, "RW");
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) VALUES "
+                       "(NEXT VALUE FOR G_DPW_ID, %1, %2, 3)")
+            .arg(other, pz)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) VALUES "
+                       "(NEXT VALUE FOR G_DPW_ID, %1, %2, 15)")
+            .arg(kit, pz)));
+    item(s, kit, prd, "1", "1.00");
+    ASSERT_TRUE(
+        s.run(QStringLiteral("INSERT INTO DOKUMENTY_DUPLIKATY (ID, FK_DEW, DATA_WYSTAWIENIA) VALUES (NEXT VALUE FOR "
+                             "G_DDP_ID, %1, CURRENT_DATE)")
+                  .arg(pz)));
+    ASSERT_EQ(onHeader(s, "P_DEW_1TO2", pz), QStringLiteral("1"));
+
+    // Partly issued: refused, nothing changed.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC_MAX = 1 WHERE ID = %1").arg(batch)));
+    EXPECT_EQ(onHeader(s, "P_DEW_USUN", pz), QStringLiteral("-113"));
+    EXPECT_EQ(status(s, pz), QStringLiteral("2"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC_MAX = 0 WHERE ID = %1").arg(batch)));
+
+    ASSERT_EQ(onHeader(s, "P_DEW_USUN", pz), QStringLiteral("1"));
+    const QString keys = pz + QStringLiteral(", ") + kit;
+    for (const QString &from :
+         QStringList{QStringLiteral("DOKUMENTY_EWIDENCJA WHERE ID IN (%1)"),
+                     QStringLiteral("DOKUMENTY_POZYCJE WHERE FK_DEW IN (%1)"),
+                     QStringLiteral("DOKUMENTY_POWIAZANIA WHERE FK_DEW IN (%1) OR FK_DEW_POWIAZANY IN (%1)"),
+                     QStringLiteral("DOKUMENTY_DUPLIKATY WHERE FK_DEW IN (%1)"),
+                     QString(QStringLiteral("PARTIE WHERE ID = ") + batch + QStringLiteral(" OR 0 IN (%1)")),
+                     QStringLiteral("DOKUMENTY_EDYCJA WHERE FK_DEW IN (%1)")})
+        EXPECT_EQ(count(s, from.arg(keys)), QStringLiteral("0")) << from.toStdString();
+    EXPECT_EQ(status(s, other), QStringLiteral("1"));
+
+    // A draft de-kitting receipt takes its approved issue along.
+    const QString issue = draft(s, "RW");
+    const QString receipt = draft(s, "PW");
+    ASSERT_EQ(onHeader(s, "P_DEW_1TO2", issue), QStringLiteral("1"));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) VALUES "
+                       "(NEXT VALUE FOR G_DPW_ID, %1, %2, 20)")
+            .arg(issue, receipt)));
+    ASSERT_EQ(onHeader(s, "P_DEW_USUN", receipt), QStringLiteral("1"));
+    EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_EWIDENCJA WHERE ID IN (%1, %2)").arg(issue, receipt)),
+              QStringLiteral("0"));
+}
+
+TEST(DocumentProcedures, CloneValuesAndLineNumbers)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("KLON"));
+    const QString fa = draft(s, "FA");
+    item(s, fa, prd, "2", "10.00");
+    item(s, fa, prd, "1", "3.50", "-10");
+    ASSERT_EQ(onHeader(s, "P_DEW_1TO2", fa), QStringLiteral("1"));
+    const QString copy =
+        run(s, "P_DEW_KLONUJ",
+            {{"PI_DEW_ID", fa}, {"PI_ZRODLO_CEN", "1"}, {"PI_DATA_WYSTAWIENIA", "2024-07-01"}, {"PI_UZT_ID", "0"}});
+    ASSERT_GT(copy.toInt(), fa.toInt());
+    EXPECT_EQ(status(s, copy), QStringLiteral("1"));
+    EXPECT_EQ(items(s, copy), items(s, fa));
+    EXPECT_NE(s.value(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(copy)),
+              s.value(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(fa)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT DATA_WYSTAWIENIA FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(copy)),
+              QStringLiteral("2024-07-01"));
+    EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 OR FK_DEW_POWIAZANY = %1").arg(copy)),
+              QStringLiteral("0"));
+    EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_DUPLIKATY WHERE FK_DEW = %1").arg(copy)), QStringLiteral("0"));
+
+    // The value again from the lines equals the one the triggers keep.
+    TvynRecord out;
+    const QString kept = s.value(QStringLiteral("SELECT RD_WARTOSC FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(copy));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = 0 WHERE ID = %1").arg(copy)));
+    ASSERT_EQ(run(s, "P_DEW_WARTOSC", {{"PI_DEW_ID", copy}}, &out), QStringLiteral("1"));
+    EXPECT_EQ(out[QStringLiteral("PO_WARTOSC")].replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+              QString(kept).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    EXPECT_EQ(s.value(QStringLiteral("SELECT RD_WARTOSC FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(copy)), kept);
+    out.clear();
+    ASSERT_EQ(run(s, "P_DEW_ZEROWE_CENY_ZAKUPU", {{"PI_DEW_ID", copy}}, &out), QStringLiteral("1"));
+    EXPECT_EQ(out[QStringLiteral("PO_DEW_CENY_ZEROWE")], QStringLiteral("1"));
+
+    // A packaging receipt owes its deposit back.
+    const QString pka = draft(s, "PKA");
+    item(s, pka, prd, "1", "12.50", "0", "1", "1", QStringLiteral(", KAUCJA"), QStringLiteral(", 1"));
+    out.clear();
+    ASSERT_EQ(run(s, "P_DEW_WARTOSC_KAUCJI", {{"PI_DEW_ID", pka}}, &out), QStringLiteral("1"));
+    EXPECT_EQ(out[QStringLiteral("PO_WARTOSC")].replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), -12.5)
+        << out[QStringLiteral("PO_WARTOSC")].toStdString();
+
+    // Line numbers without gaps from the start, ties by key.
+    for (const char *lp : {"7", "3", "3", "20"})
+        item(s, pka, prd, "1", "1.00", "0", "1", "0", QStringLiteral(", LP"),
+             QStringLiteral(", %1").arg(QLatin1String(lp)));
+    ASSERT_EQ(run(s, "P_DPZ_USTAW_LP2", {{"PI_DEW_ID", pka}, {"PI_OD_LP", "1"}}), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral(
+                          "SELECT LIST(LP, ',') FROM (SELECT LP FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER BY ID)")
+                          .arg(pka)),
+              QStringLiteral("1,4,2,3,5"));
+
+    // A copy made in a transaction the caller rolls back is gone.
+    QString dropped;
+    {
+        DictionarySession caller(TestDatabase::instance().openAttachment());
+        const QString source = draft(caller, "ZO");
+        dropped = run(caller, "P_DEW_KLONUJ", {{"PI_DEW_ID", source}, {"PI_ZRODLO_CEN", "1"}, {"PI_UZT_ID", "0"}});
+        ASSERT_GT(dropped.toInt(), 0);
+    }
+    DictionarySession after(TestDatabase::instance().openAttachment());
+    EXPECT_EQ(count(after, QStringLiteral("DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dropped)), QStringLiteral("0"));
+}
+
+TEST(DocumentProcedures, TheTreeOfOnwardIssues)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("DRZEWO"));
+    const QString target = stockdb::warehouse(s, QStringLiteral("DRZEWO2"));
+    const QString pz = draft(s, "PZ");
+    const QString inLine = item(s, pz, prd, "10", "1.00");
+    const QString b =
+        stockdb::add(s, "G_PRT_ID",
+                     QStringLiteral("INSERT INTO PARTIE (ID, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC) VALUES (%1, ")
+                         + inLine + QStringLiteral(", ") + prd + QStringLiteral(", 10)"));
+    const auto drawn = [&](const QString &dew, const QString &batch, const char *ilosc) {
+        const QString line = item(s, dew, prd, ilosc, "1.00");
+        EXPECT_TRUE(s.run(
+            QStringLiteral(
+                "INSERT INTO PARTIE_DPZ (ID, FK_PRT, FK_DPZ, ILOSC) VALUES (NEXT VALUE FOR G_PDPZ_ID, %1, %2, %3)")
+                .arg(batch, line, QLatin1String(ilosc))));
+        return line;
+    };
+    const QString wz = draft(s, "WZ");
+    drawn(wz, b, "4");
+    const QString mm = draft(s, "MM-");
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_MGZ_DOCELOWY_ = %1 WHERE ID = %2").arg(target, mm)));
+    drawn(mm, b, "6");
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE KONFIGURACJA SET MGZ_STATUS_MM = 0")));
+    ASSERT_EQ(onHeader(s, "P_DEW_1TO2", mm), QStringLiteral("1"));
+    const QString plus = s.value(
+        QStringLiteral("SELECT FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 AND RODZAJ_POWIAZANIA = 10")
+            .arg(mm));
+    const QString c =
+        stockdb::add(s, "G_PRT_ID",
+                     QStringLiteral("INSERT INTO PARTIE (ID, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC) SELECT %1, ID, ")
+                         + prd + QStringLiteral(", 6 FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + plus);
+    const QString wz2 = draft(s, "WZ");
+    drawn(wz2, c, "2");
+
+    const QString a = s.addWorkstation(QStringLiteral("DRZEWO-A"));
+    (void)a;
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO DRZEWO_DOKUMENTOW_TEMP (FK_DDK_PRT, FK_DDK_DEW, DDK_STATUS, "
+                                     "FK_DDK_LGW) VALUES (0, %1, 'X', 901)")
+                          .arg(pz)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO DRZEWO_DOKUMENTOW_TEMP (FK_DDK_PRT, FK_DDK_DEW, DDK_STATUS, "
+                                     "FK_DDK_LGW) VALUES (0, %1, 'X', 902)")
+                          .arg(pz)));
+    EXPECT_EQ(run(s, "P_DDK_GENERUJ",
+                  {{"PI_DEW_ID", pz},
+                   {"PI_DPZ_ID", "0"},
+                   {"PI_PRT_ID_ZRODLO", "0"},
+                   {"PI_LGW_ID", "901"},
+                   {"PI_DDK_ID", s.tech().DbEngine->NullValue}}),
+              QStringLiteral("6"));
+    // Each node as "parent's document>document:batch:quantity", parents before children.
+    const QString tree = s.value(
+        QStringLiteral(
+            "WITH RECURSIVE T (ID, R, POZIOM) AS (SELECT ID, CAST('B' || IIF(FK_DDK_PRT = %2, 'B', 'C') AS "
+            "VARCHAR(500)), 0 FROM "
+            "DRZEWO_DOKUMENTOW_TEMP WHERE FK_DDK_LGW = 901 AND FK_DDK_DDK = -1 UNION ALL SELECT D.ID, T.R || '/' || "
+            "IIF(D.FK_DDK_PDPZ IS NOT NULL, 'I' || CAST(D.DDK_ILOSC AS INTEGER), IIF(D.FK_DDK_PRT = 0, 'D', 'C')), "
+            "T.POZIOM + 1 "
+            "FROM DRZEWO_DOKUMENTOW_TEMP D JOIN T ON D.FK_DDK_DDK = T.ID) SELECT LIST(R, ' ') FROM (SELECT R FROM T "
+            "ORDER BY R)")
+            .arg(b));
+    EXPECT_EQ(tree, QStringLiteral("BB BB/I4 BB/I6 BB/I6/C BB/I6/C/I2 BB/I6/D"));
+    EXPECT_EQ(count(s, QStringLiteral("DRZEWO_DOKUMENTOW_TEMP WHERE FK_DDK_LGW = 902")), QStringLiteral("1"));
+
+    // A document from which nothing was issued stands alone; no key at all is refused.
+    EXPECT_EQ(run(s, "P_DDK_GENERUJ",
+                  {{"PI_DEW_ID", draft(s, "WZ")}, {"PI_DPZ_ID", "0"}, {"PI_PRT_ID_ZRODLO", "0"}, {"PI_LGW_ID", "901"}}),
+              QStringLiteral("1"));
+    EXPECT_EQ(run(s, "P_DDK_GENERUJ",
+                  {{"PI_DEW_ID", "0"}, {"PI_DPZ_ID", "0"}, {"PI_PRT_ID_ZRODLO", "0"}, {"PI_LGW_ID", "901"}}),
+              QStringLiteral("-1326"));
+}
+
+// A refusal inside a step leaves the document as it was, and of two connections approving one draft
+// only one approves.
+TEST(DocumentProcedures, StepsAreAtomic)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("ATOM"));
+    const QString mm = draft(s, "MM-");
+    item(s, mm, prd, "2", "1.00");
+    stockdb::bufferLine(s, "ROZCHODY_BUFOR", mm, prd, QStringLiteral("3"), QStringLiteral("1.00"));
+    const QString lines = count(s, QStringLiteral("DOKUMENTY_POZYCJE"));
+    // No target warehouse: its MM+ cannot be made, and the rows written back are undone too.
+    EXPECT_EQ(onHeader(s, "P_DEW_1TO2", mm), QStringLiteral("-1326"));
+    EXPECT_EQ(status(s, mm), QStringLiteral("1"));
+    EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_POZYCJE")), lines);
+    EXPECT_EQ(count(s, QStringLiteral("ROZCHODY_BUFOR WHERE FK_DEW = %1").arg(mm)), QStringLiteral("1"));
+    EXPECT_EQ(count(s, QStringLiteral("DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1").arg(mm)), QStringLiteral("0"));
+
+    DictionarySession first(TestDatabase::instance().openAttachment());
+    const QString dew = draft(first, "RW");
+    item(first, dew, product(first, QStringLiteral("ATOM2")), "1", "1.00");
+    ASSERT_EQ(first.tech().CommitTrans(), 1);
+    first.tech().StartTrans();
+    DictionarySession second(TestDatabase::instance().openAttachment());
+    EXPECT_EQ(onHeader(first, "P_DEW_1TO2", dew), QStringLiteral("1"));
+    EXPECT_EQ(onHeader(second, "P_DEW_1TO2", dew), QStringLiteral("-110"));
+    ASSERT_EQ(first.tech().CommitTrans(), 1);
+    first.tech().StartTrans();
+    EXPECT_EQ(onHeader(second, "P_DEW_1TO2", dew), QStringLiteral("-111"));
+    EXPECT_EQ(status(second, dew), QStringLiteral("2"));
+    second.tech().RollbackTrans();
+    second.tech().StartTrans();
+    // The committed document goes again, through the return to draft.
+    EXPECT_EQ(onHeader(first, "P_DEW_USUN", dew), QStringLiteral("1"));
+    ASSERT_EQ(first.tech().CommitTrans(), 1);
+    first.tech().StartTrans();
+    EXPECT_EQ(count(second, QStringLiteral("DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew)), QStringLiteral("0"));
+}
