@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The stock ledger on the database: receipts into batches, issues from them, returns, transfers,
+// back-dated documents and reservations, each step checked against an independent sum of the
+// approved lines; a refusal changes nothing; STATUS never reaches 2 without the posting.
+
+#include "LedgerSupport.h"
+#include "TestDatabase.h"
+
+using namespace stockdb;
+
+namespace {
+
+QString code(const QString &result)
+{
+    return result.section(QLatin1Char(':'), 0, 0);
+}
+
+} // namespace
+
+TEST(StockLedger, ReceiptsMakeBatchesThatAddUpToTheLine)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+
+    // A receipt without batches: one batch of the line, the prices, one history row.
+    const QString pz = l.doc("PZ");
+    const QString line = item(s, pz, prd, QStringLiteral("10"), QStringLiteral("2.50"));
+    EXPECT_EQ(l.approve(pz), QStringLiteral("1:0"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("10.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || ':' || MIN(PRT_ILOSC) || ':' || MIN(PRT_ILOSC_MAX) FROM PARTIE WHERE "
+                                     "FK_PRT_DPZ = %1")
+                          .arg(line)),
+              QStringLiteral("1:10.0000:0.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT OSTATNIA_CENA_ZAKUPU || '/' || NAJWYZSZA_CENA_ZAKUPU || '/' || NAJNIZSZA_CENA_ZAKUPU || '/' "
+                                     "|| SREDNIOWAZONA_CENA_ZAKUPU || '/' || RD_CENA_ZAKUPU_PODSTAWOWA || '/' || "
+                                     "FK_DPZ_PRZYCZYNA_ZMIANY_CENY FROM STANY WHERE FK_PRD = %1")
+                          .arg(prd)),
+              QStringLiteral("2.5000/2.5000/2.5000/2.5000/2.5000/%1").arg(line));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || ':' || MIN(FK_DPZ) FROM HISTORIA_CEN_ZAKUPU WHERE FK_PRD = %1").arg(prd)),
+              QStringLiteral("1:%1").arg(line));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)), QStringLiteral("2"));
+
+    // Batches entered on the line's buffer row: 6 + 4 for a line of 10, two batches; a second
+    // receipt at 4.00 moves the weighted price.
+    const auto entered = [&](const QString &dew, const char *ilosc, std::initializer_list<const char *> parts) {
+        const QString dpz = item(s, dew, prd, QLatin1String(ilosc), QStringLiteral("4.00"));
+        const QString pbf = bufferLine(s, "PRZYCHODY_BUFOR", dew, prd, QLatin1String(ilosc), QStringLiteral("4.00"));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET FK_DPZ_ = %1 WHERE ID = %2").arg(dpz, pbf)));
+        for (const char *q : parts)
+            add(s, "G_PRT_ID",
+                QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, FK_PRT_PBF, PRT_ILOSC) VALUES (%1, %2, %3, %4)")
+                    .arg(QStringLiteral("%1"), prd, pbf, QLatin1String(q)));
+        return dpz;
+    };
+    const QString pz2 = l.doc("PZ");
+    const QString two = entered(pz2, "10", {"6", "4"});
+    EXPECT_EQ(l.approve(pz2), QStringLiteral("1:0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(PRT_ILOSC, ' ') FROM (SELECT PRT_ILOSC FROM PARTIE WHERE FK_PRT_DPZ = %1 ORDER BY ID)")
+                          .arg(two)),
+              QStringLiteral("6.0000 4.0000"));
+    EXPECT_EQ(l.drawn(pz2), QStringLiteral("6.0000 4.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT SREDNIOWAZONA_CENA_ZAKUPU || '/' || NAJWYZSZA_CENA_ZAKUPU || '/' || NAJNIZSZA_CENA_ZAKUPU "
+                                     "FROM STANY WHERE FK_PRD = %1")
+                          .arg(prd)),
+              QStringLiteral("3.2500/4.0000/2.5000"));
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // 6 + 3 for a line of 10: refused on that line, nothing changed.
+    const QString pz3 = l.doc("PZ");
+    const QString bad = entered(pz3, "10", {"6", "3"});
+    const QString before = l.snapshot(prd);
+    EXPECT_EQ(l.approve(pz3), QStringLiteral("-412:%1").arg(bad));
+    EXPECT_EQ(l.snapshot(prd), before);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz3)), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(bad)), QStringLiteral("0"));
+
+    // Three lines of 0.3333333 received: 0.9999.
+    const QString thirds = l.kept();
+    const QString pz4 = l.doc("PZ");
+    for (int i = 0; i < 3; ++i)
+        item(s, pz4, thirds, QStringLiteral("0.3333333"));
+    EXPECT_EQ(code(l.approve(pz4)), QStringLiteral("1"));
+    EXPECT_EQ(l.stock(thirds), QStringLiteral("0.9999"));
+    EXPECT_EQ(l.broken(thirds), QString());
+}
+
+TEST(StockLedger, IssuesNeverTakeMoreThanTheBatchesHold)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString receipt = l.posted("PZ", prd, "10");
+
+    const QString wz = l.doc("WZ");
+    item(s, wz, prd, QStringLiteral("4"));
+    EXPECT_EQ(l.approve(wz), QStringLiteral("1:0"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("6.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt)), QStringLiteral("4"));
+    EXPECT_EQ(l.drawn(wz), QStringLiteral("4.0000"));
+
+    // 7 with 6 left: refused, still a draft, no batch row.
+    const QString before = l.snapshot(prd);
+    const QString wz2 = l.doc("WZ");
+    const QString seven = item(s, wz2, prd, QStringLiteral("7"));
+    EXPECT_EQ(l.approve(wz2), QStringLiteral("-378:%1").arg(seven));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(wz2)), QStringLiteral("0"));
+    EXPECT_EQ(l.drawn(wz2), QString());
+    EXPECT_EQ(l.snapshot(prd), before);
+
+    // Three lines, the third short: no line posted.
+    const QString wz3 = l.doc("WZ");
+    item(s, wz3, prd, QStringLiteral("2"));
+    item(s, wz3, prd, QStringLiteral("2"));
+    const QString third = item(s, wz3, prd, QStringLiteral("3"));
+    EXPECT_EQ(l.approve(wz3), QStringLiteral("-378:%1").arg(third));
+    EXPECT_EQ(l.drawn(wz3), QString());
+    EXPECT_EQ(l.snapshot(prd), before);
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // Neither a product whose stock is not kept nor a service moves stock.
+    const QString free = sysdict::product(s, QStringLiteral("NK-%1").arg(key(s, "G_PRD_ID")));
+    const QString service = sysdict::product(s, QStringLiteral("US-%1").arg(key(s, "G_PRD_ID")), QStringLiteral(", KONTROLUJ_STAN, USLUGA"),
+                                             QStringLiteral(", 1, 1"));
+    const QString wz4 = l.doc("WZ");
+    item(s, wz4, free, QStringLiteral("5"));
+    item(s, wz4, service, QStringLiteral("5"));
+    EXPECT_EQ(code(l.approve(wz4)), QStringLiteral("1"));
+    EXPECT_EQ(l.stock(free), QStringLiteral("none"));
+    EXPECT_EQ(l.stock(service), QStringLiteral("none"));
+}
+
+TEST(StockLedger, ABackDatedIssueMustBeAffordableOnEveryLaterDay)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const struct
+    {
+        const char *kind;
+        const char *day;
+        const char *ilosc;
+    } history[] = {{"PZ", "2025-03-10", "10"}, {"WZ", "2025-03-15", "8"}, {"PZ", "2025-03-20", "10"}};
+    for (const auto &h : history)
+        l.posted(h.kind, prd, h.ilosc, h.day);
+    ASSERT_EQ(l.stock(prd), QStringLiteral("12.0000"));
+    const QString before = l.snapshot(prd);
+    const QString early = l.doc("WZ", "2025-03-12");
+    item(s, early, prd, QStringLiteral("5"));
+    EXPECT_EQ(code(l.approve(early)), QStringLiteral("-378"));
+    EXPECT_EQ(l.snapshot(prd), before);
+    const QString late = l.doc("WZ", "2025-03-21");
+    item(s, late, prd, QStringLiteral("5"));
+    EXPECT_EQ(code(l.approve(late)), QStringLiteral("1"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("7.0000"));
+    EXPECT_EQ(l.broken(prd), QString());
+}
+
+TEST(StockLedger, NoIssueTakesStockOthersHoldReserved)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    l.posted("PZ", prd, "10");
+    const QString reserving = l.doc("WZ");
+    const QString eight = item(s, reserving, prd, QStringLiteral("8"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", eight}, {"PI_ILOSC", "8"}, {"PI_MAX", "0"}}), QStringLiteral("1"));
+
+    const QString wz = l.doc("WZ");
+    item(s, wz, prd, QStringLiteral("5"));
+    EXPECT_EQ(code(l.approve(wz)), QStringLiteral("-378"));
+    EXPECT_EQ(code(l.approve(reserving)), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC || '/' || ILOSC_REZ FROM STANY WHERE FK_PRD = %1").arg(prd)),
+              QStringLiteral("2.0000/0.0000"));
+    EXPECT_EQ(l.broken(prd), QString());
+}
+
+TEST(StockLedger, BlockedBatchesGoOnlyToTheLineThatReservedThem)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    // X 5 under control (the built-in status 3 blocks issues), Y 2 blocked.
+    const QString pz = l.doc("PZ");
+    const QString x = item(s, pz, prd, QStringLiteral("5"));
+    const QString y = item(s, pz, prd, QStringLiteral("2"));
+    ASSERT_EQ(l.approved(pz), 1);
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET FK_PRT_SPR = 3 WHERE FK_PRT_DPZ = %1").arg(x)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_BLOKADA = 1 WHERE FK_PRT_DPZ = %1").arg(y)));
+
+    const QString wz = l.doc("WZ");
+    const QString four = item(s, wz, prd, QStringLiteral("4"));
+    EXPECT_EQ(l.approve(wz), QStringLiteral("-378:%1").arg(four));
+    const QString batchX = s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(x));
+    ASSERT_EQ(sysdict::run(s, "P_RZW_REZERWACJE",
+                           {{"PI_ILOSC", "4"}, {"PI_DPZ_ID_REZERWUJACY", four}, {"PI_RBF_ID_REZERWUJACY", "_@NULL"}, {"PI_PRT_ID", batchX}, {"PI_TRYB", "0"}, {"PI_PRT_ROWNIEZ_ZABLOKOWANE", "1"}}),
+              QStringLiteral("1"));
+    EXPECT_EQ(code(l.approve(wz)), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE ID = %1").arg(batchX)), QStringLiteral("4"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = %1").arg(prd)), QStringLiteral("0"));
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // A product issued from one batch only: 3 + 3 cannot give 4.
+    const QString one = l.kept(QStringLiteral(", TYLKO_1_PARTIA"), QStringLiteral(", 1"));
+    const QString pz2 = l.doc("PZ");
+    item(s, pz2, one, QStringLiteral("3"));
+    item(s, pz2, one, QStringLiteral("3"));
+    ASSERT_EQ(l.approved(pz2), 1);
+    const QString wz2 = l.doc("WZ");
+    item(s, wz2, one, QStringLiteral("4"));
+    EXPECT_EQ(code(l.approve(wz2)), QStringLiteral("-378"));
+    const QString wz3 = l.doc("WZ");
+    item(s, wz3, one, QStringLiteral("3"));
+    EXPECT_EQ(code(l.approve(wz3)), QStringLiteral("1"));
+}
+
+TEST(StockLedger, BackToDraftIsTheExactReverse)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString pz = l.docOf(l.posted("PZ", prd, "10"));
+
+    const QString before = l.snapshot(prd);
+    const QString wz = l.doc("WZ");
+    item(s, wz, prd, QStringLiteral("4"));
+    item(s, wz, prd, QStringLiteral("3"));
+    ASSERT_EQ(l.approved(wz), 1);
+    EXPECT_EQ(l.stock(prd), QStringLiteral("3.0000"));
+
+    // The receipt was drawn from: refused until the issue is a draft again.
+    EXPECT_EQ(code(l.draft(pz)), QStringLiteral("-707"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)), QStringLiteral("2"));
+    EXPECT_EQ(l.draft(wz), QStringLiteral("1:0"));
+    EXPECT_EQ(l.snapshot(prd), before);
+    EXPECT_EQ(l.broken(prd), QString());
+    EXPECT_EQ(l.draft(pz), QStringLiteral("1:0"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("0.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE RD_FK_PRT_PRD = %1").arg(prd)), QStringLiteral("0"));
+    // Approved again, as the first time.
+    EXPECT_EQ(code(l.approve(pz)), QStringLiteral("1"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("10.0000"));
+
+    // A consumed reservation of a batch comes back with the draft.
+    const QString wz2 = l.doc("WZ");
+    const QString line = item(s, wz2, prd, QStringLiteral("2"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ_PARTIE", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "2"}, {"PI_MAX", "0"}}), QStringLiteral("1"));
+    const QString reserved = l.snapshot(prd);
+    ASSERT_EQ(l.approved(wz2), 1);
+    EXPECT_EQ(l.drafted(wz2), 1);
+    EXPECT_EQ(l.snapshot(prd), reserved);
+}
+
+TEST(StockLedger, TransfersMoveStockBetweenWarehouses)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString b = warehouse(s, QStringLiteral("MM-B-%1").arg(prd));
+    l.posted("PZ", prd, "10");
+
+    const QString out = l.doc("MM-", "2025-03-01", QStringLiteral("1"), QStringLiteral(", FK_MGZ_DOCELOWY_"), QStringLiteral(", %1").arg(b));
+    item(s, out, prd, QStringLiteral("3"));
+    const QString in = l.doc("MM+", "2025-03-01", b);
+    item(s, in, prd, QStringLiteral("3"));
+    EXPECT_EQ(l.approved(out), 1);
+    EXPECT_EQ(l.approved(in), 1);
+    EXPECT_EQ(l.stock(prd), QStringLiteral("7.0000"));
+    EXPECT_EQ(l.stock(prd, b), QStringLiteral("3.0000"));
+    EXPECT_EQ(l.broken(prd), QString());
+    EXPECT_EQ(l.drafted(in), 1);
+    EXPECT_EQ(l.stock(prd, b), QStringLiteral("0.0000"));
+    EXPECT_EQ(l.broken(prd), QString());
+}
+
+TEST(StockLedger, ReturnsGoBackToTheBatchesTheyCameFrom)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString receipt = l.posted("PZ", prd, "10");
+    const QString issued = l.posted("WZ", prd, "5");
+
+    // Return 3 of the 5: the same batch, 2 issued; 3 more is beyond the returnable.
+    EXPECT_EQ(code(l.approve(l.correction("KWZ", issued, "-3"))), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt)), QStringLiteral("2"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("8.0000"));
+    const QString before = l.snapshot(prd);
+    EXPECT_EQ(code(l.approve(l.correction("KWZ", issued, "-3"))), QStringLiteral("-621"));
+    EXPECT_EQ(l.snapshot(prd), before);
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // A receipt of 10, 8 issued, 4 returned to the supplier: the goods are gone.
+    const QString other = l.kept();
+    const QString received = l.posted("PZ", other, "10");
+    l.posted("WZ", other, "8");
+    EXPECT_EQ(code(l.approve(l.correction("KPZ", received, "-4"))), QStringLiteral("-1021"));
+    EXPECT_EQ(code(l.approve(l.correction("KPZ", received, "-2"))), QStringLiteral("1"));
+    EXPECT_EQ(l.stock(other), QStringLiteral("0.0000"));
+    EXPECT_EQ(l.broken(other), QString());
+}
+
+TEST(StockLedger, StatusReachesTwoOnlyThroughThePosting)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString pz = l.doc("PZ");
+    item(s, pz, prd, QStringLiteral("10"));
+    EXPECT_FALSE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(pz)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)), QStringLiteral("0"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("none"));
+    // Another document's posting does not open the way for this one.
+    const QString other = l.doc("PZ");
+    ASSERT_EQ(s.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(other)), QStringLiteral("1"));
+    EXPECT_FALSE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(pz)));
+
+    ASSERT_EQ(l.approved(pz), 1);
+    EXPECT_FALSE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1 WHERE ID = %1").arg(pz)));
+    EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("10.0000"));
+    // Other changes of an approved document pass; a second posting is refused.
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'x' WHERE ID = %1").arg(pz)));
+    EXPECT_EQ(code(l.approve(pz)), QStringLiteral("-1326"));
+    // Unposted, the approved document may be deleted.
+    ASSERT_EQ(s.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_WYCOFAJ(%1)").arg(pz)), QStringLiteral("1"));
+    EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("0.0000"));
+}
