@@ -4,7 +4,12 @@
 // approved lines; a refusal changes nothing; STATUS never reaches 2 without the posting.
 
 #include "LedgerSupport.h"
+#include "FbTransaction.h"
 #include "TestDatabase.h"
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
 
 using namespace stockdb;
 
@@ -326,4 +331,169 @@ TEST(StockLedger, StatusReachesTwoOnlyThroughThePosting)
     ASSERT_EQ(s.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_WYCOFAJ(%1)").arg(pz)), QStringLiteral("1"));
     EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)));
     EXPECT_EQ(l.stock(prd), QStringLiteral("0.0000"));
+}
+
+namespace {
+
+// Committed rows that several attachments see: a product with an approved receipt and drafts.
+struct Shared
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr{db};
+
+    QString value(const QString &sql)
+    {
+        const QVariant v = db.selectValue(tr, sql);
+        EXPECT_TRUE(v.isValid()) << sql.toStdString() << " " << db.lastError().text.toStdString();
+        return v.toString();
+    }
+    QString product(const QString &code)
+    {
+        const QString id = value(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+        EXPECT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, '%2', 1)").arg(id, code)));
+        return id;
+    }
+    // A document of that kind in the warehouse with one line per product; approved when asked.
+    QString document(const char *kind, const QString &mgz, const QStringList &products, const char *ilosc, bool approve)
+    {
+        const QString dew = value(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+        EXPECT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                                                  "DATA_WYSTAWIENIA) SELECT %1, 'STN-%1', ID, %2, 1, 1, CURRENT_DATE FROM DOKUMENTY "
+                                                  "WHERE KOD = '%3'")
+                                       .arg(dew, mgz, QLatin1String(kind))));
+        for (const QString &prd : products)
+            EXPECT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                                                      "ILOSC_JM) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', %3, %3)")
+                                           .arg(dew, prd, QLatin1String(ilosc))));
+        if (approve) {
+            EXPECT_EQ(value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(dew)), QStringLiteral("1"));
+            EXPECT_TRUE(db.execute(tr, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(dew)));
+        }
+        return dew;
+    }
+};
+
+// One workstation approving its document in its own no-wait transaction, kept open until committed.
+struct Workstation
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction tr{db};
+    QString dew;
+    QString result; // "" while it has to try again
+
+    // One attempt: the posting and the status, or the refusal rolled back; a lock conflict leaves it to retry.
+    bool attempt(int *conflicts)
+    {
+        tr.start();
+        const QVariant r = db.selectValue(tr, QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(dew));
+        if (!r.isValid()) {
+            const auto kind = db.lastError().kind;
+            EXPECT_TRUE(kind == vyn::fb::FbErrorKind::LockConflict || kind == vyn::fb::FbErrorKind::UpdateConflict)
+                << db.lastError().text.toStdString();
+            ++*conflicts;
+            tr.rollback();
+            return false;
+        }
+        result = r.toString();
+        if (result.toInt() > 0)
+            return db.execute(tr, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(dew));
+        tr.rollback();
+        return false;
+    }
+};
+
+// Rounds in which every workstation still waiting tries once; those that posted commit at the end
+// of the round, and `seen` gets what a further attachment reads then.
+void rounds(std::vector<std::unique_ptr<Workstation>> &stations, int *conflicts, const std::function<void()> &seen)
+{
+    for (int round = 0; round < 20; ++round) {
+        std::vector<Workstation *> posted;
+        bool waiting = false;
+        for (auto &w : stations) {
+            if (!w->result.isEmpty())
+                continue;
+            if (w->attempt(conflicts))
+                posted.push_back(w.get());
+            else
+                waiting = waiting || w->result.isEmpty();
+        }
+        for (Workstation *w : posted)
+            EXPECT_TRUE(w->tr.commit());
+        if (!posted.empty())
+            seen();
+        if (!waiting && posted.empty())
+            return;
+    }
+    ADD_FAILURE() << "the workstations never finished";
+}
+
+} // namespace
+
+TEST(StockLedger, ConcurrentPostingsOfOneBatchEndInLockConflictsThatChangeNothing)
+{
+    Shared shared;
+    const QString prd = shared.product(QStringLiteral("STN-RACE-%1").arg(QDateTime::currentMSecsSinceEpoch()));
+    shared.document("PZ", QStringLiteral("1"), {prd}, "10", true);
+    std::vector<std::unique_ptr<Workstation>> stations;
+    for (int i = 0; i < 8; ++i) {
+        stations.push_back(std::make_unique<Workstation>());
+        stations.back()->dew = shared.document("WZ", QStringLiteral("1"), {prd}, "3", false);
+    }
+    ASSERT_TRUE(shared.tr.commit());
+
+    vyn::fb::FbAttachment poller = TestDatabase::instance().openAttachment();
+    const auto stock = [&] {
+        vyn::fb::FbTransaction read(poller, vyn::fb::FbTransactionMode::ReadOnly);
+        return poller.selectValue(read, QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(prd))
+            .toString();
+    };
+    QStringList seen{stock()};
+    int conflicts = 0;
+    rounds(stations, &conflicts, [&] { seen << stock(); });
+
+    QStringList results;
+    for (const auto &w : stations)
+        results << w->result;
+    results.sort();
+    EXPECT_EQ(results.join(QLatin1Char(' ')), QStringLiteral("-378 -378 -378 -378 -378 1 1 1"));
+    EXPECT_EQ(seen.join(QLatin1Char(' ')), QStringLiteral("10 7 4 1"));
+    EXPECT_GT(conflicts, 0);
+    DictionarySession s;
+    EXPECT_EQ(Ledger(s).broken(prd), QString());
+}
+
+TEST(StockLedger, TransfersBothWaysNeverDeadlock)
+{
+    Shared shared;
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString a = shared.product(QStringLiteral("STN-A-") + stamp);
+    const QString b = shared.product(QStringLiteral("STN-B-") + stamp);
+    const QString second = shared.value(QStringLiteral("SELECT NEXT VALUE FOR G_MGZ_ID FROM RDB$DATABASE"));
+    ASSERT_TRUE(shared.db.execute(shared.tr, QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, 'STN-%1', 'S%1')").arg(second)));
+    for (const QString &mgz : {QStringLiteral("1"), second})
+        shared.document("PZ", mgz, {a, b}, "10", true);
+    // Out of warehouse 1 and into the second, and back, the lines in both orders.
+    const struct
+    {
+        const char *kind;
+        QString mgz;
+        QStringList products;
+    } moves[] = {{"MM-", QStringLiteral("1"), {b, a}}, {"MM+", second, {b, a}}, {"MM-", second, {a, b}}, {"MM+", QStringLiteral("1"), {a, b}}};
+    std::vector<std::unique_ptr<Workstation>> stations;
+    for (const auto &m : moves) {
+        stations.push_back(std::make_unique<Workstation>());
+        stations.back()->dew = shared.document(m.kind, m.mgz, m.products, "4", false);
+    }
+    ASSERT_TRUE(shared.tr.commit());
+    int conflicts = 0;
+    rounds(stations, &conflicts, [] {});
+    for (const auto &w : stations)
+        EXPECT_EQ(w->result, QStringLiteral("1"));
+    DictionarySession s;
+    Ledger l(s);
+    for (const QString &prd : {a, b}) {
+        EXPECT_EQ(l.broken(prd), QString());
+        EXPECT_EQ(l.stock(prd), QStringLiteral("10.0000"));
+        EXPECT_EQ(l.stock(prd, second), QStringLiteral("10.0000"));
+    }
 }
