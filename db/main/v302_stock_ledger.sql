@@ -515,6 +515,57 @@ BEGIN
     END
 END^
 
+/*
+  Deletes a batch split off another (FK_PRT_ZRODLO names another batch) that was never issued
+  from nor reserved: its quantity goes back into the first batch of its family (followed up
+  FK_PRT_ZRODLO to the batch that names itself) and its document-line rows go with it. Any other
+  batch stays, as the cost layer of its receipt (-523); a part issued from (-466) or reserved
+  (-1228) stays too; -1326 an unknown batch.
+*/
+CREATE PROCEDURE P_PRT_USUN (PI_PRT_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE ZRODLO INTEGER;
+    DECLARE PIERWSZA INTEGER;
+    DECLARE ILOSC NUMERIC(18,4);
+    DECLARE WYDANO NUMERIC(18,4);
+    DECLARE KROKI INTEGER = 0;
+BEGIN
+    PO_WYNIK = -1326;
+    SELECT FK_PRT_ZRODLO, PRT_ILOSC, PRT_ILOSC_MAX FROM PARTIE WHERE ID = :PI_PRT_ID WITH LOCK
+    INTO :ZRODLO, :ILOSC, :WYDANO;
+    IF (ILOSC IS NULL) THEN
+        EXIT;
+    PO_WYNIK = -523;
+    IF (ZRODLO IS NULL OR ZRODLO = PI_PRT_ID) THEN
+        EXIT;
+    PO_WYNIK = -466;
+    IF (WYDANO <> 0) THEN
+        EXIT;
+    PO_WYNIK = -1228;
+    IF (EXISTS (SELECT 1 FROM REZERWACJE WHERE FK_RZW_PRT = :PI_PRT_ID)) THEN
+        EXIT;
+    /* The family's first batch (a chain of splits, never a cycle beyond the batches there are). */
+    PIERWSZA = ZRODLO;
+    WHILE (KROKI < 1000) DO
+    BEGIN
+        ZRODLO = NULL;
+        SELECT FK_PRT_ZRODLO FROM PARTIE WHERE ID = :PIERWSZA INTO :ZRODLO;
+        IF (ZRODLO IS NULL OR ZRODLO = PIERWSZA OR ZRODLO = PI_PRT_ID) THEN
+            LEAVE;
+        PIERWSZA = ZRODLO;
+        KROKI = KROKI + 1;
+    END
+    PO_WYNIK = -1326;
+    IF (NOT EXISTS (SELECT 1 FROM PARTIE WHERE ID = :PIERWSZA)) THEN
+        EXIT;
+    UPDATE PARTIE SET PRT_ILOSC = PRT_ILOSC + :ILOSC WHERE ID = :PIERWSZA;
+    UPDATE PARTIE_DPZ SET FK_PRT = :PIERWSZA WHERE FK_PRT = :PI_PRT_ID;
+    UPDATE PARTIE SET FK_PRT_ZRODLO = :PIERWSZA WHERE FK_PRT_ZRODLO = :PI_PRT_ID;
+    DELETE FROM PARTIE WHERE ID = :PI_PRT_ID;
+    PO_WYNIK = 1;
+END^
+
 SET TERM ; ^
 
 COMMIT;

@@ -497,3 +497,61 @@ TEST(StockLedger, TransfersBothWaysNeverDeadlock)
         EXPECT_EQ(l.stock(prd, second), QStringLiteral("10.0000"));
     }
 }
+
+TEST(Batches, ASplitPartNeverUsedGoesBackIntoItsFamily)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString receipt = l.posted("PZ", prd, "10");
+    const QString first = s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt));
+    // A split as the batch split makes it: the part names its source, which names itself.
+    const auto split = [&](const QString &from, const char *ilosc) {
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC = PRT_ILOSC - %1 WHERE ID = %2").arg(QLatin1String(ilosc), from)));
+        return add(s, "G_PRT_ID",
+                   QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, FK_PRT_DPZ, PRT_ILOSC, FK_PRT_ZRODLO) VALUES (%1, %2, %3, %4, %5)")
+                       .arg(QStringLiteral("%1"), prd, receipt, QLatin1String(ilosc), from));
+    };
+    const auto usun = [&](const QString &prt) { return sysdict::run(s, "P_PRT_USUN", {{"PI_PRT_ID", prt}}); };
+    const auto remains = [&](const QString &prt) {
+        TvynRecord out;
+        sysdict::run(s, "P_PRT_POZOSTALO", {{"PI_PRT_ID", prt}}, &out);
+        EXPECT_EQ(out[QStringLiteral("PO_POZOSTALO")],
+                  s.value(QStringLiteral("SELECT PRT_ILOSC - PRT_ILOSC_MAX FROM PARTIE WHERE ID = %1").arg(prt)));
+        return out[QStringLiteral("PO_POZOSTALO")];
+    };
+
+    // A part of a part merges into the family's first batch.
+    const QString part = split(first, "4");
+    const QString part2 = split(part, "1");
+    EXPECT_EQ(usun(part2), QStringLiteral("1"));
+    EXPECT_EQ(usun(part), QStringLiteral("1"));
+    EXPECT_EQ(remains(first), QStringLiteral("10"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE RD_FK_PRT_PRD = %1").arg(prd)), QStringLiteral("1"));
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // Refused, nothing changed: the receipt's own batch, a part issued from, a part reserved, an unknown batch.
+    const QString issued = split(first, "3");
+    const QString reserved = split(first, "2");
+    const auto reserving = [&](const QString &batch, const char *ilosc) {
+        const QString line = item(s, l.doc("WZ"), prd, QLatin1String(ilosc));
+        EXPECT_EQ(sysdict::run(s, "P_RZW_REZERWACJE",
+                               {{"PI_ILOSC", ilosc}, {"PI_DPZ_ID_REZERWUJACY", line}, {"PI_RBF_ID_REZERWUJACY", "_@NULL"}, {"PI_PRT_ID", batch}, {"PI_TRYB", "0"}}),
+                  QStringLiteral("1"));
+        return l.docOf(line);
+    };
+    ASSERT_EQ(l.approved(reserving(issued, "3")), 1);
+    reserving(reserved, "2");
+    const QString before = l.snapshot(prd);
+    const struct
+    {
+        QString batch;
+        const char *result;
+    } refused[] = {{first, "-523"}, {issued, "-466"}, {reserved, "-1228"}, {QStringLiteral("999999"), "-1326"}};
+    for (const auto &r : refused) {
+        EXPECT_EQ(usun(r.batch), QLatin1String(r.result)) << r.result;
+        EXPECT_EQ(l.snapshot(prd), before) << r.result;
+    }
+    for (const QString &b : {first, issued, reserved})
+        remains(b);
+}
