@@ -65,6 +65,7 @@ constexpr Record records[] = {
     {RecordKind::Table, "STATUSY_PARTII", "MI_SPR", "ID", t_statusy_partii, {}},
     {RecordKind::Procedure, "P_PRT_POZOSTALO", "SPI_P_PRT_POZOSTALO", nullptr, {}, p_prt_pozostalo},
     {RecordKind::Procedure, "P_PRT_USUN", "SPI_P_PRT_USUN", nullptr, {}, p_prt_usun},
+    {RecordKind::Procedure, "P__TEST_PARTIE", "SPI_P__TEST_PARTIE", nullptr, {}, {}},
 };
 
 } // namespace

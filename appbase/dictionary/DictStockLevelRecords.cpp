@@ -31,8 +31,19 @@ constexpr Column t_stany[] = {
     {"FK_DPZ_PRZYCZYNA_ZMIANY_CENY", tInt, true, false, "FK_DPZ_PRZYCZYNA_ZMIANY_CENY"},
 };
 
+constexpr Param p__test_stany[] = {
+    {"PI_PRD_ID", pIn, tInt},
+    {"PI_MGZ_ID", pIn, tInt},
+    {"PI_NAPRAW", pIn, tInt},
+    {"PI_TEST_ILOSC", pIn, tInt},
+    {"PI_TEST_REZERWACJI", pIn, tInt},
+    {"PI_TEST_ILOSC_ZABLOKOWANA", pIn, tInt},
+    {"PI_TEST_ZAPOTRZEBOWANIA", pIn, tInt},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "STANY", "MI_STN", "ID", t_stany, {}},
+    {RecordKind::Procedure, "P__TEST_STANY", "SPI_P__TEST_STANY", nullptr, {}, p__test_stany},
 };
 
 } // namespace

@@ -555,3 +555,68 @@ TEST(Batches, ASplitPartNeverUsedGoesBackIntoItsFamily)
     for (const QString &b : {first, issued, reserved})
         remains(b);
 }
+
+TEST(StockTests, FindRepairAndThenStaySilent)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString receipt = l.posted("PZ", prd, "10");
+    l.posted("WZ", prd, "4");
+    const QString draft = item(s, l.doc("WZ"), prd, QStringLiteral("3"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", draft}, {"PI_ILOSC", "1"}, {"PI_MAX", "0"}}), QStringLiteral("1"));
+    ASSERT_EQ(s.value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', 4242) FROM RDB$DATABASE")), QStringLiteral("0"));
+    const QString stn = s.value(QStringLiteral("SELECT ID FROM STANY WHERE FK_PRD = %1").arg(prd));
+
+    const auto stany = [&](const char *napraw) {
+        TvynRecord out;
+        const int wynik = s.execute(QStringLiteral("P__TEST_STANY"),
+                                    {{"PI_PRD_ID", prd}, {"PI_MGZ_ID", "0"}, {"PI_NAPRAW", napraw}, {"PI_TEST_ILOSC", "1"}, {"PI_TEST_REZERWACJI", "1"}, {"PI_TEST_ILOSC_ZABLOKOWANA", "1"}, {"PI_TEST_ZAPOTRZEBOWANIA", "1"}},
+                                    &out);
+        EXPECT_EQ(wynik, 1);
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(TEST_ID || '=' || CAST(ILOSC AS INTEGER) || '@' || CO_KOD || CO_ID || '/' || "
+                                      "COALESCE(FK_LGW, 0), ' '), '') FROM (SELECT * FROM TESTY WHERE PRD_ID = %1 AND TEST_ID STARTING "
+                                      "WITH 'STANY' ORDER BY TEST_ID)")
+                           .arg(prd));
+    };
+    const auto partie = [&] {
+        EXPECT_EQ(s.execute(QStringLiteral("P__TEST_PARTIE"), {}), 1);
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(TEST_ID || '=' || CAST(ILOSC AS INTEGER) || '@' || CO_KOD, ' '), '') FROM "
+                                      "(SELECT * FROM TESTY WHERE PRD_ID = %1 AND TEST_ID STARTING WITH 'PARTIE' ORDER BY TEST_ID)")
+                           .arg(prd));
+    };
+    const auto clear = [&] { EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM TESTY WHERE PRD_ID = %1").arg(prd))); };
+
+    // The demand of the reserving draft is not kept yet: the test says so, the repair writes it.
+    EXPECT_EQ(stany("1"), QStringLiteral("STANY_ZAPOTRZEBOWANIE=-2@STN%1/4242").arg(stn));
+    clear();
+    EXPECT_EQ(stany("0"), QString());
+    EXPECT_EQ(partie(), QString());
+
+    // Stock raised by 2 and reserved sums broken behind the ledger's back: found, repaired, then silent.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE STANY SET ILOSC = ILOSC + 2, ILOSC_REZ = ILOSC_REZ + 1 WHERE ID = %1").arg(stn)));
+    EXPECT_EQ(stany("0"), QStringLiteral("STANY_ILOSC=2@STN%1/4242 STANY_ILOSC_REZ=1@STN%1/4242").arg(stn));
+    clear();
+    EXPECT_EQ(stany("1"), QStringLiteral("STANY_ILOSC=2@STN%1/4242 STANY_ILOSC_REZ=1@STN%1/4242").arg(stn));
+    clear();
+    EXPECT_EQ(stany("0"), QString());
+    EXPECT_EQ(l.stock(prd), QStringLiteral("6.0000"));
+
+    // Blocked batches beyond the stock.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_BLOKADA = 1, PRT_ILOSC_MAX = 2 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    EXPECT_EQ(stany("0"), QStringLiteral("STANY_ILOSC_ZABLOKOWANA=2@STN%1/4242").arg(stn));
+    clear();
+    // The batch's issued quantity no longer the approved issues: two findings of the batch.
+    EXPECT_EQ(partie(), QStringLiteral("PARTIE_WYDANO=-2@PRT"));
+    clear();
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC_MAX = 12, PRT_BLOKADA = 0 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    EXPECT_EQ(partie(), QStringLiteral("PARTIE_POZOSTALO=-2@PRT PARTIE_WYDANO=8@PRT"));
+    clear();
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC_MAX = 4, PRT_ILOSC = 9 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    EXPECT_EQ(partie(), QStringLiteral("PARTIE_PRZYJECIE=-1@DPZ"));
+    clear();
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC = 10 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE_DPZ SET ILOSC = 9 WHERE FK_DPZ = %1").arg(receipt)));
+    EXPECT_EQ(partie(), QStringLiteral("PARTIE_POKRYCIE=-1@DPZ"));
+    s.value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', NULL) FROM RDB$DATABASE"));
+}
