@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace stockdb;
 
@@ -619,4 +620,42 @@ TEST(StockTests, FindRepairAndThenStaySilent)
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE_DPZ SET ILOSC = 9 WHERE FK_DPZ = %1").arg(receipt)));
     EXPECT_EQ(partie(), QStringLiteral("PARTIE_POKRYCIE=-1@DPZ"));
     s.value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', NULL) FROM RDB$DATABASE"));
+}
+
+TEST(StockViews, OneRowPerWarehouseAndPerUnitOfTheProduct)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString b = warehouse(s, QStringLiteral("SV-%1").arg(prd));
+    l.posted("PZ", prd, "24");
+    l.posted("PZ", prd, "6", "2025-03-01", b);
+    const QString line = item(s, l.doc("WZ"), prd, QStringLiteral("5"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "5"}, {"PI_MAX", "0"}}), QStringLiteral("1"));
+
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT MGZ_KOD || ':' || ID || ':' || CAST(ILOSC_CALKOWITA AS INTEGER) || "
+                                     "'/' || CAST(ILOSC AS INTEGER) || '/' || CAST(ILOSC_ZAREZERWOWANA AS INTEGER) || '/' || "
+                                     "CAST(ZAPOTRZEBOWANIE AS INTEGER) AS X FROM V_STANY WHERE ID = %1 ORDER BY FK_MGZ)")
+                          .arg(prd)),
+              QStringLiteral("GŁÓWNY:%1:24/19/5/0 SV-%1:%1:6/6/0/0").arg(prd));
+
+    // kg with a box of 12: one row in boxes, in each warehouse; a product of its base unit only has none.
+    const QString kg = add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'KG-%1', 'kg')"));
+    const QString box = add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'OP-%1', 'op12')"));
+    for (const auto &[jm, licznik, bazowa] : {std::tuple{kg, "1", "1"}, std::tuple{box, "12", "0"}})
+        add(s, "G_PRD2JM_ID",
+            QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZELICZNIK_LICZNIK, PRZELICZNIK_MIANOWNIK) VALUES "
+                           "(%1, %2, %3, %4, %5, 1)")
+                .arg(QStringLiteral("%1"), jm, prd, QLatin1String(bazowa), QLatin1String(licznik)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT FK_MGZ || ':' || JM_SYMBOL || ':' || PRZELICZNIK_ULAMEK || ':' || "
+                                     "ILOSC || ':' || ILOSC_ZAREZERWOWANA || ':' || IIF(DATA = CURRENT_DATE, 1, 0) || ':' || PRD_KOD AS X FROM "
+                                     "V_STANY_JEDNOSTKI WHERE ID = %1 AND BAZOWA = 0 ORDER BY FK_MGZ)")
+                          .arg(prd)),
+              QStringLiteral("1:op12:12/1:1.5833:0.4167:1:KS-%1 %2:op12:12/1:0.5000:0.0000:1:KS-%1")
+                  .arg(s.value(QStringLiteral("SELECT SUBSTRING(KOD FROM 4) FROM PRODUKTY WHERE ID = %1").arg(prd)), b));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_JEDNOSTKI WHERE ID = %1 AND BAZOWA = 1").arg(prd)), QStringLiteral("2"));
+    const QString plain = l.kept();
+    l.posted("PZ", plain, "3");
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_JEDNOSTKI WHERE ID = %1").arg(plain)), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY WHERE ID = %1").arg(plain)), QStringLiteral("1"));
 }
