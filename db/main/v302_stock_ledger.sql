@@ -481,9 +481,9 @@ BEGIN
             /* What the unposting lowers must leave every day's balance and the reservations covered. */
             KOD = -378;
             PO_DPZ_ID = 0;
-            IF (EXISTS (SELECT 1 FROM STANY S
-                        WHERE S.FK_MGZ = :MGZ AND S.FK_PRD IN (SELECT FK_PRD FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID)
-                          AND S.ILOSC < S.ILOSC_REZ + S.ILOSC_REZ_PARTIE)) THEN
+            IF (EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D
+                        JOIN STANY S ON S.FK_PRD = D.FK_PRD AND S.FK_MGZ = :MGZ
+                        WHERE D.FK_DEW = :PI_DEW_ID AND S.ILOSC < S.ILOSC_REZ + S.ILOSC_REZ_PARTIE)) THEN
                 EXCEPTION E_STN_ODMOWA;
             PO_DPZ_ID = 0;
             PO_WYNIK = 1;

@@ -659,3 +659,23 @@ TEST(StockViews, OneRowPerWarehouseAndPerUnitOfTheProduct)
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_JEDNOSTKI WHERE ID = %1").arg(plain)), QStringLiteral("0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY WHERE ID = %1").arg(plain)), QStringLiteral("1"));
 }
+
+TEST(Batches, StatusesNeedACodeThatMayRepeat)
+{
+    DictionarySession s;
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(ID || ':' || BLOKUJ_WYDANIA || ':' || SYSTEMOWY, ' ') FROM (SELECT * FROM "
+                                     "STATUSY_PARTII ORDER BY ID)")),
+              QStringLiteral("1:0:1 3:1:1"));
+    const struct
+    {
+        const char *kod;
+        int result;
+    } cases[] = {{"W KONTROLI", 1}, {"W KONTROLI", 1}, {"", -102}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kod);
+        sysdict::expectInsert(s, "STATUSY_PARTII",
+                              {{"ID", key(s, "G_SPR_ID")}, {"KOD", QString::fromUtf8(c.kod)}, {"BLOKUJ_WYDANIA", "1"}}, c.result,
+                              c.result > 0 ? "" : "KOD");
+    }
+    EXPECT_GT(key(s, "G_SPR_ID").toInt(), 3);
+}
