@@ -39,6 +39,8 @@
   posting made is deleted, one entered for the line loses FK_PRT_DPZ, the consumed reservations
   of batches come back; refused (-707) while a batch of a receipt has been issued from or is
   reserved, and (-378) when taking back a return would leave too little.
+  A stock row is found by its product's index (FK_MGZ + 0: the warehouse's index holds a third of
+  the rows), and no product order walks an index over every line.
   Both lock the STANY rows of the document's products in the document's warehouse in product order
   before they read them (making a missing row); the batches of a product in a warehouse change
   only under that lock. A lock held elsewhere ends the statement with the engine's lock conflict,
@@ -90,7 +92,7 @@ END^
 CREATE PROCEDURE P_STN_ZAJMIJ (PI_PRD INTEGER, PI_MGZ INTEGER)
 AS
 BEGIN
-    UPDATE STANY SET ILOSC = ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
+    UPDATE STANY SET ILOSC = ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
     IF (ROW_COUNT = 0) THEN
         INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM)
         SELECT NEXT VALUE FOR G_STN_ID, :PI_PRD, :PI_MGZ, CENY_SPRZEDAZY_ALGORYTM FROM MAGAZYNY WHERE ID = :PI_MGZ;
@@ -100,7 +102,7 @@ END^
 CREATE PROCEDURE P_STN_ZMIEN (PI_PRD INTEGER, PI_MGZ INTEGER, PI_ILOSC NUMERIC(18,4))
 AS
 BEGIN
-    UPDATE STANY SET ILOSC = ILOSC + :PI_ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
+    UPDATE STANY SET ILOSC = ILOSC + :PI_ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
 END^
 
 /* The free stock: STANY.ILOSC less every reservation. */
@@ -110,7 +112,7 @@ AS
 BEGIN
     PO_ILOSC = 0;
     PO_WOLNE = 0;
-    SELECT ILOSC, ILOSC - ILOSC_REZ - ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ
+    SELECT ILOSC, ILOSC - ILOSC_REZ - ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ
     INTO :PO_ILOSC, :PO_WOLNE;
     SUSPEND;
 END^
@@ -128,10 +130,12 @@ AS
 BEGIN
     SELECT PO_ILOSC FROM P_STN_WOLNE(:PI_PRD, :PI_MGZ) INTO :BILANS;
     PO_NAJNIZSZY = BILANS;
-    FOR SELECT D.RD_DATA_EWIDENCJI, SUM(D.RD_DKM_KIERUNEK * R.ILOSC)
-        FROM DOKUMENTY_POZYCJE D
-        JOIN PARTIE_DPZ R ON R.FK_DPZ = D.ID
-        WHERE D.FK_PRD = :PI_PRD AND D.RD_FK_MGZ = :PI_MGZ AND D.RD_STATUS = 2 AND D.RD_DATA_EWIDENCJI > :PI_DATA
+    /* The product's lines first, each line's batch rows by it. */
+    FOR SELECT X.DZIEN, SUM(X.RUCH)
+        FROM (SELECT D.RD_DATA_EWIDENCJI AS DZIEN,
+                     D.RD_DKM_KIERUNEK * COALESCE((SELECT SUM(R.ILOSC) FROM PARTIE_DPZ R WHERE R.FK_DPZ = D.ID), 0) AS RUCH
+              FROM DOKUMENTY_POZYCJE D
+              WHERE D.FK_PRD = :PI_PRD AND D.RD_FK_MGZ = :PI_MGZ AND D.RD_STATUS = 2 AND D.RD_DATA_EWIDENCJI > :PI_DATA) X
         GROUP BY 1
         ORDER BY 1 DESC
         INTO :DZIEN, :SUMA DO
@@ -181,7 +185,7 @@ BEGIN
         EXIT;
     SELECT S.ILOSC, S.SREDNIOWAZONA_CENA_ZAKUPU, S.NAJWYZSZA_CENA_ZAKUPU, S.NAJNIZSZA_CENA_ZAKUPU, M.CENY_SPRZEDAZY_ALGORYTM
     FROM STANY S JOIN MAGAZYNY M ON M.ID = S.FK_MGZ
-    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ = :PI_MGZ
+    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ + 0 = :PI_MGZ
     INTO :ILOSC, :SREDNIA, :NAJWYZSZA, :NAJNIZSZA, :ALGORYTM;
     /* ILOSC already holds the receipt. */
     SREDNIA = IIF(ILOSC - PI_ILOSC > 0 AND SREDNIA > 0 AND ILOSC > 0,
@@ -193,7 +197,7 @@ BEGIN
                      RD_MGZ_CENY_SPRZEDAZY_ALGORYTM = :ALGORYTM,
                      RD_CENA_ZAKUPU_PODSTAWOWA = CASE :ALGORYTM WHEN 1 THEN :NAJWYZSZA WHEN 2 THEN :NAJNIZSZA ELSE :CENA END,
                      PRZYCZYNA_ZMIANY_CENY = 1, FK_DPZ_PRZYCZYNA_ZMIANY_CENY = :PI_DPZ_ID
-    WHERE FK_PRD = :PI_PRD AND FK_MGZ = :PI_MGZ;
+    WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
 END^
 
 /* A receipt line of PI_ILOSC > 0 into its batches. */
@@ -289,10 +293,10 @@ AS
     DECLARE ILOSC NUMERIC(18,4);
 BEGIN
     RESZTA = PI_ILOSC;
-    FOR SELECT R.FK_PRT, SUM(R.ILOSC) FROM PARTIE_DPZ R
+    FOR SELECT R.FK_PRT + 0, SUM(R.ILOSC) FROM PARTIE_DPZ R
         JOIN DOKUMENTY_POZYCJE D ON D.ID = R.FK_DPZ
         WHERE D.ID = :PI_KORYGOWANA OR (D.FK_DPZ_ = :PI_KORYGOWANA AND D.KOREKTA IN (1, 4) AND D.RD_STATUS = 2)
-        GROUP BY R.FK_PRT
+        GROUP BY R.FK_PRT + 0
         ORDER BY MAX(R.ID) DESC
         INTO :PRT, :ILOSC DO
     BEGIN
@@ -366,7 +370,7 @@ BEGIN
     END
     BEGIN
         BEGIN
-            FOR SELECT DISTINCT FK_PRD FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID AND F_DPZ_RUCH(ID) <> 0
+            FOR SELECT DISTINCT FK_PRD + 0 FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID AND F_DPZ_RUCH(ID) <> 0
                 ORDER BY 1 INTO :PRD DO
                 EXECUTE PROCEDURE P_STN_ZAJMIJ(:PRD, :MGZ);
             FOR SELECT ID, FK_PRD, KOREKTA, FK_DPZ_, CAST(ROUND(F_DPZ_RUCH(ID) * ILOSC, 4) AS NUMERIC(18,4))
@@ -437,7 +441,7 @@ BEGIN
     END
     BEGIN
         BEGIN
-            FOR SELECT DISTINCT D.FK_PRD FROM DOKUMENTY_POZYCJE D
+            FOR SELECT DISTINCT D.FK_PRD + 0 FROM DOKUMENTY_POZYCJE D
                 WHERE D.FK_DEW = :PI_DEW_ID AND EXISTS (SELECT 1 FROM PARTIE_DPZ R WHERE R.FK_DPZ = D.ID)
                 ORDER BY 1 INTO :PRD DO
                 EXECUTE PROCEDURE P_STN_ZAJMIJ(:PRD, :MGZ);
@@ -482,7 +486,7 @@ BEGIN
             KOD = -378;
             PO_DPZ_ID = 0;
             IF (EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D
-                        JOIN STANY S ON S.FK_PRD = D.FK_PRD AND S.FK_MGZ = :MGZ
+                        JOIN STANY S ON S.FK_PRD = D.FK_PRD AND S.FK_MGZ + 0 = :MGZ
                         WHERE D.FK_DEW = :PI_DEW_ID AND S.ILOSC < S.ILOSC_REZ + S.ILOSC_REZ_PARTIE)) THEN
                 EXCEPTION E_STN_ODMOWA;
             PO_DPZ_ID = 0;
