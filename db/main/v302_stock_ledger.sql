@@ -263,12 +263,12 @@ BEGIN
         EXIT;
     SELECT IIF(TYLKO_1_PARTIA = 1, 1, 0) FROM PRODUKTY WHERE ID = :PI_PRD INTO :JEDNA;
     IF (RESZTA > 0) THEN
-        FOR SELECT K.PO_PRT_ID, K.PO_WOLNE FROM P_PRT_KOLEJNOSC(:PI_PRD, :PI_MGZ, 0) K
-            JOIN PARTIE P ON P.ID = K.PO_PRT_ID
-            LEFT JOIN STATUSY_PARTII S ON S.ID = P.FK_PRT_SPR
-            WHERE S.BLOKUJ_WYDANIA IS DISTINCT FROM 1
-            INTO :PRT, :ILOSC DO
+        /* The procedure alone in the loop: joined to a table, it could be run once per row of the table. */
+        FOR SELECT PO_PRT_ID, PO_WOLNE FROM P_PRT_KOLEJNOSC(:PI_PRD, :PI_MGZ, 0) INTO :PRT, :ILOSC DO
         BEGIN
+            IF (EXISTS (SELECT 1 FROM PARTIE P JOIN STATUSY_PARTII S ON S.ID = P.FK_PRT_SPR
+                        WHERE P.ID = :PRT AND S.BLOKUJ_WYDANIA = 1)) THEN
+                CONTINUE;
             IF (JEDNA = 0 OR ILOSC >= RESZTA) THEN
                 EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, -1, 1, 1) RETURNING_VALUES :RESZTA;
             IF (RESZTA <= 0) THEN
