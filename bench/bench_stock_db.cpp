@@ -22,7 +22,8 @@ bool step(const char *procedure, int status)
     FbQuery query(tr, QStringLiteral("SELECT PO_WYNIK FROM %1(%2)").arg(QLatin1String(procedure), kIssue));
     if (!query.open() || query.recordCount() == 0 || query.value(0, 0).toInt() <= 0)
         return false;
-    return s_db->attachment.execute(tr, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = %1 WHERE ID = %2").arg(status).arg(kIssue))
+    return s_db->attachment.execute(
+               tr, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = %1 WHERE ID = %2").arg(status).arg(kIssue))
         && tr.commit();
 }
 
@@ -52,7 +53,11 @@ void BM_ApproveIssueOf50Lines(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_ApproveIssueOf50Lines)->Unit(benchmark::kMillisecond)->Repetitions(5)->Iterations(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ApproveIssueOf50Lines)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->Iterations(10)
+    ->ReportAggregatesOnly(true);
 
 void BM_ReturnIssueOf50LinesToDraft(benchmark::State &state)
 {
@@ -66,12 +71,17 @@ void BM_ReturnIssueOf50LinesToDraft(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_ReturnIssueOf50LinesToDraft)->Unit(benchmark::kMillisecond)->Repetitions(5)->Iterations(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReturnIssueOf50LinesToDraft)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->Iterations(10)
+    ->ReportAggregatesOnly(true);
 
-} // namespace
+}   // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv); // sets the locale the client reads file names in
-    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL), s_db);
+    QCoreApplication app(argc, argv);   // sets the locale the client reads file names in
+    return runWithProgramDatabase(argc, argv, QStringLiteral(TARVO_DB_SCRIPTS_DIR), QStringLiteral(TARVO_BENCH_FILL),
+                                  s_db);
 }

@@ -11,25 +11,23 @@ namespace {
 
 // Codes whose message is the generic text with the code's digits: "Wystąpił błąd systemowy ! [110]".
 constexpr int kOgolneBezZnaku[] = {
-    -110, -135, -205, -210, -215, -220, -225, -230, -235, -240, -245, -250, -255, -260, -265, -270,
-    -275, -280, -285, -290, -310, -315, -320, -325, -330, -335, -340, -345, -350, -360, -365, -370,
-    -371, -390, -400, -420, -425, -430, -435, -440, -445, -450, -455, -460, -495, -500, -505, -510,
-    -515, -520, -530, -535, -600, -605, -610, -695, -700, -705, -710, -715, -720, -725, -730, -735,
-    -740, -895, -940, -950, -960, -980, -995, -1010, -1020, -1030, -1050, -1055, -1060, -1070,
-    -1075, -1120, -1125, -1130, -1135, -1140, -1145, -1150, -1155, -1160, -1170, -1180, -1200,
-    -1210, -1220, -1225, -1226, -1230, -1240, -1250, -1255, -1260, -1265, -1270, -1275, -1280,
-    -1325, -1330, -1340, -1350, -1360, -1364, -1370, -1380, -1400, -1410, -1415, -1420, -1425,
-    -1430, -1435, -1440, -1445, -1450, -1460, -1470, -1475, -1480, -1481, -1600, -1650, -1660,
-    -1680, -1690, -1700, -1710, -1720, -1740, -1750, -1760, -1770, -1780, -1790, -1800, -1810,
-    -1850, -1860, -1870, -1880, -1890, -1900, -1910, -1940, -2010, -2020, -2030, -2040, -2050,
-    -2060, -2070, -2080,
+    -110,  -135,  -205,  -210,  -215,  -220,  -225,  -230,  -235,  -240,  -245,  -250,  -255,  -260,  -265,  -270,
+    -275,  -280,  -285,  -290,  -310,  -315,  -320,  -325,  -330,  -335,  -340,  -345,  -350,  -360,  -365,  -370,
+    -371,  -390,  -400,  -420,  -425,  -430,  -435,  -440,  -445,  -450,  -455,  -460,  -495,  -500,  -505,  -510,
+    -515,  -520,  -530,  -535,  -600,  -605,  -610,  -695,  -700,  -705,  -710,  -715,  -720,  -725,  -730,  -735,
+    -740,  -895,  -940,  -950,  -960,  -980,  -995,  -1010, -1020, -1030, -1050, -1055, -1060, -1070, -1075, -1120,
+    -1125, -1130, -1135, -1140, -1145, -1150, -1155, -1160, -1170, -1180, -1200, -1210, -1220, -1225, -1226, -1230,
+    -1240, -1250, -1255, -1260, -1265, -1270, -1275, -1280, -1325, -1330, -1340, -1350, -1360, -1364, -1370, -1380,
+    -1400, -1410, -1415, -1420, -1425, -1430, -1435, -1440, -1445, -1450, -1460, -1470, -1475, -1480, -1481, -1600,
+    -1650, -1660, -1680, -1690, -1700, -1710, -1720, -1740, -1750, -1760, -1770, -1780, -1790, -1800, -1810, -1850,
+    -1860, -1870, -1880, -1890, -1900, -1910, -1940, -2010, -2020, -2030, -2040, -2050, -2060, -2070, -2080,
 };
 
 // Codes whose message is the generic text with the code as it is: "Wystąpił błąd systemowy ! [-301]".
 constexpr int kOgolneZeZnakiem[] = {
-    -301, -355, -375, -380, -385, -395, -405, -410, -415, -465, -470, -475, -480, -485, -615, -620,
-    -625, -630, -635, -640, -645, -650, -655, -660, -665, -670, -675, -680, -685, -690, -810, -825,
-    -840, -845, -850, -855, -870, -915, -920, -1290, -1305, -1310,
+    -301, -355, -375, -380, -385, -395, -405, -410, -415, -465, -470, -475,  -480,  -485,
+    -615, -620, -625, -630, -635, -640, -645, -650, -655, -660, -665, -670,  -675,  -680,
+    -685, -690, -810, -825, -840, -845, -850, -855, -870, -915, -920, -1290, -1305, -1310,
 };
 
 // Every other row, the irregular generic ones included.
@@ -105,7 +103,9 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-517, u"Nie można zatwierdzić dokumentu, ponieważ rezerwacja została już zrealizowana. [517]"},
     {-518, u"Nie odnaleziono rezerwacji dla pozycji dokumentu. [518]"},
     {-519, u"Zarezerwowany asortyment został przydzielony do innego dokumentu. [519]"},
-    {-521, u"Nie można usunąć dokumentu, ponieważ zarejestrowano operacje finansowe z nim związane.\r\nProszę najpierw usunąć operacje finansowe. [521]"},
+    {-521,
+     u"Nie można usunąć dokumentu, ponieważ zarejestrowano operacje finansowe z nim związane.\r\nProszę najpierw "
+     u"usunąć operacje finansowe. [521]"},
     {-522, u"Nie można przywrócić dokumentu do bufora, ponieważ istnieją dokumenty z nim powiązane. [522]"},
     {-523, u"Nie można usunąć zatwierdzonego dokumentu. [523]"},
     {-524, u"Nie można przywrócić do bufora dokumentu z zamkniętego okresu. [524]"},
@@ -223,7 +223,8 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1232, u"Ilość pakowana przekracza ilość na pozycji dokumentu. [1232]"},
     {-1233, u"Nie odnaleziono wskazanej paczki. [1233]"},
     {-1241, u" [1241]"},
-    {-1251, u"Nie można przeprowadzić inwentaryzacji, ponieważ na magazynie istnieją niezatwierdzone dokumenty. [1251]"},
+    {-1251,
+     u"Nie można przeprowadzić inwentaryzacji, ponieważ na magazynie istnieją niezatwierdzone dokumenty. [1251]"},
     {-1256, u"Arkusz inwentaryzacyjny został już zatwierdzony. [1256]"},
     {-1257, u"Nie odnaleziono arkusza inwentaryzacyjnego. [1257]"},
     {-1261, u"Ilość wydzielana przekracza ilość w partii. [1261]"},
@@ -267,7 +268,9 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1640, u"Wystąpił błąd systemowy. [1640]"},
     {-1721, u"Asoryment nie podlega serwisowi ! [1721]"},
     {-1722, u"Nie odnaleziono urządzenia utworzonego dla tego asortymentu. [1722]"},
-    {-1730, u"Nie można zmienić etapu produkcji, ponieważ zalogowany pracownik na tym terminalu nie jest uprawniony do obsługi żadnego etapu produkcji. [1730]"},
+    {-1730,
+     u"Nie można zmienić etapu produkcji, ponieważ zalogowany pracownik na tym terminalu nie jest uprawniony do "
+     u"obsługi żadnego etapu produkcji. [1730]"},
     {-1731, u"Terminal nie jest przypisany do żadnego gniazda produkcyjnego. [1731]"},
     {-1741, u"Na tym terminalu nie zalogowano żadnego pracownika. [1741]"},
     {-1742, u"Etap produkcji został już zmieniony na innym terminalu. [1742]"},
@@ -282,9 +285,15 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-1922, u"Brak możliwości jednoznacznej identyfikacji numeru seryjnego."},
     {-1930, u"Czytnik nie jest przypisany do żadnego etapu produkcji. [1930]"},
     {-1931, u"Nie rozpoznano kodu odczytanego przez czytnik. [1931]"},
-    {-2000, u"System wykrył niespójności na tym dokumencie, co zazwyczaj ma miejsce w wyniku awarii sprzętu bądź sieci. Spróbuj wystawić dokument ponownie. [2000]"},
-    {-2001, u"System wykrył niespójności na tym dokumencie, co zazwyczaj ma miejsce w wyniku awarii sprzętu bądź sieci. Spróbuj wystawić dokument ponownie. [2001]"},
-    {-2002, u"System wykrył niespójności na tym dokumencie, co zazwyczaj ma miejsce w wyniku awarii sprzętu bądź sieci. Spróbuj wystawić dokument ponownie. [2002]"},
+    {-2000,
+     u"System wykrył niespójności na tym dokumencie, co zazwyczaj ma miejsce w wyniku awarii sprzętu bądź sieci. "
+     u"Spróbuj wystawić dokument ponownie. [2000]"},
+    {-2001,
+     u"System wykrył niespójności na tym dokumencie, co zazwyczaj ma miejsce w wyniku awarii sprzętu bądź sieci. "
+     u"Spróbuj wystawić dokument ponownie. [2001]"},
+    {-2002,
+     u"System wykrył niespójności na tym dokumencie, co zazwyczaj ma miejsce w wyniku awarii sprzętu bądź sieci. "
+     u"Spróbuj wystawić dokument ponownie. [2002]"},
     {-2021, u"Niewłaściwy status kontoli do wykonania tej operacji! [2021]"},
     {-2031, u"Nie odnaleziono wskazanej kontroli jakości. [2031]"},
     {-2071, u"Kontrola została już zatwierdzona. [2071]"},
@@ -318,7 +327,7 @@ const std::vector<Wiersz> &tabela()
     return wiersze;
 }
 
-} // namespace
+}   // namespace
 
 QString KomunikatProcedury(int kod)
 {
@@ -342,4 +351,4 @@ std::span<const KomunikatWiersz> KomunikatySzczegolowe()
     return kSzczegolowe;
 }
 
-} // namespace tarvo
+}   // namespace tarvo

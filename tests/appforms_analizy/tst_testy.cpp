@@ -27,7 +27,8 @@ protected:
     static void SetUpTestSuite()
     {
         prepare();
-        AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
+        AppDM->iniUstawienia =
+            std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
     }
 
     void SetUp() override
@@ -35,7 +36,8 @@ protected:
         zaloguj(QString());
         sql(QStringLiteral("DELETE FROM TESTY"));
         // Another login's finding.
-        sql(QStringLiteral("INSERT INTO TESTY (TEST_ID, CO_KOD, CO_ID, ILOSC, CENA, OPIS, FK_LGW) VALUES ('STANY', 'MGZ', 2, 1, 0, 'Obcy', 77)"));
+        sql(QStringLiteral("INSERT INTO TESTY (TEST_ID, CO_KOD, CO_ID, ILOSC, CENA, OPIS, FK_LGW) VALUES ('STANY', "
+                           "'MGZ', 2, 1, 0, 'Obcy', 77)"));
         loguj(QStringLiteral("55"));
     }
 
@@ -44,7 +46,8 @@ protected:
     {
         AppData->Wartosci()[QStringLiteral("ID")] = login;
         QString wynik;
-        AppDM->DbT->SelField(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', ") + login + QStringLiteral(") FROM RDB$DATABASE"),
+        AppDM->DbT->SelField(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', ") + login
+                                 + QStringLiteral(") FROM RDB$DATABASE"),
                              wynik, false);
     }
 
@@ -76,14 +79,15 @@ protected:
     static int wierszeLoginu(const char *login)
     {
         QString n;
-        AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM TESTY WHERE FK_LGW = ") + QString::fromLatin1(login), n, false);
+        AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM TESTY WHERE FK_LGW = ") + QString::fromLatin1(login),
+                             n, false);
         return n.toInt();
     }
 
     MessageRecorder komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(TstLst, NiespojnyStanAzDoNaprawy)
 {
@@ -91,8 +95,10 @@ TEST_F(TstLst, NiespojnyStanAzDoNaprawy)
     EXPECT_EQ(opisy(*otworz()), QStringList());
 
     // A stock row raised by 2 behind the ledger's back.
-    sql(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (NEXT VALUE FOR G_PRD_ID, 'TST-STN', 1)"));
-    sql(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) SELECT NEXT VALUE FOR G_STN_ID, ID, 1, 2 FROM PRODUKTY WHERE KOD = 'TST-STN'"));
+    sql(QStringLiteral(
+        "INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (NEXT VALUE FOR G_PRD_ID, 'TST-STN', 1)"));
+    sql(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) SELECT NEXT VALUE FOR G_STN_ID, ID, 1, 2 FROM "
+                       "PRODUKTY WHERE KOD = 'TST-STN'"));
     auto f = otworz();
     ASSERT_EQ(f->tvMain->rowCount(), 1);
     EXPECT_EQ(f->tvMain->value(0, QStringLiteral("tvMainTEST_ID")).toString(), QStringLiteral("STANY_ILOSC"));
@@ -110,15 +116,23 @@ TEST_F(TstLst, NiespojnyStanAzDoNaprawy)
     g.reset();
 
     // The repair through the procedure's record; then the list is empty and a second run silent.
-    TAppMapa napraw{{QStringLiteral("PI_PRD_ID"), QStringLiteral("0")}, {QStringLiteral("PI_MGZ_ID"), QStringLiteral("0")}, {QStringLiteral("PI_NAPRAW"), QStringLiteral("1")}, {QStringLiteral("PI_TEST_ILOSC"), QStringLiteral("1")}, {QStringLiteral("PI_TEST_REZERWACJI"), QStringLiteral("1")}, {QStringLiteral("PI_TEST_ILOSC_ZABLOKOWANA"), QStringLiteral("1")}, {QStringLiteral("PI_TEST_ZAPOTRZEBOWANIA"), QStringLiteral("1")}};
+    TAppMapa napraw{{QStringLiteral("PI_PRD_ID"), QStringLiteral("0")},
+                    {QStringLiteral("PI_MGZ_ID"), QStringLiteral("0")},
+                    {QStringLiteral("PI_NAPRAW"), QStringLiteral("1")},
+                    {QStringLiteral("PI_TEST_ILOSC"), QStringLiteral("1")},
+                    {QStringLiteral("PI_TEST_REZERWACJI"), QStringLiteral("1")},
+                    {QStringLiteral("PI_TEST_ILOSC_ZABLOKOWANA"), QStringLiteral("1")},
+                    {QStringLiteral("PI_TEST_ZAPOTRZEBOWANIA"), QStringLiteral("1")}};
     TAppMapa wyniki;
     TvynStoredProc *stany = AppIF->Procs.Val(id("SPI_P__TEST_STANY"));
     ASSERT_NE(stany, nullptr);
-    EXPECT_EQ(stany->Execute(&napraw, &wyniki), 1); // no PO_WYNIK: the run itself answers
+    EXPECT_EQ(stany->Execute(&napraw, &wyniki), 1);   // no PO_WYNIK: the run itself answers
     AppDM->DbT->CommitTrans();
     QString ilosc;
-    AppDM->DbT->SelField(QStringLiteral("SELECT CAST(S.ILOSC AS INTEGER) FROM STANY S JOIN PRODUKTY P ON P.ID = S.FK_PRD WHERE P.KOD = 'TST-STN'"),
-                         ilosc, false);
+    AppDM->DbT->SelField(
+        QStringLiteral(
+            "SELECT CAST(S.ILOSC AS INTEGER) FROM STANY S JOIN PRODUKTY P ON P.ID = S.FK_PRD WHERE P.KOD = 'TST-STN'"),
+        ilosc, false);
     EXPECT_EQ(ilosc, QStringLiteral("0"));
     EXPECT_EQ(opisy(*otworz()), QStringList());
     EXPECT_EQ(wierszeLoginu("77"), 1);
@@ -138,5 +152,6 @@ TEST_F(TstLst, TytulIBezEdycji)
     ASSERT_GE(id, 0);
     EXPECT_FALSE(f->tvMain->column(id).visible);
     EXPECT_FALSE(f->tvMain->column(id).customizable);
-    EXPECT_EQ(f->tvMain->column(f->ZnajdzKolumne(QStringLiteral("ROZNICA_KWOTY_CENY"))).repositoryItem, QStringLiteral("cxerKwota"));
+    EXPECT_EQ(f->tvMain->column(f->ZnajdzKolumne(QStringLiteral("ROZNICA_KWOTY_CENY"))).repositoryItem,
+              QStringLiteral("cxerKwota"));
 }

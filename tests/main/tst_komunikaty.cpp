@@ -68,7 +68,7 @@ QSet<int> kodyProcedur()
     return kody;
 }
 
-} // namespace
+}   // namespace
 
 TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
 {
@@ -86,10 +86,13 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
         {-1080, QStringLiteral("Wystąpił błąd systemowy !  [1080]")},
         {-1620, QStringLiteral("Wystąpił błąd systemowy. [1620]")},
         {-910, QStringLiteral("Wystąpił błąd ogólny procedury zapamiętanej ! [-910]")},
-        {-521, QStringLiteral("Nie można usunąć dokumentu, ponieważ zarejestrowano operacje finansowe z nim "
-                              "związane.\r\nProszę najpierw usunąć operacje finansowe. [521]")},
+        {-521,
+         QStringLiteral("Nie można usunąć dokumentu, ponieważ zarejestrowano operacje finansowe z nim "
+                        "związane.\r\nProszę najpierw usunąć operacje finansowe. [521]")},
         {-1920, QStringLiteral("Niepoprawny numer seryjny.")},
-        {-412, QStringLiteral("Nie można zatwierdzić dokumentu, ponieważ suma ilości partii pozycji różni się od jej ilości. [-412]")},
+        {-412,
+         QStringLiteral(
+             "Nie można zatwierdzić dokumentu, ponieważ suma ilości partii pozycji różni się od jej ilości. [-412]")},
         {-1241, QStringLiteral(" [1241]")},
         {-1262, QStringLiteral("Ilość nie może być zerowa[1262]")},
         {-914, QStringLiteral("Dla wybranego dokumentu zostały już naliczone punkty ![-914]")},
@@ -186,8 +189,9 @@ TEST(KomunikatyProcedur, AFailedProcedureIsShownThroughSPBlad)
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tr(db);
     vyn::fb::FbProcedureCall klonuj(db, QStringLiteral("P_UZT_KLONUJ"));
-    ASSERT_TRUE(klonuj.prepare(tr, {{QStringLiteral("PI_UZT_ID_SOURCE"), QStringLiteral("999999")},
-                                    {QStringLiteral("PI_UZT_ID"), QStringLiteral("1")}},
+    ASSERT_TRUE(klonuj.prepare(tr,
+                               {{QStringLiteral("PI_UZT_ID_SOURCE"), QStringLiteral("999999")},
+                                {QStringLiteral("PI_UZT_ID"), QStringLiteral("1")}},
                                {QStringLiteral("PO_WYNIK")}));
     ASSERT_TRUE(klonuj.execute(tr)) << klonuj.lastError().toString().toStdString();
     const int wynik = klonuj.outputText(QStringLiteral("PO_WYNIK")).toInt();

@@ -21,7 +21,7 @@ QString code(const QString &result)
     return result.section(QLatin1Char(':'), 0, 0);
 }
 
-} // namespace
+}   // namespace
 
 TEST(StockLedger, ReceiptsMakeBatchesThatAddUpToTheLine)
 {
@@ -34,18 +34,24 @@ TEST(StockLedger, ReceiptsMakeBatchesThatAddUpToTheLine)
     const QString line = item(s, pz, prd, QStringLiteral("10"), QStringLiteral("2.50"));
     EXPECT_EQ(l.approve(pz), QStringLiteral("1:0"));
     EXPECT_EQ(l.stock(prd), QStringLiteral("10.0000"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || ':' || MIN(PRT_ILOSC) || ':' || MIN(PRT_ILOSC_MAX) FROM PARTIE WHERE "
-                                     "FK_PRT_DPZ = %1")
+    EXPECT_EQ(s.value(QStringLiteral(
+                          "SELECT COUNT(*) || ':' || MIN(PRT_ILOSC) || ':' || MIN(PRT_ILOSC_MAX) FROM PARTIE WHERE "
+                          "FK_PRT_DPZ = %1")
                           .arg(line)),
               QStringLiteral("1:10.0000:0.0000"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT OSTATNIA_CENA_ZAKUPU || '/' || NAJWYZSZA_CENA_ZAKUPU || '/' || NAJNIZSZA_CENA_ZAKUPU || '/' "
-                                     "|| SREDNIOWAZONA_CENA_ZAKUPU || '/' || RD_CENA_ZAKUPU_PODSTAWOWA || '/' || "
-                                     "FK_DPZ_PRZYCZYNA_ZMIANY_CENY FROM STANY WHERE FK_PRD = %1")
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral(
+                "SELECT OSTATNIA_CENA_ZAKUPU || '/' || NAJWYZSZA_CENA_ZAKUPU || '/' || NAJNIZSZA_CENA_ZAKUPU || '/' "
+                "|| SREDNIOWAZONA_CENA_ZAKUPU || '/' || RD_CENA_ZAKUPU_PODSTAWOWA || '/' || "
+                "FK_DPZ_PRZYCZYNA_ZMIANY_CENY FROM STANY WHERE FK_PRD = %1")
+                .arg(prd)),
+        QStringLiteral("2.5000/2.5000/2.5000/2.5000/2.5000/%1").arg(line));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || ':' || MIN(FK_DPZ) FROM HISTORIA_CEN_ZAKUPU WHERE FK_PRD = %1")
                           .arg(prd)),
-              QStringLiteral("2.5000/2.5000/2.5000/2.5000/2.5000/%1").arg(line));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || ':' || MIN(FK_DPZ) FROM HISTORIA_CEN_ZAKUPU WHERE FK_PRD = %1").arg(prd)),
               QStringLiteral("1:%1").arg(line));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)), QStringLiteral("2"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)),
+              QStringLiteral("2"));
 
     // Batches entered on the line's buffer row: 6 + 4 for a line of 10, two batches; a second
     // receipt at 4.00 moves the weighted price.
@@ -62,14 +68,18 @@ TEST(StockLedger, ReceiptsMakeBatchesThatAddUpToTheLine)
     const QString pz2 = l.doc("PZ");
     const QString two = entered(pz2, "10", {"6", "4"});
     EXPECT_EQ(l.approve(pz2), QStringLiteral("1:0"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(PRT_ILOSC, ' ') FROM (SELECT PRT_ILOSC FROM PARTIE WHERE FK_PRT_DPZ = %1 ORDER BY ID)")
-                          .arg(two)),
-              QStringLiteral("6.0000 4.0000"));
+    EXPECT_EQ(
+        s.value(QStringLiteral(
+                    "SELECT LIST(PRT_ILOSC, ' ') FROM (SELECT PRT_ILOSC FROM PARTIE WHERE FK_PRT_DPZ = %1 ORDER BY ID)")
+                    .arg(two)),
+        QStringLiteral("6.0000 4.0000"));
     EXPECT_EQ(l.drawn(pz2), QStringLiteral("6.0000 4.0000"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT SREDNIOWAZONA_CENA_ZAKUPU || '/' || NAJWYZSZA_CENA_ZAKUPU || '/' || NAJNIZSZA_CENA_ZAKUPU "
-                                     "FROM STANY WHERE FK_PRD = %1")
-                          .arg(prd)),
-              QStringLiteral("3.2500/4.0000/2.5000"));
+    EXPECT_EQ(
+        s.value(QStringLiteral(
+                    "SELECT SREDNIOWAZONA_CENA_ZAKUPU || '/' || NAJWYZSZA_CENA_ZAKUPU || '/' || NAJNIZSZA_CENA_ZAKUPU "
+                    "FROM STANY WHERE FK_PRD = %1")
+                    .arg(prd)),
+        QStringLiteral("3.2500/4.0000/2.5000"));
     EXPECT_EQ(l.broken(prd), QString());
 
     // 6 + 3 for a line of 10: refused on that line, nothing changed.
@@ -78,8 +88,10 @@ TEST(StockLedger, ReceiptsMakeBatchesThatAddUpToTheLine)
     const QString before = l.snapshot(prd);
     EXPECT_EQ(l.approve(pz3), QStringLiteral("-412:%1").arg(bad));
     EXPECT_EQ(l.snapshot(prd), before);
-    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz3)), QStringLiteral("0"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(bad)), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz3)),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(bad)),
+              QStringLiteral("0"));
 
     // Three lines of 0.3333333 received: 0.9999.
     const QString thirds = l.kept();
@@ -102,7 +114,8 @@ TEST(StockLedger, IssuesNeverTakeMoreThanTheBatchesHold)
     item(s, wz, prd, QStringLiteral("4"));
     EXPECT_EQ(l.approve(wz), QStringLiteral("1:0"));
     EXPECT_EQ(l.stock(prd), QStringLiteral("6.0000"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt)), QStringLiteral("4"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt)),
+              QStringLiteral("4"));
     EXPECT_EQ(l.drawn(wz), QStringLiteral("4.0000"));
 
     // 7 with 6 left: refused, still a draft, no batch row.
@@ -110,7 +123,8 @@ TEST(StockLedger, IssuesNeverTakeMoreThanTheBatchesHold)
     const QString wz2 = l.doc("WZ");
     const QString seven = item(s, wz2, prd, QStringLiteral("7"));
     EXPECT_EQ(l.approve(wz2), QStringLiteral("-378:%1").arg(seven));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(wz2)), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(wz2)),
+              QStringLiteral("0"));
     EXPECT_EQ(l.drawn(wz2), QString());
     EXPECT_EQ(l.snapshot(prd), before);
 
@@ -126,8 +140,8 @@ TEST(StockLedger, IssuesNeverTakeMoreThanTheBatchesHold)
 
     // Neither a product whose stock is not kept nor a service moves stock.
     const QString free = sysdict::product(s, QStringLiteral("NK-%1").arg(key(s, "G_PRD_ID")));
-    const QString service = sysdict::product(s, QStringLiteral("US-%1").arg(key(s, "G_PRD_ID")), QStringLiteral(", KONTROLUJ_STAN, USLUGA"),
-                                             QStringLiteral(", 1, 1"));
+    const QString service = sysdict::product(s, QStringLiteral("US-%1").arg(key(s, "G_PRD_ID")),
+                                             QStringLiteral(", KONTROLUJ_STAN, USLUGA"), QStringLiteral(", 1, 1"));
     const QString wz4 = l.doc("WZ");
     item(s, wz4, free, QStringLiteral("5"));
     item(s, wz4, service, QStringLiteral("5"));
@@ -170,7 +184,8 @@ TEST(StockLedger, NoIssueTakesStockOthersHoldReserved)
     l.posted("PZ", prd, "10");
     const QString reserving = l.doc("WZ");
     const QString eight = item(s, reserving, prd, QStringLiteral("8"));
-    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", eight}, {"PI_ILOSC", "8"}, {"PI_MAX", "0"}}), QStringLiteral("1"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", eight}, {"PI_ILOSC", "8"}, {"PI_MAX", "0"}}),
+              QStringLiteral("1"));
 
     const QString wz = l.doc("WZ");
     item(s, wz, prd, QStringLiteral("5"));
@@ -199,11 +214,18 @@ TEST(StockLedger, BlockedBatchesGoOnlyToTheLineThatReservedThem)
     EXPECT_EQ(l.approve(wz), QStringLiteral("-378:%1").arg(four));
     const QString batchX = s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(x));
     ASSERT_EQ(sysdict::run(s, "P_RZW_REZERWACJE",
-                           {{"PI_ILOSC", "4"}, {"PI_DPZ_ID_REZERWUJACY", four}, {"PI_RBF_ID_REZERWUJACY", "_@NULL"}, {"PI_PRT_ID", batchX}, {"PI_TRYB", "0"}, {"PI_PRT_ROWNIEZ_ZABLOKOWANE", "1"}}),
+                           {{"PI_ILOSC", "4"},
+                            {"PI_DPZ_ID_REZERWUJACY", four},
+                            {"PI_RBF_ID_REZERWUJACY", "_@NULL"},
+                            {"PI_PRT_ID", batchX},
+                            {"PI_TRYB", "0"},
+                            {"PI_PRT_ROWNIEZ_ZABLOKOWANE", "1"}}),
               QStringLiteral("1"));
     EXPECT_EQ(code(l.approve(wz)), QStringLiteral("1"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE ID = %1").arg(batchX)), QStringLiteral("4"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = %1").arg(prd)), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE ID = %1").arg(batchX)),
+              QStringLiteral("4"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = %1").arg(prd)),
+              QStringLiteral("0"));
     EXPECT_EQ(l.broken(prd), QString());
 
     // A product issued from one batch only: 3 + 3 cannot give 4.
@@ -236,13 +258,15 @@ TEST(StockLedger, BackToDraftIsTheExactReverse)
 
     // The receipt was drawn from: refused until the issue is a draft again.
     EXPECT_EQ(code(l.draft(pz)), QStringLiteral("-707"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)), QStringLiteral("2"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)),
+              QStringLiteral("2"));
     EXPECT_EQ(l.draft(wz), QStringLiteral("1:0"));
     EXPECT_EQ(l.snapshot(prd), before);
     EXPECT_EQ(l.broken(prd), QString());
     EXPECT_EQ(l.draft(pz), QStringLiteral("1:0"));
     EXPECT_EQ(l.stock(prd), QStringLiteral("0.0000"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE RD_FK_PRT_PRD = %1").arg(prd)), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE RD_FK_PRT_PRD = %1").arg(prd)),
+              QStringLiteral("0"));
     // Approved again, as the first time.
     EXPECT_EQ(code(l.approve(pz)), QStringLiteral("1"));
     EXPECT_EQ(l.stock(prd), QStringLiteral("10.0000"));
@@ -250,7 +274,8 @@ TEST(StockLedger, BackToDraftIsTheExactReverse)
     // A consumed reservation of a batch comes back with the draft.
     const QString wz2 = l.doc("WZ");
     const QString line = item(s, wz2, prd, QStringLiteral("2"));
-    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ_PARTIE", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "2"}, {"PI_MAX", "0"}}), QStringLiteral("1"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ_PARTIE", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "2"}, {"PI_MAX", "0"}}),
+              QStringLiteral("1"));
     const QString reserved = l.snapshot(prd);
     ASSERT_EQ(l.approved(wz2), 1);
     EXPECT_EQ(l.drafted(wz2), 1);
@@ -265,7 +290,8 @@ TEST(StockLedger, TransfersMoveStockBetweenWarehouses)
     const QString b = warehouse(s, QStringLiteral("MM-B-%1").arg(prd));
     l.posted("PZ", prd, "10");
 
-    const QString out = l.doc("MM-", "2025-03-01", QStringLiteral("1"), QStringLiteral(", FK_MGZ_DOCELOWY_"), QStringLiteral(", %1").arg(b));
+    const QString out = l.doc("MM-", "2025-03-01", QStringLiteral("1"), QStringLiteral(", FK_MGZ_DOCELOWY_"),
+                              QStringLiteral(", %1").arg(b));
     item(s, out, prd, QStringLiteral("3"));
     const QString in = l.doc("MM+", "2025-03-01", b);
     item(s, in, prd, QStringLiteral("3"));
@@ -289,7 +315,8 @@ TEST(StockLedger, ReturnsGoBackToTheBatchesTheyCameFrom)
 
     // Return 3 of the 5: the same batch, 2 issued; 3 more is beyond the returnable.
     EXPECT_EQ(code(l.approve(l.correction("KWZ", issued, "-3"))), QStringLiteral("1"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt)), QStringLiteral("2"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt)),
+              QStringLiteral("2"));
     EXPECT_EQ(l.stock(prd), QStringLiteral("8.0000"));
     const QString before = l.snapshot(prd);
     EXPECT_EQ(code(l.approve(l.correction("KWZ", issued, "-3"))), QStringLiteral("-621"));
@@ -314,7 +341,8 @@ TEST(StockLedger, StatusReachesTwoOnlyThroughThePosting)
     const QString pz = l.doc("PZ");
     item(s, pz, prd, QStringLiteral("10"));
     EXPECT_FALSE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(pz)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)),
+              QStringLiteral("0"));
     EXPECT_EQ(l.stock(prd), QStringLiteral("none"));
     // Another document's posting does not open the way for this one.
     const QString other = l.doc("PZ");
@@ -351,24 +379,30 @@ struct Shared
     QString product(const QString &code)
     {
         const QString id = value(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
-        EXPECT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, '%2', 1)").arg(id, code)));
+        EXPECT_TRUE(db.execute(
+            tr, QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, '%2', 1)").arg(id, code)));
         return id;
     }
     // A document of that kind in the warehouse with one line per product; approved when asked.
     QString document(const char *kind, const QString &mgz, const QStringList &products, const char *ilosc, bool approve)
     {
         const QString dew = value(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
-        EXPECT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
-                                                  "DATA_WYSTAWIENIA) SELECT %1, 'STN-%1', ID, %2, 1, 1, CURRENT_DATE FROM DOKUMENTY "
-                                                  "WHERE KOD = '%3'")
-                                       .arg(dew, mgz, QLatin1String(kind))));
+        EXPECT_TRUE(db.execute(
+            tr,
+            QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                           "DATA_WYSTAWIENIA) SELECT %1, 'STN-%1', ID, %2, 1, 1, CURRENT_DATE FROM DOKUMENTY "
+                           "WHERE KOD = '%3'")
+                .arg(dew, mgz, QLatin1String(kind))));
         for (const QString &prd : products)
-            EXPECT_TRUE(db.execute(tr, QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
-                                                      "ILOSC_JM) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', %3, %3)")
-                                           .arg(dew, prd, QLatin1String(ilosc))));
+            EXPECT_TRUE(
+                db.execute(tr,
+                           QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                                          "ILOSC_JM) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', %3, %3)")
+                               .arg(dew, prd, QLatin1String(ilosc))));
         if (approve) {
             EXPECT_EQ(value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(dew)), QStringLiteral("1"));
-            EXPECT_TRUE(db.execute(tr, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(dew)));
+            EXPECT_TRUE(
+                db.execute(tr, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(dew)));
         }
         return dew;
     }
@@ -380,7 +414,7 @@ struct Workstation
     vyn::fb::FbAttachment db = TestDatabase::instance().openAttachment();
     vyn::fb::FbTransaction tr{db};
     QString dew;
-    QString result; // "" while it has to try again
+    QString result;   // "" while it has to try again
 
     // One attempt: the posting and the status, or the refusal rolled back; a lock conflict leaves it to retry.
     bool attempt(int *conflicts)
@@ -428,7 +462,7 @@ void rounds(std::vector<std::unique_ptr<Workstation>> &stations, int *conflicts,
     ADD_FAILURE() << "the workstations never finished";
 }
 
-} // namespace
+}   // namespace
 
 TEST(StockLedger, ConcurrentPostingsOfOneBatchEndInLockConflictsThatChangeNothing)
 {
@@ -445,7 +479,10 @@ TEST(StockLedger, ConcurrentPostingsOfOneBatchEndInLockConflictsThatChangeNothin
     vyn::fb::FbAttachment poller = TestDatabase::instance().openAttachment();
     const auto stock = [&] {
         vyn::fb::FbTransaction read(poller, vyn::fb::FbTransactionMode::ReadOnly);
-        return poller.selectValue(read, QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(prd))
+        return poller
+            .selectValue(
+                read,
+                QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(prd))
             .toString();
     };
     QStringList seen{stock()};
@@ -470,7 +507,9 @@ TEST(StockLedger, TransfersBothWaysNeverDeadlock)
     const QString a = shared.product(QStringLiteral("STN-A-") + stamp);
     const QString b = shared.product(QStringLiteral("STN-B-") + stamp);
     const QString second = shared.value(QStringLiteral("SELECT NEXT VALUE FOR G_MGZ_ID FROM RDB$DATABASE"));
-    ASSERT_TRUE(shared.db.execute(shared.tr, QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, 'STN-%1', 'S%1')").arg(second)));
+    ASSERT_TRUE(shared.db.execute(
+        shared.tr,
+        QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, 'STN-%1', 'S%1')").arg(second)));
     for (const QString &mgz : {QStringLiteral("1"), second})
         shared.document("PZ", mgz, {a, b}, "10", true);
     // Out of warehouse 1 and into the second, and back, the lines in both orders.
@@ -479,7 +518,10 @@ TEST(StockLedger, TransfersBothWaysNeverDeadlock)
         const char *kind;
         QString mgz;
         QStringList products;
-    } moves[] = {{"MM-", QStringLiteral("1"), {b, a}}, {"MM+", second, {b, a}}, {"MM-", second, {a, b}}, {"MM+", QStringLiteral("1"), {a, b}}};
+    } moves[] = {{"MM-", QStringLiteral("1"), {b, a}},
+                 {"MM+", second, {b, a}},
+                 {"MM-", second, {a, b}},
+                 {"MM+", QStringLiteral("1"), {a, b}}};
     std::vector<std::unique_ptr<Workstation>> stations;
     for (const auto &m : moves) {
         stations.push_back(std::make_unique<Workstation>());
@@ -508,9 +550,11 @@ TEST(Batches, ASplitPartNeverUsedGoesBackIntoItsFamily)
     const QString first = s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt));
     // A split as the batch split makes it: the part names its source, which names itself.
     const auto split = [&](const QString &from, const char *ilosc) {
-        EXPECT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC = PRT_ILOSC - %1 WHERE ID = %2").arg(QLatin1String(ilosc), from)));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC = PRT_ILOSC - %1 WHERE ID = %2")
+                              .arg(QLatin1String(ilosc), from)));
         return add(s, "G_PRT_ID",
-                   QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, FK_PRT_DPZ, PRT_ILOSC, FK_PRT_ZRODLO) VALUES (%1, %2, %3, %4, %5)")
+                   QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, FK_PRT_DPZ, PRT_ILOSC, FK_PRT_ZRODLO) VALUES "
+                                  "(%1, %2, %3, %4, %5)")
                        .arg(QStringLiteral("%1"), prd, receipt, QLatin1String(ilosc), from));
     };
     const auto usun = [&](const QString &prt) { return sysdict::run(s, "P_PRT_USUN", {{"PI_PRT_ID", prt}}); };
@@ -528,7 +572,8 @@ TEST(Batches, ASplitPartNeverUsedGoesBackIntoItsFamily)
     EXPECT_EQ(usun(part2), QStringLiteral("1"));
     EXPECT_EQ(usun(part), QStringLiteral("1"));
     EXPECT_EQ(remains(first), QStringLiteral("10"));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE RD_FK_PRT_PRD = %1").arg(prd)), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE RD_FK_PRT_PRD = %1").arg(prd)),
+              QStringLiteral("1"));
     EXPECT_EQ(l.broken(prd), QString());
 
     // Refused, nothing changed: the receipt's own batch, a part issued from, a part reserved, an unknown batch.
@@ -537,7 +582,11 @@ TEST(Batches, ASplitPartNeverUsedGoesBackIntoItsFamily)
     const auto reserving = [&](const QString &batch, const char *ilosc) {
         const QString line = item(s, l.doc("WZ"), prd, QLatin1String(ilosc));
         EXPECT_EQ(sysdict::run(s, "P_RZW_REZERWACJE",
-                               {{"PI_ILOSC", ilosc}, {"PI_DPZ_ID_REZERWUJACY", line}, {"PI_RBF_ID_REZERWUJACY", "_@NULL"}, {"PI_PRT_ID", batch}, {"PI_TRYB", "0"}}),
+                               {{"PI_ILOSC", ilosc},
+                                {"PI_DPZ_ID_REZERWUJACY", line},
+                                {"PI_RBF_ID_REZERWUJACY", "_@NULL"},
+                                {"PI_PRT_ID", batch},
+                                {"PI_TRYB", "0"}}),
                   QStringLiteral("1"));
         return l.docOf(line);
     };
@@ -565,26 +614,38 @@ TEST(StockTests, FindRepairAndThenStaySilent)
     const QString receipt = l.posted("PZ", prd, "10");
     l.posted("WZ", prd, "4");
     const QString draft = item(s, l.doc("WZ"), prd, QStringLiteral("3"));
-    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", draft}, {"PI_ILOSC", "1"}, {"PI_MAX", "0"}}), QStringLiteral("1"));
-    ASSERT_EQ(s.value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', 4242) FROM RDB$DATABASE")), QStringLiteral("0"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", draft}, {"PI_ILOSC", "1"}, {"PI_MAX", "0"}}),
+              QStringLiteral("1"));
+    ASSERT_EQ(s.value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', 4242) FROM RDB$DATABASE")),
+              QStringLiteral("0"));
     const QString stn = s.value(QStringLiteral("SELECT ID FROM STANY WHERE FK_PRD = %1").arg(prd));
 
     const auto stany = [&](const char *napraw) {
         TvynRecord out;
         const int wynik = s.execute(QStringLiteral("P__TEST_STANY"),
-                                    {{"PI_PRD_ID", prd}, {"PI_MGZ_ID", "0"}, {"PI_NAPRAW", napraw}, {"PI_TEST_ILOSC", "1"}, {"PI_TEST_REZERWACJI", "1"}, {"PI_TEST_ILOSC_ZABLOKOWANA", "1"}, {"PI_TEST_ZAPOTRZEBOWANIA", "1"}},
+                                    {{"PI_PRD_ID", prd},
+                                     {"PI_MGZ_ID", "0"},
+                                     {"PI_NAPRAW", napraw},
+                                     {"PI_TEST_ILOSC", "1"},
+                                     {"PI_TEST_REZERWACJI", "1"},
+                                     {"PI_TEST_ILOSC_ZABLOKOWANA", "1"},
+                                     {"PI_TEST_ZAPOTRZEBOWANIA", "1"}},
                                     &out);
         EXPECT_EQ(wynik, 1);
-        return s.value(QStringLiteral("SELECT COALESCE(LIST(TEST_ID || '=' || CAST(ILOSC AS INTEGER) || '@' || CO_KOD || CO_ID || '/' || "
-                                      "COALESCE(FK_LGW, 0), ' '), '') FROM (SELECT * FROM TESTY WHERE PRD_ID = %1 AND TEST_ID STARTING "
-                                      "WITH 'STANY' ORDER BY TEST_ID)")
-                           .arg(prd));
+        return s.value(
+            QStringLiteral(
+                "SELECT COALESCE(LIST(TEST_ID || '=' || CAST(ILOSC AS INTEGER) || '@' || CO_KOD || CO_ID || '/' || "
+                "COALESCE(FK_LGW, 0), ' '), '') FROM (SELECT * FROM TESTY WHERE PRD_ID = %1 AND TEST_ID STARTING "
+                "WITH 'STANY' ORDER BY TEST_ID)")
+                .arg(prd));
     };
     const auto partie = [&] {
         EXPECT_EQ(s.execute(QStringLiteral("P__TEST_PARTIE"), {}), 1);
-        return s.value(QStringLiteral("SELECT COALESCE(LIST(TEST_ID || '=' || CAST(ILOSC AS INTEGER) || '@' || CO_KOD, ' '), '') FROM "
-                                      "(SELECT * FROM TESTY WHERE PRD_ID = %1 AND TEST_ID STARTING WITH 'PARTIE' ORDER BY TEST_ID)")
-                           .arg(prd));
+        return s.value(
+            QStringLiteral(
+                "SELECT COALESCE(LIST(TEST_ID || '=' || CAST(ILOSC AS INTEGER) || '@' || CO_KOD, ' '), '') FROM "
+                "(SELECT * FROM TESTY WHERE PRD_ID = %1 AND TEST_ID STARTING WITH 'PARTIE' ORDER BY TEST_ID)")
+                .arg(prd));
     };
     const auto clear = [&] { EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM TESTY WHERE PRD_ID = %1").arg(prd))); };
 
@@ -595,7 +656,8 @@ TEST(StockTests, FindRepairAndThenStaySilent)
     EXPECT_EQ(partie(), QString());
 
     // Stock raised by 2 and reserved sums broken behind the ledger's back: found, repaired, then silent.
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE STANY SET ILOSC = ILOSC + 2, ILOSC_REZ = ILOSC_REZ + 1 WHERE ID = %1").arg(stn)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE STANY SET ILOSC = ILOSC + 2, ILOSC_REZ = ILOSC_REZ + 1 WHERE ID = %1").arg(stn)));
     EXPECT_EQ(stany("0"), QStringLiteral("STANY_ILOSC=2@STN%1/4242 STANY_ILOSC_REZ=1@STN%1/4242").arg(stn));
     clear();
     EXPECT_EQ(stany("1"), QStringLiteral("STANY_ILOSC=2@STN%1/4242 STANY_ILOSC_REZ=1@STN%1/4242").arg(stn));
@@ -604,16 +666,19 @@ TEST(StockTests, FindRepairAndThenStaySilent)
     EXPECT_EQ(l.stock(prd), QStringLiteral("6.0000"));
 
     // Blocked batches beyond the stock.
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_BLOKADA = 1, PRT_ILOSC_MAX = 2 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE PARTIE SET PRT_BLOKADA = 1, PRT_ILOSC_MAX = 2 WHERE FK_PRT_DPZ = %1").arg(receipt)));
     EXPECT_EQ(stany("0"), QStringLiteral("STANY_ILOSC_ZABLOKOWANA=2@STN%1/4242").arg(stn));
     clear();
     // The batch's issued quantity no longer the approved issues: two findings of the batch.
     EXPECT_EQ(partie(), QStringLiteral("PARTIE_WYDANO=-2@PRT"));
     clear();
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC_MAX = 12, PRT_BLOKADA = 0 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE PARTIE SET PRT_ILOSC_MAX = 12, PRT_BLOKADA = 0 WHERE FK_PRT_DPZ = %1").arg(receipt)));
     EXPECT_EQ(partie(), QStringLiteral("PARTIE_POZOSTALO=-2@PRT PARTIE_WYDANO=8@PRT"));
     clear();
-    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC_MAX = 4, PRT_ILOSC = 9 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC_MAX = 4, PRT_ILOSC = 9 WHERE FK_PRT_DPZ = %1").arg(receipt)));
     EXPECT_EQ(partie(), QStringLiteral("PARTIE_PRZYJECIE=-1@DPZ"));
     clear();
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC = 10 WHERE FK_PRT_DPZ = %1").arg(receipt)));
@@ -631,41 +696,54 @@ TEST(StockViews, OneRowPerWarehouseAndPerUnitOfTheProduct)
     l.posted("PZ", prd, "24");
     l.posted("PZ", prd, "6", "2025-03-01", b);
     const QString line = item(s, l.doc("WZ"), prd, QStringLiteral("5"));
-    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "5"}, {"PI_MAX", "0"}}), QStringLiteral("1"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "5"}, {"PI_MAX", "0"}}),
+              QStringLiteral("1"));
 
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT MGZ_KOD || ':' || ID || ':' || CAST(ILOSC_CALKOWITA AS INTEGER) || "
-                                     "'/' || CAST(ILOSC AS INTEGER) || '/' || CAST(ILOSC_ZAREZERWOWANA AS INTEGER) || '/' || "
-                                     "CAST(ZAPOTRZEBOWANIE AS INTEGER) AS X FROM V_STANY WHERE ID = %1 ORDER BY FK_MGZ)")
-                          .arg(prd)),
-              QStringLiteral("GŁÓWNY:%1:24/19/5/0 SV-%1:%1:6/6/0/0").arg(prd));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral(
+                "SELECT LIST(X, ' ') FROM (SELECT MGZ_KOD || ':' || ID || ':' || CAST(ILOSC_CALKOWITA AS INTEGER) || "
+                "'/' || CAST(ILOSC AS INTEGER) || '/' || CAST(ILOSC_ZAREZERWOWANA AS INTEGER) || '/' || "
+                "CAST(ZAPOTRZEBOWANIE AS INTEGER) AS X FROM V_STANY WHERE ID = %1 ORDER BY FK_MGZ)")
+                .arg(prd)),
+        QStringLiteral("GŁÓWNY:%1:24/19/5/0 SV-%1:%1:6/6/0/0").arg(prd));
 
     // kg with a box of 12: one row in boxes, in each warehouse; a product of its base unit only has none.
     const QString kg = add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'KG-%1', 'kg')"));
-    const QString box = add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'OP-%1', 'op12')"));
+    const QString box =
+        add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'OP-%1', 'op12')"));
     for (const auto &[jm, licznik, bazowa] : {std::tuple{kg, "1", "1"}, std::tuple{box, "12", "0"}})
         add(s, "G_PRD2JM_ID",
-            QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZELICZNIK_LICZNIK, PRZELICZNIK_MIANOWNIK) VALUES "
-                           "(%1, %2, %3, %4, %5, 1)")
+            QStringLiteral(
+                "INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZELICZNIK_LICZNIK, PRZELICZNIK_MIANOWNIK) VALUES "
+                "(%1, %2, %3, %4, %5, 1)")
                 .arg(QStringLiteral("%1"), jm, prd, QLatin1String(bazowa), QLatin1String(licznik)));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT FK_MGZ || ':' || JM_SYMBOL || ':' || PRZELICZNIK_ULAMEK || ':' || "
-                                     "ILOSC || ':' || ILOSC_ZAREZERWOWANA || ':' || IIF(DATA = CURRENT_DATE, 1, 0) || ':' || PRD_KOD AS X FROM "
-                                     "V_STANY_JEDNOSTKI WHERE ID = %1 AND BAZOWA = 0 ORDER BY FK_MGZ)")
-                          .arg(prd)),
-              QStringLiteral("1:op12:12/1:1.5833:0.4167:1:KS-%1 %2:op12:12/1:0.5000:0.0000:1:KS-%1")
-                  .arg(s.value(QStringLiteral("SELECT SUBSTRING(KOD FROM 4) FROM PRODUKTY WHERE ID = %1").arg(prd)), b));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_JEDNOSTKI WHERE ID = %1 AND BAZOWA = 1").arg(prd)), QStringLiteral("2"));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral(
+                "SELECT LIST(X, ' ') FROM (SELECT FK_MGZ || ':' || JM_SYMBOL || ':' || PRZELICZNIK_ULAMEK || ':' || "
+                "ILOSC || ':' || ILOSC_ZAREZERWOWANA || ':' || IIF(DATA = CURRENT_DATE, 1, 0) || ':' || PRD_KOD AS X "
+                "FROM "
+                "V_STANY_JEDNOSTKI WHERE ID = %1 AND BAZOWA = 0 ORDER BY FK_MGZ)")
+                .arg(prd)),
+        QStringLiteral("1:op12:12/1:1.5833:0.4167:1:KS-%1 %2:op12:12/1:0.5000:0.0000:1:KS-%1")
+            .arg(s.value(QStringLiteral("SELECT SUBSTRING(KOD FROM 4) FROM PRODUKTY WHERE ID = %1").arg(prd)), b));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_JEDNOSTKI WHERE ID = %1 AND BAZOWA = 1").arg(prd)),
+              QStringLiteral("2"));
     const QString plain = l.kept();
     l.posted("PZ", plain, "3");
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_JEDNOSTKI WHERE ID = %1").arg(plain)), QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_JEDNOSTKI WHERE ID = %1").arg(plain)),
+              QStringLiteral("0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY WHERE ID = %1").arg(plain)), QStringLiteral("1"));
 }
 
 TEST(Batches, StatusesNeedACodeThatMayRepeat)
 {
     DictionarySession s;
-    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(ID || ':' || BLOKUJ_WYDANIA || ':' || SYSTEMOWY, ' ') FROM (SELECT * FROM "
-                                     "STATUSY_PARTII ORDER BY ID)")),
-              QStringLiteral("1:0:1 3:1:1"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(ID || ':' || BLOKUJ_WYDANIA || ':' || SYSTEMOWY, ' ') FROM (SELECT * FROM "
+                               "STATUSY_PARTII ORDER BY ID)")),
+        QStringLiteral("1:0:1 3:1:1"));
     const struct
     {
         const char *kod;
@@ -674,8 +752,8 @@ TEST(Batches, StatusesNeedACodeThatMayRepeat)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kod);
         sysdict::expectInsert(s, "STATUSY_PARTII",
-                              {{"ID", key(s, "G_SPR_ID")}, {"KOD", QString::fromUtf8(c.kod)}, {"BLOKUJ_WYDANIA", "1"}}, c.result,
-                              c.result > 0 ? "" : "KOD");
+                              {{"ID", key(s, "G_SPR_ID")}, {"KOD", QString::fromUtf8(c.kod)}, {"BLOKUJ_WYDANIA", "1"}},
+                              c.result, c.result > 0 ? "" : "KOD");
     }
     EXPECT_GT(key(s, "G_SPR_ID").toInt(), 3);
 }
