@@ -78,7 +78,7 @@ constexpr KomunikatWiersz kSzczegolowe[] = {
     {-402, u"Ilość przekazywana na kolejny etap przekracza ilość wyprodukowaną na bieżącym etapie. [402]"},
     {-403, u"Wskazany etap jest ostatnim etapem produkcji. [403]"},
     {-411, u"Brak dokumentu przyjęcia ! [-411]"},
-    {-412, u"Dokument przyjęcia został już zatwierdzony. [-412]"},
+    {-412, u"Nie można zatwierdzić dokumentu, ponieważ suma ilości partii pozycji różni się od jej ilości. [-412]"},
     {-431, u"Nie odnaleziono wskazanego kompletu ! [431]"},
     {-446, u"Nie można zarezerwować asortymentu, ponieważ brakuje go na magazynie. [446]"},
     {-447, u"Rezerwacja dla wskazanej pozycji już istnieje. [447]"},

@@ -41,16 +41,31 @@ constexpr Column t_partie_dpz[] = {
     {"AUTOMAT", tInt, true, false, "Automat"},
 };
 
+constexpr Column t_statusy_partii[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"KOD", tText, true, false, "Kod"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"BLOKUJ_WYDANIA", tInt, true, false, "Blokuj wydania"},
+};
+
 constexpr Param p_prt_pozostalo[] = {
     {"PO_WYNIK", pOut, tInt},
     {"PO_POZOSTALO", pOut, tNum},
     {"PI_PRT_ID", pIn, tInt},
 };
 
+constexpr Param p_prt_usun[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_PRT_ID", pIn, tInt},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "PARTIE", "MI_PRT", "ID", t_partie, {}},
     {RecordKind::Table, "PARTIE_DPZ", "MI_PDPZ", "ID", t_partie_dpz, {}},
+    {RecordKind::Table, "STATUSY_PARTII", "MI_SPR", "ID", t_statusy_partii, {}},
     {RecordKind::Procedure, "P_PRT_POZOSTALO", "SPI_P_PRT_POZOSTALO", nullptr, {}, p_prt_pozostalo},
+    {RecordKind::Procedure, "P_PRT_USUN", "SPI_P_PRT_USUN", nullptr, {}, p_prt_usun},
+    {RecordKind::Procedure, "P__TEST_PARTIE", "SPI_P__TEST_PARTIE", nullptr, {}, {}},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The consistency tests list over the stand-in procedures: each opening shows only this login's
-// findings of its own run; another login's rows stay and stay hidden.
+// The consistency tests list over the database's own tests of stock and batches: each opening
+// shows only this login's findings of its own run; another login's rows stay and stay hidden.
 
 #include "AnalizyTestSupport.h"
 
@@ -29,20 +29,6 @@ protected:
         prepare();
         AppDM->iniUstawienia =
             std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_7.vyn"));
-        const auto param = [](const char *nazwa) {
-            return std::make_pair(QString::fromLatin1(nazwa),
-                                  TvynDbParamDescription(QString::fromLatin1(nazwa), dbpInput, dbfInteger));
-        };
-        static const auto stany = std::make_unique<TvynStoredProc>(
-            QStringLiteral("P__TEST_STANY"),
-            TvynParamMap{param("PI_PRD_ID"), param("PI_MGZ_ID"), param("PI_NAPRAW"), param("PI_TEST_ILOSC"),
-                         param("PI_TEST_REZERWACJI"), param("PI_TEST_ILOSC_ZABLOKOWANA"),
-                         param("PI_TEST_ZAPOTRZEBOWANIA")},
-            AppDM->DbE, AppDM->DbT);
-        static const auto partie =
-            std::make_unique<TvynStoredProc>(QStringLiteral("P__TEST_PARTIE"), TvynParamMap(), AppDM->DbE, AppDM->DbT);
-        AppIF->Procs.InsOvr(id("SPI_P__TEST_STANY"), stany.get());
-        AppIF->Procs.InsOvr(id("SPI_P__TEST_PARTIE"), partie.get());
     }
 
     void SetUp() override
@@ -103,26 +89,55 @@ protected:
 
 }   // namespace
 
-TEST_F(TstLst, DrugiePrzebiegiTylkoSwoje)
+TEST_F(TstLst, NiespojnyStanAzDoNaprawy)
 {
+    // A consistent database: nothing of this login.
+    EXPECT_EQ(opisy(*otworz()), QStringList());
+
+    // A stock row raised by 2 behind the ledger's back.
+    sql(QStringLiteral(
+        "INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (NEXT VALUE FOR G_PRD_ID, 'TST-STN', 1)"));
+    sql(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) SELECT NEXT VALUE FOR G_STN_ID, ID, 1, 2 FROM "
+                       "PRODUKTY WHERE KOD = 'TST-STN'"));
     auto f = otworz();
-    const QStringList pierwszy = opisy(*f);
-    ASSERT_EQ(pierwszy.size(), 2);
-    EXPECT_EQ(pierwszy[0], QStringLiteral("Partia"));
-    EXPECT_TRUE(pierwszy[1].endsWith(QStringLiteral(" 01111"))) << qPrintable(pierwszy[1]) << ": no repair, every test";
+    ASSERT_EQ(f->tvMain->rowCount(), 1);
+    EXPECT_EQ(f->tvMain->value(0, QStringLiteral("tvMainTEST_ID")).toString(), QStringLiteral("STANY_ILOSC"));
+    EXPECT_EQ(f->tvMain->value(0, QStringLiteral("tvMainROZNICA_ILOSCI")).toDouble(), 2.0);
+    EXPECT_EQ(f->tvMain->value(0, QStringLiteral("tvMainPRD_KOD")).toString(), QStringLiteral("TST-STN"));
+    EXPECT_EQ(wierszeLoginu("55"), 1);
+    EXPECT_EQ(wierszeLoginu("77"), 1);
     f.reset();
 
-    // The second opening: only the second run's findings; the other login's row stays.
+    // The second opening runs again: its own finding once, the other login's row kept.
     auto g = otworz();
-    const QStringList drugi = opisy(*g);
-    ASSERT_EQ(drugi.size(), 2);
-    EXPECT_NE(drugi[1], pierwszy[1]);
-    EXPECT_EQ(wierszeLoginu("55"), 2);
+    EXPECT_EQ(g->tvMain->rowCount(), 1);
+    EXPECT_EQ(wierszeLoginu("55"), 1);
     EXPECT_EQ(wierszeLoginu("77"), 1);
+    g.reset();
 
-    // A refresh only re-reads the view.
-    g->Refresh(0);
-    EXPECT_EQ(opisy(*g), drugi);
+    // The repair through the procedure's record; then the list is empty and a second run silent.
+    TAppMapa napraw{{QStringLiteral("PI_PRD_ID"), QStringLiteral("0")},
+                    {QStringLiteral("PI_MGZ_ID"), QStringLiteral("0")},
+                    {QStringLiteral("PI_NAPRAW"), QStringLiteral("1")},
+                    {QStringLiteral("PI_TEST_ILOSC"), QStringLiteral("1")},
+                    {QStringLiteral("PI_TEST_REZERWACJI"), QStringLiteral("1")},
+                    {QStringLiteral("PI_TEST_ILOSC_ZABLOKOWANA"), QStringLiteral("1")},
+                    {QStringLiteral("PI_TEST_ZAPOTRZEBOWANIA"), QStringLiteral("1")}};
+    TAppMapa wyniki;
+    TvynStoredProc *stany = AppIF->Procs.Val(id("SPI_P__TEST_STANY"));
+    ASSERT_NE(stany, nullptr);
+    EXPECT_EQ(stany->Execute(&napraw, &wyniki), 1);   // no PO_WYNIK: the run itself answers
+    AppDM->DbT->CommitTrans();
+    QString ilosc;
+    AppDM->DbT->SelField(
+        QStringLiteral(
+            "SELECT CAST(S.ILOSC AS INTEGER) FROM STANY S JOIN PRODUKTY P ON P.ID = S.FK_PRD WHERE P.KOD = 'TST-STN'"),
+        ilosc, false);
+    EXPECT_EQ(ilosc, QStringLiteral("0"));
+    EXPECT_EQ(opisy(*otworz()), QStringList());
+    EXPECT_EQ(wierszeLoginu("77"), 1);
+    sql(QStringLiteral("DELETE FROM STANY WHERE FK_PRD = (SELECT ID FROM PRODUKTY WHERE KOD = 'TST-STN')"));
+    sql(QStringLiteral("DELETE FROM PRODUKTY WHERE KOD = 'TST-STN'"));
 }
 
 TEST_F(TstLst, TytulIBezEdycji)

@@ -90,6 +90,9 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
          QStringLiteral("Nie można usunąć dokumentu, ponieważ zarejestrowano operacje finansowe z nim "
                         "związane.\r\nProszę najpierw usunąć operacje finansowe. [521]")},
         {-1920, QStringLiteral("Niepoprawny numer seryjny.")},
+        {-412,
+         QStringLiteral(
+             "Nie można zatwierdzić dokumentu, ponieważ suma ilości partii pozycji różni się od jej ilości. [-412]")},
         {-1241, QStringLiteral(" [1241]")},
         {-1262, QStringLiteral("Ilość nie może być zerowa[1262]")},
         {-914, QStringLiteral("Dla wybranego dokumentu zostały już naliczone punkty ![-914]")},

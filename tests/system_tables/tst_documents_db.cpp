@@ -319,6 +319,7 @@ TEST(DocumentTriggers, CorrectingItemsHoldTheirEffect)
         header(s, "KFA", ", KOREKTA, FK_DEW_KORYGOWANY_", QStringLiteral(", 1, %1").arg(fa).toLatin1());
     item(s, kfa2, prd, "-2", "0", "0", "1", "0", QStringLiteral(", KOREKTA, FK_DPZ_"),
          QStringLiteral(", 1, %1").arg(corrected));
+    ASSERT_EQ(s.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(kfa2)), QStringLiteral("1"));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(kfa2)));
     const QString kfa3 =
         header(s, "KFA", ", KOREKTA, FK_DEW_KORYGOWANY_", QStringLiteral(", 1, %1").arg(fa).toLatin1());
@@ -353,6 +354,7 @@ TEST(DocumentTriggers, HeaderAndLinesStayInStep)
     ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE ID = %1").arg(lines[1])));
     EXPECT_TRUE(balanced(sums(s, dew))) << sums(s, dew).toStdString();
 
+    ASSERT_EQ(s.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(dew)), QStringLiteral("1"));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(dew)));
     EXPECT_EQ(
         s.value(QStringLiteral("SELECT LIST(DISTINCT RD_STATUS) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1").arg(dew)),

@@ -345,10 +345,11 @@ TEST(MaintenanceViews, PartsWithStockCalendarEventsAndRecommendations)
         f.add("PRODUKTY", "G_PRD_ID",
               {{QStringLiteral("KOD"), QStringLiteral("P-1")}, {QStringLiteral("CZESC"), QStringLiteral("1")}});
     ASSERT_FALSE(part.isEmpty());
-    for (const char *quantity : {"3", "4.5"})
+    // The stock of the part in two warehouses (one row per product and warehouse).
+    for (const auto &[warehouse, quantity] : {std::pair{"1", "3"}, std::pair{"10", "4.5"}})
         f.add("STANY", "G_STN_ID",
               {{QStringLiteral("FK_PRD"), part},
-               {QStringLiteral("FK_MGZ"), QStringLiteral("1")},
+               {QStringLiteral("FK_MGZ"), QLatin1String(warehouse)},
                {QStringLiteral("ILOSC"), QLatin1String(quantity)}});
     const QString link =
         f.add("MSZ_2_PRD", "G_M2P_ID", {{QStringLiteral("FK_M2P_MSZ"), object}, {QStringLiteral("FK_M2P_PRD"), part}});

@@ -1,0 +1,575 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The stock ledger: STANY.ILOSC, the batches (PARTIE) and their document lines (PARTIE_DPZ) follow
+  the approved documents (STATUS 2). One call posts a document and one unposts it; the procedures
+  that approve a document or return it to draft call them in their own transaction, and the
+  trigger T_DOKUMENTY_EWIDENCJA_STN refuses any other change of STATUS to or from 2.
+
+  Which lines move stock (F_DPZ_RUCH, the multiplier of a line's ILOSC): a document of group 0 by
+  its direction; one of group 1 by its direction only when no link of kind 1 or 18 ties it to a
+  document of group 0 with a line of the same product (that document moves the goods); other
+  groups, services and products with KONTROLUJ_STAN 0 never; a correcting line of kind 2 or 3
+  never, one of kind 1 or 4 by its signed ILOSC. The moved quantity is rounded to 4 decimals.
+
+  A posted line keeps what it moved in PARTIE_DPZ, ILOSC with the sign of the line's ILOSC: the
+  stock moves by the direction x ILOSC of each row. A receipt's rows name its own batches
+  (FK_PRT_DPZ the line), whose PRT_ILOSC is the quantity received; every other row moves the
+  batch's PRT_ILOSC_MAX (the quantity issued) against the stock: an issue raises it, a return of
+  an issue lowers it. AUTOMAT 1 marks a batch the posting made or chose itself, 0 a batch entered
+  for the receipt line or reserved by the issue line.
+
+  Posting (P_STN_ZAKSIEGUJ) of a document that is not approved, line by line in LP order:
+    receipt       the batches entered on the line's buffer row (FK_PRT_PBF) or naming the line take
+                  it as FK_PRT_DPZ and must add up to the quantity (else -412); without any, one
+                  batch of the quantity (expiry and entrusted flag from the line, blocked when the
+                  product's deliveries need quality control); stock and purchase prices raised;
+    issue         the line's reservations of batches first (consumed), its other reservations
+                  released, the rest from the batches in the issue order of P_PRT_KOLEJNOSC, never a
+                  blocked batch (PRT_BLOKADA, a status that blocks issues) the line did not reserve,
+                  from one batch for a product with TYLKO_1_PARTIA; refused (-378) when the free
+                  stock (other lines' reservations kept) or the batches do not cover it;
+    return of an issue (correction of kind 1 giving stock back): to the batches the corrected
+                  line drew, the latest first, never beyond what it and its corrections drew nor
+                  the batch's PRT_ILOSC_MAX (else -621);
+    return to the supplier (correction of kind 1 taking stock): from the corrected line's own
+                  batches while they hold it (else -1021).
+  Then no product's balance may be negative on the document's day or any later day (-378): a
+  back-dated issue a later day cannot afford is refused.
+  Unposting (P_STN_WYCOFAJ) of an approved document reverses its rows of PARTIE_DPZ: a batch the
+  posting made is deleted, one entered for the line loses FK_PRT_DPZ, the consumed reservations
+  of batches come back; refused (-707) while a batch of a receipt has been issued from or is
+  reserved, and (-378) when taking back a return would leave too little.
+  A stock row is found by its product's index (FK_MGZ + 0: the warehouse's index holds a third of
+  the rows), and no product order walks an index over every line.
+  Both lock the STANY rows of the document's products in the document's warehouse in product order
+  before they read them (making a missing row); the batches of a product in a warehouse change
+  only under that lock. A lock held elsewhere ends the statement with the engine's lock conflict,
+  which undoes the whole call. A refusal undoes everything the call wrote and answers PO_WYNIK
+  (the code) and PO_DPZ_ID (the failing line); success answers 1 and 0.
+  Not here yet: the check against the last closed valuation day, the reservation, ordered,
+  production and entrusted quantities of STANY, and the restored purchase prices of an unposted
+  receipt.
+*/
+
+CREATE EXCEPTION E_STN_ODMOWA 'The stock ledger refused the document';
+CREATE EXCEPTION E_DEW_STATUS_STANY
+    'Dokument można zatwierdzić lub przywrócić do bufora tylko wraz z ruchem jego asortymentu na magazynie.';
+
+COMMIT;
+
+SET TERM ^ ;
+
+/* The multiplier of a line's ILOSC in the stock of its warehouse: 1, -1 or 0 (no move). */
+CREATE FUNCTION F_DPZ_RUCH (PI_DPZ_ID INTEGER) RETURNS SMALLINT
+AS
+    DECLARE DEW INTEGER;
+    DECLARE PRD INTEGER;
+    DECLARE KOREKTA INTEGER;
+    DECLARE GRUPA INTEGER;
+    DECLARE KIERUNEK INTEGER;
+    DECLARE KONTROLUJ INTEGER;
+    DECLARE USLUGA INTEGER;
+BEGIN
+    SELECT D.FK_DEW, D.FK_PRD, D.KOREKTA, E.RD_DKM_GRUPA, E.RD_DKM_KIERUNEK, P.KONTROLUJ_STAN, P.USLUGA
+    FROM DOKUMENTY_POZYCJE D
+    JOIN DOKUMENTY_EWIDENCJA E ON E.ID = D.FK_DEW
+    JOIN PRODUKTY P ON P.ID = D.FK_PRD
+    WHERE D.ID = :PI_DPZ_ID
+    INTO :DEW, :PRD, :KOREKTA, :GRUPA, :KIERUNEK, :KONTROLUJ, :USLUGA;
+    IF (KONTROLUJ IS DISTINCT FROM 1 OR USLUGA = 1 OR KOREKTA IN (2, 3) OR GRUPA NOT IN (0, 1)) THEN
+        RETURN 0;
+    IF (GRUPA = 1 AND EXISTS (
+            SELECT 1 FROM DOKUMENTY_POWIAZANIA W
+            JOIN DOKUMENTY_EWIDENCJA M ON M.ID = IIF(W.FK_DEW = :DEW, W.FK_DEW_POWIAZANY, W.FK_DEW)
+            WHERE (W.FK_DEW = :DEW OR W.FK_DEW_POWIAZANY = :DEW) AND W.RODZAJ_POWIAZANIA IN (1, 18)
+              AND M.RD_DKM_GRUPA = 0
+              AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE X WHERE X.FK_DEW = M.ID AND X.FK_PRD = :PRD))) THEN
+        RETURN 0;
+    RETURN IIF(KIERUNEK < 0, -1, 1);
+END^
+
+/* Locks the STANY row of a product in a warehouse, making it (with the warehouse's price rule) when missing. */
+CREATE PROCEDURE P_STN_ZAJMIJ (PI_PRD INTEGER, PI_MGZ INTEGER)
+AS
+BEGIN
+    UPDATE STANY SET ILOSC = ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+    IF (ROW_COUNT = 0) THEN
+        INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM)
+        SELECT NEXT VALUE FOR G_STN_ID, :PI_PRD, :PI_MGZ, CENY_SPRZEDAZY_ALGORYTM FROM MAGAZYNY WHERE ID = :PI_MGZ;
+END^
+
+/* Moves the stock of a product in a warehouse by PI_ILOSC (its row locked and present). */
+CREATE PROCEDURE P_STN_ZMIEN (PI_PRD INTEGER, PI_MGZ INTEGER, PI_ILOSC NUMERIC(18,4))
+AS
+BEGIN
+    UPDATE STANY SET ILOSC = ILOSC + :PI_ILOSC WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+END^
+
+/* The free stock: STANY.ILOSC less every reservation. */
+CREATE PROCEDURE P_STN_WOLNE (PI_PRD INTEGER, PI_MGZ INTEGER)
+    RETURNS (PO_ILOSC NUMERIC(18,4), PO_WOLNE NUMERIC(18,4))
+AS
+BEGIN
+    PO_ILOSC = 0;
+    PO_WOLNE = 0;
+    SELECT ILOSC, ILOSC - ILOSC_REZ - ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ
+    INTO :PO_ILOSC, :PO_WOLNE;
+    SUSPEND;
+END^
+
+/*
+  The lowest balance of a product in a warehouse on PI_DATA or any later day: the stock now less
+  what the approved lines dated after each day moved.
+*/
+CREATE PROCEDURE P_STN_NAJNIZSZY (PI_PRD INTEGER, PI_MGZ INTEGER, PI_DATA DATE)
+    RETURNS (PO_NAJNIZSZY NUMERIC(18,4))
+AS
+    DECLARE BILANS NUMERIC(18,4);
+    DECLARE SUMA NUMERIC(18,4);
+    DECLARE DZIEN DATE;
+BEGIN
+    SELECT PO_ILOSC FROM P_STN_WOLNE(:PI_PRD, :PI_MGZ) INTO :BILANS;
+    PO_NAJNIZSZY = BILANS;
+    /* The product's lines first, each line's batch rows by it. */
+    FOR SELECT X.DZIEN, SUM(X.RUCH)
+        FROM (SELECT D.RD_DATA_EWIDENCJI AS DZIEN,
+                     D.RD_DKM_KIERUNEK * COALESCE((SELECT SUM(R.ILOSC) FROM PARTIE_DPZ R WHERE R.FK_DPZ = D.ID), 0) AS RUCH
+              FROM DOKUMENTY_POZYCJE D
+              WHERE D.FK_PRD = :PI_PRD AND D.RD_FK_MGZ = :PI_MGZ AND D.RD_STATUS = 2 AND D.RD_DATA_EWIDENCJI > :PI_DATA) X
+        GROUP BY 1
+        ORDER BY 1 DESC
+        INTO :DZIEN, :SUMA DO
+    BEGIN
+        BILANS = BILANS - SUMA;
+        PO_NAJNIZSZY = MINVALUE(PO_NAJNIZSZY, BILANS);
+    END
+    SUSPEND;
+END^
+
+/*
+  Takes what a batch can give of PI_RESZTA (at most PI_DOSTEPNE) for a line: one row of PARTIE_DPZ
+  of the taken quantity with the sign PI_ZNAK_ILOSCI, the stock moving by it with the sign
+  PI_ZNAK_RUCHU (the batch's PRT_ILOSC_MAX against it unless the batch is the line's own receipt).
+  PO_RESZTA is what is still to take.
+*/
+CREATE PROCEDURE P_PRT_RUCH (PI_PRT_ID INTEGER, PI_DPZ_ID INTEGER, PI_DOSTEPNE NUMERIC(18,4), PI_RESZTA NUMERIC(18,4),
+        PI_ZNAK_RUCHU SMALLINT, PI_ZNAK_ILOSCI SMALLINT, PI_AUTOMAT SMALLINT)
+    RETURNS (PO_RESZTA NUMERIC(18,4))
+AS
+    DECLARE WEZ NUMERIC(18,4);
+BEGIN
+    PO_RESZTA = PI_RESZTA;
+    WEZ = MINVALUE(PI_DOSTEPNE, PI_RESZTA);
+    IF (WEZ <= 0) THEN
+        EXIT;
+    UPDATE PARTIE SET PRT_ILOSC_MAX = PRT_ILOSC_MAX - :PI_ZNAK_RUCHU * :WEZ
+    WHERE ID = :PI_PRT_ID AND FK_PRT_DPZ IS DISTINCT FROM :PI_DPZ_ID;
+    INSERT INTO PARTIE_DPZ (ID, FK_PRT, FK_DPZ, ILOSC, AUTOMAT)
+    VALUES (NEXT VALUE FOR G_PDPZ_ID, :PI_PRT_ID, :PI_DPZ_ID, :PI_ZNAK_ILOSCI * :WEZ, :PI_AUTOMAT);
+    PO_RESZTA = PI_RESZTA - WEZ;
+END^
+
+/* The purchase prices of the stock row after a receipt of PI_ILOSC at the line's net price in the base currency. */
+CREATE PROCEDURE P_STN_CENY (PI_DPZ_ID INTEGER, PI_PRD INTEGER, PI_MGZ INTEGER, PI_ILOSC NUMERIC(18,4))
+AS
+    DECLARE CENA NUMERIC(18,4);
+    DECLARE ILOSC NUMERIC(18,4);
+    DECLARE SREDNIA NUMERIC(18,4);
+    DECLARE NAJWYZSZA NUMERIC(18,4);
+    DECLARE NAJNIZSZA NUMERIC(18,4);
+    DECLARE ALGORYTM INTEGER;
+BEGIN
+    SELECT CAST(RD__WN_WALUTA_SYSTEMOWA / NULLIF(ILOSC, 0) AS NUMERIC(18,4)) FROM DOKUMENTY_POZYCJE
+    WHERE ID = :PI_DPZ_ID AND KOREKTA = 0 INTO :CENA;
+    IF (COALESCE(CENA, 0) <= 0) THEN
+        EXIT;
+    SELECT S.ILOSC, S.SREDNIOWAZONA_CENA_ZAKUPU, S.NAJWYZSZA_CENA_ZAKUPU, S.NAJNIZSZA_CENA_ZAKUPU, M.CENY_SPRZEDAZY_ALGORYTM
+    FROM STANY S JOIN MAGAZYNY M ON M.ID = S.FK_MGZ
+    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ + 0 = :PI_MGZ
+    INTO :ILOSC, :SREDNIA, :NAJWYZSZA, :NAJNIZSZA, :ALGORYTM;
+    /* ILOSC already holds the receipt. */
+    SREDNIA = IIF(ILOSC - PI_ILOSC > 0 AND SREDNIA > 0 AND ILOSC > 0,
+                  ((ILOSC - PI_ILOSC) * SREDNIA + PI_ILOSC * CENA) / ILOSC, CENA);
+    NAJWYZSZA = MAXVALUE(NAJWYZSZA, CENA);
+    NAJNIZSZA = IIF(NAJNIZSZA > 0, MINVALUE(NAJNIZSZA, CENA), CENA);
+    UPDATE STANY SET OSTATNIA_CENA_ZAKUPU = :CENA, NAJWYZSZA_CENA_ZAKUPU = :NAJWYZSZA,
+                     NAJNIZSZA_CENA_ZAKUPU = :NAJNIZSZA, SREDNIOWAZONA_CENA_ZAKUPU = :SREDNIA,
+                     RD_MGZ_CENY_SPRZEDAZY_ALGORYTM = :ALGORYTM,
+                     RD_CENA_ZAKUPU_PODSTAWOWA = CASE :ALGORYTM WHEN 1 THEN :NAJWYZSZA WHEN 2 THEN :NAJNIZSZA ELSE :CENA END,
+                     PRZYCZYNA_ZMIANY_CENY = 1, FK_DPZ_PRZYCZYNA_ZMIANY_CENY = :PI_DPZ_ID
+    WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+END^
+
+/* A receipt line of PI_ILOSC > 0 into its batches. */
+CREATE PROCEDURE P_STN_PRZYJMIJ (PI_DPZ_ID INTEGER, PI_PRD INTEGER, PI_MGZ INTEGER, PI_ILOSC NUMERIC(18,4))
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE PBF INTEGER;
+    DECLARE PRT INTEGER;
+    DECLARE ILE INTEGER;
+    DECLARE SUMA NUMERIC(18,4);
+BEGIN
+    FOR SELECT ID FROM PRZYCHODY_BUFOR WHERE FK_DPZ_ = :PI_DPZ_ID INTO :PBF DO
+        UPDATE PARTIE SET FK_PRT_DPZ = :PI_DPZ_ID WHERE FK_PRT_PBF = :PBF AND FK_PRT_DPZ IS NULL;
+    SELECT COUNT(*), COALESCE(SUM(PRT_ILOSC), 0) FROM PARTIE WHERE FK_PRT_DPZ = :PI_DPZ_ID INTO :ILE, :SUMA;
+    IF (ILE = 0) THEN
+    BEGIN
+        PRT = NEXT VALUE FOR G_PRT_ID;
+        INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, FK_PRT_DPZ, PRT_ILOSC, TERMIN_WAZNOSCI, MATERIAL_POWIERZONY,
+                KONTROLA_JAKOSCI, PRT_BLOKADA, FK_PRT_ZRODLO)
+        SELECT :PRT, D.FK_PRD, D.ID, :PI_ILOSC, D.TERMIN_WAZNOSCI, D.MATERIAL_POWIERZONY, P.KONTROLA_JAKOSCI,
+               IIF(P.KONTROLA_JAKOSCI = 1, 1, 0), :PRT
+        FROM DOKUMENTY_POZYCJE D JOIN PRODUKTY P ON P.ID = D.FK_PRD
+        WHERE D.ID = :PI_DPZ_ID;
+        EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :PI_ILOSC, :PI_ILOSC, 1, 1, 1) RETURNING_VALUES :SUMA;
+    END
+    ELSE
+    BEGIN
+        PO_WYNIK = -412;
+        IF (SUMA <> PI_ILOSC) THEN
+            EXIT;
+        FOR SELECT ID, PRT_ILOSC FROM PARTIE WHERE FK_PRT_DPZ = :PI_DPZ_ID ORDER BY ID INTO :PRT, :SUMA DO
+            EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :SUMA, :SUMA, 1, 1, 0) RETURNING_VALUES :SUMA;
+    END
+    EXECUTE PROCEDURE P_STN_ZMIEN(:PI_PRD, :PI_MGZ, :PI_ILOSC);
+    EXECUTE PROCEDURE P_STN_CENY(:PI_DPZ_ID, :PI_PRD, :PI_MGZ, :PI_ILOSC);
+    PO_WYNIK = 1;
+END^
+
+/* An issue line of PI_ILOSC > 0 from batches: its reserved batches first, then the issue order. */
+CREATE PROCEDURE P_STN_WYDAJ (PI_DPZ_ID INTEGER, PI_PRD INTEGER, PI_MGZ INTEGER, PI_ILOSC NUMERIC(18,4))
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE RESZTA NUMERIC(18,4);
+    DECLARE PRT INTEGER;
+    DECLARE ILOSC NUMERIC(18,4);
+    DECLARE JEDNA SMALLINT;
+BEGIN
+    PO_WYNIK = -378;
+    RESZTA = PI_ILOSC;
+    FOR SELECT Z.FK_RZW_PRT, MINVALUE(Z.RZW_ILOSC, P.PRT_ILOSC - P.PRT_ILOSC_MAX)
+        FROM REZERWACJE Z JOIN PARTIE P ON P.ID = Z.FK_RZW_PRT
+        WHERE Z.FK_RZW_DPZ = :PI_DPZ_ID
+        ORDER BY Z.ID
+        INTO :PRT, :ILOSC DO
+    BEGIN
+        EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, -1, 1, 0) RETURNING_VALUES :RESZTA;
+    END
+    DELETE FROM REZERWACJE WHERE FK_RZW_DPZ = :PI_DPZ_ID;
+
+    /* The whole quantity within the free stock that other lines leave. */
+    SELECT PO_WOLNE FROM P_STN_WOLNE(:PI_PRD, :PI_MGZ) INTO :ILOSC;
+    IF (ILOSC < PI_ILOSC) THEN
+        EXIT;
+    SELECT IIF(TYLKO_1_PARTIA = 1, 1, 0) FROM PRODUKTY WHERE ID = :PI_PRD INTO :JEDNA;
+    IF (RESZTA > 0) THEN
+        /* The procedure alone in the loop: joined to a table, it could be run once per row of the table. */
+        FOR SELECT PO_PRT_ID, PO_WOLNE FROM P_PRT_KOLEJNOSC(:PI_PRD, :PI_MGZ, 0) INTO :PRT, :ILOSC DO
+        BEGIN
+            IF (EXISTS (SELECT 1 FROM PARTIE P JOIN STATUSY_PARTII S ON S.ID = P.FK_PRT_SPR
+                        WHERE P.ID = :PRT AND S.BLOKUJ_WYDANIA = 1)) THEN
+                CONTINUE;
+            IF (JEDNA = 0 OR ILOSC >= RESZTA) THEN
+                EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, -1, 1, 1) RETURNING_VALUES :RESZTA;
+            IF (RESZTA <= 0) THEN
+                LEAVE;
+        END
+    IF (RESZTA > 0) THEN
+        EXIT;
+    EXECUTE PROCEDURE P_STN_ZMIEN(:PI_PRD, :PI_MGZ, -:PI_ILOSC);
+    PO_WYNIK = 1;
+END^
+
+/*
+  A return of PI_ILOSC > 0 of the issue line PI_KORYGOWANA: back to the batches it drew, the latest
+  first, each within what that line and its corrections drew and its PRT_ILOSC_MAX.
+*/
+CREATE PROCEDURE P_STN_ZWROT_WYDANIA (PI_DPZ_ID INTEGER, PI_KORYGOWANA INTEGER, PI_PRD INTEGER, PI_MGZ INTEGER,
+        PI_ILOSC NUMERIC(18,4))
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE RESZTA NUMERIC(18,4);
+    DECLARE PRT INTEGER;
+    DECLARE ILOSC NUMERIC(18,4);
+BEGIN
+    RESZTA = PI_ILOSC;
+    FOR SELECT R.FK_PRT + 0, SUM(R.ILOSC) FROM PARTIE_DPZ R
+        JOIN DOKUMENTY_POZYCJE D ON D.ID = R.FK_DPZ
+        WHERE D.ID = :PI_KORYGOWANA OR (D.FK_DPZ_ = :PI_KORYGOWANA AND D.KOREKTA IN (1, 4) AND D.RD_STATUS = 2)
+        GROUP BY R.FK_PRT + 0
+        ORDER BY MAX(R.ID) DESC
+        INTO :PRT, :ILOSC DO
+    BEGIN
+        SELECT MINVALUE(:ILOSC, PRT_ILOSC_MAX) FROM PARTIE WHERE ID = :PRT INTO :ILOSC;
+        EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, 1, -1, 1) RETURNING_VALUES :RESZTA;
+        IF (RESZTA <= 0) THEN
+            LEAVE;
+    END
+    PO_WYNIK = -621;
+    IF (RESZTA > 0) THEN
+        EXIT;
+    EXECUTE PROCEDURE P_STN_ZMIEN(:PI_PRD, :PI_MGZ, :PI_ILOSC);
+    PO_WYNIK = 1;
+END^
+
+/* A return of PI_ILOSC > 0 to the supplier of the receipt line PI_KORYGOWANA: from its own batches. */
+CREATE PROCEDURE P_STN_ZWROT_DOSTAWCY (PI_DPZ_ID INTEGER, PI_KORYGOWANA INTEGER, PI_PRD INTEGER, PI_MGZ INTEGER,
+        PI_ILOSC NUMERIC(18,4))
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE RESZTA NUMERIC(18,4);
+    DECLARE PRT INTEGER;
+    DECLARE ILOSC NUMERIC(18,4);
+BEGIN
+    RESZTA = PI_ILOSC;
+    FOR SELECT ID, PRT_ILOSC - PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = :PI_KORYGOWANA ORDER BY ID DESC
+        INTO :PRT, :ILOSC DO
+    BEGIN
+        EXECUTE PROCEDURE P_PRT_RUCH(:PRT, :PI_DPZ_ID, :ILOSC, :RESZTA, -1, -1, 1) RETURNING_VALUES :RESZTA;
+        IF (RESZTA <= 0) THEN
+            LEAVE;
+    END
+    PO_WYNIK = -1021;
+    IF (RESZTA > 0) THEN
+        EXIT;
+    PO_WYNIK = -378;
+    SELECT PO_WOLNE FROM P_STN_WOLNE(:PI_PRD, :PI_MGZ) INTO :ILOSC;
+    IF (ILOSC < PI_ILOSC) THEN
+        EXIT;
+    EXECUTE PROCEDURE P_STN_ZMIEN(:PI_PRD, :PI_MGZ, -:PI_ILOSC);
+    PO_WYNIK = 1;
+END^
+
+/*
+  Posts the stock of a document that is not approved; the caller then sets its STATUS to 2 in the
+  same transaction. PO_WYNIK 1, or the refusal's code with the failing line in PO_DPZ_ID (0 when
+  no line is to blame), nothing written.
+*/
+CREATE PROCEDURE P_STN_ZAKSIEGUJ (PI_DEW_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_DPZ_ID INTEGER)
+AS
+    DECLARE STATUS INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE DATA_EW DATE;
+    DECLARE DPZ INTEGER;
+    DECLARE PRD INTEGER;
+    DECLARE KOREKTA INTEGER;
+    DECLARE KORYGOWANA INTEGER;
+    DECLARE Q NUMERIC(18,4);
+    DECLARE KOD INTEGER;
+    DECLARE ZNAK VARCHAR(255);
+BEGIN
+    PO_WYNIK = -1326;
+    PO_DPZ_ID = 0;
+    SELECT STATUS, FK_MGZ, COALESCE(DATA_EWIDENCJI, CURRENT_DATE) FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID
+    INTO :STATUS, :MGZ, :DATA_EW;
+    IF (STATUS IS NULL OR STATUS = 2) THEN
+    BEGIN
+        SUSPEND;
+        EXIT;
+    END
+    BEGIN
+        BEGIN
+            FOR SELECT DISTINCT FK_PRD + 0 FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID AND F_DPZ_RUCH(ID) <> 0
+                ORDER BY 1 INTO :PRD DO
+                EXECUTE PROCEDURE P_STN_ZAJMIJ(:PRD, :MGZ);
+            FOR SELECT ID, FK_PRD, KOREKTA, FK_DPZ_, CAST(ROUND(F_DPZ_RUCH(ID) * ILOSC, 4) AS NUMERIC(18,4))
+                FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID ORDER BY LP, ID
+                INTO :DPZ, :PRD, :KOREKTA, :KORYGOWANA, :Q DO
+            BEGIN
+                KOD = 1;
+                PO_DPZ_ID = DPZ;
+                IF (Q > 0 AND KOREKTA = 1) THEN
+                    EXECUTE PROCEDURE P_STN_ZWROT_WYDANIA(:DPZ, :KORYGOWANA, :PRD, :MGZ, :Q) RETURNING_VALUES :KOD;
+                ELSE IF (Q > 0) THEN
+                    EXECUTE PROCEDURE P_STN_PRZYJMIJ(:DPZ, :PRD, :MGZ, :Q) RETURNING_VALUES :KOD;
+                ELSE IF (Q < 0 AND KOREKTA = 1) THEN
+                    EXECUTE PROCEDURE P_STN_ZWROT_DOSTAWCY(:DPZ, :KORYGOWANA, :PRD, :MGZ, -:Q) RETURNING_VALUES :KOD;
+                ELSE IF (Q < 0) THEN
+                    EXECUTE PROCEDURE P_STN_WYDAJ(:DPZ, :PRD, :MGZ, -:Q) RETURNING_VALUES :KOD;
+                /* What the line takes must be there on the document's day and every later one. */
+                IF (KOD > 0 AND Q < 0) THEN
+                BEGIN
+                    SELECT PO_NAJNIZSZY FROM P_STN_NAJNIZSZY(:PRD, :MGZ, :DATA_EW) INTO :Q;
+                    IF (Q < 0) THEN
+                        KOD = -378;
+                END
+                IF (KOD <= 0) THEN
+                    EXCEPTION E_STN_ODMOWA;
+            END
+            PO_WYNIK = 1;
+            PO_DPZ_ID = 0;
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', PI_DEW_ID || ':2');
+        END
+        WHEN EXCEPTION E_STN_ODMOWA DO
+            PO_WYNIK = KOD;
+    END
+    SUSPEND;
+END^
+
+/*
+  Unposts the stock of an approved document; the caller then sets its STATUS back below 2 (or
+  deletes it) in the same transaction. Answers as P_STN_ZAKSIEGUJ.
+*/
+CREATE PROCEDURE P_STN_WYCOFAJ (PI_DEW_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_DPZ_ID INTEGER)
+AS
+    DECLARE STATUS INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE DATA_EW DATE;
+    DECLARE PDPZ INTEGER;
+    DECLARE PRT INTEGER;
+    DECLARE DPZ INTEGER;
+    DECLARE PRD INTEGER;
+    DECLARE ILOSC NUMERIC(18,4);
+    DECLARE RUCH NUMERIC(18,4);
+    DECLARE AUTOMAT SMALLINT;
+    DECLARE WLASNA SMALLINT;
+    DECLARE PRT_ILOSC NUMERIC(18,4);
+    DECLARE WYDANO NUMERIC(18,4);
+    DECLARE KOD INTEGER;
+    DECLARE ZNAK VARCHAR(255);
+BEGIN
+    PO_WYNIK = -1326;
+    PO_DPZ_ID = 0;
+    SELECT STATUS, FK_MGZ, COALESCE(DATA_EWIDENCJI, CURRENT_DATE) FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID
+    INTO :STATUS, :MGZ, :DATA_EW;
+    IF (STATUS IS DISTINCT FROM 2) THEN
+    BEGIN
+        SUSPEND;
+        EXIT;
+    END
+    BEGIN
+        BEGIN
+            FOR SELECT DISTINCT D.FK_PRD + 0 FROM DOKUMENTY_POZYCJE D
+                WHERE D.FK_DEW = :PI_DEW_ID AND EXISTS (SELECT 1 FROM PARTIE_DPZ R WHERE R.FK_DPZ = D.ID)
+                ORDER BY 1 INTO :PRD DO
+                EXECUTE PROCEDURE P_STN_ZAJMIJ(:PRD, :MGZ);
+            FOR SELECT R.ID, R.FK_PRT, R.FK_DPZ, R.ILOSC, D.RD_DKM_KIERUNEK * R.ILOSC, R.AUTOMAT, D.FK_PRD,
+                       IIF(P.FK_PRT_DPZ = D.ID, 1, 0)
+                FROM DOKUMENTY_POZYCJE D
+                JOIN PARTIE_DPZ R ON R.FK_DPZ = D.ID
+                JOIN PARTIE P ON P.ID = R.FK_PRT
+                WHERE D.FK_DEW = :PI_DEW_ID
+                ORDER BY R.ID DESC
+                INTO :PDPZ, :PRT, :DPZ, :ILOSC, :RUCH, :AUTOMAT, :PRD, :WLASNA DO
+            BEGIN
+                PO_DPZ_ID = DPZ;
+                SELECT PRT_ILOSC, PRT_ILOSC_MAX FROM PARTIE WHERE ID = :PRT INTO :PRT_ILOSC, :WYDANO;
+                IF (WLASNA = 1) THEN
+                BEGIN
+                    KOD = -707;
+                    IF (WYDANO <> 0 OR EXISTS (SELECT 1 FROM REZERWACJE WHERE FK_RZW_PRT = :PRT)) THEN
+                        EXCEPTION E_STN_ODMOWA;
+                    IF (AUTOMAT = 1) THEN
+                        DELETE FROM PARTIE WHERE ID = :PRT;
+                    ELSE
+                    BEGIN
+                        DELETE FROM PARTIE_DPZ WHERE ID = :PDPZ;
+                        UPDATE PARTIE SET FK_PRT_DPZ = NULL WHERE ID = :PRT;
+                    END
+                END
+                ELSE
+                BEGIN
+                    KOD = -378;
+                    IF (WYDANO + RUCH < 0 OR WYDANO + RUCH > PRT_ILOSC) THEN
+                        EXCEPTION E_STN_ODMOWA;
+                    UPDATE PARTIE SET PRT_ILOSC_MAX = PRT_ILOSC_MAX + :RUCH WHERE ID = :PRT;
+                    DELETE FROM PARTIE_DPZ WHERE ID = :PDPZ;
+                    /* A reserved batch the issue consumed is reserved again. */
+                    IF (AUTOMAT = 0 AND RUCH < 0) THEN
+                        EXECUTE PROCEDURE P_RZW_DODAJ(:DPZ, NULL, :PRT, :ILOSC);
+                END
+                EXECUTE PROCEDURE P_STN_ZMIEN(:PRD, :MGZ, -:RUCH);
+            END
+            /* What the unposting lowers must leave every day's balance and the reservations covered. */
+            KOD = -378;
+            PO_DPZ_ID = 0;
+            IF (EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D
+                        JOIN STANY S ON S.FK_PRD = D.FK_PRD AND S.FK_MGZ + 0 = :MGZ
+                        WHERE D.FK_DEW = :PI_DEW_ID AND S.ILOSC < S.ILOSC_REZ + S.ILOSC_REZ_PARTIE)) THEN
+                EXCEPTION E_STN_ODMOWA;
+            PO_DPZ_ID = 0;
+            PO_WYNIK = 1;
+            ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', PI_DEW_ID || ':1');
+        END
+        WHEN EXCEPTION E_STN_ODMOWA DO
+            PO_WYNIK = KOD;
+    END
+    SUSPEND;
+END^
+
+/*
+  STATUS reaches 2 or leaves it only after the ledger's call for that document in the same
+  transaction; an approved document is deleted only after its unposting.
+*/
+CREATE TRIGGER T_DOKUMENTY_EWIDENCJA_STN FOR DOKUMENTY_EWIDENCJA BEFORE UPDATE OR DELETE POSITION 10 AS
+    DECLARE ZNAK VARCHAR(255);
+BEGIN
+    IF (DELETING) THEN
+    BEGIN
+        IF (OLD.STATUS = 2 AND RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_DEW') IS DISTINCT FROM OLD.ID || ':1') THEN
+            EXCEPTION E_DEW_STATUS_STANY;
+    END
+    ELSE IF ((NEW.STATUS = 2 AND OLD.STATUS <> 2) OR (OLD.STATUS = 2 AND NEW.STATUS <> 2)) THEN
+    BEGIN
+        IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'STN_DEW') IS DISTINCT FROM NEW.ID || IIF(NEW.STATUS = 2, ':2', ':1')) THEN
+            EXCEPTION E_DEW_STATUS_STANY;
+        ZNAK = RDB$SET_CONTEXT('USER_TRANSACTION', 'STN_DEW', NULL);
+    END
+END^
+
+/*
+  Deletes a batch split off another (FK_PRT_ZRODLO names another batch) that was never issued
+  from nor reserved: its quantity goes back into the first batch of its family (followed up
+  FK_PRT_ZRODLO to the batch that names itself) and its document-line rows go with it. Any other
+  batch stays, as the cost layer of its receipt (-523); a part issued from (-466) or reserved
+  (-1228) stays too; -1326 an unknown batch.
+*/
+CREATE PROCEDURE P_PRT_USUN (PI_PRT_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE ZRODLO INTEGER;
+    DECLARE PIERWSZA INTEGER;
+    DECLARE ILOSC NUMERIC(18,4);
+    DECLARE WYDANO NUMERIC(18,4);
+    DECLARE KROKI INTEGER = 0;
+BEGIN
+    PO_WYNIK = -1326;
+    SELECT FK_PRT_ZRODLO, PRT_ILOSC, PRT_ILOSC_MAX FROM PARTIE WHERE ID = :PI_PRT_ID WITH LOCK
+    INTO :ZRODLO, :ILOSC, :WYDANO;
+    IF (ILOSC IS NULL) THEN
+        EXIT;
+    PO_WYNIK = -523;
+    IF (ZRODLO IS NULL OR ZRODLO = PI_PRT_ID) THEN
+        EXIT;
+    PO_WYNIK = -466;
+    IF (WYDANO <> 0) THEN
+        EXIT;
+    PO_WYNIK = -1228;
+    IF (EXISTS (SELECT 1 FROM REZERWACJE WHERE FK_RZW_PRT = :PI_PRT_ID)) THEN
+        EXIT;
+    /* The family's first batch (a chain of splits, never a cycle beyond the batches there are). */
+    PIERWSZA = ZRODLO;
+    WHILE (KROKI < 1000) DO
+    BEGIN
+        ZRODLO = NULL;
+        SELECT FK_PRT_ZRODLO FROM PARTIE WHERE ID = :PIERWSZA INTO :ZRODLO;
+        IF (ZRODLO IS NULL OR ZRODLO = PIERWSZA OR ZRODLO = PI_PRT_ID) THEN
+            LEAVE;
+        PIERWSZA = ZRODLO;
+        KROKI = KROKI + 1;
+    END
+    PO_WYNIK = -1326;
+    IF (NOT EXISTS (SELECT 1 FROM PARTIE WHERE ID = :PIERWSZA)) THEN
+        EXIT;
+    UPDATE PARTIE SET PRT_ILOSC = PRT_ILOSC + :ILOSC WHERE ID = :PIERWSZA;
+    UPDATE PARTIE_DPZ SET FK_PRT = :PIERWSZA WHERE FK_PRT = :PI_PRT_ID;
+    UPDATE PARTIE SET FK_PRT_ZRODLO = :PIERWSZA WHERE FK_PRT_ZRODLO = :PI_PRT_ID;
+    DELETE FROM PARTIE WHERE ID = :PI_PRT_ID;
+    PO_WYNIK = 1;
+END^
+
+SET TERM ; ^
+
+COMMIT;

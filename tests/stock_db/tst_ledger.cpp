@@ -1,0 +1,759 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The stock ledger on the database: receipts into batches, issues from them, returns, transfers,
+// back-dated documents and reservations, each step checked against an independent sum of the
+// approved lines; a refusal changes nothing; STATUS never reaches 2 without the posting.
+
+#include "LedgerSupport.h"
+#include "FbTransaction.h"
+#include "TestDatabase.h"
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
+#include <tuple>
+
+using namespace stockdb;
+
+namespace {
+
+QString code(const QString &result)
+{
+    return result.section(QLatin1Char(':'), 0, 0);
+}
+
+}   // namespace
+
+TEST(StockLedger, ReceiptsMakeBatchesThatAddUpToTheLine)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+
+    // A receipt without batches: one batch of the line, the prices, one history row.
+    const QString pz = l.doc("PZ");
+    const QString line = item(s, pz, prd, QStringLiteral("10"), QStringLiteral("2.50"));
+    EXPECT_EQ(l.approve(pz), QStringLiteral("1:0"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("10.0000"));
+    EXPECT_EQ(s.value(QStringLiteral(
+                          "SELECT COUNT(*) || ':' || MIN(PRT_ILOSC) || ':' || MIN(PRT_ILOSC_MAX) FROM PARTIE WHERE "
+                          "FK_PRT_DPZ = %1")
+                          .arg(line)),
+              QStringLiteral("1:10.0000:0.0000"));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral(
+                "SELECT OSTATNIA_CENA_ZAKUPU || '/' || NAJWYZSZA_CENA_ZAKUPU || '/' || NAJNIZSZA_CENA_ZAKUPU || '/' "
+                "|| SREDNIOWAZONA_CENA_ZAKUPU || '/' || RD_CENA_ZAKUPU_PODSTAWOWA || '/' || "
+                "FK_DPZ_PRZYCZYNA_ZMIANY_CENY FROM STANY WHERE FK_PRD = %1")
+                .arg(prd)),
+        QStringLiteral("2.5000/2.5000/2.5000/2.5000/2.5000/%1").arg(line));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) || ':' || MIN(FK_DPZ) FROM HISTORIA_CEN_ZAKUPU WHERE FK_PRD = %1")
+                          .arg(prd)),
+              QStringLiteral("1:%1").arg(line));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)),
+              QStringLiteral("2"));
+
+    // Batches entered on the line's buffer row: 6 + 4 for a line of 10, two batches; a second
+    // receipt at 4.00 moves the weighted price.
+    const auto entered = [&](const QString &dew, const char *ilosc, std::initializer_list<const char *> parts) {
+        const QString dpz = item(s, dew, prd, QLatin1String(ilosc), QStringLiteral("4.00"));
+        const QString pbf = bufferLine(s, "PRZYCHODY_BUFOR", dew, prd, QLatin1String(ilosc), QStringLiteral("4.00"));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET FK_DPZ_ = %1 WHERE ID = %2").arg(dpz, pbf)));
+        for (const char *q : parts)
+            add(s, "G_PRT_ID",
+                QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, FK_PRT_PBF, PRT_ILOSC) VALUES (%1, %2, %3, %4)")
+                    .arg(QStringLiteral("%1"), prd, pbf, QLatin1String(q)));
+        return dpz;
+    };
+    const QString pz2 = l.doc("PZ");
+    const QString two = entered(pz2, "10", {"6", "4"});
+    EXPECT_EQ(l.approve(pz2), QStringLiteral("1:0"));
+    EXPECT_EQ(
+        s.value(QStringLiteral(
+                    "SELECT LIST(PRT_ILOSC, ' ') FROM (SELECT PRT_ILOSC FROM PARTIE WHERE FK_PRT_DPZ = %1 ORDER BY ID)")
+                    .arg(two)),
+        QStringLiteral("6.0000 4.0000"));
+    EXPECT_EQ(l.drawn(pz2), QStringLiteral("6.0000 4.0000"));
+    EXPECT_EQ(
+        s.value(QStringLiteral(
+                    "SELECT SREDNIOWAZONA_CENA_ZAKUPU || '/' || NAJWYZSZA_CENA_ZAKUPU || '/' || NAJNIZSZA_CENA_ZAKUPU "
+                    "FROM STANY WHERE FK_PRD = %1")
+                    .arg(prd)),
+        QStringLiteral("3.2500/4.0000/2.5000"));
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // 6 + 3 for a line of 10: refused on that line, nothing changed.
+    const QString pz3 = l.doc("PZ");
+    const QString bad = entered(pz3, "10", {"6", "3"});
+    const QString before = l.snapshot(prd);
+    EXPECT_EQ(l.approve(pz3), QStringLiteral("-412:%1").arg(bad));
+    EXPECT_EQ(l.snapshot(prd), before);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz3)),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(bad)),
+              QStringLiteral("0"));
+
+    // Three lines of 0.3333333 received: 0.9999.
+    const QString thirds = l.kept();
+    const QString pz4 = l.doc("PZ");
+    for (int i = 0; i < 3; ++i)
+        item(s, pz4, thirds, QStringLiteral("0.3333333"));
+    EXPECT_EQ(code(l.approve(pz4)), QStringLiteral("1"));
+    EXPECT_EQ(l.stock(thirds), QStringLiteral("0.9999"));
+    EXPECT_EQ(l.broken(thirds), QString());
+}
+
+TEST(StockLedger, IssuesNeverTakeMoreThanTheBatchesHold)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString receipt = l.posted("PZ", prd, "10");
+
+    const QString wz = l.doc("WZ");
+    item(s, wz, prd, QStringLiteral("4"));
+    EXPECT_EQ(l.approve(wz), QStringLiteral("1:0"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("6.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt)),
+              QStringLiteral("4"));
+    EXPECT_EQ(l.drawn(wz), QStringLiteral("4.0000"));
+
+    // 7 with 6 left: refused, still a draft, no batch row.
+    const QString before = l.snapshot(prd);
+    const QString wz2 = l.doc("WZ");
+    const QString seven = item(s, wz2, prd, QStringLiteral("7"));
+    EXPECT_EQ(l.approve(wz2), QStringLiteral("-378:%1").arg(seven));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(wz2)),
+              QStringLiteral("0"));
+    EXPECT_EQ(l.drawn(wz2), QString());
+    EXPECT_EQ(l.snapshot(prd), before);
+
+    // Three lines, the third short: no line posted.
+    const QString wz3 = l.doc("WZ");
+    item(s, wz3, prd, QStringLiteral("2"));
+    item(s, wz3, prd, QStringLiteral("2"));
+    const QString third = item(s, wz3, prd, QStringLiteral("3"));
+    EXPECT_EQ(l.approve(wz3), QStringLiteral("-378:%1").arg(third));
+    EXPECT_EQ(l.drawn(wz3), QString());
+    EXPECT_EQ(l.snapshot(prd), before);
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // Neither a product whose stock is not kept nor a service moves stock.
+    const QString free = sysdict::product(s, QStringLiteral("NK-%1").arg(key(s, "G_PRD_ID")));
+    const QString service = sysdict::product(s, QStringLiteral("US-%1").arg(key(s, "G_PRD_ID")),
+                                             QStringLiteral(", KONTROLUJ_STAN, USLUGA"), QStringLiteral(", 1, 1"));
+    const QString wz4 = l.doc("WZ");
+    item(s, wz4, free, QStringLiteral("5"));
+    item(s, wz4, service, QStringLiteral("5"));
+    EXPECT_EQ(code(l.approve(wz4)), QStringLiteral("1"));
+    EXPECT_EQ(l.stock(free), QStringLiteral("none"));
+    EXPECT_EQ(l.stock(service), QStringLiteral("none"));
+}
+
+TEST(StockLedger, ABackDatedIssueMustBeAffordableOnEveryLaterDay)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const struct
+    {
+        const char *kind;
+        const char *day;
+        const char *ilosc;
+    } history[] = {{"PZ", "2025-03-10", "10"}, {"WZ", "2025-03-15", "8"}, {"PZ", "2025-03-20", "10"}};
+    for (const auto &h : history)
+        l.posted(h.kind, prd, h.ilosc, h.day);
+    ASSERT_EQ(l.stock(prd), QStringLiteral("12.0000"));
+    const QString before = l.snapshot(prd);
+    const QString early = l.doc("WZ", "2025-03-12");
+    item(s, early, prd, QStringLiteral("5"));
+    EXPECT_EQ(code(l.approve(early)), QStringLiteral("-378"));
+    EXPECT_EQ(l.snapshot(prd), before);
+    const QString late = l.doc("WZ", "2025-03-21");
+    item(s, late, prd, QStringLiteral("5"));
+    EXPECT_EQ(code(l.approve(late)), QStringLiteral("1"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("7.0000"));
+    EXPECT_EQ(l.broken(prd), QString());
+}
+
+TEST(StockLedger, NoIssueTakesStockOthersHoldReserved)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    l.posted("PZ", prd, "10");
+    const QString reserving = l.doc("WZ");
+    const QString eight = item(s, reserving, prd, QStringLiteral("8"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", eight}, {"PI_ILOSC", "8"}, {"PI_MAX", "0"}}),
+              QStringLiteral("1"));
+
+    const QString wz = l.doc("WZ");
+    item(s, wz, prd, QStringLiteral("5"));
+    EXPECT_EQ(code(l.approve(wz)), QStringLiteral("-378"));
+    EXPECT_EQ(code(l.approve(reserving)), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC || '/' || ILOSC_REZ FROM STANY WHERE FK_PRD = %1").arg(prd)),
+              QStringLiteral("2.0000/0.0000"));
+    EXPECT_EQ(l.broken(prd), QString());
+}
+
+TEST(StockLedger, BlockedBatchesGoOnlyToTheLineThatReservedThem)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    // X 5 under control (the built-in status 3 blocks issues), Y 2 blocked.
+    const QString pz = l.doc("PZ");
+    const QString x = item(s, pz, prd, QStringLiteral("5"));
+    const QString y = item(s, pz, prd, QStringLiteral("2"));
+    ASSERT_EQ(l.approved(pz), 1);
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET FK_PRT_SPR = 3 WHERE FK_PRT_DPZ = %1").arg(x)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_BLOKADA = 1 WHERE FK_PRT_DPZ = %1").arg(y)));
+
+    const QString wz = l.doc("WZ");
+    const QString four = item(s, wz, prd, QStringLiteral("4"));
+    EXPECT_EQ(l.approve(wz), QStringLiteral("-378:%1").arg(four));
+    const QString batchX = s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(x));
+    ASSERT_EQ(sysdict::run(s, "P_RZW_REZERWACJE",
+                           {{"PI_ILOSC", "4"},
+                            {"PI_DPZ_ID_REZERWUJACY", four},
+                            {"PI_RBF_ID_REZERWUJACY", "_@NULL"},
+                            {"PI_PRT_ID", batchX},
+                            {"PI_TRYB", "0"},
+                            {"PI_PRT_ROWNIEZ_ZABLOKOWANE", "1"}}),
+              QStringLiteral("1"));
+    EXPECT_EQ(code(l.approve(wz)), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE ID = %1").arg(batchX)),
+              QStringLiteral("4"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC_REZ_PARTIE FROM STANY WHERE FK_PRD = %1").arg(prd)),
+              QStringLiteral("0"));
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // A product issued from one batch only: 3 + 3 cannot give 4.
+    const QString one = l.kept(QStringLiteral(", TYLKO_1_PARTIA"), QStringLiteral(", 1"));
+    const QString pz2 = l.doc("PZ");
+    item(s, pz2, one, QStringLiteral("3"));
+    item(s, pz2, one, QStringLiteral("3"));
+    ASSERT_EQ(l.approved(pz2), 1);
+    const QString wz2 = l.doc("WZ");
+    item(s, wz2, one, QStringLiteral("4"));
+    EXPECT_EQ(code(l.approve(wz2)), QStringLiteral("-378"));
+    const QString wz3 = l.doc("WZ");
+    item(s, wz3, one, QStringLiteral("3"));
+    EXPECT_EQ(code(l.approve(wz3)), QStringLiteral("1"));
+}
+
+TEST(StockLedger, BackToDraftIsTheExactReverse)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString pz = l.docOf(l.posted("PZ", prd, "10"));
+
+    const QString before = l.snapshot(prd);
+    const QString wz = l.doc("WZ");
+    item(s, wz, prd, QStringLiteral("4"));
+    item(s, wz, prd, QStringLiteral("3"));
+    ASSERT_EQ(l.approved(wz), 1);
+    EXPECT_EQ(l.stock(prd), QStringLiteral("3.0000"));
+
+    // The receipt was drawn from: refused until the issue is a draft again.
+    EXPECT_EQ(code(l.draft(pz)), QStringLiteral("-707"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)),
+              QStringLiteral("2"));
+    EXPECT_EQ(l.draft(wz), QStringLiteral("1:0"));
+    EXPECT_EQ(l.snapshot(prd), before);
+    EXPECT_EQ(l.broken(prd), QString());
+    EXPECT_EQ(l.draft(pz), QStringLiteral("1:0"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("0.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE RD_FK_PRT_PRD = %1").arg(prd)),
+              QStringLiteral("0"));
+    // Approved again, as the first time.
+    EXPECT_EQ(code(l.approve(pz)), QStringLiteral("1"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("10.0000"));
+
+    // A consumed reservation of a batch comes back with the draft.
+    const QString wz2 = l.doc("WZ");
+    const QString line = item(s, wz2, prd, QStringLiteral("2"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ_PARTIE", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "2"}, {"PI_MAX", "0"}}),
+              QStringLiteral("1"));
+    const QString reserved = l.snapshot(prd);
+    ASSERT_EQ(l.approved(wz2), 1);
+    EXPECT_EQ(l.drafted(wz2), 1);
+    EXPECT_EQ(l.snapshot(prd), reserved);
+}
+
+TEST(StockLedger, TransfersMoveStockBetweenWarehouses)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString b = warehouse(s, QStringLiteral("MM-B-%1").arg(prd));
+    l.posted("PZ", prd, "10");
+
+    const QString out = l.doc("MM-", "2025-03-01", QStringLiteral("1"), QStringLiteral(", FK_MGZ_DOCELOWY_"),
+                              QStringLiteral(", %1").arg(b));
+    item(s, out, prd, QStringLiteral("3"));
+    const QString in = l.doc("MM+", "2025-03-01", b);
+    item(s, in, prd, QStringLiteral("3"));
+    EXPECT_EQ(l.approved(out), 1);
+    EXPECT_EQ(l.approved(in), 1);
+    EXPECT_EQ(l.stock(prd), QStringLiteral("7.0000"));
+    EXPECT_EQ(l.stock(prd, b), QStringLiteral("3.0000"));
+    EXPECT_EQ(l.broken(prd), QString());
+    EXPECT_EQ(l.drafted(in), 1);
+    EXPECT_EQ(l.stock(prd, b), QStringLiteral("0.0000"));
+    EXPECT_EQ(l.broken(prd), QString());
+}
+
+TEST(StockLedger, ReturnsGoBackToTheBatchesTheyCameFrom)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString receipt = l.posted("PZ", prd, "10");
+    const QString issued = l.posted("WZ", prd, "5");
+
+    // Return 3 of the 5: the same batch, 2 issued; 3 more is beyond the returnable.
+    EXPECT_EQ(code(l.approve(l.correction("KWZ", issued, "-3"))), QStringLiteral("1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PRT_ILOSC_MAX FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt)),
+              QStringLiteral("2"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("8.0000"));
+    const QString before = l.snapshot(prd);
+    EXPECT_EQ(code(l.approve(l.correction("KWZ", issued, "-3"))), QStringLiteral("-621"));
+    EXPECT_EQ(l.snapshot(prd), before);
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // A receipt of 10, 8 issued, 4 returned to the supplier: the goods are gone.
+    const QString other = l.kept();
+    const QString received = l.posted("PZ", other, "10");
+    l.posted("WZ", other, "8");
+    EXPECT_EQ(code(l.approve(l.correction("KPZ", received, "-4"))), QStringLiteral("-1021"));
+    EXPECT_EQ(code(l.approve(l.correction("KPZ", received, "-2"))), QStringLiteral("1"));
+    EXPECT_EQ(l.stock(other), QStringLiteral("0.0000"));
+    EXPECT_EQ(l.broken(other), QString());
+}
+
+TEST(StockLedger, StatusReachesTwoOnlyThroughThePosting)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString pz = l.doc("PZ");
+    item(s, pz, prd, QStringLiteral("10"));
+    EXPECT_FALSE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(pz)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)),
+              QStringLiteral("0"));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("none"));
+    // Another document's posting does not open the way for this one.
+    const QString other = l.doc("PZ");
+    ASSERT_EQ(s.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(other)), QStringLiteral("1"));
+    EXPECT_FALSE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(pz)));
+
+    ASSERT_EQ(l.approved(pz), 1);
+    EXPECT_FALSE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1 WHERE ID = %1").arg(pz)));
+    EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("10.0000"));
+    // Other changes of an approved document pass; a second posting is refused.
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'x' WHERE ID = %1").arg(pz)));
+    EXPECT_EQ(code(l.approve(pz)), QStringLiteral("-1326"));
+    // Unposted, the approved document may be deleted.
+    ASSERT_EQ(s.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_WYCOFAJ(%1)").arg(pz)), QStringLiteral("1"));
+    EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)));
+    EXPECT_EQ(l.stock(prd), QStringLiteral("0.0000"));
+}
+
+namespace {
+
+// Committed rows that several attachments see: a product with an approved receipt and drafts.
+struct Shared
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr{db};
+
+    QString value(const QString &sql)
+    {
+        const QVariant v = db.selectValue(tr, sql);
+        EXPECT_TRUE(v.isValid()) << sql.toStdString() << " " << db.lastError().text.toStdString();
+        return v.toString();
+    }
+    QString product(const QString &code)
+    {
+        const QString id = value(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+        EXPECT_TRUE(db.execute(
+            tr, QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, '%2', 1)").arg(id, code)));
+        return id;
+    }
+    // A document of that kind in the warehouse with one line per product; approved when asked.
+    QString document(const char *kind, const QString &mgz, const QStringList &products, const char *ilosc, bool approve)
+    {
+        const QString dew = value(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+        EXPECT_TRUE(db.execute(
+            tr,
+            QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                           "DATA_WYSTAWIENIA) SELECT %1, 'STN-%1', ID, %2, 1, 1, CURRENT_DATE FROM DOKUMENTY "
+                           "WHERE KOD = '%3'")
+                .arg(dew, mgz, QLatin1String(kind))));
+        for (const QString &prd : products)
+            EXPECT_TRUE(
+                db.execute(tr,
+                           QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                                          "ILOSC_JM) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', %3, %3)")
+                               .arg(dew, prd, QLatin1String(ilosc))));
+        if (approve) {
+            EXPECT_EQ(value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(dew)), QStringLiteral("1"));
+            EXPECT_TRUE(
+                db.execute(tr, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(dew)));
+        }
+        return dew;
+    }
+};
+
+// One workstation approving its document in its own no-wait transaction, kept open until committed.
+struct Workstation
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction tr{db};
+    QString dew;
+    QString result;   // "" while it has to try again
+
+    // One attempt: the posting and the status, or the refusal rolled back; a lock conflict leaves it to retry.
+    bool attempt(int *conflicts)
+    {
+        tr.start();
+        const QVariant r = db.selectValue(tr, QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(dew));
+        if (!r.isValid()) {
+            const auto kind = db.lastError().kind;
+            EXPECT_TRUE(kind == vyn::fb::FbErrorKind::LockConflict || kind == vyn::fb::FbErrorKind::UpdateConflict)
+                << db.lastError().text.toStdString();
+            ++*conflicts;
+            tr.rollback();
+            return false;
+        }
+        result = r.toString();
+        if (result.toInt() > 0)
+            return db.execute(tr, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(dew));
+        tr.rollback();
+        return false;
+    }
+};
+
+// Rounds in which every workstation still waiting tries once; those that posted commit at the end
+// of the round, and `seen` gets what a further attachment reads then.
+void rounds(std::vector<std::unique_ptr<Workstation>> &stations, int *conflicts, const std::function<void()> &seen)
+{
+    for (int round = 0; round < 20; ++round) {
+        std::vector<Workstation *> posted;
+        bool waiting = false;
+        for (auto &w : stations) {
+            if (!w->result.isEmpty())
+                continue;
+            if (w->attempt(conflicts))
+                posted.push_back(w.get());
+            else
+                waiting = waiting || w->result.isEmpty();
+        }
+        for (Workstation *w : posted)
+            EXPECT_TRUE(w->tr.commit());
+        if (!posted.empty())
+            seen();
+        if (!waiting && posted.empty())
+            return;
+    }
+    ADD_FAILURE() << "the workstations never finished";
+}
+
+}   // namespace
+
+TEST(StockLedger, ConcurrentPostingsOfOneBatchEndInLockConflictsThatChangeNothing)
+{
+    Shared shared;
+    const QString prd = shared.product(QStringLiteral("STN-RACE-%1").arg(QDateTime::currentMSecsSinceEpoch()));
+    shared.document("PZ", QStringLiteral("1"), {prd}, "10", true);
+    std::vector<std::unique_ptr<Workstation>> stations;
+    for (int i = 0; i < 8; ++i) {
+        stations.push_back(std::make_unique<Workstation>());
+        stations.back()->dew = shared.document("WZ", QStringLiteral("1"), {prd}, "3", false);
+    }
+    ASSERT_TRUE(shared.tr.commit());
+
+    vyn::fb::FbAttachment poller = TestDatabase::instance().openAttachment();
+    const auto stock = [&] {
+        vyn::fb::FbTransaction read(poller, vyn::fb::FbTransactionMode::ReadOnly);
+        return poller
+            .selectValue(
+                read,
+                QStringLiteral("SELECT CAST(ILOSC AS INTEGER) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(prd))
+            .toString();
+    };
+    QStringList seen{stock()};
+    int conflicts = 0;
+    rounds(stations, &conflicts, [&] { seen << stock(); });
+
+    QStringList results;
+    for (const auto &w : stations)
+        results << w->result;
+    results.sort();
+    EXPECT_EQ(results.join(QLatin1Char(' ')), QStringLiteral("-378 -378 -378 -378 -378 1 1 1"));
+    EXPECT_EQ(seen.join(QLatin1Char(' ')), QStringLiteral("10 7 4 1"));
+    EXPECT_GT(conflicts, 0);
+    DictionarySession s;
+    EXPECT_EQ(Ledger(s).broken(prd), QString());
+}
+
+TEST(StockLedger, TransfersBothWaysNeverDeadlock)
+{
+    Shared shared;
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString a = shared.product(QStringLiteral("STN-A-") + stamp);
+    const QString b = shared.product(QStringLiteral("STN-B-") + stamp);
+    const QString second = shared.value(QStringLiteral("SELECT NEXT VALUE FOR G_MGZ_ID FROM RDB$DATABASE"));
+    ASSERT_TRUE(shared.db.execute(
+        shared.tr,
+        QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (%1, 'STN-%1', 'S%1')").arg(second)));
+    for (const QString &mgz : {QStringLiteral("1"), second})
+        shared.document("PZ", mgz, {a, b}, "10", true);
+    // Out of warehouse 1 and into the second, and back, the lines in both orders.
+    const struct
+    {
+        const char *kind;
+        QString mgz;
+        QStringList products;
+    } moves[] = {{"MM-", QStringLiteral("1"), {b, a}},
+                 {"MM+", second, {b, a}},
+                 {"MM-", second, {a, b}},
+                 {"MM+", QStringLiteral("1"), {a, b}}};
+    std::vector<std::unique_ptr<Workstation>> stations;
+    for (const auto &m : moves) {
+        stations.push_back(std::make_unique<Workstation>());
+        stations.back()->dew = shared.document(m.kind, m.mgz, m.products, "4", false);
+    }
+    ASSERT_TRUE(shared.tr.commit());
+    int conflicts = 0;
+    rounds(stations, &conflicts, [] {});
+    for (const auto &w : stations)
+        EXPECT_EQ(w->result, QStringLiteral("1"));
+    DictionarySession s;
+    Ledger l(s);
+    for (const QString &prd : {a, b}) {
+        EXPECT_EQ(l.broken(prd), QString());
+        EXPECT_EQ(l.stock(prd), QStringLiteral("10.0000"));
+        EXPECT_EQ(l.stock(prd, second), QStringLiteral("10.0000"));
+    }
+}
+
+TEST(Batches, ASplitPartNeverUsedGoesBackIntoItsFamily)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString receipt = l.posted("PZ", prd, "10");
+    const QString first = s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = %1").arg(receipt));
+    // A split as the batch split makes it: the part names its source, which names itself.
+    const auto split = [&](const QString &from, const char *ilosc) {
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC = PRT_ILOSC - %1 WHERE ID = %2")
+                              .arg(QLatin1String(ilosc), from)));
+        return add(s, "G_PRT_ID",
+                   QStringLiteral("INSERT INTO PARTIE (ID, RD_FK_PRT_PRD, FK_PRT_DPZ, PRT_ILOSC, FK_PRT_ZRODLO) VALUES "
+                                  "(%1, %2, %3, %4, %5)")
+                       .arg(QStringLiteral("%1"), prd, receipt, QLatin1String(ilosc), from));
+    };
+    const auto usun = [&](const QString &prt) { return sysdict::run(s, "P_PRT_USUN", {{"PI_PRT_ID", prt}}); };
+    const auto remains = [&](const QString &prt) {
+        TvynRecord out;
+        sysdict::run(s, "P_PRT_POZOSTALO", {{"PI_PRT_ID", prt}}, &out);
+        EXPECT_EQ(out[QStringLiteral("PO_POZOSTALO")],
+                  s.value(QStringLiteral("SELECT PRT_ILOSC - PRT_ILOSC_MAX FROM PARTIE WHERE ID = %1").arg(prt)));
+        return out[QStringLiteral("PO_POZOSTALO")];
+    };
+
+    // A part of a part merges into the family's first batch.
+    const QString part = split(first, "4");
+    const QString part2 = split(part, "1");
+    EXPECT_EQ(usun(part2), QStringLiteral("1"));
+    EXPECT_EQ(usun(part), QStringLiteral("1"));
+    EXPECT_EQ(remains(first), QStringLiteral("10"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PARTIE WHERE RD_FK_PRT_PRD = %1").arg(prd)),
+              QStringLiteral("1"));
+    EXPECT_EQ(l.broken(prd), QString());
+
+    // Refused, nothing changed: the receipt's own batch, a part issued from, a part reserved, an unknown batch.
+    const QString issued = split(first, "3");
+    const QString reserved = split(first, "2");
+    const auto reserving = [&](const QString &batch, const char *ilosc) {
+        const QString line = item(s, l.doc("WZ"), prd, QLatin1String(ilosc));
+        EXPECT_EQ(sysdict::run(s, "P_RZW_REZERWACJE",
+                               {{"PI_ILOSC", ilosc},
+                                {"PI_DPZ_ID_REZERWUJACY", line},
+                                {"PI_RBF_ID_REZERWUJACY", "_@NULL"},
+                                {"PI_PRT_ID", batch},
+                                {"PI_TRYB", "0"}}),
+                  QStringLiteral("1"));
+        return l.docOf(line);
+    };
+    ASSERT_EQ(l.approved(reserving(issued, "3")), 1);
+    reserving(reserved, "2");
+    const QString before = l.snapshot(prd);
+    const struct
+    {
+        QString batch;
+        const char *result;
+    } refused[] = {{first, "-523"}, {issued, "-466"}, {reserved, "-1228"}, {QStringLiteral("999999"), "-1326"}};
+    for (const auto &r : refused) {
+        EXPECT_EQ(usun(r.batch), QLatin1String(r.result)) << r.result;
+        EXPECT_EQ(l.snapshot(prd), before) << r.result;
+    }
+    for (const QString &b : {first, issued, reserved})
+        remains(b);
+}
+
+TEST(StockTests, FindRepairAndThenStaySilent)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString receipt = l.posted("PZ", prd, "10");
+    l.posted("WZ", prd, "4");
+    const QString draft = item(s, l.doc("WZ"), prd, QStringLiteral("3"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", draft}, {"PI_ILOSC", "1"}, {"PI_MAX", "0"}}),
+              QStringLiteral("1"));
+    ASSERT_EQ(s.value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', 4242) FROM RDB$DATABASE")),
+              QStringLiteral("0"));
+    const QString stn = s.value(QStringLiteral("SELECT ID FROM STANY WHERE FK_PRD = %1").arg(prd));
+
+    const auto stany = [&](const char *napraw) {
+        TvynRecord out;
+        const int wynik = s.execute(QStringLiteral("P__TEST_STANY"),
+                                    {{"PI_PRD_ID", prd},
+                                     {"PI_MGZ_ID", "0"},
+                                     {"PI_NAPRAW", napraw},
+                                     {"PI_TEST_ILOSC", "1"},
+                                     {"PI_TEST_REZERWACJI", "1"},
+                                     {"PI_TEST_ILOSC_ZABLOKOWANA", "1"},
+                                     {"PI_TEST_ZAPOTRZEBOWANIA", "1"}},
+                                    &out);
+        EXPECT_EQ(wynik, 1);
+        return s.value(
+            QStringLiteral(
+                "SELECT COALESCE(LIST(TEST_ID || '=' || CAST(ILOSC AS INTEGER) || '@' || CO_KOD || CO_ID || '/' || "
+                "COALESCE(FK_LGW, 0), ' '), '') FROM (SELECT * FROM TESTY WHERE PRD_ID = %1 AND TEST_ID STARTING "
+                "WITH 'STANY' ORDER BY TEST_ID)")
+                .arg(prd));
+    };
+    const auto partie = [&] {
+        EXPECT_EQ(s.execute(QStringLiteral("P__TEST_PARTIE"), {}), 1);
+        return s.value(
+            QStringLiteral(
+                "SELECT COALESCE(LIST(TEST_ID || '=' || CAST(ILOSC AS INTEGER) || '@' || CO_KOD, ' '), '') FROM "
+                "(SELECT * FROM TESTY WHERE PRD_ID = %1 AND TEST_ID STARTING WITH 'PARTIE' ORDER BY TEST_ID)")
+                .arg(prd));
+    };
+    const auto clear = [&] { EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM TESTY WHERE PRD_ID = %1").arg(prd))); };
+
+    // The demand of the reserving draft is not kept yet: the test says so, the repair writes it.
+    EXPECT_EQ(stany("1"), QStringLiteral("STANY_ZAPOTRZEBOWANIE=-2@STN%1/4242").arg(stn));
+    clear();
+    EXPECT_EQ(stany("0"), QString());
+    EXPECT_EQ(partie(), QString());
+
+    // Stock raised by 2 and reserved sums broken behind the ledger's back: found, repaired, then silent.
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE STANY SET ILOSC = ILOSC + 2, ILOSC_REZ = ILOSC_REZ + 1 WHERE ID = %1").arg(stn)));
+    EXPECT_EQ(stany("0"), QStringLiteral("STANY_ILOSC=2@STN%1/4242 STANY_ILOSC_REZ=1@STN%1/4242").arg(stn));
+    clear();
+    EXPECT_EQ(stany("1"), QStringLiteral("STANY_ILOSC=2@STN%1/4242 STANY_ILOSC_REZ=1@STN%1/4242").arg(stn));
+    clear();
+    EXPECT_EQ(stany("0"), QString());
+    EXPECT_EQ(l.stock(prd), QStringLiteral("6.0000"));
+
+    // Blocked batches beyond the stock.
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE PARTIE SET PRT_BLOKADA = 1, PRT_ILOSC_MAX = 2 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    EXPECT_EQ(stany("0"), QStringLiteral("STANY_ILOSC_ZABLOKOWANA=2@STN%1/4242").arg(stn));
+    clear();
+    // The batch's issued quantity no longer the approved issues: two findings of the batch.
+    EXPECT_EQ(partie(), QStringLiteral("PARTIE_WYDANO=-2@PRT"));
+    clear();
+    ASSERT_TRUE(s.run(
+        QStringLiteral("UPDATE PARTIE SET PRT_ILOSC_MAX = 12, PRT_BLOKADA = 0 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    EXPECT_EQ(partie(), QStringLiteral("PARTIE_POZOSTALO=-2@PRT PARTIE_WYDANO=8@PRT"));
+    clear();
+    ASSERT_TRUE(
+        s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC_MAX = 4, PRT_ILOSC = 9 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    EXPECT_EQ(partie(), QStringLiteral("PARTIE_PRZYJECIE=-1@DPZ"));
+    clear();
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE SET PRT_ILOSC = 10 WHERE FK_PRT_DPZ = %1").arg(receipt)));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PARTIE_DPZ SET ILOSC = 9 WHERE FK_DPZ = %1").arg(receipt)));
+    EXPECT_EQ(partie(), QStringLiteral("PARTIE_POKRYCIE=-1@DPZ"));
+    s.value(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', NULL) FROM RDB$DATABASE"));
+}
+
+TEST(StockViews, OneRowPerWarehouseAndPerUnitOfTheProduct)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString b = warehouse(s, QStringLiteral("SV-%1").arg(prd));
+    l.posted("PZ", prd, "24");
+    l.posted("PZ", prd, "6", "2025-03-01", b);
+    const QString line = item(s, l.doc("WZ"), prd, QStringLiteral("5"));
+    ASSERT_EQ(sysdict::run(s, "P_DPZ_REZERWUJ", {{"PI_DPZ_ID", line}, {"PI_ILOSC", "5"}, {"PI_MAX", "0"}}),
+              QStringLiteral("1"));
+
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral(
+                "SELECT LIST(X, ' ') FROM (SELECT MGZ_KOD || ':' || ID || ':' || CAST(ILOSC_CALKOWITA AS INTEGER) || "
+                "'/' || CAST(ILOSC AS INTEGER) || '/' || CAST(ILOSC_ZAREZERWOWANA AS INTEGER) || '/' || "
+                "CAST(ZAPOTRZEBOWANIE AS INTEGER) AS X FROM V_STANY WHERE ID = %1 ORDER BY FK_MGZ)")
+                .arg(prd)),
+        QStringLiteral("GŁÓWNY:%1:24/19/5/0 SV-%1:%1:6/6/0/0").arg(prd));
+
+    // kg with a box of 12: one row in boxes, in each warehouse; a product of its base unit only has none.
+    const QString kg = add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'KG-%1', 'kg')"));
+    const QString box =
+        add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'OP-%1', 'op12')"));
+    for (const auto &[jm, licznik, bazowa] : {std::tuple{kg, "1", "1"}, std::tuple{box, "12", "0"}})
+        add(s, "G_PRD2JM_ID",
+            QStringLiteral(
+                "INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZELICZNIK_LICZNIK, PRZELICZNIK_MIANOWNIK) VALUES "
+                "(%1, %2, %3, %4, %5, 1)")
+                .arg(QStringLiteral("%1"), jm, prd, QLatin1String(bazowa), QLatin1String(licznik)));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral(
+                "SELECT LIST(X, ' ') FROM (SELECT FK_MGZ || ':' || JM_SYMBOL || ':' || PRZELICZNIK_ULAMEK || ':' || "
+                "ILOSC || ':' || ILOSC_ZAREZERWOWANA || ':' || IIF(DATA = CURRENT_DATE, 1, 0) || ':' || PRD_KOD AS X "
+                "FROM "
+                "V_STANY_JEDNOSTKI WHERE ID = %1 AND BAZOWA = 0 ORDER BY FK_MGZ)")
+                .arg(prd)),
+        QStringLiteral("1:op12:12/1:1.5833:0.4167:1:KS-%1 %2:op12:12/1:0.5000:0.0000:1:KS-%1")
+            .arg(s.value(QStringLiteral("SELECT SUBSTRING(KOD FROM 4) FROM PRODUKTY WHERE ID = %1").arg(prd)), b));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_JEDNOSTKI WHERE ID = %1 AND BAZOWA = 1").arg(prd)),
+              QStringLiteral("2"));
+    const QString plain = l.kept();
+    l.posted("PZ", plain, "3");
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_JEDNOSTKI WHERE ID = %1").arg(plain)),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY WHERE ID = %1").arg(plain)), QStringLiteral("1"));
+}
+
+TEST(Batches, StatusesNeedACodeThatMayRepeat)
+{
+    DictionarySession s;
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(ID || ':' || BLOKUJ_WYDANIA || ':' || SYSTEMOWY, ' ') FROM (SELECT * FROM "
+                               "STATUSY_PARTII ORDER BY ID)")),
+        QStringLiteral("1:0:1 3:1:1"));
+    const struct
+    {
+        const char *kod;
+        int result;
+    } cases[] = {{"W KONTROLI", 1}, {"W KONTROLI", 1}, {"", -102}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kod);
+        sysdict::expectInsert(s, "STATUSY_PARTII",
+                              {{"ID", key(s, "G_SPR_ID")}, {"KOD", QString::fromUtf8(c.kod)}, {"BLOKUJ_WYDANIA", "1"}},
+                              c.result, c.result > 0 ? "" : "KOD");
+    }
+    EXPECT_GT(key(s, "G_SPR_ID").toInt(), 3);
+}
