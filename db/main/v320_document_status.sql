@@ -35,9 +35,10 @@
                         kind 15) goes too, and a draft de-kitting receipt takes its issue (link
                         kind 20) back to draft and deletes it. PO_PRD_ID 0.
 
-  The stock moves: J2's posting runs at the place marked "POSTING" in P_DEW_1TO2_KROKI and its
-  unposting at "UNPOSTING" in P_DEW_2TO1_KROKI (which P_DEW_USUN goes through), in the same
-  transaction; a refusal there leaves everything as it was.
+  The stock moves: P_DEW_1TO2_KROKI posts the document (P_STN_ZAKSIEGUJ, v302) right before its
+  status reaches 2, P_DEW_2TO1_KROKI (which P_DEW_USUN goes through) unposts it (P_STN_WYCOFAJ)
+  right before the status leaves 2, after deleting what the return voids; the ledger's refusal
+  (-378, -412, -621, -707, -1021) is the procedure's answer and leaves everything as it was.
 */
 
 SET TERM ^ ;
@@ -194,9 +195,15 @@ BEGIN
     IF (PO_WYNIK <= 0) THEN
         EXECUTE PROCEDURE P_DEW_ODMOWA(:PO_WYNIK);
 
+    /* The stock moves on the document's day, before the status: the ledger's call lets it reach 2. */
+    UPDATE DOKUMENTY_EWIDENCJA SET DATA_EWIDENCJI = COALESCE(DATA_EWIDENCJI, DATA_WYSTAWIENIA)
+    WHERE ID = :PI_DEW_ID AND DATA_EWIDENCJI IS NULL;
+    SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(:PI_DEW_ID) INTO :R;
+    IF (R <= 0) THEN
+        EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
+
     UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2,
-        DEW_DATA_ZATWIERDZENIA = COALESCE(CAST(:PI_DATA_ZATWIERDZENIA AS TIMESTAMP), CURRENT_TIMESTAMP),
-        DATA_EWIDENCJI = COALESCE(DATA_EWIDENCJI, DATA_WYSTAWIENIA)
+        DEW_DATA_ZATWIERDZENIA = COALESCE(CAST(:PI_DATA_ZATWIERDZENIA AS TIMESTAMP), CURRENT_TIMESTAMP)
     WHERE ID = :PI_DEW_ID;
 
     /* An MM- makes its MM+ once, with the same lines, in its target warehouse. */
@@ -229,9 +236,6 @@ BEGIN
         END
     END
 
-    /* POSTING: J2's posting of the document runs here; a refusal goes to P_DEW_ODMOWA with its
-       code, which undoes the approval. */
-
     PO_WYNIK = 1;
 END^
 
@@ -263,9 +267,6 @@ AS
     DECLARE X INTEGER;
     DECLARE UNIEWAZNIONY INTEGER;
 BEGIN
-    /* UNPOSTING: J2's unposting of the document runs here; a refusal goes to P_DEW_ODMOWA with its
-       code, which undoes the return to draft. */
-
     FOR SELECT FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA
         WHERE FK_DEW = :PI_DEW_ID AND RODZAJ_POWIAZANIA IN (1, 10)
         INTO :UNIEWAZNIONY DO
@@ -277,6 +278,11 @@ BEGIN
 
     EXECUTE PROCEDURE P_DEW_KOREKTY_ILOSCI(:PI_DEW_ID, -1) RETURNING_VALUES :R;
 
+    /* The stock back, after what the return voids (an MM+ gives its receipt back first) and right
+       before the status: the ledger's call lets it leave 2. */
+    SELECT PO_WYNIK FROM P_STN_WYCOFAJ(:PI_DEW_ID) INTO :R;
+    IF (R <= 0) THEN
+        EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
     UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1, DEW_DATA_ZATWIERDZENIA = NULL WHERE ID = :PI_DEW_ID;
     PO_WYNIK = 1;
 END^

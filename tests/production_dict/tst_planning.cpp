@@ -12,6 +12,15 @@
 
 namespace {
 
+// Approves a document as the ledger lets it: its posting (nothing moves for an order) opens the
+// status change in the same transaction.
+bool approved(DictionarySession &s, const QString &dew, const QString &set)
+{
+    return s.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(dew)) == QStringLiteral("1")
+        && s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2%1 WHERE ID = %2").arg(set, dew));
+}
+
+
 using namespace vynSqlGlobal;
 
 class Planning : public ::testing::Test
@@ -136,9 +145,7 @@ TEST_F(Planning, ConsumptionRowsCarryTheProductionStateOfTheirItem)
     DictionarySession s;
     Production p{s};
     const QString &customerOrder = p.keys.at(QStringLiteral("@ZO"));
-    ASSERT_TRUE(
-        s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2, TERMIN_REALIZACJI = '2026-06-01' WHERE ID = ")
-              + customerOrder));
+    ASSERT_TRUE(approved(s, customerOrder, QStringLiteral(", TERMIN_REALIZACJI = '2026-06-01'")));
     const QString atZero = p.order("ZP-0", 0), atOne = p.order("ZP-1", 1);
     const std::pair<QString, const char *> items[] = {
         {p.item(QStringLiteral("NULL"), 1, customerOrder), "-1:2"},
@@ -190,9 +197,10 @@ TEST_F(Planning, PlannedDeliveriesShowWhatIsStillToCome)
     const QString product = sysdict::product(s, QStringLiteral("DOST-MRP"));
     const auto line = [&](int status, const char *quantity, const char *realised, const char *due) {
         const QString order = proddict::document(s, "ZD");
-        EXPECT_TRUE(s.run(
-            QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = %1, TERMIN_REALIZACJI = '2026-07-01' WHERE ID = %2")
-                .arg(QString::number(status), order)));
+        const QString termin = QStringLiteral(", TERMIN_REALIZACJI = '2026-07-01'");
+        EXPECT_TRUE(status == 2 ? approved(s, order, termin)
+                                : s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = %1%2 WHERE ID = %3")
+                                            .arg(QString::number(status), termin, order)));
         EXPECT_TRUE(s.run(
             QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
                            "RD_ILOSC_ZREALIZOWANA, TERMIN_REALIZACJI) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', "
@@ -218,8 +226,7 @@ TEST_F(Planning, DemandLinesWithStockShortagesAndTheirOrders)
     p.item(order, 2);
     // A second line: a customer order of 4 of the material, approved, not yet in production.
     const QString customer = proddict::document(s, "ZO");
-    ASSERT_TRUE(
-        s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2, TYDZIEN = 23 WHERE ID = ") + customer));
+    ASSERT_TRUE(approved(s, customer, QStringLiteral(", TYDZIEN = 23")));
     ASSERT_TRUE(s.run(
         QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM) VALUES "
                        "(NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', 4, 4)")

@@ -86,9 +86,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_RCP_KLONUJ"),
     QStringLiteral("P_MDN_GENERUJ"),
     QStringLiteral("P_SRK_ZMIEN_KOLEJNOSC"),
-    // Quality control and demand: a view over the batch statuses of the stock ledger, procedures waiting
-    // for their callers.
-    QStringLiteral("V_PARTIE_KONTROLA"),
+    // Quality control and demand: procedures waiting for their callers.
     QStringLiteral("P_KJK_WYPELNIJ"),
     QStringLiteral("P_KJK_SPRAWDZ"),
     QStringLiteral("P_KJK_ZAKONCZ"),

@@ -361,8 +361,12 @@ TEST(DocumentViews, ItemDetailsProfitAndTheSalesHistory)
     sold(pa, "10.00", "5");
     sold(invoice, "10.00", "5");
     link(s, pa, invoice, 4);
-    ASSERT_TRUE(
-        s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID IN (%1, %2)").arg(pa, invoice)));
+    // Approved as the ledger lets it; the history needs no stock, so the product keeps none.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 0 WHERE ID = ") + prd));
+    for (const QString &dew : {pa, invoice}) {
+        ASSERT_EQ(s.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(dew)), QStringLiteral("1"));
+        ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = ") + dew));
+    }
     EXPECT_EQ(
         rows(s,
              QStringLiteral("FK_DEW || '|' || DOKUMENT_POWIAZANY FROM V_DOKUMENTY_POZYCJE_SZCZEGOLY WHERE FK_DEW IN "

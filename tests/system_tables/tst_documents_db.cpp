@@ -618,6 +618,48 @@ TEST(DocumentProcedures, RecordsResolveAndTheDatabaseTakesWhatCallersBind)
             .isEmpty());
 }
 
+// Approving, returning to draft and deleting move stock through the ledger in the same call; a
+// shortage is the ledger's code with nothing changed.
+TEST(DocumentProcedures, StatusStepsMoveStockThroughTheLedger)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("KSIEGA"), QStringLiteral(", KONTROLUJ_STAN"), QStringLiteral(", 1"));
+    const auto stock = [&] {
+        return s.value(QStringLiteral("SELECT COALESCE(SUM(CAST(ILOSC AS INTEGER)), 0) FROM STANY WHERE FK_PRD = %1 "
+                                      "AND FK_MGZ = 1")
+                           .arg(prd));
+    };
+    const auto step = [&](const char *procedure, const QString &dew) {
+        TvynRecord in{{"PI_DEW_ID", dew}};
+        if (QLatin1String(procedure) == QLatin1String("P_DEW_1TO2"))
+            in[QStringLiteral("PI_DATA_ZATWIERDZENIA")] = s.tech().DbEngine->NullValue;
+        return run(s, procedure, in);
+    };
+    const QString issue = draft(s, "WZ");
+    stockdb::item(s, issue, prd, QStringLiteral("4"));
+    EXPECT_EQ(step("P_DEW_1TO2", issue), QStringLiteral("-378"));
+    EXPECT_EQ(status(s, issue), QStringLiteral("1"));
+    EXPECT_EQ(stock(), QStringLiteral("0"));
+
+    const QString receipt = draft(s, "PZ");
+    stockdb::item(s, receipt, prd, QStringLiteral("10"));
+    EXPECT_EQ(step("P_DEW_1TO2", receipt), QStringLiteral("1"));
+    EXPECT_EQ(stock(), QStringLiteral("10"));
+    EXPECT_EQ(step("P_DEW_1TO2", issue), QStringLiteral("1"));
+    EXPECT_EQ(stock(), QStringLiteral("6"));
+    // The receipt was drawn from: its return to draft is refused and changes nothing.
+    EXPECT_EQ(step("P_DEW_2TO1", receipt), QStringLiteral("-707"));
+    EXPECT_EQ(status(s, receipt), QStringLiteral("2"));
+    EXPECT_EQ(step("P_DEW_2TO1", issue), QStringLiteral("1"));
+    EXPECT_EQ(stock(), QStringLiteral("10"));
+    // Deleting the approved receipt unposts it first.
+    EXPECT_EQ(step("P_DEW_USUN", receipt), QStringLiteral("1"));
+    EXPECT_EQ(stock(), QStringLiteral("0"));
+    EXPECT_EQ(count(s, QStringLiteral("PARTIE WHERE RD_FK_PRT_PRD = ") + prd), QStringLiteral("0"));
+    // The status never moves to or from 2 but through these steps.
+    EXPECT_FALSE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = ") + issue));
+}
+
 TEST(DocumentProcedures, StatusStepsAndTheirRefusals)
 {
     DictionarySession s;
