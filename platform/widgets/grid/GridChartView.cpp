@@ -221,6 +221,7 @@ ChartData aggregateChart(const QAbstractItemModel &model, const GridChartDataGro
     ChartData result;
     result.series = out.series;
     result.values.resize(n);
+    result.categories.reserve(order.size());
     for (size_t i : order) {
         result.categories.push_back(out.categories[i]);
         const int first = firstRows[i];
