@@ -95,8 +95,6 @@ FbVersion parseVersion(const QString &text)
     return v;
 }
 
-using vyn::rtl::FieldType;
-
 unsigned sqlTypeOfBlr(int blr)
 {
     switch (blr) {
