@@ -82,7 +82,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
     {
         QString out;
         for (int s = 0; s < report.pageCount(); ++s) {
@@ -157,7 +157,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
     {
         const QString separator = m_options.separator.isEmpty() ? QStringLiteral(";") : m_options.separator;
         QString out;
@@ -356,7 +356,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
     {
         const QString ss = QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet");
         const QList<ObjectRow> rows = objectRows(report, false);
