@@ -221,7 +221,6 @@ ChartData aggregateChart(const QAbstractItemModel &model, const GridChartDataGro
     ChartData result;
     result.series = out.series;
     result.values.resize(n);
-    result.categories.reserve(order.size());
     for (size_t i : order) {
         result.categories.push_back(out.categories[i]);
         const int first = firstRows[i];
@@ -782,6 +781,7 @@ void restoreItems(const vyn::rtl::IniFile &ini, const QString &kind, std::vector
     }
     std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<T> ordered;
+    ordered.reserve(order.size());
     for (const auto &entry : order)
         ordered.push_back(items[entry.second]);
     items = std::move(ordered);
