@@ -171,7 +171,7 @@ TEST_F(ImportExcell, ARepeatedCodeIsRefusedAndVerificationStoresNothing)
     TfrImportExcellDlg &d = importuj("MASZYNY", wiersze);
     EXPECT_EQ(d.Importuj(false), 2);
     EXPECT_EQ(log(), QStringList({"WERYFIKACJA 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.",
-                                  "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "
+                                  "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. " // NOLINT(bugprone-suspicious-missing-comma): one line written over two
                                   "Rekord NIE ZOSTANIE ZAIMPORTOWANY!",
                                   "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):",
                                   "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.",
@@ -182,7 +182,7 @@ TEST_F(ImportExcell, ARepeatedCodeIsRefusedAndVerificationStoresNothing)
     // The import is all or nothing: a refused record keeps every record and entry out.
     m_komunikaty.clear();
     EXPECT_EQ(d.Importuj(true), 0);
-    EXPECT_EQ(log(), QStringList({"IMPORT 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.", "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "
+    EXPECT_EQ(log(), QStringList({"IMPORT 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.", "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. " // NOLINT(bugprone-suspicious-missing-comma): one line written over two
                                                                                   "Rekord NIE ZOSTAŁ ZAIMPORTOWANY!",
                                   "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):", "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.", "KONIEC IMPORTU. Nie zaimportowano żadnego rekordu: błędnych 1 z 3 rekordów."}));
     EXPECT_EQ(liczby(), przed);
