@@ -72,7 +72,7 @@ DictRecord recordOf(const QJsonObject &o)
     r.key = o.value(QLatin1String("key")).toString();
     const QString list = r.kind == QLatin1String("procedure") ? QStringLiteral("params") : QStringLiteral("columns");
     const QJsonArray fields = o.value(list).toArray();
-    for (const QJsonValue &v : fields)
+    for (const QJsonValue v : fields)
         r.fields.append(fieldOf(v.toObject()));
     return r;
 }
@@ -83,7 +83,7 @@ QString loadRecords(const QString &path, Input *input)
     if (QString error = readJson(path, &doc); !error.isEmpty())
         return error;
     const QJsonArray records = doc.array();
-    for (const QJsonValue &v : records) {
+    for (const QJsonValue v : records) {
         DictRecord r = recordOf(v.toObject());
         if (input->dictionary.contains(r.name))
             return QStringLiteral("record %1 appears twice in the dictionary data").arg(r.name);

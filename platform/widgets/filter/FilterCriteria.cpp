@@ -185,7 +185,7 @@ QVariant loadValue(const QJsonValue &j)
     if (j.isArray()) {
         QVariantList list;
         const QJsonArray items = j.toArray();
-        for (const QJsonValue &e : items)
+        for (const QJsonValue e : items)
             list << loadValue(e);
         return list;
     }
@@ -244,7 +244,7 @@ bool loadList(const QJsonObject &o, FilterItemList *list)
         return false;
     list->boolOperator = b->op;
     const QJsonArray items = o.value(QStringLiteral("items")).toArray();
-    for (const QJsonValue &j : items) {
+    for (const QJsonValue j : items) {
         const QJsonObject item = j.toObject();
         if (item.contains(QStringLiteral("items"))) {
             FilterItemList nested;
