@@ -28,7 +28,7 @@ DictionarySession::DictionarySession()
 }
 
 DictionarySession::DictionarySession(vyn::fb::FbAttachment connection)
-    : m_connection(std::move(connection))
+    : m_connection(connection)
 {
     m_engine.SetDbEngine(TvynDbEngine::IBX6_0);
     m_tech.SetMainConnection(&m_connection);
