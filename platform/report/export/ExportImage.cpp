@@ -195,7 +195,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
     {
         if (report.pageCount() == 0) {
             error = QStringLiteral("raport nie ma stron");

@@ -64,7 +64,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
     {
         vyn::rtl::XlsxWriter book(staged.first(), QStringLiteral("Raport"));
         const QList<ObjectRow> rows = objectRows(report, m_options.pictures);
@@ -129,7 +129,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
     {
         const QByteArray path = QFile::encodeName(staged.first());
         QFile::remove(staged.first());
@@ -288,7 +288,7 @@ public:
     QList<ExportOption> options() override { return {{QStringLiteral("Obrazy"), &m_options.pictures}}; }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
     {
         const auto document = flowDocument(report, m_options.pictures);
         QTextDocumentWriter writer(staged.first(), "odf");
@@ -312,7 +312,7 @@ public:
     QList<ExportOption> options() override { return {{QStringLiteral("Obrazy (PNG)"), &m_options.pictures}}; }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
     {
         const auto document = flowDocument(report, m_options.pictures);
         return writeBytes(staged.first(), vyn::richtext::writeRtf(document.get()), error);
