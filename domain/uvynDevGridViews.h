@@ -33,7 +33,7 @@ class GridCardView;
 struct GridChartItem;
 struct GridChartSeries;
 struct GridChartDataGroup;
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 class PKGTARVO_EXPORT TvynDevGridViews
 {

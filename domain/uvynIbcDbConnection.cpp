@@ -34,9 +34,10 @@ class Autocommit
 {
 public:
     Autocommit(TvynDbConnectionIBC &connection, FbTransaction transaction)
-        : m_connection(connection), m_transaction(transaction), m_implicit(!m_transaction.isActive())
-    {
-    }
+        : m_connection(connection),
+          m_transaction(transaction),
+          m_implicit(!m_transaction.isActive())
+    {}
     // The operation's result, -1 when the commit failed.
     int finish(int result)
     {
@@ -55,7 +56,7 @@ private:
     bool m_implicit;
 };
 
-} // namespace
+}   // namespace
 
 struct TvynDbConnectionIBC::Private
 {
@@ -82,8 +83,7 @@ struct TvynDbConnectionIBC::Private
             return;
         const bool brakCelu = error.kind == vyn::fb::FbErrorKind::ForeignKeyOnWrite;
         TvynParametry p(QStringLiteral("SQL_CODE"), error.sqlCode);
-        p.Ins(QStringLiteral("SERVER_CODE"),
-              int(brakCelu ? vyn::fb::gds::ForeignKeyTargetMissing : error.gdsCode));
+        p.Ins(QStringLiteral("SERVER_CODE"), int(brakCelu ? vyn::fb::gds::ForeignKeyTargetMissing : error.gdsCode));
         if (quiet)
             p.Ins(QStringLiteral("TRYB_CICHY"), QStringLiteral("1"));
         registry->Exe(QStringLiteral("KODY_BLEDOW_FIREBIRD"), &p);
@@ -106,11 +106,11 @@ struct TvynDbConnectionIBC::Private
     }
 };
 
-TvynDbConnectionIBC::TvynDbConnectionIBC(TvynInterface *registry, const QString &user,
-                                         const QString &password, const QString &database,
-                                         const QString &characterSet, int repeatCount, int repeatTime)
-    : TvynDbConnection(repeatCount, repeatTime)
-    , d(std::make_unique<Private>())
+TvynDbConnectionIBC::TvynDbConnectionIBC(TvynInterface *registry, const QString &user, const QString &password,
+                                         const QString &database, const QString &characterSet, int repeatCount,
+                                         int repeatTime)
+    : TvynDbConnection(repeatCount, repeatTime),
+      d(std::make_unique<Private>())
 {
     d->registry = registry;
     d->params.database = database;
@@ -203,8 +203,7 @@ int TvynDbConnectionIBC::SelField(const QString &sql, QString &value, bool param
     return wiersze;
 }
 
-int TvynDbConnectionIBC::SelList(const QString &sql, QStringList &lines, QList<int> *objects,
-                                 bool paramCheck)
+int TvynDbConnectionIBC::SelList(const QString &sql, QStringList &lines, QList<int> *objects, bool paramCheck)
 {
     const int wynik = SelSql(sql, paramCheck);
     if (wynik < 0)
@@ -240,8 +239,7 @@ int TvynDbConnectionIBC::SelRecord(const QString &sql, TvynMap<QVariant> *record
     return autocommit.finish(wiersze);
 }
 
-int TvynDbConnectionIBC::SelNextRecord(const QString &sql, TvynMap<QVariant> *record, bool &eof,
-                                       bool paramCheck)
+int TvynDbConnectionIBC::SelNextRecord(const QString &sql, TvynMap<QVariant> *record, bool &eof, bool paramCheck)
 {
     const int wynik = SelRecord(sql, record, paramCheck);
     if (wynik > 0) {
@@ -306,8 +304,7 @@ int TvynDbConnectionIBC::OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSe
     if (!sql.isEmpty())
         q->setSql(sql);
     const FbTransaction transakcja = q->transaction();
-    if (transakcja.isValid() && transakcja.attachment().data() == d->attachment.data()
-        && !EnsureConnected(q->sql()))
+    if (transakcja.isValid() && transakcja.attachment().data() == d->attachment.data() && !EnsureConnected(q->sql()))
         return -1;
     if (!q->open()) {
         ReportError(q->lastError(), q->sql());
@@ -353,6 +350,5 @@ void TvynDbConnectionIBC::ReportError(const FbError &error, const QString &sql)
 
 bool TvynDbConnectionIBC::RelationExists(const QString &name)
 {
-    return EnsureConnected(QString())
-        && d->attachment.exists(d->grid, vyn::fb::FbObjectKind::Relation, name);
+    return EnsureConnected(QString()) && d->attachment.exists(d->grid, vyn::fb::FbObjectKind::Relation, name);
 }

@@ -48,9 +48,10 @@ const char *const kBuiltInStyles[] = {
 const char *const kBuiltInSheet = "STYLE_SHEET_NAME=vyn_theme:STYLE_HEADER=sHeader:STYLE_CONTENT_EVEN=sZEBRA1:"
                                   "STYLE_CONTENT_ODD=sZEBRA2:STYLE_FOOTER=sStyle1:STYLE_SELECTION=sACTIVE:";
 
-const char *const kStyleKeys[] = {"STYLE_SELECTION", "STYLE_CONTENT_EVEN", "STYLE_CONTENT_ODD", "STYLE_FOOTER", "STYLE_HEADER"};
+const char *const kStyleKeys[] = {"STYLE_SELECTION", "STYLE_CONTENT_EVEN", "STYLE_CONTENT_ODD", "STYLE_FOOTER",
+                                  "STYLE_HEADER"};
 
-} // namespace
+}   // namespace
 
 TvynStyleRepository::~TvynStyleRepository()
 {
@@ -133,10 +134,8 @@ int GetStyle::Action(TvynMap<QString> *params, TvynMap<QObject *> *wyniki)
     return 1;
 }
 
-SetUpStyles::SetUpStyles(TvynSystemLog &log)
-    : m_log(log)
-{
-}
+SetUpStyles::SetUpStyles(TvynSystemLog &log) : m_log(log)
+{}
 
 int SetUpStyles::Action(TvynMap<QString> *, TvynMap<QObject *> *obiekty)
 {

@@ -39,7 +39,7 @@ vyn::rtl::IniFile *ustawienia()
     return AppDM ? AppDM->AppIni.get() : nullptr;
 }
 
-} // namespace
+}   // namespace
 
 namespace tarvo {
 QString &FolderMotywow()
@@ -47,7 +47,7 @@ QString &FolderMotywow()
     static QString folder = vyn::rtl::programFolder() + QStringLiteral("/Skins/");
     return folder;
 }
-} // namespace tarvo
+}   // namespace tarvo
 
 QString TfrMain::PlikUkladuNawigacji() const
 {

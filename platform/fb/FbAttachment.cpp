@@ -29,9 +29,7 @@ std::atomic<int> g_connectTimeout{kDefaultConnectTimeout};
 class Dpb
 {
 public:
-    Dpb(Status &st, const FbConnectParams &p)
-        : m_st(st)
-        , m_b(detail::newXpbBuilder(st, IXpbBuilder::DPB))
+    Dpb(Status &st, const FbConnectParams &p) : m_st(st), m_b(detail::newXpbBuilder(st, IXpbBuilder::DPB))
     {
         m_b->insertTag(&st, isc_dpb_utf8_filename);
         addString(isc_dpb_user_name, p.user);
@@ -62,8 +60,7 @@ QByteArray infoItem(const QByteArray &answer, unsigned char tag)
         const auto item = static_cast<unsigned char>(answer[i]);
         if (item == isc_info_end || item == isc_info_truncated)
             break;
-        const int length = static_cast<unsigned char>(answer[i + 1])
-            | (static_cast<unsigned char>(answer[i + 2]) << 8);
+        const int length = static_cast<unsigned char>(answer[i + 1]) | (static_cast<unsigned char>(answer[i + 2]) << 8);
         if (item == tag)
             return answer.mid(i + 3, length);
         i += 3 + length;
@@ -128,8 +125,7 @@ FbColumn declaredColumn(const FbStatement &st)
     c.precision = st.value(6).toInt();
     c.nullable = st.value(7).toInt() == 0;
     c.type = detail::fieldTypeOf(unsigned(c.sqlType), c.subType, -c.scale);
-    c.typeName = detail::typeName(unsigned(c.sqlType), text ? 0 : c.subType, -c.scale, c.length,
-                                  c.precision);
+    c.typeName = detail::typeName(unsigned(c.sqlType), text ? 0 : c.subType, -c.scale, c.length, c.precision);
     return c;
 }
 
@@ -137,12 +133,10 @@ const char *const kDeclarationColumns =
     "f.RDB$FIELD_TYPE, f.RDB$FIELD_SUB_TYPE, f.RDB$FIELD_SCALE, f.RDB$FIELD_LENGTH, "
     "f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_PRECISION, ";
 
-} // namespace
+}   // namespace
 
-FbAttachment::FbAttachment()
-    : d(std::make_shared<detail::AttachmentData>())
-{
-}
+FbAttachment::FbAttachment() : d(std::make_shared<detail::AttachmentData>())
+{}
 
 FbAttachment::~FbAttachment() = default;
 FbAttachment::FbAttachment(const FbAttachment &) = default;
@@ -248,8 +242,7 @@ const FbError &FbAttachment::lastError() const
     return d->error;
 }
 
-bool FbAttachment::execute(FbTransaction &transaction, const QString &sql,
-                           const QVariantList &params)
+bool FbAttachment::execute(FbTransaction &transaction, const QString &sql, const QVariantList &params)
 {
     FbStatement st(*this);
     const bool ok = st.prepare(transaction, sql) && st.bindAll(params) && st.execute(transaction);
@@ -257,24 +250,21 @@ bool FbAttachment::execute(FbTransaction &transaction, const QString &sql,
     return ok;
 }
 
-QVariant FbAttachment::selectValue(FbTransaction &transaction, const QString &sql,
-                                   const QVariantList &params)
+QVariant FbAttachment::selectValue(FbTransaction &transaction, const QString &sql, const QVariantList &params)
 {
     FbStatement st(*this);
     QVariant result;
-    if (st.prepare(transaction, sql) && st.bindAll(params) && st.execute(transaction)
-        && (!st.hasCursor() || st.fetch()) && st.columnCount() > 0)
+    if (st.prepare(transaction, sql) && st.bindAll(params) && st.execute(transaction) && (!st.hasCursor() || st.fetch())
+        && st.columnCount() > 0)
         result = st.value(0);
     d->error = st.lastError();
     return result;
 }
 
-qint64 FbAttachment::generatorValue(FbTransaction &transaction, const QString &generator,
-                                    qint64 step)
+qint64 FbAttachment::generatorValue(FbTransaction &transaction, const QString &generator, qint64 step)
 {
-    const QString sql = QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE")
-                            .arg(quoteIdentifier(generator))
-                            .arg(step);
+    const QString sql =
+        QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(quoteIdentifier(generator)).arg(step);
     return selectValue(transaction, sql).toLongLong();
 }
 
@@ -307,8 +297,7 @@ QList<FbColumn> FbAttachment::relationColumns(FbTransaction &transaction, const 
     return columns;
 }
 
-QList<FbProcedureParameter> FbAttachment::procedureParameters(FbTransaction &transaction,
-                                                              const QString &procedure)
+QList<FbProcedureParameter> FbAttachment::procedureParameters(FbTransaction &transaction, const QString &procedure)
 {
     const QString sql = QLatin1String("SELECT pp.RDB$PARAMETER_NAME, ") + QLatin1String(kDeclarationColumns)
         + QLatin1String("COALESCE(pp.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0), "
@@ -402,4 +391,4 @@ int defaultConnectTimeout()
     return g_connectTimeout;
 }
 
-} // namespace vyn::fb
+}   // namespace vyn::fb

@@ -27,13 +27,24 @@ constexpr int kMaxColumns = 63;
 constexpr double kTwipsPerPixel = 15.0;
 
 enum class Dest {
-    Text, Skip, FontTable, ColorTable, Pict, FldInst, ListTable, List, ListLevel, LevelText,
-    OverrideTable, Override,
+    Text,
+    Skip,
+    FontTable,
+    ColorTable,
+    Pict,
+    FldInst,
+    ListTable,
+    List,
+    ListLevel,
+    LevelText,
+    OverrideTable,
+    Override,
 };
 
 enum class BorderSide { None, Top, Left, Bottom, Right };
 
-struct State {
+struct State
+{
     Dest dest = Dest::Text;
     QTextCharFormat chr;
     int font = -1;
@@ -46,7 +57,8 @@ struct State {
 };
 
 // One step of the content, played on a cursor at once or, inside a table cell, when the table ends.
-struct Op {
+struct Op
+{
     enum Kind { Text, Image, EndBlock, LastBlock } kind = Text;
     QString text;
     QTextCharFormat chr;
@@ -55,29 +67,34 @@ struct Op {
     QTextListFormat list;
 };
 
-struct CellDef {
+struct CellDef
+{
     int right = 0;
     bool hFirst = false, hMerged = false, vFirst = false, vMerged = false;
     QTextTableCellFormat format;
 };
 
-struct PendingRow {
+struct PendingRow
+{
     std::vector<CellDef> defs;
     std::vector<std::vector<Op>> cells;
 };
 
-struct Font {
+struct Font
+{
     QString name;
     int charset = -1;
 };
 
-struct ListLevel {
+struct ListLevel
+{
     int nfc = 0;
     QString text;
 };
 
-struct Picture {
-    QString kind;            // "png", "jpeg", "wmf", "emf", "bmp" or empty
+struct Picture
+{
+    QString kind;   // "png", "jpeg", "wmf", "emf", "bmp" or empty
     QByteArray data;
     int hexHigh = -1;
     int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
@@ -126,19 +143,15 @@ QTextListFormat::Style styleOfLevel(const ListLevel &level)
 class Sink
 {
 public:
-    explicit Sink(const QTextCursor &cursor) : m_cursor(cursor) { }
+    explicit Sink(const QTextCursor &cursor) : m_cursor(cursor) {}
 
     QTextCursor &cursor() { return m_cursor; }
 
     void play(const Op &op)
     {
         switch (op.kind) {
-        case Op::Text:
-            m_cursor.insertText(op.text, op.chr);
-            break;
-        case Op::Image:
-            m_cursor.insertImage(op.chr.toImageFormat());
-            break;
+        case Op::Text: m_cursor.insertText(op.text, op.chr); break;
+        case Op::Image: m_cursor.insertImage(op.chr.toImageFormat()); break;
         case Op::EndBlock:
         case Op::LastBlock:
             finishBlock(op);
@@ -221,14 +234,14 @@ private:
     std::vector<State> m_states{State()};
     QString m_refusal;
     int m_paragraphs = 0;
-    qint64 m_cells = 0;                 // of the tables' grids, rows times columns
+    qint64 m_cells = 0;   // of the tables' grids, rows times columns
     qint64 m_picturePixels = 0;
     int m_ansiCodePage = 0;
     int m_defaultFont = -1;
-    int m_pendingSkip = 0;              // fallback characters after "\u" still to skip
+    int m_pendingSkip = 0;   // fallback characters after "\u" still to skip
 
-    QByteArray m_bytes;                 // undecoded code-page bytes
-    QString m_text;                     // decoded text not yet emitted
+    QByteArray m_bytes;   // undecoded code-page bytes
+    QString m_text;       // decoded text not yet emitted
 
     std::map<int, Font> m_fonts;
     int m_fontNumber = -1;
@@ -236,18 +249,18 @@ private:
     std::vector<QColor> m_colors;
     int m_red = -1, m_green = -1, m_blue = -1;
 
-    std::map<int, std::vector<ListLevel>> m_listDefs;  // \listid -> levels
+    std::map<int, std::vector<ListLevel>> m_listDefs;   // \listid -> levels
     std::vector<ListLevel> m_listLevels;
     int m_listId = 0;
-    std::map<int, int> m_overrides;                    // \ls -> \listid
+    std::map<int, int> m_overrides;   // \ls -> \listid
     int m_overrideList = 0, m_overrideLs = 0;
 
     Picture m_picture;
     QString m_fieldInstruction;
     bool m_breakBefore = false;
-    bool m_starred = false;              // "\*" came before the control word
-    bool m_finished = false;             // the document's group closed
-    std::optional<Op> m_openBlock;       // the main paragraph being written, as it would end
+    bool m_starred = false;          // "\*" came before the control word
+    bool m_finished = false;         // the document's group closed
+    std::optional<Op> m_openBlock;   // the main paragraph being written, as it would end
 
     // Table being read
     std::vector<CellDef> m_rowDefs;
@@ -277,11 +290,8 @@ void Reader::run()
             break;
         }
         case '\r':
-        case '\n':
-            break;
-        default:
-            character(c);
-            break;
+        case '\n': break;
+        default: character(c); break;
         }
     }
     if (!m_finished) {
@@ -339,9 +349,12 @@ void Reader::controlSymbol()
             if (m_pos + i >= m_data.size())
                 return -1;
             const int d = QChar::fromLatin1(m_data[m_pos + i]).toLatin1();
-            if (d >= '0' && d <= '9') return d - '0';
-            if (d >= 'a' && d <= 'f') return d - 'a' + 10;
-            if (d >= 'A' && d <= 'F') return d - 'A' + 10;
+            if (d >= '0' && d <= '9')
+                return d - '0';
+            if (d >= 'a' && d <= 'f')
+                return d - 'a' + 10;
+            if (d >= 'A' && d <= 'F')
+                return d - 'A' + 10;
             return -1;
         };
         const int h = hex(0), l = hex(1);
@@ -438,9 +451,12 @@ void Reader::character(char byte)
     case Dest::Pict: {
         const int d = QChar::fromLatin1(byte).toLatin1();
         int v = -1;
-        if (d >= '0' && d <= '9') v = d - '0';
-        else if (d >= 'a' && d <= 'f') v = d - 'a' + 10;
-        else if (d >= 'A' && d <= 'F') v = d - 'A' + 10;
+        if (d >= '0' && d <= '9')
+            v = d - '0';
+        else if (d >= 'a' && d <= 'f')
+            v = d - 'a' + 10;
+        else if (d >= 'A' && d <= 'F')
+            v = d - 'A' + 10;
         if (v < 0)
             return;
         if (m_picture.hexHigh < 0) {
@@ -474,11 +490,8 @@ void Reader::character(char byte)
         return;
     case Dest::Text:
     case Dest::FldInst:
-    case Dest::LevelText:
-        addByte(byte);
-        return;
-    default:
-        return;
+    case Dest::LevelText: addByte(byte); return;
+    default: return;
     }
 }
 
@@ -526,21 +539,14 @@ void Reader::addText(const QString &text)
 void Reader::appendDecoded(const QString &text)
 {
     switch (st().dest) {
-    case Dest::Text:
-        m_text += text;
-        break;
-    case Dest::FontTable:
-        m_font.name += text;
-        break;
-    case Dest::FldInst:
-        m_fieldInstruction += text;
-        break;
+    case Dest::Text: m_text += text; break;
+    case Dest::FontTable: m_font.name += text; break;
+    case Dest::FldInst: m_fieldInstruction += text; break;
     case Dest::LevelText:
         if (!m_listLevels.empty())
             m_listLevels.back().text += text;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -696,7 +702,8 @@ void Reader::finishTable()
         return;
     }
 
-    struct Place {
+    struct Place
+    {
         int row, col, rowSpan, colSpan;
         const std::vector<Op> *ops;
         QTextTableCellFormat format;
@@ -720,7 +727,7 @@ void Reader::finishTable()
                 // first column of it when the merge is also horizontal).
                 auto above = std::find_if(places.begin(), places.begin() + rowFirst, [&](const Place &p) {
                     return p.col <= start && start < p.col + p.colSpan
-                           && (p.row + p.rowSpan == r || p.row + p.rowSpan == r + 1);
+                        && (p.row + p.rowSpan == r || p.row + p.rowSpan == r + 1);
                 });
                 if (above != places.begin() + rowFirst) {
                     if (above->row + above->rowSpan == r)
@@ -808,9 +815,7 @@ void Reader::endDestination(const State &closed)
         m_font = Font();
         m_fontNumber = -1;
         break;
-    case Dest::Pict:
-        finishPicture();
-        break;
+    case Dest::Pict: finishPicture(); break;
     case Dest::FldInst: {
         const QString instruction = m_fieldInstruction.trimmed();
         m_fieldInstruction.clear();
@@ -832,8 +837,7 @@ void Reader::endDestination(const State &closed)
             st().href = prefix + rest;
         break;
     }
-    case Dest::ListLevel:
-        break;
+    case Dest::ListLevel: break;
     case Dest::List:
         if (st().dest != Dest::List)
             m_listDefs[m_listId] = std::exchange(m_listLevels, {});
@@ -844,8 +848,7 @@ void Reader::endDestination(const State &closed)
             m_overrides[m_overrideLs] = m_overrideList;
         m_overrideLs = m_overrideList = 0;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -889,19 +892,17 @@ void Reader::applyWord(const QByteArray &word, bool hasParam, int param)
         return;
     // Destinations first: an ignorable group names one of these to be read.
     static const QHash<QByteArray, Dest> destinations = {
-        {"fonttbl", Dest::FontTable}, {"colortbl", Dest::ColorTable}, {"pict", Dest::Pict},
-        {"fldinst", Dest::FldInst}, {"listtable", Dest::ListTable}, {"list", Dest::List},
-        {"listlevel", Dest::ListLevel}, {"leveltext", Dest::LevelText},
-        {"listoverridetable", Dest::OverrideTable}, {"listoverride", Dest::Override},
+        {"fonttbl", Dest::FontTable},     {"colortbl", Dest::ColorTable}, {"pict", Dest::Pict},
+        {"fldinst", Dest::FldInst},       {"listtable", Dest::ListTable}, {"list", Dest::List},
+        {"listlevel", Dest::ListLevel},   {"leveltext", Dest::LevelText}, {"listoverridetable", Dest::OverrideTable},
+        {"listoverride", Dest::Override},
     };
     if (auto it = destinations.find(word); it != destinations.end()) {
         const Dest d = it.value();
         const bool allowed = d == Dest::Pict || d == Dest::FldInst || d == Dest::FontTable || d == Dest::ColorTable
-                             || d == Dest::ListTable || d == Dest::OverrideTable
-                             || (d == Dest::List && s.dest == Dest::ListTable)
-                             || (d == Dest::ListLevel && s.dest == Dest::List)
-                             || (d == Dest::LevelText && s.dest == Dest::ListLevel)
-                             || (d == Dest::Override && s.dest == Dest::OverrideTable);
+            || d == Dest::ListTable || d == Dest::OverrideTable || (d == Dest::List && s.dest == Dest::ListTable)
+            || (d == Dest::ListLevel && s.dest == Dest::List) || (d == Dest::LevelText && s.dest == Dest::ListLevel)
+            || (d == Dest::Override && s.dest == Dest::OverrideTable);
         if (!allowed) {
             s.dest = Dest::Skip;
             return;
@@ -918,9 +919,31 @@ void Reader::applyWord(const QByteArray &word, bool hasParam, int param)
         return;
     }
     static const QList<QByteArray> skipped = {
-        "info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
-        "footerf", "footnote", "nonshppict", "listtext", "pntext", "object", "themedata", "colorschememapping",
-        "latentstyles", "datastore", "xmlnstbl", "rsidtbl", "generator", "filetbl", "revtbl", "pgdsctbl",
+        "info",
+        "stylesheet",
+        "header",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footer",
+        "footerl",
+        "footerr",
+        "footerf",
+        "footnote",
+        "nonshppict",
+        "listtext",
+        "pntext",
+        "object",
+        "themedata",
+        "colorschememapping",
+        "latentstyles",
+        "datastore",
+        "xmlnstbl",
+        "rsidtbl",
+        "generator",
+        "filetbl",
+        "revtbl",
+        "pgdsctbl",
     };
     if (skipped.contains(word)) {
         s.dest = Dest::Skip;
@@ -943,47 +966,74 @@ void Reader::applyWord(const QByteArray &word, bool hasParam, int param)
         }
         return;
     case Dest::ColorTable:
-        if (word == "red") m_red = param;
-        else if (word == "green") m_green = param;
-        else if (word == "blue") m_blue = param;
+        if (word == "red")
+            m_red = param;
+        else if (word == "green")
+            m_green = param;
+        else if (word == "blue")
+            m_blue = param;
         return;
     case Dest::Pict:
-        if (word == "pngblip") m_picture.kind = QStringLiteral("png");
-        else if (word == "jpegblip") m_picture.kind = QStringLiteral("jpeg");
-        else if (word == "wmetafile") m_picture.kind = QStringLiteral("wmf");
-        else if (word == "emfblip") m_picture.kind = QStringLiteral("emf");
-        else if (word == "dibitmap" || word == "wbitmap") m_picture.kind = QStringLiteral("bmp?");
-        else if (word == "picw") m_picture.picw = param;
-        else if (word == "pich") m_picture.pich = param;
-        else if (word == "picwgoal") m_picture.goalw = param;
-        else if (word == "pichgoal") m_picture.goalh = param;
-        else if (word == "picscalex") m_picture.scalex = param;
-        else if (word == "picscaley") m_picture.scaley = param;
+        if (word == "pngblip")
+            m_picture.kind = QStringLiteral("png");
+        else if (word == "jpegblip")
+            m_picture.kind = QStringLiteral("jpeg");
+        else if (word == "wmetafile")
+            m_picture.kind = QStringLiteral("wmf");
+        else if (word == "emfblip")
+            m_picture.kind = QStringLiteral("emf");
+        else if (word == "dibitmap" || word == "wbitmap")
+            m_picture.kind = QStringLiteral("bmp?");
+        else if (word == "picw")
+            m_picture.picw = param;
+        else if (word == "pich")
+            m_picture.pich = param;
+        else if (word == "picwgoal")
+            m_picture.goalw = param;
+        else if (word == "pichgoal")
+            m_picture.goalh = param;
+        else if (word == "picscalex")
+            m_picture.scalex = param;
+        else if (word == "picscaley")
+            m_picture.scaley = param;
         return;
     case Dest::List:
-        if (word == "listid") m_listId = param;
+        if (word == "listid")
+            m_listId = param;
         return;
     case Dest::ListLevel:
-        if (word == "levelnfc" && !m_listLevels.empty()) m_listLevels.back().nfc = param;
+        if (word == "levelnfc" && !m_listLevels.empty())
+            m_listLevels.back().nfc = param;
         return;
     case Dest::Override:
-        if (word == "listid") m_overrideList = param;
-        else if (word == "ls") m_overrideLs = param;
+        if (word == "listid")
+            m_overrideList = param;
+        else if (word == "ls")
+            m_overrideLs = param;
         return;
     case Dest::LevelText:
-        if (word == "uc") s.uc = std::clamp(param, 0, 8);
+        if (word == "uc")
+            s.uc = std::clamp(param, 0, 8);
         return;
     case Dest::Text:
-    case Dest::FldInst:
-        break;
-    default:
-        return;
+    case Dest::FldInst: break;
+    default: return;
     }
 
-    if (word == "rtf" || word == "ansi") return;
-    if (word == "ansicpg") { m_ansiCodePage = param; return; }
-    if (word == "deff") { m_defaultFont = param; return; }
-    if (word == "uc") { s.uc = std::clamp(param, 0, 8); return; }
+    if (word == "rtf" || word == "ansi")
+        return;
+    if (word == "ansicpg") {
+        m_ansiCodePage = param;
+        return;
+    }
+    if (word == "deff") {
+        m_defaultFont = param;
+        return;
+    }
+    if (word == "uc") {
+        s.uc = std::clamp(param, 0, 8);
+        return;
+    }
     if (s.dest == Dest::FldInst)
         return;
     if (applyCharWord(word, hasParam, param) || applyParaWord(word, hasParam, param)
@@ -991,23 +1041,33 @@ void Reader::applyWord(const QByteArray &word, bool hasParam, int param)
         return;
 
     auto special = [this](const QString &text) { addText(text); };
-    if (word == "par") endParagraph(false);
-    else if (word == "sect") endParagraph(false);
+    if (word == "par")
+        endParagraph(false);
+    else if (word == "sect")
+        endParagraph(false);
     else if (word == "page") {
         if (!s.inTable) {
             endParagraph(false);
             m_breakBefore = true;
         }
-    }
-    else if (word == "line") special(QString(QChar::LineSeparator));
-    else if (word == "tab") special(QStringLiteral("\t"));
-    else if (word == "emdash") special(QString(QChar(0x2014)));
-    else if (word == "endash") special(QString(QChar(0x2013)));
-    else if (word == "bullet") special(QString(QChar(0x2022)));
-    else if (word == "lquote") special(QString(QChar(0x2018)));
-    else if (word == "rquote") special(QString(QChar(0x2019)));
-    else if (word == "ldblquote") special(QString(QChar(0x201C)));
-    else if (word == "rdblquote") special(QString(QChar(0x201D)));
+    } else if (word == "line")
+        special(QString(QChar::LineSeparator));
+    else if (word == "tab")
+        special(QStringLiteral("\t"));
+    else if (word == "emdash")
+        special(QString(QChar(0x2014)));
+    else if (word == "endash")
+        special(QString(QChar(0x2013)));
+    else if (word == "bullet")
+        special(QString(QChar(0x2022)));
+    else if (word == "lquote")
+        special(QString(QChar(0x2018)));
+    else if (word == "rquote")
+        special(QString(QChar(0x2019)));
+    else if (word == "ldblquote")
+        special(QString(QChar(0x201C)));
+    else if (word == "rdblquote")
+        special(QString(QChar(0x201D)));
     else if (word == "cell" || word == "nestcell") {
         if (s.inTable || m_inCell)
             endCell();
@@ -1033,8 +1093,8 @@ bool Reader::applyCharWord(const QByteArray &word, bool hasParam, int param)
         f.setFontWeight(on ? QFont::Bold : QFont::Normal);
     } else if (word == "i") {
         f.setFontItalic(on);
-    } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "uldash"
-               || word == "ulth" || word == "ulwave") {
+    } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "uldash" || word == "ulth"
+               || word == "ulwave") {
         f.setFontUnderline(on);
     } else if (word == "ulnone") {
         f.setFontUnderline(false);
@@ -1052,10 +1112,16 @@ bool Reader::applyCharWord(const QByteArray &word, bool hasParam, int param)
         f.setVerticalAlignment(QTextCharFormat::AlignNormal);
     } else if (word == "cf") {
         const QColor c = color(param);
-        if (c.isValid()) f.setForeground(c); else f.clearForeground();
+        if (c.isValid())
+            f.setForeground(c);
+        else
+            f.clearForeground();
     } else if (word == "cb" || word == "highlight" || word == "chcbpat") {
         const QColor c = color(param);
-        if (c.isValid()) f.setBackground(c); else f.clearBackground();
+        if (c.isValid())
+            f.setBackground(c);
+        else
+            f.clearBackground();
     } else {
         return false;
     }
@@ -1104,10 +1170,14 @@ bool Reader::applyParaWord(const QByteArray &word, bool hasParam, int param)
             p.setLineHeight(std::clamp(std::round(percent), 10.0, 1000.0), QTextBlockFormat::ProportionalHeight);
         }
     } else if (word == "pagebb") {
-        p.setPageBreakPolicy(!hasParam || param != 0 ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+        p.setPageBreakPolicy(!hasParam || param != 0 ? QTextFormat::PageBreak_AlwaysBefore
+                                                     : QTextFormat::PageBreak_Auto);
     } else if (word == "cbpat") {
         const QColor c = color(param);
-        if (c.isValid()) p.setBackground(c); else p.clearBackground();
+        if (c.isValid())
+            p.setBackground(c);
+        else
+            p.clearBackground();
     } else if (word == "ls") {
         s.ls = std::max(0, param);
     } else if (word == "ilvl") {
@@ -1215,7 +1285,7 @@ void Reader::applyBorderWord(const QByteArray &word, int param)
     }
 }
 
-} // namespace
+}   // namespace
 
 bool isRtf(QByteArrayView data)
 {
@@ -1251,7 +1321,7 @@ bool refused(const QString &refusal, QString *reason)
     return !refusal.isEmpty();
 }
 
-} // namespace
+}   // namespace
 
 bool readRtf(QByteArrayView rtf, QTextDocument *document, QString *reason)
 {
@@ -1276,4 +1346,4 @@ bool insertRtf(QByteArrayView rtf, QTextCursor &cursor, QString *reason)
     return isRtf(rtf);
 }
 
-} // namespace vyn::richtext
+}   // namespace vyn::richtext

@@ -70,16 +70,29 @@ void dokumentyWSlowniku()
     const auto umiesc = [](const char *identyfikator, const char *nazwa, const TvynFieldMap &kolumny) {
         const int n = AppIF->IConst(QString::fromLatin1(identyfikator));
         delete AppIF->Tables.Val(n);
-        AppIF->Tables.InsOvr(n, new TvynTable(QString::fromLatin1(nazwa), kolumny, QStringLiteral("ID"), AppDM->DbE,
-                                              AppDM->DbT));
+        AppIF->Tables.InsOvr(
+            n, new TvynTable(QString::fromLatin1(nazwa), kolumny, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     };
     umiesc("MI_DKM", "DOKUMENTY",
-           pola({{"ID", dbfInteger}, {"KOD", dbfText}, {"SYGNATURA", dbfText}, {"FORMAT", dbfText},
-                 {"NUMERACJA", dbfInteger}, {"NUMERACJA_SERII_ODDZIELNA", dbfInteger},
-                 {"NUMERACJA_MAGAZYNOW_ODDZIELNA", dbfInteger}, {"NUMER_POCZATKOWY", dbfInteger},
+           pola({{"ID", dbfInteger},
+                 {"KOD", dbfText},
+                 {"SYGNATURA", dbfText},
+                 {"FORMAT", dbfText},
+                 {"NUMERACJA", dbfInteger},
+                 {"NUMERACJA_SERII_ODDZIELNA", dbfInteger},
+                 {"NUMERACJA_MAGAZYNOW_ODDZIELNA", dbfInteger},
+                 {"NUMER_POCZATKOWY", dbfInteger},
                  {"SEPARATOR", dbfText}}));
     umiesc("MI_DEW", "DOKUMENTY_EWIDENCJA",
-           pola({{"ID", dbfInteger}, {"FK_MGZ", dbfInteger}, {"FK_DKM", dbfInteger}, {"DATA_WYSTAWIENIA", dbfDate}, {"NUMER", dbfInteger}, {"SERIA", dbfText}, {"KOD", dbfText}, {"FK_KNT", dbfInteger}, {"FK_WLT", dbfInteger}}));
+           pola({{"ID", dbfInteger},
+                 {"FK_MGZ", dbfInteger},
+                 {"FK_DKM", dbfInteger},
+                 {"DATA_WYSTAWIENIA", dbfDate},
+                 {"NUMER", dbfInteger},
+                 {"SERIA", dbfText},
+                 {"KOD", dbfText},
+                 {"FK_KNT", dbfInteger},
+                 {"FK_WLT", dbfInteger}}));
 }
 
 TvynTable *tabela(const char *identyfikator)
@@ -87,7 +100,7 @@ TvynTable *tabela(const char *identyfikator)
     return AppIF->Tables.Val(AppIF->IConst(QString::fromLatin1(identyfikator)));
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(Program, TheLoginTellsWhyAServerDidNotConnect)
 {
@@ -135,7 +148,8 @@ public:
         adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t dlugosc = sizeof adres;
         if (m_gniazdo >= 0 && ::bind(m_gniazdo, reinterpret_cast<sockaddr *>(&adres), sizeof adres) == 0
-            && ::listen(m_gniazdo, 8) == 0 && ::getsockname(m_gniazdo, reinterpret_cast<sockaddr *>(&adres), &dlugosc) == 0)
+            && ::listen(m_gniazdo, 8) == 0
+            && ::getsockname(m_gniazdo, reinterpret_cast<sockaddr *>(&adres), &dlugosc) == 0)
             m_port = ntohs(adres.sin_port);
     }
     ~CichySerwer()
@@ -152,7 +166,7 @@ private:
     int m_port = 0;
 };
 
-} // namespace
+}   // namespace
 
 // A server that takes the connection and stays silent ends the login after the workstation's
 // connect timeout, told as a server that does not answer.
@@ -182,7 +196,8 @@ TEST_F(Program, RecordsProceduresAndAttachmentsAcrossBothDatabases)
     EXPECT_EQ(value(sharedParams(), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 20")).toString(),
               QStringLiteral("rekord"));
 
-    TvynRecord we{{QStringLiteral("PI_ID"), QStringLiteral("21")}, {QStringLiteral("PI_NAZWA"), QStringLiteral("żółw")}};
+    TvynRecord we{{QStringLiteral("PI_ID"), QStringLiteral("21")},
+                  {QStringLiteral("PI_NAZWA"), QStringLiteral("żółw")}};
     TvynRecord wy{{QStringLiteral("PO_WYNIK"), QString()}};
     ASSERT_EQ(AppDM->DbT->ExecProc(QStringLiteral("P_SRV_DODAJ"), &we, &wy), 1);
     EXPECT_EQ(wy[QStringLiteral("PO_WYNIK")], QStringLiteral("21"));
@@ -212,10 +227,12 @@ TEST_F(Program, RecordsProceduresAndAttachmentsAcrossBothDatabases)
 TEST_F(Program, ABackupOfAServerDatabaseLandsOnTheServersDiskAndRestores)
 {
     naWspolnej();
-    ASSERT_TRUE(exec(sharedParams(), QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (30, 'przed kopią')")));
-    ASSERT_TRUE(exec(sharedParams(),
-                     QStringLiteral("UPDATE OR INSERT INTO KOMPUTERY (ID, KOD, SCIEZKA_KOPII_ZAPASOWYCH) VALUES (1, 'K1', ?)"),
-                     {server().dataFolder()}));
+    ASSERT_TRUE(
+        exec(sharedParams(), QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (30, 'przed kopią')")));
+    ASSERT_TRUE(
+        exec(sharedParams(),
+             QStringLiteral("UPDATE OR INSERT INTO KOMPUTERY (ID, KOD, SCIEZKA_KOPII_ZAPASOWYCH) VALUES (1, 'K1', ?)"),
+             {server().dataFolder()}));
     AppData->Stanowisko()[QStringLiteral("ID")] = QStringLiteral("1");
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
 
@@ -258,7 +275,8 @@ TEST_F(Program, ARowLockedOnOneWorkstationGivesTheOtherTheLockConflictAtOnce)
     EXPECT_LT(zegar.elapsed(), 2000);
     // The person reads the lock-conflict text, and only that.
     EXPECT_EQ(komunikaty.texts(),
-              QStringList{QStringLiteral("Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie.")});
+              QStringList{QStringLiteral(
+                  "Nie można dokończyć operacji. Inny użytkownik tarvoa wykonuje operacje na wybranym rekordzie.")});
     drugie.RollbackTrans();
     ASSERT_EQ(AppDM->DbT->CommitTrans(), 1);
     EXPECT_EQ(value(sharedParams(), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 40")).toString(),
@@ -296,7 +314,8 @@ TEST(NumberingWorker, DISABLED_NumbersDocumentsUnderTheLock)
         for (int proba = 0; proba < 20 && blokada == 0; ++proba)
             blokada = LogCommon::ZablokujNumeracje(&dbt, rodzajId);
         ASSERT_EQ(blokada, 1);
-        const int numer = LogCommon::NumerDokumentu(tabela("MI_DEW"), &rodzaj, dzien, QStringLiteral("1"), QString(), &dbt);
+        const int numer =
+            LogCommon::NumerDokumentu(tabela("MI_DEW"), &rodzaj, dzien, QStringLiteral("1"), QString(), &dbt);
         ASSERT_GT(numer, 0);
         TvynRecord dokument{{QStringLiteral("ID"), QString::number(pierwszy + i)},
                             {QStringLiteral("FK_DKM"), rodzajId},
@@ -316,19 +335,23 @@ TEST(NumberingWorker, DISABLED_NumbersDocumentsUnderTheLock)
 TEST_F(Program, TwoProgramsNumberDocumentsOfOneKindWithoutGapsOrTwins)
 {
     constexpr int kNaProgram = 150;
-    ASSERT_TRUE(exec(sharedParams(), QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, FORMAT, NUMERACJA, FK_DKM_DGR) "
-                                                    "VALUES (950, 'FV_SERWER', 'FVS', '%S/%N', 0, 1)")));
+    ASSERT_TRUE(exec(sharedParams(),
+                     QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, FORMAT, NUMERACJA, FK_DKM_DGR) "
+                                    "VALUES (950, 'FV_SERWER', 'FVS', '%S/%N', 0, 1)")));
     const vyn::fb::FbConnectParams p = sharedParams();
     std::vector<std::unique_ptr<QProcess>> programy;
     for (int k = 1; k <= 2; ++k) {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kWorker, QStringList{p.database, p.user, p.password, QStringLiteral("950"), QString::number(k * 100000), QString::number(kNaProgram)}.join(u'|'));
+        env.insert(kWorker,
+                   QStringList{p.database, p.user, p.password, QStringLiteral("950"), QString::number(k * 100000),
+                               QString::number(kNaProgram)}
+                       .join(u'|'));
         program->setProcessEnvironment(env);
         program->setProcessChannelMode(QProcess::MergedChannels);
-        program->start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--gtest_also_run_disabled_tests"),
-                        QStringLiteral("--gtest_filter=NumberingWorker.*")});
+        program->start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=NumberingWorker.*")});
         programy.push_back(std::move(program));
     }
     for (const auto &program : programy) {
@@ -348,7 +371,8 @@ TEST_F(Program, TwoProgramsNumberDocumentsOfOneKindWithoutGapsOrTwins)
 TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterItsRestart)
 {
     naWspolnej();
-    ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (60, 'zatwierdzony')")), 1);
+    ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (60, 'zatwierdzony')")),
+              1);
     ASSERT_EQ(AppDM->DbT->CommitTrans(), 1);
     ASSERT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (61, 'w toku')")), 1);
 
@@ -365,9 +389,10 @@ TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterIts
     EXPECT_FALSE(inne.isAttached());
     // The commit of the work in progress got no answer: whether it was made is not known.
     EXPECT_EQ(AppDM->DbT->CommitTrans(), -1);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral(
-                                      "Utracono połączenie z serwerem bazy danych Firebird podczas zatwierdzania zmian. "
-                                      "Nie wiadomo, czy zmiany zostały zapisane: sprawdź to po ponownym połączeniu z bazą.")});
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral(
+                  "Utracono połączenie z serwerem bazy danych Firebird podczas zatwierdzania zmian. "
+                  "Nie wiadomo, czy zmiany zostały zapisane: sprawdź to po ponownym połączeniu z bazą.")});
     komunikaty.clear();
     QString wartosc;
     EXPECT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT COUNT(*) FROM T_SRV"), wartosc, false), -1);
@@ -392,9 +417,11 @@ TEST_F(Program, AStoppedServerIsToldAsALostConnectionAndTheProgramGoesOnAfterIts
 
     ASSERT_TRUE(server().start()) << server().skipReason().toStdString();
     komunikaty.clear();
-    ASSERT_EQ(AppDM->DbT->SelField(QStringLiteral("SELECT LIST(NAZWA) FROM T_SRV WHERE ID IN (60, 61)"), wartosc, false), 1);
+    ASSERT_EQ(
+        AppDM->DbT->SelField(QStringLiteral("SELECT LIST(NAZWA) FROM T_SRV WHERE ID IN (60, 61)"), wartosc, false), 1);
     EXPECT_EQ(wartosc, QStringLiteral("zatwierdzony"));   // what was not committed is gone, nothing else
-    EXPECT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (62, 'po powrocie')")), 1);
+    EXPECT_EQ(AppDM->DbT->ModSql(QStringLiteral("UPDATE OR INSERT INTO T_SRV (ID, NAZWA) VALUES (62, 'po powrocie')")),
+              1);
     EXPECT_EQ(AppDM->DbT->CommitTrans(), 1);
     EXPECT_EQ(value(sharedParams(), QStringLiteral("SELECT NAZWA FROM T_SRV WHERE ID = 62")).toString(),
               QStringLiteral("po powrocie"));

@@ -51,7 +51,8 @@ public:
         vyn::fb::FbAttachment db;
         EXPECT_TRUE(db.attach(m_params));
         vyn::fb::FbTransaction tr(db);
-        const int n = db.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM PODLACZENIA WHERE KTO = 'SPRAWDZANIE'")).toInt();
+        const int n =
+            db.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM PODLACZENIA WHERE KTO = 'SPRAWDZANIE'")).toInt();
         tr.commit();
         return n;
     }
@@ -85,7 +86,8 @@ public:
     {
         m_poprzednia = vyn::rtl::setShellFunction([this](const vyn::rtl::ShellRequest &r) {
             const QMutexLocker blokada(&m_mutex);
-            m_zadania << r; // NOLINT(clang-analyzer-core.CallAndMessage): false report, the captured this is never null
+            m_zadania
+                << r;   // NOLINT(clang-analyzer-core.CallAndMessage): false report, the captured this is never null
             return true;
         });
     }
@@ -128,12 +130,14 @@ protected:
     UstawieniaAktualizacji ustawienia(bool automatyczne, int pauza = 0, const char *potwierdzona = nullptr)
     {
         vyn::rtl::IniFile admin(m_folder.filePath(QStringLiteral("vynadmin.ini")));
-        admin.WriteString(QStringLiteral("UPDATE"), QStringLiteral("AUTOUPDATE"), automatyczne ? QStringLiteral("1") : QStringLiteral("0"));
+        admin.WriteString(QStringLiteral("UPDATE"), QStringLiteral("AUTOUPDATE"),
+                          automatyczne ? QStringLiteral("1") : QStringLiteral("0"));
         admin.WriteString(QStringLiteral("UPDATE"), QStringLiteral("AUTOUPDATETIME"), QString::number(pauza));
         vyn::rtl::IniFile uzytkownik(m_folder.filePath(QStringLiteral("config.ini")));
         uzytkownik.EraseSection(QStringLiteral("config"));
         if (potwierdzona)
-            uzytkownik.WriteString(QStringLiteral("config"), QStringLiteral("update_info_version"), QString::fromLatin1(potwierdzona));
+            uzytkownik.WriteString(QStringLiteral("config"), QStringLiteral("update_info_version"),
+                                   QString::fromLatin1(potwierdzona));
         UstawieniaAktualizacji u;
         u.baza = TestDatabase::instance().params();
         u.serwis = Serwis::instance().dlaSprawdzania();
@@ -148,8 +152,9 @@ protected:
     {
         QStringList wersje;
         TCheckUpdateThread watek(std::move(u));
-        QObject::connect(&watek, &TCheckUpdateThread::NowaWersja, &watek, [&wersje](const QString &w) { wersje << w; },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &watek, &TCheckUpdateThread::NowaWersja, &watek, [&wersje](const QString &w) { wersje << w; },
+            Qt::DirectConnection);
         watek.start();
         EXPECT_TRUE(watek.wait(QDeadlineTimer(30000)));
         return wersje;
@@ -162,13 +167,21 @@ protected:
 TEST(DecyzjeAktualizacji, PytanieSerwisuPoCzasieInstalatora)
 {
     const QDateTime teraz(QDate(2026, 3, 14), QTime(12, 0, 0));
-    auto przed = [&teraz](int sekundy) { return teraz.addSecs(-sekundy).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); };
+    auto przed = [&teraz](int sekundy) {
+        return teraz.addSecs(-sekundy).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    };
     const struct
     {
         QString data;
         bool pytac;
-    } przypadki[] = {{przed(180), false},    {przed(359), false}, {przed(300), false},      {przed(0), false},
-                     {przed(360), true},     {przed(-60), true},  {QString(), true},        {QStringLiteral("wczoraj"), true},
+    } przypadki[] = {{przed(180), false},
+                     {przed(359), false},
+                     {przed(300), false},
+                     {przed(0), false},
+                     {przed(360), true},
+                     {przed(-60), true},
+                     {QString(), true},
+                     {QStringLiteral("wczoraj"), true},
                      {QStringLiteral("2026-03-14 11:57:00"), false}};
     for (const auto &c : przypadki)
         EXPECT_EQ(TCheckUpdateThread::PytacSerwis(c.data, teraz), c.pytac) << c.data.toStdString();
@@ -187,11 +200,16 @@ TEST(DecyzjeAktualizacji, WersjeDoAktualizacjiIKomunikatu)
     const struct
     {
         const char *w, *f, *potwierdzona, *wynik;
-    } przypadki[] = {{"5.1.0.3", "5.1.0.2", "", "5.1.0.3"},        {"5.1.0.3", "5.1.0.2", "5.1.0.2", "5.1.0.3"},
-                     {"5.1.0.3", "5.1.0.2", "5.1.0.3", ""},        {"5.1.0.3", "5.1.0.2", "5.1.0.3.0", ""},
-                     {"5.1.0.2", "5.1.0.2", "", ""},               {"5.1.0.1", "5.1.0.2", "", ""},
-                     {"", "5.1.0.2", "", ""},                      {"5.1.0.3", "", "", ""},
-                     {"x.y", "", "", ""},                          {"5.2", "5.1.0.2", "", "5.2.0.0"}};
+    } przypadki[] = {{"5.1.0.3", "5.1.0.2", "", "5.1.0.3"},
+                     {"5.1.0.3", "5.1.0.2", "5.1.0.2", "5.1.0.3"},
+                     {"5.1.0.3", "5.1.0.2", "5.1.0.3", ""},
+                     {"5.1.0.3", "5.1.0.2", "5.1.0.3.0", ""},
+                     {"5.1.0.2", "5.1.0.2", "", ""},
+                     {"5.1.0.1", "5.1.0.2", "", ""},
+                     {"", "5.1.0.2", "", ""},
+                     {"5.1.0.3", "", "", ""},
+                     {"x.y", "", "", ""},
+                     {"5.2", "5.1.0.2", "", "5.2.0.0"}};
     for (const auto &c : przypadki)
         EXPECT_EQ(TCheckUpdateThread::WersjaDoPokazania(QString::fromLatin1(c.w), QString::fromLatin1(c.f),
                                                         QString::fromLatin1(c.potwierdzona)),
@@ -233,8 +251,9 @@ TEST_F(Aktualizacja, OdpowiedzSerwisuUruchamiaAktualizatorTylkoDlaNowszej)
             continue;
         EXPECT_EQ(zadania[0].kind, vyn::rtl::ShellRequest::Kind::Start);
         EXPECT_EQ(zadania[0].target, vyn::rtl::programFolder() + QStringLiteral("/VynUpdate"));
-        EXPECT_EQ(zadania[0].arguments, QStringList({QStringLiteral("-v"), QString::fromLatin1(c.uruchomiona), QStringLiteral("-d"),
-                                                     QStringLiteral("firma_alias")}))
+        EXPECT_EQ(zadania[0].arguments,
+                  QStringList({QStringLiteral("-v"), QString::fromLatin1(c.uruchomiona), QStringLiteral("-d"),
+                               QStringLiteral("firma_alias")}))
             << c.opis;
     }
 }
@@ -279,8 +298,9 @@ TEST_F(Aktualizacja, KomunikatWOknieIKlikniecia)
     okno.UruchomSprawdzanieAktualizacji(ustawienia(false));
     QTRY_VERIFY_WITH_TIMEOUT(!okno.paMessage->isHidden(), 30000);
     EXPECT_EQ(okno.WersjaOczekujaca, "5.1.0.3");
-    EXPECT_EQ(okno.paMessage->text(), QStringLiteral("        Pobrano nową wersję programu (5.1.0.3). Uruchom panel "
-                                                     "administracyjny VynAdmin w celu aktualizacji."));
+    EXPECT_EQ(okno.paMessage->text(),
+              QStringLiteral("        Pobrano nową wersję programu (5.1.0.3). Uruchom panel "
+                             "administracyjny VynAdmin w celu aktualizacji."));
     EXPECT_EQ(okno.paMessage->height(), 27);
     EXPECT_TRUE(okno.paMessage->font().bold());
 
@@ -360,4 +380,4 @@ TEST_F(Aktualizacja, ZamkniecieProgramuPodczasOczekiwania)
     vyn::rtl::IniFile(instalacja).EraseSection(QStringLiteral("update"));
 }
 
-} // namespace
+}   // namespace

@@ -28,8 +28,7 @@ class RamkaWalut : public TvynFrame
 public:
     RamkaWalut(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
         : TvynFrame(std::move(params), std::move(objects), owner)
-    {
-    }
+    {}
     void Inicjalizuj() override
     {
         auto *uklad = new QVBoxLayout(this);
@@ -40,7 +39,8 @@ public:
         if (TvynTable *waluty = AppIF->Tables.Val(AppIF->IConst(QStringLiteral("MI_WLT"))))
             waluty->SelectRecordSet(&wiersze, QString(), QStringLiteral("ID"), true);
         for (const TvynRecord &w : wiersze)
-            model->appendRow(new QStandardItem(w.count(QStringLiteral("KOD")) ? w.at(QStringLiteral("KOD")) : QString()));
+            model->appendRow(
+                new QStandardItem(w.count(QStringLiteral("KOD")) ? w.at(QStringLiteral("KOD")) : QString()));
         tabela->setModel(model);
         uklad->addWidget(tabela);
     }
@@ -80,4 +80,4 @@ TEST(Spacer, OdPierwszegoStartuDoListyWZakladce)
     EXPECT_EQ(magazyn, QStringLiteral("GŁÓWNY"));
 }
 
-} // namespace
+}   // namespace

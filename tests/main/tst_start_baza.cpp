@@ -40,4 +40,4 @@ TEST(Start, PierwszyStartTworzyBazeIPokazujeLogowanie)
     EXPECT_EQ(AppDebug, nullptr);
 }
 
-} // namespace
+}   // namespace

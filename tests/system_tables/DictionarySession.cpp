@@ -20,15 +20,12 @@ const vyn::dict::Record *findRecord(const QString &name)
     return nullptr;
 }
 
-} // namespace sysdict
+}   // namespace sysdict
 
-DictionarySession::DictionarySession()
-    : DictionarySession(TestDatabase::instance().attachment())
-{
-}
+DictionarySession::DictionarySession() : DictionarySession(TestDatabase::instance().attachment())
+{}
 
-DictionarySession::DictionarySession(vyn::fb::FbAttachment connection)
-    : m_connection(connection)
+DictionarySession::DictionarySession(vyn::fb::FbAttachment connection) : m_connection(connection)
 {
     m_engine.SetDbEngine(TvynDbEngine::IBX6_0);
     m_tech.SetMainConnection(&m_connection);
@@ -97,8 +94,7 @@ QString DictionarySession::addUser(const QString &login, TvynRecord values)
     values[QStringLiteral("ID")] = value(QStringLiteral("SELECT GEN_ID(G_UZT_ID, 1) FROM RDB$DATABASE"));
     values[QStringLiteral("KOD")] = login;
     QString field;
-    if (table(QStringLiteral("UZYTKOWNICY")).Insert(&values, field, true, true) < 1)
-    {
+    if (table(QStringLiteral("UZYTKOWNICY")).Insert(&values, field, true, true) < 1) {
         ADD_FAILURE() << "cannot add the user " << login.toStdString() << " (" << field.toStdString() << ")";
         return QString();
     }
@@ -119,8 +115,7 @@ QString DictionarySession::addWorkstation(const QString &code)
                       {QStringLiteral("UZT_ID"), QStringLiteral("0")},
                       {QStringLiteral("TYP_STANOWISKA"), QStringLiteral("0")}};
     QString field;
-    if (id.isEmpty() || table(QStringLiteral("KOMPUTERY")).Insert(&values, field, true, true) < 1)
-    {
+    if (id.isEmpty() || table(QStringLiteral("KOMPUTERY")).Insert(&values, field, true, true) < 1) {
         ADD_FAILURE() << "cannot register the workstation " << code.toStdString() << " (" << field.toStdString() << ")";
         return QString();
     }

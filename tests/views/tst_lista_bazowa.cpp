@@ -56,7 +56,7 @@ namespace {
 
 using namespace vynSqlGlobal;
 
-constexpr int kLista = 592;    // the view V_TEST_M, the table TEST_M and their logic object
+constexpr int kLista = 592;   // the view V_TEST_M, the table TEST_M and their logic object
 constexpr int kBezLogiki = 7;
 constexpr int kBezWidoku = 9;
 constexpr int kEncja = 17;
@@ -78,9 +78,15 @@ void sql(const QString &tekst)
 
 TvynFieldMap polaTestu()
 {
-    TvynFieldMap pola = common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}, {"SYSTEMOWY", dbfInteger},
-                                           {"VYN_KOLOR", dbfInteger}, {"FK_ETK", dbfInteger}, {"WARTOSC", dbfDecimal},
-                                           {"DATA", dbfDate}, {"FK_M", dbfInteger}});
+    TvynFieldMap pola = common_db::fields({{"ID", dbfInteger},
+                                           {"KOD", dbfText},
+                                           {"NAZWA", dbfText},
+                                           {"SYSTEMOWY", dbfInteger},
+                                           {"VYN_KOLOR", dbfInteger},
+                                           {"FK_ETK", dbfInteger},
+                                           {"WARTOSC", dbfDecimal},
+                                           {"DATA", dbfDate},
+                                           {"FK_M", dbfInteger}});
     pola[QStringLiteral("KOD")].Description = QStringLiteral("Kod");
     pola[QStringLiteral("NAZWA")].Description = QStringLiteral("Nazwa");
     return pola;
@@ -230,20 +236,26 @@ protected:
         AppIF->Views.InsOvr(kLista, widok);
         AppIF->Tables.InsOvr(kLista, tabela);
         const int sp = views_test::id("SPI_P_GPRUZ_IDS");
-        procedura = new TvynStoredProc(QStringLiteral("T_P_GPRUZ_IDS"),
-                                       {{QStringLiteral("PI_GPRUZ_ID"), TvynDbParamDescription(QStringLiteral("PI_GPRUZ_ID"), dbpInput, dbfInteger)},
-                                        {QStringLiteral("PO_WYNIK"), TvynDbParamDescription(QStringLiteral("PO_WYNIK"), dbpOutput, dbfInteger)},
-                                        {QStringLiteral("PO_WYNIK_IDS"), TvynDbParamDescription(QStringLiteral("PO_WYNIK_IDS"), dbpOutput, dbfText)}},
-                                       AppDM->DbE, AppDM->DbT);
+        procedura = new TvynStoredProc(
+            QStringLiteral("T_P_GPRUZ_IDS"),
+            {{QStringLiteral("PI_GPRUZ_ID"),
+              TvynDbParamDescription(QStringLiteral("PI_GPRUZ_ID"), dbpInput, dbfInteger)},
+             {QStringLiteral("PO_WYNIK"), TvynDbParamDescription(QStringLiteral("PO_WYNIK"), dbpOutput, dbfInteger)},
+             {QStringLiteral("PO_WYNIK_IDS"),
+              TvynDbParamDescription(QStringLiteral("PO_WYNIK_IDS"), dbpOutput, dbfText)}},
+            AppDM->DbE, AppDM->DbT);
         AppIF->Procs.InsOvr(sp, procedura);
-        AppIF->Views.InsOvr(views_test::id("MI_ETK"),
-                            new TvynView(QStringLiteral("T_LB_ETYKIETY"),
-                                         common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"VYN_ETYKIETA", dbfText}}),
-                                         QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        AppIF->Views.InsOvr(
+            views_test::id("MI_ETK"),
+            new TvynView(QStringLiteral("T_LB_ETYKIETY"),
+                         common_db::fields({{"ID", dbfInteger}, {"MI", dbfInteger}, {"VYN_ETYKIETA", dbfText}}),
+                         QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
         // The action of the grid filter's SQL, registered directly (its holder registers it at start).
-        IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"), vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
+        IF->ActReg(QStringLiteral("LISTA_BAZOWA_MAKE_WHERE_FROM_FILTER"),
+                   vynNew<TvynPkgTarvoActions_Lista_Bazowa_Make_Where_From_Filter>());
         // The settings of user 3: the layout and filter files and the user's folder.
-        AppDM->iniUstawienia = std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_3.vyn"));
+        AppDM->iniUstawienia =
+            std::make_unique<vyn::rtl::IniFile>(testConfigFolder() + QStringLiteral("/dgr/dgrcol_3.vyn"));
         QDir().mkpath(testConfigFolder() + QStringLiteral("/flt"));
     }
 
@@ -251,9 +263,11 @@ protected:
     {
         sql(QStringLiteral("DELETE FROM TEST_M"));
         sql(QStringLiteral("DELETE FROM T_LB_GRUPY"));
-        for (const char *w : {"(2, 'BBB', 'Beta', 0, 20, NULL)", "(4, 'DDD', 'Delta', 0, 40, 11)", "(7, 'GGG', 'Gamma', 1, 70, 12)",
-                              "(9, 'III', 'Iota', 0, 90, 13)", "(12, 'LLL', 'Lambda', 0, 120, 11)"})
-            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA, SYSTEMOWY, WARTOSC, FK_M) VALUES ") + QString::fromLatin1(w));
+        for (const char *w :
+             {"(2, 'BBB', 'Beta', 0, 20, NULL)", "(4, 'DDD', 'Delta', 0, 40, 11)", "(7, 'GGG', 'Gamma', 1, 70, 12)",
+              "(9, 'III', 'Iota', 0, 90, 13)", "(12, 'LLL', 'Lambda', 0, 120, 11)"})
+            sql(QStringLiteral("INSERT INTO TEST_M (ID, KOD, NAZWA, SYSTEMOWY, WARTOSC, FK_M) VALUES ")
+                + QString::fromLatin1(w));
         for (const char *w : {"(10, 'Wszystkie', 255)", "(11, 'Metale', 10)", "(12, 'Stal', 11)", "(13, 'Drewno', 10)"})
             sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES ") + QString::fromLatin1(w));
         AppIF->Logs.InsOvr(kLista, &logika);
@@ -277,7 +291,7 @@ protected:
     MessageRecorder komunikaty;
 };
 
-} // namespace
+}   // namespace
 
 // ---- lifecycle and switches ----
 
@@ -291,13 +305,11 @@ TEST_F(ListaBazowa, FormaIPrzyciski)
         QToolButton *b;
         const char *tytul;
         const char *podpowiedz;
-    } przyciski[] = {{f->sbDodaj, "Dodaj", "Dodaj nowy rekord"},
-                     {f->sbEdytuj, "Edytuj", "Edytuj bieżący rekord"},
-                     {f->sbKlonuj, "Klonuj", "Klonuj bieżący rekord"},
-                     {f->sbUsun, "Usuń", "Usuń bieżący rekord"},
-                     {f->sbKolumny, "Widok", "Pokaż/ukryj kolumny"},
-                     {f->sbEksportujGrid, "Eksport", "Eksportuj dane"},
-                     {f->sbDrukujGrid, "Drukuj", "Drukuj listę"}};
+    } przyciski[] = {
+        {f->sbDodaj, "Dodaj", "Dodaj nowy rekord"},       {f->sbEdytuj, "Edytuj", "Edytuj bieżący rekord"},
+        {f->sbKlonuj, "Klonuj", "Klonuj bieżący rekord"}, {f->sbUsun, "Usuń", "Usuń bieżący rekord"},
+        {f->sbKolumny, "Widok", "Pokaż/ukryj kolumny"},   {f->sbEksportujGrid, "Eksport", "Eksportuj dane"},
+        {f->sbDrukujGrid, "Drukuj", "Drukuj listę"}};
     for (const auto &p : przyciski) {
         EXPECT_EQ(p.b->text(), QString::fromUtf8(p.tytul));
         EXPECT_EQ(p.b->toolTip(), QString::fromUtf8(p.podpowiedz));
@@ -359,18 +371,21 @@ TEST_F(ListaBazowa, BrakLogikiIWidoku)
 {
     {
         auto f = otworz({{QStringLiteral("_@LOGIC_INDEX"), QString::number(kBezLogiki)}});
-        EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie znaleziono obiektu logiki [ 7 ] dla interfejsu 'fmTestLst' !")}));
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList({QStringLiteral("Nie znaleziono obiektu logiki [ 7 ] dla interfejsu 'fmTestLst' !")}));
         EXPECT_EQ(f->klucze().size(), 5) << "the list still shows rows";
         EXPECT_FALSE(f->miHistoria->isVisible());
     }
     komunikaty.clear();
     {
         auto f = otworz({{QStringLiteral("_@SQL_INDEX"), QString::number(kBezWidoku)}});
-        EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie znaleziono obiektu sql [ 9 ] dla interfejsu 'fmTestLst' !")}));
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList({QStringLiteral("Nie znaleziono obiektu sql [ 9 ] dla interfejsu 'fmTestLst' !")}));
     }
     komunikaty.clear();
     {
-        auto f = otworz({{QStringLiteral("_@SQL_INDEX"), QString::number(kBezWidoku)}, {QStringLiteral("_@NO_SQL_OBJECT"), QStringLiteral("1")}});
+        auto f = otworz({{QStringLiteral("_@SQL_INDEX"), QString::number(kBezWidoku)},
+                         {QStringLiteral("_@NO_SQL_OBJECT"), QStringLiteral("1")}});
         EXPECT_TRUE(komunikaty.texts().isEmpty());
         f->Refresh(0);
         EXPECT_EQ(f->RefreshCount, 0) << "an inactive frame does not refresh or count";
@@ -395,7 +410,8 @@ TEST_F(ListaBazowa, TytulTabelaIParametry)
         EXPECT_FALSE(f->paTitle->isHidden());
     }
     {
-        auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral(" Maszyny ")}, {QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}});
+        auto f = otworz({{QStringLiteral("_@TITLE"), QStringLiteral(" Maszyny ")},
+                         {QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}});
         EXPECT_TRUE(f->paTitle->isHidden());
         EXPECT_EQ(f->getTitle(), QStringLiteral(" Maszyny "));
     }
@@ -503,13 +519,15 @@ TEST_F(ListaBazowa, MultiIdIZaznaczenie)
     komunikaty.clear();
     p.clear();
     EXPECT_EQ(g->MultiId(&p), 1);
-    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral(
-                                      "Do poprawnego działania trybu 'Multiselect' wymagana jest kolumna tvMainID dla pola ID !")}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({QStringLiteral(
+                  "Do poprawnego działania trybu 'Multiselect' wymagana jest kolumna tvMainID dla pola ID !")}));
 }
 
 TEST_F(ListaBazowa, WarunkiFiltrowIDrzewka)
 {
-    auto f = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")}, {QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_M")}});
+    auto f = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")},
+                     {QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_M")}});
     f->edKod->setText(QStringLiteral("DDD"));
     f->Refresh(0);
     EXPECT_EQ(f->klucze(), QList<int>({4}));
@@ -533,7 +551,8 @@ TEST_F(ListaBazowa, WarunkiFiltrowIDrzewka)
     EXPECT_EQ(grupa(0), QList<int>({2, 4, 7, 9, 12})) << "a node with ID 0 adds no condition";
     EXPECT_EQ(grupa(-5), QList<int>({2, 4, 7, 9, 12})) << "not above 0: no condition";
 
-    auto g = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")}, {QStringLiteral("_@DISABLE_FILTERS"), QStringLiteral("1")}});
+    auto g = otworz(
+        {{QStringLiteral("FILTRY"), QStringLiteral("1")}, {QStringLiteral("_@DISABLE_FILTERS"), QStringLiteral("1")}});
     g->edKod->setText(QStringLiteral("DDD"));
     g->Refresh(0);
     EXPECT_EQ(g->klucze().size(), 5) << "_@DISABLE_FILTERS adds no filter condition";
@@ -557,10 +576,12 @@ TEST_F(ListaBazowa, NieudanaProceduraGrupNicNieZnajduje)
 
 TEST_F(ListaBazowa, PoleceniaIUprawnienia)
 {
-    auto f = otworz({{QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_TST_DEL")}, {QStringLiteral("_@UR_INSERT"), QString()}});
+    auto f = otworz(
+        {{QStringLiteral("_@UR_DELETE"), QStringLiteral("UPR_TST_DEL")}, {QStringLiteral("_@UR_INSERT"), QString()}});
     f->Refresh(9);
     f->DeleteRecord();
-    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")}));
     EXPECT_TRUE(logika.usuniete.isEmpty());
 
     logika.odpowiedz = 30;
@@ -637,7 +658,8 @@ TEST_F(ListaBazowa, SkrotyKlawiszowe)
     QApplication::setActiveWindow(f.get());
     f->tvMain->tableWidget()->setFocus();
     QTest::keyClick(f->tvMain->tableWidget(), Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({QStringLiteral("Nie masz odpowiednich uprawnień do wykonania tej operacji.")}));
 
     QTest::keyClick(f->tvMain->tableWidget(), Qt::Key_F3);
     QTest::qWait(20);
@@ -657,8 +679,10 @@ TEST_F(ListaBazowa, InformacjaOLiscie)
     const QString t = f->ListInfo();
     EXPECT_TRUE(t.startsWith(QStringLiteral("  K: TestLst T: "))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("iLogika:592\niSql:592\n\n"))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("\nAddParams:\n _@LOGIC_INDEX = 592 \n_@MAIN_INDEX = 17 \n"))) << t.toStdString();
-    EXPECT_TRUE(t.endsWith(QStringLiteral("iqMain->SQL->Text:\n\nSELECT * FROM V_TEST_M ORDER BY ID\n\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("\nAddParams:\n _@LOGIC_INDEX = 592 \n_@MAIN_INDEX = 17 \n")))
+        << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("iqMain->SQL->Text:\n\nSELECT * FROM V_TEST_M ORDER BY ID\n\n")))
+        << t.toStdString();
 }
 
 // ---- layout and saved filters ----
@@ -681,7 +705,8 @@ TEST_F(ListaBazowa, PlikUkladuIExtra)
         const vyn::rtl::IniFile ini(plik);
         EXPECT_EQ(ini.ReadString(QStringLiteral("Extra"), QStringLiteral("szerokosc"), QString()), QStringLiteral("1"));
         EXPECT_EQ(ini.ReadString(QStringLiteral("Extra"), QStringLiteral("zawijanie"), QString()), QStringLiteral("0"));
-        EXPECT_EQ(ini.ReadString(QStringLiteral("Extra"), QStringLiteral("grupyMagazynowe"), QString()), QStringLiteral("1"));
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Extra"), QStringLiteral("grupyMagazynowe"), QString()),
+                  QStringLiteral("1"));
         QFile f(plik);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_FALSE(f.readAll().contains("AlignmentHorz"));
@@ -725,15 +750,18 @@ TEST_F(ListaBazowa, ZapisaneFiltry)
         auto f = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")}});
         f->edKod->setText(QStringLiteral("DDD"));
     }
-    EXPECT_EQ(AppDM->iniFilters->ReadString(QStringLiteral("fmTestLst_LAST"), QStringLiteral("F_KOD"), QString()), QStringLiteral("DDD"));
+    EXPECT_EQ(AppDM->iniFilters->ReadString(QStringLiteral("fmTestLst_LAST"), QStringLiteral("F_KOD"), QString()),
+              QStringLiteral("DDD"));
     {
-        auto f = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")}, {QStringLiteral("_@DONT_SAVE_FILTERS"), QStringLiteral("1")}});
+        auto f = otworz({{QStringLiteral("FILTRY"), QStringLiteral("1")},
+                         {QStringLiteral("_@DONT_SAVE_FILTERS"), QStringLiteral("1")}});
         f->show();
         f->WczytajFiltry(true, QString());
         EXPECT_EQ(f->edKod->text(), QStringLiteral("DDD"));
         f->edKod->setText(QStringLiteral("EEE"));
     }
-    EXPECT_EQ(AppDM->iniFilters->ReadString(QStringLiteral("fmTestLst_LAST"), QStringLiteral("F_KOD"), QString()), QStringLiteral("DDD"))
+    EXPECT_EQ(AppDM->iniFilters->ReadString(QStringLiteral("fmTestLst_LAST"), QStringLiteral("F_KOD"), QString()),
+              QStringLiteral("DDD"))
         << "_@DONT_SAVE_FILTERS: not stored at close";
 }
 
@@ -750,7 +778,8 @@ TEST_F(ListaBazowa, SortowanieWTrybieSiatki)
     EXPECT_EQ(f->OdczytajSortowanie(), QStringLiteral("KOD, DATA DESC"));
     EXPECT_EQ(f->rdMain->GridOrderFields, QStringLiteral("KOD, DATA DESC"));
     EXPECT_EQ(f->RefreshCount, przed + 1) << "one requery";
-    EXPECT_TRUE(f->rdMain->ShowSql().endsWith(QStringLiteral(" ORDER BY ID, KOD, DATA DESC"))) << f->rdMain->ShowSql().toStdString();
+    EXPECT_TRUE(f->rdMain->ShowSql().endsWith(QStringLiteral(" ORDER BY ID, KOD, DATA DESC")))
+        << f->rdMain->ShowSql().toStdString();
     f->tvMain->clearSorting();
     EXPECT_EQ(f->rdMain->GridOrderFields, QString());
 
@@ -768,7 +797,11 @@ TEST_F(ListaBazowa, FiltrSiatkiNaSerwerze)
 {
     auto f = otworz({{QStringLiteral("_@GRID_MODE"), QStringLiteral("1")}});
     vyn::widgets::FilterItemList filtr;
-    filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::Like, QStringLiteral("*bb*"), {}});
+    filtr.addCondition({QStringLiteral("tvMainKOD"),
+                        QStringLiteral("KOD"),
+                        vyn::widgets::FilterOperator::Like,
+                        QStringLiteral("*bb*"),
+                        {}});
     EXPECT_EQ(f->MakeWhereFromFilter({}), QStringLiteral(" (  ) "));
     const QString warunek = f->MakeWhereFromFilter(filtr);
     EXPECT_TRUE(warunek.contains(QStringLiteral("UPPER(KOD) LIKE '%BB%'"))) << warunek.toStdString();
@@ -820,7 +853,8 @@ TEST_F(ListaBazowa, PodsumowaniaNaSerwerze)
     EXPECT_FALSE(f->tvMain->footerValue(4).isValid()) << "an item without a column is skipped";
 
     // The sums cover the list's WHERE.
-    f->rdMain->Conditions.insert({QStringLiteral("SYSTEMOWY"), TvynDbWhereConditions(woEqual, QStringLiteral("1"), {}, false, false)});
+    f->rdMain->Conditions.insert(
+        {QStringLiteral("SYSTEMOWY"), TvynDbWhereConditions(woEqual, QStringLiteral("1"), {}, false, false)});
     f->Refresh(0);
     f->tvMain->recalculateSummaries();
     EXPECT_EQ(f->tvMain->footerValue(1).toString(), QStringLiteral("1"));
@@ -829,7 +863,11 @@ TEST_F(ListaBazowa, PodsumowaniaNaSerwerze)
     const int listy = f->RefreshCount;
     const int agregaty = f->SummaryCount;
     vyn::widgets::FilterItemList filtr;
-    filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::Like, QStringLiteral("*G*"), {}});
+    filtr.addCondition({QStringLiteral("tvMainKOD"),
+                        QStringLiteral("KOD"),
+                        vyn::widgets::FilterOperator::Like,
+                        QStringLiteral("*G*"),
+                        {}});
     f->tvMain->setFilter(filtr);
     EXPECT_EQ(f->RefreshCount - listy, 1);
     EXPECT_EQ(f->SummaryCount - agregaty, 1);
@@ -846,8 +884,10 @@ TEST_F(ListaBazowa, GenerowaneKolumny)
 {
     auto f = otworz();
     f->tvMain->setColumns({});
-    f->FieldsParams = {{QStringLiteral("KOD"), QStringLiteral("120")}, {QStringLiteral("NAZWA"), QStringLiteral("x")},
-                       {QStringLiteral("WARTOSC"), QString()}, {QStringLiteral("NIEMA"), QStringLiteral("50")}};
+    f->FieldsParams = {{QStringLiteral("KOD"), QStringLiteral("120")},
+                       {QStringLiteral("NAZWA"), QStringLiteral("x")},
+                       {QStringLiteral("WARTOSC"), QString()},
+                       {QStringLiteral("NIEMA"), QStringLiteral("50")}};
     f->CreateColumns();
     ASSERT_EQ(f->tvMain->columnCount(), 3);
     const vyn::widgets::GridColumnSpec id = f->tvMain->column(0);
@@ -864,7 +904,8 @@ TEST_F(ListaBazowa, GenerowaneKolumny)
     f->FieldsParams.clear();
     AppData->Uzytkownik()[QStringLiteral("VYN")] = QStringLiteral("1");
     f->CreateColumns();
-    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "));
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Blad: TxfmListaBazowa::CreateColumn() - brak definicji pól w FieldsParams ! "));
     ASSERT_EQ(f->tvMain->columnCount(), 1);
     EXPECT_TRUE(f->tvMain->column(0).customizable);
 }
@@ -912,7 +953,8 @@ TEST_F(ListaBazowa, FiltrKoduLubNazwy)
     EXPECT_EQ(g->tvMain->filter().items.front().list.items[0].condition.value.toString(), QStringLiteral("**"));
 
     for (const TAppMapa &bez : {TAppMapa{{QStringLiteral("_@KOD_NAZWA_FILTER_FIELD"), QStringLiteral("NIEMA")}},
-                                TAppMapa{{QStringLiteral("_@KOD_NAZWA_FILTER"), QStringLiteral("abc")}, {QStringLiteral("_@NO_SQL_OBJECT"), QStringLiteral("1")}}}) {
+                                TAppMapa{{QStringLiteral("_@KOD_NAZWA_FILTER"), QStringLiteral("abc")},
+                                         {QStringLiteral("_@NO_SQL_OBJECT"), QStringLiteral("1")}}}) {
         auto h = otworz(bez);
         EXPECT_TRUE(h->tvMain->filter().isEmpty());
     }
@@ -926,7 +968,8 @@ TEST_F(ListaBazowa, PrzywrocenieUstawienDomyslnych)
     auto f = otworz();
     komunikaty.clear();
     f->miUstawieniaDomyslne->trigger();
-    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Ustawienia domyślne zostaną przywrócone po ponownym otwarciu okna.")}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({QStringLiteral("Ustawienia domyślne zostaną przywrócone po ponownym otwarciu okna.")}));
     EXPECT_FALSE(QFile::exists(plik));
     f.reset();
     EXPECT_FALSE(QFile::exists(plik)) << "no layout file at close";
@@ -941,7 +984,10 @@ TEST_F(ListaBazowa, KolorZaznaczonychRekordow)
 {
     auto f = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}});
     int otwarcia = 0;
-    f->WybierzKolor = [&] { ++otwarcia; return QColor(Qt::red); };
+    f->WybierzKolor = [&] {
+        ++otwarcia;
+        return QColor(Qt::red);
+    };
     f->tvMain->clearSelection();
     for (int r : f->wiersze({4, 9, 12}))
         f->tvMain->selectRow(r, true);
@@ -949,7 +995,10 @@ TEST_F(ListaBazowa, KolorZaznaczonychRekordow)
     EXPECT_EQ(otwarcia, 1);
     EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE VYN_KOLOR = 255")), 3) << "red is stored as 255";
 
-    f->WybierzKolor = [&] { ++otwarcia; return QColor(); };
+    f->WybierzKolor = [&] {
+        ++otwarcia;
+        return QColor();
+    };
     f->sbZmienKolorClick();
     EXPECT_EQ(widok->RecordCount(QStringLiteral(" WHERE VYN_KOLOR = 255")), 3) << "cancelling writes nothing";
 
@@ -993,7 +1042,8 @@ TEST_F(ListaBazowa, KolumnaZaznaczenia)
     auto jednowierszowa = otworz({{QStringLiteral("_@CHECK"), QStringLiteral("1")}});
     EXPECT_EQ(jednowierszowa->CheckColumn, -1) << "a single-row list gets no check column";
 
-    auto f = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}, {QStringLiteral("_@CHECK"), QStringLiteral("1")}});
+    auto f = otworz(
+        {{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}, {QStringLiteral("_@CHECK"), QStringLiteral("1")}});
     ASSERT_EQ(f->CheckColumn, 0);
     const vyn::widgets::GridColumnSpec k = f->tvMain->column(0);
     EXPECT_EQ(k.name, QStringLiteral("CheckColumn"));
@@ -1026,7 +1076,11 @@ TEST_F(ListaBazowa, KolumnaZaznaczenia)
 
     // A row filtered out leaves the list, and comes back with the filter.
     vyn::widgets::FilterItemList filtr;
-    filtr.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::NotEqual, QStringLiteral("III"), {}});
+    filtr.addCondition({QStringLiteral("tvMainKOD"),
+                        QStringLiteral("KOD"),
+                        vyn::widgets::FilterOperator::NotEqual,
+                        QStringLiteral("III"),
+                        {}});
     f->tvMain->setFilter(filtr);
     for (int i = 0; i < 100 && f->tvMain->rowCount() != 4; ++i)
         QTest::qWait(10);
@@ -1080,7 +1134,8 @@ TEST_F(ListaBazowa, EksportSiatki)
         QString nazwa = f->getTitle().simplified();
         nazwa.remove(QChar(0xB7));
         nazwa = nazwa.trimmed();
-        return QDir(dokumenty).filePath((nazwa.isEmpty() ? QStringLiteral("Lista") : nazwa) + u'.' + QLatin1String(rozszerzenie));
+        return QDir(dokumenty).filePath((nazwa.isEmpty() ? QStringLiteral("Lista") : nazwa) + u'.'
+                                        + QLatin1String(rozszerzenie));
     };
     EXPECT_EQ(dialogi, QStringList({proponowany("xlsx") + QStringLiteral(">Plik programu Excel (*.xlsx)|*.xlsx")}));
     vyn::workbook::Workbook arkusz;
@@ -1101,7 +1156,10 @@ TEST_F(ListaBazowa, EksportSiatki)
         f->Eksportuj(format);
     f->Eksportuj(5);
     EXPECT_EQ(dialogi.size(), 4);
-    EXPECT_EQ(dialogi.mid(1), QStringList({proponowany("txt") + QStringLiteral(">Plik tekstowy (*.txt)|*.txt"), proponowany("html") + QStringLiteral(">Plik HTML (*.html)|*.html"), proponowany("xml") + QStringLiteral(">Plik XML (*.xml)|*.xml")}));
+    EXPECT_EQ(dialogi.mid(1),
+              QStringList({proponowany("txt") + QStringLiteral(">Plik tekstowy (*.txt)|*.txt"),
+                           proponowany("html") + QStringLiteral(">Plik HTML (*.html)|*.html"),
+                           proponowany("xml") + QStringLiteral(">Plik XML (*.xml)|*.xml")}));
 
     // Cancelling writes nothing; an empty list opens no dialog.
     odpowiedz.clear();
@@ -1158,7 +1216,8 @@ TEST_F(ListaBazowa, KomorkiLaczy)
     f->Refresh(2);
     f->show();
     auto *tabela = static_cast<QTableView *>(f->tvMain->tableWidget());
-    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(tabela->model()->index(wiersz, kod)).center());
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {},
+                      tabela->visualRect(tabela->model()->index(wiersz, kod)).center());
     EXPECT_EQ(otwarte, QStringList({QStringLiteral("http://example.org")}));
     sql(QStringLiteral("UPDATE TEST_M SET KOD = 'https://example.org/a' WHERE ID = 2"));
     f->Refresh(2);
@@ -1204,13 +1263,15 @@ TEST_F(ListaBazowa, KomorkiLaczy)
         if (!p.otwarty) {
             const QStringList linie = IF->Log->GetWlasnaLista().Linie();
             ASSERT_FALSE(linie.isEmpty());
-            EXPECT_TRUE(linie.last().contains(QStringLiteral("ERROR")) && linie.last().contains(p.tekst)) << linie.last().toStdString();
+            EXPECT_TRUE(linie.last().contains(QStringLiteral("ERROR")) && linie.last().contains(p.tekst))
+                << linie.last().toStdString();
         }
     }
 
     // The hand cursor over web and e-mail cells only.
     const auto kursor = [&](int kolumna) {
-        const QPoint w = tabela->viewport()->mapTo(f->tvMain, tabela->visualRect(tabela->model()->index(wiersz, kolumna)).center());
+        const QPoint w =
+            tabela->viewport()->mapTo(f->tvMain, tabela->visualRect(tabela->model()->index(wiersz, kolumna)).center());
         f->tvMainMouseMove(f->tvMain, w);
         return tabela->cursor().shape();
     };
@@ -1242,11 +1303,12 @@ public:
     QStringList upuszczenia;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ListaBazowa, PrzeciaganieIUpuszczanie)
 {
-    auto zrodlo = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")}, {QStringLiteral("_@DRAGDROPID"), QStringLiteral("ZRODLO")}});
+    auto zrodlo = otworz({{QStringLiteral("_@MULTISELECT"), QStringLiteral("1")},
+                          {QStringLiteral("_@DRAGDROPID"), QStringLiteral("ZRODLO")}});
     EXPECT_TRUE(zrodlo->tvMain->autoDrag());
     zrodlo->tvMain->clearSelection();
     for (int r : zrodlo->wiersze({9, 4}))
@@ -1313,7 +1375,8 @@ TEST_F(ListaBazowa, PrzeciaganieIUpuszczanie)
     EXPECT_TRUE(wejscie.isAccepted());
     QDropEvent upuszczenie(QPointF(punkt), Qt::CopyAction, dane, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(cel.tvMain->dropTarget(), &upuszczenie);
-    EXPECT_TRUE(upuszczenie.isAccepted()) << punkt.x() << "," << punkt.y() << " " << cel.pytania.join(u' ').toStdString();
+    EXPECT_TRUE(upuszczenie.isAccepted())
+        << punkt.x() << "," << punkt.y() << " " << cel.pytania.join(u' ').toStdString();
     delete dane;
     EXPECT_EQ(cel.upuszczenia, QStringList({QStringLiteral("ZRODLO|9,4|12")}));
     EXPECT_EQ(cel.GetDestRecId(tabela->viewport()->mapTo(cel.tvMain, punkt)), 12);
@@ -1332,7 +1395,8 @@ public:
     {
         dodane << wartosci->at(QStringLiteral("FK_GPU"));
         sql(QStringLiteral("INSERT INTO T_LB_GRUPY (ID, KOD, FK_GPU) VALUES (20, 'Nowa', %1)")
-                .arg(wartosci->at(QStringLiteral("FK_GPU")).isEmpty() ? QStringLiteral("255") : wartosci->at(QStringLiteral("FK_GPU"))));
+                .arg(wartosci->at(QStringLiteral("FK_GPU")).isEmpty() ? QStringLiteral("255")
+                                                                      : wartosci->at(QStringLiteral("FK_GPU"))));
         return 20;
     }
     int Edytuj(int id, TAppMapa *, TAppMapa *, QWidget *) override
@@ -1349,17 +1413,22 @@ public:
     std::vector<int> edytowane;
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(ListaBazowa, PanelGrup)
 {
     const int gpu = views_test::id("MI_GPU");
     const int prd = views_test::id("MI_PRD");
-    AppIF->Tables.InsOvr(gpu, new TvynTable(QStringLiteral("T_LB_GRUPY"),
-                                            common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_GPU", dbfInteger}, {"SYSTEMOWY", dbfInteger}}),
-                                            QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
-    AppIF->Tables.InsOvr(prd, new TvynTable(QStringLiteral("T_LB_PRODUKTY"), common_db::fields({{"ID", dbfInteger}, {"FK_GPU", dbfInteger}}),
-                                            QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+    AppIF->Tables.InsOvr(
+        gpu,
+        new TvynTable(QStringLiteral("T_LB_GRUPY"),
+                      common_db::fields(
+                          {{"ID", dbfInteger}, {"KOD", dbfText}, {"FK_GPU", dbfInteger}, {"SYSTEMOWY", dbfInteger}}),
+                      QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+    AppIF->Tables.InsOvr(prd,
+                         new TvynTable(QStringLiteral("T_LB_PRODUKTY"),
+                                       common_db::fields({{"ID", dbfInteger}, {"FK_GPU", dbfInteger}}),
+                                       QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     GrupyTestowe grupy;
     AppIF->Logs.InsOvr(gpu, &grupy);
     auto f = otworz({{QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_M")}});
@@ -1393,7 +1462,8 @@ TEST_F(ListaBazowa, PanelGrup)
     // A group with a product is not deleted; an empty one is, after the confirmation.
     f->RefreshTreeList(12);   // row 7 of the list is in group 12
     f->sbUsunGrupe->click();
-    EXPECT_EQ(komunikaty.texts(), QStringList({QStringLiteral("Do grupy magazynowej którą chcesz usunąć jest przypisany asortyment.")}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList({QStringLiteral("Do grupy magazynowej którą chcesz usunąć jest przypisany asortyment.")}));
     EXPECT_NE(f->tlFilter->nodeByKey(QStringLiteral("12")), nullptr);
     komunikaty.clear();
     f->RefreshTreeList(20);

@@ -56,8 +56,9 @@ class Grouped : public testing::Test
 protected:
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tx{db, vyn::fb::FbTransactionMode::ReadOnly};
-    vyn::fb::FbQuery query{tx, QStringLiteral("SELECT ID, KOD, 'Grupa ' || MOD(ID, 3) AS GRUPA, ILOSC FROM T_GRID "
-                                              "WHERE ID < 30 ORDER BY ID")};
+    vyn::fb::FbQuery query{tx,
+                           QStringLiteral("SELECT ID, KOD, 'Grupa ' || MOD(ID, 3) AS GRUPA, ILOSC FROM T_GRID "
+                                          "WHERE ID < 30 ORDER BY ID")};
     vyn::rtl::DataSource source{&query};
     DataSetModel model{&source};
     GridTableView view;
@@ -66,7 +67,8 @@ protected:
     {
         ASSERT_TRUE(query.open());
         const GridColumnSpec columns[] = {column("T_ID", "ID", "Id", 50), column("T_KOD", "KOD", "Kod"),
-                                        column("T_GRUPA", "GRUPA", "Grupa", 110), column("T_ILOSC", "ILOSC", "Ilość", 120)};
+                                          column("T_GRUPA", "GRUPA", "Grupa", 110),
+                                          column("T_ILOSC", "ILOSC", "Ilość", 120)};
         view.setColumns(columns);
         view.setModel(&model);
         view.setMultiSelect(true);
@@ -85,7 +87,7 @@ protected:
     QString footerOf(int item) { return view.footerText(item); }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(Grouped, FooterSummariesFollowTheFilterAndGridModeShowsTheOwnersTexts)
 {
@@ -167,8 +169,8 @@ TEST_F(Grouped, GroupRowsFootersAndSelectedKeys)
 
     // Group 0 now holds 27, 24, 21 ... ; group 1 starts at row 12: 28, 25, 22 ...
     view.clearSelection();
-    view.selectRow(0);            // a group row
-    view.selectRow(12);           // another group row
+    view.selectRow(0);    // a group row
+    view.selectRow(12);   // another group row
     view.selectRow(view.viewRow(12));
     view.selectRow(view.viewRow(15));
     view.selectRow(view.viewRow(18));
@@ -277,12 +279,15 @@ TEST_F(Grouped, TheFilterBuilderEditsTheCriteriaTree)
         QTreeWidgetItem *group = builder->tree()->currentItem();
         auto *op = qobject_cast<QComboBox *>(builder->tree()->itemWidget(group, 0));
         op->setCurrentIndex(op->findData(int(FilterBoolOperator::Or)));
-        builder->setCondition(builder->addCondition(), QStringLiteral("T_KOD"), FilterOperator::Equal, QStringLiteral("K2"));
+        builder->setCondition(builder->addCondition(), QStringLiteral("T_KOD"), FilterOperator::Equal,
+                              QStringLiteral("K2"));
         builder->tree()->setCurrentItem(group);
-        builder->setCondition(builder->addCondition(), QStringLiteral("T_KOD"), FilterOperator::Equal, QStringLiteral("K4"));
+        builder->setCondition(builder->addCondition(), QStringLiteral("T_KOD"), FilterOperator::Equal,
+                              QStringLiteral("K4"));
         builder->resize(640, 300);
         shoot(builder, "grid_filter_builder.png");
-        QTimer::singleShot(0, builder, [builder] { builder->findChild<QPushButton *>(QStringLiteral("okButton"))->click(); });
+        QTimer::singleShot(0, builder,
+                           [builder] { builder->findChild<QPushButton *>(QStringLiteral("okButton"))->click(); });
     });
     view.showFilterBuilder();
     settle();
@@ -300,8 +305,8 @@ TEST_F(Grouped, LayoutsComeBackAndRestoresNeitherAddNorRemoveColumns)
     FilterItemList f;
     f.addCondition({QStringLiteral("T_ID"), QStringLiteral("ID"), FilterOperator::Less, 20, {}});
     view.setFilter(f);
-    view.moveColumn(3, 0);                       // Ilość first
-    view.setColumnVisible(1, false);             // Kod hidden
+    view.moveColumn(3, 0);             // Ilość first
+    view.setColumnVisible(1, false);   // Kod hidden
     view.setColumnWidth(0, 77);
     view.setSortKeys({{0, Qt::DescendingOrder}});
     view.setColumnGroupIndex(2, 0);
@@ -310,14 +315,14 @@ TEST_F(Grouped, LayoutsComeBackAndRestoresNeitherAddNorRemoveColumns)
     ASSERT_TRUE(storeGridLayoutToFile(view, file));
 
     GridTableView other;
-    const GridColumnSpec columns[] = {column("T_ID", "ID", "Id", 50), column("T_KOD", "KOD", "Kod"),
-                                    column("T_GRUPA", "GRUPA", "Grupa", 110), column("T_ILOSC", "ILOSC", "Ilość", 120),
-                                    column("T_EXTRA", "ID", "Dodatkowa", 60)};
+    const GridColumnSpec columns[] = {
+        column("T_ID", "ID", "Id", 50), column("T_KOD", "KOD", "Kod"), column("T_GRUPA", "GRUPA", "Grupa", 110),
+        column("T_ILOSC", "ILOSC", "Ilość", 120), column("T_EXTRA", "ID", "Dodatkowa", 60)};
     other.setColumns(columns);
     other.setModel(&model);
     restoreGridLayoutFromFile(other, file);
     settle();
-    EXPECT_EQ(other.columnCount(), 5);           // a column the file lacks stays
+    EXPECT_EQ(other.columnCount(), 5);   // a column the file lacks stays
     EXPECT_EQ(other.visualIndex(3), 0);
     EXPECT_FALSE(other.isColumnVisible(1));
     EXPECT_EQ(other.columnWidth(0), 77);
@@ -326,7 +331,7 @@ TEST_F(Grouped, LayoutsComeBackAndRestoresNeitherAddNorRemoveColumns)
     EXPECT_EQ(other.sortKeys()[0].order, Qt::DescendingOrder);
     EXPECT_TRUE(other.isFooterVisible());
     EXPECT_TRUE(other.isGroupByBoxVisible());
-    EXPECT_TRUE(other.filter().isEmpty());       // the filter only when asked
+    EXPECT_TRUE(other.filter().isEmpty());   // the filter only when asked
     {
         vyn::rtl::IniFile ini(file);
         EXPECT_FALSE(ini.SectionExists(QStringLiteral("Filter")));
@@ -361,8 +366,8 @@ TEST_F(Grouped, LayoutsComeBackAndRestoresNeitherAddNorRemoveColumns)
     third.setColumns(std::span<const GridColumnSpec>(columns, 4));
     third.setModel(&model);
     EXPECT_NO_THROW(restoreGridLayoutFromFile(third, cutFile, LayoutOption::Filter | LayoutOption::Summaries));
-    EXPECT_EQ(third.columnWidth(0), 77);         // T_ID came before the cut
-    EXPECT_TRUE(third.isColumnVisible(3));       // T_ILOSC after it: untouched
+    EXPECT_EQ(third.columnWidth(0), 77);     // T_ID came before the cut
+    EXPECT_TRUE(third.isColumnVisible(3));   // T_ILOSC after it: untouched
     EXPECT_EQ(third.columnCount(), 4);
 }
 
@@ -438,14 +443,17 @@ TEST_F(Grouped, DragFromOneViewToAnother)
 TEST_F(Grouped, ExportWritesEveryRowOfAGroupedListInEachFormat)
 {
     QTemporaryDir dir;
-    view.setColumnGroupIndex(2, 0);              // three groups, all collapsed on screen
+    view.setColumnGroupIndex(2, 0);   // three groups, all collapsed on screen
     view.setFooterVisible(true);
     view.setFooterSummaries({{QStringLiteral("T_ID"), SummaryKind::Count, QStringLiteral("0 pozycji"), {}}});
     view.setGroupFooterMode(GroupFooterMode::Hidden);
     settle();
     ASSERT_EQ(view.rowCount(), 3);
-    const auto file = [&](GridExportFormat f) { return dir.filePath(QStringLiteral("lista.") + gridExportExtension(f)); };
-    for (GridExportFormat f : {GridExportFormat::Text, GridExportFormat::Html, GridExportFormat::Xlsx, GridExportFormat::Xml}) {
+    const auto file = [&](GridExportFormat f) {
+        return dir.filePath(QStringLiteral("lista.") + gridExportExtension(f));
+    };
+    for (GridExportFormat f :
+         {GridExportFormat::Text, GridExportFormat::Html, GridExportFormat::Xlsx, GridExportFormat::Xml}) {
         QString error;
         ASSERT_TRUE(exportGrid(view, f, file(f), &error)) << error.toStdString();
     }
@@ -497,7 +505,7 @@ TEST_F(Grouped, ExportWritesEveryRowOfAGroupedListInEachFormat)
     for (const QString &k : kody)
         EXPECT_TRUE(column1.contains(k)) << k.toStdString();
     EXPECT_EQ(sheet->rows.size(), 1 + 3 + 30 + 1);
-    EXPECT_EQ(view.rowCount(), 3);               // the view itself stays collapsed
+    EXPECT_EQ(view.rowCount(), 3);   // the view itself stays collapsed
 }
 
 // Date-time columns group by their day when asked to: one group per day, its row showing the date.
@@ -505,8 +513,10 @@ TEST(GroupedByDay, DateTimesGroupByTheirDay)
 {
     vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
     vyn::fb::FbTransaction tx{db, vyn::fb::FbTransactionMode::ReadOnly};
-    vyn::fb::FbQuery query{tx, QStringLiteral("SELECT ID, DATEADD(ID * 3 HOUR TO TIMESTAMP '2026-03-01 00:00:00') AS CHWILA "
-                                              "FROM T_GRID WHERE ID < 30 ORDER BY ID")};
+    vyn::fb::FbQuery query{
+        tx,
+        QStringLiteral("SELECT ID, DATEADD(ID * 3 HOUR TO TIMESTAMP '2026-03-01 00:00:00') AS CHWILA "
+                       "FROM T_GRID WHERE ID < 30 ORDER BY ID")};
     ASSERT_TRUE(query.open());
     vyn::rtl::DataSource source{&query};
     DataSetModel model{&source};
@@ -521,13 +531,15 @@ TEST(GroupedByDay, DateTimesGroupByTheirDay)
         QCoreApplication::processEvents();
         QStringList t;
         for (size_t g = 0; g < view.grouping().groups().size(); ++g)
-            t << view.groupText(int(g)) + QStringLiteral(" / ") + QString::number(view.grouping().groupRows(int(g)).size());
+            t << view.groupText(int(g)) + QStringLiteral(" / ")
+                    + QString::number(view.grouping().groupRows(int(g)).size());
         return t;
     };
     EXPECT_EQ(grupy().size(), 30) << "by the whole value";
     view.setGroupDateTimesByDay(true);
-    EXPECT_EQ(grupy(), QStringList({QStringLiteral("Chwila : 2026-03-01 / 8"), QStringLiteral("Chwila : 2026-03-02 / 8"),
-                                    QStringLiteral("Chwila : 2026-03-03 / 8"), QStringLiteral("Chwila : 2026-03-04 / 6")}));
+    EXPECT_EQ(grupy(),
+              QStringList({QStringLiteral("Chwila : 2026-03-01 / 8"), QStringLiteral("Chwila : 2026-03-02 / 8"),
+                           QStringLiteral("Chwila : 2026-03-03 / 8"), QStringLiteral("Chwila : 2026-03-04 / 6")}));
     view.setGroupDateTimesByDay(false);
     EXPECT_EQ(grupy().size(), 30);
 }

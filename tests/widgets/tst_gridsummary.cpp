@@ -31,7 +31,7 @@ QVariantList counting(int n)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 TEST(Summary, KindsAndFormats)
 {
@@ -44,7 +44,10 @@ TEST(Summary, KindsAndFormats)
         QString expected;
     } cases[] = {
         {SummaryKind::Sum, ",0.00;-,0.00", {1234.50, 10}, QStringLiteral("1") + nbsp + QStringLiteral("244,50")},
-        {SummaryKind::Sum, "Suma: ,0.00;-,0.00", {1234.50, 10}, QStringLiteral("Suma: 1") + nbsp + QStringLiteral("244,50")},
+        {SummaryKind::Sum,
+         "Suma: ,0.00;-,0.00",
+         {1234.50, 10},
+         QStringLiteral("Suma: 1") + nbsp + QStringLiteral("244,50")},
         {SummaryKind::Sum, ",0.00;-,0.00", {-5.5, 1}, QStringLiteral("-4,50")},
         {SummaryKind::Count, "# ##0 pozycji", counting(5), QStringLiteral("5 pozycji")},
         {SummaryKind::Count, "# ##0 pozycji", counting(1234), QStringLiteral("1 234 pozycji")},
@@ -52,7 +55,10 @@ TEST(Summary, KindsAndFormats)
         {SummaryKind::Average, "Średnia: # ##0.00", {1, 2, null, 6}, QStringLiteral("Średnia: 3,00")},
         {SummaryKind::Min, "# ##0.00", {7, 2.5, null, 9}, QStringLiteral("2,50")},
         {SummaryKind::Max, "# ##0.00", {7, 2.5, null, 1234.5}, QStringLiteral("1 234,50")},
-        {SummaryKind::Max, "", {QStringLiteral("łódź"), QStringLiteral("Mielec"), QStringLiteral("zażółć")}, QStringLiteral("zażółć")},
+        {SummaryKind::Max,
+         "",
+         {QStringLiteral("łódź"), QStringLiteral("Mielec"), QStringLiteral("zażółć")},
+         QStringLiteral("zażółć")},
         {SummaryKind::Min, "", {QDate(2024, 3, 5), QDate(2023, 12, 31)}, QStringLiteral("2023-12-31")},
         {SummaryKind::Average, ",0.00", {null}, QString()},
         {SummaryKind::Sum, ",0.00", {}, QStringLiteral("0,00")},
@@ -75,9 +81,12 @@ TEST(Grouping, NestedGroupsLayOutWithFootersAndKeepTheirExpansion)
     // Rows already sorted by (a, b).
     const std::vector<std::pair<int, int>> data = {{1, 1}, {1, 1}, {1, 2}, {2, 1}, {3, 1}, {3, 1}};
     auto same = [&](int level, int x, int y) {
-        return level == 0 ? data[size_t(x)].first == data[size_t(y)].first : data[size_t(x)].second == data[size_t(y)].second;
+        return level == 0 ? data[size_t(x)].first == data[size_t(y)].first
+                          : data[size_t(x)].second == data[size_t(y)].second;
     };
-    auto value = [&](int level, int row) { return QVariant(level == 0 ? data[size_t(row)].first : data[size_t(row)].second); };
+    auto value = [&](int level, int row) {
+        return QVariant(level == 0 ? data[size_t(row)].first : data[size_t(row)].second);
+    };
     GridGrouping g;
     g.build({0, 1, 2, 3, 4, 5}, 2, same, value);
     // Level 0: 1, 2, 3; level 1 under 1: 1, 2; under 2: 1; under 3: 1.
@@ -97,13 +106,15 @@ TEST(Grouping, NestedGroupsLayOutWithFootersAndKeepTheirExpansion)
 
     g.setAllExpanded(true);
     const auto all = g.layout(GroupFooterMode::Hidden);
-    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const GridLayoutRow &r) { return r.kind == GridRowKind::Data; }), 6);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const GridLayoutRow &r) { return r.kind == GridRowKind::Data; }),
+              6);
     EXPECT_EQ(all.size(), 13u);
 
     // Group summaries hold each group's own rows.
-    const std::vector<SummaryItem> items = {{QStringLiteral("b"), SummaryKind::Sum, {}, {}}, {QStringLiteral("b"), SummaryKind::Count, {}, {}}};
-    g.computeSummaries(items, [](const SummaryItem &) { return 1; },
-                       [&](int row, int) { return QVariant(data[size_t(row)].second); });
+    const std::vector<SummaryItem> items = {{QStringLiteral("b"), SummaryKind::Sum, {}, {}},
+                                            {QStringLiteral("b"), SummaryKind::Count, {}, {}}};
+    g.computeSummaries(
+        items, [](const SummaryItem &) { return 1; }, [&](int row, int) { return QVariant(data[size_t(row)].second); });
     EXPECT_EQ(g.groups()[0].summaries[0].toDouble(), 4.0);
     EXPECT_EQ(g.groups()[0].summaries[1].toLongLong(), 3);
     EXPECT_EQ(g.groups()[5].summaries[0].toDouble(), 2.0);   // group "3"

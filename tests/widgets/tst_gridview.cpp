@@ -139,8 +139,7 @@ TEST_F(View, TheFilterRowIsShownHiddenAndFocusedAsTheSearchPanelNeeds)
 
     view.setFilterRowFocusedColumn(3);
     EXPECT_EQ(view.filterRowFocusedColumn(), 3);
-    const GridHitInfo hit = view.hitTest(view.filterRowWidget()->geometry().center()
-                                         + table()->pos() + QPoint(0, 0));
+    const GridHitInfo hit = view.hitTest(view.filterRowWidget()->geometry().center() + table()->pos() + QPoint(0, 0));
     EXPECT_EQ(hit.area, GridHitArea::FilterRow);
 }
 
@@ -231,7 +230,8 @@ TEST_F(View, CellAutoHeightFitsTheRowsOnScreen)
 TEST_F(View, OwnersTakeOverKeysWheelAndDoubleClicks)
 {
     int keys = 0;
-    view.setKeyHook([&keys](QKeyEvent *e) { return e->type() == QEvent::KeyPress && e->key() == Qt::Key_F3 && ++keys; });
+    view.setKeyHook(
+        [&keys](QKeyEvent *e) { return e->type() == QEvent::KeyPress && e->key() == Qt::Key_F3 && ++keys; });
     int wheels = 0;
     view.setWheelHook([&wheels, this](QWheelEvent *e) {
         ++wheels;
@@ -277,7 +277,7 @@ TEST_F(View, ColumnCustomisationAndTextsFromTheStore)
             offered << a->text();
     }
     EXPECT_EQ(offered, QStringList({"Id", "Nazwa", "Data"}));   // "Ile" is not offered
-    menu->actions().at(2)->trigger();                            // "Nazwa" off
+    menu->actions().at(2)->trigger();                           // "Nazwa" off
     EXPECT_FALSE(view.isColumnVisible(1));
     menu->close();
     view.moveColumn(3, 0);
@@ -310,7 +310,7 @@ TEST(GridControlLevels, ActiveViewAndTabs)
     EXPECT_EQ(control.levelCaption(0), "Lista");
 }
 
-} // namespace
+}   // namespace
 
 // Equal neighbours of a merged column form one cell: no line between them, the text once.
 TEST(MergedCells, EqualNeighboursAreDrawnAsOneCell)
@@ -348,5 +348,5 @@ TEST(MergedCells, EqualNeighboursAreDrawnAsOneCell)
     const auto [mergedInside, mergedBoundary] = pixels(0);
     EXPECT_EQ(mergedBoundary, mergedInside);   // no grid line inside the merged cell
     const auto [plainInside, plainBoundary] = pixels(1);
-    EXPECT_NE(plainBoundary, plainInside);     // the plain column keeps its line
+    EXPECT_NE(plainBoundary, plainInside);   // the plain column keeps its line
 }

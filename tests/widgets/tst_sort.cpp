@@ -37,7 +37,12 @@ std::vector<int> sorted(const QVariantList &values, Qt::SortOrder order = Qt::As
 TEST(GridSorter, SortsByTypeInPolishOrder)
 {
     const QVariant null = QVariant::fromValue(nullptr);
-    struct Case { QVariantList values; std::vector<int> order; const char *what; };
+    struct Case
+    {
+        QVariantList values;
+        std::vector<int> order;
+        const char *what;
+    };
     const Case cases[] = {
         {{"Mielec", "Łódź", "Lublin"}, {2, 1, 0}, "Lublin, Łódź, Mielec"},
         {{"bb", "ąb", "ab"}, {2, 1, 0}, "ab, ąb, bb"},
@@ -78,7 +83,7 @@ protected:
     {
         ASSERT_TRUE(query.open());
         const GridColumnSpec specs[] = {columnSpec("colId", "ID", "Id"), columnSpec("colNazwa", "NAZWA", "Nazwa", 120),
-                                         columnSpec("colIle", "ILE", "Ile")};
+                                        columnSpec("colIle", "ILE", "Ile")};
         view.setColumns(specs);
         view.setModel(&model);
         view.resize(500, 300);
@@ -89,7 +94,8 @@ protected:
     {
         auto *table = static_cast<QTableView *>(view.tableWidget());
         QHeaderView *header = table->horizontalHeader();
-        const QPoint pos(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+        const QPoint pos(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                         header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, pos);
         QCoreApplication::processEvents();
     }
@@ -138,4 +144,4 @@ TEST_F(SortView, GridModeReordersNothing)
     EXPECT_EQ(view.sortKeys()[0].column, 1);
 }
 
-} // namespace
+}   // namespace

@@ -199,7 +199,7 @@ QString loadList(const QString &path, Input *input)
     return {};
 }
 
-} // namespace
+}   // namespace
 
 QString stemOf(const QString &title)
 {
@@ -227,4 +227,4 @@ QString load(const QString &dataDir, Input *input)
     return loadList(dataDir + QStringLiteral("/records.txt"), input);
 }
 
-} // namespace dictgen
+}   // namespace dictgen

@@ -70,16 +70,32 @@ const std::vector<Wariant> &warianty()
         {"PRCGPR", {}, {{"KOD", 150}, {"GPR_KOD", 150}}, true},
         {"PPR",
          {},
-         {{"PRC_KOD", 150}, {"PRC_IMIE", 150}, {"PRC_NAZWISKO", 150}, {"AGR_KOD", 150}, {"EPR_KOD", 150}, {"GPRC_KOD", 150}},
+         {{"PRC_KOD", 150},
+          {"PRC_IMIE", 150},
+          {"PRC_NAZWISKO", 150},
+          {"AGR_KOD", 150},
+          {"EPR_KOD", 150},
+          {"GPRC_KOD", 150}},
          true},
         {"ZPR", {{"FK_PRC", woEqual, "0"}, {"STATUS", woLessOrEqual, "2"}}, {{"ZPR_KOD", 150}}},
         {"PRD",
          {{"FK_PRC", woEqual, "0"}, {"STATUS", woLessOrEqual, "2"}},
-         {{"NUMER_SERYJNY", 150}, {"PRD_KOD", 150}, {"EPR_KOD", 150}, {"PPR_STATUS", 150}, {"EPR_STATUS", 150},
-          {"ZPR_KOD", 150}, {"ZPRPZ_ILOSC", 100}, {"PRC_IMIE_NAZWISKO", 100}, {"RCP_KOD", 100}}},
+         {{"NUMER_SERYJNY", 150},
+          {"PRD_KOD", 150},
+          {"EPR_KOD", 150},
+          {"PPR_STATUS", 150},
+          {"EPR_STATUS", 150},
+          {"ZPR_KOD", 150},
+          {"ZPRPZ_ILOSC", 100},
+          {"PRC_IMIE_NAZWISKO", 100},
+          {"RCP_KOD", 100}}},
         {"ML_ECZ",
          {},
-         {{"EPR_KOD", 150}, {"PRC_KOD", 150}, {"PRC_IMIE", 150}, {"PRC_NAZWISKO", 150}, {"DATA_START", 150},
+         {{"EPR_KOD", 150},
+          {"PRC_KOD", 150},
+          {"PRC_IMIE", 150},
+          {"PRC_NAZWISKO", 150},
+          {"DATA_START", 150},
           {"DATA_STOP", 150}}},
         {"AGRPRC", {}, {{"AGR_KOD", 150}}, true},
         {"PRC_TRM",
@@ -89,10 +105,21 @@ const std::vector<Wariant> &warianty()
          {{"PRC_KOD", 150}, {"PRC_IMIE_NAZWISKO", 200}}},
         {"ZPR_PRC",
          {{"STATUS", woLessOrEqual, "2"}},
-         {{"PRD_KOD", 150}, {"PRD_NAZWA", 200}, {"PRD_OPIS", 200}, {"JM", 100}, {"NUMER_SERYJNY", 150},
-          {"UWAGI_DO_PRODUKCJI", 200}, {"RCP_KOD", 150}, {"OTC_KOD", 150}, {"ZPR_KOD", 150},
-          {"ZPR_NUMER_WEWNETRZNY", 150}, {"KNT_KOD", 150}, {"KNT_NAZWA", 200}, {"NUMER_KOMPLETU", 60},
-          {"KOMPLET_LP", 60}, {"KOMPLET_ZNAK", 60}},
+         {{"PRD_KOD", 150},
+          {"PRD_NAZWA", 200},
+          {"PRD_OPIS", 200},
+          {"JM", 100},
+          {"NUMER_SERYJNY", 150},
+          {"UWAGI_DO_PRODUKCJI", 200},
+          {"RCP_KOD", 150},
+          {"OTC_KOD", 150},
+          {"ZPR_KOD", 150},
+          {"ZPR_NUMER_WEWNETRZNY", 150},
+          {"KNT_KOD", 150},
+          {"KNT_NAZWA", 200},
+          {"NUMER_KOMPLETU", 60},
+          {"KOMPLET_LP", 60},
+          {"KOMPLET_ZNAK", 60}},
          true,
          true},
         {"WKN", {{"FK_WKG", woEqual, "FK_WKG", Zrodlo::Parametr}}, {{"KOD", 150}, {"OPIS", 200}}},
@@ -129,11 +156,8 @@ constexpr Przydzial kPrzydzialy[] = {
 
 // Editors of the "PRD" columns; a column the list lacks is skipped.
 constexpr std::pair<const char *, const char *> kEdytoryPrd[] = {
-    {"tvMainPPR_STATUS", "erPprStatus"},
-    {"tvMainZPRPZ_ILOSC", "cxerIlosc"},
-    {"tvMainECZ_ILOSC", "cxerIlosc"},
-    {"tvMainILOSC_POZOSTALA", "cxerIlosc"},
-    {"tvMainEPR_STATUS", "erEprStatus"},
+    {"tvMainPPR_STATUS", "erPprStatus"},    {"tvMainZPRPZ_ILOSC", "cxerIlosc"},  {"tvMainECZ_ILOSC", "cxerIlosc"},
+    {"tvMainILOSC_POZOSTALA", "cxerIlosc"}, {"tvMainEPR_STATUS", "erEprStatus"},
 };
 
 constexpr int kStylTerminala = 17;   // the view's style number the terminal font also takes
@@ -152,7 +176,8 @@ void odswiezOtwarta(const char *nazwa)
 }
 
 // Runs the print handler of the PI_ identifier; an ERROR line when none is registered.
-void drukuj(const char *wydruk, int id, const char *identyfikator, const QString &tytul, QWidget *owner, TAppMapa *params)
+void drukuj(const char *wydruk, int id, const char *identyfikator, const QString &tytul, QWidget *owner,
+            TAppMapa *params)
 {
     const int n = numer(wydruk);
     if (!AppIF || !AppIF->Prints.Exs(n)) {
@@ -163,8 +188,8 @@ void drukuj(const char *wydruk, int id, const char *identyfikator, const QString
     AppIF->Prints.Val(n)(id, numer(identyfikator), tytul, owner, params, nullptr);
 }
 
-QToolButton *przyciskPanelu(QWidget *panel, const char *nazwa, const QString &tytul, const QString &podpowiedz, QSize rozmiar,
-                            const char *lista, int obrazek)
+QToolButton *przyciskPanelu(QWidget *panel, const char *nazwa, const QString &tytul, const QString &podpowiedz,
+                            QSize rozmiar, const char *lista, int obrazek)
 {
     auto *b = new QToolButton(panel);
     b->setObjectName(QString::fromLatin1(nazwa));
@@ -179,9 +204,10 @@ QToolButton *przyciskPanelu(QWidget *panel, const char *nazwa, const QString &ty
     return b;
 }
 
-} // namespace
+}   // namespace
 
-TfmMainLst::TfmMainLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner) : TxfmLista(logIndex, sqlIndex, params, owner)
+TfmMainLst::TfmMainLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TxfmLista(logIndex, sqlIndex, params, owner)
 {
     zbudujMainLst();
 }
@@ -216,7 +242,8 @@ void TfmMainLst::zbudujMainLst()
     pmDrukuj->setStyle(TAppPainter::StylMenu());
     Listaprodukcyjnadlapracownikw1 = pmDrukuj->addAction(QStringLiteral("Lista produkcyjna dla pracownika"));
     Listaprodukcyjnadlapracownikw1->setObjectName(QStringLiteral("Listaprodukcyjnadlapracownikw1"));
-    connect(Listaprodukcyjnadlapracownikw1, &QAction::triggered, this, [this] { Listaprodukcyjnadlapracownikw1Click(); });
+    connect(Listaprodukcyjnadlapracownikw1, &QAction::triggered, this,
+            [this] { Listaprodukcyjnadlapracownikw1Click(); });
 
     pmNsr = new QMenu(this);
     pmNsr->setObjectName(QStringLiteral("pmNsr"));
@@ -247,7 +274,8 @@ void TfmMainLst::dodajWarunki()
             wartosc = parametr(wartosc);
         else if (k.zrodlo == Zrodlo::Null)
             wartosc = AppDM && AppDM->DbE ? AppDM->DbE->NullForm : QStringLiteral("NULL");
-        rdMain->Conditions.insert({QString::fromLatin1(k.pole), TvynDbWhereConditions(k.op, wartosc, QString(), false, false)});
+        rdMain->Conditions.insert(
+            {QString::fromLatin1(k.pole), TvynDbWhereConditions(k.op, wartosc, QString(), false, false)});
     }
 }
 
@@ -273,7 +301,8 @@ void TfmMainLst::ustawWariant()
         for (QWidget *b : {static_cast<QWidget *>(sbUsun), bvl1})
             b->hide();
     if (MainLstId == u"AGR")
-        sbZakoncz->setVisible(LogCommon::Uprawnienie(QStringLiteral("UPR_PRC_EPR_ZDZ"), QStringLiteral("UPRAWNIENIA_MODULY")));
+        sbZakoncz->setVisible(
+            LogCommon::Uprawnienie(QStringLiteral("UPR_PRC_EPR_ZDZ"), QStringLiteral("UPRAWNIENIA_MODULY")));
     if (MainLstId == u"PPR" && parametr(QStringLiteral("KONTEKST")) == u"ZPR") {
         sbDrukuj->setMenu(pmDrukuj);
         sbDrukuj->setPopupMode(QToolButton::InstantPopup);
@@ -389,8 +418,9 @@ void TfmMainLst::sbZakonczClick()
 {
     if (BiezaceId() < 1)
         return;
-    if (AppIF->Kom(QStringLiteral("Czy na pewno zakończyć pracę pracowników należących do zaznaczonych grup akordowych?"),
-                   vynKmn::kmnZapytanie)
+    if (AppIF->Kom(
+            QStringLiteral("Czy na pewno zakończyć pracę pracowników należących do zaznaczonych grup akordowych?"),
+            vynKmn::kmnZapytanie)
         != vynKmn::odpTak)
         return;
     TAppMapa wybrane;
@@ -426,10 +456,12 @@ void TfmMainLst::Listaprodukcyjnadlapracownikw1Click()
 
 void TfmMainLst::pmNsrPopup()
 {
-    const TvynConditions warunki{{QStringLiteral("GRUPA"), TvynDbWhereConditions(woEqual, QStringLiteral("10"), QString(), false, false)},
-                                 {QStringLiteral("NIEAKTYWNY"), TvynDbWhereConditions(woEqual, QStringLiteral("0"), QString(), false, false)}};
+    const TvynConditions warunki{
+        {QStringLiteral("GRUPA"), TvynDbWhereConditions(woEqual, QStringLiteral("10"), QString(), false, false)},
+        {QStringLiteral("NIEAKTYWNY"), TvynDbWhereConditions(woEqual, QStringLiteral("0"), QString(), false, false)}};
     TvynView *szablony = AppIF ? AppIF->Tables.Val(numer("MI_WSC")) : nullptr;
-    const int wynik = TAppPainter::FillPopupMenu(pmNsr, szablony, QStringLiteral("KOD"), QStringLiteral("KOD"), &warunki, false);
+    const int wynik =
+        TAppPainter::FillPopupMenu(pmNsr, szablony, QStringLiteral("KOD"), QStringLiteral("KOD"), &warunki, false);
     if (wynik != 0) {
         DrukujNsr(wynik < 0 ? 0 : wynik);
         return;
@@ -445,6 +477,6 @@ void TfmMainLst::DrukujNsr(int templateId)
     TAppMapa parametry{{QStringLiteral("_@WSC_ID"), QString::number(templateId)},
                        {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ZPR")},
                        {QStringLiteral("FK_PRC"), QString::number(poleBiezace(QStringLiteral("FK_PPR_PRC")))}};
-    drukuj("PI_NSR", poleBiezace(QStringLiteral("FK_PPR_ZPR")), "MI_NSR2", QStringLiteral("Etykiety produktów dla pracownika"),
-           this, &parametry);
+    drukuj("PI_NSR", poleBiezace(QStringLiteral("FK_PPR_ZPR")), "MI_NSR2",
+           QStringLiteral("Etykiety produktów dla pracownika"), this, &parametry);
 }

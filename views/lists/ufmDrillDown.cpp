@@ -26,7 +26,8 @@ TfmDrillDown::TfmDrillDown(int logIndex, int sqlIndex, TAppMapa *params, QWidget
 {
     setObjectName(QStringLiteral("fmDrillDown"));
     bool liczba = false;
-    ParentMainIndex = AppLog::vynValue(params, QStringLiteral("_@PARENT_MAIN_INDEX"), QStringLiteral("-1")).trimmed().toInt(&liczba);
+    ParentMainIndex =
+        AppLog::vynValue(params, QStringLiteral("_@PARENT_MAIN_INDEX"), QStringLiteral("-1")).trimmed().toInt(&liczba);
     if (!liczba)
         throw std::invalid_argument("_@PARENT_MAIN_INDEX is no integer");
     if (ParentMainIndex < 0 && AppIF)
@@ -74,8 +75,7 @@ void TfmDrillDown::PrzywrocDrillDown()
 }
 
 void TfmDrillDown::ZapamietajDrillDown()
-{
-}
+{}
 
 void TfmDrillDown::sbDrukujGridClick()
 {

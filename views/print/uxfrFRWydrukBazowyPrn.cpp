@@ -56,9 +56,25 @@ FROM KONTRAHENCI K
 WHERE K.FIRMA = 1
 ORDER BY COALESCE(R.RODZAJ, 1) DESC, COALESCE(R.WYDRUK, 1) DESC)";
 
-const char *const kAliasyFirmy[] = {"KOD", "NAZWA", "NAZWA2", "KOD_POCZTOWY", "MIASTO", "ADRES", "TEL",
-                                    "FAX", "EMAIL", "URL", "NIP", "REGON", "PESEL", "PRZEDSTAWICIEL", "UWAGI",
-                                    "BANK_NAZWA", "BANK_NR_RACHUNKU", "LOGO", "UZT_KOD=UZYTKOWNIK_LOGIN",
+const char *const kAliasyFirmy[] = {"KOD",
+                                    "NAZWA",
+                                    "NAZWA2",
+                                    "KOD_POCZTOWY",
+                                    "MIASTO",
+                                    "ADRES",
+                                    "TEL",
+                                    "FAX",
+                                    "EMAIL",
+                                    "URL",
+                                    "NIP",
+                                    "REGON",
+                                    "PESEL",
+                                    "PRZEDSTAWICIEL",
+                                    "UWAGI",
+                                    "BANK_NAZWA",
+                                    "BANK_NR_RACHUNKU",
+                                    "LOGO",
+                                    "UZT_KOD=UZYTKOWNIK_LOGIN",
                                     "UZT_NAZWA=UZYTKOWNIK_IMIE_I_NAZWISKO"};
 
 QString aliasyFirmy()
@@ -77,12 +93,18 @@ struct Zmienna
     const char *nazwa;
 };
 const Zmienna kZmienne[] = {
-    {" PRN_ZMIENNE_PAGE_FOOTER", "_NAZWA_PROGRAMU_"}, {" PRN_ZMIENNE_PAGE_FOOTER", "_WERSJA_PROGRAMU_"},
-    {" PRN_ZMIENNE_PAGE_FOOTER", "_COPYRIGHT_"},      {" PRN_ZMIENNE_PAGE_FOOTER", "_WWW_"},
-    {" PRN_ZMIENNE_TITLE", "_TYTUL_"},                {" PRN_ZMIENNE_FIRMA", "_FIRMA_KOD_"},
-    {" PRN_ZMIENNE_FIRMA", "_FIRMA_NAZWA_"},          {" PRN_ZMIENNE_FIRMA", "_FIRMA_NAZWA2_"},
-    {" PRN_ZMIENNE_FIRMA", "_FIRMA_KOD_POCZTOWY_"},   {" PRN_ZMIENNE_FIRMA", "_FIRMA_ADRES_"},
-    {" PRN_ZMIENNE_FIRMA", "_FIRMA_NIP_"},            {" PRN_ZMIENNE_FIRMA", "_FIRMA_MIASTO_"},
+    {" PRN_ZMIENNE_PAGE_FOOTER", "_NAZWA_PROGRAMU_"},
+    {" PRN_ZMIENNE_PAGE_FOOTER", "_WERSJA_PROGRAMU_"},
+    {" PRN_ZMIENNE_PAGE_FOOTER", "_COPYRIGHT_"},
+    {" PRN_ZMIENNE_PAGE_FOOTER", "_WWW_"},
+    {" PRN_ZMIENNE_TITLE", "_TYTUL_"},
+    {" PRN_ZMIENNE_FIRMA", "_FIRMA_KOD_"},
+    {" PRN_ZMIENNE_FIRMA", "_FIRMA_NAZWA_"},
+    {" PRN_ZMIENNE_FIRMA", "_FIRMA_NAZWA2_"},
+    {" PRN_ZMIENNE_FIRMA", "_FIRMA_KOD_POCZTOWY_"},
+    {" PRN_ZMIENNE_FIRMA", "_FIRMA_ADRES_"},
+    {" PRN_ZMIENNE_FIRMA", "_FIRMA_NIP_"},
+    {" PRN_ZMIENNE_FIRMA", "_FIRMA_MIASTO_"},
 };
 
 // Firm variable <- column of the firm's contractor row.
@@ -115,10 +137,10 @@ struct Pozycja
     bool widoczna = true;
 };
 const Pozycja kEksporty[] = {
-    {"mniEksportujdoTXT1", "Eksportuj do TXT", 1},  {"mniEksportujdoCSV1", "Eksportuj do CSV", 3},
-    {"mniEksportujdoHTML1", "Eksportuj do HTML", 10}, {"mniEksportujdoRTF1", "Eksportuj do RTF", 4},
-    {"EksportujdoPDF1", "Eksportuj do PDF", 5},      {"ExportujedoXLS1", "Eksportuj do XLS", 8},
-    {"EksporujdoRTF1", "Eksportuj do XML", 9},       {"EksportujdoODT1", "Eksportuj do ODT", 7, false},
+    {"mniEksportujdoTXT1", "Eksportuj do TXT", 1},     {"mniEksportujdoCSV1", "Eksportuj do CSV", 3},
+    {"mniEksportujdoHTML1", "Eksportuj do HTML", 10},  {"mniEksportujdoRTF1", "Eksportuj do RTF", 4},
+    {"EksportujdoPDF1", "Eksportuj do PDF", 5},        {"ExportujedoXLS1", "Eksportuj do XLS", 8},
+    {"EksporujdoRTF1", "Eksportuj do XML", 9},         {"EksportujdoODT1", "Eksportuj do ODT", 7, false},
     {"EksportujdoODS1", "Eksportuj do ODS", 6, false},
 };
 
@@ -142,11 +164,13 @@ TxfrFRWydrukBazowyPrn::TProjektant &projektant()
     return f;
 }
 
-} // namespace
+}   // namespace
 
 TxfrFRWydrukBazowyPrn::TxfrFRWydrukBazowyPrn(int idRekordu, int identyfikator, const QString &tytul, QWidget *owner,
                                              TAppMapa *parametry, TAppMapa *zmienne)
-    : QDialog(owner), IdRekordu(idRekordu), Parametry(parametry ? parametry : &m_parametry),
+    : QDialog(owner),
+      IdRekordu(idRekordu),
+      Parametry(parametry ? parametry : &m_parametry),
       Zmienne(zmienne ? zmienne : &m_zmienne)
 {
     setObjectName(QStringLiteral("xfrFRWydrukBazowyPrn"));
@@ -249,9 +273,8 @@ void TxfrFRWydrukBazowyPrn::budujPrzyciski()
     });
     connect(sbThumbnails, &QToolButton::toggled, this, [this](bool on) { pvPodglad->setThumbnailsVisible(on); });
     connect(sbOutline, &QToolButton::toggled, this, [this](bool on) { pvPodglad->setOutlineVisible(on); });
-    connect(sbDrukuj, &QToolButton::clicked, this, [this] {
-        pvPodglad->print(true, frxReport1->options().printerName, frxReport1->options().copies);
-    });
+    connect(sbDrukuj, &QToolButton::clicked, this,
+            [this] { pvPodglad->print(true, frxReport1->options().printerName, frxReport1->options().copies); });
     connect(sbWyslij, &QToolButton::clicked, this, &TxfrFRWydrukBazowyPrn::Wyslij);
     connect(sbSchemat, &QToolButton::clicked, this, &TxfrFRWydrukBazowyPrn::PokazSchematy);
     connect(sbZamknij, &QToolButton::clicked, this, &QDialog::close);
@@ -274,7 +297,8 @@ void TxfrFRWydrukBazowyPrn::budujMenu()
     pmSchemat = vyn::podglad::menu("pmSchemat", this);
     miListaSzablonow = pozycja(pmSchemat, "miListaSzablonow", QStringLiteral("Lista szablonów"));
     miEdytujSzablon = pozycja(pmSchemat, "miEdytujSzablon", QStringLiteral("Edytuj szablon"));
-    mniEdytujdefinicjszablonu1 = pozycja(pmSchemat, "mniEdytujdefinicjszablonu1", QStringLiteral("Edytuj definicję szablonu"));
+    mniEdytujdefinicjszablonu1 =
+        pozycja(pmSchemat, "mniEdytujdefinicjszablonu1", QStringLiteral("Edytuj definicję szablonu"));
     miZapiszSzablon = pozycja(pmSchemat, "miZapiszSzablon", QStringLiteral("Zapisz szablon"));
     miZapiszSzablonJako = pozycja(pmSchemat, "miZapiszSzablonJako", QStringLiteral("Zapisz szablon jako..."));
     connect(miListaSzablonow, &QAction::triggered, this, &TxfrFRWydrukBazowyPrn::pokazListeSzablonow);
@@ -363,11 +387,13 @@ void TxfrFRWydrukBazowyPrn::AfterCreate()
         frxReport1->options().copies = kopie;
 }
 
-void TxfrFRWydrukBazowyPrn::BeforeShow() {}
+void TxfrFRWydrukBazowyPrn::BeforeShow()
+{}
 
 void TxfrFRWydrukBazowyPrn::UstawBandy()
 {
-    const std::pair<const char *, const char *> bandy[] = {{"_@NO_PAGE_FOOTER", "FooterBand"}, {"_@NO_TITLE", "TitleBand"}};
+    const std::pair<const char *, const char *> bandy[] = {{"_@NO_PAGE_FOOTER", "FooterBand"},
+                                                           {"_@NO_TITLE", "TitleBand"}};
     for (const auto &[klucz, nazwa] : bandy) {
         if (AppLog::vynValue(Parametry, QLatin1String(klucz)) != kJeden)
             continue;
@@ -461,8 +487,8 @@ void TxfrFRWydrukBazowyPrn::Wyslij()
     p.InsOvr(QStringLiteral("SHOW_DIALOG"), 0);
     p.InsOvr(QStringLiteral("FILE_NAME"), plik);
     p.Obiekty.Ins(QStringLiteral("REPORT"), frxReport1);
-    const bool zapisany = katalog.isValid() && IF->Exe(QStringLiteral("FAST_REPORT_EXPORT"), &p).toBool()
-        && QFile::exists(plik);
+    const bool zapisany =
+        katalog.isValid() && IF->Exe(QStringLiteral("FAST_REPORT_EXPORT"), &p).toBool() && QFile::exists(plik);
     TLog *poczta = AppIF ? AppIF->Logs.Val(IDX("MI_EML")) : nullptr;
     if (!zapisany) {
         const QString blad = QStringLiteral("Nie udało się zapisać wydruku do wysłania.");
@@ -499,8 +525,8 @@ void TxfrFRWydrukBazowyPrn::zapytajOZapis()
 {
     if (!Zmieniony)
         return;
-    const QString pytanie = QStringLiteral("Czy zapisać zmiany w szablonie '") + AppLog::vynValue(&RekordSchematu, QStringLiteral("KOD"))
-        + QStringLiteral("' ?");
+    const QString pytanie = QStringLiteral("Czy zapisać zmiany w szablonie '")
+        + AppLog::vynValue(&RekordSchematu, QStringLiteral("KOD")) + QStringLiteral("' ?");
     if (AppIF->Kom(pytanie, vynKmn::kmnZapytanie) == vynKmn::odpTak)
         ZapiszSchemat(false);
 }

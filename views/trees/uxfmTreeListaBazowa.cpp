@@ -52,7 +52,7 @@ bool oferowana(const TTreeAction &akcja, bool naRekordzie)
     return !(akcja.Kind == 0 && naRekordzie) && !(akcja.Kind == 1 && !naRekordzie);
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Register and record data
@@ -79,8 +79,8 @@ void TTreeEwidencja::AddCustomValue(int id, const QString &text)
 // Construction
 
 TxfmTreeListaBazowa::TxfmTreeListaBazowa(int logIndex, int sqlIndex, const TAppMapa *params, QWidget *owner)
-    : TvynFrame(logIndex, sqlIndex, params, owner)
-    , CreateParams(params)
+    : TvynFrame(logIndex, sqlIndex, params, owner),
+      CreateParams(params)
 {
     zbuduj();
 }
@@ -376,9 +376,9 @@ void TxfmTreeListaBazowa::ustawTekstEwidencji(TreeListNode *node)
     const TTreeEwidencja *e = jakoEwidencja(node);
     if (!e)
         return;
-    treeMain->setNodeText(node, MainColumn,
-                          e->RecordCount > 0 ? e->Caption + QStringLiteral(" (") + QString::number(e->RecordCount) + u')'
-                                             : e->Caption);
+    treeMain->setNodeText(
+        node, MainColumn,
+        e->RecordCount > 0 ? e->Caption + QStringLiteral(" (") + QString::number(e->RecordCount) + u')' : e->Caption);
 }
 
 void TxfmTreeListaBazowa::RefreshEwidencja(TTreeEwidencja *ewidencja, int focusId)
@@ -432,8 +432,7 @@ void TxfmTreeListaBazowa::RefreshEwidencja(TreeListNode *node, int focusId)
 }
 
 void TxfmTreeListaBazowa::DodajWarunki(TTreeEwidencja *)
-{
-}
+{}
 
 void TxfmTreeListaBazowa::RefreshAll()
 {
@@ -495,8 +494,7 @@ QString TxfmTreeListaBazowa::AddStrIfNotEmpty(const QString &label, const QStrin
 }
 
 void TxfmTreeListaBazowa::OnGetTreeDbRecord(int, int, QString &, TvynRecord &)
-{
-}
+{}
 
 // ---------------------------------------------------------------------------------------------
 // Record commands
@@ -607,14 +605,16 @@ int TxfmTreeListaBazowa::UsunRekord(int, int logIndex, int recId)
 
 bool TxfmTreeListaBazowa::HasEwActions(const TTreeEwidencja *ewidencja)
 {
-    return ewidencja && std::any_of(ewidencja->Actions.begin(), ewidencja->Actions.end(),
-                                    [](const TTreeAction &a) { return a.Kind == 0; });
+    return ewidencja && std::any_of(ewidencja->Actions.begin(), ewidencja->Actions.end(), [](const TTreeAction &a) {
+               return a.Kind == 0;
+           });
 }
 
 bool TxfmTreeListaBazowa::HasRecActions(const TTreeEwidencja *ewidencja)
 {
-    return ewidencja && std::any_of(ewidencja->Actions.begin(), ewidencja->Actions.end(),
-                                    [](const TTreeAction &a) { return a.Kind == 1; });
+    return ewidencja && std::any_of(ewidencja->Actions.begin(), ewidencja->Actions.end(), [](const TTreeAction &a) {
+               return a.Kind == 1;
+           });
 }
 
 TTreeAction TxfmTreeListaBazowa::GetFirstAction(const TreeListNode *node) const

@@ -13,7 +13,8 @@ using namespace vyn::widgets;
 namespace {
 
 // The measures: the three sums and the four ratios, with their trend companions.
-const char *const kMiary[] = {"CZAS_PRACY", "CZAS_PRZESTOJU", "ILOSC_ZDARZEN", "WSP_AWARYJNOSCI", "MTTF", "MTTR", "MTBF"};
+const char *const kMiary[] = {"CZAS_PRACY", "CZAS_PRZESTOJU", "ILOSC_ZDARZEN", "WSP_AWARYJNOSCI",
+                              "MTTF",       "MTTR",           "MTBF"};
 const char *const kIlorazy[] = {"WSP_AWARYJNOSCI", "MTTF", "MTTR", "MTBF"};
 
 // Below the deepest level of its axis: a total, a grand total or a collapsed group.
@@ -22,7 +23,7 @@ bool suma(const std::vector<PivotGroup> &grupy, int grupa, size_t pola)
     return grupy[size_t(grupa)].level < int(pola) - 1;
 }
 
-} // namespace
+}   // namespace
 
 TfmMszAnalizyPv::TfmMszAnalizyPv(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TfmMszPv(logIndex, sqlIndex, params, owner)
@@ -55,21 +56,22 @@ void TfmMszAnalizyPv::AfterCreate()
     ParametryRamki.Ins(QStringLiteral("TITLE"), QStringLiteral(" · ANALIZA OBIEKTÓW · "));
     DateField.clear();
     PolaDatDla(*this, "DATA_OKRES");
-    UlozPola(*this, {
-                        {"", &TxfmPivot::pvMainFieldData_Rok, PivotArea::Column, 0, obK | obD, cpBezSum},
-                        {"", &TxfmPivot::pvMainFieldData_Tydzien, PivotArea::Column, 1, obK | obD},
-                        {"", &TxfmPivot::pvMainFieldData_Kwartal, PivotArea::Filter, -1, 0, cpUkryte},
-                        {"", &TxfmPivot::pvMainFieldData_Miesiac, PivotArea::Filter, -1, 0, cpUkryte},
-                        {"", &TxfmPivot::pvMainFieldData_Dzien, PivotArea::Filter, -1, 0, cpUkryte},
-                        {"MSZ_KOD", nullptr, PivotArea::Row, 0, obW},
-                        {"LNE_KOD", nullptr, PivotArea::Filter, 0, obW | obF, cpBezSum},
-                        {"MSZ_NAZWA", nullptr, PivotArea::Filter, 1, obW | obF},
-                        {"DOD_MSZ_1", nullptr, PivotArea::Filter, 12, obW | obF},
-                        {"DOD_MSZ_2", nullptr, PivotArea::Filter, 13, obW | obF},
-                        {"DOD_MSZ_3", nullptr, PivotArea::Filter, 14, obW | obF},
-                        {"DOD_MSZ_4", nullptr, PivotArea::Filter, 15, obW | obF},
-                        {"DOD_MSZ_5", nullptr, PivotArea::Filter, 16, obW | obF},
-                    });
+    UlozPola(*this,
+             {
+                 {"", &TxfmPivot::pvMainFieldData_Rok, PivotArea::Column, 0, obK | obD, cpBezSum},
+                 {"", &TxfmPivot::pvMainFieldData_Tydzien, PivotArea::Column, 1, obK | obD},
+                 {"", &TxfmPivot::pvMainFieldData_Kwartal, PivotArea::Filter, -1, 0, cpUkryte},
+                 {"", &TxfmPivot::pvMainFieldData_Miesiac, PivotArea::Filter, -1, 0, cpUkryte},
+                 {"", &TxfmPivot::pvMainFieldData_Dzien, PivotArea::Filter, -1, 0, cpUkryte},
+                 {"MSZ_KOD", nullptr, PivotArea::Row, 0, obW},
+                 {"LNE_KOD", nullptr, PivotArea::Filter, 0, obW | obF, cpBezSum},
+                 {"MSZ_NAZWA", nullptr, PivotArea::Filter, 1, obW | obF},
+                 {"DOD_MSZ_1", nullptr, PivotArea::Filter, 12, obW | obF},
+                 {"DOD_MSZ_2", nullptr, PivotArea::Filter, 13, obW | obF},
+                 {"DOD_MSZ_3", nullptr, PivotArea::Filter, 14, obW | obF},
+                 {"DOD_MSZ_4", nullptr, PivotArea::Filter, 15, obW | obF},
+                 {"DOD_MSZ_5", nullptr, PivotArea::Filter, 16, obW | obF},
+             });
     PivotEngine *e = pvMain->engine();
     e->beginUpdate();
     for (int i = 0; i < int(std::size(kMiary)); ++i) {
@@ -82,7 +84,8 @@ void TfmMszAnalizyPv::AfterCreate()
             if (iloraz)
                 f.displayFormat = QStringLiteral("0.##");   // ratios: two decimals at most
         });
-        const int trend = pole(QStringLiteral("pvMain") + kolumna + QStringLiteral("_TREND"), kolumna, PivotArea::Data, i);
+        const int trend =
+            pole(QStringLiteral("pvMain") + kolumna + QStringLiteral("_TREND"), kolumna, PivotArea::Data, i);
         e->changeField(trend, [](PivotField &f) {
             f.variation = PivotVariation::Percent;
             f.visible = false;
@@ -97,12 +100,11 @@ void TfmMszAnalizyPv::AfterCreate()
 
 void TfmMszAnalizyPv::DatyOkresu(int numer, QDate &od, QDate &do_) const
 {
-    TxfmPivot::DatyOkresu(numer, od, do_); // NOLINT(bugprone-parent-virtual-call): the base's period rule on purpose
+    TxfmPivot::DatyOkresu(numer, od, do_);   // NOLINT(bugprone-parent-virtual-call): the base's period rule on purpose
 }
 
 void TfmMszAnalizyPv::DodajWarunki()
-{
-}
+{}
 
 bool TfmMszAnalizyPv::polePodzialu(int pole) const
 {

@@ -39,7 +39,9 @@ struct Pasmo
 };
 
 const std::vector<Pasmo> kPasma = {
-    {"Urządzenie", true, {{"MSZ_KOD"}, {"MSZ_NUMER_INW", false}, {"MSZ_NUMER_FABRYCZNY", false}, {"MSZ_NAZWA"}, {"LMS_KOD"}}},
+    {"Urządzenie",
+     true,
+     {{"MSZ_KOD"}, {"MSZ_NUMER_INW", false}, {"MSZ_NUMER_FABRYCZNY", false}, {"MSZ_NAZWA"}, {"LMS_KOD"}}},
     {"Zlecenie",
      true,
      {{"ID", false},
@@ -52,13 +54,34 @@ const std::vector<Pasmo> kPasma = {
       {"DZL_GLOWNA_OPIS"}}},
     {"Zgłoszenie awarii",
      false,
-     {{"SZG_NUMER"}, {"SZG_DATA"}, {"PRC_KOD_ZGLOSIL"}, {"PRC_PRZYJAL_IMIE_NAZWISKO", false}, {"AWR_OPIS"}, {"PRC_PRZYJAL_KOD"}, {"SZG_OPIS"}}},
+     {{"SZG_NUMER"},
+      {"SZG_DATA"},
+      {"PRC_KOD_ZGLOSIL"},
+      {"PRC_PRZYJAL_IMIE_NAZWISKO", false},
+      {"AWR_OPIS"},
+      {"PRC_PRZYJAL_KOD"},
+      {"SZG_OPIS"}}},
     {"Szczegóły",
      false,
-     {{"DATA_WYKONANIA"}, {"ZAKRES"}, {"UWAGI"}, {"PRC_ODEBRAL_KOD"}, {"PRC_ODEBRAL_IMIE_NAZWISKO"}, {"GPRD_KOD"},
-      {"SRD_KOD", false}, {"DATA_PRZYJECIA"}, {"KOSZT", true, "cxerKwota"}, {"CZAS"}, {"KNT_KOD"}, {"KNT_NAZWA"}, {"LNE_KOD"},
-      {"LNE_NAZWA"}, {"KOSZT_PLAN", true, "cxerKwota"}, {"CZAS_PLAN"}, {"CZAS_PRZESTOJU_PLANOWANY", false},
-      {"CZAS_PRZESTOJU_RZECZYWISTY", false}, {"CZAS_REALIZACJI", false}}},
+     {{"DATA_WYKONANIA"},
+      {"ZAKRES"},
+      {"UWAGI"},
+      {"PRC_ODEBRAL_KOD"},
+      {"PRC_ODEBRAL_IMIE_NAZWISKO"},
+      {"GPRD_KOD"},
+      {"SRD_KOD", false},
+      {"DATA_PRZYJECIA"},
+      {"KOSZT", true, "cxerKwota"},
+      {"CZAS"},
+      {"KNT_KOD"},
+      {"KNT_NAZWA"},
+      {"LNE_KOD"},
+      {"LNE_NAZWA"},
+      {"KOSZT_PLAN", true, "cxerKwota"},
+      {"CZAS_PLAN"},
+      {"CZAS_PRZESTOJU_PLANOWANY", false},
+      {"CZAS_PRZESTOJU_RZECZYWISTY", false},
+      {"CZAS_REALIZACJI", false}}},
 };
 
 // The data module's editors and the late order's flag (picture 77 for 1, none for 0).
@@ -68,7 +91,7 @@ const w::EditRepository &repozytorium()
     return *r;
 }
 
-} // namespace
+}   // namespace
 
 TfmSrwInfoLst::TfmSrwInfoLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -93,7 +116,8 @@ void TfmSrwInfoLst::zbuduj()
     cxgrMain->setLevelVisible(pasma, true);
     cxgrMain->setActiveLevel(pasma);
     for (const Pasmo &p : kPasma) {
-        const int pasmo = btvMain->addBand({QString::fromUtf8(p.tytul), true, true});   // hidden once its columns are in
+        const int pasmo =
+            btvMain->addBand({QString::fromUtf8(p.tytul), true, true});   // hidden once its columns are in
         for (const Kolumna &k : p.kolumny) {
             w::GridColumnSpec s;
             s.field = QLatin1String(k.pole);
@@ -111,11 +135,13 @@ void TfmSrwInfoLst::zbuduj()
 
     gbFiltr = new QGroupBox(QStringLiteral("Do zrobienia"), paFilters);
     gbFiltr->setObjectName(QStringLiteral("gbFiltr"));
-    rgFiltr = mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgFiltr"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
-        for (const auto &[wartosc, opis] : {std::pair{fNaDzis, "Na dziś"}, {fNaJutro, "Na jutro"}, {fWTymTygodniu, "W tym tygodniu"}})
-            e.choices.push_back(w::EditChoice{int(wartosc), QString::fromUtf8(opis), -1});
-        e.extra[QStringLiteral("Columns")] = QStringLiteral("3");
-    });
+    rgFiltr =
+        mch::Edytor<w::RadioGroupEdit>(QStringLiteral("rgFiltr"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
+            for (const auto &[wartosc, opis] :
+                 {std::pair{fNaDzis, "Na dziś"}, {fNaJutro, "Na jutro"}, {fWTymTygodniu, "W tym tygodniu"}})
+                e.choices.push_back(w::EditChoice{int(wartosc), QString::fromUtf8(opis), -1});
+            e.extra[QStringLiteral("Columns")] = QStringLiteral("3");
+        });
     rgFiltr->setParent(gbFiltr);
     rgFiltr->setValue(int(fNaDzis));
     auto *uklad = new QVBoxLayout(gbFiltr);
@@ -135,7 +161,8 @@ void TfmSrwInfoLst::AfterCreate()
     using namespace vynSqlGlobal;
     mch::DomyslnyParametr(*this, QStringLiteral("_@TITLE"), QStringLiteral(" · ZLECENIA · "));
     mch::srw::WarunekTrybu(*this);
-    rdMain->Conditions.insert({QStringLiteral("STATUS"), TvynDbWhereConditions(woIn, QStringLiteral("0,1"), QString(), false, false)});
+    rdMain->Conditions.insert(
+        {QStringLiteral("STATUS"), TvynDbWhereConditions(woIn, QStringLiteral("0,1"), QString(), false, false)});
     TxfmLista::AfterCreate();
 }
 
@@ -158,17 +185,19 @@ void TfmSrwInfoLst::DodajWarunki()
         vynWhereOperators op;
         int dni;
     };
-    static constexpr Warunek kWarunki[] = {{fNaDzis, woLessOrEqual, 0}, {fNaJutro, woEqual, 1}, {fWTymTygodniu, woLessOrEqual, 7}};
+    static constexpr Warunek kWarunki[] = {
+        {fNaDzis, woLessOrEqual, 0}, {fNaJutro, woEqual, 1}, {fWTymTygodniu, woLessOrEqual, 7}};
     for (const Warunek &k : kWarunki)
         if (liczba && dzis.isValid() && k.filtr == filtr)
-            rdMain->FilterConditions.insert({QStringLiteral("SRW_DATA_PLANOWANA"),
-                                             TvynDbWhereConditions(k.op, vyn::rtl::DateToStr(dzis.addDays(k.dni)), QString(), false, false)});
+            rdMain->FilterConditions.insert(
+                {QStringLiteral("SRW_DATA_PLANOWANA"),
+                 TvynDbWhereConditions(k.op, vyn::rtl::DateToStr(dzis.addDays(k.dni)), QString(), false, false)});
     TxfmLista::DodajWarunki();
 }
 
 void TfmSrwInfoLst::Refresh(int id)
 {
-    TxfmListaBazowa::Refresh(id); // NOLINT(bugprone-parent-virtual-call): skips the list's wait window on purpose
+    TxfmListaBazowa::Refresh(id);   // NOLINT(bugprone-parent-virtual-call): skips the list's wait window on purpose
 }
 
 int TfmSrwInfoLst::DodajRekord(TAppMapa *values, TAppMapa *params)

@@ -71,7 +71,8 @@ const std::vector<mch::TKolumna> kKolumny = {
 };
 
 // Footer sums; the amounts also per group, in the group footer and in the group row.
-const char *const kSumy[] = {"KOSZT", "KOSZT_PLAN", "CZAS_PLAN", "CZAS", "CZAS_PRZESTOJU_PLANOWANY", "CZAS_PRZESTOJU_RZECZYWISTY"};
+const char *const kSumy[] = {
+    "KOSZT", "KOSZT_PLAN", "CZAS_PLAN", "CZAS", "CZAS_PRZESTOJU_PLANOWANY", "CZAS_PRZESTOJU_RZECZYWISTY"};
 const char *const kSumyGrup[] = {"KOSZT", "KOSZT_PLAN"};
 const QString kFormatKwoty = QStringLiteral("0.00");
 
@@ -80,10 +81,22 @@ const std::vector<TZakladka> kZakladki = {
     {"tsCzynnosci", "Czynności planowane", "MI_SRWDZL", "MI_SRWDZL", "MI_SRWDZL", "FK_SDZ_SRW", {}},
     {"tsWykonawcy", "Wykonawcy zaplanowani", "MI_SPC", "MI_SPC", "MI_SPC", "FK_SPC_SRW", {}},
     {"tsSsz", "Koszty planowane", "MI_SSZ", "MI_SSZ", "MI_SSZ", "FK_SSZ_SRW", {}},
-    {"tsSszRzecz", "Koszty rzeczywiste", "MI_SSZ", "MI_SSZ", "MI_SSZ", "FK_SSZ_SRW",
+    {"tsSszRzecz",
+     "Koszty rzeczywiste",
+     "MI_SSZ",
+     "MI_SSZ",
+     "MI_SSZ",
+     "FK_SSZ_SRW",
      {{"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", "#MI_MSZ"}}},
-    {"tsCzesci", "Części", "MI_SCZ", "MI_SCZ", "MI_SCZ", "FK_SCZ_SRW", {{"_@TITLE", " · Części · "}},
-     TZakladka::ZUprawnieniem, "UPR_MSZ_MCZ"},
+    {"tsCzesci",
+     "Części",
+     "MI_SCZ",
+     "MI_SCZ",
+     "MI_SCZ",
+     "FK_SCZ_SRW",
+     {{"_@TITLE", " · Części · "}},
+     TZakladka::ZUprawnieniem,
+     "UPR_MSZ_MCZ"},
     {"tsDpzMsz", "Wydane części", "MI_DPZMSZ", "-1", "MI_DPZMSZ", "FK_DPZ_SRW", {{"_@DISABLE_EDITING", "1"}}},
 };
 
@@ -98,7 +111,7 @@ struct Galaz
     const char *wartosc = nullptr;
     const char *porzadek = "";
     const char *wzor = "";
-    bool stany = false;           // the child's state picture by WYKONANO
+    bool stany = false;   // the child's state picture by WYKONANO
 };
 
 const Galaz kGalezie[] = {
@@ -148,15 +161,18 @@ TvynRecordSet wiersze(const Galaz &g, const QString &zlecenie)
     TvynView *widok = AppIF ? AppIF->Views.Val(AppIF->IConst(QString::fromLatin1(g.identyfikator))) : nullptr;
     if (!widok)
         return wynik;
-    TvynConditions warunki{{QString::fromLatin1(g.poleZlecenia), TvynDbWhereConditions(woEqual, zlecenie, QString(), false, false)}};
+    TvynConditions warunki{
+        {QString::fromLatin1(g.poleZlecenia), TvynDbWhereConditions(woEqual, zlecenie, QString(), false, false)}};
     if (g.pole)
-        warunki.insert({QString::fromLatin1(g.pole), TvynDbWhereConditions(woEqual, QString::fromLatin1(g.wartosc), QString(), false, false)});
-    if (widok->SelectRecordSet(&wynik, widok->MakeWhere(&warunki, QString()), QString::fromLatin1(g.porzadek), true) <= 0)
+        warunki.insert({QString::fromLatin1(g.pole),
+                        TvynDbWhereConditions(woEqual, QString::fromLatin1(g.wartosc), QString(), false, false)});
+    if (widok->SelectRecordSet(&wynik, widok->MakeWhere(&warunki, QString()), QString::fromLatin1(g.porzadek), true)
+        <= 0)
         wynik.clear();
     return wynik;
 }
 
-} // namespace
+}   // namespace
 
 TfmSrwLst::TfmSrwLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -191,7 +207,9 @@ void TfmSrwLst::zbuduj()
     std::vector<w::GroupSummaryItem> grupy;
     for (const char *pole : kSumyGrup)
         for (const w::GroupSummaryPlace miejsce : {w::GroupSummaryPlace::GroupFooter, w::GroupSummaryPlace::GroupRow})
-            grupy.push_back({{QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum, kFormatKwoty, QString()}, miejsce});
+            grupy.push_back(
+                {{QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum, kFormatKwoty, QString()},
+                 miejsce});
     tvMain->setGroupSummaries(grupy);
     tvMain->setFooterVisible(true);
     tvMain->setGroupDateTimesByDay(true);   // the planned, received and executed dates group by day
@@ -205,7 +223,8 @@ void TfmSrwLst::zbuduj()
     tlWyk->setEditing(false);
     tlWyk->setDeleting(false);
     tlWyk->setStateImages(obrazkiStanow());
-    tlWyk->setCellStyleHook([](const w::TreeListNode *wezel, int, bool, w::TreeCellStyle &styl) { styl.bold = wezel->level() == 0; });
+    tlWyk->setCellStyleHook(
+        [](const w::TreeListNode *wezel, int, bool, w::TreeCellStyle &styl) { styl.bold = wezel->level() == 0; });
     splFilter->addWidget(tlWyk);
     splFilter->setSizes({220, 0, 800, 300});
 
@@ -254,10 +273,10 @@ void TfmSrwLst::DodajWarunki()
         const char *pole;
     };
     static constexpr PoleDrzewa kPola[] = {{TfmSrwFilterTree::ewTypy, 0, "TYP"},
-                                          {TfmSrwFilterTree::ewRodzaje, 0, "MSZ_RODZAJ"},
-                                          {TfmSrwFilterTree::ewGrupy, 1, "FK_MSZ_GMS"},
-                                          {TfmSrwFilterTree::ewTypyObiektow, 1, "FK_MSZ_TMS"},
-                                          {TfmSrwFilterTree::ewLinie, 1, "FK_MSZ_LNE"}};
+                                           {TfmSrwFilterTree::ewRodzaje, 0, "MSZ_RODZAJ"},
+                                           {TfmSrwFilterTree::ewGrupy, 1, "FK_MSZ_GMS"},
+                                           {TfmSrwFilterTree::ewTypyObiektow, 1, "FK_MSZ_TMS"},
+                                           {TfmSrwFilterTree::ewLinie, 1, "FK_MSZ_LNE"}};
     const w::TreeListNode *wezel = m_drzewo ? m_drzewo->treeMain->focusedNode() : nullptr;
     if (wezel) {
         int ewidencja = 0;
@@ -266,7 +285,8 @@ void TfmSrwLst::DodajWarunki()
         for (const PoleDrzewa &p : kPola)
             if (p.ewidencja == ewidencja && klucz >= p.odKlucza)
                 rdMain->FilterConditions.insert(
-                    {QLatin1String(p.pole), TvynDbWhereConditions(woEqual, QString::number(klucz), QString(), false, false)});
+                    {QLatin1String(p.pole),
+                     TvynDbWhereConditions(woEqual, QString::number(klucz), QString(), false, false)});
     }
     TxfmLista::DodajWarunki();
 }
@@ -303,19 +323,26 @@ void TfmSrwLst::ShowWykDetail()
     const int wiersz = wierszBiezacy();
     m_zlecenieSzczegolow = 0;
     if (wiersz >= 0) {
-        const auto pole = [this, wiersz](const char *nazwa) { return iqMain->value(wiersz, iqMain->fieldIndex(QLatin1String(nazwa))); };
-        const auto tekst = [this, wiersz](const char *nazwa) { return iqMain->text(wiersz, iqMain->fieldIndex(QLatin1String(nazwa))); };
+        const auto pole = [this, wiersz](const char *nazwa) {
+            return iqMain->value(wiersz, iqMain->fieldIndex(QLatin1String(nazwa)));
+        };
+        const auto tekst = [this, wiersz](const char *nazwa) {
+            return iqMain->text(wiersz, iqMain->fieldIndex(QLatin1String(nazwa)));
+        };
         m_zlecenieSzczegolow = tekst("ID").toInt();
         const QString id = QString::number(m_zlecenieSzczegolow);
 
         w::TreeListNode *szczegoly = tlWyk->addNode(nullptr, {QStringLiteral("Szczegóły zlecenia")});
         bool znany = false;
         const int typ = tekst("TYP").toInt(&znany);
-        const QString slowo = znany && typ >= 0 && typ < int(std::size(kTypy)) ? QString::fromUtf8(kTypy[typ]) : QString();
+        const QString slowo =
+            znany && typ >= 0 && typ < int(std::size(kTypy)) ? QString::fromUtf8(kTypy[typ]) : QString();
         tlWyk->addNode(szczegoly, {QStringLiteral("Typ: ") + slowo + QStringLiteral(" nr ") + tekst("NUMER")});
         const QDateTime wykonanie = pole("DATA_WYKONANIA").toDateTime();
         if (!iqMain->isNull(wiersz, iqMain->fieldIndex(QStringLiteral("DATA_WYKONANIA"))) && wykonanie.isValid())
-            tlWyk->addNode(szczegoly, {QStringLiteral("Data Wykonania: ") + wykonanie.toString(QStringLiteral("yyyy-MM-dd,  hh:mm"))});
+            tlWyk->addNode(
+                szczegoly,
+                {QStringLiteral("Data Wykonania: ") + wykonanie.toString(QStringLiteral("yyyy-MM-dd,  hh:mm"))});
         for (const auto &[nazwa, etykieta] : {std::pair{"UWAGI", "Uwagi: "}, std::pair{"ZAKRES", "Zakres: "}}) {
             const QString wartosc = tekst(nazwa);
             if (!wartosc.isEmpty())

@@ -55,7 +55,7 @@ void ulozKarty(vyn::widgets::GridCardView &karty, const vyn::widgets::GridTableV
     karty.endUpdate();
 }
 
-} // namespace
+}   // namespace
 
 TfmPwdLst::TfmPwdLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -73,38 +73,41 @@ void TfmPwdLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmPwdLst"));
     cxgrMain->show();
-    mch::DodajKolumny(*this, {{"ID", 100, false, false},
-                              {"DATA", 150},
-                              {"DATA_DODANIA", 100, false},
-                              {"STAN_LICZNIKA", 100},
-                              {"RODZAJ", 100},
-                              {"DZL_OPIS", 200},
-                              {"RODZAJ_CZYNNOSCI", 100},
-                              {"STATUS", 100},
-                              {"UWAGI", 200},
-                              {"DZL_KOD", 100, false},
-                              {"MSZ_KOD", 150},
-                              {"MSZ_NAZWA", 100, false},
-                              {"LNE_KOD", 150},
-                              {"LNE_NAZWA", 100, false}});
-    kolumnyPasmowe(*btvMain, {{"ID", 100, false, false},
-                              {"DATA", 100},
-                              {"DATA_DODANIA", 100, false},
-                              {"STAN_LICZNIKA", 100},
-                              {"RODZAJ", 100},
-                              {"STATUS", 100},
-                              {"UWAGI", 300},
-                              {"DZL_OPIS", 300},
-                              {"DZL_KOD", 100, false},
-                              {"MSZ_KOD", 100},
-                              {"MSZ_NAZWA", 100, false},
-                              {"LNE_KOD", 100, false},
-                              {"LNE_NAZWA", 100, false}});
+    mch::DodajKolumny(*this,
+                      {{"ID", 100, false, false},
+                       {"DATA", 150},
+                       {"DATA_DODANIA", 100, false},
+                       {"STAN_LICZNIKA", 100},
+                       {"RODZAJ", 100},
+                       {"DZL_OPIS", 200},
+                       {"RODZAJ_CZYNNOSCI", 100},
+                       {"STATUS", 100},
+                       {"UWAGI", 200},
+                       {"DZL_KOD", 100, false},
+                       {"MSZ_KOD", 150},
+                       {"MSZ_NAZWA", 100, false},
+                       {"LNE_KOD", 150},
+                       {"LNE_NAZWA", 100, false}});
+    kolumnyPasmowe(*btvMain,
+                   {{"ID", 100, false, false},
+                    {"DATA", 100},
+                    {"DATA_DODANIA", 100, false},
+                    {"STAN_LICZNIKA", 100},
+                    {"RODZAJ", 100},
+                    {"STATUS", 100},
+                    {"UWAGI", 300},
+                    {"DZL_OPIS", 300},
+                    {"DZL_KOD", 100, false},
+                    {"MSZ_KOD", 100},
+                    {"MSZ_NAZWA", 100, false},
+                    {"LNE_KOD", 100, false},
+                    {"LNE_NAZWA", 100, false}});
     tvMain->setMultiSelect(true);
     tvMain->setGroupDateTimesByDay(true);
     UkryjPrzyciskiListy(*this, pbDodaj | pbEdytuj | pbKlonuj);
     const auto przyciski = mch::PrzyciskiZaDrukiem(
-        *this, {{"sbGeneruj", "Generuj", "Generuj powiadomienia", true}, {"sbZlecenie", "Zlecenie", "Utwórz zlecenie", true}});
+        *this,
+        {{"sbGeneruj", "Generuj", "Generuj powiadomienia", true}, {"sbZlecenie", "Zlecenie", "Utwórz zlecenie", true}});
     sbGeneruj = przyciski.at(0);
     sbZlecenie = przyciski.at(1);
     connect(sbGeneruj, &QToolButton::clicked, this, &TfmPwdLst::sbGenerujClick);
@@ -131,7 +134,7 @@ void TfmPwdLst::RamkiZalezne()
 
 void TfmPwdLst::Refresh(int id)
 {
-    TxfmListaBazowa::Refresh(id); // NOLINT(bugprone-parent-virtual-call): skips the list's wait window on purpose
+    TxfmListaBazowa::Refresh(id);   // NOLINT(bugprone-parent-virtual-call): skips the list's wait window on purpose
 }
 
 void TfmPwdLst::sbGenerujClick()

@@ -54,19 +54,16 @@ QList<int> czynnosci(TvynParametry *p)
 // The employee chooser (no owner) with the title and further params: the chosen keys.
 QList<int> wybierzPracownikow(const char *tytul, TAppMapa dodatkowe = {})
 {
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kTak},
-                   {QStringLiteral("_@TITLE"), QString::fromUtf8(tytul)},
-                   {QStringLiteral("_@MULTISELECT"), kTak},
-                   {QStringLiteral("_@CHECK"), kTak},
-                   {QStringLiteral("NIE_SYSTEMOWY"), kTak},
-                   {QStringLiteral("PRACOWNICY_UR"), kTak}};
+    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kTak},  {QStringLiteral("_@TITLE"), QString::fromUtf8(tytul)},
+                   {QStringLiteral("_@MULTISELECT"), kTak}, {QStringLiteral("_@CHECK"), kTak},
+                   {QStringLiteral("NIE_SYSTEMOWY"), kTak}, {QStringLiteral("PRACOWNICY_UR"), kTak}};
     wybor.merge(dodatkowe);
     if (mch::Wybierz(IDX("MI_PRC"), wybor, nullptr) <= 0)
         return {};
     return mch::WybraneKlucze(wybor);
 }
 
-} // namespace
+}   // namespace
 
 LogSrwDzl::LogSrwDzl() : TLog(IDX("MI_SRWDZL"))
 {
@@ -136,7 +133,8 @@ int LogSrwDzl::formularz(bool edycja, const QString &id, TAppMapa *params, TAppM
 
 int LogSrwDzl::dodajDoObiektu(TAppMapa &params, TAppMapa &wartosci, QWidget *owner)
 {
-    TAppMapa wyborObiektu{{QStringLiteral("_@NO_DETAILS"), kTak}, {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ OBIEKT · ")}};
+    TAppMapa wyborObiektu{{QStringLiteral("_@NO_DETAILS"), kTak},
+                          {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ OBIEKT · ")}};
     const int obiekt = mch::Wybierz(IDX("MI_MSZ"), wyborObiektu, owner);
     if (obiekt <= 0)
         return 0;
@@ -162,12 +160,10 @@ int LogSrwDzl::dodajDoZlecenia(int zlecenie, const TAppMapa &params, QWidget *ow
     QString obiekt;
     if (TvynTable *zlecenia = mch::Tabela(IDX("MI_SRW")))
         zlecenia->SelectFieldPk(obiekt, QStringLiteral("FK_SRW_MSZ"), QString::number(zlecenie));
-    TAppMapa wybor{{QStringLiteral("_@NO_DETAILS"), kTak},
-                   {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ CZYNNOŚCI · ")},
-                   {QStringLiteral("_@MULTISELECT"), kTak},
-                   {QStringLiteral("_@CHECK"), kTak},
-                   {QStringLiteral("FK_MSZ"), obiekt},
-                   {QStringLiteral("BEZ_AWARII"), kTak}};
+    TAppMapa wybor{
+        {QStringLiteral("_@NO_DETAILS"), kTak},  {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ CZYNNOŚCI · ")},
+        {QStringLiteral("_@MULTISELECT"), kTak}, {QStringLiteral("_@CHECK"), kTak},
+        {QStringLiteral("FK_MSZ"), obiekt},      {QStringLiteral("BEZ_AWARII"), kTak}};
     if (const int awaria = vynIntValue(&params, QStringLiteral("ID_DZL_AWARIA"), 0); awaria > 0)
         wybor[QStringLiteral("ID_DZL_AWARIA")] = QString::number(awaria);
     if (mch::Wybierz(IDX("MI_DZL"), wybor, owner) <= 0)
@@ -229,11 +225,13 @@ int LogSrwDzl::UsunPracownikow(TvynParametry *p)
         return 0;
     vyn::data::StringList przydzieleni;
     obsada->SelectListWhere(&przydzieleni, QStringLiteral("FK_SPC_PRC"),
-                            QStringLiteral(" WHERE FK_SPC_SDZ IN (%1)").arg(mch::TekstKluczy(klucze)), false, true, false);
+                            QStringLiteral(" WHERE FK_SPC_SDZ IN (%1)").arg(mch::TekstKluczy(klucze)), false, true,
+                            false);
     if (przydzieleni.isEmpty())
         return Blad(iBRAK_PRACOWNIKOW, QString(), vynKmn::kmnInformacja);
-    const QList<int> pracownicy = wybierzPracownikow(" · WYBIERZ PRACOWNIKÓW DO USUNIĘCIA Z CZYNNOŚCI · ",
-                                                     {{kPracownicy, mch::TekstKluczy(mch::Klucze(przydzieleni.texts().join(u',')))}});
+    const QList<int> pracownicy =
+        wybierzPracownikow(" · WYBIERZ PRACOWNIKÓW DO USUNIĘCIA Z CZYNNOŚCI · ",
+                           {{kPracownicy, mch::TekstKluczy(mch::Klucze(przydzieleni.texts().join(u',')))}});
     if (pracownicy.isEmpty())
         return 0;
     const QString wybrani = mch::TekstKluczy(pracownicy);
@@ -257,8 +255,9 @@ int LogSrwDzl::ZmienDate(TvynParametry *p)
         return 0;
     // What the dialog leaves empty (the number and unit of a move to a day) goes as no value.
     TAppMapa we{{QStringLiteral("PI_SDZ_IDS"), mch::TekstKluczy(klucze)}};
-    for (const auto &[wejscie, pole] : {std::pair{"PI_ILOSC_OKRESOW", "ILOSC_OKRESOW"}, std::pair{"PI_OJD_ID", "FK_DZL_OJD"},
-                                        std::pair{"PI_DATA", "DATA"}, std::pair{"PI_RODZAJ", "RODZAJ"}})
+    for (const auto &[wejscie, pole] :
+         {std::pair{"PI_ILOSC_OKRESOW", "ILOSC_OKRESOW"}, std::pair{"PI_OJD_ID", "FK_DZL_OJD"},
+          std::pair{"PI_DATA", "DATA"}, std::pair{"PI_RODZAJ", "RODZAJ"}})
         if (const QString v = vynValue(&wartosci, QLatin1String(pole)).trimmed(); !v.isEmpty())
             we[QLatin1String(wejscie)] = v;
     TAppMapa wy;

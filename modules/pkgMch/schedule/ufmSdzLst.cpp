@@ -92,9 +92,10 @@ QDate dzis()
     return AppData && AppData->Data.isValid() ? AppData->Data.date() : QDate::currentDate();
 }
 
-} // namespace
+}   // namespace
 
-TfmSdzLst::TfmSdzLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner) : TxfmLista(logIndex, sqlIndex, params, owner)
+TfmSdzLst::TfmSdzLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TxfmLista(logIndex, sqlIndex, params, owner)
 {
     zbuduj();
 }
@@ -117,7 +118,8 @@ void TfmSdzLst::zbuduj()
     using w::SummaryKind;
     std::vector<SummaryItem> sumy;
     for (const char *pole : {"CZAS_PLANOWANY", "CZAS_RZECZYWISTY", "CZAS_RZECZYWISTY_MAX"})
-        sumy.push_back({QStringLiteral("tvMain") + QLatin1String(pole), SummaryKind::Sum, QStringLiteral(",0;-,0"), QString()});
+        sumy.push_back(
+            {QStringLiteral("tvMain") + QLatin1String(pole), SummaryKind::Sum, QStringLiteral(",0;-,0"), QString()});
     sumy.push_back({QStringLiteral("tvMainKOSZT_PRACOWNIKOW"), SummaryKind::Sum, QString(), QString()});
     tvMain->setFooterSummaries(sumy);
     std::vector<w::GroupSummaryItem> grupy;
@@ -133,11 +135,15 @@ void TfmSdzLst::zbuduj()
     const auto przyciski = sdz::Przyciski(
         *this,
         {{{"sbPlanuj", "Planuj", "Planuj czynności", true}, "appointment-new", [this] { sbPlanujClick(); }},
-         {{"sbDodajPracownikow", "Przydziel", "Przydziel pracowników do zaznaczonych czynności", true}, "list-add",
+         {{"sbDodajPracownikow", "Przydziel", "Przydziel pracowników do zaznaczonych czynności", true},
+          "list-add",
           [this] { sdz::Pracownicy(*this, false); }},
-         {{"sbUsunPracownikow", "Usuń", "Usuń pracowników z wybranych czynności", true}, "list-remove",
+         {{"sbUsunPracownikow", "Usuń", "Usuń pracowników z wybranych czynności", true},
+          "list-remove",
           [this] { sdz::Pracownicy(*this, true); }},
-         {{"sbZmienDaty", "Przesuń", "Przesuń zaznaczone czynności na inny dzień", true}, "go-jump", [this] { sbZmienDatyClick(); }},
+         {{"sbZmienDaty", "Przesuń", "Przesuń zaznaczone czynności na inny dzień", true},
+          "go-jump",
+          [this] { sbZmienDatyClick(); }},
          {{"sbRealizuj", "Realizuj", "Realizuj", true}, "media-playback-start", [this] { sbRealizujClick(); }}},
         false);
     sbPlanuj = przyciski[0];
@@ -167,12 +173,15 @@ void TfmSdzLst::AfterCreate()
 {
     const QString zlecenie = parametr(QStringLiteral("FK_SRW"));
     Okresy = std::make_unique<TvynComboBoxId2>(cbPcz, QString::number(kOkresDomyslny), false);
-    Okresy->SetView(AppIF ? AppIF->Tables.Val(IDX("MI_PCZ")) : nullptr, QStringLiteral("OPIS"), QString(), QStringLiteral("NUMER"));
+    Okresy->SetView(AppIF ? AppIF->Tables.Val(IDX("MI_PCZ")) : nullptr, QStringLiteral("OPIS"), QString(),
+                    QStringLiteral("NUMER"));
     connect(cbPcz, &w::EditorWidget::valueChanged, this, [this] { cbPczChange(); });
     if (!zlecenie.isEmpty()) {
         // A key that is no integer matches no activity.
-        rdMain->Conditions.insert({QStringLiteral("FK_SDZ_SRW"), TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(zlecenie.trimmed().toInt()),
-                                                                                        QString(), false, false)});
+        rdMain->Conditions.insert(
+            {QStringLiteral("FK_SDZ_SRW"),
+             TvynDbWhereConditions(vynSqlGlobal::woEqual, QString::number(zlecenie.trimmed().toInt()), QString(), false,
+                                   false)});
     }
     if (parametr(QStringLiteral("HIDE_BUTTONS")) == kJeden) {
         for (QToolButton *b : {sbDrukuj, sbPlanuj, sbDodajPracownikow, sbUsunPracownikow, sbRealizuj, sbZmienDaty})
@@ -183,10 +192,13 @@ void TfmSdzLst::AfterCreate()
     cbPczChange();
     if (parametr(QStringLiteral("_@TITLE")).isEmpty())
         SetParam(QStringLiteral("_@TITLE"), QStringLiteral(" · CZYNNOŚCI ZAPLANOWANE · "));
-    const QStringList edytowalne = parametr(QStringLiteral("EDIT_GRID_FIELD")) == kJeden ? QStringList{kData, kWynik} : QStringList();
+    const QStringList edytowalne =
+        parametr(QStringLiteral("EDIT_GRID_FIELD")) == kJeden ? QStringList{kData, kWynik} : QStringList();
     mch::EdycjaKomorek(
-        *this, edytowalne, [this](int wiersz, const QString &pole, const QVariant &v) { return ZapiszKomorke(wiersz, pole, v); },
-        {realizacja()}, [this](int wiersz, int kolumna) {
+        *this, edytowalne,
+        [this](int wiersz, const QString &pole, const QVariant &v) { return ZapiszKomorke(wiersz, pole, v); },
+        {realizacja()},
+        [this](int wiersz, int kolumna) {
             if (OnRecordDblClick)
                 return tvMainCellDblClick(wiersz, kolumna);
             sbRealizujClick();
@@ -251,7 +263,9 @@ int TfmSdzLst::Wykonanych(const QList<int> &klucze)
     int ile = 0;
     for (const QString &paczka : Paczki(klucze))
         if (widok)
-            ile += std::max(0, widok->RecordCount(QStringLiteral(" WHERE ID IN (") + paczka + QStringLiteral(") AND DATA IS NOT NULL")));
+            ile += std::max(0,
+                            widok->RecordCount(QStringLiteral(" WHERE ID IN (") + paczka
+                                               + QStringLiteral(") AND DATA IS NOT NULL")));
     return ile;
 }
 
@@ -263,9 +277,10 @@ int TfmSdzLst::UsunRekord(int id, TAppMapa *params)
     if (klucze.isEmpty())
         return id;
     const bool wykonane = Wykonanych(klucze) > 0;
-    const QString pytanie = wykonane ? QStringLiteral("Uwaga! Jedna lub więcej zaznaczonych do usunięcia czynności jest już wykonanych! "
-                                                      "Czy mimo to usunąć zaznaczone rekordy?")
-                                     : QStringLiteral("Czy na pewno usunąć zaznaczone rekordy ?");
+    const QString pytanie = wykonane
+        ? QStringLiteral("Uwaga! Jedna lub więcej zaznaczonych do usunięcia czynności jest już wykonanych! "
+                         "Czy mimo to usunąć zaznaczone rekordy?")
+        : QStringLiteral("Czy na pewno usunąć zaznaczone rekordy ?");
     if (AppIF->Kom(pytanie, wykonane ? vynKmn::kmnOstrzezenie : vynKmn::kmnZapytanie) != vynKmn::odpTak)
         return 0;
     TAppMapa wlasne;
@@ -317,7 +332,8 @@ void TfmSdzLst::sbDrukujClick()
     const int okno = IDX("DI_DPL");
     if (!AppIF || !AppIF->Dialogs.Exs(okno))
         return;
-    TAppMapa wartosci{{QStringLiteral("DATA_OD"), vyn::rtl::DateToStr(dzis())}, {QStringLiteral("DATA_DO"), vyn::rtl::DateToStr(dzis().addDays(30))}};
+    TAppMapa wartosci{{QStringLiteral("DATA_OD"), vyn::rtl::DateToStr(dzis())},
+                      {QStringLiteral("DATA_DO"), vyn::rtl::DateToStr(dzis().addDays(30))}};
     TAppMapa params;
     if (AppIF->Dialogs.Val(okno)(&wartosci, &params, nullptr) <= 0)
         return;
@@ -343,11 +359,14 @@ bool TfmSdzLst::ZapiszKomorke(int wiersz, const QString &pole, const QVariant &w
     LogicObject->Zapisz(true, QString::number(id), kolumna, &wartosci, false, false);
     // A failed save has shown its message; the list shows what is stored, after the grid has
     // finished with the cell.
-    QMetaObject::invokeMethod(this, [this, id, data] {
-        if (data)
-            Refresh(id);
-        else
-            RefreshRecord(id, nullptr);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, data] {
+            if (data)
+                Refresh(id);
+            else
+                RefreshRecord(id, nullptr);
+        },
+        Qt::QueuedConnection);
     return true;
 }

@@ -19,8 +19,8 @@ namespace vyn::report::detail {
 
 namespace {
 
-constexpr double kHandle = 6;    // design units
-constexpr int kRuler = 20;       // pixels
+constexpr double kHandle = 6;   // design units
+constexpr int kRuler = 20;      // pixels
 const QColor kSelection(0x20, 0x60, 0xd0);
 
 QRectF objectRect(const Band &band, const Memo &memo)
@@ -38,7 +38,7 @@ bool contains(const QStringList &names, const QString &name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
-} // namespace
+}   // namespace
 
 DesignCanvas::DesignCanvas(DesignModel &model, QWidget *parent) : QWidget(parent), m_model(model)
 {
@@ -103,8 +103,9 @@ void DesignCanvas::paintEvent(QPaintEvent *)
     p.scale(m_zoom, m_zoom);
     p.fillRect(QRectF(0, 0, pg->width(), height() / m_zoom), Qt::white);
     // The printable area.
-    const QRectF printable(origin(), QPointF(pg->width() - pg->margins.right() * kUnitsPerMm,
-                                             pg->height() - pg->margins.bottom() * kUnitsPerMm));
+    const QRectF printable(
+        origin(),
+        QPointF(pg->width() - pg->margins.right() * kUnitsPerMm, pg->height() - pg->margins.bottom() * kUnitsPerMm));
     p.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), 0, Qt::DashLine));
     p.drawRect(printable);
     p.translate(origin());
@@ -189,7 +190,8 @@ void DesignCanvas::paintObject(QPainter &p, const Band &band, const Memo &memo) 
     const QPen line(memo.frameColor, std::max(memo.frameWidth, 0.5));
     if (memo.kind == ObjectKind::Line) {
         // From its start to start + size, both possibly negative.
-        const QPointF start = QPointF(memo.left, band.top + memo.top) + (r.topLeft() - objectRect(band, memo).topLeft());
+        const QPointF start =
+            QPointF(memo.left, band.top + memo.top) + (r.topLeft() - objectRect(band, memo).topLeft());
         p.setPen(line);
         p.drawLine(start, start + QPointF(memo.width, memo.height));
     } else if (memo.kind == ObjectKind::Rectangle) {
@@ -197,9 +199,14 @@ void DesignCanvas::paintObject(QPainter &p, const Band &band, const Memo &memo) 
         p.drawRect(r);
     } else if (memo.frame) {
         p.setPen(line);
-        const struct { int flag; QLineF edge; } edges[] = {
-            {FrameLeft, {r.topLeft(), r.bottomLeft()}}, {FrameTop, {r.topLeft(), r.topRight()}},
-            {FrameRight, {r.topRight(), r.bottomRight()}}, {FrameBottom, {r.bottomLeft(), r.bottomRight()}}};
+        const struct
+        {
+            int flag;
+            QLineF edge;
+        } edges[] = {{FrameLeft, {r.topLeft(), r.bottomLeft()}},
+                     {FrameTop, {r.topLeft(), r.topRight()}},
+                     {FrameRight, {r.topRight(), r.bottomRight()}},
+                     {FrameBottom, {r.bottomLeft(), r.bottomRight()}}};
         for (const auto &e : edges)
             if (memo.frame & e.flag)
                 p.drawLine(e.edge);
@@ -208,8 +215,8 @@ void DesignCanvas::paintObject(QPainter &p, const Band &band, const Memo &memo) 
     p.setClipRect(r);
     if (memo.kind == ObjectKind::Picture && !memo.picture.isEmpty()) {
         const QImage image = QImage::fromData(memo.picture);
-        const QSize size = memo.keepAspect ? image.size().scaled(r.size().toSize(), Qt::KeepAspectRatio)
-                                           : r.size().toSize();
+        const QSize size =
+            memo.keepAspect ? image.size().scaled(r.size().toSize(), Qt::KeepAspectRatio) : r.size().toSize();
         p.drawImage(QRectF(r.topLeft(), size), image);
     } else if (memo.kind != ObjectKind::Line && memo.kind != ObjectKind::Rectangle) {
         QFont font(memo.font.family);
@@ -399,4 +406,4 @@ void DesignCanvas::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
 }
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

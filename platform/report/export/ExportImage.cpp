@@ -67,7 +67,7 @@ void appendWord(QByteArray &out, int value)
     out.append(char((value >> 8) & 0xff));
 }
 
-} // namespace
+}   // namespace
 
 QByteArray gifBytes(const QImage &source)
 {
@@ -158,19 +158,13 @@ public:
 
     int code() const override { return m_code; }
     QString title() const override { return QStringLiteral("Eksport do obrazu %1").arg(format()); }
-    QString fileFilter() const override
-    {
-        return QStringLiteral("Obraz %1 (*.%2)").arg(format(), extension());
-    }
+    QString fileFilter() const override { return QStringLiteral("Obraz %1 (*.%2)").arg(format(), extension()); }
     QString extension() const override
     {
         switch (m_code) {
-        case ExportJpeg:
-            return QStringLiteral("jpg");
-        case ExportGif:
-            return QStringLiteral("gif");
-        default:
-            return QStringLiteral("bmp");
+        case ExportJpeg: return QStringLiteral("jpg");
+        case ExportGif: return QStringLiteral("gif");
+        default: return QStringLiteral("bmp");
         }
     }
     QList<ExportOption> options() override
@@ -195,7 +189,8 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
+                    QString &error) override
     {
         if (report.pageCount() == 0) {
             error = QStringLiteral("raport nie ma stron");
@@ -225,18 +220,20 @@ protected:
 private:
     QString format() const
     {
-        return m_code == ExportJpeg ? QStringLiteral("JPEG") : m_code == ExportGif ? QStringLiteral("GIF") : QStringLiteral("BMP");
+        return m_code == ExportJpeg ? QStringLiteral("JPEG")
+            : m_code == ExportGif   ? QStringLiteral("GIF")
+                                    : QStringLiteral("BMP");
     }
 
     const int m_code;
     ImageOptions m_options;
 };
 
-} // namespace
+}   // namespace
 
 std::unique_ptr<ReportExporter> makeImageExporter(int code)
 {
     return std::make_unique<ImageExporter>(code);
 }
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

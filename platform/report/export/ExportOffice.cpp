@@ -53,7 +53,8 @@ public:
     QString title() const override { return QStringLiteral("Eksport do arkusza Excel"); }
     QString fileFilter() const override
     {
-        return QStringLiteral("Skoroszyt programu Excel 2007 i nowszych (*.xlsx) - format XLS nie jest zapisywany (*.xlsx)");
+        return QStringLiteral(
+            "Skoroszyt programu Excel 2007 i nowszych (*.xlsx) - format XLS nie jest zapisywany (*.xlsx)");
     }
     QString extension() const override { return QStringLiteral("xlsx"); }
     QList<ExportOption> options() override
@@ -64,7 +65,8 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
+                    QString &error) override
     {
         vyn::rtl::XlsxWriter book(staged.first(), QStringLiteral("Raport"));
         const QList<ObjectRow> rows = objectRows(report, m_options.pictures);
@@ -90,7 +92,8 @@ protected:
                     book.insertPng(int(r), column, pngBytes(objectImage(*memo, 96)));
                     book.setRowHeight(int(r), memo->rect.height() * 0.75);
                 } else if (m_options.numbersAsNumbers && memo->value.isValid())
-                    book.writeNumber(int(r), column, memo->value.toDouble(), {memo->font.bold, numberFormat(memo->text)});
+                    book.writeNumber(int(r), column, memo->value.toDouble(),
+                                     {memo->font.bold, numberFormat(memo->text)});
                 else
                     book.writeText(int(r), column, memo->text, {memo->font.bold, QString()});
             }
@@ -129,7 +132,8 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
+                    QString &error) override
     {
         const QByteArray path = QFile::encodeName(staged.first());
         QFile::remove(staged.first());
@@ -175,8 +179,8 @@ private:
         xml.writeNamespace(m, QStringLiteral("manifest"));
         xml.writeStartElement(m, QStringLiteral("manifest"));
         xml.writeAttribute(m, QStringLiteral("version"), QStringLiteral("1.2"));
-        for (const auto &[file, type] : {std::pair{"/", "application/vnd.oasis.opendocument.spreadsheet"},
-                                         {"content.xml", "text/xml"}}) {
+        for (const auto &[file, type] :
+             {std::pair{"/", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", "text/xml"}}) {
             xml.writeEmptyElement(m, QStringLiteral("file-entry"));
             xml.writeAttribute(m, QStringLiteral("full-path"), QLatin1String(file));
             xml.writeAttribute(m, QStringLiteral("media-type"), QLatin1String(type));
@@ -213,7 +217,8 @@ private:
             xml.writeAttribute(style, QStringLiteral("name"), QStringLiteral("co%1").arg(c));
             xml.writeAttribute(style, QStringLiteral("family"), QStringLiteral("table-column"));
             xml.writeEmptyElement(style, QStringLiteral("table-column-properties"));
-            xml.writeAttribute(style, QStringLiteral("column-width"), QString::number(width / 96.0, 'f', 3) + QStringLiteral("in"));
+            xml.writeAttribute(style, QStringLiteral("column-width"),
+                               QString::number(width / 96.0, 'f', 3) + QStringLiteral("in"));
             xml.writeEndElement();
         }
         xml.writeStartElement(style, QStringLiteral("style"));
@@ -252,14 +257,16 @@ private:
                 if (column > next) {
                     xml.writeEmptyElement(table, QStringLiteral("table-cell"));
                     if (column - next > 1)
-                        xml.writeAttribute(table, QStringLiteral("number-columns-repeated"), QString::number(column - next));
+                        xml.writeAttribute(table, QStringLiteral("number-columns-repeated"),
+                                           QString::number(column - next));
                 }
                 xml.writeStartElement(table, QStringLiteral("table-cell"));
                 if (memo->font.bold)
                     xml.writeAttribute(table, QStringLiteral("style-name"), QStringLiteral("ceBold"));
                 if (m_options.numbersAsNumbers && memo->value.isValid()) {
                     xml.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("float"));
-                    xml.writeAttribute(office, QStringLiteral("value"), QString::number(memo->value.toDouble(), 'g', 15));
+                    xml.writeAttribute(office, QStringLiteral("value"),
+                                       QString::number(memo->value.toDouble(), 'g', 15));
                 } else
                     xml.writeAttribute(office, QStringLiteral("value-type"), QStringLiteral("string"));
                 for (const QString &line : memo->text.split(u'\n'))
@@ -288,7 +295,8 @@ public:
     QList<ExportOption> options() override { return {{QStringLiteral("Obrazy"), &m_options.pictures}}; }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
+                    QString &error) override
     {
         const auto document = flowDocument(report, m_options.pictures);
         QTextDocumentWriter writer(staged.first(), "odf");
@@ -312,7 +320,8 @@ public:
     QList<ExportOption> options() override { return {{QStringLiteral("Obrazy (PNG)"), &m_options.pictures}}; }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
+                    QString &error) override
     {
         const auto document = flowDocument(report, m_options.pictures);
         return writeBytes(staged.first(), vyn::richtext::writeRtf(document.get()), error);
@@ -322,7 +331,7 @@ private:
     FlowOptions m_options;
 };
 
-} // namespace
+}   // namespace
 
 std::unique_ptr<ReportExporter> makeXlsxExporter()
 {
@@ -344,4 +353,4 @@ std::unique_ptr<ReportExporter> makeRtfExporter()
     return std::make_unique<RtfExporter>();
 }
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

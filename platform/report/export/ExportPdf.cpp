@@ -26,7 +26,7 @@ struct Node
     const OutlineEntry *entry = nullptr;
     int parent = -1;   // index in the node list; -1: the outline root
     QList<int> children;
-    int count = 0;     // all descendants
+    int count = 0;   // all descendants
 };
 
 // The last match of a pattern's first group.
@@ -63,7 +63,7 @@ QByteArray objectDictionary(const QByteArray &pdf, const QByteArray &number)
     return depth == 0 ? pdf.mid(start, at - 2 - start) : QByteArray();
 }
 
-} // namespace
+}   // namespace
 
 bool appendPdfOutline(const QString &path, const PreparedReport &report, QString &error)
 {
@@ -86,7 +86,8 @@ bool appendPdfOutline(const QString &path, const PreparedReport &report, QString
     static const QRegularExpression ref(QStringLiteral("(\\d+)\\s+0\\s+R"));
     for (auto it = ref.globalMatch(QString::fromLatin1(kids)); it.hasNext();)
         pages << it.next().captured(1).toLatin1();
-    if (root.isEmpty() || size.isEmpty() || previous.isEmpty() || catalog.isEmpty() || pages.size() != report.pageCount()) {
+    if (root.isEmpty() || size.isEmpty() || previous.isEmpty() || catalog.isEmpty()
+        || pages.size() != report.pageCount()) {
         error = QStringLiteral("nieoczekiwana budowa pliku PDF");
         return false;
     }
@@ -118,8 +119,9 @@ bool appendPdfOutline(const QString &path, const PreparedReport &report, QString
         offsets << pdf.size() + update.size();
         update += id + " 0 obj\n<<" + body + ">>\nendobj\n";
     };
-    object(QByteArray::number(outlines), "/Type /Outlines /First " + number(top.first()) + " 0 R /Last "
-                                             + number(top.last()) + " 0 R /Count " + QByteArray::number(nodes.size()));
+    object(QByteArray::number(outlines),
+           "/Type /Outlines /First " + number(top.first()) + " 0 R /Last " + number(top.last()) + " 0 R /Count "
+               + QByteArray::number(nodes.size()));
     for (int i = 0; i < nodes.size(); ++i) {
         const Node &node = nodes.at(i);
         const QList<int> &siblings = node.parent < 0 ? top : nodes.at(node.parent).children;
@@ -141,7 +143,9 @@ bool appendPdfOutline(const QString &path, const PreparedReport &report, QString
     object(root, catalog + " /Outlines " + QByteArray::number(outlines) + " 0 R /PageMode /UseOutlines ");
 
     const qint64 xref = pdf.size() + update.size();
-    auto entry = [](qint64 offset) -> QByteArray { return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n"; };
+    auto entry = [](qint64 offset) -> QByteArray {
+        return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    };
     update += "xref\n" + root + " 1\n" + entry(offsets.last());
     update += QByteArray::number(first) + ' ' + QByteArray::number(nodes.size() + 1) + '\n';
     for (qsizetype i = 0; i + 1 < offsets.size(); ++i)
@@ -173,7 +177,8 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
+                    QString &error) override
     {
         if (!report.exportPdf(staged.first(), m_options.title)) {
             error = QStringLiteral("błąd zapisu PDF");
@@ -186,11 +191,11 @@ private:
     PdfOptions m_options;
 };
 
-} // namespace
+}   // namespace
 
 std::unique_ptr<ReportExporter> makePdfExporter()
 {
     return std::make_unique<PdfExporter>();
 }
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

@@ -16,8 +16,8 @@ namespace {
 
 // ---- plain text ---------------------------------------------------------------------------
 
-constexpr double kCharWidth = 8;    // 12 characters an inch
-constexpr double kLineHeight = 16;  // 6 lines an inch
+constexpr double kCharWidth = 8;     // 12 characters an inch
+constexpr double kLineHeight = 16;   // 6 lines an inch
 
 class TextGrid
 {
@@ -82,7 +82,8 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
+                    QString &error) override
     {
         QString out;
         for (int s = 0; s < report.pageCount(); ++s) {
@@ -157,7 +158,8 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
+                    QString &error) override
     {
         const QString separator = m_options.separator.isEmpty() ? QStringLiteral(";") : m_options.separator;
         QString out;
@@ -221,7 +223,8 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets,
+                    QString &error) override
     {
         const QString &target = targets.first();   // the page names its pictures by their final names
         QByteArray html;
@@ -233,10 +236,11 @@ protected:
         xml.writeEmptyElement(QStringLiteral("meta"));
         xml.writeAttribute(QStringLiteral("charset"), QStringLiteral("utf-8"));
         xml.writeTextElement(QStringLiteral("title"), QFileInfo(target).completeBaseName());
-        xml.writeTextElement(QStringLiteral("style"),
-                             QStringLiteral("body{background:#808080;margin:0;padding:8px}"
-                                            ".page{position:relative;background:#fff;margin:0 0 8px 0;overflow:hidden}"
-                                            ".o{position:absolute;overflow:hidden;white-space:pre;box-sizing:border-box}"));
+        xml.writeTextElement(
+            QStringLiteral("style"),
+            QStringLiteral("body{background:#808080;margin:0;padding:8px}"
+                           ".page{position:relative;background:#fff;margin:0 0 8px 0;overflow:hidden}"
+                           ".o{position:absolute;overflow:hidden;white-space:pre;box-sizing:border-box}"));
         xml.writeEndElement();
         xml.writeStartElement(QStringLiteral("body"));
         int picture = 0;
@@ -244,9 +248,11 @@ protected:
             const QSizeF size = report.pageLayout(s).fullRectPixels(96).size();
             xml.writeStartElement(QStringLiteral("div"));
             xml.writeAttribute(QStringLiteral("class"), QStringLiteral("page"));
-            xml.writeAttribute(QStringLiteral("style"), QStringLiteral("width:%1;height:%2").arg(px(size.width()), px(size.height())));
+            xml.writeAttribute(QStringLiteral("style"),
+                               QStringLiteral("width:%1;height:%2").arg(px(size.width()), px(size.height())));
             for (const PlacedMemo &memo : report.sheets.at(s).memos) {
-                const bool image = memo.kind == ObjectKind::Barcode || (memo.kind == ObjectKind::Picture && !memo.picture.isNull());
+                const bool image =
+                    memo.kind == ObjectKind::Barcode || (memo.kind == ObjectKind::Picture && !memo.picture.isNull());
                 if (image) {
                     if (!m_options.pictures)
                         continue;
@@ -283,7 +289,8 @@ private:
         int count = 0;
         for (const Sheet &sheet : report.sheets)
             for (const PlacedMemo &memo : sheet.memos)
-                count += memo.kind == ObjectKind::Barcode || (memo.kind == ObjectKind::Picture && !memo.picture.isNull());
+                count +=
+                    memo.kind == ObjectKind::Barcode || (memo.kind == ObjectKind::Picture && !memo.picture.isNull());
         return count;
     }
 
@@ -330,8 +337,10 @@ private:
             frame = FrameAll;
         if (memo.kind == ObjectKind::Line)
             frame = memo.rect.height() == 0 ? FrameTop : FrameLeft;
-        for (const auto &[flag, side] : {std::pair{int(FrameLeft), "left"}, {int(FrameTop), "top"},
-                                         {int(FrameRight), "right"}, {int(FrameBottom), "bottom"}})
+        for (const auto &[flag, side] : {std::pair{int(FrameLeft), "left"},
+                                         {int(FrameTop), "top"},
+                                         {int(FrameRight), "right"},
+                                         {int(FrameBottom), "bottom"}})
             if (frame & flag)
                 css += QStringLiteral("border-%1:").arg(QLatin1String(side)) + border;
         return css;
@@ -356,7 +365,8 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/, QString &error) override
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
+                    QString &error) override
     {
         const QString ss = QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet");
         const QList<ObjectRow> rows = objectRows(report, false);
@@ -403,7 +413,8 @@ protected:
                     xml.writeAttribute(ss, QStringLiteral("StyleID"), QStringLiteral("b"));
                 xml.writeStartElement(ss, QStringLiteral("Data"));
                 const bool number = m_options.numbersAsNumbers && memo->value.isValid();
-                xml.writeAttribute(ss, QStringLiteral("Type"), number ? QStringLiteral("Number") : QStringLiteral("String"));
+                xml.writeAttribute(ss, QStringLiteral("Type"),
+                                   number ? QStringLiteral("Number") : QStringLiteral("String"));
                 xml.writeCharacters(number ? QString::number(memo->value.toDouble(), 'g', 15) : memo->text);
                 xml.writeEndElement();
                 xml.writeEndElement();
@@ -437,7 +448,7 @@ private:
     SpreadsheetOptions m_options;
 };
 
-} // namespace
+}   // namespace
 
 std::unique_ptr<ReportExporter> makeTextExporter()
 {
@@ -459,4 +470,4 @@ std::unique_ptr<ReportExporter> makeXmlExporter()
     return std::make_unique<XmlExporter>();
 }
 
-} // namespace vyn::report::detail
+}   // namespace vyn::report::detail

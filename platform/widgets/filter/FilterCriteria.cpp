@@ -95,14 +95,16 @@ QString conditionText(const FilterCondition &c, const std::function<QString(cons
     QString shown = c.displayText;
     if (shown.isEmpty()) {
         QStringList parts;
-        const QVariantList values = c.value.typeId() == QMetaType::QVariantList ? c.value.toList() : QVariantList{c.value};
+        const QVariantList values =
+            c.value.typeId() == QMetaType::QVariantList ? c.value.toList() : QVariantList{c.value};
         for (const QVariant &v : values)
             parts << QLatin1Char('\'') + valueText(v) + QLatin1Char('\'');
         const bool between = c.op == FilterOperator::Between || c.op == FilterOperator::NotBetween;
         shown = between && parts.size() == 2
             ? parts[0] + QLatin1Char(' ') + widgetText(QStringLiteral("cxSFilterAndCaption"), QStringLiteral("and"))
-                  + QLatin1Char(' ') + parts[1]
-            : (parts.size() > 1 ? QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')') : parts.value(0));
+                + QLatin1Char(' ') + parts[1]
+            : (parts.size() > 1 ? QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')')
+                                : parts.value(0));
     }
     return text + QLatin1Char(' ') + shown;
 }
@@ -116,15 +118,19 @@ QString listText(const FilterItemList &list, const std::function<QString(const Q
         else if (!item.list.isEmpty())
             parts << listText(item.list, caption, true);
     }
-    const bool negated = list.boolOperator == FilterBoolOperator::NotAnd || list.boolOperator == FilterBoolOperator::NotOr;
-    const FilterBoolOperator joiner = list.boolOperator == FilterBoolOperator::NotOr || list.boolOperator == FilterBoolOperator::Or
+    const bool negated =
+        list.boolOperator == FilterBoolOperator::NotAnd || list.boolOperator == FilterBoolOperator::NotOr;
+    const FilterBoolOperator joiner =
+        list.boolOperator == FilterBoolOperator::NotOr || list.boolOperator == FilterBoolOperator::Or
         ? FilterBoolOperator::Or
         : FilterBoolOperator::And;
     const BoolInfo &b = info(joiner);
-    QString text = parts.join(QLatin1Char(' ') + widgetText(QString::fromLatin1(b.textId), QString::fromLatin1(b.defaultText))
-                              + QLatin1Char(' '));
+    QString text =
+        parts.join(QLatin1Char(' ') + widgetText(QString::fromLatin1(b.textId), QString::fromLatin1(b.defaultText))
+                   + QLatin1Char(' '));
     if (negated && !parts.isEmpty())
-        return widgetText(QStringLiteral("vynFilterNot"), QStringLiteral("NOT")) + QStringLiteral(" (") + text + QLatin1Char(')');
+        return widgetText(QStringLiteral("vynFilterNot"), QStringLiteral("NOT")) + QStringLiteral(" (") + text
+            + QLatin1Char(')');
     if (nested && parts.size() > 1)
         return QLatin1Char('(') + text + QLatin1Char(')');
     return text;
@@ -152,31 +158,19 @@ QJsonValue saveValue(const QVariant &v)
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
-    case QMetaType::Short:
-        type = QStringLiteral("int");
-        break;
+    case QMetaType::Short: type = QStringLiteral("int"); break;
     case QMetaType::Double:
-    case QMetaType::Float:
-        type = QStringLiteral("float");
-        break;
-    case QMetaType::QDate:
-        type = QStringLiteral("date");
-        break;
-    case QMetaType::QDateTime:
-        type = QStringLiteral("datetime");
-        break;
-    case QMetaType::Bool:
-        type = QStringLiteral("bool");
-        break;
-    default:
-        type = QStringLiteral("text");
-        break;
+    case QMetaType::Float: type = QStringLiteral("float"); break;
+    case QMetaType::QDate: type = QStringLiteral("date"); break;
+    case QMetaType::QDateTime: type = QStringLiteral("datetime"); break;
+    case QMetaType::Bool: type = QStringLiteral("bool"); break;
+    default: type = QStringLiteral("text"); break;
     }
     o.insert(QStringLiteral("t"), type);
-    o.insert(QStringLiteral("v"), type == QStringLiteral("float") ? QString::number(v.toDouble(), 'g', 17)
-                                                                  : (type == QStringLiteral("datetime")
-                                                                         ? v.toDateTime().toString(Qt::ISODateWithMs)
-                                                                         : valueText(v)));
+    o.insert(QStringLiteral("v"),
+             type == QStringLiteral("float")
+                 ? QString::number(v.toDouble(), 'g', 17)
+                 : (type == QStringLiteral("datetime") ? v.toDateTime().toString(Qt::ISODateWithMs) : valueText(v)));
     return o;
 }
 
@@ -267,7 +261,7 @@ bool loadList(const QJsonObject &o, FilterItemList *list)
 
 const QLatin1String kFormat("vyn-filter");
 
-} // namespace
+}   // namespace
 
 QString filterOperatorCaption(FilterOperator op)
 {
@@ -375,4 +369,4 @@ bool loadFilterCriteria(const QString &text, FilterItemList *criteria)
     return true;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -28,7 +28,7 @@ enum class FilterOperator {
     NotBetween,
     InList,
     NotInList,
-    IsNull,      // the empty tests: SQL "IS" / "IS NOT" followed by NULL
+    IsNull,   // the empty tests: SQL "IS" / "IS NOT" followed by NULL
     IsNotNull,
 };
 
@@ -47,8 +47,8 @@ VYNWIDGETS_EXPORT bool filterOperatorTakesList(FilterOperator op);
 
 struct FilterCondition
 {
-    QString column;        // the view column's name
-    QString field;         // the field it is bound to
+    QString column;   // the view column's name
+    QString field;    // the field it is bound to
     FilterOperator op = FilterOperator::Equal;
     QVariant value;        // QVariantList for several values
     QString displayText;   // the value as shown to the user ("" = from the value)
@@ -94,13 +94,13 @@ inline void FilterItemList::clear()
 // "Nazwa pasuje do '%ab%' ORAZ (Ilość jest większe od 5 LUB Ilość jest puste)".
 // `caption` gives a column's caption (the column name when not given).
 VYNWIDGETS_EXPORT QString filterCriteriaText(const FilterItemList &criteria,
-                                            const std::function<QString(const QString &column)> &caption = {});
+                                             const std::function<QString(const QString &column)> &caption = {});
 
 // Saving and loading criteria as text (a JSON document of ours). Loading fails (false, `criteria`
 // untouched) on a text that is not such a document.
 VYNWIDGETS_EXPORT QString saveFilterCriteria(const FilterItemList &criteria);
 VYNWIDGETS_EXPORT bool loadFilterCriteria(const QString &text, FilterItemList *criteria);
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets
 
 Q_DECLARE_METATYPE(vyn::widgets::FilterItemList)

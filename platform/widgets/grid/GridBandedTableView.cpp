@@ -26,16 +26,15 @@ namespace {
 class BandHeader : public QWidget
 {
 public:
-    BandHeader(QTableView *table, QWidget *parent)
-        : QWidget(parent)
-        , m_table(table)
+    BandHeader(QTableView *table, QWidget *parent) : QWidget(parent), m_table(table)
     {
         setObjectName(QStringLiteral("bandHeader"));
         setFixedHeight(fontMetrics().height() + 8);
         corner = new QToolButton(this);
         corner->setObjectName(QStringLiteral("bandCustomizationButton"));
         corner->setAutoRaise(true);
-        corner->setToolTip(widgetText(QStringLiteral("scxGridBandsQuickCustomizationHint"), QStringLiteral("Click here to show/hide/move bands")));
+        corner->setToolTip(widgetText(QStringLiteral("scxGridBandsQuickCustomizationHint"),
+                                      QStringLiteral("Click here to show/hide/move bands")));
     }
 
     std::function<std::vector<std::pair<QRect, QString>>()> sections;
@@ -49,10 +48,7 @@ public:
     }
 
 protected:
-    void resizeEvent(QResizeEvent *) override
-    {
-        corner->setGeometry(0, 0, std::max(offset(), 14), height());
-    }
+    void resizeEvent(QResizeEvent *) override { corner->setGeometry(0, 0, std::max(offset(), 14), height()); }
 
     void paintEvent(QPaintEvent *) override
     {
@@ -75,7 +71,7 @@ private:
     QTableView *m_table;
 };
 
-} // namespace
+}   // namespace
 
 struct GridBandedTableView::Private
 {
@@ -83,8 +79,8 @@ struct GridBandedTableView::Private
     QTableView *table = nullptr;
     BandHeader *header = nullptr;
     std::vector<GridBand> bands;
-    std::vector<int> order;               // band indexes in visual order
-    std::vector<int> columnBands;         // by column
+    std::vector<int> order;                                        // band indexes in visual order
+    std::vector<int> columnBands;                                  // by column
     std::map<int, std::vector<std::pair<int, bool>>> hiddenWith;   // band -> columns' own visibility
     QPointer<QMenu> customization;
     bool arranging = false;
@@ -156,9 +152,7 @@ struct GridBandedTableView::Private
     }
 };
 
-GridBandedTableView::GridBandedTableView(QWidget *parent)
-    : GridTableView(parent)
-    , b(std::make_unique<Private>())
+GridBandedTableView::GridBandedTableView(QWidget *parent) : GridTableView(parent), b(std::make_unique<Private>())
 {
     b->q = this;
     b->table = qobject_cast<QTableView *>(tableWidget());
@@ -393,7 +387,7 @@ QString columnName(const GridColumnSpec &s)
     return s.name.isEmpty() ? s.field : s.name;
 }
 
-} // namespace
+}   // namespace
 
 void storeBandedLayout(const GridBandedTableView &view, vyn::rtl::IniFile &ini, LayoutOptions options)
 {
@@ -468,4 +462,4 @@ void restoreBandedLayoutFromFile(GridBandedTableView &view, const QString &fileN
     restoreBandedLayout(view, ini, options);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -96,16 +96,13 @@ bool lessNumber(double a, double b)
 struct DiagramInfo
 {
     ChartDiagram diagram;
-    const char *key;     // layout and widget-text key
-    const char *text;    // default selector text
+    const char *key;    // layout and widget-text key
+    const char *text;   // default selector text
 };
 
 constexpr DiagramInfo Diagrams[] = {
-    {ChartDiagram::Column, "Column", "Column"},
-    {ChartDiagram::Bar, "Bar", "Bar"},
-    {ChartDiagram::Line, "Line", "Line"},
-    {ChartDiagram::Area, "Area", "Area"},
-    {ChartDiagram::Pie, "Pie", "Pie"},
+    {ChartDiagram::Column, "Column", "Column"}, {ChartDiagram::Bar, "Bar", "Bar"}, {ChartDiagram::Line, "Line", "Line"},
+    {ChartDiagram::Area, "Area", "Area"},       {ChartDiagram::Pie, "Pie", "Pie"},
 };
 
 const DiagramInfo &diagramInfo(ChartDiagram diagram)
@@ -123,7 +120,9 @@ constexpr std::pair<SummaryKind, const char *> SummaryKeys[] = {
 };
 
 constexpr std::pair<ChartSortOrder, const char *> SortKeys[] = {
-    {ChartSortOrder::None, "None"}, {ChartSortOrder::Ascending, "Ascending"}, {ChartSortOrder::Descending, "Descending"},
+    {ChartSortOrder::None, "None"},
+    {ChartSortOrder::Ascending, "Ascending"},
+    {ChartSortOrder::Descending, "Descending"},
 };
 
 template <class E, size_t N>
@@ -151,7 +150,7 @@ QString itemText(const GridChartItem &item)
     return item.displayText.isEmpty() ? item.field : item.displayText;
 }
 
-} // namespace
+}   // namespace
 
 ChartData aggregateChart(const QAbstractItemModel &model, const GridChartDataGroup *group, int groupColumn,
                          const std::vector<GridChartSeries> &series, const std::vector<int> &seriesColumns)
@@ -209,13 +208,13 @@ ChartData aggregateChart(const QAbstractItemModel &model, const GridChartDataGro
     if (sorted != series.end()) {
         const std::vector<double> &v = out.values[size_t(sorted - series.begin())];
         const bool desc = sorted->sortOrder == ChartSortOrder::Descending;
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return desc ? lessNumber(v[b], v[a]) : lessNumber(v[a], v[b]);
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return desc ? lessNumber(v[b], v[a]) : lessNumber(v[a], v[b]); });
     } else if (group && groupColumn >= 0) {
         const bool desc = group->sortOrder == ChartSortOrder::Descending;
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return desc ? lessValue(out.categories[b], out.categories[a]) : lessValue(out.categories[a], out.categories[b]);
+            return desc ? lessValue(out.categories[b], out.categories[a])
+                        : lessValue(out.categories[a], out.categories[b]);
         });
     }
     ChartData result;
@@ -355,8 +354,8 @@ struct GridChartView::Private
 
     void buildBars(QChart *chart, const ChartData &cd) const
     {
-        QAbstractBarSeries *bars = diagram == ChartDiagram::Bar ? static_cast<QAbstractBarSeries *>(new QHorizontalBarSeries)
-                                                                : new QBarSeries;
+        QAbstractBarSeries *bars =
+            diagram == ChartDiagram::Bar ? static_cast<QAbstractBarSeries *>(new QHorizontalBarSeries) : new QBarSeries;
         for (size_t s = 0; s < cd.series.size(); ++s) {
             auto *set = new QBarSet(itemText(series[size_t(cd.series[s])]));
             for (double v : cd.values[s])
@@ -451,9 +450,7 @@ struct GridChartView::Private
     }
 };
 
-GridChartView::GridChartView(QWidget *parent)
-    : QWidget(parent)
-    , d(std::make_unique<Private>())
+GridChartView::GridChartView(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
     d->q = this;
     auto *layout = new QVBoxLayout(this);
@@ -465,7 +462,8 @@ GridChartView::GridChartView(QWidget *parent)
     bar->setContentsMargins(4, 2, 4, 2);
     d->customizeButton = new QToolButton(d->toolbox);
     d->customizeButton->setObjectName(QStringLiteral("chartCustomizeButton"));
-    d->customizeButton->setText(widgetText(QStringLiteral("scxGridChartToolBoxCustomizeButtonCaption"), QStringLiteral("Customize Chart")));
+    d->customizeButton->setText(
+        widgetText(QStringLiteral("scxGridChartToolBoxCustomizeButtonCaption"), QStringLiteral("Customize Chart")));
     d->customizeButton->hide();
     d->selector = new QComboBox(d->toolbox);
     d->selector->setObjectName(QStringLiteral("chartDiagramSelector"));
@@ -668,7 +666,8 @@ bool GridChartView::customize()
 {
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("chartCustomization"));
-    dialog.setWindowTitle(widgetText(QStringLiteral("scxGridChartCustomizationFormCaption"), QStringLiteral("Customization")));
+    dialog.setWindowTitle(
+        widgetText(QStringLiteral("scxGridChartCustomizationFormCaption"), QStringLiteral("Customization")));
     auto *layout = new QVBoxLayout(&dialog);
     const auto addList = [&](const QString &caption, const auto &items, const char *name) {
         layout->addWidget(new QLabel(caption, &dialog));
@@ -685,10 +684,12 @@ bool GridChartView::customize()
         layout->addWidget(list);
         return list;
     };
-    QListWidget *seriesList = addList(widgetText(QStringLiteral("scxGridChartCustomizationFormSeriesPageCaption"), QStringLiteral("Series")),
-                                      d->series, "seriesList");
-    QListWidget *groupList = addList(widgetText(QStringLiteral("scxGridChartCustomizationFormDataGroupsPageCaption"), QStringLiteral("Data Groups")),
-                                     d->groups, "dataGroupList");
+    QListWidget *seriesList =
+        addList(widgetText(QStringLiteral("scxGridChartCustomizationFormSeriesPageCaption"), QStringLiteral("Series")),
+                d->series, "seriesList");
+    QListWidget *groupList = addList(
+        widgetText(QStringLiteral("scxGridChartCustomizationFormDataGroupsPageCaption"), QStringLiteral("Data Groups")),
+        d->groups, "dataGroupList");
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -697,7 +698,8 @@ bool GridChartView::customize()
         return false;
     const auto apply = [](QListWidget *list, auto &items) {
         for (int r = 0; r < list->count(); ++r)
-            items[size_t(list->item(r)->data(Qt::UserRole).toInt())].visible = list->item(r)->checkState() == Qt::Checked;
+            items[size_t(list->item(r)->data(Qt::UserRole).toInt())].visible =
+                list->item(r)->checkState() == Qt::Checked;
     };
     apply(seriesList, d->series);
     apply(groupList, d->groups);
@@ -776,7 +778,8 @@ void restoreItems(const vyn::rtl::IniFile &ini, const QString &kind, std::vector
         T &item = items[i];
         order.push_back({ini.ReadInteger(section, QStringLiteral("Index"), 1000000 + int(i)), i});
         item.visible = ini.ReadBool(section, QStringLiteral("Visible"), item.visible);
-        item.sortOrder = enumFromKey(SortKeys, ini.ReadString(section, QStringLiteral("SortOrder"), QString()), item.sortOrder);
+        item.sortOrder =
+            enumFromKey(SortKeys, ini.ReadString(section, QStringLiteral("SortOrder"), QString()), item.sortOrder);
         extra(section, item);
     }
     std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -790,12 +793,13 @@ void restoreItems(const vyn::rtl::IniFile &ini, const QString &kind, std::vector
 void eraseChartSections(vyn::rtl::IniFile &ini)
 {
     for (const QString &section : ini.ReadSections()) {
-        if (section == kChart || section.startsWith(QStringLiteral("Series.")) || section.startsWith(QStringLiteral("Group.")))
+        if (section == kChart || section.startsWith(QStringLiteral("Series."))
+            || section.startsWith(QStringLiteral("Group.")))
             ini.EraseSection(section);
     }
 }
 
-} // namespace
+}   // namespace
 
 void GridChartView::saveLayout(vyn::rtl::IniFile &ini) const
 {
@@ -811,7 +815,8 @@ void GridChartView::restoreLayout(const vyn::rtl::IniFile &ini)
 {
     restoreItems(ini, QStringLiteral("Group"), d->groups, [](const QString &, GridChartDataGroup &) {});
     restoreItems(ini, QStringLiteral("Series"), d->series, [&](const QString &section, GridChartSeries &s) {
-        s.summaryKind = enumFromKey(SummaryKeys, ini.ReadString(section, QStringLiteral("Summary"), QString()), s.summaryKind);
+        s.summaryKind =
+            enumFromKey(SummaryKeys, ini.ReadString(section, QStringLiteral("Summary"), QString()), s.summaryKind);
     });
     d->invalidate();
     const QString diagram = ini.ReadString(kChart, QStringLiteral("Diagram"), QString());
@@ -848,4 +853,4 @@ QWidget *GridChartView::toolbox() const
     return d->toolbox;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

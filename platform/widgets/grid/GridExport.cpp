@@ -43,7 +43,8 @@ GridExportRow dataRow(const GridTableView &view, const std::vector<int> &columns
 }
 
 // Summary texts of items under the exported columns.
-QStringList summaryTexts(const std::vector<int> &columns, const std::function<void(int column, QStringList &parts)> &collect)
+QStringList summaryTexts(const std::vector<int> &columns,
+                         const std::function<void(int column, QStringList &parts)> &collect)
 {
     QStringList texts;
     for (int c : columns) {
@@ -112,8 +113,8 @@ bool writeHtml(const GridExportTable &t, const QString &fileName, QString *error
         html += summary ? QStringLiteral("<tr class=\"footer\">") : QStringLiteral("<tr>");
         for (int c = 0; c < r.texts.size(); ++c) {
             const bool number = size_t(c) < r.values.size() && vyn::rtl::isNumericValue(r.values[size_t(c)]);
-            html += (number ? QStringLiteral("<td align=\"right\">") : QStringLiteral("<td>")) + r.texts[c].toHtmlEscaped()
-                + QStringLiteral("</td>");
+            html += (number ? QStringLiteral("<td align=\"right\">") : QStringLiteral("<td>"))
+                + r.texts[c].toHtmlEscaped() + QStringLiteral("</td>");
         }
         html += QStringLiteral("</tr>\n");
     }
@@ -127,14 +128,10 @@ bool writeHtml(const GridExportTable &t, const QString &fileName, QString *error
 QString kindName(GridExportRowKind kind)
 {
     switch (kind) {
-    case GridExportRowKind::Data:
-        return QStringLiteral("data");
-    case GridExportRowKind::Group:
-        return QStringLiteral("group");
-    case GridExportRowKind::GroupFooter:
-        return QStringLiteral("groupFooter");
-    case GridExportRowKind::Footer:
-        return QStringLiteral("footer");
+    case GridExportRowKind::Data: return QStringLiteral("data");
+    case GridExportRowKind::Group: return QStringLiteral("group");
+    case GridExportRowKind::GroupFooter: return QStringLiteral("groupFooter");
+    case GridExportRowKind::Footer: return QStringLiteral("footer");
     }
     return QString();
 }
@@ -200,7 +197,8 @@ bool writeXlsx(const GridExportTable &t, const QString &fileName, QString *error
                 if (r.kind == GridExportRowKind::Data && vyn::rtl::isNumericValue(v))
                     book.writeNumber(row, c, v.toDouble());
                 else if (!r.texts[c].isEmpty())
-                    book.writeText(row, c, r.texts[c], r.kind == GridExportRowKind::Data ? vyn::rtl::XlsxWriter::CellFormat{} : bold);
+                    book.writeText(row, c, r.texts[c],
+                                   r.kind == GridExportRowKind::Data ? vyn::rtl::XlsxWriter::CellFormat{} : bold);
             }
         }
         ++row;
@@ -208,7 +206,7 @@ bool writeXlsx(const GridExportTable &t, const QString &fileName, QString *error
     return book.close(error);
 }
 
-} // namespace
+}   // namespace
 
 GridExportTable gridExportTable(GridTableView &view)
 {
@@ -244,8 +242,8 @@ GridExportTable gridExportTable(GridTableView &view)
                 const GridGroup &g = grouping.groups()[size_t(l.index)];
                 r.texts = summaryTexts(columns, [&](int column, QStringList &parts) {
                     for (size_t i = 0; i < groupItems.size(); ++i) {
-                        if (groupItems[i].place == GroupSummaryPlace::GroupFooter && view.columnIndex(groupItems[i].column) == column
-                            && i < g.summaries.size())
+                        if (groupItems[i].place == GroupSummaryPlace::GroupFooter
+                            && view.columnIndex(groupItems[i].column) == column && i < g.summaries.size())
                             parts << summaryText(groupItems[i], g.summaries[i]);
                     }
                 });
@@ -274,14 +272,10 @@ GridExportTable gridExportTable(GridTableView &view)
 QString gridExportExtension(GridExportFormat format)
 {
     switch (format) {
-    case GridExportFormat::Text:
-        return QStringLiteral("txt");
-    case GridExportFormat::Html:
-        return QStringLiteral("html");
-    case GridExportFormat::Xlsx:
-        return QStringLiteral("xlsx");
-    case GridExportFormat::Xml:
-        return QStringLiteral("xml");
+    case GridExportFormat::Text: return QStringLiteral("txt");
+    case GridExportFormat::Html: return QStringLiteral("html");
+    case GridExportFormat::Xlsx: return QStringLiteral("xlsx");
+    case GridExportFormat::Xml: return QStringLiteral("xml");
     }
     return QString();
 }
@@ -294,16 +288,12 @@ bool exportGrid(GridTableView &view, GridExportFormat format, const QString &fil
 bool writeGridExport(const GridExportTable &t, GridExportFormat format, const QString &fileName, QString *error)
 {
     switch (format) {
-    case GridExportFormat::Text:
-        return writeText(t, fileName, error);
-    case GridExportFormat::Html:
-        return writeHtml(t, fileName, error);
-    case GridExportFormat::Xlsx:
-        return writeXlsx(t, fileName, error);
-    case GridExportFormat::Xml:
-        return writeXml(t, fileName, error);
+    case GridExportFormat::Text: return writeText(t, fileName, error);
+    case GridExportFormat::Html: return writeHtml(t, fileName, error);
+    case GridExportFormat::Xlsx: return writeXlsx(t, fileName, error);
+    case GridExportFormat::Xml: return writeXml(t, fileName, error);
     }
     return fail(error, QStringLiteral("format"));
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

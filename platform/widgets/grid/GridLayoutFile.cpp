@@ -44,8 +44,8 @@ void dropForeignConditions(FilterItemList &criteria, const QSet<QString> &fields
                                    const QString &field = item.condition.field;
                                    if (identifier(field) && fields.contains(field))
                                        return false;
-                                   qWarning().noquote() << "[GridLayout] restored filter: condition on" << field.left(200)
-                                                        << "is no column of the view, dropped";
+                                   qWarning().noquote() << "[GridLayout] restored filter: condition on"
+                                                        << field.left(200) << "is no column of the view, dropped";
                                    return true;
                                }),
                 items.end());
@@ -94,7 +94,7 @@ void restoreSummaries(GridTableView &view, const vyn::rtl::IniFile &ini)
     view.setFooterSummaries(items);
 }
 
-} // namespace
+}   // namespace
 
 QString layoutItemSection(const QString &kind, const QString &name)
 {
@@ -104,7 +104,8 @@ QString layoutItemSection(const QString &kind, const QString &name)
 void storeGridLayout(const GridTableView &view, vyn::rtl::IniFile &ini, LayoutOptions options)
 {
     for (const QString &section : ini.ReadSections()) {
-        if (section == kView || section == kFilter || section == kSummaries || section.startsWith(kColumn + QLatin1Char('.')))
+        if (section == kView || section == kFilter || section == kSummaries
+            || section.startsWith(kColumn + QLatin1Char('.')))
             ini.EraseSection(section);
     }
     ini.WriteBool(kView, QStringLiteral("Footer"), view.isFooterVisible());
@@ -174,7 +175,9 @@ void restoreGridLayout(GridTableView &view, const vyn::rtl::IniFile &ini, Layout
             order.push_back({c, visual});
         const int sortIndex = ini.ReadInteger(section, QStringLiteral("SortIndex"), s.sortIndex);
         const QString dir = ini.ReadString(section, QStringLiteral("SortOrder"), QString());
-        const Qt::SortOrder sortOrder = dir == u"DESC" ? Qt::DescendingOrder : dir == u"ASC" ? Qt::AscendingOrder : s.sortOrder;
+        const Qt::SortOrder sortOrder = dir == u"DESC" ? Qt::DescendingOrder
+            : dir == u"ASC"                            ? Qt::AscendingOrder
+                                                       : s.sortOrder;
         if (sortIndex >= 0)
             sorting.push_back({sortIndex, SortKey{c, sortOrder}});
         const int groupIndex = ini.ReadInteger(section, QStringLiteral("GroupIndex"), s.groupIndex);
@@ -185,7 +188,8 @@ void restoreGridLayout(GridTableView &view, const vyn::rtl::IniFile &ini, Layout
     for (const Restored &r : order)
         view.moveColumn(r.column, qMin(r.visual, view.columnCount() - 1));
     if (anyColumn) {
-        std::stable_sort(sorting.begin(), sorting.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::stable_sort(sorting.begin(), sorting.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
         std::stable_sort(grouping.begin(), grouping.end());
         std::vector<SortKey> keys;
         keys.reserve(sorting.size());
@@ -250,4 +254,4 @@ void restoreGridLayoutFromFile(GridTableView &view, const QString &fileName, Lay
     restoreGridLayout(view, ini, options);
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

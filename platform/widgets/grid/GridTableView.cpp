@@ -68,7 +68,7 @@ QString sectionCss(const char *selector, const Style *style)
         + QStringLiteral("border:0px;border-right:1px solid gray;border-bottom:1px solid gray;padding:2px;}");
 }
 
-} // namespace
+}   // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The inner table: room for the filter row under the header, the empty-grid text, hooks.
@@ -76,10 +76,7 @@ QString sectionCss(const char *selector, const Style *style)
 class GridTable : public QTableView
 {
 public:
-    explicit GridTable(QWidget *parent)
-        : QTableView(parent)
-    {
-    }
+    explicit GridTable(QWidget *parent) : QTableView(parent) {}
 
     QWidget *filterRow = nullptr;
     QWidget *footer = nullptr;
@@ -123,7 +120,8 @@ public:
         if (footerShown)
             footer->setGeometry(vg.left(), vg.bottom() + 1, vg.width(), footerHeight);
         if (!horizontalHeader()->isHidden())
-            horizontalHeader()->setGeometry(vg.left(), vg.top() - headerHeight - filterHeight, vg.width(), headerHeight);
+            horizontalHeader()->setGeometry(vg.left(), vg.top() - headerHeight - filterHeight, vg.width(),
+                                            headerHeight);
         if (filterShown)
             filterRow->setGeometry(vg.left(), vg.top() - filterHeight, vg.width(), filterHeight);
         if (!verticalHeader()->isHidden())
@@ -212,10 +210,7 @@ protected:
 class IndicatorHeader : public QHeaderView
 {
 public:
-    explicit IndicatorHeader(QWidget *parent)
-        : QHeaderView(Qt::Vertical, parent)
-    {
-    }
+    explicit IndicatorHeader(QWidget *parent) : QHeaderView(Qt::Vertical, parent) {}
 
     int focusRow = -1;
 
@@ -237,21 +232,14 @@ protected:
         painter->restore();
     }
 
-    QSize sizeHint() const override
-    {
-        return QSize(14, QHeaderView::sizeHint().height());
-    }
+    QSize sizeHint() const override { return QSize(14, QHeaderView::sizeHint().height()); }
 };
 
 // Cells in the style sheet's colours and fonts; end ellipsis.
 class GridDelegate : public QStyledItemDelegate
 {
 public:
-    explicit GridDelegate(QTableView *view)
-        : QStyledItemDelegate(view)
-        , m_view(view)
-    {
-    }
+    explicit GridDelegate(QTableView *view) : QStyledItemDelegate(view), m_view(view) {}
 
     const StyleSheet *sheet = nullptr;
     bool endEllipsis = true;
@@ -309,9 +297,7 @@ private:
 class FilterRow : public QWidget
 {
 public:
-    FilterRow(QHeaderView *header, QWidget *parent)
-        : QWidget(parent)
-        , m_header(header)
+    FilterRow(QHeaderView *header, QWidget *parent) : QWidget(parent), m_header(header)
     {
         setAutoFillBackground(true);
         connect(header, &QHeaderView::sectionResized, this, [this] { place(); });
@@ -379,7 +365,8 @@ public:
 
     void updateInfoText()
     {
-        const QString info = widgetText(QStringLiteral("scxGridFilterRowInfoText"), QStringLiteral("Click here to define a filter"));
+        const QString info =
+            widgetText(QStringLiteral("scxGridFilterRowInfoText"), QStringLiteral("Click here to define a filter"));
         bool first = true;
         for (int visual = 0; visual < m_header->count(); ++visual) {
             const int logical = m_header->logicalIndex(visual);
@@ -404,21 +391,16 @@ public:
                 e->hide();
                 continue;
             }
-            e->setGeometry(m_header->sectionViewportPosition(logical), 0, m_header->sectionSize(logical) - 1, height() - 1);
+            e->setGeometry(m_header->sectionViewportPosition(logical), 0, m_header->sectionSize(logical) - 1,
+                           height() - 1);
             e->show();
         }
     }
 
-    QSize sizeHint() const override
-    {
-        return QSize(100, QLineEdit().sizeHint().height());
-    }
+    QSize sizeHint() const override { return QSize(100, QLineEdit().sizeHint().height()); }
 
 protected:
-    void resizeEvent(QResizeEvent *) override
-    {
-        place();
-    }
+    void resizeEvent(QResizeEvent *) override { place(); }
 
     void paintEvent(QPaintEvent *) override
     {
@@ -493,7 +475,7 @@ struct GridTableView::Private
     GroupFooterMode groupFooterMode = GroupFooterMode::Hidden;
     // Grouping
     GridGrouping grouping;
-    std::vector<int> dataRows;       // the rows that pass the filter, in view order
+    std::vector<int> dataRows;   // the rows that pass the filter, in view order
     bool groupingAllowed = true;
     bool groupDateTimesByDay = false;
     GroupByBox *groupBox = nullptr;
@@ -542,8 +524,7 @@ struct GridTableView::Private
                 dropHook(*payload, q->keyAt(pos));
             return true;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 
@@ -554,7 +535,8 @@ struct GridTableView::Private
         if (event->type() == QEvent::MouseButtonPress) {
             pressPos = mouse->position().toPoint();
             const int row = table->rowAt(pressPos.y());
-            pressOnSelected = mouse->button() == Qt::LeftButton && row >= 0 && rowModel.rowKind(row) == GridRowKind::Data
+            pressOnSelected = mouse->button() == Qt::LeftButton && row >= 0
+                && rowModel.rowKind(row) == GridRowKind::Data
                 && table->selectionModel()->isRowSelected(row, QModelIndex());
             return false;
         }
@@ -602,14 +584,12 @@ struct GridTableView::Private
 
     bool summariesWanted() const
     {
-        return footerVisible && std::any_of(footerItems.begin(), footerItems.end(),
-                                            [](const SummaryItem &i) { return i.kind != SummaryKind::None; });
+        return footerVisible && std::any_of(footerItems.begin(), footerItems.end(), [](const SummaryItem &i) {
+                   return i.kind != SummaryKind::None;
+               });
     }
 
-    FilterItemList activeFilter() const
-    {
-        return filterActive ? filter : FilterItemList();
-    }
+    FilterItemList activeFilter() const { return filterActive ? filter : FilterItemList(); }
 
     std::vector<SummaryItem> groupItemsAsPlain() const
     {
@@ -633,8 +613,9 @@ struct GridTableView::Private
                     rows[i] = int(i);
                 over = &rows;
             }
-            footerValues = computeSummaries(footerItems, *over, [this](const SummaryItem &i) { return summaryColumn(i); },
-                                            [this](int row, int column) { return rowModel.sourceValue(row, column); });
+            footerValues = computeSummaries(
+                footerItems, *over, [this](const SummaryItem &i) { return summaryColumn(i); },
+                [this](int row, int column) { return rowModel.sourceValue(row, column); });
         }
         if (afterSummary)
             afterSummary();
@@ -728,7 +709,8 @@ struct GridTableView::Private
     QString groupValueText(int sourceRowIndex, int viewColumn) const
     {
         const QVariant v = groupValue(sourceRowIndex, rowModel.sourceColumn(viewColumn));
-        if (v.typeId() != QMetaType::QDate || rowModel.sourceValue(sourceRowIndex, rowModel.sourceColumn(viewColumn)).typeId() == QMetaType::QDate)
+        if (v.typeId() != QMetaType::QDate
+            || rowModel.sourceValue(sourceRowIndex, rowModel.sourceColumn(viewColumn)).typeId() == QMetaType::QDate)
             return displayOfSource(sourceRowIndex, viewColumn);
         if (const auto *item = qobject_cast<const RepositoryDelegate *>(table->itemDelegateForColumn(viewColumn)))
             return item->item()->displayText(v);
@@ -742,7 +724,8 @@ struct GridTableView::Private
         if (size_t(g.level) >= columns.size())
             return QString();
         const int column = columns[size_t(g.level)];
-        QString text = captionOf(column) + QStringLiteral(" : ") + groupValueText(grouping.rows()[size_t(g.first)], column);
+        QString text =
+            captionOf(column) + QStringLiteral(" : ") + groupValueText(grouping.rows()[size_t(g.first)], column);
         QStringList sums;
         for (size_t i = 0; i < groupItems.size(); ++i) {
             if (groupItems[i].place == GroupSummaryPlace::GroupRow && i < g.summaries.size())
@@ -775,7 +758,9 @@ struct GridTableView::Private
             const bool current = table->currentIndex().row() == row;
             const GridGroup &g = grouping.groups()[size_t(l.index)];
             if (l.kind == GridRowKind::Group) {
-                p.fillRect(rowRect, current ? table->palette().color(QPalette::Highlight) : table->palette().color(QPalette::AlternateBase));
+                p.fillRect(rowRect,
+                           current ? table->palette().color(QPalette::Highlight)
+                                   : table->palette().color(QPalette::AlternateBase));
                 p.setPen(table->palette().color(QPalette::Mid));
                 p.drawLine(rowRect.bottomLeft(), rowRect.bottomRight());
                 const QRect box = expandBox(row, l.level);
@@ -789,7 +774,8 @@ struct GridTableView::Private
                 QFont bold = table->font();
                 bold.setBold(true);
                 p.setFont(bold);
-                p.drawText(rowRect.adjusted(box.right() + 6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, groupText(l.index));
+                p.drawText(rowRect.adjusted(box.right() + 6, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                           groupText(l.index));
                 p.setFont(table->font());
                 continue;
             }
@@ -818,8 +804,8 @@ struct GridTableView::Private
     {
         const QString text = q->filterText();
         filterBox->setFilterText(text, filterActive);
-        const bool shown = filterBoxMode == FilterBoxMode::Always
-            || (filterBoxMode == FilterBoxMode::NonEmpty && !filter.isEmpty());
+        const bool shown =
+            filterBoxMode == FilterBoxMode::Always || (filterBoxMode == FilterBoxMode::NonEmpty && !filter.isEmpty());
         filterBox->setVisible(shown);
         auto *menu = filterBox->text->menu();
         if (!menu) {
@@ -876,7 +862,8 @@ struct GridTableView::Private
         std::vector<RowModelColumn> columns;
         for (size_t i = 0; i < specs.size(); ++i) {
             const GridColumnSpec &s = specs[i];
-            columns.push_back({sourceColumnOf(s, int(i)), s.caption.isEmpty() ? s.field : s.caption, s.alignment, s.checkBox});
+            columns.push_back(
+                {sourceColumnOf(s, int(i)), s.caption.isEmpty() ? s.field : s.caption, s.alignment, s.checkBox});
         }
         rowModel.setColumns(columns);
         QHeaderView *header = table->horizontalHeader();
@@ -903,7 +890,8 @@ struct GridTableView::Private
             if (specs[i].sortIndex >= 0)
                 declared.push_back({specs[i].sortIndex, SortKey{int(i), specs[i].sortOrder}});
         }
-        std::stable_sort(declared.begin(), declared.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::stable_sort(declared.begin(), declared.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
         sortKeys.clear();
         for (const auto &k : declared)
             sortKeys.push_back(k.second);
@@ -931,7 +919,8 @@ struct GridTableView::Private
 
     bool needsAllRows() const
     {
-        return !gridMode && (!sortKeys.empty() || !activeFilter().isEmpty() || !groupColumns().empty() || summariesWanted());
+        return !gridMode
+            && (!sortKeys.empty() || !activeFilter().isEmpty() || !groupColumns().empty() || summariesWanted());
     }
 
     // Reorders and filters in client mode, once every row is there.
@@ -1005,7 +994,8 @@ struct GridTableView::Private
                 },
                 [this, &sourceColumns](int level, int row) { return groupValue(row, sourceColumns[size_t(level)]); });
             const std::vector<SummaryItem> items = groupItemsAsPlain();
-            grouping.computeSummaries(items, [this](const SummaryItem &i) { return summaryColumn(i); }, value);
+            grouping.computeSummaries(
+                items, [this](const SummaryItem &i) { return summaryColumn(i); }, value);
             rowModel.setGroupedRows(grouping.rows(), grouping.layout(groupFooterMode));
         }
         afterReorder(focusedSource);
@@ -1027,7 +1017,8 @@ struct GridTableView::Private
     {
         const int column = qMax(0, table->currentIndex().column());
         const QModelIndex index = rowModel.index(row, column);
-        table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table->selectionModel()->setCurrentIndex(index,
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
     void onCurrentChanged(const QModelIndex &current)
@@ -1058,15 +1049,16 @@ struct GridTableView::Private
         if (column < 0 || column >= int(specs.size()))
             return;
         const bool add = clickModifiers & Qt::ShiftModifier;
-        auto it = std::find_if(sortKeys.begin(), sortKeys.end(), [column](const SortKey &k) { return k.column == column; });
+        auto it =
+            std::find_if(sortKeys.begin(), sortKeys.end(), [column](const SortKey &k) { return k.column == column; });
         if (add) {
             if (it != sortKeys.end())
                 it->order = it->order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
             else
                 sortKeys.push_back({column, Qt::AscendingOrder});
         } else {
-            const Qt::SortOrder order = it != sortKeys.end() && it->order == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                               : Qt::AscendingOrder;
+            const Qt::SortOrder order =
+                it != sortKeys.end() && it->order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
             sortKeys = {{column, order}};
         }
         sortChanged();
@@ -1099,7 +1091,8 @@ struct GridTableView::Private
             c.field = columnSpec.field;
             c.displayText = typed;
             const int src = rowModel.sourceColumn(column);
-            const vyn::rtl::FieldType type = dataSetModel && src >= 0 ? dataSetModel->fieldType(src) : vyn::rtl::FieldType::String;
+            const vyn::rtl::FieldType type =
+                dataSetModel && src >= 0 ? dataSetModel->fieldType(src) : vyn::rtl::FieldType::String;
             if (vyn::rtl::isNumericField(type)) {
                 QString number = typed;
                 number.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -1175,9 +1168,7 @@ struct GridTableView::Private
     }
 };
 
-GridTableView::GridTableView(QWidget *parent)
-    : QWidget(parent)
-    , d(std::make_unique<Private>())
+GridTableView::GridTableView(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>())
 {
     d->q = this;
     auto *layout = new QVBoxLayout(this);
@@ -1221,7 +1212,8 @@ GridTableView::GridTableView(QWidget *parent)
     d->corner = new QToolButton(d->table);
     d->corner->setObjectName(QStringLiteral("columnCustomizationButton"));
     d->corner->setAutoRaise(true);
-    d->corner->setToolTip(widgetText(QStringLiteral("scxGridColumnsQuickCustomizationHint"), QStringLiteral("Click here to show/hide/move columns")));
+    d->corner->setToolTip(widgetText(QStringLiteral("scxGridColumnsQuickCustomizationHint"),
+                                     QStringLiteral("Click here to show/hide/move columns")));
     d->table->corner = d->corner;
     connect(d->corner, &QToolButton::clicked, this, &GridTableView::showColumnCustomization);
     d->footer = new FooterStrip(header, d->table);
@@ -1292,7 +1284,8 @@ bool GridTableView::eventFilter(QObject *watched, QEvent *event)
 {
     // The header's own click signal carries no modifiers: keep those of the press.
     QHeaderView *header = d->table->horizontalHeader();
-    if (watched == header->viewport() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+    if (watched == header->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         d->clickModifiers = mouse->modifiers();
         if (event->type() == QEvent::MouseButtonPress) {
@@ -1319,7 +1312,8 @@ bool GridTableView::eventFilter(QObject *watched, QEvent *event)
         const int row = d->table->rowAt(pos.y());
         const GridLayoutRow l = d->rowModel.layoutRow(row);
         if (row >= 0 && l.kind == GridRowKind::Group
-            && (event->type() == QEvent::MouseButtonDblClick || d->expandBox(row, l.level).adjusted(-2, -2, 2, 2).contains(pos))) {
+            && (event->type() == QEvent::MouseButtonDblClick
+                || d->expandBox(row, l.level).adjusted(-2, -2, 2, 2).contains(pos))) {
             setRowExpanded(row, !isRowExpanded(row));
             return true;
         }
@@ -1336,12 +1330,12 @@ void GridTableView::setModel(QAbstractItemModel *model)
     d->dataSetModel = qobject_cast<DataSetModel *>(model);
     d->sorter.invalidate();
     if (d->dataSetModel) {
-        d->sourceConnections << connect(d->dataSetModel, &DataSetModel::focusedRowChanged, this,
-                                        [this](int row) { d->onSourceFocus(row); })
-                             << connect(d->dataSetModel, &DataSetModel::fetchAllFinished, this, [this] {
-                                    if (d->needsAllRows())
-                                        d->applyRows();
-                                });
+        d->sourceConnections << connect(d->dataSetModel, &DataSetModel::focusedRowChanged, this, [this](int row) {
+            d->onSourceFocus(row);
+        }) << connect(d->dataSetModel, &DataSetModel::fetchAllFinished, this, [this] {
+            if (d->needsAllRows())
+                d->applyRows();
+        });
     }
     d->rowModel.setSourceModel(model);
     d->rebuildColumns();
@@ -1740,7 +1734,8 @@ QString GridTableView::filterRowText(int column) const
         const EditorWidget *e = d->filterRow->itemEditors[size_t(column)];
         return isNullValue(e->value()) ? QString() : e->item()->displayText(e->value());
     }
-    return column >= 0 && column < int(d->filterRow->editors.size()) ? d->filterRow->editors[size_t(column)]->text() : QString();
+    return column >= 0 && column < int(d->filterRow->editors.size()) ? d->filterRow->editors[size_t(column)]->text()
+                                                                     : QString();
 }
 
 void GridTableView::setFilterRowItem(int column, std::shared_ptr<EditItem> item)
@@ -1947,7 +1942,8 @@ QList<int> GridTableView::selectedRows() const
     const QItemSelectionModel *sm = d->table->selectionModel();
     QList<int> rows;
     for (int row : std::as_const(d->selectionOrder)) {
-        const bool selected = sm && (sm->isRowSelected(row, QModelIndex()) || sm->rowIntersectsSelection(row, QModelIndex()));
+        const bool selected =
+            sm && (sm->isRowSelected(row, QModelIndex()) || sm->rowIntersectsSelection(row, QModelIndex()));
         if (selected && (!d->rowModel.isGrouped() || d->rowModel.rowKind(row) == GridRowKind::Data))
             rows << row;
     }
@@ -1968,8 +1964,8 @@ void GridTableView::selectRow(int row, bool add)
 {
     if (row < 0 || row >= rowCount())
         return;
-    QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Rows
-        | (add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
+    QItemSelectionModel::SelectionFlags flags =
+        QItemSelectionModel::Rows | (add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
     d->table->selectionModel()->select(d->rowModel.index(row, 0), flags);
 }
 
@@ -2241,7 +2237,8 @@ QString GridTableView::groupSummaryText(int row, int item) const
     if (l.kind == GridRowKind::Data || item < 0 || size_t(item) >= d->groupItems.size())
         return QString();
     const GridGroup &g = d->grouping.groups()[size_t(l.index)];
-    return size_t(item) < g.summaries.size() ? summaryText(d->groupItems[size_t(item)], g.summaries[size_t(item)]) : QString();
+    return size_t(item) < g.summaries.size() ? summaryText(d->groupItems[size_t(item)], g.summaries[size_t(item)])
+                                             : QString();
 }
 
 const GridGrouping &GridTableView::grouping() const
@@ -2283,7 +2280,8 @@ void GridTableView::showFilterBuilder()
     dialog.parseValue = [this](const QString &column, const QString &text) -> QVariant {
         const int c = columnIndex(column);
         const int src = c >= 0 ? d->rowModel.sourceColumn(c) : -1;
-        const vyn::rtl::FieldType type = d->dataSetModel && src >= 0 ? d->dataSetModel->fieldType(src) : vyn::rtl::FieldType::String;
+        const vyn::rtl::FieldType type =
+            d->dataSetModel && src >= 0 ? d->dataSetModel->fieldType(src) : vyn::rtl::FieldType::String;
         if (vyn::rtl::isNumericField(type)) {
             bool ok = false;
             const double v = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
@@ -2471,4 +2469,4 @@ bool GridTableView::cellAutoHeight() const
     return d->cellAutoHeight;
 }
 
-} // namespace vyn::widgets
+}   // namespace vyn::widgets

@@ -21,7 +21,7 @@ TEST_F(Dzialania, Walidacja)
         {"Smarowanie", "0", "0", "0", "0", "0", 1, "", ""},
         {"Smarowanie", "_@NULL", "0", "0", "0", "0", 1, "", ""},
         {"Smarowanie", "7", "1", "2", "1", "600", 1, "", ""},
-        {"Smarowanie", "_@NULL", "0", "x", "0", "0,5", 1, "", ""}, // steps unchecked without notification
+        {"Smarowanie", "_@NULL", "0", "x", "0", "0,5", 1, "", ""},   // steps unchecked without notification
         {"", "0", "0", "0", "0", "0", -302, "", "Pole czynność nie może być puste."},
         {"   ", "0", "0", "0", "0", "0", -302, "", "Pole czynność nie może być puste."},
         {nullptr, "0", "0", "0", "0", "0", -302, "", "Pole czynność nie może być puste."},
@@ -29,16 +29,18 @@ TEST_F(Dzialania, Walidacja)
         {"Smarowanie", "-1", "0", "0", "0", "0", -303, "PRIORYTET", "Niepoprawna wartość pola priorytet."},
         {"Smarowanie", "x", "0", "0", "0", "0", -303, "PRIORYTET", "Niepoprawna wartość pola priorytet."},
         {"Smarowanie", nullptr, "0", "0", "0", "0", -303, "PRIORYTET", "Niepoprawna wartość pola priorytet."},
-        {"Smarowanie", "1", "1", "0", "0", "0", -304, "CO_ILE_OKRESOW", "Ilość okresów dla powiadomień musi być większa od 0."},
-        {"Smarowanie", "1", "1", "x", "0", "0", -304, "CO_ILE_OKRESOW", "Ilość okresów dla powiadomień musi być większa od 0."},
+        {"Smarowanie", "1", "1", "0", "0", "0", -304, "CO_ILE_OKRESOW",
+         "Ilość okresów dla powiadomień musi być większa od 0."},
+        {"Smarowanie", "1", "1", "x", "0", "0", -304, "CO_ILE_OKRESOW",
+         "Ilość okresów dla powiadomień musi być większa od 0."},
         {"Smarowanie", "1", "0", "0", "1", "0", -305, "CO_ILE_JEDNOSTEK",
          "Ilość jednostek licznika dla powiadomień musi być większa od 0."},
         {"Smarowanie", "1", "0", "0", "1", "2,5", -305, "CO_ILE_JEDNOSTEK",
          "Ilość jednostek licznika dla powiadomień musi być większa od 0."},
     };
     for (const auto &p : przypadki) {
-        SCOPED_TRACE(std::string(p.opis ? p.opis : "(none)") + '|' + (p.priorytet ? p.priorytet : "(none)") + '|' + p.okres
-                     + p.coIleOkresow + '|' + p.licznik + p.coIleJednostek);
+        SCOPED_TRACE(std::string(p.opis ? p.opis : "(none)") + '|' + (p.priorytet ? p.priorytet : "(none)") + '|'
+                     + p.okres + p.coIleOkresow + '|' + p.licznik + p.coIleJednostek);
         komunikaty.clear();
         TAppMapa w{{QStringLiteral("POWIADOMIENIA_OKRES"), tekst(p.okres)},
                    {QStringLiteral("CO_ILE_OKRESOW"), tekst(p.coIleOkresow)},
@@ -53,7 +55,7 @@ TEST_F(Dzialania, Walidacja)
         EXPECT_EQ(pole, tekst(p.pole));
         EXPECT_EQ(komunikaty.lastText(), tekst(p.tekst));
         komunikaty.clear();
-        EXPECT_EQ(dzl().SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, true, true), 1); // deleting
+        EXPECT_EQ(dzl().SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, true, true), 1);   // deleting
         EXPECT_EQ(komunikaty.count(), 0);
     }
     EXPECT_EQ(dzl().ListaBledow(-301, QString()), QString());
@@ -120,7 +122,7 @@ TEST_F(Dzialania, DodajZPowiazaniami)
         powiazania.odpowiedzi.push_back(p.wybrane);
         const QString opis = QStringLiteral("DZL-DOD ") + tekst(p.nazwa);
         formularz([&](int id, TAppMapa *) {
-            EXPECT_EQ(ileDzialan(QStringLiteral("ID = %1").arg(id)), 0); // not committed yet
+            EXPECT_EQ(ileDzialan(QStringLiteral("ID = %1").arg(id)), 0);   // not committed yet
             return p.potwierdz ? zapiszOpis(id, opis) : 0;
         });
         TAppMapa params;
@@ -149,10 +151,14 @@ TEST_F(Dzialania, DodajZPowiazaniami)
         }
         QList<int> powiazane;
         for (const int o : {a, b})
-            if (ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_DZIALANIA WHERE FK_MDZ_DZL = %1 AND FK_MDZ_MSZ = %2").arg(nowy).arg(o)) == 1)
+            if (ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_DZIALANIA WHERE FK_MDZ_DZL = %1 AND FK_MDZ_MSZ = %2")
+                        .arg(nowy)
+                        .arg(o))
+                == 1)
                 powiazane << o;
         EXPECT_EQ(powiazane, p.powiazane);
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_DZIALANIA WHERE FK_MDZ_DZL = %1").arg(nowy)), p.powiazane.size());
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_DZIALANIA WHERE FK_MDZ_DZL = %1").arg(nowy)),
+                  p.powiazane.size());
         delete AppIF->Logs.Val(IDX("MI_MDZ"));
         AppIF->Logs.Del(IDX("MI_MDZ"));
     }
@@ -176,11 +182,12 @@ TEST_F(Dzialania, PustyRekordIRodzaj)
             wartosci[QStringLiteral("RODZAJ")] = tekst(p.rodzaj);
         const int id = dzl().Dodaj(nullptr, &wartosci, nullptr);
         ASSERT_GT(id, 0);
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT RODZAJ || '/' || FK_DZL_OJD || '/' || KOD || '/' || NIEAKTYWNE || '/' || "
-                                         "POWIADOMIENIA_OKRES || '/' || POWIADOMIENIA_LICZNIK FROM DZIALANIA WHERE ID = %1")
-                              .arg(id))
-                      .toString(),
-                  QStringLiteral("%1/3//0/0/0").arg(p.zapisany));
+        EXPECT_EQ(
+            wartosc(QStringLiteral("SELECT RODZAJ || '/' || FK_DZL_OJD || '/' || KOD || '/' || NIEAKTYWNE || '/' || "
+                                   "POWIADOMIENIA_OKRES || '/' || POWIADOMIENIA_LICZNIK FROM DZIALANIA WHERE ID = %1")
+                        .arg(id))
+                .toString(),
+            QStringLiteral("%1/3//0/0/0").arg(p.zapisany));
         ASSERT_EQ(formularze.size(), 1u);
         EXPECT_EQ(formularze[0].wartosci.at(QStringLiteral("RODZAJ")), QString::number(p.zapisany));
     }
@@ -191,7 +198,7 @@ TEST_F(Dzialania, NieudanyPustyRekordKonczyDodawanie)
 {
     formularz([](int id, TAppMapa *) { return id; });
     const int przed = ileDzialan();
-    TAppMapa wartosci{{QStringLiteral("KOD"), QString(40, u'K')}}; // longer than the column
+    TAppMapa wartosci{{QStringLiteral("KOD"), QString(40, u'K')}};   // longer than the column
     const int wynik = dzl().Dodaj(nullptr, &wartosci, nullptr);
     EXPECT_LT(wynik, 0);
     EXPECT_TRUE(formularze.empty());
@@ -228,7 +235,9 @@ TEST_F(Dzialania, KlonujZCzesciamiIZaleceniami)
     czesc(zrodlo, 6, QStringLiteral("1"));
     zalecenie(zrodlo, zalecana, 2);
     powiazanie(zrodlo, obiekt(QStringLiteral("DZL-KLN")));
-    wykonaj(QStringLiteral("UPDATE DZIALANIA SET GODZINA = 1, MINUTA = 30, CO_ILE_JEDNOSTEK = 600, PRIORYTET = 3 WHERE ID = %1").arg(zrodlo));
+    wykonaj(QStringLiteral(
+                "UPDATE DZIALANIA SET GODZINA = 1, MINUTA = 30, CO_ILE_JEDNOSTEK = 600, PRIORYTET = 3 WHERE ID = %1")
+                .arg(zrodlo));
 
     for (const bool potwierdz : {false, true}) {
         SCOPED_TRACE(potwierdz);
@@ -246,19 +255,25 @@ TEST_F(Dzialania, KlonujZCzesciamiIZaleceniami)
         EXPECT_EQ(generowania(), uruchomienia);
         if (!potwierdz)
             continue;
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || '/' || RODZAJ || '/' || CZAS || '/' || CO_ILE_JEDNOSTEK || '/' || PRIORYTET "
-                                         "FROM DZIALANIA WHERE ID = %1")
-                              .arg(kopia))
-                      .toString(),
-                  QStringLiteral("DZL-KLN/2/1.5000/600.0000/3"));
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(FK_DCZ_PRD || ':' || ILOSC, ' ') FROM (SELECT FK_DCZ_PRD, ILOSC FROM "
-                                         "DZIALANIA_CZESCI WHERE FK_DCZ_DZL = %1 ORDER BY FK_DCZ_PRD)")
-                              .arg(kopia))
-                      .toString(),
-                  QStringLiteral("5:2.5000 6:1.0000"));
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT FK_DZC_DZL_POWIAZANA || ':' || STATUS FROM DZIALANIA_ZALECANE WHERE FK_DZC_DZL = %1").arg(kopia))
-                      .toString(),
-                  QStringLiteral("%1:2").arg(zalecana));
+        EXPECT_EQ(
+            wartosc(QStringLiteral(
+                        "SELECT KOD || '/' || RODZAJ || '/' || CZAS || '/' || CO_ILE_JEDNOSTEK || '/' || PRIORYTET "
+                        "FROM DZIALANIA WHERE ID = %1")
+                        .arg(kopia))
+                .toString(),
+            QStringLiteral("DZL-KLN/2/1.5000/600.0000/3"));
+        EXPECT_EQ(
+            wartosc(QStringLiteral("SELECT LIST(FK_DCZ_PRD || ':' || ILOSC, ' ') FROM (SELECT FK_DCZ_PRD, ILOSC FROM "
+                                   "DZIALANIA_CZESCI WHERE FK_DCZ_DZL = %1 ORDER BY FK_DCZ_PRD)")
+                        .arg(kopia))
+                .toString(),
+            QStringLiteral("5:2.5000 6:1.0000"));
+        EXPECT_EQ(
+            wartosc(QStringLiteral(
+                        "SELECT FK_DZC_DZL_POWIAZANA || ':' || STATUS FROM DZIALANIA_ZALECANE WHERE FK_DZC_DZL = %1")
+                        .arg(kopia))
+                .toString(),
+            QStringLiteral("%1:2").arg(zalecana));
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM MASZYNY_DZIALANIA WHERE FK_MDZ_DZL = %1").arg(kopia)), 0);
         EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DZIALANIA_CZESCI WHERE FK_DCZ_DZL = %1").arg(zrodlo)), 2);
     }
@@ -269,11 +284,13 @@ TEST_F(Dzialania, KlonujBrakujacejCzynnosci)
     formularz([](int id, TAppMapa *) { return id; });
     // The program's text of a procedure's result (the named function the program registers).
     const QString funkcja = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
-    IF->Funkcje.Ins(funkcja, [](TvynParametry *p) { return QVariant(QStringLiteral("kod %1").arg(p->iVal(QStringLiteral("NUMER"), 0))); });
+    IF->Funkcje.Ins(funkcja, [](TvynParametry *p) {
+        return QVariant(QStringLiteral("kod %1").arg(p->iVal(QStringLiteral("NUMER"), 0)));
+    });
     const int przed = ileDzialan();
     EXPECT_EQ(dzl().Klonuj(nowyKlucz("G_DZL_ID"), nullptr, nullptr, nullptr), -701);
     IF->Funkcje.Del(funkcja);
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("kod -701")}); // the procedure's message
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("kod -701")});   // the procedure's message
     EXPECT_TRUE(formularze.empty());
     EXPECT_EQ(ileDzialan(), przed);
 }
@@ -328,7 +345,8 @@ TEST_F(Dzialania, UsunZInstrukcja)
             continue;
         ASSERT_EQ(zalaczniki->usuniete.size(), 1u);
         EXPECT_EQ(zalaczniki->usuniete[0].params,
-                  (TAppMapa{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))}, {QStringLiteral("ID_REKORDU"), QString::number(czynnosc)}}));
+                  (TAppMapa{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))},
+                            {QStringLiteral("ID_REKORDU"), QString::number(czynnosc)}}));
         EXPECT_EQ(zalaczniki->usuniete[0].id, QStringLiteral("0"));
         delete AppIF->Logs.Val(IDX("MI_ZLC"));
         AppIF->Logs.Del(IDX("MI_ZLC"));
@@ -341,11 +359,13 @@ TEST_F(Dzialania, Baza)
 {
     const int id = nowyKlucz("G_DZL_ID");
     wykonaj(QStringLiteral("INSERT INTO DZIALANIA (ID) VALUES (%1)").arg(id));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT RODZAJ || '/' || FK_DZL_OJD || '/' || NIEAKTYWNE || '/' || KOSZT || '/' || CZAS || '/' "
-                                     "|| CO_ILE_OKRESOW || '/' || CO_ILE_JEDNOSTEK FROM DZIALANIA WHERE ID = %1")
-                          .arg(id))
-                  .toString(),
-              QStringLiteral("1/3/0/0.0000/0.0000/0/0.0000"));
+    EXPECT_EQ(
+        wartosc(QStringLiteral(
+                    "SELECT RODZAJ || '/' || FK_DZL_OJD || '/' || NIEAKTYWNE || '/' || KOSZT || '/' || CZAS || '/' "
+                    "|| CO_ILE_OKRESOW || '/' || CO_ILE_JEDNOSTEK FROM DZIALANIA WHERE ID = %1")
+                    .arg(id))
+            .toString(),
+        QStringLiteral("1/3/0/0.0000/0.0000/0/0.0000"));
     const struct
     {
         int godzina, minuta, sekunda;
@@ -357,21 +377,26 @@ TEST_F(Dzialania, Baza)
                     .arg(c.minuta)
                     .arg(c.sekunda)
                     .arg(id));
-        EXPECT_EQ(wartosc(QStringLiteral("SELECT CZAS FROM DZIALANIA WHERE ID = %1").arg(id)).toString(), tekst(c.czas));
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT CZAS FROM DZIALANIA WHERE ID = %1").arg(id)).toString(),
+                  tekst(c.czas));
     }
     const int nowa = nowyKlucz("G_DZL_ID");
     wykonaj(QStringLiteral("INSERT INTO DZIALANIA (ID, OPIS, GODZINA, MINUTA) VALUES (%1, 'x', 3, 45)").arg(nowa));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT CZAS FROM DZIALANIA WHERE ID = %1").arg(nowa)).toString(), QStringLiteral("3.75"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT CZAS FROM DZIALANIA WHERE ID = %1").arg(nowa)).toString(),
+              QStringLiteral("3.75"));
 
     wykonaj(QStringLiteral("INSERT INTO DZIALANIA_ZALECANE (ID, FK_DZC_DZL, FK_DZC_DZL_POWIAZANA) VALUES (%1, %2, %3)")
                 .arg(nowyKlucz("G_DZC_ID"))
                 .arg(id)
                 .arg(nowa));
     EXPECT_EQ(ile(QStringLiteral("SELECT STATUS FROM DZIALANIA_ZALECANE WHERE FK_DZC_DZL = %1").arg(id)), 0);
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT MODEL || '/' || ZALACZNIKI || '/' || MI_TABELA || '/' || ZDJECIA FROM EWIDENCJA WHERE MI = %1")
-                          .arg(IDX("MI_DZL")))
-                  .toString(),
-              QStringLiteral("DZIALANIA/1/444/0"));
+    EXPECT_EQ(
+        wartosc(
+            QStringLiteral(
+                "SELECT MODEL || '/' || ZALACZNIKI || '/' || MI_TABELA || '/' || ZDJECIA FROM EWIDENCJA WHERE MI = %1")
+                .arg(IDX("MI_DZL")))
+            .toString(),
+        QStringLiteral("DZIALANIA/1/444/0"));
 }
 
-} // namespace
+}   // namespace

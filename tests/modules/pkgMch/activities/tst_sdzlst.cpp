@@ -32,7 +32,7 @@ const QString kJeden = QStringLiteral("1");
 class LogikaNagrywajaca : public TLog
 {
 public:
-    explicit LogikaNagrywajaca(int identyfikator, int wynik = 0) : TLog(identyfikator), m_wynik(wynik) { }
+    explicit LogikaNagrywajaca(int identyfikator, int wynik = 0) : TLog(identyfikator), m_wynik(wynik) {}
     int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
     {
         dodania.push_back({params ? *params : TAppMapa(), wartosci ? *wartosci : TAppMapa()});
@@ -48,7 +48,7 @@ private:
 class KartaNagrywajaca : public TLog
 {
 public:
-    KartaNagrywajaca() : TLog(IDX("MI_DZL")) { }
+    KartaNagrywajaca() : TLog(IDX("MI_DZL")) {}
     int Edytuj(int id, TAppMapa *, TAppMapa *, QWidget *) override
     {
         klucze << id;
@@ -118,9 +118,10 @@ TEST_F(Harmonogram, KolumnyPrzyciskiITytul)
         kolumny << (k.visible ? k.field : u'(' + k.field + u')');
     }
     EXPECT_EQ(kolumny.join(u' '),
-              QStringLiteral("(ID) DATA_PLANOWANA DATA MSZ_KOD (MSZ_NAZWA) DZL_KOD DZL_OPIS CZAS_PLANOWANY CZAS_RZECZYWISTY "
-                             "CZAS_RZECZYWISTY_MAX KOSZT_PRACOWNIKOW PRACOWNICY_PRZYDZIELENI REALIZACJA WYKONANO (STAN_LICZNIKA) "
-                             "(LMS_KOD) (GMS_NAZWA) (GDZ_NAZWA) (SRW_NUMER)"));
+              QStringLiteral(
+                  "(ID) DATA_PLANOWANA DATA MSZ_KOD (MSZ_NAZWA) DZL_KOD DZL_OPIS CZAS_PLANOWANY CZAS_RZECZYWISTY "
+                  "CZAS_RZECZYWISTY_MAX KOSZT_PRACOWNIKOW PRACOWNICY_PRZYDZIELENI REALIZACJA WYKONANO (STAN_LICZNIKA) "
+                  "(LMS_KOD) (GMS_NAZWA) (GDZ_NAZWA) (SRW_NUMER)"));
     EXPECT_FALSE(f->tvMain->column(0).customizable) << "the key is never shown";
     EXPECT_EQ(f->tvMain->column(f->tvMain->columnIndex(QStringLiteral("DATA"))).caption, u"Data wykonania");
     const struct
@@ -165,7 +166,8 @@ TEST_F(Harmonogram, WyborCzynnosciJednegoZlecenia)
     TfmSdzLst *f = harmonogram({{"HIDE_BUTTONS", kJeden}, {"FK_SRW", QString::number(srw)}, {"_@NO_DETAILS", kJeden}});
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(klucze(f), QList<int>({a, b}));
-    for (QToolButton *p : {f->sbDrukuj, f->sbPlanuj, f->sbDodajPracownikow, f->sbUsunPracownikow, f->sbRealizuj, f->sbZmienDaty})
+    for (QToolButton *p :
+         {f->sbDrukuj, f->sbPlanuj, f->sbDodajPracownikow, f->sbUsunPracownikow, f->sbRealizuj, f->sbZmienDaty})
         EXPECT_TRUE(p->isHidden()) << p->objectName().toStdString();
     EXPECT_TRUE(f->paFilters->isHidden());
     EXPECT_EQ(f->Okresy->GetId(), 1);
@@ -193,7 +195,11 @@ TEST_F(Harmonogram, OkresUstawiaDatyIOdswiezaRaz)
         QList<int> wiersze;
     } przypadki[] = {
         {1, false, {}, {}, {dawna, dzisiejsza}},
-        {4, true, QDate(dzis.year(), dzis.month(), 1), QDate(dzis.year(), dzis.month(), dzis.daysInMonth()), {dzisiejsza}},
+        {4,
+         true,
+         QDate(dzis.year(), dzis.month(), 1),
+         QDate(dzis.year(), dzis.month(), dzis.daysInMonth()),
+         {dzisiejsza}},
         {2, true, dzis, dzis, {dzisiejsza}},
     };
     for (const auto &p : przypadki) {
@@ -229,12 +235,15 @@ TEST_F(Harmonogram, UsuwanieZaznaczonychPytaRaz)
         {false, MessageAnswer::No, "Czy na pewno usunąć zaznaczone rekordy ?", 3},
         {false, MessageAnswer::Yes, "Czy na pewno usunąć zaznaczone rekordy ?", 1},
         {true, MessageAnswer::Yes,
-         "Uwaga! Jedna lub więcej zaznaczonych do usunięcia czynności jest już wykonanych! Czy mimo to usunąć zaznaczone rekordy?", 1},
+         "Uwaga! Jedna lub więcej zaznaczonych do usunięcia czynności jest już wykonanych! Czy mimo to usunąć "
+         "zaznaczone rekordy?",
+         1},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.pytanie);
         const int srw = zlecenie(msz);
-        const int a = czynnosc(msz, dzl, srw, QStringLiteral("CURRENT_DATE"), p.wykonana ? QStringLiteral("CURRENT_TIMESTAMP") : QStringLiteral("NULL"));
+        const int a = czynnosc(msz, dzl, srw, QStringLiteral("CURRENT_DATE"),
+                               p.wykonana ? QStringLiteral("CURRENT_TIMESTAMP") : QStringLiteral("NULL"));
         const int b = czynnosc(msz, dzl, srw);
         czynnosc(msz, dzl, srw);
         TfmSdzLst *f = harmonogram({{"FK_SRW", QString::number(srw)}, {"_@MULTISELECT", kJeden}});
@@ -244,7 +253,8 @@ TEST_F(Harmonogram, UsuwanieZaznaczonychPytaRaz)
         komunikaty.answer(p.odpowiedz);
         f->DeleteRecord();
         EXPECT_EQ(komunikaty.texts(), QStringList{QString::fromUtf8(p.pytanie)});
-        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1").arg(srw)), p.zostaje);
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_SRW = %1").arg(srw)),
+                  p.zostaje);
         EXPECT_EQ(f->tvMain->rowCount(), p.zostaje);
         delete f;
     }
@@ -268,8 +278,10 @@ TEST_F(Harmonogram, UsuniecieTysiacaDwustuWierszy)
     const int dzl = dzialanie(QStringLiteral("SDZ_1200"), 1);
     const int srw = zlecenie(msz);
     wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1200) DO BEGIN "
-                           "INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, DATA_PLANOWANA, DATA, CZAS_PLANOWANY, "
-                           "WYKONANO, GLOWNE, REALIZACJA, STAN_LICZNIKA) VALUES (NEXT VALUE FOR G_SRWDZL_ID, %1, %2, %3, CURRENT_DATE, "
+                           "INSERT INTO SERWIS_DZIALANIA (ID, FK_SDZ_SRW, FK_SDZ_DZL, FK_SDZ_MSZ, DATA_PLANOWANA, "
+                           "DATA, CZAS_PLANOWANY, "
+                           "WYKONANO, GLOWNE, REALIZACJA, STAN_LICZNIKA) VALUES (NEXT VALUE FOR G_SRWDZL_ID, %1, %2, "
+                           "%3, CURRENT_DATE, "
                            "IIF(:I = 1111, CURRENT_TIMESTAMP, NULL), 30, 0, 0, 0, 0); I = I + 1; END END")
                 .arg(srw)
                 .arg(dzl)
@@ -298,7 +310,8 @@ TEST_F(Harmonogram, EdycjaDatyIWynikuWSiatce)
     const int msz = obiekt(QStringLiteral("SDZ_EDYCJA"));
     const int dzl = dzialanie(QStringLiteral("SDZ_EDYCJA"), 1);
     const int srw = zlecenie(msz);
-    const int a = czynnosc(msz, dzl, srw, QStringLiteral("CURRENT_DATE"), QStringLiteral("TIMESTAMP '2026-05-04 10:30:00'"));
+    const int a =
+        czynnosc(msz, dzl, srw, QStringLiteral("CURRENT_DATE"), QStringLiteral("TIMESTAMP '2026-05-04 10:30:00'"));
     const int b = czynnosc(msz, dzl, srw);
     TfmSdzLst *f = harmonogram({{"FK_SRW", QString::number(srw)}, {"EDIT_GRID_FIELD", kJeden}});
     ASSERT_NE(f, nullptr);
@@ -381,8 +394,10 @@ TEST_F(Harmonogram, ListaZleceniaDodajeIZaznaczaGlowna)
     ASSERT_NE(f, nullptr);
     QStringList kolumny;
     for (int i = 0; i < f->tvMain->columnCount(); ++i)
-        kolumny << (f->tvMain->column(i).visible ? f->tvMain->column(i).field : u'(' + f->tvMain->column(i).field + u')');
-    EXPECT_EQ(kolumny.join(u' '), QStringLiteral("(ID) DZL_OPIS GLOWNE CZAS_PLANOWANY PRACOWNICY_PRZYDZIELENI (DZL_KOD)"));
+        kolumny << (f->tvMain->column(i).visible ? f->tvMain->column(i).field
+                                                 : u'(' + f->tvMain->column(i).field + u')');
+    EXPECT_EQ(kolumny.join(u' '),
+              QStringLiteral("(ID) DZL_OPIS GLOWNE CZAS_PLANOWANY PRACOWNICY_PRZYDZIELENI (DZL_KOD)"));
     EXPECT_TRUE(f->sbEdytuj->isHidden() && f->sbKlonuj->isHidden());
     for (QToolButton *p : {f->btInstrukcja, f->sbUsunPrc, f->sbPrzydzielPrc, f->sbKartaCzynnosci})
         EXPECT_EQ(p->toolButtonStyle(), Qt::ToolButtonIconOnly) << p->objectName().toStdString();
@@ -392,7 +407,8 @@ TEST_F(Harmonogram, ListaZleceniaDodajeIZaznaczaGlowna)
     // A click on the check mark of b.
     auto *tabela = qobject_cast<QTableView *>(f->tvMain->tableWidget());
     const int k = f->tvMain->columnIndex(QStringLiteral("GLOWNE"));
-    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(tabela->model()->index(wierszKlucza(f, b), k)).center());
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {},
+                      tabela->visualRect(tabela->model()->index(wierszKlucza(f, b), k)).center());
     QCoreApplication::processEvents();
     EXPECT_EQ(pole("GLOWNE", b).toInt(), 1);
     EXPECT_EQ(pole("GLOWNE", a).toInt(), 0);
@@ -410,7 +426,8 @@ TEST_F(Harmonogram, ListaZleceniaDodajeIZaznaczaGlowna)
     auto *bez = lista<TfmSrwDzlLst>(kSrwDzl, podZleceniem, &okno);
     ASSERT_NE(bez, nullptr);
     tabela = qobject_cast<QTableView *>(bez->tvMain->tableWidget());
-    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, tabela->visualRect(tabela->model()->index(wierszKlucza(bez, a), k)).center());
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {},
+                      tabela->visualRect(tabela->model()->index(wierszKlucza(bez, a), k)).center());
     QCoreApplication::processEvents();
     EXPECT_EQ(pole("GLOWNE", a).toInt(), 0) << "without EDIT_FIELD_GLOWNY the column is read-only";
 }
@@ -423,8 +440,9 @@ TEST_F(Harmonogram, InstrukcjaKartaPlanIWydruk)
     const int dzl = dzialanie(QStringLiteral("SDZ_KARTA"), 1);
     const int srw = zlecenie(msz);
     czynnosc(msz, dzl, srw);
-    auto *f = lista<TfmSrwDzlLst>(kSrwDzl, {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SDZ_SRW")},
-                                            {QStringLiteral("_@FK_VALUE"), QString::number(srw)}},
+    auto *f = lista<TfmSrwDzlLst>(kSrwDzl,
+                                  {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SDZ_SRW")},
+                                   {QStringLiteral("_@FK_VALUE"), QString::number(srw)}},
                                   &okno);
     ASSERT_NE(f, nullptr);
     const int rtf = IDX("DI_RTFVIEW");
@@ -445,7 +463,9 @@ TEST_F(Harmonogram, InstrukcjaKartaPlanIWydruk)
     f->sbKartaCzynnosci->click();
     AppIF->Dialogs.Del(rtf);
     ASSERT_EQ(instrukcje.size(), 1u);
-    EXPECT_EQ(instrukcje[0], (TAppMapa{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))}, {QStringLiteral("ID_REKORDU"), QString::number(dzl)}}));
+    EXPECT_EQ(instrukcje[0],
+              (TAppMapa{{QStringLiteral("MI"), QString::number(IDX("MI_DZC"))},
+                        {QStringLiteral("ID_REKORDU"), QString::number(dzl)}}));
     EXPECT_EQ(karta.klucze, QList<int>{dzl});
 
     TfmSdzLst *h = harmonogram({{"FK_SRW", QString::number(srw)}});
@@ -500,13 +520,16 @@ TEST_F(Harmonogram, PrzesuniecieDatPrzezDialog)
          QDate(2026, 2, 28)},
         {[](QWidget *okno) {
              qobject_cast<QAbstractButton *>(ModalDriver::find(okno, QStringLiteral("rbData")))->click();
-             qobject_cast<vyn::widgets::DateEdit *>(ModalDriver::find(okno, QStringLiteral("dtData")))->setValue(QDate(2026, 6, 15));
+             qobject_cast<vyn::widgets::DateEdit *>(ModalDriver::find(okno, QStringLiteral("dtData")))
+                 ->setValue(QDate(2026, 6, 15));
          },
          QDate(2026, 6, 15)},
     };
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.dzien.toString(Qt::ISODate).toStdString());
-        wykonaj(QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA_PLANOWANA = %1 WHERE FK_SDZ_SRW = %2").arg(styczen).arg(srw));
+        wykonaj(QStringLiteral("UPDATE SERWIS_DZIALANIA SET DATA_PLANOWANA = %1 WHERE FK_SDZ_SRW = %2")
+                    .arg(styczen)
+                    .arg(srw));
         f->Refresh(0);
         zaznacz(f, {a, b});
         driver.then(p.wybor).press(QStringLiteral("btZatwierdz"));
@@ -538,8 +561,12 @@ TEST_F(Harmonogram, SiatkaWykonaniaZapisujeWiersz)
     {
         QVariant tekst;
         double licznik;
-    } liczby[] = {{QStringLiteral("12,5"), 12.5}, {QStringLiteral("12.5"), 12.5}, {QStringLiteral(" 1 234,25 "), 1234.25},
-                  {QStringLiteral("abc"), 0}, {QVariant(), 0}, {7.75, 7.75}};
+    } liczby[] = {{QStringLiteral("12,5"), 12.5},
+                  {QStringLiteral("12.5"), 12.5},
+                  {QStringLiteral(" 1 234,25 "), 1234.25},
+                  {QStringLiteral("abc"), 0},
+                  {QVariant(), 0},
+                  {7.75, 7.75}};
     for (const auto &l : liczby)
         EXPECT_DOUBLE_EQ(TfmSrwDzlZalLst::Licznik(l.tekst), l.licznik) << l.tekst.toString().toStdString();
     const struct
@@ -548,7 +575,9 @@ TEST_F(Harmonogram, SiatkaWykonaniaZapisujeWiersz)
         QDateTime data;
     } daty[] = {{QStringLiteral("2026/05/04 10:30"), QDateTime(QDate(2026, 5, 4), QTime(10, 30))},
                 {QDateTime(QDate(2026, 1, 2), QTime(3, 4)), QDateTime(QDate(2026, 1, 2), QTime(3, 4))},
-                {QStringLiteral("jutro"), QDateTime()}, {QString(), QDateTime()}, {QVariant(), QDateTime()}};
+                {QStringLiteral("jutro"), QDateTime()},
+                {QString(), QDateTime()},
+                {QVariant(), QDateTime()}};
     for (const auto &d : daty)
         EXPECT_EQ(TfmSrwDzlZalLst::Data(d.tekst).toDateTime(), d.data) << d.tekst.toString().toStdString();
 
@@ -557,9 +586,10 @@ TEST_F(Harmonogram, SiatkaWykonaniaZapisujeWiersz)
     const int srw = zlecenie(msz);
     const int a = czynnosc(msz, dzl, srw);
     const int b = czynnosc(msz, dzl, srw);
-    auto *f = lista<TfmSrwDzlZalLst>(IDX("MI_SRWDZLZAL"), {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SDZ_SRW")},
-                                                          {QStringLiteral("_@FK_VALUE"), QString::number(srw)},
-                                                          {QStringLiteral("_@HIDE_TITLE"), kJeden}},
+    auto *f = lista<TfmSrwDzlZalLst>(IDX("MI_SRWDZLZAL"),
+                                     {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SDZ_SRW")},
+                                      {QStringLiteral("_@FK_VALUE"), QString::number(srw)},
+                                      {QStringLiteral("_@HIDE_TITLE"), kJeden}},
                                      &okno);
     ASSERT_NE(f, nullptr);
     TvynMap<QString> p;
@@ -567,7 +597,9 @@ TEST_F(Harmonogram, SiatkaWykonaniaZapisujeWiersz)
     auto *zalecane = new ListaLiczaca(p, o, &okno);
     AppIF->OpenLists.InsOvr(IDX("MI_DZCSRW"), zalecane);
 
-    wykonaj(QStringLiteral("UPDATE SERWIS_DZIALANIA SET WYKONANO = 1, DATA = TIMESTAMP '2026-05-04 10:30:00' WHERE ID = %1").arg(a));
+    wykonaj(
+        QStringLiteral("UPDATE SERWIS_DZIALANIA SET WYKONANO = 1, DATA = TIMESTAMP '2026-05-04 10:30:00' WHERE ID = %1")
+            .arg(a));
     f->Refresh(0);
     ASSERT_TRUE(edytuj(f, a, "STAN_LICZNIKA", QStringLiteral("12,5")));
     EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", a).toDouble(), 12.5);
@@ -579,11 +611,12 @@ TEST_F(Harmonogram, SiatkaWykonaniaZapisujeWiersz)
     mch::UstawWartoscWiersza(*f, wiersz, QStringLiteral("DATA"), QStringLiteral("nie data"));
     EXPECT_TRUE(f->ZapiszWiersz(wiersz));
     EXPECT_TRUE(vyn::rtl::VarIsNull(pole("DATA", a)));
-    EXPECT_TRUE(vyn::rtl::VarIsNull(f->tvMain->value(wierszKlucza(f, a), QStringLiteral("DATA")))) << "the row shows what is stored";
+    EXPECT_TRUE(vyn::rtl::VarIsNull(f->tvMain->value(wierszKlucza(f, a), QStringLiteral("DATA"))))
+        << "the row shows what is stored";
     EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", a).toDouble(), 12.5);
     EXPECT_DOUBLE_EQ(pole("STAN_LICZNIKA", b).toDouble(), 0) << "the other row is not written";
     obraz(f, "siatka_wykonania");
     AppIF->OpenLists.InsOvr(IDX("MI_DZCSRW"), nullptr);
 }
 
-} // namespace
+}   // namespace

@@ -118,7 +118,8 @@ TEST_F(ImportExcell, TheDialogBuildsTheTargetsColumns)
     EXPECT_EQ(d.Arkusz->Powiazanie(0), "");
 
     // Other targets: their column counts; any other table gives none.
-    for (const auto &[tabela, kolumny] : {std::pair{"MASZYNY", 34}, {"PRODUKTY", 13}, {"KONTRAHENCI", 11}, {"INNA", 0}}) {
+    for (const auto &[tabela, kolumny] :
+         {std::pair{"MASZYNY", 34}, {"PRODUKTY", 13}, {"KONTRAHENCI", 11}, {"INNA", 0}}) {
         TAppMapa params{{"TABELA", tabela}};
         TfrImportExcellDlg inny(nullptr, &params, nullptr);
         EXPECT_EQ(int(inny.Podpisy.size()), kolumny) << tabela;
@@ -170,25 +171,35 @@ TEST_F(ImportExcell, ARepeatedCodeIsRefusedAndVerificationStoresNothing)
     const QList<int> przed = liczby();
     TfrImportExcellDlg &d = importuj("MASZYNY", wiersze);
     EXPECT_EQ(d.Importuj(false), 2);
-    EXPECT_EQ(log(), QStringList({"WERYFIKACJA 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.",
-                                  "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. " // NOLINT(bugprone-suspicious-missing-comma): one line written over two
-                                  "Rekord NIE ZOSTANIE ZAIMPORTOWANY!",
-                                  "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):",
-                                  "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.",
-                                  "KONIEC WERYFIKACJI. Poprawnych 2 z 3 rekordów."}));
+    EXPECT_EQ(
+        log(),
+        QStringList(
+            {"WERYFIKACJA 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.",
+             "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "   // NOLINT(bugprone-suspicious-missing-comma): one line written over two
+             "Rekord NIE ZOSTANIE ZAIMPORTOWANY!",
+             "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):",
+             "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.",
+             "KONIEC WERYFIKACJI. Poprawnych 2 z 3 rekordów."}));
     EXPECT_EQ(liczby(), przed);
     EXPECT_EQ(d.lcgKonfiguracja->itemIndex(), 1);
 
     // The import is all or nothing: a refused record keeps every record and entry out.
     m_komunikaty.clear();
     EXPECT_EQ(d.Importuj(true), 0);
-    EXPECT_EQ(log(), QStringList({"IMPORT 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.", "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. " // NOLINT(bugprone-suspicious-missing-comma): one line written over two
-                                                                                  "Rekord NIE ZOSTAŁ ZAIMPORTOWANY!",
-                                  "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):", "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.", "KONIEC IMPORTU. Nie zaimportowano żadnego rekordu: błędnych 1 z 3 rekordów."}));
+    EXPECT_EQ(
+        log(),
+        QStringList(
+            {"IMPORT 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.",
+             "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "   // NOLINT(bugprone-suspicious-missing-comma): one line written over two
+             "Rekord NIE ZOSTAŁ ZAIMPORTOWANY!",
+             "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):",
+             "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.",
+             "KONIEC IMPORTU. Nie zaimportowano żadnego rekordu: błędnych 1 z 3 rekordów."}));
     EXPECT_EQ(liczby(), przed);
     EXPECT_EQ(m_komunikaty.texts(),
-              QStringList{"Import nie został wykonany, ponieważ 1 z 3 rekordów zawiera błędy. Nie zapisano żadnego rekordu ani "
-                          "wpisu słownika. Lista błędów (wiersz, kolumna, przyczyna) jest na zakładce „Wyniki”."});
+              QStringList{
+                  "Import nie został wykonany, ponieważ 1 z 3 rekordów zawiera błędy. Nie zapisano żadnego rekordu ani "
+                  "wpisu słownika. Lista błędów (wiersz, kolumna, przyczyna) jest na zakładce „Wyniki”."});
 
     TfrImportExcellDlg &e = importuj("MASZYNY", {wiersze.at(0), wiersze.at(1), wiersze.at(3)});
     EXPECT_EQ(e.Importuj(true), 2);
@@ -214,7 +225,8 @@ TEST_F(ImportExcell, TooLongTextsAreCutOrRefused)
         int wynik;
         const char *uwagi;
     } przypadki[] = {
-        {true, true, 1, " Tekst w polu 01_KOD został przycięty. Tekst w polu 04_ADRES został przycięty. Rekord zaimportowany."},
+        {true, true, 1,
+         " Tekst w polu 01_KOD został przycięty. Tekst w polu 04_ADRES został przycięty. Rekord zaimportowany."},
         {true, false, 1, " Tekst w polu 01_KOD zostanie przycięty. Tekst w polu 04_ADRES zostanie przycięty."},
         {false, true, 0, " Tekst w polu '01_KOD' jest zbyt długi. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!"},
         {false, false, 0, " Tekst w polu '01_KOD' jest zbyt długi. Rekord NIE ZOSTANIE ZAIMPORTOWANY!"},
@@ -225,11 +237,13 @@ TEST_F(ImportExcell, TooLongTextsAreCutOrRefused)
         TfrImportExcellDlg &d = importuj("KONTRAHENCI", {{"01_KOD", "04_ADRES"}, {kod, QString(60, u'a')}});
         d.ckTrim->setChecked(p.trim);
         EXPECT_EQ(d.Importuj(p.import), p.wynik);
-        EXPECT_EQ(log().at(1), QStringLiteral("Rekord nr 1 - ") + kod + QStringLiteral(": ") + QString::fromUtf8(p.uwagi));
+        EXPECT_EQ(log().at(1),
+                  QStringLiteral("Rekord nr 1 - ") + kod + QStringLiteral(": ") + QString::fromUtf8(p.uwagi));
     }
     // Only the import with trimming stored its record, cut to the columns.
     EXPECT_EQ(ile("SELECT COUNT(*) FROM KONTRAHENCI WHERE KOD STARTING WITH 'DL-'"), 1);
-    EXPECT_EQ(tekst("SELECT KOD FROM KONTRAHENCI WHERE KOD STARTING WITH 'DL-'"), QStringLiteral("DL-1-").leftJustified(35, u'x'));
+    EXPECT_EQ(tekst("SELECT KOD FROM KONTRAHENCI WHERE KOD STARTING WITH 'DL-'"),
+              QStringLiteral("DL-1-").leftJustified(35, u'x'));
     EXPECT_EQ(tekst("SELECT ADRES FROM KONTRAHENCI WHERE KOD STARTING WITH 'DL-'"), QString(50, u'a'));
 }
 
@@ -253,13 +267,16 @@ TEST_F(ImportExcell, MachineKindsYearsAndBarcodes)
     TfrImportExcellDlg &d = importuj("MASZYNY", wiersze);
     EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(7), "Rekord nr 7 - MK-7: Nieprawidłowy rok produkcji. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
-    EXPECT_EQ(log().at(8), "Rekord nr 8 - MK-8: Pusty kod kreskowy obiektu lub obiekt o takim kodzie kreskowym już istnieje "
-                           "w bazie. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
+    EXPECT_EQ(log().at(8),
+              "Rekord nr 8 - MK-8: Pusty kod kreskowy obiektu lub obiekt o takim kodzie kreskowym już istnieje "
+              "w bazie. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
     EXPECT_EQ(log().at(10), "Wiersz 8, kolumna '12_ROK_PRODUKCJI': Nieprawidłowy rok produkcji.");
     EXPECT_EQ(ile("SELECT COUNT(*) FROM MASZYNY WHERE KOD STARTING WITH 'MK-'"), 0);
     EXPECT_EQ(importuj("MASZYNY", wiersze.mid(0, 7)).Importuj(true), 6);
-    for (const auto &[kod, rodzaj] : {std::pair{"MK-1", 1}, {"MK-2", 0}, {"MK-3", 2}, {"MK-4", 3}, {"MK-5", 4}, {"MK-6", 0}})
-        EXPECT_EQ(ile(QStringLiteral("SELECT RODZAJ FROM MASZYNY WHERE KOD = '%1'").arg(QLatin1String(kod))), rodzaj) << kod;
+    for (const auto &[kod, rodzaj] :
+         {std::pair{"MK-1", 1}, {"MK-2", 0}, {"MK-3", 2}, {"MK-4", 3}, {"MK-5", 4}, {"MK-6", 0}})
+        EXPECT_EQ(ile(QStringLiteral("SELECT RODZAJ FROM MASZYNY WHERE KOD = '%1'").arg(QLatin1String(kod))), rodzaj)
+            << kod;
     EXPECT_EQ(tekst("SELECT ROK_PRODUKCJI FROM MASZYNY WHERE KOD = 'MK-2'"), "2015-06-01");
     EXPECT_EQ(tekst("SELECT ROK_PRODUKCJI FROM MASZYNY WHERE KOD = 'MK-1'"), "<NULL>");
 
@@ -273,14 +290,16 @@ TEST_F(ImportExcell, MachineDictionariesAreFoundOrCreated)
 {
     wykonaj("DELETE FROM WALUTY WHERE KOD = 'USD'");
     const QList<QVariantList> wiersze{
-        {"01_KOD", "03_PRODUCENT", "24_WALUTA_WARTOSC", "26_WALUTA_CENA_ZAKUPU", "27_SERWISANT", "21_LOKALIZACJA", "25_CENA_ZAKUPU"},
+        {"01_KOD", "03_PRODUCENT", "24_WALUTA_WARTOSC", "26_WALUTA_CENA_ZAKUPU", "27_SERWISANT", "21_LOKALIZACJA",
+         "25_CENA_ZAKUPU"},
         {"MD-1", "ABC-P", QVariant(), "USD", QVariant(), "Hala MD", "12,5"},
         {"MD-2", "abc-p", "EUR", QVariant(), "Serwis MD", "HALA md", QVariant()},
         {"MD-3", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "abc"},
     };
     TfrImportExcellDlg &d = importuj("MASZYNY", wiersze);
     EXPECT_EQ(d.Importuj(true), 0);
-    EXPECT_EQ(log().at(3), "Rekord nr 3 - MD-3: Nieprawidłowa kwota dla pola Cena zakupu. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
+    EXPECT_EQ(log().at(3),
+              "Rekord nr 3 - MD-3: Nieprawidłowa kwota dla pola Cena zakupu. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
     EXPECT_EQ(ile("SELECT COUNT(*) FROM KONTRAHENCI WHERE UPPER(KOD) = 'ABC-P'"), 0);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM LOKALIZACJE_MASZYN WHERE UPPER(KOD) = 'HALA MD'"), 0);
     EXPECT_EQ(importuj("MASZYNY", wiersze.mid(0, 3)).Importuj(true), 2);
@@ -291,9 +310,13 @@ TEST_F(ImportExcell, MachineDictionariesAreFoundOrCreated)
               2);
     EXPECT_EQ(ile("SELECT COUNT(*) FROM LOKALIZACJE_MASZYN WHERE UPPER(KOD) = 'HALA MD'"), 1);
     // An empty value currency binds PLN; a new purchase currency leaves the value currency alone.
-    EXPECT_EQ(tekst("SELECT W.KOD FROM MASZYNY M JOIN WALUTY W ON W.ID = M.FK_MSZ_WLT_WARTOSC WHERE M.KOD = 'MD-1'"), "PLN");
-    EXPECT_EQ(tekst("SELECT W.KOD FROM MASZYNY M JOIN WALUTY W ON W.ID = M.FK_MSZ_WLT_CENA_ZAKUPU WHERE M.KOD = 'MD-1'"), "USD");
-    EXPECT_EQ(tekst("SELECT W.KOD FROM MASZYNY M JOIN WALUTY W ON W.ID = M.FK_MSZ_WLT_WARTOSC WHERE M.KOD = 'MD-2'"), "EUR");
+    EXPECT_EQ(tekst("SELECT W.KOD FROM MASZYNY M JOIN WALUTY W ON W.ID = M.FK_MSZ_WLT_WARTOSC WHERE M.KOD = 'MD-1'"),
+              "PLN");
+    EXPECT_EQ(
+        tekst("SELECT W.KOD FROM MASZYNY M JOIN WALUTY W ON W.ID = M.FK_MSZ_WLT_CENA_ZAKUPU WHERE M.KOD = 'MD-1'"),
+        "USD");
+    EXPECT_EQ(tekst("SELECT W.KOD FROM MASZYNY M JOIN WALUTY W ON W.ID = M.FK_MSZ_WLT_WARTOSC WHERE M.KOD = 'MD-2'"),
+              "EUR");
     EXPECT_EQ(wartosc("SELECT CENA_ZAKUPU FROM MASZYNY WHERE KOD = 'MD-1'").toDouble(), 12.5);
     // Empty producer: the unspecified contractor; empty service firm: NULL.
     EXPECT_EQ(tekst("SELECT FK_MSZ_KNT_SERWISANT FROM MASZYNY WHERE KOD = 'MD-1'"), "<NULL>");
@@ -321,7 +344,10 @@ TEST_F(ImportExcell, ARefusedRecordLeavesNoEntryAndNoRecordOfTheRun)
 {
     // The type is created before the date refuses the record; the good record before it made a
     // group. Nothing of the run stays, read from a connection of the test's own.
-    TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "13_TYP", "15_GRUPA", "17_DATA_GWARANCJI"}, {"MR-0", QVariant(), "Grupa MR", QVariant()}, {"MR-1", "Typ MR", QVariant(), "zła"}});
+    TfrImportExcellDlg &d = importuj("MASZYNY",
+                                     {{"01_KOD", "13_TYP", "15_GRUPA", "17_DATA_GWARANCJI"},
+                                      {"MR-0", QVariant(), "Grupa MR", QVariant()},
+                                      {"MR-1", "Typ MR", QVariant(), "zła"}});
     EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(2), "Rekord nr 2 - MR-1: Nieprawidłowa data gwarancji. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
     EXPECT_EQ(log().at(4), "Wiersz 3, kolumna '17_DATA_GWARANCJI': Nieprawidłowa data gwarancji.");
@@ -336,7 +362,8 @@ TEST_F(ImportExcell, ARefusalOfTheDatabaseIsReportedOnceWithItsReasonAndLogged)
     // A column of locations that takes no NULL: the new location fails in the database.
     wykonaj("ALTER TABLE LOKALIZACJE_MASZYN ADD IMPORT_TEST_WYMAGANE INTEGER DEFAULT 0 NOT NULL");
     wykonaj("ALTER TABLE LOKALIZACJE_MASZYN ALTER IMPORT_TEST_WYMAGANE DROP DEFAULT");
-    TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "21_LOKALIZACJA"}, {"MN-1", "Hala MN-1"}, {"MN-2", "Hala MN-2"}});
+    TfrImportExcellDlg &d =
+        importuj("MASZYNY", {{"01_KOD", "21_LOKALIZACJA"}, {"MN-1", "Hala MN-1"}, {"MN-2", "Hala MN-2"}});
     const int wynik = d.Importuj(true);
     wykonaj("ALTER TABLE LOKALIZACJE_MASZYN DROP IMPORT_TEST_WYMAGANE");
     EXPECT_EQ(wynik, 0);
@@ -363,7 +390,8 @@ TEST_F(ImportExcell, ProductsWithSuppliersGroupsAndUnits)
     };
     TfrImportExcellDlg &d = importuj("PRODUKTY", wiersze, {{"CZESC", "1"}});
     EXPECT_EQ(d.Importuj(true), 0);
-    EXPECT_EQ(log().at(3), "Rekord nr 2 - PP-2: Nieprawidłowa wartość pola 'Stan minimalny'. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
+    EXPECT_EQ(log().at(3),
+              "Rekord nr 2 - PP-2: Nieprawidłowa wartość pola 'Stan minimalny'. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
     EXPECT_EQ(ile("SELECT COUNT(*) FROM JM WHERE SYMBOL = 'kart.'"), 0);
     EXPECT_EQ(importuj("PRODUKTY", wiersze.mid(0, 3), {{"CZESC", "1"}}).Importuj(true), 2);
     EXPECT_EQ(log().at(1), "Rekord nr 0 - PP-0:  Rekord zaimportowany.");
@@ -379,9 +407,10 @@ TEST_F(ImportExcell, ProductsWithSuppliersGroupsAndUnits)
                   "WHERE P.KOD IN ('PP-0', 'PP-1') AND G.FK_GPU IS NULL"),
               2);
     // The supplier: created with one link; an empty supplier: the unspecified contractor, no link.
-    EXPECT_EQ(ile("SELECT COUNT(*) FROM KNT_2_PRD L JOIN KONTRAHENCI K ON K.ID = L.FK_KNT JOIN PRODUKTY P ON P.ID = L.FK_PRD "
-                  "WHERE K.KOD = 'DOST-P' AND P.KOD = 'PP-0' AND P.FK_KNT_DOSTAWCA = K.ID"),
-              1);
+    EXPECT_EQ(
+        ile("SELECT COUNT(*) FROM KNT_2_PRD L JOIN KONTRAHENCI K ON K.ID = L.FK_KNT JOIN PRODUKTY P ON P.ID = L.FK_PRD "
+            "WHERE K.KOD = 'DOST-P' AND P.KOD = 'PP-0' AND P.FK_KNT_DOSTAWCA = K.ID"),
+        1);
     EXPECT_EQ(tekst("SELECT FK_KNT_DOSTAWCA FROM PRODUKTY WHERE KOD = 'PP-1'"), "1");
     EXPECT_EQ(ile("SELECT COUNT(*) FROM KNT_2_PRD L JOIN PRODUKTY P ON P.ID = L.FK_PRD WHERE P.KOD = 'PP-1'"), 0);
 
@@ -396,7 +425,8 @@ TEST_F(ImportExcell, ProductsWithSuppliersGroupsAndUnits)
 
 TEST_F(ImportExcell, ARepeatedTaxNumberOnlyWarns)
 {
-    wykonaj("INSERT INTO KONTRAHENCI (ID, KOD, NIP, ILOSC_KOPII_DOKUMENTOW) VALUES (NEXT VALUE FOR G_KNT_ID, 'KN-STARY', '111', 1)");
+    wykonaj("INSERT INTO KONTRAHENCI (ID, KOD, NIP, ILOSC_KOPII_DOKUMENTOW) VALUES (NEXT VALUE FOR G_KNT_ID, "
+            "'KN-STARY', '111', 1)");
     TfrImportExcellDlg &d = importuj("KONTRAHENCI", {{"01_KOD", "08_NIP"}, {"KN-1", "111"}, {"KN-2", "222"}});
     EXPECT_EQ(d.Importuj(false), 2);
     EXPECT_EQ(log().at(1), "Rekord nr 1 - KN-1: Nip tego kontrahenta już występuje w bazie.");
@@ -408,11 +438,14 @@ TEST_F(ImportExcell, ARepeatedTaxNumberOnlyWarns)
 
 TEST_F(ImportExcell, EmployeesBirthDates)
 {
-    TfrImportExcellDlg &d =
-        importuj("PRACOWNICY", {{"01_KOD", "11_DATA_URODZENIA"}, {"PR-1", QVariant()}, {"PR-2", "1980-02-30"}, {"PR-3", "1980-02-28"}});
+    TfrImportExcellDlg &d = importuj(
+        "PRACOWNICY",
+        {{"01_KOD", "11_DATA_URODZENIA"}, {"PR-1", QVariant()}, {"PR-2", "1980-02-30"}, {"PR-3", "1980-02-28"}});
     EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(log().at(2), "Rekord nr 2 - PR-2: Nieprawidłowa data urodzenia. Rekord NIE ZOSTAŁ ZAIMPORTOWANY!");
-    EXPECT_EQ(importuj("PRACOWNICY", {{"01_KOD", "11_DATA_URODZENIA"}, {"PR-1", QVariant()}, {"PR-3", "1980-02-28"}}).Importuj(true), 2);
+    EXPECT_EQ(importuj("PRACOWNICY", {{"01_KOD", "11_DATA_URODZENIA"}, {"PR-1", QVariant()}, {"PR-3", "1980-02-28"}})
+                  .Importuj(true),
+              2);
     EXPECT_EQ(tekst("SELECT DATA_URODZENIA FROM PRACOWNICY WHERE KOD = 'PR-1'"), "1899-12-30");
     EXPECT_EQ(tekst("SELECT DATA_URODZENIA FROM PRACOWNICY WHERE KOD = 'PR-3'"), "1980-02-28");
     EXPECT_EQ(ile("SELECT CZAS_PRACY FROM PRACOWNICY WHERE KOD = 'PR-3'"), 8);
@@ -468,10 +501,11 @@ TEST_F(ImportExcell, ASheetWithAFarCellOpensWithTheColumnsThatHoldCells)
 TEST_F(ImportExcell, DISABLED_Screenshots)
 {
     const QString katalog = qEnvironmentVariable("TARVO_SCREENSHOT_DIR", QDir::tempPath());
-    TfrImportExcellDlg &d = importuj("MASZYNY", {{"01_KOD", "02_NAZWA", "16_RODZAJ", "03_PRODUCENT"},
-                                                 {"ZS-1", "Tokarka", "maszyna", "ABC"},
-                                                 {"ZS-1", "Frezarka", "osprzęt", "ABC"},
-                                                 {"ZS-3", "Hala", "budynek", QVariant()}});
+    TfrImportExcellDlg &d = importuj("MASZYNY",
+                                     {{"01_KOD", "02_NAZWA", "16_RODZAJ", "03_PRODUCENT"},
+                                      {"ZS-1", "Tokarka", "maszyna", "ABC"},
+                                      {"ZS-1", "Frezarka", "osprzęt", "ABC"},
+                                      {"ZS-3", "Hala", "budynek", QVariant()}});
     d.show();
     QApplication::processEvents();
     d.grab().save(katalog + QStringLiteral("/import_powiazanie.png"));
@@ -480,4 +514,4 @@ TEST_F(ImportExcell, DISABLED_Screenshots)
     d.grab().save(katalog + QStringLiteral("/import_log.png"));
 }
 
-} // namespace
+}   // namespace

@@ -102,9 +102,11 @@ protected:
         wykonaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (%1, 'Grupa 1')").arg(d.grupa));
         d.typ = nowyKlucz("G_TMS_ID");
         wykonaj(QStringLiteral("INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (%1, 'Typ 1')").arg(d.typ));
-        obiektZ(QStringLiteral("T-MASZ"), QStringLiteral("RODZAJ = 0, FK_GPRD = %1, FK_MSZ_LNE = %2").arg(d.gniazdo1).arg(d.linia));
+        obiektZ(QStringLiteral("T-MASZ"),
+                QStringLiteral("RODZAJ = 0, FK_GPRD = %1, FK_MSZ_LNE = %2").arg(d.gniazdo1).arg(d.linia));
         obiektZ(QStringLiteral("T-OSPR"), QStringLiteral("RODZAJ = 1, FK_GMS = %1").arg(d.grupa));
-        obiektZ(QStringLiteral("T-NARZ"), QStringLiteral("RODZAJ = 2, FK_TMS = %1, FK_GPRD = %2").arg(d.typ).arg(d.gniazdo2));
+        obiektZ(QStringLiteral("T-NARZ"),
+                QStringLiteral("RODZAJ = 2, FK_TMS = %1, FK_GPRD = %2").arg(d.typ).arg(d.gniazdo2));
         obiektZ(QStringLiteral("T-BUD"), QStringLiteral("RODZAJ = 3"));
         obiektZ(QStringLiteral("T-INNE"), QStringLiteral("RODZAJ = 4"));
         obiektZ(QStringLiteral("T-WYC"), QStringLiteral("RODZAJ = 0, DATA_WYCOFANIA = '2020-01-01'"));
@@ -121,7 +123,8 @@ protected:
 
     void SetUp() override
     {
-        prawa(QStringLiteral("UPR_MSZ_URZ_DDJ;UPR_MSZ_URZ_EDC;UPR_MSZ_URZ_USN;UPR_MGZ;UPR_MSZ_URZ_WZW;UPR_MSZ_URZ_OLC"));
+        prawa(
+            QStringLiteral("UPR_MSZ_URZ_DDJ;UPR_MSZ_URZ_EDC;UPR_MSZ_URZ_USN;UPR_MGZ;UPR_MSZ_URZ_WZW;UPR_MSZ_URZ_OLC"));
         utworzone().clear();
         host = std::make_unique<QWidget>();
         host->resize(1200, 800);
@@ -144,7 +147,10 @@ protected:
         return ramka;
     }
     TfmMszLst *maszyny(TAppMapa parametry = {}) { return otworz<TfmMszLst>(kMsz, kMsz, std::move(parametry)); }
-    TfmMszBudynkiLst *budynki(TAppMapa parametry = {}) { return otworz<TfmMszBudynkiLst>(kBudynki, kMsz, std::move(parametry)); }
+    TfmMszBudynkiLst *budynki(TAppMapa parametry = {})
+    {
+        return otworz<TfmMszBudynkiLst>(kBudynki, kMsz, std::move(parametry));
+    }
 
     // The codes of this test's objects the list shows, in code order.
     static QStringList kody(const TxfmListaBazowa *lista)
@@ -193,7 +199,8 @@ protected:
         Q_EMIT combo->activated(combo->currentIndex());
     }
 
-    static vyn::widgets::TreeListNode *wezel(const TfmMszFilterTree *drzewo, const QString &ewidencja, const QString &dziecko = {})
+    static vyn::widgets::TreeListNode *wezel(const TfmMszFilterTree *drzewo, const QString &ewidencja,
+                                             const QString &dziecko = {})
     {
         return drzewo_test::wezel(drzewo->treeMain, ewidencja, dziecko);
     }
@@ -214,7 +221,7 @@ protected:
 
 const QStringList kAktywneBezPartii = {"T-BUD", "T-INNE", "T-MASZ", "T-NARZ", "T-OSPR"};
 
-} // namespace
+}   // namespace
 
 TEST_F(MszLst, OgraniczeniaStaleIZaKazdymOdswiezeniem)
 {
@@ -231,10 +238,19 @@ TEST_F(MszLst, OgraniczeniaStaleIZaKazdymOdswiezeniem)
         {"plain", {}, {}, kAktywneBezPartii, true},
         {"buildings hidden", {{"UKRYJ_BUDYNKI", "1"}}, {}, {"T-INNE", "T-MASZ", "T-NARZ", "T-OSPR"}, true},
         {"service mode", {{"TRYB_SERWIS", "1"}}, {}, {"T-BUD-PRT", "T-PRT"}, false},
-        {"active cleared", {}, [](TfmMszLst *l) { l->ckAktywne->setChecked(false); },
-         {"T-BUD", "T-BUD-WYC", "T-INNE", "T-MASZ", "T-NARZ", "T-OSPR", "T-WYC"}, true},
-        {"active cleared and ticked again", {}, [](TfmMszLst *l) { l->ckAktywne->setChecked(false); l->ckAktywne->setChecked(true); },
-         kAktywneBezPartii, true},
+        {"active cleared",
+         {},
+         [](TfmMszLst *l) { l->ckAktywne->setChecked(false); },
+         {"T-BUD", "T-BUD-WYC", "T-INNE", "T-MASZ", "T-NARZ", "T-OSPR", "T-WYC"},
+         true},
+        {"active cleared and ticked again",
+         {},
+         [](TfmMszLst *l) {
+             l->ckAktywne->setChecked(false);
+             l->ckAktywne->setChecked(true);
+         },
+         kAktywneBezPartii,
+         true},
         {"blank work centre", {}, [](TfmMszLst *l) { wybierzGniazdo(l, 0); }, kAktywneBezPartii, true},
         {"work centre chosen", {}, [&](TfmMszLst *l) { wybierzGniazdo(l, d.gniazdo2); }, {"T-NARZ"}, true},
         {"free objects only", {{"GPRD_JEST", "x"}}, {}, {"T-BUD", "T-INNE", "T-OSPR"}, false},
@@ -275,21 +291,17 @@ TEST_F(MszLst, DrzewoFiltraZawezaPoFokusieIOdswiezeniu)
         QStringList kody;
     };
     const Przypadek przypadki[] = {
-        {"WSZYSTKO", "", kAktywneBezPartii},
-        {"LINIE", "", kAktywneBezPartii},
-        {"LINIE", "L-1", {"T-MASZ"}},
-        {"GRUPY", "Grupa 1", {"T-OSPR"}},
-        {"TYPY", "Typ 1", {"T-NARZ"}},
-        {"RODZAJE", "", kAktywneBezPartii},
-        {"RODZAJE", "maszyna", {"T-MASZ"}},
-        {"RODZAJE", "budynek", {"T-BUD"}},
+        {"WSZYSTKO", "", kAktywneBezPartii}, {"LINIE", "", kAktywneBezPartii},  {"LINIE", "L-1", {"T-MASZ"}},
+        {"GRUPY", "Grupa 1", {"T-OSPR"}},    {"TYPY", "Typ 1", {"T-NARZ"}},     {"RODZAJE", "", kAktywneBezPartii},
+        {"RODZAJE", "maszyna", {"T-MASZ"}},  {"RODZAJE", "budynek", {"T-BUD"}},
     };
     TfmMszLst *lista = maszyny();
     ASSERT_NE(lista, nullptr);
     ASSERT_NE(lista->Drzewo(), nullptr);
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(std::string(p.ewidencja) + " " + p.dziecko);
-        vyn::widgets::TreeListNode *n = wezel(lista->Drzewo(), QLatin1String(p.ewidencja), QString::fromUtf8(p.dziecko));
+        vyn::widgets::TreeListNode *n =
+            wezel(lista->Drzewo(), QLatin1String(p.ewidencja), QString::fromUtf8(p.dziecko));
         ASSERT_NE(n, nullptr);
         lista->Drzewo()->treeMain->setFocusedNode(n);
         lista->Refresh(0);
@@ -337,8 +349,10 @@ TEST_F(MszLst, DrzewoFiltraRejestryPodwojneKlikniecieITerminal)
     lista->show();
     drzewo->treeMain->setFocusedNode(wezel(drzewo, QStringLiteral("RODZAJE"), QStringLiteral("inne")));
     lista->hide();
-    wykonaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (%1, 'Grupa dopisana')").arg(nowyKlucz("G_GMS_ID")));
-    wykonaj(QStringLiteral("INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (%1, 'Typ dopisany')").arg(nowyKlucz("G_TMS_ID")));
+    wykonaj(QStringLiteral("INSERT INTO GRUPY_MASZYN (ID, NAZWA) VALUES (%1, 'Grupa dopisana')")
+                .arg(nowyKlucz("G_GMS_ID")));
+    wykonaj(
+        QStringLiteral("INSERT INTO TYPY_MASZYN (ID, NAZWA) VALUES (%1, 'Typ dopisany')").arg(nowyKlucz("G_TMS_ID")));
     EXPECT_EQ(wezel(drzewo, QStringLiteral("GRUPY"), QStringLiteral("Grupa dopisana")), nullptr);
     lista->show();
     EXPECT_NE(wezel(drzewo, QStringLiteral("GRUPY"), QStringLiteral("Grupa dopisana")), nullptr);
@@ -366,9 +380,17 @@ TEST_F(MszLst, ParametryOtwierajacegoIDomyslne)
     };
     const Przypadek przypadki[] = {
         {"objects, defaults", false, {{"_@REFRESH_ALL_AFTER_EDIT", "0"}}, " · OBIEKTY · ", "UPR_MSZ_URZ_EDC"},
-        {"objects, opener's", false, {{"_@TITLE", " · WYBIERZ · "}, {"_@UR_UPDATE", "UPR_X"}}, " · WYBIERZ · ", "UPR_X"},
+        {"objects, opener's",
+         false,
+         {{"_@TITLE", " · WYBIERZ · "}, {"_@UR_UPDATE", "UPR_X"}},
+         " · WYBIERZ · ",
+         "UPR_X"},
         {"buildings, defaults", true, {{"_@REFRESH_ALL_AFTER_EDIT", "0"}}, " · BUDYNKI · ", "UPR_MSZ_URZ_EDC"},
-        {"buildings, opener's", true, {{"_@TITLE", " · WYBIERZ · "}, {"_@UR_UPDATE", "UPR_X"}}, " · WYBIERZ · ", "UPR_X"},
+        {"buildings, opener's",
+         true,
+         {{"_@TITLE", " · WYBIERZ · "}, {"_@UR_UPDATE", "UPR_X"}},
+         " · WYBIERZ · ",
+         "UPR_X"},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -399,9 +421,9 @@ TEST_F(MszLst, PrawaZakladekIImportu)
         {"UPR_MGZ;UPR_MSZ_URZ_OLC", {"Wypożyczenia"}, true, false},
         {"UPR_MGZ;UPR_MSZ_URZ_WZW", {"Odczyty liczników"}, true, false},
     };
-    const QStringList wszystkie = {"Specyfikacja", "Części", "Pracownicy", "Pobrane części", "Zgłoszenia", "Zlecenia",
-                                   "Liczniki", "Odczyty liczników", "Zamienniki", "Usługi", "Komponenty", "Czynności",
-                                   "Wypożyczenia", "Koszty rzeczywiste"};
+    const QStringList wszystkie = {"Specyfikacja", "Części",    "Pracownicy",        "Pobrane części",    "Zgłoszenia",
+                                   "Zlecenia",     "Liczniki",  "Odczyty liczników", "Zamienniki",        "Usługi",
+                                   "Komponenty",   "Czynności", "Wypożyczenia",      "Koszty rzeczywiste"};
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.prawa);
         prawa(QLatin1String(p.prawa));
@@ -442,13 +464,29 @@ TEST_F(MszLst, ZakladkiZaleznePoTabeli)
     };
     const Przypadek przypadki[] = {
         {"MI_MCW", "ts1", IDX("MI_MCW"), "MI_MCW", {{"_@FK_FIELD", "FK_MSZ"}, {"_@HIDE_TITLE", "1"}}},
-        {"MI_LWP", "tsLwp", IDX("MI_LWP"), "MI_LWP",
+        {"MI_LWP",
+         "tsLwp",
+         IDX("MI_LWP"),
+         "MI_LWP",
          {{"_@FK_FIELD", "FK_LCZ_MSZ"}, {"_@HIDE_TITLE", "1"}, {"_@TITLE", " · Wpisy do liczników · "}}},
         {"MI_M2P_USLUGI", "tsUslugi", IDX("MI_M2P"), "MI_M2P", {{"_@FK_FIELD", "FK_M2P_MSZ"}, {"_@HIDE_TITLE", "1"}}},
-        {"MI_MSZDMP", "tsWydaniaZwroty", -2, "MI_MSZDMP",
-         {{"_@FK_FIELD", "FK_DMP_MSZ"}, {"_@HIDE_TITLE", "1"}, {"_@TITLE", " · Wydania/zwroty · "}, {"_@HIDE_BUTTONS", "1"}}},
-        {"MI_SSZ", "tsKosztyReczywiste", -2, "MI_SSZ",
-         {{"_@FK_FIELD", "FK_SRW_MSZ"}, {"_@HIDE_TITLE", "1"}, {"MASTER_DETAIL", "1"}, {"AKCJA_WYKONAJ", "1"}, {"_@MASTER_MI", msz}}},
+        {"MI_MSZDMP",
+         "tsWydaniaZwroty",
+         -2,
+         "MI_MSZDMP",
+         {{"_@FK_FIELD", "FK_DMP_MSZ"},
+          {"_@HIDE_TITLE", "1"},
+          {"_@TITLE", " · Wydania/zwroty · "},
+          {"_@HIDE_BUTTONS", "1"}}},
+        {"MI_SSZ",
+         "tsKosztyReczywiste",
+         -2,
+         "MI_SSZ",
+         {{"_@FK_FIELD", "FK_SRW_MSZ"},
+          {"_@HIDE_TITLE", "1"},
+          {"MASTER_DETAIL", "1"},
+          {"AKCJA_WYKONAJ", "1"},
+          {"_@MASTER_MI", msz}}},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.glowny);
@@ -479,7 +517,8 @@ TEST_F(MszLst, ZakladkiZaleznePoTabeli)
 
 TEST_F(MszLst, PolaDodatkoweZKonfiguracji)
 {
-    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET DOD_MSZ_NAZWA_1 = 'Kolor', DOD_MSZ_NAZWA_3 = 'Piętro', DOD_MSZ_NAZWA_2 = NULL"));
+    wykonaj(QStringLiteral(
+        "UPDATE KONFIGURACJA SET DOD_MSZ_NAZWA_1 = 'Kolor', DOD_MSZ_NAZWA_3 = 'Piętro', DOD_MSZ_NAZWA_2 = NULL"));
     for (const bool zBudynkow : {false, true}) {
         SCOPED_TRACE(zBudynkow ? "buildings" : "objects");
         TxfmLista *lista = zBudynkow ? static_cast<TxfmLista *>(budynki()) : maszyny();
@@ -523,8 +562,9 @@ TEST_F(MszLst, BudynkiOgraniczeniaIZakladki)
         QStringList widoczne = zakladki(lista);
         widoczne.removeAll(QStringLiteral("Załączniki"));
         widoczne.removeAll(QStringLiteral("Zdjęcia"));
-        EXPECT_EQ(widoczne, QStringList({"Części", "Pobrane części", "Zgłoszenia", "Zlecenia", "Usługi", "Komponenty",
-                                         "Czynności", "Koszty rzeczywiste"}));
+        EXPECT_EQ(widoczne,
+                  QStringList({"Części", "Pobrane części", "Zgłoszenia", "Zlecenia", "Usługi", "Komponenty",
+                               "Czynności", "Koszty rzeczywiste"}));
         for (const char *nigdy : {"MI_MCW", "MI_LWP", "MI_MSZDMP"})
             EXPECT_EQ(utworzona(nigdy), nullptr) << nigdy;
         EXPECT_NE(utworzona("MI_MPW"), nullptr);
@@ -596,7 +636,8 @@ TEST_F(MszLst, DrukIImport)
     const int odswiezenia = lista->RefreshCount;
     lista->sbImport->click();
     EXPECT_EQ(importy, 1);
-    EXPECT_EQ(importParametry, (TAppMapa{{"_@TITLE", " · IMPORT OBIEKTÓW CMMS · "}, {"_@ALLOW_MAXIMIZE", "1"}, {"TABELA", "MASZYNY"}}));
+    EXPECT_EQ(importParametry,
+              (TAppMapa{{"_@TITLE", " · IMPORT OBIEKTÓW CMMS · "}, {"_@ALLOW_MAXIMIZE", "1"}, {"TABELA", "MASZYNY"}}));
     EXPECT_EQ(lista->RefreshCount, odswiezenia + 1);
 
     // Without the print's opener or the import's dialog nothing opens; the import still refreshes.
@@ -615,7 +656,8 @@ TEST_F(MszLst, DrukIImport)
     });
     wybierzGniazdo(lista, dane().gniazdo1);
     lista->ckAktywne->setChecked(false);
-    lista->Drzewo()->treeMain->setFocusedNode(wezel(lista->Drzewo(), QStringLiteral("RODZAJE"), QStringLiteral("budynek")));
+    lista->Drzewo()->treeMain->setFocusedNode(
+        wezel(lista->Drzewo(), QStringLiteral("RODZAJE"), QStringLiteral("budynek")));
     lista->Refresh(0);
     ASSERT_EQ(lista->tvMain->rowCount(), 0);
     lista->sbDrukuj->click();
@@ -668,7 +710,8 @@ TEST_F(MszLst, WydrukListyCzytelny)
                     podglad->setWindowState(Qt::WindowNoState);
                     podglad->resize(1400, 900);
                     QTest::qWait(50);
-                    podglad->grab().save(QDir(qEnvironmentVariable("TARVO_SCREENSHOTS")).filePath(QStringLiteral("wydruk_listy_obiektow.png")));
+                    podglad->grab().save(QDir(qEnvironmentVariable("TARVO_SCREENSHOTS"))
+                                             .filePath(QStringLiteral("wydruk_listy_obiektow.png")));
                 }
                 podglad->reject();
             }
@@ -691,7 +734,9 @@ TEST_F(MszLst, WydrukListyCzytelny)
         poprzedni = i;
     }
     for (const auto &[pozycja, podpis] : ukryte) {
-        if (!podpis.isEmpty() && std::none_of(widoczne.begin(), widoczne.end(), [&podpis = podpis](const auto &v) { return v.second == podpis; })) {
+        if (!podpis.isEmpty() && std::none_of(widoczne.begin(), widoczne.end(), [&podpis = podpis](const auto &v) {
+                return v.second == podpis;
+            })) {
             EXPECT_FALSE(strona.contains(podpis)) << podpis.toStdString() << " is hidden";
         }
     }

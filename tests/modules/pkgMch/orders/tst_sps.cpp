@@ -15,8 +15,7 @@ using namespace koszty_test;
 const int kSps = IDX("MI_SPS");
 
 class PrzestojeSps : public Koszty
-{
-};
+{};
 
 TEST_F(PrzestojeSps, OkresPrzestoju)
 {
@@ -28,15 +27,16 @@ TEST_F(PrzestojeSps, OkresPrzestoju)
         QString od, doCzasu;
         int wynik;
     } przypadki[] = {
-        {chwila(8, 0), chwila(8, 0), -301},  {chwila(8, 1), chwila(8, 0), -301},
-        {chwila(8, 0), chwila(8, 1), 1},     {QStringLiteral("_@NULL"), chwila(8, 1), -301},
-        {chwila(8, 0), QString(), -301},     {QStringLiteral("jutro"), chwila(8, 1), -301},
+        {chwila(8, 0), chwila(8, 0), -301}, {chwila(8, 1), chwila(8, 0), -301},
+        {chwila(8, 0), chwila(8, 1), 1},    {QStringLiteral("_@NULL"), chwila(8, 1), -301},
+        {chwila(8, 0), QString(), -301},    {QStringLiteral("jutro"), chwila(8, 1), -301},
     };
     for (const auto &p : przypadki) {
         komunikaty.clear();
         TAppMapa w{{QStringLiteral("DATA_OD"), p.od}, {QStringLiteral("DATA_DO"), p.doCzasu}};
         QString pole;
-        EXPECT_EQ(logika(kSps).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), p.wynik) << p.od.toStdString();
+        EXPECT_EQ(logika(kSps).SprawdzPoprawnosc(QStringLiteral("0"), &w, pole, false, false), p.wynik)
+            << p.od.toStdString();
         EXPECT_EQ(komunikaty.lastText(), p.wynik < 0 ? QStringLiteral("Niepoprawny okres przestoju!") : QString());
     }
 }
@@ -52,7 +52,8 @@ TEST_F(PrzestojeSps, PoczatekPierwszegoPrzestoju)
     const int bezRaportu = zlecenie(msz);
     NagranaEdycja forma(kSps, 0);
     const auto dodaj = [&](int zlecenie, const char *rzeczywisty) {
-        TAppMapa w{{QStringLiteral("FK_SPS_SRW"), QString::number(zlecenie)}, {QStringLiteral("RZECZYWISTY"), QLatin1String(rzeczywisty)}};
+        TAppMapa w{{QStringLiteral("FK_SPS_SRW"), QString::number(zlecenie)},
+                   {QStringLiteral("RZECZYWISTY"), QLatin1String(rzeczywisty)}};
         logika(kSps).Dodaj(nullptr, &w, nullptr);
         return AppLog::vynValue(&forma.otwarcia.back().wartosci, QStringLiteral("DATA_OD"));
     };
@@ -62,8 +63,9 @@ TEST_F(PrzestojeSps, PoczatekPierwszegoPrzestoju)
     EXPECT_EQ(odczytany, QDateTime(QDate(2026, 3, 2), QTime(7, 15)));
     EXPECT_EQ(dodaj(zRaportu, "0"), QString());
     EXPECT_EQ(dodaj(bezRaportu, "1"), QString());
-    wykonaj(QStringLiteral("INSERT INTO SERWIS_PRZESTOJE (ID, FK_SPS_SRW, DATA_OD, DATA_DO, RZECZYWISTY) VALUES "
-                           "(NEXT VALUE FOR G_SPS_ID, %1, TIMESTAMP '2026-03-02 07:15:00', TIMESTAMP '2026-03-02 08:00:00', 1)")
+    wykonaj(QStringLiteral(
+                "INSERT INTO SERWIS_PRZESTOJE (ID, FK_SPS_SRW, DATA_OD, DATA_DO, RZECZYWISTY) VALUES "
+                "(NEXT VALUE FOR G_SPS_ID, %1, TIMESTAMP '2026-03-02 07:15:00', TIMESTAMP '2026-03-02 08:00:00', 1)")
                 .arg(zRaportu));
     EXPECT_EQ(dodaj(zRaportu, "1"), QString());
 }
@@ -74,14 +76,16 @@ TEST_F(PrzestojeSps, ListyPlanowanychIRzeczywistych)
 {
     const int msz = obiekt(QStringLiteral("SPS-L"));
     const int z = zlecenie(msz);
-    wykonaj(QStringLiteral("INSERT INTO SERWIS_PRZESTOJE (ID, FK_SPS_SRW, DATA_OD, DATA_DO, RZECZYWISTY) VALUES "
-                           "(NEXT VALUE FOR G_SPS_ID, %1, TIMESTAMP '2026-05-07 08:00:00', TIMESTAMP '2026-05-07 09:30:00', 0)")
+    wykonaj(QStringLiteral(
+                "INSERT INTO SERWIS_PRZESTOJE (ID, FK_SPS_SRW, DATA_OD, DATA_DO, RZECZYWISTY) VALUES "
+                "(NEXT VALUE FOR G_SPS_ID, %1, TIMESTAMP '2026-05-07 08:00:00', TIMESTAMP '2026-05-07 09:30:00', 0)")
                 .arg(z));
     for (const auto &[rzeczywisty, minuty] : {std::pair{"1", 20}, std::pair{"0", 15}}) {
         SCOPED_TRACE(rzeczywisty);
-        std::unique_ptr<TxfmListaZalezna> l(lista(kSps, {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SPS_SRW")},
-                                                           {QStringLiteral("_@FK_VALUE"), QString::number(z)},
-                                                           {QStringLiteral("RZECZYWISTY"), QLatin1String(rzeczywisty)}}));
+        std::unique_ptr<TxfmListaZalezna> l(lista(kSps,
+                                                  {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_SPS_SRW")},
+                                                   {QStringLiteral("_@FK_VALUE"), QString::number(z)},
+                                                   {QStringLiteral("RZECZYWISTY"), QLatin1String(rzeczywisty)}}));
         ASSERT_NE(l, nullptr);
         const int przed = l->tvMain->rowCount();
         EXPECT_EQ(przed, *rzeczywisty == '1' ? 0 : 1);
@@ -101,9 +105,11 @@ TEST_F(PrzestojeSps, ListyPlanowanychIRzeczywistych)
         l->Refresh(0);
         EXPECT_EQ(l->tvMain->rowCount(), przed + 1);
     }
-    EXPECT_EQ(wiersz(QStringLiteral("SELECT CZAS_PRZESTOJU_RZECZYWISTY || '|' || CZAS_PRZESTOJU_PLANOWANY FROM V_SERWIS WHERE ID = %1")
-                         .arg(z)),
-              QStringLiteral("20|105"));
+    EXPECT_EQ(
+        wiersz(QStringLiteral(
+                   "SELECT CZAS_PRZESTOJU_RZECZYWISTY || '|' || CZAS_PRZESTOJU_PLANOWANY FROM V_SERWIS WHERE ID = %1")
+                   .arg(z)),
+        QStringLiteral("20|105"));
 }
 
-} // namespace
+}   // namespace

@@ -115,28 +115,32 @@ protected:
     }
 };
 
-} // namespace
+}   // namespace
 
 TEST_F(PlanEkrany, PlanningRunsThePeriodDialogAsksAboutZeroTimesAndWritesThePlan)
 {
     const QDate dzis = QDate::currentDate();
     const int obiekt = logika_test::obiekt(QStringLiteral("EKR-PLAN"));
     const QDate start(dzis.addMonths(-1).year(), dzis.addMonths(-1).month(), 15);
-    const int miesieczne = dzialanie({.kod = QStringLiteral("EKR-MIES"), .godziny = 2, .coIleOkresow = 1, .start = start});
+    const int miesieczne =
+        dzialanie({.kod = QStringLiteral("EKR-MIES"), .godziny = 2, .coIleOkresow = 1, .start = start});
     const int licznikowe = dzialanie({.kod = QStringLiteral("EKR-LCZ"), .coIleJednostek = 6000});
-    const int zerowe = dzialanie({.kod = QStringLiteral("EKR-ZERO"), .godziny = 0, .coIleOkresow = 1, .jednostka = 2, .start = dzis});
+    const int zerowe =
+        dzialanie({.kod = QStringLiteral("EKR-ZERO"), .godziny = 0, .coIleOkresow = 1, .jednostka = 2, .start = dzis});
     for (const int d : {miesieczne, licznikowe, zerowe})
         powiaz(obiekt, d);
     const int licznik = plan_test::licznikSystemowy(obiekt);
     plan_test::odczyt(licznik, 0, dzis.addDays(-50));
     plan_test::odczyt(licznik, 5000, dzis);   // 100 a day: 6000 in ten days
     const auto wiersze = [obiekt] {
-        return plan_test::wiersze(QStringLiteral("SELECT FK_DPL_DZL || '|' || DATA_PLANOWANA || '|' || CZAS_PLANOWANY "
-                                                 "FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ = %1 ORDER BY FK_DPL_DZL, DATA_PLANOWANA")
-                                      .arg(obiekt));
+        return plan_test::wiersze(
+            QStringLiteral("SELECT FK_DPL_DZL || '|' || DATA_PLANOWANA || '|' || CZAS_PLANOWANY "
+                           "FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ = %1 ORDER BY FK_DPL_DZL, DATA_PLANOWANA")
+                .arg(obiekt));
     };
-    const QString pytanie = QStringLiteral("Jedna lub więcej czynności ma zdefiniowany zerowy planowany czas wykonania. "
-                                           "Czy mimo to kontynuować?");
+    const QString pytanie =
+        QStringLiteral("Jedna lub więcej czynności ma zdefiniowany zerowy planowany czas wykonania. "
+                       "Czy mimo to kontynuować?");
 
     // Cancelled: nothing runs. The defaults are today and today + 30 days.
     QString od, do_;
@@ -185,7 +189,8 @@ TEST_F(PlanEkrany, PlanningRunsThePeriodDialogAsksAboutZeroTimesAndWritesThePlan
         EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
         EXPECT_EQ(wiersze(), oczekiwane) << "run " << przebieg;
     }
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_SRW IS NULL").arg(obiekt)),
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_SRW IS NULL")
+                      .arg(obiekt)),
               oczekiwane.size());
     logika_test::wykonaj(QStringLiteral("UPDATE DZIALANIA SET NIEAKTYWNE = 1 WHERE ID = %1").arg(zerowe));
     EXPECT_EQ(driver.pending(), 0);
@@ -196,25 +201,28 @@ TEST_F(PlanEkrany, ALongPeriodIsGeneratedInPartsUnderAProgressWindowAndCancelKee
     const QDate dzis = QDate::currentDate();
     const QDate koniec = dzis.addDays(400);
     const int obiekt = logika_test::obiekt(QStringLiteral("EKR-POSTEP"));
-    const int co3 = dzialanie({.kod = QStringLiteral("EKR-3DNI"), .godziny = 1, .coIleOkresow = 3, .jednostka = 1, .start = dzis});
+    const int co3 =
+        dzialanie({.kod = QStringLiteral("EKR-3DNI"), .godziny = 1, .coIleOkresow = 3, .jednostka = 1, .start = dzis});
     const int licznikowe = dzialanie({.kod = QStringLiteral("EKR-POSTEP-LCZ"), .coIleJednostek = 3000});
     powiaz(obiekt, co3);
     powiaz(obiekt, licznikowe);
     const int licznik = plan_test::licznikSystemowy(obiekt);
     plan_test::odczyt(licznik, 0, dzis.addDays(-50));
-    plan_test::odczyt(licznik, 5000, dzis); // 100 a day: a threshold every 30 days
+    plan_test::odczyt(licznik, 5000, dzis);   // 100 a day: a threshold every 30 days
     const auto wiersze = [obiekt] {
         return plan_test::wiersze(QStringLiteral("SELECT FK_DPL_DZL || '|' || DATA_PLANOWANA FROM DZIALANIA_PLAN "
                                                  "WHERE FK_DPL_MSZ = %1 ORDER BY FK_DPL_DZL, DATA_PLANOWANA")
                                       .arg(obiekt));
     };
     const auto harmonogram = [obiekt] {
-        return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_SRW IS NULL").arg(obiekt));
+        return ile(QStringLiteral("SELECT COUNT(*) FROM SERWIS_DZIALANIA WHERE FK_SDZ_MSZ = %1 AND FK_SDZ_SRW IS NULL")
+                       .arg(obiekt));
     };
     // The days the procedure plans for the whole period at once.
     const QStringList oczekiwane = plan_test::wiersze(
-        QStringLiteral("SELECT PO_DZL_ID || '|' || PO_DATA FROM P_DPL_TERMINY(DATE '%1', DATE '%2') WHERE PO_MSZ_ID = %3 "
-                       "ORDER BY PO_DZL_ID, PO_DATA")
+        QStringLiteral(
+            "SELECT PO_DZL_ID || '|' || PO_DATA FROM P_DPL_TERMINY(DATE '%1', DATE '%2') WHERE PO_MSZ_ID = %3 "
+            "ORDER BY PO_DZL_ID, PO_DATA")
             .arg(dzis.toString(Qt::ISODate), koniec.toString(Qt::ISODate))
             .arg(obiekt));
     ASSERT_GT(oczekiwane.size(), 130);
@@ -233,7 +241,8 @@ TEST_F(PlanEkrany, ALongPeriodIsGeneratedInPartsUnderAProgressWindowAndCancelKee
     driver.press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(planuj(), 0);
     EXPECT_EQ(driver.pending(), 0);
-    EXPECT_TRUE(etykieta.startsWith(QStringLiteral("Generowanie planu czynności za okres od "))) << etykieta.toStdString();
+    EXPECT_TRUE(etykieta.startsWith(QStringLiteral("Generowanie planu czynności za okres od ")))
+        << etykieta.toStdString();
     EXPECT_TRUE(wiersze().isEmpty());
     EXPECT_EQ(harmonogram(), 0);
 
@@ -253,7 +262,8 @@ TEST_F(PlanEkrany, ThePlanListOffersNoAddOrCloneAndRefreshesAfterPlanning)
 {
     const QDate dzis = QDate::currentDate();
     const int obiekt = logika_test::obiekt(QStringLiteral("EKR-DPL"));
-    const int co7 = dzialanie({.kod = QStringLiteral("EKR-TYG"), .godziny = 3, .coIleOkresow = 1, .jednostka = 2, .start = dzis});
+    const int co7 =
+        dzialanie({.kod = QStringLiteral("EKR-TYG"), .godziny = 3, .coIleOkresow = 1, .jednostka = 2, .start = dzis});
     powiaz(obiekt, co7);
 
     EXPECT_EQ(lista<TfmDplLst>(IDX("MI_DPL"), {{QStringLiteral("_@TITLE"), QStringLiteral(" MÓJ PLAN ")}})->getTitle(),
@@ -271,10 +281,11 @@ TEST_F(PlanEkrany, ThePlanListOffersNoAddOrCloneAndRefreshesAfterPlanning)
     EXPECT_FALSE(kolumna(*f, "DZL_KOD").contains(QStringLiteral("EKR-TYG")));
 
     // Cancelled, the list still refreshes; planned, it shows the period's rows.
-    logika_test::wykonaj(QStringLiteral("INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY) "
-                                        "VALUES (NEXT VALUE FOR G_DPL_ID, %1, %2, DATE '2020-01-01', 5)")
-                             .arg(obiekt)
-                             .arg(co7));
+    logika_test::wykonaj(
+        QStringLiteral("INSERT INTO DZIALANIA_PLAN (ID, FK_DPL_MSZ, FK_DPL_DZL, DATA_PLANOWANA, CZAS_PLANOWANY) "
+                       "VALUES (NEXT VALUE FOR G_DPL_ID, %1, %2, DATE '2020-01-01', 5)")
+            .arg(obiekt)
+            .arg(co7));
     driver.press(QStringLiteral("btAnuluj"));
     f->sbWykonaj->click();
     EXPECT_EQ(kolumna(*f, "DZL_KOD").count(QStringLiteral("EKR-TYG")), 1);
@@ -285,21 +296,30 @@ TEST_F(PlanEkrany, ThePlanListOffersNoAddOrCloneAndRefreshesAfterPlanning)
     EXPECT_EQ(driver.pending(), 0);
 
     // The edit form: its title by mode, the planned day and time saved.
-    const int wiersz = ile(QStringLiteral("SELECT MIN(ID) FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ = %1 AND DATA_PLANOWANA = CURRENT_DATE")
-                               .arg(obiekt));
+    const int wiersz =
+        ile(QStringLiteral("SELECT MIN(ID) FROM DZIALANIA_PLAN WHERE FK_DPL_MSZ = %1 AND DATA_PLANOWANA = CURRENT_DATE")
+                .arg(obiekt));
     QStringList tytuly;
     const auto tytul = [&](QWidget *okno) { tytuly << static_cast<TxfrEdycja *>(okno)->stxTytul->text(); };
     driver.then(tytul).press(QStringLiteral("btAnuluj"));
     TAppMapa params;
     AppIF->Edits.Val(IDX("MI_DPL"))(IDX("MI_DPL"), false, QStringLiteral("0"), &params, nullptr, nullptr);
-    driver.then(tytul).then(ustawDate("deDataPlanowana", dzis.addDays(1))).then(logika_test::wpisz(QStringLiteral("edCzasPlanowany"), QStringLiteral("45")));
+    driver.then(tytul)
+        .then(ustawDate("deDataPlanowana", dzis.addDays(1)))
+        .then(logika_test::wpisz(QStringLiteral("edCzasPlanowany"), QStringLiteral("45")));
     driver.then([](QWidget *okno) { obraz(okno, "plan_edycja"); }).press(QStringLiteral("btZatwierdz"));
-    EXPECT_EQ(AppIF->Edits.Val(IDX("MI_DPL"))(IDX("MI_DPL"), true, QString::number(wiersz), &params, nullptr, nullptr), wiersz);
-    EXPECT_EQ(tytuly, (QStringList{QStringLiteral(" · NOWA ZAPLANOWANA CZYNNOŚĆ · "), QStringLiteral(" · EDYCJA ZAPLANOWANEJ CZYNNOŚCI · ")}));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT DATA_PLANOWANA || '|' || CZAS_PLANOWANY || '|' || FK_DPL_DZL FROM DZIALANIA_PLAN WHERE ID = %1")
-                          .arg(wiersz))
-                  .toString(),
-              QStringLiteral("%1|45|%2").arg(dzis.addDays(1).toString(Qt::ISODate)).arg(co7));
+    EXPECT_EQ(AppIF->Edits.Val(IDX("MI_DPL"))(IDX("MI_DPL"), true, QString::number(wiersz), &params, nullptr, nullptr),
+              wiersz);
+    EXPECT_EQ(tytuly,
+              (QStringList{QStringLiteral(" · NOWA ZAPLANOWANA CZYNNOŚĆ · "),
+                           QStringLiteral(" · EDYCJA ZAPLANOWANEJ CZYNNOŚCI · ")}));
+    EXPECT_EQ(
+        wartosc(
+            QStringLiteral(
+                "SELECT DATA_PLANOWANA || '|' || CZAS_PLANOWANY || '|' || FK_DPL_DZL FROM DZIALANIA_PLAN WHERE ID = %1")
+                .arg(wiersz))
+            .toString(),
+        QStringLiteral("%1|45|%2").arg(dzis.addDays(1).toString(Qt::ISODate)).arg(co7));
     EXPECT_EQ(driver.pending(), 0);
 }
 
@@ -309,14 +329,17 @@ TEST_F(PlanEkrany, TheNotificationListGeneratesAndMakesOrdersOfOneObject)
     const int linia = srw_test::linia(QStringLiteral("EKR-L1"));
     const int a = obiektNaLinii(QStringLiteral("EKR-PWD-A"), linia);
     const int b = logika_test::obiekt(QStringLiteral("EKR-PWD-B"));
-    const int co7 = dzialanie({.kod = QStringLiteral("EKR-PWD"), .coIleOkresow = 1, .jednostka = 2, .start = dzis.addDays(-2)});
+    const int co7 =
+        dzialanie({.kod = QStringLiteral("EKR-PWD"), .coIleOkresow = 1, .jednostka = 2, .start = dzis.addDays(-2)});
     const int lcz = dzialanie({.kod = QStringLiteral("EKR-PWD-LCZ"), .coIleJednostek = 600});
     for (const int o : {a, b})
         powiaz(o, co7);
     powiaz(a, lcz);
     plan_test::odczyt(plan_test::licznikSystemowy(a), 650, dzis);
     const auto otwarte = [&] {
-        return ile(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA WHERE STATUS = 0 AND FK_PWD_MSZ IN (%1, %2)").arg(a).arg(b));
+        return ile(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA WHERE STATUS = 0 AND FK_PWD_MSZ IN (%1, %2)")
+                       .arg(a)
+                       .arg(b));
     };
 
     auto f = lista<TfmPwdLst>(IDX("MI_PWD"));
@@ -332,22 +355,27 @@ TEST_F(PlanEkrany, TheNotificationListGeneratesAndMakesOrdersOfOneObject)
     f->sbGeneruj->click();
     EXPECT_EQ(otwarte(), 3) << "a second run adds nothing";
     EXPECT_EQ(kolumna(*f, "MSZ_KOD").count(QStringLiteral("EKR-PWD-A")), 2);
-    const int okresowyA = ile(QStringLiteral("SELECT ID FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND FK_PWD_DZL = %2").arg(a).arg(co7));
-    const int licznikowyA = ile(QStringLiteral("SELECT ID FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND FK_PWD_DZL = %2").arg(a).arg(lcz));
+    const int okresowyA =
+        ile(QStringLiteral("SELECT ID FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND FK_PWD_DZL = %2").arg(a).arg(co7));
+    const int licznikowyA =
+        ile(QStringLiteral("SELECT ID FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1 AND FK_PWD_DZL = %2").arg(a).arg(lcz));
     const int okresowyB = ile(QStringLiteral("SELECT ID FROM POWIADOMIENIA WHERE FK_PWD_MSZ = %1").arg(b));
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT LNE_KOD || '|' || CAST(STAN_LICZNIKA AS INTEGER) || '|' || RODZAJ FROM V_POWIADOMIENIA "
-                                     "WHERE ID = %1")
-                          .arg(licznikowyA))
-                  .toString(),
-              QStringLiteral("EKR-L1|600|1"));
+    EXPECT_EQ(
+        wartosc(QStringLiteral(
+                    "SELECT LNE_KOD || '|' || CAST(STAN_LICZNIKA AS INTEGER) || '|' || RODZAJ FROM V_POWIADOMIENIA "
+                    "WHERE ID = %1")
+                    .arg(licznikowyA))
+            .toString(),
+        QStringLiteral("EKR-L1|600|1"));
     obraz(f.get(), "powiadomienia_lista");
 
     // Two objects: refused, nothing closed; one object: one order, its notifications closed.
     zaznacz(*f, {okresowyA, okresowyB});
     formularz([](int id, TAppMapa *) { return id; });
     EXPECT_LT(f->sbZlecenieClick(), 0);
-    EXPECT_EQ(komunikaty.lastText(), tekst("Nie można wygenerować zlecenia. Wybrane powiadomienia dotyczą więcej niż jednego obiektu "
-                                           "lub typu czynności."));
+    EXPECT_EQ(komunikaty.lastText(),
+              tekst("Nie można wygenerować zlecenia. Wybrane powiadomienia dotyczą więcej niż jednego obiektu "
+                    "lub typu czynności."));
     EXPECT_EQ(otwarte(), 3);
     EXPECT_TRUE(atrapy().formularze.empty());
 
@@ -437,7 +465,7 @@ void akcja(TfmMszDoZrobieniaTree &f, const char *nazwa)
     ADD_FAILURE() << "no action " << nazwa;
 }
 
-} // namespace
+}   // namespace
 
 TEST_F(PlanEkrany, TheToDoTreeShowsWhatIsDueByTheServersDateAndRunsItsActions)
 {
@@ -452,11 +480,12 @@ TEST_F(PlanEkrany, TheToDoTreeShowsWhatIsDueByTheServersDateAndRunsItsActions)
     QList<int> powiadomienia;
     for (int i = 0; i < 3; ++i)
         powiadomienia << srw_test::powiadomienie(czynnosc, maszyna);
-    logika_test::wykonaj(
-        QStringLiteral("UPDATE POWIADOMIENIA SET STAN_LICZNIKA = 6000, RODZAJ = 1 WHERE ID = %1").arg(powiadomienia[0]));
+    logika_test::wykonaj(QStringLiteral("UPDATE POWIADOMIENIA SET STAN_LICZNIKA = 6000, RODZAJ = 1 WHERE ID = %1")
+                             .arg(powiadomienia[0]));
     const int pracownik = logika_test::pracownik(QStringLiteral("EKR-PRC"));
     const int zgloszenie = srw_test::zgloszenie({.obiekt = maszyna, .pracownik = pracownik});
-    logika_test::wykonaj(QStringLiteral("UPDATE SERWIS_ZGLOSZENIA SET DATA = CURRENT_TIMESTAMP WHERE ID = %1").arg(zgloszenie));
+    logika_test::wykonaj(
+        QStringLiteral("UPDATE SERWIS_ZGLOSZENIA SET DATA = CURRENT_TIMESTAMP WHERE ID = %1").arg(zgloszenie));
     const QString numer = wartosc(QStringLiteral("SELECT NUMER FROM SERWIS WHERE ID = %1").arg(dzisiejsza)).toString();
 
     auto f = drzewo();
@@ -464,7 +493,8 @@ TEST_F(PlanEkrany, TheToDoTreeShowsWhatIsDueByTheServersDateAndRunsItsActions)
     QStringList tytuly;
     for (int i = 0; i < 6; ++i)
         tytuly << f->EwidencjaById(std::array{5, 1, 2, 3, 4, 6}[std::size_t(i)])->Caption;
-    EXPECT_EQ(tytuly, (QStringList{"ZGŁOSZENIA AWARII", "NAPRAWY", "PRZEGLĄDY", "REMONTY", "KONSERWACJE", "POWIADOMIENIA"}));
+    EXPECT_EQ(tytuly,
+              (QStringList{"ZGŁOSZENIA AWARII", "NAPRAWY", "PRZEGLĄDY", "REMONTY", "KONSERWACJE", "POWIADOMIENIA"}));
     // Every register has its picture.
     const vyn::widgets::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16"));
     for (int i = 0; i < 6; ++i)
@@ -479,7 +509,8 @@ TEST_F(PlanEkrany, TheToDoTreeShowsWhatIsDueByTheServersDateAndRunsItsActions)
     const QStringList powiadomieniaDrzewa = wezly(*f, 6, QStringLiteral("EKR-TREE-DZL"));
     EXPECT_EQ(powiadomieniaDrzewa.size(), 3) << "notifications ignore the filter";
     EXPECT_EQ(powiadomieniaDrzewa.filter(QStringLiteral("Stan licznika")),
-              QStringList{QStringLiteral("  Data: 2026-04-01 08:00:00  Stan licznika: 6000  Rodzaj: przegląd  Czynność: EKR-TREE-DZL")})
+              QStringList{QStringLiteral(
+                  "  Data: 2026-04-01 08:00:00  Stan licznika: 6000  Rodzaj: przegląd  Czynność: EKR-TREE-DZL")})
         << "a periodic notification has no meter state";
     obraz(f.get(), "do_zrobienia");
 
@@ -520,14 +551,16 @@ TEST_F(PlanEkrany, TheToDoTreeShowsWhatIsDueByTheServersDateAndRunsItsActions)
     komunikaty.clear();
     komunikaty.answer(MessageAnswer::No);
     akcja(*f, "EA_PWD_OZNACZ_JAKO_WYKONANE");
-    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Czy na pewno oznaczyć zaznaczone powiadomienia jako wykonane?")});
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Czy na pewno oznaczyć zaznaczone powiadomienia jako wykonane?")});
     EXPECT_EQ(wezly(*f, 6, QStringLiteral("EKR-TREE-DZL")).size(), 3);
     for (const int p : powiadomienia)
         f->treeMain->selectNode(wezel(*f, 6, p));
     f->treeMain->setFocusedNode(wezel(*f, 6, powiadomienia[1]));
     komunikaty.answer(MessageAnswer::Yes);
     akcja(*f, "EA_PWD_OZNACZ_JAKO_WYKONANE");
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA WHERE STATUS = 1 AND FK_PWD_MSZ = %1").arg(maszyna)), 3);
+    EXPECT_EQ(
+        ile(QStringLiteral("SELECT COUNT(*) FROM POWIADOMIENIA WHERE STATUS = 1 AND FK_PWD_MSZ = %1").arg(maszyna)), 3);
     EXPECT_TRUE(wezly(*f, 6, QStringLiteral("EKR-TREE-DZL")).isEmpty());
 
     // A report's order, once saved, refreshes the failure panel and the report leaves the tree.
@@ -550,9 +583,9 @@ TEST_F(PlanEkrany, TheNotificationListLaysOutItsBandedAndCardViews)
         int szerokosc;
         bool widoczna;
     } pasmowe[] = {
-        {"ID", 100, false},        {"DATA", 100, true},       {"DATA_DODANIA", 100, false}, {"STAN_LICZNIKA", 100, true},
-        {"RODZAJ", 100, true},     {"STATUS", 100, true},     {"UWAGI", 300, true},         {"DZL_OPIS", 300, true},
-        {"DZL_KOD", 100, false},   {"MSZ_KOD", 100, true},    {"MSZ_NAZWA", 100, false},    {"LNE_KOD", 100, false},
+        {"ID", 100, false},        {"DATA", 100, true},    {"DATA_DODANIA", 100, false}, {"STAN_LICZNIKA", 100, true},
+        {"RODZAJ", 100, true},     {"STATUS", 100, true},  {"UWAGI", 300, true},         {"DZL_OPIS", 300, true},
+        {"DZL_KOD", 100, false},   {"MSZ_KOD", 100, true}, {"MSZ_NAZWA", 100, false},    {"LNE_KOD", 100, false},
         {"LNE_NAZWA", 100, false},
     };
     ASSERT_EQ(f->btvMain->columnCount(), int(std::size(pasmowe)));

@@ -31,7 +31,8 @@ TEST_F(Otwieracze, TworcaZmieniaParametryTylkoBezJedynki)
     {
         const char *wartosc;   // null: no key
         bool zmiana;
-    } przypadki[] = {{nullptr, true}, {"0", true}, {"true", true}, {"2", true}, {"01", true}, {" 1", true}, {"1", false}};
+    } przypadki[] = {{nullptr, true}, {"0", true},  {"true", true}, {"2", true},
+                     {"01", true},    {" 1", true}, {"1", false}};
     for (const auto &p : przypadki) {
         zapis() = Zapis();
         TAppMapa params;
@@ -118,11 +119,12 @@ void anuluj(OknoTestowe &okno)
 
 TEST_F(Otwieracze, OknoBezMapyModalneZPustaMapa)
 {
-    EXPECT_EQ(otworz(false, nullptr, [](OknoTestowe &okno) {
-                  EXPECT_EQ(okno.RamkaAktywna->parentWidget(), &okno);
-                  EXPECT_FALSE(okno.RamkaAktywna->OnRecordDblClick);
-                  anuluj(okno);
-              }),
+    EXPECT_EQ(otworz(false, nullptr,
+                     [](OknoTestowe &okno) {
+                         EXPECT_EQ(okno.RamkaAktywna->parentWidget(), &okno);
+                         EXPECT_FALSE(okno.RamkaAktywna->OnRecordDblClick);
+                         anuluj(okno);
+                     }),
               0);
     ASSERT_NE(zapis().mapaOkna, nullptr);
     EXPECT_EQ(zapis().mapaOkna, zapis().mapaRamki);
@@ -142,9 +144,9 @@ TEST_F(Otwieracze, OknoNaWierzchuTylkoDlaJedynki)
     EXPECT_EQ(otworz(true, &params, anuluj), -1);
     OknoTestowe *okno = OknoTestowe::ostatnie();
     ASSERT_NE(okno, nullptr);
-    EXPECT_TRUE(okno->isVisible()); // NOLINT(clang-analyzer-cplusplus.NewDelete): false report, the window left open
-    EXPECT_EQ(zapis().wywolania, QStringList({"Okno", "Ramka", "ChangeParams", "AfterCreate", "BeforeShow",
-                                              "Okno.ChangeParams"}));
+    EXPECT_TRUE(okno->isVisible());   // NOLINT(clang-analyzer-cplusplus.NewDelete): false report, the window left open
+    EXPECT_EQ(zapis().wywolania,
+              QStringList({"Okno", "Ramka", "ChangeParams", "AfterCreate", "BeforeShow", "Okno.ChangeParams"}));
     okno->Wybierz();   // the window works on its own copy
     EXPECT_EQ(params, przed);
     QApplication::processEvents();
@@ -193,4 +195,4 @@ TEST_F(Otwieracze, NieudaneOtwarcieUsuwaOkno)
     }
 }
 
-} // namespace
+}   // namespace
