@@ -14,6 +14,8 @@
 
 #include "pkgTarvo_export.h"
 
+#include <QString>
+
 class TvynInterface;
 class TvynParametry;
 class TvynPresentationSet;

@@ -35,7 +35,7 @@ class Autocommit
 public:
     Autocommit(TvynDbConnectionIBC &connection, FbTransaction transaction)
         : m_connection(connection),
-          m_transaction(std::move(transaction)),
+          m_transaction(transaction),
           m_implicit(!m_transaction.isActive())
     {}
     // The operation's result, -1 when the commit failed.

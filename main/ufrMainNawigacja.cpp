@@ -51,9 +51,9 @@ QString &FolderMotywow()
 
 QString TfrMain::PlikUkladuNawigacji() const
 {
-    const QString folder = AppIF && AppIF->AppConst
-        ? UserSettingsFolder(*AppIF->AppConst, AppData->Val(1, QStringLiteral("ID")))
-        : QString();
+    if (!AppIF || !AppIF->AppConst)
+        return QString();
+    const QString folder = UserSettingsFolder(*AppIF->AppConst, AppData->Val(1, QStringLiteral("ID")));
     if (folder.isEmpty())
         return QString();
     return folder + QStringLiteral("nb2") + AppIF->AppConst->Const(QStringLiteral("ROZSZERZENIE_PLIKOW_USTAWIEN"));

@@ -92,8 +92,6 @@ FbVersion parseVersion(const QString &text)
     return v;
 }
 
-using vyn::rtl::FieldType;
-
 unsigned sqlTypeOfBlr(int blr)
 {
     switch (blr) {

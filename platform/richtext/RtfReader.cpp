@@ -143,7 +143,7 @@ QTextListFormat::Style styleOfLevel(const ListLevel &level)
 class Sink
 {
 public:
-    explicit Sink(QTextCursor cursor) : m_cursor(std::move(cursor)) {}
+    explicit Sink(const QTextCursor &cursor) : m_cursor(cursor) {}
 
     QTextCursor &cursor() { return m_cursor; }
 

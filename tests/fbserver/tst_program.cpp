@@ -302,7 +302,7 @@ TEST(NumberingWorker, DISABLED_NumbersDocumentsUnderTheLock)
     dbt.DbEngine = AppDM->DbE;
     dbt.SetMainConnection(&polaczenie);
 
-    const QString rodzajId = a[3];
+    const QString &rodzajId = a[3];
     LogCommon::TMapa rodzaj;
     ASSERT_EQ(tabela("MI_DKM")->SelectRecordPk(&rodzaj, rodzajId, true, &dbt), 1);
     dbt.CommitTrans();

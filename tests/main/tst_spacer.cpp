@@ -69,7 +69,7 @@ TEST(Spacer, OdPierwszegoStartuDoListyWZakladce)
     });
 
     EXPECT_EQ(TarvoFreeStart(), 0);
-    const QStringList okna = kierowca->okna();
+    const QStringList &okna = kierowca->okna();
     EXPECT_FALSE(okna.filter(QStringLiteral("TfrLgw: ")).isEmpty()) << qPrintable(okna.join(u'\n'));
     EXPECT_FALSE(okna.filter(QStringLiteral("TfrMain")).isEmpty()) << qPrintable(okna.join(u'\n'));
     // The about page opens first at start; the list opened from the bar is brought forward.

@@ -28,7 +28,7 @@ TEST(Start, PierwszyStartTworzyBazeIPokazujeLogowanie)
     });
     EXPECT_EQ(TarvoFreeStart(), 0);
 
-    const QStringList okna = kierowca.okna();
+    const QStringList &okna = kierowca.okna();
     ASSERT_GE(okna.size(), 3) << qPrintable(okna.join(u'\n'));
     EXPECT_TRUE(okna[0].startsWith(QStringLiteral("TfrKmn: ")));
     EXPECT_TRUE(okna[1].startsWith(QStringLiteral("TfrBazaNowa: ")));

@@ -25,7 +25,7 @@ const vyn::dict::Record *findRecord(const QString &name)
 DictionarySession::DictionarySession() : DictionarySession(TestDatabase::instance().attachment())
 {}
 
-DictionarySession::DictionarySession(vyn::fb::FbAttachment connection) : m_connection(std::move(connection))
+DictionarySession::DictionarySession(vyn::fb::FbAttachment connection) : m_connection(connection)
 {
     m_engine.SetDbEngine(TvynDbEngine::IBX6_0);
     m_tech.SetMainConnection(&m_connection);

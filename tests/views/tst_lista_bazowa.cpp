@@ -1200,6 +1200,7 @@ TEST_F(ListaBazowa, KomorkiLaczy)
 
     auto f = otworz();
     std::vector<vyn::widgets::GridColumnSpec> kolumny;
+    kolumny.reserve(size_t(f->tvMain->columnCount()));
     for (int i = 0; i < f->tvMain->columnCount(); ++i)
         kolumny.push_back(f->tvMain->column(i));
     const int kod = f->tvMain->columnIndex(QStringLiteral("tvMainKOD"));

@@ -207,7 +207,7 @@ TEST_F(Grouped, TheGroupByBoxTakesHeadersAndCtrlGTogglesIt)
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 5), header->mapToGlobal(QPointF(x, 5)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(header, &press);
-    const QPointF inBox = box->mapToGlobal(QPointF(20, box->height() / 2));
+    const QPointF inBox = box->mapToGlobal(QPointF(20, box->height() / 2.0));
     QMouseEvent release(QEvent::MouseButtonRelease, header->mapFromGlobal(inBox), inBox, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(header, &release);

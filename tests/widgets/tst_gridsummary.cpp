@@ -16,6 +16,7 @@ const QChar nbsp(0x00A0);
 QString summaryOf(SummaryKind kind, const QString &format, const QVariantList &values)
 {
     std::vector<int> rows;
+    rows.reserve(size_t(values.size()));
     for (int i = 0; i < values.size(); ++i)
         rows.push_back(i);
     const QVariant v = computeSummary(kind, rows, [&values](int row) { return values[row]; });

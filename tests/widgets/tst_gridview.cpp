@@ -73,6 +73,7 @@ protected:
     {
         QCoreApplication::processEvents();
         std::vector<int> out;
+        out.reserve(size_t(view.rowCount()));
         for (int row = 0; row < view.rowCount(); ++row)
             out.push_back(view.value(row, "ID").toInt());
         return out;

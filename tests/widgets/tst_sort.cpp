@@ -103,6 +103,7 @@ protected:
     std::vector<int> ids()
     {
         std::vector<int> out;
+        out.reserve(size_t(view.rowCount()));
         for (int row = 0; row < view.rowCount(); ++row)
             out.push_back(view.value(row, 0).toInt());
         return out;

@@ -71,7 +71,8 @@ DictRecord recordOf(const QJsonObject &o)
     r.identifier = o.value(QLatin1String("identifier")).toString();
     r.key = o.value(QLatin1String("key")).toString();
     const QString list = r.kind == QLatin1String("procedure") ? QStringLiteral("params") : QStringLiteral("columns");
-    for (const QJsonValue &v : o.value(list).toArray())
+    const QJsonArray fields = o.value(list).toArray();
+    for (const QJsonValue v : fields)
         r.fields.append(fieldOf(v.toObject()));
     return r;
 }
@@ -81,7 +82,8 @@ QString loadRecords(const QString &path, Input *input)
     QJsonDocument doc;
     if (QString error = readJson(path, &doc); !error.isEmpty())
         return error;
-    for (const QJsonValue &v : doc.array()) {
+    const QJsonArray records = doc.array();
+    for (const QJsonValue v : records) {
         DictRecord r = recordOf(v.toObject());
         if (input->dictionary.contains(r.name))
             return QStringLiteral("record %1 appears twice in the dictionary data").arg(r.name);

@@ -394,6 +394,7 @@ void TfmMainLst::ustawKolumnyPrd()
         tvMain->setStyleSheetOf(arkusz);
     }
     std::vector<GridColumnSpec> kolumny;
+    kolumny.reserve(size_t(tvMain->columnCount()));
     for (int i = 0; i < tvMain->columnCount(); ++i)
         kolumny.push_back(tvMain->column(i));
     for (const auto &[nazwa, edytor] : kEdytoryPrd) {

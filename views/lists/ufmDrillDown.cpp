@@ -102,6 +102,7 @@ void TfmDrillDown::Otworz(TAppMapa params, QWidget *owner, const std::vector<vyn
             ramka->tvDrillDown->addColumn(k);
         ramka->tvDrillDown->setFooterSummaries(summaries);
         std::vector<vyn::widgets::GroupSummaryItem> grupy;
+        grupy.reserve(summaries.size());
         for (const vyn::widgets::SummaryItem &s : summaries)
             grupy.push_back({s, vyn::widgets::GroupSummaryPlace::GroupFooter});
         ramka->tvDrillDown->setGroupSummaries(grupy);

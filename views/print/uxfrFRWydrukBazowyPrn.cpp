@@ -493,7 +493,11 @@ void TxfrFRWydrukBazowyPrn::Wyslij()
         katalog.isValid() && IF->Exe(QStringLiteral("FAST_REPORT_EXPORT"), &p).toBool() && QFile::exists(plik);
     TLog *poczta = AppIF ? AppIF->Logs.Val(IDX("MI_EML")) : nullptr;
     if (!zapisany) {
-        AppIF->Kom(QStringLiteral("Nie udało się zapisać wydruku do wysłania."), vynKmn::kmnBlad);
+        const QString blad = QStringLiteral("Nie udało się zapisać wydruku do wysłania.");
+        if (AppIF)
+            AppIF->Kom(blad, vynKmn::kmnBlad);
+        else
+            IF->Log->Warning(blad);
     } else if (!poczta) {
         IF->Log->Warning(QStringLiteral("Brak obiektu logiki wiadomości e-mail (MI_EML)."));
     } else {

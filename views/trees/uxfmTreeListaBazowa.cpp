@@ -782,7 +782,7 @@ void TxfmTreeListaBazowa::SetGridData(int ewId, int recId)
     QStringList pola = e ? e->DetailFields.split(u',', Qt::SkipEmptyParts) : QStringList();
     tblDetails->beginUpdate();
     m_szczegoly->removeRows(0, m_szczegoly->rowCount());
-    if (!pola.isEmpty() && e->View) {
+    if (e && !pola.isEmpty() && e->View) {
         const TvynRecord warunek{{QStringLiteral("ID"), QString::number(recId)}};
         const QString where = e->View->MakeWhere(&warunek, QString());
         TvynRecord wiersz;

@@ -100,7 +100,7 @@ void TfmMszAnalizyPv::AfterCreate()
 
 void TfmMszAnalizyPv::DatyOkresu(int numer, QDate &od, QDate &do_) const
 {
-    TxfmPivot::DatyOkresu(numer, od, do_);
+    TxfmPivot::DatyOkresu(numer, od, do_);   // NOLINT(bugprone-parent-virtual-call): the base's period rule on purpose
 }
 
 void TfmMszAnalizyPv::DodajWarunki()

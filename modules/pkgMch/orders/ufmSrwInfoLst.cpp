@@ -197,7 +197,7 @@ void TfmSrwInfoLst::DodajWarunki()
 
 void TfmSrwInfoLst::Refresh(int id)
 {
-    TxfmListaBazowa::Refresh(id);
+    TxfmListaBazowa::Refresh(id);   // NOLINT(bugprone-parent-virtual-call): skips the list's wait window on purpose
 }
 
 int TfmSrwInfoLst::DodajRekord(TAppMapa *values, TAppMapa *params)

@@ -29,7 +29,6 @@
 namespace {
 
 using mch::TZakladka;
-using vynSqlGlobal::vynWhereOperators;
 namespace w = vyn::widgets;
 
 const std::vector<mch::TKolumna> kKolumny = {

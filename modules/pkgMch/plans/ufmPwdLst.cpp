@@ -134,7 +134,7 @@ void TfmPwdLst::RamkiZalezne()
 
 void TfmPwdLst::Refresh(int id)
 {
-    TxfmListaBazowa::Refresh(id);
+    TxfmListaBazowa::Refresh(id);   // NOLINT(bugprone-parent-virtual-call): skips the list's wait window on purpose
 }
 
 void TfmPwdLst::sbGenerujClick()

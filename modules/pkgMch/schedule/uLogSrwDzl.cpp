@@ -76,7 +76,7 @@ LogSrwDzl::LogSrwDzl() : TLog(IDX("MI_SRWDZL"))
     };
     for (const auto &[nazwa, metoda] : funkcje) {
         const QString n = QLatin1String(nazwa);
-        if (IF->Funkcje.Ins(n, [this, metoda](TvynParametry *p) { return QVariant((this->*metoda)(p)); }))
+        if (IF->Funkcje.Ins(n, [this, metoda = metoda](TvynParametry *p) { return QVariant((this->*metoda)(p)); }))
             m_funkcje << n;
     }
 }

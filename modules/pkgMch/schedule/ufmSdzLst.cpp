@@ -123,6 +123,7 @@ void TfmSdzLst::zbuduj()
     sumy.push_back({QStringLiteral("tvMainKOSZT_PRACOWNIKOW"), SummaryKind::Sum, QString(), QString()});
     tvMain->setFooterSummaries(sumy);
     std::vector<w::GroupSummaryItem> grupy;
+    grupy.reserve(sumy.size());
     for (const SummaryItem &s : sumy)
         grupy.push_back({s, w::GroupSummaryPlace::GroupFooter});
     tvMain->setGroupSummaries(grupy);

@@ -161,9 +161,9 @@ void DesignCanvas::paintBand(QPainter &p, const Page &page, const Band &band, bo
     const double grid = m_model.grid();
     if (grid > 0 && grid * m_zoom >= 4) {
         p.setPen(QPen(QColor(0xb8, 0xb8, 0xb8), 0));
-        for (double y = grid; y < band.height; y += grid)
-            for (double x = grid; x < width; x += grid)
-                p.drawPoint(QPointF(x, band.top + y));
+        for (int row = 1; row * grid < band.height; ++row)
+            for (int column = 1; column * grid < width; ++column)
+                p.drawPoint(QPointF(column * grid, band.top + row * grid));
     }
     p.setPen(QPen(QColor(0x90, 0x90, 0x90), 0));
     p.drawRect(strip);

@@ -189,7 +189,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets,
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
                     QString &error) override
     {
         if (report.pageCount() == 0) {

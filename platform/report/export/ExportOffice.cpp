@@ -65,7 +65,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets,
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
                     QString &error) override
     {
         vyn::rtl::XlsxWriter book(staged.first(), QStringLiteral("Raport"));
@@ -132,7 +132,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets,
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
                     QString &error) override
     {
         const QByteArray path = QFile::encodeName(staged.first());
@@ -295,7 +295,7 @@ public:
     QList<ExportOption> options() override { return {{QStringLiteral("Obrazy"), &m_options.pictures}}; }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets,
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
                     QString &error) override
     {
         const auto document = flowDocument(report, m_options.pictures);
@@ -320,7 +320,7 @@ public:
     QList<ExportOption> options() override { return {{QStringLiteral("Obrazy (PNG)"), &m_options.pictures}}; }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets,
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
                     QString &error) override
     {
         const auto document = flowDocument(report, m_options.pictures);

@@ -82,7 +82,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets,
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
                     QString &error) override
     {
         QString out;
@@ -158,7 +158,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets,
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
                     QString &error) override
     {
         const QString separator = m_options.separator.isEmpty() ? QStringLiteral(";") : m_options.separator;
@@ -365,7 +365,7 @@ public:
     }
 
 protected:
-    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList &targets,
+    bool writeFiles(const PreparedReport &report, const QStringList &staged, const QStringList & /*targets*/,
                     QString &error) override
     {
         const QString ss = QStringLiteral("urn:schemas-microsoft-com:office:spreadsheet");

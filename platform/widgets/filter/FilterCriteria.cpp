@@ -178,7 +178,8 @@ QVariant loadValue(const QJsonValue &j)
 {
     if (j.isArray()) {
         QVariantList list;
-        for (const QJsonValue &e : j.toArray())
+        const QJsonArray items = j.toArray();
+        for (const QJsonValue e : items)
             list << loadValue(e);
         return list;
     }
@@ -236,7 +237,8 @@ bool loadList(const QJsonObject &o, FilterItemList *list)
     if (b == std::end(kBoolOperators) || !o.value(QStringLiteral("items")).isArray())
         return false;
     list->boolOperator = b->op;
-    for (const QJsonValue &j : o.value(QStringLiteral("items")).toArray()) {
+    const QJsonArray items = o.value(QStringLiteral("items")).toArray();
+    for (const QJsonValue j : items) {
         const QJsonObject item = j.toObject();
         if (item.contains(QStringLiteral("items"))) {
             FilterItemList nested;

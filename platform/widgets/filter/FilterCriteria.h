@@ -70,7 +70,7 @@ struct VYNWIDGETS_EXPORT FilterItemList
     bool removeConditions(const QString &column);
     // The first top-level condition on `column`, or null.
     const FilterCondition *findCondition(const QString &column) const;
-    void clear() { items.clear(); }
+    void clear();
 
     bool operator==(const FilterItemList &other) const;
 };
@@ -83,6 +83,12 @@ struct VYNWIDGETS_EXPORT FilterItem
 
     bool operator==(const FilterItem &other) const;
 };
+
+// Here, where the element type is complete (a vector's clear() needs it).
+inline void FilterItemList::clear()
+{
+    items.clear();
+}
 
 // Readable text of the criteria in the widgets' (Polish) texts, e.g.
 // "Nazwa pasuje do '%ab%' ORAZ (Ilość jest większe od 5 LUB Ilość jest puste)".

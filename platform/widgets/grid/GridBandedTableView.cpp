@@ -120,6 +120,7 @@ struct GridBandedTableView::Private
         arranging = true;
         QHeaderView *h = table->horizontalHeader();
         std::vector<int> logical;
+        logical.reserve(size_t(h->count()));
         for (int visual = 0; visual < h->count(); ++visual)
             logical.push_back(h->logicalIndex(visual));
         std::stable_sort(logical.begin(), logical.end(), [this](int a, int b) { return rank(a) < rank(b); });
@@ -426,6 +427,7 @@ void restoreBandedLayout(GridBandedTableView &view, const vyn::rtl::IniFile &ini
     }
     std::stable_sort(positions.begin(), positions.end());
     std::vector<int> order;
+    order.reserve(positions.size());
     for (const auto &p : positions)
         order.push_back(p.second);
     view.setBandOrder(order);

@@ -784,6 +784,7 @@ void restoreItems(const vyn::rtl::IniFile &ini, const QString &kind, std::vector
     }
     std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<T> ordered;
+    ordered.reserve(order.size());
     for (const auto &entry : order)
         ordered.push_back(items[entry.second]);
     items = std::move(ordered);

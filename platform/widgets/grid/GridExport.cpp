@@ -25,6 +25,7 @@ std::vector<int> exportedColumns(const GridTableView &view)
     }
     std::sort(visible.begin(), visible.end());
     std::vector<int> out;
+    out.reserve(visible.size());
     for (const auto &v : visible)
         out.push_back(v.second);
     return out;

@@ -192,6 +192,7 @@ void restoreGridLayout(GridTableView &view, const vyn::rtl::IniFile &ini, Layout
                          [](const auto &a, const auto &b) { return a.first < b.first; });
         std::stable_sort(grouping.begin(), grouping.end());
         std::vector<SortKey> keys;
+        keys.reserve(sorting.size());
         for (const auto &k : sorting)
             keys.push_back(k.second);
         view.clearGrouping();

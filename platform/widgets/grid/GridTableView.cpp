@@ -576,6 +576,7 @@ struct GridTableView::Private
         }
         std::sort(grouped.begin(), grouped.end());
         std::vector<int> out;
+        out.reserve(grouped.size());
         for (const auto &g : grouped)
             out.push_back(g.second);
         return out;
@@ -955,6 +956,7 @@ struct GridTableView::Private
         // Grouping columns sort first, in group order, then the sort keys.
         const std::vector<int> grouped = groupColumns();
         std::vector<SortKey> keys;
+        keys.reserve(grouped.size() + sortKeys.size());
         for (int c : grouped)
             keys.push_back({rowModel.sourceColumn(c), specs[size_t(c)].sortOrder});
         for (const SortKey &k : sortKeys) {
@@ -979,6 +981,7 @@ struct GridTableView::Private
             rowModel.setRowMap(std::move(rows));
         } else {
             std::vector<int> sourceColumns;
+            sourceColumns.reserve(grouped.size());
             for (int c : grouped)
                 sourceColumns.push_back(rowModel.sourceColumn(c));
             grouping.build(

@@ -9,7 +9,6 @@
 namespace {
 
 using namespace dzl_test;
-using AppLog::vynValue;
 
 TEST_F(Dzialania, Walidacja)
 {

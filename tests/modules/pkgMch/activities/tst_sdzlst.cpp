@@ -27,7 +27,6 @@ using namespace sdz_test;
 namespace {
 
 using vyn::rtl::MessageAnswer;
-using vyn::rtl::MessageKind;
 
 const QString kJeden = QStringLiteral("1");
 

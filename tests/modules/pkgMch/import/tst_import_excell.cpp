@@ -174,12 +174,13 @@ TEST_F(ImportExcell, ARepeatedCodeIsRefusedAndVerificationStoresNothing)
     EXPECT_EQ(d.Importuj(false), 2);
     EXPECT_EQ(
         log(),
-        QStringList({"WERYFIKACJA 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.",
-                     "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "
-                     "Rekord NIE ZOSTANIE ZAIMPORTOWANY!",
-                     "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):",
-                     "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.",
-                     "KONIEC WERYFIKACJI. Poprawnych 2 z 3 rekordów."}));
+        QStringList(
+            {"WERYFIKACJA 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.",
+             "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "   // NOLINT(bugprone-suspicious-missing-comma): one line written over two
+             "Rekord NIE ZOSTANIE ZAIMPORTOWANY!",
+             "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):",
+             "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.",
+             "KONIEC WERYFIKACJI. Poprawnych 2 z 3 rekordów."}));
     EXPECT_EQ(liczby(), przed);
     EXPECT_EQ(d.lcgKonfiguracja->itemIndex(), 1);
 
@@ -188,12 +189,13 @@ TEST_F(ImportExcell, ARepeatedCodeIsRefusedAndVerificationStoresNothing)
     EXPECT_EQ(d.Importuj(true), 0);
     EXPECT_EQ(
         log(),
-        QStringList({"IMPORT 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.",
-                     "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "
-                     "Rekord NIE ZOSTAŁ ZAIMPORTOWANY!",
-                     "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):",
-                     "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.",
-                     "KONIEC IMPORTU. Nie zaimportowano żadnego rekordu: błędnych 1 z 3 rekordów."}));
+        QStringList(
+            {"IMPORT 3 REKORDÓW", "Rekord nr 1 - R-1:  OK.",
+             "Rekord nr 2 - R-1: Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie. "   // NOLINT(bugprone-suspicious-missing-comma): one line written over two
+             "Rekord NIE ZOSTAŁ ZAIMPORTOWANY!",
+             "Rekord nr 3 - R-3:  OK.", "BŁĘDY (wiersz arkusza, kolumna, przyczyna):",
+             "Wiersz 3, kolumna '01_KOD': Pusty kod obiektu lub obiekt o takim kodzie już istnieje w bazie.",
+             "KONIEC IMPORTU. Nie zaimportowano żadnego rekordu: błędnych 1 z 3 rekordów."}));
     EXPECT_EQ(liczby(), przed);
     EXPECT_EQ(m_komunikaty.texts(),
               QStringList{

@@ -743,8 +743,9 @@ TEST_F(MszLst, WydrukListyCzytelny)
         poprzedni = i;
     }
     for (const auto &[pozycja, podpis] : ukryte) {
-        if (!podpis.isEmpty()
-            && std::none_of(widoczne.begin(), widoczne.end(), [&](const auto &v) { return v.second == podpis; })) {
+        if (!podpis.isEmpty() && std::none_of(widoczne.begin(), widoczne.end(), [&podpis = podpis](const auto &v) {
+                return v.second == podpis;
+            })) {
             EXPECT_FALSE(strona.contains(podpis)) << podpis.toStdString() << " is hidden";
         }
     }

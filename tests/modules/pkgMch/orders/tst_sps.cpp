@@ -90,7 +90,7 @@ TEST_F(PrzestojeSps, ListyPlanowanychIRzeczywistych)
         const int przed = l->tvMain->rowCount();
         EXPECT_EQ(przed, *rzeczywisty == '1' ? 0 : 1);
         EXPECT_TRUE(l->sbKlonuj->isHidden());
-        driver.then([&](QWidget *w) {
+        driver.then([&, minuty = minuty, rzeczywisty = rzeczywisty](QWidget *w) {
             EXPECT_EQ(tytul(w), QStringLiteral(" · NOWY PRZESTÓJ · "));
             for (const char *d : {"dtData_Od", "dtData_Do"})
                 ustaw(w, d, QDate(2026, 5, 8));

@@ -31,7 +31,6 @@
 namespace {
 
 using namespace srw_test;
-using plan_test::Dzialanie;
 using plan_test::dzialanie;
 using plan_test::powiaz;
 using vyn::rtl::MessageAnswer;

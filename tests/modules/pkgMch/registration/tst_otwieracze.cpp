@@ -144,7 +144,7 @@ TEST_F(Otwieracze, OknoNaWierzchuTylkoDlaJedynki)
     EXPECT_EQ(otworz(true, &params, anuluj), -1);
     OknoTestowe *okno = OknoTestowe::ostatnie();
     ASSERT_NE(okno, nullptr);
-    EXPECT_TRUE(okno->isVisible());
+    EXPECT_TRUE(okno->isVisible());   // NOLINT(clang-analyzer-cplusplus.NewDelete): false report, the window left open
     EXPECT_EQ(zapis().wywolania,
               QStringList({"Okno", "Ramka", "ChangeParams", "AfterCreate", "BeforeShow", "Okno.ChangeParams"}));
     okno->Wybierz();   // the window works on its own copy
