@@ -123,7 +123,7 @@ TfrDkmEdc::TfrDkmEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     };
     // The rules act only once the controls are filled.
     for (const auto &[edytor, reakcja] : zdarzenia)
-        connect(edytor, &w::EditorWidget::valueChanged, this, [this, reakcja] {
+        connect(edytor, &w::EditorWidget::valueChanged, this, [this, reakcja = reakcja] {
             if (Utworzony)
                 (this->*reakcja)();
         });

@@ -16,7 +16,6 @@
 
 namespace w = vyn::widgets;
 using w::LayoutGroup;
-using w::LayoutItem;
 
 namespace {
 

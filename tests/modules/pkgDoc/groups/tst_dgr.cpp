@@ -53,6 +53,10 @@ TEST_F(Dokumenty, GrupaZapisujeEtykietyBezWlasnychSprawdzen)
 #include "GridTableView.h"
 #include "DataSetModel.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
 namespace {
 
 constexpr int kDgr = IDX("MI_DGR");

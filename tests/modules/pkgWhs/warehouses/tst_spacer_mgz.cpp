@@ -6,6 +6,7 @@
 
 #include "WhsTestSupport.h"
 
+#include "EditorTypes.h"
 #include "GridTableView.h"
 #include "ModalDriver.h"
 #include "MessageRecorder.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
