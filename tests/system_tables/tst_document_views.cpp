@@ -407,7 +407,7 @@ TEST(DocumentViews, LineLinksAndSpecification)
     const TvynRecord byNumber = {{"FK_NSR", "5"}};
     EXPECT_EQ(dpzpw.SelectPkValue(dpzpw.MakeWhere(&byNumber, QString())), source.toInt());
 
-    // The specification: the product's type and master data, and its code at the customer.
+    // The product listing of the lines: the product's type and master data, and its code at the customer.
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, KOD, NAZWA) "
                                      "VALUES (NEXT VALUE FOR G_POD_ID, %1, 1, 'K-77', 'Śruba klienta')")
                           .arg(prd)));
