@@ -382,7 +382,7 @@ TEST(DocumentViews, ItemDetailsProfitAndTheSalesHistory)
 }
 
 // A line's link state and its serial number, which the record does not describe, select it.
-TEST(DocumentViews, LineLinksAndSpecification)
+TEST(DocumentViews, LineLinksAndProductListing)
 {
     DictionarySession s;
     const QString prd = product(s, QStringLiteral("SPEC"), QStringLiteral(", NAZWA, CZESC, KOD_KRESKOWY"),
