@@ -101,11 +101,8 @@ void TfmDrillDown::Otworz(TAppMapa params, QWidget *owner, const std::vector<vyn
         for (const vyn::widgets::GridColumnSpec &k : columns)
             ramka->tvDrillDown->addColumn(k);
         ramka->tvDrillDown->setFooterSummaries(summaries);
-        std::vector<vyn::widgets::GroupSummaryItem> grupy;
-        grupy.reserve(summaries.size());
-        for (const vyn::widgets::SummaryItem &s : summaries)
-            grupy.push_back({s, vyn::widgets::GroupSummaryPlace::GroupFooter});
-        ramka->tvDrillDown->setGroupSummaries(grupy);
+        ramka->tvDrillDown->setGroupSummaries(
+            vyn::widgets::groupSummariesOf(summaries, {vyn::widgets::GroupSummaryPlace::GroupFooter}));
         ramka->tvDrillDown->setModel(rows);
         okno.RamkaAktywna = ramka;
         vyn::views::WypelnijRodzica(ramka, &okno);

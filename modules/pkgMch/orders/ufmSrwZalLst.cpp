@@ -53,15 +53,11 @@ void TfmSrwZalLst::zbuduj()
 {
     namespace w = vyn::widgets;
     std::vector<w::SummaryItem> stopka;
-    std::vector<w::GroupSummaryItem> grupy;
-    for (const char *pole : {"KOSZT", "CZAS"}) {
-        const w::SummaryItem suma{QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum,
-                                  QStringLiteral("0.00"), QString()};
-        stopka.push_back(suma);
-        grupy.push_back({suma, w::GroupSummaryPlace::GroupFooter});
-        grupy.push_back({suma, w::GroupSummaryPlace::GroupRow});
-    }
+    for (const char *pole : {"KOSZT", "CZAS"})
+        stopka.push_back(
+            {QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum, QStringLiteral("0.00"), QString()});
     tvMain->setFooterSummaries(stopka);
-    tvMain->setGroupSummaries(grupy);
+    tvMain->setGroupSummaries(
+        w::groupSummariesOf(stopka, {w::GroupSummaryPlace::GroupFooter, w::GroupSummaryPlace::GroupRow}));
     tvMain->setFooterVisible(true);
 }

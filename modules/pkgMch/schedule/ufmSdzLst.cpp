@@ -122,11 +122,7 @@ void TfmSdzLst::zbuduj()
             {QStringLiteral("tvMain") + QLatin1String(pole), SummaryKind::Sum, QStringLiteral(",0;-,0"), QString()});
     sumy.push_back({QStringLiteral("tvMainKOSZT_PRACOWNIKOW"), SummaryKind::Sum, QString(), QString()});
     tvMain->setFooterSummaries(sumy);
-    std::vector<w::GroupSummaryItem> grupy;
-    grupy.reserve(sumy.size());
-    for (const SummaryItem &s : sumy)
-        grupy.push_back({s, w::GroupSummaryPlace::GroupFooter});
-    tvMain->setGroupSummaries(grupy);
+    tvMain->setGroupSummaries(w::groupSummariesOf(sumy, {w::GroupSummaryPlace::GroupFooter}));
 
     sbKlonuj->hide();
     miKlonujRekord->setVisible(false);

@@ -44,6 +44,17 @@ int compareSummaryValues(const QVariant &a, const QVariant &b)
     return collator.compare(a.toString(), b.toString());
 }
 
+std::vector<GroupSummaryItem> groupSummariesOf(std::span<const SummaryItem> items,
+                                               std::initializer_list<GroupSummaryPlace> places)
+{
+    std::vector<GroupSummaryItem> groups;
+    groups.reserve(items.size() * places.size());
+    for (const SummaryItem &item : items)
+        for (const GroupSummaryPlace place : places)
+            groups.push_back({item, place});
+    return groups;
+}
+
 QString summaryKindSql(SummaryKind kind)
 {
     switch (kind) {

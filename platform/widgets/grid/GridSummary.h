@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct GroupSummaryItem : SummaryItem
 
     bool operator==(const GroupSummaryItem &other) const = default;
 };
+
+// The items again as group items, each once per place, in the items' order.
+VYNWIDGETS_EXPORT std::vector<GroupSummaryItem> groupSummariesOf(std::span<const SummaryItem> items,
+                                                                 std::initializer_list<GroupSummaryPlace> places);
 
 // Group footers: never, only under expanded groups, or always (collapsed groups too).
 enum class GroupFooterMode { Hidden, VisibleWhenExpanded, AlwaysVisible };
