@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A day's first steps as a log: the first start and the login, then every shown navigation link of
-// the landed modules and every entry of the analyses launcher opened and closed again; the log of
-// it all holds no ERROR line. A program of its own: the program starts once per process.
+// the landed modules, the add and edit forms of its lists and every entry of the analyses launcher
+// opened and closed again; the log of it all holds no ERROR line. A program of its own: the program
+// starts once per process.
 #include "SpacerSupport.h"
+#include "uAppDM.h"
+#include "uvynDbTechIBC.h"
 #include "uTarvoFree.h"
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
@@ -17,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -55,9 +59,28 @@ void otworzAnalizy(QWidget *strona, QStringList &klikniete)
         }
 }
 
-// The first start, then every shown link of the landed modules' groups clicked in turn and every
-// entry of the analyses launcher generated (the program's messages answered "OK", other modal
-// windows cancelled by the driver, each tab closed again): the log of it all holds no ERROR line.
+// The add and edit forms of every list on the page, opened in turn on its first row and cancelled
+// by the driver (each is noted).
+void otworzFormularze(QWidget *strona, QStringList &klikniete)
+{
+    const QString zakladka = klikniete.value(klikniete.size() - 1);
+    if (!strona)
+        return;
+    for (const char *akcja : {"sbDodaj", "sbEdytuj"})
+        for (QToolButton *przycisk : strona->findChildren<QToolButton *>(QLatin1String(akcja))) {
+            if (!przycisk->isVisibleTo(strona) || !przycisk->isEnabled())
+                continue;
+            klikniete << zakladka + u' ' + QString::fromLatin1(akcja) + u' ' + przycisk->parentWidget()->objectName();
+            IF->Log->Info(QStringLiteral("[spacer] ") + klikniete.last());
+            przycisk->click();
+            QCoreApplication::processEvents();
+        }
+}
+
+// The first start (three objects written for the edit forms), then every shown link of the landed
+// modules' groups clicked in turn, the add and edit forms of its lists opened, and every entry of
+// the analyses launcher generated (the program's messages answered "OK", other modal windows
+// cancelled by the driver, each tab closed again): the log of it all holds no ERROR line.
 TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
 {
     spacer::Dom dom;
@@ -81,6 +104,12 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
     });
     spacer::Spacer krok([&] {
         ok.start();
+        for (const char *wiersz : {"'W-MASZ', 0", "'W-NARZ', 2", "'W-BUD', 3"})
+            AppDM->DbT->ModSql(
+                QStringLiteral("INSERT INTO MASZYNY (ID, KOD, RODZAJ, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, "
+                               "FK_MSZ_WLT_WARTOSC) VALUES (NEXT VALUE FOR G_MSZ_ID, %1, 1, 1, 1)")
+                    .arg(QLatin1String(wiersz)));
+        AppDM->DbT->CommitTrans();
         vyn::widgets::NavBar *pasek = frMain->nbMain;
         QTabWidget *taby = frMain->cxPageControl1;
         for (const char *nazwa : kGrupyModulow) {
@@ -98,8 +127,10 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
                 const int zakladek = taby->count();
                 QTest::mouseClick(przycisk, Qt::LeftButton);
                 QCoreApplication::processEvents();
-                if (taby->count() > zakladek)
+                if (taby->count() > zakladek) {
                     otworzAnalizy(taby->widget(taby->count() - 1), klikniete);
+                    otworzFormularze(taby->widget(taby->count() - 1), klikniete);
+                }
                 while (taby->count() > zakladek)
                     Q_EMIT taby->tabCloseRequested(taby->count() - 1);
             }
@@ -111,6 +142,11 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
     });
 
     EXPECT_EQ(TarvoFreeStart(), 0);
+    // The object form opened for a new object and for the first of the three.
+    const QStringList okna = kierowca->okna();
+    EXPECT_FALSE(okna.filter(QStringLiteral("· NOWY OBIEKT ·")).isEmpty()) << qPrintable(okna.join(u'\n'));
+    EXPECT_FALSE(okna.filter(QStringLiteral("· EDYCJA OBIEKTU ·")).isEmpty()) << qPrintable(okna.join(u'\n'));
+    EXPECT_GT(klikniete.filter(QStringLiteral(" sbEdytuj ")).size(), 10);
     for (const char *pozycja : {"nbiMsz2", "nbiSrw2", "nbiDpl", "nbiAnalizy", "Analiza Analiza czasów"})
         EXPECT_TRUE(klikniete.contains(QString::fromUtf8(pozycja)))
             << pozycja << ": " << qPrintable(klikniete.join(u' '));
