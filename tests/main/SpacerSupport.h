@@ -6,7 +6,9 @@
 // the main window once it shows, and a guard ends a walk that stops somewhere.
 
 #include "StartDriver.h"
+#include "uAppDM.h"
 #include "uAppInterface.h"
+#include "uvynDbTechIBC.h"
 #include "uvynTable.h"
 #include "NavBar.h"
 #include "ufrMain.h"
@@ -107,6 +109,18 @@ private:
     QTimer m_zegar;
     QTimer m_straznik;
 };
+
+// Objects of three kinds, committed: a machine "W-MASZ", a tool "W-NARZ" and a building "W-BUD"
+// (producer: the unspecified contractor; currencies: the base one).
+inline void dodajObiekty()
+{
+    for (const char *wiersz : {"'W-MASZ', 0", "'W-NARZ', 2", "'W-BUD', 3"})
+        AppDM->DbT->ModSql(
+            QStringLiteral("INSERT INTO MASZYNY (ID, KOD, RODZAJ, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, "
+                           "FK_MSZ_WLT_WARTOSC) VALUES (NEXT VALUE FOR G_MSZ_ID, %1, 1, 1, 1)")
+                .arg(QLatin1String(wiersz)));
+    AppDM->DbT->CommitTrans();
+}
 
 // Clicks the navigation link of the item in its group, the group expanded first.
 inline void kliknij(const char *grupa, const char *pozycja)

@@ -4,8 +4,6 @@
 // opened and closed again; the log of it all holds no ERROR line. A program of its own: the program
 // starts once per process.
 #include "SpacerSupport.h"
-#include "uAppDM.h"
-#include "uvynDbTechIBC.h"
 #include "uTarvoFree.h"
 #include "uvynInterface.h"
 #include "uvynLogLista.h"
@@ -104,12 +102,7 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
     });
     spacer::Spacer krok([&] {
         ok.start();
-        for (const char *wiersz : {"'W-MASZ', 0", "'W-NARZ', 2", "'W-BUD', 3"})
-            AppDM->DbT->ModSql(
-                QStringLiteral("INSERT INTO MASZYNY (ID, KOD, RODZAJ, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, "
-                               "FK_MSZ_WLT_WARTOSC) VALUES (NEXT VALUE FOR G_MSZ_ID, %1, 1, 1, 1)")
-                    .arg(QLatin1String(wiersz)));
-        AppDM->DbT->CommitTrans();
+        spacer::dodajObiekty();
         vyn::widgets::NavBar *pasek = frMain->nbMain;
         QTabWidget *taby = frMain->cxPageControl1;
         for (const char *nazwa : kGrupyModulow) {

@@ -5,9 +5,7 @@
 #include "SpacerSupport.h"
 #include "GridTableView.h"
 #include "TreeList.h"
-#include "uAppDM.h"
 #include "uTarvoFree.h"
-#include "uvynDbTechIBC.h"
 #include "uxfmLista.h"
 #include "uxfmTreeListaBazowa.h"
 
@@ -37,13 +35,7 @@ TEST(SpacerMsz, OdLogowaniaDoListyObiektowZawezonejDrzewem)
     const auto kierowca = spacer::pierwszyStart(QStringLiteral("Tajne.Haslo1"));
     QStringList wszystkie, narzedzia, budynki;
     spacer::Spacer krok([&] {
-        // Objects of three kinds (producer: the unspecified contractor; currencies: the base one).
-        for (const char *wiersz : {"'W-MASZ', 0", "'W-NARZ', 2", "'W-BUD', 3"})
-            AppDM->DbT->ModSql(
-                QStringLiteral("INSERT INTO MASZYNY (ID, KOD, RODZAJ, FK_KNT_PRODUCENT, FK_MSZ_WLT_CENA_ZAKUPU, "
-                               "FK_MSZ_WLT_WARTOSC) VALUES (NEXT VALUE FOR G_MSZ_ID, %1, 1, 1, 1)")
-                    .arg(QLatin1String(wiersz)));
-        AppDM->DbT->CommitTrans();
+        spacer::dodajObiekty();
         spacer::kliknij("nbrMaszyny2", "nbiMsz2");
         TxfmLista *lista = listaZakladki("fmMszLst");
         wszystkie = kody(lista);
