@@ -13,7 +13,8 @@
   V_PBF_ZAK_KOREKTY       a purchase correction's rows: price, discount and rate after (the row) and
                           before (the corrected item, _PRZED).
   V_RBF_KOREKTY           an issue's return rows: ILOSC_PRZED_KOREKTA the corrected item net of its
-                          approved corrections, ILOSC_PO_KOREKCIE that less the row, ILOSC_DOSTEPNA
+                          approved corrections (its ILOSC_DO_KOREKTY, the figure the approval of a
+                          return checks, v320), ILOSC_PO_KOREKCIE that less the row, ILOSC_DOSTEPNA
                           what is left to correct (the net less the other claims), ILOSC_PRZYJETA
                           what approved returns took back; the _JM forms in the row's unit.
   V_RBF_SPR_KOREKTY       a sales correction's rows, after and before as V_PBF_ZAK_KOREKTY.
@@ -94,9 +95,7 @@ FROM (SELECT B.ID, B.LP, B.FK_DEW, B.FK_PRD, B.PRD_KOD, B.PRD_NAZWA, B.PRD_OPIS,
              B.JM_PRZELICZNIK_MIANOWNIK, B.FK_DPZ_, B.JM_BAZOWA_KOD,
              (SELECT CAST(LIST(P.NUMER_PARTII, ', ') AS VARCHAR(1000)) FROM REZERWACJE Z
               JOIN PARTIE P ON P.ID = Z.FK_RZW_PRT WHERE Z.FK_RZW_RBF = B.ID AND Z.RZW_ILOSC > 0) AS NUMERY_PARTII,
-             CAST(COALESCE((SELECT K.ILOSC FROM DOKUMENTY_POZYCJE K WHERE K.ID = B.FK_DPZ_), 0)
-                  + COALESCE((SELECT SUM(C.ILOSC) FROM DOKUMENTY_POZYCJE C WHERE C.FK_DPZ_ = B.FK_DPZ_
-                              AND C.KOREKTA IN (1, 4) AND C.RD_STATUS = 2), 0) AS NUMERIC(18,4)) AS NETTO,
+             COALESCE((SELECT K.ILOSC_DO_KOREKTY FROM DOKUMENTY_POZYCJE K WHERE K.ID = B.FK_DPZ_), 0) AS NETTO,
              CAST(COALESCE((SELECT SUM(-C.ILOSC) FROM DOKUMENTY_POZYCJE C WHERE C.FK_DPZ_ = B.FK_DPZ_
                             AND C.KOREKTA = 1 AND C.RD_STATUS = 2), 0) AS NUMERIC(18,4)) AS ZWROCONO,
              F_DPZ_ZWROTY_ZGLOSZONE(B.FK_DPZ_, NULL, B.ID) AS ZGLOSZONE

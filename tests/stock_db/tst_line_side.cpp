@@ -223,7 +223,10 @@ TEST(CorrectionLists, WhatMayStillBeReturnedAndCorrected)
     // An issue of 5 with an approved return of 2; a row returning 1 more.
     l.posted("PZ", prd, "5", "2025-03-03");
     const QString wzLine = l.posted("WZ", prd, "5", "2025-03-03");
-    ASSERT_EQ(l.approved(l.correction("WZ", wzLine, "-2", "2025-03-04")), 1);
+    const QString ret = l.correction("WZ", wzLine, "-2", "2025-03-04");
+    exec(s, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1 WHERE ID = %1").arg(ret));
+    ASSERT_EQ(sysdict::run(s, "P_DEW_1TO2", {{"PI_DEW_ID", ret}, {"PI_DATA_ZATWIERDZENIA", "2025-03-04"}}),
+              QStringLiteral("1"));
     const QString row = returnRow("ROZCHODY_BUFOR", wzLine, "1", "1");
     const QString figures = QStringLiteral("SELECT ILOSC_PRZED_KOREKTA || ' ' || ILOSC_PO_KOREKCIE || ' ' || "
                                            "ILOSC_DOSTEPNA || ' ' || ILOSC_PRZYJETA || ' ' || ILOSC_PRZED_KOREKTA_JM "
@@ -233,6 +236,11 @@ TEST(CorrectionLists, WhatMayStillBeReturnedAndCorrected)
     // In boxes of 12 the unit's forms divide by 12.
     exec(s, QStringLiteral("UPDATE ROZCHODY_BUFOR SET JM_PRZELICZNIK_LICZNIK = 12 WHERE ID = %1").arg(row));
     EXPECT_EQ(s.value(figures), QStringLiteral("3.0000 2.0000 3.0000 2.0000 0.2500 0.1667"));
+    // The approval refuses a return beyond what is left to correct.
+    const QString beyond = l.correction("WZ", wzLine, "-4", "2025-03-05");
+    exec(s, QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 1 WHERE ID = %1").arg(beyond));
+    EXPECT_EQ(sysdict::run(s, "P_DEW_1TO2", {{"PI_DEW_ID", beyond}, {"PI_DATA_ZATWIERDZENIA", "2025-03-05"}}),
+              QStringLiteral("-621"));
 
     // Price corrections show the corrected item's price, discount and rate before.
     exec(s,
@@ -468,4 +476,15 @@ TEST(CorrectionMaximum, WhatTheCorrectedLineMovedThroughTheBatch)
         exec(s, QStringLiteral("UPDATE REZERWACJE SET RZW_ILOSC = 2 WHERE ID = %1").arg(id));
         EXPECT_EQ(s.value(maximum.arg(id)), QLatin1String(c.maximum)) << c.label << " after a larger quantity";
     }
+
+    // The reserved batches with their receipt, source and the reserving line's document.
+    const QString p1Dew = l.docOf(p1Line);
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT IIF(PDK_ID = %1, 'P1', 'P2') || ':' || DPZ_ID || "
+                               "'/' || DEW_ID || '/' || KOD || '/' || PULA_OGOLNA || '/' || DEW_SRC_KOD || '/' || "
+                               "DEW_RZW_ID || '/' || DEW_RZW_KOREKTA || '/' || CAST(RZW_ILOSC AS INTEGER) AS X "
+                               "FROM V_REZERWACJE WHERE FK_RZW_DPZ = %2 ORDER BY ID)")
+                    .arg(p1, returnLine)),
+        QStringLiteral("P1:%1/%2/T/%2/4/T/%2/%3/1/2 P2:%4/%5/T/%5/2/T/%5/%3/1/2")
+            .arg(p1Line, p1Dew, again, p2Line, l.docOf(p2Line)));
 }
