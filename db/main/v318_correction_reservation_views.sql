@@ -7,7 +7,8 @@
                           besides the buffer row PI_PBF_ID or PI_RBF_ID: the other buffer rows, and
                           the draft correcting items that no buffer row of their document stands for.
   V_PBF_KOREKTY           a receipt's return rows: ILOSC_WYDANA what may still be returned, the
-                          remainder of the corrected line's batches less the other claims;
+                          remainder of the corrected line's batches (a line of a product whose
+                          stock is not kept has none: its ILOSC_DO_KOREKTY) less the other claims;
                           NUMER_SERYJNY the corrected line's serial number when it received exactly
                           one batch.
   V_PBF_ZAK_KOREKTY       a purchase correction's rows: price, discount and rate after (the row) and
@@ -53,7 +54,8 @@ CREATE VIEW V_PBF_KOREKTY (ID, LP, FK_DEW, FK_PRD, PRD_KOD, PRD_NAZWA, PRD_OPIS,
 SELECT B.ID, B.LP, B.FK_DEW, B.FK_PRD, B.PRD_KOD, B.PRD_NAZWA, B.PRD_OPIS, B.JM_KOD, B.ILOSC, B.FK_SVT, S.KOD,
        B.CENA_ZAKUPU_JM, B.RABAT, B.RD__CENA_WALUTA_RABAT, B.RD__WN_WALUTA, B.RD__WB_WALUTA - B.RD__WN_WALUTA,
        B.RD__WB_WALUTA, B.ILOSC_JM, B.CENA_ZAKUPU,
-       CAST(COALESCE((SELECT SUM(P.PRT_ILOSC - P.PRT_ILOSC_MAX) FROM PARTIE P WHERE P.FK_PRT_DPZ = B.FK_DPZ_), 0)
+       CAST(COALESCE((SELECT SUM(P.PRT_ILOSC - P.PRT_ILOSC_MAX) FROM PARTIE P WHERE P.FK_PRT_DPZ = B.FK_DPZ_),
+                     (SELECT K.ILOSC_DO_KOREKTY FROM DOKUMENTY_POZYCJE K WHERE K.ID = B.FK_DPZ_), 0)
             - F_DPZ_ZWROTY_ZGLOSZONE(B.FK_DPZ_, B.ID, NULL) AS NUMERIC(18,4)),
        B.JM_PRZELICZNIK_LICZNIK, B.JM_PRZELICZNIK_MIANOWNIK, B.FK_DPZ_, B.JM_BAZOWA_KOD,
        (SELECT CAST(LIST(P.NUMER_PARTII, ', ') AS VARCHAR(1000)) FROM PARTIE P WHERE P.FK_PRT_PBF = B.ID),

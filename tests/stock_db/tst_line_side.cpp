@@ -219,6 +219,10 @@ TEST(CorrectionLists, WhatMayStillBeReturnedAndCorrected)
     // A draft return of 2 elsewhere leaves 1.
     l.correction("PZ", pzLine, "-2", "2025-03-06");
     EXPECT_EQ(s.value(wydana.arg(first)), QStringLiteral("1"));
+    // A receipt of goods whose stock is not kept has no batches: all of it may go back.
+    const QString loose = sysdict::product(s, QStringLiteral("KOR-LOOSE"));
+    const QString looseLine = item(s, l.doc("PZ"), loose, QStringLiteral("4"));
+    EXPECT_EQ(s.value(wydana.arg(returnRow("PRZYCHODY_BUFOR", looseLine, "1", "1"))), QStringLiteral("4"));
 
     // An issue of 5 with an approved return of 2; a row returning 1 more.
     l.posted("PZ", prd, "5", "2025-03-03");
