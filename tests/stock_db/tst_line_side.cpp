@@ -459,6 +459,19 @@ TEST(CorrectionMaximum, WhatTheCorrectedLineMovedThroughTheBatch)
     exec(s, QStringLiteral("UPDATE ROZCHODY_BUFOR SET KOREKTA = 1, FK_DPZ_ = %1 WHERE ID = %2").arg(wz, returnRow));
     const QString ordinary = item(s, header(s, "WZ"), prd, QStringLiteral("1"));
 
+    // Reserved by the reservation procedure, the row gets its maximum the same way.
+    EXPECT_EQ(sysdict::run(s, "P_RZW_REZERWACJE",
+                           {{"PI_ILOSC", "1"},
+                            {"PI_DPZ_ID_REZERWUJACY", QStringLiteral("_@NULL")},
+                            {"PI_RBF_ID_REZERWUJACY", returnRow},
+                            {"PI_PRT_ID", p1},
+                            {"PI_TRYB", "0"}}),
+              QStringLiteral("1"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT LIST(KOREKTA_ILOSC_MAX) FROM REZERWACJE WHERE FK_RZW_RBF = %1").arg(returnRow)),
+        QStringLiteral("3.0000"));
+    exec(s, QStringLiteral("DELETE FROM REZERWACJE WHERE FK_RZW_RBF = %1").arg(returnRow));
+
     const QString insert =
         QStringLiteral("INSERT INTO REZERWACJE (ID, %1, FK_RZW_PRT, RZW_ILOSC) VALUES (%2, %3, %4, 1)");
     const struct
