@@ -82,6 +82,17 @@ TEST(LineSideRecords, KindsKeysAndCaptions)
     EXPECT_EQ(s.view(QStringLiteral("V_RZW_RBF_SUMY")).getPrimaryKey(), QStringLiteral("FK_RZW_RBF"));
 }
 
+TEST(LineSideRecords, AWaitingProcedureAnswersMinusOne)
+{
+    // The whole-order reservation waits for the order items; its call fails without a body.
+    DictionarySession s;
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'P_DEW_REZERWUJ'")),
+        QStringLiteral("0"));
+    EXPECT_EQ(sysdict::run(s, "P_DEW_REZERWUJ", {{"PI_DEW_ID", "1"}, {"PI_ILOSC", "0"}, {"PI_MAX", "0"}}),
+              QStringLiteral("-1"));
+}
+
 TEST(ImportStaging, ChecksKeysAndTheMatchedProduct)
 {
     DictionarySession s;
