@@ -79,12 +79,7 @@ constexpr Param p_dpz_do_bufora_przychodu[] = {
 constexpr Record records[] = {
     {RecordKind::Table, "PRZYCHODY_BUFOR", "MI_PBF", "ID", t_przychody_bufor, {}},
     {RecordKind::Table, "PRZYCHODY_BUFOR_IMPORT", "MI_PBFIMP", "ID", t_przychody_bufor_import, {}},
-    {RecordKind::Procedure,
-     "P_DPZ_DO_BUFORA_PRZYCHODU",
-     "SPI_P_DPZ_DO_BUFORA_PRZYCHODU",
-     nullptr,
-     {},
-     p_dpz_do_bufora_przychodu},
+    {RecordKind::Procedure, "P_DPZ_DO_BUFORA_PRZYCHODU", "SPI_P_DPZ_DO_BUFORA_PRZYCHODU", nullptr, {}, p_dpz_do_bufora_przychodu},
 };
 
 } // namespace

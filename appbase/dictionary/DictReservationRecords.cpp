@@ -110,9 +110,12 @@ constexpr Column v_dpz_rezerwacje[] = {
 };
 
 constexpr Param p_dew_rezerwuj[] = {
-    {"PO_WYNIK", pOut, tInt},   {"PO_WYMAGANA_REZERWACJA_PARTII", pOut, tInt},
-    {"PI_ZPRPZ_ID", pIn, tInt}, {"PI_NSR_ID", pIn, tInt},
-    {"PI_DEW_ID", pIn, tInt},   {"PI_ILOSC", pIn, tNum},
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_WYMAGANA_REZERWACJA_PARTII", pOut, tInt},
+    {"PI_ZPRPZ_ID", pIn, tInt},
+    {"PI_NSR_ID", pIn, tInt},
+    {"PI_DEW_ID", pIn, tInt},
+    {"PI_ILOSC", pIn, tNum},
     {"PI_MAX", pIn, tInt},
 };
 
@@ -134,18 +137,8 @@ constexpr Record records[] = {
     {RecordKind::Procedure, "P_DPZ_RZW_PRT_AUTOMAT", "SPI_P_DPZ_RZW_PRT_AUTOMAT", nullptr, {}, p_dpz_rzw_prt_automat},
     {RecordKind::View, "V_DPZ_REZERWACJE", "MI_DPZRZR", "ID", v_dpz_rezerwacje, {}},
     {RecordKind::Procedure, "P_DEW_REZERWUJ", "SPI_P_DEW_REZERWUJ", nullptr, {}, p_dew_rezerwuj},
-    {RecordKind::Procedure,
-     "P_DPZ_ZWOLNIJ_REZERWACJE",
-     "SPI_P_DPZ_ZWOLNIJ_REZERWACJE",
-     nullptr,
-     {},
-     p_dpz_zwolnij_rezerwacje},
-    {RecordKind::Procedure,
-     "P_RZW_PELNA_REZERWACJA",
-     "SPI_P_RZW_PELNA_REZERWACJA",
-     nullptr,
-     {},
-     p_rzw_pelna_rezerwacja},
+    {RecordKind::Procedure, "P_DPZ_ZWOLNIJ_REZERWACJE", "SPI_P_DPZ_ZWOLNIJ_REZERWACJE", nullptr, {}, p_dpz_zwolnij_rezerwacje},
+    {RecordKind::Procedure, "P_RZW_PELNA_REZERWACJA", "SPI_P_RZW_PELNA_REZERWACJA", nullptr, {}, p_rzw_pelna_rezerwacja},
 };
 
 } // namespace

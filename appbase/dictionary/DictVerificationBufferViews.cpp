@@ -37,11 +37,11 @@ constexpr Record records[] = {
     {RecordKind::View, "V_WBF_NIEZGODNOSCI", "MI_WBFNZG", "ID", v_wbf_niezgodnosci, {}},
 };
 
-}   // namespace
+} // namespace
 
 std::span<const Record> recordsVerificationBufferViews()
 {
     return records;
 }
 
-}   // namespace vyn::dict
+} // namespace vyn::dict

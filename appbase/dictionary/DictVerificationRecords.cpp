@@ -10,14 +10,19 @@ namespace vyn::dict {
 namespace {
 
 constexpr Column t_weryfikacja_bufor[] = {
-    {"ID", tInt, true, true, "ID"},          {"FK_LGW", tInt, true, false, "FK_LGW"},
-    {"FK_DEW", tInt, true, false, "FK_DEW"}, {"FK_PRD", tInt, true, false, "FK_PRD"},
+    {"ID", tInt, true, true, "ID"},
+    {"FK_LGW", tInt, true, false, "FK_LGW"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"FK_PRD", tInt, true, false, "FK_PRD"},
     {"ILOSC", tNum, true, false, "ILOSC"},
 };
 
 constexpr Param p_wbf_dodaj[] = {
-    {"PO_WBF_ID", pOut, tInt}, {"PO_WYNIK", pOut, tInt}, {"PI_PRD_ID", pIn, tInt},
-    {"PI_DEW_ID", pIn, tInt},  {"PI_LGW_ID", pIn, tInt},
+    {"PO_WBF_ID", pOut, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_PRD_ID", pIn, tInt},
+    {"PI_DEW_ID", pIn, tInt},
+    {"PI_LGW_ID", pIn, tInt},
 };
 
 constexpr Param p_wbf_weryfikuj[] = {
@@ -47,11 +52,11 @@ constexpr Record records[] = {
     {RecordKind::View, "V_DPW_RAPORT_NIEZGODNOSCI_MM", "MI_DPWRPMM", "ID", v_dpw_raport_niezgodnosci_mm, {}},
 };
 
-}   // namespace
+} // namespace
 
 std::span<const Record> recordsVerificationRecords()
 {
     return records;
 }
 
-}   // namespace vyn::dict
+} // namespace vyn::dict
