@@ -5,6 +5,7 @@
   -1 as imported, -3 matched by hand, 1 ready to be handed over to a document's receipt buffer.
   Widths as the import cuts the cells: name 100, code 35, barcode 20, supplier's code 50, unit 7.
   A row that arrives without ID takes the next value of G_PBFIMP_ID.
+  The key of the supplier (FK_KNT_DOSTAWCA) is added by 490.
 
   A receipt buffer line made from a supplier order keeps the order's line in FK_DPZ_ZAMOWIENIE_
   (0: none), named as in DOKUMENTY_POZYCJE, which the write-back carries onto the item.
