@@ -40,8 +40,68 @@ constexpr Column v_rozchody_bufor[] = {
     {"NUMERY_PARTII", tText, false, false, "Numery partii"},
 };
 
+constexpr Column v_rbf_korekty[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"LP", tInt, true, false, "Lp"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"FK_PRD", tInt, true, false, "FK_PRD"},
+    {"PRD_KOD", tText, true, false, "Asortyment"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa"},
+    {"PRD_OPIS", tText, false, false, "Opis"},
+    {"JM_KOD", tText, true, false, "Jm"},
+    {"ILOSC", tNum, true, false, "Ilość zwracana w jm bazowej"},
+    {"FK_SVT", tInt, true, false, "FK_SVT"},
+    {"SVT_KOD", tText, true, false, "Vat"},
+    {"CENA_WALUTA", tNum, true, false, "CENA_WALUTA"},
+    {"RABAT", tNum, true, false, "RABAT"},
+    {"CENA_WALUTA_RABAT", tNum, true, false, "CENA_WALUTA_RABAT"},
+    {"WARTOSC_NETTO", tNum, true, false, "WARTOSC_NETTO"},
+    {"WARTOSC_VAT", tNum, true, false, "WARTOSC_VAT"},
+    {"WARTOSC_BRUTTO", tNum, true, false, "WARTOSC_BRUTTO"},
+    {"ILOSC_JM", tNum, true, false, "Ilość zwracana"},
+    {"CENA_ZAKUPU", tNum, true, false, "Cena zakupu"},
+    {"ILOSC_PRZYJETA", tNum, false, false, "Ilość przyjęta"},
+    {"ILOSC_DOSTEPNA", tNum, true, false, "Ilość pozostała"},
+    {"JM_PRZELICZNIK_LICZNIK", tNum, true, false, "JM_PRZELICZNIK_LICZNIK"},
+    {"JM_PRZELICZNIK_MIANOWNIK", tNum, true, false, "JM_PRZELICZNIK_MIANOWNIK"},
+    {"FK_DPZ_", tInt, true, false, "FK_DPZ_"},
+    {"JM_BAZOWA_KOD", tText, true, false, "Jm bazowa"},
+    {"NUMERY_PARTII", tText, false, false, "Numery partii"},
+    {"ILOSC_PRZED_KOREKTA", tNum, false, false, "Ilość przed korektą"},
+    {"ILOSC_PO_KOREKCIE", tNum, false, false, "Ilość po korekcie"},
+    {"ILOSC_PRZED_KOREKTA_JM", tNum, false, false, "Ilość przed korektą w JM"},
+    {"ILOSC_PO_KOREKCIE_JM", tNum, false, false, "Ilość po korekcie w JM"},
+};
+
+constexpr Column v_rbf_spr_korekty[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"LP", tInt, true, false, "Lp"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"FK_PRD", tInt, true, false, "FK_PRD"},
+    {"PRD_KOD", tText, true, false, "Asortyment"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa"},
+    {"PRD_OPIS", tText, false, false, "Opis"},
+    {"JM_KOD", tText, true, false, "Jm"},
+    {"ILOSC", tNum, true, false, "Ilość"},
+    {"FK_SVT", tInt, true, false, "FK_SVT"},
+    {"SVT_KOD", tText, true, false, "Stawka Vat po korekcie"},
+    {"CENA_WALUTA", tNum, true, false, "Cena po korekcie"},
+    {"RABAT", tNum, true, false, "Rabat po korekcie"},
+    {"CENA_WALUTA_RABAT", tNum, true, false, "Cena z rab. po korekcie"},
+    {"WARTOSC_NETTO", tNum, true, false, "Wart. netto"},
+    {"WARTOSC_VAT", tNum, true, false, "Kwota Vat"},
+    {"WARTOSC_BRUTTO", tNum, true, false, "Wart. brutto"},
+    {"CENA_WALUTA_PRZED", tNum, true, false, "Cena sprzedaży"},
+    {"RABAT_PRZED", tNum, true, false, "Rabat"},
+    {"FK_SVT_PRZED", tInt, true, false, "FK_SVT_PRZED"},
+    {"SVT_KOD_PRZED", tText, true, false, "Stawka Vat"},
+    {"FK_DPZ_", tInt, true, false, "FK_DPZ_"},
+};
+
 constexpr Record records[] = {
     {RecordKind::View, "V_ROZCHODY_BUFOR", "MI_RBF", "ID", v_rozchody_bufor, {}},
+    {RecordKind::View, "V_RBF_KOREKTY", "MI_RBFKOR", "ID", v_rbf_korekty, {}},
+    {RecordKind::View, "V_RBF_SPR_KOREKTY", "MI_RBFSPRKOR", "ID", v_rbf_spr_korekty, {}},
 };
 
 } // namespace

@@ -50,8 +50,36 @@ constexpr Column t_przychody_bufor[] = {
     {"TERMIN_REALIZACJI", tDate, false, false, "Termin realizacji"},
 };
 
+constexpr Column t_przychody_bufor_import[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"KOD_U_DOSTAWCY", tText, false, false, "Kod u dostawcy"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"KOD_KRESKOWY", tText, false, false, "Kod kreskowy"},
+    {"FK_PRD", tInt, false, false, "FK_PRD"},
+    {"ILOSC", tNum, true, false, "Ilość"},
+    {"CENA_ZAKUPU", tNum, true, false, "Cena zakupu"},
+    {"JM", tText, true, false, "Jednostka"},
+    {"FK_JM", tInt, false, false, "FK_JM"},
+    {"SESJA", tInt, false, false, "SESJA"},
+    {"LP", tInt, false, false, "LP"},
+    {"STATUS", tInt, true, false, "Status"},
+    {"FK_KNT_DOSTAWCA", tInt, false, false, "FK_KNT_DOSTAWCA"},
+    {"NAZWA_NEW", tText, false, false, "NAZWA_NEW"},
+    {"KOD", tText, false, false, "Asortyment"},
+    {"KOD_NEW", tText, false, false, "KOD_NEW"},
+};
+
+constexpr Param p_dpz_do_bufora_przychodu[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_DEW_ID", pIn, tInt},
+    {"PI_DEW_ID_ZRODLO", pIn, tInt},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "PRZYCHODY_BUFOR", "MI_PBF", "ID", t_przychody_bufor, {}},
+    {RecordKind::Table, "PRZYCHODY_BUFOR_IMPORT", "MI_PBFIMP", "ID", t_przychody_bufor_import, {}},
+    {RecordKind::Procedure, "P_DPZ_DO_BUFORA_PRZYCHODU", "SPI_P_DPZ_DO_BUFORA_PRZYCHODU", nullptr, {}, p_dpz_do_bufora_przychodu},
 };
 
 } // namespace

@@ -49,12 +49,96 @@ constexpr Param p_dpz_rzw_prt_automat[] = {
     {"PI_ILOSC", pIn, tInt},
 };
 
+constexpr Column v_dpz_rezerwacje[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"FK_PRD", tInt, true, false, "FK_PRD"},
+    {"FK_MGZ", tInt, true, false, "FK_MGZ"},
+    {"MGZ_KOD", tText, true, false, "Magazyn"},
+    {"DKM_KOD", tText, false, false, "Dokument"},
+    {"DKM_DATA", tDate, false, false, "Data wystawienia"},
+    {"TRYB_REZERWACJI", tInt, true, false, "Tryb rezerwacji"},
+    {"RODZAJ_REZERWACJI", tInt, false, false, "Typ rezerwacji"},
+    {"DPZ_ILOSC", tNum, true, false, "Ilość zamówiona"},
+    {"ZAREZERWOWANO", tNum, true, false, "Zarezerwowano"},
+    {"KNT_KOD", tText, false, false, "Zamawiający"},
+    {"KNT_NAZWA", tText, false, false, "Nazwa zamawiającego"},
+    {"PRD_KOD", tText, true, false, "Asortyment"},
+    {"PRD_NAZWA", tText, false, false, "Nazwa"},
+    {"PRD_TYP", tInt, false, false, "Typ"},
+    {"KONTROLUJ_STAN", tInt, true, false, "Niestanowy"},
+    {"ILOSC_ZREALIZOWANA", tNum, true, false, "Zrealizowano"},
+    {"ILOSC_NIEZREALIZOWANA", tNum, false, false, "Pozostało do realizacji"},
+    {"ILOSC_ZAREZERWOWANA", tNum, true, false, "Zarezerwowano"},
+    {"ILOSC_DO_REZERWACJI", tNum, false, false, "Zapotrzebowanie"},
+    {"STAN_DYSPOZYCYJNY", tNum, true, false, "Stan dyspozycyjny"},
+    {"ILOSC_BRAKUJACA", tNum, false, false, "Braki"},
+    {"STATUS_REALIZACJI", tInt, false, false, "Status realizacji"},
+    {"STATUS_DOSTEPNOSCI", tInt, false, false, "Status rezerwacji"},
+    {"PRD_OPIS", tText, false, false, "Opis"},
+    {"JM_SYMBOL", tText, true, false, "Jm"},
+    {"REZERWACJA_PARTII", tInt, true, false, "Rezerwacja z partii"},
+    {"NUMERY_PARTII", tText, false, false, "Numery partii"},
+    {"ILOSC_DO_PRODUKCJI", tNum, false, false, "Ilość do produkcji"},
+    {"FK_ZSZ", tInt, false, false, "FK_ZSZ"},
+    {"ILOSC_DO_TRANSPORTU", tNum, false, false, "Ilość do transportu"},
+    {"ILOSC_POZOSTALA", tNum, false, false, "Ilość pozostała"},
+    {"DKM_KIERUNEK", tInt, false, false, "DKM_KIERUNEK"},
+    {"DKM_GRUPA", tInt, false, false, "DKM_GRUPA"},
+    {"FK_DEW_ADR", tInt, false, false, "FK_DEW_ADR"},
+    {"FK_KNT", tInt, false, false, "FK_KNT"},
+    {"DEW_DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"DEW_DATA_EWIDENCJI", tDate, false, false, "DEW_DATA_EWIDENCJI"},
+    {"DEW_DOKUMENT_DATA_WYSTAWIENIA", tDate, false, false, "Data wyst. zam. obc."},
+    {"DEW_DOKUMENT_DATA_WPLYWU", tDate, false, false, "Data wpływu zam. obc."},
+    {"DEW_KOD", tText, false, false, "Nr zamówienia"},
+    {"DEW_KNT2_KOD", tText, false, false, "Odbiorca"},
+    {"DEW_KNT2_NAZWA", tText, false, false, "Nazwa odbiorcy"},
+    {"DPZ_TERMIN_REALIZACJI", tDate, false, false, "Termin realizacji"},
+    {"TRASA", tText, false, false, "Trasa"},
+    {"MIASTO_ZAMAWIAJACEGO", tText, false, false, "Miasto zamawiającego"},
+    {"MIASTO_ODBIORCY", tText, false, false, "Miasto odbiorcy"},
+    {"NUMER_OBCY_ZAMOWIENIA", tText, false, false, "Nr obcy zamówienia"},
+    {"SERIA", tText, false, false, "Seria"},
+    {"TYDZIEN", tInt, false, false, "Tydzień prod."},
+    {"STATUS_TERMINU_REALIZACJI", tInt, false, false, "Status terminu realizacji"},
+    {"NUMER_KOMPLETU", tInt, false, false, "Numer kompletu"},
+    {"NSR_NUMER", tText, false, false, "Numer seryjny produktu"},
+    {"OBJETOSC_JM", tNum, false, false, "Objętość jm [m3]"},
+    {"WAGA_JM_NETTO", tNum, false, false, "Masa jm netto [kg]"},
+    {"WAGA_JM_BRUTTO", tNum, false, false, "Masa jm brutto [kg]"},
+};
+
+constexpr Param p_dew_rezerwuj[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_WYMAGANA_REZERWACJA_PARTII", pOut, tInt},
+    {"PI_ZPRPZ_ID", pIn, tInt},
+    {"PI_NSR_ID", pIn, tInt},
+    {"PI_DEW_ID", pIn, tInt},
+    {"PI_ILOSC", pIn, tNum},
+    {"PI_MAX", pIn, tInt},
+};
+
+constexpr Param p_dpz_zwolnij_rezerwacje[] = {
+    {"PO_WYNIK", pOut, tInt},
+};
+
+constexpr Param p_rzw_pelna_rezerwacja[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ZPRPZ_ID", pIn, tInt},
+    {"PI_OPCJA_REZERWACJI", pIn, tInt},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "REZERWACJE", "MI_RZW", "ID", t_rezerwacje, {}},
     {RecordKind::Procedure, "P_RZW_REZERWACJE", "SPI_P_RZW_REZERWACJE", nullptr, {}, p_rzw_rezerwacje},
     {RecordKind::Procedure, "P_DPZ_REZERWUJ", "SPI_P_DPZ_REZERWUJ", nullptr, {}, p_dpz_rezerwuj},
     {RecordKind::Procedure, "P_DPZ_REZERWUJ_PARTIE", "SPI_P_DPZ_REZERWUJ_PARTIE", nullptr, {}, p_dpz_rezerwuj_partie},
     {RecordKind::Procedure, "P_DPZ_RZW_PRT_AUTOMAT", "SPI_P_DPZ_RZW_PRT_AUTOMAT", nullptr, {}, p_dpz_rzw_prt_automat},
+    {RecordKind::View, "V_DPZ_REZERWACJE", "MI_DPZRZR", "ID", v_dpz_rezerwacje, {}},
+    {RecordKind::Procedure, "P_DEW_REZERWUJ", "SPI_P_DEW_REZERWUJ", nullptr, {}, p_dew_rezerwuj},
+    {RecordKind::Procedure, "P_DPZ_ZWOLNIJ_REZERWACJE", "SPI_P_DPZ_ZWOLNIJ_REZERWACJE", nullptr, {}, p_dpz_zwolnij_rezerwacje},
+    {RecordKind::Procedure, "P_RZW_PELNA_REZERWACJA", "SPI_P_RZW_PELNA_REZERWACJA", nullptr, {}, p_rzw_pelna_rezerwacja},
 };
 
 } // namespace

@@ -62,6 +62,8 @@ std::span<const Record> recordsUsageMatrixRecords();
 std::span<const Record> recordsUsersRolesRights();
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
 std::span<const Record> recordsValuationTestViews();
+std::span<const Record> recordsVerificationBufferViews();
+std::span<const Record> recordsVerificationRecords();
 std::span<const Record> recordsVersionBackupsTemplates();
 std::span<const Record> recordsWarehouseRecord();
 std::span<const Record> recordsWorkstationsLogins();
@@ -125,6 +127,8 @@ std::vector<std::span<const Record>> allRecords()
         recordsUsersRolesRights(),
         recordsVATRegisterPostingPeriodCashierRecords(),
         recordsValuationTestViews(),
+        recordsVerificationBufferViews(),
+        recordsVerificationRecords(),
         recordsVersionBackupsTemplates(),
         recordsWarehouseRecord(),
         recordsWorkstationsLogins(),

@@ -1,0 +1,62 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  What a reservation of a correcting line may hold of its batch (REZERWACJE.KOREKTA_ILOSC_MAX),
+  written by T_REZERWACJE_KOREKTA_MAX whoever inserts the row: for a reservation of a batch
+  (FK_RZW_PRT) made by a correcting line (KOREKTA > 0, its document's KOREKTA 1, the corrected
+  item in FK_DPZ_) of a document item or an issue-buffer row, what the corrected item moved
+  through that batch less what the approved corrections of that item already moved back
+  (F_DPZ_PRT_DO_ZWROTU); for a corrected receipt line the batch's remainder. NULL otherwise.
+  An update keeps the value unless the row's line or batch changes.
+
+  F_DPZ_PRT_DO_ZWROTU is what the corrected issue line PI_DPZ_ID and its approved corrections
+  (kinds 1 and 4) drew of the batch PI_PRT_ID, the figure a return of that line goes back to.
+*/
+
+ALTER TABLE REZERWACJE ADD KOREKTA_ILOSC_MAX NUMERIC(18,4);
+
+SET TERM ^ ;
+
+CREATE FUNCTION F_DPZ_PRT_DO_ZWROTU (PI_DPZ_ID INTEGER, PI_PRT_ID INTEGER)
+RETURNS NUMERIC(18,4)
+AS
+BEGIN
+    RETURN (SELECT COALESCE(SUM(R.ILOSC), 0) FROM PARTIE_DPZ R JOIN DOKUMENTY_POZYCJE D ON D.ID = R.FK_DPZ
+            WHERE R.FK_PRT = :PI_PRT_ID
+              AND (D.ID = :PI_DPZ_ID OR (D.FK_DPZ_ = :PI_DPZ_ID AND D.KOREKTA IN (1, 4) AND D.RD_STATUS = 2)));
+END^
+
+CREATE TRIGGER T_REZERWACJE_KOREKTA_MAX FOR REZERWACJE
+ACTIVE BEFORE INSERT OR UPDATE POSITION 5
+AS
+    DECLARE KORYGOWANA INTEGER;
+    DECLARE KIERUNEK INTEGER;
+BEGIN
+    IF (UPDATING AND NEW.FK_RZW_PRT IS NOT DISTINCT FROM OLD.FK_RZW_PRT
+        AND NEW.FK_RZW_DPZ IS NOT DISTINCT FROM OLD.FK_RZW_DPZ
+        AND NEW.FK_RZW_RBF IS NOT DISTINCT FROM OLD.FK_RZW_RBF) THEN
+    BEGIN
+        NEW.KOREKTA_ILOSC_MAX = OLD.KOREKTA_ILOSC_MAX;
+        EXIT;
+    END
+    NEW.KOREKTA_ILOSC_MAX = NULL;
+    IF (NEW.FK_RZW_PRT IS NULL) THEN
+        EXIT;
+    IF (NEW.FK_RZW_DPZ IS NOT NULL) THEN
+        SELECT L.FK_DPZ_ FROM DOKUMENTY_POZYCJE L JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
+        WHERE L.ID = NEW.FK_RZW_DPZ AND L.KOREKTA > 0 AND E.KOREKTA = 1 INTO :KORYGOWANA;
+    ELSE IF (NEW.FK_RZW_RBF IS NOT NULL) THEN
+        SELECT B.FK_DPZ_ FROM ROZCHODY_BUFOR B JOIN DOKUMENTY_EWIDENCJA E ON E.ID = B.FK_DEW
+        WHERE B.ID = NEW.FK_RZW_RBF AND B.KOREKTA > 0 AND E.KOREKTA = 1 INTO :KORYGOWANA;
+    IF (COALESCE(KORYGOWANA, 0) = 0) THEN
+        EXIT;
+    SELECT RD_DKM_KIERUNEK FROM DOKUMENTY_POZYCJE WHERE ID = :KORYGOWANA INTO :KIERUNEK;
+    IF (KIERUNEK = 1) THEN
+        SELECT PRT_ILOSC - PRT_ILOSC_MAX FROM PARTIE WHERE ID = NEW.FK_RZW_PRT AND FK_PRT_DPZ = :KORYGOWANA
+        INTO NEW.KOREKTA_ILOSC_MAX;
+    ELSE IF (KIERUNEK IS NOT NULL) THEN
+        NEW.KOREKTA_ILOSC_MAX = ABS(F_DPZ_PRT_DO_ZWROTU(:KORYGOWANA, NEW.FK_RZW_PRT));
+END^
+
+SET TERM ; ^
+
+COMMIT;
