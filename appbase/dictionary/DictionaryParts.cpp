@@ -28,6 +28,7 @@ std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
 std::span<const Record> recordsMaintenanceProcedures();
 std::span<const Record> recordsOperationActivityWorkCentreRecords();
+std::span<const Record> recordsPackagingRecords();
 std::span<const Record> recordsPriceGroupRecords();
 std::span<const Record> recordsPriceHistoryRecords();
 std::span<const Record> recordsPriceListPriceRecords();
@@ -91,6 +92,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsMachineViews(),
         recordsMaintenanceProcedures(),
         recordsOperationActivityWorkCentreRecords(),
+        recordsPackagingRecords(),
         recordsPriceGroupRecords(),
         recordsPriceHistoryRecords(),
         recordsPriceListPriceRecords(),

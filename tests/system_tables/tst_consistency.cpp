@@ -123,6 +123,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPZ_ZAMIENNIK"),
     QStringLiteral("P_DEW_FAK_ZALICZKA"),
     QStringLiteral("P_DEW_FAK_FINALNA"),
+    QStringLiteral("P_DPZ_PRZEPAKUJ"),
 };
 
 SchemaNotes programNotes()
