@@ -9,6 +9,7 @@ namespace vyn::dict {
 std::span<const Record> recordsActivityMeterLineMachineDocumentViews();
 std::span<const Record> recordsActivityMeterLineTables();
 std::span<const Record> recordsBatchRecords();
+std::span<const Record> recordsBatchViews();
 std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
@@ -73,6 +74,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsActivityMeterLineMachineDocumentViews(),
         recordsActivityMeterLineTables(),
         recordsBatchRecords(),
+        recordsBatchViews(),
         recordsCNCodeLabelRecords(),
         recordsChangeHistory(),
         recordsCompanyConfiguration(),
