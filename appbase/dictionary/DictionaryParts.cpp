@@ -49,6 +49,7 @@ std::span<const Record> recordsReservationRecords();
 std::span<const Record> recordsReservationViews();
 std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsSerialNumberRecords();
+std::span<const Record> recordsSerialNumberViews();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
 std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsSettlementTable();
@@ -114,6 +115,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsReservationViews(),
         recordsSalePriceUpdateRecords(),
         recordsSerialNumberRecords(),
+        recordsSerialNumberViews(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),
         recordsServiceOrderFailureTables(),
         recordsSettlementTable(),
