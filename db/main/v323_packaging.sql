@@ -90,8 +90,9 @@ END^
 
 /*
   What decides a packing follow-up of a document: PO_POZYCJE the positions of the default schemes
-  of its lines' products (each position once), PO_POWIAZANIA the packing documents linked to it by
-  kind 16. PO_WYNIK 1; 0 for a key 0 or NULL; -911 an unknown document.
+  of its lines' products (each position once), PO_POWIAZANIA the packaging documents linked to it
+  (kind 16 an issue's, 17 a receipt's, the packaging document in FK_DEW). PO_WYNIK 1; 0 for a key 0
+  or NULL; -911 an unknown document.
 */
 CREATE PROCEDURE P_DEW_OPAKOWANIA_INFO (
     PI_DEW_ID INTEGER)
@@ -111,7 +112,7 @@ BEGIN
     WHERE L.FK_DEW = :PI_DEW_ID
     INTO :PO_POZYCJE;
     SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA W
-    WHERE W.FK_DEW_POWIAZANY = :PI_DEW_ID AND W.RODZAJ_POWIAZANIA = 16
+    WHERE W.FK_DEW_POWIAZANY = :PI_DEW_ID AND W.RODZAJ_POWIAZANIA IN (16, 17)
     INTO :PO_POWIAZANIA;
 END^
 

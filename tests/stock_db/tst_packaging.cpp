@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Packaging schemes on the database: the records' checks, the positions' order and its moves,
-// packing document lines into the package lines of a linked packing document, and what decides a
-// packing follow-up of a document.
+// packing document lines into the package lines of a linked packing document, what decides a
+// packing follow-up of a document and the returnable-packaging document made for it.
 
-#include "StockDbSupport.h"
+#include "LedgerSupport.h"
 
 using namespace stockdb;
 using sysdict::expectInsert;
@@ -257,4 +257,118 @@ TEST(Packaging, TheFollowUpIsDecidedByTheDefaultSchemesAndTheLinkedPackingDocume
     EXPECT_EQ(info(wz), QStringLiteral("1:2:1"));
     EXPECT_EQ(info(QStringLiteral("999999")).section(QLatin1Char(':'), 0, 0), QStringLiteral("-911"));
     EXPECT_EQ(info(QStringLiteral("0")).section(QLatin1Char(':'), 0, 0), QStringLiteral("0"));
+}
+
+TEST(Packaging, AnApprovedIssueOrReceiptGetsItsReturnablePackagingDocument)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString osc = scheme(s, QStringLiteral("PALETA40"));
+    const QString pallet = packaging(s, "PALETA");
+    const QString box = packaging(s, "KARTON");
+    position(s, osc, pallet, "40");
+    position(s, osc, box, "4");
+    EXPECT_TRUE(
+        s.run(QStringLiteral("UPDATE OPAKOWANIA_SCHEMATY_POZYCJE SET KAUCJA = 1 WHERE FK_PRD = %1").arg(pallet)));
+    add(s, "G_CEN_ID",
+        QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, 1, %2, 50, 50)")
+            .arg(QStringLiteral("%1"), pallet));
+    const QString prd = product(s, QStringLiteral("TOWAR"));
+    add(s, "G_OSCPRD_ID",
+        QStringLiteral("INSERT INTO OSC_2_PRD (ID, FK_OSC, FK_PRD, DOMYSLNY) VALUES (%1, %2, %3, 1)")
+            .arg(QStringLiteral("%1"), osc, prd));
+    const QString plain = product(s, QStringLiteral("BEZ_SCHEMATU"));
+
+    // A document of the product's lines, approved unless told otherwise.
+    const auto document = [&](const char *kind, const QString &product, std::initializer_list<const char *> lines,
+                              bool approve = true) {
+        const QString dew = l.doc(kind);
+        for (const char *ilosc : lines)
+            item(s, dew, product, QLatin1String(ilosc));
+        if (approve) {
+            EXPECT_EQ(l.approved(dew), 1) << kind;
+        }
+        return dew;
+    };
+    const auto make = [&](const char *procedure, const QString &dew, QString *made = nullptr) -> QString {
+        TvynRecord out;
+        const QString result = sysdict::run(s, procedure, {{"PI_DEW_ID", dew}, {"PI_UZT_ID", "0"}}, &out);
+        if (made)
+            *made = out[QStringLiteral("PO_DEW_ID")];
+        return result;
+    };
+    const auto lines = [&](const QString &dew) {
+        return s.value(QStringLiteral("SELECT LIST(PRD_KOD || ':' || CAST(ILOSC AS INTEGER) || ':' || KAUCJA || ':' || "
+                                      "CENA_WALUTA, ' ') FROM (SELECT * FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 ORDER "
+                                      "BY LP)")
+                           .arg(dew));
+    };
+    const auto linkOf = [&](const QString &dew) {
+        return s.value(
+            QStringLiteral(
+                "SELECT FK_DEW || ':' || RODZAJ_POWIAZANIA FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW_POWIAZANY = %1")
+                .arg(dew));
+    };
+    const auto packagingDocuments = [&] {
+        return s.value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = E.FK_DKM "
+                                      "WHERE K.KOD IN ('WKA', 'PKA')"));
+    };
+
+    // 10 units: a pallet of 40 with its deposit and three boxes of 4, priced from the basic price list.
+    const QString wz = document("WZ", prd, {"10"});
+    QString wka;
+    EXPECT_EQ(make("P_DEW_WKA_Z_WZ", wz, &wka), QStringLiteral("1"));
+    EXPECT_EQ(lines(wka), QStringLiteral("PALETA:1:1:50.0000 KARTON:3:0:0.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT K.KOD || ':' || E.STATUS || ':' || E.FK_MGZ FROM DOKUMENTY_EWIDENCJA E "
+                                     "JOIN DOKUMENTY K ON K.ID = E.FK_DKM WHERE E.ID = %1")
+                          .arg(wka)),
+              QStringLiteral("WKA:1:1"));
+    EXPECT_EQ(linkOf(wz), QStringLiteral("%1:16").arg(wka));
+    TvynRecord info;
+    sysdict::run(s, "P_DEW_OPAKOWANIA_INFO", {{"PI_DEW_ID", wz}}, &info);
+    EXPECT_EQ(info[QStringLiteral("PO_POWIAZANIA")], QStringLiteral("1"));
+    TvynRecord deposit;
+    sysdict::run(s, "P_DEW_WARTOSC_KAUCJI", {{"PI_DEW_ID", wka}}, &deposit);
+    EXPECT_EQ(deposit[QStringLiteral("PO_WARTOSC")],
+              s.value(QStringLiteral("SELECT RD__WB_WALUTA FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1 AND FK_PRD = %2")
+                          .arg(wka, pallet)));
+
+    // The packages are counted per product: 10 + 35 units fill 2 pallets and 12 boxes.
+    QString second;
+    EXPECT_EQ(make("P_DEW_WKA_Z_WZ", document("WZ", prd, {"10", "35"}), &second), QStringLiteral("1"));
+    EXPECT_EQ(lines(second), QStringLiteral("PALETA:2:1:50.0000 KARTON:12:0:0.0000"));
+
+    // A receipt gets its packaging receipt, linked by kind 17.
+    const QString pz = document("PZ", prd, {"8"});
+    QString pka;
+    EXPECT_EQ(make("P_DEW_PKA_Z_PZ", pz, &pka), QStringLiteral("1"));
+    EXPECT_EQ(lines(pka), QStringLiteral("PALETA:1:1:50.0000 KARTON:2:0:0.0000"));
+    EXPECT_EQ(linkOf(pz), QStringLiteral("%1:17").arg(pka));
+    sysdict::run(s, "P_DEW_OPAKOWANIA_INFO", {{"PI_DEW_ID", pz}}, &info);
+    EXPECT_EQ(info[QStringLiteral("PO_POWIAZANIA")], QStringLiteral("1"));
+
+    // Refusals make no document.
+    const QString count = packagingDocuments();
+    struct Case
+    {
+        const char *what;
+        const char *procedure;
+        QString dew;
+        const char *result;
+    };
+    const Case cases[] = {
+        {"an issue with its packaging document", "P_DEW_WKA_Z_WZ", wz, "-1191"},
+        {"a receipt with its packaging document", "P_DEW_PKA_Z_PZ", pz, "-1201"},
+        {"an issue of products without a default scheme", "P_DEW_WKA_Z_WZ", document("WZ", plain, {"5"}), "-1192"},
+        {"a receipt of products without a default scheme", "P_DEW_PKA_Z_PZ", document("PZ", plain, {"5"}), "-1202"},
+        {"a draft issue", "P_DEW_WKA_Z_WZ", document("WZ", prd, {"5"}, false), "-1326"},
+        {"a receipt given as an issue", "P_DEW_WKA_Z_WZ", document("PZ", prd, {"5"}), "-1326"},
+        {"a document that does not exist", "P_DEW_PKA_Z_PZ", QStringLiteral("999999"), "-911"},
+        {"no document", "P_DEW_WKA_Z_WZ", QStringLiteral("0"), "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(make(c.procedure, c.dew), QLatin1String(c.result));
+        EXPECT_EQ(packagingDocuments(), count);
+    }
 }
