@@ -116,6 +116,13 @@ constexpr Param p_dew_paragon_do_faktury[] = {
     {"PO_DEW_ID", pOut, tInt},
 };
 
+constexpr Param p_dew_pka_z_pz[] = {
+    {"PI_DEW_ID", pIn, tInt},
+    {"PI_UZT_ID", pIn, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_DEW_ID", pOut, tInt},
+};
+
 constexpr Param p_dew_status[] = {
     {"PI_DEW_ID", pIn, tInt},
     {"PI_DEW_STATUS", pIn, tInt},
@@ -145,6 +152,13 @@ constexpr Param p_dew_wka_przepnij[] = {
     {"PO_WYNIK", pOut, tInt},
     {"PO_POZYCJE", pOut, tInt},
     {"PO_POWIAZANIA", pOut, tInt},
+};
+
+constexpr Param p_dew_wka_z_wz[] = {
+    {"PI_DEW_ID", pIn, tInt},
+    {"PI_UZT_ID", pIn, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_DEW_ID", pOut, tInt},
 };
 
 constexpr Param p_dew_wystaw_korekty_do_fwz[] = {
@@ -194,11 +208,13 @@ constexpr Record records[] = {
     {RecordKind::Procedure, "P_DEW_KOREKTA", "SPI_P_DEW_KOREKTA", nullptr, {}, p_dew_korekta},
     {RecordKind::Procedure, "P_DEW_KOREKTA_FAKTURA_WEW", "SPI_P_DEW_KOREKTA_FAKTURA_WEW", nullptr, {}, p_dew_korekta_faktura_wew},
     {RecordKind::Procedure, "P_DEW_PARAGON_DO_FAKTURY", "SPI_P_DEW_PARAGON_DO_FAKTURY", nullptr, {}, p_dew_paragon_do_faktury},
+    {RecordKind::Procedure, "P_DEW_PKA_Z_PZ", "SPI_P_DEW_PKA_Z_PZ", nullptr, {}, p_dew_pka_z_pz},
     {RecordKind::Procedure, "P_DEW_STATUS", "SPI_P_DEW_STATUS", nullptr, {}, p_dew_status},
     {RecordKind::Procedure, "P_DEW_USUN", "SPI_P_DEW_USUN", nullptr, {}, p_dew_usun},
     {RecordKind::Procedure, "P_DEW_WARTOSC", "SPI_P_DEW_WARTOSC", nullptr, {}, p_dew_wartosc},
     {RecordKind::Procedure, "P_DEW_WARTOSC_KAUCJI", "SPI_P_DEW_WARTOSC_KAUCJI", nullptr, {}, p_dew_wartosc_kaucji},
     {RecordKind::Procedure, "P_DEW_WKA_PRZEPNIJ", "SPI_P_DEW_WKA_PRZEPNIJ", nullptr, {}, p_dew_wka_przepnij},
+    {RecordKind::Procedure, "P_DEW_WKA_Z_WZ", "SPI_P_DEW_WKA_Z_WZ", nullptr, {}, p_dew_wka_z_wz},
     {RecordKind::Procedure, "P_DEW_WYSTAW_KOREKTY_DO_FWZ", "SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ", nullptr, {}, p_dew_wystaw_korekty_do_fwz},
     {RecordKind::Procedure, "P_DEW_ZEROWE_CENY_ZAKUPU", "SPI_P_DEW_ZEROWE_CENY_ZAKUPU", nullptr, {}, p_dew_zerowe_ceny_zakupu},
     {RecordKind::Procedure, "P_DPZ_USTAW_LP", "SPI_P_DPZ_USTAW_LP", nullptr, {}, p_dpz_ustaw_lp},

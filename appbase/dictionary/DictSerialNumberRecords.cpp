@@ -32,8 +32,51 @@ constexpr Column t_numery_seryjne[] = {
     {"NSR_NUMER", tInt, true, false, "NSR_NUMER"},
 };
 
+constexpr Column t_nsr_zsz[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"NUMER_SERYJNY", tText, true, false, "NUMER_SERYJNY"},
+    {"FK_ZSZ", tInt, true, false, "FK_ZSZ"},
+    {"NSR_NUMER", tInt, true, false, "NSR_NUMER"},
+};
+
+constexpr Column t_nsr_format_prekompilowany[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FORMAT", tText, false, false, "FORMAT"},
+    {"FORMAT_PREKOMPILOWANY", tText, false, false, "FORMAT_PREKOMPILOWANY"},
+    {"RCP", tInt, false, false, "RCP"},
+    {"PRD", tInt, false, false, "PRD"},
+    {"GPR", tInt, false, false, "GPR"},
+    {"KNF", tInt, false, false, "KNF"},
+    {"DATA", tDate, false, false, "DATA"},
+};
+
+constexpr Param p_nsrzsz_generuj[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ZSZ_ID", pIn, tInt},
+};
+
+constexpr Param p_nsrzsz_uaktualnij[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ZSZ_ID_SRC", pIn, tInt},
+    {"PI_ZSZ_ID_DST", pIn, tInt},
+};
+
+constexpr Param p_nsr_konfiguracja[] = {
+    {"PO_NSR_FORMAT", pOut, tText},
+    {"PO_NSR_NUMER_POCZATKOWY", pOut, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_RCP_ID", pIn, tInt},
+    {"PI_PRD_ID", pIn, tInt},
+    {"PI_GPR_ID", pIn, tInt},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "NUMERY_SERYJNE", "MI_NSR", "ID", t_numery_seryjne, {}},
+    {RecordKind::Table, "NSR_ZSZ", "MI_NSRZSZ", "ID", t_nsr_zsz, {}},
+    {RecordKind::Table, "NSR_FORMAT_PREKOMPILOWANY", "MI_NSRFP", "ID", t_nsr_format_prekompilowany, {}},
+    {RecordKind::Procedure, "P_NSRZSZ_GENERUJ", "SPI_P_NSRZSZ_GENERUJ", nullptr, {}, p_nsrzsz_generuj},
+    {RecordKind::Procedure, "P_NSRZSZ_UAKTUALNIJ", "SPI_P_NSRZSZ_UAKTUALNIJ", nullptr, {}, p_nsrzsz_uaktualnij},
+    {RecordKind::Procedure, "P_NSR_KONFIGURACJA", "SPI_P_NSR_KONFIGURACJA", nullptr, {}, p_nsr_konfiguracja},
 };
 
 } // namespace

@@ -9,6 +9,7 @@ namespace vyn::dict {
 std::span<const Record> recordsActivityMeterLineMachineDocumentViews();
 std::span<const Record> recordsActivityMeterLineTables();
 std::span<const Record> recordsBatchRecords();
+std::span<const Record> recordsBatchViews();
 std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
@@ -28,6 +29,7 @@ std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
 std::span<const Record> recordsMaintenanceProcedures();
 std::span<const Record> recordsOperationActivityWorkCentreRecords();
+std::span<const Record> recordsPackagingRecords();
 std::span<const Record> recordsPriceGroupRecords();
 std::span<const Record> recordsPriceHistoryRecords();
 std::span<const Record> recordsPriceListPriceRecords();
@@ -47,6 +49,7 @@ std::span<const Record> recordsReservationRecords();
 std::span<const Record> recordsReservationViews();
 std::span<const Record> recordsSalePriceUpdateRecords();
 std::span<const Record> recordsSerialNumberRecords();
+std::span<const Record> recordsSerialNumberViews();
 std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProductViews();
 std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsSettlementTable();
@@ -74,6 +77,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsActivityMeterLineMachineDocumentViews(),
         recordsActivityMeterLineTables(),
         recordsBatchRecords(),
+        recordsBatchViews(),
         recordsCNCodeLabelRecords(),
         recordsChangeHistory(),
         recordsCompanyConfiguration(),
@@ -93,6 +97,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsMachineViews(),
         recordsMaintenanceProcedures(),
         recordsOperationActivityWorkCentreRecords(),
+        recordsPackagingRecords(),
         recordsPriceGroupRecords(),
         recordsPriceHistoryRecords(),
         recordsPriceListPriceRecords(),
@@ -112,6 +117,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsReservationViews(),
         recordsSalePriceUpdateRecords(),
         recordsSerialNumberRecords(),
+        recordsSerialNumberViews(),
         recordsServiceOrderFailureReportNotificationCalendarProductViews(),
         recordsServiceOrderFailureTables(),
         recordsSettlementTable(),

@@ -127,6 +127,14 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPZ_ZAMIENNIK"),
     QStringLiteral("P_DEW_FAK_ZALICZKA"),
     QStringLiteral("P_DEW_FAK_FINALNA"),
+    QStringLiteral("P_DPZ_PRZEPAKUJ"),
+    // Serial numbers: the order items (42), routes and waybills (60-61), the product-instance categories.
+    QStringLiteral("V_NUMERY_SERYJNE"),
+    QStringLiteral("P_NSRZSZ_GENERUJ"),
+    QStringLiteral("P_NSRZSZ_UAKTUALNIJ"),
+    QStringLiteral("V_NUMER_SERYJNY"),
+    QStringLiteral("V_NUMER_SERYJNY2"),
+    QStringLiteral("V_NUMER_SERYJNY_KONCOWY"),
 };
 
 SchemaNotes programNotes()

@@ -1,0 +1,112 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The returnable-packaging documents of a goods issue or receipt (db/README.md, "Document
+  procedures", for the conventions).
+
+  P_DEW_WKA_Z_WZ / P_DEW_PKA_Z_PZ: for an approved "WZ" / "PZ" a draft "WKA" / "PKA" in its
+  warehouse, for its contractor, linked to it by kind 16 / 17 (the packaging document in FK_DEW).
+  Its lines: per packaging product of the default schemes (OSC_2_PRD.DOMYSLNY 1) of the document's
+  products, the packages each product's quantity fills (a position's ILOSC is the number of product
+  units one package holds: the product's quantity on the document divided by it, rounded up),
+  summed per packaging product; KAUCJA 1 when a position takes a deposit; the net price of the
+  packaging product on the document's price list, else on the basic one. PO_DEW_ID the new
+  document. Refusals: -1326 a document of another kind or not approved, -1191 / -1201 a document
+  that has its packaging document already, -1192 / -1202 no default scheme for its products; no
+  document is made then.
+  P_DEW_OPAKOWANIA_UTWORZ: the steps both share, by the source's kind code, the packaging kind's
+  code, the link's kind and the two refusal codes.
+*/
+
+SET TERM ^ ;
+
+CREATE PROCEDURE P_DEW_OPAKOWANIA_UTWORZ (PI_DEW_ID INTEGER, PI_UZT_ID INTEGER, PI_KOD_ZRODLA VARCHAR(35),
+        PI_KOD VARCHAR(35), PI_RODZAJ INTEGER, PI_JUZ_JEST INTEGER, PI_BRAK INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_DEW_ID INTEGER)
+AS
+    DECLARE STATUS INTEGER;
+    DECLARE KOD VARCHAR(35);
+    DECLARE KIERUNEK INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE KNT INTEGER;
+    DECLARE CNN INTEGER;
+    DECLARE SERIA VARCHAR(6);
+    DECLARE R INTEGER;
+BEGIN
+    PO_DEW_ID = 0;
+    EXECUTE PROCEDURE P_DEW_ZABLOKUJ(:PI_DEW_ID) RETURNING_VALUES :PO_WYNIK, :STATUS, :KOD, :KIERUNEK;
+    IF (PO_WYNIK <= 0) THEN
+        EXIT;
+    PO_WYNIK = -1326;
+    IF (KOD IS DISTINCT FROM PI_KOD_ZRODLA OR STATUS <> 2) THEN
+        EXIT;
+    PO_WYNIK = PI_JUZ_JEST;
+    IF (EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA
+                WHERE FK_DEW_POWIAZANY = :PI_DEW_ID AND RODZAJ_POWIAZANIA = :PI_RODZAJ)) THEN
+        EXIT;
+    PO_WYNIK = PI_BRAK;
+    IF (NOT EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE L
+                    JOIN OSC_2_PRD S ON S.FK_PRD = L.FK_PRD AND S.DOMYSLNY = 1
+                    JOIN OPAKOWANIA_SCHEMATY_POZYCJE O ON O.FK_OSC = S.FK_OSC AND O.ILOSC > 0
+                    WHERE L.FK_DEW = :PI_DEW_ID)) THEN
+        EXIT;
+
+    SELECT E.FK_MGZ, E.FK_KNT, E.SERIA, COALESCE(NULLIF(E.FK_CNN_, 0), C.CNN_PODSTAWOWY)
+    FROM DOKUMENTY_EWIDENCJA E CROSS JOIN STALE_SYSTEMOWE C
+    WHERE E.ID = :PI_DEW_ID AND C.ID = 1
+    INTO :MGZ, :KNT, :SERIA, :CNN;
+    EXECUTE PROCEDURE P_DEW_UTWORZ((SELECT ID FROM DOKUMENTY WHERE KOD = :PI_KOD), :MGZ, :KNT, CURRENT_DATE,
+                                   :PI_UZT_ID, :SERIA)
+    RETURNING_VALUES :R, :PO_DEW_ID;
+    IF (R <= 0) THEN
+    BEGIN
+        PO_WYNIK = R;
+        PO_DEW_ID = 0;
+        EXIT;
+    END
+
+    INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, PRD_OPIS, JM_BAZOWA_KOD, JM_KOD,
+           ILOSC, ILOSC_JM, CENA_WALUTA, CENA_BRUTTO, RABAT, KAUCJA, UZT_ID, LP)
+    SELECT NEXT VALUE FOR G_DPZ_ID, :PO_DEW_ID, P.ID, COALESCE(P.FK_SVT_SPRZEDAZ, C.SVT_PODSTAWOWA), P.KOD, P.NAZWA,
+           P.OPIS, J.KOD, J.KOD, X.ILOSC, X.ILOSC,
+           COALESCE((SELECT FIRST 1 N.CENA FROM CENY N WHERE N.FK_CNN = :CNN AND N.FK_PRD = P.ID),
+                    (SELECT FIRST 1 N.CENA FROM CENY N WHERE N.FK_CNN = C.CNN_PODSTAWOWY AND N.FK_PRD = P.ID), 0),
+           0, 0, X.KAUCJA, COALESCE(:PI_UZT_ID, 0), X.LP
+    FROM (SELECT Q.FK_OPAKOWANIE, SUM(Q.PACZKI) AS ILOSC, MAX(Q.KAUCJA) AS KAUCJA, MIN(Q.LP) AS LP
+          FROM (SELECT O.FK_PRD AS FK_OPAKOWANIE, CEILING(T.ILOSC / O.ILOSC) AS PACZKI, O.KAUCJA,
+                       O.LP + 1000 * S.FK_OSC AS LP
+                FROM (SELECT L.FK_PRD, SUM(CAST(L.ILOSC AS NUMERIC(18,4))) AS ILOSC FROM DOKUMENTY_POZYCJE L
+                      WHERE L.FK_DEW = :PI_DEW_ID GROUP BY L.FK_PRD) T
+                JOIN OSC_2_PRD S ON S.FK_PRD = T.FK_PRD AND S.DOMYSLNY = 1
+                JOIN OPAKOWANIA_SCHEMATY_POZYCJE O ON O.FK_OSC = S.FK_OSC AND O.ILOSC > 0) Q
+          GROUP BY Q.FK_OPAKOWANIE) X
+    JOIN PRODUKTY P ON P.ID = X.FK_OPAKOWANIE
+    LEFT JOIN JM J ON J.ID = P.FK_JM
+    CROSS JOIN STALE_SYSTEMOWE C
+    WHERE C.ID = 1
+    ORDER BY X.LP, P.ID;
+    EXECUTE PROCEDURE P_DPZ_USTAW_LP(:PO_DEW_ID, 1) RETURNING_VALUES :R;
+
+    INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA, UZT_ID)
+    VALUES (NEXT VALUE FOR G_DPW_ID, :PO_DEW_ID, :PI_DEW_ID, :PI_RODZAJ, COALESCE(:PI_UZT_ID, 0));
+    PO_WYNIK = 1;
+END^
+
+CREATE PROCEDURE P_DEW_WKA_Z_WZ (PI_DEW_ID INTEGER, PI_UZT_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_DEW_ID INTEGER)
+AS
+BEGIN
+    EXECUTE PROCEDURE P_DEW_OPAKOWANIA_UTWORZ(:PI_DEW_ID, :PI_UZT_ID, 'WZ', 'WKA', 16, -1191, -1192)
+    RETURNING_VALUES :PO_WYNIK, :PO_DEW_ID;
+END^
+
+CREATE PROCEDURE P_DEW_PKA_Z_PZ (PI_DEW_ID INTEGER, PI_UZT_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_DEW_ID INTEGER)
+AS
+BEGIN
+    EXECUTE PROCEDURE P_DEW_OPAKOWANIA_UTWORZ(:PI_DEW_ID, :PI_UZT_ID, 'PZ', 'PKA', 17, -1201, -1202)
+    RETURNING_VALUES :PO_WYNIK, :PO_DEW_ID;
+END^
+
+SET TERM ; ^
+
+COMMIT;
