@@ -466,3 +466,99 @@ TEST_F(DocumentsFromDocuments, APurchaseInvoiceFromTwoReceipts)
     EXPECT_EQ(stock(prd), QStringLiteral("17"));
     expectRefused(-241, [&] { return attach(pz3, fz); });
 }
+
+namespace {
+
+// The corrections of a document with their status, each with the correction of the internal
+// invoice it links by kind 21: "correction:status>internal:status", in key order.
+QString internalCorrections(const QString &dew)
+{
+    return q(QStringLiteral("SELECT LIST(R, ' ') FROM (SELECT E.ID || ':' || E.STATUS || '>' || COALESCE((SELECT "
+                            "LIST(W.FK_DEW_POWIAZANY || ':' || I.STATUS) FROM DOKUMENTY_POWIAZANIA W JOIN "
+                            "DOKUMENTY_EWIDENCJA I ON I.ID = W.FK_DEW_POWIAZANY WHERE W.FK_DEW = E.ID AND "
+                            "W.RODZAJ_POWIAZANIA = 21), '-') AS R FROM DOKUMENTY_EWIDENCJA E WHERE "
+                            "E.FK_DEW_KORYGOWANY_ = %1 AND E.KOREKTA = 1 ORDER BY E.ID)")
+                 .arg(dew));
+}
+
+QString internalOf(const QString &dew)
+{
+    return q(QStringLiteral("SELECT FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 AND "
+                            "RODZAJ_POWIAZANIA = 21")
+                 .arg(dew));
+}
+
+// "quantity@price/rate=net/gross" of each correcting item of a document, in LP order.
+QString effects(const QString &dew)
+{
+    return q(QStringLiteral("SELECT LIST(R, ' ') FROM (SELECT KOREKTA || ':' || CAST(ILOSC AS NUMERIC(18,2)) || '@' "
+                            "|| CAST(CENA_WALUTA AS NUMERIC(18,2)) || '/' || FK_SVT || '=' || CAST(RD__WN_WALUTA AS "
+                            "NUMERIC(18,2)) || '/' || CAST(RD__WB_WALUTA AS NUMERIC(18,2)) AS R FROM "
+                            "DOKUMENTY_POZYCJE WHERE FK_DEW = %1 AND KOREKTA > 0 ORDER BY LP, ID)")
+                 .arg(dew));
+}
+
+}   // namespace
+
+TEST_F(DocumentsFromDocuments, AnInternalInvoiceAndItsCorrections)
+{
+    const QString a = product(QStringLiteral("FWZ-A")), b = product(QStringLiteral("FWZ-B"));
+    const QString fz = draft("FZ");
+    line(fz, a, "4", "10.00");
+    line(fz, b, "2", "3.00", "2");
+    ASSERT_EQ(approve(fz), 1);
+    const QString k1 = QString::number(correct(fz, "1"));
+    enter(k1, QStringLiteral("ILOSC = IIF(LP = 1, 1, 0), ILOSC_JM = IIF(LP = 1, 1, 0)"));
+    ASSERT_EQ(approve(k1), 1);
+    const QString k2 = QString::number(correct(fz, "2"));
+    enter(k2,
+          QStringLiteral("CENA_ZAKUPU_JM = IIF(LP = 2, 2.5, CENA_ZAKUPU_JM), CENA_ZAKUPU = IIF(LP = 2, 2.5, "
+                         "CENA_ZAKUPU)"));
+    ASSERT_EQ(approve(k2), 1);
+
+    const auto internal = [](const QString &source) {
+        return sp("P_DEW_DOKUMENT_WEWNETRZNY", {{"PI_DEW_ID_ZRODLO", source}});
+    };
+    const QString fwz = QString::number(internal(fz));
+    EXPECT_EQ(head(fwz), QStringLiteral("FWZ|0|0|1|N"));
+    EXPECT_EQ(items(fwz), QStringLiteral("0:0:4.00@10.00/1 0:0:2.00@3.00/2"));
+    EXPECT_EQ(links(fz, fwz), QStringLiteral("21"));
+    expectRefused(-239, [&] { return internal(fz); });
+    const QString open = draft("FZ");
+    expectRefused(-241, [&] { return internal(open); });
+
+    // The service's steps: the invoice approved, then its document's corrections issued to it.
+    const auto issue = [&] {
+        return sp("P_DEW_WYSTAW_KOREKTY_DO_FWZ", {{"PI_FWZ_ID", fwz}, {"PI_FWN_ID", fz}, {"PI_UZT_ID", "1"}});
+    };
+    expectRefused(-501, issue);
+    ASSERT_EQ(approve(fwz), 1);
+    EXPECT_EQ(issue(), 2);
+    const QString i1 = internalOf(k1), i2 = internalOf(k2);
+    EXPECT_EQ(internalCorrections(fz), QStringLiteral("%1:2>%2:2 %3:2>%4:2").arg(k1, i1, k2, i2));
+    EXPECT_EQ(head(i1), QStringLiteral("KFWZ|1|%1|2|N").arg(fwz));
+    EXPECT_EQ(effects(i1), effects(k1));
+    EXPECT_EQ(effects(i2), effects(k2));
+    EXPECT_EQ(effects(i2), QStringLiteral("2:0.00@10.00/1=0.00/0.00 2:0.00@2.50/2=-1.00/-1.08"));
+    EXPECT_EQ(links(fwz, i1) + u' ' + links(fwz, i2), QStringLiteral("5 6"));
+    expectRefused(1, issue);
+
+    // A new correction of the document, confirmed: the correction operation makes its internal one.
+    const QString k3 = QString::number(correct(fz, "1"));
+    enter(k3, QStringLiteral("ILOSC = IIF(LP = 2, 2, 0), ILOSC_JM = IIF(LP = 2, 2, 0)"));
+    const auto correctInternal = [&] {
+        return sp(
+            "P_DEW_KOREKTA_FAKTURA_WEW",
+            {{"PI_FWZ_ID", fwz}, {"PI_FWK_ID", k3}, {"PI_FWN_ID", fz}, {"PI_RODZAJ_KOREKTY", "1"}, {"PI_UZT_ID", "1"}});
+    };
+    const int i3 = correctInternal();
+    ASSERT_GT(i3, 0);
+    EXPECT_EQ(internalOf(k3), QString::number(i3));
+    EXPECT_EQ(head(QString::number(i3)), QStringLiteral("KFWZ|1|%1|1|N").arg(fwz));
+    EXPECT_EQ(effects(QString::number(i3)), effects(k3));
+    expectRefused(-239, correctInternal);
+    expectRefused(-611, [&] {
+        return sp("P_DEW_KOREKTA_FAKTURA_WEW",
+                  {{"PI_FWZ_ID", fwz}, {"PI_FWK_ID", fz}, {"PI_RODZAJ_KOREKTY", "1"}, {"PI_UZT_ID", "1"}});
+    });
+}
