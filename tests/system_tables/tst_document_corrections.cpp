@@ -562,3 +562,54 @@ TEST_F(DocumentsFromDocuments, AnInternalInvoiceAndItsCorrections)
                   {{"PI_FWZ_ID", fwz}, {"PI_FWK_ID", fz}, {"PI_RODZAJ_KOREKTY", "1"}, {"PI_UZT_ID", "1"}});
     });
 }
+
+TEST_F(DocumentCorrections, AReturnAfterQualityControl)
+{
+    const QString prd = product(QStringLiteral("KJK-ZWROT"), true);
+    const auto receipt = [&](const char *ilosc, QString *batch) {
+        const QString pz = draft("PZ");
+        const QString l = line(pz, prd, ilosc, "6.00");
+        EXPECT_EQ(approve(pz), 1);
+        *batch = q(QStringLiteral("SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = ") + l);
+        exec(QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (ID, FK_UZT, FK_PRT) VALUES (NEXT VALUE FOR G_KJK_ID, 1, %1)")
+                 .arg(*batch));
+        return pz;
+    };
+    QString batch, other;
+    const QString pz = receipt("6", &batch);
+    receipt("3", &other);
+    const QString wz = draft("WZ");
+    line(wz, prd, "2", "9.00");
+    ASSERT_EQ(approve(wz), 1);
+    ASSERT_EQ(q(QStringLiteral("SELECT CAST(PRT_ILOSC - PRT_ILOSC_MAX AS INTEGER) FROM PARTIE WHERE ID = ") + batch),
+              QStringLiteral("4"));
+
+    const QString k = QString::number(correct(pz, "1"));
+    const auto fromControl = [&](const QString &prt, const char *whole) {
+        return sp("P_DEW_KOREKTA_Z_KONTROLI_JAKOSC",
+                  {{"PI_DEW_ID", k}, {"PI_PRT_ID", prt}, {"PI_GENERUJ_CALY_ZWROT", whole}});
+    };
+    const auto controlNames = [&](const QString &prt) {
+        return q(QStringLiteral("SELECT COALESCE(MAX(FK_KJK_DEW), 0) FROM KONTROLA_JAKOSCI WHERE FK_PRT = ") + prt);
+    };
+    const QString pzLine = q(QStringLiteral("SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = ") + pz);
+
+    // A batch of another receipt: refused, nothing written.
+    const QString before = items(k);
+    expectRefused(-242, [&] { return fromControl(other, "1"); });
+    EXPECT_EQ(items(k), before);
+    EXPECT_EQ(controlNames(other), QStringLiteral("0"));
+
+    // 0 names the batch and leaves the quantity to the user; 1 returns what is left of it.
+    EXPECT_EQ(fromControl(batch, "0"), k.toInt());
+    EXPECT_EQ(items(k), QStringLiteral("%1:1:0.00@6.00/1").arg(pzLine));
+    EXPECT_EQ(controlNames(batch), k);
+    EXPECT_EQ(fromControl(batch, "1"), k.toInt());
+    EXPECT_EQ(items(k), QStringLiteral("%1:1:-4.00@6.00/1").arg(pzLine));
+    ASSERT_EQ(approve(k), 1);
+    EXPECT_EQ(stock(prd), QStringLiteral("3"));
+    EXPECT_EQ(q(QStringLiteral("SELECT CAST(PRT_ILOSC - PRT_ILOSC_MAX AS INTEGER) FROM PARTIE WHERE ID = ") + batch),
+              QStringLiteral("0"));
+    // An approved correction is no longer turned into a return.
+    expectRefused(-611, [&] { return fromControl(batch, "1"); });
+}
