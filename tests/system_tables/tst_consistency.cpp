@@ -46,8 +46,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_PWD_GENERUJ"),
     QStringLiteral("P_PWD_GENERUJ_MSZ"),
     QStringLiteral("P_LWP_SPRAWDZ"),
-    QStringLiteral("P_SCZ_WYDAJ_CZESCI"),
-    QStringLiteral("P_SCZ_SPRAWDZ_WYDANIE_CZESCI"),
     QStringLiteral("P_PRT_GENERUJ_MSZ"),
     QStringLiteral("P_PRD_EGZEMPLARZ_ID"),
     QStringLiteral("P_ZPR_1TO2"),
