@@ -344,9 +344,18 @@ TEST_F(DocumentCorrections, AnInvoiceIsCorrectedThroughItsIssue)
     ASSERT_EQ(approve(kfa), 1);
     EXPECT_EQ(stock(prd), QStringLiteral("7"));
     EXPECT_EQ(leftToCorrect(fl), QStringLiteral("3"));
-    // The next one waits until this one's draft pair is approved.
-    ASSERT_GT(correct(wz, "1"), 0);
+    // The next one waits until this one's draft pair is approved; deleting the issue's correction
+    // (the correction operation's undo) takes the invoice's with it.
+    const QString next = QString::number(correct(wz, "1"));
     expectRefused(-502, [&] { return correct(wz, "1"); });
+    const QString nextInvoice = q(QStringLiteral("SELECT FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 "
+                                                 "AND RODZAJ_POWIAZANIA = 8")
+                                      .arg(next));
+    ASSERT_FALSE(nextInvoice.isEmpty());
+    ASSERT_EQ(sp("P_DEW_USUN", {{"PI_DEW_ID", next}}), 1);
+    EXPECT_EQ(q(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID IN (%1, %2)").arg(next, nextInvoice)),
+              QStringLiteral("0"));
+    EXPECT_EQ(head(kfa).section(u'|', 3, 3), QStringLiteral("2"));
 }
 
 namespace {
