@@ -102,6 +102,11 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
         {-872, QStringLiteral("Do wybranego dokumentu nie można wystawić faktury pro forma. [-872]")},
         {-873, QStringLiteral("Faktura pro forma dla tego dokumentu już istnieje. [-873]")},
         {-511, QStringLiteral("Do wskazanego dokumentu nie można wystawić korekty. [511]")},
+        {-1192, QStringLiteral("Nie zanleziono schematów opakowań przypisanych do wydawanego asortymentu! [1192]")},
+        {-1193,
+         QStringLiteral("Brak wystarczającej ilości opakowań na dzień wydania. Dokument wydania opakowań nie "
+                        "zostanie utworzony. [1193]")},
+        {-1202, QStringLiteral("Nie zanleziono schematów opakowań przypisanych do przyjmowanego asortymentu! [1202]")},
         {-2000, pojedynczo + QStringLiteral("2000]")},
         {-2001, pojedynczo + QStringLiteral("2001]")},
         {-2002, pojedynczo + QStringLiteral("2002]")},
