@@ -211,7 +211,8 @@ END^
 
 /*
   A quantity item of an issue's correction passes its quantity to the item of the trade document's
-  correction (link kind 8) that corrects the trade line made from the same issue line.
+  correction (link kind 8) that corrects the trade line made from the same issue line, while that
+  correction is a draft (an approved one keeps what it was approved with).
 */
 CREATE TRIGGER T_DPZ_KOREKTA_HANDLOWA FOR DOKUMENTY_POZYCJE AFTER INSERT OR UPDATE OR DELETE POSITION 10 AS
     DECLARE DEW INTEGER;
@@ -244,7 +245,7 @@ BEGIN
     FOR SELECT FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = :DEW AND RODZAJ_POWIAZANIA = 8
         INTO :HANDLOWA DO
         UPDATE DOKUMENTY_POZYCJE K SET K.ILOSC = :ILOSC, K.ILOSC_JM = :ILOSC_JM
-        WHERE K.FK_DEW = :HANDLOWA AND K.KOREKTA = :KOREKTA
+        WHERE K.FK_DEW = :HANDLOWA AND K.KOREKTA = :KOREKTA AND K.RD_STATUS < 2
           AND K.FK_DPZ_ IN (SELECT F.ID FROM DOKUMENTY_POZYCJE F WHERE F.FK_DPZ_ZRODLO_ = :KORYGOWANY);
 END^
 

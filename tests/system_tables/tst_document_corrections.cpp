@@ -356,6 +356,12 @@ TEST_F(DocumentCorrections, AnInvoiceIsCorrectedThroughItsIssue)
     EXPECT_EQ(q(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID IN (%1, %2)").arg(next, nextInvoice)),
               QStringLiteral("0"));
     EXPECT_EQ(head(kfa).section(u'|', 3, 3), QStringLiteral("2"));
+
+    // The issue's correction back in draft and changed: the approved invoice correction keeps its items.
+    ASSERT_EQ(sp("P_DEW_2TO1", {{"PI_DEW_ID", kwz}}), 1);
+    enter(kwz, QStringLiteral("ILOSC = 1, ILOSC_JM = 1"));
+    EXPECT_EQ(items(kwz), QStringLiteral("%1:1:-1.00@10.00/1").arg(wl));
+    EXPECT_EQ(items(kfa), QStringLiteral("%1:1:-2.00@12.00/1").arg(fl));
 }
 
 namespace {
