@@ -480,6 +480,16 @@ TEST_F(DocumentsFromDocuments, APurchaseInvoiceFromTwoReceipts)
     ASSERT_EQ(approve(fz), 1);
     EXPECT_EQ(stock(prd), QStringLiteral("17"));
     expectRefused(-241, [&] { return attach(pz3, fz); });
+
+    // An incoming trade document moved its goods itself: the invoice it is attached to moves none.
+    const QString wnt = draft("WNT");
+    line(wnt, prd, "4", "2.00");
+    ASSERT_EQ(approve(wnt), 1);
+    ASSERT_EQ(stock(prd), QStringLiteral("21"));
+    const QString fz2 = draft("FZ");
+    EXPECT_EQ(attach(wnt, fz2, "0"), 1);
+    ASSERT_EQ(approve(fz2), 1);
+    EXPECT_EQ(stock(prd), QStringLiteral("21"));
 }
 
 namespace {
