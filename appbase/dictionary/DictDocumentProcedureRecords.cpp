@@ -108,6 +108,13 @@ constexpr Param p_dew_korekta_faktura_wew[] = {
     {"PO_WYNIK", pOut, tInt},
 };
 
+constexpr Param p_dew_korekta_z_kontroli_jakosc[] = {
+    {"PI_DEW_ID", pIn, tInt},
+    {"PI_PRT_ID", pIn, tInt},
+    {"PI_GENERUJ_CALY_ZWROT", pIn, tInt},
+    {"PO_WYNIK", pOut, tInt},
+};
+
 constexpr Param p_dew_paragon_do_faktury[] = {
     {"PI_DEW_ID_PARAGON", pIn, tInt},
     {"PI_KNT_ID", pIn, tInt},
@@ -207,6 +214,7 @@ constexpr Record records[] = {
     {RecordKind::Procedure, "P_DEW_KLONUJ", "SPI_P_DEW_KLONUJ", nullptr, {}, p_dew_klonuj},
     {RecordKind::Procedure, "P_DEW_KOREKTA", "SPI_P_DEW_KOREKTA", nullptr, {}, p_dew_korekta},
     {RecordKind::Procedure, "P_DEW_KOREKTA_FAKTURA_WEW", "SPI_P_DEW_KOREKTA_FAKTURA_WEW", nullptr, {}, p_dew_korekta_faktura_wew},
+    {RecordKind::Procedure, "P_DEW_KOREKTA_Z_KONTROLI_JAKOSC", "SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC", nullptr, {}, p_dew_korekta_z_kontroli_jakosc},
     {RecordKind::Procedure, "P_DEW_PARAGON_DO_FAKTURY", "SPI_P_DEW_PARAGON_DO_FAKTURY", nullptr, {}, p_dew_paragon_do_faktury},
     {RecordKind::Procedure, "P_DEW_PKA_Z_PZ", "SPI_P_DEW_PKA_Z_PZ", nullptr, {}, p_dew_pka_z_pz},
     {RecordKind::Procedure, "P_DEW_STATUS", "SPI_P_DEW_STATUS", nullptr, {}, p_dew_status},

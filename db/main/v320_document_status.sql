@@ -32,8 +32,9 @@
                         links both ways, duplicates and cut pieces; an approved one through the
                         steps of P_DEW_2TO1 first; -691 when a correction names it, -113 for a
                         receipt of which something has been issued; the kitting partner (link
-                        kind 15) goes too, and a draft de-kitting receipt takes its issue (link
-                        kind 20) back to draft and deletes it. PO_PRD_ID 0.
+                        kind 15) goes too, a draft de-kitting receipt takes its issue (link
+                        kind 20) back to draft and deletes it, and an issue's correction the trade
+                        correction made with it (link kind 8). PO_PRD_ID 0.
 
   The stock moves: P_DEW_1TO2_KROKI posts the document (P_STN_ZAKSIEGUJ, v302) right before its
   status reaches 2, P_DEW_2TO1_KROKI (which P_DEW_USUN goes through) unposts it (P_STN_WYCOFAJ)
@@ -338,15 +339,17 @@ BEGIN
             EXECUTE PROCEDURE P_DEW_ODMOWA(:R);
     END
 
-    /* The kitting partner, and the issue of a draft de-kitting receipt: each link goes before
-       its partner, so the partner's deletion does not come back here. */
+    /* The kitting partner, the issue of a draft de-kitting receipt and the trade correction made
+       with an issue's correction (kind 8): each link goes before its partner, so the partner's
+       deletion does not come back here. */
     LINK = 0;
     WHILE (LINK IS NOT NULL) DO
     BEGIN
         LINK = NULL;
         SELECT FIRST 1 ID, IIF(FK_DEW = :PI_DEW_ID, FK_DEW_POWIAZANY, FK_DEW) FROM DOKUMENTY_POWIAZANIA
         WHERE (FK_DEW = :PI_DEW_ID OR FK_DEW_POWIAZANY = :PI_DEW_ID)
-          AND (RODZAJ_POWIAZANIA = 15 OR (RODZAJ_POWIAZANIA = 20 AND :STATUS < 2))
+          AND (RODZAJ_POWIAZANIA = 15 OR (RODZAJ_POWIAZANIA = 20 AND :STATUS < 2)
+               OR (RODZAJ_POWIAZANIA = 8 AND FK_DEW = :PI_DEW_ID))
         INTO :LINK, :PARTNER;
         IF (LINK IS NOT NULL) THEN
         BEGIN

@@ -99,6 +99,14 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
         {-113, QStringLiteral("Nie można usunąć dokumentu, ponieważ część dostawy została już wydana. [113]")},
         {-232, QStringLiteral("Istnieje już faktura do wskazanego paragonu. [232]")},
         {-237, QStringLiteral("Istnieje już faktura do wskazanego paragonu. [237]")},
+        {-872, QStringLiteral("Do wybranego dokumentu nie można wystawić faktury pro forma. [-872]")},
+        {-873, QStringLiteral("Faktura pro forma dla tego dokumentu już istnieje. [-873]")},
+        {-511, QStringLiteral("Do wskazanego dokumentu nie można wystawić korekty. [511]")},
+        {-1192, QStringLiteral("Nie zanleziono schematów opakowań przypisanych do wydawanego asortymentu! [1192]")},
+        {-1193,
+         QStringLiteral("Brak wystarczającej ilości opakowań na dzień wydania. Dokument wydania opakowań nie "
+                        "zostanie utworzony. [1193]")},
+        {-1202, QStringLiteral("Nie zanleziono schematów opakowań przypisanych do przyjmowanego asortymentu! [1202]")},
         {-2000, pojedynczo + QStringLiteral("2000]")},
         {-2001, pojedynczo + QStringLiteral("2001]")},
         {-2002, pojedynczo + QStringLiteral("2002]")},
@@ -116,11 +124,11 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     EXPECT_EQ(komunikat(QStringLiteral("-110")), QStringLiteral("Wystąpił błąd systemowy ! [110]"));
 }
 
-TEST(KomunikatyProcedur, TheTableHas458CodesAndEveryGenericRowFollowsTheRule)
+TEST(KomunikatyProcedur, TheTableHas464CodesAndEveryGenericRowFollowsTheRule)
 {
     EXPECT_EQ(tarvo::KodyOgolneBezZnaku().size() + tarvo::KodyOgolneZeZnakiem().size(), 201u);
     const std::map<int, QString> w = wszystkie();
-    EXPECT_EQ(w.size(), 458u);   // no code is in two lists
+    EXPECT_EQ(w.size(), 464u);   // no code is in two lists
     EXPECT_EQ(w.begin()->first, -2081);
     EXPECT_EQ(w.rbegin()->first, -110);
 
@@ -169,7 +177,7 @@ TEST(KomunikatyProcedur, TheCodesOfTheDatabaseProceduresHaveTheirRows)
     for (const int kod : {-235, -240, -246, -740})
         EXPECT_TRUE(kody.contains(kod)) << kod;
     // Answered by the caller's own question, never by a message of the table.
-    const QSet<int> pytaniaWywolujacego = {-2041};
+    const QSet<int> pytaniaWywolujacego = {-1681, -2041};
     for (const int kod : kody) {
         if (!pytaniaWywolujacego.contains(kod)) {
             EXPECT_FALSE(tarvo::KomunikatProcedury(kod).isEmpty()) << "PO_WYNIK = " << kod << " has no message";

@@ -584,6 +584,7 @@ TEST(DocumentProcedures, RecordsResolveAndTheDatabaseTakesWhatCallersBind)
                            "P_DEW_KLONUJ",
                            "P_DEW_KOREKTA",
                            "P_DEW_KOREKTA_FAKTURA_WEW",
+                           "P_DEW_KOREKTA_Z_KONTROLI_JAKOSC",
                            "P_DEW_PARAGON_DO_FAKTURY",
                            "P_DEW_STATUS",
                            "P_DEW_USUN",

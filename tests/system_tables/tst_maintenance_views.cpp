@@ -522,11 +522,13 @@ TEST(MaintenanceProcedureRecords, ParametersAndWhatAFailedRunLeaves)
     }
 
     // Until their callers create them, a run fails in the database: the result stays -1 and
-    // the further outputs empty, whatever the caller's map held.
+    // the further outputs empty, whatever the caller's map held. The issue of parts exists: an
+    // order key left out answers 0.
     DictionarySession s;
     TvynRecord out;
-    EXPECT_EQ(s.execute(QStringLiteral("P_SCZ_WYDAJ_CZESCI"), {}, &out), -1);
+    EXPECT_EQ(s.execute(QStringLiteral("P_LWP_SPRAWDZ"), {}, &out), -1);
     EXPECT_EQ(out, (TvynRecord{{QStringLiteral("PO_WYNIK"), QStringLiteral("-1")}}));
+    EXPECT_EQ(s.execute(QStringLiteral("P_SCZ_WYDAJ_CZESCI"), {}, &out), 0);
     TvynRecord object{{QStringLiteral("PO_MSZ_ID"), QStringLiteral("77")}};
     EXPECT_EQ(s.execute(QStringLiteral("P_PRT_GENERUJ_MSZ"),
                         {{QStringLiteral("PI_PRT_ID"), QStringLiteral("1")},

@@ -79,6 +79,65 @@ inline QString wiersz(const QString &sql)
     return wartosc(sql).toString();
 }
 
+// The parts warehouse of this program (made on first use), the only one marked as such whatever
+// other tests left.
+inline int magazynCzesci()
+{
+    static int magazyn = 0;
+    if (!magazyn)
+        magazyn = dodaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, SYSTEMOWY, MAGAZYN_CZESCI) "
+                                       "VALUES (%1, 'CZĘŚCI', 'CZ', 1, 1)"),
+                        "G_MGZ_ID");
+    wykonaj(QStringLiteral("UPDATE MAGAZYNY SET MAGAZYN_CZESCI = IIF(ID = %1, 1, 0)").arg(magazyn));
+    return magazyn;
+}
+
+// A stock-kept part received into the parts warehouse by an approved receipt at 4.00 a unit
+// ("0": none received).
+inline int czescPrzyjeta(const QString &kod, const char *ilosc)
+{
+    const int mgz = magazynCzesci();
+    const int prd = dodaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, CZESC, KONTROLUJ_STAN) VALUES (%1, '") + kod
+                              + QStringLiteral("', 1, 1)"),
+                          "G_PRD_ID");
+    if (QByteArray(ilosc) == "0")
+        return prd;
+    const int pz = wartosc(QStringLiteral("EXECUTE BLOCK RETURNS (D INTEGER) AS DECLARE W INTEGER; BEGIN EXECUTE "
+                                          "PROCEDURE P_DEW_UTWORZ((SELECT ID FROM DOKUMENTY WHERE KOD = 'PZ'), %1, 0, "
+                                          "CURRENT_DATE, 0, NULL) RETURNING_VALUES :W, :D; SUSPEND; END")
+                               .arg(mgz))
+                       .toInt();
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                           "CENA_WALUTA, CENA_ZAKUPU) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, '%3', %4, %4, 4, 4)")
+                .arg(pz)
+                .arg(prd)
+                .arg(kod, QLatin1String(ilosc)));
+    TAppMapa we{{QStringLiteral("PI_DEW_ID"), QString::number(pz)},
+                {QStringLiteral("PI_DATA_ZATWIERDZENIA"), QStringLiteral("_@NULL")}};
+    EXPECT_EQ(AppLog::SPExecute(IDX("SPI_P_DEW_1TO2"), &we), 1);
+    return prd;
+}
+
+// A part the order's activity used (planned as much).
+inline void czescUzyta(const Zlecenie &z, int prd, const char *ilosc)
+{
+    wykonaj(QStringLiteral("INSERT INTO SERWIS_CZESCI (ID, FK_SCZ_SRW, FK_SCZ_PRD, ILOSC, ILOSC_WYKONANA, FK_SCZ_SDZ) "
+                           "VALUES (NEXT VALUE FOR G_SCZ_ID, %1, %2, %3, %3, %4)")
+                .arg(z.id)
+                .arg(prd)
+                .arg(QLatin1String(ilosc))
+                .arg(z.czynnosc));
+}
+
+// The stock of a product in the parts warehouse, a whole number.
+inline QString stanCzesci(int prd)
+{
+    return wiersz(QStringLiteral("SELECT COALESCE(SUM(CAST(ILOSC AS INTEGER)), 0) FROM STANY WHERE FK_PRD = %1 AND "
+                                 "FK_MGZ = %2")
+                      .arg(prd)
+                      .arg(magazynCzesci()));
+}
+
 }   // namespace koszty_test
 
 #include "GridTableView.h"

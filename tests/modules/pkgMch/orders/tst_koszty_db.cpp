@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the database keeps of an order's costs: the cost types, the automatic cost row of every
 // work time (made, changed and removed with it, rebuilt by P_SRW_PRZYDZIEL_KOSZTY), the overlap
-// check of an employee's work times and the stock of the parts warehouse of the parts view.
+// check of an employee's work times, the stock of the parts warehouse of the parts view and the
+// issue of an executed order's parts with their cost rows.
 
 #include "KosztyTestSupport.h"
 #include "Convert.h"
@@ -175,3 +176,80 @@ TEST_F(KosztyBazy, StanCzesciToStanMagazynuCzesci)
 }
 
 }   // namespace
+
+// The issue of an executed order's parts: an approved "RW" of the parts warehouse that takes the
+// stock through the ledger, one automatic cost row per line worth the line; a part short refused
+// with "1" and issued as far as it goes with "0"; nothing when the warehouse holds none.
+TEST_F(KosztyBazy, WydanieCzesciToZatwierdzonyRwZKosztemCzesci)
+{
+    const auto wydaj = [](int zlecenie, const char *tylkoWszystko) {
+        TAppMapa params{{QStringLiteral("PI_SRW_ID"), QString::number(zlecenie)},
+                        {QStringLiteral("PI_TYLKO_WSZYSTKO"), QLatin1String(tylkoWszystko)}};
+        return AppLog::SPExecute(IDX("SPI_P_SCZ_WYDAJ_CZESCI"), &params);
+    };
+    const auto sprawdz = [](int zlecenie) {
+        TAppMapa params{{QStringLiteral("PI_SRW_ID"), QString::number(zlecenie)}};
+        return AppLog::SPExecute(IDX("SPI_P_SCZ_SPRAWDZ_WYDANIE_CZESCI"), &params);
+    };
+    const auto wykonane = [](const char *kod) {
+        const Zlecenie z = noweZlecenie(QLatin1String(kod));
+        wykonaj(QStringLiteral("UPDATE SERWIS SET STATUS = 2 WHERE ID = %1").arg(z.id));
+        return z;
+    };
+    const auto slad = [] {
+        return wiersz(QStringLiteral("SELECT (SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA) || '|' || (SELECT COUNT(*) FROM "
+                                     "DOKUMENTY_POZYCJE) || '|' || (SELECT COUNT(*) FROM SERWIS_SZCZEGOLY) FROM "
+                                     "RDB$DATABASE"));
+    };
+
+    // 3 used of a part with 5.
+    const Zlecenie z = wykonane("KDB-CZ1");
+    const int czesc = czescPrzyjeta(QStringLiteral("KDB-CZ1-P"), "5");
+    czescUzyta(z, czesc, "3");
+    EXPECT_EQ(sprawdz(z.id), 1);
+    const int rw = wydaj(z.id, "1");
+    ASSERT_GT(rw, 0);
+    EXPECT_EQ(wiersz(QStringLiteral("SELECT K.KOD || '|' || E.STATUS || '|' || E.FK_MGZ FROM DOKUMENTY_EWIDENCJA E "
+                                    "JOIN DOKUMENTY K ON K.ID = E.FK_DKM WHERE E.ID = %1")
+                         .arg(rw)),
+              QStringLiteral("RW|2|%1").arg(magazynCzesci()));
+    const QString pozycja = wiersz(QStringLiteral("SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1").arg(rw));
+    EXPECT_EQ(wiersz(QStringLiteral("SELECT FK_PRD || '|' || CAST(ILOSC AS INTEGER) || '|' || FK_DPZ_SRW || '|' || "
+                                    "FK_DPZ_MSZ FROM DOKUMENTY_POZYCJE WHERE ID = ")
+                     + pozycja),
+              QStringLiteral("%1|3|%2|%3").arg(czesc).arg(z.id).arg(z.obiekt));
+    EXPECT_EQ(stanCzesci(czesc), QStringLiteral("2"));
+    EXPECT_EQ(wiersz(QStringLiteral("SELECT LIST(FK_SSZ_SST || ':' || AUTOMAT || ':' || RZECZYWISTY || ':' || "
+                                    "FK_SSZ_DPZ || ':' || FK_SSZ_PRD || ':' || FK_SSZ_SDZ || ':' || FK_SSZ_MSZ || ':' "
+                                    "|| KOSZT) FROM SERWIS_SZCZEGOLY WHERE FK_SSZ_SRW = %1")
+                         .arg(z.id)),
+              QStringLiteral("2:1:1:%1:%2:%3:%4:12.0000").arg(pozycja).arg(czesc).arg(z.czynnosc).arg(z.obiekt));
+    EXPECT_EQ(sprawdz(z.id), 0);
+    EXPECT_EQ(wydaj(z.id, "1"), 0);   // nothing left to issue
+
+    // 7 used of a part with 5: refused with "1", nothing written; "0" issues the 5.
+    const Zlecenie krotko = wykonane("KDB-CZ2");
+    const int mniej = czescPrzyjeta(QStringLiteral("KDB-CZ2-P"), "5");
+    czescUzyta(krotko, mniej, "7");
+    const QString przed = slad();
+    EXPECT_EQ(wydaj(krotko.id, "1"), -1681);
+    EXPECT_EQ(slad(), przed);
+    EXPECT_GT(wydaj(krotko.id, "0"), 0);
+    EXPECT_EQ(stanCzesci(mniej), QStringLiteral("0"));
+    EXPECT_EQ(ile(QStringLiteral("SELECT CAST(SUM(ILOSC) AS INTEGER) FROM DOKUMENTY_POZYCJE WHERE FK_DPZ_SRW = %1")
+                      .arg(krotko.id)),
+              5);
+    EXPECT_EQ(sprawdz(krotko.id), 1);   // 2 still to issue
+
+    // The warehouse holds none of the part: nothing made; an order not executed is refused.
+    const Zlecenie brak = wykonane("KDB-CZ3");
+    czescUzyta(brak, czescPrzyjeta(QStringLiteral("KDB-CZ3-P"), "0"), "1");
+    const QString przedBrakiem = slad();
+    EXPECT_EQ(wydaj(brak.id, "1"), 0);
+    EXPECT_EQ(slad(), przedBrakiem);
+    const Zlecenie otwarte = noweZlecenie(QStringLiteral("KDB-CZ4"));
+    czescUzyta(otwarte, czescPrzyjeta(QStringLiteral("KDB-CZ4-P"), "2"), "1");
+    EXPECT_EQ(sprawdz(otwarte.id), 0);
+    EXPECT_EQ(wydaj(otwarte.id, "1"), -241);
+    EXPECT_EQ(wydaj(-5, "1"), -911);
+}

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of an order: the stock check of the execution mode against the parts warehouse, adding
-// through the part and activity choosers, the issue of parts over the test-only procedures, the
+// through the part and activity choosers, the issue of parts through the database's procedures, the
 // list's modes and the form's quantities and stock labels.
 
 #include "KosztyTestSupport.h"
@@ -36,7 +36,6 @@ protected:
     void SetUp() override
     {
         Koszty::SetUp();
-        wyzeruj();
         AppIF->Logs.InsOvr(IDX("MI_DEW"), &dokumenty);
     }
     void TearDown() override
@@ -45,16 +44,10 @@ protected:
         Koszty::TearDown();
     }
 
-    // A part with the stock of the parts warehouse (made on first use).
+    // A part with the stock of the parts warehouse written directly (no batches: not to be issued).
     static int czesc(const QString &kod, bool kontroluj, const char *stan)
     {
-        static int magazyn = 0;
-        if (!magazyn)
-            magazyn = dodaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, SYSTEMOWY, MAGAZYN_CZESCI) "
-                                           "VALUES (%1, 'CZĘŚCI', 'CZ', 1, 1)"),
-                            "G_MGZ_ID");
-        // The only parts warehouse, whatever other tests left.
-        wykonaj(QStringLiteral("UPDATE MAGAZYNY SET MAGAZYN_CZESCI = IIF(ID = %1, 1, 0)").arg(magazyn));
+        const int magazyn = magazynCzesci();
         const int prd = dodaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, CZESC, KONTROLUJ_STAN) VALUES (%1, '")
                                   + kod + QStringLiteral("', 1, ") + QString::number(kontroluj ? 1 : 0) + u')',
                               "G_PRD_ID");
@@ -64,29 +57,6 @@ protected:
                 .arg(magazyn)
                 .arg(QLatin1String(stan)));
         return prd;
-    }
-
-    static void odpowiedz(const char *procedura, int tylkoWszystko, int wynik)
-    {
-        wykonaj(QStringLiteral("INSERT INTO T_TST_WYDANIE (PROCEDURA, TYLKO_WSZYSTKO, WYNIK) VALUES ('%1', %2, %3)")
-                    .arg(QLatin1String(procedura))
-                    .arg(tylkoWszystko)
-                    .arg(wynik));
-    }
-
-    // No answers, no calls counted.
-    static void wyzeruj()
-    {
-        wykonaj(QStringLiteral("DELETE FROM T_TST_WYDANIE"));
-        for (const char *licznik : {"G_TST_WYDAJ_1", "G_TST_WYDAJ_0", "G_TST_SPRAWDZ"})
-            wykonaj(QStringLiteral("ALTER SEQUENCE %1 RESTART WITH 0").arg(QLatin1String(licznik)));
-    }
-
-    // The calls counted: the issue with "1", with "0", the check.
-    static QString wywolania()
-    {
-        return wiersz(QStringLiteral("SELECT GEN_ID(G_TST_WYDAJ_1, 0) || ' ' || GEN_ID(G_TST_WYDAJ_0, 0) || ' ' "
-                                     "|| GEN_ID(G_TST_SPRAWDZ, 0) FROM RDB$DATABASE"));
     }
 
     DokumentyTestowe dokumenty;
@@ -183,21 +153,17 @@ TEST_F(CzesciScz, DodanieCzesci)
     EXPECT_EQ(AppLog::vynValue(&czesci, QStringLiteral("TYLKO_AKTYWNE")), u"1");
 }
 
-// The issue of an order's parts over the test-only procedures.
+// The issue of an order's parts through the database's procedures: the check, the question when a
+// part is short, the message when the parts warehouse holds none, the approved issue handed on.
 TEST_F(CzesciScz, WydanieCzesci)
 {
     const Zlecenie z = noweZlecenie(QStringLiteral("SCZ-W"));
     TAppMapa sprawdz{{QStringLiteral("SRW_ID"), QString::number(z.id)}};
-    odpowiedz("P_SCZ_SPRAWDZ_WYDANIE_CZESCI", -1, 1);
-    EXPECT_EQ(logika(kScz).Operacja(2, &sprawdz, nullptr, z.id, nullptr), 0);
-    EXPECT_EQ(wywolania(), QStringLiteral("0 0 0"));
-    wykonaj(QStringLiteral("INSERT INTO SERWIS_CZESCI (ID, FK_SCZ_SRW, FK_SCZ_PRD, ILOSC, FK_SCZ_SDZ) VALUES "
-                           "(NEXT VALUE FOR G_SCZ_ID, %1, %2, 1, %3)")
-                .arg(z.id)
-                .arg(czesc(QStringLiteral("SCZ-W1"), true, "1"))
-                .arg(z.czynnosc));
+    EXPECT_EQ(logika(kScz).Operacja(2, &sprawdz, nullptr, z.id, nullptr), 0);   // no parts
+    czescUzyta(z, czescPrzyjeta(QStringLiteral("SCZ-W1"), "1"), "1");
+    EXPECT_EQ(logika(kScz).Operacja(2, &sprawdz, nullptr, z.id, nullptr), 0);   // not executed yet
+    wykonaj(QStringLiteral("UPDATE SERWIS SET STATUS = 2 WHERE ID = %1").arg(z.id));
     EXPECT_EQ(logika(kScz).Operacja(2, &sprawdz, nullptr, z.id, nullptr), 1);
-    EXPECT_EQ(wywolania(), QStringLiteral("0 0 1"));
 
     const QString pytanie =
         QStringLiteral("Brak wystarczającej ilości niektórych części na stanie. Czy wydać dostępne części?");
@@ -205,33 +171,38 @@ TEST_F(CzesciScz, WydanieCzesci)
     const struct
     {
         const char *opis;
-        int wszystko, dostepne;   // results for "1" and "0"
+        const char *uzyte, *naStanie;
         MessageAnswer odpowiedz;
-        int wynik;
-        const char *wywolania;   // calls with "1", with "0", of the check
+        int wynik;   // 1: the new issue document
+        const char *wydane;
         QStringList komunikaty;
-        std::vector<int> zatwierdzone;
     } przypadki[] = {
-        {"short, no", -1681, 55, MessageAnswer::No, -1681, "1 0 0", {pytanie}, {}},
-        {"short, yes", -1681, 55, MessageAnswer::Yes, 55, "1 1 0", {pytanie}, {55}},
-        {"short, yes, nothing there", -1681, 0, MessageAnswer::Yes, 0, "1 1 0", {pytanie, brak}, {}},
-        {"nothing there", 0, 0, MessageAnswer::None, 0, "1 0 0", {brak}, {}},
-        {"all there", 77, 0, MessageAnswer::None, 77, "1 0 0", {}, {77}},
+        {"short, no", "7", "5", MessageAnswer::No, -1681, "0", {pytanie}},
+        {"short, yes", "7", "5", MessageAnswer::Yes, 1, "5", {pytanie}},
+        {"nothing there", "3", "0", MessageAnswer::None, 0, "0", {brak}},
+        {"all there", "3", "5", MessageAnswer::None, 1, "3", {}},
     };
+    int n = 0;
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.opis);
-        wyzeruj();
-        odpowiedz("P_SCZ_WYDAJ_CZESCI", 1, p.wszystko);
-        odpowiedz("P_SCZ_WYDAJ_CZESCI", 0, p.dostepne);
+        const Zlecenie zw = noweZlecenie(QStringLiteral("SCZ-W-%1").arg(++n));
+        wykonaj(QStringLiteral("UPDATE SERWIS SET STATUS = 2 WHERE ID = %1").arg(zw.id));
+        czescUzyta(zw, czescPrzyjeta(QStringLiteral("SCZ-W-%1-C").arg(n), p.naStanie), p.uzyte);
         komunikaty.clear();
         dokumenty.zatwierdzone.clear();
         if (p.odpowiedz != MessageAnswer::None)
             komunikaty.answer(p.odpowiedz);
-        TAppMapa params{{QStringLiteral("ID_SRW"), QString::number(z.id)}};
-        EXPECT_EQ(logika(kScz).Operacja(0, &params, nullptr, z.id, nullptr), p.wynik);
-        EXPECT_EQ(wywolania(), QLatin1String(p.wywolania));
+        TAppMapa params{{QStringLiteral("ID_SRW"), QString::number(zw.id)}};
+        const int wynik = logika(kScz).Operacja(0, &params, nullptr, zw.id, nullptr);
+        const QString rw =
+            wiersz(QStringLiteral("SELECT MAX(FK_DEW) FROM DOKUMENTY_POZYCJE WHERE FK_DPZ_SRW = %1").arg(zw.id));
+        EXPECT_EQ(wynik, p.wynik > 0 ? rw.toInt() : p.wynik);
         EXPECT_EQ(komunikaty.texts(), p.komunikaty);
-        EXPECT_EQ(dokumenty.zatwierdzone, p.zatwierdzone);
+        EXPECT_EQ(dokumenty.zatwierdzone, p.wynik > 0 ? std::vector<int>{wynik} : std::vector<int>{});
+        EXPECT_EQ(wiersz(QStringLiteral("SELECT COALESCE(CAST(SUM(ILOSC) AS INTEGER), 0) FROM DOKUMENTY_POZYCJE "
+                                        "WHERE FK_DPZ_SRW = %1 AND RD_STATUS = 2")
+                             .arg(zw.id)),
+                  QLatin1String(p.wydane));
     }
 }
 
