@@ -4,6 +4,7 @@
 #include "uLogDgr.h"
 #include "uLogDkm.h"
 #include "uLogDpd.h"
+#include "uLogDpz.h"
 #include "ufmDgrLst.h"
 #include "ufmDkmLst.h"
 #include "ufrDgrEdc.h"
@@ -53,7 +54,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // document headers (the document register)
         {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Czeka},
         // document items
-        {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Czeka},
+        {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Logika<LogDpz>() | CzekaReszta()},
         // purchase prices of a document
         {"MI_DEWCEN", {krEdycja, krLogika}, "", "TfrDewCenEdc", "LogDewCen", Czeka},
         // purchase prices of document items
