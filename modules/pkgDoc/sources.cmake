@@ -26,4 +26,5 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/groups/ufrDpdEdc.cpp ${PKGDOC_DIR}/groups/ufrDpdEdc.h
     # document items: their logic and their two edit forms
     ${PKGDOC_DIR}/items/uLogDpz.cpp ${PKGDOC_DIR}/items/uLogDpz.h
+    ${PKGDOC_DIR}/items/ufrDpzEdc.cpp ${PKGDOC_DIR}/items/ufrDpzEdc.h
 )

@@ -137,7 +137,12 @@ int LogDpz::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
         return odmowa("ILOSC", iILOSC);
     if (const int cena = sprawdzCene(wartosci, pole); cena <= 0)
         return cena;
-    return edycja ? sprawdzRezerwacje(pk, wartosci) : 1;
+    const int wynik = edycja ? sprawdzRezerwacje(pk, wartosci) : 1;
+    // A line sent without a number is numbered by the database: the null marker would fail the
+    // required check of LP, which the insert trigger fills.
+    if (wynik > 0 && wartosci && vynValue(wartosci, QStringLiteral("LP")) == QLatin1String("_@NULL"))
+        wartosci->erase(QStringLiteral("LP"));
+    return wynik;
 }
 
 int LogDpz::sprawdzUsuniecie(const TAppMapa *wartosci)
@@ -158,7 +163,9 @@ int LogDpz::sprawdzCene(const TAppMapa *wartosci, QString &pole)
     if (liczba(vynValue(wartosci, QStringLiteral("CENA_WALUTA"), kJeden)).value_or(0) > 0)
         return 1;
     const TvynRecord naglowek = rekord(AppIF->Views.Val(IDX("MI_DEW")), vynValue(wartosci, QStringLiteral("FK_DEW")));
-    if (vynValue(&naglowek, QStringLiteral("FK_CNN_"), kJeden) == QLatin1String("0"))
+    // A header without a price list (0, or none at all) asks for no price; the form shows none then.
+    const auto cennik = naglowek.find(QStringLiteral("FK_CNN_"));
+    if (cennik != naglowek.end() && (cennik->second.trimmed().isEmpty() || cennik->second == QLatin1String("0")))
         return 1;
     pole = QStringLiteral("CENA_WALUTA");
     if (vynValue(&naglowek, QStringLiteral("DKM_CENY_SPRZEDAZY"), QStringLiteral("0")).toInt() > 0)

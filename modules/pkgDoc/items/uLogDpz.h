@@ -36,7 +36,8 @@ public:
     // number) -213, a zero price -212 or the question (0 on "Nie") unless the header has no price list,
     // and for a change of an item reserved in two or more rows a quantity below the reserved sum -215.
     // A quantity lowered below the single reservation row of the item lowers that row to it, on the
-    // back-end of the reservations (the transaction's inside Transakcja).
+    // back-end of the reservations (the transaction's inside Transakcja). An LP of the null marker
+    // leaves the values when the checks pass: the database numbers the line.
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
     // The item form of a copy of item id: "KLONUJ" = "1" unless the parameters hold "KLONUJ" already.
     int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;

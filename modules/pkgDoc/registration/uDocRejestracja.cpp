@@ -10,6 +10,7 @@
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
 #include "ufrDpdEdc.h"
+#include "ufrDpzEdc.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
@@ -54,7 +55,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // document headers (the document register)
         {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Czeka},
         // document items
-        {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Logika<LogDpz>() | CzekaReszta()},
+        {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Edycja<TfrDpzEdc>() | Logika<LogDpz>()},
         // purchase prices of a document
         {"MI_DEWCEN", {krEdycja, krLogika}, "", "TfrDewCenEdc", "LogDewCen", Czeka},
         // purchase prices of document items

@@ -65,11 +65,39 @@ inline QString produkt(const QString &kolumny = QString(), const QString &wartos
     return id;
 }
 
+// A price list in PLN, gross or net.
+inline QString cennikTestowy(bool brutto)
+{
+    const QString id = klucz("G_CNN_ID");
+    wykonaj(QStringLiteral("INSERT INTO CENNIKI (ID, FK_WLT, KOD, BRUTTO) VALUES (%1, 1, 'C%1', %2)")
+                .arg(id)
+                .arg(brutto ? 1 : 0));
+    return id;
+}
+
+// A unit of the product: its symbol (a new unit of measure), factors, base and default issue flags.
+inline QString jednostka(const QString &prd, const QString &symbol, const QString &licznik, const QString &mianownik,
+                         bool bazowa, bool domyslna)
+{
+    const QString jm = klucz("G_JM_ID");
+    wykonaj(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'J%1', '%2')").arg(jm, symbol));
+    const QString id = klucz("G_PRD2JM_ID");
+    wykonaj(
+        QStringLiteral("INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA, PRZELICZNIK_LICZNIK, "
+                       "PRZELICZNIK_MIANOWNIK, DOMYSLNA_ROZCHOD, ROZCHODOWA) VALUES (%1, %2, %3, %4, %5, %6, %7, 1)")
+            .arg(id, jm, prd)
+            .arg(bazowa ? 1 : 0)
+            .arg(licznik, mianownik)
+            .arg(domyslna ? 1 : 0));
+    return id;
+}
+
 inline QString pozycja(const QString &dew, const QString &prd, const QString &ilosc)
 {
     const QString id = klucz("G_DPZ_ID");
-    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
-                           "CENA_WALUTA, RABAT, CENA_BRUTTO) VALUES (%1, %2, %3, 1, 'P', %4, %4, 10, 0, 0)")
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, ILOSC, "
+                           "ILOSC_JM, CENA_WALUTA, RABAT, CENA_BRUTTO, JM_BAZOWA_KOD) "
+                           "VALUES (%1, %2, %3, 1, 'P', 'Pozycja', %4, %4, 10, 0, 0, 'szt')")
                 .arg(id, dew, prd, ilosc));
     return id;
 }

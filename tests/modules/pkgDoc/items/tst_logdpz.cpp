@@ -105,6 +105,8 @@ TEST_F(Dokumenty, SprawdzeniePrzedZapisemCenaZerowa)
     const QString cennik0 = naglowek(rodzajDokumentu({.cenySprzedazy = 1}), QStringLiteral("0"));
     const TCena przypadki[] = {
         {"price list 0", cennik0, "0", MessageAnswer::None, 1, "", {}},
+        {"no price list", naglowek(rodzajDokumentu({.cenySprzedazy = 1})), "0", MessageAnswer::None, 1, "", {}},
+        {"no header", QStringLiteral("987654"), "0", MessageAnswer::No, 0, "CENA_WALUTA", {kZerowa}},
         {"sale prices required",
          zCenami,
          "0",
