@@ -27,4 +27,5 @@ set(PKGDOC_SOURCES
     # document items: their logic and their two edit forms
     ${PKGDOC_DIR}/items/uLogDpz.cpp ${PKGDOC_DIR}/items/uLogDpz.h
     ${PKGDOC_DIR}/items/ufrDpzEdc.cpp ${PKGDOC_DIR}/items/ufrDpzEdc.h
+    ${PKGDOC_DIR}/items/ufrDpzDsEdc.cpp ${PKGDOC_DIR}/items/ufrDpzDsEdc.h
 )

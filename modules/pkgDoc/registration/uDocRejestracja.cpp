@@ -10,6 +10,7 @@
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
 #include "ufrDpdEdc.h"
+#include "ufrDpzDsEdc.h"
 #include "ufrDpzEdc.h"
 #include "uxfrLista.h"
 
@@ -45,7 +46,12 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // linked documents
         {"MI_DPW", {krLogika}, "", "", "LogDpw", Czeka},
         // items of a receipt document
-        {"MI_DPZDS", {krOkno, krAkcja, krRamka, krEdycja}, "TfmDpzDsLstZal", "TfrDpzDsEdc", "", Czeka},
+        {"MI_DPZDS",
+         {krOkno, krAkcja, krRamka, krEdycja},
+         "TfmDpzDsLstZal",
+         "TfrDpzDsEdc",
+         "",
+         Edycja<TfrDpzDsEdc>() | CzekaReszta()},
         // items of a sales document
         {"MI_DPZSP", {krOkno, krAkcja, krRamka}, "TfmDpzSpLst", "", "", Czeka},
         // items of an issue document
