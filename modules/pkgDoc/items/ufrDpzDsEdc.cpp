@@ -6,6 +6,7 @@
 #include "Identifiers.h"
 #include "LayoutGroup.h"
 #include "Rounding.h"
+#include "uDpzPomoc.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -23,6 +24,8 @@
 namespace {
 
 namespace w = vyn::widgets;
+using dpz::Calkowita;
+using dpz::Napis;
 using vyn::rtl::roundHalfAway;
 using vyn::views::Pozycja;
 
@@ -30,25 +33,11 @@ const QString kZero = QStringLiteral("0");
 const QString kOpis = QStringLiteral("opis...");
 const QString kKodUDostawcy = QStringLiteral("Prd_Kod_U_Dostawcy");
 
-int calkowita(const QString &tekst)
-{
-    bool ok = false;
-    const int n = tekst.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
 // The value of the editor; 1 where it is 0 or less (a factor or a rate that is not set).
 double dodatnia(const w::EditorWidget *e)
 {
     const double v = e->value().toDouble();
     return v > 0 ? v : 1.0;
-}
-
-QLabel *napis(const QString &nazwa, const QString &tekst)
-{
-    auto *l = new QLabel(tekst);
-    l->setObjectName(nazwa);
-    return l;
 }
 
 w::TextEdit *tekst(const QString &nazwa)
@@ -78,9 +67,9 @@ TfrDpzDsEdc::TfrDpzDsEdc(int indeks, bool edycja, const QString &id, TMapa *wart
     ceny->addItem(lcgCena);
     meCena_Waluta = Kalkulator(QStringLiteral("meCena_Waluta"), "cxerFrCena_Zakupu");
     Pozycja(lcgCena, QStringLiteral("Cena_Waluta"), QString(), meCena_Waluta)->setCaptionVisible(false);
-    lliJm = napis(QStringLiteral("lliJm"), QStringLiteral("/jm"));
+    lliJm = Napis(QStringLiteral("lliJm"), QStringLiteral("/jm"));
     Pozycja(lcgCena, QStringLiteral("Jm"), QString(), lliJm)->setCaptionVisible(false);
-    Pozycja(lcgCena, QStringLiteral("Rowne"), QString(), napis(QStringLiteral("laRowne"), QStringLiteral("=")))
+    Pozycja(lcgCena, QStringLiteral("Rowne"), QString(), Napis(QStringLiteral("laRowne"), QStringLiteral("=")))
         ->setCaptionVisible(false);
     auto *bazowa = new w::LayoutGroup(QStringLiteral("lcgCenaBazowa"), w::LayoutGroup::Horizontal);
     bazowa->setCaption(QStringLiteral("w jednostce bazowej"));
@@ -88,7 +77,7 @@ TfrDpzDsEdc::TfrDpzDsEdc(int indeks, bool edycja, const QString &id, TMapa *wart
     meCena_Zakupu = Kalkulator(QStringLiteral("meCena_Zakupu"), "cxerFrCena_Zakupu");
     meCena_Zakupu->setEnabled(false);
     Pozycja(bazowa, QStringLiteral("Cena_Zakupu"), QString(), meCena_Zakupu)->setCaptionVisible(false);
-    lliJm_Bazowa_Kod2 = napis(QStringLiteral("lliJm_Bazowa_Kod2"), QStringLiteral("jm"));
+    lliJm_Bazowa_Kod2 = Napis(QStringLiteral("lliJm_Bazowa_Kod2"), QStringLiteral("jm"));
     Pozycja(bazowa, QStringLiteral("Jm_Bazowa_Kod2"), QString(), lliJm_Bazowa_Kod2)->setCaptionVisible(false);
 
     cbFk_Svt = Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Svt"), w::EditKind::ComboBox);
@@ -141,9 +130,9 @@ void TfrDpzDsEdc::PrzypiszKontrolki()
     m_produkt = std::make_unique<TvynEditId2>(edProdukt, kZero);
     m_produkt->SetView(AppIF->Tables.Val(IDX("MI_PRD")), QStringLiteral("KOD"), QString());
     QString prd;
-    if (TvynTable *linie = AppIF->Tables.Val(IDX("MI_DPZ")); linie && calkowita(IdRekordu) > 0)
-        linie->SelectFieldPk(prd, QStringLiteral("FK_PRD"), QString::number(calkowita(IdRekordu)));
-    m_produkt->ChangeId(calkowita(prd));
+    if (TvynTable *linie = AppIF->Tables.Val(IDX("MI_DPZ")); linie && Calkowita(IdRekordu) > 0)
+        linie->SelectFieldPk(prd, QStringLiteral("FK_PRD"), QString::number(Calkowita(IdRekordu)));
+    m_produkt->ChangeId(Calkowita(prd));
     if (produkt("ID").isEmpty())
         throw std::runtime_error("TfrDpzDsEdc: no stored line " + IdRekordu.toStdString());
     edPrd_Nazwa->setValue(produkt("NAZWA"));
@@ -179,7 +168,7 @@ void TfrDpzDsEdc::AfterCreate()
     lciKurs->setVisible(obca);
     lliJm->setText(QString(dokument("WLT_KOD") + QStringLiteral(" / ") + edJm_Kod->value().toString()));
     if (Nowy) {
-        m_stawka->ChangeId(calkowita(produkt("FK_SVT_ZAKUP")));
+        m_stawka->ChangeId(Calkowita(produkt("FK_SVT_ZAKUP")));
         edJm_Kod->setValue(produkt("RD_JM_SYMBOL"));
     }
     // The supplier's code, from the named function when a module registered it.
@@ -208,8 +197,8 @@ void TfrDpzDsEdc::Przelicz()
 QString TfrDpzDsEdc::ZwrocDkmKod(const QString &id) const
 {
     QString kod;
-    if (TvynTable *rodzaje = AppIF->Tables.Val(IDX("MI_DKM")); rodzaje && calkowita(id) > 0)
-        rodzaje->SelectFieldPk(kod, QStringLiteral("KOD"), QString::number(calkowita(id)));
+    if (TvynTable *rodzaje = AppIF->Tables.Val(IDX("MI_DKM")); rodzaje && Calkowita(id) > 0)
+        rodzaje->SelectFieldPk(kod, QStringLiteral("KOD"), QString::number(Calkowita(id)));
     return kod;
 }
 
@@ -227,7 +216,7 @@ void TfrDpzDsEdc::ControlsDep(int sekcja)
         return;
     TAppMapa params{{QStringLiteral("DATA_WYSTAWIENIA"), dokument("DATA_WYSTAWIENIA")}};
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_PRD"), 7, &params, this, calkowita(produkt("FK_PRD_BAZOWY")), &wynik) > 0) {
+    if (TLog::OperacjaObiektu(IDX("MI_PRD"), 7, &params, this, Calkowita(produkt("FK_PRD_BAZOWY")), &wynik) > 0) {
         lcgCena->setCaption(QStringLiteral("Cena ewidencyjna"));
         lcgCena->setEnabled(false);
     }

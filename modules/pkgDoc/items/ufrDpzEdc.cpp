@@ -6,6 +6,7 @@
 #include "Identifiers.h"
 #include "LayoutGroup.h"
 #include "Rounding.h"
+#include "uDpzPomoc.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -29,6 +30,8 @@
 namespace {
 
 namespace w = vyn::widgets;
+using dpz::Calkowita;
+using dpz::Napis;
 using vyn::rtl::roundHalfAway;
 using vyn::views::Pozycja;
 
@@ -57,13 +60,6 @@ double liczba(const QString &tekst)
     return AppLog::vynStrToDouble(tekst, 0.0);
 }
 
-int calkowita(const QString &tekst)
-{
-    bool ok = false;
-    const int n = tekst.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
-
 // The shown text of a list (its value is the chosen row's key).
 QString tekstListy(const w::ComboBoxEdit *cb)
 {
@@ -80,13 +76,6 @@ void zaznacz(w::CheckBoxEdit *ck, bool on)
 {
     const w::EditProperties &p = ck->item()->properties();
     ustaw(ck, on ? p.valueChecked : p.valueUnchecked);
-}
-
-QLabel *napis(const QString &nazwa, const QString &tekst)
-{
-    auto *l = new QLabel(tekst);
-    l->setObjectName(nazwa);
-    return l;
 }
 
 // The control and what follows it in one row of the group, the row named "lcg" + nazwa.
@@ -176,7 +165,7 @@ TfrDpzEdc::TfrDpzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     btIlosc->setObjectName(QStringLiteral("btIlosc"));
     btIlosc->setToolTip(QStringLiteral("Oblicz ilość automatycznie na podstawie\r\nwartości wpisanej w pole 'Ilość'"));
     wiersz(spec, QStringLiteral("Ilosc"), QStringLiteral("W jednostkach bazowych"),
-           napis(QStringLiteral("laRowne"), QStringLiteral("=")), {meIlosc, laJm_Bazowa_Kod, btIlosc});
+           Napis(QStringLiteral("laRowne"), QStringLiteral("=")), {meIlosc, laJm_Bazowa_Kod, btIlosc});
     meStan = Edytor<w::TextEdit>(QStringLiteral("meStan"), w::EditKind::Text);
     meStan->setReadOnly(true);
     Pozycja(spec, QStringLiteral("Stan"), QStringLiteral("Stan dyspozycyjny"), meStan);
@@ -185,29 +174,29 @@ TfrDpzEdc::TfrDpzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     lcgSprzedaz = grupa(lcgMainControls, "lcgSprzedaz", QString(), w::LayoutGroup::Horizontal);
     lcgCenaSprzedazyNetto = grupa(lcgSprzedaz, "lcgCenaSprzedazyNetto", QStringLiteral("Cena sprzedaży NETTO"));
     meCena_Sprzedazy = Kalkulator(QStringLiteral("meCena_Sprzedazy"), "cxerFrKwota");
-    lliWaluta = napis(QStringLiteral("lliWaluta"), QStringLiteral("PLN"));
+    lliWaluta = Napis(QStringLiteral("lliWaluta"), QStringLiteral("PLN"));
     wiersz(lcgCenaSprzedazyNetto, QStringLiteral("Cena_Sprzedazy"), QStringLiteral("Bazowa"), meCena_Sprzedazy,
            {lliWaluta});
     meRabat = Kalkulator(QStringLiteral("meRabat"), "cxerProcent");
     wiersz(lcgCenaSprzedazyNetto, QStringLiteral("Rabat"), QStringLiteral("Rabat"), meRabat,
-           {napis(QStringLiteral("laProcent"), QStringLiteral("%"))});
+           {Napis(QStringLiteral("laProcent"), QStringLiteral("%"))});
     meCena_Z_Rabatem = tylkoDoOdczytu(Kalkulator(QStringLiteral("meCena_Z_Rabatem"), "cxerFrKwota"));
-    lliWaluta2 = napis(QStringLiteral("lliWaluta2"), QStringLiteral("PLN"));
-    imgMarzaUjemna = napis(QStringLiteral("imgMarzaUjemna"), QStringLiteral("▼"));
+    lliWaluta2 = Napis(QStringLiteral("lliWaluta2"), QStringLiteral("PLN"));
+    imgMarzaUjemna = Napis(QStringLiteral("imgMarzaUjemna"), QStringLiteral("▼"));
     imgMarzaUjemna->setToolTip(QStringLiteral("Marża ujemna !"));
     imgMarzaUjemna->setStyleSheet(QStringLiteral("color: #c00000;"));
-    imgMarzaPonizej = napis(QStringLiteral("imgMarzaPonizej"), QStringLiteral("▽"));
+    imgMarzaPonizej = Napis(QStringLiteral("imgMarzaPonizej"), QStringLiteral("▽"));
     imgMarzaPonizej->setToolTip(QStringLiteral("Marża poniżej minimalnej"));
     imgMarzaPonizej->setStyleSheet(QStringLiteral("color: #c08000;"));
     wiersz(lcgCenaSprzedazyNetto, QStringLiteral("Cena_Z_Rabatem"), QStringLiteral("Z rabatem"), meCena_Z_Rabatem,
            {lliWaluta2, imgMarzaUjemna, imgMarzaPonizej});
     lcgCenaSprzedazyBrutto = grupa(lcgSprzedaz, "lcgCenaSprzedazyBrutto", QStringLiteral("Cena sprzedaży BRUTTO"));
     meCena_Sprzedazy_NB = tylkoDoOdczytu(Kalkulator(QStringLiteral("meCena_Sprzedazy_NB"), "cxerFrKwota"));
-    lliWaluta3 = napis(QStringLiteral("lliWaluta3"), QStringLiteral("PLN"));
+    lliWaluta3 = Napis(QStringLiteral("lliWaluta3"), QStringLiteral("PLN"));
     wiersz(lcgCenaSprzedazyBrutto, QStringLiteral("Cena_Sprzedazy_NB"), QStringLiteral("Bazowa"), meCena_Sprzedazy_NB,
            {lliWaluta3});
     meCena_Z_Rabatem_NB = tylkoDoOdczytu(Kalkulator(QStringLiteral("meCena_Z_Rabatem_NB"), "cxerFrKwota"));
-    lliWaluta4 = napis(QStringLiteral("lliWaluta4"), QStringLiteral("PLN"));
+    lliWaluta4 = Napis(QStringLiteral("lliWaluta4"), QStringLiteral("PLN"));
     wiersz(lcgCenaSprzedazyBrutto, QStringLiteral("Cena_Z_Rabatem_NB"), QStringLiteral("Z rabatem"),
            meCena_Z_Rabatem_NB, {lliWaluta4});
 
@@ -218,7 +207,7 @@ TfrDpzEdc::TfrDpzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     btZmienStawkeVat->setToolTip(QStringLiteral("Zmień stawkę vat asortymentu na tym dokumencie"));
     wiersz(lcgVat, QStringLiteral("Fk_Svt"), QStringLiteral("Stawka"), cbFk_Svt, {btZmienStawkeVat});
     meKwota_Vat = tylkoDoOdczytu(Kalkulator(QStringLiteral("meKwota_Vat"), "cxerFrKwota"));
-    lliWaluta5 = napis(QStringLiteral("lliWaluta5"), QStringLiteral("PLN"));
+    lliWaluta5 = Napis(QStringLiteral("lliWaluta5"), QStringLiteral("PLN"));
     wiersz(lcgVat, QStringLiteral("Kwota_Vat"), QStringLiteral("Kwota"), meKwota_Vat, {lliWaluta5});
 
     lcgTerminRealizacji = grupa(lcgMainControls, "lcgTerminRealizacji", QString(), w::LayoutGroup::Horizontal);
@@ -293,9 +282,9 @@ void TfrDpzEdc::PrzypiszKontrolki()
 
     // The pickers, set to the document and the product of the values.
     m_dokument->SetView(AppIF->Views.Val(IDX("MI_DEW")), QStringLiteral("KOD"), QString());
-    m_dokument->ChangeId(calkowita(AppLog::vynValue(Wartosci, QStringLiteral("FK_DEW"))));
+    m_dokument->ChangeId(Calkowita(AppLog::vynValue(Wartosci, QStringLiteral("FK_DEW"))));
     m_produkt->SetView(AppIF->Tables.Val(IDX("MI_PRD")), QStringLiteral("KOD"), QString());
-    m_produkt->ChangeId(calkowita(AppLog::vynValue(Wartosci, QStringLiteral("FK_PRD"))));
+    m_produkt->ChangeId(Calkowita(AppLog::vynValue(Wartosci, QStringLiteral("FK_PRD"))));
     Controls();
     TAppMapa params, wynik;
     TLog::OperacjaObiektu(IDX("MI_SVT"), 0, &params, this, 0, &wynik);
@@ -303,7 +292,7 @@ void TfrDpzEdc::PrzypiszKontrolki()
                       AppLog::vynValue(&wynik, QStringLiteral("WHERE")), QStringLiteral("WARTOSC DESC"));
     m_cennik = std::make_unique<TvynEditId2>(edFk_Cnn, kZero);
     m_cennik->SetView(AppIF->Views.Val(IDX("MI_CNN")), QStringLiteral("KOD"), QString());
-    m_cennik->ChangeId(calkowita(dokument("FK_CNN_")));
+    m_cennik->ChangeId(Calkowita(dokument("FK_CNN_")));
     m_jednostka = std::make_unique<TvynComboBoxId2>(cbFk_Jm, kZero, false);
     TvynView *jednostki = AppIF->Views.Val(IDX("MI_PRD2JM"));
     QString where;
@@ -336,7 +325,7 @@ QString TfrDpzEdc::cennik(const char *kolumna) const
 
 int TfrDpzEdc::IdCennika() const
 {
-    return calkowita(dokument("FK_CNN_"));
+    return Calkowita(dokument("FK_CNN_"));
 }
 
 int TfrDpzEdc::IdProduktu() const
@@ -400,7 +389,7 @@ void TfrDpzEdc::AfterCreate()
     ControlsDep(5);
     ControlsDep(6);
     if (Nowy) {
-        m_stawka->ChangeId(calkowita(produkt("FK_SVT_SPRZEDAZ")));
+        m_stawka->ChangeId(Calkowita(produkt("FK_SVT_SPRZEDAZ")));
         ControlsDep(1);
         laJm_Bazowa_Kod->setValue(produkt("RD_JM_SYMBOL"));
         edJm_Kod->setValue(produkt("RD_JM_SYMBOL"));
@@ -487,9 +476,9 @@ void TfrDpzEdc::UstawKontrolki()
         QString kraj;
         if (TvynView *kontrahenci = AppIF->Tables.Val(IDX("MI_KNT")))
             kontrahenci->SelectFieldPk(kraj, QStringLiteral("KRAJ_STATUS"),
-                                       QString::number(calkowita(dokument("FK_KNT"))));
-        if (calkowita(kraj) < 1)
-            m_stawka->ChangeId(calkowita(produkt("FK_SVT_SPRZEDAZ")));
+                                       QString::number(Calkowita(dokument("FK_KNT"))));
+        if (Calkowita(kraj) < 1)
+            m_stawka->ChangeId(Calkowita(produkt("FK_SVT_SPRZEDAZ")));
         else
             m_stawka->ChangeId(produkt("USLUGA") == kZero ? QStringLiteral("0%") : QStringLiteral("np."));
         ControlsDep(1);
@@ -504,8 +493,8 @@ void TfrDpzEdc::UstawKontrolki()
     QString termin;
     if (TvynView *rodzaje = AppIF->Tables.Val(IDX("MI_DKM")))
         rodzaje->SelectFieldPk(termin, QStringLiteral("TERMIN_REALIZACJI"),
-                               QString::number(calkowita(dokument("FK_DKM"))));
-    w::LayoutGroup::setItemVisible(this, QStringLiteral("lcgTerminRealizacji"), calkowita(termin) == 1);
+                               QString::number(Calkowita(dokument("FK_DKM"))));
+    w::LayoutGroup::setItemVisible(this, QStringLiteral("lcgTerminRealizacji"), Calkowita(termin) == 1);
 }
 
 void TfrDpzEdc::ControlsDep(int sekcja)
@@ -609,7 +598,7 @@ void TfrDpzEdc::WczytajWartosci(TMapa *wartosci)
 
 int TfrDpzEdc::Zatwierdz()
 {
-    const bool sprawdzStan = calkowita(AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ"))) == 0
+    const bool sprawdzStan = Calkowita(AppLog::vynValue(Params, QStringLiteral("SPRZEDAZ"))) == 0
         && produkt("KONTROLUJ_STAN") == kJeden && dokument("DKM_REZERWACJA_CZESCIOWA") == kZero;
     if (sprawdzStan) {
         QString zarezerwowano = kZero;
