@@ -9,6 +9,7 @@
 #include "ObcaLogika.h"
 #include "Rounding.h"
 #include "ufrDpzEdc.h"
+#include "uvynTable.h"
 #include "uxfmListaBazowa.h"
 
 #include <QComboBox>
@@ -351,6 +352,35 @@ TEST_F(FormularzPozycji, KontrolaStanuPrzyZapisie)
     wpisz(f->meIlosc_Jm, 8.0);
     EXPECT_GT(f->Zatwierdz(), 0) << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(kolumna(linia, "ILOSC").toDouble(), 8.0);
+}
+
+// Lowering the quantity of a line reserved in one row lowers the row in the same save; a line
+// reserved in two rows is refused and keeps both.
+TEST_F(FormularzPozycji, ZapisObnizaJedynaRezerwacje)
+{
+    const QString dew = naglowek(rodzajDokumentu({.rezerwujacy = 1}));
+    const QString prd = towar();
+    const QString jedna = pozycja(dew, prd, QStringLiteral("8"));
+    const QString wiersz = rezerwacja(jedna, QStringLiteral("8"));
+    auto f = istniejaca(jedna);
+    wpisz(f->meIlosc_Jm, 5.0);
+    ASSERT_GT(f->Zatwierdz(), 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(kolumna(jedna, "ILOSC").toDouble(), 5.0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT RZW_ILOSC FROM REZERWACJE WHERE ID = ") + wiersz).toDouble(), 5.0);
+
+    const QString dwie = pozycja(dew, prd, QStringLiteral("8"));
+    rezerwacja(dwie, QStringLiteral("4"));
+    rezerwacja(dwie, QStringLiteral("4"));
+    auto g = istniejaca(dwie);
+    wpisz(g->meIlosc_Jm, 5.0);
+    komunikaty.clear();
+    EXPECT_EQ(g->Zatwierdz(), LogDpz::iZWOLNIJ_REZERWACJE);
+    EXPECT_EQ(kolumna(dwie, "ILOSC").toDouble(), 8.0);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT SUM(RZW_ILOSC) FROM REZERWACJE WHERE FK_RZW_DPZ = ") + dwie).toDouble(),
+              8.0);
+    // The records of the item logic are back on the default back-end after each save.
+    EXPECT_EQ(AppIF->Tables.Val(IDX("MI_RZW"))->getDbT(), AppDM->DbT);
+    EXPECT_EQ(AppIF->Tables.Val(IDX("MI_DPZ"))->getDbT(), AppDM->DbT);
 }
 
 TEST_F(FormularzPozycji, NieistniejacaSekcja)
