@@ -10,6 +10,8 @@
 #include "ObcaLogika.h"
 #include "TestDatabase.h"
 #include "uAppData.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
 #include "ufrDpzDsEdc.h"
 #include "uxfrEdycja.h"
 
@@ -197,6 +199,26 @@ TEST_F(FormularzPrzyjecia, ZapisZmieniaTylkoCenyStawkeIDokument)
             continue;
         EXPECT_EQ(po.at(kolumna), wartosc) << kolumna.toStdString();
     }
+}
+
+// The supplier's code comes from the named function of the contractors' product links, given the
+// product and the document's contractor; without the function the field stays empty.
+TEST_F(FormularzPrzyjecia, KodUDostawcy)
+{
+    const QString dkm = rodzajDokumentu({.grupa = 0, .kierunek = 1});
+    const QString prd = produkt();
+    const QString dpz = linia(dkm, prd, "1", "1", "10");
+    EXPECT_EQ(otworz(dpz)->edKod_U_Dostawcy->value().toString(), QString());
+    QVariant produktFunkcji, kontrahentFunkcji;
+    IF->Funkcje.InsOvr(QStringLiteral("Prd_Kod_U_Dostawcy"), [&](TvynParametry *p) -> QVariant {
+        produktFunkcji = p->Exs(QStringLiteral("PRODUKT::ID")) ? p->Val() : QVariant();
+        kontrahentFunkcji = p->Exs(QStringLiteral("KONTRAHENT::ID")) ? p->Val() : QVariant();
+        return QString(QStringLiteral("DOST-") + produktFunkcji.toString());
+    });
+    EXPECT_EQ(otworz(dpz)->edKod_U_Dostawcy->value().toString(), QStringLiteral("DOST-") + prd);
+    EXPECT_EQ(produktFunkcji.typeId(), QMetaType::Int);
+    EXPECT_EQ(kontrahentFunkcji, QVariant(QStringLiteral("1")));
+    IF->Funkcje.Del(QStringLiteral("Prd_Kod_U_Dostawcy"));
 }
 
 TEST_F(FormularzPrzyjecia, BrakPozycjiToBrakFormularza)
