@@ -4,6 +4,7 @@
 // which changes the purchase prices, the VAT rate and the document of the line and nothing else.
 
 #include "DpzTestSupport.h"
+#include "EditorTypes.h"
 #include "FbStatement.h"
 #include "FbTransaction.h"
 #include "LayoutGroup.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 
 using namespace dpz_test;
-namespace w = vyn::widgets;
 
 namespace {
 
