@@ -16,6 +16,8 @@
 #include "uAppInterface.h"
 #include "uvynDbTechIBC.h"
 #include "uvynFireBirdErrorCodes.h"
+#include "uvynInterface.h"
+#include "uvynSystemLog.h"
 #include "uvynTable.h"
 #include "vynStringList.h"
 
@@ -431,6 +433,17 @@ int TLog::Operacja(int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wy
     }
     return chronione(QStringLiteral("operacji %1").arg(k), m_identyfikator,
                      [&] { return m_operacje[std::size_t(k)](params, owner, id, wynik); });
+}
+
+int TLog::OperacjaObiektu(int identyfikator, int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)
+{
+    const TLog *obiekt = AppIF ? AppIF->Logs.Val(identyfikator) : nullptr;
+    if (!obiekt) {
+        if (IF && IF->Log)
+            IF->Log->Warning(QStringLiteral("[TLog] Brak obiektu logiki %1 (operacja %2).").arg(identyfikator).arg(k));
+        return -1;
+    }
+    return obiekt->Operacja(k, params, owner, id, wynik);
 }
 
 // ---- Private ------------------------------------------------------------------------------------------

@@ -20,7 +20,7 @@
 //         int Przypisz(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 //     };
 //     AppIF->Logs.InsOvr(IDX("MI_MSZ"), new LogMsz);               // the registration
-//     AppIF->Logs.Val(n)->Operacja(0, &params, this, id, &wynik);  // another module
+//     TLog::OperacjaObiektu(n, 0, &params, this, id, &wynik);      // another module
 //
 // Multi-step work in one transaction:
 //     TvynDbTechIBC *t = AppDM->NewDbT<TvynDbTechIBC>(false);
@@ -153,6 +153,10 @@ public:
     // Runs slot k: its result; -1 for an empty slot or a number outside 0..29.
     int Operacja(int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik) const;
     bool MaOperacje(int k) const;
+    // Runs slot k of the logic object of another module (registered at identyfikator) as Operacja
+    // does: -1 with a WARN line naming the object when no module registered it (the result map then
+    // stays as given), the slot's result otherwise. Plug-ins reach each other's logic only so.
+    static int OperacjaObiektu(int identyfikator, int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 
     int Identyfikator() const { return m_identyfikator; }
     TvynTable *Tabela() const { return m_tabela; }

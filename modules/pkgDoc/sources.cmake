@@ -7,6 +7,7 @@ set(PKGDOC_FOLDERS
     common
     kinds
     groups
+    items
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -23,4 +24,8 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/groups/ufmDgrLst.cpp ${PKGDOC_DIR}/groups/ufmDgrLst.h
     ${PKGDOC_DIR}/groups/ufrDgrEdc.cpp ${PKGDOC_DIR}/groups/ufrDgrEdc.h
     ${PKGDOC_DIR}/groups/ufrDpdEdc.cpp ${PKGDOC_DIR}/groups/ufrDpdEdc.h
+    # document items: their logic and their two edit forms
+    ${PKGDOC_DIR}/items/uLogDpz.cpp ${PKGDOC_DIR}/items/uLogDpz.h ${PKGDOC_DIR}/items/uDpzPomoc.h
+    ${PKGDOC_DIR}/items/ufrDpzEdc.cpp ${PKGDOC_DIR}/items/ufrDpzEdc.h
+    ${PKGDOC_DIR}/items/ufrDpzDsEdc.cpp ${PKGDOC_DIR}/items/ufrDpzDsEdc.h
 )

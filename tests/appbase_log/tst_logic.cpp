@@ -456,4 +456,29 @@ TEST_F(Logic, PublishedOperationsAreCalledBySlot)
     EXPECT_EQ(registered->Operacja(30, nullptr, nullptr, 21, &result), -1);
 }
 
+// Another module's logic object is called by its identifier: its slot when it is registered; a
+// missing object answers -1 with a WARN line, no message and the result map untouched.
+TEST_F(Logic, AnotherModulesOperationIsGuardedAgainstAMissingObject)
+{
+    const int free = TAppInterface::TSize() - 2;
+    ASSERT_FALSE(AppIF->Logs.Exs(free));
+    AppIF->Logs.InsOvr(free, log);
+    TAppMapa result;
+    EXPECT_EQ(TLog::OperacjaObiektu(free, 3, nullptr, nullptr, 4, &result), 1);
+    EXPECT_EQ(result.at(QStringLiteral("WYNIK")), QStringLiteral("8"));
+    EXPECT_EQ(TLog::OperacjaObiektu(free, 5, nullptr, nullptr, 4, &result), -1);
+    AppIF->Logs.Del(free);
+
+    MessageRecorder messages;
+    const qsizetype before = logLineCount();
+    TAppMapa empty;
+    EXPECT_EQ(TLog::OperacjaObiektu(free, 3, nullptr, nullptr, 4, &empty), -1);
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(messages.count(), 0);
+    const QStringList lines = logLinesSince(before);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("WARN  | [TLog] Brak obiektu logiki %1 (operacja 3).").arg(free)))
+        << lines[0].toStdString();
+}
+
 }   // namespace

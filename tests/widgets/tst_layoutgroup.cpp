@@ -100,3 +100,36 @@ TEST(LayoutItemCaption, ACaptionOnTopStandsAboveItsControl)
 }
 
 }   // namespace
+
+namespace {
+
+// An item moved inside a group takes its place in the order and in the layout; a tabbed group, a
+// widget of another group or a position outside the items is refused.
+TEST(LayoutGroupOrder, AnItemMovesToItsNewPosition)
+{
+    LayoutGroup grupa(QStringLiteral("lcgCeny"), LayoutGroup::Vertical);
+    auto *netto = new LayoutGroup(QStringLiteral("lcgNetto"), LayoutGroup::Vertical);
+    auto *brutto = new LayoutGroup(QStringLiteral("lcgBrutto"), LayoutGroup::Vertical);
+    auto *vat = new LayoutItem(QStringLiteral("lciVat"), QStringLiteral("VAT"), new QLineEdit);
+    for (QWidget *w : {static_cast<QWidget *>(netto), static_cast<QWidget *>(brutto), static_cast<QWidget *>(vat)})
+        grupa.addItem(w);
+    ASSERT_TRUE(grupa.moveItem(brutto, 0));
+    EXPECT_EQ(grupa.item(0), brutto);
+    EXPECT_EQ(grupa.item(1), netto);
+    EXPECT_EQ(grupa.item(2), vat);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(grupa.layout()->itemAt(i)->widget(), grupa.item(i)) << i;
+    ASSERT_TRUE(grupa.moveItem(brutto, 2));
+    EXPECT_EQ(grupa.item(2), brutto);
+    EXPECT_EQ(grupa.layout()->itemAt(2)->widget(), brutto);
+
+    QLineEdit obcy;
+    EXPECT_FALSE(grupa.moveItem(&obcy, 0));
+    EXPECT_FALSE(grupa.moveItem(netto, 3));
+    LayoutGroup zakladki(QStringLiteral("lcgZakladki"), LayoutGroup::Tabbed);
+    auto *strona = new LayoutGroup(QStringLiteral("lcgStrona"), LayoutGroup::Vertical);
+    zakladki.addItem(strona);
+    EXPECT_FALSE(zakladki.moveItem(strona, 0));
+}
+
+}   // namespace

@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynFormularz.h"
 
+#include "EditorTypes.h"
 #include "LayoutGroup.h"
+#include "uAppRepozytoria.h"
 
 namespace vyn::views {
+
+vyn::widgets::CalcEdit *Kalkulator(const QString &nazwa, const char *pozycja)
+{
+    vyn::widgets::EditItemPtr wspolna = TAppRepozytoria::cxerMain().item(QLatin1String(pozycja));
+    if (!wspolna)
+        return Edytor<vyn::widgets::CalcEdit>(nazwa, vyn::widgets::EditKind::Calc);
+    auto *edytor = vyn::widgets::createEditorAs<vyn::widgets::CalcEdit>(std::move(wspolna));
+    edytor->setObjectName(nazwa);
+    return edytor;
+}
 
 vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *grupa, const QString &nazwa, const QString &etykieta,
                                   QWidget *kontrolka)

@@ -16,6 +16,7 @@
 class QWidget;
 
 namespace vyn::widgets {
+class CalcEdit;
 class LayoutGroup;
 class LayoutItem;
 }   // namespace vyn::widgets
@@ -47,6 +48,11 @@ T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj,
     edytor->setObjectName(nazwa);
     return edytor;
 }
+
+// A calculator named nazwa over the shared item of the data module's edit repository (cxerIlosc,
+// cxerFrKwota, cxerProcent...), so that it shows and takes values as every editor of that item; a
+// plain calculator when the repository has no such item.
+PKGXVIEWS_EXPORT vyn::widgets::CalcEdit *Kalkulator(const QString &nazwa, const char *pozycja);
 
 // The control placed in the group as item "lci" + the given name with the caption.
 PKGXVIEWS_EXPORT vyn::widgets::LayoutItem *Pozycja(vyn::widgets::LayoutGroup *grupa, const QString &nazwa,

@@ -4,11 +4,14 @@
 #include "uLogDgr.h"
 #include "uLogDkm.h"
 #include "uLogDpd.h"
+#include "uLogDpz.h"
 #include "ufmDgrLst.h"
 #include "ufmDkmLst.h"
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
 #include "ufrDpdEdc.h"
+#include "ufrDpzDsEdc.h"
+#include "ufrDpzEdc.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
@@ -43,7 +46,12 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // linked documents
         {"MI_DPW", {krLogika}, "", "", "LogDpw", Czeka},
         // items of a receipt document
-        {"MI_DPZDS", {krOkno, krAkcja, krRamka, krEdycja}, "TfmDpzDsLstZal", "TfrDpzDsEdc", "", Czeka},
+        {"MI_DPZDS",
+         {krOkno, krAkcja, krRamka, krEdycja},
+         "TfmDpzDsLstZal",
+         "TfrDpzDsEdc",
+         "",
+         Edycja<TfrDpzDsEdc>() | CzekaReszta()},
         // items of a sales document
         {"MI_DPZSP", {krOkno, krAkcja, krRamka}, "TfmDpzSpLst", "", "", Czeka},
         // items of an issue document
@@ -53,7 +61,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // document headers (the document register)
         {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Czeka},
         // document items
-        {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Czeka},
+        {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Edycja<TfrDpzEdc>() | Logika<LogDpz>()},
         // purchase prices of a document
         {"MI_DEWCEN", {krEdycja, krLogika}, "", "TfrDewCenEdc", "LogDewCen", Czeka},
         // purchase prices of document items

@@ -55,12 +55,7 @@ QDateTime CzasSerwera()
 
 vyn::widgets::CalcEdit *Kalkulator(const QString &nazwa, const char *pozycja)
 {
-    vyn::widgets::EditItemPtr wspolna = TAppRepozytoria::cxerMain().item(QLatin1String(pozycja));
-    if (!wspolna)
-        return Edytor<vyn::widgets::CalcEdit>(nazwa, vyn::widgets::EditKind::Calc);
-    auto *edytor = vyn::widgets::createEditorAs<vyn::widgets::CalcEdit>(std::move(wspolna));
-    edytor->setObjectName(nazwa);
-    return edytor;
+    return vyn::views::Kalkulator(nazwa, pozycja);
 }
 
 vyn::widgets::RadioGroupEdit *Opcje(const QString &nazwa, std::initializer_list<const char *> pozycje)

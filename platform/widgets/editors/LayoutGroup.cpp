@@ -112,6 +112,18 @@ void LayoutGroup::addItem(QWidget *item, int stretch)
     }
 }
 
+bool LayoutGroup::moveItem(QWidget *item, int index)
+{
+    const qsizetype z = m_items.indexOf(item);
+    if (m_tabs || z < 0 || index < 0 || index >= m_items.size())
+        return false;
+    const int stretch = m_layout->stretch(int(z));
+    m_items.move(z, index);
+    m_layout->removeWidget(item);
+    m_layout->insertWidget(index, item, stretch);
+    return true;
+}
+
 QWidget *LayoutGroup::item(int index) const
 {
     return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;

@@ -65,6 +65,8 @@ public:
     // Appends an item or a group (reparented); a stretch weight above 0 lets it take spare room.
     void addItem(QWidget *item, int stretch = 0);
     int count() const { return int(m_items.size()); }
+    // Moves one of the group's items to the position (a group that is not tabbed); false otherwise.
+    bool moveItem(QWidget *item, int index);
     QWidget *item(int index) const;
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);

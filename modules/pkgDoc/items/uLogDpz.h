@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// LogDpz: the logic of document items (MI_DPZ, table DOKUMENTY_POZYCJE), the lines of warehouse and
+// trade documents. It checks an item before it is saved (discount, quantity, zero price, the quantity
+// of a line reserved in several rows) and before it is deleted (only lines of a draft, never of a
+// correcting document), opens the item form as a copy with "KLONUJ" = "1", and moves the reservation
+// and item records into its transactions. Slots 0-7 are the item operations other windows and
+// plug-ins call by position; each is filled once its operation is built.
+//
+// RABAT holds the discount negated: a 10 % discount is -10.
+
+#include "uLog.h"
+
+class LogDpz : public TLog
+{
+public:
+    static constexpr int iBRAK_NA_MAGAZYNIE = -201;
+    static constexpr int iDOKUMENT_NIE_DRAFT = -210;
+    static constexpr int iRABAT = -211;
+    static constexpr int iCENA_ZEROWA = -212;
+    static constexpr int iILOSC = -213;
+    static constexpr int iZWOLNIJ_REZERWACJE = -215;
+    static constexpr int iKOREKTA = -217;
+
+    // The operation slots in their order; a name whose operation is not built yet keeps its slot empty.
+    static constexpr int iLICZBA_SLOTOW = 8;
+    static const char *const NazwySlotow[iLICZBA_SLOTOW];
+
+    LogDpz();
+
+    QString NewPKValue() override;
+    // The text of codes -201 to -221; the empty text for any other.
+    QString ListaBledow(int kod, const QString &szczegoly) override;
+    // Delete: -210 unless the header is a draft, -217 for an item of a correcting kind (GRUPA, KIERUNEK
+    // and KOREKTA "1"). Save: RABAT of -100 or less (or no number) -211, ILOSC of 0 or less (or no
+    // number) -213, a zero price -212 or the question (0 on "Nie") unless the header has no price list,
+    // and for a change of an item reserved in two or more rows a quantity below the reserved sum -215.
+    // A quantity lowered below the single reservation row of the item lowers that row to it, on the
+    // back-end of the reservations (the transaction's inside Transakcja). An LP of the null marker
+    // leaves the values when the checks pass: the database numbers the line.
+    int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
+    // The item form of a copy of item id: "KLONUJ" = "1" unless the parameters hold "KLONUJ" already.
+    int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // Reservations (table and view), document batches, the reserving procedure, the items (table and
+    // view) and the reserved sums of issue lines, in that order; a record not built yet is skipped.
+    void ZmienDbTech(TvynDbTech *dbt) override;
+
+private:
+    int sprawdzUsuniecie(const TAppMapa *wartosci);
+    int sprawdzCene(const TAppMapa *wartosci, QString &pole);
+    int sprawdzRezerwacje(const QString &pk, const TAppMapa *wartosci);
+};
