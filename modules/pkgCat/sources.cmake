@@ -5,6 +5,7 @@ set(PKGCAT_DIR ${CMAKE_SOURCE_DIR}/modules/pkgCat)
 set(PKGCAT_FOLDERS
     registration
     products
+    card
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -15,4 +16,6 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/products/uLogPrdUslugi.cpp
     ${PKGCAT_DIR}/products/uLogPrdKompletacja.cpp
     ${PKGCAT_DIR}/products/ufrPrdIloscDlg.cpp ${PKGCAT_DIR}/products/ufrPrdIloscDlg.h
+    # the product card: its fields, look-ups and dependent lists as tables, and its rules
+    ${PKGCAT_DIR}/card/ufrPrdEdc.cpp ${PKGCAT_DIR}/card/ufrPrdEdc.h
 )

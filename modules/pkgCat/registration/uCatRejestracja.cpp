@@ -2,6 +2,7 @@
 #include "uCatRejestracja.h"
 
 #include "uLogPrd.h"
+#include "ufrPrdEdc.h"
 #include "ufrPrdIloscDlg.h"
 
 const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
@@ -31,13 +32,13 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "TfrOscPrdEdc",
          "LogOscPrd",
          Czeka},
-        // products (the list and the card wait)
+        // products (the list waits)
         {"MI_PRD",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmPrdLst",
          "TfrPrdEdc",
          "LogPrd",
-         Logika<LogPrd>() | CzekaReszta()},
+         Edycja<TfrPrdEdc>() | Logika<LogPrd>() | CzekaReszta()},
         // multi-record product edit
         {"MI_PRD_", {krEdycja}, "", "TfrPrdEdc_", "", Czeka},
         // new-product wizard
