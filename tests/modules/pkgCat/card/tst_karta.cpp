@@ -507,3 +507,34 @@ TEST_F(Karta, ListyZaleznychZakladek)
 }
 
 }   // namespace
+
+namespace {
+
+// With TARVO_ZRZUTY naming a folder: the card of a product, a service and a raw material as PNGs.
+TEST_F(Karta, Zrzuty)
+{
+    const QString folder = qEnvironmentVariable("TARVO_ZRZUTY");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TARVO_ZRZUTY not set";
+    const std::pair<const char *, int> karty[] = {
+        {"karta_produkt",
+         towar(QStringLiteral("ZRZUT-PRODUKT"), QStringLiteral("PRODUKT_KONCOWY, PRODUKT_DEFINIOWALNY_SZABLON, NAZWA"),
+               QStringLiteral("1, 1, 'Stół dębowy'"))},
+        {"karta_usluga",
+         towar(QStringLiteral("ZRZUT-USLUGA"), QStringLiteral("USLUGA, NAZWA"), QStringLiteral("1, 'Montaż'"))},
+        {"karta_surowiec",
+         towar(QStringLiteral("ZRZUT-SUROWIEC"), QStringLiteral("KONTROLUJ_STAN, NAZWA"),
+               QStringLiteral("1, 'Deska dębowa'"))},
+    };
+    for (const auto &[plik, id] : karty) {
+        auto k = karta(id);
+        k->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(k->grab().save(folder + u'/' + QLatin1String(plik) + QStringLiteral(".png")));
+        k->findChild<QTabWidget *>()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(k->grab().save(folder + u'/' + QLatin1String(plik) + QStringLiteral("_handlowe.png")));
+    }
+}
+
+}   // namespace
