@@ -17,5 +17,8 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/products/uLogPrdKompletacja.cpp
     ${PKGCAT_DIR}/products/ufrPrdIloscDlg.cpp ${PKGCAT_DIR}/products/ufrPrdIloscDlg.h
     # the product card: its fields, look-ups and dependent lists as tables, and its rules
-    ${PKGCAT_DIR}/card/ufrPrdEdc.cpp ${PKGCAT_DIR}/card/ufrPrdEdc.h
+    ${PKGCAT_DIR}/card/ufrPrdEdc.cpp ${PKGCAT_DIR}/card/ufrPrdEdc.h ${PKGCAT_DIR}/card/uCatEdytory.h
+    ${PKGCAT_DIR}/card/uCatPola.cpp ${PKGCAT_DIR}/card/uCatPola.h
+    # the new-product wizard
+    ${PKGCAT_DIR}/card/ufrPrdNowyEdc.cpp ${PKGCAT_DIR}/card/ufrPrdNowyEdc.h
 )

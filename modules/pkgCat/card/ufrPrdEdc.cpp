@@ -3,6 +3,8 @@
 
 #include "EditItem.h"
 #include "EditorTypes.h"
+#include "uCatEdytory.h"
+#include "uCatPola.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
 #include "uAppInterface.h"
@@ -33,7 +35,7 @@ namespace {
 const QString kNull = QStringLiteral("_@NULL");
 const QString kOpis = QStringLiteral("opis...");
 
-enum class K { Tekst, Memo, Liczba, Ck, CkOdwr, Radio, Wybor, Combo, Etykieta };
+using K = cat::Rodzaj;
 
 // Where a field lies: a group of the layout by its name, or the hidden carriers.
 // One binding: column, control kind, control name, the group it lies in, the caption of its
@@ -297,10 +299,6 @@ const Ramka kRamki[] = {
     {"lciOscPrd", "lciOscPrd", IDX("MI_OSCPRD2"), IDX("MI_OSCPRD"), IDX("MI_OSCPRD"), "FK_PRD", {}, Warunek::Pokazanie},
 };
 
-QString tekst(const char *t)
-{
-    return QString::fromUtf8(t);
-}
 
 const Ramka &ramka(const char *element)
 {
@@ -310,75 +308,34 @@ const Ramka &ramka(const char *element)
 
 QString domyslna(const Pole &p)
 {
-    const QString d = tekst(p.domyslna);
+    const QString d = cat::Tekst(p.domyslna);
     return d.startsWith(u'=') ? QString::number(AppLog::System(d.mid(1))) : d;
 }
 
-template <class T>
-T *edytor(const QString &nazwa, w::EditKind rodzaj, const std::function<void(w::EditProperties &)> &ustaw = {})
+// The radio items of a column and the buttons of a picker.
+std::vector<std::pair<int, QString>> pozycje(const Pole &p)
 {
-    auto element = std::make_shared<w::EditItem>(nazwa, rodzaj);
-    if (ustaw)
-        element->changeProperties(ustaw);
-    T *e = w::createEditorAs<T>(element);
-    e->setObjectName(nazwa);
-    return e;
+    std::vector<std::pair<int, QString>> wynik;
+    if (p.rodzaj == K::Radio)
+        for (const auto &[wartosc, opis] : qstrcmp(p.kolumna, "REZERWACJA_PARTII") == 0 ? kRezerwacje : kAlgorytmy)
+            wynik.emplace_back(wartosc, cat::Tekst(opis));
+    return wynik;
 }
 
-QWidget *utworz(const Pole &p)
+int przyciski(const Pole &p)
 {
-    const QString nazwa = QLatin1String(p.kontrolka);
-    switch (p.rodzaj) {
-    case K::Tekst: return edytor<w::TextEdit>(nazwa, w::EditKind::Text);
-    case K::Memo: return edytor<w::MemoEdit>(nazwa, w::EditKind::Memo);
-    case K::Liczba: return edytor<w::CalcEdit>(nazwa, w::EditKind::Calc);
-    case K::Ck:
-    case K::CkOdwr:
-        return edytor<w::CheckBoxEdit>(nazwa, w::EditKind::CheckBox, [&](w::EditProperties &e) {
-            e.extra[QStringLiteral("Caption")] = tekst(p.etykieta);
-        });
-    case K::Radio: {
-        const auto &pozycje = qstrcmp(p.kolumna, "REZERWACJA_PARTII") == 0 ? kRezerwacje : kAlgorytmy;
-        return edytor<w::RadioGroupEdit>(nazwa, w::EditKind::RadioGroup, [&](w::EditProperties &e) {
-            for (const auto &[wartosc, opis] : pozycje)
-                e.choices.push_back(w::EditChoice{wartosc, tekst(opis), -1});
-        });
-    }
-    case K::Wybor: {
-        const auto z = std::find_if(std::begin(kZrodla), std::end(kZrodla),
-                                    [&](const Zrodlo &x) { return qstrcmp(x.kolumna, p.kolumna) == 0; });
-        const int przyciski = z == std::end(kZrodla) ? 1 : z->przyciski;
-        return edytor<w::ButtonEdit>(nazwa, w::EditKind::ButtonEdit,
-                                     [&](w::EditProperties &e) { e.buttons.resize(std::size_t(przyciski)); });
-    }
-    case K::Combo: return edytor<w::ComboBoxEdit>(nazwa, w::EditKind::ComboBox);
-    case K::Etykieta: return edytor<w::LabelEdit>(nazwa, w::EditKind::Label);
-    }
-    return nullptr;
+    const auto z = std::find_if(std::begin(kZrodla), std::end(kZrodla),
+                                [&](const Zrodlo &x) { return qstrcmp(x.kolumna, p.kolumna) == 0; });
+    return z == std::end(kZrodla) ? 1 : z->przyciski;
 }
 
-LayoutGroup *grupa(const char *nazwa, LayoutGroup::Direction kierunek, const char *etykieta = "")
-{
-    auto *g = new LayoutGroup(QLatin1String(nazwa), kierunek);
-    if (*etykieta)
-        g->setCaption(tekst(etykieta));
-    return g;
-}
-
-bool zaznaczone(const w::CheckBoxEdit *ck)
-{
-    return ck && ck->item()->checkState(ck->value()) == w::CheckState::Checked;
-}
 
 }   // namespace
 
 const QString TfrPrdEdc::PytanieOPrzeliczenie = QStringLiteral("Czy na pewno zaktualizować ceny sprzedaży? ");
 
-struct TfrPrdEdc::Edytory
+struct TfrPrdEdc::Edytory : cat::Pola
 {
-    std::map<QString, QWidget *> kontrolki;   // by column
-    std::map<QString, TvynEditId2 *> wybory;
-    std::map<QString, TvynComboBoxId2 *> listy;
     std::map<QString, QLabel *> jednostki;   // unit labels by name
     w::TextEdit *edTyp = nullptr;
     LayoutGroup *zakladki = nullptr;
@@ -428,52 +385,52 @@ void TfrPrdEdc::zbudujUklad()
         grupy[g->objectName()] = g;
         return g;
     };
-    auto *naglowek1 = dodaj(grupa("lcgNaglowek1", LayoutGroup::Horizontal));
-    auto *naglowek2 = dodaj(grupa("lcgNaglowek2", LayoutGroup::Horizontal));
+    auto *naglowek1 = dodaj(cat::Grupa("lcgNaglowek1", LayoutGroup::Horizontal));
+    auto *naglowek2 = dodaj(cat::Grupa("lcgNaglowek2", LayoutGroup::Horizontal));
     lcgMainHeaderControls->addItem(naglowek1);
     lcgMainHeaderControls->addItem(naglowek2);
-    auto *nazwy = dodaj(grupa("lcgNazwy", LayoutGroup::Vertical));
+    auto *nazwy = dodaj(cat::Grupa("lcgNazwy", LayoutGroup::Vertical));
     lcgMainControls->addItem(nazwy);
 
     // Tabs.
-    m_edytory->zakladki = grupa("lcgProdukt", LayoutGroup::Tabbed, "Szczegóły");
-    auto *szczegoly = dodaj(grupa("lcMainGroup3", LayoutGroup::Vertical, "Szczegóły"));
-    dodaj(grupa("lcgSzczegolyGora", LayoutGroup::Vertical));
-    auto *kolumny = grupa("lcgSzczegolyKolumny", LayoutGroup::Horizontal);
-    auto *k1 = dodaj(grupa("lcgSzczegoly1", LayoutGroup::Vertical));
-    k1->addItem(dodaj(grupa("lcgZywotnosc", LayoutGroup::Vertical)));
+    m_edytory->zakladki = cat::Grupa("lcgProdukt", LayoutGroup::Tabbed, "Szczegóły");
+    auto *szczegoly = dodaj(cat::Grupa("lcMainGroup3", LayoutGroup::Vertical, "Szczegóły"));
+    dodaj(cat::Grupa("lcgSzczegolyGora", LayoutGroup::Vertical));
+    auto *kolumny = cat::Grupa("lcgSzczegolyKolumny", LayoutGroup::Horizontal);
+    auto *k1 = dodaj(cat::Grupa("lcgSzczegoly1", LayoutGroup::Vertical));
+    k1->addItem(dodaj(cat::Grupa("lcgZywotnosc", LayoutGroup::Vertical)));
     kolumny->addItem(k1, 1);
-    kolumny->addItem(dodaj(grupa("lcgSzczegoly2", LayoutGroup::Vertical)), 1);
+    kolumny->addItem(dodaj(cat::Grupa("lcgSzczegoly2", LayoutGroup::Vertical)), 1);
     szczegoly->addItem(grupy["lcgSzczegolyGora"]);
     szczegoly->addItem(kolumny);
 
-    auto *handlowe = dodaj(grupa("lcMainGroup9", LayoutGroup::Horizontal, "Handlowe"));
-    auto *lewa = dodaj(grupa("lcgHandloweL", LayoutGroup::Vertical));
-    auto *vat = dodaj(grupa("lcgStawkaVat", LayoutGroup::Vertical, "Stawka Vat"));
-    auto *gcn = dodaj(grupa("lcgGrupy_Cenowe", LayoutGroup::Vertical, "Grupa cenowa"));
+    auto *handlowe = dodaj(cat::Grupa("lcMainGroup9", LayoutGroup::Horizontal, "Handlowe"));
+    auto *lewa = dodaj(cat::Grupa("lcgHandloweL", LayoutGroup::Vertical));
+    auto *vat = dodaj(cat::Grupa("lcgStawkaVat", LayoutGroup::Vertical, "Stawka Vat"));
+    auto *gcn = dodaj(cat::Grupa("lcgGrupy_Cenowe", LayoutGroup::Vertical, "Grupa cenowa"));
     handlowe->addItem(lewa, 1);
-    handlowe->addItem(dodaj(grupa("lcgHandloweP", LayoutGroup::Vertical)), 1);
+    handlowe->addItem(dodaj(cat::Grupa("lcgHandloweP", LayoutGroup::Vertical)), 1);
 
-    auto *partie = dodaj(grupa("lcgPartie", LayoutGroup::Vertical, "Partie"));
-    partie->addItem(dodaj(grupa("lcgWyrozniki", LayoutGroup::Vertical, "Wyróżniki partii")));
+    auto *partie = dodaj(cat::Grupa("lcgPartie", LayoutGroup::Vertical, "Partie"));
+    partie->addItem(dodaj(cat::Grupa("lcgWyrozniki", LayoutGroup::Vertical, "Wyróżniki partii")));
     for (const char *g : {"lcgReceptury", "lcgCeny", "lcgInne", "lcgOdbiorcy", "lcgMaszyny", "lcgWycena", "lcgSerwis"})
-        dodaj(grupa(g, LayoutGroup::Vertical));
-    auto *kontrola = dodaj(grupa("lcgKontrolaJakosci", LayoutGroup::Vertical, "Kontrola jakości"));
-    m_edytory->produkcja = dodaj(grupa("lcgProdukcja", LayoutGroup::Tabbed, "Produkcja"));
+        dodaj(cat::Grupa(g, LayoutGroup::Vertical));
+    auto *kontrola = dodaj(cat::Grupa("lcgKontrolaJakosci", LayoutGroup::Vertical, "Kontrola jakości"));
+    m_edytory->produkcja = dodaj(cat::Grupa("lcgProdukcja", LayoutGroup::Tabbed, "Produkcja"));
     m_edytory->produkcja->addItem(new LayoutItem(QStringLiteral("lciOpakowania"), QStringLiteral("Kody paczek")));
 
     // Fields into their groups, hidden carriers onto the hidden panel.
     auto *ukryte = new QWidget(paMain);
     ukryte->hide();
     for (const Pole &p : kPola) {
-        QWidget *k = utworz(p);
-        m_edytory->kontrolki[QLatin1String(p.kolumna)] = k;
+        QWidget *k = m_edytory->Utworz(QLatin1String(p.kolumna), p.rodzaj, QLatin1String(p.kontrolka),
+                                       cat::Tekst(p.etykieta), pozycje(p), przyciski(p));
         if (!*p.grupa) {
             k->setParent(ukryte);
             continue;
         }
         const QString nazwa = QLatin1String(p.kontrolka);
-        auto *element = new LayoutItem(QStringLiteral("lci") + nazwa.mid(2), tekst(p.etykieta), k);
+        auto *element = new LayoutItem(QStringLiteral("lci") + nazwa.mid(2), cat::Tekst(p.etykieta), k);
         if (p.rodzaj == K::Ck || p.rodzaj == K::CkOdwr || p.rodzaj == K::Radio || p.rodzaj == K::Memo)
             element->setCaptionVisible(p.rodzaj == K::Memo);
         if (p.rodzaj == K::Memo)
@@ -486,7 +443,7 @@ void TfrPrdEdc::zbudujUklad()
             continue;
         }
         auto *wiersz = new LayoutGroup(QStringLiteral("lcgWiersz") + nazwa.mid(2), LayoutGroup::Horizontal);
-        auto *etykieta = new QLabel(tekst(jednostka->second.second));
+        auto *etykieta = new QLabel(cat::Tekst(jednostka->second.second));
         etykieta->setObjectName(QLatin1String(jednostka->second.first));
         m_edytory->jednostki[etykieta->objectName()] = etykieta;
         auto *elementJednostki = new LayoutItem(QLatin1String(jednostka->second.first), QString(), etykieta);
@@ -497,7 +454,7 @@ void TfrPrdEdc::zbudujUklad()
     }
     // The kind beside the code; "Przelicz ceny" beside the minimum margin; the price group and the
     // VAT rates below the commercial flags; the note of batch compliance.
-    m_edytory->edTyp = edytor<w::TextEdit>(QStringLiteral("edTyp"), w::EditKind::Text);
+    m_edytory->edTyp = cat::Edytor<w::TextEdit>(QStringLiteral("edTyp"), w::EditKind::Text);
     m_edytory->edTyp->setEnabled(false);
     naglowek1->addItem(new LayoutItem(QStringLiteral("lciTyp"), QStringLiteral("Typ"), m_edytory->edTyp));
     auto *przelicz = new QToolButton;
@@ -526,9 +483,9 @@ void TfrPrdEdc::zbudujUklad()
     for (const Zakladka &z : kZakladkiKarty) {
         const QString nazwa = QLatin1String(z.nazwa);
         if (z.grupa)
-            grupy.at(nazwa)->setCaption(tekst(z.etykieta));
+            grupy.at(nazwa)->setCaption(cat::Tekst(z.etykieta));
         m_edytory->zakladki->addItem(
-            z.grupa ? static_cast<QWidget *>(grupy.at(nazwa)) : new LayoutItem(nazwa, tekst(z.etykieta)), 1);
+            z.grupa ? static_cast<QWidget *>(grupy.at(nazwa)) : new LayoutItem(nazwa, cat::Tekst(z.etykieta)), 1);
     }
     lcgMainControls->addItem(m_edytory->zakladki, 1);
     for (const char *ukryty : {"lciFk_Kpr", "lciFk_Gpr", "lcgZywotnosc", "lciObliczCeny", "lcgGrupy_Cenowe",
@@ -572,30 +529,19 @@ void TfrPrdEdc::zbudujUklad()
             connect(e, &w::EditorWidget::buttonClicked, this, obsluga);
 }
 
-namespace {
-
-template <class T>
-T *wMapie(const std::map<QString, T *> &mapa, const QString &klucz)
-{
-    const auto it = mapa.find(klucz);
-    return it == mapa.end() ? nullptr : it->second;
-}
-
-}   // namespace
-
 QWidget *TfrPrdEdc::Kontrolka(const QString &kolumna) const
 {
-    return wMapie(m_edytory->kontrolki, kolumna);
+    return m_edytory->Kontrolka(kolumna);
 }
 
 TvynEditId2 *TfrPrdEdc::Wybor(const QString &kolumna) const
 {
-    return wMapie(m_edytory->wybory, kolumna);
+    return m_edytory->Wybor(kolumna);
 }
 
 TvynComboBoxId2 *TfrPrdEdc::Lista(const QString &kolumna) const
 {
-    return wMapie(m_edytory->listy, kolumna);
+    return m_edytory->Lista(kolumna);
 }
 
 void TfrPrdEdc::PrzypiszKontrolki()
@@ -603,37 +549,9 @@ void TfrPrdEdc::PrzypiszKontrolki()
     TvynDbControlLinks2 m;
     for (const Pole &p : kPola) {
         const QString kolumna = QLatin1String(p.kolumna);
-        QWidget *k = m_edytory->kontrolki.at(kolumna);
-        const QString d = domyslna(p);
-        TvynDbControl2 *wiazanie = nullptr;
-        switch (p.rodzaj) {
-        case K::Tekst: wiazanie = new TvynDbControl2(static_cast<w::TextEdit *>(k), d, 0); break;
-        case K::Memo: wiazanie = new TvynDbControl2(static_cast<w::MemoEdit *>(k), d, 0); break;
-        case K::Liczba: wiazanie = new TvynDbControl2(static_cast<w::CalcEdit *>(k), d, 0); break;
-        case K::Ck:
-            wiazanie = new TvynDbControl2(static_cast<w::CheckBoxEdit *>(k), TAppInterface::CheckBoxStd, d == u'1');
-            break;
-        case K::CkOdwr:
-            // Ticked shows "0"; a new product is stock-kept (unticked).
-            wiazanie = new TvynDbControl2(static_cast<w::CheckBoxEdit *>(k), TAppInterface::CheckBoxInv, false);
-            break;
-        case K::Radio: wiazanie = new TvynDbControl2(static_cast<w::RadioGroupEdit *>(k), d.toInt()); break;
-        case K::Etykieta: wiazanie = new TvynDbControl2(static_cast<w::LabelEdit *>(k), d); break;
-        case K::Wybor: {
-            auto *wybor = new TvynEditId2(static_cast<w::ButtonEdit *>(k), d);
-            m_edytory->wybory[kolumna] = wybor;
-            wiazanie = wybor;
-            break;
-        }
-        case K::Combo: {
-            auto *lista = new TvynComboBoxId2(static_cast<w::ComboBoxEdit *>(k), d, false);
-            if (kolumna == QLatin1String("FK_KCN"))
-                lista->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral(" "));
-            m_edytory->listy[kolumna] = lista;
-            wiazanie = lista;
-            break;
-        }
-        }
+        TvynDbControl2 *wiazanie = m_edytory->Wiazanie(kolumna, p.rodzaj, domyslna(p));
+        if (kolumna == QLatin1String("FK_KCN"))
+            wiazanie->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral(" "));
         const bool wlasna = kolumna == QLatin1String("KOD") || kolumna == QLatin1String("ALGORYTM_WYCENY");
         m[kolumna] = {
             wiazanie,
@@ -675,15 +593,12 @@ void TfrPrdEdc::ustawZrodla()
 
 bool TfrPrdEdc::zaznaczony(const QString &kolumna) const
 {
-    return zaznaczone(qobject_cast<w::CheckBoxEdit *>(Kontrolka(kolumna)));
+    return cat::Zaznaczony(qobject_cast<w::CheckBoxEdit *>(Kontrolka(kolumna)));
 }
 
 void TfrPrdEdc::zaznacz(const QString &kolumna, bool stan)
 {
-    if (auto *ck = qobject_cast<w::CheckBoxEdit *>(Kontrolka(kolumna))) {
-        const w::EditProperties &p = ck->item()->properties();
-        ck->setValue(stan ? p.valueChecked : p.valueUnchecked);
-    }
+    cat::Zaznacz(qobject_cast<w::CheckBoxEdit *>(Kontrolka(kolumna)), stan);
 }
 
 void TfrPrdEdc::wlacz(const QString &kolumna, bool stan)
@@ -745,7 +660,7 @@ TAppMapa parametryRamki(const Ramka &r, const QString &klucz, bool czesc, bool p
                {QStringLiteral("_@FK_VALUE"), klucz},
                {QStringLiteral("_@TRANSACTION"), QStringLiteral("1")}};
     for (const auto &[k, v] : r.dodatki)
-        p[QLatin1String(k)] = tekst(v);
+        p[QLatin1String(k)] = cat::Tekst(v);
     if (r.glowny == IDX("MI_PLK") && czesc) {
         p[QStringLiteral("CZESC")] = QStringLiteral("1");
         p[QStringLiteral("_@DONT_SAVE_FILTERS")] = QStringLiteral("1");

@@ -3,6 +3,7 @@
 
 #include "uLogPrd.h"
 #include "ufrPrdEdc.h"
+#include "ufrPrdNowyEdc.h"
 #include "ufrPrdIloscDlg.h"
 
 const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
@@ -42,7 +43,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // multi-record product edit
         {"MI_PRD_", {krEdycja}, "", "TfrPrdEdc_", "", Czeka},
         // new-product wizard
-        {"MI_PRDNW", {krEdycja}, "", "TfrPrdNowyEdc", "", Czeka},
+        {"MI_PRDNW", {krEdycja}, "", "TfrPrdNowyEdc", "", Edycja<TfrPrdNowyEdc>()},
         // auxiliary units of measure
         {"MI_PRD2JM",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},

@@ -43,10 +43,7 @@ protected:
     static void SetUpTestSuite()
     {
         Katalog::SetUpTestSuite();
-        for (const char *stala :
-             {"GPU_PRODUKTY_DOMYSLNIE", "MGZ_GLOWNY", "MGZ_PRODUKCYJNY", "KPR_INNE", "GPR_ND", "JM_PODSTAWOWA"})
-            AppData->Systemowe()[QLatin1String(stala)] =
-                wartosc(QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE WHERE ID = 1").arg(QLatin1String(stala)));
+        staleFormularzy();
     }
     void SetUp() override
     {
