@@ -19,6 +19,7 @@ set(PKGCAT_SOURCES
     # the product card: its fields, look-ups and dependent lists as tables, and its rules
     ${PKGCAT_DIR}/card/ufrPrdEdc.cpp ${PKGCAT_DIR}/card/ufrPrdEdc.h ${PKGCAT_DIR}/card/uCatEdytory.h
     ${PKGCAT_DIR}/card/uCatPola.cpp ${PKGCAT_DIR}/card/uCatPola.h
-    # the new-product wizard
+    # the new-product wizard and the multi-record edit
+    ${PKGCAT_DIR}/card/ufrPrdEdc_.cpp ${PKGCAT_DIR}/card/ufrPrdEdc_.h
     ${PKGCAT_DIR}/card/ufrPrdNowyEdc.cpp ${PKGCAT_DIR}/card/ufrPrdNowyEdc.h
 )

@@ -4,6 +4,8 @@
 #include "uAppInterface.h"
 #include "uCatEdytory.h"
 #include "uvynDbControls2.h"
+#include "uvynInterface.h"
+#include "uvynTable.h"
 
 namespace w = vyn::widgets;
 
@@ -79,6 +81,29 @@ TvynDbControl2 *Pola::Wiazanie(const QString &kolumna, Rodzaj rodzaj, const QStr
     }
     }
     return nullptr;
+}
+
+void Pola::UstawZrodla(const Zrodlo *zrodla, std::size_t ile)
+{
+    for (std::size_t i = 0; i < ile; ++i) {
+        const Zrodlo &z = zrodla[i];
+        TvynView *widok = nullptr;
+        if (AppIF)
+            widok = z.widok ? static_cast<TvynView *>(AppIF->Views.Val(z.identyfikator))
+                            : static_cast<TvynView *>(AppIF->Tables.Val(z.identyfikator));
+        if (!widok || !*z.pokaz)
+            continue;
+        QString warunek;
+        if (*z.warunek) {
+            const TvynRecord r{{QLatin1String(z.warunek), QLatin1String(z.wartosc)}};
+            warunek = widok->MakeWhere(&r, QString());
+        }
+        const QString kolumna = QLatin1String(z.kolumna);
+        if (TvynComboBoxId2 *lista = Lista(kolumna))
+            lista->SetView(widok, QLatin1String(z.pokaz), warunek, QLatin1String(z.kolejnosc));
+        if (TvynEditId2 *wybor = Wybor(kolumna))
+            wybor->SetView(widok, QLatin1String(z.pokaz), QString());
+    }
 }
 
 }   // namespace cat

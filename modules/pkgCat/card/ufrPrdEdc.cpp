@@ -151,31 +151,21 @@ const std::vector<std::pair<int, const char *>> kAlgorytmy = {
     {3, "Szczegółowa identyfikacja cen rzeczywistych"},
 };
 
-// Look-up sources: column, identifier, from its view (else its table), shown column, order,
-// a where-text of one "COLUMN = value" condition, the number of buttons of a picker.
-struct Zrodlo
-{
-    const char *kolumna;
-    int identyfikator;
-    bool widok;
-    const char *pokaz;
-    const char *kolejnosc;
-    const char *warunek;
-    int przyciski;
-};
+using cat::Zrodlo;
 const Zrodlo kZrodla[] = {
-    {"FK_SVT_ZAKUP", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", "", 0},
-    {"FK_SVT_SPRZEDAZ", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", "", 0},
-    {"FK_JM", IDX("MI_JM"), false, "SYMBOL", "", "", 0},
-    {"FK_MGZ", IDX("MI_MGZ"), false, "KOD", "", "", 0},
-    {"FK_MGZ_PRODUKCJA", IDX("MI_MGZ"), false, "KOD", "", "PRODUKCJA", 0},
-    {"FK_GPR", IDX("MI_GPR"), false, "KOD", "", "", 1},
-    {"FK_KPR", IDX("MI_KPR"), false, "SYMBOL", "", "", 1},
-    {"FK_CGR", IDX("MI_CGR"), false, "NAZWA", "", "", 1},
-    {"FK_KCN", IDX("MI_KCN"), false, "KOD", "", "SYSTEMOWY", 0},
-    {"FK_GPU", IDX("MI_GPU"), false, "KOD", "", "", 1},
-    {"FK_WKG", IDX("MI_WKG"), false, "KOD", "", "", 2},
-    {"FK_GCNAS", IDX("MI_GCNAS"), false, "KOD", "SYSTEMOWY DESC, KOD", "", 0},
+    {"FK_SVT_ZAKUP", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", "", "", 0},
+    {"FK_SVT_SPRZEDAZ", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", "", "", 0},
+    {"FK_JM", IDX("MI_JM"), false, "SYMBOL", "", "", "", 0},
+    {"FK_MGZ", IDX("MI_MGZ"), false, "KOD", "", "", "", 0},
+    {"FK_MGZ_PRODUKCJA", IDX("MI_MGZ"), false, "KOD", "", "PRODUKCJA", "1", 0},
+    {"FK_GPR", IDX("MI_GPR"), false, "KOD", "", "", "", 1},
+    {"FK_KPR", IDX("MI_KPR"), false, "SYMBOL", "", "", "", 1},
+    {"FK_CGR", IDX("MI_CGR"), false, "NAZWA", "", "", "", 1},
+    {"FK_KCN", IDX("MI_KCN"), false, "KOD", "", "SYSTEMOWY", "0", 0},
+    {"FK_GPU", IDX("MI_GPU"), false, "KOD", "", "", "", 1},
+    {"FK_WKG", IDX("MI_WKG"), false, "KOD", "", "", "", 2},
+    // the price group: its source is set by showing
+    {"FK_GCNAS", IDX("MI_GCNAS"), false, "", "SYSTEMOWY DESC, KOD", "", "", 0},
 };
 
 // The tabs of "Szczegóły" in their order: the page (a group or an item) and its caption.
@@ -565,25 +555,7 @@ void TfrPrdEdc::PrzypiszKontrolki()
 
 void TfrPrdEdc::ustawZrodla()
 {
-    for (const Zrodlo &z : kZrodla) {
-        const QString kolumna = QLatin1String(z.kolumna);
-        TvynView *widok = nullptr;
-        if (AppIF)
-            widok = z.widok ? static_cast<TvynView *>(AppIF->Views.Val(z.identyfikator))
-                            : static_cast<TvynView *>(AppIF->Tables.Val(z.identyfikator));
-        if (!widok)
-            continue;
-        QString warunek;
-        if (*z.warunek) {
-            const TvynRecord w{{QLatin1String(z.warunek),
-                                qstrcmp(z.warunek, "SYSTEMOWY") == 0 ? QStringLiteral("0") : QStringLiteral("1")}};
-            warunek = widok->MakeWhere(&w, QString());
-        }
-        if (TvynComboBoxId2 *lista = Lista(kolumna); lista && kolumna != QLatin1String("FK_GCNAS"))
-            lista->SetView(widok, QLatin1String(z.pokaz), warunek, QLatin1String(z.kolejnosc));
-        if (TvynEditId2 *wybor = Wybor(kolumna))
-            wybor->SetView(widok, QLatin1String(z.pokaz), QString());
-    }
+    m_edytory->UstawZrodla(kZrodla, std::size(kZrodla));
     // The production group's and product group's pickers open nothing until allowed.
     for (const char *kolumna : {"FK_KPR", "FK_GPR", "FK_CGR"})
         if (auto *e = Kontrolka(QLatin1String(kolumna)))

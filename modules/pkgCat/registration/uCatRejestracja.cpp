@@ -3,6 +3,7 @@
 
 #include "uLogPrd.h"
 #include "ufrPrdEdc.h"
+#include "ufrPrdEdc_.h"
 #include "ufrPrdNowyEdc.h"
 #include "ufrPrdIloscDlg.h"
 
@@ -41,7 +42,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "LogPrd",
          Edycja<TfrPrdEdc>() | Logika<LogPrd>() | CzekaReszta()},
         // multi-record product edit
-        {"MI_PRD_", {krEdycja}, "", "TfrPrdEdc_", "", Czeka},
+        {"MI_PRD_", {krEdycja}, "", "TfrPrdEdc_", "", Edycja<TfrPrdEdc_>()},
         // new-product wizard
         {"MI_PRDNW", {krEdycja}, "", "TfrPrdNowyEdc", "", Edycja<TfrPrdNowyEdc>()},
         // auxiliary units of measure
