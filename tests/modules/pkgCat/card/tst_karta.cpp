@@ -13,12 +13,13 @@
 #include "uvynZakladki.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 #include <memory>
 
 using namespace cat_test;
-using vyn::widgets::LayoutGroup;
 namespace w = vyn::widgets;
 
 namespace {
@@ -486,7 +487,7 @@ TEST_F(Karta, ListyZaleznychZakladek)
     };
     for (const auto &[n, parametry] : oczekiwane) {
         const auto u =
-            std::find_if(utworzone.begin(), utworzone.end(), [n](const Utworzenie &x) { return x.glowny == n; });
+            std::find_if(utworzone.begin(), utworzone.end(), [n = n](const Utworzenie &x) { return x.glowny == n; });
         ASSERT_NE(u, utworzone.end()) << n;
         TAppMapa bez = u->params;
         bez.erase(QStringLiteral("_@MAIN_INDEX"));

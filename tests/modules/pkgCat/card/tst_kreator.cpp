@@ -11,6 +11,8 @@
 #include "ufrPrdNowyEdc.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>

@@ -9,6 +9,8 @@
 #include "ufrPrdEdc_.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
 #include <memory>
 
 using namespace cat_test;
