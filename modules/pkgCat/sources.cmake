@@ -5,6 +5,7 @@ set(PKGCAT_DIR ${CMAKE_SOURCE_DIR}/modules/pkgCat)
 set(PKGCAT_FOLDERS
     registration
     products
+    card
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -15,4 +16,10 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/products/uLogPrdUslugi.cpp
     ${PKGCAT_DIR}/products/uLogPrdKompletacja.cpp
     ${PKGCAT_DIR}/products/ufrPrdIloscDlg.cpp ${PKGCAT_DIR}/products/ufrPrdIloscDlg.h
+    # the product card: its fields, look-ups and dependent lists as tables, and its rules
+    ${PKGCAT_DIR}/card/ufrPrdEdc.cpp ${PKGCAT_DIR}/card/ufrPrdEdc.h ${PKGCAT_DIR}/card/uCatEdytory.h
+    ${PKGCAT_DIR}/card/uCatPola.cpp ${PKGCAT_DIR}/card/uCatPola.h
+    # the new-product wizard and the multi-record edit
+    ${PKGCAT_DIR}/card/ufrPrdEdc_.cpp ${PKGCAT_DIR}/card/ufrPrdEdc_.h
+    ${PKGCAT_DIR}/card/ufrPrdNowyEdc.cpp ${PKGCAT_DIR}/card/ufrPrdNowyEdc.h
 )

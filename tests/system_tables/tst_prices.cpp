@@ -563,3 +563,158 @@ TEST(ContractorProducts, LinksKeepTheirCodesAndRecipientsSeeTheirProducts)
                           .arg(prd, only, recipient)),
               QStringLiteral("1"));
 }
+
+namespace {
+
+// A product bought at 10.00 with the 23% sale rate, a net PLN list and a gross EUR list whose
+// rate type has an older rate 4.0 and the latest 4.3215; a price of the product on each list.
+struct SalePriceFixture
+{
+    DictionarySession s;
+    QString prd, netList, grossList, netPrice, grossPrice;
+
+    SalePriceFixture()
+    {
+        prd = product(s, QStringLiteral("WYCENIANY"), QStringLiteral(", BAZOWA_CENA_ZAKUPU, FK_SVT_SPRZEDAZ"),
+                      QStringLiteral(", 10, 1"));
+        netList = list("NETTO-PLN", "1", "0", "1");
+        const QString tkr = key(s, "G_TKR_ID");
+        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO TYPY_KURSU (ID, KOD) VALUES (%1, 'SPRZEDAZ-%1')").arg(tkr)));
+        grossList = list("BRUTTO-EUR", "2", "1", tkr.toLatin1().constData());
+        rate(tkr, "2025-01-01", "4.0");
+        rate(tkr, "2025-03-01", "4.3215");
+        netPrice = price(s, netList, prd, "0", "0");
+        grossPrice = price(s, grossList, prd, "0", "0");
+    }
+    QString list(const char *code, const char *currency, const char *gross, const char *rateType)
+    {
+        const QString id = key(s, "G_CNN_ID");
+        EXPECT_TRUE(s.run(
+            QStringLiteral("INSERT INTO CENNIKI (ID, KOD, FK_WLT, BRUTTO, FK_TKR) VALUES (%1, '%2', %3, "
+                           "%4, %5)")
+                .arg(id, QLatin1String(code), QLatin1String(currency), QLatin1String(gross), QLatin1String(rateType))));
+        return id;
+    }
+    void rate(const QString &tkr, const char *day, const char *value)
+    {
+        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO KURSY_WALUT (ID, FK_WLT, DATA, KURS, FK_TKR) VALUES (%1, 2, "
+                                         "'%2', %3, %4)")
+                              .arg(key(s, "G_KWL_ID"), QLatin1String(day), QLatin1String(value), tkr)));
+    }
+    // Sets a price row's columns ("KOREKTA = 25, ...").
+    void set(const QString &cen, const QString &columns)
+    {
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE CENY SET %1 WHERE ID = %2").arg(columns, cen)));
+    }
+};
+
+}   // namespace
+
+TEST(PriceProcedures, SalePriceFollowsThePurchasePriceThroughMarginRoundingAndOffset)
+{
+    SalePriceFixture f;
+    struct Case
+    {
+        const char *name;
+        bool gross;
+        const char *columns;
+        const char *result;   // CENA_WALUTA/CENA|KWL_KURS|KWL_Z_DNIA|CENA_ZAOKRAGLONA
+    };
+    const Case cases[] = {
+        {"net PLN, margin 25, step 0.01", false, "KOREKTA = 25, ZAOKRAGLENIE = 0.01, \"OFFSET\" = 0",
+         "12.50/12.50|1.0000|-|1"},
+        {"a half goes up to units, then the offset", false, "KOREKTA = 25, ZAOKRAGLENIE = 1, \"OFFSET\" = -0.01",
+         "12.99/12.99|1.0000|-|1"},
+        {"no usable step rounds to cents", false, "KOREKTA = 12.345, ZAOKRAGLENIE = 0, \"OFFSET\" = 0",
+         "11.23/11.23|1.0000|-|1"},
+        {"gross EUR at the latest rate", true, "KOREKTA = 30, ZAOKRAGLENIE = 0.01, \"OFFSET\" = 0",
+         "3.70/13.01|4.3215|2025-03-01|1"},
+        {"gross EUR rounded to units", true, "KOREKTA = 30, ZAOKRAGLENIE = 1, \"OFFSET\" = 0.5",
+         "4.50/15.82|4.3215|2025-03-01|1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString cen = c.gross ? f.grossPrice : f.netPrice;
+        f.set(cen, QLatin1String(c.columns));
+        EXPECT_EQ(run(f.s, "P_CEN_OBLICZ_CENE_SPRZEDAZY",
+                      {{"PI_PRD_ID", f.prd}, {"PI_CNN_ID", c.gross ? f.grossList : f.netList}}),
+                  QStringLiteral("1"));
+        EXPECT_EQ(f.s.value(QStringLiteral("SELECT CAST(CENA_WALUTA AS NUMERIC(18,2)) || '/' || CAST(CENA AS "
+                                           "NUMERIC(18,2)) || '|' || KWL_KURS || '|' || COALESCE(KWL_Z_DNIA, '-') "
+                                           "|| '|' || CENA_ZAOKRAGLONA FROM CENY WHERE ID = %1")
+                                .arg(cen)),
+                  QLatin1String(c.result));
+    }
+    // A list without a price of the product changes nothing.
+    EXPECT_EQ(run(f.s, "P_CEN_OBLICZ_CENE_SPRZEDAZY", {{"PI_PRD_ID", f.prd}, {"PI_CNN_ID", "1"}}), QStringLiteral("0"));
+    EXPECT_EQ(f.s.value(QStringLiteral("SELECT COUNT(*) FROM CENY WHERE FK_PRD = %1").arg(f.prd)), QStringLiteral("2"));
+}
+
+TEST(PriceViews, PricesShowTheirNetPlnPriceRateAndMargins)
+{
+    SalePriceFixture f;
+    f.set(f.grossPrice, QStringLiteral("CENA_WALUTA = 3.70, CENA_AKTUALIZOWANA = 1"));
+    const QString query = QStringLiteral(
+        "SELECT CAST(CENA_PLN AS NUMERIC(18,2)) || '|' || KURS || '|' || COALESCE(KURS_Z_DNIA, '-') || '|' || "
+        "KURS_TEXT || '|' || BRUTTO_ || '|' || CENA_AKTUALIZOWANA_TEXT || '|' || CAST(MARZA_BIEZACA AS "
+        "NUMERIC(18,2)) || '|' || MARZA_STATUS || '|' || NIEAKTYWNY FROM V_CENY WHERE ID = %1");
+    EXPECT_EQ(f.s.value(query.arg(f.grossPrice)),
+              QStringLiteral("13.01|4.3215|2025-03-01|1 EUR = 4.3215 PLN|Brutto|Automatyczna (stała marża)|30.10|0|0"));
+
+    struct Case
+    {
+        const char *name;
+        const char *price, *minimum;
+        const char *result;   // CENA_PLN|MARZA_BIEZACA|MARZA_STATUS
+    };
+    const Case cases[] = {
+        {"above the minimum", "12.50", "5", "12.50|25.00|0"},
+        {"below the minimum", "10.30", "5", "10.30|3.00|1"},
+        {"at the minimum", "10.50", "5", "10.50|5.00|0"},
+        {"negative", "9.70", "5", "9.70|-3.00|2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        f.set(f.netPrice, QStringLiteral("CENA_WALUTA = %1").arg(QLatin1String(c.price)));
+        ASSERT_TRUE(f.s.run(QStringLiteral("UPDATE PRODUKTY SET MARZA_MINIMALNA = %1 WHERE ID = %2")
+                                .arg(QLatin1String(c.minimum), f.prd)));
+        EXPECT_EQ(f.s.value(QStringLiteral("SELECT CAST(CENA_PLN AS NUMERIC(18,2)) || '|' || CAST(MARZA_BIEZACA AS "
+                                           "NUMERIC(18,2)) || '|' || MARZA_STATUS FROM V_CENY WHERE ID = %1")
+                                .arg(f.netPrice)),
+                  QLatin1String(c.result));
+    }
+
+    // Without a purchase price the margin is 0; a foreign list without a rate converts to 0.
+    ASSERT_TRUE(f.s.run(
+        QStringLiteral("UPDATE PRODUKTY SET BAZOWA_CENA_ZAKUPU = 0, MARZA_MINIMALNA = 0 WHERE ID = %1").arg(f.prd)));
+    EXPECT_EQ(
+        f.s.value(
+            QStringLiteral("SELECT MARZA_BIEZACA || '|' || MARZA_STATUS FROM V_CENY WHERE ID = %1").arg(f.netPrice)),
+        QStringLiteral("0.000000|0"));
+    const QString bareTkr = key(f.s, "G_TKR_ID");
+    ASSERT_TRUE(f.s.run(QStringLiteral("INSERT INTO TYPY_KURSU (ID, KOD) VALUES (%1, 'PUSTY')").arg(bareTkr)));
+    ASSERT_TRUE(f.s.run(
+        QStringLiteral("UPDATE CENNIKI SET FK_TKR = %1, NIEAKTYWNY = 1 WHERE ID = %2").arg(bareTkr, f.grossList)));
+    EXPECT_EQ(f.s.value(QStringLiteral("SELECT CAST(CENA_PLN AS NUMERIC(18,2)) || '|' || KURS || '|' || "
+                                       "COALESCE(KURS_Z_DNIA, '-') || '|' || NIEAKTYWNY FROM V_CENY WHERE ID = %1")
+                            .arg(f.grossPrice)),
+              QStringLiteral("0.00|0.0000|-|1"));
+}
+
+TEST(PriceViews, ProposedUpdatesShowBothPricesInTheListsCurrencyAndBothMargins)
+{
+    SalePriceFixture f;
+    f.set(f.netPrice, QStringLiteral("CENA_WALUTA = 12.50, CENA = 12.50"));
+    f.set(f.grossPrice, QStringLiteral("CENA_WALUTA = 3.70, CENA = 13.01"));
+    const QString onNet = proposal(f.s, f.netPrice, "15", "10", "12");
+    const QString onGross = proposal(f.s, f.grossPrice, "13", "8", "10");
+    const QString query = QStringLiteral(
+        "SELECT CNN_KOD || '|' || CNN_BRUTTO || '|' || WLT_KOD || '|' || CAST(CENA_SPRZEDAZY_WALUTA AS NUMERIC(18,2)) "
+        "|| '|' || CAST(CENA_SPRZEDAZY_WALUTA_STARA AS NUMERIC(18,2)) || '|' || CAST(MARZA_STARA AS NUMERIC(18,2)) "
+        "|| '|' || CAST(MARZA_NOWA AS NUMERIC(18,2)) || '|' || PRD_KOD || '|' || SVT_KOD FROM "
+        "V_AKTUALIZACJA_CEN_SPRZEDAZY WHERE ID = %1");
+    // Both margins over the current purchase price: (12.50 - 12) / 12 and (15 - 12) / 12.
+    EXPECT_EQ(f.s.value(query.arg(onNet)), QStringLiteral("NETTO-PLN|0|PLN|15.00|12.50|4.17|25.00|WYCENIANY|23%"));
+    // 13 / 4.3215 = 3.01 EUR net, 3.70 gross; the current 3.70 gross is 13.01 PLN net.
+    EXPECT_EQ(f.s.value(query.arg(onGross)), QStringLiteral("BRUTTO-EUR|1|EUR|3.70|3.70|30.10|30.00|WYCENIANY|23%"));
+}

@@ -679,3 +679,41 @@ TEST(ProductViews, ViewsShowTheirJoinedColumns)
                                "ORDER BY KOD)")),
         QStringLiteral("8544=m;8545="));
 }
+
+TEST(ProductProcedures, CategoryMayChangeOnlyWithoutDocumentLinesOrStock)
+{
+    DictionarySession s;
+    const QString dew = key(s, "G_DEW_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                                     "DATA_WYSTAWIENIA) SELECT %1, 'KPR/%1', ID, 1, 1, 1, '2025-03-01' "
+                                     "FROM DOKUMENTY WHERE KOD = 'PZ'")
+                          .arg(dew)));
+    struct Case
+    {
+        const char *name;
+        const char *line;    // quantity of a document line, "" for none
+        const char *stock;   // quantity of a stock row, "" for none
+        const char *result;
+    };
+    const Case cases[] = {
+        {"no lines and no stock", "", "", "1"},
+        {"a document line", "2", "", "0"},
+        {"a stock row with 0", "", "0", "1"},
+        {"a stock row with 3", "", "3", "0"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString prd = product(s, QStringLiteral("KPR-%1").arg(++n));
+        if (*c.line) {
+            ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, "
+                                             "ILOSC, ILOSC_JM, CENA_WALUTA) VALUES (%1, %2, %3, 1, 'P', %4, %4, 1)")
+                                  .arg(key(s, "G_DPZ_ID"), dew, prd, QLatin1String(c.line))));
+        }
+        if (*c.stock) {
+            ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (%1, %2, 1, %3)")
+                                  .arg(key(s, "G_STN_ID"), prd, QLatin1String(c.stock))));
+        }
+        EXPECT_EQ(run(s, "P_PRD_SPRAWDZ_KPR", {{"PI_PRD_ID", prd}}), QLatin1String(c.result));
+    }
+}

@@ -2,6 +2,9 @@
 #include "uCatRejestracja.h"
 
 #include "uLogPrd.h"
+#include "ufrPrdEdc.h"
+#include "ufrPrdEdc_.h"
+#include "ufrPrdNowyEdc.h"
 #include "ufrPrdIloscDlg.h"
 
 const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
@@ -31,17 +34,17 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "TfrOscPrdEdc",
          "LogOscPrd",
          Czeka},
-        // products (the list and the card wait)
+        // products (the list waits)
         {"MI_PRD",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmPrdLst",
          "TfrPrdEdc",
          "LogPrd",
-         Logika<LogPrd>() | CzekaReszta()},
+         Edycja<TfrPrdEdc>() | Logika<LogPrd>() | CzekaReszta()},
         // multi-record product edit
-        {"MI_PRD_", {krEdycja}, "", "TfrPrdEdc_", "", Czeka},
+        {"MI_PRD_", {krEdycja}, "", "TfrPrdEdc_", "", Edycja<TfrPrdEdc_>()},
         // new-product wizard
-        {"MI_PRDNW", {krEdycja}, "", "TfrPrdNowyEdc", "", Czeka},
+        {"MI_PRDNW", {krEdycja}, "", "TfrPrdNowyEdc", "", Edycja<TfrPrdNowyEdc>()},
         // auxiliary units of measure
         {"MI_PRD2JM",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},

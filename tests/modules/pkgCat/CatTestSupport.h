@@ -182,6 +182,15 @@ inline void aplikacja()
     RejestrujModul(IF, AppIF, CatTabelaRejestracji());
 }
 
+// The system values the product forms read: groups, categories, warehouses and the base unit.
+inline void staleFormularzy()
+{
+    for (const char *stala :
+         {"GPU_PRODUKTY_DOMYSLNIE", "MGZ_GLOWNY", "MGZ_PRODUKCYJNY", "KPR_INNE", "GPR_ND", "JM_PODSTAWOWA"})
+        AppData->Systemowe()[QLatin1String(stala)] =
+            wartosc(QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE WHERE ID = 1").arg(QLatin1String(stala)));
+}
+
 class Katalog : public ::testing::Test
 {
 protected:
