@@ -7,6 +7,8 @@ set(PKGDOC_FOLDERS
     common
     kinds
     groups
+    register
+    links
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -23,4 +25,9 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/groups/ufmDgrLst.cpp ${PKGDOC_DIR}/groups/ufmDgrLst.h
     ${PKGDOC_DIR}/groups/ufrDgrEdc.cpp ${PKGDOC_DIR}/groups/ufrDgrEdc.h
     ${PKGDOC_DIR}/groups/ufrDpdEdc.cpp ${PKGDOC_DIR}/groups/ufrDpdEdc.h
+    # the document register: validation, the numbered save, the slots and named functions
+    ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
+    # duplicates of documents and links between documents
+    ${PKGDOC_DIR}/links/uLogDdp.cpp ${PKGDOC_DIR}/links/uLogDdp.h
+    ${PKGDOC_DIR}/links/uLogDpw.cpp ${PKGDOC_DIR}/links/uLogDpw.h
 )

@@ -123,6 +123,8 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DPZ_ZAMIENNIK"),
     QStringLiteral("P_DEW_FAK_ZALICZKA"),
     QStringLiteral("P_DEW_FAK_FINALNA"),
+    // Subscriptions (subsystem 49): the record, read by the document validation.
+    QStringLiteral("ABONAMENTY"),
 };
 
 SchemaNotes programNotes()

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDocRejestracja.h"
 
+#include "uLogDdp.h"
+#include "uLogDew.h"
 #include "uLogDgr.h"
 #include "uLogDkm.h"
 #include "uLogDpd.h"
+#include "uLogDpw.h"
 #include "ufmDgrLst.h"
 #include "ufmDkmLst.h"
 #include "ufrDgrEdc.h"
@@ -19,7 +22,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // documents linked to a document, with the kind of relation
         {"MI_DPW2DKM", {krOkno, krAkcja, krRamka}, "TfmDpw2DkmLst", "", "", Czeka},
         // duplicates of documents
-        {"MI_DDP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDdpLst", "", "LogDdp", Czeka},
+        {"MI_DDP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDdpLst", "", "LogDdp", Logika<LogDdp>() | CzekaReszta()},
         // printing a duplicate
         {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Czeka},
         // warehouse receipt documents
@@ -41,7 +44,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
          "LogDgr",
          Lista<TfmDgrLst, TxfrLista>() | Edycja<TfrDgrEdc>() | Logika<LogDgr>()},
         // linked documents
-        {"MI_DPW", {krLogika}, "", "", "LogDpw", Czeka},
+        {"MI_DPW", {krLogika}, "", "", "LogDpw", Logika<LogDpw>()},
         // items of a receipt document
         {"MI_DPZDS", {krOkno, krAkcja, krRamka, krEdycja}, "TfmDpzDsLstZal", "TfrDpzDsEdc", "", Czeka},
         // items of a sales document
@@ -51,7 +54,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // VAT lines of a document
         {"MI_DVT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDvtLst", "TfrDvtEdc", "LogDvt", Czeka},
         // document headers (the document register)
-        {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Czeka},
+        {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Logika<LogDew>() | CzekaReszta()},
         // document items
         {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Czeka},
         // purchase prices of a document
