@@ -9,6 +9,7 @@ set(PKGDOC_FOLDERS
     groups
     register
     links
+    dialogs
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -30,4 +31,7 @@ set(PKGDOC_SOURCES
     # duplicates of documents and links between documents
     ${PKGDOC_DIR}/links/uLogDdp.cpp ${PKGDOC_DIR}/links/uLogDdp.h
     ${PKGDOC_DIR}/links/uLogDpw.cpp ${PKGDOC_DIR}/links/uLogDpw.h
+    # the contractor filter and the tree of documents a delivery went through
+    ${PKGDOC_DIR}/dialogs/ufrKntFiltrDlg.cpp ${PKGDOC_DIR}/dialogs/ufrKntFiltrDlg.h
+    ${PKGDOC_DIR}/dialogs/ufrDdkDlg.cpp ${PKGDOC_DIR}/dialogs/ufrDdkDlg.h
 )

@@ -8,10 +8,12 @@
 #include "uLogDpd.h"
 #include "uLogDpw.h"
 #include "ufmDgrLst.h"
+#include "ufrDdkDlg.h"
 #include "ufmDkmLst.h"
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
 #include "ufrDpdEdc.h"
+#include "ufrKntFiltrDlg.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
@@ -77,7 +79,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // approval of a document
         {"DI_DEW_ZATWIERDZ", {krDialog}, "TfrDewZatwierdzDlg", "", "", Czeka},
         // contractor filter
-        {"DI_KNT_FILTR", {krDialog}, "TfrKntFiltrDlg", "", "", Czeka},
+        {"DI_KNT_FILTR", {krDialog}, "TfrKntFiltrDlg", "", "", Dialog<TfrKntFiltrDlg>()},
         // issue of goods by serial number
         {"DI_NSR2", {krDialog}, "TfrNsr2Dlg", "", "", Czeka},
         // print of a CMR note
@@ -89,7 +91,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // print of a document with the realisation dates and quantities of its items
         {"PI_DEWZD", {krWydruk}, "TfrDewZdPrn", "", "", Czeka},
         // tree of related documents
-        {"DI_DDK", {krDialog}, "TfrDdkDlg", "", "", Czeka},
+        {"DI_DDK", {krDialog}, "TfrDdkDlg", "", "", Dialog<TfrDdkDlg>()},
     };
     return tabela;
 }
