@@ -27,11 +27,11 @@ constexpr Record records[] = {
     {RecordKind::Table, "ABONAMENTY", "MI_ABN", "ID", t_abonamenty, {}},
 };
 
-}   // namespace
+} // namespace
 
 std::span<const Record> recordsSubscriptionRecord()
 {
     return records;
 }
 
-}   // namespace vyn::dict
+} // namespace vyn::dict
