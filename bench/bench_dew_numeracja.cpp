@@ -3,7 +3,6 @@
 // into a yearly kind holding 100,000 headers of the year beside 100,000 headers of other kinds.
 #include "AppDmTestSupport.h"
 #include "uAppData.h"
-#include "uAppSql.h"
 #include "uLogDew.h"
 #include "uvynInterface.h"
 
@@ -37,12 +36,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    appDM();
-    appConst();
-    AppData = new TAppData();
-    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+    aplikacjaPoZalogowaniu();
     AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
-    AppSql = new TAppSql();
     LogDew logika;
     s_log = &logika;
     benchmark::Initialize(&argc, argv);

@@ -8,6 +8,7 @@
 #include "uAppData.h"
 
 #include <deque>
+#include <functional>
 
 using namespace dew_test;
 
@@ -41,6 +42,8 @@ protected:
                 EXPECT_EQ(logika, n);
                 auto &lista = n == IDX("MI_KNT") ? kontrahenci : adresy;
                 lista.pokazane.push_back(*params);
+                if (lista.wTrakcie)
+                    lista.wTrakcie();
                 if (lista.wyniki.empty())
                     return 0;
                 const int wynik = lista.wyniki.front();
@@ -67,6 +70,7 @@ protected:
     {
         std::deque<int> wyniki;
         std::vector<TAppMapa> pokazane;
+        std::function<void()> wTrakcie;   // what happens elsewhere while the list is open
     };
     Lista kontrahenci;
     Lista adresy;
@@ -158,6 +162,23 @@ TEST_F(WyborKontrahenta, FiltrILista)
     EXPECT_EQ(kontrahenci.pokazane[1], bezFiltra);
     EXPECT_EQ(filtrPokazany, 2);
     EXPECT_TRUE(adresy.pokazane.empty());   // group 4's parties are 3 and 2, but no address is there
+}
+
+// The kind's group gone while the list was open: the chosen contractor is kept, the result 0.
+TEST_F(WyborKontrahenta, GrupaUsunietaPodczasWyboru)
+{
+    wykonaj(
+        QStringLiteral("INSERT INTO DOKUMENTY_GRUPY (ID, NAZWA, ODWROTNIE, FK_DGR_DPD1) VALUES (901, 'Ulotna', 0, 2)"));
+    const QString r = nowyRodzaj({"FK_DPD = 2", "KONTRAHENT_NAJPIERW = 1"}, 901);
+    kontrahenci.wyniki = {2};
+    kontrahenci.wTrakcie = [&] {
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FK_DKM_DGR = 6 WHERE ID = ") + r);
+        wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_GRUPY WHERE ID = 901"));
+    };
+    TAppMapa params{{"FK_DKM", r}};
+    EXPECT_EQ(wybierz(params), 0);
+    EXPECT_EQ(params.at(kKnt), QStringLiteral("2"));
+    EXPECT_TRUE(adresy.pokazane.empty());
 }
 
 // The delivery address of a group whose party is a recipient: none, one, two with a default, chosen
