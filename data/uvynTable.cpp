@@ -36,7 +36,8 @@ bool TvynTable::ValueIsUnique(const QString &field, const QString &value, const 
 {
     TvynConditions conditions;
     if (pkValue == kNoKey) {
-        conditions.emplace(field, TvynDbWhereConditions(woEqual, value, QString(), true, false));
+        // The key as it is, so that its index serves; another column in upper case.
+        conditions.emplace(field, TvynDbWhereConditions(woEqual, value, QString(), field != PrimaryKey, false));
     } else if (field != PrimaryKey) {
         conditions.emplace(field, TvynDbWhereConditions(woEqual, value, QString(), true, false));
         conditions.emplace(PrimaryKey, TvynDbWhereConditions(woNotEqual, pkValue, QString(), false, false));

@@ -55,6 +55,7 @@ std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsSettlementTable();
 std::span<const Record> recordsSheetCuttingRecords();
 std::span<const Record> recordsStockLevelRecords();
+std::span<const Record> recordsSubscriptionRecord();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
 std::span<const Record> recordsTechnologyStageStageLinkRecords();
@@ -123,6 +124,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsSettlementTable(),
         recordsSheetCuttingRecords(),
         recordsStockLevelRecords(),
+        recordsSubscriptionRecord(),
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),
         recordsTechnologyStageStageLinkRecords(),

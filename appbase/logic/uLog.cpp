@@ -205,6 +205,14 @@ void TLog::ZmienDbTech(TvynDbTech *dbt)
         m_tabela->ChangeDbT(dbt);
 }
 
+int TLog::Wstaw(TAppMapa *, const TWstawienie &wstawienie)
+{
+    const int wynik = wstawienie.wiersz();
+    if (wynik > 0)
+        wstawienie.historia(wynik);
+    return wynik;
+}
+
 // ---- Non-virtual operations ----------------------------------------------------------------------------
 
 bool TLog::MaPrawo(Polecenie polecenie) const
@@ -266,15 +274,23 @@ int TLog::Zapisz(bool edycja, const QString &pk, QString &pole, TAppMapa *wartos
 
 int TLog::zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj)
 {
-    const TAppMapa zapisane = edycja ? zapisaneWartosci(klucz, *wartosci) : TAppMapa();
-    const int wynik = edycja ? AppLog::Edytuj(m_tabela, klucz, pole, wartosci, sprawdzaj)
-                             : AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj);
-    if (wynik > 0) {
-        (*wartosci)[kZmiany] = tekstZmian(*wartosci, edycja ? &zapisane : nullptr);   // cut by DodajHistorie
-        DodajHistorie(wartosci, edycja ? 1 : 0, m_tabela, wynik);
-        wartosci->erase(kZmiany);
+    if (!edycja) {
+        const TWstawienie wstawienie{klucz, [&] { return AppLog::Dodaj(m_tabela, klucz, pole, wartosci, sprawdzaj); },
+                                     [&](int id) { historiaZapisu(false, id, wartosci, TAppMapa()); }};
+        return Wstaw(wartosci, wstawienie);
     }
+    const TAppMapa zapisane = zapisaneWartosci(klucz, *wartosci);
+    const int wynik = AppLog::Edytuj(m_tabela, klucz, pole, wartosci, sprawdzaj);
+    if (wynik > 0)
+        historiaZapisu(true, wynik, wartosci, zapisane);
     return wynik;
+}
+
+void TLog::historiaZapisu(bool edycja, int klucz, TAppMapa *wartosci, const TAppMapa &zapisane)
+{
+    (*wartosci)[kZmiany] = tekstZmian(*wartosci, edycja ? &zapisane : nullptr);   // cut by DodajHistorie
+    DodajHistorie(wartosci, edycja ? 1 : 0, m_tabela, klucz);
+    wartosci->erase(kZmiany);
 }
 
 void TLog::ZapamietajRekord(const QString &pk)

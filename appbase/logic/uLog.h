@@ -106,6 +106,17 @@ public:
     // Moves the objects the class works with onto the back-end (the table record here); derived
     // classes moving further objects call this one too.
     virtual void ZmienDbTech(TvynDbTech *dbt);
+    // The insert of Zapisz: `klucz` is the new record's key, `wiersz` writes the row (its new key, or
+    // the refusal), `historia` the history row of the new key. A derived class makes them one unit with work of its own around
+    // and between them (a number the database gives the new record under a lock, in one transaction
+    // with the row); nothing more here: the row, then its history row when written.
+    struct TWstawienie
+    {
+        QString klucz;
+        std::function<int()> wiersz;
+        std::function<void(int klucz)> historia;
+    };
+    virtual int Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie);
 
     // ---- Non-virtual operations ----
 
@@ -187,6 +198,7 @@ private:
     int usunPaczkami(const QStringList &klucze);
     // The insert or update of Zapisz with its history row.
     int zapiszRekord(bool edycja, const QString &klucz, QString &pole, TAppMapa *wartosci, bool sprawdzaj);
+    void historiaZapisu(bool edycja, int klucz, TAppMapa *wartosci, const TAppMapa &zapisane);
     // Positive when no saved column of the noted record changed under the locked row; the refusal
     // (shown) otherwise.
     int sprawdzWersje(const QString &klucz, const TAppMapa &odczytane, const TAppMapa &wartosci) const;

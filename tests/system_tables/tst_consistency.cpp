@@ -121,6 +121,8 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_NUMER_SERYJNY"),
     QStringLiteral("V_NUMER_SERYJNY2"),
     QStringLiteral("V_NUMER_SERYJNY_KONCOWY"),
+    // Subscriptions (subsystem 49): the record, read by the document validation.
+    QStringLiteral("ABONAMENTY"),
 };
 
 SchemaNotes programNotes()

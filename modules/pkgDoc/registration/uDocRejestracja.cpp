@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDocRejestracja.h"
 
+#include "uLogDdp.h"
+#include "uLogDew.h"
 #include "uLogDgr.h"
 #include "uLogDkm.h"
 #include "uLogDpd.h"
 #include "uLogDpz.h"
+#include "uLogDpw.h"
 #include "ufmDgrLst.h"
+#include "ufrDdkDlg.h"
 #include "ufmDkmLst.h"
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
 #include "ufrDpdEdc.h"
 #include "ufrDpzDsEdc.h"
 #include "ufrDpzEdc.h"
+#include "ufrKntFiltrDlg.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
@@ -22,7 +27,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // documents linked to a document, with the kind of relation
         {"MI_DPW2DKM", {krOkno, krAkcja, krRamka}, "TfmDpw2DkmLst", "", "", Czeka},
         // duplicates of documents
-        {"MI_DDP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDdpLst", "", "LogDdp", Czeka},
+        {"MI_DDP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDdpLst", "", "LogDdp", Logika<LogDdp>() | CzekaReszta()},
         // printing a duplicate
         {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Czeka},
         // warehouse receipt documents
@@ -44,7 +49,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
          "LogDgr",
          Lista<TfmDgrLst, TxfrLista>() | Edycja<TfrDgrEdc>() | Logika<LogDgr>()},
         // linked documents
-        {"MI_DPW", {krLogika}, "", "", "LogDpw", Czeka},
+        {"MI_DPW", {krLogika}, "", "", "LogDpw", Logika<LogDpw>()},
         // items of a receipt document
         {"MI_DPZDS",
          {krOkno, krAkcja, krRamka, krEdycja},
@@ -59,7 +64,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // VAT lines of a document
         {"MI_DVT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDvtLst", "TfrDvtEdc", "LogDvt", Czeka},
         // document headers (the document register)
-        {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Czeka},
+        {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Logika<LogDew>() | CzekaReszta()},
         // document items
         {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Edycja<TfrDpzEdc>() | Logika<LogDpz>()},
         // purchase prices of a document
@@ -82,7 +87,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // approval of a document
         {"DI_DEW_ZATWIERDZ", {krDialog}, "TfrDewZatwierdzDlg", "", "", Czeka},
         // contractor filter
-        {"DI_KNT_FILTR", {krDialog}, "TfrKntFiltrDlg", "", "", Czeka},
+        {"DI_KNT_FILTR", {krDialog}, "TfrKntFiltrDlg", "", "", Dialog<TfrKntFiltrDlg>()},
         // issue of goods by serial number
         {"DI_NSR2", {krDialog}, "TfrNsr2Dlg", "", "", Czeka},
         // print of a CMR note
@@ -94,7 +99,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // print of a document with the realisation dates and quantities of its items
         {"PI_DEWZD", {krWydruk}, "TfrDewZdPrn", "", "", Czeka},
         // tree of related documents
-        {"DI_DDK", {krDialog}, "TfrDdkDlg", "", "", Czeka},
+        {"DI_DDK", {krDialog}, "TfrDdkDlg", "", "", Dialog<TfrDdkDlg>()},
     };
     return tabela;
 }

@@ -4,7 +4,10 @@
 #include "TabelaRejestracjiTestSupport.h"
 #include "DocTestSupport.h"
 #include "uDocRejestracja.h"
+#include "uLogDdp.h"
+#include "uLogDew.h"
 #include "uLogDkm.h"
+#include "uLogDpw.h"
 #include "GridTableView.h"
 #include "ModalDriver.h"
 #include "uAppData.h"
@@ -31,9 +34,9 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPW2DKM",       "MI_DDP",       "DI_DDP",  "MI_DEWMGZDS", "MI_DEWMGZWD", "MI_DPW",   "MI_DPZDS",  "MI_DPZSP",
-    "MI_DPZWD",         "MI_DVT",       "MI_DEW",  "MI_DEWCEN",   "MI_DPZCEN",   "MI_CMR",   "MI_CMRDOK", "MI_CMRDEW",
-    "DI_DEW_ZATWIERDZ", "DI_KNT_FILTR", "DI_NSR2", "PI_CMRPRN",   "DI_SZBSPR",   "PI_DEWWZ", "PI_DEWZD",  "DI_DDK",
+    "MI_DPW2DKM", "MI_DDP",           "DI_DDP",  "MI_DEWMGZDS", "MI_DEWMGZWD", "MI_DPZDS", "MI_DPZSP",
+    "MI_DPZWD",   "MI_DVT",           "MI_DEW",  "MI_DEWCEN",   "MI_DPZCEN",   "MI_CMR",   "MI_CMRDOK",
+    "MI_CMRDEW",  "DI_DEW_ZATWIERDZ", "DI_NSR2", "PI_CMRPRN",   "DI_SZBSPR",   "PI_DEWWZ", "PI_DEWZD",
 };
 
 int ileKrokow(TKrokRejestracji krok)
@@ -103,8 +106,14 @@ TEST_F(Dokumenty, ModulZaladowanyRejestrujeTylkoGotoweKroki)
     EXPECT_TRUE(AppIF->Edits.Exs(dpd));
     EXPECT_FALSE(AppIF->ListWindows.Exs(dpd));
     EXPECT_FALSE(AppIF->ListFrames.Exs(dpd));
+    // The document register's logic (its edit form waits), the duplicates' logic (their list waits)
+    // and the links' logic.
+    EXPECT_NE(dynamic_cast<LogDew *>(AppIF->Logs.Val(IDX("MI_DEW"))), nullptr);
+    EXPECT_NE(dynamic_cast<LogDdp *>(AppIF->Logs.Val(IDX("MI_DDP"))), nullptr);
+    EXPECT_FALSE(AppIF->ListWindows.Exs(IDX("MI_DDP")));
+    EXPECT_NE(dynamic_cast<LogDpw *>(AppIF->Logs.Val(IDX("MI_DPW"))), nullptr);
     // A waiting row stores nothing.
-    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DPW")), nullptr);
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_CMR")), nullptr);
     EXPECT_FALSE(AppIF->Dialogs.Exs(IDX("DI_SZBSPR")));
     EXPECT_FALSE(AppIF->Edits.Exs(IDX("MI_DEW")));
 }

@@ -1,0 +1,31 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  For bench_dew_numeracja: the kind BN numbered by year with 100,000 headers issued in 2025, and
+  100,000 headers of the kinds FA, WZ and FZ in turn over the same year.
+*/
+INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, FK_DKM_DGR, FORMAT, SEPARATOR, NUMERACJA)
+VALUES (900, 'BN', 'BN', 1, '%S/%N6/%R', '/', 0);
+COMMIT;
+
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+    DECLARE K INTEGER;
+    DECLARE FA INTEGER;
+    DECLARE WZ INTEGER;
+    DECLARE FZ INTEGER;
+BEGIN
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'FA' INTO :FA;
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'WZ' INTO :WZ;
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'FZ' INTO :FZ;
+    WHILE (I < 200000) DO
+    BEGIN
+        K = IIF(MOD(:I, 2) = 0, 900, DECODE(MOD(:I / 2, 3), 0, :FA, 1, :WZ, :FZ));
+        INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, NUMER, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA)
+        VALUES (1000000 + :I, 'B/' || :I, :I / 2 + 1, :K, 1, 1, 1, DATEADD(MOD(:I * 37, 365) DAY TO DATE '2025-01-01'));
+        I = I + 1;
+    END
+END^
+SET TERM ; ^
+ALTER SEQUENCE G_DEW_ID RESTART WITH 2000000;
+COMMIT;

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// LogDew: the logic of the document register (MI_DEW, headers of DOKUMENTY_EWIDENCJA), one object
+// per process. It validates headers before a save (the outside document number a kind asks for, the
+// series of subscriptions), numbers every new header through the database in the save's transaction,
+// writes the edit marker, moves the objects of multi-step document work onto a dedicated back-end
+// and publishes the document operations in its numbered slots, which other modules call by number:
+//     TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"));
+//     dokumenty->Operacja(LogDew::iWYBOR_KONTRAHENTA, &params, owner, 0, &wynik);
+// It registers the named functions "Mgz_Dostawy_Historia" and "Prd_Kod_U_Dostawcy" (a name already
+// registered keeps its earlier function).
+//
+// A new header is numbered as one unit on the back-end the object works on: the kind's row is locked
+// (LogCommon::ZablokujNumeracje), the header inserted and, when the values carry neither NUMER nor
+// KOD, numbered by P_DEW_NUMERUJ; then its history row. Outside a TLog::Transakcja the unit is a
+// transaction of its own, committed at its end; inside one the caller commits or rolls back (which
+// frees the number).
+
+#include "uLog.h"
+
+#include <QVariant>
+
+class TvynParametry;
+
+class LogDew : public TLog
+{
+public:
+    // Slots filled here (the others wait for their operations).
+    static constexpr int iWYBOR_KONTRAHENTA = 2;
+
+    // Refusals of the object.
+    static constexpr int iBRAK_DOKUMENTU_OBCEGO = -201;
+    static constexpr int iDOKUMENT_OBCY_POWTORZONY = -203;
+    static constexpr int iBRAK_PARAMETROW = -234;
+    // The refusal of a new header whose kind's numbering another transaction holds past the tries.
+    static constexpr int iNUMERACJA_ZAJETA = -110;
+
+    LogDew();
+    ~LogDew() override;
+
+    // ---- virtual operations ----
+    QString NewPKValue() override;
+    QString ListaBledow(int kod, const QString &tekst) override;
+    // 1 lets the save go on; -201, -203 (shown, `pole` = DOKUMENT_KOD) or 0 when a question was
+    // answered "Nie". Never writes.
+    int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
+    // The objects of multi-step document work, in their order; a record the dictionary does not hold
+    // is passed over.
+    void ZmienDbTech(TvynDbTech *dbt) override;
+    // The numbered insert of a header (see the top of the file): the new key; the insert's refusal;
+    // -1 after the lock-conflict text or the numbering's refusal, with nothing written.
+    int Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie) override;
+
+    // ---- the numbering of a new header ----
+    // In dbt's transaction (started and ended by the caller): locks the kind of the values' FK_DKM,
+    // runs `wstaw` (the insert of the values as record `klucz`; the new key) and, for values without
+    // NUMER and KOD, P_DEW_NUMERUJ on the new header, which meanwhile carries the provisional KOD
+    // "#" + klucz (the values get it for the insert only). The new key; the insert's result when it
+    // gave none; iNUMERACJA_ZAJETA when the kind stays locked by another transaction; the procedure's
+    // refusal (-110, -911; -1 when it could not run). Shows nothing itself, so a second connection
+    // may run it from another thread.
+    static int NumerujNowy(TvynDbTech *dbt, const QString &klucz, TAppMapa &wartosci,
+                           const std::function<int()> &wstaw);
+    // Whether the values leave the number to the database (neither NUMER nor KOD given).
+    static bool NumeracjaAutomatyczna(const TAppMapa &wartosci);
+
+    // ---- operations ----
+    // Writes EDYCJA = wartosc into header id through Zapisz (history included, without validation or
+    // table checks): the key, or 0 or below when not saved.
+    int UstawZnacznikEdycji(int id, int wartosc);
+    // Slot 2: the contractor (and delivery address) of a document about to be issued, written into
+    // params: 1 the document may be issued, 0 no kind given or its group gone, -1 no contractor chosen.
+    int WyborKontrahenta(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    // ---- named functions ----
+    // The tree of documents a document ("DOKUMENTY_EWIDENCJA.ID"), a line ("DOKUMENTY_POZYCJE.ID") or a
+    // batch ("PARTIE.ID") went through, built by P_DDK_GENERUJ for the login and shown in DI_DDK:
+    // true when built.
+    QVariant Mgz_Dostawy_Historia(TvynParametry *parametry);
+    // KOD_U_DOSTAWCY of the link of product "PRODUKT::ID" and contractor "KONTRAHENT::ID"; "" when none.
+    QVariant Prd_Kod_U_Dostawcy(TvynParametry *parametry);
+
+private:
+    // The outside-number part of the validation; 1 to go on.
+    int sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, const TAppMapa &rodzaj, QString &pole,
+                            bool edycja);
+    // The subscription-series question of sale kinds; 1 to go on, 0 "Nie".
+    int sprawdzSerie(const TAppMapa &wartosci, const TAppMapa &rodzaj) const;
+    // The delivery address of the chosen contractor (the last step of WyborKontrahenta).
+    void wybierzAdres(TAppMapa *params, const TAppMapa &grupa, int kontrahent, QWidget *owner) const;
+    // The history row of a new header, naming the number the database gave it.
+    void historiaNumerowanego(int id, bool automatyczna, TAppMapa &wartosci, const TWstawienie &wstawienie);
+    // Shows the refusal of a numbered insert.
+    static void pokazOdmoweNumeracji(int wynik);
+};

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A new header numbered by the database in the save's transaction under the lock of its kind: the
+// numbers and codes of a kind, a manual code already used, a rolled-back transaction, the database's
+// header maker and a second connection saving at the same time, and a kind held past the tries.
+
+#include "DewTestSupport.h"
+
+#include "FbAttachment.h"
+#include "FbTransaction.h"
+#include "TestDatabase.h"
+#include "uAppDM.h"
+#include "uvynDbTechIBC.h"
+#include "uvynFireBirdErrorCodes.h"
+
+#include <thread>
+
+using namespace dew_test;
+
+namespace {
+
+QString kodINumer(int id)
+{
+    return wartosc(QStringLiteral("SELECT NUMER || '|' || KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(id))
+        .toString();
+}
+
+// The kind "PZ" numbered by year with the pattern "%S/%N4/%R"; its saves in 2025 numbered 1, 2, 3
+// as P_DEW_NUMERUJ numbers them, each with its history row under its code.
+TEST_F(Rejestr, AutomatyczneNumeryRoczne)
+{
+    const QString pz = rodzaj("PZ");
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FORMAT = '%S/%N4/%R', SEPARATOR = '/', NUMERACJA = 0 WHERE ID = ")
+            + pz);
+    ASSERT_EQ(ileNaglowkow(pz), 0);
+    for (int n = 1; n <= 3; ++n) {
+        const int id = zapisz(naglowek(pz, QStringLiteral("2025-0%1-15").arg(n)));
+        ASSERT_GT(id, 0) << komunikaty.lastText().toStdString();
+        const QString kod = QStringLiteral("PZ/%1/2025").arg(n, 4, 10, QLatin1Char('0'));
+        EXPECT_EQ(kodINumer(id), QString::number(n) + u'|' + kod);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD_REKORDU FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2 "
+                                         "AND STATUS_ZMIANY = 0")
+                              .arg(IDX("MI_DEW"))
+                              .arg(id))
+                      .toString(),
+                  kod);
+    }
+    // A kind without headers starts at its first number; an update never renumbers.
+    const QString nowy = nowyRodzaj({QStringLiteral("NUMER_POCZATKOWY = 40")});
+    const int id = zapisz(naglowek(nowy));
+    EXPECT_EQ(kodINumer(id), QStringLiteral("40|T%1/0040/2025").arg(nowy));
+    TAppMapa zmiana{{QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-06-01")}};
+    QString pole;
+    EXPECT_EQ(logika()->Zapisz(true, QString::number(id), pole, &zmiana, false, true), id);
+    EXPECT_EQ(kodINumer(id), QStringLiteral("40|T%1/0040/2025").arg(nowy));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+// A manual code is the caller's: one another header holds is refused naming KOD, nothing saved.
+TEST_F(Rejestr, RecznyKodZajety)
+{
+    const QString r = nowyRodzaj();
+    const int pierwszy = zapisz(naglowek(r));
+    ASSERT_GT(pierwszy, 0);
+    TAppMapa reczny = naglowek(r);
+    reczny[QStringLiteral("KOD")] = QStringLiteral("RĘCZNY/7");
+    reczny[QStringLiteral("NUMER")] = QStringLiteral("7");
+    const int drugi = zapisz(reczny);
+    ASSERT_GT(drugi, 0);
+    EXPECT_EQ(kodINumer(drugi), QStringLiteral("7|RĘCZNY/7"));
+    const int historia = liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA"));
+    TAppMapa powtorzony = naglowek(r);
+    powtorzony[QStringLiteral("KOD")] = QStringLiteral("RĘCZNY/7");
+    QString pole;
+    EXPECT_EQ(logika()->Zapisz(false, QStringLiteral("0"), pole, &powtorzony, false, true), -103);
+    EXPECT_EQ(pole, QStringLiteral("KOD"));
+    EXPECT_EQ(ileNaglowkow(r), 2);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")), historia);
+    // The caller's values are left as they were given.
+    EXPECT_EQ(powtorzony.count(QStringLiteral("NUMER")), 0u);
+}
+
+// Inside a dedicated transaction the save does not commit: a rollback takes the header and frees its
+// number for the next save.
+TEST_F(Rejestr, WycofanaTransakcjaZwalniaNumer)
+{
+    const QString r = nowyRodzaj();
+    ASSERT_GT(zapisz(naglowek(r)), 0);
+    TvynDbTechIBC *t = AppDM->NewDbT<TvynDbTechIBC>(false);
+    ASSERT_EQ(logika()->Transakcja(true, false, t), 1);
+    const int wycofany = zapisz(naglowek(r));
+    EXPECT_EQ(kodINumer(wycofany), QString());   // not committed yet
+    logika()->Transakcja(false, false, t);
+    AppDM->DeleteDbT(t);
+    EXPECT_EQ(ileNaglowkow(r), 1);
+    EXPECT_EQ(ileHistorii(wycofany), 0);
+    const int nastepny = zapisz(naglowek(r));
+    EXPECT_EQ(kodINumer(nastepny), QStringLiteral("2|T%1/0002/2025").arg(r));
+}
+
+// The database's header maker waits for the program's save of the same kind (it is refused while
+// the save's transaction holds the kind) and then takes the next number.
+TEST_F(Rejestr, ZapisProgramuIProceduraBioraKolejneNumery)
+{
+    const QString r = nowyRodzaj();
+    vyn::fb::FbAttachment baza = TestDatabase::instance().openAttachment();
+    const QString utworz =
+        QStringLiteral("EXECUTE BLOCK RETURNS (R VARCHAR(40)) AS DECLARE W INTEGER; DECLARE D INTEGER; BEGIN "
+                       "EXECUTE PROCEDURE P_DEW_UTWORZ(%1, 1, 0, '2025-03-11', 0, '') RETURNING_VALUES :W, :D; "
+                       "R = W || '|' || COALESCE((SELECT NUMER FROM DOKUMENTY_EWIDENCJA WHERE ID = :D), 0); "
+                       "SUSPEND; END")
+            .arg(r);
+    TvynDbTechIBC *t = AppDM->NewDbT<TvynDbTechIBC>(false);
+    ASSERT_EQ(logika()->Transakcja(true, false, t), 1);
+    const int id = zapisz(naglowek(r));
+    ASSERT_GT(id, 0);
+    {
+        vyn::fb::FbTransaction tr(baza);
+        EXPECT_EQ(baza.selectValue(tr, utworz).toString(), QStringLiteral("-110|0"));
+        tr.rollback();
+    }
+    ASSERT_EQ(logika()->Transakcja(false, true, t), 1);
+    AppDM->DeleteDbT(t);
+    vyn::fb::FbTransaction tr(baza);
+    EXPECT_EQ(baza.selectValue(tr, utworz).toString(), QStringLiteral("1|2"));
+    tr.commit();
+    EXPECT_EQ(kodINumer(id), QStringLiteral("1|T%1/0001/2025").arg(r));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+// A kind whose row another connection holds past the tries: the lock-conflict text once, -1, no
+// header and no history row.
+TEST_F(Rejestr, RodzajZablokowanyPrzezInnego)
+{
+    const QString r = nowyRodzaj();
+    vyn::fb::FbAttachment baza = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction blokada(baza);
+    ASSERT_EQ(
+        baza.selectValue(blokada, QStringLiteral("SELECT ID FROM DOKUMENTY WHERE ID = %1 WITH LOCK").arg(r)).toString(),
+        r);
+    const int historia = liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA"));
+    EXPECT_EQ(zapisz(naglowek(r)), -1);
+    ASSERT_EQ(komunikaty.count(), 1);
+    EXPECT_EQ(komunikaty.lastText(), TvynFireBirdErrorCodes::komunikatBledu(-901, vyn::fb::gds::LockConflict));
+    blokada.rollback();
+    EXPECT_EQ(ileNaglowkow(r), 0);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")), historia);
+}
+
+// The numbering from a second connection in a worker thread while the program saves: 50 saves each
+// take the numbers 1 to 100 once each, with 100 different codes.
+TEST_F(Rejestr, DwaPolaczeniaNumerujaJednoczesnie)
+{
+    constexpr int kZapisow = 50;
+    const QString r = nowyRodzaj();
+    std::vector<QString> bledy;
+    std::thread drugi([&] {
+        vyn::fb::FbAttachment baza = TestDatabase::instance().openAttachment();
+        TvynDbTechIBC dbt;
+        dbt.DbEngine = AppDM->DbE;
+        dbt.SetMainConnection(&baza);
+        dbt.ShowsFailures = false;
+        const QString wstaw = QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                                             "DATA_WYSTAWIENIA, KOD) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        for (int i = 0; i < kZapisow; ++i) {
+            dbt.StartTrans();
+            QString klucz;
+            dbt.SelField(QStringLiteral("SELECT GEN_ID(G_DEW_ID, 1) FROM RDB$DATABASE"), klucz, false);
+            TAppMapa w = naglowek(r);
+            const int wynik = LogDew::NumerujNowy(&dbt, klucz, w, [&] {
+                const QVariantList wartosci{
+                    klucz.toInt(), r.toInt(), 1, 1, 1, QStringLiteral("2025-03-10"), w.at(QStringLiteral("KOD"))};
+                return dbt.ModSql(wstaw, wartosci) > 0 ? klucz.toInt() : -1;
+            });
+            if (wynik > 0)
+                dbt.CommitTrans();
+            else {
+                dbt.RollbackTrans();
+                bledy.push_back(QStringLiteral("zapis %1: %2").arg(i).arg(wynik));
+            }
+        }
+    });
+    for (int i = 0; i < kZapisow; ++i)
+        EXPECT_GT(zapisz(naglowek(r)), 0) << i << komunikaty.lastText().toStdString();
+    drugi.join();
+    EXPECT_TRUE(bledy.empty()) << bledy.front().toStdString();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) || '|' || COUNT(DISTINCT NUMER) || '|' || MIN(NUMER) || '|' "
+                                     "|| MAX(NUMER) || '|' || COUNT(DISTINCT KOD) FROM DOKUMENTY_EWIDENCJA "
+                                     "WHERE FK_DKM = ")
+                      + r)
+                  .toString(),
+              QStringLiteral("100|100|1|100|100"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+}
+
+}   // namespace
