@@ -35,9 +35,11 @@ std::span<const Record> recordsPrintGroupsPrintSchemas();
 std::span<const Record> recordsProductFeatureRecords();
 std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsProductMasterRecords();
+std::span<const Record> recordsProductionOrderConsumptionStaffViews();
 std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
+std::span<const Record> recordsProductionStageWorkTimeMaterialViews();
 std::span<const Record> recordsQualityControlRecords();
 std::span<const Record> recordsReceiptBufferRecords();
 std::span<const Record> recordsReceiptBufferViews();
@@ -64,6 +66,7 @@ std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
 std::span<const Record> recordsValuationTestViews();
 std::span<const Record> recordsVersionBackupsTemplates();
 std::span<const Record> recordsWarehouseRecord();
+std::span<const Record> recordsWorkTimeRegistrationTerminalProductionReportViews();
 std::span<const Record> recordsWorkstationsLogins();
 
 std::vector<std::span<const Record>> allRecords()
@@ -98,9 +101,11 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductFeatureRecords(),
         recordsProductGroupCategoryFamilyRecords(),
         recordsProductMasterRecords(),
+        recordsProductionOrderConsumptionStaffViews(),
         recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
+        recordsProductionStageWorkTimeMaterialViews(),
         recordsQualityControlRecords(),
         recordsReceiptBufferRecords(),
         recordsReceiptBufferViews(),
@@ -127,6 +132,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsValuationTestViews(),
         recordsVersionBackupsTemplates(),
         recordsWarehouseRecord(),
+        recordsWorkTimeRegistrationTerminalProductionReportViews(),
         recordsWorkstationsLogins(),
     };
 }
