@@ -235,6 +235,37 @@ struct Order
                 .arg(QStringLiteral("%1"), employee, epr, item, order, QString::number(kind), start, stop));
     }
 
+    // A material of that base purchase price with its stock row in warehouse 1, and a line of the
+    // item's issue of materials for it; the line's key.
+    QString material(const char *code, const char *price, const char *stock, const char *quantity)
+    {
+        const QString prd = sysdict::product(s, QLatin1String(code), QStringLiteral(", BAZOWA_CENA_ZAKUPU"),
+                                             QStringLiteral(", ") + QLatin1String(price));
+        proddict::add(s, "G_STN_ID",
+                      QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (%1, ") + prd + u", 1, "
+                          + QLatin1String(stock) + u')');
+        return line(keys.at(QStringLiteral("@RSP")), prd, quantity);
+    }
+
+    QString line(const QString &dew, const QString &prd, const char *quantity)
+    {
+        return proddict::add(s, "G_DPZ_ID",
+                             QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                                            "ILOSC_JM, CENA_ZAKUPU) VALUES (%1, ")
+                                 + dew + u',' + prd + QStringLiteral(", 1, 'P', ") + QLatin1String(quantity) + u','
+                                 + QLatin1String(quantity) + QStringLiteral(", 1)"));
+    }
+
+    // A consumption row of the item on stage 1 for the document line.
+    QString usage(const QString &dpz, const char *recipe, const char *used, const char *flags = "1, 0")
+    {
+        return proddict::add(s, "G_ZSR_ID",
+                             QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_ZSR_EPR, FK_DPZ, "
+                                            "ILOSC_RECEPTURA, ILOSC_ZUZYTA, RECEPTURA, ZAMIENNIK) VALUES (%1, ")
+                                 + item + u',' + finished + u',' + dpz + u',' + QLatin1String(recipe) + u','
+                                 + QLatin1String(used) + u',' + QLatin1String(flags) + u')');
+    }
+
     // The rows of a query, each row's columns joined by ':' and the rows by '|'.
     QString rows(const QString &sql)
     {
@@ -348,6 +379,125 @@ TEST_F(Views, TerminalsListAssignmentsAndStagesWithTheirRegistrationState)
     // Work stopped on the started stage: it waits for the next start.
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_CZASY SET DATA_STOP = '2026-03-02 09:00:00' WHERE ID = ") + o.open));
     EXPECT_EQ(s.value(QStringLiteral("SELECT PPR_STATUS FROM V_TRM_EPR WHERE ID = ") + o.started), QStringLiteral("2"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
+TEST_F(Views, MaterialLinesCarryTheirReservationsStockAndShortage)
+{
+    DictionarySession s;
+    Order o(s);
+    // A material reserved from a batch: 3 of a stock of 10; another unreserved, 8 of a stock of 5.
+    const QString reservedLine = o.material("SUR-REZ", "2.5", "10", "3");
+    const QString receipt = proddict::document(s, "PZ");
+    const QString batch = proddict::add(
+        s, "G_PRT_ID",
+        QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC, FK_PRT_DPZ) SELECT %1, 'B-1', "
+                       "FK_PRD, 10, %2 FROM DOKUMENTY_POZYCJE WHERE ID = %3")
+            .arg(QStringLiteral("%1"),
+                 o.line(receipt, s.value(QStringLiteral("SELECT FK_PRD FROM DOKUMENTY_POZYCJE WHERE ID = ") + reservedLine),
+                        "10"),
+                 reservedLine));
+    proddict::add(s, "G_RZW_ID",
+                  QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, RZW_ILOSC, FK_RZW_PRT) VALUES (%1, %2, 3, %3)")
+                      .arg(QStringLiteral("%1"), reservedLine, batch));
+    const QString openLine = o.material("SUR-BRAK", "2", "5", "8");
+    const QString reserved = o.usage(reservedLine, "3", "3");
+    const QString open = o.usage(openLine, "6", "8");
+
+    EXPECT_EQ(o.rows(QStringLiteral("SELECT ID || ':' || TYP_REZERWACJI || ':' || STATUS_REZERWACJI || ':' || "
+                                    "ILOSC_ZAREZERWOWANA || ':' || ILOSC_DO_REZERWACJI || ':' || STAN || ':' || "
+                                    "ILOSC_BRAK || ':' || WARTOSC_BAZOWA_BRAK || ':' || COALESCE(ZAREZERWOWANE_PARTIE, "
+                                    "'-') || ':' || MGZ_KOD || ':' || EPR_KOD || ':' || FK_ZPR AS R FROM V_DPZ_RPR "
+                                    "WHERE FK_ZSR_ZPRPZ = %1 ORDER BY ID")
+                         .arg(o.item)),
+              QStringLiteral("%1:2:2:3.0000:0.0000:7.0000:0.0000:0.0000:B-1:%3:E-BAZA:%4|"
+                             "%2:0:0:0.0000:8.0000:5.0000:3.0000:6.0000:-:%3:E-BAZA:%4")
+                  .arg(reserved, open, s.value(QStringLiteral("SELECT KOD FROM MAGAZYNY WHERE ID = 1")), o.order));
+    // What the documents plug-in sums before it issues raw materials, for the chosen items.
+    TvynView &lines = s.view(QStringLiteral("V_DPZ_RPR"));
+    const auto shortage = [&](const QString &items) {
+        QString sum;
+        lines.SelectFieldWhere(sum, QStringLiteral("COALESCE( SUM( ILOSC_BRAK ), 0 )"),
+                               QStringLiteral(" WHERE FK_ZSR_ZPRPZ IN (%1)").arg(items), &s.tech());
+        return sum;
+    };
+    EXPECT_EQ(shortage(o.item + u',' + o.second).toDouble(), 3.0);
+    EXPECT_EQ(shortage(o.second).toDouble(), 0.0);
+
+    // The consumption rows: the change against the recipe, its sign, the kind and the value.
+    EXPECT_EQ(o.rows(QStringLiteral("SELECT ID || ':' || ILOSC_ROZNICA || ':' || ILOSC_ZMIANA || ':' || ILOSC_STATUS "
+                                    "|| ':' || STATUS || ':' || WARTOSC_SUROWCA || ':' || PRD_KOD AS R FROM "
+                                    "V_ZUZYCIE_SUROWCOW WHERE FK_ZSR_ZPRPZ = %1 ORDER BY ID")
+                         .arg(o.item)),
+              QStringLiteral("%1:0.0000:0.0000:0:0:7.5000:SUR-REZ|%2:2.0000:33.3333:1:0:16.0000:SUR-BRAK")
+                  .arg(reserved, open));
+    // A substitute, and a component beyond the recipe of none by the recipe, changes by 0.
+    const QString extra = o.usage(openLine, "0", "1", "0, 0");
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZUZYCIE_SUROWCOW SET ZAMIENNIK = 1 WHERE ID = ") + open));
+    EXPECT_EQ(o.rows(QStringLiteral("SELECT STATUS || ':' || ILOSC_ZMIANA AS R FROM V_ZUZYCIE_SUROWCOW WHERE ID IN "
+                                    "(%1, %2) ORDER BY ID")
+                         .arg(open, extra)),
+              QStringLiteral("1:33.3333|2:0.0000"));
+
+    // The waste of the recipe, by its product's code.
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ODPADY (FK_ODP_RCP, FK_ODP_PRD, ILOSC) SELECT %1, FK_PRD, 0.5 FROM "
+                                     "DOKUMENTY_POZYCJE WHERE ID = %2")
+                          .arg(o.keys.at(QStringLiteral("@RCP")), openLine)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT KOD || ':' || ILOSC FROM V_ODPADY WHERE FK_ODP_RCP = ")
+                      + o.keys.at(QStringLiteral("@RCP"))),
+              QStringLiteral("SUR-BRAK:0.5000"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
+TEST_F(Views, DocumentsOfAnItemAndOrdersWithTheirFigures)
+{
+    DictionarySession s;
+    Order o(s);
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO DOKUMENTY_PRODUKCJA (FK_ZPRPZ, FK_DEW_ROZCHOD, FK_DEW_PRZYCHOD) "
+                                     "VALUES (%1, %2, %3)")
+                          .arg(o.item, o.keys.at(QStringLiteral("@RSP")), o.keys.at(QStringLiteral("@RPR")))));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_DEW_PRC = %1 WHERE ID = %2")
+                          .arg(o.employee, o.keys.at(QStringLiteral("@RSP")))));
+    EXPECT_EQ(o.rows(QStringLiteral("SELECT ID || ':' || DEW_STATUS || ':' || COALESCE(PRC_KOD, '-') AS R FROM "
+                                    "V_DEW_ZPRPZ_PRODUKCJA WHERE FK_D2Z_ZPRPZ = %1 ORDER BY ID")
+                         .arg(o.item)),
+              QStringLiteral("%1:0:PRC-WID|%2:0:-")
+                  .arg(o.keys.at(QStringLiteral("@RSP")), o.keys.at(QStringLiteral("@RPR"))));
+    // A condition on the issue date finds both documents of that day.
+    TvynView &documents = s.view(QStringLiteral("V_DEW_ZPRPZ_PRODUKCJA"));
+    const TvynRecord onDay{{QStringLiteral("FK_D2Z_ZPRPZ"), o.item},
+                           {QStringLiteral("DEW_DATA_WYSTAWIENIA"), vyn::rtl::DateToStr(QDate(2026, 3, 1))}};
+    EXPECT_EQ(documents.RecordCount(documents.MakeWhere(&onDay, QString()), &s.tech()), 2);
+
+    // The order: its items' first start and last finish, its status as text and the net value of
+    // the customer order its items name (once for two items).
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET FK_ZPRPZ_DEW_ZAMOWIENIE = %1, "
+                                     "DATA_ROZPOCZECIA = IIF(ID = %2, '2026-03-02', '2026-03-05'), DATA_ZAKONCZENIA = "
+                                     "IIF(ID = %2, '2026-03-09', NULL) WHERE FK_ZPR = %3")
+                          .arg(o.keys.at(QStringLiteral("@ZO")), o.item, o.order)));
+    proddict::add(s, "G_DPZ_ID",
+                  QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                                 "CENA_WALUTA) VALUES (%1, %2, %3, 1, 'W', 2, 2, 50)")
+                      .arg(QStringLiteral("%1"), o.keys.at(QStringLiteral("@ZO")), o.product));
+    const QString value =
+        s.value(QStringLiteral("SELECT RD_WARTOSC_NETTO FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + o.keys.at(QStringLiteral("@ZO")));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET STATUS = 2 WHERE ID = ") + o.order));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT DATA_ROZPOCZECIA || ':' || DATA_ZAKONCZENIA || ':' || STATUS_TEXT || ':' "
+                                     "|| WARTOSC_SPRZEDAZY_NETTO FROM V_ZLECENIE_PRODUKCYJNE WHERE ID = ")
+                      + o.order),
+              QStringLiteral("2026-03-02:2026-03-09:Produkcja rozpoczęta:100.0000"));
+    EXPECT_EQ(value.toDouble(), 100.0);
+
+    // The order's employees, and the employee's figures: a row for no order and one for this order.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ID || ':' || FK_PRC || ':' || STATUS FROM V_ZPR_TRM WHERE ZPR_KOD = "
+                                     "'ZP-WID'")),
+              QStringLiteral("%1:%2:2").arg(o.assignment, o.employee));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_PRODUKCJI SET NORMA_CZASOWA = 1.5, STAWKA_ZA_AKORD = 12 WHERE ID = ")
+                      + o.finished));
+    EXPECT_EQ(o.rows(QStringLiteral("SELECT FK_ZPR || ':' || ILOSC_PRODUKTOW || ':' || NORMA_CZASOWA || ':' || "
+                                    "STAWKA_ZA_AKORD AS R FROM V_PRACOWNICY_PRODUKCJA WHERE ID = %1 ORDER BY FK_ZPR")
+                         .arg(o.employee)),
+              QStringLiteral("0:0:0.0000:0.0000|%1:1:1.5000:12.0000").arg(o.order));
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
