@@ -249,11 +249,12 @@ struct Order
 
     QString line(const QString &dew, const QString &prd, const char *quantity)
     {
-        return proddict::add(s, "G_DPZ_ID",
-                             QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
-                                            "ILOSC_JM, CENA_ZAKUPU) VALUES (%1, ")
-                                 + dew + u',' + prd + QStringLiteral(", 1, 'P', ") + QLatin1String(quantity) + u','
-                                 + QLatin1String(quantity) + QStringLiteral(", 1)"));
+        return proddict::add(
+            s, "G_DPZ_ID",
+            QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                           "ILOSC_JM, CENA_ZAKUPU) VALUES (%1, ")
+                + dew + u',' + prd + QStringLiteral(", 1, 'P', ") + QLatin1String(quantity) + u','
+                + QLatin1String(quantity) + QStringLiteral(", 1)"));
     }
 
     // A consumption row of the item on stage 1 for the document line.
@@ -394,12 +395,14 @@ TEST_F(Views, MaterialLinesCarryTheirReservationsStockAndShortage)
         QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, RD_FK_PRT_PRD, PRT_ILOSC, FK_PRT_DPZ) SELECT %1, 'B-1', "
                        "FK_PRD, 10, %2 FROM DOKUMENTY_POZYCJE WHERE ID = %3")
             .arg(QStringLiteral("%1"),
-                 o.line(receipt, s.value(QStringLiteral("SELECT FK_PRD FROM DOKUMENTY_POZYCJE WHERE ID = ") + reservedLine),
+                 o.line(receipt,
+                        s.value(QStringLiteral("SELECT FK_PRD FROM DOKUMENTY_POZYCJE WHERE ID = ") + reservedLine),
                         "10"),
                  reservedLine));
-    proddict::add(s, "G_RZW_ID",
-                  QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, RZW_ILOSC, FK_RZW_PRT) VALUES (%1, %2, 3, %3)")
-                      .arg(QStringLiteral("%1"), reservedLine, batch));
+    proddict::add(
+        s, "G_RZW_ID",
+        QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, RZW_ILOSC, FK_RZW_PRT) VALUES (%1, %2, 3, %3)")
+            .arg(QStringLiteral("%1"), reservedLine, batch));
     const QString openLine = o.material("SUR-BRAK", "2", "5", "8");
     const QString reserved = o.usage(reservedLine, "3", "3");
     const QString open = o.usage(openLine, "6", "8");
@@ -479,8 +482,8 @@ TEST_F(Views, DocumentsOfAnItemAndOrdersWithTheirFigures)
                   QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
                                  "CENA_WALUTA) VALUES (%1, %2, %3, 1, 'W', 2, 2, 50)")
                       .arg(QStringLiteral("%1"), o.keys.at(QStringLiteral("@ZO")), o.product));
-    const QString value =
-        s.value(QStringLiteral("SELECT RD_WARTOSC_NETTO FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + o.keys.at(QStringLiteral("@ZO")));
+    const QString value = s.value(QStringLiteral("SELECT RD_WARTOSC_NETTO FROM DOKUMENTY_EWIDENCJA WHERE ID = ")
+                                  + o.keys.at(QStringLiteral("@ZO")));
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET STATUS = 2 WHERE ID = ") + o.order));
     EXPECT_EQ(s.value(QStringLiteral("SELECT DATA_ROZPOCZECIA || ':' || DATA_ZAKONCZENIA || ':' || STATUS_TEXT || ':' "
                                      "|| WARTOSC_SPRZEDAZY_NETTO FROM V_ZLECENIE_PRODUKCYJNE WHERE ID = ")
