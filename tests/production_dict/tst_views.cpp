@@ -504,4 +504,114 @@ TEST_F(Views, DocumentsOfAnItemAndOrdersWithTheirFigures)
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
 
+// Finished production on two days: both items of the order made of one product, each using the same
+// material (by the recipe 2 and 3, used 3 each) and the second also a material beyond the recipe;
+// the employee's work at a rate of 20.
+struct Reports : Order
+{
+    QString material =
+        sysdict::product(s, QStringLiteral("SUR-RAP"), QStringLiteral(", BAZOWA_CENA_ZAKUPU"), QStringLiteral(", 2"));
+    QString extra = sysdict::product(s, QStringLiteral("SUR-EXTRA"));
+
+    explicit Reports(DictionarySession &session) : Order(session)
+    {
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET STATUS = IIF(ID = %1, 3, 4), "
+                                         "FK_ZPRPZ_RCP = %2, DATA_ZAKONCZENIA = IIF(ID = %1, '2026-03-09', "
+                                         "'2026-03-20') WHERE FK_ZPR = %3")
+                              .arg(item, keys.at(QStringLiteral("@RCP")), order)));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE PRACOWNICY SET STAWKA = 20 WHERE ID = ") + employee));
+        registration(finished, 1, QStringLiteral("'2026-03-19 08:00:00'"), QStringLiteral("'2026-03-19 10:00:00'"));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE ETAPY_CZASY SET CZAS = 2 WHERE DATA_START = '2026-03-19 08:00:00'")));
+        use(item, material, "2", "3");
+        use(second, material, "3", "3");
+        use(second, extra, "0", "1");
+    }
+
+    void use(const QString &zprpz, const QString &prd, const char *recipe, const char *used)
+    {
+        proddict::add(s, "G_ZSR_ID",
+                      QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_DPZ, ILOSC_RECEPTURA, "
+                                     "ILOSC_ZUZYTA, RECEPTURA, FK_ZSR_SRC) VALUES (%1, %2, 0, %3, %4, 1, %5)")
+                          .arg(QStringLiteral("%1"), zprpz, QLatin1String(recipe), QLatin1String(used), source(prd)));
+    }
+
+    // A component of the recipe for that product.
+    QString source(const QString &prd)
+    {
+        return proddict::add(
+            s, "G_SRC_ID",
+            QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, ILOSC) VALUES "
+                           "(%1, %2, %3, 1)")
+                .arg(QStringLiteral("%1"), keys.at(QStringLiteral("@RCP")), prd));
+    }
+
+    // The report's statement over its view: the group columns and aggregates, and the period's bounds
+    // on the date column where they are given.
+    QString report(const QStringList &groups, const QStringList &aggregates, const QString &view, const QString &date,
+                   const QString &from, const QString &to)
+    {
+        QStringList where;
+        if (!from.isEmpty())
+            where << QStringLiteral("%1 >= '%2'").arg(date, from);
+        if (!to.isEmpty())
+            where << QStringLiteral("%1 <= '%2'").arg(date, to);
+        const QString joined = QStringLiteral(" || ':' || ");
+        return rows(QStringLiteral("SELECT %1 || ':' || %2 AS R FROM %3 %4 GROUP BY %5 ORDER BY 1")
+                        .arg(groups.join(joined), aggregates.join(joined), view,
+                             where.isEmpty() ? QString() : u"WHERE " + where.join(QStringLiteral(" AND ")),
+                             groups.join(QStringLiteral(", "))));
+    }
+};
+
+TEST_F(Views, ReportsGroupTheirRowsByMaterialEmployeeAndProduct)
+{
+    DictionarySession s;
+    Reports r(s);
+    const QStringList materials{QStringLiteral("PRD_KOD"), QStringLiteral("JM_SYMBOL")};
+    const QStringList sums{QStringLiteral("COALESCE(SUM(ILOSC_RECEPTURA), 0)"),
+                           QStringLiteral("COALESCE(SUM(ILOSC_ZUZYTA), 0)"),
+                           QStringLiteral("COALESCE(SUM(WARTOSC_SUROWCA), 0)"),
+                           QStringLiteral("CAST(IIF(COALESCE(SUM(ILOSC_RECEPTURA), 0) = 0, 0, (SUM(ILOSC_ZUZYTA) - "
+                                          "SUM(ILOSC_RECEPTURA)) * 100 / SUM(ILOSC_RECEPTURA)) AS NUMERIC(15,4))")};
+    const QStringList employees{QStringLiteral("ID"), QStringLiteral("PRC_KOD"), QStringLiteral("PRC_NAZWISKO"),
+                                QStringLiteral("PRC_IMIE")};
+    const QStringList work{QStringLiteral("SUM(KOSZT)"), QStringLiteral("SUM(CZAS)")};
+    const QString srw = QStringLiteral("V_RPRPRD_SRW");
+    const QString day = QStringLiteral("ZPRPZ_DATA_ZAKONCZENIA");
+    // Without dates every row; a material of no recipe quantity changes by 0.
+    EXPECT_EQ(r.report(materials, sums, srw, day, QString(), QString()),
+              QStringLiteral("SUR-EXTRA::0.0000:1.0000:0.0000:0.0000|SUR-RAP::5.0000:6.0000:12.0000:20.0000"));
+    // One bound alone applies.
+    EXPECT_EQ(r.report(materials, sums, srw, day, QStringLiteral("2026-03-10"), QString()),
+              QStringLiteral("SUR-EXTRA::0.0000:1.0000:0.0000:0.0000|SUR-RAP::3.0000:3.0000:6.0000:0.0000"));
+    EXPECT_EQ(r.report(materials, sums, srw, day, QString(), QStringLiteral("2026-03-10")),
+              QStringLiteral("SUR-RAP::2.0000:3.0000:6.0000:50.0000"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(DISTINCT FK_PRD) || ':' || COUNT(*) FROM V_RPRPRD_SRW WHERE ZPR_KOD "
+                                     "= 'ZP-WID'")),
+              QStringLiteral("2:3"));
+    // A lookup by the record's key compares the raw material.
+    QString code;
+    EXPECT_GT(s.view(srw).SelectFieldPk(code, QStringLiteral("PRD_KOD"), r.extra, &s.tech()), 0);
+    EXPECT_EQ(code, QStringLiteral("SUR-EXTRA"));
+
+    // One line per employee with the sums of finished work's cost and time.
+    EXPECT_EQ(r.report(employees, work, QStringLiteral("V_RPRPRD_PRC"), QStringLiteral("DATA"), QString(), QString()),
+              QStringLiteral("%1:PRC-WID:Nowak:Jan:130.0000:6.5000").arg(r.employee));
+    EXPECT_EQ(r.report(employees, work, QStringLiteral("V_RPRPRD_PRC"), QStringLiteral("DATA"),
+                       QStringLiteral("2026-03-10"), QString()),
+              QStringLiteral("%1:PRC-WID:Nowak:Jan:40.0000:2.0000").arg(r.employee));
+
+    // One line per product made, counting its finished items.
+    for (const char *view : {"V_RPRPRD_PRD", "V_RPRPRD_PRDBAZ"})
+        EXPECT_EQ(r.report({QStringLiteral("ID"), QStringLiteral("KOD")}, {QStringLiteral("COUNT(ZPRPZ)")},
+                           QLatin1String(view), QStringLiteral("DATA"), QString(), QString()),
+                  QStringLiteral("%1:WYR-WID:2").arg(r.product))
+            << view;
+    EXPECT_EQ(s.value(QStringLiteral(
+                          "SELECT '' || SUM(ZPRPZ_ILOSC) FROM V_RPRPRD_PRDBAZ WHERE DATA <= '2026-03-10' AND ID = ")
+                      + r.product),
+              QStringLiteral("10.0000"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
 }   // namespace
