@@ -4,9 +4,12 @@
 // stages of which one is finished and one started, a period of work with its quantity and an open
 // start of work, an assignment of an employee).
 #include "ProdDictSupport.h"
+#include "TestDatabase.h"
 #include "uAppInterface.h"
 #include "uvynView.h"
 #include "Convert.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -612,6 +615,45 @@ TEST_F(Views, ReportsGroupTheirRowsByMaterialEmployeeAndProduct)
                       + r.product),
               QStringLiteral("10.0000"));
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
+// The views whose tables no change of this batch builds wait on db/PENDING.md, each naming what it
+// waits for: a subsystem's tables, or the product view.
+TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
+{
+    QFile file(TestDatabase::scriptRoot() + QStringLiteral("/PENDING.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::map<QString, QString> waiting;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList cells = line.split(u'|');
+        if (cells.size() == 5 && cells[2].trimmed() == QStringLiteral("view"))
+            waiting[cells[1].trimmed()] = cells[3].trimmed();
+    }
+    const std::pair<const char *, const char *> views[] = {
+        {"V_EPR_MASZYNY", "ZAMOWIENIA_SZCZEGOLY"},
+        {"V_EPR_PRACOWNICY", "ZAMOWIENIA_SZCZEGOLY"},
+        {"V_PRACOWNICY_ETAPY_PRODUKCJI", "ZAMOWIENIA_SZCZEGOLY"},
+        {"V_ZPR_PRACOWNICY", "ZAMOWIENIA_SZCZEGOLY"},
+        {"V_RCP", "ZAMOWIENIA_SZCZEGOLY"},
+        {"V_ZSR_PRC", "ZAMOWIENIA_SZCZEGOLY"},
+        {"V_ZSR_ZM", "ZAMOWIENIA_SZCZEGOLY"},
+        {"V_ZLECENIE_PRODUKCYJNE_POZYCJE", "LISTY_PRZEWOZOWE"},
+        {"V_PRZYDZIAL_PRACOWNIKOW", "AKORDY_GRUPY"},
+        {"V_ZPRPZ_SUROWCE", "PRACOWNICY_REZERWACJE"},
+        {"V_ZSR_PRD", "V_PRODUKTY"},
+    };
+    for (const auto &[view, table] : views) {
+        SCOPED_TRACE(view);
+        const auto it = waiting.find(QLatin1String(view));
+        ASSERT_NE(it, waiting.end());
+        EXPECT_TRUE(it->second.contains(QLatin1String(table))) << it->second.toStdString();
+        EXPECT_TRUE(it->second.contains(QStringLiteral("subsystem"))
+                    || QLatin1String(table) == QLatin1String("V_PRODUKTY"))
+            << it->second.toStdString();
+    }
+    // The views this batch writes wait no more.
+    for (const char *view : {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW"})
+        EXPECT_EQ(waiting.count(QLatin1String(view)), 0u) << view;
 }
 
 }   // namespace

@@ -135,28 +135,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_PRZYDZIAL_PRACOWNIKOW"),
     QStringLiteral("V_ZPRPZ_SUROWCE"),
     QStringLiteral("V_ZSR_PRD"),
-    // Production views written by this change's scripts (they leave the list as they come).
-    QStringLiteral("V_ETAPY_PRODUKCJI"),
-    QStringLiteral("V_ETAPY_CZASY"),
-    QStringLiteral("V_ETAPY_CZASY_2"),
-    QStringLiteral("V_ETAPY_CZASY_KALENDARZ"),
-    QStringLiteral("V_ETAPY_ILOSCI"),
-    QStringLiteral("V_DPZ_RPR"),
-    QStringLiteral("V_DEW_ZPRPZ_PRODUKCJA"),
-    QStringLiteral("V_ZLECENIE_PRODUKCYJNE"),
-    QStringLiteral("V_ZPRPZ_PPR"),
-    QStringLiteral("V_ZPR_TRM"),
-    QStringLiteral("V_ZUZYCIE_SUROWCOW"),
-    QStringLiteral("V_ODPADY"),
-    QStringLiteral("V_PRACOWNICY_PRODUKCJA"),
-    QStringLiteral("V_GANTT_EPR"),
-    QStringLiteral("V_GANTT_EPW"),
-    QStringLiteral("V_TRM_PRODUKTY"),
-    QStringLiteral("V_TRM_EPR"),
-    QStringLiteral("V_RPRPRD_PRDBAZ"),
-    QStringLiteral("V_RPRPRD_PRD"),
-    QStringLiteral("V_RPRPRD_PRC"),
-    QStringLiteral("V_RPRPRD_SRW"),
 };
 
 SchemaNotes programNotes()
