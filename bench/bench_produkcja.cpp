@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Production planning and quality control over a database made from db/: the MRP run's reading of
-// 100,000 consumption rows through V_ZSR_MRP (read whole), and the first block of the batch quality
-// list over 100,000 batches.
+// 100,000 consumption rows through V_ZSR_MRP (read whole), the first block of the batch quality
+// list over 100,000 batches, the first blocks of the stage and order lists over 100,000 finished
+// items of five stages each, and the production report of one month of those items, grouped.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -55,6 +56,40 @@ void BM_BatchQualityFirstBlock(benchmark::State &state)
              false, 256);
 }
 BENCHMARK(BM_BatchQualityFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The stage list and the order list open on their first block.
+void BM_StagesFirstBlock(benchmark::State &state)
+{
+    readRows(state, QStringLiteral("SELECT * FROM V_ETAPY_PRODUKCJI"), false, 256);
+}
+BENCHMARK(BM_StagesFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_OrdersFirstBlock(benchmark::State &state)
+{
+    readRows(state, QStringLiteral("SELECT * FROM V_ZLECENIE_PRODUKCYJNE"), false, 256);
+}
+BENCHMARK(BM_OrdersFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The report of finished production by product over March: 100,000 items in one line.
+void BM_ProductionReportMonth(benchmark::State &state)
+{
+    readRows(state,
+             QStringLiteral("SELECT ID, KOD, OPIS, COUNT( ZPRPZ ) AS ZPRPZ FROM V_RPRPRD_PRDBAZ WHERE DATA >= "
+                            "'2026-03-01' AND DATA <= '2026-03-31' GROUP BY ID, KOD, OPIS"),
+             true, 1);
+}
+BENCHMARK(BM_ProductionReportMonth)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same month by product names alone (V_RPRPRD_PRD groups a name of 100 characters where
+// V_RPRPRD_PRDBAZ groups the description of 1,000).
+void BM_ProductionReportMonthByName(benchmark::State &state)
+{
+    readRows(state,
+             QStringLiteral("SELECT ID, KOD, OPIS, COUNT(ZPRPZ) AS ZPRPZ FROM V_RPRPRD_PRD WHERE DATA >= '2026-03-01' "
+                            "AND DATA <= '2026-03-31' GROUP BY ID, KOD, OPIS"),
+             true, 1);
+}
+BENCHMARK(BM_ProductionReportMonthByName)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }   // namespace
 

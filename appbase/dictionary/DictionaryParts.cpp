@@ -37,9 +37,11 @@ std::span<const Record> recordsPrintGroupsPrintSchemas();
 std::span<const Record> recordsProductFeatureRecords();
 std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsProductMasterRecords();
+std::span<const Record> recordsProductionOrderConsumptionStaffViews();
 std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
+std::span<const Record> recordsProductionStageWorkTimeMaterialViews();
 std::span<const Record> recordsQualityControlRecords();
 std::span<const Record> recordsReceiptBufferRecords();
 std::span<const Record> recordsReceiptBufferViews();
@@ -70,6 +72,7 @@ std::span<const Record> recordsVerificationBufferViews();
 std::span<const Record> recordsVerificationRecords();
 std::span<const Record> recordsVersionBackupsTemplates();
 std::span<const Record> recordsWarehouseRecord();
+std::span<const Record> recordsWorkTimeRegistrationTerminalProductionReportViews();
 std::span<const Record> recordsWorkstationsLogins();
 
 std::vector<std::span<const Record>> allRecords()
@@ -106,9 +109,11 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductFeatureRecords(),
         recordsProductGroupCategoryFamilyRecords(),
         recordsProductMasterRecords(),
+        recordsProductionOrderConsumptionStaffViews(),
         recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
+        recordsProductionStageWorkTimeMaterialViews(),
         recordsQualityControlRecords(),
         recordsReceiptBufferRecords(),
         recordsReceiptBufferViews(),
@@ -139,6 +144,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsVerificationRecords(),
         recordsVersionBackupsTemplates(),
         recordsWarehouseRecord(),
+        recordsWorkTimeRegistrationTerminalProductionReportViews(),
         recordsWorkstationsLogins(),
     };
 }

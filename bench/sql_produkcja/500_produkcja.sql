@@ -4,7 +4,9 @@
   (states 0, 1 and none in turn) with 10,000 items (being planned or in production), each using the
   100 materials but only 10 of them (100,000 consumption rows); an approved receipt whose 1,000 lines
   took in 100,000 batches, every other one under quality control and every fifth of those with a
-  started or finished control.
+  started or finished control. Beside them 1,000 finished orders of 100 finished items each (100,000
+  items of the recipe's product, finished on the days of March 2026 in turn), every item with five
+  stages of which the first is finished.
 */
 SET TERM ^ ;
 EXECUTE BLOCK AS
@@ -79,6 +81,51 @@ BEGIN
         I = I + 1;
     END
 END^
+
+-- Approved as the ledger lets it: its posting (the materials are not stock-kept) opens the change.
+EXECUTE BLOCK AS
+    DECLARE R INTEGER;
+BEGIN
+    SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(9200) INTO :R;
+    UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = 9200;
+END^
 SET TERM ; ^
-UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = 9200;
+COMMIT;
+
+SET TERM ^ ;
+EXECUTE BLOCK AS
+    DECLARE I INTEGER = 0;
+    DECLARE J INTEGER;
+    DECLARE K INTEGER;
+    DECLARE ZPR INTEGER;
+    DECLARE ITEM INTEGER;
+    DECLARE DKM INTEGER;
+BEGIN
+    SELECT ID FROM DOKUMENTY WHERE KOD = 'ZPR' INTO :DKM;
+    WHILE (I < 1000) DO
+    BEGIN
+        ZPR = NEXT VALUE FOR G_ZPR_ID;
+        INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, STATUS)
+        VALUES (:ZPR, 1, :DKM, 1, 'BENCH-ZK-' || :I, 3);
+        J = 0;
+        WHILE (J < 100) DO
+        BEGIN
+            ITEM = NEXT VALUE FOR G_ZPRPZ_ID;
+            INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, STATUS, FK_ZPRPZ_RCP,
+                                                      DATA_ROZPOCZECIA, DATA_ZAKONCZENIA)
+            VALUES (:ITEM, :ZPR, 'BK', 5, 3 + MOD(:J, 2), 9200, DATE '2026-03-01',
+                    DATEADD(MOD(:I * 100 + :J, 31) DAY TO DATE '2026-03-01'));
+            K = 1;
+            WHILE (K <= 5) DO
+            BEGIN
+                INSERT INTO ETAPY_PRODUKCJI (FK_ZPRPZ, FK_OTC, KOD, LP, ROZPOCZETY, ZAKONCZONY, ILOSC_ZAKONCZONA)
+                VALUES (:ITEM, 1, 'BENCH-E-' || :K, :K, IIF(:K = 1, 1, 0), IIF(:K = 1, 1, 0), IIF(:K = 1, 5, 0));
+                K = K + 1;
+            END
+            J = J + 1;
+        END
+        I = I + 1;
+    END
+END^
+SET TERM ; ^
 COMMIT;

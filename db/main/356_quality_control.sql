@@ -14,7 +14,7 @@
     a product (PRODUKTY.FK_WKG, NULL for none) is not deleted. A batch whose control is deleted is
     no longer marked with it (PARTIE.FK_PRT_KJK).
   - F_ZPRPZ_POSTEP: the progress of a production-order item, the share of its stages finished in
-    percent (0 without stages), as every view of items shows it.
+    percent to four decimals (0 without stages), as every view of items shows it.
 */
 
 CREATE TABLE WYNIKI_KONTROLI_GRUPY (
@@ -93,10 +93,10 @@ ALTER TABLE PARTIE
 SET TERM ^ ;
 
 CREATE FUNCTION F_ZPRPZ_POSTEP (ZPRPZ_ID INTEGER)
-RETURNS NUMERIC(18,2)
+RETURNS NUMERIC(18,4)
 AS
 BEGIN
-    RETURN (SELECT CAST(COALESCE(100.0 * SUM(IIF(E.ZAKONCZONY = 1, 1, 0)) / NULLIF(COUNT(*), 0), 0) AS NUMERIC(18,2))
+    RETURN (SELECT CAST(COALESCE(100.0000 * SUM(IIF(E.ZAKONCZONY = 1, 1, 0)) / NULLIF(COUNT(*), 0), 0) AS NUMERIC(18,4))
             FROM ETAPY_PRODUKCJI E WHERE E.FK_ZPRPZ = :ZPRPZ_ID);
 END^
 

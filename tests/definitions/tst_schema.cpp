@@ -217,3 +217,14 @@ TEST_F(Schema, SystemTableFieldsHaveCompatibleTypes)
     }
     tr.commit();
 }
+
+// The production analysis reads its real view: the query of its set runs on a database made from db/.
+TEST_F(Schema, TheProductionAnalysisReadsItsView)
+{
+    TvynParametry p(QStringLiteral("PARAM_SET"), QStringLiteral("ANALIZA_PRODUKTY"));
+    p.Ins(QStringLiteral("VIEW"), QStringLiteral("V_RPRPRD_PRDBAZ"));
+    registry().Exe(QStringLiteral("PREPARE_SQL"), &p);
+    const QString sql = p.Val(QStringLiteral("_SQL_QUERY")).toString();
+    ASSERT_TRUE(sql.contains(QStringLiteral("FROM V_RPRPRD_PRDBAZ"))) << qPrintable(sql);
+    EXPECT_EQ(rows(sql), QStringList());
+}

@@ -203,7 +203,7 @@ TEST_F(Quality, ProductionItemsCountTheirControlsAndProgress)
                        "LICZBA_KONTROLI_NEGATYWNYCH || ':' || LICZBA_KONTROLI_POZYTYWNYCH || ':' || SKONTROLOWANO "
                        "|| ':' || DEW_KOD FROM V_ZPRPZ_KONTROLA_JAKOSCI WHERE ID = ")
         + item;
-    EXPECT_EQ(s.value(row), QStringLiteral("ZP-KJK:0.00:0:0:0:0:PD/%1").arg(keys.at(QStringLiteral("@ZO"))));
+    EXPECT_EQ(s.value(row), QStringLiteral("ZP-KJK:0.0000:0:0:0:0:PD/%1").arg(keys.at(QStringLiteral("@ZO"))));
 
     // Two stages, one of them finished; an open control, then a negative and a positive finished one.
     ASSERT_TRUE(
@@ -213,7 +213,7 @@ TEST_F(Quality, ProductionItemsCountTheirControlsAndProgress)
         ASSERT_TRUE(s.run(
             QStringLiteral("INSERT INTO KONTROLA_JAKOSCI (FK_UZT, FK_ZPRPZ, KJK_STATUS, WYNIK) VALUES (5, %1, %2)")
                 .arg(item, QLatin1String(values))));
-    EXPECT_EQ(s.value(row), QStringLiteral("ZP-KJK:50.00:3:1:1:1:PD/%1").arg(keys.at(QStringLiteral("@ZO"))));
+    EXPECT_EQ(s.value(row), QStringLiteral("ZP-KJK:50.0000:3:1:1:1:PD/%1").arg(keys.at(QStringLiteral("@ZO"))));
     // A control of a stage shows the stage, its item and the text of its result.
     const QString stageControl =
         proddict::add(s, "G_KJK_ID",

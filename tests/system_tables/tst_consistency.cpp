@@ -123,6 +123,18 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_NUMER_SERYJNY_KONCOWY"),
     // Subscriptions (subsystem 49): the record, read by the document validation.
     QStringLiteral("ABONAMENTY"),
+    // Production views: the order specifications (42), waybills (60), piecework and material assignments (53), V_PRODUKTY.
+    QStringLiteral("V_EPR_MASZYNY"),
+    QStringLiteral("V_EPR_PRACOWNICY"),
+    QStringLiteral("V_PRACOWNICY_ETAPY_PRODUKCJI"),
+    QStringLiteral("V_ZPR_PRACOWNICY"),
+    QStringLiteral("V_RCP"),
+    QStringLiteral("V_ZSR_PRC"),
+    QStringLiteral("V_ZSR_ZM"),
+    QStringLiteral("V_ZLECENIE_PRODUKCYJNE_POZYCJE"),
+    QStringLiteral("V_PRZYDZIAL_PRACOWNIKOW"),
+    QStringLiteral("V_ZPRPZ_SUROWCE"),
+    QStringLiteral("V_ZSR_PRD"),
 };
 
 SchemaNotes programNotes()
