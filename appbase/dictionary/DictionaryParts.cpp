@@ -52,6 +52,7 @@ std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsSettlementTable();
 std::span<const Record> recordsSheetCuttingRecords();
 std::span<const Record> recordsStockLevelRecords();
+std::span<const Record> recordsStocktakingRecords();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
 std::span<const Record> recordsTechnologyStageStageLinkRecords();
@@ -117,6 +118,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsSettlementTable(),
         recordsSheetCuttingRecords(),
         recordsStockLevelRecords(),
+        recordsStocktakingRecords(),
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),
         recordsTechnologyStageStageLinkRecords(),
