@@ -40,8 +40,10 @@ constexpr Column v_inwentaryzacje[] = {
 };
 
 constexpr Column t_inwentaryzacje_wpisy[] = {
-    {"ID", tInt, true, true, "ID"},          {"FK_INW", tInt, true, false, "FK_INW"},
-    {"FK_PRD", tInt, true, false, "FK_PRD"}, {"ILOSC_RZECZYWISTA", tNum, true, false, "ILOSC_RZECZYWISTA"},
+    {"ID", tInt, true, true, "ID"},
+    {"FK_INW", tInt, true, false, "FK_INW"},
+    {"FK_PRD", tInt, true, false, "FK_PRD"},
+    {"ILOSC_RZECZYWISTA", tNum, true, false, "ILOSC_RZECZYWISTA"},
     {"UZT_ID", tInt, true, false, "UZT_ID"},
 };
 
@@ -72,8 +74,10 @@ constexpr Column v_inwentaryzacje_wpisy[] = {
 };
 
 constexpr Column t_inwentaryzacje_partie[] = {
-    {"ID", tInt, true, true, "ID"},          {"FK_IWP", tInt, true, false, "FK_IWP"},
-    {"FK_PRT", tInt, true, false, "FK_PRT"}, {"ILOSC_RZECZYWISTA", tNum, true, false, "ILOSC_RZECZYWISTA"},
+    {"ID", tInt, true, true, "ID"},
+    {"FK_IWP", tInt, true, false, "FK_IWP"},
+    {"FK_PRT", tInt, true, false, "FK_PRT"},
+    {"ILOSC_RZECZYWISTA", tNum, true, false, "ILOSC_RZECZYWISTA"},
     {"UZT_ID", tInt, true, false, "UZT_ID"},
 };
 
@@ -120,11 +124,11 @@ constexpr Record records[] = {
     {RecordKind::View, "V_INWENTARYZACJE_PARTIE", "MI_IPR", "ID", v_inwentaryzacje_partie, {}},
 };
 
-}   // namespace
+} // namespace
 
 std::span<const Record> recordsStocktakingRecords()
 {
     return records;
 }
 
-}   // namespace vyn::dict
+} // namespace vyn::dict

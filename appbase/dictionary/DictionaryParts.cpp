@@ -21,6 +21,7 @@ std::span<const Record> recordsDocumentRegisterPrintItemDuplicateLinkTreeViews()
 std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsIssueBufferValuationRecords();
 std::span<const Record> recordsIssueBufferViews();
+std::span<const Record> recordsKittingRecords();
 std::span<const Record> recordsLocationRecords();
 std::span<const Record> recordsMRPMaterialDemandRecords();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
@@ -87,6 +88,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsEmployeeGroupTables(),
         recordsIssueBufferValuationRecords(),
         recordsIssueBufferViews(),
+        recordsKittingRecords(),
         recordsLocationRecords(),
         recordsMRPMaterialDemandRecords(),
         recordsMachineServiceAnalysisProductLinkTreeViews(),
