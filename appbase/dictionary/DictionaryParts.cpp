@@ -15,6 +15,7 @@ std::span<const Record> recordsCompanyConfiguration();
 std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
+std::span<const Record> recordsDataCollectorDocumentRecords();
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
 std::span<const Record> recordsDocumentProcedureRecords();
 std::span<const Record> recordsDocumentRegisterPrintItemDuplicateLinkTreeViews();
@@ -82,6 +83,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsContractorProductLinkRecipientRecords(),
         recordsContractorTables(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
+        recordsDataCollectorDocumentRecords(),
         recordsDocumentKindRegisterItemSideTables(),
         recordsDocumentProcedureRecords(),
         recordsDocumentRegisterPrintItemDuplicateLinkTreeViews(),
