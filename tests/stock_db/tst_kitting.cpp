@@ -96,6 +96,22 @@ struct Kit
                            .arg(dew));
     }
 
+    // What the ledger's own stock and batch tests find of the product ("" when silent).
+    QString ledgerTests(const QString &prd)
+    {
+        EXPECT_EQ(s.execute(QStringLiteral("P__TEST_STANY"),
+                            {{"PI_PRD_ID", prd},
+                             {"PI_MGZ_ID", "0"},
+                             {"PI_NAPRAW", "0"},
+                             {"PI_TEST_ILOSC", "1"},
+                             {"PI_TEST_REZERWACJI", "1"},
+                             {"PI_TEST_ILOSC_ZABLOKOWANA", "1"},
+                             {"PI_TEST_ZAPOTRZEBOWANIA", "1"}}),
+                  1);
+        EXPECT_EQ(s.execute(QStringLiteral("P__TEST_PARTIE"), {}), 1);
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(TEST_ID, ' '), '') FROM TESTY WHERE PRD_ID = %1").arg(prd));
+    }
+
     QList<QPair<QString, QString>> lines;
 };
 
@@ -133,8 +149,10 @@ TEST(Kitting, KitsWhatTheComponentsAllowAtTheirCost)
     EXPECT_EQ(kit.shape(pw), QStringLiteral("PW 2 2025-03-05 3.0000@24.00"));
     EXPECT_EQ(kit.l.stock(kit.a) + u' ' + kit.l.stock(kit.b) + u' ' + kit.l.stock(kit.k),
               QStringLiteral("3.0000 2.0000 3.0000"));
-    for (const QString &prd : {kit.a, kit.b, kit.k})
+    for (const QString &prd : {kit.a, kit.b, kit.k}) {
         EXPECT_EQ(kit.l.broken(prd), QString());
+        EXPECT_EQ(kit.ledgerTests(prd), QString());
+    }
     // Numbered by the kinds' formats.
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID IN (%1, %2) AND NUMER > 0 "
                                      "AND KOD NOT STARTING WITH '#'")
