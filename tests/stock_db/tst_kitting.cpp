@@ -3,7 +3,11 @@
 // one unit and posted through the ledger, the refusals that leave nothing, the link kinds, the
 // draft de-kitting receipt whose deletion takes its issue back, and the de-kitting view.
 
+#include "FbTransaction.h"
 #include "LedgerSupport.h"
+#include "TestDatabase.h"
+
+#include <QDateTime>
 
 using namespace stockdb;
 
@@ -256,4 +260,80 @@ TEST(Kitting, NoKeptComponentSetsNoLimit)
     kit.postReceipts();
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = 0 WHERE ID IN (%1, %2)").arg(kit.a, kit.b)));
     EXPECT_LT(kit.limit(0).toDouble(), 0.0);
+}
+
+namespace {
+
+// A workstation of its own: an attachment with its program-like (read committed, no wait) transaction.
+struct KitStation
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().openAttachment();
+    vyn::fb::FbTransaction tr{db};
+
+    QString value(const QString &sql)
+    {
+        const QVariant v = db.selectValue(tr, sql);
+        return v.isValid() ? v.toString() : QStringLiteral("error: ") + db.lastError().text;
+    }
+    void exec(const QString &sql) { EXPECT_TRUE(db.execute(tr, sql)) << sql.toStdString(); }
+    // P_DPZ_KOMPLETACJA's PO_WYNIK, or "error" when the engine refused the call.
+    QString kit(const QString &prd, const QString &rcp, const char *ilosc)
+    {
+        return value(QStringLiteral("EXECUTE BLOCK RETURNS (R INTEGER) AS DECLARE X INTEGER; BEGIN EXECUTE PROCEDURE "
+                                    "P_DPZ_KOMPLETACJA(%1, %2, %3, 1, 0, CURRENT_DATE) RETURNING_VALUES :R, :X; "
+                                    "SUSPEND; END")
+                         .arg(prd, QLatin1String(ilosc), rcp));
+    }
+};
+
+}   // namespace
+
+TEST(Kitting, AnotherStationSeesTheKitOnlyOnceCommitted)
+{
+    // Committed: kit K of one A per unit, three A in stock.
+    KitStation setup;
+    const QString stamp = QString::number(QDateTime::currentMSecsSinceEpoch());
+    const QString a = setup.value(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+    const QString k = setup.value(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+    for (const QString &prd : {a, k})
+        setup.exec(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, 'KIT-%1-%2', 1)")
+                       .arg(prd, stamp));
+    const QString rcp = setup.value(QStringLiteral("SELECT NEXT VALUE FOR G_RCP_ID FROM RDB$DATABASE"));
+    setup.exec(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR) SELECT %1, %2, 'R', FK_TPR FROM "
+                              "RECEPTURY WHERE ID = 1")
+                   .arg(rcp, k));
+    setup.exec(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, ILOSC, FK_PRD_SKLADNIK) VALUES (NEXT VALUE "
+                              "FOR G_SRC_ID, %1, 1, %2)")
+                   .arg(rcp, a));
+    const QString pz = setup.value(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE"));
+    setup.exec(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                              "DATA_WYSTAWIENIA) SELECT %1, 'KIT-%1', ID, 1, 1, 1, CURRENT_DATE FROM DOKUMENTY WHERE "
+                              "KOD = 'PZ'")
+                   .arg(pz));
+    setup.exec(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM) "
+                              "VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'P', 3, 3)")
+                   .arg(pz, a));
+    EXPECT_EQ(setup.value(QStringLiteral("SELECT PO_WYNIK FROM P_STN_ZAKSIEGUJ(%1)").arg(pz)), QStringLiteral("1"));
+    setup.exec(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE ID = %1").arg(pz));
+    ASSERT_TRUE(setup.tr.commit());
+
+    const QString stock =
+        QStringLiteral("SELECT CAST(ILOSC AS NUMERIC(18,4)) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1");
+    KitStation x;
+    KitStation y;
+    EXPECT_GT(x.kit(k, rcp, "2").toInt(), 0);
+    // Until x commits, y sees the components untouched and its own kitting waits for nothing: the
+    // issue kind's row is held, so it is refused without a document.
+    EXPECT_EQ(y.value(stock.arg(a)), QStringLiteral("3"));
+    EXPECT_EQ(y.kit(k, rcp, "2"), QStringLiteral("-110"));
+    EXPECT_TRUE(y.tr.rollback());
+    ASSERT_TRUE(x.tr.commit());
+
+    EXPECT_EQ(y.value(stock.arg(a)) + u' ' + y.value(stock.arg(k)), QStringLiteral("1 2"));
+    EXPECT_EQ(y.kit(k, rcp, "2"), QStringLiteral("-1146"));
+    EXPECT_EQ(y.value(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA L JOIN DOKUMENTY_POZYCJE D ON "
+                                     "D.FK_DEW = L.FK_DEW_POWIAZANY WHERE L.RODZAJ_POWIAZANIA = 15 AND D.FK_PRD = %1")
+                          .arg(k)),
+              QStringLiteral("1"));
+    EXPECT_TRUE(y.tr.rollback());
 }
