@@ -16,12 +16,14 @@ std::span<const Record> recordsCompanyConfiguration();
 std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
+std::span<const Record> recordsDataCollectorDocumentRecords();
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
 std::span<const Record> recordsDocumentProcedureRecords();
 std::span<const Record> recordsDocumentRegisterPrintItemDuplicateLinkTreeViews();
 std::span<const Record> recordsEmployeeGroupTables();
 std::span<const Record> recordsIssueBufferValuationRecords();
 std::span<const Record> recordsIssueBufferViews();
+std::span<const Record> recordsKittingRecords();
 std::span<const Record> recordsLocationRecords();
 std::span<const Record> recordsMRPMaterialDemandRecords();
 std::span<const Record> recordsMachineServiceAnalysisProductLinkTreeViews();
@@ -58,6 +60,7 @@ std::span<const Record> recordsSettlementTable();
 std::span<const Record> recordsSheetCuttingRecords();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsSubscriptionRecord();
+std::span<const Record> recordsStocktakingRecords();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
 std::span<const Record> recordsTechnologyStageStageLinkRecords();
@@ -88,12 +91,14 @@ std::vector<std::span<const Record>> allRecords()
         recordsContractorProductLinkRecipientRecords(),
         recordsContractorTables(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
+        recordsDataCollectorDocumentRecords(),
         recordsDocumentKindRegisterItemSideTables(),
         recordsDocumentProcedureRecords(),
         recordsDocumentRegisterPrintItemDuplicateLinkTreeViews(),
         recordsEmployeeGroupTables(),
         recordsIssueBufferValuationRecords(),
         recordsIssueBufferViews(),
+        recordsKittingRecords(),
         recordsLocationRecords(),
         recordsMRPMaterialDemandRecords(),
         recordsMachineServiceAnalysisProductLinkTreeViews(),
@@ -130,6 +135,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsSheetCuttingRecords(),
         recordsStockLevelRecords(),
         recordsSubscriptionRecord(),
+        recordsStocktakingRecords(),
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),
         recordsTechnologyStageStageLinkRecords(),

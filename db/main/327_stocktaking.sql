@@ -1,0 +1,85 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  Stocktaking: a count of one warehouse (INWENTARYZACJE), its entries, one per product counted
+  (INWENTARYZACJE_WPISY), and the batch positions of an entry (INWENTARYZACJE_PARTIE).
+
+  - A row inserted without ID takes it from its table's generator (G_INW_ID, G_IWP_ID, G_IPR_ID).
+  - While the count runs, MAGAZYNY.INWENTARYZACJA holds its ID; the close sets it back to 0.
+    FK_DEW_ROZCHOD and FK_DEW_PRZYCHOD stay empty until the close names the documents it made.
+  - ILOSC_POCZATKOWA: 0 the entries start at the current stock, 1 at zero.
+  - Entries go with their count and positions with their entry; an entry names a product and a
+    position a batch, neither deleted while named.
+*/
+
+CREATE TABLE INWENTARYZACJE (
+    ID                              INTEGER NOT NULL,
+    KOD                             VARCHAR(35) NOT NULL,
+    DATA                            DATE,
+    FK_MGZ                          INTEGER NOT NULL,
+    NOTATKA                         VARCHAR(500),
+    UZT_ID                          INTEGER DEFAULT 0 NOT NULL,
+    FK_DEW_ROZCHOD                  INTEGER,
+    FK_DEW_PRZYCHOD                 INTEGER,
+    FK_GPRUZ                        INTEGER,
+    ILOSC_POCZATKOWA                INTEGER DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_INWENTARYZACJE PRIMARY KEY (ID),
+    CONSTRAINT FK_INW_MGZ FOREIGN KEY (FK_MGZ) REFERENCES MAGAZYNY (ID)
+);
+
+CREATE SEQUENCE G_INW_ID;
+CREATE INDEX IX_INW_FK_DEW_ROZCHOD ON INWENTARYZACJE (FK_DEW_ROZCHOD);
+CREATE INDEX IX_INW_FK_DEW_PRZYCHOD ON INWENTARYZACJE (FK_DEW_PRZYCHOD);
+CREATE INDEX IX_INWENTARYZACJE_FK_GPRUZ ON INWENTARYZACJE (FK_GPRUZ);
+
+CREATE TABLE INWENTARYZACJE_WPISY (
+    ID                              INTEGER NOT NULL,
+    FK_INW                          INTEGER NOT NULL,
+    FK_PRD                          INTEGER NOT NULL,
+    ILOSC_RZECZYWISTA               NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    UZT_ID                          INTEGER DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_INWENTARYZACJE_WPISY PRIMARY KEY (ID),
+    CONSTRAINT FK_IWP_INW FOREIGN KEY (FK_INW) REFERENCES INWENTARYZACJE (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_IWP_PRD FOREIGN KEY (FK_PRD) REFERENCES PRODUKTY (ID)
+);
+
+CREATE SEQUENCE G_IWP_ID;
+
+CREATE TABLE INWENTARYZACJE_PARTIE (
+    ID                              INTEGER NOT NULL,
+    FK_IWP                          INTEGER NOT NULL,
+    FK_PRT                          INTEGER NOT NULL,
+    ILOSC_RZECZYWISTA               NUMERIC(18,4) DEFAULT 0 NOT NULL,
+    UZT_ID                          INTEGER DEFAULT 0 NOT NULL,
+    CONSTRAINT PK_INWENTARYZACJE_PARTIE PRIMARY KEY (ID),
+    CONSTRAINT FK_IPR_IWP FOREIGN KEY (FK_IWP) REFERENCES INWENTARYZACJE_WPISY (ID) ON DELETE CASCADE,
+    CONSTRAINT FK_IPR_PRT FOREIGN KEY (FK_PRT) REFERENCES PARTIE (ID)
+);
+
+CREATE SEQUENCE G_IPR_ID;
+
+SET TERM ^ ;
+
+CREATE TRIGGER T_INWENTARYZACJE_BI FOR INWENTARYZACJE BEFORE INSERT
+AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = NEXT VALUE FOR G_INW_ID;
+END^
+
+CREATE TRIGGER T_INWENTARYZACJE_WPISY_BI FOR INWENTARYZACJE_WPISY BEFORE INSERT
+AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = NEXT VALUE FOR G_IWP_ID;
+END^
+
+CREATE TRIGGER T_INWENTARYZACJE_PARTIE_BI FOR INWENTARYZACJE_PARTIE BEFORE INSERT
+AS
+BEGIN
+    IF (NEW.ID IS NULL) THEN
+        NEW.ID = NEXT VALUE FOR G_IPR_ID;
+END^
+
+SET TERM ; ^
+
+COMMIT;
