@@ -59,8 +59,8 @@ std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsSettlementTable();
 std::span<const Record> recordsSheetCuttingRecords();
 std::span<const Record> recordsStockLevelRecords();
-std::span<const Record> recordsSubscriptionRecord();
 std::span<const Record> recordsStocktakingRecords();
+std::span<const Record> recordsSubscriptionRecord();
 std::span<const Record> recordsSubstituteRecords();
 std::span<const Record> recordsSystemUserSettings();
 std::span<const Record> recordsTechnologyStageStageLinkRecords();
@@ -134,8 +134,8 @@ std::vector<std::span<const Record>> allRecords()
         recordsSettlementTable(),
         recordsSheetCuttingRecords(),
         recordsStockLevelRecords(),
-        recordsSubscriptionRecord(),
         recordsStocktakingRecords(),
+        recordsSubscriptionRecord(),
         recordsSubstituteRecords(),
         recordsSystemUserSettings(),
         recordsTechnologyStageStageLinkRecords(),
