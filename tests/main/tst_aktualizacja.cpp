@@ -86,8 +86,8 @@ public:
     {
         m_poprzednia = vyn::rtl::setShellFunction([this](const vyn::rtl::ShellRequest &r) {
             const QMutexLocker blokada(&m_mutex);
-            m_zadania
-                << r;   // NOLINT(clang-analyzer-core.CallAndMessage): false report, the captured this is never null
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): false report, the captured this is never null
+            m_zadania << r;
             return true;
         });
     }

@@ -191,6 +191,7 @@ TEST(UnboundTree, SelectionHonoursTheHookInSelectionOrder)
     tree.setColumns(columns);
     TreeListNode *reg = tree.addNode(nullptr, {QStringLiteral("R")});
     std::vector<TreeListNode *> rec;
+    rec.reserve(4);
     for (int i = 0; i < 4; ++i)
         rec.push_back(tree.addNode(reg, {QString::number(i)}));
     tree.setCanSelectHook([](const TreeListNode *n) { return n->parent() != nullptr; });
