@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Corrections and the documents made from documents, run as their callers run them: through the
-// procedure's record and AppLog::SPExecute on the program's main connection, each call committed
-// or rolled back by it, and every row read back through a connection of the test's own.
+// Corrections, the documents made from documents and the status, copy and delete procedures, run
+// as their callers run them: through the procedure's record and AppLog::SPExecute on the program's
+// main connection, each call committed or rolled back by it, and every row read back through a
+// connection of the test's own.
 
 #include "AppDmTestSupport.h"
 #include "Identifiers.h"
@@ -637,4 +638,60 @@ TEST_F(DocumentCorrections, AReturnAfterQualityControl)
               QStringLiteral("0"));
     // An approved correction is no longer turned into a return.
     expectRefused(-611, [&] { return fromControl(batch, "1"); });
+}
+
+// The status, edit, copy and delete procedures as the program calls them: each step's answer and
+// what a connection of the test's own then reads.
+TEST_F(DocumentCorrections, StatusCopyAndDeletionThroughTheProgramsCall)
+{
+    const QString prd = received(QStringLiteral("PROGRAM-1"), "5");
+    const QString wz = draft("WZ");
+    line(wz, prd, "2", "10.00");
+    const auto statusOf = [](const QString &dew) {
+        return q(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + dew);
+    };
+    const struct
+    {
+        const char *procedure;
+        int result;
+        const char *status;
+        const char *stock;
+    } steps[] = {
+        {"P_DEW_2TO1", -111, "1", "5"}, {"P_DEW_0TO1", -111, "1", "5"},   {"P_DEW_1TO2", 1, "2", "3"},
+        {"P_DEW_1TO2", -111, "2", "3"}, {"P_DEW_EDYTUJ", -111, "2", "3"}, {"P_DEW_2TO1", 1, "1", "5"},
+        {"P_DEW_EDYTUJ", 1, "1", "5"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(std::string(step.procedure) + " -> " + std::to_string(step.result));
+        TAppMapa in{{QStringLiteral("PI_DEW_ID"), wz}};
+        if (QLatin1String(step.procedure) == QLatin1String("P_DEW_1TO2"))
+            in[QStringLiteral("PI_DATA_ZATWIERDZENIA")] = QStringLiteral("_@NULL");
+        EXPECT_EQ(sp(step.procedure, in), step.result);
+        EXPECT_EQ(statusOf(wz), QLatin1String(step.status));
+        EXPECT_EQ(stock(prd), QLatin1String(step.stock));
+    }
+    ASSERT_EQ(sp("P_DEW_EDYCJA_ZAKONCZ", {{"PI_DEW_ID", wz}, {"PI_ZATWIERDZENIE", "0"}}), 1);
+    EXPECT_EQ(items(wz).section(u':', 1), QStringLiteral("0:2.00@10.00/1"));
+
+    // Keys 0 and NULL answer 0, an unknown key -911, and nothing is written.
+    for (const char *procedure : {"P_DEW_0TO1", "P_DEW_1TO2", "P_DEW_2TO1", "P_DEW_EDYTUJ", "P_DEW_USUN"})
+        for (const char *key : {"0", "_@NULL", "999999"}) {
+            SCOPED_TRACE(std::string(procedure) + " " + key);
+            expectRefused(QLatin1String(key) == QLatin1String("999999") ? -911 : 0, [&] {
+                return sp(procedure, {{"PI_DEW_ID", key}});
+            });
+        }
+
+    // The copy is a numbered draft with the lines and prices; deleting it leaves nothing of it.
+    const QString copy = QString::number(
+        sp("P_DEW_KLONUJ",
+           {{"PI_DEW_ID", wz}, {"PI_ZRODLO_CEN", "0"}, {"PI_DATA_WYSTAWIENIA", "_@NULL"}, {"PI_UZT_ID", "1"}}));
+    ASSERT_GT(copy.toInt(), wz.toInt());
+    EXPECT_EQ(head(copy).section(u'|', 3), QStringLiteral("1|N"));
+    EXPECT_EQ(items(copy).section(u':', 1), QStringLiteral("0:2.00@10.00/1"));
+    EXPECT_EQ(sp("P_DEW_USUN", {{"PI_DEW_ID", copy}}), 1);
+    EXPECT_EQ(q(QStringLiteral("SELECT (SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID = %1) || '|' || (SELECT "
+                               "COUNT(*) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1) FROM RDB$DATABASE")
+                    .arg(copy)),
+              QStringLiteral("0|0"));
 }
