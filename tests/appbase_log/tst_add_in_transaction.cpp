@@ -5,6 +5,8 @@
 #include "MessageRecorder.h"
 #include "uLog.h"
 #include "uLogDodajWTransakcji.h"
+#include "uLogPrzeniesienie.h"
+#include "uvynView.h"
 #include "FbStatement.h"
 #include "uvynDbTechIBC.h"
 
@@ -151,6 +153,35 @@ TEST_F(AddInTransaction, AFailedCommitIsAFailure)
     EXPECT_GE(messages.count(), 1);   // the server's refusal
     EXPECT_EQ(machines(QStringLiteral("NAZWA = 'nieudane zatwierdzenie'")), 0);
     EXPECT_EQ(table(Maszyny)->getDbT(), AppDM->DbT);
+}
+
+// The records a logic object lists move onto its back-end, each by its kind; a record not built is
+// skipped, one not listed stays, and no back-end moves nothing.
+TEST_F(AddInTransaction, TheListedRecordsMoveOntoTheBackEnd)
+{
+    constexpr int kWidok = IDX("MI_MSZ");
+    constexpr int kBrak = 999'999;
+    TvynView widok(QStringLiteral("T_LOG_PROSTA"), vyn::dict::fieldMap(detail::prosta), QStringLiteral("ID"),
+                   AppDM->DbE, AppDM->DbT);
+    AppIF->Views.InsOvr(kWidok, &widok);
+    constexpr TPrzeniesienie kLista[] = {
+        {TPrzeniesienie::Tabela, Maszyny}, {TPrzeniesienie::Widok, kWidok},    {TPrzeniesienie::Procedura, ProcWynik},
+        {TPrzeniesienie::Tabela, kBrak},   {TPrzeniesienie::Procedura, kBrak},
+    };
+    const auto tech = [&] {
+        return QList<TvynDbTech *>{table(Maszyny)->getDbT(), widok.getDbT(), AppIF->Procs.Val(ProcWynik)->getDbT(),
+                                   table(Prosta)->getDbT()};
+    };
+    TvynDbTechIBC *t = AppDM->NewDbT<TvynDbTechIBC>(false);
+    ASSERT_NE(t, nullptr);
+    PrzeniesRekordy(kLista, nullptr);
+    EXPECT_EQ(tech(), QList<TvynDbTech *>(4, AppDM->DbT));
+    PrzeniesRekordy(kLista, t);
+    EXPECT_EQ(tech(), (QList<TvynDbTech *>{t, t, t, AppDM->DbT}));
+    PrzeniesRekordy(kLista, AppDM->DbT);
+    EXPECT_EQ(tech(), QList<TvynDbTech *>(4, AppDM->DbT));
+    AppIF->Views.Del(kWidok);
+    EXPECT_EQ(AppDM->DeleteDbT(t), 1);
 }
 
 }   // namespace

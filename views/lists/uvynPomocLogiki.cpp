@@ -69,22 +69,6 @@ void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt)
         widok->ChangeDbT(dbt);
 }
 
-void PrzeniesRekordy(std::span<const TPrzeniesienie> rekordy, TvynDbTech *dbt)
-{
-    if (!AppIF || !dbt)
-        return;
-    for (const TPrzeniesienie &p : rekordy) {
-        TvynDbObject *obiekt = nullptr;
-        switch (p.rekord) {
-        case TPrzeniesienie::Tabela: obiekt = AppIF->Tables.Val(p.numer); break;
-        case TPrzeniesienie::Widok: obiekt = AppIF->Views.Val(p.numer); break;
-        case TPrzeniesienie::Procedura: obiekt = AppIF->Procs.Val(p.numer); break;
-        }
-        if (obiekt)
-            obiekt->ChangeDbT(dbt);
-    }
-}
-
 bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,
               const QString &where)
 {

@@ -5,6 +5,7 @@
 // a back-end, the uniqueness test of a column, the text of a code in an error list.
 
 #include "pkgXViews_export.h"
+#include "uLogPrzeniesienie.h"
 
 #include <QList>
 #include <QString>
@@ -46,16 +47,9 @@ PKGXVIEWS_EXPORT TvynTable *Tabela(int identyfikator);
 // The table record and the view record of the identifier moved onto the back-end (a logic object
 // whose transaction its dependent rows share).
 PKGXVIEWS_EXPORT void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt);
-// One dictionary record a logic object moves onto its back-end: the table, the view or the stored
-// procedure of an identifier number.
-struct TPrzeniesienie
-{
-    enum Rekord { Tabela, Widok, Procedura };
-    Rekord rekord;
-    int numer;
-};
-// The records of the list moved onto the back-end, in order; a record not built yet is skipped.
-PKGXVIEWS_EXPORT void PrzeniesRekordy(std::span<const TPrzeniesienie> rekordy, TvynDbTech *dbt);
+// The records of a list moved onto the back-end (the logic base's move).
+using ::PrzeniesRekordy;
+using ::TPrzeniesienie;
 // Whether no row of the table but record pk (among the rows of the WHERE text, all when empty) holds
 // the record's value of the column.
 PKGXVIEWS_EXPORT bool Unikalne(TvynTable *tabela, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,

@@ -10,6 +10,7 @@
 #include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
+#include "uLogPrzeniesienie.h"
 #include "uvynDbTechIBC.h"
 #include "uvynFireBirdErrorCodes.h"
 #include "uvynInterface.h"
@@ -126,47 +127,31 @@ constexpr BladDew kBledy[] = {
 
 // ---- the objects of multi-step document work ----
 
-enum class Rekord { Tabela, Widok, Procedura };
-struct Przeniesienie
-{
-    Rekord rekord;
-    int numer;
-};
-constexpr Przeniesienie kPrzeniesienia[] = {
-    {Rekord::Tabela, IDX("MI_DPW")},
-    {Rekord::Tabela, IDX("MI_DEW")},
-    {Rekord::Widok, IDX("MI_DEW")},
-    {Rekord::Widok, IDX("MI_DPZSPR")},
-    {Rekord::Tabela, IDX("MI_DPZ")},
-    {Rekord::Widok, IDX("MI_DPZ")},
-    {Rekord::Tabela, IDX("MI_DVT")},
-    {Rekord::Widok, IDX("MI_ZSRZM")},
-    {Rekord::Tabela, IDX("MI_ZSR")},
-    {Rekord::Procedura, IDX("SPI_P_DEW_1TO2")},
-    {Rekord::Procedura, IDX("SPI_P_DEW_PARAGON_DO_FAKTURY")},
-    {Rekord::Procedura, IDX("SPI_P_DEW_WARTOSC")},
-    {Rekord::Procedura, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY")},
-    {Rekord::Procedura, IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA")},
+constexpr TPrzeniesienie kPrzeniesienia[] = {
+    {TPrzeniesienie::Tabela, IDX("MI_DPW")},
+    {TPrzeniesienie::Tabela, IDX("MI_DEW")},
+    {TPrzeniesienie::Widok, IDX("MI_DEW")},
+    {TPrzeniesienie::Widok, IDX("MI_DPZSPR")},
+    {TPrzeniesienie::Tabela, IDX("MI_DPZ")},
+    {TPrzeniesienie::Widok, IDX("MI_DPZ")},
+    {TPrzeniesienie::Tabela, IDX("MI_DVT")},
+    {TPrzeniesienie::Widok, IDX("MI_ZSRZM")},
+    {TPrzeniesienie::Tabela, IDX("MI_ZSR")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_1TO2")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_PARAGON_DO_FAKTURY")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_WARTOSC")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA")},
     // A payment taken by an approval inside the transaction registers in it.
-    {Rekord::Procedura, IDX("SPI_P_FNN_FROM_DEW")},
-    {Rekord::Procedura, IDX("SPI_P_DEW_KLONUJ")},
-    {Rekord::Procedura, IDX("SPI_P_DEW_FAKTURA_ZAKUPU")},
-    {Rekord::Procedura, IDX("SPI_P_DPZ_USTAW_LP2")},
-    {Rekord::Procedura, IDX("SPI_P_DEW_PRZYJECIE_KOLEKTOR")},
-    {Rekord::Procedura, IDX("SPI_P_DEW_WYDANIE_KOLEKTOR")},
-    {Rekord::Procedura, IDX("SPI_P_DEW_MM_KOLEKTOR")},
-    {Rekord::Procedura, IDX("SPI_P_DEW_DOKUMENT_WEWNETRZNY")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_FNN_FROM_DEW")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_KLONUJ")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_FAKTURA_ZAKUPU")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DPZ_USTAW_LP2")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_PRZYJECIE_KOLEKTOR")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_WYDANIE_KOLEKTOR")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_MM_KOLEKTOR")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DEW_DOKUMENT_WEWNETRZNY")},
 };
-
-TvynDbObject *obiekt(const Przeniesienie &p)
-{
-    switch (p.rekord) {
-    case Rekord::Tabela: return AppIF->Tables.Val(p.numer);
-    case Rekord::Widok: return AppIF->Views.Val(p.numer);
-    case Rekord::Procedura: return AppIF->Procs.Val(p.numer);
-    }
-    return nullptr;
-}
 
 TvynTable *tabela(int numer)
 {
@@ -229,11 +214,7 @@ QString LogDew::ListaBledow(int kod, const QString &tekst)
 
 void LogDew::ZmienDbTech(TvynDbTech *dbt)
 {
-    if (!AppIF || !dbt)
-        return;
-    for (const Przeniesienie &p : kPrzeniesienia)
-        if (TvynDbObject *o = obiekt(p))
-            o->ChangeDbT(dbt);
+    PrzeniesRekordy(kPrzeniesienia, dbt);
 }
 
 // ---- validation ------------------------------------------------------------------------------------

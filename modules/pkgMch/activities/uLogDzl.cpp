@@ -7,6 +7,7 @@
 #include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
+#include "uLogPrzeniesienie.h"
 #include "uMchPomoc.h"
 #include "uvynInterface.h"
 #include "uvynStoredProc.h"
@@ -33,7 +34,19 @@ constexpr int iBRAK_UPRAWNIEN = -306;
 constexpr int kUsunZalacznik = 4;
 
 // The records whose work the activity's transaction covers.
-const int kTabeleIWidoki[] = {IDX("MI_MSZ"), IDX("MI_DZL"), IDX("MI_DCZ"), IDX("MI_ZLC"), IDX("MI_MDZ")};
+constexpr TPrzeniesienie kRekordy[] = {
+    {TPrzeniesienie::Tabela, IDX("MI_MSZ")},
+    {TPrzeniesienie::Widok, IDX("MI_MSZ")},
+    {TPrzeniesienie::Tabela, IDX("MI_DZL")},
+    {TPrzeniesienie::Widok, IDX("MI_DZL")},
+    {TPrzeniesienie::Tabela, IDX("MI_DCZ")},
+    {TPrzeniesienie::Widok, IDX("MI_DCZ")},
+    {TPrzeniesienie::Tabela, IDX("MI_ZLC")},
+    {TPrzeniesienie::Widok, IDX("MI_ZLC")},
+    {TPrzeniesienie::Tabela, IDX("MI_MDZ")},
+    {TPrzeniesienie::Widok, IDX("MI_MDZ")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_DZL_KLONUJ")},
+};
 
 void loguj(const QString &tekst)
 {
@@ -175,16 +188,7 @@ int LogDzl::Usun(const QString &pk, TAppMapa *)
 void LogDzl::ZmienDbTech(TvynDbTech *dbt)
 {
     TLog::ZmienDbTech(dbt);
-    if (!AppIF || !dbt)
-        return;
-    for (const int numer : kTabeleIWidoki) {
-        if (TvynTable *t = AppIF->Tables.Val(numer))
-            t->ChangeDbT(dbt);
-        if (TvynView *v = AppIF->Views.Val(numer))
-            v->ChangeDbT(dbt);
-    }
-    if (TvynStoredProc *p = AppIF->Procs.Val(IDX("SPI_P_DZL_KLONUJ")))
-        p->ChangeDbT(dbt);
+    PrzeniesRekordy(kRekordy, dbt);
 }
 
 int LogDzl::KlonujWieleDlaMsz(TAppMapa *params, QWidget *, int id, TAppMapa *)

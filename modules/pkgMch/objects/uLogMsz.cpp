@@ -2,6 +2,7 @@
 #include "uLogMsz.h"
 
 #include "uLogDodajWTransakcji.h"
+#include "uLogPrzeniesienie.h"
 
 #include "Convert.h"
 #include "Identifiers.h"
@@ -141,13 +142,13 @@ int LogMsz::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 
 void LogMsz::ZmienDbTech(TvynDbTech *dbt)
 {
+    // The object's rows and its dependent rows share its transaction.
+    static constexpr TPrzeniesienie kRekordy[] = {
+        {TPrzeniesienie::Tabela, IDX("MI_MSZ")}, {TPrzeniesienie::Tabela, IDX("MI_AWR")},
+        {TPrzeniesienie::Tabela, IDX("MI_MAW")}, {TPrzeniesienie::Tabela, IDX("MI_DZL")},
+        {TPrzeniesienie::Tabela, IDX("MI_M2P")}, {TPrzeniesienie::Widok, IDX("MI_MSZ")},
+        {TPrzeniesienie::Widok, IDX("MI_MAW")},  {TPrzeniesienie::Widok, IDX("MI_M2P")},
+    };
     TLog::ZmienDbTech(dbt);
-    if (!AppIF || !dbt)
-        return;
-    for (const int tabela : {IDX("MI_MSZ"), IDX("MI_AWR"), IDX("MI_MAW"), IDX("MI_DZL"), IDX("MI_M2P")})
-        if (TvynTable *t = AppIF->Tables.Val(tabela))
-            t->ChangeDbT(dbt);
-    for (const int widok : {IDX("MI_MSZ"), IDX("MI_MAW"), IDX("MI_M2P")})
-        if (TvynView *v = AppIF->Views.Val(widok))
-            v->ChangeDbT(dbt);
+    PrzeniesRekordy(kRekordy, dbt);
 }

@@ -7,6 +7,7 @@
 #include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
+#include "uLogPrzeniesienie.h"
 #include "uMchPomoc.h"
 #include "uvynInterface.h"
 #include "uvynStoredProc.h"
@@ -47,34 +48,28 @@ constexpr int iROZNE_POWIADOMIENIA = -320;
 constexpr int iBRAK_UPRAWNIEN = -321;
 
 // What the order's transaction moves onto its back-end, in this order.
-enum class Rekord { Tabela, Widok, Procedura };
-struct Przeniesienie
-{
-    Rekord rekord;
-    int numer;
-};
-constexpr Przeniesienie kRodzina[] = {
-    {Rekord::Tabela, IDX("MI_SRWDZL")},
-    {Rekord::Widok, IDX("MI_SRWDZL")},
-    {Rekord::Tabela, IDX("MI_SSZ")},
-    {Rekord::Widok, IDX("MI_SSZ")},
-    {Rekord::Tabela, IDX("MI_SPC")},
-    {Rekord::Widok, IDX("MI_SPC")},
-    {Rekord::Procedura, IDX("SPI_P_SRW_PRZYDZIEL_PRACOWNIKOW")},
-    {Rekord::Tabela, IDX("MI_SCZ")},
-    {Rekord::Widok, IDX("MI_SCZ")},
-    {Rekord::Widok, IDX("MI_DZCSRW")},
-    {Rekord::Procedura, IDX("SPI_P_SDZ_PRZYDZIEL_CZESCI")},
-    {Rekord::Procedura, IDX("SPI_P_SRW_PRZYDZIEL_KOSZTY")},
-    {Rekord::Procedura, IDX("SPI_P_SCZ_WYDAJ_CZESCI")},
-    {Rekord::Procedura, IDX("SPI_P_SRW_KLONUJ")},
-    {Rekord::Procedura, IDX("SPI_P_SCZ_SPRAWDZ_WYDANIE_CZESCI")},
-    {Rekord::Tabela, IDX("MI_SCS")},
-    {Rekord::Widok, IDX("MI_SCS")},
-    {Rekord::Tabela, IDX("MI_SPS")},
-    {Rekord::Procedura, IDX("SPI_P_SCS_SPRAWDZ")},
-    {Rekord::Procedura, IDX("SPI_P_SRW_WYKONAJ")},
-    {Rekord::Tabela, IDX("MI_PWD")},
+constexpr TPrzeniesienie kRodzina[] = {
+    {TPrzeniesienie::Tabela, IDX("MI_SRWDZL")},
+    {TPrzeniesienie::Widok, IDX("MI_SRWDZL")},
+    {TPrzeniesienie::Tabela, IDX("MI_SSZ")},
+    {TPrzeniesienie::Widok, IDX("MI_SSZ")},
+    {TPrzeniesienie::Tabela, IDX("MI_SPC")},
+    {TPrzeniesienie::Widok, IDX("MI_SPC")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_SRW_PRZYDZIEL_PRACOWNIKOW")},
+    {TPrzeniesienie::Tabela, IDX("MI_SCZ")},
+    {TPrzeniesienie::Widok, IDX("MI_SCZ")},
+    {TPrzeniesienie::Widok, IDX("MI_DZCSRW")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_SDZ_PRZYDZIEL_CZESCI")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_SRW_PRZYDZIEL_KOSZTY")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_SCZ_WYDAJ_CZESCI")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_SRW_KLONUJ")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_SCZ_SPRAWDZ_WYDANIE_CZESCI")},
+    {TPrzeniesienie::Tabela, IDX("MI_SCS")},
+    {TPrzeniesienie::Widok, IDX("MI_SCS")},
+    {TPrzeniesienie::Tabela, IDX("MI_SPS")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_SCS_SPRAWDZ")},
+    {TPrzeniesienie::Procedura, IDX("SPI_P_SRW_WYKONAJ")},
+    {TPrzeniesienie::Tabela, IDX("MI_PWD")},
 };
 
 // A failure report's values the order takes when they are given.
@@ -335,18 +330,7 @@ int LogSrw::Usun(const QString &pk, TAppMapa *)
 void LogSrw::ZmienDbTech(TvynDbTech *dbt)
 {
     TLog::ZmienDbTech(dbt);
-    if (!AppIF || !dbt)
-        return;
-    for (const Przeniesienie &p : kRodzina) {
-        TvynDbObject *obiekt = nullptr;
-        switch (p.rekord) {
-        case Rekord::Tabela: obiekt = AppIF->Tables.Val(p.numer); break;
-        case Rekord::Widok: obiekt = AppIF->Views.Val(p.numer); break;
-        case Rekord::Procedura: obiekt = AppIF->Procs.Val(p.numer); break;
-        }
-        if (obiekt)
-            obiekt->ChangeDbT(dbt);
-    }
+    PrzeniesRekordy(kRodzina, dbt);
 }
 
 // ---- slots ----

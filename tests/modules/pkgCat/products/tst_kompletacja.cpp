@@ -6,7 +6,6 @@
 #include "DictionaryBuild.h"
 #include "uAppDM.h"
 #include "uLogPrd.h"
-#include "uvynStoredProc.h"
 #include "ufrPrdIloscDlg.h"
 
 #include <QApplication>
@@ -18,19 +17,7 @@ using namespace vyn::dict;
 
 namespace {
 
-const int kKompletacja = IDX("SPI_P_DPZ_KOMPLETACJA");
-const int kMaksimum = IDX("SPI_P_DPZ_KOMPLETACJA_ILOSC");
-const int kUsunDokument = IDX("SPI_P_DEW_USUN");
 const int kDokumenty = IDX("MI_DEW");
-
-constexpr Param kWejscie[] = {{"PI_PRD_ID", pIn, tInt},          {"PI_ILOSC", pIn, tNum},
-                              {"PI_RCP_ID", pIn, tInt},          {"PI_MGZ_ID", pIn, tInt},
-                              {"PI_RODZAJ_OPERACJI", pIn, tInt}, {"PI_DATA_OPERACJI", pIn, tDate},
-                              {"PO_WYNIK", pOut, tInt},          {"PO_DEW_ID_PRZYCHOD", pOut, tInt}};
-constexpr Param kMax[] = {{"PI_PRD_ID", pIn, tInt}, {"PI_ILOSC", pIn, tNum},           {"PI_RCP_ID", pIn, tInt},
-                          {"PI_MGZ_ID", pIn, tInt}, {"PI_RODZAJ_OPERACJI", pIn, tInt}, {"PO_WYNIK", pOut, tInt},
-                          {"PO_ILOSC", pOut, tNum}};
-constexpr Param kUsun[] = {{"PI_DEW_ID", pIn, tInt}, {"PO_WYNIK", pOut, tInt}};
 
 // The document logic as kitting uses it: the receipt's edit answers as scripted; slot 15 records.
 class LogDewTestowa : public TLog
@@ -60,43 +47,75 @@ protected:
     void SetUp() override
     {
         Katalog::SetUp();
-        kompletuj = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DPZ_KOMPLETACJA"), paramMap(kWejscie),
-                                                     AppDM->DbE, AppDM->DbT);
-        maksimum = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DPZ_KOMPLETACJA_ILOSC"), paramMap(kMax),
-                                                    AppDM->DbE, AppDM->DbT);
-        usun =
-            std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DEW_USUN"), paramMap(kUsun), AppDM->DbE, AppDM->DbT);
-        AppIF->Procs.InsOvr(kKompletacja, kompletuj.get());
-        AppIF->Procs.InsOvr(kMaksimum, maksimum.get());
-        AppIF->Procs.InsOvr(kUsunDokument, usun.get());
         stara = AppIF->Logs.Val(kDokumenty);
         AppIF->Logs.InsOvr(kDokumenty, &dokumenty);
-        odpowiedz(1, 0, -1);
     }
-    void TearDown() override
+    void TearDown() override { AppIF->Logs.InsOvr(kDokumenty, stara); }
+
+    static int dokumentow() { return ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")); }
+
+    // An approved receipt of the product into warehouse 1.
+    static void przyjmij(int prd, int ilosc)
     {
-        AppIF->Procs.Del(kKompletacja);
-        AppIF->Procs.Del(kMaksimum);
-        AppIF->Procs.Del(kUsunDokument);
-        AppIF->Logs.InsOvr(kDokumenty, stara);
+        const int dew = nowyKlucz("G_DEW_ID");
+        wykonaj(
+            QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                           "DATA_WYSTAWIENIA, DATA_EWIDENCJI, STATUS) SELECT %1, 'T/%1', ID, 1, 1, 1, CURRENT_DATE, "
+                           "CURRENT_DATE, 1 FROM DOKUMENTY WHERE KOD = 'PZ'")
+                .arg(dew));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA) VALUES (%1, %2, %3, 1, 'P', %4, %4, 1)")
+                    .arg(nowyKlucz("G_DPZ_ID"))
+                    .arg(dew)
+                    .arg(prd)
+                    .arg(ilosc));
+        ASSERT_EQ(ile(QStringLiteral("EXECUTE PROCEDURE P_DEW_1TO2(%1, NULL)").arg(dew)), 1);
     }
 
-    static void odpowiedz(int wynik, int dokument, double max)
+    static void skladnik(int rcp, int prd, int ilosc)
     {
-        wykonaj(QStringLiteral(
-                    "UPDATE T_TST_KOMPLETACJA_ODPOWIEDZ SET WYNIK = %1, DEW_ID = %2, MAX_ILOSC = %3 WHERE ID = 1")
-                    .arg(wynik)
-                    .arg(dokument)
-                    .arg(max));
+        wykonaj(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, ILOSC, FK_PRD_SKLADNIK, KATEGORIA_PRD) "
+                               "VALUES (%1, %2, %3, %4, 0)")
+                    .arg(nowyKlucz("G_SRC_ID"))
+                    .arg(rcp)
+                    .arg(ilosc)
+                    .arg(prd));
     }
 
-    // A final product of a group that is not definable, with a warehouse MG and recipes R1
-    // (default, batch 25) and R2 (no batch of its own: 1).
+    // The receipt of the last issue and receipt linked by `rodzaj` that hold the product.
+    static int przychod(int rodzaj, int prd)
+    {
+        return ile(QStringLiteral("SELECT MAX(FK_DEW_POWIAZANY) FROM DOKUMENTY_POWIAZANIA WHERE RODZAJ_POWIAZANIA = %1 "
+                                  "AND (FK_DEW IN (SELECT FK_DEW FROM DOKUMENTY_POZYCJE WHERE FK_PRD = %2) OR "
+                                  "FK_DEW_POWIAZANY IN (SELECT FK_DEW FROM DOKUMENTY_POZYCJE WHERE FK_PRD = %2))")
+                       .arg(rodzaj)
+                       .arg(prd));
+    }
+
+    // "kind:status:product:quantity:warehouse" of the lines of the last issue and receipt linked by
+    // `rodzaj` that `warunek` picks (on DOKUMENTY_POWIAZANIA), the issue first.
+    static QString para(int rodzaj, const QString &warunek)
+    {
+        return wartosc(
+            QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT K.KOD || ':' || E.STATUS || ':' || D.FK_PRD || ':' || "
+                           "CAST(D.ILOSC AS NUMERIC(18,2)) || ':' || E.FK_MGZ AS X FROM "
+                           "(SELECT FIRST 1 FK_DEW, FK_DEW_POWIAZANY FROM DOKUMENTY_POWIAZANIA WHERE "
+                           "RODZAJ_POWIAZANIA = %1 AND %2 ORDER BY ID DESC) L "
+                           "JOIN DOKUMENTY_EWIDENCJA E ON E.ID IN (L.FK_DEW, L.FK_DEW_POWIAZANY) "
+                           "JOIN DOKUMENTY K ON K.ID = E.FK_DKM JOIN DOKUMENTY_POZYCJE D ON D.FK_DEW = E.ID "
+                           "ORDER BY E.ID, D.FK_PRD)")
+                .arg(rodzaj)
+                .arg(warunek));
+    }
+
+    // A final product of a group that is not definable, not stock-kept, with a warehouse MG and recipes
+    // R1 (default, batch 25: 2 x component A per unit) and R2 (no batch of its own: 1 x component B,
+    // not stock-kept). A is stock-kept with `zapas` in warehouse 1 unless `zapas` is negative.
     struct Wyrob
     {
-        int prd, r1, r2, mgz;
+        int prd, r1, r2, mgz, a, b;
     };
-    Wyrob wyrob(const QString &kod)
+    Wyrob wyrob(const QString &kod, int zapas = 25)
     {
         const int gpr = nowyKlucz("G_GPR_ID");
         wykonaj(QStringLiteral("INSERT INTO GRUPA_PRODUKTOWA (ID, KOD, PRODUKT_DEFINIOWALNY) VALUES (%1, 'G-%2', 0)")
@@ -116,6 +135,13 @@ protected:
                     .arg(w.r1)
                     .arg(w.prd)
                     .arg(tpr));
+        w.a = produkt(kod + QStringLiteral("-A"), QStringLiteral("KONTROLUJ_STAN"),
+                      zapas < 0 ? QStringLiteral("0") : QStringLiteral("1"));
+        w.b = produkt(kod + QStringLiteral("-B"));
+        skladnik(w.r1, w.a, 2);
+        skladnik(w.r2, w.b, 1);
+        if (zapas > 0)
+            przyjmij(w.a, zapas);
         w.mgz = ile(QStringLiteral("SELECT ID FROM MAGAZYNY WHERE ID = 1"));
         return w;
     }
@@ -132,7 +158,6 @@ protected:
         return d;
     }
 
-    std::unique_ptr<TvynStoredProc> kompletuj, maksimum, usun;
     LogDewTestowa dokumenty;
     TLog *stara = nullptr;
 };
@@ -160,6 +185,7 @@ TEST_F(Kompletacja, NiePodlegajaIBezReceptury)
     const int nieaktywne = produkt(QStringLiteral("K-NIEAKT"), QStringLiteral("PRODUKT_KONCOWY, FK_GPR"),
                                    QStringLiteral("1, %1").arg(zwykla));
     receptura(nieaktywne, QStringLiteral("RN"), false);
+    const int przed = dokumentow();
     const Case cases[] = {
         {"a definable group", zDefiniowalnej, 5, 0, "Asortyment nie podlega kompletacji."},
         {"a raw material", surowiec, 6, 0, "Asortyment nie podlega dekompletacji."},
@@ -175,7 +201,7 @@ TEST_F(Kompletacja, NiePodlegajaIBezReceptury)
         EXPECT_EQ(komunikaty.texts(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(driver.pending(), 0);
     }
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM T_TST_KOMPLETACJA")), 0);
+    EXPECT_EQ(dokumentow(), przed);
 }
 
 TEST_F(Kompletacja, OknoIloscMaksimumIHistoria)
@@ -183,13 +209,13 @@ TEST_F(Kompletacja, OknoIloscMaksimumIHistoria)
     const Wyrob w = wyrob(QStringLiteral("A1"));
     wykonaj(QStringLiteral("UPDATE MAGAZYNY SET KOD = KOD WHERE ID = 1"));
     const QString mg = wartosc(QStringLiteral("SELECT KOD FROM MAGAZYNY WHERE ID = 1"));
-    odpowiedz(1, 0, 12.5);
     QStringList widziane;
     driver
         .then([&](QWidget *okno) {
             TfrPrdIloscDlg *d = dialog(okno);
             ASSERT_NE(d, nullptr);
-            // The default recipe first, its batch of 25 proposed; the maximum with four decimals.
+            // The default recipe first, its batch of 25 proposed; the maximum (25 A for 2 A a unit) with
+            // four decimals.
             const TAppMapa w0 = d->Kontrolki->GetValuesFromControls(false);
             widziane << d->stxTytul->text() << w0.at(QStringLiteral("RECEPTURA")) << d->lclMax->text()
                      << d->lclJm->text();
@@ -207,21 +233,23 @@ TEST_F(Kompletacja, OknoIloscMaksimumIHistoria)
             d->Kontrolki->SetValueToControl(QStringLiteral("ILOSC"), QStringLiteral("3"));
             d->Zatwierdz();
         });
+    // The answer is the receipt's key.
     const int wynik = prd().Operacja(5, nullptr, nullptr, w.prd, nullptr);
-    EXPECT_EQ(wynik, 1);
+    EXPECT_EQ(wynik, przychod(15, w.prd));
     ASSERT_GE(widziane.size(), 7);
     EXPECT_EQ(widziane[0], QStringLiteral(" · KOMPLETACJA · "));
     EXPECT_EQ(widziane[1], QString::number(w.r1));
-    EXPECT_EQ(widziane[2], QStringLiteral("Max: 12,5000"));
+    EXPECT_EQ(widziane[2], QStringLiteral("Max: 12,0000"));
     EXPECT_EQ(widziane[3], QStringLiteral("szt."));
     EXPECT_EQ(widziane[4], QStringLiteral("25"));
     EXPECT_EQ(widziane[5], QStringLiteral("Nie można skompletować zerowej ilości."));
     EXPECT_EQ(widziane[6], QStringLiteral("otwarte"));
-    // The procedure's inputs and the history row under the product.
-    EXPECT_EQ(wartosc(QStringLiteral("SELECT FIRST 1 PRD_ID || '|' || CAST(ILOSC AS NUMERIC(18,2)) || '|' || RCP_ID || "
-                                     "'|' || MGZ_ID || '|' || RODZAJ "
-                                     "FROM T_TST_KOMPLETACJA ORDER BY ID DESC")),
-              QStringLiteral("%1|3.00|%2|%3|0").arg(w.prd).arg(w.r1).arg(w.mgz));
+    // An approved issue of R1's components for 3 units and an approved receipt of the 3, linked as a
+    // kitting; then the history row under the product.
+    EXPECT_EQ(
+        para(15,
+             QStringLiteral("FK_DEW_POWIAZANY IN (SELECT FK_DEW FROM DOKUMENTY_POZYCJE WHERE FK_PRD = %1)").arg(w.prd)),
+        QStringLiteral("RW:2:%1:6.00:%3 PW:2:%2:3.00:%3").arg(w.a).arg(w.prd).arg(w.mgz));
     EXPECT_EQ(wartosc(QStringLiteral("SELECT FIRST 1 STATUS_ZMIANY || '|' || MI || '|' || OPIS FROM HISTORIA WHERE "
                                      "ID_REKORDU = %1 ORDER BY ID DESC")
                           .arg(w.prd)),
@@ -232,8 +260,7 @@ TEST_F(Kompletacja, OknoIloscMaksimumIHistoria)
 
 TEST_F(Kompletacja, MaksimumBezOgraniczenIInnaReceptura)
 {
-    const Wyrob w = wyrob(QStringLiteral("A2"));
-    odpowiedz(1, 0, -1);
+    const Wyrob w = wyrob(QStringLiteral("A2"), -1);
     QStringList widziane;
     driver.then([&](QWidget *okno) {
         TfrPrdIloscDlg *d = dialog(okno);
@@ -246,21 +273,23 @@ TEST_F(Kompletacja, MaksimumBezOgraniczenIInnaReceptura)
             AppLog::vynStrToDouble(d->Kontrolki->GetValuesFromControls(false).at(QStringLiteral("ILOSC")), -1));
         d->Zatwierdz();
     });
-    EXPECT_EQ(prd().Operacja(5, nullptr, nullptr, w.prd, nullptr), 1);
+    const int wynik = prd().Operacja(5, nullptr, nullptr, w.prd, nullptr);
+    EXPECT_EQ(wynik, przychod(15, w.prd));
     EXPECT_EQ(widziane, (QStringList{QStringLiteral("Max: bez ograniczeń"), QStringLiteral("4")}));
+    // R2's component B for the 4 units.
     EXPECT_EQ(
-        wartosc(QStringLiteral(
-                    "SELECT CAST(ILOSC AS NUMERIC(18,0)) || '|' || RCP_ID FROM T_TST_KOMPLETACJA WHERE PRD_ID = %1")
-                    .arg(w.prd)),
-        QStringLiteral("4|%1").arg(w.r2));
+        para(15,
+             QStringLiteral("FK_DEW_POWIAZANY IN (SELECT FK_DEW FROM DOKUMENTY_POZYCJE WHERE FK_PRD = %1)").arg(w.prd)),
+        QStringLiteral("RW:2:%1:4.00:%3 PW:2:%2:4.00:%3").arg(w.b).arg(w.prd).arg(w.mgz));
 }
 
 TEST_F(Kompletacja, AnulowaneOknoNicNieRobi)
 {
     const Wyrob w = wyrob(QStringLiteral("A4"));
+    const int przed = dokumentow();
     driver.then([](QWidget *okno) { dialog(okno); }).press(QStringLiteral("btAnuluj"));
     EXPECT_EQ(prd().Operacja(5, nullptr, nullptr, w.prd, nullptr), 0);
-    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM T_TST_KOMPLETACJA WHERE PRD_ID = %1").arg(w.prd)), 0);
+    EXPECT_EQ(dokumentow(), przed);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE ID_REKORDU = %1").arg(w.prd)), 0);
 }
 
@@ -284,42 +313,47 @@ TEST_F(Kompletacja, DekompletacjaDokumentPrzychodu)
     struct Case
     {
         const char *name;
-        int dokument;
+        const char *przed;   // SQL run first ("" for none)
         int edycja;
-        int result;
-        QList<int> usuniete;   // the documents P_DEW_USUN was asked to delete
-        QList<int> poZatwierdzeniu;
+        int result;       // kPrzychod: the receipt's key
+        bool edytowany;   // the receipt was shown for editing
+        bool zostaje;     // the issue and its draft receipt stay
         int historia;
     };
+    constexpr int kPrzychod = 1;
     const Case cases[] = {
-        {"the receipt's edit cancelled", 501, 0, 0, {501}, {}, 0},
-        {"no receipt document: the delete answers harmlessly", 0, 1, 0, {0}, {}, 0},
-        {"the receipt confirmed", 502, 1, 1, {}, {502}, 1},
+        {"the receipt's edit cancelled: both documents deleted", "", 0, 0, true, false, 0},
+        {"the receipt confirmed", "", 1, kPrzychod, true, true, 1},
+        {"too little stock of a stock-kept product: refused, nothing made",
+         "UPDATE PRODUKTY SET KONTROLUJ_STAN = 1 WHERE ID = %1", 1, -1156, false, false, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        wykonaj(QStringLiteral("DELETE FROM T_TST_DEW_USUN"));
+        if (*c.przed)
+            wykonaj(QString::fromLatin1(c.przed).arg(w.prd));
         dokumenty.edytowane.clear();
         dokumenty.poZatwierdzeniu.clear();
         dokumenty.wynikEdycji = c.edycja;
-        odpowiedz(1, c.dokument, -1);
         const int przed = historie();
+        const int dokumentowPrzed = dokumentow();
         zatwierdzIlosc("2");
-        EXPECT_EQ(prd().Operacja(6, nullptr, nullptr, w.prd, nullptr), c.result);
-        QList<int> usuniete;
-        for (const QString &k :
-             wartosc(QStringLiteral("SELECT LIST(DEW_ID) FROM T_TST_DEW_USUN")).split(u',', Qt::SkipEmptyParts))
-            usuniete << k.toInt();
-        EXPECT_EQ(usuniete, c.usuniete);
-        EXPECT_EQ(dokumenty.poZatwierdzeniu, c.poZatwierdzeniu);
+        const int wynik = prd().Operacja(6, nullptr, nullptr, w.prd, nullptr);
+        EXPECT_EQ(wynik, c.result == kPrzychod ? przychod(20, w.prd) : c.result);
+        EXPECT_EQ(dokumentow() - dokumentowPrzed, c.zostaje ? 2 : 0);
         EXPECT_EQ(historie() - przed, c.historia);
-        if (c.dokument > 0) {
-            EXPECT_EQ(dokumenty.edytowane, QList<int>{c.dokument});
-            EXPECT_EQ(dokumenty.parametry[QStringLiteral("TYLKO_POZYCJE")], QStringLiteral("1"));
-            EXPECT_EQ(dokumenty.parametry[QStringLiteral("BEZ_POTWIERDZENIA")], QStringLiteral("1"));
+        ASSERT_EQ(dokumenty.edytowane.size(), c.edytowany ? 1 : 0);
+        if (!c.edytowany)
+            continue;
+        const int przychod = dokumenty.edytowane.front();
+        EXPECT_EQ(dokumenty.parametry[QStringLiteral("TYLKO_POZYCJE")], QStringLiteral("1"));
+        EXPECT_EQ(dokumenty.parametry[QStringLiteral("BEZ_POTWIERDZENIA")], QStringLiteral("1"));
+        EXPECT_EQ(dokumenty.poZatwierdzeniu, c.zostaje ? QList<int>{przychod} : QList<int>{});
+        // The issue of the product approved, the receipt of R1's components a draft for the user.
+        if (c.zostaje) {
+            EXPECT_EQ(para(20, QStringLiteral("FK_DEW_POWIAZANY = %1").arg(przychod)),
+                      QStringLiteral("RW:2:%1:2.00:%3 PW:1:%2:4.00:%3").arg(w.prd).arg(w.a).arg(w.mgz));
         }
     }
-    EXPECT_EQ(ile(QStringLiteral("SELECT FIRST 1 RODZAJ FROM T_TST_KOMPLETACJA ORDER BY ID DESC")), 1);
 }
 
 }   // namespace
