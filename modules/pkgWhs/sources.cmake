@@ -15,4 +15,5 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/warehouses/ufrLklPrn.cpp ${PKGWHS_DIR}/warehouses/ufrLklPrn.h
     ${PKGWHS_DIR}/warehouses/ufrLklEdc.cpp ${PKGWHS_DIR}/warehouses/ufrLklEdc.h
     ${PKGWHS_DIR}/warehouses/ufrMgzEdc.cpp ${PKGWHS_DIR}/warehouses/ufrMgzEdc.h
+    ${PKGWHS_DIR}/warehouses/uLogMgz.cpp ${PKGWHS_DIR}/warehouses/uLogMgz.h
 )
