@@ -5,6 +5,7 @@ set(PKGWHS_DIR ${CMAKE_SOURCE_DIR}/modules/pkgWhs)
 set(PKGWHS_FOLDERS
     registration
     warehouses
+    exports
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -16,4 +17,6 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/warehouses/ufrLklEdc.cpp ${PKGWHS_DIR}/warehouses/ufrLklEdc.h
     ${PKGWHS_DIR}/warehouses/ufrMgzEdc.cpp ${PKGWHS_DIR}/warehouses/ufrMgzEdc.h
     ${PKGWHS_DIR}/warehouses/uLogMgz.cpp ${PKGWHS_DIR}/warehouses/uLogMgz.h
+    # the warehouse logic's exports: warehouses to the data collector
+    ${PKGWHS_DIR}/exports/uMgzEksportKolektor.cpp
 )

@@ -16,6 +16,7 @@ LogMgz::LogMgz() : TLog(IDX("MI_MGZ"))
     UstawOperacje(1, &LogMgz::Inwentaryzuj);
     UstawOperacje(2, &LogMgz::JestInwentaryzacja);
     UstawOperacje(3, &LogMgz::IloscMagazynow);
+    UstawOperacje(4, &LogMgz::EksportMagazynyKolektor);
     if (IF)
         IF->Funkcje.Ins(QStringLiteral("Mgz_Lista_Magazynow_Where"),
                         [this](TvynParametry *p) { return Mgz_Lista_Magazynow_Where(p); });

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 class TvynParametry;
 
@@ -36,4 +37,13 @@ public:
     int Inwentaryzuj(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int JestInwentaryzacja(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int IloscMagazynow(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    // ---- The export to the data collector (exports/uMgzEksportKolektor.cpp) ----
+
+    // Queues, through the action "SQLITE_INSERT", the statements that make the collector's own
+    // warehouse table equal to MAGAZYNY, in the collector database named by "kolektor_db" of the
+    // current database's section of bazy.ini; says how it went. The store's result, 0 when queued.
+    int EksportMagazynyKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The whole script for the warehouses (ID, KOD, SYGNATURA) in the given order.
+    static QString SkryptKolektora(const std::vector<TAppMapa> &magazyny);
 };
