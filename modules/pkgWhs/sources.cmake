@@ -17,6 +17,8 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/warehouses/ufrLklEdc.cpp ${PKGWHS_DIR}/warehouses/ufrLklEdc.h
     ${PKGWHS_DIR}/warehouses/ufrMgzEdc.cpp ${PKGWHS_DIR}/warehouses/ufrMgzEdc.h
     ${PKGWHS_DIR}/warehouses/uLogMgz.cpp ${PKGWHS_DIR}/warehouses/uLogMgz.h
-    # the warehouse logic's exports: warehouses to the data collector
+    # the warehouse logic's exports: warehouses to the data collector, stock documents for the
+    # accounting program
     ${PKGWHS_DIR}/exports/uMgzEksportKolektor.cpp
+    ${PKGWHS_DIR}/exports/uMgzEksportSymfonia.cpp
 )

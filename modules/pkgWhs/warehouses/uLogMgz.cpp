@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "Identifiers.h"
+#include "IniFile.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
@@ -17,6 +18,7 @@ LogMgz::LogMgz() : TLog(IDX("MI_MGZ"))
     UstawOperacje(2, &LogMgz::JestInwentaryzacja);
     UstawOperacje(3, &LogMgz::IloscMagazynow);
     UstawOperacje(4, &LogMgz::EksportMagazynyKolektor);
+    UstawOperacje(5, &LogMgz::EksportDoSymfoni);
     if (IF)
         IF->Funkcje.Ins(QStringLiteral("Mgz_Lista_Magazynow_Where"),
                         [this](TvynParametry *p) { return Mgz_Lista_Magazynow_Where(p); });

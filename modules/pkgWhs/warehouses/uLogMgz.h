@@ -19,6 +19,9 @@
 #include <vector>
 
 class TvynParametry;
+namespace vyn::rtl {
+class IniFile;
+}
 
 class LogMgz : public TLog
 {
@@ -46,4 +49,52 @@ public:
     int EksportMagazynyKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // The whole script for the warehouses (ID, KOD, SYGNATURA) in the given order.
     static QString SkryptKolektora(const std::vector<TAppMapa> &magazyny);
+
+    // ---- The export of stock documents for the accounting program (exports/uMgzEksportSymfonia.cpp) ----
+
+    // Writes "DokumentyMagazynowe.txt" (Windows-1250, CR LF) into a folder the user chooses: the
+    // contractors changed and the booked documents of the valuation id's period, with the account
+    // entries of kontaSymfonia.ini; marks the valuation exported. The number of documents read;
+    // -204, 0 or the dialog's result when the run ends early.
+    int EksportDoSymfoni(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The contractor blocks of the contractors whose history has a change (status 1) from `od`
+    // (empty: any date) to `doDnia`; the number of contractor keys found.
+    int EksportKontrahentow(const QString &od, const QString &doDnia);
+    // The line blocks of the document; fills the line description. The number of lines, -1 when
+    // the read failed.
+    int EksportDokumentyPozycje(const QString &dokument, const QString &kierunek);
+    // The number of documents linked to the document.
+    int EksportDokumentyPowiazane(const QString &dokument, const QString &nieUzywany);
+    // Adds the record line (tabs of the level, then the value, or "key =value") and returns it.
+    QString DodajRekordEksport(int poziom, const QString &klucz, const QString &wartosc,
+                               const QString &nieUzywany = QString());
+    void DodajNaglowekEksportu();
+    // The account entries of the document from the account map.
+    int EksportKont(const TAppMapa &dokument);
+
+    // Starts a run's output over the account map at that path (missing file: every value empty);
+    // the lines written so far; frees them and the map.
+    void RozpocznijEksport(const QString &mapaKont);
+    QStringList LinieEksportu() const;
+    void ZakonczEksport();
+
+    // Appends the pieces of the text cut at the separator, each trimmed, empty ones kept; the
+    // list's count.
+    static int Pars(QStringList &lista, const QString &tekst, const QString &separator);
+    // Trims the account; whether it books with a minus.
+    static bool CzyUjemneKonto(QString &konto);
+    static QString DodajZnakMinusDlaKwoty(const QString &kwota);
+    // The text on one line: CR removed, LF written as "#&#*".
+    static QString ZlaczWJednaLinie(const QString &tekst);
+
+private:
+    QString sciezkaMapyKont() const;
+    bool zapisz(const QString &folder) const;
+
+    QString m_opisPozycji;
+    std::unique_ptr<QStringList> m_linie;
+    std::unique_ptr<vyn::rtl::IniFile> m_konta;
+    int m_poziomDokumentu = 0;
+    int m_poziomBloku = 1;
+    int m_poziomPola = 2;
 };

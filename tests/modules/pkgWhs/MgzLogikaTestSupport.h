@@ -5,7 +5,10 @@
 
 #include "WhsTestSupport.h"
 
+#include "CommonDbSupport.h"
+#include "uAppDM.h"
 #include "uLogMgz.h"
+#include "uvynView.h"
 
 namespace whs_test {
 
@@ -15,6 +18,18 @@ inline LogMgz &logikaMagazynow()
     if (!AppSql) {
         aplikacjaPoZalogowaniu();
         RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
+        // The view record of the document lines' values until that view lands (sql/010_...).
+        if (!AppIF->Views.Val(IDX("MI_MGZWRT")))
+            AppIF->Views.InsOvr(IDX("MI_MGZWRT"),
+                                new TvynView(QStringLiteral("V_MGZ_DOKUMENTY_WARTOSC_PRD"),
+                                             common_db::fields({{"ID", vynSqlGlobal::dbfInteger},
+                                                                {"FK_DEW", vynSqlGlobal::dbfInteger},
+                                                                {"KOD", vynSqlGlobal::dbfText},
+                                                                {"NAZWA", vynSqlGlobal::dbfText},
+                                                                {"ILOSC", vynSqlGlobal::dbfDecimal},
+                                                                {"CENA_ZAKUPU", vynSqlGlobal::dbfDecimal},
+                                                                {"WARTOSC", vynSqlGlobal::dbfDecimal}}),
+                                             QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     }
     auto *log = dynamic_cast<LogMgz *>(AppIF->Logs.Val(kMgz));
     if (!log) {
@@ -34,12 +49,14 @@ struct Dokument
     int status = 2;
     int systemowy = 0;
     int zaksiegowany = 1;
+    int id = 0;   // 0: the next of the documents' generator
 };
 
 // The document's key; its kind's direction and group come from the kind.
 inline int dokument(const Dokument &d)
 {
-    const int dew = wartosc(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE")).toInt() + 1000;
+    const int dew =
+        d.id ? d.id : wartosc(QStringLiteral("SELECT NEXT VALUE FOR G_DEW_ID FROM RDB$DATABASE")).toInt() + 1000;
     wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, FK_MGZ, FK_DKM, KOD, DATA_WYSTAWIENIA, "
                            "DATA_EWIDENCJI, STATUS, SYSTEMOWY, ZAKSIEGOWANY) VALUES (%1, %2, %3, '%4', '%5', '%5', "
                            "%6, %7, %8)")
