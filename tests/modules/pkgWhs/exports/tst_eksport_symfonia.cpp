@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -314,7 +315,9 @@ TEST_F(EksportSymfonia, PlikJakWzorzec)
 
 TEST_F(EksportSymfonia, PierwszaWycenaBierzeZmianyOdPoczatku)
 {
-    // January has no booked document; the first valuation takes the January change.
+    // January has no booked document; the first valuation takes the January change. A file of
+    // an earlier run is replaced.
+    zapiszPlik(plik(), QByteArrayLiteral("stary plik"));
     EXPECT_EQ(eksport(501), 0);
     const QString tekst = vyn::rtl::fromCp1250(czytaj(plik()));
     EXPECT_TRUE(tekst.contains(QStringLiteral("\tkod =K-STYCZEN\r\n")));
@@ -388,6 +391,18 @@ TEST_F(EksportSymfonia, FolderBezZapisuToBladIWycenaNieoznaczona)
     EXPECT_EQ(komunikaty.messages().back().kind, MessageKind::Error);
     EXPECT_EQ(eksportowana(502), 0);
     EXPECT_EQ(QDir(cel.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    // The file cannot take the place of what stands under its name: that stays, and no part of
+    // the new file is left beside it.
+    komunikaty.clear();
+    folder = cel.path();
+    ASSERT_TRUE(QDir(cel.path()).mkdir(QStringLiteral("DokumentyMagazynowe.txt")));
+    EXPECT_EQ(eksport(502), 3);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kBladZapisu});
+    EXPECT_EQ(eksportowana(502), 0);
+    EXPECT_TRUE(QFileInfo(plik()).isDir());
+    EXPECT_EQ(QDir(cel.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("DokumentyMagazynowe.txt")});
 }
 
 }   // namespace
