@@ -340,6 +340,18 @@ TEST_F(EksportSymfonia, PustyOkresDajeSamNaglowek)
     EXPECT_EQ(komunikaty.texts(), QStringList{kZapisano});
 }
 
+TEST_F(EksportSymfonia, ZmianaOstatniegoDniaOkresuLiczySie)
+{
+    // K-LUTY's only change on 28 February is at 18:30.
+    wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET DATA_OD = '2026-02-28' WHERE ID = 502"));
+    const int wynik = eksport(502);
+    wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET DATA_OD = '2026-02-01' WHERE ID = 502"));
+    EXPECT_EQ(wynik, 1);   // the issue of that day
+    const QString tekst = vyn::rtl::fromCp1250(czytaj(plik()));
+    EXPECT_EQ(tekst.count(QStringLiteral("Kontrahent{\r\n\tNotatka_Dl{")), 1);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("\tkod =K-LUTY\r\n")));
+}
+
 TEST_F(EksportSymfonia, OdmowyBezPlikuIBezOznaczenia)
 {
     struct Przypadek
