@@ -5,6 +5,7 @@ set(PKGWHS_DIR ${CMAKE_SOURCE_DIR}/modules/pkgWhs)
 set(PKGWHS_FOLDERS
     registration
     warehouses
+    exports
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -15,4 +16,9 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/warehouses/ufrLklPrn.cpp ${PKGWHS_DIR}/warehouses/ufrLklPrn.h
     ${PKGWHS_DIR}/warehouses/ufrLklEdc.cpp ${PKGWHS_DIR}/warehouses/ufrLklEdc.h
     ${PKGWHS_DIR}/warehouses/ufrMgzEdc.cpp ${PKGWHS_DIR}/warehouses/ufrMgzEdc.h
+    ${PKGWHS_DIR}/warehouses/uLogMgz.cpp ${PKGWHS_DIR}/warehouses/uLogMgz.h
+    # the warehouse logic's exports: warehouses to the data collector, stock documents for the
+    # accounting program
+    ${PKGWHS_DIR}/exports/uMgzEksportKolektor.cpp
+    ${PKGWHS_DIR}/exports/uMgzEksportSymfonia.cpp
 )

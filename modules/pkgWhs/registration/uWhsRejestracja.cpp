@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uWhsRejestracja.h"
 
+#include "uLogMgz.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
 #include "ufrLklEdc.h"
@@ -27,13 +28,13 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
         // warehouse documents
         {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Czeka},
-        // warehouses (the logic object waits)
+        // warehouses
         {"MI_MGZ",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmMgzLst",
          "TfrMgzEdc",
          "LogMgz",
-         Lista<TfmMgzLst, TxfrLista>() | Edycja<TfrMgzEdc>() | CzekaReszta()},
+         Lista<TfmMgzLst, TxfrLista>() | Edycja<TfrMgzEdc>() | Logika<LogMgz>()},
         // stock values; the same list as the stock-level view under MI_MGZWRT_STANY
         ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Czeka}, "MI_MGZWRT_STANY"),
         // batch history

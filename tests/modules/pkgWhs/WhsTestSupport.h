@@ -11,6 +11,7 @@
 #include "uLog.h"
 #include "uAppData.h"
 #include "uAppSql.h"
+#include "uLogMgz.h"
 #include "uWhsRejestracja.h"
 #include "uvynInterface.h"
 
@@ -34,12 +35,12 @@ public:
     QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_LKL_ID")); }
 };
 
-// The warehouse logic of the tests until the plug-in has its own: the table's generic save, keys
-// from the warehouses' generator, and operation 4 (the export to the data collector) counted.
-class LogMgzTestowa : public TLog
+// The plug-in's warehouse logic with operation 4 (the export to the data collector) recorded
+// instead of run: the list's tests see what its button hands over.
+class LogMgzTestowa : public LogMgz
 {
 public:
-    LogMgzTestowa() : TLog(kMgz)
+    LogMgzTestowa()
     {
         UstawOperacje(4, [this](TAppMapa *p, QWidget *owner, int id, TAppMapa *w) {
             wywolania.push_back({p ? p->size() : 99u, id, w ? w->size() : 99u});
@@ -47,8 +48,6 @@ public:
             return 1;
         });
     }
-    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_MGZ_ID")); }
-
     struct Wywolanie
     {
         size_t parametry;

@@ -54,7 +54,16 @@ protected:
         host.reset();
         EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
     }
-    static LogMgzTestowa &logika() { return *static_cast<LogMgzTestowa *>(AppIF->Logs.Val(kMgz)); }
+    // The recording logic; loading the plug-in (another suite) puts its own logic object in place.
+    static LogMgzTestowa &logika()
+    {
+        auto *log = dynamic_cast<LogMgzTestowa *>(AppIF->Logs.Val(kMgz));
+        if (!log) {
+            log = new LogMgzTestowa();
+            AppIF->Logs.InsOvr(kMgz, log);
+        }
+        return *log;
+    }
 
     std::unique_ptr<TfmMgzLst> otworz(TAppMapa parametry = {})
     {
@@ -149,9 +158,9 @@ TEST_F(MgzLst, KolumnyTytulIOdswiezanieCalosci)
 
 TEST_F(MgzLst, KolektorOperacja4ZIdZero)
 {
+    logika().wywolania.clear();
     std::unique_ptr<TfmMgzLst> lista = otworz();
     ASSERT_NE(lista, nullptr);
-    logika().wywolania.clear();
     lista->sbKolektor->click();
     ASSERT_EQ(logika().wywolania.size(), 1u);
     EXPECT_EQ(logika().wywolania[0].parametry, 0u);

@@ -1,0 +1,420 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The export of stock documents for the accounting program: the splitting of the account map and
+// the entries it gives, and whole runs on approved documents whose purchase values the test writes
+// (the valuation's period dialog a scripted opener, the folder through the folder chooser), the file
+// compared with a golden file byte for byte; the refusals, each leaving no file and the valuation
+// unmarked.
+
+#include "MgzLogikaTestSupport.h"
+
+#include "Cp1250.h"
+#include "FolderChooser.h"
+#include "MessageRecorder.h"
+#include "Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#ifndef TARVO_GOLDEN_DIR
+#define TARVO_GOLDEN_DIR ""
+#endif
+
+namespace {
+
+using namespace whs_test;
+using vyn::rtl::MessageKind;
+
+const QString kZapisano = QStringLiteral("Plik 'DokumentyMagazynowe.txt' został zapisany we wskazanej lokalizacji.");
+const QString kBladZapisu = QStringLiteral("Wystąpił błąd podczas zapisu pliku do wskazanej lokalizacji !");
+const QString kPoza =
+    QStringLiteral("Eksport zakończony niepowodzeniem. Eksport dokumentów możliwy tylko dla okresu objętego wyceną.");
+
+void zapiszPlik(const QString &sciezka, const QByteArray &bajty)
+{
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bajty);
+}
+
+QByteArray czytaj(const QString &sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// ---- The account map ----
+
+struct Wpis
+{
+    QString strona, kwota, konto, numer, grupa;
+    bool operator==(const Wpis &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &o, const Wpis &w)
+{
+    return o << qPrintable(w.strona + u' ' + w.kwota + u' ' + w.konto + u' ' + w.numer + u' ' + w.grupa);
+}
+
+// The entries that the lines hold, read back from their records.
+std::vector<Wpis> wpisy(const QStringList &linie)
+{
+    std::vector<Wpis> w;
+    const auto wartosc = [](const QString &linia) { return linia.section(QStringLiteral(" ="), 1); };
+    for (int i = 0; i + 9 < linie.size(); ++i)
+        if (linie[i] == QLatin1String("\tZapis{"))
+            w.push_back({wartosc(linie[i + 1]), wartosc(linie[i + 2]), wartosc(linie[i + 3]), wartosc(linie[i + 4]),
+                         wartosc(linie[i + 7])});
+    return w;
+}
+
+TEST(MapaKont, PodzialNaKawalki)
+{
+    struct Przypadek
+    {
+        QString tekst, separator;
+        QStringList kawalki;
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("201/"), QStringLiteral("/"), {QStringLiteral("201"), QString()}},
+        {QStringLiteral(" 201 / 33 0 "), QStringLiteral("/"), {QStringLiteral("201"), QStringLiteral("33 0")}},
+        {QString(), QStringLiteral(";"), {QString()}},
+        {QStringLiteral("a;;b;"),
+         QStringLiteral(";"),
+         {QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}},
+        {QStringLiteral("\t201\x01 "), QStringLiteral(";"), {QStringLiteral("201")}},
+    };
+    for (const Przypadek &p : przypadki) {
+        QStringList lista;
+        EXPECT_EQ(LogMgz::Pars(lista, p.tekst, p.separator), p.kawalki.size()) << p.tekst.toStdString();
+        EXPECT_EQ(lista, p.kawalki) << p.tekst.toStdString();
+    }
+    QString konto = QStringLiteral("  -202 ");
+    EXPECT_TRUE(LogMgz::CzyUjemneKonto(konto));
+    EXPECT_EQ(konto, QStringLiteral("-202"));
+    EXPECT_EQ(LogMgz::DodajZnakMinusDlaKwoty(QStringLiteral("-5,00")), QStringLiteral("--5,00"));
+    EXPECT_EQ(LogMgz::ZlaczWJednaLinie(QStringLiteral("a\r\nb\nc")), QStringLiteral("a#&#*b#&#*c"));
+}
+
+TEST(MapaKont, WpisyDokumentu)
+{
+    logikaMagazynow();
+    QTemporaryDir katalog;
+    const QString mapa = katalog.filePath(QStringLiteral("kontaSymfonia.ini"));
+    zapiszPlik(mapa,
+               QByteArrayLiteral("[SYGA]\r\nPZ=201/330;-202/301\r\nWZ= 201 / 33 0 ; 202\r\nRW=201/\r\n"
+                                 "MM-=-201\r\nPW=a/b/c;d/e/f;g/h/i;j/k/l;m/n/o\r\n"));
+    LogMgz &log = logikaMagazynow();
+    const auto dla = [&](const QString &sekcja, const QString &kod, const QString &kwota) {
+        log.RozpocznijEksport(mapa);
+        log.EksportKont({{QStringLiteral("KOD"), QStringLiteral("D/1")},
+                         {QStringLiteral("MGZ_SYGNATURA"), sekcja},
+                         {QStringLiteral("DKM_KOD"), kod},
+                         {QStringLiteral("WARTOSC_CENY_ZAKUPU"), kwota}});
+        const QStringList linie = log.LinieEksportu();
+        log.ZakonczEksport();
+        return linie;
+    };
+    const QString k = QStringLiteral("12,50");
+    const auto W = [&](const char *strona, const char *konto, int numer, int grupa, QString kwota = QString()) {
+        return Wpis{QLatin1String(strona), kwota.isEmpty() ? k : kwota, QLatin1String(konto), QString::number(numer),
+                    QString::number(grupa)};
+    };
+    struct Przypadek
+    {
+        QString sekcja, kod, kwota;
+        std::vector<Wpis> oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("SYGA"), QStringLiteral("FZ"), k, {W("WN", "", 1, 0)}},
+        {QStringLiteral("BRAK"), QStringLiteral("PZ"), k, {W("WN", "", 1, 0)}},
+        // names matched without regard to case
+        {QStringLiteral("syga"),
+         QStringLiteral("pz"),
+         k,
+         {W("WN", "201", 1, 0), W("MA", "330", 2, 0), W("WN", "-202", 3, 1, QStringLiteral("-12,50")),
+          W("MA", "301", 4, 1)}},
+        {QStringLiteral("SYGA"), QStringLiteral("RW"), k, {W("WN", "201", 1, 0), W("MA", "", 2, 0)}},
+        {QStringLiteral("SYGA"),
+         QStringLiteral("WZ"),
+         k,
+         {W("WN", "201", 1, 0), W("MA", "33 0", 2, 0), W("WN", "202", 3, 1)}},
+        {QStringLiteral("SYGA"),
+         QStringLiteral("MM-"),
+         QStringLiteral("-5,00"),
+         {W("WN", "-201", 1, 0, QStringLiteral("--5,00"))}},
+    };
+    for (const Przypadek &p : przypadki)
+        EXPECT_EQ(wpisy(dla(p.sekcja, p.kod, p.kwota)), p.oczekiwane) << p.kod.toStdString();
+
+    const std::vector<Wpis> piec = wpisy(dla(QStringLiteral("SYGA"), QStringLiteral("PW"), k));
+    ASSERT_EQ(piec.size(), 15u);
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(piec[size_t(i)].konto, QString(QChar(u'a' + i)));
+        EXPECT_EQ(piec[size_t(i)].numer, QString::number(i + 1));
+        EXPECT_EQ(piec[size_t(i)].grupa, QString::number(i / 3));
+        EXPECT_EQ(piec[size_t(i)].strona, i % 3 == 1 ? QStringLiteral("MA") : QStringLiteral("WN"));
+    }
+    // The block of one entry, record for record.
+    const QStringList blok = dla(QStringLiteral("SYGA"), QStringLiteral("MM-"), k);
+    EXPECT_EQ(
+        blok,
+        QStringList({"\tZapis{", "\t\tstrona =WN", "\t\tkwota =-12,50", "\t\tkonto =-201", "\t\tIdDlaRozliczen =1",
+                     "\t\topis =D/1", "\t\tNumerDok =D/1", "\t\tPozycja =0", "\t\tZapisRownolegly =0", "\t}"}));
+}
+
+// ---- Whole runs ----
+
+class EksportSymfonia : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        logikaMagazynow();
+        dane();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(cel.isValid());
+        zapiszPlik(sciezkaMapy(), QByteArrayLiteral("[syga]\r\nPZ=201/330;-202/301\r\nWZ=202/330\r\n"));
+        poprzedniWybor = vyn::rtl::setFolderChooserFunction([this](const vyn::rtl::FolderRequest &) {
+            ++wyborow;
+            return folder;
+        });
+        folder = cel.path();
+        poprzedniDialog = AppIF->Dialogs.Val(IDX("DI_WRZ"));
+        AppIF->Dialogs.InsOvr(IDX("DI_WRZ"), [this](TAppMapa *w, TAppMapa *p, QWidget *) {
+            dialogWartosci = *w;
+            dialogParametry = *p;
+            if (!koniec.isEmpty())
+                (*w)[QStringLiteral("DATA_DO")] = koniec;
+            return wynikDialogu;
+        });
+        wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET EKSPORT = 0"));
+    }
+    void TearDown() override
+    {
+        vyn::rtl::setFolderChooserFunction(std::move(poprzedniWybor));
+        AppIF->Dialogs.InsOvr(IDX("DI_WRZ"), poprzedniDialog);
+        QFile::remove(sciezkaMapy());
+    }
+    static QString sciezkaMapy() { return vyn::rtl::basePath(QStringLiteral("kontaSymfonia.ini")); }
+    QString plik() const { return QDir(cel.path()).filePath(QStringLiteral("DokumentyMagazynowe.txt")); }
+    static int eksportowana(int wycena)
+    {
+        return wartosc(QStringLiteral("SELECT EKSPORT FROM WYCENA_ROZCHODU WHERE ID = %1").arg(wycena)).toInt();
+    }
+    int eksport(int wycena) { return logikaMagazynow().Operacja(5, nullptr, nullptr, wycena, nullptr); }
+
+    // Two closed valuations (January, February) and one still open (March); warehouses A (its
+    // signature in the map) and B; in February a receipt and an issue booked in A, one unbooked in
+    // A and one booked in B; contractors changed in January, in February, only created.
+    static void dane()
+    {
+        wykonaj(QStringLiteral("DELETE FROM WYCENA_ROZCHODU"));
+        wykonaj(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES "
+                               "(501, '2026-01-01', '2026-01-31', 1)"));
+        wykonaj(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES "
+                               "(502, '2026-02-01', '2026-02-28', 1)"));
+        wykonaj(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES "
+                               "(503, '2026-03-01', '2026-03-31', 0)"));
+        const int a = magazyn(QStringLiteral("EKS-A"), QStringLiteral("SYGA"));
+        const int b = magazyn(QStringLiteral("EKS-B"), QStringLiteral("SYGB"));
+        pz = dokument({a, 1, QStringLiteral("PZ/1/02/2026"), QStringLiteral("2026-02-10"), 2, 0, 1, 9201});
+        wz = dokument({a, 2, QStringLiteral("WZ/1/02/2026"), QStringLiteral("2026-02-28"), 2, 0, 1, 9202});
+        dokument({a, 1, QStringLiteral("PZ/2/02/2026"), QStringLiteral("2026-02-11"), 2, 0, 0});
+        dokument({b, 1, QStringLiteral("PZ/3/02/2026"), QStringLiteral("2026-02-12")});
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC_CENY_ZAKUPU = 100.5, RD_WARTOSC = 123.62, "
+                               "SERIA = 'S1' WHERE ID = %1")
+                    .arg(pz));
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC_CENY_ZAKUPU = 40, RD_WARTOSC = 49.2 "
+                               "WHERE ID = %1")
+                    .arg(wz));
+        // The receipt's names join to 57 characters (cut), the issue's to 56 (whole).
+        const QString dluga = QString(28, u'x');
+        pozycja(pz, QStringLiteral("P-1"), dluga, 2, 10.25);
+        pozycja(pz, QStringLiteral("P-2"), dluga, 1, 80);
+        pozycja(wz, QStringLiteral("P-1"), QString(56, u'y'), 4, 10);
+
+        const int knt = IDX("MI_KNT");
+        kontrahent(9101, QStringLiteral("K-LUTY"), QStringLiteral("Żółw i\r\nsynowie"));
+        kontrahent(9102, QStringLiteral("K-STYCZEN"), QStringLiteral("Styczeń"));
+        kontrahent(9103, QStringLiteral("K-NOWY"), QStringLiteral("Nowy"));
+        historia(knt, 9101, 0, QStringLiteral("2026-01-05 10:00"));
+        historia(knt, 9101, 1, QStringLiteral("2026-02-03 10:00"));
+        historia(knt, 9101, 1, QStringLiteral("2026-02-28 18:30"));
+        historia(knt, 9102, 1, QStringLiteral("2026-01-20 09:00"));
+        historia(knt, 9103, 0, QStringLiteral("2026-02-05 09:00"));
+        // a change of another kind of record
+        historia(IDX("MI_MGZ"), 9103, 1, QStringLiteral("2026-02-05 09:00"));
+    }
+    static void pozycja(int dew, const QString &kod, const QString &nazwa, double ilosc, double cena)
+    {
+        static int id = 7000;
+        wykonaj(QStringLiteral("INSERT INTO V_MGZ_DOKUMENTY_WARTOSC_PRD (ID, FK_DEW, KOD, NAZWA, ILOSC, CENA_ZAKUPU, "
+                               "WARTOSC) VALUES (%1, %2, '%3', '%4', %5, %6, %7)")
+                    .arg(++id)
+                    .arg(dew)
+                    .arg(kod, nazwa)
+                    .arg(ilosc)
+                    .arg(cena)
+                    .arg(ilosc * cena));
+    }
+    static void kontrahent(int id, const QString &kod, const QString &nazwa)
+    {
+        wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, MIASTO, KOD_POCZTOWY, NIP, TEL, KRAJ) VALUES "
+                               "(%1, '%2', '%3', 'Łódź', '90-001', '725-000-00-00', '42 000 00 00', 'Polska')")
+                    .arg(id)
+                    .arg(kod, nazwa));
+    }
+    static void historia(int mi, int rekord, int status, const QString &kiedy)
+    {
+        wykonaj(QStringLiteral("INSERT INTO HISTORIA (MI, ID_REKORDU, STATUS_ZMIANY, DATA, FK_LGW) VALUES "
+                               "(%1, %2, %3, '%4', 0)")
+                    .arg(mi)
+                    .arg(rekord)
+                    .arg(status)
+                    .arg(kiedy));
+    }
+
+    static inline int pz = 0;
+    static inline int wz = 0;
+
+public:
+    QTemporaryDir cel;
+    QString folder;
+    int wyborow = 0;
+    QString koniec;
+    int wynikDialogu = 1;
+    TAppMapa dialogWartosci, dialogParametry;
+    vyn::rtl::FolderChooserFunction poprzedniWybor;
+    TDialogOpener poprzedniDialog;
+    MessageRecorder komunikaty;
+};
+
+TEST_F(EksportSymfonia, PlikJakWzorzec)
+{
+    EXPECT_EQ(eksport(502), 3);   // the unmapped warehouse's document counted
+    EXPECT_EQ(komunikaty.texts(), QStringList{kZapisano});
+    EXPECT_EQ(komunikaty.messages().back().kind, MessageKind::Information);
+    EXPECT_EQ(eksportowana(502), 1);
+    EXPECT_EQ(dialogParametry, (TAppMapa{{QStringLiteral("EKSPORT"), QStringLiteral("1")}}));
+    EXPECT_EQ(dialogWartosci.size(), 2u);
+    const QByteArray bajty = czytaj(plik());
+    const QString wzorzec = QStringLiteral(TARVO_GOLDEN_DIR "/DokumentyMagazynowe.txt");
+    if (qEnvironmentVariableIsSet("TARVO_ZAPISZ_WZORZEC"))
+        zapiszPlik(wzorzec, bajty);
+    EXPECT_EQ(bajty, czytaj(wzorzec)) << bajty.toStdString();
+    EXPECT_FALSE(bajty.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(bajty.endsWith("}\r\n"));
+    EXPECT_EQ(bajty.count("\r\n"), bajty.count("\n"));
+}
+
+TEST_F(EksportSymfonia, PierwszaWycenaBierzeZmianyOdPoczatku)
+{
+    // January has no booked document; the first valuation takes the January change. A file of
+    // an earlier run is replaced.
+    zapiszPlik(plik(), QByteArrayLiteral("stary plik"));
+    EXPECT_EQ(eksport(501), 0);
+    const QString tekst = vyn::rtl::fromCp1250(czytaj(plik()));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("\tkod =K-STYCZEN\r\n")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("K-LUTY")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("Dokument{")));
+    EXPECT_EQ(eksportowana(501), 1);
+}
+
+TEST_F(EksportSymfonia, PustyOkresDajeSamNaglowek)
+{
+    wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET DATA_OD = '2026-02-20' WHERE ID = 502"));
+    koniec = QStringLiteral("2026-02-21");
+    const int wynik = eksport(502);
+    wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET DATA_OD = '2026-02-01' WHERE ID = 502"));
+    EXPECT_EQ(wynik, 0);
+    const QStringList linie = vyn::rtl::fromCp1250(czytaj(plik())).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(linie.size(), 23);   // the header's 22 lines and the empty text after the last CR LF
+    EXPECT_EQ(linie.first(), QStringLiteral("INFO{"));
+    EXPECT_EQ(eksportowana(502), 1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kZapisano});
+}
+
+TEST_F(EksportSymfonia, ZmianaOstatniegoDniaOkresuLiczySie)
+{
+    // K-LUTY's only change on 28 February is at 18:30.
+    wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET DATA_OD = '2026-02-28' WHERE ID = 502"));
+    const int wynik = eksport(502);
+    wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET DATA_OD = '2026-02-01' WHERE ID = 502"));
+    EXPECT_EQ(wynik, 1);   // the issue of that day
+    const QString tekst = vyn::rtl::fromCp1250(czytaj(plik()));
+    EXPECT_EQ(tekst.count(QStringLiteral("Kontrahent{\r\n\tNotatka_Dl{")), 1);
+    EXPECT_TRUE(tekst.contains(QStringLiteral("\tkod =K-LUTY\r\n")));
+}
+
+TEST_F(EksportSymfonia, OdmowyBezPlikuIBezOznaczenia)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        std::function<void(EksportSymfonia &)> przygotuj;
+        int wycena;
+        int wynik;
+        QStringList teksty;
+    };
+    const Przypadek przypadki[] = {
+        {"klucz 0", [](EksportSymfonia &) {}, 0, -204, {kPoza}},
+        {"brak mapy kont",
+         [](EksportSymfonia &) { QFile::remove(sciezkaMapy()); },
+         502,
+         0,
+         {QStringLiteral("Eksport zakończony niepowodzeniem. Brak pliku 'kontaSymfonia.ini'.")}},
+        {"wybór anulowany", [](EksportSymfonia &t) { t.folder.clear(); }, 502, 0, {}},
+        {"dialog anulowany", [](EksportSymfonia &t) { t.wynikDialogu = 0; }, 502, 0, {}},
+        {"dialog z błędem", [](EksportSymfonia &t) { t.wynikDialogu = -1; }, 502, -1, {}},
+        // the open March valuation is no valued time
+        {"koniec po ostatnim wycenionym dniu",
+         [](EksportSymfonia &t) { t.koniec = QStringLiteral("2026-03-01"); },
+         502,
+         -204,
+         {kPoza}},
+    };
+    for (const Przypadek &p : przypadki) {
+        komunikaty.clear();
+        folder = cel.path();
+        wynikDialogu = 1;
+        koniec.clear();
+        zapiszPlik(sciezkaMapy(), QByteArrayLiteral("[SYGA]\r\n"));
+        p.przygotuj(*this);
+        EXPECT_EQ(eksport(p.wycena), p.wynik) << p.opis;
+        EXPECT_EQ(komunikaty.texts(), p.teksty) << p.opis;
+        for (const auto &m : komunikaty.messages())
+            EXPECT_EQ(m.kind, MessageKind::Information) << p.opis;
+        EXPECT_FALSE(QFile::exists(plik())) << p.opis;
+        EXPECT_EQ(eksportowana(502), 0) << p.opis;
+    }
+}
+
+TEST_F(EksportSymfonia, FolderBezZapisuToBladIWycenaNieoznaczona)
+{
+    folder = QDir(cel.path()).filePath(QStringLiteral("nie-ma-takiego/folderu"));
+    EXPECT_EQ(eksport(502), 3);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kBladZapisu});
+    EXPECT_EQ(komunikaty.messages().back().kind, MessageKind::Error);
+    EXPECT_EQ(eksportowana(502), 0);
+    EXPECT_EQ(QDir(cel.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+    // The file cannot take the place of what stands under its name: that stays, and no part of
+    // the new file is left beside it.
+    komunikaty.clear();
+    folder = cel.path();
+    ASSERT_TRUE(QDir(cel.path()).mkdir(QStringLiteral("DokumentyMagazynowe.txt")));
+    EXPECT_EQ(eksport(502), 3);
+    EXPECT_EQ(komunikaty.texts(), QStringList{kBladZapisu});
+    EXPECT_EQ(eksportowana(502), 0);
+    EXPECT_TRUE(QFileInfo(plik()).isDir());
+    EXPECT_EQ(QDir(cel.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("DokumentyMagazynowe.txt")});
+}
+
+}   // namespace
