@@ -5,6 +5,7 @@ set(PKGCAT_DIR ${CMAKE_SOURCE_DIR}/modules/pkgCat)
 set(PKGCAT_FOLDERS
     registration
     products
+    attachments
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -15,4 +16,7 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/products/uLogPrdUslugi.cpp
     ${PKGCAT_DIR}/products/uLogPrdKompletacja.cpp
     ${PKGCAT_DIR}/products/ufrPrdIloscDlg.cpp ${PKGCAT_DIR}/products/ufrPrdIloscDlg.h
+    # attachments: the version and header logic
+    ${PKGCAT_DIR}/attachments/uLogZlc.cpp ${PKGCAT_DIR}/attachments/uLogZlc.h
+    ${PKGCAT_DIR}/attachments/uLogZng.cpp ${PKGCAT_DIR}/attachments/uLogZng.h
 )

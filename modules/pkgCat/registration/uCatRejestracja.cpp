@@ -2,6 +2,8 @@
 #include "uCatRejestracja.h"
 
 #include "uLogPrd.h"
+#include "uLogZlc.h"
+#include "uLogZng.h"
 #include "ufrPrdIloscDlg.h"
 
 const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
@@ -50,11 +52,16 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "LogPrd2Jm",
          Czeka},
         // attachments
-        {"MI_ZLC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmZlcLst", "TfrZlcEdc", "LogZlc", Czeka},
+        {"MI_ZLC",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmZlcLst",
+         "TfrZlcEdc",
+         "LogZlc",
+         Logika<LogZlc>() | CzekaReszta()},
         // attachment overview
         {"MI_GLBZLC", {krOkno, krAkcja, krRamka}, "TfmGlbZlcLst", "", "", Czeka},
         // attachment groups
-        {"MI_ZNG", {krLogika}, "", "", "LogZng", Czeka},
+        {"MI_ZNG", {krLogika}, "", "", "LogZng", Logika<LogZng>()},
         // product photos
         {"MI_BNR", {krOkno, krAkcja, krRamka}, "TfmBnrLst", "", "", Czeka},
         // substitutes
