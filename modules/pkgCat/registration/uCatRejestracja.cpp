@@ -5,6 +5,7 @@
 #include "uLogZlc.h"
 #include "uLogZng.h"
 #include "ufrPrdIloscDlg.h"
+#include "ufrZlcEdc.h"
 
 const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
 {
@@ -57,7 +58,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "TfmZlcLst",
          "TfrZlcEdc",
          "LogZlc",
-         Logika<LogZlc>() | CzekaReszta()},
+         Edycja<TfrZlcEdc>() | Logika<LogZlc>() | CzekaReszta()},
         // attachment overview
         {"MI_GLBZLC", {krOkno, krAkcja, krRamka}, "TfmGlbZlcLst", "", "", Czeka},
         // attachment groups

@@ -66,6 +66,7 @@ protected:
             otwarte.push_back(r.target);
             return true;
         });
+        prawdziwyFormularz = AppIF->Edits.Val(IDX("MI_ZLC"));
         AppIF->Edits.InsOvr(
             IDX("MI_ZLC"),
             [this](int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *) {
@@ -78,7 +79,7 @@ protected:
     {
         vyn::rtl::setFileDialogFunction(poprzedniDialog);
         vyn::rtl::setShellFunction(poprzedniaPowloka);
-        AppIF->Edits.Del(IDX("MI_ZLC"));
+        AppIF->Edits.InsOvr(IDX("MI_ZLC"), prawdziwyFormularz);
     }
 
     // A file of the folder with the content.
@@ -123,6 +124,7 @@ protected:
     MessageRecorder komunikaty;
     vyn::rtl::FileDialogFunction poprzedniDialog;
     vyn::rtl::ShellFunction poprzedniaPowloka;
+    TEditFormOpener prawdziwyFormularz;   // the registered edit form, for the tests that open it
 };
 
 }   // namespace zlc_test
