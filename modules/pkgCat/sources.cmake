@@ -16,8 +16,9 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/products/uLogPrdUslugi.cpp
     ${PKGCAT_DIR}/products/uLogPrdKompletacja.cpp
     ${PKGCAT_DIR}/products/ufrPrdIloscDlg.cpp ${PKGCAT_DIR}/products/ufrPrdIloscDlg.h
-    # attachments: the version and header logic and the edit form
+    # attachments: the version and header logic, the list and the edit form
     ${PKGCAT_DIR}/attachments/uLogZlc.cpp ${PKGCAT_DIR}/attachments/uLogZlc.h
     ${PKGCAT_DIR}/attachments/ufrZlcEdc.cpp ${PKGCAT_DIR}/attachments/ufrZlcEdc.h
+    ${PKGCAT_DIR}/attachments/ufmZlcLst.cpp ${PKGCAT_DIR}/attachments/ufmZlcLst.h
     ${PKGCAT_DIR}/attachments/uLogZng.cpp ${PKGCAT_DIR}/attachments/uLogZng.h
 )

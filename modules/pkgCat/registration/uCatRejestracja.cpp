@@ -5,7 +5,9 @@
 #include "uLogZlc.h"
 #include "uLogZng.h"
 #include "ufrPrdIloscDlg.h"
+#include "ufmZlcLst.h"
 #include "ufrZlcEdc.h"
+#include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
 {
@@ -58,7 +60,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "TfmZlcLst",
          "TfrZlcEdc",
          "LogZlc",
-         Edycja<TfrZlcEdc>() | Logika<LogZlc>() | CzekaReszta()},
+         Lista<TfmZlcLst, TxfrLista>() | Edycja<TfrZlcEdc>() | Logika<LogZlc>()},
         // attachment overview
         {"MI_GLBZLC", {krOkno, krAkcja, krRamka}, "TfmGlbZlcLst", "", "", Czeka},
         // attachment groups

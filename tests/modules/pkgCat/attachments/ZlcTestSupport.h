@@ -8,6 +8,7 @@
 #include "FileDialog.h"
 #include "Shell.h"
 #include "uLogZlc.h"
+#include "uvynQuantumGridTools.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -34,9 +35,21 @@ inline int ileBin(const QString &sql)
     return wartoscBin(sql).toInt();
 }
 
+// The window saved to the screenshots folder when TARVO_SCREENSHOTS names one.
+inline void obraz(QWidget *okno, const char *nazwa)
+{
+    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+}
+
 inline void aplikacja()
 {
     cat_test::aplikacja();
+    // The grid action the lists hide their columns with, as the program registers it.
+    if (!IF->Kontenery.Exs(QStringLiteral("TvynAction"))
+        || !IF->Kontenery.Val(QStringLiteral("TvynAction"))->Exs(QStringLiteral("HIDE_COLUMNS")))
+        IF->ActReg(QStringLiteral("HIDE_COLUMNS"), vynNew<TvynQuantumGridTools>());
     static bool polaczona = false;
     if (std::exchange(polaczona, true))
         return;

@@ -16,13 +16,6 @@ using namespace zlc_test;
 
 namespace {
 
-void obraz(QWidget *okno, const char *nazwa)
-{
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
-}
-
 QString tytul(QWidget *okno)
 {
     auto *t = okno->findChild<QLabel *>(QStringLiteral("stxTytul"));
