@@ -66,11 +66,6 @@ QString stala(const char *nazwa)
     return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QLatin1String(nazwa)) : QString();
 }
 
-QString uzytkownik()
-{
-    return AppData ? AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID")) : QString();
-}
-
 void informacja(const QString &tekst)
 {
     if (AppIF)
@@ -126,6 +121,19 @@ QString LogZlc::BezpiecznaNazwa(const QString &nazwa, int id)
     if (ostatnia.trimmed().isEmpty() || ostatnia == QLatin1String(".") || ostatnia == QLatin1String(".."))
         return QString::number(id);
     return ostatnia;
+}
+
+QString LogZlc::Uzytkownik()
+{
+    return AppData ? AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID")) : QString();
+}
+
+bool LogZlc::WlascicielUkladu(int id) const
+{
+    QString wlasciciel;
+    if (Tabela())
+        Tabela()->SelectFieldPk(wlasciciel, QStringLiteral("FK_ZLC_UZT_WLASCICIEL"), QString::number(id));
+    return (wlasciciel.isEmpty() ? QStringLiteral("0") : wlasciciel) == Uzytkownik();
 }
 
 int LogZlc::naglowek(int id) const
@@ -201,7 +209,7 @@ int LogZlc::DodajZalacznik(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     const bool uklad = jeden(params, "ANALIZY_UKLADY");
     TAppMapa wersja{
         {QStringLiteral("FK_ZLC_ZNG"), QString::number(idNaglowka)},
-        {QStringLiteral("FK_UZT"), uzytkownik()},
+        {QStringLiteral("FK_UZT"), Uzytkownik()},
         {QStringLiteral("ROZMIAR_PLIKU"), QString::number(plik.size())},
         {QStringLiteral("NAZWA_PLIKU"), nazwa},
         {QStringLiteral("KOD"), uklad ? QString() : nazwa.left(35)},
@@ -249,10 +257,7 @@ int LogZlc::Dodaj(TAppMapa *params, TAppMapa *, QWidget *owner)
 int LogZlc::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     if (jeden(params, "ANALIZY_UKLADY")) {
-        QString wlasciciel;
-        if (Tabela())
-            Tabela()->SelectFieldPk(wlasciciel, QStringLiteral("FK_ZLC_UZT_WLASCICIEL"), QString::number(id));
-        if ((wlasciciel.isEmpty() ? QStringLiteral("0") : wlasciciel) != uzytkownik()) {
+        if (!WlascicielUkladu(id)) {
             informacja(QStringLiteral(
                 "Nie można edytować układu, ponieważ zalogowany użytkownik nie jest jego właścicielem."));
             return 0;

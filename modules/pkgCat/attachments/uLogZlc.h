@@ -50,6 +50,10 @@ public:
     // The name a stored NAZWA_PLIKU may be written under: its last path component; the version's key
     // for an empty, "." or ".." name.
     static QString BezpiecznaNazwa(const QString &nazwa, int id);
+    // The logged-in user's key.
+    static QString Uzytkownik();
+    // Whether the logged-in user owns the layout of version id (FK_ZLC_UZT_WLASCICIEL, "0" when empty).
+    bool WlascicielUkladu(int id) const;
 
 private:
     // The header of version id (0 when none).

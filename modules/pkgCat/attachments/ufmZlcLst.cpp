@@ -28,11 +28,6 @@ const QString kWlasciciel = QStringLiteral("ID_WLASCICIELA");
 const QString kTytul = QStringLiteral("_@TITLE");
 const QString kUklady = QStringLiteral("ANALIZY_UKLADY");
 
-QString uzytkownik()
-{
-    return AppData ? AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID")) : QString();
-}
-
 int przesuniecieUkladow()
 {
     return AppIF && AppIF->AppConst ? AppIF->AppConst->Const(QStringLiteral("MAIN_INDEX_PIVOT_OFFSET")).toInt() : 0;
@@ -148,7 +143,7 @@ void TfmZlcLst::DodajWarunki()
     TxfmListaZalezna::DodajWarunki();
     rdMain->Conditions.erase(kWyswietl);
     rdMain->Conditions.erase(kWlasciciel);
-    const QString ja = QString::number(uzytkownik().toInt());
+    const QString ja = QString::number(LogZlc::Uzytkownik().toInt());
     if (sbWszystkieZlc->isChecked()) {
         if (!LogCommon::Uprawnienie(QStringLiteral("UPR_QVR_OPR"), QStringLiteral("UPRAWNIENIA_MODULY")))
             rdMain->Conditions.insert(
@@ -192,11 +187,8 @@ int TfmZlcLst::UsunRekord(int id, TAppMapa *params)
     if (!LogicObject)
         return 0;
     if (AppLog::vynValue(Params, kUklady, QStringLiteral("0")) == u"1") {
-        QString wlasciciel;
-        if (LogicObject->Tabela())
-            LogicObject->Tabela()->SelectFieldPk(wlasciciel, QStringLiteral("FK_ZLC_UZT_WLASCICIEL"),
-                                                 QString::number(id));
-        if ((wlasciciel.isEmpty() ? QStringLiteral("0") : wlasciciel) != uzytkownik()) {
+        auto *zlc = dynamic_cast<LogZlc *>(LogicObject);
+        if (!zlc || !zlc->WlascicielUkladu(id)) {
             if (AppIF)
                 AppIF->Kom(QStringLiteral(
                                "Nie można usunąć układu, ponieważ zalogowany użytkownik nie jest jego właścicielem."),

@@ -8,6 +8,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
+#include "uLogZlc.h"
 #include "uvynFormularz.h"
 
 #include <QCheckBox>
@@ -64,11 +65,6 @@ void wlacz(QWidget *forma, const char *pozycja, bool wlaczona)
 {
     if (QWidget *p = forma->findChild<QWidget *>(QLatin1String(pozycja)))
         p->setEnabled(wlaczona);
-}
-
-QString uzytkownik()
-{
-    return AppData ? AppLog::vynValue(&AppData->Uzytkownik(), QStringLiteral("ID")) : QString();
 }
 
 }   // namespace
@@ -148,6 +144,6 @@ void TfrZlcEdc::WczytajWartosci(TMapa *wartosci)
     wartosci->erase(QStringLiteral("ROZMIAR_PLIKU"));
     (*wartosci)[QStringLiteral("NOWY")] = QStringLiteral("0");
     if (AppLog::vynValue(Params, QStringLiteral("NOWY_UKLAD"), QStringLiteral("0")) == u"1")
-        (*wartosci)[QStringLiteral("FK_ZLC_UZT_WLASCICIEL")] = uzytkownik();
+        (*wartosci)[QStringLiteral("FK_ZLC_UZT_WLASCICIEL")] = LogZlc::Uzytkownik();
     (*wartosci)[QStringLiteral("ZLC_PRYWATNY")] = zaznaczony(ckPrywatny) ? QStringLiteral("1") : QStringLiteral("0");
 }
