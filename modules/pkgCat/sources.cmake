@@ -16,9 +16,11 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/products/uLogPrdUslugi.cpp
     ${PKGCAT_DIR}/products/uLogPrdKompletacja.cpp
     ${PKGCAT_DIR}/products/ufrPrdIloscDlg.cpp ${PKGCAT_DIR}/products/ufrPrdIloscDlg.h
-    # attachments: the version and header logic, the list and the edit form
+    # attachments: the version and header logic, the list of a record, its edit form and the overview
     ${PKGCAT_DIR}/attachments/uLogZlc.cpp ${PKGCAT_DIR}/attachments/uLogZlc.h
     ${PKGCAT_DIR}/attachments/ufrZlcEdc.cpp ${PKGCAT_DIR}/attachments/ufrZlcEdc.h
     ${PKGCAT_DIR}/attachments/ufmZlcLst.cpp ${PKGCAT_DIR}/attachments/ufmZlcLst.h
+    ${PKGCAT_DIR}/attachments/uZlcWarunki.cpp ${PKGCAT_DIR}/attachments/uZlcWarunki.h
+    ${PKGCAT_DIR}/attachments/ufmGlbZlcLst.cpp ${PKGCAT_DIR}/attachments/ufmGlbZlcLst.h
     ${PKGCAT_DIR}/attachments/uLogZng.cpp ${PKGCAT_DIR}/attachments/uLogZng.h
 )

@@ -11,6 +11,7 @@
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uLogZlc.h"
+#include "uZlcWarunki.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynPrzyciski.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-const QString kWyswietl = QStringLiteral("WYSWIETL");
-const QString kWlasciciel = QStringLiteral("ID_WLASCICIELA");
 const QString kTytul = QStringLiteral("_@TITLE");
 const QString kUklady = QStringLiteral("ANALIZY_UKLADY");
 
@@ -79,9 +78,7 @@ void TfmZlcLst::zbuduj()
     paFiltrZlc->setObjectName(QStringLiteral("paFiltrZlc"));
     auto *filtr = new QHBoxLayout(paFiltrZlc);
     filtr->setContentsMargins(0, 0, 0, 0);
-    sbWszystkieZlc = vyn::views::przycisk(paFiltrZlc, filtr, {"sbWszystkieZlc", "Wszystkie załączniki", "", true});
-    sbWszystkieZlc->setCheckable(true);
-    sbWszystkieZlc->setChecked(true);
+    sbWszystkieZlc = zlc::PrzyciskWszystkich(paFiltrZlc, filtr);
     if (uklad)
         uklad->insertWidget(uklad->count() - 1, paFiltrZlc);
     connect(btZapiszJako, &QToolButton::clicked, this, [this] { btZapiszJakoClick(); });
@@ -90,7 +87,7 @@ void TfmZlcLst::zbuduj()
 
 void TfmZlcLst::warunekStaly(const QString &pole, const QString &wartosc)
 {
-    rdMain->Conditions.insert({pole, TvynDbWhereConditions(vynSqlGlobal::woEqual, wartosc, QString(), false, false)});
+    zlc::Warunek(rdMain->Conditions, pole, vynSqlGlobal::woEqual, wartosc);
 }
 
 bool TfmZlcLst::uklad() const
@@ -141,17 +138,7 @@ void TfmZlcLst::BeforeShow()
 void TfmZlcLst::DodajWarunki()
 {
     TxfmListaZalezna::DodajWarunki();
-    rdMain->Conditions.erase(kWyswietl);
-    rdMain->Conditions.erase(kWlasciciel);
-    const QString ja = QString::number(LogZlc::Uzytkownik().toInt());
-    if (sbWszystkieZlc->isChecked()) {
-        if (!LogCommon::Uprawnienie(QStringLiteral("UPR_QVR_OPR"), QStringLiteral("UPRAWNIENIA_MODULY")))
-            rdMain->Conditions.insert(
-                {kWyswietl,
-                 TvynDbWhereConditions(vynSqlGlobal::woIn, QStringLiteral("0\n") + ja, QString(), false, false)});
-    } else {
-        warunekStaly(kWlasciciel, ja);
-    }
+    zlc::WarunkiWidocznosci(rdMain->Conditions, sbWszystkieZlc->isChecked());
 }
 
 void TfmZlcLst::sbWszystkieZlcClick()

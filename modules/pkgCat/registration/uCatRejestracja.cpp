@@ -5,6 +5,7 @@
 #include "uLogZlc.h"
 #include "uLogZng.h"
 #include "ufrPrdIloscDlg.h"
+#include "ufmGlbZlcLst.h"
 #include "ufmZlcLst.h"
 #include "ufrZlcEdc.h"
 #include "uxfrLista.h"
@@ -62,7 +63,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "LogZlc",
          Lista<TfmZlcLst, TxfrLista>() | Edycja<TfrZlcEdc>() | Logika<LogZlc>()},
         // attachment overview
-        {"MI_GLBZLC", {krOkno, krAkcja, krRamka}, "TfmGlbZlcLst", "", "", Czeka},
+        {"MI_GLBZLC", {krOkno, krAkcja, krRamka}, "TfmGlbZlcLst", "", "", Lista<TfmGlbZlcLst, TxfrLista>()},
         // attachment groups
         {"MI_ZNG", {krLogika}, "", "", "LogZng", Logika<LogZng>()},
         // product photos

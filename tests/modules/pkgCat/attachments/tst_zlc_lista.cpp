@@ -2,6 +2,7 @@
 // The attachment list of a record: its conditions, the e-mail and layout kinds, and its buttons.
 
 #include "ZlcTestSupport.h"
+#include "ufmGlbZlcLst.h"
 #include "ufmZlcLst.h"
 
 #include "GridTableView.h"
@@ -33,7 +34,8 @@ std::unique_ptr<TfmZlcLst> lista(const QString &mi, TAppMapa params = {})
     return f;
 }
 
-QStringList kody(const TfmZlcLst &f)
+template <class T>
+QStringList kody(const T &f)
 {
     QStringList k;
     for (int r = 0; r < f.tvMain->rowCount(); ++r)
@@ -182,4 +184,71 @@ TEST_F(ZlcLista, AddingTakesTheListsKeysAndADoubleClickOpensTheFile)
     ASSERT_EQ(otwarte.size(), 1U);
     EXPECT_TRUE(otwarte[0].endsWith(QStringLiteral("/Moj.txt")));
     cat_test::wykonaj(QStringLiteral("DELETE FROM ZALACZNIKI WHERE ID = %1").arg(id));
+}
+
+namespace {
+
+std::unique_ptr<TfmGlbZlcLst> przeglad(TAppMapa params = {})
+{
+    const int n = IDX("MI_ZLC");
+    auto f = std::make_unique<TfmGlbZlcLst>(n, n, &params, nullptr);
+    f->Inicjalizuj();
+    f->ChangeParams();
+    f->AfterCreate();
+    f->resize(1000, 400);
+    f->BeforeShow();
+    f->OnShow();
+    f->Refresh(0);
+    return f;
+}
+
+bool ma(const QStringList &kody, const char *kod)
+{
+    return kody.contains(QLatin1String(kod));
+}
+
+}   // namespace
+
+TEST_F(ZlcLista, TheOverviewListsNewestVisibleVersionsBelowSevenThousand)
+{
+    for (const auto &[kod, identyfikator] :
+         {std::pair{"Przeglad7000", 7000}, {"Przeglad6999", 6999}, {"PrzegladDzc", IDX("MI_DZC")}}) {
+        const int id = dodaj({{QStringLiteral("MI"), QString::number(identyfikator)},
+                              {QStringLiteral("_FILE_NAME"), plik(QStringLiteral("p.txt"))}});
+        ASSERT_GT(id, 0);
+        cat_test::wykonaj(
+            QStringLiteral("UPDATE ZALACZNIKI SET KOD = '%1' WHERE ID = %2").arg(QLatin1String(kod)).arg(id));
+    }
+    cat_test::prawa(QStringLiteral("UPR_QVR_OPR"));
+    auto f = przeglad();
+    QStringList k = kody(*f);
+    for (const char *jest : {"Moj", "MojPrywatny", "Obcy", "ObcyPrywatny", "InnyMi", "Przeglad6999"})
+        EXPECT_TRUE(ma(k, jest)) << jest;
+    for (const char *brak : {"MojStary", "Zdjecie", "Przeglad7000", "PrzegladDzc"})
+        EXPECT_EQ(ma(k, brak), QLatin1String(brak) == u"Zdjecie") << brak;   // photos are attachments here
+    EXPECT_EQ(AppLog::vynValue(f->Params, QStringLiteral("_@TITLE")), QStringLiteral(" · ZAŁĄCZNIKI · "));
+    EXPECT_EQ(AppLog::vynValue(f->Params, QStringLiteral("_@MULTISELECT")), QStringLiteral("1"));
+    EXPECT_FALSE(f->sbDodaj->isVisibleTo(f.get()));
+    obraz(f.get(), "zalaczniki_przeglad");
+
+    cat_test::prawa(QString());
+    f = przeglad(
+        {{QStringLiteral("_@TITLE"), QStringLiteral("Pliki")}, {QStringLiteral("_@MULTISELECT"), QStringLiteral("0")}});
+    k = kody(*f);
+    EXPECT_FALSE(ma(k, "ObcyPrywatny"));
+    EXPECT_TRUE(ma(k, "Obcy"));
+    EXPECT_TRUE(ma(k, "MojPrywatny"));
+    EXPECT_EQ(AppLog::vynValue(f->Params, QStringLiteral("_@TITLE")), QStringLiteral("Pliki"));
+    EXPECT_EQ(AppLog::vynValue(f->Params, QStringLiteral("_@MULTISELECT")), QStringLiteral("0"));
+    f->sbWszystkieZlc->click();
+    k = kody(*f);
+    EXPECT_FALSE(ma(k, "Obcy"));
+    EXPECT_TRUE(ma(k, "Moj"));
+
+    // A double click writes the file and hands it to the shell.
+    f->Refresh(moj);
+    ASSERT_EQ(f->BiezaceId(), moj);
+    f->Dwuklik();
+    ASSERT_EQ(otwarte.size(), 1U);
+    EXPECT_TRUE(otwarte[0].endsWith(QStringLiteral("/Moj.txt")));
 }
