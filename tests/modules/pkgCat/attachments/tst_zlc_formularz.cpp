@@ -3,6 +3,7 @@
 
 #include "ZlcTestSupport.h"
 #include "ufrZlcEdc.h"
+#include "uxUkladyAnaliz.h"
 
 #include "EditItem.h"
 #include "EditorTypes.h"
@@ -135,4 +136,72 @@ TEST_F(ZlcFormularz, ALayoutFormShowsTheDefaultFlagAndHidesTheFile)
     EXPECT_EQ(kolumna(id, "STATUS"), QStringLiteral("1"));
     EXPECT_EQ(kolumna(id, "FK_ZLC_UZT_WLASCICIEL"), QStringLiteral("1"));
     EXPECT_EQ(kolumna(id, "PLIK_INI"), QStringLiteral("[A]\n"));
+}
+
+TEST_F(ZlcFormularz, TheLayoutsHelperSavesLoadsAndEditsThroughTheLogic)
+{
+    ASSERT_TRUE(prawdziwyFormularz);
+    // The folders derived from a configuration folder, the analyses' temporary one among them, as
+    // the login enters them.
+    static const QTemporaryDir konfiguracja;
+    AppIF->AppConst->SetPaths(konfiguracja.path());
+    ASSERT_FALSE(AppIF->AppConst->Const(QStringLiteral("KATALOG_TYMCZASOWY_ANALIZY")).isEmpty());
+    QWidget ramka;
+    QLabel naglowek(&ramka);
+    QByteArray stan = "[Uklad]\nKolumny=A\n";
+    QByteArray odczytany;
+    TxUkladyAnaliz uklady(&ramka, &naglowek, [] {
+        return TxUkladyAnaliz::KluczAnalizy(QStringLiteral("PV"), QStringLiteral("12"), QStringLiteral("0"));
+    });
+    uklady.ZapiszWidok = [&](const QString &sciezka) {
+        QFile f(sciezka);
+        return f.open(QIODevice::WriteOnly) && f.write(stan) == stan.size();
+    };
+    uklady.PrzywrocWidok = [&](const QString &sciezka) {
+        QFile f(sciezka);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        odczytany = f.readAll();
+        return true;
+    };
+
+    // Save as: a new layout through the form, owned by the user.
+    driver.then([](QWidget *w) { static_cast<TfrZlcEdc *>(w)->edKod->setValue(QStringLiteral("Układ A")); })
+        .press(QStringLiteral("btZatwierdz"));
+    uklady.ZapiszUkladJako();
+    const int id = uklady.IdUkladu;
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(kolumna(id, "PLIK_INI"), QString::fromUtf8(stan));
+    EXPECT_EQ(kolumna(id, "KOD"), QStringLiteral("Układ A"));
+    EXPECT_EQ(kolumna(id, "FK_ZLC_UZT_WLASCICIEL"), QStringLiteral("1"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT N.MI FROM ZALACZNIKI Z JOIN ZALACZNIKI_NAGLOWKI N ON N.ID = Z.FK_ZLC_ZNG "
+                                     "WHERE Z.ID = %1")
+                          .arg(id)),
+              QString::number(AppIF->AppConst->Const(QStringLiteral("MAIN_INDEX_PIVOT_OFFSET")).toInt() + 12));
+    EXPECT_EQ(ileBin(QStringLiteral("SELECT COUNT(*) FROM BINARIA WHERE ID = %1").arg(id)), 0);
+
+    // Save: the same row gets the new arrangement; load it back.
+    stan = "[Uklad]\nKolumny=B\n";
+    uklady.ZapiszUklad();
+    EXPECT_EQ(uklady.IdUkladu, id);
+    EXPECT_EQ(kolumna(id, "PLIK_INI"), QString::fromUtf8(stan));
+    uklady.IdUkladu = 0;
+    uklady.WczytajUklad(id);
+    EXPECT_EQ(uklady.IdUkladu, id) << komunikaty.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(odczytany, stan);
+
+    // Edit: by the owner through the form; another owner's layout is refused.
+    driver.then([](QWidget *w) { static_cast<TfrZlcEdc *>(w)->edKod->setValue(QStringLiteral("Układ B")); })
+        .press(QStringLiteral("btZatwierdz"));
+    uklady.EdytujDefinicjeUkladu();
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(kolumna(id, "KOD"), QStringLiteral("Układ B"));
+    EXPECT_EQ(kolumna(id, "FK_ZLC_UZT_WLASCICIEL"), QStringLiteral("1"));
+    cat_test::wykonaj(QStringLiteral("UPDATE ZALACZNIKI SET FK_ZLC_UZT_WLASCICIEL = 2 WHERE ID = %1").arg(id));
+    TAppMapa p{{QStringLiteral("ANALIZY_UKLADY"), QStringLiteral("1")}};
+    TAppMapa w;
+    EXPECT_EQ(zlc().Edytuj(id, &p, &w, nullptr), 0);
+    EXPECT_EQ(komunikaty.lastText(),
+              QStringLiteral("Nie można edytować układu, ponieważ zalogowany użytkownik nie jest jego właścicielem."));
 }
