@@ -167,9 +167,9 @@ int LogZlc::DodajZalacznik(TAppMapa *params, QWidget *owner, int, TAppMapa *)
     const QString nazwany = parametr(params, "_FILE_NAME");
     if (!plikIni.isEmpty() && !nazwany.isEmpty()) {
         const std::optional<QString> tekst = tekstPliku(nazwany);
-        plikIni = tekst.value_or(QString());
-        if (plikIni.isEmpty())
-            plikIni = QStringLiteral(" ");   // still a layout: it never gets a content row
+        if (!tekst)
+            return -1;                                               // no layout text to store
+        plikIni = tekst->isEmpty() ? QStringLiteral(" ") : *tekst;   // still a layout: no content row
     }
     const int idRekordu = dodatnia(parametr(params, "ID_REKORDU"));
     if (idRekordu == 0)

@@ -118,6 +118,17 @@ TEST_F(Zalaczniki, NamesAreCutToTheirColumnsAndALayoutKeepsItsTextWithoutContent
     EXPECT_EQ(kolumna(uklad, "PREZENTACJA"), QStringLiteral("Zestaw A"));
     EXPECT_EQ(kolumna(uklad, "MODEL"), QStringLiteral("M1"));
     EXPECT_EQ(ileTresci(), tresci);
+
+    // A layout whose text file cannot be read adds nothing; an empty one stays a layout.
+    const int wersje = ileWersji();
+    EXPECT_EQ(dodaj({{QStringLiteral("_FILE_NAME"), katalog.filePath(QStringLiteral("brak.ini"))},
+                     {QStringLiteral("PLIK_INI"), QStringLiteral("1")}}),
+              -1);
+    EXPECT_EQ(ileWersji(), wersje);
+    const int pusty = dodaj({{QStringLiteral("_FILE_NAME"), plik(QStringLiteral("pusty.ini"), QByteArray())},
+                             {QStringLiteral("PLIK_INI"), QStringLiteral("1")}});
+    ASSERT_GT(pusty, 0);
+    EXPECT_EQ(ileTresci(), tresci);
 }
 
 TEST_F(Zalaczniki, AFileThatCannotBeStoredLeavesNoVersionAndSaysSo)
