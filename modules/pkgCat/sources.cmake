@@ -6,6 +6,7 @@ set(PKGCAT_FOLDERS
     registration
     products
     card
+    attachments
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -22,4 +23,11 @@ set(PKGCAT_SOURCES
     # the new-product wizard and the multi-record edit
     ${PKGCAT_DIR}/card/ufrPrdEdc_.cpp ${PKGCAT_DIR}/card/ufrPrdEdc_.h
     ${PKGCAT_DIR}/card/ufrPrdNowyEdc.cpp ${PKGCAT_DIR}/card/ufrPrdNowyEdc.h
+    # attachments: the version and header logic, the list of a record, its edit form and the overview
+    ${PKGCAT_DIR}/attachments/uLogZlc.cpp ${PKGCAT_DIR}/attachments/uLogZlc.h
+    ${PKGCAT_DIR}/attachments/ufrZlcEdc.cpp ${PKGCAT_DIR}/attachments/ufrZlcEdc.h
+    ${PKGCAT_DIR}/attachments/ufmZlcLst.cpp ${PKGCAT_DIR}/attachments/ufmZlcLst.h
+    ${PKGCAT_DIR}/attachments/uZlcWarunki.cpp ${PKGCAT_DIR}/attachments/uZlcWarunki.h
+    ${PKGCAT_DIR}/attachments/ufmGlbZlcLst.cpp ${PKGCAT_DIR}/attachments/ufmGlbZlcLst.h
+    ${PKGCAT_DIR}/attachments/uLogZng.cpp ${PKGCAT_DIR}/attachments/uLogZng.h
 )

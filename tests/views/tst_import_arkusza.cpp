@@ -4,6 +4,7 @@
 // the base folder.
 
 #include "AppBaseTestSupport.h"
+#include "FileDialog.h"
 #include "GridTableView.h"
 #include "IniFile.h"
 #include "RepositoryDelegate.h"
@@ -45,9 +46,9 @@ protected:
     {
         plik = dir.filePath(QStringLiteral("dane.xls"));
         ASSERT_TRUE(writeXls(plik, skoroszyt()));
-        TvynImportArkusza::UstawWyborPliku([this](QWidget *) { return wybrany; });
+        vyn::rtl::setFileDialogFunction([this](const vyn::rtl::FileDialogRequest &) { return wybrany; });
     }
-    void TearDown() override { TvynImportArkusza::UstawWyborPliku({}); }
+    void TearDown() override { vyn::rtl::setFileDialogFunction({}); }
 
     void otworz(const QString &sciezka)
     {

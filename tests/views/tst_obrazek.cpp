@@ -4,6 +4,7 @@
 
 #include "ViewsTestSupport.h"
 
+#include "FileDialog.h"
 #include "uxfmObrazek.h"
 
 #include <QDialog>
@@ -55,7 +56,7 @@ TEST_F(ObrazekTest, LoadingChangesPictureAndPathOnlyWhenThePictureLoads)
 
     // Through the file dialog: cancelled, a file that does not load, then a good one.
     QString chosen;
-    const auto previous = TxfmObrazek::setFileDialogFunction([&](QWidget *) { return chosen; });
+    const auto previous = vyn::rtl::setFileDialogFunction([&](const vyn::rtl::FileDialogRequest &) { return chosen; });
     for (const QString &path : {QString(), broken}) {
         chosen = path;
         frame.sbDodaj->click();
@@ -66,7 +67,7 @@ TEST_F(ObrazekTest, LoadingChangesPictureAndPathOnlyWhenThePictureLoads)
     frame.sbDodaj->click();
     EXPECT_EQ(frame.SciezkaObrazka(), secondPicture);
     EXPECT_EQ(frame.Obrazek().pixel(0, 0), QColor(Qt::yellow).rgb());
-    TxfmObrazek::setFileDialogFunction(previous);
+    vyn::rtl::setFileDialogFunction(previous);
 }
 
 TEST_F(ObrazekTest, RemovingEmptiesPictureAndPathButKeepsTheSwitches)

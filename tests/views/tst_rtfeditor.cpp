@@ -4,6 +4,7 @@
 
 #include "ViewsTestSupport.h"
 
+#include "FileDialog.h"
 #include "RtfWriter.h"
 #include "Shell.h"
 #include "TextImages.h"
@@ -503,6 +504,33 @@ TEST_F(RtfEditorTest, FilesOpenAndSaveByTheirExtension)
     EXPECT_EQ(editor.GetText(), other.GetText());
     ASSERT_EQ(messages.count(), 4);
     EXPECT_TRUE(messages.lastText().contains(QStringLiteral("grupy zagnieżdżone głębiej niż 200 poziomów")));
+}
+
+TEST_F(RtfEditorTest, OpenAndSaveAsAskThroughTheSharedFileDialog)
+{
+    MessageRecorder messages;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wybrany.html"));
+    std::vector<vyn::rtl::FileDialogRequest> asked;
+    QString answer = path;
+    const auto previous = vyn::rtl::setFileDialogFunction([&](const vyn::rtl::FileDialogRequest &r) {
+        asked.push_back(r);
+        return answer;
+    });
+    setText(QStringLiteral("Przez dialog"));
+    editor.findChild<QAction *>(QStringLiteral("rvActionSaveAs1"))->trigger();
+    TfmRtfEditor other;
+    other.findChild<QAction *>(QStringLiteral("rvActionOpen1"))->trigger();
+    answer.clear();   // cancelled: the text stays
+    other.findChild<QAction *>(QStringLiteral("rvActionOpen1"))->trigger();
+    vyn::rtl::setFileDialogFunction(previous);
+    ASSERT_EQ(asked.size(), 3U);
+    EXPECT_EQ(asked[0].mode, vyn::rtl::FileDialogRequest::Mode::Save);
+    EXPECT_EQ(asked[1].mode, vyn::rtl::FileDialogRequest::Mode::Open);
+    EXPECT_FALSE(asked[1].filter.isEmpty());
+    EXPECT_EQ(other.GetText(), QStringLiteral("Przez dialog"));
+    EXPECT_EQ(other.FileName(), path);
+    EXPECT_EQ(messages.count(), 0);
 }
 
 TEST_F(RtfEditorTest, FontBoxesApplyOnlyValidChoices)

@@ -2,6 +2,7 @@
 #include "uvynImportArkusza.h"
 
 #include "Convert.h"
+#include "FileDialog.h"
 #include "DataSetModel.h"
 #include "EditItem.h"
 #include "GridTableView.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <algorithm>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -35,16 +35,13 @@ const QString kExcel = QStringLiteral("Kolumny w Excelu");
 const QString kKombo = QStringLiteral("gcExel");
 constexpr int kKolumnaExcel = 1;
 
-QString domyslnyWybor(QWidget *rodzic)
+QString wyborPliku(QWidget *rodzic)
 {
-    return QFileDialog::getOpenFileName(rodzic, QString(), vyn::rtl::documentsFolder(),
-                                        vyn::workbook::Workbook::fileFilter());
-}
-
-TvynImportArkusza::TWyborPliku &wyborPliku()
-{
-    static TvynImportArkusza::TWyborPliku wybor;
-    return wybor;
+    vyn::rtl::FileDialogRequest zadanie;
+    zadanie.parent = rodzic;
+    zadanie.folder = vyn::rtl::documentsFolder();
+    zadanie.filter = vyn::workbook::Workbook::fileFilter();
+    return vyn::rtl::fileDialog(zadanie);
 }
 
 template <class T>
@@ -166,11 +163,6 @@ TvynImportArkusza::~TvynImportArkusza()
     d->polaczenie.Disconnect();
 }
 
-void TvynImportArkusza::UstawWyborPliku(TWyborPliku wybor)
-{
-    wyborPliku() = std::move(wybor);
-}
-
 QString TvynImportArkusza::SciezkaProfili() const
 {
     return QDir(vyn::rtl::baseFolder()).filePath(d->plikProfili);
@@ -180,7 +172,7 @@ QString TvynImportArkusza::SciezkaProfili() const
 
 void TvynImportArkusza::btFileClick()
 {
-    const QString sciezka = wyborPliku() ? wyborPliku()(d->rodzic) : domyslnyWybor(d->rodzic);
+    const QString sciezka = wyborPliku(d->rodzic);
     if (sciezka.isEmpty())
         return;
     edLokalizacja->setText(sciezka);

@@ -38,14 +38,10 @@ class PKGXVIEWS_EXPORT TvynImportArkusza : public QObject
 public:
     // Program-column key and its caption, in key order.
     using TKolumny = std::vector<std::pair<QString, QString>>;
-    // Asks for the file to import; an empty text when the user cancels.
-    using TWyborPliku = std::function<QString(QWidget *rodzic)>;
 
     TvynImportArkusza(QWidget *rodzic, const QString &plikProfili, const TKolumny &kolumny);
     ~TvynImportArkusza() override;
 
-    // Replaces the file dialog (tests); an empty function restores it.
-    static void UstawWyborPliku(TWyborPliku wybor);
     // The profile file's path in the writable base folder.
     QString SciezkaProfili() const;
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uxfmObrazek.h"
 
+#include "FileDialog.h"
 #include "uAppDebug.h"
 #include "uAppInterface.h"
 #include "uAppSafe.h"
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,16 +19,13 @@
 
 namespace {
 
-QString domyslnyDialog(QWidget *rodzic)
+QString wskazPlik(QWidget *rodzic)
 {
-    return QFileDialog::getOpenFileName(rodzic, QStringLiteral("Wskaż obrazek"), QString(),
-                                        QStringLiteral("Obrazy (*.bmp *.png *.jpg *.jpeg *.gif *.ico *.tif *.tiff)"));
-}
-
-TxfmObrazek::FileDialogFunction &funkcjaDialogu()
-{
-    static TxfmObrazek::FileDialogFunction f = domyslnyDialog;
-    return f;
+    vyn::rtl::FileDialogRequest zadanie;
+    zadanie.parent = rodzic;
+    zadanie.caption = QStringLiteral("Wskaż obrazek");
+    zadanie.filter = QStringLiteral("Obrazy (*.bmp *.png *.jpg *.jpeg *.gif *.ico *.tif *.tiff)");
+    return vyn::rtl::fileDialog(zadanie);
 }
 
 // A glyph of the button bar, drawn so that it needs no icon theme.
@@ -47,11 +44,6 @@ QIcon glif(const QString &znak)
 }
 
 }   // namespace
-
-TxfmObrazek::FileDialogFunction TxfmObrazek::setFileDialogFunction(FileDialogFunction function)
-{
-    return std::exchange(funkcjaDialogu(), function ? std::move(function) : FileDialogFunction(domyslnyDialog));
-}
 
 TxfmObrazek::TxfmObrazek(QWidget *owner) : QWidget(owner)
 {
@@ -145,7 +137,7 @@ void TxfmObrazek::pokaz()
 
 void TxfmObrazek::WskazObrazek()
 {
-    const QString sciezka = funkcjaDialogu()(this);
+    const QString sciezka = wskazPlik(this);
     if (sciezka.isEmpty())
         return;
     QString blad;

@@ -41,9 +41,6 @@ public:
     bool Wysrodkowany() const;
     bool Rozciagniety() const;
 
-    // The picture-file dialog of WskazObrazek: the chosen path, empty when cancelled.
-    using FileDialogFunction = std::function<QString(QWidget *parent)>;
-    static FileDialogFunction setFileDialogFunction(FileDialogFunction function);
 
     QLabel *imMain = nullptr;
     QWidget *paButtons = nullptr;

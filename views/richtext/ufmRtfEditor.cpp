@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmRtfEditor.h"
 
+#include "FileDialog.h"
 #include "ufmRtfEditorWewn.h"
 #include "vynRtfTextEdit.h"
 
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -68,12 +68,6 @@ void domyslneOdswiezenieListy(int identyfikator, int id)
 #endif
 }
 
-QString domyslnyDialogPliku(bool zapis, const QString &tytul, const QString &filtr)
-{
-    return zapis ? QFileDialog::getSaveFileName(QApplication::activeWindow(), tytul, QString(), filtr)
-                 : QFileDialog::getOpenFileName(QApplication::activeWindow(), tytul, QString(), filtr);
-}
-
 TfmRtfEditor::PrintFunction &funkcjaWydruku()
 {
     static TfmRtfEditor::PrintFunction f = domyslnyWydruk;
@@ -83,12 +77,6 @@ TfmRtfEditor::PrintFunction &funkcjaWydruku()
 TfmRtfEditor::ListRefreshFunction &funkcjaOdswiezeniaListy()
 {
     static TfmRtfEditor::ListRefreshFunction f = domyslneOdswiezenieListy;
-    return f;
-}
-
-TfmRtfEditor::FileDialogFunction &funkcjaDialoguPliku()
-{
-    static TfmRtfEditor::FileDialogFunction f = domyslnyDialogPliku;
     return f;
 }
 
@@ -156,15 +144,14 @@ TfmRtfEditor::ListRefreshFunction TfmRtfEditor::setListRefreshFunction(ListRefre
                          function ? std::move(function) : ListRefreshFunction(domyslneOdswiezenieListy));
 }
 
-TfmRtfEditor::FileDialogFunction TfmRtfEditor::setFileDialogFunction(FileDialogFunction function)
-{
-    return std::exchange(funkcjaDialoguPliku(),
-                         function ? std::move(function) : FileDialogFunction(domyslnyDialogPliku));
-}
-
 QString rtfeditor::wybierzPlik(bool zapis, const QString &tytul, const QString &filtr)
 {
-    return funkcjaDialoguPliku()(zapis, tytul, filtr);
+    using vyn::rtl::FileDialogRequest;
+    FileDialogRequest zadanie;
+    zadanie.mode = zapis ? FileDialogRequest::Mode::Save : FileDialogRequest::Mode::Open;
+    zadanie.caption = tytul;
+    zadanie.filter = filtr;
+    return vyn::rtl::fileDialog(zadanie);
 }
 
 TfmRtfEditor::TfmRtfEditor(QWidget *owner) : TvynFrame(owner), d(std::make_unique<Prywatne>())

@@ -83,9 +83,6 @@ public:
     // Refreshes an open list frame (of AppIF->OpenLists) after the letter road added record id.
     using ListRefreshFunction = std::function<void(int identifier, int id)>;
     static ListRefreshFunction setListRefreshFunction(ListRefreshFunction function);
-    // File dialogs of open, save and insert: (save flag, caption, filter) -> chosen path, empty when cancelled.
-    using FileDialogFunction = std::function<QString(bool save, const QString &caption, const QString &filter)>;
-    static FileDialogFunction setFileDialogFunction(FileDialogFunction function);
 
     // File operations of the File menu; the format follows the extension (.html/.htm, .rtf, .txt, .odt).
     bool OpenFile(const QString &path);

@@ -5,7 +5,13 @@
 #include "ufrPrdEdc.h"
 #include "ufrPrdEdc_.h"
 #include "ufrPrdNowyEdc.h"
+#include "uLogZlc.h"
+#include "uLogZng.h"
 #include "ufrPrdIloscDlg.h"
+#include "ufmGlbZlcLst.h"
+#include "ufmZlcLst.h"
+#include "ufrZlcEdc.h"
+#include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
 {
@@ -53,11 +59,16 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "LogPrd2Jm",
          Czeka},
         // attachments
-        {"MI_ZLC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmZlcLst", "TfrZlcEdc", "LogZlc", Czeka},
+        {"MI_ZLC",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmZlcLst",
+         "TfrZlcEdc",
+         "LogZlc",
+         Lista<TfmZlcLst, TxfrLista>() | Edycja<TfrZlcEdc>() | Logika<LogZlc>()},
         // attachment overview
-        {"MI_GLBZLC", {krOkno, krAkcja, krRamka}, "TfmGlbZlcLst", "", "", Czeka},
+        {"MI_GLBZLC", {krOkno, krAkcja, krRamka}, "TfmGlbZlcLst", "", "", Lista<TfmGlbZlcLst, TxfrLista>()},
         // attachment groups
-        {"MI_ZNG", {krLogika}, "", "", "LogZng", Czeka},
+        {"MI_ZNG", {krLogika}, "", "", "LogZng", Logika<LogZng>()},
         // product photos
         {"MI_BNR", {krOkno, krAkcja, krRamka}, "TfmBnrLst", "", "", Czeka},
         // substitutes

@@ -3,6 +3,7 @@
 // test's .xls writer, the dialog offscreen, the outcome read through a connection of the test's own.
 
 #include "ImportTestSupport.h"
+#include "FileDialog.h"
 #include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "LogikaTestSupport.h"
@@ -50,7 +51,7 @@ class ImportExcell : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { aplikacja(); }
-    void TearDown() override { TvynImportArkusza::UstawWyborPliku({}); }
+    void TearDown() override { vyn::rtl::setFileDialogFunction({}); }
 
     // The dialog for the target with the sheets written and opened; params beyond "TABELA" as given.
     TfrImportExcellDlg &otworz(const QString &tabela, const QList<XlsSheet> &arkusze, TAppMapa params = {})
@@ -62,7 +63,7 @@ protected:
         m_dialog->AfterCreate();
         const QString plik = m_dir.filePath(QStringLiteral("import%1.xls").arg(++m_pliki));
         EXPECT_TRUE(writeXls(plik, arkusze));
-        TvynImportArkusza::UstawWyborPliku([plik](QWidget *) { return plik; });
+        vyn::rtl::setFileDialogFunction([plik](const vyn::rtl::FileDialogRequest &) { return plik; });
         m_dialog->Arkusz->btFileClick();
         return *m_dialog;
     }
@@ -564,7 +565,7 @@ TEST_F(ImportExcell, ASheetWithAFarCellOpensWithTheColumnsThatHoldCells)
     m_dialog = std::make_unique<TfrImportExcellDlg>(nullptr, &m_params, nullptr);
     m_dialog->Inicjalizuj();
     m_dialog->AfterCreate();
-    TvynImportArkusza::UstawWyborPliku([plik](QWidget *) { return plik; });
+    vyn::rtl::setFileDialogFunction([plik](const vyn::rtl::FileDialogRequest &) { return plik; });
     m_dialog->Arkusz->btFileClick();
     EXPECT_EQ(m_dialog->Arkusz->PozycjeKomba(), (QStringList{QString(), "01_KOD", "x"}));
     EXPECT_EQ(m_dialog->Arkusz->tvExel->columnCount(), 2);

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <utility>
+
+namespace vyn::rtl {
+
+namespace {
+
+FileDialogFunction &current()
+{
+    static FileDialogFunction function;
+    return function;
+}
+
+}   // namespace
+
+QString defaultFileDialog(const FileDialogRequest &request)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return {};
+    QWidget *parent = request.parent ? request.parent : QApplication::activeWindow();
+    QString start = request.folder;
+    if (!request.fileName.isEmpty())
+        start = start.isEmpty() ? request.fileName : QDir(start).filePath(request.fileName);
+    if (request.mode == FileDialogRequest::Mode::Save) {
+        const QFileDialog::Options options =
+            request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+        return QFileDialog::getSaveFileName(parent, request.caption, start, request.filter, nullptr, options);
+    }
+    return QFileDialog::getOpenFileName(parent, request.caption, start, request.filter);
+}
+
+QString fileDialog(const FileDialogRequest &request)
+{
+    const FileDialogFunction &function = current();
+    return function ? function(request) : defaultFileDialog(request);
+}
+
+FileDialogFunction setFileDialogFunction(FileDialogFunction function)
+{
+    return std::exchange(current(), std::move(function));
+}
+
+}   // namespace vyn::rtl
