@@ -2,4 +2,4 @@
 #include "ufmLmsLst.h"
 
 const TOpisSlownika kOpisLmsLst = {
-    "fmLmsLst", {{"ID", 60, false, false}, {"KOD", 100}, {"OPIS", 300}}, nullptr, true, {}};
+    "fmLmsLst", {{"ID", 60, false, false}, {"KOD", 100}, {"OPIS", 300}}, " · LOKALIZACJE OBIEKTÓW · ", true, {}};

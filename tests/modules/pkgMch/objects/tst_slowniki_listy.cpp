@@ -207,7 +207,7 @@ TEST_F(SlownikiListy, KolumnyITytuly)
         bool filtr;
         const char *tytul;
     } przypadki[] = {
-        {kLms, {"KOD 100", "OPIS 300"}, false, nullptr},
+        {kLms, {"KOD 100", "OPIS 300"}, false, " · LOKALIZACJE OBIEKTÓW · "},
         {kLne, {"KOD 124", "NAZWA 200", "STAN_LICZNIKA 100", "OPIS 400"}, false, " · LINIE PRODUKCYJNE · "},
         {kTms, {"NAZWA 191", "OPIS 445"}, true, " · TYPY OBIEKTÓW · "},
         {kGms, {"NAZWA 200", "OPIS 400"}, true, " · GRUPY OBIEKTÓW · "},
@@ -224,10 +224,8 @@ TEST_F(SlownikiListy, KolumnyITytuly)
         if (!p.filtr) {
             EXPECT_TRUE(lista->laFilter->isHidden());
         }
-        if (p.tytul)
-            EXPECT_EQ(lista->getTitle(), QString::fromUtf8(p.tytul));
-        else
-            EXPECT_EQ(lista->Params->count(QStringLiteral("_@TITLE")), 0u);
+        // Each list carries its own title, also where it opens as a picker without one.
+        EXPECT_EQ(lista->getTitle(), QString::fromUtf8(p.tytul));
         auto *zTytulem = otworz<TxfmLista>(
             p.identyfikator, p.identyfikator,
             {{QStringLiteral("_@NO_DETAILS"), QStringLiteral("1")}, {QStringLiteral("_@TITLE"), wlasny}});
