@@ -717,3 +717,85 @@ TEST(ProductProcedures, CategoryMayChangeOnlyWithoutDocumentLinesOrStock)
         EXPECT_EQ(run(s, "P_PRD_SPRAWDZ_KPR", {{"PI_PRD_ID", prd}}), QLatin1String(c.result));
     }
 }
+
+TEST(ProductViews, ProductViewHasOneRowPerProductWithItsDefaultSupplier)
+{
+    DictionarySession s;
+    const QString cable = product(s, QStringLiteral("KABEL"), QStringLiteral(", FK_SVT_SPRZEDAZ, FK_SVT_ZAKUP"),
+                                  QStringLiteral(", 2, 5"));
+    const QString finalProduct =
+        product(s, QStringLiteral("SZAFA"), QStringLiteral(", PRODUKT_KONCOWY"), QStringLiteral(", 1"));
+    const QString service = product(s, QStringLiteral("MONTAZ"), QStringLiteral(", USLUGA"), QStringLiteral(", 1"));
+    const QString group = key(s, "G_CGR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Kolor')").arg(group)));
+    const QString withFeatures = product(s, QStringLiteral("FARBA"), QStringLiteral(", FK_CGR"), QStringLiteral(", ") + group);
+    const QString variant = product(s, QStringLiteral("FARBA-CZ"), QStringLiteral(", POZIOM_CECHY, FK_PRD_BAZOWY"),
+                                    QStringLiteral(", 1, ") + withFeatures);
+
+    QStringList suppliers;
+    for (const char *code : {"HURT", "DETAL"}) {
+        suppliers << key(s, "G_KNT_ID");
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, '%2', 'Firma %2')")
+                              .arg(suppliers.last(), QLatin1String(code))));
+    }
+    QStringList links;
+    for (int i = 0; i < 2; ++i) {
+        links << key(s, "G_KNT2PRD_ID");
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, CENA_ZAKUPU, FK_WLT, DOMYSLNY) "
+                                         "VALUES (%1, %2, %3, %4, %5, 1)")
+                              .arg(links[i], cable, suppliers[i], QString::number(10 + i), QString::number(i + 1))));
+    }
+    const QString basicList = s.value(QStringLiteral("SELECT CNN_PODSTAWOWY FROM STALE_SYSTEMOWE WHERE ID = 1"));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA) VALUES (%1, %2, %3, 19.5)")
+                          .arg(key(s, "G_CEN_ID"), basicList, cable)));
+
+    const auto count = [&] {
+        return s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY")).toInt();
+    };
+    const int products = s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY")).toInt();
+    const QString supplierOfCable = QStringLiteral(
+        "SELECT KNT_KOD_DOSTAWCY || '|' || FK_KNT_DOSTAWCA || '|' || CENA_ZAKUPU FROM V_PRODUKTY WHERE ID = %1")
+                                        .arg(cable);
+    // The second default link took the mark from the first.
+    EXPECT_EQ(count(), products);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(DOMYSLNY, '') FROM (SELECT DOMYSLNY FROM KNT_2_PRD WHERE FK_PRD = "
+                                     "%1 ORDER BY ID)")
+                          .arg(cable)),
+              QStringLiteral("01"));
+    EXPECT_EQ(s.value(supplierOfCable), QStringLiteral("DETAL|%1|11.000000").arg(suppliers[1]));
+
+    // Making the first link the default again moves the mark back; still one row per product.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE KNT_2_PRD SET DOMYSLNY = 1 WHERE ID = %1").arg(links[0])));
+    EXPECT_EQ(count(), products);
+    EXPECT_EQ(s.value(supplierOfCable), QStringLiteral("HURT|%1|10.000000").arg(suppliers[0]));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT SVT_SPRZEDAZ_KOD || '|' || SVT_ZAKUP_KOD || '|' || CENA_SPR_DOMYSLNA || "
+                                     "'|' || WLT_KOD_SPR_DOMYSLNA || '|' || WLT_KOD_ZAKUPU FROM V_PRODUKTY WHERE ID = %1")
+                          .arg(cable)),
+              QStringLiteral("8%|zw.|19.500000|") +
+                  s.value(QStringLiteral("SELECT W.KOD FROM CENNIKI C JOIN WALUTY W ON W.ID = C.FK_WLT WHERE C.ID = %1")
+                              .arg(basicList)) +
+                  QLatin1Char('|') + s.value(QStringLiteral("SELECT KOD FROM WALUTY WHERE ID = 1")));
+
+    // Type, feature status and the base-product mark.
+    struct Row
+    {
+        QString id;
+        const char *expected;   // TYP|CECHY_STATUS|BAZOWY
+    };
+    const Row rows[] = {{cable, "0|0|1"},
+                        {finalProduct, "1|0|1"},
+                        {service, "2|0|1"},
+                        {withFeatures, "0|1|1"},
+                        {variant, "0|2|0"}};
+    for (const Row &r : rows)
+        EXPECT_EQ(s.value(QStringLiteral("SELECT TYP || '|' || CECHY_STATUS || '|' || BAZOWY FROM V_PRODUKTY WHERE "
+                                         "ID = %1")
+                              .arg(r.id)),
+                  QLatin1String(r.expected))
+            << r.id.toStdString();
+
+    // The built-in rows carry their mark, so that the lists can keep them out.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY WHERE SYSTEMOWY = 0")),
+              s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE SYSTEMOWY = 0")));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
