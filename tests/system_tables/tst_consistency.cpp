@@ -22,7 +22,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_LOGOWANIA"),
     QStringLiteral("V_HISTORIA"),
     QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),
-    QStringLiteral("V_KNT_2_PRD"),
     QStringLiteral("P_CENA_SPRZEDAZY"),
     QStringLiteral("P_CENA_ZAKUPU"),
     QStringLiteral("V_ZAMIENNIKI_STANY"),
