@@ -799,3 +799,40 @@ TEST(ProductViews, ProductViewHasOneRowPerProductWithItsDefaultSupplier)
               s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE SYSTEMOWY = 0")));
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
+
+TEST(ProductTriggers, NewSubstitutesComeAfterTheProductsOthers)
+{
+    DictionarySession s;
+    const QString paint = product(s, QStringLiteral("FARBA"));
+    const QString other = product(s, QStringLiteral("LAKIER"));
+    QStringList substitutes;
+    for (const char *code : {"FARBA-A", "FARBA-B", "FARBA-C", "FARBA-D"})
+        substitutes << product(s, QLatin1String(code));
+    const auto add = [&](const QString &owner, const QString &substitute, const QString &priority) {
+        const QString id = key(s, "G_ZMN_ID");
+        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO ZAMIENNIKI (ID, FK_PRD, FK_PRD_ZAMIENNIK%1) VALUES (%2, %3, %4%5)")
+                              .arg(priority.isEmpty() ? QString() : QStringLiteral(", PRIORYTET"), id, owner, substitute,
+                                   priority.isEmpty() ? QString() : QStringLiteral(", ") + priority)));
+        return s.value(QStringLiteral("SELECT PRIORYTET FROM ZAMIENNIKI WHERE ID = %1").arg(id));
+    };
+    struct Case
+    {
+        const QString &owner;
+        int substitute;
+        const char *given;      // "" leaves the column out
+        const char *expected;
+    };
+    const Case cases[] = {
+        {paint, 0, "", "1"},  {paint, 1, "", "2"},   {paint, 2, "0", "3"},
+        {other, 0, "", "1"},   // another product counts on its own
+        {paint, 3, "7", "7"},  // a priority given is kept
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(add(c.owner, substitutes[c.substitute], QLatin1String(c.given)), QLatin1String(c.expected))
+            << c.substitute << " " << c.given;
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(PRD_ZAMIENNIK_KOD, ',') FROM (SELECT PRD_ZAMIENNIK_KOD FROM "
+                                     "V_ZAMIENNIKI WHERE FK_PRD = %1 ORDER BY PRIORYTET)")
+                          .arg(paint)),
+              QStringLiteral("FARBA-A,FARBA-B,FARBA-C,FARBA-D"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
