@@ -6,6 +6,7 @@ set(PKGCAT_FOLDERS
     registration
     products
     card
+    list
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -22,4 +23,6 @@ set(PKGCAT_SOURCES
     # the new-product wizard and the multi-record edit
     ${PKGCAT_DIR}/card/ufrPrdEdc_.cpp ${PKGCAT_DIR}/card/ufrPrdEdc_.h
     ${PKGCAT_DIR}/card/ufrPrdNowyEdc.cpp ${PKGCAT_DIR}/card/ufrPrdNowyEdc.h
+    # the product list
+    ${PKGCAT_DIR}/list/ufmPrdLst.cpp ${PKGCAT_DIR}/list/ufmPrdLst.h
 )

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The product list made by its registered creator over the fixture catalogue: the standing
+// conditions its parameters choose, the active-only switch, the title of a category, the commands
+// of one-window mode, the tabs by rights, and the values and parameters of add, clone and edit;
+// widgets offscreen.
+
+#include "CatTestSupport.h"
+#include "GridControl.h"
+#include "GridTableView.h"
+#include "ufmPrdLst.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <memory>
+
+using namespace cat_test;
+
+namespace {
+
+constexpr int kListaPrd = IDX("MI_PRD");
+
+struct ProduktyListy
+{
+    int surowiec = 0, wyrob = 0, usluga = 0, czesc = 0, nieaktywny = 0, opakowanie = 0, zKategorii = 0, zCechami = 0;
+};
+
+ProduktyListy &produktyListy()
+{
+    static ProduktyListy p;
+    return p;
+}
+
+class PrdLst : public Katalog
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Katalog::SetUpTestSuite();
+        ProduktyListy &p = produktyListy();
+        const int kategoria = nowyKlucz("G_KPR_ID");
+        wykonaj(QStringLiteral("INSERT INTO KATEGORIE_PRODUKTOW (ID, SYMBOL) VALUES (%1, 'S1')").arg(kategoria));
+        p.surowiec = produkt(QStringLiteral("L-SUR"), QStringLiteral("NAZWA"), QStringLiteral("'blacha'"));
+        p.wyrob = produkt(QStringLiteral("L-WYR"), QStringLiteral("PRODUKT_KONCOWY"), QStringLiteral("1"));
+        p.usluga = produkt(QStringLiteral("L-USL"), QStringLiteral("USLUGA"), QStringLiteral("1"));
+        p.czesc = produkt(QStringLiteral("L-CZ"), QStringLiteral("CZESC"), QStringLiteral("1"));
+        p.nieaktywny = produkt(QStringLiteral("L-NIE"), QStringLiteral("NIEAKTYWNY"), QStringLiteral("1"));
+        p.opakowanie = produkt(QStringLiteral("L-OPK"), QStringLiteral("OPAKOWANIE"), QStringLiteral("1"));
+        p.zKategorii = produkt(QStringLiteral("L-KAT"), QStringLiteral("FK_KPR"), QString::number(kategoria));
+        const int grupa = nowyKlucz("G_CGR_ID");
+        wykonaj(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Kolor')").arg(grupa));
+        p.zCechami = produkt(QStringLiteral("L-CGR"), QStringLiteral("FK_CGR"), QString::number(grupa));
+        m_kategoria = kategoria;
+    }
+    void SetUp() override
+    {
+        Katalog::SetUp();
+        prawa(kWszystkiePrawa + QStringLiteral(",UPR_MSZ_MCZ,UPR_SPR_CSP_IMD,UPR_SPR_DKM_IMD,UPR_PRD_RCP"));
+        host = std::make_unique<QWidget>();
+        host->resize(1200, 800);
+    }
+    void TearDown() override { host.reset(); }
+
+    TfmPrdLst *lista(TAppMapa parametry = {})
+    {
+        m_parametry = std::move(parametry);
+        auto *l = qobject_cast<TfmPrdLst *>(AppIF->fmLista(kListaPrd, kListaPrd, kListaPrd, &m_parametry, host.get()));
+        EXPECT_NE(l, nullptr);
+        return l;
+    }
+    // The codes of this test's products the list shows, sorted.
+    static QStringList kody(const TxfmListaBazowa *l)
+    {
+        QStringList k;
+        for (int r = 0; r < l->tvMain->rowCount(); ++r) {
+            const QString kod = l->tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+            if (kod.startsWith(QLatin1String("L-")))
+                k << kod;
+        }
+        k.sort();
+        return k;
+    }
+    static QStringList zakladki(const TxfmLista *l)
+    {
+        QStringList t;
+        for (int i = 0; i < l->pcDetails->count(); ++i)
+            if (l->pcDetails->isTabVisible(i))
+                t << l->pcDetails->tabText(i);
+        return t;
+    }
+
+    std::unique_ptr<QWidget> host;
+    TAppMapa m_parametry;
+    static inline int m_kategoria = 0;
+};
+
+const QStringList kAktywneListy = {"L-CGR", "L-CZ", "L-KAT", "L-OPK", "L-SUR", "L-USL", "L-WYR"};
+
+}   // namespace
+
+TEST_F(PrdLst, ParametryWybierajaWarunkiStale)
+{
+    const ProduktyListy &p = produktyListy();
+    struct Przypadek
+    {
+        const char *opis;
+        TAppMapa parametry;
+        const char *prawa;   // null: every right
+        QStringList kody;
+        bool kompletacja;   // the kitting buttons shown
+    };
+    const QString bezCzesci = QStringLiteral("UPR_MGZ_ASR_EDC,UPR_MGZ_ASR_USW");
+    const std::vector<Przypadek> przypadki = {
+        {"plain", {}, nullptr, kAktywneListy, true},
+        {"substitutes: not itself, no service, no final product",
+         {{"ZAMIENNIKI_DLA", QString::number(p.surowiec)}},
+         nullptr,
+         {"L-CGR", "L-CZ", "L-KAT", "L-OPK"},
+         true},
+        {"packaging", {{"OPAKOWANIE", "x"}}, nullptr, {"L-OPK"}, true},
+        {"category", {{"FK_KPR", QString::number(m_kategoria)}}, nullptr, {"L-KAT"}, true},
+        {"parts", {{"CZESC", "1"}}, nullptr, {"L-CZ"}, false},
+        {"parts without the right", {{"CZESC", "1"}}, "", {}, false},
+        {"no parts without the right", {}, "", {"L-CGR", "L-KAT", "L-OPK", "L-SUR", "L-USL", "L-WYR"}, true},
+        {"services", {{"USLUGA", "x"}}, nullptr, {"L-USL"}, false},
+        {"final only", {{"TYLKO_KONCOWY", "1"}}, nullptr, {"L-WYR"}, true},
+        {"not final",
+         {{"TYLKO_NIEKONCOWY", "1"}},
+         nullptr,
+         {"L-CGR", "L-CZ", "L-KAT", "L-OPK", "L-SUR", "L-USL"},
+         true},
+        {"no services",
+         {{"TYLKO_NIEUSLUGI", "1"}},
+         nullptr,
+         {"L-CGR", "L-CZ", "L-KAT", "L-OPK", "L-SUR", "L-WYR"},
+         true},
+        {"services only", {{"TYLKO_USLUGA", "1"}}, nullptr, {"L-USL"}, false},
+        {"not stock-kept", {{"TYLKO_NIESTANOWY", "1"}}, nullptr, kAktywneListy, false},
+        {"with a feature group", {{"CECHY", "x"}}, nullptr, {"L-CGR"}, true},
+        {"variants of a product without any", {{"FK_CGR", QString::number(p.zCechami)}}, nullptr, {}, true},
+        {"a key parameter that is no number", {{"FK_GPR", "1 OR 1=1"}}, nullptr, {}, true},
+    };
+    for (const Przypadek &c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        prawa(c.prawa ? QString::fromLatin1(c.prawa) + bezCzesci : kWszystkiePrawa + QStringLiteral(",UPR_MSZ_MCZ"));
+        std::unique_ptr<TfmPrdLst> l(lista(c.parametry));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(kody(l.get()), c.kody);
+        EXPECT_EQ(!l->btKompletuj->isHidden(), c.kompletacja);
+        EXPECT_EQ(!l->btDekompletuj->isHidden(), c.kompletacja);
+        EXPECT_EQ((*l->Params)[QStringLiteral("_@TL_FILTER_FIELD")], QStringLiteral("FK_GPU"));
+        EXPECT_EQ((*l->Params)[QStringLiteral("_@NO_SYS_RECORDS")], QStringLiteral("1"));
+    }
+}
+
+TEST_F(PrdLst, TylkoAktywnyIRefreshPoZmianie)
+{
+    std::unique_ptr<TfmPrdLst> l(lista());
+    EXPECT_TRUE(l->ckAktywne->isChecked());
+    EXPECT_TRUE(l->ckAktywne->isEnabled());
+    EXPECT_EQ(l->ckAktywne->text(), QStringLiteral("Tylko aktywny"));
+    l->ckAktywne->setChecked(false);
+    EXPECT_TRUE(kody(l.get()).contains(QStringLiteral("L-NIE")));
+    l->ckAktywne->setChecked(true);
+    EXPECT_FALSE(kody(l.get()).contains(QStringLiteral("L-NIE")));
+
+    std::unique_ptr<TfmPrdLst> zablokowana(lista({{"TYLKO_AKTYWNY", "1"}}));
+    EXPECT_TRUE(zablokowana->ckAktywne->isChecked());
+    EXPECT_FALSE(zablokowana->ckAktywne->isEnabled());
+    EXPECT_FALSE(kody(zablokowana.get()).contains(QStringLiteral("L-NIE")));
+}
+
+TEST_F(PrdLst, TytulKategoriiJednoOknoIZakladki)
+{
+    std::unique_ptr<TfmPrdLst> l(lista({{"FK_KPR", QString::number(m_kategoria)}}));
+    EXPECT_EQ((*l->Params)[QStringLiteral("_@TITLE")], QStringLiteral(" · LISTA ASORTYMENTU Z GRUPY 'S1' · "));
+    std::unique_ptr<TfmPrdLst> brak(lista({{"FK_KPR", "999999"}}));
+    EXPECT_EQ((*brak->Params)[QStringLiteral("_@TITLE")], QStringLiteral(" · LISTA ASORTYMENTU Z GRUPY '' · "));
+    EXPECT_TRUE(kody(brak.get()).isEmpty());
+
+    // Normal mode: print, kitting and attach; one-window mode: only its own add and clone.
+    std::unique_ptr<TfmPrdLst> zwykla(lista());
+    const auto widoczne = [](const TfmPrdLst &x) {
+        return QList<bool>{!x.sbDrukuj->isHidden(),           !x.btKompletuj->isHidden(),
+                           !x.btDekompletuj->isHidden(),      !x.sbPodepnij->isHidden(),
+                           !x.sbDodajJednymOknem->isHidden(), !x.sbKlonujJednymOknem->isHidden()};
+    };
+    EXPECT_EQ(widoczne(*zwykla), (QList<bool>{true, true, true, true, false, false}));
+    std::unique_ptr<TfmPrdLst> jednoOkno(lista({{"OPERACJE_JEDNYM_OKNEM", "1"}}));
+    EXPECT_EQ(widoczne(*jednoOkno), (QList<bool>{false, false, false, false, true, true}));
+
+    // Tabs by rights: prices, sales and recipes need theirs.
+    EXPECT_EQ(zakladki(zwykla.get()),
+              (QStringList{"Ceny", "Cechy", "Sprzedaż", "Receptury", "Warianty", "Zamienniki",
+                           "Wykorzystanie w produkcji", "Załączniki", "Zdjęcia"}));
+    prawa(kWszystkiePrawa);
+    std::unique_ptr<TfmPrdLst> bezPraw(lista());
+    const QStringList bez = zakladki(bezPraw.get());
+    for (const char *t : {"Ceny", "Sprzedaż", "Receptury", "Wykorzystanie w produkcji"})
+        EXPECT_FALSE(bez.contains(QString::fromUtf8(t))) << t;
+    for (const char *t : {"Cechy", "Warianty", "Zamienniki"})
+        EXPECT_TRUE(bez.contains(QString::fromUtf8(t))) << t;
+}
+
+TEST_F(PrdLst, CzescTrafiaDoWartosciDodaniaIKlonuIParametrowEdycji)
+{
+    // The product logic as a stand-in that records what the list hands it.
+    struct Nagrywajaca : TLog
+    {
+        Nagrywajaca() : TLog(kListaPrd) {}
+        int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+        {
+            return zapisz("Dodaj", 0, params, wartosci);
+        }
+        int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+        {
+            return zapisz("Klonuj", id, params, wartosci);
+        }
+        int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+        {
+            return zapisz("Edytuj", id, params, wartosci);
+        }
+        int EdytujWiele(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+        {
+            return zapisz("EdytujWiele", 0, params, wartosci);
+        }
+        int zapisz(const char *operacja, int id, const TAppMapa *params, const TAppMapa *wartosci)
+        {
+            wywolania << QStringLiteral("%1 %2 wartosci:%3 parametry:%4")
+                             .arg(QLatin1String(operacja))
+                             .arg(id > 0 ? 1 : 0)
+                             .arg(AppLog::vynValue(wartosci, QStringLiteral("CZESC")),
+                                  AppLog::vynValue(params, QStringLiteral("CZESC")));
+            return 0;
+        }
+        QStringList wywolania;
+    };
+    Nagrywajaca logika;
+    for (const char *czesc : {"1", ""}) {
+        SCOPED_TRACE(czesc);
+        std::unique_ptr<TfmPrdLst> l(lista({{"CZESC", czesc}}));
+        l->LogicObject = &logika;
+        logika.wywolania.clear();
+        TAppMapa w1, p1, w2, p2, w3, p3;
+        l->DodajRekord(&w1, &p1);
+        l->KlonujRekord(&w2, &p2);
+        l->EdytujRekord(&w3, &p3);
+        const QString c = QLatin1String(czesc);
+        EXPECT_EQ(logika.wywolania,
+                  (QStringList{QStringLiteral("Dodaj 0 wartosci:%1 parametry:").arg(c),
+                               QStringLiteral("Klonuj 1 wartosci:%1 parametry:").arg(c),
+                               QStringLiteral("Edytuj 1 wartosci: parametry:%1").arg(c)}));
+        EXPECT_EQ(p3[QStringLiteral("_@ITEMS_COUNT")], QStringLiteral("1"));
+        l->LogicObject = nullptr;
+    }
+}
