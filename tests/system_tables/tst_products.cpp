@@ -728,7 +728,8 @@ TEST(ProductViews, ProductViewHasOneRowPerProductWithItsDefaultSupplier)
     const QString service = product(s, QStringLiteral("MONTAZ"), QStringLiteral(", USLUGA"), QStringLiteral(", 1"));
     const QString group = key(s, "G_CGR_ID");
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Kolor')").arg(group)));
-    const QString withFeatures = product(s, QStringLiteral("FARBA"), QStringLiteral(", FK_CGR"), QStringLiteral(", ") + group);
+    const QString withFeatures =
+        product(s, QStringLiteral("FARBA"), QStringLiteral(", FK_CGR"), QStringLiteral(", ") + group);
     const QString variant = product(s, QStringLiteral("FARBA-CZ"), QStringLiteral(", POZIOM_CECHY, FK_PRD_BAZOWY"),
                                     QStringLiteral(", 1, ") + withFeatures);
 
@@ -749,13 +750,12 @@ TEST(ProductViews, ProductViewHasOneRowPerProductWithItsDefaultSupplier)
     ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA) VALUES (%1, %2, %3, 19.5)")
                           .arg(key(s, "G_CEN_ID"), basicList, cable)));
 
-    const auto count = [&] {
-        return s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY")).toInt();
-    };
+    const auto count = [&] { return s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY")).toInt(); };
     const int products = s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY")).toInt();
-    const QString supplierOfCable = QStringLiteral(
-        "SELECT KNT_KOD_DOSTAWCY || '|' || FK_KNT_DOSTAWCA || '|' || CENA_ZAKUPU FROM V_PRODUKTY WHERE ID = %1")
-                                        .arg(cable);
+    const QString supplierOfCable =
+        QStringLiteral(
+            "SELECT KNT_KOD_DOSTAWCY || '|' || FK_KNT_DOSTAWCA || '|' || CENA_ZAKUPU FROM V_PRODUKTY WHERE ID = %1")
+            .arg(cable);
     // The second default link took the mark from the first.
     EXPECT_EQ(count(), products);
     EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(DOMYSLNY, '') FROM (SELECT DOMYSLNY FROM KNT_2_PRD WHERE FK_PRD = "
@@ -768,13 +768,14 @@ TEST(ProductViews, ProductViewHasOneRowPerProductWithItsDefaultSupplier)
     ASSERT_TRUE(s.run(QStringLiteral("UPDATE KNT_2_PRD SET DOMYSLNY = 1 WHERE ID = %1").arg(links[0])));
     EXPECT_EQ(count(), products);
     EXPECT_EQ(s.value(supplierOfCable), QStringLiteral("HURT|%1|10.000000").arg(suppliers[0]));
-    EXPECT_EQ(s.value(QStringLiteral("SELECT SVT_SPRZEDAZ_KOD || '|' || SVT_ZAKUP_KOD || '|' || CENA_SPR_DOMYSLNA || "
-                                     "'|' || WLT_KOD_SPR_DOMYSLNA || '|' || WLT_KOD_ZAKUPU FROM V_PRODUKTY WHERE ID = %1")
-                          .arg(cable)),
-              QStringLiteral("8%|zw.|19.500000|") +
-                  s.value(QStringLiteral("SELECT W.KOD FROM CENNIKI C JOIN WALUTY W ON W.ID = C.FK_WLT WHERE C.ID = %1")
-                              .arg(basicList)) +
-                  QLatin1Char('|') + s.value(QStringLiteral("SELECT KOD FROM WALUTY WHERE ID = 1")));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT SVT_SPRZEDAZ_KOD || '|' || SVT_ZAKUP_KOD || '|' || CENA_SPR_DOMYSLNA || "
+                               "'|' || WLT_KOD_SPR_DOMYSLNA || '|' || WLT_KOD_ZAKUPU FROM V_PRODUKTY WHERE ID = %1")
+                    .arg(cable)),
+        QStringLiteral("8%|zw.|19.500000|")
+            + s.value(QStringLiteral("SELECT W.KOD FROM CENNIKI C JOIN WALUTY W ON W.ID = C.FK_WLT WHERE C.ID = %1")
+                          .arg(basicList))
+            + QLatin1Char('|') + s.value(QStringLiteral("SELECT KOD FROM WALUTY WHERE ID = 1")));
 
     // Type, feature status and the base-product mark.
     struct Row
@@ -782,11 +783,8 @@ TEST(ProductViews, ProductViewHasOneRowPerProductWithItsDefaultSupplier)
         QString id;
         const char *expected;   // TYP|CECHY_STATUS|BAZOWY
     };
-    const Row rows[] = {{cable, "0|0|1"},
-                        {finalProduct, "1|0|1"},
-                        {service, "2|0|1"},
-                        {withFeatures, "0|1|1"},
-                        {variant, "0|2|0"}};
+    const Row rows[] = {
+        {cable, "0|0|1"}, {finalProduct, "1|0|1"}, {service, "2|0|1"}, {withFeatures, "0|1|1"}, {variant, "0|2|0"}};
     for (const Row &r : rows)
         EXPECT_EQ(s.value(QStringLiteral("SELECT TYP || '|' || CECHY_STATUS || '|' || BAZOWY FROM V_PRODUKTY WHERE "
                                          "ID = %1")
@@ -810,22 +808,23 @@ TEST(ProductTriggers, NewSubstitutesComeAfterTheProductsOthers)
         substitutes << product(s, QLatin1String(code));
     const auto add = [&](const QString &owner, const QString &substitute, const QString &priority) {
         const QString id = key(s, "G_ZMN_ID");
-        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO ZAMIENNIKI (ID, FK_PRD, FK_PRD_ZAMIENNIK%1) VALUES (%2, %3, %4%5)")
-                              .arg(priority.isEmpty() ? QString() : QStringLiteral(", PRIORYTET"), id, owner, substitute,
-                                   priority.isEmpty() ? QString() : QStringLiteral(", ") + priority)));
+        EXPECT_TRUE(
+            s.run(QStringLiteral("INSERT INTO ZAMIENNIKI (ID, FK_PRD, FK_PRD_ZAMIENNIK%1) VALUES (%2, %3, %4%5)")
+                      .arg(priority.isEmpty() ? QString() : QStringLiteral(", PRIORYTET"), id, owner, substitute,
+                           priority.isEmpty() ? QString() : QStringLiteral(", ") + priority)));
         return s.value(QStringLiteral("SELECT PRIORYTET FROM ZAMIENNIKI WHERE ID = %1").arg(id));
     };
     struct Case
     {
         const QString &owner;
         int substitute;
-        const char *given;      // "" leaves the column out
+        const char *given;   // "" leaves the column out
         const char *expected;
     };
     const Case cases[] = {
-        {paint, 0, "", "1"},  {paint, 1, "", "2"},   {paint, 2, "0", "3"},
-        {other, 0, "", "1"},   // another product counts on its own
-        {paint, 3, "7", "7"},  // a priority given is kept
+        {paint, 0, "", "1"},  {paint, 1, "", "2"},
+        {paint, 2, "0", "3"}, {other, 0, "", "1"},   // another product counts on its own
+        {paint, 3, "7", "7"},                        // a priority given is kept
     };
     for (const Case &c : cases)
         EXPECT_EQ(add(c.owner, substitutes[c.substitute], QLatin1String(c.given)), QLatin1String(c.expected))
