@@ -21,6 +21,8 @@ public:
     ~TfmPrdLst() override;
 
     void AfterCreate() override;
+    // The start filter of LIKE_FILTER on the loaded rows: code, barcode or name containing the text.
+    void BeforeShow() override;
     void DodajWarunki() override;
     int DodajRekord(TAppMapa *values, TAppMapa *params) override;
     int EdytujRekord(TAppMapa *values, TAppMapa *params) override;

@@ -255,3 +255,32 @@ TEST_F(PrdLst, CzescTrafiaDoWartosciDodaniaIKlonuIParametrowEdycji)
         l->LogicObject = nullptr;
     }
 }
+
+TEST_F(PrdLst, FiltrStartowyNaWczytanychWierszach)
+{
+    const int kod = produkt(QStringLiteral("F-KODab"));
+    const int kreskowy = produkt(QStringLiteral("F-KRESK"), QStringLiteral("KOD_KRESKOWY"), QStringLiteral("'590ab1'"));
+    const int nazwa = produkt(QStringLiteral("F-NAZWA"), QStringLiteral("NAZWA"), QStringLiteral("'tabela'"));
+    const int inny = produkt(QStringLiteral("F-INNY"), QStringLiteral("NAZWA"), QStringLiteral("'krzeslo'"));
+    const auto widoczne = [](const TxfmListaBazowa *l) {
+        QStringList k;
+        for (int r = 0; r < l->tvMain->rowCount(); ++r) {
+            const QString kod = l->tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+            if (kod.startsWith(QLatin1String("F-")))
+                k << kod;
+        }
+        k.sort();
+        return k;
+    };
+    std::unique_ptr<TfmPrdLst> l(lista({{"LIKE_FILTER", "ab"}}));
+    EXPECT_EQ(widoczne(l.get()), (QStringList{"F-KODab", "F-KRESK", "F-NAZWA"}));
+    EXPECT_FALSE(l->tvMain->filterText().isEmpty());
+    std::unique_ptr<TfmPrdLst> bez(lista());
+    EXPECT_EQ(widoczne(bez.get()), (QStringList{"F-INNY", "F-KODab", "F-KRESK", "F-NAZWA"}));
+    EXPECT_TRUE(bez->tvMain->filterText().isEmpty());
+    wykonaj(QStringLiteral("DELETE FROM PRODUKTY WHERE ID IN (%1, %2, %3, %4)")
+                .arg(kod)
+                .arg(kreskowy)
+                .arg(nazwa)
+                .arg(inny));
+}
