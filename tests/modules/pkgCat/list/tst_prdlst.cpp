@@ -284,3 +284,45 @@ TEST_F(PrdLst, FiltrStartowyNaWczytanychWierszach)
                 .arg(nazwa)
                 .arg(inny));
 }
+
+TEST_F(PrdLst, ProduktyDokumentuCzytaneRazPrzyUtworzeniu)
+{
+    const ProduktyListy &p = produktyListy();
+    const auto dokument = [](const char *kod) {
+        const int id = nowyKlucz("G_DEW_ID");
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                               "DATA_WYSTAWIENIA) SELECT %1, '%2', ID, 1, 1, 1, '2025-03-01' FROM DOKUMENTY WHERE "
+                               "KOD = 'RW'")
+                    .arg(id)
+                    .arg(QLatin1String(kod)));
+        return id;
+    };
+    const auto pozycja = [](int dew, int prd) {
+        const int id = nowyKlucz("G_DPZ_ID");
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA, CENA_ZAKUPU) VALUES (%1, %2, %3, 1, 'X', 1, 1, 0, 0)")
+                    .arg(id)
+                    .arg(dew)
+                    .arg(prd));
+        return id;
+    };
+    const int pierwszy = dokument("RW/L1");
+    const int drugi = dokument("RW/L2");
+    const int linia = pozycja(pierwszy, p.surowiec);
+    pozycja(pierwszy, p.wyrob);
+    pozycja(drugi, p.opakowanie);
+
+    std::unique_ptr<TfmPrdLst> l(lista({{"FK_DPZ", QString::number(linia)}}));
+    EXPECT_EQ(kody(l.get()), (QStringList{"L-SUR", "L-WYR"}));
+    // A line added later shows only in a list opened again.
+    pozycja(pierwszy, p.zKategorii);
+    l->Refresh(0);
+    EXPECT_EQ(kody(l.get()), (QStringList{"L-SUR", "L-WYR"}));
+    std::unique_ptr<TfmPrdLst> ponownie(lista({{"FK_DPZ", QString::number(linia)}}));
+    EXPECT_EQ(kody(ponownie.get()), (QStringList{"L-KAT", "L-SUR", "L-WYR"}));
+    // A line that does not exist gives an empty list.
+    std::unique_ptr<TfmPrdLst> brak(lista({{"FK_DPZ", "999999"}}));
+    EXPECT_TRUE(kody(brak.get()).isEmpty());
+    wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE FK_DEW IN (%1, %2)").arg(pierwszy).arg(drugi));
+    wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID IN (%1, %2)").arg(pierwszy).arg(drugi));
+}
