@@ -2,6 +2,8 @@
 #include "ufmPrdLst.h"
 
 #include "GridControl.h"
+#include "GridSort.h"
+#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
@@ -161,6 +163,13 @@ void TfmPrdLst::zbuduj()
     cxgrMain->show();
     for (const Kolumna &k : kKolumny)
         DodajKolumne(k.pole, k.szerokosc, k.widoczna, k.dostosowywana, k.edytor);
+    // Sorted by code at start; the code's footer and group footer count the rows.
+    tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
+    const vyn::widgets::SummaryItem licznik{QStringLiteral("tvMainKOD"), vyn::widgets::SummaryKind::Count,
+                                            QStringLiteral("# ##0 pozycji"), QString()};
+    tvMain->setFooterSummaries({licznik});
+    tvMain->setGroupSummaries(
+        vyn::widgets::groupSummariesOf(std::span(&licznik, 1), {vyn::widgets::GroupSummaryPlace::GroupFooter}));
 
     int pozycja = 0;
     for (const Zakladka &z : kZakladki) {

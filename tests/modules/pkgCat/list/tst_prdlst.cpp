@@ -326,3 +326,45 @@ TEST_F(PrdLst, ProduktyDokumentuCzytaneRazPrzyUtworzeniu)
     wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_POZYCJE WHERE FK_DEW IN (%1, %2)").arg(pierwszy).arg(drugi));
     wykonaj(QStringLiteral("DELETE FROM DOKUMENTY_EWIDENCJA WHERE ID IN (%1, %2)").arg(pierwszy).arg(drugi));
 }
+
+TEST_F(PrdLst, PodpieciePrzesuwaFokusNaSasiadaIPorzadekKodow)
+{
+    // The feature logic as a stand-in: attaching makes the product a variant, gone from the list.
+    struct Cechy : TLog
+    {
+        Cechy() : TLog(IDX("MI_PCC")) { UstawOperacje(0, &Cechy::podepnij); }
+        int podepnij(TAppMapa *, QWidget *, int id, TAppMapa *)
+        {
+            wykonaj(QStringLiteral("UPDATE PRODUKTY SET POZIOM_CECHY = 1 WHERE ID = %1").arg(id));
+            podpiete << id;
+            return 1;
+        }
+        QList<int> podpiete;
+    } cechy;
+    TLog *stara = AppIF->Logs.Val(IDX("MI_PCC"));
+    AppIF->Logs.InsOvr(IDX("MI_PCC"), &cechy);
+
+    const int a = produkt(QStringLiteral("P-A"));
+    const int b = produkt(QStringLiteral("P-B"));
+    const int c = produkt(QStringLiteral("P-C"));
+    std::unique_ptr<TfmPrdLst> l(lista({{"FK_GPR", "1"}}));
+    const auto rzedy = [&] {
+        QStringList k;
+        for (int r = 0; r < l->tvMain->rowCount(); ++r) {
+            const QString kod = l->tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+            if (kod.startsWith(QLatin1String("P-")))
+                k << kod;
+        }
+        return k;
+    };
+    EXPECT_EQ(rzedy(), (QStringList{"P-A", "P-B", "P-C"}));   // sorted by code, after every L- product
+    l->tvMain->setFocusedRow(l->tvMain->rowCount() - 1);
+    ASSERT_EQ(l->BiezaceId(), c);
+    l->sbPodepnijClick();
+    EXPECT_EQ(cechy.podpiete, QList<int>{c});
+    EXPECT_EQ(rzedy(), (QStringList{"P-A", "P-B"}));
+    EXPECT_EQ(l->BiezaceId(), b);
+
+    AppIF->Logs.InsOvr(IDX("MI_PCC"), stara);
+    wykonaj(QStringLiteral("DELETE FROM PRODUKTY WHERE ID IN (%1, %2, %3)").arg(a).arg(b).arg(c));
+}
