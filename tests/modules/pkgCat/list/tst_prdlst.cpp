@@ -357,8 +357,16 @@ TEST_F(PrdLst, PodpieciePrzesuwaFokusNaSasiadaIPorzadekKodow)
         }
         return k;
     };
-    EXPECT_EQ(rzedy(), (QStringList{"P-A", "P-B", "P-C"}));   // sorted by code, after every L- product
-    l->tvMain->setFocusedRow(l->tvMain->rowCount() - 1);
+    EXPECT_EQ(rzedy(), (QStringList{"P-A", "P-B", "P-C"}));   // sorted by code
+    // Only this test's products, so that P-C is the last row.
+    l->tvMain->setFilter([] {
+        vyn::widgets::FilterItemList f;
+        f.addCondition({QStringLiteral("tvMainKOD"), QStringLiteral("KOD"), vyn::widgets::FilterOperator::Like,
+                        QStringLiteral("P-*"), QStringLiteral("P-*")});
+        return f;
+    }());
+    ASSERT_EQ(l->tvMain->rowCount(), 3);
+    l->tvMain->setFocusedRow(2);
     ASSERT_EQ(l->BiezaceId(), c);
     l->sbPodepnijClick();
     EXPECT_EQ(cechy.podpiete, QList<int>{c});
