@@ -163,6 +163,7 @@ void TfmPrdLst::zbuduj()
     cxgrMain->show();
     for (const Kolumna &k : kKolumny)
         DodajKolumne(k.pole, k.szerokosc, k.widoczna, k.dostosowywana, k.edytor);
+    tvMain->setMultiSelect(true);
     // Sorted by code at start; the code's footer and group footer count the rows.
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
     const vyn::widgets::SummaryItem licznik{QStringLiteral("tvMainKOD"), vyn::widgets::SummaryKind::Count,

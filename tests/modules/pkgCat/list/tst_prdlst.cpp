@@ -376,3 +376,68 @@ TEST_F(PrdLst, PodpieciePrzesuwaFokusNaSasiadaIPorzadekKodow)
     AppIF->Logs.InsOvr(IDX("MI_PCC"), stara);
     wykonaj(QStringLiteral("DELETE FROM PRODUKTY WHERE ID IN (%1, %2, %3)").arg(a).arg(b).arg(c));
 }
+
+TEST_F(PrdLst, ZaznaczenieOtwieraEdycjeWieluIWydrukEtykiet)
+{
+    const ProduktyListy &p = produktyListy();
+    struct Edycje : TLog
+    {
+        Edycje() : TLog(kListaPrd) {}
+        int Edytuj(int id, TAppMapa *, TAppMapa *, QWidget *) override
+        {
+            wywolania << QStringLiteral("Edytuj %1").arg(id);
+            return 0;
+        }
+        int EdytujWiele(TAppMapa *params, TAppMapa *, QWidget *) override
+        {
+            wywolania << QStringLiteral("EdytujWiele ") + AppLog::vynValue(params, QStringLiteral("_@ITEMS_COUNT"));
+            return 0;
+        }
+        QStringList wywolania;
+    } logika;
+    // The label print opener as a stand-in that records what it is given.
+    struct Wydruk
+    {
+        int id = 0, dane = 0;
+        QString tytul, klucze;
+    };
+    static Wydruk wydruk;
+    wydruk = Wydruk();
+    const TPrintOpener stary = AppIF->Prints.Val(IDX("PI_PRD"));
+    AppIF->Prints.InsOvr(IDX("PI_PRD"),
+                         [](int id, int dane, const QString &tytul, QWidget *, TAppMapa *params, TAppMapa *) {
+                             wydruk = {id, dane, tytul, AppLog::vynValue(params, QStringLiteral("_@PK_LIST"))};
+                             return 1;
+                         });
+
+    std::unique_ptr<TfmPrdLst> l(lista());
+    l->LogicObject = &logika;
+    const auto wiersz = [&](int prd) {
+        for (int r = 0; r < l->tvMain->rowCount(); ++r)
+            if (l->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == prd)
+                return r;
+        return -1;
+    };
+    l->tvMain->setFocusedRow(wiersz(p.surowiec));
+    TAppMapa w, par;
+    l->EdytujRekord(&w, &par);
+    for (const int prd : {p.wyrob, p.usluga, p.surowiec})
+        l->tvMain->selectRow(wiersz(prd), true);
+    TAppMapa w2, par2;
+    l->EdytujRekord(&w2, &par2);
+    EXPECT_EQ(logika.wywolania,
+              (QStringList{QStringLiteral("Edytuj %1").arg(p.surowiec), QStringLiteral("EdytujWiele 3")}));
+
+    l->sbDrukujClick();
+    EXPECT_EQ(wydruk.id, 1);
+    EXPECT_EQ(wydruk.dane, IDX("MI_PRDETK"));
+    EXPECT_EQ(wydruk.tytul, QStringLiteral("L-SUR"));
+    QStringList klucze = wydruk.klucze.split(u',');
+    klucze.sort();
+    QStringList oczekiwane{QString::number(p.surowiec), QString::number(p.wyrob), QString::number(p.usluga)};
+    oczekiwane.sort();
+    EXPECT_EQ(klucze, oczekiwane);
+
+    l->LogicObject = nullptr;
+    AppIF->Prints.InsOvr(IDX("PI_PRD"), stary);
+}
