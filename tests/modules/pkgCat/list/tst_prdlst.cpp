@@ -7,6 +7,7 @@
 #include "CatTestSupport.h"
 #include "GridControl.h"
 #include "GridTableView.h"
+#include "TemplateXml.h"
 #include "ufmPrdLst.h"
 
 #include <QCheckBox>
@@ -440,4 +441,29 @@ TEST_F(PrdLst, ZaznaczenieOtwieraEdycjeWieluIWydrukEtykiet)
 
     l->LogicObject = nullptr;
     AppIF->Prints.InsOvr(IDX("PI_PRD"), stary);
+}
+
+TEST_F(PrdLst, NowaBazaMaDomyslnySzablonEtykiet)
+{
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT KOD || '|' || DS_SORTOWANIE FROM WYDRUKI_GRUPY WHERE ID = 17")),
+              QStringLiteral("ETYKIETY_ASORTYMENTU|dsProdukty"));
+    ASSERT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM WYDRUKI_SCHEMATY WHERE GRUPA = 17 AND DOMYSLNY = 1 AND "
+                                 "SYSTEMOWY = 1 AND KOD = 'SYSTEMOWY'")),
+              1);
+    const QByteArray xml =
+        wartosc(QStringLiteral("SELECT SCHEMAT_XML FROM WYDRUKI_SCHEMATY WHERE GRUPA = 17 AND DOMYSLNY = 1")).toUtf8();
+    vyn::report::Design szablon;
+    QString blad;
+    ASSERT_TRUE(vyn::report::readTemplate(xml, szablon, blad)) << blad.toStdString();
+    ASSERT_EQ(szablon.pages.size(), 1);
+    const QSizeF mm = szablon.pages.first().pageSize.size(QPageSize::Millimeter);
+    EXPECT_NEAR(mm.width(), 100, 0.5);
+    EXPECT_NEAR(mm.height(), 50, 0.5);
+    QStringList teksty;
+    for (const vyn::report::Band &b : szablon.pages.first().bands)
+        for (const vyn::report::Memo &m : b.memos)
+            teksty << m.barcodeType + QLatin1Char(':') + m.text;
+    EXPECT_EQ(teksty,
+              (QStringList{QStringLiteral(":[produkty.\"kod\"]"), QStringLiteral(":[produkty.\"nazwa\"]"),
+                           QStringLiteral("Code128:[produkty.\"kod_kreskowy\"]")}));
 }
