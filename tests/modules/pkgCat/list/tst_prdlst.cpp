@@ -467,3 +467,60 @@ TEST_F(PrdLst, NowaBazaMaDomyslnySzablonEtykiet)
               (QStringList{QStringLiteral(":[produkty.\"kod\"]"), QStringLiteral(":[produkty.\"nazwa\"]"),
                            QStringLiteral("Code128:[produkty.\"kod_kreskowy\"]")}));
 }
+
+TEST_F(PrdLst, JednoOknoDodajeZKategoriaIOdswiezaNaNowym)
+{
+    const ProduktyListy &p = produktyListy();
+    struct Dodawanie : TLog
+    {
+        Dodawanie() : TLog(kListaPrd) {}
+        int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+        {
+            zapisy << AppLog::vynValue(wartosci, QStringLiteral("FK_KPR")) + QLatin1Char('|')
+                    + AppLog::vynValue(params, QStringLiteral("OPERACJE_JEDNYM_OKNEM"));
+            return wynik;
+        }
+        int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *) override
+        {
+            zapisy << QStringLiteral("klon %1|%2|%3")
+                          .arg(id)
+                          .arg(wartosci->size())
+                          .arg(AppLog::vynValue(params, QStringLiteral("OPERACJE_JEDNYM_OKNEM")));
+            return wynik;
+        }
+        QStringList zapisy;
+        int wynik = 0;
+    } logika;
+    struct Przypadek
+    {
+        TAppMapa parametry;
+        const char *zapis;
+    };
+    const Przypadek przypadki[] = {
+        {{{"OPERACJE_JEDNYM_OKNEM", "1"}, {"FK_KPR", QString::number(m_kategoria)}},
+         ""},   // filled in below: the category travels
+        {{{"OPERACJE_JEDNYM_OKNEM", "1"}, {"FK_KPR", "x"}}, "|1"},
+        {{{"OPERACJE_JEDNYM_OKNEM", "1"}}, "|1"},
+    };
+    for (const Przypadek &c : przypadki) {
+        std::unique_ptr<TfmPrdLst> l(lista(c.parametry));
+        l->LogicObject = &logika;
+        logika.zapisy.clear();
+        logika.wynik = 0;
+        l->sbDodajJednymOknemClick();
+        const QString oczekiwany =
+            *c.zapis ? QString::fromLatin1(c.zapis) : QString(QString::number(m_kategoria) + QStringLiteral("|1"));
+        EXPECT_EQ(logika.zapisy, QStringList{oczekiwany});
+        l->LogicObject = nullptr;
+    }
+
+    // A positive result refreshes the list focused on the new record.
+    std::unique_ptr<TfmPrdLst> l(lista({{"OPERACJE_JEDNYM_OKNEM", "1"}}));
+    l->LogicObject = &logika;
+    logika.wynik = p.opakowanie;
+    l->sbKlonujJednymOknemClick();
+    EXPECT_EQ(l->BiezaceId(), p.opakowanie);
+    ASSERT_EQ(logika.zapisy.size(), 2);
+    EXPECT_TRUE(logika.zapisy.back().endsWith(QStringLiteral("|0|1"))) << logika.zapisy.back().toStdString();
+    l->LogicObject = nullptr;
+}
