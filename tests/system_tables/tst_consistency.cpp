@@ -25,7 +25,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_CENA_SPRZEDAZY"),
     QStringLiteral("P_CENA_ZAKUPU"),
     QStringLiteral("V_ZAMIENNIKI_STANY"),
-    QStringLiteral("V_PRD_ETYKIETA"),
     QStringLiteral("P_PRD_KLONUJ"),
     QStringLiteral("P_GPR_GENERUJ_OPISY"),
     QStringLiteral("P_DOPASUJ_KLUCZE_PRD_JM"),

@@ -835,3 +835,39 @@ TEST(ProductTriggers, NewSubstitutesComeAfterTheProductsOthers)
               QStringLiteral("FARBA-A,FARBA-B,FARBA-C,FARBA-D"));
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
+
+TEST(ProductViews, LabelViewHasOneRowPerProductWithItsNewestOrderItemAndSerialNumber)
+{
+    DictionarySession s;
+    const QString made =
+        product(s, QStringLiteral("SZAFKA"), QStringLiteral(", KOD_KRESKOWY"), QStringLiteral(", '590'"));
+    const QString plain = product(s, QStringLiteral("WKRET"));
+    const QString recipe = key(s, "G_RCP_ID");
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR) VALUES (%1, %2, 'R1', 1)").arg(recipe, made)));
+    const QString kind = s.value(QStringLiteral("SELECT MIN(ID) FROM DOKUMENTY"));
+    QStringList orders;
+    for (const char *code : {"ZP/1", "ZP/2"}) {
+        orders << key(s, "G_ZPR_ID");
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, "
+                                         "NUMER_WEWNETRZNY) VALUES (%1, 1, %2, 1, '%3', 'W-%3')")
+                              .arg(orders.last(), kind, QLatin1String(code))));
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, "
+                                         "FK_ZPRPZ_RCP) VALUES (%1, %2, 'PART-%3', %4)")
+                              .arg(key(s, "G_ZPRPZ_ID"), orders.last(), QLatin1String(code), recipe)));
+    }
+    for (const char *number : {"SN-1", "SN-2"})
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (%1, '%2', %3)")
+                              .arg(key(s, "G_NSR_ID"), QLatin1String(number), made)));
+
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRD_ETYKIETA")),
+              s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY")));
+    const QString row =
+        QStringLiteral("SELECT KOD || '|' || COALESCE(KOD_KRESKOWY, '-') || '|' || COALESCE(ZPR_ID, '-') "
+                       "|| '|' || COALESCE(ZPR_KOD, '-') || '|' || COALESCE(ZPR_NUMER_WEWNETRZNY, '-') || "
+                       "'|' || COALESCE(ZPRPZ_NUMER_PARTII, '-') || '|' || COALESCE(NSR_NUMER_SERYJNY, '-') "
+                       "FROM V_PRD_ETYKIETA WHERE ID = %1");
+    EXPECT_EQ(s.value(row.arg(made)), QStringLiteral("SZAFKA|590|%1|ZP/2|W-ZP/2|PART-ZP/2|SN-2").arg(orders.last()));
+    EXPECT_EQ(s.value(row.arg(plain)), QStringLiteral("WKRET|-|-|-|-|-|-"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
