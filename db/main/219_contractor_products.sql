@@ -74,6 +74,16 @@ BEGIN
     NEW.JM_KOD = (SELECT KOD FROM JM WHERE ID = NEW.FK_K2P_JM);
 END^
 
+/*
+  A product has at most one default supplier: marking a link as the default clears the mark on
+  the product's other links (the product and stock views join the default link).
+*/
+CREATE TRIGGER T_KNT_2_PRD_AIU_DOMYSLNY FOR KNT_2_PRD AFTER INSERT OR UPDATE POSITION 0 AS
+BEGIN
+    IF (NEW.DOMYSLNY = 1) THEN
+        UPDATE KNT_2_PRD SET DOMYSLNY = 0 WHERE FK_PRD = NEW.FK_PRD AND ID <> NEW.ID AND DOMYSLNY = 1;
+END^
+
 /* A unit's new code reaches the links that name it. */
 CREATE TRIGGER T_JM_AU FOR JM AFTER UPDATE AS
 BEGIN

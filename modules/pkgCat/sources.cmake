@@ -7,6 +7,7 @@ set(PKGCAT_FOLDERS
     products
     card
     attachments
+    list
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -30,4 +31,6 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/attachments/uZlcWarunki.cpp ${PKGCAT_DIR}/attachments/uZlcWarunki.h
     ${PKGCAT_DIR}/attachments/ufmGlbZlcLst.cpp ${PKGCAT_DIR}/attachments/ufmGlbZlcLst.h
     ${PKGCAT_DIR}/attachments/uLogZng.cpp ${PKGCAT_DIR}/attachments/uLogZng.h
+    # the product list
+    ${PKGCAT_DIR}/list/ufmPrdLst.cpp ${PKGCAT_DIR}/list/ufmPrdLst.h
 )

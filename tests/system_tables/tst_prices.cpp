@@ -718,3 +718,53 @@ TEST(PriceViews, ProposedUpdatesShowBothPricesInTheListsCurrencyAndBothMargins)
     // 13 / 4.3215 = 3.01 EUR net, 3.70 gross; the current 3.70 gross is 13.01 PLN net.
     EXPECT_EQ(f.s.value(query.arg(onGross)), QStringLiteral("BRUTTO-EUR|1|EUR|3.70|3.70|30.10|30.00|WYCENIANY|23%"));
 }
+
+TEST(ContractorProducts, LinkViewShowsTheRateOfItsCurrencyAndItsContactPerson)
+{
+    DictionarySession s;
+    const QString prd = product(s, QStringLiteral("ZAWOR"));
+    const QString supplier = key(s, "G_KNT_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, NAZWA2, MIASTO) VALUES (%1, 'HYDRO', "
+                                     "'Hydro', 'Sp. z o.o.', 'Gdańsk')")
+                          .arg(supplier)));
+    // The contact person takes its key from the generator when none is given.
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO OSOBY_KONTAKTOWE (FK_KNT, NAZWISKO, IMIE, TELEFON_DOMYSLNY) VALUES "
+                                     "(%1, 'Kowal', 'Anna', '600100200')")
+                          .arg(supplier)));
+    const QString person = s.value(QStringLiteral("SELECT ID FROM OSOBY_KONTAKTOWE WHERE NAZWISKO = 'Kowal'"));
+    ASSERT_FALSE(person.isEmpty());
+
+    // Rates of currency 2: an older one, the newest not later than today, and one still ahead.
+    const char *rates[][2] = {{"CURRENT_DATE - 30", "4.1"}, {"CURRENT_DATE - 1", "4.3"}, {"CURRENT_DATE + 5", "9.9"}};
+    for (const auto &rate : rates)
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KURSY_WALUT (ID, FK_WLT, DATA, KURS, FK_TKR) VALUES (%1, 2, %2, "
+                                         "%3, 1)")
+                              .arg(key(s, "G_KWL_ID"), QLatin1String(rate[0]), QLatin1String(rate[1]))));
+
+    const QString inEuro = key(s, "G_KNT2PRD_ID");
+    const QString inBase = key(s, "G_KNT2PRD_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, CENA_ZAKUPU, FK_WLT, FK_K2P_OKN, "
+                                     "JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK) VALUES (%1, %2, %3, 10, 2, %4, "
+                                     "3, 2)")
+                          .arg(inEuro, prd, supplier, person)));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, CENA_ZAKUPU, FK_WLT) VALUES (%1, %2, "
+                                     "%3, 7, 1)")
+                          .arg(inBase, prd, supplier)));
+
+    const QString row = QStringLiteral(
+        "SELECT KNT_KOD || '|' || KNT_NAZWA2 || '|' || KNT_MIASTO || '|' || COALESCE(OKN_IMIE_NAZWISKO, '-') || '|' "
+        "|| COALESCE(OKN_TELEFON_DOMYSLNY, '-') || '|' || COALESCE(KWL_DATA - CURRENT_DATE, '-') || '|' || "
+        "COALESCE(KWL_KURS, '-') || '|' || CENA_NETTO_PLN || '|' || PRZELICZNIK_OPIS || '|' || PRD_KOD FROM "
+        "V_KNT_2_PRD WHERE ID = %1");
+    EXPECT_EQ(s.value(row.arg(inEuro)),
+              QStringLiteral("HYDRO|Sp. z o.o.|Gdańsk|Anna Kowal|600100200|-1|4.3000|43.000000|3.0000/2.0000|ZAWOR"));
+    EXPECT_EQ(s.value(row.arg(inBase)), QStringLiteral("HYDRO|Sp. z o.o.|Gdańsk|-|-|-|-|7.000000|1.0000/1.0000|ZAWOR"));
+
+    // A deleted contact person leaves the link without one.
+    ASSERT_TRUE(s.run(QStringLiteral("DELETE FROM OSOBY_KONTAKTOWE WHERE ID = %1").arg(person)));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(FK_K2P_OKN, 0) FROM KNT_2_PRD WHERE ID = %1").arg(inEuro)),
+              QStringLiteral("0"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_KNT_2_PRD WHERE FK_PRD = %1").arg(prd)),
+              QStringLiteral("2"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}

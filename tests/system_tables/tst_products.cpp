@@ -717,3 +717,157 @@ TEST(ProductProcedures, CategoryMayChangeOnlyWithoutDocumentLinesOrStock)
         EXPECT_EQ(run(s, "P_PRD_SPRAWDZ_KPR", {{"PI_PRD_ID", prd}}), QLatin1String(c.result));
     }
 }
+
+TEST(ProductViews, ProductViewHasOneRowPerProductWithItsDefaultSupplier)
+{
+    DictionarySession s;
+    const QString cable = product(s, QStringLiteral("KABEL"), QStringLiteral(", FK_SVT_SPRZEDAZ, FK_SVT_ZAKUP"),
+                                  QStringLiteral(", 2, 5"));
+    const QString finalProduct =
+        product(s, QStringLiteral("SZAFA"), QStringLiteral(", PRODUKT_KONCOWY"), QStringLiteral(", 1"));
+    const QString service = product(s, QStringLiteral("MONTAZ"), QStringLiteral(", USLUGA"), QStringLiteral(", 1"));
+    const QString group = key(s, "G_CGR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Kolor')").arg(group)));
+    const QString withFeatures =
+        product(s, QStringLiteral("FARBA"), QStringLiteral(", FK_CGR"), QStringLiteral(", ") + group);
+    const QString variant = product(s, QStringLiteral("FARBA-CZ"), QStringLiteral(", POZIOM_CECHY, FK_PRD_BAZOWY"),
+                                    QStringLiteral(", 1, ") + withFeatures);
+
+    QStringList suppliers;
+    for (const char *code : {"HURT", "DETAL"}) {
+        suppliers << key(s, "G_KNT_ID");
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, '%2', 'Firma %2')")
+                              .arg(suppliers.last(), QLatin1String(code))));
+    }
+    QStringList links;
+    for (int i = 0; i < 2; ++i) {
+        links << key(s, "G_KNT2PRD_ID");
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, CENA_ZAKUPU, FK_WLT, DOMYSLNY) "
+                                         "VALUES (%1, %2, %3, %4, %5, 1)")
+                              .arg(links[i], cable, suppliers[i], QString::number(10 + i), QString::number(i + 1))));
+    }
+    const QString basicList = s.value(QStringLiteral("SELECT CNN_PODSTAWOWY FROM STALE_SYSTEMOWE WHERE ID = 1"));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA) VALUES (%1, %2, %3, 19.5)")
+                          .arg(key(s, "G_CEN_ID"), basicList, cable)));
+
+    const auto count = [&] { return s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY")).toInt(); };
+    const int products = s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY")).toInt();
+    const QString supplierOfCable =
+        QStringLiteral(
+            "SELECT KNT_KOD_DOSTAWCY || '|' || FK_KNT_DOSTAWCA || '|' || CENA_ZAKUPU FROM V_PRODUKTY WHERE ID = %1")
+            .arg(cable);
+    // The second default link took the mark from the first.
+    EXPECT_EQ(count(), products);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(DOMYSLNY, '') FROM (SELECT DOMYSLNY FROM KNT_2_PRD WHERE FK_PRD = "
+                                     "%1 ORDER BY ID)")
+                          .arg(cable)),
+              QStringLiteral("01"));
+    EXPECT_EQ(s.value(supplierOfCable), QStringLiteral("DETAL|%1|11.000000").arg(suppliers[1]));
+
+    // Making the first link the default again moves the mark back; still one row per product.
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE KNT_2_PRD SET DOMYSLNY = 1 WHERE ID = %1").arg(links[0])));
+    EXPECT_EQ(count(), products);
+    EXPECT_EQ(s.value(supplierOfCable), QStringLiteral("HURT|%1|10.000000").arg(suppliers[0]));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT SVT_SPRZEDAZ_KOD || '|' || SVT_ZAKUP_KOD || '|' || CENA_SPR_DOMYSLNA || "
+                               "'|' || WLT_KOD_SPR_DOMYSLNA || '|' || WLT_KOD_ZAKUPU FROM V_PRODUKTY WHERE ID = %1")
+                    .arg(cable)),
+        QStringLiteral("8%|zw.|19.500000|")
+            + s.value(QStringLiteral("SELECT W.KOD FROM CENNIKI C JOIN WALUTY W ON W.ID = C.FK_WLT WHERE C.ID = %1")
+                          .arg(basicList))
+            + QLatin1Char('|') + s.value(QStringLiteral("SELECT KOD FROM WALUTY WHERE ID = 1")));
+
+    // Type, feature status and the base-product mark.
+    struct Row
+    {
+        QString id;
+        const char *expected;   // TYP|CECHY_STATUS|BAZOWY
+    };
+    const Row rows[] = {
+        {cable, "0|0|1"}, {finalProduct, "1|0|1"}, {service, "2|0|1"}, {withFeatures, "0|1|1"}, {variant, "0|2|0"}};
+    for (const Row &r : rows)
+        EXPECT_EQ(s.value(QStringLiteral("SELECT TYP || '|' || CECHY_STATUS || '|' || BAZOWY FROM V_PRODUKTY WHERE "
+                                         "ID = %1")
+                              .arg(r.id)),
+                  QLatin1String(r.expected))
+            << r.id.toStdString();
+
+    // The built-in rows carry their mark, so that the lists can keep them out.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY WHERE SYSTEMOWY = 0")),
+              s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE SYSTEMOWY = 0")));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
+TEST(ProductTriggers, NewSubstitutesComeAfterTheProductsOthers)
+{
+    DictionarySession s;
+    const QString paint = product(s, QStringLiteral("FARBA"));
+    const QString other = product(s, QStringLiteral("LAKIER"));
+    QStringList substitutes;
+    for (const char *code : {"FARBA-A", "FARBA-B", "FARBA-C", "FARBA-D"})
+        substitutes << product(s, QLatin1String(code));
+    const auto add = [&](const QString &owner, const QString &substitute, const QString &priority) {
+        const QString id = key(s, "G_ZMN_ID");
+        EXPECT_TRUE(
+            s.run(QStringLiteral("INSERT INTO ZAMIENNIKI (ID, FK_PRD, FK_PRD_ZAMIENNIK%1) VALUES (%2, %3, %4%5)")
+                      .arg(priority.isEmpty() ? QString() : QStringLiteral(", PRIORYTET"), id, owner, substitute,
+                           priority.isEmpty() ? QString() : QStringLiteral(", ") + priority)));
+        return s.value(QStringLiteral("SELECT PRIORYTET FROM ZAMIENNIKI WHERE ID = %1").arg(id));
+    };
+    struct Case
+    {
+        const QString &owner;
+        int substitute;
+        const char *given;   // "" leaves the column out
+        const char *expected;
+    };
+    const Case cases[] = {
+        {paint, 0, "", "1"},  {paint, 1, "", "2"},
+        {paint, 2, "0", "3"}, {other, 0, "", "1"},   // another product counts on its own
+        {paint, 3, "7", "7"},                        // a priority given is kept
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(add(c.owner, substitutes[c.substitute], QLatin1String(c.given)), QLatin1String(c.expected))
+            << c.substitute << " " << c.given;
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(PRD_ZAMIENNIK_KOD, ',') FROM (SELECT PRD_ZAMIENNIK_KOD FROM "
+                                     "V_ZAMIENNIKI WHERE FK_PRD = %1 ORDER BY PRIORYTET)")
+                          .arg(paint)),
+              QStringLiteral("FARBA-A,FARBA-B,FARBA-C,FARBA-D"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}
+
+TEST(ProductViews, LabelViewHasOneRowPerProductWithItsNewestOrderItemAndSerialNumber)
+{
+    DictionarySession s;
+    const QString made =
+        product(s, QStringLiteral("SZAFKA"), QStringLiteral(", KOD_KRESKOWY"), QStringLiteral(", '590'"));
+    const QString plain = product(s, QStringLiteral("WKRET"));
+    const QString recipe = key(s, "G_RCP_ID");
+    ASSERT_TRUE(s.run(
+        QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR) VALUES (%1, %2, 'R1', 1)").arg(recipe, made)));
+    const QString kind = s.value(QStringLiteral("SELECT MIN(ID) FROM DOKUMENTY"));
+    QStringList orders;
+    for (const char *code : {"ZP/1", "ZP/2"}) {
+        orders << key(s, "G_ZPR_ID");
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, "
+                                         "NUMER_WEWNETRZNY) VALUES (%1, 1, %2, 1, '%3', 'W-%3')")
+                              .arg(orders.last(), kind, QLatin1String(code))));
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, "
+                                         "FK_ZPRPZ_RCP) VALUES (%1, %2, 'PART-%3', %4)")
+                              .arg(key(s, "G_ZPRPZ_ID"), orders.last(), QLatin1String(code), recipe)));
+    }
+    for (const char *number : {"SN-1", "SN-2"})
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (%1, '%2', %3)")
+                              .arg(key(s, "G_NSR_ID"), QLatin1String(number), made)));
+
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRD_ETYKIETA")),
+              s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY")));
+    const QString row =
+        QStringLiteral("SELECT KOD || '|' || COALESCE(KOD_KRESKOWY, '-') || '|' || COALESCE(ZPR_ID, '-') "
+                       "|| '|' || COALESCE(ZPR_KOD, '-') || '|' || COALESCE(ZPR_NUMER_WEWNETRZNY, '-') || "
+                       "'|' || COALESCE(ZPRPZ_NUMER_PARTII, '-') || '|' || COALESCE(NSR_NUMER_SERYJNY, '-') "
+                       "FROM V_PRD_ETYKIETA WHERE ID = %1");
+    EXPECT_EQ(s.value(row.arg(made)), QStringLiteral("SZAFKA|590|%1|ZP/2|W-ZP/2|PART-ZP/2|SN-2").arg(orders.last()));
+    EXPECT_EQ(s.value(row.arg(plain)), QStringLiteral("WKRET|-|-|-|-|-|-"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}

@@ -2,6 +2,8 @@
 #include "uCatRejestracja.h"
 
 #include "uLogPrd.h"
+#include "ufmPrdLst.h"
+#include "uxfrLista.h"
 #include "ufrPrdEdc.h"
 #include "ufrPrdEdc_.h"
 #include "ufrPrdNowyEdc.h"
@@ -40,13 +42,13 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "TfrOscPrdEdc",
          "LogOscPrd",
          Czeka},
-        // products (the list waits)
+        // products
         {"MI_PRD",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmPrdLst",
          "TfrPrdEdc",
          "LogPrd",
-         Edycja<TfrPrdEdc>() | Logika<LogPrd>() | CzekaReszta()},
+         Lista<TfmPrdLst, TxfrLista>() | Edycja<TfrPrdEdc>() | Logika<LogPrd>()},
         // multi-record product edit
         {"MI_PRD_", {krEdycja}, "", "TfrPrdEdc_", "", Edycja<TfrPrdEdc_>()},
         // new-product wizard

@@ -1,43 +1,5 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
-/* Minimal tables under their real names, for the SQL that the in-code definitions generate, and rows
-   for the views over the tables db/main already has. Remove a table here when db/main creates it:
-     OSOBY_KONTAKTOWE   (contact persons)
-     KURSY_WALUT        (exchange rates)
-     TYPY_KURSU         (rate types)
-   Only the columns that the definitions name are created. */
-
-CREATE TABLE OSOBY_KONTAKTOWE (
-    ID                       INTEGER NOT NULL,
-    FK_KNT                   INTEGER NOT NULL,
-    NAZWISKO                 VARCHAR(50),
-    IMIE                     VARCHAR(50),
-    STANOWISKO               VARCHAR(50),
-    ODPOWIEDZIALNY_ZA        VARCHAR(100),
-    TELEFON_DOMYSLNY         VARCHAR(20),
-    EMAIL_DOMYSLNY           VARCHAR(50),
-    KOMUNIKATOR_DOMYSLNY     VARCHAR(50),
-    PRZETW_DANYCH_OSOBOWYCH  INTEGER DEFAULT 0 NOT NULL,
-    UPOWAZN_DO_ODBIOR_FAKT   INTEGER,
-    UWAGI                    VARCHAR(500),
-    KATEGORIA                VARCHAR(50),
-    UZT_ID                   INTEGER,
-    WYS_HANDLOWE             INTEGER DEFAULT 0 NOT NULL,
-    WYS_WYDANIA              INTEGER DEFAULT 0 NOT NULL,
-    WYS_ZAMOWIENIA           INTEGER DEFAULT 0 NOT NULL,
-    CONSTRAINT PK_OSOBY_KONTAKTOWE PRIMARY KEY (ID)
-);
-
-CREATE SEQUENCE G_OKN_ID;
-
-SET TERM ^ ;
-CREATE TRIGGER T_OSOBY_KONTAKTOWE_BI FOR OSOBY_KONTAKTOWE BEFORE INSERT AS
-BEGIN
-    IF (NEW.ID IS NULL) THEN
-        NEW.ID = NEXT VALUE FOR G_OKN_ID;
-END^
-SET TERM ; ^
-
-COMMIT;
+/* Rows for the SQL that the in-code definitions generate, over the tables db/main has. */
 
 /* Rate types: 1 (the built-in one) neither flag, 2 system, 3 default. */
 UPDATE TYPY_KURSU SET DOMYSLNY = 0, SYSTEMOWY = 0 WHERE ID = 1;

@@ -27,10 +27,9 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_PRT",      "MI_KNT2PRD", "MI_DPZOP",  "MI_OSC", "MI_OSP",    "MI_OSCPRD", "MI_PRD",
-    "MI_PRD_",     "MI_PRDNW",   "MI_PRD2JM", "MI_ZLC", "MI_GLBZLC", "MI_BNR",    "MI_ZMN",
-    "MI_DPZWDOP",  "MI_OSCPRD2", "MI_PRTDPZ", "MI_PDK", "MI_PEG",    "MI_PPC",    "MI_PRTDEW",
-    "MI_DEWHSSPR", "PI_PRD",     "MI_PRDKNT", "MI_PDZ", "MI_CEW",
+    "MI_PRT", "MI_KNT2PRD", "MI_DPZOP",    "MI_OSC", "MI_OSP",     "MI_OSCPRD",  "MI_PRD_",   "MI_PRDNW", "MI_PRD2JM",
+    "MI_ZLC", "MI_GLBZLC",  "MI_BNR",      "MI_ZMN", "MI_DPZWDOP", "MI_OSCPRD2", "MI_PRTDPZ", "MI_PDK",   "MI_PEG",
+    "MI_PPC", "MI_PRTDEW",  "MI_DEWHSSPR", "PI_PRD", "MI_PRDKNT",  "MI_PDZ",     "MI_CEW",
 };
 
 class Cat : public ::testing::Test
@@ -70,9 +69,9 @@ TEST_F(Cat, ModulLadowanyZFolderuProgramuIWpisPartiiZostaje)
     ASSERT_NE(AppIF->Logs.Val(prd), nullptr);
     EXPECT_EQ(AppIF->Logs.Val(prd)->Identyfikator(), prd);
     EXPECT_TRUE(AppIF->Dialogs.Exs(IDX("DI_PRD_ILOSC")));
-    // No list frame is built yet: nothing is in the list tables.
-    EXPECT_FALSE(AppIF->ListWindows.Exs(prd));
-    EXPECT_FALSE(AppIF->ListFrames.Exs(prd));
+    // The product list stands in both list tables.
+    EXPECT_TRUE(AppIF->ListWindows.Exs(prd));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(prd));
 
     // A plug-in registered afterwards (the warehouse one) stores its list and logic object for
     // MI_PRT; the catalogue's edit entry stays.

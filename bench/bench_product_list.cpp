@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The product list frame over 100,000 products with their default suppliers, basic prices and
+// groups, opened as the navigation item opens it: from its creator to the first rows painted,
+// and the sort by name.
+#include "AppDmTestSupport.h"
+#include "GridSort.h"
+#include "GridTableView.h"
+#include "uAppData.h"
+#include "uAppSql.h"
+#include "uCatRejestracja.h"
+#include "ufmPrdLst.h"
+#include "uvynInterface.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+int prd()
+{
+    return AppIF->IConst(QStringLiteral("MI_PRD"));
+}
+
+TfmPrdLst *otworz(QWidget &strona, TAppMapa &parametry)
+{
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")}};
+    return qobject_cast<TfmPrdLst *>(AppIF->fmLista(prd(), prd(), prd(), &parametry, &strona));
+}
+
+void BM_PrdLstFirstRows(benchmark::State &state)
+{
+    int wiersze = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto strona = std::make_unique<QWidget>();
+        strona->resize(1400, 900);
+        TAppMapa parametry;
+        state.ResumeTiming();
+        TfmPrdLst *lista = otworz(*strona, parametry);
+        const QPixmap ekran = strona->grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+        state.PauseTiming();
+        wiersze = lista ? lista->tvMain->rowCount() : 0;
+        strona.reset();
+        state.ResumeTiming();
+    }
+    if (wiersze == 0)
+        state.SkipWithError("no rows");
+    state.counters["rows"] = wiersze;
+}
+BENCHMARK(BM_PrdLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PrdLstSortByName(benchmark::State &state)
+{
+    QWidget strona;
+    strona.resize(1400, 900);
+    TAppMapa parametry;
+    TfmPrdLst *lista = otworz(strona, parametry);
+    if (!lista) {
+        state.SkipWithError("no list");
+        return;
+    }
+    const int nazwa = lista->ZnajdzKolumne(QStringLiteral("NAZWA"));
+    const int kod = lista->ZnajdzKolumne(QStringLiteral("KOD"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        lista->tvMain->setSortKeys({{kod, Qt::AscendingOrder}});
+        strona.grab();
+        state.ResumeTiming();
+        lista->tvMain->setSortKeys({{nazwa, Qt::AscendingOrder}});
+        const QPixmap ekran = strona.grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+    }
+    state.counters["rows"] = lista->tvMain->rowCount();
+}
+BENCHMARK(BM_PrdLstSortByName)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    appDM();
+    appConst();
+    AppData = new TAppData();
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+    AppSql = new TAppSql();
+    RejestrujModul(IF, AppIF, CatTabelaRejestracji());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
