@@ -35,6 +35,7 @@ std::span<const Record> recordsPrintGroupsPrintSchemas();
 std::span<const Record> recordsProductFeatureRecords();
 std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsProductMasterRecords();
+std::span<const Record> recordsProductPickersWithStock();
 std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
@@ -63,7 +64,10 @@ std::span<const Record> recordsUsersRolesRights();
 std::span<const Record> recordsVATRegisterPostingPeriodCashierRecords();
 std::span<const Record> recordsValuationTestViews();
 std::span<const Record> recordsVersionBackupsTemplates();
+std::span<const Record> recordsWarehouseDocumentViews();
 std::span<const Record> recordsWarehouseRecord();
+std::span<const Record> recordsWarehouseStockMovementViews();
+std::span<const Record> recordsWarehouseStockViews();
 std::span<const Record> recordsWorkstationsLogins();
 
 std::vector<std::span<const Record>> allRecords()
@@ -98,6 +102,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductFeatureRecords(),
         recordsProductGroupCategoryFamilyRecords(),
         recordsProductMasterRecords(),
+        recordsProductPickersWithStock(),
         recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
@@ -126,7 +131,10 @@ std::vector<std::span<const Record>> allRecords()
         recordsVATRegisterPostingPeriodCashierRecords(),
         recordsValuationTestViews(),
         recordsVersionBackupsTemplates(),
+        recordsWarehouseDocumentViews(),
         recordsWarehouseRecord(),
+        recordsWarehouseStockMovementViews(),
+        recordsWarehouseStockViews(),
         recordsWorkstationsLogins(),
     };
 }

@@ -29,7 +29,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_CENA_SPRZEDAZY"),
     QStringLiteral("P_CENA_ZAKUPU"),
     QStringLiteral("P_CEN_OBLICZ_CENE_SPRZEDAZY"),
-    QStringLiteral("V_ZAMIENNIKI_STANY"),
     QStringLiteral("V_PRD_ETYKIETA"),
     QStringLiteral("P_PRD_KLONUJ"),
     QStringLiteral("P_PRD_SPRAWDZ_KPR"),
