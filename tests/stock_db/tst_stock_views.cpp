@@ -359,3 +359,30 @@ TEST(StockViews, VariantPickersListTheVariantsPerWarehouseAndPriceList)
             QStringLiteral("SELECT PRODUKT_BAZOWY FROM V_PCC_PRZYJECIE WHERE ID = %1 AND FK_MGZ = 1").arg(variants[0])),
         QStringLiteral("0"));
 }
+
+TEST(StockViews, DemandOfARunBesideTheStock)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept(QStringLiteral(", STAN_MIN, BAZOWA_CENA_ZAKUPU"), QStringLiteral(", 4, 2.5"));
+    l.posted("PZ", prd, "3");
+    for (const char *login : {"4711", "4712"})
+        add(s, "G_ZPT_ID",
+            QStringLiteral("INSERT INTO ZAPOTRZEBOWANIE (ID, FK_ZPT_LGW, FK_ZPT_PRD, ILOSC_POTRZEBNA, "
+                           "ILOSC_ZAREZERWOWANA, ILOSC_NIEZAREZERWOWANA, ILOSC_RAZEM, ILOSC_REZ_RAZEM, "
+                           "ILOSC_ZAMOWIONA_RAZEM) VALUES (%1, %2, %3, 10, 2, 8, 5, 1, 3)")
+                .arg(QStringLiteral("%1"), QLatin1String(login), prd));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_ZAPOTRZEBOWANIE WHERE FK_ZPT_LGW = 4711 AND "
+                                     "FK_MGZ = 1")),
+              QStringLiteral("1"));
+    // The row's warehouse: stock 3, missing 8 - 3, to the minimum 8 + 4 - 3, worth 5 x 2.50; over every
+    // warehouse as the run took it: free 5 and reserved 1, missing 3, ordered 3.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STAN || '/' || STAN_DYSPOZYCYJNY || '/' || ILOSC_BRAKUJACA || '/' || "
+                                     "ILOSC_BRAKUJACA_DO_MIN || '/' || WARTOSC_BAZOWA_BRAK || ' | ' || STAN_RAZEM || "
+                                     "'/' || STAN_DYSPOZYCYJNY_RAZEM || '/' || ILOSC_BRAKUJACA_RAZEM || '/' || "
+                                     "ILOSC_BRAKUJACA_DO_MIN_RAZEM || '/' || WARTOSC_BAZOWA_BRAK_RAZEM || '/' || "
+                                     "ILOSC_ZAMOWIONA FROM V_STANY_ZAPOTRZEBOWANIE WHERE FK_ZPT_LGW = 4711 AND "
+                                     "FK_MGZ = 1 AND ID = %1")
+                          .arg(prd)),
+              QStringLiteral("3.0000/3.0000/5.0000/9.0000/12.50 | 6.0000/5.0000/3.0000/7.0000/7.50/3.0000"));
+}
