@@ -14,15 +14,14 @@
       "Produkt" or "Surowiec" (that order of precedence); ZUZYCIE_DO_PRODUKCJI of an issue line
       "Zużycie do produkcji" when its document is a production item's issue (DOKUMENTY_PRODUKCJA),
       else "Sprzedaż i inne rozchody"; empty for a receipt.
-  The lines carry their document's day, warehouse, status and group (RD_ columns): the view's
-  conditions and the ledger's cheap part of the rule read them through their indexes; the link
-  part of the rule (F_DPZ_RUCH) runs only for trade documents (group 1). The document's, kind's,
+  The lines carry their document's day, warehouse, status and group (RD_ columns), so the view's
+  conditions and the cheap part of the ledger's rule read the lines alone; the link part of the rule
+  (F_DPZ_RUCH) runs only for trade documents (group 1). The lines get no index on the day or the
+  warehouse: a reading up to a day or of a warehouse takes most lines, and such an index would be
+  joined to the product's index by every per-product reading of the ledger (measured: an approval
+  three times slower). The document's, kind's,
   warehouse's and group's columns are subqueries: a grouped reading pays only for those it names.
 */
-
-CREATE INDEX IX_DPZ_RD_DATA_EWIDENCJI ON DOKUMENTY_POZYCJE (RD_DATA_EWIDENCJI);
-CREATE INDEX IX_DPZ_RD_FK_MGZ_RD_STATUS ON DOKUMENTY_POZYCJE (RD_FK_MGZ, RD_STATUS);
-CREATE INDEX IX_DEW_FK_DKM_STATUS ON DOKUMENTY_EWIDENCJA (FK_DKM, STATUS);
 
 CREATE VIEW V_MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, RODZAJ_TEXT, CENY_SPRZEDAZY_ALGORYTM, CENY_SPRZEDAZY_ALGORYTM_TEXT,
         OPIS, TYP_WIDOKU, PRODUKCJA, MAGAZYN_ZAMOWIEN, MAGAZYN_CZESCI) AS
