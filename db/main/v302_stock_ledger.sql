@@ -48,10 +48,8 @@
   (the code) and PO_DPZ_ID (the failing line); success answers 1 and 0.
   Unposting a receipt restores the stock row's purchase prices (P_STN_CENY_WYCOFAJ) from the
   receipts that stay posted; the history row of a changed base price carries reason 2.
-  The open quantities of STANY (to reserve, ordered from suppliers, entrusted) follow their lines,
-  reservations and batches through P_STN_ILOSCI_OTWARTE and its triggers.
-  Not here yet: the check against the last closed valuation day and the quantity in production
-  orders (ILOSC_ZLEC_DO_PRODUKCJI).
+  Not here yet: the check against the last closed valuation day, the reservation, ordered,
+  production and entrusted quantities of STANY.
 */
 
 CREATE EXCEPTION E_STN_ODMOWA 'The stock ledger refused the document';
@@ -631,113 +629,6 @@ BEGIN
     UPDATE PARTIE SET FK_PRT_ZRODLO = :PIERWSZA WHERE FK_PRT_ZRODLO = :PI_PRT_ID;
     DELETE FROM PARTIE WHERE ID = :PI_PRT_ID;
     PO_WYNIK = 1;
-END^
-
-/*
-  The quantities of a stock row that follow open documents rather than postings, for a product in a
-  warehouse, written in the same transaction as the change that moves them (the triggers below):
-    ILOSC_DO_REZERWACJI  what the open lines of reserving documents (RD_REZERWACJA 1, not approved,
-                         not realised, no correction) still miss of their quantity in reservations
-                         (the figure P__TEST_STANY checks);
-    ILOSC_ZAM_DOSTAWCY   what approved supplier orders (group 3, direction 1) not marked realised
-                         still await: the quantity less what was realised, never below 0;
-    ILOSC_POWIERZONA     what the entrusted batches (MATERIAL_POWIERZONY 1) received there still hold.
-  Only a kept product (KONTROLUJ_STAN 1, no service) has them; a missing stock row is made only when
-  one of them is not 0.
-*/
-CREATE PROCEDURE P_STN_ILOSCI_OTWARTE (PI_PRD INTEGER, PI_MGZ INTEGER)
-AS
-    DECLARE DO_REZERWACJI NUMERIC(18,4);
-    DECLARE ZAMOWIONE NUMERIC(18,4);
-    DECLARE POWIERZONE NUMERIC(18,4);
-BEGIN
-    IF (PI_PRD IS NULL OR PI_MGZ IS NULL
-        OR NOT EXISTS (SELECT 1 FROM PRODUKTY WHERE ID = :PI_PRD AND KONTROLUJ_STAN = 1 AND USLUGA = 0)) THEN
-        EXIT;
-    SELECT COALESCE(SUM(IIF(D.RD_REZERWACJA = 1 AND D.RD_STATUS < 2 AND D.STATUS_REALIZACJI <> 1 AND D.KOREKTA = 0,
-                            MAXVALUE(CAST(D.ILOSC AS NUMERIC(18,4))
-                                     - COALESCE((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z WHERE Z.FK_RZW_DPZ = D.ID), 0),
-                                     0), 0)), 0),
-           COALESCE(SUM(IIF(D.RD_DKM_GRUPA = 3 AND D.RD_DKM_KIERUNEK = 1 AND D.RD_STATUS = 2
-                              AND D.STATUS_REALIZACJI <> 1,
-                            MAXVALUE(CAST(D.ILOSC - D.RD_ILOSC_ZREALIZOWANA AS NUMERIC(18,4)), 0), 0)), 0)
-    FROM DOKUMENTY_POZYCJE D
-    WHERE D.FK_PRD = :PI_PRD AND D.RD_FK_MGZ + 0 = :PI_MGZ
-    INTO :DO_REZERWACJI, :ZAMOWIONE;
-    POWIERZONE = COALESCE((SELECT SUM(B.PRT_ILOSC - B.PRT_ILOSC_MAX) FROM PARTIE B
-                           JOIN DOKUMENTY_POZYCJE D ON D.ID = B.FK_PRT_DPZ
-                           WHERE B.RD_FK_PRT_PRD = :PI_PRD AND B.MATERIAL_POWIERZONY = 1 AND D.RD_FK_MGZ + 0 = :PI_MGZ
-                             AND D.RD_STATUS = 2), 0);
-    UPDATE STANY SET ILOSC_DO_REZERWACJI = :DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY = :ZAMOWIONE,
-                     ILOSC_POWIERZONA = :POWIERZONE
-    WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ
-      AND (ILOSC_DO_REZERWACJI <> :DO_REZERWACJI OR ILOSC_ZAM_DOSTAWCY <> :ZAMOWIONE OR ILOSC_POWIERZONA <> :POWIERZONE);
-    IF (ROW_COUNT = 0 AND (DO_REZERWACJI <> 0 OR ZAMOWIONE <> 0 OR POWIERZONE <> 0)
-        AND NOT EXISTS (SELECT 1 FROM STANY WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ)) THEN
-        INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM, ILOSC_DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY,
-                ILOSC_POWIERZONA)
-        SELECT NEXT VALUE FOR G_STN_ID, :PI_PRD, :PI_MGZ, CENY_SPRZEDAZY_ALGORYTM, :DO_REZERWACJI, :ZAMOWIONE,
-               :POWIERZONE
-        FROM MAGAZYNY WHERE ID = :PI_MGZ;
-END^
-
-/* A line that reserves, orders from a supplier or carries entrusted material moves its stock row's open quantities. */
-CREATE TRIGGER T_DOKUMENTY_POZYCJE_STN_ILOSCI FOR DOKUMENTY_POZYCJE AFTER INSERT OR UPDATE OR DELETE POSITION 20 AS
-BEGIN
-    IF (UPDATING) THEN
-        IF (NEW.FK_PRD IS NOT DISTINCT FROM OLD.FK_PRD AND NEW.RD_FK_MGZ IS NOT DISTINCT FROM OLD.RD_FK_MGZ
-            AND NEW.ILOSC = OLD.ILOSC AND NEW.RD_STATUS = OLD.RD_STATUS AND NEW.STATUS_REALIZACJI = OLD.STATUS_REALIZACJI
-            AND NEW.KOREKTA = OLD.KOREKTA AND NEW.RD_REZERWACJA = OLD.RD_REZERWACJA
-            AND NEW.RD_ILOSC_ZREALIZOWANA = OLD.RD_ILOSC_ZREALIZOWANA
-            AND NEW.RD_DKM_GRUPA IS NOT DISTINCT FROM OLD.RD_DKM_GRUPA
-            AND NEW.RD_DKM_KIERUNEK IS NOT DISTINCT FROM OLD.RD_DKM_KIERUNEK) THEN
-            EXIT;
-    IF (NOT INSERTING AND (OLD.RD_REZERWACJA = 1 OR (OLD.RD_DKM_GRUPA = 3 AND OLD.RD_DKM_KIERUNEK = 1)
-                           OR EXISTS (SELECT 1 FROM PARTIE B WHERE B.FK_PRT_DPZ = OLD.ID AND B.MATERIAL_POWIERZONY = 1))) THEN
-        EXECUTE PROCEDURE P_STN_ILOSCI_OTWARTE(OLD.FK_PRD, OLD.RD_FK_MGZ);
-    IF (NOT DELETING AND (NEW.RD_REZERWACJA = 1 OR (NEW.RD_DKM_GRUPA = 3 AND NEW.RD_DKM_KIERUNEK = 1)
-                          OR EXISTS (SELECT 1 FROM PARTIE B WHERE B.FK_PRT_DPZ = NEW.ID AND B.MATERIAL_POWIERZONY = 1))
-        AND (INSERTING OR NEW.FK_PRD IS DISTINCT FROM OLD.FK_PRD OR NEW.RD_FK_MGZ IS DISTINCT FROM OLD.RD_FK_MGZ
-             OR NOT (OLD.RD_REZERWACJA = 1 OR (OLD.RD_DKM_GRUPA = 3 AND OLD.RD_DKM_KIERUNEK = 1)))) THEN
-        EXECUTE PROCEDURE P_STN_ILOSCI_OTWARTE(NEW.FK_PRD, NEW.RD_FK_MGZ);
-END^
-
-/* The reservations of a reserving line change what it still misses. */
-CREATE TRIGGER T_REZERWACJE_STN_ILOSCI FOR REZERWACJE AFTER INSERT OR UPDATE OR DELETE POSITION 20 AS
-    DECLARE PRD INTEGER;
-    DECLARE MGZ INTEGER;
-BEGIN
-    IF (NOT INSERTING) THEN
-    BEGIN
-        PRD = NULL;
-        SELECT FK_PRD, RD_FK_MGZ FROM DOKUMENTY_POZYCJE WHERE ID = OLD.FK_RZW_DPZ AND RD_REZERWACJA = 1 INTO :PRD, :MGZ;
-        EXECUTE PROCEDURE P_STN_ILOSCI_OTWARTE(:PRD, :MGZ);
-    END
-    IF (INSERTING OR (UPDATING AND NEW.FK_RZW_DPZ IS DISTINCT FROM OLD.FK_RZW_DPZ)) THEN
-    BEGIN
-        PRD = NULL;
-        SELECT FK_PRD, RD_FK_MGZ FROM DOKUMENTY_POZYCJE WHERE ID = NEW.FK_RZW_DPZ AND RD_REZERWACJA = 1 INTO :PRD, :MGZ;
-        EXECUTE PROCEDURE P_STN_ILOSCI_OTWARTE(:PRD, :MGZ);
-    END
-END^
-
-/* What an entrusted batch still holds. */
-CREATE TRIGGER T_PARTIE_STN_ILOSCI FOR PARTIE AFTER INSERT OR UPDATE OR DELETE POSITION 20 AS
-    DECLARE MGZ INTEGER;
-BEGIN
-    IF (NOT INSERTING AND OLD.MATERIAL_POWIERZONY = 1) THEN
-    BEGIN
-        MGZ = NULL;
-        SELECT RD_FK_MGZ FROM DOKUMENTY_POZYCJE WHERE ID = OLD.FK_PRT_DPZ INTO :MGZ;
-        EXECUTE PROCEDURE P_STN_ILOSCI_OTWARTE(OLD.RD_FK_PRT_PRD, :MGZ);
-    END
-    IF (NOT DELETING AND NEW.MATERIAL_POWIERZONY = 1
-        AND (INSERTING OR NEW.FK_PRT_DPZ IS DISTINCT FROM OLD.FK_PRT_DPZ OR OLD.MATERIAL_POWIERZONY = 0)) THEN
-    BEGIN
-        MGZ = NULL;
-        SELECT RD_FK_MGZ FROM DOKUMENTY_POZYCJE WHERE ID = NEW.FK_PRT_DPZ INTO :MGZ;
-        EXECUTE PROCEDURE P_STN_ILOSCI_OTWARTE(NEW.RD_FK_PRT_PRD, :MGZ);
-    END
 END^
 
 SET TERM ; ^

@@ -649,8 +649,8 @@ TEST(StockTests, FindRepairAndThenStaySilent)
     };
     const auto clear = [&] { EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM TESTY WHERE PRD_ID = %1").arg(prd))); };
 
-    // The demand of the reserving draft is kept with its line: the test finds it in step.
-    EXPECT_EQ(stany("1"), QString());
+    // The demand of the reserving draft is not kept yet: the test says so, the repair writes it.
+    EXPECT_EQ(stany("1"), QStringLiteral("STANY_ZAPOTRZEBOWANIE=-2@STN%1/4242").arg(stn));
     clear();
     EXPECT_EQ(stany("0"), QString());
     EXPECT_EQ(partie(), QString());
