@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stock ledger over 100,000 products in 3 warehouses and 500,000 approved lines: a 50-line issue
 // approved (posted and STATUS 2) and returned to draft (unposted and STATUS 1), each in its own
-// transaction as the document procedures run them.
+// transaction as the document procedures run them; the stock lists narrowed to one warehouse and price
+// list (3 price lists), and the stock-value list's grouped query at a day.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -75,6 +76,60 @@ BENCHMARK(BM_ReturnIssueOf50LinesToDraft)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->Iterations(10)
+    ->ReportAggregatesOnly(true);
+
+// The stock lists as their lists open them: one warehouse and price list with the stock list's
+// standing conditions; the first block and the record count.
+const QString kStockList = QStringLiteral(
+    "FROM V_STANY_MAGAZYNOWE WHERE FK_MGZ = 2001 AND FK_CNN = 2001 AND PRD_FK_CGR = 0 AND DEFINIOWALNY_SZABLON = 0");
+const QString kIssueChoice = QStringLiteral("FROM V_SMG_WYDANIE WHERE FK_MGZ = 2001 AND FK_CNN = 2001 AND ID_KNT = "
+                                            "(SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1)");
+
+void BM_StockListFirstBlock(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db, QStringLiteral("SELECT * ") + kStockList, {0, 11, 48, 50});
+}
+BENCHMARK(BM_StockListFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_StockListCount(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db, QStringLiteral("SELECT COUNT(*) ") + kStockList);
+}
+BENCHMARK(BM_StockListCount)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_IssueChoiceFirstBlock(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db, QStringLiteral("SELECT * ") + kIssueChoice, {0, 20, 26, 34});
+}
+BENCHMARK(BM_IssueChoiceFirstBlock)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_IssueChoiceCount(benchmark::State &state)
+{
+    benchFirstBlock(state, *s_db, QStringLiteral("SELECT COUNT(*) ") + kIssueChoice);
+}
+BENCHMARK(BM_IssueChoiceCount)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The stock-value list in value mode at a day in warehouse 1 (200,000 of the lines), every group read.
+void BM_StockValueAtADay(benchmark::State &state)
+{
+    vyn::fb::FbTransaction grid(s_db->attachment, vyn::fb::FbTransactionMode::ReadOnly);
+    for (auto _ : state) {
+        FbQuery query(grid,
+                      QStringLiteral("SELECT ID, KOD, NAZWA, JM_SYMBOL, CENA_ZAKUPU, FK_GPU, GPRUZ_KOD, "
+                                     "COALESCE(SUM(ILOSC),0) AS ILOSC, COALESCE(SUM(WARTOSC),0) AS WARTOSC "
+                                     "FROM V_MGZ_DOKUMENTY_WARTOSC_PRD WHERE FK_MGZ = 1 AND "
+                                     "DEW_DATA_EWIDENCJI <= '2025-03-01' GROUP BY ID, KOD, NAZWA, JM_SYMBOL, "
+                                     "CENA_ZAKUPU, FK_GPU, GPRUZ_KOD HAVING COALESCE(SUM(ILOSC),0)  <> 0"));
+        if (!query.open() || query.totalCount() != 100000) {
+            state.SkipWithError("the grouped query failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_StockValueAtADay)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->Iterations(1)
     ->ReportAggregatesOnly(true);
 
 }   // namespace

@@ -40,6 +40,7 @@ std::span<const Record> recordsProductFeatureRecords();
 std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsProductMasterRecords();
 std::span<const Record> recordsProductionOrderConsumptionStaffViews();
+std::span<const Record> recordsProductPickersWithStock();
 std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
@@ -74,8 +75,11 @@ std::span<const Record> recordsValuationTestViews();
 std::span<const Record> recordsVerificationBufferViews();
 std::span<const Record> recordsVerificationRecords();
 std::span<const Record> recordsVersionBackupsTemplates();
+std::span<const Record> recordsWarehouseDocumentViews();
 std::span<const Record> recordsWarehouseRecord();
 std::span<const Record> recordsWorkTimeRegistrationTerminalProductionReportViews();
+std::span<const Record> recordsWarehouseStockMovementViews();
+std::span<const Record> recordsWarehouseStockViews();
 std::span<const Record> recordsWorkstationsLogins();
 
 std::vector<std::span<const Record>> allRecords()
@@ -115,6 +119,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductGroupCategoryFamilyRecords(),
         recordsProductMasterRecords(),
         recordsProductionOrderConsumptionStaffViews(),
+        recordsProductPickersWithStock(),
         recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
@@ -149,8 +154,11 @@ std::vector<std::span<const Record>> allRecords()
         recordsVerificationBufferViews(),
         recordsVerificationRecords(),
         recordsVersionBackupsTemplates(),
+        recordsWarehouseDocumentViews(),
         recordsWarehouseRecord(),
         recordsWorkTimeRegistrationTerminalProductionReportViews(),
+        recordsWarehouseStockMovementViews(),
+        recordsWarehouseStockViews(),
         recordsWorkstationsLogins(),
     };
 }

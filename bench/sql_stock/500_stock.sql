@@ -5,6 +5,7 @@
   batch each, 2,000 receipts of 50 lines), in warehouses 1 and 2001 an issue of 5 of every product
   (2,000 issues of 50 lines each); the stock rows, batches and their document-line rows agree. And
   a draft issue of 1 of each of 50 products in warehouse 1 (document 9000001).
+  Three price lists (1, 2001, 2002) price every product.
   Keys: receipt line 1,000,000 + warehouse number (0..2) x 100,000 + product number, its batch the
   same; issue line 2,000,000 + the same.
 */
@@ -55,6 +56,16 @@ SELECT D.ID, D.FK_PRD, D.RD_FK_MGZ, IIF(D.ID < 1200000, 95, 100), 2.5 FROM DOKUM
 WHERE D.ID BETWEEN 1000000 AND 1299999;
 COMMIT;
 
+/* Two more price lists (3 with the basic one), every product priced on each. */
+INSERT INTO CENNIKI (ID, KOD) VALUES (2001, 'BENCH-C2');
+INSERT INTO CENNIKI (ID, KOD) VALUES (2002, 'BENCH-C3');
+COMMIT;
+INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA)
+SELECT L.N * 100000 + P.ID - 100000 + 1, IIF(L.N = 0, 1, 2000 + L.N), P.ID, 3 + L.N, 3 + L.N
+FROM PRODUKTY P CROSS JOIN LICZBY_KOLEJNE L
+WHERE P.ID >= 100000 AND L.N < 3;
+COMMIT;
+
 INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA, DATA_EWIDENCJI)
 SELECT 9000001, 'WZ/BENCH', ID, 1, 1, 1, '2025-03-01', '2025-03-01' FROM DOKUMENTY WHERE KOD = 'WZ';
 INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, CENA_WALUTA)
@@ -66,6 +77,7 @@ ALTER SEQUENCE G_DPZ_ID RESTART WITH 9100000;
 ALTER SEQUENCE G_PRT_ID RESTART WITH 9100000;
 ALTER SEQUENCE G_PDPZ_ID RESTART WITH 9100000;
 ALTER SEQUENCE G_STN_ID RESTART WITH 9100000;
+ALTER SEQUENCE G_CEN_ID RESTART WITH 9100000;
 COMMIT;
 
 /* Index statistics as a database in use has them (they were taken on the empty tables). */
@@ -74,7 +86,8 @@ EXECUTE BLOCK AS
     DECLARE INDEKS VARCHAR(63);
 BEGIN
     FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES
-        WHERE RDB$RELATION_NAME IN ('DOKUMENTY_POZYCJE', 'DOKUMENTY_EWIDENCJA', 'PARTIE', 'PARTIE_DPZ', 'STANY', 'PRODUKTY')
+        WHERE RDB$RELATION_NAME IN ('DOKUMENTY_POZYCJE', 'DOKUMENTY_EWIDENCJA', 'PARTIE', 'PARTIE_DPZ', 'STANY', 'PRODUKTY',
+                                    'CENY')
         INTO :INDEKS DO
         EXECUTE STATEMENT 'SET STATISTICS INDEX ' || INDEKS;
 END^

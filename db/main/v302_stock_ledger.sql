@@ -48,9 +48,10 @@
   only under that lock. A lock held elsewhere ends the statement with the engine's lock conflict,
   which undoes the whole call. A refusal undoes everything the call wrote and answers PO_WYNIK
   (the code) and PO_DPZ_ID (the failing line); success answers 1 and 0.
+  Unposting a receipt restores the stock row's purchase prices (P_STN_CENY_WYCOFAJ) from the
+  receipts that stay posted; the history row of a changed base price carries reason 2.
   Not here yet: the check against the last closed valuation day, the reservation, ordered,
-  production and entrusted quantities of STANY, and the restored purchase prices of an unposted
-  receipt.
+  production and entrusted quantities of STANY.
 */
 
 CREATE EXCEPTION E_STN_ODMOWA 'The stock ledger refused the document';
@@ -208,6 +209,65 @@ BEGIN
                      RD_MGZ_CENY_SPRZEDAZY_ALGORYTM = :ALGORYTM,
                      RD_CENA_ZAKUPU_PODSTAWOWA = CASE :ALGORYTM WHEN 1 THEN :NAJWYZSZA WHEN 2 THEN :NAJNIZSZA ELSE :CENA END,
                      PRZYCZYNA_ZMIANY_CENY = 1, FK_DPZ_PRZYCZYNA_ZMIANY_CENY = :PI_DPZ_ID
+    WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
+END^
+
+/*
+  The purchase prices of the stock row as they were before the receipt line PI_DPZ_ID of PI_ILOSC,
+  which is being unposted (its stock still counted): the highest and lowest over the receipts that
+  stay posted (lines with their own batches), the latest from the last of them when the line gave
+  the current price, the weighted one with the line's quantity taken out again (the latest that
+  stays once nothing would be left), all 0 without any receipt left; the base one by the
+  warehouse's rule. A changed base price names the line with reason 2 (a receipt unposted), so
+  T_STANY_AU writes its history row. A line that gave no price (none, or a correction) changes
+  nothing.
+*/
+CREATE PROCEDURE P_STN_CENY_WYCOFAJ (PI_DPZ_ID INTEGER, PI_PRD INTEGER, PI_MGZ INTEGER, PI_ILOSC NUMERIC(18,4))
+AS
+    DECLARE CENA NUMERIC(18,4);
+    DECLARE ILOSC NUMERIC(18,4);
+    DECLARE SREDNIA NUMERIC(18,4);
+    DECLARE OSTATNIA NUMERIC(18,4);
+    DECLARE NAJWYZSZA NUMERIC(18,4);
+    DECLARE NAJNIZSZA NUMERIC(18,4);
+    DECLARE BAZOWA NUMERIC(18,4);
+    DECLARE NOWA NUMERIC(18,4);
+    DECLARE PRZYCZYNA INTEGER;
+    DECLARE ALGORYTM INTEGER;
+BEGIN
+    SELECT CAST(RD__WN_WALUTA_SYSTEMOWA / NULLIF(ILOSC, 0) AS NUMERIC(18,4)) FROM DOKUMENTY_POZYCJE
+    WHERE ID = :PI_DPZ_ID AND KOREKTA = 0 INTO :CENA;
+    IF (COALESCE(CENA, 0) <= 0) THEN
+        EXIT;
+    SELECT S.ILOSC, S.SREDNIOWAZONA_CENA_ZAKUPU, S.OSTATNIA_CENA_ZAKUPU, S.RD_CENA_ZAKUPU_PODSTAWOWA,
+           S.FK_DPZ_PRZYCZYNA_ZMIANY_CENY, M.CENY_SPRZEDAZY_ALGORYTM
+    FROM STANY S JOIN MAGAZYNY M ON M.ID = S.FK_MGZ
+    WHERE S.FK_PRD = :PI_PRD AND S.FK_MGZ + 0 = :PI_MGZ
+    INTO :ILOSC, :SREDNIA, :OSTATNIA, :BAZOWA, :PRZYCZYNA, :ALGORYTM;
+    SELECT MAX(X.CENA), MIN(X.CENA) FROM (
+        SELECT CAST(D.RD__WN_WALUTA_SYSTEMOWA / D.ILOSC AS NUMERIC(18,4)) AS CENA
+        FROM DOKUMENTY_POZYCJE D
+        WHERE D.FK_PRD = :PI_PRD AND D.RD_FK_MGZ + 0 = :PI_MGZ AND D.ID <> :PI_DPZ_ID AND D.RD_STATUS = 2 AND D.KOREKTA = 0
+          AND D.ILOSC > 0
+          AND D.RD__WN_WALUTA_SYSTEMOWA > 0 AND EXISTS (SELECT 1 FROM PARTIE B WHERE B.FK_PRT_DPZ = D.ID)) X
+    INTO :NAJWYZSZA, :NAJNIZSZA;
+    IF (NAJWYZSZA IS NULL OR PRZYCZYNA = PI_DPZ_ID) THEN
+        OSTATNIA = COALESCE((SELECT FIRST 1 CAST(D.RD__WN_WALUTA_SYSTEMOWA / D.ILOSC AS NUMERIC(18,4))
+                             FROM DOKUMENTY_POZYCJE D
+                             WHERE D.FK_PRD = :PI_PRD AND D.RD_FK_MGZ + 0 = :PI_MGZ AND D.ID <> :PI_DPZ_ID
+                               AND D.RD_STATUS = 2 AND D.KOREKTA = 0 AND D.ILOSC > 0 AND D.RD__WN_WALUTA_SYSTEMOWA > 0
+                               AND EXISTS (SELECT 1 FROM PARTIE B WHERE B.FK_PRT_DPZ = D.ID)
+                             ORDER BY D.ID DESC), 0);
+    SREDNIA = IIF(ILOSC - PI_ILOSC > 0 AND NAJWYZSZA IS NOT NULL,
+                  MAXVALUE((ILOSC * SREDNIA - PI_ILOSC * CENA) / (ILOSC - PI_ILOSC), 0), OSTATNIA);
+    NAJWYZSZA = COALESCE(NAJWYZSZA, 0);
+    NAJNIZSZA = COALESCE(NAJNIZSZA, 0);
+    NOWA = CASE ALGORYTM WHEN 1 THEN NAJWYZSZA WHEN 2 THEN NAJNIZSZA ELSE OSTATNIA END;
+    UPDATE STANY SET OSTATNIA_CENA_ZAKUPU = :OSTATNIA, NAJWYZSZA_CENA_ZAKUPU = :NAJWYZSZA,
+                     NAJNIZSZA_CENA_ZAKUPU = :NAJNIZSZA, SREDNIOWAZONA_CENA_ZAKUPU = :SREDNIA,
+                     RD_CENA_ZAKUPU_PODSTAWOWA = :NOWA,
+                     PRZYCZYNA_ZMIANY_CENY = IIF(:NOWA <> :BAZOWA, 2, PRZYCZYNA_ZMIANY_CENY),
+                     FK_DPZ_PRZYCZYNA_ZMIANY_CENY = IIF(:NOWA <> :BAZOWA, :PI_DPZ_ID, FK_DPZ_PRZYCZYNA_ZMIANY_CENY)
     WHERE FK_PRD = :PI_PRD AND FK_MGZ + 0 = :PI_MGZ;
 END^
 
@@ -474,6 +534,7 @@ BEGIN
                     KOD = -707;
                     IF (WYDANO <> 0 OR EXISTS (SELECT 1 FROM REZERWACJE WHERE FK_RZW_PRT = :PRT)) THEN
                         EXCEPTION E_STN_ODMOWA;
+                    EXECUTE PROCEDURE P_STN_CENY_WYCOFAJ(:DPZ, :PRD, :MGZ, :RUCH);
                     IF (AUTOMAT = 1) THEN
                         DELETE FROM PARTIE WHERE ID = :PRT;
                     ELSE

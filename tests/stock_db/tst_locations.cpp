@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Storage locations: their order within a warehouse as the database gives and moves it, a code once
 // per warehouse even across workstations, the locations of products and the document lines with
-// their first location.
+// their first location; a batch stands in an existing location, and a location holding batches stays.
 #include "FbAttachment.h"
-#include "StockDbSupport.h"
+#include "LedgerSupport.h"
 #include "TestDatabase.h"
 #include "uvynTable.h"
 
@@ -201,4 +201,27 @@ TEST(Locations, DocumentLinesWithTheirFirstLocation)
     EXPECT_EQ(row(lNone), QStringLiteral("|0|0|0"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_DPZ_LKL WHERE FK_DEW = ") + doc), QStringLiteral("3"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT FK_MGZ FROM V_DPZ_LKL WHERE ID = ") + lTwo), a);
+}
+
+TEST(Locations, ABatchNamesAnExistingLocationThatThenStays)
+{
+    DictionarySession s;
+    stockdb::Ledger l(s);
+    stockdb::refusalsInPolish(s);
+    const QString shelf = location(s, QStringLiteral("1"), QStringLiteral("REGAL-P"));
+    const QString line = l.posted("PZ", l.kept(), "5");
+    const QString batch = s.value(QStringLiteral("SELECT ID FROM PARTIE WHERE FK_PRT_DPZ = ") + line);
+    const auto place = [&](const QString &lkl) {
+        return s.run(QStringLiteral("UPDATE PARTIE SET FK_PRT_LKL = %1 WHERE ID = %2").arg(lkl, batch));
+    };
+    EXPECT_TRUE(place(shelf));
+    s.messages().clear();
+    EXPECT_FALSE(place(QStringLiteral("987654")));
+    EXPECT_FALSE(s.run(QStringLiteral("DELETE FROM LOKALIZACJE WHERE ID = ") + shelf));
+    EXPECT_EQ(s.messages().texts(),
+              QStringList({QStringLiteral("Nie można zapisać rekordu, ponieważ wartość pola „Lokalizacja” nie wskazuje "
+                                          "istniejącego rekordu."),
+                           QStringLiteral("Nie można usunąć rekordu, ponieważ jest używany w ewidencji „partie”.")}));
+    EXPECT_TRUE(place(QStringLiteral("NULL")));
+    EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM LOKALIZACJE WHERE ID = ") + shelf));
 }

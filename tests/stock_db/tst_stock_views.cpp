@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The stock lists and pickers, the warehouses' list, the stock-value lines of warehouse documents,
+// the warehouse-document lists and the substitutes' stock, read from a database the program makes,
+// with stock moved by approving real documents through the ledger.
+
+#include "LedgerSupport.h"
+
+using namespace stockdb;
+using sysdict::kindsUnder;
+using sysdict::record;
+
+namespace {
+
+// "STAN_STATUS:BRAK_NA_STANIE" of a product in a warehouse (basic price list).
+QString stockStatus(DictionarySession &s, const QString &prd, const QString &mgz = QStringLiteral("1"))
+{
+    return s.value(QStringLiteral("SELECT STAN_STATUS || ':' || BRAK_NA_STANIE FROM V_STANY_MAGAZYNOWE "
+                                  "WHERE ID = %1 AND FK_MGZ = %2 AND FK_CNN = 1")
+                       .arg(prd, mgz));
+}
+
+QString price(DictionarySession &s, const QString &prd, const char *cena, const QString &cnn = QStringLiteral("1"))
+{
+    return add(s, "G_CEN_ID",
+               QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, CENA, CENA_WALUTA) VALUES (%1, %2, %3, %4, %4)")
+                   .arg(QStringLiteral("%1"), cnn, prd, QLatin1String(cena)));
+}
+
+QString contractor(DictionarySession &s, const char *code)
+{
+    return add(s, "G_KNT_ID",
+               QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA) VALUES (%1, '") + QLatin1String(code)
+                   + QStringLiteral("', 'Firma ") + QLatin1String(code) + QStringLiteral("')"));
+}
+
+}   // namespace
+
+TEST(StockViews, RecordsStandUnderTheirIdentifiers)
+{
+    struct Slot
+    {
+        const char *identifier;
+        const char *kinds;
+    };
+    const Slot slots[] = {
+        {"MI_MGZ", "TV"},     {"MI_MGZWRT", "V"},   {"MI_SMGPR", "V"},  {"MI_SMGWD", "V"},
+        {"MI_SMG", "V"},      {"MI_SZT", "V"},      {"MI_PCCPR", "V"},  {"MI_PCCSMG", "V"},
+        {"MI_DEWMGZDS", "V"}, {"MI_DEWMGZWD", "V"}, {"MI_ZMNSTN", "V"},
+    };
+    for (const Slot &slot : slots)
+        EXPECT_EQ(kindsUnder(slot.identifier), QLatin1String(slot.kinds)) << slot.identifier;
+
+    const vyn::dict::Record &stany = record("V_STANY_MAGAZYNOWE");
+    EXPECT_EQ(stany.columns.size(), 86u);
+    int baseCaptions = 0;
+    for (const vyn::dict::Column &c : stany.columns) {
+        if (QLatin1String(c.name) == QLatin1String("ID")) {
+            EXPECT_TRUE(c.required);
+        }
+        if (QString::fromUtf8(c.caption) == QStringLiteral("Bazowa cena zakupu"))
+            ++baseCaptions;
+    }
+    EXPECT_EQ(baseCaptions, 2);
+    DictionarySession s;
+    EXPECT_EQ(s.view(QStringLiteral("V_MAGAZYNY")).getDescription(QStringLiteral("MAGAZYN_ZAMOWIEN")),
+              QStringLiteral("Magazyn domyślny dla zamówień od odbiorców"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT RODZAJ_TEXT || '|' || CENY_SPRZEDAZY_ALGORYTM_TEXT FROM V_MAGAZYNY "
+                                     "WHERE ID = 1")),
+              QStringLiteral("Magazyn lokalny|Cena zakupu z ostatniej partii"));
+}
+
+TEST(StockViews, StockStatusFollowsTheMinimumAndMaximum)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept(QStringLiteral(", STAN_MIN, STAN_MAX"), QStringLiteral(", 5, 20"));
+    const QString other = warehouse(s, QStringLiteral("B-STATUS"));
+    struct Step
+    {
+        const char *receipt;
+        const char *expected;
+    };
+    const Step steps[] = {{nullptr, "0:1"}, {"3", "1:0"}, {"7", "2:0"}, {"15", "3:0"}};
+    for (const Step &step : steps) {
+        if (step.receipt)
+            l.posted("PZ", prd, step.receipt);
+        EXPECT_EQ(stockStatus(s, prd), QLatin1String(step.expected)) << step.expected;
+    }
+    // Never received in B: its row is there, empty.
+    EXPECT_EQ(stockStatus(s, prd, other), QStringLiteral("0:1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_MAGAZYNOWE WHERE ID = %1 AND FK_CNN = 1").arg(prd)),
+              s.value(QStringLiteral("SELECT COUNT(*) FROM MAGAZYNY")));
+
+    const QString plain = sysdict::product(s, QStringLiteral("NIESTANOWY-1"));
+    EXPECT_EQ(stockStatus(s, plain), QStringLiteral("-1:1"));
+
+    // The shortage figures beside a total of 25 above the maximum: nothing missing, nothing below the minimum.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT ILOSC_CALKOWITA || '/' || ILOSC || '/' || ILOSC_PONIZEJ_MINIMUM || '/' "
+                                     "|| ILOSC_BRAK_Z_ZAMOWIENIAMI FROM V_STANY_MAGAZYNOWE WHERE ID = %1 AND "
+                                     "FK_MGZ = 1 AND FK_CNN = 1")
+                          .arg(prd)),
+              QStringLiteral("25.0000/25.0000/0.0000/0.0000"));
+}
+
+TEST(StockViews, PricesAndMarginOfTheRowsPriceList)
+{
+    DictionarySession s;
+    struct Case
+    {
+        const char *bazowa;
+        const char *cena;       // nullptr: no price in the list
+        const char *expected;   // net/gross/margin/status
+    };
+    const Case cases[] = {
+        {"10", "12.50", "12.50/15.38/25.00/0"},
+        {"10", "11.00", "11.00/13.53/10.00/1"},
+        {"10", "9.00", "9.00/11.07/-10.00/2"},
+        {"0", "12.50", "12.50/15.38/0.00/0"},
+        {"10", nullptr, "-/-/-/0"},
+    };
+    for (const Case &c : cases) {
+        const QString prd = sysdict::product(s, QStringLiteral("MARZA-%1").arg(key(s, "G_PRD_ID")),
+                                             QStringLiteral(", BAZOWA_CENA_ZAKUPU, MARZA_MINIMALNA, FK_SVT_SPRZEDAZ"),
+                                             QStringLiteral(", %1, 20, 1").arg(QLatin1String(c.bazowa)));
+        if (c.cena)
+            price(s, prd, c.cena);
+        for (const char *view : {"V_STANY_MAGAZYNOWE", "V_SMG_WYDANIE"}) {
+            EXPECT_EQ(s.value(QStringLiteral("SELECT COALESCE(CAST(CEN_CENA_WALUTA AS NUMERIC(18,2)), '-') || '/' || "
+                                             "COALESCE(CAST(CEN_CENA_WALUTA_BRUTTO AS NUMERIC(18,2)), '-') || '/' || "
+                                             "COALESCE(MARZA_BIEZACA, '-') || '/' || MARZA_STATUS FROM %1 WHERE ID = "
+                                             "%2 AND FK_MGZ = 1 AND FK_CNN = 1")
+                                  .arg(QLatin1String(view), prd)),
+                      QLatin1String(c.expected))
+                << view << " " << c.cena;
+        }
+    }
+}
+
+TEST(StockViews, ValueLinesSumToTheStockAndItsLayers)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    // A line priced as written back from its buffer: CENA_ZAKUPU per base unit.
+    const auto priced = [&](const QString &dew, const char *ilosc, const char *cena) {
+        const QString line = item(s, dew, prd, QLatin1String(ilosc), QLatin1String(cena));
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2")
+                              .arg(QLatin1String(cena), line)));
+        return line;
+    };
+    const auto receipt = [&](const char *cena, const char *day) {
+        const QString dew = l.doc("PZ", day);
+        const QString line = priced(dew, "10", cena);
+        EXPECT_EQ(l.approved(dew), 1);
+        return line;
+    };
+    const QString first = receipt("5.00", "2025-03-01");
+    const QString second = receipt("6.00", "2025-03-02");
+    const QString wz = l.doc("WZ", "2025-03-03");
+    const QString line = priced(wz, "12", "5.50");
+    EXPECT_EQ(l.approved(wz), 1);
+
+    // A draft receipt and an approved receipt of a service never show.
+    item(s, l.doc("PZ", "2025-03-01"), prd, QStringLiteral("100"), QStringLiteral("1"));
+    const QString usluga = sysdict::product(s, QStringLiteral("USLUGA-W"), QStringLiteral(", USLUGA"), ", 1");
+    const QString pzUslugi = l.doc("PZ", "2025-03-01");
+    item(s, pzUslugi, usluga, QStringLiteral("1"), QStringLiteral("50"));
+    EXPECT_EQ(l.approved(pzUslugi), 1);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_MGZ_DOKUMENTY_WARTOSC_PRD WHERE ID = %1").arg(usluga)),
+              QStringLiteral("0"));
+
+    const auto sums = [&](const char *day) {
+        return s.value(QStringLiteral("SELECT SUM(ILOSC) || '/' || SUM(WARTOSC) FROM V_MGZ_DOKUMENTY_WARTOSC_PRD "
+                                      "WHERE ID = %1 AND DEW_DATA_EWIDENCJI <= '%2'")
+                           .arg(prd, QLatin1String(day)));
+    };
+    const auto layers = [&] {
+        return s.value(
+            QStringLiteral(
+                "SELECT LIST(C || ':' || I || ':' || W, ' ') FROM (SELECT CENA_ZAKUPU AS C, SUM(ILOSC) AS I, "
+                "SUM(WARTOSC) AS W FROM V_MGZ_DOKUMENTY_WARTOSC_PRD WHERE ID = %1 AND DEW_DATA_EWIDENCJI <= "
+                "'2025-03-31' GROUP BY CENA_ZAKUPU HAVING COALESCE(SUM(ILOSC), 0) <> 0 ORDER BY 1)")
+                .arg(prd));
+    };
+    // Before the valuation the issue shows at its own price.
+    EXPECT_EQ(sums("2025-03-02"), QStringLiteral("20.0000/110.00"));
+    EXPECT_EQ(sums("2025-03-03"), QStringLiteral("8.0000/44.00"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT DKM_KIERUNEK_TEXT || '/' || ASORTYMENT_RODZAJ || '/' || "
+                                     "ZUZYCIE_DO_PRODUKCJI FROM V_MGZ_DOKUMENTY_WARTOSC_PRD WHERE FK_DEW = %1")
+                          .arg(wz)),
+              QStringLiteral("Rozchód/Surowiec/Sprzedaż i inne rozchody"));
+
+    // Valued 10 @ 5.00 + 2 @ 6.00: the day's sums and one layer left @ 6.00.
+    const QStringList allocations = {first + QStringLiteral(", 10, 5"), second + QStringLiteral(", 2, 6")};
+    for (const QString &allocation : allocations)
+        add(s, "G_RSZ_ID",
+            QStringLiteral(
+                "INSERT INTO ROZCHODY_SZCZEGOLY (ID, FK_DPZ, RD_FK_DEW, RD_FK_PRD, RD_FK_MGZ, "
+                "ALGORYTM, FK_DPZ_ZRODLO_PRZYCHODU, ILOSC, RD_CENA_ZAKUPU) VALUES (%1, %2, %3, %4, 1, 1, %5)")
+                .arg(QStringLiteral("%1"), line, wz, prd, allocation));
+    EXPECT_EQ(sums("2025-03-03"), QStringLiteral("8.0000/48.00"));
+    EXPECT_EQ(layers(), QStringLiteral("6.0000:8.0000:48.00"));
+}
+
+TEST(StockViews, IssueChoiceHasARowPerRecipient)
+{
+    DictionarySession s;
+    const QString customer = contractor(s, "C-ODB");
+    const QString linked = sysdict::product(s, QStringLiteral("ODB-1"));
+    add(s, "G_POD_ID",
+        QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT, KOD, NAZWA) VALUES (%1, %2, %3, "
+                       "'X-1', 'Nazwa X')")
+            .arg(QStringLiteral("%1"), linked, customer));
+    const QString reserved =
+        sysdict::product(s, QStringLiteral("ODB-2"), QStringLiteral(", TYLKO_DLA_ODBIORCOW"), QStringLiteral(", 1"));
+    add(s, "G_POD_ID",
+        QStringLiteral("INSERT INTO PRODUKTY_ODBIORCY (ID, FK_POD_PRD, FK_POD_KNT) VALUES (%1, %2, %3)")
+            .arg(QStringLiteral("%1"), reserved, customer));
+    const QString nobody = s.value(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1"));
+
+    const auto rows = [&](const QString &prd) {
+        return s.value(QStringLiteral("SELECT LIST(K || '=' || C, ' ') FROM (SELECT IIF(ID_KNT = %2, 'ANY', "
+                                      "IIF(ID_KNT = %3, 'C', ID_KNT)) AS K, COALESCE(KOD_U_ODBIORCY, '-') AS C FROM "
+                                      "V_SMG_WYDANIE WHERE ID = %1 AND FK_MGZ = 1 AND FK_CNN = 1 ORDER BY 1)")
+                           .arg(prd, nobody, customer));
+    };
+    EXPECT_EQ(rows(linked), QStringLiteral("ANY=- C=X-1"));
+    EXPECT_EQ(rows(reserved), QStringLiteral("C=-"));
+}
+
+TEST(StockViews, ReceiptChoiceCarriesTheBaseUnitAndSupplierCode)
+{
+    DictionarySession s;
+    const QString jm = add(s, "G_JM_ID", QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'SZT', 'szt.')"));
+    const QString supplier = contractor(s, "DOST-1");
+    const QString prd = sysdict::product(s, QStringLiteral("PRZ-1"), QStringLiteral(", FK_JM, FK_KNT_DOSTAWCA"),
+                                         QStringLiteral(", %1, %2").arg(jm, supplier));
+    add(s, "G_KNT2PRD_ID",
+        QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY) VALUES (%1, %2, %3, 'D-77')")
+            .arg(QStringLiteral("%1"), prd, supplier));
+    const QString usluga = sysdict::product(s, QStringLiteral("PRZ-USL"), QStringLiteral(", USLUGA"), ", 1");
+    const auto row = [&](const QString &id) {
+        return s.value(QStringLiteral("SELECT RD_JM_KOD || '|' || JM_SYMBOL || '|' || COALESCE(KOD_U_DOSTAWCY, '-') "
+                                      "|| '|' || PRZYJECIE || '|' || BRAK_NA_STANIE FROM V_SMG_PRZYJECIE WHERE ID = "
+                                      "%1 AND FK_MGZ = 1")
+                           .arg(id));
+    };
+    EXPECT_EQ(row(prd), QStringLiteral("SZT|szt.|D-77|1|1"));
+    EXPECT_EQ(row(usluga).section(QLatin1Char('|'), 3, 3), QStringLiteral("0"));
+}
+
+TEST(StockViews, WarehouseDocumentLists)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString pz = l.doc("PZ");
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_WLT = 2, KWL_KURS = 4 WHERE ID = %1").arg(pz)));
+    item(s, pz, prd, QStringLiteral("10"), QStringLiteral("2.00"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT WLT_PODSTAWOWA || '|' || WLT_KOD || '|' || WARTOSC_NETTO_WALUTA || '|' || "
+                                     "WARTOSC_NETTO || '|' || STATUS || '|' || STATUS_EXT FROM V_DEW_MGZ_DS WHERE ID = "
+                                     "%1")
+                          .arg(pz)),
+              QStringLiteral("0|EUR|20.0000|80.0000|0|0"));
+    EXPECT_EQ(l.approved(pz), 1);
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET ZAKSIEGOWANY = 1 WHERE ID = %1").arg(pz)));
+    EXPECT_EQ(s.value(QStringLiteral(
+                          "SELECT STATUS || '|' || STATUS_EXT || '|' || ZAKSIEGOWANY FROM V_DEW_MGZ_DS WHERE ID = %1")
+                          .arg(pz)),
+              QStringLiteral("2|2|1"));
+
+    const QString wz = l.doc("WZ");
+    item(s, wz, prd, QStringLiteral("4"));
+    EXPECT_EQ(l.approved(wz), 1);
+    const QString fa = header(s, "FA", QStringLiteral(", DATA_EWIDENCJI"), QStringLiteral(", '2025-03-05'"));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = 'FA 7/2025', DATA_WYSTAWIENIA = "
+                                     "'2025-03-05' WHERE ID = %1")
+                          .arg(fa)));
+    add(s, "G_DPW_ID",
+        QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) VALUES (%1, "
+                       "%2, %3, 1)")
+            .arg(QStringLiteral("%1"), wz, fa));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT FK_DEW_SPRZEDAZ || '|' || DEW_SPRZEDAZ_KOD || '|' || "
+                                     "DEW_SPRZEDAZ_DATA_WYSTAWIENIA FROM V_DEW_MGZ_WD WHERE ID = %1")
+                          .arg(wz)),
+              QStringLiteral("%1|FA 7/2025|2025-03-05").arg(fa));
+    // Each list holds its own direction only.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT (SELECT COUNT(*) FROM V_DEW_MGZ_DS WHERE ID IN (%1, %2, %3)) || '/' || "
+                                     "(SELECT COUNT(*) FROM V_DEW_MGZ_WD WHERE ID IN (%1, %2, %3)) FROM RDB$DATABASE")
+                          .arg(pz, wz, fa)),
+              QStringLiteral("1/1"));
+}
+
+TEST(StockViews, SubstitutesShowTheirStockInEachWarehouse)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString zamiennik = l.kept();
+    const QString produkcja = warehouse(s, QStringLiteral("PROD-Z"));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE MAGAZYNY SET PRODUKCJA = 1 WHERE ID = %1").arg(produkcja)));
+    add(s, "G_ZMN_ID",
+        QStringLiteral("INSERT INTO ZAMIENNIKI (ID, FK_PRD, FK_PRD_ZAMIENNIK, PRIORYTET) VALUES (%1, %2, %3, 1)")
+            .arg(QStringLiteral("%1"), prd, zamiennik));
+    l.posted("PZ", zamiennik, "4", "2025-03-01", produkcja);
+    const QString zr = l.doc("WZ", "2025-03-02", produkcja);
+    const QString line = item(s, zr, zamiennik, QStringLiteral("2"));
+    add(s, "G_RZW_ID",
+        QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, RZW_ILOSC) VALUES (%1, %2, 2)")
+            .arg(QStringLiteral("%1"), line));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE STANY SET ILOSC_DO_REZERWACJI = 3 WHERE FK_PRD = %1 AND FK_MGZ = %2")
+                          .arg(zamiennik, produkcja)));
+    const auto row = [&](const QString &mgz) {
+        return s.value(QStringLiteral("SELECT ILOSC || '/' || ILOSC_ZAREZERWOWANA || '/' || ZAPOTRZEBOWANIE || '/' || "
+                                      "MGZ_PRODUKCJA FROM V_ZAMIENNIKI_STANY WHERE FK_PRD = %1 AND MGZ_ID = %2")
+                           .arg(prd, mgz));
+    };
+    EXPECT_EQ(row(produkcja), QStringLiteral("4.0000/2.0000/3.0000/1"));
+    EXPECT_EQ(row(warehouse(s, QStringLiteral("HANDEL-Z"))), QStringLiteral("0.0000/0.0000/0.0000/0"));
+}
+
+TEST(StockViews, VariantPickersListTheVariantsPerWarehouseAndPriceList)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString base = sysdict::product(s, QStringLiteral("BAZA-1"));
+    const QString second = warehouse(s, QStringLiteral("B-PCC"));
+    const QString grupa =
+        add(s, "G_CGR_ID", QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Kolor')"));
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE PRODUKTY SET FK_CGR = %1 WHERE ID = %2").arg(grupa, base)));
+    QStringList variants;
+    for (int i = 0; i < 3; ++i) {
+        const QString wartosc = add(s, "G_CWR_ID",
+                                    QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC) VALUES (%1, ")
+                                        + grupa + QStringLiteral(", 'K") + QString::number(i) + QStringLiteral("')"));
+        const QString v = l.kept(QStringLiteral(", BAZOWA_CENA_ZAKUPU, MARZA_MINIMALNA, FK_PRD_BAZOWY"),
+                                 QStringLiteral(", 10, 20, %1").arg(base));
+        EXPECT_TRUE(s.run(QStringLiteral("INSERT INTO PRODUKTY_CECHY (ID, FK_PRD_BAZOWY, FK_CWR) VALUES (%1, %2, %3)")
+                              .arg(v, base, wartosc)))
+            << s.messages().lastText().toStdString();
+        variants << v;
+    }
+    l.posted("PZ", variants[0], "5", "2025-03-01", second);
+    price(s, variants[1], "9.00");
+    const auto count = [&](const char *view, const char *where) {
+        return s.value(QStringLiteral("SELECT COUNT(*) || ':' || COUNT(DISTINCT ID) FROM %1 WHERE ID_PRD_BAZOWY = %2 "
+                                      "AND FK_MGZ IN (1, %3)%4")
+                           .arg(QLatin1String(view), base, second, QLatin1String(where)));
+    };
+    EXPECT_EQ(count("V_PCC_STANY_MAGAZYNOWE", " AND FK_CNN = 1"), QStringLiteral("6:3"));
+    EXPECT_EQ(count("V_PCC_PRZYJECIE", ""), QStringLiteral("6:3"));
+    EXPECT_EQ(count("V_PCC_STANY_MAGAZYNOWE", " AND FK_CNN = 1 AND BRAK_NA_STANIE = 0"), QStringLiteral("1:1"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT MARZA_BIEZACA || '/' || MARZA_STATUS FROM V_PCC_STANY_MAGAZYNOWE WHERE "
+                                     "ID = %1 AND FK_MGZ = 1 AND FK_CNN = 1")
+                          .arg(variants[1])),
+              QStringLiteral("-10.00/2"));
+    EXPECT_EQ(
+        s.value(
+            QStringLiteral("SELECT PRODUKT_BAZOWY FROM V_PCC_PRZYJECIE WHERE ID = %1 AND FK_MGZ = 1").arg(variants[0])),
+        QStringLiteral("0"));
+}
+
+TEST(StockViews, DemandOfARunBesideTheStock)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept(QStringLiteral(", STAN_MIN, BAZOWA_CENA_ZAKUPU"), QStringLiteral(", 4, 2.5"));
+    l.posted("PZ", prd, "3");
+    for (const char *login : {"4711", "4712"})
+        add(s, "G_ZPT_ID",
+            QStringLiteral("INSERT INTO ZAPOTRZEBOWANIE (ID, FK_ZPT_LGW, FK_ZPT_PRD, ILOSC_POTRZEBNA, "
+                           "ILOSC_ZAREZERWOWANA, ILOSC_NIEZAREZERWOWANA, ILOSC_RAZEM, ILOSC_REZ_RAZEM, "
+                           "ILOSC_ZAMOWIONA_RAZEM) VALUES (%1, %2, %3, 10, 2, 8, 5, 1, 3)")
+                .arg(QStringLiteral("%1"), QLatin1String(login), prd));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_STANY_ZAPOTRZEBOWANIE WHERE FK_ZPT_LGW = 4711 AND "
+                                     "FK_MGZ = 1")),
+              QStringLiteral("1"));
+    // The row's warehouse: stock 3, missing 8 - 3, to the minimum 8 + 4 - 3, worth 5 x 2.50; over every
+    // warehouse as the run took it: free 5 and reserved 1, missing 3, ordered 3.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STAN || '/' || STAN_DYSPOZYCYJNY || '/' || ILOSC_BRAKUJACA || '/' || "
+                                     "ILOSC_BRAKUJACA_DO_MIN || '/' || WARTOSC_BAZOWA_BRAK || ' | ' || STAN_RAZEM || "
+                                     "'/' || STAN_DYSPOZYCYJNY_RAZEM || '/' || ILOSC_BRAKUJACA_RAZEM || '/' || "
+                                     "ILOSC_BRAKUJACA_DO_MIN_RAZEM || '/' || WARTOSC_BAZOWA_BRAK_RAZEM || '/' || "
+                                     "ILOSC_ZAMOWIONA FROM V_STANY_ZAPOTRZEBOWANIE WHERE FK_ZPT_LGW = 4711 AND "
+                                     "FK_MGZ = 1 AND ID = %1")
+                          .arg(prd)),
+              QStringLiteral("3.0000/3.0000/5.0000/9.0000/12.50 | 6.0000/5.0000/3.0000/7.0000/7.50/3.0000"));
+}
