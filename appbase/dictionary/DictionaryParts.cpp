@@ -39,8 +39,8 @@ std::span<const Record> recordsPrintGroupsPrintSchemas();
 std::span<const Record> recordsProductFeatureRecords();
 std::span<const Record> recordsProductGroupCategoryFamilyRecords();
 std::span<const Record> recordsProductMasterRecords();
-std::span<const Record> recordsProductionOrderConsumptionStaffViews();
 std::span<const Record> recordsProductPickersWithStock();
+std::span<const Record> recordsProductionOrderConsumptionStaffViews();
 std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
@@ -77,9 +77,9 @@ std::span<const Record> recordsVerificationRecords();
 std::span<const Record> recordsVersionBackupsTemplates();
 std::span<const Record> recordsWarehouseDocumentViews();
 std::span<const Record> recordsWarehouseRecord();
-std::span<const Record> recordsWorkTimeRegistrationTerminalProductionReportViews();
 std::span<const Record> recordsWarehouseStockMovementViews();
 std::span<const Record> recordsWarehouseStockViews();
+std::span<const Record> recordsWorkTimeRegistrationTerminalProductionReportViews();
 std::span<const Record> recordsWorkstationsLogins();
 
 std::vector<std::span<const Record>> allRecords()
@@ -118,8 +118,8 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductFeatureRecords(),
         recordsProductGroupCategoryFamilyRecords(),
         recordsProductMasterRecords(),
-        recordsProductionOrderConsumptionStaffViews(),
         recordsProductPickersWithStock(),
+        recordsProductionOrderConsumptionStaffViews(),
         recordsProductionOrderProcedures(),
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
@@ -156,9 +156,9 @@ std::vector<std::span<const Record>> allRecords()
         recordsVersionBackupsTemplates(),
         recordsWarehouseDocumentViews(),
         recordsWarehouseRecord(),
-        recordsWorkTimeRegistrationTerminalProductionReportViews(),
         recordsWarehouseStockMovementViews(),
         recordsWarehouseStockViews(),
+        recordsWorkTimeRegistrationTerminalProductionReportViews(),
         recordsWorkstationsLogins(),
     };
 }
