@@ -131,7 +131,8 @@ int LogDew::przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWi
     if (kierunek == kJeden) {
         TAppMapa we{{kPiDewId, klucz}};
         TAppMapa wy;
-        if (procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU", &we, &wy) <= 0)
+        if (procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU", &we, &wy, Tabela()->getDbT())
+            <= 0)
             return 0;
         if (vynValue(&wy, QStringLiteral("PO_DEW_CENY_ZEROWE")) == kJeden && !tak(kPytanieZakupu))
             return 0;
@@ -158,7 +159,7 @@ void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
     z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZero) == kJeden;
     if (vynValue(&wynik, QStringLiteral("UZYJ"), kZero) == kJeden) {
         TAppMapa we{{kPiKljId, z.karta}, {kPiDewId, QString::number(id)}};
-        procedura(IDX("SPI_P_PLJ_RABAT"), "SPI_P_PLJ_RABAT", &we);
+        procedura(IDX("SPI_P_PLJ_RABAT"), "SPI_P_PLJ_RABAT", &we, nullptr, Tabela()->getDbT());
     }
 }
 

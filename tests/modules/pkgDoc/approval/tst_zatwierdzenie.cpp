@@ -6,7 +6,10 @@
 #include "DewTestSupport.h"
 
 #include "uAppInterface.h"
+#include "uAppDM.h"
+#include "uAppData.h"
 #include "uAppLog.h"
+#include "uvynDbTechIBC.h"
 
 #include <optional>
 
@@ -15,6 +18,19 @@ using namespace dew_test;
 namespace {
 
 const QString kZaliczka = QStringLiteral("ZALICZKA");
+
+// Another module's logic object with one slot that records its calls.
+class Rejestrujaca : public TLog
+{
+public:
+    Rejestrujaca(int identyfikator, int slot, std::vector<TAppMapa> &wywolania) : TLog(identyfikator)
+    {
+        UstawOperacje(slot, [&wywolania](TAppMapa *params, QWidget *, int, TAppMapa *) {
+            wywolania.push_back(*params);
+            return 1;
+        });
+    }
+};
 
 // A stocktaking answer of the warehouse logic, as the warehouse module gives it.
 class Inwentaryzacja : public TLog
@@ -51,7 +67,8 @@ protected:
     }
 
     // A draft of a new kind of the group and direction, with one line at the price.
-    int dokument(int grupa, int kierunek, const QString &cena = QStringLiteral("10"), const QStringList &rodzaju = {})
+    int dokument(int grupa, int kierunek, const QString &cena = QStringLiteral("10"), const QStringList &rodzaju = {},
+                 const QString &zakup = QStringLiteral("1"))
     {
         QStringList kolumny = rodzaju;
         kolumny << QStringLiteral("KIERUNEK = %1").arg(kierunek) << QStringLiteral("GRUPA = %1").arg(grupa);
@@ -66,10 +83,10 @@ protected:
         }
         wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
                                "CENA_WALUTA, CENA_ZAKUPU) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'ZATW', 1, 1, "
-                               "%3, 1)")
+                               "%3, %4)")
                     .arg(id)
                     .arg(produkt)
-                    .arg(cena));
+                    .arg(cena, zakup));
         return id;
     }
     static QString pole(int id, const char *kolumna)
@@ -262,6 +279,115 @@ TEST_F(Zatwierdzenie, ARefusedStatusChangeLeavesTheDraftAsItWas)
     // The procedure's message comes from the stored-procedure message function, which this program
     // does not register: at most that one message.
     EXPECT_LE(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
+}
+
+// What follows an approval by the kind: the VAT lines of purchases, the sale-price approvals of a
+// user with the right, the order usage of outgoing orders; a purchase correction gets neither of the
+// first two but is still asked about zero purchase prices.
+TEST_F(Zatwierdzenie, FollowUpByKind)
+{
+    std::vector<TAppMapa> vat, ceny, zuzycie;
+    auto acs = std::make_unique<Rejestrujaca>(IDX("MI_ACS"), 1, ceny);
+    auto zsz = std::make_unique<Rejestrujaca>(IDX("MI_ZSZ"), 7, zuzycie);
+    TLog *poprzedniAcs = AppIF->Logs.Val(IDX("MI_ACS"));
+    TLog *poprzedniZsz = AppIF->Logs.Val(IDX("MI_ZSZ"));
+    AppIF->Logs.InsOvr(IDX("MI_ACS"), acs.get());
+    AppIF->Logs.InsOvr(IDX("MI_ZSZ"), zsz.get());
+    const auto poprzedniaLista = AppIF->ListWindows.Val(IDX("MI_DVT"));
+    AppIF->ListWindows.InsOvr(IDX("MI_DVT"), [&vat](bool wybierz, int logika, int, TAppMapa *params, QWidget *) {
+        EXPECT_FALSE(wybierz);
+        EXPECT_EQ(logika, IDX("MI_DVT"));
+        vat.push_back(*params);
+        return 0;
+    });
+    const QString prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_ECNSP");
+    const TAppMapa bez{{QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")}};
+    const char *pytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować ?";
+
+    struct Przypadek
+    {
+        const char *opis;
+        int grupa, kierunek;
+        bool korekta;
+        size_t vat, ceny, zuzycie;
+    };
+    const Przypadek przypadki[] = {
+        {"faktura zakupu", 1, 1, false, 1, 1, 0},
+        {"korekta zakupu", 1, 1, true, 0, 0, 0},
+        {"zamówienie wychodzące", 3, -1, false, 0, 0, 1},
+        {"sprzedaż", 1, -1, false, 0, 0, 0},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        vat.clear();
+        ceny.clear();
+        zuzycie.clear();
+        komunikaty.clear();
+        const int id =
+            dokument(p.grupa, p.kierunek, QStringLiteral("10"), {QStringLiteral("FK_RVT = 1")}, QStringLiteral("0"));
+        if (p.korekta)
+            wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOREKTA = 1 WHERE ID = %1").arg(id));
+        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        EXPECT_GT(zatwierdz(id, bez), 0);
+        EXPECT_EQ(status(id), 2);
+        const TAppMapa dokumentu{{QStringLiteral("FK_DEW"), QString::number(id)}};
+        EXPECT_EQ(vat.size(), p.vat);
+        if (!vat.empty()) {
+            EXPECT_EQ(vat.front().at(QStringLiteral("FK_DEW")), QString::number(id));
+        }
+        EXPECT_EQ(ceny.size(), p.ceny);
+        EXPECT_EQ(zuzycie.size(), p.zuzycie);
+        if (!zuzycie.empty()) {
+            EXPECT_EQ(zuzycie.front(), dokumentu);
+        }
+        const bool zakup = p.grupa != 3 && p.kierunek == 1;
+        EXPECT_EQ(komunikaty.texts(), zakup ? QStringList{pytanieZakupu} : QStringList{});
+    }
+
+    // "Nie" to the zero purchase price keeps the draft.
+    komunikaty.clear();
+    const int id = dokument(1, 1, QStringLiteral("10"), {}, QStringLiteral("0"));
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    EXPECT_EQ(zatwierdz(id, bez), 0);
+    EXPECT_EQ(status(id), 1);
+
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
+    AppIF->ListWindows.InsOvr(IDX("MI_DVT"), poprzedniaLista);
+    AppIF->Logs.InsOvr(IDX("MI_ACS"), poprzedniAcs);
+    AppIF->Logs.InsOvr(IDX("MI_ZSZ"), poprzedniZsz);
+}
+
+// Inside the caller's dedicated transaction the approval is the caller's to commit or roll back,
+// also when the status procedure refuses.
+TEST_F(Zatwierdzenie, InsideTheCallersTransaction)
+{
+    const TAppMapa bez{{QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")}};
+    TvynDbTechIBC *t = AppDM->NewDbT<TvynDbTechIBC>(false);
+    LogDew *log = logika();
+
+    const int zwykly = dokument(1, -1);
+    ASSERT_EQ(log->Transakcja(true, false, t), 1);
+    EXPECT_GT(zatwierdz(zwykly, bez), 0);
+    EXPECT_EQ(status(zwykly), 1);   // not committed yet
+    log->Transakcja(false, false, t);
+    EXPECT_EQ(status(zwykly), 1);
+    EXPECT_EQ(historieZatwierdzenia(zwykly), 0);
+
+    const int odmowa = dokument(1, -1);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'ODMOWA' WHERE ID = %1").arg(odmowa));
+    ASSERT_EQ(log->Transakcja(true, false, t), 1);
+    EXPECT_EQ(zatwierdz(odmowa, bez), -111);
+    EXPECT_EQ(log->Tabela()->getDbT(), static_cast<TvynDbTech *>(t));   // still the caller's
+    log->Transakcja(false, false, t);
+    EXPECT_EQ(status(odmowa), 1);
+
+    ASSERT_EQ(log->Transakcja(true, false, t), 1);
+    EXPECT_GT(zatwierdz(zwykly, bez), 0);
+    log->Transakcja(false, true, t);
+    EXPECT_EQ(status(zwykly), 2);
+    EXPECT_EQ(historieZatwierdzenia(zwykly), 1);
+    AppDM->DeleteDbT(t);
 }
 
 }   // namespace
