@@ -10,6 +10,7 @@
 #include "uAppData.h"
 #include "uAppLog.h"
 #include "uvynDbTechIBC.h"
+#include "uvynStoredProc.h"
 
 #include <optional>
 
@@ -388,6 +389,83 @@ TEST_F(Zatwierdzenie, InsideTheCallersTransaction)
     EXPECT_EQ(status(zwykly), 2);
     EXPECT_EQ(historieZatwierdzenia(zwykly), 1);
     AppDM->DeleteDbT(t);
+}
+
+// The amount read back is stored as a number whatever its typed form.
+TEST_F(Zatwierdzenie, TheAmountIsStoredAsANumber)
+{
+    struct Przypadek
+    {
+        const char *wpisana;
+        double zapisana;
+    };
+    for (const Przypadek p : {Przypadek{"12,5", 12.5}, Przypadek{"1 234,50", 1234.5}, Przypadek{"", 0},
+                              Przypadek{"abc", 0}, Przypadek{"7.25", 7.25}}) {
+        SCOPED_TRACE(p.wpisana);
+        const int id = dokument(1, -1);
+        odpowiedzDialogu = TAppMapa{{kZaliczka, QString::fromUtf8(p.wpisana)},
+                                    {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")},
+                                    {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")}};
+        EXPECT_GT(zatwierdz(id), 0);
+        EXPECT_EQ(pole(id, "ZALICZKA").toDouble(), p.zapisana);
+    }
+}
+
+// The payment taken into an open cash report is registered once after the approval, with the
+// document, the report, the payment date and the logged-in user; without a report only ZALICZKA is
+// stored, and without the registration procedure the approval still goes through (a WARNING line).
+TEST_F(Zatwierdzenie, ThePaymentTakenAtApproval)
+{
+    using namespace vynSqlGlobal;
+    const TvynParamMap wejscia{{"PI_DEW_ID", {"PI_DEW_ID", dbpInput, dbfInteger}},
+                               {"PI_RKB_ID", {"PI_RKB_ID", dbpInput, dbfInteger}},
+                               {"PI_DATA_WPLATY", {"PI_DATA_WPLATY", dbpInput, dbfDate}},
+                               {"PI_UZT_ID", {"PI_UZT_ID", dbpInput, dbfInteger}},
+                               {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
+    const int n = IDX("SPI_P_FNN_FROM_DEW");
+    TvynStoredProc *poprzednia = AppIF->Procs.Val(n);
+    auto zastepcza =
+        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_FNN_FROM_DEW"), wejscia, AppDM->DbE, AppDM->DbT);
+    const QString uzytkownik = AppData->Uzytkownik()[QStringLiteral("ID")];
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+    const auto wplata = [](const char *raport) {
+        return TAppMapa{{kZaliczka, QStringLiteral("100")},
+                        {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")},
+                        {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")},
+                        {QStringLiteral("FK_RKB"), QString::fromLatin1(raport)},
+                        {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}};
+    };
+    struct Przypadek
+    {
+        const char *opis;
+        TvynStoredProc *procedura;
+        const char *raport;
+        const char *wywolania;
+    };
+    const Przypadek przypadki[] = {
+        {"z raportem", zastepcza.get(), "7", "1|7|2025-03-11|1"},
+        {"bez raportu", zastepcza.get(), "0", ""},
+        {"bez procedury", nullptr, "7", ""},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        AppIF->Procs.InsOvr(n, p.procedura);
+        komunikaty.clear();
+        const int id = dokument(1, -1);
+        odpowiedzDialogu = wplata(p.raport);
+        EXPECT_GT(zatwierdz(id), 0);
+        EXPECT_EQ(status(id), 2);
+        EXPECT_EQ(pole(id, "ZALICZKA").toDouble(), 100.0);
+        const QString zapis =
+            wartosc(QStringLiteral("SELECT LIST(IIF(DEW = %1, 1, 0) || '|' || RKB || '|' || DATA_WPLATY || '|' || UZT) "
+                                   "FROM T_TST_FNN_WEJSCIA WHERE DEW = %1")
+                        .arg(id))
+                .toString();
+        EXPECT_EQ(zapis, QString::fromLatin1(p.wywolania));
+        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+    }
+    AppIF->Procs.InsOvr(n, poprzednia);
+    AppData->Uzytkownik()[QStringLiteral("ID")] = uzytkownik;
 }
 
 }   // namespace
