@@ -60,6 +60,7 @@ protected:
             return 1;
         });
         m_mgz = AppIF->Logs.Val(IDX("MI_MGZ"));
+        m_dew = logika();
     }
     void TearDown() override
     {
@@ -75,7 +76,8 @@ protected:
         kolumny << QStringLiteral("KIERUNEK = %1").arg(kierunek) << QStringLiteral("GRUPA = %1").arg(grupa);
         TAppMapa wartosci = naglowek(nowyRodzaj(kolumny));
         wartosci[QStringLiteral("STATUS")] = QStringLiteral("1");
-        const int id = zapisz(wartosci);
+        QString kolumna;   // through the register's object even while a test replaces it in the registry
+        const int id = m_dew->Zapisz(false, QStringLiteral("0"), kolumna, &wartosci, false, true);
         EXPECT_GT(id, 0);
         static int produkt = 0;
         if (!produkt) {
@@ -122,6 +124,7 @@ protected:
 private:
     TDialogOpener m_dialog;
     TLog *m_mgz = nullptr;
+    LogDew *m_dew = nullptr;
 };
 
 const TAppMapa kParametryPo{{QStringLiteral("PI_DEW_ID"), QString()},
@@ -389,6 +392,103 @@ TEST_F(Zatwierdzenie, InsideTheCallersTransaction)
     EXPECT_EQ(status(zwykly), 2);
     EXPECT_EQ(historieZatwierdzenia(zwykly), 1);
     AppDM->DeleteDbT(t);
+}
+
+// The loyalty step of sales: the card chosen in slot 16 (faked here), the discount before the dialog
+// (it stays when the dialog is cancelled) and the points after the approval.
+TEST_F(Zatwierdzenie, TheLoyaltyStepOfSales)
+{
+    using namespace vynSqlGlobal;
+    const TvynParamMap wejscia{{"PI_KLJ_ID", {"PI_KLJ_ID", dbpInput, dbfInteger}},
+                               {"PI_DEW_ID", {"PI_DEW_ID", dbpInput, dbfInteger}},
+                               {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
+    const int rabat = IDX("SPI_P_PLJ_RABAT");
+    const int punkty = IDX("SPI_P_PLJ_WARTOSC");
+    TvynStoredProc *poprzedniRabat = AppIF->Procs.Val(rabat);
+    TvynStoredProc *poprzedniePunkty = AppIF->Procs.Val(punkty);
+    auto rabatTst =
+        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_PLJ_RABAT"), wejscia, AppDM->DbE, AppDM->DbT);
+    auto punktyTst =
+        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_PLJ_WARTOSC"), wejscia, AppDM->DbE, AppDM->DbT);
+    AppIF->Procs.InsOvr(rabat, rabatTst.get());
+    AppIF->Procs.InsOvr(punkty, punktyTst.get());
+
+    // The card dialog of slot 16 answers from the script and records what it was given.
+    std::vector<TAppMapa> pytania;
+    TAppMapa karta;
+    class Karta : public TLog
+    {
+    public:
+        Karta(std::vector<TAppMapa> &pytania, TAppMapa &karta) : TLog(IDX("MI_DEW"))
+        {
+            UstawOperacje(16, [&pytania, &karta](TAppMapa *params, QWidget *, int, TAppMapa *wynik) {
+                pytania.push_back(*params);
+                *wynik = karta;
+                return karta.empty() ? 0 : 1;
+            });
+        }
+    };
+    LogDew *dokumenty = logika();
+    auto fake = std::make_unique<Karta>(pytania, karta);
+    AppIF->Logs.InsOvr(IDX("MI_DEW"), fake.get());
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 1, PLJ_BRUTTO = 1"));
+    const auto zapisy = [](int id) {
+        return wartosc(QStringLiteral("SELECT LIST(RODZAJ || ':' || KLJ, ',') FROM (SELECT RODZAJ, KLJ FROM "
+                                      "T_TST_PLJ_WEJSCIA WHERE DEW = %1 ORDER BY ID)")
+                           .arg(id))
+            .toString();
+    };
+    const auto zatwierdzTu = [&](int id) {
+        TAppMapa params;
+        TAppMapa wynik;
+        return dokumenty->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik);
+    };
+
+    struct Przypadek
+    {
+        const char *opis;
+        TAppMapa karta;
+        bool potwierdzony;
+        const char *zapisy;
+    };
+    const Przypadek przypadki[] = {
+        {"bez karty", {}, true, ""},
+        {"rabat i punkty", {{"ID", "41"}, {"UZYJ", "1"}, {"NALICZ", "1"}}, true, "RABAT:41,WARTOSC:41"},
+        {"same punkty", {{"ID", "42"}, {"NALICZ", "1"}}, true, "WARTOSC:42"},
+        {"rabat, dialog anulowany", {{"ID", "43"}, {"UZYJ", "1"}, {"NALICZ", "1"}}, false, "RABAT:43"},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        pytania.clear();
+        karta = p.karta;
+        const int id = dokument(1, -1);
+        odpowiedzDialogu.reset();
+        if (p.potwierdzony)
+            odpowiedzDialogu = TAppMapa{{QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")},
+                                        {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")}};
+        const int wynik = zatwierdzTu(id);
+        EXPECT_EQ(wynik > 0, p.potwierdzony);
+        EXPECT_EQ(pytania.size(), 1u);
+        if (pytania.size() != 1)
+            continue;   // the registry is restored below
+        EXPECT_EQ(pytania[0].at(QStringLiteral("DEW_KOD")), pole(id, "KOD"));
+        EXPECT_EQ(pytania[0].at(QStringLiteral("DEW_BRUTTO")), QStringLiteral("PLN brutto"));
+        EXPECT_EQ(pytania[0].count(QStringLiteral("DEW_WARTOSC")), 1u);
+        EXPECT_EQ(zapisy(id), QString::fromLatin1(p.zapisy));
+    }
+
+    // Purchases and a switched-off programme ask for no card.
+    pytania.clear();
+    karta.clear();
+    odpowiedzDialogu = TAppMapa{{QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")}};
+    EXPECT_GT(zatwierdzTu(dokument(1, 1)), 0);
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0"));
+    EXPECT_GT(zatwierdzTu(dokument(1, -1)), 0);
+    EXPECT_TRUE(pytania.empty());
+
+    AppIF->Logs.InsOvr(IDX("MI_DEW"), dokumenty);
+    AppIF->Procs.InsOvr(rabat, poprzedniRabat);
+    AppIF->Procs.InsOvr(punkty, poprzedniePunkty);
 }
 
 // The amount read back is stored as a number whatever its typed form.
