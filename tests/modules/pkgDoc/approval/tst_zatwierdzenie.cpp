@@ -526,6 +526,8 @@ TEST_F(Zatwierdzenie, ThePaymentTakenAtApproval)
     TvynStoredProc *poprzednia = AppIF->Procs.Val(n);
     auto zastepcza =
         std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_FNN_FROM_DEW"), wejscia, AppDM->DbE, AppDM->DbT);
+    auto nieobecna =
+        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_FNN_BRAK"), wejscia, AppDM->DbE, AppDM->DbT);
     const QString uzytkownik = AppData->Uzytkownik()[QStringLiteral("ID")];
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
     const auto wplata = [](const char *raport) {
@@ -546,6 +548,7 @@ TEST_F(Zatwierdzenie, ThePaymentTakenAtApproval)
         {"z raportem", zastepcza.get(), "7", "1|7|2025-03-11|1"},
         {"bez raportu", zastepcza.get(), "0", ""},
         {"bez procedury", nullptr, "7", ""},
+        {"procedura nieobecna w bazie", nieobecna.get(), "7", ""},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.opis);
