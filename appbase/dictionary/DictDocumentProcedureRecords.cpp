@@ -198,6 +198,27 @@ constexpr Param p_dpz_zamiennik[] = {
     {"PO_WYNIK", pOut, tInt},
 };
 
+constexpr Param p_fnn_from_dew[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_FNN_ID", pOut, tInt},
+    {"PI_DEW_ID", pIn, tInt},
+    {"PI_RKB_ID", pIn, tInt},
+    {"PI_DATA_WPLATY", pIn, tDate},
+    {"PI_UZT_ID", pIn, tInt},
+};
+
+constexpr Param p_plj_rabat[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_KLJ_ID", pIn, tInt},
+    {"PI_DEW_ID", pIn, tInt},
+};
+
+constexpr Param p_plj_wartosc[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_KLJ_ID", pIn, tInt},
+    {"PI_DEW_ID", pIn, tInt},
+};
+
 constexpr Record records[] = {
     {RecordKind::Procedure, "P_DDK_GENERUJ", "SPI_P_DDK_GENERUJ", nullptr, {}, p_ddk_generuj},
     {RecordKind::Procedure, "P_DEW_0TO1", "SPI_P_DEW_0TO1", nullptr, {}, p_dew_0to1},
@@ -228,6 +249,9 @@ constexpr Record records[] = {
     {RecordKind::Procedure, "P_DPZ_USTAW_LP", "SPI_P_DPZ_USTAW_LP", nullptr, {}, p_dpz_ustaw_lp},
     {RecordKind::Procedure, "P_DPZ_USTAW_LP2", "SPI_P_DPZ_USTAW_LP2", nullptr, {}, p_dpz_ustaw_lp2},
     {RecordKind::Procedure, "P_DPZ_ZAMIENNIK", "SPI_P_DPZ_ZAMIENNIK", nullptr, {}, p_dpz_zamiennik},
+    {RecordKind::Procedure, "P_FNN_FROM_DEW", "SPI_P_FNN_FROM_DEW", nullptr, {}, p_fnn_from_dew},
+    {RecordKind::Procedure, "P_PLJ_RABAT", "SPI_P_PLJ_RABAT", nullptr, {}, p_plj_rabat},
+    {RecordKind::Procedure, "P_PLJ_WARTOSC", "SPI_P_PLJ_WARTOSC", nullptr, {}, p_plj_wartosc},
 };
 
 } // namespace

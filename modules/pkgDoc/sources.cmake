@@ -11,6 +11,7 @@ set(PKGDOC_FOLDERS
     register
     links
     dialogs
+    approval
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -33,6 +34,8 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/ufrDpzDsEdc.cpp ${PKGDOC_DIR}/items/ufrDpzDsEdc.h
     # the document register: validation, the numbered save, the slots and named functions
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
+    # the approval of a document
+    ${PKGDOC_DIR}/approval/uLogDewZatwierdz.cpp
     # duplicates of documents and links between documents
     ${PKGDOC_DIR}/links/uLogDdp.cpp ${PKGDOC_DIR}/links/uLogDdp.h
     ${PKGDOC_DIR}/links/uLogDpw.cpp ${PKGDOC_DIR}/links/uLogDpw.h

@@ -49,7 +49,7 @@ struct Slot
     Operacja operacja;
 };
 constexpr std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
-    {0, "ZatwierdzDokument", nullptr},
+    {0, "ZatwierdzDokument", &LogDew::ZatwierdzDokument},
     {1, "DokumentSprzedazy", nullptr},
     {2, "WyborKontrahenta", &LogDew::WyborKontrahenta},
     {3, "WydanieZRezerwacji", nullptr},

@@ -26,6 +26,7 @@ class LogDew : public TLog
 {
 public:
     // Slots filled here (the others wait for their operations).
+    static constexpr int iZATWIERDZ_DOKUMENT = 0;
     static constexpr int iWYBOR_KONTRAHENTA = 2;
 
     // Refusals of the object.
@@ -71,6 +72,14 @@ public:
     // Slot 2: the contractor (and delivery address) of a document about to be issued, written into
     // params: 1 the document may be issued, 0 no kind given or its group gone, -1 no contractor chosen.
     int WyborKontrahenta(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 0 (approval/uLogDewZatwierdz.cpp): approves draft id: the checks (-105 no row, -205, -208,
+    // -204 shown), the zero-price questions, the loyalty step and the approval dialog (0 on "Nie" or
+    // cancel) of groups 0 and 1, then the header update and P_DEW_1TO2 as one unit (in a transaction
+    // of its own, or the caller's inside TLog::Transakcja), then the follow-up by kind. The
+    // procedure's result; params holds only PI_DEW_ID and PI_DATA_ZATWIERDZENIA ("_@NULL") after.
+    int ZatwierdzDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The header columns written on approval from the dialog's values.
+    static TAppMapa NaglowekZatwierdzenia(const TAppMapa &wartosci);
 
     // ---- named functions ----
     // The tree of documents a document ("DOKUMENTY_EWIDENCJA.ID"), a line ("DOKUMENTY_POZYCJE.ID") or a
@@ -81,6 +90,13 @@ public:
     QVariant Prd_Kod_U_Dostawcy(TvynParametry *parametry);
 
 private:
+    struct Zatwierdzenie;
+    int przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWidget *owner, int id);
+    void kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id);
+    int dialogZatwierdzenia(Zatwierdzenie &z, const TAppMapa &params, QWidget *owner, int id);
+    int zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id);
+    void poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id);
+
     // The outside-number part of the validation; 1 to go on.
     int sprawdzDokumentObcy(const QString &pk, const TAppMapa &wartosci, const TAppMapa &rodzaj, QString &pole,
                             bool edycja);

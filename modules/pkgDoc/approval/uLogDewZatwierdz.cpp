@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// LogDew::ZatwierdzDokument: the approval of a draft document, its checks, questions, the approval
+// dialog, the header update and the status change as one unit, and the follow-up by kind.
+
+#include "uLogDew.h"
+
+#include "Convert.h"
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLogCommon.h"
+#include "uLogDodajWTransakcji.h"
+#include "uvynDbTechIBC.h"
+#include "uvynInterface.h"
+#include "uvynSystemLog.h"
+#include "uvynView.h"
+#include "uvynTable.h"
+
+#include <optional>
+
+using AppLog::vynIntValue;
+using AppLog::vynValue;
+
+namespace {
+
+const QString kJeden = QStringLiteral("1");
+const QString kZero = QStringLiteral("0");
+const QString kPiDewId = QStringLiteral("PI_DEW_ID");
+const QString kPiKljId = QStringLiteral("PI_KLJ_ID");
+const QString kFkDew = QStringLiteral("FK_DEW");
+const QString kZaliczka = QStringLiteral("ZALICZKA");
+const QString kDataWyst = QStringLiteral("DATA_WYSTAWIENIA");
+const QString kDataZatw = QStringLiteral("DATA_ZATWIERDZENIA");
+const QString kDataEwid = QStringLiteral("DATA_EWIDENCJI");
+const QString kTermin = QStringLiteral("TERMIN_ZAPLATY");
+const QString kFkSzp = QStringLiteral("FK_SZP");
+
+const char *const kPytanieSprzedazy =
+    "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną sprzedaży. Czy kontynuować ?";
+const char *const kPytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować ?";
+
+// The slot numbers of other modules' logic objects used here.
+constexpr int kJestInwentaryzacja = 2;
+constexpr int kPobierzNumerKlj = 16;
+constexpr int kPokazCenyDoZatwierdzenia = 1;
+constexpr int kAktualizujZuzycieZeWzoru = 7;
+
+bool tak(const char *pytanie)
+{
+    return AppIF && AppIF->Kom(QString::fromUtf8(pytanie), vynKmn::kmnOstrzezenie, 0) == vynKmn::odpTak;
+}
+
+// A stored procedure the dictionary holds; a missing one is a WARNING line and -1.
+int procedura(int numer, const char *nazwa, TAppMapa *we, TAppMapa *wy = nullptr, TvynDbTech *dbt = nullptr)
+{
+    if (!AppIF || !AppIF->Procs.Val(numer)) {
+        if (IF && IF->Log)
+            IF->Log->Warning(QStringLiteral("[LogDew] Zatwierdzenie: brak procedury %1").arg(QLatin1String(nazwa)));
+        return -1;
+    }
+    return AppLog::SPExecute(numer, we, wy, dbt);
+}
+
+int operacja(int identyfikator, int slot, TAppMapa params, QWidget *owner, int id)
+{
+    TAppMapa wynik;
+    return TLog::OperacjaObiektu(identyfikator, slot, &params, owner, id, &wynik);
+}
+
+}   // namespace
+
+// What the approval carries from one step to the next.
+struct LogDew::Zatwierdzenie
+{
+    TvynRecord dokument;
+    int grupa = 0;
+    QString karta;   // the loyalty card's key, empty when none
+    bool nalicz = false;
+    TAppMapa wartosci;   // the dialog's values
+    std::optional<TAppMapa> wplata;
+};
+
+int LogDew::ZatwierdzDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
+{
+    TAppMapa pusta;
+    if (!params)
+        params = &pusta;
+    Zatwierdzenie z;
+    if (TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_DEW")) : nullptr)
+        widok->SelectRecordPk(&z.dokument, QString::number(id), true);
+    if (z.dokument.empty())
+        return -105;
+    const TvynRecord &d = z.dokument;
+    if (vynValue(&d, QStringLiteral("STATUS")) != kJeden)
+        return Blad(-205, QString(), vynKmn::kmnInformacja);
+    if (vynIntValue(&d, QStringLiteral("KOREKTA"), 0) == 0
+        && AppLog::vynStrToDouble(vynValue(&d, QStringLiteral("WARTOSC")), -1) < 0)
+        return Blad(-208, QString(), vynKmn::kmnInformacja);
+    z.grupa = vynIntValue(&d, QStringLiteral("DKM_GRUPA"), 0);
+    const bool handlowy = z.grupa == 0 || z.grupa == 1;
+    if (operacja(IDX("MI_MGZ"), kJestInwentaryzacja, {}, owner, vynIntValue(&d, QStringLiteral("FK_MGZ"), 0)) > 0
+        && handlowy)
+        return Blad(-204, QString(), vynKmn::kmnInformacja);
+    if (handlowy) {
+        const int przygotowanie = przygotujZatwierdzenie(z, *params, owner, id);
+        if (przygotowanie <= 0)
+            return przygotowanie;
+    }
+    const int wynik = zmienStatus(z, *params, id);
+    if (wynik <= 0)
+        return wynik;
+    poZatwierdzeniu(z, owner, id);
+    return wynik;
+}
+
+int LogDew::przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWidget *owner, int id)
+{
+    const TvynRecord &d = z.dokument;
+    const QString klucz = QString::number(id);
+    if (z.grupa == 1 && vynIntValue(&d, QStringLiteral("FK_CNN_"), 0) != 0
+        && vynIntValue(&d, QStringLiteral("FK_DKM"), 0) != LogCommon::DokumentSystemowy(QStringLiteral("FZA"))
+        && vynIntValue(&params, QStringLiteral("KOREKTA_ZALICZKI"), 0) == 0) {
+        TvynTable *pozycje = AppIF->Tables.Val(IDX("MI_DPZ"));
+        const TvynRecord warunek{{kFkDew, klucz}, {QStringLiteral("CENA_WALUTA"), kZero}};
+        if (pozycje && pozycje->RecordCount(pozycje->MakeWhere(&warunek, QString())) > 0 && !tak(kPytanieSprzedazy))
+            return 0;
+    }
+    const QString kierunek = vynValue(&d, QStringLiteral("DKM_KIERUNEK"));
+    if (kierunek == kJeden) {
+        TAppMapa we{{kPiDewId, klucz}};
+        TAppMapa wy;
+        if (procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU", &we, &wy, Tabela()->getDbT())
+            <= 0)
+            return 0;
+        if (vynValue(&wy, QStringLiteral("PO_DEW_CENY_ZEROWE")) == kJeden && !tak(kPytanieZakupu))
+            return 0;
+    }
+    if (z.grupa == 1 && vynIntValue(&d, QStringLiteral("DKM_KIERUNEK"), 0) == -1
+        && AppLog::Konfiguracja(QStringLiteral("PLJ_AKTYWNY")) == kJeden)
+        kartaLojalnosciowa(z, owner, id);
+    return dialogZatwierdzenia(z, params, owner, id);
+}
+
+void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
+{
+    const TvynRecord &d = z.dokument;
+    const bool brutto = AppLog::Konfiguracja(QStringLiteral("PLJ_BRUTTO")) == kJeden;
+    TAppMapa params{
+        {QStringLiteral("DEW_KOD"), vynValue(&d, QStringLiteral("KOD"))},
+        {QStringLiteral("DEW_WARTOSC"),
+         vynValue(&d, brutto ? QStringLiteral("WARTOSC_BRUTTO_PLN") : QStringLiteral("WATROSC_NETTO_PLN"))},
+        {QStringLiteral("DEW_BRUTTO"), brutto ? QStringLiteral("PLN brutto") : QStringLiteral("PLN netto")}};
+    TAppMapa wynik;
+    if (TLog::OperacjaObiektu(IDX("MI_DEW"), kPobierzNumerKlj, &params, owner, 0, &wynik) <= 0)
+        return;
+    z.karta = vynValue(&wynik, QStringLiteral("ID"));
+    z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZero) == kJeden;
+    if (vynValue(&wynik, QStringLiteral("UZYJ"), kZero) == kJeden) {
+        TAppMapa we{{kPiKljId, z.karta}, {kPiDewId, QString::number(id)}};
+        procedura(IDX("SPI_P_PLJ_RABAT"), "SPI_P_PLJ_RABAT", &we, nullptr, Tabela()->getDbT());
+    }
+}
+
+int LogDew::dialogZatwierdzenia(Zatwierdzenie &z, const TAppMapa &params, QWidget *owner, int id)
+{
+    const TvynRecord &d = z.dokument;
+    z.wartosci = {{kFkDew, QString::number(id)}};
+    if (vynValue(&params, QStringLiteral("BEZ_POTWIERDZENIA"), kZero) == kJeden) {
+        z.wartosci[kDataWyst] = vynValue(&d, kDataWyst);
+        z.wartosci[kDataZatw] = vynValue(&d, kDataEwid);
+        return 1;
+    }
+    z.wartosci[kZaliczka] = vynValue(&d, kZaliczka);
+    TAppMapa dialogParams;
+    return AppIF->Dialog(IDX("DI_DEW_ZATWIERDZ"), &z.wartosci, &dialogParams, owner) > 0 ? 1 : 0;
+}
+
+TAppMapa LogDew::NaglowekZatwierdzenia(const TAppMapa &wartosci)
+{
+    TAppMapa naglowek{
+        {kZaliczka, vyn::rtl::FloatToStr(AppLog::vynStrToDouble(vynValue(&wartosci, kZaliczka, kZero), 0))},
+        {kDataEwid, vynValue(&wartosci, kDataZatw)},
+        {kDataWyst, vynValue(&wartosci, kDataWyst)}};
+    const QString sposob = vynValue(&wartosci, kFkSzp, kZero);
+    if (sposob != kZero) {
+        naglowek[kFkSzp] = sposob;
+        naglowek[kTermin] = vynValue(&wartosci, kTermin, vynValue(&wartosci, kDataWyst));
+    }
+    return naglowek;
+}
+
+int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
+{
+    const bool handlowy = z.grupa == 0 || z.grupa == 1;
+    const auto jednostka = [&] {
+        if (handlowy) {
+            TAppMapa naglowek = NaglowekZatwierdzenia(z.wartosci);
+            QString pole;
+            Zapisz(true, QString::number(id), pole, &naglowek, false, false);
+        }
+        params.clear();
+        params[kPiDewId] = QString::number(id);
+        params[QStringLiteral("PI_DATA_ZATWIERDZENIA")] = QStringLiteral("_@NULL");
+        TAppMapa we = params;
+        return procedura(IDX("SPI_P_DEW_1TO2"), "SPI_P_DEW_1TO2", &we, nullptr, Tabela()->getDbT());
+    };
+    if (handlowy) {
+        const double kwota = AppLog::vynStrToDouble(vynValue(&z.wartosci, kZaliczka, kZero), 0);
+        const int raport = vynIntValue(&z.wartosci, QStringLiteral("FK_RKB"), 0);
+        if (raport > 0 && kwota > 0)
+            z.wplata =
+                TAppMapa{{kPiDewId, QString::number(id)},
+                         {QStringLiteral("PI_RKB_ID"), QString::number(raport)},
+                         {QStringLiteral("PI_DATA_WPLATY"), vynValue(&z.wartosci, QStringLiteral("DATA_WPLATY"))},
+                         {QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QString()}};
+    }
+    if (!AppDM || Tabela()->getDbT() != AppDM->DbT)
+        return jednostka();
+    return WTransakcji(*this, jednostka);
+}
+
+void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
+{
+    const TvynRecord &d = z.dokument;
+    const QString klucz = QString::number(id);
+    int kierunek = vynIntValue(&d, QStringLiteral("DKM_KIERUNEK"), 0);
+    if (vynValue(&d, QStringLiteral("KOREKTA"), kZero) == kJeden)
+        kierunek = -kierunek;
+    if (kierunek == 1 && vynValue(&d, QStringLiteral("REJESTR_VAT"), kZero) != kZero
+        && vynValue(&d, QStringLiteral("CENY_ZEROWE")) == kZero) {
+        TAppMapa vat{{kFkDew, klucz}};
+        AppIF->fmLista(IDX("MI_DVT"), false, IDX("MI_DVT"), IDX("MI_DVT"), &vat, owner);
+    }
+    if (z.wplata)
+        procedura(IDX("SPI_P_FNN_FROM_DEW"), "SPI_P_FNN_FROM_DEW", &*z.wplata);
+    if (kierunek == 1 && LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_ECNSP"), QString()))
+        operacja(IDX("MI_ACS"), kPokazCenyDoZatwierdzenia, {}, owner, 0);
+    if (z.nalicz) {
+        TAppMapa we{{kPiKljId, z.karta}, {kPiDewId, klucz}};
+        procedura(IDX("SPI_P_PLJ_WARTOSC"), "SPI_P_PLJ_WARTOSC", &we);
+    }
+    DodajHistorie(&z.dokument, 3, Tabela(), id);
+    if (z.grupa == 3 && kierunek == -1)
+        operacja(IDX("MI_ZSZ"), kAktualizujZuzycieZeWzoru, {{kFkDew, klucz}}, owner, 0);
+}

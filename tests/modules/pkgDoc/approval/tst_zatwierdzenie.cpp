@@ -1,0 +1,574 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The approval of a document (slot 0 of the register's logic): the checks and their messages, the
+// zero-price questions, the approval dialog (a recording stand-in here), the header update and the
+// status change as one unit, and the history row of the approval.
+
+#include "DewTestSupport.h"
+
+#include "uAppInterface.h"
+#include "uAppDM.h"
+#include "uAppData.h"
+#include "uAppLog.h"
+#include "uvynDbTechIBC.h"
+#include "uvynStoredProc.h"
+
+#include <optional>
+
+using namespace dew_test;
+
+namespace {
+
+const QString kZaliczka = QStringLiteral("ZALICZKA");
+
+// Another module's logic object with one slot that records its calls.
+class Rejestrujaca : public TLog
+{
+public:
+    Rejestrujaca(int identyfikator, int slot, std::vector<TAppMapa> &wywolania) : TLog(identyfikator)
+    {
+        UstawOperacje(slot, [&wywolania](TAppMapa *params, QWidget *, int, TAppMapa *) {
+            wywolania.push_back(*params);
+            return 1;
+        });
+    }
+};
+
+// A stocktaking answer of the warehouse logic, as the warehouse module gives it.
+class Inwentaryzacja : public TLog
+{
+public:
+    explicit Inwentaryzacja(int odpowiedz) : TLog(IDX("MI_MGZ"))
+    {
+        UstawOperacje(2, [odpowiedz](TAppMapa *, QWidget *, int, TAppMapa *) { return odpowiedz; });
+    }
+};
+
+class Zatwierdzenie : public Rejestr
+{
+protected:
+    void SetUp() override
+    {
+        Rejestr::SetUp();
+        m_dialog = AppIF->Dialogs.Val(IDX("DI_DEW_ZATWIERDZ"));
+        AppIF->Dialogs.InsOvr(IDX("DI_DEW_ZATWIERDZ"), [this](TAppMapa *wartosci, TAppMapa *, QWidget *) {
+            ++dialogPokazany;
+            wDialogu = *wartosci;
+            if (!odpowiedzDialogu)
+                return 0;
+            for (const auto &[k, v] : *odpowiedzDialogu)
+                (*wartosci)[k] = v;
+            return 1;
+        });
+        m_mgz = AppIF->Logs.Val(IDX("MI_MGZ"));
+        m_dew = logika();
+    }
+    void TearDown() override
+    {
+        AppIF->Dialogs.InsOvr(IDX("DI_DEW_ZATWIERDZ"), m_dialog);
+        AppIF->Logs.InsOvr(IDX("MI_MGZ"), m_mgz);
+    }
+
+    // A draft of a new kind of the group and direction, with one line at the price.
+    int dokument(int grupa, int kierunek, const QString &cena = QStringLiteral("10"), const QStringList &rodzaju = {},
+                 const QString &zakup = QStringLiteral("1"))
+    {
+        QStringList kolumny = rodzaju;
+        kolumny << QStringLiteral("KIERUNEK = %1").arg(kierunek) << QStringLiteral("GRUPA = %1").arg(grupa);
+        TAppMapa wartosci = naglowek(nowyRodzaj(kolumny));
+        wartosci[QStringLiteral("STATUS")] = QStringLiteral("1");
+        QString kolumna;   // through the register's object even while a test replaces it in the registry
+        const int id = m_dew->Zapisz(false, QStringLiteral("0"), kolumna, &wartosci, false, true);
+        EXPECT_GT(id, 0);
+        static int produkt = 0;
+        if (!produkt) {
+            produkt = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+            wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (%1, 'ZATW')").arg(produkt));
+        }
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA, CENA_ZAKUPU) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'ZATW', 1, 1, "
+                               "%3, %4)")
+                    .arg(id)
+                    .arg(produkt)
+                    .arg(cena, zakup));
+        return id;
+    }
+    static QString pole(int id, const char *kolumna)
+    {
+        return wartosc(QStringLiteral("SELECT %1 FROM DOKUMENTY_EWIDENCJA WHERE ID = %2")
+                           .arg(QLatin1String(kolumna))
+                           .arg(id))
+            .toString();
+    }
+    static int status(int id) { return pole(id, "STATUS").toInt(); }
+    static int historieZatwierdzenia(int id)
+    {
+        return liczba(
+            QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2 AND STATUS_ZMIANY = 3")
+                .arg(IDX("MI_DEW"))
+                .arg(id));
+    }
+    int zatwierdz(int id, TAppMapa params = {})
+    {
+        TAppMapa wynik;
+        const int r = logika()->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik);
+        poZatwierdzeniu = params;
+        return r;
+    }
+
+    MessageRecorder komunikaty;
+    int dialogPokazany = 0;
+    TAppMapa wDialogu;
+    std::optional<TAppMapa> odpowiedzDialogu;
+    TAppMapa poZatwierdzeniu;
+
+private:
+    TDialogOpener m_dialog;
+    TLog *m_mgz = nullptr;
+    LogDew *m_dew = nullptr;
+};
+
+const TAppMapa kParametryPo{{QStringLiteral("PI_DEW_ID"), QString()},
+                            {QStringLiteral("PI_DATA_ZATWIERDZENIA"), QStringLiteral("_@NULL")}};
+
+TEST_F(Zatwierdzenie, RefusalsAreShownOnceAndLeaveTheDraft)
+{
+    EXPECT_EQ(zatwierdz(999999), -105);
+    EXPECT_EQ(komunikaty.count(), 0);
+
+    const int wycofany = dokument(1, -1);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 0 WHERE ID = %1").arg(wycofany));
+    EXPECT_EQ(zatwierdz(wycofany), -205);
+    EXPECT_EQ(komunikaty.texts(), QStringList{"Nie można zatwierdzić tego dokumentu - nieodpowiedni status."});
+
+    komunikaty.clear();
+    const int ujemny = dokument(1, -1);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = -10 WHERE ID = %1").arg(ujemny));
+    ASSERT_EQ(pole(ujemny, "RD_WARTOSC").toDouble(), -10.0);
+    EXPECT_EQ(zatwierdz(ujemny), -208);
+    EXPECT_EQ(komunikaty.texts(), QStringList{"Wartość tego dokumentu nie może być ujemna."});
+    EXPECT_EQ(status(ujemny), 1);
+
+    // A correction may be negative.
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOREKTA = 1 WHERE ID = %1").arg(ujemny));
+    EXPECT_GT(zatwierdz(ujemny, {{QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")}}), 0);
+    EXPECT_EQ(status(ujemny), 2);
+    EXPECT_EQ(dialogPokazany, 0);
+}
+
+TEST_F(Zatwierdzenie, StocktakingStopsWarehouseAndTradeDocumentsOnly)
+{
+    auto fake = std::make_unique<Inwentaryzacja>(1);
+    AppIF->Logs.InsOvr(IDX("MI_MGZ"), fake.get());
+    struct Przypadek
+    {
+        int grupa;
+        int wynik;
+    };
+    for (const Przypadek p : {Przypadek{0, -204}, Przypadek{1, -204}, Przypadek{2, 1}}) {
+        komunikaty.clear();
+        const int id = dokument(p.grupa, -1);
+        const QString przed = pole(id, "DATA_EWIDENCJI");
+        const int wynik = zatwierdz(id);
+        if (p.wynik < 0) {
+            EXPECT_EQ(wynik, p.wynik) << p.grupa;
+            EXPECT_EQ(komunikaty.texts(),
+                      QStringList{"Operacja nie jest dozwolona na magazynie, na którym rozpoczęto inwentaryzację."});
+            EXPECT_EQ(status(id), 1);
+        } else {
+            EXPECT_GT(wynik, 0) << p.grupa;
+            EXPECT_EQ(status(id), 2);
+            EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+            EXPECT_EQ(dialogPokazany, 0);
+            EXPECT_EQ(historieZatwierdzenia(id), 1);
+        }
+    }
+    AppIF->Logs.InsOvr(IDX("MI_MGZ"), nullptr);
+}
+
+TEST_F(Zatwierdzenie, ZeroSalePriceQuestion)
+{
+    const char *pytanie = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną sprzedaży. Czy kontynuować ?";
+    // With a price list: asked, "Nie" keeps the draft.
+    const int id = dokument(1, -1, QStringLiteral("0"));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_CNN_ = 1 WHERE ID = %1").arg(id));
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    EXPECT_EQ(zatwierdz(id), 0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
+    EXPECT_EQ(status(id), 1);
+    EXPECT_EQ(dialogPokazany, 0);
+
+    // The advance's correction and a document without a price list are not asked.
+    komunikaty.clear();
+    EXPECT_EQ(zatwierdz(id, {{QStringLiteral("KOREKTA_ZALICZKI"), QStringLiteral("1")}}), 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(dialogPokazany, 1);   // cancelled
+    const int bezCennika = dokument(1, -1, QStringLiteral("0"));
+    EXPECT_EQ(zatwierdz(bezCennika), 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(status(bezCennika), 1);
+}
+
+TEST_F(Zatwierdzenie, WithoutConfirmationKeepsTheDatesAndClearsThePayment)
+{
+    const int id = dokument(1, -1);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET ZALICZKA = 50, DATA_EWIDENCJI = '2025-03-12' WHERE ID = %1")
+                .arg(id));
+    const QString szp = pole(id, "FK_SZP");
+    const QString termin = pole(id, "TERMIN_ZAPLATY");
+    EXPECT_GT(zatwierdz(id,
+                        {{QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")},
+                         {QStringLiteral("PI_DATA_ZATWIERDZENIA"), QStringLiteral("2025-01-01")},
+                         {QStringLiteral("INNY"), QStringLiteral("x")}}),
+              0);
+    EXPECT_EQ(dialogPokazany, 0);
+    EXPECT_EQ(status(id), 2);
+    EXPECT_EQ(pole(id, "ZALICZKA").toDouble(), 0.0);
+    EXPECT_EQ(pole(id, "DATA_EWIDENCJI"), QStringLiteral("2025-03-12"));
+    EXPECT_EQ(pole(id, "DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10"));
+    EXPECT_EQ(pole(id, "FK_SZP"), szp);
+    EXPECT_EQ(pole(id, "TERMIN_ZAPLATY"), termin);
+    TAppMapa oczekiwane = kParametryPo;
+    oczekiwane[QStringLiteral("PI_DEW_ID")] = QString::number(id);
+    EXPECT_EQ(poZatwierdzeniu, oczekiwane);
+    EXPECT_EQ(historieZatwierdzenia(id), 1);
+}
+
+TEST_F(Zatwierdzenie, TheDialogsValuesReachTheHeader)
+{
+    const int id = dokument(1, -1);
+    // Cancelled: nothing changes.
+    EXPECT_EQ(zatwierdz(id), 0);
+    EXPECT_EQ(wDialogu.at(QStringLiteral("FK_DEW")), QString::number(id));
+    EXPECT_EQ(wDialogu.count(kZaliczka), 1u);
+    EXPECT_EQ(status(id), 1);
+
+    const QString szp = wartosc(QStringLiteral("SELECT FIRST 1 ID FROM SPOSOB_ZAPLATY ORDER BY ID")).toString();
+    ASSERT_FALSE(szp.isEmpty());
+    odpowiedzDialogu = TAppMapa{{kZaliczka, QStringLiteral("100")},
+                                {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-11")},
+                                {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")},
+                                {QStringLiteral("TERMIN_ZAPLATY"), QStringLiteral("2025-03-24")},
+                                {QStringLiteral("FK_SZP"), szp},
+                                {QStringLiteral("FK_RKB"), QStringLiteral("0")}};
+    EXPECT_GT(zatwierdz(id), 0);
+    EXPECT_EQ(status(id), 2);
+    EXPECT_EQ(pole(id, "DATA_EWIDENCJI"), QStringLiteral("2025-03-11"));
+    EXPECT_EQ(pole(id, "ZALICZKA").toDouble(), 100.0);
+    EXPECT_EQ(pole(id, "TERMIN_ZAPLATY"), QStringLiteral("2025-03-24"));
+    EXPECT_EQ(pole(id, "FK_SZP"), szp);
+    EXPECT_EQ(historieZatwierdzenia(id), 1);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+}
+
+TEST_F(Zatwierdzenie, ARefusedStatusChangeLeavesTheDraftAsItWas)
+{
+    const int id = dokument(1, -1);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'ODMOWA', ZALICZKA = 5 WHERE ID = %1").arg(id));
+    const QStringList kolumny{"DATA_EWIDENCJI", "DATA_WYSTAWIENIA", "ZALICZKA", "TERMIN_ZAPLATY", "FK_SZP"};
+    QStringList przed;
+    for (const QString &k : kolumny)
+        przed << pole(id, k.toLatin1().constData());
+    odpowiedzDialogu = TAppMapa{{kZaliczka, QStringLiteral("100")},
+                                {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-11")},
+                                {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-09")},
+                                {QStringLiteral("TERMIN_ZAPLATY"), QStringLiteral("2025-03-24")},
+                                {QStringLiteral("FK_SZP"), QStringLiteral("1")}};
+    EXPECT_EQ(zatwierdz(id), -111);
+    QStringList po;
+    for (const QString &k : kolumny)
+        po << pole(id, k.toLatin1().constData());
+    EXPECT_EQ(po, przed);
+    EXPECT_EQ(status(id), 1);
+    EXPECT_EQ(historieZatwierdzenia(id), 0);
+    // The procedure's message comes from the stored-procedure message function, which this program
+    // does not register: at most that one message.
+    EXPECT_LE(komunikaty.count(), 1) << komunikaty.texts().join(u'|').toStdString();
+}
+
+// What follows an approval by the kind: the VAT lines of purchases, the sale-price approvals of a
+// user with the right, the order usage of outgoing orders; a purchase correction gets neither of the
+// first two but is still asked about zero purchase prices.
+TEST_F(Zatwierdzenie, FollowUpByKind)
+{
+    std::vector<TAppMapa> vat, ceny, zuzycie;
+    auto acs = std::make_unique<Rejestrujaca>(IDX("MI_ACS"), 1, ceny);
+    auto zsz = std::make_unique<Rejestrujaca>(IDX("MI_ZSZ"), 7, zuzycie);
+    TLog *poprzedniAcs = AppIF->Logs.Val(IDX("MI_ACS"));
+    TLog *poprzedniZsz = AppIF->Logs.Val(IDX("MI_ZSZ"));
+    AppIF->Logs.InsOvr(IDX("MI_ACS"), acs.get());
+    AppIF->Logs.InsOvr(IDX("MI_ZSZ"), zsz.get());
+    const auto poprzedniaLista = AppIF->ListWindows.Val(IDX("MI_DVT"));
+    AppIF->ListWindows.InsOvr(IDX("MI_DVT"), [&vat](bool wybierz, int logika, int, TAppMapa *params, QWidget *) {
+        EXPECT_FALSE(wybierz);
+        EXPECT_EQ(logika, IDX("MI_DVT"));
+        vat.push_back(*params);
+        return 0;
+    });
+    const QString prawa = AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")];
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_ECNSP");
+    const TAppMapa bez{{QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")}};
+    const char *pytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować ?";
+
+    struct Przypadek
+    {
+        const char *opis;
+        int grupa, kierunek;
+        bool korekta;
+        size_t vat, ceny, zuzycie;
+    };
+    const Przypadek przypadki[] = {
+        {"faktura zakupu", 1, 1, false, 1, 1, 0},
+        {"korekta zakupu", 1, 1, true, 0, 0, 0},
+        {"zamówienie wychodzące", 3, -1, false, 0, 0, 1},
+        {"sprzedaż", 1, -1, false, 0, 0, 0},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        vat.clear();
+        ceny.clear();
+        zuzycie.clear();
+        komunikaty.clear();
+        const int id =
+            dokument(p.grupa, p.kierunek, QStringLiteral("10"), {QStringLiteral("FK_RVT = 1")}, QStringLiteral("0"));
+        if (p.korekta)
+            wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOREKTA = 1 WHERE ID = %1").arg(id));
+        komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+        EXPECT_GT(zatwierdz(id, bez), 0);
+        EXPECT_EQ(status(id), 2);
+        const TAppMapa dokumentu{{QStringLiteral("FK_DEW"), QString::number(id)}};
+        EXPECT_EQ(vat.size(), p.vat);
+        if (!vat.empty()) {
+            EXPECT_EQ(vat.front().at(QStringLiteral("FK_DEW")), QString::number(id));
+        }
+        EXPECT_EQ(ceny.size(), p.ceny);
+        EXPECT_EQ(zuzycie.size(), p.zuzycie);
+        if (!zuzycie.empty()) {
+            EXPECT_EQ(zuzycie.front(), dokumentu);
+        }
+        const bool zakup = p.grupa != 3 && p.kierunek == 1;
+        EXPECT_EQ(komunikaty.texts(), zakup ? QStringList{pytanieZakupu} : QStringList{});
+    }
+
+    // "Nie" to the zero purchase price keeps the draft.
+    komunikaty.clear();
+    const int id = dokument(1, 1, QStringLiteral("10"), {}, QStringLiteral("0"));
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    EXPECT_EQ(zatwierdz(id, bez), 0);
+    EXPECT_EQ(status(id), 1);
+
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
+    AppIF->ListWindows.InsOvr(IDX("MI_DVT"), poprzedniaLista);
+    AppIF->Logs.InsOvr(IDX("MI_ACS"), poprzedniAcs);
+    AppIF->Logs.InsOvr(IDX("MI_ZSZ"), poprzedniZsz);
+}
+
+// Inside the caller's dedicated transaction the approval is the caller's to commit or roll back,
+// also when the status procedure refuses.
+TEST_F(Zatwierdzenie, InsideTheCallersTransaction)
+{
+    const TAppMapa bez{{QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")}};
+    TvynDbTechIBC *t = AppDM->NewDbT<TvynDbTechIBC>(false);
+    LogDew *log = logika();
+
+    const int zwykly = dokument(1, -1);
+    ASSERT_EQ(log->Transakcja(true, false, t), 1);
+    EXPECT_GT(zatwierdz(zwykly, bez), 0);
+    EXPECT_EQ(status(zwykly), 1);   // not committed yet
+    log->Transakcja(false, false, t);
+    EXPECT_EQ(status(zwykly), 1);
+    EXPECT_EQ(historieZatwierdzenia(zwykly), 0);
+
+    const int odmowa = dokument(1, -1);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET UWAGI = 'ODMOWA' WHERE ID = %1").arg(odmowa));
+    ASSERT_EQ(log->Transakcja(true, false, t), 1);
+    EXPECT_EQ(zatwierdz(odmowa, bez), -111);
+    EXPECT_EQ(log->Tabela()->getDbT(), static_cast<TvynDbTech *>(t));   // still the caller's
+    log->Transakcja(false, false, t);
+    EXPECT_EQ(status(odmowa), 1);
+
+    ASSERT_EQ(log->Transakcja(true, false, t), 1);
+    EXPECT_GT(zatwierdz(zwykly, bez), 0);
+    log->Transakcja(false, true, t);
+    EXPECT_EQ(status(zwykly), 2);
+    EXPECT_EQ(historieZatwierdzenia(zwykly), 1);
+    AppDM->DeleteDbT(t);
+}
+
+// The loyalty step of sales: the card chosen in slot 16 (faked here), the discount before the dialog
+// (it stays when the dialog is cancelled) and the points after the approval.
+TEST_F(Zatwierdzenie, TheLoyaltyStepOfSales)
+{
+    using namespace vynSqlGlobal;
+    const TvynParamMap wejscia{{"PI_KLJ_ID", {"PI_KLJ_ID", dbpInput, dbfInteger}},
+                               {"PI_DEW_ID", {"PI_DEW_ID", dbpInput, dbfInteger}},
+                               {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
+    const int rabat = IDX("SPI_P_PLJ_RABAT");
+    const int punkty = IDX("SPI_P_PLJ_WARTOSC");
+    TvynStoredProc *poprzedniRabat = AppIF->Procs.Val(rabat);
+    TvynStoredProc *poprzedniePunkty = AppIF->Procs.Val(punkty);
+    auto rabatTst =
+        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_PLJ_RABAT"), wejscia, AppDM->DbE, AppDM->DbT);
+    auto punktyTst =
+        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_PLJ_WARTOSC"), wejscia, AppDM->DbE, AppDM->DbT);
+    AppIF->Procs.InsOvr(rabat, rabatTst.get());
+    AppIF->Procs.InsOvr(punkty, punktyTst.get());
+
+    // The card dialog of slot 16 answers from the script and records what it was given.
+    std::vector<TAppMapa> pytania;
+    TAppMapa karta;
+    class Karta : public TLog
+    {
+    public:
+        Karta(std::vector<TAppMapa> &pytania, TAppMapa &karta) : TLog(IDX("MI_DEW"))
+        {
+            UstawOperacje(16, [&pytania, &karta](TAppMapa *params, QWidget *, int, TAppMapa *wynik) {
+                pytania.push_back(*params);
+                *wynik = karta;
+                return karta.empty() ? 0 : 1;
+            });
+        }
+    };
+    LogDew *dokumenty = logika();
+    auto fake = std::make_unique<Karta>(pytania, karta);
+    AppIF->Logs.InsOvr(IDX("MI_DEW"), fake.get());
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 1, PLJ_BRUTTO = 1"));
+    const auto zapisy = [](int id) {
+        return wartosc(QStringLiteral("SELECT LIST(RODZAJ || ':' || KLJ, ',') FROM (SELECT RODZAJ, KLJ FROM "
+                                      "T_TST_PLJ_WEJSCIA WHERE DEW = %1 ORDER BY ID)")
+                           .arg(id))
+            .toString();
+    };
+    const auto zatwierdzTu = [&](int id) {
+        TAppMapa params;
+        TAppMapa wynik;
+        return dokumenty->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik);
+    };
+
+    struct Przypadek
+    {
+        const char *opis;
+        TAppMapa karta;
+        bool potwierdzony;
+        const char *zapisy;
+    };
+    const Przypadek przypadki[] = {
+        {"bez karty", {}, true, ""},
+        {"rabat i punkty", {{"ID", "41"}, {"UZYJ", "1"}, {"NALICZ", "1"}}, true, "RABAT:41,WARTOSC:41"},
+        {"same punkty", {{"ID", "42"}, {"NALICZ", "1"}}, true, "WARTOSC:42"},
+        {"rabat, dialog anulowany", {{"ID", "43"}, {"UZYJ", "1"}, {"NALICZ", "1"}}, false, "RABAT:43"},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        pytania.clear();
+        karta = p.karta;
+        const int id = dokument(1, -1);
+        odpowiedzDialogu.reset();
+        if (p.potwierdzony)
+            odpowiedzDialogu = TAppMapa{{QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")},
+                                        {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")}};
+        const int wynik = zatwierdzTu(id);
+        EXPECT_EQ(wynik > 0, p.potwierdzony);
+        EXPECT_EQ(pytania.size(), 1u);
+        if (pytania.size() != 1)
+            continue;   // the registry is restored below
+        EXPECT_EQ(pytania[0].at(QStringLiteral("DEW_KOD")), pole(id, "KOD"));
+        EXPECT_EQ(pytania[0].at(QStringLiteral("DEW_BRUTTO")), QStringLiteral("PLN brutto"));
+        EXPECT_EQ(pytania[0].count(QStringLiteral("DEW_WARTOSC")), 1u);
+        EXPECT_EQ(zapisy(id), QString::fromLatin1(p.zapisy));
+    }
+
+    // Purchases and a switched-off programme ask for no card.
+    pytania.clear();
+    karta.clear();
+    odpowiedzDialogu = TAppMapa{{QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")}};
+    EXPECT_GT(zatwierdzTu(dokument(1, 1)), 0);
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0"));
+    EXPECT_GT(zatwierdzTu(dokument(1, -1)), 0);
+    EXPECT_TRUE(pytania.empty());
+
+    AppIF->Logs.InsOvr(IDX("MI_DEW"), dokumenty);
+    AppIF->Procs.InsOvr(rabat, poprzedniRabat);
+    AppIF->Procs.InsOvr(punkty, poprzedniePunkty);
+}
+
+// The amount read back is stored as a number whatever its typed form.
+TEST_F(Zatwierdzenie, TheAmountIsStoredAsANumber)
+{
+    struct Przypadek
+    {
+        const char *wpisana;
+        double zapisana;
+    };
+    for (const Przypadek p : {Przypadek{"12,5", 12.5}, Przypadek{"1 234,50", 1234.5}, Przypadek{"", 0},
+                              Przypadek{"abc", 0}, Przypadek{"7.25", 7.25}}) {
+        SCOPED_TRACE(p.wpisana);
+        const int id = dokument(1, -1);
+        odpowiedzDialogu = TAppMapa{{kZaliczka, QString::fromUtf8(p.wpisana)},
+                                    {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")},
+                                    {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")}};
+        EXPECT_GT(zatwierdz(id), 0);
+        EXPECT_EQ(pole(id, "ZALICZKA").toDouble(), p.zapisana);
+    }
+}
+
+// The payment taken into an open cash report is registered once after the approval, with the
+// document, the report, the payment date and the logged-in user; without a report only ZALICZKA is
+// stored, and without the registration procedure the approval still goes through (a WARNING line).
+TEST_F(Zatwierdzenie, ThePaymentTakenAtApproval)
+{
+    using namespace vynSqlGlobal;
+    const TvynParamMap wejscia{{"PI_DEW_ID", {"PI_DEW_ID", dbpInput, dbfInteger}},
+                               {"PI_RKB_ID", {"PI_RKB_ID", dbpInput, dbfInteger}},
+                               {"PI_DATA_WPLATY", {"PI_DATA_WPLATY", dbpInput, dbfDate}},
+                               {"PI_UZT_ID", {"PI_UZT_ID", dbpInput, dbfInteger}},
+                               {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
+    const int n = IDX("SPI_P_FNN_FROM_DEW");
+    TvynStoredProc *poprzednia = AppIF->Procs.Val(n);
+    auto zastepcza =
+        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_FNN_FROM_DEW"), wejscia, AppDM->DbE, AppDM->DbT);
+    auto nieobecna =
+        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_FNN_BRAK"), wejscia, AppDM->DbE, AppDM->DbT);
+    const QString uzytkownik = AppData->Uzytkownik()[QStringLiteral("ID")];
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+    const auto wplata = [](const char *raport) {
+        return TAppMapa{{kZaliczka, QStringLiteral("100")},
+                        {QStringLiteral("DATA_ZATWIERDZENIA"), QStringLiteral("2025-03-10")},
+                        {QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-03-10")},
+                        {QStringLiteral("FK_RKB"), QString::fromLatin1(raport)},
+                        {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}};
+    };
+    struct Przypadek
+    {
+        const char *opis;
+        TvynStoredProc *procedura;
+        const char *raport;
+        const char *wywolania;
+    };
+    const Przypadek przypadki[] = {
+        {"z raportem", zastepcza.get(), "7", "1|7|2025-03-11|1"},
+        {"bez raportu", zastepcza.get(), "0", ""},
+        {"bez procedury", nullptr, "7", ""},
+        {"procedura nieobecna w bazie", nieobecna.get(), "7", ""},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        AppIF->Procs.InsOvr(n, p.procedura);
+        komunikaty.clear();
+        const int id = dokument(1, -1);
+        odpowiedzDialogu = wplata(p.raport);
+        EXPECT_GT(zatwierdz(id), 0);
+        EXPECT_EQ(status(id), 2);
+        EXPECT_EQ(pole(id, "ZALICZKA").toDouble(), 100.0);
+        const QString zapis =
+            wartosc(QStringLiteral("SELECT LIST(IIF(DEW = %1, 1, 0) || '|' || RKB || '|' || DATA_WPLATY || '|' || UZT) "
+                                   "FROM T_TST_FNN_WEJSCIA WHERE DEW = %1")
+                        .arg(id))
+                .toString();
+        EXPECT_EQ(zapis, QString::fromLatin1(p.wywolania));
+        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+    }
+    AppIF->Procs.InsOvr(n, poprzednia);
+    AppData->Uzytkownik()[QStringLiteral("ID")] = uzytkownik;
+}
+
+}   // namespace

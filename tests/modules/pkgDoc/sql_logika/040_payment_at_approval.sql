@@ -1,0 +1,30 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  Test only: a stand-in of the payment registration at approval (P_FNN_FROM_DEW, to come with the
+  finance subsystem), recording each call in T_TST_FNN_WEJSCIA.
+*/
+
+CREATE TABLE T_TST_FNN_WEJSCIA (
+    ID          INTEGER NOT NULL,
+    DEW         INTEGER,
+    RKB         INTEGER,
+    DATA_WPLATY DATE,
+    UZT         INTEGER,
+    CONSTRAINT PK_T_TST_FNN_WEJSCIA PRIMARY KEY (ID)
+);
+
+SET TERM ^ ;
+
+CREATE PROCEDURE P_TST_FNN_FROM_DEW (PI_DEW_ID INTEGER, PI_RKB_ID INTEGER, PI_DATA_WPLATY DATE, PI_UZT_ID INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+BEGIN
+    INSERT INTO T_TST_FNN_WEJSCIA (ID, DEW, RKB, DATA_WPLATY, UZT)
+    VALUES ((SELECT COALESCE(MAX(ID), 0) + 1 FROM T_TST_FNN_WEJSCIA), :PI_DEW_ID, :PI_RKB_ID, :PI_DATA_WPLATY,
+            :PI_UZT_ID);
+    PO_WYNIK = 1;
+END^
+
+SET TERM ; ^
+
+COMMIT;
