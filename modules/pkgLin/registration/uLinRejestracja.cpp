@@ -2,6 +2,7 @@
 #include "uLinRejestracja.h"
 
 #include "uLogPbf.h"
+#include "ufmPbfLst.h"
 #include "uxfrLista.h"
 
 namespace {
@@ -22,7 +23,8 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         // purchase corrections
         {"MI_PBFZAKKOR", kLista, "TfmPbfZakKorLst", "TfrPbfZakKorEdc", "LogPbfZakKor", Czeka},
         // receipt lines; their logic object after the import dialog
-        ZLogikaPoNastepnym({"MI_PBF", kLista, "TfmPbfLst", "TfrPbfEdc", "LogPbf", Logika<LogPbf>() | CzekaReszta()}),
+        ZLogikaPoNastepnym({"MI_PBF", kLista, "TfmPbfLst", "TfrPbfEdc", "LogPbf",
+                            Lista<TfmPbfLst, TxfrLista>() | Logika<LogPbf>() | CzekaReszta()}),
         // the import of receipt lines from a spreadsheet
         {"DI_PBF_IMP", {krDialog}, "TfrPbfImpDlg", "", "", Czeka},
         // imported lines waiting to be matched

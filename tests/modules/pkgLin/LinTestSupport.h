@@ -5,14 +5,19 @@
 // connection; stand-ins, under their real numbers, for the windows of other plug-ins not built yet.
 
 #include "AppDmTestSupport.h"
+#include "DictionaryBuild.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "uAppInterface.h"
 #include "uLogPbf.h"
+#include "uAppDM.h"
 #include "uModuly.h"
+#include "uvynView.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -123,6 +128,77 @@ struct TWywolanie
 {
     bool wybierz = false;
     TAppMapa params;
+};
+
+// The edit form at MI_PBF: notes the line it was opened for and confirms (its key) or cancels.
+struct FormaPodgladu
+{
+    explicit FormaPodgladu(bool zatwierdz)
+        : zastepca(AppIF->Edits, IDX("MI_PBF"),
+                   [this, zatwierdz](int, bool edycja, const QString &id, TAppMapa *, TAppMapa *w, QWidget *) {
+                       otwarta = id;
+                       wEdycji = edycja;
+                       wartosci = w ? *w : TAppMapa();
+                       // Confirmed: the line's key (any key for a line the stand-in does not save).
+                       return zatwierdz ? std::max(id.toInt(), 1) : 0;
+                   })
+    {}
+    QString otwarta;
+    bool wEdycji = false;
+    TAppMapa wartosci;
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> zastepca;
+};
+
+inline constexpr vyn::dict::Column kKolumnyStanu[] = {
+    {"ID", vyn::dict::tInt, true, true, "ID"},
+    {"FK_MGZ", vyn::dict::tInt, false, false, "Magazyn"},
+    {"KOD", vyn::dict::tText, false, false, "Kod"},
+    {"NAZWA", vyn::dict::tText, false, false, "Nazwa"},
+    {"KOD_KRESKOWY", vyn::dict::tText, false, false, "Kod kreskowy"},
+    {"KOD_U_DOSTAWCY", vyn::dict::tText, false, false, "Kod u dostawcy"},
+    {"PRODUKT_DEFINIOWALNY_SZABLON", vyn::dict::tInt, false, false, "Szablon"},
+    {"PRODUKT_BAZOWY", vyn::dict::tInt, false, false, "Produkt bazowy"},
+    {"RD_JM_KOD", vyn::dict::tText, false, false, "Jm"},
+    {"JM_SYMBOL", vyn::dict::tText, false, false, "Jm"},
+    {"ZAMAWIAC_PO", vyn::dict::tNum, false, false, "Zamawiać po"},
+    {"BAZOWA_CENA_ZAKUPU", vyn::dict::tNum, false, false, "Cena zakupu"},
+    {"FK_SVT", vyn::dict::tInt, false, false, "VAT"},
+};
+
+// The test-only view: every product in every warehouse, its supplier's code from KNT_2_PRD.
+inline void widokStanu()
+{
+    static const bool utworzony = [] {
+        wykonaj(QStringLiteral(
+            "CREATE VIEW V_SMG_PRZYJECIE (ID, FK_MGZ, KOD, NAZWA, KOD_KRESKOWY, KOD_U_DOSTAWCY, "
+            "PRODUKT_DEFINIOWALNY_SZABLON, PRODUKT_BAZOWY, RD_JM_KOD, JM_SYMBOL, ZAMAWIAC_PO, BAZOWA_CENA_ZAKUPU, "
+            "FK_SVT) AS SELECT P.ID, M.ID, P.KOD, P.NAZWA, P.KOD_KRESKOWY, (SELECT FIRST 1 K.KOD_U_DOSTAWCY FROM "
+            "KNT_2_PRD K WHERE K.FK_PRD = P.ID), P.PRODUKT_DEFINIOWALNY_SZABLON, IIF(P.FK_CGR IS NULL, 0, 1), "
+            "P.RD_JM_SYMBOL, P.RD_JM_SYMBOL, P.ZAMAWIAC_PO, P.BAZOWA_CENA_ZAKUPU, P.FK_SVT_ZAKUP "
+            "FROM PRODUKTY P CROSS JOIN MAGAZYNY M"));
+        return true;
+    }();
+    (void)utworzony;
+}
+
+
+// The stock for receipt of MI_SMGPR over the test-only view while the object lives.
+class WidokStanu
+{
+public:
+    WidokStanu()
+    {
+        widokStanu();
+        m_widok = std::make_unique<TvynView>(QStringLiteral("V_SMG_PRZYJECIE"), vyn::dict::fieldMap(kKolumnyStanu),
+                                             QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+        AppIF->Views.InsOvr(IDX("MI_SMGPR"), m_widok.get());
+    }
+    ~WidokStanu() { AppIF->Views.Del(IDX("MI_SMGPR")); }
+    WidokStanu(const WidokStanu &) = delete;
+    WidokStanu &operator=(const WidokStanu &) = delete;
+
+private:
+    std::unique_ptr<TvynView> m_widok;
 };
 
 class Linie : public ::testing::Test

@@ -5,7 +5,6 @@
 // test-only view under its real name, V_SMG_PRZYJECIE; the lists, the import dialog and the
 // imported lines' logic are stand-ins at their numbers.
 
-#include "DictionaryBuild.h"
 #include "LinTestSupport.h"
 #include "uAppDM.h"
 #include "uAppData.h"
@@ -17,42 +16,9 @@
 #include <memory>
 
 using namespace lin_test;
-using namespace vyn::dict;
 using AppLog::vynValue;
 
 namespace {
-
-constexpr Column kKolumnyStanu[] = {
-    {"ID", tInt, true, true, "ID"},
-    {"FK_MGZ", tInt, false, false, "Magazyn"},
-    {"KOD", tText, false, false, "Kod"},
-    {"NAZWA", tText, false, false, "Nazwa"},
-    {"KOD_KRESKOWY", tText, false, false, "Kod kreskowy"},
-    {"KOD_U_DOSTAWCY", tText, false, false, "Kod u dostawcy"},
-    {"PRODUKT_DEFINIOWALNY_SZABLON", tInt, false, false, "Szablon"},
-    {"PRODUKT_BAZOWY", tInt, false, false, "Produkt bazowy"},
-    {"RD_JM_KOD", tText, false, false, "Jm"},
-    {"JM_SYMBOL", tText, false, false, "Jm"},
-    {"ZAMAWIAC_PO", tNum, false, false, "Zamawiać po"},
-    {"BAZOWA_CENA_ZAKUPU", tNum, false, false, "Cena zakupu"},
-    {"FK_SVT", tInt, false, false, "VAT"},
-};
-
-// The test-only view: every product in every warehouse, its supplier's code from KNT_2_PRD.
-void widokStanu()
-{
-    static const bool utworzony = [] {
-        wykonaj(QStringLiteral(
-            "CREATE VIEW V_SMG_PRZYJECIE (ID, FK_MGZ, KOD, NAZWA, KOD_KRESKOWY, KOD_U_DOSTAWCY, "
-            "PRODUKT_DEFINIOWALNY_SZABLON, PRODUKT_BAZOWY, RD_JM_KOD, JM_SYMBOL, ZAMAWIAC_PO, BAZOWA_CENA_ZAKUPU, "
-            "FK_SVT) AS SELECT P.ID, M.ID, P.KOD, P.NAZWA, P.KOD_KRESKOWY, (SELECT FIRST 1 K.KOD_U_DOSTAWCY FROM "
-            "KNT_2_PRD K WHERE K.FK_PRD = P.ID), P.PRODUKT_DEFINIOWALNY_SZABLON, IIF(P.FK_CGR IS NULL, 0, 1), "
-            "P.RD_JM_SYMBOL, P.RD_JM_SYMBOL, P.ZAMAWIAC_PO, P.BAZOWA_CENA_ZAKUPU, P.FK_SVT_ZAKUP "
-            "FROM PRODUKTY P CROSS JOIN MAGAZYNY M"));
-        return true;
-    }();
-    (void)utworzony;
-}
 
 QString towar(const QString &kod, const QString &kreskowy, const QString &dalej = QString(),
               const QString &wartosci = QString())
@@ -67,14 +33,7 @@ QString towar(const QString &kod, const QString &kreskowy, const QString &dalej 
 class Dodawanie : public Linie
 {
 protected:
-    void SetUp() override
-    {
-        widokStanu();
-        stan = std::make_unique<TvynView>(QStringLiteral("V_SMG_PRZYJECIE"), fieldMap(kKolumnyStanu),
-                                          QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
-        AppIF->Views.InsOvr(IDX("MI_SMGPR"), stan.get());
-    }
-    void TearDown() override { AppIF->Views.Del(IDX("MI_SMGPR")); }
+    void SetUp() override { stan = std::make_unique<WidokStanu>(); }
 
     int szukaj(const QString &kod, int tryb, const QString &dew, const QString &mgz = QStringLiteral("1"))
     {
@@ -85,26 +44,7 @@ protected:
         return pbf().DodajAsortymentDoSpecyfikacji(&params, nullptr, 0, &wyniki);
     }
 
-    std::unique_ptr<TvynView> stan;
-};
-
-// The edit form at MI_PBF: notes the line it was opened for and confirms (its key) or cancels.
-struct FormaPodgladu
-{
-    explicit FormaPodgladu(bool zatwierdz)
-        : zastepca(AppIF->Edits, IDX("MI_PBF"),
-                   [this, zatwierdz](int, bool edycja, const QString &id, TAppMapa *, TAppMapa *w, QWidget *) {
-                       otwarta = id;
-                       wEdycji = edycja;
-                       wartosci = w ? *w : TAppMapa();
-                       // Confirmed: the line's key (any key for a line the stand-in does not save).
-                       return zatwierdz ? std::max(id.toInt(), 1) : 0;
-                   })
-    {}
-    QString otwarta;
-    bool wEdycji = false;
-    TAppMapa wartosci;
-    Zastepca<decltype(AppIF->Edits), TEditFormOpener> zastepca;
+    std::unique_ptr<WidokStanu> stan;
 };
 
 TEST_F(Dodawanie, WyszukanieKoduTabela)

@@ -69,6 +69,10 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
     for (int slot = LogPbf::sDorzucZamowienie; slot <= LogPbf::sListaPartii; ++slot)
         EXPECT_TRUE(log->MaOperacje(slot)) << slot;
     EXPECT_FALSE(log->MaOperacje(LogPbf::sListaPartii + 1));
+    // The receipt lines' list: window, frame and its action; the edit form still waits.
+    EXPECT_TRUE(AppIF->ListWindows.Exs(n));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(n));
+    EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_PBF"), n)), nullptr);
     for (const char *nazwa : {"MI_ZALKOR", "DI_PBF_IMP"}) {
         const int m = AppIF->IConst(QLatin1String(nazwa));
         EXPECT_EQ(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_"), m)), nullptr) << nazwa;
