@@ -9,7 +9,8 @@ set(PKGLIN_FOLDERS
 set(PKGLIN_SOURCES
     # the registration table (the plug-in entry pkgLin.cpp is the module's own)
     ${PKGLIN_DIR}/registration/uLinRejestracja.cpp ${PKGLIN_DIR}/registration/uLinRejestracja.h
-    # receipt lines: their logic and list
+    # receipt lines: their logic, list and edit form
     ${PKGLIN_DIR}/receipts/uLogPbf.cpp ${PKGLIN_DIR}/receipts/uLogPbf.h
     ${PKGLIN_DIR}/receipts/ufmPbfLst.cpp ${PKGLIN_DIR}/receipts/ufmPbfLst.h
+    ${PKGLIN_DIR}/receipts/ufrPbfEdc.cpp ${PKGLIN_DIR}/receipts/ufrPbfEdc.h
 )

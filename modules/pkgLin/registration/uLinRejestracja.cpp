@@ -3,6 +3,7 @@
 
 #include "uLogPbf.h"
 #include "ufmPbfLst.h"
+#include "ufrPbfEdc.h"
 #include "uxfrLista.h"
 
 namespace {
@@ -24,7 +25,7 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         {"MI_PBFZAKKOR", kLista, "TfmPbfZakKorLst", "TfrPbfZakKorEdc", "LogPbfZakKor", Czeka},
         // receipt lines; their logic object after the import dialog
         ZLogikaPoNastepnym({"MI_PBF", kLista, "TfmPbfLst", "TfrPbfEdc", "LogPbf",
-                            Lista<TfmPbfLst, TxfrLista>() | Logika<LogPbf>() | CzekaReszta()}),
+                            Lista<TfmPbfLst, TxfrLista>() | Edycja<TfrPbfEdc>() | Logika<LogPbf>()}),
         // the import of receipt lines from a spreadsheet
         {"DI_PBF_IMP", {krDialog}, "TfrPbfImpDlg", "", "", Czeka},
         // imported lines waiting to be matched

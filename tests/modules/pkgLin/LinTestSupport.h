@@ -15,6 +15,8 @@
 #include "uvynView.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -200,6 +202,14 @@ public:
 private:
     std::unique_ptr<TvynView> m_widok;
 };
+
+// Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
+inline void obraz(QWidget *okno, const char *nazwa)
+{
+    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+}
 
 class Linie : public ::testing::Test
 {

@@ -54,12 +54,6 @@ protected:
         QCoreApplication::processEvents();
         return *lista;
     }
-    void obraz(const char *nazwa)
-    {
-        const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-        if (!folder.isEmpty() && QDir().mkpath(folder))
-            host->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
-    }
     std::unique_ptr<QWidget> host;
     std::unique_ptr<TfmPbfLst> lista;
     TAppMapa parametry;
@@ -79,7 +73,7 @@ TEST_F(ListaLinii, NaglowekILinieZZerowymiNaZyczenie)
     EXPECT_FALSE(l.laDkm_Grupa->isVisible());
     EXPECT_EQ(l.tvMain->rowCount(), 1);
     EXPECT_FALSE(l.sbKlonuj->isVisible());
-    obraz("pbflst_tryb1");
+    lin_test::obraz(host.get(), "pbflst_tryb1");
     TfmPbfLst &z = otworz(dew, {{"ILOSC_ZEROWA", "1"}});
     EXPECT_EQ(z.tvMain->rowCount(), 2);
 }
@@ -99,7 +93,7 @@ TEST_F(ListaLinii, TrybySzukaniaIF6)
     EXPECT_EQ(l.TrybWyszukiwania(), 2);
     EXPECT_EQ(l.btTrybWyszukiwania->text(), QStringLiteral("Kod\nu dostawcy"));
     EXPECT_TRUE(l.btTrybWyszukiwania->styleSheet().contains(QStringLiteral("#ff8000")));
-    obraz("pbflst_tryb2");
+    lin_test::obraz(host.get(), "pbflst_tryb2");
     l.btTrybWyszukiwania->click();
     EXPECT_EQ(stan(), pierwszy);
 }

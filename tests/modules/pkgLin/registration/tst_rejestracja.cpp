@@ -22,8 +22,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_PBFKOR", "MI_PBFZAKKOR", "MI_PBF",       "DI_PBF_IMP", "MI_PBFIMP",
-    "MI_RBFKOR", "MI_RBF",       "MI_RBFSPRKOR", "MI_ZALKOR",
+    "MI_PBFKOR", "MI_PBFZAKKOR", "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBF", "MI_RBFSPRKOR", "MI_ZALKOR",
 };
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
@@ -69,7 +68,8 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
     for (int slot = LogPbf::sDorzucZamowienie; slot <= LogPbf::sListaPartii; ++slot)
         EXPECT_TRUE(log->MaOperacje(slot)) << slot;
     EXPECT_FALSE(log->MaOperacje(LogPbf::sListaPartii + 1));
-    // The receipt lines' list: window, frame and its action; the edit form still waits.
+    // The receipt lines' list: window, frame and its action; their edit form.
+    EXPECT_TRUE(AppIF->Edits.Exs(n));
     EXPECT_TRUE(AppIF->ListWindows.Exs(n));
     EXPECT_TRUE(AppIF->ListFrames.Exs(n));
     EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_PBF"), n)), nullptr);

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The receipt-line edit form: the base-unit quantity and price from a unit of delivery and the
+// document's rate, the exchange-rate line, the completion date of orders, and the values it saves.
+// "Prd_Kod_U_Dostawcy" is a test-only named function under its real name.
+
+#include "EditorTypes.h"
+#include "LayoutGroup.h"
+#include "LinTestSupport.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "ufrPbfEdc.h"
+
+#include <QDir>
+#include <QLabel>
+#include <cmath>
+
+using namespace lin_test;
+
+namespace {
+
+// A foreign currency; its key.
+QString waluta()
+{
+    const QString id = nastepny("G_WLT_ID");
+    wykonaj(QStringLiteral("INSERT INTO WALUTY (ID, KOD, PODSTAWOWA) VALUES (%1, 'W%1', 0)").arg(id));
+    return id;
+}
+
+// A unit of delivery of the product for contractor 0: symbol and factors.
+void jednostkaDostawy(const QString &prd, const QString &symbol, const QString &licznik, const QString &mianownik)
+{
+    const QString jm = nastepny("G_JM_ID");
+    wykonaj(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'J%1', '%2')").arg(jm, symbol));
+    wykonaj(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, FK_K2P_JM, JM_PRZELICZNIK_LICZNIK, "
+                           "JM_PRZELICZNIK_MIANOWNIK) VALUES (%1, %2, 0, %3, %4, %5)")
+                .arg(nastepny("G_KNT2PRD_ID"), prd, jm, licznik, mianownik));
+}
+
+class EdycjaLinii : public Linie
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Linie::SetUpTestSuite();
+        IF->Funkcje.InsOvr(QStringLiteral("Prd_Kod_U_Dostawcy"), [](TvynParametry *p) {
+            return QVariant(QStringLiteral("KD-") + p->Val(QStringLiteral("PRODUKT::ID")).toString());
+        });
+    }
+    TfrPbfEdc &otworz(const QString &dew, const QString &prd, const QString &id = QStringLiteral("0"))
+    {
+        wartosci = {{"FK_DEW", dew}, {"FK_PRD", prd}};
+        params.clear();
+        forma = std::make_unique<TfrPbfEdc>(IDX("MI_PBF"), id != "0", id, &wartosci, &params, nullptr);
+        forma->Inicjalizuj();
+        forma->AfterCreate();
+        forma->BeforeShow();
+        forma->show();
+        QCoreApplication::processEvents();
+        return *forma;
+    }
+    void TearDown() override { forma.reset(); }
+    TAppMapa wartosci;
+    TAppMapa params;
+    std::unique_ptr<TfrPbfEdc> forma;
+};
+
+double liczbaZ(const vyn::widgets::EditorWidget *e)
+{
+    return e->value().toString().replace(u',', u'.').toDouble();
+}
+
+// 2 units of 3 at 12.34 at the rate 4.3215: 6 base units at round6(12.34 × 4.3215) × round4(1 / 3).
+TEST_F(EdycjaLinii, PrzeliczenieJednostkiIKursu)
+{
+    const QString dew = dokument(0);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_WLT = %1, KWL_KURS = 4.3215 WHERE ID = %2")
+                .arg(waluta(), dew));
+    const QString prd = produkt();
+    jednostkaDostawy(prd, QStringLiteral("op3"), QStringLiteral("3"), QStringLiteral("1"));
+    TfrPbfEdc &f = otworz(dew, prd);
+    EXPECT_EQ(f.edKod_U_Dostawcy->value().toString(), QStringLiteral("KD-") + prd);
+    struct TPrzypadek
+    {
+        double ilosc, cena, licznik, mianownik, kurs, bazowa, cenaBazowa;
+    };
+    const TPrzypadek przypadki[] = {
+        {2, 12.34, 3, 1, 4.3215, 6, 53.32731 * 0.3333},
+        {2, 12.34, 0, 1, 4.3215, 2, 53.32731},   // a factor of 0 counts as 1
+        {2, 12.34, 3, 0, 4.3215, 6, 53.32731 * 0.3333},
+        {2, 12.34, 3, 1, 0, 6, 12.34 * 0.3333},   // a rate of 0 too
+    };
+    for (const TPrzypadek &p : przypadki) {
+        f.meJm_Przelicznik_Licznik->setValue(p.licznik);
+        f.meJm_Przelicznik_Mianownik->setValue(p.mianownik);
+        f.meKwl_Kurs->setValue(p.kurs);
+        f.meIlosc_Jm->setValue(p.ilosc);
+        f.meCena_Zakupu_Jm->setValue(p.cena);
+        f.Przelicz();
+        EXPECT_NEAR(liczbaZ(f.meIlosc), p.bazowa, 1e-9) << p.licznik << "/" << p.mianownik << " " << p.kurs;
+        EXPECT_NEAR(liczbaZ(f.meCena_Zakupu), p.cenaBazowa, 1e-9) << p.licznik << "/" << p.mianownik << " " << p.kurs;
+    }
+    EXPECT_NEAR(53.32731 * 0.3333, 17.773992423, 1e-9);
+    // A foreign currency shows the rate line.
+    EXPECT_TRUE(f.edKurs->value().toString().startsWith(QStringLiteral("1 W")));
+    EXPECT_TRUE(f.edKurs->value().toString().contains(QStringLiteral(" = 4")));
+    lin_test::obraz(forma.get(), "pbfedc_waluta");
+}
+
+// The base currency shows no rate line; prices are still multiplied by the rate.
+TEST_F(EdycjaLinii, WalutaBazowaBezKursu)
+{
+    const QString dew = dokument(0);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KWL_KURS = 2 WHERE ID = %1").arg(dew));
+    const QString prd = produkt();
+    TfrPbfEdc &f = otworz(dew, prd);
+    EXPECT_FALSE(vyn::widgets::LayoutGroup::isItemVisible(&f, QStringLiteral("lciKurs")));
+    f.meCena_Zakupu_Jm->setValue(5.0);
+    f.Przelicz();
+    EXPECT_NEAR(liczbaZ(f.meCena_Zakupu), 10.0, 1e-9);
+    EXPECT_FALSE(f.lcgTerminRealizacji->isVisible());
+    lin_test::obraz(forma.get(), "pbfedc_bazowa");
+}
+
+// The saved values: discount and gross flag always "0", NOWY "0", the base quantity, handed back too.
+TEST_F(EdycjaLinii, ZapisywaneWartosci)
+{
+    const QString dew = dokument(0);
+    const QString prd = produkt();
+    TfrPbfEdc &f = otworz(dew, prd);
+    f.meRabat->setValue(7.0);
+    f.meIlosc_Jm->setValue(4.0);
+    f.Przelicz();
+    TAppMapa w;
+    f.WczytajWartosci(&w);
+    EXPECT_EQ(w["RABAT"], QStringLiteral("0"));
+    EXPECT_EQ(w["CENA_BRUTTO"], QStringLiteral("0"));
+    EXPECT_EQ(w["NOWY"], QStringLiteral("0"));
+    EXPECT_EQ(AppLog::vynStrToDouble(w["ILOSC"], -1), 4.0);
+    EXPECT_EQ(params["__ILOSC_CALKOWITA"], w["ILOSC"]);
+}
+
+// The completion-date group shows on order documents only.
+TEST_F(EdycjaLinii, TerminRealizacjiNaZamowieniach)
+{
+    const QString prd = produkt();
+    EXPECT_TRUE(otworz(dokument(3), prd).lcgTerminRealizacji->isVisible());
+    EXPECT_FALSE(otworz(dokument(1), prd).lcgTerminRealizacji->isVisible());
+}
+
+}   // namespace
