@@ -10,6 +10,7 @@
 #include "uvynParametry.h"
 #include "ufrPbfEdc.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <cmath>
@@ -79,6 +80,10 @@ TEST_F(EdycjaLinii, PrzeliczenieJednostkiIKursu)
     jednostkaDostawy(prd, QStringLiteral("op3"), QStringLiteral("3"), QStringLiteral("1"));
     TfrPbfEdc &f = otworz(dew, prd);
     EXPECT_EQ(f.edKod_U_Dostawcy->value().toString(), QStringLiteral("KD-") + prd);
+    // The only unit of delivery is the default one, with its factors (a list of one stays disabled).
+    EXPECT_FALSE(f.cbFk_Jm->isEnabled());
+    EXPECT_EQ(f.edJm_Kod->value().toString(), QStringLiteral("op3"));
+    EXPECT_EQ(liczbaZ(f.meJm_Przelicznik_Licznik), 3.0);
     struct TPrzypadek
     {
         double ilosc, cena, licznik, mianownik, kurs, bazowa, cenaBazowa;
@@ -145,6 +150,55 @@ TEST_F(EdycjaLinii, TerminRealizacjiNaZamowieniach)
     const QString prd = produkt();
     EXPECT_TRUE(otworz(dokument(3), prd).lcgTerminRealizacji->isVisible());
     EXPECT_FALSE(otworz(dokument(1), prd).lcgTerminRealizacji->isVisible());
+}
+
+}   // namespace
+
+namespace {
+
+QString stawka(const TfrPbfEdc &f)
+{
+    const auto *lista = qobject_cast<const QComboBox *>(f.cbFk_Svt->inputWidget());
+    return lista ? lista->currentText() : QString();
+}
+
+// The VAT proposal of a new line: the product's purchase rate for a home contractor, "0%" for goods
+// and "np." for services of a foreign one.
+TEST_F(EdycjaLinii, PropozycjaStawkiVat)
+{
+    struct TPrzypadek
+    {
+        int krajStatus;
+        int usluga;
+        const char *stawka;
+    };
+    const TPrzypadek przypadki[] = {{0, 0, "8%"}, {1, 0, "0%"}, {1, 1, "np."}, {2, 1, "np."}};
+    const QString dew = dokument(0);
+    for (const TPrzypadek &p : przypadki) {
+        SCOPED_TRACE(p.stawka);
+        wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET KRAJ_STATUS = %1 WHERE ID = 1").arg(p.krajStatus));
+        const QString prd = produkt();
+        wykonaj(
+            QStringLiteral("UPDATE PRODUKTY SET FK_SVT_ZAKUP = 2, USLUGA = %1 WHERE ID = %2").arg(p.usluga).arg(prd));
+        EXPECT_EQ(stawka(otworz(dew, prd)), QLatin1String(p.stawka));
+    }
+    wykonaj(QStringLiteral("UPDATE KONTRAHENCI SET KRAJ_STATUS = 0 WHERE ID = 1"));
+}
+
+// A stored line not yet confirmed opens as a new one and is saved confirmed.
+TEST_F(EdycjaLinii, NiezatwierdzonaLiniaOtwieraSieJakoNowa)
+{
+    const QString dew = dokument(0);
+    const QString prd = produkt();
+    const QString pbf1 = linia(dew, prd, "1");
+    wykonaj(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET NOWY = 1 WHERE ID = %1").arg(pbf1));
+    TfrPbfEdc &f = otworz(dew, prd, pbf1);
+    EXPECT_TRUE(f.Nowy);
+    TAppMapa w;
+    f.WczytajWartosci(&w);
+    EXPECT_EQ(w["NOWY"], QStringLiteral("0"));
+    const QString zwykla = linia(dew, prd, "1");
+    EXPECT_FALSE(otworz(dew, prd, zwykla).Nowy);
 }
 
 }   // namespace
