@@ -224,8 +224,6 @@ TEST_F(Dodawanie, ImportZDialogiemIDopasowaniem)
 {
     const QString dew = dokument(0);
     int dialogi = 0;
-    int dopasowanie = 1;
-    TAppMapa wejscie;
     std::vector<TWywolanie> listy;
     Zastepca<decltype(AppIF->Dialogs), TDialogOpener> dialog(
         AppIF->Dialogs, IDX("DI_PBF_IMP"), [&](TAppMapa *, TAppMapa *p, QWidget *) {
@@ -241,28 +239,30 @@ TEST_F(Dodawanie, ImportZDialogiemIDopasowaniem)
     // The imported lines' logic: operation 0 answers as the test says.
     struct LogImportu : TLog
     {
-        LogImportu(int &wynik, TAppMapa &wejscie) : TLog(IDX("MI_PBFIMP"))
+        LogImportu() : TLog(IDX("MI_PBFIMP"))
         {
-            UstawOperacje(0, [&wynik, &wejscie](TAppMapa *p, QWidget *, int, TAppMapa *) {
+            UstawOperacje(0, [this](TAppMapa *p, QWidget *, int, TAppMapa *) {
                 wejscie = p ? *p : TAppMapa();
                 return wynik;
             });
         }
+        int wynik = 1;
+        TAppMapa wejscie;
     };
-    LogImportu import(dopasowanie, wejscie);
+    LogImportu import;
     Zastepca<decltype(AppIF->Logs), TLog *> logika(AppIF->Logs, IDX("MI_PBFIMP"), &import);
     TAppMapa params{{"_FK_DEW", dew}};
     EXPECT_EQ(pbf().Operacja(LogPbf::sImportujProdukty, &params, nullptr, 0, nullptr), 1);
     EXPECT_EQ(dialogi, 1);
     EXPECT_EQ(komunikaty.texts(), QStringList{"Dane zostały poprawnie zaimportowane."});
-    EXPECT_EQ(vynValue(&wejscie, "PI_FK_DEW"), dew);
-    EXPECT_EQ(vynValue(&wejscie, "PI_UZT_ID"), AppData->Val(1, "ID"));
+    EXPECT_EQ(vynValue(&import.wejscie, "PI_FK_DEW"), dew);
+    EXPECT_EQ(vynValue(&import.wejscie, "PI_UZT_ID"), AppData->Val(1, "ID"));
     EXPECT_TRUE(listy.empty());
     // Rows pending: no dialog; the failed matching opens the list for the document.
     wykonaj(QStringLiteral("INSERT INTO PRZYCHODY_BUFOR_IMPORT (ID, UZT_ID, SESJA) VALUES (%1, %2, %3)")
                 .arg(nastepny("G_PBFIMP_ID"), AppData->Val(1, "ID"), QString::number(AppData->Val(8, "ID").toInt())));
     komunikaty.clear();
-    dopasowanie = 0;
+    import.wynik = 0;
     EXPECT_EQ(pbf().Operacja(LogPbf::sImportujProdukty, &params, nullptr, 0, nullptr), 1);
     EXPECT_EQ(dialogi, 1);
     EXPECT_EQ(komunikaty.texts(), QStringList{"Nie udało się poprawnie dopasować importowanych danych."});

@@ -6,6 +6,7 @@
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "LinTestSupport.h"
+#include "uAppLog.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "ufrPbfEdc.h"
