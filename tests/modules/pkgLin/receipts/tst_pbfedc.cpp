@@ -203,3 +203,40 @@ TEST_F(EdycjaLinii, NiezatwierdzonaLiniaOtwieraSieJakoNowa)
 }
 
 }   // namespace
+
+namespace {
+
+// An item of the document.
+QString pozycjaDokumentu(const QString &dew, const QString &prd)
+{
+    const QString id = nastepny("G_DPZ_ID");
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, ILOSC, "
+                           "ILOSC_JM, CENA_WALUTA, RABAT, CENA_BRUTTO, JM_BAZOWA_KOD) "
+                           "VALUES (%1, %2, %3, 1, 'P', 'Pozycja', 1, 1, 10, 0, 0, 'szt')")
+                .arg(id, dew, prd));
+    return id;
+}
+
+// On a trade receipt a line whose document item is linked by type 18 (a purchase-invoice line)
+// keeps its quantity and unit; its price stays open. Another kind of link locks nothing.
+TEST_F(EdycjaLinii, LiniaPowiazanaZFakturaBlokujeIlosc)
+{
+    const QString dew = dokument(1);
+    const QString prd = produkt();
+    for (const int typ : {18, 17}) {
+        SCOPED_TRACE(typ);
+        const QString pozycja = pozycjaDokumentu(dew, prd);
+        const QString zrodlo = pozycjaDokumentu(dew, prd);
+        const QString pbf1 = linia(dew, prd, "1");
+        wykonaj(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET FK_DPZ_ = %1 WHERE ID = %2").arg(pozycja, pbf1));
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE_POWIAZANIA (ID, FK_DPZ_ZRODLO, FK_DPZ_POWIAZANY, "
+                               "TYP_POWIAZANIA, ILOSC_ZRODLO) VALUES (%1, %2, %3, %4, 1)")
+                    .arg(nastepny("G_DPZ_ID"), zrodlo, pozycja)
+                    .arg(typ));
+        TfrPbfEdc &f = otworz(dew, prd, pbf1);
+        EXPECT_EQ(f.meIlosc_Jm->isEnabled(), typ != 18);
+        EXPECT_TRUE(f.meCena_Zakupu_Jm->isEnabled());
+    }
+}
+
+}   // namespace
