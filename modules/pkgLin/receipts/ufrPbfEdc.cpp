@@ -402,9 +402,10 @@ double TfrPbfEdc::cenaOstatniegoZakupu() const
     TvynRecord warunki;
     for (const auto &[pole, v] : pola)
         warunki[QLatin1String(pole)] = v;
+    // With the key: the null filter of a list without keys would not take "FIRST 1".
     vyn::data::StringList ceny;
     pozycje->SelectListWhereOrder(&ceny, QStringLiteral("FIRST 1 CENA_WALUTA"), pozycje->MakeWhere(&warunki, QString()),
-                                  QStringLiteral("DEW_DATA_EWIDENCJI DESC, ID DESC"), false, false, false);
+                                  QStringLiteral("DEW_DATA_EWIDENCJI DESC, ID DESC"), true, false, false);
     return ceny.isEmpty() ? 0.0 : liczba(ceny.text(0));
 }
 

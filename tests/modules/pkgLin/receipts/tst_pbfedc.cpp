@@ -240,3 +240,37 @@ TEST_F(EdycjaLinii, LiniaPowiazanaZFakturaBlokujeIlosc)
 }
 
 }   // namespace
+
+namespace {
+
+// The proposed price of a new line: the last purchase price from approved warehouse receipts of the
+// product, contractor, currency and unit; the latest entry date wins, then the highest key.
+TEST_F(EdycjaLinii, CenaOstatniegoZakupu)
+{
+    const QString prd = produkt();
+    jednostkaDostawy(prd, QStringLiteral("oc") + prd, QStringLiteral("1"), QStringLiteral("1"));
+    const auto przyjecie = [&](const char *data, const char *cena, int status) {
+        const QString dew = dokument(0);
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, PRD_NAZWA, ILOSC, "
+                               "ILOSC_JM, CENA_WALUTA, RABAT, CENA_BRUTTO, JM_BAZOWA_KOD, JM_KOD) VALUES (%1, %2, %3, "
+                               "1, 'P', 'Pozycja', 1, 1, %4, 0, 0, 'szt', 'oc%3')")
+                    .arg(nastepny("G_DPZ_ID"), dew, prd, QLatin1String(cena)));
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET DATA_EWIDENCJI = '%1' WHERE ID = %2")
+                    .arg(QLatin1String(data), dew));
+        // Approved as the ledger requires: posted, then the status, in one transaction.
+        if (status == 2) {
+            wykonaj(QStringLiteral("EXECUTE BLOCK AS DECLARE W INTEGER; BEGIN SELECT PO_WYNIK FROM "
+                                   "P_STN_ZAKSIEGUJ(%1) INTO :W; UPDATE DOKUMENTY_EWIDENCJA SET STATUS = 2 WHERE "
+                                   "ID = %1; END")
+                        .arg(dew));
+        }
+    };
+    przyjecie("2026-02-01", "7", 2);
+    przyjecie("2026-02-10", "9", 2);
+    przyjecie("2026-02-10", "11", 2);
+    przyjecie("2026-02-20", "99", 1);   // not approved
+    TfrPbfEdc &f = otworz(dokument(0), prd);
+    EXPECT_NEAR(liczbaZ(f.meCena_Zakupu_Jm), 11.0, 1e-9);
+}
+
+}   // namespace
