@@ -274,3 +274,45 @@ TEST_F(EdycjaLinii, CenaOstatniegoZakupu)
 }
 
 }   // namespace
+
+namespace {
+
+// A final product on a "PW" document takes the evidence price of its base product (the product
+// logic's operation 7, a stand-in here), locked under "Cena ewidencyjna"; on another kind the last
+// purchase price (none: 0).
+TEST_F(EdycjaLinii, CenaEwidencyjnaNaPrzyjeciuWewnetrznym)
+{
+    struct LogProduktu : TLog
+    {
+        LogProduktu() : TLog(IDX("MI_PRD"))
+        {
+            UstawOperacje(7, [this](TAppMapa *p, QWidget *, int id, TAppMapa *wynik) {
+                data = AppLog::vynValue(p, QStringLiteral("DATA_WYSTAWIENIA"));
+                bazowy = id;
+                (*wynik)[QStringLiteral("CENA_EWIDENCYJNA")] = QStringLiteral("42,5");
+                return 1;
+            });
+        }
+        QString data;
+        int bazowy = -1;
+    };
+    LogProduktu logika;
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca(AppIF->Logs, IDX("MI_PRD"), &logika);
+    const QString pw = tekst(QStringLiteral("SELECT ID FROM DOKUMENTY WHERE KOD = 'PW'"));
+    ASSERT_FALSE(pw.isEmpty());
+    const QString dew = dokument(0);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_DKM = %1 WHERE ID = %2").arg(pw, dew));
+    const QString prd = produkt();
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET PRODUKT_KONCOWY = 1 WHERE ID = %1").arg(prd));
+    TfrPbfEdc &f = otworz(dew, prd);
+    EXPECT_NEAR(liczbaZ(f.meCena_Zakupu_Jm), 42.5, 1e-9);
+    EXPECT_FALSE(f.meCena_Zakupu_Jm->isEnabled());
+    EXPECT_EQ(QString::number(logika.bazowy),
+              tekst(QStringLiteral("SELECT FK_PRD_BAZOWY FROM PRODUKTY WHERE ID = %1").arg(prd)));
+    EXPECT_FALSE(logika.data.isEmpty());
+    TfrPbfEdc &inny = otworz(dokument(0), prd);
+    EXPECT_NEAR(liczbaZ(inny.meCena_Zakupu_Jm), 0.0, 1e-9);
+    EXPECT_TRUE(inny.meCena_Zakupu_Jm->isEnabled());
+}
+
+}   // namespace
