@@ -59,6 +59,16 @@ TvynTable *Tabela(int identyfikator)
     return AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
 }
 
+std::map<QString, QString> RekordKlucza(TvynView *widok, const QString &klucz)
+{
+    TvynRecord r;
+    bool ok = false;
+    klucz.toLongLong(&ok);
+    if (widok && ok)
+        widok->SelectRecordPk(&r, klucz, true);
+    return r;
+}
+
 void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt)
 {
     TvynTable *tabela = Tabela(identyfikator);

@@ -17,6 +17,7 @@ class QWidget;
 class TLog;
 class TvynDbTech;
 class TvynTable;
+class TvynView;
 
 using TAppMapa = std::map<QString, QString>;
 
@@ -44,6 +45,9 @@ PKGXVIEWS_EXPORT QString TekstKluczy(const QList<int> &klucze);
 PKGXVIEWS_EXPORT QList<int> WybraneKlucze(const TAppMapa &params);
 // The table record of the identifier number; null without one.
 PKGXVIEWS_EXPORT TvynTable *Tabela(int identyfikator);
+// The row of the record (table or view) whose key is the integer text; empty when there is none or
+// it cannot be read.
+PKGXVIEWS_EXPORT std::map<QString, QString> RekordKlucza(TvynView *widok, const QString &klucz);
 // The table record and the view record of the identifier moved onto the back-end (a logic object
 // whose transaction its dependent rows share).
 PKGXVIEWS_EXPORT void PrzeniesRekordy(int identyfikator, TvynDbTech *dbt);

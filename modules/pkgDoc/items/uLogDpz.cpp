@@ -65,15 +65,9 @@ std::optional<double> liczba(const QString &tekst)
     return std::isnan(w) ? std::nullopt : std::optional<double>(w);
 }
 
-// The row of the record (table or view) whose key is the text; empty when it cannot be read.
 TvynRecord rekord(TvynView *widok, const QString &klucz)
 {
-    TvynRecord r;
-    bool ok = false;
-    klucz.toLongLong(&ok);
-    if (widok && ok)
-        widok->SelectRecordPk(&r, klucz, true);
-    return r;
+    return vyn::views::RekordKlucza(widok, klucz);
 }
 
 QString warunekLinii(const TvynView &widok, const QString &pk)

@@ -1,0 +1,16 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The plug-in's classes and its registration table, shared by the plug-in and its tests: one
+# folder per capability.
+set(PKGLIN_DIR ${CMAKE_SOURCE_DIR}/modules/pkgLin)
+set(PKGLIN_FOLDERS
+    registration
+    receipts
+)
+set(PKGLIN_SOURCES
+    # the registration table (the plug-in entry pkgLin.cpp is the module's own)
+    ${PKGLIN_DIR}/registration/uLinRejestracja.cpp ${PKGLIN_DIR}/registration/uLinRejestracja.h
+    # receipt lines: their logic, list and edit form
+    ${PKGLIN_DIR}/receipts/uLogPbf.cpp ${PKGLIN_DIR}/receipts/uLogPbf.h
+    ${PKGLIN_DIR}/receipts/ufmPbfLst.cpp ${PKGLIN_DIR}/receipts/ufmPbfLst.h
+    ${PKGLIN_DIR}/receipts/ufrPbfEdc.cpp ${PKGLIN_DIR}/receipts/ufrPbfEdc.h
+)
