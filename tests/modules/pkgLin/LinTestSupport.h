@@ -167,12 +167,13 @@ inline constexpr vyn::dict::Column kKolumnyStanu[] = {
     {"FK_SVT", vyn::dict::tInt, false, false, "VAT"},
 };
 
-// The test-only view: every product in every warehouse, its supplier's code from KNT_2_PRD.
+// The test-only view: every product in every warehouse, its supplier's code from KNT_2_PRD; it
+// replaces the database's view until the tests' products are made as that view reads them.
 inline void widokStanu()
 {
     static const bool utworzony = [] {
         wykonaj(QStringLiteral(
-            "CREATE VIEW V_SMG_PRZYJECIE (ID, FK_MGZ, KOD, NAZWA, KOD_KRESKOWY, KOD_U_DOSTAWCY, "
+            "RECREATE VIEW V_SMG_PRZYJECIE (ID, FK_MGZ, KOD, NAZWA, KOD_KRESKOWY, KOD_U_DOSTAWCY, "
             "PRODUKT_DEFINIOWALNY_SZABLON, PRODUKT_BAZOWY, RD_JM_KOD, JM_SYMBOL, ZAMAWIAC_PO, BAZOWA_CENA_ZAKUPU, "
             "FK_SVT) AS SELECT P.ID, M.ID, P.KOD, P.NAZWA, P.KOD_KRESKOWY, (SELECT FIRST 1 K.KOD_U_DOSTAWCY FROM "
             "KNT_2_PRD K WHERE K.FK_PRD = P.ID), P.PRODUKT_DEFINIOWALNY_SZABLON, IIF(P.FK_CGR IS NULL, 0, 1), "
