@@ -1,0 +1,487 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufrDewEdc.h"
+
+#include "EditorTypes.h"
+#include "Identifiers.h"
+#include "LayoutGroup.h"
+#include "uAppData.h"
+#include "uAppDM.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLogCommon.h"
+#include "uvynDbControls2.h"
+#include "uvynDbEngine.h"
+#include "uvynFormularz.h"
+#include "uvynInterface.h"
+#include "uvynSql.h"
+#include "uvynTable.h"
+#include "uvynView.h"
+
+#include <QComboBox>
+
+namespace w = vyn::widgets;
+using vyn::views::Edytor;
+using vyn::views::Pozycja;
+
+namespace {
+
+const QString kZero = QStringLiteral("0");
+const QString kJeden = QStringLiteral("1");
+const QString kOpis = QStringLiteral("opis...");
+
+enum class Typ { Etykieta, Data, Tekst, Wybor, Lista, Kalkulator, Ck, PrzyciskTekst, Wartosc };
+enum class Domyslna { Tekst, DzisAplikacji, DzisStacji, Za60Dni, Magazyn, KodTransakcji };
+
+// One bound control: its column, component name, kind, default, length, whether it stays enabled
+// on an edited record, the binding's caption, the group it stands in, its item name and label.
+struct Wiazanie
+{
+    const char *kolumna;
+    const char *nazwa;
+    Typ rodzaj;
+    Domyslna domyslna;
+    const char *tekst;   // the default text of Domyslna::Tekst
+    int dlugosc;
+    bool edycja;
+    const char *opis;
+    const char *grupa;
+    const char *element;   // the item's name without "lci"; the component name after its prefix when empty
+    const char *etykieta;
+};
+
+constexpr const char *kOpis3 = "opis...";
+constexpr const char *kOpis2 = "opis..";
+
+// clang-format off
+constexpr Wiazanie kWiazania[] = {
+    {"FK_MGZ", "laFk_Mgz", Typ::Etykieta, Domyslna::Magazyn, "", 10, true, kOpis3, nullptr, "", ""},
+    {"DATA_EWIDENCJI", "dtData_Ewidencji", Typ::Data, Domyslna::DzisAplikacji, "", 0, true, kOpis3, "lcgSzczegoly", "", "Data ewidencji"},
+    {"DOKUMENT_KOD", "edDokument_Kod", Typ::Tekst, Domyslna::Tekst, "", 35, true, "Numer dokumentu źródłowego", "lcgDokument_Obcy", "", "Numer"},
+    {"DOKUMENT_DATA_WYSTAWIENIA", "dtDokument_Data_Wystawienia", Typ::Data, Domyslna::DzisAplikacji, "", 0, true, kOpis3, "lcgDokument_Obcy", "", "Data wystawienia"},
+    {"DOKUMENT_DATA_WPLYWU", "dtDokument_Data_Wplywu", Typ::Data, Domyslna::DzisAplikacji, "", 0, true, kOpis3, "lcgDokument_Obcy", "", "Data wpływu"},
+    {"FK_KNT", "edFk_Knt", Typ::Wybor, Domyslna::Tekst, "", 10, true, kOpis3, "lcgKontrahent", "", "Kontrahent"},
+    {"FK_KNT2_", "edFk_Knt2", Typ::Wybor, Domyslna::Tekst, "", 10, true, kOpis3, "lcgKontrahent", "Knt2", "Odbiorca"},
+    {"FK_SZP", "cbFk_Szp", Typ::Lista, Domyslna::Tekst, "", 10, true, kOpis3, "lcgPlatnosc", "", "Sposób zapłaty"},
+    {"TERMIN_ZAPLATY", "dtTermin_Zaplaty", Typ::Data, Domyslna::DzisAplikacji, "", 0, true, kOpis3, "lcgPlatnosc", "", "Termin zapłaty"},
+    {"FK_WLT", "edFk_Wlt", Typ::Wybor, Domyslna::Tekst, "", 10, true, kOpis3, "lcgWaluta", "", "Waluta"},
+    {"FK_TKR", "cbFk_Tkr", Typ::Lista, Domyslna::Tekst, "", 10, true, kOpis3, "lcgKurs", "", "Typ kursu"},
+    {"KWL_KURS", "meKwl_Kurs", Typ::Kalkulator, Domyslna::Tekst, "1", 18, true, kOpis3, "lcgKurs", "", "Kurs"},
+    {"KWL_Z_DNIA", "dtKwl_Z_Dnia", Typ::Data, Domyslna::DzisAplikacji, "", 0, false, kOpis3, "lcgKurs", "", "Z dnia"},
+    {"FK_DEW_KORYGOWANY_", "edFk_Dew_Korygowany", Typ::Wybor, Domyslna::Tekst, "", 10, false, kOpis3, "lcgDokument_Korygowany", "", "Dokument"},
+    {"FK_MGZ_DOCELOWY_", "cbFk_Mgz", Typ::Lista, Domyslna::Tekst, "", 10, true, kOpis3, "lcgMagazyn", "", "Magazyn"},
+    {"DKM_REZERWACJA_AUTOMATYCZNA", "ckDkm_Rezerwacja_Automatyczna", Typ::Ck, Domyslna::Tekst, "1", 10, true, kOpis3, "lcgSzczegoly", "Rezerwacja", "Rezerwacja automatyczna"},
+    {"DKM_AKTUALIZACJA_CEN_ZAKUPU", "ckDkm_Aktualizacja_Cen_Zakupu", Typ::Ck, Domyslna::Tekst, "1", 10, false, kOpis3, "lcgCeny_Zakupu", "", "Aktualizacja cen zakupu"},
+    {"FK_CNN_", "cbFk_Cnn_", Typ::Lista, Domyslna::Tekst, "", 10, false, kOpis3, "lcgCennik", "", "Cennik"},
+    {"KNT_KOD", "edKnt_Kod", Typ::PrzyciskTekst, Domyslna::Tekst, "", 35, false, kOpis3, "lcgKontrahent1", "", "Kod"},
+    {"KNT_NAZWA", "edKnt_Nazwa", Typ::Tekst, Domyslna::Tekst, "", 100, true, kOpis3, "lcgKontrahent1", "", "Nazwa"},
+    {"KNT_NAZWA2", "edKnt_Nazwa2", Typ::Tekst, Domyslna::Tekst, "", 100, true, kOpis3, "lcgKontrahent1", "", "Nazwa cd."},
+    {"KNT_ULICA", "edKnt_Ulica", Typ::Tekst, Domyslna::Tekst, "", 50, true, kOpis3, "lcgKontrahent1", "", "Ulica"},
+    {"KNT_KODP", "edKnt_Kodp", Typ::Tekst, Domyslna::Tekst, "", 10, true, kOpis3, "lcgKontrahent1", "", "Kod pocztowy"},
+    {"KNT_MIASTO", "edKnt_Miasto", Typ::Tekst, Domyslna::Tekst, "", 50, true, kOpis3, "lcgKontrahent1", "", "Miasto"},
+    {"KNT_NIP_KRAJ", "edKnt_Nip_Kraj", Typ::Tekst, Domyslna::Tekst, "", 3, true, kOpis3, "lcgKontrahent1", "", "Kraj NIP"},
+    {"KNT_NIP", "edKnt_Nip", Typ::Tekst, Domyslna::Tekst, "", 20, true, kOpis3, "lcgKontrahent1", "", "NIP"},
+    {"KNT2_NAZWA", "edKnt2_Nazwa", Typ::Tekst, Domyslna::Tekst, "", 100, true, kOpis3, "lcgKontrahent2", "", "Nazwa"},
+    {"KNT2_NAZWA2", "edKnt2_Nazwa2", Typ::Tekst, Domyslna::Tekst, "", 100, true, kOpis3, "lcgKontrahent2", "", "Nazwa cd."},
+    {"KNT2_ULICA", "edKnt2_Ulica", Typ::Tekst, Domyslna::Tekst, "", 50, true, kOpis3, "lcgKontrahent2", "", "Ulica"},
+    {"KNT2_KODP", "edKnt2_Kodp", Typ::Tekst, Domyslna::Tekst, "", 10, true, kOpis3, "lcgKontrahent2", "", "Kod pocztowy"},
+    {"KNT2_MIASTO", "edKnt2_Miasto", Typ::Tekst, Domyslna::Tekst, "", 50, true, kOpis3, "lcgKontrahent2", "", "Miasto"},
+    {"KNT2_NIP_KRAJ", "edKnt2_Nip_Kraj", Typ::Tekst, Domyslna::Tekst, "", 3, true, kOpis3, "lcgKontrahent2", "", "Kraj NIP"},
+    {"KNT2_NIP", "edKnt2_Nip", Typ::Tekst, Domyslna::Tekst, "", 20, true, kOpis3, "lcgKontrahent2", "", "NIP"},
+    {"TERMIN_REALIZACJI", "dtTermin_Realizacji", Typ::Data, Domyslna::DzisStacji, "", 0, true, kOpis3, "lcgTermin_Realizacji", "", "Termin realizacji"},
+    {"FK_TRS", "cbFk_Trs", Typ::Lista, Domyslna::Tekst, "", 10, true, kOpis3, "lcgTransport", "", "Trasa"},
+    {"TYDZIEN", "cbTydzien_Produkcyjny", Typ::Wartosc, Domyslna::Tekst, "", 10, true, kOpis3, "lcgTermin_Realizacji", "", "Tydzień produkcyjny"},
+    {"TYTUL_KOREKTY", "edTytul_Korekty", Typ::Tekst, Domyslna::Tekst, "", 500, true, kOpis3, "lcgDokument_Korygowany", "", "Tytuł korekty"},
+    {"KOD_TRANSAKCJI", "cbKod_Transakcji", Typ::Wartosc, Domyslna::KodTransakcji, "", 10, true, kOpis3, "lcgIntrastat", "", "Kod transakcji"},
+    {"TRANSAKCJA_TROJSTRONNA", "ckTransakcja_Trojstronna", Typ::Ck, Domyslna::Tekst, "0", 10, true, kOpis3, "lcgIntrastat", "", "Transakcja trójstronna"},
+    {"DATA_WYWOZU", "dtData_Wywozu", Typ::Data, Domyslna::DzisAplikacji, "", 0, true, kOpis3, "lcgIntrastat", "Iew_DataWywozu", "Data wywozu"},
+    {"KURS_EURO", "meKurs_Euro", Typ::Kalkulator, Domyslna::Tekst, "1", 18, true, kOpis3, "lcgIntrastat", "Euro", "Kurs euro"},
+    {"KRAJ_WYSYLKI", "edKraj_Wysylki", Typ::Tekst, Domyslna::Tekst, "", 3, true, kOpis3, "lcgIntrastat", "", "Kraj wysyłki"},
+    {"FK_KSJ", "laKsj_Id", Typ::Etykieta, Domyslna::Tekst, "0", 10, true, kOpis3, nullptr, "", ""},
+    {"KWL_NUMER_TABELI", "edKwl_Numer_Tabeli", Typ::Tekst, Domyslna::Tekst, "", 50, true, kOpis3, "lcgKurs", "", "Numer tabeli"},
+    {"DATA_ZWROTU", "dtData_Zwrotu", Typ::Data, Domyslna::Za60Dni, "", 0, true, kOpis3, "lcgOpakowania", "", "Data zwrotu"},
+    {"FK_DEW_ADR", "edFk_Dew_Adr", Typ::Wybor, Domyslna::Tekst, "", 10, true, kOpis2, "lcgDostawa", "", "Adres dostawy"},
+    {"FK_DEW_PRC", "edFk_Dew_Prc", Typ::Wybor, Domyslna::Tekst, "", 10, true, kOpis2, "lcgDostawa", "", "Pracownik"},
+};
+// clang-format on
+
+enum class Filtr { Brak, Cenniki, Magazyny };
+
+// One look-up: its control, the default key (a system constant's name or a literal), the list
+// source (the view or the table of the identifier), the shown field, the filter and the order.
+struct Zrodlo
+{
+    const char *nazwa;
+    const char *stala;   // a system constant giving the default key; the literal `klucz` when empty
+    const char *klucz;
+    bool widok;
+    int identyfikator;
+    const char *pole;
+    Filtr filtr;
+    const char *kolejnosc;
+};
+
+// clang-format off
+constexpr Zrodlo kZrodla[] = {
+    {"edFk_Knt", "KNT_NIEOKRESLONY", "", true, IDX("MI_KNT"), "KOD", Filtr::Brak, ""},
+    {"edFk_Knt2", "KNT_NIEOKRESLONY", "", false, IDX("MI_KNT"), "KOD", Filtr::Brak, ""},
+    {"edFk_Wlt", "WLT_PODSTAWOWA", "", false, IDX("MI_WLT"), "KOD", Filtr::Brak, ""},
+    {"edFk_Dew_Korygowany", "", "0", false, IDX("MI_DEW"), "KOD", Filtr::Brak, ""},
+    {"edFk_Dew_Adr", "", "0", false, IDX("MI_ADR"), "NAZWA", Filtr::Brak, ""},
+    {"edFk_Dew_Prc", "", "0", false, IDX("MI_PRC"), "KOD", Filtr::Brak, ""},
+    {"cbFk_Cnn_", "", "0", true, IDX("MI_CNN"), "KOD", Filtr::Cenniki, ""},
+    {"cbFk_Wlt", "", "0", false, IDX("MI_WLT"), "KOD", Filtr::Brak, ""},
+    {"cbFk_Tkr", "TKR_SYSTEMOWY", "", false, IDX("MI_TKR"), "KOD", Filtr::Brak, ""},
+    {"cbFk_Szp", "", "1", false, IDX("MI_SZP"), "KOD", Filtr::Brak, "KOLEJNOSC"},
+    {"cbFk_Mgz", "MGZ_GLOWNY", "", false, IDX("MI_MGZ"), "KOD", Filtr::Magazyny, ""},
+    {"cbFk_Trs", "TRS_ND", "", false, IDX("MI_TRS"), "KOD", Filtr::Brak, ""},
+};
+// clang-format on
+
+// The layout groups: name, caption, the group they stand in, direction.
+struct GrupaUkladu
+{
+    const char *nazwa;
+    const char *tytul;
+    const char *rodzic;
+    w::LayoutGroup::Direction kierunek;
+};
+
+constexpr auto V = w::LayoutGroup::Vertical;
+
+// clang-format off
+constexpr GrupaUkladu kGrupy[] = {
+    {"lcgSzczegoly", "Szczegóły", "lcgTabs", V},
+    {"lcgKontrahenci", "Dane kontrahenta", "lcgTabs", V},
+    {"lcgRozrachunki", "Rozrachunki", "lcgTabs", V},
+    {"lcgIntrastat", "Intrastat", "lcgTabs", V},
+    {"lcgUwagi", "Uwagi", "lcgTabs", V},
+    {"lcgDokument_Obcy", "Dokument obcy", "lcgSzczegoly", V},
+    {"lcgKontrahent", "Kontrahent", "lcgSzczegoly", V},
+    {"lcgCennik", "Cennik", "lcgSzczegoly", V},
+    {"lcgCeny_Zakupu", "Ceny zakupu", "lcgCennik", V},
+    {"lcgWaluta", "Waluta", "lcgSzczegoly", V},
+    {"lcgKurs", "Kurs waluty", "lcgSzczegoly", V},
+    {"lcgAlert", "", "lcgKurs", w::LayoutGroup::Horizontal},
+    {"lcgPlatnosc", "Płatność", "lcgSzczegoly", V},
+    {"lcgMagazyn", "Magazyn docelowy", "lcgSzczegoly", V},
+    {"lcgDokument_Korygowany", "Dokument korygowany", "lcgSzczegoly", V},
+    {"lcgOpakowania", "Opakowania", "lcgSzczegoly", V},
+    {"lcgTermin_Realizacji", "Termin Realizacji", "lcgSzczegoly", V},
+    {"lcgTransport", "Transport", "lcgSzczegoly", V},
+    {"lcgKontrahent1", "Kontrahent", "lcgKontrahenci", V},
+    {"lcgKontrahent2", "Odbiorca", "lcgKontrahenci", V},
+    {"lcgDostawa", "Dostawa", "lcgKontrahenci", V},
+};
+// clang-format on
+
+// Hidden and collapsed when the form opens (no collapsing in the layout yet: collapsed groups are
+// marked by their "zwiniety" property).
+constexpr const char *kUkryte[] = {"lciRezerwacja", "lcgCeny_Zakupu", "lciKnt2", "lciKalendarz"};
+constexpr const char *kZwiniete[] = {"lcgDokument_Obcy", "lcgCennik",     "lcgWaluta",
+                                     "lcgPlatnosc",      "lcgMagazyn",    "lcgDokument_Korygowany",
+                                     "lcgOpakowania",    "lcgKontrahent2"};
+
+QWidget *utworz(Typ rodzaj, const QString &nazwa)
+{
+    switch (rodzaj) {
+    case Typ::Etykieta: return Edytor<w::LabelEdit>(nazwa, w::EditKind::Label);
+    case Typ::Data: return Edytor<w::DateEdit>(nazwa, w::EditKind::Date);
+    case Typ::Tekst: return Edytor<w::TextEdit>(nazwa, w::EditKind::Text);
+    case Typ::Wybor: return Edytor<w::ButtonEdit>(nazwa, w::EditKind::ButtonEdit, 2);
+    case Typ::PrzyciskTekst: return Edytor<w::ButtonEdit>(nazwa, w::EditKind::ButtonEdit, 1);
+    case Typ::Lista:
+    case Typ::Wartosc: return Edytor<w::ComboBoxEdit>(nazwa, w::EditKind::ComboBox);
+    case Typ::Kalkulator: return vyn::views::Kalkulator(nazwa, "cxerKursWaluty");
+    case Typ::Ck: return Edytor<w::CheckBoxEdit>(nazwa, w::EditKind::CheckBox, [](w::EditProperties &) {});
+    }
+    return nullptr;
+}
+
+QDateTime dzisAplikacji()
+{
+    return AppData && AppData->Data.isValid() ? AppData->Data : QDateTime::currentDateTime();
+}
+
+QString klucz(const Zrodlo &z)
+{
+    if (*z.stala == 0)
+        return QLatin1String(z.klucz);
+    return QString::number(AppLog::System(QLatin1String(z.stala)));
+}
+
+QString domyslna(const Wiazanie &b, const TxfrEdycja::TMapa *params)
+{
+    switch (b.domyslna) {
+    case Domyslna::Magazyn: {
+        if (params)
+            if (auto i = params->find(QStringLiteral("FK_MGZ")); i != params->end() && !i->second.isEmpty())
+                return i->second;
+        return AppData ? AppData->Val(3, QStringLiteral("ID")) : QString();
+    }
+    case Domyslna::KodTransakcji: return AppLog::Konfiguracja(QStringLiteral("IEW_KOD_TRANSAKCJI"));
+    default: return QString::fromUtf8(b.tekst);
+    }
+}
+
+const Zrodlo *zrodlo(const char *nazwa)
+{
+    for (const Zrodlo &z : kZrodla)
+        if (qstrcmp(z.nazwa, nazwa) == 0)
+            return &z;
+    return nullptr;
+}
+
+}   // namespace
+
+TfrDewEdc::TfrDewEdc(int idx, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner)
+    : TfrDokumentyEdc(idx, edycja, id, wartosci, params, LogCommon::DokumentSystemowy(QStringLiteral("PZ")),
+                      IDX("MI_DEW"), owner)
+{
+    setObjectName(QStringLiteral("frDewEdc"));
+    zbudujUklad();
+}
+
+TfrDewEdc::~TfrDewEdc() = default;
+
+void TfrDewEdc::zbudujUklad()
+{
+    lcgTabs = new w::LayoutGroup(QStringLiteral("lcgTabs"), w::LayoutGroup::Tabbed);
+    lcgMainControls->addItem(lcgTabs, 3);
+    std::map<QString, w::LayoutGroup *> grupy{{QStringLiteral("lcgTabs"), lcgTabs}};
+    for (const GrupaUkladu &g : kGrupy) {
+        auto *grupa = new w::LayoutGroup(QLatin1String(g.nazwa), g.kierunek);
+        grupa->setCaption(QString::fromUtf8(g.tytul));
+        grupy.at(QLatin1String(g.rodzic))->addItem(grupa);
+        grupy[QLatin1String(g.nazwa)] = grupa;
+    }
+    m_kontrolki[QStringLiteral("laFk_Mgz")] = laFk_Mgz;
+    for (const Wiazanie &b : kWiazania) {
+        const QString nazwa = QLatin1String(b.nazwa);
+        if (m_kontrolki.count(nazwa))
+            continue;
+        QWidget *k = utworz(b.rodzaj, nazwa);
+        m_kontrolki[nazwa] = k;
+        if (!b.grupa) {
+            k->setParent(this);
+            k->setVisible(false);
+            continue;
+        }
+        const QString element = *b.element ? QLatin1String(b.element) : nazwa.mid(2);
+        Pozycja(grupy.at(QLatin1String(b.grupa)), element, QString::fromUtf8(b.etykieta), k);
+    }
+    auto *waluta = utworz(Typ::Lista, QStringLiteral("cbFk_Wlt"));
+    m_kontrolki[QStringLiteral("cbFk_Wlt")] = waluta;
+    Pozycja(grupy.at(QStringLiteral("lcgWaluta")), QStringLiteral("Fk_Wlt_Lista"), QStringLiteral("Waluta"), waluta);
+    auto *tydzien = qobject_cast<QComboBox *>(
+        static_cast<w::ComboBoxEdit *>(m_kontrolki.at(QStringLiteral("cbTydzien_Produkcyjny")))->inputWidget());
+    for (int i = 1; i <= 53; ++i)
+        tydzien->addItem(QString::number(i));
+    Pozycja(grupy.at(QStringLiteral("lcgTermin_Realizacji")), QStringLiteral("Kalendarz"), QStringLiteral("Kalendarz"),
+            nullptr);
+    meUwagi2 = Edytor<w::MemoEdit>(QStringLiteral("meUwagi2"), w::EditKind::Memo);
+    Pozycja(grupy.at(QStringLiteral("lcgUwagi")), QStringLiteral("Uwagi2"), QString(), meUwagi2)
+        ->setCaptionVisible(false);
+    for (const char *n : kUkryte)
+        w::LayoutGroup::setItemVisible(this, QLatin1String(n), false);
+    for (const char *n : kZwiniete)
+        if (QWidget *g = Element(QLatin1String(n)))
+            g->setProperty("zwiniety", true);
+}
+
+void TfrDewEdc::PrzypiszKontrolki()
+{
+    TvynDbControlLinks2 m;
+    PrzypiszKontrolkiWspolne(m);
+    const QString pusta = AppDM && AppDM->DbE ? AppDM->DbE->NullValue : QString();
+    for (const Wiazanie &b : kWiazania) {
+        const QString nazwa = QLatin1String(b.nazwa);
+        QWidget *k = m_kontrolki.at(nazwa);
+        const Zrodlo *z = zrodlo(b.nazwa);
+        const QString d = z ? klucz(*z) : domyslna(b, Params);
+        TvynDbControl2 *c = nullptr;
+        switch (b.rodzaj) {
+        case Typ::Etykieta: c = new TvynDbControl2(static_cast<w::LabelEdit *>(k), d); break;
+        case Typ::Data: {
+            QDateTime kiedy = b.domyslna == Domyslna::DzisAplikacji ? dzisAplikacji() : QDateTime::currentDateTime();
+            if (b.domyslna == Domyslna::Za60Dni)
+                kiedy = kiedy.addDays(60);
+            c = new TvynDbControl2(static_cast<w::DateEdit *>(k), pusta, kiedy);
+            break;
+        }
+        case Typ::Tekst: c = new TvynDbControl2(static_cast<w::TextEdit *>(k), d, 0); break;
+        case Typ::PrzyciskTekst: c = new TvynDbControl2(static_cast<w::ButtonEdit *>(k), d); break;
+        case Typ::Kalkulator: c = new TvynDbControl2(static_cast<w::CalcEdit *>(k), d, 0); break;
+        case Typ::Wartosc: c = new TvynDbControl2(static_cast<w::ComboBoxEdit *>(k), d, true); break;
+        case Typ::Ck:
+            c = new TvynDbControl2(static_cast<w::CheckBoxEdit *>(k), TAppInterface::CheckBoxStd, d == kJeden);
+            break;
+        case Typ::Wybor: {
+            auto *wybor = new TvynEditId2(static_cast<w::ButtonEdit *>(k), d);
+            m_wybory[nazwa] = wybor;
+            c = wybor;
+            break;
+        }
+        case Typ::Lista: {
+            auto *lista = new TvynComboBoxId2(static_cast<w::ComboBoxEdit *>(k), d, false);
+            m_listy[nazwa] = lista;
+            c = lista;
+            break;
+        }
+        }
+        m[QLatin1String(b.kolumna)] = {c, QString::fromUtf8(b.opis), b.dlugosc, b.edycja};
+    }
+    RejestrujKontrolki(&m);
+    m_waluta = std::make_unique<TvynComboBoxId2>(
+        static_cast<w::ComboBoxEdit *>(m_kontrolki.at(QStringLiteral("cbFk_Wlt"))), kZero, false);
+    m_listy[QStringLiteral("cbFk_Wlt")] = m_waluta.get();
+    ustawZrodla();
+}
+
+QString TfrDewEdc::magazynZrodlowy() const
+{
+    if (Wartosci)
+        if (auto i = Wartosci->find(QStringLiteral("FK_MGZ")); i != Wartosci->end())
+            return i->second;
+    if (TrybEdycji) {
+        QString mgz;
+        if (Naglowki)
+            Naglowki->SelectFieldPk(mgz, QStringLiteral("FK_MGZ"), IdRekordu);
+        return mgz;
+    }
+    return AppData ? AppData->Val(3, QStringLiteral("ID")) : QString();
+}
+
+QString TfrDewEdc::filtrCennikow() const
+{
+    const QString s = AppLog::vynValue(&Rodzaj, QStringLiteral("CENY_SPRZEDAZY"));
+    const bool prawo = LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_WDK"), QString());
+    TvynRecord warunki;
+    if (prawo && s == u"2")
+        warunki[QStringLiteral("BRUTTO")] = kJeden;
+    if (!prawo)
+        warunki[QStringLiteral("BRUTTO")] = QStringLiteral("-1");
+    warunki[QStringLiteral("NIEAKTYWNY")] = kZero;
+    TvynView *cenniki = AppIF ? AppIF->Views.Val(IDX("MI_CNN")) : nullptr;
+    return cenniki ? cenniki->MakeWhere(&warunki, QString()) : QString();
+}
+
+void TfrDewEdc::ustawZrodla()
+{
+    const QString s = AppLog::vynValue(&Rodzaj, QStringLiteral("CENY_SPRZEDAZY"));
+    QString pierwsza;
+    if (s == u"-1")
+        pierwsza = QStringLiteral("NIE DOTYCZY");
+    else if (s == kZero || !LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_WDK"), QString()))
+        pierwsza = QStringLiteral("SPECYFIKACJA ILOŚCIOWA");
+    if (TvynComboBoxId2 *cennik = Lista(QStringLiteral("cbFk_Cnn_")))
+        cennik->SetProperty(QStringLiteral("FIRST_POSITION"), pierwsza);
+    for (const Zrodlo &z : kZrodla) {
+        if (!AppIF)
+            break;
+        const int n = z.identyfikator;
+        TvynView *widok =
+            z.widok ? static_cast<TvynView *>(AppIF->Views.Val(n)) : static_cast<TvynView *>(AppIF->Tables.Val(n));
+        if (!widok)
+            continue;
+        QString warunek;
+        if (z.filtr == Filtr::Cenniki) {
+            warunek = filtrCennikow();
+        } else if (z.filtr == Filtr::Magazyny) {
+            TvynConditions inne;
+            inne.emplace(QStringLiteral("ID"),
+                         TvynDbWhereConditions(vynSqlGlobal::woNotEqual, magazynZrodlowy(), QString(), false, false));
+            warunek = widok->MakeWhere(&inne, QString());
+        }
+        const QString nazwa = QLatin1String(z.nazwa);
+        if (TvynComboBoxId2 *lista = Lista(nazwa))
+            lista->SetView(widok, QLatin1String(z.pole), warunek, QLatin1String(z.kolejnosc));
+        else if (TvynEditId2 *wybor = Wybor(nazwa))
+            wybor->SetView(widok, QLatin1String(z.pole), QString());
+    }
+}
+
+void TfrDewEdc::UstawKontrolki()
+{
+    UstawKontrolkiWspolne();
+}
+
+void TfrDewEdc::BeforeShow()
+{
+    meUwagi2->setValue(meUwagi->value());
+    if (!Nowy)
+        if (TvynEditId2 *knt = Wybor(QStringLiteral("edFk_Knt")))
+            static_cast<w::ButtonEdit *>(Kontrolka(QStringLiteral("edKnt_Kod")))
+                ->setValue(knt->GetValue(QStringLiteral("KOD")));
+    SetFormWeightAndHeight();
+}
+
+void TfrDewEdc::WczytajWartosci(TMapa *wartosci)
+{
+    if (!wartosci)
+        return;
+    TxfrEdycja::WczytajWartosci(wartosci);
+    WczytajWartosciWspolne(*wartosci);
+    TMapa &m = *wartosci;
+    m[QStringLiteral("UWAGI")] = meUwagi2->value().toString();
+    m[QStringLiteral("EDYCJA")] = kJeden;
+    TvynEditId2 *knt2 = Wybor(QStringLiteral("edFk_Knt2"));
+    m.emplace(QStringLiteral("KNT2_KOD"), knt2 ? knt2->GetValue(QStringLiteral("KOD")) : QString());
+    if (Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
+        m[QStringLiteral("FK_WLT")] = QString::number(m_waluta->GetId());
+    if (m[QStringLiteral("FK_WLT")] == kZero || m[QStringLiteral("FK_WLT")].isEmpty())
+        m[QStringLiteral("FK_WLT")] = QString::number(AppLog::System(QStringLiteral("WLT_PODSTAWOWA")));
+    if (!Widoczny(QStringLiteral("lcgMagazyn")))
+        m.erase(QStringLiteral("FK_MGZ_DOCELOWY_"));
+    const TvynComboBoxId2 *cennik = Lista(QStringLiteral("cbFk_Cnn_"));
+    if (cennik && cennik->GetId() != 0) {
+        if (laFk_Dkm->value().toString() == QString::number(LogCommon::DokumentSystemowy(QStringLiteral("FZA"))))
+            m.emplace(QStringLiteral("DEW_CENY_BRUTTO"), kJeden);
+    } else {
+        m.erase(QStringLiteral("FK_CNN_"));
+    }
+    const auto krajowy = [this](const char *pole) {
+        const TvynEditId2 *k = Wybor(QLatin1String(pole));
+        return k && k->GetValue(QStringLiteral("KRAJ_STATUS")) == kJeden;
+    };
+    m[QStringLiteral("NIP_KRAJ")] = krajowy("edFk_Knt") || krajowy("edFk_Knt2") ? QStringLiteral("PL") : QString();
+    if (auto i = m.find(QStringLiteral("FK_KSJ")); i != m.end() && (i->second.isEmpty() || i->second == kZero))
+        m.erase(i);
+    // The value combos of integer columns: nothing chosen leaves the column's default.
+    for (const char *k : {"TYDZIEN", "KOD_TRANSAKCJI"})
+        if (auto i = m.find(QLatin1String(k)); i != m.end() && i->second.isEmpty())
+            m.erase(i);
+    const QString pusta = AppDM && AppDM->DbE ? AppDM->DbE->NullValue : QStringLiteral("_@NULL");
+    for (const char *k : {"FK_DEW_ADR", "FK_DEW_PRC"})
+        if (auto i = m.find(QLatin1String(k)); i != m.end() && (i->second == kZero || i->second.isEmpty()))
+            i->second = pusta;
+    if (!Widoczny(QStringLiteral("lcgTermin_Realizacji")))
+        m[QStringLiteral("TERMIN_REALIZACJI")] = pusta;
+}
+
+QWidget *TfrDewEdc::Kontrolka(const QString &nazwa) const
+{
+    auto i = m_kontrolki.find(nazwa);
+    return i == m_kontrolki.end() ? nullptr : i->second;
+}
+
+TvynEditId2 *TfrDewEdc::Wybor(const QString &nazwa) const
+{
+    auto i = m_wybory.find(nazwa);
+    return i == m_wybory.end() ? nullptr : i->second;
+}
+
+TvynComboBoxId2 *TfrDewEdc::Lista(const QString &nazwa) const
+{
+    auto i = m_listy.find(nazwa);
+    return i == m_listy.end() ? nullptr : i->second;
+}
+
+QWidget *TfrDewEdc::Element(const QString &nazwa) const
+{
+    return findChild<QWidget *>(nazwa);
+}
+
+bool TfrDewEdc::Widoczny(const QString &nazwa) const
+{
+    return w::LayoutGroup::isItemVisible(this, nazwa);
+}

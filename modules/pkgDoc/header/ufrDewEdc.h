@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TfrDewEdc: the edit form of one document header over the document header base. Its controls,
+// their bindings and their look-up lists are two data tables; the layout is built in code with the
+// groups and items found by name. The save goes through the register's logic object, which
+// validates and numbers the row in its own transaction.
+
+#include "ufrDokumentyEdc.h"
+
+#include <map>
+#include <memory>
+
+class TvynComboBoxId2;
+class TvynEditId2;
+
+namespace vyn::widgets {
+class LayoutGroup;
+class MemoEdit;
+}   // namespace vyn::widgets
+
+class TfrDewEdc : public TfrDokumentyEdc
+{
+    Q_OBJECT
+public:
+    TfrDewEdc(int idx, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner);
+    ~TfrDewEdc() override;
+
+    void PrzypiszKontrolki() override;
+    void BeforeShow() override;
+    void WczytajWartosci(TMapa *wartosci) override;
+    void UstawKontrolki() override;
+
+    // The control of a binding or picker by its component name (null when there is none).
+    QWidget *Kontrolka(const QString &nazwa) const;
+    TvynEditId2 *Wybor(const QString &nazwa) const;
+    TvynComboBoxId2 *Lista(const QString &nazwa) const;
+    // The layout group or item of that name.
+    QWidget *Element(const QString &nazwa) const;
+    bool Widoczny(const QString &nazwa) const;
+
+    vyn::widgets::MemoEdit *meUwagi2 = nullptr;
+    vyn::widgets::LayoutGroup *lcgTabs = nullptr;
+
+private:
+    void zbudujUklad();
+    void ustawZrodla();
+    QString magazynZrodlowy() const;
+    QString filtrCennikow() const;
+
+    std::map<QString, QWidget *> m_kontrolki;
+    std::map<QString, TvynEditId2 *> m_wybory;
+    std::map<QString, TvynComboBoxId2 *> m_listy;
+    std::unique_ptr<TvynComboBoxId2> m_waluta;   // cbFk_Wlt: bound to no column
+};

@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The document header edit form on the test program's database: its registration as the editor of
+// the register, the defaults and look-up lists of a new document, the values it hands to the save
+// and the save itself through the register's logic object (new, edited, refused).
+
+#include "DewTestSupport.h"
+#include "EditorTypes.h"
+#include "LayoutGroup.h"
+#include "uAppData.h"
+#include "uvynDbControls2.h"
+#include "uvynInterface.h"
+#include "ufrDewEdc.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QPushButton>
+
+using namespace dew_test;
+namespace w = vyn::widgets;
+
+namespace {
+
+class FormaNaglowka : public Rejestr
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Rejestr::SetUpTestSuite();
+        for (const char *stala : {"KNT_NIEOKRESLONY", "WLT_PODSTAWOWA", "TKR_SYSTEMOWY", "MGZ_GLOWNY", "TRS_ND"})
+            AppData->Systemowe()[QLatin1String(stala)] =
+                wartosc(QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE WHERE ID = 1").arg(QLatin1String(stala)))
+                    .toString();
+        wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                               "VALUES (901, 'M901', 'M9', 0, 'Drugi', 0, 0)"));
+        wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                               "VALUES (902, 'M902', 'M8', 0, 'Trzeci', 0, 0)"));
+        AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("901");
+        AppData->Data = QDateTime(QDate(2025, 3, 10), QTime(0, 0));
+    }
+    void TearDown() override { m_forma.reset(); }
+
+    TfrDewEdc &otworz(bool edycja, const QString &id, const QString &rodzaj = QString())
+    {
+        m_params.clear();
+        if (!rodzaj.isEmpty())
+            m_params[QStringLiteral("FK_DKM")] = rodzaj;
+        m_forma = forma<TfrDewEdc>(IDX("MI_DEW"), edycja, id, &m_wartosci, &m_params);
+        return *m_forma;
+    }
+    TAppMapa zapis()
+    {
+        TAppMapa m;
+        m_forma->WczytajWartosci(&m);
+        return m;
+    }
+    static int zatwierdz(TfrDewEdc &f)
+    {
+        f.btZatwierdz->click();
+        return f.JakiWynik();
+    }
+    static QStringList pozycje(QWidget *lista)
+    {
+        QStringList p;
+        const auto *combo = qobject_cast<QComboBox *>(static_cast<w::ComboBoxEdit *>(lista)->inputWidget());
+        for (int i = 0; i < combo->count(); ++i)
+            p << combo->itemText(i);
+        return p;
+    }
+
+    TAppMapa m_wartosci, m_params;
+    std::unique_ptr<TfrDewEdc> m_forma;
+};
+
+TEST_F(FormaNaglowka, ZarejestrowanaJakoEdycjaRejestru)
+{
+    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_DEW")));
+}
+
+// The tabs, the groups the steps move and show, the start states and the week list.
+TEST_F(FormaNaglowka, UkladINazwy)
+{
+    TfrDewEdc &f = otworz(false, QStringLiteral("0"));
+    const QStringList zakladki{"Szczegóły", "Dane kontrahenta", "Rozrachunki", "Intrastat", "Uwagi"};
+    ASSERT_EQ(f.lcgTabs->count(), zakladki.size());
+    for (int i = 0; i < zakladki.size(); ++i)
+        EXPECT_EQ(static_cast<w::LayoutGroup *>(f.lcgTabs->item(i))->caption(), zakladki[i]);
+    for (const char *n : {"lcgDokument_Obcy",
+                          "lcgKontrahent",
+                          "lcgCennik",
+                          "lcgWaluta",
+                          "lcgKurs",
+                          "lcgPlatnosc",
+                          "lcgMagazyn",
+                          "lcgDokument_Korygowany",
+                          "lcgOpakowania",
+                          "lcgTermin_Realizacji",
+                          "lcgTransport",
+                          "lcgKontrahent1",
+                          "lcgKontrahent2",
+                          "lcgDostawa",
+                          "lcgAlert",
+                          "lciData_Ewidencji",
+                          "lciTermin_Realizacji",
+                          "lciTydzien_Produkcyjny",
+                          "lciEuro",
+                          "lciIew_DataWywozu",
+                          "lciRezerwacja",
+                          "lciKnt2",
+                          "lciKalendarz"})
+        EXPECT_NE(f.Element(QLatin1String(n)), nullptr) << n;
+    for (const char *n : {"lciRezerwacja", "lcgCeny_Zakupu", "lciKnt2", "lciKalendarz"})
+        EXPECT_FALSE(f.Widoczny(QLatin1String(n))) << n;
+    EXPECT_TRUE(f.Widoczny(QStringLiteral("lcgKontrahent")));
+    const QStringList tygodnie = pozycje(f.Kontrolka(QStringLiteral("cbTydzien_Produkcyjny")));
+    ASSERT_EQ(tygodnie.size(), 53);
+    EXPECT_EQ(tygodnie.front(), u"1");
+    EXPECT_EQ(tygodnie.back(), u"53");
+}
+
+// A new document without values: the current warehouse, left out of the target list; the
+// unspecified contractor, the base currency; the return date 60 days on.
+TEST_F(FormaNaglowka, NowyDokumentDomyslne)
+{
+    TfrDewEdc &f = otworz(false, QStringLiteral("0"));
+    EXPECT_EQ(f.laFk_Mgz->value().toString(), u"901");
+    const QStringList cele = pozycje(f.Kontrolka(QStringLiteral("cbFk_Mgz")));
+    EXPECT_FALSE(cele.contains(QStringLiteral("M901")));
+    EXPECT_TRUE(cele.contains(QStringLiteral("M902")));
+    const TAppMapa m = zapis();
+    EXPECT_EQ(m.at(QStringLiteral("FK_MGZ")), u"901");
+    EXPECT_EQ(m.at(QStringLiteral("FK_KNT")), AppData->Systemowe().at(QStringLiteral("KNT_NIEOKRESLONY")));
+    EXPECT_EQ(m.at(QStringLiteral("FK_WLT")), AppData->Systemowe().at(QStringLiteral("WLT_PODSTAWOWA")));
+    EXPECT_EQ(m.at(QStringLiteral("EDYCJA")), u"1");
+    EXPECT_TRUE(m.at(QStringLiteral("DATA_ZWROTU")).startsWith(QDate::currentDate().addDays(60).toString(Qt::ISODate)))
+        << m.at(QStringLiteral("DATA_ZWROTU")).toStdString();
+}
+
+// The price-list combo's first item by the kind's sale prices, for a user without the right.
+TEST_F(FormaNaglowka, PierwszaPozycjaCennika)
+{
+    struct Przypadek
+    {
+        const char *ceny;
+        const char *pierwsza;
+    };
+    for (const Przypadek &p : {Przypadek{"-1", "NIE DOTYCZY"}, Przypadek{"1", "SPECYFIKACJA ILOŚCIOWA"},
+                               Przypadek{"2", "SPECYFIKACJA ILOŚCIOWA"}}) {
+        SCOPED_TRACE(p.ceny);
+        const QString dkm = nowyRodzaj({QStringLiteral("CENY_SPRZEDAZY = ") + QLatin1String(p.ceny)});
+        TfrDewEdc &f = otworz(false, QStringLiteral("0"), dkm);
+        EXPECT_EQ(pozycje(f.Kontrolka(QStringLiteral("cbFk_Cnn_"))), QStringList{QString::fromUtf8(p.pierwsza)});
+    }
+}
+
+// The map handed to the save: no price list, empty optional keys as the null marker, no FK_KSJ,
+// the remarks of the "Uwagi" tab, the second contractor's code, the hidden groups' columns.
+TEST_F(FormaNaglowka, WartosciDoZapisu)
+{
+    TfrDewEdc &f = otworz(false, QStringLiteral("0"));
+    f.meUwagi2->setValue(QStringLiteral("uwagi z zakładki"));
+    w::LayoutGroup::setItemVisible(&f, QStringLiteral("lcgMagazyn"), false);
+    w::LayoutGroup::setItemVisible(&f, QStringLiteral("lcgTermin_Realizacji"), false);
+    const TAppMapa m = zapis();
+    EXPECT_FALSE(m.count(QStringLiteral("FK_CNN_")));
+    EXPECT_FALSE(m.count(QStringLiteral("FK_KSJ")));
+    EXPECT_FALSE(m.count(QStringLiteral("FK_MGZ_DOCELOWY_")));
+    EXPECT_EQ(m.at(QStringLiteral("TERMIN_REALIZACJI")), u"_@NULL");
+    EXPECT_EQ(m.at(QStringLiteral("FK_DEW_ADR")), u"_@NULL");
+    EXPECT_EQ(m.at(QStringLiteral("FK_DEW_PRC")), u"_@NULL");
+    EXPECT_EQ(m.at(QStringLiteral("UWAGI")), QStringLiteral("uwagi z zakładki"));
+    EXPECT_TRUE(m.count(QStringLiteral("KNT2_KOD")));
+    EXPECT_EQ(m.at(QStringLiteral("NIP_KRAJ")), QString());
+}
+
+// Confirmed: one new row with the form's values, numbered by the save; the key returned.
+// Edited and confirmed: the same row, its number kept.
+TEST_F(FormaNaglowka, ZapisNowegoIEdycja)
+{
+    const QString dkm = nowyRodzaj();
+    TfrDewEdc &f = otworz(false, QStringLiteral("0"), dkm);
+    static_cast<w::TextEdit *>(f.Kontrolka(QStringLiteral("edKnt_Nazwa")))->setValue(QStringLiteral("Odbiorca X"));
+    const int id = zatwierdz(f);
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(ileNaglowkow(dkm), 1);
+    const QString wiersz = QStringLiteral("SELECT %1 FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + QString::number(id);
+    EXPECT_EQ(wartosc(wiersz.arg(QStringLiteral("KNT_NAZWA"))).toString(), u"Odbiorca X");
+    EXPECT_EQ(wartosc(wiersz.arg(QStringLiteral("EDYCJA"))).toInt(), 1);
+    const QString kod = wartosc(wiersz.arg(QStringLiteral("KOD"))).toString();
+    EXPECT_FALSE(kod.isEmpty());
+    EXPECT_EQ(wartosc(wiersz.arg(QStringLiteral("FK_MGZ"))).toInt(), 901);
+    EXPECT_TRUE(wartosc(wiersz.arg(QStringLiteral("FK_DEW_ADR"))).isNull());
+
+    TfrDewEdc &e = otworz(true, QString::number(id));
+    for (const char *n :
+         {"dtKwl_Z_Dnia", "edFk_Dew_Korygowany", "ckDkm_Aktualizacja_Cen_Zakupu", "cbFk_Cnn_", "edKnt_Kod"})
+        EXPECT_FALSE(e.Kontrolka(QLatin1String(n))->isEnabled()) << n;
+    EXPECT_EQ(static_cast<w::TextEdit *>(e.Kontrolka(QStringLiteral("edKnt_Nazwa")))->value().toString(),
+              u"Odbiorca X");
+    static_cast<w::TextEdit *>(e.Kontrolka(QStringLiteral("edKnt_Nazwa")))->setValue(QStringLiteral("Odbiorca Y"));
+    EXPECT_EQ(zatwierdz(e), id) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(ileNaglowkow(dkm), 1);
+    EXPECT_EQ(wartosc(wiersz.arg(QStringLiteral("KNT_NAZWA"))).toString(), u"Odbiorca Y");
+    EXPECT_EQ(wartosc(wiersz.arg(QStringLiteral("KOD"))).toString(), kod);
+}
+
+// A kind that needs the outside document's number: the refusal once, the focus on its control, the
+// form open, no row.
+TEST_F(FormaNaglowka, BrakDokumentuObcego)
+{
+    const QString dkm = nowyRodzaj({QStringLiteral("DOKUMENT_OBCY_STATUS = 2")});
+    TfrDewEdc &f = otworz(false, QStringLiteral("0"), dkm);
+    komunikaty.clear();
+    EXPECT_LE(zatwierdz(f), 0);
+    EXPECT_EQ(ileNaglowkow(dkm), 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(komunikaty.count(), 1);
+    EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Pole 'Dokument obcy' nie może być puste."));
+    QWidget *kontrolka = f.Kontrolka(QStringLiteral("edDokument_Kod"));
+    QWidget *fokus = f.focusWidget();
+    EXPECT_TRUE(fokus && (fokus == kontrolka || kontrolka->isAncestorOf(fokus)))
+        << (fokus ? fokus->objectName().toStdString() : "none");
+}
+
+}   // namespace
