@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrDewEdc.h"
 
+#include "Convert.h"
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
@@ -17,7 +18,11 @@
 #include "uvynTable.h"
 #include "uvynView.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace w = vyn::widgets;
 using vyn::views::Edytor;
@@ -55,7 +60,7 @@ constexpr const char *kOpis2 = "opis..";
 // clang-format off
 constexpr Wiazanie kWiazania[] = {
     {"FK_MGZ", "laFk_Mgz", Typ::Etykieta, Domyslna::Magazyn, "", 10, true, kOpis3, nullptr, "", ""},
-    {"DATA_EWIDENCJI", "dtData_Ewidencji", Typ::Data, Domyslna::DzisAplikacji, "", 0, true, kOpis3, "lcgSzczegoly", "", "Data ewidencji"},
+    {"DATA_EWIDENCJI", "dtData_Ewidencji", Typ::Data, Domyslna::DzisAplikacji, "", 0, true, kOpis3, "lcgSzczegoly", "", "Data sprzedaży"},
     {"DOKUMENT_KOD", "edDokument_Kod", Typ::Tekst, Domyslna::Tekst, "", 35, true, "Numer dokumentu źródłowego", "lcgDokument_Obcy", "", "Numer"},
     {"DOKUMENT_DATA_WYSTAWIENIA", "dtDokument_Data_Wystawienia", Typ::Data, Domyslna::DzisAplikacji, "", 0, true, kOpis3, "lcgDokument_Obcy", "", "Data wystawienia"},
     {"DOKUMENT_DATA_WPLYWU", "dtDokument_Data_Wplywu", Typ::Data, Domyslna::DzisAplikacji, "", 0, true, kOpis3, "lcgDokument_Obcy", "", "Data wpływu"},
@@ -269,6 +274,14 @@ void TfrDewEdc::zbudujUklad()
         const QString element = *b.element ? QLatin1String(b.element) : nazwa.mid(2);
         Pozycja(grupy.at(QLatin1String(b.grupa)), element, QString::fromUtf8(b.etykieta), k);
     }
+    ckKnt2 = Edytor<w::CheckBoxEdit>(QStringLiteral("ckKnt2"), w::EditKind::CheckBox, [](w::EditProperties &) {});
+    Pozycja(grupy.at(QStringLiteral("lcgKontrahent")), QStringLiteral("Knt2_Wybor"), QString(), ckKnt2)
+        ->setCaptionVisible(false);
+    ckWaluta = Edytor<w::CheckBoxEdit>(QStringLiteral("ckWaluta"), w::EditKind::CheckBox, [](w::EditProperties &e) {
+        e.extra[QStringLiteral("Caption")] = QStringLiteral("Waluta obca");
+    });
+    Pozycja(grupy.at(QStringLiteral("lcgWaluta")), QStringLiteral("Waluta_Obca"), QString(), ckWaluta)
+        ->setCaptionVisible(false);
     auto *waluta = utworz(Typ::Lista, QStringLiteral("cbFk_Wlt"));
     m_kontrolki[QStringLiteral("cbFk_Wlt")] = waluta;
     Pozycja(grupy.at(QStringLiteral("lcgWaluta")), QStringLiteral("Fk_Wlt_Lista"), QStringLiteral("Waluta"), waluta);
@@ -400,9 +413,180 @@ void TfrDewEdc::ustawZrodla()
     }
 }
 
+void TfrDewEdc::Pokaz(const QString &nazwa, bool widoczny)
+{
+    w::LayoutGroup::setItemVisible(this, nazwa, widoczny);
+    if (QWidget *e = Element(nazwa); e && widoczny)
+        e->setProperty("zwiniety", false);
+}
+
+void TfrDewEdc::Tytul(const QString &nazwa, const QString &tytul)
+{
+    if (auto *g = findChild<w::LayoutGroup *>(nazwa))
+        g->setCaption(tytul);
+    else if (auto *i = findChild<w::LayoutItem *>(nazwa))
+        i->setCaption(tytul);
+}
+
+void TfrDewEdc::Wlacz(const QString &nazwa, bool wlaczony)
+{
+    if (QWidget *e = Element(nazwa))
+        e->setEnabled(wlaczony);
+}
+
+QString TfrDewEdc::Naglowek(const QString &kolumna) const
+{
+    QString v;
+    if (Naglowki && !Nowy)
+        Naglowki->SelectFieldPk(v, kolumna, IdRekordu);
+    return v;
+}
+
+void TfrDewEdc::ustawPodmioty(bool blokada)
+{
+    TMapa grupa;
+    if (TvynTable *grupy = AppIF ? AppIF->Tables.Val(IDX("MI_DGR")) : nullptr)
+        grupy->SelectRecordPk(&grupa, rodzaj(QStringLiteral("FK_DKM_DGR")), true);
+    const auto z = [](const TMapa &m, const char *k) { return AppLog::vynValue(&m, QLatin1String(k)); };
+    QString d1 = z(grupa, "FK_DGR_DPD1"), d2 = z(grupa, "FK_DGR_DPD2"), r = z(grupa, "ODWROTNIE");
+    QString n1 = z(grupa, "PODMIOT_NAZWA1"), n2 = z(grupa, "PODMIOT_NAZWA2");
+    if (!Nowy) {
+        TMapa naglowek;
+        if (Naglowki)
+            Naglowki->SelectRecordPk(&naglowek, IdRekordu, true);
+        r = z(naglowek, "PODMIOTY_ODWROTNIE");
+        n1 = z(naglowek, "DPD_KOD");
+        n2 = z(naglowek, "DPD2_KOD");
+    }
+    n1 = u' ' + n1 + u' ';
+    n2 = u' ' + n2 + u' ';
+    if (r == kJeden) {
+        std::swap(n1, n2);
+        std::swap(d1, d2);
+    }
+    const auto dostawa = [](const QString &d) { return d == u"2" || d == u"3"; };
+    if (d1.isEmpty() || rodzaj(QStringLiteral("FK_DPD")).isEmpty()) {
+        Pokaz(QStringLiteral("lcgKontrahent"), false);
+        Pokaz(QStringLiteral("lcgKontrahenci"), false);
+        return;
+    }
+    Pokaz(QStringLiteral("lcgKontrahent"), true);
+    Tytul(QStringLiteral("lcgKontrahent"), n1);
+    Pokaz(QStringLiteral("lcgKontrahent1"), true);
+    Tytul(QStringLiteral("lcgKontrahent1"), n1);
+    if (blokada) {
+        const auto przyciski = Kontrolka(QStringLiteral("edFk_Knt"))->findChildren<QToolButton *>();
+        if (!przyciski.isEmpty())
+            przyciski.front()->setEnabled(false);
+        Wlacz(QStringLiteral("lcgKontrahent1"), false);
+    }
+    auto *dostawaGrupa = findChild<w::LayoutGroup *>(QStringLiteral("lcgDostawa"));
+    if (dostawa(d1) && dostawaGrupa)
+        if (auto *rodzic = qobject_cast<w::LayoutGroup *>(dostawaGrupa->parentWidget()))
+            rodzic->moveItem(dostawaGrupa, 1);
+    Pokaz(QStringLiteral("lcgDostawa"), dostawa(d1));
+    if (d2.isEmpty() || rodzaj(QStringLiteral("FK_DPD2")).isEmpty()) {
+        Pokaz(QStringLiteral("lcgKontrahent2"), false);
+        return;
+    }
+    Pokaz(QStringLiteral("lciKnt2"), true);
+    Pokaz(QStringLiteral("lcgKontrahent2"), true);
+    if (auto *ck = qobject_cast<QCheckBox *>(ckKnt2->inputWidget()))
+        ck->setText(n2);
+    if (blokada) {
+        ckKnt2->setEnabled(false);
+        Wlacz(QStringLiteral("lcgKontrahent2"), false);
+    }
+    if (dostawa(d2))
+        Pokaz(QStringLiteral("lcgDostawa"), true);
+}
+
+QString TfrDewEdc::rodzaj(const QString &kolumna) const
+{
+    return AppLog::vynValue(&Rodzaj, kolumna);
+}
+
 void TfrDewEdc::UstawKontrolki()
 {
+    const auto k = [this](const char *kolumna) { return rodzaj(QLatin1String(kolumna)); };
+    const QString kod = k("KOD");
+    const bool blokada = kod == u"FZA" || AppLog::vynValue(Params, QStringLiteral("FAKTURA_FINALNA")) == kJeden;
+    const auto ck = [this](const char *nazwa, bool on) {
+        static_cast<w::CheckBoxEdit *>(Kontrolka(QLatin1String(nazwa)))->setValue(on);
+    };
+    if (k("REZERWACJA_CZESCIOWA") == kJeden && Nowy) {
+        Pokaz(QStringLiteral("lciRezerwacja"), true);
+        ck("ckDkm_Rezerwacja_Automatyczna", k("REZERWACJA_AUTOMATYCZNA") == kJeden);
+    }
+    if (k("AKTUALIZACJA_CEN_ZAKUPU") == kJeden) {
+        Pokaz(QStringLiteral("lcgCeny_Zakupu"), true);
+        if (Nowy)
+            ck("ckDkm_Aktualizacja_Cen_Zakupu", true);
+    }
+    const QString obcy = k("DOKUMENT_OBCY_STATUS");
+    if (!obcy.isEmpty() && obcy != kZero)
+        Tytul(QStringLiteral("lcgDokument_Obcy"), u' ' + k("DOKUMENT_OBCY_NAZWA") + u' ');
+    Pokaz(QStringLiteral("lcgDokument_Obcy"), !obcy.isEmpty() && obcy != kZero);
+    ustawPodmioty(blokada);
+    const bool cennik = k("CENY_SPRZEDAZY") != u"-1";
+    Pokaz(QStringLiteral("lcgCennik"), cennik);
+    if (cennik && blokada)
+        Kontrolka(QStringLiteral("cbFk_Cnn_"))->setEnabled(false);
+    const bool waluta = k("DOKUMENT_WALUTOWY") == kJeden && k("KIERUNEK") == kJeden;
+    Pokaz(QStringLiteral("lcgWaluta"), waluta);
+    if (waluta) {
+        ckWaluta->setEnabled(!TrybEdycji);
+        Kontrolka(QStringLiteral("cbFk_Wlt"))->setEnabled(!TrybEdycji);
+    }
+    Pokaz(QStringLiteral("lcgKurs"), cennik || waluta);
+    Pokaz(QStringLiteral("lcgPlatnosc"), k("ROZRACHUNKI") == kJeden || k("GRUPA") == u"9");
+    const int kierunek = vyn::rtl::StrToIntDef(k("KIERUNEK"), 1);
+    const bool magazyn = k("MAGAZYN") == kJeden && kierunek == -1;
+    Pokaz(QStringLiteral("lcgMagazyn"), magazyn);
+    if (magazyn && !TrybEdycji) {
+        QString mm;
+        if (TvynTable *magazyny = AppIF ? AppIF->Tables.Val(IDX("MI_MGZ")) : nullptr)
+            magazyny->SelectFieldPk(mm, QStringLiteral("FK_MGZ_MM"), laFk_Mgz->value().toString());
+        if (TvynComboBoxId2 *cel = Lista(QStringLiteral("cbFk_Mgz")))
+            cel->ChangeId(vyn::rtl::StrToIntDef(mm, 0));
+    }
+    Pokaz(QStringLiteral("lcgDokument_Korygowany"), k("KOREKTA") == kJeden);
+    Pokaz(QStringLiteral("lcgOpakowania"), kod == u"WKA" || kod == u"PKA");
+    const bool termin = k("TERMIN_REALIZACJI") == kJeden, tydzien = k("TYDZIEN_PRODUKCYJNY") == kJeden;
+    Pokaz(QStringLiteral("lcgTermin_Realizacji"), termin || tydzien);
+    if (termin || tydzien) {
+        Tytul(QStringLiteral("lcgTermin_Realizacji"), u' ' + k("TERMIN_REALIZACJI_NAZWA") + u' ');
+        Pokaz(QStringLiteral("lciTermin_Realizacji"), termin);
+        Pokaz(QStringLiteral("lciTydzien_Produkcyjny"), tydzien);
+        if (kod == u"ZD")
+            Tytul(QStringLiteral("lciTydzien_Produkcyjny"), QStringLiteral("Tydzień dostawy "));
+    }
+    Pokaz(QStringLiteral("lcgTransport"), k("TRANSPORT") == kJeden);
+    ustawDrugaDate(kod, k("GRUPA"), k("KIERUNEK"));
+    if (!Nowy) {
+        QString fiskalizacja = kJeden;
+        if (Naglowki)
+            Naglowki->SelectFieldPk(fiskalizacja, QStringLiteral("FISKALIZACJA"), IdRekordu);
+        const bool daty = fiskalizacja == kZero;
+        Kontrolka(QStringLiteral("dtData_Ewidencji"))->setEnabled(daty);
+        dtData_Wystawienia->setEnabled(daty);
+    }
     UstawKontrolkiWspolne();
+}
+
+void TfrDewEdc::ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek)
+{
+    const bool przyjecie = kierunek == kJeden, wydanie = kierunek == u"-1";
+    Pokaz(QStringLiteral("lciData_Ewidencji"), grupa == kJeden && (przyjecie || wydanie));
+    QString tytul;
+    if (grupa == kZero)
+        tytul = przyjecie ? QStringLiteral("Data przyjęcia ") : QStringLiteral("Data wydania ");
+    else if (grupa == kJeden && przyjecie)
+        tytul = QStringLiteral("Data zakupu ");
+    else if (grupa == kJeden && wydanie)
+        tytul = kod == u"FZA" ? QStringLiteral("Data zaliczki ") : QStringLiteral("Data sprzed. ");
+    if (!tytul.isEmpty())
+        Tytul(QStringLiteral("lciData_Ewidencji"), tytul);
 }
 
 void TfrDewEdc::BeforeShow()
@@ -483,5 +667,17 @@ QWidget *TfrDewEdc::Element(const QString &nazwa) const
 
 bool TfrDewEdc::Widoczny(const QString &nazwa) const
 {
-    return w::LayoutGroup::isItemVisible(this, nazwa);
+    // Visible in the layout: neither it nor a group above it hidden, whichever tab is current.
+    for (const QWidget *e = Element(nazwa); e && e != this; e = e->parentWidget()) {
+        const QWidget *rodzic = e->parentWidget();
+        if (qobject_cast<const QStackedWidget *>(rodzic)) {
+            const auto *zakladki = qobject_cast<const QTabWidget *>(rodzic->parentWidget());
+            if (zakladki && !zakladki->isTabVisible(zakladki->indexOf(const_cast<QWidget *>(e))))
+                return false;
+            continue;
+        }
+        if (e->isHidden())
+            return false;
+    }
+    return Element(nazwa) != nullptr;
 }

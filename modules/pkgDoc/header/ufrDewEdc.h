@@ -14,6 +14,7 @@ class TvynComboBoxId2;
 class TvynEditId2;
 
 namespace vyn::widgets {
+class CheckBoxEdit;
 class LayoutGroup;
 class MemoEdit;
 }   // namespace vyn::widgets
@@ -37,15 +38,26 @@ public:
     // The layout group or item of that name.
     QWidget *Element(const QString &nazwa) const;
     bool Widoczny(const QString &nazwa) const;
+    // Shows (and expands) or hides a group or item; captions one; enables one.
+    void Pokaz(const QString &nazwa, bool widoczny);
+    void Tytul(const QString &nazwa, const QString &tytul);
+    void Wlacz(const QString &nazwa, bool wlaczony);
+    // A column of the stored header; empty for a new document.
+    QString Naglowek(const QString &kolumna) const;
 
     vyn::widgets::MemoEdit *meUwagi2 = nullptr;
     vyn::widgets::LayoutGroup *lcgTabs = nullptr;
+    vyn::widgets::CheckBoxEdit *ckKnt2 = nullptr;
+    vyn::widgets::CheckBoxEdit *ckWaluta = nullptr;
 
 private:
     void zbudujUklad();
     void ustawZrodla();
     QString magazynZrodlowy() const;
     QString filtrCennikow() const;
+    QString rodzaj(const QString &kolumna) const;
+    void ustawPodmioty(bool blokada);
+    void ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek);
 
     std::map<QString, QWidget *> m_kontrolki;
     std::map<QString, TvynEditId2 *> m_wybory;

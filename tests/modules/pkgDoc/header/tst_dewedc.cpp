@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPushButton>
+#include <QToolButton>
 
 using namespace dew_test;
 namespace w = vyn::widgets;
@@ -110,7 +111,7 @@ TEST_F(FormaNaglowka, UkladINazwy)
         EXPECT_NE(f.Element(QLatin1String(n)), nullptr) << n;
     for (const char *n : {"lciRezerwacja", "lcgCeny_Zakupu", "lciKnt2", "lciKalendarz"})
         EXPECT_FALSE(f.Widoczny(QLatin1String(n))) << n;
-    EXPECT_TRUE(f.Widoczny(QStringLiteral("lcgKontrahent")));
+    EXPECT_TRUE(f.Widoczny(QStringLiteral("lcgTabs")));
     const QStringList tygodnie = pozycje(f.Kontrolka(QStringLiteral("cbTydzien_Produkcyjny")));
     ASSERT_EQ(tygodnie.size(), 53);
     EXPECT_EQ(tygodnie.front(), u"1");
@@ -219,6 +220,118 @@ TEST_F(FormaNaglowka, BrakDokumentuObcego)
     QWidget *fokus = f.focusWidget();
     EXPECT_TRUE(fokus && (fokus == kontrolka || kontrolka->isAncestorOf(fokus)))
         << (fokus ? fokus->objectName().toStdString() : "none");
+}
+
+}   // namespace
+
+namespace {
+
+QString tytul(const TfrDewEdc &f, const char *nazwa)
+{
+    if (auto *g = f.findChild<w::LayoutGroup *>(QLatin1String(nazwa)))
+        return g->caption();
+    auto *i = f.findChild<w::LayoutItem *>(QLatin1String(nazwa));
+    return i ? i->caption() : QStringLiteral("<brak>");
+}
+
+// The second date by the kind's group of documents and direction.
+TEST_F(FormaNaglowka, DrugaDataWedlugRodzaju)
+{
+    struct Przypadek
+    {
+        const char *grupa;
+        const char *kierunek;
+        bool widoczna;
+        const char *tytul;
+    };
+    const Przypadek przypadki[] = {
+        {"1", "1", true, "Data zakupu "},    {"1", "-1", true, "Data sprzed. "},  {"0", "1", false, "Data przyjęcia "},
+        {"0", "-1", false, "Data wydania "}, {"9", "1", false, "Data sprzedaży"},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(std::string(p.grupa) + "/" + p.kierunek);
+        const QString dkm = nowyRodzaj({QStringLiteral("GRUPA = ") + QLatin1String(p.grupa),
+                                        QStringLiteral("KIERUNEK = ") + QLatin1String(p.kierunek)});
+        TfrDewEdc &f = otworz(false, QStringLiteral("0"), dkm);
+        EXPECT_EQ(f.Widoczny(QStringLiteral("lciData_Ewidencji")), p.widoczna);
+        EXPECT_EQ(tytul(f, "lciData_Ewidencji"), QString::fromUtf8(p.tytul));
+    }
+}
+
+// The contractor groups by the kind's group of documents: captions, the swap, the delivery group's
+// place, the whole tab hidden without the kind's first subject; locks of an advance invoice.
+TEST_F(FormaNaglowka, PodmiotyIBlokady)
+{
+    // Sale: buyer and recipient, the recipient's group with the delivery address.
+    TfrDewEdc &s = otworz(false, QStringLiteral("0"), nowyRodzaj({"FK_DPD = 3", "FK_DPD2 = 2"}, 3));
+    EXPECT_EQ(tytul(s, "lcgKontrahent"), u" Nabywca ");
+    EXPECT_TRUE(s.Widoczny(QStringLiteral("lciKnt2")));
+    EXPECT_TRUE(s.Widoczny(QStringLiteral("lcgKontrahent2")));
+    EXPECT_TRUE(s.Widoczny(QStringLiteral("lcgDostawa")));
+    EXPECT_TRUE(s.Element(QStringLiteral("lcgKontrahent1"))->isEnabled());
+    // Swapped subjects: the first group named after the second, its code tested for the address.
+    TfrDewEdc &o = otworz(false, QStringLiteral("0"), nowyRodzaj({"FK_DPD = 3", "FK_DPD2 = 2"}, 4));
+    EXPECT_EQ(tytul(o, "lcgKontrahent"), u" Odbiorca ");
+    auto *dostawa = o.findChild<w::LayoutGroup *>(QStringLiteral("lcgDostawa"));
+    auto *rodzic = qobject_cast<w::LayoutGroup *>(dostawa->parentWidget());
+    ASSERT_NE(rodzic, nullptr);
+    EXPECT_EQ(rodzic->item(1), dostawa);
+    // No first subject on the kind: the tab hidden.
+    TfrDewEdc &b = otworz(false, QStringLiteral("0"), nowyRodzaj({}, 3));
+    EXPECT_FALSE(b.Widoczny(QStringLiteral("lcgKontrahenci")));
+    EXPECT_FALSE(b.Widoczny(QStringLiteral("lcgKontrahent")));
+    // An advance invoice, and any kind opened as a final invoice: contractor and price list locked.
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FK_DPD = 3 WHERE KOD = 'FZA'"));
+    const QString zwykly = nowyRodzaj({"FK_DPD = 3", "GRUPA = 1", "KIERUNEK = -1"}, 3);
+    for (const auto &[dkm, finalna] : {std::pair{rodzaj("FZA"), false}, std::pair{zwykly, true}}) {
+        SCOPED_TRACE(dkm.toStdString());
+        m_params.clear();
+        m_params[QStringLiteral("FK_DKM")] = dkm;
+        if (finalna)
+            m_params[QStringLiteral("FAKTURA_FINALNA")] = QStringLiteral("1");
+        m_forma = forma<TfrDewEdc>(IDX("MI_DEW"), false, QStringLiteral("0"), &m_wartosci, &m_params);
+        EXPECT_FALSE(m_forma->Element(QStringLiteral("lcgKontrahent1"))->isEnabled());
+        EXPECT_FALSE(m_forma->Kontrolka(QStringLiteral("cbFk_Cnn_"))->isEnabled());
+        const auto przyciski = m_forma->Kontrolka(QStringLiteral("edFk_Knt"))->findChildren<QToolButton *>();
+        ASSERT_FALSE(przyciski.isEmpty());
+        EXPECT_FALSE(przyciski.front()->isEnabled());
+        EXPECT_EQ(tytul(*m_forma, "lciData_Ewidencji"), finalna ? u"Data sprzed. " : u"Data zaliczki ");
+    }
+}
+
+// Groups shown by the kind's switches; an outgoing kind with a target warehouse preselects the
+// source warehouse's usual target; "ZD" names the week item; a fiscalised header locks both dates.
+TEST_F(FormaNaglowka, GrupyWedlugRodzaju)
+{
+    wykonaj(QStringLiteral("UPDATE MAGAZYNY SET FK_MGZ_MM = 902 WHERE ID = 901"));
+    TfrDewEdc &mm = otworz(false, QStringLiteral("0"), nowyRodzaj({"MAGAZYN = 1", "KIERUNEK = -1"}));
+    EXPECT_TRUE(mm.Widoczny(QStringLiteral("lcgMagazyn")));
+    EXPECT_EQ(mm.Lista(QStringLiteral("cbFk_Mgz"))->GetId(), 902);
+    TfrDewEdc &pz = otworz(false, QStringLiteral("0"), nowyRodzaj({"MAGAZYN = 1", "KIERUNEK = 1"}));
+    EXPECT_FALSE(pz.Widoczny(QStringLiteral("lcgMagazyn")));
+    EXPECT_FALSE(pz.Widoczny(QStringLiteral("lcgOpakowania")));
+    EXPECT_FALSE(pz.Widoczny(QStringLiteral("lcgDokument_Obcy")));
+
+    TfrDewEdc &zd = otworz(false, QStringLiteral("0"), rodzaj("ZD"));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET TYDZIEN_PRODUKCYJNY = 1 WHERE KOD = 'ZD'"));
+    TfrDewEdc &zd2 = otworz(false, QStringLiteral("0"), rodzaj("ZD"));
+    EXPECT_TRUE(zd2.Widoczny(QStringLiteral("lciTydzien_Produkcyjny")));
+    EXPECT_EQ(tytul(zd2, "lciTydzien_Produkcyjny"), u"Tydzień dostawy ");
+    (void)zd;
+
+    const QString dkm = nowyRodzaj({"DOKUMENT_OBCY_STATUS = 1", "DOKUMENT_OBCY_NAZWA = 'Faktura dostawcy'"});
+    TfrDewEdc &nowy = otworz(false, QStringLiteral("0"), dkm);
+    EXPECT_TRUE(nowy.Widoczny(QStringLiteral("lcgDokument_Obcy")));
+    EXPECT_EQ(tytul(nowy, "lcgDokument_Obcy"), u" Faktura dostawcy ");
+    const int id = zatwierdz(nowy);
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'|').toStdString();
+    for (const auto &[fiskalizacja, wlaczone] : {std::pair{0, true}, std::pair{1, false}}) {
+        wykonaj(
+            QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FISKALIZACJA = %1 WHERE ID = %2").arg(fiskalizacja).arg(id));
+        TfrDewEdc &e = otworz(true, QString::number(id));
+        EXPECT_EQ(e.Kontrolka(QStringLiteral("dtData_Ewidencji"))->isEnabled(), wlaczone);
+        EXPECT_EQ(e.dtData_Wystawienia->isEnabled(), wlaczone);
+    }
 }
 
 }   // namespace
