@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPalette>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -589,11 +590,277 @@ void TfrDewEdc::ustawDrugaDate(const QString &kod, const QString &grupa, const Q
         Tytul(QStringLiteral("lciData_Ewidencji"), tytul);
 }
 
+// ---- dependencies between controls ----
+
+namespace {
+
+// Contractor columns and the text fields they fill, for the first and the second contractor.
+constexpr std::pair<const char *, const char *> kDaneKnt[] = {
+    {"NAZWA", "edKnt_Nazwa"},       {"NAZWA2", "edKnt_Nazwa2"}, {"ADRES", "edKnt_Ulica"},
+    {"KOD_POCZTOWY", "edKnt_Kodp"}, {"MIASTO", "edKnt_Miasto"}, {"NIP_KRAJ", "edKnt_Nip_Kraj"},
+    {"NIP", "edKnt_Nip"},
+};
+
+constexpr QRgb kNieaktywny = qRgb(255, 136, 136);
+constexpr QRgb kAktywny = qRgb(223, 220, 215);
+
+QString drugi(const char *pole)
+{
+    return QStringLiteral("edKnt2_") + QLatin1String(pole + 6);
+}
+
+}   // namespace
+
+w::TextEditBase *TfrDewEdc::Tekst(const QString &nazwa) const
+{
+    return qobject_cast<w::TextEditBase *>(Kontrolka(nazwa));
+}
+
+QString TfrDewEdc::Kontrahent(const char *kolumna) const
+{
+    const TvynEditId2 *k = Wybor(QStringLiteral("edFk_Knt"));
+    return k ? k->GetValue(QLatin1String(kolumna)) : QString();
+}
+
+void TfrDewEdc::ControlsDep(int krok)
+{
+    using Krok = void (TfrDewEdc::*)();
+    static const std::map<int, Krok> kKroki = {
+        {1, &TfrDewEdc::krokDaneKontrahenta},
+        {2, &TfrDewEdc::krokDrugiZaPierwszym},
+        {3, &TfrDewEdc::krokPrzelacznikZDanych},
+        {4, &TfrDewEdc::krokPrzelacznikDoKontrolek},
+        {5, &TfrDewEdc::krokCennik},
+        {6, &TfrDewEdc::krokWalutaCennika},
+        {7, &TfrDewEdc::krokDaneDrugiego},
+        {8, &TfrDewEdc::krokWalutaDokumentu},
+        {9, &TfrDewEdc::krokWalutaObca},
+        {10, &TfrDewEdc::krokListaWalut},
+        {11, &TfrDewEdc::krokSposobZaplaty},
+        {12, &TfrDewEdc::krokKursEdytowalny},
+        {14, &TfrDewEdc::krokDataSprzedazy},
+        {15, &TfrDewEdc::krokTerminZaplaty},
+        {17, &TfrDewEdc::krokTrasa},
+        {18, &TfrDewEdc::krokTydzien},
+        {19, &TfrDewEdc::krokKodTransakcji},
+        {20, &TfrDewEdc::krokKursEuro},
+        {21, &TfrDewEdc::krokNieaktywny},
+    };
+    if (krok == 0) {
+        for (int k : {1, 2, 3, 4, 5, 6, 8, 9, 10})
+            ControlsDep(k);
+        return;
+    }
+    if (auto i = kKroki.find(krok); i != kKroki.end())
+        (this->*(i->second))();
+}
+
+void TfrDewEdc::krokDaneKontrahenta()
+{
+    Tekst(QStringLiteral("edKnt_Kod"))->setText(Kontrahent("KOD"));
+    for (const auto &[kolumna, pole] : kDaneKnt)
+        Tekst(QLatin1String(pole))->setText(Kontrahent(kolumna));
+    krokDrugiZaPierwszym();
+}
+
+void TfrDewEdc::krokDrugiZaPierwszym()
+{
+    if (ckKnt2->value().toBool())
+        return;
+    for (const auto &[kolumna, pole] : kDaneKnt)
+        Tekst(drugi(pole))->setText(Tekst(QLatin1String(pole))->text());
+}
+
+void TfrDewEdc::krokPrzelacznikZDanych()
+{
+    const TvynEditId2 *k1 = Wybor(QStringLiteral("edFk_Knt")), *k2 = Wybor(QStringLiteral("edFk_Knt2"));
+    ckKnt2->setValue(k1 && k2 && k1->GetId() != k2->GetId());
+}
+
+void TfrDewEdc::krokPrzelacznikDoKontrolek()
+{
+    const bool osobny = ckKnt2->value().toBool();
+    if (!osobny)
+        if (TvynEditId2 *k2 = Wybor(QStringLiteral("edFk_Knt2")))
+            k2->ChangeId(Wybor(QStringLiteral("edFk_Knt"))->GetId());
+    Wlacz(QStringLiteral("lcgKontrahent2"), osobny);
+}
+
+void TfrDewEdc::krokCennik()
+{
+    if (!Widoczny(QStringLiteral("lcgCennik")))
+        return;
+    bool liczba = false;
+    const int cnn = Kontrahent("FK_CNN").toInt(&liczba);
+    if (liczba && cnn > 0)
+        Lista(QStringLiteral("cbFk_Cnn_"))->ChangeId(cnn);
+}
+
+void TfrDewEdc::krokWalutaCennika()
+{
+    if (!Widoczny(QStringLiteral("lcgCennik")))
+        return;
+    TvynEditId2 *waluta = Wybor(QStringLiteral("edFk_Wlt"));
+    const QString wlt = Lista(QStringLiteral("cbFk_Cnn_"))->GetValue(QStringLiteral("FK_WLT"));
+    if (vyn::rtl::StrToIntDef(wlt, 0) > 0)
+        waluta->ChangeId(wlt.toInt());
+    else
+        waluta->SetNullId();
+}
+
+void TfrDewEdc::krokDaneDrugiego()
+{
+    const TvynEditId2 *k2 = Wybor(QStringLiteral("edFk_Knt2"));
+    for (const auto &[kolumna, pole] : kDaneKnt)
+        Tekst(drugi(pole))->setText(k2->GetValue(QLatin1String(kolumna)));
+}
+
+void TfrDewEdc::krokWalutaDokumentu()
+{
+    if (Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
+        m_waluta->ChangeId(Wybor(QStringLiteral("edFk_Wlt"))->GetId());
+}
+
+void TfrDewEdc::krokWalutaObca()
+{
+    if (Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
+        ckWaluta->setValue(m_waluta->GetId() != AppLog::System(QStringLiteral("WLT_PODSTAWOWA")));
+}
+
+void TfrDewEdc::krokListaWalut()
+{
+    TvynTable *waluty = AppIF ? AppIF->Tables.Val(IDX("MI_WLT")) : nullptr;
+    if (!waluty || !m_waluta)
+        return;
+    const TvynRecord warunek{{QStringLiteral("PODSTAWOWA"), ckWaluta->value().toBool() ? kZero : kJeden}};
+    m_waluta->ChangeWhere(waluty->MakeWhere(&warunek, QString()));
+}
+
+void TfrDewEdc::krokSposobZaplaty()
+{
+    if (!Widoczny(QStringLiteral("lcgPlatnosc")) && !Widoczny(QStringLiteral("lcgCennik")))
+        return;
+    bool liczba = false;
+    const int szp = Kontrahent("FK_SZP").toInt(&liczba);
+    if (liczba && szp > 0)
+        Lista(QStringLiteral("cbFk_Szp"))->ChangeId(szp);
+    krokTerminZaplaty();
+}
+
+void TfrDewEdc::krokKursEdytowalny()
+{
+    const bool zatwierdzony = AppLog::vynValue(Params, QStringLiteral("ZATWIERDZONY"), kZero) == kJeden;
+    const int podstawowa = AppLog::System(QStringLiteral("WLT_PODSTAWOWA"));
+    if (Widoczny(QStringLiteral("lcgCennik"))) {
+        const int wlt = Wybor(QStringLiteral("edFk_Wlt"))->GetId();
+        Wlacz(QStringLiteral("lcgKurs"), wlt > 0 && wlt != podstawowa && !zatwierdzony);
+    } else if (Widoczny(QStringLiteral("lcgWaluta")) && m_waluta) {
+        Wlacz(QStringLiteral("lcgKurs"), m_waluta->GetId() != podstawowa && !zatwierdzony);
+    }
+}
+
+void TfrDewEdc::krokDataSprzedazy()
+{
+    if (rodzaj(QStringLiteral("GRUPA")) == kZero)
+        static_cast<w::DateEdit *>(Kontrolka(QStringLiteral("dtData_Ewidencji")))
+            ->setValue(dtData_Wystawienia->value());
+}
+
+void TfrDewEdc::krokTerminZaplaty()
+{
+    bool liczba = false;
+    const int dni = Lista(QStringLiteral("cbFk_Szp"))->GetValue(QStringLiteral("TERMIN_ZAPLATY")).toInt(&liczba);
+    if (!liczba)
+        return;
+    const bool wydanie = rodzaj(QStringLiteral("KIERUNEK")) == u"-1";
+    const auto *od = wydanie ? dtData_Wystawienia
+                             : static_cast<w::DateEdit *>(Kontrolka(QStringLiteral("dtDokument_Data_Wystawienia")));
+    const QDateTime baza = od->value().toDateTime();
+    if (baza.isValid())
+        static_cast<w::DateEdit *>(Kontrolka(QStringLiteral("dtTermin_Zaplaty")))->setValue(baza.addDays(dni));
+}
+
+void TfrDewEdc::krokTrasa()
+{
+    if (!Utworzony || !Widoczny(QStringLiteral("lcgTransport")))
+        return;
+    bool liczba = false;
+    const int trs = Wybor(QStringLiteral("edFk_Knt2"))->GetValue(QStringLiteral("FK_TRS")).toInt(&liczba);
+    if (liczba && trs > 0)
+        Lista(QStringLiteral("cbFk_Trs"))->ChangeId(trs);
+}
+
+void TfrDewEdc::krokTydzien()
+{
+    auto *termin = static_cast<w::DateEdit *>(Kontrolka(QStringLiteral("dtTermin_Realizacji")));
+    QDateTime data = termin->value().toDateTime();
+    if (!data.isValid()) {
+        data = QDateTime::currentDateTime();
+        termin->setValue(data);
+    }
+    auto *tydzien = qobject_cast<QComboBox *>(
+        static_cast<w::ComboBoxEdit *>(Kontrolka(QStringLiteral("cbTydzien_Produkcyjny")))->inputWidget());
+    tydzien->setCurrentIndex(data.date().weekNumber() - 1);
+}
+
+void TfrDewEdc::krokKodTransakcji()
+{
+    Kontrolka(QStringLiteral("cbKod_Transakcji"))
+        ->setEnabled(
+            !static_cast<w::CheckBoxEdit *>(Kontrolka(QStringLiteral("ckTransakcja_Trojstronna")))->value().toBool());
+}
+
+void TfrDewEdc::krokKursEuro()
+{
+    const int waluta = Widoczny(QStringLiteral("lcgWaluta")) && m_waluta ? m_waluta->GetId()
+                                                                         : Wybor(QStringLiteral("edFk_Wlt"))->GetId();
+    Pokaz(QStringLiteral("lciEuro"), waluta != AppLog::System(QStringLiteral("WLT_EURO")));
+}
+
+void TfrDewEdc::krokNieaktywny()
+{
+    const bool nieaktywny = Kontrahent("NIEAKTYWNY") == kJeden;
+    QWidget *pole = Kontrolka(QStringLiteral("edFk_Knt"));
+    QWidget *wejscie = static_cast<w::EditorWidget *>(pole)->inputWidget();
+    QPalette paleta = wejscie->palette();
+    paleta.setColor(QPalette::Base, QColor(nieaktywny ? kNieaktywny : kAktywny));
+    wejscie->setPalette(paleta);
+    pole->setToolTip(nieaktywny ? QStringLiteral("Kontrahent nieaktywny") : QString());
+}
+
 void TfrDewEdc::BeforeShow()
 {
     meUwagi2->setValue(meUwagi->value());
+    ControlsDep(3);
+    const auto brak = [this](const char *klucz) { return !Wartosci || !Wartosci->count(QLatin1String(klucz)); };
+    const bool nowy = IdRekordu == kZero;
+    if (Nowy) {
+        ControlsDep(1);
+        if (Widoczny(QStringLiteral("lcgIntrastat")) && brak("KRAJ_WYSYLKI"))
+            Tekst(QStringLiteral("edKraj_Wysylki"))->setText(Tekst(QStringLiteral("edKnt_Nip_Kraj"))->text());
+        if (nowy && brak("FK_CNN_"))
+            ControlsDep(5);
+        if (nowy && brak("FK_SZP"))
+            ControlsDep(11);
+        if (Widoczny(QStringLiteral("lcgWaluta"))
+            && Wybor(QStringLiteral("edFk_Wlt"))->GetValue(QStringLiteral("PODSTAWOWA")) == kZero)
+            ckWaluta->setValue(true);
+        ControlsDep(10);
+        ControlsDep(18);
+    }
+    for (int k : {4, 8, 9, 12, 6, 19, 20, 21})
+        ControlsDep(k);
+    if (Nowy) {
+        ControlsDep(15);
+        if (nowy)
+            ControlsDep(17);
+    }
+    const bool kalendarz =
+        laFk_Dkm->value().toString() == QString::number(LogCommon::DokumentSystemowy(QStringLiteral("ZO")))
+        && LogCommon::Uprawnienie(QStringLiteral("UPR_PRD_ZPR"), QString());
+    Pokaz(QStringLiteral("lciKalendarz"), kalendarz);
     if (!Nowy)
-        if (TvynEditId2 *knt = Wybor(QStringLiteral("edFk_Knt")))
+        if (const TvynEditId2 *knt = Wybor(QStringLiteral("edFk_Knt")))
             static_cast<w::ButtonEdit *>(Kontrolka(QStringLiteral("edKnt_Kod")))
                 ->setValue(knt->GetValue(QStringLiteral("KOD")));
     SetFormWeightAndHeight();

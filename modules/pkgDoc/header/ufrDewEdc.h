@@ -17,6 +17,7 @@ namespace vyn::widgets {
 class CheckBoxEdit;
 class LayoutGroup;
 class MemoEdit;
+class TextEditBase;
 }   // namespace vyn::widgets
 
 class TfrDewEdc : public TfrDokumentyEdc
@@ -30,6 +31,9 @@ public:
     void BeforeShow() override;
     void WczytajWartosci(TMapa *wartosci) override;
     void UstawKontrolki() override;
+
+    // One dependency step between controls (1-21, 0 the start sequence); other codes do nothing.
+    void ControlsDep(int krok);
 
     // The control of a binding or picker by its component name (null when there is none).
     QWidget *Kontrolka(const QString &nazwa) const;
@@ -56,6 +60,27 @@ private:
     QString magazynZrodlowy() const;
     QString filtrCennikow() const;
     QString rodzaj(const QString &kolumna) const;
+    vyn::widgets::TextEditBase *Tekst(const QString &nazwa) const;
+    QString Kontrahent(const char *kolumna) const;
+    void krokDaneKontrahenta();
+    void krokDrugiZaPierwszym();
+    void krokPrzelacznikZDanych();
+    void krokPrzelacznikDoKontrolek();
+    void krokCennik();
+    void krokWalutaCennika();
+    void krokDaneDrugiego();
+    void krokWalutaDokumentu();
+    void krokWalutaObca();
+    void krokListaWalut();
+    void krokSposobZaplaty();
+    void krokKursEdytowalny();
+    void krokDataSprzedazy();
+    void krokTerminZaplaty();
+    void krokTrasa();
+    void krokTydzien();
+    void krokKodTransakcji();
+    void krokKursEuro();
+    void krokNieaktywny();
     void ustawPodmioty(bool blokada);
     void ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek);
 

@@ -7,6 +7,7 @@
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "uAppData.h"
+#include "uAppLog.h"
 #include "uvynDbControls2.h"
 #include "uvynInterface.h"
 #include "ufrDewEdc.h"
@@ -27,14 +28,15 @@ protected:
     static void SetUpTestSuite()
     {
         Rejestr::SetUpTestSuite();
-        for (const char *stala : {"KNT_NIEOKRESLONY", "WLT_PODSTAWOWA", "TKR_SYSTEMOWY", "MGZ_GLOWNY", "TRS_ND"})
+        for (const char *stala :
+             {"KNT_NIEOKRESLONY", "WLT_PODSTAWOWA", "TKR_SYSTEMOWY", "MGZ_GLOWNY", "TRS_ND", "WLT_EURO"})
             AppData->Systemowe()[QLatin1String(stala)] =
                 wartosc(QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE WHERE ID = 1").arg(QLatin1String(stala)))
                     .toString();
-        wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
-                               "VALUES (901, 'M901', 'M9', 0, 'Drugi', 0, 0)"));
-        wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
-                               "VALUES (902, 'M902', 'M8', 0, 'Trzeci', 0, 0)"));
+        wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                               "VALUES (901, 'M901', 'M9', 0, 'Drugi', 0, 0) MATCHING (ID)"));
+        wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                               "VALUES (902, 'M902', 'M8', 0, 'Trzeci', 0, 0) MATCHING (ID)"));
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("901");
         AppData->Data = QDateTime(QDate(2025, 3, 10), QTime(0, 0));
     }
@@ -332,6 +334,138 @@ TEST_F(FormaNaglowka, GrupyWedlugRodzaju)
         EXPECT_EQ(e.Kontrolka(QStringLiteral("dtData_Ewidencji"))->isEnabled(), wlaczone);
         EXPECT_EQ(e.dtData_Wystawienia->isEnabled(), wlaczone);
     }
+}
+
+}   // namespace
+
+namespace {
+
+// Two contractors (one inactive) and a 14-day payment method of the test's own.
+class Zaleznosci : public FormaNaglowka
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        FormaNaglowka::SetUpTestSuite();
+        wykonaj(QStringLiteral("INSERT INTO SPOSOB_ZAPLATY (ID, KOD, NAZWA, TERMIN_ZAPLATY, SYSTEMOWY, KOLEJNOSC) "
+                               "VALUES (914, 'P14', 'Przelew 14', 14, 0, 2)"));
+        wykonaj(
+            QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, ADRES, MIASTO, NIP, FK_SZP, NIEAKTYWNY, "
+                           "SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA, ILOSC_KOPII_DOKUMENTOW, UZT_ID) "
+                           "VALUES (801, 'K801', 'Alfa', 'Polna 1', 'Kraków', '111', 914, 0, 0, 0, 0, 1, 1, 1, 0)"));
+        wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, ADRES, MIASTO, NIP, FK_SZP, NIEAKTYWNY, "
+                               "SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA, ILOSC_KOPII_DOKUMENTOW, UZT_ID) "
+                               "VALUES (802, 'K802', 'Beta', 'Leśna 2', 'Gdańsk', '222', 1, 1, 0, 0, 0, 1, 1, 1, 0)"));
+    }
+    // A new sale document of a kind with both contractors and payment, for contractor 801.
+    TfrDewEdc &sprzedaz(const QStringList &kolumny = {})
+    {
+        m_wartosci = {{QStringLiteral("FK_KNT"), QStringLiteral("801")},
+                      {QStringLiteral("FK_KNT2_"), QStringLiteral("801")}};
+        QStringList k{"FK_DPD = 3", "FK_DPD2 = 2", "ROZRACHUNKI = 1", "GRUPA = 1", "KIERUNEK = -1"};
+        k << kolumny;
+        TfrDewEdc &f = otworz(false, QStringLiteral("0"), nowyRodzaj(k, 3));
+        m_wartosci.clear();
+        return f;
+    }
+    static QString tekst(const TfrDewEdc &f, const char *nazwa)
+    {
+        return qobject_cast<w::TextEditBase *>(f.Kontrolka(QLatin1String(nazwa)))->text();
+    }
+    static void data(TfrDewEdc &f, const char *nazwa, const QDate &d)
+    {
+        auto *e = f.findChild<w::DateEdit *>(QLatin1String(nazwa));
+        ASSERT_NE(e, nullptr) << nazwa;
+        e->setValue(d.startOfDay());
+    }
+    static QDate data(const TfrDewEdc &f, const char *nazwa)
+    {
+        return static_cast<w::DateEdit *>(f.Kontrolka(QLatin1String(nazwa)))->value().toDateTime().date();
+    }
+};
+
+// The new document takes the contractor's data, its payment method and due date; the second
+// contractor follows the first until switched apart, and again once switched back.
+TEST_F(Zaleznosci, KontrahentIDrugiKontrahent)
+{
+    TfrDewEdc &f = sprzedaz();
+    EXPECT_EQ(tekst(f, "edKnt_Nazwa"), u"Alfa");
+    EXPECT_EQ(tekst(f, "edKnt_Ulica"), u"Polna 1");
+    EXPECT_EQ(tekst(f, "edKnt2_Miasto"), u"Kraków");
+    EXPECT_EQ(f.Lista(QStringLiteral("cbFk_Szp"))->GetId(), 914);
+    EXPECT_FALSE(f.ckKnt2->value().toBool());
+    EXPECT_FALSE(f.Element(QStringLiteral("lcgKontrahent2"))->isEnabled());
+
+    f.ckKnt2->setValue(true);
+    f.ControlsDep(4);
+    EXPECT_TRUE(f.Element(QStringLiteral("lcgKontrahent2"))->isEnabled());
+    f.Wybor(QStringLiteral("edFk_Knt2"))->ChangeId(802);
+    f.ControlsDep(7);
+    EXPECT_EQ(tekst(f, "edKnt2_Nazwa"), u"Beta");
+    EXPECT_EQ(tekst(f, "edKnt_Nazwa"), u"Alfa");
+    f.ckKnt2->setValue(false);
+    f.ControlsDep(4);
+    f.ControlsDep(2);
+    EXPECT_EQ(f.Wybor(QStringLiteral("edFk_Knt2"))->GetId(), 801);
+    EXPECT_EQ(tekst(f, "edKnt2_Nazwa"), u"Alfa");
+    const TAppMapa m = zapis();
+    EXPECT_EQ(m.at(QStringLiteral("FK_KNT2_")), u"801");
+    EXPECT_EQ(m.at(QStringLiteral("KNT2_KOD")), u"K801");
+}
+
+// The due date: the issue date plus the method's days on an issue, the outside document's date on
+// a receipt.
+TEST_F(Zaleznosci, TerminZaplaty)
+{
+    TfrDewEdc &f = sprzedaz();
+    data(f, "dtData_Wystawienia", QDate(2024, 3, 20));
+    data(f, "dtDokument_Data_Wystawienia", QDate(2024, 1, 5));
+    f.ControlsDep(15);
+    EXPECT_EQ(data(f, "dtTermin_Zaplaty"), QDate(2024, 4, 3));
+
+    m_wartosci = {{QStringLiteral("FK_KNT"), QStringLiteral("801")}};
+    TfrDewEdc &p = otworz(false, QStringLiteral("0"), nowyRodzaj({"FK_DPD = 1", "ROZRACHUNKI = 1", "KIERUNEK = 1"}));
+    m_wartosci.clear();
+    data(p, "dtData_Wystawienia", QDate(2024, 3, 20));
+    data(p, "dtDokument_Data_Wystawienia", QDate(2024, 1, 5));
+    p.ControlsDep(15);
+    EXPECT_EQ(data(p, "dtTermin_Zaplaty"), QDate(2024, 1, 19));
+}
+
+// The production week of an empty completion date, the transaction code of a three-way
+// transaction, the euro rate item, the inactive contractor; codes with no step change nothing.
+TEST_F(Zaleznosci, PozostaleKroki)
+{
+    TfrDewEdc &f = sprzedaz();
+    static_cast<w::DateEdit *>(f.Kontrolka(QStringLiteral("dtTermin_Realizacji")))->setValue(QVariant());
+    f.ControlsDep(18);
+    const QDate dzis = QDate::currentDate();
+    EXPECT_EQ(data(f, "dtTermin_Realizacji"), dzis);
+    const auto *tydzien = qobject_cast<QComboBox *>(
+        static_cast<w::ComboBoxEdit *>(f.Kontrolka(QStringLiteral("cbTydzien_Produkcyjny")))->inputWidget());
+    EXPECT_EQ(tydzien->currentText(), QString::number(dzis.weekNumber()));
+
+    static_cast<w::CheckBoxEdit *>(f.Kontrolka(QStringLiteral("ckTransakcja_Trojstronna")))->setValue(true);
+    f.ControlsDep(19);
+    EXPECT_FALSE(f.Kontrolka(QStringLiteral("cbKod_Transakcji"))->isEnabled());
+
+    EXPECT_TRUE(f.Widoczny(QStringLiteral("lciEuro")));   // the base currency
+    f.Wybor(QStringLiteral("edFk_Wlt"))->ChangeId(AppLog::System(QStringLiteral("WLT_EURO")));
+    f.ControlsDep(20);
+    EXPECT_FALSE(f.Widoczny(QStringLiteral("lciEuro")));
+
+    auto *kontrahent = static_cast<w::EditorWidget *>(f.Kontrolka(QStringLiteral("edFk_Knt")));
+    EXPECT_EQ(kontrahent->inputWidget()->palette().color(QPalette::Base), QColor(223, 220, 215));
+    EXPECT_EQ(kontrahent->toolTip(), QString());
+    f.Wybor(QStringLiteral("edFk_Knt"))->ChangeId(802);
+    f.ControlsDep(21);
+    EXPECT_EQ(kontrahent->inputWidget()->palette().color(QPalette::Base), QColor(255, 136, 136));
+    EXPECT_EQ(kontrahent->toolTip(), u"Kontrahent nieaktywny");
+
+    const TAppMapa przed = zapis();
+    for (int krok : {16, 22, -1})
+        f.ControlsDep(krok);
+    EXPECT_EQ(zapis(), przed);
 }
 
 }   // namespace
