@@ -909,6 +909,20 @@ void TfrDewEdc::WczytajWartosci(TMapa *wartosci)
         m[QStringLiteral("TERMIN_REALIZACJI")] = pusta;
 }
 
+int TfrDewEdc::Zatwierdz()
+{
+    // A document made from an issue document warns when its price list differs from the source's.
+    const int zrodlo = vyn::rtl::StrToIntDef(AppLog::vynValue(Params, QStringLiteral("DOKUMENT_WYDANIA_FK_CNN_")), 0);
+    const TvynComboBoxId2 *cennik = Lista(QStringLiteral("cbFk_Cnn_"));
+    if (zrodlo > 0 && cennik && cennik->GetId() != zrodlo && AppIF
+        && AppIF->Kom(
+               QStringLiteral("Uwaga! Wybrano inny cennik niż na źródłowym dokumencie wydania. Czy kontynuować ?"),
+               vynKmn::kmnZapytanie, 0)
+            != vynKmn::odpTak)
+        return 0;
+    return TfrDokumentyEdc::Zatwierdz();
+}
+
 QWidget *TfrDewEdc::Kontrolka(const QString &nazwa) const
 {
     auto i = m_kontrolki.find(nazwa);

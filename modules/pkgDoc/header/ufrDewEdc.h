@@ -31,6 +31,8 @@ public:
     void BeforeShow() override;
     void WczytajWartosci(TMapa *wartosci) override;
     void UstawKontrolki() override;
+    // Warns before saving with a price list other than the source issue document's; 0 when declined.
+    int Zatwierdz() override;
 
     // One dependency step between controls (1-21, 0 the start sequence); other codes do nothing.
     void ControlsDep(int krok);
