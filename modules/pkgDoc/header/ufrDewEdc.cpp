@@ -19,6 +19,7 @@
 #include "uvynView.h"
 
 #include <QCheckBox>
+#include <array>
 #include <QComboBox>
 #include <QPalette>
 #include <QStackedWidget>
@@ -245,6 +246,7 @@ TfrDewEdc::TfrDewEdc(int idx, bool edycja, const QString &id, TMapa *wartosci, T
 {
     setObjectName(QStringLiteral("frDewEdc"));
     zbudujUklad();
+    polaczPrzekazania();
 }
 
 TfrDewEdc::~TfrDewEdc() = default;
@@ -620,6 +622,45 @@ QString TfrDewEdc::Kontrahent(const char *kolumna) const
 {
     const TvynEditId2 *k = Wybor(QStringLiteral("edFk_Knt"));
     return k ? k->GetValue(QLatin1String(kolumna)) : QString();
+}
+
+// The handlers that only run steps: a control's change (or leaving it) runs these steps in order.
+struct Przekazanie
+{
+    const char *kontrolka;
+    bool wyjscie;               // on leaving the control rather than on its change
+    std::array<int, 3> kroki;   // 0 ends the list
+};
+
+const Przekazanie kPrzekazania[] = {
+    {"ckWaluta", false, {10, 12}},
+    {"ckKnt2", false, {4, 2, 17}},
+    {"cbFk_Cnn_", false, {6}},
+    {"edFk_Wlt", false, {12}},
+    {"cbFk_Wlt", false, {12, 20}},
+    {"cbFk_Szp", false, {15}},
+    {"ckTransakcja_Trojstronna", false, {19}},
+    {"dtTermin_Realizacji", false, {18}},
+    {"dtTermin_Realizacji", true, {18}},
+    {"edFk_Knt2", false, {7}},
+};
+
+void TfrDewEdc::polaczPrzekazania()
+{
+    for (const Przekazanie &p : kPrzekazania) {
+        auto *e = findChild<w::EditorWidget *>(QLatin1String(p.kontrolka));
+        if (!e)
+            continue;
+        const auto uruchom = [this, kroki = p.kroki] {
+            for (int k : kroki)
+                if (k > 0)
+                    ControlsDep(k);
+        };
+        if (p.wyjscie)
+            connect(e, &w::EditorWidget::editingFinished, this, uruchom);
+        else
+            connect(e, &w::EditorWidget::valueChanged, this, uruchom);
+    }
 }
 
 void TfrDewEdc::ControlsDep(int krok)

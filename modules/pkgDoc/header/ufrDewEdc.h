@@ -84,6 +84,7 @@ private:
     void krokKursEuro();
     void krokNieaktywny();
     void ustawPodmioty(bool blokada);
+    void polaczPrzekazania();
     void ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek);
 
     std::map<QString, QWidget *> m_kontrolki;

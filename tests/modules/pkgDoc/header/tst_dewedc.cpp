@@ -492,3 +492,24 @@ TEST_F(FormaNaglowka, OstrzezenieOInnymCenniku)
 }
 
 }   // namespace
+
+namespace {
+
+// The change handlers run their steps: the second contractor's data, the three-way switch.
+TEST_F(Zaleznosci, ZdarzeniaUruchamiajaKroki)
+{
+    TfrDewEdc &f = sprzedaz();
+    f.Wybor(QStringLiteral("edFk_Knt2"))->ChangeId(802);
+    Q_EMIT static_cast<w::EditorWidget *>(f.Kontrolka(QStringLiteral("edFk_Knt2")))->valueChanged();
+    EXPECT_EQ(tekst(f, "edKnt2_Nazwa"), u"Beta");
+    auto *trojstronna = static_cast<w::CheckBoxEdit *>(f.Kontrolka(QStringLiteral("ckTransakcja_Trojstronna")));
+    trojstronna->setValue(true);
+    Q_EMIT trojstronna->valueChanged();
+    EXPECT_FALSE(f.Kontrolka(QStringLiteral("cbKod_Transakcji"))->isEnabled());
+    f.ckKnt2->setValue(false);
+    Q_EMIT f.ckKnt2->valueChanged();
+    EXPECT_EQ(f.Wybor(QStringLiteral("edFk_Knt2"))->GetId(), 801);
+    EXPECT_EQ(tekst(f, "edKnt2_Nazwa"), u"Alfa");
+}
+
+}   // namespace
