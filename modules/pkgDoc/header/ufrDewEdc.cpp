@@ -16,6 +16,8 @@
 #include "uvynInterface.h"
 #include "uvynSql.h"
 #include "uvynTable.h"
+#include "uvynZakladki.h"
+#include "uxfmListaZalezna.h"
 #include "uvynView.h"
 
 #include <QCheckBox>
@@ -294,6 +296,8 @@ void TfrDewEdc::zbudujUklad()
         tydzien->addItem(QString::number(i));
     Pozycja(grupy.at(QStringLiteral("lcgTermin_Realizacji")), QStringLiteral("Kalendarz"), QStringLiteral("Kalendarz"),
             nullptr);
+    Pozycja(grupy.at(QStringLiteral("lcgRozrachunki")), QStringLiteral("Rozrachunki"), QString(), nullptr)
+        ->setCaptionVisible(false);
     meUwagi2 = Edytor<w::MemoEdit>(QStringLiteral("meUwagi2"), w::EditKind::Memo);
     Pozycja(grupy.at(QStringLiteral("lcgUwagi")), QStringLiteral("Uwagi2"), QString(), meUwagi2)
         ->setCaptionVisible(false);
@@ -414,6 +418,26 @@ void TfrDewEdc::ustawZrodla()
         else if (TvynEditId2 *wybor = Wybor(nazwa))
             wybor->SetView(widok, QLatin1String(z.pole), QString());
     }
+}
+
+void TfrDewEdc::RamkiZalezne()
+{
+    Zakladki = std::make_unique<TvynZakladki>(lcgTabs);
+    if (!LogCommon::Uprawnienie(QStringLiteral("UPR_FNN_RZR"), QString()))
+        return;
+    const int rozrachunki = IDX("MI_RZR");
+    auto *element = findChild<w::LayoutItem *>(QStringLiteral("lciRozrachunki"));
+    if (!element || !AppIF || !AppIF->ListFrames.Exs(rozrachunki))
+        return;
+    const TvynEditId2 *kontrahent = Wybor(QStringLiteral("edFk_Knt"));
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_KNT")},
+                    {QStringLiteral("_@FK_VALUE"), QString::number(kontrahent ? kontrahent->GetId() : 0)},
+                    {QStringLiteral("_@TITLE"), QStringLiteral(" · SZCZEGÓŁY · ")},
+                    {QStringLiteral("_@DISABLE_EDITING"), kJeden},
+                    {QStringLiteral("_@MASTER_MI"), QString::number(IDX("MI_DEW"))}};
+    if (auto *lista = qobject_cast<TxfmListaZalezna *>(
+            AppIF->ListFrames.Val(rozrachunki)(rozrachunki, rozrachunki, &params, this)))
+        Zakladki->Rejestruj(lista, element);
 }
 
 void TfrDewEdc::Pokaz(const QString &nazwa, bool widoczny)

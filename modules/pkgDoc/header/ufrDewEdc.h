@@ -28,6 +28,8 @@ public:
     ~TfrDewEdc() override;
 
     void PrzypiszKontrolki() override;
+    // The tab set; the settlements list of the contractor for a user with the right.
+    void RamkiZalezne() override;
     void BeforeShow() override;
     void WczytajWartosci(TMapa *wartosci) override;
     void UstawKontrolki() override;

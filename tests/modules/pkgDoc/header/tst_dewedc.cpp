@@ -513,3 +513,32 @@ TEST_F(Zaleznosci, ZdarzeniaUruchamiajaKroki)
 }
 
 }   // namespace
+
+namespace {
+
+// Without the right no settlements list is made; with it the list of MI_RZR gets the contractor's
+// key and the register's parameters.
+TEST_F(Zaleznosci, ListaRozrachunkow)
+{
+    std::vector<TAppMapa> utworzone;
+    const int rzr = IDX("MI_RZR");
+    AppIF->ListFrames.InsOvr(rzr, [&utworzone](int, int, TAppMapa *params, QWidget *) -> TvynFrame * {
+        utworzone.push_back(params ? *params : TAppMapa());
+        return nullptr;
+    });
+    sprzedaz();
+    EXPECT_TRUE(utworzone.empty());
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_FNN_RZR");
+    sprzedaz();
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QString();
+    AppIF->ListFrames.Del(rzr);
+    ASSERT_EQ(utworzone.size(), 1u);
+    const TAppMapa oczekiwane{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_KNT")},
+                              {QStringLiteral("_@FK_VALUE"), QStringLiteral("801")},
+                              {QStringLiteral("_@TITLE"), QStringLiteral(" · SZCZEGÓŁY · ")},
+                              {QStringLiteral("_@DISABLE_EDITING"), QStringLiteral("1")},
+                              {QStringLiteral("_@MASTER_MI"), QString::number(IDX("MI_DEW"))}};
+    EXPECT_EQ(utworzone.front(), oczekiwane);
+}
+
+}   // namespace
