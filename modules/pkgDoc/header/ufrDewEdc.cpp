@@ -23,6 +23,10 @@
 #include <QCheckBox>
 #include <array>
 #include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QPalette>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -296,6 +300,7 @@ void TfrDewEdc::zbudujUklad()
         tydzien->addItem(QString::number(i));
     Pozycja(grupy.at(QStringLiteral("lcgTermin_Realizacji")), QStringLiteral("Kalendarz"), QStringLiteral("Kalendarz"),
             nullptr);
+    zbudujAlert(grupy.at(QStringLiteral("lcgAlert")));
     Pozycja(grupy.at(QStringLiteral("lcgRozrachunki")), QStringLiteral("Rozrachunki"), QString(), nullptr)
         ->setCaptionVisible(false);
     meUwagi2 = Edytor<w::MemoEdit>(QStringLiteral("meUwagi2"), w::EditKind::Memo);
@@ -306,6 +311,28 @@ void TfrDewEdc::zbudujUklad()
     for (const char *n : kZwiniete)
         if (QWidget *g = Element(QLatin1String(n)))
             g->setProperty("zwiniety", true);
+}
+
+// The out-of-date rate warning: an image, the bold text and the two rate buttons.
+void TfrDewEdc::zbudujAlert(w::LayoutGroup *alert)
+{
+    auto *obraz = new QLabel;
+    obraz->setObjectName(QStringLiteral("imAlert"));
+    obraz->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(24, 24));
+    Pozycja(alert, QStringLiteral("Alert_Obraz"), QString(), obraz)->setCaptionVisible(false);
+    auto *napis = new QLabel(QStringLiteral("Nieaktualny kurs waluty"));
+    napis->setObjectName(QStringLiteral("laAlert"));
+    QFont pogrubiona = napis->font();
+    pogrubiona.setBold(true);
+    napis->setFont(pogrubiona);
+    Pozycja(alert, QStringLiteral("Alert_Napis"), QString(), napis)->setCaptionVisible(false);
+    btKurs = new QPushButton(QStringLiteral("Wprowadź kurs"));
+    btKurs->setObjectName(QStringLiteral("btKurs"));
+    Pozycja(alert, QStringLiteral("Kurs_Wprowadz"), QString(), btKurs)->setCaptionVisible(false);
+    btPokazKursy = new QPushButton(QStringLiteral("Pokaż kursy"));
+    btPokazKursy->setObjectName(QStringLiteral("btPokazKursy"));
+    Pozycja(alert, QStringLiteral("Kurs_Pokaz"), QString(), btPokazKursy)->setCaptionVisible(false);
+    alert->setVisible(false);   // shown by the rate check only
 }
 
 void TfrDewEdc::PrzypiszKontrolki()

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class QPushButton;
 class TvynComboBoxId2;
 class TvynEditId2;
 
@@ -57,6 +58,8 @@ public:
     vyn::widgets::LayoutGroup *lcgTabs = nullptr;
     vyn::widgets::CheckBoxEdit *ckKnt2 = nullptr;
     vyn::widgets::CheckBoxEdit *ckWaluta = nullptr;
+    QPushButton *btKurs = nullptr;
+    QPushButton *btPokazKursy = nullptr;
 
 private:
     void zbudujUklad();
@@ -87,6 +90,7 @@ private:
     void krokNieaktywny();
     void ustawPodmioty(bool blokada);
     void polaczPrzekazania();
+    void zbudujAlert(vyn::widgets::LayoutGroup *alert);
     void ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek);
 
     std::map<QString, QWidget *> m_kontrolki;

@@ -13,6 +13,7 @@
 #include "ufrDewEdc.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDate>
 #include <QPushButton>
 #include <QToolButton>
@@ -111,6 +112,14 @@ TEST_F(FormaNaglowka, UkladINazwy)
                           "lciKnt2",
                           "lciKalendarz"})
         EXPECT_NE(f.Element(QLatin1String(n)), nullptr) << n;
+    EXPECT_EQ(f.btKurs->text(), u"Wprowadź kurs");
+    EXPECT_EQ(f.btPokazKursy->text(), u"Pokaż kursy");
+    auto *alert = f.findChild<QLabel *>(QStringLiteral("laAlert"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->text(), u"Nieaktualny kurs waluty");
+    EXPECT_TRUE(alert->font().bold());
+    EXPECT_FALSE(f.Widoczny(QStringLiteral("lcgAlert")));
+    EXPECT_TRUE(f.findChild<w::LayoutGroup *>(QStringLiteral("lcgAlert"))->isAncestorOf(f.btKurs));
     for (const char *n : {"lciRezerwacja", "lcgCeny_Zakupu", "lciKnt2", "lciKalendarz"})
         EXPECT_FALSE(f.Widoczny(QLatin1String(n))) << n;
     EXPECT_TRUE(f.Widoczny(QStringLiteral("lcgTabs")));
