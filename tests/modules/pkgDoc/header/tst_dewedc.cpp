@@ -134,6 +134,7 @@ TEST_F(FormaNaglowka, UkladINazwy)
 TEST_F(FormaNaglowka, NowyDokumentDomyslne)
 {
     TfrDewEdc &f = otworz(false, QStringLiteral("0"));
+    obraz(&f, "dew_przyjecie");
     EXPECT_EQ(f.laFk_Mgz->value().toString(), u"901");
     const QStringList cele = pozycje(f.Kontrolka(QStringLiteral("cbFk_Mgz")));
     EXPECT_FALSE(cele.contains(QStringLiteral("M901")));
@@ -398,6 +399,7 @@ protected:
 TEST_F(Zaleznosci, KontrahentIDrugiKontrahent)
 {
     TfrDewEdc &f = sprzedaz();
+    obraz(&f, "dew_faktura_sprzedazy");
     EXPECT_EQ(tekst(f, "edKnt_Nazwa"), u"Alfa");
     EXPECT_EQ(tekst(f, "edKnt_Ulica"), u"Polna 1");
     EXPECT_EQ(tekst(f, "edKnt2_Miasto"), u"Kraków");
