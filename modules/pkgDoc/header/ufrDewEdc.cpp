@@ -15,6 +15,7 @@
 #include "uvynFormularz.h"
 #include "uvynInterface.h"
 #include "uvynSql.h"
+#include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
@@ -253,6 +254,10 @@ TfrDewEdc::TfrDewEdc(int idx, bool edycja, const QString &id, TMapa *wartosci, T
     setObjectName(QStringLiteral("frDewEdc"));
     zbudujUklad();
     polaczPrzekazania();
+    connect(static_cast<w::EditorWidget *>(Kontrolka(QStringLiteral("edFk_Dew_Adr"))), &w::EditorWidget::buttonClicked,
+            this, &TfrDewEdc::edFk_Dew_AdrPropertiesButtonClick);
+    connect(static_cast<w::EditorWidget *>(Kontrolka(QStringLiteral("edFk_Dew_Prc"))), &w::EditorWidget::buttonClicked,
+            this, &TfrDewEdc::edFk_Dew_PrcPropertiesButtonClick);
 }
 
 TfrDewEdc::~TfrDewEdc() = default;
@@ -1013,6 +1018,68 @@ int TfrDewEdc::Zatwierdz()
             != vynKmn::odpTak)
         return 0;
     return TfrDokumentyEdc::Zatwierdz();
+}
+
+bool TfrDewEdc::dostawaPoDrugim() const
+{
+    const auto *dostawa = findChild<w::LayoutGroup *>(QStringLiteral("lcgDostawa"));
+    const auto *drugi = findChild<w::LayoutGroup *>(QStringLiteral("lcgKontrahent2"));
+    const auto *rodzic = dostawa ? qobject_cast<const w::LayoutGroup *>(dostawa->parentWidget()) : nullptr;
+    if (!rodzic || !drugi)
+        return false;
+    int iDostawa = -1, iDrugi = -1;
+    for (int i = 0; i < rodzic->count(); ++i) {
+        if (rodzic->item(i) == dostawa)
+            iDostawa = i;
+        if (rodzic->item(i) == drugi)
+            iDrugi = i;
+    }
+    return iDrugi >= 0 && iDostawa > iDrugi;
+}
+
+void TfrDewEdc::edFk_Dew_AdrPropertiesButtonClick(int przycisk)
+{
+    TvynEditId2 *adres = Wybor(QStringLiteral("edFk_Dew_Adr"));
+    if (przycisk == 1)
+        adres->SetNullId(QString());
+    if (przycisk != 0)
+        return;
+    const bool drugiego = Widoczny(QStringLiteral("lcgKontrahent2")) && dostawaPoDrugim();
+    const int wlasciciel = Wybor(drugiego ? QStringLiteral("edFk_Knt2") : QStringLiteral("edFk_Knt"))->GetId();
+    if (wlasciciel <= 0 || wlasciciel == AppLog::System(QStringLiteral("KNT_NIEOKRESLONY"))) {
+        if (AppIF)
+            AppIF->Kom(QStringLiteral("Nie wybrano kontrahenta."), vynKmn::kmnInformacja, 0);
+        return;
+    }
+    TAppMapa params{{QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ ADRES DOSTAWY · ")},
+                    {QStringLiteral("_@LOCATE"), QString::number(adres->GetId())},
+                    {QStringLiteral("_@SIZE"), QStringLiteral("M")},
+                    {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_ADR_KNT")},
+                    {QStringLiteral("_@FK_VALUE"), QString::number(wlasciciel)},
+                    {QStringLiteral("AKTYWNY"), kJeden},
+                    {QStringLiteral("DOSTAWA"), kJeden}};
+    if (const int id = vyn::views::Wybierz(IDX("MI_ADR"), params, this); id > 0)
+        adres->ChangeId(id);
+}
+
+void TfrDewEdc::edFk_Dew_PrcPropertiesButtonClick(int przycisk)
+{
+    TvynEditId2 *pracownik = Wybor(QStringLiteral("edFk_Dew_Prc"));
+    if (przycisk == 1)
+        pracownik->SetNullId(QString());
+    if (przycisk != 0)
+        return;
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden}, {QStringLiteral("TYLKO_AKTYWNI"), kJeden}};
+    const int id = vyn::views::Wybierz(IDX("MI_PRC"), params, this);
+    if (id <= 0)
+        return;
+    QString nieaktywny;
+    if (TvynTable *pracownicy = AppIF ? AppIF->Tables.Val(IDX("MI_PRC")) : nullptr)
+        pracownicy->SelectFieldPk(nieaktywny, QStringLiteral("NIEAKTYWNY"), QString::number(id));
+    if (nieaktywny != kJeden)
+        pracownik->ChangeId(id);
+    else if (AppIF)
+        AppIF->Kom(QStringLiteral("Nie można przydzielić nieaktywnego pracownika."), vynKmn::kmnInformacja, 0);
 }
 
 QWidget *TfrDewEdc::Kontrolka(const QString &nazwa) const

@@ -40,6 +40,10 @@ public:
     // One dependency step between controls (1-21, 0 the start sequence); other codes do nothing.
     void ControlsDep(int krok);
 
+    // The delivery address and the employee: button 0 chooses in the list window, 1 clears.
+    void edFk_Dew_AdrPropertiesButtonClick(int przycisk);
+    void edFk_Dew_PrcPropertiesButtonClick(int przycisk);
+
     // The control of a binding or picker by its component name (null when there is none).
     QWidget *Kontrolka(const QString &nazwa) const;
     TvynEditId2 *Wybor(const QString &nazwa) const;
@@ -90,6 +94,7 @@ private:
     void krokNieaktywny();
     void ustawPodmioty(bool blokada);
     void polaczPrzekazania();
+    bool dostawaPoDrugim() const;
     void zbudujAlert(vyn::widgets::LayoutGroup *alert);
     void ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek);
 

@@ -553,3 +553,56 @@ TEST_F(Zaleznosci, ListaRozrachunkow)
 }
 
 }   // namespace
+
+namespace {
+
+// The delivery address: the unspecified contractor refuses once, the contractor's addresses are
+// asked for with his key; the employee: an inactive one is refused and the chosen one kept.
+TEST_F(Zaleznosci, AdresIPracownik)
+{
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO PRACOWNICY (ID, FK_GPR, KOD, IMIE, NAZWISKO, SYSTEMOWY, UZT_ID, "
+                           "NIEAKTYWNY) VALUES (701, 1, 'P701', 'Jan', 'Aktywny', 0, 0, 0) MATCHING (ID)"));
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO PRACOWNICY (ID, FK_GPR, KOD, IMIE, NAZWISKO, SYSTEMOWY, UZT_ID, "
+                           "NIEAKTYWNY) VALUES (702, 1, 'P702', 'Ewa', 'Odeszła', 0, 0, 1) MATCHING (ID)"));
+    std::map<int, std::vector<TAppMapa>> pokazane;
+    std::map<int, int> wyniki;
+    std::map<int, TListWindowOpener> dawne;
+    for (const int n : {IDX("MI_ADR"), IDX("MI_PRC")}) {
+        dawne[n] = AppIF->ListWindows.Val(n);
+        AppIF->ListWindows.InsOvr(n, [&, n](bool, int, int, TAppMapa *params, QWidget *) {
+            pokazane[n].push_back(params ? *params : TAppMapa());
+            return wyniki[n];
+        });
+    }
+    m_wartosci = {{QStringLiteral("FK_KNT"), AppData->Systemowe().at(QStringLiteral("KNT_NIEOKRESLONY"))}};
+    TfrDewEdc &n = otworz(false, QStringLiteral("0"), nowyRodzaj({"FK_DPD = 1"}));
+    m_wartosci.clear();
+    komunikaty.clear();
+    n.edFk_Dew_AdrPropertiesButtonClick(0);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie wybrano kontrahenta.")});
+    EXPECT_TRUE(pokazane[IDX("MI_ADR")].empty());
+
+    TfrDewEdc &f = sprzedaz();
+    komunikaty.clear();
+    f.edFk_Dew_AdrPropertiesButtonClick(0);
+    ASSERT_EQ(pokazane[IDX("MI_ADR")].size(), 1u);
+    EXPECT_EQ(pokazane[IDX("MI_ADR")][0].at(QStringLiteral("_@FK_VALUE")), u"801");
+    EXPECT_EQ(pokazane[IDX("MI_ADR")][0].at(QStringLiteral("_@FK_FIELD")), u"FK_ADR_KNT");
+    EXPECT_EQ(komunikaty.count(), 0);
+
+    wyniki[IDX("MI_PRC")] = 701;
+    f.edFk_Dew_PrcPropertiesButtonClick(0);
+    EXPECT_EQ(f.Wybor(QStringLiteral("edFk_Dew_Prc"))->GetId(), 701);
+    EXPECT_EQ(pokazane[IDX("MI_PRC")].back().at(QStringLiteral("TYLKO_AKTYWNI")), u"1");
+    wyniki[IDX("MI_PRC")] = 702;
+    f.edFk_Dew_PrcPropertiesButtonClick(0);
+    EXPECT_EQ(f.Wybor(QStringLiteral("edFk_Dew_Prc"))->GetId(), 701);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można przydzielić nieaktywnego pracownika.")});
+    f.edFk_Dew_PrcPropertiesButtonClick(1);
+    EXPECT_EQ(f.Wybor(QStringLiteral("edFk_Dew_Prc"))->GetId(), 0);
+    EXPECT_EQ(zapis().at(QStringLiteral("FK_DEW_PRC")), u"_@NULL");
+    for (const auto &[k, v] : dawne)
+        AppIF->ListWindows.InsOvr(k, v);
+}
+
+}   // namespace
