@@ -9,6 +9,7 @@ set(PKGDOC_FOLDERS
     groups
     items
     register
+    header
     links
     dialogs
     approval
@@ -36,6 +37,8 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
     # the approval of a document
     ${PKGDOC_DIR}/approval/uLogDewZatwierdz.cpp
+    # the document header edit form
+    ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents
     ${PKGDOC_DIR}/links/uLogDdp.cpp ${PKGDOC_DIR}/links/uLogDdp.h
     ${PKGDOC_DIR}/links/uLogDpw.cpp ${PKGDOC_DIR}/links/uLogDpw.h

@@ -10,6 +10,7 @@
 #include "uLogDpw.h"
 #include "ufmDgrLst.h"
 #include "ufrDdkDlg.h"
+#include "ufrDewEdc.h"
 #include "ufmDkmLst.h"
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
@@ -64,7 +65,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // VAT lines of a document
         {"MI_DVT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDvtLst", "TfrDvtEdc", "LogDvt", Czeka},
         // document headers (the document register)
-        {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Logika<LogDew>() | CzekaReszta()},
+        {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Edycja<TfrDewEdc>() | Logika<LogDew>()},
         // document items
         {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Edycja<TfrDpzEdc>() | Logika<LogDpz>()},
         // purchase prices of a document

@@ -106,7 +106,7 @@ TEST_F(Dokumenty, ModulZaladowanyRejestrujeTylkoGotoweKroki)
     EXPECT_TRUE(AppIF->Edits.Exs(dpd));
     EXPECT_FALSE(AppIF->ListWindows.Exs(dpd));
     EXPECT_FALSE(AppIF->ListFrames.Exs(dpd));
-    // The document register's logic (its edit form waits), the duplicates' logic (their list waits)
+    // The document register's logic and edit form, the duplicates' logic (their list waits)
     // and the links' logic.
     EXPECT_NE(dynamic_cast<LogDew *>(AppIF->Logs.Val(IDX("MI_DEW"))), nullptr);
     EXPECT_NE(dynamic_cast<LogDdp *>(AppIF->Logs.Val(IDX("MI_DDP"))), nullptr);
@@ -115,7 +115,7 @@ TEST_F(Dokumenty, ModulZaladowanyRejestrujeTylkoGotoweKroki)
     // A waiting row stores nothing.
     EXPECT_EQ(AppIF->Logs.Val(IDX("MI_CMR")), nullptr);
     EXPECT_FALSE(AppIF->Dialogs.Exs(IDX("DI_SZBSPR")));
-    EXPECT_FALSE(AppIF->Edits.Exs(IDX("MI_DEW")));
+    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_DEW")));
 }
 
 // Each row's entries at its number: exactly the steps whose classes are built, the frame-creator

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TfrDewEdc: the edit form of one document header over the document header base. Its controls,
+// their bindings and their look-up lists are two data tables; the layout is built in code with the
+// groups and items found by name. The save goes through the register's logic object, which
+// validates and numbers the row in its own transaction.
+
+#include "ufrDokumentyEdc.h"
+
+#include <map>
+#include <memory>
+
+class QPushButton;
+class TvynComboBoxId2;
+class TvynEditId2;
+
+namespace vyn::widgets {
+class CheckBoxEdit;
+class LayoutGroup;
+class MemoEdit;
+class TextEditBase;
+}   // namespace vyn::widgets
+
+class TfrDewEdc : public TfrDokumentyEdc
+{
+    Q_OBJECT
+public:
+    TfrDewEdc(int idx, bool edycja, const QString &id, TMapa *wartosci, TMapa *params, QWidget *owner);
+    ~TfrDewEdc() override;
+
+    void PrzypiszKontrolki() override;
+    // The tab set; the settlements list of the contractor for a user with the right.
+    void RamkiZalezne() override;
+    void BeforeShow() override;
+    void WczytajWartosci(TMapa *wartosci) override;
+    void UstawKontrolki() override;
+    // Warns before saving with a price list other than the source issue document's; 0 when declined.
+    int Zatwierdz() override;
+
+    // One dependency step between controls (1-21, 0 the start sequence); other codes do nothing.
+    void ControlsDep(int krok);
+
+    // The delivery address and the employee: button 0 chooses in the list window, 1 clears.
+    void edFk_Dew_AdrPropertiesButtonClick(int przycisk);
+    void edFk_Dew_PrcPropertiesButtonClick(int przycisk);
+
+    // The control of a binding or picker by its component name (null when there is none).
+    QWidget *Kontrolka(const QString &nazwa) const;
+    TvynEditId2 *Wybor(const QString &nazwa) const;
+    TvynComboBoxId2 *Lista(const QString &nazwa) const;
+    // The layout group or item of that name.
+    QWidget *Element(const QString &nazwa) const;
+    bool Widoczny(const QString &nazwa) const;
+    // Shows (and expands) or hides a group or item; captions one; enables one.
+    void Pokaz(const QString &nazwa, bool widoczny);
+    void Tytul(const QString &nazwa, const QString &tytul);
+    void Wlacz(const QString &nazwa, bool wlaczony);
+    // A column of the stored header; empty for a new document.
+    QString Naglowek(const QString &kolumna) const;
+
+    vyn::widgets::MemoEdit *meUwagi2 = nullptr;
+    vyn::widgets::LayoutGroup *lcgTabs = nullptr;
+    vyn::widgets::CheckBoxEdit *ckKnt2 = nullptr;
+    vyn::widgets::CheckBoxEdit *ckWaluta = nullptr;
+    QPushButton *btKurs = nullptr;
+    QPushButton *btPokazKursy = nullptr;
+
+private:
+    void zbudujUklad();
+    void ustawZrodla();
+    QString magazynZrodlowy() const;
+    QString filtrCennikow() const;
+    QString rodzaj(const QString &kolumna) const;
+    vyn::widgets::TextEditBase *Tekst(const QString &nazwa) const;
+    QString Kontrahent(const char *kolumna) const;
+    void krokDaneKontrahenta();
+    void krokDrugiZaPierwszym();
+    void krokPrzelacznikZDanych();
+    void krokPrzelacznikDoKontrolek();
+    void krokCennik();
+    void krokWalutaCennika();
+    void krokDaneDrugiego();
+    void krokWalutaDokumentu();
+    void krokWalutaObca();
+    void krokListaWalut();
+    void krokSposobZaplaty();
+    void krokKursEdytowalny();
+    void krokDataSprzedazy();
+    void krokTerminZaplaty();
+    void krokTrasa();
+    void krokTydzien();
+    void krokKodTransakcji();
+    void krokKursEuro();
+    void krokNieaktywny();
+    void ustawPodmioty(bool blokada);
+    void polaczPrzekazania();
+    bool dostawaPoDrugim() const;
+    void zbudujAlert(vyn::widgets::LayoutGroup *alert);
+    void ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek);
+
+    std::map<QString, QWidget *> m_kontrolki;
+    std::map<QString, TvynEditId2 *> m_wybory;
+    std::map<QString, TvynComboBoxId2 *> m_listy;
+    std::unique_ptr<TvynComboBoxId2> m_waluta;   // cbFk_Wlt: bound to no column
+};
