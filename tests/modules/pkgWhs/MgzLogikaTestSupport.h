@@ -5,10 +5,7 @@
 
 #include "WhsTestSupport.h"
 
-#include "CommonDbSupport.h"
-#include "uAppDM.h"
 #include "uLogMgz.h"
-#include "uvynView.h"
 
 namespace whs_test {
 
@@ -18,18 +15,6 @@ inline LogMgz &logikaMagazynow()
     if (!AppSql) {
         aplikacjaPoZalogowaniu();
         RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
-        // The view record of the document lines' values until that view lands (sql/010_...).
-        if (!AppIF->Views.Val(IDX("MI_MGZWRT")))
-            AppIF->Views.InsOvr(IDX("MI_MGZWRT"),
-                                new TvynView(QStringLiteral("V_MGZ_DOKUMENTY_WARTOSC_PRD"),
-                                             common_db::fields({{"ID", vynSqlGlobal::dbfInteger},
-                                                                {"FK_DEW", vynSqlGlobal::dbfInteger},
-                                                                {"KOD", vynSqlGlobal::dbfText},
-                                                                {"NAZWA", vynSqlGlobal::dbfText},
-                                                                {"ILOSC", vynSqlGlobal::dbfDecimal},
-                                                                {"CENA_ZAKUPU", vynSqlGlobal::dbfDecimal},
-                                                                {"WARTOSC", vynSqlGlobal::dbfDecimal}}),
-                                             QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
     }
     auto *log = dynamic_cast<LogMgz *>(AppIF->Logs.Val(kMgz));
     if (!log) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export of stock documents for the accounting program: the splitting of the account map and
-// the entries it gives, and whole runs on approved documents whose purchase values the test writes
-// (the valuation's period dialog a scripted opener, the folder through the folder chooser), the file
-// compared with a golden file byte for byte; the refusals, each leaving no file and the valuation
-// unmarked.
+// the entries it gives, and whole runs on approved documents whose products and lines the test
+// writes (the valuation's period dialog a scripted opener, the folder through the folder chooser),
+// the file compared with a golden file byte for byte; the refusals, each leaving no file and the
+// valuation unmarked.
 
 #include "MgzLogikaTestSupport.h"
 
@@ -227,17 +227,18 @@ protected:
         wz = dokument({a, 2, QStringLiteral("WZ/1/02/2026"), QStringLiteral("2026-02-28"), 2, 0, 1, 9202});
         dokument({a, 1, QStringLiteral("PZ/2/02/2026"), QStringLiteral("2026-02-11"), 2, 0, 0});
         dokument({b, 1, QStringLiteral("PZ/3/02/2026"), QStringLiteral("2026-02-12")});
-        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC_CENY_ZAKUPU = 100.5, RD_WARTOSC = 123.62, "
-                               "SERIA = 'S1' WHERE ID = %1")
-                    .arg(pz));
-        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC_CENY_ZAKUPU = 40, RD_WARTOSC = 49.2 "
-                               "WHERE ID = %1")
-                    .arg(wz));
-        // The receipt's names join to 57 characters (cut), the to 56 (whole).
+        // The receipt's names join to 57 characters (cut), the to 56 (whole). The lines give
+        // the documents' purchase values (100.5 and 40); their gross values are written.
         const QString dluga = QString(28, u'x');
-        pozycja(pz, QStringLiteral("P-1"), dluga, 2, 10.25);
-        pozycja(pz, QStringLiteral("P-2"), dluga, 1, 80);
-        pozycja(wz, QStringLiteral("P-1"), QString(56, u'y'), 4, 10);
+        const int p1 = produkt(QStringLiteral("P-1"), dluga);
+        const int p2 = produkt(QStringLiteral("P-2"), dluga);
+        const int p3 = produkt(QStringLiteral("P-3"), QString(56, u'y'));
+        pozycja(pz, p1, 2, 10.25);
+        pozycja(pz, p2, 1, 80);
+        pozycja(wz, p3, 4, 10);
+        wykonaj(
+            QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = 123.62, SERIA = 'S1' WHERE ID = %1").arg(pz));
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = 49.2 WHERE ID = %1").arg(wz));
 
         const int knt = IDX("MI_KNT");
         kontrahent(9101, QStringLiteral("K-LUTY"), QStringLiteral("Żółw i\r\nsynowie"));
@@ -251,17 +252,25 @@ protected:
         // a change of another kind of record
         historia(IDX("MI_MGZ"), 9103, 1, QStringLiteral("2026-02-05 09:00"));
     }
-    static void pozycja(int dew, const QString &kod, const QString &nazwa, double ilosc, double cena)
+    // A stock-kept product; its key.
+    static int produkt(const QString &kod, const QString &nazwa)
     {
-        static int id = 7000;
-        wykonaj(QStringLiteral("INSERT INTO V_MGZ_DOKUMENTY_WARTOSC_PRD (ID, FK_DEW, KOD, NAZWA, ILOSC, CENA_ZAKUPU, "
-                               "WARTOSC) VALUES (%1, %2, '%3', '%4', %5, %6, %7)")
-                    .arg(++id)
+        const int id = wartosc(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE")).toInt();
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN) VALUES (%1, '%2', '%3', 1)")
+                    .arg(id)
+                    .arg(kod, nazwa));
+        return id;
+    }
+    // A line of the document: the quantity in the base unit and the purchase price.
+    static void pozycja(int dew, int prd, double ilosc, double cena)
+    {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_ZAKUPU) SELECT NEXT VALUE FOR G_DPZ_ID, %1, ID, 1, KOD, %3, %3, %4 FROM PRODUKTY "
+                               "WHERE ID = %2")
                     .arg(dew)
-                    .arg(kod, nazwa)
+                    .arg(prd)
                     .arg(ilosc)
-                    .arg(cena)
-                    .arg(ilosc * cena));
+                    .arg(cena));
     }
     static void kontrahent(int id, const QString &kod, const QString &nazwa)
     {
