@@ -167,31 +167,12 @@ inline constexpr vyn::dict::Column kKolumnyStanu[] = {
     {"FK_SVT", vyn::dict::tInt, false, false, "VAT"},
 };
 
-// The test-only view: every product in every warehouse, its supplier's code from KNT_2_PRD; it
-// replaces the database's view until the tests' products are made as that view reads them.
-inline void widokStanu()
-{
-    static const bool utworzony = [] {
-        wykonaj(QStringLiteral(
-            "RECREATE VIEW V_SMG_PRZYJECIE (ID, FK_MGZ, KOD, NAZWA, KOD_KRESKOWY, KOD_U_DOSTAWCY, "
-            "PRODUKT_DEFINIOWALNY_SZABLON, PRODUKT_BAZOWY, RD_JM_KOD, JM_SYMBOL, ZAMAWIAC_PO, BAZOWA_CENA_ZAKUPU, "
-            "FK_SVT) AS SELECT P.ID, M.ID, P.KOD, P.NAZWA, P.KOD_KRESKOWY, (SELECT FIRST 1 K.KOD_U_DOSTAWCY FROM "
-            "KNT_2_PRD K WHERE K.FK_PRD = P.ID), P.PRODUKT_DEFINIOWALNY_SZABLON, IIF(P.FK_CGR IS NULL, 0, 1), "
-            "P.RD_JM_SYMBOL, P.RD_JM_SYMBOL, P.ZAMAWIAC_PO, P.BAZOWA_CENA_ZAKUPU, P.FK_SVT_ZAKUP "
-            "FROM PRODUKTY P CROSS JOIN MAGAZYNY M"));
-        return true;
-    }();
-    (void)utworzony;
-}
-
-
-// The stock for receipt of MI_SMGPR over the test-only view while the object lives.
+// The stock for receipt of MI_SMGPR over the database's view while the object lives.
 class WidokStanu
 {
 public:
     WidokStanu()
     {
-        widokStanu();
         m_widok = std::make_unique<TvynView>(QStringLiteral("V_SMG_PRZYJECIE"), vyn::dict::fieldMap(kKolumnyStanu),
                                              QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
         AppIF->Views.InsOvr(IDX("MI_SMGPR"), m_widok.get());

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Adding receipt lines: the search of a typed code or barcode over the stock for receipt, the stock
 // list of mode 0 with the parameters it is opened with, the variant list of a product with
-// features, the line with product defaults, and the import of lines. The stock view of MI_SMGPR is a
-// test-only view under its real name, V_SMG_PRZYJECIE; the lists, the import dialog and the
-// imported lines' logic are stand-ins at their numbers.
+// features, the line with product defaults, and the import of lines. The stock of MI_SMGPR is the
+// database's view V_SMG_PRZYJECIE; the lists, the import dialog and the imported lines' logic are
+// stand-ins at their numbers.
 
 #include "LinTestSupport.h"
 #include "uAppDM.h"
@@ -20,14 +20,39 @@ using AppLog::vynValue;
 
 namespace {
 
+// The tests' unit: its code differs from its symbol, so a figure shows which of them it took.
+QString jednostka()
+{
+    static const QString id = [] {
+        const QString jm = nastepny("G_JM_ID");
+        wykonaj(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, 'SZT_L', 'szt')").arg(jm));
+        return jm;
+    }();
+    return id;
+}
+
+// A product in the tests' unit, supplied by contractor 1.
 QString towar(const QString &kod, const QString &kreskowy, const QString &dalej = QString(),
               const QString &wartosci = QString())
 {
     const QString id = nastepny("G_PRD_ID");
     wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, KOD_KRESKOWY, ZAMAWIAC_PO, BAZOWA_CENA_ZAKUPU, "
-                           "RD_JM_SYMBOL%4) VALUES (%1, '%2', 'Towar %1', '%3', 12, 7.5, 'szt'%5)")
-                .arg(id, kod, kreskowy, dalej, wartosci));
+                           "FK_JM, RD_JM_SYMBOL, FK_KNT_DOSTAWCA%4) VALUES (%1, '%2', 'Towar %1', '%3', 12, 7.5, %6, "
+                           "'szt', 1%5)")
+                .arg(id, kod, kreskowy, dalej, wartosci, jednostka()));
     return id;
+}
+
+// A base product of a new feature group with one value and its variant.
+QString zCechami(const QString &kod)
+{
+    const QString cgr = nastepny("G_CGR_ID");
+    wykonaj(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Grupa')").arg(cgr));
+    const QString cwr = nastepny("G_CWR_ID");
+    wykonaj(QStringLiteral("INSERT INTO CECHY_WARTOSCI (ID, FK_CGR, WARTOSC) VALUES (%1, %2, 'A')").arg(cwr, cgr));
+    const QString bazowy = towar(kod, QString(), QStringLiteral(", FK_CGR"), QStringLiteral(", ") + cgr);
+    wykonaj(QStringLiteral("EXECUTE PROCEDURE P_PRD_DODAJ_WARTOSC_CECHY (%1, %2, 0)").arg(bazowy, cwr));
+    return bazowy;
 }
 
 class Dodawanie : public Linie
@@ -55,8 +80,7 @@ TEST_F(Dodawanie, WyszukanieKoduTabela)
     const QString jeden = towar(kod, QStringLiteral("KK") + sufiks);
     towar(QStringLiteral("DW1") + sufiks, QStringLiteral("DW") + sufiks);
     towar(QStringLiteral("DW2") + sufiks, QStringLiteral("DW") + sufiks);
-    wykonaj(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Grupa')").arg(sufiks));
-    towar(QStringLiteral("CE") + sufiks, QString(), QStringLiteral(", FK_CGR"), QStringLiteral(", ") + sufiks);
+    zCechami(QStringLiteral("CE") + sufiks);
     const QString dostawcy = towar(QStringLiteral("DS") + sufiks, QString());
     wykonaj(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY) VALUES (%1, %2, 1, 'U%3')")
                 .arg(nastepny("G_KNT2PRD_ID"), dostawcy, sufiks));
@@ -121,7 +145,7 @@ TEST_F(Dodawanie, NowaLiniaZWyszukaniaIAnulowanie)
                                    "|| '/' || JM_KOD || '/' || JM_BAZOWA_KOD || '/' || PRD_KOD FROM PRZYCHODY_BUFOR "
                                    "WHERE ID = %1")
                         .arg(klucz)),
-              QStringLiteral("12.0000/12.0000/7.5000/7.5000/szt/szt/NL") + sufiks);
+              QStringLiteral("12.0000/12.0000/7.5000/7.5000/szt/SZT_L/NL") + sufiks);
     FormaPodgladu anulowana(false);
     const int usunieta = szukaj(QStringLiteral("NL") + sufiks, 1, dew);
     EXPECT_GT(usunieta, klucz);
@@ -178,9 +202,7 @@ TEST_F(Dodawanie, ListaStanuTrybuZero)
 TEST_F(Dodawanie, ProduktZCechamiWybieraWariant)
 {
     const QString sufiks = nastepny("G_PRD_ID");
-    wykonaj(QStringLiteral("INSERT INTO CECHY_GRUPY (ID, NAZWA) VALUES (%1, 'Grupa')").arg(sufiks));
-    const QString bazowy =
-        towar(QStringLiteral("BZ") + sufiks, QString(), QStringLiteral(", FK_CGR"), QStringLiteral(", ") + sufiks);
+    const QString bazowy = zCechami(QStringLiteral("BZ") + sufiks);
     const QString wariant = produkt();
     TWywolanie wywolanie;
     Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> lista(
