@@ -72,10 +72,15 @@ protected:
         appDM();
         if (!AppData)
             AppData = new TAppData();
-        AppIF->Views.InsOvr(kOkno,
-                            new TvynView(QStringLiteral("V_TEST_M"),
-                                         common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}}),
-                                         QStringLiteral("ID"), AppDM->DbE, AppDM->DbT));
+        AppIF->Views.InsOvr(kOkno, widokTestowy());
+    }
+
+    // The view over V_TEST_M, for a slot to own.
+    static TvynView *widokTestowy()
+    {
+        return new TvynView(QStringLiteral("V_TEST_M"),
+                            common_db::fields({{"ID", dbfInteger}, {"KOD", dbfText}, {"NAZWA", dbfText}}),
+                            QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
     }
     void SetUp() override
     {
@@ -90,10 +95,10 @@ protected:
     // The drill-down's lists (the stock list and the variants) over the same rows, and the products.
     static void listyCech()
     {
-        TvynView *widok = AppIF->Views.Val(kOkno);
+        // Each slot owns a view of its own: a later dictionary build replaces and destroys them one by one.
         for (const char *nazwa : {"MI_SMGPR", "MI_PCCPR"}) {
             AppIF->ListFrames.InsOvr(views_test::id(nazwa), &UtworzRamke<OknoLst>);
-            AppIF->Views.InsOvr(views_test::id(nazwa), widok);
+            AppIF->Views.InsOvr(views_test::id(nazwa), widokTestowy());
         }
         AppIF->Tables.InsOvr(views_test::id("MI_PRD"),
                              new TvynTable(QStringLiteral("V_LO_PRODUKTY"),
