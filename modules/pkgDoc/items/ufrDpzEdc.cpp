@@ -155,20 +155,20 @@ TfrDpzEdc::TfrDpzEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     wiersz(lcgMainHeaderControls, QStringLiteral("Prd_Nazwa"), QStringLiteral("Nazwa"), edPrd_Nazwa, {btZmienNazwe});
 
     // Specyfikacja: the quantity in the unit, in base units, the stock.
-    w::LayoutGroup *spec = grupa(lcgMainControls, "lcgSpecyfikacja", QStringLiteral("Specyfikacja"));
+    w::LayoutGroup *specyfikacja = grupa(lcgMainControls, "lcgSpecyfikacja", QStringLiteral("Specyfikacja"));
     meIlosc_Jm = Kalkulator(QStringLiteral("meIlosc_Jm"), "cxerIlosc");
     cbFk_Jm = Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Jm"), w::EditKind::ComboBox);
-    wiersz(spec, QStringLiteral("Ilosc_Jm"), QStringLiteral("Ilość"), meIlosc_Jm, {cbFk_Jm});
+    wiersz(specyfikacja, QStringLiteral("Ilosc_Jm"), QStringLiteral("Ilość"), meIlosc_Jm, {cbFk_Jm});
     meIlosc = tylkoDoOdczytu(Kalkulator(QStringLiteral("meIlosc"), "cxerIlosc"));
     laJm_Bazowa_Kod = Edytor<w::LabelEdit>(QStringLiteral("laJm_Bazowa_Kod"), w::EditKind::Label);
     btIlosc = new QPushButton(QStringLiteral("Ilość"));
     btIlosc->setObjectName(QStringLiteral("btIlosc"));
     btIlosc->setToolTip(QStringLiteral("Oblicz ilość automatycznie na podstawie\r\nwartości wpisanej w pole 'Ilość'"));
-    wiersz(spec, QStringLiteral("Ilosc"), QStringLiteral("W jednostkach bazowych"),
+    wiersz(specyfikacja, QStringLiteral("Ilosc"), QStringLiteral("W jednostkach bazowych"),
            Napis(QStringLiteral("laRowne"), QStringLiteral("=")), {meIlosc, laJm_Bazowa_Kod, btIlosc});
     meStan = Edytor<w::TextEdit>(QStringLiteral("meStan"), w::EditKind::Text);
     meStan->setReadOnly(true);
-    Pozycja(spec, QStringLiteral("Stan"), QStringLiteral("Stan dyspozycyjny"), meStan);
+    Pozycja(specyfikacja, QStringLiteral("Stan"), QStringLiteral("Stan dyspozycyjny"), meStan);
 
     // The sale prices: in the price list's basis, then in the other one.
     lcgSprzedaz = grupa(lcgMainControls, "lcgSprzedaz", QString(), w::LayoutGroup::Horizontal);
