@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The catalogue forms' editors: one made by kind under its component name, a check box's state
-// read and set by its item's values, and a key looked up in a map of pointers.
+// The catalogue forms' editors (made by vyn::views::Edytor): a check box's state read and set by its
+// item's values, a layout group, and a key looked up in a map of pointers.
 
 #include "EditItem.h"
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
+#include "uvynFormularz.h"
 
 #include <QString>
 #include <functional>
@@ -13,18 +14,6 @@
 #include <memory>
 
 namespace cat {
-
-template <class T>
-T *Edytor(const QString &nazwa, vyn::widgets::EditKind rodzaj,
-          const std::function<void(vyn::widgets::EditProperties &)> &ustaw = {})
-{
-    auto element = std::make_shared<vyn::widgets::EditItem>(nazwa, rodzaj);
-    if (ustaw)
-        element->changeProperties(ustaw);
-    T *e = vyn::widgets::createEditorAs<T>(element);
-    e->setObjectName(nazwa);
-    return e;
-}
 
 inline QString Tekst(const char *t)
 {

@@ -31,26 +31,26 @@ QWidget *Pola::Utworz(const QString &kolumna, Rodzaj rodzaj, const QString &nazw
 {
     QWidget *k = nullptr;
     switch (rodzaj) {
-    case Rodzaj::Tekst: k = Edytor<w::TextEdit>(nazwa, w::EditKind::Text); break;
-    case Rodzaj::Memo: k = Edytor<w::MemoEdit>(nazwa, w::EditKind::Memo); break;
-    case Rodzaj::Liczba: k = Edytor<w::CalcEdit>(nazwa, w::EditKind::Calc); break;
+    case Rodzaj::Tekst: k = vyn::views::Edytor<w::TextEdit>(nazwa, w::EditKind::Text); break;
+    case Rodzaj::Memo: k = vyn::views::Edytor<w::MemoEdit>(nazwa, w::EditKind::Memo); break;
+    case Rodzaj::Liczba: k = vyn::views::Edytor<w::CalcEdit>(nazwa, w::EditKind::Calc); break;
     case Rodzaj::Ck:
     case Rodzaj::CkOdwr:
-        k = Edytor<w::CheckBoxEdit>(nazwa, w::EditKind::CheckBox,
-                                    [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = etykieta; });
+        k = vyn::views::Edytor<w::CheckBoxEdit>(
+            nazwa, w::EditKind::CheckBox, [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = etykieta; });
         break;
     case Rodzaj::Radio:
-        k = Edytor<w::RadioGroupEdit>(nazwa, w::EditKind::RadioGroup, [&](w::EditProperties &e) {
+        k = vyn::views::Edytor<w::RadioGroupEdit>(nazwa, w::EditKind::RadioGroup, [&](w::EditProperties &e) {
             for (const auto &[wartosc, opis] : pozycje)
                 e.choices.push_back(w::EditChoice{wartosc, opis, -1});
         });
         break;
     case Rodzaj::Wybor:
-        k = Edytor<w::ButtonEdit>(nazwa, w::EditKind::ButtonEdit,
-                                  [&](w::EditProperties &e) { e.buttons.resize(std::size_t(przyciski)); });
+        k = vyn::views::Edytor<w::ButtonEdit>(nazwa, w::EditKind::ButtonEdit,
+                                              [&](w::EditProperties &e) { e.buttons.resize(std::size_t(przyciski)); });
         break;
-    case Rodzaj::Combo: k = Edytor<w::ComboBoxEdit>(nazwa, w::EditKind::ComboBox); break;
-    case Rodzaj::Etykieta: k = Edytor<w::LabelEdit>(nazwa, w::EditKind::Label); break;
+    case Rodzaj::Combo: k = vyn::views::Edytor<w::ComboBoxEdit>(nazwa, w::EditKind::ComboBox); break;
+    case Rodzaj::Etykieta: k = vyn::views::Edytor<w::LabelEdit>(nazwa, w::EditKind::Label); break;
     }
     kontrolki[kolumna] = k;
     return k;

@@ -444,7 +444,7 @@ void TfrPrdEdc::zbudujUklad()
     }
     // The kind beside the code; "Przelicz ceny" beside the minimum margin; the price group and the
     // VAT rates below the commercial flags; the note of batch compliance.
-    m_edytory->edTyp = cat::Edytor<w::TextEdit>(QStringLiteral("edTyp"), w::EditKind::Text);
+    m_edytory->edTyp = vyn::views::Edytor<w::TextEdit>(QStringLiteral("edTyp"), w::EditKind::Text);
     m_edytory->edTyp->setEnabled(false);
     naglowek1->addItem(new LayoutItem(QStringLiteral("lciTyp"), QStringLiteral("Typ"), m_edytory->edTyp));
     auto *przelicz = new QToolButton;

@@ -156,10 +156,9 @@ void TfrPrdEdc_::zbudujUklad()
                                        "rozpoczęcia produkcji)")}};
         QWidget *k = m_edytory->Utworz(kolumna, p.rodzaj, QLatin1String(p.kontrolka), cat::Tekst(p.etykieta), pozycje,
                                        kolumna == u"FK_WKG" ? 2 : 1);
-        auto *zmiana =
-            cat::Edytor<w::CheckBoxEdit>(QLatin1String(p.zmiana), w::EditKind::CheckBox, [](w::EditProperties &e) {
-                e.extra[QStringLiteral("Caption")] = QStringLiteral("Zmień");
-            });
+        auto *zmiana = vyn::views::Edytor<w::CheckBoxEdit>(
+            QLatin1String(p.zmiana), w::EditKind::CheckBox,
+            [](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = QStringLiteral("Zmień"); });
         m_edytory->zmiany[kolumna] = zmiana;
         connect(zmiana, &w::EditorWidget::valueChanged, this, [this] { ControlsDep(3); });
         auto *wiersz =

@@ -190,7 +190,7 @@ void TfrPrdNowyEdc::zbudujUklad()
     m_edytory->imNiestanowy = new QLabel(QStringLiteral("(bez kontroli stanów)"));
     g3->addItem(bezEtykiety("imNiestanowy", m_edytory->imNiestanowy));
     m_edytory->ckCechy =
-        cat::Edytor<w::CheckBoxEdit>(QStringLiteral("ckCechy"), w::EditKind::CheckBox, [](w::EditProperties &e) {
+        vyn::views::Edytor<w::CheckBoxEdit>(QStringLiteral("ckCechy"), w::EditKind::CheckBox, [](w::EditProperties &e) {
             e.extra[QStringLiteral("Caption")] = QStringLiteral("Asortyment posiada cechy");
         });
     auto *cechy = new QLabel(QStringLiteral("Asortyment jednego rodzaju ale posiadający wiele odmian"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufrMszEdc.h"
+#include "uvynFormularz.h"
 
 #include "EditItem.h"
 #include "EditorTypes.h"
@@ -162,16 +163,6 @@ QString tekst(const char *t)
     return QString::fromUtf8(t);
 }
 
-template <class T>
-T *edytor(const QString &nazwa, w::EditKind rodzaj, const std::function<void(w::EditProperties &)> &ustaw = {})
-{
-    auto element = std::make_shared<w::EditItem>(nazwa, rodzaj);
-    if (ustaw)
-        element->changeProperties(ustaw);
-    T *e = w::createEditorAs<T>(element);
-    e->setObjectName(nazwa);
-    return e;
-}
 
 }   // namespace
 
@@ -216,28 +207,32 @@ void TfrMszEdc::zbudujUklad()
         LayoutGroup *grupa = grupy.at(p.miejsce);
         QWidget *kontrolka = nullptr;
         switch (p.kontrolka) {
-        case Kontrolka::Tekst: kontrolka = edytor<w::TextEdit>(QStringLiteral("ed") + nazwa, w::EditKind::Text); break;
-        case Kontrolka::Memo: kontrolka = edytor<w::MemoEdit>(QStringLiteral("me") + nazwa, w::EditKind::Memo); break;
+        case Kontrolka::Tekst:
+            kontrolka = vyn::views::Edytor<w::TextEdit>(QStringLiteral("ed") + nazwa, w::EditKind::Text);
+            break;
+        case Kontrolka::Memo:
+            kontrolka = vyn::views::Edytor<w::MemoEdit>(QStringLiteral("me") + nazwa, w::EditKind::Memo);
+            break;
         case Kontrolka::Kwota:
-            kontrolka = edytor<w::CalcEdit>(QStringLiteral("ce") + nazwa, w::EditKind::Calc,
-                                            [](w::EditProperties &e) { e.decimalPlaces = 2; });
+            kontrolka = vyn::views::Edytor<w::CalcEdit>(QStringLiteral("ce") + nazwa, w::EditKind::Calc,
+                                                        [](w::EditProperties &e) { e.decimalPlaces = 2; });
             break;
         case Kontrolka::Wybor:
         case Kontrolka::WyborBezCzyszczenia: {
             const int przyciski = p.kontrolka == Kontrolka::Wybor ? 2 : 1;
-            kontrolka =
-                edytor<w::ButtonEdit>(QStringLiteral("be") + nazwa, w::EditKind::ButtonEdit,
-                                      [przyciski](w::EditProperties &e) { e.buttons.resize(std::size_t(przyciski)); });
+            kontrolka = vyn::views::Edytor<w::ButtonEdit>(
+                QStringLiteral("be") + nazwa, w::EditKind::ButtonEdit,
+                [przyciski](w::EditProperties &e) { e.buttons.resize(std::size_t(przyciski)); });
             break;
         }
         case Kontrolka::Waluta:
-            kontrolka = edytor<w::ComboBoxEdit>(QStringLiteral("cb") + nazwa, w::EditKind::ComboBox);
+            kontrolka = vyn::views::Edytor<w::ComboBoxEdit>(QStringLiteral("cb") + nazwa, w::EditKind::ComboBox);
             break;
         case Kontrolka::Etykieta:
-            kontrolka = edytor<w::LabelEdit>(QStringLiteral("lb") + nazwa, w::EditKind::Label);
+            kontrolka = vyn::views::Edytor<w::LabelEdit>(QStringLiteral("lb") + nazwa, w::EditKind::Label);
             break;
         case Kontrolka::Rodzaj:
-            kontrolka = edytor<w::RadioGroupEdit>(
+            kontrolka = vyn::views::Edytor<w::RadioGroupEdit>(
                 QStringLiteral("rg") + nazwa, w::EditKind::RadioGroup, [](w::EditProperties &e) {
                     for (const auto &[wartosc, opisRodzaju] :
                          {std::pair{0, "Maszyna"}, {1, "Osprzęt"}, {2, "Narzędzie"}, {4, "Inne"}})
@@ -248,10 +243,10 @@ void TfrMszEdc::zbudujUklad()
         case Kontrolka::Data:
         case Kontrolka::DataDzis: {
             auto *pole = new LayoutGroup(QStringLiteral("lcg") + nazwa, LayoutGroup::Horizontal);
-            auto *ck =
-                edytor<w::CheckBoxEdit>(QStringLiteral("ck") + nazwa, w::EditKind::CheckBox,
-                                        [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = etykieta; });
-            kontrolka = edytor<w::DateEdit>(QStringLiteral("de") + nazwa, w::EditKind::Date);
+            auto *ck = vyn::views::Edytor<w::CheckBoxEdit>(
+                QStringLiteral("ck") + nazwa, w::EditKind::CheckBox,
+                [&](w::EditProperties &e) { e.extra[QStringLiteral("Caption")] = etykieta; });
+            kontrolka = vyn::views::Edytor<w::DateEdit>(QStringLiteral("de") + nazwa, w::EditKind::Date);
             auto *elementCk = new LayoutItem(QStringLiteral("lciCk") + nazwa, QString(), ck);
             elementCk->setCaptionVisible(false);
             auto *elementDaty = new LayoutItem(QStringLiteral("lci") + nazwa, QString(), kontrolka);
