@@ -7,6 +7,7 @@
 #include "ImageList.h"
 #include "uAppRepozytoria.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
@@ -572,4 +573,32 @@ void TvynDbControl2::ButtonEditKeyDown(QObject *sender, int &key, Qt::KeyboardMo
         Q_EMIT edit->buttonClicked(0);
     else if (key == Qt::Key_Delete && buttons >= 2)
         Q_EMIT edit->buttonClicked(1);
+}
+
+TvynDbQCheckBox2::TvynDbQCheckBox2(QCheckBox *box, bool checkedByDefault)
+    : TvynDbControl2(static_cast<TcxLabel *>(nullptr), QString()),
+      m_box(box),
+      m_checkedByDefault(checkedByDefault)
+{}
+
+void TvynDbQCheckBox2::SetDefaultValue()
+{
+    if (m_box)
+        m_box->setChecked(m_checkedByDefault);
+}
+
+void TvynDbQCheckBox2::Fill(const QString &text)
+{
+    if (m_box)
+        m_box->setChecked(text == QLatin1String("1"));
+}
+
+QString TvynDbQCheckBox2::GetValue()
+{
+    return m_box && m_box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QWidget *TvynDbQCheckBox2::ControlPointer() const
+{
+    return m_box;
 }

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+class QCheckBox;
 class QObject;
 class QWidget;
 class TvynView;
@@ -156,6 +157,22 @@ private:
 
     bool fillFailed = false;
     QString failedText;
+};
+
+// A column bound to a plain check box (the edit base's hidden "N" box of NOWY): checked by a stored
+// "1", stores "1" or "0"; a new record starts with the given state.
+class PKGXVIEWS_EXPORT TvynDbQCheckBox2 : public TvynDbControl2
+{
+public:
+    TvynDbQCheckBox2(QCheckBox *box, bool checkedByDefault);
+    void SetDefaultValue() override;
+    void Fill(const QString &text) override;
+    QString GetValue() override;
+    QWidget *ControlPointer() const override;
+
+private:
+    QPointer<QCheckBox> m_box;
+    bool m_checkedByDefault;
 };
 
 // One field of an edit form: the binding (owned by the set), its caption, maximum length and

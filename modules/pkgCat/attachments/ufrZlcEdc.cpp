@@ -9,11 +9,11 @@
 #include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uLogZlc.h"
+#include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -23,31 +23,6 @@ using vyn::views::Edytor;
 using vyn::views::Pozycja;
 
 const QString kOpis = QStringLiteral("opis...");
-
-// NOWY on the base form's hidden box.
-class TWiazanieCkNowy : public TvynDbControl2
-{
-public:
-    explicit TWiazanieCkNowy(QCheckBox *pole)
-        : TvynDbControl2(static_cast<TcxLabel *>(nullptr), QString()),
-          m_pole(pole)
-    {}
-    void SetDefaultValue() override
-    {
-        if (m_pole)
-            m_pole->setChecked(true);
-    }
-    void Fill(const QString &text) override
-    {
-        if (m_pole)
-            m_pole->setChecked(TAppInterface::CheckBoxStd(text));
-    }
-    QString GetValue() override { return m_pole && m_pole->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
-    QWidget *ControlPointer() const override { return m_pole; }
-
-private:
-    QPointer<QCheckBox> m_pole;
-};
 
 w::CheckBoxEdit *pole(const char *nazwa, const char *podpis)
 {
@@ -109,7 +84,7 @@ void TfrZlcEdc::PrzypiszKontrolki()
     m[QStringLiteral("OPIS")] = {new TvynDbControl2(meOpis, QString(), 0), kOpis, 1000, true};
     m[QStringLiteral("ROZMIAR_PLIKU")] = {new TvynDbControl2(edRozmiar_Pliku, QString(), 0), kOpis, 10, true};
     m[QStringLiteral("NAZWA_PLIKU")] = {new TvynDbControl2(edNazwa_Pliku, QString(), 0), kOpis, 256, true};
-    m[QStringLiteral("NOWY")] = {new TWiazanieCkNowy(ckNowy), kOpis, 10, true};
+    m[QStringLiteral("NOWY")] = {new TvynDbQCheckBox2(ckNowy, true), kOpis, 10, true};
     m[QStringLiteral("FK_ZLC_UZT_WLASCICIEL")] = {new TvynDbControl2(laWlasciciel, QString()), kOpis, 10, true};
     m[QStringLiteral("ZLC_PRYWATNY")] = {new TvynDbControl2(ckPrywatny, &TAppInterface::CheckBoxStd, false), kOpis, 10,
                                          true};

@@ -7,12 +7,12 @@
 #include "uLogCommon.h"
 #include "uMchFormularz.h"
 #include "uMchPomoc.h"
+#include "uvynDbControls2.h"
 #include "uvynTable.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
 
 #include <QCheckBox>
-#include <QPointer>
 #include <QToolButton>
 
 namespace w = vyn::widgets;
@@ -22,26 +22,6 @@ namespace {
 const QString kJeden = QStringLiteral("1");
 const QString kOpis = QStringLiteral("opis...");
 constexpr const char *kWybory[] = {"FK_DMS_PRC", "FK_DMS_KNT"};
-
-// The NOWY column on the edit base's hidden "N" box: ticked by the stored "1".
-class TWiazanieNowy : public TvynDbControl2
-{
-public:
-    explicit TWiazanieNowy(QCheckBox *pole) : TvynDbControl2(static_cast<TcxLabel *>(nullptr), QString()), m_pole(pole)
-    {}
-
-    void SetDefaultValue() override { Fill(QString()); }
-    void Fill(const QString &text) override
-    {
-        if (m_pole)
-            m_pole->setChecked(TAppInterface::CheckBoxStd(text));
-    }
-    QString GetValue() override { return m_pole && m_pole->isChecked() ? kJeden : QStringLiteral("0"); }
-    QWidget *ControlPointer() const override { return m_pole; }
-
-private:
-    QPointer<QCheckBox> m_pole;
-};
 
 w::ButtonEdit *wybor(w::LayoutGroup *grupa, const char *nazwa, const char *etykieta)
 {
@@ -94,7 +74,7 @@ void TfrDmsEdc::PrzypiszKontrolki()
     PrzypiszKontrolkiWspolne(m);
     m[QStringLiteral("FK_DMS_KNT")] = {m_kontrahent, QStringLiteral("0"), 10, true};
     m[QStringLiteral("FK_DMS_PRC")] = {m_pracownik, QStringLiteral("0"), 10, true};
-    m[QStringLiteral("NOWY")] = {new TWiazanieNowy(ckNowy), kOpis, 10, true};
+    m[QStringLiteral("NOWY")] = {new TvynDbQCheckBox2(ckNowy, false), kOpis, 10, true};
     RejestrujKontrolki(&m);
 }
 
