@@ -88,6 +88,21 @@ constexpr Column t_sposob_zaplaty[] = {
     {"SZP_KSIEGOWOSC", tText, false, false, "SZP_KSIEGOWOSC"},
 };
 
+constexpr Column v_sposob_zaplaty[] = {
+    {"ID", tInt, false, false, "ID"},
+    {"KOD", tText, false, false, "Kod"},
+    {"NAZWA", tText, false, false, "Nazwa"},
+    {"TERMIN_ZAPLATY", tInt, false, false, "Termin zapłaty"},
+    {"KOLEJNOSC", tInt, false, false, "Kolejność"},
+    {"OPIS", tText, false, false, "Opis"},
+    {"SYSTEMOWY", tInt, false, false, "SYSTEMOWY"},
+    {"FK_RBN", tInt, false, false, "FK_RBN"},
+    {"RBN_KOD", tText, false, false, "Domyślny rejestr K/B"},
+    {"RBN_NAZWA", tText, false, false, "Nazwa rejestru"},
+    {"ZMIANA_RBN", tInt, false, false, "Zmiana rejestru"},
+    {"RBN_RODZAJ", tInt, false, false, "Rodzaj rejestru"},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "WALUTY", "MI_WLT", "ID", t_waluty, {}},
     {RecordKind::Table, "TYPY_KURSU", "MI_TKR", "ID", t_typy_kursu, {}},
@@ -95,6 +110,7 @@ constexpr Record records[] = {
     {RecordKind::Table, "STAWKI_VAT", "MI_SVT", "ID", t_stawki_vat, {}},
     {RecordKind::View, "V_STAWKI_VAT", "MI_SVT", "ID", v_stawki_vat, {}},
     {RecordKind::Table, "SPOSOB_ZAPLATY", "MI_SZP", "ID", t_sposob_zaplaty, {}},
+    {RecordKind::View, "V_SPOSOB_ZAPLATY", "MI_SZP", "ID", v_sposob_zaplaty, {}},
 };
 
 } // namespace

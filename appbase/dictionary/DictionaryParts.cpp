@@ -11,6 +11,7 @@ std::span<const Record> recordsActivityMeterLineTables();
 std::span<const Record> recordsBatchRecords();
 std::span<const Record> recordsBatchViews();
 std::span<const Record> recordsCNCodeLabelRecords();
+std::span<const Record> recordsCashBankRecords();
 std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
 std::span<const Record> recordsContractorProductLinkRecipientRecords();
@@ -90,6 +91,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsBatchRecords(),
         recordsBatchViews(),
         recordsCNCodeLabelRecords(),
+        recordsCashBankRecords(),
         recordsChangeHistory(),
         recordsCompanyConfiguration(),
         recordsContractorProductLinkRecipientRecords(),

@@ -37,6 +37,7 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
     # the approval of a document
     ${PKGDOC_DIR}/approval/uLogDewZatwierdz.cpp
+    ${PKGDOC_DIR}/approval/ufrDewZatwierdzDlg.cpp ${PKGDOC_DIR}/approval/ufrDewZatwierdzDlg.h
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents

@@ -11,6 +11,7 @@
 #include "ufmDgrLst.h"
 #include "ufrDdkDlg.h"
 #include "ufrDewEdc.h"
+#include "ufrDewZatwierdzDlg.h"
 #include "ufmDkmLst.h"
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
@@ -86,7 +87,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // CMR notes of a document
         {"MI_CMRDEW", {krOkno, krAkcja, krRamka}, "TfmCmrDewLst", "", "", Czeka},
         // approval of a document
-        {"DI_DEW_ZATWIERDZ", {krDialog}, "TfrDewZatwierdzDlg", "", "", Czeka},
+        {"DI_DEW_ZATWIERDZ", {krDialog}, "TfrDewZatwierdzDlg", "", "", Dialog<TfrDewZatwierdzDlg>()},
         // contractor filter
         {"DI_KNT_FILTR", {krDialog}, "TfrKntFiltrDlg", "", "", Dialog<TfrKntFiltrDlg>()},
         // issue of goods by serial number

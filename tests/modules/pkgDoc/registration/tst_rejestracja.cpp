@@ -34,9 +34,9 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPW2DKM", "MI_DDP",           "DI_DDP",  "MI_DEWMGZDS", "MI_DEWMGZWD", "MI_DPZDS", "MI_DPZSP",
-    "MI_DPZWD",   "MI_DVT",           "MI_DEW",  "MI_DEWCEN",   "MI_DPZCEN",   "MI_CMR",   "MI_CMRDOK",
-    "MI_CMRDEW",  "DI_DEW_ZATWIERDZ", "DI_NSR2", "PI_CMRPRN",   "DI_SZBSPR",   "PI_DEWWZ", "PI_DEWZD",
+    "MI_DPW2DKM", "MI_DDP",  "DI_DDP",    "MI_DEWMGZDS", "MI_DEWMGZWD", "MI_DPZDS", "MI_DPZSP",
+    "MI_DPZWD",   "MI_DVT",  "MI_DEW",    "MI_DEWCEN",   "MI_DPZCEN",   "MI_CMR",   "MI_CMRDOK",
+    "MI_CMRDEW",  "DI_NSR2", "PI_CMRPRN", "DI_SZBSPR",   "PI_DEWWZ",    "PI_DEWZD",
 };
 
 int ileKrokow(TKrokRejestracji krok)
