@@ -4,6 +4,7 @@
 // alert, the values it hands back and the date checks on "Zatwierdź".
 
 #include "DewTestSupport.h"
+#include "WplataTestSupport.h"
 
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
@@ -637,6 +638,119 @@ TEST_F(DialogZatwierdzenia, ASetUpThatFailsIsReported)
     EXPECT_EQ(komunikaty.messages().value(0).text,
               QStringLiteral(
                   "Nie można otworzyć okna zatwierdzenia: dokument ma nieprawidłową datę, rodzaj lub sposób zapłaty."));
+}
+
+// Approval from a list, as the list's action calls it: a sale invoice in PLN of two stock-kept lines,
+// the dialog worked through its controls (a 14-day method, the sale date two days before the issue,
+// a payment of 100 into the method's bank with an open report). The header, the status, the
+// payment, the history and the stock are read back through the test's own connection.
+TEST_F(DialogZatwierdzenia, ApprovalFromTheListEndToEnd)
+{
+    const int fnn = IDX("SPI_P_FNN_FROM_DEW");
+    TvynStoredProc *poprzedniaFnn = AppIF->Procs.Val(fnn);
+    auto wplata = proceduraWplaty(QStringLiteral("P_TST_FNN_FROM_DEW"));
+    AppIF->Procs.InsOvr(fnn, wplata.get());
+    int okienVat = 0;
+    const auto poprzedniaLista = AppIF->ListWindows.Val(IDX("MI_DVT"));
+    AppIF->ListWindows.InsOvr(IDX("MI_DVT"), [&okienVat](bool, int, int, TAppMapa *, QWidget *) {
+        ++okienVat;
+        return 0;
+    });
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+
+    // Stock of two products from an approved receipt.
+    int produkty[2];
+    for (int &p : produkty) {
+        p = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, 'ZDLG%1', 1)").arg(p));
+    }
+    const auto linia = [](int dokument, int produkt, int ilosc, int cena) {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA, CENA_ZAKUPU) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'ZDLG%2', %3, "
+                               "%3, %4, 5)")
+                    .arg(dokument)
+                    .arg(produkt)
+                    .arg(ilosc)
+                    .arg(cena));
+    };
+    const auto stan = [](int produkt) {
+        return wartosc(QStringLiteral("SELECT SUM(ILOSC) FROM STANY WHERE FK_PRD = %1 AND FK_MGZ = 1").arg(produkt))
+            .toDouble();
+    };
+    const auto zatwierdz = [](int id, TAppMapa params) {
+        TAppMapa wynik;
+        return AppIF->Logs.Val(IDX("MI_DEW"))->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik);
+    };
+    const int przyjecie = dokument({}, rodzaj("PZ"), QDate(2025, 3, 1));
+    ustaw(przyjecie, QStringLiteral("DATA_EWIDENCJI = '2025-03-01'"));
+    for (const int p : produkty)
+        linia(przyjecie, p, 10, 5);
+    ASSERT_GT(zatwierdz(przyjecie, {{QStringLiteral("BEZ_POTWIERDZENIA"), QStringLiteral("1")}}), 0);
+    ASSERT_EQ(stan(produkty[0]), 10.0);
+
+    raport(701, 12, "2025-03-01", "2025-03-31");
+    const QDate sprzedazy = kDzis.addDays(-2);
+    struct Przypadek
+    {
+        const char *opis;
+        QDate wplaty;
+        const char *wywolania;
+    };
+    const Przypadek przypadki[] = {
+        {"z otwartym raportem", kDzis, "1|701|2025-03-10|1"},
+        {"bez otwartego raportu", QDate(2025, 4, 2), ""},
+    };
+    double zostalo[2] = {10, 10};
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.clear();
+        const int faktura = dokument({}, rodzaj("FA"));
+        linia(faktura, produkty[0], 3, 50);
+        linia(faktura, produkty[1], 2, 50);
+        ModalDriver driver;
+        driver.then([&](QWidget *okno) {
+            auto *d = qobject_cast<TfrDewZatwierdzDlg *>(okno);
+            ASSERT_NE(d, nullptr);
+            wybierz(d->cbFk_Szp, "PRZELEW14");
+            zmien(d->dtData_Zatwierdzenia, sprzedazy);
+            zmien(d->dtData_Wplaty, p.wplaty);
+        });
+        driver.type(QStringLiteral("meZaliczka"), QStringLiteral("100")).press(QStringLiteral("btZatwierdz"));
+        EXPECT_GT(zatwierdz(faktura, {}), 0);
+        EXPECT_EQ(driver.pending(), 0);
+        const auto pole = [faktura](const char *kolumna) {
+            return wartosc(QStringLiteral("SELECT %1 FROM DOKUMENTY_EWIDENCJA WHERE ID = %2")
+                               .arg(QLatin1String(kolumna))
+                               .arg(faktura))
+                .toString();
+        };
+        EXPECT_EQ(pole("STATUS"), QStringLiteral("2"));
+        EXPECT_EQ(pole("DATA_EWIDENCJI"), sprzedazy.toString(Qt::ISODate));
+        EXPECT_EQ(pole("DATA_WYSTAWIENIA"), kDzis.toString(Qt::ISODate));
+        EXPECT_EQ(pole("ZALICZKA").toDouble(), 100.0);
+        EXPECT_EQ(pole("TERMIN_ZAPLATY"), kDzis.addDays(14).toString(Qt::ISODate));
+        EXPECT_EQ(pole("FK_SZP"), QStringLiteral("101"));
+        EXPECT_EQ(
+            wartosc(QStringLiteral("SELECT LIST(IIF(DEW = %1, 1, 0) || '|' || RKB || '|' || DATA_WPLATY || '|' || "
+                                   "UZT) FROM T_TST_FNN_WEJSCIA WHERE DEW = %1")
+                        .arg(faktura))
+                .toString(),
+            QString::fromLatin1(p.wywolania));
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2 AND "
+                                        "STATUS_ZMIANY = 3")
+                             .arg(IDX("MI_DEW"))
+                             .arg(faktura)),
+                  1);
+        zostalo[0] -= 3;
+        zostalo[1] -= 2;
+        EXPECT_EQ(stan(produkty[0]), zostalo[0]);
+        EXPECT_EQ(stan(produkty[1]), zostalo[1]);
+        EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+    }
+    EXPECT_EQ(okienVat, 0);
+
+    AppIF->ListWindows.InsOvr(IDX("MI_DVT"), poprzedniaLista);
+    AppIF->Procs.InsOvr(fnn, poprzedniaFnn);
 }
 
 }   // namespace

@@ -4,6 +4,7 @@
 // status change as one unit, and the history row of the approval.
 
 #include "DewTestSupport.h"
+#include "WplataTestSupport.h"
 
 #include "uAppInterface.h"
 #include "uAppDM.h"
@@ -516,18 +517,10 @@ TEST_F(Zatwierdzenie, TheAmountIsStoredAsANumber)
 // stored, and without the registration procedure the approval still goes through (a WARNING line).
 TEST_F(Zatwierdzenie, ThePaymentTakenAtApproval)
 {
-    using namespace vynSqlGlobal;
-    const TvynParamMap wejscia{{"PI_DEW_ID", {"PI_DEW_ID", dbpInput, dbfInteger}},
-                               {"PI_RKB_ID", {"PI_RKB_ID", dbpInput, dbfInteger}},
-                               {"PI_DATA_WPLATY", {"PI_DATA_WPLATY", dbpInput, dbfDate}},
-                               {"PI_UZT_ID", {"PI_UZT_ID", dbpInput, dbfInteger}},
-                               {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
     const int n = IDX("SPI_P_FNN_FROM_DEW");
     TvynStoredProc *poprzednia = AppIF->Procs.Val(n);
-    auto zastepcza =
-        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_FNN_FROM_DEW"), wejscia, AppDM->DbE, AppDM->DbT);
-    auto nieobecna =
-        std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_FNN_BRAK"), wejscia, AppDM->DbE, AppDM->DbT);
+    auto zastepcza = proceduraWplaty(QStringLiteral("P_TST_FNN_FROM_DEW"));
+    auto nieobecna = proceduraWplaty(QStringLiteral("P_TST_FNN_BRAK"));
     const QString uzytkownik = AppData->Uzytkownik()[QStringLiteral("ID")];
     AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
     const auto wplata = [](const char *raport) {
