@@ -427,6 +427,7 @@ void TfrDewZatwierdzDlg::ustawPlatnosc()
     } else {
         ustawDate(dtTermin_Zaplaty,
                   dataZ(dokumentu("TERMIN_ZAPLATY"), "TERMIN_ZAPLATY", dataEdytora(dtData_Wystawienia)));
+        ControlsDep(3);   // also when the stored due date equals the default
     }
     m_sposob->SetView(sposoby, QStringLiteral("KOD"), gdzie, QStringLiteral("KOLEJNOSC"));
     const QString sposob = dokumentu("FK_SZP");

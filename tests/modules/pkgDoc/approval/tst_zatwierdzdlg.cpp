@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <string_view>
 
 using namespace dew_test;
 namespace w = vyn::widgets;
@@ -270,7 +271,11 @@ TEST_F(DialogZatwierdzenia, SetUpByKind)
         EXPECT_EQ(d->edFk_Dew->text(),
                   wartosc(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(id)).toString());
         EXPECT_TRUE(widoczny(d.get(), "lcgSprzedaz"));
+        // The first method (cash, 0 days) proposes the due date, the label counts from it.
+        EXPECT_EQ(static_cast<QLabel *>(d->lclTermin_Zaplaty)->text(), QStringLiteral("(0 dni)"));
         EXPECT_TRUE(naEdytorze(d.get(), d->cbFk_Szp)) << "the method list has the focus";
+        if (std::string_view(p.opis) == "wydanie magazynowe")
+            obraz(d.get(), "frDewZatwierdzDlg_wydanie");
     }
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
 }
@@ -341,6 +346,8 @@ TEST_F(DialogZatwierdzenia, AmountDueAndCurrency)
         EXPECT_FALSE(d->meWartosc->isEnabled());
         for (QWidget *waluta : {d->lliWaluta1, d->lliWaluta2})
             EXPECT_EQ(static_cast<QLabel *>(waluta)->text(), QStringLiteral("PLN"));
+        if (std::string_view(p.opis) == "kaucja WKA")
+            obraz(d.get(), "frDewZatwierdzDlg_kaucja");
         if (p.wbudowany)
             wykonaj(QStringLiteral("UPDATE DOKUMENTY SET ROZRACHUNKI = 0 WHERE ID = ") + r);
     }
@@ -383,6 +390,8 @@ TEST_F(DialogZatwierdzenia, RetailRestriction)
         EXPECT_EQ(rejestry, oczekiwane);
         for (const char *e : {"lcgTermin", "lciData_Zatwierdzenia", "lciData_Wplaty", "lcgZaliczka"})
             EXPECT_EQ(widoczny(d.get(), e), !p.ukryte) << e;
+        if (p.ukryte)
+            obraz(d.get(), "frDewZatwierdzDlg_detal");
     }
 }
 
@@ -715,7 +724,15 @@ TEST_F(DialogZatwierdzenia, ApprovalFromTheListEndToEnd)
             zmien(d->dtData_Zatwierdzenia, sprzedazy);
             zmien(d->dtData_Wplaty, p.wplaty);
         });
-        driver.type(QStringLiteral("meZaliczka"), QStringLiteral("100")).press(QStringLiteral("btZatwierdz"));
+        driver.type(QStringLiteral("meZaliczka"), QStringLiteral("100"));
+        driver.then([&p](QWidget *okno) {
+            okno->findChild<QWidget *>(QStringLiteral("btZatwierdz"))->setFocus();
+            if (p.wplaty == kDzis)
+                obraz(okno, "frDewZatwierdzDlg_faktura");
+            else
+                obraz(okno, "frDewZatwierdzDlg_faktura_alert");
+        });
+        driver.press(QStringLiteral("btZatwierdz"));
         EXPECT_GT(zatwierdz(faktura, {}), 0);
         EXPECT_EQ(driver.pending(), 0);
         const auto pole = [faktura](const char *kolumna) {
