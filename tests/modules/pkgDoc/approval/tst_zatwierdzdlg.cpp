@@ -546,6 +546,22 @@ TEST_F(DialogZatwierdzenia, OpenCashReportAndItsAlert)
     AppIF->Logs.InsOvr(IDX("MI_RKB"), poprzednie);
 }
 
+// An empty stored sale date stands for the issue date (no failure); a document in another currency
+// offers that currency's registers and shows its code.
+TEST_F(DialogZatwierdzenia, EmptySaleDateAndAnotherCurrency)
+{
+    const int id = dokument({"GRUPA = 1", "KIERUNEK = -1"});
+    ustaw(id, QStringLiteral("DATA_EWIDENCJI = NULL, FK_WLT = 2"));
+    const QString kod = wartosc(QStringLiteral("SELECT KOD FROM WALUTY WHERE ID = 2")).toString();
+    ASSERT_FALSE(kod.isEmpty());
+    auto d = otworz(id);
+    EXPECT_EQ(dzien(d->dtData_Zatwierdzenia), kDzis);
+    EXPECT_EQ(pozycje(d->cbFk_Rbn), (QStringList{"NIE REJESTRUJ WPŁATY", "KASA_EUR"}));
+    for (QWidget *waluta : {d->lliWaluta1, d->lliWaluta2})
+        EXPECT_EQ(static_cast<QLabel *>(waluta)->text(), kod);
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+}
+
 // The values handed back: the map replaced by the bound fields, the payment without blanks, no
 // FK_SZP without a method.
 TEST_F(DialogZatwierdzenia, TheValuesHandedBack)
@@ -647,6 +663,32 @@ TEST_F(DialogZatwierdzenia, ASetUpThatFailsIsReported)
     EXPECT_EQ(komunikaty.messages().value(0).text,
               QStringLiteral(
                   "Nie można otworzyć okna zatwierdzenia: dokument ma nieprawidłową datę, rodzaj lub sposób zapłaty."));
+}
+
+// "Anuluj" in the dialog the approval opened: 0, the draft as it was.
+TEST_F(DialogZatwierdzenia, CancelledThroughItsButton)
+{
+    const int id = dokument({"GRUPA = 1", "KIERUNEK = -1"});
+    const auto naglowekDokumentu = [id] {
+        return wartosc(QStringLiteral("SELECT STATUS || '|' || COALESCE(DATA_EWIDENCJI, '') || '|' || ZALICZKA || '|' "
+                                      "|| TERMIN_ZAPLATY || '|' || FK_SZP FROM DOKUMENTY_EWIDENCJA WHERE ID = %1")
+                           .arg(id))
+            .toString();
+    };
+    const QString przed = naglowekDokumentu();
+    ModalDriver driver;
+    driver.then([](QWidget *okno) {
+        auto *d = qobject_cast<TfrDewZatwierdzDlg *>(okno);
+        ASSERT_NE(d, nullptr);
+        wybierz(d->cbFk_Szp, "PRZELEW14");
+    });
+    driver.press(QStringLiteral("btAnuluj"));
+    TAppMapa params;
+    TAppMapa wynik;
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DEW"))->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik), 0);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(naglowekDokumentu(), przed);
+    EXPECT_EQ(komunikaty.count(), 0);
 }
 
 // Approval from a list, as the list's action calls it: a sale invoice in PLN of two stock-kept lines,
