@@ -36,6 +36,8 @@ namespace {
 const QString kZero = QStringLiteral("0");
 const QString kJeden = QStringLiteral("1");
 const QString kOpis = QStringLiteral("opis...");
+const QString kBladUstawienia =
+    QStringLiteral("Nie można otworzyć okna zatwierdzenia dokumentu: nie udało się odczytać danych dokumentu.");
 
 enum class Rodzaj { Wybor, Lista, Etykieta, Data, Kalkulator };
 
@@ -338,9 +340,7 @@ void TfrDewZatwierdzDlg::AfterCreate()
             ustawPlatnosc();
     } catch (const BladUstawienia &) {
         if (AppIF)
-            AppIF->Kom(QStringLiteral("Nie można otworzyć okna zatwierdzenia: dokument ma nieprawidłową datę, rodzaj "
-                                      "lub sposób zapłaty."),
-                       vynKmn::kmnBlad, 0);
+            AppIF->Kom(kBladUstawienia, vynKmn::kmnBlad, 0);
         throw;
     }
     SetFormWeightAndHeight();

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -526,6 +527,22 @@ TEST_F(DialogZatwierdzenia, OpenCashReportAndItsAlert)
     EXPECT_FALSE(widoczny(d.get(), "lciAlert"));
     EXPECT_EQ(d->Kontrolki->GetValueFromControl(QStringLiteral("FK_RKB")), QStringLiteral("0"));
 
+    // A payment typed into a register without a report: the alert once the field is left.
+    wybierz(d->cbFk_Szp, "PRZELEW14");
+    EXPECT_EQ(wybrana(d->cbFk_Rbn), QStringLiteral("BANK"));
+    EXPECT_FALSE(widoczny(d.get(), "lciAlert"));
+    EXPECT_TRUE(d->btZatwierdz->isEnabled());
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QWidget *pole = d->meZaliczka->findChild<QLineEdit *>();
+    ASSERT_NE(pole, nullptr);
+    pole->setFocus();
+    QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pole, QStringLiteral("50"));
+    d->dtData_Wplaty->inputWidget()->setFocus();
+    EXPECT_TRUE(widoczny(d.get(), "lciAlert"));
+    EXPECT_FALSE(d->btZatwierdz->isEnabled());
+
     // A kind outside finance shows the alert but may be confirmed.
     const int handlowy = dokument({"GRUPA = 1", "KIERUNEK = -1", "FINANSE = 0"});
     ustaw(handlowy, QStringLiteral("RD_WARTOSC = 80"));
@@ -661,8 +678,8 @@ TEST_F(DialogZatwierdzenia, ASetUpThatFailsIsReported)
     EXPECT_EQ(AppIF->Dialog(IDX("DI_DEW_ZATWIERDZ"), &wartosci, &params, nullptr), -1);
     EXPECT_EQ(komunikaty.count(), 1);
     EXPECT_EQ(komunikaty.messages().value(0).text,
-              QStringLiteral(
-                  "Nie można otworzyć okna zatwierdzenia: dokument ma nieprawidłową datę, rodzaj lub sposób zapłaty."));
+              QStringLiteral("Nie można otworzyć okna zatwierdzenia dokumentu: nie udało się odczytać danych "
+                             "dokumentu."));
 }
 
 // "Anuluj" in the dialog the approval opened: 0, the draft as it was.
