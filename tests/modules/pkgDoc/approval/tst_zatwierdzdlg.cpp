@@ -451,6 +451,32 @@ TEST_F(DialogZatwierdzenia, MethodAndRegisterProposals)
     }
 }
 
+// A document with a method opens with what its method proposes, the set-up's changes running the
+// handlers as the user's do.
+TEST_F(DialogZatwierdzenia, TheStoredMethodProposesAtOpening)
+{
+    struct Przypadek
+    {
+        int sposob;
+        double wplata;
+        QDate termin;
+        const char *rejestr;
+        const char *dni;
+    };
+    for (const Przypadek p :
+         {Przypadek{101, 0, kDzis.addDays(14), "BANK", "(14 dni)"}, Przypadek{102, 120, kDzis, "KASA2", "(0 dni)"}}) {
+        SCOPED_TRACE(p.sposob);
+        const int id = dokument({"GRUPA = 1", "KIERUNEK = -1"});
+        ustaw(id, QStringLiteral("RD_WARTOSC = 120, FK_SZP = %1").arg(p.sposob));
+        auto d = otworz(id, QStringLiteral("50"));
+        EXPECT_EQ(d->Kontrolki->GetValueFromControl(QStringLiteral("FK_SZP")), QString::number(p.sposob));
+        EXPECT_DOUBLE_EQ(kwota(d->meZaliczka), p.wplata);
+        EXPECT_EQ(dzien(d->dtTermin_Zaplaty), p.termin);
+        EXPECT_EQ(wybrana(d->cbFk_Rbn), QString::fromUtf8(p.rejestr));
+        EXPECT_EQ(static_cast<QLabel *>(d->lclTermin_Zaplaty)->text(), QString::fromUtf8(p.dni));
+    }
+}
+
 // An incoming kind showing the foreign document's date counts the due date from that date.
 TEST_F(DialogZatwierdzenia, DueDateFromTheForeignDocumentDate)
 {
