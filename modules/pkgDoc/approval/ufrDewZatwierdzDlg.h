@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-class QAbstractButton;
 class QPushButton;
 class QToolButton;
 class TvynComboBoxId2;
