@@ -3,6 +3,7 @@
 // the amount due, the method and register lists and their proposals, the open cash report and its
 // alert, the values it hands back and the date checks on "Zatwierdź".
 
+#include "AppBaseTestSupport.h"
 #include "DewTestSupport.h"
 #include "WplataTestSupport.h"
 
@@ -701,7 +702,12 @@ TEST_F(DialogZatwierdzenia, ASetUpThatFailsIsReported)
 {
     TAppMapa wartosci{{QStringLiteral("FK_DEW"), QStringLiteral("999999")}, {QStringLiteral("ZALICZKA"), "0"}};
     TAppMapa params;
+    const qsizetype linie = logLineCount();
     EXPECT_EQ(AppIF->Dialog(IDX("DI_DEW_ZATWIERDZ"), &wartosci, &params, nullptr), -1);
+    const QStringList zapis = logLinesSince(linie);
+    EXPECT_TRUE(std::any_of(zapis.begin(), zapis.end(), [](const QString &l) {
+        return l.contains(QStringLiteral("ERROR")) && l.contains(QStringLiteral("FK_DKM"));
+    })) << zapis.join(u'\n').toStdString();
     EXPECT_EQ(komunikaty.count(), 1);
     EXPECT_EQ(komunikaty.messages().value(0).text,
               QStringLiteral("Nie można otworzyć okna zatwierdzenia dokumentu: nie udało się odczytać danych "
