@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uWhsRejestracja.h"
 
+#include "uLogLkl.h"
 #include "uLogMgz.h"
+#include "uLogPlk.h"
+#include "uLogPrt.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
 #include "ufrLklEdc.h"
@@ -57,15 +60,15 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
         // stock changes
         {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Czeka},
-        // storage locations (the logic object waits)
+        // storage locations
         {"MI_LKL",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmLklLst",
          "TfrLklEdc",
          "LogLkl",
-         Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | CzekaReszta()},
-        // products in locations
-        {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Czeka},
+         Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | Logika<LogLkl>()},
+        // products in locations (the list waits)
+        {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Logika<LogPlk>() | CzekaReszta()},
         // batch stock analysis
         {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Czeka},
         // locations of a document
@@ -89,7 +92,12 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // stock value analysis
         {"PV_MGZWRT", {krPivot, krAkcja}, "TfmMgzWrtPv", "", "", Czeka},
         // batches, dependent list; their edit form is the catalogue plug-in's
-        {"MI_PRT", {krOkno, krAkcja, krRamka, krLogika}, "TfmPrtZalLst", "", "LogPrt", Czeka},
+        {"MI_PRT",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmPrtZalLst",
+         "",
+         "LogPrt",
+         Logika<LogPrt>() | CzekaReszta()},
         // batch labels print
         {"PI_PRTNSRDS", {krWydruk}, "TfrPrtNsrDsPrn", "", "", Czeka},
         // stock from date to date

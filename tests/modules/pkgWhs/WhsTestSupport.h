@@ -26,15 +26,6 @@ namespace whs_test {
 inline constexpr int kMgz = IDX("MI_MGZ");
 inline constexpr int kLkl = IDX("MI_LKL");
 
-// The location logic of the tests until the plug-in has its own: the table's generic save, keys
-// from the locations' generator.
-class LogLklTestowa : public TLog
-{
-public:
-    LogLklTestowa() : TLog(kLkl) {}
-    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_LKL_ID")); }
-};
-
 // The plug-in's warehouse logic with operation 4 (the export to the data collector) recorded
 // instead of run: the list's tests see what its button hands over.
 class LogMgzTestowa : public LogMgz
@@ -66,7 +57,6 @@ inline void aplikacja()
     aplikacjaPoZalogowaniu();
     RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
     AppIF->Logs.InsOvr(kMgz, new LogMgzTestowa());
-    AppIF->Logs.InsOvr(kLkl, new LogLklTestowa());
 }
 
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
