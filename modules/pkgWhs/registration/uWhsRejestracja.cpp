@@ -5,8 +5,10 @@
 #include "uLogMgz.h"
 #include "uLogPlk.h"
 #include "uLogPrt.h"
+#include "ufmDpzSzLst.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
+#include "ufmNsrHsLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrMgzEdc.h"
@@ -18,7 +20,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
     // with CzekaReszta() has some of its classes; its other steps wait.
     static const std::vector<TWierszRejestracji> tabela = {
         // batch stock of a document line
-        {"MI_DPZSZ", {krOkno, krAkcja, krRamka}, "TfmDpzSzLst", "", "", Czeka},
+        {"MI_DPZSZ", {krOkno, krAkcja, krRamka}, "TfmDpzSzLst", "", "", Lista<TfmDpzSzLst, TxfrLista>()},
         // reservations of a document line
         {"MI_DPZRZR", {krOkno, krAkcja, krRamka}, "TfmDpzRzrLst", "", "", Czeka},
         // stocktakings
@@ -41,7 +43,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // stock values; the same list as the stock-level view under MI_MGZWRT_STANY
         ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Czeka}, "MI_MGZWRT_STANY"),
         // batch history
-        {"MI_NSRHS", {krOkno, krAkcja, krRamka}, "TfmNsrHsLst", "", "", Czeka},
+        {"MI_NSRHS", {krOkno, krAkcja, krRamka}, "TfmNsrHsLst", "", "", Lista<TfmNsrHsLst, TxfrLista>()},
         // issue valuation of products
         {"MI_PCCPR", {krOkno, krAkcja, krRamka}, "TfmPccPrLst", "", "", Czeka},
         // issue valuation of stock
