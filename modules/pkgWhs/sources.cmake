@@ -26,6 +26,9 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/batches/uLogPrt.cpp ${PKGWHS_DIR}/batches/uLogPrt.h
     ${PKGWHS_DIR}/batches/ufmDpzSzLst.cpp ${PKGWHS_DIR}/batches/ufmDpzSzLst.h
     ${PKGWHS_DIR}/batches/ufmNsrHsLst.cpp ${PKGWHS_DIR}/batches/ufmNsrHsLst.h
+    # batch labels: the dialog of copies and quantity per package, the print
+    ${PKGWHS_DIR}/batches/ufrPrtDsPrnDlg.cpp ${PKGWHS_DIR}/batches/ufrPrtDsPrnDlg.h
+    ${PKGWHS_DIR}/batches/ufrPrtNsrDsPrn.cpp ${PKGWHS_DIR}/batches/ufrPrtNsrDsPrn.h
     # the warehouse logic's exports: warehouses to the data collector, stock documents for the
     # accounting program
     ${PKGWHS_DIR}/exports/uMgzEksportKolektor.cpp

@@ -11,6 +11,8 @@
 #include "ufmNsrHsLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
+#include "ufrPrtDsPrnDlg.h"
+#include "ufrPrtNsrDsPrn.h"
 #include "ufrMgzEdc.h"
 #include "uxfrLista.h"
 
@@ -90,7 +92,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // issue valuation
         {"DI_WRZ", {krDialog}, "TfrWrzDlg", "", "", Czeka},
         // batch labels
-        {"DI_PRT_DS_PRN", {krDialog}, "TfrPrtDsPrnDlg", "", "", Czeka},
+        {"DI_PRT_DS_PRN", {krDialog}, "TfrPrtDsPrnDlg", "", "", Dialog<TfrPrtDsPrnDlg>()},
         // stock value analysis
         {"PV_MGZWRT", {krPivot, krAkcja}, "TfmMgzWrtPv", "", "", Czeka},
         // batches, dependent list; their edit form is the catalogue plug-in's
@@ -101,7 +103,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "LogPrt",
          Logika<LogPrt>() | CzekaReszta()},
         // batch labels print
-        {"PI_PRTNSRDS", {krWydruk}, "TfrPrtNsrDsPrn", "", "", Czeka},
+        {"PI_PRTNSRDS", {krWydruk}, "TfrPrtNsrDsPrn", "", "", Wydruk<TfrPrtNsrDsPrn>()},
         // stock from date to date
         {"PI_MOD", {krWydruk}, "TfrMgzOdDoPrn", "", "", Czeka},
         // receipts and purchase invoices

@@ -16,6 +16,7 @@
 #include "uvynInterface.h"
 
 #include <QDir>
+#include <QProcess>
 #include <vector>
 #include <QWidget>
 
@@ -65,6 +66,15 @@ inline void zrzut(QWidget *okno, const char *plik)
     const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
     if (!katalog.isEmpty())
         okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+}
+
+// The text of a PDF file as pdftotext lays it out.
+inline QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 inline void prawa(const QString &kody)
