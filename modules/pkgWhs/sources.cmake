@@ -22,8 +22,9 @@ set(PKGWHS_SOURCES
     # the logic of locations and of products in locations
     ${PKGWHS_DIR}/locations/uLogLkl.cpp ${PKGWHS_DIR}/locations/uLogLkl.h
     ${PKGWHS_DIR}/locations/uLogPlk.cpp ${PKGWHS_DIR}/locations/uLogPlk.h
-    # batches: their logic, the deliveries of a product and the documents of a batch family
+    # batches: their logic, the specification of a receipt line, the deliveries of a product and the documents of a batch family
     ${PKGWHS_DIR}/batches/uLogPrt.cpp ${PKGWHS_DIR}/batches/uLogPrt.h
+    ${PKGWHS_DIR}/batches/ufmPrtZalLst.cpp ${PKGWHS_DIR}/batches/ufmPrtZalLst.h
     ${PKGWHS_DIR}/batches/ufmDpzSzLst.cpp ${PKGWHS_DIR}/batches/ufmDpzSzLst.h
     ${PKGWHS_DIR}/batches/ufmNsrHsLst.cpp ${PKGWHS_DIR}/batches/ufmNsrHsLst.h
     # batch labels: the dialog of copies and quantity per package, the print

@@ -9,6 +9,7 @@
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
 #include "ufmNsrHsLst.h"
+#include "ufmPrtZalLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
@@ -101,7 +102,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "TfmPrtZalLst",
          "",
          "LogPrt",
-         Logika<LogPrt>() | CzekaReszta()},
+         Lista<TfmPrtZalLst, TxfrLista>() | Logika<LogPrt>()},
         // batch labels print
         {"PI_PRTNSRDS", {krWydruk}, "TfrPrtNsrDsPrn", "", "", Wydruk<TfrPrtNsrDsPrn>()},
         // stock from date to date

@@ -8,9 +8,12 @@
 #include "MessageRecorder.h"
 #include "ufmDpzSzLst.h"
 #include "ufmNsrHsLst.h"
+#include "ufmPrtZalLst.h"
+#include "FbQuery.h"
 #include "uvynRefreshData.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <memory>
@@ -40,7 +43,7 @@ QString wiersze(const TxfmListaBazowa &lista, const QString &kolumna)
     return w.join(u' ');
 }
 
-class ListyPartii : public ::testing::Test
+class ListyPartiiBaza : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { aplikacja(); }
@@ -65,6 +68,8 @@ protected:
     TAppMapa parametry_;
     MessageRecorder komunikaty;
 };
+
+using ListyPartii = ListyPartiiBaza;
 
 TEST_F(ListyPartii, DostawyProduktuWMagazynie)
 {
@@ -245,6 +250,134 @@ TEST_F(ListyPartii, DokumentyRodzinyPartii)
         EXPECT_EQ(tekstKomorki("STATUS", i), ruchy[i]);
     host->show();
     zrzut(host.get(), "nsrhslst.png");
+}
+
+}   // namespace
+
+namespace {
+
+using namespace whs_test;
+
+class SpecyfikacjaPartii : public ListyPartiiBaza
+{
+protected:
+    // A draft receipt of warehouse `mgz` with one buffer line of 10 of the product.
+    static int liniaPrzyjecia(int mgz, int prd, bool korekta = false)
+    {
+        const int dew = naglowek("PZ", mgz);
+        const int pbf = klucz("G_PBF_ID");
+        wykonaj(QStringLiteral("INSERT INTO PRZYCHODY_BUFOR (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_ZAKUPU, CENA_ZAKUPU_JM, KOREKTA) VALUES (%1, %2, %3, 1, 'P', 10, 10, 5, 5, %4)")
+                    .arg(pbf)
+                    .arg(dew)
+                    .arg(prd)
+                    .arg(korekta ? 1 : 0));
+        return pbf;
+    }
+    static int partiaLinii(int pbf, int prd, const char *ilosc, const char *wydana = "0")
+    {
+        const int id = klucz("G_PRT_ID");
+        wykonaj(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, FK_PRT_PBF, RD_FK_PRT_PRD, PRT_ILOSC, "
+                               "PRT_ILOSC_MAX) VALUES (%1, 'S%1', %2, %3, %4, %5)")
+                    .arg(id)
+                    .arg(pbf)
+                    .arg(prd)
+                    .arg(QLatin1String(ilosc), QLatin1String(wydana)));
+        return id;
+    }
+    std::unique_ptr<TfmPrtZalLst> specyfikacja(int pbf, bool korekta = false)
+    {
+        constexpr int prt = IDX("MI_PRT");
+        parametry_ = {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRT_PBF")},
+                      {QStringLiteral("_@FK_VALUE"), QString::number(pbf)},
+                      {QStringLiteral("__ILOSC_CALKOWITA"), QStringLiteral("10")},
+                      {QStringLiteral("KOREKTA_WYDANIA"), korekta ? QStringLiteral("1") : QStringLiteral("0")}};
+        std::unique_ptr<TfmPrtZalLst> lista(
+            qobject_cast<TfmPrtZalLst *>(AppIF->fmLista(prt, prt, prt, &parametry_, host.get())));
+        EXPECT_NE(lista, nullptr);
+        return lista;
+    }
+};
+
+TEST_F(SpecyfikacjaPartii, KolumnyLokalizacjeIDodawanie)
+{
+    const int mgz = magazyn(QStringLiteral("K7-SPEC"), QStringLiteral("K7S"));
+    const int inny = magazyn(QStringLiteral("K7-SPEC2"), QStringLiteral("K7S2"));
+    wykonaj(QStringLiteral("INSERT INTO LOKALIZACJE (FK_LKL_MGZ, KOD) VALUES (%1, 'S-01')").arg(mgz));
+    wykonaj(QStringLiteral("INSERT INTO LOKALIZACJE (FK_LKL_MGZ, KOD) VALUES (%1, 'S-02')").arg(inny));
+    const int s01 = wartosc(QStringLiteral("SELECT ID FROM LOKALIZACJE WHERE KOD = 'S-01'")).toInt();
+    const int prd = produkt();
+    const int pbf = liniaPrzyjecia(mgz, prd);
+    const int a = partiaLinii(pbf, prd, "6");
+    wykonaj(QStringLiteral("UPDATE PARTIE SET FK_PRT_LKL = %1 WHERE ID = %2").arg(s01).arg(a));
+
+    auto lista = specyfikacja(pbf);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->getTitle(), QStringLiteral(" · SPECYFIKACJA PARTII · "));
+    EXPECT_EQ(kolumny(*lista),
+              QStringLiteral("(ID) NUMER_PARTII PRT_ILOSC (TERMIN_WAZNOSCI) (MATERIAL_POWIERZONY) "
+                             "FK_PRT_LKL (PRT_ILOSC_MAX) PRT_NUMER_PARTII_DOSTAWCY"));
+    EXPECT_TRUE(lista->sbEdytuj->isHidden());
+    EXPECT_TRUE(lista->sbKlonuj->isHidden());
+    EXPECT_FALSE(lista->sbDodaj->isHidden());
+    EXPECT_EQ(lista->laIloscCalkowita->text(), QStringLiteral("10,0000"));
+    EXPECT_EQ(lista->tvMain->footerSummaries().size(), 2u);
+    EXPECT_EQ(lista->iqLokalizacje->sql(), QStringLiteral("SELECT * FROM LOKALIZACJE WHERE FK_LKL_MGZ = %1").arg(mgz));
+    // The location column shows the code of the warehouse's location.
+    auto *tabela = lista->tvMain->findChild<QAbstractItemView *>();
+    ASSERT_NE(tabela, nullptr);
+    auto *styl = qobject_cast<QStyledItemDelegate *>(
+        tabela->itemDelegateForColumn(lista->ZnajdzKolumne(QStringLiteral("FK_PRT_LKL"))));
+    ASSERT_NE(styl, nullptr);
+    EXPECT_EQ(styl->displayText(lista->tvMain->value(0, QStringLiteral("tvMainFK_PRT_LKL")), QLocale()),
+              QStringLiteral("S-01"));
+
+    // Adding proposes what the line misses, then nothing once it is covered.
+    const int b = lista->DodajRekord(nullptr, nullptr);
+    ASSERT_GT(b, a);
+    EXPECT_EQ(lista->BiezaceId(), b);
+    const int c = lista->DodajRekord(nullptr, nullptr);
+    ASSERT_GT(c, b);
+    EXPECT_EQ(tekst(QStringLiteral("SELECT LIST(X, ' ') FROM (SELECT CAST(PRT_ILOSC AS NUMERIC(18,2)) AS X FROM "
+                                   "PARTIE WHERE FK_PRT_PBF = %1 ORDER BY ID)")
+                        .arg(pbf)),
+              QStringLiteral("6.00 4.00 0.00"));
+
+    // A value posted in a cell is saved at once.
+    int wiersz = -1;
+    for (int r = 0; r < lista->tvMain->rowCount(); ++r)
+        if (lista->tvMain->value(r, QStringLiteral("tvMainID")).toInt() == c)
+            wiersz = lista->tvMain->sourceRow(r);
+    ASSERT_GE(wiersz, 0);
+    EXPECT_TRUE(lista->ZapiszKomorke(wiersz, QStringLiteral("PRT_ILOSC"), 2));
+    EXPECT_TRUE(lista->ZapiszKomorke(wiersz, QStringLiteral("FK_PRT_LKL"), s01));
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT CAST(PRT_ILOSC AS NUMERIC(18,2)) || '/' || FK_PRT_LKL FROM PARTIE WHERE ID = %1")
+                  .arg(c)),
+        QStringLiteral("2.00/%1").arg(s01));
+    host->show();
+    zrzut(host.get(), "prtzallst.png");
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+}
+
+TEST_F(SpecyfikacjaPartii, KorektaWydaniaITerminWaznosci)
+{
+    const int zTerminem = produkt({1, 0, 1});
+    const int pbf = liniaPrzyjecia(1, zTerminem, true);
+    const int a = partiaLinii(pbf, zTerminem, "2", "5");
+    auto lista = specyfikacja(pbf, true);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(kolumny(*lista),
+              QStringLiteral("(ID) NUMER_PARTII PRT_ILOSC TERMIN_WAZNOSCI (MATERIAL_POWIERZONY) "
+                             "FK_PRT_LKL PRT_ILOSC_MAX PRT_NUMER_PARTII_DOSTAWCY"));
+    const int wydana = lista->ZnajdzKolumne(QStringLiteral("PRT_ILOSC_MAX"));
+    EXPECT_TRUE(lista->tvMain->column(wydana).customizable);
+    EXPECT_TRUE(lista->sbDodaj->isHidden());
+    EXPECT_TRUE(lista->sbUsun->isHidden());
+    // Read-only: nothing posted is saved.
+    EXPECT_FALSE(lista->ZapiszKomorke(0, QStringLiteral("PRT_ILOSC"), 1));
+    EXPECT_EQ(tekst(QStringLiteral("SELECT '' || CAST(PRT_ILOSC AS NUMERIC(18,2)) FROM PARTIE WHERE ID = %1").arg(a)),
+              QStringLiteral("2.00"));
 }
 
 }   // namespace
