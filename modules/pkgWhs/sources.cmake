@@ -24,6 +24,7 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/locations/uLogPlk.cpp ${PKGWHS_DIR}/locations/uLogPlk.h
     # batches: their logic, the specification of a receipt line, the deliveries of a product and the documents of a batch family
     ${PKGWHS_DIR}/batches/uLogPrt.cpp ${PKGWHS_DIR}/batches/uLogPrt.h
+    ${PKGWHS_DIR}/batches/uPrtPolecenia.h
     ${PKGWHS_DIR}/batches/ufmPrtZalLst.cpp ${PKGWHS_DIR}/batches/ufmPrtZalLst.h
     ${PKGWHS_DIR}/batches/ufmDpzSzLst.cpp ${PKGWHS_DIR}/batches/ufmDpzSzLst.h
     ${PKGWHS_DIR}/batches/ufmNsrHsLst.cpp ${PKGWHS_DIR}/batches/ufmNsrHsLst.h

@@ -11,6 +11,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
+#include "uPrtPolecenia.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uxfmKolumny.h"
@@ -118,9 +119,7 @@ int TfmDpzSzLst::ExecCmd(const QString &command, TAppMapa *values)
         ustawMagazyn(AppLog::vynValue(values, kMagazyn));
         return 1;
     }
-    if (AppIF)
-        AppIF->Kom(QStringLiteral("Wywołanie nieznanego polecenia !"), vynKmn::kmnBlad);
-    return 0;
+    return NieznanePolecenie();
 }
 
 void TfmDpzSzLst::sbDrukujPartieClick()

@@ -6,6 +6,7 @@
 #include "RepositoryDelegate.h"
 #include "uAppRepozytoria.h"
 #include "uvynRefreshData.h"
+#include "uPrtPolecenia.h"
 #include "uxfmKolumny.h"
 
 TfmNsrHsLst::TfmNsrHsLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
@@ -48,4 +49,9 @@ void TfmNsrHsLst::AfterCreate()
         {QStringLiteral("DKM_GRUPA"),
          TvynDbWhereConditions(vynSqlGlobal::woIn, QStringLiteral("0\n1\n3\n4"), QString(), false, false)});
     TxfmListaZalezna::AfterCreate();
+}
+
+int TfmNsrHsLst::ExecCmd(const QString &, TAppMapa *)
+{
+    return NieznanePolecenie();
 }

@@ -14,6 +14,8 @@ public:
     ~TfmNsrHsLst() override;
 
     void AfterCreate() override;
+    // Knows no command.
+    int ExecCmd(const QString &command, TAppMapa *values) override;
 
 private:
     void zbuduj();

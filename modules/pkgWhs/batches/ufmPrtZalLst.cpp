@@ -19,6 +19,7 @@
 #include "uLog.h"
 #include "uvynEdycjaKomorek.h"
 #include "uvynTable.h"
+#include "uPrtPolecenia.h"
 #include "uxfmKolumny.h"
 
 #include <QBoxLayout>
@@ -192,4 +193,9 @@ bool TfmPrtZalLst::ZapiszKomorke(int wiersz, const QString &kolumna, const QVari
         return false;
     Refresh(wynik);
     return true;
+}
+
+int TfmPrtZalLst::ExecCmd(const QString &, TAppMapa *)
+{
+    return NieznanePolecenie();
 }

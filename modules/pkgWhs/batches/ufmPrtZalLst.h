@@ -29,6 +29,8 @@ public:
     ~TfmPrtZalLst() override;
 
     void AfterCreate() override;
+    // Knows no command.
+    int ExecCmd(const QString &command, TAppMapa *values) override;
     void BeforeShow() override;
     void BeforeDestroy() override;
     int DodajRekord(TAppMapa *values, TAppMapa *params) override;

@@ -381,3 +381,28 @@ TEST_F(SpecyfikacjaPartii, KorektaWydaniaITerminWaznosci)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(SpecyfikacjaPartii, NieznanePolecenieKazdejListy)
+{
+    const int prd = produkt();
+    auto specyfikacja_ = specyfikacja(liniaPrzyjecia(1, prd));
+    auto dostawy = otworz<TfmDpzSzLst>(IDX("MI_DPZSZ"), IDX("MI_PDK"),
+                                       {{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRD")},
+                                        {QStringLiteral("_@FK_VALUE"), QString::number(prd)}});
+    auto rodzina = otworz<TfmNsrHsLst>(IDX("MI_NSRHS"), IDX("MI_NSRHS"),
+                                       {{QStringLiteral("_@FK_FIELD"), QStringLiteral("PRT_ID_ZRODLO")},
+                                        {QStringLiteral("_@FK_VALUE"), QStringLiteral("0")}});
+    ASSERT_TRUE(specyfikacja_ && dostawy && rodzina);
+    for (TxfmListaBazowa *lista :
+         {static_cast<TxfmListaBazowa *>(specyfikacja_.get()), static_cast<TxfmListaBazowa *>(dostawy.get()),
+          static_cast<TxfmListaBazowa *>(rodzina.get())}) {
+        komunikaty.clear();
+        TAppMapa pusty;
+        EXPECT_EQ(lista->ExecCmd(QStringLiteral("aktualizuj"), &pusty), 0) << lista->objectName().toStdString();
+        EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Wywołanie nieznanego polecenia !")});
+    }
+}
+
+}   // namespace
