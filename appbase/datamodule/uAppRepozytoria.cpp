@@ -216,6 +216,15 @@ std::vector<TAppEdytor> noweEdytory()
                               {1, "Poniżej minimum", 77},
                               {2, "Stan w normie", 74},
                               {3, "Powyżej maksimum", 77}}));
+    // the documents of a batch family: the kind of move and the document's status
+    for (TAppEdytor t :
+         {zWartosciami("erNsrHsStatus", R::ListaObrazkow,
+                       {{0, "Produkcja", -1}, {1, "Przyjęcie", -1}, {2, "Wydanie", -1}, {3, "Sprzedaż", -1}}),
+          zWartosciami("erNsrHsDewStatus", R::ListaObrazkow,
+                       {{0, "Nowy", -1}, {1, "W brudnopisie", -1}, {2, "Zatwierdzony", -1}})}) {
+        t.BezObrazkow = true;
+        e.push_back(t);
+    }
     e.push_back(zWartosciami("erAktKierunek", R::ListaObrazkow, {{-1, "Wychodząca", 70}, {1, "Przychodząca", 69}}));
     TAppEdytor srwTyp = zWartosciami(
         "erSrwTyp", R::ListaObrazkow,

@@ -54,9 +54,23 @@ constexpr Param p_prt_pozostalo[] = {
     {"PI_PRT_ID", pIn, tInt},
 };
 
+constexpr Param p_prt_rozdziel[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_PRT_ID", pOut, tInt},
+    {"PI_PRT_ID", pIn, tInt},
+    {"PI_ILOSC", pIn, tNum},
+    {"PI_SPR_ID", pIn, tInt},
+    {"PI_KJK_ID", pIn, tInt},
+};
+
 constexpr Param p_prt_usun[] = {
     {"PO_WYNIK", pOut, tInt},
     {"PI_PRT_ID", pIn, tInt},
+};
+
+constexpr Param p_prt_zmiana_lok_kolektor[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_ID_MGZ", pIn, tInt},
 };
 
 constexpr Record records[] = {
@@ -64,7 +78,9 @@ constexpr Record records[] = {
     {RecordKind::Table, "PARTIE_DPZ", "MI_PDPZ", "ID", t_partie_dpz, {}},
     {RecordKind::Table, "STATUSY_PARTII", "MI_SPR", "ID", t_statusy_partii, {}},
     {RecordKind::Procedure, "P_PRT_POZOSTALO", "SPI_P_PRT_POZOSTALO", nullptr, {}, p_prt_pozostalo},
+    {RecordKind::Procedure, "P_PRT_ROZDZIEL", "SPI_P_PRT_ROZDZIEL", nullptr, {}, p_prt_rozdziel},
     {RecordKind::Procedure, "P_PRT_USUN", "SPI_P_PRT_USUN", nullptr, {}, p_prt_usun},
+    {RecordKind::Procedure, "P_PRT_ZMIANA_LOK_KOLEKTOR", "SPI_P_PRT_ZMIANA_LOK_KOLEKTOR", nullptr, {}, p_prt_zmiana_lok_kolektor},
     {RecordKind::Procedure, "P__TEST_PARTIE", "SPI_P__TEST_PARTIE", nullptr, {}, {}},
 };
 

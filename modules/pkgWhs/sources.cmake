@@ -5,6 +5,8 @@ set(PKGWHS_DIR ${CMAKE_SOURCE_DIR}/modules/pkgWhs)
 set(PKGWHS_FOLDERS
     registration
     warehouses
+    locations
+    batches
     exports
 )
 set(PKGWHS_SOURCES
@@ -17,6 +19,18 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/warehouses/ufrLklEdc.cpp ${PKGWHS_DIR}/warehouses/ufrLklEdc.h
     ${PKGWHS_DIR}/warehouses/ufrMgzEdc.cpp ${PKGWHS_DIR}/warehouses/ufrMgzEdc.h
     ${PKGWHS_DIR}/warehouses/uLogMgz.cpp ${PKGWHS_DIR}/warehouses/uLogMgz.h
+    # the logic of locations and of products in locations
+    ${PKGWHS_DIR}/locations/uLogLkl.cpp ${PKGWHS_DIR}/locations/uLogLkl.h
+    ${PKGWHS_DIR}/locations/uLogPlk.cpp ${PKGWHS_DIR}/locations/uLogPlk.h
+    # batches: their logic, the specification of a receipt line, the deliveries of a product and the documents of a batch family
+    ${PKGWHS_DIR}/batches/uLogPrt.cpp ${PKGWHS_DIR}/batches/uLogPrt.h
+    ${PKGWHS_DIR}/batches/uPrtPolecenia.h
+    ${PKGWHS_DIR}/batches/ufmPrtZalLst.cpp ${PKGWHS_DIR}/batches/ufmPrtZalLst.h
+    ${PKGWHS_DIR}/batches/ufmDpzSzLst.cpp ${PKGWHS_DIR}/batches/ufmDpzSzLst.h
+    ${PKGWHS_DIR}/batches/ufmNsrHsLst.cpp ${PKGWHS_DIR}/batches/ufmNsrHsLst.h
+    # batch labels: the dialog of copies and quantity per package, the print
+    ${PKGWHS_DIR}/batches/ufrPrtDsPrnDlg.cpp ${PKGWHS_DIR}/batches/ufrPrtDsPrnDlg.h
+    ${PKGWHS_DIR}/batches/ufrPrtNsrDsPrn.cpp ${PKGWHS_DIR}/batches/ufrPrtNsrDsPrn.h
     # the warehouse logic's exports: warehouses to the data collector, stock documents for the
     # accounting program
     ${PKGWHS_DIR}/exports/uMgzEksportKolektor.cpp

@@ -221,8 +221,9 @@ TEST_F(PrintForm, CopiesPrinterAndBands)
 
 TEST_F(PrintForm, OpenerRoads)
 {
-    addTemplate(4601, "PIERWSZY", 46, listTemplate("Pierwszy"), 1);
-    addTemplate(4602, "DRUGI", 46, listTemplate("Drugi"));
+    // A group no print of the program uses (the real groups are 1 to 48).
+    addTemplate(4601, "PIERWSZY", 90, listTemplate("Pierwszy"), 1);
+    addTemplate(4602, "DRUGI", 90, listTemplate("Drugi"));
     FakeTemplateList list;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
@@ -232,14 +233,14 @@ TEST_F(PrintForm, OpenerRoads)
 
     // A cancelled choice: nothing shown, printed or exported.
     list.answer = 0;
-    EXPECT_EQ(open(map({{"_@WSC_GRUPA", "46"}, {"_@EXPORT_FILE_NAME", pdf.toUtf8().constData()}})), 4601);
+    EXPECT_EQ(open(map({{"_@WSC_GRUPA", "90"}, {"_@EXPORT_FILE_NAME", pdf.toUtf8().constData()}})), 4601);
     EXPECT_EQ(list.opened, 1);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(RoadForm::beforeShow + RoadForm::shown + int(printed.size()), 0);
 
     // An export to a file, with the template chosen in the list.
     list.answer = 4602;
-    EXPECT_EQ(open(map({{"_@WSC_GRUPA", "46"}, {"_@EXPORT_FILE_NAME", pdf.toUtf8().constData()}})), 1);
+    EXPECT_EQ(open(map({{"_@WSC_GRUPA", "90"}, {"_@EXPORT_FILE_NAME", pdf.toUtf8().constData()}})), 1);
     EXPECT_EQ(RoadForm::beforeShow, 1);
     const QString text = pdfText(pdf);
     for (const char *expected : {"Drugi", "A", "E", "STOPKA"})
@@ -248,9 +249,9 @@ TEST_F(PrintForm, OpenerRoads)
 
     // Printing without a preview, by the user's setting or the caller's parameter.
     AppData->Uzytkownik()[QStringLiteral("DRUKARKA_DOMYSLNA")] = QStringLiteral("Magazyn-1");
-    EXPECT_EQ(open(map({{"_@WSC_GRUPA", "46"}, {"PODGLAD", "0"}, {"LICZBA_KOPII", "2"}})), 4601);
+    EXPECT_EQ(open(map({{"_@WSC_GRUPA", "90"}, {"PODGLAD", "0"}, {"LICZBA_KOPII", "2"}})), 4601);
     AppData->Uzytkownik()[QStringLiteral("WYDRUKI")] = QStringLiteral("1");
-    EXPECT_EQ(open(map({{"_@WSC_GRUPA", "46"}})), 4601);
+    EXPECT_EQ(open(map({{"_@WSC_GRUPA", "90"}})), 4601);
     ASSERT_EQ(printed.size(), 2);
     EXPECT_EQ(printed[0].printerName, QStringLiteral("Magazyn-1"));
     EXPECT_EQ(printed[0].copies, 2);
@@ -260,7 +261,7 @@ TEST_F(PrintForm, OpenerRoads)
 
     // Otherwise the preview is shown.
     AppData->Uzytkownik()[QStringLiteral("WYDRUKI")] = QStringLiteral("0");
-    EXPECT_EQ(open(map({{"_@WSC_GRUPA", "46"}})), 4601);
+    EXPECT_EQ(open(map({{"_@WSC_GRUPA", "90"}})), 4601);
     EXPECT_EQ(RoadForm::shown, 1);
     EXPECT_EQ(printed.size(), 2);
 

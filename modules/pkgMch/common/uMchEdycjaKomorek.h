@@ -13,6 +13,8 @@
 // the back-end of a table record, inside the transaction that back-end has open (a service order's
 // form moves the order's tables onto its own).
 
+#include "uvynEdycjaKomorek.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -29,17 +31,10 @@ class EditItem;
 
 namespace mch {
 
-// The writer of a posted cell: the row of the list's data (source row), the column's field and the
-// value; false refuses the value (the editor stays open).
-using TZapisKomorki = std::function<bool(int wiersz, const QString &pole, const QVariant &wartosc)>;
-// The double click on a cell that does not edit; true when handled.
-using TPodwojneKlikniecie = std::function<bool(int wiersz, int kolumna)>;
-
-// Makes the columns of the fields editable in the list's grid (tvMain); the extra items serve the
-// columns naming them. Without a double-click handler the base list's own runs.
-void EdycjaKomorek(TxfmListaBazowa &lista, const QStringList &pola, TZapisKomorki zapis,
-                   std::initializer_list<std::shared_ptr<vyn::widgets::EditItem>> wlasne = {},
-                   TPodwojneKlikniecie inne = {});
+// The in-cell editing of the views' lists.
+using vyn::views::EdycjaKomorek;
+using vyn::views::TPodwojneKlikniecie;
+using vyn::views::TZapisKomorki;
 
 // The value of a field in a source row of the list's data; invalid when there is no such field.
 QVariant WartoscWiersza(const TxfmListaBazowa &lista, int wiersz, const QString &pole);

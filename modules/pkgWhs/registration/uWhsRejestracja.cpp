@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uWhsRejestracja.h"
 
+#include "uLogLkl.h"
 #include "uLogMgz.h"
+#include "uLogPlk.h"
+#include "uLogPrt.h"
+#include "ufmDpzSzLst.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
+#include "ufmNsrHsLst.h"
+#include "ufmPrtZalLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
+#include "ufrPrtDsPrnDlg.h"
+#include "ufrPrtNsrDsPrn.h"
 #include "ufrMgzEdc.h"
 #include "uxfrLista.h"
 
@@ -15,7 +23,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
     // with CzekaReszta() has some of its classes; its other steps wait.
     static const std::vector<TWierszRejestracji> tabela = {
         // batch stock of a document line
-        {"MI_DPZSZ", {krOkno, krAkcja, krRamka}, "TfmDpzSzLst", "", "", Czeka},
+        {"MI_DPZSZ", {krOkno, krAkcja, krRamka}, "TfmDpzSzLst", "", "", Lista<TfmDpzSzLst, TxfrLista>()},
         // reservations of a document line
         {"MI_DPZRZR", {krOkno, krAkcja, krRamka}, "TfmDpzRzrLst", "", "", Czeka},
         // stocktakings
@@ -38,7 +46,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // stock values; the same list as the stock-level view under MI_MGZWRT_STANY
         ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Czeka}, "MI_MGZWRT_STANY"),
         // batch history
-        {"MI_NSRHS", {krOkno, krAkcja, krRamka}, "TfmNsrHsLst", "", "", Czeka},
+        {"MI_NSRHS", {krOkno, krAkcja, krRamka}, "TfmNsrHsLst", "", "", Lista<TfmNsrHsLst, TxfrLista>()},
         // issue valuation of products
         {"MI_PCCPR", {krOkno, krAkcja, krRamka}, "TfmPccPrLst", "", "", Czeka},
         // issue valuation of stock
@@ -57,15 +65,15 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
         // stock changes
         {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Czeka},
-        // storage locations (the logic object waits)
+        // storage locations
         {"MI_LKL",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmLklLst",
          "TfrLklEdc",
          "LogLkl",
-         Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | CzekaReszta()},
-        // products in locations
-        {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Czeka},
+         Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | Logika<LogLkl>()},
+        // products in locations (the list waits)
+        {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Logika<LogPlk>() | CzekaReszta()},
         // batch stock analysis
         {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Czeka},
         // locations of a document
@@ -85,13 +93,18 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // issue valuation
         {"DI_WRZ", {krDialog}, "TfrWrzDlg", "", "", Czeka},
         // batch labels
-        {"DI_PRT_DS_PRN", {krDialog}, "TfrPrtDsPrnDlg", "", "", Czeka},
+        {"DI_PRT_DS_PRN", {krDialog}, "TfrPrtDsPrnDlg", "", "", Dialog<TfrPrtDsPrnDlg>()},
         // stock value analysis
         {"PV_MGZWRT", {krPivot, krAkcja}, "TfmMgzWrtPv", "", "", Czeka},
         // batches, dependent list; their edit form is the catalogue plug-in's
-        {"MI_PRT", {krOkno, krAkcja, krRamka, krLogika}, "TfmPrtZalLst", "", "LogPrt", Czeka},
+        {"MI_PRT",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmPrtZalLst",
+         "",
+         "LogPrt",
+         Lista<TfmPrtZalLst, TxfrLista>() | Logika<LogPrt>()},
         // batch labels print
-        {"PI_PRTNSRDS", {krWydruk}, "TfrPrtNsrDsPrn", "", "", Czeka},
+        {"PI_PRTNSRDS", {krWydruk}, "TfrPrtNsrDsPrn", "", "", Wydruk<TfrPrtNsrDsPrn>()},
         // stock from date to date
         {"PI_MOD", {krWydruk}, "TfrMgzOdDoPrn", "", "", Czeka},
         // receipts and purchase invoices

@@ -5,6 +5,7 @@
 // connection; stand-ins, under their real numbers, for the windows of other plug-ins not built yet.
 
 #include "AppDmTestSupport.h"
+#include "AppIFZastepca.h"
 #include "DictionaryBuild.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
@@ -104,26 +105,6 @@ inline LogPbf &pbf()
         throw std::runtime_error("no LogPbf");
     return *log;
 }
-
-// A stand-in put at a number of one of AppIF's tables for the test's duration; the entry it
-// replaced comes back afterwards.
-template <class Tablica, class T>
-class Zastepca
-{
-public:
-    Zastepca(Tablica &tablica, int n, T zastepca) : m_tablica(tablica), m_n(n), m_poprzedni(tablica.Val(n))
-    {
-        m_tablica.InsOvr(n, std::move(zastepca));
-    }
-    ~Zastepca() { m_tablica.InsOvr(m_n, m_poprzedni); }
-    Zastepca(const Zastepca &) = delete;
-    Zastepca &operator=(const Zastepca &) = delete;
-
-private:
-    Tablica &m_tablica;
-    int m_n;
-    T m_poprzedni;
-};
 
 // What a stand-in list window saw: its choose flag and parameters.
 struct TWywolanie

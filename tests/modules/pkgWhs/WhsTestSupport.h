@@ -16,6 +16,7 @@
 #include "uvynInterface.h"
 
 #include <QDir>
+#include <QProcess>
 #include <vector>
 #include <QWidget>
 
@@ -25,15 +26,6 @@ namespace whs_test {
 
 inline constexpr int kMgz = IDX("MI_MGZ");
 inline constexpr int kLkl = IDX("MI_LKL");
-
-// The location logic of the tests until the plug-in has its own: the table's generic save, keys
-// from the locations' generator.
-class LogLklTestowa : public TLog
-{
-public:
-    LogLklTestowa() : TLog(kLkl) {}
-    QString NewPKValue() override { return AppLog::GenId(QStringLiteral("P_LKL_ID")); }
-};
 
 // The plug-in's warehouse logic with operation 4 (the export to the data collector) recorded
 // instead of run: the list's tests see what its button hands over.
@@ -66,7 +58,6 @@ inline void aplikacja()
     aplikacjaPoZalogowaniu();
     RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
     AppIF->Logs.InsOvr(kMgz, new LogMgzTestowa());
-    AppIF->Logs.InsOvr(kLkl, new LogLklTestowa());
 }
 
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
@@ -75,6 +66,15 @@ inline void zrzut(QWidget *okno, const char *plik)
     const QByteArray katalog = qgetenv("TARVO_SCREENSHOTS");
     if (!katalog.isEmpty())
         okno->grab().save(QDir(QString::fromLocal8Bit(katalog)).filePath(QLatin1String(plik)));
+}
+
+// The text of a PDF file as pdftotext lays it out.
+inline QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 inline void prawa(const QString &kody)

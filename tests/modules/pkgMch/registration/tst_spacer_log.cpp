@@ -148,9 +148,9 @@ TEST(SpacerMsz, PozycjeModulowBezBledowWLogu)
     EXPECT_FALSE(klikniete.contains(QStringLiteral("nbiSerwisMsz")));
     EXPECT_TRUE(klikniete.contains(QStringLiteral("Analiza Analiza kosztów")));
     EXPECT_EQ(komunikaty.filter(QStringLiteral("-204")), QStringList());
-    // An entry that cannot open says so once. The warehouse list has its logic object; its
-    // locations tab opens without one until the location logic is built: one box.
-    const QMap<QString, int> znane{{QStringLiteral("nbiMagazyny"), 1}};
+    // An entry that cannot open says so once. The warehouse list and its locations tab have their
+    // logic objects: no box.
+    const QMap<QString, int> znane{{QStringLiteral("nbiMagazyny"), 0}};
     for (const QString &pozycja : klikniete)
         EXPECT_LE(komunikaty.filter(QRegularExpression(u'^' + QRegularExpression::escape(pozycja) + u':')).size(),
                   znane.value(pozycja, 1))

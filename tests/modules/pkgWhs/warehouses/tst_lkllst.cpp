@@ -30,14 +30,6 @@ namespace {
 using namespace whs_test;
 
 
-QString pdfText(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // A location written directly: the database puts it at the end of the warehouse's order.
 int lokalizacja(int mgz, const QString &kod)
 {

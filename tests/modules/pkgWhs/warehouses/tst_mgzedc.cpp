@@ -259,7 +259,8 @@ TEST_F(LklEdc, KodWMagazynieRazWInnymZnowu)
         const char *komunikat;   // empty: saved
     } przypadki[] = {
         {b, "R1", ""},
-        {a, "R1", "Rekord o takich wartościach pól „FK_LKL_MGZ”, „Kod” już istnieje."},
+        // the location logic's own refusal
+        {a, "R1", "W magazynie istnieje już lokalizacja o podanym kodzie."},
         {a, "", "Pole 'opis...' nie może być puste !"},
     };
     for (const auto &p : przypadki) {
