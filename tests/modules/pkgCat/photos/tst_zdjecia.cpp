@@ -5,6 +5,8 @@
 
 #include "ZlcTestSupport.h"
 #include "ufmBnrLst.h"
+#include "uvynZakladki.h"
+#include "uxfmLista.h"
 
 #include "GridCardView.h"
 #include "GridControl.h"
@@ -14,6 +16,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -253,4 +256,103 @@ TEST_F(Zdjecia, SavingWritesTheBytesAndDeletingAsksFirst)
     EXPECT_EQ(ileBin(QStringLiteral("SELECT COUNT(*) FROM BINARIA WHERE ID = %1").arg(nowy)), 0);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI WHERE ID = %1").arg(nowy)), 0);
     EXPECT_FALSE(karty(*f).contains(nowy));
+}
+
+namespace {
+
+// The standing tabs of the product list: "Załączniki" and "Zdjęcia" as its register enables them,
+// over the register's table identifier and the current product.
+class ZakladkiProduktow : public Zalaczniki
+{
+protected:
+    void SetUp() override
+    {
+        Zalaczniki::SetUp();
+        cat_test::prawa(cat_test::kWszystkiePrawa + QStringLiteral(",UPR_QVR_OPR"));
+        host.resize(1200, 800);
+        if (std::exchange(zalozone, true))
+            return;
+        mi = wartosc(QStringLiteral("SELECT MI_TABELA FROM EWIDENCJA WHERE MI = %1").arg(IDX("MI_PRD")));
+        for (const auto &[kod, pliki] : {std::pair{"Z-PIERWSZY", QStringList{"umowa.txt", "rysunek.pdf", "foto.png"}},
+                                         std::pair{"Z-DRUGI", QStringList{"atest.txt"}}}) {
+            const int p = cat_test::produkt(QLatin1String(kod));
+            produkty << p;
+            for (const QString &nazwa : pliki) {
+                const bool zdjecie = nazwa.endsWith(u".png");
+                const int id = dodaj(
+                    {{QStringLiteral("MI"), mi},
+                     {QStringLiteral("ID_REKORDU"), QString::number(p)},
+                     {QStringLiteral("_FILE_NAME"),
+                      plik(nazwa, zdjecie ? obrazek(Qt::magenta, "PNG") : QByteArray("treść"))},
+                     {QStringLiteral("ZDJECIE_ASORTYMENTU"), zdjecie ? QStringLiteral("1") : QStringLiteral("0")}});
+                ASSERT_GT(id, 0);
+                cat_test::wykonaj(QStringLiteral("UPDATE ZALACZNIKI SET KOD = '%1' WHERE ID = %2")
+                                      .arg(nazwa.section(u'.', 0, 0))
+                                      .arg(id));
+            }
+        }
+    }
+
+    QWidget host;
+    static inline bool zalozone = false;
+    static inline QString mi;
+    static inline QList<int> produkty;
+};
+
+}   // namespace
+
+// The product list's attachment tab lists the current product's attachments (no photos), its photos
+// tab the product's photos; both follow the current product.
+TEST_F(ZakladkiProduktow, TheProductListsTabsListTheCurrentProductsAttachmentsAndPhotos)
+{
+    ASSERT_FALSE(mi.isEmpty());
+    TAppMapa params;
+    auto *l = qobject_cast<TxfmLista *>(AppIF->fmLista(IDX("MI_PRD"), IDX("MI_PRD"), IDX("MI_PRD"), &params, &host));
+    ASSERT_NE(l, nullptr);
+    ASSERT_NE(l->Zakladki, nullptr);
+    const int zalaczniki = l->pcDetails->indexOf(l->tsZalaczniki);
+    const int zdjecia = l->pcDetails->indexOf(l->tsZdjecia);
+    ASSERT_TRUE(l->pcDetails->isTabVisible(zalaczniki));
+    ASSERT_TRUE(l->pcDetails->isTabVisible(zdjecia));
+    const auto kodyZalacznikow = [&] {
+        auto *lista = qobject_cast<TxfmListaBazowa *>(l->Zakladki->Lista(zalaczniki));
+        QStringList k;
+        if (!lista)
+            return k;
+        lista->Refresh(0);
+        for (int r = 0; r < lista->tvMain->rowCount(); ++r)
+            k << lista->tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
+        k.sort();
+        return k;
+    };
+    const auto ileZdjec = [&] {
+        auto *lista = qobject_cast<TfmBnrLst *>(l->Zakladki->Lista(zdjecia));
+        if (!lista)
+            return -1;
+        lista->Refresh(0);
+        return lista->cvCard->cardCount();
+    };
+    const std::pair<int, QStringList> przypadki[] = {
+        {produkty[0], {QStringLiteral("rysunek"), QStringLiteral("umowa")}},
+        {produkty[1], {QStringLiteral("atest")}},
+    };
+    for (const auto &[produkt, kody] : przypadki) {
+        l->Refresh(produkt);
+        ASSERT_EQ(l->BiezaceId(), produkt);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kodyZalacznikow(), kody) << produkt;
+        EXPECT_EQ(ileZdjec(), produkt == produkty[0] ? 1 : 0) << produkt;
+    }
+    auto *lista = l->Zakladki->Lista(zalaczniki);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(AppLog::vynValue(lista->Params, QStringLiteral("MI")), mi);
+    const int status = lista->tvMain->columnIndex(QStringLiteral("tvMainSTATUS"));
+    EXPECT_FALSE(lista->tvMain->column(status).visible);
+    l->Refresh(produkty[0]);
+    QCoreApplication::processEvents();
+    l->pcDetails->setCurrentIndex(zalaczniki);
+    l->show();
+    QCoreApplication::processEvents();
+    obraz(l, "lista_produktow_zalaczniki");
+    delete l;
 }
