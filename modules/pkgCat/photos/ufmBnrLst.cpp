@@ -65,20 +65,14 @@ TfmBnrLst::TfmBnrLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidge
     zbuduj();
 }
 
-TfmBnrLst::~TfmBnrLst()
-{
-    if (iqMain)
-        iqMain->close();
-}
+TfmBnrLst::~TfmBnrLst() = default;
 
 void TfmBnrLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmBnrLst"));
     // The rows live in the binaries database: the list reads them in a transaction there.
-    if (AppDM && AppDM->AppDbBin && iqMain) {
-        m_binaria = std::make_unique<vyn::fb::FbTransaction>(*AppDM->AppDbBin, vyn::fb::FbTransactionMode::ReadOnly);
-        iqMain->setTransaction(*m_binaria);
-    }
+    if (AppDM && AppDM->AppDbBin && iqMain)
+        iqMain->setTransaction(vyn::fb::FbTransaction(*AppDM->AppDbBin, vyn::fb::FbTransactionMode::ReadOnly));
     cxgrMain->show();
     cxgrMain->setLevelVisible(cxgrMain->levelIndex(QStringLiteral("lvMain")), false);
     const int karty = cxgrMain->levelIndex(QStringLiteral("lvCard"));

@@ -8,14 +8,8 @@
 
 #include "uxfmListaZalezna.h"
 
-#include <memory>
-
 class QModelIndex;
 class QToolButton;
-
-namespace vyn::fb {
-class FbTransaction;
-}
 
 class TfmBnrLst : public TxfmListaZalezna
 {
@@ -38,6 +32,5 @@ public:
 
 private:
     void zbuduj();
-    std::unique_ptr<vyn::fb::FbTransaction> m_binaria;
     int m_mi = 0;
 };
