@@ -766,7 +766,7 @@ bool near(const QColor &a, const QColor &b)
 // bytes named by a wrong reader) is the placeholder, never a null picture; no bytes, no picture.
 TEST(Pictures, DecodedByTheirReaderOrThePlaceholder)
 {
-    const QImage placeholder = placeholderPicture();
+    const QImage &placeholder = placeholderPicture();
     ASSERT_FALSE(placeholder.isNull());
     const QByteArray metafile = QByteArray::fromHex("d7cdc69a0000") + QByteArray(64, '\0');
     const struct

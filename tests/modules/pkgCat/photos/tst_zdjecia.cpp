@@ -10,6 +10,7 @@
 
 #include "GridCardView.h"
 #include "GridControl.h"
+#include "GridTableView.h"
 #include "Picture.h"
 
 #include <QAbstractItemModel>
