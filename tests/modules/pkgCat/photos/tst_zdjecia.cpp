@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -182,6 +183,16 @@ TEST_F(Zdjecia, TheOwnersPhotosAreCardsDecodedByTheirFormat)
             << plik->first.toStdString() << " " << c.name().toStdString();
     }
     obraz(f.get(), "zdjecia");
+    // "Obraz" shows the whole picture in a pop-up; the thumbnail opens none.
+    int czerwona = 0;
+    while (czerwona < f->cvCard->cardCount()
+           && m->index(czerwona, 0).data(Qt::EditRole).toInt() != klucze.at(QStringLiteral("czerwony.png")))
+        ++czerwona;
+    EXPECT_EQ(f->cvCard->showPicturePopup(czerwona, 0), nullptr);
+    QWidget *pelny = f->cvCard->showPicturePopup(czerwona, 1);
+    ASSERT_NE(pelny, nullptr);
+    EXPECT_EQ(qobject_cast<QLabel *>(pelny)->pixmap().size(), QSize(48, 48));
+    pelny->close();
 
     // The list frame the registration makes for the photos tab is this one.
     QWidget okno;
