@@ -462,6 +462,13 @@ int TLog::OperacjaObiektu(int identyfikator, int k, TAppMapa *params, QWidget *o
     return obiekt->Operacja(k, params, owner, id, wynik);
 }
 
+QString TLog::Warianty(int identyfikator, QWidget *owner, TAppMapa params)
+{
+    TAppMapa wynik;
+    OperacjaObiektu(identyfikator, iWARIANTY, &params, owner, 0, &wynik);
+    return vynValue(&wynik, QStringLiteral("WHERE"));
+}
+
 // ---- Private ------------------------------------------------------------------------------------------
 
 int TLog::otworzEdycje(bool edycja, const QString &id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)

@@ -168,6 +168,11 @@ public:
     // does: -1 with a WARN line naming the object when no module registered it (the result map then
     // stays as given), the slot's result otherwise. Plug-ins reach each other's logic only so.
     static int OperacjaObiektu(int identyfikator, int k, TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The variant hook: slot iWARIANTY of the logic object registered at identyfikator, called with the
+    // parameters, the owner and id 0; the where-text it returns under "WHERE" restricts the rows a
+    // picker of that dictionary offers. Empty (every row) when no module registered the object.
+    static constexpr int iWARIANTY = 0;
+    static QString Warianty(int identyfikator, QWidget *owner, TAppMapa params = {});
 
     int Identyfikator() const { return m_identyfikator; }
     TvynTable *Tabela() const { return m_tabela; }

@@ -7,6 +7,7 @@ set(PKGCAT_FOLDERS
     products
     card
     attachments
+    photos
     list
 )
 set(PKGCAT_SOURCES
@@ -31,6 +32,8 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/attachments/uZlcWarunki.cpp ${PKGCAT_DIR}/attachments/uZlcWarunki.h
     ${PKGCAT_DIR}/attachments/ufmGlbZlcLst.cpp ${PKGCAT_DIR}/attachments/ufmGlbZlcLst.h
     ${PKGCAT_DIR}/attachments/uLogZng.cpp ${PKGCAT_DIR}/attachments/uLogZng.h
+    # the photos tab of a record
+    ${PKGCAT_DIR}/photos/ufmBnrLst.cpp ${PKGCAT_DIR}/photos/ufmBnrLst.h
     # the product list
     ${PKGCAT_DIR}/list/ufmPrdLst.cpp ${PKGCAT_DIR}/list/ufmPrdLst.h
 )

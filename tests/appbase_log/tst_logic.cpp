@@ -8,6 +8,7 @@
 #include "FbStatement.h"
 #include "uvynDbTechIBC.h"
 
+#include <QWidget>
 #include <stdexcept>
 
 using namespace logtest;
@@ -479,6 +480,61 @@ TEST_F(Logic, AnotherModulesOperationIsGuardedAgainstAMissingObject)
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains(QStringLiteral("WARN  | [TLog] Brak obiektu logiki %1 (operacja 3).").arg(free)))
         << lines[0].toStdString();
+}
+
+}   // namespace
+
+namespace {
+
+// A dictionary's logic publishing the variant hook: the where-text follows the "WARIANT" parameter;
+// the owner and id of each call are noted.
+class LogWariantow : public TLog
+{
+public:
+    LogWariantow() : TLog(-1) { UstawOperacje(iWARIANTY, &LogWariantow::Warianty); }
+    std::vector<std::pair<QWidget *, int>> wywolania;
+
+private:
+    int Warianty(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)
+    {
+        wywolania.emplace_back(owner, id);
+        const bool eksport = params && AppLog::vynValue(params, QStringLiteral("WARIANT")) == QLatin1String("EXPORT");
+        (*wynik)[QStringLiteral("WHERE")] =
+            eksport ? QStringLiteral(" WHERE EXPORT = 1") : QStringLiteral(" WHERE OBOWIAZUJE = 1");
+        return 1;
+    }
+};
+
+// The variant hook of another module's dictionary: its where-text for the parameters, called with
+// the owner and id 0; nothing (every row offered) without the object or without the slot.
+TEST_F(Logic, VariantHookGivesTheDictionarysWhereText)
+{
+    const int free = TAppInterface::TSize() - 2;
+    ASSERT_FALSE(AppIF->Logs.Exs(free));
+    LogWariantow warianty;
+    AppIF->Logs.InsOvr(free, &warianty);
+    QWidget owner;
+    const std::pair<TAppMapa, QString> przypadki[] = {
+        {{}, QStringLiteral(" WHERE OBOWIAZUJE = 1")},
+        {{{QStringLiteral("WARIANT"), QStringLiteral("EXPORT")}}, QStringLiteral(" WHERE EXPORT = 1")},
+        {{{QStringLiteral("WARIANT"), QStringLiteral("KRAJ")}}, QStringLiteral(" WHERE OBOWIAZUJE = 1")},
+    };
+    for (const auto &[params, where] : przypadki)
+        EXPECT_EQ(TLog::Warianty(free, &owner, params), where);
+    ASSERT_EQ(warianty.wywolania.size(), std::size(przypadki));
+    for (const auto &[o, id] : warianty.wywolania) {
+        EXPECT_EQ(o, &owner);
+        EXPECT_EQ(id, 0);
+    }
+    AppIF->Logs.Del(free);
+
+    TLog bezHaka(-1);
+    AppIF->Logs.InsOvr(free, &bezHaka);   // no hook published
+    EXPECT_EQ(TLog::Warianty(free, &owner), QString());
+    AppIF->Logs.Del(free);
+    MessageRecorder messages;
+    EXPECT_EQ(TLog::Warianty(free, &owner), QString());
+    EXPECT_EQ(messages.count(), 0);
 }
 
 }   // namespace

@@ -6,9 +6,11 @@
 #include "EditItem.h"
 #include "Editors.h"
 #include "FbQuery.h"
+#include "GridCardView.h"
 #include "GridTableView.h"
 #include "ImageList.h"
 #include "LookupSource.h"
+#include "Picture.h"
 #include "RepositoryDelegate.h"
 #include "Shell.h"
 #include "TestDatabase.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QBuffer>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -27,6 +30,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -215,6 +219,43 @@ TEST(Editors, CalculatorTakesTypedValueOnEnter)
     line->setText(QStringLiteral("abc"));
     QTest::keyClick(line, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(e->value().toDouble(), 2.5);
+}
+
+// Leaving a combo finishes its editing: the focus going elsewhere by any reason but its own list
+// opening; the plain and the lookup combo alike.
+TEST(Editors, LeavingACombosFocusFinishesTheEditing)
+{
+    const std::pair<Qt::FocusReason, int> reasons[] = {
+        {Qt::TabFocusReason, 1}, {Qt::MouseFocusReason, 1}, {Qt::OtherFocusReason, 1}, {Qt::PopupFocusReason, 0}};
+    for (const EditKind kind : {EditKind::ComboBox, EditKind::LookupComboBox}) {
+        std::unique_ptr<EditorWidget> e(createEditor(item(kind)));
+        QSignalSpy finished(e.get(), &EditorWidget::editingFinished);
+        for (const auto &[reason, count] : reasons) {
+            finished.clear();
+            QFocusEvent out(QEvent::FocusOut, reason);
+            QCoreApplication::sendEvent(e->inputWidget(), &out);
+            EXPECT_EQ(finished.count(), count) << int(kind) << " reason " << int(reason);
+        }
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        finished.clear();
+        QCoreApplication::sendEvent(e->inputWidget(), &in);
+        EXPECT_EQ(finished.count(), 0);
+    }
+
+    // A real move of the focus from the combo to the next field.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *combo = createEditor(item(EditKind::ComboBox), &window);
+    auto *next = new QLineEdit(&window);
+    layout->addWidget(combo);
+    layout->addWidget(next);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy finished(combo, &EditorWidget::editingFinished);
+    combo->setFocus(Qt::TabFocusReason);
+    next->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(finished.count(), 1);
 }
 
 TEST(Editors, CalculatorChangeHandlerAndLimits)
@@ -697,4 +738,141 @@ TEST(Lookup, OneStatementForTheWholeGrid)
     EXPECT_EQ(combo->currentText(), QStringLiteral("Lublin"));
     EXPECT_EQ(combo->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nazwa"));
     EXPECT_EQ(opened.count(), 1);
+}
+
+namespace {
+
+// The bytes of a solid picture in a format Qt writes.
+QByteArray pictureBytes(const QColor &color, const char *format, QSize size = QSize(40, 20))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    return bytes;
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24
+        && std::abs(a.blue() - b.blue()) < 24;
+}
+
+}   // namespace
+
+// Stored bytes decode by the named reader or by their content; what no reader decodes (a metafile,
+// bytes named by a wrong reader) is the placeholder, never a null picture; no bytes, no picture.
+TEST(Pictures, DecodedByTheirReaderOrThePlaceholder)
+{
+    const QImage &placeholder = placeholderPicture();
+    ASSERT_FALSE(placeholder.isNull());
+    const QByteArray metafile = QByteArray::fromHex("d7cdc69a0000") + QByteArray(64, '\0');
+    const struct
+    {
+        const char *name;
+        QByteArray bytes, format;
+        bool decoded;
+    } cases[] = {
+        {"png by name", pictureBytes(Qt::red, "PNG"), "png", true},
+        {"jpeg by name", pictureBytes(Qt::blue, "JPEG"), "jpeg", true},
+        {"bmp by name", pictureBytes(Qt::green, "BMP"), "bmp", true},
+        {"png by content", pictureBytes(Qt::red, "PNG"), "", true},
+        {"png named as bmp", pictureBytes(Qt::red, "PNG"), "bmp", false},
+        {"a placeable metafile", metafile, "wmf", false},
+        {"garbage by content", QByteArray("not a picture"), "", false},
+    };
+    for (const auto &c : cases) {
+        const QImage image = decodePicture(c.bytes, c.format);
+        ASSERT_FALSE(image.isNull()) << c.name;
+        EXPECT_EQ(image == placeholder, !c.decoded) << c.name;
+        if (c.decoded) {
+            EXPECT_EQ(image.size(), QSize(40, 20)) << c.name;
+        }
+    }
+    EXPECT_TRUE(decodePicture(QByteArray()).isNull());
+}
+
+// Card rows of the picture kind: four lines high, the picture stretched into the row by the reader
+// the handler names for the card, the placeholder for a metafile; the pop-up row opens the full
+// picture on a click, the stretched one none.
+TEST(Pictures, CardRowsPaintAndPopThePicture)
+{
+    QStandardItemModel model(3, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("DANE"), QStringLiteral("FORMAT")});
+    const std::pair<QByteArray, int> rows[] = {
+        {pictureBytes(Qt::red, "PNG", QSize(60, 60)), 4},
+        {pictureBytes(Qt::blue, "JPEG", QSize(60, 60)), 5},
+        {QByteArray::fromHex("d7cdc69a") + QByteArray(60, '\0'), 3},
+    };
+    for (int r = 0; r < 3; ++r) {
+        model.setData(model.index(r, 0), rows[r].first, Qt::EditRole);
+        model.setData(model.index(r, 1), rows[r].second, Qt::EditRole);
+    }
+    std::vector<int> asked;
+    const auto picture = [&](const char *name, bool popup) {
+        auto i = item(EditKind::Image, [popup](EditProperties &p) {
+            p.readOnly = true;
+            p.stretch = !popup;
+            p.popup = popup;
+        });
+        i->setName(QLatin1String(name));
+        i->onPictureFormat = [&asked](const QModelIndex &index) {
+            const int format = index.sibling(index.row(), 1).data(Qt::EditRole).toInt();
+            asked.push_back(format);
+            const char *readers[] = {"", "bmp", "ico", "wmf", "png", "jpeg"};
+            return QByteArray(format >= 1 && format <= 5 ? readers[format] : "");
+        };
+        return i;
+    };
+    GridCardView view;
+    view.beginUpdate();
+    GridCardRow miniatura;
+    miniatura.field = QStringLiteral("DANE");
+    miniatura.caption = QStringLiteral("Miniatura");
+    miniatura.captionVisible = false;
+    miniatura.lines = 4;
+    miniatura.item = picture("Miniatura", false);
+    view.addRow(miniatura);
+    GridCardRow obraz = miniatura;
+    obraz.caption = QStringLiteral("Obraz");
+    obraz.lines = 1;
+    obraz.item = picture("Obraz", true);
+    view.addRow(obraz);
+    view.setCardWidth(150);
+    view.setCardLayoutDirection(CardLayoutDirection::Vertical);
+    view.setModel(&model);
+    view.endUpdate();
+    view.resize(560, 260);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    const int line = view.fontMetrics().height() + 6;
+    EXPECT_GE(view.cardHeight(), 5 * line);
+    const QImage shot = view.viewport()->grab().toImage();
+    const auto at = [&](int card) {
+        const QRect r = view.cardRect(card);
+        return shot.pixelColor(r.center().x() + 12, r.top() + 2 * line);   // off the placeholder's cross
+    };
+    EXPECT_TRUE(near(at(0), Qt::red)) << at(0).name().toStdString();
+    EXPECT_TRUE(near(at(1), Qt::blue)) << at(1).name().toStdString();
+    EXPECT_TRUE(near(at(2), placeholderPicture().pixelColor(44, 32))) << at(2).name().toStdString();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 3), asked.end());
+
+    EXPECT_EQ(view.showPicturePopup(0, 0), nullptr);   // the stretched row
+    QWidget *popup = view.showPicturePopup(1, 1);
+    ASSERT_NE(popup, nullptr);
+    const auto *label = qobject_cast<QLabel *>(popup);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->pixmap().size(), QSize(60, 60));
+    popup->close();
+    // A click on the pop-up row opens it too.
+    const QRect card = view.cardRect(0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      QPoint(card.center().x(), card.top() + 4 * line + line / 2 + 2));
+    QWidget *clicked = QApplication::activePopupWidget();
+    ASSERT_NE(clicked, nullptr);
+    EXPECT_EQ(clicked->objectName(), QStringLiteral("picturePopup"));
+    clicked->close();
 }

@@ -3,6 +3,7 @@
 
 #include "uAppInterface.h"
 #include "uCatEdytory.h"
+#include "uLog.h"
 #include "uvynDbControls2.h"
 #include "uvynInterface.h"
 #include "uvynTable.h"
@@ -83,7 +84,7 @@ TvynDbControl2 *Pola::Wiazanie(const QString &kolumna, Rodzaj rodzaj, const QStr
     return nullptr;
 }
 
-void Pola::UstawZrodla(const Zrodlo *zrodla, std::size_t ile)
+void Pola::UstawZrodla(const Zrodlo *zrodla, std::size_t ile, QWidget *owner)
 {
     for (std::size_t i = 0; i < ile; ++i) {
         const Zrodlo &z = zrodla[i];
@@ -94,7 +95,9 @@ void Pola::UstawZrodla(const Zrodlo *zrodla, std::size_t ile)
         if (!widok || !*z.pokaz)
             continue;
         QString warunek;
-        if (*z.warunek) {
+        if (qstrcmp(z.warunek, kWarianty) == 0) {
+            warunek = TLog::Warianty(z.identyfikator, owner);
+        } else if (*z.warunek) {
             const TvynRecord r{{QLatin1String(z.warunek), QLatin1String(z.wartosc)}};
             warunek = widok->MakeWhere(&r, QString());
         }

@@ -18,8 +18,10 @@ namespace cat {
 enum class Rodzaj { Tekst, Memo, Liczba, Ck, CkOdwr, Radio, Wybor, Combo, Etykieta };
 
 // The source of a look-up: column, identifier (its view, else its table), shown column, order,
-// one condition (column and value, none when empty) and the number of buttons of a picker; a
-// source without a shown column is set later by the form.
+// one condition (column and value, none when empty; kWarianty: the where-text of the identifier's
+// variant hook) and the number of buttons of a picker; a source without a shown column is set
+// later by the form.
+inline constexpr const char *kWarianty = "=WARIANTY";
 struct Zrodlo
 {
     const char *kolumna;
@@ -49,8 +51,8 @@ struct Pola
     // The binding of the column's editor with its default (a check box: "1" ticked; the inverted
     // one starts unticked); a look-up is noted under the column.
     TvynDbControl2 *Wiazanie(const QString &kolumna, Rodzaj rodzaj, const QString &domyslna);
-    // Gives the look-ups their sources.
-    void UstawZrodla(const Zrodlo *zrodla, std::size_t ile);
+    // Gives the look-ups their sources; the form is the owner of the variant hooks' calls.
+    void UstawZrodla(const Zrodlo *zrodla, std::size_t ile, QWidget *owner);
 };
 
 }   // namespace cat

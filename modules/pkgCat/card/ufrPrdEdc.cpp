@@ -153,8 +153,8 @@ const std::vector<std::pair<int, const char *>> kAlgorytmy = {
 
 using cat::Zrodlo;
 const Zrodlo kZrodla[] = {
-    {"FK_SVT_ZAKUP", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", "", "", 0},
-    {"FK_SVT_SPRZEDAZ", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", "", "", 0},
+    {"FK_SVT_ZAKUP", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", cat::kWarianty, "", 0},
+    {"FK_SVT_SPRZEDAZ", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", cat::kWarianty, "", 0},
     {"FK_JM", IDX("MI_JM"), false, "SYMBOL", "", "", "", 0},
     {"FK_MGZ", IDX("MI_MGZ"), false, "KOD", "", "", "", 0},
     {"FK_MGZ_PRODUKCJA", IDX("MI_MGZ"), false, "KOD", "", "PRODUKCJA", "1", 0},
@@ -555,7 +555,7 @@ void TfrPrdEdc::PrzypiszKontrolki()
 
 void TfrPrdEdc::ustawZrodla()
 {
-    m_edytory->UstawZrodla(kZrodla, std::size(kZrodla));
+    m_edytory->UstawZrodla(kZrodla, std::size(kZrodla), this);
     // The production group's and product group's pickers open nothing until allowed.
     for (const char *kolumna : {"FK_KPR", "FK_GPR", "FK_CGR"})
         if (auto *e = Kontrolka(QLatin1String(kolumna)))

@@ -84,8 +84,8 @@ const std::pair<const char *, const char *> kZakladki[] = {
     {"lcgSzczegoly", "Szczegóły"}, {"lcgHandlowe", "Dane handlowe"}, {"lcgPartie", "Partie"}, {"lcgInne", "Inne"}};
 
 const cat::Zrodlo kZrodla[] = {
-    {"FK_SVT_ZAKUP", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", "", "", 0},
-    {"FK_SVT_SPRZEDAZ", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", "", "", 0},
+    {"FK_SVT_ZAKUP", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", cat::kWarianty, "", 0},
+    {"FK_SVT_SPRZEDAZ", IDX("MI_SVT"), true, "KOD", "WARTOSC DESC", cat::kWarianty, "", 0},
     {"FK_KCN", IDX("MI_KCN"), false, "KOD", "", "SYSTEMOWY", "0", 0},
     {"FK_MGZ", IDX("MI_MGZ"), false, "KOD", "", "", "", 0},
     {"FK_GPU", IDX("MI_GPU"), false, "KOD", "", "", "", 1},
@@ -220,7 +220,7 @@ void TfrPrdEdc_::PrzypiszKontrolki()
         m[kolumna] = {wiazanie, QStringLiteral("opis..."), p.dlugosc, false};
     }
     RejestrujKontrolki(&m);
-    m_edytory->UstawZrodla(kZrodla, std::size(kZrodla));
+    m_edytory->UstawZrodla(kZrodla, std::size(kZrodla), this);
 }
 
 void TfrPrdEdc_::AfterCreate()

@@ -10,6 +10,7 @@
 #include "uLogZlc.h"
 #include "uLogZng.h"
 #include "ufrPrdIloscDlg.h"
+#include "ufmBnrLst.h"
 #include "ufmGlbZlcLst.h"
 #include "ufmZlcLst.h"
 #include "ufrZlcEdc.h"
@@ -72,7 +73,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // attachment groups
         {"MI_ZNG", {krLogika}, "", "", "LogZng", Logika<LogZng>()},
         // product photos
-        {"MI_BNR", {krOkno, krAkcja, krRamka}, "TfmBnrLst", "", "", Czeka},
+        {"MI_BNR", {krOkno, krAkcja, krRamka}, "TfmBnrLst", "", "", Lista<TfmBnrLst, TxfrLista>()},
         // substitutes
         {"MI_ZMN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmZmnLst", "TfrZmnEdc", "LogZmn", Czeka},
         // packages of a document line: the frame creator before the action

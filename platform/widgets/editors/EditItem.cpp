@@ -116,6 +116,7 @@ QString EditItem::displayText(const QVariant &value) const
     case EditKind::Time:
         return value.typeId() == QMetaType::QTime ? timeText(m_props, value.toTime()) : VarToStr(value);
     case EditKind::CheckBox:
+    case EditKind::Image:
     case EditKind::ProgressBar: return QString();
     case EditKind::ImageComboBox:
     case EditKind::RadioGroup:

@@ -6,6 +6,7 @@
 
 #include "vynwidgets_export.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -17,6 +18,8 @@
 #include <vector>
 
 class QIcon;
+
+class QModelIndex;
 
 namespace vyn::widgets {
 
@@ -39,6 +42,7 @@ enum class EditKind {
     RadioGroup,
     ProgressBar,
     Label,
+    Image,   // stored picture bytes, shown read-only (Picture.h)
 };
 
 enum class DateKind { Date, DateTime };
@@ -131,6 +135,10 @@ struct EditProperties
     QColor linkColor = QColor(0, 0, 255);
     QStringList suggestions;
 
+    // Image: stretched to the cell, or its picture shown in a pop-up on a click
+    bool stretch = false;
+    bool popup = false;
+
     // Progress bar
     QColor beginColor = QColor(0, 0, 128), endColor = QColor(0, 0, 128);
     int borderWidth = 0;
@@ -179,6 +187,9 @@ public:
 
     ValidateHandler onValidate;
     ChangeHandler onChange;
+    // Image: the reader that decodes the picture of the cell (Picture.h); empty or no handler: the
+    // reader recognising the bytes.
+    std::function<QByteArray(const QModelIndex &index)> onPictureFormat;
 
     // Display of a value: the text a cell or a read-only editor shows, and the picture index.
     QString displayText(const QVariant &value) const;

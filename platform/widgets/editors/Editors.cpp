@@ -7,6 +7,7 @@
 #include "DataSetModel.h"
 #include "ImageList.h"
 #include "LookupSource.h"
+#include "Picture.h"
 #include "Regional.h"
 #include "Shell.h"
 
@@ -694,9 +695,19 @@ public:
     {
         tightRow(this)->addWidget(m_combo);
         this->setFocusProxy(m_combo);
+        m_combo->installEventFilter(this);
         QObject::connect(m_combo, &QComboBox::activated, this, [this] { Q_EMIT this->valueChanged(); });
     }
     QWidget *inputWidget() const override { return m_combo; }
+
+    // Leaving the combo (the focus going anywhere but into its own list) finishes the editing.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_combo && event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            Q_EMIT this->editingFinished();
+        return Base::eventFilter(watched, event);
+    }
 
 protected:
     void applyReadOnly(bool on) override
@@ -965,6 +976,34 @@ private:
     QVariant m_value = NullVariant();
 };
 
+// A stored picture, read-only: its bytes as the value, decoded by the reader that recognises them.
+class PictureEditor : public EditorWidget
+{
+public:
+    PictureEditor(EditItemPtr item, QWidget *parent) : EditorWidget(std::move(item), parent) {}
+    QVariant value() const override { return m_value; }
+    void setValue(const QVariant &value) override
+    {
+        m_value = value;
+        m_picture = VarIsNull(value) ? QImage() : decodePicture(value.toByteArray());
+        update();
+    }
+    QWidget *inputWidget() const override { return nullptr; }
+    QSize sizeHint() const override { return QSize(120, 90); }
+
+protected:
+    void applyReadOnly(bool) override {}
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        paintPicture(&p, rect(), m_picture, item()->properties().stretch);
+    }
+
+private:
+    QVariant m_value = NullVariant();
+    QImage m_picture;
+};
+
 class LabelEditor : public LabelEdit
 {
 public:
@@ -1012,6 +1051,7 @@ EditorWidget *createEditor(EditItemPtr item, QWidget *parent)
     case EditKind::RadioGroup: w = new RadioEditor(item, parent); break;
     case EditKind::ProgressBar: w = new ProgressEditor(item, parent); break;
     case EditKind::Label: w = new LabelEditor(item, parent); break;
+    case EditKind::Image: w = new PictureEditor(item, parent); break;
     }
     w->setObjectName(item->name());
     w->setReadOnly(item->properties().readOnly);

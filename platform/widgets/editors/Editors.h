@@ -34,6 +34,8 @@ public:
 Q_SIGNALS:
     void valueChanged();
     void buttonClicked(int index);
+    // The user leaves the editor: a line edit's editing finished (Return, the focus gone), a
+    // combo's focus gone anywhere but into its own list.
     void editingFinished();
 
 protected:

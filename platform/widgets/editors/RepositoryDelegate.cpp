@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RepositoryDelegate.h"
+#include "Picture.h"
 
 #include "Convert.h"
 
@@ -47,7 +48,7 @@ const Style *cellStyle(const StyleSheet *sheet, bool selected, bool active, int 
 
 bool painted(EditKind kind)
 {
-    return kind == EditKind::CheckBox || kind == EditKind::ProgressBar;
+    return kind == EditKind::CheckBox || kind == EditKind::ProgressBar || kind == EditKind::Image;
 }
 
 }   // namespace
@@ -64,6 +65,14 @@ void RepositoryDelegate::setRepaintTarget(QWidget *widget)
     QObject::disconnect(m_repaint);
     if (widget)
         m_repaint = connect(m_item.get(), &EditItem::changed, widget, [widget] { widget->update(); });
+}
+
+QImage RepositoryDelegate::picture(const QModelIndex &index) const
+{
+    const QVariant value = index.data(Qt::EditRole);
+    if (vyn::rtl::VarIsNull(value) || !value.isValid())
+        return QImage();
+    return decodePicture(value.toByteArray(), m_item->onPictureFormat ? m_item->onPictureFormat(index) : QByteArray());
 }
 
 QString RepositoryDelegate::displayText(const QVariant &value, const QLocale &) const
@@ -124,6 +133,7 @@ void RepositoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         if (!vyn::rtl::VarIsNull(value))
             paintProgress(painter, r, p, value.toDouble());
         break;
+    case EditKind::Image: paintPicture(painter, r.adjusted(1, 1, -1, -1), picture(index), p.stretch); break;
     default:
         if (iconOnly) {
             const QSize s = m_item->images()->iconSize();

@@ -7,6 +7,7 @@
 #include "EditItem.h"
 #include "vynwidgets_export.h"
 
+#include <QImage>
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -37,6 +38,8 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
     QString displayText(const QVariant &value, const QLocale &locale) const override;
+    // The picture of an image item's cell, by the item's reader for the cell (null for no bytes).
+    QImage picture(const QModelIndex &index) const;
 
 protected:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

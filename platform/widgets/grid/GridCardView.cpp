@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -43,6 +44,7 @@ struct GridCardView::Private
     {
         int row;
         int top;   // from the card's top
+        int height;
     };
     std::vector<Line> lines;
     int height = 0;
@@ -70,8 +72,9 @@ struct GridCardView::Private
         const int h = lineHeight();
         int top = Border;
         const auto add = [&](int r) {
-            lines.push_back({r, top});
-            top += h;
+            const int lineHeight = h * std::max(1, rows[size_t(r)].lines);
+            lines.push_back({r, top, lineHeight});
+            top += lineHeight;
         };
         for (size_t r = 0; r < rows.size(); ++r) {
             if (rows[r].visible && rows[r].kind == CardRowKind::Caption)
@@ -215,11 +218,10 @@ struct GridCardView::Private
         if (!content)
             content = style(StyleSlot::Content);
         fill(p, rect, content, pal.color(QPalette::Base));
-        const int h = lineHeight();
         const QRect inner = rect.adjusted(Border, 0, -Border, 0);
         for (const Line &line : lines) {
             const GridCardRow &r = rows[size_t(line.row)];
-            const QRect lr(inner.left(), rect.top() + line.top, inner.width(), h);
+            const QRect lr(inner.left(), rect.top() + line.top, inner.width(), line.height);
             if (!lr.intersects(p.clipBoundingRect().toRect()) && !p.clipBoundingRect().isEmpty())
                 continue;
             switch (r.kind) {
@@ -241,7 +243,7 @@ struct GridCardView::Private
                 const Style *s = style(StyleSlot::CategoryRow);
                 fill(p, lr, s, pal.color(QPalette::AlternateBase));
                 pen(p, s, pal.color(QPalette::Text));
-                p.drawText(QRect(lr.left(), lr.top(), Indent, h), Qt::AlignCenter,
+                p.drawText(QRect(lr.left(), lr.top(), Indent, lr.height()), Qt::AlignCenter,
                            r.expanded ? QStringLiteral("−") : QStringLiteral("+"));
                 QFont f = p.font();
                 f.setBold(true);
@@ -318,7 +320,7 @@ struct GridCardView::Private
             return {-1, -1};
         const int y = pos.y() - cardRect(card).top();
         for (size_t i = 0; i < lines.size(); ++i) {
-            if (y >= lines[i].top && y < lines[i].top + lineHeight())
+            if (y >= lines[i].top && y < lines[i].top + lines[i].height)
                 return {card, int(i)};
         }
         return {card, -1};
@@ -580,7 +582,30 @@ void GridCardView::mousePressEvent(QMouseEvent *event)
         const int row = d->lines[size_t(line)].row;
         if (d->rows[size_t(row)].kind == CardRowKind::Category)
             setRowExpanded(row, !d->rows[size_t(row)].expanded);
+        else
+            showPicturePopup(card, row);
     }
+}
+
+QWidget *GridCardView::showPicturePopup(int card, int row)
+{
+    const GridCardRow &r = d->rows[size_t(row)];
+    const QModelIndex index = d->model ? d->indexOf(card, r) : QModelIndex();
+    RepositoryDelegate *del = index.isValid() ? d->delegate(row) : nullptr;
+    if (!del || r.item->kind() != EditKind::Image || !r.item->properties().popup)
+        return nullptr;
+    const QImage picture = del->picture(index);
+    if (picture.isNull())
+        return nullptr;
+    auto *popup = new QLabel(this, Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setObjectName(QStringLiteral("picturePopup"));
+    popup->setFrameShape(QFrame::Box);
+    popup->setPixmap(QPixmap::fromImage(picture));
+    popup->adjustSize();
+    popup->move(viewport()->mapToGlobal(d->cardRect(card).bottomLeft()));
+    popup->show();
+    return popup;
 }
 
 void GridCardView::keyPressEvent(QKeyEvent *event)

@@ -36,6 +36,7 @@ struct GridCardRow
     bool expanded = true;   // category rows
     bool visible = true;
     EditItemPtr item;   // paints the value (null: the model's text)
+    int lines = 1;      // height of a data row in lines
 };
 
 class VYNWIDGETS_EXPORT GridCardView : public QAbstractScrollArea
@@ -81,6 +82,9 @@ public:
     int cardHeight() const;
     // The text a card shows in a row (the value through the row's item, or a caption row's text).
     QString rowText(int card, int row) const;
+    // The pop-up with the full picture of a card's image row whose item asks for one (a click on
+    // the row opens it); null for any other row or a row without a picture.
+    QWidget *showPicturePopup(int card, int row);
 
 Q_SIGNALS:
     void focusedCardChanged(int card);

@@ -8,15 +8,23 @@
 #include "LayoutGroup.h"
 #include "uLogPrd.h"
 #include "ufrPrdEdc.h"
+#include "ufrPrdEdc_.h"
+#include "uvynOtwieracze.h"
+#include "uxfmListaZalezna.h"
+#include "GridTableView.h"
 #include "uvynDbControls2.h"
 #include "uvynRejestracjaModulu.h"
 #include "uvynZakladki.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 using namespace cat_test;
@@ -502,6 +510,192 @@ TEST_F(Karta, ListyZaleznychZakladek)
               0);   // not a raw material
     for (const int n : numery)
         AppIF->ListFrames.Del(n);
+}
+
+// The VAT-rate dictionary's logic as the dictionary plug-in publishes it (not linked here): its
+// variant hook offers the export rates only; the calls are counted.
+class LogStawek : public TLog
+{
+public:
+    LogStawek() : TLog(IDX("MI_SVT")) { UstawOperacje(iWARIANTY, &LogStawek::Warianty); }
+    int wywolania = 0;
+
+private:
+    int Warianty(TAppMapa *params, QWidget *, int id, TAppMapa *wynik)
+    {
+        ++wywolania;
+        EXPECT_TRUE(params && params->empty());
+        EXPECT_EQ(id, 0);
+        (*wynik)[QStringLiteral("WHERE")] = QStringLiteral(" WHERE EXPORT = 1");
+        return 1;
+    }
+};
+
+QStringList pozycje(const QWidget *kontrolka)
+{
+    const auto *combo = qobject_cast<const QComboBox *>(static_cast<const w::ComboBoxEdit *>(kontrolka)->inputWidget());
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+// Both VAT combos of the card and of the multi-record form list the rates the hook admits, by
+// value descending; without the dictionary's logic every rate.
+TEST_F(Karta, StawkiVatWedlugWariantow)
+{
+    const int p =
+        towar(QStringLiteral("VAT-FILTR"), QStringLiteral("FK_SVT_SPRZEDAZ, FK_SVT_ZAKUP"), QStringLiteral("6, 4"));
+    const QStringList wszystkie{QStringLiteral("23%"), QStringLiteral("8%"),  QStringLiteral("5%"),
+                                QStringLiteral("0%"),  QStringLiteral("zw."), QStringLiteral("np.")};
+    const auto bezKolejnosci = [](QStringList l) {
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    {
+        auto k = karta(p);
+        for (const char *kolumna : {"FK_SVT_SPRZEDAZ", "FK_SVT_ZAKUP"})
+            EXPECT_EQ(bezKolejnosci(pozycje(k->Kontrolka(QLatin1String(kolumna)))), bezKolejnosci(wszystkie))
+                << kolumna;
+    }
+    LogStawek stawki;
+    ASSERT_FALSE(AppIF->Logs.Exs(IDX("MI_SVT")));
+    AppIF->Logs.InsOvr(IDX("MI_SVT"), &stawki);
+    auto k = karta(p);
+    for (const char *kolumna : {"FK_SVT_SPRZEDAZ", "FK_SVT_ZAKUP"}) {
+        const QStringList lista = pozycje(k->Kontrolka(QLatin1String(kolumna)));
+        ASSERT_EQ(lista.size(), 2) << kolumna;
+        EXPECT_EQ(bezKolejnosci(lista), (QStringList{QStringLiteral("0%"), QStringLiteral("np.")})) << kolumna;
+    }
+    EXPECT_EQ(k->Lista(QStringLiteral("FK_SVT_SPRZEDAZ"))->GetId(), 6);
+    EXPECT_EQ(k->Lista(QStringLiteral("FK_SVT_ZAKUP"))->GetId(), 4);
+    EXPECT_EQ(stawki.wywolania, 2);
+
+    TAppMapa wiele{{QStringLiteral("_@PK_LIST"), QString::number(p)}};
+    TfrPrdEdc_ f(IDX("MI_PRD_"), true, QStringLiteral("0"), nullptr, &wiele, nullptr);
+    f.Inicjalizuj();
+    f.AfterCreate();
+    for (const char *kolumna : {"FK_SVT_SPRZEDAZ", "FK_SVT_ZAKUP"})
+        EXPECT_EQ(
+            pozycje(f.findChild<w::ComboBoxEdit *>(QStringLiteral("cbFk_Svt_")
+                                                   + (qstrcmp(kolumna, "FK_SVT_ZAKUP") == 0 ? u"Zakup" : u"Sprzedaz")))
+                .size(),
+            2)
+            << kolumna;
+    EXPECT_EQ(stawki.wywolania, 4);
+
+    const QString zrzuty = qEnvironmentVariable("TARVO_ZRZUTY");
+    if (!zrzuty.isEmpty()) {
+        k->show();
+        k->findChild<QTabWidget *>()->setCurrentIndex(1);
+        auto *combo = qobject_cast<QComboBox *>(
+            static_cast<w::ComboBoxEdit *>(k->Kontrolka(QStringLiteral("FK_SVT_SPRZEDAZ")))->inputWidget());
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(k->grab().save(zrzuty + QStringLiteral("/karta_stawki_vat.png")));
+        EXPECT_TRUE(combo->view()->window()->grab().save(zrzuty + QStringLiteral("/karta_stawki_vat_lista.png")));
+        combo->hidePopup();
+    }
+    AppIF->Logs.Del(IDX("MI_SVT"));
+}
+
+// Leaving the sale VAT combo or the price-group combo saves the margin and the sale rate at once,
+// as leaving the margin does; the list opening on the combo saves nothing.
+TEST_F(Karta, OpuszczenieListWyboru)
+{
+    const QString odczyt = QStringLiteral("SELECT CAST(MARZA_MINIMALNA AS NUMERIC(18,2)) || '|' || FK_SVT_SPRZEDAZ "
+                                          "FROM PRODUKTY WHERE ID = %1");
+    const std::pair<const char *, int> przypadki[] = {{"FK_SVT_SPRZEDAZ", 3}, {"FK_GCNAS", 2}};
+    int n = 0;
+    for (const auto &[kolumna, stawka] : przypadki) {
+        SCOPED_TRACE(kolumna);
+        const int p =
+            towar(QStringLiteral("OPUSC-%1").arg(++n), QStringLiteral("RD_GRUPY_CENOWE"), QStringLiteral("1"));
+        auto k = karta(p);
+        liczba(*k, "MARZA_MINIMALNA", 4.25);
+        k->Lista(QStringLiteral("FK_SVT_SPRZEDAZ"))->ChangeId(stawka);
+        QWidget *wejscie = static_cast<w::ComboBoxEdit *>(k->Kontrolka(QLatin1String(kolumna)))->inputWidget();
+        QFocusEvent doListy(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(wejscie, &doListy);
+        EXPECT_EQ(wartosc(odczyt.arg(p)), QStringLiteral("0.00|1"));
+        QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(wejscie, &wyjscie);
+        EXPECT_EQ(wartosc(odczyt.arg(p)), QStringLiteral("4.25|%1").arg(stawka));
+    }
+}
+
+// Rows a tab writes while a product is added live in the add's transaction: the tab's list reads
+// them there, a confirmed card commits them with the product, a cancelled one rolls both back.
+TEST_F(Karta, WierszeZakladkiZDodawanymProduktem)
+{
+    AppIF->ListFrames.InsOvr(IDX("MI_PRD2JM"), &UtworzRamke<TxfmListaZalezna>);
+    const int jm = AppLog::System(QStringLiteral("JM_PODSTAWOWA"));
+    for (const bool zatwierdz : {true, false}) {
+        SCOPED_TRACE(zatwierdz ? "confirmed" : "cancelled");
+        const QString kod = zatwierdz ? QStringLiteral("TAB-TAK") : QStringLiteral("TAB-NIE");
+        formularze().skrypty[IDX("MI_PRDNW")] = kreator(kod);
+        int produkt = 0;
+        int wierszeListy = -1;
+        AppIF->Edits.InsOvr(
+            kKarta, [&](int indeks, bool edycja, const QString &id, TAppMapa *params, TAppMapa *w, QWidget *owner) {
+                auto k = std::make_unique<TfrPrdEdc>(indeks, edycja, id, w, params, owner);
+                k->Inicjalizuj();
+                k->AfterCreate();
+                k->BeforeShow();
+                produkt = id.toInt();
+                auto *strona = k->findChild<QWidget *>(QStringLiteral("lciJm"));
+                const int indeksStrony = k->findChild<QTabWidget *>()->indexOf(strona);
+                TxfmListaZalezna *lista = k->Zakladki->Lista(indeksStrony);
+                EXPECT_NE(lista, nullptr);
+                TvynRecord wiersz{{QStringLiteral("ID"), QString::number(nowyKlucz("G_PRD2JM_ID"))},
+                                  {QStringLiteral("FK_JM"), QString::number(jm)},
+                                  {QStringLiteral("FK_PRD"), id},
+                                  {QStringLiteral("PRZELICZNIK_LICZNIK"), QStringLiteral("12")}};
+                QString pole;
+                EXPECT_GT(AppIF->Tables.Val(IDX("MI_PRD2JM"))->Insert(&wiersz, pole, false, false), 0);
+                k->Zakladki->Odswiez(indeksStrony);
+                if (lista)
+                    wierszeListy = lista->tvMain->rowCount();
+                // not yet visible to another connection
+                EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRD_2_JM WHERE FK_PRD = %1").arg(id)), 0);
+                return zatwierdz ? k->Zatwierdz() : 0;
+            });
+        TAppMapa params;
+        const int wynik = prd().Dodaj(&params, nullptr, nullptr);
+        ASSERT_GT(produkt, 0);
+        EXPECT_EQ(wierszeListy, 1);
+        EXPECT_EQ(wynik > 0, zatwierdz);
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY WHERE ID = %1").arg(produkt)), zatwierdz ? 1 : 0);
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRD_2_JM WHERE FK_PRD = %1 AND PRZELICZNIK_LICZNIK = 12")
+                          .arg(produkt)),
+                  zatwierdz ? 1 : 0);
+    }
+    AppIF->ListFrames.Del(IDX("MI_PRD2JM"));
+}
+
+// "Przelicz ceny" refreshes the prices tab: the list there (the framework's dependent list, as no
+// plug-in makes the sale-price list yet) shows the recomputed price.
+TEST_F(Karta, PrzeliczenieOdswiezaZakladkeCen)
+{
+    AppIF->ListFrames.InsOvr(IDX("MI_CEN"), &UtworzRamke<TxfmListaZalezna>);
+    const int p = towar(QStringLiteral("ODSWIEZ-CENY"), QStringLiteral("BAZOWA_CENA_ZAKUPU, FK_SVT_SPRZEDAZ"),
+                        QStringLiteral("20, 1"));
+    wykonaj(QStringLiteral("INSERT INTO CENY (ID, FK_CNN, FK_PRD, KOREKTA, ZAOKRAGLENIE) VALUES (%1, 1, %2, 50, 0.01)")
+                .arg(nowyKlucz("G_CEN_ID"))
+                .arg(p));
+    auto k = karta(p);
+    auto *strona = k->findChild<QWidget *>(QStringLiteral("lcgCeny"));
+    TxfmListaZalezna *lista = k->Zakladki->Lista(k->findChild<QTabWidget *>()->indexOf(strona));
+    ASSERT_NE(lista, nullptr);
+    const auto cena = [&] {
+        const int kolumna = lista->tvMain->columnIndex(QStringLiteral("CENA_WALUTA"));
+        return lista->tvMain->rowCount() == 1 ? lista->tvMain->value(0, kolumna).toDouble() : -1.0;
+    };
+    EXPECT_DOUBLE_EQ(cena(), 0.0);
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    k->btObliczCenyClick();
+    EXPECT_DOUBLE_EQ(cena(), 30.0);
+    AppIF->ListFrames.Del(IDX("MI_CEN"));
 }
 
 }   // namespace
