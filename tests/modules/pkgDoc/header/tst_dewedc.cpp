@@ -3,11 +3,13 @@
 // the register, the defaults and look-up lists of a new document, the values it hands to the save
 // and the save itself through the register's logic object (new, edited, refused).
 
+#include "Convert.h"
 #include "DewTestSupport.h"
 #include "EditorTypes.h"
 #include "LayoutGroup.h"
 #include "uAppData.h"
 #include "uAppLog.h"
+#include "uLog.h"
 #include "uvynDbControls2.h"
 #include "uvynInterface.h"
 #include "ufrDewEdc.h"
@@ -357,15 +359,19 @@ protected:
     static void SetUpTestSuite()
     {
         FormaNaglowka::SetUpTestSuite();
-        wykonaj(QStringLiteral("INSERT INTO SPOSOB_ZAPLATY (ID, KOD, NAZWA, TERMIN_ZAPLATY, SYSTEMOWY, KOLEJNOSC) "
-                               "VALUES (914, 'P14', 'Przelew 14', 14, 0, 2)"));
+        wykonaj(QStringLiteral(
+            "UPDATE OR INSERT INTO SPOSOB_ZAPLATY (ID, KOD, NAZWA, TERMIN_ZAPLATY, SYSTEMOWY, KOLEJNOSC) "
+            "VALUES (914, 'P14', 'Przelew 14', 14, 0, 2) MATCHING (ID)"));
         wykonaj(
-            QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, ADRES, MIASTO, NIP, FK_SZP, NIEAKTYWNY, "
+            QStringLiteral("UPDATE OR INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, ADRES, MIASTO, NIP, FK_SZP, NIEAKTYWNY, "
                            "SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA, ILOSC_KOPII_DOKUMENTOW, UZT_ID) "
-                           "VALUES (801, 'K801', 'Alfa', 'Polna 1', 'Kraków', '111', 914, 0, 0, 0, 0, 1, 1, 1, 0)"));
-        wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, ADRES, MIASTO, NIP, FK_SZP, NIEAKTYWNY, "
-                               "SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA, ILOSC_KOPII_DOKUMENTOW, UZT_ID) "
-                               "VALUES (802, 'K802', 'Beta', 'Leśna 2', 'Gdańsk', '222', 1, 1, 0, 0, 0, 1, 1, 1, 0)"));
+                           "VALUES (801, 'K801', 'Alfa', 'Polna 1', 'Kraków', '111', 914, 0, 0, 0, 0, 1, 1, 1, 0) "
+                           "MATCHING (ID)"));
+        wykonaj(
+            QStringLiteral("UPDATE OR INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, ADRES, MIASTO, NIP, FK_SZP, NIEAKTYWNY, "
+                           "SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA, ILOSC_KOPII_DOKUMENTOW, UZT_ID) "
+                           "VALUES (802, 'K802', 'Beta', 'Leśna 2', 'Gdańsk', '222', 1, 1, 0, 0, 0, 1, 1, 1, 0) "
+                           "MATCHING (ID)"));
     }
     // A new sale document of a kind with both contractors and payment, for contractor 801.
     TfrDewEdc &sprzedaz(const QStringList &kolumny = {})
@@ -386,7 +392,7 @@ protected:
     {
         auto *e = f.findChild<w::DateEdit *>(QLatin1String(nazwa));
         ASSERT_NE(e, nullptr) << nazwa;
-        e->setValue(d.startOfDay());
+        e->changeValue(d);   // as the user's edit: the change handlers run
     }
     static QDate data(const TfrDewEdc &f, const char *nazwa)
     {
@@ -460,6 +466,7 @@ TEST_F(Zaleznosci, PozostaleKroki)
     f.ControlsDep(19);
     EXPECT_FALSE(f.Kontrolka(QStringLiteral("cbKod_Transakcji"))->isEnabled());
 
+    f.Pokaz(QStringLiteral("lcgIntrastat"), true);        // a domestic contractor hides the tab
     EXPECT_TRUE(f.Widoczny(QStringLiteral("lciEuro")));   // the base currency
     f.Wybor(QStringLiteral("edFk_Wlt"))->ChangeId(AppLog::System(QStringLiteral("WLT_EURO")));
     f.ControlsDep(20);
@@ -603,6 +610,216 @@ TEST_F(Zaleznosci, AdresIPracownik)
     EXPECT_EQ(zapis().at(QStringLiteral("FK_DEW_PRC")), u"_@NULL");
     for (const auto &[k, v] : dawne)
         AppIF->ListWindows.InsOvr(k, v);
+}
+
+}   // namespace
+
+namespace {
+
+// The rate logic of "MI_KWL" until its plug-in is loaded here: slot 0 answers the rate the test
+// set and notes each request.
+class ObcyKurs : public TLog
+{
+public:
+    ObcyKurs() : TLog(IDX("MI_KWL"))
+    {
+        UstawOperacje(0, [this](TAppMapa *p, QWidget *, int, TAppMapa *w) {
+            zapytania.push_back(p ? *p : TAppMapa());
+            for (const auto &[k, v] : odpowiedz)
+                (*w)[k] = v;
+            return klucz;
+        });
+    }
+    std::vector<TAppMapa> zapytania;
+    TAppMapa odpowiedz;
+    int klucz = 0;
+};
+
+QString dzien(int y, int m, int d)
+{
+    return vyn::rtl::DateToStr(QDate(y, m, d));
+}
+
+// A purchase in euro: the currency group, the rate group; the rate logic faked.
+class Kursy : public Zaleznosci
+{
+protected:
+    void SetUp() override
+    {
+        Zaleznosci::SetUp();
+        kursy().zapytania.clear();
+        kursy().klucz = 77;
+        odpowiedz(4.321, QDate(2025, 3, 10), QStringLiteral("046/A/NBP/2025"));
+    }
+    void TearDown() override
+    {
+        Zaleznosci::TearDown();
+        for (const int n : {IDX("MI_KWL"), IDX("MI_KNT")}) {
+            AppIF->Edits.Del(n);
+            AppIF->ListWindows.Del(n);
+        }
+    }
+    static ObcyKurs &kursy()
+    {
+        static ObcyKurs kwl;
+        AppIF->Logs.InsOvr(IDX("MI_KWL"), &kwl);
+        return kwl;
+    }
+    static void odpowiedz(double kurs, const QDate &data, const QString &tabela)
+    {
+        kursy().odpowiedz = {{QStringLiteral("PO_KURS"), vyn::rtl::FloatToStr(kurs)},
+                             {QStringLiteral("PO_DATA_KURSU"), vyn::rtl::DateToStr(data)},
+                             {QStringLiteral("PO_NUMER_TABELI"), tabela}};
+    }
+    static QString rodzajZakupu(const QStringList &kolumny = {})
+    {
+        QStringList k{"DOKUMENT_WALUTOWY = 1", "KIERUNEK = 1", "CENY_SPRZEDAZY = -1", "GRUPA = 1", "FK_DPD = 1"};
+        k << kolumny;
+        return nowyRodzaj(k);
+    }
+    TfrDewEdc &zakup(const QString &dkm, bool edycja = false, const QString &id = QStringLiteral("0"),
+                     const TAppMapa &params = {})
+    {
+        m_wartosci = {{QStringLiteral("FK_WLT"), QStringLiteral("2")},
+                      {QStringLiteral("FK_KNT"), QStringLiteral("801")}};
+        m_params = params;
+        if (!edycja)
+            m_params[QStringLiteral("FK_DKM")] = dkm;
+        m_forma = forma<TfrDewEdc>(IDX("MI_DEW"), edycja, id, edycja ? nullptr : &m_wartosci, &m_params);
+        m_wartosci.clear();
+        return *m_forma;
+    }
+    static double kurs(const TfrDewEdc &f)
+    {
+        return static_cast<w::EditorWidget *>(f.Kontrolka(QStringLiteral("meKwl_Kurs")))->value().toDouble();
+    }
+    static QString tabela(const TfrDewEdc &f) { return tekst(f, "edKwl_Numer_Tabeli"); }
+};
+
+// A new euro purchase takes the rate fetched for its issue date: the request's keys, the fields.
+TEST_F(Kursy, NowyDokumentPobieraKurs)
+{
+    TfrDewEdc &f = zakup(rodzajZakupu());
+    ASSERT_TRUE(f.Widoczny(QStringLiteral("lcgKurs")));
+    EXPECT_TRUE(f.Element(QStringLiteral("lcgKurs"))->isEnabled());
+    ASSERT_FALSE(kursy().zapytania.empty());
+    const TAppMapa &z = kursy().zapytania.back();
+    EXPECT_EQ(z.at(QStringLiteral("PI_WLT_ID")), u"2");
+    EXPECT_EQ(z.at(QStringLiteral("PI_DATA")), dzien(2025, 3, 10));
+    EXPECT_EQ(z.at(QStringLiteral("PI_TKR_ID")), AppData->Systemowe().at(QStringLiteral("TKR_SYSTEMOWY")));
+    EXPECT_DOUBLE_EQ(kurs(f), 4.321);
+    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate(2025, 3, 10));
+    EXPECT_EQ(tabela(f), u"046/A/NBP/2025");
+    EXPECT_FALSE(f.Widoczny(QStringLiteral("lcgAlert")));
+    const TAppMapa m = zapis();
+    EXPECT_EQ(m.at(QStringLiteral("KWL_NUMER_TABELI")), u"046/A/NBP/2025");
+    EXPECT_EQ(m.at(QStringLiteral("FK_WLT")), u"2");
+}
+
+// An existing document keeps its stored rate; the warning shows when the fetched rate differs, when
+// the stored rate is not of the document's date or the answer has no rate, never while the rate
+// group is disabled on an approved document.
+TEST_F(Kursy, IstniejacyDokumentOstrzega)
+{
+    const QString dkm = rodzajZakupu();
+    const int id = zatwierdz(zakup(dkm));
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'|').toStdString();
+    struct Przypadek
+    {
+        const char *opis;
+        double kurs;
+        QDate data;
+        bool bezKursu;
+        bool zatwierdzony;
+        bool alert;
+    };
+    const Przypadek przypadki[] = {
+        {"ten sam", 4.321, QDate(2025, 3, 10), false, false, false},
+        {"inny kurs", 4.5, QDate(2025, 3, 10), false, false, true},
+        {"inna data", 4.321, QDate(2025, 3, 7), false, false, true},
+        {"bez kursu", 4.321, QDate(2025, 3, 10), true, false, true},
+        {"zatwierdzony", 4.5, QDate(2025, 3, 10), false, true, false},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        odpowiedz(p.kurs, p.data, QStringLiteral("046/A/NBP/2025"));
+        if (p.bezKursu)
+            kursy().odpowiedz.erase(QStringLiteral("PO_KURS"));
+        TAppMapa params;
+        if (p.zatwierdzony)
+            params[QStringLiteral("ZATWIERDZONY")] = QStringLiteral("1");
+        TfrDewEdc &e = zakup(dkm, true, QString::number(id), params);
+        EXPECT_DOUBLE_EQ(kurs(e), 4.321);
+        EXPECT_EQ(data(e, "dtKwl_Z_Dnia"), QDate(2025, 3, 10));
+        EXPECT_EQ(e.Element(QStringLiteral("lcgKurs"))->isEnabled(), !p.zatwierdzony);
+        EXPECT_EQ(e.Widoczny(QStringLiteral("lcgAlert")), p.alert);
+        if (p.alert && !p.zatwierdzony && std::string_view(p.opis) == "inny kurs")
+            obraz(&e, "dew_zakup_eur_alert");
+    }
+}
+
+// The rate type's change sets the rate date to today before the check; a receipt with the outside
+// document's group asks for the rate of the outside issue date, also when that date changes.
+TEST_F(Kursy, TypKursuIDataObca)
+{
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO TYPY_KURSU (ID, KOD, OPIS, UZT_ID, DOMYSLNY, SYSTEMOWY) "
+                           "VALUES (905, 'SPRZ', 'Sprzedaży', 0, 0, 0) MATCHING (ID)"));
+    TfrDewEdc &f = zakup(rodzajZakupu());
+    f.Lista(QStringLiteral("cbFk_Tkr"))->ChangeId(905);
+    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate::currentDate());
+    EXPECT_EQ(kursy().zapytania.back().at(QStringLiteral("PI_TKR_ID")), u"905");
+    EXPECT_TRUE(f.Widoczny(QStringLiteral("lcgAlert")));   // today is not the document's date
+
+    TfrDewEdc &o = zakup(rodzajZakupu({"DOKUMENT_OBCY_STATUS = 1"}));
+    ASSERT_TRUE(o.Widoczny(QStringLiteral("lcgDokument_Obcy")));
+    kursy().zapytania.clear();
+    data(o, "dtDokument_Data_Wystawienia", QDate(2025, 2, 28));
+    ASSERT_FALSE(kursy().zapytania.empty());
+    EXPECT_EQ(kursy().zapytania.back().at(QStringLiteral("PI_DATA")), dzien(2025, 2, 28));
+}
+
+// "Wprowadź kurs": the rate form gets the currency and type; a saved rate dates the rate today.
+// "Pokaż kursy": the list is positioned on the fetched rate and the chosen rate fills the fields.
+TEST_F(Kursy, PrzyciskiKursow)
+{
+    std::vector<TAppMapa> edycje, listy;
+    int wynikEdycji = 0;
+    AppIF->Edits.InsOvr(IDX("MI_KWL"),
+                        [&](int, bool edycja, const QString &id, TAppMapa *, TAppMapa *wartosci, QWidget *) {
+                            EXPECT_FALSE(edycja);
+                            EXPECT_EQ(id, u"0");
+                            edycje.push_back(wartosci ? *wartosci : TAppMapa());
+                            return wynikEdycji;
+                        });
+    AppIF->ListWindows.InsOvr(IDX("MI_KWL"), [&](bool wybor, int, int, TAppMapa *params, QWidget *) {
+        EXPECT_TRUE(wybor);
+        listy.push_back(params ? *params : TAppMapa());
+        return 78;
+    });
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO KURSY_WALUT (ID, FK_WLT, DATA, KURS, FK_TKR, NUMER_TABELI) "
+                           "VALUES (78, 2, '2025-03-07', 4.4567, 1, '045/A/NBP/2025') MATCHING (ID)"));
+    TfrDewEdc &f = zakup(rodzajZakupu());
+    f.btKurs->click();
+    ASSERT_EQ(edycje.size(), 1u);
+    EXPECT_EQ(edycje[0].at(QStringLiteral("FK_WLT")), u"2");
+    EXPECT_EQ(edycje[0].at(QStringLiteral("FK_TKR")), AppData->Systemowe().at(QStringLiteral("TKR_SYSTEMOWY")));
+    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate(2025, 3, 10));   // cancelled: nothing changes
+    wynikEdycji = 5;
+    f.btKurs->click();
+    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate::currentDate());
+
+    f.btPokazKursy->click();
+    ASSERT_EQ(listy.size(), 1u);
+    listy[0].erase(QStringLiteral("_@MAIN_INDEX"));
+    const TAppMapa oczekiwane{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_WLT")},
+                              {QStringLiteral("_@FK_VALUE"), QStringLiteral("2")},
+                              {QStringLiteral("FK_TKR"), AppData->Systemowe().at(QStringLiteral("TKR_SYSTEMOWY"))},
+                              {QStringLiteral("_@LOCATE"), QStringLiteral("77")}};
+    EXPECT_EQ(listy[0], oczekiwane);
+    EXPECT_DOUBLE_EQ(kurs(f), 4.4567);
+    EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate(2025, 3, 7));
+    EXPECT_EQ(tabela(f), u"045/A/NBP/2025");
+    EXPECT_TRUE(f.Widoczny(QStringLiteral("lcgAlert")));
 }
 
 }   // namespace
