@@ -14,10 +14,12 @@
 #include "uvynInterface.h"
 #include "ufrDewEdc.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QDate>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace dew_test;
@@ -820,6 +822,172 @@ TEST_F(Kursy, PrzyciskiKursow)
     EXPECT_EQ(data(f, "dtKwl_Z_Dnia"), QDate(2025, 3, 7));
     EXPECT_EQ(tabela(f), u"045/A/NBP/2025");
     EXPECT_TRUE(f.Widoczny(QStringLiteral("lcgAlert")));
+}
+
+}   // namespace
+
+namespace {
+
+// The contractor list window faked: it answers the key the test set and notes its parameters.
+class Wybory : public Zaleznosci
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Zaleznosci::SetUpTestSuite();
+        wykonaj(QStringLiteral("UPDATE OR INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, NIP_KRAJ, KRAJ_STATUS, FK_SZP, "
+                               "NIEAKTYWNY, SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA, "
+                               "ILOSC_KOPII_DOKUMENTOW, UZT_ID) VALUES (803, 'K803', 'Gamma GmbH', 'DE', 1, 1, 0, "
+                               "0, 0, 0, 1, 1, 1, 0) MATCHING (ID)"));
+    }
+    void SetUp() override
+    {
+        Zaleznosci::SetUp();
+        AppIF->ListWindows.InsOvr(IDX("MI_KNT"), [this](bool, int, int, TAppMapa *params, QWidget *) {
+            pokazane.push_back(params ? *params : TAppMapa());
+            return wybrany;
+        });
+    }
+    void TearDown() override
+    {
+        Zaleznosci::TearDown();
+        AppIF->ListWindows.Del(IDX("MI_KNT"));
+    }
+    static void kliknij(TfrDewEdc &f, const char *pole, int przycisk = 0)
+    {
+        Q_EMIT static_cast<w::EditorWidget *>(f.Kontrolka(QLatin1String(pole)))->buttonClicked(przycisk);
+    }
+    std::vector<TAppMapa> pokazane;
+    int wybrany = 0;
+};
+
+// The first and the second contractor chosen in the list window: nothing for a cancelled choice
+// or the same contractor, the data of the new one; the delivery address kept or cleared by the
+// place of the delivery group against the second contractor's group.
+TEST_F(Wybory, KontrahenciIAdresDostawy)
+{
+    struct Przypadek
+    {
+        int grupa;
+        bool dostawaPoDrugim;
+    };
+    // A group whose second subject alone takes deliveries keeps the delivery group after it.
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO DOKUMENTY_GRUPY (ID, NAZWA, ODWROTNIE, FK_DGR_DPD1, FK_DGR_DPD2, "
+                           "PODMIOT_NAZWA1, PODMIOT_NAZWA2) VALUES (907, 'Zlecenia', 0, 4, 2, 'Zleceniodawca', "
+                           "'Odbiorca') MATCHING (ID)"));
+    for (const Przypadek &p : {Przypadek{907, true}, Przypadek{3, false}}) {
+        SCOPED_TRACE(p.grupa);
+        m_wartosci = {{QStringLiteral("FK_KNT"), QStringLiteral("801")},
+                      {QStringLiteral("FK_KNT2_"), QStringLiteral("801")}};
+        TfrDewEdc &f = otworz(false, QStringLiteral("0"), nowyRodzaj({"FK_DPD = 3", "FK_DPD2 = 2"}, p.grupa));
+        m_wartosci.clear();
+        TvynEditId2 *adres = f.Wybor(QStringLiteral("edFk_Dew_Adr"));
+        for (const int id : {0, 801}) {
+            adres->ChangeId(555);
+            wybrany = id;
+            kliknij(f, "edFk_Knt");
+            EXPECT_EQ(tekst(f, "edKnt_Nazwa"), u"Alfa") << id;
+            EXPECT_EQ(adres->GetId(), 555) << id;
+        }
+        ASSERT_FALSE(pokazane.empty());
+        EXPECT_EQ(pokazane.back().at(QStringLiteral("_@NO_DETAILS")), u"1");
+        const size_t ile = pokazane.size();
+        kliknij(f, "edFk_Knt", 1);   // only the first button chooses
+        EXPECT_EQ(pokazane.size(), ile);
+
+        wybrany = 802;
+        kliknij(f, "edFk_Knt");
+        EXPECT_EQ(f.Wybor(QStringLiteral("edFk_Knt"))->GetId(), 802);
+        EXPECT_EQ(tekst(f, "edKnt_Nazwa"), u"Beta");
+        EXPECT_EQ(adres->GetId(), p.dostawaPoDrugim ? 555 : 0);
+        adres->ChangeId(555);
+        wybrany = 801;
+        kliknij(f, "edFk_Knt2");
+        EXPECT_EQ(f.Wybor(QStringLiteral("edFk_Knt2"))->GetId(), 801);
+        EXPECT_EQ(tekst(f, "edKnt2_Nazwa"), u"Alfa");
+        EXPECT_EQ(adres->GetId(), p.dostawaPoDrugim ? 0 : 555);
+        pokazane.clear();
+    }
+}
+
+// The Intrastat tab follows the contractor: an EU contractor on a purchase or sale kind, not on an
+// advance invoice nor on other groups; the date's caption by the direction. The country of
+// dispatch of a new document is the contractor's.
+TEST_F(Wybory, ZakladkaIntrastat)
+{
+    struct Przypadek
+    {
+        const char *kontrahent;
+        QStringList rodzaj;
+        bool widoczna;
+        const char *tytul;
+    };
+    const Przypadek przypadki[] = {
+        {"803", {"GRUPA = 1", "KIERUNEK = -1"}, true, "Data wywozu"},
+        {"803", {"GRUPA = 0", "KIERUNEK = 1"}, true, "Data przywozu"},
+        {"803", {"GRUPA = 2", "KIERUNEK = 1"}, false, ""},
+        {"801", {"GRUPA = 1", "KIERUNEK = -1"}, false, ""},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(std::string(p.kontrahent) + " " + p.rodzaj.join(u',').toStdString());
+        m_wartosci = {{QStringLiteral("FK_KNT"), QLatin1String(p.kontrahent)}};
+        QStringList k{"FK_DPD = 1"};
+        k << p.rodzaj;
+        TfrDewEdc &f = otworz(false, QStringLiteral("0"), nowyRodzaj(k));
+        m_wartosci.clear();
+        EXPECT_EQ(f.Widoczny(QStringLiteral("lcgIntrastat")), p.widoczna);
+        if (p.widoczna) {
+            EXPECT_EQ(tytul(f, "lciIew_DataWywozu"), QString::fromUtf8(p.tytul));
+            EXPECT_EQ(tekst(f, "edKraj_Wysylki"), u"DE");
+        }
+    }
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FK_DPD = 1 WHERE KOD = 'FZA'"));
+    m_wartosci = {{QStringLiteral("FK_KNT"), QStringLiteral("803")}};
+    TfrDewEdc &fza = otworz(false, QStringLiteral("0"), rodzaj("FZA"));
+    m_wartosci.clear();
+    EXPECT_FALSE(fza.Widoczny(QStringLiteral("lcgIntrastat")));
+}
+
+// Dates set as the user would: the issue date recomputes the due date; a due date before the base
+// snaps back to base plus the method's days, a later one stays.
+TEST_F(Wybory, DatyUruchamiajaKroki)
+{
+    TfrDewEdc &f = sprzedaz();
+    data(f, "dtData_Wystawienia", QDate(2024, 3, 20));
+    EXPECT_EQ(data(f, "dtTermin_Zaplaty"), QDate(2024, 4, 3));
+    data(f, "dtTermin_Zaplaty", QDate(2024, 3, 1));
+    EXPECT_EQ(data(f, "dtTermin_Zaplaty"), QDate(2024, 4, 3));
+    data(f, "dtTermin_Zaplaty", QDate(2024, 5, 1));
+    EXPECT_EQ(data(f, "dtTermin_Zaplaty"), QDate(2024, 5, 1));
+}
+
+// The corrected document shows its issue date; the calendar's day fills the completion date once.
+TEST_F(Wybory, KorygowanyIKalendarz)
+{
+    const int id = zatwierdz(otworz(false, QStringLiteral("0"), nowyRodzaj()));
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'|').toStdString();
+    TfrDewEdc &f = otworz(false, QStringLiteral("0"), nowyRodzaj({"KOREKTA = 1", "TERMIN_REALIZACJI = 1"}));
+    f.Wybor(QStringLiteral("edFk_Dew_Korygowany"))->ChangeId(id);
+    EXPECT_EQ(f.edDew_Korygowany_Data_Wystawienia->text(), dzien(2025, 3, 10));
+
+    const auto zamknijOkno = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget *okno = QApplication::activeModalWidget())
+                okno->close();
+        });
+    };
+    AppData->Wartosci()[QStringLiteral("ZPR_WYBOR_DATA")] = dzien(2025, 4, 1);
+    zamknijOkno();
+    f.btKalendarz->click();
+    EXPECT_EQ(data(f, "dtTermin_Realizacji"), QDate(2025, 4, 1));
+    EXPECT_EQ(AppData->Wartosci()[QStringLiteral("ZPR_WYBOR_DATA")], QString());
+    const auto *tydzien = qobject_cast<QComboBox *>(
+        static_cast<w::ComboBoxEdit *>(f.Kontrolka(QStringLiteral("cbTydzien_Produkcyjny")))->inputWidget());
+    EXPECT_EQ(tydzien->currentText(), u"14");
+    data(f, "dtTermin_Realizacji", QDate(2025, 5, 5));
+    zamknijOkno();
+    f.btKalendarz->click();
+    EXPECT_EQ(data(f, "dtTermin_Realizacji"), QDate(2025, 5, 5));
 }
 
 }   // namespace
