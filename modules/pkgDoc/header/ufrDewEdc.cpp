@@ -313,6 +313,7 @@ void TfrDewEdc::zbudujUklad()
     Pozycja(grupy.at(QStringLiteral("lcgDokument_Korygowany")), QStringLiteral("Dew_Korygowany_Data_Wystawienia"),
             QStringLiteral("Data wystawienia"), edDew_Korygowany_Data_Wystawienia);
     zbudujAlert(grupy.at(QStringLiteral("lcgAlert")));
+    zbudujRozrachunki(grupy.at(QStringLiteral("lcgRozrachunki")));
     Pozycja(grupy.at(QStringLiteral("lcgRozrachunki")), QStringLiteral("Rozrachunki"), QString(), nullptr)
         ->setCaptionVisible(false);
     meUwagi2 = Edytor<w::MemoEdit>(QStringLiteral("meUwagi2"), w::EditKind::Memo);
@@ -323,6 +324,54 @@ void TfrDewEdc::zbudujUklad()
     for (const char *n : kZwiniete)
         if (QWidget *g = Element(QLatin1String(n)))
             g->setProperty("zwiniety", true);
+}
+
+namespace {
+
+// The contractor's settlement amounts with their currency labels, and the two status texts.
+struct Kwota
+{
+    const char *pole;
+    const char *tytul;
+    const char *waluta;
+};
+
+constexpr Kwota kKwoty[] = {
+    {"meKnt_Max_Kredyt", "Maks. kredyt", "lclWaluta"},
+    {"meNaleznosci", "Należności", "lclWaluta2"},
+    {"meNaleznosci_Po_Terminie", "Należności po terminie", "lclWaluta3"},
+    {"meSaldo", "Saldo", "lclWaluta4"},
+};
+
+}   // namespace
+
+void TfrDewEdc::zbudujRozrachunki(w::LayoutGroup *zakladka)
+{
+    const auto etykieta = [this](const char *nazwa) {
+        auto *l = new QLabel(QStringLiteral("PLN"));
+        l->setObjectName(QLatin1String(nazwa));
+        m_kontrolki[QLatin1String(nazwa)] = l;
+        return l;
+    };
+    for (const Kwota &k : kKwoty) {
+        auto *wiersz =
+            new w::LayoutGroup(QStringLiteral("lcg") + QLatin1String(k.pole + 2), w::LayoutGroup::Horizontal);
+        zakladka->addItem(wiersz);
+        auto *pole = Edytor<w::CalcEdit>(QLatin1String(k.pole), w::EditKind::Calc,
+                                         [](w::EditProperties &e) { e.readOnly = true; });
+        m_kontrolki[QLatin1String(k.pole)] = pole;
+        Pozycja(wiersz, QLatin1String(k.pole + 2), QString::fromUtf8(k.tytul), pole);
+        Pozycja(wiersz, QLatin1String(k.waluta + 3), QString(), etykieta(k.waluta))->setCaptionVisible(false);
+    }
+    for (const char *n : {"meZaleglosci", "meNaleznosci_Po_Terminie_Status"}) {
+        auto *tekst =
+            Edytor<w::TextEdit>(QLatin1String(n), w::EditKind::Text, [](w::EditProperties &e) { e.readOnly = true; });
+        m_kontrolki[QLatin1String(n)] = tekst;
+        Pozycja(zakladka, QLatin1String(n + 2), QString(), tekst)->setCaptionVisible(false);
+    }
+    QLabel *opis = etykieta("lclKurs_Opis");
+    opis->clear();
+    Pozycja(zakladka, QStringLiteral("Kurs_Opis"), QString(), opis)->setCaptionVisible(false);
 }
 
 // The out-of-date rate warning: an image, the bold text and the two rate buttons.
@@ -672,6 +721,7 @@ constexpr std::pair<const char *, const char *> kDaneKnt[] = {
 
 constexpr QRgb kNieaktywny = qRgb(255, 136, 136);
 constexpr QRgb kAktywny = qRgb(223, 220, 215);
+constexpr QRgb kOstrzezenie = qRgb(153, 0, 2);
 
 QString drugi(const char *pole)
 {
@@ -746,6 +796,7 @@ void TfrDewEdc::ControlsDep(int krok)
         {10, &TfrDewEdc::krokListaWalut},
         {11, &TfrDewEdc::krokSposobZaplaty},
         {12, &TfrDewEdc::krokKursEdytowalny},
+        {13, &TfrDewEdc::krokRozrachunki},
         {14, &TfrDewEdc::krokDataSprzedazy},
         {15, &TfrDewEdc::krokTerminZaplaty},
         {17, &TfrDewEdc::krokTrasa},
@@ -1220,13 +1271,18 @@ QDate TfrDewEdc::dataDokumentu() const
         .toDate();
 }
 
+int TfrDewEdc::zapytajOKurs(int typ, const QDate &data, const QString &waluta, TMapa *wynik)
+{
+    TAppMapa params{{QStringLiteral("PI_TKR_ID"), QString::number(typ)},
+                    {QStringLiteral("PI_DATA"), data.isValid() ? vyn::rtl::DateToStr(data) : QString()},
+                    {QStringLiteral("PI_WLT_ID"), waluta}};
+    return TLog::OperacjaObiektu(IDX("MI_KWL"), 0, &params, this, 0, wynik);
+}
+
 int TfrDewEdc::PobierzKurs(const QDate *data, TMapa *wynik)
 {
     const TvynComboBoxId2 *typ = Lista(QStringLiteral("cbFk_Tkr"));
-    TAppMapa params{{QStringLiteral("PI_TKR_ID"), QString::number(typ ? typ->GetId() : 0)},
-                    {QStringLiteral("PI_DATA"), data && data->isValid() ? vyn::rtl::DateToStr(*data) : QString()},
-                    {QStringLiteral("PI_WLT_ID"), walutaKursu()}};
-    return TLog::OperacjaObiektu(IDX("MI_KWL"), 0, &params, this, 0, wynik);
+    return zapytajOKurs(typ ? typ->GetId() : 0, data ? *data : QDate(), walutaKursu(), wynik);
 }
 
 void TfrDewEdc::AktualizujKurs(const TMapa *kurs)
@@ -1425,4 +1481,83 @@ void TfrDewEdc::btKalendarzClick()
     QDate data;
     if (!dzien.isEmpty() && vyn::rtl::TryStrToDate(dzien, data))
         Data(QStringLiteral("dtTermin_Realizacji"))->changeValue(data);
+}
+
+// ---- the contractor's settlements ----
+
+void TfrDewEdc::kolorTekstu(const char *nazwa, bool ostrzezenie)
+{
+    QWidget *wejscie = static_cast<w::EditorWidget *>(Kontrolka(QLatin1String(nazwa)))->inputWidget();
+    QPalette paleta = wejscie->palette();
+    paleta.setColor(QPalette::Text, ostrzezenie ? QColor(kOstrzezenie) : palette().color(QPalette::WindowText));
+    wejscie->setPalette(paleta);
+}
+
+void TfrDewEdc::krokRozrachunki()
+{
+    const TvynEditId2 *kontrahent = Wybor(QStringLiteral("edFk_Knt"));
+    const int knt = kontrahent ? kontrahent->GetId() : 0;
+    auto *lista =
+        Utworzony && Zakladki ? Zakladki->Lista(findChild<w::LayoutItem *>(QStringLiteral("lciRozrachunki"))) : nullptr;
+    if (lista)
+        lista->ChangeFkValue(QString::number(knt));
+    auto *opis = static_cast<QLabel *>(Kontrolka(QStringLiteral("lclKurs_Opis")));
+    opis->clear();
+    QString waluta = QStringLiteral("PLN");
+    QString otwarta = kZero;   // the currency of an open receivable
+    if (TvynView *rozrachunki = AppIF ? AppIF->Views.Val(IDX("MI_RZR")) : nullptr) {
+        const TvynRecord warunek{{QStringLiteral("FK_KNT"), QString::number(knt)},
+                                 {QStringLiteral("STATUS"), kZero},
+                                 {QStringLiteral("KIERUNEK"), kJeden}};
+        rozrachunki->SelectFieldWhere(otwarta, QStringLiteral("DISTINCT FK_WLT"),
+                                      rozrachunki->MakeWhere(&warunek, QString()));
+    }
+    const auto liczba = [this](const char *kolumna) { return vyn::rtl::StrToFloatDef(Kontrahent(kolumna), 0); };
+    const bool sa = vyn::rtl::StrToIntDef(otwarta, 0) > 0;
+    // With no open receivable the limit is the contractor's own (the tab is hidden then anyway).
+    double naleznosci = 0, poTerminie = 0, saldo = 0, limit = liczba("MAX_KREDYT");
+    if (sa && otwarta == Kontrahent("CENNIK_FK_WLT")) {
+        naleznosci = liczba("NALEZNOSCI");
+        poTerminie = liczba("NALEZNOSCI_PO_TERMINIE");
+        saldo = liczba("SALDO");
+        if (TvynView *cenniki = AppIF ? AppIF->Views.Val(IDX("MI_CNN")) : nullptr)
+            cenniki->SelectFieldPk(waluta, QStringLiteral("WLT_KOD"), Kontrahent("FK_CNN"));
+    } else if (sa) {
+        naleznosci = liczba("NALEZNOSCI_PLN");
+        poTerminie = liczba("NALEZNOSCI_PO_TERMINIE_PLN");
+        saldo = liczba("SALDO_PLN");
+        double kurs = 1;
+        const int wlt = vyn::rtl::StrToIntDef(Kontrahent("CENNIK_FK_WLT"), 0);
+        if (wlt != AppLog::System(QStringLiteral("WLT_PODSTAWOWA"))) {
+            TMapa wynik;
+            zapytajOKurs(AppLog::System(QStringLiteral("TKR_SYSTEMOWY")), QDate::currentDate(), QString::number(wlt),
+                         &wynik);
+            kurs = vyn::rtl::StrToFloatDef(tekstMapy(wynik, "PO_KURS"), 0);
+            QDate dzien;
+            if (vyn::rtl::TryStrToDate(tekstMapy(wynik, "PO_DATA_KURSU"), dzien))
+                opis->setText(QStringLiteral("Maks. kredyt przeliczony według kursu z dn. ")
+                              + QLocale().toString(dzien, QLocale::ShortFormat));
+        }
+        limit *= kurs;
+    }
+    const bool przekroczony = naleznosci > limit;
+    Tekst(QStringLiteral("meZaleglosci"))
+        ->setText(qFuzzyIsNull(limit) ? QStringLiteral("brak ustalonego limitu")
+                      : przekroczony  ? QStringLiteral("limit przekroczony !")
+                                      : QStringLiteral("limit nie przekroczony"));
+    kolorTekstu("meZaleglosci", przekroczony && !qFuzzyIsNull(limit));
+    Tekst(QStringLiteral("meNaleznosci_Po_Terminie_Status"))
+        ->setText(poTerminie > 0       ? QStringLiteral("przeterminowane należności !")
+                      : naleznosci > 0 ? QStringLiteral("brak przeterminowanych należności")
+                                       : QStringLiteral("brak należności"));
+    kolorTekstu("meNaleznosci_Po_Terminie_Status", poTerminie > 0);
+    const bool zakladka = sa && LogCommon::Uprawnienie(QStringLiteral("UPR_FNN_RZR"), QString());
+    Pokaz(QStringLiteral("lcgRozrachunki"), zakladka);
+    if (!zakladka)
+        return;
+    const double kwoty[] = {limit, naleznosci, poTerminie, saldo};
+    for (std::size_t i = 0; i < std::size(kKwoty); ++i) {
+        static_cast<w::EditorWidget *>(Kontrolka(QLatin1String(kKwoty[i].pole)))->setValue(kwoty[i]);
+        static_cast<QLabel *>(Kontrolka(QLatin1String(kKwoty[i].waluta)))->setText(waluta);
+    }
 }

@@ -127,6 +127,10 @@ private:
     QDate dataDokumentu() const;
     void wyczyscAdres();
     void sprawdzKurs();
+    int zapytajOKurs(int typ, const QDate &data, const QString &waluta, TMapa *wynik);
+    void zbudujRozrachunki(vyn::widgets::LayoutGroup *zakladka);
+    void krokRozrachunki();
+    void kolorTekstu(const char *nazwa, bool ostrzezenie);
     // Button 0 of a contractor picker: the list window's new choice taken; false when none.
     bool wybierzKontrahenta(int przycisk, const QString &pole);
     void ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek);

@@ -991,3 +991,129 @@ TEST_F(Wybory, KorygowanyIKalendarz)
 }
 
 }   // namespace
+
+namespace {
+
+// Contractors with open receivables in their own, the base or another currency.
+class Rozrachunki : public Kursy
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Kursy::SetUpTestSuite();
+        wykonaj(QStringLiteral("UPDATE OR INSERT INTO WALUTY (ID, KOD, PODSTAWOWA, SYSTEMOWY, UZT_ID) "
+                               "VALUES (903, 'USD', 0, 0, 0) MATCHING (ID)"));
+        struct Kontrahent
+        {
+            int id, cennik;
+            const char *limit;
+        };
+        for (const Kontrahent &k : {Kontrahent{804, 1, "500"}, Kontrahent{805, 1, "500"}, Kontrahent{806, 1, "0"},
+                                    Kontrahent{807, 2, "100"}, Kontrahent{808, 2, "100"}})
+            wykonaj(QStringLiteral("UPDATE OR INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, FK_SZP, FK_CNN, MAX_KREDYT, "
+                                   "NIEAKTYWNY, SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA, "
+                                   "ILOSC_KOPII_DOKUMENTOW, UZT_ID) VALUES (%1, 'K%1', 'Dłużnik %1', 1, %2, %3, 0, 0, "
+                                   "0, 0, 1, 1, 1, 0) MATCHING (ID)")
+                        .arg(k.id)
+                        .arg(k.cennik)
+                        .arg(QLatin1String(k.limit)));
+        struct Naleznosc
+        {
+            int id, knt, wlt;
+            const char *termin, *wartosc, *pln;
+        };
+        for (const Naleznosc &n :
+             {Naleznosc{1, 804, 1, "2099-01-01", "1000", "1000"}, Naleznosc{2, 805, 1, "2099-01-01", "500", "500"},
+              Naleznosc{3, 806, 1, "2020-01-01", "100", "100"}, Naleznosc{4, 807, 903, "2099-01-01", "50", "200"},
+              Naleznosc{5, 808, 2, "2099-01-01", "50", "215"}})
+            wykonaj(QStringLiteral("UPDATE OR INSERT INTO ROZRACHUNKI (ID, KIERUNEK, DEW_KOD, DEW_TERMIN_ZAPLATY, "
+                                   "WARTOSC, FK_SZP, FK_KNT, FK_WLT, WALUTA_KURS, WALUTA_WARTOSC) VALUES (%1, 1, "
+                                   "'R%1', '%2', %3, 1, %4, %5, %6 / %3, %6) MATCHING (ID)")
+                        .arg(n.id)
+                        .arg(QLatin1String(n.termin), QLatin1String(n.wartosc))
+                        .arg(n.knt)
+                        .arg(n.wlt)
+                        .arg(QLatin1String(n.pln)));
+    }
+    TfrDewEdc &dla(int knt)
+    {
+        m_wartosci = {{QStringLiteral("FK_KNT"), QString::number(knt)}};
+        TfrDewEdc &f = otworz(false, QStringLiteral("0"), nowyRodzaj({"FK_DPD = 3", "ROZRACHUNKI = 1"}, 3));
+        m_wartosci.clear();
+        return f;
+    }
+    static QColor kolor(const TfrDewEdc &f, const char *nazwa)
+    {
+        return static_cast<w::EditorWidget *>(f.Kontrolka(QLatin1String(nazwa)))
+            ->inputWidget()
+            ->palette()
+            .color(QPalette::Text);
+    }
+    static QString etykieta(const TfrDewEdc &f, const char *nazwa)
+    {
+        return static_cast<QLabel *>(f.Kontrolka(QLatin1String(nazwa)))->text();
+    }
+    static double kwota(const TfrDewEdc &f, const char *nazwa)
+    {
+        return static_cast<w::EditorWidget *>(f.Kontrolka(QLatin1String(nazwa)))->value().toDouble();
+    }
+};
+
+// The limit and overdue texts in their colours, the tab and its amounts by the currencies of the
+// contractor's open receivables and of his price list.
+TEST_F(Rozrachunki, StanRozrachunkowKontrahenta)
+{
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_FNN_RZR");
+    const QColor czerwony(153, 0, 2);
+    struct Przypadek
+    {
+        int knt;
+        bool zakladka;
+        const char *limit;
+        bool limitCzerwony;
+        const char *zaleglosci;
+        bool zaleglosciCzerwone;
+        double naleznosci, maks;
+        const char *waluta;
+    };
+    const Przypadek przypadki[] = {
+        {801, false, "brak ustalonego limitu", false, "brak należności", false, 0, 0, "PLN"},
+        {804, true, "limit przekroczony !", true, "brak przeterminowanych należności", false, 1000, 500, "PLN"},
+        {805, true, "limit nie przekroczony", false, "brak przeterminowanych należności", false, 500, 500, "PLN"},
+        {806, true, "brak ustalonego limitu", false, "przeterminowane należności !", true, 100, 0, "PLN"},
+        {807, true, "limit nie przekroczony", false, "brak przeterminowanych należności", false, 200, 432.1, "PLN"},
+        {808, true, "limit nie przekroczony", false, "brak przeterminowanych należności", false, 50, 100, "EUR"},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.knt);
+        TfrDewEdc &f = dla(p.knt);
+        EXPECT_EQ(f.Widoczny(QStringLiteral("lcgRozrachunki")), p.zakladka);
+        EXPECT_EQ(tekst(f, "meZaleglosci"), QString::fromUtf8(p.limit));
+        EXPECT_EQ(kolor(f, "meZaleglosci") == czerwony, p.limitCzerwony);
+        EXPECT_EQ(tekst(f, "meNaleznosci_Po_Terminie_Status"), QString::fromUtf8(p.zaleglosci));
+        EXPECT_EQ(kolor(f, "meNaleznosci_Po_Terminie_Status") == czerwony, p.zaleglosciCzerwone);
+        if (!p.zakladka)
+            continue;
+        EXPECT_NEAR(kwota(f, "meNaleznosci"), p.naleznosci, 0.001);
+        EXPECT_NEAR(kwota(f, "meKnt_Max_Kredyt"), p.maks, 0.001);
+        for (const char *n : {"lclWaluta", "lclWaluta2", "lclWaluta3", "lclWaluta4"})
+            EXPECT_EQ(etykieta(f, n), QLatin1String(p.waluta)) << n;
+        EXPECT_EQ(etykieta(f, "lclKurs_Opis").isEmpty(), p.knt != 807);
+        if (p.knt == 807) {
+            EXPECT_EQ(etykieta(f, "lclKurs_Opis"),
+                      QStringLiteral("Maks. kredyt przeliczony według kursu z dn. ")
+                          + QLocale().toString(QDate(2025, 3, 10), QLocale::ShortFormat));
+            const TAppMapa systemowy{
+                {QStringLiteral("PI_TKR_ID"), AppData->Systemowe().at(QStringLiteral("TKR_SYSTEMOWY"))},
+                {QStringLiteral("PI_DATA"), vyn::rtl::DateToStr(QDate::currentDate())},
+                {QStringLiteral("PI_WLT_ID"), QStringLiteral("2")}};
+            EXPECT_NE(std::find(kursy().zapytania.begin(), kursy().zapytania.end(), systemowy),
+                      kursy().zapytania.end());
+            obraz(&f, "dew_faktura_rozrachunki");
+        }
+    }
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QString();
+    EXPECT_FALSE(dla(804).Widoczny(QStringLiteral("lcgRozrachunki")));   // without the right
+}
+
+}   // namespace
