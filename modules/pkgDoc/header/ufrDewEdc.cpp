@@ -191,9 +191,12 @@ constexpr GrupaUkladu kGrupy[] = {
 };
 // clang-format on
 
-// Hidden and collapsed when the form opens (no collapsing in the layout yet: collapsed groups are
-// marked by their "zwiniety" property).
+// Hidden and collapsed when the form opens; the groups that fold to their caption.
 constexpr const char *kUkryte[] = {"lciRezerwacja", "lcgCeny_Zakupu", "lciKnt2", "lciKalendarz"};
+constexpr const char *kZwijane[] = {
+    "lcgDokument_Obcy", "lcgKontrahent",        "lcgCennik",    "lcgWaluta",
+    "lcgKurs",          "lcgPlatnosc",          "lcgMagazyn",   "lcgDokument_Korygowany",
+    "lcgOpakowania",    "lcgTermin_Realizacji", "lcgTransport", "lcgKontrahent2"};
 constexpr const char *kZwiniete[] = {"lcgDokument_Obcy", "lcgCennik",     "lcgWaluta",
                                      "lcgPlatnosc",      "lcgMagazyn",    "lcgDokument_Korygowany",
                                      "lcgOpakowania",    "lcgKontrahent2"};
@@ -321,9 +324,10 @@ void TfrDewEdc::zbudujUklad()
         ->setCaptionVisible(false);
     for (const char *n : kUkryte)
         w::LayoutGroup::setItemVisible(this, QLatin1String(n), false);
+    for (const char *n : kZwijane)
+        grupy.at(QLatin1String(n))->setCollapsible(true);
     for (const char *n : kZwiniete)
-        if (QWidget *g = Element(QLatin1String(n)))
-            g->setProperty("zwiniety", true);
+        grupy.at(QLatin1String(n))->setExpanded(false);
 }
 
 namespace {
@@ -535,8 +539,8 @@ void TfrDewEdc::RamkiZalezne()
 void TfrDewEdc::Pokaz(const QString &nazwa, bool widoczny)
 {
     w::LayoutGroup::setItemVisible(this, nazwa, widoczny);
-    if (QWidget *e = Element(nazwa); e && widoczny)
-        e->setProperty("zwiniety", false);
+    if (auto *grupa = findChild<w::LayoutGroup *>(nazwa); grupa && widoczny)
+        grupa->setExpanded(true);
 }
 
 void TfrDewEdc::Tytul(const QString &nazwa, const QString &tytul)
@@ -1179,7 +1183,7 @@ bool TfrDewEdc::Widoczny(const QString &nazwa) const
                 return false;
             continue;
         }
-        if (e->isHidden())
+        if (!w::LayoutGroup::isShownInLayout(e))   // a collapsed group's items still count
             return false;
     }
     return Element(nazwa) != nullptr;

@@ -1117,3 +1117,33 @@ TEST_F(Rozrachunki, StanRozrachunkowKontrahenta)
 }
 
 }   // namespace
+
+namespace {
+
+// The groups of the details fold to their captions; eight start folded unless the kind shows them,
+// which expands them.
+TEST_F(FormaNaglowka, ZwijaneGrupy)
+{
+    TfrDewEdc &f = otworz(false, QStringLiteral("0"), nowyRodzaj({"DOKUMENT_OBCY_STATUS = 1", "FK_DPD = 1"}));
+    const auto grupa = [&f](const char *n) { return f.findChild<w::LayoutGroup *>(QLatin1String(n)); };
+    for (const char *n :
+         {"lcgDokument_Obcy", "lcgKontrahent", "lcgCennik", "lcgWaluta", "lcgKurs", "lcgPlatnosc", "lcgMagazyn",
+          "lcgDokument_Korygowany", "lcgOpakowania", "lcgTermin_Realizacji", "lcgTransport", "lcgKontrahent2"})
+        EXPECT_TRUE(grupa(n)->isCollapsible()) << n;
+    struct Stan
+    {
+        const char *nazwa;
+        bool rozwinieta;
+    };
+    // Shown by the kind: the outside document, the contractor, the price list, the rate.
+    for (const Stan &s :
+         {Stan{"lcgDokument_Obcy", true}, Stan{"lcgCennik", true}, Stan{"lcgKontrahent", true}, Stan{"lcgKurs", true},
+          Stan{"lcgOpakowania", false}, Stan{"lcgDokument_Korygowany", false}, Stan{"lcgKontrahent2", false}})
+        EXPECT_EQ(grupa(s.nazwa)->isExpanded(), s.rozwinieta) << s.nazwa;
+    // A folded group still counts as shown, and so do its items.
+    grupa("lcgDokument_Obcy")->setExpanded(false);
+    EXPECT_TRUE(f.Widoczny(QStringLiteral("lcgDokument_Obcy")));
+    EXPECT_FALSE(f.Kontrolka(QStringLiteral("edDokument_Kod"))->isVisible());
+}
+
+}   // namespace
