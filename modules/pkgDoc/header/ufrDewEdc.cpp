@@ -192,7 +192,7 @@ constexpr GrupaUkladu kGrupy[] = {
 // clang-format on
 
 // Hidden and collapsed when the form opens; the groups that fold to their caption.
-constexpr const char *kUkryte[] = {"lciRezerwacja", "lcgCeny_Zakupu", "lciKnt2", "lciKalendarz"};
+constexpr const char *kUkryte[] = {"lciRezerwacja", "lcgCeny_Zakupu", "lciKnt2", "lciKnt2_Wybor", "lciKalendarz"};
 constexpr const char *kZwijane[] = {
     "lcgDokument_Obcy", "lcgKontrahent",        "lcgCennik",    "lcgWaluta",
     "lcgKurs",          "lcgPlatnosc",          "lcgMagazyn",   "lcgDokument_Korygowany",
@@ -613,6 +613,7 @@ void TfrDewEdc::ustawPodmioty(bool blokada)
         return;
     }
     Pokaz(QStringLiteral("lciKnt2"), true);
+    Pokaz(QStringLiteral("lciKnt2_Wybor"), true);   // the switch of a second contractor goes with it
     Pokaz(QStringLiteral("lcgKontrahent2"), true);
     if (auto *ck = qobject_cast<QCheckBox *>(ckKnt2->inputWidget()))
         ck->setText(n2);
@@ -1540,7 +1541,7 @@ void TfrDewEdc::krokRozrachunki()
             QDate dzien;
             if (vyn::rtl::TryStrToDate(tekstMapy(wynik, "PO_DATA_KURSU"), dzien))
                 opis->setText(QStringLiteral("Maks. kredyt przeliczony według kursu z dn. ")
-                              + QLocale().toString(dzien, QLocale::ShortFormat));
+                              + vyn::rtl::DateToStr(dzien));
         }
         limit *= kurs;
     }

@@ -282,6 +282,7 @@ TEST_F(FormaNaglowka, PodmiotyIBlokady)
     TfrDewEdc &s = otworz(false, QStringLiteral("0"), nowyRodzaj({"FK_DPD = 3", "FK_DPD2 = 2"}, 3));
     EXPECT_EQ(tytul(s, "lcgKontrahent"), u" Nabywca ");
     EXPECT_TRUE(s.Widoczny(QStringLiteral("lciKnt2")));
+    EXPECT_TRUE(s.Widoczny(QStringLiteral("lciKnt2_Wybor")));
     EXPECT_TRUE(s.Widoczny(QStringLiteral("lcgKontrahent2")));
     EXPECT_TRUE(s.Widoczny(QStringLiteral("lcgDostawa")));
     EXPECT_TRUE(s.Element(QStringLiteral("lcgKontrahent1"))->isEnabled());
@@ -296,6 +297,7 @@ TEST_F(FormaNaglowka, PodmiotyIBlokady)
     TfrDewEdc &b = otworz(false, QStringLiteral("0"), nowyRodzaj({}, 3));
     EXPECT_FALSE(b.Widoczny(QStringLiteral("lcgKontrahenci")));
     EXPECT_FALSE(b.Widoczny(QStringLiteral("lcgKontrahent")));
+    EXPECT_FALSE(b.Widoczny(QStringLiteral("lciKnt2_Wybor")));
     // An advance invoice, and any kind opened as a final invoice: contractor and price list locked.
     wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FK_DPD = 3 WHERE KOD = 'FZA'"));
     const QString zwykly = nowyRodzaj({"FK_DPD = 3", "GRUPA = 1", "KIERUNEK = -1"}, 3);
@@ -312,6 +314,8 @@ TEST_F(FormaNaglowka, PodmiotyIBlokady)
         ASSERT_FALSE(przyciski.isEmpty());
         EXPECT_FALSE(przyciski.front()->isEnabled());
         EXPECT_EQ(tytul(*m_forma, "lciData_Ewidencji"), finalna ? u"Data sprzed. " : u"Data zaliczki ");
+        if (!finalna)
+            obraz(m_forma.get(), "dew_zaliczka");
     }
 }
 
@@ -323,6 +327,7 @@ TEST_F(FormaNaglowka, GrupyWedlugRodzaju)
     TfrDewEdc &mm = otworz(false, QStringLiteral("0"), nowyRodzaj({"MAGAZYN = 1", "KIERUNEK = -1"}));
     EXPECT_TRUE(mm.Widoczny(QStringLiteral("lcgMagazyn")));
     EXPECT_EQ(mm.Lista(QStringLiteral("cbFk_Mgz"))->GetId(), 902);
+    obraz(&mm, "dew_przesuniecie");
     TfrDewEdc &pz = otworz(false, QStringLiteral("0"), nowyRodzaj({"MAGAZYN = 1", "KIERUNEK = 1"}));
     EXPECT_FALSE(pz.Widoczny(QStringLiteral("lcgMagazyn")));
     EXPECT_FALSE(pz.Widoczny(QStringLiteral("lcgOpakowania")));
@@ -1102,13 +1107,14 @@ TEST_F(Rozrachunki, StanRozrachunkowKontrahenta)
         if (p.knt == 807) {
             EXPECT_EQ(etykieta(f, "lclKurs_Opis"),
                       QStringLiteral("Maks. kredyt przeliczony według kursu z dn. ")
-                          + QLocale().toString(QDate(2025, 3, 10), QLocale::ShortFormat));
+                          + vyn::rtl::DateToStr(QDate(2025, 3, 10)));
             const TAppMapa systemowy{
                 {QStringLiteral("PI_TKR_ID"), AppData->Systemowe().at(QStringLiteral("TKR_SYSTEMOWY"))},
                 {QStringLiteral("PI_DATA"), vyn::rtl::DateToStr(QDate::currentDate())},
                 {QStringLiteral("PI_WLT_ID"), QStringLiteral("2")}};
             EXPECT_NE(std::find(kursy().zapytania.begin(), kursy().zapytania.end(), systemowy),
                       kursy().zapytania.end());
+            f.lcgTabs->setItemIndex(2);
             obraz(&f, "dew_faktura_rozrachunki");
         }
     }
