@@ -32,8 +32,42 @@ constexpr Column t_rozrachunki[] = {
     {"FK_TKR", tInt, true, false, "FK_TKR"},
 };
 
+constexpr Column v_rozrachunki[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"KIERUNEK", tInt, true, false, "Typ rozrachunku"},
+    {"FK_DEW_", tInt, false, false, "FK_DEW_"},
+    {"DEW_KOD", tText, true, false, "Dokument"},
+    {"GRUPA", tText, false, false, "Grupa"},
+    {"DATA_WYSTAWIENIA", tDate, false, false, "Data wystawienia"},
+    {"TERMIN_ZAPLATY", tDate, false, false, "Termin zapłaty"},
+    {"WARTOSC", tNum, true, false, "Wartość dokumentu"},
+    {"DO_ZAPLATY", tNum, true, false, "Do zapłaty"},
+    {"DO_ZAPLATY_PLN", tNum, false, false, "Do zapłaty PLN"},
+    {"NALEZNOSC", tNum, false, false, "Należność"},
+    {"NALEZNOSC_PLN", tNum, false, false, "Należność PLN"},
+    {"ZOBOWIAZANIE", tNum, false, false, "Zobowiązanie"},
+    {"ZOBOWIAZANIE_PLN", tNum, false, false, "Zobowiązanie PLN"},
+    {"SALDO", tNum, false, false, "SALDO"},
+    {"SALDO_PLN", tNum, false, false, "SALDO_PLN"},
+    {"ZWLOKA", tInt, false, false, "Zwłoka"},
+    {"DOPUSZCZALNA_ZWLOKA", tInt, true, false, "Dopuszczalna zwłoka"},
+    {"SPOSOB_ZAPLATY", tText, true, false, "Sposób zapłaty"},
+    {"OSTATNIA_WPLATA", tDate, false, false, "Data ostatniej wpłaty"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"FK_WLT", tInt, true, false, "FK_WLT"},
+    {"WLT_KOD", tText, true, false, "Waluta"},
+    {"WALUTA_KURS", tNum, true, false, "Kurs"},
+    {"WALUTA_WARTOSC", tNum, false, false, "Wartość w PLN"},
+    {"WALUTA_DATA_KURSU", tDate, false, false, "Data kursu"},
+    {"KWL_KURS_TEXT", tText, false, false, "Kurs waluty"},
+    {"STATUS", tInt, false, false, "Status"},
+    {"SUMA_WPLAT", tNum, false, false, "Suma wpłat"},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "ROZRACHUNKI", "MI_RZR", "ID", t_rozrachunki, {}},
+    {RecordKind::View, "V_ROZRACHUNKI", "MI_RZR", "ID", v_rozrachunki, {}},
 };
 
 } // namespace

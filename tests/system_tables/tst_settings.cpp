@@ -42,13 +42,14 @@ TEST(SystemConstants, RowOneHoldsAnIntegerInEveryColumnAndNamesNoUser)
     const TvynRecord row = rowOne(s, "STALE_SYSTEMOWE");
     const vyn::dict::Record *record = sysdict::findRecord(QStringLiteral("STALE_SYSTEMOWE"));
     ASSERT_TRUE(record);
-    EXPECT_EQ(row.size(), record->columns.size());
-    for (const vyn::dict::Column &c : record->columns) {
+    // The record's columns, and the extra ones db/PENDING.md lists (the schema check holds those).
+    EXPECT_GE(row.size(), record->columns.size());
+    for (const vyn::dict::Column &c : record->columns)
+        EXPECT_NE(row.find(QLatin1String(c.name)), row.end()) << c.name;
+    for (const auto &[column, value] : row) {
         bool whole = false;
-        const auto it = row.find(QLatin1String(c.name));
-        ASSERT_NE(it, row.end()) << c.name;
-        it->second.toInt(&whole);
-        EXPECT_TRUE(whole) << c.name << " = " << it->second.toStdString();
+        value.toInt(&whole);
+        EXPECT_TRUE(whole) << column.toStdString() << " = " << value.toStdString();
     }
     for (const char *user : {"UZT_ADMIN", "UZT_VYN", "UZT_PRODUKCJA"})
         EXPECT_EQ(row.at(QLatin1String(user)), QStringLiteral("0")) << user;

@@ -663,6 +663,48 @@ TEST_F(DbControlsTest, SingleIdPickerShowsTheRowOrTheNullText)
     EXPECT_EQ(picker.GetId(), 0);
 }
 
+// A binding told to notify code changes emits its editor's valueChanged once for each value set
+// from code that differs (a fill, a default, a picker's id), none for the same value or a reload;
+// without it, none at all.
+TEST_F(DbControlsTest, CodeChangesNotifyWhenAskedOnce)
+{
+    for (const bool notify : {true, false}) {
+        SCOPED_TRACE(notify);
+        auto *be = editor<ButtonEdit>(EditKind::ButtonEdit, &form, buttons(2));
+        TvynEditId2 picker(be, QString());
+        picker.SetView(dictionary, QStringLiteral("NAZWA"), QStringLiteral("(brak)"));
+        picker.SetNotifyCodeChanges(notify);
+        auto *ce = editor<ComboBoxEdit>(EditKind::ComboBox, &form);
+        TvynComboBoxId2 combo(ce, QStringLiteral("2"), false);
+        combo.SetView(dictionary, QStringLiteral("NAZWA"), QStringLiteral(" WHERE GRUPA = 1"), QStringLiteral("ID"));
+        combo.SetNotifyCodeChanges(notify);
+        auto *de = editor<DateEdit>(EditKind::Date, &form);
+        TvynDbControl2 date(de, QStringLiteral("_@NULL"), QDateTime(QDate(2025, 1, 2), QTime()));
+        date.SetNotifyCodeChanges(notify);
+        QSignalSpy pickerChanges(be, &EditorWidget::valueChanged), comboChanges(ce, &EditorWidget::valueChanged),
+            dateChanges(de, &EditorWidget::valueChanged);
+        const int n = notify ? 1 : 0;
+        picker.Fill(QStringLiteral("17"));
+        picker.ChangeId(17);
+        EXPECT_EQ(pickerChanges.count(), n);
+        picker.SetNullId();
+        picker.SetNullId();
+        EXPECT_EQ(pickerChanges.count(), 2 * n);
+        combo.ChangeId(3);
+        combo.ChangeId(3);
+        combo.Refresh(3);
+        combo.ChangeWhere(QStringLiteral(" WHERE GRUPA = 1"));
+        EXPECT_EQ(comboChanges.count(), n);
+        date.SetDefaultValue();
+        date.Fill(vyn::rtl::DateToStr(QDate(2025, 1, 2)));
+        date.Fill(vyn::rtl::DateToStr(QDate(2025, 2, 3)));
+        EXPECT_EQ(dateChanges.count(), 2 * n);
+        de->changeValue(QDate(2025, 2, 3));
+        de->changeValue(QDate(2025, 2, 4));
+        EXPECT_EQ(dateChanges.count(), 2 * n + 1);   // the editor's own code change: always
+    }
+}
+
 TEST_F(DbControlsTest, MultiPickerShowsNamesOrCounts)
 {
     auto *e = editor<ButtonEdit>(EditKind::ButtonEdit, &form, buttons(2));

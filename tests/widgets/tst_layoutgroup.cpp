@@ -3,9 +3,11 @@
 // unless it is a tab page, whose caption is the tab's text.
 #include "LayoutGroup.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -130,6 +132,60 @@ TEST(LayoutGroupOrder, AnItemMovesToItsNewPosition)
     auto *strona = new LayoutGroup(QStringLiteral("lcgStrona"), LayoutGroup::Vertical);
     zakladki.addItem(strona);
     EXPECT_FALSE(zakladki.moveItem(strona, 0));
+}
+
+}   // namespace
+
+namespace {
+
+// A collapsible group folds to its caption and shows its items again as they were; an item shown
+// or hidden by name meanwhile takes that state on expanding and counts as shown while folded; a
+// click on the caption toggles; a group that is not collapsible never folds.
+TEST(LayoutGroupCollapse, AFoldedGroupKeepsTheStatesOfItsItems)
+{
+    QWidget form;
+    auto *root = new LayoutGroup(QStringLiteral("lcgRoot"), LayoutGroup::Vertical, &form);
+    auto *grupa = new LayoutGroup(QStringLiteral("lcgWaluta"), LayoutGroup::Vertical);
+    grupa->setCaption(QStringLiteral("Waluta"));
+    for (const char *n : {"lciA", "lciB", "lciC"})
+        grupa->addItem(new LayoutItem(QLatin1String(n), QLatin1String(n), new QLineEdit));
+    root->addItem(grupa);
+    form.resize(300, 300);
+    form.show();
+    LayoutGroup::setItemVisible(&form, QStringLiteral("lciB"), false);
+
+    grupa->setExpanded(false);   // not collapsible yet
+    EXPECT_TRUE(grupa->isExpanded());
+    grupa->setCollapsible(true);
+    QList<bool> zmiany;
+    QObject::connect(grupa, &LayoutGroup::expandedChanged, [&zmiany](bool e) { zmiany << e; });
+    const int pelna = grupa->sizeHint().height();
+    grupa->setExpanded(false);
+    EXPECT_FALSE(grupa->findChild<QWidget *>(QStringLiteral("lciA"))->isVisible());
+    EXPECT_LT(grupa->sizeHint().height(), pelna);
+    EXPECT_TRUE(LayoutGroup::isItemVisible(&form, QStringLiteral("lciA")));
+    EXPECT_FALSE(LayoutGroup::isItemVisible(&form, QStringLiteral("lciB")));
+    LayoutGroup::setItemVisible(&form, QStringLiteral("lciB"), true);
+    LayoutGroup::setItemVisible(&form, QStringLiteral("lciC"), false);
+    EXPECT_FALSE(grupa->findChild<QWidget *>(QStringLiteral("lciB"))->isVisible());
+    EXPECT_TRUE(LayoutGroup::isItemVisible(&form, QStringLiteral("lciB")));
+
+    QMouseEvent klik(QEvent::MouseButtonPress, QPointF(20, 5), grupa->mapToGlobal(QPointF(20, 5)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grupa, &klik);
+    EXPECT_TRUE(grupa->isExpanded());
+    struct Stan
+    {
+        const char *nazwa;
+        bool widoczny;
+    };
+    for (const Stan &s : {Stan{"lciA", true}, Stan{"lciB", true}, Stan{"lciC", false}})
+        EXPECT_EQ(grupa->findChild<QWidget *>(QLatin1String(s.nazwa))->isVisible(), s.widoczny) << s.nazwa;
+    EXPECT_EQ(zmiany, (QList<bool>{false, true}));
+    grupa->setExpanded(false);
+    grupa->setCollapsible(false);
+    EXPECT_TRUE(grupa->isExpanded());
+    EXPECT_TRUE(grupa->findChild<QWidget *>(QStringLiteral("lciA"))->isVisible());
 }
 
 }   // namespace

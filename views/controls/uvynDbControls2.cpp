@@ -325,8 +325,30 @@ void TvynDbControl2::failFill(const QString &text)
 
 // ---- values -----------------------------------------------------------------------------------
 
+TvynDbControl2::CodeChange::CodeChange(TvynDbControl2 &binding)
+    : binding(binding),
+      outermost(binding.notifyCodeChanges && !binding.settingFromCode)
+{
+    if (!outermost)
+        return;
+    binding.settingFromCode = true;
+    before = binding.GetValue();
+}
+
+TvynDbControl2::CodeChange::~CodeChange()
+{
+    if (!outermost)
+        return;
+    binding.settingFromCode = false;
+    if (binding.GetValue() == before)
+        return;
+    if (auto *editor = qobject_cast<vyn::widgets::EditorWidget *>(binding.ControlPointer()))
+        Q_EMIT editor->valueChanged();
+}
+
 void TvynDbControl2::Fill(const QString &text)
 {
+    const CodeChange change(*this);
     fillFailed = false;
     failedText.clear();
     switch (kind()) {
@@ -491,6 +513,7 @@ QString TvynDbControl2::GetValue()
 
 void TvynDbControl2::SetDefaultValue()
 {
+    const CodeChange change(*this);
     switch (kind()) {
     case Kind::None: break;
     case Kind::CheckBox: setBoxChecked(vyn::rtl::StrToIntDef(defaultText, 0) != 0); break;

@@ -91,6 +91,10 @@ public:
     virtual void SetProperty(const QString &name, const QString &value);
     virtual QString GetProperty(const QString &name) const;
 
+    // With it on, a value set from code (a fill, a default, a picker's new id) emits the editor's
+    // valueChanged as a user's edit does; off by default.
+    void SetNotifyCodeChanges(bool on) { notifyCodeChanges = on; }
+
     // Whether the last Fill could not read its text, and that text.
     bool FillFailed() const { return fillFailed; }
     QString FailedText() const { return failedText; }
@@ -105,6 +109,22 @@ public:
 
 protected:
     void failFill(const QString &text);
+
+    // Held while code sets the value: the outermost one emits the editor's valueChanged when the
+    // binding's value differs afterwards and the binding notifies code changes.
+    class CodeChange
+    {
+    public:
+        explicit CodeChange(TvynDbControl2 &binding);
+        ~CodeChange();
+        CodeChange(const CodeChange &) = delete;
+        CodeChange &operator=(const CodeChange &) = delete;
+
+    private:
+        TvynDbControl2 &binding;
+        bool outermost;
+        QString before;
+    };
 
     QDateTime defaultDateTime;
     QPointer<QWidget> control;
@@ -157,6 +177,8 @@ private:
 
     bool fillFailed = false;
     QString failedText;
+    bool notifyCodeChanges = false;
+    bool settingFromCode = false;
 };
 
 // A column bound to a plain check box (the edit base's hidden "N" box of NOWY): checked by a stored

@@ -87,6 +87,7 @@ int TvynComboBoxId2::GetId() const
 
 int TvynComboBoxId2::SetId(int index)
 {
+    const CodeChange change(*this);
     QComboBox *combo = comboOf(comboBox);
     if (!combo)
         return 0;
@@ -139,6 +140,7 @@ void TvynComboBoxId2::ChangeField(const QString &listField)
 
 int TvynComboBoxId2::Refresh(int id)
 {
+    const CodeChange change(*this);   // the same id again after the reload is no change
     Fill();
     return ChangeId(id);
 }
@@ -180,6 +182,7 @@ void TvynEditId2::SetView(TvynView *view, const QString &listField, const QStrin
 
 void TvynEditId2::ChangeId(int n)
 {
+    const CodeChange change(*this);
     if (n <= 0 || !view || listField.isEmpty())
         return;
     if (n == id && !record.empty())
@@ -199,6 +202,7 @@ void TvynEditId2::SetNullId()
 
 void TvynEditId2::SetNullId(const QString &text)
 {
+    const CodeChange change(*this);
     id = 0;
     record.clear();
     if (buttonEdit)
@@ -212,6 +216,7 @@ QString TvynEditId2::GetValue(const QString &column) const
 
 void TvynEditId2::Fill(const QString &text)
 {
+    const CodeChange change(*this);
     const int n = vyn::rtl::StrToIntDef(text, 0);
     if (n <= 0)
         SetNullId();

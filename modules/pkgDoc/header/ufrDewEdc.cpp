@@ -9,6 +9,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uLog.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
 #include "uvynDbEngine.h"
@@ -22,7 +23,9 @@
 #include "uvynView.h"
 
 #include <QCheckBox>
+#include <QScopedValueRollback>
 #include <array>
+#include <cmath>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
@@ -188,9 +191,12 @@ constexpr GrupaUkladu kGrupy[] = {
 };
 // clang-format on
 
-// Hidden and collapsed when the form opens (no collapsing in the layout yet: collapsed groups are
-// marked by their "zwiniety" property).
-constexpr const char *kUkryte[] = {"lciRezerwacja", "lcgCeny_Zakupu", "lciKnt2", "lciKalendarz"};
+// Hidden and collapsed when the form opens; the groups that fold to their caption.
+constexpr const char *kUkryte[] = {"lciRezerwacja", "lcgCeny_Zakupu", "lciKnt2", "lciKnt2_Wybor", "lciKalendarz"};
+constexpr const char *kZwijane[] = {
+    "lcgDokument_Obcy", "lcgKontrahent",        "lcgCennik",    "lcgWaluta",
+    "lcgKurs",          "lcgPlatnosc",          "lcgMagazyn",   "lcgDokument_Korygowany",
+    "lcgOpakowania",    "lcgTermin_Realizacji", "lcgTransport", "lcgKontrahent2"};
 constexpr const char *kZwiniete[] = {"lcgDokument_Obcy", "lcgCennik",     "lcgWaluta",
                                      "lcgPlatnosc",      "lcgMagazyn",    "lcgDokument_Korygowany",
                                      "lcgOpakowania",    "lcgKontrahent2"};
@@ -254,10 +260,7 @@ TfrDewEdc::TfrDewEdc(int idx, bool edycja, const QString &id, TMapa *wartosci, T
     setObjectName(QStringLiteral("frDewEdc"));
     zbudujUklad();
     polaczPrzekazania();
-    connect(static_cast<w::EditorWidget *>(Kontrolka(QStringLiteral("edFk_Dew_Adr"))), &w::EditorWidget::buttonClicked,
-            this, &TfrDewEdc::edFk_Dew_AdrPropertiesButtonClick);
-    connect(static_cast<w::EditorWidget *>(Kontrolka(QStringLiteral("edFk_Dew_Prc"))), &w::EditorWidget::buttonClicked,
-            this, &TfrDewEdc::edFk_Dew_PrcPropertiesButtonClick);
+    polaczZdarzenia();
 }
 
 TfrDewEdc::~TfrDewEdc() = default;
@@ -303,9 +306,17 @@ void TfrDewEdc::zbudujUklad()
         static_cast<w::ComboBoxEdit *>(m_kontrolki.at(QStringLiteral("cbTydzien_Produkcyjny")))->inputWidget());
     for (int i = 1; i <= 53; ++i)
         tydzien->addItem(QString::number(i));
-    Pozycja(grupy.at(QStringLiteral("lcgTermin_Realizacji")), QStringLiteral("Kalendarz"), QStringLiteral("Kalendarz"),
-            nullptr);
+    btKalendarz = new QPushButton(QStringLiteral("Pokaż kalendarz zleceń produkcyjnych"));
+    btKalendarz->setObjectName(QStringLiteral("btKalendarz"));
+    Pozycja(grupy.at(QStringLiteral("lcgTermin_Realizacji")), QStringLiteral("Kalendarz"), QString(), btKalendarz)
+        ->setCaptionVisible(false);
+    edDew_Korygowany_Data_Wystawienia =
+        Edytor<w::TextEdit>(QStringLiteral("edDew_Korygowany_Data_Wystawienia"), w::EditKind::Text,
+                            [](w::EditProperties &e) { e.readOnly = true; });
+    Pozycja(grupy.at(QStringLiteral("lcgDokument_Korygowany")), QStringLiteral("Dew_Korygowany_Data_Wystawienia"),
+            QStringLiteral("Data wystawienia"), edDew_Korygowany_Data_Wystawienia);
     zbudujAlert(grupy.at(QStringLiteral("lcgAlert")));
+    zbudujRozrachunki(grupy.at(QStringLiteral("lcgRozrachunki")));
     Pozycja(grupy.at(QStringLiteral("lcgRozrachunki")), QStringLiteral("Rozrachunki"), QString(), nullptr)
         ->setCaptionVisible(false);
     meUwagi2 = Edytor<w::MemoEdit>(QStringLiteral("meUwagi2"), w::EditKind::Memo);
@@ -313,9 +324,58 @@ void TfrDewEdc::zbudujUklad()
         ->setCaptionVisible(false);
     for (const char *n : kUkryte)
         w::LayoutGroup::setItemVisible(this, QLatin1String(n), false);
+    for (const char *n : kZwijane)
+        grupy.at(QLatin1String(n))->setCollapsible(true);
     for (const char *n : kZwiniete)
-        if (QWidget *g = Element(QLatin1String(n)))
-            g->setProperty("zwiniety", true);
+        grupy.at(QLatin1String(n))->setExpanded(false);
+}
+
+namespace {
+
+// The contractor's settlement amounts with their currency labels, and the two status texts.
+struct Kwota
+{
+    const char *pole;
+    const char *tytul;
+    const char *waluta;
+};
+
+constexpr Kwota kKwoty[] = {
+    {"meKnt_Max_Kredyt", "Maks. kredyt", "lclWaluta"},
+    {"meNaleznosci", "Należności", "lclWaluta2"},
+    {"meNaleznosci_Po_Terminie", "Należności po terminie", "lclWaluta3"},
+    {"meSaldo", "Saldo", "lclWaluta4"},
+};
+
+}   // namespace
+
+void TfrDewEdc::zbudujRozrachunki(w::LayoutGroup *zakladka)
+{
+    const auto etykieta = [this](const char *nazwa) {
+        auto *l = new QLabel(QStringLiteral("PLN"));
+        l->setObjectName(QLatin1String(nazwa));
+        m_kontrolki[QLatin1String(nazwa)] = l;
+        return l;
+    };
+    for (const Kwota &k : kKwoty) {
+        auto *wiersz =
+            new w::LayoutGroup(QStringLiteral("lcg") + QLatin1String(k.pole + 2), w::LayoutGroup::Horizontal);
+        zakladka->addItem(wiersz);
+        auto *pole = Edytor<w::CalcEdit>(QLatin1String(k.pole), w::EditKind::Calc,
+                                         [](w::EditProperties &e) { e.readOnly = true; });
+        m_kontrolki[QLatin1String(k.pole)] = pole;
+        Pozycja(wiersz, QLatin1String(k.pole + 2), QString::fromUtf8(k.tytul), pole);
+        Pozycja(wiersz, QLatin1String(k.waluta + 3), QString(), etykieta(k.waluta))->setCaptionVisible(false);
+    }
+    for (const char *n : {"meZaleglosci", "meNaleznosci_Po_Terminie_Status"}) {
+        auto *tekst =
+            Edytor<w::TextEdit>(QLatin1String(n), w::EditKind::Text, [](w::EditProperties &e) { e.readOnly = true; });
+        m_kontrolki[QLatin1String(n)] = tekst;
+        Pozycja(zakladka, QLatin1String(n + 2), QString(), tekst)->setCaptionVisible(false);
+    }
+    QLabel *opis = etykieta("lclKurs_Opis");
+    opis->clear();
+    Pozycja(zakladka, QStringLiteral("Kurs_Opis"), QString(), opis)->setCaptionVisible(false);
 }
 
 // The out-of-date rate warning: an image, the bold text and the two rate buttons.
@@ -382,11 +442,15 @@ void TfrDewEdc::PrzypiszKontrolki()
         }
         m[QLatin1String(b.kolumna)] = {c, QString::fromUtf8(b.opis), b.dlugosc, b.edycja};
     }
-    RejestrujKontrolki(&m);
     m_waluta = std::make_unique<TvynComboBoxId2>(
         static_cast<w::ComboBoxEdit *>(m_kontrolki.at(QStringLiteral("cbFk_Wlt"))), kZero, false);
     m_listy[QStringLiteral("cbFk_Wlt")] = m_waluta.get();
     ustawZrodla();
+    // From here on a value set in code runs the control's change handlers, as a user's edit does.
+    for (auto &[kolumna, link] : m)
+        link.dbControl->SetNotifyCodeChanges(true);
+    m_waluta->SetNotifyCodeChanges(true);
+    RejestrujKontrolki(&m);
 }
 
 QString TfrDewEdc::magazynZrodlowy() const
@@ -475,8 +539,8 @@ void TfrDewEdc::RamkiZalezne()
 void TfrDewEdc::Pokaz(const QString &nazwa, bool widoczny)
 {
     w::LayoutGroup::setItemVisible(this, nazwa, widoczny);
-    if (QWidget *e = Element(nazwa); e && widoczny)
-        e->setProperty("zwiniety", false);
+    if (auto *grupa = findChild<w::LayoutGroup *>(nazwa); grupa && widoczny)
+        grupa->setExpanded(true);
 }
 
 void TfrDewEdc::Tytul(const QString &nazwa, const QString &tytul)
@@ -549,6 +613,7 @@ void TfrDewEdc::ustawPodmioty(bool blokada)
         return;
     }
     Pokaz(QStringLiteral("lciKnt2"), true);
+    Pokaz(QStringLiteral("lciKnt2_Wybor"), true);   // the switch of a second contractor goes with it
     Pokaz(QStringLiteral("lcgKontrahent2"), true);
     if (auto *ck = qobject_cast<QCheckBox *>(ckKnt2->inputWidget()))
         ck->setText(n2);
@@ -661,6 +726,7 @@ constexpr std::pair<const char *, const char *> kDaneKnt[] = {
 
 constexpr QRgb kNieaktywny = qRgb(255, 136, 136);
 constexpr QRgb kAktywny = qRgb(223, 220, 215);
+constexpr QRgb kOstrzezenie = qRgb(153, 0, 2);
 
 QString drugi(const char *pole)
 {
@@ -735,6 +801,7 @@ void TfrDewEdc::ControlsDep(int krok)
         {10, &TfrDewEdc::krokListaWalut},
         {11, &TfrDewEdc::krokSposobZaplaty},
         {12, &TfrDewEdc::krokKursEdytowalny},
+        {13, &TfrDewEdc::krokRozrachunki},
         {14, &TfrDewEdc::krokDataSprzedazy},
         {15, &TfrDewEdc::krokTerminZaplaty},
         {17, &TfrDewEdc::krokTrasa},
@@ -854,6 +921,7 @@ void TfrDewEdc::krokKursEdytowalny()
     } else if (Widoczny(QStringLiteral("lcgWaluta")) && m_waluta) {
         Wlacz(QStringLiteral("lcgKurs"), m_waluta->GetId() != podstawowa && !zatwierdzony);
     }
+    UstawKurs(Nowy);
 }
 
 void TfrDewEdc::krokDataSprzedazy()
@@ -1116,8 +1184,385 @@ bool TfrDewEdc::Widoczny(const QString &nazwa) const
                 return false;
             continue;
         }
-        if (e->isHidden())
+        if (!w::LayoutGroup::isShownInLayout(e))   // a collapsed group's items still count
             return false;
     }
     return Element(nazwa) != nullptr;
+}
+
+// ---- the exchange rate, the choices and the dates ----
+
+namespace {
+
+QString tekstMapy(const TAppMapa &m, const char *klucz)
+{
+    return AppLog::vynValue(&m, QLatin1String(klucz));
+}
+
+// Rates are stored with four decimals.
+bool rowneKursy(double a, double b)
+{
+    return std::abs(a - b) < 0.00005;
+}
+
+// The handlers with logic of their own: on a control's change or on leaving it.
+struct Zdarzenie
+{
+    const char *kontrolka;
+    bool wyjscie;
+    void (TfrDewEdc::*obsluga)();
+};
+
+// The button handlers of the pickers.
+struct ObslugaPrzycisku
+{
+    const char *kontrolka;
+    void (TfrDewEdc::*obsluga)(int);
+};
+
+}   // namespace
+
+void TfrDewEdc::polaczZdarzenia()
+{
+    static const Zdarzenie kZdarzenia[] = {
+        {"cbFk_Tkr", false, &TfrDewEdc::cbFk_TkrPropertiesChange},
+        {"dtKwl_Z_Dnia", false, &TfrDewEdc::sprawdzKurs},
+        {"meKwl_Kurs", true, &TfrDewEdc::sprawdzKurs},
+        {"edKwl_Numer_Tabeli", true, &TfrDewEdc::sprawdzKurs},
+        {"dtData_Wystawienia", false, &TfrDewEdc::dtData_WystawieniaPropertiesEditValueChanged},
+        {"dtDokument_Data_Wystawienia", false, &TfrDewEdc::dtDokument_Data_WystawieniaPropertiesEditValueChanged},
+        {"dtTermin_Zaplaty", false, &TfrDewEdc::dtTermin_ZaplatyPropertiesChange},
+        {"edFk_Knt", false, &TfrDewEdc::edFk_KntPropertiesChange},
+        {"edFk_Dew_Korygowany", false, &TfrDewEdc::edFk_Dew_KorygowanyPropertiesChange},
+        {"cbTydzien_Produkcyjny", true, &TfrDewEdc::dtData_WystawieniaExit},
+    };
+    static const ObslugaPrzycisku kPrzyciski[] = {
+        {"edFk_Knt", &TfrDewEdc::edFk_KntPropertiesButtonClick},
+        {"edKnt_Kod", &TfrDewEdc::edFk_KntPropertiesButtonClick},
+        {"edFk_Knt2", &TfrDewEdc::edFk_Knt2PropertiesButtonClick},
+        {"edFk_Dew_Adr", &TfrDewEdc::edFk_Dew_AdrPropertiesButtonClick},
+        {"edFk_Dew_Prc", &TfrDewEdc::edFk_Dew_PrcPropertiesButtonClick},
+    };
+    for (const Zdarzenie &z : kZdarzenia)
+        if (auto *e = findChild<w::EditorWidget *>(QLatin1String(z.kontrolka)))
+            connect(e, z.wyjscie ? &w::EditorWidget::editingFinished : &w::EditorWidget::valueChanged, this, z.obsluga);
+    for (const ObslugaPrzycisku &p : kPrzyciski)
+        if (auto *e = findChild<w::EditorWidget *>(QLatin1String(p.kontrolka)))
+            connect(e, &w::EditorWidget::buttonClicked, this, p.obsluga);
+    connect(btKurs, &QPushButton::clicked, this, &TfrDewEdc::btKursClick);
+    connect(btPokazKursy, &QPushButton::clicked, this, &TfrDewEdc::btPokazKursyClick);
+    connect(btKalendarz, &QPushButton::clicked, this, &TfrDewEdc::btKalendarzClick);
+}
+
+w::DateEdit *TfrDewEdc::Data(const QString &nazwa) const
+{
+    return nazwa == u"dtData_Wystawienia" ? dtData_Wystawienia : qobject_cast<w::DateEdit *>(Kontrolka(nazwa));
+}
+
+QString TfrDewEdc::walutaKursu() const
+{
+    if (Widoczny(QStringLiteral("lcgCennik")))
+        return QString::number(Wybor(QStringLiteral("edFk_Wlt"))->GetId());
+    if (Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
+        return QString::number(m_waluta->GetId());
+    return QString();
+}
+
+QDate TfrDewEdc::dataDokumentu() const
+{
+    const bool obcy = rodzaj(QStringLiteral("KIERUNEK")) == kJeden && Widoczny(QStringLiteral("lcgDokument_Obcy"));
+    return Data(obcy ? QStringLiteral("dtDokument_Data_Wystawienia") : QStringLiteral("dtData_Wystawienia"))
+        ->value()
+        .toDate();
+}
+
+int TfrDewEdc::zapytajOKurs(int typ, const QDate &data, const QString &waluta, TMapa *wynik)
+{
+    TAppMapa params{{QStringLiteral("PI_TKR_ID"), QString::number(typ)},
+                    {QStringLiteral("PI_DATA"), data.isValid() ? vyn::rtl::DateToStr(data) : QString()},
+                    {QStringLiteral("PI_WLT_ID"), waluta}};
+    return TLog::OperacjaObiektu(IDX("MI_KWL"), 0, &params, this, 0, wynik);
+}
+
+int TfrDewEdc::PobierzKurs(const QDate *data, TMapa *wynik)
+{
+    const TvynComboBoxId2 *typ = Lista(QStringLiteral("cbFk_Tkr"));
+    return zapytajOKurs(typ ? typ->GetId() : 0, data ? *data : QDate(), walutaKursu(), wynik);
+}
+
+void TfrDewEdc::AktualizujKurs(const TMapa *kurs)
+{
+    if (!kurs)
+        return;
+    static_cast<w::EditorWidget *>(Kontrolka(QStringLiteral("meKwl_Kurs")))
+        ->changeValue(vyn::rtl::StrToFloatDef(tekstMapy(*kurs, "KURS"), 0));
+    QDate dzien;
+    if (vyn::rtl::TryStrToDate(tekstMapy(*kurs, "DATA"), dzien))
+        Data(QStringLiteral("dtKwl_Z_Dnia"))->changeValue(dzien);
+    static_cast<w::EditorWidget *>(Kontrolka(QStringLiteral("edKwl_Numer_Tabeli")))
+        ->changeValue(tekstMapy(*kurs, "NUMER_TABELI"));
+}
+
+void TfrDewEdc::UstawKurs(bool zastosuj)
+{
+    if (!Utworzony || m_wKursie || !Widoczny(QStringLiteral("lcgKurs")))
+        return;
+    const QScopedValueRollback<bool> wKursie(m_wKursie, true);   // the fields set below check nothing
+    const QDate data = dataDokumentu();
+    TMapa wynik;
+    PobierzKurs(&data, &wynik);
+    // An answer without a rate or a date leaves the fields as they are and counts as different.
+    double kurs = 0;
+    QDate dzien;
+    const bool odpowiedz = vyn::rtl::TryStrToFloat(tekstMapy(wynik, "PO_KURS"), kurs)
+        && vyn::rtl::TryStrToDate(tekstMapy(wynik, "PO_DATA_KURSU"), dzien);
+    const QString tabela = tekstMapy(wynik, "PO_NUMER_TABELI");
+    if (zastosuj && odpowiedz) {
+        const TMapa rekord{{QStringLiteral("KURS"), tekstMapy(wynik, "PO_KURS")},
+                           {QStringLiteral("DATA"), tekstMapy(wynik, "PO_DATA_KURSU")},
+                           {QStringLiteral("NUMER_TABELI"), tabela}};
+        AktualizujKurs(&rekord);
+    }
+    const QDate zDnia = Data(QStringLiteral("dtKwl_Z_Dnia"))->value().toDate();
+    const double pole = static_cast<w::EditorWidget *>(Kontrolka(QStringLiteral("meKwl_Kurs")))->value().toDouble();
+    const bool rozne = !odpowiedz || !rowneKursy(pole, kurs) || zDnia != dzien
+        || Tekst(QStringLiteral("edKwl_Numer_Tabeli"))->text() != tabela;
+    const bool nieaktualny = zDnia != data;
+    Pokaz(QStringLiteral("lcgAlert"), (rozne || nieaktualny) && Element(QStringLiteral("lcgKurs"))->isEnabled());
+    if (rozne || nieaktualny)
+        SetFormWeightAndHeight();
+}
+
+void TfrDewEdc::sprawdzKurs()
+{
+    UstawKurs(false);
+}
+
+void TfrDewEdc::cbFk_TkrPropertiesChange()
+{
+    Data(QStringLiteral("dtKwl_Z_Dnia"))->changeValue(QDate::currentDate());
+    UstawKurs(false);
+}
+
+void TfrDewEdc::btKursClick()
+{
+    const int kwl = IDX("MI_KWL");
+    if (!AppIF || !AppIF->Edits.Exs(kwl))
+        return;
+    const bool waluta = Widoczny(QStringLiteral("lcgWaluta")) && m_waluta;
+    TAppMapa wartosci{{QStringLiteral("FK_WLT"),
+                       QString::number(waluta ? m_waluta->GetId() : Wybor(QStringLiteral("edFk_Wlt"))->GetId())},
+                      {QStringLiteral("FK_TKR"), QString::number(Lista(QStringLiteral("cbFk_Tkr"))->GetId())}};
+    TAppMapa params;
+    if (AppIF->Edits.Val(kwl)(kwl, false, kZero, &params, &wartosci, this) <= 0)
+        return;
+    Data(QStringLiteral("dtKwl_Z_Dnia"))->changeValue(QDate::currentDate());
+    UstawKurs(false);
+}
+
+void TfrDewEdc::btPokazKursyClick()
+{
+    const QString kierunek = rodzaj(QStringLiteral("KIERUNEK"));
+    QString waluta = kZero;
+    if (kierunek == kJeden && Widoczny(QStringLiteral("lcgWaluta")) && m_waluta)
+        waluta = QString::number(m_waluta->GetId());
+    else if (kierunek == u"-1" && Widoczny(QStringLiteral("lcgCennik")))
+        waluta = QString::number(Wybor(QStringLiteral("edFk_Wlt"))->GetId());
+    const QDate zDnia = Data(QStringLiteral("dtKwl_Z_Dnia"))->value().toDate();
+    TMapa wynik;
+    const int klucz = PobierzKurs(&zDnia, &wynik);
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_WLT")},
+                    {QStringLiteral("_@FK_VALUE"), waluta},
+                    {QStringLiteral("FK_TKR"), QString::number(Lista(QStringLiteral("cbFk_Tkr"))->GetId())},
+                    {QStringLiteral("_@LOCATE"), QString::number(klucz)}};
+    const int id = vyn::views::Wybierz(IDX("MI_KWL"), params, this);
+    TvynTable *kursy = AppIF ? AppIF->Tables.Val(IDX("MI_KWL")) : nullptr;
+    if (id <= 0 || !kursy)
+        return;
+    const TMapa rekord = vyn::views::RekordKlucza(kursy, QString::number(id));
+    if (rekord.empty())
+        return;
+    AktualizujKurs(&rekord);
+    UstawKurs(false);
+}
+
+void TfrDewEdc::dtData_WystawieniaPropertiesEditValueChanged()
+{
+    if (isVisible())
+        UstawKurs(false);
+    ControlsDep(14);
+    ControlsDep(15);
+}
+
+void TfrDewEdc::dtDokument_Data_WystawieniaPropertiesEditValueChanged()
+{
+    if (rodzaj(QStringLiteral("KIERUNEK")) == kJeden && Widoczny(QStringLiteral("lcgDokument_Obcy")))
+        UstawKurs(false);
+    ControlsDep(15);
+}
+
+void TfrDewEdc::dtTermin_ZaplatyPropertiesChange()
+{
+    const bool wydanie = rodzaj(QStringLiteral("KIERUNEK")) == u"-1";
+    const QDate baza =
+        Data(wydanie ? QStringLiteral("dtData_Wystawienia") : QStringLiteral("dtDokument_Data_Wystawienia"))
+            ->value()
+            .toDate();
+    const QDate termin = Data(QStringLiteral("dtTermin_Zaplaty"))->value().toDate();
+    if (baza.isValid() && termin.isValid() && termin < baza)
+        ControlsDep(15);
+}
+
+void TfrDewEdc::wyczyscAdres()
+{
+    Wybor(QStringLiteral("edFk_Dew_Adr"))->SetNullId(QString());
+}
+
+bool TfrDewEdc::wybierzKontrahenta(int przycisk, const QString &pole)
+{
+    if (przycisk != 0)
+        return false;
+    TvynEditId2 *kontrahent = Wybor(pole);
+    TAppMapa params{{QStringLiteral("_@NO_DETAILS"), kJeden}};
+    const int id = vyn::views::Wybierz(IDX("MI_KNT"), params, this);
+    if (id <= 0 || id == kontrahent->GetId())
+        return false;
+    kontrahent->ChangeId(id);   // its change handler runs
+    return true;
+}
+
+void TfrDewEdc::edFk_KntPropertiesButtonClick(int przycisk)
+{
+    if (!wybierzKontrahenta(przycisk, QStringLiteral("edFk_Knt")))
+        return;
+    for (int k : {4, 1, 5, 11, 17, 21})
+        ControlsDep(k);
+    if (Widoczny(QStringLiteral("lcgIntrastat")))
+        Tekst(QStringLiteral("edKraj_Wysylki"))->setText(Tekst(QStringLiteral("edKnt_Nip_Kraj"))->text());
+    if (!(Widoczny(QStringLiteral("lcgKontrahent2")) && dostawaPoDrugim()))
+        wyczyscAdres();
+}
+
+void TfrDewEdc::edFk_KntPropertiesChange()
+{
+    ControlsDep(13);
+    const int grupa = vyn::rtl::StrToIntDef(rodzaj(QStringLiteral("GRUPA")), 3);
+    const bool intrastat = Kontrahent("KRAJ_STATUS") == kJeden && grupa < 2 && rodzaj(QStringLiteral("KOD")) != u"FZA";
+    Pokaz(QStringLiteral("lcgIntrastat"), intrastat);
+    if (intrastat)
+        Tytul(QStringLiteral("lciIew_DataWywozu"),
+              vyn::rtl::StrToIntDef(rodzaj(QStringLiteral("KIERUNEK")), -1) == -1 ? QStringLiteral("Data wywozu")
+                                                                                  : QStringLiteral("Data przywozu"));
+}
+
+void TfrDewEdc::edFk_Knt2PropertiesButtonClick(int przycisk)
+{
+    if (!wybierzKontrahenta(przycisk, QStringLiteral("edFk_Knt2")))
+        return;
+    ControlsDep(17);
+    if (dostawaPoDrugim())
+        wyczyscAdres();
+}
+
+void TfrDewEdc::edFk_Dew_KorygowanyPropertiesChange()
+{
+    const TvynEditId2 *korygowany = Wybor(QStringLiteral("edFk_Dew_Korygowany"));
+    QDate dzien;
+    const QString tekst = korygowany ? korygowany->GetValue(QStringLiteral("DATA_WYSTAWIENIA")) : QString();
+    edDew_Korygowany_Data_Wystawienia->setText(vyn::rtl::TryStrToDate(tekst, dzien) ? vyn::rtl::DateToStr(dzien)
+                                                                                    : tekst);
+}
+
+void TfrDewEdc::btKalendarzClick()
+{
+    TAppMapa params{{QStringLiteral("TYP"), QStringLiteral("ZPR")}};
+    if (AppIF)
+        AppIF->ShowFormForFrame(QStringLiteral("MI_KALENDARZ"), &params, this);
+    if (!AppData)
+        return;
+    QString &wybor = AppData->Wartosci()[QStringLiteral("ZPR_WYBOR_DATA")];
+    const QString dzien = wybor;
+    wybor.clear();   // an old choice is never taken twice
+    QDate data;
+    if (!dzien.isEmpty() && vyn::rtl::TryStrToDate(dzien, data))
+        Data(QStringLiteral("dtTermin_Realizacji"))->changeValue(data);
+}
+
+// ---- the contractor's settlements ----
+
+void TfrDewEdc::kolorTekstu(const char *nazwa, bool ostrzezenie)
+{
+    QWidget *wejscie = static_cast<w::EditorWidget *>(Kontrolka(QLatin1String(nazwa)))->inputWidget();
+    QPalette paleta = wejscie->palette();
+    paleta.setColor(QPalette::Text, ostrzezenie ? QColor(kOstrzezenie) : palette().color(QPalette::WindowText));
+    wejscie->setPalette(paleta);
+}
+
+void TfrDewEdc::krokRozrachunki()
+{
+    const TvynEditId2 *kontrahent = Wybor(QStringLiteral("edFk_Knt"));
+    const int knt = kontrahent ? kontrahent->GetId() : 0;
+    auto *lista =
+        Utworzony && Zakladki ? Zakladki->Lista(findChild<w::LayoutItem *>(QStringLiteral("lciRozrachunki"))) : nullptr;
+    if (lista)
+        lista->ChangeFkValue(QString::number(knt));
+    auto *opis = static_cast<QLabel *>(Kontrolka(QStringLiteral("lclKurs_Opis")));
+    opis->clear();
+    QString waluta = QStringLiteral("PLN");
+    QString otwarta = kZero;   // the currency of an open receivable
+    if (TvynView *rozrachunki = AppIF ? AppIF->Views.Val(IDX("MI_RZR")) : nullptr) {
+        const TvynRecord warunek{{QStringLiteral("FK_KNT"), QString::number(knt)},
+                                 {QStringLiteral("STATUS"), kZero},
+                                 {QStringLiteral("KIERUNEK"), kJeden}};
+        rozrachunki->SelectFieldWhere(otwarta, QStringLiteral("DISTINCT FK_WLT"),
+                                      rozrachunki->MakeWhere(&warunek, QString()));
+    }
+    const auto liczba = [this](const char *kolumna) { return vyn::rtl::StrToFloatDef(Kontrahent(kolumna), 0); };
+    const bool sa = vyn::rtl::StrToIntDef(otwarta, 0) > 0;
+    // With no open receivable the limit is the contractor's own (the tab is hidden then anyway).
+    double naleznosci = 0, poTerminie = 0, saldo = 0, limit = liczba("MAX_KREDYT");
+    if (sa && otwarta == Kontrahent("CENNIK_FK_WLT")) {
+        naleznosci = liczba("NALEZNOSCI");
+        poTerminie = liczba("NALEZNOSCI_PO_TERMINIE");
+        saldo = liczba("SALDO");
+        if (TvynView *cenniki = AppIF ? AppIF->Views.Val(IDX("MI_CNN")) : nullptr)
+            cenniki->SelectFieldPk(waluta, QStringLiteral("WLT_KOD"), Kontrahent("FK_CNN"));
+    } else if (sa) {
+        naleznosci = liczba("NALEZNOSCI_PLN");
+        poTerminie = liczba("NALEZNOSCI_PO_TERMINIE_PLN");
+        saldo = liczba("SALDO_PLN");
+        double kurs = 1;
+        const int wlt = vyn::rtl::StrToIntDef(Kontrahent("CENNIK_FK_WLT"), 0);
+        if (wlt != AppLog::System(QStringLiteral("WLT_PODSTAWOWA"))) {
+            TMapa wynik;
+            zapytajOKurs(AppLog::System(QStringLiteral("TKR_SYSTEMOWY")), QDate::currentDate(), QString::number(wlt),
+                         &wynik);
+            kurs = vyn::rtl::StrToFloatDef(tekstMapy(wynik, "PO_KURS"), 0);
+            QDate dzien;
+            if (vyn::rtl::TryStrToDate(tekstMapy(wynik, "PO_DATA_KURSU"), dzien))
+                opis->setText(QStringLiteral("Maks. kredyt przeliczony według kursu z dn. ")
+                              + vyn::rtl::DateToStr(dzien));
+        }
+        limit *= kurs;
+    }
+    const bool przekroczony = naleznosci > limit;
+    Tekst(QStringLiteral("meZaleglosci"))
+        ->setText(qFuzzyIsNull(limit) ? QStringLiteral("brak ustalonego limitu")
+                      : przekroczony  ? QStringLiteral("limit przekroczony !")
+                                      : QStringLiteral("limit nie przekroczony"));
+    kolorTekstu("meZaleglosci", przekroczony && !qFuzzyIsNull(limit));
+    Tekst(QStringLiteral("meNaleznosci_Po_Terminie_Status"))
+        ->setText(poTerminie > 0       ? QStringLiteral("przeterminowane należności !")
+                      : naleznosci > 0 ? QStringLiteral("brak przeterminowanych należności")
+                                       : QStringLiteral("brak należności"));
+    kolorTekstu("meNaleznosci_Po_Terminie_Status", poTerminie > 0);
+    const bool zakladka = sa && LogCommon::Uprawnienie(QStringLiteral("UPR_FNN_RZR"), QString());
+    Pokaz(QStringLiteral("lcgRozrachunki"), zakladka);
+    if (!zakladka)
+        return;
+    const double kwoty[] = {limit, naleznosci, poTerminie, saldo};
+    for (std::size_t i = 0; i < std::size(kKwoty); ++i) {
+        static_cast<w::EditorWidget *>(Kontrolka(QLatin1String(kKwoty[i].pole)))->setValue(kwoty[i]);
+        static_cast<QLabel *>(Kontrolka(QLatin1String(kKwoty[i].waluta)))->setText(waluta);
+    }
 }

@@ -16,6 +16,7 @@ class TvynEditId2;
 
 namespace vyn::widgets {
 class CheckBoxEdit;
+class DateEdit;
 class LayoutGroup;
 class MemoEdit;
 class TextEditBase;
@@ -39,6 +40,28 @@ public:
 
     // One dependency step between controls (1-21, 0 the start sequence); other codes do nothing.
     void ControlsDep(int krok);
+
+    // The exchange rate: fetches the rate for the document's date and shows the warning when the
+    // rate fields differ from it or are not of that date; with apply set, takes it into them first.
+    void UstawKurs(bool zastosuj);
+    // The rate request for that date into wynik (PO_KURS, PO_DATA_KURSU, PO_NUMER_TABELI); its result.
+    int PobierzKurs(const QDate *data, TMapa *wynik);
+    // KURS, DATA and NUMER_TABELI of a rate record into the rate fields.
+    void AktualizujKurs(const TMapa *kurs);
+    void cbFk_TkrPropertiesChange();
+    void btKursClick();
+    void btPokazKursyClick();
+    void dtData_WystawieniaPropertiesEditValueChanged();
+    void dtDokument_Data_WystawieniaPropertiesEditValueChanged();
+    void dtTermin_ZaplatyPropertiesChange();
+
+    // The contractors: button 0 chooses in the list window; the change sets the Intrastat tab.
+    void edFk_KntPropertiesButtonClick(int przycisk);
+    void edFk_KntPropertiesChange();
+    void edFk_Knt2PropertiesButtonClick(int przycisk);
+    void edFk_Dew_KorygowanyPropertiesChange();
+    // The completion date from the production calendar's choice.
+    void btKalendarzClick();
 
     // The delivery address and the employee: button 0 chooses in the list window, 1 clears.
     void edFk_Dew_AdrPropertiesButtonClick(int przycisk);
@@ -64,6 +87,8 @@ public:
     vyn::widgets::CheckBoxEdit *ckWaluta = nullptr;
     QPushButton *btKurs = nullptr;
     QPushButton *btPokazKursy = nullptr;
+    QPushButton *btKalendarz = nullptr;
+    vyn::widgets::TextEditBase *edDew_Korygowany_Data_Wystawienia = nullptr;
 
 private:
     void zbudujUklad();
@@ -96,10 +121,23 @@ private:
     void polaczPrzekazania();
     bool dostawaPoDrugim() const;
     void zbudujAlert(vyn::widgets::LayoutGroup *alert);
+    void polaczZdarzenia();
+    vyn::widgets::DateEdit *Data(const QString &nazwa) const;
+    QString walutaKursu() const;
+    QDate dataDokumentu() const;
+    void wyczyscAdres();
+    void sprawdzKurs();
+    int zapytajOKurs(int typ, const QDate &data, const QString &waluta, TMapa *wynik);
+    void zbudujRozrachunki(vyn::widgets::LayoutGroup *zakladka);
+    void krokRozrachunki();
+    void kolorTekstu(const char *nazwa, bool ostrzezenie);
+    // Button 0 of a contractor picker: the list window's new choice taken; false when none.
+    bool wybierzKontrahenta(int przycisk, const QString &pole);
     void ustawDrugaDate(const QString &kod, const QString &grupa, const QString &kierunek);
 
     std::map<QString, QWidget *> m_kontrolki;
     std::map<QString, TvynEditId2 *> m_wybory;
     std::map<QString, TvynComboBoxId2 *> m_listy;
     std::unique_ptr<TvynComboBoxId2> m_waluta;   // cbFk_Wlt: bound to no column
+    bool m_wKursie = false;                      // a rate check runs: the fields it sets check nothing
 };

@@ -49,6 +49,15 @@ EditorWidget::EditorWidget(EditItemPtr item, QWidget *parent) : QWidget(parent),
 
 EditorWidget::~EditorWidget() = default;
 
+void EditorWidget::changeValue(const QVariant &value)
+{
+    const QVariant before = this->value();
+    setValue(value);
+    const QVariant after = this->value();
+    if (!editValuesEqual(before, after) || VarIsNull(before) != VarIsNull(after))
+        Q_EMIT valueChanged();
+}
+
 void EditorWidget::setReadOnly(bool on)
 {
     m_readOnly = on;

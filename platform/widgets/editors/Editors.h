@@ -23,6 +23,8 @@ public:
     EditItem *item() const { return m_item.get(); }
     virtual QVariant value() const = 0;
     virtual void setValue(const QVariant &value) = 0;
+    // Sets the value from code as a user's edit would: valueChanged when it differs.
+    void changeValue(const QVariant &value);
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool on);
     // The widget that takes the keyboard (a line edit, a combo...).

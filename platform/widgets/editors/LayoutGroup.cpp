@@ -4,9 +4,11 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabWidget>
+#include <utility>
 
 namespace vyn::widgets {
 
@@ -108,8 +110,68 @@ void LayoutGroup::addItem(QWidget *item, int stretch)
         m_tabs->addTab(item, grupa ? grupa->caption() : element ? element->caption() : item->objectName());
     } else {
         m_layout->addWidget(item, stretch);
-        item->setVisible(!ukryty);
+        showItem(item, !ukryty);
     }
+}
+
+void LayoutGroup::showItem(QWidget *item, bool visible)
+{
+    if (m_expanded) {
+        item->setVisible(visible);
+        return;
+    }
+    m_foldedAway.removeAll(item);
+    if (visible)
+        m_foldedAway.append(item);
+    item->setVisible(false);
+}
+
+void LayoutGroup::setCollapsible(bool on)
+{
+    if (m_tabs)
+        return;
+    if (!on)
+        setExpanded(true);
+    m_collapsible = on;
+    update();
+}
+
+void LayoutGroup::setExpanded(bool expanded)
+{
+    if (expanded == m_expanded || (!expanded && !m_collapsible))
+        return;
+    m_expanded = expanded;
+    if (expanded) {
+        const QList<QWidget *> items = std::exchange(m_foldedAway, {});
+        for (QWidget *item : items)
+            if (m_items.contains(item))
+                item->setVisible(true);
+    } else {
+        for (QWidget *item : std::as_const(m_items))
+            if (!item->isHidden()) {
+                m_foldedAway.append(item);
+                item->setVisible(false);
+            }
+    }
+    updateGeometry();
+    update();
+    Q_EMIT expandedChanged(expanded);
+}
+
+int LayoutGroup::captionHeight() const
+{
+    return fontMetrics().height() + style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this) / 2 + 2;
+}
+
+void LayoutGroup::mousePressEvent(QMouseEvent *event)
+{
+    if (m_collapsible && framed() && event->button() == Qt::LeftButton
+        && event->position().y() < m_offsets.top() + captionHeight()) {
+        setExpanded(!m_expanded);
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 bool LayoutGroup::moveItem(QWidget *item, int index)
@@ -186,7 +248,9 @@ void LayoutGroup::paintEvent(QPaintEvent *event)
     QStylePainter painter(this);
     QStyleOptionGroupBox opcje;
     opcje.initFrom(this);
-    opcje.text = m_caption;
+    // A collapsible group marks its caption with the state it is in.
+    opcje.text =
+        m_collapsible ? (m_expanded ? QStringLiteral("\u25BE ") : QStringLiteral("\u25B8 ")) + m_caption : m_caption;
     opcje.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     opcje.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     opcje.lineWidth = 1;
@@ -224,9 +288,19 @@ bool LayoutGroup::setItemVisible(QWidget *root, const QString &name, bool visibl
         return false;
     if (QTabWidget *tabs = tabsOfPage(item))
         tabs->setTabVisible(tabs->indexOf(item), visible);
+    else if (auto *group = qobject_cast<LayoutGroup *>(item->parentWidget()); group && group->m_items.contains(item))
+        group->showItem(item, visible);
     else
         item->setVisible(visible);
     return true;
+}
+
+bool LayoutGroup::isShownInLayout(const QWidget *widget)
+{
+    if (!widget || !widget->isHidden())
+        return widget != nullptr;
+    const auto *group = qobject_cast<const LayoutGroup *>(widget->parentWidget());
+    return group && !group->m_expanded && group->m_foldedAway.contains(const_cast<QWidget *>(widget));
 }
 
 bool LayoutGroup::isItemVisible(const QWidget *root, const QString &name)
@@ -236,7 +310,10 @@ bool LayoutGroup::isItemVisible(const QWidget *root, const QString &name)
         return false;
     if (const QTabWidget *tabs = tabsOfPage(item))
         return tabs->isTabVisible(tabs->indexOf(item)) && (tabs == root || tabs->isVisibleTo(root));
-    return item == root || item->isVisibleTo(root);
+    for (const QWidget *w = item; w && w != root; w = w->parentWidget())
+        if (!isShownInLayout(w))
+            return false;
+    return true;
 }
 
 }   // namespace vyn::widgets

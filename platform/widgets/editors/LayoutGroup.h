@@ -9,7 +9,9 @@
 //     root->addItem(kod);
 //
 // A tabbed group shows each of its items on a page captioned by the item's caption. A group with a
-// caption that is not itself a tab page draws a titled frame around its items.
+// caption that is not itself a tab page draws a titled frame around its items. A collapsible framed
+// group folds to its caption when collapsed (a click on the caption, or setExpanded); its items
+// keep their own shown or hidden state meanwhile, and show again as they were when it expands.
 
 #include "vynwidgets_export.h"
 
@@ -78,20 +80,35 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     // True when the caption is drawn as a titled frame (a captioned group that is not a tab page).
     bool framed() const;
+    // Collapsing: only a collapsible group collapses; making it not collapsible expands it.
+    bool isCollapsible() const { return m_collapsible; }
+    void setCollapsible(bool on);
+    bool isExpanded() const { return m_expanded; }
+    void setExpanded(bool expanded);
 
     // Shows or hides the item or group of that name under root, wherever it lies: a page of a
     // tabbed group loses or regains its tab, any other item is hidden or shown. False when root
     // holds no widget of that name.
     static bool setItemVisible(QWidget *root, const QString &name, bool visible);
     // Whether that item would show with root (a page: whether its tab is there); false when none.
+    // An item inside a collapsed group counts as shown when it will show on expanding.
     static bool isItemVisible(const QWidget *root, const QString &name);
+    // The widget is not hidden, or hidden only while the group it stands in is collapsed.
+    static bool isShownInLayout(const QWidget *widget);
+
+Q_SIGNALS:
+    void expandedChanged(bool expanded);
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void applyMargins();
+    int captionHeight() const;
+    // Shows or hides an item of this group, remembered for expanding while the group is collapsed.
+    void showItem(QWidget *item, bool visible);
 
     Direction m_direction;
     QString m_caption;
@@ -99,6 +116,9 @@ private:
     QTabWidget *m_tabs = nullptr;
     QList<QWidget *> m_items;
     QMargins m_offsets;
+    bool m_collapsible = false;
+    bool m_expanded = true;
+    QList<QWidget *> m_foldedAway;   // the items the collapse hid, shown again on expanding
 };
 
 }   // namespace vyn::widgets

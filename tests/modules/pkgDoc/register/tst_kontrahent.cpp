@@ -6,6 +6,8 @@
 #include "DewTestSupport.h"
 
 #include "uAppData.h"
+#include "uAppLog.h"
+#include "uvynTable.h"
 
 #include <deque>
 #include <functional>
@@ -129,6 +131,27 @@ TEST_F(WyborKontrahenta, BezOkien)
     EXPECT_EQ(filtrPokazany, 0);
     EXPECT_TRUE(kontrahenci.pokazane.empty());
     EXPECT_EQ(komunikaty.count(), 0);
+}
+
+// The retail contractor is the database's own: the built-in "DETAL", named by the system-constants
+// row the login reads whole; a retail-priced kind gets it.
+TEST_F(WyborKontrahenta, DetalZeStalychSystemowych)
+{
+    TvynTable *stale = AppIF->Tables.Val(IDX("MI_SSS"));
+    ASSERT_NE(stale, nullptr);
+    TvynRecord wiersz;
+    ASSERT_GT(stale->SelectRecordPk(&wiersz, QStringLiteral("1"), true), 0);
+    const QString detal = AppLog::vynValue(&wiersz, QStringLiteral("KNT_DETAL"));
+    ASSERT_FALSE(detal.isEmpty());
+    AppData->Systemowe()[QStringLiteral("KNT_DETAL")] = detal;
+    EXPECT_NE(AppLog::System(QStringLiteral("KNT_DETAL")), AppLog::System(QStringLiteral("KNT_NIEOKRESLONY")));
+    const QString sql = QStringLiteral("SELECT %1 FROM KONTRAHENCI WHERE ID = ") + detal;
+    EXPECT_EQ(wartosc(sql.arg(QStringLiteral("KOD"))).toString(), u"DETAL");
+    EXPECT_EQ(wartosc(sql.arg(QStringLiteral("SYSTEMOWY"))).toInt(), 1);
+    TAppMapa params{{QStringLiteral("FK_DKM"), nowyRodzaj({"FK_DPD = 1", "CENY_SPRZEDAZY = 2"}, 1)}};
+    EXPECT_EQ(wybierz(params), 1);
+    EXPECT_EQ(params.at(kKnt), detal);
+    EXPECT_EQ(params.at(kKnt2), detal);
 }
 
 // Contractor first: the filter's values reach the list (a cancelled filter leaves it unfiltered);
