@@ -8,6 +8,8 @@ set(PKGCAT_FOLDERS
     card
     attachments
     list
+    shared
+    units
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -33,4 +35,11 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/attachments/uLogZng.cpp ${PKGCAT_DIR}/attachments/uLogZng.h
     # the product list
     ${PKGCAT_DIR}/list/ufmPrdLst.cpp ${PKGCAT_DIR}/list/ufmPrdLst.h
+    # shared by the catalogue's forms and lists: the conversion fraction, the dependent lists' frame
+    ${PKGCAT_DIR}/shared/uCatUlamek.cpp ${PKGCAT_DIR}/shared/uCatUlamek.h
+    ${PKGCAT_DIR}/shared/uCatListy.cpp ${PKGCAT_DIR}/shared/uCatListy.h
+    # auxiliary units: the logic, the list and the edit form
+    ${PKGCAT_DIR}/units/uLogPrd2Jm.cpp ${PKGCAT_DIR}/units/uLogPrd2Jm.h
+    ${PKGCAT_DIR}/units/ufmPrd2JmLst.cpp ${PKGCAT_DIR}/units/ufmPrd2JmLst.h
+    ${PKGCAT_DIR}/units/ufrPrd2JmEdc.cpp ${PKGCAT_DIR}/units/ufrPrd2JmEdc.h
 )

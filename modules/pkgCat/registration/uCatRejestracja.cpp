@@ -2,6 +2,9 @@
 #include "uCatRejestracja.h"
 
 #include "uLogPrd.h"
+#include "uLogPrd2Jm.h"
+#include "ufmPrd2JmLst.h"
+#include "ufrPrd2JmEdc.h"
 #include "ufmPrdLst.h"
 #include "uxfrLista.h"
 #include "ufrPrdEdc.h"
@@ -59,7 +62,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "TfmPrd2JmLst",
          "TfrPrd2JmEdc",
          "LogPrd2Jm",
-         Czeka},
+         Lista<TfmPrd2JmLst, TxfrLista>() | Edycja<TfrPrd2JmEdc>() | Logika<LogPrd2Jm>()},
         // attachments
         {"MI_ZLC",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},

@@ -20,7 +20,9 @@
 #include "uvynInterface.h"
 #include "uvynTable.h"
 
+#include <QDir>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <vector>
@@ -73,6 +75,14 @@ inline int receptura(int prd, const QString &kod, bool aktywna = true, bool domy
             .arg(aktywna ? 0 : 1)
             .arg(domyslna ? 1 : 0));
     return id;
+}
+
+// The window saved to the screenshots folder when TARVO_SCREENSHOTS names one.
+inline void obraz(QWidget *okno, const char *nazwa)
+{
+    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
 }
 
 // Every right the product operations ask.
