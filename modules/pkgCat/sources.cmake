@@ -10,6 +10,7 @@ set(PKGCAT_FOLDERS
     list
     shared
     units
+    substitutes
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -42,4 +43,8 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/units/uLogPrd2Jm.cpp ${PKGCAT_DIR}/units/uLogPrd2Jm.h
     ${PKGCAT_DIR}/units/ufmPrd2JmLst.cpp ${PKGCAT_DIR}/units/ufmPrd2JmLst.h
     ${PKGCAT_DIR}/units/ufrPrd2JmEdc.cpp ${PKGCAT_DIR}/units/ufrPrd2JmEdc.h
+    # substitutes: the logic, the list and the edit form
+    ${PKGCAT_DIR}/substitutes/uLogZmn.cpp ${PKGCAT_DIR}/substitutes/uLogZmn.h
+    ${PKGCAT_DIR}/substitutes/ufmZmnLst.cpp ${PKGCAT_DIR}/substitutes/ufmZmnLst.h
+    ${PKGCAT_DIR}/substitutes/ufrZmnEdc.cpp ${PKGCAT_DIR}/substitutes/ufrZmnEdc.h
 )

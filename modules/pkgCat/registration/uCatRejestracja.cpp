@@ -3,6 +3,9 @@
 
 #include "uLogPrd.h"
 #include "uLogPrd2Jm.h"
+#include "uLogZmn.h"
+#include "ufmZmnLst.h"
+#include "ufrZmnEdc.h"
 #include "ufmPrd2JmLst.h"
 #include "ufrPrd2JmEdc.h"
 #include "ufmPrdLst.h"
@@ -77,7 +80,12 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // product photos
         {"MI_BNR", {krOkno, krAkcja, krRamka}, "TfmBnrLst", "", "", Czeka},
         // substitutes
-        {"MI_ZMN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmZmnLst", "TfrZmnEdc", "LogZmn", Czeka},
+        {"MI_ZMN",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmZmnLst",
+         "TfrZmnEdc",
+         "LogZmn",
+         Lista<TfmZmnLst, TxfrLista>() | Edycja<TfrZmnEdc>() | Logika<LogZmn>()},
         // packages of a document line: the frame creator before the action
         {"MI_DPZWDOP", {krOkno, krRamka, krAkcja}, "TfmDpzWdOpLst", "", "", Czeka},
         // packaging schemes of products: the frame creator before the action

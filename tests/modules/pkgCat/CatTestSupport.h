@@ -8,7 +8,9 @@
 // script the test set for it.
 
 #include "AppDmTestSupport.h"
+#include "Editors.h"
 #include "Identifiers.h"
+#include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "uAppData.h"
@@ -20,7 +22,9 @@
 #include "uvynInterface.h"
 #include "uvynTable.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -83,6 +87,21 @@ inline void obraz(QWidget *okno, const char *nazwa)
     const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
     if (!folder.isEmpty() && QDir().mkpath(folder))
         okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+}
+
+// Whether the layout item of that name shows.
+inline bool widoczna(QWidget *okno, const char *pozycja)
+{
+    return vyn::widgets::LayoutGroup::isItemVisible(okno, QLatin1String(pozycja));
+}
+
+// A click on the check box of the editor, or on the radio button of the choice, as a user gives it.
+inline void klik(vyn::widgets::EditorWidget *e, int wybor = 0)
+{
+    if (auto *ck = e->findChild<QCheckBox *>())
+        ck->click();
+    else if (const auto przyciski = e->findChildren<QRadioButton *>(); wybor < przyciski.size())
+        przyciski[wybor]->click();
 }
 
 // Every right the product operations ask.

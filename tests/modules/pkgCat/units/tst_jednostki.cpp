@@ -35,14 +35,9 @@ int jm(const QString &kod, const QString &symbol)
     return id;
 }
 
-QString kolumna(int id, const char *pole)
+QString jmKolumna(int id, const char *pole)
 {
     return wartosc(QStringLiteral("SELECT %1 FROM PRD_2_JM WHERE ID = %2").arg(QLatin1String(pole)).arg(id));
-}
-
-bool widoczna(QWidget *okno, const char *pozycja)
-{
-    return vyn::widgets::LayoutGroup::isItemVisible(okno, QLatin1String(pozycja));
 }
 
 void wybierzJm(TfrPrd2JmEdc *f, const QString &symbol)
@@ -61,15 +56,6 @@ QStringList pozycjeJm(TfrPrd2JmEdc *f)
         for (int i = 0; i < combo->count(); ++i)
             p << combo->itemText(i);
     return p;
-}
-
-// A click on the check box, or on the radio button of the choice, as the user gives it.
-void klik(vyn::widgets::EditorWidget *e, int wybor = 0)
-{
-    if (auto *ck = e->findChild<QCheckBox *>())
-        ck->click();
-    else if (const auto przyciski = e->findChildren<QRadioButton *>(); wybor < przyciski.size())
-        przyciski[wybor]->click();
 }
 
 class Jednostki : public Katalog
@@ -164,7 +150,7 @@ TEST_F(Jednostki, TheLogicRefusesZeroConversionsASecondRowOfAUnitAndAUnitOfNoUse
         EXPECT_EQ(zapisz(p.pk, p.w), p.kod) << p.opis;
         EXPECT_EQ(komunikaty.lastText(), p.tekst) << p.opis;
     }
-    EXPECT_EQ(kolumna(wiersz, "PRZELICZNIK_LICZNIK").toDouble(), 12.0);
+    EXPECT_EQ(jmKolumna(wiersz, "PRZELICZNIK_LICZNIK").toDouble(), 12.0);
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRD_2_JM WHERE FK_PRD = %1").arg(towar)), 2);
     // A deletion is never refused by the validation.
     QString pole;
@@ -197,13 +183,13 @@ TEST_F(Jednostki, ADecimalConversionIsStoredOverOneAndShownAgainAsTyped)
     EXPECT_TRUE(oferowane.contains(krt));
     EXPECT_TRUE(oferowane.contains(pal));
     EXPECT_FALSE(oferowane.contains(bazowa));   // the base unit is never offered
-    EXPECT_EQ(kolumna(id, "FK_JM").toInt(), karton);
-    EXPECT_EQ(kolumna(id, "PRZELICZNIK_LICZNIK").toDouble(), 2.5);
-    EXPECT_EQ(kolumna(id, "PRZELICZNIK_MIANOWNIK").toDouble(), 1.0);
+    EXPECT_EQ(jmKolumna(id, "FK_JM").toInt(), karton);
+    EXPECT_EQ(jmKolumna(id, "PRZELICZNIK_LICZNIK").toDouble(), 2.5);
+    EXPECT_EQ(jmKolumna(id, "PRZELICZNIK_MIANOWNIK").toDouble(), 1.0);
     for (const char *pole : {"ULAMEK_DZIESIETNY", "PRZYCHODOWA"})
-        EXPECT_EQ(kolumna(id, pole), QStringLiteral("1")) << pole;
+        EXPECT_EQ(jmKolumna(id, pole), QStringLiteral("1")) << pole;
     for (const char *pole : {"BAZOWA", "PODZIELNA", "ROZCHODOWA", "DOMYSLNA"})
-        EXPECT_EQ(kolumna(id, pole), QStringLiteral("0")) << pole;
+        EXPECT_EQ(jmKolumna(id, pole), QStringLiteral("0")) << pole;
 
     // Reopened: the decimal edit shows 2.5; switching the type of an existing row keeps the values.
     double pokazany = 0;
@@ -251,9 +237,9 @@ TEST_F(Jednostki, ARefusedSaveKeepsTheFormWithTheValuesTypedAndADecimalZeroIsSav
     const int id = jednostki().Dodaj(&params, &w, nullptr);
     EXPECT_EQ(driver.pending(), 0);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(kolumna(id, "PRZELICZNIK_LICZNIK").toDouble(), 1.0);
-    EXPECT_EQ(kolumna(id, "PRZELICZNIK_MIANOWNIK").toDouble(), 1.0);
-    EXPECT_EQ(kolumna(id, "ROZCHODOWA"), QStringLiteral("1"));
+    EXPECT_EQ(jmKolumna(id, "PRZELICZNIK_LICZNIK").toDouble(), 1.0);
+    EXPECT_EQ(jmKolumna(id, "PRZELICZNIK_MIANOWNIK").toDouble(), 1.0);
+    EXPECT_EQ(jmKolumna(id, "ROZCHODOWA"), QStringLiteral("1"));
 }
 
 TEST_F(Jednostki, ADefaultFlagIsOpenOnlyWhileTheUnitIsUsedOnItsSide)
@@ -279,8 +265,8 @@ TEST_F(Jednostki, ADefaultFlagIsOpenOnlyWhileTheUnitIsUsedOnItsSide)
     };
     const int id = dodaj(kroki);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(kolumna(id, "DOMYSLNA"), QStringLiteral("0"));
-    EXPECT_EQ(kolumna(id, "DOMYSLNA_ROZCHOD"), QStringLiteral("1"));
+    EXPECT_EQ(jmKolumna(id, "DOMYSLNA"), QStringLiteral("0"));
+    EXPECT_EQ(jmKolumna(id, "DOMYSLNA_ROZCHOD"), QStringLiteral("1"));
 }
 
 TEST_F(Jednostki, TheListShowsTheProductsAuxiliaryUnitsAndNeverItsBaseRow)
