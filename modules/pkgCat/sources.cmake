@@ -11,6 +11,7 @@ set(PKGCAT_FOLDERS
     shared
     units
     substitutes
+    links
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -47,4 +48,9 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/substitutes/uLogZmn.cpp ${PKGCAT_DIR}/substitutes/uLogZmn.h
     ${PKGCAT_DIR}/substitutes/ufmZmnLst.cpp ${PKGCAT_DIR}/substitutes/ufmZmnLst.h
     ${PKGCAT_DIR}/substitutes/ufrZmnEdc.cpp ${PKGCAT_DIR}/substitutes/ufrZmnEdc.h
+    # contractor-product links: the logic, the lists of a product and of a contractor, the edit form
+    ${PKGCAT_DIR}/links/uLogKnt2Prd.cpp ${PKGCAT_DIR}/links/uLogKnt2Prd.h
+    ${PKGCAT_DIR}/links/ufmKnt2PrdLst.cpp ${PKGCAT_DIR}/links/ufmKnt2PrdLst.h
+    ${PKGCAT_DIR}/links/ufmPrdKntLst.cpp ${PKGCAT_DIR}/links/ufmPrdKntLst.h
+    ${PKGCAT_DIR}/links/ufrKnt2PrdEdc.cpp ${PKGCAT_DIR}/links/ufrKnt2PrdEdc.h
 )

@@ -3,6 +3,10 @@
 
 #include "uLogPrd.h"
 #include "uLogPrd2Jm.h"
+#include "uLogKnt2Prd.h"
+#include "ufmKnt2PrdLst.h"
+#include "ufmPrdKntLst.h"
+#include "ufrKnt2PrdEdc.h"
 #include "uLogZmn.h"
 #include "ufmZmnLst.h"
 #include "ufrZmnEdc.h"
@@ -34,7 +38,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "TfmKnt2PrdLst",
          "TfrKnt2PrdEdc",
          "LogKnt2Prd",
-         Czeka},
+         Lista<TfmKnt2PrdLst, TxfrLista>() | Edycja<TfrKnt2PrdEdc>() | Logika<LogKnt2Prd>()},
         // packed document lines (the logic object is bound to the document lines' number)
         {"MI_DPZOP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDpzOpLst", "", "LogDpzOp", Czeka},
         // packaging schemes
@@ -105,7 +109,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // product label print
         {"PI_PRD", {krWydruk}, "TfrPrdPrn", "", "", Czeka},
         // products of a contractor
-        {"MI_PRDKNT", {krOkno, krAkcja, krRamka}, "TfmPrdKntLst", "", "", Czeka},
+        {"MI_PRDKNT", {krOkno, krAkcja, krRamka}, "TfmPrdKntLst", "", "", Lista<TfmPrdKntLst, TxfrLista>()},
         // kitting quantity
         {"DI_PRD_ILOSC", {krDialog}, "TfrPrdIloscDlg", "", "", Dialog<TfrPrdIloscDlg>()},
         // product variants

@@ -18,7 +18,11 @@ void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_
 {
     lista.cxgrMain->show();
     DodajKolumny(lista, kolumny);
-    lista.stxTytul->setText(QString::fromUtf8(opis.tytul));
+    if (*opis.tytul)
+        lista.stxTytul->setText(QString::fromUtf8(opis.tytul));
+    lista.sbKlonuj->hide();
+    if (!opis.sortowanie)
+        return;
     lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(QLatin1String(opis.sortowanie)), Qt::AscendingOrder}});
     const vyn::widgets::SummaryItem licznik{QStringLiteral("tvMain") + QLatin1String(opis.licznik),
                                             vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"),
@@ -26,7 +30,6 @@ void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_
     lista.tvMain->setFooterSummaries({licznik});
     lista.tvMain->setGroupSummaries(
         vyn::widgets::groupSummariesOf(std::span(&licznik, 1), {vyn::widgets::GroupSummaryPlace::GroupFooter}));
-    lista.sbKlonuj->hide();
 }
 
 void TytulFormularza(TxfrEdycja &forma, const QString &tekst)

@@ -16,9 +16,9 @@ namespace cat {
 
 struct OpisListy
 {
-    const char *tytul;
-    const char *sortowanie;   // sorted ascending at start
-    const char *licznik;      // the column whose footers count the rows ("# ##0 pozycji")
+    const char *tytul;                  // "": the frame's own
+    const char *sortowanie = nullptr;   // sorted ascending at start; null: no sorting and no footers
+    const char *licznik = nullptr;      // the column whose footers count the rows ("# ##0 pozycji")
 };
 
 void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_list<TKolumnaListy> kolumny);

@@ -28,12 +28,12 @@ double liczba(const w::CalcEdit *edytor)
 }   // namespace
 
 Ulamek::Ulamek(const char *nazwaLicznika, const char *nazwaMianownika, const char *nazwaDziesietnego,
-               const char *pozycjaDziesietnego)
+               const char *pozycjaDziesietnego, const char *zwykly, const char *dziesietnyWybor)
 {
     rgRodzaj = vyn::views::Edytor<w::RadioGroupEdit>(
-        QStringLiteral("rgRodzaj"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
-            e.choices.push_back({0, QStringLiteral("Ułamek zwykły"), -1});
-            e.choices.push_back({1, QStringLiteral("Ułamek dziesiętny"), -1});
+        QStringLiteral("rgRodzaj"), w::EditKind::RadioGroup, [zwykly, dziesietnyWybor](w::EditProperties &e) {
+            e.choices.push_back({0, QString::fromUtf8(zwykly), -1});
+            e.choices.push_back({1, QString::fromUtf8(dziesietnyWybor), -1});
             e.extra[QStringLiteral("Caption")] = QStringLiteral(" Typ ułamka ");
             e.extra[QStringLiteral("Columns")] = QStringLiteral("2");
         });

@@ -20,8 +20,9 @@ namespace cat {
 struct Ulamek
 {
     // The edits under the given names: numerator and denominator over the whole-quantity item, the
-    // decimal edit over its own item of the data module's repository.
-    Ulamek(const char *licznik, const char *mianownik, const char *dziesietny, const char *pozycjaDziesietnego);
+    // decimal edit over its own item of the data module's repository; the switch's two choices.
+    Ulamek(const char *licznik, const char *mianownik, const char *dziesietny, const char *pozycjaDziesietnego,
+           const char *zwykly = "Ułamek zwykły", const char *dziesietnyWybor = "Ułamek dziesiętny");
 
     // Appends the decimal item, then numerator, "/" and denominator items to the group.
     void Wstaw(vyn::widgets::LayoutGroup *grupa) const;

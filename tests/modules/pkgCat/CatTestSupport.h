@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -117,6 +118,46 @@ inline TLog &prd()
 {
     return *AppIF->Logs.Val(IDX("MI_PRD"));
 }
+
+// The list windows of the numbers answered in choose mode while it lives: each opening is recorded
+// (number, logic number, parameters) and answered with the next key (0 when none is left).
+class Wybory
+{
+public:
+    explicit Wybory(std::initializer_list<int> listy)
+    {
+        for (const int lista : listy) {
+            m_poprzednie[lista] = AppIF->ListWindows.Val(lista);
+            AppIF->ListWindows.InsOvr(lista, [this, lista](bool, int logika, int, TAppMapa *params, QWidget *) {
+                otwarcia.push_back({lista, logika, params ? *params : TAppMapa()});
+                if (odpowiedzi.empty())
+                    return 0;
+                const int wynik = odpowiedzi.front();
+                odpowiedzi.pop_front();
+                return wynik;
+            });
+        }
+    }
+    ~Wybory()
+    {
+        for (const auto &[lista, otwieracz] : m_poprzednie)
+            AppIF->ListWindows.InsOvr(lista, otwieracz);
+    }
+    Wybory(const Wybory &) = delete;
+    Wybory &operator=(const Wybory &) = delete;
+
+    struct Otwarcie
+    {
+        int lista;
+        int logika;
+        TAppMapa params;
+    };
+    std::deque<int> odpowiedzi;
+    std::vector<Otwarcie> otwarcia;
+
+private:
+    std::map<int, TListWindowOpener> m_poprzednie;
+};
 
 // ---- scripted edit forms ----
 

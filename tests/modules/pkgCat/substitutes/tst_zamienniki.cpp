@@ -30,12 +30,6 @@ QString zmnKolumna(int id, const char *pole)
     return wartosc(QStringLiteral("SELECT %1 FROM ZAMIENNIKI WHERE ID = %2").arg(QLatin1String(pole)).arg(id));
 }
 
-struct Wybor
-{
-    int logika;
-    TAppMapa params;
-};
-
 class Zamienniki : public Katalog
 {
 protected:
@@ -55,17 +49,9 @@ protected:
         zCechami = produkt(QStringLiteral("ZC-") + nr, QStringLiteral("FK_CGR"), QString::number(grupa));
         wariant = produkt(QStringLiteral("ZW-") + nr, QStringLiteral("FK_PRD_BAZOWY, POZIOM_CECHY"),
                           QStringLiteral("%1, 1").arg(zCechami));
-        lista = AppIF->ListWindows.Val(IDX("MI_PRD"));
-        AppIF->ListWindows.InsOvr(IDX("MI_PRD"), [this](bool, int logika, int, TAppMapa *params, QWidget *) {
-            wybory.push_back({logika, params ? *params : TAppMapa()});
-            if (odpowiedzi.empty())
-                return 0;
-            const int wynik = odpowiedzi.front();
-            odpowiedzi.pop_front();
-            return wynik;
-        });
+        wybory = std::make_unique<Wybory>(std::initializer_list<int>{IDX("MI_PRD")});
     }
-    void TearDown() override { AppIF->ListWindows.InsOvr(IDX("MI_PRD"), lista); }
+    void TearDown() override { wybory.reset(); }
 
     int zapisz(const QString &pk, TAppMapa w)
     {
@@ -80,7 +66,7 @@ protected:
     // The logic's add for the raw material, the lists answering with the keys in turn.
     int dodaj(std::deque<int> klucze)
     {
-        odpowiedzi = std::move(klucze);
+        wybory->odpowiedzi = std::move(klucze);
         TAppMapa params;
         TAppMapa w{{QStringLiteral("FK_PRD"), QString::number(surowiec)}};
         return zamienniki().Dodaj(&params, &w, nullptr);
@@ -97,9 +83,7 @@ protected:
     int drugi = 0;
     int zCechami = 0;
     int wariant = 0;
-    std::deque<int> odpowiedzi;
-    std::vector<Wybor> wybory;
-    TListWindowOpener lista;
+    std::unique_ptr<Wybory> wybory;
 };
 
 }   // namespace
@@ -152,22 +136,22 @@ TEST_F(Zamienniki, AddingPicksTheSubstituteAndForAFeatureGroupOneOfItsVariants)
         {"nothing picked", {0}, 1, 0},
     };
     for (const auto &p : przypadki) {
-        wybory.clear();
+        wybory->otwarcia.clear();
         wykonaj(QStringLiteral("DELETE FROM ZAMIENNIKI WHERE FK_PRD = %1").arg(surowiec));
         if (p.zamiennik > 0)
             driver.press(QStringLiteral("btZatwierdz"));
         const int id = dodaj(p.klucze);
         EXPECT_EQ(driver.pending(), 0) << p.opis;
         driver.clear();
-        ASSERT_EQ(int(wybory.size()), p.wybory) << p.opis;
-        EXPECT_EQ(wybory[0].logika, -1) << p.opis;
-        EXPECT_EQ(wybory[0].params[QStringLiteral("ZAMIENNIKI_DLA")], QString::number(surowiec)) << p.opis;
+        ASSERT_EQ(int(wybory->otwarcia.size()), p.wybory) << p.opis;
+        EXPECT_EQ(wybory->otwarcia[0].logika, -1) << p.opis;
+        EXPECT_EQ(wybory->otwarcia[0].params[QStringLiteral("ZAMIENNIKI_DLA")], QString::number(surowiec)) << p.opis;
         for (const char *klucz : {"_@NO_DETAILS", "_@DISABLE_FILTERS", "_@HIDE_BUTTONS"})
-            EXPECT_EQ(wybory[0].params[QLatin1String(klucz)], QStringLiteral("1")) << p.opis << klucz;
-        EXPECT_EQ(wybory[0].params.count(QStringLiteral("FK_CGR")), 0u) << p.opis;
+            EXPECT_EQ(wybory->otwarcia[0].params[QLatin1String(klucz)], QStringLiteral("1")) << p.opis << klucz;
+        EXPECT_EQ(wybory->otwarcia[0].params.count(QStringLiteral("FK_CGR")), 0u) << p.opis;
         if (p.wybory == 2) {
-            EXPECT_EQ(wybory[1].logika, IDX("MI_PRD")) << p.opis;
-            EXPECT_EQ(wybory[1].params[QStringLiteral("FK_CGR")], QString::number(zCechami)) << p.opis;
+            EXPECT_EQ(wybory->otwarcia[1].logika, IDX("MI_PRD")) << p.opis;
+            EXPECT_EQ(wybory->otwarcia[1].params[QStringLiteral("FK_CGR")], QString::number(zCechami)) << p.opis;
         }
         if (p.zamiennik == 0) {
             EXPECT_EQ(id, 0) << p.opis;
