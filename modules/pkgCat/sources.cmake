@@ -12,6 +12,7 @@ set(PKGCAT_FOLDERS
     units
     substitutes
     links
+    labels
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -53,4 +54,6 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/links/ufmKnt2PrdLst.cpp ${PKGCAT_DIR}/links/ufmKnt2PrdLst.h
     ${PKGCAT_DIR}/links/ufmPrdKntLst.cpp ${PKGCAT_DIR}/links/ufmPrdKntLst.h
     ${PKGCAT_DIR}/links/ufrKnt2PrdEdc.cpp ${PKGCAT_DIR}/links/ufrKnt2PrdEdc.h
+    # the product label print
+    ${PKGCAT_DIR}/labels/ufrPrdPrn.cpp ${PKGCAT_DIR}/labels/ufrPrdPrn.h
 )

@@ -3,6 +3,7 @@
 
 #include "uLogPrd.h"
 #include "uLogPrd2Jm.h"
+#include "ufrPrdPrn.h"
 #include "uLogKnt2Prd.h"
 #include "ufmKnt2PrdLst.h"
 #include "ufmPrdKntLst.h"
@@ -107,7 +108,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // sales history
         {"MI_DEWHSSPR", {krOkno, krAkcja, krRamka}, "TfmDewHsSprLst", "", "", Czeka},
         // product label print
-        {"PI_PRD", {krWydruk}, "TfrPrdPrn", "", "", Czeka},
+        {"PI_PRD", {krWydruk}, "TfrPrdPrn", "", "", Wydruk<TfrPrdPrn>()},
         // products of a contractor
         {"MI_PRDKNT", {krOkno, krAkcja, krRamka}, "TfmPrdKntLst", "", "", Lista<TfmPrdKntLst, TxfrLista>()},
         // kitting quantity
