@@ -568,6 +568,9 @@ TEST_F(PrdLst, TheProductionUsageTabShowsTheRecipeLinesOfTheFocusedProductWithIt
     EXPECT_EQ(w.pole, QStringLiteral("SKLADNIKI_RECEPTURY.FK_PRD_SKLADNIK:ID"));
     EXPECT_EQ(w.wlasciciel, l->tsWykorzystanie);
     EXPECT_EQ(w.dane, static_cast<QObject *>(l->dsMain.get()));
+    l->resize(1100, 650);
+    l->pcDetails->setCurrentWidget(l->tsZmn);
+    obraz(l.get(), "produkty_lista");
 
     // Without the recipes' right the tab is hidden and the grid never made.
     prawa(kWszystkiePrawa);

@@ -295,3 +295,27 @@ TEST_F(Jednostki, TheListShowsTheProductsAuxiliaryUnitsAndNeverItsBaseRow)
     EXPECT_TRUE(l->sbKlonuj->isHidden());
     obraz(l.get(), "jednostki_lista");
 }
+
+TEST_F(Jednostki, RowsWrittenFromTheCardCommitOrRollBackWithTheProduct)
+{
+    for (const bool zatwierdz : {false, true}) {
+        SCOPED_TRACE(zatwierdz ? "card confirmed" : "card cancelled");
+        int widzianeWTrakcie = -1;
+        int id = 0;
+        formularze().skrypty[IDX("MI_PRD")] = [&](const QString &klucz, TAppMapa *, TAppMapa *) {
+            id = dodaj([&](TfrPrd2JmEdc *f) {
+                wybierzJm(f, zatwierdz ? krt : pal);
+                klik(f->ckPrzychodowa);
+            });
+            // Not yet committed: another connection sees nothing.
+            widzianeWTrakcie = ile(QStringLiteral("SELECT COUNT(*) FROM PRD_2_JM WHERE ID = %1").arg(id));
+            return zatwierdz ? klucz.toInt() : 0;
+        };
+        TAppMapa params;
+        TAppMapa w;
+        prd().Edytuj(towar, &params, &w, nullptr);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(widzianeWTrakcie, 0);
+        EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM PRD_2_JM WHERE ID = %1").arg(id)), zatwierdz ? 1 : 0);
+    }
+}
