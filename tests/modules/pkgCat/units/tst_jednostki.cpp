@@ -11,10 +11,9 @@
 #include "GridTableView.h"
 #include "LayoutGroup.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QLabel>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace cat_test;
