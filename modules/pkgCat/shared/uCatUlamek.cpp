@@ -27,6 +27,17 @@ double liczba(const w::CalcEdit *edytor)
 
 }   // namespace
 
+bool ZeroWPrzeliczniku(const std::map<QString, QString> *wartosci, const char *licznik, const char *mianownik)
+{
+    const auto liczba = [wartosci](const char *pole) {
+        if (!wartosci)
+            return 0.0;
+        const auto it = wartosci->find(QLatin1String(pole));
+        return it == wartosci->end() ? 0.0 : vyn::rtl::StrToFloatDef(it->second, 0);
+    };
+    return liczba(licznik) == 0 || liczba(mianownik) == 0;
+}
+
 Ulamek::Ulamek(const char *nazwaLicznika, const char *nazwaMianownika, const char *nazwaDziesietnego,
                const char *pozycjaDziesietnego, const char *zwykly, const char *dziesietnyWybor)
 {

@@ -17,6 +17,9 @@ class RadioGroupEdit;
 
 namespace cat {
 
+// Whether the numerator or the denominator column of the values is 0 (or absent) as a number.
+bool ZeroWPrzeliczniku(const std::map<QString, QString> *wartosci, const char *licznik, const char *mianownik);
+
 struct Ulamek
 {
     // The edits under the given names: numerator and denominator over the whole-quantity item, the

@@ -5,6 +5,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uCatUlamek.h"
 #include "uvynTable.h"
 
 using AppLog::vynValue;
@@ -30,10 +31,7 @@ int LogZmn::SprawdzPoprawnosc(const QString &, TAppMapa *wartosci, QString &, bo
 {
     if (usuwanie)
         return 1;
-    const auto liczba = [wartosci](const char *pole) {
-        return vyn::rtl::StrToFloatDef(vynValue(wartosci, QLatin1String(pole), QStringLiteral("0")), 0);
-    };
-    if (liczba("PRZELICZNIK_LICZNIK") == 0 || liczba("PRZELICZNIK_MIANOWNIK") == 0)
+    if (cat::ZeroWPrzeliczniku(wartosci, "PRZELICZNIK_LICZNIK", "PRZELICZNIK_MIANOWNIK"))
         return Blad(-201, QString());
     if (!edycja && Tabela()) {
         const TAppMapa para{

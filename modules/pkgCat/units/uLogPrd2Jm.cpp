@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uLogPrd2Jm.h"
 
-#include "Convert.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uCatUlamek.h"
 #include "uvynTable.h"
 
 using AppLog::vynValue;
@@ -31,10 +31,7 @@ int LogPrd2Jm::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString 
 {
     if (usuwanie)
         return 1;
-    const auto liczba = [wartosci](const char *pole) {
-        return vyn::rtl::StrToFloatDef(vynValue(wartosci, QLatin1String(pole), QStringLiteral("0")), 0);
-    };
-    if (liczba("PRZELICZNIK_LICZNIK") == 0 || liczba("PRZELICZNIK_MIANOWNIK") == 0)
+    if (cat::ZeroWPrzeliczniku(wartosci, "PRZELICZNIK_LICZNIK", "PRZELICZNIK_MIANOWNIK"))
         return Blad(-201, QString());
     if (TvynView *widok = AppIF ? AppIF->Views.Val(IDX("MI_PRD2JM")) : nullptr) {
         const TAppMapa warunek{{QStringLiteral("FK_PRD"), vynValue(wartosci, QStringLiteral("FK_PRD"))},
