@@ -68,6 +68,28 @@ constexpr Column t_kontrahenci[] = {
     {"TYLKO_PRZYDZIELONY_ASORTYMENT", tInt, true, false, "TYLKO_PRZYDZIELONY_ASORTYMENT"},
 };
 
+constexpr Column t_osoby_kontaktowe[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_KNT", tInt, true, false, "FK_KNT"},
+    {"NAZWISKO", tText, true, false, "Nazwisko"},
+    {"IMIE", tText, false, false, "Imię"},
+    {"STANOWISKO", tText, false, false, "Stanowisko"},
+    {"ODPOWIEDZIALNY_ZA", tText, false, false, "Odpowiada za"},
+    {"TELEFON_DOMYSLNY", tText, false, false, "Nr telefonu"},
+    {"EMAIL_DOMYSLNY", tText, false, false, "E-mail"},
+    {"KOMUNIKATOR_DOMYSLNY", tText, false, false, "Komunikator"},
+    {"PRZETW_DANYCH_OSOBOWYCH", tInt, true, false, "PRZETW_DANYCH_OSOBOWYCH"},
+    {"UPOWAZN_DO_ODBIOR_FAKT", tInt, true, false, "UPOWAZN_DO_ODBIOR_FAKT"},
+    {"UWAGI", tText, false, false, "Uwagi"},
+    {"KATEGORIA", tText, false, false, "KATEGORIA"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"WYS_HANDLOWE", tInt, true, false, "WYS_HANDLOWE"},
+    {"WYS_WYDANIA", tInt, true, false, "WYS_WYDANIA"},
+    {"WYS_ZAMOWIENIA", tInt, true, false, "WYS_ZAMOWIENIA"},
+    {"OKN_LUMEN", tInt, true, false, "Lumen"},
+    {"OKN_HASLO", tText, false, false, "Hasło"},
+};
+
 constexpr Column v_kontrahenci[] = {
     {"ID", tInt, true, false, "ID"},
     {"KOD", tText, true, false, "Kod"},
@@ -155,6 +177,7 @@ constexpr Column t_adresy[] = {
 
 constexpr Record records[] = {
     {RecordKind::Table, "KONTRAHENCI", "MI_KNT", "ID", t_kontrahenci, {}},
+    {RecordKind::Table, "OSOBY_KONTAKTOWE", "MI_OKN", "ID", t_osoby_kontaktowe, {}},
     {RecordKind::View, "V_KONTRAHENCI", "MI_KNT", "ID", v_kontrahenci, {}},
     {RecordKind::Table, "ADRESY", "MI_ADR", "ID", t_adresy, {}},
 };

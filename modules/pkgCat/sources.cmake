@@ -9,6 +9,11 @@ set(PKGCAT_FOLDERS
     attachments
     photos
     list
+    shared
+    units
+    substitutes
+    links
+    labels
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -36,4 +41,22 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/photos/ufmBnrLst.cpp ${PKGCAT_DIR}/photos/ufmBnrLst.h
     # the product list
     ${PKGCAT_DIR}/list/ufmPrdLst.cpp ${PKGCAT_DIR}/list/ufmPrdLst.h
+    # shared by the catalogue's forms and lists: the conversion fraction, the dependent lists' frame
+    ${PKGCAT_DIR}/shared/uCatUlamek.cpp ${PKGCAT_DIR}/shared/uCatUlamek.h
+    ${PKGCAT_DIR}/shared/uCatListy.cpp ${PKGCAT_DIR}/shared/uCatListy.h
+    # auxiliary units: the logic, the list and the edit form
+    ${PKGCAT_DIR}/units/uLogPrd2Jm.cpp ${PKGCAT_DIR}/units/uLogPrd2Jm.h
+    ${PKGCAT_DIR}/units/ufmPrd2JmLst.cpp ${PKGCAT_DIR}/units/ufmPrd2JmLst.h
+    ${PKGCAT_DIR}/units/ufrPrd2JmEdc.cpp ${PKGCAT_DIR}/units/ufrPrd2JmEdc.h
+    # substitutes: the logic, the list and the edit form
+    ${PKGCAT_DIR}/substitutes/uLogZmn.cpp ${PKGCAT_DIR}/substitutes/uLogZmn.h
+    ${PKGCAT_DIR}/substitutes/ufmZmnLst.cpp ${PKGCAT_DIR}/substitutes/ufmZmnLst.h
+    ${PKGCAT_DIR}/substitutes/ufrZmnEdc.cpp ${PKGCAT_DIR}/substitutes/ufrZmnEdc.h
+    # contractor-product links: the logic, the lists of a product and of a contractor, the edit form
+    ${PKGCAT_DIR}/links/uLogKnt2Prd.cpp ${PKGCAT_DIR}/links/uLogKnt2Prd.h
+    ${PKGCAT_DIR}/links/ufmKnt2PrdLst.cpp ${PKGCAT_DIR}/links/ufmKnt2PrdLst.h
+    ${PKGCAT_DIR}/links/ufmPrdKntLst.cpp ${PKGCAT_DIR}/links/ufmPrdKntLst.h
+    ${PKGCAT_DIR}/links/ufrKnt2PrdEdc.cpp ${PKGCAT_DIR}/links/ufrKnt2PrdEdc.h
+    # the product label print
+    ${PKGCAT_DIR}/labels/ufrPrdPrn.cpp ${PKGCAT_DIR}/labels/ufrPrdPrn.h
 )

@@ -618,7 +618,7 @@ TEST_F(Views, ReportsGroupTheirRowsByMaterialEmployeeAndProduct)
 }
 
 // The views whose tables no change of this batch builds wait on db/PENDING.md, each naming what it
-// waits for: a subsystem's tables, or the product view.
+// waits for: a subsystem's tables.
 TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
 {
     QFile file(TestDatabase::scriptRoot() + QStringLiteral("/PENDING.md"));
@@ -640,19 +640,17 @@ TEST_F(Views, WaitingViewsNameTheirMissingTablesAndSubsystem)
         {"V_ZLECENIE_PRODUKCYJNE_POZYCJE", "LISTY_PRZEWOZOWE"},
         {"V_PRZYDZIAL_PRACOWNIKOW", "AKORDY_GRUPY"},
         {"V_ZPRPZ_SUROWCE", "PRACOWNICY_REZERWACJE"},
-        {"V_ZSR_PRD", "V_PRODUKTY"},
     };
     for (const auto &[view, table] : views) {
         SCOPED_TRACE(view);
         const auto it = waiting.find(QLatin1String(view));
         ASSERT_NE(it, waiting.end());
         EXPECT_TRUE(it->second.contains(QLatin1String(table))) << it->second.toStdString();
-        EXPECT_TRUE(it->second.contains(QStringLiteral("subsystem"))
-                    || QLatin1String(table) == QLatin1String("V_PRODUKTY"))
-            << it->second.toStdString();
+        EXPECT_TRUE(it->second.contains(QStringLiteral("subsystem"))) << it->second.toStdString();
     }
     // The views this batch writes wait no more.
-    for (const char *view : {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW"})
+    for (const char *view :
+         {"V_ETAPY_PRODUKCJI", "V_DPZ_RPR", "V_ZLECENIE_PRODUKCYJNE", "V_TRM_EPR", "V_RPRPRD_SRW", "V_ZSR_PRD"})
         EXPECT_EQ(waiting.count(QLatin1String(view)), 0u) << view;
 }
 

@@ -291,7 +291,8 @@ void Checker::checkColumn(const Record &r, const vyn::dict::Column &c, const FbC
     checkTypeNote(name, column, actual);
     if (!table)
         return;   // view columns carry no NOT NULL and no unique index
-    if (c.required == actual.nullable)
+    // A noted nullable column is required by the record layer only (rows written past it may leave it empty).
+    if (c.required == actual.nullable && !(actual.nullable && deviation(name, column, QStringLiteral("nullable"))))
         report(name,
                QStringLiteral("column %1 is %2 in the database, %3 in the record")
                    .arg(column, actual.nullable ? QStringLiteral("nullable") : QStringLiteral("NOT NULL"),

@@ -128,7 +128,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("RACHUNKI_BANKOWE"),
     QStringLiteral("RAPORTY_KB"),
     QStringLiteral("V_SPOSOB_ZAPLATY"),
-    // Production views: the order specifications (42), waybills (60), piecework and material assignments (53), V_PRODUKTY.
+    // Production views: the order specifications (42), waybills (60), piecework and material assignments (53).
     QStringLiteral("V_EPR_MASZYNY"),
     QStringLiteral("V_EPR_PRACOWNICY"),
     QStringLiteral("V_PRACOWNICY_ETAPY_PRODUKCJI"),
@@ -139,7 +139,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_ZLECENIE_PRODUKCYJNE_POZYCJE"),
     QStringLiteral("V_PRZYDZIAL_PRACOWNIKOW"),
     QStringLiteral("V_ZPRPZ_SUROWCE"),
-    QStringLiteral("V_ZSR_PRD"),
 };
 
 SchemaNotes programNotes()

@@ -871,3 +871,60 @@ TEST(ProductViews, LabelViewHasOneRowPerProductWithItsNewestOrderItemAndSerialNu
     EXPECT_EQ(s.value(row.arg(plain)), QStringLiteral("WKRET|-|-|-|-|-|-"));
     EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
 }
+
+TEST(ProductViews, RawMaterialLabelsHaveOneRowPerConsumptionRowWithTheMaterialAsTheProductViewShowsIt)
+{
+    DictionarySession s;
+    const QString made = product(s, QStringLiteral("REGAL"));
+    const QString board = product(s, QStringLiteral("PLYTA"), QStringLiteral(", KOD_KRESKOWY, NAZWA"),
+                                  QStringLiteral(", '591', 'Płyta'"));
+    const QString screw = product(s, QStringLiteral("WKRET-R"));
+    const QString recipe = key(s, "G_RCP_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR) VALUES (%1, %2, 'R-REG', 1)")
+                          .arg(recipe, made)));
+    const QString serial = key(s, "G_NSR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD) VALUES (%1, 'SN-R', %2)")
+                          .arg(serial, made)));
+    const QString order = key(s, "G_ZPR_ID");
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD, "
+                                     "NUMER_WEWNETRZNY) VALUES (%1, 1, %2, 1, 'ZP/R', 'W-ZP/R')")
+                          .arg(order, s.value(QStringLiteral("SELECT MIN(ID) FROM DOKUMENTY")))));
+    const struct
+    {
+        QString serial;
+        const char *batch;
+    } items[] = {{serial, "PART-1"}, {QStringLiteral("0"), "PART-2"}};
+    QStringList rows;
+    for (const auto &item : items) {
+        const QString id = key(s, "G_ZPRPZ_ID");
+        ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, "
+                                         "FK_ZPRPZ_RCP, FK_NSR) VALUES (%1, %2, '%3', %4, %5)")
+                              .arg(id, order, QLatin1String(item.batch), recipe, item.serial)));
+        for (const QString &material : {board, screw}) {
+            const QString component = key(s, "G_SRC_ID");
+            ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO SKLADNIKI_RECEPTURY (ID, FK_RCP, FK_PRD_SKLADNIK, ILOSC) "
+                                             "VALUES (%1, %2, %3, 1)")
+                                  .arg(component, recipe, material)));
+            rows << key(s, "G_ZSR_ID");
+            ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (ID, FK_ZSR_ZPRPZ, FK_ZSR_SRC) VALUES "
+                                             "(%1, %2, %3)")
+                                  .arg(rows.last(), id, component)));
+        }
+    }
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_ZSR_PRD WHERE ZPR_ID = %1").arg(order)),
+              QStringLiteral("4"));
+    const QString row = QStringLiteral(
+        "SELECT ZPR_KOD || '|' || ZPR_NUMER_WEWNETRZNY || '|' || ZPRPZ_NUMER_PARTII || '|' || NSR_NUMER_SERYJNY "
+        "|| '|' || KOD || '|' || COALESCE(KOD_KRESKOWY, '-') || '|' || COALESCE(NAZWA, '-') || '|' || PRD_ID "
+        "FROM V_ZSR_PRD WHERE ID = %1");
+    EXPECT_EQ(s.value(row.arg(rows[0])), QStringLiteral("ZP/R|W-ZP/R|PART-1|SN-R|PLYTA|591|Płyta|%1").arg(board));
+    EXPECT_EQ(s.value(row.arg(rows[3])), QStringLiteral("ZP/R|W-ZP/R|PART-2||WKRET-R|-|-|%1").arg(screw));
+    // The material's columns are the product view's.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_ZSR_PRD Z JOIN V_PRODUKTY P ON P.ID = Z.PRD_ID WHERE "
+                                     "Z.ZPR_ID = %1 AND Z.GRUPA IS NOT DISTINCT FROM P.GRUPA AND Z.JM_SYMBOL IS NOT "
+                                     "DISTINCT FROM P.JM_SYMBOL AND Z.KNT_KOD_DOSTAWCY IS NOT DISTINCT FROM "
+                                     "P.KNT_KOD_DOSTAWCY")
+                          .arg(order)),
+              QStringLiteral("4"));
+    EXPECT_EQ(s.messages().count(), 0) << s.messages().lastText().toStdString();
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmPrdLst.h"
 
+#include "DataSet.h"
 #include "GridControl.h"
 #include "GridSort.h"
 #include "GridSummary.h"
@@ -10,6 +11,8 @@
 #include "uAppLog.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
 #include "uvynPomocLogiki.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
@@ -429,6 +432,13 @@ void TfmPrdLst::RamkiZalezne()
         TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QLatin1String(z.poleFk)}};
         Zakladki->RejestrujRamke(dsMain.get(), z.ramka, z.logika, z.sql, parametry, s,
                                  LogCommon::GetTabIndex(pcDetails, s), QStringLiteral("ID"));
+    }
+    // The recipe lines that use the focused product as a component, shown in their tab.
+    if (IF && pcDetails->isTabVisible(LogCommon::GetTabIndex(pcDetails, tsWykorzystanie))) {
+        TvynParametry p(QStringLiteral("ZALEZNA_POLE"), QStringLiteral("SKLADNIKI_RECEPTURY.FK_PRD_SKLADNIK:ID"));
+        p.Obiekty.InsOvr(QStringLiteral("OWNER"), tsWykorzystanie);
+        p.Obiekty.InsOvr(QStringLiteral("DATA_SOURCE"), static_cast<QObject *>(dsMain.get()));
+        IF->Exe(QStringLiteral("TARVO_PREZENTACJA_WYKORZYSTANIE_SUROWCA"), &p);
     }
 }
 

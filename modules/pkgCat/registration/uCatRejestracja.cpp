@@ -2,6 +2,17 @@
 #include "uCatRejestracja.h"
 
 #include "uLogPrd.h"
+#include "uLogPrd2Jm.h"
+#include "ufrPrdPrn.h"
+#include "uLogKnt2Prd.h"
+#include "ufmKnt2PrdLst.h"
+#include "ufmPrdKntLst.h"
+#include "ufrKnt2PrdEdc.h"
+#include "uLogZmn.h"
+#include "ufmZmnLst.h"
+#include "ufrZmnEdc.h"
+#include "ufmPrd2JmLst.h"
+#include "ufrPrd2JmEdc.h"
 #include "ufmPrdLst.h"
 #include "uxfrLista.h"
 #include "ufrPrdEdc.h"
@@ -29,7 +40,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "TfmKnt2PrdLst",
          "TfrKnt2PrdEdc",
          "LogKnt2Prd",
-         Czeka},
+         Lista<TfmKnt2PrdLst, TxfrLista>() | Edycja<TfrKnt2PrdEdc>() | Logika<LogKnt2Prd>()},
         // packed document lines (the logic object is bound to the document lines' number)
         {"MI_DPZOP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDpzOpLst", "", "LogDpzOp", Czeka},
         // packaging schemes
@@ -60,7 +71,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "TfmPrd2JmLst",
          "TfrPrd2JmEdc",
          "LogPrd2Jm",
-         Czeka},
+         Lista<TfmPrd2JmLst, TxfrLista>() | Edycja<TfrPrd2JmEdc>() | Logika<LogPrd2Jm>()},
         // attachments
         {"MI_ZLC",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -75,7 +86,12 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // product photos
         {"MI_BNR", {krOkno, krAkcja, krRamka}, "TfmBnrLst", "", "", Lista<TfmBnrLst, TxfrLista>()},
         // substitutes
-        {"MI_ZMN", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmZmnLst", "TfrZmnEdc", "LogZmn", Czeka},
+        {"MI_ZMN",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmZmnLst",
+         "TfrZmnEdc",
+         "LogZmn",
+         Lista<TfmZmnLst, TxfrLista>() | Edycja<TfrZmnEdc>() | Logika<LogZmn>()},
         // packages of a document line: the frame creator before the action
         {"MI_DPZWDOP", {krOkno, krRamka, krAkcja}, "TfmDpzWdOpLst", "", "", Czeka},
         // packaging schemes of products: the frame creator before the action
@@ -93,9 +109,9 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // sales history
         {"MI_DEWHSSPR", {krOkno, krAkcja, krRamka}, "TfmDewHsSprLst", "", "", Czeka},
         // product label print
-        {"PI_PRD", {krWydruk}, "TfrPrdPrn", "", "", Czeka},
+        {"PI_PRD", {krWydruk}, "TfrPrdPrn", "", "", Wydruk<TfrPrdPrn>()},
         // products of a contractor
-        {"MI_PRDKNT", {krOkno, krAkcja, krRamka}, "TfmPrdKntLst", "", "", Czeka},
+        {"MI_PRDKNT", {krOkno, krAkcja, krRamka}, "TfmPrdKntLst", "", "", Lista<TfmPrdKntLst, TxfrLista>()},
         // kitting quantity
         {"DI_PRD_ILOSC", {krDialog}, "TfrPrdIloscDlg", "", "", Dialog<TfrPrdIloscDlg>()},
         // product variants

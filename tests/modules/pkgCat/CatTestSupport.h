@@ -8,7 +8,9 @@
 // script the test set for it.
 
 #include "AppDmTestSupport.h"
+#include "Editors.h"
 #include "Identifiers.h"
+#include "LayoutGroup.h"
 #include "MessageRecorder.h"
 #include "ModalDriver.h"
 #include "uAppData.h"
@@ -20,7 +22,12 @@
 #include "uvynInterface.h"
 #include "uvynTable.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
 #include <QStringList>
+#include <QWidget>
+#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
@@ -75,6 +82,29 @@ inline int receptura(int prd, const QString &kod, bool aktywna = true, bool domy
     return id;
 }
 
+// The window saved to the screenshots folder when TARVO_SCREENSHOTS names one.
+inline void obraz(QWidget *okno, const char *nazwa)
+{
+    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+}
+
+// Whether the layout item of that name shows.
+inline bool widoczna(QWidget *okno, const char *pozycja)
+{
+    return vyn::widgets::LayoutGroup::isItemVisible(okno, QLatin1String(pozycja));
+}
+
+// A click on the check box of the editor, or on the radio button of the choice, as a user gives it.
+inline void klik(vyn::widgets::EditorWidget *e, int wybor = 0)
+{
+    if (auto *ck = e->findChild<QCheckBox *>())
+        ck->click();
+    else if (const auto przyciski = e->findChildren<QRadioButton *>(); wybor < przyciski.size())
+        przyciski[wybor]->click();
+}
+
 // Every right the product operations ask.
 inline const QString kWszystkiePrawa =
     QStringLiteral("UPR_MGZ_ASR_EDC,UPR_MGZ_ASR_USW,UPR_MSZ_MCZ_DDJ,UPR_MSZ_MCZ_EDC,UPR_MSZ_MCZ_USN");
@@ -88,6 +118,46 @@ inline TLog &prd()
 {
     return *AppIF->Logs.Val(IDX("MI_PRD"));
 }
+
+// The list windows of the numbers answered in choose mode while it lives: each opening is recorded
+// (number, logic number, parameters) and answered with the next key (0 when none is left).
+class Wybory
+{
+public:
+    explicit Wybory(std::initializer_list<int> listy)
+    {
+        for (const int lista : listy) {
+            m_poprzednie[lista] = AppIF->ListWindows.Val(lista);
+            AppIF->ListWindows.InsOvr(lista, [this, lista](bool, int logika, int, TAppMapa *params, QWidget *) {
+                otwarcia.push_back({lista, logika, params ? *params : TAppMapa()});
+                if (odpowiedzi.empty())
+                    return 0;
+                const int wynik = odpowiedzi.front();
+                odpowiedzi.pop_front();
+                return wynik;
+            });
+        }
+    }
+    ~Wybory()
+    {
+        for (const auto &[lista, otwieracz] : m_poprzednie)
+            AppIF->ListWindows.InsOvr(lista, otwieracz);
+    }
+    Wybory(const Wybory &) = delete;
+    Wybory &operator=(const Wybory &) = delete;
+
+    struct Otwarcie
+    {
+        int lista;
+        int logika;
+        TAppMapa params;
+    };
+    std::deque<int> odpowiedzi;
+    std::vector<Otwarcie> otwarcia;
+
+private:
+    std::map<int, TListWindowOpener> m_poprzednie;
+};
 
 // ---- scripted edit forms ----
 

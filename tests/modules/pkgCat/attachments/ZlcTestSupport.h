@@ -35,13 +35,7 @@ inline int ileBin(const QString &sql)
     return wartoscBin(sql).toInt();
 }
 
-// The window saved to the screenshots folder when TARVO_SCREENSHOTS names one.
-inline void obraz(QWidget *okno, const char *nazwa)
-{
-    const QString folder = qEnvironmentVariable("TARVO_SCREENSHOTS");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        okno->grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
-}
+using cat_test::obraz;
 
 inline void aplikacja()
 {

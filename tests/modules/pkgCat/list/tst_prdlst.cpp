@@ -9,6 +9,11 @@
 #include "GridTableView.h"
 #include "TemplateXml.h"
 #include "ufmPrdLst.h"
+#include "uvynAction.h"
+#include "uvynObject.h"
+#include "uvynParametry.h"
+
+#include "DataSet.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -523,4 +528,53 @@ TEST_F(PrdLst, JednoOknoDodajeZKategoriaIOdswiezaNaNowym)
     ASSERT_EQ(logika.zapisy.size(), 2);
     EXPECT_TRUE(logika.zapisy.back().endsWith(QStringLiteral("|0|1"))) << logika.zapisy.back().toStdString();
     l->LogicObject = nullptr;
+}
+
+namespace {
+
+// A stand-in of the raw-material usage grid: records what each run is given.
+class WykorzystanieSurowca : public TvynAction
+{
+public:
+    WykorzystanieSurowca() : TvynAction(QStringLiteral("TARVO_PREZENTACJA_WYKORZYSTANIE_SUROWCA")) {}
+    struct Wywolanie
+    {
+        QString pole;
+        QObject *wlasciciel;
+        QObject *dane;
+    };
+    static std::vector<Wywolanie> &wywolania()
+    {
+        static std::vector<Wywolanie> w;
+        return w;
+    }
+    QVariant Action(TvynParametry *p) override
+    {
+        wywolania().push_back({p->Val(QStringLiteral("ZALEZNA_POLE")).toString(),
+                               p->Obiekty.Val(QStringLiteral("OWNER")), p->Obiekty.Val(QStringLiteral("DATA_SOURCE"))});
+        return QVariant();
+    }
+};
+
+}   // namespace
+
+TEST_F(PrdLst, TheProductionUsageTabShowsTheRecipeLinesOfTheFocusedProductWithItsRight)
+{
+    IF->ActReg(QStringLiteral("TARVO_PREZENTACJA_WYKORZYSTANIE_SUROWCA"), vynNew<WykorzystanieSurowca>());
+    WykorzystanieSurowca::wywolania().clear();
+    std::unique_ptr<TfmPrdLst> l(lista());
+    ASSERT_EQ(WykorzystanieSurowca::wywolania().size(), 1u);
+    const auto &w = WykorzystanieSurowca::wywolania().front();
+    EXPECT_EQ(w.pole, QStringLiteral("SKLADNIKI_RECEPTURY.FK_PRD_SKLADNIK:ID"));
+    EXPECT_EQ(w.wlasciciel, l->tsWykorzystanie);
+    EXPECT_EQ(w.dane, static_cast<QObject *>(l->dsMain.get()));
+    l->resize(1100, 650);
+    l->pcDetails->setCurrentWidget(l->tsZmn);
+    obraz(l.get(), "produkty_lista");
+
+    // Without the recipes' right the tab is hidden and the grid never made.
+    prawa(kWszystkiePrawa);
+    WykorzystanieSurowca::wywolania().clear();
+    std::unique_ptr<TfmPrdLst> bezPrawa(lista());
+    EXPECT_TRUE(WykorzystanieSurowca::wywolania().empty());
 }

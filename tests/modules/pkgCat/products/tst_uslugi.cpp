@@ -3,42 +3,20 @@
 // stock and evidence price, called by slot position.
 
 #include "CatTestSupport.h"
-#include "DictionaryBuild.h"
-#include "uAppDM.h"
 #include "uLogPrd.h"
-#include "uvynView.h"
-
-#include <memory>
 
 using namespace cat_test;
-using namespace vyn::dict;
 
 namespace {
 
-const int kStany = IDX("MI_SMG");
-
-// The stock-level view stands in for the view of MI_SMG until that lands.
-constexpr Column kKolumnyStanow[] = {
-    {"ID", tInt, true, true, "ID"}, {"FK_MGZ", tInt, false, false, "Magazyn"}, {"ILOSC", tNum, false, false, "Ilość"}};
-
+// The stock of a product is read from the stock levels' view of MI_SMG.
 class Uslugi : public Katalog
 {
 protected:
-    void SetUp() override
-    {
-        Katalog::SetUp();
-        stany = std::make_unique<TvynView>(QStringLiteral("V_TST_STANY_MAGAZYNOWE"), fieldMap(kKolumnyStanow),
-                                           QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
-        AppIF->Views.InsOvr(kStany, stany.get());
-    }
-    void TearDown() override { AppIF->Views.Del(kStany); }
-
     static int slot(int k, TAppMapa *params, int id, TAppMapa *wynik)
     {
         return prd().Operacja(k, params, nullptr, id, wynik);
     }
-
-    std::unique_ptr<TvynView> stany;
 };
 
 TEST_F(Uslugi, JednostkiPomocniczeICenyZakupu)
