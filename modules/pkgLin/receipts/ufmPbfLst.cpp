@@ -121,6 +121,9 @@ void TfmPbfLst::zbuduj()
     };
     tvMain->setFooterSummaries(sumy);
     tvMain->setGroupSummaries(vyn::widgets::groupSummariesOf(sumy, {vyn::widgets::GroupSummaryPlace::GroupFooter}));
+    // The dependent list hides its footer; this one shows its sums.
+    tvMain->setFooterVisible(true);
+    tvMain->setGroupFooterMode(vyn::widgets::GroupFooterMode::AlwaysVisible);
     sbKlonuj->hide();
 
     // The document's header above the filter panel.

@@ -215,7 +215,7 @@ void TfrPbfEdc::PrzypiszKontrolki()
     m[QStringLiteral("FK_PRD")] = {m_produkt, kOpis, 10, false};
     m[QStringLiteral("ILOSC_JM")] = {kalkulator(meIlosc_Jm), kOpis, 12, true};
     m[QStringLiteral("CENA_ZAKUPU_JM")] = {kalkulator(meCena_Zakupu_Jm), kOpis, 12, true};
-    m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, QString(), 0), kOpis, 7, true};
+    m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, QString(), 0), kOpis, 35, true};
     m[QStringLiteral("JM_PRZELICZNIK_LICZNIK")] = {kalkulator(meJm_Przelicznik_Licznik), kOpis, 12, true};
     m[QStringLiteral("JM_PRZELICZNIK_MIANOWNIK")] = {kalkulator(meJm_Przelicznik_Mianownik), kOpis, 12, true};
     m[QStringLiteral("RABAT")] = {kalkulator(meRabat), kOpis, 12, true};
@@ -305,7 +305,8 @@ void TfrPbfEdc::AfterCreate()
         w::LayoutGroup::setItemVisible(this, QStringLiteral("lciKurs"), false);
     const auto *lista = qobject_cast<const QComboBox *>(cbFk_Jm->inputWidget());
     const QString zapisana = edJm_Kod->value().toString();
-    if (Nowy || !lista || lista->findText(zapisana) < 0) {
+    m_jednostkaDomyslna = Nowy || !lista || lista->findText(zapisana) < 0;
+    if (m_jednostkaDomyslna) {
         JmUstawiona = true;
         m_jednostka->ChangeId(domyslna);
     } else {
@@ -338,10 +339,11 @@ void TfrPbfEdc::BeforeShow()
 {
     TxfrEdycja::BeforeShow();
     laJm->setText(dokument("WLT_KOD") + QStringLiteral(" / ") + tekstListy(cbFk_Jm));
-    if (Nowy) {
+    // The default unit (a new line, or a stored unit no longer offered) brings its code and factors.
+    if (m_jednostkaDomyslna)
         ControlsDep(1);
+    if (Nowy)
         ControlsDep(3);
-    }
     ControlsDep(2);
     Przelicz();
     SetFormWeightAndHeight();
