@@ -4,13 +4,19 @@
 set(PKGLIN_DIR ${CMAKE_SOURCE_DIR}/modules/pkgLin)
 set(PKGLIN_FOLDERS
     registration
+    common
     receipts
+    issues
 )
 set(PKGLIN_SOURCES
     # the registration table (the plug-in entry pkgLin.cpp is the module's own)
     ${PKGLIN_DIR}/registration/uLinRejestracja.cpp ${PKGLIN_DIR}/registration/uLinRejestracja.h
+    # what the line logics share
+    ${PKGLIN_DIR}/common/uLinPomoc.cpp ${PKGLIN_DIR}/common/uLinPomoc.h
     # receipt lines: their logic, list and edit form
     ${PKGLIN_DIR}/receipts/uLogPbf.cpp ${PKGLIN_DIR}/receipts/uLogPbf.h
     ${PKGLIN_DIR}/receipts/ufmPbfLst.cpp ${PKGLIN_DIR}/receipts/ufmPbfLst.h
     ${PKGLIN_DIR}/receipts/ufrPbfEdc.cpp ${PKGLIN_DIR}/receipts/ufrPbfEdc.h
+    # issue and sale lines: their logic
+    ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
 )

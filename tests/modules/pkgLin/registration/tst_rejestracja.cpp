@@ -4,6 +4,7 @@
 #include "LinTestSupport.h"
 #include "TabelaRejestracjiTestSupport.h"
 #include "uLinRejestracja.h"
+#include "uLogRbf.h"
 #include "uvynInterface.h"
 
 #include <QSet>
@@ -79,8 +80,14 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
         EXPECT_FALSE(AppIF->ListWindows.Exs(m)) << nazwa;
         EXPECT_FALSE(AppIF->ListFrames.Exs(m)) << nazwa;
     }
+    // The issue lines' logic: slot 1 its only published operation.
+    TLog *wydania = AppIF->Logs.Val(IDX("MI_RBF"));
+    ASSERT_NE(dynamic_cast<LogRbf *>(wydania), nullptr);
+    EXPECT_EQ(wydania->Identyfikator(), IDX("MI_RBF"));
+    for (int slot = 0; slot < 30; ++slot)
+        EXPECT_EQ(wydania->MaOperacje(slot), slot == LogRbf::sDodajDoSpecyfikacji) << slot;
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
-        if (w.Nazwa == QLatin1String("MI_PBF"))
+        if (w.Nazwa == QLatin1String("MI_PBF") || w.Nazwa == QLatin1String("MI_RBF"))
             continue;
         const int m = AppIF->IConst(w.Nazwa);
         EXPECT_EQ(AppIF->Logs.Val(m), nullptr) << w.Nazwa.toStdString();
