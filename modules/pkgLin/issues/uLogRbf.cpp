@@ -295,7 +295,7 @@ int LogRbf::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 int LogRbf::dodajPozycje(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
 {
     TLog *dpz = AppIF->Logs.Val(IDX("MI_DPZ"));
-    const int pozycja = dpz ? dpz->Dodaj(wartosci, params, owner) : -1;
+    const int pozycja = dpz ? dpz->Dodaj(params, wartosci, owner) : -1;
     if (pozycja <= 0)
         return pozycja;
     const QString klucz = QString::number(pozycja);

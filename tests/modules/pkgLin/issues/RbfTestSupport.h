@@ -54,6 +54,15 @@ inline QString liniaWydania(const QString &dew, const QString &prd, const QStrin
     return id;
 }
 
+// The document's kind reserves stock; the header takes it over.
+inline void rezerwujacy(const QString &dew)
+{
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET DOKUMENT_REZERWUJACY = 1 WHERE ID = (SELECT FK_DKM FROM "
+                           "DOKUMENTY_EWIDENCJA WHERE ID = %1)")
+                .arg(dew));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_DKM_REZERWUJACY = 1 WHERE ID = %1").arg(dew));
+}
+
 inline void rezerwacja(const QString &rbf, const QString &ilosc)
 {
     wykonaj(
