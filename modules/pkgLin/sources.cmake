@@ -11,8 +11,9 @@ set(PKGLIN_FOLDERS
 set(PKGLIN_SOURCES
     # the registration table (the plug-in entry pkgLin.cpp is the module's own)
     ${PKGLIN_DIR}/registration/uLinRejestracja.cpp ${PKGLIN_DIR}/registration/uLinRejestracja.h
-    # what the line logics share
+    # what the line logics and lists share
     ${PKGLIN_DIR}/common/uLinPomoc.cpp ${PKGLIN_DIR}/common/uLinPomoc.h
+    ${PKGLIN_DIR}/common/ufmLinieLst.cpp ${PKGLIN_DIR}/common/ufmLinieLst.h
     # receipt lines: their logic, list and edit form
     ${PKGLIN_DIR}/receipts/uLogPbf.cpp ${PKGLIN_DIR}/receipts/uLogPbf.h
     ${PKGLIN_DIR}/receipts/ufmPbfLst.cpp ${PKGLIN_DIR}/receipts/ufmPbfLst.h
