@@ -18,6 +18,7 @@ set(PKGLIN_SOURCES
     ${PKGLIN_DIR}/receipts/uLogPbf.cpp ${PKGLIN_DIR}/receipts/uLogPbf.h
     ${PKGLIN_DIR}/receipts/ufmPbfLst.cpp ${PKGLIN_DIR}/receipts/ufmPbfLst.h
     ${PKGLIN_DIR}/receipts/ufrPbfEdc.cpp ${PKGLIN_DIR}/receipts/ufrPbfEdc.h
-    # issue and sale lines: their logic
+    # issue and sale lines: their logic and list
     ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
+    ${PKGLIN_DIR}/issues/ufmRbfLst.cpp ${PKGLIN_DIR}/issues/ufmRbfLst.h
 )

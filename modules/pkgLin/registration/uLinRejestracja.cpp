@@ -3,6 +3,7 @@
 
 #include "uLogPbf.h"
 #include "uLogRbf.h"
+#include "ufmRbfLst.h"
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
 #include "uxfrLista.h"
@@ -34,7 +35,8 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         // issue corrections
         {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor", Czeka},
         // issue lines
-        {"MI_RBF", kLista, "TfmRbfLst", "TfrRbfEdc", "LogRbf", Logika<LogRbf>() | CzekaReszta()},
+        {"MI_RBF", kLista, "TfmRbfLst", "TfrRbfEdc", "LogRbf",
+         Lista<TfmRbfLst, TxfrLista>() | Logika<LogRbf>() | CzekaReszta()},
         // sales corrections
         {"MI_RBFSPRKOR", kLista, "TfmRbfSprKorLst", "TfrRbfSprKorEdc", "LogRbfSprKor", Czeka},
         // advance-invoice corrections: an edit form and a logic object only

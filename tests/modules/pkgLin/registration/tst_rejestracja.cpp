@@ -57,7 +57,7 @@ TEST_F(Linie, OczekujaceNieRosnaAGotoweMajaKlasy)
     SprawdzOczekujace(LinTabelaRejestracji(), kOczekujace);
 }
 
-// The loaded plug-in: the receipt lines' logic on its own identifier; the steps still waiting and
+// The loaded plug-in: the receipt and issue lines' logic on their own identifiers; the steps still waiting and
 // the rows without a list store nothing, and no action exists for the dialog or MI_ZALKOR.
 TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
 {
@@ -86,6 +86,11 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
     EXPECT_EQ(wydania->Identyfikator(), IDX("MI_RBF"));
     for (int slot = 0; slot < 30; ++slot)
         EXPECT_EQ(wydania->MaOperacje(slot), slot == LogRbf::sDodajDoSpecyfikacji) << slot;
+    // Their list: window, frame and its action; the edit form still waits.
+    EXPECT_TRUE(AppIF->ListWindows.Exs(IDX("MI_RBF")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(IDX("MI_RBF")));
+    EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_RBF"), IDX("MI_RBF"))), nullptr);
+    EXPECT_FALSE(AppIF->Edits.Exs(IDX("MI_RBF")));
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
         if (w.Nazwa == QLatin1String("MI_PBF") || w.Nazwa == QLatin1String("MI_RBF"))
             continue;
