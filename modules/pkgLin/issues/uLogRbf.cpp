@@ -14,7 +14,14 @@
 #include <cmath>
 #include <limits>
 
-using namespace lin;
+using lin::bladWyszukania;
+using lin::edycjaLinii;
+using lin::rekord;
+using lin::tabela;
+using lin::wartosc;
+using lin::warunekKodu;
+using lin::widok;
+using lin::wTransakcji;
 
 namespace {
 

@@ -17,7 +17,15 @@
 #include <cmath>
 
 using AppLog::vynValue;
-using namespace lin;
+using lin::bladWyszukania;
+using lin::edycjaLinii;
+using lin::informacja;
+using lin::rekord;
+using lin::tabela;
+using lin::wartosc;
+using lin::warunekKodu;
+using lin::widok;
+using lin::wTransakcji;
 
 namespace {
 
