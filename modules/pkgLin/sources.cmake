@@ -19,7 +19,8 @@ set(PKGLIN_SOURCES
     ${PKGLIN_DIR}/receipts/uLogPbf.cpp ${PKGLIN_DIR}/receipts/uLogPbf.h
     ${PKGLIN_DIR}/receipts/ufmPbfLst.cpp ${PKGLIN_DIR}/receipts/ufmPbfLst.h
     ${PKGLIN_DIR}/receipts/ufrPbfEdc.cpp ${PKGLIN_DIR}/receipts/ufrPbfEdc.h
-    # issue and sale lines: their logic and list
+    # issue and sale lines: their logic, list and edit form
     ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
     ${PKGLIN_DIR}/issues/ufmRbfLst.cpp ${PKGLIN_DIR}/issues/ufmRbfLst.h
+    ${PKGLIN_DIR}/issues/ufrRbfEdc.cpp ${PKGLIN_DIR}/issues/ufrRbfEdc.h
 )

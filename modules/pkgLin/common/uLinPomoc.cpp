@@ -56,6 +56,23 @@ QString warunekKodu(TvynView *widok, const QString &kod)
         .arg(e->UpperCaseField(QStringLiteral("KOD_KRESKOWY")), e->UpperCaseField(QStringLiteral("KOD")), wzorzec);
 }
 
+int statusKraju(const QString &kontrahent)
+{
+    QString status;
+    if (TvynTable *knt = tabela("MI_KNT"))
+        knt->SelectFieldPk(status, QStringLiteral("KRAJ_STATUS"), QString::number(kontrahent.trimmed().toInt()));
+    return status.trimmed().toInt();
+}
+
+bool zapisanaNowa(int identyfikator, const QString &klucz)
+{
+    const int id = klucz.trimmed().toInt();
+    TvynTable *t = AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
+    QString nowy;
+    return t && id > 0 && t->SelectFieldPk(nowy, QStringLiteral("NOWY"), QString::number(id)) > 0
+        && nowy == QLatin1String("1");
+}
+
 int informacja(const char *tekst)
 {
     return AppIF ? AppIF->Kom(QString::fromUtf8(tekst), vynKmn::kmnInformacja) : 0;

@@ -28,6 +28,10 @@ QString warunekKodu(TvynView *widok, const QString &kod);
 // The texts of the code search's refusals shared by the line logics (-204, -205, -208, -209);
 // empty for any other code.
 QString bladWyszukania(int kod);
+// KRAJ_STATUS of the contractor (0 home, above 0 abroad); 0 when there is no such row.
+int statusKraju(const QString &kontrahent);
+// Whether the stored line of the identifier's table (a key above 0) is not yet confirmed (NOWY 1).
+bool zapisanaNowa(int identyfikator, const QString &klucz);
 // The information message of the text; its answer.
 int informacja(const char *tekst);
 // The edit form of the identifier number for the line (edit mode, key); its result, -1 without one.

@@ -10,6 +10,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLinKontrolki.h"
+#include "uLinPomoc.h"
 #include "uLog.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
@@ -205,12 +206,8 @@ QString TfrPbfEdc::warunekJednostek() const
 void TfrPbfEdc::AfterCreate()
 {
     // A stored line not yet confirmed (NOWY) opens as a new one.
-    if (TvynTable *pbf = AppIF->Tables.Val(IDX("MI_PBF")); pbf && TrybEdycji && calkowita(IdRekordu) > 0) {
-        QString nowy;
-        pbf->SelectFieldPk(nowy, QStringLiteral("NOWY"), QString::number(calkowita(IdRekordu)));
-        if (nowy == kJeden)
-            ckNowy->setChecked(true);
-    }
+    if (TrybEdycji && lin::zapisanaNowa(IDX("MI_PBF"), IdRekordu))
+        ckNowy->setChecked(true);
     TxfrEdycja::AfterCreate();
     TvynView *jmd = AppIF->Views.Val(IDX("MI_JMD"));
     const QString where = warunekJednostek();
@@ -289,10 +286,8 @@ void TfrPbfEdc::showEvent(QShowEvent *event)
 void TfrPbfEdc::FormShow()
 {
     if (Nowy) {
-        QString status = kZero;
-        if (TvynTable *knt = AppIF->Tables.Val(IDX("MI_KNT")))
-            knt->SelectFieldPk(status, QStringLiteral("KRAJ_STATUS"), QString::number(calkowita(dokument("FK_KNT"))));
-        if (calkowita(status) < 1) {
+        const int status = lin::statusKraju(dokument("FK_KNT"));
+        if (status < 1) {
             m_stawka->ChangeId(calkowita(produkt("FK_SVT_ZAKUP")));
         } else if (TvynView *svt = AppIF->Views.Val(IDX("MI_SVT"))) {
             const QString kod = produkt("USLUGA") == kZero ? QStringLiteral("0%") : QStringLiteral("np.");

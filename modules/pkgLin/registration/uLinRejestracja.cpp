@@ -4,6 +4,7 @@
 #include "uLogPbf.h"
 #include "uLogRbf.h"
 #include "ufmRbfLst.h"
+#include "ufrRbfEdc.h"
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
 #include "uxfrLista.h"
@@ -36,7 +37,7 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor", Czeka},
         // issue lines
         {"MI_RBF", kLista, "TfmRbfLst", "TfrRbfEdc", "LogRbf",
-         Lista<TfmRbfLst, TxfrLista>() | Logika<LogRbf>() | CzekaReszta()},
+         Lista<TfmRbfLst, TxfrLista>() | Edycja<TfrRbfEdc>() | Logika<LogRbf>()},
         // sales corrections
         {"MI_RBFSPRKOR", kLista, "TfmRbfSprKorLst", "TfrRbfSprKorEdc", "LogRbfSprKor", Czeka},
         // advance-invoice corrections: an edit form and a logic object only

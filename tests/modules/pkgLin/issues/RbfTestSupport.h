@@ -49,7 +49,7 @@ inline QString liniaWydania(const QString &dew, const QString &prd, const QStrin
 {
     const QString id = nastepny("G_RBF_ID");
     wykonaj(QStringLiteral("INSERT INTO ROZCHODY_BUFOR (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
-                           "CENA_WALUTA) VALUES (%1, %2, %3, 1, 'R', %4, %4, %5)")
+                           "CENA_WALUTA, JM_KOD, JM_BAZOWA_KOD) VALUES (%1, %2, %3, 1, 'R', %4, %4, %5, 'szt', 'szt')")
                 .arg(id, dew, prd, ilosc, cena));
     return id;
 }
@@ -84,6 +84,28 @@ struct LogRezerwacji : TLog
     }
     int lista = 1;
     std::vector<std::pair<int, TAppMapa>> wywolania;
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca;
+};
+
+// The product logic at MI_PRD: operation 1 answers the sale price `cena` (noted calls), operation 4
+// the stock `stan`.
+struct LogProduktuWydan : TLog
+{
+    LogProduktuWydan() : TLog(IDX("MI_PRD")), zastepca(AppIF->Logs, IDX("MI_PRD"), this)
+    {
+        UstawOperacje(1, [this](TAppMapa *p, QWidget *, int, TAppMapa *wynik) {
+            ceny.push_back(p ? *p : TAppMapa());
+            (*wynik)[QStringLiteral("CENA")] = cena;
+            return 1;
+        });
+        UstawOperacje(4, [this](TAppMapa *, QWidget *, int, TAppMapa *wynik) {
+            (*wynik)[QStringLiteral("ILOSC")] = stan;
+            return 1;
+        });
+    }
+    QString cena = "100";
+    QString stan = "0";
+    std::vector<TAppMapa> ceny;
     Zastepca<decltype(AppIF->Logs), TLog *> zastepca;
 };
 

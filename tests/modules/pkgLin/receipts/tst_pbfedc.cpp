@@ -72,11 +72,6 @@ QString tekstListy(const TfrPbfEdc &f)
     return lista ? lista->currentText() : QString();
 }
 
-double liczbaZ(const vyn::widgets::EditorWidget *e)
-{
-    return e->value().toString().replace(u',', u'.').toDouble();
-}
-
 // 2 units of 3 at 12.34 at the rate 4.3215: 6 base units at round6(12.34 × 4.3215) × round4(1 / 3).
 TEST_F(EdycjaLinii, PrzeliczenieJednostkiIKursu)
 {

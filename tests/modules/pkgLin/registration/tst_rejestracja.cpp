@@ -23,7 +23,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_PBFKOR", "MI_PBFZAKKOR", "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBF", "MI_RBFSPRKOR", "MI_ZALKOR",
+    "MI_PBFKOR", "MI_PBFZAKKOR", "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBFSPRKOR", "MI_ZALKOR",
 };
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
@@ -86,11 +86,11 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
     EXPECT_EQ(wydania->Identyfikator(), IDX("MI_RBF"));
     for (int slot = 0; slot < 30; ++slot)
         EXPECT_EQ(wydania->MaOperacje(slot), slot == LogRbf::sDodajDoSpecyfikacji) << slot;
-    // Their list: window, frame and its action; the edit form still waits.
+    // Their list: window, frame and its action; their edit form.
     EXPECT_TRUE(AppIF->ListWindows.Exs(IDX("MI_RBF")));
     EXPECT_TRUE(AppIF->ListFrames.Exs(IDX("MI_RBF")));
     EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_RBF"), IDX("MI_RBF"))), nullptr);
-    EXPECT_FALSE(AppIF->Edits.Exs(IDX("MI_RBF")));
+    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_RBF")));
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
         if (w.Nazwa == QLatin1String("MI_PBF") || w.Nazwa == QLatin1String("MI_RBF"))
             continue;
