@@ -363,6 +363,8 @@ void TfrRbfEdc::AfterCreate()
     // The product's name, unless the line carries a name of its own.
     if (Nowy || edPrd_Nazwa->value().toString().isEmpty())
         edPrd_Nazwa->setValue(produkt("NAZWA"));
+    // The base quantity of the quantity filled in, whether or not a change signal carried it.
+    ControlsDep(6);
     m_gotowy = true;
 }
 

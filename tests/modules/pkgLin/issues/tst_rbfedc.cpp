@@ -8,6 +8,9 @@
 #include "RbfTestSupport.h"
 #include "uAppData.h"
 #include "uAppLog.h"
+#include "uvynAction.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
 #include "uLinKontrolki.h"
 #include "ufrRbfEdc.h"
 
@@ -340,6 +343,94 @@ TEST_F(EdycjaWydania, NieznanaSekcja)
     komunikaty.clear();
     f.ControlsDep(9);
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9 !")});
+}
+
+}   // namespace
+
+namespace {
+
+// The presentation generator as a stand-in: the last parameters and owner it was run with.
+class Generator : public TvynAction
+{
+public:
+    Generator() : TvynAction(QStringLiteral("PRESENTATION_GENERATOR")) {}
+    QVariant Action(TvynParametry *p) override
+    {
+        ostatnie().clear();
+        for (const char *k : kKlucze)
+            ostatnie()[QLatin1String(k)] = p->Val(QLatin1String(k)).toString();
+        wlasciciel() = p->Obiekty.Exs(QStringLiteral("OWNER")) ? p->Obiekty.Val(QStringLiteral("OWNER")) : nullptr;
+        return 1;
+    }
+    static TAppMapa &ostatnie()
+    {
+        static TAppMapa m;
+        return m;
+    }
+    static QObject *&wlasciciel()
+    {
+        static QObject *o = nullptr;
+        return o;
+    }
+    static constexpr const char *kKlucze[] = {
+        "VIEW",        "WARIANT",           "PARAM_SET",        "CONNECT_NAME",   "FRAME_NAME",    "STYLE_SHEET", "GUI",
+        "GRID_FILTER", "GRID_FILTER_VALUE", "GRID_FILTER_OPIS", "PDEW:GRID_TYPE", "GRID_ORDER_BY", "WARUNEK"};
+};
+
+// The sales-history tab: only with a sales right and a price list, the grid made by the
+// presentation generator over the product's sale lines, newest first, filtered to the contractor;
+// the maintenance group only with its right.
+TEST_F(EdycjaWydania, HistoriaSprzedazyIUtrzymanie)
+{
+    static const bool zarejestrowany = [] {
+        if (IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("PRESENTATION_GENERATOR")))
+            IF->ObjUnr(QStringLiteral("TvynAction"), QStringLiteral("PRESENTATION_GENERATOR"));
+        return IF->ActReg(QStringLiteral("PRESENTATION_GENERATOR"), vynNew<Generator>());
+    }();
+    ASSERT_TRUE(zarejestrowany);
+    const QString dew = wydanie("1");
+    const QString prd = towar();
+    Generator::ostatnie().clear();
+    TfrRbfEdc &bez = otworz(dew, prd);
+    EXPECT_FALSE(vyn::widgets::LayoutGroup::isItemVisible(&bez, QStringLiteral("lcgHistoria")));
+    EXPECT_FALSE(bez.lcgUtrzymanie->isVisible());
+    EXPECT_TRUE(Generator::ostatnie().empty());
+
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WDK,UPR_MSZ_URZ");
+    TfrRbfEdc &f = otworz(dew, prd);
+    EXPECT_TRUE(vyn::widgets::LayoutGroup::isItemVisible(&f, QStringLiteral("lcgHistoria")));
+    EXPECT_TRUE(f.lcgUtrzymanie->isVisible());
+    const TAppMapa oczekiwane = {
+        {"VIEW", "V_DOKUMENTY_POZYCJE"},
+        {"WARIANT", "DOKUMENTY_SPRZEDAZY"},
+        {"PARAM_SET", "HISTORIA_CEN_SPRZEDAZY"},
+        {"CONNECT_NAME", "MAIN"},
+        {"FRAME_NAME", "FR_SPRZEDAZ_HISTORIA"},
+        {"STYLE_SHEET", "vyn_theme"},
+        {"GUI", "DEV_EXPRESS_GRID"},
+        {"GRID_FILTER", "KNT_KOD"},
+        {"GRID_FILTER_VALUE", QStringLiteral("K") + dew},
+        {"GRID_FILTER_OPIS", QStringLiteral("K") + dew},
+        {"PDEW:GRID_TYPE", "STD"},
+        {"GRID_ORDER_BY", "DATA_EWIDENCJI=DESC:"},
+        {"WARUNEK", QStringLiteral("WO_EQ:FK_PRD:") + prd + QStringLiteral("::DOKUMENTY_POZYCJE::")},
+    };
+    EXPECT_EQ(Generator::ostatnie(), oczekiwane);
+    EXPECT_EQ(Generator::wlasciciel(), f.paHistoriaSprzedazy);
+    f.lcgZakladki->setItemIndex(1);
+    QCoreApplication::processEvents();
+    lin_test::obraz(forma.get(), "rbfedc_historia");
+}
+
+// Confirming with "BFLST_REFRESH" and no open issue list refreshes nothing and fails nothing.
+TEST_F(EdycjaWydania, OdswiezenieBezOtwartejListy)
+{
+    const QString dew = wydanie("1");
+    const QString prd = towar();
+    const QString linia = liniaWydania(dew, prd, "2");
+    ASSERT_EQ(AppIF->OpenLists.Val(IDX("MI_RBF")), nullptr);
+    TfrRbfEdc &f = otworz(dew, prd, linia, {{"BFLST_REFRESH", "1"}});
+    EXPECT_GT(f.Zatwierdz(), 0) << komunikaty.lastText().toStdString();
 }
 
 }   // namespace
