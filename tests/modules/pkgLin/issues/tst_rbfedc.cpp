@@ -104,14 +104,18 @@ TEST_F(EdycjaWydania, CenyNettoIBrutto)
     {
         bool brutto;
         double zRabatem, nb, nbZRabatem, vat;
+        double marza;   // over the purchase price 50, of the net price after discount
     };
     const TPrzypadek przypadki[] = {
-        {false, 90.0, 123.0, 110.70, 20.70},
-        {true, 90.0, 100.0 - 18.70, 81.30 - 8.13, 90.0 - 73.17},
+        {false, 90.0, 123.0, 110.70, 20.70, 80.0},
+        {true, 90.0, 100.0 - 18.70, 81.30 - 8.13, 90.0 - 73.17, 46.34},
     };
     for (const TPrzypadek &p : przypadki) {
         SCOPED_TRACE(p.brutto);
-        TfrRbfEdc &f = otworz(wydanie(p.brutto ? cennikBrutto() : QStringLiteral("1")), towar());
+        const QString prd = towar();
+        wykonaj(
+            QStringLiteral("UPDATE PRODUKTY SET MARZA_MINIMALNA = %1 WHERE ID = %2").arg(p.brutto ? 40 : 90).arg(prd));
+        TfrRbfEdc &f = otworz(wydanie(p.brutto ? cennikBrutto() : QStringLiteral("1")), prd);
         EXPECT_EQ(lin::zaznaczony(f.ckCena_Brutto), p.brutto);
         f.meCena_Sprzedazy->setValue(100.0);
         f.meRabat->setValue(10.0);
@@ -120,6 +124,10 @@ TEST_F(EdycjaWydania, CenyNettoIBrutto)
         EXPECT_NEAR(liczbaZ(f.meCena_Sprzedazy_NB), p.nb, 1e-9);
         EXPECT_NEAR(liczbaZ(f.meCena_Z_Rabatem_NB), p.nbZRabatem, 1e-9);
         EXPECT_NEAR(liczbaZ(f.meKwota_Vat), p.vat, 1e-9);
+        // The margin marks: below the minimal margin of 90 on the net list, above 40 on the gross one.
+        EXPECT_NEAR(f.Marza(), p.marza, 1e-9);
+        EXPECT_FALSE(!f.imgMarzaUjemna->isHidden());
+        EXPECT_EQ(!f.imgMarzaPonizej->isHidden(), !p.brutto);
         EXPECT_EQ(f.lcgSprzedaz->item(0) == f.lcgCeny_NB, p.brutto);
         EXPECT_EQ(f.lcgCeny_NB->caption(),
                   p.brutto ? QStringLiteral("Cena sprzedaży NETTO") : QStringLiteral("Cena sprzedaży BRUTTO"));
