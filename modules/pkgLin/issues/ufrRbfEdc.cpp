@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -244,6 +245,9 @@ void TfrRbfEdc::polacz()
             ControlsDep(7);
     });
     connect(btIlosc, &QPushButton::clicked, this, [this] { btIloscClick(); });
+    meIlosc_Jm->installEventFilter(this);
+    if (QWidget *pole = meIlosc_Jm->inputWidget())
+        pole->installEventFilter(this);
     connect(btZmienStawkeVat, &QPushButton::clicked, this, [this] { btZmienStawkeVatClick(); });
     connect(btZmienNazwe, &QPushButton::clicked, this, [this] { btZmienNazweClick(); });
     connect(sbLiczniki, &QToolButton::clicked, this, [this] { sbLicznikiClick(); });
@@ -472,6 +476,16 @@ void TfrRbfEdc::showEvent(QShowEvent *event)
         m_pokazany = true;
         FormShow();
     }
+}
+
+bool TfrRbfEdc::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease && (watched == meIlosc_Jm || watched == meIlosc_Jm->inputWidget())) {
+        const auto *klawisz = static_cast<QKeyEvent *>(event);
+        if (klawisz->key() == Qt::Key_Plus && klawisz->modifiers().testFlag(Qt::KeypadModifier))
+            ControlsDep(3);
+    }
+    return TxfrEdycja::eventFilter(watched, event);
 }
 
 void TfrRbfEdc::FormShow()

@@ -107,6 +107,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The keypad's plus released in the quantity: the quantity from the amount typed.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void zbuduj();

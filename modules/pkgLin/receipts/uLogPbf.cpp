@@ -16,7 +16,6 @@
 
 #include <cmath>
 
-using AppLog::vynValue;
 using lin::bladWyszukania;
 using lin::edycjaLinii;
 using lin::informacja;

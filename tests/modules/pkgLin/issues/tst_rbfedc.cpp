@@ -15,6 +15,7 @@
 #include "ufrRbfEdc.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -147,6 +148,13 @@ TEST_F(EdycjaWydania, IloscZKwoty)
         f.btIloscClick();
         EXPECT_NEAR(liczbaZ(f.meIlosc_Jm), ilosc, 1e-9) << cena;
     }
+    // The keypad's plus released in the quantity does the same.
+    f.meCena_Sprzedazy->setValue(10.0);
+    f.ControlsDep(1);
+    f.meIlosc_Jm->setValue(246.0);
+    QKeyEvent plus(QEvent::KeyRelease, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+    QCoreApplication::sendEvent(f.meIlosc_Jm->inputWidget(), &plus);
+    EXPECT_NEAR(liczbaZ(f.meIlosc_Jm), 20.0, 1e-9);
 }
 
 // A unit of 1/1000 (grams of a kilogram product): 250 is 0.25 base units; the base-unit price is
