@@ -156,4 +156,16 @@ TEST_F(LinieWydania, ZwrotNieWiecejNizPozostalo)
     EXPECT_EQ(sprawdz("0", {{"FK_DEW", dew}, {"ILOSC", QString::number(ile + 1)}}, pole), 1);
 }
 
+// An empty line is saved at once, marked new, unchecked (a zero quantity passes); keys come from the
+// lines' generator.
+TEST_F(LinieWydania, PustaLiniaZapisanaJakoNowa)
+{
+    const QString dew = wydanie(1, "0");
+    TAppMapa w{{"FK_DEW", dew}, {"FK_PRD", produkt()}, {"FK_SVT", "1"}, {"PRD_KOD", "P"}, {"ILOSC", "0"}};
+    const int klucz = rbf().WstawPustyRekord(nullptr, &w);
+    ASSERT_GT(klucz, 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(tekst(QStringLiteral("SELECT NOWY FROM ROZCHODY_BUFOR WHERE ID = %1").arg(klucz)), "1");
+    EXPECT_GT(rbf().NewPKValue().toInt(), klucz);
+}
+
 }   // namespace

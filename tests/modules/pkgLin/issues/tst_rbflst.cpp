@@ -266,6 +266,11 @@ TEST_F(ListaWydan, ZatwierdzenieAnulowanieIPolecenia)
     EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Odwołanie do niestniejącej komendy X.")});
     liniaWydania(dew, produkt(), "1");
     l.Refresh(0);
+    // In the discount box Enter confirms nothing.
+    komunikaty.clear();
+    l.meRabat->setFocus();
+    EXPECT_FALSE(l.Potwierdz());
+    EXPECT_EQ(komunikaty.count(), 0);
     l.tvMain->setFocus();
     EXPECT_TRUE(l.Potwierdz());
 }
