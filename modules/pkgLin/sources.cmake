@@ -4,13 +4,23 @@
 set(PKGLIN_DIR ${CMAKE_SOURCE_DIR}/modules/pkgLin)
 set(PKGLIN_FOLDERS
     registration
+    common
     receipts
+    issues
 )
 set(PKGLIN_SOURCES
     # the registration table (the plug-in entry pkgLin.cpp is the module's own)
     ${PKGLIN_DIR}/registration/uLinRejestracja.cpp ${PKGLIN_DIR}/registration/uLinRejestracja.h
+    # what the line logics, lists and forms share
+    ${PKGLIN_DIR}/common/uLinPomoc.cpp ${PKGLIN_DIR}/common/uLinPomoc.h
+    ${PKGLIN_DIR}/common/ufmLinieLst.cpp ${PKGLIN_DIR}/common/ufmLinieLst.h
+    ${PKGLIN_DIR}/common/uLinKontrolki.cpp ${PKGLIN_DIR}/common/uLinKontrolki.h
     # receipt lines: their logic, list and edit form
     ${PKGLIN_DIR}/receipts/uLogPbf.cpp ${PKGLIN_DIR}/receipts/uLogPbf.h
     ${PKGLIN_DIR}/receipts/ufmPbfLst.cpp ${PKGLIN_DIR}/receipts/ufmPbfLst.h
     ${PKGLIN_DIR}/receipts/ufrPbfEdc.cpp ${PKGLIN_DIR}/receipts/ufrPbfEdc.h
+    # issue and sale lines: their logic, list and edit form
+    ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
+    ${PKGLIN_DIR}/issues/ufmRbfLst.cpp ${PKGLIN_DIR}/issues/ufmRbfLst.h
+    ${PKGLIN_DIR}/issues/ufrRbfEdc.cpp ${PKGLIN_DIR}/issues/ufrRbfEdc.h
 )

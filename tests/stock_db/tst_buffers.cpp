@@ -40,9 +40,13 @@ TEST(BufferRecords, ColumnsAndWidths)
         const char *table;
         const char *column;
         const char *length;
-    } widths[] = {{"ROZCHODY_BUFOR", "PRD_NAZWA", "200"},   {"PRZYCHODY_BUFOR", "PRD_NAZWA", "100"},
-                  {"PRZYCHODY_BUFOR", "JM_KOD", "7"},       {"ROZCHODY_BUFOR", "JM_BAZOWA_KOD", "7"},
-                  {"ROZCHODY_BUFOR", "PRD_KOD", "35"},      {"ROZCHODY_BUFOR", "NUMER_SERYJNY", "20"},
+    } widths[] = {{"ROZCHODY_BUFOR", "PRD_NAZWA", "200"},
+                  {"PRZYCHODY_BUFOR", "PRD_NAZWA", "100"},
+                  // the unit columns hold a unit's code whole (JM.KOD)
+                  {"PRZYCHODY_BUFOR", "JM_KOD", "35"},
+                  {"ROZCHODY_BUFOR", "JM_BAZOWA_KOD", "35"},
+                  {"ROZCHODY_BUFOR", "PRD_KOD", "35"},
+                  {"ROZCHODY_BUFOR", "NUMER_SERYJNY", "20"},
                   {"NUMERY_SERYJNE", "NUMER_SERYJNY", "20"}};
     for (const auto &w : widths)
         EXPECT_EQ(

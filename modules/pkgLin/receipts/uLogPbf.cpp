@@ -7,6 +7,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uLinPomoc.h"
 #include "uLogCommon.h"
 #include "uvynDbEngine.h"
 #include "uvynDbTechIBC.h"
@@ -15,18 +16,22 @@
 
 #include <cmath>
 
-using AppLog::vynValue;
+using lin::bladWyszukania;
+using lin::edycjaLinii;
+using lin::informacja;
+using lin::rekord;
+using lin::tabela;
+using lin::wartosc;
+using lin::warunekKodu;
+using lin::widok;
+using lin::wTransakcji;
 
 namespace {
 
 const vyn::views::TKomunikat kBledy[] = {
     {-201, "Ilość zwracana nie może być większa niż ilość pozostała do zwrotu."},
     {-203, "Ilość przyjmowanego asortymentu musi być większa od zera."},
-    {-204, "Nie wprowadzono danych pozwalających na identyfikację asortymentu."},
-    {-205, "Nie znaleziono asortymentu o podanych kryteriach."},
     {-206, "W bazie znajduje się więcej niż jedna karta asortymentu o podanych kryteriach."},
-    {-208, "Wskazano asortyment nadrzędny posiadający cechy. Wprowadź kod asortymentu oznaczonego cechą."},
-    {-209, "Nie przekazano ID magazynu."},
 };
 
 constexpr vyn::views::TPrzeniesienie kRekordy[] = {
@@ -44,43 +49,10 @@ QString tekst(const char *t)
     return QString::fromUtf8(t);
 }
 
-QString wartosc(const TAppMapa *mapa, const char *klucz, const char *domyslna = "")
-{
-    return vynValue(mapa, QLatin1String(klucz), QLatin1String(domyslna));
-}
-
-TvynRecord rekord(TvynView *widok, const QString &klucz)
-{
-    return vyn::views::RekordKlucza(widok, klucz);
-}
-
-TvynTable *tabela(const char *identyfikator)
-{
-    return AppIF ? AppIF->Tables.Val(AppIF->IConst(QLatin1String(identyfikator))) : nullptr;
-}
-
-TvynView *widok(const char *identyfikator)
-{
-    return AppIF ? AppIF->Views.Val(AppIF->IConst(QLatin1String(identyfikator))) : nullptr;
-}
-
 // The quantity at the columns' scale; nullopt-free: a text that is no number reads as 0.
 long long wSkali(const QString &ilosc)
 {
     return std::llround(AppLog::vynStrToDouble(ilosc, 0) * std::pow(10.0, kSkalaIlosci));
-}
-
-int informacja(const char *t)
-{
-    return AppIF ? AppIF->Kom(tekst(t), vynKmn::kmnInformacja) : 0;
-}
-
-int edycjaLinii(bool edycja, const QString &klucz, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
-{
-    constexpr int pbf = IDX("MI_PBF");
-    if (!AppIF || !AppIF->Edits.Exs(pbf))
-        return -1;
-    return AppIF->Edits.Val(pbf)(pbf, edycja, klucz, params, wartosci, owner);
 }
 
 // The where text of the batches of the line (an integer key) with the further condition.
@@ -125,7 +97,8 @@ QString LogPbf::NewPKValue()
 
 QString LogPbf::ListaBledow(int kod, const QString &)
 {
-    return vyn::views::TekstBledu(kod, kBledy);
+    const QString opis = vyn::views::TekstBledu(kod, kBledy);
+    return opis.isEmpty() ? bladWyszukania(kod) : opis;
 }
 
 int LogPbf::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie)
@@ -220,7 +193,7 @@ int LogPbf::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         if (produkt <= 0)
             return wynik;
         w[QStringLiteral("FK_PRD")] = QString::number(produkt);
-        wynik = edycjaLinii(false, QStringLiteral("0"), &p, &w, owner);
+        wynik = edycjaLinii(IDX("MI_PBF"), false, QStringLiteral("0"), &p, &w, owner);
     }
 }
 
@@ -248,12 +221,7 @@ int LogPbf::DodajAsortymentDoSpecyfikacji(TAppMapa *params, QWidget *owner, int,
                         TvynDbWhereConditions(vynSqlGlobal::woLike, kod, QString(), false, true));
     QString where = stan->MakeWhere(&warunki, QString());
     if (tryb != 2) {
-        // The typed code keeps its wildcards: a literal with its quotes doubled.
-        const TvynDbEngine *e = stan->getDbE();
-        const QString wzorzec = e->WhereValue(kod.toUpper(), vynSqlGlobal::dbfText, false);
-        where += QStringLiteral(" AND ( %1 LIKE %3 OR %2 LIKE %3 )")
-                     .arg(e->UpperCaseField(QStringLiteral("KOD_KRESKOWY")), e->UpperCaseField(QStringLiteral("KOD")),
-                          wzorzec);
+        where += warunekKodu(stan, kod);
     }
     TvynRecordSet wiersze;
     stan->SelectRecordSet(&wiersze, where, QString(), true);
@@ -283,21 +251,9 @@ int LogPbf::DodajAsortymentDoSpecyfikacji(TAppMapa *params, QWidget *owner, int,
         return klucz;
     TAppMapa wartosci{{QStringLiteral("FK_PRD"), produkt}};
     TAppMapa parametry;
-    if (edycjaLinii(true, QString::number(klucz), &parametry, &wartosci, owner) < 1)
+    if (edycjaLinii(IDX("MI_PBF"), true, QString::number(klucz), &parametry, &wartosci, owner) < 1)
         AppLog::Usun(Tabela(), QString::number(klucz));
     return klucz;
-}
-
-int LogPbf::wTransakcji(const std::function<int()> &praca)
-{
-    auto *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
-    if (!dbt)
-        return -1;
-    int wynik = Transakcja(true, false, dbt) > 0 ? praca() : -1;
-    if (Transakcja(false, wynik > 0, dbt) < 1 && wynik > 0)
-        wynik = -1;
-    AppDM->DeleteDbT(dbt);
-    return wynik;
 }
 
 int LogPbf::partiePoEdycji(int r, const QString &produkt, const QString &linia, TAppMapa *params, QWidget *owner)
@@ -327,9 +283,9 @@ int LogPbf::DodajDoSpecyfikacji(TAppMapa *params, QWidget *owner, int id, TAppMa
     }
     if (produkt <= 0)
         return produkt;
-    return wTransakcji([&] {
+    return wTransakcji(*this, [&] {
         w[QStringLiteral("FK_PRD")] = QString::number(produkt);
-        const int r = edycjaLinii(false, QStringLiteral("0"), &p, &w, owner);
+        const int r = edycjaLinii(IDX("MI_PBF"), false, QStringLiteral("0"), &p, &w, owner);
         TAppMapa grupa{{QStringLiteral("RD_DKM_GRUPA"), wartosc(&w, "RD_DKM_GRUPA", "-1")},
                        {QStringLiteral("__ILOSC_CALKOWITA"), wartosc(&p, "__ILOSC_CALKOWITA")}};
         return partiePoEdycji(r, QString::number(produkt), QString::number(r), &grupa, owner);
@@ -343,8 +299,8 @@ int LogPbf::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     TAppMapa puste;
     TAppMapa &p = params ? *params : puste;
     const QString klucz = QString::number(id);
-    return wTransakcji([&] {
-        const int r = edycjaLinii(true, klucz, &p, wartosci, owner);
+    return wTransakcji(*this, [&] {
+        const int r = edycjaLinii(IDX("MI_PBF"), true, klucz, &p, wartosci, owner);
         if (r <= 0)
             return r;
         QString produkt;
@@ -357,7 +313,7 @@ int LogPbf::Usun(const QString &pk, TAppMapa *)
 {
     bool ok = false;
     const int linia = pk.toInt(&ok);
-    return wTransakcji([&] {
+    return wTransakcji(*this, [&] {
         TvynRecord zera{{QStringLiteral("ILOSC"), QStringLiteral("0")},
                         {QStringLiteral("ILOSC_JM"), QStringLiteral("0")}};
         QString pole;

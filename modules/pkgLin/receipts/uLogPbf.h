@@ -9,7 +9,6 @@
 
 #include "uLog.h"
 
-#include <functional>
 
 class LogPbf : public TLog
 {
@@ -65,6 +64,4 @@ private:
     // The batch entry after the edit form r of the line, when the product keeps batches or expiry
     // dates and the document is of group 0; r otherwise.
     int partiePoEdycji(int r, const QString &produkt, const QString &linia, TAppMapa *params, QWidget *owner);
-    // The work in a transaction of its own (the records moved onto it): committed when positive.
-    int wTransakcji(const std::function<int()> &praca);
 };

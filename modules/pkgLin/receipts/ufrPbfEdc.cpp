@@ -9,6 +9,8 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uLinKontrolki.h"
+#include "uLinPomoc.h"
 #include "uLog.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
@@ -30,85 +32,12 @@ namespace w = vyn::widgets;
 using AppLog::vynValue;
 using vyn::rtl::roundHalfAway;
 using vyn::views::Pozycja;
+using namespace lin;
 
 const QString kZero = QStringLiteral("0");
 const QString kJeden = QStringLiteral("1");
 const QString kOpis = QStringLiteral("opis...");
 const QString kNull = QStringLiteral("_@NULL");
-
-double liczba(const QString &tekst)
-{
-    return AppLog::vynStrToDouble(tekst, 0.0);
-}
-
-double liczba(const w::EditorWidget *e)
-{
-    return e ? liczba(e->value().toString()) : 0.0;
-}
-
-// 0 counts as 1 (a factor or rate never entered).
-double nieZero(double v)
-{
-    return v == 0.0 ? 1.0 : v;
-}
-
-int calkowita(const QString &tekst)
-{
-    bool ok = false;
-    const int v = tekst.trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
-
-void ustaw(w::EditorWidget *e, const QVariant &v)
-{
-    if (e && e->value() != v) {
-        e->setValue(v);
-        Q_EMIT e->valueChanged();
-    }
-}
-
-QLabel *napis(const char *nazwa, const QString &tekst)
-{
-    auto *l = new QLabel(tekst);
-    l->setObjectName(QLatin1String(nazwa));
-    return l;
-}
-
-// A labelled row of controls in the group: the first with the caption, the others after it.
-// The first control's item.
-w::LayoutItem *rzad(w::LayoutGroup *g, const char *nazwa, const QString &podpis,
-                    std::initializer_list<QWidget *> kontrolki)
-{
-    auto *r = new w::LayoutGroup(QStringLiteral("lcg") + QLatin1String(nazwa), w::LayoutGroup::Horizontal);
-    g->addItem(r);
-    w::LayoutItem *pierwsza = nullptr;
-    for (QWidget *k : kontrolki) {
-        w::LayoutItem *p = Pozycja(r, k->objectName(), pierwsza ? QString() : podpis, k);
-        if (pierwsza || podpis.isEmpty())
-            p->setCaptionVisible(false);
-        if (!pierwsza)
-            pierwsza = p;
-    }
-    return pierwsza;
-}
-
-w::CalcEdit *wylaczony(w::CalcEdit *e)
-{
-    e->setEnabled(false);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QString tekstListy(const w::ComboBoxEdit *cb)
-{
-    const auto *lista = qobject_cast<const QComboBox *>(cb->inputWidget());
-    return lista ? lista->currentText() : QString();
-}
-
-bool zaznaczony(const w::CheckBoxEdit *ck)
-{
-    return ck->item()->checkState(ck->value()) == w::CheckState::Checked;
-}
 
 QString kodWalutyBazowej()
 {
@@ -215,7 +144,7 @@ void TfrPbfEdc::PrzypiszKontrolki()
     m[QStringLiteral("FK_PRD")] = {m_produkt, kOpis, 10, false};
     m[QStringLiteral("ILOSC_JM")] = {kalkulator(meIlosc_Jm), kOpis, 12, true};
     m[QStringLiteral("CENA_ZAKUPU_JM")] = {kalkulator(meCena_Zakupu_Jm), kOpis, 12, true};
-    m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, QString(), 0), kOpis, 7, true};
+    m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(edJm_Kod, QString(), 0), kOpis, 35, true};
     m[QStringLiteral("JM_PRZELICZNIK_LICZNIK")] = {kalkulator(meJm_Przelicznik_Licznik), kOpis, 12, true};
     m[QStringLiteral("JM_PRZELICZNIK_MIANOWNIK")] = {kalkulator(meJm_Przelicznik_Mianownik), kOpis, 12, true};
     m[QStringLiteral("RABAT")] = {kalkulator(meRabat), kOpis, 12, true};
@@ -277,12 +206,8 @@ QString TfrPbfEdc::warunekJednostek() const
 void TfrPbfEdc::AfterCreate()
 {
     // A stored line not yet confirmed (NOWY) opens as a new one.
-    if (TvynTable *pbf = AppIF->Tables.Val(IDX("MI_PBF")); pbf && TrybEdycji && calkowita(IdRekordu) > 0) {
-        QString nowy;
-        pbf->SelectFieldPk(nowy, QStringLiteral("NOWY"), QString::number(calkowita(IdRekordu)));
-        if (nowy == kJeden)
-            ckNowy->setChecked(true);
-    }
+    if (TrybEdycji && lin::zapisanaNowa(IDX("MI_PBF"), IdRekordu))
+        ckNowy->setChecked(true);
     TxfrEdycja::AfterCreate();
     TvynView *jmd = AppIF->Views.Val(IDX("MI_JMD"));
     const QString where = warunekJednostek();
@@ -305,7 +230,8 @@ void TfrPbfEdc::AfterCreate()
         w::LayoutGroup::setItemVisible(this, QStringLiteral("lciKurs"), false);
     const auto *lista = qobject_cast<const QComboBox *>(cbFk_Jm->inputWidget());
     const QString zapisana = edJm_Kod->value().toString();
-    if (Nowy || !lista || lista->findText(zapisana) < 0) {
+    m_jednostkaDomyslna = Nowy || !lista || lista->findText(zapisana) < 0;
+    if (m_jednostkaDomyslna) {
         JmUstawiona = true;
         m_jednostka->ChangeId(domyslna);
     } else {
@@ -338,10 +264,11 @@ void TfrPbfEdc::BeforeShow()
 {
     TxfrEdycja::BeforeShow();
     laJm->setText(dokument("WLT_KOD") + QStringLiteral(" / ") + tekstListy(cbFk_Jm));
-    if (Nowy) {
+    // The default unit (a new line, or a stored unit no longer offered) brings its code and factors.
+    if (m_jednostkaDomyslna)
         ControlsDep(1);
+    if (Nowy)
         ControlsDep(3);
-    }
     ControlsDep(2);
     Przelicz();
     SetFormWeightAndHeight();
@@ -359,10 +286,8 @@ void TfrPbfEdc::showEvent(QShowEvent *event)
 void TfrPbfEdc::FormShow()
 {
     if (Nowy) {
-        QString status = kZero;
-        if (TvynTable *knt = AppIF->Tables.Val(IDX("MI_KNT")))
-            knt->SelectFieldPk(status, QStringLiteral("KRAJ_STATUS"), QString::number(calkowita(dokument("FK_KNT"))));
-        if (calkowita(status) < 1) {
+        const int status = lin::statusKraju(dokument("FK_KNT"));
+        if (status < 1) {
             m_stawka->ChangeId(calkowita(produkt("FK_SVT_ZAKUP")));
         } else if (TvynView *svt = AppIF->Views.Val(IDX("MI_SVT"))) {
             const QString kod = produkt("USLUGA") == kZero ? QStringLiteral("0%") : QStringLiteral("np.");

@@ -90,5 +90,6 @@ private:
     TvynComboBoxId2 *m_stawka = nullptr;
     TvynComboBoxId2 *m_jednostka = nullptr;
     bool m_pokazany = false;
+    bool m_jednostkaDomyslna = false;
     vyn::widgets::LayoutItem *m_pozycjaCeny = nullptr;
 };

@@ -2,6 +2,9 @@
 #include "uLinRejestracja.h"
 
 #include "uLogPbf.h"
+#include "uLogRbf.h"
+#include "ufmRbfLst.h"
+#include "ufrRbfEdc.h"
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
 #include "uxfrLista.h"
@@ -33,7 +36,8 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         // issue corrections
         {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor", Czeka},
         // issue lines
-        {"MI_RBF", kLista, "TfmRbfLst", "TfrRbfEdc", "LogRbf", Czeka},
+        {"MI_RBF", kLista, "TfmRbfLst", "TfrRbfEdc", "LogRbf",
+         Lista<TfmRbfLst, TxfrLista>() | Edycja<TfrRbfEdc>() | Logika<LogRbf>()},
         // sales corrections
         {"MI_RBFSPRKOR", kLista, "TfmRbfSprKorLst", "TfrRbfSprKorEdc", "LogRbfSprKor", Czeka},
         // advance-invoice corrections: an edit form and a logic object only

@@ -7,6 +7,7 @@
 #include "AppDmTestSupport.h"
 #include "AppIFZastepca.h"
 #include "DictionaryBuild.h"
+#include "EditorTypes.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
 #include "uAppInterface.h"
@@ -165,6 +166,12 @@ public:
 private:
     std::unique_ptr<TvynView> m_widok;
 };
+
+// The number an editor holds (either decimal separator).
+inline double liczbaZ(const vyn::widgets::EditorWidget *e)
+{
+    return e->value().toString().replace(u',', u'.').toDouble();
+}
 
 // Saves the window to the screenshots folder when TARVO_SCREENSHOTS names one.
 inline void obraz(QWidget *okno, const char *nazwa)

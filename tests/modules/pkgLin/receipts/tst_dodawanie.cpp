@@ -153,6 +153,27 @@ TEST_F(Dodawanie, NowaLiniaZWyszukaniaIAnulowanie)
     EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR WHERE ID = %1").arg(usunieta)), "0");
 }
 
+// A base unit whose code and symbol are longer than the old seven characters: the line stores both whole.
+TEST_F(Dodawanie, DlugaJednostkaBazowa)
+{
+    const QString dew = dokument(0);
+    const QString sufiks = nastepny("G_PRD_ID");
+    const QString jm = nastepny("G_JM_ID");
+    const QString kodJm = QStringLiteral("KARTON%1").arg(sufiks.toInt() % 1000, 3, 10, QLatin1Char('0'));
+    ASSERT_EQ(kodJm.size(), 9);
+    wykonaj(QStringLiteral("INSERT INTO JM (ID, KOD, SYMBOL) VALUES (%1, '%2', 'karton dwunastu')").arg(jm, kodJm));
+    const QString prd = nastepny("G_PRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, ZAMAWIAC_PO, FK_JM, RD_JM_SYMBOL) VALUES "
+                           "(%1, 'DJ%1', 'Towar', 1, %2, 'karton dwunastu')")
+                .arg(prd, jm));
+    FormaPodgladu forma(true);
+    const int klucz = szukaj(QStringLiteral("DJ") + prd, 1, dew);
+    ASSERT_GT(klucz, 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT JM_KOD || '/' || JM_BAZOWA_KOD FROM PRZYCHODY_BUFOR WHERE ID = %1").arg(klucz)),
+        QStringLiteral("karton dwunastu/") + kodJm);
+}
+
 // Mode 0: the stock list of the document's warehouse with the parameters of a receipt, the supplier
 // filter unless the contractor is the unspecified one, "OPAKOWANIE" on a packaging document; each
 // chosen product goes through the edit form until the list is closed.

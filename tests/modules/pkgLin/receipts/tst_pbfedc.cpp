@@ -66,9 +66,10 @@ protected:
     std::unique_ptr<TfrPbfEdc> forma;
 };
 
-double liczbaZ(const vyn::widgets::EditorWidget *e)
+QString tekstListy(const TfrPbfEdc &f)
 {
-    return e->value().toString().replace(u',', u'.').toDouble();
+    const auto *lista = qobject_cast<const QComboBox *>(f.cbFk_Jm->inputWidget());
+    return lista ? lista->currentText() : QString();
 }
 
 // 2 units of 3 at 12.34 at the rate 4.3215: 6 base units at round6(12.34 × 4.3215) × round4(1 / 3).
@@ -313,6 +314,71 @@ TEST_F(EdycjaLinii, CenaEwidencyjnaNaPrzyjeciuWewnetrznym)
     TfrPbfEdc &inny = otworz(dokument(0), prd);
     EXPECT_NEAR(liczbaZ(inny.meCena_Zakupu_Jm), 0.0, 1e-9);
     EXPECT_TRUE(inny.meCena_Zakupu_Jm->isEnabled());
+}
+
+}   // namespace
+
+namespace {
+
+// Two units of delivery of the product for contractor 0; a stored line opens on its unit and factors
+// when the unit is still offered, else on the default unit (the first in key order) with its factors.
+TEST_F(EdycjaLinii, ZapisanaJednostkaAlboDomyslna)
+{
+    const QString dew = dokument(0);
+    const QString prd = produkt();
+    const QString pierwsza = QStringLiteral("pa") + prd;
+    const QString druga = QStringLiteral("pb") + prd;
+    jednostkaDostawy(prd, pierwsza, QStringLiteral("2"), QStringLiteral("1"));
+    jednostkaDostawy(prd, druga, QStringLiteral("5"), QStringLiteral("1"));
+    struct TPrzypadek
+    {
+        QString zapisana, otwarta;
+        double licznik;
+    };
+    const TPrzypadek przypadki[] = {
+        {druga, druga, 7},   // the line keeps its own factors
+        {pierwsza, pierwsza, 7},
+        {QStringLiteral("brak"), pierwsza, 2},   // a unit no longer offered: the default with its factors
+    };
+    for (const TPrzypadek &p : przypadki) {
+        SCOPED_TRACE(p.zapisana.toStdString());
+        const QString pbf1 = linia(dew, prd, "1");
+        wykonaj(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET JM_KOD = '%1', JM_PRZELICZNIK_LICZNIK = 7 "
+                               "WHERE ID = %2")
+                    .arg(p.zapisana, pbf1));
+        TfrPbfEdc &f = otworz(dew, prd, pbf1);
+        EXPECT_EQ(tekstListy(f), p.otwarta);
+        EXPECT_EQ(f.edJm_Kod->value().toString(), p.otwarta);
+        EXPECT_EQ(liczbaZ(f.meJm_Przelicznik_Licznik), p.licznik);
+    }
+}
+
+// On an order the completion date is saved only while its box is ticked.
+TEST_F(EdycjaLinii, TerminRealizacjiTylkoZaznaczony)
+{
+    TfrPbfEdc &f = otworz(dokument(3), produkt());
+    for (const bool zaznaczony : {true, false}) {
+        SCOPED_TRACE(zaznaczony);
+        f.ckRealizacja->setValue(zaznaczony);
+        Q_EMIT f.ckRealizacja->valueChanged();
+        EXPECT_EQ(f.dtTermin_Realizacji->isEnabled(), zaznaczony);
+        TAppMapa w;
+        f.WczytajWartosci(&w);
+        const QString termin = w["TERMIN_REALIZACJI"];
+        if (zaznaczony)
+            EXPECT_TRUE(QDate::fromString(termin.left(10), Qt::ISODate).isValid()) << termin.toStdString();
+        else
+            EXPECT_EQ(termin, QStringLiteral("_@NULL"));
+    }
+}
+
+// A section the form does not know is reported, and nothing changes.
+TEST_F(EdycjaLinii, NieznanaSekcja)
+{
+    TfrPbfEdc &f = otworz(dokument(0), produkt());
+    komunikaty.clear();
+    f.ControlsDep(9);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Próba wywołania nieistniejącej sekcji 9 !")});
 }
 
 }   // namespace

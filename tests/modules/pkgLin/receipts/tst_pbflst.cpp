@@ -174,4 +174,38 @@ TEST_F(ListaLinii, PrzyjecieBezListyWymagaKodu)
     EXPECT_EQ(listy, 1);
 }
 
+// Up and Down in the code field move to the grid; other keys stay in the field.
+TEST_F(ListaLinii, StrzalkiZKoduDoSiatki)
+{
+    const QString dew = dokument(0);
+    linia(dew, produkt(), "1");
+    TfmPbfLst &l = otworz(dew);
+    for (const Qt::Key klawisz : {Qt::Key_Down, Qt::Key_Up}) {
+        l.edKod->setFocus();
+        QTest::keyClick(l.edKod, Qt::Key_A);
+        ASSERT_TRUE(l.edKod->hasFocus());
+        QTest::keyClick(l.edKod, klawisz);
+        EXPECT_TRUE(l.tvMain->hasFocus()) << klawisz;
+        l.edKod->clear();
+    }
+}
+
+// The footer shows under the grid: the count of lines and the sums of the values.
+TEST_F(ListaLinii, StopkaZSumami)
+{
+    const QString dew = dokument(0);
+    const QString prd = produkt();
+    linia(dew, prd, "2");
+    linia(dew, prd, "3");
+    TfmPbfLst &l = otworz(dew);
+    ASSERT_TRUE(l.tvMain->isFooterVisible());
+    ASSERT_TRUE(l.tvMain->footerWidget() && l.tvMain->footerWidget()->isVisible());
+    const QStringList oczekiwane = {QStringLiteral("2 pozycji"), QStringLiteral("25,00"), QStringLiteral("5,75"),
+                                    QStringLiteral("30,75")};
+    QStringList teksty;
+    for (int i = 0; i < oczekiwane.size(); ++i)
+        teksty << l.tvMain->footerText(i);
+    EXPECT_EQ(teksty, oczekiwane);
+}
+
 }   // namespace

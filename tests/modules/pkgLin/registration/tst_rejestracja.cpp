@@ -4,6 +4,7 @@
 #include "LinTestSupport.h"
 #include "TabelaRejestracjiTestSupport.h"
 #include "uLinRejestracja.h"
+#include "uLogRbf.h"
 #include "uvynInterface.h"
 
 #include <QSet>
@@ -22,7 +23,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_PBFKOR", "MI_PBFZAKKOR", "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBF", "MI_RBFSPRKOR", "MI_ZALKOR",
+    "MI_PBFKOR", "MI_PBFZAKKOR", "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBFSPRKOR", "MI_ZALKOR",
 };
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
@@ -56,7 +57,7 @@ TEST_F(Linie, OczekujaceNieRosnaAGotoweMajaKlasy)
     SprawdzOczekujace(LinTabelaRejestracji(), kOczekujace);
 }
 
-// The loaded plug-in: the receipt lines' logic on its own identifier; the steps still waiting and
+// The loaded plug-in: the receipt and issue lines' logic on their own identifiers; the steps still waiting and
 // the rows without a list store nothing, and no action exists for the dialog or MI_ZALKOR.
 TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
 {
@@ -79,8 +80,19 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
         EXPECT_FALSE(AppIF->ListWindows.Exs(m)) << nazwa;
         EXPECT_FALSE(AppIF->ListFrames.Exs(m)) << nazwa;
     }
+    // The issue lines' logic: slot 1 its only published operation.
+    TLog *wydania = AppIF->Logs.Val(IDX("MI_RBF"));
+    ASSERT_NE(dynamic_cast<LogRbf *>(wydania), nullptr);
+    EXPECT_EQ(wydania->Identyfikator(), IDX("MI_RBF"));
+    for (int slot = 0; slot < 30; ++slot)
+        EXPECT_EQ(wydania->MaOperacje(slot), slot == LogRbf::sDodajDoSpecyfikacji) << slot;
+    // Their list: window, frame and its action; their edit form.
+    EXPECT_TRUE(AppIF->ListWindows.Exs(IDX("MI_RBF")));
+    EXPECT_TRUE(AppIF->ListFrames.Exs(IDX("MI_RBF")));
+    EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_RBF"), IDX("MI_RBF"))), nullptr);
+    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_RBF")));
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
-        if (w.Nazwa == QLatin1String("MI_PBF"))
+        if (w.Nazwa == QLatin1String("MI_PBF") || w.Nazwa == QLatin1String("MI_RBF"))
             continue;
         const int m = AppIF->IConst(w.Nazwa);
         EXPECT_EQ(AppIF->Logs.Val(m), nullptr) << w.Nazwa.toStdString();

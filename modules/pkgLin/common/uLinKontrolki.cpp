@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLinKontrolki.h"
+
+#include "EditorTypes.h"
+#include "LayoutGroup.h"
+#include "uAppLog.h"
+#include "uvynFormularz.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace lin {
+
+namespace w = vyn::widgets;
+
+double liczba(const QString &tekst)
+{
+    return AppLog::vynStrToDouble(tekst, 0.0);
+}
+
+double liczba(const w::EditorWidget *e)
+{
+    return e ? liczba(e->value().toString()) : 0.0;
+}
+
+double nieZero(double v)
+{
+    return v == 0.0 ? 1.0 : v;
+}
+
+int calkowita(const QString &tekst)
+{
+    bool ok = false;
+    const int v = tekst.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+void ustaw(w::EditorWidget *e, const QVariant &v)
+{
+    if (e && e->value() != v) {
+        e->setValue(v);
+        Q_EMIT e->valueChanged();
+    }
+}
+
+QLabel *napis(const char *nazwa, const QString &tekst)
+{
+    auto *l = new QLabel(tekst);
+    l->setObjectName(QLatin1String(nazwa));
+    return l;
+}
+
+w::LayoutItem *rzad(w::LayoutGroup *g, const char *nazwa, const QString &podpis,
+                    std::initializer_list<QWidget *> kontrolki)
+{
+    auto *r = new w::LayoutGroup(QStringLiteral("lcg") + QLatin1String(nazwa), w::LayoutGroup::Horizontal);
+    g->addItem(r);
+    w::LayoutItem *pierwsza = nullptr;
+    for (QWidget *k : kontrolki) {
+        w::LayoutItem *p = vyn::views::Pozycja(r, k->objectName(), pierwsza ? QString() : podpis, k);
+        if (pierwsza || podpis.isEmpty())
+            p->setCaptionVisible(false);
+        if (!pierwsza)
+            pierwsza = p;
+    }
+    return pierwsza;
+}
+
+w::CalcEdit *wylaczony(w::CalcEdit *e)
+{
+    e->setEnabled(false);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+QString tekstListy(const w::ComboBoxEdit *cb)
+{
+    const auto *lista = qobject_cast<const QComboBox *>(cb->inputWidget());
+    return lista ? lista->currentText() : QString();
+}
+
+bool zaznaczony(const w::CheckBoxEdit *ck)
+{
+    return ck->item()->checkState(ck->value()) == w::CheckState::Checked;
+}
+
+}   // namespace lin
