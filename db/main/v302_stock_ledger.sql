@@ -57,7 +57,7 @@
   a document's products by P_STN_ILOSCI_OTWARTE in one statement: when its status changes (the
   trigger T_DEW_STN_ILOSCI), when its edit is saved or abandoned, before it is
   deleted and when its reservations are released (the document procedures of v320 and v326).
-  Not here yet: the quantity in production orders (ILOSC_ZLEC_DO_PRODUKCJI).
+  The quantity ordered for production (ILOSC_ZLEC_DO_PRODUKCJI) follows the production items (main/359).
 */
 
 CREATE EXCEPTION E_STN_ODMOWA 'The stock ledger refused the document';

@@ -159,3 +159,60 @@ TEST(StockOpenQuantities, ADraftMovedToAnotherWarehouseTakesItsDemandAlong)
     // The consistency tests agree with what the ledger keeps.
     EXPECT_EQ(l.tests(prd), QString());
 }
+
+TEST(StockOpenQuantities, ProductionItemsOrderWhatTheyStillHaveToMake)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    const QString other = warehouse(s, QStringLiteral("OTW-P"));
+    const QString rcp = add(s, "G_RCP_ID",
+                            QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR) SELECT %1, %2, 'R-OTW', "
+                                           "MIN(ID) FROM TECHNOLOGIA_PRODUKCJI")
+                                .arg(QStringLiteral("%1"), prd));
+    const QString zpr = add(s, "G_ZPR_ID",
+                            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT "
+                                           "%1, 1, ID, 1, 'ZP/OTW' FROM DOKUMENTY WHERE KOD = 'ZPR'"));
+    const auto ordered = [&](const QString &mgz = QStringLiteral("1")) {
+        return s.value(QStringLiteral("SELECT COALESCE((SELECT ILOSC_ZLEC_DO_PRODUKCJI FROM STANY WHERE FK_PRD = %1 "
+                                      "AND FK_MGZ = %2), 'none') FROM RDB$DATABASE")
+                           .arg(prd, mgz));
+    };
+    const QString item = add(s, "G_ZPRPZ_ID",
+                             QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, "
+                                            "ZPRPZ_ILOSC, FK_ZPRPZ_RCP) VALUES (%1, %2, 'P/OTW', 10, %3)")
+                                 .arg(QStringLiteral("%1"), zpr, rcp));
+    EXPECT_EQ(ordered(), QStringLiteral("10.0000"));
+    add(s, "G_ZPRPZ_ID",
+        QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII, ZPRPZ_ILOSC, FK_ZPRPZ_RCP) "
+                       "VALUES (%1, %2, 'P/OTW2', 5, %3)")
+            .arg(QStringLiteral("%1"), zpr, rcp));
+    EXPECT_EQ(ordered(), QStringLiteral("15.0000"));
+
+    // Each step of the first item as its forms write it, with the total of both items after it.
+    const struct
+    {
+        const char *assignment;
+        const char *expected;
+    } steps[] = {
+        {"ZPRPZ_ILOSC_WYPRODUKOWANA = 4", "11.0000"},
+        {"STATUS = 2", "11.0000"},
+        {"ZPRPZ_ILOSC_WYPRODUKOWANA = 12", "5.0000"},
+        {"ZPRPZ_ILOSC_WYPRODUKOWANA = 0, STATUS = 3", "5.0000"},
+        {"STATUS = 1, ANULOWANO = 1", "5.0000"},
+        {"ANULOWANO = 0", "15.0000"},
+        {"FK_ZPRPZ_RCP = NULL", "5.0000"},
+    };
+    for (const auto &step : steps) {
+        EXPECT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET %1 WHERE ID = %2")
+                              .arg(QLatin1String(step.assignment), item)));
+        EXPECT_EQ(ordered(), QLatin1String(step.expected)) << step.assignment;
+    }
+    EXPECT_TRUE(s.run(QStringLiteral("DELETE FROM ZLECENIE_PRODUKCYJNE_POZYCJE WHERE ID = %1").arg(item)));
+    EXPECT_EQ(ordered(), QStringLiteral("5.0000"));
+
+    // The order moved to another warehouse takes the figure along.
+    EXPECT_TRUE(s.run(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE SET FK_MGZ = %1 WHERE ID = %2").arg(other, zpr)));
+    EXPECT_EQ(ordered(), QStringLiteral("0.0000"));
+    EXPECT_EQ(ordered(other), QStringLiteral("5.0000"));
+}
