@@ -54,7 +54,7 @@
   Unposting a receipt restores the stock row's purchase prices (P_STN_CENY_WYCOFAJ) from the
   receipts that stay posted; the history row of a changed base price carries reason 2.
   The open quantities of STANY (to reserve, ordered from suppliers, entrusted) are recomputed for
-  a document's products by P_STN_ILOSCI_OTWARTE in one statement: when its status changes (the
+  a document's products by P_STN_ILOSCI_OTWARTE, two reads per product: when its status changes (the
   trigger T_DEW_STN_ILOSCI), when its edit is saved or abandoned, before it is
   deleted and when its reservations are released (the document procedures of v320 and v326).
   The quantity ordered for production (ILOSC_ZLEC_DO_PRODUKCJI) follows the production items (main/359).
@@ -598,7 +598,7 @@ END^
 /*
   The quantities of the stock rows of a document's kept products (its lines' warehouse, and
   PI_MGZ too when given: the warehouse the document left) that follow open documents rather than
-  postings, in one statement over those products:
+  postings:
     ILOSC_DO_REZERWACJI  what the open lines of reserving documents (RD_REZERWACJA 1, not approved,
                          not realised, no correction) still miss of their quantity in reservations
                          (the figure P__TEST_STANY checks);
@@ -607,47 +607,58 @@ END^
     ILOSC_POWIERZONA     what the entrusted batches (MATERIAL_POWIERZONY 1) received there on
                          approved lines still hold.
   PI_BEZ 1 leaves the document's own lines out (it is about to be deleted). A missing stock row is
-  made only when one of them is not 0; a row already in step is not written.
+  made only when one of them is not 0; a row already in step is not written. Two reads per product:
+  its lines in the warehouse once for both document figures, its entrusted batches once.
 */
 CREATE PROCEDURE P_STN_ILOSCI_OTWARTE (PI_DEW_ID INTEGER, PI_MGZ INTEGER, PI_BEZ SMALLINT)
 AS
     DECLARE BEZ INTEGER;
+    DECLARE PRD INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE DO_REZERWACJI NUMERIC(18,4);
+    DECLARE ZAMOWIONE NUMERIC(18,4);
+    DECLARE POWIERZONE NUMERIC(18,4);
 BEGIN
     BEZ = IIF(PI_BEZ = 1, PI_DEW_ID, 0);
-    MERGE INTO STANY S
-    USING (
-        SELECT X.PRD, X.MGZ, M.CENY_SPRZEDAZY_ALGORYTM AS ALGORYTM,
-               (SELECT COALESCE(SUM(MAXVALUE(CAST(D.ILOSC AS NUMERIC(18,4))
-                                             - COALESCE((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z
-                                                         WHERE Z.FK_RZW_DPZ = D.ID), 0), 0)), 0)
-                FROM DOKUMENTY_POZYCJE D
-                WHERE D.FK_PRD = X.PRD AND D.RD_FK_MGZ + 0 = X.MGZ AND D.RD_REZERWACJA = 1 AND D.RD_STATUS < 2
-                  AND D.STATUS_REALIZACJI <> 1 AND D.KOREKTA = 0 AND D.FK_DEW + 0 <> :BEZ) AS DO_REZERWACJI,
-               (SELECT COALESCE(SUM(MAXVALUE(CAST(D.ILOSC - D.RD_ILOSC_ZREALIZOWANA AS NUMERIC(18,4)), 0)), 0)
-                FROM DOKUMENTY_POZYCJE D
-                WHERE D.FK_PRD = X.PRD AND D.RD_FK_MGZ + 0 = X.MGZ AND D.RD_DKM_GRUPA = 3 AND D.RD_DKM_KIERUNEK = 1
-                  AND D.RD_STATUS = 2 AND D.STATUS_REALIZACJI <> 1 AND D.FK_DEW + 0 <> :BEZ) AS ZAMOWIONE,
-               (SELECT COALESCE(SUM(B.PRT_ILOSC - B.PRT_ILOSC_MAX), 0)
-                FROM PARTIE B
-                WHERE B.RD_FK_PRT_PRD = X.PRD AND B.MATERIAL_POWIERZONY = 1
-                  AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D WHERE D.ID = B.FK_PRT_DPZ AND D.RD_FK_MGZ + 0 = X.MGZ
-                                AND D.RD_STATUS = 2 AND D.FK_DEW + 0 <> :BEZ)) AS POWIERZONE
+    /* Each figure is read once into a variable: an expression of a derived table would be read again
+       wherever a statement names it. */
+    FOR SELECT X.PRD, X.MGZ
         FROM (SELECT DISTINCT L.FK_PRD AS PRD, L.RD_FK_MGZ AS MGZ FROM DOKUMENTY_POZYCJE L
               WHERE L.FK_DEW = :PI_DEW_ID AND L.RD_FK_MGZ IS NOT NULL
               UNION
               SELECT DISTINCT L.FK_PRD, CAST(:PI_MGZ AS INTEGER) FROM DOKUMENTY_POZYCJE L
               WHERE L.FK_DEW = :PI_DEW_ID AND :PI_MGZ IS NOT NULL) X
         JOIN PRODUKTY P ON P.ID = X.PRD AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0
-        JOIN MAGAZYNY M ON M.ID = X.MGZ) N
-    ON S.FK_PRD = N.PRD AND S.FK_MGZ + 0 = N.MGZ
-    WHEN MATCHED AND (S.ILOSC_DO_REZERWACJI <> N.DO_REZERWACJI OR S.ILOSC_ZAM_DOSTAWCY <> N.ZAMOWIONE
-                      OR S.ILOSC_POWIERZONA <> N.POWIERZONE) THEN
-        UPDATE SET ILOSC_DO_REZERWACJI = N.DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY = N.ZAMOWIONE,
-                   ILOSC_POWIERZONA = N.POWIERZONE
-    WHEN NOT MATCHED AND (N.DO_REZERWACJI <> 0 OR N.ZAMOWIONE <> 0 OR N.POWIERZONE <> 0) THEN
-        INSERT (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM, ILOSC_DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY,
-                ILOSC_POWIERZONA)
-        VALUES (NEXT VALUE FOR G_STN_ID, N.PRD, N.MGZ, N.ALGORYTM, N.DO_REZERWACJI, N.ZAMOWIONE, N.POWIERZONE);
+        INTO :PRD, :MGZ DO
+    BEGIN
+        SELECT COALESCE(SUM(IIF(D.RD_REZERWACJA = 1 AND D.RD_STATUS < 2 AND D.STATUS_REALIZACJI <> 1 AND D.KOREKTA = 0,
+                                MAXVALUE(CAST(D.ILOSC AS NUMERIC(18,4))
+                                         - COALESCE((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z
+                                                     WHERE Z.FK_RZW_DPZ = D.ID), 0), 0), 0)), 0),
+               COALESCE(SUM(IIF(D.RD_DKM_GRUPA = 3 AND D.RD_DKM_KIERUNEK = 1 AND D.RD_STATUS = 2
+                                  AND D.STATUS_REALIZACJI <> 1,
+                                MAXVALUE(CAST(D.ILOSC - D.RD_ILOSC_ZREALIZOWANA AS NUMERIC(18,4)), 0), 0)), 0)
+        FROM DOKUMENTY_POZYCJE D
+        WHERE D.FK_PRD = :PRD AND D.RD_FK_MGZ + 0 = :MGZ AND D.FK_DEW + 0 <> :BEZ
+        INTO :DO_REZERWACJI, :ZAMOWIONE;
+        SELECT COALESCE(SUM(B.PRT_ILOSC - B.PRT_ILOSC_MAX), 0)
+        FROM PARTIE B
+        WHERE B.RD_FK_PRT_PRD = :PRD AND B.MATERIAL_POWIERZONY = 1
+          AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D WHERE D.ID = B.FK_PRT_DPZ AND D.RD_FK_MGZ + 0 = :MGZ
+                        AND D.RD_STATUS = 2 AND D.FK_DEW + 0 <> :BEZ)
+        INTO :POWIERZONE;
+        UPDATE STANY SET ILOSC_DO_REZERWACJI = :DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY = :ZAMOWIONE,
+                         ILOSC_POWIERZONA = :POWIERZONE
+        WHERE FK_PRD = :PRD AND FK_MGZ + 0 = :MGZ
+          AND (ILOSC_DO_REZERWACJI <> :DO_REZERWACJI OR ILOSC_ZAM_DOSTAWCY <> :ZAMOWIONE
+               OR ILOSC_POWIERZONA <> :POWIERZONE);
+        IF (ROW_COUNT = 0 AND (DO_REZERWACJI <> 0 OR ZAMOWIONE <> 0 OR POWIERZONE <> 0)
+            AND NOT EXISTS (SELECT 1 FROM STANY WHERE FK_PRD = :PRD AND FK_MGZ + 0 = :MGZ)) THEN
+            INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM, ILOSC_DO_REZERWACJI,
+                    ILOSC_ZAM_DOSTAWCY, ILOSC_POWIERZONA)
+            SELECT NEXT VALUE FOR G_STN_ID, :PRD, :MGZ, CENY_SPRZEDAZY_ALGORYTM, :DO_REZERWACJI, :ZAMOWIONE, :POWIERZONE
+            FROM MAGAZYNY WHERE ID = :MGZ;
+    END
 END^
 
 /* A document approved, returned to draft or moved to another warehouse: its products' open quantities. */
