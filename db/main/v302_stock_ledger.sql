@@ -37,6 +37,9 @@
                   batches while they hold it (else -1021).
   Then no product's balance may be negative on the document's day or any later day (-378): a
   back-dated issue a later day cannot afford is refused.
+  A document that moves stock and is dated (DATA_EWIDENCJI) on or before the last day of a closed
+  issue valuation (the latest DATA_DO of WYCENA_ROZCHODU with ZAMKNIETA 1) is neither posted (-379)
+  nor unposted (-1266).
   Unposting (P_STN_WYCOFAJ) of an approved document reverses its rows of PARTIE_DPZ: a batch the
   posting made is deleted, one entered for the line loses FK_PRT_DPZ, the consumed reservations
   of batches come back; refused (-707) while a batch of a receipt has been issued from or is
@@ -50,8 +53,11 @@
   (the code) and PO_DPZ_ID (the failing line); success answers 1 and 0.
   Unposting a receipt restores the stock row's purchase prices (P_STN_CENY_WYCOFAJ) from the
   receipts that stay posted; the history row of a changed base price carries reason 2.
-  Not here yet: the check against the last closed valuation day, the reservation, ordered,
-  production and entrusted quantities of STANY.
+  The open quantities of STANY (to reserve, ordered from suppliers, entrusted) are recomputed for
+  a document's products by P_STN_ILOSCI_OTWARTE, two reads per product: when its status changes (the
+  trigger T_DEW_STN_ILOSCI), when its edit is saved or abandoned, before it is
+  deleted and when its reservations are released (the document procedures of v320 and v326).
+  The quantity ordered for production (ILOSC_ZLEC_DO_PRODUKCJI) follows the production items (main/359).
 */
 
 CREATE EXCEPTION E_STN_ODMOWA 'The stock ledger refused the document';
@@ -428,6 +434,7 @@ AS
     DECLARE PRD INTEGER;
     DECLARE KOREKTA INTEGER;
     DECLARE KORYGOWANA INTEGER;
+    DECLARE ZAMKNIETY DATE;
     DECLARE Q NUMERIC(18,4);
     DECLARE KOD INTEGER;
     DECLARE ZNAK VARCHAR(255);
@@ -436,6 +443,8 @@ BEGIN
     PO_DPZ_ID = 0;
     SELECT STATUS, FK_MGZ, COALESCE(DATA_EWIDENCJI, CURRENT_DATE) FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID
     INTO :STATUS, :MGZ, :DATA_EW;
+    /* The last day of a closed issue valuation: nothing dated on or before it moves any more. */
+    SELECT MAX(DATA_DO) FROM WYCENA_ROZCHODU WHERE ZAMKNIETA = 1 INTO :ZAMKNIETY;
     IF (STATUS IS NULL OR STATUS = 2) THEN
     BEGIN
         SUSPEND;
@@ -445,7 +454,12 @@ BEGIN
         BEGIN
             FOR SELECT DISTINCT FK_PRD + 0 FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID AND F_DPZ_RUCH(ID) <> 0
                 ORDER BY 1 INTO :PRD DO
+            BEGIN
+                KOD = -379;
+                IF (DATA_EW <= ZAMKNIETY) THEN
+                    EXCEPTION E_STN_ODMOWA;
                 EXECUTE PROCEDURE P_STN_ZAJMIJ(:PRD, :MGZ);
+            END
             FOR SELECT ID, FK_PRD, KOREKTA, FK_DPZ_, CAST(ROUND(F_DPZ_RUCH(ID) * ILOSC, 4) AS NUMERIC(18,4))
                 FROM DOKUMENTY_POZYCJE WHERE FK_DEW = :PI_DEW_ID ORDER BY LP, ID
                 INTO :DPZ, :PRD, :KOREKTA, :KORYGOWANA, :Q DO
@@ -501,12 +515,15 @@ AS
     DECLARE PRT_ILOSC NUMERIC(18,4);
     DECLARE WYDANO NUMERIC(18,4);
     DECLARE KOD INTEGER;
+    DECLARE ZAMKNIETY DATE;
     DECLARE ZNAK VARCHAR(255);
 BEGIN
     PO_WYNIK = -1326;
     PO_DPZ_ID = 0;
     SELECT STATUS, FK_MGZ, COALESCE(DATA_EWIDENCJI, CURRENT_DATE) FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_ID
     INTO :STATUS, :MGZ, :DATA_EW;
+    /* The last day of a closed issue valuation: nothing dated on or before it moves any more. */
+    SELECT MAX(DATA_DO) FROM WYCENA_ROZCHODU WHERE ZAMKNIETA = 1 INTO :ZAMKNIETY;
     IF (STATUS IS DISTINCT FROM 2) THEN
     BEGIN
         SUSPEND;
@@ -517,7 +534,12 @@ BEGIN
             FOR SELECT DISTINCT D.FK_PRD + 0 FROM DOKUMENTY_POZYCJE D
                 WHERE D.FK_DEW = :PI_DEW_ID AND EXISTS (SELECT 1 FROM PARTIE_DPZ R WHERE R.FK_DPZ = D.ID)
                 ORDER BY 1 INTO :PRD DO
+            BEGIN
+                KOD = -1266;
+                IF (DATA_EW <= ZAMKNIETY) THEN
+                    EXCEPTION E_STN_ODMOWA;
                 EXECUTE PROCEDURE P_STN_ZAJMIJ(:PRD, :MGZ);
+            END
             FOR SELECT R.ID, R.FK_PRT, R.FK_DPZ, R.ILOSC, D.RD_DKM_KIERUNEK * R.ILOSC, R.AUTOMAT, D.FK_PRD,
                        IIF(P.FK_PRT_DPZ = D.ID, 1, 0)
                 FROM DOKUMENTY_POZYCJE D
@@ -571,6 +593,79 @@ BEGIN
             PO_WYNIK = KOD;
     END
     SUSPEND;
+END^
+
+/*
+  The quantities of the stock rows of a document's kept products (its lines' warehouse, and
+  PI_MGZ too when given: the warehouse the document left) that follow open documents rather than
+  postings:
+    ILOSC_DO_REZERWACJI  what the open lines of reserving documents (RD_REZERWACJA 1, not approved,
+                         not realised, no correction) still miss of their quantity in reservations
+                         (the figure P__TEST_STANY checks);
+    ILOSC_ZAM_DOSTAWCY   what approved supplier orders (group 3, direction 1) not marked realised
+                         still await: the quantity less what was realised, never below 0;
+    ILOSC_POWIERZONA     what the entrusted batches (MATERIAL_POWIERZONY 1) received there on
+                         approved lines still hold.
+  PI_BEZ 1 leaves the document's own lines out (it is about to be deleted). A missing stock row is
+  made only when one of them is not 0; a row already in step is not written. Two reads per product:
+  its lines in the warehouse once for both document figures, its entrusted batches once.
+*/
+CREATE PROCEDURE P_STN_ILOSCI_OTWARTE (PI_DEW_ID INTEGER, PI_MGZ INTEGER, PI_BEZ SMALLINT)
+AS
+    DECLARE BEZ INTEGER;
+    DECLARE PRD INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE DO_REZERWACJI NUMERIC(18,4);
+    DECLARE ZAMOWIONE NUMERIC(18,4);
+    DECLARE POWIERZONE NUMERIC(18,4);
+BEGIN
+    BEZ = IIF(PI_BEZ = 1, PI_DEW_ID, 0);
+    /* Each figure is read once into a variable: an expression of a derived table would be read again
+       wherever a statement names it. */
+    FOR SELECT X.PRD, X.MGZ
+        FROM (SELECT DISTINCT L.FK_PRD AS PRD, L.RD_FK_MGZ AS MGZ FROM DOKUMENTY_POZYCJE L
+              WHERE L.FK_DEW = :PI_DEW_ID AND L.RD_FK_MGZ IS NOT NULL
+              UNION
+              SELECT DISTINCT L.FK_PRD, CAST(:PI_MGZ AS INTEGER) FROM DOKUMENTY_POZYCJE L
+              WHERE L.FK_DEW = :PI_DEW_ID AND :PI_MGZ IS NOT NULL) X
+        JOIN PRODUKTY P ON P.ID = X.PRD AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0
+        INTO :PRD, :MGZ DO
+    BEGIN
+        SELECT COALESCE(SUM(IIF(D.RD_REZERWACJA = 1 AND D.RD_STATUS < 2 AND D.STATUS_REALIZACJI <> 1 AND D.KOREKTA = 0,
+                                MAXVALUE(CAST(D.ILOSC AS NUMERIC(18,4))
+                                         - COALESCE((SELECT SUM(Z.RZW_ILOSC) FROM REZERWACJE Z
+                                                     WHERE Z.FK_RZW_DPZ = D.ID), 0), 0), 0)), 0),
+               COALESCE(SUM(IIF(D.RD_DKM_GRUPA = 3 AND D.RD_DKM_KIERUNEK = 1 AND D.RD_STATUS = 2
+                                  AND D.STATUS_REALIZACJI <> 1,
+                                MAXVALUE(CAST(D.ILOSC - D.RD_ILOSC_ZREALIZOWANA AS NUMERIC(18,4)), 0), 0)), 0)
+        FROM DOKUMENTY_POZYCJE D
+        WHERE D.FK_PRD = :PRD AND D.RD_FK_MGZ + 0 = :MGZ AND D.FK_DEW + 0 <> :BEZ
+        INTO :DO_REZERWACJI, :ZAMOWIONE;
+        SELECT COALESCE(SUM(B.PRT_ILOSC - B.PRT_ILOSC_MAX), 0)
+        FROM PARTIE B
+        WHERE B.RD_FK_PRT_PRD = :PRD AND B.MATERIAL_POWIERZONY = 1
+          AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE D WHERE D.ID = B.FK_PRT_DPZ AND D.RD_FK_MGZ + 0 = :MGZ
+                        AND D.RD_STATUS = 2 AND D.FK_DEW + 0 <> :BEZ)
+        INTO :POWIERZONE;
+        UPDATE STANY SET ILOSC_DO_REZERWACJI = :DO_REZERWACJI, ILOSC_ZAM_DOSTAWCY = :ZAMOWIONE,
+                         ILOSC_POWIERZONA = :POWIERZONE
+        WHERE FK_PRD = :PRD AND FK_MGZ + 0 = :MGZ
+          AND (ILOSC_DO_REZERWACJI <> :DO_REZERWACJI OR ILOSC_ZAM_DOSTAWCY <> :ZAMOWIONE
+               OR ILOSC_POWIERZONA <> :POWIERZONE);
+        IF (ROW_COUNT = 0 AND (DO_REZERWACJI <> 0 OR ZAMOWIONE <> 0 OR POWIERZONE <> 0)
+            AND NOT EXISTS (SELECT 1 FROM STANY WHERE FK_PRD = :PRD AND FK_MGZ + 0 = :MGZ)) THEN
+            INSERT INTO STANY (ID, FK_PRD, FK_MGZ, RD_MGZ_CENY_SPRZEDAZY_ALGORYTM, ILOSC_DO_REZERWACJI,
+                    ILOSC_ZAM_DOSTAWCY, ILOSC_POWIERZONA)
+            SELECT NEXT VALUE FOR G_STN_ID, :PRD, :MGZ, CENY_SPRZEDAZY_ALGORYTM, :DO_REZERWACJI, :ZAMOWIONE, :POWIERZONE
+            FROM MAGAZYNY WHERE ID = :MGZ;
+    END
+END^
+
+/* A document approved, returned to draft or moved to another warehouse: its products' open quantities. */
+CREATE TRIGGER T_DEW_STN_ILOSCI FOR DOKUMENTY_EWIDENCJA AFTER UPDATE POSITION 20 AS
+BEGIN
+    IF (NEW.STATUS IS DISTINCT FROM OLD.STATUS OR NEW.FK_MGZ IS DISTINCT FROM OLD.FK_MGZ) THEN
+        EXECUTE PROCEDURE P_STN_ILOSCI_OTWARTE(NEW.ID, IIF(NEW.FK_MGZ IS DISTINCT FROM OLD.FK_MGZ, OLD.FK_MGZ, NULL), 0);
 END^
 
 /*

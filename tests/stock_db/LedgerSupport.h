@@ -120,6 +120,22 @@ struct Ledger
                 .arg(prd));
     }
 
+    // What the ledger's own stock and batch tests find of the product ("" when silent).
+    QString tests(const QString &prd)
+    {
+        EXPECT_EQ(s.execute(QStringLiteral("P__TEST_STANY"),
+                            {{"PI_PRD_ID", prd},
+                             {"PI_MGZ_ID", "0"},
+                             {"PI_NAPRAW", "0"},
+                             {"PI_TEST_ILOSC", "1"},
+                             {"PI_TEST_REZERWACJI", "1"},
+                             {"PI_TEST_ILOSC_ZABLOKOWANA", "1"},
+                             {"PI_TEST_ZAPOTRZEBOWANIA", "1"}}),
+                  1);
+        EXPECT_EQ(s.execute(QStringLiteral("P__TEST_PARTIE"), {}), 1);
+        return s.value(QStringLiteral("SELECT COALESCE(LIST(TEST_ID, ' '), '') FROM TESTY WHERE PRD_ID = %1").arg(prd));
+    }
+
     // "" while the invariants hold for the product, else what broke.
     QString broken(const QString &prd)
     {

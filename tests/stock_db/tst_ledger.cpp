@@ -176,6 +176,53 @@ TEST(StockLedger, ABackDatedIssueMustBeAffordableOnEveryLaterDay)
     EXPECT_EQ(l.broken(prd), QString());
 }
 
+TEST(StockLedger, NothingDatedInAClosedValuationMoves)
+{
+    DictionarySession s;
+    Ledger l(s);
+    const QString prd = l.kept();
+    l.posted("PZ", prd, "10", "2025-03-10");
+    const QString issue = l.posted("WZ", prd, "3", "2025-03-12");
+    // An open run does not close anything; the closed one ends on 15 March.
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES "
+                                     "(NEXT VALUE FOR G_WRZ_ID, '2025-03-01', '2025-03-15', 1)")));
+    ASSERT_TRUE(s.run(QStringLiteral("INSERT INTO WYCENA_ROZCHODU (ID, DATA_OD, DATA_DO, ZAMKNIETA) VALUES "
+                                     "(NEXT VALUE FOR G_WRZ_ID, '2025-03-16', '2025-03-31', 0)")));
+    const QString before = l.snapshot(prd);
+    const struct
+    {
+        const char *day;
+        const char *expected;
+    } receipts[] = {{"2025-03-14", "-379"}, {"2025-03-15", "-379"}, {"2025-03-16", "1"}};
+    for (const auto &r : receipts) {
+        const QString pz = l.doc("PZ", r.day);
+        item(s, pz, prd, QStringLiteral("2"));
+        EXPECT_EQ(code(l.approve(pz)), QLatin1String(r.expected)) << r.day;
+        if (QLatin1String(r.expected) != QLatin1String("1")) {
+            EXPECT_EQ(l.snapshot(prd), before) << r.day;
+            EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(pz)),
+                      QStringLiteral("0"));
+        }
+    }
+    const QString after = l.snapshot(prd);
+    EXPECT_EQ(code(l.draft(l.docOf(issue))), QStringLiteral("-1266"));
+    EXPECT_EQ(l.snapshot(prd), after);
+    EXPECT_EQ(l.stock(prd), QStringLiteral("9.0000"));
+
+    // The document procedures answer the ledger's code; a document that moves nothing is approved.
+    const QString late =
+        l.doc("WZ", "2025-03-13", QStringLiteral("1"), QStringLiteral(", STATUS"), QStringLiteral(", 1"));
+    item(s, late, prd, QStringLiteral("1"));
+    EXPECT_EQ(sysdict::run(s, "P_DEW_1TO2", {{"PI_DEW_ID", late}, {"PI_DATA_ZATWIERDZENIA", "2025-03-20"}}),
+              QStringLiteral("-379"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT STATUS FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(late)),
+              QStringLiteral("1"));
+    const QString plain = l.doc("WZ", "2025-03-13");
+    item(s, plain, sysdict::product(s, QStringLiteral("NIESTANOWY-W")), QStringLiteral("1"));
+    EXPECT_EQ(l.approved(plain), 1);
+    EXPECT_EQ(l.broken(prd), QString());
+}
+
 TEST(StockLedger, NoIssueTakesStockOthersHoldReserved)
 {
     DictionarySession s;

@@ -150,3 +150,123 @@ TEST(SerialNumbers, TheHistoryOfASerialItemListsTheLinesThatMovedIt)
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_NUMER_SERYJNY_HISTORIA WHERE FK_NSR = 1")),
               QStringLiteral("0"));
 }
+
+TEST(SerialNumbers, TheLabelsOfProductionItemsWithTheirOrderProductAndWorkers)
+{
+    DictionarySession s;
+    const QString prd = sysdict::product(s, QStringLiteral("SZAFA"), QStringLiteral(", WAGA_JM, WAGA_JM_NETTO"),
+                                         QStringLiteral(", 12.5, 11"));
+    for (const auto &[lp, box] : {std::pair{"2", "KARTON-B"}, std::pair{"1", "KARTON-A"}})
+        add(s, "G_PPC_ID",
+            QStringLiteral("INSERT INTO PRODUKTY_PACZKI (ID, FK_PRD, LP, KOD) VALUES (%1, %2, %3, '%4')")
+                .arg(QStringLiteral("%1"), prd, QLatin1String(lp), QLatin1String(box)));
+    const QString rcp = add(s, "G_RCP_ID",
+                            QStringLiteral("INSERT INTO RECEPTURY (ID, FK_PRD, KOD, FK_TPR) SELECT %1, %2, 'R-SZAFA', "
+                                           "MIN(ID) FROM TECHNOLOGIA_PRODUKCJI")
+                                .arg(QStringLiteral("%1"), prd));
+    const QString receiver = add(
+        s, "G_KNT_ID", QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, MIASTO) VALUES (%1, 'ODBIORCA', 'Gdańsk')"));
+    const QString order =
+        header(s, "ZO", QStringLiteral(", DOKUMENT_KOD, FK_KNT2_"), QStringLiteral(", 'KLIENT/7', %1").arg(receiver));
+    const auto serial = [&](const char *numer, const char *set, const char *counter) {
+        return add(s, "G_NSR_ID",
+                   QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY, FK_PRD, FK_DEW_ZAMOWIENIE, "
+                                  "NUMER_KOMPLETU, KOMPLET_LP, NSR_NUMER) VALUES (%1, '%2', %3, %4, %5, 1, %6)")
+                       .arg(QStringLiteral("%1"), QLatin1String(numer), prd, order, QLatin1String(set),
+                            QLatin1String(counter)));
+    };
+    const QString a = serial("SN-A", "1", "17");
+    const QString b = serial("SN-B", "2", "18");
+    const QString line = item(s, order, prd, QStringLiteral("3"));
+    item(s, order, prd, QStringLiteral("9"));
+    ASSERT_TRUE(s.run(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_NSR = %1 WHERE ID = %2").arg(a, line)));
+
+    const QString zpr =
+        add(s, "G_ZPR_ID",
+            QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) SELECT %1, "
+                           "1, FK_DKM, 1, 'ZP/LAB' FROM DOKUMENTY_EWIDENCJA WHERE ID = ")
+                + order);
+    const auto productionItem = [&](const QString &nsr, const char *status, const char *cancelled, bool ordered) {
+        return add(s, "G_ZPRPZ_ID",
+                   QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, FK_NSR, STATUS, ANULOWANO, "
+                                  "NUMER_PARTII, FK_ZPRPZ_RCP, FK_ZPRPZ_DEW_ZAMOWIENIE, UWAGI) VALUES (%1, %2, %3, %4, "
+                                  "%5, 'PART-' || %1, %6, %7, 'Ostrożnie')")
+                       .arg(QStringLiteral("%1"), zpr, nsr, QLatin1String(status), QLatin1String(cancelled),
+                            ordered ? rcp : QStringLiteral("NULL"), ordered ? order : QStringLiteral("NULL")));
+    };
+    const QString first = productionItem(a, "1", "0", true);
+    const QString ready = productionItem(b, "4", "0", true);
+    const QString bare = productionItem(QStringLiteral("0"), "2", "1", false);
+    const auto worker = [&](const char *code, const QString &zprpz) {
+        const QString prc = add(s, "G_PRC_ID",
+                                QStringLiteral("INSERT INTO PRACOWNICY (ID, KOD, NIEAKTYWNY) VALUES (%1, '")
+                                    + QLatin1String(code) + QStringLiteral("', 0)"));
+        add(s, "G_PPR_ID",
+            QStringLiteral(
+                "INSERT INTO PRZYDZIAL_PRACOWNIKOW (ID, FK_PPR_PRC, FK_PPR_ZPR, FK_PPR_ZPRPZ) VALUES (%1, %2, "
+                "%3, %4)")
+                .arg(QStringLiteral("%1"), prc, zpr, zprpz));
+        return prc;
+    };
+    const QString w1 = worker("PRC-LAB-1", first);
+    const QString w2 = worker("PRC-LAB-2", ready);
+
+    // One row per item: the serial number, the order's numbers, the product, its first package of
+    // two, the set, the order line naming the number, the item's worker; the categories and
+    // components have no source and stay empty.
+    const QString label = QStringLiteral(
+        "SELECT NUMER_SERYJNY || '|' || COALESCE(NUMER_ZAMOWIENIA, '-') || '|' || COALESCE(ZAMAWIAJACY_KOD, '-') || "
+        "'|' "
+        "|| COALESCE(ODBIORCA_KOD || '@' || ODBIORCA_MIASTO, '-') || '|' || PRD_KOD || '|' || RCP_KOD || '|' || "
+        "COALESCE(PPC_KOD || ' ' || PPC_LP2, '-') || '|' || NUMER_KOMPLETU || '/' || COALESCE(ILOSC_KOMPLETOW, 0) || "
+        "'|' || COALESCE(DPZ_ILOSC, 0) || '|' || COALESCE(NSR_LP, 0) || '|' || COALESCE(FK_PRC, 0) || '|' || "
+        "ARCHIWUM_STATUS || '|' || PRD_WAGA_JM || '|' || COALESCE(UWAGI_DO_PRODUKCJI, '-') || '|' || "
+        "TRIM(IIF(RD_KPR1_KOD IS NULL AND RD_KPR10_KOD IS NULL AND SKLADNIKI IS NULL, 'empty', 'filled')) "
+        "FROM V_NUMER_SERYJNY WHERE ID = %1");
+    const QString ordered =
+        QStringLiteral("%1|KLIENT/7|%2|ODBIORCA@Gdańsk|SZAFA|R-SZAFA|KARTON-A 1/2|%3/2.0000|%4|%5|%6|1|"
+                       "12.5000|Ostrożnie|empty");
+    const QString orderer = s.value(QStringLiteral("SELECT K.KOD FROM KONTRAHENCI K JOIN DOKUMENTY_EWIDENCJA E ON "
+                                                   "E.FK_KNT = K.ID WHERE E.ID = %1")
+                                        .arg(order));
+    EXPECT_EQ(s.value(label.arg(first)),
+              ordered.arg(QStringLiteral("SN-A"), orderer, QStringLiteral("1"), QStringLiteral("3.0000"),
+                          QStringLiteral("17"), w1));
+    EXPECT_EQ(s.value(label.arg(ready)),
+              ordered.arg(QStringLiteral("SN-B"), orderer, QStringLiteral("2"), QStringLiteral("3.0000"),
+                          QStringLiteral("18"), w2));
+    // An item without a serial number, order or recipe, cancelled: its required columns are still filled.
+    EXPECT_EQ(s.value(label.arg(bare)), QStringLiteral("|-|-|-|||-|0/0.0000|0.0000|0|0|0|0.0000|Ostrożnie|empty"));
+
+    QStringList required;
+    for (const vyn::dict::Column &c : sysdict::record("V_NUMER_SERYJNY").columns)
+        if (c.required)
+            required << QLatin1String(c.name) + QStringLiteral(" IS NULL");
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) || '/' || COUNT(DISTINCT ID) FROM V_NUMER_SERYJNY WHERE FK_ZPR = %1")
+                    .arg(zpr)),
+        QStringLiteral("3/3"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT COUNT(*) FROM V_NUMER_SERYJNY WHERE ") + required.join(QStringLiteral(" OR "))),
+        QStringLiteral("0"));
+
+    // The label print's narrowing: the order's current items, a worker's own item.
+    const auto ids = [&](const QString &view, const QString &where) {
+        return s.value(
+            QStringLiteral("SELECT COALESCE(LIST(ID, ' '), '') FROM (SELECT ID FROM %1 WHERE %2 ORDER BY ID)")
+                .arg(view, where));
+    };
+    const QString inOrder = QStringLiteral("FK_ZPR = %1 AND ARCHIWUM_STATUS = 1").arg(zpr);
+    EXPECT_EQ(ids(QStringLiteral("V_NUMER_SERYJNY"), inOrder), QStringLiteral("%1 %2").arg(first, ready));
+    EXPECT_EQ(ids(QStringLiteral("V_NUMER_SERYJNY"), inOrder + QStringLiteral(" AND FK_PRC = ") + w1), first);
+    EXPECT_EQ(ids(QStringLiteral("V_NUMER_SERYJNY"), inOrder + QStringLiteral(" AND STATUS < 3")), first);
+    // The worker's set is the whole order, for each worker assigned to it.
+    for (const QString &w : {w1, w2})
+        EXPECT_EQ(ids(QStringLiteral("V_NUMER_SERYJNY2"), QStringLiteral("FK_ZPR = %1 AND FK_PRC = %2").arg(zpr, w)),
+                  QStringLiteral("%1 %2 %3").arg(first, ready, bare));
+    // Ended production: the item at status 4 only, with the receiver.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT LIST(ID || ':' || NUMER_SERYJNY || ':' || ODBIORCA_KOD) FROM "
+                                     "V_NUMER_SERYJNY_KONCOWY WHERE ID IN (%1, %2, %3)")
+                          .arg(first, ready, bare)),
+              QStringLiteral("%1:SN-B:ODBIORCA").arg(ready));
+}

@@ -115,13 +115,10 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_DEW_FAK_ZALICZKA"),
     QStringLiteral("P_DEW_FAK_FINALNA"),
     QStringLiteral("P_DPZ_PRZEPAKUJ"),
-    // Serial numbers: the order items (42), routes and waybills (60-61), the product-instance categories.
+    // Serial numbers: the order items (42), routes and waybills (60-61).
     QStringLiteral("V_NUMERY_SERYJNE"),
     QStringLiteral("P_NSRZSZ_GENERUJ"),
     QStringLiteral("P_NSRZSZ_UAKTUALNIJ"),
-    QStringLiteral("V_NUMER_SERYJNY"),
-    QStringLiteral("V_NUMER_SERYJNY2"),
-    QStringLiteral("V_NUMER_SERYJNY_KONCOWY"),
     // Subscriptions (subsystem 49): the record, read by the document validation.
     QStringLiteral("ABONAMENTY"),
     // Cash and bank (subsystem 55): the records the document approval dialog reads.
