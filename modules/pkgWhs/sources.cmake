@@ -6,6 +6,7 @@ set(PKGWHS_FOLDERS
     registration
     warehouses
     exports
+    valuation
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -21,4 +22,7 @@ set(PKGWHS_SOURCES
     # accounting program
     ${PKGWHS_DIR}/exports/uMgzEksportKolektor.cpp
     ${PKGWHS_DIR}/exports/uMgzEksportSymfonia.cpp
+    # issue valuation: its logic and the period dialog
+    ${PKGWHS_DIR}/valuation/uLogWrz.cpp ${PKGWHS_DIR}/valuation/uLogWrz.h
+    ${PKGWHS_DIR}/valuation/ufrWrzDlg.cpp ${PKGWHS_DIR}/valuation/ufrWrzDlg.h
 )

@@ -2,11 +2,13 @@
 #include "uWhsRejestracja.h"
 
 #include "uLogMgz.h"
+#include "uLogWrz.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrMgzEdc.h"
+#include "ufrWrzDlg.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
@@ -75,7 +77,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // reservations
         {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
         // issue valuation runs
-        {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Czeka},
+        {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
         // completion of documents
         {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Czeka},
         // goods valued at purchase prices
@@ -83,7 +85,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // reservations of document lines
         {"MI_DPZRZW", {krOkno, krAkcja, krRamka}, "TfmDpzRzwLst", "", "", Czeka},
         // issue valuation
-        {"DI_WRZ", {krDialog}, "TfrWrzDlg", "", "", Czeka},
+        {"DI_WRZ", {krDialog}, "TfrWrzDlg", "", "", Dialog<TfrWrzDlg>()},
         // batch labels
         {"DI_PRT_DS_PRN", {krDialog}, "TfrPrtDsPrnDlg", "", "", Czeka},
         // stock value analysis
