@@ -146,7 +146,7 @@ int LogWrz::Wycen(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
     return r;
 }
 
-int LogWrz::ZakonczWycene(TAppMapa *params, QWidget *, int, TAppMapa *)
+int LogWrz::ZakonczWycene(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
 {
     const int wynikPrzebiegu = liczba(params, QStringLiteral("WYNIK"), 0);
     const QString od = wartosc(params, kDataOd);
@@ -162,6 +162,9 @@ int LogWrz::ZakonczWycene(TAppMapa *params, QWidget *, int, TAppMapa *)
              {QStringLiteral("PI_AKCEPTUJ_CENY_ZEROWE"), zerowe ? QStringLiteral("1") : QStringLiteral("0")}});
     const QString warunek = warunekHistorii(wrz);
     TvynTable *historia = AppIF ? AppIF->Tables.Val(IDX("MI_HST")) : nullptr;
+    // Whether the period is now closed: a rolled-back run answers the rollback's positive result too.
+    if (wynik)
+        (*wynik)[QStringLiteral("ZAMKNIETA")] = r > 0 ? QStringLiteral("1") : QStringLiteral("0");
     if (r > 0) {
         if (Tabela()) {
             TAppMapa liczbaPozycji{

@@ -8,7 +8,7 @@
 //     1 AnulujWycene             cancels valuations from a day the dialog asks for (id: the proposed run)
 //     2 SymulacjaWycenyRozchodu  the simulation of a period and its analysis list (-2: the open one shown)
 //     3 Wycen                    values one period (DATA_OD, DATA_DO, ZAKSIEGUJ; WYCENIONYCH_POZYCJI out)
-//     4 ZakonczWycene            closes a run (WYNIK > 0) or rolls it back
+//     4 ZakonczWycene            closes a run (WYNIK > 0) or rolls it back (ZAMKNIETA out: "1" closed)
 //     5 RozpocznijWycene         the run's record; its key
 // A second run while one is open elsewhere is refused by the database; its sentence is set here.
 

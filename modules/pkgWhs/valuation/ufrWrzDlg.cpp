@@ -15,6 +15,7 @@
 #include "uvynView.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -214,13 +215,19 @@ int TfrWrzDlg::Wycen()
     if (r > 0)
         OnProgress(QStringLiteral("Kończenie wyceny. Proszę czekać ..."), dni, dni);
     QCoreApplication::processEvents();
+    TMapa zakonczenie;
+    const int przebieg = r;
     r = operacja(4,
                  {{QStringLiteral("DATA_OD"), poczatek},
                   {QStringLiteral("DATA_DO"), koniecTekst},
                   {QStringLiteral("WYNIK"), QString::number(r)},
                   {QStringLiteral("WYCENA_ROZCHODU_CENY_ZEROWE"), zerowe ? QStringLiteral("1") : QStringLiteral("0")},
                   {QStringLiteral("WYCENIONYCH_POZYCJI"), QString::number(razem)},
-                  {QStringLiteral("WRZ_ID"), QString::number(wrz)}});
+                  {QStringLiteral("WRZ_ID"), QString::number(wrz)}},
+                 &zakonczenie);
+    // A run rolled back has failed, however well the rollback went.
+    if (AppLog::vynValue(&zakonczenie, QStringLiteral("ZAMKNIETA")) != QLatin1String("1"))
+        r = std::min(przebieg, 0);
     if (r <= 0)
         OnProgress(QStringLiteral("Wycena przebiegła nieprawidłowo."), 0, 0);
     btZatwierdz->setEnabled(r > 0);

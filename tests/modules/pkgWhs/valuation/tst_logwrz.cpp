@@ -239,7 +239,9 @@ TEST_F(LogikaWyceny, ZakonczenieZamykaLubCofaPrzebieg)
     TAppMapa koniec = okres;
     koniec[QStringLiteral("WRZ_ID")] = QString::number(wrz);
     koniec[QStringLiteral("WYNIK")] = QStringLiteral("0");
-    EXPECT_EQ(operacja(4, koniec), 1);
+    TAppMapa zamknieta;
+    EXPECT_EQ(operacja(4, koniec, 0, &zamknieta), 1);
+    EXPECT_EQ(zamknieta[QStringLiteral("ZAMKNIETA")], QStringLiteral("0"));
     EXPECT_EQ(historia(QStringLiteral("ID"), wrz), QString());
     EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM WYCENA_ROZCHODU")), QStringLiteral("0"));
     EXPECT_EQ(szczegoly(wz), QString());
@@ -263,7 +265,8 @@ TEST_F(LogikaWyceny, ZakonczenieZamykaLubCofaPrzebieg)
         koniec[QStringLiteral("WYNIK")] = QStringLiteral("1");
         koniec[QStringLiteral("WYCENIONYCH_POZYCJI")] = QStringLiteral("1");
         koniec[QStringLiteral("WYCENA_ROZCHODU_CENY_ZEROWE")] = QLatin1String(p.zerowe);
-        EXPECT_EQ(operacja(4, koniec), 1) << p.zerowe;
+        EXPECT_EQ(operacja(4, koniec, 0, &zamknieta), 1) << p.zerowe;
+        EXPECT_EQ(zamknieta[QStringLiteral("ZAMKNIETA")], QStringLiteral("1"));
         EXPECT_EQ(tekst(QStringLiteral("SELECT LICZBA_WYCENIONYCH_POZYCJI || ':' || ZAMKNIETA FROM WYCENA_ROZCHODU "
                                        "WHERE ID = %1")
                             .arg(wrz)),
