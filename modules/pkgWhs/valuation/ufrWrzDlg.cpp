@@ -136,7 +136,7 @@ int TfrWrzDlg::SprawdzPoprawnosc()
 void TfrWrzDlg::OnProgress(const QString &tekst, int max, int pozycja)
 {
     lcipbWycena->setCaption(tekst);
-    pbWycena->setRange(0, max);
+    pbWycena->setRange(0, std::max(max, 1));
     pbWycena->setValue(pozycja);
     QCoreApplication::processEvents();
 }
