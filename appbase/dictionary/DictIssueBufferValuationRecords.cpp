@@ -98,11 +98,50 @@ constexpr Param p_dew_rz_wycen[] = {
     {"PI_DATA_DO", pIn, tDate},
 };
 
+constexpr Param p_dew_rz_wycen_data_od[] = {
+    {"PO_DATA_OD", pOut, tDate},
+    {"PO_WYNIK", pOut, tInt},
+};
+
+constexpr Param p_dew_wycena_rozchodu[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_WYCENIONYCH_POZYCJI", pOut, tInt},
+    {"PO_DPZ_ID", pOut, tInt},
+    {"PI_DATA_OD", pIn, tDate},
+    {"PI_DATA_DO", pIn, tDate},
+    {"PI_ZAKSIEGUJ", pIn, tInt},
+};
+
+constexpr Param p_dew_rz_wycen2[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_DATA_OD", pIn, tDate},
+    {"PI_DATA_DO", pIn, tDate},
+    {"PI_SYMULACJA", pIn, tInt},
+    {"PI_SESJA", pIn, tInt},
+    {"PI_AKCEPTUJ_CENY_ZEROWE", pIn, tInt},
+};
+
+constexpr Param p_dew_rz_anuluj_wycene[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_DATA_AKTUALIZACJI", pOut, tDate},
+    {"PI_DATA_OD", pIn, tDate},
+};
+
+constexpr Param p_dew_rz_wycen3[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PI_DPZ_ID_PRZYCHOD", pIn, tInt},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "ROZCHODY_BUFOR", "MI_RBF", "ID", t_rozchody_bufor, {}},
     {RecordKind::Table, "ROZCHODY_SZCZEGOLY", "MI_RSZ", "ID", t_rozchody_szczegoly, {}},
     {RecordKind::Table, "WYCENA_ROZCHODU", "MI_WRZ", "ID", t_wycena_rozchodu, {}},
     {RecordKind::Procedure, "P_DEW_RZ_WYCEN", "SPI_P_DEW_RZ_WYCEN", nullptr, {}, p_dew_rz_wycen},
+    {RecordKind::Procedure, "P_DEW_RZ_WYCEN_DATA_OD", "SPI_P_DEW_RZ_WYCEN_DATA_OD", nullptr, {}, p_dew_rz_wycen_data_od},
+    {RecordKind::Procedure, "P_DEW_WYCENA_ROZCHODU", "SPI_P_DEW_WYCENA_ROZCHODU", nullptr, {}, p_dew_wycena_rozchodu},
+    {RecordKind::Procedure, "P_DEW_RZ_WYCEN2", "SPI_P_DEW_RZ_WYCEN2", nullptr, {}, p_dew_rz_wycen2},
+    {RecordKind::Procedure, "P_DEW_RZ_ANULUJ_WYCENE", "SPI_P_DEW_RZ_ANULUJ_WYCENE", nullptr, {}, p_dew_rz_anuluj_wycene},
+    {RecordKind::Procedure, "P_DEW_RZ_WYCEN3", "SPI_P_DEW_RZ_WYCEN3", nullptr, {}, p_dew_rz_wycen3},
 };
 
 } // namespace

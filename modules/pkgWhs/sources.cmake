@@ -8,6 +8,7 @@ set(PKGWHS_FOLDERS
     locations
     batches
     exports
+    valuation
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -35,4 +36,7 @@ set(PKGWHS_SOURCES
     # accounting program
     ${PKGWHS_DIR}/exports/uMgzEksportKolektor.cpp
     ${PKGWHS_DIR}/exports/uMgzEksportSymfonia.cpp
+    # issue valuation: its logic and the period dialog
+    ${PKGWHS_DIR}/valuation/uLogWrz.cpp ${PKGWHS_DIR}/valuation/uLogWrz.h
+    ${PKGWHS_DIR}/valuation/ufrWrzDlg.cpp ${PKGWHS_DIR}/valuation/ufrWrzDlg.h
 )

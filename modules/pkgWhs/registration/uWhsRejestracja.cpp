@@ -6,6 +6,7 @@
 #include "uLogPlk.h"
 #include "uLogPrt.h"
 #include "ufmDpzSzLst.h"
+#include "uLogWrz.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
 #include "ufmNsrHsLst.h"
@@ -15,6 +16,7 @@
 #include "ufrPrtDsPrnDlg.h"
 #include "ufrPrtNsrDsPrn.h"
 #include "ufrMgzEdc.h"
+#include "ufrWrzDlg.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
@@ -83,7 +85,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // reservations
         {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
         // issue valuation runs
-        {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Czeka},
+        {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
         // completion of documents
         {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Czeka},
         // goods valued at purchase prices
@@ -91,7 +93,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // reservations of document lines
         {"MI_DPZRZW", {krOkno, krAkcja, krRamka}, "TfmDpzRzwLst", "", "", Czeka},
         // issue valuation
-        {"DI_WRZ", {krDialog}, "TfrWrzDlg", "", "", Czeka},
+        {"DI_WRZ", {krDialog}, "TfrWrzDlg", "", "", Dialog<TfrWrzDlg>()},
         // batch labels
         {"DI_PRT_DS_PRN", {krDialog}, "TfrPrtDsPrnDlg", "", "", Dialog<TfrPrtDsPrnDlg>()},
         // stock value analysis

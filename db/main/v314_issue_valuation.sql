@@ -1,0 +1,508 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The issue valuation (db/README.md, "Issue valuation"). One consumption routine (P_WRZ_DZIEN) runs
+  a day over the work table WYCENA_ROBOCZA (314_valuation_runs): the daily valuation writes its
+  result out, the simulation only reports on it.
+
+  Valued lines: those that move stock (F_DPZ_RUCH, v302) on approved documents of groups 0 and 1,
+  in the document's warehouse. An inflow is a layer: a receipt at its purchase price (the net value
+  with its approved price corrections, per unit), the return of an issue at the price of the line
+  it corrects, a transfer's receipt at the valued price of the issue it mirrors (F_WRZ_ODBICIE).
+  An outflow takes from the layers of its product and warehouse: a return to the supplier from the
+  line it corrects; by ALGORYTM_WYCENY 1 the oldest first, 2 the youngest first, 3 first the
+  receipt lines of the batches the line took (PARTIE_DPZ), the rest as 1; anything else as 1. A
+  day's own receipts are layers before its issues; the other lines of the day go in document
+  order. An outflow's CENA_ZAKUPU is the weighted price of what it took.
+
+  P_DEW_RZ_WYCEN_DATA_OD    the first day not valued: the day after F_WRZ_OSTATNI_DZIEN, else the
+                            first day of an approved warehouse document, else today.
+  P_DEW_WYCENA_ROZCHODU     values the days: -1266 inside a closed valuation, -1267 a draft
+                            warehouse document on a day to post; first removes the details, prices
+                            and booking marks of the first day on (a rerun is idempotent); -1271
+                            with PO_DPZ_ID when earlier receipts cannot cover an outflow, nothing
+                            of the period written; PI_ZAKSIEGUJ 1 books the days' valued documents.
+  P_DEW_RZ_WYCEN2           PI_SYMULACJA 1: the period in the work table only, a TESTY row for login
+                            PI_SESJA per line not covered or priced 0; otherwise closes the open run
+                            of the period: -1271 while an outflow of it is not valued in full,
+                            -1277 while one is priced 0 unless PI_AKCEPTUJ_CENY_ZEROWE is 1, -1326
+                            without an open run of the period.
+  P_DEW_RZ_ANULUJ_WYCENE    from the day on: details, prices and booking marks removed, runs that
+                            start then or later deleted, the one spanning it ends the day before;
+                            -1272 / -1273 (PO_DATA_AKTUALIZACJI) before the limits of converted data.
+  P_DEW_RZ_WYCEN3           after a receipt line's price changed: the details that took from it, the
+                            prices of their outflows and of the lines mirroring those; -1285 when
+                            a detail lies inside a closed valuation.
+  T_WYCENA_ROZCHODU_BI/BU   a new run carries the connection's login (LGW_ID); an open run of a login
+                            no longer connected (or of this connection) is removed with its details
+                            and marks first; W_TOKU's UNIQUE refuses the run while another is open;
+                            a closed run is no longer open.
+*/
+
+CREATE EXCEPTION E_WRZ_ODMOWA 'The issue valuation refused the period';
+
+COMMIT;
+
+SET TERM ^ ;
+
+/* The line an inflow takes its price from: the corrected issue line of a return, the mirrored issue
+   line of a transfer's receipt; 0 when it has its own purchase price. */
+CREATE FUNCTION F_WRZ_ODBICIE (PI_DPZ_ID INTEGER) RETURNS INTEGER
+AS
+    DECLARE KOREKTA INTEGER;
+    DECLARE KORYGOWANA INTEGER;
+    DECLARE ZRODLO INTEGER;
+BEGIN
+    SELECT KOREKTA, FK_DPZ_, FK_DPZ_ZRODLO_ FROM DOKUMENTY_POZYCJE WHERE ID = :PI_DPZ_ID
+    INTO :KOREKTA, :KORYGOWANA, :ZRODLO;
+    IF (KOREKTA = 1) THEN
+        RETURN KORYGOWANA;
+    IF (COALESCE(ZRODLO, 0) <> 0
+        AND (SELECT F_DPZ_RUCH(ID) * ILOSC FROM DOKUMENTY_POZYCJE WHERE ID = :ZRODLO) < 0) THEN
+        RETURN ZRODLO;
+    RETURN 0;
+END^
+
+/* A receipt line's purchase price: its net value with its approved price corrections, per unit. */
+CREATE FUNCTION F_WRZ_CENA_PRZYCHODU (PI_DPZ_ID INTEGER) RETURNS NUMERIC(18,4)
+AS
+BEGIN
+    RETURN (SELECT CAST(ROUND((D.RD__WN_WALUTA_SYSTEMOWA
+                               + COALESCE((SELECT SUM(K.RD__WN_WALUTA_SYSTEMOWA) FROM DOKUMENTY_POZYCJE K
+                                           WHERE K.FK_DPZ_ = D.ID AND K.KOREKTA = 2 AND K.RD_STATUS = 2), 0))
+                              / NULLIF(D.ILOSC, 0), 4) AS NUMERIC(18,4))
+            FROM DOKUMENTY_POZYCJE D WHERE D.ID = :PI_DPZ_ID);
+END^
+
+/* 1 while another attachment carries the login mark. */
+CREATE FUNCTION F_WRZ_SESJA_ZYWA (PI_LGW_ID INTEGER) RETURNS SMALLINT
+AS
+BEGIN
+    IF (PI_LGW_ID IS NULL) THEN
+        RETURN 0;
+    RETURN IIF(EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES V
+                       WHERE V.MON$VARIABLE_NAME = 'LGW_ID' AND V.MON$VARIABLE_VALUE = CAST(:PI_LGW_ID AS VARCHAR(20))
+                         AND V.MON$ATTACHMENT_ID <> CURRENT_CONNECTION), 1, 0);
+END^
+
+/* Removes the valuation from the day on: details, the outflows' prices, booking marks. */
+CREATE PROCEDURE P_WRZ_USUN_OD (PI_DATA_OD DATE)
+AS
+BEGIN
+    MERGE INTO DOKUMENTY_POZYCJE D
+    USING (SELECT DISTINCT FK_DPZ FROM ROZCHODY_SZCZEGOLY WHERE RD_DATA_EWIDENCJI >= :PI_DATA_OD) S
+    ON D.ID = S.FK_DPZ
+    WHEN MATCHED THEN UPDATE SET CENA_ZAKUPU = 0;
+    DELETE FROM ROZCHODY_SZCZEGOLY WHERE RD_DATA_EWIDENCJI >= :PI_DATA_OD;
+    UPDATE DOKUMENTY_EWIDENCJA E SET ZAKSIEGOWANY = 0
+    WHERE E.DATA_EWIDENCJI >= :PI_DATA_OD AND E.ZAKSIEGOWANY = 1 AND E.STATUS = 2
+      AND (E.RD_DKM_GRUPA = 0
+           OR (E.RD_DKM_GRUPA = 1 AND EXISTS (SELECT 1 FROM DOKUMENTY_POZYCJE L JOIN PARTIE_DPZ R ON R.FK_DPZ = L.ID
+                                              WHERE L.FK_DEW = E.ID)));
+END^
+
+/* The period's lines that move stock into the work table (RODZAJ 0): ILOSC the signed move. */
+CREATE PROCEDURE P_WRZ_LINIE (PI_DATA_OD DATE, PI_DATA_DO DATE)
+AS
+BEGIN
+    INSERT INTO WYCENA_ROBOCZA (RODZAJ, DPZ, ZRODLO, DEW, PRD, MGZ, DATA, LP, KLASA, KOREKTA, KORYGOWANA, ILOSC,
+                                ALGORYTM)
+    SELECT 0, X.ID, X.FK_DPZ_ZRODLO_, X.FK_DEW, X.FK_PRD, X.FK_MGZ, X.DATA_EWIDENCJI, X.LP,
+           IIF(X.RUCH * X.ILOSC > 0 AND X.KOREKTA = 0 AND X.FK_DPZ_ZRODLO_ = 0, 0, 1), X.KOREKTA, X.FK_DPZ_,
+           X.RUCH * X.ILOSC, P.ALGORYTM_WYCENY
+    FROM (SELECT D.ID, D.FK_DPZ_ZRODLO_, D.FK_DEW, D.FK_PRD, E.FK_MGZ, E.DATA_EWIDENCJI, D.LP, D.KOREKTA, D.FK_DPZ_,
+                 CAST(ROUND(D.ILOSC, 4) AS NUMERIC(18,4)) AS ILOSC, F_DPZ_RUCH(D.ID) AS RUCH
+          FROM DOKUMENTY_EWIDENCJA E
+          JOIN DOKUMENTY_POZYCJE D ON D.FK_DEW = E.ID
+          WHERE E.DATA_EWIDENCJI BETWEEN :PI_DATA_OD AND :PI_DATA_DO AND E.STATUS = 2 AND E.RD_DKM_GRUPA IN (0, 1)) X
+    JOIN PRODUKTY P ON P.ID = X.FK_PRD
+    WHERE X.RUCH <> 0 AND X.ILOSC <> 0;
+END^
+
+/* The layers before the day of every product and warehouse the work table's lines move: what is
+   left of each inflow after the outflows valued before the day. */
+CREATE PROCEDURE P_WRZ_WARSTWY (PI_DZIEN DATE)
+AS
+    DECLARE PRD INTEGER;
+    DECLARE MGZ INTEGER;
+BEGIN
+    FOR SELECT DISTINCT PRD, MGZ FROM WYCENA_ROBOCZA WHERE RODZAJ = 0 INTO :PRD, :MGZ DO
+        INSERT INTO WYCENA_ROBOCZA (RODZAJ, DPZ, DEW, PRD, MGZ, DATA, ILOSC, CENA)
+        SELECT 1, X.ID, X.FK_DEW, :PRD, :MGZ, X.DATA_EWIDENCJI,
+               X.RUCH - COALESCE((SELECT SUM(S.ILOSC) FROM ROZCHODY_SZCZEGOLY S
+                                  WHERE S.FK_DPZ_ZRODLO_PRZYCHODU = X.ID AND S.RD_DATA_EWIDENCJI < :PI_DZIEN), 0),
+               IIF(F_WRZ_ODBICIE(X.ID) = 0, F_WRZ_CENA_PRZYCHODU(X.ID), X.CENA_ZAKUPU)
+        FROM (SELECT D.ID, D.FK_DEW, E.DATA_EWIDENCJI, D.CENA_ZAKUPU,
+                     F_DPZ_RUCH(D.ID) * CAST(ROUND(D.ILOSC, 4) AS NUMERIC(18,4)) AS RUCH
+              FROM DOKUMENTY_POZYCJE D
+              JOIN DOKUMENTY_EWIDENCJA E ON E.ID = D.FK_DEW
+              WHERE D.FK_PRD = :PRD AND E.FK_MGZ = :MGZ AND E.STATUS = 2 AND E.DATA_EWIDENCJI < :PI_DZIEN
+                AND E.RD_DKM_GRUPA IN (0, 1)) X
+        WHERE X.RUCH > 0
+          AND X.RUCH > COALESCE((SELECT SUM(S.ILOSC) FROM ROZCHODY_SZCZEGOLY S
+                                 WHERE S.FK_DPZ_ZRODLO_PRZYCHODU = X.ID AND S.RD_DATA_EWIDENCJI < :PI_DZIEN), 0);
+END^
+
+/* Takes at most PI_ILOSC for the outflow line from the layer; what it took and its value. */
+CREATE PROCEDURE P_WRZ_POBIERZ (PI_WARSTWA INTEGER, PI_DPZ INTEGER, PI_ILOSC NUMERIC(18,4))
+    RETURNS (PO_ILOSC NUMERIC(18,4), PO_WARTOSC NUMERIC(18,4))
+AS
+    DECLARE POZOSTALO NUMERIC(18,4);
+    DECLARE CENA NUMERIC(18,4);
+BEGIN
+    PO_ILOSC = 0;
+    PO_WARTOSC = 0;
+    SELECT ILOSC, CENA FROM WYCENA_ROBOCZA WHERE RODZAJ = 1 AND DPZ = :PI_WARSTWA INTO :POZOSTALO, :CENA;
+    IF (COALESCE(POZOSTALO, 0) <= 0 OR PI_ILOSC <= 0) THEN
+        EXIT;
+    PO_ILOSC = MINVALUE(POZOSTALO, PI_ILOSC);
+    PO_WARTOSC = PO_ILOSC * CENA;
+    UPDATE WYCENA_ROBOCZA SET ILOSC = ILOSC - :PO_ILOSC WHERE RODZAJ = 1 AND DPZ = :PI_WARSTWA;
+    UPDATE WYCENA_ROBOCZA SET ILOSC = ILOSC + :PO_ILOSC WHERE RODZAJ = 2 AND DPZ = :PI_DPZ AND ZRODLO = :PI_WARSTWA;
+    IF (ROW_COUNT = 0) THEN
+        INSERT INTO WYCENA_ROBOCZA (RODZAJ, DPZ, ZRODLO, DEW, PRD, MGZ, DATA, ILOSC, CENA, ALGORYTM)
+        SELECT 2, DPZ, :PI_WARSTWA, DEW, PRD, MGZ, DATA, :PO_ILOSC, :CENA, ALGORYTM
+        FROM WYCENA_ROBOCZA WHERE RODZAJ = 0 AND DPZ = :PI_DPZ;
+END^
+
+/* The price of a line valued by this run, else as the line holds it. */
+CREATE FUNCTION F_WRZ_CENA_LINII (PI_DPZ_ID INTEGER) RETURNS NUMERIC(18,4)
+AS
+BEGIN
+    RETURN COALESCE((SELECT FIRST 1 CENA FROM WYCENA_ROBOCZA WHERE RODZAJ = 3 AND DPZ = :PI_DPZ_ID),
+                    (SELECT CENA_ZAKUPU FROM DOKUMENTY_POZYCJE WHERE ID = :PI_DPZ_ID), 0);
+END^
+
+/* Values one day over the work table (its lines and the layers before it loaded). PI_SYMULACJA 1:
+   a line not covered or priced 0 gets its TESTY row for login PI_SESJA and the day goes on;
+   otherwise the first line not covered ends the day with -1271 and the line. */
+CREATE PROCEDURE P_WRZ_DZIEN (PI_DZIEN DATE, PI_SYMULACJA SMALLINT, PI_SESJA INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_DPZ_ID INTEGER, PO_POZYCJI INTEGER)
+AS
+    DECLARE DPZ INTEGER;
+    DECLARE DEW INTEGER;
+    DECLARE PRD INTEGER;
+    DECLARE MGZ INTEGER;
+    DECLARE KOREKTA INTEGER;
+    DECLARE KORYGOWANA INTEGER;
+    DECLARE RUCH NUMERIC(18,4);
+    DECLARE ALGORYTM SMALLINT;
+    DECLARE ODBICIE INTEGER;
+    DECLARE CENA NUMERIC(18,4);
+    DECLARE RESZTA NUMERIC(18,4);
+    DECLARE WARTOSC NUMERIC(18,4);
+    DECLARE WARSTWA INTEGER;
+    DECLARE LIMIT_ NUMERIC(18,4);
+    DECLARE WZIETO NUMERIC(18,4);
+    DECLARE W NUMERIC(18,4);
+    DECLARE KIERUNEK SMALLINT;
+BEGIN
+    PO_WYNIK = 1;
+    PO_DPZ_ID = NULL;
+    PO_POZYCJI = 0;
+    FOR SELECT DPZ, DEW, PRD, MGZ, KOREKTA, KORYGOWANA, ILOSC, ALGORYTM FROM WYCENA_ROBOCZA
+        WHERE RODZAJ = 0 AND DATA = :PI_DZIEN ORDER BY KLASA, DEW, LP, DPZ
+        INTO :DPZ, :DEW, :PRD, :MGZ, :KOREKTA, :KORYGOWANA, :RUCH, :ALGORYTM DO
+    BEGIN
+        IF (RUCH > 0) THEN
+        BEGIN
+            ODBICIE = F_WRZ_ODBICIE(:DPZ);
+            CENA = IIF(ODBICIE = 0, F_WRZ_CENA_PRZYCHODU(:DPZ), F_WRZ_CENA_LINII(:ODBICIE));
+            INSERT INTO WYCENA_ROBOCZA (RODZAJ, DPZ, DEW, PRD, MGZ, DATA, ILOSC, CENA)
+            VALUES (1, :DPZ, :DEW, :PRD, :MGZ, :PI_DZIEN, :RUCH, :CENA);
+            IF (ODBICIE <> 0) THEN
+                INSERT INTO WYCENA_ROBOCZA (RODZAJ, DPZ, DEW, ILOSC, CENA, ROZCHOD)
+                VALUES (3, :DPZ, :DEW, :RUCH, :CENA, 0);
+        END
+        ELSE
+        BEGIN
+            RESZTA = -RUCH;
+            WARTOSC = 0;
+            IF (KOREKTA = 1) THEN
+            BEGIN
+                /* A return to the supplier gives back of the line it corrects. */
+                EXECUTE PROCEDURE P_WRZ_POBIERZ(:KORYGOWANA, :DPZ, :RESZTA) RETURNING_VALUES :WZIETO, :W;
+                RESZTA = RESZTA - WZIETO;
+                WARTOSC = WARTOSC + W;
+            END
+            ELSE
+            BEGIN
+                IF (ALGORYTM = 3) THEN
+                    FOR SELECT P.FK_PRT_DPZ, SUM(R.ILOSC) FROM PARTIE_DPZ R JOIN PARTIE P ON P.ID = R.FK_PRT
+                        WHERE R.FK_DPZ = :DPZ AND P.FK_PRT_DPZ IS NOT NULL GROUP BY P.FK_PRT_DPZ ORDER BY 1
+                        INTO :WARSTWA, :LIMIT_ DO
+                    BEGIN
+                        EXECUTE PROCEDURE P_WRZ_POBIERZ(:WARSTWA, :DPZ, MINVALUE(:RESZTA, ABS(:LIMIT_)))
+                        RETURNING_VALUES :WZIETO, :W;
+                        RESZTA = RESZTA - WZIETO;
+                        WARTOSC = WARTOSC + W;
+                    END
+                KIERUNEK = IIF(ALGORYTM = 2, -1, 1);
+                FOR SELECT DPZ FROM WYCENA_ROBOCZA
+                    WHERE RODZAJ = 1 AND PRD = :PRD AND MGZ = :MGZ AND ILOSC > 0
+                    ORDER BY :KIERUNEK * DATEDIFF(DAY FROM DATE '2000-01-01' TO DATA), :KIERUNEK * DPZ
+                    INTO :WARSTWA DO
+                BEGIN
+                    IF (RESZTA <= 0) THEN
+                        LEAVE;
+                    EXECUTE PROCEDURE P_WRZ_POBIERZ(:WARSTWA, :DPZ, :RESZTA) RETURNING_VALUES :WZIETO, :W;
+                    RESZTA = RESZTA - WZIETO;
+                    WARTOSC = WARTOSC + W;
+                END
+            END
+            CENA = IIF(-RUCH - RESZTA > 0, CAST(ROUND(WARTOSC / (-RUCH - RESZTA), 4) AS NUMERIC(18,4)), 0);
+            IF (RESZTA > 0) THEN
+            BEGIN
+                IF (PI_SYMULACJA = 1) THEN
+                    INSERT INTO TESTY (TEST_ID, CO_KOD, CO_ID, ILOSC, CENA, OPIS, FK_LGW, DEW_ID, DPZ_ID, PRD_ID, MGZ_ID)
+                    VALUES ('WYCENA', 'DPZ', :DPZ, :RESZTA, :CENA,
+                            'Przyjęcia sprzed dnia rozchodu nie pokrywają wydanej ilości; brakuje ' || :RESZTA || '.',
+                            :PI_SESJA, :DEW, :DPZ, :PRD, :MGZ);
+                ELSE
+                BEGIN
+                    PO_WYNIK = -1271;
+                    PO_DPZ_ID = DPZ;
+                    EXIT;
+                END
+            END
+            ELSE IF (CENA = 0 AND PI_SYMULACJA = 1) THEN
+                INSERT INTO TESTY (TEST_ID, CO_KOD, CO_ID, ILOSC, CENA, OPIS, FK_LGW, DEW_ID, DPZ_ID, PRD_ID, MGZ_ID)
+                VALUES ('WYCENA', 'DPZ', :DPZ, -:RUCH, 0, 'Pozycja rozchodu otrzyma zerową cenę zakupu.', :PI_SESJA,
+                        :DEW, :DPZ, :PRD, :MGZ);
+            INSERT INTO WYCENA_ROBOCZA (RODZAJ, DPZ, DEW, ILOSC, CENA, ROZCHOD) VALUES (3, :DPZ, :DEW, -:RUCH, :CENA, 1);
+            PO_POZYCJI = PO_POZYCJI + 1;
+        END
+    END
+END^
+
+CREATE PROCEDURE P_DEW_RZ_WYCEN_DATA_OD
+    RETURNS (PO_DATA_OD DATE, PO_WYNIK INTEGER)
+AS
+BEGIN
+    PO_DATA_OD = DATEADD(1 DAY TO F_WRZ_OSTATNI_DZIEN());
+    IF (PO_DATA_OD IS NULL) THEN
+        PO_DATA_OD = COALESCE((SELECT MIN(DATA_EWIDENCJI) FROM DOKUMENTY_EWIDENCJA
+                               WHERE STATUS = 2 AND RD_DKM_GRUPA = 0), CURRENT_DATE);
+    PO_WYNIK = 1;
+END^
+
+/* Values the period day by day over a fresh work table: the first day that fails ends it (its code
+   and line), unless PI_SYMULACJA is 1; the number of outflows valued. */
+CREATE PROCEDURE P_WRZ_OKRES (PI_DATA_OD DATE, PI_DATA_DO DATE, PI_SYMULACJA SMALLINT, PI_SESJA INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_DPZ_ID INTEGER, PO_POZYCJI INTEGER)
+AS
+    DECLARE DZIEN DATE;
+    DECLARE N INTEGER;
+BEGIN
+    PO_POZYCJI = 0;
+    DELETE FROM WYCENA_ROBOCZA;
+    EXECUTE PROCEDURE P_WRZ_LINIE(:PI_DATA_OD, :PI_DATA_DO);
+    EXECUTE PROCEDURE P_WRZ_WARSTWY(:PI_DATA_OD);
+    DZIEN = PI_DATA_OD;
+    WHILE (DZIEN <= PI_DATA_DO) DO
+    BEGIN
+        EXECUTE PROCEDURE P_WRZ_DZIEN(:DZIEN, :PI_SYMULACJA, :PI_SESJA) RETURNING_VALUES :PO_WYNIK, :PO_DPZ_ID, :N;
+        IF (PO_WYNIK <= 0) THEN
+            EXIT;
+        PO_POZYCJI = PO_POZYCJI + N;
+        DZIEN = DATEADD(1 DAY TO DZIEN);
+    END
+    PO_WYNIK = 1;
+    PO_DPZ_ID = NULL;
+END^
+
+CREATE PROCEDURE P_DEW_WYCENA_ROZCHODU (PI_DATA_OD DATE, PI_DATA_DO DATE, PI_ZAKSIEGUJ INTEGER)
+    RETURNS (PO_WYNIK INTEGER, PO_WYCENIONYCH_POZYCJI INTEGER, PO_DPZ_ID INTEGER)
+AS
+BEGIN
+    PO_WYCENIONYCH_POZYCJI = 0;
+    PO_DPZ_ID = NULL;
+    PO_WYNIK = -1326;
+    IF (PI_DATA_OD IS NULL OR PI_DATA_DO IS NULL OR PI_DATA_DO < PI_DATA_OD) THEN
+        EXIT;
+    PO_WYNIK = -1266;
+    IF (PI_DATA_OD <= F_WRZ_OSTATNI_DZIEN()) THEN
+        EXIT;
+    PO_WYNIK = -1267;
+    IF (PI_ZAKSIEGUJ = 1 AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA
+                                     WHERE DATA_WYSTAWIENIA BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+                                       AND DATA_EWIDENCJI IS NULL AND STATUS IN (0, 1) AND RD_DKM_GRUPA = 0)) THEN
+        EXIT;
+    IF (PI_ZAKSIEGUJ = 1 AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA
+                                     WHERE DATA_EWIDENCJI BETWEEN :PI_DATA_OD AND :PI_DATA_DO
+                                       AND STATUS IN (0, 1) AND RD_DKM_GRUPA = 0)) THEN
+        EXIT;
+
+    EXECUTE PROCEDURE P_WRZ_USUN_OD(:PI_DATA_OD);
+    EXECUTE PROCEDURE P_WRZ_OKRES(:PI_DATA_OD, :PI_DATA_DO, 0, NULL)
+    RETURNING_VALUES :PO_WYNIK, :PO_DPZ_ID, :PO_WYCENIONYCH_POZYCJI;
+    IF (PO_WYNIK <= 0) THEN
+    BEGIN
+        PO_WYCENIONYCH_POZYCJI = 0;
+        DELETE FROM WYCENA_ROBOCZA;
+        EXIT;
+    END
+
+    INSERT INTO ROZCHODY_SZCZEGOLY (ID, FK_DPZ, RD_FK_DEW, RD_FK_PRD, RD_FK_MGZ, FK_DPZ_ZRODLO_PRZYCHODU, ILOSC,
+                                    RD_DATA_EWIDENCJI, RD_CENA_ZAKUPU, ALGORYTM)
+    SELECT NEXT VALUE FOR G_RSZ_ID, DPZ, DEW, PRD, MGZ, ZRODLO, ILOSC, DATA, CENA, COALESCE(ALGORYTM, 0)
+    FROM WYCENA_ROBOCZA WHERE RODZAJ = 2;
+    MERGE INTO DOKUMENTY_POZYCJE D
+    USING (SELECT DPZ, CENA FROM WYCENA_ROBOCZA WHERE RODZAJ = 3) W
+    ON D.ID = W.DPZ
+    WHEN MATCHED AND D.CENA_ZAKUPU IS DISTINCT FROM W.CENA THEN UPDATE SET CENA_ZAKUPU = W.CENA;
+    IF (PI_ZAKSIEGUJ = 1) THEN
+        MERGE INTO DOKUMENTY_EWIDENCJA E
+        USING (SELECT DISTINCT DEW FROM WYCENA_ROBOCZA WHERE RODZAJ = 0) W
+        ON E.ID = W.DEW
+        WHEN MATCHED AND E.ZAKSIEGOWANY = 0 THEN UPDATE SET ZAKSIEGOWANY = 1;
+    DELETE FROM WYCENA_ROBOCZA;
+    PO_WYNIK = 1;
+END^
+
+CREATE PROCEDURE P_DEW_RZ_WYCEN2 (PI_DATA_OD DATE, PI_DATA_DO DATE, PI_SYMULACJA INTEGER DEFAULT 0,
+    PI_SESJA INTEGER DEFAULT NULL, PI_AKCEPTUJ_CENY_ZEROWE INTEGER DEFAULT 0)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE LINIA INTEGER;
+    DECLARE N INTEGER;
+BEGIN
+    PO_WYNIK = -1326;
+    IF (PI_DATA_OD IS NULL OR PI_DATA_DO IS NULL OR PI_DATA_DO < PI_DATA_OD) THEN
+        EXIT;
+    IF (PI_SYMULACJA = 1) THEN
+    BEGIN
+        EXECUTE PROCEDURE P_WRZ_OKRES(:PI_DATA_OD, :PI_DATA_DO, 1, :PI_SESJA) RETURNING_VALUES :PO_WYNIK, :LINIA, :N;
+        DELETE FROM WYCENA_ROBOCZA;
+        EXIT;
+    END
+
+    /* Closing: every outflow of the period valued in full, priced unless zero prices are accepted. */
+    DELETE FROM WYCENA_ROBOCZA;
+    EXECUTE PROCEDURE P_WRZ_LINIE(:PI_DATA_OD, :PI_DATA_DO);
+    PO_WYNIK = -1271;
+    IF (EXISTS (SELECT 1 FROM WYCENA_ROBOCZA W
+                WHERE W.RODZAJ = 0 AND W.ILOSC < 0
+                  AND -W.ILOSC <> COALESCE((SELECT SUM(S.ILOSC) FROM ROZCHODY_SZCZEGOLY S WHERE S.FK_DPZ = W.DPZ), 0)))
+        THEN
+    BEGIN
+        DELETE FROM WYCENA_ROBOCZA;
+        EXIT;
+    END
+    PO_WYNIK = -1277;
+    IF (COALESCE(PI_AKCEPTUJ_CENY_ZEROWE, 0) <> 1
+        AND EXISTS (SELECT 1 FROM WYCENA_ROBOCZA W JOIN DOKUMENTY_POZYCJE D ON D.ID = W.DPZ
+                    WHERE W.RODZAJ = 0 AND W.ILOSC < 0 AND D.CENA_ZAKUPU = 0)) THEN
+    BEGIN
+        DELETE FROM WYCENA_ROBOCZA;
+        EXIT;
+    END
+    DELETE FROM WYCENA_ROBOCZA;
+    PO_WYNIK = -1326;
+    UPDATE WYCENA_ROZCHODU SET ZAMKNIETA = 1
+    WHERE ZAMKNIETA = 0 AND DATA_OD = :PI_DATA_OD AND DATA_DO = :PI_DATA_DO;
+    IF (ROW_COUNT > 0) THEN
+        PO_WYNIK = 1;
+END^
+
+CREATE PROCEDURE P_DEW_RZ_ANULUJ_WYCENE (PI_DATA_OD DATE)
+    RETURNS (PO_WYNIK INTEGER, PO_DATA_AKTUALIZACJI DATE)
+AS
+BEGIN
+    PO_DATA_AKTUALIZACJI = NULL;
+    PO_WYNIK = -1326;
+    IF (PI_DATA_OD IS NULL) THEN
+        EXIT;
+    SELECT DATA_AKTUALIZACJI FROM WYCENA_ROZCHODU_GRANICE WHERE KOD = '2.1.13' INTO :PO_DATA_AKTUALIZACJI;
+    IF (PI_DATA_OD <= PO_DATA_AKTUALIZACJI) THEN
+    BEGIN
+        PO_WYNIK = -1273;
+        EXIT;
+    END
+    PO_DATA_AKTUALIZACJI = NULL;
+    SELECT DATA_AKTUALIZACJI FROM WYCENA_ROZCHODU_GRANICE WHERE KOD = '2.x' INTO :PO_DATA_AKTUALIZACJI;
+    IF (PI_DATA_OD < PO_DATA_AKTUALIZACJI) THEN
+    BEGIN
+        PO_WYNIK = -1272;
+        EXIT;
+    END
+    PO_DATA_AKTUALIZACJI = NULL;
+    EXECUTE PROCEDURE P_WRZ_USUN_OD(:PI_DATA_OD);
+    DELETE FROM WYCENA_ROZCHODU WHERE DATA_OD >= :PI_DATA_OD;
+    UPDATE WYCENA_ROZCHODU SET DATA_DO = DATEADD(-1 DAY TO CAST(:PI_DATA_OD AS DATE))
+    WHERE DATA_OD < :PI_DATA_OD AND DATA_DO >= :PI_DATA_OD;
+    PO_WYNIK = 1;
+END^
+
+CREATE PROCEDURE P_DEW_RZ_WYCEN3 (PI_DPZ_ID_PRZYCHOD INTEGER)
+    RETURNS (PO_WYNIK INTEGER)
+AS
+    DECLARE CENA NUMERIC(18,4);
+    DECLARE ROZCHOD INTEGER;
+    DECLARE ODBICIE INTEGER;
+    DECLARE R INTEGER;
+BEGIN
+    PO_WYNIK = -1285;
+    IF (EXISTS (SELECT 1 FROM ROZCHODY_SZCZEGOLY WHERE FK_DPZ_ZRODLO_PRZYCHODU = :PI_DPZ_ID_PRZYCHOD
+                                                   AND RD_DATA_EWIDENCJI <= F_WRZ_OSTATNI_DZIEN())) THEN
+        EXIT;
+    CENA = IIF(F_WRZ_ODBICIE(:PI_DPZ_ID_PRZYCHOD) = 0, F_WRZ_CENA_PRZYCHODU(:PI_DPZ_ID_PRZYCHOD),
+               (SELECT CENA_ZAKUPU FROM DOKUMENTY_POZYCJE WHERE ID = :PI_DPZ_ID_PRZYCHOD));
+    UPDATE ROZCHODY_SZCZEGOLY SET RD_CENA_ZAKUPU = :CENA
+    WHERE FK_DPZ_ZRODLO_PRZYCHODU = :PI_DPZ_ID_PRZYCHOD AND RD_CENA_ZAKUPU IS DISTINCT FROM :CENA;
+    FOR SELECT DISTINCT FK_DPZ FROM ROZCHODY_SZCZEGOLY WHERE FK_DPZ_ZRODLO_PRZYCHODU = :PI_DPZ_ID_PRZYCHOD
+        INTO :ROZCHOD DO
+    BEGIN
+        UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU =
+            (SELECT CAST(ROUND(SUM(ILOSC * RD_CENA_ZAKUPU) / NULLIF(SUM(ILOSC), 0), 4) AS NUMERIC(18,4))
+             FROM ROZCHODY_SZCZEGOLY WHERE FK_DPZ = :ROZCHOD)
+        WHERE ID = :ROZCHOD;
+        /* The lines that mirror the outflow take its new price, and so do their own outflows. */
+        FOR SELECT ID FROM DOKUMENTY_POZYCJE WHERE (FK_DPZ_ZRODLO_ = :ROZCHOD OR (FK_DPZ_ = :ROZCHOD AND KOREKTA = 1))
+                                              AND RD_STATUS = 2 AND F_WRZ_ODBICIE(ID) = :ROZCHOD
+            INTO :ODBICIE DO
+        BEGIN
+            UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = (SELECT CENA_ZAKUPU FROM DOKUMENTY_POZYCJE WHERE ID = :ROZCHOD)
+            WHERE ID = :ODBICIE;
+            EXECUTE PROCEDURE P_DEW_RZ_WYCEN3(:ODBICIE) RETURNING_VALUES :R;
+            IF (R <= 0) THEN
+                EXCEPTION E_WRZ_ODMOWA;
+        END
+    END
+    PO_WYNIK = 1;
+    WHEN EXCEPTION E_WRZ_ODMOWA DO
+        PO_WYNIK = -1285;
+END^
+
+CREATE TRIGGER T_WYCENA_ROZCHODU_BI FOR WYCENA_ROZCHODU
+ACTIVE BEFORE INSERT POSITION 0
+AS
+    DECLARE ID INTEGER;
+    DECLARE OD DATE;
+BEGIN
+    IF (NEW.FK_LGW IS NULL) THEN
+        NEW.FK_LGW = CAST(RDB$GET_CONTEXT('USER_SESSION', 'LGW_ID') AS INTEGER);
+    IF (NEW.ZAMKNIETA = 0) THEN
+    BEGIN
+        NEW.W_TOKU = 1;
+        FOR SELECT ID, DATA_OD FROM WYCENA_ROZCHODU WHERE W_TOKU = 1 AND ZAMKNIETA = 0 AND F_WRZ_SESJA_ZYWA(FK_LGW) = 0
+            INTO :ID, :OD DO
+        BEGIN
+            IF (OD > COALESCE(F_WRZ_OSTATNI_DZIEN(), DATE '1900-01-01')) THEN
+                EXECUTE PROCEDURE P_WRZ_USUN_OD(:OD);
+            DELETE FROM WYCENA_ROZCHODU WHERE ID = :ID;
+        END
+    END
+END^
+
+/* A closed run is no longer open. */
+CREATE TRIGGER T_WYCENA_ROZCHODU_BU FOR WYCENA_ROZCHODU
+ACTIVE BEFORE UPDATE POSITION 0
+AS
+BEGIN
+    IF (NEW.ZAMKNIETA <> 0) THEN
+        NEW.W_TOKU = NULL;
+END^
+
+SET TERM ; ^
+
+COMMIT;

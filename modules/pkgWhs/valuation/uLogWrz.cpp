@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "uLogWrz.h"
+
+#include "Convert.h"
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynFireBirdErrorCodes.h"
+#include "uvynFrameController.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynTable.h"
+
+namespace {
+
+const QString kDataOd = QStringLiteral("DATA_OD");
+const QString kDataDo = QStringLiteral("DATA_DO");
+const QString kPoWynik = QStringLiteral("PO_WYNIK");
+const QString kWycenionych = QStringLiteral("WYCENIONYCH_POZYCJI");
+
+QString wartosc(const TAppMapa *mapa, const QString &klucz, const QString &domyslna = QString())
+{
+    return AppLog::vynValue(mapa, klucz, domyslna);
+}
+
+int liczba(const TAppMapa *mapa, const QString &klucz, int domyslna)
+{
+    return vyn::rtl::StrToIntDef(wartosc(mapa, klucz), domyslna);
+}
+
+QString login()
+{
+    return AppData ? AppData->Val(8, QStringLiteral("ID")) : QString();
+}
+
+// An input without a value is left out (NULL), as a text it could not be read.
+int procedura(int numer, TAppMapa we, TAppMapa *wy = nullptr)
+{
+    std::erase_if(we, [](const auto &wpis) { return wpis.second.isEmpty(); });
+    return AppLog::SPExecute(numer, &we, wy);
+}
+
+// The first text column of the row with that key of the identifier's table, empty when not found.
+QString pole(int identyfikator, const QString &kolumna, const QString &klucz)
+{
+    TvynTable *tabela = AppIF ? AppIF->Tables.Val(identyfikator) : nullptr;
+    const int id = vyn::rtl::StrToIntDef(klucz, 0);
+    QString wynik;
+    if (tabela && id > 0)
+        tabela->SelectFieldWhere(wynik, kolumna, QStringLiteral(" WHERE ID = %1").arg(id));
+    return wynik.trimmed();
+}
+
+}   // namespace
+
+LogWrz::LogWrz() : TLog(IDX("MI_WRZ"))
+{
+    UstawOperacje(0, &LogWrz::WycenRozchod);
+    UstawOperacje(1, &LogWrz::AnulujWycene);
+    UstawOperacje(2, &LogWrz::SymulacjaWycenyRozchodu);
+    UstawOperacje(3, &LogWrz::Wycen);
+    UstawOperacje(4, &LogWrz::ZakonczWycene);
+    UstawOperacje(5, &LogWrz::RozpocznijWycene);
+    TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(
+        QStringLiteral("UQ_WYCENA_ROZCHODU_W_TOKU"),
+        QStringLiteral("Wycena magazynów jest właśnie przeprowadzana na innym stanowisku."));
+}
+
+QString LogWrz::NewPKValue()
+{
+    return AppLog::GenId(QStringLiteral("P_WRZ_ID"));
+}
+
+QString LogWrz::ListaBledow(int kod, const QString &szczegoly)
+{
+    const QString poczatek = QStringLiteral("Anulowanie wyceny magazynów można przeprowadzić najwcześniej od dn. ");
+    switch (kod) {
+    case -1272:
+        return poczatek + szczegoly
+            + QStringLiteral(", ponieważ w tym dniu przeprowadzona była instalacja wersji 2.x systemu.");
+    case -1273: {
+        const QDateTime dzien = vyn::rtl::StrToDateTimeDef(szczegoly, QDateTime()).addDays(1);
+        return poczatek + vyn::rtl::DateTimeToStr(dzien)
+            + QStringLiteral(", ponieważ w tym dniu przeprowadzona była instalacja wersji 2.1.13 systemu.");
+    }
+    default: return {};
+    }
+}
+
+QString LogWrz::pierwszyDzien()
+{
+    TAppMapa wy;
+    procedura(IDX("SPI_P_DEW_RZ_WYCEN_DATA_OD"), {}, &wy);
+    return wartosc(&wy, QStringLiteral("PO_DATA_OD"));
+}
+
+QString LogWrz::warunekHistorii(const QString &wrz)
+{
+    TvynTable *historia = AppIF ? AppIF->Tables.Val(IDX("MI_HST")) : nullptr;
+    if (!historia)
+        return {};
+    const TvynRecord warunek{{QStringLiteral("MI"), QString::number(IDX("MI_WRZ"))},
+                             {QStringLiteral("ID_REKORDU"), QString::number(vyn::rtl::StrToIntDef(wrz, 0))}};
+    return historia->MakeWhere(&warunek, QString());
+}
+
+int LogWrz::WycenRozchod(TAppMapa *, QWidget *owner, int, TAppMapa *)
+{
+    TAppMapa wartosci{{kDataOd, pierwszyDzien()}};
+    TAppMapa parametry{{QStringLiteral("FUNKCJA"), QStringLiteral("WYCENA_ROZCHODU")}};
+    return AppIF ? AppIF->Dialog(IDX("DI_WRZ"), &wartosci, &parametry, owner) : 0;
+}
+
+int LogWrz::RozpocznijWycene(TAppMapa *params, QWidget *, int, TAppMapa *)
+{
+    TAppMapa wartosci{
+        {kDataOd, wartosc(params, kDataOd)},
+        {kDataDo, wartosc(params, kDataDo)},
+        {QStringLiteral("UZT_ID"), AppData ? AppData->Uzytkownik()[QStringLiteral("ID")] : QString()},
+        {QStringLiteral("DATA_WYCENY"), vyn::rtl::DateToStr(AppData ? AppData->Data.date() : QDate::currentDate())},
+        {QStringLiteral("LICZBA_WYCENIONYCH_POZYCJI"), QStringLiteral("0")},
+    };
+    QString kolumna;
+    return Zapisz(false, QStringLiteral("0"), kolumna, &wartosci, true, true);
+}
+
+int LogWrz::Wycen(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
+{
+    TAppMapa wy;
+    const int r = procedura(IDX("SPI_P_DEW_WYCENA_ROZCHODU"),
+                            {{QStringLiteral("PI_DATA_OD"), wartosc(params, kDataOd)},
+                             {QStringLiteral("PI_DATA_DO"), wartosc(params, kDataDo)},
+                             {QStringLiteral("PI_ZAKSIEGUJ"), wartosc(params, QStringLiteral("ZAKSIEGUJ"))}},
+                            &wy);
+    const QString linia = wartosc(&wy, QStringLiteral("PO_DPZ_ID"));
+    if (r < 1 && !linia.isEmpty() && AppIF) {
+        const QString dokument = pole(IDX("MI_DPZ"), QStringLiteral("FK_DEW"), linia);
+        AppIF->Kom(QStringLiteral("Problem z wyceną pozycji dokumentu: ")
+                       + pole(IDX("MI_DEW"), QStringLiteral("KOD"), dokument) + QStringLiteral(" (") + linia
+                       + QStringLiteral(")"),
+                   vynKmn::kmnInformacja);
+    }
+    if (wynik)
+        (*wynik)[kWycenionych] = wartosc(&wy, QStringLiteral("PO_WYCENIONYCH_POZYCJI"));
+    return r;
+}
+
+int LogWrz::ZakonczWycene(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
+{
+    const int wynikPrzebiegu = liczba(params, QStringLiteral("WYNIK"), 0);
+    const QString od = wartosc(params, kDataOd);
+    const QString wrz = wartosc(params, QStringLiteral("WRZ_ID"), QStringLiteral("0"));
+    const bool zerowe = liczba(params, QStringLiteral("WYCENA_ROZCHODU_CENY_ZEROWE"), 1) != 0;
+    int r = wynikPrzebiegu;
+    if (wynikPrzebiegu > 0)
+        r = procedura(
+            IDX("SPI_P_DEW_RZ_WYCEN2"),
+            {{QStringLiteral("PI_DATA_OD"), od},
+             {QStringLiteral("PI_DATA_DO"), wartosc(params, kDataDo)},
+             {QStringLiteral("PI_SESJA"), login()},
+             {QStringLiteral("PI_AKCEPTUJ_CENY_ZEROWE"), zerowe ? QStringLiteral("1") : QStringLiteral("0")}});
+    const QString warunek = warunekHistorii(wrz);
+    TvynTable *historia = AppIF ? AppIF->Tables.Val(IDX("MI_HST")) : nullptr;
+    // Whether the period is now closed: a rolled-back run answers the rollback's positive result too.
+    if (wynik)
+        (*wynik)[QStringLiteral("ZAMKNIETA")] = r > 0 ? QStringLiteral("1") : QStringLiteral("0");
+    if (r > 0) {
+        if (Tabela()) {
+            TAppMapa liczbaPozycji{
+                {QStringLiteral("LICZBA_WYCENIONYCH_POZYCJI"), wartosc(params, kWycenionych, QStringLiteral("0"))}};
+            QString kolumna;
+            AppLog::Edytuj(Tabela(), wrz, kolumna, &liczbaPozycji, false);
+        }
+        if (historia && !warunek.isEmpty()) {
+            TvynRecord opis{{QStringLiteral("OPIS"),
+                             QStringLiteral("Wycena magazynów")
+                                 + (zerowe ? QStringLiteral(" z opcją akceptacji cen zerowych") : QString())}};
+            QString kolumna;
+            historia->UpdateWhere(&opis, kolumna, warunek, false);
+        }
+        return r;
+    }
+    r = procedura(IDX("SPI_P_DEW_RZ_ANULUJ_WYCENE"), {{QStringLiteral("PI_DATA_OD"), od}});
+    if (historia && !warunek.isEmpty())
+        historia->DeleteWhere(warunek);
+    return r;
+}
+
+int LogWrz::AnulujWycene(TAppMapa *, QWidget *owner, int id, TAppMapa *)
+{
+    if (!AppIF || !Tabela() || Tabela()->RecordCount(QString()) <= 0)
+        return 0;
+    const QString dzien = id < 1 ? vyn::rtl::DateToStr(AppData ? AppData->Data.date() : QDate::currentDate())
+                                 : pole(IDX("MI_WRZ"), kDataOd, QString::number(id));
+    TAppMapa wartosci{{kDataOd, dzien}};
+    TAppMapa parametry{{QStringLiteral("ANULOWANIE_WYCENY"), QStringLiteral("1")}};
+    const int dialog = AppIF->Dialog(IDX("DI_WRZ"), &wartosci, &parametry, owner);
+    if (dialog <= 0)
+        return dialog;
+    const QString od = wartosc(&wartosci, kDataOd);
+    TAppMapa wy;
+    // The two limits of converted data are told with their day; any other refusal as the table says.
+    const int r =
+        procedura(IDX("SPI_P_DEW_RZ_ANULUJ_WYCENE"),
+                  {{QStringLiteral("PI_DATA_OD"), od}, {QStringLiteral("_@NO_MESSAGES"), QStringLiteral("1")}}, &wy);
+    if (r == -1272 || r == -1273)
+        return Blad(r, wartosc(&wy, QStringLiteral("PO_DATA_AKTUALIZACJI")), vynKmn::kmnInformacja);
+    if (r < 0)
+        AppIF->SPBlad(r, QString(), vynKmn::kmnInformacja);
+    if (r > 0) {
+        const TAppMapa historia{{QStringLiteral("OPIS"), QStringLiteral("Anulowanie wyceny magazynów do dnia ") + od}};
+        DodajHistorie(&historia, 2, Tabela(), 0);
+    }
+    return r;
+}
+
+int LogWrz::SymulacjaWycenyRozchodu(TAppMapa *, QWidget *owner, int, TAppMapa *)
+{
+    if (!AppIF || !IF)
+        return 0;
+    const QString od = pierwszyDzien();
+    TAppMapa wartosci{{kDataOd, od}};
+    TAppMapa parametry{{QStringLiteral("SYMULACJA"), QStringLiteral("1")}};
+    const int dialog = AppIF->Dialog(IDX("DI_WRZ"), &wartosci, &parametry, owner);
+    if (dialog <= 0)
+        return dialog;
+    if (TvynTable *testy = AppIF->Tables.Val(IDX("MI_TST"))) {
+        const TvynRecord warunek{{QStringLiteral("FK_LGW"), QString::number(vyn::rtl::StrToIntDef(login(), 0))}};
+        testy->DeleteWhere(testy->MakeWhere(&warunek, QString()));
+    }
+    const int r = procedura(IDX("SPI_P_DEW_RZ_WYCEN2"),
+                            {{QStringLiteral("PI_DATA_OD"), od},
+                             {QStringLiteral("PI_DATA_DO"), wartosc(&wartosci, kDataDo)},
+                             {QStringLiteral("PI_SYMULACJA"), QStringLiteral("1")},
+                             {QStringLiteral("PI_SESJA"), login()},
+                             {QStringLiteral("PI_AKCEPTUJ_CENY_ZEROWE"), QStringLiteral("0")}});
+    if (r < 1)
+        return r;
+    const int n = IDX("MI_TWCRZ");
+    const QString klucz = QStringLiteral("MI_%1").arg(n);
+    const QString kontroler = QStringLiteral("MAIN");
+    if (IF->FrameControllers.Exs(kontroler) && IF->FrameControllers.Val()->Exs(klucz)) {
+        IF->FrameControllers.Val()->Activate(klucz);
+        return -2;
+    }
+    TvynParametry p;
+    p.Ins(QStringLiteral("FRG:FRAME_CONTROLLER_NAME"), kontroler);
+    p.Ins(QStringLiteral("FCN:FRAME_CREATOR_NAME"), QString(klucz + QStringLiteral("_FRAME_CREATE")));
+    p.Ins(QStringLiteral("FCN:MAIN_INDEX"), klucz);
+    p.Ins(QStringLiteral("_@SQL_INDEX"), n);
+    p.Ins(QStringLiteral("_@LOGIC_INDEX"), QStringLiteral("-1"));
+    p.Ins(QStringLiteral("_@MAIN_INDEX"), n);
+    p.Ins(QStringLiteral("FK_LGW"), login());
+    p.Ins(QStringLiteral("_@TITLE"), QStringLiteral(" · ANALIZA PRZED WYCENĄ · "));
+    IF->Exe(QStringLiteral("FRAME_REGISTER"), &p);
+    return r;
+}
