@@ -1030,8 +1030,7 @@ protected:
         for (const Naleznosc &n :
              {Naleznosc{1, 804, 1, "2099-01-01", "1000", "1000"}, Naleznosc{2, 805, 1, "2099-01-01", "500", "500"},
               Naleznosc{3, 806, 1, "2020-01-01", "100", "100"}, Naleznosc{4, 807, 903, "2099-01-01", "50", "200"},
-              Naleznosc{5, 808, 2, "2099-01-01", "50", "215"},
-              Naleznosc{6, 809, 1, "2020-01-01", "100", "100"}})
+              Naleznosc{5, 808, 2, "2099-01-01", "50", "215"}, Naleznosc{6, 809, 1, "2020-01-01", "100", "100"}})
             wykonaj(QStringLiteral("UPDATE OR INSERT INTO ROZRACHUNKI (ID, KIERUNEK, DEW_KOD, DEW_TERMIN_ZAPLATY, "
                                    "WARTOSC, FK_SZP, FK_KNT, FK_WLT, WALUTA_KURS, WALUTA_WARTOSC) VALUES (%1, 1, "
                                    "'R%1', '%2', %3, 1, %4, %5, %6 / %3, %6) MATCHING (ID)")
