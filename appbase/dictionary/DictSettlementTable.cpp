@@ -32,6 +32,15 @@ constexpr Column t_rozrachunki[] = {
     {"FK_TKR", tInt, true, false, "FK_TKR"},
 };
 
+constexpr Column t_rozrachunki_2_finanse[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_RZR", tInt, true, false, "FK_RZR"},
+    {"FK_FNN", tInt, true, false, "FK_FNN"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"DATA_WPLATY", tDate, true, false, "Data wpłaty"},
+    {"KWOTA", tNum, true, false, "Kwota"},
+};
+
 constexpr Column v_rozrachunki[] = {
     {"ID", tInt, true, false, "ID"},
     {"KIERUNEK", tInt, true, false, "Typ rozrachunku"},
@@ -67,6 +76,7 @@ constexpr Column v_rozrachunki[] = {
 
 constexpr Record records[] = {
     {RecordKind::Table, "ROZRACHUNKI", "MI_RZR", "ID", t_rozrachunki, {}},
+    {RecordKind::Table, "ROZRACHUNKI_2_FINANSE", "MI_RZR2FNN", "ID", t_rozrachunki_2_finanse, {}},
     {RecordKind::View, "V_ROZRACHUNKI", "MI_RZR", "ID", v_rozrachunki, {}},
 };
 

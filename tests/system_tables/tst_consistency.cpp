@@ -21,7 +21,6 @@ namespace {
 const QSet<QString> kMayStillWait = {
     QStringLiteral("V_LOGOWANIA"),
     QStringLiteral("V_KONTRAHENCI"),
-    QStringLiteral("V_ROZRACHUNKI"),
     QStringLiteral("V_HISTORIA"),
     QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),
     QStringLiteral("P_CENA_SPRZEDAZY"),

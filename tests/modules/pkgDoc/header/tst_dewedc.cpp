@@ -1014,7 +1014,7 @@ protected:
             const char *limit;
         };
         for (const Kontrahent &k : {Kontrahent{804, 1, "500"}, Kontrahent{805, 1, "500"}, Kontrahent{806, 1, "0"},
-                                    Kontrahent{807, 2, "100"}, Kontrahent{808, 2, "100"}})
+                                    Kontrahent{807, 2, "100"}, Kontrahent{808, 2, "100"}, Kontrahent{809, 1, "0"}})
             wykonaj(QStringLiteral("UPDATE OR INSERT INTO KONTRAHENCI (ID, KOD, NAZWA, FK_SZP, FK_CNN, MAX_KREDYT, "
                                    "NIEAKTYWNY, SYSTEMOWY, FIRMA, FIRMA_FK_MGZ_, ODBIORCA, DOSTAWCA, "
                                    "ILOSC_KOPII_DOKUMENTOW, UZT_ID) VALUES (%1, 'K%1', 'Dłużnik %1', 1, %2, %3, 0, 0, "
@@ -1030,7 +1030,7 @@ protected:
         for (const Naleznosc &n :
              {Naleznosc{1, 804, 1, "2099-01-01", "1000", "1000"}, Naleznosc{2, 805, 1, "2099-01-01", "500", "500"},
               Naleznosc{3, 806, 1, "2020-01-01", "100", "100"}, Naleznosc{4, 807, 903, "2099-01-01", "50", "200"},
-              Naleznosc{5, 808, 2, "2099-01-01", "50", "215"}})
+              Naleznosc{5, 808, 2, "2099-01-01", "50", "215"}, Naleznosc{6, 809, 1, "2020-01-01", "100", "100"}})
             wykonaj(QStringLiteral("UPDATE OR INSERT INTO ROZRACHUNKI (ID, KIERUNEK, DEW_KOD, DEW_TERMIN_ZAPLATY, "
                                    "WARTOSC, FK_SZP, FK_KNT, FK_WLT, WALUTA_KURS, WALUTA_WARTOSC) VALUES (%1, 1, "
                                    "'R%1', '%2', %3, 1, %4, %5, %6 / %3, %6) MATCHING (ID)")
@@ -1039,6 +1039,9 @@ protected:
                         .arg(n.knt)
                         .arg(n.wlt)
                         .arg(QLatin1String(n.pln)));
+        // 809's only receivable is paid in full: nothing open, nothing overdue.
+        wykonaj(QStringLiteral("UPDATE OR INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, DATA_WPLATY, KWOTA) "
+                               "VALUES (1, 6, 1, '2020-02-01', 100) MATCHING (ID)"));
     }
     TfrDewEdc &dla(int knt)
     {
@@ -1088,6 +1091,7 @@ TEST_F(Rozrachunki, StanRozrachunkowKontrahenta)
         {806, true, "brak ustalonego limitu", false, "przeterminowane należności !", true, 100, 0, "PLN"},
         {807, true, "limit nie przekroczony", false, "brak przeterminowanych należności", false, 200, 432.1, "PLN"},
         {808, true, "limit nie przekroczony", false, "brak przeterminowanych należności", false, 50, 100, "EUR"},
+        {809, false, "brak ustalonego limitu", false, "brak należności", false, 0, 0, "PLN"},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.knt);
