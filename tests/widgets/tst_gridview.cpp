@@ -4,7 +4,9 @@
 #include "DataSetModel.h"
 #include "FbQuery.h"
 #include "GridControl.h"
+#include "EditItem.h"
 #include "GridTableView.h"
+#include "RepositoryDelegate.h"
 #include "TestDatabase.h"
 #include "WidgetTexts.h"
 
@@ -349,4 +351,76 @@ TEST(MergedCells, EqualNeighboursAreDrawnAsOneCell)
     EXPECT_EQ(mergedBoundary, mergedInside);   // no grid line inside the merged cell
     const auto [plainInside, plainBoundary] = pixels(1);
     EXPECT_NE(plainBoundary, plainInside);   // the plain column keeps its line
+}
+
+// A column's display format shows its numbers, through the repository item or without one; the
+// values the view sorts and filters by keep every decimal.
+TEST(ColumnFormat, NumbersShowByTheColumnsFormatAndKeepTheirValues)
+{
+    vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+    vyn::fb::FbTransaction tr{db, vyn::fb::FbTransactionMode::ReadOnly};
+    vyn::fb::FbQuery query{tr,
+                           QStringLiteral("SELECT ID, CAST(ILE * 1.2345 AS NUMERIC(15, 4)) AS KWOTA, "
+                                          "CAST(ILE * 1234.5 AS NUMERIC(15, 4)) AS DUZA, "
+                                          "CAST(ILE * 1.2345 AS NUMERIC(15, 4)) AS WLASNA "
+                                          "FROM T_NAMES WHERE ID <= 6 ORDER BY ID")};
+    ASSERT_TRUE(query.open());
+    vyn::rtl::DataSource source{&query};
+    DataSetModel model{&source};
+    GridTableView view;
+    GridColumnSpec specs[] = {columnSpec("colId", "ID", "Id"), columnSpec("colKwota", "KWOTA", "Kwota"),
+                              columnSpec("colDuza", "DUZA", "Duża"), columnSpec("colWlasna", "WLASNA", "Własna")};
+    specs[1].displayFormat = QStringLiteral("0.00");
+    specs[2].displayFormat = QStringLiteral("# ##0.00");
+    specs[2].repositoryItem = QStringLiteral("erKwota");
+    specs[3].repositoryItem = QStringLiteral("erKwota");   // no format of its own: the item's
+    view.setColumns(specs);
+    view.setModel(&model);
+    EditRepository repo;
+    repo.createItem(QStringLiteral("erKwota"), EditKind::Calc)->changeProperties([](EditProperties &p) {
+        p.displayFormat = QStringLiteral("0.0000");
+    });
+    applyRepository(view, repo);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto *table = static_cast<QTableView *>(view.tableWidget());
+    const auto shown = [&](int row, int column) {
+        const auto *delegate = qobject_cast<const RepositoryDelegate *>(table->itemDelegateForColumn(column));
+        return delegate ? delegate->text(view.value(row, column)) : view.displayText(row, column);
+    };
+    struct Case
+    {
+        int id;
+        const char *kwota, *duza, *wlasna;
+    };
+    const Case cases[] = {
+        {1, "12,35", "12 345,00", "12,3450"},   // 12.345 rounds half away
+        {2, "2,47", "2 469,00", "2,4690"},
+        {3, "", "", ""},   // null stays empty
+        {6, "1,23", "1 234,50", "1,2345"},
+    };
+    for (const Case &c : cases) {
+        const int row = c.id - 1;
+        ASSERT_EQ(view.value(row, "ID").toInt(), c.id);
+        EXPECT_EQ(shown(row, 1), QString::fromUtf8(c.kwota).replace(u' ', QChar(0xA0))) << c.id;
+        EXPECT_EQ(view.displayText(row, 1), shown(row, 1)) << c.id;
+        EXPECT_EQ(shown(row, 2).replace(QChar(0xA0), u' '), QString::fromUtf8(c.duza)) << c.id;
+        EXPECT_EQ(shown(row, 3), QString::fromUtf8(c.wlasna)) << c.id;
+    }
+    EXPECT_DOUBLE_EQ(view.value(0, "KWOTA").toDouble(), 12.345);
+
+    // Sorting by the value: 8.6415 (twice) before 12.345, whatever their texts.
+    view.setSortKeys({{1, Qt::DescendingOrder}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.value(0, "ID").toInt(), 1);
+    EXPECT_DOUBLE_EQ(view.value(1, "KWOTA").toDouble(), 8.6415);
+
+    // Filtering by the value: above 8.641 keeps 8.6415, though both show as 8,64.
+    FilterItemList f;
+    f.addCondition({QStringLiteral("colKwota"), QStringLiteral("KWOTA"), FilterOperator::Greater, 8.641, {}});
+    view.setFilter(f);
+    for (int i = 0; i < 50 && model.isFetchingAll(); ++i)
+        QTest::qWait(5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.rowCount(), 3);
 }

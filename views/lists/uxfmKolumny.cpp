@@ -6,5 +6,5 @@
 void DodajKolumny(TxfmListaBazowa &lista, std::initializer_list<TKolumnaListy> kolumny)
 {
     for (const TKolumnaListy &k : kolumny)
-        lista.DodajKolumne(k.pole, k.szerokosc, k.widoczna, k.wybieralna, k.edytor);
+        lista.DodajKolumne(k.pole, k.szerokosc, k.widoczna, k.wybieralna, k.edytor, k.format);
 }

@@ -2,7 +2,8 @@
 #pragma once
 // A list's grid columns as a table of data, appended in order to tvMain:
 //
-//     DodajKolumny(*this, {{"ID", 60, false, false}, {"KOD", 150}, {"FLAGA", 80, true, true, "erNieTak"}});
+//     DodajKolumny(*this, {{"ID", 60, false, false}, {"KOD", 150}, {"FLAGA", 80, true, true, "erNieTak"},
+//                          {"KWOTA", 80, true, true, "cxerKwota", "# ##0.00"}});
 
 #include "pkgXViews_export.h"
 
@@ -17,6 +18,7 @@ struct TKolumnaListy
     bool widoczna = true;
     bool wybieralna = true;         // offered in the column chooser
     const char *edytor = nullptr;   // the data module's editor item, null: the grid's own
+    const char *format = nullptr;   // FormatFloat of the numbers shown, null: the editor's or field's own
 };
 
 // TxfmListaBazowa::DodajKolumne for each row in order.

@@ -123,9 +123,10 @@ public:
     int MultiId(TAppMapa *params);
     int ZnajdzKolumne(const QString &field) const;   // column index in tvMain, -1 when none
     // Appends a bound column to tvMain, named "tvMain" + field; an editor item of the data module's
-    // repository or none (the grid's own). Returns the column's name.
+    // repository or none (the grid's own); a FormatFloat text its numbers show with, null: the editor's or
+    // field's own (sorting and filtering keep the values). Returns the column's name.
     QString DodajKolumne(const char *field, int width, bool visible = true, bool customizable = true,
-                         const char *editor = nullptr);
+                         const char *editor = nullptr, const char *format = nullptr);
 
     // ---- layout and saved filters ----
     void Zapamietaj();

@@ -237,7 +237,8 @@ int TxfmListaBazowa::ZnajdzKolumne(const QString &field) const
     return -1;
 }
 
-QString TxfmListaBazowa::DodajKolumne(const char *field, int width, bool visible, bool customizable, const char *editor)
+QString TxfmListaBazowa::DodajKolumne(const char *field, int width, bool visible, bool customizable, const char *editor,
+                                      const char *format)
 {
     vyn::widgets::GridColumnSpec s;
     s.field = QString::fromLatin1(field);
@@ -247,6 +248,8 @@ QString TxfmListaBazowa::DodajKolumne(const char *field, int width, bool visible
     s.customizable = customizable;
     if (editor)
         s.repositoryItem = QString::fromLatin1(editor);
+    if (format)
+        s.displayFormat = QString::fromUtf8(format);
     tvMain->addColumn(s);
     return s.name;
 }

@@ -70,13 +70,13 @@ void TfmRbfLst::zbuduj()
                      {"ILOSC", 80, false, true, "cxerIlosc"},
                      {"ILOSC_JM", 80, true, true, "cxerIlosc"},
                      {"SVT_KOD", 40},
-                     {"CENA_WALUTA", 70, false, true, "cxerKwota"},
+                     {"CENA_WALUTA", 70, false, true, "cxerKwota", "0.00"},
                      {"RABAT", 60, false, true, "cxerKwota"},
-                     {"CENA_WALUTA_RABAT", 70, true, true, "cxerKwota"},
+                     {"CENA_WALUTA_RABAT", 70, true, true, "cxerKwota", "0.00"},
                      {"CENA_WALUTA_RABAT_BRUTTO", 70, true, true, "cxerKwota"},
-                     {"WARTOSC_NETTO", 80, true, true, "cxerKwota"},
-                     {"WARTOSC_VAT", 80, false, true, "cxerKwota"},
-                     {"WARTOSC_BRUTTO", 80, true, true, "cxerKwota"},
+                     {"WARTOSC_NETTO", 80, true, true, "cxerKwota", "0.00"},
+                     {"WARTOSC_VAT", 80, false, true, "cxerKwota", "0.00"},
+                     {"WARTOSC_BRUTTO", 80, true, true, "cxerKwota", "0.00"},
                      {"NUMERY_PARTII", 150},
                  });
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("LP")), Qt::AscendingOrder}});

@@ -3,6 +3,7 @@
 #include "Picture.h"
 
 #include "Convert.h"
+#include "DataSet.h"
 
 #include "Editors.h"
 #include "GridTableView.h"
@@ -51,6 +52,12 @@ bool painted(EditKind kind)
     return kind == EditKind::CheckBox || kind == EditKind::ProgressBar || kind == EditKind::Image;
 }
 
+// Items whose cells show a number as it is: a column's display format replaces theirs.
+bool showsNumber(EditKind kind)
+{
+    return kind == EditKind::Calc || kind == EditKind::Currency || kind == EditKind::Text;
+}
+
 }   // namespace
 
 RepositoryDelegate::RepositoryDelegate(EditItemPtr item, QObject *parent)
@@ -75,9 +82,20 @@ QImage RepositoryDelegate::picture(const QModelIndex &index) const
     return decodePicture(value.toByteArray(), m_item->onPictureFormat ? m_item->onPictureFormat(index) : QByteArray());
 }
 
+QString RepositoryDelegate::text(const QVariant &value) const
+{
+    if (!m_displayFormat.isEmpty() && showsNumber(m_item->kind()) && !vyn::rtl::VarIsNull(value)) {
+        bool ok = vyn::rtl::isNumericValue(value);
+        const double v = ok ? value.toDouble() : vyn::rtl::StrToFloat(value.toString(), &ok);
+        if (ok)
+            return vyn::rtl::FormatFloat(m_displayFormat, v);
+    }
+    return m_item->displayText(value);
+}
+
 QString RepositoryDelegate::displayText(const QVariant &value, const QLocale &) const
 {
-    return m_item->displayText(value);
+    return text(value);
 }
 
 void RepositoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -102,7 +120,7 @@ void RepositoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         opt.font = style->font;
         opt.fontMetrics = QFontMetrics(style->font);
     }
-    opt.text = painted(m_item->kind()) ? QString() : m_item->displayText(value);
+    opt.text = painted(m_item->kind()) ? QString() : text(value);
     opt.displayAlignment = p.alignment;
     opt.icon = QIcon();
     opt.features &= ~QStyleOptionViewItem::HasDecoration;
@@ -269,6 +287,7 @@ void applyRepository(GridTableView &view, const EditRepository &repository, Comm
             delegate->setCommit(commit);
             delegate->setStyleSheetOf(view.styleSheetOf());
             delegate->setRepaintTarget(table->viewport());
+            delegate->setDisplayFormat(view.column(c).displayFormat);
             table->setItemDelegateForColumn(c, delegate);
         }
         if (qobject_cast<RepositoryDelegate *>(old))

@@ -32,6 +32,10 @@ public:
     void setStyleSheetOf(const StyleSheet *sheet) { m_sheet = sheet; }
     // The widget to repaint when the item changes.
     void setRepaintTarget(QWidget *widget);
+    // A FormatFloat text for numeric cells in place of the item's own (the column's); "": the item's.
+    void setDisplayFormat(const QString &format) { m_displayFormat = format; }
+    // A value as the cell shows it.
+    QString text(const QVariant &value) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -54,6 +58,7 @@ private:
     CommitFunction m_commit;
     const StyleSheet *m_sheet = nullptr;
     QMetaObject::Connection m_repaint;
+    QString m_displayFormat;
 };
 
 // Gives every column of the view whose column description names an item of the repository a delegate of that

@@ -687,7 +687,7 @@ struct GridTableView::Private
         if (!source || src < 0)
             return QString();
         if (const auto *item = qobject_cast<const RepositoryDelegate *>(table->itemDelegateForColumn(viewColumn)))
-            return item->item()->displayText(rowModel.sourceValue(sourceRowIndex, src));
+            return item->text(rowModel.sourceValue(sourceRowIndex, src));
         return source->index(sourceRowIndex, src).data(Qt::DisplayRole).toString();
     }
 
@@ -713,7 +713,7 @@ struct GridTableView::Private
             || rowModel.sourceValue(sourceRowIndex, rowModel.sourceColumn(viewColumn)).typeId() == QMetaType::QDate)
             return displayOfSource(sourceRowIndex, viewColumn);
         if (const auto *item = qobject_cast<const RepositoryDelegate *>(table->itemDelegateForColumn(viewColumn)))
-            return item->item()->displayText(v);
+            return item->text(v);
         return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     }
 
@@ -862,8 +862,8 @@ struct GridTableView::Private
         std::vector<RowModelColumn> columns;
         for (size_t i = 0; i < specs.size(); ++i) {
             const GridColumnSpec &s = specs[i];
-            columns.push_back(
-                {sourceColumnOf(s, int(i)), s.caption.isEmpty() ? s.field : s.caption, s.alignment, s.checkBox});
+            columns.push_back({sourceColumnOf(s, int(i)), s.caption.isEmpty() ? s.field : s.caption, s.alignment,
+                               s.checkBox, s.displayFormat});
         }
         rowModel.setColumns(columns);
         QHeaderView *header = table->horizontalHeader();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridRowModel.h"
 
+#include "DataSet.h"
 #include "DataSetModel.h"
+#include "Regional.h"
 
 namespace vyn::widgets {
 
@@ -218,7 +220,14 @@ QVariant GridRowModel::data(const QModelIndex &index, int role) const
         if (a)
             return QVariant::fromValue(a | Qt::AlignVCenter);
     }
-    return m_source->index(row, column).data(role);
+    const QModelIndex source = m_source->index(row, column);
+    const QString &format = m_columns[size_t(index.column())].displayFormat;
+    if (role == Qt::DisplayRole && !format.isEmpty()) {
+        const QVariant v = source.data(Qt::EditRole);
+        if (vyn::rtl::isNumericValue(v))
+            return vyn::rtl::FormatFloat(format, v.toDouble());
+    }
+    return source.data(role);
 }
 
 QVariant GridRowModel::headerData(int section, Qt::Orientation orientation, int role) const

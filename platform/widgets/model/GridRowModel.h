@@ -23,6 +23,7 @@ struct RowModelColumn
     QString caption;
     Qt::Alignment alignment;   // 0: the source's
     bool check = false;        // unbound: Boolean values kept here per source row
+    QString displayFormat;     // FormatFloat of numeric display texts; "": the source's
 };
 
 class GridRowModel : public QAbstractTableModel

@@ -245,6 +245,27 @@ TEST_F(ListaWydan, PrzeliczenieRabatu)
     (void)c;
 }
 
+// The amount columns show two decimals, rounded half away, while the values keep theirs.
+TEST_F(ListaWydan, KwotyZDwomaMiejscami)
+{
+    const QString dew = wydanie(0, "1");
+    liniaWydania(dew, produkt(), "2", "12.345");
+    TfmRbfLst &l = otworz(dew);
+    ASSERT_EQ(l.tvMain->rowCount(), 1);
+    const auto komorka = [&](const char *pole) {
+        return l.tvMain->displayText(0, l.ZnajdzKolumne(QString::fromLatin1(pole)));
+    };
+    const std::pair<const char *, const char *> przypadki[] = {
+        {"CENA_WALUTA", "12,35"}, {"CENA_WALUTA_RABAT", "12,35"}, {"WARTOSC_NETTO", "24,69"},
+        {"WARTOSC_VAT", "5,68"},  {"WARTOSC_BRUTTO", "30,37"},
+    };
+    for (const auto &[pole, tekst] : przypadki)
+        EXPECT_EQ(komorka(pole), QString::fromLatin1(tekst)) << pole;
+    EXPECT_DOUBLE_EQ(l.tvMain->value(0, QStringLiteral("CENA_WALUTA")).toDouble(), 12.345);
+    // Without a format of its own a column keeps the field's four decimals.
+    EXPECT_EQ(komorka("RABAT"), QStringLiteral("0,0000"));
+}
+
 TEST_F(ListaWydan, ZatwierdzenieAnulowanieIPolecenia)
 {
     const QString dew = wydanie(0, "1");

@@ -208,4 +208,22 @@ TEST_F(ListaLinii, StopkaZSumami)
     EXPECT_EQ(teksty, oczekiwane);
 }
 
+// Quantities show four decimals and the unit purchase price two with thousands grouped; the
+// values keep every digit.
+TEST_F(ListaLinii, FormatyKolumn)
+{
+    const QString dew = dokument(0);
+    const QString id = linia(dew, produkt(), "2.5");
+    wykonaj(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET CENA_ZAKUPU_JM = 1234.5678 WHERE ID = %1").arg(id));
+    TfmPbfLst &l = otworz(dew);
+    ASSERT_EQ(l.tvMain->rowCount(), 1);
+    const std::pair<const char *, const char *> przypadki[] = {
+        {"ILOSC_JM", "2,5000"}, {"ILOSC", "2,5000"}, {"CENA_ZAKUPU_JM", "1 234,57"}};
+    for (const auto &[pole, tekst] : przypadki)
+        EXPECT_EQ(l.tvMain->displayText(0, l.ZnajdzKolumne(QString::fromLatin1(pole))).replace(QChar(0xA0), u' '),
+                  QString::fromLatin1(tekst))
+            << pole;
+    EXPECT_DOUBLE_EQ(l.tvMain->value(0, QStringLiteral("CENA_ZAKUPU_JM")).toDouble(), 1234.5678);
+}
+
 }   // namespace
