@@ -4,8 +4,8 @@
   national bank's average rates, tables whose names begin with "a"), exchange rates by currency,
   type and day (KURSY_WALUT, one row per currency, type and day), VAT rates (STAWKI_VAT) with the
   built-in rates and their view, and payment methods (SPOSOB_ZAPLATY) with the built-in cash
-  method 1 (SZP_GOTOWKA). The views and procedures of these records that read the cash and bank
-  registers wait for the finance tables.
+  method 1 (SZP_GOTOWKA). The payment-method view and the key of a method's register come with the
+  cash and bank registers (555).
 
   Built-in VAT rates: 1 "23%" (SVT_PODSTAWOWA), 2 "8%", 3 "5%", 4 "0%", 5 "zw.", 6 "np.";
   "23%", "0%" and "np." are the system's (looked up by code), "0%" and "np." export rates.
@@ -84,7 +84,7 @@ CREATE TABLE SPOSOB_ZAPLATY (
 CREATE SEQUENCE G_SZP_ID;
 ALTER SEQUENCE G_SZP_ID RESTART WITH 1;
 ALTER SEQUENCE G_TKR_ID RESTART WITH 1;
-/* Registers and shipping methods belong to later parts: indexes, no keys. */
+/* Registers (keyed in 555) and shipping methods belong to later parts. */
 CREATE INDEX IX_SPOSOB_ZAPLATY_FK_RBN ON SPOSOB_ZAPLATY (FK_RBN);
 CREATE INDEX IX_SPOSOB_ZAPLATY_FK_SWS ON SPOSOB_ZAPLATY (FK_SWS);
 

@@ -160,10 +160,10 @@ TEST_F(DocumentPrint, TaxNumberCopyMarkDuplicateDateAndAddress)
 
     // Of several accounts the one marked for prints (RODZAJ + WYDRUK = 2) comes first.
     exec(QStringLiteral("INSERT INTO BANKI (ID, NAZWA) VALUES (1, 'Bank Polski')"));
-    exec(QStringLiteral(
-        "INSERT INTO RACHUNKI_BANKOWE (ID, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (1, 1, '11 2222', 0, 0)"));
-    exec(QStringLiteral(
-        "INSERT INTO RACHUNKI_BANKOWE (ID, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (2, 1, '33 4444', 1, 1)"));
+    exec(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (1, 'K1', "
+                        "1, '11 2222', 0, 0)"));
+    exec(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, FK_BNK, NR_RACHUNKU, RODZAJ, WYDRUK) VALUES (2, 'B1', "
+                        "1, '33 4444', 1, 1)"));
     const auto f = form(501);
     vyn::report::ReportData *firm = f->frxReport1->data(QStringLiteral("_firma"));
     ASSERT_TRUE(firm && firm->first());

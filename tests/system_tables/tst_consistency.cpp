@@ -120,10 +120,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_NSRZSZ_UAKTUALNIJ"),
     // Subscriptions (subsystem 49): the record, read by the document validation.
     QStringLiteral("ABONAMENTY"),
-    // Cash and bank (subsystem 55): the records the document approval dialog reads.
-    QStringLiteral("RACHUNKI_BANKOWE"),
-    QStringLiteral("RAPORTY_KB"),
-    QStringLiteral("V_SPOSOB_ZAPLATY"),
     // Production views: the order specifications (42), waybills (60), piecework and material assignments (53).
     QStringLiteral("V_EPR_MASZYNY"),
     QStringLiteral("V_EPR_PRACOWNICY"),

@@ -1,16 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
   Minimal tables of the shared dictionaries that the common lookups read; document kinds,
-  documents, VAT rates, rate types, units and products are the real tables of db/main. The full
-  definitions of the others belong to later parts of the schema; when those scripts arrive in
-  db/main, these definitions go.
+  documents, VAT rates, rate types, units, products, cash registers and their reports are the real
+  tables of db/main. The full definitions of the others belong to later parts of the schema; when
+  those scripts arrive in db/main, these definitions go.
 */
-
-CREATE TABLE RAPORTY_KB (
-    ID      INTEGER NOT NULL,
-    FK_RBN  INTEGER NOT NULL,
-    CONSTRAINT PK_RAPORTY_KB PRIMARY KEY (ID)
-);
 
 CREATE TABLE T_AC_PRACOWNICY_UPRAWNIENIA (
     ID       INTEGER NOT NULL,
@@ -39,7 +33,8 @@ INSERT INTO JM (ID, KOD, SYMBOL) VALUES (2, 'KILOGRAM', 'kg');
 /* Rate type 1 is the database's built-in NBP; type 2 becomes the default. */
 UPDATE TYPY_KURSU SET DOMYSLNY = 0 WHERE ID = 1;
 INSERT INTO TYPY_KURSU (ID, KOD, DOMYSLNY, TYP_TABELI) VALUES (2, 'NBP_C', 1, 'c');
-INSERT INTO RAPORTY_KB (ID, FK_RBN) VALUES (1, 10);
+INSERT INTO RACHUNKI_BANKOWE (ID, KOD) VALUES (10, 'KASA');
+INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_ZAMKNIECIA) VALUES (1, 10, 'RK/1', '2024-01-31');
 INSERT INTO PRODUKTY (ID, KOD, FK_JM, RD_JM_SYMBOL) VALUES (100, 'ŚRUBA', 2, 'kg');
 INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (1, 1, 100, 0);
 INSERT INTO PRD_2_JM (ID, FK_JM, FK_PRD, BAZOWA) VALUES (2, 2, 100, 1);

@@ -1,22 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
-/* Minimal finance tables under their real names, for the SQL that the finance definitions generate
-   (the document tables are db/main's). Remove a table here when db/main creates it:
+/* A minimal finance table under its real name, for the SQL that the finance definitions generate
+   (the document, register and report tables are db/main's). Remove it here when db/main creates it:
      FINANSE              (cash and bank operations)
-     RAPORTY_KB           (cash and bank reports)
-     RACHUNKI_BANKOWE     (bank accounts)
    Only the columns that the definitions name, and the generators of the keys, are created. */
-
-CREATE TABLE RACHUNKI_BANKOWE (
-    ID      INTEGER NOT NULL,
-    FK_WLT  INTEGER,
-    CONSTRAINT PK_RACHUNKI_BANKOWE PRIMARY KEY (ID)
-);
-
-CREATE TABLE RAPORTY_KB (
-    ID      INTEGER NOT NULL,
-    FK_RBN  INTEGER,
-    CONSTRAINT PK_RAPORTY_KB PRIMARY KEY (ID)
-);
 
 CREATE TABLE FINANSE (
     ID                 INTEGER NOT NULL,
@@ -62,8 +48,9 @@ INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC
 
 /* A bank account in currency 1 with one report; a payment in (kind 902) with its register document,
    and a payment out (kind 901) without one. */
-INSERT INTO RACHUNKI_BANKOWE (ID, FK_WLT) VALUES (901, 1);
-INSERT INTO RAPORTY_KB (ID, FK_RBN) VALUES (901, 901);
+INSERT INTO RACHUNKI_BANKOWE (ID, KOD, RODZAJ, FK_WLT) VALUES (901, 'BANK', 1, 1);
+INSERT INTO RAPORTY_KB (ID, FK_RBN, KOD, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA)
+    VALUES (901, 901, 'RB/1', '2024-03-01', '2024-03-31');
 INSERT INTO FINANSE (ID, FK_RKB, FK_DKM, FK_DEW_, KOD, DATA_WYSTAWIENIA, KWOTA, RD_WALUTA_WARTOSC)
     VALUES (901, 901, 902, 902, 'KP/1', '2024-03-05', 100, 100);
 INSERT INTO FINANSE (ID, FK_RKB, FK_DKM, FK_DEW_, KOD, DATA_WYSTAWIENIA, KWOTA, RD_WALUTA_WARTOSC)

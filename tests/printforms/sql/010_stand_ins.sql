@@ -2,20 +2,12 @@
 /*
   Stand-ins for objects of later subsystems that the prints read; remove each one here when
   db/main creates the real one:
-    BANKI, RACHUNKI_BANKOWE (finance data),
+    BANKI (finance data),
     V_DOKUMENTY_VAT (a document view; a table here, with the columns the prints read).
 */
 CREATE TABLE BANKI (
     ID                               INTEGER NOT NULL PRIMARY KEY,
     NAZWA                            VARCHAR(100)
-);
-
-CREATE TABLE RACHUNKI_BANKOWE (
-    ID                               INTEGER NOT NULL PRIMARY KEY,
-    FK_BNK                           INTEGER,
-    NR_RACHUNKU                      VARCHAR(100),
-    RODZAJ                           INTEGER,
-    WYDRUK                           INTEGER
 );
 
 CREATE TABLE V_DOKUMENTY_VAT (

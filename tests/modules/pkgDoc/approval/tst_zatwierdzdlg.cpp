@@ -115,30 +115,10 @@ bool widoczny(QWidget *okno, const char *element)
     return w::LayoutGroup::isItemVisible(okno, QLatin1String(element));
 }
 
-class DialogZatwierdzenia : public Rejestr
+// The dialog on the database as it is: the settings it reads and the helpers of its tests.
+class OknoZatwierdzenia : public Rejestr
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Rejestr::SetUpTestSuite();
-        for (const Rejestr_ &r : kRejestry)
-            wykonaj(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, RODZAJ, FK_WLT, FK_KNT) VALUES (%1, '%2', "
-                                   "%3, %4, %5)")
-                        .arg(r.id)
-                        .arg(QLatin1String(r.kod))
-                        .arg(r.rodzaj)
-                        .arg(r.waluta)
-                        .arg(r.kontrahent ? QLatin1String(r.kontrahent) : kFirma));
-        for (const Sposob &s : kSposoby)
-            wykonaj(QStringLiteral("INSERT INTO SPOSOB_ZAPLATY (ID, KOD, NAZWA, TERMIN_ZAPLATY, FK_RBN, ZMIANA_RBN, "
-                                   "KOLEJNOSC) VALUES (%1, '%2', '%2', %3, %4, %5, %6)")
-                        .arg(s.id)
-                        .arg(QLatin1String(s.kod))
-                        .arg(s.dni)
-                        .arg(s.rejestr ? QString::number(s.rejestr) : QStringLiteral("NULL"))
-                        .arg(s.zmiana)
-                        .arg(s.kolejnosc));
-    }
     void SetUp() override
     {
         Rejestr::SetUp();
@@ -212,6 +192,62 @@ private:
     QDateTime m_data;
     TAppData::TMapa m_systemowe, m_uzytkownik, m_stanowisko;
 };
+
+// The dialog with the firm's registers and the payment methods of kRejestry and kSposoby.
+class DialogZatwierdzenia : public OknoZatwierdzenia
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        OknoZatwierdzenia::SetUpTestSuite();
+        for (const Rejestr_ &r : kRejestry)
+            wykonaj(QStringLiteral("INSERT INTO RACHUNKI_BANKOWE (ID, KOD, RODZAJ, FK_WLT, FK_KNT) VALUES (%1, '%2', "
+                                   "%3, %4, %5)")
+                        .arg(r.id)
+                        .arg(QLatin1String(r.kod))
+                        .arg(r.rodzaj)
+                        .arg(r.waluta)
+                        .arg(r.kontrahent ? QLatin1String(r.kontrahent) : kFirma));
+        for (const Sposob &s : kSposoby)
+            wykonaj(QStringLiteral("INSERT INTO SPOSOB_ZAPLATY (ID, KOD, NAZWA, TERMIN_ZAPLATY, FK_RBN, ZMIANA_RBN, "
+                                   "KOLEJNOSC) VALUES (%1, '%2', '%2', %3, %4, %5, %6)")
+                        .arg(s.id)
+                        .arg(QLatin1String(s.kod))
+                        .arg(s.dni)
+                        .arg(s.rejestr ? QString::number(s.rejestr) : QStringLiteral("NULL"))
+                        .arg(s.zmiana)
+                        .arg(s.kolejnosc));
+    }
+};
+
+// A sale invoice on the database as db/ makes it (no register, no method of the test's own): the
+// dialog offers the built-in cash method, "Zatwierdź" is enabled and the invoice is approved.
+TEST_F(OknoZatwierdzenia, ASaleInvoiceOnTheDatabasesOwnMethods)
+{
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COALESCE(RBN_KOD, '-') FROM V_SPOSOB_ZAPLATY WHERE ID = 1")).toString(),
+              QStringLiteral("-"));
+    const int faktura = dokument({}, rodzaj("FA"));
+    ustaw(faktura, QStringLiteral("RD_WARTOSC = 123"));
+    ModalDriver driver;
+    driver.then([](QWidget *okno) {
+        auto *d = qobject_cast<TfrDewZatwierdzDlg *>(okno);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(pozycje(d->cbFk_Szp).contains(QStringLiteral("GOTÓWKA")));
+        wybierz(d->cbFk_Szp, "GOTÓWKA");
+        EXPECT_EQ(pozycje(d->cbFk_Rbn).value(0), QStringLiteral("NIE REJESTRUJ WPŁATY"));
+        EXPECT_TRUE(d->btZatwierdz->isEnabled());
+    });
+    driver.press(QStringLiteral("btZatwierdz"));
+    TAppMapa params, wynik;
+    EXPECT_GT(AppIF->Logs.Val(IDX("MI_DEW"))->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, faktura, &wynik),
+              0);
+    EXPECT_EQ(driver.pending(), 0);
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT STATUS || '|' || FK_SZP FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(faktura))
+            .toString(),
+        QStringLiteral("2|1"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'|').toStdString();
+}
 
 // The captions, the date shown as the sale date and which dates may be edited, by the kind.
 TEST_F(DialogZatwierdzenia, SetUpByKind)

@@ -1,9 +1,10 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Test only, to be removed when the cash and bank records (subsystem 55) create them: the registers
-  RACHUNKI_BANKOWE, the cash reports RAPORTY_KB and the payment-method view V_SPOSOB_ZAPLATY under
-  their real names, as far as the document approval dialog reads them (the firm's registers of a
-  currency, the open report covering a day, a method's register and its kind).
+  Cash registers and bank accounts (RACHUNKI_BANKOWE: the firm's registers, REJESTR 1, and plain
+  account numbers of the firm or of contractors, REJESTR 0; RODZAJ 0 cash, 1 bank) and the cash and
+  bank reports of a register (RAPORTY_KB: the days DATA_WYSTAWIENIA to DATA_ZAMKNIECIA, STATUS 0
+  open, 1 closed), with the payment-method view that shows a method's default register.
+  FK_BNK, FK_KNT and FK_DKM take 0 for "none" (no keys); banks come with a later script.
 */
 
 CREATE TABLE RACHUNKI_BANKOWE (
@@ -15,9 +16,9 @@ CREATE TABLE RACHUNKI_BANKOWE (
     FK_WLT             INTEGER DEFAULT 1 NOT NULL,
     RODZAJ             INTEGER DEFAULT 0 NOT NULL,
     KOD                VARCHAR(35) NOT NULL,
-    SERIA              VARCHAR(35),
+    SERIA              VARCHAR(6),
     NAZWA              VARCHAR(100),
-    NR_RACHUNKU        VARCHAR(50) DEFAULT '' NOT NULL,
+    NR_RACHUNKU        VARCHAR(100) DEFAULT '' NOT NULL,
     SALDO_BO           NUMERIC(18,4) DEFAULT 0 NOT NULL,
     SALDO_BZ           NUMERIC(18,4) DEFAULT 0 NOT NULL,
     OKRES_RAPORTOW     INTEGER DEFAULT 0 NOT NULL,
@@ -26,18 +27,26 @@ CREATE TABLE RACHUNKI_BANKOWE (
     WYDRUK             INTEGER DEFAULT 0 NOT NULL,
     NIEAKTYWNY         INTEGER DEFAULT 0 NOT NULL,
     DOMYSLNY           INTEGER DEFAULT 0 NOT NULL,
-    CONSTRAINT PK_RACHUNKI_BANKOWE PRIMARY KEY (ID)
+    CONSTRAINT PK_RACHUNKI_BANKOWE PRIMARY KEY (ID),
+    CONSTRAINT FK_RBN_WLT FOREIGN KEY (FK_WLT) REFERENCES WALUTY (ID),
+    CONSTRAINT CK_RBN_REJESTR CHECK (REJESTR IN (0, 1)),
+    CONSTRAINT CK_RBN_RODZAJ CHECK (RODZAJ IN (0, 1)),
+    CONSTRAINT CK_RBN_OKRES CHECK (OKRES_RAPORTOW IN (0, 1, 2))
 );
 
+CREATE SEQUENCE G_RBN_ID;
+CREATE INDEX IX_RACHUNKI_BANKOWE_FK_KNT ON RACHUNKI_BANKOWE (FK_KNT);
+
+/* KOD is unique without regard to case (the database's default collation). */
 CREATE TABLE RAPORTY_KB (
     ID                         INTEGER NOT NULL,
     FK_RBN                     INTEGER NOT NULL,
     FK_DKM                     INTEGER DEFAULT 0 NOT NULL,
     DATA_WYSTAWIENIA           DATE,
     NUMER                      INTEGER DEFAULT 0 NOT NULL,
-    SERIA                      VARCHAR(35),
+    SERIA                      VARCHAR(6),
     KOD                        VARCHAR(35) NOT NULL,
-    NUMER_OBCY                 VARCHAR(35),
+    NUMER_OBCY                 VARCHAR(50),
     SALDO_BO                   NUMERIC(18,4) DEFAULT 0 NOT NULL,
     OBROTY_PLUS                NUMERIC(18,4) DEFAULT 0 NOT NULL,
     OBROTY_MINUS               NUMERIC(18,4) DEFAULT 0 NOT NULL,
@@ -45,12 +54,25 @@ CREATE TABLE RAPORTY_KB (
     DATA_ZAMKNIECIA            DATE NOT NULL,
     STATUS                     INTEGER DEFAULT 0 NOT NULL,
     RD_DATA_ZAMKNIECIA_POPRZ   DATE,
-    UWAGI                      VARCHAR(1000),
+    UWAGI                      VARCHAR(500),
     UZT_ID                     INTEGER DEFAULT 0 NOT NULL,
     CONSTRAINT PK_RAPORTY_KB PRIMARY KEY (ID),
-    CONSTRAINT UQ_RAPORTY_KB_KOD UNIQUE (KOD)
+    CONSTRAINT UQ_RAPORTY_KB_KOD UNIQUE (KOD),
+    CONSTRAINT FK_RKB_RBN FOREIGN KEY (FK_RBN) REFERENCES RACHUNKI_BANKOWE (ID),
+    CONSTRAINT CK_RKB_STATUS CHECK (STATUS IN (0, 1)),
+    CONSTRAINT CK_RKB_OKRES CHECK (DATA_WYSTAWIENIA IS NULL OR DATA_WYSTAWIENIA <= DATA_ZAMKNIECIA)
 );
 
+CREATE SEQUENCE G_RKB_ID;
+CREATE INDEX IX_RAPORTY_KB_FK_RBN_DATY ON RAPORTY_KB (FK_RBN, DATA_WYSTAWIENIA, DATA_ZAMKNIECIA);
+
+/* A payment method's default register; deleting a register a method names is refused. */
+ALTER TABLE SPOSOB_ZAPLATY
+    ADD CONSTRAINT FK_SZP_RBN FOREIGN KEY (FK_RBN) REFERENCES RACHUNKI_BANKOWE (ID);
+
+COMMIT;
+
+/* One row per payment method; the register's columns are empty when it names none. */
 CREATE VIEW V_SPOSOB_ZAPLATY (ID, KOD, NAZWA, TERMIN_ZAPLATY, KOLEJNOSC, OPIS, SYSTEMOWY, FK_RBN, RBN_KOD,
         RBN_NAZWA, ZMIANA_RBN, RBN_RODZAJ) AS
 SELECT S.ID, S.KOD, S.NAZWA, S.TERMIN_ZAPLATY, S.KOLEJNOSC, S.OPIS, S.SYSTEMOWY, S.FK_RBN, R.KOD, R.NAZWA,
