@@ -23,7 +23,7 @@ set(PKGWHS_SOURCES
     # the logic of locations and of products in locations
     ${PKGWHS_DIR}/locations/uLogLkl.cpp ${PKGWHS_DIR}/locations/uLogLkl.h
     ${PKGWHS_DIR}/locations/uLogPlk.cpp ${PKGWHS_DIR}/locations/uLogPlk.h
-    # batches: their logic, the specification of a receipt line, the deliveries of a product and the documents of a batch family
+    # batches: their logic, the batch list of a receipt line, the deliveries of a product and the documents of a batch family
     ${PKGWHS_DIR}/batches/uLogPrt.cpp ${PKGWHS_DIR}/batches/uLogPrt.h
     ${PKGWHS_DIR}/batches/uPrtPolecenia.h
     ${PKGWHS_DIR}/batches/ufmPrtZalLst.cpp ${PKGWHS_DIR}/batches/ufmPrtZalLst.h

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TfmPrtZalLst: the batch specification of a receipt line (MI_PRT, the line in "_@FK_VALUE"),
+// TfmPrtZalLst: the batches of a receipt line (MI_PRT, the line in "_@FK_VALUE"),
 // edited in place with every change posted at once; the location column picks among the locations
 // of the document's warehouse. A line of an issue correction (KOREKTA_WYDANIA "1") is read-only and
 // shows the issued quantity PRT_ILOSC_MAX; the expiry column shows only for a product with expiry
