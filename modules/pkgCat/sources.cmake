@@ -14,6 +14,8 @@ set(PKGCAT_FOLDERS
     substitutes
     links
     labels
+    prices
+    sales
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -59,4 +61,10 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/links/ufrKnt2PrdEdc.cpp ${PKGCAT_DIR}/links/ufrKnt2PrdEdc.h
     # the product label print
     ${PKGCAT_DIR}/labels/ufrPrdPrn.cpp ${PKGCAT_DIR}/labels/ufrPrdPrn.h
+    # evidence prices: the logic guarding the valued periods, the edit form and the list of a product
+    ${PKGCAT_DIR}/prices/uLogCew.cpp ${PKGCAT_DIR}/prices/uLogCew.h
+    ${PKGCAT_DIR}/prices/ufrCewEdc.cpp ${PKGCAT_DIR}/prices/ufrCewEdc.h
+    ${PKGCAT_DIR}/prices/ufmCewLst.cpp ${PKGCAT_DIR}/prices/ufmCewLst.h
+    # the sales history of a product
+    ${PKGCAT_DIR}/sales/ufmDewHsSprLst.cpp ${PKGCAT_DIR}/sales/ufmDewHsSprLst.h
 )

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uCatRejestracja.h"
 
+#include "uLogCew.h"
 #include "uLogPrd.h"
+#include "ufmCewLst.h"
+#include "ufmDewHsSprLst.h"
+#include "ufrCewEdc.h"
 #include "uLogPrd2Jm.h"
 #include "ufrPrdPrn.h"
 #include "uLogKnt2Prd.h"
@@ -107,7 +111,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // batches of a document
         {"MI_PRTDEW", {krOkno, krAkcja, krRamka}, "TfmPrtDewZalLst", "", "", Czeka},
         // sales history
-        {"MI_DEWHSSPR", {krOkno, krAkcja, krRamka}, "TfmDewHsSprLst", "", "", Czeka},
+        {"MI_DEWHSSPR", {krOkno, krAkcja, krRamka}, "TfmDewHsSprLst", "", "", Lista<TfmDewHsSprLst, TxfrLista>()},
         // product label print
         {"PI_PRD", {krWydruk}, "TfrPrdPrn", "", "", Wydruk<TfrPrdPrn>()},
         // products of a contractor
@@ -117,7 +121,12 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // product variants
         {"MI_PDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPdzLst", "TfrPdzEdc", "LogPdz", Czeka},
         // evidence prices
-        {"MI_CEW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmCewLst", "TfrCewEdc", "LogCew", Czeka},
+        {"MI_CEW",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmCewLst",
+         "TfrCewEdc",
+         "LogCew",
+         Lista<TfmCewLst, TxfrLista>() | Edycja<TfrCewEdc>() | Logika<LogCew>()},
     };
     return tabela;
 }
