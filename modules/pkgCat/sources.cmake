@@ -16,6 +16,7 @@ set(PKGCAT_FOLDERS
     labels
     prices
     sales
+    batches
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -67,4 +68,8 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/prices/ufmCewLst.cpp ${PKGCAT_DIR}/prices/ufmCewLst.h
     # the sales history of a product
     ${PKGCAT_DIR}/sales/ufmDewHsSprLst.cpp ${PKGCAT_DIR}/sales/ufmDewHsSprLst.h
+    # batches: the edit form, the batches with their stock (split, labels), the batches lines took
+    ${PKGCAT_DIR}/batches/ufrPrtEdc.cpp ${PKGCAT_DIR}/batches/ufrPrtEdc.h
+    ${PKGCAT_DIR}/batches/ufmPrtDpzLst.cpp ${PKGCAT_DIR}/batches/ufmPrtDpzLst.h
+    ${PKGCAT_DIR}/batches/ufmPrtDewZalLst.cpp ${PKGCAT_DIR}/batches/ufmPrtDewZalLst.h
 )

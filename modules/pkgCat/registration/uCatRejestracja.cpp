@@ -4,6 +4,9 @@
 #include "uLogCew.h"
 #include "uLogPrd.h"
 #include "ufmCewLst.h"
+#include "ufmPrtDewZalLst.h"
+#include "ufmPrtDpzLst.h"
+#include "ufrPrtEdc.h"
 #include "ufmDewHsSprLst.h"
 #include "ufrCewEdc.h"
 #include "uLogPrd2Jm.h"
@@ -37,7 +40,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
     // with CzekaReszta() has some of its classes; its other steps wait.
     static const std::vector<TWierszRejestracji> tabela = {
         // batches: only their edit form; the warehouse plug-in registers the rest
-        {"MI_PRT", {krEdycja}, "", "TfrPrtEdc", "", Czeka},
+        {"MI_PRT", {krEdycja}, "", "TfrPrtEdc", "", Edycja<TfrPrtEdc>()},
         // suppliers of a product
         {"MI_KNT2PRD",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -101,7 +104,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // packaging schemes of products: the frame creator before the action
         {"MI_OSCPRD2", {krOkno, krRamka, krAkcja}, "TfmOscPrd2Lst", "", "", Czeka},
         // batches in stock for reservation
-        {"MI_PRTDPZ", {krOkno, krAkcja, krRamka}, "TfmPrtDpzLst", "", "", Czeka},
+        {"MI_PRTDPZ", {krOkno, krAkcja, krRamka}, "TfmPrtDpzLst", "", "", Lista<TfmPrtDpzLst, TxfrLista>()},
         // product activities
         {"MI_PDK", {krOkno, krAkcja, krRamka}, "TfmPdkLst", "", "", Czeka},
         // packaging codes
@@ -109,7 +112,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // product packages
         {"MI_PPC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPpcLst", "TfrPpcEdc", "LogPpc", Czeka},
         // batches of a document
-        {"MI_PRTDEW", {krOkno, krAkcja, krRamka}, "TfmPrtDewZalLst", "", "", Czeka},
+        {"MI_PRTDEW", {krOkno, krAkcja, krRamka}, "TfmPrtDewZalLst", "", "", Lista<TfmPrtDewZalLst, TxfrLista>()},
         // sales history
         {"MI_DEWHSSPR", {krOkno, krAkcja, krRamka}, "TfmDewHsSprLst", "", "", Lista<TfmDewHsSprLst, TxfrLista>()},
         // product label print
