@@ -72,4 +72,6 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/batches/ufrPrtEdc.cpp ${PKGCAT_DIR}/batches/ufrPrtEdc.h
     ${PKGCAT_DIR}/batches/ufmPrtDpzLst.cpp ${PKGCAT_DIR}/batches/ufmPrtDpzLst.h
     ${PKGCAT_DIR}/batches/ufmPrtDewZalLst.cpp ${PKGCAT_DIR}/batches/ufmPrtDewZalLst.h
+    # the batches in stock for reserving one of them for a document line or an issue line
+    ${PKGCAT_DIR}/batches/ufmPdkLst.cpp ${PKGCAT_DIR}/batches/ufmPdkLst.h
 )

@@ -4,6 +4,7 @@
 #include "uLogCew.h"
 #include "uLogPrd.h"
 #include "ufmCewLst.h"
+#include "ufmPdkLst.h"
 #include "ufmPrtDewZalLst.h"
 #include "ufmPrtDpzLst.h"
 #include "ufrPrtEdc.h"
@@ -103,10 +104,10 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         {"MI_DPZWDOP", {krOkno, krRamka, krAkcja}, "TfmDpzWdOpLst", "", "", Czeka},
         // packaging schemes of products: the frame creator before the action
         {"MI_OSCPRD2", {krOkno, krRamka, krAkcja}, "TfmOscPrd2Lst", "", "", Czeka},
-        // batches in stock for reservation
+        // batches with their stock: of a document, or a picker
         {"MI_PRTDPZ", {krOkno, krAkcja, krRamka}, "TfmPrtDpzLst", "", "", Lista<TfmPrtDpzLst, TxfrLista>()},
-        // product activities
-        {"MI_PDK", {krOkno, krAkcja, krRamka}, "TfmPdkLst", "", "", Czeka},
+        // batches in stock for reservation
+        {"MI_PDK", {krOkno, krAkcja, krRamka}, "TfmPdkLst", "", "", Lista<TfmPdkLst, TxfrLista>()},
         // packaging codes
         {"MI_PEG", {krOkno, krAkcja, krRamka, krLogika}, "TfmPegLst", "", "LogPeg", Czeka},
         // product packages

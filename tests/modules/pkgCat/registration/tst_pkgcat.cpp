@@ -28,7 +28,7 @@ const QStringList kTabela = {
 // that builds its classes.
 const QSet<QString> kOczekujace = {
     "MI_DPZOP",   "MI_OSC",     "MI_OSP", "MI_OSCPRD", "MI_ZLC", "MI_GLBZLC",
-    "MI_DPZWDOP", "MI_OSCPRD2", "MI_PDK", "MI_PEG",    "MI_PPC", "MI_PDZ",
+    "MI_DPZWDOP", "MI_OSCPRD2", "MI_PEG", "MI_PPC",    "MI_PDZ",
 };
 
 class Cat : public ::testing::Test
