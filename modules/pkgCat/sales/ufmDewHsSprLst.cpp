@@ -74,34 +74,35 @@ void TfmDewHsSprLst::zbuduj()
                      {"DEW_DATA_WYSTAWIENIA", 80},
                      {"DEW_DATA_EWIDENCJI", 80},
                      {"DEW_KOD", 120},
-                     {"CENA_NETTO_PLN", 80, true, true, "cxerKwota"},
-                     {"CENA_ZAKUPU", 80, true, true, "cxerKwota"},
-                     {"ILOSC", 70, true, true, "cxerIlosc"},
-                     {"WARTOSC_W_CENACH_ZAKUPU", 80, true, true, "cxerKwota"},
-                     {"ZYSK_JM", 80, true, true, "cxerKwota"},
-                     {"MARZA", 70, true, true, "cxerKwota"},
-                     {"NARZUT", 70, true, true, "cxerKwota"},
+                     {"CENA_NETTO_PLN", 80, true, true, "cxerKwota", "# ##0.00"},
+                     {"CENA_ZAKUPU", 80, true, true, "cxerKwota", "# ##0.00"},
+                     {"ILOSC", 70, true, true, "cxerIlosc", "# ##0.0000"},
+                     {"WARTOSC_W_CENACH_ZAKUPU", 80, true, true, "cxerKwota", "# ##0.00"},
+                     {"ZYSK_JM", 80, true, true, "cxerKwota", "# ##0.00"},
+                     {"MARZA", 70, true, true, "cxerKwota", "# ##0.00"},
+                     {"NARZUT", 70, true, true, "cxerKwota", "# ##0.00"},
                      {"DEW_SERIA", 60, false},
                      {"CNN_KOD", 100, false},
                      {"KNT_KOD", 100, false},
                      {"KNT_NAZWA", 200, false},
                      {"WLT_KOD", 50, false},
-                     {"CENA_WALUTA", 80, false, true, "cxerKwota"},
-                     {"CENA_WALUTA_SYSTEMOWA", 80, false, true, "cxerKwota"},
-                     {"RABAT", 60, false, true, "cxerKwota"},
-                     {"CENA_WALUTA_RABAT", 80, false, true, "cxerKwota"},
-                     {"CENA_WALUTA_SYSTEMOWA_RABAT", 80, false, true, "cxerKwota"},
+                     {"CENA_WALUTA", 80, false, true, "cxerKwota", "# ##0.00"},
+                     {"CENA_WALUTA_SYSTEMOWA", 80, false, true, "cxerKwota", "# ##0.00"},
+                     {"RABAT", 60, false, true, "cxerKwota", "# ##0.00"},
+                     {"CENA_WALUTA_RABAT", 80, false, true, "cxerKwota", "# ##0.00"},
+                     {"CENA_WALUTA_SYSTEMOWA_RABAT", 80, false, true, "cxerKwota", "# ##0.00"},
                      {"SVT_KOD", 60, false},
-                     {"WN_WALUTA", 80, false, true, "cxerKwota"},
-                     {"WN_WALUTA_SYSTEMOWA", 80, false, true, "cxerKwota"},
-                     {"WV", 80, false, true, "cxerKwota"},
-                     {"WB", 80, false, true, "cxerKwota"},
-                     {"ZYSK", 80, false, true, "cxerKwota"}});
+                     {"WN_WALUTA", 80, false, true, "cxerKwota", "# ##0.00"},
+                     {"WN_WALUTA_SYSTEMOWA", 80, false, true, "cxerKwota", "# ##0.00"},
+                     {"WV", 80, false, true, "cxerKwota", "# ##0.00"},
+                     {"WB", 80, false, true, "cxerKwota", "# ##0.00"},
+                     {"ZYSK", 80, false, true, "cxerKwota", "# ##0.00"}});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DEW_DATA_EWIDENCJI")), Qt::DescendingOrder}});
     std::vector<w::SummaryItem> stopki;
     for (const TStopka &s : kStopki)
         stopki.push_back({QStringLiteral("tvMain") + QLatin1String(s.pole), s.rodzaj,
                           s.format ? QString::fromUtf8(s.format) : kSrednia, QString()});
+    tvMain->setFooterVisible(true);
     tvMain->setFooterSummaries(stopki);
     tvMain->setGroupSummaries(w::groupSummariesOf(stopki, {w::GroupSummaryPlace::GroupFooter}));
     sbKlonuj->show();
