@@ -10,6 +10,7 @@
 #include "GridTableView.h"
 #include "uvynRefreshData.h"
 
+#include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
 

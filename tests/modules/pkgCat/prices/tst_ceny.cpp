@@ -9,13 +9,16 @@
 #include "ufmCewLst.h"
 #include "ufrCewEdc.h"
 
+#include "EditorTypes.h"
 #include "Editors.h"
 #include "GridTableView.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QAbstractItemView>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace cat_test;

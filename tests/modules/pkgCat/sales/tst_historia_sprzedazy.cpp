@@ -8,6 +8,8 @@
 
 #include "GridTableView.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace cat_test;
