@@ -11,8 +11,10 @@
 
 #include "Editors.h"
 #include "GridTableView.h"
+#include "RepositoryDelegate.h"
 #include "uCatEdytory.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
@@ -181,6 +183,15 @@ TEST_F(PartieKatalogu, TheStockListSplitsThroughTheBatchLogicAndPrintsTheSelecti
     EXPECT_FALSE(l->sbPrtRozdziel->isHidden());
     EXPECT_EQ(l->sbPrtRozdziel->toolTip(), QStringLiteral("Rozdziel partię"));
     EXPECT_EQ(l->sbDrukujPartie->toolTip(), QStringLiteral("Drukuj etykiety dla zaznaczonych rekordów"));
+    // Prices, quantities, the flags and the quality-control status through the shared editors.
+    auto *tabela = l->tvMain->findChild<QAbstractItemView *>();
+    ASSERT_NE(tabela, nullptr);
+    for (const char *pole : {"CENA_ZAKUPU", "PRT_ILOSC_PRZYJETA", "PRT_ILOSC_DYSPOZYCYJNA", "PRT_KONTROLA_JAKOSCI",
+                             "PRT_BLOKADA", "KJK_STATUS"})
+        EXPECT_NE(qobject_cast<vyn::widgets::RepositoryDelegate *>(
+                      tabela->itemDelegateForColumn(l->ZnajdzKolumne(QLatin1String(pole)))),
+                  nullptr)
+            << pole;
     m_okno.resize(1000, 400);
     l->resize(m_okno.size());
     m_okno.show();
