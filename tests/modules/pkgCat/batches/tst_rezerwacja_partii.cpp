@@ -193,6 +193,15 @@ TEST_F(RezerwacjaPartii, TheProposalIsTheSmallerOfMissingAndAvailableAsRead)
         EXPECT_EQ(w.wartosci.at(QStringLiteral("DODAJ_ILOSC")), QStringLiteral("1")) << p.opis;
         EXPECT_EQ(w.wartosci.at(QStringLiteral("REZERWUJ_ILOSC_ZABLOKOWANA")), QStringLiteral("0")) << p.opis;
     }
+
+    // A line whose missing quantity reads nothing: the whole available quantity.
+    rezerwacje.wywolania.clear();
+    auto l = lista({{QStringLiteral("DPZ_ID_REZERWUJACY"), QStringLiteral("987654321")}});
+    ASSERT_NE(l, nullptr);
+    wybierz(*l, osiem);
+    l->RezerwujDbClick();
+    ASSERT_EQ(rezerwacje.wywolania.size(), 1u);
+    EXPECT_EQ(ilosc(rezerwacje.wywolania[0].wartosci), 8.0);
 }
 
 TEST_F(RezerwacjaPartii, AReservingDocumentLineIdBelowOneMeansTheIssueLine)
