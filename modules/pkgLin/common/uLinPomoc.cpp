@@ -81,9 +81,15 @@ int informacja(const char *tekst)
 int edycjaLinii(int identyfikator, bool edycja, const QString &klucz, TAppMapa *params, TAppMapa *wartosci,
                 QWidget *owner)
 {
-    if (!AppIF || !AppIF->Edits.Exs(identyfikator))
+    return edycjaLinii(identyfikator, identyfikator, edycja, klucz, params, wartosci, owner);
+}
+
+int edycjaLinii(int formularz, int logika, bool edycja, const QString &klucz, TAppMapa *params, TAppMapa *wartosci,
+                QWidget *owner)
+{
+    if (!AppIF || !AppIF->Edits.Exs(formularz))
         return -1;
-    return AppIF->Edits.Val(identyfikator)(identyfikator, edycja, klucz, params, wartosci, owner);
+    return AppIF->Edits.Val(formularz)(logika, edycja, klucz, params, wartosci, owner);
 }
 
 int wTransakcji(TLog &log, const std::function<int()> &praca)

@@ -37,6 +37,9 @@ int informacja(const char *tekst);
 // The edit form of the identifier number for the line (edit mode, key); its result, -1 without one.
 int edycjaLinii(int identyfikator, bool edycja, const QString &klucz, TAppMapa *params, TAppMapa *wartosci,
                 QWidget *owner);
+// The edit form registered at `formularz`, given the logic identifier `logika` it saves through.
+int edycjaLinii(int formularz, int logika, bool edycja, const QString &klucz, TAppMapa *params, TAppMapa *wartosci,
+                QWidget *owner);
 // The work on a back-end of its own with the logic object's records moved onto it: committed when
 // the work ends above 0, else rolled back. The work's result (-1 when the transaction failed).
 int wTransakcji(TLog &log, const std::function<int()> &praca);

@@ -2,6 +2,7 @@
 #include "uLinRejestracja.h"
 
 #include "uLogPbf.h"
+#include "uLogPbfKor.h"
 #include "uLogRbf.h"
 #include "ufmRbfLst.h"
 #include "ufrRbfEdc.h"
@@ -23,9 +24,10 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
     // stored under their own identifiers but built on MI_PBF or MI_RBF (their constructors).
     static const std::vector<TWierszRejestracji> tabela = {
         // receipt corrections
-        {"MI_PBFKOR", kLista, "TfmPbfKorLst", "TfrPbfKorEdc", "LogPbfKor", Czeka},
+        {"MI_PBFKOR", kLista, "TfmPbfKorLst", "TfrPbfKorEdc", "LogPbfKor", Logika<LogPbfKor>() | CzekaReszta()},
         // purchase corrections
-        {"MI_PBFZAKKOR", kLista, "TfmPbfZakKorLst", "TfrPbfZakKorEdc", "LogPbfZakKor", Czeka},
+        {"MI_PBFZAKKOR", kLista, "TfmPbfZakKorLst", "TfrPbfZakKorEdc", "LogPbfZakKor",
+         Logika<LogPbfZakKor>() | CzekaReszta()},
         // receipt lines; their logic object after the import dialog
         ZLogikaPoNastepnym({"MI_PBF", kLista, "TfmPbfLst", "TfrPbfEdc", "LogPbf",
                             Lista<TfmPbfLst, TxfrLista>() | Edycja<TfrPbfEdc>() | Logika<LogPbf>()}),
