@@ -8,6 +8,8 @@
 #include "ufrRbfEdc.h"
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
+#include "ufrPbfKorEdc.h"
+#include "ufrPbfZakKorEdc.h"
 #include "uxfrLista.h"
 
 namespace {
@@ -24,10 +26,11 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
     // stored under their own identifiers but built on MI_PBF or MI_RBF (their constructors).
     static const std::vector<TWierszRejestracji> tabela = {
         // receipt corrections
-        {"MI_PBFKOR", kLista, "TfmPbfKorLst", "TfrPbfKorEdc", "LogPbfKor", Logika<LogPbfKor>() | CzekaReszta()},
+        {"MI_PBFKOR", kLista, "TfmPbfKorLst", "TfrPbfKorEdc", "LogPbfKor",
+         Edycja<TfrPbfKorEdc>() | Logika<LogPbfKor>() | CzekaReszta()},
         // purchase corrections
         {"MI_PBFZAKKOR", kLista, "TfmPbfZakKorLst", "TfrPbfZakKorEdc", "LogPbfZakKor",
-         Logika<LogPbfZakKor>() | CzekaReszta()},
+         Edycja<TfrPbfZakKorEdc>() | Logika<LogPbfZakKor>() | CzekaReszta()},
         // receipt lines; their logic object after the import dialog
         ZLogikaPoNastepnym({"MI_PBF", kLista, "TfmPbfLst", "TfrPbfEdc", "LogPbf",
                             Lista<TfmPbfLst, TxfrLista>() | Edycja<TfrPbfEdc>() | Logika<LogPbf>()}),

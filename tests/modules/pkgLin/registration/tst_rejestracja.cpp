@@ -100,6 +100,7 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
         TLog *korekty = AppIF->Logs.Val(AppIF->IConst(QLatin1String(nazwa)));
         ASSERT_NE(korekty, nullptr) << nazwa;
         EXPECT_EQ(korekty->Identyfikator(), n) << nazwa;
+        EXPECT_TRUE(AppIF->Edits.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
     }
     EXPECT_NE(dynamic_cast<LogPbfKor *>(AppIF->Logs.Val(IDX("MI_PBFKOR"))), nullptr);
     EXPECT_NE(dynamic_cast<LogPbfZakKor *>(AppIF->Logs.Val(IDX("MI_PBFZAKKOR"))), nullptr);
