@@ -22,6 +22,7 @@ set(PKGLIN_SOURCES
     ${PKGLIN_DIR}/receipts/ufrPbfEdc.cpp ${PKGLIN_DIR}/receipts/ufrPbfEdc.h
     # receipt-side corrections: returns and purchase corrections, their logic, lists and forms
     ${PKGLIN_DIR}/corrections/uLogPbfKor.cpp ${PKGLIN_DIR}/corrections/uLogPbfKor.h
+    ${PKGLIN_DIR}/corrections/ufmKorektyLst.cpp ${PKGLIN_DIR}/corrections/ufmKorektyLst.h
     ${PKGLIN_DIR}/corrections/ufrPbfKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrPbfKorEdc.h
     ${PKGLIN_DIR}/corrections/ufrPbfZakKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrPbfZakKorEdc.h
     # issue and sale lines: their logic, list and edit form

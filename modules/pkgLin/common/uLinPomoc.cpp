@@ -64,6 +64,14 @@ int statusKraju(const QString &kontrahent)
     return status.trimmed().toInt();
 }
 
+QString produktLiniiPrzyjecia(int id)
+{
+    QString produkt;
+    if (TvynTable *linie = tabela("MI_PBF"); linie && id > 0)
+        linie->SelectFieldPk(produkt, QStringLiteral("FK_PRD"), QString::number(id));
+    return produkt;
+}
+
 bool zapisanaNowa(int identyfikator, const QString &klucz)
 {
     const int id = klucz.trimmed().toInt();

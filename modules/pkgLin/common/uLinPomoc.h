@@ -30,6 +30,8 @@ QString warunekKodu(TvynView *widok, const QString &kod);
 QString bladWyszukania(int kod);
 // KRAJ_STATUS of the contractor (0 home, above 0 abroad); 0 when there is no such row.
 int statusKraju(const QString &kontrahent);
+// FK_PRD of the receipt line (a key above 0); empty when there is none.
+QString produktLiniiPrzyjecia(int id);
 // Whether the stored line of the identifier's table (a key above 0) is not yet confirmed (NOWY 1).
 bool zapisanaNowa(int identyfikator, const QString &klucz);
 // The information message of the text; its answer.

@@ -8,6 +8,7 @@
 #include "ufrRbfEdc.h"
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
+#include "ufmKorektyLst.h"
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
 #include "uxfrLista.h"
@@ -27,10 +28,10 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         // receipt corrections
         {"MI_PBFKOR", kLista, "TfmPbfKorLst", "TfrPbfKorEdc", "LogPbfKor",
-         Edycja<TfrPbfKorEdc>() | Logika<LogPbfKor>() | CzekaReszta()},
+         Lista<TfmPbfKorLst, TxfrLista>() | Edycja<TfrPbfKorEdc>() | Logika<LogPbfKor>()},
         // purchase corrections
         {"MI_PBFZAKKOR", kLista, "TfmPbfZakKorLst", "TfrPbfZakKorEdc", "LogPbfZakKor",
-         Edycja<TfrPbfZakKorEdc>() | Logika<LogPbfZakKor>() | CzekaReszta()},
+         Lista<TfmPbfZakKorLst, TxfrLista>() | Edycja<TfrPbfZakKorEdc>() | Logika<LogPbfZakKor>()},
         // receipt lines; their logic object after the import dialog
         ZLogikaPoNastepnym({"MI_PBF", kLista, "TfmPbfLst", "TfrPbfEdc", "LogPbf",
                             Lista<TfmPbfLst, TxfrLista>() | Edycja<TfrPbfEdc>() | Logika<LogPbf>()}),

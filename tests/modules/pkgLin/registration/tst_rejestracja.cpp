@@ -24,7 +24,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_PBFKOR", "MI_PBFZAKKOR", "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBFSPRKOR", "MI_ZALKOR",
+    "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBFSPRKOR", "MI_ZALKOR",
 };
 
 // The rows whose classes are all built.
@@ -100,7 +100,11 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
         TLog *korekty = AppIF->Logs.Val(AppIF->IConst(QLatin1String(nazwa)));
         ASSERT_NE(korekty, nullptr) << nazwa;
         EXPECT_EQ(korekty->Identyfikator(), n) << nazwa;
-        EXPECT_TRUE(AppIF->Edits.Exs(AppIF->IConst(QLatin1String(nazwa)))) << nazwa;
+        const int m = AppIF->IConst(QLatin1String(nazwa));
+        EXPECT_TRUE(AppIF->Edits.Exs(m)) << nazwa;
+        EXPECT_TRUE(AppIF->ListWindows.Exs(m)) << nazwa;
+        EXPECT_TRUE(AppIF->ListFrames.Exs(m)) << nazwa;
+        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), m)), nullptr) << nazwa;
     }
     EXPECT_NE(dynamic_cast<LogPbfKor *>(AppIF->Logs.Val(IDX("MI_PBFKOR"))), nullptr);
     EXPECT_NE(dynamic_cast<LogPbfZakKor *>(AppIF->Logs.Val(IDX("MI_PBFZAKKOR"))), nullptr);
