@@ -94,8 +94,9 @@ void TfmKorektyLst::zbuduj(const char *opis)
     laKnt = etykieta(paInfo, siatka, "laKnt", QStringLiteral(" "), 2, 1);
     siatka->setColumnStretch(1, 1);
     siatka->setColumnStretch(3, 1);
+    // Under the title and the buttons, above the grid.
     if (auto *glowny = qobject_cast<QBoxLayout *>(paMain->layout()))
-        glowny->insertWidget(0, paInfo);
+        glowny->insertWidget(glowny->indexOf(paFilters), paInfo);
 }
 
 void TfmKorektyLst::AfterCreate()

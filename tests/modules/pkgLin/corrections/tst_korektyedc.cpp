@@ -10,6 +10,7 @@
 #include "ufrPbfZakKorEdc.h"
 #include "uvynTable.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
@@ -38,6 +39,15 @@ QStringList pozycjeListy(const vyn::widgets::ComboBoxEdit *cb)
             if (!lista->itemText(i).isEmpty())
                 pozycje << lista->itemText(i);
     return pozycje;
+}
+
+// Whether the editor holds the focus once its window is active.
+bool maFokus(QWidget &okno, const QWidget *edytor)
+{
+    QApplication::setActiveWindow(&okno);
+    QCoreApplication::processEvents();
+    const QWidget *f = QApplication::focusWidget();
+    return f && (f == edytor || edytor->isAncestorOf(f));
 }
 
 // The columns of the receipt-line row a purchase correction must leave as they were.
@@ -163,6 +173,7 @@ TEST_F(FormyKorekt, KorektaCenyIRabatu)
     EXPECT_TRUE(f.lcgCena->isEnabled());
     EXPECT_FALSE(f.lcgVat->isEnabled());
     EXPECT_FALSE(f.meCena_Z_Rabatem->isEnabled());
+    EXPECT_TRUE(maFokus(f, f.meCena_Zakupu_Jm));
     EXPECT_DOUBLE_EQ(liczbaZ(f.meRabat), 5.0);
     EXPECT_DOUBLE_EQ(liczbaZ(f.meRabat_Przed), 20.0);
     EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Waluta_Przed), 5.0);
@@ -210,6 +221,7 @@ TEST_F(FormyKorekt, KorektaStawkiIWaluta)
     EXPECT_FALSE(f.lcgCena->isEnabled());
     EXPECT_TRUE(f.lcgVat->isEnabled());
     EXPECT_FALSE(f.meCena_Zakupu_Jm->isEnabled());
+    EXPECT_TRUE(maFokus(f, f.cbFk_Svt));
     for (QLabel *l : {f.laWlt1, f.laWlt2, f.laWlt3, f.laWlt4})
         EXPECT_EQ(l->text(), QStringLiteral("W") + wlt) << l->objectName().toStdString();
     lin_test::obraz(&f, "pbfzakkoredc_vat");
