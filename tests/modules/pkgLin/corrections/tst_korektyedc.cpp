@@ -101,7 +101,13 @@ TEST_F(FormyKorekt, ZwrotIloscWJednostceLiniiIZapis)
     wykonaj(QStringLiteral("UPDATE PRZYCHODY_BUFOR SET JM_BAZOWA_KOD = 'szt', JM_PRZELICZNIK_LICZNIK = 4, "
                            "JM_PRZELICZNIK_MIANOWNIK = 1 WHERE ID = %1")
                 .arg(pbf));
+    // The corrected line received one batch of a serial item: the form shows its serial number.
+    const QString nsr = nastepny("G_NSR_ID");
+    wykonaj(QStringLiteral("INSERT INTO NUMERY_SERYJNE (ID, NUMER_SERYJNY) VALUES (%1, 'SN-%1')").arg(nsr));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_NSR = %1 WHERE ID = %2").arg(nsr, pz.dpz));
     auto &f = otworz<TfrPbfKorEdc>(pbf);
+    EXPECT_EQ(f.edNumer_Seryjny->value().toString(), QStringLiteral("SN-") + nsr);
+    EXPECT_FALSE(f.edNumer_Seryjny->isEnabled());
     EXPECT_EQ(params["_@MI_FOR_FILL"], QString::number(IDX("MI_PBFKOR")));
     EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · KOREKTA ILOŚCI · "));
     EXPECT_EQ(liczbaZ(f.meIlosc_Wydana), 10.0);
