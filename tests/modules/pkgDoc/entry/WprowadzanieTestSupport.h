@@ -181,6 +181,8 @@ protected:
     }
 
     LogDew *dew() const { return m_dew; }
+    // The registered header form instead of its stand-in.
+    void prawdziwyFormularz() { m_formularz.reset(); }
     static QStringList wywolania() { return Procedury::wywolania(); }
 
     // A product for the test lines.

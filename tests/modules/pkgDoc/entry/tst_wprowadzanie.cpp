@@ -6,6 +6,11 @@
 #include "WprowadzanieTestSupport.h"
 
 #include "uDewWprowadzanie.h"
+#include "ufrDewEdc.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace wpr_test;
 
@@ -571,6 +576,79 @@ TEST_F(Wprowadzanie, TheEditBracketClosesOnEveryPath)
         EXPECT_EQ(pole(id, "STATUS"), "1");
         EXPECT_EQ(ilePozycji(id), 1);
     }
+}
+
+// An abandoned edit of an issue draft puts its lines and their reservations back as they stood before
+// the edit, after the line window changed the quantity and the reservation in the buffer.
+TEST_F(Wprowadzanie, AnAbandonedEditRestoresTheReservations)
+{
+    const int id = dokument(2, -1, 1);
+    pozycja(id, QStringLiteral("4"));
+    const int dpz = liczba(QStringLiteral("SELECT ID FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1").arg(id));
+    wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, RZW_ILOSC) VALUES (NEXT VALUE FOR G_RZW_ID, %1, 4)")
+                .arg(dpz));
+    const auto stan = [id] {
+        return wartosc(QStringLiteral("SELECT (SELECT LIST(ID || ':' || ILOSC, ',') FROM DOKUMENTY_POZYCJE WHERE FK_DEW = "
+                                      "%1) || '|' || (SELECT LIST(COALESCE(R.FK_RZW_DPZ, 0) || ':' || "
+                                      "COALESCE(R.FK_RZW_RBF, 0) || ':' || R.RZW_ILOSC, ',') FROM REZERWACJE R JOIN "
+                                      "DOKUMENTY_POZYCJE P ON P.ID = R.FK_RZW_DPZ WHERE P.FK_DEW = %1) FROM "
+                                      "RDB$DATABASE")
+                           .arg(id))
+            .toString();
+    };
+    const QString przed = stan();
+    ASSERT_FALSE(przed.isEmpty());
+    int wBuforze = -1;
+    okna[IDX("MI_RBF")].odpowiedz = [&](TAppMapa &) {
+        wykonaj(QStringLiteral("UPDATE ROZCHODY_BUFOR SET ILOSC = 3, ILOSC_JM = 3 WHERE FK_DEW = %1").arg(id));
+        wykonaj(QStringLiteral("UPDATE REZERWACJE SET RZW_ILOSC = 3 WHERE FK_RZW_RBF IN (SELECT ID FROM "
+                               "ROZCHODY_BUFOR WHERE FK_DEW = %1)")
+                    .arg(id));
+        wBuforze = liczba(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE R JOIN ROZCHODY_BUFOR B ON B.ID = "
+                                         "R.FK_RZW_RBF WHERE B.FK_DEW = %1")
+                              .arg(id));
+        return 0;
+    };
+    TAppMapa params;
+    EXPECT_EQ(edytuj(id, params), 0);
+    EXPECT_EQ(wBuforze, 1);   // the edit had moved the reservation to the line's buffer row
+    EXPECT_EQ(wywolania(), (QStringList{"SPI_P_DEW_EDYTUJ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0"}));
+    EXPECT_EQ(stan(), przed);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ROZCHODY_BUFOR WHERE FK_DEW = %1").arg(id)), 0);
+    EXPECT_EQ(pole(id, "EDYCJA"), "0");
+}
+
+// The registered header form, confirmed as the user would: the new header of the kind Dodaj chose,
+// with its number, then the lines.
+TEST_F(Wprowadzanie, TheRealHeaderFormSavesTheNewHeader)
+{
+    for (const char *stala : {"WLT_PODSTAWOWA", "TKR_SYSTEMOWY", "MGZ_GLOWNY", "TRS_ND", "WLT_EURO"})
+        AppData->Systemowe()[QLatin1String(stala)] =
+            wartosc(QStringLiteral("SELECT %1 FROM STALE_SYSTEMOWE WHERE ID = 1").arg(QLatin1String(stala))).toString();
+    prawdziwyFormularz();
+    const QString rodzaj = nowyRodzaj({"KIERUNEK = 1", "GRUPA = 2"});
+    okna[IDX("MI_PBF")].odpowiedz = dwiePozycje(2);
+    QString rodzajFormy;
+    QTimer zatwierdz;
+    QObject::connect(&zatwierdz, &QTimer::timeout, [&] {
+        if (auto *f = qobject_cast<TfrDewEdc *>(QApplication::activeModalWidget())) {
+            zatwierdz.stop();
+            rodzajFormy = AppLog::vynValue(&f->Rodzaj, QStringLiteral("ID"));
+            f->btZatwierdz->click();
+        }
+    });
+    zatwierdz.start(10);
+    TAppMapa params;
+    TAppMapa wartosci = naglowek(rodzaj);
+    const int id = dodaj(params, wartosci);
+    ASSERT_GT(id, 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(rodzajFormy, rodzaj);
+    EXPECT_EQ(pole(id, "FK_DKM"), rodzaj);
+    EXPECT_GT(pole(id, "NUMER").toInt(), 0);
+    EXPECT_EQ(pole(id, "STATUS"), "1");
+    EXPECT_EQ(pole(id, "EDYCJA"), "0");
+    EXPECT_EQ(ilePozycji(id), 2);
+    EXPECT_EQ(wywolania(), QStringList{"SPI_P_DEW_0TO1"});
 }
 
 }   // namespace
