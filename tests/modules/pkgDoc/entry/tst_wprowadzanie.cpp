@@ -5,6 +5,7 @@
 
 #include "WprowadzanieTestSupport.h"
 
+#include "uAppLog.h"
 #include "uDewWprowadzanie.h"
 #include "ufrDewEdc.h"
 
