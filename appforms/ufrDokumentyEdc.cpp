@@ -109,7 +109,8 @@ void TfrDokumentyEdc::WczytajDefinicjeDokumentu()
             Naglowki->SelectFieldPk(rodzaj, QStringLiteral("FK_DKM"), IdRekordu);
     } else {
         // The kind of a new header: the caller's parameter, else the values it enters the header with.
-        rodzaj = AppLog::vynValue(Params, QStringLiteral("FK_DKM"), AppLog::vynValue(Wartosci, QStringLiteral("FK_DKM")));
+        rodzaj =
+            AppLog::vynValue(Params, QStringLiteral("FK_DKM"), AppLog::vynValue(Wartosci, QStringLiteral("FK_DKM")));
         laFk_Dkm->setValue(rodzaj);
     }
     if (rodzaj.isEmpty()) {

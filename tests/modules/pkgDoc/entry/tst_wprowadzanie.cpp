@@ -589,12 +589,13 @@ TEST_F(Wprowadzanie, AnAbandonedEditRestoresTheReservations)
     wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, RZW_ILOSC) VALUES (NEXT VALUE FOR G_RZW_ID, %1, 4)")
                 .arg(dpz));
     const auto stan = [id] {
-        return wartosc(QStringLiteral("SELECT (SELECT LIST(ID || ':' || ILOSC, ',') FROM DOKUMENTY_POZYCJE WHERE FK_DEW = "
-                                      "%1) || '|' || (SELECT LIST(COALESCE(R.FK_RZW_DPZ, 0) || ':' || "
-                                      "COALESCE(R.FK_RZW_RBF, 0) || ':' || R.RZW_ILOSC, ',') FROM REZERWACJE R JOIN "
-                                      "DOKUMENTY_POZYCJE P ON P.ID = R.FK_RZW_DPZ WHERE P.FK_DEW = %1) FROM "
-                                      "RDB$DATABASE")
-                           .arg(id))
+        return wartosc(
+                   QStringLiteral("SELECT (SELECT LIST(ID || ':' || ILOSC, ',') FROM DOKUMENTY_POZYCJE WHERE FK_DEW = "
+                                  "%1) || '|' || (SELECT LIST(COALESCE(R.FK_RZW_DPZ, 0) || ':' || "
+                                  "COALESCE(R.FK_RZW_RBF, 0) || ':' || R.RZW_ILOSC, ',') FROM REZERWACJE R JOIN "
+                                  "DOKUMENTY_POZYCJE P ON P.ID = R.FK_RZW_DPZ WHERE P.FK_DEW = %1) FROM "
+                                  "RDB$DATABASE")
+                       .arg(id))
             .toString();
     };
     const QString przed = stan();
