@@ -109,6 +109,33 @@ TEST_F(Wprowadzanie, TheApprovingButtonApprovesOrLeavesADraft)
     }
 }
 
+// The approval refused (a negative value): its refusal once, the new document stays a draft that the
+// caller sees as one, no after-approval action.
+TEST_F(Wprowadzanie, ARefusedApprovalLeavesADraft)
+{
+    std::vector<int> po15;
+    Po15 zastepca(dew(), po15);
+    Zastepca<decltype(AppIF->Logs), TLog *> rejestr(AppIF->Logs, IDX("MI_DEW"), &zastepca);
+    const QString rodzaj = nowyRodzaj({"KIERUNEK = -1", "GRUPA = 2"});
+    okna[IDX("MI_RBF")].odpowiedz = [](TAppMapa &params) {
+        dwiePozycje(1)(params);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = -10 WHERE ID = ")
+                + params[QStringLiteral("_@FK_VALUE")]);
+        return 1;
+    };
+    TAppMapa params;
+    TAppMapa wartosci = naglowek(rodzaj);
+    const int id = dodaj(params, wartosci);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(pole(id, "STATUS"), "1");
+    EXPECT_EQ(pole(id, "EDYCJA"), "0");
+    EXPECT_EQ(ilePozycji(id), 2);
+    EXPECT_EQ(params[kBrudnopis], "1");
+    EXPECT_TRUE(po15.empty());
+    EXPECT_EQ(wywolania(), QStringList{"SPI_P_DEW_0TO1"});
+    EXPECT_EQ(komunikaty.texts(), QStringList{"Wartość tego dokumentu nie może być ujemna."});
+}
+
 // Lines closed with neither button: the new document goes with its lines, and its number is free
 // again for the next one.
 TEST_F(Wprowadzanie, GivenUpLinesDeleteTheNewDocument)
