@@ -13,6 +13,7 @@ set(PKGDOC_FOLDERS
     links
     dialogs
     approval
+    entry
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -38,6 +39,9 @@ set(PKGDOC_SOURCES
     # the approval of a document
     ${PKGDOC_DIR}/approval/uLogDewZatwierdz.cpp
     ${PKGDOC_DIR}/approval/ufrDewZatwierdzDlg.cpp ${PKGDOC_DIR}/approval/ufrDewZatwierdzDlg.h
+    # entering and editing documents, what follows an approval, packaging documents
+    ${PKGDOC_DIR}/entry/uLogDewWprowadzanie.cpp ${PKGDOC_DIR}/entry/uDewWprowadzanie.h
+    ${PKGDOC_DIR}/entry/uLogDewPoZatwierdzeniu.cpp
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents
