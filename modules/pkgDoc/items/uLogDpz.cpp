@@ -94,7 +94,14 @@ LogDpz::LogDpz() : TLog(IDX("MI_DPZ"))
         int (LogDpz::*operacja)(TAppMapa *, QWidget *, int, TAppMapa *);
     };
     static const TSlot sloty[] = {
-        {0, nullptr}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr}, {5, nullptr}, {6, nullptr}, {7, nullptr},
+        {0, nullptr},
+        {1, nullptr},
+        {2, nullptr},
+        {3, nullptr},
+        {4, nullptr},
+        {5, nullptr},
+        {6, &LogDpz::ZmienStatusRealizacji},
+        {7, &LogDpz::EdycjaPozycjiPrzyjecia},
     };
     for (const TSlot &s : sloty)
         if (s.operacja)
