@@ -36,6 +36,7 @@ set(PKGDOC_SOURCES
     # the item operations: reservations, the issue, generated documents, the realisation mark
     ${PKGDOC_DIR}/items/uDpzOperacje.cpp ${PKGDOC_DIR}/items/uDpzOperacje.h
     ${PKGDOC_DIR}/items/uDpzRealizacja.cpp
+    ${PKGDOC_DIR}/items/uDpzRezerwacje.cpp
     # the document register: validation, the numbered save, the slots and named functions
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
     # the approval of a document

@@ -45,18 +45,7 @@ public:
             const QString dpz = AppLog::vynValue(p, QStringLiteral("DPZ_ID"));
             wywolania << QStringLiteral("2:") + dpz + QLatin1Char(':')
                     + AppLog::vynValue(p, QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"));
-            TvynTable *t = AppIF->Tables.Val(IDX("MI_RZW"));
-            for (const TWiersz &w : wiersze) {
-                TvynRecord r{{QStringLiteral("ID"), AppLog::GenId(QStringLiteral("P_RZW_ID"))},
-                             {QStringLiteral("FK_RZW_DPZ"), dpz},
-                             {QStringLiteral("RZW_ILOSC"), w.ilosc}};
-                if (!w.partia.isEmpty())
-                    r[QStringLiteral("FK_RZW_PRT")] = w.partia;
-                QString pole;
-                if (t->Insert(&r, pole, false, false) <= 0)
-                    return -1;
-            }
-            return odpowiedz;
+            return wybierz(dpz);
         });
         UstawOperacje(3, [this](TAppMapa *p, QWidget *, int, TAppMapa *) {
             const QString dpz = AppLog::vynValue(p, QStringLiteral("DPZ_ID"));
@@ -67,6 +56,23 @@ public:
             TvynTable *t = AppIF->Tables.Val(IDX("MI_RZW"));
             return t->DeleteWhere(QStringLiteral(" WHERE FK_RZW_DPZ = ") + QString::number(dpz.toInt()));
         });
+    }
+
+    // The chosen rows written through the reservation table; the test's answer, -1 when a write failed.
+    int wybierz(const QString &dpz) const
+    {
+        TvynTable *t = AppIF->Tables.Val(IDX("MI_RZW"));
+        for (const TWiersz &w : wiersze) {
+            TvynRecord r{{QStringLiteral("ID"), AppLog::GenId(QStringLiteral("P_RZW_ID"))},
+                         {QStringLiteral("FK_RZW_DPZ"), dpz},
+                         {QStringLiteral("RZW_ILOSC"), w.ilosc}};
+            if (!w.partia.isEmpty())
+                r[QStringLiteral("FK_RZW_PRT")] = w.partia;
+            QString pole;
+            if (t->Insert(&r, pole, false, false) <= 0)
+                return -1;
+        }
+        return odpowiedz;
     }
 
     QStringList wywolania;
@@ -83,6 +89,31 @@ public:
 private:
     Zastepca<decltype(AppIF->Logs), TLog *> m_wpis{AppIF->Logs, IDX("MI_RZW"), &logika};
 };
+
+// Free stock of the product in warehouse 1.
+inline void stan(const QString &prd, const char *ilosc)
+{
+    wykonaj(QStringLiteral("INSERT INTO STANY (ID, FK_PRD, FK_MGZ, ILOSC) VALUES (NEXT VALUE FOR G_STN_ID, %1, 1, %2)")
+                .arg(prd, QLatin1String(ilosc)));
+}
+
+// A batch of the product received by a line of an approved receipt in warehouse 1.
+inline QString partiaProduktu(const QString &prd, const char *ilosc)
+{
+    const QString dew =
+        naglowek(rodzajDokumentu({.grupa = 1, .kierunek = 1}), QStringLiteral("NULL"), QStringLiteral("2"));
+    const QString linia = pozycja(dew, prd, QLatin1String(ilosc));
+    const QString id = klucz("G_PRT_ID");
+    wykonaj(QStringLiteral("INSERT INTO PARTIE (ID, NUMER_PARTII, FK_PRT_DPZ, RD_FK_PRT_PRD, PRT_ILOSC) "
+                           "VALUES (%1, 'B%1', %2, %3, %4)")
+                .arg(id, linia, prd, QLatin1String(ilosc)));
+    return id;
+}
+
+inline int liczbaRezerwacji(const QString &dpz, const QString &warunek = QString())
+{
+    return wartosc(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_DPZ = ") + dpz + warunek).toInt();
+}
 
 // A production order line at the status, serving the customer order when one is given.
 inline QString pozycjaZlecenia(int status, const QString &zamowienie = QStringLiteral("NULL"))
