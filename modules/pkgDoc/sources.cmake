@@ -37,6 +37,7 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uDpzOperacje.cpp ${PKGDOC_DIR}/items/uDpzOperacje.h
     ${PKGDOC_DIR}/items/uDpzRealizacja.cpp
     ${PKGDOC_DIR}/items/uDpzRezerwacje.cpp
+    ${PKGDOC_DIR}/items/uDpzDokumenty.cpp
     # the document register: validation, the numbered save, the slots and named functions
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
     # the approval of a document

@@ -11,6 +11,14 @@
 
 namespace dpz::op {
 
+const QString kZero = QStringLiteral("0");
+const QString kJeden = QStringLiteral("1");
+
+QString pole(const TAppMapa &wiersz, const char *kolumna, const QString &domyslna)
+{
+    return AppLog::vynValue(&wiersz, QLatin1String(kolumna), domyslna);
+}
+
 TAppMapa Wiersz(int identyfikator, const QString &klucz)
 {
     return vyn::views::RekordKlucza(AppIF->Tables.Val(identyfikator), klucz);

@@ -20,6 +20,12 @@ namespace dpz::op {
 
 using TRowne = std::initializer_list<std::pair<const char *, QString>>;
 
+extern const QString kZero;
+extern const QString kJeden;
+
+// The column of a row read; the default when it is empty or missing.
+QString pole(const TAppMapa &wiersz, const char *kolumna, const QString &domyslna = QString());
+
 // The table row (or view row) of the identifier whose key is the text; empty when there is none.
 TAppMapa Wiersz(int identyfikator, const QString &klucz);
 TAppMapa WierszWidoku(int identyfikator, const QString &klucz);

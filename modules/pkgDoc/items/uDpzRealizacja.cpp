@@ -14,11 +14,12 @@
 using AppLog::vynIntValue;
 using AppLog::vynValue;
 namespace op = dpz::op;
+using op::kJeden;
+using op::kZero;
+using op::pole;
 
 namespace {
 
-const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
 
 // The origins of a generated receipt, tested in this order: the last one found names it.
 struct TPochodzenie

@@ -14,17 +14,13 @@
 
 using AppLog::vynValue;
 namespace op = dpz::op;
+using op::kJeden;
+using op::kZero;
+using op::pole;
 
 namespace {
 
-const QString kZero = QStringLiteral("0");
-const QString kJeden = QStringLiteral("1");
 const QString kDpzId = QStringLiteral("DPZ_ID");
-
-QString pole(const TAppMapa &wiersz, const char *kolumna, const QString &domyslna = QString())
-{
-    return vynValue(&wiersz, QLatin1String(kolumna), domyslna);
-}
 
 // Slot k of the reservation logic with the parameters and the owner.
 int rezerwacje(int k, TAppMapa &params, QWidget *owner, int id = 0)

@@ -100,7 +100,7 @@ LogDpz::LogDpz() : TLog(IDX("MI_DPZ"))
         {1, nullptr},
         {2, nullptr},
         {3, nullptr},
-        {4, nullptr},
+        {4, &LogDpz::GenerujDokumentAuto},
         {5, &LogDpz::RezerwacjaPozycjiWydania},
         {6, &LogDpz::ZmienStatusRealizacji},
         {7, &LogDpz::EdycjaPozycjiPrzyjecia},

@@ -115,6 +115,18 @@ inline int liczbaRezerwacji(const QString &dpz, const QString &warunek = QString
     return wartosc(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_DPZ = ") + dpz + warunek).toInt();
 }
 
+// A contractor with the payment term (days), price list and payment method given.
+inline QString kontrahent(int termin = 0, const QString &cennik = QStringLiteral("1"), const QString &kolumny = {},
+                          const QString &wartosci = {})
+{
+    const QString id = klucz("G_KNT_ID");
+    wykonaj(QStringLiteral("INSERT INTO KONTRAHENCI (ID, KOD, TERMIN_ZAPLATY, FK_CNN%1) VALUES (%2, 'K%2', %3, %4%5)")
+                .arg(kolumny, id)
+                .arg(termin)
+                .arg(cennik, wartosci));
+    return id;
+}
+
 // A production order line at the status, serving the customer order when one is given.
 inline QString pozycjaZlecenia(int status, const QString &zamowienie = QStringLiteral("NULL"))
 {
@@ -134,6 +146,8 @@ protected:
     {
         Dokumenty::SetUpTestSuite();
         loginIKontrahentNieokreslony();
+        // The application's day, which the generated headers take.
+        AppData->Data = QDateTime(QDate(2026, 3, 2), QTime(8, 0));
     }
 };
 
