@@ -38,6 +38,7 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uDpzRealizacja.cpp
     ${PKGDOC_DIR}/items/uDpzRezerwacje.cpp
     ${PKGDOC_DIR}/items/uDpzDokumenty.cpp
+    ${PKGDOC_DIR}/items/uDpzWydanie.cpp
     # the document register: validation, the numbered save, the slots and named functions
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
     # the approval of a document

@@ -97,7 +97,7 @@ LogDpz::LogDpz() : TLog(IDX("MI_DPZ"))
     };
     static const TSlot sloty[] = {
         {0, &LogDpz::RezerwacjaAsortymentu},
-        {1, nullptr},
+        {1, &LogDpz::WydajAsortyment},
         {2, nullptr},
         {3, nullptr},
         {4, &LogDpz::GenerujDokumentAuto},
