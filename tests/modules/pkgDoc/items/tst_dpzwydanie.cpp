@@ -288,6 +288,59 @@ TEST_F(Wydanie, CofniecieWlasnejPracy)
     }
 }
 
+// An item without a batch on a reserving document: a product reserved from batches after an issue
+// (REZERWACJA_PARTII 2) chooses them in the list, or the database chooses them.
+TEST_F(Wydanie, RezerwacjaNowejPozycjiBezPartii)
+{
+    const QString rezerwujacy = rodzajDokumentu({.grupa = 0, .rezerwujacy = 1});
+    const struct
+    {
+        const char *opis;
+        const char *rezerwacjaPartii, *automat;
+        int odpowiedzListy;
+        bool zostaje, lista;
+    } przypadki[] = {
+        {"chosen in the list", "2", "0", 1, true, true},
+        {"list left", "2", "0", 0, false, true},
+        {"chosen by the database", "2", "1", 1, true, false},
+        {"reserved otherwise", "1", "0", 0, true, false},
+    };
+    formularz.ilosc = QStringLiteral("2");
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        rzw.logika.wywolania.clear();
+        rzw.logika.wiersze.clear();
+        rzw.logika.odpowiedz = p.odpowiedzListy;
+        const QString prd =
+            produkt(QStringLiteral(", REZERWACJA_PARTII, REZERWACJA_PARTII_AUTOMAT"),
+                    QStringLiteral(", %1, %2").arg(QLatin1String(p.rezerwacjaPartii), QLatin1String(p.automat)));
+        const QString partia = partiaProduktu(prd, "6");
+        stan(prd, "6");
+        const QString dew = naglowek(rezerwujacy);
+        const int wynik =
+            wydaj(prd, {{QStringLiteral("FK_MGZ"), QStringLiteral("1")}, {QStringLiteral("FK_DEW"), dew}});
+        EXPECT_EQ(wynik, p.zostaje ? dew.toInt() : 0);
+        EXPECT_EQ(pozycjiDokumentu(dew), p.zostaje ? 1 : 0);
+        EXPECT_TRUE(jestDokument(dew));
+        if (!p.zostaje)
+            continue;
+        const QString linia = kolumnaPozycji(dew, "ID");
+        QStringList wywolania;
+        if (QLatin1String(p.rezerwacjaPartii) == QLatin1String("2"))
+            wywolania << QStringLiteral("1:") + linia;
+        if (p.lista)
+            wywolania << QStringLiteral("2:") + linia + QStringLiteral(":1");
+        EXPECT_EQ(rzw.logika.wywolania, wywolania);
+        if (QLatin1String(p.automat) == QLatin1String("1")) {
+            EXPECT_EQ(wartosc(QStringLiteral("SELECT SUM(RZW_ILOSC) FROM REZERWACJE WHERE FK_RZW_PRT = %1 AND "
+                                             "FK_RZW_DPZ = %2")
+                                  .arg(partia, linia))
+                          .toDouble(),
+                      2.0);
+        }
+    }
+}
+
 TEST_F(Wydanie, OdbiorcaAsortymentu)
 {
     const QString wydanie = rodzajDokumentu({.grupa = 0});
