@@ -16,7 +16,6 @@ using AppLog::vynValue;
 namespace op = dpz::op;
 using op::kJeden;
 using op::kZero;
-using op::pole;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // documents and stock; the reservation logic, its list and the quantity dialog are stand-ins.
 
 #include "OperacjeTestSupport.h"
+#include "uvynParametry.h"
 
 using namespace dpz_test;
 using vyn::rtl::MessageAnswer;
