@@ -10,19 +10,23 @@ namespace vyn::dict {
 namespace {
 
 constexpr Param p_dew_kontrahenci[] = {
-    {"PO_WYNIK", pOut, tInt},  {"PO_FK_KNT", pOut, tInt},    {"PO_FK_KNT2", pOut, tInt},
-    {"PI_DKM_CEL", pIn, tInt}, {"PI_DEW_ZRODLO", pIn, tInt}, {"PI_ZPRPZ_ID", pIn, tInt},
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_FK_KNT", pOut, tInt},
+    {"PO_FK_KNT2", pOut, tInt},
+    {"PI_DKM_CEL", pIn, tInt},
+    {"PI_DEW_ZRODLO", pIn, tInt},
+    {"PI_ZPRPZ_ID", pIn, tInt},
 };
 
 constexpr Record records[] = {
     {RecordKind::Procedure, "P_DEW_KONTRAHENCI", "SPI_P_DEW_KONTRAHENCI", nullptr, {}, p_dew_kontrahenci},
 };
 
-}   // namespace
+} // namespace
 
 std::span<const Record> recordsContractorViewsContractorProcedure()
 {
     return records;
 }
 
-}   // namespace vyn::dict
+} // namespace vyn::dict
