@@ -16,6 +16,7 @@ std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
 std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
+std::span<const Record> recordsContractorViewsContractorProcedure();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
 std::span<const Record> recordsDataCollectorDocumentRecords();
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
@@ -96,6 +97,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsCompanyConfiguration(),
         recordsContractorProductLinkRecipientRecords(),
         recordsContractorTables(),
+        recordsContractorViewsContractorProcedure(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
         recordsDataCollectorDocumentRecords(),
         recordsDocumentKindRegisterItemSideTables(),

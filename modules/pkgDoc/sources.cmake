@@ -34,6 +34,12 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uLogDpz.cpp ${PKGDOC_DIR}/items/uLogDpz.h ${PKGDOC_DIR}/items/uDpzPomoc.h
     ${PKGDOC_DIR}/items/ufrDpzEdc.cpp ${PKGDOC_DIR}/items/ufrDpzEdc.h
     ${PKGDOC_DIR}/items/ufrDpzDsEdc.cpp ${PKGDOC_DIR}/items/ufrDpzDsEdc.h
+    # the item operations: reservations, the issue, generated documents, the realisation mark
+    ${PKGDOC_DIR}/items/uDpzOperacje.cpp ${PKGDOC_DIR}/items/uDpzOperacje.h
+    ${PKGDOC_DIR}/items/uDpzRealizacja.cpp
+    ${PKGDOC_DIR}/items/uDpzRezerwacje.cpp
+    ${PKGDOC_DIR}/items/uDpzDokumenty.cpp
+    ${PKGDOC_DIR}/items/uDpzWydanie.cpp
     # the document register: validation, the numbered save, the slots and named functions
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
     # the approval of a document
