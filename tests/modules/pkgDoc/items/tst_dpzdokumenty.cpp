@@ -38,6 +38,7 @@ TEST_F(Operacje, GenerujDokumentZWybranegoRodzaju)
         int otwarcia = 0;
         bool edycja = true;
         TAppMapa params, wartosci;
+        QString id;
     } formularz;
     Zastepca<decltype(AppIF->Edits), TEditFormOpener> wpis(
         AppIF->Edits, IDX("MI_DEW"), [&formularz](int, bool e, const QString &, TAppMapa *p, TAppMapa *w, QWidget *) {
@@ -45,7 +46,9 @@ TEST_F(Operacje, GenerujDokumentZWybranegoRodzaju)
             formularz.edycja = e;
             formularz.params = *p;
             formularz.wartosci = *w;
-            return 77;
+            // A new header as the form saves it: the logic then makes it a draft.
+            formularz.id = naglowek(w->at(QStringLiteral("FK_DKM")), QStringLiteral("NULL"), QStringLiteral("0"));
+            return formularz.id.toInt();
         });
     TAppMapa params{{QStringLiteral("FK_MGZ"), QStringLiteral("1")},
                     {QStringLiteral("MAGAZYN_CZESCI_UR"), QStringLiteral("1")}};
@@ -64,7 +67,7 @@ TEST_F(Operacje, GenerujDokumentZWybranegoRodzaju)
     EXPECT_EQ(formularz.otwarcia, 0);
 
     rodzaje.wynik = 5;
-    EXPECT_EQ(dpz().GenerujDokument(&params, nullptr), 77);
+    EXPECT_EQ(QString::number(dpz().GenerujDokument(&params, nullptr)), formularz.id);
     EXPECT_FALSE(formularz.edycja);
     EXPECT_EQ(formularz.params,
               (TAppMapa{{QStringLiteral("TYLKO_NAGLOWEK"), QStringLiteral("1")},
@@ -75,7 +78,7 @@ TEST_F(Operacje, GenerujDokumentZWybranegoRodzaju)
     // A kind given: no list.
     TAppMapa zRodzajem{{QStringLiteral("FK_DKM"), QStringLiteral("6")},
                        {QStringLiteral("FK_MGZ"), QStringLiteral("1")}};
-    EXPECT_EQ(dpz().GenerujDokument(&zRodzajem, nullptr), 77);
+    EXPECT_EQ(QString::number(dpz().GenerujDokument(&zRodzajem, nullptr)), formularz.id);
     EXPECT_EQ(rodzaje.otwarcia, 2);
     EXPECT_EQ(formularz.wartosci[QStringLiteral("FK_DKM")], QStringLiteral("6"));
 }

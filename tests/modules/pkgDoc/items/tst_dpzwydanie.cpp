@@ -229,7 +229,7 @@ TEST_F(Wydanie, CofniecieWlasnejPracy)
     } naglowki;
     Zastepca<decltype(AppIF->Edits), TEditFormOpener> formularzNaglowka(
         AppIF->Edits, IDX("MI_DEW"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *w, QWidget *) {
-            naglowki.ostatni = naglowek(w->at(QStringLiteral("FK_DKM")));
+            naglowki.ostatni = naglowek(w->at(QStringLiteral("FK_DKM")), QStringLiteral("NULL"), QStringLiteral("0"));
             return naglowki.ostatni.toInt();
         });
     {
