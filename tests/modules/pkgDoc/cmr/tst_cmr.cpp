@@ -1,0 +1,454 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CMR consignment notes: adding and editing a note in one transaction with the documents attached
+// in its form, the attachment of sales and issue documents, the form's title, places and the two
+// generating buttons, the three lists and the print; rows are read from the test's own connection.
+
+#include "CmrTestSupport.h"
+#include "DataSetModel.h"
+#include "EditorTypes.h"
+#include "GridTableView.h"
+#include "uAppData.h"
+#include "ufmCmrLst.h"
+#include "ufrCmrPrn.h"
+#include "uvynFastReportExport.h"
+#include "uvynRefreshData.h"
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace cmr_test;
+
+namespace {
+
+class Cmr : public Dokumenty
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Dokumenty::SetUpTestSuite();
+        if (!IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("FAST_REPORT_EXPORT")))
+            IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
+    }
+    void SetUp() override
+    {
+        miasto = AppData->Firma()[QStringLiteral("MIASTO")];
+        AppData->Firma()[QStringLiteral("MIASTO")] = QStringLiteral("Poznań");
+        host = std::make_unique<QWidget>();
+        host->resize(1000, 700);
+    }
+    void TearDown() override
+    {
+        host.reset();
+        AppData->Firma()[QStringLiteral("MIASTO")] = miasto;
+    }
+    static TfmCmrDokLst *dokumenty(TfrCmrEdc &f) { return f.findChild<TfmCmrDokLst *>(); }
+    static int notatek() { return ile(QStringLiteral("SELECT COUNT(*) FROM CMR")); }
+    static int linkow() { return ile(QStringLiteral("SELECT COUNT(*) FROM CMR_2_DEW")); }
+    static QString pole(const char *kolumna, int id)
+    {
+        return jeden(QStringLiteral("SELECT %1 FROM CMR WHERE ID = %2").arg(QLatin1String(kolumna)).arg(id));
+    }
+    // The documents attached to the note, in key order.
+    static QStringList dolaczone(int id)
+    {
+        return jeden(QStringLiteral("SELECT LIST(FK_DEW, ',') FROM (SELECT FK_DEW FROM CMR_2_DEW WHERE FK_CMR = %1 "
+                                    "ORDER BY FK_DEW)")
+                         .arg(id))
+            .split(u',', Qt::SkipEmptyParts);
+    }
+    // A note stored as a confirmed one (NOWY 0) with both places.
+    static int notatka(const char *miejsce = "Gniezno")
+    {
+        const int id = klucz("G_CMR_ID").toInt();
+        wykonaj(QStringLiteral("INSERT INTO CMR (ID, MIEJSCE_ZALADUNKU, MIEJSCE_WYSTAWIENIA, ZAPLATA, NOWY) "
+                               "VALUES (%1, '%2', '%2', '5', 0)")
+                    .arg(id)
+                    .arg(QString::fromUtf8(miejsce)));
+        return id;
+    }
+    static void dolacz(int notatka, const QString &dew)
+    {
+        wykonaj(QStringLiteral("INSERT INTO CMR_2_DEW (ID, FK_DEW, FK_CMR) VALUES (NEXT VALUE FOR G_CMRDOK_ID, %1, %2)")
+                    .arg(dew)
+                    .arg(notatka));
+    }
+    QString miasto;
+    std::unique_ptr<QWidget> host;
+};
+
+QString tekst(const vyn::widgets::EditorWidget *e)
+{
+    return e->value().toString();
+}
+
+QString kodDokumentu(const QString &dew)
+{
+    return jeden(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew));
+}
+
+}   // namespace
+
+// Cancelling a new note leaves neither the note nor the two documents attached in its form; while
+// the form is open another connection sees none of them.
+TEST_F(Cmr, DodanieAnulowaneNieZostawiaNotatkiAniDokumentow)
+{
+    const int przed = notatek();
+    const int linkiPrzed = linkow();
+    const QString wz = dokument("WZ");
+    const QString fv = dokument("WZ");
+    Wybor wydania("MI_DEWMGZWD");
+    Wybor sprzedaz("MI_DEWSPR");
+    wydania.odpowiedzi = {wz.toInt()};
+    sprzedaz.odpowiedzi = {fv.toInt()};
+    int klucz = 0;
+    Formularz forma([&](TfrCmrEdc &f) {
+        klucz = f.PkValue.toInt();
+        TfmCmrDokLst *lista = dokumenty(f);
+        EXPECT_NE(lista, nullptr);
+        if (!lista)
+            return false;
+        lista->sbDodajWzClick();
+        lista->sbDodajClick();
+        EXPECT_EQ(lista->tvMain->rowCount(), 2);
+        EXPECT_EQ(notatek(), przed);
+        EXPECT_EQ(linkow(), linkiPrzed);
+        return false;
+    });
+    EXPECT_EQ(cmr().Dodaj(nullptr, nullptr, host.get()), 0);
+    EXPECT_EQ(forma.otwarcia, 1);
+    EXPECT_GT(klucz, 0);
+    EXPECT_EQ(notatek(), przed);
+    EXPECT_EQ(linkow(), linkiPrzed);
+}
+
+// Confirming a note added from the notes list stores it with NOWY 0, ZAPLATA "0" when untouched, the
+// documents joined by the numbers button before the commit, and both attachments; the list stands on it.
+TEST_F(Cmr, DodanieZatwierdzoneZapisujeNotatkeZDokumentami)
+{
+    const QString a = dokument("WZ");
+    const QString b = dokument("WZ");
+    Wybor wydania("MI_DEWMGZWD");
+    wydania.odpowiedzi = {a.toInt(), b.toInt()};
+    QString numery;
+    QStringList widziane;
+    Formularz forma([&](TfrCmrEdc &f) {
+        EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · NOWY LIST PRZEWOZOWY CMR · "));
+        EXPECT_EQ(tekst(f.edMiejsce_Zaladunku), QStringLiteral("Poznań"));
+        EXPECT_EQ(tekst(f.edMiejsce_Wystawienia), QStringLiteral("Poznań"));
+        obraz(&f, "cmr_formularz_szczegoly");
+        TfmCmrDokLst *lista = dokumenty(f);
+        if (!lista)
+            return false;
+        lista->sbDodajWzClick();
+        lista->sbDodajWzClick();
+        f.btGenerujDokumenty->click();
+        numery = tekst(f.meDokumenty);
+        f.lcgPc->setItemIndex(1);
+        QCoreApplication::processEvents();
+        obraz(&f, "cmr_formularz_dokumenty");
+        return true;
+    });
+    TAppMapa params;
+    auto *ramka =
+        qobject_cast<TfmCmrLst *>(AppIF->fmLista(IDX("MI_CMR"), IDX("MI_CMR"), IDX("MI_CMR"), &params, host.get()));
+    ASSERT_NE(ramka, nullptr);
+    ramka->Refresh(0);
+    ramka->AddRecord();
+    const int id = ramka->rdMain->xIdRekordu();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(forma.otwarcia, 1);
+    EXPECT_EQ(pole("NOWY", id), "0");
+    EXPECT_EQ(pole("ZAPLATA", id), "0");
+    EXPECT_EQ(pole("MIEJSCE_ZALADUNKU", id), QStringLiteral("Poznań"));
+    EXPECT_EQ(dolaczone(id), (QStringList{a, b}));
+    const QStringList czesci = numery.split(QStringLiteral(", "));
+    EXPECT_EQ(QSet<QString>(czesci.begin(), czesci.end()), (QSet<QString>{kodDokumentu(a), kodDokumentu(b)}));
+    EXPECT_EQ(pole("DOKUMENTY", id), numery);
+    EXPECT_EQ(ramka->stxTytul->text(), QStringLiteral(" · LISTY PRZEWOZOWE CMR · "));
+    obraz(ramka, "cmr_lista");
+    delete ramka;
+}
+
+// A value map carrying ZAPLATA keeps it at the empty insert, and a caller's title does not name the form.
+TEST_F(Cmr, ZaplataZMapyITytulWywolujacego)
+{
+    QString widziany;
+    Formularz forma([&](TfrCmrEdc &f) {
+        widziany = f.stxTytul->text();
+        return true;
+    });
+    TAppMapa params{{QStringLiteral("_@TITLE"), QStringLiteral(" · INNY · ")}};
+    TAppMapa wartosci{{QStringLiteral("ZAPLATA"), QStringLiteral("125,5")}};
+    const int id = cmr().Dodaj(&params, &wartosci, host.get());
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(pole("ZAPLATA", id), "125,5");
+    EXPECT_EQ(widziany, QStringLiteral(" · NOWY LIST PRZEWOZOWY CMR · "));
+}
+
+// Reopened, a note shows the edit title and its stored places, also cleared ones; a cancelled edit
+// keeps the former values and attachments, though the form changed and detached them.
+TEST_F(Cmr, EdycjaPokazujeZapisaneIAnulowanaNicNieZmienia)
+{
+    const int id = notatka();
+    const QString dew = dokument("WZ");
+    dolacz(id, dew);
+    const int pusta = notatka("");
+    Formularz podglad([&](TfrCmrEdc &f) {
+        EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · EDYCJA LISTU PRZEWOZOWEGO CMR · "));
+        EXPECT_EQ(tekst(f.edMiejsce_Zaladunku), f.PkValue.toInt() == id ? QStringLiteral("Gniezno") : QString());
+        EXPECT_EQ(tekst(f.edMiejsce_Wystawienia), f.PkValue.toInt() == id ? QStringLiteral("Gniezno") : QString());
+        return false;
+    });
+    EXPECT_EQ(cmr().Edytuj(pusta, nullptr, nullptr, host.get()), 0);
+    Formularz zmiana([&](TfrCmrEdc &f) {
+        f.edMiejsce_Zaladunku->setValue(QStringLiteral("Kalisz"));
+        f.btZatwierdzClick();
+        TfmCmrDokLst *lista = dokumenty(f);
+        if (lista && lista->tvMain->rowCount() == 1) {
+            TAppMapa bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("0")}};
+            EXPECT_GT(cmrdok().Usun(QString::number(lista->rdMain->xIdRekordu()), &bezPytania), 0);
+        }
+        return false;
+    });
+    EXPECT_EQ(cmr().Edytuj(id, nullptr, nullptr, host.get()), 0);
+    EXPECT_EQ(zmiana.otwarcia, 1);
+    EXPECT_EQ(pole("MIEJSCE_ZALADUNKU", id), "Gniezno");
+    EXPECT_EQ(dolaczone(id), QStringList{dew});
+}
+
+// The attachment's choice: the sales list with CMR_DOK 1, the issue list with the kind "WZ" (empty
+// when no kind has that code), the caller's own parameters kept, nothing opened without a list asked for.
+TEST_F(Cmr, ParametryListWyboru)
+{
+    const QString wz = rodzaj("WZ");
+    ASSERT_FALSE(wz.isEmpty());
+    struct Przypadek
+    {
+        const char *lista;
+        TAppMapa params;
+        TAppMapa oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"MI_DEWSPR", {{"SELECT_SPR", "1"}}, {{"CMR_DOK", "1"}, {"_@NO_DETAILS", "1"}, {"_@DISABLE_FILTERS", "0"}}},
+        {"MI_DEWMGZWD", {{"SELECT_WZ", "1"}}, {{"FK_DKM", wz}, {"_@NO_DETAILS", "1"}, {"_@DISABLE_FILTERS", "0"}}},
+        {"MI_DEWSPR",
+         {{"SELECT_SPR", "1"}, {"CMR_DOK", "7"}, {"_@NO_DETAILS", "0"}, {"_@DISABLE_FILTERS", "1"}},
+         {{"CMR_DOK", "7"}, {"_@NO_DETAILS", "0"}, {"_@DISABLE_FILTERS", "1"}}},
+        {"MI_DEWMGZWD", {{"SELECT_WZ", "1"}, {"FK_DKM", "42"}}, {{"FK_DKM", "42"}}},
+    };
+    const int id = notatka();
+    const int linki = linkow();
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.lista);
+        Wybor lista(p.lista);
+        TAppMapa params = p.params;
+        TAppMapa wartosci{{QStringLiteral("FK_CMR"), QString::number(id)}};
+        EXPECT_EQ(cmrdok().Dodaj(&params, &wartosci, host.get()), 0);
+        EXPECT_EQ(lista.otwarcia, 1);
+        for (const auto &[klucz, wartosc] : p.oczekiwane)
+            EXPECT_EQ(lista.parametry[klucz], wartosc) << klucz.toStdString();
+    }
+    // Closed without a choice: nothing written. Neither list asked for: none opened.
+    EXPECT_EQ(linkow(), linki);
+    Wybor sprzedaz("MI_DEWSPR");
+    Wybor wydania("MI_DEWMGZWD");
+    TAppMapa zadna;
+    TAppMapa wartosci{{QStringLiteral("FK_CMR"), QString::number(id)}};
+    EXPECT_EQ(cmrdok().Dodaj(&zadna, &wartosci, host.get()), 0);
+    EXPECT_EQ(sprzedaz.otwarcia + wydania.otwarcia, 0);
+    // No kind coded "WZ": the kind is passed empty.
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET KOD = 'WZ_' WHERE ID = %1").arg(wz));
+    TAppMapa params{{QStringLiteral("SELECT_WZ"), QStringLiteral("1")}};
+    cmrdok().Dodaj(&params, &wartosci, host.get());
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET KOD = 'WZ' WHERE ID = %1").arg(wz));
+    ASSERT_EQ(wydania.otwarcia, 1);
+    EXPECT_TRUE(wydania.parametry.count(QStringLiteral("FK_DKM")));
+    EXPECT_EQ(wydania.parametry[QStringLiteral("FK_DKM")], QString());
+}
+
+// The same document twice on one note is refused with the message and leaves one link, also while
+// the first link is not committed; on another note it is accepted.
+TEST_F(Cmr, TenSamDokumentRazNaNotatce)
+{
+    const QString dew = dokument("WZ");
+    const int pierwsza = notatka();
+    const int druga = notatka();
+    Wybor wydania("MI_DEWMGZWD");
+    const auto dodaj = [&](int notatka) {
+        wydania.odpowiedzi = {dew.toInt()};
+        TAppMapa params{{QStringLiteral("SELECT_WZ"), QStringLiteral("1")}};
+        TAppMapa wartosci{{QStringLiteral("FK_CMR"), QString::number(notatka)}};
+        return cmrdok().Dodaj(&params, &wartosci, host.get());
+    };
+    EXPECT_GT(dodaj(pierwsza), 0);
+    komunikaty.clear();
+    EXPECT_EQ(dodaj(pierwsza), LogCmrdok::iJUZ_NA_LISCIE);
+    EXPECT_EQ(komunikaty.lastText(), QString::fromUtf8(" Wybrany dokument jest już na liście! "));
+    EXPECT_EQ(dolaczone(pierwsza), QStringList{dew});
+    EXPECT_GT(dodaj(druga), 0);
+    EXPECT_EQ(dolaczone(druga), QStringList{dew});
+
+    // In the form of a new note: the second attachment of the same document counts the first one.
+    int wNotatce = 0;
+    Formularz forma([&](TfrCmrEdc &f) {
+        wNotatce = f.PkValue.toInt();
+        komunikaty.clear();
+        wydania.odpowiedzi = {dew.toInt(), dew.toInt()};
+        TfmCmrDokLst *lista = dokumenty(f);
+        if (!lista)
+            return false;
+        lista->sbDodajWzClick();
+        lista->sbDodajWzClick();
+        EXPECT_EQ(komunikaty.lastText(), QString::fromUtf8(" Wybrany dokument jest już na liście! "));
+        EXPECT_EQ(lista->tvMain->rowCount(), 1);
+        return true;
+    });
+    ASSERT_GT(cmr().Dodaj(nullptr, nullptr, host.get()), 0);
+    EXPECT_EQ(dolaczone(wNotatce), QStringList{dew});
+}
+
+// The consignee button takes the attachment with the smallest link key and overwrites both memos
+// with three lines each; without an attachment both are cleared; the numbers button then gives "".
+TEST_F(Cmr, GenerowanieOdbiorcyIDokumentow)
+{
+    const QString pierwszy = dokument("WZ", {"Nabywca", "Sp. z o.o.", "Długa 1", "00-001", "Warszawa", "Polska"},
+                                      {"Odbiorca", "", "Krótka 2", "10-100", "Berlin", "Niemcy"});
+    const QString drugi =
+        dokument("WZ", {"Inny", "X", "Y", "Z", "W", "Czechy"}, {"Inny2", "X", "Y", "Z", "W", "Słowacja"});
+    const int id = notatka();
+    dolacz(id, drugi);   // the smaller link key, though the document is newer
+    dolacz(id, pierwszy);
+    const QStringList linki =
+        jeden(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM CMR_2_DEW WHERE FK_CMR = %1 ORDER BY ID)")
+                  .arg(id))
+            .split(u',');
+    ASSERT_EQ(linki.size(), 2);
+    Formularz forma([&](TfrCmrEdc &f) {
+        f.meOdbiorca->setValue(QStringLiteral("wpisany"));
+        f.btGenerujOdbiorce->click();
+        EXPECT_EQ(tekst(f.meOdbiorca), QStringLiteral("Inny X\nY, Z W\nCzechy"));
+        EXPECT_EQ(tekst(f.meMiejsce_Przeznaczenia), QString::fromUtf8("Inny2 X\nY, Z W\nSłowacja"));
+        TAppMapa bezPytania{{QStringLiteral("_@DONT_ASK"), QStringLiteral("0")}};
+        cmrdok().Usun(linki[0], &bezPytania);
+        f.btGenerujOdbiorce->click();
+        EXPECT_EQ(tekst(f.meOdbiorca), QString::fromUtf8("Nabywca Sp. z o.o.\nDługa 1, 00-001 Warszawa\nPolska"));
+        EXPECT_EQ(tekst(f.meMiejsce_Przeznaczenia), QString::fromUtf8("Odbiorca \nKrótka 2, 10-100 Berlin\nNiemcy"));
+        cmrdok().Usun(linki[1], &bezPytania);
+        f.btGenerujOdbiorce->click();
+        EXPECT_EQ(tekst(f.meOdbiorca), QString());
+        EXPECT_EQ(tekst(f.meMiejsce_Przeznaczenia), QString());
+        f.meDokumenty->setValue(QStringLiteral("stare"));
+        f.btGenerujDokumenty->click();
+        EXPECT_EQ(tekst(f.meDokumenty), QString());
+        return false;
+    });
+    EXPECT_EQ(cmr().Edytuj(id, nullptr, nullptr, host.get()), 0);
+    EXPECT_EQ(forma.otwarcia, 1);
+    EXPECT_EQ(dolaczone(id).size(), 2);
+}
+
+// The notes of a document: no add, edit, clone or delete by button, menu or double click; printing
+// prints the note of the link row. Deleting a note removes its links.
+TEST_F(Cmr, NotatkiDokumentuTylkoDrukujaNotatkeLinku)
+{
+    const QString dew = dokument("WZ");
+    klucz("G_CMRDOK_ID");   // the link's key differs from the note's
+    const int id = notatka();
+    dolacz(id, dew);
+    TAppMapa params{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")}, {QStringLiteral("_@FK_VALUE"), dew}};
+    const int n = IDX("MI_CMRDEW");
+    auto *ramka =
+        qobject_cast<TfmCmrDewLst *>(AppIF->fmLista(n, IDX("MI_CMRDOK"), IDX("MI_CMRDOK"), &params, host.get()));
+    ASSERT_NE(ramka, nullptr);
+    ramka->Refresh(0);
+    ASSERT_EQ(ramka->tvMain->rowCount(), 1);
+    for (QToolButton *b : {ramka->sbDodaj, ramka->sbEdytuj, ramka->sbKlonuj, ramka->sbUsun})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    for (QAction *a : {ramka->miDodajRekord, ramka->miEdytujRekord, ramka->miKlonujRekord, ramka->miUsunRekord})
+        EXPECT_FALSE(a->isVisible() && a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(ramka->sbDrukuj->isHidden());
+    int drukowana = 0;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> wydruk(
+        AppIF->Prints, IDX("PI_CMRPRN"),
+        [&](int idRekordu, int indeks, const QString &, QWidget *, TAppMapa *, TAppMapa *) {
+            drukowana = idRekordu;
+            EXPECT_EQ(indeks, IDX("MI_CMR"));
+            return 1;
+        });
+    ramka->sbDrukuj->click();
+    EXPECT_EQ(drukowana, id);
+    delete ramka;
+
+    EXPECT_GT(cmr().Usun(QString::number(id), nullptr), 0);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM CMR_2_DEW WHERE FK_CMR = %1").arg(id)), 0);
+}
+
+namespace {
+
+QString tekstPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}   // namespace
+
+// The print: group 29 unless the caller names one; the note with its places, dates, carrier and
+// consignee, and the goods of its documents with code and quantity, exported to PDF; a note whose
+// documents have no lines prints with an empty specification.
+TEST_F(Cmr, WydrukNotatki)
+{
+    const QString dew = dokument("WZ");
+    const QString prd = produkt();
+    pozycja(dew, prd, QStringLiteral("12"));
+    const int id = notatka();
+    dolacz(id, dew);
+    wykonaj(QStringLiteral("UPDATE CMR SET ODBIORCA = 'Firma Odbiorcza', PRZEWOZNIK = 'Trans-Kurier', "
+                           "DATA_ZALADUNKU = '2026-03-02', DATA_WYSTAWIENIA = '2026-03-03', "
+                           "MIEJSCE_PRZEZNACZENIA = 'Berlin' WHERE ID = %1")
+                .arg(id));
+    QTemporaryDir katalog;
+    const QString pdf = katalog.filePath(QStringLiteral("cmr.pdf"));
+    TAppMapa params{{QStringLiteral("_@EXPORT_FILE_NAME"), pdf}};
+    TAppMapa zmienne;
+    ASSERT_GT(AppIF->Prints.Val(IDX("PI_CMRPRN"))(id, IDX("MI_CMR"), QStringLiteral("0"), nullptr, &params, &zmienne),
+              0);
+    EXPECT_EQ(params[QStringLiteral("_@WSC_GRUPA")], QStringLiteral("29"));
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString t = tekstPdf(pdf);
+    const QString kodPrd = jeden(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = %1").arg(prd));
+    for (const QString &oczekiwany :
+         {QStringLiteral("Firma Odbiorcza"), QStringLiteral("Trans-Kurier"), QStringLiteral("Gniezno"),
+          QStringLiteral("Berlin"), QStringLiteral("2026"), kodPrd, QStringLiteral("12")})
+        EXPECT_TRUE(t.contains(oczekiwany)) << oczekiwany.toStdString() << "\n" << t.toStdString();
+    const QByteArray kopie = qgetenv("TARVO_SCREENSHOTS");
+    if (!kopie.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(kopie) + QStringLiteral("/cmr.pdf"));
+
+    // The caller's group stays.
+    TAppMapa wlasne{{QStringLiteral("_@WSC_GRUPA"), QStringLiteral("37")}};
+    TAppMapa zm;
+    TfrCmrPrn inny(id, IDX("MI_CMR"), QStringLiteral("0"), nullptr, &wlasne, &zm);
+    EXPECT_EQ(wlasne[QStringLiteral("_@WSC_GRUPA")], QStringLiteral("37"));
+
+    // Without lines: the note prints, the specification is empty.
+    const int bez = notatka("Opole");
+    dolacz(bez, dokument("WZ"));
+    const QString pdf2 = katalog.filePath(QStringLiteral("cmr2.pdf"));
+    TAppMapa params2{{QStringLiteral("_@EXPORT_FILE_NAME"), pdf2}};
+    ASSERT_GT(AppIF->Prints.Val(IDX("PI_CMRPRN"))(bez, IDX("MI_CMR"), QStringLiteral("0"), nullptr, &params2, &zm), 0);
+    EXPECT_TRUE(tekstPdf(pdf2).contains(QStringLiteral("Opole")));
+    TAppMapa p3;
+    TfrCmrPrn podglad(bez, IDX("MI_CMR"), QStringLiteral("0"), nullptr, &p3, &zm);
+    podglad.AfterCreate();
+    EXPECT_FALSE(podglad.Anulowano);
+    podglad.BeforeShow();
+    podglad.show();
+    QCoreApplication::processEvents();
+    obraz(&podglad, "cmr_wydruk");
+}
