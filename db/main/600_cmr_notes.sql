@@ -61,36 +61,36 @@ VALUES (NEXT VALUE FOR G_WSC_ID, 'List przewozowy CMR', 'List przewozowy CMR ze 
    <text name="Tytul" width="718" height="30" fontName="DejaVu Sans" fontSize="14" bold="true" align="center">MIĘDZYNARODOWY SAMOCHODOWY LIST PRZEWOZOWY CMR</text>
   </band>
   <band type="MasterData" name="MasterData1" top="50" height="420" dataSet="dokument" keepTogether="true">
-   <text name="E_nadawca" top="0" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Nadawca:</text>
-   <text name="W_nadawca" left="150" top="0" width="568" height="18" fontName="DejaVu Sans" fontSize="9">[firma."NAZWA"]</text>
-   <text name="E_odbiorca" top="18" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Odbiorca:</text>
-   <text name="W_odbiorca" left="150" top="18" width="568" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."odbiorca"]</text>
-   <text name="E_miejsce_przeznaczenia" top="54" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Miejsce przeznaczenia:</text>
-   <text name="W_miejsce_przeznaczenia" left="150" top="54" width="568" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."miejsce_przeznaczenia"]</text>
-   <text name="E_miejsce_zaladunku" top="90" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Miejsce załadunku:</text>
-   <text name="W_miejsce_zaladunku" left="150" top="90" width="350" height="18" fontName="DejaVu Sans" fontSize="9">[dokument."miejsce_zaladunku"]</text>
+   <text name="E_nadawca" top="0" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Nadawca:</text>
+   <text name="W_nadawca" left="175" top="0" width="543" height="18" fontName="DejaVu Sans" fontSize="9">[firma."NAZWA"]</text>
+   <text name="E_odbiorca" top="18" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Odbiorca:</text>
+   <text name="W_odbiorca" left="175" top="18" width="543" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."odbiorca"]</text>
+   <text name="E_miejsce_przeznaczenia" top="54" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Miejsce przeznaczenia:</text>
+   <text name="W_miejsce_przeznaczenia" left="175" top="54" width="543" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."miejsce_przeznaczenia"]</text>
+   <text name="E_miejsce_zaladunku" top="90" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Miejsce załadunku:</text>
+   <text name="W_miejsce_zaladunku" left="175" top="90" width="325" height="18" fontName="DejaVu Sans" fontSize="9">[dokument."miejsce_zaladunku"]</text>
    <text name="E_data_zaladunku" left="500" top="90" width="100" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Data:</text>
    <text name="W_data_zaladunku" left="600" top="90" width="118" height="18" fontName="DejaVu Sans" fontSize="9">[dokument."data_zaladunku"]</text>
-   <text name="E_dokumenty" top="108" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Załączone dokumenty:</text>
-   <text name="W_dokumenty" left="150" top="108" width="568" height="18" fontName="DejaVu Sans" fontSize="9" wordWrap="true">[dokument."dokumenty"]</text>
-   <text name="E_instrukcje_nadawcy" top="126" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Instrukcje nadawcy:</text>
-   <text name="W_instrukcje_nadawcy" left="150" top="126" width="568" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."instrukcje_nadawcy"]</text>
-   <text name="E_przewozne" top="162" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Przewoźne:</text>
-   <text name="W_przewozne" left="150" top="162" width="568" height="18" fontName="DejaVu Sans" fontSize="9">[dokument."postanowienia_odn_przewoznego"]</text>
-   <text name="E_przewozne_zaplacone" top="180" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Przewoźne zapłacone:</text>
-   <text name="W_przewozne_zaplacone" left="150" top="180" width="200" height="18" fontName="DejaVu Sans" fontSize="9">[IIF(dokument."przewozne_zaplacone" = 1, ''Tak'', ''Nie'')]</text>
+   <text name="E_dokumenty" top="108" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Załączone dokumenty:</text>
+   <text name="W_dokumenty" left="175" top="108" width="543" height="18" fontName="DejaVu Sans" fontSize="9" wordWrap="true">[dokument."dokumenty"]</text>
+   <text name="E_instrukcje_nadawcy" top="126" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Instrukcje nadawcy:</text>
+   <text name="W_instrukcje_nadawcy" left="175" top="126" width="543" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."instrukcje_nadawcy"]</text>
+   <text name="E_przewozne" top="162" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Przewoźne:</text>
+   <text name="W_przewozne" left="175" top="162" width="543" height="18" fontName="DejaVu Sans" fontSize="9">[dokument."postanowienia_odn_przewoznego"]</text>
+   <text name="E_przewozne_zaplacone" top="180" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Przewoźne zapłacone:</text>
+   <text name="W_przewozne_zaplacone" left="175" top="180" width="200" height="18" fontName="DejaVu Sans" fontSize="9">[IIF(dokument."przewozne_zaplacone" = 1, ''Tak'', ''Nie'')]</text>
    <text name="E_przewozne_niezaplacone" left="350" top="180" width="170" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Przewoźne niezapłacone:</text>
    <text name="W_przewozne_niezaplacone" left="520" top="180" width="198" height="18" fontName="DejaVu Sans" fontSize="9">[IIF(dokument."przewozne_niezaplacone" = 1, ''Tak'', ''Nie'')]</text>
-   <text name="E_zaplata" top="198" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Zapłata:</text>
-   <text name="W_zaplata" left="150" top="198" width="568" height="18" fontName="DejaVu Sans" fontSize="9">[dokument."zaplata"]</text>
-   <text name="E_przewoznik" top="216" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Przewoźnik:</text>
-   <text name="W_przewoznik" left="150" top="216" width="568" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."przewoznik"]</text>
-   <text name="E_kolejni_przewoznicy" top="252" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Kolejni przewoźnicy:</text>
-   <text name="W_kolejni_przewoznicy" left="150" top="252" width="568" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."kolejni_przewoznicy"]</text>
-   <text name="E_postanowienia_specjalne" top="288" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Postanowienia specjalne:</text>
-   <text name="W_postanowienia_specjalne" left="150" top="288" width="568" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."postanowienia_specjalne"]</text>
-   <text name="E_miejsce_wystawienia" top="324" width="150" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Wystawiono w:</text>
-   <text name="W_miejsce_wystawienia" left="150" top="324" width="350" height="18" fontName="DejaVu Sans" fontSize="9">[dokument."miejsce_wystawienia"]</text>
+   <text name="E_zaplata" top="198" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Zapłata:</text>
+   <text name="W_zaplata" left="175" top="198" width="543" height="18" fontName="DejaVu Sans" fontSize="9">[dokument."zaplata"]</text>
+   <text name="E_przewoznik" top="216" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Przewoźnik:</text>
+   <text name="W_przewoznik" left="175" top="216" width="543" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."przewoznik"]</text>
+   <text name="E_kolejni_przewoznicy" top="252" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Kolejni przewoźnicy:</text>
+   <text name="W_kolejni_przewoznicy" left="175" top="252" width="543" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."kolejni_przewoznicy"]</text>
+   <text name="E_postanowienia_specjalne" top="288" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Postanowienia specjalne:</text>
+   <text name="W_postanowienia_specjalne" left="175" top="288" width="543" height="36" fontName="DejaVu Sans" fontSize="9" valign="top" wordWrap="true">[dokument."postanowienia_specjalne"]</text>
+   <text name="E_miejsce_wystawienia" top="324" width="175" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Wystawiono w:</text>
+   <text name="W_miejsce_wystawienia" left="175" top="324" width="325" height="18" fontName="DejaVu Sans" fontSize="9">[dokument."miejsce_wystawienia"]</text>
    <text name="E_data_wystawienia" left="500" top="324" width="100" height="18" fontName="DejaVu Sans" fontSize="9" bold="true">Dnia:</text>
    <text name="W_data_wystawienia" left="600" top="324" width="118" height="18" fontName="DejaVu Sans" fontSize="9">[dokument."data_wystawienia"]</text>
    <text name="Naglowek_kod" top="360" width="100" height="20" fontName="DejaVu Sans" fontSize="8" bold="true" frame="left,top,right,bottom">Kod</text>

@@ -2,9 +2,11 @@
 #include "ufmCmrLst.h"
 
 #include "EditItem.h"
+#include "GridControl.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
+#include "ImageList.h"
 #include "RepositoryDelegate.h"
 #include "uAppRepozytoria.h"
 #include "uDocListy.h"
@@ -85,6 +87,7 @@ TfmCmrLst::TfmCmrLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidge
 void TfmCmrLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmCmrLst"));
+    cxgrMain->show();
     DodajKolumny(*this,
                  {{"ID", 60, false, false},
                   {"MIEJSCE_ZALADUNKU", 150},
@@ -136,6 +139,7 @@ TfmCmrDokLst::TfmCmrDokLst(TvynMap<QString> params, TvynMap<QObject *> objects, 
 void TfmCmrDokLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmCmrDokLst"));
+    cxgrMain->show();
     DodajKolumny(*this,
                  {{"ID", 60, false, false},
                   {"KOD", 150},
@@ -152,9 +156,10 @@ void TfmCmrDokLst::zbuduj()
     connect(sbDodaj, &QToolButton::clicked, this, &TfmCmrDokLst::sbDodajClick);
     sbDodajWz = new QToolButton(sbDodaj->parentWidget());
     sbDodajWz->setObjectName(QStringLiteral("sbDodajWz"));
-    sbDodajWz->setIcon(sbDodaj->icon());
-    sbDodajWz->setIconSize(sbDodaj->iconSize());
-    sbDodajWz->setAutoRaise(sbDodaj->autoRaise());
+    if (const w::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("ilButtons")))
+        sbDodajWz->setIcon(obrazki->icon(0));
+    sbDodajWz->setAutoRaise(true);
+    sbDodajWz->setMinimumHeight(sbDodaj->minimumHeight());
     sbDodajWz->setToolButtonStyle(Qt::ToolButtonIconOnly);
     sbDodajWz->setToolTip(QStringLiteral("Dodaj dokument WZ"));
     if (auto *uklad = qobject_cast<QBoxLayout *>(sbDodaj->parentWidget()->layout()))
@@ -193,6 +198,7 @@ TfmCmrDewLst::TfmCmrDewLst(TvynMap<QString> params, TvynMap<QObject *> objects, 
 void TfmCmrDewLst::zbuduj()
 {
     setObjectName(QStringLiteral("fmCmrDewLst"));
+    cxgrMain->show();
     DodajKolumny(*this,
                  {{"ID", 60, false, false},
                   {"CMR_DATA_WYSTAWIENIA", 90},

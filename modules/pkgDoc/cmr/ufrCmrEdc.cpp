@@ -90,6 +90,7 @@ TfrCmrEdc::TfrCmrEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
 {
     setObjectName(QStringLiteral("frCmrEdc"));
     zbuduj();
+    resize(760, 860);
 }
 
 TfrCmrEdc::~TfrCmrEdc() = default;
@@ -99,7 +100,12 @@ void TfrCmrEdc::zbuduj()
     const auto tekstowe = [](const char *nazwa) {
         return Edytor<w::TextEdit>(QLatin1String(nazwa), w::EditKind::Text);
     };
-    const auto memo = [](const char *nazwa) { return Edytor<w::MemoEdit>(QLatin1String(nazwa), w::EditKind::Memo); };
+    // Three lines a memo.
+    const auto memo = [](const char *nazwa) {
+        auto *m = Edytor<w::MemoEdit>(QLatin1String(nazwa), w::EditKind::Memo);
+        m->setFixedHeight(54);
+        return m;
+    };
     const auto data = [](const char *nazwa) { return Edytor<w::DateEdit>(QLatin1String(nazwa), w::EditKind::Date); };
     edMiejsce_Zaladunku = tekstowe("edMiejsce_Zaladunku");
     dtData_Zaladunku = data("dtData_Zaladunku");
@@ -212,6 +218,7 @@ void TfrCmrEdc::BeforeShow()
 {
     TxfrEdycja::BeforeShow();
     stxTytul->setText(Nowy ? kNowy : kEdycja);
+    stxTytul->adjustSize();
     if (!Nowy || !AppData)
         return;
     const TAppMapa &firma = AppData->Firma();

@@ -168,6 +168,8 @@ TEST_F(Cmr, DodanieZatwierdzoneZapisujeNotatkeZDokumentami)
     EXPECT_EQ(QSet<QString>(czesci.begin(), czesci.end()), (QSet<QString>{kodDokumentu(a), kodDokumentu(b)}));
     EXPECT_EQ(pole("DOKUMENTY", id), numery);
     EXPECT_EQ(ramka->stxTytul->text(), QStringLiteral(" · LISTY PRZEWOZOWE CMR · "));
+    host->show();
+    QCoreApplication::processEvents();
     obraz(ramka, "cmr_lista");
     delete ramka;
 }
