@@ -13,9 +13,12 @@
 #include "uvynFastReportExport.h"
 #include "uvynRefreshData.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QBoxLayout>
 #include <QFile>
 #include <QProcess>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -87,6 +90,52 @@ QString tekst(const vyn::widgets::EditorWidget *e)
 QString kodDokumentu(const QString &dew)
 {
     return jeden(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew));
+}
+
+}   // namespace
+
+namespace {
+
+// One grid column: its field and whether it shows.
+struct TKolumna
+{
+    const char *pole;
+    bool widoczna;
+};
+
+void sprawdzKolumny(const TxfmListaBazowa &lista, std::initializer_list<TKolumna> oczekiwane)
+{
+    const vyn::widgets::GridTableView &g = *lista.tvMain;
+    ASSERT_EQ(g.columnCount(), int(oczekiwane.size()) + 1);
+    EXPECT_EQ(g.column(0).field, QStringLiteral("ID"));
+    EXPECT_FALSE(g.isColumnVisible(0));
+    EXPECT_FALSE(g.column(0).customizable);
+    int i = 1;
+    for (const TKolumna &k : oczekiwane) {
+        EXPECT_EQ(g.column(i).field, QLatin1String(k.pole)) << i;
+        EXPECT_EQ(g.isColumnVisible(i), k.widoczna) << k.pole;
+        ++i;
+    }
+}
+
+// The cell as the grid paints it, through the column's editor item.
+QString namalowany(const TxfmListaBazowa &lista, int wiersz, const char *pole)
+{
+    auto *tabela = lista.tvMain->findChild<QAbstractItemView *>();
+    const int k = lista.ZnajdzKolumne(QLatin1String(pole));
+    auto *styl = tabela ? qobject_cast<QStyledItemDelegate *>(tabela->itemDelegateForColumn(k)) : nullptr;
+    return styl ? styl->displayText(lista.tvMain->value(wiersz, k), QLocale()) : QString();
+}
+
+// The footer and the group footers count the rows under the column with "# ##0 pozycji".
+void sprawdzLicznik(const TxfmListaBazowa &lista, const char *pole)
+{
+    const auto &stopka = lista.tvMain->footerSummaries();
+    ASSERT_EQ(stopka.size(), 1u);
+    EXPECT_EQ(stopka[0].column, QStringLiteral("tvMain") + QLatin1String(pole));
+    EXPECT_EQ(stopka[0].kind, vyn::widgets::SummaryKind::Count);
+    EXPECT_EQ(stopka[0].format, QStringLiteral("# ##0 pozycji"));
+    EXPECT_EQ(lista.tvMain->groupSummaries().size(), 1u);
 }
 
 }   // namespace
@@ -367,6 +416,23 @@ TEST_F(Cmr, NotatkiDokumentuTylkoDrukujaNotatkeLinku)
     ASSERT_NE(ramka, nullptr);
     ramka->Refresh(0);
     ASSERT_EQ(ramka->tvMain->rowCount(), 1);
+    sprawdzKolumny(*ramka,
+                   {{"CMR_DATA_WYSTAWIENIA", true},
+                    {"CMR_MIEJSCE_ZALADUNKU", true},
+                    {"CMR_DATA_ZALADUNKU", true},
+                    {"CMR_DOKUMENTY", true},
+                    {"CMR_INSTRUKCJE_NADAWCY", false},
+                    {"CMR_PRZEWOZNE", false},
+                    {"CMR_PRZEWOZNE_ZAPLACONE", false},
+                    {"CMR_PRZEWOZNE_NIEZAPLACONE", false},
+                    {"CMR_ZAPLATA", true},
+                    {"CMR_KOLEJNI_PRZEWOZNICY", false},
+                    {"CMR_POSTANOWIENIA_SPECJALNE", false},
+                    {"CMR_MIEJSCE_WYSTAWIENIA", true},
+                    {"CMR_MIEJSCE_PRZEZNACZENIA", true},
+                    {"CMR_ODBIORCA", true},
+                    {"CMR_PRZEWOZNIK", true}});
+    EXPECT_EQ(namalowany(*ramka, 0, "CMR_PRZEWOZNE_ZAPLACONE"), QStringLiteral("Nie"));
     for (QToolButton *b : {ramka->sbDodaj, ramka->sbEdytuj, ramka->sbKlonuj, ramka->sbUsun})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     for (QAction *a : {ramka->miDodajRekord, ramka->miEdytujRekord, ramka->miKlonujRekord, ramka->miUsunRekord})
@@ -453,4 +519,111 @@ TEST_F(Cmr, WydrukNotatki)
     podglad.show();
     QCoreApplication::processEvents();
     obraz(&podglad, "cmr_wydruk");
+}
+
+
+// The notes list: its columns and hidden ones, the flags as "Nie"/"Tak", no clone, and the print
+// of the current note; the documents of a note: columns, sort, the status texts, the second add
+// button right after the first, no edit, clone or print.
+TEST_F(Cmr, ListyKolumnyIPrzyciski)
+{
+    const int id = notatka();
+    wykonaj(QStringLiteral("UPDATE CMR SET PRZEWOZNE_ZAPLACONE = 1 WHERE ID = %1").arg(id));
+    const QString dew = dokument("WZ");
+    dolacz(id, dew);
+    TAppMapa params;
+    const int n = IDX("MI_CMR");
+    std::unique_ptr<TfmCmrLst> notatki(qobject_cast<TfmCmrLst *>(AppIF->fmLista(n, n, n, &params, host.get())));
+    ASSERT_NE(notatki, nullptr);
+    notatki->Refresh(id);
+    sprawdzKolumny(*notatki,
+                   {{"MIEJSCE_ZALADUNKU", true},
+                    {"DATA_ZALADUNKU", true},
+                    {"DOKUMENTY", true},
+                    {"INSTRUKCJE_NADAWCY", false},
+                    {"PRZEWOZNE", false},
+                    {"PRZEWOZNE_ZAPLACONE", true},
+                    {"PRZEWOZNE_NIEZAPLACONE", true},
+                    {"ZAPLATA", true},
+                    {"PRZEWOZNIK", true},
+                    {"KOLEJNI_PRZEWOZNICY", false},
+                    {"POSTANOWIENIA_SPECJALNE", false},
+                    {"MIEJSCE_WYSTAWIENIA", true},
+                    {"DATA_WYSTAWIENIA", true}});
+    sprawdzLicznik(*notatki, "MIEJSCE_ZALADUNKU");
+    int wiersz = -1;
+    for (int r = 0; r < notatki->tvMain->rowCount(); ++r)
+        if (notatki->tvMain->displayText(r, notatki->ZnajdzKolumne(QStringLiteral("ID"))) == QString::number(id))
+            wiersz = r;
+    ASSERT_GE(wiersz, 0);
+    EXPECT_EQ(namalowany(*notatki, wiersz, "PRZEWOZNE_ZAPLACONE"), QStringLiteral("Tak"));
+    EXPECT_EQ(namalowany(*notatki, wiersz, "PRZEWOZNE_NIEZAPLACONE"), QStringLiteral("Nie"));
+    EXPECT_TRUE(notatki->sbKlonuj->isHidden());
+    EXPECT_FALSE(notatki->sbDrukuj->isHidden());
+    int drukowana = 0;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> wydruk(
+        AppIF->Prints, IDX("PI_CMRPRN"),
+        [&](int idRekordu, int indeks, const QString &tytul, QWidget *, TAppMapa *, TAppMapa *) {
+            drukowana = idRekordu;
+            EXPECT_EQ(indeks, n);
+            EXPECT_EQ(tytul, QStringLiteral("0"));
+            return 1;
+        });
+    notatki->tvMain->setFocusedRow(wiersz);
+    notatki->sbDrukuj->click();
+    EXPECT_EQ(drukowana, notatki->rdMain->xIdRekordu());
+    EXPECT_EQ(drukowana, id);
+
+    const int d = IDX("MI_CMRDOK");
+    TAppMapa zalezne{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_CMR")},
+                     {QStringLiteral("_@FK_VALUE"), QString::number(id)}};
+    std::unique_ptr<TfmCmrDokLst> dok(qobject_cast<TfmCmrDokLst *>(AppIF->fmLista(d, d, d, &zalezne, host.get())));
+    ASSERT_NE(dok, nullptr);
+    dok->Refresh(0);
+    sprawdzKolumny(*dok, {{"KOD", true}, {"DATA_WYSTAWIENIA", true}, {"DATA_EWIDENCJI", true}, {"STATUS", true}});
+    sprawdzLicznik(*dok, "KOD");
+    const auto sort = dok->tvMain->sortKeys();
+    ASSERT_EQ(sort.size(), 1u);
+    EXPECT_EQ(sort[0].column, dok->ZnajdzKolumne(QStringLiteral("KOD")));
+    EXPECT_EQ(sort[0].order, Qt::AscendingOrder);
+    // A document of each status: its text.
+    std::map<QString, QString> oczekiwane{{kodDokumentu(dew), QStringLiteral("Brudnopis")}};
+    for (const auto &[stan, opis] : {std::pair{"0", "Nowy"}, std::pair{"2", "Zatwierdzony"}}) {
+        const QString inny = naglowek(rodzaj("WZ"), QStringLiteral("NULL"), QLatin1String(stan));
+        dolacz(id, inny);
+        oczekiwane[kodDokumentu(inny)] = QLatin1String(opis);
+    }
+    dok->Refresh(0);
+    ASSERT_EQ(dok->tvMain->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        const QString kod = dok->tvMain->value(r, dok->ZnajdzKolumne(QStringLiteral("KOD"))).toString();
+        EXPECT_EQ(namalowany(*dok, r, "STATUS"), oczekiwane[kod]) << kod.toStdString();
+    }
+    for (QToolButton *b : {dok->sbEdytuj, dok->sbKlonuj, dok->sbDrukuj})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_FALSE(dok->sbDodaj->isHidden());
+    EXPECT_FALSE(dok->sbUsun->isHidden());
+    EXPECT_EQ(dok->sbDodaj->toolTip(), QString::fromUtf8("Dodaj dokument sprzedaży"));
+    ASSERT_NE(dok->sbDodajWz, nullptr);
+    EXPECT_EQ(dok->sbDodajWz->toolTip(), QStringLiteral("Dodaj dokument WZ"));
+    EXPECT_EQ(dok->sbDodajWz->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    auto *uklad = qobject_cast<QBoxLayout *>(dok->sbDodaj->parentWidget()->layout());
+    ASSERT_NE(uklad, nullptr);
+    EXPECT_EQ(uklad->indexOf(dok->sbDodajWz), uklad->indexOf(dok->sbDodaj) + 1);
+}
+
+// A pair the count did not see (another workstation's, at the same moment) is refused by the
+// database in the same words.
+TEST_F(Cmr, ParaOdrzuconaPrzezBazeTymSamymTekstem)
+{
+    const QString dew = dokument("WZ");
+    const int id = notatka();
+    dolacz(id, dew);
+    komunikaty.clear();
+    TAppMapa wartosci{{QStringLiteral("FK_CMR"), QString::number(id)}, {QStringLiteral("FK_DEW"), dew}};
+    QString kolumna;
+    EXPECT_LT(cmrdok().Zapisz(false, QStringLiteral("0"), kolumna, &wartosci, true, true), 1);
+    EXPECT_TRUE(komunikaty.texts().contains(QString::fromUtf8(" Wybrany dokument jest już na liście! ")))
+        << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(dolaczone(id), QStringList{dew});
 }
