@@ -24,7 +24,7 @@
 
 using namespace cmr_test;
 
-namespace {
+namespace cmr_test {
 
 class Cmr : public Dokumenty
 {
@@ -92,9 +92,9 @@ QString kodDokumentu(const QString &dew)
     return jeden(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew));
 }
 
-}   // namespace
+}   // namespace cmr_test
 
-namespace {
+namespace cmr_test {
 
 // One grid column: its field and whether it shows.
 struct TKolumna
@@ -138,7 +138,7 @@ void sprawdzLicznik(const TxfmListaBazowa &lista, const char *pole)
     EXPECT_EQ(lista.tvMain->groupSummaries().size(), 1u);
 }
 
-}   // namespace
+}   // namespace cmr_test
 
 // Cancelling a new note leaves neither the note nor the two documents attached in its form; while
 // the form is open another connection sees none of them.
@@ -454,7 +454,7 @@ TEST_F(Cmr, NotatkiDokumentuTylkoDrukujaNotatkeLinku)
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM CMR_2_DEW WHERE FK_CMR = %1").arg(id)), 0);
 }
 
-namespace {
+namespace cmr_test {
 
 QString tekstPdf(const QString &pdf)
 {
@@ -464,7 +464,7 @@ QString tekstPdf(const QString &pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-}   // namespace
+}   // namespace cmr_test
 
 // The print: group 29 unless the caller names one; the note with its places, dates, carrier and
 // consignee, and the goods of its documents with code and quantity, exported to PDF; a note whose
@@ -626,4 +626,57 @@ TEST_F(Cmr, ParaOdrzuconaPrzezBazeTymSamymTekstem)
     EXPECT_TRUE(komunikaty.texts().contains(QString::fromUtf8(" Wybrany dokument jest już na liście! ")))
         << komunikaty.texts().join(u'|').toStdString();
     EXPECT_EQ(dolaczone(id), QStringList{dew});
+}
+
+// The goods of a note: one row per line of its documents with weight, CN code and product group, and
+// the packaging the line is packed into (an unpacked line: empty code, no packages).
+TEST_F(Cmr, SpecyfikacjaZOpakowaniem)
+{
+    const QString kcn = klucz("G_KCN_ID");
+    wykonaj(QStringLiteral("INSERT INTO KODY_CN (ID, KOD, OPIS) VALUES (%1, '8471%1', 'Maszyny')").arg(kcn));
+    const QString prd = produkt(QStringLiteral(", WAGA_JM, FK_KCN"), QStringLiteral(", 0.5, %1").arg(kcn));
+    const QString karton = produkt();
+    const QString dew = dokument("WZ");
+    const QString pakowana = pozycja(dew, prd, QStringLiteral("12"));
+    const QString luzem = pozycja(dew, prd, QStringLiteral("3"));
+    const QString pakowanie = dokument("WZ");
+    const QString paczka = pozycja(pakowanie, karton, QStringLiteral("2"));
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE_POWIAZANIA (ID, FK_DPZ_ZRODLO, FK_DPZ_POWIAZANY, "
+                           "TYP_POWIAZANIA, ILOSC_ZRODLO, ILOSC) VALUES (NEXT VALUE FOR G_DPZPW_ID, %1, %2, 16, 2, 12)")
+                .arg(paczka, pakowana));
+    const int id = notatka();
+    dolacz(id, dew);
+    const auto wiersz = [&](const QString &linia) {
+        return jeden(
+                   QStringLiteral("SELECT KOD || '|' || ILOSC || '|' || WAGA || '|' || COALESCE(KCN_KOD, '') || '|' || "
+                                  "GPR_KOD || '|' || OPAKOWANIE_KOD || '|' || OPAKOWANIE_ILOSC || '|' || "
+                                  "COALESCE(OPAKOWANIE_SREDNIA_ILOSC, -1) FROM V_CMR_SPECYFIKACJA "
+                                  "WHERE FK_CMR = %1 AND ID = %2")
+                       .arg(id)
+                       .arg(linia))
+            .split(u'|');
+    };
+    const QString kodPrd = jeden(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = %1").arg(prd));
+    const QString kodKartonu = jeden(QStringLiteral("SELECT KOD FROM PRODUKTY WHERE ID = %1").arg(karton));
+    const QString grupa =
+        jeden(QStringLiteral("SELECT G.KOD FROM PRODUKTY P JOIN GRUPA_PRODUKTOWA G ON G.ID = P.FK_GPR "
+                             "WHERE P.ID = %1")
+                  .arg(prd));
+    const QStringList p = wiersz(pakowana);
+    ASSERT_EQ(p.size(), 8) << p.join(u'|').toStdString();
+    EXPECT_EQ(p[0], kodPrd);
+    EXPECT_DOUBLE_EQ(p[1].toDouble(), 12);
+    EXPECT_DOUBLE_EQ(p[2].toDouble(), 6);
+    EXPECT_EQ(p[3], QStringLiteral("8471") + kcn);
+    EXPECT_EQ(p[4], grupa);
+    EXPECT_EQ(p[5], kodKartonu);
+    EXPECT_DOUBLE_EQ(p[6].toDouble(), 1);
+    EXPECT_DOUBLE_EQ(p[7].toDouble(), 12);
+    const QStringList l = wiersz(luzem);
+    ASSERT_EQ(l.size(), 8) << l.join(u'|').toStdString();
+    EXPECT_EQ(l[5], QString());
+    EXPECT_DOUBLE_EQ(l[6].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(l[7].toDouble(), -1);
+    // The packing document's own lines are not the note's goods.
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_CMR_SPECYFIKACJA WHERE FK_CMR = %1").arg(id)), 2);
 }
