@@ -7,6 +7,7 @@
 #include "DataSetModel.h"
 #include "EditorTypes.h"
 #include "GridTableView.h"
+#include "LayoutGroup.h"
 #include "uAppData.h"
 #include "ufmCmrLst.h"
 #include "ufrCmrPrn.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
