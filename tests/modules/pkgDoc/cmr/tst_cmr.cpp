@@ -682,3 +682,27 @@ TEST_F(Cmr, SpecyfikacjaZOpakowaniem)
     // The packing document's own lines are not the note's goods.
     EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM V_CMR_SPECYFIKACJA WHERE FK_CMR = %1").arg(id)), 2);
 }
+
+// Numbers longer together than the box's 500 characters are cut to them, so that the note saves.
+TEST_F(Cmr, NumeryDokumentowPonad500Znakow)
+{
+    const int id = notatka();
+    for (int i = 0; i < 15; ++i) {
+        const QString dew = dokument("WZ");
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = 'CMR/%1/' || LPAD('', 25, 'X') WHERE ID = %1")
+                    .arg(dew));
+        dolacz(id, dew);
+    }
+    QString numery;
+    Formularz forma([&](TfrCmrEdc &f) {
+        f.btGenerujDokumenty->click();
+        numery = f.meDokumenty->value().toString();
+        return true;
+    });
+    EXPECT_EQ(cmr().Edytuj(id, nullptr, nullptr, host.get()), id);
+    // The first 500 characters; the memo drops a blank the cut leaves at the end.
+    EXPECT_LE(numery.size(), 500);
+    EXPECT_GE(numery.size(), 499);
+    EXPECT_TRUE(numery.startsWith(QStringLiteral("CMR/")));
+    EXPECT_EQ(pole("DOKUMENTY", id), numery);
+}
