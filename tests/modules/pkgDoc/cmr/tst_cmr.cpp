@@ -8,11 +8,13 @@
 #include "EditorTypes.h"
 #include "GridTableView.h"
 #include "LayoutGroup.h"
+#include "uAppDM.h"
 #include "uAppData.h"
 #include "ufmCmrLst.h"
 #include "ufrCmrPrn.h"
 #include "uvynFastReportExport.h"
 #include "uvynRefreshData.h"
+#include "uvynView.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -705,4 +707,27 @@ TEST_F(Cmr, NumeryDokumentowPonad500Znakow)
     EXPECT_GE(numery.size(), 499);
     EXPECT_TRUE(numery.startsWith(QStringLiteral("CMR/")));
     EXPECT_EQ(pole("DOKUMENTY", id), numery);
+}
+
+// A document the print view does not show gives the separators alone: " ", ",  ", "" in both memos.
+// The print view's record is pointed for the test at a view of the same rows that shows none.
+TEST_F(Cmr, DokumentBezWierszaWydrukuDajeSameSeparatory)
+{
+    if (ile(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'V_TEST_CMR_BEZ_WYDRUKU'"))
+        == 0)
+        wykonaj(QStringLiteral("CREATE VIEW V_TEST_CMR_BEZ_WYDRUKU AS SELECT * FROM V_DEW_WYDRUK WHERE 1 = 0"));
+    const TvynFieldMap pola{
+        {QStringLiteral("ID"), TvynDbFieldDescription(vynSqlGlobal::dbfInteger, true, false, QStringLiteral("ID"))}};
+    TvynView pusty(QStringLiteral("V_TEST_CMR_BEZ_WYDRUKU"), pola, QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
+    Zastepca<decltype(AppIF->Views), TvynView *> widok(AppIF->Views, IDX("MI_DEWWDR"), &pusty);
+    const int id = notatka();
+    dolacz(id, dokument("WZ", {"Nabywca", "", "", "", "", "Polska"}));
+    Formularz forma([&](TfrCmrEdc &f) {
+        f.btGenerujOdbiorce->click();
+        EXPECT_EQ(f.meOdbiorca->value().toString(), QStringLiteral(" \n,  \n"));
+        EXPECT_EQ(f.meMiejsce_Przeznaczenia->value().toString(), QStringLiteral(" \n,  \n"));
+        return false;
+    });
+    EXPECT_EQ(cmr().Edytuj(id, nullptr, nullptr, host.get()), 0);
+    EXPECT_EQ(forma.otwarcia, 1);
 }
