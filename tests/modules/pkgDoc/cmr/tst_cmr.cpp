@@ -519,6 +519,13 @@ TEST_F(Cmr, WydrukNotatki)
     TfrCmrPrn podglad(bez, IDX("MI_CMR"), QStringLiteral("0"), nullptr, &p3, &zm);
     podglad.AfterCreate();
     EXPECT_FALSE(podglad.Anulowano);
+    // The group binds the template editor to the note's and the goods' data sets with their aliases.
+    EXPECT_EQ(podglad.DataSetMain, podglad.dsDokument);
+    EXPECT_EQ(podglad.DataSetDetail, podglad.dsSpecyfikacja);
+    TAppMapa opis;
+    podglad.SetParams(&opis);
+    EXPECT_EQ(opis[QStringLiteral("DS_NAME")], QStringLiteral("dokument"));
+    EXPECT_EQ(opis[QStringLiteral("DETAIL_DS_NAME")], QStringLiteral("specyfikacja"));
     podglad.BeforeShow();
     podglad.show();
     QCoreApplication::processEvents();
