@@ -14,6 +14,7 @@ set(PKGDOC_FOLDERS
     dialogs
     approval
     entry
+    cmr
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -56,4 +57,9 @@ set(PKGDOC_SOURCES
     # the contractor filter and the tree of documents a delivery went through
     ${PKGDOC_DIR}/dialogs/ufrKntFiltrDlg.cpp ${PKGDOC_DIR}/dialogs/ufrKntFiltrDlg.h
     ${PKGDOC_DIR}/dialogs/ufrDdkDlg.cpp ${PKGDOC_DIR}/dialogs/ufrDdkDlg.h
+    # CMR consignment notes: their logic, lists, edit form and print
+    ${PKGDOC_DIR}/cmr/uLogCmr.cpp ${PKGDOC_DIR}/cmr/uLogCmr.h
+    ${PKGDOC_DIR}/cmr/ufmCmrLst.cpp ${PKGDOC_DIR}/cmr/ufmCmrLst.h
+    ${PKGDOC_DIR}/cmr/ufrCmrEdc.cpp ${PKGDOC_DIR}/cmr/ufrCmrEdc.h
+    ${PKGDOC_DIR}/cmr/ufrCmrPrn.cpp ${PKGDOC_DIR}/cmr/ufrCmrPrn.h
 )

@@ -102,14 +102,7 @@ int edycjaLinii(int formularz, int logika, bool edycja, const QString &klucz, TA
 
 int wTransakcji(TLog &log, const std::function<int()> &praca)
 {
-    auto *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
-    if (!dbt)
-        return -1;
-    int wynik = log.Transakcja(true, false, dbt) > 0 ? praca() : -1;
-    if (log.Transakcja(false, wynik > 0, dbt) < 1 && wynik > 0)
-        wynik = -1;
-    AppDM->DeleteDbT(dbt);
-    return wynik;
+    return vyn::views::WTransakcji(log, praca);
 }
 
 }   // namespace lin
