@@ -9,6 +9,7 @@ set(PKGWHS_FOLDERS
     batches
     exports
     valuation
+    serials
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -39,4 +40,6 @@ set(PKGWHS_SOURCES
     # issue valuation: its logic and the period dialog
     ${PKGWHS_DIR}/valuation/uLogWrz.cpp ${PKGWHS_DIR}/valuation/uLogWrz.h
     ${PKGWHS_DIR}/valuation/ufrWrzDlg.cpp ${PKGWHS_DIR}/valuation/ufrWrzDlg.h
+    # serial items in stock and their issue
+    ${PKGWHS_DIR}/serials/ufmSmgPrdLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrdLst.h
 )

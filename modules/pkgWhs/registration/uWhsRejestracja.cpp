@@ -11,6 +11,7 @@
 #include "ufmMgzLst.h"
 #include "ufmNsrHsLst.h"
 #include "ufmPrtZalLst.h"
+#include "ufmSmgPrdLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
@@ -59,8 +60,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_SMGZAL", {krOkno, krAkcja, krRamka}, "TfmSmgLstZal", "", "", Czeka},
         // stock levels
         {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Czeka},
-        // stock of product features
-        {"MI_SMGPRD", {krOkno, krAkcja, krRamka}, "TfmSmgPrdLst", "", "", Czeka},
+        // serial items in stock
+        {"MI_SMGPRD", {krOkno, krAkcja, krRamka}, "TfmSmgPrdLst", "", "", Lista<TfmSmgPrdLst, TxfrLista>()},
         // stock of products
         {"MI_SMGPR", {krOkno, krAkcja, krRamka}, "TfmSmgPrLst", "", "", Czeka},
         // stock of substitutes
