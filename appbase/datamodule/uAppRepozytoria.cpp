@@ -225,6 +225,14 @@ std::vector<TAppEdytor> noweEdytory()
         t.BezObrazkow = true;
         e.push_back(t);
     }
+    // the product choice for receipts: the feature status and the stock keeping of a product
+    for (TAppEdytor t :
+         {zWartosciami("erPrdCechyStatus", R::ListaObrazkow,
+                       {{0, "Nie dotyczy", -1}, {1, "Grupa cech", -1}, {2, "Cecha", -1}}),
+          zWartosciami("erPrdKontrolujStan", R::ListaObrazkow, {{0, "Niestanowy", -1}, {1, "Stanowy", -1}})}) {
+        t.BezObrazkow = true;
+        e.push_back(t);
+    }
     e.push_back(zWartosciami("erAktKierunek", R::ListaObrazkow, {{-1, "Wychodząca", 70}, {1, "Przychodząca", 69}}));
     TAppEdytor srwTyp = zWartosciami(
         "erSrwTyp", R::ListaObrazkow,

@@ -12,6 +12,7 @@
 #include "ufmNsrHsLst.h"
 #include "ufmPrtZalLst.h"
 #include "ufmSmgPrdLst.h"
+#include "ufmSmgPrLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
@@ -62,8 +63,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Czeka},
         // serial items in stock
         {"MI_SMGPRD", {krOkno, krAkcja, krRamka}, "TfmSmgPrdLst", "", "", Lista<TfmSmgPrdLst, TxfrLista>()},
-        // stock of products
-        {"MI_SMGPR", {krOkno, krAkcja, krRamka}, "TfmSmgPrLst", "", "", Czeka},
+        // products with stock, chosen for receipts
+        {"MI_SMGPR", {krOkno, krAkcja, krRamka}, "TfmSmgPrLst", "", "", Lista<TfmSmgPrLst, TxfrLista>()},
         // stock of substitutes
         {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
         // stock changes
