@@ -10,6 +10,7 @@ set(PKGWHS_FOLDERS
     exports
     valuation
     serials
+    purchases
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -43,4 +44,6 @@ set(PKGWHS_SOURCES
     # serial items in stock and their issue; the product choice with stock for receipts
     ${PKGWHS_DIR}/serials/ufmSmgPrdLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrdLst.h
     ${PKGWHS_DIR}/serials/ufmSmgPrLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrLst.h
+    # purchases: the purchase analysis
+    ${PKGWHS_DIR}/purchases/ufmDpzDsPv.cpp ${PKGWHS_DIR}/purchases/ufmDpzDsPv.h
 )

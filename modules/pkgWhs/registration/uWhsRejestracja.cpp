@@ -5,6 +5,7 @@
 #include "uLogMgz.h"
 #include "uLogPlk.h"
 #include "uLogPrt.h"
+#include "ufmDpzDsPv.h"
 #include "ufmDpzSzLst.h"
 #include "uLogWrz.h"
 #include "ufmLklLst.h"
@@ -78,8 +79,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | Logika<LogLkl>()},
         // products in locations (the list waits)
         {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Logika<LogPlk>() | CzekaReszta()},
-        // batch stock analysis
-        {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Czeka},
+        // purchase analysis
+        {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Pivot<TfmDpzDsPv>()},
         // locations of a document
         {"PI_LKL", {krWydruk}, "TfrLklPrn", "", "", Wydruk<TfrLklPrn>()},
         // disassembly document
