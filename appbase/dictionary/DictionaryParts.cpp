@@ -46,7 +46,7 @@ std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
 std::span<const Record> recordsProductionStageWorkTimeMaterialViews();
-std::span<const Record> recordsPurchaseAnalysisViews();
+std::span<const Record> recordsPurchaseViews();
 std::span<const Record> recordsQualityControlRecords();
 std::span<const Record> recordsReceiptBufferRecords();
 std::span<const Record> recordsReceiptBufferViews();
@@ -127,7 +127,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
         recordsProductionStageWorkTimeMaterialViews(),
-        recordsPurchaseAnalysisViews(),
+        recordsPurchaseViews(),
         recordsQualityControlRecords(),
         recordsReceiptBufferRecords(),
         recordsReceiptBufferViews(),

@@ -134,4 +134,51 @@ TEST_F(AnalizaZakupow, WierszeWidokuIPivot)
     zrzut(f.get(), "dpzdspv.png");
 }
 
+// The purchase list's view: purchase documents only, their values as their lines give them and the
+// state of their payable.
+TEST_F(AnalizaZakupow, WidokListyZakupow)
+{
+    const int prd = produkt();
+    const int fz = naglowek("FZ");
+    pozycja(fz, prd, QStringLiteral("4"), QStringLiteral("2.5"));
+    pozycja(fz, prd, QStringLiteral("2"), QStringLiteral("10"));
+    const int pz = naglowek("PZ");
+    const int fa = naglowek("FA");
+    const auto wiersz = [&](const char *kolumny) {
+        return tekst(QStringLiteral("SELECT %1 FROM V_DEW_ZAKUPY WHERE ID = %2").arg(QLatin1String(kolumny)).arg(fz));
+    };
+    EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM V_DEW_ZAKUPY WHERE ID IN (%1, %2)").arg(pz).arg(fa)),
+              QStringLiteral("0"));
+    EXPECT_EQ(wiersz("DKM_SYGNATURA || '|' || KOD || '|' || DKM_KOREKTA || '|' || DKM_TYLKO_AUTOMAT || '|' || DPW_ID"),
+              QStringLiteral("FZ|K7/%1|0|0|0").arg(fz));
+    // The values are the sums of the lines.
+    EXPECT_EQ(wiersz("WARTOSC_CENY_ZAKUPU"),
+              tekst(QStringLiteral("SELECT CAST(SUM(ILOSC * CENA_ZAKUPU) AS NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE "
+                                   "WHERE FK_DEW = %1")
+                        .arg(fz)));
+    EXPECT_EQ(wiersz("WARTOSC_NETTO_WALUTA").toDouble(), 30.0);
+    EXPECT_EQ(wiersz("WARTOSC_BRUTTO - WARTOSC_NETTO - WARTOSC_VAT").toDouble(), 0.0);
+    // No payable: nothing to pay, no delay.
+    EXPECT_EQ(wiersz("RZR_STATUS || '|' || RZR_DO_ZAPLATY || '|' || RZR_ZWLOKA"), QStringLiteral("0|0.0000|0"));
+
+    // A payable of 100 at rate 4 due ten days ago, 30 of it paid; then the rest.
+    const int rzr = klucz("G_RZR_ID");
+    wykonaj(QStringLiteral("INSERT INTO ROZRACHUNKI (ID, FK_DEW_, KIERUNEK, DEW_KOD, DEW_TERMIN_ZAPLATY, WARTOSC, "
+                           "FK_SZP, FK_KNT, FK_WLT, WALUTA_KURS, WALUTA_WARTOSC) VALUES (%1, %2, -1, 'R%1', "
+                           "CURRENT_DATE - 10, 100, 1, 1, 1, 4, 400)")
+                .arg(rzr)
+                .arg(fz));
+    const int wplata = klucz("G_RZR2FNN_ID");
+    wykonaj(QStringLiteral("INSERT INTO ROZRACHUNKI_2_FINANSE (ID, FK_RZR, FK_FNN, DATA_WPLATY, KWOTA) VALUES (%1, %2, "
+                           "1, CURRENT_DATE, 30)")
+                .arg(wplata)
+                .arg(rzr));
+    EXPECT_EQ(wiersz("RZR_STATUS || '|' || CAST(RZR_DO_ZAPLATY AS NUMERIC(18,2)) || '|' || "
+                     "CAST(RZR_DO_ZAPLATY_PLN AS NUMERIC(18,2)) || '|' || RZR_ZWLOKA"),
+              QStringLiteral("0|70.00|280.00|10"));
+    wykonaj(QStringLiteral("UPDATE ROZRACHUNKI_2_FINANSE SET KWOTA = 100 WHERE ID = %1").arg(wplata));
+    EXPECT_EQ(wiersz("RZR_STATUS || '|' || CAST(RZR_DO_ZAPLATY AS NUMERIC(18,2)) || '|' || RZR_ZWLOKA"),
+              QStringLiteral("1|0.00|0"));
+}
+
 }   // namespace analiza_zakupow_test
