@@ -229,7 +229,13 @@ std::vector<TAppEdytor> noweEdytory()
     for (TAppEdytor t :
          {zWartosciami("erPrdCechyStatus", R::ListaObrazkow,
                        {{0, "Nie dotyczy", -1}, {1, "Grupa cech", -1}, {2, "Cecha", -1}}),
-          zWartosciami("erPrdKontrolujStan", R::ListaObrazkow, {{0, "Niestanowy", -1}, {1, "Stanowy", -1}})}) {
+          zWartosciami("erPrdKontrolujStan", R::ListaObrazkow, {{0, "Niestanowy", -1}, {1, "Stanowy", -1}}),
+          // the purchase list: the document's status, print, booking and settlement
+          zWartosciami("erDewZkStatus", R::ListaObrazkow,
+                       {{0, "Nowy", -1}, {1, "Brudnopis", -1}, {2, "Zatwierdzony", -1}}),
+          zWartosciami("erDewZkWydruk", R::ListaObrazkow, {{0, "Niewydrukowano", -1}, {1, "Wydrukowano", -1}}),
+          zWartosciami("erDewZkKsiegowanie", R::ListaObrazkow, {{0, "Niezaksięgowany", -1}, {1, "Zaksięgowany", -1}}),
+          zWartosciami("erDewZkRozliczenie", R::ListaObrazkow, {{0, "Nierozliczony", -1}, {1, "Rozliczony", -1}})}) {
         t.BezObrazkow = true;
         e.push_back(t);
     }

@@ -44,6 +44,7 @@ set(PKGWHS_SOURCES
     # serial items in stock and their issue; the product choice with stock for receipts
     ${PKGWHS_DIR}/serials/ufmSmgPrdLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrdLst.h
     ${PKGWHS_DIR}/serials/ufmSmgPrLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrLst.h
-    # purchases: the purchase analysis
+    # purchases: their list and analysis
+    ${PKGWHS_DIR}/purchases/ufmDewZkLst.cpp ${PKGWHS_DIR}/purchases/ufmDewZkLst.h
     ${PKGWHS_DIR}/purchases/ufmDpzDsPv.cpp ${PKGWHS_DIR}/purchases/ufmDpzDsPv.h
 )

@@ -5,6 +5,7 @@
 #include "uLogMgz.h"
 #include "uLogPlk.h"
 #include "uLogPrt.h"
+#include "ufmDewZkLst.h"
 #include "ufmDpzDsPv.h"
 #include "ufmDpzSzLst.h"
 #include "uLogWrz.h"
@@ -89,8 +90,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
         // issue valuation runs
         {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
-        // completion of documents
-        {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Czeka},
+        // purchases
+        {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Lista<TfmDewZkLst, TxfrLista>()},
         // goods valued at purchase prices
         {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Czeka},
         // reservations of document lines
