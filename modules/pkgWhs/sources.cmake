@@ -11,6 +11,7 @@ set(PKGWHS_FOLDERS
     valuation
     serials
     purchases
+    dekitting
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -47,4 +48,6 @@ set(PKGWHS_SOURCES
     # purchases: their list and analysis
     ${PKGWHS_DIR}/purchases/ufmDewZkLst.cpp ${PKGWHS_DIR}/purchases/ufmDewZkLst.h
     ${PKGWHS_DIR}/purchases/ufmDpzDsPv.cpp ${PKGWHS_DIR}/purchases/ufmDpzDsPv.h
+    # the de-kitting report
+    ${PKGWHS_DIR}/dekitting/ufrDekompletacjaPrn.cpp ${PKGWHS_DIR}/dekitting/ufrDekompletacjaPrn.h
 )

@@ -6,6 +6,7 @@
 #include "uLogPlk.h"
 #include "uLogPrt.h"
 #include "ufmDewZkLst.h"
+#include "ufrDekompletacjaPrn.h"
 #include "ufmDpzDsPv.h"
 #include "ufmDpzSzLst.h"
 #include "uLogWrz.h"
@@ -85,7 +86,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // locations of a document
         {"PI_LKL", {krWydruk}, "TfrLklPrn", "", "", Wydruk<TfrLklPrn>()},
         // disassembly document
-        {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Czeka},
+        {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Wydruk<TfrDekompletacjaPrn>()},
         // reservations
         {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
         // issue valuation runs
