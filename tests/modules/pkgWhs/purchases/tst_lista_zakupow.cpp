@@ -14,6 +14,7 @@
 #include "uvynRefreshData.h"
 
 #include <QAction>
+#include <QTabWidget>
 #include <QToolButton>
 #include <memory>
 

@@ -9,6 +9,7 @@
 #include "GridTableView.h"
 #include "MessageRecorder.h"
 #include "ufmSmgPrdLst.h"
+#include "uxfmListaZalezna.h"
 #include "FbQuery.h"
 #include "uLogCommon.h"
 #include "uvynZakladki.h"
@@ -161,8 +162,11 @@ protected:
     }
     void TearDown() override { prawa(QString()); }
 
-    std::unique_ptr<TfmSmgPrdLst> otworz(TAppMapa parametry, int widok = IDX("MI_SMGPRD"))
+    // Over the list's own view unless another is named.
+    std::unique_ptr<TfmSmgPrdLst> otworz(TAppMapa parametry, int widok = 0)
     {
+        if (widok == 0)
+            widok = IDX("MI_SMGPRD");
         parametry_ = std::move(parametry);
         std::unique_ptr<TfmSmgPrdLst> lista(
             qobject_cast<TfmSmgPrdLst *>(AppIF->fmLista(IDX("MI_SMGPRD"), -1, widok, &parametry_, host.get())));
