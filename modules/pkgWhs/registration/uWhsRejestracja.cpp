@@ -5,7 +5,6 @@
 #include "uLogMgz.h"
 #include "uLogPlk.h"
 #include "uLogPrt.h"
-#include "ufmDewZkLst.h"
 #include "ufrDekompletacjaPrn.h"
 #include "ufmDpzDsPv.h"
 #include "ufmDpzSzLst.h"
@@ -91,8 +90,9 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
         // issue valuation runs
         {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
-        // purchases
-        {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Lista<TfmDewZkLst, TxfrLista>()},
+        // purchases: TfmDewZkLst is built; the row waits for V_KONTRAHENCI, which the header form
+        // of a new purchase reads
+        {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Czeka},
         // goods valued at purchase prices
         {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Czeka},
         // reservations of document lines

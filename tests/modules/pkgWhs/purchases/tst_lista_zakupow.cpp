@@ -93,12 +93,21 @@ protected:
         prawa(QString());
     }
 
+    // Made as the frame creator makes it (its registration row waits for the contractors' view).
     std::unique_ptr<TfmDewZkLst> otworz(TAppMapa parametry = {})
     {
-        parametry_ = std::move(parametry);
-        std::unique_ptr<TfmDewZkLst> lista(qobject_cast<TfmDewZkLst *>(
-            AppIF->fmLista(IDX("MI_DEWZK"), IDX("MI_DEW"), IDX("MI_DEWZK"), &parametry_, host.get())));
-        EXPECT_NE(lista, nullptr);
+        TvynMap<QString> mapa;
+        mapa.Ins(QStringLiteral("_@SQL_INDEX"), QString::number(IDX("MI_DEWZK")));
+        mapa.Ins(QStringLiteral("_@LOGIC_INDEX"), QString::number(IDX("MI_DEW")));
+        for (const auto &[k, v] : parametry)
+            mapa.Ins(k, v);
+        auto lista = std::make_unique<TfmDewZkLst>(mapa, TvynMap<QObject *>(), host.get());
+        lista->Inicjalizuj();
+        lista->AfterCreate();
+        lista->resize(host->size());
+        lista->show();
+        lista->BeforeShow();
+        lista->OnShow();
         return lista;
     }
     static QStringList klucze(const TxfmListaBazowa &lista)
