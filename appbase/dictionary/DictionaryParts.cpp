@@ -48,6 +48,7 @@ std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
 std::span<const Record> recordsProductionStageWorkTimeMaterialViews();
+std::span<const Record> recordsPurchaseViews();
 std::span<const Record> recordsQualityControlRecords();
 std::span<const Record> recordsReceiptBufferRecords();
 std::span<const Record> recordsReceiptBufferViews();
@@ -131,6 +132,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
         recordsProductionStageWorkTimeMaterialViews(),
+        recordsPurchaseViews(),
         recordsQualityControlRecords(),
         recordsReceiptBufferRecords(),
         recordsReceiptBufferViews(),

@@ -5,12 +5,16 @@
 #include "uLogMgz.h"
 #include "uLogPlk.h"
 #include "uLogPrt.h"
+#include "ufrDekompletacjaPrn.h"
+#include "ufmDpzDsPv.h"
 #include "ufmDpzSzLst.h"
 #include "uLogWrz.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
 #include "ufmNsrHsLst.h"
 #include "ufmPrtZalLst.h"
+#include "ufmSmgPrdLst.h"
+#include "ufmSmgPrLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
@@ -59,10 +63,10 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         {"MI_SMGZAL", {krOkno, krAkcja, krRamka}, "TfmSmgLstZal", "", "", Czeka},
         // stock levels
         {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Czeka},
-        // stock of product features
-        {"MI_SMGPRD", {krOkno, krAkcja, krRamka}, "TfmSmgPrdLst", "", "", Czeka},
-        // stock of products
-        {"MI_SMGPR", {krOkno, krAkcja, krRamka}, "TfmSmgPrLst", "", "", Czeka},
+        // serial items in stock
+        {"MI_SMGPRD", {krOkno, krAkcja, krRamka}, "TfmSmgPrdLst", "", "", Lista<TfmSmgPrdLst, TxfrLista>()},
+        // products with stock, chosen for receipts
+        {"MI_SMGPR", {krOkno, krAkcja, krRamka}, "TfmSmgPrLst", "", "", Lista<TfmSmgPrLst, TxfrLista>()},
         // stock of substitutes
         {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
         // stock changes
@@ -76,17 +80,18 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | Logika<LogLkl>()},
         // products in locations (the list waits)
         {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Logika<LogPlk>() | CzekaReszta()},
-        // batch stock analysis
-        {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Czeka},
+        // purchase analysis
+        {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Pivot<TfmDpzDsPv>()},
         // locations of a document
         {"PI_LKL", {krWydruk}, "TfrLklPrn", "", "", Wydruk<TfrLklPrn>()},
         // disassembly document
-        {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Czeka},
+        {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Wydruk<TfrDekompletacjaPrn>()},
         // reservations
         {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
         // issue valuation runs
         {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
-        // completion of documents
+        // purchases: TfmDewZkLst is built; the row waits for V_KONTRAHENCI, which the header form
+        // of a new purchase reads
         {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Czeka},
         // goods valued at purchase prices
         {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Czeka},
