@@ -9,6 +9,7 @@ set(PKGWHS_FOLDERS
     batches
     exports
     valuation
+    stock
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -39,4 +40,10 @@ set(PKGWHS_SOURCES
     # issue valuation: its logic and the period dialog
     ${PKGWHS_DIR}/valuation/uLogWrz.cpp ${PKGWHS_DIR}/valuation/uLogWrz.h
     ${PKGWHS_DIR}/valuation/ufrWrzDlg.cpp ${PKGWHS_DIR}/valuation/ufrWrzDlg.h
+    # stock levels: the stock-level list, its dependent lists and what they share
+    ${PKGWHS_DIR}/stock/uStnListy.cpp ${PKGWHS_DIR}/stock/uStnListy.h
+    ${PKGWHS_DIR}/stock/uStnKomorki.cpp ${PKGWHS_DIR}/stock/uStnKomorki.h
+    ${PKGWHS_DIR}/stock/ufmStnZalezne.cpp ${PKGWHS_DIR}/stock/ufmStnZalezne.h
+    ${PKGWHS_DIR}/stock/ufmPlkLst.cpp ${PKGWHS_DIR}/stock/ufmPlkLst.h
+    ${PKGWHS_DIR}/stock/ufmMgzDkmLst.cpp ${PKGWHS_DIR}/stock/ufmMgzDkmLst.h
 )

@@ -6,6 +6,9 @@
 #include "uLogPlk.h"
 #include "uLogPrt.h"
 #include "ufmDpzSzLst.h"
+#include "ufmMgzDkmLst.h"
+#include "ufmPlkLst.h"
+#include "ufmStnZalezne.h"
 #include "uLogWrz.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
@@ -37,7 +40,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // stocktaking items of a stocktaking
         {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
         // warehouse documents
-        {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Czeka},
+        {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Lista<TfmMgzDkmLst, TxfrLista>()},
         // warehouses
         {"MI_MGZ",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -54,9 +57,9 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // issue valuation of stock
         {"MI_PCCSMG", {krOkno, krAkcja, krRamka}, "TfmPccSmgLst", "", "", Czeka},
         // stock in units
-        {"MI_SJN", {krOkno, krAkcja, krRamka}, "TfmSjnLst", "", "", Czeka},
+        {"MI_SJN", {krOkno, krAkcja, krRamka}, "TfmSjnLst", "", "", Lista<TfmSjnLst, TxfrLista>()},
         // stock levels, dependent list
-        {"MI_SMGZAL", {krOkno, krAkcja, krRamka}, "TfmSmgLstZal", "", "", Czeka},
+        {"MI_SMGZAL", {krOkno, krAkcja, krRamka}, "TfmSmgLstZal", "", "", Lista<TfmSmgLstZal, TxfrLista>()},
         // stock levels
         {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Czeka},
         // stock of product features
@@ -66,7 +69,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // stock of substitutes
         {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
         // stock changes
-        {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Czeka},
+        {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Lista<TfmZmnStnLst, TxfrLista>()},
         // storage locations
         {"MI_LKL",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -74,8 +77,13 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "TfrLklEdc",
          "LogLkl",
          Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | Logika<LogLkl>()},
-        // products in locations (the list waits)
-        {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Logika<LogPlk>() | CzekaReszta()},
+        // products in locations
+        {"MI_PLK",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmPlkLst",
+         "",
+         "LogPlk",
+         Lista<TfmPlkLst, TxfrLista>() | Logika<LogPlk>()},
         // batch stock analysis
         {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Czeka},
         // locations of a document
