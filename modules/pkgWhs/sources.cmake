@@ -46,4 +46,5 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/stock/ufmStnZalezne.cpp ${PKGWHS_DIR}/stock/ufmStnZalezne.h
     ${PKGWHS_DIR}/stock/ufmPlkLst.cpp ${PKGWHS_DIR}/stock/ufmPlkLst.h
     ${PKGWHS_DIR}/stock/ufmMgzDkmLst.cpp ${PKGWHS_DIR}/stock/ufmMgzDkmLst.h
+    ${PKGWHS_DIR}/stock/ufmSmgLst.cpp ${PKGWHS_DIR}/stock/ufmSmgLst.h
 )

@@ -8,6 +8,7 @@
 #include "ufmDpzSzLst.h"
 #include "ufmMgzDkmLst.h"
 #include "ufmPlkLst.h"
+#include "ufmSmgLst.h"
 #include "ufmStnZalezne.h"
 #include "uLogWrz.h"
 #include "ufmLklLst.h"
@@ -61,7 +62,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // stock levels, dependent list
         {"MI_SMGZAL", {krOkno, krAkcja, krRamka}, "TfmSmgLstZal", "", "", Lista<TfmSmgLstZal, TxfrLista>()},
         // stock levels
-        {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Czeka},
+        {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Lista<TfmSmgLst, TxfrLista>()},
         // stock of product features
         {"MI_SMGPRD", {krOkno, krAkcja, krRamka}, "TfmSmgPrdLst", "", "", Czeka},
         // stock of products
