@@ -23,6 +23,15 @@ inline QString wiersze(const TxfmListaBazowa &lista, const QString &pole)
     return w.join(u' ');
 }
 
+// The grid row of the product, -1 when not listed.
+inline int wierszProduktu(const TxfmListaBazowa &lista, int prd)
+{
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        if (lista.tvMain->value(r, QStringLiteral("tvMainID")).toInt() == prd)
+            return r;
+    return -1;
+}
+
 // A warehouse document of the kind with one line, approved.
 inline int ruch(const char *rodzaj, int prd, const QString &ilosc, int mgz = 1, const QString &data = QString())
 {

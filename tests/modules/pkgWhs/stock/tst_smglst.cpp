@@ -89,14 +89,6 @@ QString kody(const TxfmListaBazowa &lista, const QString &prefiks)
     return w.join(u' ');
 }
 
-int wierszProduktu(const TxfmListaBazowa &lista, int prd)
-{
-    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
-        if (lista.tvMain->value(r, QStringLiteral("tvMainID")).toInt() == prd)
-            return r;
-    return -1;
-}
-
 QStringList pozycje(const vyn::widgets::ComboBoxEdit *c)
 {
     QStringList p;
