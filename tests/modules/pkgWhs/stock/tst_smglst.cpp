@@ -548,4 +548,26 @@ TEST_F(SmgLst, CalyAsortymentNaSprzedaz)
     EXPECT_TRUE(bezWydawania->laWydaj->isHidden());
 }
 
+// Keys from the parameters and the shared values reach SQL only as whole numbers; the configured
+// columns take their captions from the configuration, an empty one hides its column.
+TEST_F(SmgLst, KluczeIKolumnyZmienne)
+{
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM1 = NULL, ZM3 = 'Kol3'"));
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1 OR 1=1");
+    auto lista = stany(
+        {{QStringLiteral("FK_MGZ"), QStringLiteral("2; DELETE")}, {QStringLiteral("FK_KPR"), QStringLiteral("x")}});
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->rdMain->Conditions.count(QStringLiteral("FK_KPR")), 0u);
+    EXPECT_EQ(lista->rdMain->FilterConditions.find(QStringLiteral("FK_MGZ"))->second.Value,
+              QString::number(lista->Magazyny->GetId()));
+    const int zm1 = lista->ZnajdzKolumne(QStringLiteral("ZM1_WARTOSC"));
+    const int zm3 = lista->ZnajdzKolumne(QStringLiteral("ZM3_WARTOSC"));
+    EXPECT_FALSE(lista->tvMain->isColumnVisible(zm1));
+    EXPECT_TRUE(lista->tvMain->isColumnVisible(zm3));
+    EXPECT_EQ(lista->tvMain->column(zm3).caption, QStringLiteral("Kol3"));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET ZM3 = NULL"));
+}
+
 }   // namespace
