@@ -462,6 +462,25 @@ TEST_F(SmgLst, Akcje)
     EXPECT_EQ(g_wywolania[0].parametry.at(QStringLiteral("_@PK_LIST")), QString::number(cena));
     EXPECT_EQ(g_wywolania[0].parametry.at(QStringLiteral("FK_CNN")), QStringLiteral("1"));
 
+    // Locations for the selection in the picked warehouse (the list is not refreshed).
+    g_wywolania.clear();
+    LogikaZapisujaca plk("LogPlk", IDX("MI_PLK"), {0});
+    {
+        Zastepca<decltype(AppIF->Logs), TLog *> z4(AppIF->Logs, IDX("MI_PLK"), &plk);
+        zaznacz({a, c});
+        const int odswiezenia = lista->RefreshCount;
+        lista->miEdytujLokalizacjeClick();
+        EXPECT_EQ(lista->RefreshCount, odswiezenia);
+    }
+    ASSERT_EQ(g_wywolania.size(), 1u);
+    EXPECT_EQ(g_wywolania[0].kto, QStringLiteral("LogPlk.0"));
+    EXPECT_EQ(g_wywolania[0].parametry.at(QStringLiteral("FK_LKL_MGZ")), QStringLiteral("1"));
+    QStringList wybrane = g_wywolania[0].parametry.at(QStringLiteral("_@PK_LIST")).split(u',');
+    wybrane.sort();
+    QStringList oba{QString::number(a), QString::number(c)};
+    oba.sort();
+    EXPECT_EQ(wybrane, oba);
+
     // The import in warehouse mode; labels of an empty list print nothing.
     lista->sbImportClick();
     ASSERT_EQ(importy.size(), 1u);
