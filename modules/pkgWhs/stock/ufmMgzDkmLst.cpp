@@ -80,6 +80,7 @@ void TfmMgzDkmLst::zbuduj()
         {QStringLiteral("tvMainILOSC"), w::SummaryKind::Sum, format, QString()},
         {QStringLiteral("tvMainWARTOSC"), w::SummaryKind::Sum, format, QString()}};
     tvMain->setFooterSummaries(sumy);
+    tvMain->setFooterVisible(true);
     tvMain->setGroupSummaries(w::groupSummariesOf(sumy, {w::GroupSummaryPlace::GroupFooter}));
 
     w::EditRepository repozytorium;

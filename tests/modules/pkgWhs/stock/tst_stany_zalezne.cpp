@@ -263,6 +263,7 @@ TEST_F(StanyZalezne, HistoriaDostawIWydan)
     auto lista = otworz<TfmMgzDkmLst>("MI_MGZDKM", -1, "MI_MGZWRT", zalezna("ID", prd));
     ASSERT_TRUE(lista);
     EXPECT_EQ(lista->tvMain->footerSummaries().size(), 3u);
+    EXPECT_TRUE(lista->tvMain->isFooterVisible());
     int wydanie = -1, przyjecie = -1;
     for (int r = 0; r < lista->tvMain->rowCount(); ++r) {
         const int k = lista->tvMain->value(r, QStringLiteral("tvMainDKM_KIERUNEK")).toInt();
