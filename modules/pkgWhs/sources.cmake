@@ -12,6 +12,7 @@ set(PKGWHS_FOLDERS
     serials
     purchases
     dekitting
+    stock
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -50,4 +51,11 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/purchases/ufmDpzDsPv.cpp ${PKGWHS_DIR}/purchases/ufmDpzDsPv.h
     # the de-kitting report
     ${PKGWHS_DIR}/dekitting/ufrDekompletacjaPrn.cpp ${PKGWHS_DIR}/dekitting/ufrDekompletacjaPrn.h
+    # stock levels: the stock-level list, its dependent lists and what they share
+    ${PKGWHS_DIR}/stock/uStnListy.cpp ${PKGWHS_DIR}/stock/uStnListy.h
+    ${PKGWHS_DIR}/stock/uStnKomorki.cpp ${PKGWHS_DIR}/stock/uStnKomorki.h
+    ${PKGWHS_DIR}/stock/ufmStnZalezne.cpp ${PKGWHS_DIR}/stock/ufmStnZalezne.h
+    ${PKGWHS_DIR}/stock/ufmPlkLst.cpp ${PKGWHS_DIR}/stock/ufmPlkLst.h
+    ${PKGWHS_DIR}/stock/ufmMgzDkmLst.cpp ${PKGWHS_DIR}/stock/ufmMgzDkmLst.h
+    ${PKGWHS_DIR}/stock/ufmSmgLst.cpp ${PKGWHS_DIR}/stock/ufmSmgLst.h
 )

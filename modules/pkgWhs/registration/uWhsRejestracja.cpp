@@ -8,6 +8,10 @@
 #include "ufrDekompletacjaPrn.h"
 #include "ufmDpzDsPv.h"
 #include "ufmDpzSzLst.h"
+#include "ufmMgzDkmLst.h"
+#include "ufmPlkLst.h"
+#include "ufmSmgLst.h"
+#include "ufmStnZalezne.h"
 #include "uLogWrz.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
@@ -41,7 +45,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // stocktaking items of a stocktaking
         {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
         // warehouse documents
-        {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Czeka},
+        {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Lista<TfmMgzDkmLst, TxfrLista>()},
         // warehouses
         {"MI_MGZ",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -58,11 +62,11 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // issue valuation of stock
         {"MI_PCCSMG", {krOkno, krAkcja, krRamka}, "TfmPccSmgLst", "", "", Czeka},
         // stock in units
-        {"MI_SJN", {krOkno, krAkcja, krRamka}, "TfmSjnLst", "", "", Czeka},
+        {"MI_SJN", {krOkno, krAkcja, krRamka}, "TfmSjnLst", "", "", Lista<TfmSjnLst, TxfrLista>()},
         // stock levels, dependent list
-        {"MI_SMGZAL", {krOkno, krAkcja, krRamka}, "TfmSmgLstZal", "", "", Czeka},
+        {"MI_SMGZAL", {krOkno, krAkcja, krRamka}, "TfmSmgLstZal", "", "", Lista<TfmSmgLstZal, TxfrLista>()},
         // stock levels
-        {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Czeka},
+        {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Lista<TfmSmgLst, TxfrLista>()},
         // serial items in stock
         {"MI_SMGPRD", {krOkno, krAkcja, krRamka}, "TfmSmgPrdLst", "", "", Lista<TfmSmgPrdLst, TxfrLista>()},
         // products with stock, chosen for receipts
@@ -70,7 +74,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // stock of substitutes
         {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
         // stock changes
-        {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Czeka},
+        {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Lista<TfmZmnStnLst, TxfrLista>()},
         // storage locations
         {"MI_LKL",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -78,8 +82,13 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "TfrLklEdc",
          "LogLkl",
          Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | Logika<LogLkl>()},
-        // products in locations (the list waits)
-        {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Logika<LogPlk>() | CzekaReszta()},
+        // products in locations
+        {"MI_PLK",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmPlkLst",
+         "",
+         "LogPlk",
+         Lista<TfmPlkLst, TxfrLista>() | Logika<LogPlk>()},
         // purchase analysis
         {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Pivot<TfmDpzDsPv>()},
         // locations of a document
