@@ -362,6 +362,22 @@ TEST_F(Cykl, AWarehouseIssueInDraftIsRefused)
               QStringList{"Nie można przywrócić do brudnopisu tego dokumentu - nieodpowiedni status."});
 }
 
+// Claim lines come first, then the export mark; each refusal is shown once and changes nothing.
+TEST_F(Cykl, ClaimLinesAndAnExportRefuse)
+{
+    const int id = zatwierdzony(0, 1, {}, {"DEW_EXPORT = 1"});
+    wykonaj(QStringLiteral("INSERT INTO T_TST_RSP (ID, FK_DEW) VALUES (%1, %1)").arg(id));
+    EXPECT_EQ(brudnopis(id), -232);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{"Wybrany dokument jest powiązany z rewersami zgłoszeniowymi w reklamacjach."});
+    wykonaj(QStringLiteral("DELETE FROM T_TST_RSP WHERE ID = %1").arg(id));
+    komunikaty.clear();
+    EXPECT_EQ(brudnopis(id), -231);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{"Operacja nie jest dozwolona, ponieważ wykonano eksport wskazanego dokumentu."});
+    EXPECT_EQ(pole(id, "STATUS"), "2");
+}
+
 TEST_F(Cykl, AnExportedDocumentIsRefused)
 {
     const int id = zatwierdzony(0, 1, {}, {"DEW_EXPORT = 1"});
