@@ -150,7 +150,22 @@ TEST_F(Cykl, ACloneIsEditedInItsOwnTransactionAndStaysWhenConfirmed)
     EXPECT_EQ(pole(kopia, "FK_DKM"), pole(zrodlo, "FK_DKM"));
     EXPECT_NE(kod(kopia), kod(zrodlo));
     EXPECT_FALSE(kod(kopia).isEmpty());
+    EXPECT_EQ(pole(kopia, "DATA_WYSTAWIENIA"), wartosc("SELECT CURRENT_DATE FROM RDB$DATABASE").toString());
     zapisWidocznyOdRazu(kopia);
+}
+
+// A form that throws: the transaction is rolled back and the object is back on its own back-end.
+TEST_F(Cykl, ACloneWhoseFormThrowsIsRolledBack)
+{
+    const int zrodlo = zatwierdzony(0, 1, {}, {}, 2);
+    const int naglowki = wszystkie("DOKUMENTY_EWIDENCJA");
+    naFormularz = [](bool, const QString &, TAppMapa &) -> int { throw std::runtime_error("formularz"); };
+    TAppMapa params;
+    TAppMapa wartosci;
+    EXPECT_LE(dew()->Klonuj(zrodlo, &params, &wartosci, nullptr), 0);
+    EXPECT_EQ(wszystkie("DOKUMENTY_EWIDENCJA"), naglowki);
+    EXPECT_EQ(dew()->Tabela()->getDbT(), AppDM->DbT);
+    zapisWidocznyOdRazu(zrodlo);
 }
 
 // Cancelled, or the procedure made no copy (0 for no key, -911 for a document that does not exist):
@@ -191,6 +206,10 @@ TEST_F(Cykl, ADraftIsDeletedAsAListDeletesIt)
     const int id = dokument(0, 1, 1);
     linia(id);
     linia(id);
+    wykonaj(QStringLiteral("INSERT INTO ZALACZNIKI_NAGLOWKI (ID, MI, ID_REKORDU) VALUES (NEXT VALUE FOR G_ZNG_ID, "
+                           "%1, %2)")
+                .arg(IDX("MI_DEW"))
+                .arg(id));
     const int systemowy = dokument(0, 1, 1, {}, {"SYSTEMOWY = 1"});
     TAppMapa p;
     EXPECT_EQ(dew()->UsunRekord(QString::number(systemowy), &p), 0);
@@ -203,6 +222,27 @@ TEST_F(Cykl, ADraftIsDeletedAsAListDeletesIt)
     EXPECT_EQ(istnieje(id), 0);
     EXPECT_EQ(ilePozycji(id), 0);
     EXPECT_EQ(historia(id, 2), 1);
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM ZALACZNIKI_NAGLOWKI WHERE MI = %1 AND ID_REKORDU = %2")
+                         .arg(IDX("MI_DEW"))
+                         .arg(id)),
+              0);
+}
+
+// Deleting an approved WZ asks only the sale-document question of its return to draft; "Tak" takes
+// the sale document with it, without a history row of the return.
+TEST_F(Cykl, AnApprovedWzIsDeletedWithItsSaleDocument)
+{
+    const int wz = zatwierdzony(0, -1);
+    const int sprzedaz = zatwierdzony(1, -1);
+    powiaz(wz, sprzedaz, 1);
+    prawa("UPR_SPR_UDK");
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_GT(usun(wz), 0);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{"UWAGA! Operacja spowoduje usunięcie powiązanego dokumentu sprzedaży. Czy kontynuować ?"});
+    EXPECT_EQ(istnieje(wz), 0);
+    EXPECT_EQ(istnieje(sprzedaz), 0);
+    EXPECT_EQ(historia(wz, 4), 0);
 }
 
 TEST_F(Cykl, APurchaseDocumentNeedsTheRightBeforeAnyOtherCheck)
