@@ -427,33 +427,47 @@ TEST_F(Cykl, AnExportedDocumentIsRefused)
     EXPECT_EQ(pole(id, "STATUS"), "2");
 }
 
-// A warehouse issue made by a stocktaking: asked, "Nie" stops; not asked with _NO_QUESTION; never the
-// final question after the issue's checks.
-TEST_F(Cykl, AnIssueMadeByAStocktakingIsAskedAbout)
+// A warehouse issue made by a stocktaking or by production: asked, "Nie" stops; not asked with
+// _NO_QUESTION; never the final question after the issue's checks.
+TEST_F(Cykl, AnIssueMadeByAStocktakingOrProductionIsAskedAbout)
 {
-    const QString pytanie =
-        "Uwaga! Dokument został wygenerowany automatycznie po zakończeniu inwentaryzacji. Czy kontynuować ?";
-    for (const bool bezPytan : {false, true}) {
-        SCOPED_TRACE(bezPytan);
-        komunikaty.clear();
-        const int id = zatwierdzony(0, -1);
-        wykonaj(QStringLiteral("INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ, FK_DEW_ROZCHOD) VALUES (NEXT VALUE FOR "
-                               "G_INW_ID, 'I%1', 1, %1)")
-                    .arg(id));
-        if (!bezPytan) {
-            komunikaty.answer(MessageAnswer::No);
-            EXPECT_EQ(brudnopis(id), 0);
-            EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
-            EXPECT_EQ(pole(id, "STATUS"), "2");
+    struct Zrodlo
+    {
+        const char *pytanie;
+        const char *wstaw;   // %1 the issue's key, %2 a production order line's
+    } const zrodla[] = {
+        {"Uwaga! Dokument został wygenerowany automatycznie po zakończeniu inwentaryzacji. Czy kontynuować ?",
+         "INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ, FK_DEW_ROZCHOD) VALUES (NEXT VALUE FOR G_INW_ID, 'I%1', 1, "
+         "%1)"},
+        {"Uwaga! Dokument został wygenerowany automatycznie po zakończeniu produkcji. Czy kontynuować ?",
+         "INSERT INTO DOKUMENTY_PRODUKCJA (ID, FK_ZPRPZ, FK_DEW_ROZCHOD) VALUES (NEXT VALUE FOR G_DPR_ID, %2, %1)"},
+    };
+    for (const Zrodlo &z : zrodla) {
+        for (const bool bezPytan : {false, true}) {
+            SCOPED_TRACE(std::string(z.pytanie) + (bezPytan ? " bez pytań" : ""));
             komunikaty.clear();
-            komunikaty.answer(MessageAnswer::Yes);
-            EXPECT_EQ(brudnopis(id), id);
-            EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
-        } else {
-            EXPECT_EQ(brudnopis(id, {{"_NO_QUESTION", "1"}}), id);
-            EXPECT_EQ(komunikaty.count(), 0);
+            const int id = zatwierdzony(0, -1);
+            const int zlecenie = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_ZPRPZ_ID FROM RDB$DATABASE"));
+            wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, STATUS, NUMER_PARTII) VALUES (%1, 1, "
+                                   "'C%1')")
+                        .arg(zlecenie));
+            wykonaj(QString::fromUtf8(z.wstaw).arg(id).arg(zlecenie));
+            const QString pytanie = QString::fromUtf8(z.pytanie);
+            if (!bezPytan) {
+                komunikaty.answer(MessageAnswer::No);
+                EXPECT_EQ(brudnopis(id), 0);
+                EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
+                EXPECT_EQ(pole(id, "STATUS"), "2");
+                komunikaty.clear();
+                komunikaty.answer(MessageAnswer::Yes);
+                EXPECT_EQ(brudnopis(id), id);
+                EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
+            } else {
+                EXPECT_EQ(brudnopis(id, {{"_NO_QUESTION", "1"}}), id);
+                EXPECT_EQ(komunikaty.count(), 0);
+            }
+            EXPECT_EQ(pole(id, "STATUS"), "1");
         }
-        EXPECT_EQ(pole(id, "STATUS"), "1");
     }
 }
 
