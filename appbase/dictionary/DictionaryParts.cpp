@@ -14,6 +14,7 @@ std::span<const Record> recordsCMRViews();
 std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsCashBankRecords();
 std::span<const Record> recordsChangeHistory();
+std::span<const Record> recordsClaimLinesView();
 std::span<const Record> recordsCompanyConfiguration();
 std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
@@ -98,6 +99,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsCNCodeLabelRecords(),
         recordsCashBankRecords(),
         recordsChangeHistory(),
+        recordsClaimLinesView(),
         recordsCompanyConfiguration(),
         recordsContractorProductLinkRecipientRecords(),
         recordsContractorTables(),
