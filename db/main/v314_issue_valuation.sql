@@ -13,6 +13,9 @@
   receipt lines of the batches the line took (PARTIE_DPZ), the rest as 1; anything else as 1. A
   day's own receipts are layers before its issues; the other lines of the day go in document
   order. An outflow's CENA_ZAKUPU is the weighted price of what it took.
+  The layers left before a period come from those the valuation keeps (314_valuation_layers) when
+  they are valued through the day before it and nothing changed since, else from the lines and
+  their details; a daily call keeps what its days took and added.
 
   P_DEW_RZ_WYCEN_DATA_OD    the first day not valued: the day after F_WRZ_OSTATNI_DZIEN, else the
                             first day of an approved warehouse document, else today.
