@@ -4,6 +4,7 @@
 #include "uLogPbf.h"
 #include "uLogPbfKor.h"
 #include "uLogRbf.h"
+#include "uLogRbfKor.h"
 #include "ufmRbfLst.h"
 #include "ufrRbfEdc.h"
 #include "ufmPbfLst.h"
@@ -40,12 +41,13 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         // imported lines waiting to be matched
         {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp", Czeka},
         // issue corrections
-        {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor", Czeka},
+        {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor", Logika<LogRbfKor>() | CzekaReszta()},
         // issue lines
         {"MI_RBF", kLista, "TfmRbfLst", "TfrRbfEdc", "LogRbf",
          Lista<TfmRbfLst, TxfrLista>() | Edycja<TfrRbfEdc>() | Logika<LogRbf>()},
         // sales corrections
-        {"MI_RBFSPRKOR", kLista, "TfmRbfSprKorLst", "TfrRbfSprKorEdc", "LogRbfSprKor", Czeka},
+        {"MI_RBFSPRKOR", kLista, "TfmRbfSprKorLst", "TfrRbfSprKorEdc", "LogRbfSprKor",
+         Logika<LogRbfSprKor>() | CzekaReszta()},
         // advance-invoice corrections: an edit form and a logic object only
         {"MI_ZALKOR", {krEdycja, krLogika}, "", "TfrZalKorEdc", "LogZalKor", Czeka},
     };

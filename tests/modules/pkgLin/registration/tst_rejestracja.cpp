@@ -6,6 +6,7 @@
 #include "uLinRejestracja.h"
 #include "uLogPbfKor.h"
 #include "uLogRbf.h"
+#include "uLogRbfKor.h"
 #include "uvynInterface.h"
 
 #include <QSet>
@@ -29,6 +30,9 @@ const QSet<QString> kOczekujace = {
 
 // The rows whose classes are all built.
 const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR"};
+
+// The rows of which only the logic is built so far.
+const QSet<QString> kTylkoLogika = {"MI_RBFKOR", "MI_RBFSPRKOR"};
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
 {
@@ -108,8 +112,11 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
     }
     EXPECT_NE(dynamic_cast<LogPbfKor *>(AppIF->Logs.Val(IDX("MI_PBFKOR"))), nullptr);
     EXPECT_NE(dynamic_cast<LogPbfZakKor *>(AppIF->Logs.Val(IDX("MI_PBFZAKKOR"))), nullptr);
+    // The issue-side corrections' logic, stored at their own numbers, built on the issue lines.
+    EXPECT_NE(dynamic_cast<LogRbfKor *>(AppIF->Logs.Val(IDX("MI_RBFKOR"))), nullptr);
+    EXPECT_NE(dynamic_cast<LogRbfSprKor *>(AppIF->Logs.Val(IDX("MI_RBFSPRKOR"))), nullptr);
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
-        if (kGotowe.contains(w.Nazwa))
+        if (kGotowe.contains(w.Nazwa) || kTylkoLogika.contains(w.Nazwa))
             continue;
         const int m = AppIF->IConst(w.Nazwa);
         EXPECT_EQ(AppIF->Logs.Val(m), nullptr) << w.Nazwa.toStdString();
