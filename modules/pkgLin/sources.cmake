@@ -27,6 +27,7 @@ set(PKGLIN_SOURCES
     ${PKGLIN_DIR}/corrections/ufrPbfZakKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrPbfZakKorEdc.h
     # issue-side corrections: quantity and sales corrections, their logic, lists and forms
     ${PKGLIN_DIR}/corrections/uLogRbfKor.cpp ${PKGLIN_DIR}/corrections/uLogRbfKor.h
+    ${PKGLIN_DIR}/corrections/ufmRbfKorLst.cpp ${PKGLIN_DIR}/corrections/ufmRbfKorLst.h
     # issue and sale lines: their logic, list and edit form
     ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
     ${PKGLIN_DIR}/issues/ufmRbfLst.cpp ${PKGLIN_DIR}/issues/ufmRbfLst.h

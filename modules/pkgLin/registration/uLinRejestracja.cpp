@@ -10,6 +10,7 @@
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
 #include "ufmKorektyLst.h"
+#include "ufmRbfKorLst.h"
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
 #include "uxfrLista.h"
@@ -41,13 +42,14 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         // imported lines waiting to be matched
         {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp", Czeka},
         // issue corrections
-        {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor", Logika<LogRbfKor>() | CzekaReszta()},
+        {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor",
+         Lista<TfmRbfKorLst, TxfrLista>() | Logika<LogRbfKor>() | CzekaReszta()},
         // issue lines
         {"MI_RBF", kLista, "TfmRbfLst", "TfrRbfEdc", "LogRbf",
          Lista<TfmRbfLst, TxfrLista>() | Edycja<TfrRbfEdc>() | Logika<LogRbf>()},
         // sales corrections
         {"MI_RBFSPRKOR", kLista, "TfmRbfSprKorLst", "TfrRbfSprKorEdc", "LogRbfSprKor",
-         Logika<LogRbfSprKor>() | CzekaReszta()},
+         Lista<TfmRbfSprKorLst, TxfrLista>() | Logika<LogRbfSprKor>() | CzekaReszta()},
         // advance-invoice corrections: an edit form and a logic object only
         {"MI_ZALKOR", {krEdycja, krLogika}, "", "TfrZalKorEdc", "LogZalKor", Czeka},
     };

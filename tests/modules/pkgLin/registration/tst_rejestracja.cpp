@@ -31,7 +31,7 @@ const QSet<QString> kOczekujace = {
 // The rows whose classes are all built.
 const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR"};
 
-// The rows of which only the logic is built so far.
+// The rows of which the logic and the list are built so far.
 const QSet<QString> kTylkoLogika = {"MI_RBFKOR", "MI_RBFSPRKOR"};
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
@@ -115,6 +115,13 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
     // The issue-side corrections' logic, stored at their own numbers, built on the issue lines.
     EXPECT_NE(dynamic_cast<LogRbfKor *>(AppIF->Logs.Val(IDX("MI_RBFKOR"))), nullptr);
     EXPECT_NE(dynamic_cast<LogRbfSprKor *>(AppIF->Logs.Val(IDX("MI_RBFSPRKOR"))), nullptr);
+    for (const char *nazwa : {"MI_RBFKOR", "MI_RBFSPRKOR"}) {
+        const int m = AppIF->IConst(QLatin1String(nazwa));
+        EXPECT_EQ(AppIF->Logs.Val(m)->Identyfikator(), IDX("MI_RBF")) << nazwa;
+        EXPECT_TRUE(AppIF->ListWindows.Exs(m)) << nazwa;
+        EXPECT_TRUE(AppIF->ListFrames.Exs(m)) << nazwa;
+        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), m)), nullptr) << nazwa;
+    }
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
         if (kGotowe.contains(w.Nazwa) || kTylkoLogika.contains(w.Nazwa))
             continue;
