@@ -39,6 +39,11 @@ vyn::widgets::LayoutItem *rzad(vyn::widgets::LayoutGroup *g, const char *nazwa, 
 // Disabled and out of the tab order.
 vyn::widgets::CalcEdit *wylaczony(vyn::widgets::CalcEdit *e);
 QString tekstListy(const vyn::widgets::ComboBoxEdit *cb);
+// The product's free stock in the warehouse as the product logic (slot 4) answers it; 0 without.
+double stanProduktu(int produkt, const QString &magazyn);
+// What an edited issue line already holds towards the stock check: its reserved sum (V_RZW_RBF_SUMY)
+// when it has one, else its ILOSC_ORYGINALNA; 0 for a new line.
+double przydzialLinii(bool edycja, const QString &klucz);
 bool zaznaczony(const vyn::widgets::CheckBoxEdit *ck);
 
 }   // namespace lin

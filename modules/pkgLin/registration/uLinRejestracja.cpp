@@ -13,6 +13,7 @@
 #include "ufmRbfKorLst.h"
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
+#include "ufrRbfKorEdc.h"
 #include "uxfrLista.h"
 
 namespace {
@@ -43,7 +44,7 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp", Czeka},
         // issue corrections
         {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor",
-         Lista<TfmRbfKorLst, TxfrLista>() | Logika<LogRbfKor>() | CzekaReszta()},
+         Lista<TfmRbfKorLst, TxfrLista>() | Edycja<TfrRbfKorEdc>() | Logika<LogRbfKor>()},
         // issue lines
         {"MI_RBF", kLista, "TfmRbfLst", "TfrRbfEdc", "LogRbf",
          Lista<TfmRbfLst, TxfrLista>() | Edycja<TfrRbfEdc>() | Logika<LogRbf>()},

@@ -25,14 +25,17 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBFSPRKOR", "MI_ZALKOR",
+    "DI_PBF_IMP",
+    "MI_PBFIMP",
+    "MI_RBFSPRKOR",
+    "MI_ZALKOR",
 };
 
 // The rows whose classes are all built.
-const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR"};
+const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR", "MI_RBFKOR"};
 
 // The rows of which the logic and the list are built so far.
-const QSet<QString> kTylkoLogika = {"MI_RBFKOR", "MI_RBFSPRKOR"};
+const QSet<QString> kTylkoLogika = {"MI_RBFSPRKOR"};
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
 {
@@ -122,6 +125,7 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
         EXPECT_TRUE(AppIF->ListFrames.Exs(m)) << nazwa;
         EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), m)), nullptr) << nazwa;
     }
+    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_RBFKOR")));
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
         if (kGotowe.contains(w.Nazwa) || kTylkoLogika.contains(w.Nazwa))
             continue;
