@@ -14,6 +14,7 @@
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
 #include "ufrRbfKorEdc.h"
+#include "ufrRbfSprKorEdc.h"
 #include "uxfrLista.h"
 
 namespace {
@@ -50,7 +51,7 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
          Lista<TfmRbfLst, TxfrLista>() | Edycja<TfrRbfEdc>() | Logika<LogRbf>()},
         // sales corrections
         {"MI_RBFSPRKOR", kLista, "TfmRbfSprKorLst", "TfrRbfSprKorEdc", "LogRbfSprKor",
-         Lista<TfmRbfSprKorLst, TxfrLista>() | Logika<LogRbfSprKor>() | CzekaReszta()},
+         Lista<TfmRbfSprKorLst, TxfrLista>() | Edycja<TfrRbfSprKorEdc>() | Logika<LogRbfSprKor>()},
         // advance-invoice corrections: an edit form and a logic object only
         {"MI_ZALKOR", {krEdycja, krLogika}, "", "TfrZalKorEdc", "LogZalKor", Czeka},
     };

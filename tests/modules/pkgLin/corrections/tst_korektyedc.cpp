@@ -9,6 +9,7 @@
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
 #include "ufrRbfKorEdc.h"
+#include "ufrRbfSprKorEdc.h"
 #include "RbfTestSupport.h"
 #include "uvynTable.h"
 
@@ -362,6 +363,71 @@ TEST_F(FormyKorekt, KorektaIlosciWydaniaUkladIWartosci)
     TAppMapa w;
     g.WczytajWartosci(&w);
     EXPECT_DOUBLE_EQ(w["ILOSC"].replace(u',', u'.').toDouble(), 2.5);
+}
+
+// ---- sales corrections ----
+
+// The line's kind decides the editable group (2 price and discount, 3 the VAT rate); a stored
+// discount of -15 shows 15 and 15 saves -15; the prices with discount follow every change; the
+// document's price list is shown, none leaves its fields empty; the save goes through the issue
+// lines with exactly the document, price, rate and discount, and their checks still hold.
+TEST_F(FormyKorekt, KorektaSprzedazy)
+{
+    LogStawek stawki(QStringLiteral(" WHERE WARTOSC >= 5"));
+    for (const int rodzaj : {2, 3}) {
+        SCOPED_TRACE(rodzaj);
+        const Wydanie w;
+        wykonaj(
+            QStringLiteral("UPDATE ROZCHODY_BUFOR SET KOREKTA = %1, RABAT = -15 WHERE ID = %2").arg(rodzaj).arg(w.rbf));
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_CNN_ = %1 WHERE ID = %2")
+                    .arg(rodzaj == 2 ? QStringLiteral("1") : QStringLiteral("NULL"), w.korekta));
+        auto &f = otworz<TfrRbfSprKorEdc>(w.rbf, {}, {}, IDX("MI_RBF"));
+        EXPECT_EQ(params["_@MI_FOR_FILL"], QString::number(IDX("MI_RBFSPRKOR")));
+        EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · KOREKTA POZYCJI · "));
+        EXPECT_EQ(f.lcgCena->isEnabled(), rodzaj == 2);
+        EXPECT_EQ(f.lcgVat->isEnabled(), rodzaj != 2);
+        EXPECT_FALSE(f.meCena_Z_Rabatem->isEnabled());
+        EXPECT_FALSE(f.edFk_Cnn->isEnabled());
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meRabat), 15.0);
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Waluta), 10.0);
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Waluta_Przed), 10.0);
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Z_Rabatem), 8.5);
+        if (rodzaj == 2) {
+            EXPECT_EQ(f.edFk_Cnn->text(), tekst("SELECT KOD FROM CENNIKI WHERE ID = 1"));
+            EXPECT_FALSE(f.laWlt1->text().isEmpty());
+            lin_test::obraz(&f, "rbfsprkoredc_cena");
+        } else {
+            EXPECT_EQ(f.edFk_Cnn->text(), QString());
+            EXPECT_EQ(f.edCnn_Typ->value().toString(), QString());
+            lin_test::obraz(&f, "rbfsprkoredc_vat");
+        }
+        // As the user changes them: each change recomputes the price with discount.
+        const auto zmien = [](vyn::widgets::CalcEdit *e, double v) {
+            e->setValue(v);
+            Q_EMIT e->valueChanged();
+        };
+        zmien(f.meCena_Waluta, 9.0);
+        EXPECT_NEAR(liczbaZ(f.meCena_Z_Rabatem), 7.65, 1e-9);
+        zmien(f.meRabat, 0.0);
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Z_Rabatem), 9.0);
+        zmien(f.meRabat, 15.0);
+        TAppMapa zapis;
+        f.WczytajWartosci(&zapis);
+        EXPECT_EQ(zapis.size(), 4u);
+        EXPECT_EQ(zapis["FK_DEW"], w.korekta);
+        EXPECT_DOUBLE_EQ(zapis["RABAT"].replace(u',', u'.').toDouble(), -15.0);
+        EXPECT_DOUBLE_EQ(zapis["CENA_WALUTA"].replace(u',', u'.').toDouble(), 9.0);
+        EXPECT_EQ(f.Zatwierdz(), w.rbf.toInt()) << komunikaty.lastText().toStdString();
+        EXPECT_EQ(tekst(QStringLiteral("SELECT CAST(CENA_WALUTA AS NUMERIC(18,2)) || '|' || CAST(RABAT AS "
+                                       "NUMERIC(18,2)) FROM ROZCHODY_BUFOR WHERE ID = %1")
+                            .arg(w.rbf)),
+                  QStringLiteral("9.00|-15.00"));
+        // A discount of 100 % is refused by the issue lines' check; the form stays open.
+        f.meRabat->setValue(100.0);
+        komunikaty.clear();
+        EXPECT_LE(f.Zatwierdz(), 0);
+        EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wartość procentowa rabatu musi być mniejsza od 100."));
+    }
 }
 
 }   // namespace

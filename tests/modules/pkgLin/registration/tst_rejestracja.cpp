@@ -32,10 +32,8 @@ const QSet<QString> kOczekujace = {
 };
 
 // The rows whose classes are all built.
-const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR", "MI_RBFKOR"};
+const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR", "MI_RBFKOR", "MI_RBFSPRKOR"};
 
-// The rows of which the logic and the list are built so far.
-const QSet<QString> kTylkoLogika = {"MI_RBFSPRKOR"};
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
 {
@@ -126,8 +124,9 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
         EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), m)), nullptr) << nazwa;
     }
     EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_RBFKOR")));
+    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_RBFSPRKOR")));
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
-        if (kGotowe.contains(w.Nazwa) || kTylkoLogika.contains(w.Nazwa))
+        if (kGotowe.contains(w.Nazwa))
             continue;
         const int m = AppIF->IConst(w.Nazwa);
         EXPECT_EQ(AppIF->Logs.Val(m), nullptr) << w.Nazwa.toStdString();
