@@ -111,6 +111,19 @@ struct Wydanie
     QString prd, wz, dpz, korekta, rbf;
 };
 
+// The VAT-rate logic at MI_SVT: its variant hook admits the rates of `where`.
+struct LogStawek : TLog
+{
+    explicit LogStawek(QString where) : TLog(IDX("MI_SVT")), zastepca(AppIF->Logs, IDX("MI_SVT"), this)
+    {
+        UstawOperacje(TLog::iWARIANTY, [where](TAppMapa *, QWidget *, int, TAppMapa *wynik) {
+            (*wynik)[QStringLiteral("WHERE")] = where;
+            return 1;
+        });
+    }
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca;
+};
+
 // The edit closed with its rows written back (the lines window's confirmation).
 inline int zapiszEdycje(const QString &dew)
 {

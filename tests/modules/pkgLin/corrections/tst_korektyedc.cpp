@@ -21,19 +21,6 @@ using namespace lin_test;
 
 namespace {
 
-// The VAT-rate logic at MI_SVT: its variant hook admits the rates of `where`.
-struct LogStawek : TLog
-{
-    explicit LogStawek(QString where) : TLog(IDX("MI_SVT")), zastepca(AppIF->Logs, IDX("MI_SVT"), this)
-    {
-        UstawOperacje(TLog::iWARIANTY, [where](TAppMapa *, QWidget *, int, TAppMapa *wynik) {
-            (*wynik)[QStringLiteral("WHERE")] = where;
-            return 1;
-        });
-    }
-    Zastepca<decltype(AppIF->Logs), TLog *> zastepca;
-};
-
 QStringList pozycjeListy(const vyn::widgets::ComboBoxEdit *cb)
 {
     QStringList pozycje;
