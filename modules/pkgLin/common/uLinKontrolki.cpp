@@ -70,6 +70,25 @@ w::LayoutItem *rzad(w::LayoutGroup *g, const char *nazwa, const QString &podpis,
     return pierwsza;
 }
 
+void produktINazwa(w::LayoutGroup *g, w::ButtonEdit *&produkt, w::TextEdit *&nazwa)
+{
+    using vyn::views::Edytor;
+    produkt = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Prd"), w::EditKind::ButtonEdit);
+    produkt->setReadOnly(true);
+    vyn::views::Pozycja(g, QStringLiteral("Fk_Prd"), QStringLiteral("Asortyment"), produkt);
+    nazwa = Edytor<w::TextEdit>(QStringLiteral("edPrd_Nazwa"), w::EditKind::Text);
+    nazwa->setFocusPolicy(Qt::NoFocus);
+    vyn::views::Pozycja(g, QStringLiteral("Prd_Nazwa"), QStringLiteral("Nazwa"), nazwa);
+}
+
+void ukryte(QWidget *panel, std::initializer_list<QWidget *> kontrolki)
+{
+    for (QWidget *k : kontrolki) {
+        k->setParent(panel);
+        k->setVisible(false);
+    }
+}
+
 w::CalcEdit *wylaczony(w::CalcEdit *e)
 {
     e->setEnabled(false);

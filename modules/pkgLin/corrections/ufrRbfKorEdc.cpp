@@ -44,12 +44,7 @@ TfrRbfKorEdc::TfrRbfKorEdc(int indeks, bool edycja, const QString &id, TMapa *wa
     using vyn::views::Kalkulator;
     using vyn::views::Pozycja;
     resize(440, 300);
-    edFk_Prd = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Prd"), w::EditKind::ButtonEdit);
-    edFk_Prd->setReadOnly(true);
-    Pozycja(lcgMainHeaderControls, QStringLiteral("Fk_Prd"), QStringLiteral("Asortyment"), edFk_Prd);
-    edPrd_Nazwa = Edytor<w::TextEdit>(QStringLiteral("edPrd_Nazwa"), w::EditKind::Text);
-    edPrd_Nazwa->setFocusPolicy(Qt::NoFocus);
-    Pozycja(lcgMainHeaderControls, QStringLiteral("Prd_Nazwa"), QStringLiteral("Nazwa"), edPrd_Nazwa);
+    produktINazwa(lcgMainHeaderControls, edFk_Prd, edPrd_Nazwa);
 
     meIlosc_Przyjeta = wylaczony(Kalkulator(QStringLiteral("meIlosc_Przyjeta"), "cxerIlosc"));
     laJm_Bazowa_Kod = Edytor<w::LabelEdit>(QStringLiteral("laJm_Bazowa_Kod"), w::EditKind::Label);
@@ -73,8 +68,6 @@ TfrRbfKorEdc::TfrRbfKorEdc(int indeks, bool edycja, const QString &id, TMapa *wa
     cbFk_Svt->setEnabled(false);
     Pozycja(lcgMainControls, QStringLiteral("Fk_Svt"), QStringLiteral("Stawka VAT"), cbFk_Svt);
     laJm3 = napis("laJm3", QString());
-    laJm3->setParent(paMain);
-    laJm3->setVisible(false);
 
     // The hidden panel: the unit's factors, the document, the corrected item and the price.
     meJm_Przelicznik_Licznik = Kalkulator(QStringLiteral("meJm_Przelicznik_Licznik"), "cxerIlosc");
@@ -82,11 +75,7 @@ TfrRbfKorEdc::TfrRbfKorEdc(int indeks, bool edycja, const QString &id, TMapa *wa
     meCena_Waluta = Kalkulator(QStringLiteral("meCena_Waluta"), "cxerKwota");
     edFk_Dew = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Dew"), w::EditKind::ButtonEdit);
     edFk_Dpz_ = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Dpz_"), w::EditKind::ButtonEdit);
-    for (QWidget *u : std::initializer_list<QWidget *>{meJm_Przelicznik_Licznik, meJm_Przelicznik_Mianownik,
-                                                       meCena_Waluta, edFk_Dew, edFk_Dpz_}) {
-        u->setParent(paMain);
-        u->setVisible(false);
-    }
+    ukryte(paMain, {meJm_Przelicznik_Licznik, meJm_Przelicznik_Mianownik, meCena_Waluta, edFk_Dew, edFk_Dpz_, laJm3});
     rzedy(this, kRzedyDalszego, false);
     stxTytul->setText(QStringLiteral(" · KOREKTA ILOŚCI · "));
     stxTytul->adjustSize();
