@@ -25,6 +25,11 @@ set(PKGLIN_SOURCES
     ${PKGLIN_DIR}/corrections/ufmKorektyLst.cpp ${PKGLIN_DIR}/corrections/ufmKorektyLst.h
     ${PKGLIN_DIR}/corrections/ufrPbfKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrPbfKorEdc.h
     ${PKGLIN_DIR}/corrections/ufrPbfZakKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrPbfZakKorEdc.h
+    # issue-side corrections: quantity and sales corrections, their logic, lists and forms
+    ${PKGLIN_DIR}/corrections/uLogRbfKor.cpp ${PKGLIN_DIR}/corrections/uLogRbfKor.h
+    ${PKGLIN_DIR}/corrections/ufmRbfKorLst.cpp ${PKGLIN_DIR}/corrections/ufmRbfKorLst.h
+    ${PKGLIN_DIR}/corrections/ufrRbfKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrRbfKorEdc.h
+    ${PKGLIN_DIR}/corrections/ufrRbfSprKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrRbfSprKorEdc.h
     # issue and sale lines: their logic, list and edit form
     ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
     ${PKGLIN_DIR}/issues/ufmRbfLst.cpp ${PKGLIN_DIR}/issues/ufmRbfLst.h

@@ -2,6 +2,10 @@
 #include "uLinKontrolki.h"
 
 #include "EditorTypes.h"
+#include "Identifiers.h"
+#include "uAppInterface.h"
+#include "uLog.h"
+#include "uvynTable.h"
 #include "LayoutGroup.h"
 #include "uAppLog.h"
 #include "uvynFormularz.h"
@@ -66,6 +70,25 @@ w::LayoutItem *rzad(w::LayoutGroup *g, const char *nazwa, const QString &podpis,
     return pierwsza;
 }
 
+void produktINazwa(w::LayoutGroup *g, w::ButtonEdit *&produkt, w::TextEdit *&nazwa)
+{
+    using vyn::views::Edytor;
+    produkt = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Prd"), w::EditKind::ButtonEdit);
+    produkt->setReadOnly(true);
+    vyn::views::Pozycja(g, QStringLiteral("Fk_Prd"), QStringLiteral("Asortyment"), produkt);
+    nazwa = Edytor<w::TextEdit>(QStringLiteral("edPrd_Nazwa"), w::EditKind::Text);
+    nazwa->setFocusPolicy(Qt::NoFocus);
+    vyn::views::Pozycja(g, QStringLiteral("Prd_Nazwa"), QStringLiteral("Nazwa"), nazwa);
+}
+
+void ukryte(QWidget *panel, std::initializer_list<QWidget *> kontrolki)
+{
+    for (QWidget *k : kontrolki) {
+        k->setParent(panel);
+        k->setVisible(false);
+    }
+}
+
 w::CalcEdit *wylaczony(w::CalcEdit *e)
 {
     e->setEnabled(false);
@@ -82,6 +105,32 @@ QString tekstListy(const w::ComboBoxEdit *cb)
 bool zaznaczony(const w::CheckBoxEdit *ck)
 {
     return ck->item()->checkState(ck->value()) == w::CheckState::Checked;
+}
+
+double stanProduktu(int produkt, const QString &magazyn)
+{
+    TAppMapa params{{QStringLiteral("ID_PRD"), QString::number(produkt)}, {QStringLiteral("ID_MGZ"), magazyn}};
+    TAppMapa wynik;
+    if (TLog::OperacjaObiektu(IDX("MI_PRD"), 4, &params, nullptr, 0, &wynik) <= 0)
+        return 0.0;
+    const auto it = wynik.find(QStringLiteral("ILOSC"));
+    return it == wynik.end() ? 0.0 : liczba(it->second);
+}
+
+double przydzialLinii(bool edycja, const QString &id)
+{
+    if (!edycja)
+        return 0.0;
+    const QString klucz = QString::number(calkowita(id));
+    QString ilosc;
+    if (TvynView *sumy = AppIF->Views.Val(IDX("MI_RRBSM")); sumy
+        && sumy->SelectFieldWhere(ilosc, QStringLiteral("RZW_ILOSC"), QStringLiteral(" WHERE FK_RZW_RBF = ") + klucz)
+            > 0
+        && !ilosc.isEmpty())
+        return liczba(ilosc);
+    if (TvynTable *rbf = AppIF->Tables.Val(IDX("MI_RBF")))
+        rbf->SelectFieldPk(ilosc, QStringLiteral("ILOSC_ORYGINALNA"), klucz);
+    return liczba(ilosc);
 }
 
 }   // namespace lin

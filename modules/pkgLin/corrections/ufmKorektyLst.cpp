@@ -52,21 +52,23 @@ QString zSpacja(const TvynRecord &r, const char *kolumna)
 
 }   // namespace
 
-TfmKorektyLst::TfmKorektyLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner, const char *opis)
+TfmKorektyLst::TfmKorektyLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner, const char *opis,
+                             const char *kontrahent)
     : TxfmListaZalezna(logIndex, sqlIndex, params, owner)
 {
-    zbuduj(opis);
+    zbuduj(opis, kontrahent);
 }
 
-TfmKorektyLst::TfmKorektyLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner, const char *opis)
+TfmKorektyLst::TfmKorektyLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner, const char *opis,
+                             const char *kontrahent)
     : TxfmListaZalezna(std::move(params), std::move(objects), owner)
 {
-    zbuduj(opis);
+    zbuduj(opis, kontrahent);
 }
 
 TfmKorektyLst::~TfmKorektyLst() = default;
 
-void TfmKorektyLst::zbuduj(const char *opis)
+void TfmKorektyLst::zbuduj(const char *opis, const char *kontrahent)
 {
     cxgrMain->show();
     sbDodaj->hide();
@@ -90,7 +92,7 @@ void TfmKorektyLst::zbuduj(const char *opis)
     etykieta(paInfo, siatka, "laZDnia2", zDnia, 1, 2);
     laDew_Pierwotny_Data_Wystawienia =
         etykieta(paInfo, siatka, "laDew_Pierwotny_Data_Wystawienia", QStringLiteral(" "), 1, 3);
-    etykieta(paInfo, siatka, "laOpisKnt", QStringLiteral("Dostawca "), 2, 0);
+    etykieta(paInfo, siatka, "laOpisKnt", QString::fromUtf8(kontrahent), 2, 0);
     laKnt = etykieta(paInfo, siatka, "laKnt", QStringLiteral(" "), 2, 1);
     siatka->setColumnStretch(1, 1);
     siatka->setColumnStretch(3, 1);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The lists of the lines of one receipt-side correction document ("_@FK_VALUE"), on the dependent
-// list: TfmPbfKorLst the returns (MI_PBFKOR), TfmPbfZakKorLst the purchase corrections
-// (MI_PBFZAKKOR). Above the grid an information panel: the correction with its date, the corrected
-// document with its date, the supplier, each value as " " + value (a single space when missing).
+// The lists of the lines of one correction document ("_@FK_VALUE"), on the dependent list:
+// TfmPbfKorLst the returns (MI_PBFKOR), TfmPbfZakKorLst the purchase corrections (MI_PBFZAKKOR);
+// the issue side's lists (ufmRbfKorLst.h) share the base. Above the grid an information panel: the
+// correction with its date, the corrected document with its date, the contractor, each value as
+// " " + value (a single space when missing).
 // Lines are made by the correction itself: adding and cloning are hidden.
 //
 // The return list shows only lines with something returned (a deleted line is cleared, not
@@ -18,8 +19,11 @@ class TfmKorektyLst : public TxfmListaZalezna
 {
     Q_OBJECT
 public:
-    TfmKorektyLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner, const char *opis);
-    TfmKorektyLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner, const char *opis);
+    // `opis` the correction's caption, `kontrahent` the contractor's.
+    TfmKorektyLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner, const char *opis,
+                  const char *kontrahent = "Dostawca ");
+    TfmKorektyLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner, const char *opis,
+                  const char *kontrahent = "Dostawca ");
     ~TfmKorektyLst() override;
 
     // The panel's labels, then the base's creation.
@@ -33,7 +37,7 @@ public:
     QLabel *laKnt = nullptr;
 
 private:
-    void zbuduj(const char *opis);
+    void zbuduj(const char *opis, const char *kontrahent);
 };
 
 class TfmPbfKorLst : public TfmKorektyLst

@@ -30,12 +30,7 @@ TfrPbfKorEdc::TfrPbfKorEdc(int indeks, bool edycja, const QString &id, TMapa *wa
     using vyn::views::Kalkulator;
     using vyn::views::Pozycja;
     resize(420, 260);
-    edFk_Prd = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Prd"), w::EditKind::ButtonEdit);
-    edFk_Prd->setReadOnly(true);
-    Pozycja(lcgMainHeaderControls, QStringLiteral("Fk_Prd"), QStringLiteral("Asortyment"), edFk_Prd);
-    edPrd_Nazwa = Edytor<w::TextEdit>(QStringLiteral("edPrd_Nazwa"), w::EditKind::Text);
-    edPrd_Nazwa->setFocusPolicy(Qt::NoFocus);
-    Pozycja(lcgMainHeaderControls, QStringLiteral("Prd_Nazwa"), QStringLiteral("Nazwa"), edPrd_Nazwa);
+    produktINazwa(lcgMainHeaderControls, edFk_Prd, edPrd_Nazwa);
 
     meIlosc_Wydana = wylaczony(Kalkulator(QStringLiteral("meIlosc_Wydana"), "cxerIlosc"));
     laJm_Bazowa_Kod = Edytor<w::LabelEdit>(QStringLiteral("laJm_Bazowa_Kod"), w::EditKind::Label);
@@ -52,11 +47,7 @@ TfrPbfKorEdc::TfrPbfKorEdc(int indeks, bool edycja, const QString &id, TMapa *wa
     meJm_Przelicznik_Mianownik = Kalkulator(QStringLiteral("meJm_Przelicznik_Mianownik"), "cxerIlosc");
     edFk_Dew = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Dew"), w::EditKind::ButtonEdit);
     edFk_Dpz_ = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Dpz_"), w::EditKind::ButtonEdit);
-    for (QWidget *u :
-         std::initializer_list<QWidget *>{meJm_Przelicznik_Licznik, meJm_Przelicznik_Mianownik, edFk_Dew, edFk_Dpz_}) {
-        u->setParent(paMain);
-        u->setVisible(false);
-    }
+    ukryte(paMain, {meJm_Przelicznik_Licznik, meJm_Przelicznik_Mianownik, edFk_Dew, edFk_Dpz_});
     stxTytul->setText(QStringLiteral(" · KOREKTA ILOŚCI · "));
     stxTytul->adjustSize();
     if (Params)

@@ -54,9 +54,12 @@ QLabel *znak(const char *nazwa, const QString &tekst = QString())
     return l;
 }
 
-w::CalcEdit *cena(const char *nazwa)
+const TUkladKorektyPozycji kZakup = {"MI_PBFZAKKOR",      "MI_PBF",  "CENA_ZAKUPU_JM", "Cena zakupu",
+                                     "cxerFrCena_Zakupu", "ILOSC_JM"};
+
+w::CalcEdit *cena(const char *nazwa, const char *edytor)
 {
-    return gruby(Kalkulator(QLatin1String(nazwa), "cxerFrCena_Zakupu"), 16);
+    return gruby(Kalkulator(QLatin1String(nazwa), edytor), 16);
 }
 
 w::CalcEdit *rabat(const char *nazwa)
@@ -81,14 +84,20 @@ double poRabacie(double cena, double rabat)
 
 TfrPbfZakKorEdc::TfrPbfZakKorEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci, TMapa *params,
                                  QWidget *owner)
-    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner)
+    : TfrPbfZakKorEdc(kZakup, indeks, edycja, id, wartosci, params, owner)
+{}
+
+TfrPbfZakKorEdc::TfrPbfZakKorEdc(const TUkladKorektyPozycji &uklad, int indeks, bool edycja, const QString &id,
+                                 TMapa *wartosci, TMapa *params, QWidget *owner)
+    : TxfrEdycja(indeks, edycja, id, wartosci, params, owner),
+      m_uklad(uklad)
 {
     resize(560, 330);
     zbuduj();
     stxTytul->setText(QStringLiteral(" · KOREKTA POZYCJI · "));
     stxTytul->adjustSize();
     if (Params)
-        Params->emplace(QStringLiteral("_@MI_FOR_FILL"), QString::number(IDX("MI_PBFZAKKOR")));
+        Params->emplace(QStringLiteral("_@MI_FOR_FILL"), QString::number(AppIF->IConst(QLatin1String(m_uklad.widok))));
     connect(meCena_Zakupu_Jm, &w::EditorWidget::valueChanged, this, [this] { meCena_Zakupu_JmPropertiesChange(); });
     connect(meRabat, &w::EditorWidget::valueChanged, this, [this] { meRabatPropertiesChange(); });
 }
@@ -115,12 +124,12 @@ void TfrPbfZakKorEdc::zbuduj()
     obok->addItem(lcgLewa, 1);
     obok->addItem(lcgPrawa, 1);
 
-    meCena_Waluta_Przed = przed(cena("meCena_Waluta_Przed"));
+    meCena_Waluta_Przed = przed(cena("meCena_Waluta_Przed", m_uklad.edytorCeny));
     laWlt1 = znak("laWlt1");
-    rzad(lcgLewa, "Cena_Waluta_Przed", QStringLiteral("Cena zakupu"), {meCena_Waluta_Przed, laWlt1});
+    rzad(lcgLewa, "Cena_Waluta_Przed", QString::fromUtf8(m_uklad.podpisCeny), {meCena_Waluta_Przed, laWlt1});
     meRabat_Przed = przed(rabat("meRabat_Przed"));
     rzad(lcgLewa, "Rabat_Przed", QStringLiteral("Rabat"), {meRabat_Przed, znak("laProcent1", QStringLiteral("%"))});
-    meCena_Z_Rabatem_Przed = wylaczony(cena("meCena_Z_Rabatem_Przed"));
+    meCena_Z_Rabatem_Przed = wylaczony(cena("meCena_Z_Rabatem_Przed", m_uklad.edytorCeny));
     laWlt2 = znak("laWlt2");
     rzad(lcgLewa, "Cena_Z_Rabatem_Przed", QStringLiteral("Cena z rabatem"), {meCena_Z_Rabatem_Przed, laWlt2});
     cbFk_Svt_Przed = przed(Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Svt_Przed"), w::EditKind::ComboBox));
@@ -128,12 +137,12 @@ void TfrPbfZakKorEdc::zbuduj()
 
     lcgCena = grupa("lcgCena", w::LayoutGroup::Vertical);
     lcgPrawa->addItem(lcgCena);
-    meCena_Zakupu_Jm = cena("meCena_Zakupu_Jm");
+    meCena_Zakupu_Jm = cena("meCena_Zakupu_Jm", m_uklad.edytorCeny);
     laWlt3 = znak("laWlt3");
     rzad(lcgCena, "Cena_Zakupu_Jm", QString(), {meCena_Zakupu_Jm, laWlt3});
     meRabat = rabat("meRabat");
     rzad(lcgCena, "Rabat", QString(), {meRabat, znak("laProcent2", QStringLiteral("%"))});
-    meCena_Z_Rabatem = wylaczony(cena("meCena_Z_Rabatem"));
+    meCena_Z_Rabatem = wylaczony(cena("meCena_Z_Rabatem", m_uklad.edytorCeny));
     laWlt4 = znak("laWlt4");
     m_pozycjaCenyZRabatem = rzad(lcgCena, "Cena_Z_Rabatem", QString(), {meCena_Z_Rabatem, laWlt4});
     lcgVat = grupa("lcgVat", w::LayoutGroup::Vertical);
@@ -160,11 +169,11 @@ void TfrPbfZakKorEdc::PrzypiszKontrolki()
     m[QStringLiteral("PRD_NAZWA")] = {new TvynDbControl2(edPrd_Nazwa, QString(), 0), QStringLiteral("Nazwa"), 100,
                                       false};
     m[QStringLiteral("JM_KOD")] = {new TvynDbControl2(laJm_Kod, QString()), QStringLiteral("Jm"), 7, true};
-    m[QStringLiteral("ILOSC_JM")] = {kalkulator(meIlosc_Jm, 4), QStringLiteral("Ilość"), 12, false};
-    m[QStringLiteral("CENA_ZAKUPU_JM")] = {kalkulator(meCena_Zakupu_Jm, 2), QStringLiteral("Cena zakupu"), 12, true};
+    m[QLatin1String(m_uklad.ilosc)] = {kalkulator(meIlosc_Jm, 4), QStringLiteral("Ilość"), 12, false};
+    m[QLatin1String(m_uklad.cena)] = {kalkulator(meCena_Zakupu_Jm, 2), QString::fromUtf8(m_uklad.podpisCeny), 12, true};
     m[QStringLiteral("RABAT")] = {kalkulator(meRabat, 2), QStringLiteral("Rabat"), 12, true};
-    m[QStringLiteral("CENA_WALUTA_PRZED")] = {kalkulator(meCena_Waluta_Przed, 2), QStringLiteral("Cena zakupu"), 12,
-                                              false};
+    m[QStringLiteral("CENA_WALUTA_PRZED")] = {kalkulator(meCena_Waluta_Przed, 2), QString::fromUtf8(m_uklad.podpisCeny),
+                                              12, false};
     m[QStringLiteral("RABAT_PRZED")] = {kalkulator(meRabat_Przed, 2), QStringLiteral("Rabat"), 12, false};
     m[QStringLiteral("FK_SVT_PRZED")] = {m_stawkaPrzed, QStringLiteral("Stawka VAT"), 10, false};
     m[QStringLiteral("FK_SVT")] = {m_stawka, QStringLiteral("Stawka VAT"), 10, true};
@@ -181,8 +190,9 @@ void TfrPbfZakKorEdc::PrzypiszKontrolki()
 int TfrPbfZakKorEdc::rodzajKorekty() const
 {
     QString rodzaj;
-    if (TvynTable *pbf = AppIF->Tables.Val(IDX("MI_PBF")); pbf && calkowita(IdRekordu) > 0)
-        pbf->SelectFieldPk(rodzaj, QStringLiteral("KOREKTA"), QString::number(calkowita(IdRekordu)));
+    if (TvynTable *linie = AppIF->Tables.Val(AppIF->IConst(QLatin1String(m_uklad.linie)));
+        linie && calkowita(IdRekordu) > 0)
+        linie->SelectFieldPk(rodzaj, QStringLiteral("KOREKTA"), QString::number(calkowita(IdRekordu)));
     return calkowita(rodzaj);
 }
 
@@ -248,7 +258,7 @@ void TfrPbfZakKorEdc::WczytajWartosci(TMapa *wartosci)
     if (!wartosci)
         return;
     *wartosci = {
-        {QStringLiteral("CENA_ZAKUPU_JM"), vyn::rtl::FloatToStr(liczba(meCena_Zakupu_Jm))},
+        {QLatin1String(m_uklad.cena), vyn::rtl::FloatToStr(liczba(meCena_Zakupu_Jm))},
         {QStringLiteral("FK_SVT"), QString::number(m_stawka ? m_stawka->GetId() : 0)},
         {QStringLiteral("RABAT"), vyn::rtl::FloatToStr(liczba(meRabat) * -1)},
     };

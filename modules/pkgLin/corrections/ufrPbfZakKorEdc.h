@@ -6,6 +6,7 @@
 // into the receipt line through the receipt-line logic exactly the price, the rate and the discount.
 // Discounts are stored negative and shown positive. The kind of the line's correction decides what
 // may change: a price or discount correction (2) the price group, any other the VAT rate only.
+// The sales correction's form (ufrRbfSprKorEdc.h) is this form over the issue lines.
 
 #include "uxfrEdycja.h"
 
@@ -22,6 +23,17 @@ class LayoutGroup;
 class LayoutItem;
 class TextEdit;
 }   // namespace vyn::widgets
+
+// What differs between the purchase and the sales correction's form.
+struct TUkladKorektyPozycji
+{
+    const char *widok;        // the identifier filling the form
+    const char *linie;        // the identifier of the lines' table (its KOREKTA the kind)
+    const char *cena;         // the price column after the correction
+    const char *podpisCeny;   // the caption of the price
+    const char *edytorCeny;   // the data module's editor of prices
+    const char *ilosc;        // the quantity column shown
+};
 
 class TfrPbfZakKorEdc : public TxfrEdycja
 {
@@ -64,15 +76,19 @@ public:
     QLabel *laWlt4 = nullptr;
 
 protected:
+    TfrPbfZakKorEdc(const TUkladKorektyPozycji &uklad, int indeks, bool edycja, const QString &id, TMapa *wartosci,
+                    TMapa *params, QWidget *owner);
     void showEvent(QShowEvent *event) override;
+
+    const TUkladKorektyPozycji &m_uklad;
+    TvynEditId2 *m_produkt = nullptr;
+    TvynEditId2 *m_dokument = nullptr;
 
 private:
     void zbuduj();
-    // The kind of the line's correction (KOREKTA of its receipt-line row).
+    // The kind of the line's correction (KOREKTA of its line's row).
     int rodzajKorekty() const;
 
-    TvynEditId2 *m_produkt = nullptr;
-    TvynEditId2 *m_dokument = nullptr;
     TvynComboBoxId2 *m_stawkaPrzed = nullptr;
     TvynComboBoxId2 *m_stawka = nullptr;
     vyn::widgets::LayoutItem *m_pozycjaCenyZRabatem = nullptr;

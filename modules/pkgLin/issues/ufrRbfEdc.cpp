@@ -512,11 +512,7 @@ void TfrRbfEdc::Refresh()
 
 double TfrRbfEdc::stanProduktu() const
 {
-    const TAppMapa stan = operacjaProduktu(4,
-                                           {{QStringLiteral("ID_PRD"), QString::number(m_produkt->GetId())},
-                                            {QStringLiteral("ID_MGZ"), dokument("FK_MGZ")}},
-                                           nullptr, 0);
-    return liczba(vynValue(&stan, QStringLiteral("ILOSC"), kZero));
+    return lin::stanProduktu(m_produkt->GetId(), dokument("FK_MGZ"));
 }
 
 void TfrRbfEdc::WczytajStan()
@@ -687,18 +683,7 @@ void TfrRbfEdc::sbLicznikiClick()
 
 double TfrRbfEdc::przydzial() const
 {
-    if (!TrybEdycji)
-        return 0.0;
-    const QString klucz = QString::number(calkowita(IdRekordu));
-    QString ilosc;
-    if (TvynView *sumy = AppIF->Views.Val(IDX("MI_RRBSM")); sumy
-        && sumy->SelectFieldWhere(ilosc, QStringLiteral("RZW_ILOSC"), QStringLiteral(" WHERE FK_RZW_RBF = ") + klucz)
-            > 0
-        && !ilosc.isEmpty())
-        return liczba(ilosc);
-    if (TvynTable *rbf = AppIF->Tables.Val(IDX("MI_RBF")))
-        rbf->SelectFieldPk(ilosc, QStringLiteral("ILOSC_ORYGINALNA"), klucz);
-    return liczba(ilosc);
+    return lin::przydzialLinii(TrybEdycji, IdRekordu);
 }
 
 int TfrRbfEdc::Zatwierdz()

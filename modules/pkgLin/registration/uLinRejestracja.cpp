@@ -4,13 +4,17 @@
 #include "uLogPbf.h"
 #include "uLogPbfKor.h"
 #include "uLogRbf.h"
+#include "uLogRbfKor.h"
 #include "ufmRbfLst.h"
 #include "ufrRbfEdc.h"
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
 #include "ufmKorektyLst.h"
+#include "ufmRbfKorLst.h"
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
+#include "ufrRbfKorEdc.h"
+#include "ufrRbfSprKorEdc.h"
 #include "uxfrLista.h"
 
 namespace {
@@ -40,12 +44,14 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         // imported lines waiting to be matched
         {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp", Czeka},
         // issue corrections
-        {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor", Czeka},
+        {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor",
+         Lista<TfmRbfKorLst, TxfrLista>() | Edycja<TfrRbfKorEdc>() | Logika<LogRbfKor>()},
         // issue lines
         {"MI_RBF", kLista, "TfmRbfLst", "TfrRbfEdc", "LogRbf",
          Lista<TfmRbfLst, TxfrLista>() | Edycja<TfrRbfEdc>() | Logika<LogRbf>()},
         // sales corrections
-        {"MI_RBFSPRKOR", kLista, "TfmRbfSprKorLst", "TfrRbfSprKorEdc", "LogRbfSprKor", Czeka},
+        {"MI_RBFSPRKOR", kLista, "TfmRbfSprKorLst", "TfrRbfSprKorEdc", "LogRbfSprKor",
+         Lista<TfmRbfSprKorLst, TxfrLista>() | Edycja<TfrRbfSprKorEdc>() | Logika<LogRbfSprKor>()},
         // advance-invoice corrections: an edit form and a logic object only
         {"MI_ZALKOR", {krEdycja, krLogika}, "", "TfrZalKorEdc", "LogZalKor", Czeka},
     };

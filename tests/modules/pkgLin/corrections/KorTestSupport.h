@@ -84,6 +84,46 @@ inline QString korekta(const QString &dew, const char *rodzaj, const QString &dp
     return dew_k;
 }
 
+// An approved issue (WZ) of one line of 5 at 10.00 net, its correction of the kind opened for
+// editing: the correction's key and the buffer row of the corrected line.
+struct Wydanie
+{
+    explicit Wydanie(const char *rodzaj = "1")
+    {
+        prd = produkt();
+        wz = szkic("WZ");
+        dpz = nastepny("G_DPZ_ID");
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA) VALUES (%1, %2, %3, 1, 'W', 5, 5, 10)")
+                    .arg(dpz, wz, prd));
+        EXPECT_EQ(zatwierdz(wz), 1);
+        // Issues may be corrected by a further issue.
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY SET KOREKTA_ILOSCI_PLUS = 1 WHERE KOD = 'WZ'"));
+        const int k =
+            procedura("P_DEW_KOREKTA", {{"PI_DEW_ID", wz}, {"PI_RODZAJ_KOREKTY", rodzaj}, {"PI_UZT_ID", "1"}});
+        EXPECT_GT(k, 0) << rodzaj;
+        korekta = QString::number(k);
+        EXPECT_EQ(procedura("P_DEW_EDYTUJ", {{"PI_DEW_ID", korekta}}), 1);
+        rbf =
+            tekst(QStringLiteral("SELECT ID FROM ROZCHODY_BUFOR WHERE FK_DEW = %1 AND FK_DPZ_ = %2").arg(korekta, dpz));
+        EXPECT_FALSE(rbf.isEmpty());
+    }
+    QString prd, wz, dpz, korekta, rbf;
+};
+
+// The VAT-rate logic at MI_SVT: its variant hook admits the rates of `where`.
+struct LogStawek : TLog
+{
+    explicit LogStawek(QString where) : TLog(IDX("MI_SVT")), zastepca(AppIF->Logs, IDX("MI_SVT"), this)
+    {
+        UstawOperacje(TLog::iWARIANTY, [where](TAppMapa *, QWidget *, int, TAppMapa *wynik) {
+            (*wynik)[QStringLiteral("WHERE")] = where;
+            return 1;
+        });
+    }
+    Zastepca<decltype(AppIF->Logs), TLog *> zastepca;
+};
+
 // The edit closed with its rows written back (the lines window's confirmation).
 inline int zapiszEdycje(const QString &dew)
 {

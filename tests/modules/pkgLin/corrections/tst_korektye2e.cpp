@@ -7,6 +7,9 @@
 #include "KorTestSupport.h"
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
+#include "ufrRbfKorEdc.h"
+#include "ufrRbfSprKorEdc.h"
+#include "RbfTestSupport.h"
 
 #include <QComboBox>
 #include <functional>
@@ -154,6 +157,131 @@ TEST_F(KorektyKoniecKonca, KorektaStawki)
     ASSERT_EQ(zatwierdz(k), 1);
     EXPECT_EQ(stan(pz.prd), QStringLiteral("10.00"));
     EXPECT_EQ(kwoty(k), QStringLiteral("0.00/-7.50"));
+}
+
+// ---- issue side ----
+
+// A stock-kept product with 10 received and a WZ of 5 at 10.00 net, 23 %, both approved; issues may
+// be corrected in every way.
+struct WydanieZeStanem
+{
+    WydanieZeStanem()
+    {
+        prd = nastepny("G_PRD_ID");
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN) VALUES (%1, 'S%1', 'Stan %1', 1)")
+                    .arg(prd));
+        const QString pz = szkic("PZ");
+        wykonaj(
+            QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                           "CENA_WALUTA, CENA_ZAKUPU) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'S', 10, 10, 4, 4)")
+                .arg(pz, prd));
+        EXPECT_EQ(zatwierdz(pz), 1);
+        wz = szkic("WZ");
+        dpz = nastepny("G_DPZ_ID");
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA) VALUES (%1, %2, %3, 1, 'S', 5, 5, 10)")
+                    .arg(dpz, wz, prd));
+        EXPECT_EQ(zatwierdz(wz), 1);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY SET KOREKTA_ILOSCI_PLUS = 1, KOREKTA_WARTOSCI = 1, KOREKTA_VAT = 1 "
+                               "WHERE KOD = 'WZ'"));
+    }
+    // The correction of the kind opened for editing; `rbf` its buffer row.
+    QString korekta(const char *rodzaj, QString &rbf) const
+    {
+        const int k =
+            procedura("P_DEW_KOREKTA", {{"PI_DEW_ID", wz}, {"PI_RODZAJ_KOREKTY", rodzaj}, {"PI_UZT_ID", "1"}});
+        EXPECT_GT(k, 0) << rodzaj;
+        const QString dew = QString::number(k);
+        EXPECT_EQ(procedura("P_DEW_EDYTUJ", {{"PI_DEW_ID", dew}}), 1);
+        rbf = tekst(QStringLiteral("SELECT ID FROM ROZCHODY_BUFOR WHERE FK_DEW = %1 AND FK_DPZ_ = %2").arg(dew, dpz));
+        return dew;
+    }
+    QString prd, wz, dpz;
+};
+
+// The quantity correction through its logic and the real form; its result.
+int korektaIlosci(const char *rodzaj, const QString &rbf, double ilosc)
+{
+    const bool dalsze = std::string(rodzaj) == "4";
+    FormaZatwierdzana<TfrRbfKorEdc> forma(IDX("MI_RBFKOR"), [ilosc, dalsze](TfrRbfKorEdc &f) {
+        (dalsze ? f.edIloscPoKorekcie : f.meIlosc)->setValue(dalsze ? liczbaZ(f.edIloscPrzed) + ilosc : ilosc);
+    });
+    TAppMapa params{{"PI_RODZAJ_KOREKTY", rodzaj}};
+    TAppMapa wartosci;
+    return AppIF->Logs.Val(IDX("MI_RBFKOR"))->Edytuj(rbf.toInt(), &params, &wartosci, nullptr);
+}
+
+// A return of 2 approved: stock back by 2, net -20.00 and VAT -4.60, 3 left to return; a further
+// issue of 3 within the free stock: stock down by 3, net +30.00; above it refused.
+TEST_F(KorektyKoniecKonca, KorektyIlosciWydania)
+{
+    const WydanieZeStanem w;
+    LogRezerwacji rzw;
+    LogProduktuWydan produkt;
+    ASSERT_EQ(stan(w.prd), QStringLiteral("5.00"));
+    produkt.stan = stan(w.prd);
+    QString rbf;
+    const QString k1 = w.korekta("1", rbf);
+    EXPECT_EQ(korektaIlosci("1", rbf, 2), rbf.toInt()) << komunikaty.lastText().toStdString();
+    ASSERT_EQ(zapiszEdycje(k1), 1);
+    ASSERT_EQ(zatwierdz(k1), 1);
+    EXPECT_EQ(stan(w.prd), QStringLiteral("7.00"));
+    EXPECT_EQ(kwoty(k1), QStringLiteral("-20.00/-4.60"));
+    // Further issues against the free stock the product logic reports.
+    QString rbf4;
+    const QString k4 = w.korekta("4", rbf4);
+    // What a later correction may still return.
+    EXPECT_EQ(
+        tekst(QStringLiteral("SELECT '' || CAST(ILOSC_DOSTEPNA AS NUMERIC(18,2)) FROM V_RBF_KOREKTY WHERE ID = %1")
+                  .arg(rbf4)),
+        QStringLiteral("3.00"));
+    produkt.stan = "2";
+    komunikaty.clear();
+    EXPECT_EQ(korektaIlosci("4", rbf4, 3), 0);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Wprowadzona ilość przekracza dyspozycyjny stan magazynowy.")});
+    produkt.stan = "5";
+    EXPECT_EQ(korektaIlosci("4", rbf4, 3), rbf4.toInt()) << komunikaty.lastText().toStdString();
+    ASSERT_EQ(zapiszEdycje(k4), 1);
+    ASSERT_EQ(zatwierdz(k4), 1);
+    EXPECT_EQ(stan(w.prd), QStringLiteral("4.00"));
+    EXPECT_EQ(
+        tekst(QStringLiteral(
+                  "SELECT '' || CAST(SUM(RD__WN_WALUTA) AS NUMERIC(18,2)) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1")
+                  .arg(k4)),
+        QStringLiteral("30.00"));
+}
+
+// Sales corrections of the WZ through their logic and the real form: the price 10.00 → 9.00 (stock
+// unchanged, net -5.00, VAT -1.15), the rate 23 % → 8 % (net unchanged, VAT -7.50).
+TEST_F(KorektyKoniecKonca, KorektySprzedazyWydania)
+{
+    LogStawek stawki{QString()};
+    const WydanieZeStanem w;
+    struct TPrzypadek
+    {
+        const char *rodzaj;
+        std::function<void(TfrRbfSprKorEdc &)> ustaw;
+        const char *kwoty;
+    };
+    const TPrzypadek przypadki[] = {
+        {"2", [](TfrRbfSprKorEdc &f) { f.meCena_Waluta->setValue(9.0); }, "-5.00/-1.15"},
+        {"3", [](TfrRbfSprKorEdc &f) { wybierzStawke(f, "8%"); }, "0.00/-7.50"},
+    };
+    for (const TPrzypadek &p : przypadki) {
+        SCOPED_TRACE(p.rodzaj);
+        QString rbf;
+        const QString k = w.korekta(p.rodzaj, rbf);
+        FormaZatwierdzana<TfrRbfSprKorEdc> forma(IDX("MI_RBFSPRKOR"), p.ustaw);
+        TAppMapa params;
+        TAppMapa wartosci;
+        EXPECT_EQ(AppIF->Logs.Val(IDX("MI_RBFSPRKOR"))->Edytuj(rbf.toInt(), &params, &wartosci, nullptr), rbf.toInt())
+            << komunikaty.lastText().toStdString();
+        ASSERT_EQ(zapiszEdycje(k), 1);
+        ASSERT_EQ(zatwierdz(k), 1);
+        EXPECT_EQ(stan(w.prd), QStringLiteral("5.00"));
+        EXPECT_EQ(kwoty(k), QLatin1String(p.kwoty));
+    }
 }
 
 }   // namespace

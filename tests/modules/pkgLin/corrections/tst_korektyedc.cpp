@@ -8,6 +8,9 @@
 #include "LayoutGroup.h"
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
+#include "ufrRbfKorEdc.h"
+#include "ufrRbfSprKorEdc.h"
+#include "RbfTestSupport.h"
 #include "uvynTable.h"
 
 #include <QApplication>
@@ -17,19 +20,6 @@
 using namespace lin_test;
 
 namespace {
-
-// The VAT-rate logic at MI_SVT: its variant hook admits the rates of `where`.
-struct LogStawek : TLog
-{
-    explicit LogStawek(QString where) : TLog(IDX("MI_SVT")), zastepca(AppIF->Logs, IDX("MI_SVT"), this)
-    {
-        UstawOperacje(TLog::iWARIANTY, [where](TAppMapa *, QWidget *, int, TAppMapa *wynik) {
-            (*wynik)[QStringLiteral("WHERE")] = where;
-            return 1;
-        });
-    }
-    Zastepca<decltype(AppIF->Logs), TLog *> zastepca;
-};
 
 QStringList pozycjeListy(const vyn::widgets::ComboBoxEdit *cb)
 {
@@ -71,11 +61,12 @@ class FormyKorekt : public Linie
 {
 protected:
     template <class T>
-    T &otworz(const QString &pbf, TAppMapa wlasneParametry = {}, TAppMapa wlasneWartosci = {})
+    T &otworz(const QString &pbf, TAppMapa wlasneParametry = {}, TAppMapa wlasneWartosci = {},
+              int logika = IDX("MI_PBF"))
     {
         params = std::move(wlasneParametry);
         wartosci = std::move(wlasneWartosci);
-        auto f = std::make_unique<T>(IDX("MI_PBF"), true, pbf, &wartosci, &params, nullptr);
+        auto f = std::make_unique<T>(logika, true, pbf, &wartosci, &params, nullptr);
         T &forma = *f;
         okno = std::move(f);
         forma.Inicjalizuj();
@@ -243,6 +234,187 @@ TEST_F(FormyKorekt, KorektaStawkiIWaluta)
     auto &bez = otworz<TfrPbfZakKorEdc>(pbf, {}, {{"FK_DEW", "0"}});
     for (QLabel *l : {bez.laWlt1, bez.laWlt2, bez.laWlt3, bez.laWlt4})
         EXPECT_EQ(l->text(), QString()) << l->objectName().toStdString();
+}
+
+// ---- quantity corrections of issues ----
+
+// One table over the confirmation: the kind, the stock check (a stock-kept product on a document
+// reserving in full), the free stock, the line's reserved sum and its original quantity, what is
+// entered (the returned quantity, or the quantity after a further issue); the form's answer, its
+// message and the line's saved quantity. A refused confirmation leaves the line as it was.
+TEST_F(FormyKorekt, KorektaIlosciWydaniaStanIDalszeWydanie)
+{
+    const QString kPoPrzed = QStringLiteral("Ilość po korekcie musi być większa od ilości przed korektą.");
+    const QString kStan = QStringLiteral("Wprowadzona ilość przekracza dyspozycyjny stan magazynowy.");
+    struct TPrzypadek
+    {
+        const char *opis;
+        const char *rodzaj;
+        bool kontrola;
+        const char *stan;
+        const char *zarezerwowano;   // "" none
+        const char *oryginalna;
+        double wpisane;
+        bool zapisane;
+        const char *komunikat;
+        const char *ilosc;   // the line's ILOSC afterwards
+    };
+    const TPrzypadek przypadki[] = {
+        {"zwrot bez kontroli", "1", false, "0", "", "0", 5, true, "", "5.00"},
+        {"zwrot = oryginalna", "1", true, "0", "", "3", 3, true, "", "3.00"},
+        {"zwrot > oryginalna", "1", true, "0", "", "3", 4, false, "stan", "0.00"},
+        {"zarezerwowane zamiast oryginalnej", "1", true, "0", "4", "1", 4, true, "", "4.00"},
+        {"ponad zarezerwowane", "1", true, "0", "4", "9", 5, false, "stan", "0.00"},
+        {"dalsze po = przed, kontrola", "4", true, "9", "", "0", 5, false, "poprzed", "0.00"},
+        {"dalsze po = przed, bez kontroli", "4", false, "9", "", "0", 5, false, "poprzed", "0.00"},
+        {"dalsze po < przed", "4", false, "9", "", "0", 4, false, "poprzed", "0.00"},
+        {"dalsze = stan", "4", true, "3", "", "0", 8, true, "", "3.00"},
+        {"dalsze ponad stan", "4", true, "3", "", "0", 9, false, "stan", "0.00"},
+    };
+    for (const TPrzypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const Wydanie w(p.rodzaj);
+        wykonaj(
+            QStringLiteral("UPDATE PRODUKTY SET KONTROLUJ_STAN = %1 WHERE ID = %2").arg(p.kontrola ? 1 : 0).arg(w.prd));
+        wykonaj(QStringLiteral("UPDATE ROZCHODY_BUFOR SET ILOSC_ORYGINALNA = %1 WHERE ID = %2")
+                    .arg(QLatin1String(p.oryginalna), w.rbf));
+        if (*p.zarezerwowano)
+            rezerwacja(w.rbf, QLatin1String(p.zarezerwowano));
+        LogProduktuWydan produkt;
+        produkt.stan = QLatin1String(p.stan);
+        komunikaty.clear();
+        auto &f = otworz<TfrRbfKorEdc>(w.rbf, {{"PI_RODZAJ_KOREKTY", p.rodzaj}}, {}, IDX("MI_RBF"));
+        if (std::string(p.rodzaj) == "4") {
+            EXPECT_EQ(liczbaZ(f.edIloscPrzed), 5.0);
+            f.edIloscPoKorekcie->setValue(p.wpisane);
+        } else {
+            f.meIlosc->setValue(p.wpisane);
+        }
+        const int wynik = f.Zatwierdz();
+        EXPECT_EQ(wynik > 0, p.zapisane) << wynik << " " << komunikaty.lastText().toStdString();
+        const QString komunikat = std::string(p.komunikat) == "stan" ? kStan
+            : std::string(p.komunikat) == "poprzed"                  ? kPoPrzed
+                                                                     : QString();
+        EXPECT_EQ(komunikaty.texts(), komunikat.isEmpty() ? QStringList() : QStringList{komunikat});
+        EXPECT_EQ(tekst(QStringLiteral("SELECT '' || CAST(ILOSC AS NUMERIC(18,2)) FROM ROZCHODY_BUFOR WHERE ID = %1")
+                            .arg(w.rbf)),
+                  QLatin1String(p.ilosc));
+    }
+}
+
+// The form of a return and of a further issue: title, what is shown and what is saved (ILOSC and
+// ILOSC_JM only, a zero numerator counting as 1).
+TEST_F(FormyKorekt, KorektaIlosciWydaniaUkladIWartosci)
+{
+    const Wydanie zwrot("1");
+    wykonaj(QStringLiteral("UPDATE ROZCHODY_BUFOR SET JM_BAZOWA_KOD = 'kg' WHERE ID = %1").arg(zwrot.rbf));
+    auto &f = otworz<TfrRbfKorEdc>(zwrot.rbf, {{"PI_RODZAJ_KOREKTY", "1"}}, {}, IDX("MI_RBF"));
+    EXPECT_EQ(params["_@MI_FOR_FILL"], QString::number(IDX("MI_RBFKOR")));
+    EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · KOREKTA ILOŚCI · "));
+    EXPECT_EQ(liczbaZ(f.meIlosc_Dostepna), 5.0);
+    EXPECT_FALSE(f.meIlosc_Dostepna->isEnabled());
+    EXPECT_FALSE(f.edFk_Prd->isEnabled());
+    EXPECT_TRUE(f.meIlosc->isVisible());
+    EXPECT_FALSE(f.edIloscPoKorekcie->isVisible());
+    EXPECT_EQ(f.laJm6->text(), QStringLiteral("kg"));
+    lin_test::obraz(&f, "rbfkoredc_1");
+    struct TPrzypadek
+    {
+        double ilosc, licznik, mianownik, iloscJm;
+    };
+    for (const TPrzypadek &p : {TPrzypadek{10, 4, 1, 2.5}, TPrzypadek{10, 0, 2, 20}, TPrzypadek{3, 1, 2, 6}}) {
+        f.meIlosc->setValue(p.ilosc);
+        f.meJm_Przelicznik_Licznik->setValue(p.licznik);
+        f.meJm_Przelicznik_Mianownik->setValue(p.mianownik);
+        TAppMapa w;
+        f.WczytajWartosci(&w);
+        EXPECT_EQ(w.size(), 2u);
+        EXPECT_DOUBLE_EQ(w["ILOSC"].replace(u',', u'.').toDouble(), p.ilosc);
+        EXPECT_DOUBLE_EQ(w["ILOSC_JM"].replace(u',', u'.').toDouble(), p.iloscJm) << p.licznik << "/" << p.mianownik;
+    }
+
+    const Wydanie dalsze("4");
+    auto &g = otworz<TfrRbfKorEdc>(dalsze.rbf, {{"PI_RODZAJ_KOREKTY", "4"}}, {}, IDX("MI_RBF"));
+    EXPECT_FALSE(g.meIlosc->isVisible());
+    EXPECT_FALSE(g.meIlosc_Dostepna->isVisible());
+    EXPECT_FALSE(g.meIlosc_Przyjeta->isVisible());
+    EXPECT_TRUE(g.edIloscPrzed->isVisible());
+    EXPECT_FALSE(g.edIloscPrzed->isEnabled());
+    EXPECT_TRUE(g.edIloscPoKorekcie->isVisible());
+    EXPECT_EQ(liczbaZ(g.edIloscPrzed), 5.0);
+    EXPECT_EQ(liczbaZ(g.edIloscPoKorekcie), 5.0);
+    lin_test::obraz(&g, "rbfkoredc_4");
+    g.edIloscPoKorekcie->setValue(7.5);
+    g.meJm_Przelicznik_Licznik->setValue(1.0);
+    g.meJm_Przelicznik_Mianownik->setValue(1.0);
+    TAppMapa w;
+    g.WczytajWartosci(&w);
+    EXPECT_DOUBLE_EQ(w["ILOSC"].replace(u',', u'.').toDouble(), 2.5);
+}
+
+// ---- sales corrections ----
+
+// The line's kind decides the editable group (2 price and discount, 3 the VAT rate); a stored
+// discount of -15 shows 15 and 15 saves -15; the prices with discount follow every change; the
+// document's price list is shown, none leaves its fields empty; the save goes through the issue
+// lines with exactly the document, price, rate and discount, and their checks still hold.
+TEST_F(FormyKorekt, KorektaSprzedazy)
+{
+    LogStawek stawki(QStringLiteral(" WHERE WARTOSC >= 5"));
+    for (const int rodzaj : {2, 3}) {
+        SCOPED_TRACE(rodzaj);
+        const Wydanie w;
+        wykonaj(
+            QStringLiteral("UPDATE ROZCHODY_BUFOR SET KOREKTA = %1, RABAT = -15 WHERE ID = %2").arg(rodzaj).arg(w.rbf));
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_CNN_ = %1 WHERE ID = %2")
+                    .arg(rodzaj == 2 ? QStringLiteral("1") : QStringLiteral("NULL"), w.korekta));
+        auto &f = otworz<TfrRbfSprKorEdc>(w.rbf, {}, {}, IDX("MI_RBF"));
+        EXPECT_EQ(params["_@MI_FOR_FILL"], QString::number(IDX("MI_RBFSPRKOR")));
+        EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · KOREKTA POZYCJI · "));
+        EXPECT_EQ(f.lcgCena->isEnabled(), rodzaj == 2);
+        EXPECT_EQ(f.lcgVat->isEnabled(), rodzaj != 2);
+        EXPECT_FALSE(f.meCena_Z_Rabatem->isEnabled());
+        EXPECT_FALSE(f.edFk_Cnn->isEnabled());
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meRabat), 15.0);
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Waluta), 10.0);
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Waluta_Przed), 10.0);
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Z_Rabatem), 8.5);
+        if (rodzaj == 2) {
+            EXPECT_EQ(f.edFk_Cnn->text(), tekst("SELECT KOD FROM CENNIKI WHERE ID = 1"));
+            EXPECT_FALSE(f.laWlt1->text().isEmpty());
+            lin_test::obraz(&f, "rbfsprkoredc_cena");
+        } else {
+            EXPECT_EQ(f.edFk_Cnn->text(), QString());
+            EXPECT_EQ(f.edCnn_Typ->value().toString(), QString());
+            lin_test::obraz(&f, "rbfsprkoredc_vat");
+        }
+        // As the user changes them: each change recomputes the price with discount.
+        const auto zmien = [](vyn::widgets::CalcEdit *e, double v) {
+            e->setValue(v);
+            Q_EMIT e->valueChanged();
+        };
+        zmien(f.meCena_Waluta, 9.0);
+        EXPECT_NEAR(liczbaZ(f.meCena_Z_Rabatem), 7.65, 1e-9);
+        zmien(f.meRabat, 0.0);
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Z_Rabatem), 9.0);
+        zmien(f.meRabat, 15.0);
+        TAppMapa zapis;
+        f.WczytajWartosci(&zapis);
+        EXPECT_EQ(zapis.size(), 4u);
+        EXPECT_EQ(zapis["FK_DEW"], w.korekta);
+        EXPECT_DOUBLE_EQ(zapis["RABAT"].replace(u',', u'.').toDouble(), -15.0);
+        EXPECT_DOUBLE_EQ(zapis["CENA_WALUTA"].replace(u',', u'.').toDouble(), 9.0);
+        EXPECT_EQ(f.Zatwierdz(), w.rbf.toInt()) << komunikaty.lastText().toStdString();
+        EXPECT_EQ(tekst(QStringLiteral("SELECT CAST(CENA_WALUTA AS NUMERIC(18,2)) || '|' || CAST(RABAT AS "
+                                       "NUMERIC(18,2)) FROM ROZCHODY_BUFOR WHERE ID = %1")
+                            .arg(w.rbf)),
+                  QStringLiteral("9.00|-15.00"));
+        // A discount of 100 % is refused by the issue lines' check; the form stays open.
+        f.meRabat->setValue(100.0);
+        komunikaty.clear();
+        EXPECT_LE(f.Zatwierdz(), 0);
+        EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wartość procentowa rabatu musi być mniejsza od 100."));
+    }
 }
 
 }   // namespace

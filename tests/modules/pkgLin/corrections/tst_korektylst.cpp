@@ -5,10 +5,13 @@
 
 #include "GridTableView.h"
 #include "KorTestSupport.h"
+#include "RbfTestSupport.h"
 #include "uAppData.h"
 #include "ufmKorektyLst.h"
+#include "ufmRbfKorLst.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
 
@@ -32,10 +35,11 @@ protected:
         AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
     }
     template <class T>
-    T &otworz(const char *identyfikator, const QString &dew)
+    T &otworz(const char *identyfikator, const QString &dew, const TAppMapa &dodatkowe = {})
     {
         lista.reset();
         parametry = {{"_@FK_FIELD", "FK_DEW"}, {"_@FK_VALUE", dew}};
+        parametry.insert(dodatkowe.begin(), dodatkowe.end());
         const int n = AppIF->IConst(QLatin1String(identyfikator));
         auto *ramka = qobject_cast<T *>(AppIF->fmLista(n, n, n, &parametry, host.get()));
         lista.reset(ramka);
@@ -167,6 +171,140 @@ TEST_F(ListyKorekt, KorektyZakupuIPanel)
     auto &bez = otworz<TfmPbfZakKorLst>("MI_PBFZAKKOR", pz.pz);
     EXPECT_EQ(bez.laDew->text(), QStringLiteral(" ") + kod(pz.pz));
     EXPECT_EQ(bez.laDew_Pierwotny->text(), QStringLiteral(" "));
+}
+
+// Which of the columns are shown.
+QStringList widoczne(const TfmKorektyLst &l, std::initializer_list<const char *> pola)
+{
+    QStringList w;
+    for (const char *p : pola)
+        if (const int k = l.ZnajdzKolumne(QLatin1String(p)); k >= 0 && l.tvMain->isColumnVisible(k))
+            w << QLatin1String(p);
+    return w;
+}
+
+// The edit opener at the identifier noting what it is given; cancels.
+struct Edycja
+{
+    explicit Edycja(int identyfikator)
+        : zastepca(AppIF->Edits, identyfikator,
+                   [this](int i, bool, const QString &id, TAppMapa *p, TAppMapa *w, QWidget *) {
+                       logika = i;
+                       klucz = id;
+                       parametry = p ? *p : TAppMapa();
+                       wartosci = w ? *w : TAppMapa();
+                       return 0;
+                   })
+    {}
+    int logika = 0;
+    QString klucz;
+    TAppMapa parametry, wartosci;
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> zastepca;
+};
+
+// The quantity-correction list of a return shows lines with something returned and the returned
+// quantities; of a further issue (kind "4") every line, the quantities before and after, and a
+// layout of its own; a deleted line leaves only the first.
+TEST_F(ListyKorekt, KorektyIlosciWydanPoRodzaju)
+{
+    const Wydanie w;
+    wykonaj(QStringLiteral("UPDATE ROZCHODY_BUFOR SET ILOSC = 2, ILOSC_JM = 2 WHERE ID = %1").arg(w.rbf));
+    const QString pusta = liniaWydania(w.korekta, w.prd, "0");
+    wykonaj(QStringLiteral("UPDATE ROZCHODY_BUFOR SET KOREKTA = 1 WHERE ID = %1").arg(pusta));
+    const std::initializer_list<const char *> ilosci = {"ILOSC_PRZYJETA", "ILOSC_DOSTEPNA", "ILOSC",
+                                                        "ILOSC_PRZED_KOREKTA", "ILOSC_PO_KOREKCIE"};
+    auto &zwrot = otworz<TfmRbfKorLst>("MI_RBFKOR", w.korekta, {{"PI_RODZAJ_KOREKTY", "1"}});
+    EXPECT_EQ(zwrot.getTitle(), QStringLiteral(" · SPECYFIKACJA DOKUMENTU · "));
+    EXPECT_FALSE(zwrot.sbDodaj->isVisible());
+    EXPECT_FALSE(zwrot.sbKlonuj->isVisible());
+    EXPECT_TRUE(zwrot.sbUsun->isVisible());
+    EXPECT_EQ(zwrot.sbEdytuj->toolTip(), QStringLiteral("Dokonaj korekty"));
+    EXPECT_EQ(zwrot.findChild<QLabel *>(QStringLiteral("laOpisDew"))->text(), QStringLiteral("Dokument korygujący"));
+    EXPECT_EQ(zwrot.findChild<QLabel *>(QStringLiteral("laOpisKnt"))->text(), QStringLiteral("Nabywca "));
+    EXPECT_EQ(zwrot.laDew_Pierwotny->text(), QStringLiteral(" ") + kod(w.wz));
+    EXPECT_EQ(zwrot.tvMain->rowCount(), 1);
+    EXPECT_EQ(widoczne(zwrot, ilosci), (QStringList{"ILOSC_PRZYJETA", "ILOSC_DOSTEPNA", "ILOSC"}));
+    EXPECT_EQ(stopka(zwrot, 1), QStringList{"1 pozycji"});
+    lin_test::obraz(host.get(), "rbfkorlst_1");
+    // The layout file's name carries "_@MASTER_MI": set only for kind "4".
+    const QString wyroznik = QStringLiteral("_@MASTER_MI = PI_RODZAJ_KOREKTY_4");
+    EXPECT_FALSE(zwrot.ListInfo().contains(QStringLiteral("_@MASTER_MI")));
+
+    // The edit passes the document and the row's product, keeps given values, adds no kind.
+    Edycja forma(IDX("MI_RBFKOR"));
+    TAppMapa wartosci{{"FK_PRD", "77"}};
+    TAppMapa params;
+    EXPECT_EQ(zwrot.EdytujRekord(&wartosci, &params), 0);
+    EXPECT_EQ(forma.logika, IDX("MI_RBF"));
+    EXPECT_EQ(forma.klucz, w.rbf);
+    EXPECT_EQ(forma.wartosci, (TAppMapa{{"FK_DEW", w.korekta}, {"FK_PRD", "77"}}));
+    EXPECT_EQ(forma.parametry.count("PI_RODZAJ_KOREKTY"), 0U);
+
+    auto &dalsze = otworz<TfmRbfKorLst>("MI_RBFKOR", w.korekta, {{"PI_RODZAJ_KOREKTY", "4"}});
+    EXPECT_EQ(dalsze.tvMain->rowCount(), 2);
+    EXPECT_EQ(widoczne(dalsze, ilosci), (QStringList{"ILOSC_PRZED_KOREKTA", "ILOSC_PO_KOREKCIE"}));
+    lin_test::obraz(host.get(), "rbfkorlst_4");
+    EXPECT_TRUE(dalsze.ListInfo().contains(wyroznik)) << dalsze.ListInfo().toStdString();
+    TAppMapa puste;
+    TAppMapa rodzaj;
+    dalsze.EdytujRekord(&puste, &rodzaj);
+    EXPECT_EQ(forma.parametry.at("PI_RODZAJ_KOREKTY"), QStringLiteral("4"));
+    EXPECT_EQ(forma.wartosci, (TAppMapa{{"FK_DEW", w.korekta}, {"FK_PRD", w.prd}}));
+
+    // Deleting clears the line: gone from the return list, still in the further issue's.
+    EXPECT_GT(AppIF->Logs.Val(IDX("MI_RBFKOR"))->Usun(w.rbf, nullptr), 0);
+    dalsze.Refresh(0);
+    EXPECT_EQ(dalsze.tvMain->rowCount(), 2);
+    auto &poUsunieciu = otworz<TfmRbfKorLst>("MI_RBFKOR", w.korekta, {{"PI_RODZAJ_KOREKTY", "1"}});
+    EXPECT_EQ(poUsunieciu.tvMain->rowCount(), 0);
+    komunikaty.clear();
+    EXPECT_FALSE(poUsunieciu.Potwierdz());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można zatwierdzić pustego zwrotu.")});
+}
+
+// The sales-correction list: its sums, the delete button and the ordinary form, except for a
+// correction of an advance invoice, which has no delete button and edits in the advance form.
+TEST_F(ListyKorekt, KorektySprzedazyIZaliczki)
+{
+    const Wydanie w;
+    auto &l = otworz<TfmRbfSprKorLst>("MI_RBFSPRKOR", w.korekta);
+    EXPECT_EQ(l.getTitle(), QStringLiteral(" · SPECYFIKACJA DOKUMENTU · "));
+    EXPECT_EQ(l.tvMain->rowCount(), 1);
+    EXPECT_TRUE(l.sbUsun->isVisible());
+    EXPECT_FALSE(l.sbDodaj->isVisible());
+    EXPECT_FALSE(l.ckKorekta_Do_Zaliczki->isVisible());
+    EXPECT_FALSE(l.ckKorekta_Do_Zaliczki->isChecked());
+    EXPECT_EQ(l.sbEdytuj->toolTip(), QStringLiteral("Dokonaj korekty pozycji"));
+    EXPECT_EQ(l.sbUsun->toolTip(), QStringLiteral("Usuń pozycję z korekty"));
+    EXPECT_EQ(l.findChild<QLabel *>(QStringLiteral("laOpisDew"))->text(), QStringLiteral("Korekta faktury "));
+    EXPECT_EQ(stopka(l, 1), QStringList{"1 pozycji"});
+    lin_test::obraz(host.get(), "rbfsprkorlst");
+    Edycja sprzedaz(IDX("MI_RBFSPRKOR"));
+    Edycja zaliczka(IDX("MI_ZALKOR"));
+    TAppMapa wartosci{{"FK_DEW", "5"}};
+    TAppMapa params;
+    l.EdytujRekord(&wartosci, &params);
+    EXPECT_EQ(sprzedaz.logika, IDX("MI_RBF"));
+    EXPECT_EQ(sprzedaz.parametry.at("KOREKTA_DO_ZALICZKI"), QStringLiteral("0"));
+    EXPECT_EQ(sprzedaz.wartosci, (TAppMapa{{"FK_DEW", "5"}, {"FK_PRD", w.prd}}));
+    EXPECT_EQ(zaliczka.logika, 0);
+
+    // The corrected document an advance invoice.
+    const QString fza = szkic("FZA");
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_DEW_KORYGOWANY_ = %1 WHERE ID = %2").arg(fza, w.korekta));
+    auto &z = otworz<TfmRbfSprKorLst>("MI_RBFSPRKOR", w.korekta);
+    EXPECT_TRUE(z.ckKorekta_Do_Zaliczki->isChecked());
+    EXPECT_FALSE(z.sbUsun->isVisible());
+    TAppMapa p2;
+    z.EdytujRekord(nullptr, &p2);
+    EXPECT_EQ(zaliczka.logika, IDX("MI_ZALKOR"));
+    EXPECT_EQ(zaliczka.klucz, w.rbf);
+    EXPECT_EQ(zaliczka.parametry.at("KOREKTA_DO_ZALICZKI"), QStringLiteral("1"));
+
+    auto &pusta = otworz<TfmRbfSprKorLst>("MI_RBFSPRKOR", QStringLiteral("999999"));
+    komunikaty.clear();
+    EXPECT_FALSE(pusta.Potwierdz());
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Nie można zatwierdzić pustej korekty.")});
 }
 
 }   // namespace

@@ -6,6 +6,7 @@
 #include "uLinRejestracja.h"
 #include "uLogPbfKor.h"
 #include "uLogRbf.h"
+#include "uLogRbfKor.h"
 #include "uvynInterface.h"
 
 #include <QSet>
@@ -24,11 +25,15 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBFSPRKOR", "MI_ZALKOR",
+    "DI_PBF_IMP",
+    "MI_PBFIMP",
+    "MI_RBFSPRKOR",
+    "MI_ZALKOR",
 };
 
 // The rows whose classes are all built.
-const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR"};
+const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR", "MI_RBFKOR", "MI_RBFSPRKOR"};
+
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
 {
@@ -108,6 +113,18 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
     }
     EXPECT_NE(dynamic_cast<LogPbfKor *>(AppIF->Logs.Val(IDX("MI_PBFKOR"))), nullptr);
     EXPECT_NE(dynamic_cast<LogPbfZakKor *>(AppIF->Logs.Val(IDX("MI_PBFZAKKOR"))), nullptr);
+    // The issue-side corrections' logic, stored at their own numbers, built on the issue lines.
+    EXPECT_NE(dynamic_cast<LogRbfKor *>(AppIF->Logs.Val(IDX("MI_RBFKOR"))), nullptr);
+    EXPECT_NE(dynamic_cast<LogRbfSprKor *>(AppIF->Logs.Val(IDX("MI_RBFSPRKOR"))), nullptr);
+    for (const char *nazwa : {"MI_RBFKOR", "MI_RBFSPRKOR"}) {
+        const int m = AppIF->IConst(QLatin1String(nazwa));
+        EXPECT_EQ(AppIF->Logs.Val(m)->Identyfikator(), IDX("MI_RBF")) << nazwa;
+        EXPECT_TRUE(AppIF->ListWindows.Exs(m)) << nazwa;
+        EXPECT_TRUE(AppIF->ListFrames.Exs(m)) << nazwa;
+        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), m)), nullptr) << nazwa;
+    }
+    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_RBFKOR")));
+    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_RBFSPRKOR")));
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
         if (kGotowe.contains(w.Nazwa))
             continue;
