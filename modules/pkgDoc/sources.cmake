@@ -8,6 +8,7 @@ set(PKGDOC_FOLDERS
     kinds
     groups
     items
+    items/reader
     register
     header
     links
@@ -40,6 +41,8 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uDpzRezerwacje.cpp
     ${PKGDOC_DIR}/items/uDpzDokumenty.cpp
     ${PKGDOC_DIR}/items/uDpzWydanie.cpp
+    # the issue and the transfer receipt by barcode reader
+    ${PKGDOC_DIR}/items/reader/uDpzCzytnik.cpp ${PKGDOC_DIR}/items/reader/uDpzCzytnik.h
     # the document register: validation, the numbered save, the slots and named functions
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
     # the approval of a document
