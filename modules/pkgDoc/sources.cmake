@@ -9,6 +9,7 @@ set(PKGDOC_FOLDERS
     groups
     items
     items/reader
+    serials
     register
     header
     links
@@ -43,6 +44,9 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uDpzWydanie.cpp
     # the issue and the transfer receipt by barcode reader
     ${PKGDOC_DIR}/items/reader/uDpzCzytnik.cpp ${PKGDOC_DIR}/items/reader/uDpzCzytnik.h
+    # the serial-number issue dialog and its job
+    ${PKGDOC_DIR}/serials/ufrNsr2Dlg.cpp ${PKGDOC_DIR}/serials/ufrNsr2Dlg.h
+    ${PKGDOC_DIR}/serials/uNsrWydanie.cpp ${PKGDOC_DIR}/serials/uNsrWydanie.h
     # the document register: validation, the numbered save, the slots and named functions
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
     # the approval of a document

@@ -7,6 +7,9 @@
 #include <map>
 #include <optional>
 
+class LogDpz;
+class QWidget;
+
 using TAppMapa = std::map<QString, QString>;
 
 namespace dpz {
@@ -16,5 +19,8 @@ namespace dpz {
 TAppMapa PartiaNumeru(const QString &numer, const QString &magazyn);
 // Quantity left minus quantity reserved; nullopt when either is not a whole number.
 std::optional<int> WolneSztuki(const TAppMapa &partia);
+// One piece of the product written as a line of the document directly (the document's gross flag,
+// its price list's sale price, a foreign contractor's rate): the line's key or the refusal.
+int JednaSztuka(LogDpz &log, QWidget *owner, int dokument, int produkt, int nsr);
 
 }   // namespace dpz

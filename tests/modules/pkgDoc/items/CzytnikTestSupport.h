@@ -6,6 +6,7 @@
 #include "AppIFZastepca.h"
 #include "Beep.h"
 #include "Identifiers.h"
+#include "OperacjeTestSupport.h"
 #include "uAppInterface.h"
 
 #include <QStringList>
@@ -42,5 +43,25 @@ public:
 private:
     vyn::rtl::BeepFunction m_poprzednia;
 };
+
+// One produced piece of the product in warehouse 1: its batch (its number "B" + key) of a
+// produced production order line, 1 left, in stock; reserved by another line when asked. The
+// batch's key.
+inline QString sztukaProduktu(const QString &prd, bool zarezerwowana)
+{
+    const QString zlecenie = pozycjaZlecenia(2);
+    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC_WYPRODUKOWANA = 1 WHERE ID = ")
+            + zlecenie);
+    const QString partia = partiaProduktu(prd, "1");
+    stan(prd, "1");
+    wykonaj(QStringLiteral("UPDATE PARTIE SET FK_PRT_ZPRPZ = %1 WHERE ID = %2").arg(zlecenie, partia));
+    if (zarezerwowana) {
+        const QString inny = pozycja(naglowek(rodzajDokumentu({})), prd, QStringLiteral("1"));
+        wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) "
+                               "VALUES (NEXT VALUE FOR G_RZW_ID, %1, %2, 1)")
+                    .arg(inny, partia));
+    }
+    return partia;
+}
 
 }   // namespace dpz_test

@@ -30,24 +30,11 @@ struct TListaCzytnika
     {}
 };
 
-// One produced piece of a final product in warehouse 1: its batch (its number "B" + key), 1 left;
-// reserved by another line when asked. The batch's key.
+// One produced piece of a final product (or of another one) in warehouse 1: its batch's key.
 QString sztuka(bool zarezerwowana = false, bool koncowy = true)
 {
-    const QString prd = koncowy ? produkt(QStringLiteral(", PRODUKT_KONCOWY"), QStringLiteral(", 1")) : produkt();
-    const QString zlecenie = pozycjaZlecenia(2);
-    wykonaj(QStringLiteral("UPDATE ZLECENIE_PRODUKCYJNE_POZYCJE SET ZPRPZ_ILOSC_WYPRODUKOWANA = 1 WHERE ID = ")
-            + zlecenie);
-    const QString partia = partiaProduktu(prd, "1");
-    stan(prd, "1");
-    wykonaj(QStringLiteral("UPDATE PARTIE SET FK_PRT_ZPRPZ = %1 WHERE ID = %2").arg(zlecenie, partia));
-    if (zarezerwowana) {
-        const QString inny = pozycja(naglowek(rodzajDokumentu({})), prd, QStringLiteral("1"));
-        wykonaj(QStringLiteral("INSERT INTO REZERWACJE (ID, FK_RZW_DPZ, FK_RZW_PRT, RZW_ILOSC) "
-                               "VALUES (NEXT VALUE FOR G_RZW_ID, %1, %2, 1)")
-                    .arg(inny, partia));
-    }
-    return partia;
+    return sztukaProduktu(koncowy ? produkt(QStringLiteral(", PRODUKT_KONCOWY"), QStringLiteral(", 1")) : produkt(),
+                          zarezerwowana);
 }
 
 QString numerPartii(const QString &partia)
