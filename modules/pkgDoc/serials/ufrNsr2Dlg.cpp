@@ -105,6 +105,15 @@ void TfrNsr2Dlg::zbudujUklad()
     edKod->setFocus();
 }
 
+void TfrNsr2Dlg::hideEvent(QHideEvent *zdarzenie)
+{
+    // Closed (by "Zakończ", the close box or a code): the queue stops; a job in flight still
+    // finishes and hands over, and lines still waiting are not handled.
+    m_zamkniety = true;
+    tmr1->stop();
+    TxfrDialog::hideEvent(zdarzenie);
+}
+
 bool TfrNsr2Dlg::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     if (obiekt == edKod && zdarzenie->type() == QEvent::KeyPress) {
@@ -176,7 +185,6 @@ void TfrNsr2Dlg::tmr1Timer()
     if (kod.trimmed().toInt(&liczba) == 0 && liczba) {
         tmr1->stop();
         mapa[kAktywny] = QStringLiteral("0");
-        m_zamkniety = true;
         close();
         return;
     }

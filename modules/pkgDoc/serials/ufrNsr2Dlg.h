@@ -37,6 +37,7 @@ public:
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void hideEvent(QHideEvent *zdarzenie) override;
 
 private:
     void zbudujUklad();
@@ -52,5 +53,5 @@ private:
     QStringList m_linie;        // the history, as meKody shows it
     int m_wyslana = -1;         // the last history line handed to a job
     int m_zebrane = 0;          // results collected
-    bool m_zamkniety = false;   // closed by a code: the queue stops
+    bool m_zamkniety = false;   // closed: the queue stops
 };

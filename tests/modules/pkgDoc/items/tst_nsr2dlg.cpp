@@ -161,6 +161,36 @@ TEST_F(DialogNsr2, JedenBrudnopisIKodZamykajacy)
     EXPECT_EQ(dokumentSztuki(trzeci), 0);
 }
 
+// Closing the dialog while its job waits in the target-warehouse list of a transfer kind: the job
+// ends ("Błąd tworzenia dokumentu" for the closed list), hands over and nothing further opens.
+TEST_F(DialogNsr2, ZamkniecieWTrakcieZadania)
+{
+    const QString przesuniecie = rodzajDokumentu({.grupa = 0});
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET MAGAZYN = 1 WHERE ID = ") + przesuniecie);
+    params[QStringLiteral("FK_DKM")] = przesuniecie;
+    auto d = otworz();
+    int otwarcia = 0;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> magazyny(AppIF->ListWindows, IDX("MI_MGZ"),
+                                                                       [&](bool, int, int, TAppMapa *, QWidget *owner) {
+                                                                           ++otwarcia;
+                                                                           EXPECT_EQ(owner, d.get());
+                                                                           d->close();
+                                                                           return 0;
+                                                                       });
+    czytaj(*d, kodSztuki());
+    czytaj(*d, kodSztuki());
+    kroki(*d, 1);
+    EXPECT_EQ(otwarcia, 1);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(AppData->Wartosci()[QStringLiteral("THREAD_ACTIVE")], QStringLiteral("0"));
+    EXPECT_EQ(TfrNsr2Dlg::TekstWyniku(AppData->Wartosci()[QStringLiteral("THREAD_RESULT_0")].toInt()),
+              QStringLiteral("Błąd tworzenia dokumentu"));
+    kroki(*d, 3);
+    EXPECT_EQ(otwarcia, 1);
+    EXPECT_TRUE(komunikaty.texts().isEmpty());
+    AppData->Wartosci().erase(QStringLiteral("THREAD_RESULT_0"));
+}
+
 // A job whose dialog is gone before it runs issues nothing and still hands over, as a failed one.
 TEST_F(DialogNsr2, ZadanieBezDialogu)
 {
