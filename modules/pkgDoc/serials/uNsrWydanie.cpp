@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QWidget>
 #include <memory>
 
 using AppLog::vynIntValue;
@@ -100,6 +101,9 @@ int TWydanieZadanie::Wydaj(TMapa &params, QWidget *owner)
     op::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), QString::number(dokument)}});
     return dokument;
 }
+
+TWydanieZadanie::TWydanieZadanie(const TMapa &params, QWidget *dialog) : m_params(params), m_dialog(dialog)
+{}
 
 void TWydanieZadanie::Uruchom(const TMapa &params, QWidget *dialog)
 {

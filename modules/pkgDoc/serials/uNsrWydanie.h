@@ -24,7 +24,7 @@ public:
     static int Wydaj(TMapa &params, QWidget *owner);
 
 private:
-    TWydanieZadanie(const TMapa &params, QWidget *dialog) : m_params(params), m_dialog(dialog) {}
+    TWydanieZadanie(const TMapa &params, QWidget *dialog);
     void wykonaj();
 
     TMapa m_params;

@@ -159,6 +159,36 @@ TEST_F(DialogNsr2, JedenBrudnopisIKodZamykajacy)
     EXPECT_GT(dokumentSztuki(pierwszy), 0);
     EXPECT_EQ(dokumentSztuki(drugi), dokumentSztuki(pierwszy));
     EXPECT_EQ(dokumentSztuki(trzeci), 0);
+
+    // After the draft's approval the next piece starts a new one.
+    ASSERT_EQ(wartosc(QStringLiteral("EXECUTE PROCEDURE P_DEW_1TO2(%1, NULL)").arg(dokumentSztuki(pierwszy))).toInt(),
+              1);
+    auto nowy = otworz();
+    czytaj(*nowy, trzeci);
+    kroki(*nowy, 2);
+    EXPECT_GT(dokumentSztuki(trzeci), dokumentSztuki(pierwszy));
+}
+
+// A batch blocked for issue refuses the reservation: the line stays on the draft without it.
+TEST_F(DialogNsr2, NieudanaRezerwacja)
+{
+    const QString kod = kodSztuki();
+    wykonaj(QStringLiteral("UPDATE PARTIE SET PRT_BLOKADA = 1 WHERE 'B' || ID = '%1'").arg(kod));
+    auto d = otworz();
+    czytaj(*d, kod);
+    kroki(*d, 2);
+    EXPECT_EQ(historia(*d), QStringList{kod + QStringLiteral(": Produkt nie mógł zostać zarezerwowany.")});
+    EXPECT_EQ(d->lliBledy->text(), QStringLiteral("1"));
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE L JOIN PARTIE P ON P.RD_FK_PRT_PRD = "
+                                     "L.FK_PRD AND 'B' || P.ID = '%1' WHERE L.ID <> P.FK_PRT_DPZ")
+                          .arg(kod))
+                  .toInt(),
+              1);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE R JOIN PARTIE P ON P.ID = R.FK_RZW_PRT "
+                                     "WHERE 'B' || P.ID = '%1'")
+                          .arg(kod))
+                  .toInt(),
+              0);
 }
 
 // Closing the dialog while its job waits in the target-warehouse list of a transfer kind: the job
