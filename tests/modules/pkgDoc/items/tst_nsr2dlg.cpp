@@ -9,6 +9,7 @@
 #include "ufrNsr2Dlg.h"
 #include "uAppData.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -88,6 +89,13 @@ TEST_F(DialogNsr2, UkladIStanPoczatkowy)
     EXPECT_EQ(d->lliBledy->text(), QStringLiteral("0"));
     EXPECT_EQ(d->tmr1->interval(), 1000);
     EXPECT_FALSE(d->meKody->focusPolicy() & Qt::TabFocus);
+    // Entering the history sends the focus back to the code field.
+    d->meKody->setFocus();
+    ASSERT_EQ(d->focusWidget(), d->meKody);
+    QFocusEvent wejscie(QEvent::FocusIn);
+    QCoreApplication::sendEvent(d->meKody, &wejscie);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d->focusWidget(), d->edKod);
     for (const char *napis :
          {"Kod kreskowy", "( Kod kreskowy \"0\" zamyka okno ) ", "Historia", "Razem kodów", "    w tym niewydanych "}) {
         bool jest = false;
