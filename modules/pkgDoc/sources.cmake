@@ -8,6 +8,8 @@ set(PKGDOC_FOLDERS
     kinds
     groups
     items
+    items/reader
+    serials
     register
     header
     links
@@ -42,6 +44,11 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uDpzRezerwacje.cpp
     ${PKGDOC_DIR}/items/uDpzDokumenty.cpp
     ${PKGDOC_DIR}/items/uDpzWydanie.cpp
+    # the issue and the transfer receipt by barcode reader
+    ${PKGDOC_DIR}/items/reader/uDpzCzytnik.cpp ${PKGDOC_DIR}/items/reader/uDpzCzytnik.h
+    # the serial-number issue dialog and its job
+    ${PKGDOC_DIR}/serials/ufrNsr2Dlg.cpp ${PKGDOC_DIR}/serials/ufrNsr2Dlg.h
+    ${PKGDOC_DIR}/serials/uNsrWydanie.cpp ${PKGDOC_DIR}/serials/uNsrWydanie.h
     # the document register: validation, the numbered save, the slots and named functions
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
     # the approval of a document

@@ -24,7 +24,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_HISTORIA"),
     QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),
     QStringLiteral("P_CENA_SPRZEDAZY"),
-    QStringLiteral("P_CENA_ZAKUPU"),
     QStringLiteral("P_PRD_KLONUJ"),
     QStringLiteral("P_GPR_GENERUJ_OPISY"),
     QStringLiteral("P_DOPASUJ_KLUCZE_PRD_JM"),

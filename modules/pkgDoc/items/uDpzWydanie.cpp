@@ -6,6 +6,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
 #include "uLogDpz.h"
@@ -258,6 +259,15 @@ void usunPustyDokument(const TWydanie &w)
 }
 
 }   // namespace
+
+int dpz::JednaSztuka(LogDpz &log, QWidget *owner, int dokument, int produkt, int nsr)
+{
+    TWydanie w(log, owner, produkt);
+    w.prd = op::Wiersz(IDX("MI_PRD"), w.produkt);
+    w.nsr = nsr;
+    w.dokument = dokument;
+    return jednaSztuka(w, kontrahentDokumentu(w));
+}
 
 int LogDpz::WydajAsortyment(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 {

@@ -96,14 +96,10 @@ LogDpz::LogDpz() : TLog(IDX("MI_DPZ"))
         int (LogDpz::*operacja)(TAppMapa *, QWidget *, int, TAppMapa *);
     };
     static const TSlot sloty[] = {
-        {0, &LogDpz::RezerwacjaAsortymentu},
-        {1, &LogDpz::WydajAsortyment},
-        {2, nullptr},
-        {3, nullptr},
-        {4, &LogDpz::GenerujDokumentAuto},
-        {5, &LogDpz::RezerwacjaPozycjiWydania},
-        {6, &LogDpz::ZmienStatusRealizacji},
-        {7, &LogDpz::EdycjaPozycjiPrzyjecia},
+        {0, &LogDpz::RezerwacjaAsortymentu}, {1, &LogDpz::WydajAsortyment},
+        {2, &LogDpz::WydajCzytnikiem},       {3, &LogDpz::PrzyjmijCzytnikiem},
+        {4, &LogDpz::GenerujDokumentAuto},   {5, &LogDpz::RezerwacjaPozycjiWydania},
+        {6, &LogDpz::ZmienStatusRealizacji}, {7, &LogDpz::EdycjaPozycjiPrzyjecia},
     };
     for (const TSlot &s : sloty)
         if (s.operacja)

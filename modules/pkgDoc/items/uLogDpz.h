@@ -58,6 +58,9 @@ private:
     // the realisation mark and the edit of an approved receipt line (uDpzRealizacja.cpp).
     int RezerwacjaAsortymentu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int WydajAsortyment(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The issue and the transfer receipt by barcode reader (reader/uDpzCzytnik.cpp).
+    int WydajCzytnikiem(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int PrzyjmijCzytnikiem(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int GenerujDokumentAuto(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int RezerwacjaPozycjiWydania(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int ZmienStatusRealizacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);

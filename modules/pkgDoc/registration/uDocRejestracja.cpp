@@ -23,6 +23,7 @@
 #include "ufrDpzDsEdc.h"
 #include "ufrDpzEdc.h"
 #include "ufrKntFiltrDlg.h"
+#include "ufrNsr2Dlg.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
@@ -105,7 +106,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // contractor filter
         {"DI_KNT_FILTR", {krDialog}, "TfrKntFiltrDlg", "", "", Dialog<TfrKntFiltrDlg>()},
         // issue of goods by serial number
-        {"DI_NSR2", {krDialog}, "TfrNsr2Dlg", "", "", Czeka},
+        {"DI_NSR2", {krDialog}, "TfrNsr2Dlg", "", "", Dialog<TfrNsr2Dlg>()},
         // print of a CMR note
         {"PI_CMRPRN", {krWydruk}, "TfrCmrPrn", "", "", Wydruk<TfrCmrPrn>()},
         // printing, previewing or e-mailing a document
