@@ -8,6 +8,7 @@ set(PKGLIN_FOLDERS
     receipts
     corrections
     issues
+    import
 )
 set(PKGLIN_SOURCES
     # the registration table (the plug-in entry pkgLin.cpp is the module's own)
@@ -29,4 +30,6 @@ set(PKGLIN_SOURCES
     ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
     ${PKGLIN_DIR}/issues/ufmRbfLst.cpp ${PKGLIN_DIR}/issues/ufmRbfLst.h
     ${PKGLIN_DIR}/issues/ufrRbfEdc.cpp ${PKGLIN_DIR}/issues/ufrRbfEdc.h
+    # receipt lines imported from a spreadsheet: their matching logic
+    ${PKGLIN_DIR}/import/uLogPbfImp.cpp ${PKGLIN_DIR}/import/uLogPbfImp.h
 )

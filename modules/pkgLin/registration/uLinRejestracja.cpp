@@ -2,6 +2,7 @@
 #include "uLinRejestracja.h"
 
 #include "uLogPbf.h"
+#include "uLogPbfImp.h"
 #include "uLogPbfKor.h"
 #include "uLogRbf.h"
 #include "ufmRbfLst.h"
@@ -38,7 +39,7 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         // the import of receipt lines from a spreadsheet
         {"DI_PBF_IMP", {krDialog}, "TfrPbfImpDlg", "", "", Czeka},
         // imported lines waiting to be matched
-        {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp", Czeka},
+        {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp", Logika<LogPbfImp>() | CzekaReszta()},
         // issue corrections
         {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor", Czeka},
         // issue lines

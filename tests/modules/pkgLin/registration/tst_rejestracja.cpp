@@ -30,6 +30,9 @@ const QSet<QString> kOczekujace = {
 // The rows whose classes are all built.
 const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR"};
 
+// The rows with some of their classes built: their logic object.
+const QSet<QString> kCzesciowe = {"MI_PBFIMP"};
+
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
 {
     const auto &tabela = LinTabelaRejestracji();
@@ -112,7 +115,7 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
         if (kGotowe.contains(w.Nazwa))
             continue;
         const int m = AppIF->IConst(w.Nazwa);
-        EXPECT_EQ(AppIF->Logs.Val(m), nullptr) << w.Nazwa.toStdString();
+        EXPECT_EQ(AppIF->Logs.Val(m) != nullptr, kCzesciowe.contains(w.Nazwa)) << w.Nazwa.toStdString();
         EXPECT_FALSE(AppIF->Edits.Exs(m)) << w.Nazwa.toStdString();
     }
     EXPECT_FALSE(AppIF->Dialogs.Exs(IDX("DI_PBF_IMP")));

@@ -3,7 +3,7 @@
 // document's receipt lines, run as the import logic runs them (stored-procedure calls of the
 // application's connection), rows read back through the test's own connection.
 
-#include "LinTestSupport.h"
+#include "ImpTestSupport.h"
 #include "uAppLog.h"
 
 using namespace lin_test;
@@ -49,11 +49,6 @@ int znajdz(const QString &id)
     TAppMapa we{{QStringLiteral("PI_ID"), id}, {QStringLiteral("_@NO_MESSAGES"), QStringLiteral("1")}};
     TAppMapa wy;
     return AppLog::SPExecute(IDX("SPI_P_ZNAJDZ_KLUCZE_PRD_JM"), &we, &wy);
-}
-
-QString pole(const QString &id, const char *kolumna)
-{
-    return tekst(QStringLiteral("SELECT %1 FROM PRZYCHODY_BUFOR_IMPORT WHERE ID = %2").arg(QLatin1String(kolumna), id));
 }
 
 int nowaSesja()
@@ -138,15 +133,15 @@ TEST_F(Linie, DopasowanieStatusyWierszyINicNiePrzeniesioneGdyBrak)
     EXPECT_EQ(dopasuj(1, sesja, dew), 0);
     for (int i = 0; i < ids.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(pole(ids[i], "STATUS").toInt(), przypadki[i].status);
-        EXPECT_EQ(pole(ids[i], "FK_PRD"), przypadki[i].produkt);
-        EXPECT_EQ(pole(ids[i], "FK_JM"), przypadki[i].fkJm);
+        EXPECT_EQ(polePbfImp(ids[i], "STATUS").toInt(), przypadki[i].status);
+        EXPECT_EQ(polePbfImp(ids[i], "FK_PRD"), przypadki[i].produkt);
+        EXPECT_EQ(polePbfImp(ids[i], "FK_JM"), przypadki[i].fkJm);
     }
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM PRZYCHODY_BUFOR WHERE FK_DEW = " + dew), "0");
     // Rows of another login or user are left as imported.
     for (const QString &id : {inny, obcy}) {
-        EXPECT_EQ(pole(id, "STATUS"), "-1");
-        EXPECT_EQ(pole(id, "FK_PRD"), "");
+        EXPECT_EQ(polePbfImp(id, "STATUS"), "-1");
+        EXPECT_EQ(polePbfImp(id, "FK_PRD"), "");
     }
 }
 
@@ -185,7 +180,7 @@ TEST_F(Linie, DopasowaniePrzenosiWszystkieWierszeWKolejnosciLp)
     // The earlier line stays, the carried staging rows are gone, the other login's row stays.
     EXPECT_EQ(tekst("SELECT LP FROM PRZYCHODY_BUFOR WHERE ID = " + wczesniejsza), "1");
     EXPECT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR_IMPORT WHERE SESJA = %1").arg(sesja)), "0");
-    EXPECT_EQ(pole(inny, "STATUS"), "-1");
+    EXPECT_EQ(polePbfImp(inny, "STATUS"), "-1");
     // A second move adds nothing.
     EXPECT_EQ(dopasuj(1, sesja, dew), 0);
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM PRZYCHODY_BUFOR WHERE FK_DEW = " + dew), "4");
@@ -207,8 +202,8 @@ TEST_F(Linie, DopasowanieOdmawiaDlaDokumentu)
     EXPECT_EQ(dopasuj(1, sesja, "999999"), -911);
     EXPECT_EQ(dopasuj(1, sesja, "0"), -911);
     // Nothing was written to the row.
-    EXPECT_EQ(pole(id, "STATUS"), "-1");
-    EXPECT_EQ(pole(id, "FK_PRD"), "");
+    EXPECT_EQ(polePbfImp(id, "STATUS"), "-1");
+    EXPECT_EQ(polePbfImp(id, "FK_PRD"), "");
 }
 
 TEST_F(Linie, ZnajdzKluczeWierszaZProduktem)
@@ -241,8 +236,8 @@ TEST_F(Linie, ZnajdzKluczeWierszaZProduktem)
         if (p.produkt.isEmpty())
             wykonaj("UPDATE PRZYCHODY_BUFOR_IMPORT SET STATUS = -1 WHERE ID = " + id);
         EXPECT_EQ(znajdz(id), p.wynik);
-        EXPECT_EQ(pole(id, "STATUS").toInt(), p.status);
-        EXPECT_EQ(pole(id, "FK_JM"), p.fkJm);
+        EXPECT_EQ(polePbfImp(id, "STATUS").toInt(), p.status);
+        EXPECT_EQ(polePbfImp(id, "FK_JM"), p.fkJm);
     }
     EXPECT_EQ(znajdz("999999"), -1326);
 }

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the tests of imported receipt lines share.
+
+#include "LinTestSupport.h"
+
+namespace lin_test {
+
+// A column of the staging line, as committed.
+inline QString polePbfImp(const QString &id, const char *kolumna)
+{
+    return tekst(QStringLiteral("SELECT %1 FROM PRZYCHODY_BUFOR_IMPORT WHERE ID = %2").arg(QLatin1String(kolumna), id));
+}
+
+}   // namespace lin_test
