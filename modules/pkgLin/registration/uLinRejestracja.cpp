@@ -9,6 +9,7 @@
 #include "ufrRbfEdc.h"
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
+#include "ufrPbfImpDlg.h"
 #include "ufmKorektyLst.h"
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
@@ -37,7 +38,7 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         ZLogikaPoNastepnym({"MI_PBF", kLista, "TfmPbfLst", "TfrPbfEdc", "LogPbf",
                             Lista<TfmPbfLst, TxfrLista>() | Edycja<TfrPbfEdc>() | Logika<LogPbf>()}),
         // the import of receipt lines from a spreadsheet
-        {"DI_PBF_IMP", {krDialog}, "TfrPbfImpDlg", "", "", Czeka},
+        {"DI_PBF_IMP", {krDialog}, "TfrPbfImpDlg", "", "", Dialog<TfrPbfImpDlg>()},
         // imported lines waiting to be matched
         {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp", Logika<LogPbfImp>() | CzekaReszta()},
         // issue corrections

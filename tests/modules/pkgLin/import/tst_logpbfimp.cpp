@@ -27,14 +27,6 @@ QString uzytkownik()
     return AppData->Val(1, QStringLiteral("ID"));
 }
 
-// The current login's key, made up when the test's application has none.
-QString logowanie()
-{
-    if (AppData->Val(8, QStringLiteral("ID")).isEmpty())
-        AppData->Wartosci()["ID"] = QStringLiteral("77");
-    return AppData->Val(8, QStringLiteral("ID"));
-}
-
 // A staging line of the current user and login with the product's code (or any text).
 QString wierszLogowania(const QString &kod, const QString &ilosc = "2", const QString &cena = "3")
 {

@@ -24,11 +24,14 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBFSPRKOR", "MI_ZALKOR",
+    "MI_PBFIMP",
+    "MI_RBFKOR",
+    "MI_RBFSPRKOR",
+    "MI_ZALKOR",
 };
 
 // The rows whose classes are all built.
-const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR"};
+const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR", "DI_PBF_IMP"};
 
 // The rows with some of their classes built: their logic object.
 const QSet<QString> kCzesciowe = {"MI_PBFIMP"};
@@ -118,7 +121,7 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
         EXPECT_EQ(AppIF->Logs.Val(m) != nullptr, kCzesciowe.contains(w.Nazwa)) << w.Nazwa.toStdString();
         EXPECT_FALSE(AppIF->Edits.Exs(m)) << w.Nazwa.toStdString();
     }
-    EXPECT_FALSE(AppIF->Dialogs.Exs(IDX("DI_PBF_IMP")));
+    EXPECT_TRUE(AppIF->Dialogs.Exs(IDX("DI_PBF_IMP")));
 }
 
 }   // namespace
