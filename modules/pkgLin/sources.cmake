@@ -30,7 +30,8 @@ set(PKGLIN_SOURCES
     ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
     ${PKGLIN_DIR}/issues/ufmRbfLst.cpp ${PKGLIN_DIR}/issues/ufmRbfLst.h
     ${PKGLIN_DIR}/issues/ufrRbfEdc.cpp ${PKGLIN_DIR}/issues/ufrRbfEdc.h
-    # receipt lines imported from a spreadsheet: the import dialog and their matching logic
+    # receipt lines imported from a spreadsheet: the import dialog, their matching logic and list
     ${PKGLIN_DIR}/import/ufrPbfImpDlg.cpp ${PKGLIN_DIR}/import/ufrPbfImpDlg.h
     ${PKGLIN_DIR}/import/uLogPbfImp.cpp ${PKGLIN_DIR}/import/uLogPbfImp.h
+    ${PKGLIN_DIR}/import/ufmPbfImpLst.cpp ${PKGLIN_DIR}/import/ufmPbfImpLst.h
 )

@@ -10,6 +10,7 @@
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
 #include "ufrPbfImpDlg.h"
+#include "ufmPbfImpLst.h"
 #include "ufmKorektyLst.h"
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
@@ -40,7 +41,8 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         // the import of receipt lines from a spreadsheet
         {"DI_PBF_IMP", {krDialog}, "TfrPbfImpDlg", "", "", Dialog<TfrPbfImpDlg>()},
         // imported lines waiting to be matched
-        {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp", Logika<LogPbfImp>() | CzekaReszta()},
+        {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp",
+         Lista<TfmPbfImpLst, TxfrLista>() | Logika<LogPbfImp>() | CzekaReszta()},
         // issue corrections
         {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor", Czeka},
         // issue lines
