@@ -11,6 +11,7 @@
 #include "ufrPbfEdc.h"
 #include "ufrPbfImpDlg.h"
 #include "ufmPbfImpLst.h"
+#include "ufrPbfImpEdc.h"
 #include "ufmKorektyLst.h"
 #include "ufrPbfKorEdc.h"
 #include "ufrPbfZakKorEdc.h"
@@ -42,7 +43,7 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         {"DI_PBF_IMP", {krDialog}, "TfrPbfImpDlg", "", "", Dialog<TfrPbfImpDlg>()},
         // imported lines waiting to be matched
         {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp",
-         Lista<TfmPbfImpLst, TxfrLista>() | Logika<LogPbfImp>() | CzekaReszta()},
+         Lista<TfmPbfImpLst, TxfrLista>() | Edycja<TfrPbfImpEdc>() | Logika<LogPbfImp>()},
         // issue corrections
         {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor", Czeka},
         // issue lines

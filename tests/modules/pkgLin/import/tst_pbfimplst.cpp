@@ -3,12 +3,16 @@
 // current login's lines with the matched ones filtered out, the match by hand over a stand-in
 // stock list (at MI_SMG) and the move into the document once the last line is matched.
 
+#include "EditorTypes.h"
 #include "FilterCriteria.h"
 #include "GridTableView.h"
 #include "ImpTestSupport.h"
 #include "ufmPbfImpLst.h"
+#include "ufrPbfImpEdc.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QToolButton>
 
 using namespace lin_test;
@@ -99,6 +103,33 @@ TEST_F(ListaImportu, NiedopasowaneIDopasowanieOstatniegoPrzenosi)
     EXPECT_EQ(tekst("SELECT COUNT(*) FROM PRZYCHODY_BUFOR_IMPORT WHERE SESJA = " + sesja), "0");
     // A list in a tab stays open.
     EXPECT_TRUE(l.isVisible());
+}
+
+}   // namespace
+
+namespace {
+
+// The edit form at MI_PBFIMP, as the registered opener makes it: its title by the mode, the unit
+// shown from the line and not to be changed, the six fields saved through the logic.
+TEST_F(ListaImportu, FormaEdycjiTytulIJednostka)
+{
+    const QString id = wiersz("K-EDC", -3, logowanie());
+    wykonaj("UPDATE PRZYCHODY_BUFOR_IMPORT SET FK_JM = 1, NAZWA = 'Pierwsza' WHERE ID = " + id);
+    TAppMapa wartosci;
+    TAppMapa params;
+    TfrPbfImpEdc edycja(IDX("MI_PBFIMP"), true, id, &wartosci, &params, nullptr);
+    edycja.Inicjalizuj();
+    edycja.AfterCreate();
+    edycja.BeforeShow();
+    EXPECT_EQ(edycja.stxTytul->text(), " · EDYCJA ... · ");
+    auto *jednostki = qobject_cast<QComboBox *>(edycja.cbFk_Jm->inputWidget());
+    ASSERT_NE(jednostki, nullptr);
+    EXPECT_EQ(jednostki->currentText(), tekst("SELECT KOD FROM JM WHERE ID = 1"));
+    EXPECT_FALSE(edycja.cbFk_Jm->isEnabled());
+    EXPECT_EQ(edycja.edNazwa->value().toString(), "Pierwsza");
+    obraz(&edycja, "pbfimpedc");
+    TfrPbfImpEdc nowy(IDX("MI_PBFIMP"), false, QString(), &wartosci, &params, nullptr);
+    EXPECT_EQ(nowy.stxTytul->text(), " · NOWY ... · ");
 }
 
 }   // namespace

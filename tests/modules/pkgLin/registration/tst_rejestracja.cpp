@@ -23,18 +23,10 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujace = {
-    "MI_PBFIMP",
-    "MI_RBFKOR",
-    "MI_RBFSPRKOR",
-    "MI_ZALKOR",
-};
+const QSet<QString> kOczekujace = {"MI_RBFKOR", "MI_RBFSPRKOR", "MI_ZALKOR"};
 
 // The rows whose classes are all built.
-const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR", "DI_PBF_IMP"};
-
-// The rows with some of their classes built: their logic object.
-const QSet<QString> kCzesciowe = {"MI_PBFIMP"};
+const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR", "DI_PBF_IMP", "MI_PBFIMP"};
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
 {
@@ -118,7 +110,7 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
         if (kGotowe.contains(w.Nazwa))
             continue;
         const int m = AppIF->IConst(w.Nazwa);
-        EXPECT_EQ(AppIF->Logs.Val(m) != nullptr, kCzesciowe.contains(w.Nazwa)) << w.Nazwa.toStdString();
+        EXPECT_EQ(AppIF->Logs.Val(m), nullptr) << w.Nazwa.toStdString();
         EXPECT_FALSE(AppIF->Edits.Exs(m)) << w.Nazwa.toStdString();
     }
     EXPECT_TRUE(AppIF->Dialogs.Exs(IDX("DI_PBF_IMP")));
