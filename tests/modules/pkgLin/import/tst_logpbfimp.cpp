@@ -5,9 +5,11 @@
 
 #include "ImpTestSupport.h"
 #include "uAppData.h"
+#include "uAppLog.h"
 #include "uLogPbfImp.h"
 
 using namespace lin_test;
+using AppLog::vynValue;
 using vyn::rtl::MessageAnswer;
 
 namespace {
