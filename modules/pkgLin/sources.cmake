@@ -8,6 +8,7 @@ set(PKGLIN_FOLDERS
     receipts
     corrections
     issues
+    import
 )
 set(PKGLIN_SOURCES
     # the registration table (the plug-in entry pkgLin.cpp is the module's own)
@@ -34,4 +35,9 @@ set(PKGLIN_SOURCES
     ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
     ${PKGLIN_DIR}/issues/ufmRbfLst.cpp ${PKGLIN_DIR}/issues/ufmRbfLst.h
     ${PKGLIN_DIR}/issues/ufrRbfEdc.cpp ${PKGLIN_DIR}/issues/ufrRbfEdc.h
+    # receipt lines imported from a spreadsheet: the import dialog, their matching logic, list and edit form
+    ${PKGLIN_DIR}/import/ufrPbfImpDlg.cpp ${PKGLIN_DIR}/import/ufrPbfImpDlg.h
+    ${PKGLIN_DIR}/import/uLogPbfImp.cpp ${PKGLIN_DIR}/import/uLogPbfImp.h
+    ${PKGLIN_DIR}/import/ufmPbfImpLst.cpp ${PKGLIN_DIR}/import/ufmPbfImpLst.h
+    ${PKGLIN_DIR}/import/ufrPbfImpEdc.cpp ${PKGLIN_DIR}/import/ufrPbfImpEdc.h
 )

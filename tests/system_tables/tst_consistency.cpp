@@ -26,8 +26,6 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("P_CENA_SPRZEDAZY"),
     QStringLiteral("P_PRD_KLONUJ"),
     QStringLiteral("P_GPR_GENERUJ_OPISY"),
-    QStringLiteral("P_DOPASUJ_KLUCZE_PRD_JM"),
-    QStringLiteral("P_ZNAJDZ_KLUCZE_PRD_JM"),
     QStringLiteral("V_DPZ_REZERWACJE"),
     QStringLiteral("V_REZERWACJE_DPZ"),
     QStringLiteral("P_DEW_REZERWUJ"),

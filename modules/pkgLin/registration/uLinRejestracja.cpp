@@ -2,6 +2,7 @@
 #include "uLinRejestracja.h"
 
 #include "uLogPbf.h"
+#include "uLogPbfImp.h"
 #include "uLogPbfKor.h"
 #include "uLogRbf.h"
 #include "uLogRbfKor.h"
@@ -9,6 +10,9 @@
 #include "ufrRbfEdc.h"
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
+#include "ufrPbfImpDlg.h"
+#include "ufmPbfImpLst.h"
+#include "ufrPbfImpEdc.h"
 #include "ufmKorektyLst.h"
 #include "ufmRbfKorLst.h"
 #include "ufrPbfKorEdc.h"
@@ -40,9 +44,10 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         ZLogikaPoNastepnym({"MI_PBF", kLista, "TfmPbfLst", "TfrPbfEdc", "LogPbf",
                             Lista<TfmPbfLst, TxfrLista>() | Edycja<TfrPbfEdc>() | Logika<LogPbf>()}),
         // the import of receipt lines from a spreadsheet
-        {"DI_PBF_IMP", {krDialog}, "TfrPbfImpDlg", "", "", Czeka},
+        {"DI_PBF_IMP", {krDialog}, "TfrPbfImpDlg", "", "", Dialog<TfrPbfImpDlg>()},
         // imported lines waiting to be matched
-        {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp", Czeka},
+        {"MI_PBFIMP", kLista, "TfmPbfImpLst", "TfrPbfImpEdc", "LogPbfImp",
+         Lista<TfmPbfImpLst, TxfrLista>() | Edycja<TfrPbfImpEdc>() | Logika<LogPbfImp>()},
         // issue corrections
         {"MI_RBFKOR", kLista, "TfmRbfKorLst", "TfrRbfKorEdc", "LogRbfKor",
          Lista<TfmRbfKorLst, TxfrLista>() | Edycja<TfrRbfKorEdc>() | Logika<LogRbfKor>()},

@@ -24,16 +24,11 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujace = {
-    "DI_PBF_IMP",
-    "MI_PBFIMP",
-    "MI_RBFSPRKOR",
-    "MI_ZALKOR",
-};
+const QSet<QString> kOczekujace = {"MI_RBFSPRKOR", "MI_ZALKOR"};
 
 // The rows whose classes are all built.
-const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR", "MI_RBFKOR", "MI_RBFSPRKOR"};
-
+const QSet<QString> kGotowe = {"MI_PBF",       "MI_RBF",       "MI_PBFKOR",  "MI_PBFZAKKOR",
+                               "MI_RBFKOR",    "MI_RBFSPRKOR", "DI_PBF_IMP", "MI_PBFIMP"};
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
 {
@@ -132,7 +127,7 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
         EXPECT_EQ(AppIF->Logs.Val(m), nullptr) << w.Nazwa.toStdString();
         EXPECT_FALSE(AppIF->Edits.Exs(m)) << w.Nazwa.toStdString();
     }
-    EXPECT_FALSE(AppIF->Dialogs.Exs(IDX("DI_PBF_IMP")));
+    EXPECT_TRUE(AppIF->Dialogs.Exs(IDX("DI_PBF_IMP")));
 }
 
 }   // namespace

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufrPbfImpDlg.h"
+
+#include "Identifiers.h"
+#include "LayoutGroup.h"
+#include "uAppDM.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynDbTechIBC.h"
+#include "uvynFireBirdErrorCodes.h"
+#include "uvynImportArkusza.h"
+#include "uvynTable.h"
+
+#include "GridTableView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <optional>
+
+using vyn::widgets::LayoutGroup;
+using vyn::widgets::LayoutItem;
+
+namespace {
+
+// A bound field and the width its text is cut to (0: a number, read as such).
+struct TPole
+{
+    const char *klucz;
+    int szerokosc;
+};
+
+// The binding map's keys in their order.
+constexpr TPole kPola[] = {
+    {"CENA_ZAKUPU", 0},   {"ILOSC", 0},           {"JM", 7}, {"KOD", 35},
+    {"KOD_KRESKOWY", 20}, {"KOD_U_DOSTAWCY", 50}, {"LP", 0}, {"NAZWA", 100},
+};
+
+TvynTable *tabelaImportu()
+{
+    return AppIF ? AppIF->Tables.Val(IDX("MI_PBFIMP")) : nullptr;
+}
+
+TvynImportArkusza::TKolumny kolumny()
+{
+    TvynImportArkusza::TKolumny k;
+    TvynTable *t = tabelaImportu();
+    for (const TPole &p : kPola) {
+        const QString klucz = QLatin1String(p.klucz);
+        k.emplace_back(klucz, t ? t->getDescription(klucz) : QString());
+    }
+    return k;
+}
+
+// The staging value of a bound cell: text cut then trimmed (an empty unit a space); a quantity or
+// price read with either decimal separator (0 when no number); a line number or the ordinal.
+QString wartoscPola(const TPole &p, const QString &tekst, int ordinal)
+{
+    const QString klucz = QLatin1String(p.klucz);
+    if (klucz == QLatin1String("LP")) {
+        bool ok = false;
+        const int lp = tekst.trimmed().toInt(&ok);
+        return QString::number(ok ? lp : ordinal);
+    }
+    if (p.szerokosc == 0)
+        return QString::number(AppLog::vynStrToDouble(tekst.trimmed(), 0), 'g', 15);
+    const QString cut = tekst.left(p.szerokosc).trimmed();
+    return cut.isEmpty() && klucz == QLatin1String("JM") ? QStringLiteral(" ") : cut;
+}
+
+LayoutItem *pozycja(const char *nazwa, const QString &podpis, QWidget *kontrolka, bool wypelnia)
+{
+    auto *e = new LayoutItem(QString::fromLatin1(nazwa), podpis, kontrolka);
+    e->setCaptionVisible(!podpis.isEmpty());
+    e->setFillsVertically(wypelnia);
+    return e;
+}
+
+// An edit with its button beside it.
+LayoutItem *zPrzyciskiem(const char *nazwa, const QString &podpis, QWidget *pole, QWidget *przycisk)
+{
+    auto *panel = new QWidget;
+    auto *uklad = new QHBoxLayout(panel);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->addWidget(pole, 1);
+    uklad->addWidget(przycisk);
+    return pozycja(nazwa, podpis, panel, false);
+}
+
+}   // namespace
+
+TfrPbfImpDlg::TfrPbfImpDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialog(wartosci, params, owner)
+{
+    stxTytul->setText(QStringLiteral(" · WPROWADŹ KOD KRESKOWY · "));
+    stxTytul->adjustSize();
+    Arkusz = new TvynImportArkusza(this, QStringLiteral("profile_importu.ini"), kolumny());
+    zbudujUklad();
+}
+
+TfrPbfImpDlg::~TfrPbfImpDlg() = default;
+
+void TfrPbfImpDlg::zbudujUklad()
+{
+    btZatwierdz->setText(QStringLiteral("Importuj"));
+    btAnuluj->setText(QStringLiteral("Anuluj"));
+    Arkusz->sbUsun->setToolTip(QStringLiteral("Usuń konfigurację"));
+    Arkusz->sbZapisz->setToolTip(QStringLiteral("Zapisz bieżącą konfigurację"));
+    lcMainGroupHeaderControls->addItem(
+        zPrzyciskiem("lciLokalizacja", QStringLiteral("Lokalizacja pliku"), Arkusz->edLokalizacja, Arkusz->btFile));
+    lcMainGroupHeaderControls->addItem(pozycja("lciArkusz", QStringLiteral("Arkusz"), Arkusz->cbArkusz, false));
+
+    auto *zawartosc = new LayoutGroup(QStringLiteral("lcgZawartosc"), LayoutGroup::Vertical);
+    zawartosc->setCaption(QStringLiteral("Zawartość arkusza kalkulacyjnego"));
+    zawartosc->addItem(pozycja("lciExel", QString(), Arkusz->tvExel, true), 1);
+    lcMainGroupControls->addItem(zawartosc, 1);
+
+    auto *konfiguracja = new LayoutGroup(QStringLiteral("lcgKonfiguracja"), LayoutGroup::Vertical);
+    konfiguracja->setCaption(QStringLiteral("Konfiguracja importu"));
+    konfiguracja->addItem(zPrzyciskiem("lciProfil", QStringLiteral("Wczytaj"), Arkusz->cbProfil, Arkusz->sbUsun));
+    konfiguracja->addItem(pozycja("lciLaczenie", QString(), Arkusz->tvLaczenie, true), 1);
+    konfiguracja->addItem(zPrzyciskiem("lciZapisz", QStringLiteral("Zapisz jako"), Arkusz->edProfil, Arkusz->sbZapisz));
+    lcMainGroupControls->addItem(konfiguracja, 1);
+}
+
+void TfrPbfImpDlg::AfterCreate()
+{
+    TxfrDialog::AfterCreate();
+    resize(std::max(width(), 800), 700);
+}
+
+void TfrPbfImpDlg::btZatwierdzClick()
+{
+    if (Importuj() >= 0)
+        TxfrDialog::btZatwierdzClick();
+}
+
+int TfrPbfImpDlg::Importuj()
+{
+    TvynTable *tabela = tabelaImportu();
+    if (Arkusz->LiczbaWierszyPowiazan() == 0 || !tabela || !AppDM) {
+        if (AppIF)
+            AppIF->Kom(QStringLiteral("Nie wybrano pliku z danymi do importu."), vynKmn::kmnInformacja);
+        return -1;
+    }
+    Arkusz->WyczyscWartosciWMapie();
+    Arkusz->UzupelnijMape();
+    const QString uzytkownik = AppData->Val(1, QStringLiteral("ID"));
+    const QString logowanie = AppData->Val(8, QStringLiteral("ID"));
+    auto *dbt = AppDM->NewDbT<TvynDbTechIBC>(false);
+    // A refusal is told once, naming the sheet's row; the engine's text goes to the log.
+    std::optional<vyn::fb::FbError> blad;
+    dbt->ShowsFailures = false;
+    dbt->OnError = [&blad](const vyn::fb::FbError &b) { blad = b; };
+    dbt->SetKeepsStatements(true);
+    dbt->StartTrans();
+    const int n = Arkusz->LiczbaRekordow();
+    int wynik = n;
+    for (int i = 0; i < n && wynik >= 0; ++i) {
+        TvynRecord rekord;
+        for (const TPole &p : kPola) {
+            const QString kolumna = Arkusz->Mapa[QLatin1String(p.klucz)];
+            if (!kolumna.isEmpty() || QLatin1String(p.klucz) == QLatin1String("LP"))
+                rekord[QLatin1String(p.klucz)] =
+                    wartoscPola(p, kolumna.isEmpty() ? QString() : Arkusz->Wartosc(i, kolumna), i + 1);
+        }
+        rekord[QStringLiteral("UZT_ID")] = uzytkownik;
+        rekord[QStringLiteral("SESJA")] = logowanie;
+        rekord[QStringLiteral("STATUS")] = QStringLiteral("-1");
+        QString pole;
+        if (tabela->Insert(&rekord, pole, true, true, dbt) > 0)
+            continue;
+        wynik = -2;
+        // The sheet's row: its header is row 1.
+        QString powod;
+        if (blad) {
+            powod = TvynFireBirdErrorCodes::odmowa(*blad);
+            if (powod.isEmpty())
+                powod = TvynFireBirdErrorCodes::komunikatBledu(*blad);
+        } else {
+            const QString opis = pole.isEmpty() ? QString() : tabela->getDescription(pole);
+            powod = QStringLiteral("niepoprawna wartość pola „%1”.").arg(opis.isEmpty() ? pole : opis);
+        }
+        AppIF->Kom(QStringLiteral("Wiersz %1: ").arg(i + 2) + powod, vynKmn::kmnInformacja);
+    }
+    if (wynik >= 0)
+        dbt->CommitTrans();
+    else
+        dbt->RollbackTrans();
+    dbt->SetKeepsStatements(false);
+    AppDM->DeleteDbT(dbt);
+    return wynik;
+}
