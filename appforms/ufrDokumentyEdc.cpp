@@ -108,7 +108,9 @@ void TfrDokumentyEdc::WczytajDefinicjeDokumentu()
         if (Naglowki)
             Naglowki->SelectFieldPk(rodzaj, QStringLiteral("FK_DKM"), IdRekordu);
     } else {
-        rodzaj = AppLog::vynValue(Params, QStringLiteral("FK_DKM"));
+        // The kind of a new header: the caller's parameter, else the values it enters the header with.
+        rodzaj =
+            AppLog::vynValue(Params, QStringLiteral("FK_DKM"), AppLog::vynValue(Wartosci, QStringLiteral("FK_DKM")));
         laFk_Dkm->setValue(rodzaj);
     }
     if (rodzaj.isEmpty()) {

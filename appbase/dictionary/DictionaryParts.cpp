@@ -10,12 +10,14 @@ std::span<const Record> recordsActivityMeterLineMachineDocumentViews();
 std::span<const Record> recordsActivityMeterLineTables();
 std::span<const Record> recordsBatchRecords();
 std::span<const Record> recordsBatchViews();
+std::span<const Record> recordsCMRViews();
 std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsCashBankRecords();
 std::span<const Record> recordsChangeHistory();
 std::span<const Record> recordsCompanyConfiguration();
 std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
+std::span<const Record> recordsContractorViewsContractorProcedure();
 std::span<const Record> recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords();
 std::span<const Record> recordsDataCollectorDocumentRecords();
 std::span<const Record> recordsDocumentKindRegisterItemSideTables();
@@ -60,6 +62,7 @@ std::span<const Record> recordsServiceOrderFailureReportNotificationCalendarProd
 std::span<const Record> recordsServiceOrderFailureTables();
 std::span<const Record> recordsSettlementTable();
 std::span<const Record> recordsSheetCuttingRecords();
+std::span<const Record> recordsShipmentCMRTransportDocumentTables();
 std::span<const Record> recordsStockLevelRecords();
 std::span<const Record> recordsStocktakingRecords();
 std::span<const Record> recordsSubscriptionRecord();
@@ -90,12 +93,14 @@ std::vector<std::span<const Record>> allRecords()
         recordsActivityMeterLineTables(),
         recordsBatchRecords(),
         recordsBatchViews(),
+        recordsCMRViews(),
         recordsCNCodeLabelRecords(),
         recordsCashBankRecords(),
         recordsChangeHistory(),
         recordsCompanyConfiguration(),
         recordsContractorProductLinkRecipientRecords(),
         recordsContractorTables(),
+        recordsContractorViewsContractorProcedure(),
         recordsCurrencyExchangeRateVATRatePaymentMethodInterestRecords(),
         recordsDataCollectorDocumentRecords(),
         recordsDocumentKindRegisterItemSideTables(),
@@ -140,6 +145,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsServiceOrderFailureTables(),
         recordsSettlementTable(),
         recordsSheetCuttingRecords(),
+        recordsShipmentCMRTransportDocumentTables(),
         recordsStockLevelRecords(),
         recordsStocktakingRecords(),
         recordsSubscriptionRecord(),

@@ -14,6 +14,9 @@ set(PKGCAT_FOLDERS
     substitutes
     links
     labels
+    prices
+    sales
+    batches
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -59,4 +62,16 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/links/ufrKnt2PrdEdc.cpp ${PKGCAT_DIR}/links/ufrKnt2PrdEdc.h
     # the product label print
     ${PKGCAT_DIR}/labels/ufrPrdPrn.cpp ${PKGCAT_DIR}/labels/ufrPrdPrn.h
+    # evidence prices: the logic guarding the valued periods, the edit form and the list of a product
+    ${PKGCAT_DIR}/prices/uLogCew.cpp ${PKGCAT_DIR}/prices/uLogCew.h
+    ${PKGCAT_DIR}/prices/ufrCewEdc.cpp ${PKGCAT_DIR}/prices/ufrCewEdc.h
+    ${PKGCAT_DIR}/prices/ufmCewLst.cpp ${PKGCAT_DIR}/prices/ufmCewLst.h
+    # the sales history of a product
+    ${PKGCAT_DIR}/sales/ufmDewHsSprLst.cpp ${PKGCAT_DIR}/sales/ufmDewHsSprLst.h
+    # batches: the edit form, the batches with their stock (split, labels), the batches lines took
+    ${PKGCAT_DIR}/batches/ufrPrtEdc.cpp ${PKGCAT_DIR}/batches/ufrPrtEdc.h
+    ${PKGCAT_DIR}/batches/ufmPrtDpzLst.cpp ${PKGCAT_DIR}/batches/ufmPrtDpzLst.h
+    ${PKGCAT_DIR}/batches/ufmPrtDewZalLst.cpp ${PKGCAT_DIR}/batches/ufmPrtDewZalLst.h
+    # the batches in stock for reserving one of them for a document line or an issue line
+    ${PKGCAT_DIR}/batches/ufmPdkLst.cpp ${PKGCAT_DIR}/batches/ufmPdkLst.h
 )

@@ -13,6 +13,8 @@ set(PKGDOC_FOLDERS
     links
     dialogs
     approval
+    entry
+    cmr
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -33,11 +35,20 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uLogDpz.cpp ${PKGDOC_DIR}/items/uLogDpz.h ${PKGDOC_DIR}/items/uDpzPomoc.h
     ${PKGDOC_DIR}/items/ufrDpzEdc.cpp ${PKGDOC_DIR}/items/ufrDpzEdc.h
     ${PKGDOC_DIR}/items/ufrDpzDsEdc.cpp ${PKGDOC_DIR}/items/ufrDpzDsEdc.h
+    # the item operations: reservations, the issue, generated documents, the realisation mark
+    ${PKGDOC_DIR}/items/uDpzOperacje.cpp ${PKGDOC_DIR}/items/uDpzOperacje.h
+    ${PKGDOC_DIR}/items/uDpzRealizacja.cpp
+    ${PKGDOC_DIR}/items/uDpzRezerwacje.cpp
+    ${PKGDOC_DIR}/items/uDpzDokumenty.cpp
+    ${PKGDOC_DIR}/items/uDpzWydanie.cpp
     # the document register: validation, the numbered save, the slots and named functions
     ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
     # the approval of a document
     ${PKGDOC_DIR}/approval/uLogDewZatwierdz.cpp
     ${PKGDOC_DIR}/approval/ufrDewZatwierdzDlg.cpp ${PKGDOC_DIR}/approval/ufrDewZatwierdzDlg.h
+    # entering and editing documents, what follows an approval, packaging documents
+    ${PKGDOC_DIR}/entry/uLogDewWprowadzanie.cpp ${PKGDOC_DIR}/entry/uDewWprowadzanie.h
+    ${PKGDOC_DIR}/entry/uLogDewPoZatwierdzeniu.cpp
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents
@@ -46,4 +57,9 @@ set(PKGDOC_SOURCES
     # the contractor filter and the tree of documents a delivery went through
     ${PKGDOC_DIR}/dialogs/ufrKntFiltrDlg.cpp ${PKGDOC_DIR}/dialogs/ufrKntFiltrDlg.h
     ${PKGDOC_DIR}/dialogs/ufrDdkDlg.cpp ${PKGDOC_DIR}/dialogs/ufrDdkDlg.h
+    # CMR consignment notes: their logic, lists, edit form and print
+    ${PKGDOC_DIR}/cmr/uLogCmr.cpp ${PKGDOC_DIR}/cmr/uLogCmr.h
+    ${PKGDOC_DIR}/cmr/ufmCmrLst.cpp ${PKGDOC_DIR}/cmr/ufmCmrLst.h
+    ${PKGDOC_DIR}/cmr/ufrCmrEdc.cpp ${PKGDOC_DIR}/cmr/ufrCmrEdc.h
+    ${PKGDOC_DIR}/cmr/ufrCmrPrn.cpp ${PKGDOC_DIR}/cmr/ufrCmrPrn.h
 )

@@ -6,6 +6,7 @@ set(PKGLIN_FOLDERS
     registration
     common
     receipts
+    corrections
     issues
 )
 set(PKGLIN_SOURCES
@@ -19,6 +20,11 @@ set(PKGLIN_SOURCES
     ${PKGLIN_DIR}/receipts/uLogPbf.cpp ${PKGLIN_DIR}/receipts/uLogPbf.h
     ${PKGLIN_DIR}/receipts/ufmPbfLst.cpp ${PKGLIN_DIR}/receipts/ufmPbfLst.h
     ${PKGLIN_DIR}/receipts/ufrPbfEdc.cpp ${PKGLIN_DIR}/receipts/ufrPbfEdc.h
+    # receipt-side corrections: returns and purchase corrections, their logic, lists and forms
+    ${PKGLIN_DIR}/corrections/uLogPbfKor.cpp ${PKGLIN_DIR}/corrections/uLogPbfKor.h
+    ${PKGLIN_DIR}/corrections/ufmKorektyLst.cpp ${PKGLIN_DIR}/corrections/ufmKorektyLst.h
+    ${PKGLIN_DIR}/corrections/ufrPbfKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrPbfKorEdc.h
+    ${PKGLIN_DIR}/corrections/ufrPbfZakKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrPbfZakKorEdc.h
     # issue and sale lines: their logic, list and edit form
     ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
     ${PKGLIN_DIR}/issues/ufmRbfLst.cpp ${PKGLIN_DIR}/issues/ufmRbfLst.h

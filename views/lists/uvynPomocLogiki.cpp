@@ -1,15 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uvynPomocLogiki.h"
 
+#include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uvynDbTechIBC.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 
 #include <QStringList>
 
 namespace vyn::views {
+
+int WTransakcji(TLog &log, const std::function<int()> &praca)
+{
+    auto *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
+    if (!dbt)
+        return -1;
+    int wynik = log.Transakcja(true, false, dbt) > 0 ? praca() : -1;
+    if (log.Transakcja(false, wynik > 0, dbt) < 1 && wynik > 0)
+        wynik = -1;
+    AppDM->DeleteDbT(dbt);
+    return wynik;
+}
 
 QString TekstBledu(int kod, std::initializer_list<TKomunikat> lista)
 {

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <span>
@@ -62,6 +63,10 @@ PKGXVIEWS_EXPORT bool Unikalne(TvynTable *tabela, const QString &kolumna, const 
 // column named in `pole`) the code shown by the logic object as an information.
 PKGXVIEWS_EXPORT int SprawdzUnikalnosc(TLog &log, const QString &kolumna, const TAppMapa *wartosci, const QString &pk,
                                        int kod, QString &pole, const QString &where = QString());
+// The work on a back-end of its own with the logic object's records moved onto it (TLog::Transakcja):
+// committed when the work ends above 0, rolled back otherwise. The work's result, -1 when the
+// transaction could not start or the commit failed.
+PKGXVIEWS_EXPORT int WTransakcji(TLog &log, const std::function<int()> &praca);
 // The code shown by the logic object as an information, with the column named in `pole`.
 PKGXVIEWS_EXPORT int Odmowa(TLog &log, const QString &kolumna, int kod, QString &pole);
 

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uCatRejestracja.h"
 
+#include "uLogCew.h"
 #include "uLogPrd.h"
+#include "ufmCewLst.h"
+#include "ufmPdkLst.h"
+#include "ufmPrtDewZalLst.h"
+#include "ufmPrtDpzLst.h"
+#include "ufrPrtEdc.h"
+#include "ufmDewHsSprLst.h"
+#include "ufrCewEdc.h"
 #include "uLogPrd2Jm.h"
 #include "ufrPrdPrn.h"
 #include "uLogKnt2Prd.h"
@@ -33,7 +41,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
     // with CzekaReszta() has some of its classes; its other steps wait.
     static const std::vector<TWierszRejestracji> tabela = {
         // batches: only their edit form; the warehouse plug-in registers the rest
-        {"MI_PRT", {krEdycja}, "", "TfrPrtEdc", "", Czeka},
+        {"MI_PRT", {krEdycja}, "", "TfrPrtEdc", "", Edycja<TfrPrtEdc>()},
         // suppliers of a product
         {"MI_KNT2PRD",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -96,18 +104,18 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         {"MI_DPZWDOP", {krOkno, krRamka, krAkcja}, "TfmDpzWdOpLst", "", "", Czeka},
         // packaging schemes of products: the frame creator before the action
         {"MI_OSCPRD2", {krOkno, krRamka, krAkcja}, "TfmOscPrd2Lst", "", "", Czeka},
+        // batches with their stock: of a document, or a picker
+        {"MI_PRTDPZ", {krOkno, krAkcja, krRamka}, "TfmPrtDpzLst", "", "", Lista<TfmPrtDpzLst, TxfrLista>()},
         // batches in stock for reservation
-        {"MI_PRTDPZ", {krOkno, krAkcja, krRamka}, "TfmPrtDpzLst", "", "", Czeka},
-        // product activities
-        {"MI_PDK", {krOkno, krAkcja, krRamka}, "TfmPdkLst", "", "", Czeka},
+        {"MI_PDK", {krOkno, krAkcja, krRamka}, "TfmPdkLst", "", "", Lista<TfmPdkLst, TxfrLista>()},
         // packaging codes
         {"MI_PEG", {krOkno, krAkcja, krRamka, krLogika}, "TfmPegLst", "", "LogPeg", Czeka},
         // product packages
         {"MI_PPC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPpcLst", "TfrPpcEdc", "LogPpc", Czeka},
         // batches of a document
-        {"MI_PRTDEW", {krOkno, krAkcja, krRamka}, "TfmPrtDewZalLst", "", "", Czeka},
+        {"MI_PRTDEW", {krOkno, krAkcja, krRamka}, "TfmPrtDewZalLst", "", "", Lista<TfmPrtDewZalLst, TxfrLista>()},
         // sales history
-        {"MI_DEWHSSPR", {krOkno, krAkcja, krRamka}, "TfmDewHsSprLst", "", "", Czeka},
+        {"MI_DEWHSSPR", {krOkno, krAkcja, krRamka}, "TfmDewHsSprLst", "", "", Lista<TfmDewHsSprLst, TxfrLista>()},
         // product label print
         {"PI_PRD", {krWydruk}, "TfrPrdPrn", "", "", Wydruk<TfrPrdPrn>()},
         // products of a contractor
@@ -117,7 +125,12 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         // product variants
         {"MI_PDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPdzLst", "TfrPdzEdc", "LogPdz", Czeka},
         // evidence prices
-        {"MI_CEW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmCewLst", "TfrCewEdc", "LogCew", Czeka},
+        {"MI_CEW",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmCewLst",
+         "TfrCewEdc",
+         "LogCew",
+         Lista<TfmCewLst, TxfrLista>() | Edycja<TfrCewEdc>() | Logika<LogCew>()},
     };
     return tabela;
 }

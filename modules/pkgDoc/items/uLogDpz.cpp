@@ -4,9 +4,11 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uvynInterface.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 
+#include <QVariant>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -94,11 +96,22 @@ LogDpz::LogDpz() : TLog(IDX("MI_DPZ"))
         int (LogDpz::*operacja)(TAppMapa *, QWidget *, int, TAppMapa *);
     };
     static const TSlot sloty[] = {
-        {0, nullptr}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr}, {5, nullptr}, {6, nullptr}, {7, nullptr},
+        {0, &LogDpz::RezerwacjaAsortymentu},
+        {1, &LogDpz::WydajAsortyment},
+        {2, nullptr},
+        {3, nullptr},
+        {4, &LogDpz::GenerujDokumentAuto},
+        {5, &LogDpz::RezerwacjaPozycjiWydania},
+        {6, &LogDpz::ZmienStatusRealizacji},
+        {7, &LogDpz::EdycjaPozycjiPrzyjecia},
     };
     for (const TSlot &s : sloty)
         if (s.operacja)
             UstawOperacje(s.slot, s.operacja);
+    // A function of that name registered before stays.
+    if (IF)
+        IF->Funkcje.Ins(QStringLiteral("Dpz_Zwolnij_Rezerwacje"),
+                        [this](TvynParametry *p) { return ZwolnijRezerwacje(p); });
 }
 
 QString LogDpz::NewPKValue()

@@ -11,6 +11,9 @@
 
 #include "uLog.h"
 
+class QVariant;
+class TvynParametry;
+
 class LogDpz : public TLog
 {
 public:
@@ -45,7 +48,23 @@ public:
     // view) and the reserved sums of issue lines, in that order; a record not built yet is skipped.
     void ZmienDbTech(TvynDbTech *dbt) override;
 
+    // The header of a new document through the document logic (MI_DEW), of "FK_DKM" or of a kind the
+    // user chooses: the new document's key, 0 when no kind was chosen (uDpzDokumenty.cpp).
+    int GenerujDokument(TAppMapa *params, QWidget *owner);
+
 private:
+    // The item operations at their slots, each group in a file of its own: reservations
+    // (uDpzRezerwacje.cpp), the issue and generated documents (uDpzWydanie.cpp, uDpzDokumenty.cpp),
+    // the realisation mark and the edit of an approved receipt line (uDpzRealizacja.cpp).
+    int RezerwacjaAsortymentu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int WydajAsortyment(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int GenerujDokumentAuto(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int RezerwacjaPozycjiWydania(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int ZmienStatusRealizacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int EdycjaPozycjiPrzyjecia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The named function "Dpz_Zwolnij_Rezerwacje": the reservations of item "DPZ.ID" released.
+    QVariant ZwolnijRezerwacje(TvynParametry *parametry);
+
     int sprawdzUsuniecie(const TAppMapa *wartosci);
     int sprawdzCene(const TAppMapa *wartosci, QString &pole);
     int sprawdzRezerwacje(const QString &pk, const TAppMapa *wartosci);

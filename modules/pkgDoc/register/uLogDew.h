@@ -28,6 +28,13 @@ public:
     // Slots filled here (the others wait for their operations).
     static constexpr int iZATWIERDZ_DOKUMENT = 0;
     static constexpr int iWYBOR_KONTRAHENTA = 2;
+    // Entering documents and what follows an approval (entry/).
+    static constexpr int iAKCJA_PO_ZATWIERDZENIU = 15;
+    static constexpr int iPOBIERZ_NUMER_KLJ = 16;
+    static constexpr int iDRUKUJ_LOKALIZACJE = 17;
+    static constexpr int iDOKUMENT_WKA = 18;
+    static constexpr int iDOKUMENT_PKA = 19;
+    static constexpr int iOPAKOWANIA_PLANUJ = 20;
 
     // Refusals of the object.
     static constexpr int iBRAK_DOKUMENTU_OBCEGO = -201;
@@ -51,6 +58,14 @@ public:
     // The numbered insert of a header (see the top of the file): the new key; the insert's refusal;
     // -1 after the lock-conflict text or the numbering's refusal, with nothing written.
     int Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie) override;
+    // A new document (entry/uLogDewWprowadzanie.cpp): the kind choice, the contractor, the header form
+    // (or the numbered save with TYLKO_POZYCJE "1"), the line list, then draft or approval; the new
+    // key, or 0 with nothing left behind. params gets __BRUDNOPIS "1" when it ends as a draft.
+    int Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // The edit of document id: the refusals and questions by status and kind (a negative code, 0),
+    // then header and lines inside the edit bracket (EDYCJA 1, P_DEW_EDYTUJ, P_DEW_EDYCJA_ZAKONCZ);
+    // id when accepted, 0 when stopped or failed.
+    int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
 
     // ---- the numbering of a new header ----
     // In dbt's transaction (started and ended by the caller): locks the kind of the values' FK_DKM,
@@ -80,6 +95,23 @@ public:
     int ZatwierdzDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // The header columns written on approval from the dialog's values.
     static TAppMapa NaglowekZatwierdzenia(const TAppMapa &wartosci);
+    // Slots 15 to 20 (entry/uLogDewPoZatwierdzeniu.cpp): the print dialog and packaging document of
+    // an approved document; the loyalty card dialog (results ID, NALICZ, UZYJ); the print by
+    // locations (always id); the packaging issue and receipt documents of a WZ and a PZ; the
+    // packaging list of a document (the window's 1 or 2, else 0).
+    int AkcjaPoZatwierdzeniu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int PobierzNumerKlj(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int DrukujLokalizacje(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int DokumentWKA(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int DokumentPKA(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int OpakowaniaPlanuj(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // The document a kitting (link 15) or de-kitting (link 20) linked to the document of the row (ID,
+    // DKM_KIERUNEK "1" or "-1"): above 0 found (kod = its KOD), 0 or less not; rodzaj = the link's
+    // kind, empty when none. Another direction reads nothing.
+    int DokumentyKompletacjaDekompletacja(QString &kod, QString &rodzaj, const TAppMapa &dokument);
+    // The kind for a new document of params's GRUPA and KIERUNEK: the only one without asking, the
+    // choice from the kinds list (positioned on DKM_ID) for several; 0 for none or no choice.
+    int WybierzTypDokumentu(TAppMapa *params, QWidget *owner);
 
     // ---- named functions ----
     // The tree of documents a document ("DOKUMENTY_EWIDENCJA.ID"), a line ("DOKUMENTY_POZYCJE.ID") or a

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDocRejestracja.h"
 
+#include "uLogCmr.h"
 #include "uLogDdp.h"
 #include "uLogDew.h"
 #include "uLogDgr.h"
@@ -8,7 +9,10 @@
 #include "uLogDpd.h"
 #include "uLogDpz.h"
 #include "uLogDpw.h"
+#include "ufmCmrLst.h"
 #include "ufmDgrLst.h"
+#include "ufrCmrEdc.h"
+#include "ufrCmrPrn.h"
 #include "ufrDdkDlg.h"
 #include "ufrDewEdc.h"
 #include "ufrDewZatwierdzDlg.h"
@@ -81,11 +85,21 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // document parties
         {"MI_DPD", {krEdycja, krLogika}, "", "TfrDpdEdc", "LogDpd", Edycja<TfrDpdEdc>() | Logika<LogDpd>()},
         // CMR consignment notes
-        {"MI_CMR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmCmrLst", "TfrCmrEdc", "LogCmr", Czeka},
+        {"MI_CMR",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmCmrLst",
+         "TfrCmrEdc",
+         "LogCmr",
+         Lista<TfmCmrLst, TxfrLista>() | Edycja<TfrCmrEdc>() | Logika<LogCmr>()},
         // documents attached to a CMR note
-        {"MI_CMRDOK", {krOkno, krAkcja, krRamka, krLogika}, "TfmCmrDokLst", "", "LogCmrdok", Czeka},
+        {"MI_CMRDOK",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmCmrDokLst",
+         "",
+         "LogCmrdok",
+         Lista<TfmCmrDokLst, TxfrLista>() | Logika<LogCmrdok>()},
         // CMR notes of a document
-        {"MI_CMRDEW", {krOkno, krAkcja, krRamka}, "TfmCmrDewLst", "", "", Czeka},
+        {"MI_CMRDEW", {krOkno, krAkcja, krRamka}, "TfmCmrDewLst", "", "", Lista<TfmCmrDewLst, TxfrLista>()},
         // approval of a document
         {"DI_DEW_ZATWIERDZ", {krDialog}, "TfrDewZatwierdzDlg", "", "", Dialog<TfrDewZatwierdzDlg>()},
         // contractor filter
@@ -93,7 +107,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // issue of goods by serial number
         {"DI_NSR2", {krDialog}, "TfrNsr2Dlg", "", "", Czeka},
         // print of a CMR note
-        {"PI_CMRPRN", {krWydruk}, "TfrCmrPrn", "", "", Czeka},
+        {"PI_CMRPRN", {krWydruk}, "TfrCmrPrn", "", "", Wydruk<TfrCmrPrn>()},
         // printing, previewing or e-mailing a document
         {"DI_SZBSPR", {krDialog}, "TfrZtwDokDlg", "", "", Czeka},
         // print of an issue document

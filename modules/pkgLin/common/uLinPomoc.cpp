@@ -64,6 +64,14 @@ int statusKraju(const QString &kontrahent)
     return status.trimmed().toInt();
 }
 
+QString produktLiniiPrzyjecia(int id)
+{
+    QString produkt;
+    if (TvynTable *linie = tabela("MI_PBF"); linie && id > 0)
+        linie->SelectFieldPk(produkt, QStringLiteral("FK_PRD"), QString::number(id));
+    return produkt;
+}
+
 bool zapisanaNowa(int identyfikator, const QString &klucz)
 {
     const int id = klucz.trimmed().toInt();
@@ -81,21 +89,20 @@ int informacja(const char *tekst)
 int edycjaLinii(int identyfikator, bool edycja, const QString &klucz, TAppMapa *params, TAppMapa *wartosci,
                 QWidget *owner)
 {
-    if (!AppIF || !AppIF->Edits.Exs(identyfikator))
+    return edycjaLinii(identyfikator, identyfikator, edycja, klucz, params, wartosci, owner);
+}
+
+int edycjaLinii(int formularz, int logika, bool edycja, const QString &klucz, TAppMapa *params, TAppMapa *wartosci,
+                QWidget *owner)
+{
+    if (!AppIF || !AppIF->Edits.Exs(formularz))
         return -1;
-    return AppIF->Edits.Val(identyfikator)(identyfikator, edycja, klucz, params, wartosci, owner);
+    return AppIF->Edits.Val(formularz)(logika, edycja, klucz, params, wartosci, owner);
 }
 
 int wTransakcji(TLog &log, const std::function<int()> &praca)
 {
-    auto *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;
-    if (!dbt)
-        return -1;
-    int wynik = log.Transakcja(true, false, dbt) > 0 ? praca() : -1;
-    if (log.Transakcja(false, wynik > 0, dbt) < 1 && wynik > 0)
-        wynik = -1;
-    AppDM->DeleteDbT(dbt);
-    return wynik;
+    return vyn::views::WTransakcji(log, praca);
 }
 
 }   // namespace lin

@@ -30,12 +30,17 @@ QString warunekKodu(TvynView *widok, const QString &kod);
 QString bladWyszukania(int kod);
 // KRAJ_STATUS of the contractor (0 home, above 0 abroad); 0 when there is no such row.
 int statusKraju(const QString &kontrahent);
+// FK_PRD of the receipt line (a key above 0); empty when there is none.
+QString produktLiniiPrzyjecia(int id);
 // Whether the stored line of the identifier's table (a key above 0) is not yet confirmed (NOWY 1).
 bool zapisanaNowa(int identyfikator, const QString &klucz);
 // The information message of the text; its answer.
 int informacja(const char *tekst);
 // The edit form of the identifier number for the line (edit mode, key); its result, -1 without one.
 int edycjaLinii(int identyfikator, bool edycja, const QString &klucz, TAppMapa *params, TAppMapa *wartosci,
+                QWidget *owner);
+// The edit form registered at `formularz`, given the logic identifier `logika` it saves through.
+int edycjaLinii(int formularz, int logika, bool edycja, const QString &klucz, TAppMapa *params, TAppMapa *wartosci,
                 QWidget *owner);
 // The work on a back-end of its own with the logic object's records moved onto it: committed when
 // the work ends above 0, else rolled back. The work's result (-1 when the transaction failed).

@@ -89,7 +89,7 @@ QLabel *TfmLinieLst::Etykieta(const char *nazwa, const char *podpis, bool wartos
     return l;
 }
 
-void TfmLinieLst::UstawSumy(const char *kod, std::initializer_list<const char *> wartosci)
+void lin::sumyLinii(vyn::widgets::GridTableView *tv, const char *kod, std::initializer_list<const char *> wartosci)
 {
     using vyn::widgets::SummaryKind;
     const QString kolumna = QStringLiteral("tvMain");
@@ -97,11 +97,16 @@ void TfmLinieLst::UstawSumy(const char *kod, std::initializer_list<const char *>
         {kolumna + QLatin1String(kod), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}};
     for (const char *w : wartosci)
         sumy.push_back({kolumna + QLatin1String(w), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()});
-    tvMain->setFooterSummaries(sumy);
-    tvMain->setGroupSummaries(vyn::widgets::groupSummariesOf(sumy, {vyn::widgets::GroupSummaryPlace::GroupFooter}));
+    tv->setFooterSummaries(sumy);
+    tv->setGroupSummaries(vyn::widgets::groupSummariesOf(sumy, {vyn::widgets::GroupSummaryPlace::GroupFooter}));
     // The dependent list hides its footer; these show their sums.
-    tvMain->setFooterVisible(true);
-    tvMain->setGroupFooterMode(vyn::widgets::GroupFooterMode::AlwaysVisible);
+    tv->setFooterVisible(true);
+    tv->setGroupFooterMode(vyn::widgets::GroupFooterMode::AlwaysVisible);
+}
+
+void TfmLinieLst::UstawSumy(const char *kod, std::initializer_list<const char *> wartosci)
+{
+    lin::sumyLinii(tvMain, kod, wartosci);
 }
 
 void TfmLinieLst::OnShow()

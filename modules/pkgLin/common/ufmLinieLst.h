@@ -16,6 +16,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace vyn::widgets {
+class GridTableView;
+}
+
+namespace lin {
+// The footer and group footers of a lines' grid: the count of `kod` ("# ##0 pozycji") and the sums
+// of the value columns ("# ##0.00"), shown.
+void sumyLinii(vyn::widgets::GridTableView *tv, const char *kod, std::initializer_list<const char *> wartosci);
+}   // namespace lin
+
 class TfmLinieLst : public TxfmListaZalezna
 {
     Q_OBJECT

@@ -106,12 +106,14 @@ int LogPbf::SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &po
     if (usuwanie)
         return 1;
     const TvynRecord linia = edycja ? rekord(Tabela(), pk) : TvynRecord();
-    const bool korekta = edycja && wartosc(&linia, "KOREKTA", "0") == QLatin1String("1");
-    if (!korekta && AppLog::vynStrToDouble(wartosc(wartosci, "ILOSC_JM", "0"), 0) <= 0)
+    // The kind of a correcting line (1 a return, 2 price or discount, 3 VAT rate); 0 an ordinary
+    // line. A correcting line of any kind may have any quantity: a purchase correction saves none.
+    const int korekta = edycja ? wartosc(&linia, "KOREKTA", "0").toInt() : 0;
+    if (korekta == 0 && AppLog::vynStrToDouble(wartosc(wartosci, "ILOSC_JM", "0"), 0) <= 0)
         return vyn::views::Odmowa(*this, QStringLiteral("ILOSC_JM"), iILOSC, pole);
     if (const int cena = sprawdzCene(wartosci, pole); cena <= 0)
         return cena;
-    if (korekta) {
+    if (korekta == 1) {
         const TvynRecord zwrot = rekord(widok("MI_PBFKOR"), pk);
         if (AppLog::vynStrToDouble(wartosc(&zwrot, "ILOSC_WYDANA", "0"), 0)
             < AppLog::vynStrToDouble(wartosc(wartosci, "ILOSC", "0"), 0))

@@ -31,7 +31,8 @@ public:
     QString ListaBledow(int kod, const QString &szczegoly) override;
     // A new ordinary line with ILOSC_JM of 0 or less -203 (ILOSC_JM named); a zero price on a document
     // of group 0 or 1 without zero prices allowed asks whether to allow them (0 on "Nie", CENA_ZAKUPU_JM
-    // named; "Tak" allows them on the header); a correction line above its issued quantity -201.
+    // named; "Tak" allows them on the header); a return line above its issued quantity -201. A
+    // correcting line of any kind skips the quantity check.
     int SprawdzPoprawnosc(const QString &pk, TAppMapa *wartosci, QString &pole, bool edycja, bool usuwanie) override;
     // Inserts a line of FK_PRD with the product's unit, purchase VAT rate and, for a product with
     // expiry dates, today's date; NOWY = 1. The new key, or the refusal.

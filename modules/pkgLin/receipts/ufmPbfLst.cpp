@@ -8,6 +8,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLog.h"
+#include "uLinPomoc.h"
 #include "uLogPbf.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
@@ -187,10 +188,7 @@ int TfmPbfLst::EdytujRekord(TAppMapa *values, TAppMapa *params)
     TAppMapa &w = values ? *values : wlasneWartosci;
     TAppMapa &p = params ? *params : wlasneParametry;
     const int id = BiezaceId();
-    QString produkt;
-    if (TvynTable *linie = AppIF->Tables.Val(IDX("MI_PBF")); linie && id > 0)
-        linie->SelectFieldPk(produkt, QStringLiteral("FK_PRD"), QString::number(id));
-    w[QStringLiteral("FK_PRD")] = produkt;
+    w[QStringLiteral("FK_PRD")] = lin::produktLiniiPrzyjecia(id);
     p[QStringLiteral("RD_DKM_GRUPA")] = laDkm_Grupa->text();
     return LogicObject ? LogicObject->Edytuj(id, &p, &w, this) : 0;
 }

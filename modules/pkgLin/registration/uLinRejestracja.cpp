@@ -2,11 +2,15 @@
 #include "uLinRejestracja.h"
 
 #include "uLogPbf.h"
+#include "uLogPbfKor.h"
 #include "uLogRbf.h"
 #include "ufmRbfLst.h"
 #include "ufrRbfEdc.h"
 #include "ufmPbfLst.h"
 #include "ufrPbfEdc.h"
+#include "ufmKorektyLst.h"
+#include "ufrPbfKorEdc.h"
+#include "ufrPbfZakKorEdc.h"
 #include "uxfrLista.h"
 
 namespace {
@@ -23,9 +27,11 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
     // stored under their own identifiers but built on MI_PBF or MI_RBF (their constructors).
     static const std::vector<TWierszRejestracji> tabela = {
         // receipt corrections
-        {"MI_PBFKOR", kLista, "TfmPbfKorLst", "TfrPbfKorEdc", "LogPbfKor", Czeka},
+        {"MI_PBFKOR", kLista, "TfmPbfKorLst", "TfrPbfKorEdc", "LogPbfKor",
+         Lista<TfmPbfKorLst, TxfrLista>() | Edycja<TfrPbfKorEdc>() | Logika<LogPbfKor>()},
         // purchase corrections
-        {"MI_PBFZAKKOR", kLista, "TfmPbfZakKorLst", "TfrPbfZakKorEdc", "LogPbfZakKor", Czeka},
+        {"MI_PBFZAKKOR", kLista, "TfmPbfZakKorLst", "TfrPbfZakKorEdc", "LogPbfZakKor",
+         Lista<TfmPbfZakKorLst, TxfrLista>() | Edycja<TfrPbfZakKorEdc>() | Logika<LogPbfZakKor>()},
         // receipt lines; their logic object after the import dialog
         ZLogikaPoNastepnym({"MI_PBF", kLista, "TfmPbfLst", "TfrPbfEdc", "LogPbf",
                             Lista<TfmPbfLst, TxfrLista>() | Edycja<TfrPbfEdc>() | Logika<LogPbf>()}),

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmDpzSzLst.h"
 
-#include "Convert.h"
 #include "GridSummary.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "RepositoryDelegate.h"
 #include "Identifiers.h"
-#include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
 #include "uPrtPolecenia.h"
+#include "uvynEtykietyPartii.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uxfmKolumny.h"
@@ -22,8 +21,6 @@
 namespace {
 
 const QString kMagazyn = QStringLiteral("FK_MGZ");
-const QString kKopie = QStringLiteral("LICZBA_KOPII");
-const QString kWOpakowaniu = QStringLiteral("ILOSC_W_OPAKOWANIU");
 
 TvynDbWhereConditions rowne(const QString &wartosc)
 {
@@ -124,25 +121,5 @@ int TfmDpzSzLst::ExecCmd(const QString &command, TAppMapa *values)
 
 void TfmDpzSzLst::sbDrukujPartieClick()
 {
-    const int id = BiezaceId();
-    TAppMapa druk;
-    if (id <= 0 || !AppIF)
-        return;
-    const int zaznaczone = MultiId(&druk);
-    if (zaznaczone < 1)
-        return;
-    if (zaznaczone == 1) {
-        TAppMapa wartosci{{kKopie, QStringLiteral("1")}, {kWOpakowaniu, QString()}};
-        TAppMapa parametry{{QStringLiteral("_@TITLE"), QStringLiteral(" · WYDRUK ETYKIETY · ")}};
-        if (AppIF->Dialog(IDX("DI_PRT_DS_PRN"), &wartosci, &parametry, this) < 1)
-            return;
-        druk[kKopie] = QString::number(vyn::rtl::StrToIntDef(AppLog::vynValue(&wartosci, kKopie), 1));
-        druk[kWOpakowaniu] = AppLog::vynValue(&wartosci, kWOpakowaniu);
-    }
-    constexpr int wydruk = IDX("PI_PRTNSRDS");
-    if (!AppIF->Prints.Exs(wydruk)) {
-        FunkcjaNiedostepna(QStringLiteral("PI_PRTNSRDS"));
-        return;
-    }
-    AppIF->Prints.Val(wydruk)(id, IDX("MI_PDK"), QStringLiteral("Numer partii"), this, &druk, nullptr);
+    vyn::views::DrukujEtykietyPartii(*this);
 }

@@ -7,6 +7,7 @@
 #include "AppDmTestSupport.h"
 #include "Identifiers.h"
 #include "MessageRecorder.h"
+#include "uAppData.h"
 #include "uModuly.h"
 #include "uvynInterface.h"
 
@@ -39,6 +40,14 @@ inline void wykonaj(const QString &sql)
 {
     QString blad;
     ASSERT_TRUE(wykonajWBazie(sql, &blad)) << blad.toStdString();
+}
+
+// The login that history rows name and the unspecified contractor of the system constants.
+inline void loginIKontrahentNieokreslony()
+{
+    AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
+    AppData->Systemowe()[QStringLiteral("KNT_NIEOKRESLONY")] =
+        wartosc(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1")).toString();
 }
 
 // The key of the kind with that code.

@@ -24,6 +24,8 @@ public:
             if (cena.isEmpty())
                 return 0;
             (*w)[QStringLiteral("CENA")] = cena;
+            if (!rabat.isEmpty())
+                (*w)[QStringLiteral("RABAT")] = rabat;
             return 1;
         });
         UstawOperacje(4, [this](TAppMapa *p, QWidget *, int, TAppMapa *w) {
@@ -45,13 +47,14 @@ public:
     void zeruj()
     {
         cena.clear();
+        rabat.clear();
         stan = QStringLiteral("0");
         ewidencyjna = false;
         stanWywolania = ewidencyjnaWywolania = 0;
         cenaProdukt = ewidencyjnaProdukt = 0;
     }
 
-    QString cena;
+    QString cena, rabat;
     QString stan = QStringLiteral("0");
     bool ewidencyjna = false;
     TAppMapa cenaParametry, stanParametry, ewidencyjnaParametry;

@@ -43,7 +43,7 @@ TEST_F(Dokumenty, MapaSlotowOperacji)
                                "ZmienStatusRealizacji", "EdycjaPozycjiPrzyjecia"};
     for (int k = 0; k < LogDpz::iLICZBA_SLOTOW; ++k)
         EXPECT_EQ(QLatin1String(LogDpz::NazwySlotow[k]), nazwy[k]);
-    const QSet<int> zbudowane = {};
+    const QSet<int> zbudowane = {0, 1, 4, 5, 6, 7};
     for (int k = 0; k < TLog::iLICZBA_OPERACJI; ++k)
         EXPECT_EQ(log.MaOperacje(k), zbudowane.contains(k)) << k;
 }

@@ -75,9 +75,7 @@ protected:
     static void SetUpTestSuite()
     {
         Dokumenty::SetUpTestSuite();
-        AppData->Wartosci()[QStringLiteral("ID")] = QStringLiteral("1");
-        AppData->Systemowe()[QStringLiteral("KNT_NIEOKRESLONY")] =
-            wartosc(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1")).toString();
+        loginIKontrahentNieokreslony();
     }
     void SetUp() override { ASSERT_NE(logika(), nullptr); }
 };

@@ -4,6 +4,7 @@
 #include "LinTestSupport.h"
 #include "TabelaRejestracjiTestSupport.h"
 #include "uLinRejestracja.h"
+#include "uLogPbfKor.h"
 #include "uLogRbf.h"
 #include "uvynInterface.h"
 
@@ -23,8 +24,11 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_PBFKOR", "MI_PBFZAKKOR", "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBFSPRKOR", "MI_ZALKOR",
+    "DI_PBF_IMP", "MI_PBFIMP", "MI_RBFKOR", "MI_RBFSPRKOR", "MI_ZALKOR",
 };
+
+// The rows whose classes are all built.
+const QSet<QString> kGotowe = {"MI_PBF", "MI_RBF", "MI_PBFKOR", "MI_PBFZAKKOR"};
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
 {
@@ -91,8 +95,21 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
     EXPECT_TRUE(AppIF->ListFrames.Exs(IDX("MI_RBF")));
     EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QStringLiteral("MI_RBF"), IDX("MI_RBF"))), nullptr);
     EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_RBF")));
+    // The receipt-side corrections' logic, stored at their own numbers, built on the receipt lines.
+    for (const char *nazwa : {"MI_PBFKOR", "MI_PBFZAKKOR"}) {
+        TLog *korekty = AppIF->Logs.Val(AppIF->IConst(QLatin1String(nazwa)));
+        ASSERT_NE(korekty, nullptr) << nazwa;
+        EXPECT_EQ(korekty->Identyfikator(), n) << nazwa;
+        const int m = AppIF->IConst(QLatin1String(nazwa));
+        EXPECT_TRUE(AppIF->Edits.Exs(m)) << nazwa;
+        EXPECT_TRUE(AppIF->ListWindows.Exs(m)) << nazwa;
+        EXPECT_TRUE(AppIF->ListFrames.Exs(m)) << nazwa;
+        EXPECT_NE(IF->Obj(QStringLiteral("TvynAction"), NazwaAkcjiRamki(QLatin1String(nazwa), m)), nullptr) << nazwa;
+    }
+    EXPECT_NE(dynamic_cast<LogPbfKor *>(AppIF->Logs.Val(IDX("MI_PBFKOR"))), nullptr);
+    EXPECT_NE(dynamic_cast<LogPbfZakKor *>(AppIF->Logs.Val(IDX("MI_PBFZAKKOR"))), nullptr);
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
-        if (w.Nazwa == QLatin1String("MI_PBF") || w.Nazwa == QLatin1String("MI_RBF"))
+        if (kGotowe.contains(w.Nazwa))
             continue;
         const int m = AppIF->IConst(w.Nazwa);
         EXPECT_EQ(AppIF->Logs.Val(m), nullptr) << w.Nazwa.toStdString();

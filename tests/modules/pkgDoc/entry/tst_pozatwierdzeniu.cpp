@@ -1,0 +1,330 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What follows an approval (slot 15: the print dialog, the packaging document), the loyalty card
+// dialog (slot 16), the print by locations (17), the packaging documents of a WZ and a PZ and their
+// packaging list (18 to 20), the kitting links of a document and the choice of a document kind.
+
+#include "WprowadzanieTestSupport.h"
+
+using namespace wpr_test;
+
+namespace {
+
+class PoZatwierdzeniu : public Wprowadzanie
+{
+protected:
+    void TearDown() override
+    {
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET OPAKOWANIA = 0"));
+        AppData->Stanowisko().erase(QStringLiteral("DRUKARKA_FISKALNA"));
+        Wprowadzanie::TearDown();
+    }
+    int akcja(int id, QWidget *owner = nullptr)
+    {
+        TAppMapa params;
+        TAppMapa wynik;
+        return dew()->Operacja(LogDew::iAKCJA_PO_ZATWIERDZENIU, &params, owner, id, &wynik);
+    }
+    int operacja(int slot, int id, TAppMapa params = {}, QWidget *owner = nullptr)
+    {
+        TAppMapa wynik;
+        return dew()->Operacja(slot, &params, owner, id, &wynik);
+    }
+};
+
+// The print dialog of an approved sale document, but not of a receipt on a fiscal workstation.
+TEST_F(PoZatwierdzeniu, ThePrintDialogOfASale)
+{
+    AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("1");
+    const int faktura = dokument(1, -1, 2);
+    const int paragon = dokumentRodzaju(rodzaj("PA"), 2);
+    const int przyjecie = dokument(1, 1, 2);
+    odpowiedziDialogow[IDX("DI_SZBSPR")] = TAppMapa{};
+    EXPECT_EQ(akcja(faktura), 1);
+    EXPECT_EQ(akcja(paragon), 0);
+    EXPECT_EQ(akcja(przyjecie), 0);
+    const TAppMapa oczekiwane{{"FK_DEW", QString::number(faktura)}};
+    EXPECT_EQ(dialogi[IDX("DI_SZBSPR")], std::vector<TAppMapa>{oczekiwane});
+    EXPECT_EQ(parametryDialogow[IDX("DI_SZBSPR")], std::vector<TAppMapa>{TAppMapa{}});
+
+    // Without the fiscal printer a receipt gets it too.
+    AppData->Stanowisko()[QStringLiteral("DRUKARKA_FISKALNA")] = QStringLiteral("0");
+    EXPECT_EQ(akcja(paragon), 1);
+    EXPECT_EQ(dialogi[IDX("DI_SZBSPR")].size(), 2u);
+    EXPECT_TRUE(wywolania().isEmpty());
+}
+
+// Packaging: only when the company handles it, only for a WZ or a PZ, and only for items with
+// packaging and no packaging document yet.
+TEST_F(PoZatwierdzeniu, ThePackagingIssueOfAWz)
+{
+    QWidget okno;
+    const int wz = dokumentRodzaju(rodzaj("WZ"), 2);
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_OPAKOWANIA_INFO"), 1, 2, 0);
+    EXPECT_EQ(akcja(wz), 0);
+    EXPECT_TRUE(wywolania().isEmpty());
+
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET OPAKOWANIA = 1"));
+    const int wka = dokument(2, -1, 1);
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_WKA_Z_WZ"), 1, wka);
+    okna[IDX("MI_RBF")].odpowiedz = [](TAppMapa &) { return 2; };
+    okna[IDX("MI_DPZOP")].odpowiedz = [](TAppMapa &) { return 1; };
+    EXPECT_EQ(akcja(wz, &okno), wka);
+    EXPECT_EQ(wywolania(),
+              (QStringList{"SPI_P_DEW_OPAKOWANIA_INFO", "SPI_P_DEW_WKA_Z_WZ", "SPI_P_DEW_EDYTUJ",
+                           "SPI_P_DEW_EDYCJA_ZAKONCZ 1"}));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT ARG FROM T_TST_WYWOLANIA WHERE NAZWA = 'SPI_P_DEW_WKA_Z_WZ'")),
+              AppData->Val(1, QStringLiteral("ID")).toInt());
+    ASSERT_EQ(formularze.size(), 1u);
+    EXPECT_TRUE(formularze[0].edycja);
+    EXPECT_EQ(formularze[0].id, QString::number(wka));
+    EXPECT_EQ(formularze[0].owner, nullptr);
+    const TAppMapa lista{{"_@LISTA_ZATWIERDZ", "1"},   {"_@BUTTON_CAPTION", "Zapisz i zatwierdź dokument"},
+                         {"_@BUTTON_IMG", "3"},        {"_@SECOND_BUTTON", "Zapisz do brudnopisu"},
+                         {"_@SECOND_BUTTON_IMG", "2"}, {"FK_DEW", QString::number(wka)},
+                         {"_@NO_FOCUS", "1"}};
+    EXPECT_EQ(okna[IDX("MI_DPZOP")].pokazane, std::vector<TAppMapa>{lista});
+    EXPECT_EQ(istnieje(wka), 1);
+
+    // A packaging document already linked: no second one.
+    Procedury::wyczysc();
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_OPAKOWANIA_INFO"), 1, 2, 1);
+    EXPECT_EQ(akcja(wz), 1);
+    EXPECT_EQ(wywolania(), QStringList{"SPI_P_DEW_OPAKOWANIA_INFO"});
+
+    // Its edit form cancelled: the new document is deleted, no packing list.
+    Procedury::wyczysc();
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_OPAKOWANIA_INFO"), 1, 2, 0);
+    naFormularz = [](bool, const QString &, TAppMapa &) { return 0; };
+    EXPECT_EQ(akcja(wz), 0);
+    EXPECT_EQ(wywolania(),
+              (QStringList{"SPI_P_DEW_OPAKOWANIA_INFO", "SPI_P_DEW_WKA_Z_WZ", "SPI_P_DEW_EDYCJA_ZAKONCZ 0",
+                           "SPI_P_DEW_USUN"}));
+    EXPECT_EQ(istnieje(wka), 0);
+    EXPECT_EQ(okna[IDX("MI_DPZOP")].pokazane.size(), 1u);
+}
+
+TEST_F(PoZatwierdzeniu, PackagingRefusalsAndTheReceiptSide)
+{
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET OPAKOWANIA = 1"));
+    const int wz = dokumentRodzaju(rodzaj("WZ"), 2);
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_OPAKOWANIA_INFO"), 1, 2, 0);
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_WKA_Z_WZ"), -1191);
+    EXPECT_EQ(akcja(wz), -1191);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{"Dla wskazanego dokumentu istnieje już powiązany dokument wydania opakowań. [1191]"});
+    EXPECT_EQ(wywolania(), (QStringList{"SPI_P_DEW_OPAKOWANIA_INFO", "SPI_P_DEW_WKA_Z_WZ"}));
+    EXPECT_TRUE(formularze.empty());
+
+    // The receipt texts the message table holds.
+    komunikaty.clear();
+    for (const int kod : {-1192, -1193, -1202})
+        AppIF->SPBlad(kod, QString());
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{"Nie zanleziono schematów opakowań przypisanych do wydawanego asortymentu! [1192]",
+                           "Brak wystarczającej ilości opakowań na dzień wydania. Dokument wydania opakowań nie "
+                           "zostanie utworzony. [1193]",
+                           "Nie zanleziono schematów opakowań przypisanych do przyjmowanego asortymentu! [1202]"}));
+
+    // A PZ gets its packaging receipt, kept when confirmed, with no packing list.
+    Procedury::wyczysc();
+    const int pz = dokumentRodzaju(rodzaj("PZ"), 2);
+    const int pka = dokument(2, 1, 1);
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_PKA_Z_PZ"), 1, pka);
+    okna[IDX("MI_PBF")].odpowiedz = [](TAppMapa &) { return 2; };
+    EXPECT_EQ(akcja(pz), pka);
+    EXPECT_EQ(wywolania(),
+              (QStringList{"SPI_P_DEW_OPAKOWANIA_INFO", "SPI_P_DEW_PKA_Z_PZ", "SPI_P_DEW_EDYTUJ",
+                           "SPI_P_DEW_EDYCJA_ZAKONCZ 1"}));
+    EXPECT_TRUE(okna[IDX("MI_DPZOP")].pokazane.empty());
+    EXPECT_EQ(istnieje(pka), 1);
+
+    // Another kind: slots 18 and 19 answer 0 without a call; no packaging action at all.
+    Procedury::wyczysc();
+    const int inny = dokument(0, -1, 2);
+    EXPECT_EQ(operacja(LogDew::iDOKUMENT_WKA, inny), 0);
+    EXPECT_EQ(operacja(LogDew::iDOKUMENT_PKA, wz), 0);
+    EXPECT_EQ(operacja(LogDew::iDOKUMENT_WKA, pz), 0);
+    EXPECT_EQ(akcja(inny), 0);
+    EXPECT_TRUE(wywolania().isEmpty());
+
+    EXPECT_EQ(operacja(LogDew::iOPAKOWANIA_PLANUJ, -1), 0);
+    okna[IDX("MI_DPZOP")].odpowiedz = [](TAppMapa &) { return 2; };
+    EXPECT_EQ(operacja(LogDew::iOPAKOWANIA_PLANUJ, pz), 2);
+    okna[IDX("MI_DPZOP")].odpowiedz = [](TAppMapa &) { return -1; };
+    EXPECT_EQ(operacja(LogDew::iOPAKOWANIA_PLANUJ, pz), 0);
+    EXPECT_EQ(okna[IDX("MI_DPZOP")].pokazane.size(), 2u);
+}
+
+TEST_F(PoZatwierdzeniu, TheLoyaltyCardDialog)
+{
+    const TAppMapa podane{{"DEW_KOD", "FV/1"}, {"DEW_WARTOSC", "12.30"}};
+    // Cancelled: the results untouched, the dialog's value returned.
+    TAppMapa params = podane;
+    TAppMapa wynik{{"ID", "9"}};
+    EXPECT_EQ(dew()->Operacja(LogDew::iPOBIERZ_NUMER_KLJ, &params, nullptr, 0, &wynik), 0);
+    EXPECT_EQ(wynik, (TAppMapa{{"ID", "9"}}));
+    EXPECT_EQ(dialogi[IDX("DI_KLJNUMER")], std::vector<TAppMapa>{podane});
+    const TAppMapa tytul{{"_@TITLE", " · PROGRAM LOJALNOŚCIOWY · "}};
+    EXPECT_EQ(parametryDialogow[IDX("DI_KLJNUMER")], std::vector<TAppMapa>{tytul});
+
+    // Confirmed: ID, NALICZ and UZYJ only where absent; the caller's map stays as it was.
+    odpowiedziDialogow[IDX("DI_KLJNUMER")] = TAppMapa{{"ID", "5"}, {"NALICZ", "1"}, {"UZYJ", "0"}};
+    EXPECT_EQ(dew()->Operacja(LogDew::iPOBIERZ_NUMER_KLJ, &params, nullptr, 0, &wynik), 1);
+    EXPECT_EQ(wynik, (TAppMapa{{"ID", "9"}, {"NALICZ", "1"}, {"UZYJ", "0"}}));
+    EXPECT_EQ(params, podane);
+}
+
+TEST_F(PoZatwierdzeniu, ThePrintByLocations)
+{
+    struct Druk
+    {
+        int id, indeks;
+        QString tytul;
+        QWidget *owner;
+        TAppMapa params;
+        TAppMapa *dodatkowe;
+    };
+    std::vector<Druk> druki;
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> druk(
+        AppIF->Prints, IDX("PI_LKL"),
+        [&](int id, int indeks, const QString &tytul, QWidget *owner, TAppMapa *params, TAppMapa *dodatkowe) {
+            druki.push_back({id, indeks, tytul, owner, *params, dodatkowe});
+            return -1;
+        });
+    QWidget okno;
+    EXPECT_EQ(operacja(LogDew::iDRUKUJ_LOKALIZACJE, 42, {{"X", "1"}}, &okno), 42);
+    ASSERT_EQ(druki.size(), 1u);
+    EXPECT_EQ(druki[0].id, 42);
+    EXPECT_EQ(druki[0].indeks, IDX("MI_DEWWDR"));
+    EXPECT_EQ(druki[0].tytul, "");
+    EXPECT_EQ(druki[0].owner, &okno);
+    EXPECT_EQ(druki[0].params, (TAppMapa{{"X", "1"}}));
+    EXPECT_EQ(druki[0].dodatkowe, nullptr);
+}
+
+// The loyalty step of the approval of a sale through the real card dialog operation: the card
+// dialog's values by the company's gross setting, the discount before the approval dialog, the points
+// after the status change; cancelled, neither.
+TEST_F(PoZatwierdzeniu, TheLoyaltyStepOfTheApproval)
+{
+    using namespace vynSqlGlobal;
+    const TvynParamMap wejscia{{"PI_KLJ_ID", {"PI_KLJ_ID", dbpInput, dbfInteger}},
+                               {"PI_DEW_ID", {"PI_DEW_ID", dbpInput, dbfInteger}},
+                               {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
+    TvynStoredProc rabat(QStringLiteral("P_TST_PLJ_RABAT"), wejscia, AppDM->DbE, AppDM->DbT);
+    TvynStoredProc punkty(QStringLiteral("P_TST_PLJ_WARTOSC"), wejscia, AppDM->DbE, AppDM->DbT);
+    Zastepca<decltype(AppIF->Procs), TvynStoredProc *> r(AppIF->Procs, IDX("SPI_P_PLJ_RABAT"), &rabat);
+    Zastepca<decltype(AppIF->Procs), TvynStoredProc *> p(AppIF->Procs, IDX("SPI_P_PLJ_WARTOSC"), &punkty);
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 1"));
+    struct Przypadek
+    {
+        const char *brutto;
+        bool potwierdzony;
+        const char *jednostka;
+        const char *zapisy;
+    };
+    for (const Przypadek c :
+         {Przypadek{"1", true, "PLN brutto", "RABAT:5,WARTOSC:5"},
+          Przypadek{"0", true, "PLN netto", "RABAT:5,WARTOSC:5"}, Przypadek{"1", false, "PLN brutto", ""}}) {
+        SCOPED_TRACE(c.jednostka);
+        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_BRUTTO = ") + QLatin1String(c.brutto));
+        dialogi.clear();
+        if (c.potwierdzony)
+            odpowiedziDialogow[IDX("DI_KLJNUMER")] = TAppMapa{{"ID", "5"}, {"NALICZ", "1"}, {"UZYJ", "1"}};
+        else
+            odpowiedziDialogow[IDX("DI_KLJNUMER")].reset();
+        const int id = dokument(1, -1, 1);
+        pozycja(id);
+        TAppMapa params;
+        TAppMapa wynik;
+        EXPECT_GT(dew()->Operacja(LogDew::iZATWIERDZ_DOKUMENT, &params, nullptr, id, &wynik), 0);
+        ASSERT_EQ(dialogi[IDX("DI_KLJNUMER")].size(), 1u);
+        const TAppMapa &karta = dialogi[IDX("DI_KLJNUMER")][0];
+        EXPECT_EQ(karta.at(QStringLiteral("DEW_KOD")), pole(id, "KOD"));
+        EXPECT_EQ(karta.at(QStringLiteral("DEW_BRUTTO")), c.jednostka);
+        EXPECT_TRUE(karta.count(QStringLiteral("DEW_WARTOSC")));
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(RODZAJ || ':' || KLJ, ',') FROM (SELECT RODZAJ, KLJ FROM "
+                                         "T_TST_PLJ_WEJSCIA WHERE DEW = %1 ORDER BY ID)")
+                              .arg(id))
+                      .toString(),
+                  c.zapisy);
+    }
+    wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET PLJ_AKTYWNY = 0, PLJ_BRUTTO = 0"));
+}
+
+// The document a kitting (receipt side, link 15) or de-kitting (issue side, link 20) linked.
+TEST_F(PoZatwierdzeniu, KittingLinks)
+{
+    const int zestaw = dokument(0, 1, 2);
+    const int skladniki = dokument(0, -1, 2);
+    const int rozkladany = dokument(0, -1, 2);
+    const int czesci = dokument(0, 1, 2);
+    const auto link = [](int dew, int powiazany, int rodzaj) {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                               "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, %3)")
+                    .arg(dew)
+                    .arg(powiazany)
+                    .arg(rodzaj));
+    };
+    link(skladniki, zestaw, 15);
+    link(rozkladany, czesci, 20);
+    link(zestaw, czesci, 1);   // another kind is no kitting link
+    struct Przypadek
+    {
+        int id;
+        const char *kierunek;
+        int wynik;   // above 0: found
+        QString kod;
+        QString rodzaj;
+    };
+    const Przypadek przypadki[] = {
+        {zestaw, "1", 1, pole(skladniki, "KOD"), "15"},
+        {rozkladany, "-1", 1, pole(czesci, "KOD"), "20"},
+        {czesci, "-1", 0, "", ""},
+        {skladniki, "1", 0, "", ""},
+        {zestaw, "0", 0, "", ""},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.id);
+        QString kod;
+        QString rodzaj;
+        const TAppMapa wiersz{{"ID", QString::number(p.id)}, {"DKM_KIERUNEK", p.kierunek}};
+        const int wynik = dew()->DokumentyKompletacjaDekompletacja(kod, rodzaj, wiersz);
+        EXPECT_EQ(wynik > 0, p.wynik > 0);
+        EXPECT_EQ(kod, p.kod);
+        EXPECT_EQ(rodzaj, p.rodzaj);
+    }
+}
+
+// The kind of a new document: the only match without a window, none 0, several from the list.
+TEST_F(PoZatwierdzeniu, TheChoiceOfAKind)
+{
+    const auto wybierz = [&](const char *grupa, const TAppMapa &dodatkowe = {}) {
+        TAppMapa p{{"GRUPA", grupa}, {"KIERUNEK", "1"}, {"DKM_ID", "77"}};
+        for (const auto &[k, v] : dodatkowe)
+            p[k] = v;
+        return dew()->WybierzTypDokumentu(&p, nullptr);
+    };
+    EXPECT_EQ(wybierz("7"), 0);
+    nowyRodzaj({"GRUPA = 7", "KIERUNEK = 1", "TYLKO_AUTOMAT = 1"});
+    nowyRodzaj({"GRUPA = 7", "KIERUNEK = 1", "KOREKTA = 1"});
+    nowyRodzaj({"GRUPA = 7", "KIERUNEK = -1"});
+    EXPECT_EQ(wybierz("7"), 0);
+    const QString jedyny = nowyRodzaj({"GRUPA = 7", "KIERUNEK = 1"});
+    EXPECT_EQ(wybierz("7"), jedyny.toInt());
+    EXPECT_TRUE(okna[IDX("MI_DKM")].pokazane.empty());
+
+    const QString drugi = nowyRodzaj({"GRUPA = 7", "KIERUNEK = 1"});
+    okna[IDX("MI_DKM")].odpowiedz = [&](TAppMapa &) { return drugi.toInt(); };
+    EXPECT_EQ(wybierz("7", {{"MAGAZYN_CZESCI_UR", "1"}}), drugi.toInt());
+    const TAppMapa lista{{"_@SIZE", "M"},    {"_@DISABLE_LOGIC", "1"}, {"_@TITLE", " · WYBIERZ TYP DOKUMENTU · "},
+                         {"_@LOCATE", "77"}, {"GRUPA", "7"},           {"KIERUNEK", "1"},
+                         {"KOREKTA", "0"},   {"WYBOR", "1"},           {"MAGAZYN_CZESCI_UR", "1"}};
+    EXPECT_EQ(okna[IDX("MI_DKM")].pokazane, std::vector<TAppMapa>{lista});
+    okna[IDX("MI_DKM")].odpowiedz = [](TAppMapa &) { return 0; };
+    EXPECT_EQ(wybierz("7", {{"MAGAZYN_CZESCI_UR", "0"}}), 0);
+    EXPECT_FALSE(okna[IDX("MI_DKM")].pokazane.back().count(QStringLiteral("MAGAZYN_CZESCI_UR")));
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+}   // namespace

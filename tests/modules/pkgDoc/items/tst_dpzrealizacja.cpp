@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The realisation mark of approved order lines and the edit of a line of an approved receipt, on
+// real documents; the receipt line form answered by a scripted opener that saves through the item
+// logic, the rows looked at from the test's own connection.
+
+#include "OperacjeTestSupport.h"
+
+using namespace dpz_test;
+using vyn::rtl::MessageAnswer;
+
+namespace {
+
+const QString kNiezatwierdzony = QStringLiteral("Aby zmienić status realizacji dokument musi być zatwierdzony!");
+const QString kStatus2 = QStringLiteral("Nieodpowiedni status do wykonania tej operacji!");
+const QString kUsunRezerwacje = QStringLiteral("Czy na pewno chcesz usunąć wszystkie rezerwacje?");
+
+QString statusLinii(const QString &linia)
+{
+    return wartosc(QStringLiteral("SELECT STATUS_REALIZACJI FROM DOKUMENTY_POZYCJE WHERE ID = ") + linia).toString();
+}
+
+int zmien(const QString &linia, const char *dokument)
+{
+    TAppMapa params;
+    if (dokument)
+        params[QStringLiteral("DOKUMENT")] = QLatin1String(dokument);
+    return dpz().Operacja(6, &params, nullptr, linia.toInt(), nullptr);
+}
+
+QString opisHistorii(const QString &dew)
+{
+    return wartosc(QStringLiteral("SELECT FIRST 1 OPIS FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2 AND "
+                                  "STATUS_ZMIANY = 1 ORDER BY ID DESC")
+                       .arg(IDX("MI_DEW"))
+                       .arg(dew))
+        .toString();
+}
+
+// A line of a new header at the status, with its order-side status in the view when given.
+QString liniaZamowienia(const char *status, const char *stanZamowienia = nullptr)
+{
+    const QString dew = naglowek(rodzajDokumentu({}), QStringLiteral("NULL"), QLatin1String(status));
+    const QString linia = pozycja(dew, produkt(), QStringLiteral("3"));
+    if (stanZamowienia)
+        wykonaj(QStringLiteral("INSERT INTO T_TST_DPZ_ZAMOWIENIA (ID, STATUS_REALIZACJI) VALUES (%1, %2)")
+                    .arg(linia, QLatin1String(stanZamowienia)));
+    return linia;
+}
+
+TEST_F(Operacje, StatusRealizacjiTylkoZatwierdzonych)
+{
+    for (const char *poczatek : {"0", "1"}) {
+        SCOPED_TRACE(poczatek);
+        komunikaty.clear();
+        const QString linia = liniaZamowienia("1", "0");
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET STATUS_REALIZACJI = %1 WHERE ID = %2")
+                    .arg(QLatin1String(poczatek), linia));
+        EXPECT_EQ(zmien(linia, "ZO"), 0);
+        EXPECT_EQ(komunikaty.texts(), QStringList{kNiezatwierdzony});
+        EXPECT_EQ(statusLinii(linia), QLatin1String(poczatek));
+    }
+    // An unknown line: the read's result, no message.
+    komunikaty.clear();
+    EXPECT_LE(zmien(QStringLiteral("987654"), "ZO"), 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+}
+
+TEST_F(Operacje, StatusRealizacjiZamowienia)
+{
+    ZastepcaRzw rzw;
+    struct TPrzypadek
+    {
+        const char *opis;
+        const char *dokument;
+        const char *stanZamowienia;   // null: no row in the view
+        std::vector<MessageAnswer> odpowiedzi;
+        bool oznaczona;
+        QStringList teksty;
+        bool rezerwacjeZostaja;
+    };
+    const TPrzypadek przypadki[] = {
+        {"customer order at status 2", "ZO", "2", {}, false, {kStatus2}, true},
+        {"customer order, no", "ZO", "0", {MessageAnswer::No}, false, {kUsunRezerwacje}, true},
+        {"customer order, yes", "ZO", "1", {MessageAnswer::Yes}, true, {kUsunRezerwacje}, false},
+        {"supplier order without a view row", "ZD", nullptr, {}, false, {}, true},
+        {"another kind of order", "XX", "0", {}, false, {}, true},
+        {"no kind of order", nullptr, "0", {}, false, {}, true},
+    };
+    for (const TPrzypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.clear();
+        rzw.logika.wywolania.clear();
+        for (MessageAnswer a : p.odpowiedzi)
+            komunikaty.answer(a);
+        const QString linia = liniaZamowienia("2", p.stanZamowienia);
+        rezerwacja(linia, QStringLiteral("2"));
+        const int wynik = zmien(linia, p.dokument);
+        EXPECT_EQ(wynik > 0, p.oznaczona) << wynik;
+        EXPECT_EQ(statusLinii(linia), p.oznaczona ? QStringLiteral("1") : QStringLiteral("0"));
+        EXPECT_EQ(komunikaty.texts(), p.teksty);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM REZERWACJE WHERE FK_RZW_DPZ = ") + linia).toInt(),
+                  p.rezerwacjeZostaja ? 1 : 0);
+    }
+}
+
+// Marked and unmarked again; the unmarking reads neither the views nor the reservations.
+TEST_F(Operacje, StatusRealizacjiTamIZPowrotemZHistoria)
+{
+    ZastepcaRzw rzw;
+    const QString linia = liniaZamowienia("2", "0");
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET PRD_KOD = 'P1' WHERE ID = ") + linia);
+    const QString dew = wartosc(QStringLiteral("SELECT FK_DEW FROM DOKUMENTY_POZYCJE WHERE ID = ") + linia).toString();
+    komunikaty.answer(MessageAnswer::Yes);
+    EXPECT_GT(zmien(linia, "ZO"), 0);
+    EXPECT_EQ(statusLinii(linia), QStringLiteral("1"));
+    EXPECT_EQ(opisHistorii(dew), QStringLiteral("Oznaczenie pozycji P1 jako zrealizowanej."));
+
+    komunikaty.clear();
+    rzw.logika.wywolania.clear();
+    wykonaj(QStringLiteral("UPDATE T_TST_DPZ_ZAMOWIENIA SET STATUS_REALIZACJI = 2 WHERE ID = ") + linia);
+    EXPECT_GT(zmien(linia, "ZO"), 0);
+    EXPECT_EQ(statusLinii(linia), QStringLiteral("0"));
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_TRUE(rzw.logika.wywolania.isEmpty());
+    EXPECT_EQ(opisHistorii(dew), QStringLiteral("Oznaczenie pozycji P1 jako niezrealizowanej."));
+}
+
+}   // namespace
+
+namespace {
+
+// A line of an approved receipt document, its kind and key; the document's value worked out.
+struct TPrzyjecie
+{
+    QString dew, linia;
+};
+
+TPrzyjecie przyjecie(const QString &dkm, const QString &kolumny = QString(), const QString &wartosci = QString())
+{
+    TPrzyjecie p;
+    p.dew = naglowek(dkm, QStringLiteral("NULL"), QStringLiteral("2"), kolumny, wartosci);
+    p.linia = pozycja(p.dew, produkt(), QStringLiteral("2"));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET PRD_KOD = 'PRZ1' WHERE ID = ") + p.linia);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET RD_WARTOSC = 0 WHERE ID = ") + p.dew);
+    return p;
+}
+
+void powiaz(const QString &dew, const QString &powiazany, const char *rodzaj)
+{
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                           "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, %3)")
+                .arg(dew, powiazany, QLatin1String(rodzaj)));
+}
+
+// The receipt line form as a scripted opener: saves the new price through the item logic (the
+// result of that save), or is cancelled (0). It notes how it was opened.
+struct TFormularzPrzyjecia
+{
+    QString cena;   // empty: cancelled
+    int otwarcia = 0;
+    int indeks = 0;
+    bool edycja = false;
+    QString id;
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> wpis{
+        AppIF->Edits, IDX("MI_DPZDS"), [this](int i, bool e, const QString &klucz, TAppMapa *, TAppMapa *, QWidget *) {
+            ++otwarcia;
+            indeks = i;
+            edycja = e;
+            id = klucz;
+            if (cena.isEmpty())
+                return 0;
+            TAppMapa w{{QStringLiteral("CENA_WALUTA"), cena}};
+            QString pole;
+            return dpz().Zapisz(true, klucz, pole, &w, false, false);
+        }};
+};
+
+int edytuj(const QString &linia)
+{
+    return dpz().Operacja(7, nullptr, nullptr, linia.toInt(), nullptr);
+}
+
+int historiaPrzyjecia(const QString &dew)
+{
+    return wartosc(QStringLiteral("SELECT COUNT(*) FROM HISTORIA WHERE MI = %1 AND ID_REKORDU = %2 AND "
+                                  "STATUS_ZMIANY = 12")
+                       .arg(IDX("MI_DEW"))
+                       .arg(dew))
+        .toInt();
+}
+
+int wyceny(const QString &linia)
+{
+    return wartosc(QStringLiteral("SELECT COUNT(*) FROM T_TST_WYCENA WHERE DPZ = ") + linia).toInt();
+}
+
+double cena(const QString &linia)
+{
+    return wartosc(QStringLiteral("SELECT CENA_WALUTA FROM DOKUMENTY_POZYCJE WHERE ID = ") + linia).toDouble();
+}
+
+TEST_F(Operacje, EdycjaPrzyjeciaOdmowy)
+{
+    const QString przychod = rodzajDokumentu({.grupa = 1, .kierunek = 1});
+    const QString zwrot =
+        rodzaj("ZWO").isEmpty() ? rodzajDokumentu({.grupa = 1, .kierunek = 1, .kod = "ZWO"}) : rodzaj("ZWO");
+    const TPrzyjecie wycenione = przyjecie(przychod, QStringLiteral(", ZAKSIEGOWANY"), QStringLiteral(", 1"));
+    powiaz(naglowek(przychod), wycenione.dew, "10");
+    const TPrzyjecie zwrotu = przyjecie(zwrot);
+    const TPrzyjecie mm = przyjecie(przychod);
+    powiaz(naglowek(przychod), mm.dew, "10");
+    const TPrzyjecie faktura = przyjecie(przychod);
+    const QString zakup = pozycja(naglowek(przychod), produkt(), QStringLiteral("2"));
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE_POWIAZANIA (FK_DPZ_ZRODLO, FK_DPZ_POWIAZANY, "
+                           "TYP_POWIAZANIA, ILOSC_ZRODLO) VALUES (%1, %2, 18, 2)")
+                .arg(faktura.linia, zakup));
+    const struct
+    {
+        const char *opis;
+        QString linia;
+        const char *tekst;
+    } przypadki[] = {
+        {"closed valuation, before the links", wycenione.linia,
+         "Operacja dozwolona tylko dla dokumentów nieobjętych wyceną magazynu."},
+        {"return from a customer", zwrotu.linia, "Operacja nie jest dostępna dla dokumentów zwrotu od odbiorcy."},
+        {"transfer link", mm.linia,
+         "Nie można edytować pozycji dokumentu, ponieważ jest ona powiązana z pozycją dokumentu MM-."},
+        {"purchase invoice line", faktura.linia,
+         "Nie można edytować pozycji dokumentu, ponieważ jest ona powiązana z pozycją faktury zakupu. Należy "
+         "wprowadzić zmiany w dokumencie faktury zakupu."},
+        {"no line", QStringLiteral("987654"), nullptr},
+    };
+    TFormularzPrzyjecia formularz;
+    formularz.cena = QStringLiteral("15");
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.clear();
+        EXPECT_EQ(edytuj(p.linia), 0);
+        EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList{});
+    }
+    EXPECT_EQ(formularz.otwarcia, 0);
+}
+
+// A receipt made by a stocktaking and also linked as a kitting result names the later origin.
+TEST_F(Operacje, EdycjaPrzyjeciaWygenerowanegoPyta)
+{
+    const QString przychod = rodzajDokumentu({.grupa = 1, .kierunek = 1});
+    const struct
+    {
+        const char *opis;
+        const char *slowo;
+        MessageAnswer odpowiedz;
+        bool otwarty;
+    } przypadki[] = {
+        {"stocktaking and kitting, no", "kompletacji", MessageAnswer::No, false},
+        {"stocktaking and kitting, yes", "kompletacji", MessageAnswer::Yes, true},
+        {"de-kitting", "dekompletacji", MessageAnswer::No, false},
+        {"production", "produkcji", MessageAnswer::No, false},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.clear();
+        const TPrzyjecie d = przyjecie(przychod);
+        const QString slowo = QLatin1String(p.slowo);
+        if (slowo == QLatin1String("kompletacji")) {
+            wykonaj(QStringLiteral("INSERT INTO INWENTARYZACJE (KOD, FK_MGZ, FK_DEW_PRZYCHOD) VALUES ('I%1', 1, %1)")
+                        .arg(d.dew));
+            powiaz(naglowek(przychod), d.dew, "15");
+        } else if (slowo == QLatin1String("dekompletacji")) {
+            powiaz(naglowek(przychod), d.dew, "20");
+        } else {
+            wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_PRODUKCJA (ID, FK_ZPRPZ, FK_DEW_PRZYCHOD) "
+                                   "VALUES (NEXT VALUE FOR G_DPR_ID, %1, %2)")
+                        .arg(pozycjaZlecenia(1), d.dew));
+        }
+        TFormularzPrzyjecia formularz;
+        komunikaty.answer(p.odpowiedz);
+        const int wynik = edytuj(d.linia);
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Wybrany dokument został wygenerowany automatycznie w wyniku ") + slowo
+                              + QStringLiteral(". Czy kontynuować?")});
+        EXPECT_EQ(komunikaty.messages().front().kind, vyn::rtl::MessageKind::Warning);
+        EXPECT_EQ(formularz.otwarcia, p.otwarty ? 1 : 0);
+        EXPECT_EQ(wynik, 0);   // the form was cancelled, or never opened
+    }
+}
+
+// Cancelled, confirmed, and confirmed with a refused revaluation: the line's save, the
+// revaluation, the history row and the document's value stand or fall together.
+TEST_F(Operacje, EdycjaPrzyjeciaJednaTransakcja)
+{
+    const QString przychod = rodzajDokumentu({.grupa = 1, .kierunek = 1});
+    {
+        SCOPED_TRACE("cancelled");
+        const TPrzyjecie d = przyjecie(przychod);
+        TFormularzPrzyjecia formularz;
+        EXPECT_EQ(edytuj(d.linia), 0);
+        EXPECT_EQ(formularz.otwarcia, 1);
+        EXPECT_EQ(formularz.indeks, IDX("MI_DPZ"));
+        EXPECT_TRUE(formularz.edycja);
+        EXPECT_EQ(formularz.id, d.linia);
+        EXPECT_EQ(wyceny(d.linia), 0);
+        EXPECT_EQ(historiaPrzyjecia(d.dew), 0);
+    }
+    {
+        SCOPED_TRACE("confirmed");
+        const TPrzyjecie d = przyjecie(przychod);
+        TFormularzPrzyjecia formularz;
+        formularz.cena = QStringLiteral("15");
+        EXPECT_GT(edytuj(d.linia), 0);
+        EXPECT_EQ(cena(d.linia), 15.0);
+        EXPECT_EQ(wyceny(d.linia), 1);
+        EXPECT_EQ(historiaPrzyjecia(d.dew), 1);
+        const QString wiersz =
+            QStringLiteral("SELECT %1 FROM HISTORIA WHERE STATUS_ZMIANY = 12 AND ID_REKORDU = ") + d.dew;
+        EXPECT_EQ(wartosc(wiersz.arg(QStringLiteral("MI"))).toInt(), IDX("MI_DEW"));
+        EXPECT_EQ(wartosc(wiersz.arg(QStringLiteral("KOD_REKORDU"))).toString(), QStringLiteral("PRZ1"));
+        EXPECT_EQ(wartosc(wiersz.arg(QStringLiteral("FK_LGW"))).toString(), QStringLiteral("1"));
+        EXPECT_GT(wartosc(QStringLiteral("SELECT RD_WARTOSC FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + d.dew).toDouble(),
+                  0.0);
+        EXPECT_TRUE(komunikaty.texts().isEmpty());
+    }
+    {
+        SCOPED_TRACE("revaluation refused");
+        const TPrzyjecie d = przyjecie(przychod);
+        wykonaj(QStringLiteral("INSERT INTO T_TST_WYCENA_ODMOWA (DPZ) VALUES (%1)").arg(d.linia));
+        const double przed = cena(d.linia);
+        TFormularzPrzyjecia formularz;
+        formularz.cena = QStringLiteral("15");
+        EXPECT_EQ(edytuj(d.linia), -1);
+        EXPECT_EQ(cena(d.linia), przed);
+        EXPECT_EQ(wyceny(d.linia), 0);   // its own row went with the rollback
+        EXPECT_EQ(historiaPrzyjecia(d.dew), 0);
+        EXPECT_EQ(wartosc(QStringLiteral("SELECT RD_WARTOSC FROM DOKUMENTY_EWIDENCJA WHERE ID = ") + d.dew).toDouble(),
+                  0.0);
+    }
+}
+
+}   // namespace
