@@ -5,12 +5,14 @@ tarvo_unit_apart(pkgAppBase
     appbase/dictionary/DictActivityMeterLineTables.cpp
     appbase/dictionary/DictBatchRecords.cpp
     appbase/dictionary/DictBatchViews.cpp
+    appbase/dictionary/DictCMRViews.cpp
     appbase/dictionary/DictCNCodeLabelRecords.cpp
     appbase/dictionary/DictCashBankRecords.cpp
     appbase/dictionary/DictChangeHistory.cpp
     appbase/dictionary/DictCompanyConfiguration.cpp
     appbase/dictionary/DictContractorProductLinkRecipientRecords.cpp
     appbase/dictionary/DictContractorTables.cpp
+    appbase/dictionary/DictContractorViewsContractorProcedure.cpp
     appbase/dictionary/DictCurrencyExchangeRateVATRatePaymentMethodInterestRecords.cpp
     appbase/dictionary/DictDataCollectorDocumentRecords.cpp
     appbase/dictionary/DictDocumentKindRegisterItemSideTables.cpp
@@ -55,6 +57,7 @@ tarvo_unit_apart(pkgAppBase
     appbase/dictionary/DictServiceOrderFailureTables.cpp
     appbase/dictionary/DictSettlementTable.cpp
     appbase/dictionary/DictSheetCuttingRecords.cpp
+    appbase/dictionary/DictShipmentCMRTransportDocumentTables.cpp
     appbase/dictionary/DictStockLevelRecords.cpp
     appbase/dictionary/DictStocktakingRecords.cpp
     appbase/dictionary/DictSubscriptionRecord.cpp
@@ -90,12 +93,22 @@ tarvo_unit_apart(pkgCatKlasy
 tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/approval/uLogDewZatwierdz.cpp
     modules/pkgDoc/approval/ufrDewZatwierdzDlg.cpp
+    modules/pkgDoc/cmr/uLogCmr.cpp
+    modules/pkgDoc/cmr/ufrCmrEdc.cpp
+    modules/pkgDoc/entry/uLogDewPoZatwierdzeniu.cpp
+    modules/pkgDoc/entry/uLogDewWprowadzanie.cpp
     modules/pkgDoc/header/ufrDewEdc.cpp
+    modules/pkgDoc/items/uDpzDokumenty.cpp
+    modules/pkgDoc/items/uDpzRealizacja.cpp
+    modules/pkgDoc/items/uDpzRezerwacje.cpp
+    modules/pkgDoc/items/uDpzWydanie.cpp
     modules/pkgDoc/items/ufrDpzDsEdc.cpp
     modules/pkgDoc/items/ufrDpzEdc.cpp
     modules/pkgDoc/kinds/ufrDkmEdc.cpp
     modules/pkgDoc/register/uLogDew.cpp)
 tarvo_unit_apart(pkgLinKlasy
+    modules/pkgLin/corrections/uLogPbfKor.cpp
+    modules/pkgLin/corrections/ufrPbfZakKorEdc.cpp
     modules/pkgLin/issues/uLogRbf.cpp
     modules/pkgLin/issues/ufmRbfLst.cpp
     modules/pkgLin/issues/ufrRbfEdc.cpp)
