@@ -2,6 +2,7 @@
 // The object list frame over 100,000 objects, opened as the navigation item opens it: from its
 // creator to the first rows painted, and the refresh after "Tylko aktywne" is ticked again.
 #include "AppDmTestSupport.h"
+#include "BenchListy.h"
 #include "GridTableView.h"
 #include "uAppData.h"
 #include "uAppSql.h"
@@ -33,24 +34,7 @@ TfmMszLst *otworz(QWidget &strona, TAppMapa &parametry)
 
 void BM_MszLstFirstRows(benchmark::State &state)
 {
-    int wiersze = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto strona = std::make_unique<QWidget>();
-        strona->resize(1400, 900);
-        TAppMapa parametry;
-        state.ResumeTiming();
-        TfmMszLst *lista = otworz(*strona, parametry);
-        const QPixmap ekran = strona->grab();
-        benchmark::DoNotOptimize(ekran.cacheKey());
-        state.PauseTiming();
-        wiersze = lista ? lista->tvMain->rowCount() : 0;
-        strona.reset();
-        state.ResumeTiming();
-    }
-    if (wiersze == 0)
-        state.SkipWithError("no rows");
-    state.counters["rows"] = wiersze;
+    PierwszeWiersze(state, &otworz);
 }
 BENCHMARK(BM_MszLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -3,6 +3,7 @@
 // groups, opened as the navigation item opens it: from its creator to the first rows painted,
 // and the sort by name.
 #include "AppDmTestSupport.h"
+#include "BenchListy.h"
 #include "GridSort.h"
 #include "GridTableView.h"
 #include "uAppData.h"
@@ -32,49 +33,13 @@ TfmPrdLst *otworz(QWidget &strona, TAppMapa &parametry)
 
 void BM_PrdLstFirstRows(benchmark::State &state)
 {
-    int wiersze = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto strona = std::make_unique<QWidget>();
-        strona->resize(1400, 900);
-        TAppMapa parametry;
-        state.ResumeTiming();
-        TfmPrdLst *lista = otworz(*strona, parametry);
-        const QPixmap ekran = strona->grab();
-        benchmark::DoNotOptimize(ekran.cacheKey());
-        state.PauseTiming();
-        wiersze = lista ? lista->tvMain->rowCount() : 0;
-        strona.reset();
-        state.ResumeTiming();
-    }
-    if (wiersze == 0)
-        state.SkipWithError("no rows");
-    state.counters["rows"] = wiersze;
+    PierwszeWiersze(state, &otworz);
 }
 BENCHMARK(BM_PrdLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_PrdLstSortByName(benchmark::State &state)
 {
-    QWidget strona;
-    strona.resize(1400, 900);
-    TAppMapa parametry;
-    TfmPrdLst *lista = otworz(strona, parametry);
-    if (!lista) {
-        state.SkipWithError("no list");
-        return;
-    }
-    const int nazwa = lista->ZnajdzKolumne(QStringLiteral("NAZWA"));
-    const int kod = lista->ZnajdzKolumne(QStringLiteral("KOD"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        lista->tvMain->setSortKeys({{kod, Qt::AscendingOrder}});
-        strona.grab();
-        state.ResumeTiming();
-        lista->tvMain->setSortKeys({{nazwa, Qt::AscendingOrder}});
-        const QPixmap ekran = strona.grab();
-        benchmark::DoNotOptimize(ekran.cacheKey());
-    }
-    state.counters["rows"] = lista->tvMain->rowCount();
+    Sortowanie(state, &otworz, QStringLiteral("KOD"), Qt::AscendingOrder, QStringLiteral("NAZWA"), Qt::AscendingOrder);
 }
 BENCHMARK(BM_PrdLstSortByName)->Unit(benchmark::kMillisecond)->Iterations(5);
 

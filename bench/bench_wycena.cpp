@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The issue valuation over a month of 20,000 receipt lines and 20,000 issue lines of 2,000 products
 // (bench/sql_wycena): the month valued day by day, each day posted in its own transaction as the
-// period dialog runs it, and closed; and one day of 1,000 issue lines valued again.
+// period dialog runs it, and closed; and one day of 1,000 issue lines valued. Each run starts from
+// the valuation cancelled and the rows it removed collected, outside the timing.
 #include "BenchDatabase.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
@@ -35,9 +36,14 @@ int value(int offset)
     return call(QStringLiteral("EXECUTE PROCEDURE P_DEW_WYCENA_ROZCHODU('%1', '%1', 1)").arg(day(offset)));
 }
 
+// Cancels from the day, then reads the tables it wrote through so their removed rows are collected.
 bool cancelFrom(int offset)
 {
-    return call(QStringLiteral("EXECUTE PROCEDURE P_DEW_RZ_ANULUJ_WYCENE('%1')").arg(day(offset))) > 0;
+    if (call(QStringLiteral("EXECUTE PROCEDURE P_DEW_RZ_ANULUJ_WYCENE('%1')").arg(day(offset))) <= 0)
+        return false;
+    for (const char *table : {"ROZCHODY_SZCZEGOLY", "DOKUMENTY_POZYCJE", "DOKUMENTY_EWIDENCJA", "WYCENA_WARSTWY"})
+        call(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+    return true;
 }
 
 void BM_OneDayOf1000IssueLines(benchmark::State &state)
@@ -47,7 +53,10 @@ void BM_OneDayOf1000IssueLines(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        if (value(2) <= 0) {
+        state.PauseTiming();
+        const bool clean = cancelFrom(2);
+        state.ResumeTiming();
+        if (!clean || value(2) <= 0) {
             state.SkipWithError("the day was refused");
             break;
         }

@@ -225,6 +225,20 @@ std::vector<TAppEdytor> noweEdytory()
         t.BezObrazkow = true;
         e.push_back(t);
     }
+    // the product choice for receipts: the feature status and the stock keeping of a product
+    for (TAppEdytor t :
+         {zWartosciami("erPrdCechyStatus", R::ListaObrazkow,
+                       {{0, "Nie dotyczy", -1}, {1, "Grupa cech", -1}, {2, "Cecha", -1}}),
+          zWartosciami("erPrdKontrolujStan", R::ListaObrazkow, {{0, "Niestanowy", -1}, {1, "Stanowy", -1}}),
+          // the purchase list: the document's status, print, booking and settlement
+          zWartosciami("erDewZkStatus", R::ListaObrazkow,
+                       {{0, "Nowy", -1}, {1, "Brudnopis", -1}, {2, "Zatwierdzony", -1}}),
+          zWartosciami("erDewZkWydruk", R::ListaObrazkow, {{0, "Niewydrukowano", -1}, {1, "Wydrukowano", -1}}),
+          zWartosciami("erDewZkKsiegowanie", R::ListaObrazkow, {{0, "Niezaksięgowany", -1}, {1, "Zaksięgowany", -1}}),
+          zWartosciami("erDewZkRozliczenie", R::ListaObrazkow, {{0, "Nierozliczony", -1}, {1, "Rozliczony", -1}})}) {
+        t.BezObrazkow = true;
+        e.push_back(t);
+    }
     e.push_back(zWartosciami("erAktKierunek", R::ListaObrazkow, {{-1, "Wychodząca", 70}, {1, "Przychodząca", 69}}));
     TAppEdytor srwTyp = zWartosciami(
         "erSrwTyp", R::ListaObrazkow,

@@ -14,6 +14,7 @@ std::span<const Record> recordsCMRViews();
 std::span<const Record> recordsCNCodeLabelRecords();
 std::span<const Record> recordsCashBankRecords();
 std::span<const Record> recordsChangeHistory();
+std::span<const Record> recordsClaimLinesView();
 std::span<const Record> recordsCompanyConfiguration();
 std::span<const Record> recordsContractorProductLinkRecipientRecords();
 std::span<const Record> recordsContractorTables();
@@ -48,6 +49,7 @@ std::span<const Record> recordsProductionOrderProcedures();
 std::span<const Record> recordsProductionOrderTables();
 std::span<const Record> recordsProductionSchedulingRecords();
 std::span<const Record> recordsProductionStageWorkTimeMaterialViews();
+std::span<const Record> recordsPurchaseViews();
 std::span<const Record> recordsQualityControlRecords();
 std::span<const Record> recordsReceiptBufferRecords();
 std::span<const Record> recordsReceiptBufferViews();
@@ -97,6 +99,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsCNCodeLabelRecords(),
         recordsCashBankRecords(),
         recordsChangeHistory(),
+        recordsClaimLinesView(),
         recordsCompanyConfiguration(),
         recordsContractorProductLinkRecipientRecords(),
         recordsContractorTables(),
@@ -131,6 +134,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsProductionOrderTables(),
         recordsProductionSchedulingRecords(),
         recordsProductionStageWorkTimeMaterialViews(),
+        recordsPurchaseViews(),
         recordsQualityControlRecords(),
         recordsReceiptBufferRecords(),
         recordsReceiptBufferViews(),

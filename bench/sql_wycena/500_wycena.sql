@@ -5,7 +5,8 @@
   has receipt k (0..9) of 10 on day 1 + 3k + p mod 2 at 2.50 + k / 10 and issue k of 5 the day
   after: every day holds 1,000 receipt lines, 1,000 issue lines or both. 50 lines a document.
   Keys: receipt line 1,000,000 + 10p + k, its batch the same; issue line 2,000,000 + 10p + k;
-  headers 3,000,000 (receipts) or 4,000,000 (issues) + 100 (2k + p mod 2) + (p div 2) / 50.
+  headers 3,000,000 (receipts) or 4,000,000 (issues) + 100 (2k + p mod 2) + (p div 2) / 50. The
+  lines are written day by day, as documents are entered, so a day's lines stand together.
 */
 INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN, ALGORYTM_WYCENY)
 SELECT 100000 + A.N * 4096 + B.N, 'W-' || (A.N * 4096 + B.N), 1, 1 FROM LICZBY_KOLEJNE A CROSS JOIN LICZBY_KOLEJNE B
@@ -31,7 +32,8 @@ SELECT IIF(Z.R = 1, 1000000, 2000000) + 10 * Z.P + Z.K,
        DATEADD(DAY, 3 * Z.K + MOD(Z.P, 2) + IIF(Z.R = 1, 0, 1), DATE '2025-03-01'), IIF(Z.R = 1, 1, -1), 0, 100000 + Z.P,
        IIF(Z.R = 1, 10 * (2.5 + Z.K / 10.0), 5 * (2.5 + Z.K / 10.0))
 FROM (SELECT R.N AS R, P.N AS P, K.N AS K FROM LICZBY_KOLEJNE R CROSS JOIN LICZBY_KOLEJNE P CROSS JOIN LICZBY_KOLEJNE K
-      WHERE R.N IN (1, 2) AND P.N < 2000 AND K.N < 10) Z;
+      WHERE R.N IN (1, 2) AND P.N < 2000 AND K.N < 10) Z
+ORDER BY Z.R, 3 * Z.K + MOD(Z.P, 2), Z.P;
 COMMIT;
 ALTER TRIGGER T_DOKUMENTY_POZYCJE_BIU ACTIVE;
 ALTER TRIGGER T_DOKUMENTY_POZYCJE_AIUD ACTIVE;

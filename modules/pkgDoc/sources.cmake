@@ -15,6 +15,7 @@ set(PKGDOC_FOLDERS
     approval
     entry
     cmr
+    lifecycle
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -49,6 +50,8 @@ set(PKGDOC_SOURCES
     # entering and editing documents, what follows an approval, packaging documents
     ${PKGDOC_DIR}/entry/uLogDewWprowadzanie.cpp ${PKGDOC_DIR}/entry/uDewWprowadzanie.h
     ${PKGDOC_DIR}/entry/uLogDewPoZatwierdzeniu.cpp
+    # cloning, deleting, returning to draft, the cashier's draft
+    ${PKGDOC_DIR}/lifecycle/uLogDewCykl.cpp
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents

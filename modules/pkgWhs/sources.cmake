@@ -9,6 +9,10 @@ set(PKGWHS_FOLDERS
     batches
     exports
     valuation
+    serials
+    purchases
+    dekitting
+    stock
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -39,4 +43,19 @@ set(PKGWHS_SOURCES
     # issue valuation: its logic and the period dialog
     ${PKGWHS_DIR}/valuation/uLogWrz.cpp ${PKGWHS_DIR}/valuation/uLogWrz.h
     ${PKGWHS_DIR}/valuation/ufrWrzDlg.cpp ${PKGWHS_DIR}/valuation/ufrWrzDlg.h
+    # serial items in stock and their issue; the product choice with stock for receipts
+    ${PKGWHS_DIR}/serials/ufmSmgPrdLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrdLst.h
+    ${PKGWHS_DIR}/serials/ufmSmgPrLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrLst.h
+    # purchases: their list and analysis
+    ${PKGWHS_DIR}/purchases/ufmDewZkLst.cpp ${PKGWHS_DIR}/purchases/ufmDewZkLst.h
+    ${PKGWHS_DIR}/purchases/ufmDpzDsPv.cpp ${PKGWHS_DIR}/purchases/ufmDpzDsPv.h
+    # the de-kitting report
+    ${PKGWHS_DIR}/dekitting/ufrDekompletacjaPrn.cpp ${PKGWHS_DIR}/dekitting/ufrDekompletacjaPrn.h
+    # stock levels: the stock-level list, its dependent lists and what they share
+    ${PKGWHS_DIR}/stock/uStnListy.cpp ${PKGWHS_DIR}/stock/uStnListy.h
+    ${PKGWHS_DIR}/stock/uStnKomorki.cpp ${PKGWHS_DIR}/stock/uStnKomorki.h
+    ${PKGWHS_DIR}/stock/ufmStnZalezne.cpp ${PKGWHS_DIR}/stock/ufmStnZalezne.h
+    ${PKGWHS_DIR}/stock/ufmPlkLst.cpp ${PKGWHS_DIR}/stock/ufmPlkLst.h
+    ${PKGWHS_DIR}/stock/ufmMgzDkmLst.cpp ${PKGWHS_DIR}/stock/ufmMgzDkmLst.h
+    ${PKGWHS_DIR}/stock/ufmSmgLst.cpp ${PKGWHS_DIR}/stock/ufmSmgLst.h
 )

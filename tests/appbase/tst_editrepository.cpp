@@ -35,7 +35,7 @@ EditItem *item(const char *name)
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
     EditRepository &r = TAppRepozytoria::cxerMain();
-    EXPECT_EQ(r.count(), 59);
+    EXPECT_EQ(r.count(), 65);
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
@@ -90,6 +90,10 @@ TEST(EditRepositoryOfTheDataModule, DisplayUnderRegionalSettings)
         {"erSrwTyp", 0, QStringLiteral("Naprawa"), -1},
         {"erNsrHsStatus", 3, QStringLiteral("Sprzedaż"), -1},
         {"erNsrHsDewStatus", 1, QStringLiteral("W brudnopisie"), -1},
+        {"erPrdCechyStatus", 2, QStringLiteral("Cecha"), -1},
+        {"erPrdKontrolujStan", 1, QStringLiteral("Stanowy"), -1},
+        {"erDewZkStatus", 2, QStringLiteral("Zatwierdzony"), -1},
+        {"erDewZkRozliczenie", 0, QStringLiteral("Nierozliczony"), -1},
     };
     for (const Case &c : cases) {
         const EditItem *i = item(c.item);

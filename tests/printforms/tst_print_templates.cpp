@@ -50,8 +50,8 @@ protected:
         addTemplate(4102, "DRUGI", 41, listTemplate("Drugi"));
         addTemplate(4301, "JEDYNY", 43, listTemplate("Jedyny"));
         exec(QStringLiteral(
-            "INSERT INTO WYDRUKI_GRUPY (ID, KOD, DOSTEPNY, PROPDATA) VALUES (45, 'PROP', 0, 'AB CD EF')"));
-        addTemplate(4501, "PROP", 45, designWithPropData("STARE"), 1);
+            "INSERT INTO WYDRUKI_GRUPY (ID, KOD, DOSTEPNY, PROPDATA) VALUES (945, 'PROP', 0, 'AB CD EF')"));
+        addTemplate(94501, "PROP", 945, designWithPropData("STARE"), 1);
         addTemplate(4011, "ZLY_SORT", 40, listTemplate("Sortowany"), 0, 0, 0, "KOD DESC; DELETE FROM WYDRUKI_SCHEMATY");
         addTemplate(4012, "SORT", 40, listTemplate("Sortowany"), 0, 0, 0, "KOD DESC");
     }
@@ -174,7 +174,7 @@ TEST_F(PrintTemplates, PropertyDataFollowsTheSwitch)
 {
     for (const auto &[on, expected] : {std::pair{1, "ABCDEF"}, {0, "STARE"}}) {
         exec(QStringLiteral("UPDATE KONFIGURACJA SET ZAMIEN_PROPDATA = ? WHERE ID = 1"), {on});
-        const auto f = form({{"_@WSC_GRUPA", "45"}});
+        const auto f = form({{"_@WSC_GRUPA", "945"}});
         EXPECT_EQ(f->frxReport1->options().propData, QLatin1String(expected));
     }
 }

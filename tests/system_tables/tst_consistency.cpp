@@ -131,6 +131,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_ZLECENIE_PRODUKCYJNE_POZYCJE"),
     QStringLiteral("V_PRZYDZIAL_PRACOWNIKOW"),
     QStringLiteral("V_ZPRPZ_SUROWCE"),
+    QStringLiteral("V_RSP"),
 };
 
 SchemaNotes programNotes()

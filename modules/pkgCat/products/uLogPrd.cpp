@@ -225,6 +225,8 @@ int LogPrd::WstawRekordCzesci(TAppMapa *wartosci, TAppMapa *)
         magazyny->SelectFieldWhere(magazyn, QStringLiteral("ID"), magazyny->MakeWhere(&czesci, QString()));
     if (!magazyn.trimmed().isEmpty())
         (*rekord)[QStringLiteral("FK_MGZ")] = magazyn.trimmed();
+    // The code is required by the table: a part added without one gets it in the card that follows.
+    rekord->try_emplace(QStringLiteral("KOD"), QString());
     QString pole;
     return Zapisz(false, QStringLiteral("0"), pole, rekord, false, false);
 }

@@ -8,6 +8,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppWidoki.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
 #include "uLogPrzeniesienie.h"
@@ -59,8 +60,8 @@ constexpr std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
     {7, "Paragon2Faktury", nullptr},
     {8, "FakturaProForma", nullptr},
     {9, "DrukujProFormeZZamowienia", nullptr},
-    {10, "Brudnopis", nullptr},
-    {11, "DokumentKasjeraWBrudnospisie", nullptr},
+    {10, "Brudnopis", &LogDew::Brudnopis},
+    {11, "DokumentKasjeraWBrudnospisie", &LogDew::DokumentKasjeraWBrudnospisie},
     {12, "WyslijDokument", nullptr},
     {13, "PrzyjecieNaDokumentSprzedazy", nullptr},
     {14, "", nullptr},
@@ -274,6 +275,9 @@ int LogDew::sprawdzSerie(const TAppMapa &wartosci, const TAppMapa &rodzaj) const
         ostrzezenie(QStringLiteral("[LogDew] brak rekordu abonamentów (MI_ABN): seria nie jest sprawdzana"));
         return 1;
     }
+    // The subscriptions come with a later part of the schema: until the table is there, no series is one.
+    if (IstniejaceWidoki({abonamenty->getName()}).isEmpty())
+        return 1;
     const TAppMapa seria{{QStringLiteral("SYGNATURA"), vynValue(&wartosci, QStringLiteral("SERIA"))}};
     if (abonamenty->RecordCount(abonamenty->MakeWhere(&seria, QString())) <= 0)
         return 1;

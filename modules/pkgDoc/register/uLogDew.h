@@ -35,6 +35,9 @@ public:
     static constexpr int iDOKUMENT_WKA = 18;
     static constexpr int iDOKUMENT_PKA = 19;
     static constexpr int iOPAKOWANIA_PLANUJ = 20;
+    // Drafts (lifecycle/).
+    static constexpr int iBRUDNOPIS = 10;
+    static constexpr int iDOKUMENT_KASJERA = 11;
 
     // Refusals of the object.
     static constexpr int iBRAK_DOKUMENTU_OBCEGO = -201;
@@ -66,6 +69,14 @@ public:
     // then header and lines inside the edit bracket (EDYCJA 1, P_DEW_EDYTUJ, P_DEW_EDYCJA_ZAKONCZ);
     // id when accepted, 0 when stopped or failed.
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // The copy of document id made by P_DEW_KLONUJ, edited in its header form, in a transaction of
+    // its own committed only when the form confirms (lifecycle/uLogDewCykl.cpp): the copy's key; 0
+    // or less with nothing left behind (the procedure's own refusal when it made none).
+    int Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+    // The deletion of document pk after its checks and questions; an approved one goes back to draft
+    // and is deleted as one unit. P_DEW_USUN's result; 0 when stopped; -220 without the right. The
+    // warehouse issue of a sale document may follow as a deletion of its own.
+    int Usun(const QString &pk, TAppMapa *params) override;
 
     // ---- the numbering of a new header ----
     // In dbt's transaction (started and ended by the caller): locks the kind of the values' FK_DKM,
@@ -105,6 +116,14 @@ public:
     int DokumentWKA(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int DokumentPKA(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int OpakowaniaPlanuj(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 10: approved document id back to draft after its checks and questions (params: the keys
+    // _NO_QUESTION, _NO_HISTORY, DELETE, NIE_SPRAWDZAJ_POWIAZAN, "0" by default): id; -232, -231 or
+    // -220 shown; 0 for other refusals and "Nie"; P_DEW_2TO1's refusal. Joins the caller's
+    // transaction inside TLog::Transakcja, otherwise writes in one of its own.
+    int Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 11: the open draft of kind _FK_DKM the cashier logged in here left (same cashier, user,
+    // STATUS 1); 0 when none, no query for a user who is no cashier.
+    int DokumentKasjeraWBrudnospisie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // The document a kitting (link 15) or de-kitting (link 20) linked to the document of the row (ID,
     // DKM_KIERUNEK "1" or "-1"): above 0 found (kod = its KOD), 0 or less not; rodzaj = the link's
     // kind, empty when none. Another direction reads nothing.

@@ -398,10 +398,10 @@ int LogMgz::EksportDoSymfoni(TAppMapa *, QWidget *owner, int id, TAppMapa *)
     if (dialog <= 0)
         return dialog;
     const QString koniec = wartoscMapy(wartosci, "DATA_DO");
-    // Valued time ends with the last day of a closed valuation.
+    // Valued time ends with the last valued day (the database's one definition of it).
     QString wycenionyDo;
-    wyceny->SelectFieldWhere(wycenionyDo, QStringLiteral("MAX( DATA_DO ) AS MAX_DATA"),
-                             QStringLiteral(" WHERE ZAMKNIETA = 1"));
+    wyceny->SelectFieldWhere(wycenionyDo, QStringLiteral("F_WRZ_OSTATNI_DZIEN() AS OSTATNI_DZIEN"),
+                             QStringLiteral(" WHERE ID = %1").arg(klucz));
     bool koniecOk = false;
     bool wycenionyOk = false;
     const QDate dzienKonca = vyn::rtl::StrToDate(koniec, &koniecOk);

@@ -5,12 +5,20 @@
 #include "uLogMgz.h"
 #include "uLogPlk.h"
 #include "uLogPrt.h"
+#include "ufrDekompletacjaPrn.h"
+#include "ufmDpzDsPv.h"
 #include "ufmDpzSzLst.h"
+#include "ufmMgzDkmLst.h"
+#include "ufmPlkLst.h"
+#include "ufmSmgLst.h"
+#include "ufmStnZalezne.h"
 #include "uLogWrz.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
 #include "ufmNsrHsLst.h"
 #include "ufmPrtZalLst.h"
+#include "ufmSmgPrdLst.h"
+#include "ufmSmgPrLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
@@ -37,7 +45,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // stocktaking items of a stocktaking
         {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
         // warehouse documents
-        {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Czeka},
+        {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Lista<TfmMgzDkmLst, TxfrLista>()},
         // warehouses
         {"MI_MGZ",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -54,19 +62,19 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // issue valuation of stock
         {"MI_PCCSMG", {krOkno, krAkcja, krRamka}, "TfmPccSmgLst", "", "", Czeka},
         // stock in units
-        {"MI_SJN", {krOkno, krAkcja, krRamka}, "TfmSjnLst", "", "", Czeka},
+        {"MI_SJN", {krOkno, krAkcja, krRamka}, "TfmSjnLst", "", "", Lista<TfmSjnLst, TxfrLista>()},
         // stock levels, dependent list
-        {"MI_SMGZAL", {krOkno, krAkcja, krRamka}, "TfmSmgLstZal", "", "", Czeka},
+        {"MI_SMGZAL", {krOkno, krAkcja, krRamka}, "TfmSmgLstZal", "", "", Lista<TfmSmgLstZal, TxfrLista>()},
         // stock levels
-        {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Czeka},
-        // stock of product features
-        {"MI_SMGPRD", {krOkno, krAkcja, krRamka}, "TfmSmgPrdLst", "", "", Czeka},
-        // stock of products
-        {"MI_SMGPR", {krOkno, krAkcja, krRamka}, "TfmSmgPrLst", "", "", Czeka},
+        {"MI_SMG", {krOkno, krAkcja, krRamka}, "TfmSmgLst", "", "", Lista<TfmSmgLst, TxfrLista>()},
+        // serial items in stock
+        {"MI_SMGPRD", {krOkno, krAkcja, krRamka}, "TfmSmgPrdLst", "", "", Lista<TfmSmgPrdLst, TxfrLista>()},
+        // products with stock, chosen for receipts
+        {"MI_SMGPR", {krOkno, krAkcja, krRamka}, "TfmSmgPrLst", "", "", Lista<TfmSmgPrLst, TxfrLista>()},
         // stock of substitutes
         {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
         // stock changes
-        {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Czeka},
+        {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Lista<TfmZmnStnLst, TxfrLista>()},
         // storage locations
         {"MI_LKL",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -74,19 +82,25 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "TfrLklEdc",
          "LogLkl",
          Lista<TfmLklLst, TxfrLista>() | Edycja<TfrLklEdc>() | Logika<LogLkl>()},
-        // products in locations (the list waits)
-        {"MI_PLK", {krOkno, krAkcja, krRamka, krLogika}, "TfmPlkLst", "", "LogPlk", Logika<LogPlk>() | CzekaReszta()},
-        // batch stock analysis
-        {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Czeka},
+        // products in locations
+        {"MI_PLK",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmPlkLst",
+         "",
+         "LogPlk",
+         Lista<TfmPlkLst, TxfrLista>() | Logika<LogPlk>()},
+        // purchase analysis
+        {"PV_DPZDS", {krPivot, krAkcja}, "TfmDpzDsPv", "", "", Pivot<TfmDpzDsPv>()},
         // locations of a document
         {"PI_LKL", {krWydruk}, "TfrLklPrn", "", "", Wydruk<TfrLklPrn>()},
         // disassembly document
-        {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Czeka},
+        {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Wydruk<TfrDekompletacjaPrn>()},
         // reservations
         {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
         // issue valuation runs
         {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
-        // completion of documents
+        // purchases: TfmDewZkLst is built; the row waits for V_KONTRAHENCI, which the header form
+        // of a new purchase reads
         {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Czeka},
         // goods valued at purchase prices
         {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Czeka},

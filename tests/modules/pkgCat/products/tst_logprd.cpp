@@ -349,6 +349,13 @@ TEST_F(Produkty, DodanieZCechamiRecepturaJednymOknemICzesc)
     ASSERT_GT(c, 0);
     EXPECT_EQ(otwarcia(kKreator), 0);
     EXPECT_EQ(ile(QStringLiteral("SELECT FK_MGZ FROM PRODUKTY WHERE ID = %1").arg(c)), czesci);
+    // Added from a list with nothing but the part mark: the row is written without a code, the card follows.
+    formularze().otwarcia.clear();
+    TAppMapa bezKodu{{QStringLiteral("CZESC"), QStringLiteral("1")}};
+    const int b = prd().Dodaj(nullptr, &bezKodu, nullptr);
+    ASSERT_GT(b, 0);
+    EXPECT_EQ(otwarcia(kPrd), 1);
+    EXPECT_EQ(ile(QStringLiteral("SELECT FK_MGZ FROM PRODUKTY WHERE ID = %1").arg(b)), czesci);
 }
 
 TEST_F(Produkty, EdycjaIEdycjaWielu)

@@ -6,6 +6,7 @@
 #include "DewTestSupport.h"
 
 #include "MessageBox.h"
+#include "uvynTable.h"
 
 using namespace dew_test;
 using vyn::rtl::MessageAnswer;
@@ -129,7 +130,7 @@ TEST_F(Walidacja, PrzyjecieZZerowymiCenamiPyta)
 }
 
 // A sale kind asks when the series is a subscription's signature, also on an update that leaves the
-// number out; without the subscriptions' record nothing is asked.
+// number out; without the subscriptions' record or table nothing is asked.
 TEST_F(Walidacja, SeriaAbonamentu)
 {
     wykonaj(QStringLiteral("INSERT INTO ABONAMENTY (ID, KOD, SYGNATURA) VALUES (1, 'ABN1', 'AB')"));
@@ -169,6 +170,12 @@ TEST_F(Walidacja, SeriaAbonamentu)
     komunikaty.clear();
     TAppMapa w = naglowek(sprzedaz);
     w[QStringLiteral("SERIA")] = QStringLiteral("AB");
+    EXPECT_EQ(sprawdz(QStringLiteral("0"), w, true), 1);
+    EXPECT_EQ(komunikaty.count(), 0);
+    // A record whose table the database does not hold yet: nothing asked, no database error shown.
+    TvynTable brak(QStringLiteral("ABONAMENTY_BRAK"), TvynFieldMap(), QStringLiteral("ID"), abonamenty->getDbE(),
+                   abonamenty->getDbT());
+    AppIF->Tables.InsOvr(abn, &brak);
     EXPECT_EQ(sprawdz(QStringLiteral("0"), w, true), 1);
     EXPECT_EQ(komunikaty.count(), 0);
     AppIF->Tables.InsOvr(abn, abonamenty);

@@ -9,8 +9,14 @@
 
 #include "Cp1250.h"
 #include "FolderChooser.h"
+#include "EditorTypes.h"
+#include "Editors.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "Paths.h"
+#include "ufrWrzDlg.h"
+
+#include <QLabel>
 
 #include <QDir>
 #include <QFile>
@@ -186,13 +192,6 @@ protected:
         });
         folder = cel.path();
         poprzedniDialog = AppIF->Dialogs.Val(IDX("DI_WRZ"));
-        AppIF->Dialogs.InsOvr(IDX("DI_WRZ"), [this](TAppMapa *w, TAppMapa *p, QWidget *) {
-            dialogWartosci = *w;
-            dialogParametry = *p;
-            if (!koniec.isEmpty())
-                (*w)[QStringLiteral("DATA_DO")] = koniec;
-            return wynikDialogu;
-        });
         wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET EKSPORT = 0"));
     }
     void TearDown() override
@@ -207,7 +206,25 @@ protected:
     {
         return wartosc(QStringLiteral("SELECT EKSPORT FROM WYCENA_ROZCHODU WHERE ID = %1").arg(wycena)).toInt();
     }
-    int eksport(int wycena) { return logikaMagazynow().Operacja(5, nullptr, nullptr, wycena, nullptr); }
+    // The export with the real period dialog answered as a user would: what it shows kept, its end
+    // set to `koniec` when given, then "Zatwierdź" (or "Anuluj" when `zatwierdz` is false).
+    int eksport(int wycena)
+    {
+        pokazane.clear();
+        kierowca
+            .then([this](QWidget *o) {
+                auto *d = qobject_cast<TfrWrzDlg *>(o);
+                ASSERT_NE(d, nullptr);
+                pokazane = {d->stxTytul->text(), d->dtData_Od->value().toDate().toString(Qt::ISODate),
+                            d->dtData_Do->value().toDate().toString(Qt::ISODate)};
+                if (!koniec.isEmpty())
+                    d->dtData_Do->setValue(QDate::fromString(koniec, Qt::ISODate));
+            })
+            .press(zatwierdz ? QStringLiteral("btZatwierdz") : QStringLiteral("btAnuluj"));
+        const int wynik = logikaMagazynow().Operacja(5, nullptr, nullptr, wycena, nullptr);
+        kierowca.clear();
+        return wynik;
+    }
 
     // Two closed valuations (January, February) and one still open (March); warehouses A (its
     // signature in the map) and B; in February a receipt and an issue booked in A, one unbooked in
@@ -297,11 +314,12 @@ public:
     QString folder;
     int wyborow = 0;
     QString koniec;
-    int wynikDialogu = 1;
-    TAppMapa dialogWartosci, dialogParametry;
+    bool zatwierdz = true;
+    QStringList pokazane;   // the dialog's title, start and end
     vyn::rtl::FolderChooserFunction poprzedniWybor;
     TDialogOpener poprzedniDialog;
     MessageRecorder komunikaty;
+    ModalDriver kierowca;
 };
 
 TEST_F(EksportSymfonia, PlikJakWzorzec)
@@ -310,8 +328,9 @@ TEST_F(EksportSymfonia, PlikJakWzorzec)
     EXPECT_EQ(komunikaty.texts(), QStringList{kZapisano});
     EXPECT_EQ(komunikaty.messages().back().kind, MessageKind::Information);
     EXPECT_EQ(eksportowana(502), 1);
-    EXPECT_EQ(dialogParametry, (TAppMapa{{QStringLiteral("EKSPORT"), QStringLiteral("1")}}));
-    EXPECT_EQ(dialogWartosci.size(), 2u);
+    EXPECT_EQ(pokazane,
+              QStringList({QStringLiteral(" · EKSPORT DOKUMENTÓW MAGAZYNOWYCH · "), QStringLiteral("2026-02-01"),
+                           QStringLiteral("2026-02-28")}));
     const QByteArray bajty = czytaj(plik());
     const QString wzorzec = QStringLiteral(TARVO_GOLDEN_DIR "/DokumentyMagazynowe.txt");
     if (qEnvironmentVariableIsSet("TARVO_ZAPISZ_WZORZEC"))
@@ -379,8 +398,15 @@ TEST_F(EksportSymfonia, OdmowyBezPlikuIBezOznaczenia)
          0,
          {QStringLiteral("Eksport zakończony niepowodzeniem. Brak pliku 'kontaSymfonia.ini'.")}},
         {"wybór anulowany", [](EksportSymfonia &t) { t.folder.clear(); }, 502, 0, {}},
-        {"dialog anulowany", [](EksportSymfonia &t) { t.wynikDialogu = 0; }, 502, 0, {}},
-        {"dialog z błędem", [](EksportSymfonia &t) { t.wynikDialogu = -1; }, 502, -1, {}},
+        {"dialog anulowany", [](EksportSymfonia &t) { t.zatwierdz = false; }, 502, 0, {}},
+        // the one answer the real dialog never gives
+        {"dialog z błędem",
+         [](EksportSymfonia &) {
+             AppIF->Dialogs.InsOvr(IDX("DI_WRZ"), [](TAppMapa *, TAppMapa *, QWidget *) { return -1; });
+         },
+         502,
+         -1,
+         {}},
         // the open March valuation is no valued time
         {"koniec po ostatnim wycenionym dniu",
          [](EksportSymfonia &t) { t.koniec = QStringLiteral("2026-03-01"); },
@@ -391,8 +417,9 @@ TEST_F(EksportSymfonia, OdmowyBezPlikuIBezOznaczenia)
     for (const Przypadek &p : przypadki) {
         komunikaty.clear();
         folder = cel.path();
-        wynikDialogu = 1;
+        zatwierdz = true;
         koniec.clear();
+        AppIF->Dialogs.InsOvr(IDX("DI_WRZ"), poprzedniDialog);
         zapiszPlik(sciezkaMapy(), QByteArrayLiteral("[SYGA]\r\n"));
         p.przygotuj(*this);
         EXPECT_EQ(eksport(p.wycena), p.wynik) << p.opis;

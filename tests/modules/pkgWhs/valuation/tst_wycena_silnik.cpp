@@ -10,6 +10,7 @@
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -344,6 +345,73 @@ TEST_F(WycenaSilnik, ZamkniecieZZerowaCenaTylkoZAkceptacja)
     EXPECT_EQ(zamknij(od, doDnia, 1), 1);
     EXPECT_EQ(liczba(QStringLiteral("SELECT ZAMKNIETA FROM WYCENA_ROZCHODU")), QStringLiteral("1"));
     EXPECT_EQ(wycen(od, od), QStringLiteral("-1266:0:"));
+}
+
+}   // namespace
+
+namespace {
+
+using namespace wycena_test;
+
+// The layers the valuation keeps between its days give what reading them from the lines gives: a
+// month valued in one call, day by day, partly each way and day by day with the kept layers
+// dropped before each day agree row by row, also after a receipt approved back inside valued days.
+TEST_F(WycenaSilnik, OkresJednymWywolaniemIDzienPoDniuDajaToSamo)
+{
+    const Miesiac m(2046);
+    const auto dniBezWarstw = [&m](int od, int doDnia) {
+        for (int d = od; d <= doDnia; ++d) {
+            wykonaj(QStringLiteral("UPDATE WYCENA_WARSTWY_STAN SET DZIEN = NULL"));
+            ASSERT_TRUE(wycen(m.dzien(d), m.dzien(d)).startsWith(QLatin1String("1:"))) << d;
+        }
+    };
+    const auto jednym = [&m](int od, int doDnia) {
+        ASSERT_TRUE(wycen(m.dzien(od), m.dzien(doDnia)).startsWith(QLatin1String("1:"))) << od << ".." << doDnia;
+    };
+    ASSERT_EQ(m.wycenDni(1, 31), QString());
+    const QString dzienPoDniu = stan(m.rok);
+    EXPECT_EQ(m.niepelne(), QString());
+    EXPECT_EQ(tekst(QStringLiteral("SELECT DZIEN FROM WYCENA_WARSTWY_STAN")), m.dzien(31));
+
+    struct Przebieg
+    {
+        const char *co;
+        int od;
+        std::function<void()> wycena;
+    };
+    const Przebieg przebiegi[] = {
+        {"the month in one call", 1, [&] { jednym(1, 31); }},
+        {"the layers read from the lines each day", 1, [&] { dniBezWarstw(1, 31); }},
+        {"ten days one by one, the rest in one call", 1,
+         [&] {
+             ASSERT_EQ(m.wycenDni(1, 10), QString());
+             jednym(11, 31);
+         }},
+        {"a rerun from the 12th in one call", 12, [&] { jednym(12, 31); }},
+        {"a rerun from the 6th day by day", 6, [&] { ASSERT_EQ(m.wycenDni(6, 31), QString()); }},
+    };
+    for (const Przebieg &p : przebiegi) {
+        ASSERT_EQ(anuluj(m.dzien(p.od)), 1) << p.co;
+        p.wycena();
+        EXPECT_EQ(stan(m.rok), dzienPoDniu) << p.co;
+    }
+
+    // A receipt approved back on the 3rd while the days up to the 10th stay valued: the later days
+    // take from it as from any layer (4 at 9,00, the return's 1 at 10,00, 1 of the 17th's at 13,00).
+    // A rerun from the 19th gives back to the 17th's layer what the 20th took while it kept a rest.
+    ASSERT_EQ(anuluj(m.dzien(11)), 1);
+    ruch("PZ", m.fifo, "4", m.dzien(3), "9");
+    const int wz = ruch("WZ", m.fifo, "6", m.dzien(20));
+    const int ostatnie = ruch("WZ", m.fifo, "1", m.dzien(25));
+    ASSERT_EQ(m.wycenDni(11, 22), QString());
+    ASSERT_EQ(anuluj(m.dzien(19)), 1);
+    ASSERT_EQ(m.wycenDni(19, 31), QString());
+    const QString zWarstwami = stan(m.rok);
+    EXPECT_EQ(cena(wz), QStringLiteral("9.83"));
+    EXPECT_EQ(szczegoly(ostatnie), QStringLiteral("1.00@13.00"));
+    ASSERT_EQ(anuluj(m.dzien(11)), 1);
+    dniBezWarstw(11, 31);
+    EXPECT_EQ(stan(m.rok), zWarstwami);
 }
 
 }   // namespace

@@ -4,21 +4,17 @@
 // buttons, and the change of the current warehouse choosing among the others. Pictures of the
 // window and the forms go to TARVO_SCREENSHOTS.
 
-#include "WhsTestSupport.h"
+#include "WhsOknoTestSupport.h"
 
 #include "EditorTypes.h"
 #include "GridTableView.h"
 #include "ModalDriver.h"
 #include "MessageRecorder.h"
-#include "ucxPageControlFrameController.h"
 #include "ufmLklLst.h"
 #include "ufmMgzLst.h"
 #include "ufrLklEdc.h"
-#include "ufrMain.h"
 #include "ufrMgzEdc.h"
 #include "uLogCommon.h"
-#include "uvynFrameController.h"
-#include "uvynParametry.h"
 #include "uvynZakladki.h"
 #include "uxfrLista.h"
 
@@ -41,18 +37,6 @@ QStringList kodyListy(const TxfmListaBazowa &lista)
     for (int r = 0; r < lista.tvMain->rowCount(); ++r)
         k << lista.tvMain->value(r, QStringLiteral("tvMainKOD")).toString();
     return k;
-}
-
-// The main window's tab controller and the frame requests, as the program registers them at start.
-void kontrolerZakladek(TfrMain &okno)
-{
-    static const bool akcja = IF->ActReg(QStringLiteral("FRAME_REGISTER"), vynNew<TvynFCn_FrameRegister>());
-    (void)akcja;
-    IF->FrameControllers.Del(QStringLiteral("MAIN"));
-    TvynParametry p;
-    p.InsOvr(QStringLiteral("NAME"), QStringLiteral("MAIN"));
-    p.Obiekty.Ins(QStringLiteral("PAGE_CONTROL"), okno.cxPageControl1);
-    TcxPageControlFrameControllerCreate().Action(&p);
 }
 
 TEST(SpacerMgz, OdMagazynowPrzezNowyMagazynDoUlozonychLokalizacji)

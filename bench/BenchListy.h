@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The list-frame benchmarks' shared runs, over a frame that `otworz` makes in a page of the main
+// tabs' size (1400 x 900): from its creator to the first rows painted, and a change of the sort
+// column painted.
+
+#include "GridSort.h"
+#include "GridTableView.h"
+#include "uxfmListaBazowa.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+template <class Lista>
+void PierwszeWiersze(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &))
+{
+    int wiersze = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto strona = std::make_unique<QWidget>();
+        strona->resize(1400, 900);
+        TAppMapa parametry;
+        state.ResumeTiming();
+        Lista *lista = otworz(*strona, parametry);
+        const QPixmap ekran = strona->grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+        state.PauseTiming();
+        wiersze = lista ? lista->tvMain->rowCount() : 0;
+        strona.reset();
+        state.ResumeTiming();
+    }
+    if (wiersze == 0)
+        state.SkipWithError("no rows");
+    state.counters["rows"] = wiersze;
+}
+
+// Each iteration sorts by `przed` untimed, then by `po` timed up to the painted page.
+template <class Lista>
+void Sortowanie(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &), const QString &przed,
+                Qt::SortOrder kierunekPrzed, const QString &po, Qt::SortOrder kierunekPo)
+{
+    QWidget strona;
+    strona.resize(1400, 900);
+    TAppMapa parametry;
+    Lista *lista = otworz(strona, parametry);
+    if (!lista) {
+        state.SkipWithError("no list");
+        return;
+    }
+    const int a = lista->ZnajdzKolumne(przed);
+    const int b = lista->ZnajdzKolumne(po);
+    for (auto _ : state) {
+        state.PauseTiming();
+        lista->tvMain->setSortKeys({{a, kierunekPrzed}});
+        strona.grab();
+        state.ResumeTiming();
+        lista->tvMain->setSortKeys({{b, kierunekPo}});
+        const QPixmap ekran = strona.grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+    }
+    state.counters["rows"] = lista->tvMain->rowCount();
+}

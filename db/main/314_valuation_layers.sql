@@ -1,0 +1,109 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The receipt layers the issue valuation keeps between its days (db/README.md, "Issue valuation"),
+  so that a day does not read the history of its products again:
+    - WYCENA_WARSTWY: every inflow line with something left after the valued days, what is left;
+    - WYCENA_WARSTWY_STAN.DZIEN: the day those layers are valued through (NULL: not kept);
+    - WYCENA_WARSTWY_ZMIANY: a change of stock-moving data on or before that day (DATA NULL: of
+      any day), written by the triggers below; the next run reads the layers again when one exists.
+  Rows are only inserted here by the triggers, never updated, so postings at several workstations
+  never wait on each other; the valuation (one run at a time) clears them when it reads the layers.
+*/
+
+CREATE TABLE WYCENA_WARSTWY (
+    FK_DPZ                          INTEGER NOT NULL,
+    FK_PRD                          INTEGER NOT NULL,
+    FK_MGZ                          INTEGER NOT NULL,
+    DATA                            DATE NOT NULL,
+    POZOSTALO                       NUMERIC(18,4) NOT NULL,
+    CONSTRAINT PK_WYCENA_WARSTWY PRIMARY KEY (FK_DPZ)
+);
+CREATE INDEX IX_WYCENA_WARSTWY_DATA ON WYCENA_WARSTWY (DATA);
+CREATE INDEX IX_WYCENA_WARSTWY_PRD_MGZ ON WYCENA_WARSTWY (FK_PRD, FK_MGZ);
+
+CREATE TABLE WYCENA_WARSTWY_STAN (
+    ID                              SMALLINT NOT NULL,
+    DZIEN                           DATE,
+    CONSTRAINT PK_WYCENA_WARSTWY_STAN PRIMARY KEY (ID),
+    CONSTRAINT CK_WYCENA_WARSTWY_STAN_ID CHECK (ID = 1)
+);
+INSERT INTO WYCENA_WARSTWY_STAN (ID, DZIEN) VALUES (1, NULL);
+
+CREATE TABLE WYCENA_WARSTWY_ZMIANY (
+    DATA                            DATE
+);
+
+COMMIT;
+
+SET TERM ^ ;
+
+/* Notes a change of stock-moving data dated PI_DATA (NULL: any day) when the kept layers cover it. */
+CREATE PROCEDURE P_WRZ_WARSTWY_ZMIANA (PI_DATA DATE)
+AS
+BEGIN
+    IF (EXISTS (SELECT 1 FROM WYCENA_WARSTWY_STAN
+                WHERE DZIEN IS NOT NULL AND (CAST(:PI_DATA AS DATE) IS NULL OR :PI_DATA <= DZIEN))) THEN
+        INSERT INTO WYCENA_WARSTWY_ZMIANY (DATA) VALUES (:PI_DATA);
+END^
+
+/* A row of an approved document (status before and after, days before and after) was written: the
+   earlier of its days is noted. */
+CREATE PROCEDURE P_WRZ_WARSTWY_ZAPIS (PI_STATUS_BYL INTEGER, PI_STATUS INTEGER, PI_DATA_BYLA DATE, PI_DATA DATE)
+AS
+BEGIN
+    IF (PI_STATUS_BYL = 2 OR PI_STATUS = 2) THEN
+        EXECUTE PROCEDURE P_WRZ_WARSTWY_ZMIANA(MINVALUE(COALESCE(PI_DATA_BYLA, PI_DATA), COALESCE(PI_DATA, PI_DATA_BYLA)));
+END^
+
+CREATE TRIGGER T_DEW_WYCENA_WARSTWY FOR DOKUMENTY_EWIDENCJA
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 30
+AS
+BEGIN
+    IF (NOT UPDATING OR OLD.STATUS IS DISTINCT FROM NEW.STATUS OR OLD.DATA_EWIDENCJI IS DISTINCT FROM NEW.DATA_EWIDENCJI
+        OR OLD.FK_MGZ IS DISTINCT FROM NEW.FK_MGZ OR OLD.RD_DKM_GRUPA IS DISTINCT FROM NEW.RD_DKM_GRUPA
+        OR OLD.RD_DKM_KIERUNEK IS DISTINCT FROM NEW.RD_DKM_KIERUNEK) THEN
+        EXECUTE PROCEDURE P_WRZ_WARSTWY_ZAPIS(OLD.STATUS, NEW.STATUS, OLD.DATA_EWIDENCJI, NEW.DATA_EWIDENCJI);
+END^
+
+/* A line of an approved document changed in what it moves; its status and day follow the header
+   (the trigger above). */
+CREATE TRIGGER T_DPZ_WYCENA_WARSTWY FOR DOKUMENTY_POZYCJE
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 30
+AS
+BEGIN
+    IF (NOT UPDATING OR OLD.ILOSC IS DISTINCT FROM NEW.ILOSC OR OLD.FK_PRD IS DISTINCT FROM NEW.FK_PRD
+        OR OLD.KOREKTA IS DISTINCT FROM NEW.KOREKTA OR OLD.FK_DPZ_ IS DISTINCT FROM NEW.FK_DPZ_
+        OR OLD.FK_DPZ_ZRODLO_ IS DISTINCT FROM NEW.FK_DPZ_ZRODLO_ OR OLD.FK_DEW IS DISTINCT FROM NEW.FK_DEW) THEN
+        EXECUTE PROCEDURE P_WRZ_WARSTWY_ZAPIS(OLD.RD_STATUS, NEW.RD_STATUS, OLD.RD_DATA_EWIDENCJI, NEW.RD_DATA_EWIDENCJI);
+END^
+
+/* Whether a product's lines move stock. */
+CREATE TRIGGER T_PRD_WYCENA_WARSTWY FOR PRODUKTY
+ACTIVE AFTER UPDATE POSITION 30
+AS
+BEGIN
+    IF (OLD.KONTROLUJ_STAN IS DISTINCT FROM NEW.KONTROLUJ_STAN OR OLD.USLUGA IS DISTINCT FROM NEW.USLUGA) THEN
+        EXECUTE PROCEDURE P_WRZ_WARSTWY_ZMIANA(NULL);
+END^
+
+/* The links that decide whether a trade document's lines move stock, between approved documents. */
+CREATE TRIGGER T_DPW_WYCENA_WARSTWY FOR DOKUMENTY_POWIAZANIA
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 30
+AS
+    DECLARE N INTEGER;
+    DECLARE DZIEN DATE;
+BEGIN
+    IF (COALESCE(NEW.RODZAJ_POWIAZANIA, OLD.RODZAJ_POWIAZANIA) IN (1, 4, 8, 18)
+        OR OLD.RODZAJ_POWIAZANIA IN (1, 4, 8, 18)) THEN
+    BEGIN
+        SELECT COUNT(*), MIN(DATA_EWIDENCJI) FROM DOKUMENTY_EWIDENCJA
+        WHERE STATUS = 2 AND ID IN (NEW.FK_DEW, NEW.FK_DEW_POWIAZANY, OLD.FK_DEW, OLD.FK_DEW_POWIAZANY)
+        INTO :N, :DZIEN;
+        IF (N > 0) THEN
+            EXECUTE PROCEDURE P_WRZ_WARSTWY_ZMIANA(DZIEN);
+    END
+END^
+
+SET TERM ; ^
+
+COMMIT;

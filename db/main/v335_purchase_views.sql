@@ -1,0 +1,60 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  The purchase list's rows (V_DEW_ZAKUPY): one row per purchase document (trade group 1, direction
+  1: FZ, WNT and kinds of their kind) with its kind, supplier, currency, the values the header keeps
+  of its lines (net, VAT and gross in the document's currency and in the base one, the value at
+  purchase prices), its states and the state of its payable as V_DEW_FAKTURY_WEWNETRZNE gives it
+  (the document's settlement row with the lowest key; 0 and no delay without one), the payment
+  method's name, the supplier's own document, the kind's correction and automatic-only flags and the
+  name of the user who made it. DPW_ID is the key of the kind-21 link that gives the purchase its
+  internal invoice, 0 when none.
+
+  The delivery pivot's rows (V_DPZ_DS_PV): one row per line of a warehouse receipt of the purchase
+  kinds (document group 0, direction 1, kind group 1 "Przyjęcia i zakupy": PZ, PKA) with its
+  document's dates, series, warehouse and status, the supplier (the contractor as it stands now),
+  the product with its warehouse group and production group, the line's quantity, purchase price
+  and value (quantity times price, rounded to grosze). Corrections of such receipts are lines like
+  any other: their signed quantities net the deliveries.
+*/
+
+CREATE VIEW V_DEW_ZAKUPY (ID, FK_MGZ, FK_DKM, DKM_SYGNATURA, FK_KNT, FK_KNT2, DATA_WYSTAWIENIA, DATA_SPRZEDAZY,
+    NUMER, SERIA, KOD, FK_WLT, WLT_KOD, KWL_KURS, CNN_BRUTTO, STATUS, KNT_KOD, KNT_NAZWA, KNT2_KOD,
+    WARTOSC_CENY_ZAKUPU, WARTOSC_NETTO_WALUTA, WARTOSC_BRUTTO_WALUTA, WARTOSC_NETTO, WARTOSC_VAT, WARTOSC_BRUTTO,
+    STATUS_WYDRUKU, FISKALIZACJA, ZAKSIEGOWANY, RZR_STATUS, RZR_DO_ZAPLATY, RZR_DO_ZAPLATY_PLN, RZR_ZWLOKA,
+    DKM_NIEOBROTOWY, DPW_ID, SZP_NAZWA, UWAGI, DOKUMENT_KOD, DOKUMENT_DATA_WYSTAWIENIA, DOKUMENT_DATA_WPLYWU,
+    DKM_KOREKTA, DKM_TYLKO_AUTOMAT, UZT_NAZWA) AS
+SELECT E.ID, E.FK_MGZ, E.FK_DKM, K.SYGNATURA, E.FK_KNT, E.FK_KNT2_, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI,
+    E.NUMER, E.SERIA, E.KOD, E.FK_WLT, W.KOD, E.KWL_KURS, COALESCE(C.BRUTTO, 0), E.STATUS, E.KNT_KOD, E.KNT_NAZWA,
+    E.KNT2_KOD, E.RD_WARTOSC_CENY_ZAKUPU, E.RD_WARTOSC_NETTO_WALUTA, E.RD_WARTOSC, E.RD_WARTOSC_NETTO,
+    E.RD_WARTOSC_WALUTA_SYSTEMOWA - E.RD_WARTOSC_NETTO, E.RD_WARTOSC_WALUTA_SYSTEMOWA, E.STATUS_WYDRUKU,
+    E.FISKALIZACJA, E.ZAKSIEGOWANY, IIF(R.ID IS NOT NULL AND R.RD_SUMA_WPLAT >= R.WARTOSC, 1, 0),
+    COALESCE(R.WARTOSC - R.RD_SUMA_WPLAT, 0), COALESCE(ROUND((R.WARTOSC - R.RD_SUMA_WPLAT) * R.WALUTA_KURS, 2), 0),
+    IIF(R.RD_SUMA_WPLAT < R.WARTOSC AND R.DEW_TERMIN_ZAPLATY < CURRENT_DATE, CURRENT_DATE - R.DEW_TERMIN_ZAPLATY, 0),
+    K.NIEOBROTOWY,
+    COALESCE((SELECT MIN(L.ID) FROM DOKUMENTY_POWIAZANIA L WHERE L.RODZAJ_POWIAZANIA = 21 AND L.FK_DEW = E.ID), 0),
+    S.NAZWA, E.UWAGI, E.DOKUMENT_KOD, E.DOKUMENT_DATA_WYSTAWIENIA, E.DOKUMENT_DATA_WPLYWU, K.KOREKTA,
+    K.TYLKO_AUTOMAT, U.NAZWA
+FROM DOKUMENTY_EWIDENCJA E
+JOIN DOKUMENTY K ON K.ID = E.FK_DKM
+LEFT JOIN WALUTY W ON W.ID = E.FK_WLT
+LEFT JOIN CENNIKI C ON C.ID = E.FK_CNN_
+LEFT JOIN SPOSOB_ZAPLATY S ON S.ID = E.FK_SZP
+LEFT JOIN UZYTKOWNICY U ON U.ID = E.UZT_ID
+LEFT JOIN ROZRACHUNKI R ON R.ID = (SELECT MIN(R1.ID) FROM ROZRACHUNKI R1 WHERE R1.FK_DEW_ = E.ID)
+WHERE E.RD_DKM_GRUPA = 1 AND E.RD_DKM_KIERUNEK = 1;
+
+CREATE VIEW V_DPZ_DS_PV (ID, DATA_WYSTAWIENIA, DATA_PRZYJECIA, PRD_KOD, PRD_NAZWA, CENA_ZAKUPU, ILOSC, WARTOSC,
+    DKM_SYGNATURA, KNT_KOD, DEW_SERIA, DEW_FK_MGZ, GPRUZ_KOD, KPR_SYMBOL, DEW_STATUS, KNT_NAZWA) AS
+SELECT L.ID, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI, P.KOD, P.NAZWA, L.CENA_ZAKUPU, CAST(L.ILOSC AS NUMERIC(18,4)),
+       CAST(ROUND(L.ILOSC * L.CENA_ZAKUPU, 2) AS NUMERIC(18,2)), D.SYGNATURA, K.KOD, E.SERIA, E.FK_MGZ, G.KOD,
+       C.SYMBOL, E.STATUS, K.NAZWA
+FROM DOKUMENTY_POZYCJE L
+JOIN DOKUMENTY_EWIDENCJA E ON E.ID = L.FK_DEW
+JOIN DOKUMENTY D ON D.ID = E.FK_DKM
+JOIN PRODUKTY P ON P.ID = L.FK_PRD
+LEFT JOIN KONTRAHENCI K ON K.ID = E.FK_KNT
+LEFT JOIN GRUPY_PRODUKTOW_UZYTKOWNIKA G ON G.ID = P.FK_GPU
+LEFT JOIN KATEGORIE_PRODUKTOW C ON C.ID = P.FK_KPR
+WHERE E.RD_DKM_GRUPA = 0 AND E.RD_DKM_KIERUNEK = 1 AND D.FK_DKM_DGR = 1;
+
+COMMIT;

@@ -1,0 +1,28 @@
+-- SPDX-License-Identifier: GPL-3.0-or-later
+/*
+  Test only: a document whose UWAGI says so is refused by the database, as the document procedures
+  refuse (P_DEW_ODMOWA): 'ODMOWA_USUN' when its row is deleted (-113), 'ODMOWA_2TO1' when it goes back
+  to draft (-111).
+*/
+
+SET TERM ^ ;
+
+CREATE TRIGGER T_TST_DEW_ODMOWA_USUN FOR DOKUMENTY_EWIDENCJA
+ACTIVE BEFORE DELETE POSITION 90
+AS
+BEGIN
+    IF (OLD.UWAGI = 'ODMOWA_USUN') THEN
+        EXECUTE PROCEDURE P_DEW_ODMOWA(-113);
+END^
+
+CREATE TRIGGER T_TST_DEW_ODMOWA_2TO1 FOR DOKUMENTY_EWIDENCJA
+ACTIVE BEFORE UPDATE POSITION 90
+AS
+BEGIN
+    IF (OLD.UWAGI = 'ODMOWA_2TO1' AND OLD.STATUS = 2 AND NEW.STATUS = 1) THEN
+        EXECUTE PROCEDURE P_DEW_ODMOWA(-111);
+END^
+
+SET TERM ; ^
+
+COMMIT;
