@@ -105,6 +105,29 @@ function(tarvo_precompile target kind)
     target_compile_options(${target} PRIVATE -Winvalid-pch -Wno-error=invalid-pch)
 endfunction()
 
+# A product target's units compile in batches: most of a unit's time goes to the project headers
+# it shares with its neighbours. OFF compiles each unit on its own (quicker to rebuild one changed
+# file). A unit whose file-local names clash with a neighbour's is kept apart with tarvo_unit_apart.
+option(TARVO_UNITY "Compile a product target's units in batches" ON)
+set(TARVO_UNITY_BATCH 8 CACHE STRING "Units per batch of a product target")
+
+# tarvo_unit_apart(<target> <source> ...): these sources of the target (paths from the top of the
+# tree) compile on their own, outside its batches. The list is kept in cmake/UnitsApart.cmake.
+function(tarvo_unit_apart target)
+    list(TRANSFORM ARGN PREPEND ${CMAKE_SOURCE_DIR}/)
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+function(tarvo_unity target)
+    if(TARVO_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                              UNITY_BUILD_BATCH_SIZE ${TARVO_UNITY_BATCH})
+        # A batch is one unit: a class of one file with a field of another file's file-local type
+        # is then reported, though neither leaves its file.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+endfunction()
+
 # tarvo_add_library(<target> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A shared library with its own export header <target>_export.h (macro <TARGET>_EXPORT)
 # and the version marker of the project.
@@ -121,6 +144,7 @@ function(tarvo_add_library target)
     tarvo_qt_reach(kind ${A_PUBLIC_LIBS} ${A_PRIVATE_LIBS})
     set_target_properties(${target} PROPERTIES TARVO_QT_INTERFACE ${passed})
     tarvo_precompile(${target} ${kind})
+    tarvo_unity(${target})
 endfunction()
 
 # tarvo_add_module(<target> SOURCES ... [LIBS ...])
@@ -137,6 +161,7 @@ function(tarvo_add_module target)
     tarvo_version_marker(${target})
     tarvo_qt_reach(kind ${A_LIBS})
     tarvo_precompile(${target} ${kind})
+    tarvo_unity(${target})
 endfunction()
 
 # The program's version, compiled into each binary and readable from the file.
@@ -237,4 +262,5 @@ function(tarvo_add_plugin_classes target)
     tarvo_qt_reach(kind ${A_PUBLIC_LIBS} ${A_PRIVATE_LIBS})
     set_target_properties(${target} PROPERTIES TARVO_QT_INTERFACE ${passed})
     tarvo_export_all(${target} ${kind})
+    tarvo_unity(${target})
 endfunction()

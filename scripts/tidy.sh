@@ -8,7 +8,7 @@ set -euo pipefail
 TOP=$(cd "$(dirname "$0")/.." && pwd)
 DIR=${TARVO_TIDY_DIR:-$TOP/build-tidy}
 JOBS=${TARVO_JOBS:-4}
-cmake -S "$TOP" -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_PCH=OFF -DTARVO_TEST_UNITY=OFF \
+cmake -S "$TOP" -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVO_PCH=OFF -DTARVO_TEST_UNITY=OFF -DTARVO_UNITY=OFF \
       -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > /dev/null
 find "$DIR" -name AutogenInfo.json -print0 | xargs -0 -P "$JOBS" -I{} cmake -E cmake_autogen {} RelWithDebInfo > /dev/null
 filter=("^$TOP/(?!build)")
