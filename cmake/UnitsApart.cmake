@@ -9,6 +9,7 @@ tarvo_unit_apart(pkgAppBase
     appbase/dictionary/DictCNCodeLabelRecords.cpp
     appbase/dictionary/DictCashBankRecords.cpp
     appbase/dictionary/DictChangeHistory.cpp
+    appbase/dictionary/DictClaimLinesView.cpp
     appbase/dictionary/DictCompanyConfiguration.cpp
     appbase/dictionary/DictContractorProductLinkRecipientRecords.cpp
     appbase/dictionary/DictContractorTables.cpp
@@ -43,6 +44,7 @@ tarvo_unit_apart(pkgAppBase
     appbase/dictionary/DictProductionOrderTables.cpp
     appbase/dictionary/DictProductionSchedulingRecords.cpp
     appbase/dictionary/DictProductionStageWorkTimeMaterialViews.cpp
+    appbase/dictionary/DictPurchaseViews.cpp
     appbase/dictionary/DictQualityControlRecords.cpp
     appbase/dictionary/DictReceiptBufferRecords.cpp
     appbase/dictionary/DictReceiptBufferViews.cpp
@@ -98,6 +100,7 @@ tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/entry/uLogDewPoZatwierdzeniu.cpp
     modules/pkgDoc/entry/uLogDewWprowadzanie.cpp
     modules/pkgDoc/header/ufrDewEdc.cpp
+    modules/pkgDoc/items/reader/uDpzCzytnik.cpp
     modules/pkgDoc/items/uDpzDokumenty.cpp
     modules/pkgDoc/items/uDpzRealizacja.cpp
     modules/pkgDoc/items/uDpzRezerwacje.cpp
@@ -105,10 +108,14 @@ tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/items/ufrDpzDsEdc.cpp
     modules/pkgDoc/items/ufrDpzEdc.cpp
     modules/pkgDoc/kinds/ufrDkmEdc.cpp
+    modules/pkgDoc/lifecycle/uLogDewCykl.cpp
     modules/pkgDoc/register/uLogDew.cpp)
 tarvo_unit_apart(pkgLinKlasy
     modules/pkgLin/corrections/uLogPbfKor.cpp
+    modules/pkgLin/corrections/uLogRbfKor.cpp
     modules/pkgLin/corrections/ufrPbfZakKorEdc.cpp
+    modules/pkgLin/corrections/ufrRbfKorEdc.cpp
+    modules/pkgLin/import/ufrPbfImpEdc.cpp
     modules/pkgLin/issues/uLogRbf.cpp
     modules/pkgLin/issues/ufmRbfLst.cpp
     modules/pkgLin/issues/ufrRbfEdc.cpp)
@@ -187,6 +194,10 @@ tarvo_unit_apart(pkgTarvo
 tarvo_unit_apart(pkgWhsKlasy
     modules/pkgWhs/batches/ufmPrtZalLst.cpp
     modules/pkgWhs/batches/ufrPrtNsrDsPrn.cpp
+    modules/pkgWhs/dekitting/ufrDekompletacjaPrn.cpp
+    modules/pkgWhs/serials/ufmSmgPrLst.cpp
+    modules/pkgWhs/stock/ufmPlkLst.cpp
+    modules/pkgWhs/stock/ufmSmgLst.cpp
     modules/pkgWhs/warehouses/ufrMgzEdc.cpp)
 tarvo_unit_apart(pkgXTarvo
     appforms/ufmAnalizy.cpp
@@ -215,6 +226,7 @@ tarvo_unit_apart(vyncore16
 tarvo_unit_apart(vynrichtext
     platform/richtext/RtfWriter.cpp)
 tarvo_unit_apart(vynrtl
+    platform/rtl/dialogs/Beep.cpp
     platform/rtl/dialogs/FileDialog.cpp
     platform/rtl/dialogs/FolderChooser.cpp
     platform/rtl/dialogs/Shell.cpp)
