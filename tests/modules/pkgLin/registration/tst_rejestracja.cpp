@@ -27,8 +27,8 @@ const QStringList kTabela = {
 const QSet<QString> kOczekujace = {"MI_RBFSPRKOR", "MI_ZALKOR"};
 
 // The rows whose classes are all built.
-const QSet<QString> kGotowe = {"MI_PBF",       "MI_RBF",       "MI_PBFKOR",  "MI_PBFZAKKOR",
-                               "MI_RBFKOR",    "MI_RBFSPRKOR", "DI_PBF_IMP", "MI_PBFIMP"};
+const QSet<QString> kGotowe = {"MI_PBF",    "MI_RBF",       "MI_PBFKOR",  "MI_PBFZAKKOR",
+                               "MI_RBFKOR", "MI_RBFSPRKOR", "DI_PBF_IMP", "MI_PBFIMP"};
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
 {
