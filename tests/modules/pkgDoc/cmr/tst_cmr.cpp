@@ -472,7 +472,7 @@ QString tekstPdf(const QString &pdf)
 
 // The print: group 29 unless the caller names one; the note with its places, dates, carrier and
 // consignee, and the goods of its documents with code and quantity, exported to PDF; a note whose
-// documents have no lines prints with an empty specification.
+// documents have no lines prints with an empty goods list.
 TEST_F(Cmr, WydrukNotatki)
 {
     const QString dew = dokument("WZ");
@@ -508,7 +508,7 @@ TEST_F(Cmr, WydrukNotatki)
     TfrCmrPrn inny(id, IDX("MI_CMR"), QStringLiteral("0"), nullptr, &wlasne, &zm);
     EXPECT_EQ(wlasne[QStringLiteral("_@WSC_GRUPA")], QStringLiteral("37"));
 
-    // Without lines: the note prints, the specification is empty.
+    // Without lines: the note prints, the goods list is empty.
     const int bez = notatka("Opole");
     dolacz(bez, dokument("WZ"));
     const QString pdf2 = katalog.filePath(QStringLiteral("cmr2.pdf"));
