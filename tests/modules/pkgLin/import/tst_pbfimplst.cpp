@@ -76,11 +76,12 @@ TEST_F(ListaImportu, NiedopasowaneIDopasowanieOstatniegoPrzenosi)
     EXPECT_EQ(l.sbAsortyment->toolTip(), "Dopasuj asortyment ręcznie do wybranego rekordu");
     // Only the unmatched line shows; without the filter both lines of the login.
     ASSERT_EQ(l.tvMain->rowCount(), 1);
-    const vyn::widgets::FilterCondition *warunek = l.tvMain->filter().findCondition("tvMainSTATUS");
+    // The grid hands out a copy of its filter: the condition is read from a copy kept here.
+    vyn::widgets::FilterItemList filtr = l.tvMain->filter();
+    const vyn::widgets::FilterCondition *warunek = filtr.findCondition("tvMainSTATUS");
     ASSERT_NE(warunek, nullptr);
     EXPECT_EQ(warunek->displayText, "Dopasowano asortyment");
     obraz(host.get(), "pbfimplst_niedopasowane");
-    vyn::widgets::FilterItemList filtr = l.tvMain->filter();
     filtr.removeConditions("tvMainSTATUS");
     l.tvMain->setFilter(filtr);
     EXPECT_EQ(l.tvMain->rowCount(), 2);
