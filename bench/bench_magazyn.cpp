@@ -13,7 +13,10 @@
 #include "uvynInterface.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -61,6 +64,38 @@ void BM_SmgPrLstSortByColumn(benchmark::State &state)
                Qt::DescendingOrder);
 }
 BENCHMARK(BM_SmgPrLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first sort of a list just opened: the grid reads the remaining rows in slices, then sorts;
+// timed up to all 50,000 rows sorted and painted.
+void BM_SmgPrLstFirstSortAllRows(benchmark::State &state)
+{
+    int wiersze = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto strona = std::make_unique<QWidget>();
+        strona->resize(1400, 900);
+        TAppMapa parametry;
+        TfmSmgPrLst *lista = otworzProdukty(*strona, parametry);
+        if (!lista) {
+            state.SkipWithError("no list");
+            return;
+        }
+        strona->grab();
+        state.ResumeTiming();
+        lista->tvMain->setSortKeys({{lista->ZnajdzKolumne(QStringLiteral("NAZWA")), Qt::DescendingOrder}});
+        while (lista->tvMain->rowCount() < 50000)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QPixmap ekran = strona->grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+        state.PauseTiming();
+        wiersze = lista->tvMain->rowCount();
+        strona.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = wiersze;
+}
+BENCHMARK(BM_SmgPrLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }   // namespace
 
