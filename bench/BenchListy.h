@@ -2,17 +2,40 @@
 #pragma once
 // The list-frame benchmarks' shared runs, over a frame that `otworz` makes in a page of the main
 // tabs' size (1400 x 900): from its creator to the first rows painted, and a change of the sort
-// column painted.
+// column painted; and their program's start.
 
+#include "AppDmTestSupport.h"
 #include "GridSort.h"
 #include "GridTableView.h"
+#include "uAppData.h"
+#include "uAppSql.h"
 #include "uxfmListaBazowa.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+
+// The program of a list benchmark: Qt offscreen, the data module over the benchmark's database,
+// user 1, then `przygotuj` (rights, settings, the plug-ins' registrations), then the benchmarks.
+inline int UruchomBenchmarkiList(int argc, char **argv, const std::function<void()> &przygotuj)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    appDM();
+    appConst();
+    AppData = new TAppData();
+    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
+    AppSql = new TAppSql();
+    przygotuj();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 template <class Lista>
 void PierwszeWiersze(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &))

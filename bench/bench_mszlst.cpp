@@ -64,16 +64,5 @@ BENCHMARK(BM_MszLstRefreshActive)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    appDM();
-    appConst();
-    AppData = new TAppData();
-    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
-    AppSql = new TAppSql();
-    RejestrujModul(IF, AppIF, MchTabelaRejestracji());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarkiList(argc, argv, [] { RejestrujModul(IF, AppIF, MchTabelaRejestracji()); });
 }

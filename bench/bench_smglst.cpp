@@ -74,22 +74,13 @@ BENCHMARK(BM_SmgLstChangeWarehouse)->Unit(benchmark::kMillisecond)->Iterations(6
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    appDM();
-    appConst();
-    AppData = new TAppData();
-    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
-    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
-        QStringLiteral("UPR_MGZ UPR_MGZ_WSZ UPR_MGZ_DST UPR_MGZ_WDN UPR_SPR_CSP_IMD");
-    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
-    AppData->Ustawienia()[QStringLiteral("PRD_POMOCNICZE_JM")] = QStringLiteral("1");
-    AppSql = new TAppSql();
-    // The product logic and the price lists of the catalogue plug-in, as in the program.
-    RejestrujModul(IF, AppIF, CatTabelaRejestracji());
-    RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarkiList(argc, argv, [] {
+        AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] =
+            QStringLiteral("UPR_MGZ UPR_MGZ_WSZ UPR_MGZ_DST UPR_MGZ_WDN UPR_SPR_CSP_IMD");
+        AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+        AppData->Ustawienia()[QStringLiteral("PRD_POMOCNICZE_JM")] = QStringLiteral("1");
+        // The product logic and the price lists of the catalogue plug-in, as in the program.
+        RejestrujModul(IF, AppIF, CatTabelaRejestracji());
+        RejestrujModul(IF, AppIF, WhsTabelaRejestracji());
+    });
 }

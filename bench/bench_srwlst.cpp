@@ -4,6 +4,7 @@
 // each mode, and one rebuild of the detail tree of the current order (its five record-set queries
 // and the tree).
 #include "AppDmTestSupport.h"
+#include "BenchListy.h"
 #include "FbQuery.h"
 #include "FbTransaction.h"
 #include "TestDatabase.h"
@@ -77,16 +78,5 @@ BENCHMARK(BM_SrwDetailTree)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    appDM();
-    appConst();
-    AppData = new TAppData();
-    AppData->Uzytkownik()[QStringLiteral("ID")] = QStringLiteral("1");
-    AppSql = new TAppSql();
-    RejestrujModul(IF, AppIF, MchTabelaRejestracji());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomBenchmarkiList(argc, argv, [] { RejestrujModul(IF, AppIF, MchTabelaRejestracji()); });
 }
