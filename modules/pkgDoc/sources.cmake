@@ -18,6 +18,8 @@ set(PKGDOC_FOLDERS
     entry
     cmr
     lifecycle
+    corrections
+    purchase
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -59,6 +61,9 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/entry/uLogDewPoZatwierdzeniu.cpp
     # cloning, deleting, returning to draft, the cashier's draft
     ${PKGDOC_DIR}/lifecycle/uLogDewCykl.cpp
+    # corrections of documents; purchase invoices, receipts and internal invoices made from each other
+    ${PKGDOC_DIR}/corrections/uLogDewKorekta.cpp
+    ${PKGDOC_DIR}/purchase/uLogDewZakup.cpp
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents
