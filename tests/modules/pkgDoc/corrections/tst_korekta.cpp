@@ -138,6 +138,40 @@ TEST_F(Korekty, QuantityCorrectionsOfSalesThatAreRefusedOrWarned)
     EXPECT_TRUE(formularze.empty());
 }
 
+// A confirmed return whose procedure made no quantity correction of the invoice (no link 8): 0,
+// and the internal invoice is not corrected. The batch key read from the map is an integer.
+TEST_F(Korekty, AReturnWithoutItsInvoiceCorrectionAnswersZero)
+{
+    const auto [wz, fa] = sprzedaz();
+    powiaz(fa, zatwierdzony("FWZ"), 21);
+    const int zwrot = dokumentRodzaju(rodzaj("KWZ"), 1, {QStringLiteral("KOREKTA = 1")});
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA"), zwrot);
+    EXPECT_EQ(korekta(fa, {{"PI_RODZAJ_KOREKTY", kTakKorekta}, {"ZWROT_Z_KONTROLI_JAKOSCI", "x5"}}), 0);
+    EXPECT_EQ(wejscia("SPI_P_DEW_KOREKTA"), QStringList{wejscieKorekty(wz, "1")});
+    ASSERT_EQ(formularze.size(), 1u);
+    EXPECT_EQ(formularze[0].id, QString::number(zwrot));
+    EXPECT_EQ(formularze[0].params.at("BEZ_BRUDNOPISU"), kTakKorekta);
+    EXPECT_TRUE(wejscia("SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC").isEmpty());
+    EXPECT_TRUE(wejscia("SPI_P_DEW_KOREKTA_FAKTURA_WEW").isEmpty());
+    EXPECT_EQ(istnieje(zwrot), 1);
+}
+
+// The procedure's refusal is shown by the call, unless the caller asked for no messages; nothing is
+// created either way.
+TEST_F(Korekty, TheProcedureRefusalIsTheResult)
+{
+    const int fz = zatwierdzony("FZ");
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_KOREKTA"), -511);
+    const auto przed = stan();
+    EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}}), -511);
+    EXPECT_EQ(komunikaty.count(), 1);
+    komunikaty.clear();
+    EXPECT_EQ(korekta(fz, {{"PI_RODZAJ_KOREKTY", "3"}, {"_@NO_MESSAGES", "1"}}), -511);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(stan(), przed);
+    EXPECT_TRUE(formularze.empty());
+}
+
 // A correction of a purchase invoice: no link lookup and no message, the document itself corrected,
 // the keys of quality control and unknown keys kept from the procedure; a positive batch runs the
 // quality-control return right after and opens the edit header-only. With an internal invoice the

@@ -91,6 +91,29 @@ TEST_F(FakturyZakupu, AReceiptBecomesANewPurchaseInvoice)
     EXPECT_TRUE(wybory.empty());
 }
 
+// The stock a receipt took in stays as it is when the invoice made from it is approved.
+TEST_F(FakturyZakupu, AnApprovedInvoiceMovesNoStockAgain)
+{
+    const int towar = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, 'ZAKSTAN%1', 1)").arg(towar));
+    const int pz = szkic("PZ", {QStringLiteral("DOKUMENT_KOD = 'OBCY-STAN'")});
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                           "CENA_WALUTA, CENA_ZAKUPU) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'ZAKSTAN', 3, 3, 10, "
+                           "5)")
+                .arg(pz)
+                .arg(towar));
+    zatwierdz(pz);
+    const QString stanTowaru = QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = %1").arg(towar);
+    ASSERT_EQ(liczba(stanTowaru), 3);
+    const QString fz = rodzaj("FZ");
+    okna[IDX("MI_DKM")].odpowiedz = [&](TAppMapa &) { return fz.toInt(); };
+    const int f = faktura(pz);
+    ASSERT_GT(f, 0);
+    zatwierdz(f);
+    EXPECT_EQ(pole(f, "STATUS"), "2");
+    EXPECT_EQ(liczba(stanTowaru), 3);
+}
+
 // Refusals before any window, with the message of the code and nothing written.
 TEST_F(FakturyZakupu, SourcesThatCannotBeConvertedAreRefusedFirst)
 {
@@ -189,8 +212,6 @@ TEST_F(FakturyZakupu, AnInvoiceBecomesAReceipt)
     const int fz = zatwierdzony(
         "FZ", {QStringLiteral("DOKUMENT_KOD = 'FZ-OBCY-1'"), QStringLiteral("DATA_EWIDENCJI = '2025-03-07'")});
     AppData->Mapa(3)->operator[](QStringLiteral("ID")) = QStringLiteral("1");
-    // The transfer into a receipt is answered here: the database procedure takes only invoices as targets.
-    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_FAKTURA_ZAKUPU"), 1);
     const TAppMapa magazyny{{"_@SIZE", "M"},
                             {"_@NO_DETAILS", kTakZakup},
                             {"_@LOCATE", "1"},
@@ -215,9 +236,16 @@ TEST_F(FakturyZakupu, AnInvoiceBecomesAReceipt)
     EXPECT_EQ(pole(pz, "DATA_WYWOZU"), pole(fz, "DATA_EWIDENCJI"));
     EXPECT_EQ(pole(pz, "FK_KNT2_"), pole(fz, "FK_KNT"));
     EXPECT_EQ(wejscia("SPI_P_DEW_FAKTURA_ZAKUPU"), QStringList{zakup(fz, pz, 0)});
+    EXPECT_EQ(pole(pz, "STATUS"), "1");
+    EXPECT_EQ(ilePozycji(pz), 1);
+    EXPECT_EQ(powiazany(fz, 18), pz);
 
+    // Another invoice added to that receipt.
+    const int fz2 = zatwierdzony("FZ", {QStringLiteral("DOKUMENT_KOD = 'FZ-OBCY-2'")});
     odpowiedzi[IDX("MI_DEWMGZDS")] = {pz};
-    EXPECT_EQ(faktura(fz, {{"DODAJ_DO_ISTNIEJACEGO_DOKUMENTU", kTakZakup}}), pz);
+    EXPECT_EQ(faktura(fz2, {{"DODAJ_DO_ISTNIEJACEGO_DOKUMENTU", kTakZakup}}), pz);
+    EXPECT_EQ(ilePozycji(pz), 2);
+    EXPECT_EQ(lp(pz), "1,2");
     ASSERT_EQ(wybory[IDX("MI_DEWMGZDS")].size(), 1u);
     EXPECT_EQ(wybory[IDX("MI_DEWMGZDS")][0].logika, IDX("MI_DEW"));
     EXPECT_EQ(wybory[IDX("MI_DEWMGZDS")][0].params.at("DOKUMENT_FILTER"), "PZ");
