@@ -105,7 +105,86 @@ struct RodzajKorekty
     bool plus = false;
     bool minus = false;
     bool zaliczka = false;
+    bool kontrola = false;   // a return after quality control
+    bool ilosciowa() const { return plus || minus; }
 };
+
+// The corrected document's part: a quantity correction of an outgoing trade document goes to the
+// issue it was made from (refused, or stopped by a correction on the plus side already made, with
+// its result); an advance invoice's price correction is marked. 1 to go on.
+int rodzajKorekty(LogDew &log, int id, const QString &rodzaj, TAppMapa &we, RodzajKorekty &r)
+{
+    const TAppMapa dokument = dew_wprowadzanie::Naglowek(id);
+    const QString grupa =
+        dokument.count(QStringLiteral("DKM_GRUPA")) ? vynValue(&dokument, QStringLiteral("DKM_GRUPA")) : kKorektaJeden;
+    if (grupa != kKorektaJeden)
+        return 1;
+    const QString kierunek = vynValue(&dokument, QStringLiteral("DKM_KIERUNEK"), QStringLiteral("0"));
+    if ((rodzaj == kKorektaJeden || rodzaj == QLatin1String("4")) && kierunek == QLatin1String("-1")) {
+        const QString wydanie = zPowiazania("FK_DEW", "FK_DEW_POWIAZANY", id, 1);
+        // A trade document made from no issue has nothing to return to.
+        if (vyn::rtl::StrToIntDef(wydanie, 0) <= 0)
+            return log.Blad(-237, QString(), vynKmn::kmnInformacja);
+        we[kKorektaDew] = wydanie;
+        r.plus = rodzaj == kKorektaJeden;
+        r.minus = !r.plus;
+        if (r.plus && jestKorektaNaPlus(id)) {
+            informacjaKorekty(
+                QStringLiteral("Nie można wystawić korekty, ponieważ istnieje dokument korygujący na plus. "));
+            return 0;
+        }
+        informacjaKorekty(r.plus ? QStringLiteral("Zostanie wystawiony dokument zwrotu od odbiorcy i na jego podstawie "
+                                                  "korekta ilościowa.")
+                                 : QStringLiteral("Zostanie wystawiony dokument wydania i na jego podstawie korekta "
+                                                  "ilościowa."));
+    } else if (rodzaj == QLatin1String("2")) {
+        r.zaliczka =
+            vynIntValue(&dokument, QStringLiteral("FK_DKM"), 0) == LogCommon::DokumentSystemowy(QStringLiteral("FZA"));
+    }
+    return 1;
+}
+
+// The parameters of the new correction's edit.
+TAppMapa parametryEdycji(const RodzajKorekty &r, const QString &rodzaj)
+{
+    if (r.ilosciowa())
+        return {{QStringLiteral("BEZ_BRUDNOPISU"), kKorektaJeden},
+                {QStringLiteral("BEZ_POTWIERDZENIA"), kKorektaJeden},
+                {kRodzajKorekty, rodzaj}};
+    if (r.zaliczka || r.kontrola)
+        return {{QStringLiteral("TYLKO_NAGLOWEK"), kKorektaJeden}};
+    return {};
+}
+
+// The correction given up: deleted again; kept (and its key returned) only when the deletion fails.
+int porzuc(LogDew &log, int korekta)
+{
+    TAppMapa p;
+    return log.Usun(QString::number(korekta), &p) > 0 ? 0 : korekta;
+}
+
+// After the confirmed edit of the new document: the trade document's quantity correction (link 8)
+// opened header-only, or the advance invoice's correction approved. The correction kept, or 0.
+int poEdycji(LogDew &log, const RodzajKorekty &r, int nowy, QWidget *owner)
+{
+    if (r.ilosciowa()) {
+        const int handlowa = vyn::rtl::StrToIntDef(zPowiazania("FK_DEW_POWIAZANY", "FK_DEW", nowy, 8), 0);
+        if (handlowa > 0) {
+            TAppMapa naglowek{{QStringLiteral("TYLKO_NAGLOWEK"), kKorektaJeden},
+                              {QStringLiteral("POMIN_OSTRZEZENIE"), kKorektaJeden}};
+            TAppMapa w;
+            log.Edytuj(handlowa, &naglowek, &w, owner);
+        }
+        return qMax(0, handlowa);
+    }
+    if (r.zaliczka) {
+        TAppMapa p{{QStringLiteral("KOREKTA_ZALICZKI"), kKorektaJeden}};
+        TAppMapa w;
+        if (log.ZatwierdzDokument(&p, owner, nowy, &w) <= 0)
+            return porzuc(log, nowy);
+    }
+    return nowy;
+}
 
 }   // namespace
 
@@ -114,38 +193,11 @@ int LogDew::Korekta(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)
     const TAppMapa parametry = params ? *params : TAppMapa();
     TAppMapa we = wejscieKorekty(parametry, id);
     const int kontrola = vynIntValue(&parametry, kKontrolaJakosci, 0);
-    const int calyZwrot = vynIntValue(&parametry, kCalyZwrot, 0);
     const QString rodzaj = vynValue(&parametry, kRodzajKorekty);
-
-    const TAppMapa dokument = dew_wprowadzanie::Naglowek(id);
-    const QString grupa =
-        dokument.count(QStringLiteral("DKM_GRUPA")) ? vynValue(&dokument, QStringLiteral("DKM_GRUPA")) : kKorektaJeden;
-    const QString kierunek = vynValue(&dokument, QStringLiteral("DKM_KIERUNEK"), QStringLiteral("0"));
     RodzajKorekty r;
-    if (grupa == kKorektaJeden) {
-        if ((rodzaj == kKorektaJeden || rodzaj == QLatin1String("4")) && kierunek == QLatin1String("-1")) {
-            const QString wydanie = zPowiazania("FK_DEW", "FK_DEW_POWIAZANY", id, 1);
-            // A trade document made from no issue has nothing to return to.
-            if (vyn::rtl::StrToIntDef(wydanie, 0) <= 0)
-                return Blad(-237, QString(), vynKmn::kmnInformacja);
-            we[kKorektaDew] = wydanie;
-            r.plus = rodzaj == kKorektaJeden;
-            r.minus = !r.plus;
-            if (r.plus && jestKorektaNaPlus(id)) {
-                informacjaKorekty(
-                    QStringLiteral("Nie można wystawić korekty, ponieważ istnieje dokument korygujący na plus. "));
-                return 0;
-            }
-            informacjaKorekty(
-                r.plus ? QStringLiteral("Zostanie wystawiony dokument zwrotu od odbiorcy i na jego podstawie "
-                                        "korekta ilościowa.")
-                       : QStringLiteral("Zostanie wystawiony dokument wydania i na jego podstawie korekta "
-                                        "ilościowa."));
-        } else if (rodzaj == QLatin1String("2")) {
-            r.zaliczka = vynIntValue(&dokument, QStringLiteral("FK_DKM"), 0)
-                == LogCommon::DokumentSystemowy(QStringLiteral("FZA"));
-        }
-    }
+    r.kontrola = kontrola > 0;
+    if (const int dalej = rodzajKorekty(*this, id, rodzaj, we, r); dalej <= 0)
+        return dalej;
 
     const QString zachowanyRodzaj = vynValue(&we, kRodzajKorekty);
     TAppMapa wlasny;
@@ -153,56 +205,30 @@ int LogDew::Korekta(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)
     const int nowy = AppLog::SPExecute(IDX("SPI_P_DEW_KOREKTA"), &we, wyniki);
     if (nowy <= 0)
         return nowy;
-    if (kontrola > 0) {
+    if (r.kontrola) {
         TAppMapa k{{kKorektaDew, QString::number(nowy)},
                    {QStringLiteral("PI_PRT_ID"), QString::number(kontrola)},
-                   {QStringLiteral("PI_GENERUJ_CALY_ZWROT"), QString::number(calyZwrot)}};
+                   {QStringLiteral("PI_GENERUJ_CALY_ZWROT"), QString::number(vynIntValue(&parametry, kCalyZwrot, 0))}};
         AppLog::SPExecute(IDX("SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC"), &k, wyniki);
     }
 
-    TAppMapa edycja;
-    if (r.plus || r.minus)
-        edycja = {{QStringLiteral("BEZ_BRUDNOPISU"), kKorektaJeden},
-                  {QStringLiteral("BEZ_POTWIERDZENIA"), kKorektaJeden},
-                  {kRodzajKorekty, rodzaj}};
-    else if (r.zaliczka || kontrola > 0)
-        edycja = {{QStringLiteral("TYLKO_NAGLOWEK"), kKorektaJeden}};
+    TAppMapa edycja = parametryEdycji(r, rodzaj);
     TAppMapa puste;
-    // The correction given up: deleted again, kept (and returned) only when its deletion fails.
-    const auto usun = [&](int dokumentKorekty) {
-        TAppMapa p;
-        return Usun(QString::number(dokumentKorekty), &p) > 0 ? 0 : dokumentKorekty;
-    };
     if (Edytuj(nowy, &edycja, &puste, owner) <= 0)
-        return usun(nowy);
-
-    int wynikKorekty = nowy;
-    if (r.plus || r.minus) {
-        wynikKorekty = vyn::rtl::StrToIntDef(zPowiazania("FK_DEW_POWIAZANY", "FK_DEW", nowy, 8), 0);
-        if (wynikKorekty > 0) {
-            TAppMapa naglowek{{QStringLiteral("TYLKO_NAGLOWEK"), kKorektaJeden},
-                              {QStringLiteral("POMIN_OSTRZEZENIE"), kKorektaJeden}};
-            TAppMapa w;
-            Edytuj(wynikKorekty, &naglowek, &w, owner);
-        }
-    } else if (r.zaliczka) {
-        TAppMapa p{{QStringLiteral("KOREKTA_ZALICZKI"), kKorektaJeden}};
-        TAppMapa w;
-        if (ZatwierdzDokument(&p, owner, nowy, &w) <= 0)
-            wynikKorekty = usun(nowy);
-    }
-    if (wynikKorekty <= 0)
-        return wynikKorekty;
+        return porzuc(*this, nowy);
+    const int korekta = poEdycji(*this, r, nowy, owner);
+    if (korekta <= 0)
+        return korekta;
 
     const int wewnetrzna = IdFakturaWewnetrzna(id);
     if (wewnetrzna <= 0)
-        return wynikKorekty;
+        return korekta;
     TAppMapa f{{QStringLiteral("PI_FWZ_ID"), QString::number(wewnetrzna)},
-               {QStringLiteral("PI_FWK_ID"), QString::number(wynikKorekty)},
+               {QStringLiteral("PI_FWK_ID"), QString::number(korekta)},
                {kRodzajKorekty, zachowanyRodzaj},
                {kKorektaUzt, uzytkownikKorekty()}};
     TAppMapa w;
     if (AppLog::SPExecute(IDX("SPI_P_DEW_KOREKTA_FAKTURA_WEW"), &f, &w) <= 0)
-        return usun(wynikKorekty);
-    return wynikKorekty;
+        return porzuc(*this, korekta);
+    return korekta;
 }

@@ -199,8 +199,11 @@ LogDew::LogDew() : TLog(IDX("MI_DEW"))
         {"Prd_Kod_U_Dostawcy", &LogDew::Prd_Kod_U_Dostawcy},
         {"Dew_Dokument_Wewnetrzny", &LogDew::Dew_Dokument_Wewnetrzny},
     };
-    for (const auto &[nazwa, funkcja] : kFunkcje)
-        IF->Funkcje.Ins(QString::fromLatin1(nazwa), [this, funkcja](TvynParametry *p) { return (this->*funkcja)(p); });
+    for (const auto &wpis : kFunkcje) {
+        const Funkcja funkcja = wpis.second;
+        IF->Funkcje.Ins(QString::fromLatin1(wpis.first),
+                        [this, funkcja](TvynParametry *p) { return (this->*funkcja)(p); });
+    }
 }
 
 LogDew::~LogDew() = default;
