@@ -124,6 +124,8 @@ TEST_F(Wewnetrzne, RequestsThatMakeNoInvoice)
     EXPECT_EQ(wystaw(0).toInt(), 0);
     TvynParametry bez;
     EXPECT_EQ(IF->F(QStringLiteral("Dew_Dokument_Wewnetrzny"), &bez).toInt(), 0);
+    TvynParametry tekst(QStringLiteral("DOKUMENTY_EWIDENCJA.ID"), QStringLiteral("x1"));
+    EXPECT_EQ(IF->F(QStringLiteral("Dew_Dokument_Wewnetrzny"), &tekst).toInt(), 0);
     EXPECT_EQ(komunikaty.count(), 0);
     EXPECT_EQ(wystaw(zakup(0)).toInt(), -1);
     EXPECT_EQ(komunikaty.texts(), QStringList{kNiemozliwe});
