@@ -13,6 +13,9 @@
 //
 // LogRbfSprKor, sales corrections of price, discount or VAT rate: the sales form, or the advance
 // form when the corrected document is an advance invoice.
+//
+// LogZalKor, corrections of an advance invoice's amounts (MI_ZALKOR): the advance form saves
+// through it; it checks nothing of its own.
 
 #include "uLog.h"
 
@@ -56,4 +59,12 @@ public:
     // The advance form (MI_ZALKOR, saving through its logic) when "KOREKTA_DO_ZALICZKI" is a
     // non-zero integer, else the sales form saving through the issue-line logic.
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+};
+
+class LogZalKor : public TLog
+{
+public:
+    LogZalKor();
+
+    QString NewPKValue() override;
 };
