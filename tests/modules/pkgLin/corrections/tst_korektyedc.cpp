@@ -2,7 +2,8 @@
 // The edit forms of receipt-side corrections, offscreen over the program's correction lines: the
 // return form's quantities and what it saves, the purchase-correction form's locked groups, its
 // discounts shown positive and saved negative, its prices after discount, VAT combos and currency
-// labels. The VAT-rate logic at MI_SVT is a stand-in answering the rates it admits.
+// labels; the advance-correction form and the database's spread of a corrected advance over the
+// lines. The VAT-rate logic at MI_SVT is a stand-in answering the rates it admits.
 
 #include "KorTestSupport.h"
 #include "LayoutGroup.h"
@@ -12,6 +13,7 @@
 #include "ufrRbfSprKorEdc.h"
 #include "ufrZalKorEdc.h"
 #include "RbfTestSupport.h"
+#include "uLogRbfKor.h"
 #include "uvynInterface.h"
 #include "uvynTable.h"
 
@@ -505,6 +507,7 @@ TEST_F(FormyKorekt, KorektaZaliczki)
         const Zaliczka z({"250"});
         auto &f = otworz<TfrZalKorEdc>(z.linie.at(0), {}, {}, IDX("MI_ZALKOR"));
         EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · KOREKTA WARTOŚCI ZALICZKI   · "));
+        EXPECT_NE(dynamic_cast<LogZalKor *>(f.LogicObject), nullptr);
         EXPECT_EQ(f.laFk_Dew->value().toString(), z.korekta);
         EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Waluta_Przed), 250.0);
         EXPECT_FALSE(f.meCena_Waluta_Przed->isEnabled());
