@@ -15,6 +15,7 @@
 #include "RbfTestSupport.h"
 #include "uLogRbfKor.h"
 #include "uvynInterface.h"
+#include "uvynParametry.h"
 #include "uvynTable.h"
 
 #include <QApplication>
@@ -65,13 +66,13 @@ QString zmienianeKolumny(const QString &pbf)
 class FormyKorekt : public Linie
 {
 protected:
+    // `logika` 0: the receipt lines' logic.
     template <class T>
-    T &otworz(const QString &pbf, TAppMapa wlasneParametry = {}, TAppMapa wlasneWartosci = {},
-              int logika = IDX("MI_PBF"))
+    T &otworz(const QString &pbf, TAppMapa wlasneParametry = {}, TAppMapa wlasneWartosci = {}, int logika = 0)
     {
         params = std::move(wlasneParametry);
         wartosci = std::move(wlasneWartosci);
-        auto f = std::make_unique<T>(logika, true, pbf, &wartosci, &params, nullptr);
+        auto f = std::make_unique<T>(logika ? logika : IDX("MI_PBF"), true, pbf, &wartosci, &params, nullptr);
         T &forma = *f;
         okno = std::move(f);
         forma.Inicjalizuj();
