@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The logic of the issue-side correction lines, rows of ROZCHODY_BUFOR read through their own
-// views. Both classes are stored at their own identifiers (MI_RBFKOR, MI_RBFSPRKOR) but built on
-// MI_RBF: their forms save through the issue-line logic, and new keys come from the issue lines'
-// generator.
+// The logic of the issue-side correction lines, rows of ROZCHODY_BUFOR. The classes are stored at
+// their own identifiers (MI_RBFKOR, MI_RBFSPRKOR, MI_ZALKOR) but built on MI_RBF: new keys come
+// from the issue lines' generator, and the quantity and sales forms (filled through their own
+// views) save through the issue-line logic.
 //
 // LogRbfKor, quantity corrections (returns and further issues): the form and the line's
 // reservations in one transaction, committed only when both succeed. A line with one reservation
