@@ -3,6 +3,7 @@
 # names are those of another source of the same target.
 tarvo_unit_apart(pkgAppBase
     appbase/dictionary/DictActivityMeterLineTables.cpp
+    appbase/dictionary/DictAdvancePaymentRecords.cpp
     appbase/dictionary/DictBatchRecords.cpp
     appbase/dictionary/DictBatchViews.cpp
     appbase/dictionary/DictCMRViews.cpp

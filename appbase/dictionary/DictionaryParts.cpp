@@ -8,6 +8,7 @@ namespace vyn::dict {
 
 std::span<const Record> recordsActivityMeterLineMachineDocumentViews();
 std::span<const Record> recordsActivityMeterLineTables();
+std::span<const Record> recordsAdvancePaymentRecords();
 std::span<const Record> recordsBatchRecords();
 std::span<const Record> recordsBatchViews();
 std::span<const Record> recordsCMRViews();
@@ -93,6 +94,7 @@ std::vector<std::span<const Record>> allRecords()
     return {
         recordsActivityMeterLineMachineDocumentViews(),
         recordsActivityMeterLineTables(),
+        recordsAdvancePaymentRecords(),
         recordsBatchRecords(),
         recordsBatchViews(),
         recordsCMRViews(),
