@@ -18,6 +18,7 @@ set(PKGDOC_FOLDERS
     entry
     cmr
     lifecycle
+    printing
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -59,6 +60,8 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/entry/uLogDewPoZatwierdzeniu.cpp
     # cloning, deleting, returning to draft, the cashier's draft
     ${PKGDOC_DIR}/lifecycle/uLogDewCykl.cpp
+    # printing documents, their duplicates, sending them, a sale document from a receipt
+    ${PKGDOC_DIR}/printing/uLogDewDruk.cpp
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents
