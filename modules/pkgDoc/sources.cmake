@@ -19,6 +19,7 @@ set(PKGDOC_FOLDERS
     cmr
     lifecycle
     printing
+    duplicates
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -62,6 +63,9 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/lifecycle/uLogDewCykl.cpp
     # printing documents, their duplicates, sending them, a sale document from a receipt
     ${PKGDOC_DIR}/printing/uLogDewDruk.cpp
+    # the duplicates of a document: their list and the choice before a duplicate is printed
+    ${PKGDOC_DIR}/duplicates/ufrDdpDlg.cpp ${PKGDOC_DIR}/duplicates/ufrDdpDlg.h
+    ${PKGDOC_DIR}/duplicates/ufmDdpLst.cpp ${PKGDOC_DIR}/duplicates/ufmDdpLst.h
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents

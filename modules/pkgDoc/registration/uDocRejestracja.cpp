@@ -10,10 +10,12 @@
 #include "uLogDpz.h"
 #include "uLogDpw.h"
 #include "ufmCmrLst.h"
+#include "ufmDdpLst.h"
 #include "ufmDgrLst.h"
 #include "ufrCmrEdc.h"
 #include "ufrCmrPrn.h"
 #include "ufrDdkDlg.h"
+#include "ufrDdpDlg.h"
 #include "ufrDewEdc.h"
 #include "ufrDewZatwierdzDlg.h"
 #include "ufmDkmLst.h"
@@ -34,9 +36,14 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // documents linked to a document, with the kind of relation
         {"MI_DPW2DKM", {krOkno, krAkcja, krRamka}, "TfmDpw2DkmLst", "", "", Czeka},
         // duplicates of documents
-        {"MI_DDP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDdpLst", "", "LogDdp", Logika<LogDdp>() | CzekaReszta()},
+        {"MI_DDP",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmDdpLst",
+         "",
+         "LogDdp",
+         Lista<TfmDdpLst, TxfrLista>() | Logika<LogDdp>()},
         // printing a duplicate
-        {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Czeka},
+        {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Dialog<TfrDdpDlg>()},
         // warehouse receipt documents
         {"MI_DEWMGZDS", {krOkno, krAkcja, krRamka}, "TfmDewMgzDsLst", "", "", Czeka},
         // warehouse issue documents
