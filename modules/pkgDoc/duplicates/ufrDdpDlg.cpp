@@ -36,6 +36,7 @@ TfrDdpDlg::TfrDdpDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialo
     setObjectName(QStringLiteral("frDdpDlg"));
     stxTytul->setText(QStringLiteral(" · DUPLIKAT DOKUMENTU · "));
     stxTytul->adjustSize();
+    w::LayoutGroup::setItemVisible(this, QStringLiteral("lcMainGroupHeader"), false);
 
     rg1 = Edytor<w::RadioGroupEdit>(QStringLiteral("rg1"), w::EditKind::RadioGroup, [](w::EditProperties &e) {
         e.choices = {{0, QStringLiteral("nowy"), -1}, {1, QStringLiteral("już wystawiony"), -1}};
@@ -56,7 +57,7 @@ TfrDdpDlg::TfrDdpDlg(TMapa *wartosci, TMapa *params, QWidget *owner) : TxfrDialo
 
     connect(rg1, &w::EditorWidget::valueChanged, this, &TfrDdpDlg::rg1Click);
     connect(edId_Ddp, &w::EditorWidget::buttonClicked, this, &TfrDdpDlg::edId_DdpPropertiesButtonClick);
-    resize(414, 204 + 60);
+    resize(414, 204);
 }
 
 TfrDdpDlg::~TfrDdpDlg() = default;

@@ -26,6 +26,7 @@
 #include "ufrDpzEdc.h"
 #include "ufrKntFiltrDlg.h"
 #include "ufrNsr2Dlg.h"
+#include "ufrZtwDokDlg.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
@@ -117,7 +118,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // print of a CMR note
         {"PI_CMRPRN", {krWydruk}, "TfrCmrPrn", "", "", Wydruk<TfrCmrPrn>()},
         // printing, previewing or e-mailing a document
-        {"DI_SZBSPR", {krDialog}, "TfrZtwDokDlg", "", "", Czeka},
+        {"DI_SZBSPR", {krDialog}, "TfrZtwDokDlg", "", "", Dialog<TfrZtwDokDlg>()},
         // print of an issue document
         {"PI_DEWWZ", {krWydruk}, "TfrDewWzPrn", "", "", Czeka},
         // print of a document with the realisation dates and quantities of its items
