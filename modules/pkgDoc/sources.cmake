@@ -64,6 +64,7 @@ set(PKGDOC_SOURCES
     # printing documents, their duplicates, sending them, a sale document from a receipt
     ${PKGDOC_DIR}/printing/uLogDewDruk.cpp
     ${PKGDOC_DIR}/printing/ufrZtwDokDlg.cpp ${PKGDOC_DIR}/printing/ufrZtwDokDlg.h
+    ${PKGDOC_DIR}/printing/ufrDewWzPrn.cpp ${PKGDOC_DIR}/printing/ufrDewWzPrn.h
     # the duplicates of a document: their list and the choice before a duplicate is printed
     ${PKGDOC_DIR}/duplicates/ufrDdpDlg.cpp ${PKGDOC_DIR}/duplicates/ufrDdpDlg.h
     ${PKGDOC_DIR}/duplicates/ufmDdpLst.cpp ${PKGDOC_DIR}/duplicates/ufmDdpLst.h

@@ -17,6 +17,7 @@
 #include "ufrDdkDlg.h"
 #include "ufrDdpDlg.h"
 #include "ufrDewEdc.h"
+#include "ufrDewWzPrn.h"
 #include "ufrDewZatwierdzDlg.h"
 #include "ufmDkmLst.h"
 #include "ufrDgrEdc.h"
@@ -120,9 +121,9 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // printing, previewing or e-mailing a document
         {"DI_SZBSPR", {krDialog}, "TfrZtwDokDlg", "", "", Dialog<TfrZtwDokDlg>()},
         // print of an issue document
-        {"PI_DEWWZ", {krWydruk}, "TfrDewWzPrn", "", "", Czeka},
+        {"PI_DEWWZ", {krWydruk}, "TfrDewWzPrn", "", "", Wydruk<TfrDewWzPrn>()},
         // print of a document with the realisation dates and quantities of its items
-        {"PI_DEWZD", {krWydruk}, "TfrDewZdPrn", "", "", Czeka},
+        {"PI_DEWZD", {krWydruk}, "TfrDewZdPrn", "", "", Wydruk<TfrDewZdPrn>()},
         // tree of related documents
         {"DI_DDK", {krDialog}, "TfrDdkDlg", "", "", Dialog<TfrDdkDlg>()},
     };
