@@ -8,12 +8,15 @@
 #include "Convert.h"
 #include "Identifiers.h"
 #include "uAppData.h"
+#include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uLogCommon.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
+#include "uvynDbTechIBC.h"
+#include "uvynStoredProc.h"
 #include "uvynTable.h"
 
 #include <QFile>
@@ -407,6 +410,26 @@ int LogDew::WyslijDokument(TAppMapa *params, QWidget *owner, int, TAppMapa *wyni
 
 // ---- slot 13 ----
 
+namespace {
+
+// Whether the database holds the procedure (its body may come later than its record).
+bool proceduraJest(const TvynStoredProc *sp)
+{
+    if (!sp)
+        return false;
+    if (!AppDM || !AppDM->DbT)
+        return true;
+    TvynRecordSet wiersze;
+    // The name is the dictionary's own constant, quoted as an SQL literal.
+    const QString nazwa = sp->getName().toUpper().replace(u'\'', QStringLiteral("''"));
+    AppDM->DbT->SelRecordSet(
+        QStringLiteral("SELECT 1 AS JEST FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = '%1'").arg(nazwa), &wiersze,
+        false);
+    return !wiersze.empty();
+}
+
+}   // namespace
+
 int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 {
     const QString obszar = QStringLiteral("UPRAWNIENIA_MODULY");
@@ -437,12 +460,12 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
     const int procedura = IDX("SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY");
     int wynik = -1;
     TAppMapa wy;
-    if (AppIF->Procs.Val(procedura)) {
+    if (proceduraJest(AppIF->Procs.Val(procedura))) {
         TAppMapa we{{QStringLiteral("PI_DEW_ZRODLO"), QString::number(id)},
                     {QStringLiteral("PI_DEW_CEL"), QString::number(nowy)}};
         wynik = AppLog::SPExecute(procedura, &we, &wy);
     } else {
-        ostrzezenie(QStringLiteral("brak procedury P_DEW_PZ_DOKUMENT_SPRZEDAZY"));
+        ostrzezenie(QStringLiteral("brak procedury P_DEW_PZ_DOKUMENT_SPRZEDAZY w bazie: dokument usunięty"));
     }
     if (wynik <= 0) {
         TAppMapa usun;

@@ -5,7 +5,9 @@
 
 #include "DrukTestSupport.h"
 
+#include "uAppDM.h"
 #include "uvynParametry.h"
+#include "uvynStoredProc.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,6 +218,71 @@ TEST_F(Wysylka, PrzyjecieNaSprzedazDoWyboruRodzaju)
     EXPECT_EQ(lista.at(QStringLiteral("_@TITLE")), u" · WYBIERZ TYP DOKUMENTU · ");
     EXPECT_EQ(lista.at(QStringLiteral("_@DISABLE_LOGIC")), u"1");
     EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA")), naglowki);
+}
+
+// The sale document from a receipt: the kind chosen, the header saved by the header form (a stand-in
+// saving what it is given), then the copying procedure: success names the new number and the
+// shortages; a refusal or a procedure the database lacks deletes the new document again.
+TEST_F(Wysylka, PrzyjecieNaSprzedazDokument)
+{
+    const QString prawa = AppData->Val(1, QStringLiteral("UPRAWNIENIA"));
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_SPR_WDK");
+    const QString sprzedaz = rodzajDruku(1, -1);
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> rodzaje(
+        AppIF->ListWindows, IDX("MI_DKM"), [&](bool, int, int, TAppMapa *, QWidget *) { return sprzedaz.toInt(); });
+    TAppMapa naglowekFormy;
+    bool zapisz = true;
+    Zastepca<decltype(AppIF->Edits), TEditFormOpener> forma(
+        AppIF->Edits, IDX("MI_DEW"), [&](int, bool, const QString &, TAppMapa *, TAppMapa *w, QWidget *) {
+            naglowekFormy = *w;
+            if (!zapisz)
+                return 0;
+            TAppMapa wartosci = naglowek(AppLog::vynValue(w, QStringLiteral("FK_DKM")));
+            wartosci[QStringLiteral("FK_MGZ")] = AppLog::vynValue(w, QStringLiteral("FK_MGZ"));
+            QString pole;
+            return logika()->Zapisz(false, QStringLiteral("0"), pole, &wartosci, false, true);
+        });
+    const int przyjecie = dokument(rodzaj("PZ"));
+    const auto naSprzedaz = [&](TAppMapa p) {
+        TAppMapa w;
+        return logika()->Operacja(LogDew::iPRZYJECIE_NA_DOKUMENT_SPRZEDAZY, &p, nullptr, przyjecie, &w);
+    };
+    const auto ile = [&] { return ileNaglowkow(sprzedaz); };
+
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+    const int nowy = naSprzedaz({});
+    ASSERT_GT(nowy, 0);
+    EXPECT_EQ(naglowekFormy.at(QStringLiteral("FK_DKM")), sprzedaz);
+    EXPECT_EQ(naglowekFormy.at(QStringLiteral("FK_MGZ")), u"1");
+    EXPECT_EQ(pole(nowy, "UWAGI"), pole(przyjecie, "KOD"));
+    EXPECT_EQ(komunikaty.texts(),
+              (QStringList{QStringLiteral("Wystawiono dokument o numerze ") + pole(nowy, "KOD"),
+                           QStringLiteral("Z powodu braków w magazynie, ilości na dokumencie przyjęcia i na "
+                                          "utworzonym dokumencie sprzedaży są różne.")}));
+    EXPECT_EQ(ile(), 1);
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                           "VALUES (903, 'M903', 'M7', 0, 'Czwarty', 0, 0) MATCHING (ID)"));
+    EXPECT_GT(naSprzedaz({{"FK_MGZ", "903"}}), 0);
+    EXPECT_EQ(naglowekFormy.at(QStringLiteral("FK_MGZ")), u"903");
+    EXPECT_EQ(ile(), 2);
+
+    // The header form cancelled: nothing made, the procedure not run.
+    zapisz = false;
+    EXPECT_EQ(naSprzedaz({}), 0);
+    EXPECT_EQ(ile(), 2);
+    zapisz = true;
+
+    TvynStoredProc *prawdziwa = AppIF->Procs.Val(IDX("SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY"));
+    ASSERT_NE(prawdziwa, nullptr);
+    for (const auto &[nazwa, wynik] : {std::pair{"P_TST_PZS_ODMOWA", -7}, std::pair{"P_TST_PZS_BRAK", -1}}) {
+        SCOPED_TRACE(nazwa);
+        TvynStoredProc inna(QLatin1String(nazwa), prawdziwa->getParams(), AppDM->DbE, prawdziwa->getDbT());
+        Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs,
+                                                                    IDX("SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY"), &inna);
+        EXPECT_EQ(naSprzedaz({}), wynik);
+        EXPECT_EQ(ile(), 2);
+    }
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
 }
 
 }   // namespace
