@@ -222,9 +222,21 @@ TEST_F(Wydruki, WidokOczekujacyBezWierszy)
     const int id = dokument(rodzaj("WZ"));
     linia(id, a, 1);
     Zastepca<decltype(AppIF->Views), TvynView *> brak(AppIF->Views, IDX("MI_DPZWD"), nullptr);
+    const qsizetype przed = logLineCount();
     const QString t = drukuj("PI_DEWWZ", id);
     EXPECT_TRUE(t.contains(pole(id, "KOD")));
     EXPECT_FALSE(t.contains(a));
+    EXPECT_TRUE(
+        logLinesSince(przed).join(u'\n').contains(u"WARN  | [TfrDewWzPrn] brak widoku zbioru dokument_specyfikacja"))
+        << logLinesSince(przed).join(u'\n').toStdString();
+    // A record whose view the database does not hold yet.
+    TvynView oczekujacy(QStringLiteral("V_DPZ_WD_OCZEKUJACY"), liczbowe({"ID", "FK_DEW"}), QStringLiteral("ID"),
+                        AppDM->DbE, AppDM->DbT);
+    Zastepca<decltype(AppIF->Views), TvynView *> rekord(AppIF->Views, IDX("MI_DPZWD"), &oczekujacy);
+    const qsizetype potem = logLineCount();
+    EXPECT_FALSE(drukuj("PI_DEWWZ", id).contains(a));
+    EXPECT_TRUE(logLinesSince(potem).join(u'\n').contains(
+        u"V_DPZ_WD_OCZEKUJACY zbioru dokument_specyfikacja jeszcze nie istnieje"));
 }
 
 // Each data set offers exactly its report names; hidden columns are kept out of the designer.

@@ -279,8 +279,10 @@ TEST_F(Wysylka, PrzyjecieNaSprzedazDokument)
         TvynStoredProc inna(QLatin1String(nazwa), prawdziwa->getParams(), AppDM->DbE, prawdziwa->getDbT());
         Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs,
                                                                     IDX("SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY"), &inna);
+        const qsizetype przed = logLineCount();
         EXPECT_EQ(naSprzedaz({}), wynik);
         EXPECT_EQ(ile(), 2);
+        EXPECT_EQ(logLinesSince(przed).join(u'\n').contains(u"WARN  | [LogDew] brak procedury"), wynik == -1);
     }
     AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = prawa;
 }
