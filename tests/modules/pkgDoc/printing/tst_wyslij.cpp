@@ -6,6 +6,7 @@
 #include "DrukTestSupport.h"
 
 #include "uAppDM.h"
+#include "uAppLog.h"
 #include "uvynParametry.h"
 #include "uvynStoredProc.h"
 
