@@ -24,6 +24,8 @@ struct Wywolanie
     int indeks;
     QString tytul;
     TAppMapa params;
+    QWidget *owner = nullptr;
+    bool dodatkowe = false;   // a further map was passed
 };
 
 // Every print a document may open, recorded; each answers `wynik` unless `odpowiedz` decides.
@@ -36,8 +38,8 @@ public:
             const int numer = AppIF->IConst(QLatin1String(n));
             m_zastepcy.push_back(std::make_unique<Zastepca<decltype(AppIF->Prints), TPrintOpener>>(
                 AppIF->Prints, numer,
-                [this, numer](int id, int indeks, const QString &tytul, QWidget *, TAppMapa *p, TAppMapa *) {
-                    wywolania.push_back({numer, id, indeks, tytul, p ? *p : TAppMapa()});
+                [this, numer](int id, int indeks, const QString &tytul, QWidget *owner, TAppMapa *p, TAppMapa *d) {
+                    wywolania.push_back({numer, id, indeks, tytul, p ? *p : TAppMapa(), owner, d != nullptr});
                     return odpowiedz ? odpowiedz(p) : wynik;
                 }));
         }
@@ -99,10 +101,10 @@ inline QString pole(int id, const char *kolumna)
         .toString();
 }
 
-inline int druk(TAppMapa params, int id, TAppMapa *wynik = nullptr)
+inline int druk(TAppMapa params, int id, TAppMapa *wynik = nullptr, QWidget *owner = nullptr)
 {
     TAppMapa w;
-    return logika()->Operacja(LogDew::iDRUKUJ_DOKUMENT, &params, nullptr, id, wynik ? wynik : &w);
+    return logika()->Operacja(LogDew::iDRUKUJ_DOKUMENT, &params, owner, id, wynik ? wynik : &w);
 }
 
 }   // namespace druk_test

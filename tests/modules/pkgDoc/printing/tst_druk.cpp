@@ -71,13 +71,16 @@ TEST_F(Druk, WyborWydrukuWedlugRodzaju)
         if (p.fakturaFinalna)
             powiaz(dokument(rodzaj), id, 13);
         TAppMapa wynik;
-        EXPECT_EQ(druk({}, id, &wynik), id);
+        QWidget okno;
+        EXPECT_EQ(druk({}, id, &wynik, &okno), id);
         ASSERT_EQ(wydruki.wywolania.size(), 1u);
         const Wywolanie &w = wydruki.wywolania.front();
         EXPECT_EQ(w.wydruk, AppIF->IConst(QLatin1String(p.wydruk)));
         EXPECT_EQ(w.id, id);
         EXPECT_EQ(w.indeks, IDX("MI_DEWWDR"));
         EXPECT_EQ(w.tytul, pole(id, "KOD"));
+        EXPECT_EQ(w.owner, &okno);
+        EXPECT_FALSE(w.dodatkowe);
         EXPECT_EQ(w.params.count(kWscGrupa) ? w.params.at(kWscGrupa) : QString(), QString::fromLatin1(p.grupa));
         EXPECT_EQ(w.params.at(QStringLiteral("DKM_GRUPA")).toInt(),
                   liczba("SELECT GRUPA FROM DOKUMENTY WHERE ID = " + rodzaj));
