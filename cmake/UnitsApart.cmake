@@ -110,6 +110,8 @@ tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/items/ufrDpzEdc.cpp
     modules/pkgDoc/kinds/ufrDkmEdc.cpp
     modules/pkgDoc/lifecycle/uLogDewCykl.cpp
+    modules/pkgDoc/printing/uLogDewDruk.cpp
+    modules/pkgDoc/printing/ufrDewWzPrn.cpp
     modules/pkgDoc/register/uLogDew.cpp)
 tarvo_unit_apart(pkgLinKlasy
     modules/pkgLin/corrections/uLogPbfKor.cpp

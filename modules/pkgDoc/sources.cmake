@@ -20,6 +20,8 @@ set(PKGDOC_FOLDERS
     lifecycle
     corrections
     purchase
+    printing
+    duplicates
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -64,6 +66,13 @@ set(PKGDOC_SOURCES
     # corrections of documents; purchase invoices, receipts and internal invoices made from each other
     ${PKGDOC_DIR}/corrections/uLogDewKorekta.cpp
     ${PKGDOC_DIR}/purchase/uLogDewZakup.cpp
+    # printing documents, their duplicates, sending them, a sale document from a receipt
+    ${PKGDOC_DIR}/printing/uLogDewDruk.cpp
+    ${PKGDOC_DIR}/printing/ufrZtwDokDlg.cpp ${PKGDOC_DIR}/printing/ufrZtwDokDlg.h
+    ${PKGDOC_DIR}/printing/ufrDewWzPrn.cpp ${PKGDOC_DIR}/printing/ufrDewWzPrn.h
+    # the duplicates of a document: their list and the choice before a duplicate is printed
+    ${PKGDOC_DIR}/duplicates/ufrDdpDlg.cpp ${PKGDOC_DIR}/duplicates/ufrDdpDlg.h
+    ${PKGDOC_DIR}/duplicates/ufmDdpLst.cpp ${PKGDOC_DIR}/duplicates/ufmDdpLst.h
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents

@@ -42,6 +42,10 @@ public:
     static constexpr int iKOREKTA = 6;
     static constexpr int iFAKTURA_ZAKUPU = 21;
     static constexpr int iFAKTURA_ZAKUPU_Z_WIELU_PRZYJEC = 22;
+    // Printing and sending (printing/).
+    static constexpr int iDRUKUJ_DOKUMENT = 5;
+    static constexpr int iWYSLIJ_DOKUMENT = 12;
+    static constexpr int iPRZYJECIE_NA_DOKUMENT_SPRZEDAZY = 13;
 
     // Refusals of the object.
     static constexpr int iBRAK_DOKUMENTU_OBCEGO = -201;
@@ -128,6 +132,20 @@ public:
     // Slot 11: the open draft of kind _FK_DKM the cashier logged in here left (same cashier, user,
     // STATUS 1); 0 when none, no query for a user who is no cashier.
     int DokumentKasjeraWBrudnospisie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 5 (printing/uLogDewDruk.cpp): prints or exports document id with the print its kind
+    // chooses, after the draft, printed and duplicate steps; the print-after-approval dialog for
+    // outgoing trade documents with DIALOG 1. -1 for id below 1 or a declined new e-mail; 0 when
+    // stopped or no print fits; the print's result, or the printed mark's save.
+    int DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 12: document _ID_DEW printed into a PDF of a private folder, handed to the e-mail of
+    // MI_EML with the contact persons flagged for the kind's group; WYSLANY 1 when that confirms.
+    // The e-mail's result; -1 for no document or a failed print. The file never outlives the call.
+    int WyslijDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 13: a sale document of a chosen kind made from receipt id and filled by
+    // P_DEW_PZ_DOKUMENT_SPRZEDAZY: its key; -220 without the rights; 0 when stopped; the
+    // procedure's refusal (-1 when it is missing) with the new document deleted again.
+    int PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
     // The document a kitting (link 15) or de-kitting (link 20) linked to the document of the row (ID,
     // DKM_KIERUNEK "1" or "-1"): above 0 found (kod = its KOD), 0 or less not; rodzaj = the link's
     // kind, empty when none. Another direction reads nothing.
@@ -181,6 +199,10 @@ public:
     QVariant Dew_Dokument_Wewnetrzny(TvynParametry *parametry);
 
 private:
+    // The duplicate step of DrukujDokument: 1 with DATA_DUPLIKATU added, else the result to end with.
+    int duplikatDokumentu(TAppMapa &params, QWidget *owner, int id);
+    // Renumbers from 1 the lines of the document a pro-forma was made from.
+    static void numerujZrodloProFormy(int id);
     struct Zatwierdzenie;
     int przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWidget *owner, int id);
     void kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id);

@@ -10,11 +10,14 @@
 #include "uLogDpz.h"
 #include "uLogDpw.h"
 #include "ufmCmrLst.h"
+#include "ufmDdpLst.h"
 #include "ufmDgrLst.h"
 #include "ufrCmrEdc.h"
 #include "ufrCmrPrn.h"
 #include "ufrDdkDlg.h"
+#include "ufrDdpDlg.h"
 #include "ufrDewEdc.h"
+#include "ufrDewWzPrn.h"
 #include "ufrDewZatwierdzDlg.h"
 #include "ufmDkmLst.h"
 #include "ufrDgrEdc.h"
@@ -24,6 +27,7 @@
 #include "ufrDpzEdc.h"
 #include "ufrKntFiltrDlg.h"
 #include "ufrNsr2Dlg.h"
+#include "ufrZtwDokDlg.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
@@ -34,9 +38,14 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // documents linked to a document, with the kind of relation
         {"MI_DPW2DKM", {krOkno, krAkcja, krRamka}, "TfmDpw2DkmLst", "", "", Czeka},
         // duplicates of documents
-        {"MI_DDP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDdpLst", "", "LogDdp", Logika<LogDdp>() | CzekaReszta()},
+        {"MI_DDP",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmDdpLst",
+         "",
+         "LogDdp",
+         Lista<TfmDdpLst, TxfrLista>() | Logika<LogDdp>()},
         // printing a duplicate
-        {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Czeka},
+        {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Dialog<TfrDdpDlg>()},
         // warehouse receipt documents
         {"MI_DEWMGZDS", {krOkno, krAkcja, krRamka}, "TfmDewMgzDsLst", "", "", Czeka},
         // warehouse issue documents
@@ -110,11 +119,11 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // print of a CMR note
         {"PI_CMRPRN", {krWydruk}, "TfrCmrPrn", "", "", Wydruk<TfrCmrPrn>()},
         // printing, previewing or e-mailing a document
-        {"DI_SZBSPR", {krDialog}, "TfrZtwDokDlg", "", "", Czeka},
+        {"DI_SZBSPR", {krDialog}, "TfrZtwDokDlg", "", "", Dialog<TfrZtwDokDlg>()},
         // print of an issue document
-        {"PI_DEWWZ", {krWydruk}, "TfrDewWzPrn", "", "", Czeka},
+        {"PI_DEWWZ", {krWydruk}, "TfrDewWzPrn", "", "", Wydruk<TfrDewWzPrn>()},
         // print of a document with the realisation dates and quantities of its items
-        {"PI_DEWZD", {krWydruk}, "TfrDewZdPrn", "", "", Czeka},
+        {"PI_DEWZD", {krWydruk}, "TfrDewZdPrn", "", "", Wydruk<TfrDewZdPrn>()},
         // tree of related documents
         {"DI_DDK", {krDialog}, "TfrDdkDlg", "", "", Dialog<TfrDdkDlg>()},
     };
