@@ -9,6 +9,7 @@ set(PKGDOC_FOLDERS
     groups
     items
     items/reader
+    itemlists
     serials
     register
     header
@@ -44,6 +45,8 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uDpzRezerwacje.cpp
     ${PKGDOC_DIR}/items/uDpzDokumenty.cpp
     ${PKGDOC_DIR}/items/uDpzWydanie.cpp
+    # the line tabs of document lists
+    ${PKGDOC_DIR}/itemlists/ufmDpzLst.cpp ${PKGDOC_DIR}/itemlists/ufmDpzLst.h
     # the issue and the transfer receipt by barcode reader
     ${PKGDOC_DIR}/items/reader/uDpzCzytnik.cpp ${PKGDOC_DIR}/items/reader/uDpzCzytnik.h
     # the serial-number issue dialog and its job

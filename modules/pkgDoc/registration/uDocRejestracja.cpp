@@ -17,6 +17,7 @@
 #include "ufrDewEdc.h"
 #include "ufrDewZatwierdzDlg.h"
 #include "ufmDkmLst.h"
+#include "ufmDpzLst.h"
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
 #include "ufrDpdEdc.h"
@@ -63,11 +64,11 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
          "TfmDpzDsLstZal",
          "TfrDpzDsEdc",
          "",
-         Edycja<TfrDpzDsEdc>() | CzekaReszta()},
+         Lista<TfmDpzDsLstZal, TxfrLista>() | Edycja<TfrDpzDsEdc>()},
         // items of a sales document
-        {"MI_DPZSP", {krOkno, krAkcja, krRamka}, "TfmDpzSpLst", "", "", Czeka},
+        {"MI_DPZSP", {krOkno, krAkcja, krRamka}, "TfmDpzSpLst", "", "", Lista<TfmDpzSpLst, TxfrLista>()},
         // items of an issue document
-        {"MI_DPZWD", {krOkno, krAkcja, krRamka}, "TfmDpzWdLstZal", "", "", Czeka},
+        {"MI_DPZWD", {krOkno, krAkcja, krRamka}, "TfmDpzWdLstZal", "", "", Lista<TfmDpzWdLstZal, TxfrLista>()},
         // VAT lines of a document
         {"MI_DVT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDvtLst", "TfrDvtEdc", "LogDvt", Czeka},
         // document headers (the document register)
