@@ -10,6 +10,7 @@ set(PKGDOC_FOLDERS
     items
     items/reader
     itemlists
+    prices
     serials
     register
     header
@@ -47,6 +48,11 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uDpzWydanie.cpp
     # the line tabs of document lists
     ${PKGDOC_DIR}/itemlists/ufmDpzLst.cpp ${PKGDOC_DIR}/itemlists/ufmDpzLst.h
+    # the purchase prices of a receipt and of its lines
+    ${PKGDOC_DIR}/prices/uLogDewCen.cpp ${PKGDOC_DIR}/prices/uLogDewCen.h
+    ${PKGDOC_DIR}/prices/ufmDpzCenLst.cpp ${PKGDOC_DIR}/prices/ufmDpzCenLst.h
+    ${PKGDOC_DIR}/prices/ufrDewCenEdc.cpp ${PKGDOC_DIR}/prices/ufrDewCenEdc.h
+    ${PKGDOC_DIR}/prices/ufrDpzCenEdc.cpp ${PKGDOC_DIR}/prices/ufrDpzCenEdc.h
     # the issue and the transfer receipt by barcode reader
     ${PKGDOC_DIR}/items/reader/uDpzCzytnik.cpp ${PKGDOC_DIR}/items/reader/uDpzCzytnik.h
     # the serial-number issue dialog and its job

@@ -158,10 +158,7 @@ void TfrDpzDsEdc::AfterCreate()
     const bool obca = dokument("WLT_PODSTAWOWA") == kZero;
     if (obca) {
         const QString waluta = AppData ? AppLog::vynValue(&AppData->Waluta(), QStringLiteral("KOD")) : QString();
-        const QString tekstKursu = QStringLiteral("1 ") + dokument("WLT_KOD") + QStringLiteral(" = ")
-            + dokument("KWL_KURS") + u' ' + waluta + QStringLiteral("  ( z dn. ") + dokument("KWL_Z_DNIA")
-            + QStringLiteral(" )");
-        edKurs->setValue(tekstKursu);
+        edKurs->setValue(dpz::TekstKursu(dokument("WLT_KOD"), dokument("KWL_KURS"), dokument("KWL_Z_DNIA"), waluta));
     } else {
         edKurs->setValue(QString());
     }

@@ -4,6 +4,7 @@
 #include "uLogCmr.h"
 #include "uLogDdp.h"
 #include "uLogDew.h"
+#include "uLogDewCen.h"
 #include "uLogDgr.h"
 #include "uLogDkm.h"
 #include "uLogDpd.h"
@@ -14,13 +15,16 @@
 #include "ufrCmrEdc.h"
 #include "ufrCmrPrn.h"
 #include "ufrDdkDlg.h"
+#include "ufrDewCenEdc.h"
 #include "ufrDewEdc.h"
 #include "ufrDewZatwierdzDlg.h"
 #include "ufmDkmLst.h"
+#include "ufmDpzCenLst.h"
 #include "ufmDpzLst.h"
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
 #include "ufrDpdEdc.h"
+#include "ufrDpzCenEdc.h"
 #include "ufrDpzDsEdc.h"
 #include "ufrDpzEdc.h"
 #include "ufrKntFiltrDlg.h"
@@ -76,14 +80,19 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // document items
         {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Edycja<TfrDpzEdc>() | Logika<LogDpz>()},
         // purchase prices of a document
-        {"MI_DEWCEN", {krEdycja, krLogika}, "", "TfrDewCenEdc", "LogDewCen", Czeka},
+        {"MI_DEWCEN",
+         {krEdycja, krLogika},
+         "",
+         "TfrDewCenEdc",
+         "LogDewCen",
+         Edycja<TfrDewCenEdc>() | Logika<LogDewCen>()},
         // purchase prices of document items
         {"MI_DPZCEN",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmDpzCenLst",
          "TfrDpzCenEdc",
          "LogDpzCen",
-         Czeka},
+         Lista<TfmDpzCenLst, TxfrLista>() | Edycja<TfrDpzCenEdc>() | Logika<LogDpzCen>()},
         // document parties
         {"MI_DPD", {krEdycja, krLogika}, "", "TfrDpdEdc", "LogDpd", Edycja<TfrDpdEdc>() | Logika<LogDpd>()},
         // CMR consignment notes

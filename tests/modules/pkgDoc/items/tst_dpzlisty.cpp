@@ -60,6 +60,7 @@ class ListyPozycji : public Dokumenty
 protected:
     void SetUp() override
     {
+        AppData->Systemowe()[QStringLiteral("CNN_PODSTAWOWY")] = QStringLiteral("1");
         prawa(true);
         host = std::make_unique<QWidget>();
         host->resize(1100, 500);
@@ -69,6 +70,7 @@ protected:
         listy.clear();
         host.reset();
         AppData->Uzytkownik().erase(QStringLiteral("UPRAWNIENIA"));
+        AppData->Systemowe()[QStringLiteral("CNN_PODSTAWOWY")] = QStringLiteral("1");   // the database's own
     }
     static void prawa(bool cenySprzedazy)
     {
@@ -205,6 +207,13 @@ TEST_F(ListyPozycji, PrzyjecieRazNaCennikPodstawowyAWyborInnegoFiltruje)
     ASSERT_EQ(l.tvMain->rowCount(), 3);
     for (int r = 0; r < 3; ++r)
         EXPECT_DOUBLE_EQ(l.tvMain->value(r, QStringLiteral("CENA_SPRZEDAZY")).toDouble(), 9.5);
+
+    // The tab starts on whichever list the system names basic, not on the first of the picker.
+    AppData->Systemowe()[QStringLiteral("CNN_PODSTAWOWY")] = QStringLiteral("2");
+    auto &euro = otworz<TfmDpzDsLstZal>("MI_DPZDS", QStringLiteral("MI_DPZ"), dew);
+    EXPECT_EQ(euro.Cennik(), 2);
+    ASSERT_EQ(euro.tvMain->rowCount(), 3);
+    EXPECT_DOUBLE_EQ(euro.tvMain->value(0, QStringLiteral("CENA_SPRZEDAZY")).toDouble(), 9.5);
 }
 
 TEST_F(ListyPozycji, BezPrawaCenSprzedazyKolumnyZnikajaTakzeZWyboru)
