@@ -11,6 +11,7 @@ set(PKGDOC_FOLDERS
     items/reader
     itemlists
     prices
+    vat
     serials
     register
     header
@@ -53,6 +54,8 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/prices/ufmDpzCenLst.cpp ${PKGDOC_DIR}/prices/ufmDpzCenLst.h
     ${PKGDOC_DIR}/prices/ufrDewCenEdc.cpp ${PKGDOC_DIR}/prices/ufrDewCenEdc.h
     ${PKGDOC_DIR}/prices/ufrDpzCenEdc.cpp ${PKGDOC_DIR}/prices/ufrDpzCenEdc.h
+    # the VAT lines of a document: their logic, list and edit form
+    ${PKGDOC_DIR}/vat/uDvt.cpp ${PKGDOC_DIR}/vat/uDvt.h
     # the issue and the transfer receipt by barcode reader
     ${PKGDOC_DIR}/items/reader/uDpzCzytnik.cpp ${PKGDOC_DIR}/items/reader/uDpzCzytnik.h
     # the serial-number issue dialog and its job

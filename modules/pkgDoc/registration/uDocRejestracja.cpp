@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDocRejestracja.h"
 
+#include "uDvt.h"
 #include "uLogCmr.h"
 #include "uLogDdp.h"
 #include "uLogDew.h"
@@ -74,7 +75,12 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // items of an issue document
         {"MI_DPZWD", {krOkno, krAkcja, krRamka}, "TfmDpzWdLstZal", "", "", Lista<TfmDpzWdLstZal, TxfrLista>()},
         // VAT lines of a document
-        {"MI_DVT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDvtLst", "TfrDvtEdc", "LogDvt", Czeka},
+        {"MI_DVT",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmDvtLst",
+         "TfrDvtEdc",
+         "LogDvt",
+         Lista<TfmDvtLst, TxfrLista>() | Edycja<TfrDvtEdc>() | Logika<LogDvt>()},
         // document headers (the document register)
         {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Edycja<TfrDewEdc>() | Logika<LogDew>()},
         // document items
