@@ -71,6 +71,8 @@ QToolButton *przyciskObrazka(TxfmListaBazowa &lista, const char *nazwa, const ch
 {
     auto *uklad = static_cast<QBoxLayout *>(lista.paButtons->layout());
     QToolButton *b = vyn::views::przycisk(lista.paButtons, uklad, {nazwa, "", podpowiedz, true});
+    uklad->removeWidget(b);
+    uklad->insertWidget(uklad->indexOf(lista.bvl1), b);
     b->setToolButtonStyle(Qt::ToolButtonIconOnly);
     if (const w::ImageList *akcje = TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16"));
         akcje && akcje->contains(obrazek))
