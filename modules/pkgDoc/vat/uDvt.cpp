@@ -17,6 +17,7 @@
 #include "uvynTable.h"
 #include "uxfmKolumny.h"
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
@@ -120,11 +121,13 @@ TfrDvtEdc::TfrDvtEdc(int indeks, bool edycja, const QString &id, TMapa *wartosci
     // A captioned amount with its currency label after it, in a row of its own.
     const auto kwota = [&](w::LayoutGroup *grupa, const char *nazwa, const char *etykieta, QLabel *waluta) {
         w::CalcEdit *e = Kalkulator(QLatin1String(nazwa), "cxerFrKwota");
-        auto *wiersz = new w::LayoutGroup(QLatin1String(nazwa) + QStringLiteral("_Grupa"), w::LayoutGroup::Horizontal);
-        grupa->addItem(wiersz);
-        Pozycja(wiersz, QLatin1String(nazwa).mid(2), QString::fromUtf8(etykieta), e);
-        Pozycja(wiersz, QLatin1String(nazwa).mid(2) + QStringLiteral("_Waluta"), QString(), waluta)
-            ->setCaptionVisible(false);
+        // The editor and its label as one control, so that the captions of the group align.
+        auto *wiersz = new QWidget;
+        auto *uklad = new QHBoxLayout(wiersz);
+        uklad->setContentsMargins(0, 0, 0, 0);
+        uklad->addWidget(e, 1);
+        uklad->addWidget(waluta);
+        Pozycja(grupa, QLatin1String(nazwa).mid(2), QString::fromUtf8(etykieta), wiersz);
         return e;
     };
     edFk_Svt = Edytor<w::ButtonEdit>(QStringLiteral("edFk_Svt"), w::EditKind::ButtonEdit);
