@@ -4,6 +4,9 @@
 
 #include <QLabel>
 #include <QString>
+#include <QWidget>
+
+#include <initializer_list>
 
 namespace dpz {
 
@@ -13,6 +16,15 @@ inline QString TekstKursu(const QString &waluta, const QString &kurs, const QStr
 {
     return QStringLiteral("1 ") + waluta + QStringLiteral(" = ") + kurs + u' ' + bazowa + QStringLiteral("  ( z dn. ")
         + zDnia + QStringLiteral(" )");
+}
+
+// Controls a form binds or computes with but never shows: on its panel, hidden.
+inline void Ukryj(QWidget *panel, std::initializer_list<QWidget *> kontrolki)
+{
+    for (QWidget *k : kontrolki) {
+        k->setParent(panel);
+        k->setVisible(false);
+    }
 }
 
 // The text as an integer; 0 when it is none.
