@@ -174,4 +174,51 @@ TEST_F(WidokiPozycji, LinieWydaniaZPakowaniemIRezerwacjamiPartii)
               QStringLiteral("0|0.0000|0.0000|-"));
 }
 
+TEST_F(WidokiPozycji, RejestrVatZatwierdzonychDokumentowRodzajuZRejestrem)
+{
+    wykonaj(QStringLiteral("INSERT INTO REJESTRY_VAT (ID, KOD, KIERUNEK) VALUES (NEXT VALUE FOR G_RVT_ID, 'RZ', 1)"));
+    const QString rejestr = wartosc(QStringLiteral("SELECT MAX(ID) FROM REJESTRY_VAT")).toString();
+    const QString zakup = rodzajDokumentu({.grupa = 1, .kierunek = 1});
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FK_RVT = %1 WHERE ID = %2").arg(rejestr, zakup));
+    const QString bezRejestru = rodzajDokumentu({.grupa = 1, .kierunek = 1});
+    const QString prd = produkt();
+    // An approved purchase with two rates, a draft of the same kind, an approved one of a kind without a register.
+    const auto dokument = [&](const QString &dkm, const char *status) {
+        const QString dew = naglowek(dkm, QStringLiteral("NULL"), QLatin1String(status),
+                                     QStringLiteral(", DOKUMENT_DATA_WPLYWU"), QStringLiteral(", '2026-03-05'"));
+        pozycja(dew, prd, QStringLiteral("2"));
+        const QString b = pozycja(dew, prd, QStringLiteral("1"));
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET FK_SVT = 2 WHERE ID = %1").arg(b));
+        przelicz(dew);
+        return dew;
+    };
+    const QString zatwierdzony = dokument(zakup, "2");
+    const QString szkic = dokument(zakup, "1");
+    const QString inny = dokument(bezRejestru, "2");
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM V_DEW_REJESTR WHERE ID IN (%1, %2, %3)")
+                          .arg(zatwierdzony, szkic, inny))
+                  .toInt(),
+              2);
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT COUNT(*) FROM V_DEW_REJESTR WHERE ID = %1").arg(zatwierdzony)).toInt(), 2);
+    // Each row carries its rate, the document's sums and the day it came in.
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(DISTINCT DVT_RD_SVT_KOD || ':' || DVT_WARTOSC_NETTO || '/' || "
+                                     "DVT_SUM_WARTOSC_NETTO || '/' || DVT_SUM_WARTOSC_BRUTTO || '/' || DATA_REJESTR "
+                                     "|| '/' || DKM_KIERUNEK || '/' || JEST_REJESTR, ' ') FROM V_DEW_REJESTR WHERE "
+                                     "ID = %1")
+                          .arg(zatwierdzony))
+                  .toString()
+                  .split(u' ', Qt::SkipEmptyParts)
+                  .size(),
+              2);
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT MIN(DVT_SUM_WARTOSC_NETTO) || '|' || MAX(DVT_SUM_WARTOSC_BRUTTO) || '|' || "
+                               "MIN(DATA_REJESTR) || '|' || MIN(DKM_KIERUNEK) FROM V_DEW_REJESTR WHERE ID = %1")
+                    .arg(zatwierdzony))
+            .toString(),
+        wartosc(QStringLiteral("SELECT SUM(RD__WN_WALUTA_SYSTEMOWA) || '|' || SUM(RD__WB) || '|2026-03-05|1' "
+                               "FROM DOKUMENTY_POZYCJE WHERE FK_DEW = %1")
+                    .arg(zatwierdzony))
+            .toString());
+}
+
 }   // namespace
