@@ -49,6 +49,7 @@ tarvo_unit_apart(pkgAppBase
     appbase/dictionary/DictQualityControlRecords.cpp
     appbase/dictionary/DictReceiptBufferRecords.cpp
     appbase/dictionary/DictReceiptBufferViews.cpp
+    appbase/dictionary/DictReceiptIssueLineViews.cpp
     appbase/dictionary/DictRecipeTimeNormRecords.cpp
     appbase/dictionary/DictRegistersBinariesAttachments.cpp
     appbase/dictionary/DictReservationRecords.cpp

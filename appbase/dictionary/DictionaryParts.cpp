@@ -54,6 +54,7 @@ std::span<const Record> recordsPurchaseViews();
 std::span<const Record> recordsQualityControlRecords();
 std::span<const Record> recordsReceiptBufferRecords();
 std::span<const Record> recordsReceiptBufferViews();
+std::span<const Record> recordsReceiptIssueLineViews();
 std::span<const Record> recordsRecipeTimeNormRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
 std::span<const Record> recordsReservationRecords();
@@ -140,6 +141,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsQualityControlRecords(),
         recordsReceiptBufferRecords(),
         recordsReceiptBufferViews(),
+        recordsReceiptIssueLineViews(),
         recordsRecipeTimeNormRecords(),
         recordsRegistersBinariesAttachments(),
         recordsReservationRecords(),

@@ -9,6 +9,9 @@ set(PKGDOC_FOLDERS
     groups
     items
     items/reader
+    itemlists
+    prices
+    vat
     serials
     register
     header
@@ -48,6 +51,15 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uDpzRezerwacje.cpp
     ${PKGDOC_DIR}/items/uDpzDokumenty.cpp
     ${PKGDOC_DIR}/items/uDpzWydanie.cpp
+    # the line tabs of document lists
+    ${PKGDOC_DIR}/itemlists/ufmDpzLst.cpp ${PKGDOC_DIR}/itemlists/ufmDpzLst.h
+    # the purchase prices of a receipt and of its lines
+    ${PKGDOC_DIR}/prices/uLogDewCen.cpp ${PKGDOC_DIR}/prices/uLogDewCen.h
+    ${PKGDOC_DIR}/prices/ufmDpzCenLst.cpp ${PKGDOC_DIR}/prices/ufmDpzCenLst.h
+    ${PKGDOC_DIR}/prices/ufrDewCenEdc.cpp ${PKGDOC_DIR}/prices/ufrDewCenEdc.h
+    ${PKGDOC_DIR}/prices/ufrDpzCenEdc.cpp ${PKGDOC_DIR}/prices/ufrDpzCenEdc.h
+    # the VAT lines of a document: their logic, list and edit form
+    ${PKGDOC_DIR}/vat/uDvt.cpp ${PKGDOC_DIR}/vat/uDvt.h
     # the issue and the transfer receipt by barcode reader
     ${PKGDOC_DIR}/items/reader/uDpzCzytnik.cpp ${PKGDOC_DIR}/items/reader/uDpzCzytnik.h
     # the serial-number issue dialog and its job

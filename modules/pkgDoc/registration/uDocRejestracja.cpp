@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDocRejestracja.h"
 
+#include "uDvt.h"
 #include "uLogCmr.h"
 #include "uLogDdp.h"
 #include "uLogDew.h"
+#include "uLogDewCen.h"
 #include "uLogDgr.h"
 #include "uLogDkm.h"
 #include "uLogDpd.h"
@@ -16,13 +18,17 @@
 #include "ufrCmrPrn.h"
 #include "ufrDdkDlg.h"
 #include "ufrDdpDlg.h"
+#include "ufrDewCenEdc.h"
 #include "ufrDewEdc.h"
 #include "ufrDewWzPrn.h"
 #include "ufrDewZatwierdzDlg.h"
 #include "ufmDkmLst.h"
+#include "ufmDpzCenLst.h"
+#include "ufmDpzLst.h"
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
 #include "ufrDpdEdc.h"
+#include "ufrDpzCenEdc.h"
 #include "ufrDpzDsEdc.h"
 #include "ufrDpzEdc.h"
 #include "ufrKntFiltrDlg.h"
@@ -72,26 +78,36 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
          "TfmDpzDsLstZal",
          "TfrDpzDsEdc",
          "",
-         Edycja<TfrDpzDsEdc>() | CzekaReszta()},
+         Lista<TfmDpzDsLstZal, TxfrLista>() | Edycja<TfrDpzDsEdc>()},
         // items of a sales document
-        {"MI_DPZSP", {krOkno, krAkcja, krRamka}, "TfmDpzSpLst", "", "", Czeka},
+        {"MI_DPZSP", {krOkno, krAkcja, krRamka}, "TfmDpzSpLst", "", "", Lista<TfmDpzSpLst, TxfrLista>()},
         // items of an issue document
-        {"MI_DPZWD", {krOkno, krAkcja, krRamka}, "TfmDpzWdLstZal", "", "", Czeka},
+        {"MI_DPZWD", {krOkno, krAkcja, krRamka}, "TfmDpzWdLstZal", "", "", Lista<TfmDpzWdLstZal, TxfrLista>()},
         // VAT lines of a document
-        {"MI_DVT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDvtLst", "TfrDvtEdc", "LogDvt", Czeka},
+        {"MI_DVT",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmDvtLst",
+         "TfrDvtEdc",
+         "LogDvt",
+         Lista<TfmDvtLst, TxfrLista>() | Edycja<TfrDvtEdc>() | Logika<LogDvt>()},
         // document headers (the document register)
         {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Edycja<TfrDewEdc>() | Logika<LogDew>()},
         // document items
         {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Edycja<TfrDpzEdc>() | Logika<LogDpz>()},
         // purchase prices of a document
-        {"MI_DEWCEN", {krEdycja, krLogika}, "", "TfrDewCenEdc", "LogDewCen", Czeka},
+        {"MI_DEWCEN",
+         {krEdycja, krLogika},
+         "",
+         "TfrDewCenEdc",
+         "LogDewCen",
+         Edycja<TfrDewCenEdc>() | Logika<LogDewCen>()},
         // purchase prices of document items
         {"MI_DPZCEN",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmDpzCenLst",
          "TfrDpzCenEdc",
          "LogDpzCen",
-         Czeka},
+         Lista<TfmDpzCenLst, TxfrLista>() | Edycja<TfrDpzCenEdc>() | Logika<LogDpzCen>()},
         // document parties
         {"MI_DPD", {krEdycja, krLogika}, "", "TfrDpdEdc", "LogDpd", Edycja<TfrDpdEdc>() | Logika<LogDpd>()},
         // CMR consignment notes

@@ -34,8 +34,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPW2DKM", "MI_DEWMGZDS", "MI_DEWMGZWD", "MI_DPZDS",  "MI_DPZSP", "MI_DPZWD",
-    "MI_DVT",     "MI_DEW",      "MI_DEWCEN",   "MI_DPZCEN", "DI_NSR2",
+    "MI_DPW2DKM", "MI_DEWMGZDS", "MI_DEWMGZWD", "MI_DEW", "DI_NSR2",
 };
 
 int ileKrokow(TKrokRejestracji krok)
@@ -111,8 +110,8 @@ TEST_F(Dokumenty, ModulZaladowanyRejestrujeTylkoGotoweKroki)
     EXPECT_TRUE(AppIF->ListWindows.Exs(IDX("MI_DDP")));
     EXPECT_NE(dynamic_cast<LogDpw *>(AppIF->Logs.Val(IDX("MI_DPW"))), nullptr);
     // A waiting row stores nothing.
-    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DVT")), nullptr);
-    EXPECT_FALSE(AppIF->ListWindows.Exs(IDX("MI_DPZWD")));
+    EXPECT_FALSE(AppIF->ListFrames.Exs(IDX("MI_DPW2DKM")));
+    EXPECT_FALSE(AppIF->ListWindows.Exs(IDX("MI_DPW2DKM")));
     EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_DEW")));
 }
 
