@@ -49,10 +49,7 @@ protected:
         Rejestr::SetUp();
         komunikaty.clear();
     }
-    void TearDown() override
-    {
-        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET MGZ_USLUGI_NA_WYDANIACH = 0"));
-    }
+    void TearDown() override { wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET MGZ_USLUGI_NA_WYDANIACH = 0")); }
     static QString produkt(const char *przedrostek, bool usluga = false)
     {
         const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
