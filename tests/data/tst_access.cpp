@@ -63,6 +63,14 @@ TEST_F(Access, MakeWhereFromConditions)
         {"parameter and a line feed", one("ID", woEqual, ":ID_M\n", vynMasterDetailCondition), "", " WHERE ID=NULL", 0},
         {"injected number", one("GRUPA", woEqual, "0)OR(1=1"), "", " WHERE GRUPA=NULL", 0},
         {"undescribed column", one("KOD || ''", woEqual, "K01"), "", " WHERE KOD || ''='K01'", 1},
+        // A numeric column compared with another column of the record; any other text is no column.
+        {"two columns", one("ILOSC", woGreater, "GRUPA"), "", " WHERE ILOSC>GRUPA", 18},
+        {"two columns, lower case", one("GRUPA", woLess, "ilosc"), "", " WHERE GRUPA<ILOSC", 18},
+        {"column and injection", one("ILOSC", woGreater, "GRUPA OR 1=1"), "", " WHERE ILOSC>NULL", 0},
+        {"injection", one("ILOSC", woGreater, "1 OR 1=1"), "", " WHERE ILOSC>NULL", 0},
+        {"not a column of the record", one("ILOSC", woGreater, "CENA"), "", " WHERE ILOSC>NULL", 0},
+        {"text column keeps the text", one("KOD", woEqual, "NAZWA"), "", " WHERE KOD='NAZWA'", 0},
+        {"between columns", one("ILOSC", woBetween, "ID", "GRUPA"), "", " WHERE ILOSC BETWEEN ID AND GRUPA", 2},
     };
     for (const WhereCase &c : cases) {
         const QString where = goodsView.MakeWhere(&c.conditions, c.base);
