@@ -5,6 +5,7 @@
 #include "uLogMgz.h"
 #include "uLogPlk.h"
 #include "uLogPrt.h"
+#include "uLogRzw.h"
 #include "ufrDekompletacjaPrn.h"
 #include "ufmDpzDsPv.h"
 #include "ufmDpzSzLst.h"
@@ -96,7 +97,12 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // disassembly document
         {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Wydruk<TfrDekompletacjaPrn>()},
         // reservations
-        {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
+        {"MI_RZW",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmRzwLst",
+         "TfrRzwEdc",
+         "LogRzw",
+         Logika<LogRzw>() | CzekaReszta()},
         // issue valuation runs
         {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
         // purchases: TfmDewZkLst is built; the row waits for V_KONTRAHENCI, which the header form
