@@ -62,4 +62,5 @@ set(PKGWHS_SOURCES
     # reservations of stock from batches: their logic, the reserved-batches list and form, the lines
     # with their reservation state
     ${PKGWHS_DIR}/reservations/uLogRzw.cpp ${PKGWHS_DIR}/reservations/uLogRzw.h
+    ${PKGWHS_DIR}/reservations/ufrRzwEdc.cpp ${PKGWHS_DIR}/reservations/ufrRzwEdc.h
 )

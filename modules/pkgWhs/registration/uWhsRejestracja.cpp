@@ -24,6 +24,7 @@
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
 #include "ufrPrtNsrDsPrn.h"
+#include "ufrRzwEdc.h"
 #include "ufrMgzEdc.h"
 #include "ufrWrzDlg.h"
 #include "uxfrLista.h"
@@ -102,7 +103,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "TfmRzwLst",
          "TfrRzwEdc",
          "LogRzw",
-         Logika<LogRzw>() | CzekaReszta()},
+         Edycja<TfrRzwEdc>() | Logika<LogRzw>() | CzekaReszta()},
         // issue valuation runs
         {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
         // purchases: TfmDewZkLst is built; the row waits for V_KONTRAHENCI, which the header form
