@@ -63,4 +63,6 @@ set(PKGWHS_SOURCES
     # with their reservation state
     ${PKGWHS_DIR}/reservations/uLogRzw.cpp ${PKGWHS_DIR}/reservations/uLogRzw.h
     ${PKGWHS_DIR}/reservations/ufrRzwEdc.cpp ${PKGWHS_DIR}/reservations/ufrRzwEdc.h
+    ${PKGWHS_DIR}/reservations/uRzwPanelPartii.cpp ${PKGWHS_DIR}/reservations/uRzwPanelPartii.h
+    ${PKGWHS_DIR}/reservations/ufmRzwLst.cpp ${PKGWHS_DIR}/reservations/ufmRzwLst.h
 )

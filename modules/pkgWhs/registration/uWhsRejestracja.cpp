@@ -18,6 +18,7 @@
 #include "ufmMgzLst.h"
 #include "ufmNsrHsLst.h"
 #include "ufmPrtZalLst.h"
+#include "ufmRzwLst.h"
 #include "ufmSmgPrdLst.h"
 #include "ufmSmgPrLst.h"
 #include "ufrLklEdc.h"
@@ -103,7 +104,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "TfmRzwLst",
          "TfrRzwEdc",
          "LogRzw",
-         Edycja<TfrRzwEdc>() | Logika<LogRzw>() | CzekaReszta()},
+         Lista<TfmRzwLst, TxfrLista>() | Edycja<TfrRzwEdc>() | Logika<LogRzw>()},
         // issue valuation runs
         {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
         // purchases: TfmDewZkLst is built; the row waits for V_KONTRAHENCI, which the header form
