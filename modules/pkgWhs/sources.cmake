@@ -65,4 +65,6 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/reservations/ufrRzwEdc.cpp ${PKGWHS_DIR}/reservations/ufrRzwEdc.h
     ${PKGWHS_DIR}/reservations/uRzwPanelPartii.cpp ${PKGWHS_DIR}/reservations/uRzwPanelPartii.h
     ${PKGWHS_DIR}/reservations/ufmRzwLst.cpp ${PKGWHS_DIR}/reservations/ufmRzwLst.h
+    ${PKGWHS_DIR}/reservations/ufmDpzRzrLst.cpp ${PKGWHS_DIR}/reservations/ufmDpzRzrLst.h
+    ${PKGWHS_DIR}/reservations/ufmDpzRzwLst.cpp ${PKGWHS_DIR}/reservations/ufmDpzRzwLst.h
 )

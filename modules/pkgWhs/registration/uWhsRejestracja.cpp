@@ -8,6 +8,7 @@
 #include "uLogRzw.h"
 #include "ufrDekompletacjaPrn.h"
 #include "ufmDpzDsPv.h"
+#include "ufmDpzRzwLst.h"
 #include "ufmDpzSzLst.h"
 #include "ufmMgzDkmLst.h"
 #include "ufmPlkLst.h"
@@ -37,7 +38,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         // batch stock of a document line
         {"MI_DPZSZ", {krOkno, krAkcja, krRamka}, "TfmDpzSzLst", "", "", Lista<TfmDpzSzLst, TxfrLista>()},
-        // reservations of a document line
+        // reservations of a document line: TfmDpzRzrLst is built; the row waits for its view
+        // V_DPZ_REZERWACJE, so that no menu opens a failing list
         {"MI_DPZRZR", {krOkno, krAkcja, krRamka}, "TfmDpzRzrLst", "", "", Czeka},
         // stocktakings
         {"MI_INW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmInwLst", "TfrInwEdc", "LogInw", Czeka},
@@ -113,7 +115,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // goods valued at purchase prices
         {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Czeka},
         // reservations of document lines
-        {"MI_DPZRZW", {krOkno, krAkcja, krRamka}, "TfmDpzRzwLst", "", "", Czeka},
+        {"MI_DPZRZW", {krOkno, krAkcja, krRamka}, "TfmDpzRzwLst", "", "", Lista<TfmDpzRzwLst, TxfrLista>()},
         // issue valuation
         {"DI_WRZ", {krDialog}, "TfrWrzDlg", "", "", Dialog<TfrWrzDlg>()},
         // batch labels

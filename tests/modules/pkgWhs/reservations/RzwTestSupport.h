@@ -6,7 +6,9 @@
 
 #include "PrtTestSupport.h"
 
+#include "GridTableView.h"
 #include "uLogRzw.h"
+#include "uxfmListaBazowa.h"
 
 namespace whs_test {
 
@@ -81,6 +83,15 @@ inline std::pair<QString, QString> stanIRezerwacje(int prd)
                        "R.FK_RZW_RBF WHERE COALESCE(D.FK_PRD, B.FK_PRD) = %1")
             .arg(prd));
     return {stan, wiersze};
+}
+
+// The data rows a list shows.
+inline int wierszeDanych(const TxfmListaBazowa &lista)
+{
+    int n = 0;
+    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
+        n += lista.tvMain->isDataRow(r) ? 1 : 0;
+    return n;
 }
 
 inline LogRzw &logikaRezerwacji()

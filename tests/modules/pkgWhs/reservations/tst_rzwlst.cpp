@@ -37,14 +37,6 @@ QString wierszeRzw(const TxfmListaBazowa &lista, const QString &kolumna)
     return w.join(u' ');
 }
 
-int dataRowsRzw(const TxfmListaBazowa &lista)
-{
-    int n = 0;
-    for (int r = 0; r < lista.tvMain->rowCount(); ++r)
-        n += lista.tvMain->isDataRow(r) ? 1 : 0;
-    return n;
-}
-
 // A reservation row of a batch written directly (the triggers keep the stock row and the
 // correction maximum).
 void wierszRezerwacji(const char *kolumna, int linia, int prt, const QString &ilosc)
@@ -170,7 +162,7 @@ TEST_F(RzwLst, LiniaDokumentuZListaPartiiObok)
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     l.sbZwolnij->click();
     EXPECT_EQ(rezerwacjeDokumentu(dpz), QString());
-    EXPECT_EQ(dataRowsRzw(l), 0);
+    EXPECT_EQ(wierszeDanych(l), 0);
 }
 
 TEST_F(RzwLst, LiniaBuforaPokazujeTylkoNiezerowe)
@@ -184,7 +176,7 @@ TEST_F(RzwLst, LiniaBuforaPokazujeTylkoNiezerowe)
     ListaPartii partie;
     TfmRzwLst &l = otworz({{QStringLiteral("RBF_ID"), QString::number(rbf)}});
     EXPECT_TRUE(l.TrybBufora());
-    EXPECT_EQ(dataRowsRzw(l), 2);
+    EXPECT_EQ(wierszeDanych(l), 2);
     ASSERT_EQ(partie.utworzone.size(), 1u);
     EXPECT_EQ(partie.utworzone[0].at(QStringLiteral("RBF_ID_REZERWUJACY")), QString::number(rbf));
     EXPECT_EQ(partie.utworzone[0].at(QStringLiteral("_@TRANSACTION")), QStringLiteral("0"));
@@ -195,7 +187,7 @@ TEST_F(RzwLst, LiniaBuforaPokazujeTylkoNiezerowe)
     komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
     EXPECT_GT(l.UsunRekord(pierwszy, nullptr), 0);
     l.Refresh(0);
-    EXPECT_EQ(dataRowsRzw(l), 1);
+    EXPECT_EQ(wierszeDanych(l), 1);
     EXPECT_EQ(rezerwacjeBufora(rbf), QStringLiteral("%1:0.0000 %2:2.0000").arg(prt).arg(prt2));
 }
 
