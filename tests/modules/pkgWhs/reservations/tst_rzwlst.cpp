@@ -11,10 +11,12 @@
 #include "MessageRecorder.h"
 #include "ufmRzwLst.h"
 #include "uvynOtwieracze.h"
+#include "uxfrLista.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -273,6 +275,62 @@ TEST_F(RzwLst, KorektaPorownujeWierszZJegoMaksimum)
         EXPECT_EQ(komunikaty.texts(), ponad ? QStringList{kPonadPrzyjeta} : QStringList()) << ilosc.toStdString();
         wykonaj(QStringLiteral("DELETE FROM REZERWACJE WHERE FK_RZW_DPZ = %1").arg(dpz));
     }
+}
+
+// The reservation list as the document logic opens it: modal, in confirm mode; the window closes
+// with 1 only once the line is wholly reserved, and with 0 when closed without confirming.
+TEST_F(RzwLst, OknoListyZamykaSieZatwierdzonePoPelnejRezerwacji)
+{
+    const int prd = produkt();
+    const int prt = przyjecie(prd, QStringLiteral("10"));
+    const int dpz = liniaRezerwujaca(naglowek("WZ"), prd, QStringLiteral("4"), false);
+    const auto rezerwuj = [&](const char *ilosc) {
+        TAppMapa p{{QStringLiteral("FK_RZW_PRT"), QString::number(prt)},
+                   {QStringLiteral("FK_RZW_DPZ"), QString::number(dpz)},
+                   {QStringLiteral("RZW_ILOSC"), QLatin1String(ilosc)}};
+        return logikaRezerwacji().Operacja(0, &p, nullptr, 0, nullptr);
+    };
+    ASSERT_EQ(rezerwuj("2"), 1);
+    ListaPartii partie;
+    struct Przebieg
+    {
+        bool potwierdz;   // else closed without confirming
+        int wynik;
+    };
+    for (const Przebieg &p : {Przebieg{true, 1}, Przebieg{false, 0}}) {
+        komunikaty.clear();
+        bool trybZatwierdzania = false;
+        QStringList teksty;
+        QTimer czekaj;
+        czekaj.setInterval(10);
+        QObject::connect(&czekaj, &QTimer::timeout, [&] {
+            TxfrLista *okno = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *l = qobject_cast<TxfrLista *>(w); l && l->isVisible())
+                    okno = l;
+            if (!okno)
+                return;
+            czekaj.stop();
+            trybZatwierdzania = okno->ConfirmMode;
+            if (!p.potwierdz) {
+                okno->Zamknij(0);
+                return;
+            }
+            okno->Zatwierdz(1);   // 2 of 4: refused, the window stays
+            teksty = komunikaty.texts();
+            EXPECT_TRUE(okno->isVisible());
+            EXPECT_EQ(rezerwuj("4"), 1);
+            okno->Zatwierdz(1);
+        });
+        czekaj.start();
+        TAppMapa linia{{QStringLiteral("DPZ_ID"), QString::number(dpz)}};
+        EXPECT_EQ(logikaRezerwacji().Operacja(2, &linia, nullptr, 0, nullptr), p.wynik);
+        EXPECT_TRUE(trybZatwierdzania);
+        if (p.potwierdz) {
+            EXPECT_EQ(teksty, QStringList{kNiepelna});
+        }
+    }
+    EXPECT_EQ(rezerwacjeDokumentu(dpz), QStringLiteral("%1:4.0000").arg(prt));
 }
 
 }   // namespace
