@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QToolButton>
 
 #include <gtest/gtest.h>

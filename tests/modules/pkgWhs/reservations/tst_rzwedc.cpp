@@ -11,6 +11,7 @@
 #include "ufrRzwEdc.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>

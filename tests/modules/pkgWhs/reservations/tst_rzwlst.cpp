@@ -149,7 +149,7 @@ TEST_F(RzwLst, LiniaDokumentuZListaPartiiObok)
     ASSERT_NE(l.Partie.paSecond, nullptr);
     EXPECT_FALSE(l.Partie.paSecond->isHidden());
     EXPECT_EQ(l.Partie.ListaPartii->parentWidget(), l.Partie.paSecond);
-    EXPECT_NEAR(l.Partie.splPanels->sizes().value(0), l.width() / 2, 8);
+    EXPECT_NEAR(l.Partie.splPanels->sizes().value(0), l.width() / 2.0, 8);
     host->resize(1400, 420);
     QApplication::processEvents();
     zrzut(host.get(), "rzwlst_partie.png");
