@@ -164,4 +164,26 @@ TEST_F(RzwEdc, OdmowyFormularzaIProceduryZostawiajaFormeOtwarta)
     }
 }
 
+// Free stock through the form: a batch of 10 holding 6 for line A leaves 4 for line B; 0.0001
+// more is refused with the reservation procedure's text and nothing is written.
+TEST_F(RzwEdc, FormularzNieRezerwujePonadWolnyStan)
+{
+    const int prd = produkt();
+    const int prt = przyjecie(prd, QStringLiteral("10"));
+    const int a = liniaDokumentu(prd);
+    const int b = liniaDokumentu(prd);
+    otworz(false, QStringLiteral("0"), nowa(prt, a));
+    ASSERT_EQ(zatwierdz(QStringLiteral("6")), 1);
+    otworz(false, QStringLiteral("0"), nowa(prt, b));
+    EXPECT_LT(zatwierdz(QStringLiteral("4,0001")), 0);
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Wskazana ilość została już zarezerwowana dla innego dokumentu. [1228]")});
+    EXPECT_TRUE(iloscMaFokus());
+    EXPECT_EQ(rezerwacjeDokumentu(b), QString());
+    EXPECT_EQ(zatwierdz(QStringLiteral("4")), 1);
+    EXPECT_DOUBLE_EQ(zarezerwowanoZPartii(prt), 10);
+    const auto [stan, wiersze] = stanIRezerwacje(prd);
+    EXPECT_EQ(stan, wiersze);
+}
+
 }   // namespace
