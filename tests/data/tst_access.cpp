@@ -128,6 +128,12 @@ TEST_F(Access, MakeWhereFromValues)
     EXPECT_EQ(goodsView.MakeWhere(&values, " WHERE ID=1"), " WHERE ID=1 AND GRUPA=2 AND KOD='K''x'");
     const TvynRecord empty;
     EXPECT_EQ(goodsView.MakeWhere(&empty, " WHERE ID=1"), " WHERE ID=1");
+    // Equal to another column of the record (GRUPA = ID holds for no good), never to a text from outside.
+    const TvynRecord columns{{"GRUPA", "ID"}};
+    EXPECT_EQ(goodsView.MakeWhere(&columns, ""), " WHERE GRUPA=ID");
+    EXPECT_EQ(goodsView.RecordCount(goodsView.MakeWhere(&columns, "")), 0);
+    const TvynRecord injected{{"GRUPA", "ID OR 1=1"}};
+    EXPECT_EQ(goodsView.MakeWhere(&injected, ""), " WHERE GRUPA=NULL");
 }
 
 TEST_F(Access, ViewReads)
