@@ -43,6 +43,7 @@ set(PKGWHS_SOURCES
     # issue valuation: its logic and the period dialog
     ${PKGWHS_DIR}/valuation/uLogWrz.cpp ${PKGWHS_DIR}/valuation/uLogWrz.h
     ${PKGWHS_DIR}/valuation/ufrWrzDlg.cpp ${PKGWHS_DIR}/valuation/ufrWrzDlg.h
+    ${PKGWHS_DIR}/valuation/ufmWrzLst.cpp ${PKGWHS_DIR}/valuation/ufmWrzLst.h
     # serial items in stock and their issue; the product choice with stock for receipts
     ${PKGWHS_DIR}/serials/ufmSmgPrdLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrdLst.h
     ${PKGWHS_DIR}/serials/ufmSmgPrLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrLst.h

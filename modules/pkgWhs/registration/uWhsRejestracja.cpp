@@ -25,6 +25,7 @@
 #include "ufrPrtNsrDsPrn.h"
 #include "ufrMgzEdc.h"
 #include "ufrWrzDlg.h"
+#include "ufmWrzLst.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
@@ -98,12 +99,17 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // reservations
         {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
         // issue valuation runs
-        {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
+        {"MI_WRZ",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmWrzLst",
+         "",
+         "LogWrz",
+         Lista<TfmWrzLst, TxfrLista>() | Logika<LogWrz>()},
         // purchases: TfmDewZkLst is built; the row waits for V_KONTRAHENCI, which the header form
         // of a new purchase reads
         {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Czeka},
         // goods valued at purchase prices
-        {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Czeka},
+        {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Lista<TfmTwcrzLst, TxfrLista>()},
         // reservations of document lines
         {"MI_DPZRZW", {krOkno, krAkcja, krRamka}, "TfmDpzRzwLst", "", "", Czeka},
         // issue valuation

@@ -107,4 +107,17 @@ Wyglad wygladKomorki(const w::GridTableView &widok, int wiersz, const QString &p
     });
 }
 
+std::shared_ptr<w::EditItem> obrazki(const char *nazwa, std::vector<w::EditChoice> wartosci, bool tylkoObrazki)
+{
+    auto e = std::make_shared<w::EditItem>(QLatin1String(nazwa), w::EditKind::ImageComboBox);
+    e->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
+    e->changeProperties([&](w::EditProperties &p) {
+        p.readOnly = true;
+        p.picturesOnly = tylkoObrazki;
+        p.alignment = (tylkoObrazki ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+        p.choices = std::move(wartosci);
+    });
+    return e;
+}
+
 }   // namespace whs

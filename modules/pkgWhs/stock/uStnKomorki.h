@@ -11,8 +11,13 @@
 #include <functional>
 #include <optional>
 
+#include <memory>
+#include <vector>
+
 namespace vyn::widgets {
+class EditItem;
 class GridTableView;
+struct EditChoice;
 }   // namespace vyn::widgets
 
 namespace whs {
@@ -29,6 +34,11 @@ using RegulaWygladu = std::function<Wyglad(const PoleWiersza &wiersz)>;
 
 // Puts the rule on the view's columns bound to those fields; run after the editors are applied.
 void ustawWyglad(vyn::widgets::GridTableView &widok, const QStringList &pola, RegulaWygladu regula);
+
+// A read-only image combo of the grid over the 16-pixel action images: its values with their
+// pictures, with or without their descriptions.
+std::shared_ptr<vyn::widgets::EditItem> obrazki(const char *nazwa, std::vector<vyn::widgets::EditChoice> wartosci,
+                                                bool tylkoObrazki);
 
 // The look of a cell as the rule gives it for the view's row (for tests and exports).
 Wyglad wygladKomorki(const vyn::widgets::GridTableView &widok, int wiersz, const QString &pole);
