@@ -13,6 +13,7 @@ set(PKGWHS_FOLDERS
     purchases
     dekitting
     stock
+    issuestock
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -59,4 +60,7 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/stock/ufmPlkLst.cpp ${PKGWHS_DIR}/stock/ufmPlkLst.h
     ${PKGWHS_DIR}/stock/ufmMgzDkmLst.cpp ${PKGWHS_DIR}/stock/ufmMgzDkmLst.h
     ${PKGWHS_DIR}/stock/ufmSmgLst.cpp ${PKGWHS_DIR}/stock/ufmSmgLst.h
+    # stock for issue and the feature stock lists, and what they share
+    ${PKGWHS_DIR}/issuestock/uWdWspolne.cpp ${PKGWHS_DIR}/issuestock/uWdWspolne.h
+    ${PKGWHS_DIR}/issuestock/ufmSmgWdLst.cpp ${PKGWHS_DIR}/issuestock/ufmSmgWdLst.h
 )

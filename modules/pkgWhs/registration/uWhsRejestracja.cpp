@@ -19,6 +19,7 @@
 #include "ufmPrtZalLst.h"
 #include "ufmSmgPrdLst.h"
 #include "ufmSmgPrLst.h"
+#include "ufmSmgWdLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
@@ -73,7 +74,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // products with stock, chosen for receipts
         {"MI_SMGPR", {krOkno, krAkcja, krRamka}, "TfmSmgPrLst", "", "", Lista<TfmSmgPrLst, TxfrLista>()},
         // stock of substitutes
-        {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
+        {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Lista<TfmSmgWdLst, TxfrLista>()},
         // stock changes
         {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Lista<TfmZmnStnLst, TxfrLista>()},
         // storage locations

@@ -194,19 +194,7 @@ void TfmSmgLst::zbuduj()
     w::applyRepository(*tvMain, repozytorium);
     // Stock-kept products short of stock: red at nothing with no minimum, fuchsia below the minimum.
     whs::ustawWyglad(*tvMain, {QStringLiteral("ILOSC_CALKOWITA"), QStringLiteral("ILOSC")},
-                     [](const whs::PoleWiersza &wiersz) {
-                         whs::Wyglad wyglad;
-                         const QVariant razem = wiersz(QStringLiteral("ILOSC_CALKOWITA"), nullptr);
-                         if (razem.isNull() || wiersz(QStringLiteral("KONTROLUJ_STAN"), nullptr).toInt() != 1)
-                             return wyglad;
-                         const double t = razem.toDouble();
-                         const double m = wiersz(QStringLiteral("STAN_MIN"), nullptr).toDouble();
-                         if (t == 0 && m == 0)
-                             wyglad.kolor = Qt::red;
-                         else if (t < m)
-                             wyglad.kolor = Qt::magenta;
-                         return wyglad;
-                     });
+                     whs::regulaBrakow(QStringLiteral("STAN_MIN")));
 
     zbudujFiltry();
     zbudujPrzyciski();

@@ -70,12 +70,7 @@ void TfmWrzLst::zbuduj()
     tvMain->setFooterSummaries({sumy[0], sumy[1]});
     tvMain->setGroupSummaries(w::groupSummariesOf(std::span(sumy), {w::GroupSummaryPlace::GroupFooter}));
 
-    w::EditRepository repozytorium;
-    const w::EditRepository &wspolne = TAppRepozytoria::cxerMain();
-    for (int i = 0; i < wspolne.count(); ++i)
-        repozytorium.add(wspolne.at(i));
-    repozytorium.add(whs::obrazki("imWrzEksport", {{0, QString(), 70}, {1, QString(), 69}}, true));
-    w::applyRepository(*tvMain, repozytorium);
+    whs::zastosujEdytory(*tvMain, {whs::obrazki("imWrzEksport", {{0, QString(), 70}, {1, QString(), 69}}, true)});
 
     auto *uklad = static_cast<QBoxLayout *>(paButtons->layout());
     int pozycja = uklad->indexOf(sbDrukuj) + 1;
