@@ -63,4 +63,5 @@ set(PKGWHS_SOURCES
     # stock for issue and the feature stock lists, and what they share
     ${PKGWHS_DIR}/issuestock/uWdWspolne.cpp ${PKGWHS_DIR}/issuestock/uWdWspolne.h
     ${PKGWHS_DIR}/issuestock/ufmSmgWdLst.cpp ${PKGWHS_DIR}/issuestock/ufmSmgWdLst.h
+    ${PKGWHS_DIR}/issuestock/ufmPccLst.cpp ${PKGWHS_DIR}/issuestock/ufmPccLst.h
 )

@@ -20,6 +20,7 @@
 #include "ufmSmgPrdLst.h"
 #include "ufmSmgPrLst.h"
 #include "ufmSmgWdLst.h"
+#include "ufmPccLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
@@ -60,9 +61,9 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // batch history
         {"MI_NSRHS", {krOkno, krAkcja, krRamka}, "TfmNsrHsLst", "", "", Lista<TfmNsrHsLst, TxfrLista>()},
         // issue valuation of products
-        {"MI_PCCPR", {krOkno, krAkcja, krRamka}, "TfmPccPrLst", "", "", Czeka},
+        {"MI_PCCPR", {krOkno, krAkcja, krRamka}, "TfmPccPrLst", "", "", Lista<TfmPccPrLst, TxfrLista>()},
         // issue valuation of stock
-        {"MI_PCCSMG", {krOkno, krAkcja, krRamka}, "TfmPccSmgLst", "", "", Czeka},
+        {"MI_PCCSMG", {krOkno, krAkcja, krRamka}, "TfmPccSmgLst", "", "", Lista<TfmPccSmgLst, TxfrLista>()},
         // stock in units
         {"MI_SJN", {krOkno, krAkcja, krRamka}, "TfmSjnLst", "", "", Lista<TfmSjnLst, TxfrLista>()},
         // stock levels, dependent list
