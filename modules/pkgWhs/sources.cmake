@@ -14,6 +14,7 @@ set(PKGWHS_FOLDERS
     dekitting
     stock
     issuestock
+    stockvalue
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -64,4 +65,7 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/issuestock/uWdWspolne.cpp ${PKGWHS_DIR}/issuestock/uWdWspolne.h
     ${PKGWHS_DIR}/issuestock/ufmSmgWdLst.cpp ${PKGWHS_DIR}/issuestock/ufmSmgWdLst.h
     ${PKGWHS_DIR}/issuestock/ufmPccLst.cpp ${PKGWHS_DIR}/issuestock/ufmPccLst.h
+    # the stock value at a date: its list and the receipts and issues analysis
+    ${PKGWHS_DIR}/stockvalue/ufmMgzWrtLst.cpp ${PKGWHS_DIR}/stockvalue/ufmMgzWrtLst.h
+    ${PKGWHS_DIR}/stockvalue/ufmMgzWrtPv.cpp ${PKGWHS_DIR}/stockvalue/ufmMgzWrtPv.h
 )

@@ -21,6 +21,8 @@
 #include "ufmSmgPrLst.h"
 #include "ufmSmgWdLst.h"
 #include "ufmPccLst.h"
+#include "ufmMgzWrtLst.h"
+#include "ufmMgzWrtPv.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
@@ -57,7 +59,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "LogMgz",
          Lista<TfmMgzLst, TxfrLista>() | Edycja<TfrMgzEdc>() | Logika<LogMgz>()},
         // stock values; the same list as the stock-level view under MI_MGZWRT_STANY
-        ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Czeka}, "MI_MGZWRT_STANY"),
+        ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Lista<TfmMgzWrtLst, TxfrLista>()},
+                    "MI_MGZWRT_STANY"),
         // batch history
         {"MI_NSRHS", {krOkno, krAkcja, krRamka}, "TfmNsrHsLst", "", "", Lista<TfmNsrHsLst, TxfrLista>()},
         // issue valuation of products
@@ -119,7 +122,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // batch labels
         {"DI_PRT_DS_PRN", {krDialog}, "TfrPrtDsPrnDlg", "", "", Dialog<TfrPrtDsPrnDlg>()},
         // stock value analysis
-        {"PV_MGZWRT", {krPivot, krAkcja}, "TfmMgzWrtPv", "", "", Czeka},
+        {"PV_MGZWRT", {krPivot, krAkcja}, "TfmMgzWrtPv", "", "", Pivot<TfmMgzWrtPv>()},
         // batches, dependent list; their edit form is the catalogue plug-in's
         {"MI_PRT",
          {krOkno, krAkcja, krRamka, krLogika},
