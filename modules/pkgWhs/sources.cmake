@@ -68,4 +68,5 @@ set(PKGWHS_SOURCES
     # the stock value at a date: its list and the receipts and issues analysis
     ${PKGWHS_DIR}/stockvalue/ufmMgzWrtLst.cpp ${PKGWHS_DIR}/stockvalue/ufmMgzWrtLst.h
     ${PKGWHS_DIR}/stockvalue/ufmMgzWrtPv.cpp ${PKGWHS_DIR}/stockvalue/ufmMgzWrtPv.h
+    ${PKGWHS_DIR}/stockvalue/ufrMgzOdDoPrn.cpp ${PKGWHS_DIR}/stockvalue/ufrMgzOdDoPrn.h
 )

@@ -23,6 +23,7 @@
 #include "ufmPccLst.h"
 #include "ufmMgzWrtLst.h"
 #include "ufmMgzWrtPv.h"
+#include "ufrMgzOdDoPrn.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
@@ -133,9 +134,9 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // batch labels print
         {"PI_PRTNSRDS", {krWydruk}, "TfrPrtNsrDsPrn", "", "", Wydruk<TfrPrtNsrDsPrn>()},
         // stock from date to date
-        {"PI_MOD", {krWydruk}, "TfrMgzOdDoPrn", "", "", Czeka},
+        {"PI_MOD", {krWydruk}, "TfrMgzOdDoPrn", "", "", Wydruk<TfrMgzOdDoPrn>()},
         // receipts and purchase invoices
-        {"PI_MGZPZFZ", {krWydruk}, "TfrMgzPzFzPrn", "", "", Czeka},
+        {"PI_MGZPZFZ", {krWydruk}, "TfrMgzPzFzPrn", "", "", Wydruk<TfrMgzPzFzPrn>()},
     };
     return tabela;
 }

@@ -11,6 +11,7 @@
 #include "GridTableView.h"
 #include "PivotEngine.h"
 #include "PivotGrid.h"
+#include "uvynFastReportExport.h"
 #include "uvynQuantumGridTools.h"
 #include "ufmMgzWrtLst.h"
 #include "ufmMgzWrtPv.h"
@@ -19,6 +20,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -50,7 +53,8 @@ protected:
     static void SetUpTestSuite()
     {
         whs_test::aplikacja();
-        static const bool akcja = IF->ActReg(QStringLiteral("HIDE_COLUMNS"), vynNew<TvynQuantumGridTools>());
+        static const bool akcja = IF->ActReg(QStringLiteral("HIDE_COLUMNS"), vynNew<TvynQuantumGridTools>())
+            && IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
         (void)akcja;
         odNowa();
         // Receipts 10 @ 5.00 and 10 @ 6.00, an issue of 12 valued 10 @ 5.00 + 2 @ 6.00; another
@@ -64,7 +68,23 @@ protected:
         przyjecie(prd, "3", 11, "7", drugi);
         przyjecie(zero, "4", 10, "2");
         ruch("WZ", zero, "4", dzienWrt(11));
-        for (int d = 10; d <= 12; ++d)
+        // The second warehouse issues 1 @ 7.00 on the 13th. A receipt there matched by an invoice of
+        // the same value and a draft receipt (of a product not stock-kept) stay out of the
+        // receipts-versus-invoices print.
+        ruch("WZ", prd, "1", dzienWrt(13), "1", drugi);
+        const int bezStanu = produkt(1, 0);
+        const int dopasowana = dokument("PZ", drugi, dzienWrt(12));
+        pozycja(dopasowana, bezStanu, "2", "4");
+        EXPECT_EQ(zatwierdz(dopasowana), 1);
+        // Drafts after the valued days: a draft in a day stops its valuation.
+        const int faktura = dokument("FZ", drugi, dzienWrt(14));
+        pozycja(faktura, bezStanu, "2", "4");
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                               "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, 18)")
+                    .arg(dopasowana)
+                    .arg(faktura));
+        pozycja(dokument("PZ", drugi, dzienWrt(14)), bezStanu, "5", "4");
+        for (int d = 10; d <= 13; ++d)
             EXPECT_TRUE(wycen(dzienWrt(d), dzienWrt(d)).startsWith(QLatin1String("1:"))) << d;
         EXPECT_EQ(szczegoly(wz), QStringLiteral("10.00@5.00 2.00@6.00"));
     }
@@ -101,7 +121,27 @@ protected:
         return w.join(u' ');
     }
 
+    // The print's PDF text.
+    QString drukuj(const char *wydruk, const char *sql, TAppMapa parametry)
+    {
+        const QString pdf = katalog.filePath(QStringLiteral("wydruk_%1.pdf").arg(++numer));
+        parametry[QStringLiteral("_@EXPORT_FILE_NAME")] = pdf;
+        zmienne.clear();
+        EXPECT_GT(AppIF->Prints.Val(AppIF->IConst(QLatin1String(wydruk)))(
+                      0, AppIF->IConst(QLatin1String(sql)), QStringLiteral("Wydruk"), nullptr, &parametry, &zmienne),
+                  0);
+        // Kept beside the screenshots when asked for.
+        const QByteArray zrzuty = qgetenv("TARVO_SCREENSHOTS");
+        if (!zrzuty.isEmpty())
+            QFile::copy(pdf,
+                        QDir(QString::fromLocal8Bit(zrzuty)).filePath(QLatin1String(wydruk) + QStringLiteral(".pdf")));
+        return whs_test::pdfText(pdf);
+    }
+
     static inline int prd = 0, zero = 0, drugi = 0, wz = 0;
+    QTemporaryDir katalog;
+    int numer = 0;
+    TAppMapa zmienne;
     std::unique_ptr<QWidget> host;
     TAppMapa parametry_;
 };
@@ -298,6 +338,61 @@ TEST_F(WartoscMagazynu, AnalizaPrzychodowIRozchodow)
     EXPECT_DOUBLE_EQ(ilosc, 8.0);
     EXPECT_DOUBLE_EQ(kwota, 48.0);
     whs_test::zrzut(f.get(), "mgzwrtpv.png");
+}
+
+TEST_F(WartoscMagazynu, WydrukWartosciMagazynuWOkresie)
+{
+    const QString mgz = QString::number(drugi);
+    // No period: every line of the warehouse, the period of the whole view, no opening value.
+    QString pdf = drukuj("PI_MOD", "MI_MGZWRT", {{"MGZ_ID", mgz}});
+    const auto dzien = [](const char *funkcja) {
+        return vyn::rtl::DateToStr(
+            QDate::fromString(tekst(QStringLiteral("SELECT %1(DEW_DATA_EWIDENCJI) FROM V_MGZ_DOKUMENTY_WARTOSC_PRD")
+                                        .arg(QLatin1String(funkcja))),
+                              Qt::ISODate));
+    };
+    EXPECT_EQ(zmienne[QStringLiteral("DATA_OD")], dzien("MIN"));
+    EXPECT_EQ(zmienne[QStringLiteral("DATA_DO")], dzien("MAX"));
+    EXPECT_EQ(zmienne[QStringLiteral("SALDO_POCZ")].toDouble(), 0.0);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("PODSUMOWANIE WARTOŚCI MAGAZYNU"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Saldo początkowe (przed %1): 0,00").arg(dzien("MIN"))))
+        << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Saldo końcowe na dzień %1: 14,00").arg(dzien("MAX"))))
+        << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("14,00"))) << pdf.toStdString();
+
+    // From the 12th: the value before it opens, the issue of the 13th alone in the period.
+    pdf = drukuj("PI_MOD", "MI_MGZWRT", {{"MGZ_ID", mgz}, {"DATA_OD", vyn::rtl::DateToStr(QDate(2019, 3, 12))}});
+    EXPECT_EQ(zmienne[QStringLiteral("SALDO_POCZ")].toDouble(), 21.0);
+    EXPECT_EQ(zmienne[QStringLiteral("DATA_OD-1")], vyn::rtl::DateToStr(QDate(2019, 3, 11)));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("21,00"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("-7,00"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("14,00"))) << pdf.toStdString();
+    EXPECT_EQ(pdf.count(QStringLiteral("PZ")), 0) << pdf.toStdString();
+}
+
+TEST_F(WartoscMagazynu, WydrukRoznicPzFz)
+{
+    const QString mgz = QString::number(drugi);
+    const QString pdf = drukuj("PI_MGZPZFZ", "MI_MGZPZFZ", {{"MGZ_ID", mgz}});
+    // Only the approved receipt without its invoice; the period of the approved receipts.
+    const QStringList widoczne =
+        tekst(QStringLiteral("SELECT LIST(TRIM(KOD_PZ), '|') FROM V_DEW_PZFZ_RZN WHERE MGZ_ID = %1").arg(drugi))
+            .split(u'|');
+    ASSERT_EQ(widoczne.size(), 3);
+    int wypisane = 0;
+    for (const QString &kod : widoczne)
+        wypisane += pdf.contains(kod) ? 1 : 0;
+    EXPECT_EQ(wypisane, 1) << pdf.toStdString();
+    EXPECT_EQ(zmienne[QStringLiteral("DATA_OD")], vyn::rtl::DateToStr(QDate(2019, 3, 11)));
+    EXPECT_EQ(zmienne[QStringLiteral("DATA_DO")], vyn::rtl::DateToStr(QDate(2019, 3, 11)));
+    for (const char *t : {"RAPORT RÓŻNIC WARTOŚCI DOKUMENTÓW PZ I FZ za okres", "Magazyn:", "Dokument PZ",
+                          "Dokument FZ", "Sporządził", "Otrzymał"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(t))) << t << "\n" << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("21,00"))) << pdf.toStdString();
+    // The built-in layout when the group has no template.
+    const QString wbudowany = drukuj("PI_MGZPZFZ", "MI_MGZPZFZ", {{"MGZ_ID", mgz}, {"_@WSC_GRUPA", "999"}});
+    EXPECT_TRUE(wbudowany.contains(QStringLiteral("Sporządził"))) << wbudowany.toStdString();
 }
 
 }   // namespace
