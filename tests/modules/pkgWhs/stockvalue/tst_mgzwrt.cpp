@@ -5,12 +5,14 @@
 // conditions handed to the history, and the analysis's fields and its figures.
 
 #include "WycenaTestSupport.h"
+#include "WhsOknoTestSupport.h"
 
 #include "AppIFZastepca.h"
 #include "Editors.h"
 #include "GridTableView.h"
 #include "PivotEngine.h"
 #include "PivotGrid.h"
+#include "ufmAnalizy.h"
 #include "uvynFastReportExport.h"
 #include "uvynQuantumGridTools.h"
 #include "ufmMgzWrtLst.h"
@@ -21,7 +23,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -393,6 +397,64 @@ TEST_F(WartoscMagazynu, WydrukRoznicPzFz)
     // The built-in layout when the group has no template.
     const QString wbudowany = drukuj("PI_MGZPZFZ", "MI_MGZPZFZ", {{"MGZ_ID", mgz}, {"_@WSC_GRUPA", "999"}});
     EXPECT_TRUE(wbudowany.contains(QStringLiteral("Sporządził"))) << wbudowany.toStdString();
+}
+
+// The analyses catalogue of the main window opens the list in both modes and the pivot in tabs,
+// and the receipts-versus-invoices print for the picked warehouse.
+TEST_F(WartoscMagazynu, KatalogAnalizOtwieraListyPivotIWydruk)
+{
+    whs_test::prawa(QStringLiteral("UPR_MGZ UPR_MGZ_DST UPR_MGZ_WSZ UPR_MGZ_STN_RPR"));
+    TfrMain okno;
+    okno.resize(1200, 700);
+    whs_test::kontrolerZakladek(okno);
+    TAppMapa drukowane;
+    const TPrintOpener wlasciwy = AppIF->Prints.Val(IDX("PI_MGZPZFZ"));
+    Zastepca<decltype(AppIF->Prints), TPrintOpener> druk(
+        AppIF->Prints, IDX("PI_MGZPZFZ"),
+        [&](int id, int indeks, const QString &tytul, QWidget *owner, TAppMapa *p, TAppMapa *z) {
+            drukowane = *p;
+            (*p)[QStringLiteral("_@EXPORT_FILE_NAME")] = katalog.filePath(QStringLiteral("katalog.pdf"));
+            return wlasciwy(id, indeks, tytul, owner, p, z);
+        });
+    auto katalogAnaliz = std::make_unique<TfmAnalizy>(TvynMap<QString>(), TvynMap<QObject *>(), nullptr);
+    katalogAnaliz->AfterCreate();
+    katalogAnaliz->BeforeShow();
+    katalogAnaliz->Magazyny->ChangeId(drugi);
+    const auto uruchom = [&](int wpis) {
+        katalogAnaliz->tlAnalizy->clearSelection();
+        for (QTreeWidgetItemIterator it(katalogAnaliz->tlAnalizy); *it; ++it)
+            if ((*it)->text(TfmAnalizy::tlclId).toInt() == wpis) {
+                katalogAnaliz->tlAnalizy->setCurrentItem(*it);
+                (*it)->setSelected(true);
+                katalogAnaliz->Generuj();
+                return true;
+            }
+        return false;
+    };
+    const struct
+    {
+        int wpis;
+        const char *tytul;
+        bool stan;
+    } listy[] = {{23, " · WARTOŚĆ MAGAZYNU NA DZIEŃ · ", false}, {24, " · STAN MAGAZYNU NA DZIEŃ · ", true}};
+    for (const auto &l : listy) {
+        ASSERT_TRUE(uruchom(l.wpis)) << l.wpis;
+        auto *lista = okno.cxPageControl1->currentWidget()->findChild<TfmMgzWrtLst *>();
+        ASSERT_NE(lista, nullptr) << l.wpis;
+        EXPECT_EQ(lista->getTitle(), QString::fromUtf8(l.tytul));
+        EXPECT_EQ(lista->TrybStanu(), l.stan);
+        EXPECT_EQ(lista->Magazyn(), drugi);
+        EXPECT_FALSE(mojeWiersze(*lista, prd).isEmpty()) << l.wpis;
+    }
+    ASSERT_TRUE(uruchom(22));
+    EXPECT_NE(okno.cxPageControl1->currentWidget()->findChild<TfmMgzWrtPv *>(), nullptr);
+    EXPECT_EQ(okno.cxPageControl1->count(), 3);
+    whs_test::zrzut(&okno, "whs_katalog_wartosc.png");
+
+    ASSERT_TRUE(uruchom(28));
+    EXPECT_EQ(drukowane[QStringLiteral("MGZ_ID")], QString::number(drugi));
+    EXPECT_TRUE(whs_test::pdfText(katalog.filePath(QStringLiteral("katalog.pdf")))
+                    .contains(QStringLiteral("RAPORT RÓŻNIC WARTOŚCI DOKUMENTÓW PZ I FZ")));
 }
 
 }   // namespace
