@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmPccLst.h"
 
+#include "EditItem.h"
 #include "GridControl.h"
 #include "GridSummary.h"
 #include "GridTableView.h"

@@ -20,6 +20,7 @@
 #include "uvynPomocLogiki.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
+#include "uvynTable.h"
 #include "uxfmKolumny.h"
 
 #include <QComboBox>

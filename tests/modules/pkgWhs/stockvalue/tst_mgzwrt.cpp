@@ -8,6 +8,7 @@
 #include "WhsOknoTestSupport.h"
 
 #include "AppIFZastepca.h"
+#include "EditorTypes.h"
 #include "Editors.h"
 #include "GridTableView.h"
 #include "PivotEngine.h"
