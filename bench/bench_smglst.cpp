@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stock-level list over 100,000 stock-kept products in warehouse 1 (the fill of sql_stock),
 // opened in a tab as the navigation item opens it: from its creator to the first rows painted,
-// the sort by a column, and a change of warehouse (grid, dependent tabs, issue picker).
+// the sort by a column, and a change of warehouse (grid, dependent tabs, issue picker). The
+// stock-for-issue list over the same products (first rows, a sort) and the stock-value list at a
+// day over the 500,000 lines of every warehouse (first rows).
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "GridSort.h"
@@ -10,7 +12,9 @@
 #include "uAppSql.h"
 #include "uCatRejestracja.h"
 #include "uWhsRejestracja.h"
+#include "ufmMgzWrtLst.h"
 #include "ufmSmgLst.h"
+#include "ufmSmgWdLst.h"
 #include "uvynDbControls2.h"
 #include "uvynInterface.h"
 #include "uvynZakladki.h"
@@ -70,6 +74,44 @@ void BM_SmgLstChangeWarehouse(benchmark::State &state)
 }
 BENCHMARK(BM_SmgLstChangeWarehouse)->Unit(benchmark::kMillisecond)->Iterations(6);
 
+TfmSmgWdLst *otworzWydanie(QWidget &strona, TAppMapa &parametry)
+{
+    const int n = AppIF->IConst(QStringLiteral("MI_SMGWD"));
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
+                 {QStringLiteral("FK_MGZ"), QStringLiteral("1")},
+                 {QStringLiteral("STANY_ZEROWE"), QStringLiteral("1")}};
+    return qobject_cast<TfmSmgWdLst *>(
+        AppIF->fmLista(n, AppIF->IConst(QStringLiteral("MI_PRD")), n, &parametry, &strona));
+}
+
+void BM_SmgWdLstFirstRows(benchmark::State &state)
+{
+    PierwszeWiersze(state, &otworzWydanie);
+}
+BENCHMARK(BM_SmgWdLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_SmgWdLstSortByColumn(benchmark::State &state)
+{
+    Sortowanie(state, &otworzWydanie, QStringLiteral("KOD"), Qt::AscendingOrder, QStringLiteral("NAZWA"),
+               Qt::DescendingOrder);
+}
+BENCHMARK(BM_SmgWdLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+TfmMgzWrtLst *otworzWartosc(QWidget &strona, TAppMapa &parametry)
+{
+    const int n = AppIF->IConst(QStringLiteral("MI_MGZWRT"));
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
+                 {QStringLiteral("FK_MGZ"), QStringLiteral("0")},
+                 {QStringLiteral("DATE_TO"), QStringLiteral("2025-03-01")}};
+    return qobject_cast<TfmMgzWrtLst *>(AppIF->fmLista(n, -1, n, &parametry, &strona));
+}
+
+void BM_MgzWrtLstFirstRows(benchmark::State &state)
+{
+    PierwszeWiersze(state, &otworzWartosc);
+}
+BENCHMARK(BM_MgzWrtLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }   // namespace
 
 int main(int argc, char **argv)
@@ -79,6 +121,8 @@ int main(int argc, char **argv)
             QStringLiteral("UPR_MGZ UPR_MGZ_WSZ UPR_MGZ_DST UPR_MGZ_WDN UPR_SPR_CSP_IMD");
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
         AppData->Ustawienia()[QStringLiteral("PRD_POMOCNICZE_JM")] = QStringLiteral("1");
+        AppData->Systemowe()[QStringLiteral("KNT_NIEOKRESLONY")] =
+            wartoscZBazy(QStringLiteral("SELECT KNT_NIEOKRESLONY FROM STALE_SYSTEMOWE WHERE ID = 1")).toString();
         // The product logic and the price lists of the catalogue plug-in, as in the program.
         RejestrujModul(IF, AppIF, CatTabelaRejestracji());
         RejestrujModul(IF, AppIF, WhsTabelaRejestracji());

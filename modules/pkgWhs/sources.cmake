@@ -14,6 +14,8 @@ set(PKGWHS_FOLDERS
     dekitting
     stock
     reservations
+    issuestock
+    stockvalue
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -44,6 +46,7 @@ set(PKGWHS_SOURCES
     # issue valuation: its logic and the period dialog
     ${PKGWHS_DIR}/valuation/uLogWrz.cpp ${PKGWHS_DIR}/valuation/uLogWrz.h
     ${PKGWHS_DIR}/valuation/ufrWrzDlg.cpp ${PKGWHS_DIR}/valuation/ufrWrzDlg.h
+    ${PKGWHS_DIR}/valuation/ufmWrzLst.cpp ${PKGWHS_DIR}/valuation/ufmWrzLst.h
     # serial items in stock and their issue; the product choice with stock for receipts
     ${PKGWHS_DIR}/serials/ufmSmgPrdLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrdLst.h
     ${PKGWHS_DIR}/serials/ufmSmgPrLst.cpp ${PKGWHS_DIR}/serials/ufmSmgPrLst.h
@@ -67,4 +70,12 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/reservations/ufmRzwLst.cpp ${PKGWHS_DIR}/reservations/ufmRzwLst.h
     ${PKGWHS_DIR}/reservations/ufmDpzRzrLst.cpp ${PKGWHS_DIR}/reservations/ufmDpzRzrLst.h
     ${PKGWHS_DIR}/reservations/ufmDpzRzwLst.cpp ${PKGWHS_DIR}/reservations/ufmDpzRzwLst.h
+    # stock for issue and the feature stock lists, and what they share
+    ${PKGWHS_DIR}/issuestock/uWdWspolne.cpp ${PKGWHS_DIR}/issuestock/uWdWspolne.h
+    ${PKGWHS_DIR}/issuestock/ufmSmgWdLst.cpp ${PKGWHS_DIR}/issuestock/ufmSmgWdLst.h
+    ${PKGWHS_DIR}/issuestock/ufmPccLst.cpp ${PKGWHS_DIR}/issuestock/ufmPccLst.h
+    # the stock value at a date: its list and the receipts and issues analysis
+    ${PKGWHS_DIR}/stockvalue/ufmMgzWrtLst.cpp ${PKGWHS_DIR}/stockvalue/ufmMgzWrtLst.h
+    ${PKGWHS_DIR}/stockvalue/ufmMgzWrtPv.cpp ${PKGWHS_DIR}/stockvalue/ufmMgzWrtPv.h
+    ${PKGWHS_DIR}/stockvalue/ufrMgzOdDoPrn.cpp ${PKGWHS_DIR}/stockvalue/ufrMgzOdDoPrn.h
 )

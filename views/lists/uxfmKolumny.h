@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 
+class QString;
 class TxfmListaBazowa;
 
 struct TKolumnaListy
@@ -23,3 +24,9 @@ struct TKolumnaListy
 
 // TxfmListaBazowa::DodajKolumne for each row in order.
 PKGXVIEWS_EXPORT void DodajKolumny(TxfmListaBazowa &lista, std::initializer_list<TKolumnaListy> kolumny);
+
+// A search text in the grid (the rows read, not the query): "*" + text + "*" as "like" criteria on
+// each field's column, joined with OR in the first item list of the grid's filter (a new one when
+// the root holds none first). Nothing for an empty text or when a field has no column.
+PKGXVIEWS_EXPORT void FiltrPodobienstwa(TxfmListaBazowa &lista, const QString &tekst,
+                                        std::initializer_list<const char *> pola);

@@ -16,6 +16,7 @@
 #include "uvynPomocLogiki.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
+#include "uxfmKolumny.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
 #include "uxfrWydrukOtwieracz.h"
@@ -349,22 +350,7 @@ void TfmPrdLst::AfterCreate()
 void TfmPrdLst::BeforeShow()
 {
     TxfmLista::BeforeShow();
-    const QString tekst = parametr(QStringLiteral("LIKE_FILTER"));
-    if (tekst.isEmpty())
-        return;
-    const char *const pola[] = {"KOD", "KOD_KRESKOWY", "NAZWA"};
-    for (const char *pole : pola)
-        if (ZnajdzKolumne(QLatin1String(pole)) < 0)
-            return;
-    using namespace vyn::widgets;
-    const QString wzor = QLatin1Char('*') + tekst + QLatin1Char('*');
-    FilterItemList filtr = tvMain->filter();
-    FilterItemList &grupa = !filtr.items.empty() && filtr.items.front().isList ? filtr.items.front().list
-                                                                               : filtr.addList(FilterBoolOperator::Or);
-    for (const char *pole : pola)
-        grupa.addCondition(
-            {QStringLiteral("tvMain") + QLatin1String(pole), QLatin1String(pole), FilterOperator::Like, wzor, wzor});
-    tvMain->setFilter(filtr);
+    FiltrPodobienstwa(*this, parametr(QStringLiteral("LIKE_FILTER")), {"KOD", "KOD_KRESKOWY", "NAZWA"});
 }
 
 void TfmPrdLst::Ustawienia()

@@ -22,6 +22,11 @@
 #include "ufmRzwLst.h"
 #include "ufmSmgPrdLst.h"
 #include "ufmSmgPrLst.h"
+#include "ufmSmgWdLst.h"
+#include "ufmPccLst.h"
+#include "ufmMgzWrtLst.h"
+#include "ufmMgzWrtPv.h"
+#include "ufrMgzOdDoPrn.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
@@ -29,6 +34,7 @@
 #include "ufrRzwEdc.h"
 #include "ufrMgzEdc.h"
 #include "ufrWrzDlg.h"
+#include "ufmWrzLst.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
@@ -59,13 +65,14 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "LogMgz",
          Lista<TfmMgzLst, TxfrLista>() | Edycja<TfrMgzEdc>() | Logika<LogMgz>()},
         // stock values; the same list as the stock-level view under MI_MGZWRT_STANY
-        ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Czeka}, "MI_MGZWRT_STANY"),
+        ZDrugaAkcja({"MI_MGZWRT", {krOkno, krAkcja, krRamka}, "TfmMgzWrtLst", "", "", Lista<TfmMgzWrtLst, TxfrLista>()},
+                    "MI_MGZWRT_STANY"),
         // batch history
         {"MI_NSRHS", {krOkno, krAkcja, krRamka}, "TfmNsrHsLst", "", "", Lista<TfmNsrHsLst, TxfrLista>()},
         // issue valuation of products
-        {"MI_PCCPR", {krOkno, krAkcja, krRamka}, "TfmPccPrLst", "", "", Czeka},
+        {"MI_PCCPR", {krOkno, krAkcja, krRamka}, "TfmPccPrLst", "", "", Lista<TfmPccPrLst, TxfrLista>()},
         // issue valuation of stock
-        {"MI_PCCSMG", {krOkno, krAkcja, krRamka}, "TfmPccSmgLst", "", "", Czeka},
+        {"MI_PCCSMG", {krOkno, krAkcja, krRamka}, "TfmPccSmgLst", "", "", Lista<TfmPccSmgLst, TxfrLista>()},
         // stock in units
         {"MI_SJN", {krOkno, krAkcja, krRamka}, "TfmSjnLst", "", "", Lista<TfmSjnLst, TxfrLista>()},
         // stock levels, dependent list
@@ -77,7 +84,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // products with stock, chosen for receipts
         {"MI_SMGPR", {krOkno, krAkcja, krRamka}, "TfmSmgPrLst", "", "", Lista<TfmSmgPrLst, TxfrLista>()},
         // stock of substitutes
-        {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Czeka},
+        {"MI_SMGWD", {krOkno, krAkcja, krRamka}, "TfmSmgWdLst", "", "", Lista<TfmSmgWdLst, TxfrLista>()},
         // stock changes
         {"MI_ZMNSTN", {krOkno, krAkcja, krRamka}, "TfmZmnStnLst", "", "", Lista<TfmZmnStnLst, TxfrLista>()},
         // storage locations
@@ -108,12 +115,17 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "LogRzw",
          Lista<TfmRzwLst, TxfrLista>() | Edycja<TfrRzwEdc>() | Logika<LogRzw>()},
         // issue valuation runs
-        {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
+        {"MI_WRZ",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmWrzLst",
+         "",
+         "LogWrz",
+         Lista<TfmWrzLst, TxfrLista>() | Logika<LogWrz>()},
         // purchases: TfmDewZkLst is built; the row waits for V_KONTRAHENCI, which the header form
         // of a new purchase reads
         {"MI_DEWZK", {krOkno, krAkcja, krRamka}, "TfmDewZkLst", "", "", Czeka},
         // goods valued at purchase prices
-        {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Czeka},
+        {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Lista<TfmTwcrzLst, TxfrLista>()},
         // reservations of document lines
         {"MI_DPZRZW", {krOkno, krAkcja, krRamka}, "TfmDpzRzwLst", "", "", Lista<TfmDpzRzwLst, TxfrLista>()},
         // issue valuation
@@ -121,7 +133,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // batch labels
         {"DI_PRT_DS_PRN", {krDialog}, "TfrPrtDsPrnDlg", "", "", Dialog<TfrPrtDsPrnDlg>()},
         // stock value analysis
-        {"PV_MGZWRT", {krPivot, krAkcja}, "TfmMgzWrtPv", "", "", Czeka},
+        {"PV_MGZWRT", {krPivot, krAkcja}, "TfmMgzWrtPv", "", "", Pivot<TfmMgzWrtPv>()},
         // batches, dependent list; their edit form is the catalogue plug-in's
         {"MI_PRT",
          {krOkno, krAkcja, krRamka, krLogika},
@@ -132,9 +144,9 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // batch labels print
         {"PI_PRTNSRDS", {krWydruk}, "TfrPrtNsrDsPrn", "", "", Wydruk<TfrPrtNsrDsPrn>()},
         // stock from date to date
-        {"PI_MOD", {krWydruk}, "TfrMgzOdDoPrn", "", "", Czeka},
+        {"PI_MOD", {krWydruk}, "TfrMgzOdDoPrn", "", "", Wydruk<TfrMgzOdDoPrn>()},
         // receipts and purchase invoices
-        {"PI_MGZPZFZ", {krWydruk}, "TfrMgzPzFzPrn", "", "", Czeka},
+        {"PI_MGZPZFZ", {krWydruk}, "TfrMgzPzFzPrn", "", "", Wydruk<TfrMgzPzFzPrn>()},
     };
     return tabela;
 }

@@ -11,8 +11,14 @@
 #include <functional>
 #include <optional>
 
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
 namespace vyn::widgets {
+class EditItem;
 class GridTableView;
+struct EditChoice;
 }   // namespace vyn::widgets
 
 namespace whs {
@@ -29,6 +35,19 @@ using RegulaWygladu = std::function<Wyglad(const PoleWiersza &wiersz)>;
 
 // Puts the rule on the view's columns bound to those fields; run after the editors are applied.
 void ustawWyglad(vyn::widgets::GridTableView &widok, const QStringList &pola, RegulaWygladu regula);
+
+// Stock-kept products short of stock by ILOSC_CALKOWITA and the minimum field: red at nothing with
+// no minimum, fuchsia below the minimum; others and products not stock-kept keep their colour.
+RegulaWygladu regulaBrakow(const QString &poleMinimum);
+
+// A read-only image combo of the grid over the 16-pixel action images: its values with their
+// pictures, with or without their descriptions.
+std::shared_ptr<vyn::widgets::EditItem> obrazki(const char *nazwa, std::vector<vyn::widgets::EditChoice> wartosci,
+                                                bool tylkoObrazki);
+
+// The data module's editor items and the given ones applied to the view's columns.
+void zastosujEdytory(vyn::widgets::GridTableView &widok,
+                     std::initializer_list<std::shared_ptr<vyn::widgets::EditItem>> wlasne);
 
 // The look of a cell as the rule gives it for the view's row (for tests and exports).
 Wyglad wygladKomorki(const vyn::widgets::GridTableView &widok, int wiersz, const QString &pole);

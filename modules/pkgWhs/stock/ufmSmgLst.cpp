@@ -57,20 +57,6 @@ bool prawo(const char *kod)
     return LogCommon::Uprawnienie(QLatin1String(kod), QString());
 }
 
-// An image combo of the grid: its values with their pictures (or without descriptions).
-w::EditItemPtr obrazki(const char *nazwa, std::vector<w::EditChoice> wartosci, bool tylkoObrazki)
-{
-    auto e = std::make_shared<w::EditItem>(QLatin1String(nazwa), w::EditKind::ImageComboBox);
-    e->setImages(TAppRepozytoria::ListaObrazow(QStringLiteral("ilActions16")));
-    e->changeProperties([&](w::EditProperties &p) {
-        p.readOnly = true;
-        p.picturesOnly = tylkoObrazki;
-        p.alignment = (tylkoObrazki ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-        p.choices = std::move(wartosci);
-    });
-    return e;
-}
-
 // The dependent tabs: page index, component name, caption; the frame, logic and SQL identifiers
 // ("" no frame: the page is filled otherwise), the key column, the title, whether the list gets
 // the warehouse and multi-select.
@@ -194,33 +180,21 @@ void TfmSmgLst::zbuduj()
     const w::EditRepository &wspolne = TAppRepozytoria::cxerMain();
     for (int i = 0; i < wspolne.count(); ++i)
         repozytorium.add(wspolne.at(i));
-    repozytorium.add(obrazki(
+    repozytorium.add(whs::obrazki(
         "imSmgPrdTyp",
         {{0, QStringLiteral("Surowiec"), 38}, {1, QStringLiteral("Produkt"), 48}, {2, QStringLiteral("Usługa"), 49}},
         false));
-    repozytorium.add(obrazki("imSmgCechy",
-                             {{0, QStringLiteral("Nie dotyczy"), -1},
-                              {1, QStringLiteral("Grupa cech"), 58},
-                              {2, QStringLiteral("Cecha"), 58}},
-                             true));
-    repozytorium.add(obrazki("imSmgStanowy", {{0, QStringLiteral("Niestanowy"), 50}, {1, QString(), -1}}, true));
-    repozytorium.add(obrazki("imSmgHandlowy", {{0, QString(), -1}, {1, QStringLiteral("Handlowy"), 11}}, true));
+    repozytorium.add(whs::obrazki("imSmgCechy",
+                                  {{0, QStringLiteral("Nie dotyczy"), -1},
+                                   {1, QStringLiteral("Grupa cech"), 58},
+                                   {2, QStringLiteral("Cecha"), 58}},
+                                  true));
+    repozytorium.add(whs::obrazki("imSmgStanowy", {{0, QStringLiteral("Niestanowy"), 50}, {1, QString(), -1}}, true));
+    repozytorium.add(whs::obrazki("imSmgHandlowy", {{0, QString(), -1}, {1, QStringLiteral("Handlowy"), 11}}, true));
     w::applyRepository(*tvMain, repozytorium);
     // Stock-kept products short of stock: red at nothing with no minimum, fuchsia below the minimum.
     whs::ustawWyglad(*tvMain, {QStringLiteral("ILOSC_CALKOWITA"), QStringLiteral("ILOSC")},
-                     [](const whs::PoleWiersza &wiersz) {
-                         whs::Wyglad wyglad;
-                         const QVariant razem = wiersz(QStringLiteral("ILOSC_CALKOWITA"), nullptr);
-                         if (razem.isNull() || wiersz(QStringLiteral("KONTROLUJ_STAN"), nullptr).toInt() != 1)
-                             return wyglad;
-                         const double t = razem.toDouble();
-                         const double m = wiersz(QStringLiteral("STAN_MIN"), nullptr).toDouble();
-                         if (t == 0 && m == 0)
-                             wyglad.kolor = Qt::red;
-                         else if (t < m)
-                             wyglad.kolor = Qt::magenta;
-                         return wyglad;
-                     });
+                     whs::regulaBrakow(QStringLiteral("STAN_MIN")));
 
     zbudujFiltry();
     zbudujPrzyciski();

@@ -98,17 +98,6 @@ QStringList pozycje(const vyn::widgets::ComboBoxEdit *c)
     return p;
 }
 
-// A product of the test's own code written directly.
-int towar(const QString &kod, const QString &kolumny = QString(), const QString &wartosci = QString())
-{
-    const int id = klucz("G_PRD_ID");
-    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, NAZWA, KONTROLUJ_STAN%3) VALUES (%1, '%2', '%2', 1%4)")
-                .arg(id)
-                .arg(kod, kolumny.isEmpty() ? QString() : u',' + kolumny,
-                     wartosci.isEmpty() ? QString() : u',' + wartosci));
-    return id;
-}
-
 class SmgLst : public StanyBaza
 {
 protected:

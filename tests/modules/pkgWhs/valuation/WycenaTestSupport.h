@@ -7,6 +7,12 @@
 
 #include "WhsTestSupport.h"
 
+#include "Convert.h"
+#include "uAppDM.h"
+#include "uvynDbTech.h"
+#include "uvynFrameController.h"
+#include "uvynParametry.h"
+
 #include <QStringList>
 
 namespace wycena_test {
@@ -180,5 +186,42 @@ inline QString stan(const QString &rok)
                      "E.DATA_EWIDENCJI) = %1 ORDER BY D.ID)), '') FROM RDB$DATABASE")
                      .arg(rok));
 }
+
+// The application's connection carries the login mark as after a login.
+inline void zalogowany(int lgw)
+{
+    AppData->Wartosci()[QStringLiteral("ID")] = QString::number(lgw);
+    QString v;
+    AppDM->DbT->SelField(
+        QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', %1) FROM RDB$DATABASE").arg(lgw), v, false);
+}
+
+// The application with the frame-register action, through which the analysis opens its tab.
+inline void aplikacjaZRamkami()
+{
+    whs_test::aplikacja();
+    static const bool akcja = IF->ActReg(QStringLiteral("FRAME_REGISTER"), vynNew<TvynFCn_FrameRegister>());
+    (void)akcja;
+}
+
+// The frames the simulation asks the controller "MAIN" for, held by key without showing anything.
+class KontrolerZapisujacy : public TvynFrameController
+{
+public:
+    bool NewFrame(TvynParametry *p) override
+    {
+        for (p->Pos = p->begin(); p->Pos != p->end(); ++p->Pos)
+            parametry[p->Key()] = vyn::rtl::VarToStr(p->Val());
+        Ins(vyn::rtl::VarToStr(p->Val(QStringLiteral("FCN:MAIN_INDEX"))), nullptr);
+        return true;
+    }
+    bool Activate(const QString &) override
+    {
+        ++aktywacje;
+        return true;
+    }
+    std::map<QString, QString> parametry;
+    int aktywacje = 0;
+};
 
 }   // namespace wycena_test

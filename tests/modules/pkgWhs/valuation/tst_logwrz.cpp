@@ -12,7 +12,6 @@
 #include "uAppDM.h"
 #include "uLogWrz.h"
 #include "uvynDbTech.h"
-#include "uvynFrameController.h"
 #include "uvynParametry.h"
 
 #include <gtest/gtest.h>
@@ -28,35 +27,10 @@ QString data(int r, int m, int d)
     return vyn::rtl::DateToStr(QDate(r, m, d));
 }
 
-// The frames the simulation asks the controller "MAIN" for, held by key without showing anything.
-class KontrolerZapisujacy : public TvynFrameController
-{
-public:
-    bool NewFrame(TvynParametry *p) override
-    {
-        for (p->Pos = p->begin(); p->Pos != p->end(); ++p->Pos)
-            parametry[p->Key()] = vyn::rtl::VarToStr(p->Val());
-        Ins(vyn::rtl::VarToStr(p->Val(QStringLiteral("FCN:MAIN_INDEX"))), nullptr);
-        return true;
-    }
-    bool Activate(const QString &) override
-    {
-        ++aktywacje;
-        return true;
-    }
-    std::map<QString, QString> parametry;
-    int aktywacje = 0;
-};
-
 class LogikaWyceny : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        whs_test::aplikacja();
-        static const bool akcja = IF->ActReg(QStringLiteral("FRAME_REGISTER"), vynNew<TvynFCn_FrameRegister>());
-        (void)akcja;
-    }
+    static void SetUpTestSuite() { aplikacjaZRamkami(); }
     void SetUp() override
     {
         odNowa();
@@ -80,15 +54,6 @@ protected:
     {
         TAppMapa wlasny;
         return log->Operacja(k, &params, nullptr, id, wynik ? wynik : &wlasny);
-    }
-    // The application's connection carries the login mark as after a login.
-    static void zalogowany(int lgw)
-    {
-        AppData->Wartosci()[QStringLiteral("ID")] = QString::number(lgw);
-        QString v;
-        AppDM->DbT->SelField(
-            QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'LGW_ID', %1) FROM RDB$DATABASE").arg(lgw), v,
-            false);
     }
     static QString historia(const QString &kolumny, int idRekordu)
     {

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ufmMgzWrtLst.h"
+
+#include "Convert.h"
+#include "EditorTypes.h"
+#include "Editors.h"
+#include "GridControl.h"
+#include "GridSummary.h"
+#include "GridTableView.h"
+#include "Identifiers.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uLogCommon.h"
+#include "uStnKomorki.h"
+#include "uStnListy.h"
+#include "uvynDbControls2.h"
+#include "uvynFormularz.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
+#include "uvynPomocLogiki.h"
+#include "uvynPrzyciski.h"
+#include "uvynRefreshData.h"
+#include "uvynTable.h"
+#include "uxfmKolumny.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+namespace w = vyn::widgets;
+using namespace vynSqlGlobal;
+
+const QString kZeroWrt = QStringLiteral("0");
+
+bool prawoWrt(const char *kod)
+{
+    return LogCommon::Uprawnienie(QLatin1String(kod), QString());
+}
+
+}   // namespace
+
+TfmMgzWrtLst::TfmMgzWrtLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
+    : TxfmLista(logIndex, sqlIndex, params, owner)
+{
+    zbuduj();
+}
+
+TfmMgzWrtLst::TfmMgzWrtLst(TvynMap<QString> params, TvynMap<QObject *> objects, QWidget *owner)
+    : TxfmLista(std::move(params), std::move(objects), owner)
+{
+    zbuduj();
+}
+
+TfmMgzWrtLst::~TfmMgzWrtLst() = default;
+
+void TfmMgzWrtLst::zbuduj()
+{
+    setObjectName(QStringLiteral("fmMgzWrtLst"));
+    cxgrMain->show();
+    DodajKolumny(*this,
+                 {{"ID", 20, false, false},
+                  {"KOD", 150},
+                  {"NAZWA", 250},
+                  {"GPRUZ_KOD", 100},
+                  {"JM_SYMBOL", 50},
+                  {"ILOSC", 90, true, true, "cxerIlosc"},
+                  {"CENA_ZAKUPU", 90, true, true, "cxerCena_Zakupu"},
+                  {"WARTOSC", 100, true, true, "cxerCena_Zakupu"}});
+    tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
+    const w::SummaryItem sumy[] = {
+        {QStringLiteral("tvMainWARTOSC"), w::SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()},
+        {QStringLiteral("tvMainKOD"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}};
+    tvMain->setFooterSummaries({sumy[0], sumy[1]});
+    tvMain->setGroupSummaries(w::groupSummariesOf(std::span(sumy), {w::GroupSummaryPlace::GroupFooter}));
+    whs::zastosujEdytory(*tvMain, {});
+
+    laFilter->setText(QStringLiteral("Magazyn"));
+    cbFk_Mgz = vyn::views::Edytor<w::ComboBoxEdit>(QStringLiteral("cbFk_Mgz"), w::EditKind::ComboBox);
+    cbFk_Mgz->setParent(paFilters);
+    cbFk_Mgz->setMinimumWidth(180);
+    auto *laData = new QLabel(QStringLiteral("Data"), paFilters);
+    dtData = vyn::views::Edytor<w::DateEdit>(QStringLiteral("dtData"), w::EditKind::Date);
+    dtData->setParent(paFilters);
+    auto *filtry = static_cast<QHBoxLayout *>(paFilters->layout());
+    int pozycja = filtry->indexOf(laFilter) + 1;
+    for (QWidget *k :
+         {static_cast<QWidget *>(cbFk_Mgz), static_cast<QWidget *>(laData), static_cast<QWidget *>(dtData)})
+        filtry->insertWidget(pozycja++, k);
+    paFilters->show();
+
+    auto *przyciski = static_cast<QBoxLayout *>(paButtons->layout());
+    sbHistoria = vyn::views::przycisk(paButtons, przyciski,
+                                      {"sbHistoria", "Historia", "Historia dostaw i wydań asortymentu", false});
+    przyciski->removeWidget(sbHistoria);
+    przyciski->insertWidget(przyciski->indexOf(sbDrukuj) + 1, sbHistoria);
+
+    connect(sbHistoria, &QToolButton::clicked, this, [this] { sbHistoriaClick(); });
+    connect(dtData, &w::EditorWidget::valueChanged, this, [this] { dtDataPropertiesCloseUp(); });
+    connect(cbFk_Mgz, &w::EditorWidget::valueChanged, this, [this] { cbFk_MgzPropertiesChange(); });
+}
+
+bool TfmMgzWrtLst::TrybStanu() const
+{
+    return AppLog::vynValue(Params, QStringLiteral("STAN_MAGAZYNU"), kZeroWrt) != kZeroWrt;
+}
+
+QString TfmMgzWrtLst::TekstDaty() const
+{
+    return vyn::rtl::DateToStr(dtData->value().toDate());
+}
+
+int TfmMgzWrtLst::Magazyn() const
+{
+    return m_picker ? m_picker->GetId() : 0;
+}
+
+void TfmMgzWrtLst::AfterCreate()
+{
+    // 1. The warehouses the user may see, after "WSZYSTKIE".
+    m_magazyny = std::make_unique<TvynComboBoxId2>(cbFk_Mgz, kZeroWrt, true);
+    m_picker = m_magazyny.get();
+    m_picker->SetProperty(QStringLiteral("FIRST_POSITION"), QStringLiteral("WSZYSTKIE"));
+    TvynParametry p;
+    const QString gdzie = IF ? IF->F(QStringLiteral("Mgz_Lista_Magazynow_Where"), &p).toString() : QString();
+    m_picker->SetView(vyn::views::Tabela(IDX("MI_MGZ")), QStringLiteral("KOD"), gdzie, QString());
+    // 2.-4.
+    sbHistoria->setVisible(prawoWrt("UPR_MGZ_DST") || prawoWrt("UPR_MGZ_WDN"));
+    rdMain->Conditions.insert({QStringLiteral("KONTROLUJ_STAN"),
+                               TvynDbWhereConditions(woEqual, QStringLiteral("1"), QString(), false, false)});
+    if (Params && Params->count(QStringLiteral("_@DONT_REFRESH")) == 0)
+        SetParam(QStringLiteral("_@DONT_REFRESH"), QStringLiteral("1"));
+    // 5. The grouped query of the mode; stock mode reads neither price nor value.
+    rdMain->Having = QStringLiteral("COALESCE(SUM(ILOSC),0)  <> 0");
+    if (TrybStanu()) {
+        rdMain->GroupBy = QStringLiteral("ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD");
+        rdMain->SelectAggs = QStringLiteral("COALESCE(SUM(ILOSC),0) AS ILOSC");
+    } else {
+        rdMain->GroupBy = QStringLiteral("ID, KOD, NAZWA, JM_SYMBOL, CENA_ZAKUPU, FK_GPU, GPRUZ_KOD");
+        rdMain->SelectAggs = QStringLiteral("COALESCE(SUM(ILOSC),0) AS ILOSC, COALESCE(SUM(WARTOSC),0) AS WARTOSC");
+    }
+    // 6.
+    SetParam(QStringLiteral("_@TL_FILTER_FIELD"), QStringLiteral("FK_GPU"));
+    SetParam(QStringLiteral("_@TL_FILTER_OPEN"), QStringLiteral("1"));
+    TxfmLista::AfterCreate();
+}
+
+void TfmMgzWrtLst::RejestrujKontrolkiWarunkowe()
+{
+    if (!m_magazyny)
+        return;
+    // The date has no value that drops its condition.
+    TvynDbWhereControlMap2 kontrolki{
+        {whs::kFkMgz, TvynDbWhereControl2(m_magazyny.release(), woEqual, kZeroWrt)},
+        {QStringLiteral("DEW_DATA_EWIDENCJI"),
+         TvynDbWhereControl2(new TvynDbControl2(dtData, QString()), woLessOrEqual, QStringLiteral("\x01"))}};
+    WhereControls = std::make_unique<TvynDbWhereControls2>(std::move(kontrolki), View);
+}
+
+void TfmMgzWrtLst::BeforeShow()
+{
+    TxfmLista::BeforeShow();
+    if (TrybStanu()) {
+        TvynParametry p;
+        p.Obiekty.InsOvr(QStringLiteral("GRID"), tvMain);
+        p.InsOvr(QStringLiteral("FIELD_NAMES"), QStringLiteral(":CENA_ZAKUPU:WARTOSC:"));
+        if (IF)
+            IF->Exe(QStringLiteral("HIDE_COLUMNS"), &p);
+    }
+    const QString data = AppLog::vynValue(Params, QStringLiteral("DATE_TO"));
+    bool poprawna = false;
+    const QDate dzien = data.isEmpty() ? QDate() : vyn::rtl::StrToDate(data, &poprawna);
+    {
+        const QSignalBlocker cisza(dtData);
+        dtData->setValue(poprawna ? dzien : QDate::currentDate());
+    }
+    if (m_picker)
+        m_picker->ChangeId(whs::klucz(AppLog::vynValue(Params, whs::kFkMgz), "TfmMgzWrtLst FK_MGZ").toInt());
+    m_odswiezaj = true;
+    Refresh(0);
+}
+
+void TfmMgzWrtLst::OnShow()
+{
+    TxfmLista::OnShow();
+    rdMain->SortData = false;
+}
+
+void TfmMgzWrtLst::Refresh(int id)
+{
+    if (m_odswiezaj)
+        TxfmLista::Refresh(id);
+}
+
+void TfmMgzWrtLst::RamkiZalezne()
+{}
+
+int TfmMgzWrtLst::ExecCmd(const QString &command, TAppMapa *values)
+{
+    if (command == u"get_conditions" && values) {
+        (*values)[QStringLiteral("DATA_EWIDENCJI")] = TekstDaty();
+        (*values)[whs::kFkMgz] = QString::number(Magazyn());
+    }
+    return 0;
+}
+
+void TfmMgzWrtLst::dtDataPropertiesCloseUp()
+{
+    if (dtData->value().toDate() > QDate::currentDate()) {
+        const QSignalBlocker cisza(dtData);
+        dtData->setValue(QDate::currentDate());
+    }
+    Refresh(0);
+}
+
+void TfmMgzWrtLst::cbFk_MgzPropertiesChange()
+{
+    Refresh(0);
+}
+
+void TfmMgzWrtLst::sbHistoriaClick()
+{
+    const int id = BiezaceId();
+    if (id < 1 || !AppIF)
+        return;
+    const QString data = TekstDaty();
+    TAppMapa parametry{{QStringLiteral("_@FK_FIELD"), QStringLiteral("ID")},
+                       {QStringLiteral("_@FK_VALUE"), QString::number(id)},
+                       {QStringLiteral("_@TITLE"),
+                        QStringLiteral(" · HISTORIA DOSTAW I WYDAŃ NA DZIEŃ ") + data + QStringLiteral(" · ")},
+                       {QStringLiteral("MGZWRT"), QStringLiteral("1")},
+                       {whs::kFkMgz, QString::number(Magazyn())},
+                       {QStringLiteral("DATA_EWIDENCJI"), data}};
+    AppIF->fmLista(IDX("MI_MGZDKM"), false, -1, IDX("MI_MGZWRT"), &parametry, this);
+}
