@@ -18,6 +18,7 @@ set(PKGCAT_FOLDERS
     sales
     batches
     packaging
+    packing
     activities
 )
 set(PKGCAT_SOURCES
@@ -84,6 +85,10 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/packaging/ufmOscPrdLst.cpp ${PKGCAT_DIR}/packaging/ufmOscPrdLst.h
     ${PKGCAT_DIR}/packaging/ufmOscPrd2Lst.cpp ${PKGCAT_DIR}/packaging/ufmOscPrd2Lst.h
     ${PKGCAT_DIR}/packaging/ufmPpcLst.cpp ${PKGCAT_DIR}/packaging/ufmPpcLst.h
+    # packing: the logic of a packing document's packages, the packing window and its lines to pack
+    ${PKGCAT_DIR}/packing/uLogDpzOp.cpp ${PKGCAT_DIR}/packing/uLogDpzOp.h
+    ${PKGCAT_DIR}/packing/ufmDpzOpLst.cpp ${PKGCAT_DIR}/packing/ufmDpzOpLst.h
+    ${PKGCAT_DIR}/packing/ufmDpzWdOpLst.cpp ${PKGCAT_DIR}/packing/ufmDpzWdOpLst.h
     # activities and variants of a product: the logic (with the modules' class), the activity form, the lists
     ${PKGCAT_DIR}/activities/uLogDzialania.cpp ${PKGCAT_DIR}/activities/uLogDzialania.h
     ${PKGCAT_DIR}/activities/ufrPdzEdc.cpp ${PKGCAT_DIR}/activities/ufrPdzEdc.h

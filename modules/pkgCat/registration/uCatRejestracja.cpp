@@ -2,6 +2,9 @@
 #include "uCatRejestracja.h"
 
 #include "uLogCew.h"
+#include "uLogDpzOp.h"
+#include "ufmDpzOpLst.h"
+#include "ufmDpzWdOpLst.h"
 #include "uLogDzialania.h"
 #include "uLogOpakowania.h"
 #include "ufmOscLst.h"
@@ -61,7 +64,12 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "LogKnt2Prd",
          Lista<TfmKnt2PrdLst, TxfrLista>() | Edycja<TfrKnt2PrdEdc>() | Logika<LogKnt2Prd>()},
         // packed document lines (the logic object is bound to the document lines' number)
-        {"MI_DPZOP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDpzOpLst", "", "LogDpzOp", Czeka},
+        {"MI_DPZOP",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmDpzOpLst",
+         "",
+         "LogDpzOp",
+         Lista<TfmDpzOpLst, TxfrLista>() | Logika<LogDpzOp>()},
         // packaging schemes
         {"MI_OSC",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -122,7 +130,7 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "LogZmn",
          Lista<TfmZmnLst, TxfrLista>() | Edycja<TfrZmnEdc>() | Logika<LogZmn>()},
         // packages of a document line: the frame creator before the action
-        {"MI_DPZWDOP", {krOkno, krRamka, krAkcja}, "TfmDpzWdOpLst", "", "", Czeka},
+        {"MI_DPZWDOP", {krOkno, krRamka, krAkcja}, "TfmDpzWdOpLst", "", "", Lista<TfmDpzWdOpLst, TxfrLista>()},
         // packaging schemes of products: the frame creator before the action
         {"MI_OSCPRD2", {krOkno, krRamka, krAkcja}, "TfmOscPrd2Lst", "", "", Lista<TfmOscPrd2Lst, TxfrLista>()},
         // batches with their stock: of a document, or a picker

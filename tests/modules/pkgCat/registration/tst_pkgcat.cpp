@@ -27,10 +27,8 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPZOP",
     "MI_ZLC",
     "MI_GLBZLC",
-    "MI_DPZWDOP",
 };
 
 class Cat : public ::testing::Test
