@@ -219,8 +219,10 @@ void TfmDpzOpLst::OnDrop(const QString &sourceId, const QString &, const QString
 void TfmDpzOpLst::sbUsunClick()
 {
     DeleteRecord(nullptr);
-    if (m_linie)
-        m_linie->Refresh(-1);
+    if (!m_linie)
+        return;
+    m_linie->Refresh(-1);
+    wczytajZawartosc();   // a deleted package's contents went with it
 }
 
 void TfmDpzOpLst::btWypakujClick()

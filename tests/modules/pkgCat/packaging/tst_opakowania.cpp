@@ -7,6 +7,8 @@
 #include "OpakowaniaSupport.h"
 #include "uLogOpakowania.h"
 #include "ufmOscLst.h"
+#include "ufmOscPrd2Lst.h"
+#include "ufmOscPrdLst.h"
 #include "ufmOspLst.h"
 #include "ufmPpcLst.h"
 #include "ufrOpakowaniaEdc.h"
@@ -385,6 +387,36 @@ TEST_F(Opakowania, TheSchemesListHasItsTitleAndTwoTabs)
         EXPECT_EQ(l->pcDetails->tabText(l->pcDetails->indexOf(l->tsProdukty)), QStringLiteral("Produkty"));
         EXPECT_LT(l->pcDetails->indexOf(l->tsOpakowania), l->pcDetails->indexOf(l->tsProdukty));
     }
+}
+
+TEST_F(Opakowania, ALinkIsListedUnderItsSchemeAndOnItsProductsCard)
+{
+    const int osc = IDX("MI_OSCPRD");
+    TAppMapa pSchematu{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_OSC")},
+                       {QStringLiteral("_@FK_VALUE"), QString::number(schemat)}};
+    auto produkty = otwartaLista<TfmOscPrdLst>(osc, osc, osc, pSchematu);
+    TAppMapa pProduktu{{QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_PRD")},
+                       {QStringLiteral("_@FK_VALUE"), QString::number(towar)}};
+    auto schematy = otwartaLista<TfmOscPrd2Lst>(IDX("MI_OSCPRD2"), osc, osc, pProduktu);
+    EXPECT_EQ(produkty->tvMain->rowCount(), 0);
+    EXPECT_EQ(schematy->tvMain->rowCount(), 0);
+    EXPECT_EQ(schematy->stxTytul->text(), QStringLiteral(" · SCHEMATY OPAKOWAŃ · "));
+
+    // Added from the scheme's side (the form recorded as saving the link).
+    Wybory wybory{IDX("MI_PRD")};
+    wybory.odpowiedzi = {towar};
+    driver.press(QStringLiteral("btZatwierdz"));
+    TAppMapa w{{QStringLiteral("FK_OSC"), QString::number(schemat)}};
+    TAppMapa params;
+    ASSERT_GT(logika("MI_OSCPRD").Dodaj(&params, &w, nullptr), 0);
+    produkty->Refresh(0);
+    schematy->Refresh(0);
+    ASSERT_EQ(produkty->tvMain->rowCount(), 1);
+    ASSERT_EQ(schematy->tvMain->rowCount(), 1);
+    EXPECT_EQ(produkty->tvMain->value(0, QStringLiteral("PRD_KOD")).toString(), QStringLiteral("OP-T") + nr);
+    EXPECT_EQ(schematy->tvMain->value(0, QStringLiteral("OSC_KOD")).toString(), QStringLiteral("SCH-") + nr);
+    EXPECT_TRUE(produkty->sbKlonuj->isHidden());
+    EXPECT_TRUE(schematy->sbKlonuj->isHidden());
 }
 
 }   // namespace

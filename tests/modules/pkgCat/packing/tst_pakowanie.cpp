@@ -207,6 +207,35 @@ TEST_F(Pakowanie, ALineDroppedOnAPackageIsPackedAndUnpackingBringsItBack)
     EXPECT_TRUE(komunikaty.texts().isEmpty());
 }
 
+TEST_F(Pakowanie, DeletingAPackageReturnsItsLinesToTheList)
+{
+    TAppMapa params{{QStringLiteral("FK_DEW"), QString::number(pakowanie)}};
+    auto l = okno(params);
+    ASSERT_NE(l->Linie(), nullptr);
+    for (int r : {1, 0}) {
+        l->Linie()->tvMain->setFocusedRow(r);
+        l->tvMainDragDrop(ladunek(*l->Linie()), skrzynia);
+    }
+    EXPECT_EQ(spakowane(), 2);
+    EXPECT_TRUE(kodyWierszy(l->Linie()).isEmpty());
+
+    // The question answered "Nie" deletes nothing, yet the lines are read again.
+    komunikaty.answer(vyn::rtl::MessageAnswer::No);
+    l->tvMain->setFocusedRow(0);
+    l->sbUsun->click();
+    EXPECT_EQ(spakowane(), 2);
+    EXPECT_TRUE(kodyWierszy(l->Linie()).isEmpty());
+
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    l->sbUsun->click();
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE WHERE ID = %1").arg(skrzynia)), 0);
+    EXPECT_EQ(spakowane(), 0);
+    EXPECT_EQ(kodyWierszy(l->Linie()), (QStringList{kodA, kodB}));
+    EXPECT_EQ(l->Linie()->tvMain->focusedRow(), 0);
+    EXPECT_TRUE(kodyWierszy(l.get()).isEmpty());
+    EXPECT_EQ(l->tvZawartosc->rowCount(), 0);
+}
+
 TEST_F(Pakowanie, WithoutTheLinkOrTheDocumentThereIsNoLinesPanelAndNoPacking)
 {
     const int samotny = dokument();
