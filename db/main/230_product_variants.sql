@@ -8,6 +8,9 @@
   variant procedure and view are in v230.
 
   G_DPZOP_ID: the keys the packing logic asks for (the packages of a packing document).
+
+  T_PPC_BI: a parcel of a product inserted without its number (LP 0) takes the next one of its
+  product, so that parcel codes keep the order they were added in.
 */
 
 ALTER TABLE PRODUKTY_EGZEMPLARZE
@@ -21,5 +24,15 @@ ALTER TABLE PRODUKTY_EGZEMPLARZE
 CREATE INDEX IX_PEG_SZABLON_RCP ON PRODUKTY_EGZEMPLARZE (FK_PRD_SZABLON, FK_RCP);
 
 CREATE SEQUENCE G_DPZOP_ID;
+
+SET TERM ^ ;
+
+CREATE TRIGGER T_PPC_BI FOR PRODUKTY_PACZKI BEFORE INSERT AS
+BEGIN
+    IF (COALESCE(NEW.LP, 0) <= 0) THEN
+        NEW.LP = COALESCE((SELECT MAX(P.LP) FROM PRODUKTY_PACZKI P WHERE P.FK_PRD = NEW.FK_PRD), 0) + 1;
+END^
+
+SET TERM ; ^
 
 COMMIT;

@@ -8,10 +8,12 @@
 #include "ufmPegLst.h"
 #include "ufrPdzEdc.h"
 
+#include "EditorTypes.h"
 #include "Editors.h"
 #include "GridTableView.h"
 #include "uvynDbControls2.h"
 
+#include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
 

@@ -13,12 +13,14 @@
 #include "ufmPpcLst.h"
 #include "ufrOpakowaniaEdc.h"
 
+#include "EditorTypes.h"
 #include "Editors.h"
 #include "GridTableView.h"
 #include "uvynDbControls2.h"
 
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -417,6 +419,52 @@ TEST_F(Opakowania, ALinkIsListedUnderItsSchemeAndOnItsProductsCard)
     EXPECT_EQ(schematy->tvMain->value(0, QStringLiteral("OSC_KOD")).toString(), QStringLiteral("SCH-") + nr);
     EXPECT_TRUE(produkty->sbKlonuj->isHidden());
     EXPECT_TRUE(schematy->sbKlonuj->isHidden());
+}
+
+TEST_F(Opakowania, TheFormsTitleAddingAndEditingAndAParcelKeepsItsCode)
+{
+    const int item = pozycja(skrzynka);
+    const int link = nowyKlucz("G_OSCPRD_ID");
+    wykonaj(QStringLiteral("INSERT INTO OSC_2_PRD (ID, FK_OSC, FK_PRD) VALUES (%1, %2, %3)")
+                .arg(link)
+                .arg(schemat)
+                .arg(towar));
+    const int parcel = paczka(towar, QStringLiteral("PA-1"));
+    const struct
+    {
+        const char *identyfikator;
+        int id;   // 0: adding
+        const char *tytul;
+    } przypadki[] = {
+        {"MI_OSC", 0, " · NOWY SCHEMAT OPAKOWAŃ · "},    {"MI_OSC", schemat, " · EDYCJA SCHEMATU OPAKOWANIA · "},
+        {"MI_OSP", 0, " · NOWA POZYCJA SCHEMATU · "},    {"MI_OSP", item, " · EDYCJA POZYCJI SCHEMATU · "},
+        {"MI_OSCPRD", 0, " · NOWE POWIĄZANIE · "},       {"MI_OSCPRD", link, " · EDYCJA POWIĄZANIA · "},
+        {"MI_PPC", 0, " · NOWE OPAKOWANIE PRODUKTU · "}, {"MI_PPC", parcel, " · EDYCJA OPAKOWANIA PRODUKTU · "},
+    };
+    for (const auto &p : przypadki) {
+        const int n = AppIF->IConst(QLatin1String(p.identyfikator));
+        QString tytul;
+        driver.then([&](QWidget *okno) { tytul = static_cast<TxfrEdycja *>(okno)->stxTytul->text(); })
+            .press(QStringLiteral("btAnuluj"));
+        TAppMapa params;
+        TAppMapa w;
+        AppIF->Edits.Val(n)(n, p.id > 0, QString::number(p.id), &params, &w, nullptr);
+        EXPECT_EQ(driver.pending(), 0) << p.identyfikator << p.id;
+        driver.clear();
+        EXPECT_EQ(tytul, QString::fromUtf8(p.tytul)) << p.identyfikator << p.id;
+    }
+
+    // A new parcel of the product saves its code; the database numbers it after the others.
+    const int n = IDX("MI_PPC");
+    driver.then([](QWidget *okno) { static_cast<TfrPpcEdc *>(okno)->edKod->setValue(QStringLiteral("PA-2")); })
+        .press(QStringLiteral("btZatwierdz"));
+    TAppMapa params;
+    TAppMapa w{{QStringLiteral("FK_PRD"), QString::number(towar)}};
+    const int id = AppIF->Edits.Val(n)(n, false, QStringLiteral("0"), &params, &w, nullptr);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(
+        wartosc(QStringLiteral("SELECT FK_PRD || '|' || KOD || '|' || LP FROM PRODUKTY_PACZKI WHERE ID = %1").arg(id)),
+        QStringLiteral("%1|PA-2|2").arg(towar));
 }
 
 }   // namespace

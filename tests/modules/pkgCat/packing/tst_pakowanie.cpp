@@ -12,11 +12,13 @@
 #include "DictionaryBuild.h"
 #include "GridDrag.h"
 #include "uAppDM.h"
+#include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "GridTableView.h"
 
 #include <QCoreApplication>
 #include <QSplitter>
+#include <QLabel>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
