@@ -28,6 +28,13 @@ int wybierz(int n, TAppMapa wybor, QWidget *owner)
     return AppIF ? AppIF->fmLista(n, true, n, n, &wybor, owner) : 0;
 }
 
+// The key of the picked record into the values: a positive value there stays.
+void ustaw(TAppMapa *wartosci, const QString &klucz, int id)
+{
+    if (liczba(wartosci, klucz) < 1)
+        (*wartosci)[klucz] = QString::number(id);
+}
+
 // Whether the table holds a row with these equal values.
 bool istnieje(const TLog &log, const TAppMapa &warunki)
 {
@@ -99,7 +106,7 @@ int LogOsp::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     const TAppMapa para{{kFkOsc, QString::number(liczba(w, kFkOsc))}, {kFkPrd, QString::number(opakowanie)}};
     if (istnieje(*this, para))
         return Blad(-202, QString());
-    w->emplace(kFkPrd, QString::number(opakowanie));
+    ustaw(w, kFkPrd, opakowanie);
     return TLog::Dodaj(params, w, owner);
 }
 
@@ -138,8 +145,8 @@ int LogOscPrd::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
         return 0;
     if (istnieje(*this, {{kFkPrd, QString::number(produkt)}, {kFkOsc, QString::number(schemat)}}))
         return Blad(-202, QString());
-    w->emplace(kFkPrd, QString::number(produkt));
-    w->emplace(kFkOsc, QString::number(schemat));
+    ustaw(w, kFkPrd, produkt);
+    ustaw(w, kFkOsc, schemat);
     return TLog::Dodaj(params, w, owner);
 }
 

@@ -108,6 +108,7 @@ TEST_F(Opakowania, AddingALinkAsksOnlyForWhatTheValuesLackProductFirst)
         {"from a scheme's products", {{"FK_OSC", s}}, {towar}, {prd}, 7, true, {}},
         {"from a product's schemes", {{"FK_PRD", t}}, {schemat}, {osc}, 7, true, {}},
         {"with neither", {}, {towar, schemat}, {prd, osc}, 7, true, {}},
+        {"with both at 0", {{"FK_PRD", "0"}, {"FK_OSC", "0"}}, {towar, schemat}, {prd, osc}, 7, true, {}},
         {"the product cancelled", {}, {0}, {prd}, 0, false, {}},
         {"the scheme cancelled", {{"FK_PRD", t}}, {0}, {osc}, 0, false, {}},
         {"a pair that exists", {{"FK_OSC", s}}, {inny}, {prd}, -202, false, kJuzPrzypisany},
