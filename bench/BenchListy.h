@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <functional>
 #include <memory>
 
@@ -85,4 +87,38 @@ void Sortowanie(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &)
         benchmark::DoNotOptimize(ekran.cacheKey());
     }
     state.counters["rows"] = lista->tvMain->rowCount();
+}
+
+// The first sort of a list just opened, timed until all `wiersze` rows are read (in slices, by the
+// grid), sorted and painted: a sort of a list reading in the background sorts every row, not only
+// the first block `Sortowanie` times.
+template <class Lista>
+void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
+                                  const QString &kolumna, Qt::SortOrder kierunek, int wiersze)
+{
+    int wczytane = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto strona = std::make_unique<QWidget>();
+        strona->resize(1400, 900);
+        TAppMapa parametry;
+        Lista *lista = otworz(*strona, parametry);
+        if (!lista) {
+            state.SkipWithError("no list");
+            return;
+        }
+        strona->grab();
+        state.ResumeTiming();
+        lista->tvMain->setSortKeys({{lista->ZnajdzKolumne(kolumna), kierunek}});
+        while (lista->tvMain->rowCount() < wiersze)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QPixmap ekran = strona->grab();
+        benchmark::DoNotOptimize(ekran.cacheKey());
+        state.PauseTiming();
+        wczytane = lista->tvMain->rowCount();
+        strona.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = wczytane;
 }

@@ -2,7 +2,7 @@
 // The import of receipt lines from a spreadsheet on a database made from db/: a 5,000-row .xls
 // sheet with all eight fields bound written into staging lines by the import dialog (one
 // transaction, one prepared insert), and the database's matching of those lines over 20,000
-// products with their move into a document's receipt lines.
+// products: with their move into a document's receipt lines, and alone (one line unmatched).
 #include "AppDmTestSupport.h"
 #include "FileDialog.h"
 #include "Identifiers.h"
@@ -101,7 +101,10 @@ void BM_ImportPbfSheet(benchmark::State &state)
     state.counters["rows"] = wiersze;
 }
 
-void BM_MatchPbf(benchmark::State &state)
+// The matching of the sheet's staging lines by P_DOPASUJ_KLUCZE_PRD_JM. With every line matched it
+// moves them into the document (the result: lines carried); with `nieznany` the last line's codes
+// name no product, so only the statuses are written (the result 0) and nothing is carried.
+void dopasowanie(benchmark::State &state, bool nieznany)
 {
     QTemporaryDir folder;
     const QString plik = arkusz(folder);
@@ -110,25 +113,46 @@ void BM_MatchPbf(benchmark::State &state)
         state.SkipWithError("sheet not opened");
         return;
     }
-    int przeniesione = 0;
+    int wynik = 0;
     for (auto _ : state) {
         state.PauseTiming();
         wykonajWBazie(QStringLiteral("DELETE FROM PRZYCHODY_BUFOR WHERE FK_DEW = ") + dokument);
+        wykonajWBazie(QStringLiteral("DELETE FROM PRZYCHODY_BUFOR_IMPORT"));
         d.dlg.Importuj();
+        if (nieznany)
+            wykonajWBazie(QStringLiteral("UPDATE PRZYCHODY_BUFOR_IMPORT SET KOD = 'BRAK', KOD_KRESKOWY = 'BRAK' "
+                                         "WHERE LP = %1")
+                              .arg(kWiersze));
         state.ResumeTiming();
         TAppMapa we{{QStringLiteral("PI_UZT_ID"), QStringLiteral("1")},
                     {QStringLiteral("PI_SESJA"), QStringLiteral("1")},
-                    {QStringLiteral("PI_FK_DEW"), dokument}};
+                    {QStringLiteral("PI_FK_DEW"), dokument},
+                    {QStringLiteral("_@NO_MESSAGES"), QStringLiteral("1")}};
         TAppMapa wy;
-        przeniesione = AppLog::SPExecute(IDX("SPI_P_DOPASUJ_KLUCZE_PRD_JM"), &we, &wy);
+        wynik = AppLog::SPExecute(IDX("SPI_P_DOPASUJ_KLUCZE_PRD_JM"), &we, &wy);
     }
-    state.counters["lines"] = przeniesione;
+    state.counters["result"] = wynik;
+    state.counters["unmatched"] =
+        wartoscZBazy(QStringLiteral("SELECT COUNT(*) FROM PRZYCHODY_BUFOR_IMPORT WHERE STATUS <> 1")).toInt();
+}
+
+// Matching with the move of all 5,000 lines.
+void BM_MatchPbf(benchmark::State &state)
+{
+    dopasowanie(state, false);
+}
+
+// Matching alone: one line unmatched, the statuses of all written.
+void BM_MatchPbfOnly(benchmark::State &state)
+{
+    dopasowanie(state, true);
 }
 
 }   // namespace
 
 BENCHMARK(BM_ImportPbfSheet)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MatchPbf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MatchPbfOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The items-in-stock list over 100,000 batches of 50,000 final products in warehouse 1 and the
 // product choice with stock over those 50,000 products (the fill of sql_magazyn), each opened in a
-// tab: from its creator to the first rows painted, and the sort by a column.
+// tab: from its creator to the first rows painted, the sort by a column of the rows read, and the
+// first sort of every row.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "uAppData.h"
@@ -13,10 +14,7 @@
 #include "uvynInterface.h"
 
 #include <QApplication>
-#include <QPixmap>
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -65,35 +63,17 @@ void BM_SmgPrLstSortByColumn(benchmark::State &state)
 }
 BENCHMARK(BM_SmgPrLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The first sort of a list just opened: the grid reads the remaining rows in slices, then sorts;
-// timed up to all 50,000 rows sorted and painted.
+// The first sort of a list just opened, over every row of the fill (100,000 batches, 50,000
+// products and the built-in one).
+void BM_SmgPrdLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzPartie, QStringLiteral("NUMER_PARTII"), Qt::DescendingOrder, 100000);
+}
+BENCHMARK(BM_SmgPrdLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_SmgPrLstFirstSortAllRows(benchmark::State &state)
 {
-    int wiersze = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto strona = std::make_unique<QWidget>();
-        strona->resize(1400, 900);
-        TAppMapa parametry;
-        TfmSmgPrLst *lista = otworzProdukty(*strona, parametry);
-        if (!lista) {
-            state.SkipWithError("no list");
-            return;
-        }
-        strona->grab();
-        state.ResumeTiming();
-        lista->tvMain->setSortKeys({{lista->ZnajdzKolumne(QStringLiteral("NAZWA")), Qt::DescendingOrder}});
-        while (lista->tvMain->rowCount() < 50000)
-            QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        const QPixmap ekran = strona->grab();
-        benchmark::DoNotOptimize(ekran.cacheKey());
-        state.PauseTiming();
-        wiersze = lista->tvMain->rowCount();
-        strona.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = wiersze;
+    PierwszeSortowanieWszystkich(state, &otworzProdukty, QStringLiteral("NAZWA"), Qt::DescendingOrder, 50000);
 }
 BENCHMARK(BM_SmgPrLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(5);
 

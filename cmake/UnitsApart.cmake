@@ -3,6 +3,7 @@
 # names are those of another source of the same target.
 tarvo_unit_apart(pkgAppBase
     appbase/dictionary/DictActivityMeterLineTables.cpp
+    appbase/dictionary/DictAdvancePaymentRecords.cpp
     appbase/dictionary/DictBatchRecords.cpp
     appbase/dictionary/DictBatchViews.cpp
     appbase/dictionary/DictCMRViews.cpp
@@ -48,6 +49,7 @@ tarvo_unit_apart(pkgAppBase
     appbase/dictionary/DictQualityControlRecords.cpp
     appbase/dictionary/DictReceiptBufferRecords.cpp
     appbase/dictionary/DictReceiptBufferViews.cpp
+    appbase/dictionary/DictReceiptIssueLineViews.cpp
     appbase/dictionary/DictRecipeTimeNormRecords.cpp
     appbase/dictionary/DictRegistersBinariesAttachments.cpp
     appbase/dictionary/DictReservationRecords.cpp
@@ -109,6 +111,8 @@ tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/items/ufrDpzEdc.cpp
     modules/pkgDoc/kinds/ufrDkmEdc.cpp
     modules/pkgDoc/lifecycle/uLogDewCykl.cpp
+    modules/pkgDoc/printing/uLogDewDruk.cpp
+    modules/pkgDoc/printing/ufrDewWzPrn.cpp
     modules/pkgDoc/register/uLogDew.cpp)
 tarvo_unit_apart(pkgLinKlasy
     modules/pkgLin/corrections/uLogPbfKor.cpp

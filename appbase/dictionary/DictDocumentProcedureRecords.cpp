@@ -130,6 +130,13 @@ constexpr Param p_dew_pka_z_pz[] = {
     {"PO_DEW_ID", pOut, tInt},
 };
 
+constexpr Param p_dew_pz_dokument_sprzedazy[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_WSZYSTKO", pOut, tInt},
+    {"PI_DEW_ZRODLO", pIn, tInt},
+    {"PI_DEW_CEL", pIn, tInt},
+};
+
 constexpr Param p_dew_status[] = {
     {"PI_DEW_ID", pIn, tInt},
     {"PI_DEW_STATUS", pIn, tInt},
@@ -238,6 +245,7 @@ constexpr Record records[] = {
     {RecordKind::Procedure, "P_DEW_KOREKTA_Z_KONTROLI_JAKOSC", "SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC", nullptr, {}, p_dew_korekta_z_kontroli_jakosc},
     {RecordKind::Procedure, "P_DEW_PARAGON_DO_FAKTURY", "SPI_P_DEW_PARAGON_DO_FAKTURY", nullptr, {}, p_dew_paragon_do_faktury},
     {RecordKind::Procedure, "P_DEW_PKA_Z_PZ", "SPI_P_DEW_PKA_Z_PZ", nullptr, {}, p_dew_pka_z_pz},
+    {RecordKind::Procedure, "P_DEW_PZ_DOKUMENT_SPRZEDAZY", "SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY", nullptr, {}, p_dew_pz_dokument_sprzedazy},
     {RecordKind::Procedure, "P_DEW_STATUS", "SPI_P_DEW_STATUS", nullptr, {}, p_dew_status},
     {RecordKind::Procedure, "P_DEW_USUN", "SPI_P_DEW_USUN", nullptr, {}, p_dew_usun},
     {RecordKind::Procedure, "P_DEW_WARTOSC", "SPI_P_DEW_WARTOSC", nullptr, {}, p_dew_wartosc},

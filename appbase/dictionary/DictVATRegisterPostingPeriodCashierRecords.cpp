@@ -15,6 +15,37 @@ constexpr Column t_rejestry_vat[] = {
     {"KIERUNEK", tInt, true, false, "KIERUNEK"},
 };
 
+constexpr Column t_dokumenty_vat[] = {
+    {"ID", tInt, true, true, "ID"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"FK_SVT", tInt, false, false, "FK_SVT"},
+    {"WARTOSC_NETTO", tNum, true, false, "Wartość netto"},
+    {"WARTOSC_VAT", tNum, true, false, "Kwota Vat"},
+    {"WARTOSC_BRUTTO", tNum, true, false, "Wartość brutto"},
+    {"UZT_ID", tInt, true, false, "UZT_ID"},
+    {"DOKUMENT", tInt, true, false, "DOKUMENT"},
+    {"REJESTR", tInt, true, false, "REJESTR"},
+    {"WARTOSC_NETTO_WALUTA", tNum, true, false, "WARTOSC_NETTO_WALUTA"},
+    {"WARTOSC_CENY_ZAKUPU", tNum, true, false, "WARTOSC_CENY_ZAKUPU"},
+    {"WARTOSC_BRUTTO_WALUTA", tNum, true, false, "WARTOSC_BRUTTO_WALUTA"},
+    {"RD_SVT_KOD", tText, true, false, "Stawka Vat"},
+};
+
+constexpr Column v_dokumenty_vat[] = {
+    {"ID", tInt, true, false, "ID"},
+    {"FK_DEW", tInt, true, false, "FK_DEW"},
+    {"FK_SVT", tInt, false, false, "FK_SVT"},
+    {"WARTOSC_NETTO", tNum, true, false, "Wartość netto PLN"},
+    {"WARTOSC_VAT", tNum, true, false, "Kwota Vat PLN"},
+    {"WARTOSC_BRUTTO", tNum, true, false, "Wartość brutto PLN"},
+    {"WARTOSC_CENY_ZAKUPU", tNum, true, false, "Wartość ceny zakupu"},
+    {"REJESTR", tInt, true, false, "REJESTR"},
+    {"DOKUMENT", tInt, true, false, "DOKUMENT"},
+    {"SVT_KOD", tText, false, false, "Stawka Vat"},
+    {"WARTOSC_NETTO_WALUTA", tNum, true, false, "Wartość netto"},
+    {"WARTOSC_BRUTTO_WALUTA", tNum, true, false, "Wartość brutto"},
+};
+
 constexpr Column t_okresy_jednostki[] = {
     {"ID", tInt, true, true, "ID"},
     {"NAZWA", tText, false, false, "NAZWA"},
@@ -22,6 +53,8 @@ constexpr Column t_okresy_jednostki[] = {
 
 constexpr Record records[] = {
     {RecordKind::Table, "REJESTRY_VAT", "MI_RVT", "ID", t_rejestry_vat, {}},
+    {RecordKind::Table, "DOKUMENTY_VAT", "MI_DVT", "ID", t_dokumenty_vat, {}},
+    {RecordKind::View, "V_DOKUMENTY_VAT", "MI_DVT", "ID", v_dokumenty_vat, {}},
     {RecordKind::Table, "OKRESY_JEDNOSTKI", "MI_OJD", "ID", t_okresy_jednostki, {}},
 };
 

@@ -8,6 +8,7 @@ namespace vyn::dict {
 
 std::span<const Record> recordsActivityMeterLineMachineDocumentViews();
 std::span<const Record> recordsActivityMeterLineTables();
+std::span<const Record> recordsAdvancePaymentRecords();
 std::span<const Record> recordsBatchRecords();
 std::span<const Record> recordsBatchViews();
 std::span<const Record> recordsCMRViews();
@@ -53,6 +54,7 @@ std::span<const Record> recordsPurchaseViews();
 std::span<const Record> recordsQualityControlRecords();
 std::span<const Record> recordsReceiptBufferRecords();
 std::span<const Record> recordsReceiptBufferViews();
+std::span<const Record> recordsReceiptIssueLineViews();
 std::span<const Record> recordsRecipeTimeNormRecords();
 std::span<const Record> recordsRegistersBinariesAttachments();
 std::span<const Record> recordsReservationRecords();
@@ -93,6 +95,7 @@ std::vector<std::span<const Record>> allRecords()
     return {
         recordsActivityMeterLineMachineDocumentViews(),
         recordsActivityMeterLineTables(),
+        recordsAdvancePaymentRecords(),
         recordsBatchRecords(),
         recordsBatchViews(),
         recordsCMRViews(),
@@ -138,6 +141,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsQualityControlRecords(),
         recordsReceiptBufferRecords(),
         recordsReceiptBufferViews(),
+        recordsReceiptIssueLineViews(),
         recordsRecipeTimeNormRecords(),
         recordsRegistersBinariesAttachments(),
         recordsReservationRecords(),

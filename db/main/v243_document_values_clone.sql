@@ -5,8 +5,9 @@
   no message; -911 an unknown document.
 
   P_DEW_WARTOSC            the header's two totals again from its lines (the sums of their gross
-                           values in the document's and the base currency); PO_WARTOSC the gross
-                           total in the document's currency.
+                           values in the document's and the base currency) and its VAT summary rows
+                           (DOKUMENTY_VAT, DOKUMENT 1) again, one per rate of its lines with their
+                           sums; PO_WARTOSC the gross total in the document's currency.
   P_DEW_WARTOSC_KAUCJI     the deposit value of a returnable-packaging document: the gross value of
                            its deposit lines (KAUCJA 1), negative on the receipt side (the deposit is
                            owed back).
@@ -36,6 +37,17 @@ BEGIN
         E.RD_WARTOSC_WALUTA_SYSTEMOWA = COALESCE((SELECT SUM(RD__WB) FROM DOKUMENTY_POZYCJE WHERE FK_DEW = E.ID), 0)
     WHERE E.ID = :PI_DEW_ID
     RETURNING E.RD_WARTOSC INTO :PO_WARTOSC;
+    /* The document's VAT summary: one row per rate of its lines. */
+    DELETE FROM DOKUMENTY_VAT WHERE FK_DEW = :PI_DEW_ID AND DOKUMENT = 1;
+    INSERT INTO DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, RD_SVT_KOD, WARTOSC_NETTO, WARTOSC_VAT, WARTOSC_BRUTTO,
+        WARTOSC_NETTO_WALUTA, WARTOSC_BRUTTO_WALUTA, WARTOSC_CENY_ZAKUPU, DOKUMENT, REJESTR)
+    SELECT NEXT VALUE FOR G_DVT_ID, :PI_DEW_ID, S.FK_SVT, S.KOD, S.WN, S.WV, S.WB, S.WN_WALUTA, S.WB_WALUTA, S.WZ, 1,
+        (SELECT IIF(COALESCE(K.FK_RVT, 0) = 0, 0, 1) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = E.FK_DKM
+         WHERE E.ID = :PI_DEW_ID)
+    FROM (SELECT L.FK_SVT, MAX(L.RD_SVT_KOD) AS KOD, SUM(L.RD__WN_WALUTA_SYSTEMOWA) AS WN, SUM(L.RD__WV) AS WV,
+              SUM(L.RD__WB) AS WB, SUM(L.RD__WN_WALUTA) AS WN_WALUTA, SUM(L.RD__WB_WALUTA) AS WB_WALUTA,
+              SUM(L.ILOSC * L.CENA_ZAKUPU) AS WZ
+          FROM DOKUMENTY_POZYCJE L WHERE L.FK_DEW = :PI_DEW_ID GROUP BY L.FK_SVT) S;
     PO_WYNIK = 1;
 END^
 

@@ -28,11 +28,12 @@ FROM (
     FROM DOKUMENTY_POZYCJE L
     WHERE L.FK_NSR > 1
     UNION ALL
-    /* Lines without one that moved a batch received under a serial number. */
+    /* Lines without one that moved a batch received under a serial number. The "+ 0" keeps the
+       join starting from the serial-numbered receipt lines instead of scanning every batch move. */
     SELECT R.FK_DPZ, Q.FK_NSR, B.ID, R.ILOSC
     FROM DOKUMENTY_POZYCJE Q
-    JOIN PARTIE B ON B.FK_PRT_DPZ = Q.ID
-    JOIN PARTIE_DPZ R ON R.FK_PRT = B.ID AND R.FK_DPZ <> Q.ID
+    JOIN PARTIE B ON B.FK_PRT_DPZ = Q.ID + 0
+    JOIN PARTIE_DPZ R ON R.FK_PRT = B.ID + 0 AND R.FK_DPZ <> Q.ID
     JOIN DOKUMENTY_POZYCJE L ON L.ID = R.FK_DPZ AND L.FK_NSR <= 1
     WHERE Q.FK_NSR > 1) H
 JOIN DOKUMENTY_POZYCJE L ON L.ID = H.DPZ_ID

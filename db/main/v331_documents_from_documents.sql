@@ -15,14 +15,15 @@
                             4; not an approved receipt -231, an invoice already made from it -237.
                             PO_WYNIK and PO_DEW_ID the invoice.
   P_DEW_FAKTURA_ZAKUPU      (PI_DEW_ZRODLO, PI_DEW_CEL, PI_PRZYJECIE_DO_FAKTURY) the lines of an
-                            approved source appended to a draft purchase invoice after its last
-                            LP, each linked to its source line by kind 18, the documents by kind
-                            18 (the source in FK_DEW); the source a goods receipt ("PZ") with
-                            PI_PRZYJECIE_DO_FAKTURY 1, an incoming trade document with 0. The
-                            invoice not a draft -241, not a purchase invoice (group 1, receipt
-                            side, no correction) -243; the source unapproved or of the other kind
-                            -244, already attached to a purchase invoice -238. PO_WYNIK the number
-                            of lines appended, at least 1.
+                            approved source appended to a draft target after its last LP, each
+                            linked to its source line by kind 18, the documents by kind 18 (the
+                            source in FK_DEW): with PI_PRZYJECIE_DO_FAKTURY 1 a goods receipt
+                            ("PZ") into a purchase invoice, with 0 an incoming trade document into
+                            a purchase invoice or a goods receipt ("PZ"). The target not a draft
+                            -241, not of its kind (a purchase invoice: group 1, receipt side; a
+                            "PZ" with 0; no correction) -243; the source unapproved or of the other
+                            kind -244, already attached -238. PO_WYNIK the number of lines
+                            appended, at least 1.
 */
 
 SET TERM ^ ;
@@ -111,9 +112,11 @@ BEGIN
     EXECUTE PROCEDURE P_DEW_ZABLOKUJ(:PI_DEW_CEL) RETURNING_VALUES :PO_WYNIK, :STATUS, :KOD, :KIERUNEK;
     IF (PO_WYNIK <= 0) THEN
         EXIT;
+    /* The target: a purchase invoice; an incoming trade document also goes into a receipt ("PZ"). */
     PO_WYNIK = -243;
-    IF (NOT EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_CEL AND RD_DKM_GRUPA = 1
-                    AND RD_DKM_KIERUNEK = 1 AND KOREKTA = 0)) THEN
+    IF (NOT EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE ID = :PI_DEW_CEL AND KOREKTA = 0
+                    AND ((RD_DKM_GRUPA = 1 AND RD_DKM_KIERUNEK = 1)
+                         OR (COALESCE(:PI_PRZYJECIE_DO_FAKTURY, 0) = 0 AND :KOD = 'PZ')))) THEN
         EXIT;
     PO_WYNIK = -241;
     IF (STATUS <> 1) THEN

@@ -2,14 +2,18 @@
 /*
   Imported receipt lines (316) matched to products and units, and carried into a document's receipt
   buffer (311) once all of a login's lines are matched. Texts compare in the default collation,
-  so letter case is ignored and the code indexes serve the look-ups.
+  so letter case is ignored. An index of that collation finds an equal code by scanning every code
+  it begins (B1 reads B10..B19999), so the codes are looked up through indexes of their upper-case
+  text in the binary collation, the default collation's equality still deciding; that equality is
+  written on an expression (KOD || '') so that no index of the column is chosen for it.
 
   P_PBFIMP_JEDNOSTKA       the unit of a product that an imported unit text names: a symbol of its
                            units (PRD_2_JM), its own base unit, then a symbol of its units of
                            delivery (V_JM_DOSTAWY) for one of the two contractors or for all; an
                            empty text names the base unit. PO_FK_JM NULL when none.
-  P_PBFIMP_STATUSY         the product, unit and status each staging row of a user and login would
-                           get (the matching of P_DOPASUJ_KLUCZE_PRD_JM), in LP order.
+  P_PBFIMP_STATUSY         the product, unit (with its code and factors) and status each staging
+                           row of a user and login would get (the matching of
+                           P_DOPASUJ_KLUCZE_PRD_JM), in LP order.
   P_ZNAJDZ_KLUCZE_PRD_JM   PI_ID a staging row with its product: FK_JM and the final STATUS (-3 no
                            such unit, -4 quantity 0, else 1), the supplier of the row counting for
                            the units of delivery. PO_WYNIK 1 when matched, 0 otherwise, -1326 for
@@ -28,6 +32,9 @@
 
 CREATE INDEX IX_PRODUKTY_KOD_KRESKOWY ON PRODUKTY (KOD_KRESKOWY);
 CREATE INDEX IX_KNT_2_PRD_KOD_U_DOSTAWCY ON KNT_2_PRD (KOD_U_DOSTAWCY);
+CREATE INDEX IX_PRODUKTY_KOD_WIELKIE ON PRODUKTY COMPUTED BY (UPPER(KOD) COLLATE UTF8);
+CREATE INDEX IX_PRODUKTY_KRESKOWY_WIELKIE ON PRODUKTY COMPUTED BY (UPPER(KOD_KRESKOWY) COLLATE UTF8);
+CREATE INDEX IX_KNT_2_PRD_DOSTAWCY_WIELKIE ON KNT_2_PRD COMPUTED BY (UPPER(KOD_U_DOSTAWCY) COLLATE UTF8);
 
 COMMIT;
 
@@ -93,7 +100,8 @@ END^
 /* The status each staging row of the user and login would get, in LP order (see the head). */
 CREATE PROCEDURE P_PBFIMP_STATUSY (PI_UZT_ID INTEGER, PI_SESJA INTEGER, PI_FK_KNT INTEGER)
     RETURNS (PO_ID INTEGER, PO_FK_PRD INTEGER, PO_FK_JM INTEGER, PO_STATUS INTEGER, PO_FK_KNT INTEGER,
-             PO_JM VARCHAR(7), PO_ILOSC NUMERIC(18,4), PO_CENA NUMERIC(18,4))
+             PO_JM VARCHAR(7), PO_ILOSC NUMERIC(18,4), PO_CENA NUMERIC(18,4), PO_JM_KOD VARCHAR(35),
+             PO_LICZNIK NUMERIC(18,4), PO_MIANOWNIK NUMERIC(18,4))
 AS
     DECLARE KOD VARCHAR(35);
     DECLARE KOD_KRESKOWY VARCHAR(20);
@@ -111,12 +119,16 @@ BEGIN
         BEGIN
             ILE = 0;
             IF (KOD <> '') THEN
-                SELECT COUNT(*), MIN(ID) FROM PRODUKTY WHERE KOD = :KOD INTO :ILE, :PO_FK_PRD;
+                SELECT COUNT(*), MIN(ID) FROM PRODUKTY
+                WHERE UPPER(KOD) COLLATE UTF8 = UPPER(:KOD) COLLATE UTF8 AND KOD || '' = :KOD INTO :ILE, :PO_FK_PRD;
             IF (ILE = 0 AND KOD_KRESKOWY <> '') THEN
-                SELECT COUNT(*), MIN(ID) FROM PRODUKTY WHERE KOD_KRESKOWY = :KOD_KRESKOWY INTO :ILE, :PO_FK_PRD;
+                SELECT COUNT(*), MIN(ID) FROM PRODUKTY
+                WHERE UPPER(KOD_KRESKOWY) COLLATE UTF8 = UPPER(:KOD_KRESKOWY) COLLATE UTF8
+                  AND KOD_KRESKOWY || '' = :KOD_KRESKOWY INTO :ILE, :PO_FK_PRD;
             IF (ILE = 0 AND KOD_U_DOSTAWCY <> '') THEN
                 SELECT COUNT(DISTINCT FK_PRD), MIN(FK_PRD) FROM KNT_2_PRD
-                WHERE FK_KNT = :PI_FK_KNT AND KOD_U_DOSTAWCY = :KOD_U_DOSTAWCY INTO :ILE, :PO_FK_PRD;
+                WHERE UPPER(KOD_U_DOSTAWCY) COLLATE UTF8 = UPPER(:KOD_U_DOSTAWCY) COLLATE UTF8
+                  AND FK_KNT = :PI_FK_KNT AND KOD_U_DOSTAWCY || '' = :KOD_U_DOSTAWCY INTO :ILE, :PO_FK_PRD;
             IF (ILE <> 1) THEN
             BEGIN
                 PO_FK_PRD = NULL;
@@ -124,9 +136,14 @@ BEGIN
             END
         END
         PO_FK_JM = NULL;
+        PO_JM_KOD = NULL;
+        PO_LICZNIK = NULL;
+        PO_MIANOWNIK = NULL;
         IF (PO_STATUS = 1) THEN
         BEGIN
-            SELECT PO_FK_JM FROM P_PBFIMP_JEDNOSTKA(:PO_FK_PRD, :PI_FK_KNT, :PO_FK_KNT, :PO_JM) INTO :PO_FK_JM;
+            SELECT PO_FK_JM, PO_KOD, PO_LICZNIK, PO_MIANOWNIK
+            FROM P_PBFIMP_JEDNOSTKA(:PO_FK_PRD, :PI_FK_KNT, :PO_FK_KNT, :PO_JM)
+            INTO :PO_FK_JM, :PO_JM_KOD, :PO_LICZNIK, :PO_MIANOWNIK;
             PO_STATUS = IIF(PO_FK_JM IS NULL, -3, IIF(PO_ILOSC = 0, -4, 1));
         END
         SUSPEND;
@@ -146,8 +163,6 @@ AS
     DECLARE KNT INTEGER;
     DECLARE ID INTEGER;
     DECLARE PRD INTEGER;
-    DECLARE KNT_WIERSZA INTEGER;
-    DECLARE TEKST VARCHAR(7);
     DECLARE ILOSC NUMERIC(18,4);
     DECLARE CENA NUMERIC(18,4);
     DECLARE STAN INTEGER;
@@ -180,12 +195,10 @@ BEGIN
     -- The lines go on from the document's highest number, given here rather than looked up per line.
     LP = COALESCE((SELECT MAX(LP) FROM PRZYCHODY_BUFOR WHERE FK_DEW = :PI_FK_DEW), 0);
     -- Read from the procedure alone: joined to the table, it would run again for every row.
-    FOR SELECT PO_ID, PO_FK_PRD, PO_FK_KNT, PO_JM, PO_ILOSC, PO_CENA
+    FOR SELECT PO_ID, PO_FK_PRD, PO_ILOSC, PO_CENA, PO_JM_KOD, PO_LICZNIK, PO_MIANOWNIK
         FROM P_PBFIMP_STATUSY(:PI_UZT_ID, :PI_SESJA, :KNT)
-        INTO :ID, :PRD, :KNT_WIERSZA, :TEKST, :ILOSC, :CENA DO
+        INTO :ID, :PRD, :ILOSC, :CENA, :JM_KOD, :LICZNIK, :MIANOWNIK DO
     BEGIN
-        SELECT PO_FK_JM, PO_KOD, PO_LICZNIK, PO_MIANOWNIK FROM P_PBFIMP_JEDNOSTKA(:PRD, :KNT, :KNT_WIERSZA, :TEKST)
-        INTO :FJM, :JM_KOD, :LICZNIK, :MIANOWNIK;
         INSERT INTO PRZYCHODY_BUFOR (ID, FK_DEW, FK_PRD, FK_SVT, FK_DPZ_, KOREKTA, PRD_KOD, PRD_NAZWA, PRD_OPIS,
                JM_BAZOWA_KOD, JM_KOD, JM_PRZELICZNIK_LICZNIK, JM_PRZELICZNIK_MIANOWNIK, ILOSC, ILOSC_JM,
                CENA_ZAKUPU, CENA_ZAKUPU_JM, UZT_ID, NOWY, LP)

@@ -9,6 +9,9 @@ set(PKGDOC_FOLDERS
     groups
     items
     items/reader
+    itemlists
+    prices
+    vat
     serials
     register
     header
@@ -18,6 +21,10 @@ set(PKGDOC_FOLDERS
     entry
     cmr
     lifecycle
+    corrections
+    purchase
+    printing
+    duplicates
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -44,6 +51,15 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/items/uDpzRezerwacje.cpp
     ${PKGDOC_DIR}/items/uDpzDokumenty.cpp
     ${PKGDOC_DIR}/items/uDpzWydanie.cpp
+    # the line tabs of document lists
+    ${PKGDOC_DIR}/itemlists/ufmDpzLst.cpp ${PKGDOC_DIR}/itemlists/ufmDpzLst.h
+    # the purchase prices of a receipt and of its lines
+    ${PKGDOC_DIR}/prices/uLogDewCen.cpp ${PKGDOC_DIR}/prices/uLogDewCen.h
+    ${PKGDOC_DIR}/prices/ufmDpzCenLst.cpp ${PKGDOC_DIR}/prices/ufmDpzCenLst.h
+    ${PKGDOC_DIR}/prices/ufrDewCenEdc.cpp ${PKGDOC_DIR}/prices/ufrDewCenEdc.h
+    ${PKGDOC_DIR}/prices/ufrDpzCenEdc.cpp ${PKGDOC_DIR}/prices/ufrDpzCenEdc.h
+    # the VAT lines of a document: their logic, list and edit form
+    ${PKGDOC_DIR}/vat/uDvt.cpp ${PKGDOC_DIR}/vat/uDvt.h
     # the issue and the transfer receipt by barcode reader
     ${PKGDOC_DIR}/items/reader/uDpzCzytnik.cpp ${PKGDOC_DIR}/items/reader/uDpzCzytnik.h
     # the serial-number issue dialog and its job
@@ -59,6 +75,16 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/entry/uLogDewPoZatwierdzeniu.cpp
     # cloning, deleting, returning to draft, the cashier's draft
     ${PKGDOC_DIR}/lifecycle/uLogDewCykl.cpp
+    # corrections of documents; purchase invoices, receipts and internal invoices made from each other
+    ${PKGDOC_DIR}/corrections/uLogDewKorekta.cpp
+    ${PKGDOC_DIR}/purchase/uLogDewZakup.cpp
+    # printing documents, their duplicates, sending them, a sale document from a receipt
+    ${PKGDOC_DIR}/printing/uLogDewDruk.cpp
+    ${PKGDOC_DIR}/printing/ufrZtwDokDlg.cpp ${PKGDOC_DIR}/printing/ufrZtwDokDlg.h
+    ${PKGDOC_DIR}/printing/ufrDewWzPrn.cpp ${PKGDOC_DIR}/printing/ufrDewWzPrn.h
+    # the duplicates of a document: their list and the choice before a duplicate is printed
+    ${PKGDOC_DIR}/duplicates/ufrDdpDlg.cpp ${PKGDOC_DIR}/duplicates/ufrDdpDlg.h
+    ${PKGDOC_DIR}/duplicates/ufmDdpLst.cpp ${PKGDOC_DIR}/duplicates/ufmDdpLst.h
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents

@@ -31,6 +31,7 @@ set(PKGLIN_SOURCES
     ${PKGLIN_DIR}/corrections/ufmRbfKorLst.cpp ${PKGLIN_DIR}/corrections/ufmRbfKorLst.h
     ${PKGLIN_DIR}/corrections/ufrRbfKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrRbfKorEdc.h
     ${PKGLIN_DIR}/corrections/ufrRbfSprKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrRbfSprKorEdc.h
+    ${PKGLIN_DIR}/corrections/ufrZalKorEdc.cpp ${PKGLIN_DIR}/corrections/ufrZalKorEdc.h
     # issue and sale lines: their logic, list and edit form
     ${PKGLIN_DIR}/issues/uLogRbf.cpp ${PKGLIN_DIR}/issues/uLogRbf.h
     ${PKGLIN_DIR}/issues/ufmRbfLst.cpp ${PKGLIN_DIR}/issues/ufmRbfLst.h

@@ -64,10 +64,11 @@ protected:
         addDocument({502, "PLN", 0, 0, "PL", "2022-01-01"});
         addDocument({503, "USD", -1234.50, -4321.07, "PL", "2025-03-01"});
         addDocument({504, "EUR", 12.995, 12.995, "", "2025-03-01"});
-        exec(QStringLiteral("INSERT INTO V_DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, DOKUMENT, SVT_KOD, WARTOSC_NETTO, "
+        // The VAT summary of 501: a row of a rate and one without a rate, which the print leaves out.
+        exec(QStringLiteral("INSERT INTO DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, DOKUMENT, RD_SVT_KOD, WARTOSC_NETTO, "
                             "WARTOSC_VAT, WARTOSC_BRUTTO) VALUES (1, 501, 1, 1, '23%', 1000, 230, 1230)"));
-        exec(QStringLiteral("INSERT INTO V_DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, DOKUMENT, SVT_KOD, WARTOSC_NETTO, "
-                            "WARTOSC_VAT, WARTOSC_BRUTTO) VALUES (2, 501, 0, 1, 'POMIN', 1, 0, 1)"));
+        exec(QStringLiteral("INSERT INTO DOKUMENTY_VAT (ID, FK_DEW, FK_SVT, DOKUMENT, RD_SVT_KOD, WARTOSC_NETTO, "
+                            "WARTOSC_VAT, WARTOSC_BRUTTO) VALUES (2, 501, NULL, 1, 'POMIN', 1, 0, 1)"));
         // The issue the invoice 501 was made from, linked as its sale (kind 1).
         exec(QStringLiteral(
             "INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, DATA_WYSTAWIENIA) "

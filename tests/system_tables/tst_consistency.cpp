@@ -22,6 +22,7 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_LOGOWANIA"),
     QStringLiteral("V_KONTRAHENCI"),
     QStringLiteral("V_HISTORIA"),
+    QStringLiteral("P_DEW_PZ_DOKUMENT_SPRZEDAZY"),
     QStringLiteral("P_KMP_WARUNKI_IDENTYFIKACJI"),
     QStringLiteral("P_CENA_SPRZEDAZY"),
     QStringLiteral("P_PRD_KLONUJ"),

@@ -51,15 +51,6 @@ void edytory(TxfmListaBazowa &lista)
     w::applyRepository(*lista.tvMain, repozytorium);
 }
 
-// The footer and every group footer count the rows under the column of the field.
-void licznik(TxfmListaBazowa &lista, const char *pole)
-{
-    const w::SummaryItem suma{QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Count,
-                              QStringLiteral("# ##0 pozycji"), QString()};
-    lista.tvMain->setFooterSummaries({suma});
-    lista.tvMain->setGroupSummaries(w::groupSummariesOf(std::span(&suma, 1), {w::GroupSummaryPlace::GroupFooter}));
-}
-
 void drukuj(int notatka, QWidget *owner)
 {
     if (notatka < 1)
@@ -104,7 +95,7 @@ void TfmCmrLst::zbuduj()
                   {"MIEJSCE_WYSTAWIENIA", 150},
                   {"DATA_WYSTAWIENIA", 90}});
     edytory(*this);
-    licznik(*this, "MIEJSCE_ZALADUNKU");
+    doc::Licznik(*this, "MIEJSCE_ZALADUNKU");
     doc::UkryjPrzyciski({sbKlonuj}, {miKlonujRekord});
     sbDrukuj->show();
     connect(sbDrukuj, &QToolButton::clicked, this, &TfmCmrLst::sbDrukujClick);
@@ -147,7 +138,7 @@ void TfmCmrDokLst::zbuduj()
                   {"DATA_EWIDENCJI", 90},
                   {"STATUS", 110, true, true, "imCmrDewStatus"}});
     edytory(*this);
-    licznik(*this, "KOD");
+    doc::Licznik(*this, "KOD");
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
     doc::UkryjPrzyciski({sbEdytuj, sbKlonuj, sbDrukuj}, {miEdytujRekord, miKlonujRekord});
     sbDodaj->setToolTip(QStringLiteral("Dodaj dokument sprzedaży"));
@@ -217,7 +208,7 @@ void TfmCmrDewLst::zbuduj()
                   {"CMR_ODBIORCA", 200},
                   {"CMR_PRZEWOZNIK", 200}});
     edytory(*this);
-    licznik(*this, "CMR_DATA_WYSTAWIENIA");
+    doc::Licznik(*this, "CMR_DATA_WYSTAWIENIA");
     sbDodaj->setToolTip(QStringLiteral("Dodaj dokument sprzedaży"));
     doc::UkryjPrzyciski({sbDodaj, sbEdytuj, sbKlonuj, sbUsun},
                         {miDodajRekord, miEdytujRekord, miKlonujRekord, miUsunRekord});

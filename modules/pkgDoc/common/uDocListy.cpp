@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDocListy.h"
 
+#include "GridSummary.h"
+#include "GridTableView.h"
 #include "SqlLiteral.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -16,6 +18,15 @@
 #include <QToolButton>
 
 namespace doc {
+
+void Licznik(TxfmListaBazowa &lista, const char *pole)
+{
+    namespace w = vyn::widgets;
+    const w::SummaryItem suma{QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Count,
+                              QStringLiteral("# ##0 pozycji"), QString()};
+    lista.tvMain->setFooterSummaries({suma});
+    lista.tvMain->setGroupSummaries(w::groupSummariesOf(std::span(&suma, 1), {w::GroupSummaryPlace::GroupFooter}));
+}
 
 void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc,
              bool tekst)

@@ -22,6 +22,8 @@ void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhere
 bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc, bool wiele);
 // The buttons and menu items hidden for good.
 void UkryjPrzyciski(std::initializer_list<QToolButton *> przyciski, std::initializer_list<QAction *> polecenia);
+// The footer and every group footer count the rows under the column of the field ("# ##0 pozycji").
+void Licznik(TxfmListaBazowa &lista, const char *pole);
 // "_@DISABLE_EDITING" = "1" unless given, for a logged-in user who is no administrator.
 void EdycjaTylkoAdministratora(TxfmListaBazowa &lista);
 

@@ -93,11 +93,7 @@ TfrDpzDsEdc::TfrDpzDsEdc(int indeks, bool edycja, const QString &id, TMapa *wart
     meJm_Przelicznik_Licznik = Kalkulator(QStringLiteral("meJm_Przelicznik_Licznik"), "cxerIlosc");
     meJm_Przelicznik_Mianownik = Kalkulator(QStringLiteral("meJm_Przelicznik_Mianownik"), "cxerIlosc");
     meKwl_Kurs = Kalkulator(QStringLiteral("meKwl_Kurs"), "cxerKursWaluty");
-    for (QWidget *u : std::initializer_list<QWidget *>{edFk_Dew, edJm_Kod, meJm_Przelicznik_Licznik,
-                                                       meJm_Przelicznik_Mianownik, meKwl_Kurs}) {
-        u->setParent(paMain);
-        u->setVisible(false);
-    }
+    dpz::Ukryj(paMain, {edFk_Dew, edJm_Kod, meJm_Przelicznik_Licznik, meJm_Przelicznik_Mianownik, meKwl_Kurs});
 
     stxTytul->setText(edycja ? QStringLiteral(" · EDYCJA POZYCJI DOKUMENTU · ")
                              : QStringLiteral(" · NOWA POZYCJA DOKUMENTU · "));
@@ -158,10 +154,7 @@ void TfrDpzDsEdc::AfterCreate()
     const bool obca = dokument("WLT_PODSTAWOWA") == kZero;
     if (obca) {
         const QString waluta = AppData ? AppLog::vynValue(&AppData->Waluta(), QStringLiteral("KOD")) : QString();
-        const QString tekstKursu = QStringLiteral("1 ") + dokument("WLT_KOD") + QStringLiteral(" = ")
-            + dokument("KWL_KURS") + u' ' + waluta + QStringLiteral("  ( z dn. ") + dokument("KWL_Z_DNIA")
-            + QStringLiteral(" )");
-        edKurs->setValue(tekstKursu);
+        edKurs->setValue(dpz::TekstKursu(dokument("WLT_KOD"), dokument("KWL_KURS"), dokument("KWL_Z_DNIA"), waluta));
     } else {
         edKurs->setValue(QString());
     }

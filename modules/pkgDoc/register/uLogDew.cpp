@@ -55,15 +55,15 @@ constexpr std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
     {2, "WyborKontrahenta", &LogDew::WyborKontrahenta},
     {3, "WydanieZRezerwacji", nullptr},
     {4, "WprowadzCeny", nullptr},
-    {5, "DrukujDokument", nullptr},
-    {6, "Korekta", nullptr},
+    {5, "DrukujDokument", &LogDew::DrukujDokument},
+    {6, "Korekta", &LogDew::Korekta},
     {7, "Paragon2Faktury", nullptr},
     {8, "FakturaProForma", nullptr},
     {9, "DrukujProFormeZZamowienia", nullptr},
     {10, "Brudnopis", &LogDew::Brudnopis},
     {11, "DokumentKasjeraWBrudnospisie", &LogDew::DokumentKasjeraWBrudnospisie},
-    {12, "WyslijDokument", nullptr},
-    {13, "PrzyjecieNaDokumentSprzedazy", nullptr},
+    {12, "WyslijDokument", &LogDew::WyslijDokument},
+    {13, "PrzyjecieNaDokumentSprzedazy", &LogDew::PrzyjecieNaDokumentSprzedazy},
     {14, "", nullptr},
     {15, "AkcjaPoZatwierdzeniu", &LogDew::AkcjaPoZatwierdzeniu},
     {16, "PobierzNumerKlj", &LogDew::PobierzNumerKlj},
@@ -71,8 +71,8 @@ constexpr std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
     {18, "DokumentWKA", &LogDew::DokumentWKA},
     {19, "DokumentPKA", &LogDew::DokumentPKA},
     {20, "OpakowaniaPlanuj", &LogDew::OpakowaniaPlanuj},
-    {21, "FakturaZakupu", nullptr},
-    {22, "FakturaZakupuZWieluPrzyjec", nullptr},
+    {21, "FakturaZakupu", &LogDew::FakturaZakupu},
+    {22, "FakturaZakupuZWieluPrzyjec", &LogDew::FakturaZakupuZWieluPrzyjec},
     {23, "DowolnePrzyjecieKolektor", nullptr},
     {24, "DowolneWydanieKolektor", nullptr},
     {25, "PrzesuniecieMiedzymagazynoweKolektor", nullptr},
@@ -193,9 +193,17 @@ LogDew::LogDew() : TLog(IDX("MI_DEW"))
             UstawOperacje(s.numer, s.operacja);
     if (!IF)
         return;
-    IF->Funkcje.Ins(QStringLiteral("Mgz_Dostawy_Historia"),
-                    [this](TvynParametry *p) { return Mgz_Dostawy_Historia(p); });
-    IF->Funkcje.Ins(QStringLiteral("Prd_Kod_U_Dostawcy"), [this](TvynParametry *p) { return Prd_Kod_U_Dostawcy(p); });
+    using Funkcja = QVariant (LogDew::*)(TvynParametry *);
+    static constexpr std::pair<const char *, Funkcja> kFunkcje[] = {
+        {"Mgz_Dostawy_Historia", &LogDew::Mgz_Dostawy_Historia},
+        {"Prd_Kod_U_Dostawcy", &LogDew::Prd_Kod_U_Dostawcy},
+        {"Dew_Dokument_Wewnetrzny", &LogDew::Dew_Dokument_Wewnetrzny},
+    };
+    for (const auto &wpis : kFunkcje) {
+        const Funkcja funkcja = wpis.second;
+        IF->Funkcje.Ins(QString::fromLatin1(wpis.first),
+                        [this, funkcja](TvynParametry *p) { return (this->*funkcja)(p); });
+    }
 }
 
 LogDew::~LogDew() = default;

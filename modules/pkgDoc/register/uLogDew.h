@@ -7,8 +7,8 @@
 // and publishes the document operations in its numbered slots, which other modules call by number:
 //     TLog *dokumenty = AppIF->Logs.Val(IDX("MI_DEW"));
 //     dokumenty->Operacja(LogDew::iWYBOR_KONTRAHENTA, &params, owner, 0, &wynik);
-// It registers the named functions "Mgz_Dostawy_Historia" and "Prd_Kod_U_Dostawcy" (a name already
-// registered keeps its earlier function).
+// It registers the named functions "Mgz_Dostawy_Historia", "Prd_Kod_U_Dostawcy" and
+// "Dew_Dokument_Wewnetrzny" (a name already registered keeps its earlier function).
 //
 // A new header is numbered as one unit on the back-end the object works on: the kind's row is locked
 // (LogCommon::ZablokujNumeracje), the header inserted and, when the values carry neither NUMER nor
@@ -38,6 +38,14 @@ public:
     // Drafts (lifecycle/).
     static constexpr int iBRUDNOPIS = 10;
     static constexpr int iDOKUMENT_KASJERA = 11;
+    // Corrections (corrections/), purchase invoices and receipts made from each other (purchase/).
+    static constexpr int iKOREKTA = 6;
+    static constexpr int iFAKTURA_ZAKUPU = 21;
+    static constexpr int iFAKTURA_ZAKUPU_Z_WIELU_PRZYJEC = 22;
+    // Printing and sending (printing/).
+    static constexpr int iDRUKUJ_DOKUMENT = 5;
+    static constexpr int iWYSLIJ_DOKUMENT = 12;
+    static constexpr int iPRZYJECIE_NA_DOKUMENT_SPRZEDAZY = 13;
 
     // Refusals of the object.
     static constexpr int iBRAK_DOKUMENTU_OBCEGO = -201;
@@ -124,6 +132,20 @@ public:
     // Slot 11: the open draft of kind _FK_DKM the cashier logged in here left (same cashier, user,
     // STATUS 1); 0 when none, no query for a user who is no cashier.
     int DokumentKasjeraWBrudnospisie(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 5 (printing/uLogDewDruk.cpp): prints or exports document id with the print its kind
+    // chooses, after the draft, printed and duplicate steps; the print-after-approval dialog for
+    // outgoing trade documents with DIALOG 1. -1 for id below 1 or a declined new e-mail; 0 when
+    // stopped or no print fits; the print's result, or the printed mark's save.
+    int DrukujDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 12: document _ID_DEW printed into a PDF of a private folder, handed to the e-mail of
+    // MI_EML with the contact persons flagged for the kind's group; WYSLANY 1 when that confirms.
+    // The e-mail's result; -1 for no document or a failed print. The file never outlives the call.
+    int WyslijDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 13: a sale document of a chosen kind made from receipt id and filled by
+    // P_DEW_PZ_DOKUMENT_SPRZEDAZY: its key; -220 without the rights; 0 when stopped; the
+    // procedure's refusal (-1 when it is missing) with the new document deleted again.
+    int PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
     // The document a kitting (link 15) or de-kitting (link 20) linked to the document of the row (ID,
     // DKM_KIERUNEK "1" or "-1"): above 0 found (kod = its KOD), 0 or less not; rodzaj = the link's
     // kind, empty when none. Another direction reads nothing.
@@ -132,6 +154,37 @@ public:
     // choice from the kinds list (positioned on DKM_ID) for several; 0 for none or no choice.
     int WybierzTypDokumentu(TAppMapa *params, QWidget *owner);
 
+    // Slot 6 (corrections/uLogDewKorekta.cpp): the correction of kind PI_RODZAJ_KOREKTY ("1" to "4")
+    // of document id made by P_DEW_KOREKTA, edited, and completed by what its kind needs (the
+    // quantity correction of a trade document found by link 8, the approval of an advance invoice's
+    // correction, the internal invoice's correction, the return after quality control). The key of
+    // the correction kept; 0 when refused, cancelled or undone (a correction whose deletion fails is
+    // kept and returned); P_DEW_KOREKTA's own refusal.
+    int Korekta(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 21 (purchase/uLogDewZakup.cpp): a purchase invoice from approved receipt id or a receipt
+    // from approved purchase invoice id (DODAJ_DO_ISTNIEJACEGO_DOKUMENTU "1": the source added to an
+    // existing draft chosen from a list), in a transaction of its own committed only when the lines
+    // went over. The target's key; 0 or less when a choice or the form was given up; -1, -220,
+    // -228, -229, -230, -233, -237 (shown) or the transfer's refusal, with nothing left.
+    int FakturaZakupu(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 22: a new purchase invoice to which the user attaches receipts one after another: its key
+    // when one at least went over; 0, with the header deleted again, otherwise.
+    int FakturaZakupuZWieluPrzyjec(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    // ---- kinds, contractors and internal invoices of a document (purchase/uLogDewZakup.cpp) ----
+    // KOD of the document's kind; empty when the document or kind is not found.
+    QString KodDokumentu(const int &id);
+    bool CzyFakturaWewnetrzna(const int &id);
+    bool CzyWewnatrzWspolnotoweNabycieTowarow(const int &id);
+    // The document's contractor has KRAJ_STATUS 1 (EU).
+    bool KontrahentUnijny(const int &id);
+    // A link of kind 21 from the document (its internal invoice) exists; the invoice's key, 0 when none.
+    bool DokumentPosiadaFaktureWewnetrzna(const int &id);
+    int IdFakturaWewnetrzna(const int &id);
+    // Whether an internal invoice may be made of the document: approved (else -228 shown), a purchase
+    // invoice that is no correction nor internal invoice, of a foreign contractor (else -235 shown).
+    bool CzyMozliweWystawienieFakturyWew(const int &id);
+
     // ---- named functions ----
     // The tree of documents a document ("DOKUMENTY_EWIDENCJA.ID"), a line ("DOKUMENTY_POZYCJE.ID") or a
     // batch ("PARTIE.ID") went through, built by P_DDK_GENERUJ for the login and shown in DI_DDK:
@@ -139,8 +192,17 @@ public:
     QVariant Mgz_Dostawy_Historia(TvynParametry *parametry);
     // KOD_U_DOSTAWCY of the link of product "PRODUKT::ID" and contractor "KONTRAHENT::ID"; "" when none.
     QVariant Prd_Kod_U_Dostawcy(TvynParametry *parametry);
+    // The internal invoice ("FWZ") of purchase document "DOKUMENTY_EWIDENCJA.ID": made, its header
+    // edited, approved and given the corrections its document already has. The last procedure's
+    // result; 0 without a key; -1 when the document does not qualify; -236 when it has one; the
+    // edit's result when given up (the invoice deleted again).
+    QVariant Dew_Dokument_Wewnetrzny(TvynParametry *parametry);
 
 private:
+    // The duplicate step of DrukujDokument: 1 with DATA_DUPLIKATU added, else the result to end with.
+    int duplikatDokumentu(TAppMapa &params, QWidget *owner, int id);
+    // Renumbers from 1 the lines of the document a pro-forma was made from.
+    static void numerujZrodloProFormy(int id);
     struct Zatwierdzenie;
     int przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWidget *owner, int id);
     void kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id);

@@ -1,29 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDocRejestracja.h"
 
+#include "uDvt.h"
 #include "uLogCmr.h"
 #include "uLogDdp.h"
 #include "uLogDew.h"
+#include "uLogDewCen.h"
 #include "uLogDgr.h"
 #include "uLogDkm.h"
 #include "uLogDpd.h"
 #include "uLogDpz.h"
 #include "uLogDpw.h"
 #include "ufmCmrLst.h"
+#include "ufmDdpLst.h"
 #include "ufmDgrLst.h"
 #include "ufrCmrEdc.h"
 #include "ufrCmrPrn.h"
 #include "ufrDdkDlg.h"
+#include "ufrDdpDlg.h"
+#include "ufrDewCenEdc.h"
 #include "ufrDewEdc.h"
+#include "ufrDewWzPrn.h"
 #include "ufrDewZatwierdzDlg.h"
 #include "ufmDkmLst.h"
+#include "ufmDpzCenLst.h"
+#include "ufmDpzLst.h"
 #include "ufrDgrEdc.h"
 #include "ufrDkmEdc.h"
 #include "ufrDpdEdc.h"
+#include "ufrDpzCenEdc.h"
 #include "ufrDpzDsEdc.h"
 #include "ufrDpzEdc.h"
 #include "ufrKntFiltrDlg.h"
 #include "ufrNsr2Dlg.h"
+#include "ufrZtwDokDlg.h"
 #include "uxfrLista.h"
 
 const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
@@ -34,9 +44,14 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // documents linked to a document, with the kind of relation
         {"MI_DPW2DKM", {krOkno, krAkcja, krRamka}, "TfmDpw2DkmLst", "", "", Czeka},
         // duplicates of documents
-        {"MI_DDP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDdpLst", "", "LogDdp", Logika<LogDdp>() | CzekaReszta()},
+        {"MI_DDP",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmDdpLst",
+         "",
+         "LogDdp",
+         Lista<TfmDdpLst, TxfrLista>() | Logika<LogDdp>()},
         // printing a duplicate
-        {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Czeka},
+        {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Dialog<TfrDdpDlg>()},
         // warehouse receipt documents
         {"MI_DEWMGZDS", {krOkno, krAkcja, krRamka}, "TfmDewMgzDsLst", "", "", Czeka},
         // warehouse issue documents
@@ -63,26 +78,36 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
          "TfmDpzDsLstZal",
          "TfrDpzDsEdc",
          "",
-         Edycja<TfrDpzDsEdc>() | CzekaReszta()},
+         Lista<TfmDpzDsLstZal, TxfrLista>() | Edycja<TfrDpzDsEdc>()},
         // items of a sales document
-        {"MI_DPZSP", {krOkno, krAkcja, krRamka}, "TfmDpzSpLst", "", "", Czeka},
+        {"MI_DPZSP", {krOkno, krAkcja, krRamka}, "TfmDpzSpLst", "", "", Lista<TfmDpzSpLst, TxfrLista>()},
         // items of an issue document
-        {"MI_DPZWD", {krOkno, krAkcja, krRamka}, "TfmDpzWdLstZal", "", "", Czeka},
+        {"MI_DPZWD", {krOkno, krAkcja, krRamka}, "TfmDpzWdLstZal", "", "", Lista<TfmDpzWdLstZal, TxfrLista>()},
         // VAT lines of a document
-        {"MI_DVT", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmDvtLst", "TfrDvtEdc", "LogDvt", Czeka},
+        {"MI_DVT",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmDvtLst",
+         "TfrDvtEdc",
+         "LogDvt",
+         Lista<TfmDvtLst, TxfrLista>() | Edycja<TfrDvtEdc>() | Logika<LogDvt>()},
         // document headers (the document register)
         {"MI_DEW", {krEdycja, krLogika}, "", "TfrDewEdc", "LogDew", Edycja<TfrDewEdc>() | Logika<LogDew>()},
         // document items
         {"MI_DPZ", {krEdycja, krLogika}, "", "TfrDpzEdc", "LogDpz", Edycja<TfrDpzEdc>() | Logika<LogDpz>()},
         // purchase prices of a document
-        {"MI_DEWCEN", {krEdycja, krLogika}, "", "TfrDewCenEdc", "LogDewCen", Czeka},
+        {"MI_DEWCEN",
+         {krEdycja, krLogika},
+         "",
+         "TfrDewCenEdc",
+         "LogDewCen",
+         Edycja<TfrDewCenEdc>() | Logika<LogDewCen>()},
         // purchase prices of document items
         {"MI_DPZCEN",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmDpzCenLst",
          "TfrDpzCenEdc",
          "LogDpzCen",
-         Czeka},
+         Lista<TfmDpzCenLst, TxfrLista>() | Edycja<TfrDpzCenEdc>() | Logika<LogDpzCen>()},
         // document parties
         {"MI_DPD", {krEdycja, krLogika}, "", "TfrDpdEdc", "LogDpd", Edycja<TfrDpdEdc>() | Logika<LogDpd>()},
         // CMR consignment notes
@@ -110,11 +135,11 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // print of a CMR note
         {"PI_CMRPRN", {krWydruk}, "TfrCmrPrn", "", "", Wydruk<TfrCmrPrn>()},
         // printing, previewing or e-mailing a document
-        {"DI_SZBSPR", {krDialog}, "TfrZtwDokDlg", "", "", Czeka},
+        {"DI_SZBSPR", {krDialog}, "TfrZtwDokDlg", "", "", Dialog<TfrZtwDokDlg>()},
         // print of an issue document
-        {"PI_DEWWZ", {krWydruk}, "TfrDewWzPrn", "", "", Czeka},
+        {"PI_DEWWZ", {krWydruk}, "TfrDewWzPrn", "", "", Wydruk<TfrDewWzPrn>()},
         // print of a document with the realisation dates and quantities of its items
-        {"PI_DEWZD", {krWydruk}, "TfrDewZdPrn", "", "", Czeka},
+        {"PI_DEWZD", {krWydruk}, "TfrDewZdPrn", "", "", Wydruk<TfrDewZdPrn>()},
         // tree of related documents
         {"DI_DDK", {krDialog}, "TfrDdkDlg", "", "", Dialog<TfrDdkDlg>()},
     };

@@ -178,3 +178,11 @@ int LogRbfSprKor::Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *
         return edycjaLinii(IDX("MI_ZALKOR"), IDX("MI_ZALKOR"), true, klucz, params, wartosci, owner);
     return edycjaLinii(IDX("MI_RBFSPRKOR"), IDX("MI_RBF"), true, klucz, params, wartosci, owner);
 }
+
+LogZalKor::LogZalKor() : TLog(IDX("MI_RBF"))
+{}
+
+QString LogZalKor::NewPKValue()
+{
+    return kluczLinii();
+}

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The logic of the issue-side correction lines, rows of ROZCHODY_BUFOR read through their own
-// views. Both classes are stored at their own identifiers (MI_RBFKOR, MI_RBFSPRKOR) but built on
-// MI_RBF: their forms save through the issue-line logic, and new keys come from the issue lines'
-// generator.
+// The logic of the issue-side correction lines, rows of ROZCHODY_BUFOR. The classes are stored at
+// their own identifiers (MI_RBFKOR, MI_RBFSPRKOR, MI_ZALKOR) but built on MI_RBF: new keys come
+// from the issue lines' generator, and the quantity and sales forms (filled through their own
+// views) save through the issue-line logic.
 //
 // LogRbfKor, quantity corrections (returns and further issues): the form and the line's
 // reservations in one transaction, committed only when both succeed. A line with one reservation
@@ -13,6 +13,9 @@
 //
 // LogRbfSprKor, sales corrections of price, discount or VAT rate: the sales form, or the advance
 // form when the corrected document is an advance invoice.
+//
+// LogZalKor, corrections of an advance invoice's amounts (MI_ZALKOR): the advance form saves
+// through it; it checks nothing of its own.
 
 #include "uLog.h"
 
@@ -56,4 +59,12 @@ public:
     // The advance form (MI_ZALKOR, saving through its logic) when "KOREKTA_DO_ZALICZKI" is a
     // non-zero integer, else the sales form saving through the issue-line logic.
     int Edytuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner) override;
+};
+
+class LogZalKor : public TLog
+{
+public:
+    LogZalKor();
+
+    QString NewPKValue() override;
 };

@@ -19,12 +19,15 @@
 #include "ufrPbfZakKorEdc.h"
 #include "ufrRbfKorEdc.h"
 #include "ufrRbfSprKorEdc.h"
+#include "ufrZalKorEdc.h"
 #include "uxfrLista.h"
 
 namespace {
 
 // The steps of a row with a list: window, action, frame, edit form, logic object.
 const std::initializer_list<TKrokRejestracji> kLista = {krOkno, krAkcja, krRamka, krEdycja, krLogika};
+// The steps of a row without a list: edit form, logic object.
+const std::initializer_list<TKrokRejestracji> kFormaILogika = {krEdycja, krLogika};
 
 }   // namespace
 
@@ -58,7 +61,7 @@ const std::vector<TWierszRejestracji> &LinTabelaRejestracji()
         {"MI_RBFSPRKOR", kLista, "TfmRbfSprKorLst", "TfrRbfSprKorEdc", "LogRbfSprKor",
          Lista<TfmRbfSprKorLst, TxfrLista>() | Edycja<TfrRbfSprKorEdc>() | Logika<LogRbfSprKor>()},
         // advance-invoice corrections: an edit form and a logic object only
-        {"MI_ZALKOR", {krEdycja, krLogika}, "", "TfrZalKorEdc", "LogZalKor", Czeka},
+        {"MI_ZALKOR", kFormaILogika, "", "TfrZalKorEdc", "LogZalKor", Edycja<TfrZalKorEdc>() | Logika<LogZalKor>()},
     };
     return tabela;
 }

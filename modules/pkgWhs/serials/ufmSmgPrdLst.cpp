@@ -300,6 +300,13 @@ void TfmSmgPrdLst::RefreshRecord(int id, TAppMapa *values)
     TxfmLista::RefreshRecord(id <= 0 ? TxfmLista::BiezaceId() : id, values);
 }
 
+void TfmSmgPrdLst::Refresh(int id)
+{
+    if (id == 0)
+        id = TxfmLista::BiezaceId();
+    TxfmLista::Refresh(id == 0 ? -1 : id);
+}
+
 void TfmSmgPrdLst::RamkiZalezne()
 {
     if (!Zakladki)

@@ -38,6 +38,8 @@ public:
     int BiezaceId() override;
     // A key of 0 or less is the current row.
     void RefreshRecord(int id, TAppMapa *values) override;
+    // A key of 0 keeps the current batch row (BiezaceId answers its product).
+    void Refresh(int id) override;
     void RamkiZalezne() override;
 
     // Pressed toggle: "NOWY DOKUMENT" selected and the document selector disabled.

@@ -31,6 +31,7 @@ public:
     {
         wykonaj(QStringLiteral("DELETE FROM T_TST_WYWOLANIA"));
         wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
         const std::pair<int, const char *> zastepcy[] = {
             {IDX("SPI_P_DEW_0TO1"), "P_TST_DEW_0TO1"},
             {IDX("SPI_P_DEW_USUN"), "P_TST_DEW_USUN"},
@@ -40,6 +41,14 @@ public:
             {IDX("SPI_P_DEW_OPAKOWANIA_INFO"), "P_TST_DEW_OPAKOWANIA_INFO"},
             {IDX("SPI_P_DEW_WKA_Z_WZ"), "P_TST_DEW_WKA_Z_WZ"},
             {IDX("SPI_P_DEW_PKA_Z_PZ"), "P_TST_DEW_PKA_Z_PZ"},
+            // corrections, purchase and internal invoices (sql_logika/100_correction_purchase_calls.sql)
+            {IDX("SPI_P_DEW_KOREKTA"), "P_TST_DEW_KOREKTA"},
+            {IDX("SPI_P_DEW_KOREKTA_Z_KONTROLI_JAKOSC"), "P_TST_DEW_KOREKTA_Z_KONTROLI"},
+            {IDX("SPI_P_DEW_KOREKTA_FAKTURA_WEW"), "P_TST_DEW_KOREKTA_FAKTURA_WEW"},
+            {IDX("SPI_P_DEW_FAKTURA_ZAKUPU"), "P_TST_DEW_FAKTURA_ZAKUPU"},
+            {IDX("SPI_P_DPZ_USTAW_LP2"), "P_TST_DPZ_USTAW_LP2"},
+            {IDX("SPI_P_DEW_DOKUMENT_WEWNETRZNY"), "P_TST_DEW_DOKUMENT_WEWNETRZNY"},
+            {IDX("SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ"), "P_TST_DEW_WYSTAW_KOREKTY_DO_FWZ"},
         };
         for (const auto &[numer, nazwa] : zastepcy) {
             TvynStoredProc *prawdziwa = AppIF->Procs.Val(numer);
@@ -67,6 +76,16 @@ public:
         return lista.isEmpty() ? QStringList() : lista.split(u'|');
     }
     static void wyczysc() { wykonaj(QStringLiteral("DELETE FROM T_TST_WYWOLANIA")); }
+    // The inputs of each call of the procedure recorded with them, in order ("NAME=value;...").
+    static QStringList wejscia(const QString &nazwa)
+    {
+        const QString lista =
+            wartosc(QStringLiteral("SELECT LIST(TEKST, '|') FROM (SELECT TEKST FROM T_TST_WEJSCIA WHERE NAZWA = '%1' "
+                                   "ORDER BY ID)")
+                        .arg(nazwa))
+                .toString();
+        return lista.isEmpty() ? QStringList() : lista.split(u'|');
+    }
     // The procedure (for the edit's end: with " 1" or " 0") answers so without running.
     static void odpowiedz(const QString &nazwa, int wynik, int wartosc1 = 0, int wartosc2 = 0)
     {
@@ -248,6 +267,21 @@ protected:
                         .arg(naglowka.join(QStringLiteral(", ")))
                         .arg(id));
         return id;
+    }
+
+    // A link of the kind from document `dew` to `powiazany`.
+    static void powiaz(int dew, int powiazany, int rodzaj)
+    {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                               "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, %3)")
+                    .arg(dew)
+                    .arg(powiazany)
+                    .arg(rodzaj));
+    }
+    // The rows of the table.
+    static int wszystkie(const char *tabela)
+    {
+        return liczba(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)));
     }
 
     int dodaj(TAppMapa &params, TAppMapa &wartosci, QWidget *owner = nullptr)

@@ -82,7 +82,8 @@ TEST_F(Operacje, StatusRealizacjiZamowienia)
         {"customer order at status 2", "ZO", "2", {}, false, {kStatus2}, true},
         {"customer order, no", "ZO", "0", {MessageAnswer::No}, false, {kUsunRezerwacje}, true},
         {"customer order, yes", "ZO", "1", {MessageAnswer::Yes}, true, {kUsunRezerwacje}, false},
-        {"supplier order without a view row", "ZD", nullptr, {}, false, {}, true},
+        // The receipt-line view gives a supplier order's line its own state; its reservations stay.
+        {"supplier order, its line's state", "ZD", nullptr, {}, true, {}, true},
         {"another kind of order", "XX", "0", {}, false, {}, true},
         {"no kind of order", nullptr, "0", {}, false, {}, true},
     };

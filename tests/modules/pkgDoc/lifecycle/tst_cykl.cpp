@@ -70,23 +70,11 @@ protected:
         EXPECT_EQ(pole(id, "STATUS"), "2");
         return id;
     }
-    static void powiaz(int dew, int powiazany, int rodzaj)
-    {
-        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
-                               "VALUES (NEXT VALUE FOR G_DPW_ID, %1, %2, %3)")
-                    .arg(dew)
-                    .arg(powiazany)
-                    .arg(rodzaj));
-    }
     static int ilePowiazan(int id)
     {
         return liczba(
             QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 OR FK_DEW_POWIAZANY = %1")
                 .arg(id));
-    }
-    static int wszystkie(const char *tabela)
-    {
-        return liczba(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)));
     }
     static int historia(int id, int status)
     {

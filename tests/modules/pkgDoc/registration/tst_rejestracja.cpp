@@ -34,8 +34,7 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPW2DKM", "MI_DDP", "DI_DDP",    "MI_DEWMGZDS", "MI_DEWMGZWD", "MI_DPZDS",  "MI_DPZSP", "MI_DPZWD",
-    "MI_DVT",     "MI_DEW", "MI_DEWCEN", "MI_DPZCEN",   "DI_NSR2",     "DI_SZBSPR", "PI_DEWWZ", "PI_DEWZD",
+    "MI_DPW2DKM", "MI_DEWMGZDS", "MI_DEWMGZWD", "MI_DEW", "DI_NSR2",
 };
 
 int ileKrokow(TKrokRejestracji krok)
@@ -105,15 +104,14 @@ TEST_F(Dokumenty, ModulZaladowanyRejestrujeTylkoGotoweKroki)
     EXPECT_TRUE(AppIF->Edits.Exs(dpd));
     EXPECT_FALSE(AppIF->ListWindows.Exs(dpd));
     EXPECT_FALSE(AppIF->ListFrames.Exs(dpd));
-    // The document register's logic and edit form, the duplicates' logic (their list waits)
-    // and the links' logic.
+    // The document register's logic and edit form, the duplicates' logic and list, the links' logic.
     EXPECT_NE(dynamic_cast<LogDew *>(AppIF->Logs.Val(IDX("MI_DEW"))), nullptr);
     EXPECT_NE(dynamic_cast<LogDdp *>(AppIF->Logs.Val(IDX("MI_DDP"))), nullptr);
-    EXPECT_FALSE(AppIF->ListWindows.Exs(IDX("MI_DDP")));
+    EXPECT_TRUE(AppIF->ListWindows.Exs(IDX("MI_DDP")));
     EXPECT_NE(dynamic_cast<LogDpw *>(AppIF->Logs.Val(IDX("MI_DPW"))), nullptr);
     // A waiting row stores nothing.
-    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_DVT")), nullptr);
-    EXPECT_FALSE(AppIF->Dialogs.Exs(IDX("DI_SZBSPR")));
+    EXPECT_FALSE(AppIF->ListFrames.Exs(IDX("MI_DPW2DKM")));
+    EXPECT_FALSE(AppIF->ListWindows.Exs(IDX("MI_DPW2DKM")));
     EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_DEW")));
 }
 

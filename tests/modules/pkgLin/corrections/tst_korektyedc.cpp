@@ -2,7 +2,8 @@
 // The edit forms of receipt-side corrections, offscreen over the program's correction lines: the
 // return form's quantities and what it saves, the purchase-correction form's locked groups, its
 // discounts shown positive and saved negative, its prices after discount, VAT combos and currency
-// labels. The VAT-rate logic at MI_SVT is a stand-in answering the rates it admits.
+// labels; the advance-correction form and the database's spread of a corrected advance over the
+// lines. The VAT-rate logic at MI_SVT is a stand-in answering the rates it admits.
 
 #include "KorTestSupport.h"
 #include "LayoutGroup.h"
@@ -10,10 +11,15 @@
 #include "ufrPbfZakKorEdc.h"
 #include "ufrRbfKorEdc.h"
 #include "ufrRbfSprKorEdc.h"
+#include "ufrZalKorEdc.h"
 #include "RbfTestSupport.h"
+#include "uLogRbfKor.h"
+#include "uvynInterface.h"
+#include "uvynParametry.h"
 #include "uvynTable.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 
@@ -60,13 +66,13 @@ QString zmienianeKolumny(const QString &pbf)
 class FormyKorekt : public Linie
 {
 protected:
+    // `logika` 0: the receipt lines' logic.
     template <class T>
-    T &otworz(const QString &pbf, TAppMapa wlasneParametry = {}, TAppMapa wlasneWartosci = {},
-              int logika = IDX("MI_PBF"))
+    T &otworz(const QString &pbf, TAppMapa wlasneParametry = {}, TAppMapa wlasneWartosci = {}, int logika = 0)
     {
         params = std::move(wlasneParametry);
         wartosci = std::move(wlasneWartosci);
-        auto f = std::make_unique<T>(logika, true, pbf, &wartosci, &params, nullptr);
+        auto f = std::make_unique<T>(logika ? logika : IDX("MI_PBF"), true, pbf, &wartosci, &params, nullptr);
         T &forma = *f;
         okno = std::move(f);
         forma.Inicjalizuj();
@@ -415,6 +421,127 @@ TEST_F(FormyKorekt, KorektaSprzedazy)
         EXPECT_LE(f.Zatwierdz(), 0);
         EXPECT_EQ(komunikaty.lastText(), QStringLiteral("Wartość procentowa rabatu musi być mniejsza od 100."));
     }
+}
+
+// ---- advance corrections ----
+
+// An approved advance invoice (FZA) whose lines carry the given gross advances (one unit at a gross
+// price each), its value correction made by the correction procedure and opened for editing.
+struct Zaliczka
+{
+    explicit Zaliczka(std::initializer_list<const char *> kwoty)
+    {
+        fza = szkic("FZA");
+        for (const char *k : kwoty)
+            wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                                   "ILOSC_JM, CENA_WALUTA, CENA_BRUTTO) VALUES (%1, %2, %3, 1, 'Z', 1, 1, %4, 1)")
+                        .arg(nastepny("G_DPZ_ID"), fza, produkt(), QLatin1String(k)));
+        EXPECT_EQ(zatwierdz(fza), 1);
+        // The built-in kind takes no correction until the user allows value corrections.
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY SET KOREKTA_WARTOSCI = 1 WHERE KOD = 'FZA'"));
+        const int k = procedura("P_DEW_KOREKTA", {{"PI_DEW_ID", fza}, {"PI_RODZAJ_KOREKTY", "2"}, {"PI_UZT_ID", "1"}});
+        EXPECT_GT(k, 0);
+        korekta = QString::number(k);
+        EXPECT_EQ(procedura("P_DEW_EDYTUJ", {{"PI_DEW_ID", korekta}}), 1);
+        linie = tekst(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM ROZCHODY_BUFOR WHERE FK_DEW = %1 "
+                                     "ORDER BY LP)")
+                          .arg(korekta))
+                    .split(u',');
+        EXPECT_EQ(linie.size(), static_cast<qsizetype>(kwoty.size()));
+    }
+    // The lines' amounts in LP order, as the second connection reads them.
+    QString kwotyLinii() const
+    {
+        return tekst(QStringLiteral("SELECT LIST(K, '|') FROM (SELECT CAST(CENA_WALUTA AS NUMERIC(18,2)) AS K FROM "
+                                    "ROZCHODY_BUFOR WHERE FK_DEW = %1 ORDER BY LP)")
+                         .arg(korekta));
+    }
+    QString fza, korekta;
+    QStringList linie;
+};
+
+// The spread of a corrected advance over the lines: in proportion to the amounts before the
+// correction, each to the cent with the rest on the largest line, adding up exactly; refusals
+// change nothing.
+TEST_F(FormyKorekt, ZaliczkaRozdzielanaProporcjonalnie)
+{
+    struct TPrzypadek
+    {
+        std::initializer_list<const char *> przed;
+        const char *kwota;
+        int wynik;
+        const char *po;
+    };
+    const TPrzypadek przypadki[] = {
+        {{"100", "200", "300"}, "120", 1, "20.00|40.00|60.00"},
+        {{"100", "200", "300"}, "100", 1, "16.67|33.33|50.00"},
+        {{"100", "100", "100"}, "100", 1, "33.34|33.33|33.33"},
+        {{"10", "0"}, "15,5", 1, "15.50|0.00"},
+        {{"100", "200", "300"}, "0", 1, "0.00|0.00|0.00"},
+        {{"100", "200", "300"}, "-0,01", -1326, "100.00|200.00|300.00"},
+    };
+    for (const TPrzypadek &p : przypadki) {
+        SCOPED_TRACE(p.kwota);
+        const Zaliczka z(p.przed);
+        EXPECT_EQ(procedura("P_DPZ_ZAL_PROPORCJONALNIE",
+                            {{"PI_DEW_ID", z.korekta}, {"PI_KWOTA_ZALICZKI", p.kwota}, {"_@NO_MESSAGES", "1"}}),
+                  p.wynik);
+        EXPECT_EQ(z.kwotyLinii(), QLatin1String(p.po));
+    }
+    // An unknown document, and one without lines.
+    const TAppMapa bezKomunikatu{{"_@NO_MESSAGES", "1"}, {"PI_KWOTA_ZALICZKI", "10"}};
+    TAppMapa nieznany = bezKomunikatu;
+    nieznany["PI_DEW_ID"] = QStringLiteral("999999");
+    EXPECT_EQ(procedura("P_DPZ_ZAL_PROPORCJONALNIE", nieznany), -911);
+    TAppMapa pusty = bezKomunikatu;
+    pusty["PI_DEW_ID"] = szkic("FZA");
+    EXPECT_EQ(procedura("P_DPZ_ZAL_PROPORCJONALNIE", pusty), -1326);
+}
+
+// The advance form: the amount before the correction and the document's currency shown, the spread
+// offered only for more than one item; without it the bound amount is saved through the advance
+// logic, with it the database spreads the amount and a refusal keeps the form open.
+TEST_F(FormyKorekt, KorektaZaliczki)
+{
+    const QString waluta = QStringLiteral("SELECT WLT_KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1");
+    {
+        const Zaliczka z({"250"});
+        auto &f = otworz<TfrZalKorEdc>(z.linie.at(0), {}, {}, IDX("MI_ZALKOR"));
+        EXPECT_EQ(f.stxTytul->text(), QStringLiteral(" · KOREKTA WARTOŚCI ZALICZKI   · "));
+        EXPECT_NE(dynamic_cast<LogZalKor *>(f.LogicObject), nullptr);
+        EXPECT_EQ(f.laFk_Dew->value().toString(), z.korekta);
+        EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Waluta_Przed), 250.0);
+        EXPECT_FALSE(f.meCena_Waluta_Przed->isEnabled());
+        EXPECT_FALSE(f.ckProporcjonalnie->isEnabled());
+        EXPECT_EQ(f.ckProporcjonalnie->text(),
+                  QStringLiteral("Rozdziel kwotę zaliczki proporcjonalnie na wszystkie pozycje faktury"));
+        EXPECT_FALSE(tekst(waluta.arg(z.korekta)).isEmpty());
+        EXPECT_EQ(f.laWlt_Kod->text(), tekst(waluta.arg(z.korekta)));
+        EXPECT_EQ(f.Label1->text(), f.laWlt_Kod->text());
+        f.meCena_Waluta->setValue(200.0);
+        EXPECT_EQ(f.Zatwierdz(), z.linie.at(0).toInt()) << komunikaty.lastText().toStdString();
+        EXPECT_EQ(z.kwotyLinii(), QStringLiteral("200.00"));
+    }
+    const Zaliczka z({"100", "200", "300"});
+    auto &f = otworz<TfrZalKorEdc>(z.linie.at(1), {}, {}, IDX("MI_ZALKOR"));
+    EXPECT_TRUE(f.ckProporcjonalnie->isEnabled());
+    EXPECT_DOUBLE_EQ(liczbaZ(f.meCena_Waluta_Przed), 200.0);
+    f.ckProporcjonalnie->setChecked(true);
+    lin_test::obraz(&f, "zalkoredc");
+    // The procedures' messages as the program's message function answers them.
+    const QString funkcja = QStringLiteral("Komunikaty_Bledow_Procedur_Skladowanych");
+    IF->Funkcje.Ins(funkcja, [](TvynParametry *p) {
+        return QVariant(QStringLiteral("Komunikat %1").arg(p->iVal(QStringLiteral("NUMER"), 0)));
+    });
+    f.meCena_Waluta->setValue(-5.0);
+    komunikaty.clear();
+    EXPECT_LE(f.Zatwierdz(), 0);
+    IF->Funkcje.Del(funkcja);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Komunikat -1326")});
+    EXPECT_EQ(z.kwotyLinii(), QStringLiteral("100.00|200.00|300.00"));
+    f.meCena_Waluta->setValue(120.0);
+    EXPECT_EQ(f.Zatwierdz(), 1) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(z.kwotyLinii(), QStringLiteral("20.00|40.00|60.00"));
 }
 
 }   // namespace

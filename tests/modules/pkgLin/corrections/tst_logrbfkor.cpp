@@ -227,8 +227,8 @@ TEST_F(KorektyWydan, KorektaSprzedazySprawdzaRabatICene)
 }
 
 // The sales correction opens the advance form for an advance invoice (saving through its own
-// logic), else the sales form saving through the issue lines; both corrections take keys from the
-// issue lines' generator and are built on MI_RBF.
+// logic), else the sales form saving through the issue lines; the three corrections take keys from
+// the issue lines' generator and are built on MI_RBF.
 TEST_F(KorektyWydan, FormaKorektySprzedazyIKlucze)
 {
     struct TPrzypadek
@@ -262,7 +262,10 @@ TEST_F(KorektyWydan, FormaKorektySprzedazyIKlucze)
         EXPECT_EQ(sprzedaz().Edytuj(7, &params, nullptr, nullptr), 7);
         EXPECT_EQ(otwarte, (std::vector<std::pair<int, int>>{{p.forma, p.logika}}));
     }
-    for (TLog *log : {static_cast<TLog *>(&korekty()), static_cast<TLog *>(&sprzedaz())}) {
+    auto *zaliczki = dynamic_cast<LogZalKor *>(AppIF->Logs.Val(IDX("MI_ZALKOR")));
+    ASSERT_NE(zaliczki, nullptr);
+    for (TLog *log :
+         {static_cast<TLog *>(&korekty()), static_cast<TLog *>(&sprzedaz()), static_cast<TLog *>(zaliczki)}) {
         EXPECT_EQ(log->Identyfikator(), IDX("MI_RBF"));
         const int a = log->NewPKValue().toInt();
         const int b = rbf().NewPKValue().toInt();

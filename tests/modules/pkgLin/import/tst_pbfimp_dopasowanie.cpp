@@ -97,6 +97,14 @@ TEST_F(Linie, DopasowanieStatusyWierszyINicNiePrzeniesioneGdyBrak)
     const Asortyment s;
     const QString dew = dokument(1);
     const int sesja = nowaSesja();
+    // Codes of Polish letters written in the other letter case; e's code begins e0's.
+    const QString e = produkt();
+    const QString e0 = produkt();
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET FK_JM = %1, KOD = 'ŻÓŁW-%2' WHERE ID = %2").arg(s.baza, e));
+    wykonaj(QStringLiteral("UPDATE PRODUKTY SET FK_JM = %1, KOD = 'ŻÓŁW-%2' || '0' WHERE ID = %3").arg(s.baza, e, e0));
+    wykonaj(QStringLiteral("INSERT INTO KNT_2_PRD (ID, FK_PRD, FK_KNT, KOD_U_DOSTAWCY) "
+                           "VALUES (NEXT VALUE FOR G_KNT2PRD_ID, %1, 1, 'ĄĘ-%1')")
+                .arg(e0));
     struct Przypadek
     {
         QString kod, kreskowy, uDostawcy, jm, ilosc;
@@ -122,6 +130,10 @@ TEST_F(Linie, DopasowanieStatusyWierszyINicNiePrzeniesioneGdyBrak)
         // the carton is a unit of delivery of product c, not of product a
         {s.kod(s.a), "", "", s.symbol(s.karton), "1", -3, s.a, ""},
         {s.kod(s.a), "", "", "", "0", -4, s.a, s.baza},
+        // letter case ignored for Polish letters too; a code is never matched by its beginning
+        {QStringLiteral("żółw-%1").arg(e), "", "", "", "1", 1, e, s.baza},
+        {"żółw-", "", "", "", "1", -1, "", ""},
+        {"", "", QStringLiteral("ąę-%1").arg(e0), "", "1", 1, e0, s.baza},
     };
     QStringList ids;
     int lp = 0;

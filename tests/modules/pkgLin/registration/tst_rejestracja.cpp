@@ -24,11 +24,11 @@ const QStringList kTabela = {
 
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
-const QSet<QString> kOczekujace = {"MI_RBFSPRKOR", "MI_ZALKOR"};
+const QSet<QString> kOczekujace = {};
 
 // The rows whose classes are all built.
-const QSet<QString> kGotowe = {"MI_PBF",    "MI_RBF",       "MI_PBFKOR",  "MI_PBFZAKKOR",
-                               "MI_RBFKOR", "MI_RBFSPRKOR", "DI_PBF_IMP", "MI_PBFIMP"};
+const QSet<QString> kGotowe = {"MI_PBF",       "MI_RBF",     "MI_PBFKOR", "MI_PBFZAKKOR", "MI_RBFKOR",
+                               "MI_RBFSPRKOR", "DI_PBF_IMP", "MI_PBFIMP", "MI_ZALKOR"};
 
 TEST_F(Linie, TabelaIdentyfikatorowIKrokow)
 {
@@ -120,6 +120,10 @@ TEST_F(Linie, ModulZaladowanyRejestrujeGotoweKroki)
     }
     EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_RBFKOR")));
     EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_RBFSPRKOR")));
+    // The advance corrections: their form and their logic on the issue lines, no list.
+    EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_ZALKOR")));
+    EXPECT_NE(dynamic_cast<LogZalKor *>(AppIF->Logs.Val(IDX("MI_ZALKOR"))), nullptr);
+    EXPECT_EQ(AppIF->Logs.Val(IDX("MI_ZALKOR"))->Identyfikator(), IDX("MI_RBF"));
     for (const TWierszRejestracji &w : LinTabelaRejestracji()) {
         if (kGotowe.contains(w.Nazwa))
             continue;

@@ -257,6 +257,23 @@ TEST_F(Egzemplarze, WierszeIWarunkiStale)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.texts().join(u'\n').toStdString();
 }
 
+// A refresh keeps the focused batch: the current key the list answers is the product's, which can
+// be another batch's key.
+TEST_F(Egzemplarze, OdswiezenieZachowujeWiersz)
+{
+    wykonaj(QStringLiteral("ALTER SEQUENCE G_PRD_ID RESTART WITH 700000"));
+    const int prd = wyrob();
+    wykonaj(QStringLiteral("ALTER SEQUENCE G_PRT_ID RESTART WITH %1").arg(prd - 1));
+    const int a = egzemplarz(prd, 0);
+    const int b = egzemplarz(prd, 0);
+    ASSERT_EQ(a, prd);
+    auto lista = otworz({{QStringLiteral("FK_PRD"), QString::number(prd)}});
+    ASSERT_NE(lista, nullptr);
+    ustaw(*lista, b);
+    lista->Refresh(0);
+    EXPECT_EQ(lista->tvMain->value(lista->tvMain->focusedRow(), QStringLiteral("tvMainID")).toInt(), b);
+}
+
 TEST_F(Egzemplarze, BezWydawania)
 {
     const int prd = wyrob();
