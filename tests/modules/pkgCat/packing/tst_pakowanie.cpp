@@ -9,9 +9,7 @@
 #include "uLogDpzOp.h"
 #include "ufmDpzOpLst.h"
 
-#include "DictionaryBuild.h"
 #include "GridDrag.h"
-#include "uAppDM.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "GridTableView.h"
@@ -25,32 +23,6 @@
 using namespace cat_test;
 
 namespace {
-
-// Test-only, for removal once the program carries the record of V_DPZ_WD: the columns the packing
-// lists read, registered under MI_DPZWD only while no record is (the view itself: sql/900).
-using namespace vyn::dict;
-constexpr Column kLinieDokumentu[] = {{"ID", tInt, true, true, "ID"},
-                                      {"LP", tInt, false, false, "LP"},
-                                      {"FK_DEW", tInt, false, false, "FK_DEW"},
-                                      {"FK_PRD", tInt, false, false, "FK_PRD"},
-                                      {"PRD_KOD", tText, false, false, "PRD_KOD"},
-                                      {"PRD_NAZWA", tText, false, false, "PRD_NAZWA"},
-                                      {"PRD_OPIS", tText, false, false, "PRD_OPIS"},
-                                      {"PRD_KOD_U_DOSTAWCY", tText, false, false, "PRD_KOD_U_DOSTAWCY"},
-                                      {"ILOSC", tNum, false, false, "ILOSC"},
-                                      {"CENA", tNum, false, false, "CENA"},
-                                      {"WARTOSC", tNum, false, false, "WARTOSC"},
-                                      {"CENA_SPRZEDAZY", tNum, false, false, "CENA_SPRZEDAZY"},
-                                      {"CENA_SPRZEDAZY_PLN", tNum, false, false, "CENA_SPRZEDAZY_PLN"},
-                                      {"WARTOSC_SPRZEDAZY", tNum, false, false, "WARTOSC_SPRZEDAZY"},
-                                      {"WARTOSC_SPRZEDAZY_PLN", tNum, false, false, "WARTOSC_SPRZEDAZY_PLN"},
-                                      {"JM_KOD", tText, false, false, "JM_KOD"},
-                                      {"SVT_KOD", tText, false, false, "SVT_KOD"},
-                                      {"MASA_JEDN_NETTO", tNum, false, false, "MASA_JEDN_NETTO"},
-                                      {"MASA_NETTO", tNum, false, false, "MASA_NETTO"},
-                                      {"MASA_JEDN_BRUTTO", tNum, false, false, "MASA_JEDN_BRUTTO"},
-                                      {"MASA_BRUTTO", tNum, false, false, "MASA_BRUTTO"},
-                                      {"ZAPAKOWANO", tInt, false, false, "ZAPAKOWANO"}};
 
 int dokument()
 {
@@ -86,28 +58,6 @@ QStringList kodyWierszy(const TxfmListaBazowa *l)
 class Pakowanie : public Katalog
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        Katalog::SetUpTestSuite();
-        if (!AppIF->Tables.Val(IDX("MI_DPZWD"))) {
-            zastepczy() = std::make_unique<TvynTable>(QStringLiteral("V_DPZ_WD"), vyn::dict::fieldMap(kLinieDokumentu),
-                                                      QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
-            AppIF->Tables.InsOvr(IDX("MI_DPZWD"), zastepczy().get());
-        }
-    }
-    static void TearDownTestSuite()
-    {
-        if (zastepczy()) {
-            AppIF->Tables.Del(IDX("MI_DPZWD"));
-            zastepczy().reset();
-        }
-    }
-    static std::unique_ptr<TvynTable> &zastepczy()
-    {
-        static std::unique_ptr<TvynTable> t;
-        return t;
-    }
-
     void SetUp() override
     {
         Katalog::SetUp();
@@ -236,6 +186,30 @@ TEST_F(Pakowanie, DeletingAPackageReturnsItsLinesToTheList)
     EXPECT_EQ(l->Linie()->tvMain->focusedRow(), 0);
     EXPECT_TRUE(kodyWierszy(l.get()).isEmpty());
     EXPECT_EQ(l->tvZawartosc->rowCount(), 0);
+}
+
+TEST_F(Pakowanie, ALinePackedInPartStaysToPackAndADropPacksTheRest)
+{
+    TAppMapa params{{QStringLiteral("FK_DEW"), QString::number(pakowanie)}};
+    auto l = okno(params);
+    ASSERT_NE(l->Linie(), nullptr);
+    l->Linie()->tvMain->setFocusedRow(0);
+    l->tvMainDragDrop(ladunek(*l->Linie()), skrzynia);
+    EXPECT_EQ(kodyWierszy(l->Linie()), QStringList{kodB});
+
+    // The line grows after packing: packed in part, it is to pack again.
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET ILOSC = 5, ILOSC_JM = 5 WHERE ID = %1").arg(liniaA));
+    l->Linie()->Refresh(0);
+    EXPECT_EQ(kodyWierszy(l->Linie()), (QStringList{kodA, kodB}));
+    l->Linie()->tvMain->setFocusedRow(0);
+    l->tvMainDragDrop(ladunek(*l->Linie()), skrzynia);
+    EXPECT_EQ(kodyWierszy(l->Linie()), QStringList{kodB});
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(CAST(ILOSC AS INTEGER), ',') FROM (SELECT ILOSC FROM "
+                                     "DOKUMENTY_POZYCJE_POWIAZANIA WHERE FK_DPZ_POWIAZANY = %1 ORDER BY ID)")
+                          .arg(liniaA)),
+              QStringLiteral("2,3"));
+    l->tvMain->setFocusedRow(0);
+    EXPECT_EQ(l->tvZawartosc->rowCount(), 2);
 }
 
 TEST_F(Pakowanie, WithoutTheLinkOrTheDocumentThereIsNoLinesPanelAndNoPacking)
