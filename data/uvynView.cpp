@@ -7,6 +7,7 @@
 #include "uvynFunkcje.h"
 #include "uvynKeyTable.h"
 #include "vynStringList.h"
+#include "SqlLiteral.h"
 #include "WholeMatch.h"
 
 #include <QRegularExpression>
@@ -113,7 +114,7 @@ QString TvynView::MakeWhere(const TvynRecord *values, const QString &base) const
     for (const auto &[column, value] : *values)
         TvynFunkcje::Joiner(clause,
                             engine->ColumnName(column) + engine->getOperator(woEqual)
-                                + engine->WhereValue(value, typeOf(column), false),
+                                + comparedValue(value, typeOf(column), false),
                             kAnd);
     return finishWhere(clause, base);
 }
@@ -153,8 +154,8 @@ QString TvynView::condition(const QString &column, const TvynDbWhereConditions &
     }
     case woBetween: {
         const QString upper = c.UpperCase ? c.Value2.toUpper() : c.Value2;
-        return field + QStringLiteral(" BETWEEN ") + engine->WhereValue(value, type, false) + QStringLiteral(" AND ")
-            + engine->WhereValue(upper, type, false);
+        return field + QStringLiteral(" BETWEEN ") + comparedValue(value, type, false) + QStringLiteral(" AND ")
+            + comparedValue(upper, type, false);
     }
     case woIsNull:
     case woIsNotNull: return field + engine->getOperator(c.Operator);
@@ -162,9 +163,21 @@ QString TvynView::condition(const QString &column, const TvynDbWhereConditions &
         const QString op = engine->getOperator(c.Operator);
         if (c.Value2 == vynMasterDetailCondition && isParameterReference(value))
             return field + op + value;
-        return field + op + engine->WhereValue(value, type, c.Operator == woLike);
+        return field + op + comparedValue(value, type, c.Operator == woLike);
     }
     }
+}
+
+QString TvynView::comparedValue(const QString &value, int type, bool like) const
+{
+    const TvynDbEngine *engine = getDbE();
+    bool number = false;
+    const QString literal = engine->WhereValue(value, type, like, &number);
+    const bool numeric = type == dbfInteger || type == dbfDecimal;
+    if (numeric && !number
+        && vyn::rtl::isSqlColumnReference(value, [this](const QString &name) { return FieldExists(name); }))
+        return engine->ColumnName(value.toUpper());
+    return literal;
 }
 
 QString TvynView::MakeWhere(const TvynConditions *conditions, const QString &base) const

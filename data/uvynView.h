@@ -61,4 +61,7 @@ protected:
 
 private:
     QString condition(const QString &column, const TvynDbWhereConditions &condition) const;
+    // The literal of a compared value; for an integer or numeric column a value that is not a
+    // number but names a column of this record is that column (two columns compared).
+    QString comparedValue(const QString &value, int type, bool like) const;
 };

@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "MessageBox.h"
+#include "SqlLiteral.h"
 #include "uvynDbAction.h"
 #include "uvynDbTable.h"
 #include "uvynInterface.h"
@@ -55,7 +56,8 @@ QString wartosc(const QString &tekst, const QString &typ)
 QString wartoscLubKolumna(const QString &tekst, const QString &tabela, const QString &pole)
 {
     TvynDbParent *metadane = MTabel->get(tabela);
-    if (metadane && !tekst.isEmpty() && metadane->pole(tekst))
+    if (metadane
+        && vyn::rtl::isSqlColumnReference(tekst, [metadane](const QString &nazwa) { return metadane->pole(nazwa); }))
         return tekst;
     return wartosc(tekst, typPola(tabela, pole));
 }

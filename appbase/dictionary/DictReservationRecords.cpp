@@ -16,6 +16,8 @@ constexpr Column t_rezerwacje[] = {
     {"FK_RZW_RBF", tInt, false, false, "FK_RZW_RBF"},
     {"RZW_ILOSC", tNum, true, false, "RZW_ILOSC"},
     {"RZW_RBF_ILOSC", tNum, true, false, "RZW_RBF_ILOSC"},
+    {"FK_RZW_PRT", tInt, false, false, "FK_RZW_PRT"},
+    {"KOREKTA_ILOSC_MAX", tNum, false, false, "KOREKTA_ILOSC_MAX"},
 };
 
 constexpr Param p_rzw_rezerwacje[] = {

@@ -13,6 +13,7 @@ set(PKGWHS_FOLDERS
     purchases
     dekitting
     stock
+    reservations
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -58,4 +59,12 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/stock/ufmPlkLst.cpp ${PKGWHS_DIR}/stock/ufmPlkLst.h
     ${PKGWHS_DIR}/stock/ufmMgzDkmLst.cpp ${PKGWHS_DIR}/stock/ufmMgzDkmLst.h
     ${PKGWHS_DIR}/stock/ufmSmgLst.cpp ${PKGWHS_DIR}/stock/ufmSmgLst.h
+    # reservations of stock from batches: their logic, the reserved-batches list and form, the lines
+    # with their reservation state
+    ${PKGWHS_DIR}/reservations/uLogRzw.cpp ${PKGWHS_DIR}/reservations/uLogRzw.h
+    ${PKGWHS_DIR}/reservations/ufrRzwEdc.cpp ${PKGWHS_DIR}/reservations/ufrRzwEdc.h
+    ${PKGWHS_DIR}/reservations/uRzwPanelPartii.cpp ${PKGWHS_DIR}/reservations/uRzwPanelPartii.h
+    ${PKGWHS_DIR}/reservations/ufmRzwLst.cpp ${PKGWHS_DIR}/reservations/ufmRzwLst.h
+    ${PKGWHS_DIR}/reservations/ufmDpzRzrLst.cpp ${PKGWHS_DIR}/reservations/ufmDpzRzrLst.h
+    ${PKGWHS_DIR}/reservations/ufmDpzRzwLst.cpp ${PKGWHS_DIR}/reservations/ufmDpzRzwLst.h
 )

@@ -26,4 +26,10 @@ bool isSqlNumber(const QString &text)
     return re.match(text).hasMatch();
 }
 
+bool isSqlColumnReference(const QString &text, const std::function<bool(const QString &)> &isColumn)
+{
+    static const QRegularExpression re = wholeTextPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
+    return isColumn && re.match(text).hasMatch() && isColumn(text);
+}
+
 }   // namespace vyn::rtl

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace vyn::rtl {
 
 // The text between `quote`s, every character of `twins` inside it doubled.
@@ -15,5 +17,9 @@ VYNRTL_EXPORT bool isSqlInteger(const QString &text);
 // Whether the text is a number literal: an optional sign, digits with an optional "." fraction
 // (or a fraction alone) and an optional exponent.
 VYNRTL_EXPORT bool isSqlNumber(const QString &text);
+// A compared value that stands for a column of the same record: a plain name (a letter or "_",
+// then letters, digits, "_" or "$") for which `isColumn` answers true. The one rule by which a
+// condition compares two columns; any other text stays a value.
+VYNRTL_EXPORT bool isSqlColumnReference(const QString &text, const std::function<bool(const QString &)> &isColumn);
 
 }   // namespace vyn::rtl

@@ -63,6 +63,14 @@ TEST_F(Access, MakeWhereFromConditions)
         {"parameter and a line feed", one("ID", woEqual, ":ID_M\n", vynMasterDetailCondition), "", " WHERE ID=NULL", 0},
         {"injected number", one("GRUPA", woEqual, "0)OR(1=1"), "", " WHERE GRUPA=NULL", 0},
         {"undescribed column", one("KOD || ''", woEqual, "K01"), "", " WHERE KOD || ''='K01'", 1},
+        // A numeric column compared with another column of the record; any other text is no column.
+        {"two columns", one("ILOSC", woGreater, "GRUPA"), "", " WHERE ILOSC>GRUPA", 18},
+        {"two columns, lower case", one("GRUPA", woLess, "ilosc"), "", " WHERE GRUPA<ILOSC", 18},
+        {"column and injection", one("ILOSC", woGreater, "GRUPA OR 1=1"), "", " WHERE ILOSC>NULL", 0},
+        {"injection", one("ILOSC", woGreater, "1 OR 1=1"), "", " WHERE ILOSC>NULL", 0},
+        {"not a column of the record", one("ILOSC", woGreater, "CENA"), "", " WHERE ILOSC>NULL", 0},
+        {"text column keeps the text", one("KOD", woEqual, "NAZWA"), "", " WHERE KOD='NAZWA'", 0},
+        {"between columns", one("ILOSC", woBetween, "ID", "GRUPA"), "", " WHERE ILOSC BETWEEN ID AND GRUPA", 2},
     };
     for (const WhereCase &c : cases) {
         const QString where = goodsView.MakeWhere(&c.conditions, c.base);
@@ -120,6 +128,12 @@ TEST_F(Access, MakeWhereFromValues)
     EXPECT_EQ(goodsView.MakeWhere(&values, " WHERE ID=1"), " WHERE ID=1 AND GRUPA=2 AND KOD='K''x'");
     const TvynRecord empty;
     EXPECT_EQ(goodsView.MakeWhere(&empty, " WHERE ID=1"), " WHERE ID=1");
+    // Equal to another column of the record (GRUPA = ID holds for no good), never to a text from outside.
+    const TvynRecord columns{{"GRUPA", "ID"}};
+    EXPECT_EQ(goodsView.MakeWhere(&columns, ""), " WHERE GRUPA=ID");
+    EXPECT_EQ(goodsView.RecordCount(goodsView.MakeWhere(&columns, "")), 0);
+    const TvynRecord injected{{"GRUPA", "ID OR 1=1"}};
+    EXPECT_EQ(goodsView.MakeWhere(&injected, ""), " WHERE GRUPA=NULL");
 }
 
 TEST_F(Access, ViewReads)

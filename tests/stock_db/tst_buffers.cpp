@@ -29,7 +29,7 @@ TEST(BufferRecords, ColumnsAndWidths)
     {
         const char *name;
         int columns;
-    } counts[] = {{"PRZYCHODY_BUFOR", 38}, {"ROZCHODY_BUFOR", 54}, {"REZERWACJE", 6},
+    } counts[] = {{"PRZYCHODY_BUFOR", 38}, {"ROZCHODY_BUFOR", 54}, {"REZERWACJE", 8},
                   {"PARTIE", 21},          {"PARTIE_DPZ", 5},      {"NUMERY_SERYJNE", 20}};
     for (const auto &c : counts)
         EXPECT_EQ(int(sysdict::record(c.name).columns.size()), c.columns) << c.name;

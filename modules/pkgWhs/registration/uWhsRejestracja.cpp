@@ -5,8 +5,10 @@
 #include "uLogMgz.h"
 #include "uLogPlk.h"
 #include "uLogPrt.h"
+#include "uLogRzw.h"
 #include "ufrDekompletacjaPrn.h"
 #include "ufmDpzDsPv.h"
+#include "ufmDpzRzwLst.h"
 #include "ufmDpzSzLst.h"
 #include "ufmMgzDkmLst.h"
 #include "ufmPlkLst.h"
@@ -17,12 +19,14 @@
 #include "ufmMgzLst.h"
 #include "ufmNsrHsLst.h"
 #include "ufmPrtZalLst.h"
+#include "ufmRzwLst.h"
 #include "ufmSmgPrdLst.h"
 #include "ufmSmgPrLst.h"
 #include "ufrLklEdc.h"
 #include "ufrLklPrn.h"
 #include "ufrPrtDsPrnDlg.h"
 #include "ufrPrtNsrDsPrn.h"
+#include "ufrRzwEdc.h"
 #include "ufrMgzEdc.h"
 #include "ufrWrzDlg.h"
 #include "uxfrLista.h"
@@ -34,7 +38,8 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
     static const std::vector<TWierszRejestracji> tabela = {
         // batch stock of a document line
         {"MI_DPZSZ", {krOkno, krAkcja, krRamka}, "TfmDpzSzLst", "", "", Lista<TfmDpzSzLst, TxfrLista>()},
-        // reservations of a document line
+        // reservations of a document line: TfmDpzRzrLst is built; the row waits for its view
+        // V_DPZ_REZERWACJE, so that no menu opens a failing list
         {"MI_DPZRZR", {krOkno, krAkcja, krRamka}, "TfmDpzRzrLst", "", "", Czeka},
         // stocktakings
         {"MI_INW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmInwLst", "TfrInwEdc", "LogInw", Czeka},
@@ -96,7 +101,12 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // disassembly document
         {"PI_DEWDKM", {krWydruk}, "TfrDekompletacjaPrn", "", "", Wydruk<TfrDekompletacjaPrn>()},
         // reservations
-        {"MI_RZW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmRzwLst", "TfrRzwEdc", "LogRzw", Czeka},
+        {"MI_RZW",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmRzwLst",
+         "TfrRzwEdc",
+         "LogRzw",
+         Lista<TfmRzwLst, TxfrLista>() | Edycja<TfrRzwEdc>() | Logika<LogRzw>()},
         // issue valuation runs
         {"MI_WRZ", {krOkno, krAkcja, krRamka, krLogika}, "TfmWrzLst", "", "LogWrz", Logika<LogWrz>() | CzekaReszta()},
         // purchases: TfmDewZkLst is built; the row waits for V_KONTRAHENCI, which the header form
@@ -105,7 +115,7 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // goods valued at purchase prices
         {"MI_TWCRZ", {krOkno, krAkcja, krRamka}, "TfmTwcrzLst", "", "", Czeka},
         // reservations of document lines
-        {"MI_DPZRZW", {krOkno, krAkcja, krRamka}, "TfmDpzRzwLst", "", "", Czeka},
+        {"MI_DPZRZW", {krOkno, krAkcja, krRamka}, "TfmDpzRzwLst", "", "", Lista<TfmDpzRzwLst, TxfrLista>()},
         // issue valuation
         {"DI_WRZ", {krDialog}, "TfrWrzDlg", "", "", Dialog<TfrWrzDlg>()},
         // batch labels

@@ -44,25 +44,12 @@ protected:
         if (!IF->Obj(QStringLiteral("TvynAction"), QStringLiteral("FAST_REPORT_EXPORT")))
             IF->ActReg(QStringLiteral("FAST_REPORT_EXPORT"), vynNew<TvynFastReportExport>());
     }
-    // The line views' records, which the dictionary does not hold yet, over the test's views.
     void SetUp() override
     {
         Rejestr::SetUp();
         komunikaty.clear();
-        m_wd = std::make_unique<TvynView>(QStringLiteral("V_DPZ_WD"), liczbowe({"ID", "FK_DEW", "LP", "PRD_USLUGA"}),
-                                          QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
-        m_ds = std::make_unique<TvynView>(QStringLiteral("V_DPZ_DS"), liczbowe({"ID", "FK_DEW", "LP", "FK_CNN"}),
-                                          QStringLiteral("ID"), AppDM->DbE, AppDM->DbT);
-        m_widoki.push_back(
-            std::make_unique<Zastepca<decltype(AppIF->Views), TvynView *>>(AppIF->Views, IDX("MI_DPZWD"), m_wd.get()));
-        m_widoki.push_back(
-            std::make_unique<Zastepca<decltype(AppIF->Views), TvynView *>>(AppIF->Views, IDX("MI_DPZDS"), m_ds.get()));
     }
-    void TearDown() override
-    {
-        m_widoki.clear();
-        wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET MGZ_USLUGI_NA_WYDANIACH = 0"));
-    }
+    void TearDown() override { wykonaj(QStringLiteral("UPDATE KONFIGURACJA SET MGZ_USLUGI_NA_WYDANIACH = 0")); }
     static QString produkt(const char *przedrostek, bool usluga = false)
     {
         const int id = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
@@ -127,8 +114,6 @@ protected:
         return tekstZPdf(pdf);
     }
 
-    std::unique_ptr<TvynView> m_wd, m_ds;
-    std::vector<std::unique_ptr<Zastepca<decltype(AppIF->Views), TvynView *>>> m_widoki;
     QTemporaryDir m_katalog;
     int m_numer = 0;
     TAppMapa m_params;
@@ -217,7 +202,6 @@ TEST_F(Wydruki, PrzyjecieRazNaCennikPodstawowy)
 // A line view the database lacks: the print still runs, its lines print no rows.
 TEST_F(Wydruki, WidokOczekujacyBezWierszy)
 {
-    m_widoki.clear();
     const QString a = produkt("BRK");
     const int id = dokument(rodzaj("WZ"));
     linia(id, a, 1);

@@ -1,23 +1,8 @@
 -- SPDX-License-Identifier: GPL-3.0-or-later
 /*
-  Test only, each to be removed when its view is created: V_DPZ_WD (the lines of an issue),
-  V_DPZ_DS (the lines of a receipt-side document, one row per price list) and V_REZERWACJE_DPZ (the
-  batches reserved for the lines), under their real names, with the columns the document prints
-  read.
+  Test only, to be removed when its view is created: V_REZERWACJE_DPZ (the batches reserved for
+  the lines), under its real name, with the columns the document prints read.
 */
-
-CREATE VIEW V_DPZ_WD (ID, FK_DEW, LP, PRD_KOD, PRD_NAZWA, ILOSC, ILOSC_JM, JM_KOD, CENA_SPRZEDAZY_PLN,
-        WARTOSC_SPRZEDAZY_PLN, PRD_USLUGA) AS
-SELECT L.ID, L.FK_DEW, L.LP, L.PRD_KOD, L.PRD_NAZWA, L.ILOSC, L.ILOSC_JM, L.JM_KOD, L.CENA_WALUTA,
-       CAST(L.ILOSC * L.CENA_WALUTA AS NUMERIC(18,2)), P.USLUGA
-FROM DOKUMENTY_POZYCJE L
-JOIN PRODUKTY P ON P.ID = L.FK_PRD;
-
-CREATE VIEW V_DPZ_DS (ID, FK_DEW, FK_CNN, LP, PRD_KOD, PRD_NAZWA, ILOSC, JM_KOD, CENA, WN_WALUTA, NUMERY_PARTII) AS
-SELECT L.ID, L.FK_DEW, C.ID, L.LP, L.PRD_KOD, L.PRD_NAZWA, L.ILOSC_JM, L.JM_KOD, L.CENA_WALUTA,
-       CAST(L.ILOSC * L.CENA_WALUTA AS NUMERIC(18,2)), CAST(NULL AS VARCHAR(500))
-FROM DOKUMENTY_POZYCJE L
-CROSS JOIN CENNIKI C;
 
 CREATE VIEW V_REZERWACJE_DPZ (ID, FK_DPZ, DEW_ID, LP, PRD_KOD, NUMER_PARTII, ILOSC, PRD_USLUGA) AS
 SELECT R.ID, R.FK_RZW_DPZ, L.FK_DEW, L.LP, L.PRD_KOD, P.NUMER_PARTII, R.RZW_ILOSC, D.USLUGA
