@@ -109,7 +109,7 @@ constexpr Column t_produkty_dzialania[] = {
     {"FK_PDZ_PRD", tInt, true, false, "FK_PDZ_PRD"},
     {"KOD", tText, false, false, "Kod"},
     {"OPIS", tText, false, false, "Czynność"},
-    {"FK_PDZ_OJN", tInt, true, false, "FK_PDZ_OJN"},
+    {"FK_PDZ_OJD", tInt, true, false, "Jednostka czasu"},
     {"ILE_OKRESOW", tInt, true, false, "Ile okresów"},
     {"CO_ILE_OKRESOW", tInt, true, false, "Co ile okresów"},
 };

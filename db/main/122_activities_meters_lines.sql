@@ -7,7 +7,7 @@
   a day.
 
   Foreign keys as in 120. The notification period FK_DZL_OJD and the product period
-  FK_PDZ_OJN get none: an activity notified by meter only leaves its period at 0.
+  FK_PDZ_OJD get none: an activity notified by meter only leaves its period at 0.
 */
 
 CREATE TABLE DZIALANIA (
@@ -142,7 +142,7 @@ CREATE TABLE PRODUKTY_DZIALANIA (
     FK_PDZ_PRD                      INTEGER DEFAULT 0 NOT NULL,
     KOD                             VARCHAR(35),
     OPIS                            VARCHAR(500),
-    FK_PDZ_OJN                      INTEGER DEFAULT 0 NOT NULL,
+    FK_PDZ_OJD                      INTEGER DEFAULT 0 NOT NULL,
     ILE_OKRESOW                     INTEGER DEFAULT 0 NOT NULL,
     CO_ILE_OKRESOW                  INTEGER DEFAULT 0 NOT NULL,
     CONSTRAINT PK_PRODUKTY_DZIALANIA PRIMARY KEY (ID)
@@ -150,7 +150,7 @@ CREATE TABLE PRODUKTY_DZIALANIA (
 
 CREATE SEQUENCE G_PDZ_ID;
 CREATE INDEX IX_PDZ_FK_PDZ_PRD ON PRODUKTY_DZIALANIA (FK_PDZ_PRD);
-CREATE INDEX IX_PDZ_FK_PDZ_OJN ON PRODUKTY_DZIALANIA (FK_PDZ_OJN);
+CREATE INDEX IX_PDZ_FK_PDZ_OJD ON PRODUKTY_DZIALANIA (FK_PDZ_OJD);
 
 ALTER TABLE DZIALANIA
     ADD CONSTRAINT FK_DZL_GDZ FOREIGN KEY (FK_DZL_GDZ) REFERENCES GRUPY_DZIALAN (ID);

@@ -14,7 +14,8 @@
   (the line's purchase price) and WARTOSC the own cost, CENA_SPRZEDAZY and WARTOSC_SPRZEDAZY the
   discounted sale price per line unit and the net value in the document's currency, the _PLN ones
   in the base currency. The packing of the line (DOKUMENTY_POZYCJE_POWIAZANIA of kind 16, the
-  package line in FK_DPZ_ZRODLO): ZAPAKOWANO the quantity packed (whole), OPAKOWANIE_KOD and
+  package line in FK_DPZ_ZRODLO): ZAPAKOWANO 1 once the packed quantity covers the line's, else 0
+  (db/README.md, the packed-line convention), OPAKOWANIE_KOD and
   OPAKOWANIE_NAZWA the package line's product (the first by code when packed into several),
   OPAKOWANIE_ILOSC the quantity of those package lines, OPAKOWANIE_SREDNIA_ILOSC the quantity
   packed per package; PPC_ILOSC the number of parcels the product ships in. ZAREZERWOWANE_PARTIE
@@ -50,7 +51,7 @@ SELECT L.ID, L.LP, L.FK_DEW, L.FK_PRD, L.PRD_KOD, L.PRD_NAZWA, L.PRD_OPIS, L.PRD
     L.RD__CENA_WALUTA_SYSTEMOWA_RABAT, L.RD__WN_WALUTA, L.RD__WN_WALUTA_SYSTEMOWA, L.JM_KOD, L.JM_BAZOWA_KOD,
     L.RD_SVT_KOD, P.WAGA_JM_NETTO, L.ILOSC * P.WAGA_JM_NETTO, P.WAGA_JM, L.ILOSC * P.WAGA_JM,
     (SELECT COUNT(*) FROM PRODUKTY_PACZKI K WHERE K.FK_PRD = L.FK_PRD),
-    CAST(L.ZAPAKOWANO AS INTEGER), L.OPAKOWANIE_KOD, L.OPAKOWANIE_NAZWA, CAST(L.OPAKOWANIA AS NUMERIC(18,4)),
+    IIF(L.ZAPAKOWANO >= L.ILOSC, 1, 0), L.OPAKOWANIE_KOD, L.OPAKOWANIE_NAZWA, CAST(L.OPAKOWANIA AS NUMERIC(18,4)),
     CAST(IIF(L.OPAKOWANIA = 0, 0, L.ZAPAKOWANO / L.OPAKOWANIA) AS NUMERIC(18,4)),
     P.REZERWACJA_PARTII, P.NR_KATALOGOWY, P.NR_HANDLOWY, C.KOD,
     (SELECT LIST(B.NUMER_PARTII, ', ') FROM PARTIE B

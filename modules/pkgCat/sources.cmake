@@ -17,6 +17,9 @@ set(PKGCAT_FOLDERS
     prices
     sales
     batches
+    packaging
+    packing
+    activities
 )
 set(PKGCAT_SOURCES
     # the registration table (the plug-in entry pkgCat.cpp is the module's own)
@@ -74,4 +77,22 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/batches/ufmPrtDewZalLst.cpp ${PKGCAT_DIR}/batches/ufmPrtDewZalLst.h
     # the batches in stock for reserving one of them for a document line or an issue line
     ${PKGCAT_DIR}/batches/ufmPdkLst.cpp ${PKGCAT_DIR}/batches/ufmPdkLst.h
+    # packaging: the logic of schemes, items, links and parcels, their forms and lists
+    ${PKGCAT_DIR}/packaging/uLogOpakowania.cpp ${PKGCAT_DIR}/packaging/uLogOpakowania.h
+    ${PKGCAT_DIR}/packaging/ufrOpakowaniaEdc.cpp ${PKGCAT_DIR}/packaging/ufrOpakowaniaEdc.h
+    ${PKGCAT_DIR}/packaging/ufmOscLst.cpp ${PKGCAT_DIR}/packaging/ufmOscLst.h
+    ${PKGCAT_DIR}/packaging/ufmOspLst.cpp ${PKGCAT_DIR}/packaging/ufmOspLst.h
+    ${PKGCAT_DIR}/packaging/ufmOscPrdLst.cpp ${PKGCAT_DIR}/packaging/ufmOscPrdLst.h
+    ${PKGCAT_DIR}/packaging/ufmOscPrd2Lst.cpp ${PKGCAT_DIR}/packaging/ufmOscPrd2Lst.h
+    ${PKGCAT_DIR}/packaging/ufmPpcLst.cpp ${PKGCAT_DIR}/packaging/ufmPpcLst.h
+    # packing: the logic of a packing document's packages, the packing window and its lines to pack
+    ${PKGCAT_DIR}/packing/uLogDpzOp.cpp ${PKGCAT_DIR}/packing/uLogDpzOp.h
+    ${PKGCAT_DIR}/packing/ufmDpzOpLst.cpp ${PKGCAT_DIR}/packing/ufmDpzOpLst.h
+    ${PKGCAT_DIR}/packing/ufmDpzWdOpLst.cpp ${PKGCAT_DIR}/packing/ufmDpzWdOpLst.h
+    # activities and variants of a product: the logic (with the modules' class), the activity form, the lists
+    ${PKGCAT_DIR}/activities/uLogDzialania.cpp ${PKGCAT_DIR}/activities/uLogDzialania.h
+    ${PKGCAT_DIR}/activities/ufrPdzEdc.cpp ${PKGCAT_DIR}/activities/ufrPdzEdc.h
+    ${PKGCAT_DIR}/activities/ufmPdzLst.cpp ${PKGCAT_DIR}/activities/ufmPdzLst.h
+    ${PKGCAT_DIR}/activities/ufmPegLst.cpp ${PKGCAT_DIR}/activities/ufmPegLst.h
+
 )

@@ -772,11 +772,72 @@ TEST(ServiceOrderViews, CalendarEventsOfNotificationsAndReportsAndProductActivit
     const QString productActivity = f.add("PRODUKTY_DZIALANIA", "G_PDZ_ID",
                                           {{QStringLiteral("FK_PDZ_PRD"), QStringLiteral("1")},
                                            {QStringLiteral("KOD"), QStringLiteral("SMAR")},
-                                           {QStringLiteral("FK_PDZ_OJN"), unit},
+                                           {QStringLiteral("FK_PDZ_OJD"), unit},
                                            {QStringLiteral("CO_ILE_OKRESOW"), QStringLiteral("3")}});
     EXPECT_EQ(
         s.value(QStringLiteral("SELECT KOD || '|' || FK_PDZ_OJD || '|' || CO_ILE_OKRESOW || '|' || JEDNOSTKA_CZASU "
                                "FROM V_PRODUKTY_DZIALANIA WHERE ID = ")
                 + productActivity),
         QStringLiteral("SMAR|%1|3|miesiąc").arg(unit));
+}
+
+TEST(ProductVariants, TheProcedureAnswersAnExistingVariantAndMakesOneOtherwise)
+{
+    DictionarySession s;
+    Fixture f(s);
+    const QString tpl =
+        f.add("PRODUKTY", "G_PRD_ID",
+              {{QStringLiteral("KOD"), QStringLiteral("STOL")}, {QStringLiteral("NAZWA"), QStringLiteral("Stół")}});
+    const QString oak = f.add("KATEGORIE_PRODUKTOW", "G_KPR_ID", {{QStringLiteral("SYMBOL"), QStringLiteral("DAB")}});
+    const QString steel =
+        f.add("KATEGORIE_PRODUKTOW", "G_KPR_ID", {{QStringLiteral("SYMBOL"), QStringLiteral("STAL")}});
+    const QString recipe = f.add("RECEPTURY", "G_RCP_ID",
+                                 {{QStringLiteral("FK_PRD"), tpl},
+                                  {QStringLiteral("KOD"), QStringLiteral("R1")},
+                                  {QStringLiteral("FK_TPR"), QStringLiteral("1")}});
+    const auto variant = [&](const QString &templ, const QString &rcp, TvynRecord *out) {
+        return s.execute(QStringLiteral("P_PRD_EGZEMPLARZ_ID"),
+                         {{QStringLiteral("PI_PRD_SZABLON"), templ},
+                          {QStringLiteral("PI_KPR1"), oak},
+                          {QStringLiteral("PI_KPR7"), steel},
+                          {QStringLiteral("PI_RCP_ID"), rcp},
+                          {QStringLiteral("PI_UZT_ID"), QStringLiteral("1")},
+                          {QStringLiteral("PI_ZM2"), QStringLiteral("czerwony")}},
+                         out);
+    };
+
+    TvynRecord out;
+    const int made = variant(tpl, recipe, &out);
+    ASSERT_GT(made, 0);
+    EXPECT_NE(QString::number(made), tpl);
+    EXPECT_EQ(out[QStringLiteral("PO_NOWY")], QStringLiteral("1"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT KOD || '|' || NAZWA || '|' || OPIS || '|' || PRODUKT_DEFINIOWALNY_EGZEMPLARZ "
+                               "FROM PRODUKTY WHERE ID = %1")
+                    .arg(made)),
+        QStringLiteral("STOL-%1|Stół|DAB STAL, czerwony|1").arg(made));
+    // The same values answer the same variant; another recipe makes another.
+    EXPECT_EQ(variant(tpl, recipe, &out), made);
+    EXPECT_EQ(out[QStringLiteral("PO_NOWY")], QStringLiteral("0"));
+    const int other = variant(tpl, QStringLiteral("0"), &out);
+    EXPECT_GT(other, made);
+    EXPECT_EQ(out[QStringLiteral("PO_NOWY")], QStringLiteral("1"));
+
+    // One view row per variant, keyed by the variant's product, with the codes in their places.
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM V_PRODUKTY_EGZEMPLARZE WHERE FK_PRD_SZABLON = ") + tpl),
+              QStringLiteral("2"));
+    EXPECT_EQ(
+        s.value(QStringLiteral("SELECT ID || '|' || KPR1 || '|' || KPR2 || '|' || RD_KPR1_KOD || '|' "
+                               "|| COALESCE(RD_KPR2_KOD, '-') || '|' || RD_KPR7_KOD || '|' || OPIS || '|' || PRD_KOD "
+                               "FROM V_PRODUKTY_EGZEMPLARZE WHERE PEG_ID = (SELECT ID FROM PRODUKTY_EGZEMPLARZE "
+                               "WHERE FK_PRD_EGZEMPLARZ = %1)")
+                    .arg(made)),
+        QStringLiteral("%1|%2|0|DAB|-|STAL|DAB STAL|STOL-%1").arg(made).arg(oak));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT FK_RCP FROM PRODUKTY_EGZEMPLARZE WHERE FK_PRD_EGZEMPLARZ = %1").arg(made)),
+              recipe);
+
+    // No template and an unknown one.
+    EXPECT_EQ(variant(QStringLiteral("0"), recipe, &out), 0);
+    EXPECT_EQ(variant(QStringLiteral("999999"), recipe, &out), -1460);
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM PRODUKTY_EGZEMPLARZE")), QStringLiteral("2"));
 }

@@ -2,6 +2,20 @@
 #include "uCatRejestracja.h"
 
 #include "uLogCew.h"
+#include "uLogDpzOp.h"
+#include "ufmDpzOpLst.h"
+#include "ufmDpzWdOpLst.h"
+#include "uLogDzialania.h"
+#include "uLogOpakowania.h"
+#include "ufmOscLst.h"
+#include "ufmOscPrd2Lst.h"
+#include "ufmOscPrdLst.h"
+#include "ufmOspLst.h"
+#include "ufmPdzLst.h"
+#include "ufmPegLst.h"
+#include "ufmPpcLst.h"
+#include "ufrOpakowaniaEdc.h"
+#include "ufrPdzEdc.h"
 #include "uLogPrd.h"
 #include "ufmCewLst.h"
 #include "ufmPdkLst.h"
@@ -50,18 +64,33 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "LogKnt2Prd",
          Lista<TfmKnt2PrdLst, TxfrLista>() | Edycja<TfrKnt2PrdEdc>() | Logika<LogKnt2Prd>()},
         // packed document lines (the logic object is bound to the document lines' number)
-        {"MI_DPZOP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDpzOpLst", "", "LogDpzOp", Czeka},
+        {"MI_DPZOP",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmDpzOpLst",
+         "",
+         "LogDpzOp",
+         Lista<TfmDpzOpLst, TxfrLista>() | Logika<LogDpzOp>()},
         // packaging schemes
-        {"MI_OSC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOscLst", "TfrOscEdc", "LogOsc", Czeka},
+        {"MI_OSC",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmOscLst",
+         "TfrOscEdc",
+         "LogOsc",
+         Lista<TfmOscLst, TxfrLista>() | Edycja<TfrOscEdc>() | Logika<LogOsc>()},
         // packaging scheme items
-        {"MI_OSP", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmOspLst", "TfrOspEdc", "LogOsp", Czeka},
+        {"MI_OSP",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmOspLst",
+         "TfrOspEdc",
+         "LogOsp",
+         Lista<TfmOspLst, TxfrLista>() | Edycja<TfrOspEdc>() | Logika<LogOsp>()},
         // packaging schemes of a product
         {"MI_OSCPRD",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmOscPrdLst",
          "TfrOscPrdEdc",
          "LogOscPrd",
-         Czeka},
+         Lista<TfmOscPrdLst, TxfrLista>() | Edycja<TfrOscPrdEdc>() | Logika<LogOscPrd>()},
         // products
         {"MI_PRD",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
@@ -101,17 +130,27 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
          "LogZmn",
          Lista<TfmZmnLst, TxfrLista>() | Edycja<TfrZmnEdc>() | Logika<LogZmn>()},
         // packages of a document line: the frame creator before the action
-        {"MI_DPZWDOP", {krOkno, krRamka, krAkcja}, "TfmDpzWdOpLst", "", "", Czeka},
+        {"MI_DPZWDOP", {krOkno, krRamka, krAkcja}, "TfmDpzWdOpLst", "", "", Lista<TfmDpzWdOpLst, TxfrLista>()},
         // packaging schemes of products: the frame creator before the action
-        {"MI_OSCPRD2", {krOkno, krRamka, krAkcja}, "TfmOscPrd2Lst", "", "", Czeka},
+        {"MI_OSCPRD2", {krOkno, krRamka, krAkcja}, "TfmOscPrd2Lst", "", "", Lista<TfmOscPrd2Lst, TxfrLista>()},
         // batches with their stock: of a document, or a picker
         {"MI_PRTDPZ", {krOkno, krAkcja, krRamka}, "TfmPrtDpzLst", "", "", Lista<TfmPrtDpzLst, TxfrLista>()},
         // batches in stock for reservation
         {"MI_PDK", {krOkno, krAkcja, krRamka}, "TfmPdkLst", "", "", Lista<TfmPdkLst, TxfrLista>()},
-        // packaging codes
-        {"MI_PEG", {krOkno, krAkcja, krRamka, krLogika}, "TfmPegLst", "", "LogPeg", Czeka},
+        // product variants
+        {"MI_PEG",
+         {krOkno, krAkcja, krRamka, krLogika},
+         "TfmPegLst",
+         "",
+         "LogPeg",
+         Lista<TfmPegLst, TxfrLista>() | Logika<LogPeg>()},
         // product packages
-        {"MI_PPC", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPpcLst", "TfrPpcEdc", "LogPpc", Czeka},
+        {"MI_PPC",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmPpcLst",
+         "TfrPpcEdc",
+         "LogPpc",
+         Lista<TfmPpcLst, TxfrLista>() | Edycja<TfrPpcEdc>() | Logika<LogPpc>()},
         // batches of a document
         {"MI_PRTDEW", {krOkno, krAkcja, krRamka}, "TfmPrtDewZalLst", "", "", Lista<TfmPrtDewZalLst, TxfrLista>()},
         // sales history
@@ -122,8 +161,13 @@ const std::vector<TWierszRejestracji> &CatTabelaRejestracji()
         {"MI_PRDKNT", {krOkno, krAkcja, krRamka}, "TfmPrdKntLst", "", "", Lista<TfmPrdKntLst, TxfrLista>()},
         // kitting quantity
         {"DI_PRD_ILOSC", {krDialog}, "TfrPrdIloscDlg", "", "", Dialog<TfrPrdIloscDlg>()},
-        // product variants
-        {"MI_PDZ", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmPdzLst", "TfrPdzEdc", "LogPdz", Czeka},
+        // product activities
+        {"MI_PDZ",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmPdzLst",
+         "TfrPdzEdc",
+         "LogPdz",
+         Lista<TfmPdzLst, TxfrLista>() | Edycja<TfrPdzEdc>() | Logika<LogPdz>()},
         // evidence prices
         {"MI_CEW",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},

@@ -6,7 +6,12 @@
 #include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "uxfmListaBazowa.h"
+#include "ImageList.h"
+#include "uAppRepozytoria.h"
+#include "uLog.h"
 #include "uxfrEdycja.h"
+
+#include <QBoxLayout>
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +35,34 @@ void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_
     lista.tvMain->setFooterSummaries({licznik});
     lista.tvMain->setGroupSummaries(
         vyn::widgets::groupSummariesOf(std::span(&licznik, 1), {vyn::widgets::GroupSummaryPlace::GroupFooter}));
+}
+
+QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek)
+{
+    QWidget *panel = po->parentWidget();
+    auto *b = new QToolButton(panel);
+    b->setObjectName(QLatin1String(nazwa));
+    b->setToolTip(QString::fromUtf8(podpowiedz));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    b->setAutoRaise(true);
+    if (const vyn::widgets::ImageList *obrazki = TAppRepozytoria::ListaObrazow(QStringLiteral("il1")))
+        b->setIcon(obrazki->icon(obrazek));
+    if (auto *uklad = panel ? qobject_cast<QBoxLayout *>(panel->layout()) : nullptr)
+        uklad->insertWidget(uklad->indexOf(po) + 1, b);
+    return b;
+}
+
+void PrzesunWiersz(TxfmListaBazowa &lista, TLog *log, int delta, bool bezWiersza)
+{
+    const int id = lista.BiezaceId();
+    if (id <= 0 && !bezWiersza)
+        return;
+    if (log) {
+        TAppMapa params{{QStringLiteral("PI_DELTA"), QString::number(delta)}};
+        TAppMapa wynik;
+        log->Operacja(0, &params, &lista, id, &wynik);
+    }
+    lista.Refresh(0);
 }
 
 void TytulFormularza(TxfrEdycja &forma, const QString &tekst)

@@ -8,9 +8,11 @@
 
 #include <initializer_list>
 
+class TLog;
 class TxfmListaBazowa;
 class TxfrEdycja;
 class QString;
+class QToolButton;
 
 namespace cat {
 
@@ -22,6 +24,15 @@ struct OpisListy
 };
 
 void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_list<TKolumnaListy> kolumny);
+
+// An image-only speed button (image `obrazek` of the data module's image list "il1") with the hint,
+// placed right after `po` in po's column.
+QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek);
+
+// Moves the focused row `delta` places ("PI_DELTA") through operation 0 of the logic object, then
+// refreshes the list whatever it returned. Without a focused row nothing happens, or with
+// `bezWiersza` the operation is asked for id 0 (and refuses) before the refresh.
+void PrzesunWiersz(TxfmListaBazowa &lista, TLog *log, int delta, bool bezWiersza = false);
 
 // The form's title, the controls kept at least as wide.
 void TytulFormularza(TxfrEdycja &forma, const QString &tekst);

@@ -27,8 +27,8 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPZOP",   "MI_OSC",     "MI_OSP", "MI_OSCPRD", "MI_ZLC", "MI_GLBZLC",
-    "MI_DPZWDOP", "MI_OSCPRD2", "MI_PEG", "MI_PPC",    "MI_PDZ",
+    "MI_ZLC",
+    "MI_GLBZLC",
 };
 
 class Cat : public ::testing::Test

@@ -166,7 +166,7 @@ TEST_F(WidokiPozycji, LinieWydaniaZPakowaniemIRezerwacjamiPartii)
                                      "ID = %1")
                           .arg(wydana))
                   .toString(),
-              QStringLiteral("8|P|3.0000|2.6667|R7"));
+              QStringLiteral("0|P|3.0000|2.6667|R7"));   // 8 of 10 packed: not packed yet
     EXPECT_EQ(wartosc(QStringLiteral("SELECT ZAPAKOWANO || '|' || OPAKOWANIE_ILOSC || '|' || OPAKOWANIE_SREDNIA_ILOSC "
                                      "|| '|' || COALESCE(OPAKOWANIE_KOD, '-') FROM V_DPZ_WD WHERE ID = %1")
                           .arg(luzem))
