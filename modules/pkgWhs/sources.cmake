@@ -13,6 +13,7 @@ set(PKGWHS_FOLDERS
     purchases
     dekitting
     stock
+    stocktaking
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -58,4 +59,7 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/stock/ufmPlkLst.cpp ${PKGWHS_DIR}/stock/ufmPlkLst.h
     ${PKGWHS_DIR}/stock/ufmMgzDkmLst.cpp ${PKGWHS_DIR}/stock/ufmMgzDkmLst.h
     ${PKGWHS_DIR}/stock/ufmSmgLst.cpp ${PKGWHS_DIR}/stock/ufmSmgLst.h
+    # stocktaking: the start and finish, the logic of entries and batch positions, lists and forms
+    ${PKGWHS_DIR}/stocktaking/uLogInw.cpp ${PKGWHS_DIR}/stocktaking/uLogInw.h
+    ${PKGWHS_DIR}/stocktaking/uLogIwp.cpp ${PKGWHS_DIR}/stocktaking/uLogIwp.h
 )

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uWhsRejestracja.h"
 
+#include "uLogInw.h"
+#include "uLogIwp.h"
 #include "uLogLkl.h"
 #include "uLogMgz.h"
 #include "uLogPlk.h"
@@ -37,11 +39,26 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // reservations of a document line
         {"MI_DPZRZR", {krOkno, krAkcja, krRamka}, "TfmDpzRzrLst", "", "", Czeka},
         // stocktakings
-        {"MI_INW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmInwLst", "TfrInwEdc", "LogInw", Czeka},
+        {"MI_INW",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmInwLst",
+         "TfrInwEdc",
+         "LogInw",
+         Logika<LogInw>() | CzekaReszta()},
         // stocktaking items: no list frame of their own
-        {"MI_IWP", {krOkno, krAkcja, krEdycja, krLogika}, "TfmIwpLst", "TfrIwpEdc", "LogIwp", Czeka},
+        {"MI_IWP",
+         {krOkno, krAkcja, krEdycja, krLogika},
+         "TfmIwpLst",
+         "TfrIwpEdc",
+         "LogIwp",
+         Logika<LogIwp>() | CzekaReszta()},
         // stocktaking counters
-        {"MI_IPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmIprLst", "TfrIprEdc", "LogIpr", Czeka},
+        {"MI_IPR",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmIprLst",
+         "TfrIprEdc",
+         "LogIpr",
+         Logika<LogIpr>() | CzekaReszta()},
         // stocktaking items of a stocktaking
         {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
         // warehouse documents
