@@ -62,4 +62,5 @@ set(PKGWHS_SOURCES
     # stocktaking: the start and finish, the logic of entries and batch positions, lists and forms
     ${PKGWHS_DIR}/stocktaking/uLogInw.cpp ${PKGWHS_DIR}/stocktaking/uLogInw.h
     ${PKGWHS_DIR}/stocktaking/uLogIwp.cpp ${PKGWHS_DIR}/stocktaking/uLogIwp.h
+    ${PKGWHS_DIR}/stocktaking/ufrInwEdc.cpp ${PKGWHS_DIR}/stocktaking/ufrInwEdc.h
 )

@@ -3,6 +3,7 @@
 
 #include "uLogInw.h"
 #include "uLogIwp.h"
+#include "ufrInwEdc.h"
 #include "uLogLkl.h"
 #include "uLogMgz.h"
 #include "uLogPlk.h"
@@ -44,21 +45,21 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "TfmInwLst",
          "TfrInwEdc",
          "LogInw",
-         Logika<LogInw>() | CzekaReszta()},
+         Edycja<TfrInwEdc>() | Logika<LogInw>() | CzekaReszta()},
         // stocktaking items: no list frame of their own
         {"MI_IWP",
          {krOkno, krAkcja, krEdycja, krLogika},
          "TfmIwpLst",
          "TfrIwpEdc",
          "LogIwp",
-         Logika<LogIwp>() | CzekaReszta()},
+         Edycja<TfrIwpEdc>() | Logika<LogIwp>() | CzekaReszta()},
         // stocktaking counters
         {"MI_IPR",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmIprLst",
          "TfrIprEdc",
          "LogIpr",
-         Logika<LogIpr>() | CzekaReszta()},
+         Edycja<TfrIprEdc>() | Logika<LogIpr>() | CzekaReszta()},
         // stocktaking items of a stocktaking
         {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
         // warehouse documents
