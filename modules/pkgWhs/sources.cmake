@@ -63,4 +63,5 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/stocktaking/uLogInw.cpp ${PKGWHS_DIR}/stocktaking/uLogInw.h
     ${PKGWHS_DIR}/stocktaking/uLogIwp.cpp ${PKGWHS_DIR}/stocktaking/uLogIwp.h
     ${PKGWHS_DIR}/stocktaking/ufrInwEdc.cpp ${PKGWHS_DIR}/stocktaking/ufrInwEdc.h
+    ${PKGWHS_DIR}/stocktaking/ufmInwLst.cpp ${PKGWHS_DIR}/stocktaking/ufmInwLst.h
 )

@@ -3,6 +3,7 @@
 
 #include "uLogInw.h"
 #include "uLogIwp.h"
+#include "ufmInwLst.h"
 #include "ufrInwEdc.h"
 #include "uLogLkl.h"
 #include "uLogMgz.h"
@@ -45,23 +46,23 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
          "TfmInwLst",
          "TfrInwEdc",
          "LogInw",
-         Edycja<TfrInwEdc>() | Logika<LogInw>() | CzekaReszta()},
+         Lista<TfmInwLst, TxfrLista>() | Edycja<TfrInwEdc>() | Logika<LogInw>()},
         // stocktaking items: no list frame of their own
         {"MI_IWP",
          {krOkno, krAkcja, krEdycja, krLogika},
          "TfmIwpLst",
          "TfrIwpEdc",
          "LogIwp",
-         Edycja<TfrIwpEdc>() | Logika<LogIwp>() | CzekaReszta()},
+         Lista<TfmIwpLst, TxfrLista>() | Edycja<TfrIwpEdc>() | Logika<LogIwp>()},
         // stocktaking counters
         {"MI_IPR",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
          "TfmIprLst",
          "TfrIprEdc",
          "LogIpr",
-         Edycja<TfrIprEdc>() | Logika<LogIpr>() | CzekaReszta()},
+         Lista<TfmIprLst, TxfrLista>() | Edycja<TfrIprEdc>() | Logika<LogIpr>()},
         // stocktaking items of a stocktaking
-        {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
+        {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Lista<TfmIwp2InwLst, TxfrLista>()},
         // warehouse documents
         {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Lista<TfmMgzDkmLst, TxfrLista>()},
         // warehouses
