@@ -2,8 +2,9 @@
 // The items-in-stock list over 100,000 batches of 50,000 final products in warehouse 1 and the
 // product choice with stock over those 50,000 products (the fill of sql_magazyn), each opened in a
 // tab: from its creator to the first rows painted, and the sort by a column. The stocktaking of
-// that warehouse: its fill (50,000 entries), its sheet's first screen and sort, and its close with
-// 5,000 differences (2,500 short, 2,500 over) booked on an issue and a receipt.
+// that warehouse: its fill (the whole warehouse, 50,000 entries, and a warehouse group of 20,000
+// products), and over that group's 20,000 entries the sheet's first screen and sort and the close
+// with 5,000 differences (2,500 short, 2,500 over) booked on an issue and a receipt.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
 #include "FbAttachment.h"
@@ -107,6 +108,7 @@ BENCHMARK(BM_SmgPrLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iteration
 // ---- stocktaking of warehouse 1 ----
 
 constexpr int kInwBench = 900001;
+constexpr int kGrupaBench = 900;
 
 void wykonajBench(const QString &sql)
 {
@@ -115,32 +117,58 @@ void wykonajBench(const QString &sql)
         qFatal("%s", qPrintable(blad));
 }
 
+void grupaBench();
+
 // A count of warehouse 1 started and filled once: the sheet's and the close's.
 int policzonaInwentaryzacja()
 {
+    grupaBench();
     static const bool gotowa = [] {
+        // A database a run before left: its count gone (the warehouse freed with it).
+        wykonajBench(QStringLiteral("DELETE FROM INWENTARYZACJE WHERE ID = %1").arg(kInwBench));
         wykonajBench(
-            QStringLiteral("INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ) VALUES (%1, 'INW-B', 1)").arg(kInwBench));
+            QStringLiteral("INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ, FK_GPRUZ) VALUES (%1, 'INW-B', 1, %2)")
+                .arg(kInwBench)
+                .arg(kGrupaBench));
         wykonajBench(QStringLiteral("EXECUTE PROCEDURE P_IWP_WYPELNIJ(%1)").arg(kInwBench));
-        // Every tenth entry counted one less, every tenth one more (5,000 differences).
-        wykonajBench(
-            QStringLiteral("UPDATE INWENTARYZACJE_WPISY SET ILOSC_RZECZYWISTA = ILOSC_RZECZYWISTA + IIF(MOD(ID, "
-                           "20) = 0, -1, 1) WHERE FK_INW = %1 AND MOD(ID, 10) = 0")
-                .arg(kInwBench));
+        // Every fourth entry counted one off: one less, one more by turns (5,000 differences).
+        wykonajBench(QStringLiteral("UPDATE INWENTARYZACJE_WPISY SET ILOSC_RZECZYWISTA = ILOSC_RZECZYWISTA + "
+                                    "IIF(MOD(ID, 8) = 0, -1, 1) WHERE FK_INW = %1 AND MOD(ID, 4) = 0")
+                         .arg(kInwBench));
         wykonajBench(QStringLiteral("UPDATE MAGAZYNY SET INWENTARYZACJA = %1 WHERE ID = 1").arg(kInwBench));
         return true;
     }();
     return gotowa ? kInwBench : 0;
 }
 
+// A warehouse group of 20,000 of the products.
+void grupaBench()
+{
+    static const bool gotowa = [] {
+        wykonajBench(QStringLiteral("UPDATE OR INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD) VALUES (%1, "
+                                    "'INW-BENCH') MATCHING (ID)")
+                         .arg(kGrupaBench));
+        wykonajBench(
+            QStringLiteral("UPDATE PRODUKTY SET FK_GPU = %1 WHERE ID BETWEEN 100000 AND 119999").arg(kGrupaBench));
+        return true;
+    }();
+    (void)gotowa;
+}
+
+// Arg 0: the whole warehouse; 1: the group of 20,000 products.
 void BM_InwFill(benchmark::State &state)
 {
+    grupaBench();
+    const int grupa = state.range(0) ? kGrupaBench : 0;
     int wpisy = 0;
     for (auto _ : state) {
         state.PauseTiming();
         vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
         vyn::fb::FbTransaction tr(db);
-        db.execute(tr, QStringLiteral("INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ) VALUES (900000, 'INW-F', 1)"));
+        db.execute(tr,
+                   QStringLiteral("INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ, FK_GPRUZ) VALUES (900000, 'INW-F', 1, "
+                                  "%1)")
+                       .arg(grupa));
         state.ResumeTiming();
         db.execute(tr, QStringLiteral("EXECUTE PROCEDURE P_IWP_WYPELNIJ(900000)"));
         state.PauseTiming();
@@ -153,7 +181,7 @@ void BM_InwFill(benchmark::State &state)
         state.SkipWithError("too few entries");
     state.counters["entries"] = wpisy;
 }
-BENCHMARK(BM_InwFill)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InwFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 TfmIwpLst *otworzArkusz(QWidget &strona, TAppMapa &parametry)
 {
