@@ -12,7 +12,9 @@
 #include "MessageRecorder.h"
 #include "TestDatabase.h"
 #include "uLogInw.h"
+#include "uAppDM.h"
 #include "uLogIwp.h"
+#include "uvynStoredProc.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,27 @@ TEST_F(LogikaInwentaryzacji, StartIsOneUnitOfWork)
                                    "CURRENT_DATE, 'd', '-') FROM INWENTARYZACJE WHERE ID = %1")
                         .arg(inw)),
               QStringLiteral("0:0:d"));
+}
+
+// A fill that fails after writing its entries: the header, the entries and the mark all go.
+TEST_F(LogikaInwentaryzacji, FailingFillLeavesNothing)
+{
+    wykonaj(QStringLiteral("CREATE OR ALTER PROCEDURE P_TST_IWP_WYPELNIJ (PI_INW_ID INTEGER) AS BEGIN EXECUTE "
+                           "PROCEDURE P_IWP_WYPELNIJ(:PI_INW_ID); EXCEPTION E_INW_MAGAZYN; END"));
+    const int n = IDX("SPI_P_IWP_WYPELNIJ");
+    TvynStoredProc *wypelnij = AppIF->Procs.Val(n);
+    ASSERT_NE(wypelnij, nullptr);
+    TvynStoredProc zepsuta(QStringLiteral("P_TST_IWP_WYPELNIJ"), wypelnij->getParams(), AppDM->DbE, AppDM->DbT);
+    AppIF->Procs.InsOvr(n, &zepsuta);
+    const int wynik = start();
+    AppIF->Procs.InsOvr(n, wypelnij);
+    EXPECT_LT(wynik, 0);
+    ASSERT_EQ(otwarcia[kInw].size(), 1u);
+    EXPECT_EQ(naglowki(), 0);
+    EXPECT_EQ(znacznik(), 0);
+    EXPECT_EQ(ile(QStringLiteral("SELECT COUNT(*) FROM INWENTARYZACJE_WPISY W LEFT JOIN INWENTARYZACJE I ON I.ID = "
+                                 "W.FK_INW WHERE I.ID IS NULL")),
+              0);
 }
 
 TEST_F(LogikaInwentaryzacji, FinishAsksChecksAndCloses)
