@@ -13,6 +13,15 @@ namespace {
 constexpr int kMgz = IDX("MI_MGZ");
 constexpr int kInwentaryzuj = 1;
 
+// What the start's transaction covers: the header, the warehouse mark and the fill.
+constexpr vyn::views::TPrzeniesienie kRekordyStartu[] = {
+    {vyn::views::TPrzeniesienie::Tabela, IDX("MI_INW")},
+    {vyn::views::TPrzeniesienie::Widok, IDX("MI_INW")},
+    {vyn::views::TPrzeniesienie::Tabela, kMgz},
+    {vyn::views::TPrzeniesienie::Widok, kMgz},
+    {vyn::views::TPrzeniesienie::Procedura, IDX("SPI_P_IWP_WYPELNIJ")},
+};
+
 const char *const kPytanie = "Czy chcesz zakonczyć inwentaryzację magazynu?";
 const char *const kRezerwacje = "Aby zakończyć inwentaryzację należy zwolnić rezerwacje.";
 
@@ -62,8 +71,7 @@ QString LogInw::ListaBledow(int kod, const QString &)
 void LogInw::ZmienDbTech(TvynDbTech *dbt)
 {
     TLog::ZmienDbTech(dbt);
-    // The warehouse mark is written in the start's transaction too.
-    vyn::views::PrzeniesRekordy(kMgz, dbt);
+    vyn::views::PrzeniesRekordy(kRekordyStartu, dbt);
     m_dbt = dbt;
 }
 
