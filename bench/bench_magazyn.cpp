@@ -2,9 +2,17 @@
 // The items-in-stock list over 100,000 batches of 50,000 final products in warehouse 1 and the
 // product choice with stock over those 50,000 products (the fill of sql_magazyn), each opened in a
 // tab: from its creator to the first rows painted, the sort by a column of the rows read, and the
-// first sort of every row.
+// first sort of every row. The stocktaking of that warehouse: its fill (the whole warehouse, 50,000
+// entries, and a warehouse group of 20,000 products), and over that group's 20,000 entries the
+// sheet's first screen and sort and the close with 5,000 differences (2,500 short, 2,500 over)
+// booked on an issue and a receipt.
 #include "AppDmTestSupport.h"
 #include "BenchListy.h"
+#include "FbAttachment.h"
+#include "FbTransaction.h"
+#include "TestDatabase.h"
+#include "ufmInwLst.h"
+#include "uvynOtwieracze.h"
 #include "uAppData.h"
 #include "uAppSql.h"
 #include "uCatRejestracja.h"
@@ -76,6 +84,141 @@ void BM_SmgPrLstFirstSortAllRows(benchmark::State &state)
     PierwszeSortowanieWszystkich(state, &otworzProdukty, QStringLiteral("NAZWA"), Qt::DescendingOrder, 50000);
 }
 BENCHMARK(BM_SmgPrLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---- stocktaking of warehouse 1 ----
+
+constexpr int kInwBench = 900001;
+constexpr int kGrupaBench = 900;
+
+void wykonajBench(const QString &sql)
+{
+    QString blad;
+    if (!wykonajWBazie(sql, &blad))
+        qFatal("%s", qPrintable(blad));
+}
+
+void grupaBench();
+
+// A count of warehouse 1 started and filled once: the sheet's and the close's.
+int policzonaInwentaryzacja()
+{
+    grupaBench();
+    static const bool gotowa = [] {
+        // A database a run before left: its count gone (the warehouse freed with it).
+        wykonajBench(QStringLiteral("DELETE FROM INWENTARYZACJE WHERE ID = %1").arg(kInwBench));
+        wykonajBench(
+            QStringLiteral("INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ, FK_GPRUZ) VALUES (%1, 'INW-B', 1, %2)")
+                .arg(kInwBench)
+                .arg(kGrupaBench));
+        wykonajBench(QStringLiteral("EXECUTE PROCEDURE P_IWP_WYPELNIJ(%1)").arg(kInwBench));
+        // Every fourth entry counted one off: one less, one more by turns (5,000 differences).
+        wykonajBench(QStringLiteral("UPDATE INWENTARYZACJE_WPISY SET ILOSC_RZECZYWISTA = ILOSC_RZECZYWISTA + "
+                                    "IIF(MOD(ID, 8) = 0, -1, 1) WHERE FK_INW = %1 AND MOD(ID, 4) = 0")
+                         .arg(kInwBench));
+        wykonajBench(QStringLiteral("UPDATE MAGAZYNY SET INWENTARYZACJA = %1 WHERE ID = 1").arg(kInwBench));
+        return true;
+    }();
+    return gotowa ? kInwBench : 0;
+}
+
+// A warehouse group of 20,000 of the products.
+void grupaBench()
+{
+    static const bool gotowa = [] {
+        wykonajBench(QStringLiteral("UPDATE OR INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD) VALUES (%1, "
+                                    "'INW-BENCH') MATCHING (ID)")
+                         .arg(kGrupaBench));
+        wykonajBench(
+            QStringLiteral("UPDATE PRODUKTY SET FK_GPU = %1 WHERE ID BETWEEN 100000 AND 119999").arg(kGrupaBench));
+        return true;
+    }();
+    (void)gotowa;
+}
+
+// Arg 0: the whole warehouse; 1: the group of 20,000 products.
+void BM_InwFill(benchmark::State &state)
+{
+    grupaBench();
+    const int grupa = state.range(0) ? kGrupaBench : 0;
+    int wpisy = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+        vyn::fb::FbTransaction tr(db);
+        db.execute(tr,
+                   QStringLiteral("INSERT INTO INWENTARYZACJE (ID, KOD, FK_MGZ, FK_GPRUZ) VALUES (900000, 'INW-F', 1, "
+                                  "%1)")
+                       .arg(grupa));
+        state.ResumeTiming();
+        db.execute(tr, QStringLiteral("EXECUTE PROCEDURE P_IWP_WYPELNIJ(900000)"));
+        state.PauseTiming();
+        wpisy = db.selectValue(tr, QStringLiteral("SELECT COUNT(*) FROM INWENTARYZACJE_WPISY WHERE FK_INW = 900000"))
+                    .toInt();
+        tr.rollback();
+        state.ResumeTiming();
+    }
+    if (wpisy < 20000)
+        state.SkipWithError("too few entries");
+    state.counters["entries"] = wpisy;
+}
+BENCHMARK(BM_InwFill)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+TfmIwpLst *otworzArkusz(QWidget &strona, TAppMapa &parametry)
+{
+    const int n = AppIF->IConst(QStringLiteral("MI_IWP"));
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
+                 {QStringLiteral("mgzId"), QStringLiteral("1")},
+                 {QStringLiteral("inwId"), QString::number(policzonaInwentaryzacja())}};
+    return qobject_cast<TfmIwpLst *>(UtworzRamke<TfmIwpLst>(n, n, &parametry, &strona));
+}
+
+void BM_IwpLstFirstRows(benchmark::State &state)
+{
+    PierwszeWiersze(state, &otworzArkusz);
+}
+BENCHMARK(BM_IwpLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_IwpLstSortByColumn(benchmark::State &state)
+{
+    Sortowanie(state, &otworzArkusz, QStringLiteral("PRD_KOD"), Qt::AscendingOrder, QStringLiteral("PRD_NAZWA"),
+               Qt::DescendingOrder);
+}
+BENCHMARK(BM_IwpLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The close in a transaction rolled back after each run, so that every run books the same.
+void BM_InwClose(benchmark::State &state)
+{
+    const int inw = policzonaInwentaryzacja();
+    int linie = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vyn::fb::FbAttachment db = TestDatabase::instance().attachment();
+        vyn::fb::FbTransaction tr(db);
+        state.ResumeTiming();
+        const int wynik = db.selectValue(tr,
+                                         QStringLiteral("EXECUTE BLOCK RETURNS (W INTEGER) AS DECLARE A INTEGER; "
+                                                        "DECLARE B INTEGER; DECLARE C INTEGER; BEGIN EXECUTE "
+                                                        "PROCEDURE P_DEW_DPZ_INWENTARYZACJA(%1) RETURNING_VALUES "
+                                                        ":W, :A, :B, :C; SUSPEND; END")
+                                             .arg(inw))
+                              .toInt();
+        state.PauseTiming();
+        if (wynik != inw) {
+            tr.rollback();
+            state.SkipWithError("close refused");
+            return;
+        }
+        linie = db.selectValue(tr,
+                               QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POZYCJE D JOIN INWENTARYZACJE I ON "
+                                              "D.FK_DEW IN (I.FK_DEW_ROZCHOD, I.FK_DEW_PRZYCHOD) WHERE I.ID = %1")
+                                   .arg(inw))
+                    .toInt();
+        tr.rollback();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = linie;
+}
+BENCHMARK(BM_InwClose)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }   // namespace
 

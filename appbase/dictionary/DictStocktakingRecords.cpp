@@ -115,6 +115,18 @@ constexpr Column v_inwentaryzacje_partie[] = {
     {"DEW_SRC_KNT_NAZWA", tText, false, false, "Nazwa dostawcy"},
 };
 
+constexpr Param p_iwp_wypelnij[] = {
+    {"PI_INW_ID", pIn, tInt},
+};
+
+constexpr Param p_dew_dpz_inwentaryzacja[] = {
+    {"PO_WYNIK", pOut, tInt},
+    {"PO_DEW_ROZCHOD", pOut, tInt},
+    {"PO_DEW_PRZYCHOD", pOut, tInt},
+    {"PO_IWP_ID", pOut, tInt},
+    {"PI_INW_ID", pIn, tInt},
+};
+
 constexpr Record records[] = {
     {RecordKind::Table, "INWENTARYZACJE", "MI_INW", "ID", t_inwentaryzacje, {}},
     {RecordKind::View, "V_INWENTARYZACJE", "MI_INW", "ID", v_inwentaryzacje, {}},
@@ -122,6 +134,8 @@ constexpr Record records[] = {
     {RecordKind::View, "V_INWENTARYZACJE_WPISY", "MI_IWP", "ID", v_inwentaryzacje_wpisy, {}},
     {RecordKind::Table, "INWENTARYZACJE_PARTIE", "MI_IPR", "ID", t_inwentaryzacje_partie, {}},
     {RecordKind::View, "V_INWENTARYZACJE_PARTIE", "MI_IPR", "ID", v_inwentaryzacje_partie, {}},
+    {RecordKind::Procedure, "P_IWP_WYPELNIJ", "SPI_P_IWP_WYPELNIJ", nullptr, {}, p_iwp_wypelnij},
+    {RecordKind::Procedure, "P_DEW_DPZ_INWENTARYZACJA", "SPI_P_DEW_DPZ_INWENTARYZACJA", nullptr, {}, p_dew_dpz_inwentaryzacja},
 };
 
 } // namespace

@@ -16,6 +16,7 @@ set(PKGWHS_FOLDERS
     reservations
     issuestock
     stockvalue
+    stocktaking
 )
 set(PKGWHS_SOURCES
     # the registration table (the plug-in entry pkgWhs.cpp is the module's own)
@@ -78,4 +79,9 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/stockvalue/ufmMgzWrtLst.cpp ${PKGWHS_DIR}/stockvalue/ufmMgzWrtLst.h
     ${PKGWHS_DIR}/stockvalue/ufmMgzWrtPv.cpp ${PKGWHS_DIR}/stockvalue/ufmMgzWrtPv.h
     ${PKGWHS_DIR}/stockvalue/ufrMgzOdDoPrn.cpp ${PKGWHS_DIR}/stockvalue/ufrMgzOdDoPrn.h
+    # stocktaking: the start and finish, the logic of entries and batch positions, lists and forms
+    ${PKGWHS_DIR}/stocktaking/uLogInw.cpp ${PKGWHS_DIR}/stocktaking/uLogInw.h
+    ${PKGWHS_DIR}/stocktaking/uLogIwp.cpp ${PKGWHS_DIR}/stocktaking/uLogIwp.h
+    ${PKGWHS_DIR}/stocktaking/ufrInwEdc.cpp ${PKGWHS_DIR}/stocktaking/ufrInwEdc.h
+    ${PKGWHS_DIR}/stocktaking/ufmInwLst.cpp ${PKGWHS_DIR}/stocktaking/ufmInwLst.h
 )

@@ -82,6 +82,7 @@ TEST(KomunikatyProcedur, CodesAnswerTheirMessages)
     } przypadki[] = {
         {-110, QStringLiteral("Wystąpił błąd systemowy ! [110]")},
         {-2081, QStringLiteral("Wskazana kontrola już została usunięta na innym stanowisku. [2081]")},
+        {-1251, QStringLiteral("Aby zakończyć inwentaryzację należy zwolnić rezerwacje partii. [1251]")},
         {-301, QStringLiteral("Wystąpił błąd systemowy ! [-301]")},
         {-1080, QStringLiteral("Wystąpił błąd systemowy !  [1080]")},
         {-1620, QStringLiteral("Wystąpił błąd systemowy. [1620]")},

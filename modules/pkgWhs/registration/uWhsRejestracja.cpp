@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uWhsRejestracja.h"
 
+#include "uLogInw.h"
+#include "uLogIwp.h"
+#include "ufmInwLst.h"
+#include "ufrInwEdc.h"
 #include "uLogLkl.h"
 #include "uLogMgz.h"
 #include "uLogPlk.h"
@@ -48,13 +52,28 @@ const std::vector<TWierszRejestracji> &WhsTabelaRejestracji()
         // V_DPZ_REZERWACJE, so that no menu opens a failing list
         {"MI_DPZRZR", {krOkno, krAkcja, krRamka}, "TfmDpzRzrLst", "", "", Czeka},
         // stocktakings
-        {"MI_INW", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmInwLst", "TfrInwEdc", "LogInw", Czeka},
+        {"MI_INW",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmInwLst",
+         "TfrInwEdc",
+         "LogInw",
+         Lista<TfmInwLst, TxfrLista>() | Edycja<TfrInwEdc>() | Logika<LogInw>()},
         // stocktaking items: no list frame of their own
-        {"MI_IWP", {krOkno, krAkcja, krEdycja, krLogika}, "TfmIwpLst", "TfrIwpEdc", "LogIwp", Czeka},
+        {"MI_IWP",
+         {krOkno, krAkcja, krEdycja, krLogika},
+         "TfmIwpLst",
+         "TfrIwpEdc",
+         "LogIwp",
+         Lista<TfmIwpLst, TxfrLista>() | Edycja<TfrIwpEdc>() | Logika<LogIwp>()},
         // stocktaking counters
-        {"MI_IPR", {krOkno, krAkcja, krRamka, krEdycja, krLogika}, "TfmIprLst", "TfrIprEdc", "LogIpr", Czeka},
+        {"MI_IPR",
+         {krOkno, krAkcja, krRamka, krEdycja, krLogika},
+         "TfmIprLst",
+         "TfrIprEdc",
+         "LogIpr",
+         Lista<TfmIprLst, TxfrLista>() | Edycja<TfrIprEdc>() | Logika<LogIpr>()},
         // stocktaking items of a stocktaking
-        {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Czeka},
+        {"MI_IWP2INW", {krOkno, krAkcja, krRamka}, "TfmIwp2InwLst", "", "", Lista<TfmIwp2InwLst, TxfrLista>()},
         // warehouse documents
         {"MI_MGZDKM", {krOkno, krAkcja, krRamka}, "TfmMgzDkmLst", "", "", Lista<TfmMgzDkmLst, TxfrLista>()},
         // warehouses
