@@ -42,7 +42,7 @@ QString dzienWrt(int d)
 }
 
 // A receipt line at its purchase price (as the line logic prices it), approved.
-void przyjecie(int produkt, const char *ilosc, int d, const char *cena, int mgz = 1)
+void przyjecieWCenie(int produkt, const char *ilosc, int d, const char *cena, int mgz = 1)
 {
     const int dew = dokument("PZ", mgz, dzienWrt(d));
     const int dpz = pozycja(dew, produkt, QLatin1String(ilosc), QLatin1String(cena));
@@ -67,11 +67,11 @@ protected:
         prd = produkt(1);
         zero = produkt(1);
         drugi = whs_test::magazyn(QStringLiteral("J9V-M2"), QStringLiteral("J9V"));
-        przyjecie(prd, "10", 10, "5");
-        przyjecie(prd, "10", 11, "6");
+        przyjecieWCenie(prd, "10", 10, "5");
+        przyjecieWCenie(prd, "10", 11, "6");
         wz = ruch("WZ", prd, "12", dzienWrt(12));
-        przyjecie(prd, "3", 11, "7", drugi);
-        przyjecie(zero, "4", 10, "2");
+        przyjecieWCenie(prd, "3", 11, "7", drugi);
+        przyjecieWCenie(zero, "4", 10, "2");
         ruch("WZ", zero, "4", dzienWrt(11));
         // The second warehouse issues 1 @ 7.00 on the 13th. A receipt there matched by an invoice of
         // the same value and a draft receipt (of a product not stock-kept) stay out of the
