@@ -20,6 +20,7 @@ set(PKGDOC_FOLDERS
     lifecycle
     corrections
     purchase
+    sales
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -64,6 +65,8 @@ set(PKGDOC_SOURCES
     # corrections of documents; purchase invoices, receipts and internal invoices made from each other
     ${PKGDOC_DIR}/corrections/uLogDewKorekta.cpp
     ${PKGDOC_DIR}/purchase/uLogDewZakup.cpp
+    # sale-side documents made from documents: prices of a receipt, invoices of receipts, pro-forma invoices
+    ${PKGDOC_DIR}/sales/uLogDewSprzedaz.cpp
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents

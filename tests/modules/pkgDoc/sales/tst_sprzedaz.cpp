@@ -1,0 +1,457 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sale-side documents made from documents, end to end on the database: the purchase prices of a
+// receipt (slot 4), the invoice of a sales receipt approved in its own transaction (slot 7), the
+// pro-forma invoice of an order (slot 8) and its print (slot 9). The price form, the VAT lines and
+// the print are recorded stand-ins; the procedures are recorded with their inputs; rows are counted
+// from the test's own connection.
+
+#include "WplataTestSupport.h"
+#include "ZakupTestSupport.h"
+
+using namespace zak_test;
+
+namespace {
+
+const QString kJedenSpr = QStringLiteral("1");
+
+// The print of the register (slot 5) recorded in a stand-in at MI_DEW.
+class Druk : public TLog
+{
+public:
+    explicit Druk(std::vector<int> &wydruki) : TLog(IDX("MI_DEW"))
+    {
+        UstawOperacje(5, [&wydruki](TAppMapa *, QWidget *, int id, TAppMapa *) {
+            wydruki.push_back(id);
+            return 1;
+        });
+    }
+};
+
+class Sprzedaz : public Zakupy
+{
+protected:
+    int operacja(int slot, int id, TAppMapa params = {})
+    {
+        TAppMapa w;
+        return dew()->Operacja(slot, &params, nullptr, id, &w);
+    }
+    // The logic object works on the default back-end again: a header it saves is seen at once.
+    void zapisujeNaDomyslnym()
+    {
+        const int id = zapisz(naglowek(rodzaj("FA")));
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(istnieje(id), 1);
+    }
+    // The number the next document of the kind made today takes (numbers count by year of issue).
+    static QString nowyNumer(const QString &kind)
+    {
+        return wartosc(QStringLiteral("SELECT COALESCE(MAX(NUMER), 0) + 1 FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = %1 "
+                                      "AND EXTRACT(YEAR FROM DATA_WYSTAWIENIA) = EXTRACT(YEAR FROM CURRENT_DATE)")
+                           .arg(kind))
+            .toString();
+    }
+};
+
+// ---- purchase prices ------------------------------------------------------------------------------
+
+class Ceny : public Sprzedaz
+{
+protected:
+    void SetUp() override
+    {
+        Sprzedaz::SetUp();
+        m_ceny = std::make_unique<Zastepca<decltype(AppIF->Edits), TEditFormOpener>>(
+            AppIF->Edits, IDX("MI_DEWCEN"),
+            [this](int numer, bool edycja, const QString &id, TAppMapa *, TAppMapa *wartosci, QWidget *) {
+                EXPECT_EQ(numer, IDX("MI_DEWCEN"));
+                EXPECT_TRUE(edycja);
+                EXPECT_TRUE(wartosci->empty());
+                formularzCen.push_back(id.toInt());
+                return wynikFormularza;
+            });
+        m_vat = std::make_unique<Zastepca<decltype(AppIF->ListWindows), TListWindowOpener>>(
+            AppIF->ListWindows, IDX("MI_DVT"), [this](bool wybierz, int logika, int, TAppMapa *params, QWidget *) {
+                EXPECT_FALSE(wybierz);
+                EXPECT_EQ(logika, IDX("MI_DVT"));
+                linieVat.push_back(params->at(QStringLiteral("FK_DEW")).toInt());
+                return 1;
+            });
+        m_rvt = wartosc(QStringLiteral("SELECT COALESCE(FK_RVT, 0) FROM DOKUMENTY WHERE KOD = 'PZ'")).toString();
+    }
+    void TearDown() override
+    {
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FK_RVT = %1 WHERE KOD = 'PZ'").arg(m_rvt));
+        m_vat.reset();
+        m_ceny.reset();
+        Sprzedaz::TearDown();
+    }
+    std::vector<int> formularzCen;
+    std::vector<int> linieVat;
+    int wynikFormularza = 1;
+
+private:
+    std::unique_ptr<Zastepca<decltype(AppIF->Edits), TEditFormOpener>> m_ceny;
+    std::unique_ptr<Zastepca<decltype(AppIF->ListWindows), TListWindowOpener>> m_vat;
+    QString m_rvt;
+};
+
+// A receipt not approved is refused first, a booked one next, each with its message and no form;
+// an approved, unbooked one opens the price form on its key.
+TEST_F(Ceny, OnlyApprovedUnbookedReceiptsOpenThePriceForm)
+{
+    const int szkicPz = szkic("PZ", {QStringLiteral("ZAKSIEGOWANY = 1")});
+    const int ksiegowany = zatwierdzony("PZ", {QStringLiteral("DOKUMENT_KOD = 'CEN-1'")});
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET ZAKSIEGOWANY = 1 WHERE ID = %1").arg(ksiegowany));
+    const int wolny = zatwierdzony("PZ", {QStringLiteral("DOKUMENT_KOD = 'CEN-2'")});
+    const int wz = zatwierdzony("WZ");
+    struct Przypadek
+    {
+        const char *opis;
+        int id;
+        int wynik;
+        const char *tekst;
+    } const przypadki[] = {
+        {"draft", szkicPz, -218, "Funkcja jest dostępna tylko dla dokumentów zatwierdzonych."},
+        {"no receipt", 99999999, -218, "Funkcja jest dostępna tylko dla dokumentów zatwierdzonych."},
+        {"an issue is no receipt", wz, -218, "Funkcja jest dostępna tylko dla dokumentów zatwierdzonych."},
+        {"booked", ksiegowany, -219, "Funkcja nie jest dostępna dla dokumentów zaksięgowanych."},
+        {"free", wolny, 1, nullptr},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.clear();
+        formularzCen.clear();
+        EXPECT_EQ(operacja(LogDew::iWPROWADZ_CENY, p.id), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
+        EXPECT_EQ(formularzCen, p.wynik > 0 ? std::vector<int>{p.id} : std::vector<int>{});
+    }
+}
+
+// After a saved price form the VAT lines open only for a receipt in the base currency, of a kind
+// with a VAT register and with prices; a form left unsaved returns its result and opens nothing.
+TEST_F(Ceny, TheVatLinesFollowOnlyWhereTheyApply)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        int rejestr;
+        const char *waluta;
+        const char *zerowe;
+        int formularz;
+        bool vat;
+    } const przypadki[] = {
+        {"all apply", 3, "1", "0", 1, true},        {"form not saved", 3, "1", "0", 0, false},
+        {"no VAT register", 0, "1", "0", 1, false}, {"foreign currency", 3, "2", "0", 1, false},
+        {"zero prices", 3, "1", "1", 1, false},
+    };
+    int numer = 0;
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FK_RVT = %1 WHERE KOD = 'PZ'").arg(p.rejestr));
+        const int pz = zatwierdzony("PZ", {QStringLiteral("DOKUMENT_KOD = 'VAT-%1'").arg(++numer)});
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_WLT = %1, CENY_ZEROWE = %2 WHERE ID = %3")
+                    .arg(QLatin1String(p.waluta), QLatin1String(p.zerowe))
+                    .arg(pz));
+        linieVat.clear();
+        wynikFormularza = p.formularz;
+        EXPECT_EQ(operacja(LogDew::iWPROWADZ_CENY, pz), p.formularz);
+        EXPECT_EQ(linieVat, p.vat ? std::vector<int>{pz} : std::vector<int>{});
+    }
+}
+
+// ---- the invoice of a sales receipt -----------------------------------------------------------------
+
+class FakturaParagonu : public Sprzedaz
+{
+protected:
+    void SetUp() override
+    {
+        Sprzedaz::SetUp();
+        // The invoice's kind asks for its contractor first (written once: a kind row rewritten
+        // between the program's transactions would conflict with the numbering's lock of it).
+        static const bool najpierw = [] {
+            wykonaj(QStringLiteral("UPDATE DOKUMENTY SET KONTRAHENT_NAJPIERW = 1, FK_DPD = 1 WHERE KOD = 'FAP'"));
+            return true;
+        }();
+        EXPECT_TRUE(najpierw);
+        m_kontrahent = kontrahent(0);
+        okna[IDX("MI_KNT")].odpowiedz = [this](TAppMapa &) { return m_kontrahent; };
+        m_fap = rodzaj("FAP");
+        odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdzenie();
+    }
+    // The approval dialog confirmed on the day the invoice is made (its number counts in that year).
+    static TAppMapa potwierdzenie(TAppMapa dodatkowe = {})
+    {
+        const QString dzis = QDate::currentDate().toString(Qt::ISODate);
+        dodatkowe[QStringLiteral("DATA_WYSTAWIENIA")] = dzis;
+        dodatkowe[QStringLiteral("DATA_ZATWIERDZENIA")] = dzis;
+        return dodatkowe;
+    }
+    int paragon()
+    {
+        const int id = zatwierdzony("PA", {}, 2);
+        m_paragonStan = pole(id, "STATUS") + pole(id, "FK_KNT") + QString::number(ilePozycji(id));
+        return id;
+    }
+    // The receipt as it was when made.
+    bool paragonBezZmian(int id) const
+    {
+        return pole(id, "STATUS") + pole(id, "FK_KNT") + QString::number(ilePozycji(id)) == m_paragonStan;
+    }
+    int faktura(int pa) { return operacja(LogDew::iPARAGON_2_FAKTURY, pa); }
+    int ileFaktur() const { return ileNaglowkow(m_fap); }
+
+    int m_kontrahent = 0;
+    QString m_fap;
+    QString m_paragonStan;
+};
+
+// Made, approved and committed as one: the invoice of the chosen contractor with the receipt's
+// lines and link 4, approved, the receipt unchanged; the procedure given the receipt, the
+// contractor and the user.
+TEST_F(FakturaParagonu, AReceiptBecomesAnApprovedInvoice)
+{
+    const int pa = paragon();
+    const auto przed = stan();
+    const QString numer = nowyNumer(m_fap);
+    const int f = faktura(pa);
+    ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(okna[IDX("MI_KNT")].pokazane.size(), 1u);
+    EXPECT_EQ(wejscia("SPI_P_DEW_PARAGON_DO_FAKTURY"),
+              QStringList{QStringLiteral("PI_DEW_ID_PARAGON=%1;PI_KNT_ID=%2;PI_UZT_ID=1;").arg(pa).arg(m_kontrahent)});
+    EXPECT_EQ(pole(f, "FK_DKM"), m_fap);
+    EXPECT_EQ(pole(f, "STATUS"), "2");
+    EXPECT_EQ(pole(f, "FK_KNT"), QString::number(m_kontrahent));
+    EXPECT_EQ(pole(f, "NUMER"), numer);
+    EXPECT_EQ(ilePozycji(f), 2);
+    EXPECT_EQ(powiazany(pa, 4), f);
+    EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + 2, przed[2] + 1}));
+    EXPECT_TRUE(paragonBezZmian(pa));
+    EXPECT_EQ(dialogi[IDX("DI_DEW_ZATWIERDZ")].size(), 1u);
+    zapisujeNaDomyslnym();
+}
+
+// Whatever ends the work unfinished leaves nothing: the counts, the receipt and the number of the
+// next invoice as before, the logic object back on its default back-end; the value returned is the
+// choice's, the procedure's or the approval's, 0 when the procedure named no invoice.
+TEST_F(FakturaParagonu, AnUnfinishedInvoiceLeavesNothing)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        int kontrahent;                   // the contractor list's answer
+        int procedura;                    // scripted result of the procedure, 0 runs it
+        int nazwana;                      // the invoice it names when scripted
+        std::optional<TAppMapa> dialog;   // the approval dialog's answer
+        int wynik;
+        bool procedury;
+        const char *tekst;
+    };
+    const TAppMapa potwierdz = potwierdzenie();
+    const Przypadek przypadki[] = {
+        {"no contractor chosen", 0, 0, 0, potwierdz, -1, false, nullptr},
+        {"approval cancelled", 1, 0, 0, std::nullopt, 0, true, nullptr},
+        {"procedure refuses", 1, -237, 0, potwierdz, -237, true, "Istnieje już faktura do wskazanego paragonu. [237]"},
+        {"no invoice named", 1, 5, 0, potwierdz, 0, true, nullptr},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int pa = paragon();
+        komunikaty.clear();
+        Procedury::wyczysc();
+        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        if (p.procedura)
+            Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_PARAGON_DO_FAKTURY"), p.procedura, p.nazwana);
+        odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = p.dialog;
+        okna[IDX("MI_KNT")].odpowiedz = [&p, this](TAppMapa &) { return p.kontrahent ? m_kontrahent : 0; };
+        const auto przed = stan();
+        const QString numer = nowyNumer(m_fap);
+        EXPECT_EQ(faktura(pa), p.wynik);
+        EXPECT_EQ(stan(), przed);
+        EXPECT_TRUE(paragonBezZmian(pa));
+        EXPECT_EQ(nowyNumer(m_fap), numer);
+        EXPECT_EQ(wejscia("SPI_P_DEW_PARAGON_DO_FAKTURY").size(), p.procedury ? 1 : 0);
+        EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
+        zapisujeNaDomyslnym();
+    }
+    // A receipt already invoiced is refused by the procedure itself.
+    wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+    odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdz;
+    okna[IDX("MI_KNT")].odpowiedz = [this](TAppMapa &) { return m_kontrahent; };
+    const int pa = paragon();
+    ASSERT_GT(faktura(pa), 0);
+    komunikaty.clear();
+    const auto przed = stan();
+    EXPECT_EQ(faktura(pa), -237);
+    EXPECT_EQ(stan(), przed);
+    EXPECT_EQ(komunikaty.count(), 1);
+}
+
+// A payment taken in the approval registers on the transaction's back-end, seeing the invoice not
+// yet committed, and is committed with it.
+TEST_F(FakturaParagonu, APaymentTakenInTheApprovalIsCommittedWithTheInvoice)
+{
+    const int n = IDX("SPI_P_FNN_FROM_DEW");
+    TvynStoredProc *poprzednia = AppIF->Procs.Val(n);
+    auto wplata = proceduraWplaty(QStringLiteral("P_TST_FNN_WIDZI"));
+    AppIF->Procs.InsOvr(n, wplata.get());
+    odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
+        potwierdzenie({{QStringLiteral("ZALICZKA"), QStringLiteral("100")},
+                       {QStringLiteral("FK_RKB"), QStringLiteral("7")},
+                       {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}});
+    const int f = faktura(paragon());
+    AppIF->Procs.InsOvr(n, poprzednia);
+    ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString() << wywolania().join(u'|').toStdString();
+    EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(RKB || '|' || UZT) FROM T_TST_FNN_WEJSCIA WHERE DEW = %1").arg(f))
+                  .toString(),
+              QStringLiteral("7|1"))
+        << "one payment, made where the invoice was seen";
+}
+
+// ---- pro-forma invoices ----------------------------------------------------------------------------
+
+class ProForma : public Sprzedaz
+{
+protected:
+    void SetUp() override
+    {
+        Sprzedaz::SetUp();
+        m_druk = std::make_unique<Druk>(wydruki);
+        m_logika = std::make_unique<Zastepca<decltype(AppIF->Logs), TLog *>>(AppIF->Logs, IDX("MI_DEW"), m_druk.get());
+    }
+    void TearDown() override
+    {
+        m_logika.reset();
+        m_druk.reset();
+        Sprzedaz::TearDown();
+    }
+    // An order with lines of the quantities.
+    int zamowienie(const std::vector<const char *> &ilosci = {"2"})
+    {
+        const int id = szkic("ZO");
+        for (const char *ilosc : ilosci)
+            linia(id, 0, ilosc);
+        return id;
+    }
+    int proforma(int zo, TAppMapa params = {}) { return operacja(LogDew::iFAKTURA_PRO_FORMA, zo, std::move(params)); }
+    int drukuj(int zo) { return operacja(LogDew::iDRUKUJ_PRO_FORME_Z_ZAMOWIENIA, zo); }
+    static QString wejscie(int zo) { return QStringLiteral("PI_DEW_ID_ZAM=%1;PI_UZT_ID=1;").arg(zo); }
+
+    std::vector<int> wydruki;
+
+private:
+    std::unique_ptr<Druk> m_druk;
+    std::unique_ptr<Zastepca<decltype(AppIF->Logs), TLog *>> m_logika;
+};
+
+// Confirmed: the pro-forma made from the order (link 9), its header edited alone, approved with a
+// NULL date; the procedure given only the order and the user, whatever the caller's keys.
+TEST_F(ProForma, AConfirmedProFormaIsApproved)
+{
+    const int zo = zamowienie({"0"});
+    const int f = proforma(zo, {{QStringLiteral("_@TITLE"), QStringLiteral("x")}, {QStringLiteral("X"), kJedenSpr}});
+    ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(komunikaty.count(), 0) << "a line of nothing to reserve asks nothing";
+    EXPECT_EQ(wejscia("SPI_P_DEW_FAK_PROFORMA"), QStringList{wejscie(zo)});
+    EXPECT_EQ(powiazany(zo, 9), f);
+    EXPECT_EQ(pole(f, "KOD").isEmpty(), false);
+    EXPECT_EQ(pole(f, "STATUS"), "2");
+    EXPECT_EQ(pole(f, "FK_DKM"), rodzaj("FPF"));
+    ASSERT_EQ(formularze.size(), 1u);
+    EXPECT_TRUE(formularze[0].edycja);
+    EXPECT_EQ(formularze[0].id, QString::number(f));
+    EXPECT_EQ(formularze[0].params.at("TYLKO_NAGLOWEK"), kJedenSpr);
+    EXPECT_TRUE(wywolania().contains(QStringLiteral("SPI_P_DEW_1TO2")));
+    EXPECT_EQ(wejscia("SPI_P_DEW_1TO2").size(), 0) << "the approval's stand-in records no inputs";
+    EXPECT_TRUE(dialogi[IDX("DI_DEW_ZATWIERDZ")].empty());
+}
+
+// The reservation question comes only when some line lacks reservations; "Nie" stops before the
+// procedure. A cancelled header form deletes the pro-forma again (0); an existing pro-forma is
+// refused by the procedure with its message once.
+TEST_F(ProForma, QuestionCancelAndRefusal)
+{
+    const QString pytanie = QStringLiteral("Asortyment nie został jeszcze zarezerwowany. Czy kontynuować ?");
+    {
+        SCOPED_TRACE("lines lacking reservations, Nie");
+        const int zo = zamowienie({"2", "0"});
+        const auto przed = stan();
+        komunikaty.answer(MessageAnswer::No);
+        EXPECT_EQ(proforma(zo), 0);
+        EXPECT_EQ(komunikaty.texts(), QStringList{pytanie});
+        EXPECT_EQ(stan(), przed);
+        EXPECT_TRUE(wejscia("SPI_P_DEW_FAK_PROFORMA").isEmpty());
+    }
+    {
+        SCOPED_TRACE("no lines, the form cancelled");
+        komunikaty.clear();
+        const int zo = zamowienie({});
+        const auto przed = stan();
+        naFormularz = [](bool, const QString &, TAppMapa &) { return 0; };
+        EXPECT_EQ(proforma(zo), 0);
+        EXPECT_EQ(komunikaty.count(), 0);
+        EXPECT_EQ(stan(), przed);
+        EXPECT_EQ(wejscia("SPI_P_DEW_FAK_PROFORMA").size(), 1);
+        naFormularz = nullptr;
+    }
+    {
+        SCOPED_TRACE("one exists");
+        const int zo = zamowienie({"0"});
+        ASSERT_GT(proforma(zo), 0);
+        komunikaty.clear();
+        const auto przed = stan();
+        EXPECT_EQ(proforma(zo), -873);
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Faktura pro forma dla tego dokumentu już istnieje. [-873]")});
+        EXPECT_EQ(stan(), przed);
+    }
+    {
+        SCOPED_TRACE("not an order");
+        komunikaty.clear();
+        EXPECT_EQ(proforma(szkic("WZ")), -872);
+        EXPECT_EQ(komunikaty.texts(),
+                  QStringList{QStringLiteral("Do wybranego dokumentu nie można wystawić faktury pro forma. [-872]")});
+    }
+}
+
+// The print of an order's pro-forma: made once and printed each time after; nothing printed when
+// none was made; an id below 1 refused.
+TEST_F(ProForma, ThePrintMakesTheProFormaOnce)
+{
+    EXPECT_EQ(drukuj(0), -1);
+    const int zo = zamowienie({"0"});
+    const int f = drukuj(zo);
+    ASSERT_GT(f, 0);
+    EXPECT_EQ(drukuj(zo), f);
+    EXPECT_EQ(wydruki, (std::vector<int>{f, f}));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 AND "
+                                    "RODZAJ_POWIAZANIA = 9")
+                         .arg(zo)),
+              1);
+    EXPECT_EQ(wejscia("SPI_P_DEW_FAK_PROFORMA").size(), 1);
+
+    wydruki.clear();
+    const int inne = zamowienie({"0"});
+    naFormularz = [](bool, const QString &, TAppMapa &) { return 0; };
+    const auto przed = stan();
+    EXPECT_EQ(drukuj(inne), 0);
+    EXPECT_EQ(stan(), przed);
+    EXPECT_TRUE(wydruki.empty());
+}
+
+// The operations that wait for the procedures of customer orders make nothing.
+TEST_F(Sprzedaz, TheOrderOperationsWaitForTheirProcedures)
+{
+    const int wz = zatwierdzony("WZ");
+    for (const int slot : {LogDew::iDOKUMENT_SPRZEDAZY, LogDew::iWYDANIE_Z_REZERWACJI}) {
+        SCOPED_TRACE(slot);
+        const auto przed = stan();
+        EXPECT_EQ(operacja(slot, wz), -1);
+        EXPECT_EQ(stan(), przed);
+        EXPECT_EQ(komunikaty.count(), 0);
+        EXPECT_TRUE(okna[IDX("MI_DKM")].pokazane.empty());
+    }
+}
+
+}   // namespace
