@@ -161,9 +161,18 @@ public:
     int FakturaZakupuZWieluPrzyjec(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 
     // ---- documents made from documents, sale side (sales/uLogDewSprzedaz.cpp) ----
-    // Slots 1 and 3: the sale document of a warehouse issue and the issue of an order's
-    // reservations wait for the procedures of customer orders: -1 with a log line, nothing made.
+    // Slot 1: the sale document of approved issue ("WZ") id: a new one of a kind chosen from the
+    // list (its header form preset from the issue) or, with DODAJ_DO_ISTNIEJACEGO_DOKUMENTU 1, a
+    // draft chosen from the sale documents; in a transaction of its own the issue's lines go over
+    // (P_DPW_DOKUMENT_SPRZEDAZY), the item review is shown through the transaction and link 1 is
+    // written; committed only when all of it was done, then approved when the review said so. The
+    // sale document's key; -1 (no row or kind), -211, -215 shown; 0 on "Nie" to the zero-price
+    // question or no kind; the choice's, the form's or the procedure's value otherwise, with
+    // nothing left. -1 with a log line, before any window, while the procedure is not in the
+    // dictionary.
     int DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 3: the issue of an order's reservations waits for the procedures of customer orders:
+    // -1 with a log line, nothing made.
     int WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 4: the purchase-price form (MI_DEWCEN) of approved, unbooked receipt id, then the VAT
     // lines (MI_DVT) of a receipt in the base currency with a VAT-register kind and prices. The

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sale-side documents made from documents: the purchase prices of a receipt (slot 4), the invoice
 // of a sales receipt (slot 7, in a transaction of its own that the approval joins), the pro-forma
-// invoice of a customer order (slot 8) and its print (slot 9). The sale document of a warehouse
-// issue (slot 1) and the issue of an order's reservations (slot 3) wait for the procedures of the
-// orders module: they answer -1 with a log line and make nothing.
+// invoice of a customer order (slot 8) and its print (slot 9), the sale document of an approved
+// warehouse issue (slot 1; its link 1 keeps it from moving stock again). Until the procedures of
+// customer orders are in the dictionary, slot 1 answers -1 with a log line after its checks and the
+// issue of an order's reservations (slot 3) answers -1 so at once; both make nothing then.
 
 #include "uLogDew.h"
 
@@ -20,6 +21,7 @@
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
 #include "uvynView.h"
+#include "vynStringList.h"
 
 using AppLog::vynIntValue;
 using AppLog::vynValue;
@@ -80,9 +82,188 @@ TAppMapa zadeklarowaneWejscia(int procedura, const TAppMapa *params, const TAppM
 
 }   // namespace
 
-int LogDew::DokumentSprzedazy(TAppMapa *, QWidget *, int, TAppMapa *)
+// ---- DokumentSprzedazy ----------------------------------------------------------------------------
+
+namespace {
+
+// The header columns of a new sale document taken from its issue, as (target, source); the two
+// contractors swap places for a kind whose group reverses its parties.
+constexpr std::pair<const char *, const char *> kZWydania[] = {
+    {"DATA_EWIDENCJI", "DATA_EWIDENCJI"}, {"SERIA", "SERIA"},
+    {"DATA_WYWOZU", "DATA_EWIDENCJI"},    {"TRANSAKCJA_TROJSTRONNA", "TRANSAKCJA_TROJSTRONNA"},
+    {"KOD_TRANSAKCJI", "KOD_TRANSAKCJI"}, {"KRAJ_WYSYLKI", "KRAJ_WYSYLKI"},
+    {"KURS_EURO", "KURS_EURO"},
+};
+// Taken only when above 0.
+constexpr const char *kZWydaniaDodatnie[] = {"FK_CNN_", "FK_DEW_ADR"};
+
+bool istniejeWiersz(int tabela, const TAppMapa &warunki)
 {
-    return czekaNaZamowienia("DokumentSprzedazy");
+    TvynTable *t = AppIF ? AppIF->Tables.Val(tabela) : nullptr;
+    return t && t->RecExists(t->MakeWhere(&warunki, QString()));
+}
+
+int listaSprzedazy(int numer, int logika, TAppMapa params, QWidget *owner)
+{
+    return AppIF ? AppIF->fmLista(numer, true, logika, numer, &params, owner) : -1;
+}
+
+// The keys of the kinds a sale document of an issue may be of, as comma text.
+QString rodzajeSprzedazy()
+{
+    vyn::data::StringList klucze;
+    if (TvynTable *t = AppIF ? AppIF->Tables.Val(IDX("MI_DKM")) : nullptr) {
+        const TAppMapa warunki{{QStringLiteral("GRUPA"), kSprJeden},
+                               {QStringLiteral("KIERUNEK"), QStringLiteral("-1")},
+                               {QStringLiteral("KOREKTA"), kSprZero},
+                               {QStringLiteral("TYLKO_AUTOMAT"), kSprZero},
+                               {QStringLiteral("CENY_SPRZEDAZY"), kSprJeden}};
+        t->SelectListWhere(&klucze, QStringLiteral("ID"), t->MakeWhere(&warunki, QString()), false, false, false);
+    }
+    QStringList tekst;
+    for (const QString &k : klucze.texts())
+        tekst << k.trimmed();
+    return tekst.join(u',');
+}
+
+// The header of a new sale document of the kind, preset from the issue and saved by the edit form:
+// its key, 0 or below when not saved.
+int nowyZWydania(const LogDew &log, const TAppMapa &wydanie, int rodzaj, QWidget *owner)
+{
+    const TAppMapa kind = wierszTabeli(IDX("MI_DKM"), rodzaj);
+    const TAppMapa grupa = wierszTabeli(IDX("MI_DGR"), vynIntValue(&kind, QStringLiteral("FK_DKM_DGR"), 0));
+    const bool odwrotnie = vynValue(&grupa, QStringLiteral("ODWROTNIE"), kSprZero) != kSprZero;
+    TAppMapa wartosci{{QStringLiteral("FK_DKM"), QString::number(rodzaj)}};
+    for (const auto &[cel, kolumna] : kZWydania)
+        wartosci[QString::fromLatin1(cel)] = vynValue(&wydanie, QString::fromLatin1(kolumna));
+    const QString knt = vynValue(&wydanie, QStringLiteral("FK_KNT"));
+    const QString knt2 = vynValue(&wydanie, QStringLiteral("FK_KNT2_"));
+    wartosci[QStringLiteral("FK_KNT")] = odwrotnie ? knt2 : knt;
+    wartosci[QStringLiteral("FK_KNT2_")] = odwrotnie ? knt : knt2;
+    for (const char *kolumna : kZWydaniaDodatnie)
+        if (const QString k = QString::fromLatin1(kolumna); vynIntValue(&wydanie, k, 0) > 0)
+            wartosci[k] = vynValue(&wydanie, k);
+    TAppMapa params;
+    if (vynIntValue(&wydanie, QStringLiteral("FK_CNN_"), 0) > 0)
+        params[QStringLiteral("DOKUMENT_WYDANIA_FK_CNN_")] = vynValue(&wydanie, QStringLiteral("FK_CNN_"));
+    constexpr int dew = IDX("MI_DEW");
+    const TEditFormOpener otworz = AppIF ? AppIF->Edits.Val(dew) : nullptr;
+    const int cel = otworz ? otworz(dew, false, kSprZero, &params, &wartosci, owner) : -1;
+    if (cel <= 0 || !log.Tabela())
+        return cel;
+    // The saved header becomes a draft, as one entered by hand does, so that it may be approved; in
+    // the same transaction.
+    TAppMapa we{{QStringLiteral("PI_DEW_ID"), QString::number(cel)}};
+    TAppMapa wy;
+    const int szkic = AppLog::SPExecute(IDX("SPI_P_DEW_0TO1"), &we, &wy, log.Tabela()->getDbT());
+    return szkic > 0 ? cel : szkic;
+}
+
+// The item review of the sale document through the transaction: 1 approve, 2 draft, 0 closed.
+int przegladPozycji(int cel, QWidget *owner)
+{
+    constexpr int pozycje = IDX("MI_DPZSPR");
+    return listaSprzedazy(pozycje, pozycje,
+                          {{QStringLiteral("_@LISTA_ZATWIERDZ"), kSprJeden},
+                           {QStringLiteral("_@BUTTON_CAPTION"), QStringLiteral("Zapisz i zatwierdź dokument")},
+                           {QStringLiteral("_@BUTTON_IMG"), QStringLiteral("3")},
+                           {QStringLiteral("_@SECOND_BUTTON"), QStringLiteral("Zapisz do brudnopisu")},
+                           {QStringLiteral("_@SECOND_BUTTON_IMG"), QStringLiteral("2")},
+                           {QStringLiteral("_@FK_FIELD"), QStringLiteral("FK_DEW")},
+                           {QStringLiteral("_@FK_VALUE"), QString::number(cel)},
+                           {QStringLiteral("_@TRANSACTION"), kSprJeden}},
+                          owner);
+}
+
+}   // namespace
+
+int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
+{
+    const TAppMapa wydanie = wierszTabeli(IDX("MI_DEW"), id);
+    if (wydanie.empty())
+        return -1;
+    const TAppMapa rodzaj = wierszTabeli(IDX("MI_DKM"), vynIntValue(&wydanie, QStringLiteral("FK_DKM"), 0));
+    if (rodzaj.empty())
+        return -1;
+    if (vynValue(&rodzaj, QStringLiteral("KOD")) != QLatin1String("WZ")
+        || vynValue(&wydanie, QStringLiteral("STATUS")) != QLatin1String("2"))
+        return Blad(-211, QString(), vynKmn::kmnInformacja);
+    const QString klucz = QString::number(id);
+    if (istniejeWiersz(IDX("MI_DPW"),
+                       {{QStringLiteral("FK_DEW"), klucz}, {QStringLiteral("RODZAJ_POWIAZANIA"), kSprJeden}}))
+        return Blad(-215, QString(), vynKmn::kmnInformacja);
+    if (vynIntValue(&wydanie, QStringLiteral("FK_CNN_"), 0) > 0
+        && istniejeWiersz(IDX("MI_DPZ"), {{QStringLiteral("FK_DEW"), klucz}, {QStringLiteral("CENA_WALUTA"), kSprZero}})
+        && AppIF->Kom(QStringLiteral("Uwaga! Na dokumencie wydania istnieją pozycje z zerową ceną sprzedaży. Czy "
+                                     "kontynuować ?"),
+                      vynKmn::kmnOstrzezenie, 0)
+            != vynKmn::odpTak)
+        return 0;
+    if (!AppIF->Procs.Val(IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY")))
+        return czekaNaZamowienia("DokumentSprzedazy");
+    const bool dodaj = params && vynIntValue(params, QStringLiteral("DODAJ_DO_ISTNIEJACEGO_DOKUMENTU"), 0) == 1;
+    int cel = 0;
+    int rodzajSprzedazy = 0;
+    if (dodaj) {
+        cel = listaSprzedazy(IDX("MI_DEWSPR"), -1,
+                             {{QStringLiteral("_@NO_DETAILS"), kSprJeden},
+                              {QStringLiteral("_@HIDE_BUTTONS"), kSprJeden},
+                              {QStringLiteral("_@SIZE"), QStringLiteral("M")},
+                              {QStringLiteral("_@TITLE"), QStringLiteral(" · WSKAŻ DOKUMENT SPRZEDAŻY · ")},
+                              {QStringLiteral("TYLKO_BRUDNOPIS"), kSprJeden},
+                              {QStringLiteral("FK_DKM"), rodzajeSprzedazy()}},
+                             owner);
+        if (cel <= 0)
+            return cel;
+    } else {
+        constexpr int dkm = IDX("MI_DKM");
+        rodzajSprzedazy = listaSprzedazy(
+            dkm, dkm,
+            {{QStringLiteral("_@SIZE"), QStringLiteral("M")},
+             {QStringLiteral("_@DISABLE_LOGIC"), kSprJeden},
+             {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TYP DOKUMENTU SPRZEDAŻY · ")},
+             {QStringLiteral("_@LOCATE"), QString::number(LogCommon::DokumentSystemowy(QStringLiteral("FA")))},
+             {QStringLiteral("GRUPA"), kSprJeden},
+             {QStringLiteral("KIERUNEK"), QStringLiteral("-1")},
+             {QStringLiteral("KOREKTA"), kSprZero},
+             {QStringLiteral("WYBOR"), kSprJeden},
+             {QStringLiteral("CENY_SPRZEDAZY"), kSprJeden}},
+            owner);
+        if (rodzajSprzedazy <= 0)
+            return 0;
+    }
+    int przycisk = 0;
+    // Committed only when the lines went over, the review was closed with a button and the link
+    // is written: a header saved meanwhile goes with a rollback, its number too.
+    const int wynik = WTransakcji(*this, [&] {
+        if (!dodaj)
+            cel = nowyZWydania(*this, wydanie, rodzajSprzedazy, owner);
+        if (cel <= 0)
+            return cel;
+        TAppMapa we{{QStringLiteral("PI_DEW_ZRODLO"), klucz}, {QStringLiteral("PI_DEW_CEL"), QString::number(cel)}};
+        TAppMapa wy;
+        if (const int linie = AppLog::SPExecute(IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), &we, &wy); linie <= 0)
+            return linie;
+        przycisk = przegladPozycji(cel, owner);
+        if (przycisk == 0)
+            return 0;
+        TLog *linki = AppIF->Logs.Val(IDX("MI_DPW"));
+        TAppMapa link{{QStringLiteral("FK_DEW"), klucz},
+                      {QStringLiteral("FK_DEW_POWIAZANY"), QString::number(cel)},
+                      {QStringLiteral("RODZAJ_POWIAZANIA"), kSprJeden}};
+        QString pole;
+        if (const int zapis = linki ? linki->Zapisz(false, kSprZero, pole, &link, false, true) : -1; zapis <= 0)
+            return zapis;
+        TAppMapa wartosc{{QStringLiteral("PI_DEW_ID"), QString::number(cel)}};
+        AppLog::SPExecute(IDX("SPI_P_DEW_WARTOSC"), &wartosc, &wy);
+        return cel;
+    });
+    if (wynik > 0 && przycisk == 1) {
+        TAppMapa p;
+        TAppMapa w;
+        ZatwierdzDokument(&p, owner, wynik, &w);
+    }
+    return wynik;
 }
 
 int LogDew::WydanieZRezerwacji(TAppMapa *, QWidget *, int, TAppMapa *)

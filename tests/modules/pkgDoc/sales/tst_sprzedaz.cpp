@@ -42,6 +42,14 @@ protected:
         ASSERT_GT(id, 0);
         EXPECT_EQ(istnieje(id), 1);
     }
+    // The approval dialog confirmed on the day the document is made (its number counts in that year).
+    static TAppMapa potwierdzenie(TAppMapa dodatkowe = {})
+    {
+        const QString dzis = QDate::currentDate().toString(Qt::ISODate);
+        dodatkowe[QStringLiteral("DATA_WYSTAWIENIA")] = dzis;
+        dodatkowe[QStringLiteral("DATA_ZATWIERDZENIA")] = dzis;
+        return dodatkowe;
+    }
     // The number the next document of the kind made today takes (numbers count by year of issue).
     static QString nowyNumer(const QString &kind)
     {
@@ -178,14 +186,6 @@ protected:
         okna[IDX("MI_KNT")].odpowiedz = [this](TAppMapa &) { return m_kontrahent; };
         m_fap = rodzaj("FAP");
         odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdzenie();
-    }
-    // The approval dialog confirmed on the day the invoice is made (its number counts in that year).
-    static TAppMapa potwierdzenie(TAppMapa dodatkowe = {})
-    {
-        const QString dzis = QDate::currentDate().toString(Qt::ISODate);
-        dodatkowe[QStringLiteral("DATA_WYSTAWIENIA")] = dzis;
-        dodatkowe[QStringLiteral("DATA_ZATWIERDZENIA")] = dzis;
-        return dodatkowe;
     }
     int paragon()
     {
@@ -438,6 +438,265 @@ TEST_F(ProForma, ThePrintMakesTheProFormaOnce)
     EXPECT_EQ(drukuj(inne), 0);
     EXPECT_EQ(stan(), przed);
     EXPECT_TRUE(wydruki.empty());
+}
+
+// ---- the sale document of a warehouse issue --------------------------------------------------------
+
+class SprzedazWydania : public Sprzedaz
+{
+protected:
+    void SetUp() override
+    {
+        Sprzedaz::SetUp();
+        using namespace vynSqlGlobal;
+        const TvynParamMap wejscia{{"PI_DEW_ZRODLO", {"PI_DEW_ZRODLO", dbpInput, dbfInteger}},
+                                   {"PI_DEW_CEL", {"PI_DEW_CEL", dbpInput, dbfInteger}},
+                                   {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
+        m_linie = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DPW_DOKUMENT_SPRZEDAZY"), wejscia, AppDM->DbE,
+                                                   AppDM->DbT);
+        m_procedura = std::make_unique<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>>(
+            AppIF->Procs, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), m_linie.get());
+        for (const int n : {IDX("MI_DEWSPR"), IDX("MI_DPZSPR")})
+            m_listy.push_back(std::make_unique<Zastepca<decltype(AppIF->ListWindows), TListWindowOpener>>(
+                AppIF->ListWindows, n, [this, n](bool wybierz, int logika, int, TAppMapa *params, QWidget *) {
+                    EXPECT_TRUE(wybierz);
+                    EXPECT_EQ(logika, n == IDX("MI_DPZSPR") ? n : -1);
+                    Okno &o = okna[n];
+                    o.pokazane.push_back(*params);
+                    return o.odpowiedz ? o.odpowiedz(*params) : 0;
+                }));
+        m_fa = rodzaj("FA");
+        okna[IDX("MI_DKM")].odpowiedz = [this](TAppMapa &) { return m_fa.toInt(); };
+        odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdzenie();
+        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+    }
+    void TearDown() override
+    {
+        m_listy.clear();
+        m_procedura.reset();
+        Sprzedaz::TearDown();
+    }
+    // An approved issue with two lines and the header columns.
+    int wydanie(const QStringList &naglowka = {}) { return zatwierdzony("WZ", naglowka, 2); }
+    int sprzedaz(int wz, TAppMapa params = {}) { return operacja(LogDew::iDOKUMENT_SPRZEDAZY, wz, std::move(params)); }
+    // The item review answers with the button after counting the sale document's lines through the
+    // back-end the lines' view works on.
+    void przegladOdpowiada(int przycisk)
+    {
+        okna[IDX("MI_DPZSPR")].odpowiedz = [this, przycisk](TAppMapa &params) {
+            QString ile;
+            TvynView *v = AppIF->Views.Val(IDX("MI_DPZ"));
+            const TAppMapa warunki{{QStringLiteral("FK_DEW"), params.at(QStringLiteral("_@FK_VALUE"))}};
+            v->SelectFieldWhere(ile, QStringLiteral("COUNT(*)"), v->MakeWhere(&warunki, QString()));
+            widzianeLinie.push_back(ile.toInt());
+            return przycisk;
+        };
+    }
+    std::vector<int> widzianeLinie;
+    QString m_fa;
+
+private:
+    std::unique_ptr<TvynStoredProc> m_linie;
+    std::unique_ptr<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>> m_procedura;
+    std::vector<std::unique_ptr<Zastepca<decltype(AppIF->ListWindows), TListWindowOpener>>> m_listy;
+};
+
+// Refusals before any window: no issue or kind, not an approved "WZ" (before the link check), an
+// issue already sold; the zero-price question only with a price list, "Nie" stopping.
+TEST_F(SprzedazWydania, RefusalsAndTheZeroPriceQuestion)
+{
+    const int pz = zatwierdzony("PZ", {QStringLiteral("DOKUMENT_KOD = 'SPR-PZ'")});
+    const int szkicWz = szkic("WZ");
+    powiaz(szkicWz, szkic("FA"), 1);
+    const int sprzedane = wydanie();
+    powiaz(sprzedane, szkic("FA"), 1);
+    const int zCennikiem = wydanie({QStringLiteral("FK_CNN_ = 5")});
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_WALUTA = 0 WHERE FK_DEW = %1").arg(zCennikiem));
+    const int bezCennika = wydanie();
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_WALUTA = 0 WHERE FK_DEW = %1").arg(bezCennika));
+    const QString pytanie =
+        QStringLiteral("Uwaga! Na dokumencie wydania istnieją pozycje z zerową ceną sprzedaży. Czy kontynuować ?");
+    struct Przypadek
+    {
+        const char *opis;
+        int id;
+        int wynik;
+        QString tekst;
+        int listy;   // openings of the kinds list
+    } const przypadki[] = {
+        {"no issue", 99999999, -1, {}, 0},
+        {"approved PZ", pz, -211, QStringLiteral("Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ."), 0},
+        {"WZ in draft, linked", szkicWz, -211,
+         QStringLiteral("Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ."), 0},
+        {"already sold", sprzedane, -215, QStringLiteral("Wybrany dokument ma już powiązany dokument sprzedaży."), 0},
+        {"zero price, Nie", zCennikiem, 0, pytanie, 0},
+        {"zero price without a price list", bezCennika, 0, {}, 1},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.clear();
+        okna[IDX("MI_DKM")] = {};
+        komunikaty.answer(MessageAnswer::No);
+        const auto przed = stan();
+        EXPECT_EQ(sprzedaz(p.id), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.tekst.isEmpty() ? QStringList() : QStringList{p.tekst});
+        EXPECT_EQ(stan(), przed);
+        EXPECT_EQ(okna[IDX("MI_DKM")].pokazane.size(), std::size_t(p.listy));
+        EXPECT_TRUE(wejscia("SPI_P_DPW_DOKUMENT_SPRZEDAZY").isEmpty());
+    }
+}
+
+// A new sale document: the kinds list positioned on "FA", the form preset from the issue, the lines
+// carried over and shown through the transaction before the commit; "Zapisz i zatwierdź dokument"
+// commits the document, its lines and link 1, then approves it; a second sale of the issue is
+// refused.
+TEST_F(SprzedazWydania, ANewSaleDocumentIsCommittedAndApproved)
+{
+    const int wz = wydanie({QStringLiteral("FK_CNN_ = 5"), QStringLiteral("FK_KNT2_ = 1"),
+                            QStringLiteral("DATA_EWIDENCJI = '2025-03-08'"), QStringLiteral("SERIA = 'S'")});
+    przegladOdpowiada(1);
+    const auto przed = stan();
+    const int f = sprzedaz(wz);
+    ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString();
+    const TAppMapa rodzaje{
+        {"_@SIZE", "M"},    {"_@DISABLE_LOGIC", "1"}, {"_@TITLE", " · WYBIERZ TYP DOKUMENTU SPRZEDAŻY · "},
+        {"_@LOCATE", m_fa}, {"GRUPA", "1"},           {"KIERUNEK", "-1"},
+        {"KOREKTA", "0"},   {"WYBOR", "1"},           {"CENY_SPRZEDAZY", "1"}};
+    ASSERT_EQ(okna[IDX("MI_DKM")].pokazane.size(), 1u);
+    EXPECT_EQ(okna[IDX("MI_DKM")].pokazane[0], rodzaje);
+    ASSERT_EQ(formularze.size(), 1u);
+    const TAppMapa &w = formularze[0].wartosci;
+    EXPECT_EQ(w.at("FK_DKM"), m_fa);
+    EXPECT_EQ(w.at("DATA_EWIDENCJI"), "2025-03-08");
+    EXPECT_EQ(w.at("DATA_WYWOZU"), "2025-03-08");
+    EXPECT_EQ(w.at("SERIA"), "S");
+    EXPECT_EQ(w.at("FK_KNT"), pole(wz, "FK_KNT"));
+    EXPECT_EQ(w.at("FK_KNT2_"), "1");
+    EXPECT_EQ(w.at("FK_CNN_"), "5");
+    EXPECT_FALSE(w.count("FK_DEW_ADR"));
+    EXPECT_EQ(formularze[0].params, (TAppMapa{{"DOKUMENT_WYDANIA_FK_CNN_", "5"}}));
+    ASSERT_EQ(okna[IDX("MI_DPZSPR")].pokazane.size(), 1u);
+    const TAppMapa &przeglad = okna[IDX("MI_DPZSPR")].pokazane[0];
+    EXPECT_EQ(przeglad.at("_@TRANSACTION"), "1");
+    EXPECT_EQ(przeglad.at("_@BUTTON_CAPTION"), "Zapisz i zatwierdź dokument");
+    EXPECT_EQ(przeglad.at("_@SECOND_BUTTON"), "Zapisz do brudnopisu");
+    EXPECT_EQ(przeglad.at("_@FK_VALUE"), QString::number(f));
+    EXPECT_EQ(widzianeLinie, std::vector<int>{2}) << "the uncommitted lines are seen";
+    EXPECT_EQ(wejscia("SPI_P_DPW_DOKUMENT_SPRZEDAZY"),
+              QStringList{QStringLiteral("PI_DEW_ZRODLO=%1;PI_DEW_CEL=%2;").arg(wz).arg(f)});
+    EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + 2, przed[2] + 1}));
+    EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_POWIAZANIA WHERE FK_DEW = %1 AND "
+                                    "FK_DEW_POWIAZANY = %2 AND RODZAJ_POWIAZANIA = 1")
+                         .arg(wz)
+                         .arg(f)),
+              1);
+    EXPECT_EQ(dialogi[IDX("DI_DEW_ZATWIERDZ")].size(), 1u);
+    EXPECT_EQ(pole(f, "STATUS"), "2");
+    EXPECT_EQ(pole(wz, "STATUS"), "2");
+
+    komunikaty.clear();
+    EXPECT_EQ(sprzedaz(wz), -215);
+    EXPECT_EQ(komunikaty.count(), 1);
+    zapisujeNaDomyslnym();
+}
+
+// The review's other ways out: the draft button commits a draft with its link and no approval;
+// closing it, a refused line procedure or no kind chosen leave nothing, and the next sale document
+// takes the number the rolled-back one had. A kind whose group reverses its parties swaps them.
+TEST_F(SprzedazWydania, DraftCloseAndRefusal)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        int przycisk;
+        int procedura;   // scripted, 0 runs the copy
+        bool rodzaj;
+        bool zostaje;
+        const char *tekst;
+    } const przypadki[] = {
+        {"draft", 2, 0, true, true, nullptr},
+        {"closed", 0, 0, true, false, nullptr},
+        {"lines refused", 1, -872, true, false, "Do wybranego dokumentu nie można wystawić faktury pro forma. [-872]"},
+        {"no kind", 1, 0, false, false, nullptr},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int wz = wydanie();
+        komunikaty.clear();
+        dialogi.clear();
+        formularze.clear();
+        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        if (p.procedura)
+            Procedury::odpowiedz(QStringLiteral("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), p.procedura);
+        okna[IDX("MI_DKM")].odpowiedz = [&p, this](TAppMapa &) { return p.rodzaj ? m_fa.toInt() : 0; };
+        przegladOdpowiada(p.przycisk);
+        const auto przed = stan();
+        const QString numer = nowyNumer(m_fa);
+        const int wynik = sprzedaz(wz);
+        EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
+        EXPECT_TRUE(dialogi[IDX("DI_DEW_ZATWIERDZ")].empty());
+        EXPECT_EQ(formularze.size(), p.rodzaj ? 1u : 0u);
+        if (p.zostaje) {
+            ASSERT_GT(wynik, 0);
+            EXPECT_EQ(pole(wynik, "STATUS"), "1");
+            EXPECT_EQ(powiazany(wz, 1), wynik);
+            EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + 2, przed[2] + 1}));
+        } else {
+            EXPECT_LE(wynik, 0);
+            EXPECT_EQ(stan(), przed);
+            EXPECT_EQ(nowyNumer(m_fa), numer);
+            EXPECT_EQ(wejscia("SPI_P_DPW_DOKUMENT_SPRZEDAZY").size(), p.rodzaj ? 1 : 0);
+        }
+        zapisujeNaDomyslnym();
+    }
+    // The parties swap for a kind of a reversing group (4).
+    const QString odwrotny = nowyRodzaj({"GRUPA = 1", "KIERUNEK = -1"}, 4);
+    okna[IDX("MI_DKM")].odpowiedz = [&odwrotny](TAppMapa &) { return odwrotny.toInt(); };
+    przegladOdpowiada(0);
+    formularze.clear();
+    const int wz = wydanie({QStringLiteral("FK_KNT2_ = 1")});
+    const int knt = kontrahent(0);
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_KNT = %1 WHERE ID = %2").arg(knt).arg(wz));
+    sprzedaz(wz);
+    ASSERT_EQ(formularze.size(), 1u);
+    EXPECT_EQ(formularze[0].wartosci.at("FK_KNT"), "1");
+    EXPECT_EQ(formularze[0].wartosci.at("FK_KNT2_"), QString::number(knt));
+    EXPECT_FALSE(formularze[0].wartosci.count("FK_DEW_ADR"));
+    EXPECT_TRUE(formularze[0].params.empty());
+}
+
+// Added to an existing draft: the sale documents list narrowed to the allowed kinds; nothing chosen
+// writes nothing; a chosen draft gets the lines and the link.
+TEST_F(SprzedazWydania, AddedToAnExistingDraft)
+{
+    const int wz = wydanie();
+    przegladOdpowiada(2);
+    const auto przed = stan();
+    EXPECT_EQ(sprzedaz(wz, {{"DODAJ_DO_ISTNIEJACEGO_DOKUMENTU", kJedenSpr}}), 0);
+    EXPECT_EQ(stan(), przed);
+    ASSERT_EQ(okna[IDX("MI_DEWSPR")].pokazane.size(), 1u);
+    const TAppMapa &lista = okna[IDX("MI_DEWSPR")].pokazane[0];
+    EXPECT_EQ(lista.at("_@TITLE"), " · WSKAŻ DOKUMENT SPRZEDAŻY · ");
+    EXPECT_EQ(lista.at("TYLKO_BRUDNOPIS"), "1");
+    const QString dozwolone =
+        wartosc(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM DOKUMENTY WHERE GRUPA = 1 AND KIERUNEK = -1 "
+                               "AND KOREKTA = 0 AND TYLKO_AUTOMAT = 0 AND CENY_SPRZEDAZY = 1 ORDER BY ID)"))
+            .toString();
+    QStringList podane = lista.at("FK_DKM").split(u',');
+    podane.sort();
+    QStringList oczekiwane = dozwolone.split(u',');
+    oczekiwane.sort();
+    EXPECT_EQ(podane, oczekiwane);
+    EXPECT_TRUE(podane.contains(m_fa));
+    EXPECT_TRUE(okna[IDX("MI_DKM")].pokazane.empty());
+
+    const int fa = szkic("FA");
+    okna[IDX("MI_DEWSPR")].odpowiedz = [fa](TAppMapa &) { return fa; };
+    EXPECT_EQ(sprzedaz(wz, {{"DODAJ_DO_ISTNIEJACEGO_DOKUMENTU", kJedenSpr}}), fa);
+    EXPECT_EQ(ilePozycji(fa), 2);
+    EXPECT_EQ(powiazany(wz, 1), fa);
+    EXPECT_TRUE(formularze.empty());
 }
 
 // The operations that wait for the procedures of customer orders make nothing.
