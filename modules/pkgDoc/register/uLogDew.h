@@ -171,8 +171,13 @@ public:
     // nothing left. -1 with a log line, before any window, while the procedure is not in the
     // dictionary.
     int DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
-    // Slot 3: the issue of an order's reservations waits for the procedures of customer orders:
-    // -1 with a log line, nothing made.
+    // Slot 3: an issue or sale document of customer order id (ID_DKM, else the kind chosen from
+    // the list positioned on "WZ", or "FA" for DKM_GRUPA other than "0"), its header form preset
+    // from the order, and the order's reserved goods put on it (P_DPZ_WYDANIE_Z_ZAMOWIENIA), in a
+    // transaction of its own committed only when both were done. The order's id then; -105 no
+    // order; 0 for another warehouse's order (shown), no kind or the form left; P_DEW_ZO_STATUS's
+    // or the lines' refusal otherwise, with nothing left. -1 with a log line, before any window,
+    // while the orders procedures are not in the dictionary.
     int WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 4: the purchase-price form (MI_DEWCEN) of approved, unbooked receipt id, then the VAT
     // lines (MI_DVT) of a receipt in the base currency with a VAT-register kind and prices. The

@@ -3,8 +3,8 @@
 // of a sales receipt (slot 7, in a transaction of its own that the approval joins), the pro-forma
 // invoice of a customer order (slot 8) and its print (slot 9), the sale document of an approved
 // warehouse issue (slot 1; its link 1 keeps it from moving stock again). Until the procedures of
-// customer orders are in the dictionary, slot 1 answers -1 with a log line after its checks and the
-// issue of an order's reservations (slot 3) answers -1 so at once; both make nothing then.
+// customer orders are in the dictionary, slot 1 and the issue of an order's reservations (slot 3)
+// answer -1 with a log line after their checks, before any window; both make nothing then.
 
 #include "uLogDew.h"
 
@@ -86,7 +86,8 @@ TAppMapa zadeklarowaneWejscia(int procedura, const TAppMapa *params, const TAppM
 
 namespace {
 
-// The header columns of a new sale document taken from its issue, as (target, source); the two
+// The header columns of a new sale document taken from its issue when they hold a value, as
+// (target, source); the two
 // contractors swap places for a kind whose group reverses its parties.
 constexpr std::pair<const char *, const char *> kZWydania[] = {
     {"DATA_EWIDENCJI", "DATA_EWIDENCJI"}, {"SERIA", "SERIA"},
@@ -135,7 +136,8 @@ int nowyZWydania(const LogDew &log, const TAppMapa &wydanie, int rodzaj, QWidget
     const bool odwrotnie = vynValue(&grupa, QStringLiteral("ODWROTNIE"), kSprZero) != kSprZero;
     TAppMapa wartosci{{QStringLiteral("FK_DKM"), QString::number(rodzaj)}};
     for (const auto &[cel, kolumna] : kZWydania)
-        wartosci[QString::fromLatin1(cel)] = vynValue(&wydanie, QString::fromLatin1(kolumna));
+        if (const QString v = vynValue(&wydanie, QString::fromLatin1(kolumna)); !v.isEmpty())
+            wartosci[QString::fromLatin1(cel)] = v;
     const QString knt = vynValue(&wydanie, QStringLiteral("FK_KNT"));
     const QString knt2 = vynValue(&wydanie, QStringLiteral("FK_KNT2_"));
     wartosci[QStringLiteral("FK_KNT")] = odwrotnie ? knt2 : knt;
@@ -266,9 +268,104 @@ int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa
     return wynik;
 }
 
-int LogDew::WydanieZRezerwacji(TAppMapa *, QWidget *, int, TAppMapa *)
+// ---- WydanieZRezerwacji ----------------------------------------------------------------------------
+
+namespace {
+
+// The order's columns a document issued from it takes when they hold a value; and those taken only
+// above 0.
+constexpr const char *kZZamowienia[] = {"PRZESYLKA_PRIORYTET", "PRZESYLKA_MASA", "PRZESYLKA_POBRANIE"};
+constexpr const char *kZZamowieniaDodatnie[] = {"FK_CNN_", "FK_DEW_ADR"};
+
+// The presets of the document of kind `rodzaj` issued from the order: its contractors from
+// P_DEW_KONTRAHENCI, else the order's.
+TAppMapa naglowekZZamowienia(const TAppMapa &zamowienie, int rodzaj, int id)
 {
-    return czekaNaZamowienia("WydanieZRezerwacji");
+    TAppMapa we{{QStringLiteral("PI_DKM_CEL"), QString::number(rodzaj)},
+                {QStringLiteral("PI_DEW_ZRODLO"), QString::number(id)},
+                {QStringLiteral("PI_ZPRPZ_ID"), kSprZero}};
+    TAppMapa wy;
+    AppLog::SPExecute(IDX("SPI_P_DEW_KONTRAHENCI"), &we, &wy);
+    const int nieokreslony = AppLog::System(QStringLiteral("KNT_NIEOKRESLONY"));
+    const auto okreslony = [nieokreslony](const TAppMapa &m, const QString &k, int zastepczy) {
+        const int v = vynIntValue(&m, k, nieokreslony);
+        return v == nieokreslony ? zastepczy : v;
+    };
+    const int knt =
+        okreslony(wy, QStringLiteral("PO_FK_KNT"), vynIntValue(&zamowienie, QStringLiteral("FK_KNT"), nieokreslony));
+    TAppMapa wartosci{{QStringLiteral("FK_KNT"), QString::number(knt)},
+                      {QStringLiteral("FK_KNT2_"), QString::number(okreslony(wy, QStringLiteral("PO_FK_KNT2"), knt))},
+                      {QStringLiteral("FK_DKM"), QString::number(rodzaj)}};
+    for (const char *kolumna : kZZamowienia)
+        if (const QString k = QString::fromLatin1(kolumna); !vynValue(&zamowienie, k).isEmpty())
+            wartosci[k] = vynValue(&zamowienie, k);
+    for (const char *kolumna : kZZamowieniaDodatnie)
+        if (const QString k = QString::fromLatin1(kolumna); vynIntValue(&zamowienie, k, 0) > 0)
+            wartosci[k] = vynValue(&zamowienie, k);
+    return wartosci;
+}
+
+}   // namespace
+
+int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
+{
+    const TAppMapa zamowienie = wierszTabeli(IDX("MI_DEW"), id);
+    if (zamowienie.empty())
+        return -105;
+    if (vynValue(&zamowienie, QStringLiteral("FK_MGZ"))
+        != (AppData ? AppData->Val(3, QStringLiteral("ID")) : QString())) {
+        if (AppIF)
+            AppIF->Kom(QStringLiteral("Magazyn bieżący jest niezgodny z magazynem wystawienia zamówienia."),
+                       vynKmn::kmnInformacja, 0);
+        return 0;
+    }
+    if (!AppIF->Procs.Val(IDX("SPI_P_DEW_ZO_STATUS")) || !AppIF->Procs.Val(IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA")))
+        return czekaNaZamowienia("WydanieZRezerwacji");
+    const QString klucz = QString::number(id);
+    {
+        TAppMapa we{{QStringLiteral("PI_ID_DEW_ZAMOWIENIE"), klucz}};
+        TAppMapa wy;
+        if (const int status = AppLog::SPExecute(IDX("SPI_P_DEW_ZO_STATUS"), &we, &wy); status <= 0)
+            return status;
+    }
+    TAppMapa p = params ? *params : TAppMapa();
+    int rodzaj = vynIntValue(&p, QStringLiteral("ID_DKM"), 0);
+    if (rodzaj == 0) {
+        const QString grupa = vynValue(&p, QStringLiteral("DKM_GRUPA"), kSprZero);
+        constexpr int dkm = IDX("MI_DKM");
+        rodzaj = listaSprzedazy(dkm, dkm,
+                                {{QStringLiteral("_@SIZE"), QStringLiteral("M")},
+                                 {QStringLiteral("_@DISABLE_LOGIC"), kSprJeden},
+                                 {QStringLiteral("_@TITLE"), QStringLiteral(" · WYBIERZ TYP DOKUMENTU · ")},
+                                 {QStringLiteral("_@LOCATE"),
+                                  QString::number(LogCommon::DokumentSystemowy(
+                                      grupa == kSprZero ? QStringLiteral("WZ") : QStringLiteral("FA")))},
+                                 {QStringLiteral("GRUPA"), grupa},
+                                 {QStringLiteral("KIERUNEK"), QStringLiteral("-1")},
+                                 {QStringLiteral("KOREKTA"), kSprZero},
+                                 {QStringLiteral("WYBOR"), kSprJeden}},
+                                owner);
+        if (rodzaj < 1)
+            return 0;
+    }
+    TAppMapa wartosci = naglowekZZamowienia(zamowienie, rodzaj, id);
+    // The new header and the order's reserved goods on it are one unit; leaving the form makes
+    // nothing and answers 0 (the orders list refreshes on a positive result only).
+    return WTransakcji(*this, [&] {
+        constexpr int dew = IDX("MI_DEW");
+        const TEditFormOpener otworz = AppIF->Edits.Val(dew);
+        const int nowy = otworz ? otworz(dew, false, kSprZero, &p, &wartosci, owner) : -1;
+        if (nowy <= 0)
+            return 0;
+        TAppMapa we{{QStringLiteral("PI_ID_DEW_ZAMOWIENIE"), klucz},
+                    {QStringLiteral("PI_ID_DEW_WYDANIE"), QString::number(nowy)},
+                    {kSprUzytkownik, uzytkownikSprzedazy()},
+                    {QStringLiteral("PI_ILOSC"), kSprZero},
+                    {QStringLiteral("PI_DPZ_ID"), kSprZero}};
+        TAppMapa wy;
+        const int linie = AppLog::SPExecute(IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), &we, &wy);
+        return linie > 0 ? id : linie;
+    });
 }
 
 // ---- WprowadzCeny ----------------------------------------------------------------------------------

@@ -699,10 +699,209 @@ TEST_F(SprzedazWydania, AddedToAnExistingDraft)
     EXPECT_TRUE(formularze.empty());
 }
 
-// The operations that wait for the procedures of customer orders make nothing.
+// ---- the issue of an order's reservations ----------------------------------------------------------
+
+// A test-only record of a procedure the dictionary does not hold yet, under its identifier.
+class ProceduraTestowa
+{
+public:
+    ProceduraTestowa(int identyfikator, const char *nazwa, const std::vector<std::pair<const char *, int>> &wejscia)
+    {
+        using namespace vynSqlGlobal;
+        TvynParamMap parametry{{"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
+        for (const auto &[wejscie, typ] : wejscia)
+            parametry[QLatin1String(wejscie)] = {QLatin1String(wejscie), dbpInput, static_cast<vynDbFieldTypes>(typ)};
+        m_procedura = std::make_unique<TvynStoredProc>(QLatin1String(nazwa), parametry, AppDM->DbE, AppDM->DbT);
+        m_zastepca = std::make_unique<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>>(AppIF->Procs, identyfikator,
+                                                                                          m_procedura.get());
+    }
+
+private:
+    std::unique_ptr<TvynStoredProc> m_procedura;
+    std::unique_ptr<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>> m_zastepca;
+};
+
+class WydanieZamowienia : public Sprzedaz
+{
+protected:
+    void SetUp() override
+    {
+        Sprzedaz::SetUp();
+        using namespace vynSqlGlobal;
+        m_status = std::make_unique<ProceduraTestowa>(
+            IDX("SPI_P_DEW_ZO_STATUS"), "P_TST_DEW_ZO_STATUS",
+            std::vector<std::pair<const char *, int>>{{"PI_ID_DEW_ZAMOWIENIE", dbfInteger}});
+        m_linie = std::make_unique<ProceduraTestowa>(
+            IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), "P_TST_DPZ_WYDANIE_Z_ZAMOWIENIA",
+            std::vector<std::pair<const char *, int>>{{"PI_ID_DEW_ZAMOWIENIE", dbfInteger},
+                                                      {"PI_ID_DEW_WYDANIE", dbfInteger},
+                                                      {"PI_UZT_ID", dbfInteger},
+                                                      {"PI_ILOSC", dbfDecimal},
+                                                      {"PI_DPZ_ID", dbfInteger}});
+        m_magazyn = AppData->Magazyn()[QStringLiteral("ID")];
+        AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+        m_knt = kontrahent(0);
+    }
+    void TearDown() override
+    {
+        AppData->Magazyn()[QStringLiteral("ID")] = m_magazyn;
+        m_linie.reset();
+        m_status.reset();
+        Sprzedaz::TearDown();
+    }
+    // An order of the contractor with two lines.
+    int zamowienie()
+    {
+        const int id = szkic("ZO", {QStringLiteral("FK_KNT = %1").arg(m_knt), QStringLiteral("FK_CNN_ = 4")});
+        linia(id);
+        linia(id);
+        return id;
+    }
+    int wydaj(int zo, TAppMapa params = {}) { return operacja(LogDew::iWYDANIE_Z_REZERWACJI, zo, std::move(params)); }
+
+    int m_knt = 0;
+
+private:
+    std::unique_ptr<ProceduraTestowa> m_status;
+    std::unique_ptr<ProceduraTestowa> m_linie;
+    QString m_magazyn;
+};
+
+// Refusals before any window: no order, an order of another warehouse (its message, 0), the
+// order's status check answering 0 or below; a kinds list left without a choice answers 0.
+TEST_F(WydanieZamowienia, RefusalsBeforeTheForm)
+{
+    const int zo = zamowienie();
+    const int inny = zamowienie();
+    wykonaj(QStringLiteral("INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA) VALUES (77, 'M77', 'M77')"));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET FK_MGZ = 77 WHERE ID = %1").arg(inny));
+    struct Przypadek
+    {
+        const char *opis;
+        int id;
+        int status;   // scripted, 0: the check passes
+        int wynik;
+        const char *tekst;
+        int listy;
+    } const przypadki[] = {
+        {"no order", 99999999, 0, -105, nullptr, 0},
+        {"another warehouse", inny, 0, 0, "Magazyn bieżący jest niezgodny z magazynem wystawienia zamówienia.", 0},
+        {"status refuses", zo, -3, -3, nullptr, 0},
+        {"kinds list left", zo, 0, 0, nullptr, 1},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        komunikaty.clear();
+        okna[IDX("MI_DKM")] = {};
+        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+        if (p.status)
+            Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_ZO_STATUS"), p.status);
+        const auto przed = stan();
+        EXPECT_EQ(wydaj(p.id), p.wynik);
+        EXPECT_EQ(stan(), przed);
+        EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
+        EXPECT_EQ(okna[IDX("MI_DKM")].pokazane.size(), std::size_t(p.listy));
+        EXPECT_TRUE(formularze.empty());
+    }
+}
+
+// The kinds list positioned on "WZ" for an issue and on "FA" for a sale document; ID_DKM given opens
+// no list. The form confirmed and the lines made: committed header with the order's lines, the
+// order's id; the form left or the lines refused: nothing, 0 or the refusal.
+TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
+{
+    struct Lista
+    {
+        const char *grupa;
+        const char *kod;
+    } const listy[] = {{nullptr, "WZ"}, {"1", "FA"}};
+    for (const Lista &l : listy) {
+        SCOPED_TRACE(l.kod);
+        okna[IDX("MI_DKM")] = {};
+        const int zo = zamowienie();
+        TAppMapa params;
+        if (l.grupa)
+            params[QStringLiteral("DKM_GRUPA")] = QLatin1String(l.grupa);
+        EXPECT_EQ(wydaj(zo, params), 0);
+        ASSERT_EQ(okna[IDX("MI_DKM")].pokazane.size(), 1u);
+        const TAppMapa &p = okna[IDX("MI_DKM")].pokazane[0];
+        EXPECT_EQ(p.at("_@LOCATE"), rodzaj(l.kod));
+        EXPECT_EQ(p.at("_@TITLE"), " · WYBIERZ TYP DOKUMENTU · ");
+        EXPECT_EQ(p.at("GRUPA"), l.grupa ? l.grupa : "0");
+        EXPECT_EQ(p.at("KIERUNEK"), "-1");
+        EXPECT_EQ(p.at("KOREKTA"), "0");
+    }
+    okna[IDX("MI_DKM")] = {};
+    const QString wz = rodzaj("WZ");
+    struct Przypadek
+    {
+        const char *opis;
+        bool formularz;
+        int linie;   // scripted, 0 copies
+        bool zostaje;
+        int wynik;   // when nothing stays
+    } const przypadki[] = {
+        {"confirmed", true, 0, true, 0},
+        {"form left", false, 0, false, 0},
+        {"lines refused", true, -9, false, -9},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        formularze.clear();
+        wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        if (p.linie)
+            Procedury::odpowiedz(QStringLiteral("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), p.linie);
+        naFormularz = [&p, this](bool, const QString &, TAppMapa &wartosci) {
+            if (!p.formularz)
+                return 0;
+            TAppMapa w = wartosci;
+            w[QStringLiteral("FK_MGZ")] = QStringLiteral("1");
+            w[QStringLiteral("DATA_WYSTAWIENIA")] = QDate::currentDate().toString(Qt::ISODate);
+            QString pole;
+            return dew()->Zapisz(false, QStringLiteral("0"), pole, &w, true, true);
+        };
+        const int zo = zamowienie();
+        const auto przed = stan();
+        const QString numer = nowyNumer(wz);
+        const int wynik = wydaj(zo, {{"ID_DKM", wz}, {"X", "y"}});
+        EXPECT_TRUE(okna[IDX("MI_DKM")].pokazane.empty());
+        ASSERT_EQ(formularze.size(), 1u);
+        const TAppMapa &w = formularze[0].wartosci;
+        EXPECT_EQ(w.at("FK_DKM"), wz);
+        EXPECT_EQ(w.at("FK_KNT"), QString::number(m_knt));
+        EXPECT_EQ(w.at("FK_KNT2_"), QString::number(m_knt));
+        EXPECT_EQ(w.at("FK_CNN_"), "4");
+        EXPECT_FALSE(w.count("FK_DEW_ADR"));
+        EXPECT_EQ(formularze[0].params.at("X"), "y") << "the caller's map reaches the form";
+        if (p.zostaje) {
+            EXPECT_EQ(wynik, zo);
+            EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + 2, przed[2]}));
+            const int nowy = liczba(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA"));
+            EXPECT_EQ(wejscia("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"),
+                      QStringList{QStringLiteral("PI_ID_DEW_ZAMOWIENIE=%1;PI_ID_DEW_WYDANIE=%2;PI_UZT_ID=1;"
+                                                 "PI_ILOSC=0.0000;PI_DPZ_ID=0;")
+                                      .arg(zo)
+                                      .arg(nowy)});
+            EXPECT_EQ(ilePozycji(nowy), 2);
+        } else {
+            EXPECT_EQ(wynik, p.wynik);
+            EXPECT_EQ(stan(), przed);
+            EXPECT_EQ(nowyNumer(wz), numer);
+        }
+        zapisujeNaDomyslnym();
+    }
+    naFormularz = nullptr;
+}
+
+// Without the orders procedures in the dictionary both operations make nothing: -1 before any window.
 TEST_F(Sprzedaz, TheOrderOperationsWaitForTheirProcedures)
 {
     const int wz = zatwierdzony("WZ");
+    const QString magazyn = AppData->Magazyn()[QStringLiteral("ID")];
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
     for (const int slot : {LogDew::iDOKUMENT_SPRZEDAZY, LogDew::iWYDANIE_Z_REZERWACJI}) {
         SCOPED_TRACE(slot);
         const auto przed = stan();
@@ -711,6 +910,7 @@ TEST_F(Sprzedaz, TheOrderOperationsWaitForTheirProcedures)
         EXPECT_EQ(komunikaty.count(), 0);
         EXPECT_TRUE(okna[IDX("MI_DKM")].pokazane.empty());
     }
+    AppData->Magazyn()[QStringLiteral("ID")] = magazyn;
 }
 
 }   // namespace
