@@ -51,11 +51,12 @@ protected:
         return dodatkowe;
     }
     // The number the next document of the kind made today takes (numbers count by year of issue).
-    static QString nowyNumer(const QString &kind)
+    static QString nowyNumer(const QString &kind, int rok = QDate::currentDate().year())
     {
         return wartosc(QStringLiteral("SELECT COALESCE(MAX(NUMER), 0) + 1 FROM DOKUMENTY_EWIDENCJA WHERE FK_DKM = %1 "
-                                      "AND EXTRACT(YEAR FROM DATA_WYSTAWIENIA) = EXTRACT(YEAR FROM CURRENT_DATE)")
-                           .arg(kind))
+                                      "AND EXTRACT(YEAR FROM DATA_WYSTAWIENIA) = %2")
+                           .arg(kind)
+                           .arg(rok))
             .toString();
     }
 };
@@ -467,7 +468,7 @@ protected:
                 }));
         m_fa = rodzaj("FA");
         okna[IDX("MI_DKM")].odpowiedz = [this](TAppMapa &) { return m_fa.toInt(); };
-        odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdzenie();
+        // The approval keeps the day the header form gave (2025-03-10): numbers count by year.
         wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
     }
     void TearDown() override
@@ -600,6 +601,33 @@ TEST_F(SprzedazWydania, ANewSaleDocumentIsCommittedAndApproved)
     zapisujeNaDomyslnym();
 }
 
+// The approval of the sale document leaves the stock its issue took as it is.
+TEST_F(SprzedazWydania, TheApprovedSaleMovesNoStockAgain)
+{
+    const int towar = liczba(QStringLiteral("SELECT NEXT VALUE FOR G_PRD_ID FROM RDB$DATABASE"));
+    wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD, KONTROLUJ_STAN) VALUES (%1, 'SPRSTAN%1', 1)").arg(towar));
+    const auto dokumentZTowarem = [&](const char *kod, const char *ilosc) {
+        const int id = szkic(kod, {QStringLiteral("DOKUMENT_KOD = 'SPR-%1'").arg(QLatin1String(kod))});
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, ILOSC_JM, "
+                               "CENA_WALUTA, CENA_ZAKUPU) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, %2, 1, 'SPRSTAN', %3, "
+                               "%3, 10, 5)")
+                    .arg(id)
+                    .arg(towar)
+                    .arg(QLatin1String(ilosc)));
+        zatwierdz(id);
+        return id;
+    };
+    dokumentZTowarem("PZ", "3");
+    const int wz = dokumentZTowarem("WZ", "2");
+    const QString stanTowaru = QStringLiteral("SELECT COALESCE(SUM(ILOSC), 0) FROM STANY WHERE FK_PRD = %1").arg(towar);
+    ASSERT_EQ(liczba(stanTowaru), 1);
+    przegladOdpowiada(1);
+    const int f = sprzedaz(wz);
+    ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(pole(f, "STATUS"), "2");
+    EXPECT_EQ(liczba(stanTowaru), 1);
+}
+
 // The review's other ways out: the draft button commits a draft with its link and no approval;
 // closing it, a refused line procedure or no kind chosen leave nothing, and the next sale document
 // takes the number the rolled-back one had. A kind whose group reverses its parties swaps them.
@@ -632,7 +660,7 @@ TEST_F(SprzedazWydania, DraftCloseAndRefusal)
         okna[IDX("MI_DKM")].odpowiedz = [&p, this](TAppMapa &) { return p.rodzaj ? m_fa.toInt() : 0; };
         przegladOdpowiada(p.przycisk);
         const auto przed = stan();
-        const QString numer = nowyNumer(m_fa);
+        const QString numer = nowyNumer(m_fa, 2025);
         const int wynik = sprzedaz(wz);
         EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
         EXPECT_TRUE(dialogi[IDX("DI_DEW_ZATWIERDZ")].empty());
@@ -645,7 +673,7 @@ TEST_F(SprzedazWydania, DraftCloseAndRefusal)
         } else {
             EXPECT_LE(wynik, 0);
             EXPECT_EQ(stan(), przed);
-            EXPECT_EQ(nowyNumer(m_fa), numer);
+            EXPECT_EQ(nowyNumer(m_fa, 2025), numer);
             EXPECT_EQ(wejscia("SPI_P_DPW_DOKUMENT_SPRZEDAZY").size(), p.rodzaj ? 1 : 0);
         }
         zapisujeNaDomyslnym();
