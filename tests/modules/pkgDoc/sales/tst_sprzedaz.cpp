@@ -5,12 +5,15 @@
 // the print are recorded stand-ins; the procedures are recorded with their inputs; rows are counted
 // from the test's own connection.
 
-#include "WplataTestSupport.h"
 #include "ZakupTestSupport.h"
+
+#include "WplataTestSupport.h"
 
 using namespace zak_test;
 
 namespace {
+
+using vyn::rtl::MessageAnswer;
 
 const QString kJedenSpr = QStringLiteral("1");
 
