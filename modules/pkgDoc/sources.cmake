@@ -25,6 +25,7 @@ set(PKGDOC_FOLDERS
     purchase
     printing
     duplicates
+    sales
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -85,6 +86,8 @@ set(PKGDOC_SOURCES
     # the duplicates of a document: their list and the choice before a duplicate is printed
     ${PKGDOC_DIR}/duplicates/ufrDdpDlg.cpp ${PKGDOC_DIR}/duplicates/ufrDdpDlg.h
     ${PKGDOC_DIR}/duplicates/ufmDdpLst.cpp ${PKGDOC_DIR}/duplicates/ufmDdpLst.h
+    # sale-side documents made from documents: prices of a receipt, invoices of receipts, pro-forma invoices
+    ${PKGDOC_DIR}/sales/uLogDewSprzedaz.cpp
     # the document header edit form
     ${PKGDOC_DIR}/header/ufrDewEdc.cpp ${PKGDOC_DIR}/header/ufrDewEdc.h
     # duplicates of documents and links between documents

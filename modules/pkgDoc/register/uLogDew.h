@@ -46,6 +46,13 @@ public:
     static constexpr int iDRUKUJ_DOKUMENT = 5;
     static constexpr int iWYSLIJ_DOKUMENT = 12;
     static constexpr int iPRZYJECIE_NA_DOKUMENT_SPRZEDAZY = 13;
+    // Documents made from documents, sale side (sales/).
+    static constexpr int iDOKUMENT_SPRZEDAZY = 1;
+    static constexpr int iWYDANIE_Z_REZERWACJI = 3;
+    static constexpr int iWPROWADZ_CENY = 4;
+    static constexpr int iPARAGON_2_FAKTURY = 7;
+    static constexpr int iFAKTURA_PRO_FORMA = 8;
+    static constexpr int iDRUKUJ_PRO_FORME_Z_ZAMOWIENIA = 9;
 
     // Refusals of the object.
     static constexpr int iBRAK_DOKUMENTU_OBCEGO = -201;
@@ -170,6 +177,44 @@ public:
     // Slot 22: a new purchase invoice to which the user attaches receipts one after another: its key
     // when one at least went over; 0, with the header deleted again, otherwise.
     int FakturaZakupuZWieluPrzyjec(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+
+    // ---- documents made from documents, sale side (sales/uLogDewSprzedaz.cpp) ----
+    // Slot 1: the sale document of approved issue ("WZ") id: a new one of a kind chosen from the
+    // list (its header form preset from the issue) or, with DODAJ_DO_ISTNIEJACEGO_DOKUMENTU 1, a
+    // draft chosen from the sale documents; in a transaction of its own the issue's lines go over
+    // (P_DPW_DOKUMENT_SPRZEDAZY), the item review is shown through the transaction and link 1 is
+    // written; committed only when all of it was done, then approved when the review said so. The
+    // sale document's key; -1 (no row or kind), -211, -215 shown; 0 on "Nie" to the zero-price
+    // question or no kind; the choice's, the form's or the procedure's value otherwise, with
+    // nothing left. -1 with a log line, before any window, while the procedure is not in the
+    // dictionary.
+    int DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 3: an issue or sale document of customer order id (ID_DKM, else the kind chosen from
+    // the list positioned on "WZ", or "FA" for DKM_GRUPA other than "0"), its header form preset
+    // from the order, and the order's reserved goods put on it (P_DPZ_WYDANIE_Z_ZAMOWIENIA), in a
+    // transaction of its own committed only when both were done. The order's id then; -105 no
+    // order; 0 for another warehouse's order (shown), no kind or the form left; P_DEW_ZO_STATUS's
+    // or the lines' refusal otherwise, with nothing left. -1 with a log line, before any window,
+    // while the orders procedures are not in the dictionary.
+    int WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 4: the purchase-price form (MI_DEWCEN) of approved, unbooked receipt id, then the VAT
+    // lines (MI_DVT) of a receipt in the base currency with a VAT-register kind and prices. The
+    // form's result; -218 (not approved) or -219 (booked, or unknown) shown.
+    int WprowadzCeny(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 7: the invoice ("FAP") of sales receipt id for a contractor chosen first, made by
+    // P_DEW_PARAGON_DO_FAKTURY and approved in one transaction of its own (a payment the approval
+    // takes included), committed only after a positive approval. The invoice's key; the choice's
+    // value (no transaction); the procedure's refusal; the approval's value; 0 when the procedure
+    // named no invoice. Nothing stays unless the key is returned.
+    int Paragon2Faktury(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 8: the pro-forma invoice of customer order id (asked first when lines lack
+    // reservations), made by P_DEW_FAK_PROFORMA with PI_DEW_ID_ZAM, PI_UZT_ID and those of the
+    // caller's keys it declares, its header edited and then approved at once. Its key; 0 on "Nie"
+    // or when the unconfirmed pro-forma was deleted again; the deletion's or the procedure's refusal.
+    int FakturaProForma(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 9: the print (slot 5) of the pro-forma of order id (link 9), made first by slot 8 when it
+    // has none. -1 for an id below 1; the pro-forma's key, or slot 8's result (nothing printed).
+    int DrukujProFormeZZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 
     // ---- kinds, contractors and internal invoices of a document (purchase/uLogDewZakup.cpp) ----
     // KOD of the document's kind; empty when the document or kind is not found.
