@@ -256,6 +256,16 @@ std::vector<TAppEdytor> noweEdytory()
     e.push_back(obrazkiWSrodku(
         zWartosciami("erPrtBlokada", R::ListaObrazkow, {{0, "Partia dostępna", -1}, {1, "Partia zablokowana", 52}})));
     e.push_back(obrazkiWSrodku(zWartosciami("erNieTak", R::ListaObrazkow, {{0, "Nie", -1}, {1, "Tak", 74}})));
+    // the warehouse receipts and issues lists: the document's state, print, posting and zero prices
+    e.push_back(zWartosciami("erDewMgzStatusExt", R::ListaObrazkow,
+                             {{0, "Nowy", 30}, {1, "Brudnopis", 1}, {2, "Zatwierdzony", 74}, {3, "W drodze", 5}}));
+    e.push_back(zWartosciami("erDewMgzStatus", R::ListaObrazkow,
+                             {{0, "Nowy", 30}, {1, "Brudnopis", 1}, {2, "Zatwierdzony", 74}}));
+    for (TAppEdytor t :
+         {zWartosciami("erDewMgzWydruk", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Wydrukowano", 74}}),
+          zWartosciami("erDewMgzKsiegowanie", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Zaksięgowany", 74}}),
+          zWartosciami("erDewMgzCenyZerowe", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Zerowe ceny zakupu", 73}})})
+        e.push_back(obrazkiWSrodku(t));
     e.push_back(zInnymi(
         zWartosciami("imSdzStatus", R::ListaObrazkow,
                      {{0, "Nieokreślony", 86}, {1, "Pozytywny", 83}, {2, "Negatywny", 77}, {3, "Nie wykonano", 85}}),

@@ -20,6 +20,7 @@ set(PKGDOC_FOLDERS
     lifecycle
     corrections
     purchase
+    warehouselists
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -77,4 +78,8 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/cmr/ufmCmrLst.cpp ${PKGDOC_DIR}/cmr/ufmCmrLst.h
     ${PKGDOC_DIR}/cmr/ufrCmrEdc.cpp ${PKGDOC_DIR}/cmr/ufrCmrEdc.h
     ${PKGDOC_DIR}/cmr/ufrCmrPrn.cpp ${PKGDOC_DIR}/cmr/ufrCmrPrn.h
+    # the warehouse receipts and issues lists with their collector pages
+    ${PKGDOC_DIR}/warehouselists/uDewMgzWspolne.cpp ${PKGDOC_DIR}/warehouselists/uDewMgzWspolne.h
+    ${PKGDOC_DIR}/warehouselists/ufmDewMgzDsLst.cpp ${PKGDOC_DIR}/warehouselists/ufmDewMgzDsLst.h
+    ${PKGDOC_DIR}/warehouselists/ufmDewMgzWdLst.cpp ${PKGDOC_DIR}/warehouselists/ufmDewMgzWdLst.h
 )

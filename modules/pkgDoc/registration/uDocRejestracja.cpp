@@ -10,6 +10,8 @@
 #include "uLogDpz.h"
 #include "uLogDpw.h"
 #include "ufmCmrLst.h"
+#include "ufmDewMgzDsLst.h"
+#include "ufmDewMgzWdLst.h"
 #include "ufmDgrLst.h"
 #include "ufrCmrEdc.h"
 #include "ufrCmrPrn.h"
@@ -38,9 +40,9 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // printing a duplicate
         {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Czeka},
         // warehouse receipt documents
-        {"MI_DEWMGZDS", {krOkno, krAkcja, krRamka}, "TfmDewMgzDsLst", "", "", Czeka},
+        {"MI_DEWMGZDS", {krOkno, krAkcja, krRamka}, "TfmDewMgzDsLst", "", "", Lista<TfmDewMgzDsLst, TxfrLista>()},
         // warehouse issue documents
-        {"MI_DEWMGZWD", {krOkno, krAkcja, krRamka}, "TfmDewMgzWdLst", "", "", Czeka},
+        {"MI_DEWMGZWD", {krOkno, krAkcja, krRamka}, "TfmDewMgzWdLst", "", "", Lista<TfmDewMgzWdLst, TxfrLista>()},
         // document kinds
         {"MI_DKM",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},
