@@ -70,6 +70,7 @@ set(PKGDOC_SOURCES
     # duplicates of documents and links between documents
     ${PKGDOC_DIR}/links/uLogDdp.cpp ${PKGDOC_DIR}/links/uLogDdp.h
     ${PKGDOC_DIR}/links/uLogDpw.cpp ${PKGDOC_DIR}/links/uLogDpw.h
+    ${PKGDOC_DIR}/links/ufmDpw2DkmLst.cpp ${PKGDOC_DIR}/links/ufmDpw2DkmLst.h
     # the contractor filter and the tree of documents a delivery went through
     ${PKGDOC_DIR}/dialogs/ufrKntFiltrDlg.cpp ${PKGDOC_DIR}/dialogs/ufrKntFiltrDlg.h
     ${PKGDOC_DIR}/dialogs/ufrDdkDlg.cpp ${PKGDOC_DIR}/dialogs/ufrDdkDlg.h

@@ -13,6 +13,7 @@
 #include "ufmDewMgzDsLst.h"
 #include "ufmDewMgzWdLst.h"
 #include "ufmDgrLst.h"
+#include "ufmDpw2DkmLst.h"
 #include "ufrCmrEdc.h"
 #include "ufrCmrPrn.h"
 #include "ufrDdkDlg.h"
@@ -34,7 +35,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
     // with CzekaReszta() has some of its classes; its other steps wait.
     static const std::vector<TWierszRejestracji> tabela = {
         // documents linked to a document, with the kind of relation
-        {"MI_DPW2DKM", {krOkno, krAkcja, krRamka}, "TfmDpw2DkmLst", "", "", Czeka},
+        {"MI_DPW2DKM", {krOkno, krAkcja, krRamka}, "TfmDpw2DkmLst", "", "", Lista<TfmDpw2DkmLst, TxfrLista>()},
         // duplicates of documents
         {"MI_DDP", {krOkno, krAkcja, krRamka, krLogika}, "TfmDdpLst", "", "LogDdp", Logika<LogDdp>() | CzekaReszta()},
         // printing a duplicate

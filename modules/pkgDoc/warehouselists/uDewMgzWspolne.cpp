@@ -31,7 +31,7 @@ const QString kCzesci = QStringLiteral("MAGAZYN_CZESCI_UR");
 
 }   // namespace
 
-void Sumy(TfmDokumentyLst &lista, std::initializer_list<const char *> kwoty)
+void Sumy(TxfmListaBazowa &lista, std::initializer_list<const char *> kwoty)
 {
     namespace w = vyn::widgets;
     std::vector<w::SummaryItem> sumy{

@@ -14,6 +14,7 @@
 class QTabWidget;
 class QWidget;
 class TfmDokumentyLst;
+class TxfmListaBazowa;
 class TvynParametry;
 
 namespace doc::mgz {
@@ -37,7 +38,7 @@ struct Polecenie
 };
 
 // The footer and group sums of the amount fields in "# ##0.00", the count under KOD.
-void Sumy(TfmDokumentyLst &lista, std::initializer_list<const char *> kwoty);
+void Sumy(TxfmListaBazowa &lista, std::initializer_list<const char *> kwoty);
 // A dependent list of a detail page: the frame, logic and SQL identifiers and its parameters.
 struct Zakladka
 {

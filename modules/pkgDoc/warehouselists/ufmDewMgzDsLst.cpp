@@ -2,6 +2,7 @@
 #include "ufmDewMgzDsLst.h"
 
 #include "FilterCriteria.h"
+#include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmDewMgzWdLst.h"
 
+#include "GridControl.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppData.h"

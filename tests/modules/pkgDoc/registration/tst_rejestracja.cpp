@@ -34,8 +34,8 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPW2DKM", "MI_DDP",    "DI_DDP",    "MI_DPZDS", "MI_DPZSP",  "MI_DPZWD", "MI_DVT",
-    "MI_DEW",     "MI_DEWCEN", "MI_DPZCEN", "DI_NSR2",  "DI_SZBSPR", "PI_DEWWZ", "PI_DEWZD",
+    "MI_DDP",    "DI_DDP",    "MI_DPZDS", "MI_DPZSP",  "MI_DPZWD", "MI_DVT",   "MI_DEW",
+    "MI_DEWCEN", "MI_DPZCEN", "DI_NSR2",  "DI_SZBSPR", "PI_DEWWZ", "PI_DEWZD",
 };
 
 int ileKrokow(TKrokRejestracji krok)

@@ -13,8 +13,11 @@
 #include "uvynSystemLog.h"
 #include "ufmDewMgzDsLst.h"
 #include "ufmDewMgzWdLst.h"
+#include "ufmDpw2DkmLst.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QStyledItemDelegate>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -550,6 +553,165 @@ TEST_F(ListyMagazynowe, WydaniaPolecenia)
     EXPECT_EQ(etykiety.druki[0].p.at(QStringLiteral("_@PK_LIST")), QStringLiteral("0"));
     host->show();
     obraz(host.get(), "dewmgzwdlst");
+}
+
+// The cell as the grid paints it, through the column's editor item.
+QString namalowany(const TxfmListaBazowa &lista, int wiersz, const char *pole)
+{
+    auto *tabela = lista.tvMain->findChild<QAbstractItemView *>();
+    const int k = lista.ZnajdzKolumne(QLatin1String(pole));
+    auto *styl = tabela ? qobject_cast<QStyledItemDelegate *>(tabela->itemDelegateForColumn(k)) : nullptr;
+    return styl ? styl->displayText(lista.tvMain->value(wiersz, k), QLocale()) : QString();
+}
+
+// A kind copied from WZ with the columns changed ("COLUMN = value"); its code.
+QString rodzajZ(const char *kod, const char *zmiany)
+{
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY (ID, KOD, SYGNATURA, NAZWA, GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR) "
+                           "SELECT GEN_ID(G_DKM_ID, 1), '%1', '%1', 'Rodzaj %1', GRUPA, RODZAJ, KIERUNEK, FK_DKM_DGR "
+                           "FROM DOKUMENTY WHERE KOD = 'WZ'")
+                .arg(QLatin1String(kod)));
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET %1 WHERE KOD = '%2'").arg(QLatin1String(zmiany), QLatin1String(kod)));
+    return QLatin1String(kod);
+}
+
+class PowiazaneDokumenty : public ListyMagazynowe
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ListyMagazynowe::SetUpTestSuite();
+        zrodlo = dokument("PZ", 1);
+        const QByteArray grupa9 = rodzajZ("G9R9", "GRUPA = 9").toLatin1();
+        const QByteArray nieobrotowy = rodzajZ("G9NO", "NIEOBROTOWY = 1").toLatin1();
+        const struct
+        {
+            int *id;
+            const char *rodzaj;
+            int powiazanie;
+            bool odwrotne;   // the link runs from that document to the source
+        } linki[] = {
+            {&magazynowy, "WZ", 4, false},
+            {&korekta, "RW", 19, false},
+            {&handlowy, "FZ", 5, false},
+            {&wGrupie9, grupa9.constData(), 18, false},
+            {&nieobrot, nieobrotowy.constData(), 21, false},
+            {&sprzedaz, "WZ", 1, true},
+        };
+        int klucz = 90000;
+        for (const auto &l : linki) {
+            *l.id = dokument(l.rodzaj, 1);
+            wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                                   "VALUES (%1, %2, %3, %4)")
+                        .arg(++klucz)
+                        .arg(l.odwrotne ? *l.id : zrodlo)
+                        .arg(l.odwrotne ? zrodlo : *l.id)
+                        .arg(l.powiazanie));
+        }
+    }
+    TfmDpw2DkmLst *lista(TAppMapa p = {})
+    {
+        p[QStringLiteral("_@FK_FIELD")] = QStringLiteral("FK_DEW_ZRODLOWY");
+        p[QStringLiteral("_@FK_VALUE")] = QString::number(zrodlo);
+        auto *l = qobject_cast<TfmDpw2DkmLst *>(
+            AppIF->fmLista(IDX("MI_DPW2DKM"), IDX("MI_DEW"), IDX("MI_DPW"), &p, host.get()));
+        if (l)
+            l->Refresh(0);
+        return l;
+    }
+    static inline int zrodlo = 0, magazynowy = 0, korekta = 0, handlowy = 0, wGrupie9 = 0, nieobrot = 0, sprzedaz = 0;
+};
+
+TEST_F(PowiazaneDokumenty, PrawaTytulIOpisy)
+{
+    const struct
+    {
+        const char *prawa;
+        QList<int> sa, nie;
+    } przypadki[] = {
+        {"UPR_MGZ_WDN", {magazynowy, korekta, nieobrot, sprzedaz}, {handlowy, wGrupie9}},
+        {"UPR_SPR_DKM_IMD", {magazynowy, korekta, handlowy, wGrupie9, sprzedaz}, {nieobrot}},
+        {"UPR_SPR_DKM_IMD;UPR_SPR_WSZ", {magazynowy, korekta, handlowy, wGrupie9, nieobrot, sprzedaz}, {}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.prawa);
+        prawa(QLatin1String(p.prawa));
+        TfmDpw2DkmLst *l = lista();
+        ASSERT_NE(l, nullptr);
+        const QList<int> k = klucze(*l);
+        for (const int id : p.sa)
+            EXPECT_TRUE(k.contains(id)) << id;
+        for (const int id : p.nie)
+            EXPECT_FALSE(k.contains(id)) << id;
+        // The conditions stay across refreshes.
+        l->Refresh(0);
+        EXPECT_EQ(klucze(*l), k);
+    }
+    prawa(QStringLiteral("UPR_SPR_DKM_IMD;UPR_SPR_WSZ"));
+    TfmDpw2DkmLst *l = lista();
+    EXPECT_EQ(l->getTitle(), QStringLiteral(" · LISTA POWIĄZANYCH DOKUMENTÓW · "));
+    EXPECT_EQ(lista({{"_@TITLE", " · WŁASNY · "}})->getTitle(), QStringLiteral(" · WŁASNY · "));
+    EXPECT_TRUE(l->sbDodaj->isHidden());
+    EXPECT_TRUE(l->sbKlonuj->isHidden());
+    EXPECT_EQ(l->sbZatwierdzDokument->text(), QStringLiteral("Zatwierdź dokument"));
+    EXPECT_EQ(l->sbDrukuj->text(), QStringLiteral("Drukuj dokument"));
+    const std::map<int, QString> opisy{{magazynowy, QString()},
+                                       {korekta, QStringLiteral("Korekta ilości")},
+                                       {handlowy, QStringLiteral("Korekta ilości")},
+                                       {sprzedaz, QStringLiteral("Dokument wydania")},
+                                       {nieobrot, QStringLiteral("Dokument wewnętrzny")}};
+    for (int r = 0; r < l->tvMain->rowCount(); ++r) {
+        const int id = l->tvMain->value(r, QStringLiteral("tvMainID")).toInt();
+        if (opisy.count(id)) {
+            EXPECT_EQ(namalowany(*l, r, "RODZAJ_POWIAZANIA"), opisy.at(id)) << id;
+        }
+        EXPECT_EQ(namalowany(*l, r, "STATUS"), QStringLiteral("Brudnopis")) << id;
+    }
+    host->show();
+    l->resize(host->size());
+    l->show();
+    obraz(host.get(), "dpw2dkmlst");
+}
+
+TEST_F(PowiazaneDokumenty, ZatwierdzenieIWydruk)
+{
+    Logika dokumenty(IDX("MI_DEW"), {0, 5, 15});
+    prawa(QStringLiteral("UPR_SPR_DKM_IMD;UPR_SPR_WSZ"));
+    TfmDpw2DkmLst *l = lista();
+    ASSERT_NE(l, nullptr);
+    l->Refresh(korekta);
+    ASSERT_EQ(l->rdMain->xIdRekordu(), korekta);
+    // Refused: the row refreshed, nothing after; approved: slot 15 on the same document.
+    for (const int wynik : {0, 1}) {
+        SCOPED_TRACE(wynik);
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_EWIDENCJA SET KOD = 'K%1/%2' WHERE ID = %2").arg(wynik).arg(korekta));
+        dokumenty.wyniki[0] = wynik;
+        dokumenty.wywolania.clear();
+        l->sbZatwierdzDokument->click();
+        EXPECT_EQ(dokumenty.sloty(), wynik ? (std::vector<int>{0, 15}) : (std::vector<int>{0}));
+        for (const Wywolanie &w : dokumenty.wywolania) {
+            EXPECT_EQ(w.id, korekta);
+            EXPECT_TRUE(w.p.empty());
+        }
+        EXPECT_EQ(l->tvMain->value(l->tvMain->focusedRow(), QStringLiteral("tvMainKOD")).toString(),
+                  QStringLiteral("K%1/%2").arg(wynik).arg(korekta));
+    }
+    dokumenty.wywolania.clear();
+    l->sbDrukuj->click();
+    ASSERT_EQ(dokumenty.sloty(), std::vector<int>{5});
+    EXPECT_EQ(dokumenty.wywolania[0].id, korekta);
+    EXPECT_TRUE(dokumenty.wywolania[0].zWynikiem);
+
+    // No row: nothing.
+    TAppMapa pusta{{"_@FK_FIELD", "FK_DEW_ZRODLOWY"}, {"_@FK_VALUE", "-5"}};
+    auto *bez = qobject_cast<TfmDpw2DkmLst *>(
+        AppIF->fmLista(IDX("MI_DPW2DKM"), IDX("MI_DEW"), IDX("MI_DPW"), &pusta, host.get()));
+    ASSERT_NE(bez, nullptr);
+    bez->Refresh(0);
+    dokumenty.wywolania.clear();
+    bez->sbZatwierdzDokumentClick();
+    bez->sbDrukujClick();
+    EXPECT_TRUE(dokumenty.wywolania.empty());
 }
 
 }   // namespace listy_magazynowe_test
