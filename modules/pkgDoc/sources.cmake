@@ -21,6 +21,7 @@ set(PKGDOC_FOLDERS
     corrections
     purchase
     warehouselists
+    collector
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -79,6 +80,8 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/cmr/ufmCmrLst.cpp ${PKGDOC_DIR}/cmr/ufmCmrLst.h
     ${PKGDOC_DIR}/cmr/ufrCmrEdc.cpp ${PKGDOC_DIR}/cmr/ufrCmrEdc.h
     ${PKGDOC_DIR}/cmr/ufrCmrPrn.cpp ${PKGDOC_DIR}/cmr/ufrCmrPrn.h
+    # documents of the data collector's free operations
+    ${PKGDOC_DIR}/collector/uLogDewKolektor.cpp
     # the warehouse receipts and issues lists with their collector pages
     ${PKGDOC_DIR}/warehouselists/uDewMgzWspolne.cpp ${PKGDOC_DIR}/warehouselists/uDewMgzWspolne.h
     ${PKGDOC_DIR}/warehouselists/ufmDewMgzDsLst.cpp ${PKGDOC_DIR}/warehouselists/ufmDewMgzDsLst.h

@@ -18,7 +18,7 @@ namespace {
 
 // Slots whose operations are still to come. The list may only shrink: a slot leaves it in the change
 // that builds its operation.
-const std::set<int> kCzekajace = {1, 3, 4, 5, 7, 8, 9, 12, 13, 23, 24, 25, 26, 27};
+const std::set<int> kCzekajace = {1, 3, 4, 5, 7, 8, 9, 12, 13, 26, 27};
 // Empty for good.
 const std::set<int> kPuste = {14, 28, 29};
 

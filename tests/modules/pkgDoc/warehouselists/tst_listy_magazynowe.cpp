@@ -14,6 +14,7 @@
 #include "ufmDewMgzDsLst.h"
 #include "ufmDewMgzWdLst.h"
 #include "ufmDpw2DkmLst.h"
+#include "uLogDew.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -712,6 +713,94 @@ TEST_F(PowiazaneDokumenty, ZatwierdzenieIWydruk)
     bez->sbZatwierdzDokumentClick();
     bez->sbDrukujClick();
     EXPECT_TRUE(dokumenty.wywolania.empty());
+}
+
+// The collector's free operations through the document logic the plug-in registered, the import of
+// the orders' logic recorded.
+class Kolektor : public ListyMagazynowe
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ListyMagazynowe::SetUpTestSuite();
+        wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (97001, 'KOL97001')"));
+        wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                               "VALUES (953, 'M953', 'M7', 0, 'Kolektor', 0, 0) MATCHING (ID)"));
+    }
+    static void wiersz(const char *typ, int mgz)
+    {
+        static int id = 96000;
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_KOLEKTOR (ID, ILOSC, FK_MGZ, FK_PRD, FK_UZT, TYP_OPERACJI) "
+                               "VALUES (%1, 2, %2, 97001, 1, '%3')")
+                    .arg(++id)
+                    .arg(mgz)
+                    .arg(QLatin1String(typ)));
+    }
+    static int dokumentow(const char *kod, int mgz)
+    {
+        return wartosc(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = E.FK_DKM "
+                                      "WHERE K.KOD = '%1' AND E.FK_MGZ = %2")
+                           .arg(QLatin1String(kod))
+                           .arg(mgz))
+            .toInt();
+    }
+    static int wolnych(const char *typ, int mgz)
+    {
+        return wartosc(
+                   QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_KOLEKTOR WHERE TYP_OPERACJI = '%1' AND FK_MGZ = %2 "
+                                  "AND ILOSC_WYKORZYSTANA < ILOSC")
+                       .arg(QLatin1String(typ))
+                       .arg(mgz))
+            .toInt();
+    }
+    static int operacja(int slot, TAppMapa p)
+    {
+        TLog *dew = AppIF->Logs.Val(IDX("MI_DEW"));
+        TAppMapa wynik;
+        return dew ? dew->Operacja(slot, &p, nullptr, 0, &wynik) : -999;
+    }
+};
+
+TEST_F(Kolektor, PrzyjeciaWydaniaIPrzesuniecia)
+{
+    ASSERT_NE(dynamic_cast<LogDew *>(AppIF->Logs.Val(IDX("MI_DEW"))), nullptr);
+    Logika zamowienia(IDX("MI_ZEW"), {11});
+    zamowienia.wyniki[11] = 7;
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("953");
+
+    // Nothing staged: the message once, the import's result, no document; the current warehouse.
+    komunikaty.clear();
+    EXPECT_EQ(operacja(23, {}), 7);
+    EXPECT_EQ(komunikaty.texts(), QStringList{"Brak operacji na tym magazynie."});
+    ASSERT_EQ(zamowienia.wywolania.size(), 1u);
+    EXPECT_EQ(zamowienia.wywolania[0].p,
+              (TAppMapa{{"_@IMPORT_TRYB_CICHY", "1"}, {"TYP_OPERACJI", "DOWOLNE_PRZYJECIE"}, {"FK_MGZ", "953"}}));
+    EXPECT_EQ(dokumentow("PW", 953), 0);
+    // Free issues with nothing staged: 0 silently.
+    komunikaty.clear();
+    EXPECT_EQ(operacja(24, {{"FK_MGZ", "953"}}), 0);
+    EXPECT_EQ(komunikaty.count(), 0);
+    EXPECT_EQ(zamowienia.wywolania.back().p.at(QStringLiteral("TYP_OPERACJI")), QStringLiteral("DOWOLNE_WYDANIE"));
+
+    // Two staged free receipts: one PW, seen from the test's own connection, the rows consumed.
+    wiersz("DOWOLNE_PRZYJECIE", 953);
+    wiersz("DOWOLNE_PRZYJECIE", 953);
+    komunikaty.clear();
+    EXPECT_EQ(operacja(23, {{"FK_MGZ", "953"}}), 1);
+    EXPECT_EQ(dokumentow("PW", 953), 1);
+    EXPECT_EQ(wolnych("DOWOLNE_PRZYJECIE", 953), 0);
+
+    // Staged free issues: an RW and 1.
+    wiersz("DOWOLNE_WYDANIE", 953);
+    EXPECT_EQ(operacja(24, {{"FK_MGZ", "953"}}), 1);
+    EXPECT_EQ(dokumentow("RW", 953), 1);
+    EXPECT_EQ(wolnych("DOWOLNE_WYDANIE", 953), 0);
+
+    // Transfers: the procedure runs with nothing staged; its own refusal comes back.
+    const int mm = operacja(25, {{"FK_MGZ", "953"}});
+    EXPECT_EQ(mm, -1372);
+    EXPECT_EQ(zamowienia.wywolania.back().p.at(QStringLiteral("TYP_OPERACJI")), QStringLiteral("MM"));
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
 }
 
 }   // namespace listy_magazynowe_test
