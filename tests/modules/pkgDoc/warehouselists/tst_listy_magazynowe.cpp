@@ -803,4 +803,28 @@ TEST_F(Kolektor, PrzyjeciaWydaniaIPrzesuniecia)
     AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
 }
 
+TEST_F(Kolektor, PrzyjecieZListyPrzyjec)
+{
+    Logika zamowienia(IDX("MI_ZEW"), {11});
+    Akcje akcje({"REFRESH_PRESENTATION_ENTITY", "TARVO_PREZENTACJA_KOLEKTOR_DOWOLNE_PRZYJECIA"});
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                           "VALUES (954, 'M954', 'M4', 0, 'Drugi kolektor', 0, 0) MATCHING (ID)"));
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("954");
+    auto lista = przyjecia();
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+    ASSERT_EQ(lista->Magazyny->GetId(), 954);
+    ASSERT_TRUE(klucze(*lista).isEmpty());
+    wiersz("DOWOLNE_PRZYJECIE", 954);
+    wiersz("DOWOLNE_PRZYJECIE", 954);
+    lista->sbKolektor->click();
+    ASSERT_EQ(zamowienia.wywolania.size(), 1u);
+    EXPECT_EQ(zamowienia.wywolania[0].p.at(QStringLiteral("FK_MGZ")), QStringLiteral("954"));
+    const int pw = wartosc(QStringLiteral("SELECT MAX(ID) FROM DOKUMENTY_EWIDENCJA WHERE FK_MGZ = 954")).toInt();
+    ASSERT_GT(pw, 0);
+    EXPECT_EQ(klucze(*lista), QList<int>{pw});
+    EXPECT_EQ(lista->rdMain->xIdRekordu(), pw);
+    EXPECT_EQ(wolnych("DOWOLNE_PRZYJECIE", 954), 0);
+    ASSERT_EQ(akcje["REFRESH_PRESENTATION_ENTITY"].uruchomienia.size(), 1u);
+}
+
 }   // namespace listy_magazynowe_test
