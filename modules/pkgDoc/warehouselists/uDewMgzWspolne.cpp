@@ -4,6 +4,7 @@
 #include "FilterCriteria.h"
 #include "GridSummary.h"
 #include "GridTableView.h"
+#include "Identifiers.h"
 #include "RepositoryDelegate.h"
 #include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"

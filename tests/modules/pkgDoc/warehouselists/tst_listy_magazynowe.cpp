@@ -8,6 +8,7 @@
 #include "GridTableView.h"
 #include "uAppData.h"
 #include "uLogCommon.h"
+#include "uvynDbControls2.h"
 #include "uvynLogLista.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
