@@ -256,6 +256,53 @@ std::vector<TAppEdytor> noweEdytory()
     e.push_back(obrazkiWSrodku(
         zWartosciami("erPrtBlokada", R::ListaObrazkow, {{0, "Partia dostępna", -1}, {1, "Partia zablokowana", 52}})));
     e.push_back(obrazkiWSrodku(zWartosciami("erNieTak", R::ListaObrazkow, {{0, "Nie", -1}, {1, "Tak", 74}})));
+    // the kind of a link between documents (a kind outside the table shows nothing)
+    e.push_back(zWartosciami("erDpwRodzaj", R::ListaObrazkow,
+                             {{1, "Dokument sprzedaży", -1},
+                              {2, "Dok. wydania/sprzedaży", -1},
+                              {3, "Dokument przyjęcia", -1},
+                              {5, "Korekta ilości", -1},
+                              {6, "Korekta ceny / rabatu", -1},
+                              {7, "Korekta stawki VAT", -1},
+                              {8, "Korekta ilości dok. sprzedaży", -1},
+                              {10, "Przesunięcie wynikowe", -1},
+                              {12, "Faktura zaliczkowa", -1},
+                              {13, "Faktura finalna", -1},
+                              {15, "Dokument przyjęcia (kompletacja)", -1},
+                              {16, "Wydanie źródłowe", -1},
+                              {17, "Przyjęcie źródłowe", -1},
+                              {18, "Faktura zakupu", -1},
+                              {19, "Korekta ilości", -1},
+                              {20, "Dokument przyjęcia (dekompletacja)", -1},
+                              {21, "Dokument wewnętrzny", -1},
+                              {101, "Dokument wydania", -1},
+                              {102, "Zamówienie źródłowe", -1},
+                              {103, "Zamówienie źródłowe", -1},
+                              {104, "Paragon źródłowy", -1},
+                              {105, "Dokument korygowany", -1},
+                              {106, "Dokument korygowany", -1},
+                              {107, "Dokument korygowany", -1},
+                              {108, "Dokument magazynowy źródłowy", -1},
+                              {110, "Przesunięcie źródłowe", -1},
+                              {111, "Paragon źródłowy", -1},
+                              {112, "Zamówienie źródłowe", -1},
+                              {113, "Zamówienie źródłowe", -1},
+                              {115, "Dokument wydania (kompletacja)", -1},
+                              {116, "Wydanie opakowań", -1},
+                              {117, "Przyjęcie opakowań", -1},
+                              {118, "Przyjęcie zewnętrzne", -1},
+                              {119, "Dokument korygowany", -1},
+                              {120, "Dokument wydania (dekompletacja)", -1}}));
+    // the warehouse receipts and issues lists: the document's state, print, posting and zero prices
+    e.push_back(zWartosciami("erDewMgzStatusExt", R::ListaObrazkow,
+                             {{0, "Nowy", 30}, {1, "Brudnopis", 1}, {2, "Zatwierdzony", 74}, {3, "W drodze", 5}}));
+    e.push_back(zWartosciami("erDewMgzStatus", R::ListaObrazkow,
+                             {{0, "Nowy", 30}, {1, "Brudnopis", 1}, {2, "Zatwierdzony", 74}}));
+    for (TAppEdytor t :
+         {zWartosciami("erDewMgzWydruk", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Wydrukowano", 74}}),
+          zWartosciami("erDewMgzKsiegowanie", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Zaksięgowany", 74}}),
+          zWartosciami("erDewMgzCenyZerowe", R::ListaObrazkow, {{0, nullptr, -1}, {1, "Zerowe ceny zakupu", 73}})})
+        e.push_back(obrazkiWSrodku(t));
     e.push_back(zInnymi(
         zWartosciami("imSdzStatus", R::ListaObrazkow,
                      {{0, "Nieokreślony", 86}, {1, "Pozytywny", 83}, {2, "Negatywny", 77}, {3, "Nie wykonano", 85}}),

@@ -26,6 +26,8 @@ set(PKGDOC_FOLDERS
     printing
     duplicates
     sales
+    warehouselists
+    collector
 )
 set(PKGDOC_SOURCES
     # the registration table (the plug-in entry pkgDoc.cpp is the module's own)
@@ -93,6 +95,7 @@ set(PKGDOC_SOURCES
     # duplicates of documents and links between documents
     ${PKGDOC_DIR}/links/uLogDdp.cpp ${PKGDOC_DIR}/links/uLogDdp.h
     ${PKGDOC_DIR}/links/uLogDpw.cpp ${PKGDOC_DIR}/links/uLogDpw.h
+    ${PKGDOC_DIR}/links/ufmDpw2DkmLst.cpp ${PKGDOC_DIR}/links/ufmDpw2DkmLst.h
     # the contractor filter and the tree of documents a delivery went through
     ${PKGDOC_DIR}/dialogs/ufrKntFiltrDlg.cpp ${PKGDOC_DIR}/dialogs/ufrKntFiltrDlg.h
     ${PKGDOC_DIR}/dialogs/ufrDdkDlg.cpp ${PKGDOC_DIR}/dialogs/ufrDdkDlg.h
@@ -101,4 +104,10 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/cmr/ufmCmrLst.cpp ${PKGDOC_DIR}/cmr/ufmCmrLst.h
     ${PKGDOC_DIR}/cmr/ufrCmrEdc.cpp ${PKGDOC_DIR}/cmr/ufrCmrEdc.h
     ${PKGDOC_DIR}/cmr/ufrCmrPrn.cpp ${PKGDOC_DIR}/cmr/ufrCmrPrn.h
+    # documents of the data collector's free operations
+    ${PKGDOC_DIR}/collector/uLogDewKolektor.cpp
+    # the warehouse receipts and issues lists with their collector pages
+    ${PKGDOC_DIR}/warehouselists/uDewMgzWspolne.cpp ${PKGDOC_DIR}/warehouselists/uDewMgzWspolne.h
+    ${PKGDOC_DIR}/warehouselists/ufmDewMgzDsLst.cpp ${PKGDOC_DIR}/warehouselists/ufmDewMgzDsLst.h
+    ${PKGDOC_DIR}/warehouselists/ufmDewMgzWdLst.cpp ${PKGDOC_DIR}/warehouselists/ufmDewMgzWdLst.h
 )

@@ -35,7 +35,7 @@ EditItem *item(const char *name)
 TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
 {
     EditRepository &r = TAppRepozytoria::cxerMain();
-    EXPECT_EQ(r.count(), 65);
+    EXPECT_EQ(r.count(), 71);
     ASSERT_NE(r.get(QStringLiteral("erFrKwota")), nullptr);
     EXPECT_EQ(r.get(QStringLiteral("erfrkwota")), nullptr);
     const std::pair<const char *, EditKind> kinds[] = {
@@ -51,6 +51,8 @@ TEST(EditRepositoryOfTheDataModule, StandingItemsWithTheirKinds)
         {"erAdresEmail", EditKind::HyperLink},
         {"erLczRodzaj", EditKind::RadioGroup},
         {"erKjkStatus", EditKind::ImageComboBox},
+        {"erDewMgzStatusExt", EditKind::ImageComboBox},
+        {"erDpwRodzaj", EditKind::ImageComboBox},
     };
     for (const auto &[name, kind] : kinds) {
         ASSERT_NE(item(name), nullptr) << name;

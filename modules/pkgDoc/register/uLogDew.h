@@ -177,6 +177,15 @@ public:
     // Slot 22: a new purchase invoice to which the user attaches receipts one after another: its key
     // when one at least went over; 0, with the header deleted again, otherwise.
     int FakturaZakupuZWieluPrzyjec(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slots 23-25 (collector/uLogDewKolektor.cpp): the collector's free receipts, free issues and
+    // transfers of warehouse FK_MGZ (the current one when absent) imported quietly, then made into
+    // documents by their procedure. Receipts: in a transaction of their own, 1 when made, the
+    // procedure's refusal, or the import's result with "Brak operacji na tym magazynie." when
+    // nothing is staged. Issues: 1 when made, the refusal, 0 when nothing is staged. Transfers: the
+    // procedure's result, run whatever was staged.
+    int DowolnePrzyjecieKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int DowolneWydanieKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    int PrzesuniecieMiedzymagazynoweKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 
     // ---- documents made from documents, sale side (sales/uLogDewSprzedaz.cpp) ----
     // Slot 1: the sale document of approved issue ("WZ") id: a new one of a kind chosen from the

@@ -13,7 +13,10 @@
 #include "uLogDpw.h"
 #include "ufmCmrLst.h"
 #include "ufmDdpLst.h"
+#include "ufmDewMgzDsLst.h"
+#include "ufmDewMgzWdLst.h"
 #include "ufmDgrLst.h"
+#include "ufmDpw2DkmLst.h"
 #include "ufrCmrEdc.h"
 #include "ufrCmrPrn.h"
 #include "ufrDdkDlg.h"
@@ -42,7 +45,7 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
     // with CzekaReszta() has some of its classes; its other steps wait.
     static const std::vector<TWierszRejestracji> tabela = {
         // documents linked to a document, with the kind of relation
-        {"MI_DPW2DKM", {krOkno, krAkcja, krRamka}, "TfmDpw2DkmLst", "", "", Czeka},
+        {"MI_DPW2DKM", {krOkno, krAkcja, krRamka}, "TfmDpw2DkmLst", "", "", Lista<TfmDpw2DkmLst, TxfrLista>()},
         // duplicates of documents
         {"MI_DDP",
          {krOkno, krAkcja, krRamka, krLogika},
@@ -53,9 +56,9 @@ const std::vector<TWierszRejestracji> &DocTabelaRejestracji()
         // printing a duplicate
         {"DI_DDP", {krDialog}, "TfrDdpDlg", "", "", Dialog<TfrDdpDlg>()},
         // warehouse receipt documents
-        {"MI_DEWMGZDS", {krOkno, krAkcja, krRamka}, "TfmDewMgzDsLst", "", "", Czeka},
+        {"MI_DEWMGZDS", {krOkno, krAkcja, krRamka}, "TfmDewMgzDsLst", "", "", Lista<TfmDewMgzDsLst, TxfrLista>()},
         // warehouse issue documents
-        {"MI_DEWMGZWD", {krOkno, krAkcja, krRamka}, "TfmDewMgzWdLst", "", "", Czeka},
+        {"MI_DEWMGZWD", {krOkno, krAkcja, krRamka}, "TfmDewMgzWdLst", "", "", Lista<TfmDewMgzWdLst, TxfrLista>()},
         // document kinds
         {"MI_DKM",
          {krOkno, krAkcja, krRamka, krEdycja, krLogika},

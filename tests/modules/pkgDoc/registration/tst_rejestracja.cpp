@@ -34,7 +34,8 @@ const QStringList kTabela = {
 // The rows still waiting for their classes. The list may only shrink: a row leaves it in the change
 // that builds its classes.
 const QSet<QString> kOczekujace = {
-    "MI_DPW2DKM", "MI_DEWMGZDS", "MI_DEWMGZWD", "MI_DEW", "DI_NSR2",
+    "MI_DEW",
+    "DI_NSR2",
 };
 
 int ileKrokow(TKrokRejestracji krok)
@@ -109,9 +110,9 @@ TEST_F(Dokumenty, ModulZaladowanyRejestrujeTylkoGotoweKroki)
     EXPECT_NE(dynamic_cast<LogDdp *>(AppIF->Logs.Val(IDX("MI_DDP"))), nullptr);
     EXPECT_TRUE(AppIF->ListWindows.Exs(IDX("MI_DDP")));
     EXPECT_NE(dynamic_cast<LogDpw *>(AppIF->Logs.Val(IDX("MI_DPW"))), nullptr);
-    // A waiting row stores nothing.
-    EXPECT_FALSE(AppIF->ListFrames.Exs(IDX("MI_DPW2DKM")));
-    EXPECT_FALSE(AppIF->ListWindows.Exs(IDX("MI_DPW2DKM")));
+    // The document register's list waits: its row stores the edit form and logic only.
+    EXPECT_FALSE(AppIF->ListFrames.Exs(IDX("MI_DEW")));
+    EXPECT_FALSE(AppIF->ListWindows.Exs(IDX("MI_DEW")));
     EXPECT_TRUE(AppIF->Edits.Exs(IDX("MI_DEW")));
 }
 

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The documents of the data collector's free operations: the collector's rows of one warehouse
+// imported quietly by the orders' logic, then made into documents by a procedure.
+#include "uLogDew.h"
+
+#include "Identifiers.h"
+#include "uAppData.h"
+#include "uAppInterface.h"
+#include "uAppLog.h"
+#include "uvynPomocLogiki.h"
+#include "uvynTable.h"
+
+namespace {
+
+// The warehouse of the parameters, else the current one.
+QString magazynKolektora(const TAppMapa *params)
+{
+    QString mgz = params ? AppLog::vynValue(params, QStringLiteral("FK_MGZ")) : QString();
+    if (mgz.isEmpty() && AppData)
+        mgz = AppData->Val(3, QStringLiteral("ID"));
+    return mgz;
+}
+
+// The quiet import of the collector's rows of the type into the staging table.
+int importKolektora(const QString &typ, const QString &mgz, QWidget *owner, int id)
+{
+    TAppMapa p{{QStringLiteral("_@IMPORT_TRYB_CICHY"), QStringLiteral("1")},
+               {QStringLiteral("TYP_OPERACJI"), typ},
+               {QStringLiteral("FK_MGZ"), mgz}};
+    TAppMapa wynik;
+    return TLog::OperacjaObiektu(IDX("MI_ZEW"), 11, &p, owner, id, &wynik);
+}
+
+int ileWierszy(const QString &typ, const QString &mgz)
+{
+    TvynTable *dkl = AppIF ? AppIF->Tables.Val(IDX("MI_DKL")) : nullptr;
+    const TAppMapa warunki{{QStringLiteral("TYP_OPERACJI"), typ}, {QStringLiteral("FK_MGZ"), mgz}};
+    return dkl ? dkl->RecordCount(dkl->MakeWhere(&warunki, QString())) : 0;
+}
+
+int proceduraKolektora(int numer, const char *poleMagazynu, const QString &mgz)
+{
+    TAppMapa we{{QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QStringLiteral("0")},
+                {QLatin1String(poleMagazynu), mgz}};
+    TAppMapa wy;
+    return AppLog::SPExecute(numer, &we, &wy);
+}
+
+}   // namespace
+
+int LogDew::DowolnePrzyjecieKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
+{
+    const QString typ = QStringLiteral("DOWOLNE_PRZYJECIE");
+    const QString mgz = magazynKolektora(params);
+    const int importu = importKolektora(typ, mgz, owner, id);
+    if (ileWierszy(typ, mgz) < 1) {
+        if (AppIF)
+            AppIF->Kom(QStringLiteral("Brak operacji na tym magazynie."), vynKmn::kmnInformacja, 0);
+        return importu;
+    }
+    int wynik = 0;
+    const int w = vyn::views::WTransakcji(*this, [&] {
+        wynik = proceduraKolektora(IDX("SPI_P_DEW_PRZYJECIE_KOLEKTOR"), "PI_FK_MGZ", mgz);
+        return wynik;
+    });
+    return w > 0 ? 1 : (wynik > 0 ? w : wynik);
+}
+
+int LogDew::DowolneWydanieKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
+{
+    const QString typ = QStringLiteral("DOWOLNE_WYDANIE");
+    const QString mgz = magazynKolektora(params);
+    importKolektora(typ, mgz, owner, id);
+    if (ileWierszy(typ, mgz) < 1)
+        return 0;
+    const int wynik = proceduraKolektora(IDX("SPI_P_DEW_WYDANIE_KOLEKTOR_NAGLOWKI"), "PI_FK_MGZ", mgz);
+    return wynik > 0 ? 1 : wynik;
+}
+
+int LogDew::PrzesuniecieMiedzymagazynoweKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
+{
+    const QString mgz = magazynKolektora(params);
+    importKolektora(QStringLiteral("MM"), mgz, owner, id);
+    return proceduraKolektora(IDX("SPI_P_DEW_MM_KOLEKTOR"), "PI_ID_MGZ", mgz);
+}
