@@ -726,7 +726,7 @@ protected:
         ListyMagazynowe::SetUpTestSuite();
         wykonaj(QStringLiteral("INSERT INTO PRODUKTY (ID, KOD) VALUES (97001, 'KOL97001')"));
         wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
-                               "VALUES (953, 'M953', 'M7', 0, 'Kolektor', 0, 0) MATCHING (ID)"));
+                               "VALUES (953, 'M953', 'Q9', 0, 'Kolektor', 0, 0) MATCHING (ID)"));
     }
     static void wiersz(const char *typ, int mgz)
     {
