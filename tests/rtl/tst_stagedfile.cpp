@@ -89,7 +89,18 @@ TEST(StagedFile, PartialFilesOfAKilledRunAreRemovedAtTheNextStart)
     EXPECT_FALSE(QFile::exists(martwy));
     EXPECT_TRUE(QFile::exists(zywy));
     EXPECT_TRUE(QFile::exists(obcy));
-    EXPECT_EQ(QDir(basePath(QStringLiteral("czesciowe"))).entryList(QDir::Files).size(), 1);
+    // Only the live run's note is left of this test's (other programs running meanwhile keep theirs).
+    QStringList nazwane;
+    const QDir notatki(basePath(QStringLiteral("czesciowe")));
+    for (const QString &n : notatki.entryList(QDir::Files)) {
+        QFile f(notatki.filePath(n));
+        if (f.open(QIODevice::ReadOnly)) {
+            const QString plik = QString::fromUtf8(f.readAll()).section(u'\n', 1, 1);
+            if (plik.startsWith(dir.path()))
+                nazwane << plik;
+        }
+    }
+    EXPECT_EQ(nazwane, QStringList{zywy});
 }
 
 }   // namespace
