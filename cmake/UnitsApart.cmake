@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sources compiled outside their target's batches (see TARVO_UNITY): their file-local
+# Product sources compiled outside their target's batches (see TARVO_UNITY): their file-local
 # names are those of another source of the same target.
 tarvo_unit_apart(pkgAppBase
     appbase/dictionary/DictActivityMeterLineTables.cpp
@@ -225,8 +225,6 @@ tarvo_unit_apart(pkgXViews
     views/print/uxfrFRWydrukBazowyPrnSzablony.cpp
     views/richtext/ufmRtfEditor.cpp
     views/richtext/ufmRtfEditorAkcje.cpp)
-tarvo_unit_apart(test_pkgdoc_okna
-    tests/modules/pkgDoc/warehouselists/tst_listy_magazynowe.cpp)
 tarvo_unit_apart(vyncore16
     core/uvynInterface.cpp)
 tarvo_unit_apart(vynrichtext
