@@ -345,7 +345,7 @@ void TfmDpzWdLstZal::sbDrukujPartieClick()
     dpz_listy::drukujEtykiety(this, IDX("MI_PRTDEW"), druk);
 }
 
-// ---- specification -----------------------------------------------------------------------------
+// ---- goods list --------------------------------------------------------------------------------
 
 TfmDpzSpLst::TfmDpzSpLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmListaZalezna(logIndex, sqlIndex, params, owner)

@@ -6,7 +6,7 @@
 // picks another; lines are edited through the line logic's receipt-line edit and their batches'
 // labels printed. TfmDpzWdLstZal the issue lines (MI_DPZWD, V_DPZ_WD) with a positive quantity,
 // their stock reserved through the line logic and their labels printed. TfmDpzSpLst the
-// specification of a sales or order document (MI_DPZSP, V_DPZ_SPECYFIKACJA) with its sums.
+// goods list of a sales or order document (MI_DPZSP, V_DPZ_SPECYFIKACJA) with its sums.
 // Without the sale-price right (UPR_SPR_CSP_IMD) the sale-price columns are gone from the grid
 // and the column chooser, and the receipt lines lose their price-list filter.
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The line tabs of document lists made by the plug-in's registered creators inside a host frame:
 // the receipt lines with their price-list filter, edit button, edit through the line logic and
-// batch labels; the issue lines with their reservation and labels; the specification's sums and
+// batch labels; the issue lines with their reservation and labels; the goods list's sums and
 // read-only mode; the sale-price right on both line lists.
 
 #include "AppIFZastepca.h"
