@@ -248,13 +248,15 @@ void TfmSmgPrdLst::AfterCreate()
 
 void TfmSmgPrdLst::BeforeShow()
 {
-    TxfmLista::BeforeShow();
+    // A given warehouse is set before the base's first refresh reads the rows.
     const QString magazyn = parametr(kMagazyn);
     if (!magazyn.isEmpty()) {
         m_magazyn->ChangeId(vyn::rtl::StrToIntDef(magazyn, 0));
         cbFk_Mgz->setEnabled(false);
-        cbFk_MgzPropertiesChange();
     }
+    TxfmLista::BeforeShow();
+    if (!magazyn.isEmpty())
+        odswiezDokumenty();
 }
 
 void TfmSmgPrdLst::odswiezDokumenty()
