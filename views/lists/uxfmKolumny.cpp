@@ -2,6 +2,7 @@
 #include "uxfmKolumny.h"
 
 #include "FilterCriteria.h"
+#include "GridSummary.h"
 #include "GridTableView.h"
 #include "uxfmListaBazowa.h"
 
@@ -28,4 +29,17 @@ void FiltrPodobienstwa(TxfmListaBazowa &lista, const QString &tekst, std::initia
         grupa.addCondition(
             {QStringLiteral("tvMain") + QLatin1String(pole), QLatin1String(pole), FilterOperator::Like, wzor, wzor});
     lista.tvMain->setFilter(filtr);
+}
+
+void SumyListy(vyn::widgets::GridTableView &tv, const char *licznik, std::initializer_list<const char *> sumy)
+{
+    namespace w = vyn::widgets;
+    const QString kolumna = QStringLiteral("tvMain");
+    std::vector<w::SummaryItem> pozycje = {
+        {kolumna + QLatin1String(licznik), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}};
+    for (const char *s : sumy)
+        pozycje.push_back({kolumna + QLatin1String(s), w::SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()});
+    tv.setFooterSummaries(pozycje);
+    tv.setGroupSummaries(w::groupSummariesOf(pozycje, {w::GroupSummaryPlace::GroupFooter}));
+    tv.setFooterVisible(true);
 }

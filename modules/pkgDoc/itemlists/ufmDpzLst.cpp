@@ -4,7 +4,6 @@
 #include "EditItem.h"
 #include "EditorTypes.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "ImageList.h"
@@ -399,13 +398,6 @@ void TfmDpzSpLst::zbuduj()
             "imDpzSpPrdTyp",
             {{0, QStringLiteral("Towar"), 38}, {1, QStringLiteral("Produkt"), 48}, {2, QStringLiteral("Usługa"), 49}},
             true)});
-    using w::SummaryKind;
-    const QString liczba = QStringLiteral("# ##0.00");
-    std::vector<w::SummaryItem> sumy = {
-        {QStringLiteral("tvMainDPZ_PRD_KOD"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}};
-    for (const char *k : {"WARTOSC_NETTO_WALUTA", "WARTOSC_NETTO_PLN", "WARTOSC_VAT_PLN", "WARTOSC_BRUTTO_PLN"})
-        sumy.push_back({QStringLiteral("tvMain") + QLatin1String(k), SummaryKind::Sum, liczba, QString()});
-    tvMain->setFooterSummaries(sumy);
-    tvMain->setGroupSummaries(w::groupSummariesOf(sumy, {w::GroupSummaryPlace::GroupFooter}));
-    tvMain->setFooterVisible(true);
+    SumyListy(*tvMain, "DPZ_PRD_KOD",
+              {"WARTOSC_NETTO_WALUTA", "WARTOSC_NETTO_PLN", "WARTOSC_VAT_PLN", "WARTOSC_BRUTTO_PLN"});
 }

@@ -6,6 +6,7 @@
 #include "GridTableView.h"
 #include "uAppInterface.h"
 #include "uvynTable.h"
+#include "uxfmKolumny.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -91,16 +92,8 @@ QLabel *TfmLinieLst::Etykieta(const char *nazwa, const char *podpis, bool wartos
 
 void lin::sumyLinii(vyn::widgets::GridTableView *tv, const char *kod, std::initializer_list<const char *> wartosci)
 {
-    using vyn::widgets::SummaryKind;
-    const QString kolumna = QStringLiteral("tvMain");
-    std::vector<vyn::widgets::SummaryItem> sumy = {
-        {kolumna + QLatin1String(kod), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}};
-    for (const char *w : wartosci)
-        sumy.push_back({kolumna + QLatin1String(w), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()});
-    tv->setFooterSummaries(sumy);
-    tv->setGroupSummaries(vyn::widgets::groupSummariesOf(sumy, {vyn::widgets::GroupSummaryPlace::GroupFooter}));
+    SumyListy(*tv, kod, wartosci);
     // The dependent list hides its footer; these show their sums.
-    tv->setFooterVisible(true);
     tv->setGroupFooterMode(vyn::widgets::GroupFooterMode::AlwaysVisible);
 }
 
