@@ -4,8 +4,11 @@
 #include "FbScript.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QUuid>
 
 using vyn::fb::FbAttachment;
 using vyn::fb::FbConnectParams;
@@ -23,6 +26,66 @@ TestDatabase *s_instance = nullptr;
 [[noreturn]] void fail(const QString &what, const vyn::fb::FbError &error)
 {
     qFatal("%s", qPrintable(what + QStringLiteral(": ") + error.toString()));
+}
+
+// The name of a script folder's finished database in the cache: it changes with every script's
+// name or text and with the options the database is made with.
+QString templateName(const QString &folder)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const vyn::fb::FbCreateOptions options = TestDatabase::createOptions();
+    hash.addData(QStringLiteral("%1 %2 %3\n")
+                     .arg(options.pageSize)
+                     .arg(options.defaultCharset)
+                     .arg(options.forcedWrites)
+                     .toUtf8());
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        hash.addData(name.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+        hash.addData(file.readAll());
+        hash.addData(QByteArrayView("\0", 1));
+    }
+    return dir.dirName() + u'-' + QString::fromLatin1(hash.result().toHex().left(24)) + QStringLiteral(".FDB");
+}
+
+// Makes the database of one script folder at `target`. Building it from the scripts takes seconds
+// and every test program needs the same one, so a finished copy is kept in the build's cache
+// folder and copied; the first program to need it builds it and moves it there whole.
+bool createFromFolder(const QString &target, const QString &folder, vyn::fb::FbError *error)
+{
+    const QString cacheRoot = QStringLiteral(TARVO_TEST_DB_CACHE_DIR);
+    const QString name = templateName(folder);
+    if (cacheRoot.isEmpty() || name.isEmpty() || !QDir().mkpath(cacheRoot)) {
+        FbConnectParams params;
+        params.database = target;
+        return vyn::fb::createDatabaseFromScripts(params, {folder}, error, TestDatabase::createOptions());
+    }
+    const QString cached = QDir(cacheRoot).filePath(name);
+    if (!QFile::exists(cached)) {
+        FbConnectParams params;
+        params.database = QDir(cacheRoot).filePath(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
+        if (!vyn::fb::createDatabaseFromScripts(params, {folder}, error, TestDatabase::createOptions()))
+            return false;
+        // Another program may have finished first: its copy is as good.
+        if (!QFile::rename(params.database, cached))
+            QFile::remove(params.database);
+        // Copies made from earlier scripts are of no further use.
+        const QDir cache(cacheRoot);
+        for (const QString &old : cache.entryList({QDir(folder).dirName() + QStringLiteral("-*.FDB")}, QDir::Files))
+            if (old != name)
+                QFile::remove(cache.filePath(old));
+    }
+    if (!QFile::copy(cached, target)) {
+        FbConnectParams params;
+        params.database = target;
+        return vyn::fb::createDatabaseFromScripts(params, {folder}, error, TestDatabase::createOptions());
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
 }
 
 }   // namespace
@@ -71,11 +134,19 @@ TestDatabase::TestDatabase() : d(std::make_unique<Private>())
     if (!d->folder.isValid())
         qFatal("cannot make a temporary folder for the test database");
     d->params.database = QDir(d->folder.path()).filePath(QStringLiteral("TARVO_TEST.FDB"));
-    QStringList folders{QDir(scriptRoot()).filePath(QStringLiteral("main"))};
-    folders << extraFolders();
     vyn::fb::FbError error;
-    if (!vyn::fb::createDatabaseFromScripts(d->params, folders, &error, createOptions()))
+    if (!createFromFolder(d->params.database, QDir(scriptRoot()).filePath(QStringLiteral("main")), &error))
         fail(QStringLiteral("cannot create the test database"), error);
+    // The program's own scripts, on an attachment of their own before the tests' one is made.
+    {
+        vyn::fb::FbAttachment scripts;
+        if (!scripts.attach(d->params))
+            fail(QStringLiteral("cannot attach the test database"), scripts.lastError());
+        vyn::fb::FbScriptRunner runner(scripts);
+        for (const QString &folder : extraFolders())
+            if (!runner.runFolder(folder))
+                fail(QStringLiteral("cannot create the test database"), runner.lastError());
+    }
     if (!d->attachment.attach(d->params))
         fail(QStringLiteral("cannot attach the test database"), d->attachment.lastError());
 }
@@ -105,8 +176,7 @@ FbAttachment TestDatabase::companion()
         FbConnectParams params = d->params;
         params.database = vyn::fb::companionDatabasePath(d->params.database);
         vyn::fb::FbError error;
-        if (!vyn::fb::createDatabaseFromScripts(params, {QDir(scriptRoot()).filePath(QStringLiteral("bin"))}, &error,
-                                                createOptions()))
+        if (!createFromFolder(params.database, QDir(scriptRoot()).filePath(QStringLiteral("bin")), &error))
             fail(QStringLiteral("cannot create the test companion database"), error);
         if (!d->companion.attach(params))
             fail(QStringLiteral("cannot attach the test companion database"), d->companion.lastError());
