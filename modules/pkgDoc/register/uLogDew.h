@@ -195,8 +195,8 @@ public:
     // written; committed only when all of it was done, then approved when the review said so. The
     // sale document's key; -1 (no row or kind), -211, -215 shown; 0 on "Nie" to the zero-price
     // question or no kind; the choice's, the form's or the procedure's value otherwise, with
-    // nothing left. -1 with a log line, before any window, while the procedure is not in the
-    // dictionary.
+    // nothing left. -1 with a log line, before any window, while the database holds no such
+    // procedure.
     int DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 3: an issue or sale document of customer order id (ID_DKM, else the kind chosen from
     // the list positioned on "WZ", or "FA" for DKM_GRUPA other than "0"), its header form preset
@@ -204,7 +204,7 @@ public:
     // transaction of its own committed only when both were done. The order's id then; -105 no
     // order; 0 for another warehouse's order (shown), no kind or the form left; P_DEW_ZO_STATUS's
     // or the lines' refusal otherwise, with nothing left. -1 with a log line, before any window,
-    // while the orders procedures are not in the dictionary.
+    // while the database holds no orders procedures.
     int WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 4: the purchase-price form (MI_DEWCEN) of approved, unbooked receipt id, then the VAT
     // lines (MI_DVT) of a receipt in the base currency with a VAT-register kind and prices. The
