@@ -219,7 +219,8 @@ public:
     // Slot 8: the pro-forma invoice of customer order id (asked first when lines lack
     // reservations), made by P_DEW_FAK_PROFORMA with PI_DEW_ID_ZAM, PI_UZT_ID and those of the
     // caller's keys it declares, its header edited and then approved at once. Its key; 0 on "Nie"
-    // or when the unconfirmed pro-forma was deleted again; the deletion's or the procedure's refusal.
+    // or when the unconfirmed pro-forma was deleted again; the deletion's or the procedure's refusal,
+    // -1 when the deletion answered nothing and the pro-forma is still there (logged).
     int FakturaProForma(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 9: the print (slot 5) of the pro-forma of order id (link 9), made first by slot 8 when it
     // has none. -1 for an id below 1; the pro-forma's key, or slot 8's result (nothing printed).

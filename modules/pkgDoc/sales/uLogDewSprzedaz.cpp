@@ -476,9 +476,18 @@ int LogDew::FakturaProForma(TAppMapa *params, QWidget *owner, int id, TAppMapa *
         AppLog::SPExecute(IDX("SPI_P_DEW_1TO2"), &zatwierdz, &zwy);
         return edycja;
     }
+    // Left unconfirmed, the pro-forma goes again. A refused deletion answers its refusal (shown by
+    // it); one that answers nothing yet leaves the pro-forma is no success either.
     TAppMapa usun;
     const int usuniety = Usun(QString::number(proforma), &usun);
-    return usuniety > 0 ? 0 : usuniety;
+    if (usuniety != 0)
+        return usuniety > 0 ? 0 : usuniety;
+    if (wierszTabeli(IDX("MI_DEW"), proforma).empty())
+        return 0;
+    if (IF && IF->Log)
+        IF->Log->Warning(
+            QStringLiteral("LogDew::FakturaProForma: the unconfirmed pro-forma %1 was not deleted").arg(proforma));
+    return -1;
 }
 
 int LogDew::DrukujProFormeZZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)

@@ -203,11 +203,33 @@ protected:
         return pole(id, "STATUS") + pole(id, "FK_KNT") + QString::number(ilePozycji(id)) == m_paragonStan;
     }
     int faktura(int pa) { return operacja(LogDew::iPARAGON_2_FAKTURY, pa); }
+    // The approval dialog takes a payment of 100 into cash report 7, registered by the stand-in of
+    // sql_logika/110_sale_calls.sql (which records whether it saw the invoice) for the rest of the case.
+    void wplataWZatwierdzeniu()
+    {
+        m_wplata = proceduraWplaty(QStringLiteral("P_TST_FNN_WIDZI"));
+        m_rejestracja = std::make_unique<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>>(
+            AppIF->Procs, IDX("SPI_P_FNN_FROM_DEW"), m_wplata.get());
+        odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
+            potwierdzenie({{QStringLiteral("ZALICZKA"), QStringLiteral("100")},
+                           {QStringLiteral("FK_RKB"), QStringLiteral("7")},
+                           {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}});
+    }
     int ileFaktur() const { return ileNaglowkow(m_fap); }
+
+    void TearDown() override
+    {
+        m_rejestracja.reset();
+        Sprzedaz::TearDown();
+    }
 
     int m_kontrahent = 0;
     QString m_fap;
     QString m_paragonStan;
+
+private:
+    std::unique_ptr<TvynStoredProc> m_wplata;
+    std::unique_ptr<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>> m_rejestracja;
 };
 
 // Made, approved and committed as one: the invoice of the chosen contractor with the receipt's
@@ -296,21 +318,43 @@ TEST_F(FakturaParagonu, AnUnfinishedInvoiceLeavesNothing)
 // yet committed, and is committed with it.
 TEST_F(FakturaParagonu, APaymentTakenInTheApprovalIsCommittedWithTheInvoice)
 {
-    const int n = IDX("SPI_P_FNN_FROM_DEW");
-    TvynStoredProc *poprzednia = AppIF->Procs.Val(n);
-    auto wplata = proceduraWplaty(QStringLiteral("P_TST_FNN_WIDZI"));
-    AppIF->Procs.InsOvr(n, wplata.get());
-    odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
-        potwierdzenie({{QStringLiteral("ZALICZKA"), QStringLiteral("100")},
-                       {QStringLiteral("FK_RKB"), QStringLiteral("7")},
-                       {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}});
+    wplataWZatwierdzeniu();
     const int f = faktura(paragon());
-    AppIF->Procs.InsOvr(n, poprzednia);
     ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString() << wywolania().join(u'|').toStdString();
     EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(RKB || '|' || UZT) FROM T_TST_FNN_WEJSCIA WHERE DEW = %1").arg(f))
                   .toString(),
               QStringLiteral("7|1"))
         << "one payment, made where the invoice was seen";
+}
+
+// An approval refused by the status procedure, with a payment taken in its dialog: nothing is
+// committed, no payment registered, the refusal's value and message once; the next invoice takes
+// the number the refused one had.
+TEST_F(FakturaParagonu, ARefusedApprovalLeavesNothing)
+{
+    wplataWZatwierdzeniu();
+    const QString wplaty = QStringLiteral("SELECT COUNT(*) FROM T_TST_FNN_WEJSCIA");
+    const int pa = paragon();
+    const int wplatPrzed = liczba(wplaty);
+    const auto przed = stan();
+    const QString numer = nowyNumer(m_fap);
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_1TO2"), -111);
+    EXPECT_EQ(faktura(pa), -111);
+    EXPECT_TRUE(wywolania().contains(QStringLiteral("SPI_P_DEW_1TO2"))) << "the approval ran";
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nieodpowiedni status dokumentu do wykonania tej operacji. [111]")});
+    EXPECT_EQ(stan(), przed);
+    EXPECT_TRUE(paragonBezZmian(pa));
+    EXPECT_EQ(liczba(wplaty), wplatPrzed) << "no payment registered";
+    EXPECT_EQ(nowyNumer(m_fap), numer);
+    zapisujeNaDomyslnym();
+
+    wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+    odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdzenie();
+    const int f = faktura(pa);
+    ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(pole(f, "NUMER"), numer);
+    EXPECT_EQ(pole(f, "STATUS"), "2");
 }
 
 // ---- pro-forma invoices ----------------------------------------------------------------------------
@@ -417,6 +461,49 @@ TEST_F(ProForma, QuestionCancelAndRefusal)
         EXPECT_EQ(komunikaty.texts(),
                   QStringList{QStringLiteral("Do wybranego dokumentu nie można wystawić faktury pro forma. [-872]")});
     }
+}
+
+// The header form left and the pro-forma's deletion failing: the pro-forma stays in draft with its
+// link to the order, unapproved, and the operation (the print's too, printing nothing) answers the
+// refusal, shown once; a deletion answering nothing while the pro-forma stays answers -1 with a log
+// line, never the 0 of a pro-forma deleted.
+TEST_F(ProForma, AFailedDeletionOfTheCancelledProFormaIsNoSuccess)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        int usuniecie;   // the deletion procedure's scripted answer
+        bool druk;       // through the print of slot 9
+        int wynik;
+        const char *tekst;
+    } const przypadki[] = {
+        {"deletion refused", -110, false, -110, "Wystąpił błąd systemowy ! [110]"},
+        {"deletion answers nothing", 0, false, -1, nullptr},
+        {"through the print", -110, true, -110, "Wystąpił błąd systemowy ! [110]"},
+    };
+    naFormularz = [](bool, const QString &, TAppMapa &) { return 0; };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int zo = zamowienie({"0", "0"});
+        komunikaty.clear();
+        wydruki.clear();
+        Procedury::wyczysc();
+        Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_USUN"), p.usuniecie);
+        const qsizetype linie = logLineCount();
+        const auto przed = stan();
+        EXPECT_EQ(p.druk ? drukuj(zo) : proforma(zo), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
+        EXPECT_TRUE(wydruki.empty());
+        EXPECT_TRUE(wywolania().contains(QStringLiteral("SPI_P_DEW_USUN")));
+        EXPECT_FALSE(wywolania().contains(QStringLiteral("SPI_P_DEW_1TO2")));
+        const int f = powiazany(zo, 9);
+        ASSERT_GT(f, 0) << "the pro-forma is left";
+        EXPECT_EQ(pole(f, "STATUS"), "1");
+        EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + ilePozycji(f), przed[2] + 1}));
+        EXPECT_EQ(logLinesSince(linie).join(u'\n').contains(QStringLiteral("pro-forma %1 was not deleted").arg(f)),
+                  p.usuniecie == 0);
+    }
+    naFormularz = nullptr;
 }
 
 // The print of an order's pro-forma: made once and printed each time after; nothing printed when
