@@ -31,6 +31,7 @@ tarvo_unit_apart(pkgAppBase
     appbase/dictionary/DictMachineViews.cpp
     appbase/dictionary/DictMaintenanceProcedures.cpp
     appbase/dictionary/DictOperationActivityWorkCentreRecords.cpp
+    appbase/dictionary/DictOrderIssueSaleDocumentRecords.cpp
     appbase/dictionary/DictPackagingRecords.cpp
     appbase/dictionary/DictPriceGroupRecords.cpp
     appbase/dictionary/DictPriceHistoryRecords.cpp

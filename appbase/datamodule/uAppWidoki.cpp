@@ -5,7 +5,10 @@
 #include "uAppInterface.h"
 #include "uvynDbTechIBC.h"
 
-QStringList IstniejaceWidoki(const QStringList &nazwy)
+namespace {
+
+// The names of the list that the system table's name column holds, in the list's order.
+QStringList istniejace(const QStringList &nazwy, const char *tabela, const char *kolumna)
 {
     if (nazwy.isEmpty() || !AppDM || !AppDM->DbT)
         return nazwy;
@@ -14,10 +17,9 @@ QStringList IstniejaceWidoki(const QStringList &nazwy)
     for (const QString &n : nazwy)
         literaly << u'\'' + QString(n).replace(u'\'', QStringLiteral("''")) + u'\'';
     TvynRecordSet wiersze;
-    if (AppDM->DbT->SelRecordSet(
-            QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) AS NAZWA FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN (%1)")
-                .arg(literaly.join(u',')),
-            &wiersze, false)
+    if (AppDM->DbT->SelRecordSet(QStringLiteral("SELECT TRIM(%2) AS NAZWA FROM %1 WHERE %2 IN (%3)")
+                                     .arg(QLatin1String(tabela), QLatin1String(kolumna), literaly.join(u',')),
+                                 &wiersze, false)
         < 0)
         return nazwy;
     QStringList sa;
@@ -29,4 +31,16 @@ QStringList IstniejaceWidoki(const QStringList &nazwy)
         if (sa.contains(n))
             wynik << n;
     return wynik;
+}
+
+}   // namespace
+
+QStringList IstniejaceWidoki(const QStringList &nazwy)
+{
+    return istniejace(nazwy, "RDB$RELATIONS", "RDB$RELATION_NAME");
+}
+
+QStringList IstniejaceProcedury(const QStringList &nazwy)
+{
+    return istniejace(nazwy, "RDB$PROCEDURES", "RDB$PROCEDURE_NAME");
 }

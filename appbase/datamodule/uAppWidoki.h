@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Which of the named views (or tables) the main database holds: what the program offers over a
-// database object that a later part of the schema creates (a pending one) can be left out.
+// Which of the named views (or tables), or stored procedures, the main database holds: what the
+// program offers over a database object that a later part of the schema creates (a pending one)
+// can be left out.
 
 #include "pkgAppBase_export.h"
 
@@ -10,3 +11,6 @@
 // The names of the list the main database holds, in the list's order. Without a connection, or when
 // the database cannot be asked, every name is taken to be there.
 PKGAPPBASE_EXPORT QStringList IstniejaceWidoki(const QStringList &nazwy);
+
+// The same for stored procedures: those whose record is there before their body.
+PKGAPPBASE_EXPORT QStringList IstniejaceProcedury(const QStringList &nazwy);

@@ -36,6 +36,7 @@ std::span<const Record> recordsMachineTables();
 std::span<const Record> recordsMachineViews();
 std::span<const Record> recordsMaintenanceProcedures();
 std::span<const Record> recordsOperationActivityWorkCentreRecords();
+std::span<const Record> recordsOrderIssueSaleDocumentRecords();
 std::span<const Record> recordsPackagingRecords();
 std::span<const Record> recordsPriceGroupRecords();
 std::span<const Record> recordsPriceHistoryRecords();
@@ -123,6 +124,7 @@ std::vector<std::span<const Record>> allRecords()
         recordsMachineViews(),
         recordsMaintenanceProcedures(),
         recordsOperationActivityWorkCentreRecords(),
+        recordsOrderIssueSaleDocumentRecords(),
         recordsPackagingRecords(),
         recordsPriceGroupRecords(),
         recordsPriceHistoryRecords(),

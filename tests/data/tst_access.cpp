@@ -257,6 +257,7 @@ TEST_F(Access, InsertRefusesBeforeWriting)
     EXPECT_EQ(goods.Insert(&values, field, false, false), -1);
     EXPECT_EQ(goods.getLastSql(), "INSERT INTO T_DT_TOWAR ( ID, KOD ) VALUES ( 102, NULL )");
     EXPECT_EQ(messages.count(), 1);
+    EXPECT_TRUE(field.isEmpty()) << "the server's refusal names no column the values were rendered from";
 }
 
 // A back-end that keeps its statements gets the values bound: every row of a table and set of

@@ -128,6 +128,11 @@ const QSet<QString> kMayStillWait = {
     QStringLiteral("V_PRZYDZIAL_PRACOWNIKOW"),
     QStringLiteral("V_ZPRPZ_SUROWCE"),
     QStringLiteral("V_RSP"),
+    // Customer orders (subsystem 42): the records, the operations of documents made from orders and issues.
+    QStringLiteral("P_DEW_ZO_STATUS"),
+    QStringLiteral("P_DPZ_WYDANIE_Z_ZAMOWIENIA"),
+    QStringLiteral("P_DPW_DOKUMENT_SPRZEDAZY"),
+    QStringLiteral("V_DPZ_DOKUMENT_SPRZEDAZY"),
 };
 
 SchemaNotes programNotes()

@@ -345,7 +345,8 @@ int LogDew::Wstaw(TAppMapa *wartosci, const TWstawienie &wstawienie)
             historiaNumerowanego(wynik, automatyczna, *wartosci, wstawienie);
             return wynik;
         }
-        // The insert's own refusals (0, -1, -102, -103) are shown by the insert; the numbering's here.
+        // The insert's own refusals go back as they are (a server's -1 is told by the database layer,
+        // -102 and -103 by the edit form, which names their column); the numbering's are told here.
         if (wynik > iNUMERACJA_ZAJETA)
             return wynik;
         pokazOdmoweNumeracji(wynik);

@@ -195,8 +195,8 @@ public:
     // written; committed only when all of it was done, then approved when the review said so. The
     // sale document's key; -1 (no row or kind), -211, -215 shown; 0 on "Nie" to the zero-price
     // question or no kind; the choice's, the form's or the procedure's value otherwise, with
-    // nothing left. -1 with a log line, before any window, while the procedure is not in the
-    // dictionary.
+    // nothing left. -1 with a log line, before any window, while the database holds no such
+    // procedure.
     int DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 3: an issue or sale document of customer order id (ID_DKM, else the kind chosen from
     // the list positioned on "WZ", or "FA" for DKM_GRUPA other than "0"), its header form preset
@@ -204,7 +204,7 @@ public:
     // transaction of its own committed only when both were done. The order's id then; -105 no
     // order; 0 for another warehouse's order (shown), no kind or the form left; P_DEW_ZO_STATUS's
     // or the lines' refusal otherwise, with nothing left. -1 with a log line, before any window,
-    // while the orders procedures are not in the dictionary.
+    // while the database holds no orders procedures.
     int WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 4: the purchase-price form (MI_DEWCEN) of approved, unbooked receipt id, then the VAT
     // lines (MI_DVT) of a receipt in the base currency with a VAT-register kind and prices. The
@@ -219,7 +219,8 @@ public:
     // Slot 8: the pro-forma invoice of customer order id (asked first when lines lack
     // reservations), made by P_DEW_FAK_PROFORMA with PI_DEW_ID_ZAM, PI_UZT_ID and those of the
     // caller's keys it declares, its header edited and then approved at once. Its key; 0 on "Nie"
-    // or when the unconfirmed pro-forma was deleted again; the deletion's or the procedure's refusal.
+    // or when the unconfirmed pro-forma was deleted again; the deletion's or the procedure's refusal,
+    // -1 when the deletion answered nothing and the pro-forma is still there (logged).
     int FakturaProForma(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     // Slot 9: the print (slot 5) of the pro-forma of order id (link 9), made first by slot 8 when it
     // has none. -1 for an id below 1; the pro-forma's key, or slot 8's result (nothing printed).

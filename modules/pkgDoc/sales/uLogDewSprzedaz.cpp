@@ -2,9 +2,10 @@
 // Sale-side documents made from documents: the purchase prices of a receipt (slot 4), the invoice
 // of a sales receipt (slot 7, in a transaction of its own that the approval joins), the pro-forma
 // invoice of a customer order (slot 8) and its print (slot 9), the sale document of an approved
-// warehouse issue (slot 1; its link 1 keeps it from moving stock again). Until the procedures of
-// customer orders are in the dictionary, slot 1 and the issue of an order's reservations (slot 3)
-// answer -1 with a log line after their checks, before any window; both make nothing then.
+// warehouse issue (slot 1; its link 1 keeps it from moving stock again). Until the database holds
+// the procedures of customer orders (their records come first), slot 1 and the issue of an order's
+// reservations (slot 3) answer -1 with a log line after their checks, before any window; both make
+// nothing then.
 
 #include "uLogDew.h"
 
@@ -13,6 +14,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppWidoki.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
 #include "uvynInterface.h"
@@ -22,6 +24,8 @@
 #include "uvynTable.h"
 #include "uvynView.h"
 #include "vynStringList.h"
+
+#include <initializer_list>
 
 using AppLog::vynIntValue;
 using AppLog::vynValue;
@@ -55,10 +59,23 @@ TAppMapa wierszTabeli(int numer, int klucz)
     return wiersz;
 }
 
+// Whether the database holds every procedure of the identifiers (their records may come first).
+bool saProcedury(std::initializer_list<int> procedury)
+{
+    QStringList nazwy;
+    for (const int n : procedury) {
+        const TvynStoredProc *p = AppIF ? AppIF->Procs.Val(n) : nullptr;
+        if (!p)
+            return false;
+        nazwy << p->getName().toUpper();
+    }
+    return IstniejaceProcedury(nazwy).size() == nazwy.size();
+}
+
 int czekaNaZamowienia(const char *operacja)
 {
     if (IF && IF->Log)
-        IF->Log->Warning(QStringLiteral("LogDew::%1: the procedures of customer orders are not built yet; "
+        IF->Log->Warning(QStringLiteral("LogDew::%1: the database holds no procedures of customer orders yet; "
                                         "nothing made")
                              .arg(QLatin1String(operacja)));
     return -1;
@@ -201,7 +218,7 @@ int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa
                       vynKmn::kmnOstrzezenie, 0)
             != vynKmn::odpTak)
         return 0;
-    if (!AppIF->Procs.Val(IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY")))
+    if (!saProcedury({IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY")}))
         return czekaNaZamowienia("DokumentSprzedazy");
     const bool dodaj = params && vynIntValue(params, QStringLiteral("DODAJ_DO_ISTNIEJACEGO_DOKUMENTU"), 0) == 1;
     int cel = 0;
@@ -319,7 +336,7 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
                        vynKmn::kmnInformacja, 0);
         return 0;
     }
-    if (!AppIF->Procs.Val(IDX("SPI_P_DEW_ZO_STATUS")) || !AppIF->Procs.Val(IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA")))
+    if (!saProcedury({IDX("SPI_P_DEW_ZO_STATUS"), IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA")}))
         return czekaNaZamowienia("WydanieZRezerwacji");
     const QString klucz = QString::number(id);
     {
@@ -459,9 +476,18 @@ int LogDew::FakturaProForma(TAppMapa *params, QWidget *owner, int id, TAppMapa *
         AppLog::SPExecute(IDX("SPI_P_DEW_1TO2"), &zatwierdz, &zwy);
         return edycja;
     }
+    // Left unconfirmed, the pro-forma goes again. A refused deletion answers its refusal (shown by
+    // it); one that answers nothing yet leaves the pro-forma is no success either.
     TAppMapa usun;
     const int usuniety = Usun(QString::number(proforma), &usun);
-    return usuniety > 0 ? 0 : usuniety;
+    if (usuniety != 0)
+        return usuniety > 0 ? 0 : usuniety;
+    if (wierszTabeli(IDX("MI_DEW"), proforma).empty())
+        return 0;
+    if (IF && IF->Log)
+        IF->Log->Warning(
+            QStringLiteral("LogDew::FakturaProForma: the unconfirmed pro-forma %1 was not deleted").arg(proforma));
+    return -1;
 }
 
 int LogDew::DrukujProFormeZZamowienia(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik)

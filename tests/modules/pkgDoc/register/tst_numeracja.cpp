@@ -79,6 +79,54 @@ TEST_F(Rejestr, RecznyKodZajety)
     EXPECT_EQ(powtorzony.count(QStringLiteral("NUMER")), 0u);
 }
 
+// An empty text for a number of the header: a nullable column saves NULL; a column that must hold a
+// value is refused by the table's check naming it (the edit form shows that), or without the checks
+// by the server, told in Polish once, naming no column. A refused save keeps no header, no history
+// and no number: the next header takes it.
+TEST_F(Rejestr, PustaLiczbaWNaglowku)
+{
+    const QString r = nowyRodzaj();
+    struct Przypadek
+    {
+        const char *kolumna;
+        bool sprawdzaj;
+        int wynik;   // 1: saved
+        const char *pole;
+        const char *tekst;
+    } const przypadki[] = {
+        {"FK_DEW_ADR", true, 1, nullptr, nullptr},
+        {"FK_KNT2_", true, -102, "FK_KNT2_", nullptr},
+        {"KURS_EURO", true, -102, "KURS_EURO", nullptr},
+        {"FK_KNT2_", false, -1, "", "Pole „FK_KNT2_” musi mieć wartość."},
+        {"KOD_TRANSAKCJI", false, -1, "", "Pole „KOD_TRANSAKCJI” musi mieć wartość."},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(std::string(p.kolumna) + (p.sprawdzaj ? " checked" : " unchecked"));
+        komunikaty.clear();
+        TAppMapa w = naglowek(r);
+        w[QLatin1String(p.kolumna)] = QString();
+        const int naglowki = ileNaglowkow(r);
+        const int historia = liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA"));
+        QString pole;
+        const int wynik = logika()->Zapisz(false, QStringLiteral("0"), pole, &w, false, p.sprawdzaj);
+        EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
+        if (p.wynik > 0) {
+            ASSERT_GT(wynik, 0);
+            EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE ID = %1 AND %2 IS NULL")
+                                 .arg(wynik)
+                                 .arg(QLatin1String(p.kolumna))),
+                      1);
+            continue;
+        }
+        EXPECT_EQ(wynik, p.wynik);
+        EXPECT_EQ(pole, QLatin1String(p.pole));
+        EXPECT_EQ(ileNaglowkow(r), naglowki);
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM HISTORIA")), historia);
+    }
+    const int nastepny = zapisz(naglowek(r));
+    EXPECT_EQ(kodINumer(nastepny), QStringLiteral("2|T%1/0002/2025").arg(r)) << "no number was used up";
+}
+
 // Inside a dedicated transaction the save does not commit: a rollback takes the header and frees its
 // number for the next save.
 TEST_F(Rejestr, WycofanaTransakcjaZwalniaNumer)

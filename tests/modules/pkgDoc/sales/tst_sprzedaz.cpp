@@ -203,11 +203,33 @@ protected:
         return pole(id, "STATUS") + pole(id, "FK_KNT") + QString::number(ilePozycji(id)) == m_paragonStan;
     }
     int faktura(int pa) { return operacja(LogDew::iPARAGON_2_FAKTURY, pa); }
+    // The approval dialog takes a payment of 100 into cash report 7, registered by the stand-in of
+    // sql_logika/110_sale_calls.sql (which records whether it saw the invoice) for the rest of the case.
+    void wplataWZatwierdzeniu()
+    {
+        m_wplata = proceduraWplaty(QStringLiteral("P_TST_FNN_WIDZI"));
+        m_rejestracja = std::make_unique<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>>(
+            AppIF->Procs, IDX("SPI_P_FNN_FROM_DEW"), m_wplata.get());
+        odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
+            potwierdzenie({{QStringLiteral("ZALICZKA"), QStringLiteral("100")},
+                           {QStringLiteral("FK_RKB"), QStringLiteral("7")},
+                           {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}});
+    }
     int ileFaktur() const { return ileNaglowkow(m_fap); }
+
+    void TearDown() override
+    {
+        m_rejestracja.reset();
+        Sprzedaz::TearDown();
+    }
 
     int m_kontrahent = 0;
     QString m_fap;
     QString m_paragonStan;
+
+private:
+    std::unique_ptr<TvynStoredProc> m_wplata;
+    std::unique_ptr<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>> m_rejestracja;
 };
 
 // Made, approved and committed as one: the invoice of the chosen contractor with the receipt's
@@ -296,21 +318,43 @@ TEST_F(FakturaParagonu, AnUnfinishedInvoiceLeavesNothing)
 // yet committed, and is committed with it.
 TEST_F(FakturaParagonu, APaymentTakenInTheApprovalIsCommittedWithTheInvoice)
 {
-    const int n = IDX("SPI_P_FNN_FROM_DEW");
-    TvynStoredProc *poprzednia = AppIF->Procs.Val(n);
-    auto wplata = proceduraWplaty(QStringLiteral("P_TST_FNN_WIDZI"));
-    AppIF->Procs.InsOvr(n, wplata.get());
-    odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] =
-        potwierdzenie({{QStringLiteral("ZALICZKA"), QStringLiteral("100")},
-                       {QStringLiteral("FK_RKB"), QStringLiteral("7")},
-                       {QStringLiteral("DATA_WPLATY"), QStringLiteral("2025-03-11")}});
+    wplataWZatwierdzeniu();
     const int f = faktura(paragon());
-    AppIF->Procs.InsOvr(n, poprzednia);
     ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString() << wywolania().join(u'|').toStdString();
     EXPECT_EQ(wartosc(QStringLiteral("SELECT LIST(RKB || '|' || UZT) FROM T_TST_FNN_WEJSCIA WHERE DEW = %1").arg(f))
                   .toString(),
               QStringLiteral("7|1"))
         << "one payment, made where the invoice was seen";
+}
+
+// An approval refused by the status procedure, with a payment taken in its dialog: nothing is
+// committed, no payment registered, the refusal's value and message once; the next invoice takes
+// the number the refused one had.
+TEST_F(FakturaParagonu, ARefusedApprovalLeavesNothing)
+{
+    wplataWZatwierdzeniu();
+    const QString wplaty = QStringLiteral("SELECT COUNT(*) FROM T_TST_FNN_WEJSCIA");
+    const int pa = paragon();
+    const int wplatPrzed = liczba(wplaty);
+    const auto przed = stan();
+    const QString numer = nowyNumer(m_fap);
+    Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_1TO2"), -111);
+    EXPECT_EQ(faktura(pa), -111);
+    EXPECT_TRUE(wywolania().contains(QStringLiteral("SPI_P_DEW_1TO2"))) << "the approval ran";
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Nieodpowiedni status dokumentu do wykonania tej operacji. [111]")});
+    EXPECT_EQ(stan(), przed);
+    EXPECT_TRUE(paragonBezZmian(pa));
+    EXPECT_EQ(liczba(wplaty), wplatPrzed) << "no payment registered";
+    EXPECT_EQ(nowyNumer(m_fap), numer);
+    zapisujeNaDomyslnym();
+
+    wykonaj(QStringLiteral("DELETE FROM T_TST_ODPOWIEDZI"));
+    odpowiedziDialogow[IDX("DI_DEW_ZATWIERDZ")] = potwierdzenie();
+    const int f = faktura(pa);
+    ASSERT_GT(f, 0) << komunikaty.texts().join(u'|').toStdString();
+    EXPECT_EQ(pole(f, "NUMER"), numer);
+    EXPECT_EQ(pole(f, "STATUS"), "2");
 }
 
 // ---- pro-forma invoices ----------------------------------------------------------------------------
@@ -419,6 +463,49 @@ TEST_F(ProForma, QuestionCancelAndRefusal)
     }
 }
 
+// The header form left and the pro-forma's deletion failing: the pro-forma stays in draft with its
+// link to the order, unapproved, and the operation (the print's too, printing nothing) answers the
+// refusal, shown once; a deletion answering nothing while the pro-forma stays answers -1 with a log
+// line, never the 0 of a pro-forma deleted.
+TEST_F(ProForma, AFailedDeletionOfTheCancelledProFormaIsNoSuccess)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        int usuniecie;   // the deletion procedure's scripted answer
+        bool druk;       // through the print of slot 9
+        int wynik;
+        const char *tekst;
+    } const przypadki[] = {
+        {"deletion refused", -110, false, -110, "Wystąpił błąd systemowy ! [110]"},
+        {"deletion answers nothing", 0, false, -1, nullptr},
+        {"through the print", -110, true, -110, "Wystąpił błąd systemowy ! [110]"},
+    };
+    naFormularz = [](bool, const QString &, TAppMapa &) { return 0; };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int zo = zamowienie({"0", "0"});
+        komunikaty.clear();
+        wydruki.clear();
+        Procedury::wyczysc();
+        Procedury::odpowiedz(QStringLiteral("SPI_P_DEW_USUN"), p.usuniecie);
+        const qsizetype linie = logLineCount();
+        const auto przed = stan();
+        EXPECT_EQ(p.druk ? drukuj(zo) : proforma(zo), p.wynik);
+        EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
+        EXPECT_TRUE(wydruki.empty());
+        EXPECT_TRUE(wywolania().contains(QStringLiteral("SPI_P_DEW_USUN")));
+        EXPECT_FALSE(wywolania().contains(QStringLiteral("SPI_P_DEW_1TO2")));
+        const int f = powiazany(zo, 9);
+        ASSERT_GT(f, 0) << "the pro-forma is left";
+        EXPECT_EQ(pole(f, "STATUS"), "1");
+        EXPECT_EQ(stan(), (std::array<int, 3>{przed[0] + 1, przed[1] + ilePozycji(f), przed[2] + 1}));
+        EXPECT_EQ(logLinesSince(linie).join(u'\n').contains(QStringLiteral("pro-forma %1 was not deleted").arg(f)),
+                  p.usuniecie == 0);
+    }
+    naFormularz = nullptr;
+}
+
 // The print of an order's pro-forma: made once and printed each time after; nothing printed when
 // none was made; an id below 1 refused.
 TEST_F(ProForma, ThePrintMakesTheProFormaOnce)
@@ -452,14 +539,6 @@ protected:
     void SetUp() override
     {
         Sprzedaz::SetUp();
-        using namespace vynSqlGlobal;
-        const TvynParamMap wejscia{{"PI_DEW_ZRODLO", {"PI_DEW_ZRODLO", dbpInput, dbfInteger}},
-                                   {"PI_DEW_CEL", {"PI_DEW_CEL", dbpInput, dbfInteger}},
-                                   {"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
-        m_linie = std::make_unique<TvynStoredProc>(QStringLiteral("P_TST_DPW_DOKUMENT_SPRZEDAZY"), wejscia, AppDM->DbE,
-                                                   AppDM->DbT);
-        m_procedura = std::make_unique<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>>(
-            AppIF->Procs, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), m_linie.get());
         for (const int n : {IDX("MI_DEWSPR"), IDX("MI_DPZSPR")})
             m_listy.push_back(std::make_unique<Zastepca<decltype(AppIF->ListWindows), TListWindowOpener>>(
                 AppIF->ListWindows, n, [this, n](bool wybierz, int logika, int, TAppMapa *params, QWidget *) {
@@ -477,19 +556,18 @@ protected:
     void TearDown() override
     {
         m_listy.clear();
-        m_procedura.reset();
         Sprzedaz::TearDown();
     }
     // An approved issue with two lines and the header columns.
     int wydanie(const QStringList &naglowka = {}) { return zatwierdzony("WZ", naglowka, 2); }
     int sprzedaz(int wz, TAppMapa params = {}) { return operacja(LogDew::iDOKUMENT_SPRZEDAZY, wz, std::move(params)); }
     // The item review answers with the button after counting the sale document's lines through the
-    // back-end the lines' view works on.
+    // back-end of the review's own view.
     void przegladOdpowiada(int przycisk)
     {
         okna[IDX("MI_DPZSPR")].odpowiedz = [this, przycisk](TAppMapa &params) {
             QString ile;
-            TvynView *v = AppIF->Views.Val(IDX("MI_DPZ"));
+            TvynView *v = AppIF->Views.Val(IDX("MI_DPZSPR"));
             const TAppMapa warunki{{QStringLiteral("FK_DEW"), params.at(QStringLiteral("_@FK_VALUE"))}};
             v->SelectFieldWhere(ile, QStringLiteral("COUNT(*)"), v->MakeWhere(&warunki, QString()));
             widzianeLinie.push_back(ile.toInt());
@@ -500,8 +578,6 @@ protected:
     QString m_fa;
 
 private:
-    std::unique_ptr<TvynStoredProc> m_linie;
-    std::unique_ptr<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>> m_procedura;
     std::vector<std::unique_ptr<Zastepca<decltype(AppIF->ListWindows), TListWindowOpener>>> m_listy;
 };
 
@@ -732,43 +808,12 @@ TEST_F(SprzedazWydania, AddedToAnExistingDraft)
 
 // ---- the issue of an order's reservations ----------------------------------------------------------
 
-// A test-only record of a procedure the dictionary does not hold yet, under its identifier.
-class ProceduraTestowa
-{
-public:
-    ProceduraTestowa(int identyfikator, const char *nazwa, const std::vector<std::pair<const char *, int>> &wejscia)
-    {
-        using namespace vynSqlGlobal;
-        TvynParamMap parametry{{"PO_WYNIK", {"PO_WYNIK", dbpOutput, dbfInteger}}};
-        for (const auto &[wejscie, typ] : wejscia)
-            parametry[QLatin1String(wejscie)] = {QLatin1String(wejscie), dbpInput, static_cast<vynDbFieldTypes>(typ)};
-        m_procedura = std::make_unique<TvynStoredProc>(QLatin1String(nazwa), parametry, AppDM->DbE, AppDM->DbT);
-        m_zastepca = std::make_unique<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>>(AppIF->Procs, identyfikator,
-                                                                                          m_procedura.get());
-    }
-
-private:
-    std::unique_ptr<TvynStoredProc> m_procedura;
-    std::unique_ptr<Zastepca<decltype(AppIF->Procs), TvynStoredProc *>> m_zastepca;
-};
-
 class WydanieZamowienia : public Sprzedaz
 {
 protected:
     void SetUp() override
     {
         Sprzedaz::SetUp();
-        using namespace vynSqlGlobal;
-        m_status = std::make_unique<ProceduraTestowa>(
-            IDX("SPI_P_DEW_ZO_STATUS"), "P_TST_DEW_ZO_STATUS",
-            std::vector<std::pair<const char *, int>>{{"PI_ID_DEW_ZAMOWIENIE", dbfInteger}});
-        m_linie = std::make_unique<ProceduraTestowa>(
-            IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"), "P_TST_DPZ_WYDANIE_Z_ZAMOWIENIA",
-            std::vector<std::pair<const char *, int>>{{"PI_ID_DEW_ZAMOWIENIE", dbfInteger},
-                                                      {"PI_ID_DEW_WYDANIE", dbfInteger},
-                                                      {"PI_UZT_ID", dbfInteger},
-                                                      {"PI_ILOSC", dbfDecimal},
-                                                      {"PI_DPZ_ID", dbfInteger}});
         m_magazyn = AppData->Magazyn()[QStringLiteral("ID")];
         AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
         wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
@@ -778,8 +823,6 @@ protected:
     void TearDown() override
     {
         AppData->Magazyn()[QStringLiteral("ID")] = m_magazyn;
-        m_linie.reset();
-        m_status.reset();
         Sprzedaz::TearDown();
     }
     // An order of the contractor with two lines.
@@ -795,8 +838,6 @@ protected:
     int m_knt = 0;
 
 private:
-    std::unique_ptr<ProceduraTestowa> m_status;
-    std::unique_ptr<ProceduraTestowa> m_linie;
     QString m_magazyn;
 };
 
@@ -927,21 +968,58 @@ TEST_F(WydanieZamowienia, TheNewDocumentAndItsLines)
     naFormularz = nullptr;
 }
 
-// Without the orders procedures in the dictionary both operations make nothing: -1 before any window.
-TEST_F(Sprzedaz, TheOrderOperationsWaitForTheirProcedures)
+// While the database holds no orders procedure (their records are there first) both operations
+// answer -1 with a log line after the checks that need none, before any window or call, making
+// nothing. The records stand in under a name the database lacks, one procedure at a time.
+TEST_F(WydanieZamowienia, TheOrderOperationsWaitForTheirProcedures)
 {
     const int wz = zatwierdzony("WZ");
-    const QString magazyn = AppData->Magazyn()[QStringLiteral("ID")];
-    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
-    for (const int slot : {LogDew::iDOKUMENT_SPRZEDAZY, LogDew::iWYDANIE_Z_REZERWACJI}) {
-        SCOPED_TRACE(slot);
+    const int szkicWz = szkic("WZ");
+    const int zo = zamowienie();
+    struct Przypadek
+    {
+        const char *opis;
+        int slot;
+        int procedura;   // the identifier whose procedure the database lacks
+        int id;
+        int wynik;
+        const char *tekst;
+        const char *operacja;   // named in the log line, nullptr when none is written
+    } const przypadki[] = {
+        {"sale of an issue", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), wz, -1, nullptr,
+         "DokumentSprzedazy"},
+        {"sale of a draft: its check first", LogDew::iDOKUMENT_SPRZEDAZY, IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY"), szkicWz,
+         -211, "Sprzedaż możliwa tylko dla zatwierdzonego dokumentu WZ.", nullptr},
+        {"issue of an order, no status check", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), zo, -1,
+         nullptr, "WydanieZRezerwacji"},
+        {"issue of an order, no lines procedure", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA"),
+         zo, -1, nullptr, "WydanieZRezerwacji"},
+        {"no order: its check first", LogDew::iWYDANIE_Z_REZERWACJI, IDX("SPI_P_DEW_ZO_STATUS"), 99999999, -105,
+         nullptr, nullptr},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const int n = p.procedura;
+        TvynStoredProc *prawdziwa = AppIF->Procs.Val(n);
+        ASSERT_NE(prawdziwa, nullptr) << "the record is in the dictionary";
+        TvynStoredProc brak(prawdziwa->getName() + QStringLiteral("_BRAK"), prawdziwa->getParams(), AppDM->DbE,
+                            prawdziwa->getDbT());
+        const Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs, n, &brak);
+        komunikaty.clear();
+        okna[IDX("MI_DKM")] = {};
+        wykonaj(QStringLiteral("DELETE FROM T_TST_WEJSCIA"));
+        const qsizetype linie = logLineCount();
         const auto przed = stan();
-        EXPECT_EQ(operacja(slot, wz), -1);
+        EXPECT_EQ(operacja(p.slot, p.id), p.wynik);
         EXPECT_EQ(stan(), przed);
-        EXPECT_EQ(komunikaty.count(), 0);
+        EXPECT_EQ(komunikaty.texts(), p.tekst ? QStringList{QString::fromUtf8(p.tekst)} : QStringList());
         EXPECT_TRUE(okna[IDX("MI_DKM")].pokazane.empty());
+        EXPECT_TRUE(formularze.empty());
+        EXPECT_EQ(liczba(QStringLiteral("SELECT COUNT(*) FROM T_TST_WEJSCIA")), 0) << "no procedure ran";
+        const QString log = logLinesSince(linie).join(u'\n');
+        EXPECT_EQ(log.contains(u"WARN") && p.operacja && log.contains(QLatin1String(p.operacja)), p.operacja != nullptr)
+            << log.toStdString();
     }
-    AppData->Magazyn()[QStringLiteral("ID")] = magazyn;
 }
 
 }   // namespace

@@ -54,11 +54,17 @@ SET TERM ; ^
 
 COMMIT;
 
-/* Until the orders subsystem brings it: the lines of an issue copied onto a sale document, so that
-   rows can be counted; inputs recorded, a scripted answer when there is one. */
+/*
+  Test only, to be removed when the customer orders (subsystem 42) create them: P_DPW_DOKUMENT_SPRZEDAZY,
+  P_DEW_ZO_STATUS, P_DPZ_WYDANIE_Z_ZAMOWIENIA and the view V_DPZ_DOKUMENT_SPRZEDAZY under their real names,
+  with the parameters of their records. The procedures record their inputs and answer a scripted row
+  when there is one; otherwise the two line procedures copy the source document's lines onto the
+  target, so that rows can be counted, and the status check answers 1. The view holds the columns
+  of a sale document's lines the tests read.
+*/
 SET TERM ^ ;
 
-CREATE PROCEDURE P_TST_DPW_DOKUMENT_SPRZEDAZY (PI_DEW_ZRODLO INTEGER, PI_DEW_CEL INTEGER)
+CREATE PROCEDURE P_DPW_DOKUMENT_SPRZEDAZY (PI_DEW_ZRODLO INTEGER, PI_DEW_CEL INTEGER)
     RETURNS (PO_WYNIK INTEGER)
 AS
 BEGIN
@@ -73,15 +79,7 @@ BEGIN
     PO_WYNIK = ROW_COUNT;
 END^
 
-SET TERM ; ^
-
-COMMIT;
-
-/* Until the orders subsystem brings them: the order's status check (1 unless scripted) and the
-   order's lines put on the new document, inputs recorded. */
-SET TERM ^ ;
-
-CREATE PROCEDURE P_TST_DEW_ZO_STATUS (PI_ID_DEW_ZAMOWIENIE INTEGER)
+CREATE PROCEDURE P_DEW_ZO_STATUS (PI_ID_DEW_ZAMOWIENIE INTEGER)
     RETURNS (PO_WYNIK INTEGER)
 AS
 BEGIN
@@ -90,9 +88,9 @@ BEGIN
     PO_WYNIK = COALESCE((SELECT WYNIK FROM T_TST_ODPOWIEDZI WHERE NAZWA = 'SPI_P_DEW_ZO_STATUS'), 1);
 END^
 
-CREATE PROCEDURE P_TST_DPZ_WYDANIE_Z_ZAMOWIENIA (PI_ID_DEW_ZAMOWIENIE INTEGER, PI_ID_DEW_WYDANIE INTEGER,
-        PI_UZT_ID INTEGER, PI_ILOSC NUMERIC(15, 4), PI_DPZ_ID INTEGER)
-    RETURNS (PO_WYNIK INTEGER)
+CREATE PROCEDURE P_DPZ_WYDANIE_Z_ZAMOWIENIA (PI_DPZ_ID INTEGER, PI_ID_DEW_ZAMOWIENIE INTEGER,
+        PI_ID_DEW_WYDANIE INTEGER, PI_UZT_ID INTEGER, PI_ILOSC NUMERIC(15, 4))
+    RETURNS (PO_WYNIK INTEGER, PO_DPZ_ID INTEGER)
 AS
 BEGIN
     EXECUTE PROCEDURE P_TST_WEJSCIE('SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA', 'PI_ID_DEW_ZAMOWIENIE=' ||
@@ -110,5 +108,8 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+CREATE VIEW V_DPZ_DOKUMENT_SPRZEDAZY (ID, FK_DEW, FK_PRD, PRD_KOD, ILOSC, FK_SVT, CENA_WALUTA, ILOSC_JM)
+AS SELECT ID, FK_DEW, FK_PRD, PRD_KOD, ILOSC, FK_SVT, CENA_WALUTA, ILOSC_JM FROM DOKUMENTY_POZYCJE;
 
 COMMIT;
