@@ -171,6 +171,10 @@ protected:
 TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
 {
     ASSERT_TRUE(folderEksportu.isValid() && katalogWydrukow.isValid());
+    // No other case's document lies in or after the months of this one.
+    ASSERT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE DATA_EWIDENCJI >= '2099-02-01' "
+                                   "OR DATA_WYSTAWIENIA >= '2099-02-01'")),
+              QStringLiteral("0"));
     mgz = whs_test::magazyn(QStringLiteral("MWRZ-M"), QStringLiteral("MWRZ"));
     // February was valued and closed before.
     const int luty = run(QStringLiteral("2099-02-01"), QStringLiteral("2099-02-28"));
@@ -295,28 +299,70 @@ TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
     EXPECT_EQ(wyceny->tvMain->value(eksportowany, QStringLiteral("tvMainEKSPORT")).toInt(), 1);
     whs_test::zrzut(wyceny.get(), "miesiac_wrzlst.png");
 
-    // At the end of March: A's 5 left @ 6.00, B's nothing; the print's closing value the same.
-    const QString koniec = dzienListy(3, 31);
-    auto wartoscMgz = otworz<TfmMgzWrtLst>(
-        IDX("MI_MGZWRT"), -1, {{QStringLiteral("FK_MGZ"), QString::number(mgz)}, {QStringLiteral("DATE_TO"), koniec}});
-    ASSERT_TRUE(wartoscMgz);
-    EXPECT_EQ(kolumna(*wartoscMgz, "ID"), QStringList{QString::number(a)});
-    EXPECT_EQ(wartoscMgz->tvMain->footerText(0), QStringLiteral("30,00"));
-    EXPECT_EQ(wartoscMgz->tvMain->footerText(1), QStringLiteral("1 pozycji"));
-    TAppMapa parametry{{QStringLiteral("MGZ_ID"), QString::number(mgz)},
-                       {QStringLiteral("DATA_OD"), dzienListy(3, 1)},
-                       {QStringLiteral("DATA_DO"), koniec},
-                       {QStringLiteral("_@EXPORT_FILE_NAME"), katalogWydrukow.filePath(QStringLiteral("mgzoddo.pdf"))}};
-    TAppMapa zmienne;
-    ASSERT_GT(
-        AppIF->Prints.Val(IDX("PI_MOD"))(0, IDX("MI_MGZWRT"), QStringLiteral("Wydruk"), nullptr, &parametry, &zmienne),
-        0);
-    EXPECT_EQ(zmienne[QStringLiteral("SALDO_POCZ")].toDouble(), 0.0);
-    const QString pdf = whs_test::pdfText(katalogWydrukow.filePath(QStringLiteral("mgzoddo.pdf")));
-    EXPECT_TRUE(
-        pdf.contains(QStringLiteral("Saldo końcowe na dzień %1: %2").arg(koniec, wartoscMgz->tvMain->footerText(0))))
-        << pdf.toStdString();
-    whs_test::zrzut(wartoscMgz.get(), "miesiac_mgzwrtlst.png");
+    // April valued after the analysis, its zero price accepted: the third run, of one issue.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    kierowca
+        .then([&](QWidget *o) {
+            okno = pokazane(o);
+            if (auto *d = qobject_cast<TfrWrzDlg *>(o))
+                d->ckAkceptujCenyZerowe->setValue(true);
+        })
+        .press(QStringLiteral("btZatwierdz"));
+    wyceny->sbWycen->click();
+    kierowca.clear();
+    EXPECT_EQ(okno, (QStringList{QStringLiteral(" · OKRES WYCENY MAGAZYNÓW · "), kwiecien(1), kwiecien(30)}));
+    EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("UWAGA! Wybrano opcję zamknięcia okresu")));
+    const int kwietniowa = wiersz(*wyceny, "DATA_OD", dzienListy(4, 1));
+    ASSERT_GE(kwietniowa, 0);
+    EXPECT_EQ(wyceny->tvMain->value(kwietniowa, QStringLiteral("tvMainLICZBA_WYCENIONYCH_POZYCJI")).toInt(), 1);
+    EXPECT_EQ(wyceny->tvMain->footerText(0), QStringLiteral("3 pozycji"));
+    EXPECT_EQ(cena(wzC), QStringLiteral("0.00"));
+    EXPECT_EQ(ksiegowane(kwietniowe), QStringLiteral("11"));
+
+    // At each month's end the stock-value list and the print of the month agree: the print opens
+    // with the value before the month and closes with the list's value. March: A's 5 left @ 6.00,
+    // B's nothing; April adds C's 1 left at no price.
+    struct Koniec
+    {
+        int miesiac, dzien;
+        QStringList produkty;
+        const char *wartosc, *pozycji;
+        double otwarcie;
+    };
+    const Koniec konce[] = {
+        {3, 31, {QString::number(a)}, "30,00", "1 pozycji", 0.0},
+        {4, 30, {QString::number(a), QString::number(c)}, "30,00", "2 pozycji", 30.0},
+    };
+    for (const Koniec &k : konce) {
+        const QString koniec = dzienListy(k.miesiac, k.dzien);
+        auto wartoscMgz = otworz<TfmMgzWrtLst>(
+            IDX("MI_MGZWRT"), -1,
+            {{QStringLiteral("FK_MGZ"), QString::number(mgz)}, {QStringLiteral("DATE_TO"), koniec}});
+        ASSERT_TRUE(wartoscMgz);
+        QStringList produkty = kolumna(*wartoscMgz, "ID");
+        produkty.sort();
+        EXPECT_EQ(produkty, k.produkty) << k.miesiac;
+        EXPECT_EQ(wartoscMgz->tvMain->footerText(0), QLatin1String(k.wartosc)) << k.miesiac;
+        EXPECT_EQ(wartoscMgz->tvMain->footerText(1), QLatin1String(k.pozycji)) << k.miesiac;
+        const QString plikPdf = katalogWydrukow.filePath(QStringLiteral("mgzoddo_%1.pdf").arg(k.miesiac));
+        TAppMapa parametry{{QStringLiteral("MGZ_ID"), QString::number(mgz)},
+                           {QStringLiteral("DATA_OD"), dzienListy(k.miesiac, 1)},
+                           {QStringLiteral("DATA_DO"), koniec},
+                           {QStringLiteral("_@EXPORT_FILE_NAME"), plikPdf}};
+        TAppMapa zmienne;
+        ASSERT_GT(AppIF->Prints.Val(IDX("PI_MOD"))(0, IDX("MI_MGZWRT"), QStringLiteral("Wydruk"), nullptr, &parametry,
+                                                   &zmienne),
+                  0)
+            << k.miesiac;
+        EXPECT_EQ(zmienne[QStringLiteral("SALDO_POCZ")].toDouble(), k.otwarcie) << k.miesiac;
+        const QString pdf = whs_test::pdfText(plikPdf);
+        EXPECT_TRUE(pdf.contains(
+            QStringLiteral("Saldo końcowe na dzień %1: %2").arg(koniec, wartoscMgz->tvMain->footerText(0))))
+            << pdf.toStdString();
+        if (k.miesiac == 3)
+            whs_test::zrzut(wartoscMgz.get(), "miesiac_mgzwrtlst.png");
+    }
 }
 
 }   // namespace miesiac_wyceny
