@@ -14,6 +14,7 @@
 #include "uvynParametry.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace wycena_test {
 
@@ -185,6 +186,16 @@ inline QString stan(const QString &rok)
                      "DOKUMENTY_POZYCJE D JOIN DOKUMENTY_EWIDENCJA E ON E.ID = D.FK_DEW WHERE EXTRACT(YEAR FROM "
                      "E.DATA_EWIDENCJI) = %1 ORDER BY D.ID)), '') FROM RDB$DATABASE")
                      .arg(rok));
+}
+
+// The list of the identifier opened as the plug-in registers it, over the caller's parameters
+// (which the list keeps a pointer to).
+template <class T>
+std::unique_ptr<T> otworzListe(int n, int logika, TAppMapa *parametry, QWidget *host)
+{
+    std::unique_ptr<T> lista(qobject_cast<T *>(AppIF->fmLista(n, logika, n, parametry, host)));
+    EXPECT_NE(lista, nullptr);
+    return lista;
 }
 
 // The application's connection carries the login mark as after a login.

@@ -73,9 +73,7 @@ protected:
     std::unique_ptr<T> otworz(int n, int logika, TAppMapa parametry)
     {
         parametry_ = std::move(parametry);
-        std::unique_ptr<T> lista(qobject_cast<T *>(AppIF->fmLista(n, logika, n, &parametry_, host.get())));
-        EXPECT_NE(lista, nullptr);
-        return lista;
+        return otworzListe<T>(n, logika, &parametry_, host.get());
     }
     static int wierszy(const TxfmListaBazowa &l)
     {

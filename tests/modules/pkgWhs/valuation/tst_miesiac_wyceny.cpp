@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A month of warehouse work from the valuation list to the stock value, offscreen, with the real
+// period dialog, valuation logic, analysis, export and print: March's documents valued with
+// "Wyceń" (February closed before, so March is the first day proposed), the run listed with the
+// number of its valued issues, the analysis of April before its valuation listing April's
+// zero-priced issue for this login only, March exported with "Eksport" to a file, and the
+// stock-value list at the end of March equal to the closing value of the warehouse value print.
+// The month lies after every other document of the program, in a warehouse of its own, so that
+// the valuation's first day and last valued day are this case's alone.
+
+#include "WycenaTestSupport.h"
+
+#include "Cp1250.h"
+#include "FolderChooser.h"
+#include "GridTableView.h"
+#include "MessageRecorder.h"
+#include "ModalDriver.h"
+#include "Paths.h"
+#include "EditorTypes.h"
+#include "Editors.h"
+#include "ufmMgzWrtLst.h"
+#include "ufmWrzLst.h"
+#include "ufrWrzDlg.h"
+#include "uvynFastReportExport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace miesiac_wyceny {
+
+using namespace wycena_test;
+
+constexpr int kLogin = 8301;
+constexpr int kInnyLogin = 8302;
+const QString kEksportAkcja = QStringLiteral("FAST_REPORT_EXPORT");
+
+QString marzec(int d)
+{
+    return QStringLiteral("2099-03-%1").arg(d, 2, 10, QLatin1Char('0'));
+}
+
+QString kwiecien(int d)
+{
+    return QStringLiteral("2099-04-%1").arg(d, 2, 10, QLatin1Char('0'));
+}
+
+QString dzienListy(int miesiac, int d)
+{
+    return vyn::rtl::DateToStr(QDate(2099, miesiac, d));
+}
+
+// The dialog's title and dates as it shows them.
+QStringList pokazane(QWidget *o)
+{
+    auto *d = qobject_cast<TfrWrzDlg *>(o);
+    if (!d)
+        return {};
+    return {d->stxTytul->text(), d->dtData_Od->value().toDate().toString(Qt::ISODate),
+            d->dtData_Do->value().toDate().toString(Qt::ISODate)};
+}
+
+class MiesiacWyceny : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        aplikacjaZRamkami();
+        // The print's PDF export, registered here when no earlier case did (and given back after).
+        TvynKontener *akcje = IF->Kontenery.Exs(QStringLiteral("TvynAction")) ? IF->Kontenery.Val() : nullptr;
+        if (!akcje || !akcje->Exs(kEksportAkcja)) {
+            eksportPdf = vynNew<TvynFastReportExport>();
+            IF->ActReg(kEksportAkcja, eksportPdf);
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        if (eksportPdf) {
+            IF->ObjUnr(eksportPdf);
+            delete eksportPdf;
+            eksportPdf = nullptr;
+        }
+    }
+    void SetUp() override
+    {
+        odNowa();
+        zalogowany(kLogin);
+        dzis = AppData->Data;
+        AppData->Data = QDateTime(QDate(2099, 4, 10), QTime(10, 0));
+        host = std::make_unique<QWidget>();
+        host->resize(1000, 500);
+        whs_test::prawa(QStringLiteral("UPR_MGZ UPR_MGZ_DST UPR_MGZ_WSZ"));
+        mapaKont = vyn::rtl::basePath(QStringLiteral("kontaSymfonia.ini"));
+        poprzedniWybor = vyn::rtl::setFolderChooserFunction(
+            [this](const vyn::rtl::FolderRequest &) { return QString(folderEksportu.path()); });
+    }
+    void TearDown() override
+    {
+        vyn::rtl::setFolderChooserFunction(std::move(poprzedniWybor));
+        QFile::remove(mapaKont);
+        whs_test::prawa(QString());
+        AppData->Data = dzis;
+        zalogowany(1);
+        // The closed months would refuse later cases' documents of those days.
+        odNowa();
+    }
+
+    // A receipt line at its purchase price, approved; its line.
+    int przyjecie(int prd, const char *ilosc, const QString &dzien, const char *cenaZakupu)
+    {
+        const int dew = dokument("PZ", mgz, dzien);
+        const int dpz = pozycja(dew, prd, QLatin1String(ilosc), QLatin1String(cenaZakupu));
+        wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2")
+                    .arg(QLatin1String(cenaZakupu))
+                    .arg(dpz));
+        EXPECT_EQ(zatwierdz(dew), 1) << dzien.toStdString();
+        dokumenty << dew;
+        return dpz;
+    }
+    int wydanie(int prd, const char *ilosc, const QString &dzien)
+    {
+        const int dpz = ruch("WZ", prd, QLatin1String(ilosc), dzien, QStringLiteral("1"), mgz);
+        dokumenty << dokumentPozycji(dpz);
+        return dpz;
+    }
+    template <class T>
+    std::unique_ptr<T> otworz(int n, int logika, TAppMapa parametry)
+    {
+        parametry_ = std::move(parametry);
+        return otworzListe<T>(n, logika, &parametry_, host.get());
+    }
+    // The data rows' values of the column, top to bottom.
+    static QStringList kolumna(const TxfmListaBazowa &l, const char *pole)
+    {
+        QStringList w;
+        for (int r = 0; r < l.tvMain->rowCount(); ++r)
+            if (l.tvMain->isDataRow(r))
+                w << l.tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(pole)).toString().trimmed();
+        return w;
+    }
+    static int wiersz(const TxfmListaBazowa &l, const char *pole, const QString &wartosc)
+    {
+        for (int r = 0; r < l.tvMain->rowCount(); ++r)
+            if (l.tvMain->isDataRow(r)
+                && l.tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(pole)).toString().trimmed() == wartosc)
+                return r;
+        return -1;
+    }
+    static QString kod(int dew)
+    {
+        return tekst(QStringLiteral("SELECT KOD FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(dew));
+    }
+
+    static inline TvynFastReportExport *eksportPdf = nullptr;
+    int mgz = 0;
+    QList<int> dokumenty;
+    QDateTime dzis;
+    QString mapaKont;
+    QTemporaryDir folderEksportu, katalogWydrukow;
+    vyn::rtl::FolderChooserFunction poprzedniWybor;
+    std::unique_ptr<QWidget> host;
+    TAppMapa parametry_;
+    MessageRecorder komunikaty;
+    ModalDriver kierowca;
+};
+
+TEST_F(MiesiacWyceny, OdWycenyPrzezAnalizeIEksportDoWartosciMagazynu)
+{
+    ASSERT_TRUE(folderEksportu.isValid() && katalogWydrukow.isValid());
+    // No other case's document lies in or after the months of this one.
+    ASSERT_EQ(tekst(QStringLiteral("SELECT COUNT(*) FROM DOKUMENTY_EWIDENCJA WHERE DATA_EWIDENCJI >= '2099-02-01' "
+                                   "OR DATA_WYSTAWIENIA >= '2099-02-01'")),
+              QStringLiteral("0"));
+    mgz = whs_test::magazyn(QStringLiteral("MWRZ-M"), QStringLiteral("MWRZ"));
+    // February was valued and closed before.
+    const int luty = run(QStringLiteral("2099-02-01"), QStringLiteral("2099-02-28"));
+    wykonaj(QStringLiteral("UPDATE WYCENA_ROZCHODU SET ZAMKNIETA = 1, DATA_WYCENY = '2099-03-01', "
+                           "LICZBA_WYCENIONYCH_POZYCJI = 7 WHERE ID = %1")
+                .arg(luty));
+
+    // March: product A received 10 @ 5.00 and 10 @ 6.00, issued 12 and 3; product B received 4 @
+    // 2.50 and issued whole. April: product C received at no price and issued.
+    const int a = produkt(1), b = produkt(1), c = produkt(1);
+    przyjecie(a, "10", marzec(2), "5");
+    przyjecie(b, "4", marzec(3), "2.5");
+    przyjecie(a, "10", marzec(5), "6");
+    const int wzA1 = wydanie(a, "12", marzec(10));
+    const int wzB = wydanie(b, "4", marzec(15));
+    const int wzA2 = wydanie(a, "3", marzec(20));
+    const QList<int> marcowe = dokumenty;
+    przyjecie(c, "3", kwiecien(2), "0");
+    const int wzC = wydanie(c, "2", kwiecien(6));
+    const QList<int> kwietniowe = dokumenty.mid(marcowe.size());
+
+    auto wyceny = otworz<TfmWrzLst>(IDX("MI_WRZ"), IDX("MI_WRZ"), {});
+    ASSERT_TRUE(wyceny);
+    EXPECT_EQ(kolumna(*wyceny, "ID"), QStringList{QString::number(luty)});
+
+    // "Wyceń": the day after February proposed, the end of March by default.
+    QStringList okno;
+    kierowca.then([&](QWidget *o) { okno = pokazane(o); }).press(QStringLiteral("btZatwierdz"));
+    wyceny->sbWycen->click();
+    EXPECT_EQ(kierowca.pending(), 0);
+    kierowca.clear();
+    EXPECT_EQ(okno, (QStringList{QStringLiteral(" · OKRES WYCENY MAGAZYNÓW · "), marzec(1), marzec(31)}));
+    EXPECT_EQ(komunikaty.texts(), QStringList());
+    EXPECT_EQ(szczegoly(wzA1), QStringLiteral("10.00@5.00 2.00@6.00"));
+    EXPECT_EQ(szczegoly(wzA2), QStringLiteral("3.00@6.00"));
+    EXPECT_EQ(cena(wzA1) + u' ' + cena(wzB) + u' ' + cena(wzA2), QStringLiteral("5.17 2.50 6.00"));
+    // March's documents booked, April's not.
+    const auto ksiegowane = [](const QList<int> &ids) {
+        QStringList w;
+        for (const int id : ids)
+            w << tekst(QStringLiteral("SELECT ZAKSIEGOWANY FROM DOKUMENTY_EWIDENCJA WHERE ID = %1").arg(id));
+        return w.join(QString());
+    };
+    EXPECT_EQ(ksiegowane(marcowe), QStringLiteral("111111"));
+    EXPECT_EQ(ksiegowane(kwietniowe), QStringLiteral("00"));
+
+    // The run is listed (read again after the dialog) with the number of March's valued issues.
+    ASSERT_EQ(kolumna(*wyceny, "ID").size(), 2);
+    const int r = wiersz(*wyceny, "DATA_OD", dzienListy(3, 1));
+    ASSERT_GE(r, 0) << kolumna(*wyceny, "DATA_OD").join(u' ').toStdString();
+    const auto pole = [&](const char *p) {
+        return wyceny->tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(p)).toString().trimmed();
+    };
+    EXPECT_EQ(pole("DATA_DO"), dzienListy(3, 31));
+    EXPECT_EQ(pole("LICZBA_WYCENIONYCH_POZYCJI").toInt(), 3);
+    EXPECT_EQ(pole("EKSPORT").toInt(), 0);
+    EXPECT_EQ(pole("DATA_WYCENY"), dzienListy(4, 10));
+    EXPECT_EQ(wyceny->tvMain->footerText(0), QStringLiteral("2 pozycji"));
+    EXPECT_EQ(wyceny->tvMain->footerText(1), QStringLiteral("10"));
+    const int marcowa = pole("ID").toInt();
+    EXPECT_EQ(tekst(QStringLiteral("SELECT ZAMKNIETA FROM WYCENA_ROZCHODU WHERE ID = %1").arg(marcowa)),
+              QStringLiteral("1"));
+
+    // "Analiza" before April's valuation: April proposed; the findings tab opens for this login,
+    // and its list shows the zero-priced issue alone, not another login's finding.
+    KontrolerZapisujacy kontroler;
+    IF->FrameControllers.InsOvr(QStringLiteral("MAIN"), &kontroler);
+    wykonaj(QStringLiteral("INSERT INTO TESTY (TEST_ID, CO_KOD, CO_ID, ILOSC, CENA, OPIS, FK_LGW) VALUES ('WYCENA', "
+                           "'DPZ', %1, 1, 0, 'Obca', %2)")
+                .arg(wzA1)
+                .arg(kInnyLogin));
+    kierowca.then([&](QWidget *o) { okno = pokazane(o); }).press(QStringLiteral("btZatwierdz"));
+    wyceny->sbSymulacja->click();
+    kierowca.clear();
+    IF->FrameControllers.Del(QStringLiteral("MAIN"));
+    EXPECT_EQ(okno, (QStringList{QStringLiteral(" · OKRES WYCENY MAGAZYNÓW · "), kwiecien(1), kwiecien(30)}));
+    EXPECT_EQ(kontroler.parametry[QStringLiteral("FK_LGW")], QString::number(kLogin));
+    auto testy = otworz<TfmTwcrzLst>(IDX("MI_TWCRZ"), -1,
+                                     {{QStringLiteral("FK_LGW"), kontroler.parametry[QStringLiteral("FK_LGW")]},
+                                      {QStringLiteral("_@TITLE"), kontroler.parametry[QStringLiteral("_@TITLE")]}});
+    ASSERT_TRUE(testy);
+    EXPECT_EQ(testy->getTitle(), QStringLiteral(" · ANALIZA PRZED WYCENĄ · "));
+    EXPECT_EQ(kolumna(*testy, "OPIS"), QStringList{QStringLiteral("Pozycja rozchodu otrzyma zerową cenę zakupu.")});
+    EXPECT_EQ(kolumna(*testy, "DEW_KOD"), QStringList{kod(dokumentPozycji(wzC))});
+    EXPECT_EQ(kolumna(*testy, "PRD_KOD"), QStringList{QStringLiteral("WRZ-%1").arg(c)});
+    auto wszystkie = otworz<TfmTwcrzLst>(IDX("MI_TWCRZ"), -1, {{QStringLiteral("FK_LGW"), QStringLiteral("0")}});
+    ASSERT_TRUE(wszystkie);
+    EXPECT_TRUE(kolumna(*wszystkie, "OPIS").contains(QStringLiteral("Obca")));
+    // The analysis is no run: the valuation list and March's prices stay.
+    wyceny->Refresh(0);
+    EXPECT_EQ(kolumna(*wyceny, "ID").size(), 2);
+    EXPECT_EQ(cena(wzA1), QStringLiteral("5.17"));
+    host->show();
+    whs_test::zrzut(testy.get(), "miesiac_twcrzlst.png");
+
+    // "Eksport" of March: the run's period shown, the file written with March's documents of the
+    // warehouse, and the row marked as exported.
+    {
+        QFile mapa(mapaKont);
+        ASSERT_TRUE(mapa.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        mapa.write(QByteArrayLiteral("[MWRZ]\r\nPZ=330/201\r\nWZ=731/330\r\n"));
+    }
+    wyceny->tvMain->setFocusedRow(wiersz(*wyceny, "ID", QString::number(marcowa)));
+    ASSERT_EQ(wyceny->BiezaceId(), marcowa);
+    komunikaty.clear();
+    kierowca.then([&](QWidget *o) { okno = pokazane(o); }).press(QStringLiteral("btZatwierdz"));
+    wyceny->sbEksport->click();
+    kierowca.clear();
+    EXPECT_EQ(okno, (QStringList{QStringLiteral(" · EKSPORT DOKUMENTÓW MAGAZYNOWYCH · "), marzec(1), marzec(31)}));
+    EXPECT_EQ(komunikaty.texts(),
+              QStringList{QStringLiteral("Plik 'DokumentyMagazynowe.txt' został zapisany we wskazanej lokalizacji.")});
+    QFile plik(QDir(folderEksportu.path()).filePath(QStringLiteral("DokumentyMagazynowe.txt")));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    const QString zapisany = vyn::rtl::fromCp1250(plik.readAll());
+    EXPECT_EQ(zapisany.count(QStringLiteral("Dokument{")), marcowe.size()) << zapisany.toStdString();
+    for (const int dew : marcowe)
+        EXPECT_TRUE(zapisany.contains(kod(dew))) << kod(dew).toStdString();
+    for (const int dew : kwietniowe)
+        EXPECT_FALSE(zapisany.contains(kod(dew))) << kod(dew).toStdString();
+    const int eksportowany = wiersz(*wyceny, "ID", QString::number(marcowa));
+    ASSERT_GE(eksportowany, 0);
+    EXPECT_EQ(wyceny->tvMain->value(eksportowany, QStringLiteral("tvMainEKSPORT")).toInt(), 1);
+    whs_test::zrzut(wyceny.get(), "miesiac_wrzlst.png");
+
+    // April valued after the analysis, its zero price accepted: the third run, of one issue.
+    komunikaty.clear();
+    komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+    kierowca
+        .then([&](QWidget *o) {
+            okno = pokazane(o);
+            if (auto *d = qobject_cast<TfrWrzDlg *>(o))
+                d->ckAkceptujCenyZerowe->setValue(true);
+        })
+        .press(QStringLiteral("btZatwierdz"));
+    wyceny->sbWycen->click();
+    kierowca.clear();
+    EXPECT_EQ(okno, (QStringList{QStringLiteral(" · OKRES WYCENY MAGAZYNÓW · "), kwiecien(1), kwiecien(30)}));
+    EXPECT_TRUE(komunikaty.lastText().startsWith(QStringLiteral("UWAGA! Wybrano opcję zamknięcia okresu")));
+    const int kwietniowa = wiersz(*wyceny, "DATA_OD", dzienListy(4, 1));
+    ASSERT_GE(kwietniowa, 0);
+    EXPECT_EQ(wyceny->tvMain->value(kwietniowa, QStringLiteral("tvMainLICZBA_WYCENIONYCH_POZYCJI")).toInt(), 1);
+    EXPECT_EQ(wyceny->tvMain->footerText(0), QStringLiteral("3 pozycji"));
+    EXPECT_EQ(cena(wzC), QStringLiteral("0.00"));
+    EXPECT_EQ(ksiegowane(kwietniowe), QStringLiteral("11"));
+
+    // At each month's end the stock-value list and the print of the month agree: the print opens
+    // with the value before the month and closes with the list's value. March: A's 5 left @ 6.00,
+    // B's nothing; April adds C's 1 left at no price.
+    struct Koniec
+    {
+        int miesiac, dzien;
+        QStringList produkty;
+        const char *wartosc, *pozycji;
+        double otwarcie;
+    };
+    const Koniec konce[] = {
+        {3, 31, {QString::number(a)}, "30,00", "1 pozycji", 0.0},
+        {4, 30, {QString::number(a), QString::number(c)}, "30,00", "2 pozycji", 30.0},
+    };
+    for (const Koniec &k : konce) {
+        const QString koniec = dzienListy(k.miesiac, k.dzien);
+        auto wartoscMgz = otworz<TfmMgzWrtLst>(
+            IDX("MI_MGZWRT"), -1,
+            {{QStringLiteral("FK_MGZ"), QString::number(mgz)}, {QStringLiteral("DATE_TO"), koniec}});
+        ASSERT_TRUE(wartoscMgz);
+        QStringList produkty = kolumna(*wartoscMgz, "ID");
+        produkty.sort();
+        EXPECT_EQ(produkty, k.produkty) << k.miesiac;
+        EXPECT_EQ(wartoscMgz->tvMain->footerText(0), QLatin1String(k.wartosc)) << k.miesiac;
+        EXPECT_EQ(wartoscMgz->tvMain->footerText(1), QLatin1String(k.pozycji)) << k.miesiac;
+        const QString plikPdf = katalogWydrukow.filePath(QStringLiteral("mgzoddo_%1.pdf").arg(k.miesiac));
+        TAppMapa parametry{{QStringLiteral("MGZ_ID"), QString::number(mgz)},
+                           {QStringLiteral("DATA_OD"), dzienListy(k.miesiac, 1)},
+                           {QStringLiteral("DATA_DO"), koniec},
+                           {QStringLiteral("_@EXPORT_FILE_NAME"), plikPdf}};
+        TAppMapa zmienne;
+        ASSERT_GT(AppIF->Prints.Val(IDX("PI_MOD"))(0, IDX("MI_MGZWRT"), QStringLiteral("Wydruk"), nullptr, &parametry,
+                                                   &zmienne),
+                  0)
+            << k.miesiac;
+        EXPECT_EQ(zmienne[QStringLiteral("SALDO_POCZ")].toDouble(), k.otwarcie) << k.miesiac;
+        const QString pdf = whs_test::pdfText(plikPdf);
+        EXPECT_TRUE(pdf.contains(
+            QStringLiteral("Saldo końcowe na dzień %1: %2").arg(koniec, wartoscMgz->tvMain->footerText(0))))
+            << pdf.toStdString();
+        if (k.miesiac == 3)
+            whs_test::zrzut(wartoscMgz.get(), "miesiac_mgzwrtlst.png");
+    }
+}
+
+}   // namespace miesiac_wyceny
