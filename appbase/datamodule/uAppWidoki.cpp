@@ -30,3 +30,17 @@ QStringList IstniejaceWidoki(const QStringList &nazwy)
             wynik << n;
     return wynik;
 }
+
+bool IstniejeProcedura(const QString &nazwa)
+{
+    if (!AppDM || !AppDM->DbT)
+        return true;
+    // The name is the program's own constant, quoted as an SQL literal.
+    TvynRecordSet wiersze;
+    if (AppDM->DbT->SelRecordSet(QStringLiteral("SELECT 1 AS JEST FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = '%1'")
+                                     .arg(nazwa.toUpper().replace(u'\'', QStringLiteral("''"))),
+                                 &wiersze, false)
+        < 0)
+        return true;
+    return !wiersze.empty();
+}

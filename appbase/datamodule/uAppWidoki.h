@@ -10,3 +10,6 @@
 // The names of the list the main database holds, in the list's order. Without a connection, or when
 // the database cannot be asked, every name is taken to be there.
 PKGAPPBASE_EXPORT QStringList IstniejaceWidoki(const QStringList &nazwy);
+// Whether the main database holds the procedure of that name (a procedure's record may come before
+// its body). Without a connection, or when the database cannot be asked, it is taken to be there.
+PKGAPPBASE_EXPORT bool IstniejeProcedura(const QString &nazwa);

@@ -13,6 +13,7 @@
 #include "uxfmListaBazowa.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <algorithm>
 #include <QStringList>
 #include <QToolButton>
@@ -52,6 +53,21 @@ bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString 
     else
         Warunek(lista, pole, vynSqlGlobal::woEqual, liczby.front());
     return true;
+}
+
+QStringList KluczeCalkowite(const QString &tekst)
+{
+    static const QRegularExpression rozdzielacz(QStringLiteral("[,\\n]"));
+    QStringList klucze;
+    for (const QString &czesc : tekst.split(rozdzielacz)) {
+        const QString liczba = czesc.trimmed();
+        bool ok = false;
+        const int klucz = vyn::rtl::isSqlInteger(liczba) ? liczba.toInt(&ok) : 0;
+        if (!ok)
+            return {};
+        klucze << QString::number(klucz);
+    }
+    return klucze;
 }
 
 void UkryjPrzyciski(std::initializer_list<QToolButton *> przyciski, std::initializer_list<QAction *> polecenia)

@@ -8,14 +8,13 @@
 #include "Convert.h"
 #include "Identifiers.h"
 #include "uAppData.h"
-#include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppWidoki.h"
 #include "uLogCommon.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
-#include "uvynDbTechIBC.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 
@@ -415,17 +414,7 @@ namespace {
 // Whether the database holds the procedure (its body may come later than its record).
 bool proceduraJest(const TvynStoredProc *sp)
 {
-    if (!sp)
-        return false;
-    if (!AppDM || !AppDM->DbT)
-        return true;
-    TvynRecordSet wiersze;
-    // The name is the dictionary's own constant, quoted as an SQL literal.
-    const QString nazwa = sp->getName().toUpper().replace(u'\'', QStringLiteral("''"));
-    AppDM->DbT->SelRecordSet(
-        QStringLiteral("SELECT 1 AS JEST FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = '%1'").arg(nazwa), &wiersze,
-        false);
-    return !wiersze.empty();
+    return sp && IstniejeProcedura(sp->getName());
 }
 
 }   // namespace
