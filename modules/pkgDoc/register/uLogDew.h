@@ -182,7 +182,8 @@ public:
     // documents by their procedure. Receipts: in a transaction of their own, 1 when made, the
     // procedure's refusal, or the import's result with "Brak operacji na tym magazynie." when
     // nothing is staged. Issues: 1 when made, the refusal, 0 when nothing is staged. Transfers: the
-    // procedure's result, run whatever was staged.
+    // procedure's result, run whatever was staged. A receipt made also puts its key under "ID" of
+    // the result map, for the caller to show it.
     int DowolnePrzyjecieKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int DowolneWydanieKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int PrzesuniecieMiedzymagazynoweKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);

@@ -2,7 +2,7 @@
 // The raw-material issue of the document logic (slots 26 and 27) over the test-only procedure of
 // sql_okna, which notes its runs: the shortage read, the employee and orders lists (recorded
 // stand-ins), the shortage question, the key lists checked before anything runs; the issues list's
-// button over the real slot 27.
+// button over the real slot 27; the receipts list put on the document the collector made.
 
 #include "AppBaseTestSupport.h"
 #include "MgzListyTestSupport.h"
@@ -345,6 +345,52 @@ TEST_F(SurowceListy, WydajSurowceZListyWydan)
     }
     ASSERT_EQ(zlecenia.pokazane.size(), 2u);
     EXPECT_EQ(zlecenia.pokazane[0].at(QStringLiteral("_@MULTISELECT")), QStringLiteral("1"));
+}
+
+// "Kolektor" puts the receipts list on the receipt made, though another document comes first and
+// another after it.
+TEST_F(SurowceListy, KolektorNaNowymDokumencie)
+{
+    prawa(QStringLiteral("UPR_MGZ_WDN;UPR_SPR_WDK;UPR_MGZ_DST;UPR_SPR_DKM_IMD;UPR_MGZ_WSZ"));
+    Logika zamowienia(IDX("MI_ZEW"), {11});
+    Akcje akcje({"REFRESH_PRESENTATION_ENTITY", "TARVO_PREZENTACJA_KOLEKTOR_DOWOLNE_PRZYJECIA"});
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                           "VALUES (955, 'M955', 'K5', 0, 'Kolektor G9B', 0, 0) MATCHING (ID)"));
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO PRODUKTY (ID, KOD) VALUES (97101, 'G9B97101') MATCHING (ID)"));
+    const std::pair<int, int> inne[] = {{98101, -3}, {98102, 3}};
+    for (const auto &[id, dni] : inne)
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                               "DATA_WYSTAWIENIA, DATA_EWIDENCJI, STATUS) SELECT %1, 'G9B/%1', ID, 955, 1, 1, "
+                               "CURRENT_DATE + %2, CURRENT_DATE + %2, 1 FROM DOKUMENTY WHERE KOD = 'PZ'")
+                    .arg(id)
+                    .arg(dni));
+    for (const int id : {96901, 96902})
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_KOLEKTOR (ID, ILOSC, FK_MGZ, FK_PRD, FK_UZT, TYP_OPERACJI) "
+                               "VALUES (%1, 2, 955, 97101, 1, 'DOWOLNE_PRZYJECIE')")
+                    .arg(id));
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("955");
+    // The receipt made gets a key other than the slot's answer 1.
+    wartosc(QStringLiteral("SELECT GEN_ID(G_DEW_ID, 500) FROM RDB$DATABASE"));
+    auto l = lista<TfmDewMgzDsLst>(IDX("MI_DEWMGZDS"), QStringLiteral("955"));
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+    ASSERT_EQ(l->Magazyny->GetId(), 955);
+    l->sbKolektor->click();
+    const int pw = wartosc(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = "
+                                          "E.FK_DKM WHERE K.KOD = 'PW' AND E.FK_MGZ = 955"))
+                       .toInt();
+    ASSERT_GT(pw, 1);
+    QList<int> wiersze;
+    for (int r = 0; r < l->tvMain->rowCount(); ++r)
+        if (l->tvMain->isDataRow(r))
+            wiersze << l->tvMain->value(r, QStringLiteral("tvMainID")).toInt();
+    EXPECT_EQ(wiersze, (QList<int>{98101, pw, 98102}));
+    EXPECT_EQ(l->rdMain->xIdRekordu(), pw);
+    EXPECT_EQ(l->tvMain->value(l->tvMain->focusedRow(), QStringLiteral("tvMainID")).toInt(), pw);
+
+    // Nothing staged: no document, the list stays where it is.
+    l->Refresh(98102);
+    l->sbKolektor->click();
+    EXPECT_EQ(l->rdMain->xIdRekordu(), 98102);
 }
 
 }   // namespace surowce_test
