@@ -11,6 +11,7 @@
 #include "uAppDM.h"
 #include "uAppData.h"
 #include "uLogDew.h"
+#include "uvynDbControls2.h"
 #include "uvynRefreshData.h"
 #include "uvynStoredProc.h"
 #include "ufmDewMgzDsLst.h"
