@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QRegularExpression>
-#include <algorithm>
 #include <QStringList>
 #include <QToolButton>
 
@@ -35,26 +34,6 @@ void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhere
     lista.rdMain->Conditions.insert({pole, TvynDbWhereConditions(op, wartosc, QString(), false, tekst)});
 }
 
-bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc, bool wiele)
-{
-    QStringList liczby = wiele ? wartosc.split(u',') : QStringList{wartosc};
-    for (QString &l : liczby)
-        l = l.trimmed();
-    const bool poprawne =
-        std::all_of(liczby.begin(), liczby.end(), [](const QString &l) { return vyn::rtl::isSqlInteger(l); });
-    if (!poprawne) {
-        if (IF && IF->Log)
-            IF->Log->Warning(lista.objectName() + QStringLiteral(": parametr ") + pole + QStringLiteral(" '") + wartosc
-                             + QStringLiteral("' nie jest liczbą całkowitą ani listą liczb - pominięty"));
-        return false;
-    }
-    if (wiele)
-        Warunek(lista, pole, vynSqlGlobal::woIn, liczby.join(u'\n'));
-    else
-        Warunek(lista, pole, vynSqlGlobal::woEqual, liczby.front());
-    return true;
-}
-
 QStringList KluczeCalkowite(const QString &tekst)
 {
     static const QRegularExpression rozdzielacz(QStringLiteral("[,\\n]"));
@@ -68,6 +47,23 @@ QStringList KluczeCalkowite(const QString &tekst)
         klucze << QString::number(klucz);
     }
     return klucze;
+}
+
+bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc, bool wiele)
+{
+    const QString jedna = wartosc.trimmed();
+    const QStringList liczby = wiele ? KluczeCalkowite(wartosc) : QStringList{jedna};
+    if (liczby.isEmpty() || (!wiele && !vyn::rtl::isSqlInteger(jedna))) {
+        if (IF && IF->Log)
+            IF->Log->Warning(lista.objectName() + QStringLiteral(": parametr ") + pole + QStringLiteral(" '") + wartosc
+                             + QStringLiteral("' nie jest liczbą całkowitą ani listą liczb - pominięty"));
+        return false;
+    }
+    if (wiele)
+        Warunek(lista, pole, vynSqlGlobal::woIn, liczby.join(u'\n'));
+    else
+        Warunek(lista, pole, vynSqlGlobal::woEqual, liczby.front());
+    return true;
 }
 
 void UkryjPrzyciski(std::initializer_list<QToolButton *> przyciski, std::initializer_list<QAction *> polecenia)

@@ -18,8 +18,8 @@ namespace doc {
 // A condition of the list kept for every refresh; `tekst` compares the value as a text.
 void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc,
              bool tekst = false);
-// The parameter's value as a condition when it is an integer (woEqual) or a comma list of integers
-// (woIn); anything else adds no condition and writes a log line. False then.
+// The parameter's value as a condition when it is an integer (woEqual) or a list of keys as
+// KluczeCalkowite takes it (woIn); anything else adds no condition and writes a log line. False then.
 bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc, bool wiele);
 // The keys of a list that travels as text: whole numbers (each within INTEGER) separated by commas
 // or line breaks, blanks around each allowed, in their order; empty when anything else is in it.
