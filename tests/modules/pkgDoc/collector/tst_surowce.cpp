@@ -10,6 +10,7 @@
 #include "GridTableView.h"
 #include "uAppDM.h"
 #include "uAppData.h"
+#include "uDocListy.h"
 #include "uLogDew.h"
 #include "uvynDbControls2.h"
 #include "uvynRefreshData.h"
@@ -54,6 +55,31 @@ struct Okno
     QString pkList;
     Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> zastepca;
 };
+
+// Key lists as text: whole numbers within INTEGER separated by commas or line breaks, else nothing.
+TEST(KluczeCalkowite, TylkoLiczbyCalkowite)
+{
+    const struct
+    {
+        const char *tekst;
+        QStringList klucze;
+    } przypadki[] = {
+        {"8301", {"8301"}},
+        {" 1 , 2\n3\r\n4", {"1", "2", "3", "4"}},
+        {"+7,-2", {"7", "-2"}},
+        {"2147483647", {"2147483647"}},
+        {"2147483648", {}},
+        {"", {}},
+        {"1,,2", {}},
+        {"1,", {}},
+        {"1.5", {}},
+        {"1 2", {}},
+        {"1) OR (1=1", {}},
+        {"1;DROP TABLE X", {}},
+    };
+    for (const auto &p : przypadki)
+        EXPECT_EQ(doc::KluczeCalkowite(QString::fromUtf8(p.tekst)), p.klucze) << p.tekst;
+}
 
 class Surowce : public Dokumenty
 {
