@@ -44,3 +44,8 @@ QStringList IstniejaceProcedury(const QStringList &nazwy)
 {
     return istniejace(nazwy, "RDB$PROCEDURES", "RDB$PROCEDURE_NAME");
 }
+
+bool IstniejeProcedura(const QString &nazwa)
+{
+    return !IstniejaceProcedury({nazwa.toUpper()}).isEmpty();
+}

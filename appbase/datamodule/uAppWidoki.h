@@ -14,3 +14,5 @@ PKGAPPBASE_EXPORT QStringList IstniejaceWidoki(const QStringList &nazwy);
 
 // The same for stored procedures: those whose record is there before their body.
 PKGAPPBASE_EXPORT QStringList IstniejaceProcedury(const QStringList &nazwy);
+// Whether the main database holds the procedure of that name.
+PKGAPPBASE_EXPORT bool IstniejeProcedura(const QString &nazwa);

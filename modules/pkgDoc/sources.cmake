@@ -104,8 +104,9 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/cmr/ufmCmrLst.cpp ${PKGDOC_DIR}/cmr/ufmCmrLst.h
     ${PKGDOC_DIR}/cmr/ufrCmrEdc.cpp ${PKGDOC_DIR}/cmr/ufrCmrEdc.h
     ${PKGDOC_DIR}/cmr/ufrCmrPrn.cpp ${PKGDOC_DIR}/cmr/ufrCmrPrn.h
-    # documents of the data collector's free operations
+    # documents of the data collector's free operations; the raw-material issue for production
     ${PKGDOC_DIR}/collector/uLogDewKolektor.cpp
+    ${PKGDOC_DIR}/collector/uLogDewSurowce.cpp
     # the warehouse receipts and issues lists with their collector pages
     ${PKGDOC_DIR}/warehouselists/uDewMgzWspolne.cpp ${PKGDOC_DIR}/warehouselists/uDewMgzWspolne.h
     ${PKGDOC_DIR}/warehouselists/ufmDewMgzDsLst.cpp ${PKGDOC_DIR}/warehouselists/ufmDewMgzDsLst.h

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The documents of the data collector's free operations: the collector's rows of one warehouse
-// imported quietly by the orders' logic, then made into documents by a procedure.
+// imported quietly by the orders' logic, then made into documents by a procedure. The receipt made
+// is found as the newest "PW" of the warehouse above the newest one before the procedure, read in
+// the procedure's own transaction.
 #include "uLogDew.h"
 
 #include "Identifiers.h"
@@ -38,6 +40,28 @@ int ileWierszy(const QString &typ, const QString &mgz)
     return dkl ? dkl->RecordCount(dkl->MakeWhere(&warunki, QString())) : 0;
 }
 
+// The newest "PW" of the warehouse above key `nad`, read on the logic object's records (the
+// transaction's back-end inside one); 0 when none.
+int najnowszePw(const QString &mgz, int nad)
+{
+    TvynTable *dkm = AppIF ? AppIF->Tables.Val(IDX("MI_DKM")) : nullptr;
+    TvynTable *dew = AppIF ? AppIF->Tables.Val(IDX("MI_DEW")) : nullptr;
+    if (!dkm || !dew)
+        return 0;
+    const TAppMapa kod{{QStringLiteral("KOD"), QStringLiteral("PW")}};
+    const int pw = dkm->SelectPkValue(dkm->MakeWhere(&kod, QString()));
+    using namespace vynSqlGlobal;
+    TvynConditions warunki;
+    warunki.emplace(QStringLiteral("FK_MGZ"), TvynDbWhereConditions(woEqual, mgz, QString(), false, false));
+    warunki.emplace(QStringLiteral("FK_DKM"),
+                    TvynDbWhereConditions(woEqual, QString::number(pw), QString(), false, false));
+    warunki.emplace(QStringLiteral("ID"),
+                    TvynDbWhereConditions(woGreater, QString::number(nad), QString(), false, false));
+    QString klucz;
+    dew->SelectFieldWhere(klucz, QStringLiteral("COALESCE( MAX( ID ), 0 )"), dew->MakeWhere(&warunki, QString()));
+    return klucz.trimmed().toInt();
+}
+
 int proceduraKolektora(int numer, const char *poleMagazynu, const QString &mgz)
 {
     TAppMapa we{{QStringLiteral("PI_UZT_ID"), AppData ? AppData->Val(1, QStringLiteral("ID")) : QStringLiteral("0")},
@@ -48,7 +72,7 @@ int proceduraKolektora(int numer, const char *poleMagazynu, const QString &mgz)
 
 }   // namespace
 
-int LogDew::DowolnePrzyjecieKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
+int LogDew::DowolnePrzyjecieKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynikMapa)
 {
     const QString typ = QStringLiteral("DOWOLNE_PRZYJECIE");
     const QString mgz = magazynKolektora(params);
@@ -59,10 +83,16 @@ int LogDew::DowolnePrzyjecieKolektor(TAppMapa *params, QWidget *owner, int id, T
         return importu;
     }
     int wynik = 0;
+    int nowy = 0;
     const int w = vyn::views::WTransakcji(*this, [&] {
+        const int przed = najnowszePw(mgz, 0);
         wynik = proceduraKolektora(IDX("SPI_P_DEW_PRZYJECIE_KOLEKTOR"), "PI_FK_MGZ", mgz);
+        if (wynik > 0)
+            nowy = najnowszePw(mgz, przed);
         return wynik;
     });
+    if (w > 0 && nowy > 0 && wynikMapa)
+        (*wynikMapa)[QStringLiteral("ID")] = QString::number(nowy);
     return w > 0 ? 1 : (wynik > 0 ? w : wynik);
 }
 

@@ -13,7 +13,7 @@
 #include "uxfmListaBazowa.h"
 
 #include <QAction>
-#include <algorithm>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QToolButton>
 
@@ -34,14 +34,26 @@ void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhere
     lista.rdMain->Conditions.insert({pole, TvynDbWhereConditions(op, wartosc, QString(), false, tekst)});
 }
 
+QStringList KluczeCalkowite(const QString &tekst)
+{
+    static const QRegularExpression rozdzielacz(QStringLiteral("[,\\n]"));
+    QStringList klucze;
+    for (const QString &czesc : tekst.split(rozdzielacz)) {
+        const QString liczba = czesc.trimmed();
+        bool ok = false;
+        const int klucz = vyn::rtl::isSqlInteger(liczba) ? liczba.toInt(&ok) : 0;
+        if (!ok)
+            return {};
+        klucze << QString::number(klucz);
+    }
+    return klucze;
+}
+
 bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc, bool wiele)
 {
-    QStringList liczby = wiele ? wartosc.split(u',') : QStringList{wartosc};
-    for (QString &l : liczby)
-        l = l.trimmed();
-    const bool poprawne =
-        std::all_of(liczby.begin(), liczby.end(), [](const QString &l) { return vyn::rtl::isSqlInteger(l); });
-    if (!poprawne) {
+    const QString jedna = wartosc.trimmed();
+    const QStringList liczby = wiele ? KluczeCalkowite(wartosc) : QStringList{jedna};
+    if (liczby.isEmpty() || (!wiele && !vyn::rtl::isSqlInteger(jedna))) {
         if (IF && IF->Log)
             IF->Log->Warning(lista.objectName() + QStringLiteral(": parametr ") + pole + QStringLiteral(" '") + wartosc
                              + QStringLiteral("' nie jest liczbą całkowitą ani listą liczb - pominięty"));

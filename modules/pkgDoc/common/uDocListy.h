@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the lists of the documents plug-in share: fixed where-conditions, integer parameters checked
-// before they reach SQL, hidden record commands and editing left to administrators.
+// What the lists of the documents plug-in share: fixed where-conditions, integer parameters and key
+// lists checked before they reach SQL, hidden record commands and editing left to administrators.
 
 #include "uvynSql.h"
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 class QAction;
@@ -17,9 +18,13 @@ namespace doc {
 // A condition of the list kept for every refresh; `tekst` compares the value as a text.
 void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc,
              bool tekst = false);
-// The parameter's value as a condition when it is an integer (woEqual) or a comma list of integers
-// (woIn); anything else adds no condition and writes a log line. False then.
+// The parameter's value as a condition when it is an integer (woEqual) or a list of keys as
+// KluczeCalkowite takes it (woIn); anything else adds no condition and writes a log line. False then.
 bool WarunekLiczbowy(TxfmListaBazowa &lista, const QString &pole, const QString &wartosc, bool wiele);
+// The keys of a list that travels as text: whole numbers (each within INTEGER) separated by commas
+// or line breaks, blanks around each allowed, in their order; empty when anything else is in it.
+// Nothing of such a list reaches SQL or a procedure unchecked.
+QStringList KluczeCalkowite(const QString &tekst);
 // The buttons and menu items hidden for good.
 void UkryjPrzyciski(std::initializer_list<QToolButton *> przyciski, std::initializer_list<QAction *> polecenia);
 // The footer and every group footer count the rows under the column of the field ("# ##0 pozycji").

@@ -15,7 +15,6 @@
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
-#include "uvynDbTechIBC.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
 
@@ -415,7 +414,7 @@ namespace {
 // Whether the database holds the procedure (its body may come later than its record).
 bool proceduraJest(const TvynStoredProc *sp)
 {
-    return sp && !IstniejaceProcedury({sp->getName().toUpper()}).isEmpty();
+    return sp && IstniejeProcedura(sp->getName());
 }
 
 }   // namespace

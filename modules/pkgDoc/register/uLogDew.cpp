@@ -41,8 +41,8 @@ const QString kJeden = QStringLiteral("1");
 
 using Operacja = int (LogDew::*)(TAppMapa *, QWidget *, int, TAppMapa *);
 
-// Every slot by its number. A slot without an operation waits for it (or stays empty for good: 14,
-// 28, 29); callers in other modules address them by number only.
+// Every slot by its number; 14, 28 and 29 stay empty for good. Callers in other modules address
+// them by number only.
 struct Slot
 {
     int numer;
@@ -76,8 +76,8 @@ constexpr std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
     {23, "DowolnePrzyjecieKolektor", &LogDew::DowolnePrzyjecieKolektor},
     {24, "DowolneWydanieKolektor", &LogDew::DowolneWydanieKolektor},
     {25, "PrzesuniecieMiedzymagazynoweKolektor", &LogDew::PrzesuniecieMiedzymagazynoweKolektor},
-    {26, "WydajSurowce", nullptr},
-    {27, "WydajSurowceZpr", nullptr},
+    {26, "WydajSurowce", &LogDew::WydajSurowce},
+    {27, "WydajSurowceZpr", &LogDew::WydajSurowceZpr},
     {28, "", nullptr},
     {29, "", nullptr},
 }};

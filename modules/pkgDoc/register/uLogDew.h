@@ -182,10 +182,23 @@ public:
     // documents by their procedure. Receipts: in a transaction of their own, 1 when made, the
     // procedure's refusal, or the import's result with "Brak operacji na tym magazynie." when
     // nothing is staged. Issues: 1 when made, the refusal, 0 when nothing is staged. Transfers: the
-    // procedure's result, run whatever was staged.
+    // procedure's result, run whatever was staged. A receipt made also puts its key under "ID" of
+    // the result map, for the caller to show it.
     int DowolnePrzyjecieKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int DowolneWydanieKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
     int PrzesuniecieMiedzymagazynoweKolektor(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 26 (collector/uLogDewSurowce.cpp): the raw materials of the production-order items of
+    // ID_ZPRPZ_LST issued from warehouse MGZ_ID (0 when absent or no number) by
+    // P_ZPRPZ_WYDAJ_SUROWCE, for an employee chosen from a list (0 when none), once more for the
+    // available quantities when the user agrees after -1621. The procedure's result (the number
+    // of documents made); -238 (shown) when the reservations cover the whole demand; -1 after the
+    // message when the list is missing, -1 with an ERROR line when it is no list of keys.
+    int WydajSurowce(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
+    // Slot 27: the same for the items of the production orders of ID_ZPR_LST, chosen from the
+    // orders list when absent: WydajSurowce's result; 0 when the orders have no items; -1 when none
+    // is given or chosen, or (ERROR line) the list is no list of keys. While the procedure's body
+    // is not in the database both answer -1 with a log line after their checks, before any window.
+    int WydajSurowceZpr(TAppMapa *params, QWidget *owner, int id, TAppMapa *wynik);
 
     // ---- documents made from documents, sale side (sales/uLogDewSprzedaz.cpp) ----
     // Slot 1: the sale document of approved issue ("WZ") id: a new one of a kind chosen from the

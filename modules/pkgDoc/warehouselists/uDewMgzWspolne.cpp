@@ -8,6 +8,7 @@
 #include "RepositoryDelegate.h"
 #include "uAppBrakFunkcji.h"
 #include "uAppInterface.h"
+#include "uAppLog.h"
 #include "uAppRepozytoria.h"
 #include "uLog.h"
 #include "uLogCommon.h"
@@ -118,6 +119,10 @@ int Wykonaj(TfmDokumentyLst &lista, const Polecenie &p, const TAppMapa &dodatkow
     case Potem::NaWyniku:
         if (w > 0)
             lista.Refresh(w);
+        break;
+    case Potem::NaKluczu:
+        if (w > 0)
+            lista.Refresh(AppLog::vynIntValue(&wynik, QStringLiteral("ID"), w));
         break;
     case Potem::Nic: break;
     }

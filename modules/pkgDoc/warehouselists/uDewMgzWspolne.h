@@ -25,6 +25,7 @@ enum class Potem {
     Wiersz,          // RefreshRecord whatever the result
     WierszDodatni,   // RefreshRecord on a positive result
     NaWyniku,        // Refresh on the result when positive
+    NaKluczu,        // Refresh on the result map's ID when the result is positive (on the result without one)
 };
 
 // A command of the document logic: its slot, the lowest current id it needs (0: none, record id 0)

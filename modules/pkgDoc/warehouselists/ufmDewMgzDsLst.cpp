@@ -36,7 +36,7 @@ const Polecenie kFaktura{21, 1, {}, Potem::WierszDodatni};
 const Polecenie kDoFaktury{21, 1, {{"DODAJ_DO_ISTNIEJACEGO_DOKUMENTU", "1"}}, Potem::WierszDodatni};
 const Polecenie kSprzedazDs{13, 1, {}, Potem::Wiersz};
 const Polecenie kOpakowaniaDs{19, 1, {}, Potem::NaWyniku};
-const Polecenie kZKolektora{23, 0, {}, Potem::NaWyniku};
+const Polecenie kZKolektora{23, 0, {}, Potem::NaKluczu};
 
 }   // namespace
 

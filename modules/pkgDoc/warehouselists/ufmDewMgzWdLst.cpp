@@ -8,6 +8,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uDewMgzWspolne.h"
+#include "uDocListy.h"
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uvynInterface.h"
@@ -22,7 +23,6 @@
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,20 +52,6 @@ const char *const kWartosci[] = {"DEW_SPRZEDAZ_KOD",
                                  "WARTOSC_BRUTTO",
                                  "WARTOSC_NETTO_WALUTA",
                                  "WARTOSC_BRUTTO_WALUTA"};
-
-// Whole numbers separated by commas or line breaks, one a line; "" for anything else.
-QString listaKluczy(const QString &tekst)
-{
-    static const QRegularExpression liczba(QStringLiteral("^\\s*-?\\d{1,10}\\s*$"));
-    const QStringList czesci = tekst.split(QRegularExpression(QStringLiteral("[,\\n]")));
-    QStringList klucze;
-    for (const QString &c : czesci) {
-        if (!liczba.match(c).hasMatch())
-            return QString();
-        klucze << c.trimmed();
-    }
-    return klucze.join(u'\n');
-}
 
 }   // namespace
 
@@ -180,7 +166,7 @@ void TfmDewMgzWdLst::AfterCreate()
              parametr(QStringLiteral("_@TITLE"), QStringLiteral(" · WYDANIA MAGAZYNOWE · ")));
     const QString rodzaje = parametr(QStringLiteral("FK_DKM"));
     if (!rodzaje.isEmpty()) {
-        QString klucze = listaKluczy(rodzaje);
+        QString klucze = doc::KluczeCalkowite(rodzaje).join(u'\n');
         if (klucze.isEmpty()) {
             // Not a list of keys: no row rather than the text in SQL.
             if (IF && IF->Log)

@@ -18,7 +18,7 @@ namespace {
 
 // Slots whose operations are still to come. The list may only shrink: a slot leaves it in the change
 // that builds its operation.
-const std::set<int> kCzekajace = {26, 27};
+const std::set<int> kCzekajace = {};
 // Empty for good.
 const std::set<int> kPuste = {14, 28, 29};
 

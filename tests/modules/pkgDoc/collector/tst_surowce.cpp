@@ -1,0 +1,423 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The raw-material issue of the document logic (slots 26 and 27) over the test-only procedure of
+// sql_okna, which notes its runs: the shortage read, the employee and orders lists (recorded
+// stand-ins), the shortage question, the key lists checked before anything runs; the issues list's
+// button over the real slot 27; the receipts list put on the document the collector made.
+
+#include "AppBaseTestSupport.h"
+#include "MgzListyTestSupport.h"
+
+#include "GridTableView.h"
+#include "uAppDM.h"
+#include "uAppData.h"
+#include "uDocListy.h"
+#include "uLogDew.h"
+#include "uvynDbControls2.h"
+#include "uvynRefreshData.h"
+#include "uvynStoredProc.h"
+#include "ufmDewMgzDsLst.h"
+#include "ufmDewMgzWdLst.h"
+
+#include <QToolButton>
+
+namespace surowce_test {
+
+using namespace mgz_test;
+using vyn::rtl::MessageAnswer;
+
+const QString kPytanie = QStringLiteral(
+    "Brak wystarczającej ilości asortymentu. Czy wygenerować dokumenty z ilościami dostępnymi w magazynach? ");
+
+// A list window stand-in: the parameters of each opening noted; answers `klucz`, writing `pkList`
+// under "_@PK_LIST" when set.
+struct Okno
+{
+    explicit Okno(int n)
+        : zastepca(AppIF->ListWindows, n, [this](bool wybierz, int, int, TAppMapa *p, QWidget *) {
+              EXPECT_TRUE(wybierz);
+              p->erase(QStringLiteral("_@MAIN_INDEX"));
+              pokazane.push_back(*p);
+              if (!pkList.isEmpty())
+                  (*p)[QStringLiteral("_@PK_LIST")] = pkList;
+              return klucz;
+          })
+    {}
+    // Shown once with the parameters when `raz`, else not at all.
+    void sprawdz(bool raz, const TAppMapa &parametry) const
+    {
+        ASSERT_EQ(pokazane.size(), raz ? 1u : 0u);
+        if (raz) {
+            EXPECT_EQ(pokazane[0], parametry);
+        }
+    }
+    std::vector<TAppMapa> pokazane;
+    int klucz = 0;
+    QString pkList;
+    Zastepca<decltype(AppIF->ListWindows), TListWindowOpener> zastepca;
+};
+
+// Key lists as text: whole numbers within INTEGER separated by commas or line breaks, else nothing.
+TEST(KluczeCalkowite, TylkoLiczbyCalkowite)
+{
+    const struct
+    {
+        const char *tekst;
+        QStringList klucze;
+    } przypadki[] = {
+        {"8301", {"8301"}},
+        {" 1 , 2\n3\r\n4", {"1", "2", "3", "4"}},
+        {"+7,-2", {"7", "-2"}},
+        {"2147483647", {"2147483647"}},
+        {"2147483648", {}},
+        {"", {}},
+        {"1,,2", {}},
+        {"1,", {}},
+        {"1.5", {}},
+        {"1 2", {}},
+        {"1) OR (1=1", {}},
+        {"1;DROP TABLE X", {}},
+    };
+    for (const auto &p : przypadki)
+        EXPECT_EQ(doc::KluczeCalkowite(QString::fromUtf8(p.tekst)), p.klucze) << p.tekst;
+}
+
+class Surowce : public Dokumenty
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Dokumenty::SetUpTestSuite();
+        loginIKontrahentNieokreslony();
+        static bool zrobione = false;
+        if (std::exchange(zrobione, true))
+            return;
+        // Orders 1 and 8202 with items, 8203 without; item 8303's demand is covered.
+        for (const int zpr : {1, 8202, 8203})
+            wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE (ID, FK_MGZ, FK_DKM, FK_GPR, KOD) "
+                                   "SELECT %1, 1, ID, 1, 'G9B/%1' FROM DOKUMENTY WHERE KOD = 'PW'")
+                        .arg(zpr));
+        const std::pair<int, int> pozycje[] = {{8301, 1}, {8302, 8202}, {8303, 8202}};
+        for (const auto &[zprpz, zpr] : pozycje)
+            wykonaj(QStringLiteral("INSERT INTO ZLECENIE_PRODUKCYJNE_POZYCJE (ID, FK_ZPR, NUMER_PARTII) "
+                                   "VALUES (%1, %2, 'G9B%1')")
+                        .arg(zprpz)
+                        .arg(zpr));
+        const std::pair<int, int> zapotrzebowanie[] = {{8301, 2}, {8302, 3}, {8303, 0}};
+        for (const auto &[zprpz, ilosc] : zapotrzebowanie)
+            wykonaj(QStringLiteral("INSERT INTO ZUZYCIE_SUROWCOW (FK_ZSR_ZPRPZ, ILOSC_ZUZYTA) VALUES (%1, %2)")
+                        .arg(zprpz)
+                        .arg(ilosc));
+    }
+    void SetUp() override
+    {
+        wykonaj(QStringLiteral("DELETE FROM TST_WSR_WYWOLANIA"));
+        wykonaj(QStringLiteral("DELETE FROM TST_WSR_WYNIKI"));
+    }
+    // The procedure's results by PI_WYSTAW.
+    static void wyniki(const std::map<int, int> &w)
+    {
+        wykonaj(QStringLiteral("DELETE FROM TST_WSR_WYNIKI"));
+        for (const auto &[wystaw, wynik] : w)
+            wykonaj(
+                QStringLiteral("INSERT INTO TST_WSR_WYNIKI (WYSTAW, WYNIK) VALUES (%1, %2)").arg(wystaw).arg(wynik));
+    }
+    // The procedure's runs since the last SetUp as "items|PI_WYSTAW|PI_PRC_ID|PI_MGZ_ID".
+    static QStringList uruchomienia()
+    {
+        const QString lista =
+            wartosc(QStringLiteral("SELECT LIST(W, ';') FROM (SELECT IDS || '|' || WYSTAW || '|' || PRC || '|' || MGZ "
+                                   "AS W FROM TST_WSR_WYWOLANIA ORDER BY ID)"))
+                .toString();
+        return lista.isEmpty() ? QStringList() : lista.split(u';');
+    }
+    static int operacja(int slot, TAppMapa p)
+    {
+        TLog *dew = AppIF->Logs.Val(IDX("MI_DEW"));
+        TAppMapa wynik;
+        return dew ? dew->Operacja(slot, &p, nullptr, 0, &wynik) : -999;
+    }
+    static TAppMapa mapa(std::initializer_list<std::pair<const char *, const char *>> pary)
+    {
+        TAppMapa m;
+        for (const auto &[k, v] : pary)
+            m[QLatin1String(k)] = QString::fromUtf8(v);
+        return m;
+    }
+};
+
+TEST_F(Surowce, PozycjeZlecen)
+{
+    Okno pracownicy(IDX("MI_PRC"));
+    const TAppMapa parametryListy =
+        mapa({{"_@NO_DETAILS", "1"}, {"TYLKO_AKTYWNI", "1"}, {"_@TITLE", " · WYBIERZ PRACOWNIKA · "}});
+    const QString bezListy = QStringLiteral("Brak wymaganego argumentu ID_ZPRPZ_LST !");
+    const QString pokryte = QStringLiteral("Całe zapotrzebowanie ma już pokrycie w rezerwacjach.");
+    const struct
+    {
+        const char *co;
+        TAppMapa p;
+        std::map<int, int> wyniki;
+        int prc;
+        std::vector<MessageAnswer> odpowiedzi;
+        int wynik;
+        QStringList uruchomienia, teksty;
+        bool listaPracownikow;
+    } przypadki[] = {
+        {"no item list", mapa({{"MGZ_ID", "1"}}), {}, 0, {}, -1, {}, {bezListy}, false},
+        {"demand covered", mapa({{"ID_ZPRPZ_LST", "8303"}}), {}, 0, {}, -238, {}, {pokryte}, false},
+        {"no employee chosen",
+         mapa({{"ID_ZPRPZ_LST", "8301,8302"}, {"MGZ_ID", "1"}}),
+         {},
+         0,
+         {},
+         1,
+         {"8301,8302|0|0|1"},
+         {},
+         true},
+        {"an employee, no warehouse", mapa({{"ID_ZPRPZ_LST", " 8302 "}}), {{0, 3}}, 5, {}, 3, {"8302|0|5|0"}, {}, true},
+        {"warehouse no number",
+         mapa({{"ID_ZPRPZ_LST", "8302"}, {"MGZ_ID", "x"}}),
+         {},
+         0,
+         {},
+         1,
+         {"8302|0|0|0"},
+         {},
+         true},
+        {"shortage, Tak",
+         mapa({{"ID_ZPRPZ_LST", "8301"}, {"MGZ_ID", "1"}}),
+         {{0, -1621}, {1, 4}},
+         7,
+         {MessageAnswer::Yes},
+         4,
+         {"8301|0|7|1", "8301|1|7|1"},
+         {kPytanie},
+         true},
+        {"shortage, Nie",
+         mapa({{"ID_ZPRPZ_LST", "8301"}, {"MGZ_ID", "1"}}),
+         {{0, -1621}, {1, 4}},
+         0,
+         {MessageAnswer::No},
+         -1621,
+         {"8301|0|0|1"},
+         {kPytanie},
+         true},
+        {"another refusal", mapa({{"ID_ZPRPZ_LST", "8301"}}), {{0, -5}}, 0, {}, -5, {"8301|0|0|0"}, {}, true},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        SetUp();
+        wyniki(p.wyniki);
+        pracownicy.pokazane.clear();
+        pracownicy.klucz = p.prc;
+        komunikaty.clear();
+        for (const MessageAnswer a : p.odpowiedzi)
+            komunikaty.answer(a);
+        EXPECT_EQ(operacja(26, p.p), p.wynik);
+        EXPECT_EQ(uruchomienia(), p.uruchomienia);
+        EXPECT_EQ(komunikaty.texts(), p.teksty);
+        pracownicy.sprawdz(p.listaPracownikow, parametryListy);
+    }
+}
+
+TEST_F(Surowce, CaleZlecenia)
+{
+    Okno pracownicy(IDX("MI_PRC"));
+    Okno zlecenia(IDX("MI_ZPR"));
+    const TAppMapa parametryListy = mapa(
+        {{"_@NO_DETAILS", "1"}, {"_@TITLE", " · WYBIERZ ZLECENIA · "}, {"_@MULTISELECT", "1"}, {"WYBOR_WYDANIE", "1"}});
+    const struct
+    {
+        const char *co;
+        TAppMapa p;
+        int klucz;
+        const char *pkList;
+        int wynik;
+        QStringList uruchomienia;
+        bool listaZlecen;
+    } przypadki[] = {
+        {"orders given", mapa({{"ID_ZPR_LST", "1"}, {"MGZ_ID", "1"}}), 0, "", 1, {"8301|0|0|1"}, false},
+        {"chosen without items", mapa({{"MGZ_ID", "1"}}), 8203, "8203", 0, {}, true},
+        {"nothing chosen", mapa({{"MGZ_ID", "1"}}), 0, "", -1, {}, true},
+        {"order 1 chosen alone", mapa({{"MGZ_ID", "x"}}), 1, "1", 1, {"8301|0|0|0"}, true},
+        {"chosen, one item covered", mapa({{"MGZ_ID", "2"}}), 8202, "8202", 1, {"8302,8303|0|0|2"}, true},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        SetUp();
+        zlecenia.pokazane.clear();
+        zlecenia.klucz = p.klucz;
+        zlecenia.pkList = QLatin1String(p.pkList);
+        komunikaty.clear();
+        EXPECT_EQ(operacja(27, p.p), p.wynik);
+        EXPECT_EQ(uruchomienia(), p.uruchomienia);
+        zlecenia.sprawdz(p.listaZlecen, parametryListy);
+    }
+}
+
+// A key list of anything but whole numbers stops before SQL, a list or the procedure.
+TEST_F(Surowce, ListyKluczyTylkoZLiczb)
+{
+    Okno pracownicy(IDX("MI_PRC"));
+    Okno zlecenia(IDX("MI_ZPR"));
+    const struct
+    {
+        const char *co;
+        int slot;
+        TAppMapa p;
+        const char *pkList;
+    } przypadki[] = {
+        {"items", 26, mapa({{"ID_ZPRPZ_LST", "1) OR (1=1"}}), ""},
+        {"items, an empty key", 26, mapa({{"ID_ZPRPZ_LST", "8301,,8302"}}), ""},
+        {"orders", 27, mapa({{"ID_ZPR_LST", "1) OR (1=1"}}), ""},
+        {"orders, a fraction", 27, mapa({{"ID_ZPR_LST", "1.5"}}), ""},
+        {"orders chosen", 27, mapa({{"MGZ_ID", "1"}}), "1) OR (1=1"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.co);
+        SetUp();
+        zlecenia.pokazane.clear();
+        zlecenia.klucz = 1;
+        zlecenia.pkList = QLatin1String(p.pkList);
+        pracownicy.pokazane.clear();
+        komunikaty.clear();
+        const qsizetype przed = logLineCount();
+        EXPECT_EQ(operacja(p.slot, p.p), -1);
+        EXPECT_TRUE(uruchomienia().isEmpty());
+        EXPECT_TRUE(pracownicy.pokazane.empty());
+        EXPECT_EQ(zlecenia.pokazane.size(), QLatin1String(p.pkList).isEmpty() ? 0u : 1u);
+        EXPECT_EQ(komunikaty.count(), 0);
+        EXPECT_TRUE(logLinesSince(przed).join(u'\n').contains(u"nie jest listą liczb całkowitych")) << p.co;
+    }
+}
+
+// Without the procedure's body both slots answer -1 with a WARN line before any window.
+TEST_F(Surowce, BezProcedury)
+{
+    Okno pracownicy(IDX("MI_PRC"));
+    Okno zlecenia(IDX("MI_ZPR"));
+    TvynStoredProc *prawdziwa = AppIF->Procs.Val(IDX("SPI_P_ZPRPZ_WYDAJ_SUROWCE"));
+    ASSERT_NE(prawdziwa, nullptr);
+    TvynStoredProc brak(QStringLiteral("P_TST_WSR_BRAK"), prawdziwa->getParams(), AppDM->DbE, prawdziwa->getDbT());
+    Zastepca<decltype(AppIF->Procs), TvynStoredProc *> zastepca(AppIF->Procs, IDX("SPI_P_ZPRPZ_WYDAJ_SUROWCE"), &brak);
+    for (const auto &[slot, p] : {std::pair{26, mapa({{"ID_ZPRPZ_LST", "8301"}})}, std::pair{27, mapa({})}}) {
+        SCOPED_TRACE(slot);
+        komunikaty.clear();
+        const qsizetype przed = logLineCount();
+        EXPECT_EQ(operacja(slot, p), -1);
+        EXPECT_TRUE(logLinesSince(przed).join(u'\n').contains(u"WARN  | [LogDew]"));
+        EXPECT_EQ(komunikaty.count(), 0);
+    }
+    EXPECT_TRUE(pracownicy.pokazane.empty());
+    EXPECT_TRUE(zlecenia.pokazane.empty());
+    EXPECT_TRUE(uruchomienia().isEmpty());
+}
+
+// The lists on the test's database, their logic the plug-in's LogDew.
+class SurowceListy : public Surowce
+{
+protected:
+    template <class T>
+    std::unique_ptr<T> lista(int widok, const QString &mgz)
+    {
+        TvynMap<QString> p;
+        p.Ins(QStringLiteral("_@SQL_INDEX"), QString::number(widok));
+        p.Ins(QStringLiteral("_@LOGIC_INDEX"), QString::number(IDX("MI_DEW")));
+        p.Ins(QStringLiteral("FK_MGZ"), mgz);
+        auto l = std::make_unique<T>(p, TvynMap<QObject *>(), &host);
+        l->Inicjalizuj();
+        l->AfterCreate();
+        l->resize(1200, 600);
+        l->show();
+        l->BeforeShow();
+        l->OnShow();
+        return l;
+    }
+    QWidget host;
+};
+
+TEST_F(SurowceListy, WydajSurowceZListyWydan)
+{
+    prawa(QStringLiteral("UPR_MGZ_WDN;UPR_SPR_WDK;UPR_MGZ_DST;UPR_SPR_DKM_IMD;UPR_MGZ_WSZ"));
+    Okno pracownicy(IDX("MI_PRC"));
+    Okno zlecenia(IDX("MI_ZPR"));
+    Akcje akcje({"TARVO_PREZENTACJA_KOLEKTOR_WYDANIA"});
+    auto l = lista<TfmDewMgzWdLst>(IDX("MI_DEWMGZWD"), QStringLiteral("1"));
+    const struct
+    {
+        int klucz, wynik;
+        const char *pkList;
+        QStringList teksty, uruchomienia;
+    } przypadki[] = {
+        {8202, 2, "8202", {" Utworzono 2 dokumentów. "}, {"8302,8303|0|0|1"}},
+        {8203,
+         0,
+         "8203",
+         {" Nie można utworzyć żadnego dokumentu! Brak surowców w magazynach składowania lub wszystkie surowce dla "
+          "wybranych produktów zostały już wydane "},
+         {}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.klucz);
+        SetUp();
+        wyniki({{0, p.wynik}});
+        zlecenia.klucz = p.klucz;
+        zlecenia.pkList = QLatin1String(p.pkList);
+        komunikaty.clear();
+        const int odswiezen = l->RefreshCount;
+        l->sbWydaj->click();
+        EXPECT_EQ(komunikaty.texts(), p.teksty);
+        EXPECT_EQ(uruchomienia(), p.uruchomienia);
+        EXPECT_EQ(l->RefreshCount, odswiezen + (p.wynik > 0 ? 1 : 0));
+    }
+    ASSERT_EQ(zlecenia.pokazane.size(), 2u);
+    EXPECT_EQ(zlecenia.pokazane[0].at(QStringLiteral("_@MULTISELECT")), QStringLiteral("1"));
+}
+
+// "Kolektor" puts the receipts list on the receipt made, though another document comes first and
+// another after it.
+TEST_F(SurowceListy, KolektorNaNowymDokumencie)
+{
+    prawa(QStringLiteral("UPR_MGZ_WDN;UPR_SPR_WDK;UPR_MGZ_DST;UPR_SPR_DKM_IMD;UPR_MGZ_WSZ"));
+    Logika zamowienia(IDX("MI_ZEW"), {11});
+    Akcje akcje({"REFRESH_PRESENTATION_ENTITY", "TARVO_PREZENTACJA_KOLEKTOR_DOWOLNE_PRZYJECIA"});
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                           "VALUES (955, 'M955', 'K5', 0, 'Kolektor G9B', 0, 0) MATCHING (ID)"));
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO PRODUKTY (ID, KOD) VALUES (97101, 'G9B97101') MATCHING (ID)"));
+    const std::pair<int, int> inne[] = {{98101, -3}, {98102, 3}};
+    for (const auto &[id, dni] : inne)
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                               "DATA_WYSTAWIENIA, DATA_EWIDENCJI, STATUS) SELECT %1, 'G9B/%1', ID, 955, 1, 1, "
+                               "CURRENT_DATE + %2, CURRENT_DATE + %2, 1 FROM DOKUMENTY WHERE KOD = 'PZ'")
+                    .arg(id)
+                    .arg(dni));
+    for (const int id : {96901, 96902})
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_KOLEKTOR (ID, ILOSC, FK_MGZ, FK_PRD, FK_UZT, TYP_OPERACJI) "
+                               "VALUES (%1, 2, 955, 97101, 1, 'DOWOLNE_PRZYJECIE')")
+                    .arg(id));
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("955");
+    // The receipt made gets a key other than the slot's answer 1.
+    wartosc(QStringLiteral("SELECT GEN_ID(G_DEW_ID, 500) FROM RDB$DATABASE"));
+    auto l = lista<TfmDewMgzDsLst>(IDX("MI_DEWMGZDS"), QStringLiteral("955"));
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+    ASSERT_EQ(l->Magazyny->GetId(), 955);
+    l->sbKolektor->click();
+    const int pw = wartosc(QStringLiteral("SELECT MAX(E.ID) FROM DOKUMENTY_EWIDENCJA E JOIN DOKUMENTY K ON K.ID = "
+                                          "E.FK_DKM WHERE K.KOD = 'PW' AND E.FK_MGZ = 955"))
+                       .toInt();
+    ASSERT_GT(pw, 1);
+    QList<int> wiersze;
+    for (int r = 0; r < l->tvMain->rowCount(); ++r)
+        if (l->tvMain->isDataRow(r))
+            wiersze << l->tvMain->value(r, QStringLiteral("tvMainID")).toInt();
+    EXPECT_EQ(wiersze, (QList<int>{98101, pw, 98102}));
+    EXPECT_EQ(l->rdMain->xIdRekordu(), pw);
+    EXPECT_EQ(l->tvMain->value(l->tvMain->focusedRow(), QStringLiteral("tvMainID")).toInt(), pw);
+
+    // Nothing staged: no document, the list stays where it is.
+    l->Refresh(98102);
+    l->sbKolektor->click();
+    EXPECT_EQ(l->rdMain->xIdRekordu(), 98102);
+}
+
+}   // namespace surowce_test
