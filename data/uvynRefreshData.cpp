@@ -21,6 +21,35 @@ QString commaText(const QStringList &lines)
     }
     return items.join(u',');
 }
+
+// The items of a select list (commas inside parentheses kept), trimmed.
+QStringList selectItems(const QString &list)
+{
+    QStringList items;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QChar c = list.at(i);
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        else if (c == u',' && depth == 0) {
+            items << list.mid(start, i - start).trimmed();
+            start = i + 1;
+        }
+    }
+    items << list.mid(start).trimmed();
+    items.removeAll(QString());
+    return items;
+}
+
+// The name an item of a select list gives its column: its alias after AS, else the item itself.
+QString itemName(const QString &item)
+{
+    const qsizetype as = item.lastIndexOf(QStringLiteral(" AS "), -1, Qt::CaseInsensitive);
+    return as < 0 ? item : item.mid(as + 4).trimmed();
+}
 }   // namespace
 
 TvynRefreshData::TvynRefreshData(QObject *owner) : QObject(owner)
@@ -90,7 +119,9 @@ void TvynRefreshData::DoRefresh(int id)
             QStringLiteral("SELECT ") + items.join(u',') + QStringLiteral(" FROM ") + view + Where, &AggValues, false);
     }
 
-    if (!GroupBy.isEmpty()) {
+    if (!GroupBy.isEmpty() && !GroupKeys.isEmpty() && !GroupNames.isEmpty()) {
+        Sql = groupedSql(view, order);
+    } else if (!GroupBy.isEmpty()) {
         Sql = QStringLiteral("SELECT ") + GroupBy + QStringLiteral(", ") + SelectAggs + QStringLiteral(" FROM ") + view
             + Where + QStringLiteral(" GROUP BY ") + GroupBy
             + (Having.isEmpty() ? QString() : QStringLiteral(" HAVING ") + Having) + order;
@@ -100,6 +131,22 @@ void TvynRefreshData::DoRefresh(int id)
     MainDb->OpenQuery(Sql, MainQuery, FetchAll);
     if (position > 0 && MainQuery->isActive())
         MainQuery->locate(KeyField, position);
+}
+
+QString TvynRefreshData::groupedSql(const QString &view, const QString &order) const
+{
+    const QStringList keys = selectItems(GroupKeys);
+    QStringList columns;
+    for (const QString &column : selectItems(GroupBy))
+        columns << (keys.contains(column, Qt::CaseInsensitive) ? QStringLiteral("G.") : QStringLiteral("N.")) + column;
+    for (const QString &aggregate : selectItems(SelectAggs))
+        columns << QStringLiteral("G.") + itemName(aggregate);
+    const QString inner = QStringLiteral("SELECT ") + GroupKeys + QStringLiteral(", ") + SelectAggs
+        + QStringLiteral(" FROM ") + view + Where + QStringLiteral(" GROUP BY ") + GroupKeys
+        + (Having.isEmpty() ? QString() : QStringLiteral(" HAVING ") + Having);
+    return QStringLiteral("SELECT * FROM (SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (")
+        + inner + QStringLiteral(") G JOIN ") + GroupNames + QStringLiteral(" N ON N.") + keys.value(0)
+        + QStringLiteral(" = G.") + keys.value(0) + u')' + order;
 }
 
 int TvynRefreshData::xIleRekordow() const

@@ -64,6 +64,12 @@ public:
     QString SelectAggs;
     QString GroupBy;
     QString Having;
+    // With GroupKeys (GroupBy columns that decide the others, the first a key of GroupNames), the rows
+    // are grouped by those keys alone in an inner select and the other GroupBy columns are read after
+    // from GroupNames, a view with one row per value of the first key under the same column name: the
+    // plain grouping's rows and columns, sorting short keys. SelectAggs then names each aggregate (AS).
+    QString GroupKeys;
+    QString GroupNames;
     bool UseFilters = true;
     bool FetchAll = false;
     QString ForceSelectFields;
@@ -76,6 +82,7 @@ private:
     QString whereClause() const;
     QString orderClause() const;
     QString columnList() const;
+    QString groupedSql(const QString &view, const QString &order) const;
 
     TvynView *View = nullptr;
     QString KeyField;

@@ -21,6 +21,9 @@
   joined to the product's index by every per-product reading of the ledger (measured: an approval
   three times slower). The document's, kind's,
   warehouse's and group's columns are subqueries: a grouped reading pays only for those it names.
+    - V_MGZ_WARTOSC_ASORTYMENT: one row per product with the product columns of the lines above
+      (the same expressions: a grouping of many lines sorts by the product and price alone and
+      reads these after, one per group, instead of carrying the texts through the sort).
 */
 
 CREATE VIEW V_MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, RODZAJ_TEXT, CENY_SPRZEDAZY_ALGORYTM, CENY_SPRZEDAZY_ALGORYTM_TEXT,
@@ -73,5 +76,10 @@ JOIN PRODUKTY P ON P.ID = D.FK_PRD
 LEFT JOIN ROZCHODY_SZCZEGOLY R ON R.FK_DPZ = D.ID AND D.RD_DKM_KIERUNEK < 0
 WHERE D.RD_STATUS = 2 AND D.RD_DKM_GRUPA IN (0, 1) AND P.KONTROLUJ_STAN = 1 AND P.USLUGA = 0
   AND D.KOREKTA NOT IN (2, 3) AND (D.RD_DKM_GRUPA = 0 OR F_DPZ_RUCH(D.ID) <> 0);
+
+CREATE VIEW V_MGZ_WARTOSC_ASORTYMENT (ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD) AS
+SELECT P.ID, CAST(P.KOD AS VARCHAR(35)), P.NAZWA, CAST(P.RD_JM_SYMBOL AS VARCHAR(7)), P.FK_GPU,
+       (SELECT CAST(U.KOD AS VARCHAR(35)) FROM GRUPY_PRODUKTOW_UZYTKOWNIKA U WHERE U.ID = P.FK_GPU)
+FROM PRODUKTY P;
 
 COMMIT;

@@ -96,6 +96,20 @@ TEST_F(Refresh, BuildsTheStatement)
              r.GridOrderFields = "GRUPA";
          },
          "SELECT GRUPA, SUM(ILOSC) FROM V_DT_TOWAR GROUP BY GRUPA HAVING SUM(ILOSC) > 80 ORDER BY GRUPA", 2},
+        {"grouped by the key, the other columns read after",
+         [](TvynRefreshData &r) {
+             r.GroupBy = "GRUPA, ID, KOD";
+             r.GroupKeys = "ID, GRUPA";
+             r.GroupNames = "V_DT_TOWAR";
+             r.SelectAggs = "SUM(ILOSC) AS ILOSC, COUNT(*) AS ILE";
+             r.Having = "SUM(ILOSC) > 20";
+             r.GridOrderFields = "KOD DESC";
+             r.FilterConditions.emplace("NAZWA", TvynDbWhereConditions(woNotEqual, "ćwiek", "", false, false));
+         },
+         "SELECT * FROM (SELECT G.GRUPA, G.ID, N.KOD, G.ILOSC, G.ILE FROM (SELECT ID, GRUPA, SUM(ILOSC) AS ILOSC, "
+         "COUNT(*) AS ILE FROM V_DT_TOWAR WHERE NAZWA<>'ćwiek' GROUP BY ID, GRUPA HAVING SUM(ILOSC) > 20) G JOIN "
+         "V_DT_TOWAR N ON N.ID = G.ID) ORDER BY KOD DESC",
+         2},
         {"injected filter value",
          [](TvynRefreshData &r) {
              r.FilterConditions.emplace("GRUPA", TvynDbWhereConditions(woEqual, "0)OR(1=1", "", false, false));

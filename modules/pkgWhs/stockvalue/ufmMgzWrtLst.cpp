@@ -133,13 +133,17 @@ void TfmMgzWrtLst::AfterCreate()
                                TvynDbWhereConditions(woEqual, QStringLiteral("1"), QString(), false, false)});
     if (Params && Params->count(QStringLiteral("_@DONT_REFRESH")) == 0)
         SetParam(QStringLiteral("_@DONT_REFRESH"), QStringLiteral("1"));
-    // 5. The grouped query of the mode; stock mode reads neither price nor value.
+    // 5. The grouped query of the mode; stock mode reads neither price nor value. The lines are
+    // grouped by product (and price) alone, the product's texts read after per group.
     rdMain->Having = QStringLiteral("COALESCE(SUM(ILOSC),0)  <> 0");
+    rdMain->GroupNames = QStringLiteral("V_MGZ_WARTOSC_ASORTYMENT");
     if (TrybStanu()) {
         rdMain->GroupBy = QStringLiteral("ID, KOD, NAZWA, JM_SYMBOL, FK_GPU, GPRUZ_KOD");
+        rdMain->GroupKeys = QStringLiteral("ID");
         rdMain->SelectAggs = QStringLiteral("COALESCE(SUM(ILOSC),0) AS ILOSC");
     } else {
         rdMain->GroupBy = QStringLiteral("ID, KOD, NAZWA, JM_SYMBOL, CENA_ZAKUPU, FK_GPU, GPRUZ_KOD");
+        rdMain->GroupKeys = QStringLiteral("ID, CENA_ZAKUPU");
         rdMain->SelectAggs = QStringLiteral("COALESCE(SUM(ILOSC),0) AS ILOSC, COALESCE(SUM(WARTOSC),0) AS WARTOSC");
     }
     // 6.

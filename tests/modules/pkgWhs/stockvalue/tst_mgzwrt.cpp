@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <QToolButton>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,14 +44,19 @@ QString dzienWrt(int d)
 }
 
 // A receipt line at its purchase price (as the line logic prices it), approved.
-void przyjecieWCenie(int produkt, const char *ilosc, int d, const char *cena, int mgz = 1)
+void przyjecieWDniu(int produkt, const char *ilosc, const QString &dzien, const char *cena, int mgz)
 {
-    const int dew = dokument("PZ", mgz, dzienWrt(d));
+    const int dew = dokument("PZ", mgz, dzien);
     const int dpz = pozycja(dew, produkt, QLatin1String(ilosc), QLatin1String(cena));
     wykonaj(QStringLiteral("UPDATE DOKUMENTY_POZYCJE SET CENA_ZAKUPU = %1 WHERE ID = %2")
                 .arg(QLatin1String(cena))
                 .arg(dpz));
     EXPECT_EQ(zatwierdz(dew), 1);
+}
+
+void przyjecieWCenie(int produkt, const char *ilosc, int d, const char *cena, int mgz = 1)
+{
+    przyjecieWDniu(produkt, ilosc, dzienWrt(d), cena, mgz);
 }
 
 class WartoscMagazynu : public ::testing::Test
@@ -398,6 +405,107 @@ TEST_F(WartoscMagazynu, WydrukRoznicPzFz)
     // The built-in layout when the group has no template.
     const QString wbudowany = drukuj("PI_MGZPZFZ", "MI_MGZPZFZ", {{"MGZ_ID", mgz}, {"_@WSC_GRUPA", "999"}});
     EXPECT_TRUE(wbudowany.contains(QStringLiteral("Sporządził"))) << wbudowany.toStdString();
+}
+
+// The list's rows in both modes equal the plain grouped query over the lines, for products with
+// names, a group and codes differing in case, several prices, warehouses and days (a year of their
+// own, after the suite's valued days, whose rows every reading here also holds).
+TEST_F(WartoscMagazynu, WierszeJakZapytanieGrupowane)
+{
+    const auto dzien = [](int d) { return QStringLiteral("2020-05-%1").arg(d, 2, 10, QLatin1Char('0')); };
+    const int grupa = klucz("G_GPU_ID");
+    wykonaj(QStringLiteral("INSERT INTO GRUPY_PRODUKTOW_UZYTKOWNIKA (ID, KOD) VALUES (%1, 'J9S-GRUPA')").arg(grupa));
+    const int a = produkt(1), b = produkt(1), c = produkt(1);
+    for (const auto &[p, kod, nazwa, gpu] :
+         {std::tuple{a, "j9s-a", "'Łożysko kulkowe'", grupa}, std::tuple{b, "J9S-B", "'śruba'", grupa},
+          std::tuple{c, "J9S-c", "NULL", 0}})
+        wykonaj(
+            QStringLiteral(
+                "UPDATE PRODUKTY SET KOD = '%1', NAZWA = %2, FK_GPU = COALESCE(NULLIF(%3, 0), FK_GPU) WHERE ID = %4")
+                .arg(QLatin1String(kod), QLatin1String(nazwa))
+                .arg(gpu)
+                .arg(p));
+    const int trzeci = whs_test::magazyn(QStringLiteral("J9S-M3"), QStringLiteral("J9S"));
+    const auto przyjecie = [&](int p, const char *ilosc, int d, const char *cena, int mgz) {
+        przyjecieWDniu(p, ilosc, dzien(d), cena, mgz);
+    };
+    przyjecie(a, "4", 4, "2.5", 1);
+    przyjecie(a, "6", 5, "3", 1);
+    przyjecie(a, "5", 5, "2.5", trzeci);
+    przyjecie(b, "2", 4, "10.1234", trzeci);
+    przyjecie(c, "1.5", 4, "1.25", 1);
+    przyjecie(c, "2", 5, "1.25", 1);
+    ruch("WZ", a, "3", dzien(6));
+    ruch("WZ", b, "2", dzien(6), "1", trzeci);
+    ruch("WZ", c, "0.5", dzien(5));
+
+    // "ID|KOD|NAZWA|GPRUZ_KOD|JM_SYMBOL|ILOSC|CENA_ZAKUPU|WARTOSC", numbers to 4 places, sorted.
+    const auto liczba = [](const QVariant &v) {
+        return v.isNull() || !v.isValid() ? QString() : QString::number(v.toDouble(), 'f', 4);
+    };
+    const auto wierszeListy = [&](const TfmMgzWrtLst &l) {
+        QStringList w;
+        const auto v = [&](int r, const char *pole) {
+            return l.tvMain->value(r, QStringLiteral("tvMain") + QLatin1String(pole));
+        };
+        for (int r = 0; r < l.tvMain->rowCount(); ++r)
+            if (l.tvMain->isDataRow(r))
+                w << QStringList{v(r, "ID").toString(),
+                                 v(r, "KOD").toString().trimmed(),
+                                 v(r, "NAZWA").toString(),
+                                 v(r, "GPRUZ_KOD").toString().trimmed(),
+                                 v(r, "JM_SYMBOL").toString().trimmed(),
+                                 liczba(v(r, "ILOSC")),
+                                 liczba(v(r, "CENA_ZAKUPU")),
+                                 liczba(v(r, "WARTOSC"))}
+                         .join(u'|');
+        w.sort();
+        return w;
+    };
+    const auto wierszeZapytania = [](bool stan, int mgz, const QString &data) {
+        const QString cena = stan ? QStringLiteral("''") : QStringLiteral("CAST(CENA_ZAKUPU AS NUMERIC(18,4))");
+        const QString kwota = stan ? QStringLiteral("''") : QStringLiteral("CAST(SUM(WARTOSC) AS NUMERIC(18,4))");
+        QStringList w =
+            tekst(
+                QStringLiteral("SELECT LIST(W, ASCII_CHAR(10)) FROM (SELECT ID || '|' || TRIM(KOD) || '|' || "
+                               "COALESCE(NAZWA, '') || '|' || COALESCE(TRIM(GPRUZ_KOD), '') || '|' || TRIM(JM_SYMBOL) "
+                               "|| '|' || CAST(SUM(ILOSC) AS NUMERIC(18,4)) || '|' || %1 || '|' || %2 AS W "
+                               "FROM V_MGZ_DOKUMENTY_WARTOSC_PRD WHERE KONTROLUJ_STAN = 1 AND "
+                               "DEW_DATA_EWIDENCJI <= '%3' AND (%4 = 0 OR FK_MGZ = %4) "
+                               "GROUP BY ID, KOD, NAZWA, JM_SYMBOL, %5 FK_GPU, GPRUZ_KOD "
+                               "HAVING COALESCE(SUM(ILOSC),0)  <> 0)")
+                    .arg(cena, kwota, data)
+                    .arg(mgz)
+                    .arg(stan ? QString() : QStringLiteral("CENA_ZAKUPU,")))
+                .split(u'\n', Qt::SkipEmptyParts);
+        w.sort();
+        return w;
+    };
+    int wierszeTestu = 0;
+    for (const bool stan : {false, true})
+        for (const int mgz : {0, 1, trzeci})
+            for (const int d : {4, 5, 6}) {
+                TAppMapa p{{"FK_MGZ", QString::number(mgz)}, {"DATE_TO", dzien(d)}};
+                if (stan)
+                    p[QStringLiteral("STAN_MAGAZYNU")] = QStringLiteral("1");
+                auto l = lista(p);
+                ASSERT_TRUE(l);
+                const QStringList oczekiwane = wierszeZapytania(stan, mgz, dzien(d));
+                EXPECT_EQ(wierszeListy(*l), oczekiwane) << stan << " " << mgz << " " << d;
+                wierszeTestu +=
+                    static_cast<int>(std::count_if(oczekiwane.begin(), oczekiwane.end(), [&](const QString &r) {
+                        return r.startsWith(QString::number(a) + u'|') || r.startsWith(QString::number(b) + u'|');
+                    }));
+            }
+    // The readings held the test's products at several prices (a's two in warehouse 1 on the 5th).
+    EXPECT_GT(wierszeTestu, 20);
+    auto l = lista({{"FK_MGZ", "1"}, {"DATE_TO", dzien(5)}});
+    EXPECT_EQ(mojeWiersze(*l, a), QStringLiteral("4@2.5=10 6@3=18"));
+    // b issued whole: no stock left; by price its unvalued issue stays apart from the receipt.
+    const QString m3 = QString::number(trzeci);
+    EXPECT_EQ(mojeWiersze(*lista({{"FK_MGZ", m3}, {"DATE_TO", dzien(6)}, {"STAN_MAGAZYNU", "1"}}), b), QString());
+    EXPECT_EQ(mojeWiersze(*lista({{"FK_MGZ", m3}, {"DATE_TO", dzien(6)}}), b),
+              QStringLiteral("-2@0=0 2@10.1234=20.25"));
 }
 
 // The analyses catalogue of the main window opens the list in both modes and the pivot in tabs,
