@@ -26,6 +26,11 @@
 
 using namespace mgz_test;
 
+namespace listy_magazynowe_test {
+// The cell as the grid paints it (in tst_listy_magazynowe.cpp).
+QString namalowany(const TxfmListaBazowa &lista, int wiersz, const char *pole);
+}   // namespace listy_magazynowe_test
+
 namespace listy_zakladki_test {
 
 class ZakladkiList : public Dokumenty
@@ -280,6 +285,69 @@ TEST_F(ZakladkiList, OdmowionePrzyjecieKolektoraNicNieZostawia)
     lista->sbKolektor->click();
     EXPECT_EQ(stan(), QStringLiteral("1|1|0"));
     EXPECT_EQ(klucze(lista).size(), 1);
+}
+
+// The state column as painted (new, draft, approved, in transit: a draft transfer receipt whose
+// issue is approved) and the footer's count and sums in their formats, on a warehouse of its own.
+TEST_F(ZakladkiList, PrzyjeciaStanyIStopka)
+{
+    Logika dokumenty(IDX("MI_DEW"), {});
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO MAGAZYNY (ID, KOD, SYGNATURA, RODZAJ, OPIS, SYSTEMOWY, UZT_ID) "
+                           "VALUES (962, 'M962', 'Q2', 0, 'Stany', 0, 0) MATCHING (ID)"));
+    wykonaj(QStringLiteral("UPDATE OR INSERT INTO PRODUKTY (ID, KOD) VALUES (97102, 'STN97102') MATCHING (ID)"));
+    const auto naglowek = [](int id, const char *rodzaj, int mgz, int status) {
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_EWIDENCJA (ID, KOD, FK_DKM, FK_MGZ, FK_KNT, FK_WLT, "
+                               "DATA_WYSTAWIENIA, DATA_EWIDENCJI, STATUS) SELECT %1, 'S/%1', ID, %2, 1, 1, "
+                               "CURRENT_DATE, CURRENT_DATE, %3 FROM DOKUMENTY WHERE KOD = '%4'")
+                    .arg(id)
+                    .arg(mgz)
+                    .arg(status)
+                    .arg(QLatin1String(rodzaj)));
+    };
+    const struct
+    {
+        int id, status;
+        const char *stan;
+        const char *cena;   // the purchase price of its one line of quantity 1, none when null
+    } przypadki[] = {
+        {98001, 0, "Nowy", "1234.50"},
+        {98002, 1, "Brudnopis", "0.25"},
+        {98003, 2, "Zatwierdzony", nullptr},
+        {98004, 1, "W drodze", nullptr},
+    };
+    for (const auto &p : przypadki) {
+        naglowek(p.id, "PZ", 962, p.status);
+        if (p.cena)
+            wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POZYCJE (ID, FK_DEW, FK_PRD, FK_SVT, PRD_KOD, ILOSC, "
+                                   "ILOSC_JM, CENA_WALUTA, CENA_ZAKUPU, LP) VALUES (NEXT VALUE FOR G_DPZ_ID, %1, "
+                                   "97102, 1, 'STN97102', 1, 1, %2, %2, 1)")
+                        .arg(p.id)
+                        .arg(QLatin1String(p.cena)));
+    }
+    naglowek(98005, "WZ", 1, 2);
+    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                           "VALUES (91901, 98005, 98004, 10)"));
+
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("962");
+    auto *lista = otworz<TfmDewMgzDsLst>("MI_DEWMGZDS");
+    AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(klucze(lista).size(), 4);
+    for (int r = 0; r < lista->tvMain->rowCount(); ++r) {
+        const int id = lista->tvMain->value(r, QStringLiteral("tvMainID")).toInt();
+        for (const auto &p : przypadki)
+            if (p.id == id) {
+                EXPECT_EQ(listy_magazynowe_test::namalowany(*lista, r, "STATUS_EXT"), QString::fromUtf8(p.stan)) << id;
+            }
+    }
+    std::map<QString, QString> stopka;
+    const auto &sumy = lista->tvMain->footerSummaries();
+    for (std::size_t i = 0; i < sumy.size(); ++i)
+        stopka[sumy[i].column] = lista->tvMain->footerText(int(i));
+    EXPECT_EQ(stopka[QStringLiteral("tvMainKOD")], QStringLiteral("4 pozycji"));
+    EXPECT_EQ(stopka[QStringLiteral("tvMainWARTOSC")], QStringLiteral("1 234,75"));
+    host->show();
+    obraz(host.get(), "dewmgzds_stany");
 }
 
 // Pictures of the issues list with its tabs (normal and spare-parts mode), the receipts list in
