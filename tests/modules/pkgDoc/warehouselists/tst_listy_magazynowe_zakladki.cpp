@@ -167,6 +167,8 @@ TEST_F(ZakladkiList, PowiazaneNaZakladcePierwszegoPokazania)
         EXPECT_TRUE(strona->isAncestorOf(powiazane));
         EXPECT_EQ(powiazane->Params->at(QStringLiteral("_@FK_FIELD")), QStringLiteral("FK_DEW_ZRODLOWY"));
         EXPECT_EQ(klucze(powiazane), p.pierwszegoPowiazane);
+        ASSERT_FALSE(powiazane->tvMain->footerSummaries().empty());
+        EXPECT_EQ(powiazane->tvMain->footerText(0), QStringLiteral("%1 pozycji").arg(p.pierwszegoPowiazane.size()));
 
         // Another document: the tab's list follows; the same list, not a second one.
         lista->Refresh(p.drugiDokument);
