@@ -12,6 +12,8 @@
 #include "GridTableView.h"
 #include "TestDatabase.h"
 #include "uLogCommon.h"
+#include "uvynDbControls2.h"
+#include "uvynRefreshData.h"
 #include "uvynZakladki.h"
 #include "uxfmListaZalezna.h"
 #include "ufmDewMgzDsLst.h"
@@ -306,17 +308,21 @@ TEST_F(ZakladkiList, PrzyjeciaStanyIStopka)
                     .arg(status)
                     .arg(QLatin1String(rodzaj)));
     };
+    // A transfer issue (id + 100) of the status linked by kind 10, from the issue or from the
+    // receipt; none when -1.
     const struct
     {
         int id, status;
         const char *stan;
         const char *cena;   // the purchase price of its one line of quantity 1, none when null
+        int wydanie;
+        bool odPrzyjecia;
     } przypadki[] = {
-        {98001, 0, "Nowy", "1234.50"},
-        {98002, 1, "Brudnopis", "0.25"},
-        {98003, 2, "Zatwierdzony", nullptr},
-        {98004, 1, "W drodze", nullptr},
+        {98001, 0, "Nowy", "1234.50", -1, false},      {98002, 1, "Brudnopis", "0.25", -1, false},
+        {98003, 2, "Zatwierdzony", nullptr, 2, false}, {98004, 1, "W drodze", nullptr, 2, false},
+        {98006, 1, "W drodze", nullptr, 2, true},      {98008, 1, "Brudnopis", nullptr, 1, false},
     };
+    int link = 91900;
     for (const auto &p : przypadki) {
         naglowek(p.id, "PZ", 962, p.status);
         if (p.cena)
@@ -325,16 +331,21 @@ TEST_F(ZakladkiList, PrzyjeciaStanyIStopka)
                                    "97102, 1, 'STN97102', 1, 1, %2, %2, 1)")
                         .arg(p.id)
                         .arg(QLatin1String(p.cena)));
+        if (p.wydanie < 0)
+            continue;
+        naglowek(p.id + 100, "WZ", 1, p.wydanie);
+        wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
+                               "VALUES (%1, %2, %3, 10)")
+                    .arg(++link)
+                    .arg(p.odPrzyjecia ? p.id : p.id + 100)
+                    .arg(p.odPrzyjecia ? p.id + 100 : p.id));
     }
-    naglowek(98005, "WZ", 1, 2);
-    wykonaj(QStringLiteral("INSERT INTO DOKUMENTY_POWIAZANIA (ID, FK_DEW, FK_DEW_POWIAZANY, RODZAJ_POWIAZANIA) "
-                           "VALUES (91901, 98005, 98004, 10)"));
 
     AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("962");
     auto *lista = otworz<TfmDewMgzDsLst>("MI_DEWMGZDS");
     AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("1");
     ASSERT_NE(lista, nullptr);
-    ASSERT_EQ(klucze(lista).size(), 4);
+    ASSERT_EQ(klucze(lista).size(), 6);
     for (int r = 0; r < lista->tvMain->rowCount(); ++r) {
         const int id = lista->tvMain->value(r, QStringLiteral("tvMainID")).toInt();
         for (const auto &p : przypadki)
@@ -346,7 +357,7 @@ TEST_F(ZakladkiList, PrzyjeciaStanyIStopka)
     const auto &sumy = lista->tvMain->footerSummaries();
     for (std::size_t i = 0; i < sumy.size(); ++i)
         stopka[sumy[i].column] = lista->tvMain->footerText(int(i));
-    EXPECT_EQ(stopka[QStringLiteral("tvMainKOD")], QStringLiteral("4 pozycji"));
+    EXPECT_EQ(stopka[QStringLiteral("tvMainKOD")], QStringLiteral("6 pozycji"));
     EXPECT_EQ(stopka[QStringLiteral("tvMainWARTOSC")], QStringLiteral("1 234,75"));
     host->show();
     obraz(host.get(), "dewmgzds_stany");
