@@ -6,7 +6,7 @@
       and in PLN are the header's sums of its lines' amounts (RD__ columns, 245 and v240).
     - STATUS and ZAKSIEGOWANY as the header holds them; STATUS_EXT 0 new, 1 draft, 2 approved and
       3 in transit: a transfer receipt (link kind 10, MGZ_STATUS_MM 1) not yet approved whose
-      transfer issue is. Each side of a link is its own look-up (one index each, 246 and 245).
+      transfer issue is. Each side of a link is its own look-up (an index each, 246 and 245).
     - UZT_NAZWA the name of the user who created the document.
     - The receipt view carries WLT_PODSTAWOWA (extra), 1 when the document's currency is the base
       currency; price entry reads it.
