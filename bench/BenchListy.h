@@ -16,10 +16,9 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include <functional>
 #include <memory>
+#include <utility>
 
 // The program of a list benchmark: Qt offscreen, the data module over the benchmark's database,
 // user 1, then `przygotuj` (rights, settings, the plug-ins' registrations), then the benchmarks.
@@ -89,6 +88,31 @@ void Sortowanie(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &)
     state.counters["rows"] = lista->tvMain->rowCount();
 }
 
+// A list just opened by `otworz` in a page of the main tabs' size, its first screen painted; the
+// page owns it (null list: none made).
+template <class Lista>
+std::pair<std::unique_ptr<QWidget>, Lista *> OtwartaLista(Lista *(*otworz)(QWidget &, TAppMapa &))
+{
+    auto strona = std::make_unique<QWidget>();
+    strona->resize(1400, 900);
+    TAppMapa parametry;
+    Lista *lista = otworz(*strona, parametry);
+    if (lista)
+        strona->grab();
+    return {std::move(strona), lista};
+}
+
+// Events handled until the list holds `wiersze` rows, then its page painted.
+template <class Lista>
+void DoWierszy(QWidget &strona, Lista &lista, int wiersze)
+{
+    while (lista.tvMain->rowCount() < wiersze)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QPixmap ekran = strona.grab();
+    benchmark::DoNotOptimize(ekran.cacheKey());
+}
+
 // The first sort of a list just opened, timed until all `wiersze` rows are read (in slices, by the
 // grid), sorted and painted: a sort of a list reading in the background sorts every row, not only
 // the first block `Sortowanie` times.
@@ -99,23 +123,42 @@ void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWid
     int wczytane = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto strona = std::make_unique<QWidget>();
-        strona->resize(1400, 900);
-        TAppMapa parametry;
-        Lista *lista = otworz(*strona, parametry);
+        auto [strona, lista] = OtwartaLista(otworz);
         if (!lista) {
             state.SkipWithError("no list");
             return;
         }
-        strona->grab();
         state.ResumeTiming();
         lista->tvMain->setSortKeys({{lista->ZnajdzKolumne(kolumna), kierunek}});
-        while (lista->tvMain->rowCount() < wiersze)
-            QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        const QPixmap ekran = strona->grab();
-        benchmark::DoNotOptimize(ekran.cacheKey());
+        DoWierszy(*strona, *lista, wiersze);
         state.PauseTiming();
+        wczytane = lista->tvMain->rowCount();
+        strona.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = wczytane;
+}
+
+// From the first screen of a list just opened to its last row painted, all `wiersze` rows read;
+// `przed` and `po` run untimed around each scroll (to count what it ran).
+template <class Lista>
+void DoOstatniegoWiersza(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &), int wiersze,
+                         const std::function<void()> &przed, const std::function<void()> &po)
+{
+    int wczytane = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto [strona, lista] = OtwartaLista(otworz);
+        if (!lista) {
+            state.SkipWithError("no list");
+            return;
+        }
+        przed();
+        state.ResumeTiming();
+        lista->tvMain->last();
+        DoWierszy(*strona, *lista, wiersze);
+        state.PauseTiming();
+        po();
         wczytane = lista->tvMain->rowCount();
         strona.reset();
         state.ResumeTiming();

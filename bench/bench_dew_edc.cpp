@@ -2,12 +2,17 @@
 // The document header edit form for an existing sale invoice constructed, filled and prepared
 // (AfterCreate, BeforeShow) offscreen, over 100,000 contractors, 1,000 warehouses and 500 price
 // lists; beside the time, the statements one opening runs, read from the database's monitoring
-// tables (statement ids are numbered across the database), and the rows it reads.
+// tables (statement ids are numbered across the database), and the rows it reads. The warehouse
+// receipts list over the 100,000 receipts of warehouse 10001 (sql_dew_edc/510) opened in a tab:
+// its first rows painted, a sort of the rows read, the first sort of every row, and the scroll to
+// its last row with the statements it runs.
 #include "AppDmTestSupport.h"
+#include "BenchListy.h"
 #include "Identifiers.h"
 #include "uAppDM.h"
 #include "uAppData.h"
 #include "uModuly.h"
+#include "ufmDewMgzDsLst.h"
 #include "ufrDewEdc.h"
 #include "uvynDbTech.h"
 #include "uvynInterface.h"
@@ -15,6 +20,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -67,6 +73,63 @@ void BM_DewEdcOpen(benchmark::State &state)
 }
 BENCHMARK(BM_DewEdcOpen)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// ---- the warehouse receipts list ----
+
+constexpr int kPrzyjec = 100000;
+
+// The list of warehouse 10001: its selector starts on the current warehouse.
+TfmDewMgzDsLst *otworzPrzyjecia(QWidget &strona, TAppMapa &parametry)
+{
+    parametry = {{QStringLiteral("_@HIDE_TITLE"), QStringLiteral("1")},
+                 {QStringLiteral("FK_MGZ"), QStringLiteral("10001")}};
+    QString &biezacy = AppData->Magazyn()[QStringLiteral("ID")];
+    const QString poprzedni = std::exchange(biezacy, QStringLiteral("10001"));
+    auto *lista = qobject_cast<TfmDewMgzDsLst *>(
+        AppIF->fmLista(IDX("MI_DEWMGZDS"), IDX("MI_DEW"), IDX("MI_DEWMGZDS"), &parametry, &strona));
+    AppData->Magazyn()[QStringLiteral("ID")] = poprzedni;
+    return lista;
+}
+
+void BM_DewMgzDsLstFirstRows(benchmark::State &state)
+{
+    PierwszeWiersze(state, &otworzPrzyjecia);
+}
+BENCHMARK(BM_DewMgzDsLstFirstRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_DewMgzDsLstSortByColumn(benchmark::State &state)
+{
+    Sortowanie(state, &otworzPrzyjecia, QStringLiteral("DATA_WYSTAWIENIA"), Qt::AscendingOrder,
+               QStringLiteral("KNT_KOD"), Qt::DescendingOrder);
+}
+BENCHMARK(BM_DewMgzDsLstSortByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_DewMgzDsLstFirstSortAllRows(benchmark::State &state)
+{
+    PierwszeSortowanieWszystkich(state, &otworzPrzyjecia, QStringLiteral("KOD"), Qt::DescendingOrder, kPrzyjec);
+}
+BENCHMARK(BM_DewMgzDsLstFirstSortAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// From the first screen to the last row painted (every row read); beside the time, the statements
+// the scroll ran (a query per row would show here as thousands) and the rows it read.
+void BM_DewMgzDsLstScrollToEnd(benchmark::State &state)
+{
+    qint64 przed = 0, sonda = 0, wierszePrzed = 0, statements = 0, czytane = 0;
+    DoOstatniegoWiersza(
+        state, &otworzPrzyjecia, kPrzyjec,
+        [&] {
+            przed = numerStatementu();
+            sonda = numerStatementu() - przed;
+            wierszePrzed = wierszeCzytane();
+        },
+        [&] {
+            czytane = wierszeCzytane() - wierszePrzed;
+            statements = numerStatementu() - przed - 2 * sonda;
+        });
+    state.counters["statements"] = double(statements);
+    state.counters["rows_read"] = double(czytane);
+}
+BENCHMARK(BM_DewMgzDsLstScrollToEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }   // namespace
 
 int main(int argc, char **argv)
@@ -77,6 +140,8 @@ int main(int argc, char **argv)
     if (!tarvo::LoadModule(QCoreApplication::applicationDirPath(), QStringLiteral("pkgDoc.so")))
         return 1;
     AppData->Magazyn()[QStringLiteral("ID")] = QStringLiteral("10500");
+    // The receipts list offers every warehouse.
+    AppData->Uzytkownik()[QStringLiteral("UPRAWNIENIA")] = QStringLiteral("UPR_MGZ_WSZ;UPR_MGZ_WDN;UPR_MGZ_DST");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

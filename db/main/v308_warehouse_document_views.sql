@@ -6,7 +6,7 @@
       and in PLN are the header's sums of its lines' amounts (RD__ columns, 245 and v240).
     - STATUS and ZAKSIEGOWANY as the header holds them; STATUS_EXT 0 new, 1 draft, 2 approved and
       3 in transit: a transfer receipt (link kind 10, MGZ_STATUS_MM 1) not yet approved whose
-      transfer issue is.
+      transfer issue is. Each side of a link is its own look-up (an index each, 246 and 245).
     - UZT_NAZWA the name of the user who created the document.
     - The receipt view carries WLT_PODSTAWOWA (extra), 1 when the document's currency is the base
       currency; price entry reads it.
@@ -21,18 +21,22 @@ CREATE VIEW V_DEW_MGZ_DS (ID, FK_MGZ, FK_DKM, DKM_SYGNATURA, FK_KNT, DATA_WYSTAW
         WLT_PODSTAWOWA) AS
 SELECT E.ID, E.FK_MGZ, E.FK_DKM, K.SYGNATURA, E.FK_KNT, E.DATA_WYSTAWIENIA, E.DATA_EWIDENCJI, E.NUMER, E.SERIA, E.KOD,
        E.FK_WLT, W.KOD, E.KWL_KURS, E.STATUS,
-       CAST(CASE WHEN E.STATUS < 2 AND EXISTS (
-                          SELECT 1 FROM DOKUMENTY_POWIAZANIA X
-                          JOIN DOKUMENTY_EWIDENCJA Y ON Y.ID = IIF(X.FK_DEW = E.ID, X.FK_DEW_POWIAZANY, X.FK_DEW)
-                          WHERE (X.FK_DEW = E.ID OR X.FK_DEW_POWIAZANY = E.ID) AND X.RODZAJ_POWIAZANIA = 10
-                            AND Y.STATUS = 2) THEN 3
+       CAST(CASE WHEN E.STATUS < 2 AND (
+                          EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA X
+                                  JOIN DOKUMENTY_EWIDENCJA Y ON Y.ID = X.FK_DEW_POWIAZANY
+                                  WHERE X.RODZAJ_POWIAZANIA = 10 AND X.FK_DEW = E.ID AND Y.STATUS = 2)
+                          OR EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA X
+                                     JOIN DOKUMENTY_EWIDENCJA Y ON Y.ID = X.FK_DEW
+                                     WHERE X.RODZAJ_POWIAZANIA = 10 AND X.FK_DEW_POWIAZANY = E.ID AND Y.STATUS = 2))
+                 THEN 3
                  WHEN E.STATUS < 0 THEN 0 WHEN E.STATUS > 2 THEN 2 ELSE E.STATUS END AS INTEGER),
        E.DOKUMENT_KOD, E.DOKUMENT_DATA_WYSTAWIENIA, E.DOKUMENT_DATA_WPLYWU, E.KNT_KOD, E.KNT_NAZWA,
        E.RD_WARTOSC_CENY_ZAKUPU, E.RD_WARTOSC_NETTO_WALUTA, E.RD_WARTOSC, E.RD_WARTOSC_NETTO,
        E.RD_WARTOSC_WALUTA_SYSTEMOWA - E.RD_WARTOSC_NETTO, E.RD_WARTOSC_WALUTA_SYSTEMOWA, E.CENY_ZEROWE, E.UWAGI,
        E.STATUS_WYDRUKU, E.ZAKSIEGOWANY,
-       IIF(EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA X
-                   WHERE (X.FK_DEW = E.ID OR X.FK_DEW_POWIAZANY = E.ID) AND X.RODZAJ_POWIAZANIA = 10), 1, 0),
+       IIF(EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA X WHERE X.RODZAJ_POWIAZANIA = 10 AND X.FK_DEW = E.ID)
+           OR EXISTS (SELECT 1 FROM DOKUMENTY_POWIAZANIA X
+                      WHERE X.RODZAJ_POWIAZANIA = 10 AND X.FK_DEW_POWIAZANY = E.ID), 1, 0),
        E.DEW_STATUS, COALESCE(U.NAZWA, E.UZT_NAZWA), IIF(W.PODSTAWOWA = 1, 1, 0)
 FROM DOKUMENTY_EWIDENCJA E
 JOIN DOKUMENTY K ON K.ID = E.FK_DKM

@@ -2,7 +2,6 @@
 #include "uDewMgzWspolne.h"
 
 #include "FilterCriteria.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -19,6 +18,7 @@
 #include "uvynTable.h"
 #include "uvynZakladki.h"
 #include "ufmDokumentyLst.h"
+#include "uxfmKolumny.h"
 #include "vynStringList.h"
 
 #include <QStringList>
@@ -35,15 +35,8 @@ const QString kCzesci = QStringLiteral("MAGAZYN_CZESCI_UR");
 
 void Sumy(TxfmListaBazowa &lista, std::initializer_list<const char *> kwoty)
 {
-    namespace w = vyn::widgets;
-    std::vector<w::SummaryItem> sumy{
-        {QStringLiteral("tvMainKOD"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}};
-    for (const char *pole : kwoty)
-        sumy.push_back({QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum, QStringLiteral("# ##0.00"),
-                        QString()});
-    lista.tvMain->setFooterSummaries(sumy);
-    lista.tvMain->setGroupSummaries(w::groupSummariesOf(sumy, {w::GroupSummaryPlace::GroupFooter}));
-    w::applyRepository(*lista.tvMain, TAppRepozytoria::cxerMain());
+    SumyListy(*lista.tvMain, "KOD", kwoty);
+    vyn::widgets::applyRepository(*lista.tvMain, TAppRepozytoria::cxerMain());
 }
 
 void Zakladki(TfmDokumentyLst &lista, const std::vector<Zakladka> &zakladki)

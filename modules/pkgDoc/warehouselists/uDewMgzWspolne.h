@@ -38,7 +38,8 @@ struct Polecenie
     Potem potem;
 };
 
-// The footer and group sums of the amount fields in "# ##0.00", the count under KOD.
+// The footer (shown) and group sums of the amount fields in "# ##0.00", the count under KOD, and
+// the columns' editors of the edit repository.
 void Sumy(TxfmListaBazowa &lista, std::initializer_list<const char *> kwoty);
 // A dependent list of a detail page: the frame, logic and SQL identifiers and its parameters.
 struct Zakladka
