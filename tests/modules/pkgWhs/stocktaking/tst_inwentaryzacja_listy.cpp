@@ -9,12 +9,12 @@
 
 #include "GridTableView.h"
 #include "MessageRecorder.h"
+#include "ModalDriver.h"
 #include "ufmInwLst.h"
 #include "uvynOtwieracze.h"
 #include "uxfrLista.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -208,24 +208,23 @@ TEST_F(ListyInwentaryzacji, FinishMovesToTheFaultOrClosesTheWindow)
     }
     // In its list window, as the stock-level list opens it: a successful finish closes it (-1).
     // The window is driven from inside its modal loop; one that does not close is closed by force.
+    // The driver's steps end with the case, so the forced close never reaches a later case's window.
     bool kliknieto = false;
-    QTimer::singleShot(100, [&] {
-        QWidget *okno = QApplication::activeModalWidget();
-        auto *lista = okno ? okno->findChild<TfmIwpLst *>() : nullptr;
-        if (lista) {
-            komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
-            kliknieto = true;
-            lista->sbZakonczInwentaryzacje->click();
-        }
-        QTimer::singleShot(500, [] {
-            if (QWidget *zostalo = QApplication::activeModalWidget())
-                zostalo->close();
-        });
-    });
+    ModalDriver kierowca;
+    kierowca
+        .then([&](QWidget *okno) {
+            if (auto *lista = okno->findChild<TfmIwpLst *>()) {
+                komunikaty.answer(vyn::rtl::MessageAnswer::Yes);
+                kliknieto = true;
+                lista->sbZakonczInwentaryzacje->click();
+            }
+        })
+        .closeBox();
     TAppMapa p = parametryArkusza();
     const int wynik = AppIF->fmLista(kIwpL, false, kIwpL, kIwpL, &p, nullptr);
     EXPECT_TRUE(kliknieto);
     EXPECT_EQ(wynik, -1);
+    EXPECT_EQ(kierowca.pending(), 1);
     EXPECT_EQ(ile(QStringLiteral("SELECT INWENTARYZACJA FROM MAGAZYNY WHERE ID = %1").arg(mgz)), 0);
     EXPECT_EQ(ile(QStringLiteral("SELECT STATUS FROM V_INWENTARYZACJE WHERE ID = %1").arg(inw)), 1);
 }
