@@ -10,6 +10,7 @@
 #include "DataSetModel.h"
 #include "FbQuery.h"
 #include "GridControl.h"
+#include "GridSummary.h"
 #include "GridTableView.h"
 #include "uAppData.h"
 #include "uAppLog.h"
@@ -24,6 +25,7 @@
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "uvynZakladki.h"
+#include "uxfmKolumny.h"
 #include "uxfmLista.h"
 #include "uxfmListaZalezna.h"
 
@@ -694,4 +696,34 @@ TEST_F(Lista, Zrzut)
     f->UstawWysokoscSzczegolow(200);
     QTest::qWait(100);
     f->grab().save(folder + QStringLiteral("/lista_szczegoly.png"));
+}
+
+// The shared footer: the count, each sum under its own format (null: plain text), the sums after
+// or before the count; group footers and showing the footer only when asked.
+TEST(StopkaListy, LicznikSumyGrupyIWidocznosc)
+{
+    using namespace vyn::widgets;
+    GridTableView tv;
+    tv.setFooterVisible(false);
+    StopkaListy(tv, "KOD", {"WARTOSC", {"ILOSC", "# ##0.0000"}, {"KOSZT", nullptr}}, {false, false});
+    const std::vector<SummaryItem> oczekiwane = {
+        {QStringLiteral("tvMainKOD"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},
+        {QStringLiteral("tvMainWARTOSC"), SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()},
+        {QStringLiteral("tvMainILOSC"), SummaryKind::Sum, QStringLiteral("# ##0.0000"), QString()},
+        {QStringLiteral("tvMainKOSZT"), SummaryKind::Sum, QString(), QString()}};
+    EXPECT_EQ(tv.footerSummaries(), oczekiwane);
+    EXPECT_TRUE(tv.groupSummaries().empty());
+    EXPECT_FALSE(tv.isFooterVisible());
+
+    StopkaListy(tv, "NUMER", {{"ILOSC", "# ##0"}});
+    ASSERT_EQ(tv.footerSummaries().size(), 2u);
+    EXPECT_EQ(tv.footerSummaries()[1].format, QStringLiteral("# ##0"));
+    EXPECT_EQ(tv.groupSummaries(), groupSummariesOf(tv.footerSummaries(), {GroupSummaryPlace::GroupFooter}));
+    EXPECT_TRUE(tv.isFooterVisible());
+
+    StopkaListy(tv, "KOD", {"WARTOSC", "KOSZT"}, {true, true, true});
+    ASSERT_EQ(tv.footerSummaries().size(), 3u);
+    EXPECT_EQ(tv.footerSummaries()[0].column, QStringLiteral("tvMainWARTOSC"));
+    EXPECT_EQ(tv.footerSummaries()[1].column, QStringLiteral("tvMainKOSZT"));
+    EXPECT_EQ(tv.footerSummaries()[2].kind, SummaryKind::Count);
 }

@@ -6,6 +6,8 @@
 #include "GridTableView.h"
 #include "uxfmListaBazowa.h"
 
+#include <vector>
+
 void DodajKolumny(TxfmListaBazowa &lista, std::initializer_list<TKolumnaListy> kolumny)
 {
     for (const TKolumnaListy &k : kolumny)
@@ -31,15 +33,48 @@ void FiltrPodobienstwa(TxfmListaBazowa &lista, const QString &tekst, std::initia
     lista.tvMain->setFilter(filtr);
 }
 
-void SumyListy(vyn::widgets::GridTableView &tv, const char *licznik, std::initializer_list<const char *> sumy)
+namespace {
+
+void UstawStopke(vyn::widgets::GridTableView &tv, const std::vector<vyn::widgets::SummaryItem> &pozycje,
+                 TStopkaListy stopka)
 {
     namespace w = vyn::widgets;
-    const QString kolumna = QStringLiteral("tvMain");
-    std::vector<w::SummaryItem> pozycje = {
-        {kolumna + QLatin1String(licznik), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}};
-    for (const char *s : sumy)
-        pozycje.push_back({kolumna + QLatin1String(s), w::SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()});
     tv.setFooterSummaries(pozycje);
-    tv.setGroupSummaries(w::groupSummariesOf(pozycje, {w::GroupSummaryPlace::GroupFooter}));
-    tv.setFooterVisible(true);
+    if (stopka.grupy)
+        tv.setGroupSummaries(w::groupSummariesOf(pozycje, {w::GroupSummaryPlace::GroupFooter}));
+    if (stopka.pokazana)
+        tv.setFooterVisible(true);
+}
+
+vyn::widgets::SummaryItem Pozycja(const char *pole, vyn::widgets::SummaryKind rodzaj, const QString &format)
+{
+    return {QStringLiteral("tvMain") + QLatin1String(pole), rodzaj, format, QString()};
+}
+
+std::vector<vyn::widgets::SummaryItem> Licznik(const char *licznik)
+{
+    return {Pozycja(licznik, vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"))};
+}
+
+}   // namespace
+
+void StopkaListy(vyn::widgets::GridTableView &tv, const char *licznik, std::initializer_list<TSumaListy> sumy,
+                 TStopkaListy stopka)
+{
+    std::vector<vyn::widgets::SummaryItem> pozycje = Licznik(licznik);
+    const auto miejsce = stopka.sumyPierwsze ? pozycje.begin() : pozycje.end();
+    std::vector<vyn::widgets::SummaryItem> kwoty;
+    for (const TSumaListy &s : sumy)
+        kwoty.push_back(
+            Pozycja(s.pole, vyn::widgets::SummaryKind::Sum, s.format ? QString::fromUtf8(s.format) : QString()));
+    pozycje.insert(miejsce, kwoty.begin(), kwoty.end());
+    UstawStopke(tv, pozycje, stopka);
+}
+
+void SumyListy(vyn::widgets::GridTableView &tv, const char *licznik, std::initializer_list<const char *> sumy)
+{
+    std::vector<vyn::widgets::SummaryItem> pozycje = Licznik(licznik);
+    for (const char *s : sumy)
+        pozycje.push_back(Pozycja(s, vyn::widgets::SummaryKind::Sum, QStringLiteral("# ##0.00")));
+    UstawStopke(tv, pozycje, {});
 }

@@ -6,14 +6,12 @@
 //                          {"KWOTA", 80, true, true, "cxerKwota", "# ##0.00"}});
 
 #include "pkgXViews_export.h"
+#include "uxfmSumyListy.h"
 
 #include <initializer_list>
 
 class QString;
 class TxfmListaBazowa;
-namespace vyn::widgets {
-class GridTableView;
-}
 
 struct TKolumnaListy
 {
@@ -33,8 +31,3 @@ PKGXVIEWS_EXPORT void DodajKolumny(TxfmListaBazowa &lista, std::initializer_list
 // the root holds none first). Nothing for an empty text or when a field has no column.
 PKGXVIEWS_EXPORT void FiltrPodobienstwa(TxfmListaBazowa &lista, const QString &tekst,
                                         std::initializer_list<const char *> pola);
-
-// The footer and group footers of a grid: the count of `licznik`'s column ("# ##0 pozycji") and the
-// sums of `sumy`' columns ("# ##0.00"); the footer shown.
-PKGXVIEWS_EXPORT void SumyListy(vyn::widgets::GridTableView &tv, const char *licznik,
-                                std::initializer_list<const char *> sumy);

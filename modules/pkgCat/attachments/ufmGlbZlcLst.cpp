@@ -2,7 +2,6 @@
 #include "ufmGlbZlcLst.h"
 
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppLog.h"
@@ -46,11 +45,7 @@ void TfmGlbZlcLst::zbuduj()
                   {"WLASCICIEL", 100},
                   {"DATA_DODANIA", 150, true, true, "cxerDataCzas"},
                   {"NAZWA_EWIDENCJI", 200}});
-    using vyn::widgets::SummaryItem;
-    using vyn::widgets::SummaryKind;
-    tvMain->setFooterSummaries(
-        {SummaryItem{QStringLiteral("tvMainKOD"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}});
-    tvMain->setFooterVisible(true);
+    StopkaListy(*tvMain, "KOD", {}, {false, true});
     tvMain->setMultiSelect(true);
     sbDodaj->hide();
     sbKlonuj->hide();

@@ -3,7 +3,6 @@
 
 #include "Convert.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -96,10 +95,7 @@ void TfmPdkLst::zbuduj()
                   {"KJK_KOD", 100, false},
                   {"KJK_STATUS", 100, false, true, "erKjkStatus"}});
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
-    const w::SummaryItem licznik{QStringLiteral("tvMainNUMER_PARTII"), w::SummaryKind::Count,
-                                 QStringLiteral("# ##0 pozycji"), QString()};
-    tvMain->setFooterSummaries({licznik});
-    tvMain->setGroupSummaries(w::groupSummariesOf(std::span(&licznik, 1), {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "NUMER_PARTII", {}, {true, false});
     sbRezerwuj = vyn::views::przycisk(paButtons, static_cast<QBoxLayout *>(paButtons->layout()),
                                       {"sbRezerwuj", "Rezerwuj", "Rezerwuj asortyment z wybranej partii", true});
     connect(sbRezerwuj, &QToolButton::clicked, this, [this] { sbRezerwujClick(); });

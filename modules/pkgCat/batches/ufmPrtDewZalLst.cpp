@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmPrtDewZalLst.h"
 
-#include "GridSummary.h"
 #include "GridControl.h"
 #include "GridTableView.h"
 #include "RepositoryDelegate.h"
@@ -52,13 +51,7 @@ void TfmPrtDewZalLst::zbuduj()
                   {"DEW_SRC_DEW_STATUS", 80, true, true, "imDewStatus"}});
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     tvMain->setCellSelect(true);
-    const w::SummaryItem stopki[] = {
-        {QStringLiteral("tvMainILOSC"), w::SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()},
-        {QStringLiteral("tvMainNUMER_PARTII"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},
-    };
-    tvMain->setFooterVisible(true);
-    tvMain->setFooterSummaries({std::begin(stopki), std::end(stopki)});
-    tvMain->setGroupSummaries(w::groupSummariesOf(stopki, {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "NUMER_PARTII", {"ILOSC"}, {true, true, true});
     laFilter->setText(QStringLiteral("Ilość całkowita"));
     sbEdytuj->hide();
     sbKlonuj->hide();

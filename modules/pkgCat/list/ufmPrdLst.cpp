@@ -4,7 +4,6 @@
 #include "DataSet.h"
 #include "GridControl.h"
 #include "GridSort.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
@@ -170,11 +169,7 @@ void TfmPrdLst::zbuduj()
     tvMain->setMultiSelect(true);
     // Sorted by code at start; the code's footer and group footer count the rows.
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
-    const vyn::widgets::SummaryItem licznik{QStringLiteral("tvMainKOD"), vyn::widgets::SummaryKind::Count,
-                                            QStringLiteral("# ##0 pozycji"), QString()};
-    tvMain->setFooterSummaries({licznik});
-    tvMain->setGroupSummaries(
-        vyn::widgets::groupSummariesOf(std::span(&licznik, 1), {vyn::widgets::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "KOD", {}, {true, false});
 
     int pozycja = 0;
     for (const Zakladka &z : kZakladki) {

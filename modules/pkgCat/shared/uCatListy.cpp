@@ -2,7 +2,7 @@
 #include "uCatListy.h"
 
 #include "GridControl.h"
-#include "GridSummary.h"
+#include "uxfmKolumny.h"
 #include "GridTableView.h"
 #include "LayoutGroup.h"
 #include "uxfmListaBazowa.h"
@@ -29,12 +29,7 @@ void UstawListe(TxfmListaBazowa &lista, const OpisListy &opis, std::initializer_
     if (!opis.sortowanie)
         return;
     lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(QLatin1String(opis.sortowanie)), Qt::AscendingOrder}});
-    const vyn::widgets::SummaryItem licznik{QStringLiteral("tvMain") + QLatin1String(opis.licznik),
-                                            vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"),
-                                            QString()};
-    lista.tvMain->setFooterSummaries({licznik});
-    lista.tvMain->setGroupSummaries(
-        vyn::widgets::groupSummariesOf(std::span(&licznik, 1), {vyn::widgets::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*lista.tvMain, opis.licznik, {}, {true, false});
 }
 
 QToolButton *PrzyciskZa(QToolButton *po, const char *nazwa, const char *podpowiedz, int obrazek)

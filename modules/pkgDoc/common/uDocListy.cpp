@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "uDocListy.h"
 
-#include "GridSummary.h"
+#include "uxfmKolumny.h"
 #include "GridTableView.h"
 #include "SqlLiteral.h"
 #include "uAppData.h"
@@ -21,11 +21,7 @@ namespace doc {
 
 void Licznik(TxfmListaBazowa &lista, const char *pole)
 {
-    namespace w = vyn::widgets;
-    const w::SummaryItem suma{QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Count,
-                              QStringLiteral("# ##0 pozycji"), QString()};
-    lista.tvMain->setFooterSummaries({suma});
-    lista.tvMain->setGroupSummaries(w::groupSummariesOf(std::span(&suma, 1), {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*lista.tvMain, pole, {}, {true, false});
 }
 
 void Warunek(TxfmListaBazowa &lista, const QString &pole, vynSqlGlobal::vynWhereOperators op, const QString &wartosc,

@@ -3,7 +3,6 @@
 
 #include "EditorTypes.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "LayoutGroup.h"
@@ -61,9 +60,7 @@ void TfmDvtLst::zbuduj()
                   {"WARTOSC_NETTO_WALUTA", 80, true, true, "cxerKwota"},
                   {"WARTOSC_BRUTTO_WALUTA", 80, true, true, "cxerKwota"}});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("SVT_KOD")), Qt::AscendingOrder}});
-    tvMain->setFooterSummaries(
-        {{QStringLiteral("tvMainSVT_KOD"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}});
-    tvMain->setFooterVisible(true);
+    StopkaListy(*tvMain, "SVT_KOD", {}, {false, true});
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     for (QToolButton *b : {sbDodaj, sbKlonuj, sbUsun})
         b->hide();

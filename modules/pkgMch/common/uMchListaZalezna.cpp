@@ -3,7 +3,7 @@
 
 #include "DictionaryBuild.h"
 #include "GridControl.h"
-#include "GridSummary.h"
+#include "uxfmSumyListy.h"
 #include "GridTableView.h"
 #include "RepositoryDelegate.h"
 #include "uAppRepozytoria.h"
@@ -16,9 +16,6 @@
 #include <QToolButton>
 
 namespace {
-
-const QString kKolumna = QStringLiteral("tvMain");
-const QString kFormatLiczby = QStringLiteral("# ##0 pozycji");
 
 // The view (or table) of the record of the view's name with the extra column described as an
 // integer; null when no record has the name.
@@ -74,14 +71,8 @@ void TfmMchListaZalezna::zbuduj(const TOpisListy &opis)
     }
     if (edytory)
         vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
-    if (opis.stopka) {
-        const QString kolumna = kKolumna + QLatin1String(opis.stopka);
-        using namespace vyn::widgets;
-        const SummaryItem liczba{kolumna, SummaryKind::Count, kFormatLiczby, QString()};
-        tvMain->setFooterSummaries({liczba});
-        tvMain->setGroupSummaries({GroupSummaryItem{liczba, GroupSummaryPlace::GroupFooter}});
-        tvMain->setFooterVisible(true);
-    }
+    if (opis.stopka)
+        StopkaListy(*tvMain, opis.stopka);
     UkryjPrzyciskiListy(*this, opis.ukryte);
     if (opis.bezFiltra)
         laFilter->clear();

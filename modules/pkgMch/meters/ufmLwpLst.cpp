@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmLwpLst.h"
 
-#include "GridSummary.h"
+#include "uxfmSumyListy.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
@@ -50,14 +50,7 @@ void TfmLwpLst::BeforeShow()
 {
     TfmMchListaOpisana::BeforeShow();
     // The footer: the sum of the costs and the count of the readings.
-    using namespace vyn::widgets;
-    const SummaryItem koszt{QStringLiteral("tvMainLWP_KOSZT"), SummaryKind::Sum, QString(), QString()};
-    const SummaryItem liczba{QStringLiteral("tvMainDATA"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"),
-                             QString()};
-    tvMain->setFooterSummaries({koszt, liczba});
-    tvMain->setGroupSummaries({GroupSummaryItem{koszt, GroupSummaryPlace::GroupFooter},
-                               GroupSummaryItem{liczba, GroupSummaryPlace::GroupFooter}});
-    tvMain->setFooterVisible(true);
+    StopkaListy(*tvMain, "DATA", {{"LWP_KOSZT", nullptr}}, {true, true, true});
     if (parametr(QStringLiteral("_@MASTER_MI")) == QString::number(IDX("MI_LWS")) || !IF)
         return;
     TvynParametry p;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ufmLwsLst.h"
 
-#include "GridSummary.h"
+#include "uxfmSumyListy.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "ufmLwpLst.h"
@@ -17,14 +17,7 @@ const TOpisListy kOpisLwsLst = {"fmLwsLst", kKolumny, pbKlonuj};
 void TfmLwsLst::BeforeShow()
 {
     TfmMchListaOpisana::BeforeShow();
-    using namespace vyn::widgets;
-    const SummaryItem liczba{QStringLiteral("tvMainDATA"), SummaryKind::Count, QStringLiteral("# ##0 pozycji"),
-                             QString()};
-    const SummaryItem suma{QStringLiteral("tvMainILOSC"), SummaryKind::Sum, QStringLiteral("# ##0"), QString()};
-    tvMain->setFooterSummaries({liczba, suma});
-    tvMain->setGroupSummaries({GroupSummaryItem{liczba, GroupSummaryPlace::GroupFooter},
-                               GroupSummaryItem{suma, GroupSummaryPlace::GroupFooter}});
-    tvMain->setFooterVisible(true);
+    StopkaListy(*tvMain, "DATA", {{"ILOSC", "# ##0"}});
 }
 
 int TfmLwsLst::DodajRekord(TAppMapa *values, TAppMapa *params)

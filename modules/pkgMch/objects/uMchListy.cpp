@@ -2,7 +2,6 @@
 #include "uMchListy.h"
 
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "EditItem.h"
 #include "ImageList.h"
@@ -16,6 +15,7 @@
 #include "uvynRefreshData.h"
 #include "uvynZakladki.h"
 #include "uxfmLista.h"
+#include "uxfmSumyListy.h"
 #include "uxfmListaZalezna.h"
 
 #include <QCheckBox>
@@ -89,14 +89,14 @@ std::unique_ptr<vyn::widgets::EditRepository> RepozytoriumZFlaga(const QString &
 
 void DodajKolumny(TxfmListaBazowa &lista, const std::vector<TKolumna> &kolumny)
 {
-    QString licznik;
+    const char *licznik = nullptr;
     for (const TKolumna &k : kolumny) {
-        const QString nazwa = lista.DodajKolumne(k.pole, k.szerokosc, k.widoczna, k.wybieralna, k.edytor);
-        if (licznik.isEmpty() && k.widoczna)
-            licznik = nazwa;
+        lista.DodajKolumne(k.pole, k.szerokosc, k.widoczna, k.wybieralna, k.edytor);
+        if (!licznik && k.widoczna)
+            licznik = k.pole;
     }
-    lista.tvMain->setFooterSummaries(
-        {{licznik, vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}});
+    if (licznik)
+        StopkaListy(*lista.tvMain, licznik, {}, {false, false});
 }
 
 void NazwyPolDodatkowych(TxfmListaBazowa &lista)

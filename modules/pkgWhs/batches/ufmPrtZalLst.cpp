@@ -8,7 +8,6 @@
 #include "FbQuery.h"
 #include "FbTransaction.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "LookupSource.h"
@@ -77,12 +76,7 @@ void TfmPrtZalLst::zbuduj()
                   {"PRT_ILOSC_MAX", 90, false, false, "cxerIlosc"},
                   {"PRT_NUMER_PARTII_DOSTAWCY", 150}});
     tvMain->setCellSelect(true);
-    const std::vector<w::SummaryItem> stopka = {
-        {QStringLiteral("tvMainPRT_ILOSC"), w::SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()},
-        {QStringLiteral("tvMainNUMER_PARTII"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},
-    };
-    tvMain->setFooterSummaries(stopka);
-    tvMain->setFooterVisible(true);
+    StopkaListy(*tvMain, "NUMER_PARTII", {"PRT_ILOSC"}, {false, true, true});
     sbEdytuj->hide();
     sbKlonuj->hide();
 

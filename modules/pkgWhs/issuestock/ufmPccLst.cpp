@@ -3,7 +3,6 @@
 
 #include "EditItem.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppData.h"
@@ -21,8 +20,6 @@
 #include <QToolButton>
 
 namespace {
-
-namespace w = vyn::widgets;
 
 const QString kIdBazowy = QStringLiteral("ID_PRD_BAZOWY");
 
@@ -50,13 +47,12 @@ void TfmPccLst::przygotuj()
 {
     cxgrMain->show();
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
-    std::vector<w::SummaryItem> sumy{
-        {QStringLiteral("tvMainKOD"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}};
-    for (const char *pole : {"ILOSC", "ILOSC_REZ", "ILOSC_CALKOWITA", "ILOSC_ZAMOWIONA"})
-        sumy.push_back({QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum,
-                        QStringLiteral("# ##0.0000"), QString()});
-    tvMain->setFooterSummaries(sumy);
-    tvMain->setGroupSummaries(w::groupSummariesOf(std::span(sumy), {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "KOD",
+                {{"ILOSC", "# ##0.0000"},
+                 {"ILOSC_REZ", "# ##0.0000"},
+                 {"ILOSC_CALKOWITA", "# ##0.0000"},
+                 {"ILOSC_ZAMOWIONA", "# ##0.0000"}},
+                {true, false});
     sbKlonuj->hide();
     sbUsun->hide();
     miKlonujRekord->setVisible(false);

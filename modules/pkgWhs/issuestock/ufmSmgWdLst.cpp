@@ -3,7 +3,6 @@
 
 #include "EditItem.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppLog.h"
@@ -25,7 +24,6 @@
 
 namespace {
 
-namespace w = vyn::widgets;
 using namespace vynSqlGlobal;
 
 const QString kCzescWd = QStringLiteral("CZESC");
@@ -84,10 +82,7 @@ void TfmSmgWdLst::zbuduj()
                   {"KOD_U_ODBIORCY", 100, false},
                   {"NAZWA_U_ODBIORCY", 150, false}});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
-    const w::SummaryItem licznik{QStringLiteral("tvMainKOD"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"),
-                                 QString()};
-    tvMain->setFooterSummaries({licznik});
-    tvMain->setGroupSummaries(w::groupSummariesOf(std::span(&licznik, 1), {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "KOD", {}, {true, false});
     whs::zastosujEdytory(*tvMain,
                          {whs::obrazki("imSmgWdMarza",
                                        {{0, QString(), -1},

@@ -3,7 +3,6 @@
 
 #include "FilterCriteria.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -90,14 +89,10 @@ void TfmDewZkLst::zbuduj()
                   {"SZP_NAZWA", 120, false},
                   {"UWAGI", 200, false},
                   {"UZT_NAZWA", 120}});
-    std::vector<w::SummaryItem> sumy{
-        {QStringLiteral("tvMainKOD"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}};
-    for (const char *pole : {"RZR_DO_ZAPLATY", "RZR_DO_ZAPLATY_PLN", "WARTOSC_NETTO_WALUTA", "WARTOSC_NETTO",
-                             "WARTOSC_VAT", "WARTOSC_BRUTTO"})
-        sumy.push_back({QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum, QStringLiteral("# ##0.00"),
-                        QString()});
-    tvMain->setFooterSummaries(sumy);
-    tvMain->setGroupSummaries(w::groupSummariesOf(sumy, {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "KOD",
+                {"RZR_DO_ZAPLATY", "RZR_DO_ZAPLATY_PLN", "WARTOSC_NETTO_WALUTA", "WARTOSC_NETTO", "WARTOSC_VAT",
+                 "WARTOSC_BRUTTO"},
+                {true, false});
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
 
     auto *uklad = static_cast<QBoxLayout *>(paButtons->layout());

@@ -3,7 +3,6 @@
 
 #include "EditItem.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -146,10 +145,7 @@ void TfmDpzRzrLst::zbuduj()
     w::EditRepository repozytorium;
     repozytoriumRzr(repozytorium);
     w::applyRepository(*tvMain, repozytorium);
-    const w::SummaryItem licznik{QStringLiteral("tvMainPRD_KOD"), w::SummaryKind::Count,
-                                 QStringLiteral("# ##0 pozycji"), QString()};
-    tvMain->setFooterSummaries({licznik});
-    tvMain->setGroupSummaries(w::groupSummariesOf(std::span(&licznik, 1), {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "PRD_KOD", {}, {true, false});
 
     auto *uklad = static_cast<QBoxLayout *>(paButtons->layout());
     sbRezerwacje = vyn::views::przycisk(paButtons, uklad, {"sbRezerwacje", "Rezerwacje", "Menadżer rezerwacji", true});

@@ -2,7 +2,6 @@
 #include "ufmDpzRzwLst.h"
 
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -40,11 +39,7 @@ void TfmDpzRzwLst::zbuduj()
                   {"PRD_KOD_U_DOSTAWCY", 120, false},
                   {"PRD_OPIS", 200, false}});
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
-    const vyn::widgets::SummaryItem licznik{QStringLiteral("tvMainPRD_KOD"), vyn::widgets::SummaryKind::Count,
-                                            QStringLiteral("# ##0 pozycji"), QString()};
-    tvMain->setFooterSummaries({licznik});
-    tvMain->setGroupSummaries(
-        vyn::widgets::groupSummariesOf(std::span(&licznik, 1), {vyn::widgets::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "PRD_KOD", {}, {true, false});
     Partie.zbuduj(*this);
 }
 

@@ -3,7 +3,6 @@
 
 #include "Convert.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -91,12 +90,7 @@ void TfmRzwLst::zbuduj()
                   {"DEW_SRC_DOKUMENT_KOD", 120, false},
                   {"KJK_KOD", 100, false},
                   {"KJK_STATUS", 80, false}});
-    const std::vector<vyn::widgets::SummaryItem> sumy = {
-        {QStringLiteral("tvMainNUMER_PARTII"), vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"),
-         QString()},
-        {QStringLiteral("tvMainRZW_ILOSC"), vyn::widgets::SummaryKind::Sum, QStringLiteral("# ##0.0000"), QString()}};
-    tvMain->setFooterSummaries(sumy);
-    tvMain->setGroupSummaries(vyn::widgets::groupSummariesOf(sumy, {vyn::widgets::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "NUMER_PARTII", {{"RZW_ILOSC", "# ##0.0000"}}, {true, false});
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     sbDodaj->hide();
     sbKlonuj->hide();

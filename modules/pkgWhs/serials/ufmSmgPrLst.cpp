@@ -3,7 +3,6 @@
 
 #include "FbQuery.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -78,8 +77,7 @@ void TfmSmgPrLst::zbuduj()
                   {"KNT_KOD_DOSTAWCY", 110},
                   {"VYN_KOLOR", 30}});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
-    tvMain->setFooterSummaries(
-        {{QStringLiteral("tvMainKOD"), vyn::widgets::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}});
+    StopkaListy(*tvMain, "KOD", {}, {false, false});
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
 
     cbAsortymentDostawcy = new QCheckBox(QStringLiteral("Pokazuj asortyment dostawcy "), paFilters);

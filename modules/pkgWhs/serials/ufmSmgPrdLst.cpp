@@ -3,7 +3,6 @@
 
 #include "EditorTypes.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -108,10 +107,7 @@ void TfmSmgPrdLst::zbuduj()
                   {"DEW_ZO_KNT2_NAZWA", 200, false},
                   {"NUMER_KOMPLETU", 100},
                   {"UWAGI_DO_PRODUKCJI", 200}});
-    const w::SummaryItem licznik{QStringLiteral("tvMainID"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"),
-                                 QString()};
-    tvMain->setFooterSummaries({licznik});
-    tvMain->setGroupSummaries(w::groupSummariesOf(std::span(&licznik, 1), {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "ID", {}, {true, false});
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
     for (QToolButton *b : {sbDodaj, sbKlonuj, sbUsun})
         b->hide();

@@ -3,7 +3,6 @@
 
 #include "EditItem.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "RepositoryDelegate.h"
 #include "uAppRepozytoria.h"
@@ -74,14 +73,7 @@ void TfmMgzDkmLst::zbuduj()
                   {"CENA_WALUTA_RABAT", 90, true, true, "cxerCena_Zakupu"},
                   {"WLT_KOD", 50}});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DEW_DATA_EWIDENCJI")), Qt::AscendingOrder}});
-    const QString format = QStringLiteral("# ##0.00");
-    const std::vector<w::SummaryItem> sumy = {
-        {QStringLiteral("tvMainDEW_KOD"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},
-        {QStringLiteral("tvMainILOSC"), w::SummaryKind::Sum, format, QString()},
-        {QStringLiteral("tvMainWARTOSC"), w::SummaryKind::Sum, format, QString()}};
-    tvMain->setFooterSummaries(sumy);
-    tvMain->setFooterVisible(true);
-    tvMain->setGroupSummaries(w::groupSummariesOf(sumy, {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "DEW_KOD", {"ILOSC", "WARTOSC"});
 
     w::EditRepository repozytorium;
     const w::EditRepository &wspolne = TAppRepozytoria::cxerMain();

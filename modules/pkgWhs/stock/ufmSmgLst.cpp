@@ -5,7 +5,6 @@
 #include "EditItem.h"
 #include "EditorTypes.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -171,10 +170,7 @@ void TfmSmgLst::zbuduj()
         DodajKolumne(QStringLiteral("ZM%1_WARTOSC").arg(n).toLatin1().constData(), 100);
     tvMain->setMultiSelect(true);
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("PRD_KOD")), Qt::AscendingOrder}});
-    const w::SummaryItem licznik{QStringLiteral("tvMainPRD_KOD"), w::SummaryKind::Count,
-                                 QStringLiteral("# ##0 pozycji"), QString()};
-    tvMain->setFooterSummaries({licznik});
-    tvMain->setGroupSummaries(w::groupSummariesOf(std::span(&licznik, 1), {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "PRD_KOD", {}, {true, false});
 
     w::EditRepository repozytorium;
     const w::EditRepository &wspolne = TAppRepozytoria::cxerMain();

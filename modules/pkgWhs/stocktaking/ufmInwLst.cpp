@@ -2,7 +2,6 @@
 #include "ufmInwLst.h"
 
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -28,8 +27,7 @@ namespace w = vyn::widgets;
 namespace {
 
 const QString kTytulInw = QStringLiteral("_@TITLE");
-const QString kPozycjiInw = QStringLiteral("# ##0 pozycji");
-const QString kIloscInw = QStringLiteral("# ##0.0000");
+const char *const kIloscInw = "# ##0.0000";
 
 // The page of the details' tab set, captioned, inserted at the index.
 QWidget *stronaInw(QTabWidget *zakladki, const char *nazwa, const char *podpis, int indeks)
@@ -122,7 +120,7 @@ void TfmInwLst::zbuduj()
                   {"DEW_KOD_PRZYCHOD", 130},
                   {"NOTATKA", 200}});
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
-    tvMain->setFooterSummaries({{QStringLiteral("tvMainKOD"), w::SummaryKind::Count, kPozycjiInw, QString()}});
+    StopkaListy(*tvMain, "KOD", {}, {false, false});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DATA")), Qt::AscendingOrder}});
     sbDodaj->hide();
     sbKlonuj->hide();
@@ -172,7 +170,7 @@ void TfmIwp2InwLst::zbuduj()
     cxgrMain->show();
     kolumnyWpisow(*this);
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
-    tvMain->setFooterSummaries({{QStringLiteral("tvMainPRD_KOD"), w::SummaryKind::Count, kPozycjiInw, QString()}});
+    StopkaListy(*tvMain, "PRD_KOD", {}, {false, false});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("PRD_KOD")), Qt::AscendingOrder}});
     sbRozniceZerowe = przelacznikInw(paFilters, "sbRozniceZerowe", "Tylko niezgodności");
     connect(sbRozniceZerowe, &QToolButton::clicked, this, [this] { sbRozniceZeroweClick(); });
@@ -236,7 +234,7 @@ void TfmIwpLst::zbuduj()
         if (const int k = ZnajdzKolumne(QLatin1String(p.pole)); k >= 0)
             tvMain->setColumnCaption(k, QString::fromUtf8(p.podpis));
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
-    tvMain->setFooterSummaries({{QStringLiteral("tvMainPRD_KOD"), w::SummaryKind::Count, kPozycjiInw, QString()}});
+    StopkaListy(*tvMain, "PRD_KOD", {}, {false, false});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("PRD_KOD")), Qt::AscendingOrder}});
     sbDodaj->hide();
     sbKlonuj->hide();
@@ -383,11 +381,12 @@ void TfmIprLst::zbuduj()
                   {"DEW_DATA_WYSTAWIENIA", 90, false},
                   {"DEW_DATA_EWIDENCJI", 90, false}});
     w::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
-    std::vector<w::SummaryItem> stopki{
-        {QStringLiteral("tvMainNUMER_PARTII"), w::SummaryKind::Count, kPozycjiInw, QString()}};
-    for (const char *pole : {"PRT_ILOSC", "ILOSC_RZECZYWISTA", "ROZNICA", "ILOSC_ZAREZERWOWANA"})
-        stopki.push_back({QStringLiteral("tvMain") + QLatin1String(pole), w::SummaryKind::Sum, kIloscInw, QString()});
-    tvMain->setFooterSummaries(stopki);
+    StopkaListy(*tvMain, "NUMER_PARTII",
+                {{"PRT_ILOSC", kIloscInw},
+                 {"ILOSC_RZECZYWISTA", kIloscInw},
+                 {"ROZNICA", kIloscInw},
+                 {"ILOSC_ZAREZERWOWANA", kIloscInw}},
+                {false, false});
     sbKlonuj->hide();
 }
 

@@ -5,7 +5,6 @@
 #include "EditorTypes.h"
 #include "Editors.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
@@ -71,11 +70,7 @@ void TfmMgzWrtLst::zbuduj()
                   {"CENA_ZAKUPU", 90, true, true, "cxerCena_Zakupu"},
                   {"WARTOSC", 100, true, true, "cxerCena_Zakupu"}});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
-    const w::SummaryItem sumy[] = {
-        {QStringLiteral("tvMainWARTOSC"), w::SummaryKind::Sum, QStringLiteral("# ##0.00"), QString()},
-        {QStringLiteral("tvMainKOD"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()}};
-    tvMain->setFooterSummaries({sumy[0], sumy[1]});
-    tvMain->setGroupSummaries(w::groupSummariesOf(std::span(sumy), {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "KOD", {"WARTOSC"}, {true, false, true});
     whs::zastosujEdytory(*tvMain, {});
 
     laFilter->setText(QStringLiteral("Magazyn"));

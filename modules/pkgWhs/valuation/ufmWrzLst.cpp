@@ -3,7 +3,6 @@
 
 #include "EditItem.h"
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "Identifiers.h"
 #include "RepositoryDelegate.h"
@@ -64,11 +63,7 @@ void TfmWrzLst::zbuduj()
                   {"LICZBA_WYCENIONYCH_POZYCJI", 110, true, true, "cxerIloscCalkowita"},
                   {"EKSPORT", 60, true, true, "imWrzEksport"}});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("DATA_OD")), Qt::AscendingOrder}});
-    const w::SummaryItem sumy[] = {
-        {QStringLiteral("tvMainDATA_WYCENY"), w::SummaryKind::Count, QStringLiteral("# ##0 pozycji"), QString()},
-        {QStringLiteral("tvMainLICZBA_WYCENIONYCH_POZYCJI"), w::SummaryKind::Sum, QStringLiteral("# ##0"), QString()}};
-    tvMain->setFooterSummaries({sumy[0], sumy[1]});
-    tvMain->setGroupSummaries(w::groupSummariesOf(std::span(sumy), {w::GroupSummaryPlace::GroupFooter}));
+    StopkaListy(*tvMain, "DATA_WYCENY", {{"LICZBA_WYCENIONYCH_POZYCJI", "# ##0"}}, {true, false});
 
     whs::zastosujEdytory(*tvMain, {whs::obrazki("imWrzEksport", {{0, QString(), 70}, {1, QString(), 69}}, true)});
 

@@ -2,7 +2,6 @@
 #include "ufmMgzLst.h"
 
 #include "GridControl.h"
-#include "GridSummary.h"
 #include "GridTableView.h"
 #include "RepositoryDelegate.h"
 #include "uAppInterface.h"
@@ -20,12 +19,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString kLicznik = QStringLiteral("# ##0 pozycji");
-
-}   // namespace
 
 TfmMgzLst::TfmMgzLst(int logIndex, int sqlIndex, TAppMapa *params, QWidget *owner)
     : TxfmLista(logIndex, sqlIndex, params, owner)
@@ -57,9 +50,7 @@ void TfmMgzLst::zbuduj()
                      {"MAGAZYN_CZESCI", 80, true, true, "erNieTak"},
                  });
     vyn::widgets::applyRepository(*tvMain, TAppRepozytoria::cxerMain());
-    const QString kod = QStringLiteral("tvMainKOD");
-    tvMain->setFooterSummaries({{kod, vyn::widgets::SummaryKind::Count, kLicznik, QString()}});
-    tvMain->setGroupSummaries({{kod, vyn::widgets::SummaryKind::Count, kLicznik, QString()}});
+    StopkaListy(*tvMain, "KOD", {}, {true, false});
     tvMain->setSortKeys({{ZnajdzKolumne(QStringLiteral("KOD")), Qt::AscendingOrder}});
 
     sbKolektor = vyn::views::przycisk(paButtons, static_cast<QBoxLayout *>(paButtons->layout()),
