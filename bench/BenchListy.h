@@ -113,12 +113,12 @@ void DoWierszy(QWidget &strona, Lista &lista, int wiersze)
     benchmark::DoNotOptimize(ekran.cacheKey());
 }
 
-// The first sort of a list just opened, timed until all `wiersze` rows are read (in slices, by the
-// grid), sorted and painted: a sort of a list reading in the background sorts every row, not only
-// the first block `Sortowanie` times.
+// One timed action on a list just opened, until all `wiersze` rows are read and painted; `przed`
+// and `po` run untimed around it (to count what it ran).
 template <class Lista>
-void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
-                                  const QString &kolumna, Qt::SortOrder kierunek, int wiersze)
+void DoWszystkichWierszy(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &), int wiersze,
+                         const std::function<void(Lista &)> &akcja, const std::function<void()> &przed = {},
+                         const std::function<void()> &po = {})
 {
     int wczytane = 0;
     for (auto _ : state) {
@@ -128,15 +128,31 @@ void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWid
             state.SkipWithError("no list");
             return;
         }
+        if (przed)
+            przed();
         state.ResumeTiming();
-        lista->tvMain->setSortKeys({{lista->ZnajdzKolumne(kolumna), kierunek}});
+        akcja(*lista);
         DoWierszy(*strona, *lista, wiersze);
         state.PauseTiming();
+        if (po)
+            po();
         wczytane = lista->tvMain->rowCount();
         strona.reset();
         state.ResumeTiming();
     }
     state.counters["rows"] = wczytane;
+}
+
+// The first sort of a list just opened, timed until all `wiersze` rows are read (in slices, by the
+// grid), sorted and painted: a sort of a list reading in the background sorts every row, not only
+// the first block `Sortowanie` times.
+template <class Lista>
+void PierwszeSortowanieWszystkich(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &),
+                                  const QString &kolumna, Qt::SortOrder kierunek, int wiersze)
+{
+    DoWszystkichWierszy<Lista>(state, otworz, wiersze, [&](Lista &lista) {
+        lista.tvMain->setSortKeys({{lista.ZnajdzKolumne(kolumna), kierunek}});
+    });
 }
 
 // From the first screen of a list just opened to its last row painted, all `wiersze` rows read;
@@ -145,23 +161,6 @@ template <class Lista>
 void DoOstatniegoWiersza(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &), int wiersze,
                          const std::function<void()> &przed, const std::function<void()> &po)
 {
-    int wczytane = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto [strona, lista] = OtwartaLista(otworz);
-        if (!lista) {
-            state.SkipWithError("no list");
-            return;
-        }
-        przed();
-        state.ResumeTiming();
-        lista->tvMain->last();
-        DoWierszy(*strona, *lista, wiersze);
-        state.PauseTiming();
-        po();
-        wczytane = lista->tvMain->rowCount();
-        strona.reset();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = wczytane;
+    DoWszystkichWierszy<Lista>(
+        state, otworz, wiersze, [](Lista &lista) { lista.tvMain->last(); }, przed, po);
 }

@@ -4,6 +4,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uvynDbTechIBC.h"
+#include "uvynStoredProc.h"
 
 namespace {
 
@@ -45,7 +46,14 @@ QStringList IstniejaceProcedury(const QStringList &nazwy)
     return istniejace(nazwy, "RDB$PROCEDURES", "RDB$PROCEDURE_NAME");
 }
 
-bool IstniejeProcedura(const QString &nazwa)
+bool SaProcedury(std::initializer_list<int> identyfikatory)
 {
-    return !IstniejaceProcedury({nazwa.toUpper()}).isEmpty();
+    QStringList nazwy;
+    for (const int n : identyfikatory) {
+        const TvynStoredProc *p = AppIF ? AppIF->Procs.Val(n) : nullptr;
+        if (!p)
+            return false;
+        nazwy << p->getName().toUpper();
+    }
+    return IstniejaceProcedury(nazwy).size() == nazwy.size();
 }

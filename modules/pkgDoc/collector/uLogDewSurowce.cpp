@@ -15,7 +15,6 @@
 #include "uAppWidoki.h"
 #include "uDocListy.h"
 #include "uvynInterface.h"
-#include "uvynStoredProc.h"
 #include "uvynSystemLog.h"
 #include "uvynTable.h"
 #include "vynStringList.h"
@@ -40,8 +39,7 @@ void bladListy(const char *operacja, const QString &klucz, const QString &lista)
 // Whether the procedure's body is in the database; a WARN line when it is not.
 bool procedura(const char *operacja)
 {
-    const TvynStoredProc *sp = AppIF ? AppIF->Procs.Val(IDX("SPI_P_ZPRPZ_WYDAJ_SUROWCE")) : nullptr;
-    if (sp && IstniejeProcedura(sp->getName()))
+    if (SaProcedury({IDX("SPI_P_ZPRPZ_WYDAJ_SUROWCE")}))
         return true;
     if (IF && IF->Log)
         IF->Log->Warning(QStringLiteral("[LogDew] %1: brak procedury P_ZPRPZ_WYDAJ_SUROWCE w bazie - nic nie wydano")

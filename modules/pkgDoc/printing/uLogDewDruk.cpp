@@ -15,7 +15,6 @@
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynSystemLog.h"
-#include "uvynStoredProc.h"
 #include "uvynTable.h"
 
 #include <QFile>
@@ -409,16 +408,6 @@ int LogDew::WyslijDokument(TAppMapa *params, QWidget *owner, int, TAppMapa *wyni
 
 // ---- slot 13 ----
 
-namespace {
-
-// Whether the database holds the procedure (its body may come later than its record).
-bool proceduraJest(const TvynStoredProc *sp)
-{
-    return sp && IstniejeProcedura(sp->getName());
-}
-
-}   // namespace
-
 int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
 {
     const QString obszar = QStringLiteral("UPRAWNIENIA_MODULY");
@@ -449,7 +438,7 @@ int LogDew::PrzyjecieNaDokumentSprzedazy(TAppMapa *params, QWidget *owner, int i
     const int procedura = IDX("SPI_P_DEW_PZ_DOKUMENT_SPRZEDAZY");
     int wynik = -1;
     TAppMapa wy;
-    if (proceduraJest(AppIF->Procs.Val(procedura))) {
+    if (SaProcedury({procedura})) {
         TAppMapa we{{QStringLiteral("PI_DEW_ZRODLO"), QString::number(id)},
                     {QStringLiteral("PI_DEW_CEL"), QString::number(nowy)}};
         wynik = AppLog::SPExecute(procedura, &we, &wy);

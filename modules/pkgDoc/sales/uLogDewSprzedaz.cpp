@@ -25,8 +25,6 @@
 #include "uvynView.h"
 #include "vynStringList.h"
 
-#include <initializer_list>
-
 using AppLog::vynIntValue;
 using AppLog::vynValue;
 
@@ -57,19 +55,6 @@ TAppMapa wierszTabeli(int numer, int klucz)
     if (TvynTable *t = AppIF ? AppIF->Tables.Val(numer) : nullptr; t && klucz > 0)
         t->SelectRecordPk(&wiersz, QString::number(klucz), true);
     return wiersz;
-}
-
-// Whether the database holds every procedure of the identifiers (their records may come first).
-bool saProcedury(std::initializer_list<int> procedury)
-{
-    QStringList nazwy;
-    for (const int n : procedury) {
-        const TvynStoredProc *p = AppIF ? AppIF->Procs.Val(n) : nullptr;
-        if (!p)
-            return false;
-        nazwy << p->getName().toUpper();
-    }
-    return IstniejaceProcedury(nazwy).size() == nazwy.size();
 }
 
 int czekaNaZamowienia(const char *operacja)
@@ -218,7 +203,7 @@ int LogDew::DokumentSprzedazy(TAppMapa *params, QWidget *owner, int id, TAppMapa
                       vynKmn::kmnOstrzezenie, 0)
             != vynKmn::odpTak)
         return 0;
-    if (!saProcedury({IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY")}))
+    if (!SaProcedury({IDX("SPI_P_DPW_DOKUMENT_SPRZEDAZY")}))
         return czekaNaZamowienia("DokumentSprzedazy");
     const bool dodaj = params && vynIntValue(params, QStringLiteral("DODAJ_DO_ISTNIEJACEGO_DOKUMENTU"), 0) == 1;
     int cel = 0;
@@ -336,7 +321,7 @@ int LogDew::WydanieZRezerwacji(TAppMapa *params, QWidget *owner, int id, TAppMap
                        vynKmn::kmnInformacja, 0);
         return 0;
     }
-    if (!saProcedury({IDX("SPI_P_DEW_ZO_STATUS"), IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA")}))
+    if (!SaProcedury({IDX("SPI_P_DEW_ZO_STATUS"), IDX("SPI_P_DPZ_WYDANIE_Z_ZAMOWIENIA")}))
         return czekaNaZamowienia("WydanieZRezerwacji");
     const QString klucz = QString::number(id);
     {
