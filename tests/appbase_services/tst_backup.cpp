@@ -207,6 +207,9 @@ TEST_F(Backups, AKilledBackupDoesNotCountAndTheNextRunMakesAFullOne)
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildFolder), folder);
+    // The killed child cannot clean up: its temporary folders go with this test's folder.
+    const QString childTemp = subfolder(QStringLiteral("tmp"));
+    env.insert(QStringLiteral("TMPDIR"), childTemp);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
