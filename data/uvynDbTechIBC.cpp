@@ -46,6 +46,7 @@ struct TvynDbTechIBC::Private
     std::optional<FbStatement> select;   // stays open after SelSql for the reading operations
     std::optional<FbStatement> record;
     bool keepsStatements = false;
+    std::optional<FbError> procFailure;   // of the last ExecProc, unless it succeeded or lost the connection
     std::map<QString, std::optional<FbStatement>> kept;   // of ModSql, by text, while keepsStatements
 
     // Where ModSql prepares the statement: the kept one of the text, or the caller's own.
@@ -375,6 +376,7 @@ int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *
         for (const auto &entry : *output)
             outputs << entry.first;
     FbError error;
+    d->procFailure.reset();
     if (!d->reattach(error)
         || !call.prepare(d->transaction, input ? QMap<QString, QString>(*input) : QMap<QString, QString>(), outputs)
         || !call.execute(d->transaction)) {
@@ -385,6 +387,8 @@ int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *
             d->forgetLostConnection(error);
             if (OnError)
                 OnError(error);
+        } else {
+            d->procFailure = error;
         }
         return -1;
     }
@@ -392,6 +396,12 @@ int TvynDbTechIBC::ExecProc(const QString &name, TvynRecord *input, TvynRecord *
         for (auto &[key, value] : *output)
             value = call.outputText(key);
     return 1;
+}
+
+void TvynDbTechIBC::ReportLastProcFailure() const
+{
+    if (d->procFailure)
+        report(d->procFailure->statement, *d->procFailure);
 }
 
 int TvynDbTechIBC::OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll)

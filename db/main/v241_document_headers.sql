@@ -8,7 +8,9 @@
                   -110 when another transaction holds it.
   P_DEW_NUMERUJ   (PI_DEW_ID) gives the header its NUMER and KOD by its kind's rules
                   (F_DKM_NUMER_NASTEPNY, F_DKM_NUMER_TEKST of 241) under that lock; the header's own
-                  number does not count. PO_WYNIK the number; 0 for the key 0 or NULL, -911 an
+                  number does not count. A number whose code another header already holds is passed
+                  over (a header moved to another period keeps its code), unless the code does not
+                  change with the number. PO_WYNIK the number; 0 for the key 0 or NULL, -911 an
                   unknown header, -110 the kind's row held elsewhere.
   P_DEW_UTWORZ    a numbered draft header (STATUS 1) of a kind in a warehouse: the unspecified
                   contractor for 0 or NULL, the base currency at the rate 1, the issue date today
@@ -51,6 +53,12 @@ AS
     DECLARE DZIEN DATE;
     DECLARE SERIA VARCHAR(6);
     DECLARE NUMER INTEGER;
+    DECLARE FORMAT_ VARCHAR(100);
+    DECLARE SEPARATOR_ VARCHAR(5);
+    DECLARE SYGNATURA VARCHAR(35);
+    DECLARE SYGNATURA_MGZ VARCHAR(35);
+    DECLARE KOD VARCHAR(200);
+    DECLARE POPRZEDNI VARCHAR(200);
 BEGIN
     PO_WYNIK = 0;
     IF (COALESCE(PI_DEW_ID, 0) = 0) THEN
@@ -64,12 +72,19 @@ BEGIN
     IF (PO_WYNIK <= 0) THEN
         EXIT;
     UPDATE DOKUMENTY_EWIDENCJA SET NUMER = 0 WHERE ID = :PI_DEW_ID AND NUMER <> 0;
+    SELECT FORMAT, SEPARATOR, SYGNATURA FROM DOKUMENTY WHERE ID = :DKM INTO :FORMAT_, :SEPARATOR_, :SYGNATURA;
+    SELECT SYGNATURA FROM MAGAZYNY WHERE ID = :MGZ INTO :SYGNATURA_MGZ;
     NUMER = F_DKM_NUMER_NASTEPNY(:DKM, :DZIEN, :MGZ, :SERIA);
-    UPDATE DOKUMENTY_EWIDENCJA E SET E.NUMER = :NUMER,
-        E.KOD = (SELECT F_DKM_NUMER_TEKST(K.FORMAT, K.SEPARATOR, K.SYGNATURA,
-                     (SELECT SYGNATURA FROM MAGAZYNY WHERE ID = :MGZ), :DZIEN, :NUMER, :SERIA)
-                 FROM DOKUMENTY K WHERE K.ID = :DKM)
-    WHERE E.ID = :PI_DEW_ID;
+    KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :DZIEN, :NUMER, :SERIA);
+    POPRZEDNI = NULL;
+    WHILE (KOD IS DISTINCT FROM POPRZEDNI
+           AND EXISTS (SELECT 1 FROM DOKUMENTY_EWIDENCJA WHERE KOD = :KOD AND ID <> :PI_DEW_ID)) DO
+    BEGIN
+        POPRZEDNI = KOD;
+        NUMER = NUMER + 1;
+        KOD = F_DKM_NUMER_TEKST(:FORMAT_, :SEPARATOR_, :SYGNATURA, :SYGNATURA_MGZ, :DZIEN, :NUMER, :SERIA);
+    END
+    UPDATE DOKUMENTY_EWIDENCJA SET NUMER = :NUMER, KOD = :KOD WHERE ID = :PI_DEW_ID;
     PO_WYNIK = NUMER;
 END^
 

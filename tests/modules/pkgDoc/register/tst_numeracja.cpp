@@ -55,6 +55,34 @@ TEST_F(Rejestr, AutomatyczneNumeryRoczne)
     EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
 }
 
+// A header moved to another year keeps its code, so the year it left would give that code again:
+// the numbering passes over codes already held. A pattern without the number cannot pass over, and
+// the second header is refused by the code's uniqueness (told once) instead of looping.
+TEST_F(Rejestr, NumeracjaOmijaKodyZajete)
+{
+    const QString r = nowyRodzaj();
+    const int przeniesiony = zapisz(naglowek(r, QStringLiteral("2026-01-05")));
+    ASSERT_GT(przeniesiony, 0);
+    TAppMapa zmiana{{QStringLiteral("DATA_WYSTAWIENIA"), QStringLiteral("2025-06-01")}};
+    QString pole;
+    ASSERT_EQ(logika()->Zapisz(true, QString::number(przeniesiony), pole, &zmiana, false, true), przeniesiony);
+    const int nastepny = zapisz(naglowek(r, QStringLiteral("2026-02-01")));
+    ASSERT_GT(nastepny, 0) << komunikaty.lastText().toStdString();
+    EXPECT_EQ(kodINumer(przeniesiony), QStringLiteral("1|T%1/0001/2026").arg(r));
+    EXPECT_EQ(kodINumer(nastepny), QStringLiteral("2|T%1/0002/2026").arg(r));
+    // The year it moved to counts its number.
+    EXPECT_EQ(kodINumer(zapisz(naglowek(r, QStringLiteral("2025-07-01")))), QStringLiteral("2|T%1/0002/2025").arg(r));
+    EXPECT_EQ(komunikaty.count(), 0) << komunikaty.lastText().toStdString();
+
+    const QString staly = nowyRodzaj();
+    wykonaj(QStringLiteral("UPDATE DOKUMENTY SET FORMAT = '%S/%R' WHERE ID = ") + staly);
+    const int pierwszy = zapisz(naglowek(staly));
+    EXPECT_EQ(kodINumer(pierwszy), QStringLiteral("1|T%1/2025").arg(staly));
+    EXPECT_EQ(zapisz(naglowek(staly)), -1);
+    EXPECT_EQ(komunikaty.texts(), QStringList{QStringLiteral("Rekord o takiej wartości pola „Numer” już istnieje.")});
+    EXPECT_EQ(ileNaglowkow(staly), 1);
+}
+
 // A manual code is the caller's: one another header holds is refused naming KOD, nothing saved.
 TEST_F(Rejestr, RecznyKodZajety)
 {
