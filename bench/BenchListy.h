@@ -38,14 +38,34 @@ inline int UruchomBenchmarkiList(int argc, char **argv, const std::function<void
     return 0;
 }
 
+// A page of the main tabs' size for a list.
+inline std::unique_ptr<QWidget> StronaListy()
+{
+    auto strona = std::make_unique<QWidget>();
+    strona->resize(1400, 900);
+    return strona;
+}
+
+// A list just opened by `otworz` in a page of the main tabs' size, its first screen painted; the
+// page owns it (null list: none made).
+template <class Lista>
+std::pair<std::unique_ptr<QWidget>, Lista *> OtwartaLista(Lista *(*otworz)(QWidget &, TAppMapa &))
+{
+    auto strona = StronaListy();
+    TAppMapa parametry;
+    Lista *lista = otworz(*strona, parametry);
+    if (lista)
+        strona->grab();
+    return {std::move(strona), lista};
+}
+
 template <class Lista>
 void PierwszeWiersze(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &))
 {
     int wiersze = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto strona = std::make_unique<QWidget>();
-        strona->resize(1400, 900);
+        auto strona = StronaListy();
         TAppMapa parametry;
         state.ResumeTiming();
         Lista *lista = otworz(*strona, parametry);
@@ -66,10 +86,7 @@ template <class Lista>
 void Sortowanie(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &), const QString &przed,
                 Qt::SortOrder kierunekPrzed, const QString &po, Qt::SortOrder kierunekPo)
 {
-    QWidget strona;
-    strona.resize(1400, 900);
-    TAppMapa parametry;
-    Lista *lista = otworz(strona, parametry);
+    const auto [strona, lista] = OtwartaLista(otworz);
     if (!lista) {
         state.SkipWithError("no list");
         return;
@@ -79,27 +96,13 @@ void Sortowanie(benchmark::State &state, Lista *(*otworz)(QWidget &, TAppMapa &)
     for (auto _ : state) {
         state.PauseTiming();
         lista->tvMain->setSortKeys({{a, kierunekPrzed}});
-        strona.grab();
+        strona->grab();
         state.ResumeTiming();
         lista->tvMain->setSortKeys({{b, kierunekPo}});
-        const QPixmap ekran = strona.grab();
+        const QPixmap ekran = strona->grab();
         benchmark::DoNotOptimize(ekran.cacheKey());
     }
     state.counters["rows"] = lista->tvMain->rowCount();
-}
-
-// A list just opened by `otworz` in a page of the main tabs' size, its first screen painted; the
-// page owns it (null list: none made).
-template <class Lista>
-std::pair<std::unique_ptr<QWidget>, Lista *> OtwartaLista(Lista *(*otworz)(QWidget &, TAppMapa &))
-{
-    auto strona = std::make_unique<QWidget>();
-    strona->resize(1400, 900);
-    TAppMapa parametry;
-    Lista *lista = otworz(*strona, parametry);
-    if (lista)
-        strona->grab();
-    return {std::move(strona), lista};
 }
 
 // Events handled until the list holds `wiersze` rows, then its page painted.

@@ -66,6 +66,8 @@ int TvynDbTech::ExecProc(const QString &, TvynRecord *, TvynRecord *)
 {
     return -1;
 }
+void TvynDbTech::ReportLastProcFailure() const
+{}
 int TvynDbTech::Values(TvynRecord &)
 {
     return -1;

@@ -47,6 +47,10 @@ public:
     // NULL); a back-end that binds no values runs nothing and answers -1.
     virtual int ModSqlBound(const QString &sql, const QVariantList &values);
     virtual int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output);
+    // ExecProc shows none of its failures (a caller tells its procedure's answers itself); this tells
+    // the last one as the other operations tell theirs, for a caller that has no words of its own for
+    // it. Nothing after a success or a lost connection (told already), nor by a back-end without one.
+    virtual void ReportLastProcFailure() const;
     virtual int Values(TvynRecord &record);
     virtual int ValuesNext(TvynRecord &record);
     virtual int OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll);

@@ -63,10 +63,7 @@ public:
     // Binds each input by name and by the parameter's declared type ("_@NULL" is NULL, a
     // parameter left out is NULL); fills each key of output from the parameter of that name.
     int ExecProc(const QString &name, TvynRecord *input, TvynRecord *output) override;
-    // ExecProc shows none of its failures (a caller tells its procedure's answers itself); this tells
-    // the last one as the other operations tell theirs, for a caller that has no words of its own for
-    // it. Nothing after a success or a lost connection (told already).
-    void ReportLastProcFailure() const;
+    void ReportLastProcFailure() const override;
     int OpenQuery(const QString &sql, vyn::rtl::DataSet *dataSet, bool fetchAll) override;
 
     // Told of every error of a failing operation (with the failing statement) before its message is

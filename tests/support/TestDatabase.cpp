@@ -52,6 +52,14 @@ QString templateName(const QString &folder)
     return dir.dirName() + u'-' + QString::fromLatin1(hash.result().toHex().left(24)) + QStringLiteral(".FDB");
 }
 
+// Builds the database of one script folder at `target` from its scripts.
+bool buildFromFolder(const QString &target, const QString &folder, vyn::fb::FbError *error)
+{
+    FbConnectParams params;
+    params.database = target;
+    return vyn::fb::createDatabaseFromScripts(params, {folder}, error, TestDatabase::createOptions());
+}
+
 // Makes the database of one script folder at `target`. Building it from the scripts takes seconds
 // and every test program needs the same one, so a finished copy is kept in the build's cache
 // folder and copied; the first program to need it builds it and moves it there whole.
@@ -59,31 +67,25 @@ bool createFromFolder(const QString &target, const QString &folder, vyn::fb::FbE
 {
     const QString cacheRoot = QStringLiteral(TARVO_TEST_DB_CACHE_DIR);
     const QString name = templateName(folder);
-    if (cacheRoot.isEmpty() || name.isEmpty() || !QDir().mkpath(cacheRoot)) {
-        FbConnectParams params;
-        params.database = target;
-        return vyn::fb::createDatabaseFromScripts(params, {folder}, error, TestDatabase::createOptions());
-    }
+    if (cacheRoot.isEmpty() || name.isEmpty() || !QDir().mkpath(cacheRoot))
+        return buildFromFolder(target, folder, error);
     const QString cached = QDir(cacheRoot).filePath(name);
     if (!QFile::exists(cached)) {
-        FbConnectParams params;
-        params.database = QDir(cacheRoot).filePath(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
-        if (!vyn::fb::createDatabaseFromScripts(params, {folder}, error, TestDatabase::createOptions()))
+        const QString building =
+            QDir(cacheRoot).filePath(QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp"));
+        if (!buildFromFolder(building, folder, error))
             return false;
         // Another program may have finished first: its copy is as good.
-        if (!QFile::rename(params.database, cached))
-            QFile::remove(params.database);
+        if (!QFile::rename(building, cached))
+            QFile::remove(building);
         // Copies made from earlier scripts are of no further use.
         const QDir cache(cacheRoot);
         for (const QString &old : cache.entryList({QDir(folder).dirName() + QStringLiteral("-*.FDB")}, QDir::Files))
             if (old != name)
                 QFile::remove(cache.filePath(old));
     }
-    if (!QFile::copy(cached, target)) {
-        FbConnectParams params;
-        params.database = target;
-        return vyn::fb::createDatabaseFromScripts(params, {folder}, error, TestDatabase::createOptions());
-    }
+    if (!QFile::copy(cached, target))
+        return buildFromFolder(target, folder, error);
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }

@@ -40,16 +40,23 @@ int ileWierszy(const QString &typ, const QString &mgz)
     return dkl ? dkl->RecordCount(dkl->MakeWhere(&warunki, QString())) : 0;
 }
 
-// The newest "PW" of the warehouse above key `nad`, read on the logic object's records (the
-// transaction's back-end inside one); 0 when none.
-int najnowszePw(const QString &mgz, int nad)
+// The key of the document kind "PW"; 0 when there is none.
+int rodzajPw()
 {
     TvynTable *dkm = AppIF ? AppIF->Tables.Val(IDX("MI_DKM")) : nullptr;
-    TvynTable *dew = AppIF ? AppIF->Tables.Val(IDX("MI_DEW")) : nullptr;
-    if (!dkm || !dew)
+    if (!dkm)
         return 0;
     const TAppMapa kod{{QStringLiteral("KOD"), QStringLiteral("PW")}};
-    const int pw = dkm->SelectPkValue(dkm->MakeWhere(&kod, QString()));
+    return dkm->SelectPkValue(dkm->MakeWhere(&kod, QString()));
+}
+
+// The newest document of kind `pw` in the warehouse above key `nad`, read on the logic object's
+// records (the transaction's back-end inside one); 0 when none.
+int najnowszePw(int pw, const QString &mgz, int nad)
+{
+    TvynTable *dew = AppIF ? AppIF->Tables.Val(IDX("MI_DEW")) : nullptr;
+    if (!dew)
+        return 0;
     using namespace vynSqlGlobal;
     TvynConditions warunki;
     warunki.emplace(QStringLiteral("FK_MGZ"), TvynDbWhereConditions(woEqual, mgz, QString(), false, false));
@@ -85,10 +92,11 @@ int LogDew::DowolnePrzyjecieKolektor(TAppMapa *params, QWidget *owner, int id, T
     int wynik = 0;
     int nowy = 0;
     const int w = vyn::views::WTransakcji(*this, [&] {
-        const int przed = najnowszePw(mgz, 0);
+        const int pw = rodzajPw();
+        const int przed = najnowszePw(pw, mgz, 0);
         wynik = proceduraKolektora(IDX("SPI_P_DEW_PRZYJECIE_KOLEKTOR"), "PI_FK_MGZ", mgz);
         if (wynik > 0)
-            nowy = najnowszePw(mgz, przed);
+            nowy = najnowszePw(pw, mgz, przed);
         return wynik;
     });
     if (w > 0 && nowy > 0 && wynikMapa)

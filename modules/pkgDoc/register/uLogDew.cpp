@@ -320,8 +320,7 @@ int LogDew::NumerujNowy(TvynDbTech *dbt, const QString &klucz, TAppMapa &wartosc
     TvynRecord wy{{QStringLiteral("PO_WYNIK"), QString()}};
     if (dbt->ExecProc(QStringLiteral("P_DEW_NUMERUJ"), &we, &wy) < 0) {
         // The code the numbering gave held by another header, say: told as a refused save is.
-        if (const auto *ibc = dynamic_cast<const TvynDbTechIBC *>(dbt))
-            ibc->ReportLastProcFailure();
+        dbt->ReportLastProcFailure();
         return -1;
     }
     const int numer = vyn::rtl::StrToIntDef(wy[QStringLiteral("PO_WYNIK")], -1);
