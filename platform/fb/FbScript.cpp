@@ -7,9 +7,11 @@
 #include "FbTransaction.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace vyn::fb {
@@ -203,37 +205,112 @@ bool FbScriptRunner::runScript(const QString &script, const QString &sourceName)
 
 bool FbScriptRunner::runFile(const QString &path)
 {
+    return runFile(path, QFileInfo(path).fileName());
+}
+
+bool FbScriptRunner::runFile(const QString &path, const QString &sourceName)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = scriptError(QStringLiteral("cannot read the script: ") + file.errorString());
-        m_error.source = path;
+        m_error.source = sourceName;
         return false;
     }
     QString script = QString::fromUtf8(file.readAll());
     if (script.startsWith(QChar(0xFEFF)))
         script.remove(0, 1);
-    return runScript(script, QFileInfo(path).fileName());
+    return runScript(script, sourceName);
 }
 
 bool FbScriptRunner::runFolder(const QString &folder)
 {
     const QDir dir(folder);
-    if (!dir.exists()) {
-        m_error = scriptError(QStringLiteral("no script folder"));
-        m_error.source = folder;
+    const QStringList files = scriptOrder(folder, &m_error);
+    if (m_error)
         return false;
-    }
-    QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files);
-    std::sort(files.begin(), files.end());
     for (int i = 0; i < files.size(); ++i) {
         const QString &name = files[i];
         if (m_before)
             m_before(name, i + 1, int(files.size()));
-        if (!runFile(dir.filePath(name)))
+        if (!runFile(dir.filePath(name), name))
             return false;
     }
     m_error = FbError();
     return true;
+}
+
+namespace {
+
+// Every *.sql below a folder, as paths relative to it.
+QSet<QString> scriptsBelow(const QDir &dir)
+{
+    QSet<QString> found;
+    QDirIterator it(dir.path(), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.insert(dir.relativeFilePath(it.next()));
+    return found;
+}
+
+// The faults of an ORDER file's lines against the scripts of its folder; empty when none.
+QString orderFault(const QDir &dir, const QStringList &listed, const QList<int> &lines)
+{
+    QSet<QString> seen;
+    for (int i = 0; i < listed.size(); ++i) {
+        const QString &path = listed[i];
+        const QString at = QStringLiteral(" (line %1)").arg(lines[i]);
+        if (QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path || path.startsWith(QStringLiteral("../")))
+            return QStringLiteral("a path outside the folder: ") + path + at;
+        if (seen.contains(path))
+            return QStringLiteral("listed twice: ") + path + at;
+        seen.insert(path);
+        if (!QFileInfo(dir.filePath(path)).isFile())
+            return QStringLiteral("listed but missing: ") + path + at;
+    }
+    QStringList unlisted = (scriptsBelow(dir) - seen).values();
+    if (unlisted.isEmpty())
+        return QString();
+    std::sort(unlisted.begin(), unlisted.end());
+    return QStringLiteral("not listed: ") + unlisted.join(QStringLiteral(", "));
+}
+
+}   // namespace
+
+QStringList scriptOrder(const QString &folder, FbError *error)
+{
+    const QDir dir(folder);
+    const auto failed = [&](const QString &text, const QString &source) {
+        if (error) {
+            *error = scriptError(text);
+            error->source = source;
+        }
+        return QStringList();
+    };
+    if (!dir.exists())
+        return failed(QStringLiteral("no script folder"), folder);
+    if (error)
+        *error = FbError();
+    QFile order(dir.filePath(QLatin1String(kScriptOrderFile)));
+    if (!order.exists()) {
+        QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files);
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    if (!order.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("cannot read the run order: ") + order.errorString(), order.fileName());
+    QStringList listed;
+    QList<int> lines;
+    const QStringList text = QString::fromUtf8(order.readAll()).split(u'\n');
+    for (int i = 0; i < text.size(); ++i) {
+        const QString path = text[i].section(u'#', 0, 0).trimmed();
+        if (path.isEmpty())
+            continue;
+        listed << path;
+        lines << i + 1;
+    }
+    const QString fault = orderFault(dir, listed, lines);
+    if (!fault.isEmpty())
+        return failed(fault, order.fileName());
+    return listed;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -35,21 +35,32 @@ public:
     // lastError() names the statement, the script and the place.
     bool runScript(const QString &script, const QString &sourceName = QString());
     bool runFile(const QString &path);       // UTF-8
-    bool runFolder(const QString &folder);   // its *.sql files in name order
+    bool runFolder(const QString &folder);   // its scripts in scriptOrder(), each named by its path there
     // Told before each file runFolder runs (see FbCreateOptions::beforeScript).
     void setBeforeScript(std::function<void(const QString &, int, int)> before) { m_before = std::move(before); }
     int executedCount() const { return m_executed; }
     const FbError &lastError() const { return m_error; }
 
 private:
+    bool runFile(const QString &path, const QString &sourceName);
+
     FbAttachment m_attachment;
     FbError m_error;
     int m_executed = 0;
     std::function<void(const QString &, int, int)> m_before;
 };
 
-// Creates a database and builds it with the scripts of the given folders (each folder's *.sql in
-// name order, folders in the order given). A database it created and could not finish is dropped;
+// The name of the file in a script folder that lists its scripts in run order.
+inline constexpr char kScriptOrderFile[] = "ORDER";
+
+// The scripts of a folder in run order, as paths relative to it: the lines of its ORDER file (`#`
+// begins a comment, blank lines are skipped), or without one its *.sql files in name order. A listed
+// file missing, a path listed twice or outside the folder, or a *.sql of the folder or its sub-folders
+// that ORDER leaves out is an error: the list is then empty and `error` names the fault.
+VYNFB_EXPORT QStringList scriptOrder(const QString &folder, FbError *error = nullptr);
+
+// Creates a database and builds it with the scripts of the given folders (each folder's scripts in
+// scriptOrder(), folders in the order given). A database it created and could not finish is dropped;
 // an existing file is never touched.
 VYNFB_EXPORT bool createDatabaseFromScripts(const FbConnectParams &params, const QStringList &scriptFolders,
                                             FbError *error, const FbCreateOptions &options = {});

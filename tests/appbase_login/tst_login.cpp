@@ -6,6 +6,7 @@
 #include "ufrBazaNowa.h"
 #include "ufrLgw.h"
 #include "CzekanieProba.h"
+#include "FbScript.h"
 #include "Paths.h"
 #include "uvynDbConnectionManager.h"
 #include "uvynInterface.h"
@@ -295,8 +296,7 @@ TEST_F(Logowanie, TheFirstStartCreatesADatabaseWithTheAdministratorsOwnPassword)
     }
     EXPECT_GT(uzytkownik, 0);
     EXPECT_EQ(nowa.ile(), 1);
-    const auto skrypty =
-        QDir(vyn::rtl::programFolder() + QStringLiteral("/db/main")).entryList({QStringLiteral("*.sql")}, QDir::Files);
+    const auto skrypty = vyn::fb::scriptOrder(vyn::rtl::programFolder() + QStringLiteral("/db/main"));
     ASSERT_GT(skrypty.size(), 2);
     for (const qsizetype krok : {qsizetype(1), skrypty.size() / 2, skrypty.size()})
         EXPECT_TRUE(czekanie.contains(QStringLiteral("Tworzenie bazy danych (%1 z %2)").arg(krok).arg(skrypty.size())))

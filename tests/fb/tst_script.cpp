@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The script runner that builds the program's databases.
+// The script runner that builds the program's databases and the run order of its script folders.
 #include "FbScript.h"
 #include "FbTransaction.h"
 #include "TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -147,3 +149,148 @@ TEST(Script, CreatesTheDatabaseAndItsCompanionOrNeither)
 }
 
 }   // namespace
+
+// ---- the run order of a script folder (its ORDER file) and one creating script per object ----
+
+namespace {
+
+// The objects a statement creates (CREATE or RECREATE, not CREATE OR ALTER), by kind and name.
+QString createdObject(const QString &statement)
+{
+    static const QRegularExpression create(
+        QStringLiteral("^(?:RE)?CREATE\\s+(?!OR\\s+ALTER\\b)(?:(?:UNIQUE|ASC|ASCENDING|DESC|DESCENDING|GLOBAL|"
+                       "TEMPORARY)\\s+)*(TABLE|VIEW|PROCEDURE|TRIGGER|INDEX|GENERATOR|SEQUENCE|DOMAIN|EXCEPTION|"
+                       "FUNCTION|COLLATION|ROLE|PACKAGE(?:\\s+BODY)?)\\s+(\"[^\"]+\"|[A-Za-z0-9_$]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = create.match(statement);
+    if (!m.hasMatch())
+        return QString();
+    QString kind = m.captured(1).toUpper();
+    // A generator and a sequence are one kind of object.
+    if (kind == QStringLiteral("GENERATOR"))
+        kind = QStringLiteral("SEQUENCE");
+    const QString name = m.captured(2);
+    return kind + u' ' + (name.startsWith(u'"') ? name : name.toUpper());
+}
+
+// What is wrong with a script folder: the fault of its run order, then each object created by two
+// scripts. Empty when nothing is.
+QStringList faultsOf(const QString &folder)
+{
+    FbError error;
+    const QStringList order = scriptOrder(folder, &error);
+    if (error)
+        return {error.text};
+    QStringList faults;
+    QHash<QString, QString> createdBy;
+    for (const QString &script : order) {
+        QFile file(QDir(folder).filePath(script));
+        if (!file.open(QIODevice::ReadOnly))
+            return {QStringLiteral("cannot read ") + script};
+        const QList<FbScriptStatement> statements = splitScript(QString::fromUtf8(file.readAll()), &error);
+        if (error)
+            return {script + QStringLiteral(": ") + error.text};
+        for (const FbScriptStatement &s : statements) {
+            const QString object = createdObject(s.text);
+            if (object.isEmpty())
+                continue;
+            const auto first = createdBy.constFind(object);
+            if (first == createdBy.cend())
+                createdBy.insert(object, script);
+            else
+                faults << QStringLiteral("%1 created in %2 and %3").arg(object, *first, script);
+        }
+    }
+    return faults;
+}
+
+struct OrderCase
+{
+    const char *name;
+    QList<std::pair<QString, QByteArray>> files;   // path below the folder, text
+    QStringList order;                             // what scriptOrder gives; empty on a fault
+    QStringList faults;
+};
+
+}   // namespace
+
+TEST(ScriptOrder, ListsTheScriptsAndRefusesAFaultyOrder)
+{
+    const QByteArray table = "CREATE TABLE T_A (ID INTEGER);\n";
+    const QByteArray other = "CREATE TABLE T_B (ID INTEGER);\n";
+    const QList<OrderCase> cases = {
+        {"listed in order, sub-folders and comments",
+         {{"ORDER", "# the tables first\nsub/z.sql   # T_B\n\n  a.sql\n"}, {"sub/z.sql", other}, {"a.sql", table}},
+         {"sub/z.sql", "a.sql"},
+         {}},
+        {"no ORDER: the folder's own scripts in name order",
+         {{"b.sql", other}, {"a.sql", table}, {"sub/c.sql", "bad"}},
+         {"a.sql", "b.sql"},
+         {}},
+        {"a script not listed",
+         {{"ORDER", "a.sql\n"}, {"a.sql", table}, {"sub/b.sql", other}},
+         {},
+         {"not listed: sub/b.sql"}},
+        {"a script listed twice",
+         {{"ORDER", "a.sql\nb.sql\na.sql # again\n"}, {"a.sql", table}, {"b.sql", other}},
+         {},
+         {"listed twice: a.sql (line 3)"}},
+        {"a listed file missing",
+         {{"ORDER", "a.sql\ngone.sql\n"}, {"a.sql", table}},
+         {},
+         {"listed but missing: gone.sql (line 2)"}},
+        {"a path outside the folder",
+         {{"ORDER", "a.sql\n../a.sql\n"}, {"a.sql", table}},
+         {},
+         {"a path outside the folder: ../a.sql (line 2)"}},
+        {"an object created in two scripts",
+         {{"ORDER", "a.sql\nb.sql\n"},
+          {"a.sql", table + "CREATE SEQUENCE G_A;\nCREATE INDEX IX_A ON T_A (ID);\n"},
+          {"b.sql",
+           "/* again */ create table t_a (ID INTEGER);\nCREATE GENERATOR G_A;\n"
+           "CREATE UNIQUE DESCENDING INDEX IX_A ON T_A (ID);\n"}},
+         {"a.sql", "b.sql"},
+         {"TABLE T_A created in a.sql and b.sql", "SEQUENCE G_A created in a.sql and b.sql",
+          "INDEX IX_A created in a.sql and b.sql"}},
+        {"an object altered or redefined by a later script",
+         {{"ORDER", "a.sql\nb.sql\n"},
+          {"a.sql", table + "SET TERM ^ ;\nCREATE PROCEDURE P_A AS BEGIN END^\nSET TERM ; ^\n"},
+          {"b.sql",
+           "ALTER TABLE T_A ADD X INTEGER;\nSET TERM ^ ;\nCREATE OR ALTER PROCEDURE P_A AS BEGIN END^\n"
+           "SET TERM ; ^\n-- CREATE TABLE T_A in a comment\nINSERT INTO T_A (ID) VALUES (1);\n"}},
+         {"a.sql", "b.sql"},
+         {}},
+    };
+    for (const OrderCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        for (const auto &[path, text] : c.files)
+            writeFile(dir.filePath(path), text);
+        FbError error;
+        EXPECT_EQ(scriptOrder(dir.path(), &error), c.order);
+        EXPECT_EQ(bool(error), c.order.isEmpty());
+        EXPECT_EQ(faultsOf(dir.path()), c.faults);
+    }
+}
+
+TEST(ScriptOrder, TheRunnerRunsNothingOfAFaultyOrder)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("ORDER")), "a.sql\n");
+    writeFile(dir.filePath(QStringLiteral("a.sql")), "CREATE TABLE T_ORDER_A (ID INTEGER);\n");
+    writeFile(dir.filePath(QStringLiteral("sub/b.sql")), "CREATE TABLE T_ORDER_B (ID INTEGER);\n");
+    FbScriptRunner runner(TestDatabase::instance().openAttachment());
+    EXPECT_FALSE(runner.runFolder(dir.path()));
+    EXPECT_EQ(runner.executedCount(), 0);
+    EXPECT_EQ(runner.lastError().text, QStringLiteral("not listed: sub/b.sql"));
+}
+
+TEST(ScriptOrder, TheProgramsScriptsAreInOrder)
+{
+    for (const char *folder : {"main", "bin"}) {
+        SCOPED_TRACE(folder);
+        const QString path = QDir(TestDatabase::scriptRoot()).filePath(QLatin1String(folder));
+        EXPECT_FALSE(scriptOrder(path).isEmpty());
+        EXPECT_EQ(faultsOf(path), QStringList());
+    }
+}

@@ -28,8 +28,8 @@ TestDatabase *s_instance = nullptr;
     qFatal("%s", qPrintable(what + QStringLiteral(": ") + error.toString()));
 }
 
-// The name of a script folder's finished database in the cache: it changes with every script's
-// name or text and with the options the database is made with.
+// The name of a script folder's finished database in the cache: it changes with the run order, every
+// script's path or text and with the options the database is made with.
 QString templateName(const QString &folder)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -40,7 +40,11 @@ QString templateName(const QString &folder)
                      .arg(options.forcedWrites)
                      .toUtf8());
     const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+    vyn::fb::FbError error;
+    const QStringList order = vyn::fb::scriptOrder(folder, &error);
+    if (error)
+        return QString();
+    for (const QString &name : order) {
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
             return QString();
