@@ -34,7 +34,7 @@ namespace logintest {
 using vyn::rtl::MessageAnswer;
 
 inline const QString Definicja = QStringLiteral("TEST");
-inline const QString WersjaBazy = QStringLiteral("2.2.3125");   // db/main/075_version_backups.sql
+inline const QString WersjaBazy = QStringLiteral("2.2.3125");   // db/main/system/version_backups.sql
 
 inline QString iniKey()
 {

@@ -27,7 +27,7 @@ using namespace fbserver;
 
 namespace {
 
-const QString kWersja = QStringLiteral("2.2.3125");   // db/main/075_version_backups.sql
+const QString kWersja = QStringLiteral("2.2.3125");   // db/main/system/version_backups.sql
 const QString kWspolna = QStringLiteral("WSPOLNA");
 const QString kWorker = QStringLiteral("TARVO_NUMBERING_WORKER");
 
