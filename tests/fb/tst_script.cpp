@@ -267,9 +267,9 @@ TEST(ScriptOrder, ListsTheScriptsAndRefusesAFaultyOrder)
         for (const auto &[path, text] : c.files)
             writeFile(dir.filePath(path), text);
         FbError error;
-        EXPECT_EQ(scriptOrder(dir.path(), &error), c.order);
+        EXPECT_EQ(scriptOrder(dir.path(), &error).join(u'|').toStdString(), c.order.join(u'|').toStdString());
         EXPECT_EQ(bool(error), c.order.isEmpty());
-        EXPECT_EQ(faultsOf(dir.path()), c.faults);
+        EXPECT_EQ(faultsOf(dir.path()).join(u'\n').toStdString(), c.faults.join(u'\n').toStdString());
     }
 }
 
@@ -291,6 +291,6 @@ TEST(ScriptOrder, TheProgramsScriptsAreInOrder)
         SCOPED_TRACE(folder);
         const QString path = QDir(TestDatabase::scriptRoot()).filePath(QLatin1String(folder));
         EXPECT_FALSE(scriptOrder(path).isEmpty());
-        EXPECT_EQ(faultsOf(path), QStringList());
+        EXPECT_EQ(faultsOf(path).join(u'\n').toStdString(), "");
     }
 }
