@@ -7,8 +7,8 @@ tarvo_unit_apart(pkgAppBase
     appbase/records/uAppLogRecords.cpp)
 tarvo_unit_apart(pkgCatKlasy
     modules/pkgCat/attachments/ufrZlcEdc.cpp
-    modules/pkgCat/card/ufrPrdEdc.cpp
-    modules/pkgCat/card/ufrPrdEdc_.cpp
+    modules/pkgCat/products/ufrPrdEdc.cpp
+    modules/pkgCat/products/ufrPrdEdc_.cpp
     modules/pkgCat/links/ufrKnt2PrdEdc.cpp
     modules/pkgCat/products/uLogPrdUslugi.cpp
     modules/pkgCat/substitutes/ufrZmnEdc.cpp)
