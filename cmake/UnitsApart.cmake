@@ -19,6 +19,7 @@ tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/cmr/ufrCmrEdc.cpp
     modules/pkgDoc/entry/uLogDewPoZatwierdzeniu.cpp
     modules/pkgDoc/entry/uLogDewWprowadzanie.cpp
+    modules/pkgDoc/header/uLogDew.cpp
     modules/pkgDoc/header/ufrDewEdc.cpp
     modules/pkgDoc/items/reader/uDpzCzytnik.cpp
     modules/pkgDoc/items/uDpzDokumenty.cpp
@@ -30,8 +31,7 @@ tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/kinds/ufrDkmEdc.cpp
     modules/pkgDoc/lifecycle/uLogDewCykl.cpp
     modules/pkgDoc/printing/uLogDewDruk.cpp
-    modules/pkgDoc/printing/ufrDewWzPrn.cpp
-    modules/pkgDoc/register/uLogDew.cpp)
+    modules/pkgDoc/printing/ufrDewWzPrn.cpp)
 tarvo_unit_apart(pkgLinKlasy
     modules/pkgLin/corrections/uLogPbfKor.cpp
     modules/pkgLin/corrections/uLogRbfKor.cpp
