@@ -7,10 +7,10 @@ tarvo_unit_apart(pkgAppBase
     appbase/records/uAppLogRecords.cpp)
 tarvo_unit_apart(pkgCatKlasy
     modules/pkgCat/attachments/ufrZlcEdc.cpp
-    modules/pkgCat/products/ufrPrdEdc.cpp
-    modules/pkgCat/products/ufrPrdEdc_.cpp
     modules/pkgCat/links/ufrKnt2PrdEdc.cpp
     modules/pkgCat/products/uLogPrdUslugi.cpp
+    modules/pkgCat/products/ufrPrdEdc.cpp
+    modules/pkgCat/products/ufrPrdWieleEdc.cpp
     modules/pkgCat/substitutes/ufrZmnEdc.cpp)
 tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/approval/uLogDewZatwierdz.cpp

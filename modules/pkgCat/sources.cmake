@@ -32,7 +32,7 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/products/ufrPrdEdc.cpp ${PKGCAT_DIR}/products/ufrPrdEdc.h ${PKGCAT_DIR}/products/uCatEdytory.h
     ${PKGCAT_DIR}/products/uCatPola.cpp ${PKGCAT_DIR}/products/uCatPola.h
     # the new-product wizard and the multi-record edit
-    ${PKGCAT_DIR}/products/ufrPrdEdc_.cpp ${PKGCAT_DIR}/products/ufrPrdEdc_.h
+    ${PKGCAT_DIR}/products/ufrPrdWieleEdc.cpp ${PKGCAT_DIR}/products/ufrPrdWieleEdc.h
     ${PKGCAT_DIR}/products/ufrPrdNowyEdc.cpp ${PKGCAT_DIR}/products/ufrPrdNowyEdc.h
     # attachments: the version and header logic, the list of a record, its edit form and the overview
     ${PKGCAT_DIR}/attachments/uLogZlc.cpp ${PKGCAT_DIR}/attachments/uLogZlc.h

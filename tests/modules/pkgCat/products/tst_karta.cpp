@@ -8,7 +8,7 @@
 #include "LayoutGroup.h"
 #include "uLogPrd.h"
 #include "ufrPrdEdc.h"
-#include "ufrPrdEdc_.h"
+#include "ufrPrdWieleEdc.h"
 #include "uvynOtwieracze.h"
 #include "uxfmListaZalezna.h"
 #include "GridTableView.h"

@@ -6,7 +6,7 @@
 #include "CatTestSupport.h"
 #include "EditorTypes.h"
 #include "uvynDbControls2.h"
-#include "ufrPrdEdc_.h"
+#include "ufrPrdWieleEdc.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ufrPrdEdc_.h"
+#include "ufrPrdWieleEdc.h"
 
 #include "Identifiers.h"
 #include "LayoutGroup.h"
