@@ -109,10 +109,10 @@ tarvo_unit_apart(pkgMchKlasy
     modules/pkgMch/schedule/ufrSdzDataDlg.cpp
     modules/pkgMch/schedule/ufrSpcPrn.cpp)
 tarvo_unit_apart(pkgTarvo
-    domain/uvynDevGridEntity.cpp
-    domain/uvynDevPivotEntity.cpp
-    domain/uvynPresentationGenerator.cpp
-    domain/uvynTarvo_Zam.cpp)
+    domain/definitions/uvynTarvo_Zam.cpp
+    domain/grids/uvynDevGridEntity.cpp
+    domain/grids/uvynDevPivotEntity.cpp
+    domain/presentation/uvynPresentationGenerator.cpp)
 tarvo_unit_apart(pkgWhsKlasy
     modules/pkgWhs/batches/ufmPrtZalLst.cpp
     modules/pkgWhs/batches/ufrPrtNsrDsPrn.cpp
