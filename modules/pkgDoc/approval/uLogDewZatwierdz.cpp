@@ -10,6 +10,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
 #include "uvynDbTechIBC.h"
@@ -52,15 +53,14 @@ bool tak(const char *pytanie)
     return AppIF && AppIF->Kom(QString::fromUtf8(pytanie), vynKmn::kmnOstrzezenie, 0) == vynKmn::odpTak;
 }
 
-// A stored procedure the dictionary holds; a missing one is a WARNING line and -1.
-int procedura(int numer, const char *nazwa, TAppMapa *we, TAppMapa *wy = nullptr, TvynDbTech *dbt = nullptr)
+// Whether the dictionary lacks the procedure: a missing one is a WARNING line, and its step is not run.
+bool brakProcedury(int numer, const char *nazwa)
 {
-    if (!AppIF || !AppIF->Procs.Val(numer)) {
-        if (IF && IF->Log)
-            IF->Log->Warning(QStringLiteral("[LogDew] Zatwierdzenie: brak procedury %1").arg(QLatin1String(nazwa)));
-        return -1;
-    }
-    return AppLog::SPExecute(numer, we, wy, dbt);
+    if (AppIF && AppIF->Procs.Val(numer))
+        return false;
+    if (IF && IF->Log)
+        IF->Log->Warning(QStringLiteral("[LogDew] Zatwierdzenie: brak procedury %1").arg(QLatin1String(nazwa)));
+    return true;
 }
 
 int operacja(int identyfikator, int slot, TAppMapa params, QWidget *owner, int id)
@@ -129,10 +129,10 @@ int LogDew::przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWi
     }
     const QString kierunek = vynValue(&d, QStringLiteral("DKM_KIERUNEK"));
     if (kierunek == kJeden) {
-        TAppMapa we{{kPiDewId, klucz}};
         TAppMapa wy;
-        if (procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU", &we, &wy, Tabela()->getDbT())
-            <= 0)
+        if (brakProcedury(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU")
+            || AppLog::Procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), {{kPiDewId, klucz}}, &wy, Tabela()->getDbT())
+                <= 0)
             return 0;
         if (vynValue(&wy, QStringLiteral("PO_DEW_CENY_ZEROWE")) == kJeden && !tak(kPytanieZakupu))
             return 0;
@@ -157,10 +157,10 @@ void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
         return;
     z.karta = vynValue(&wynik, QStringLiteral("ID"));
     z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZero) == kJeden;
-    if (vynValue(&wynik, QStringLiteral("UZYJ"), kZero) == kJeden) {
-        TAppMapa we{{kPiKljId, z.karta}, {kPiDewId, QString::number(id)}};
-        procedura(IDX("SPI_P_PLJ_RABAT"), "SPI_P_PLJ_RABAT", &we, nullptr, Tabela()->getDbT());
-    }
+    if (vynValue(&wynik, QStringLiteral("UZYJ"), kZero) == kJeden
+        && !brakProcedury(IDX("SPI_P_PLJ_RABAT"), "SPI_P_PLJ_RABAT"))
+        AppLog::Procedura(IDX("SPI_P_PLJ_RABAT"), {{kPiKljId, z.karta}, {kPiDewId, QString::number(id)}}, nullptr,
+                          Tabela()->getDbT());
 }
 
 int LogDew::dialogZatwierdzenia(Zatwierdzenie &z, const TAppMapa &params, QWidget *owner, int id)
@@ -203,8 +203,9 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
         params.clear();
         params[kPiDewId] = QString::number(id);
         params[QStringLiteral("PI_DATA_ZATWIERDZENIA")] = QStringLiteral("_@NULL");
-        TAppMapa we = params;
-        return procedura(IDX("SPI_P_DEW_1TO2"), "SPI_P_DEW_1TO2", &we, nullptr, Tabela()->getDbT());
+        if (brakProcedury(IDX("SPI_P_DEW_1TO2"), "SPI_P_DEW_1TO2"))
+            return -1;
+        return AppLog::Procedura(IDX("SPI_P_DEW_1TO2"), params, nullptr, Tabela()->getDbT());
     };
     if (handlowy) {
         const double kwota = AppLog::vynStrToDouble(vynValue(&z.wartosci, kZaliczka, kZero), 0);
@@ -233,14 +234,12 @@ void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
         TAppMapa vat{{kFkDew, klucz}};
         AppIF->fmLista(IDX("MI_DVT"), false, IDX("MI_DVT"), IDX("MI_DVT"), &vat, owner);
     }
-    if (z.wplata)
-        procedura(IDX("SPI_P_FNN_FROM_DEW"), "SPI_P_FNN_FROM_DEW", &*z.wplata);
+    if (z.wplata && !brakProcedury(IDX("SPI_P_FNN_FROM_DEW"), "SPI_P_FNN_FROM_DEW"))
+        AppLog::Procedura(IDX("SPI_P_FNN_FROM_DEW"), *z.wplata);
     if (kierunek == 1 && LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_ECNSP"), QString()))
         operacja(IDX("MI_ACS"), kPokazCenyDoZatwierdzenia, {}, owner, 0);
-    if (z.nalicz) {
-        TAppMapa we{{kPiKljId, z.karta}, {kPiDewId, klucz}};
-        procedura(IDX("SPI_P_PLJ_WARTOSC"), "SPI_P_PLJ_WARTOSC", &we);
-    }
+    if (z.nalicz && !brakProcedury(IDX("SPI_P_PLJ_WARTOSC"), "SPI_P_PLJ_WARTOSC"))
+        AppLog::Procedura(IDX("SPI_P_PLJ_WARTOSC"), {{kPiKljId, z.karta}, {kPiDewId, klucz}});
     DodajHistorie(&z.dokument, 3, Tabela(), id);
     if (z.grupa == 3 && kierunek == -1)
         operacja(IDX("MI_ZSZ"), kAktualizujZuzycieZeWzoru, {{kFkDew, klucz}}, owner, 0);

@@ -6,6 +6,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
 #include "uLogDpz.h"
@@ -155,7 +156,8 @@ int LogDpz::EdycjaPozycjiPrzyjecia(TAppMapa *, QWidget *owner, int id, TAppMapa 
         int wynik = formularz(IDX("MI_DPZ"), true, klucz, &params, &wartosci, owner);
         if (wynik <= 0)
             return wynik;
-        wynik = op::Procedura(IDX("SPI_P_DEW_RZ_WYCEN3"), {{QStringLiteral("PI_DPZ_ID_PRZYCHOD"), klucz}}, dbt);
+        wynik = AppLog::Procedura(IDX("SPI_P_DEW_RZ_WYCEN3"), {{QStringLiteral("PI_DPZ_ID_PRZYCHOD"), klucz}}, nullptr,
+                                  dbt);
         if (wynik <= 0)
             return wynik;
         TvynTable *historia = AppIF->Tables.Val(IDX("MI_HST"));
@@ -168,6 +170,6 @@ int LogDpz::EdycjaPozycjiPrzyjecia(TAppMapa *, QWidget *owner, int id, TAppMapa 
         wynik = historia ? historia->Insert(&wiersz, pole, true, true, dbt) : -1;
         if (wynik <= 0)
             return wynik;
-        return op::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), dokument}}, dbt);
+        return AppLog::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), dokument}}, nullptr, dbt);
     });
 }

@@ -6,6 +6,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
@@ -236,17 +237,17 @@ int zarezerwuj(const TWydanie &w, int pozycja)
             rezerwacje(1, {{kDpzId, klucz}}, w.owner);
             wynik = pole(w.prd, "REZERWACJA_PARTII_AUTOMAT", kZero) == kZero
                 ? rezerwacje(2, {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner)
-                : op::Procedura(IDX("SPI_P_DPZ_RZW_PRT_AUTOMAT"),
-                                {{QStringLiteral("PI_DPZ_ID"), klucz},
-                                 {QStringLiteral("PI_RBF_ID"), QStringLiteral("_@NULL")},
-                                 {QStringLiteral("PI_ILOSC"), pole(nowa, "ILOSC", kZero)}});
+                : AppLog::Procedura(IDX("SPI_P_DPZ_RZW_PRT_AUTOMAT"),
+                                    {{QStringLiteral("PI_DPZ_ID"), klucz},
+                                     {QStringLiteral("PI_RBF_ID"), QStringLiteral("_@NULL")},
+                                     {QStringLiteral("PI_ILOSC"), pole(nowa, "ILOSC", kZero)}});
         }
     }
     if (wynik < 1) {
         w.log.Tabela()->DeletePk(klucz);
         return wynik;
     }
-    op::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), tekst(w.dokument)}});
+    AppLog::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), tekst(w.dokument)}});
     return w.dokument;
 }
 
@@ -255,7 +256,7 @@ void usunPustyDokument(const TWydanie &w)
 {
     TvynTable *pozycje = w.log.Tabela();
     if (pozycje && pozycje->RecordCount(op::Warunek(*pozycje, {{"FK_DEW", tekst(w.dokument)}})) == 0)
-        op::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), tekst(w.dokument)}});
+        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), tekst(w.dokument)}});
 }
 
 }   // namespace

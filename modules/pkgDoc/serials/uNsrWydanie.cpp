@@ -5,6 +5,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogDpz.h"
@@ -49,12 +50,12 @@ bool zarezerwuj(int linia, const QString &partia, QWidget *owner)
     TAppMapa zwolnij{{QStringLiteral("DPZ_ID"), klucz}};
     TAppMapa wyniki;
     TLog::OperacjaObiektu(IDX("MI_RZW"), 1, &zwolnij, owner, 0, &wyniki);
-    return op::Procedura(IDX("SPI_P_RZW_REZERWACJE"),
-                         {{QStringLiteral("PI_ILOSC"), kJeden},
-                          {QStringLiteral("PI_DPZ_ID_REZERWUJACY"), klucz},
-                          {QStringLiteral("PI_RBF_ID_REZERWUJACY"), QStringLiteral("_@NULL")},
-                          {QStringLiteral("PI_PRT_ID"), partia},
-                          {QStringLiteral("PI_TRYB"), kZero}})
+    return AppLog::Procedura(IDX("SPI_P_RZW_REZERWACJE"),
+                             {{QStringLiteral("PI_ILOSC"), kJeden},
+                              {QStringLiteral("PI_DPZ_ID_REZERWUJACY"), klucz},
+                              {QStringLiteral("PI_RBF_ID_REZERWUJACY"), QStringLiteral("_@NULL")},
+                              {QStringLiteral("PI_PRT_ID"), partia},
+                              {QStringLiteral("PI_TRYB"), kZero}})
         >= 0;
 }
 
@@ -93,12 +94,12 @@ int TWydanieZadanie::Wydaj(TMapa &params, QWidget *owner)
         TvynTable *pozycje = log->Tabela();
         const QString dew = QString::number(dokument);
         if (pozycje && pozycje->RecordCount(op::Warunek(*pozycje, {{"FK_DEW", dew}})) == 0)
-            op::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), dew}});
+            AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), dew}});
         return kBladDodania;
     }
     if (!zarezerwuj(linia, pole(partia, "ID", kZero), owner))
         return kBladRezerwacji;
-    op::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), QString::number(dokument)}});
+    AppLog::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), QString::number(dokument)}});
     return dokument;
 }
 
