@@ -8,8 +8,10 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uCatSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uOczekujaceSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynPomocLogiki.h"
@@ -445,12 +447,12 @@ int TfmPrdLst::operacjaProduktu(int k)
 
 void TfmPrdLst::btKompletujClick()
 {
-    operacjaProduktu(5);
+    operacjaProduktu(sloty::prd::kKompletacja);
 }
 
 void TfmPrdLst::btDekompletujClick()
 {
-    operacjaProduktu(6);
+    operacjaProduktu(sloty::prd::kDekompletacja);
 }
 
 void TfmPrdLst::sbPodepnijClick()
@@ -459,7 +461,7 @@ void TfmPrdLst::sbPodepnijClick()
         return;
     const int sasiad = NextId();
     TAppMapa parametry;
-    if (TLog::OperacjaObiektu(IDX("MI_PCC"), 0, &parametry, this, BiezaceId(), nullptr) > 0)
+    if (TLog::OperacjaObiektu(IDX("MI_PCC"), sloty::pcc::kPodepnijPrd, &parametry, this, BiezaceId(), nullptr) > 0)
         Refresh(sasiad);
 }
 

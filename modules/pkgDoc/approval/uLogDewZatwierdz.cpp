@@ -13,11 +13,13 @@
 #include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
+#include "uOczekujaceSloty.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 #include "uvynView.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <optional>
 
@@ -41,12 +43,6 @@ const QString kFkSzp = QStringLiteral("FK_SZP");
 const char *const kPytanieSprzedazy =
     "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną sprzedaży. Czy kontynuować ?";
 const char *const kPytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować ?";
-
-// The slot numbers of other modules' logic objects used here.
-constexpr int kJestInwentaryzacja = 2;
-constexpr int kPobierzNumerKlj = 16;
-constexpr int kPokazCenyDoZatwierdzenia = 1;
-constexpr int kAktualizujZuzycieZeWzoru = 7;
 
 bool tak(const char *pytanie)
 {
@@ -100,7 +96,9 @@ int LogDew::ZatwierdzDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa
         return Blad(-208, QString(), vynKmn::kmnInformacja);
     z.grupa = vynIntValue(&d, QStringLiteral("DKM_GRUPA"), 0);
     const bool handlowy = z.grupa == 0 || z.grupa == 1;
-    if (operacja(IDX("MI_MGZ"), kJestInwentaryzacja, {}, owner, vynIntValue(&d, QStringLiteral("FK_MGZ"), 0)) > 0
+    if (operacja(IDX("MI_MGZ"), sloty::mgz::kJestInwentaryzacja, {}, owner,
+                 vynIntValue(&d, QStringLiteral("FK_MGZ"), 0))
+            > 0
         && handlowy)
         return Blad(-204, QString(), vynKmn::kmnInformacja);
     if (handlowy) {
@@ -153,7 +151,7 @@ void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
          vynValue(&d, brutto ? QStringLiteral("WARTOSC_BRUTTO_PLN") : QStringLiteral("WATROSC_NETTO_PLN"))},
         {QStringLiteral("DEW_BRUTTO"), brutto ? QStringLiteral("PLN brutto") : QStringLiteral("PLN netto")}};
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_DEW"), kPobierzNumerKlj, &params, owner, 0, &wynik) <= 0)
+    if (TLog::OperacjaObiektu(IDX("MI_DEW"), iPOBIERZ_NUMER_KLJ, &params, owner, 0, &wynik) <= 0)
         return;
     z.karta = vynValue(&wynik, QStringLiteral("ID"));
     z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZero) == kJeden;
@@ -237,10 +235,10 @@ void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
     if (z.wplata && !brakProcedury(IDX("SPI_P_FNN_FROM_DEW"), "SPI_P_FNN_FROM_DEW"))
         AppLog::Procedura(IDX("SPI_P_FNN_FROM_DEW"), *z.wplata);
     if (kierunek == 1 && LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_ECNSP"), QString()))
-        operacja(IDX("MI_ACS"), kPokazCenyDoZatwierdzenia, {}, owner, 0);
+        operacja(IDX("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, {}, owner, 0);
     if (z.nalicz && !brakProcedury(IDX("SPI_P_PLJ_WARTOSC"), "SPI_P_PLJ_WARTOSC"))
         AppLog::Procedura(IDX("SPI_P_PLJ_WARTOSC"), {{kPiKljId, z.karta}, {kPiDewId, klucz}});
     DodajHistorie(&z.dokument, 3, Tabela(), id);
     if (z.grupa == 3 && kierunek == -1)
-        operacja(IDX("MI_ZSZ"), kAktualizujZuzycieZeWzoru, {{kFkDew, klucz}}, owner, 0);
+        operacja(IDX("MI_ZSZ"), sloty::zsz::kAktualizujZuzycieZeWzoru, {{kFkDew, klucz}}, owner, 0);
 }

@@ -65,7 +65,7 @@ constexpr std::array<Slot, TLog::iLICZBA_OPERACJI> kSloty{{
     {12, "WyslijDokument", &LogDew::WyslijDokument},
     {13, "PrzyjecieNaDokumentSprzedazy", &LogDew::PrzyjecieNaDokumentSprzedazy},
     {14, "", nullptr},
-    {15, "AkcjaPoZatwierdzeniu", &LogDew::AkcjaPoZatwierdzeniu},
+    {sloty::dew::kAkcjaPoZatwierdzeniu, "AkcjaPoZatwierdzeniu", &LogDew::AkcjaPoZatwierdzeniu},
     {16, "PobierzNumerKlj", &LogDew::PobierzNumerKlj},
     {17, "DrukujLokalizacje", &LogDew::DrukujLokalizacje},
     {18, "DokumentWKA", &LogDew::DokumentWKA},

@@ -16,6 +16,7 @@
 // transaction of its own, committed at its end; inside one the caller commits or rolls back (which
 // frees the number).
 
+#include "uDocSloty.h"
 #include "uLog.h"
 
 #include <QVariant>
@@ -29,7 +30,7 @@ public:
     static constexpr int iZATWIERDZ_DOKUMENT = 0;
     static constexpr int iWYBOR_KONTRAHENTA = 2;
     // Entering documents and what follows an approval (entry/).
-    static constexpr int iAKCJA_PO_ZATWIERDZENIU = 15;
+    static constexpr int iAKCJA_PO_ZATWIERDZENIU = sloty::dew::kAkcjaPoZatwierdzeniu;
     static constexpr int iPOBIERZ_NUMER_KLJ = 16;
     static constexpr int iDRUKUJ_LOKALIZACJE = 17;
     static constexpr int iDOKUMENT_WKA = 18;

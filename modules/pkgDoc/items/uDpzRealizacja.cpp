@@ -11,6 +11,7 @@
 #include "uLogCommon.h"
 #include "uLogDpz.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 using AppLog::vynIntValue;
 using AppLog::vynValue;
@@ -87,7 +88,7 @@ int statusZamowienia(const QString &dokument, const QString &linia, int id)
     if (dokument == QLatin1String("ZO")) {
         TAppMapa params{{QStringLiteral("DPZ_ID"), linia}};
         TAppMapa wyniki;
-        wynik = TLog::OperacjaObiektu(IDX("MI_RZW"), 3, &params, nullptr, id, &wyniki);
+        wynik = TLog::OperacjaObiektu(IDX("MI_RZW"), sloty::rzw::kZwolnijCalaRezerwacje, &params, nullptr, id, &wyniki);
     }
     return wynik;
 }

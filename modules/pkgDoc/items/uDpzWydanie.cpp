@@ -7,11 +7,13 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
+#include "uCatSloty.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
 #include "uLogDpz.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <cmath>
 
@@ -63,7 +65,7 @@ bool naStanie(const TWydanie &w)
 {
     TAppMapa params{{QStringLiteral("ID_PRD"), w.produkt}, {QStringLiteral("ID_MGZ"), w.magazyn}};
     TAppMapa stan;
-    TLog::OperacjaObiektu(IDX("MI_PRD"), 4, &params, w.owner, 0, &stan);
+    TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kStanProduktu, &params, w.owner, 0, &stan);
     return AppLog::vynStrToDouble(vynValue(&stan, QStringLiteral("ILOSC"), kZero), 0) > 0;
 }
 
@@ -162,7 +164,8 @@ int jednaSztuka(const TWydanie &w, const TAppMapa &kontrahent)
                         {QStringLiteral("FK_KNT"), pole(widok, "FK_KNT")},
                         {QStringLiteral("FK_NSR"), tekst(w.nsr)}};
         TAppMapa cena;
-        if (TLog::OperacjaObiektu(IDX("MI_PRD"), 1, &params, w.owner, w.produkt.toInt(), &cena) > 0) {
+        if (TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kCenaSprzedazy, &params, w.owner, w.produkt.toInt(), &cena)
+            > 0) {
             wartosci[QStringLiteral("CENA_WALUTA")] = vynValue(&cena, QStringLiteral("CENA"), kZero);
             wartosci[QStringLiteral("RABAT")] = vynValue(&cena, QStringLiteral("RABAT"), kZero);
         }
@@ -218,7 +221,7 @@ int zarezerwuj(const TWydanie &w, int pozycja)
     const QString klucz = tekst(pozycja);
     int wynik = pozycja;
     if (w.partia != 0) {
-        rezerwacje(1, {{kDpzId, klucz}}, w.owner);
+        rezerwacje(sloty::rzw::kZwolnijRezerwacjeOgolna, {{kDpzId, klucz}}, w.owner);
         TAppMapa we{{QStringLiteral("PI_ILOSC"), w.czytnik ? kJeden : kZero},
                     {QStringLiteral("PI_TRYB"), w.czytnik ? kZero : kJeden},
                     {QStringLiteral("PI_DPZ_ID_REZERWUJACY"), klucz},
@@ -227,16 +230,18 @@ int zarezerwuj(const TWydanie &w, int pozycja)
         TAppMapa wy;
         const int rezerwacja = AppLog::SPExecute(IDX("SPI_P_RZW_REZERWACJE"), &we, &wy);
         if (rezerwacja > 0 && w.ograniczone)
-            wynik = rezerwacje(2, {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner);
+            wynik = rezerwacje(sloty::rzw::kPokazListeRezerwacji,
+                               {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner);
         if (rezerwacja < 0)
             wynik = -1;
     } else {
         const TAppMapa nowa = op::Wiersz(IDX("MI_DPZ"), klucz);
         if (pole(nowa, "RD_REZERWACJA", kZero) == kJeden
             && pole(w.prd, "REZERWACJA_PARTII", kZero) == QLatin1String("2")) {
-            rezerwacje(1, {{kDpzId, klucz}}, w.owner);
+            rezerwacje(sloty::rzw::kZwolnijRezerwacjeOgolna, {{kDpzId, klucz}}, w.owner);
             wynik = pole(w.prd, "REZERWACJA_PARTII_AUTOMAT", kZero) == kZero
-                ? rezerwacje(2, {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner)
+                ? rezerwacje(sloty::rzw::kPokazListeRezerwacji,
+                             {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner)
                 : AppLog::Procedura(IDX("SPI_P_DPZ_RZW_PRT_AUTOMAT"),
                                     {{QStringLiteral("PI_DPZ_ID"), klucz},
                                      {QStringLiteral("PI_RBF_ID"), QStringLiteral("_@NULL")},

@@ -24,6 +24,7 @@
 #include "uvynInterface.h"
 #include "uvynTable.h"
 #include "uvynView.h"
+#include "uWhsSloty.h"
 
 using AppLog::vynIntValue;
 using AppLog::vynValue;
@@ -40,8 +41,6 @@ const QString kBezPowiazan = QStringLiteral("NIE_SPRAWDZAJ_POWIAZAN");
 const QString kRodzaj = QStringLiteral("RODZAJ_POWIAZANIA");
 const QString kModuly = QStringLiteral("UPRAWNIENIA_MODULY");
 
-// The slot of the warehouse logic that tells an open stocktaking.
-constexpr int kJestInwentaryzacja = 2;
 // The history's change kind of a return to draft.
 constexpr int kHistoriaBrudnopisu = 4;
 
@@ -252,7 +251,7 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
     if (grupa == kZero && kierunek == QLatin1String("-1") && sprawdzWydanie(id, naglowek, p, opakowania) <= 0)
         return 0;
     TAppMapa brak;
-    if (TLog::OperacjaObiektu(IDX("MI_MGZ"), kJestInwentaryzacja, &brak, owner,
+    if (TLog::OperacjaObiektu(IDX("MI_MGZ"), sloty::mgz::kJestInwentaryzacja, &brak, owner,
                               vynIntValue(&naglowek, QStringLiteral("FK_MGZ"), 0), &brak)
             > 0
         && vyn::rtl::StrToIntDef(grupa, 0) <= 1) {

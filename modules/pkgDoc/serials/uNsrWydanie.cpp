@@ -6,10 +6,12 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppLogProcedura.h"
+#include "uCatSloty.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogDpz.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -39,7 +41,7 @@ bool naStanie(const QString &produkt, const QString &magazyn, QWidget *owner)
         return true;
     TAppMapa params{{QStringLiteral("ID_PRD"), produkt}, {QStringLiteral("ID_MGZ"), magazyn}};
     TAppMapa stan;
-    TLog::OperacjaObiektu(IDX("MI_PRD"), 4, &params, owner, 0, &stan);
+    TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kStanProduktu, &params, owner, 0, &stan);
     return AppLog::vynStrToDouble(vynValue(&stan, QStringLiteral("ILOSC"), kZero), 0) > 0;
 }
 
@@ -49,7 +51,7 @@ bool zarezerwuj(int linia, const QString &partia, QWidget *owner)
     const QString klucz = QString::number(linia);
     TAppMapa zwolnij{{QStringLiteral("DPZ_ID"), klucz}};
     TAppMapa wyniki;
-    TLog::OperacjaObiektu(IDX("MI_RZW"), 1, &zwolnij, owner, 0, &wyniki);
+    TLog::OperacjaObiektu(IDX("MI_RZW"), sloty::rzw::kZwolnijRezerwacjeOgolna, &zwolnij, owner, 0, &wyniki);
     return AppLog::Procedura(IDX("SPI_P_RZW_REZERWACJE"),
                              {{QStringLiteral("PI_ILOSC"), kJeden},
                               {QStringLiteral("PI_DPZ_ID_REZERWUJACY"), klucz},

@@ -12,6 +12,7 @@
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 namespace {
 
@@ -57,12 +58,12 @@ QString pole(int identyfikator, const QString &kolumna, const QString &klucz)
 
 LogWrz::LogWrz() : TLog(IDX("MI_WRZ"))
 {
-    UstawOperacje(0, &LogWrz::WycenRozchod);
-    UstawOperacje(1, &LogWrz::AnulujWycene);
-    UstawOperacje(2, &LogWrz::SymulacjaWycenyRozchodu);
-    UstawOperacje(3, &LogWrz::Wycen);
-    UstawOperacje(4, &LogWrz::ZakonczWycene);
-    UstawOperacje(5, &LogWrz::RozpocznijWycene);
+    UstawOperacje(sloty::wrz::kWycenRozchod, &LogWrz::WycenRozchod);
+    UstawOperacje(sloty::wrz::kAnulujWycene, &LogWrz::AnulujWycene);
+    UstawOperacje(sloty::wrz::kSymulacjaWycenyRozchodu, &LogWrz::SymulacjaWycenyRozchodu);
+    UstawOperacje(sloty::wrz::kWycen, &LogWrz::Wycen);
+    UstawOperacje(sloty::wrz::kZakonczWycene, &LogWrz::ZakonczWycene);
+    UstawOperacje(sloty::wrz::kRozpocznijWycene, &LogWrz::RozpocznijWycene);
     TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(
         QStringLiteral("UQ_WYCENA_ROZCHODU_W_TOKU"),
         QStringLiteral("Wycena magazynów jest właśnie przeprowadzana na innym stanowisku."));
