@@ -2,98 +2,15 @@
 # Product sources compiled outside their target's batches (see TARVO_UNITY): their file-local
 # names are those of another source of the same target.
 tarvo_unit_apart(pkgAppBase
-    appbase/dictionary/DictActivityMeterLineTables.cpp
-    appbase/dictionary/DictAdvancePaymentRecords.cpp
-    appbase/dictionary/DictBatchRecords.cpp
-    appbase/dictionary/DictBatchViews.cpp
-    appbase/dictionary/DictCMRViews.cpp
-    appbase/dictionary/DictCNCodeLabelRecords.cpp
-    appbase/dictionary/DictCashBankRecords.cpp
-    appbase/dictionary/DictChangeHistory.cpp
-    appbase/dictionary/DictClaimLinesView.cpp
-    appbase/dictionary/DictCompanyConfiguration.cpp
-    appbase/dictionary/DictContractorProductLinkRecipientRecords.cpp
-    appbase/dictionary/DictContractorTables.cpp
-    appbase/dictionary/DictContractorViewsContractorProcedure.cpp
-    appbase/dictionary/DictCurrencyExchangeRateVATRatePaymentMethodInterestRecords.cpp
-    appbase/dictionary/DictDataCollectorDocumentRecords.cpp
-    appbase/dictionary/DictDocumentKindRegisterItemSideTables.cpp
-    appbase/dictionary/DictDocumentProcedureRecords.cpp
-    appbase/dictionary/DictDocumentRegisterPrintItemDuplicateLinkTreeViews.cpp
-    appbase/dictionary/DictEmployeeGroupTables.cpp
-    appbase/dictionary/DictIssueBufferValuationRecords.cpp
-    appbase/dictionary/DictIssueBufferViews.cpp
-    appbase/dictionary/DictKittingRecords.cpp
-    appbase/dictionary/DictLocationRecords.cpp
-    appbase/dictionary/DictMRPMaterialDemandRecords.cpp
-    appbase/dictionary/DictMachineServiceAnalysisProductLinkTreeViews.cpp
-    appbase/dictionary/DictMachineTables.cpp
-    appbase/dictionary/DictMachineViews.cpp
-    appbase/dictionary/DictMaintenanceProcedures.cpp
-    appbase/dictionary/DictOperationActivityWorkCentreRecords.cpp
-    appbase/dictionary/DictOrderIssueSaleDocumentRecords.cpp
-    appbase/dictionary/DictPackagingRecords.cpp
-    appbase/dictionary/DictPriceGroupRecords.cpp
-    appbase/dictionary/DictPriceHistoryRecords.cpp
-    appbase/dictionary/DictPriceListPriceRecords.cpp
-    appbase/dictionary/DictPrintGroupsPrintSchemas.cpp
-    appbase/dictionary/DictProductFeatureRecords.cpp
-    appbase/dictionary/DictProductGroupCategoryFamilyRecords.cpp
-    appbase/dictionary/DictProductMasterRecords.cpp
-    appbase/dictionary/DictProductPickersWithStock.cpp
-    appbase/dictionary/DictProductionOrderConsumptionStaffViews.cpp
-    appbase/dictionary/DictProductionOrderProcedures.cpp
-    appbase/dictionary/DictProductionOrderTables.cpp
-    appbase/dictionary/DictProductionSchedulingRecords.cpp
-    appbase/dictionary/DictProductionStageWorkTimeMaterialViews.cpp
-    appbase/dictionary/DictPurchaseViews.cpp
-    appbase/dictionary/DictQualityControlRecords.cpp
-    appbase/dictionary/DictReceiptBufferRecords.cpp
-    appbase/dictionary/DictReceiptBufferViews.cpp
-    appbase/dictionary/DictReceiptIssueLineViews.cpp
-    appbase/dictionary/DictRecipeTimeNormRecords.cpp
-    appbase/dictionary/DictRegistersBinariesAttachments.cpp
-    appbase/dictionary/DictReservationRecords.cpp
-    appbase/dictionary/DictReservationViews.cpp
-    appbase/dictionary/DictSalePriceUpdateRecords.cpp
-    appbase/dictionary/DictSerialNumberRecords.cpp
-    appbase/dictionary/DictSerialNumberViews.cpp
-    appbase/dictionary/DictServiceOrderFailureReportNotificationCalendarProductViews.cpp
-    appbase/dictionary/DictServiceOrderFailureTables.cpp
-    appbase/dictionary/DictSettlementTable.cpp
-    appbase/dictionary/DictSheetCuttingRecords.cpp
-    appbase/dictionary/DictShipmentCMRTransportDocumentTables.cpp
-    appbase/dictionary/DictStockLevelRecords.cpp
-    appbase/dictionary/DictStocktakingRecords.cpp
-    appbase/dictionary/DictSubscriptionRecord.cpp
-    appbase/dictionary/DictSubstituteRecords.cpp
-    appbase/dictionary/DictSystemUserSettings.cpp
-    appbase/dictionary/DictTechnologyStageStageLinkRecords.cpp
-    appbase/dictionary/DictTestRecord.cpp
-    appbase/dictionary/DictTimeIntervalRecords.cpp
-    appbase/dictionary/DictUnitOfMeasureRecords.cpp
-    appbase/dictionary/DictUsageMatrixRecords.cpp
-    appbase/dictionary/DictUsersRolesRights.cpp
-    appbase/dictionary/DictVATRegisterPostingPeriodCashierRecords.cpp
-    appbase/dictionary/DictValuationTestViews.cpp
-    appbase/dictionary/DictVerificationBufferViews.cpp
-    appbase/dictionary/DictVerificationRecords.cpp
-    appbase/dictionary/DictVersionBackupsTemplates.cpp
-    appbase/dictionary/DictWarehouseDocumentViews.cpp
-    appbase/dictionary/DictWarehouseRecord.cpp
-    appbase/dictionary/DictWarehouseStockMovementViews.cpp
-    appbase/dictionary/DictWarehouseStockViews.cpp
-    appbase/dictionary/DictWorkTimeRegistrationTerminalProductionReportViews.cpp
-    appbase/dictionary/DictWorkstationsLogins.cpp
     appbase/logic/uLog.cpp
     appbase/logic/uLogHistoria.cpp
     appbase/records/uAppLogRecords.cpp)
 tarvo_unit_apart(pkgCatKlasy
     modules/pkgCat/attachments/ufrZlcEdc.cpp
-    modules/pkgCat/card/ufrPrdEdc.cpp
-    modules/pkgCat/card/ufrPrdEdc_.cpp
     modules/pkgCat/links/ufrKnt2PrdEdc.cpp
     modules/pkgCat/products/uLogPrdUslugi.cpp
+    modules/pkgCat/products/ufrPrdEdc.cpp
+    modules/pkgCat/products/ufrPrdWieleEdc.cpp
     modules/pkgCat/substitutes/ufrZmnEdc.cpp)
 tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/approval/uLogDewZatwierdz.cpp
@@ -102,6 +19,7 @@ tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/cmr/ufrCmrEdc.cpp
     modules/pkgDoc/entry/uLogDewPoZatwierdzeniu.cpp
     modules/pkgDoc/entry/uLogDewWprowadzanie.cpp
+    modules/pkgDoc/header/uLogDew.cpp
     modules/pkgDoc/header/ufrDewEdc.cpp
     modules/pkgDoc/items/reader/uDpzCzytnik.cpp
     modules/pkgDoc/items/uDpzDokumenty.cpp
@@ -113,8 +31,7 @@ tarvo_unit_apart(pkgDocKlasy
     modules/pkgDoc/kinds/ufrDkmEdc.cpp
     modules/pkgDoc/lifecycle/uLogDewCykl.cpp
     modules/pkgDoc/printing/uLogDewDruk.cpp
-    modules/pkgDoc/printing/ufrDewWzPrn.cpp
-    modules/pkgDoc/register/uLogDew.cpp)
+    modules/pkgDoc/printing/ufrDewWzPrn.cpp)
 tarvo_unit_apart(pkgLinKlasy
     modules/pkgLin/corrections/uLogPbfKor.cpp
     modules/pkgLin/corrections/uLogRbfKor.cpp
@@ -192,10 +109,10 @@ tarvo_unit_apart(pkgMchKlasy
     modules/pkgMch/schedule/ufrSdzDataDlg.cpp
     modules/pkgMch/schedule/ufrSpcPrn.cpp)
 tarvo_unit_apart(pkgTarvo
-    domain/uvynDevGridEntity.cpp
-    domain/uvynDevPivotEntity.cpp
-    domain/uvynPresentationGenerator.cpp
-    domain/uvynTarvo_Zam.cpp)
+    domain/definitions/uvynTarvo_Zam.cpp
+    domain/grids/uvynDevGridEntity.cpp
+    domain/grids/uvynDevPivotEntity.cpp
+    domain/presentation/uvynPresentationGenerator.cpp)
 tarvo_unit_apart(pkgWhsKlasy
     modules/pkgWhs/batches/ufmPrtZalLst.cpp
     modules/pkgWhs/batches/ufrPrtNsrDsPrn.cpp

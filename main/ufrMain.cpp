@@ -17,6 +17,8 @@
 #include "uAppWersja.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uCfgSloty.h"
+#include "uOczekujaceSloty.h"
 #include "uRejestracja.h"
 #include "ufrMainElementy.h"
 #include "uvynDbTable.h"
@@ -524,7 +526,7 @@ bool TfrMain::krokiUzytkownika()
     WczytajZalaczniki();
     ostrzezenieAlfa();
     TAppMapa pusta, wynik;
-    if (Operacja(QStringLiteral("MI_LGW"), 2, &pusta, &wynik) <= 0)
+    if (Operacja(QStringLiteral("MI_LGW"), sloty::lgw::kSprawdzDaty, &pusta, &wynik) <= 0)
         return false;
     UstawSekcje(0, NazwaBazy);
     AppDM->SetDBAliasName(NazwaBazy);
@@ -696,7 +698,7 @@ void TfrMain::FormShow()
     m_panele[2]->setText(vyn::rtl::VarToStr(IF->Knf(kBudowa, QStringLiteral("PRN_COPYRIGHT"))));
 
     TAppMapa pusta;
-    if (Operacja(QStringLiteral("MI_LGW"), 0, &pusta, nullptr) <= 0) {
+    if (Operacja(QStringLiteral("MI_LGW"), sloty::lgw::kCzyMoznaLogowac, &pusta, nullptr) <= 0) {
         zakonczProgram();
         return;
     }
@@ -710,7 +712,7 @@ void TfrMain::FormShow()
     }
     ustawWidocznosc();
     if (prawo("UPR_SPR_ECNSP"))
-        Operacja(QStringLiteral("MI_ACS"), 1, nullptr, nullptr);
+        Operacja(QStringLiteral("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, nullptr, nullptr);
     paNavBar->show();
     splMain->setSizes({185, qMax(width() - 185, 400)});
     ukladKasjera();
@@ -848,7 +850,7 @@ void TfrMain::OtworzRamke(int identyfikator, int logIndeks, const TAppMapa *para
         && wartosci[QStringLiteral("POKAZANO_KOMUNIKAT_RAPORTY")] != u"1") {
         wartosci[QStringLiteral("POKAZANO_KOMUNIKAT_RAPORTY")] = QStringLiteral("1");
         TAppMapa pusta, wynik;
-        Operacja(QStringLiteral("MI_RKB"), 0, &pusta, &wynik);
+        Operacja(QStringLiteral("MI_RKB"), sloty::rkb::kOtwartyRaport, &pusta, &wynik);
     }
     const QString nazwa =
         (logIndeks == -3 ? QStringLiteral("PV_") : QStringLiteral("MI_")) + QString::number(identyfikator);
@@ -905,9 +907,9 @@ void TfrMain::WykonajPolecenie(int tag)
         case 1003: OtworzZamowieniaGrupy(AppLog::System(QStringLiteral("GPR_ND"))); break;
         case 1005: pmZwroty->popup(QCursor::pos()); break;
         case 1008: otworzStroneSerwisu(); break;
-        case 1011: Operacja(QStringLiteral("MI_ACS"), 1, &pusta, &wynik); break;
+        case 1011: Operacja(QStringLiteral("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, &pusta, &wynik); break;
         case 1016: uruchomAdministracje(); break;
-        case 1022: Operacja(QStringLiteral("MI_MRP"), 0, &pusta, nullptr); break;
+        case 1022: Operacja(QStringLiteral("MI_MRP"), sloty::mrp::kMRP, &pusta, nullptr); break;
         case 1026:
             if (IF->Funkcje.Exs(QStringLiteral("Sst_Pomoc"))) {
                 TvynParametry p;
@@ -1031,7 +1033,7 @@ void TfrMain::pokazLog()
 void TfrMain::raportIntrastat(const QString &kierunek)
 {
     TAppMapa p{{QStringLiteral("KIERUNEK"), kierunek}};
-    Operacja(QStringLiteral("MI_IEW"), 0, &p, nullptr);
+    Operacja(QStringLiteral("MI_IEW"), sloty::iew::kRaport, &p, nullptr);
 }
 
 void TfrMain::edytujProfil()
@@ -1201,9 +1203,9 @@ void TfrMain::FormClose()
     zamknijZakladki();
     ZapiszUkladNawigacji(PlikUkladuNawigacji());
     if (AppData && !AppData->Val(6, QStringLiteral("LGW_ID")).isEmpty())
-        Operacja(QStringLiteral("MI_LGW"), 1, nullptr, nullptr);
-    Operacja(QStringLiteral("MI_ZPT"), 1, nullptr, nullptr);
-    Operacja(QStringLiteral("MI_MRP"), 1, nullptr, nullptr);
+        Operacja(QStringLiteral("MI_LGW"), sloty::lgw::kWyloguj, nullptr, nullptr);
+    Operacja(QStringLiteral("MI_ZPT"), sloty::zpt::kUsunZapotrzebowanie, nullptr, nullptr);
+    Operacja(QStringLiteral("MI_MRP"), sloty::mrp::kUsunZapotrzebowanie, nullptr, nullptr);
     UsunZawartoscKatalogu(stala(QStringLiteral("KATALOG_TYMCZASOWY_ZALACZNIKOW")));
     FreeLogicObjects();
 }
@@ -1273,7 +1275,7 @@ void TfrMain::wypelnijPasek(QLabel *etykieta, bool wypelniony)
 void TfrMain::OdswiezPrzypomnienia()
 {
     TAppMapa pusta, wynik;
-    const int liczba = Operacja(QStringLiteral("MI_KLN"), 4, &pusta, &wynik);
+    const int liczba = Operacja(QStringLiteral("MI_KLN"), sloty::kln::kSaPrzypomnienia, &pusta, &wynik);
     ustawPasek(laPrzypomnienia, paPow, liczba, QStringLiteral("PRZYPOMNIENIA"), QStringLiteral("Brak przypomnień"));
 }
 

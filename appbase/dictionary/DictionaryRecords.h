@@ -2,7 +2,7 @@
 #pragma once
 // Dictionary records as data. Every table, view and stored procedure the program works
 // with is described by one Record: its name, the identifier whose slot of AppIF holds it,
-// its primary key and a short table of columns (or parameters). The files Dict*.cpp hold
+// its primary key and a short table of columns (or parameters). The files generated/Dict*.cpp hold
 // these tables; DictionaryBuild.h turns a Record into its record object.
 //
 // This header stays free of Qt so that the data files compile quickly.

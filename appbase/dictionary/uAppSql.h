@@ -3,7 +3,7 @@
 // The data dictionary builder: one record for every stored procedure, table and view the
 // program works with, placed in AppIF at its identifier's number. Built once, while the main
 // window is created and before any plug-in is loaded; it runs no SQL. The records themselves
-// are data (dictionary/Dict*.cpp).
+// are data (dictionary/generated/Dict*.cpp, one file per subsystem).
 //
 //     AppSql = new TAppSql;   // procedures, then P_CNN_ID and the tables, then the views
 

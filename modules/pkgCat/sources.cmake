@@ -5,10 +5,8 @@ set(PKGCAT_DIR ${CMAKE_SOURCE_DIR}/modules/pkgCat)
 set(PKGCAT_FOLDERS
     registration
     products
-    card
     attachments
     photos
-    list
     shared
     units
     substitutes
@@ -31,11 +29,11 @@ set(PKGCAT_SOURCES
     ${PKGCAT_DIR}/products/uLogPrdKompletacja.cpp
     ${PKGCAT_DIR}/products/ufrPrdIloscDlg.cpp ${PKGCAT_DIR}/products/ufrPrdIloscDlg.h
     # the product card: its fields, look-ups and dependent lists as tables, and its rules
-    ${PKGCAT_DIR}/card/ufrPrdEdc.cpp ${PKGCAT_DIR}/card/ufrPrdEdc.h ${PKGCAT_DIR}/card/uCatEdytory.h
-    ${PKGCAT_DIR}/card/uCatPola.cpp ${PKGCAT_DIR}/card/uCatPola.h
+    ${PKGCAT_DIR}/products/ufrPrdEdc.cpp ${PKGCAT_DIR}/products/ufrPrdEdc.h ${PKGCAT_DIR}/products/uCatEdytory.h
+    ${PKGCAT_DIR}/products/uCatPola.cpp ${PKGCAT_DIR}/products/uCatPola.h
     # the new-product wizard and the multi-record edit
-    ${PKGCAT_DIR}/card/ufrPrdEdc_.cpp ${PKGCAT_DIR}/card/ufrPrdEdc_.h
-    ${PKGCAT_DIR}/card/ufrPrdNowyEdc.cpp ${PKGCAT_DIR}/card/ufrPrdNowyEdc.h
+    ${PKGCAT_DIR}/products/ufrPrdWieleEdc.cpp ${PKGCAT_DIR}/products/ufrPrdWieleEdc.h
+    ${PKGCAT_DIR}/products/ufrPrdNowyEdc.cpp ${PKGCAT_DIR}/products/ufrPrdNowyEdc.h
     # attachments: the version and header logic, the list of a record, its edit form and the overview
     ${PKGCAT_DIR}/attachments/uLogZlc.cpp ${PKGCAT_DIR}/attachments/uLogZlc.h
     ${PKGCAT_DIR}/attachments/ufrZlcEdc.cpp ${PKGCAT_DIR}/attachments/ufrZlcEdc.h
@@ -46,7 +44,7 @@ set(PKGCAT_SOURCES
     # the photos tab of a record
     ${PKGCAT_DIR}/photos/ufmBnrLst.cpp ${PKGCAT_DIR}/photos/ufmBnrLst.h
     # the product list
-    ${PKGCAT_DIR}/list/ufmPrdLst.cpp ${PKGCAT_DIR}/list/ufmPrdLst.h
+    ${PKGCAT_DIR}/products/ufmPrdLst.cpp ${PKGCAT_DIR}/products/ufmPrdLst.h
     # shared by the catalogue's forms and lists: the conversion fraction, the dependent lists' frame
     ${PKGCAT_DIR}/shared/uCatUlamek.cpp ${PKGCAT_DIR}/shared/uCatUlamek.h
     ${PKGCAT_DIR}/shared/uCatListy.cpp ${PKGCAT_DIR}/shared/uCatListy.h

@@ -6,6 +6,7 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uCfgSloty.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
 
@@ -41,9 +42,9 @@ bool potwierdz(const QString &pytanie)
 
 LogLgw::LogLgw() : TLog(AppIF->IConst(QStringLiteral("MI_LGW")))
 {
-    UstawOperacje(0, &LogLgw::CzyMoznaLogowac);
-    UstawOperacje(1, &LogLgw::Wyloguj);
-    UstawOperacje(2, &LogLgw::SprawdzDaty);
+    UstawOperacje(sloty::lgw::kCzyMoznaLogowac, &LogLgw::CzyMoznaLogowac);
+    UstawOperacje(sloty::lgw::kWyloguj, &LogLgw::Wyloguj);
+    UstawOperacje(sloty::lgw::kSprawdzDaty, &LogLgw::SprawdzDaty);
 }
 
 QString LogLgw::NewPKValue()

@@ -13,7 +13,6 @@ set(PKGDOC_FOLDERS
     prices
     vat
     serials
-    register
     header
     links
     dialogs
@@ -69,7 +68,7 @@ set(PKGDOC_SOURCES
     ${PKGDOC_DIR}/serials/ufrNsr2Dlg.cpp ${PKGDOC_DIR}/serials/ufrNsr2Dlg.h
     ${PKGDOC_DIR}/serials/uNsrWydanie.cpp ${PKGDOC_DIR}/serials/uNsrWydanie.h
     # the document register: validation, the numbered save, the slots and named functions
-    ${PKGDOC_DIR}/register/uLogDew.cpp ${PKGDOC_DIR}/register/uLogDew.h
+    ${PKGDOC_DIR}/header/uLogDew.cpp ${PKGDOC_DIR}/header/uLogDew.h
     # the approval of a document
     ${PKGDOC_DIR}/approval/uLogDewZatwierdz.cpp
     ${PKGDOC_DIR}/approval/ufrDewZatwierdzDlg.cpp ${PKGDOC_DIR}/approval/ufrDewZatwierdzDlg.h

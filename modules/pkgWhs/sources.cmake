@@ -23,9 +23,9 @@ set(PKGWHS_SOURCES
     ${PKGWHS_DIR}/registration/uWhsRejestracja.cpp ${PKGWHS_DIR}/registration/uWhsRejestracja.h
     # warehouses and their storage locations: lists, forms, print
     ${PKGWHS_DIR}/warehouses/ufmMgzLst.cpp ${PKGWHS_DIR}/warehouses/ufmMgzLst.h
-    ${PKGWHS_DIR}/warehouses/ufmLklLst.cpp ${PKGWHS_DIR}/warehouses/ufmLklLst.h
-    ${PKGWHS_DIR}/warehouses/ufrLklPrn.cpp ${PKGWHS_DIR}/warehouses/ufrLklPrn.h
-    ${PKGWHS_DIR}/warehouses/ufrLklEdc.cpp ${PKGWHS_DIR}/warehouses/ufrLklEdc.h
+    ${PKGWHS_DIR}/locations/ufmLklLst.cpp ${PKGWHS_DIR}/locations/ufmLklLst.h
+    ${PKGWHS_DIR}/locations/ufrLklPrn.cpp ${PKGWHS_DIR}/locations/ufrLklPrn.h
+    ${PKGWHS_DIR}/locations/ufrLklEdc.cpp ${PKGWHS_DIR}/locations/ufrLklEdc.h
     ${PKGWHS_DIR}/warehouses/ufrMgzEdc.cpp ${PKGWHS_DIR}/warehouses/ufrMgzEdc.h
     ${PKGWHS_DIR}/warehouses/uLogMgz.cpp ${PKGWHS_DIR}/warehouses/uLogMgz.h
     # the logic of locations and of products in locations

@@ -159,21 +159,49 @@ QString checkRecord(const DictRecord &r, const Input &input)
     return {};
 }
 
+// The stems of the subsystems, and those of all sections, are names of the output: each is given once.
+QString checkStems(const QString &path, const QList<Subsystem> &subsystems)
+{
+    QSet<QString> subsystemStems;
+    QSet<QString> sectionStems;
+    for (const Subsystem &s : subsystems) {
+        if (s.stem.isEmpty() || subsystemStems.contains(s.stem))
+            return QStringLiteral("%1: subsystem \"%2\" is empty or repeats a stem").arg(path, s.name);
+        subsystemStems.insert(s.stem);
+        if (s.sections.isEmpty())
+            return QStringLiteral("%1: subsystem \"%2\" has no section").arg(path, s.name);
+        for (const Section &f : s.sections) {
+            if (f.stem.isEmpty() || sectionStems.contains(f.stem))
+                return QStringLiteral("%1: section title \"%2\" is empty or repeats a stem").arg(path, f.title);
+            sectionStems.insert(f.stem);
+        }
+    }
+    return {};
+}
+
 QString loadList(const QString &path, Input *input)
 {
     QByteArray bytes;
     if (QString error = readText(path, &bytes); !error.isEmpty())
         return error;
     QSet<QString> listed;
+    QList<Subsystem> &subsystems = input->subsystems;
     for (const auto &[number, line] : contentLines(bytes)) {
         const QString where = QStringLiteral("%1:%2: ").arg(path).arg(number);
-        if (line.startsWith(QLatin1String("file "))) {
-            const QString title = line.mid(5).trimmed();
-            input->files.append({title, stemOf(title), {}});
+        if (line.startsWith(QLatin1String("subsystem "))) {
+            const QString name = line.mid(10).trimmed();
+            subsystems.append({name, stemOf(name), {}});
             continue;
         }
-        if (input->files.isEmpty())
-            return where + QStringLiteral("a record before the first file line");
+        if (line.startsWith(QLatin1String("section "))) {
+            if (subsystems.isEmpty())
+                return where + QStringLiteral("a section before the first subsystem line");
+            const QString title = line.mid(8).trimmed();
+            subsystems.last().sections.append({title, stemOf(title), {}});
+            continue;
+        }
+        if (subsystems.isEmpty() || subsystems.last().sections.isEmpty())
+            return where + QStringLiteral("a record before the first section line");
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.size() > 2 || (words.size() == 2 && words[1] != QLatin1String("binaries")))
             return where + QStringLiteral("expected a record name, optionally followed by \"binaries\"");
@@ -186,16 +214,12 @@ QString loadList(const QString &path, Input *input)
         r.binaries = words.size() == 2;
         if (QString error = checkRecord(r, *input); !error.isEmpty())
             return where + error;
-        input->files.last().records.append(r);
+        subsystems.last().sections.last().records.append(r);
     }
-    QSet<QString> stems;
-    for (const RecordFile &f : input->files) {
-        if (f.stem.isEmpty() || stems.contains(f.stem))
-            return QStringLiteral("%1: file title \"%2\" is empty or repeats a stem").arg(path, f.title);
-        stems.insert(f.stem);
-    }
-    std::sort(input->files.begin(), input->files.end(),
-              [](const RecordFile &a, const RecordFile &b) { return a.stem < b.stem; });
+    if (QString error = checkStems(path, subsystems); !error.isEmpty())
+        return error;
+    std::sort(subsystems.begin(), subsystems.end(),
+              [](const Subsystem &a, const Subsystem &b) { return a.stem < b.stem; });
     return {};
 }
 

@@ -45,11 +45,19 @@ struct IdentifierKind
     QList<IdentifierEntry> names;
 };
 
-struct RecordFile
+struct Section
 {
     QString title;   // "Change history"
     QString stem;    // "ChangeHistory"
     QList<DictRecord> records;
+};
+
+// One generated file: the sections of one subsystem, in list order.
+struct Subsystem
+{
+    QString name;   // "stock"
+    QString stem;   // "Stock"
+    QList<Section> sections;
 };
 
 struct Input
@@ -57,10 +65,10 @@ struct Input
     QHash<QString, DictRecord> dictionary;   // every record of the data, by name
     QList<IdentifierKind> identifiers;       // in the order of the registry
     QHash<QString, QStringList> passes;      // kind -> names in build order
-    QList<RecordFile> files;                 // what to emit, sorted by stem
+    QList<Subsystem> subsystems;             // what to emit, sorted by stem
 };
 
-// The stem of a file title: its words with a capital first letter, "and" and punctuation dropped.
+// The stem of a title: its words with a capital first letter, "and" and punctuation dropped.
 QString stemOf(const QString &title);
 
 // Reads dictionary.json, identifiers.json, passes.txt and records.txt from the data folder.

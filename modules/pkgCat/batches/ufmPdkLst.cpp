@@ -13,6 +13,7 @@
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 #include "uxfmKolumny.h"
 
 #include <QBoxLayout>
@@ -164,7 +165,7 @@ int TfmPdkLst::Rezerwuj(TAppMapa *wartosci)
         if (AppLog::vynValue(wartosci, kFormatka) == u"1") {
             dodajJesliBrak(wartosci, kIloscZablokowana, korekta);
             TAppMapa wynikOperacji;
-            wynik = TLog::OperacjaObiektu(rzw, 0, wartosci, this, 0, &wynikOperacji);
+            wynik = TLog::OperacjaObiektu(rzw, sloty::rzw::kZarezerwujZPartii, wartosci, this, 0, &wynikOperacji);
         } else {
             TAppMapa dodatkowe{{kIloscZablokowana, korekta}};
             TLog *logika = AppIF ? AppIF->Logs.Val(rzw) : nullptr;

@@ -9,6 +9,7 @@
 #include "uLog.h"
 #include "uvynEtykietyPartii.h"
 #include "uvynPrzyciski.h"
+#include "uWhsSloty.h"
 #include "uxfmKolumny.h"
 
 #include <QBoxLayout>
@@ -80,7 +81,7 @@ void TfmPrtDpzLst::sbPrtRozdzielClick()
         return;
     TAppMapa params;
     TAppMapa wynik;
-    const int nowa = TLog::OperacjaObiektu(IDX("MI_PRT"), 0, &params, this, id, &wynik);
+    const int nowa = TLog::OperacjaObiektu(IDX("MI_PRT"), sloty::prt::kRozdzielPartie, &params, this, id, &wynik);
     if (nowa > 0)
         Refresh(nowa);
 }

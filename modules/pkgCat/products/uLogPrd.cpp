@@ -6,6 +6,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uCatSloty.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
 #include "uvynInterface.h"
@@ -119,14 +120,14 @@ QString wKluczach(const QString &lista)
 
 LogPrd::LogPrd() : TLog(IDX("MI_PRD"))
 {
-    UstawOperacje(0, &LogPrd::IloscPomocniczychJm);
-    UstawOperacje(1, &LogPrd::CenaSprzedazy);
-    UstawOperacje(2, &LogPrd::CenyZakupu);
-    UstawOperacje(3, &LogPrd::KlonujProdukt);
-    UstawOperacje(4, &LogPrd::StanProduktu);
-    UstawOperacje(5, &LogPrd::Kompletacja);
-    UstawOperacje(6, &LogPrd::Dekompletacja);
-    UstawOperacje(7, &LogPrd::CenaEwidencyjna);
+    UstawOperacje(sloty::prd::kIloscPomocniczychJm, &LogPrd::IloscPomocniczychJm);
+    UstawOperacje(sloty::prd::kCenaSprzedazy, &LogPrd::CenaSprzedazy);
+    UstawOperacje(sloty::prd::kCenyZakupu, &LogPrd::CenyZakupu);
+    UstawOperacje(sloty::prd::kKlonujProdukt, &LogPrd::KlonujProdukt);
+    UstawOperacje(sloty::prd::kStanProduktu, &LogPrd::StanProduktu);
+    UstawOperacje(sloty::prd::kKompletacja, &LogPrd::Kompletacja);
+    UstawOperacje(sloty::prd::kDekompletacja, &LogPrd::Dekompletacja);
+    UstawOperacje(sloty::prd::kCenaEwidencyjna, &LogPrd::CenaEwidencyjna);
 }
 
 QString LogPrd::NewPKValue()

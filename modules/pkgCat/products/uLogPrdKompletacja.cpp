@@ -9,6 +9,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uDocSloty.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 
@@ -16,7 +17,6 @@ using AppLog::vynValue;
 
 namespace {
 
-constexpr int kSlotPoZatwierdzeniu = 15;
 
 // The code of the row of the identifier's table with the key.
 QString kod(int identyfikator, const QString &klucz)
@@ -96,7 +96,7 @@ int LogPrd::kompletacja(bool rozbior, TAppMapa *params, QWidget *owner, int id)
                 edycja = dokumenty->Edytuj(dokument, &pd, &wd, owner);
                 if (edycja >= 1) {
                     TAppMapa po, wynikPo;
-                    dokumenty->Operacja(kSlotPoZatwierdzeniu, &po, owner, dokument, &wynikPo);
+                    dokumenty->Operacja(sloty::dew::kAkcjaPoZatwierdzeniu, &po, owner, dokument, &wynikPo);
                 }
             } else {
                 FunkcjaNiedostepna(QStringLiteral("[LogPrd] logika dokumentów MI_DEW"));

@@ -38,7 +38,7 @@
 #include "ufmPrdLst.h"
 #include "uxfrLista.h"
 #include "ufrPrdEdc.h"
-#include "ufrPrdEdc_.h"
+#include "ufrPrdWieleEdc.h"
 #include "ufrPrdNowyEdc.h"
 #include "uLogZlc.h"
 #include "uLogZng.h"

@@ -10,13 +10,16 @@
 #include "uAppDM.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
+#include "uOczekujaceSloty.h"
 #include "uvynDbTechIBC.h"
 #include "uvynInterface.h"
 #include "uvynSystemLog.h"
 #include "uvynView.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <optional>
 
@@ -41,26 +44,19 @@ const char *const kPytanieSprzedazy =
     "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną sprzedaży. Czy kontynuować ?";
 const char *const kPytanieZakupu = "UWAGA! Na dokumencie znajdują się pozycje z zerową ceną zakupu. Czy kontynuować ?";
 
-// The slot numbers of other modules' logic objects used here.
-constexpr int kJestInwentaryzacja = 2;
-constexpr int kPobierzNumerKlj = 16;
-constexpr int kPokazCenyDoZatwierdzenia = 1;
-constexpr int kAktualizujZuzycieZeWzoru = 7;
-
 bool tak(const char *pytanie)
 {
     return AppIF && AppIF->Kom(QString::fromUtf8(pytanie), vynKmn::kmnOstrzezenie, 0) == vynKmn::odpTak;
 }
 
-// A stored procedure the dictionary holds; a missing one is a WARNING line and -1.
-int procedura(int numer, const char *nazwa, TAppMapa *we, TAppMapa *wy = nullptr, TvynDbTech *dbt = nullptr)
+// Whether the dictionary lacks the procedure: a missing one is a WARNING line, and its step is not run.
+bool brakProcedury(int numer, const char *nazwa)
 {
-    if (!AppIF || !AppIF->Procs.Val(numer)) {
-        if (IF && IF->Log)
-            IF->Log->Warning(QStringLiteral("[LogDew] Zatwierdzenie: brak procedury %1").arg(QLatin1String(nazwa)));
-        return -1;
-    }
-    return AppLog::SPExecute(numer, we, wy, dbt);
+    if (AppIF && AppIF->Procs.Val(numer))
+        return false;
+    if (IF && IF->Log)
+        IF->Log->Warning(QStringLiteral("[LogDew] Zatwierdzenie: brak procedury %1").arg(QLatin1String(nazwa)));
+    return true;
 }
 
 int operacja(int identyfikator, int slot, TAppMapa params, QWidget *owner, int id)
@@ -100,7 +96,9 @@ int LogDew::ZatwierdzDokument(TAppMapa *params, QWidget *owner, int id, TAppMapa
         return Blad(-208, QString(), vynKmn::kmnInformacja);
     z.grupa = vynIntValue(&d, QStringLiteral("DKM_GRUPA"), 0);
     const bool handlowy = z.grupa == 0 || z.grupa == 1;
-    if (operacja(IDX("MI_MGZ"), kJestInwentaryzacja, {}, owner, vynIntValue(&d, QStringLiteral("FK_MGZ"), 0)) > 0
+    if (operacja(IDX("MI_MGZ"), sloty::mgz::kJestInwentaryzacja, {}, owner,
+                 vynIntValue(&d, QStringLiteral("FK_MGZ"), 0))
+            > 0
         && handlowy)
         return Blad(-204, QString(), vynKmn::kmnInformacja);
     if (handlowy) {
@@ -129,10 +127,10 @@ int LogDew::przygotujZatwierdzenie(Zatwierdzenie &z, const TAppMapa &params, QWi
     }
     const QString kierunek = vynValue(&d, QStringLiteral("DKM_KIERUNEK"));
     if (kierunek == kJeden) {
-        TAppMapa we{{kPiDewId, klucz}};
         TAppMapa wy;
-        if (procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU", &we, &wy, Tabela()->getDbT())
-            <= 0)
+        if (brakProcedury(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), "SPI_P_DEW_ZEROWE_CENY_ZAKUPU")
+            || AppLog::Procedura(IDX("SPI_P_DEW_ZEROWE_CENY_ZAKUPU"), {{kPiDewId, klucz}}, &wy, Tabela()->getDbT())
+                <= 0)
             return 0;
         if (vynValue(&wy, QStringLiteral("PO_DEW_CENY_ZEROWE")) == kJeden && !tak(kPytanieZakupu))
             return 0;
@@ -153,14 +151,14 @@ void LogDew::kartaLojalnosciowa(Zatwierdzenie &z, QWidget *owner, int id)
          vynValue(&d, brutto ? QStringLiteral("WARTOSC_BRUTTO_PLN") : QStringLiteral("WATROSC_NETTO_PLN"))},
         {QStringLiteral("DEW_BRUTTO"), brutto ? QStringLiteral("PLN brutto") : QStringLiteral("PLN netto")}};
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_DEW"), kPobierzNumerKlj, &params, owner, 0, &wynik) <= 0)
+    if (TLog::OperacjaObiektu(IDX("MI_DEW"), iPOBIERZ_NUMER_KLJ, &params, owner, 0, &wynik) <= 0)
         return;
     z.karta = vynValue(&wynik, QStringLiteral("ID"));
     z.nalicz = vynValue(&wynik, QStringLiteral("NALICZ"), kZero) == kJeden;
-    if (vynValue(&wynik, QStringLiteral("UZYJ"), kZero) == kJeden) {
-        TAppMapa we{{kPiKljId, z.karta}, {kPiDewId, QString::number(id)}};
-        procedura(IDX("SPI_P_PLJ_RABAT"), "SPI_P_PLJ_RABAT", &we, nullptr, Tabela()->getDbT());
-    }
+    if (vynValue(&wynik, QStringLiteral("UZYJ"), kZero) == kJeden
+        && !brakProcedury(IDX("SPI_P_PLJ_RABAT"), "SPI_P_PLJ_RABAT"))
+        AppLog::Procedura(IDX("SPI_P_PLJ_RABAT"), {{kPiKljId, z.karta}, {kPiDewId, QString::number(id)}}, nullptr,
+                          Tabela()->getDbT());
 }
 
 int LogDew::dialogZatwierdzenia(Zatwierdzenie &z, const TAppMapa &params, QWidget *owner, int id)
@@ -203,8 +201,9 @@ int LogDew::zmienStatus(Zatwierdzenie &z, TAppMapa &params, int id)
         params.clear();
         params[kPiDewId] = QString::number(id);
         params[QStringLiteral("PI_DATA_ZATWIERDZENIA")] = QStringLiteral("_@NULL");
-        TAppMapa we = params;
-        return procedura(IDX("SPI_P_DEW_1TO2"), "SPI_P_DEW_1TO2", &we, nullptr, Tabela()->getDbT());
+        if (brakProcedury(IDX("SPI_P_DEW_1TO2"), "SPI_P_DEW_1TO2"))
+            return -1;
+        return AppLog::Procedura(IDX("SPI_P_DEW_1TO2"), params, nullptr, Tabela()->getDbT());
     };
     if (handlowy) {
         const double kwota = AppLog::vynStrToDouble(vynValue(&z.wartosci, kZaliczka, kZero), 0);
@@ -233,15 +232,13 @@ void LogDew::poZatwierdzeniu(Zatwierdzenie &z, QWidget *owner, int id)
         TAppMapa vat{{kFkDew, klucz}};
         AppIF->fmLista(IDX("MI_DVT"), false, IDX("MI_DVT"), IDX("MI_DVT"), &vat, owner);
     }
-    if (z.wplata)
-        procedura(IDX("SPI_P_FNN_FROM_DEW"), "SPI_P_FNN_FROM_DEW", &*z.wplata);
+    if (z.wplata && !brakProcedury(IDX("SPI_P_FNN_FROM_DEW"), "SPI_P_FNN_FROM_DEW"))
+        AppLog::Procedura(IDX("SPI_P_FNN_FROM_DEW"), *z.wplata);
     if (kierunek == 1 && LogCommon::Uprawnienie(QStringLiteral("UPR_SPR_ECNSP"), QString()))
-        operacja(IDX("MI_ACS"), kPokazCenyDoZatwierdzenia, {}, owner, 0);
-    if (z.nalicz) {
-        TAppMapa we{{kPiKljId, z.karta}, {kPiDewId, klucz}};
-        procedura(IDX("SPI_P_PLJ_WARTOSC"), "SPI_P_PLJ_WARTOSC", &we);
-    }
+        operacja(IDX("MI_ACS"), sloty::acs::kPokazCenyDoZatwierdzenia, {}, owner, 0);
+    if (z.nalicz && !brakProcedury(IDX("SPI_P_PLJ_WARTOSC"), "SPI_P_PLJ_WARTOSC"))
+        AppLog::Procedura(IDX("SPI_P_PLJ_WARTOSC"), {{kPiKljId, z.karta}, {kPiDewId, klucz}});
     DodajHistorie(&z.dokument, 3, Tabela(), id);
     if (z.grupa == 3 && kierunek == -1)
-        operacja(IDX("MI_ZSZ"), kAktualizujZuzycieZeWzoru, {{kFkDew, klucz}}, owner, 0);
+        operacja(IDX("MI_ZSZ"), sloty::zsz::kAktualizujZuzycieZeWzoru, {{kFkDew, klucz}}, owner, 0);
 }

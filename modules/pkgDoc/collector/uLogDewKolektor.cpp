@@ -9,6 +9,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uOczekujaceSloty.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
 
@@ -30,7 +31,7 @@ int importKolektora(const QString &typ, const QString &mgz, QWidget *owner, int 
                {QStringLiteral("TYP_OPERACJI"), typ},
                {QStringLiteral("FK_MGZ"), mgz}};
     TAppMapa wynik;
-    return TLog::OperacjaObiektu(IDX("MI_ZEW"), 11, &p, owner, id, &wynik);
+    return TLog::OperacjaObiektu(IDX("MI_ZEW"), sloty::zew::kImportujZKolektora, &p, owner, id, &wynik);
 }
 
 int ileWierszy(const QString &typ, const QString &mgz)

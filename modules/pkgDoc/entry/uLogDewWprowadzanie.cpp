@@ -3,6 +3,7 @@
 // and its lines in the line list, and the edit of an existing one inside the edit bracket.
 
 #include "uDewWprowadzanie.h"
+#include "uAppLogProcedura.h"
 #include "uLogDew.h"
 
 #include "Convert.h"
@@ -42,15 +43,9 @@ const char *const kPytanieKolektora = "Wybrany dokument został wysłany na kole
 const char *const kInformacjaPowiazane = "Wszelkie wprowadzone zmiany nie mają wpływu na dokumenty powiązane. W razie "
                                          "konieczności należy nanieść je ręcznie.";
 
-// One stored-procedure call with a map of its own; PO_WYNIK (a refusal is shown once by the call).
-int procedura(int numer, TAppMapa we, TAppMapa *wy = nullptr)
-{
-    return AppLog::SPExecute(numer, &we, wy);
-}
-
 int zakonczEdycje(int id, int zatwierdzenie)
 {
-    return procedura(
+    return AppLog::Procedura(
         IDX("SPI_P_DEW_EDYCJA_ZAKONCZ"),
         {{kPiDewId, QString::number(id)}, {QStringLiteral("PI_ZATWIERDZENIE"), QString::number(zatwierdzenie)}});
 }
@@ -269,7 +264,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
     bool porzucony = decyzja < 1;
     bool zatwierdzony = false;
     if (!porzucony) {
-        const int szkic = procedura(IDX("SPI_P_DEW_0TO1"), {{kPiDewId, QString::number(id)}});
+        const int szkic = AppLog::Procedura(IDX("SPI_P_DEW_0TO1"), {{kPiDewId, QString::number(id)}});
         porzucony = szkic <= 0;
         if (szkic > 0 && decyzja == 1) {
             TAppMapa p;
@@ -283,7 +278,7 @@ int dodajDokument(LogDew &log, TAppMapa &params, TAppMapa &wartosci, QWidget *ow
             params.erase(kBrudnopis);
     }
     if (porzucony) {
-        procedura(IDX("SPI_P_DEW_USUN"), {{kPiDewId, QString::number(id)}});
+        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{kPiDewId, QString::number(id)}});
         return 0;
     }
     log.UstawZnacznikEdycji(id, 0);
@@ -372,7 +367,7 @@ void edytujWNawiasie(LogDew &log, PrzebiegEdycji &e, TAppMapa &params, TAppMapa 
         if (e.zatwierdzony || vynIntValue(&params, kTylkoNaglowek, 0) != 0) {
             nieudana = false;
         } else {
-            e.wynik = procedura(IDX("SPI_P_DEW_EDYTUJ"), {{kPiDewId, QString::number(id)}});
+            e.wynik = AppLog::Procedura(IDX("SPI_P_DEW_EDYTUJ"), {{kPiDewId, QString::number(id)}});
             if (e.wynik > 0) {
                 const int okno = pozycjeEdytowanego(id, params, owner);
                 if (okno > 0) {

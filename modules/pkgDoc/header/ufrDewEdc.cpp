@@ -11,6 +11,7 @@
 #include "uAppLog.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uOczekujaceSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynDbEngine.h"
 #include "uvynFormularz.h"
@@ -1281,7 +1282,7 @@ int TfrDewEdc::zapytajOKurs(int typ, const QDate &data, const QString &waluta, T
     TAppMapa params{{QStringLiteral("PI_TKR_ID"), QString::number(typ)},
                     {QStringLiteral("PI_DATA"), data.isValid() ? vyn::rtl::DateToStr(data) : QString()},
                     {QStringLiteral("PI_WLT_ID"), waluta}};
-    return TLog::OperacjaObiektu(IDX("MI_KWL"), 0, &params, this, 0, wynik);
+    return TLog::OperacjaObiektu(IDX("MI_KWL"), sloty::kwl::kPobierzKurs, &params, this, 0, wynik);
 }
 
 int TfrDewEdc::PobierzKurs(const QDate *data, TMapa *wynik)

@@ -12,6 +12,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
+#include "uDocSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uvynDbControls2.h"
@@ -34,10 +35,6 @@ const QString kJeden = QStringLiteral("1");
 const QString kZero = QStringLiteral("0");
 const QString kListaKluczy = QStringLiteral("_@PK_LIST");
 const QString kCennik = QStringLiteral("FK_CNN");
-
-// Operation slots of the line logic (MI_DPZ).
-constexpr int kRezerwacjaPozycjiWydania = 5;
-constexpr int kEdycjaPozycjiPrzyjecia = 7;
 
 // The shared editor items with the list's own image columns.
 void repozytorium(TxfmListaBazowa &lista, std::initializer_list<std::shared_ptr<w::EditItem>> wlasne)
@@ -222,7 +219,7 @@ int TfmDpzDsLstZal::EdytujRekord(TAppMapa *, TAppMapa *)
         return id;
     TAppMapa params;
     TAppMapa wynik;
-    const int r = TLog::OperacjaObiektu(IDX("MI_DPZ"), dpz_listy::kEdycjaPozycjiPrzyjecia, &params, this, id, &wynik);
+    const int r = TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kEdycjaPozycjiPrzyjecia, &params, this, id, &wynik);
     if (r > 0)
         RefreshRecord(0, nullptr);
     // The receipt-document list shows the document's sums: its row again, changed or not.
@@ -332,7 +329,7 @@ void TfmDpzWdLstZal::sbRezerwacjeClick()
     if (id <= 0)
         return;
     TAppMapa params{{QStringLiteral("DPZ_ID"), QString::number(id)}};
-    if (TLog::OperacjaObiektu(IDX("MI_DPZ"), dpz_listy::kRezerwacjaPozycjiWydania, &params, nullptr, 0, nullptr) > 0)
+    if (TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kRezerwacjaPozycjiWydania, &params, nullptr, 0, nullptr) > 0)
         Refresh(0);
 }
 

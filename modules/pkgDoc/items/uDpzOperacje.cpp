@@ -53,12 +53,6 @@ TAppMapa WierszGdzie(int identyfikator, TRowne rowne, bool widok)
     return wiersz;
 }
 
-int Procedura(int procedura, TAppMapa we, TvynDbTech *dbt)
-{
-    TAppMapa wy;
-    return AppLog::SPExecute(procedura, &we, &wy, dbt);
-}
-
 int WTransakcji(TLog &log, const std::function<int(TvynDbTech *dbt)> &praca)
 {
     TvynDbTechIBC *dbt = AppDM ? AppDM->NewDbT<TvynDbTechIBC>(false) : nullptr;

@@ -35,8 +35,6 @@ QString Warunek(const TvynView &rekord, TRowne rowne);
 bool Istnieje(int identyfikator, TRowne rowne);
 // The first row of the identifier's table (view) with the columns equal to the values; empty when none.
 TAppMapa WierszGdzie(int identyfikator, TRowne rowne, bool widok = false);
-// The procedure of the SPI_ number run with {klucz: wartosc}; its result.
-int Procedura(int procedura, TAppMapa we, TvynDbTech *dbt = nullptr);
 // The work on a back-end of its own, in one transaction with the records the logic object moves
 // (ZmienDbTech): committed when the work answers positively, else rolled back; the back-end is freed
 // afterwards. The work's result; -1 when no back-end could be made.

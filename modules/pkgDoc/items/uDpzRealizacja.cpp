@@ -6,10 +6,12 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
 #include "uLogDpz.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 using AppLog::vynIntValue;
 using AppLog::vynValue;
@@ -86,7 +88,7 @@ int statusZamowienia(const QString &dokument, const QString &linia, int id)
     if (dokument == QLatin1String("ZO")) {
         TAppMapa params{{QStringLiteral("DPZ_ID"), linia}};
         TAppMapa wyniki;
-        wynik = TLog::OperacjaObiektu(IDX("MI_RZW"), 3, &params, nullptr, id, &wyniki);
+        wynik = TLog::OperacjaObiektu(IDX("MI_RZW"), sloty::rzw::kZwolnijCalaRezerwacje, &params, nullptr, id, &wyniki);
     }
     return wynik;
 }
@@ -155,7 +157,8 @@ int LogDpz::EdycjaPozycjiPrzyjecia(TAppMapa *, QWidget *owner, int id, TAppMapa 
         int wynik = formularz(IDX("MI_DPZ"), true, klucz, &params, &wartosci, owner);
         if (wynik <= 0)
             return wynik;
-        wynik = op::Procedura(IDX("SPI_P_DEW_RZ_WYCEN3"), {{QStringLiteral("PI_DPZ_ID_PRZYCHOD"), klucz}}, dbt);
+        wynik = AppLog::Procedura(IDX("SPI_P_DEW_RZ_WYCEN3"), {{QStringLiteral("PI_DPZ_ID_PRZYCHOD"), klucz}}, nullptr,
+                                  dbt);
         if (wynik <= 0)
             return wynik;
         TvynTable *historia = AppIF->Tables.Val(IDX("MI_HST"));
@@ -168,6 +171,6 @@ int LogDpz::EdycjaPozycjiPrzyjecia(TAppMapa *, QWidget *owner, int id, TAppMapa 
         wynik = historia ? historia->Insert(&wiersz, pole, true, true, dbt) : -1;
         if (wynik <= 0)
             return wynik;
-        return op::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), dokument}}, dbt);
+        return AppLog::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), dokument}}, nullptr, dbt);
     });
 }

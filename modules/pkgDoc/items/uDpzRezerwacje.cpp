@@ -9,6 +9,7 @@
 #include "uLogDpz.h"
 #include "uvynParametry.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <QVariant>
 
@@ -83,7 +84,7 @@ int LogDpz::RezerwacjaAsortymentu(TAppMapa *params, QWidget *owner, int id, TApp
     // one transaction that the list's confirmation commits.
     op::WTransakcji(*this, [&](TvynDbTech *) {
         TAppMapa lista{{kDpzId, klucz}};
-        rezerwacje(1, lista, owner);
+        rezerwacje(sloty::rzw::kZwolnijRezerwacjeOgolna, lista, owner);
         lista[QStringLiteral("_@LISTA_ZATWIERDZ")] = kJeden;
         lista[QStringLiteral("_@TRANSACTION")] = kJeden;
         const int rzw = IDX("MI_RZW");
@@ -102,9 +103,9 @@ int LogDpz::RezerwacjaPozycjiWydania(TAppMapa *params, QWidget *owner, int, TApp
         return 0;
     return op::WTransakcji(*this, [&](TvynDbTech *) {
         TAppMapa zwolnij{{kDpzId, klucz}};
-        rezerwacje(1, zwolnij, owner);
+        rezerwacje(sloty::rzw::kZwolnijRezerwacjeOgolna, zwolnij, owner);
         TAppMapa lista{{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}};
-        return rezerwacje(2, lista, owner);
+        return rezerwacje(sloty::rzw::kPokazListeRezerwacji, lista, owner);
     });
 }
 

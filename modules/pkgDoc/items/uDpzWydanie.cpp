@@ -6,11 +6,14 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
+#include "uCatSloty.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogCommon.h"
 #include "uLogDpz.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <cmath>
 
@@ -62,7 +65,7 @@ bool naStanie(const TWydanie &w)
 {
     TAppMapa params{{QStringLiteral("ID_PRD"), w.produkt}, {QStringLiteral("ID_MGZ"), w.magazyn}};
     TAppMapa stan;
-    TLog::OperacjaObiektu(IDX("MI_PRD"), 4, &params, w.owner, 0, &stan);
+    TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kStanProduktu, &params, w.owner, 0, &stan);
     return AppLog::vynStrToDouble(vynValue(&stan, QStringLiteral("ILOSC"), kZero), 0) > 0;
 }
 
@@ -161,7 +164,8 @@ int jednaSztuka(const TWydanie &w, const TAppMapa &kontrahent)
                         {QStringLiteral("FK_KNT"), pole(widok, "FK_KNT")},
                         {QStringLiteral("FK_NSR"), tekst(w.nsr)}};
         TAppMapa cena;
-        if (TLog::OperacjaObiektu(IDX("MI_PRD"), 1, &params, w.owner, w.produkt.toInt(), &cena) > 0) {
+        if (TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kCenaSprzedazy, &params, w.owner, w.produkt.toInt(), &cena)
+            > 0) {
             wartosci[QStringLiteral("CENA_WALUTA")] = vynValue(&cena, QStringLiteral("CENA"), kZero);
             wartosci[QStringLiteral("RABAT")] = vynValue(&cena, QStringLiteral("RABAT"), kZero);
         }
@@ -217,7 +221,7 @@ int zarezerwuj(const TWydanie &w, int pozycja)
     const QString klucz = tekst(pozycja);
     int wynik = pozycja;
     if (w.partia != 0) {
-        rezerwacje(1, {{kDpzId, klucz}}, w.owner);
+        rezerwacje(sloty::rzw::kZwolnijRezerwacjeOgolna, {{kDpzId, klucz}}, w.owner);
         TAppMapa we{{QStringLiteral("PI_ILOSC"), w.czytnik ? kJeden : kZero},
                     {QStringLiteral("PI_TRYB"), w.czytnik ? kZero : kJeden},
                     {QStringLiteral("PI_DPZ_ID_REZERWUJACY"), klucz},
@@ -226,27 +230,29 @@ int zarezerwuj(const TWydanie &w, int pozycja)
         TAppMapa wy;
         const int rezerwacja = AppLog::SPExecute(IDX("SPI_P_RZW_REZERWACJE"), &we, &wy);
         if (rezerwacja > 0 && w.ograniczone)
-            wynik = rezerwacje(2, {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner);
+            wynik = rezerwacje(sloty::rzw::kPokazListeRezerwacji,
+                               {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner);
         if (rezerwacja < 0)
             wynik = -1;
     } else {
         const TAppMapa nowa = op::Wiersz(IDX("MI_DPZ"), klucz);
         if (pole(nowa, "RD_REZERWACJA", kZero) == kJeden
             && pole(w.prd, "REZERWACJA_PARTII", kZero) == QLatin1String("2")) {
-            rezerwacje(1, {{kDpzId, klucz}}, w.owner);
+            rezerwacje(sloty::rzw::kZwolnijRezerwacjeOgolna, {{kDpzId, klucz}}, w.owner);
             wynik = pole(w.prd, "REZERWACJA_PARTII_AUTOMAT", kZero) == kZero
-                ? rezerwacje(2, {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner)
-                : op::Procedura(IDX("SPI_P_DPZ_RZW_PRT_AUTOMAT"),
-                                {{QStringLiteral("PI_DPZ_ID"), klucz},
-                                 {QStringLiteral("PI_RBF_ID"), QStringLiteral("_@NULL")},
-                                 {QStringLiteral("PI_ILOSC"), pole(nowa, "ILOSC", kZero)}});
+                ? rezerwacje(sloty::rzw::kPokazListeRezerwacji,
+                             {{kDpzId, klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), kJeden}}, w.owner)
+                : AppLog::Procedura(IDX("SPI_P_DPZ_RZW_PRT_AUTOMAT"),
+                                    {{QStringLiteral("PI_DPZ_ID"), klucz},
+                                     {QStringLiteral("PI_RBF_ID"), QStringLiteral("_@NULL")},
+                                     {QStringLiteral("PI_ILOSC"), pole(nowa, "ILOSC", kZero)}});
         }
     }
     if (wynik < 1) {
         w.log.Tabela()->DeletePk(klucz);
         return wynik;
     }
-    op::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), tekst(w.dokument)}});
+    AppLog::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), tekst(w.dokument)}});
     return w.dokument;
 }
 
@@ -255,7 +261,7 @@ void usunPustyDokument(const TWydanie &w)
 {
     TvynTable *pozycje = w.log.Tabela();
     if (pozycje && pozycje->RecordCount(op::Warunek(*pozycje, {{"FK_DEW", tekst(w.dokument)}})) == 0)
-        op::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), tekst(w.dokument)}});
+        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), tekst(w.dokument)}});
 }
 
 }   // namespace

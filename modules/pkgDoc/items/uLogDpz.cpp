@@ -4,6 +4,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uDocSloty.h"
 #include "uvynInterface.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
@@ -96,10 +97,14 @@ LogDpz::LogDpz() : TLog(IDX("MI_DPZ"))
         int (LogDpz::*operacja)(TAppMapa *, QWidget *, int, TAppMapa *);
     };
     static const TSlot sloty[] = {
-        {0, &LogDpz::RezerwacjaAsortymentu}, {1, &LogDpz::WydajAsortyment},
-        {2, &LogDpz::WydajCzytnikiem},       {3, &LogDpz::PrzyjmijCzytnikiem},
-        {4, &LogDpz::GenerujDokumentAuto},   {5, &LogDpz::RezerwacjaPozycjiWydania},
-        {6, &LogDpz::ZmienStatusRealizacji}, {7, &LogDpz::EdycjaPozycjiPrzyjecia},
+        {sloty::dpz::kRezerwacjaAsortymentu, &LogDpz::RezerwacjaAsortymentu},
+        {sloty::dpz::kWydajAsortyment, &LogDpz::WydajAsortyment},
+        {sloty::dpz::kWydajCzytnikiem, &LogDpz::WydajCzytnikiem},
+        {sloty::dpz::kPrzyjmijCzytnikiem, &LogDpz::PrzyjmijCzytnikiem},
+        {sloty::dpz::kGenerujDokumentAuto, &LogDpz::GenerujDokumentAuto},
+        {sloty::dpz::kRezerwacjaPozycjiWydania, &LogDpz::RezerwacjaPozycjiWydania},
+        {sloty::dpz::kZmienStatusRealizacji, &LogDpz::ZmienStatusRealizacji},
+        {sloty::dpz::kEdycjaPozycjiPrzyjecia, &LogDpz::EdycjaPozycjiPrzyjecia},
     };
     for (const TSlot &s : sloty)
         if (s.operacja)

@@ -6,6 +6,7 @@
 #include "Identifiers.h"
 #include "LayoutGroup.h"
 #include "Rounding.h"
+#include "uCatSloty.h"
 #include "uDpzPomoc.h"
 #include "uAppData.h"
 #include "uAppInterface.h"
@@ -119,7 +120,7 @@ void TfrDpzDsEdc::PrzypiszKontrolki()
     RejestrujKontrolki(&m);
 
     TAppMapa params, wynik;
-    TLog::OperacjaObiektu(IDX("MI_SVT"), 0, &params, this, 0, &wynik);
+    TLog::OperacjaObiektu(IDX("MI_SVT"), TLog::iWARIANTY, &params, this, 0, &wynik);
     m_stawka->SetView(AppIF->Views.Val(IDX("MI_SVT")), QStringLiteral("KOD"),
                       AppLog::vynValue(&wynik, QStringLiteral("WHERE")), QStringLiteral("WARTOSC DESC"));
     m_dokument->SetView(AppIF->Views.Val(IDX("MI_DEW")), QStringLiteral("KOD"), QString());
@@ -209,7 +210,9 @@ void TfrDpzDsEdc::ControlsDep(int sekcja)
         return;
     TAppMapa params{{QStringLiteral("DATA_WYSTAWIENIA"), dokument("DATA_WYSTAWIENIA")}};
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_PRD"), 7, &params, this, Calkowita(produkt("FK_PRD_BAZOWY")), &wynik) > 0) {
+    if (TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kCenaEwidencyjna, &params, this,
+                              Calkowita(produkt("FK_PRD_BAZOWY")), &wynik)
+        > 0) {
         lcgCena->setCaption(QStringLiteral("Cena ewidencyjna"));
         lcgCena->setEnabled(false);
     }

@@ -6,6 +6,7 @@
 #include "Identifiers.h"
 #include "LayoutGroup.h"
 #include "Rounding.h"
+#include "uCatSloty.h"
 #include "uDpzPomoc.h"
 #include "uAppDM.h"
 #include "uAppInterface.h"
@@ -287,7 +288,7 @@ void TfrDpzEdc::PrzypiszKontrolki()
     m_produkt->ChangeId(Calkowita(AppLog::vynValue(Wartosci, QStringLiteral("FK_PRD"))));
     Controls();
     TAppMapa params, wynik;
-    TLog::OperacjaObiektu(IDX("MI_SVT"), 0, &params, this, 0, &wynik);
+    TLog::OperacjaObiektu(IDX("MI_SVT"), TLog::iWARIANTY, &params, this, 0, &wynik);
     m_stawka->SetView(AppIF->Views.Val(IDX("MI_SVT")), QStringLiteral("KOD"),
                       AppLog::vynValue(&wynik, QStringLiteral("WHERE")), QStringLiteral("WARTOSC DESC"));
     m_cennik = std::make_unique<TvynEditId2>(edFk_Cnn, kZero);
@@ -426,7 +427,7 @@ double TfrDpzEdc::stan() const
     TAppMapa params{{QStringLiteral("ID_PRD"), QString::number(IdProduktu())},
                     {QStringLiteral("ID_MGZ"), dokument("FK_MGZ")}};
     TAppMapa wynik;
-    TLog::OperacjaObiektu(IDX("MI_PRD"), 4, &params, nullptr, 0, &wynik);
+    TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kStanProduktu, &params, nullptr, 0, &wynik);
     return liczba(AppLog::vynValue(&wynik, QStringLiteral("ILOSC")));
 }
 
@@ -465,7 +466,8 @@ void TfrDpzEdc::UstawKontrolki()
             TAppMapa params{{QStringLiteral("FK_CNN"), QString::number(cnn)},
                             {QStringLiteral("FK_KNT"), dokument("FK_KNT")}};
             TAppMapa wynik;
-            if (TLog::OperacjaObiektu(IDX("MI_PRD"), 1, &params, this, IdProduktu(), &wynik) > 0)
+            if (TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kCenaSprzedazy, &params, this, IdProduktu(), &wynik)
+                > 0)
                 cena = AppLog::vynValue(&wynik, QStringLiteral("CENA"));
             laCena_Jm_Bazowa->setValue(cena);
             ControlsDep(7);

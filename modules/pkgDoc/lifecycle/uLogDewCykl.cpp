@@ -9,6 +9,7 @@
 // leaves the document approved.
 
 #include "uDewWprowadzanie.h"
+#include "uAppLogProcedura.h"
 #include "uLogDew.h"
 
 #include "Convert.h"
@@ -23,6 +24,7 @@
 #include "uvynInterface.h"
 #include "uvynTable.h"
 #include "uvynView.h"
+#include "uWhsSloty.h"
 
 using AppLog::vynIntValue;
 using AppLog::vynValue;
@@ -39,8 +41,6 @@ const QString kBezPowiazan = QStringLiteral("NIE_SPRAWDZAJ_POWIAZAN");
 const QString kRodzaj = QStringLiteral("RODZAJ_POWIAZANIA");
 const QString kModuly = QStringLiteral("UPRAWNIENIA_MODULY");
 
-// The slot of the warehouse logic that tells an open stocktaking.
-constexpr int kJestInwentaryzacja = 2;
 // The history's change kind of a return to draft.
 constexpr int kHistoriaBrudnopisu = 4;
 
@@ -73,12 +73,10 @@ TAppMapa powiazanie(const char *kolumna, int id, int rodzaj)
     return {{QString::fromLatin1(kolumna), QString::number(id)}, {kRodzaj, QString::number(rodzaj)}};
 }
 
-// One stored-procedure call on the back-end given (the procedure's own without one); PO_WYNIK.
-int procedura(int numer, int id, TvynDbTech *dbt)
+// The input of the procedures that take one document.
+TAppMapa dokumentu(int id)
 {
-    TAppMapa we{{kPiDewId, QString::number(id)}};
-    TAppMapa wy;
-    return AppLog::SPExecute(numer, &we, &wy, dbt);
+    return {{kPiDewId, QString::number(id)}};
 }
 
 }   // namespace
@@ -145,11 +143,11 @@ int LogDew::Usun(const QString &pk, TAppMapa *)
             TAppMapa p{{kBezPytan, kJeden}, {kBezHistorii, kJeden}, {kUsuwanie, kJeden}, {kBezPowiazan, kJeden}};
             if (Brudnopis(&p, nullptr, id, nullptr) <= 0)
                 return 0;
-            return procedura(IDX("SPI_P_DEW_USUN"), id, Tabela()->getDbT());
+            return AppLog::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(id), nullptr, Tabela()->getDbT());
         };
         wynik = AppDM && Tabela()->getDbT() == AppDM->DbT ? WTransakcji(*this, jednostka) : jednostka();
     } else {
-        wynik = procedura(IDX("SPI_P_DEW_USUN"), id, Tabela()->getDbT());
+        wynik = AppLog::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(id), nullptr, Tabela()->getDbT());
     }
 
     const int wydanieId = vynIntValue(&wydanie, QStringLiteral("ID"), 0);
@@ -253,7 +251,7 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
     if (grupa == kZero && kierunek == QLatin1String("-1") && sprawdzWydanie(id, naglowek, p, opakowania) <= 0)
         return 0;
     TAppMapa brak;
-    if (TLog::OperacjaObiektu(IDX("MI_MGZ"), kJestInwentaryzacja, &brak, owner,
+    if (TLog::OperacjaObiektu(IDX("MI_MGZ"), sloty::mgz::kJestInwentaryzacja, &brak, owner,
                               vynIntValue(&naglowek, QStringLiteral("FK_MGZ"), 0), &brak)
             > 0
         && vyn::rtl::StrToIntDef(grupa, 0) <= 1) {
@@ -285,10 +283,11 @@ int LogDew::Brudnopis(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
     const auto jednostka = [&] {
         TvynDbTech *dbt = Tabela()->getDbT();
         if (opakowania > 0) {
-            if (const int usuniete = procedura(IDX("SPI_P_DEW_USUN"), opakowania, dbt); usuniete <= 0)
+            if (const int usuniete = AppLog::Procedura(IDX("SPI_P_DEW_USUN"), dokumentu(opakowania), nullptr, dbt);
+                usuniete <= 0)
                 return usuniete;
         }
-        const int wynik = procedura(IDX("SPI_P_DEW_2TO1"), id, dbt);
+        const int wynik = AppLog::Procedura(IDX("SPI_P_DEW_2TO1"), dokumentu(id), nullptr, dbt);
         if (wynik <= 0)
             return wynik;
         if (historia) {

@@ -120,7 +120,7 @@ void TfrDpzCenEdc::PrzypiszKontrolki()
     m_produkt->SetView(AppIF->Tables.Val(IDX("MI_PRD")), QStringLiteral("KOD"), QString());
     m_produkt->ChangeId(prd);
     TAppMapa params, wynik;
-    TLog::OperacjaObiektu(IDX("MI_SVT"), 0, &params, this, 0, &wynik);
+    TLog::OperacjaObiektu(IDX("MI_SVT"), TLog::iWARIANTY, &params, this, 0, &wynik);
     m_stawka->SetView(AppIF->Views.Val(IDX("MI_SVT")), QStringLiteral("KOD"),
                       AppLog::vynValue(&wynik, QStringLiteral("WHERE")), QString());
     m_dokument->SetView(AppIF->Views.Val(IDX("MI_DEW")), QStringLiteral("KOD"), QString());

@@ -12,6 +12,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
 #include "uvynInterface.h"
@@ -75,12 +76,6 @@ QString uzytkownikZakupu()
     return AppData ? AppData->Val(1, QStringLiteral("ID")) : QString();
 }
 
-int proceduraZakupu(int numer, TAppMapa we)
-{
-    TAppMapa wy;
-    return AppLog::SPExecute(numer, &we, &wy);
-}
-
 int listaZakupu(int numer, int logika, TAppMapa &params, QWidget *owner)
 {
     return AppIF ? AppIF->fmLista(numer, true, logika, numer, &params, owner) : -1;
@@ -88,7 +83,7 @@ int listaZakupu(int numer, int logika, TAppMapa &params, QWidget *owner)
 
 int przeniesLinie(int zrodlo, int cel, bool przyjecieDoFaktury)
 {
-    return proceduraZakupu(
+    return AppLog::Procedura(
         IDX("SPI_P_DEW_FAKTURA_ZAKUPU"),
         {{QStringLiteral("PI_DEW_ZRODLO"), QString::number(zrodlo)},
          {QStringLiteral("PI_DEW_CEL"), QString::number(cel)},
@@ -213,8 +208,8 @@ int LogDew::FakturaZakupu(TAppMapa *params, QWidget *owner, int id, TAppMapa *)
         if (przeniesione <= 0)
             return przeniesione;
         if (z.dodaj)
-            proceduraZakupu(IDX("SPI_P_DPZ_USTAW_LP2"),
-                            {{kZakupDew, QString::number(cel)}, {QStringLiteral("PI_OD_LP"), kZakupJeden}});
+            AppLog::Procedura(IDX("SPI_P_DPZ_USTAW_LP2"),
+                              {{kZakupDew, QString::number(cel)}, {QStringLiteral("PI_OD_LP"), kZakupJeden}});
         return cel;
     });
 }
@@ -245,7 +240,7 @@ int LogDew::FakturaZakupuZWieluPrzyjec(TAppMapa *, QWidget *owner, int, TAppMapa
     }
     if (dolaczone <= 0) {
         // Nothing attached: the header made for it goes again.
-        proceduraZakupu(IDX("SPI_P_DEW_USUN"), {{kZakupDew, QString::number(faktura)}});
+        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{kZakupDew, QString::number(faktura)}});
         return 0;
     }
     if (AppIF)
@@ -356,24 +351,24 @@ QVariant LogDew::Dew_Dokument_Wewnetrzny(TvynParametry *parametry)
         return -1;
     if (DokumentPosiadaFaktureWewnetrzna(id))
         return Blad(-236, QString(), vynKmn::kmnInformacja);
-    const int faktura = proceduraZakupu(IDX("SPI_P_DEW_DOKUMENT_WEWNETRZNY"),
-                                        {{QStringLiteral("PI_DEW_ID_ZRODLO"), QString::number(id)}});
+    const int faktura = AppLog::Procedura(IDX("SPI_P_DEW_DOKUMENT_WEWNETRZNY"),
+                                          {{QStringLiteral("PI_DEW_ID_ZRODLO"), QString::number(id)}});
     if (faktura <= 0)
         return faktura;
     TAppMapa params{{QStringLiteral("TYLKO_NAGLOWEK"), kZakupJeden}};
     TAppMapa wartosci;
     const int edycja = Edytuj(faktura, &params, &wartosci, QApplication::activeWindow());
     if (edycja < 1) {
-        proceduraZakupu(IDX("SPI_P_DEW_USUN"), {{kZakupDew, QString::number(faktura)}});
+        AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{kZakupDew, QString::number(faktura)}});
         return edycja;
     }
-    const int zatwierdzenie = proceduraZakupu(
+    const int zatwierdzenie = AppLog::Procedura(
         IDX("SPI_P_DEW_1TO2"),
         {{kZakupDew, QString::number(faktura)}, {QStringLiteral("PI_DATA_ZATWIERDZENIA"), QStringLiteral("_@NULL")}});
     if (zatwierdzenie <= 0)
         return zatwierdzenie;
-    return proceduraZakupu(IDX("SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ"),
-                           {{QStringLiteral("PI_FWZ_ID"), QString::number(faktura)},
-                            {QStringLiteral("PI_FWN_ID"), QString::number(id)},
-                            {QStringLiteral("PI_UZT_ID"), uzytkownikZakupu()}});
+    return AppLog::Procedura(IDX("SPI_P_DEW_WYSTAW_KOREKTY_DO_FWZ"),
+                             {{QStringLiteral("PI_FWZ_ID"), QString::number(faktura)},
+                              {QStringLiteral("PI_FWN_ID"), QString::number(id)},
+                              {QStringLiteral("PI_UZT_ID"), uzytkownikZakupu()}});
 }

@@ -33,8 +33,6 @@ namespace {
 const QString kSprJeden = QStringLiteral("1");
 const QString kSprZero = QStringLiteral("0");
 const QString kSprUzytkownik = QStringLiteral("PI_UZT_ID");
-// The print of a document, slot 5 of the register.
-constexpr int kSlotDruku = 5;
 
 QString uzytkownikSprzedazy()
 {
@@ -490,6 +488,6 @@ int LogDew::DrukujProFormeZZamowienia(TAppMapa *params, QWidget *owner, int id, 
         proforma = FakturaProForma(params, owner, id, wynik);
     // The print is the register's slot, wherever its operation lives.
     if (proforma > 0)
-        OperacjaObiektu(IDX("MI_DEW"), kSlotDruku, params, owner, proforma, wynik);
+        OperacjaObiektu(IDX("MI_DEW"), iDRUKUJ_DOKUMENT, params, owner, proforma, wynik);
     return proforma;
 }

@@ -5,10 +5,13 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
+#include "uCatSloty.h"
 #include "uDpzCzytnik.h"
 #include "uDpzOperacje.h"
 #include "uLogDpz.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -38,7 +41,7 @@ bool naStanie(const QString &produkt, const QString &magazyn, QWidget *owner)
         return true;
     TAppMapa params{{QStringLiteral("ID_PRD"), produkt}, {QStringLiteral("ID_MGZ"), magazyn}};
     TAppMapa stan;
-    TLog::OperacjaObiektu(IDX("MI_PRD"), 4, &params, owner, 0, &stan);
+    TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kStanProduktu, &params, owner, 0, &stan);
     return AppLog::vynStrToDouble(vynValue(&stan, QStringLiteral("ILOSC"), kZero), 0) > 0;
 }
 
@@ -48,13 +51,13 @@ bool zarezerwuj(int linia, const QString &partia, QWidget *owner)
     const QString klucz = QString::number(linia);
     TAppMapa zwolnij{{QStringLiteral("DPZ_ID"), klucz}};
     TAppMapa wyniki;
-    TLog::OperacjaObiektu(IDX("MI_RZW"), 1, &zwolnij, owner, 0, &wyniki);
-    return op::Procedura(IDX("SPI_P_RZW_REZERWACJE"),
-                         {{QStringLiteral("PI_ILOSC"), kJeden},
-                          {QStringLiteral("PI_DPZ_ID_REZERWUJACY"), klucz},
-                          {QStringLiteral("PI_RBF_ID_REZERWUJACY"), QStringLiteral("_@NULL")},
-                          {QStringLiteral("PI_PRT_ID"), partia},
-                          {QStringLiteral("PI_TRYB"), kZero}})
+    TLog::OperacjaObiektu(IDX("MI_RZW"), sloty::rzw::kZwolnijRezerwacjeOgolna, &zwolnij, owner, 0, &wyniki);
+    return AppLog::Procedura(IDX("SPI_P_RZW_REZERWACJE"),
+                             {{QStringLiteral("PI_ILOSC"), kJeden},
+                              {QStringLiteral("PI_DPZ_ID_REZERWUJACY"), klucz},
+                              {QStringLiteral("PI_RBF_ID_REZERWUJACY"), QStringLiteral("_@NULL")},
+                              {QStringLiteral("PI_PRT_ID"), partia},
+                              {QStringLiteral("PI_TRYB"), kZero}})
         >= 0;
 }
 
@@ -93,12 +96,12 @@ int TWydanieZadanie::Wydaj(TMapa &params, QWidget *owner)
         TvynTable *pozycje = log->Tabela();
         const QString dew = QString::number(dokument);
         if (pozycje && pozycje->RecordCount(op::Warunek(*pozycje, {{"FK_DEW", dew}})) == 0)
-            op::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), dew}});
+            AppLog::Procedura(IDX("SPI_P_DEW_USUN"), {{QStringLiteral("PI_DEW_ID"), dew}});
         return kBladDodania;
     }
     if (!zarezerwuj(linia, pole(partia, "ID", kZero), owner))
         return kBladRezerwacji;
-    op::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), QString::number(dokument)}});
+    AppLog::Procedura(IDX("SPI_P_DEW_WARTOSC"), {{QStringLiteral("PI_DEW_ID"), QString::number(dokument)}});
     return dokument;
 }
 

@@ -8,6 +8,7 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uDewMgzWspolne.h"
+#include "uDocSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
 #include "uvynInterface.h"
@@ -254,7 +255,8 @@ void TfmDewMgzDsLst::sbDostawaClick()
         return;
     TAppMapa parametry;
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_DPZ"), 3, &parametry, this, BiezaceId(), &wynik) > 0)
+    if (TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kPrzyjmijCzytnikiem, &parametry, this, BiezaceId(), &wynik)
+        > 0)
         RefreshRecord(0, nullptr);
 }
 

@@ -11,12 +11,14 @@
 #include "uDocListy.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uOczekujaceSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uvynSystemLog.h"
 #include "uvynZakladki.h"
+#include "uWhsSloty.h"
 #include "uxfmKolumny.h"
 
 #include <QAction>
@@ -254,7 +256,7 @@ void TfmDewMgzWdLst::sbKolektorClick()
     const int przesuniecie = doc::mgz::Wykonaj(*this, kPrzesuniecieKolektor, magazyn);
     TAppMapa parametry = magazyn;
     TAppMapa wynik;
-    TLog::OperacjaObiektu(IDX("MI_PRT"), 1, &parametry, this, 0, &wynik);
+    TLog::OperacjaObiektu(IDX("MI_PRT"), sloty::prt::kZmianaLokalizacjiKolektor, &parametry, this, 0, &wynik);
     if (przesuniecie > 0)
         Refresh(przesuniecie);
     else if (wydanie > 0)
@@ -300,13 +302,13 @@ void TfmDewMgzWdLst::sbWydajClick()
 void TfmDewMgzWdLst::sbWydajPracownikomClick()
 {
     TAppMapa parametry{{QStringLiteral("MGZ_ID"), doc::mgz::Magazyn(*this)}};
-    TLog::OperacjaObiektu(IDX("MI_PRZR"), 0, &parametry, this, 0, nullptr);
+    TLog::OperacjaObiektu(IDX("MI_PRZR"), sloty::przr::kPrzydzielSurowce, &parametry, this, 0, nullptr);
 }
 
 void TfmDewMgzWdLst::sbRezerwujPracownikomClick()
 {
     TAppMapa parametry{{QStringLiteral("MGZ_ID"), doc::mgz::Magazyn(*this)}};
-    TLog::OperacjaObiektu(IDX("MI_RZW"), 4, &parametry, this, 0, nullptr);
+    TLog::OperacjaObiektu(IDX("MI_RZW"), sloty::rzw::kRezerwujPracownikom, &parametry, this, 0, nullptr);
 }
 
 void TfmDewMgzWdLst::Drukujetykietypartii1Click()

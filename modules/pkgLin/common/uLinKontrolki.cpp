@@ -4,6 +4,7 @@
 #include "EditorTypes.h"
 #include "Identifiers.h"
 #include "uAppInterface.h"
+#include "uCatSloty.h"
 #include "uLog.h"
 #include "uvynTable.h"
 #include "LayoutGroup.h"
@@ -111,7 +112,7 @@ double stanProduktu(int produkt, const QString &magazyn)
 {
     TAppMapa params{{QStringLiteral("ID_PRD"), QString::number(produkt)}, {QStringLiteral("ID_MGZ"), magazyn}};
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_PRD"), 4, &params, nullptr, 0, &wynik) <= 0)
+    if (TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kStanProduktu, &params, nullptr, 0, &wynik) <= 0)
         return 0.0;
     const auto it = wynik.find(QStringLiteral("ILOSC"));
     return it == wynik.end() ? 0.0 : liczba(it->second);

@@ -7,6 +7,7 @@
 #include "uLinPomoc.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <cmath>
 
@@ -106,7 +107,7 @@ int LogRbfKor::rezerwacjePoKorekcie(int r, const QString &klucz, int &lista, QWi
         TAppMapa mapa{{QStringLiteral("RBF_ID"), QString::number(r)},
                       {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), QStringLiteral("1")},
                       {QStringLiteral("UKRYJ_LISTE_PARTII"), QStringLiteral("1")}};
-        lista = TLog::OperacjaObiektu(IDX("MI_RZW"), 2, &mapa, owner, 0, nullptr);
+        lista = TLog::OperacjaObiektu(IDX("MI_RZW"), sloty::rzw::kPokazListeRezerwacji, &mapa, owner, 0, nullptr);
         return r;
     }
     if (ile != 1)

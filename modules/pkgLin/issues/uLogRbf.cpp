@@ -10,6 +10,7 @@
 #include "uLogCommon.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <cmath>
 #include <limits>
@@ -311,9 +312,9 @@ int LogRbf::dodajPozycje(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     if (!rezerwujePartie(wiersz, produkt))
         return pozycja;
     const TAppMapa mapa{{QStringLiteral("DPZ_ID"), klucz}};
-    rezerwacje(1, mapa, owner);
+    rezerwacje(sloty::rzw::kZwolnijRezerwacjeOgolna, mapa, owner);
     if (!automatycznie(produkt)) {
-        if (rezerwacje(2, mapa, owner) < 1)
+        if (rezerwacje(sloty::rzw::kPokazListeRezerwacji, mapa, owner) < 1)
             if (TvynTable *t = tabela("MI_DPZ"))
                 t->DeletePk(klucz);
     } else {
@@ -412,10 +413,10 @@ int LogRbf::rezerwacjePoDodaniu(int linia, QWidget *owner)
     const TAppMapa produkt = rekord(tabela("MI_PRD"), wartosc(&wiersz, "FK_PRD"));
     if (!rezerwujePartie(wiersz, produkt))
         return linia;
-    rezerwacje(1, {{QStringLiteral("RBF_ID"), klucz}}, owner);
+    rezerwacje(sloty::rzw::kZwolnijRezerwacjeOgolna, {{QStringLiteral("RBF_ID"), klucz}}, owner);
     if (!automatycznie(produkt))
-        return rezerwacje(2, {{QStringLiteral("RBF_ID"), klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), "1"}},
-                          owner);
+        return rezerwacje(sloty::rzw::kPokazListeRezerwacji,
+                          {{QStringLiteral("RBF_ID"), klucz}, {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), "1"}}, owner);
     return automatycznaRezerwacja(klucz, QString(), wartosc(&wiersz, "ILOSC", "0"));
 }
 
@@ -462,7 +463,7 @@ int LogRbf::przegladRezerwacji(const QString &klucz, int linia, QWidget *owner)
     const double ilosc = liczba(wartosc(&wiersz, "ILOSC", "0"), 0.0);
     const int poPartii = calkowita(wartosc(&produkt, "REZERWACJA_PARTII", "0"), 0);
     if (poPartii == 2 || (poPartii < 2 && ile != 1 && ilosc < zarezerwowano))
-        return rezerwacje(2,
+        return rezerwacje(sloty::rzw::kPokazListeRezerwacji,
                           {{QStringLiteral("RBF_ID"), QString::number(linia)},
                            {QStringLiteral("ZABLOKUJ_ZEROWA_ILOSC"), QStringLiteral("1")}},
                           owner);

@@ -11,6 +11,7 @@
 #include "uAppLog.h"
 #include "uLinPomoc.h"
 #include "uLog.h"
+#include "uOczekujaceSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 #include "uvynPomocLogiki.h"
@@ -151,8 +152,9 @@ void TfmRbfLst::WczytajOpisy()
         // A sales document with a linked document of kind 1 keeps its lines.
         TAppMapa p;
         TAppMapa wynik;
-        const bool wolny =
-            TLog::OperacjaObiektu(IDX("MI_SEW"), 4, &p, this, wartosc(dokument, "ID").toInt(), &wynik) < 1;
+        const bool wolny = TLog::OperacjaObiektu(IDX("MI_SEW"), sloty::sew::kDokumentPowiazany, &p, this,
+                                                 wartosc(dokument, "ID").toInt(), &wynik)
+            < 1;
         sbDodaj->setVisible(wolny);
         sbUsun->setVisible(wolny);
         paFilters->setVisible(wolny);

@@ -9,10 +9,12 @@
 #include "Rounding.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uCatSloty.h"
 #include "uLinKontrolki.h"
 #include "uLinPomoc.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uOczekujaceSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 #include "uvynInterface.h"
@@ -294,7 +296,7 @@ void TfrRbfEdc::PrzypiszKontrolki()
     Controls();
     TAppMapa params;
     TAppMapa wynik;
-    TLog::OperacjaObiektu(IDX("MI_SVT"), 0, &params, this, 0, &wynik);
+    TLog::OperacjaObiektu(IDX("MI_SVT"), TLog::iWARIANTY, &params, this, 0, &wynik);
     m_stawka->SetView(AppIF->Views.Val(IDX("MI_SVT")), QStringLiteral("KOD"), vynValue(&wynik, QStringLiteral("WHERE")),
                       QStringLiteral("WARTOSC DESC"));
     m_stawka->ChangeId(calkowita(produkt("FK_SVT_SPRZEDAZ")));
@@ -419,7 +421,7 @@ void TfrRbfEdc::UstawKontrolki()
         ustaw(meIlosc_Jm, liczba(produkt("SPRZEDAWAC_PO")));
         if (Cennik() > 0) {
             const TAppMapa cena = operacjaProduktu(
-                1,
+                sloty::prd::kCenaSprzedazy,
                 {{QStringLiteral("FK_CNN"), QString::number(Cennik())}, {QStringLiteral("FK_KNT"), dokument("FK_KNT")}},
                 this, m_produkt->GetId());
             laCena_Jm_Bazowa->setValue(cena.empty() ? kZero : vynValue(&cena, QStringLiteral("CENA")));
@@ -430,7 +432,9 @@ void TfrRbfEdc::UstawKontrolki()
     if (dokument("DKM_GRUPA") == kJeden) {
         TAppMapa p;
         TAppMapa wynik;
-        m_powiazany = TLog::OperacjaObiektu(IDX("MI_SEW"), 4, &p, this, m_dokument->GetId(), &wynik) > 0;
+        m_powiazany =
+            TLog::OperacjaObiektu(IDX("MI_SEW"), sloty::sew::kDokumentPowiazany, &p, this, m_dokument->GetId(), &wynik)
+            > 0;
     }
     if (m_powiazany) {
         meIlosc_Jm->setEnabled(false);

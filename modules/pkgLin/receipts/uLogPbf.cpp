@@ -362,7 +362,8 @@ int LogPbf::ImportujProdukty(TAppMapa *params, QWidget *, int, TAppMapa *)
     TAppMapa wejscie{{QStringLiteral("PI_UZT_ID"), uzytkownik},
                      {QStringLiteral("PI_SESJA"), logowanie},
                      {QStringLiteral("PI_FK_DEW"), QString::number(dokument)}};
-    if (TLog::OperacjaObiektu(IDX("MI_PBFIMP"), 0, &wejscie, nullptr, 0, nullptr) > 0) {
+    if (TLog::OperacjaObiektu(IDX("MI_PBFIMP"), LogPbfImp::sPrzeniesDoPrzychodyBufor, &wejscie, nullptr, 0, nullptr)
+        > 0) {
         informacja("Dane zostały poprawnie zaimportowane.");
         return 1;
     }

@@ -9,6 +9,7 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uCatSloty.h"
 #include "uLinKontrolki.h"
 #include "uLinPomoc.h"
 #include "uLog.h"
@@ -156,7 +157,7 @@ void TfrPbfEdc::PrzypiszKontrolki()
 
     TAppMapa params;
     TAppMapa wynik;
-    TLog::OperacjaObiektu(IDX("MI_SVT"), 0, &params, this, 0, &wynik);
+    TLog::OperacjaObiektu(IDX("MI_SVT"), TLog::iWARIANTY, &params, this, 0, &wynik);
     m_stawka->SetView(AppIF->Views.Val(IDX("MI_SVT")), QStringLiteral("KOD"), vynValue(&wynik, QStringLiteral("WHERE")),
                       QStringLiteral("WARTOSC DESC"));
     m_dokument->SetView(AppIF->Views.Val(IDX("MI_DEW")), QStringLiteral("KOD"), QString());
@@ -359,7 +360,8 @@ void TfrPbfEdc::ControlsDep(int sekcja)
         if (produkt("PRODUKT_KONCOWY") == kJeden && ZwrocDkmKod(dokument("FK_DKM")) == QLatin1String("PW")) {
             TAppMapa params{{QStringLiteral("DATA_WYSTAWIENIA"), dokument("DATA_WYSTAWIENIA")}};
             TAppMapa wynik;
-            if (TLog::OperacjaObiektu(IDX("MI_PRD"), 7, &params, this, calkowita(produkt("FK_PRD_BAZOWY")), &wynik)
+            if (TLog::OperacjaObiektu(IDX("MI_PRD"), sloty::prd::kCenaEwidencyjna, &params, this,
+                                      calkowita(produkt("FK_PRD_BAZOWY")), &wynik)
                 > 0) {
                 cena = liczba(vynValue(&wynik, QStringLiteral("CENA_EWIDENCYJNA")));
                 ewidencyjna = true;

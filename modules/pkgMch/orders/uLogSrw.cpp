@@ -5,6 +5,7 @@
 #include "Identifiers.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uLogCommon.h"
 #include "uLogDodajWTransakcji.h"
 #include "uLogPrzeniesienie.h"
@@ -95,13 +96,6 @@ bool wlaczony(const TAppMapa *params, const QString &klucz)
 int otworzDialog(int numer, TAppMapa &wartosci, TAppMapa &params, QWidget *owner)
 {
     return AppIF ? AppIF->Dialog(numer, &wartosci, &params, owner) : 0;
-}
-
-// The stored procedure of the SPI_ number: its PO_WYNIK.
-int procedura(int numer, TAppMapa wejscie, TAppMapa *wyjscie = nullptr)
-{
-    TAppMapa wyniki;
-    return AppLog::SPExecute(numer, &wejscie, wyjscie ? wyjscie : &wyniki);
 }
 
 // Sets one column of record pk.
@@ -253,7 +247,7 @@ int LogSrw::Dodaj(TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
             TAppMapa lista{{kPowiadomienia, mch::TekstKluczy(powiadomienia)}};
             DzialaniaZPowiadomien(&lista, owner, id, nullptr);
         }
-        procedura(IDX("SPI_P_SRW_PRZYDZIEL_PRACOWNIKOW"), {{kZlecenie, QString::number(id)}});
+        AppLog::Procedura(IDX("SPI_P_SRW_PRZYDZIEL_PRACOWNIKOW"), {{kZlecenie, QString::number(id)}});
     };
     kroki.poFormularzu = [&](int wynik) {
         if (wlaczony(p, kCyklicznie))
@@ -297,7 +291,7 @@ int LogSrw::Klonuj(int id, TAppMapa *params, TAppMapa *wartosci, QWidget *owner)
     int bezKopii = 0;   // the procedure's result when it answered no copy
     const int wynik = WTransakcji(*this, [&] {
         TAppMapa wyjscie;
-        const int r = procedura(
+        const int r = AppLog::Procedura(
             IDX("SPI_P_SRW_KLONUJ"),
             {{kZlecenie, QString::number(id)}, {QStringLiteral("PI_OFFSET_GODZINY"), QStringLiteral("0")}}, &wyjscie);
         const int kopia = vynIntValue(&wyjscie, kKopia, 0);
@@ -369,7 +363,7 @@ int LogSrw::WykonajZlecenie(TAppMapa *params, QWidget *owner, int id, TAppMapa *
         if (Tabela())
             Tabela()->SelectRecordPk(&zlecenie, QString::number(id), true);
         if (vynValue(&zlecenie, kStatus) == QLatin1String("0"))
-            procedura(IDX("SPI_P_SRW_WYKONAJ"), {{kZlecenie, QString::number(id)}});
+            AppLog::Procedura(IDX("SPI_P_SRW_WYKONAJ"), {{kZlecenie, QString::number(id)}});
         if (!AppIF || !AppIF->Edits.Exs(wykonanie)) {
             loguj(QStringLiteral("Brak formularza wykonania zlecenia."));
             return 0;
@@ -440,7 +434,7 @@ int LogSrw::DodajCyklicznie(TAppMapa *, QWidget *owner, int id, TAppMapa *)
             break;
         }
         TAppMapa wyjscie;
-        if (procedura(
+        if (AppLog::Procedura(
                 IDX("SPI_P_SRW_KLONUJ"),
                 {{kZlecenie, QString::number(id)}, {QStringLiteral("PI_OFFSET_GODZINY"), QString::number(offset)}},
                 &wyjscie)
@@ -474,11 +468,11 @@ int LogSrw::GenerujZlecenieZRewersu(TAppMapa *, QWidget *owner, int id, TAppMapa
     }
     if (obiekt < 1 && partia > 0) {
         TAppMapa wyjscie;
-        if (procedura(IDX("SPI_P_PRT_GENERUJ_MSZ"),
-                      {{QStringLiteral("PI_PRT_ID"), QString::number(partia)},
-                       {QStringLiteral("PI_ZLECENIA"), QStringLiteral("0")},
-                       {QStringLiteral("PI_TYP_ZLECENIA"), QStringLiteral("0")}},
-                      &wyjscie)
+        if (AppLog::Procedura(IDX("SPI_P_PRT_GENERUJ_MSZ"),
+                              {{QStringLiteral("PI_PRT_ID"), QString::number(partia)},
+                               {QStringLiteral("PI_ZLECENIA"), QStringLiteral("0")},
+                               {QStringLiteral("PI_TYP_ZLECENIA"), QStringLiteral("0")}},
+                              &wyjscie)
             > 0)
             obiekt = vynIntValue(&wyjscie, QStringLiteral("PO_MSZ_ID"), 0);
     }

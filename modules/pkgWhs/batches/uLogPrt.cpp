@@ -6,9 +6,11 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uOczekujaceSloty.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <QDate>
 
@@ -54,8 +56,8 @@ int informacja(const QString &tekst)
 
 LogPrt::LogPrt() : TLog(IDX("MI_PRT"))
 {
-    UstawOperacje(0, &LogPrt::RozdzielPartie);
-    UstawOperacje(1, &LogPrt::ZmianaLokalizacjiKolektor);
+    UstawOperacje(sloty::prt::kRozdzielPartie, &LogPrt::RozdzielPartie);
+    UstawOperacje(sloty::prt::kZmianaLokalizacjiKolektor, &LogPrt::ZmianaLokalizacjiKolektor);
     if (IF)
         m_funkcja = IF->Funkcje.Ins(kFunkcja, [this](TvynParametry *p) { return Prt_Oznacz_Jako(p); });
 }
@@ -196,7 +198,7 @@ int LogPrt::ZmianaLokalizacjiKolektor(TAppMapa *, QWidget *owner, int id, TAppMa
                     {QStringLiteral("FK_MGZ"), magazyn},
                     {QStringLiteral("_@IMPORT_TRYB_CICHY"), QStringLiteral("1")}};
     TAppMapa wynikImportu;
-    TLog::OperacjaObiektu(IDX("MI_ZEW"), 11, &import, owner, id, &wynikImportu);
+    TLog::OperacjaObiektu(IDX("MI_ZEW"), sloty::zew::kImportujZKolektora, &import, owner, id, &wynikImportu);
     TAppMapa we{{QStringLiteral("PI_ID_MGZ"), magazyn}};
     return AppLog::SPExecute(IDX("SPI_P_PRT_ZMIANA_LOK_KOLEKTOR"), &we);
 }

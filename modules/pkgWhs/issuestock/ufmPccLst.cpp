@@ -10,6 +10,7 @@
 #include "uAppLog.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uOczekujaceSloty.h"
 #include "uStnKomorki.h"
 #include "uWdWspolne.h"
 #include "uvynRefreshData.h"
@@ -76,7 +77,7 @@ int TfmPccLst::DodajRekord(TAppMapa *, TAppMapa *params)
     const QString bazowy = AppLog::vynValue(Params, kIdBazowy);
     if (bazowy.isEmpty())
         return 0;
-    return TLog::OperacjaObiektu(IDX("MI_PCC"), 1, params, this, bazowy.toInt(), nullptr);
+    return TLog::OperacjaObiektu(IDX("MI_PCC"), sloty::pcc::kDodajCechePrd, params, this, bazowy.toInt(), nullptr);
 }
 
 int TfmPccLst::EdytujRekord(TAppMapa *values, TAppMapa *params)

@@ -7,10 +7,11 @@
 #include "uAppLog.h"
 #include "uvynDbTechIBC.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 LogPlk::LogPlk() : TLog(IDX("MI_PLK"))
 {
-    UstawOperacje(0, &LogPlk::DodajWiele);
+    UstawOperacje(sloty::plk::kDodajWiele, &LogPlk::DodajWiele);
 }
 
 QString LogPlk::NewPKValue()

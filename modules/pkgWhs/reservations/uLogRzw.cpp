@@ -8,6 +8,7 @@
 #include "uvynDbEngine.h"
 #include "uvynPomocLogiki.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 #include <QStringList>
 
@@ -51,11 +52,11 @@ QString rzwWartoscGdzie(int identyfikator, const QString &kolumna, const TvynRec
 
 LogRzw::LogRzw() : TLog(IDX("MI_RZW"))
 {
-    UstawOperacje(0, &LogRzw::ZarezerwujZPartii);
-    UstawOperacje(1, &LogRzw::ZwolnijRezerwacjeOgolna);
-    UstawOperacje(2, &LogRzw::PokazListeRezerwacji);
-    UstawOperacje(3, &LogRzw::ZwolnijCalaRezerwacje);
-    UstawOperacje(4, &LogRzw::RezerwujPracownikom);
+    UstawOperacje(sloty::rzw::kZarezerwujZPartii, &LogRzw::ZarezerwujZPartii);
+    UstawOperacje(sloty::rzw::kZwolnijRezerwacjeOgolna, &LogRzw::ZwolnijRezerwacjeOgolna);
+    UstawOperacje(sloty::rzw::kPokazListeRezerwacji, &LogRzw::PokazListeRezerwacji);
+    UstawOperacje(sloty::rzw::kZwolnijCalaRezerwacje, &LogRzw::ZwolnijCalaRezerwacje);
+    UstawOperacje(sloty::rzw::kRezerwujPracownikom, &LogRzw::RezerwujPracownikom);
 }
 
 QString LogRzw::NewPKValue()

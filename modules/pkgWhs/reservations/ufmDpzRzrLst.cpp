@@ -9,12 +9,15 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
+#include "uDocSloty.h"
 #include "uLog.h"
+#include "uOczekujaceSloty.h"
 #include "uPrtPolecenia.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
+#include "uWhsSloty.h"
 #include "uxfmKolumny.h"
 
 #include <QBoxLayout>
@@ -225,7 +228,7 @@ void TfmDpzRzrLst::rezerwuj(TAppMapa parametry)
 {
     const int id = biezacy();
     TAppMapa wynik;
-    if (TLog::OperacjaObiektu(IDX("MI_DPZ"), 0, &parametry, this, id, &wynik) >= 0)
+    if (TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kRezerwacjaAsortymentu, &parametry, this, id, &wynik) >= 0)
         odswiezListy(id);
 }
 
@@ -245,14 +248,15 @@ void TfmDpzRzrLst::miZwolnijClick()
 {
     const int id = biezacy();
     TAppMapa linia{{QStringLiteral("DPZ_ID"), QString::number(id)}};
-    if (TLog::OperacjaObiektu(IDX("MI_RZW"), 3, &linia, this, id, nullptr) >= 0)
+    if (TLog::OperacjaObiektu(IDX("MI_RZW"), sloty::rzw::kZwolnijCalaRezerwacje, &linia, this, id, nullptr) >= 0)
         odswiezListy(id);
 }
 
 void TfmDpzRzrLst::sbIloscDoProdukcjiClick()
 {
     TAppMapa pusta;
-    if (TLog::OperacjaObiektu(IDX("MI_ZSZ"), 4, &pusta, this, BiezaceId(), nullptr) > 0)
+    if (TLog::OperacjaObiektu(IDX("MI_ZSZ"), sloty::zsz::kUstawIloscDoProdukcji, &pusta, this, BiezaceId(), nullptr)
+        > 0)
         Refresh(0);
 }
 
@@ -263,7 +267,7 @@ void TfmDpzRzrLst::sbStatus_RealizacjiClick()
         return;
     TAppMapa parametry{{QStringLiteral("PI_MAX"), kJedenRzr}, {QStringLiteral("DOKUMENT"), QStringLiteral("ZO")}};
     TAppMapa wynik;
-    TLog::OperacjaObiektu(IDX("MI_DPZ"), 6, &parametry, this, id, &wynik);
+    TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kZmienStatusRealizacji, &parametry, this, id, &wynik);
     odswiezBiezacy(m_zamowienia);
     RefreshRecord(id, nullptr);
 }

@@ -14,6 +14,7 @@
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 #include "uxfmKolumny.h"
 
 #include <QBoxLayout>
@@ -182,7 +183,7 @@ void TfmRzwLst::sbZwolnijClick()
         linia[QStringLiteral("RBF_ID")] = m_rbf;
     else
         linia[QStringLiteral("DPZ_ID")] = m_dpz;
-    if (TLog::OperacjaObiektu(IDX("MI_RZW"), 3, &linia, this, 0, nullptr) > 0)
+    if (TLog::OperacjaObiektu(IDX("MI_RZW"), sloty::rzw::kZwolnijCalaRezerwacje, &linia, this, 0, nullptr) > 0)
         Refresh(0);
 }
 

@@ -10,8 +10,10 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
+#include "uDocSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uOczekujaceSloty.h"
 #include "uvynDbControls2.h"
 #include "uvynFormularz.h"
 #include "uvynPrzyciski.h"
@@ -37,11 +39,6 @@ const QString kZero = QStringLiteral("0");
 const QString kJeden = QStringLiteral("1");
 const QString kNowy = QStringLiteral("NOWY DOKUMENT");
 const QString kMagazyn = QStringLiteral("FK_MGZ");
-
-// Operations of the document-line logic and of the production-order-line logic.
-constexpr int kWydaj = 1;
-constexpr int kWydajCzytnikiem = 2;
-constexpr int kKarta = 7;
 
 bool uprawniony(const char *kod)
 {
@@ -385,7 +382,7 @@ void TfmSmgPrdLst::sbWydajClick()
     for (const char *klucz : {"FK_NSR", "FK_ZPRPZ", "FK_PRT"})
         p[QLatin1String(klucz)] = parametr(QStringLiteral("__") + QLatin1String(klucz));
     TAppMapa wynik;
-    const int dew = TLog::OperacjaObiektu(IDX("MI_DPZ"), kWydaj, &p, this, produkt, &wynik);
+    const int dew = TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kWydajAsortyment, &p, this, produkt, &wynik);
     if (dew <= 0)
         return;
     if (!sbAutowydanie->isChecked())
@@ -407,7 +404,7 @@ void TfmSmgPrdLst::Wydajzapomoc1Click(int tag)
     } else {
         p[QStringLiteral("FK_ZPRPZ")] = parametr(QStringLiteral("__FK_ZPRPZ"));
         TAppMapa wynik;
-        const int dew = TLog::OperacjaObiektu(IDX("MI_DPZ"), kWydajCzytnikiem, &p, this, 0, &wynik);
+        const int dew = TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kWydajCzytnikiem, &p, this, 0, &wynik);
         if (dew > 0)
             wybierzDokument(dew);
     }
@@ -433,7 +430,7 @@ void TfmSmgPrdLst::dbKartaProduktuClick()
         return;
     TAppMapa p{{QStringLiteral("FK_NSR"), QString::number(nsr)},
                {QStringLiteral("FK_ZPRPZ"), pole(QStringLiteral("FK_ZPRPZ"))}};
-    TLog::OperacjaObiektu(IDX("MI_ZPRPZ"), kKarta, &p, this, nsr, nullptr);
+    TLog::OperacjaObiektu(IDX("MI_ZPRPZ"), sloty::zprpz::kPokazKarteProduktu, &p, this, nsr, nullptr);
 }
 
 void TfmSmgPrdLst::miKartaProduktuClick()

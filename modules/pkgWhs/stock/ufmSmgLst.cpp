@@ -12,8 +12,11 @@
 #include "uAppInterface.h"
 #include "uAppLog.h"
 #include "uAppRepozytoria.h"
+#include "uCatSloty.h"
+#include "uDocSloty.h"
 #include "uLog.h"
 #include "uLogCommon.h"
+#include "uOczekujaceSloty.h"
 #include "uStnKomorki.h"
 #include "uStnListy.h"
 #include "uvynDbControls2.h"
@@ -25,6 +28,7 @@
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "uvynZakladki.h"
+#include "uWhsSloty.h"
 #include "uxfmKolumny.h"
 #include "uxfmListaZalezna.h"
 #include "uxfrWydrukOtwieracz.h"
@@ -491,7 +495,7 @@ void TfmSmgLst::Ustawienia()
     laCennik->setVisible(prawo("UPR_SPR_CSP_IMD"));
     cbFk_Cnn->setVisible(prawo("UPR_SPR_CSP_IMD"));
     pokaz(tsSprzedaz, prawo("UPR_SPR_DKM_IMD"));
-    const int magazynow = TLog::OperacjaObiektu(IDX("MI_MGZ"), 3, nullptr, this, 0, nullptr);
+    const int magazynow = TLog::OperacjaObiektu(IDX("MI_MGZ"), sloty::mgz::kIloscMagazynow, nullptr, this, 0, nullptr);
     pokaz(tsInneMagazyny, prawo("UPR_MGZ_WSZ") && magazynow != 1);
     pokaz(tsJednostki, AppLog::Ustawienia(QStringLiteral("PRD_POMOCNICZE_JM")) != 0);
     pokaz(tsZamienniki, true);
@@ -641,7 +645,8 @@ void TfmSmgLst::cbFk_Dew_Odswiez()
 
 int TfmSmgLst::xInwentaryzacjaCheck()
 {
-    const int wynik = TLog::OperacjaObiektu(IDX("MI_MGZ"), 2, nullptr, this, magazyn(), nullptr);
+    const int wynik =
+        TLog::OperacjaObiektu(IDX("MI_MGZ"), sloty::mgz::kJestInwentaryzacja, nullptr, this, magazyn(), nullptr);
     const bool trwa = wynik > 0;
     QPalette paleta = sbInwentaryzacja->palette();
     paleta.setColor(QPalette::ButtonText, trwa ? QColor(Qt::red) : m_kolorInwentaryzacji);
@@ -768,7 +773,8 @@ void TfmSmgLst::sbWydajClick()
                        {whs::kFkMgz, tekstMagazynu()},
                        {QStringLiteral("MAGAZYN_CZESCI_UR"), parametr(kCzesc, kZero)}};
     TAppMapa wynik;
-    const int dokument = TLog::OperacjaObiektu(IDX("MI_DPZ"), 1, &parametry, this, id, &wynik);
+    const int dokument =
+        TLog::OperacjaObiektu(IDX("MI_DPZ"), sloty::dpz::kWydajAsortyment, &parametry, this, id, &wynik);
     if (dokument <= 0)
         return;
     cbFk_Dew_Odswiez();
@@ -803,12 +809,12 @@ int TfmSmgLst::operacjaProduktu(int k, bool zWynikiem)
 
 void TfmSmgLst::btKompletujClick()
 {
-    operacjaProduktu(5, false);
+    operacjaProduktu(sloty::prd::kKompletacja, false);
 }
 
 void TfmSmgLst::btDekompletujClick()
 {
-    operacjaProduktu(6, true);
+    operacjaProduktu(sloty::prd::kDekompletacja, true);
 }
 
 void TfmSmgLst::sbInwentaryzacjaClick()
@@ -817,7 +823,8 @@ void TfmSmgLst::sbInwentaryzacjaClick()
     if (inwentaryzacja == 0) {
         TAppMapa start{{QStringLiteral("mgzId"), tekstMagazynu()}};
         TAppMapa wynik;
-        inwentaryzacja = TLog::OperacjaObiektu(IDX("MI_INW"), 0, &start, this, 0, &wynik);
+        inwentaryzacja =
+            TLog::OperacjaObiektu(IDX("MI_INW"), sloty::inw::kRozpocznijInwentaryzacje, &start, this, 0, &wynik);
         if (xInwentaryzacjaCheck() == 0)
             return;
     }
@@ -847,7 +854,7 @@ void TfmSmgLst::sbPlanujClick()
     for (const int produkt : vyn::views::Klucze(AppLog::vynValue(&zaznaczone, QStringLiteral("_@PK_LIST")))) {
         TAppMapa p{{QStringLiteral("ID_LPR"), QString::number(list)},
                    {QStringLiteral("ID_PRD"), QString::number(produkt)}};
-        wynik = TLog::OperacjaObiektu(listy, 7, &p, this, 0, nullptr);
+        wynik = TLog::OperacjaObiektu(listy, sloty::lpe::kPlanujStany, &p, this, 0, nullptr);
     }
     Refresh(0);
     if (wynik > 0)
@@ -914,5 +921,5 @@ void TfmSmgLst::miEdytujLokalizacjeClick()
         return;
     parametry[QStringLiteral("FK_LKL_MGZ")] = tekstMagazynu();
     TAppMapa wynik;
-    TLog::OperacjaObiektu(IDX("MI_PLK"), 0, &parametry, this, 0, &wynik);
+    TLog::OperacjaObiektu(IDX("MI_PLK"), sloty::plk::kDodajWiele, &parametry, this, 0, &wynik);
 }

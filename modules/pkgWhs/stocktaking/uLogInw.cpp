@@ -7,11 +7,11 @@
 #include "uvynPomocLogiki.h"
 #include "uvynStoredProc.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 namespace {
 
 constexpr int kMgz = IDX("MI_MGZ");
-constexpr int kInwentaryzuj = 1;
 
 // What the start's transaction covers: the header, the warehouse mark and the fill.
 constexpr vyn::views::TPrzeniesienie kRekordyStartu[] = {
@@ -37,15 +37,15 @@ int oznaczMagazyn(const QString &inw, int mgz, QWidget *owner)
 {
     TAppMapa p{{QStringLiteral("inwId"), inw}};
     TAppMapa w;
-    return TLog::OperacjaObiektu(kMgz, kInwentaryzuj, &p, owner, mgz, &w);
+    return TLog::OperacjaObiektu(kMgz, sloty::mgz::kInwentaryzuj, &p, owner, mgz, &w);
 }
 
 }   // namespace
 
 LogInw::LogInw() : TLog(IDX("MI_INW"))
 {
-    UstawOperacje(0, &LogInw::RozpocznijInwentaryzacje);
-    UstawOperacje(1, &LogInw::ZakonczInwentaryzacje);
+    UstawOperacje(sloty::inw::kRozpocznijInwentaryzacje, &LogInw::RozpocznijInwentaryzacje);
+    UstawOperacje(sloty::inw::kZakonczInwentaryzacje, &LogInw::ZakonczInwentaryzacje);
 }
 
 QString LogInw::NewPKValue()

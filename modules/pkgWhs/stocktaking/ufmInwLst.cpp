@@ -14,6 +14,7 @@
 #include "uvynRefreshData.h"
 #include "uvynTable.h"
 #include "uvynZakladki.h"
+#include "uWhsSloty.h"
 #include "uxfmKolumny.h"
 #include "uxfrLista.h"
 
@@ -306,7 +307,8 @@ void TfmIwpLst::sbZakonczInwentaryzacjeClick()
     TAppMapa parametry{{QStringLiteral("mgzId"), parametr(QStringLiteral("mgzId"))},
                        {QStringLiteral("inwId"), parametr(QStringLiteral("inwId"))}};
     TAppMapa wynik;
-    const int zakonczenie = TLog::OperacjaObiektu(IDX("MI_INW"), 1, &parametry, this, 0, &wynik);
+    const int zakonczenie =
+        TLog::OperacjaObiektu(IDX("MI_INW"), sloty::inw::kZakonczInwentaryzacje, &parametry, this, 0, &wynik);
     if (zakonczenie >= 1) {
         if (auto *okno = qobject_cast<TxfrLista *>(window()))
             okno->Zamknij(-1);

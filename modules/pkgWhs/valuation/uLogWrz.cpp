@@ -6,11 +6,13 @@
 #include "uAppData.h"
 #include "uAppInterface.h"
 #include "uAppLog.h"
+#include "uAppLogProcedura.h"
 #include "uvynFireBirdErrorCodes.h"
 #include "uvynFrameController.h"
 #include "uvynInterface.h"
 #include "uvynParametry.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 namespace {
 
@@ -34,11 +36,11 @@ QString login()
     return AppData ? AppData->Val(8, QStringLiteral("ID")) : QString();
 }
 
-// An input without a value is left out (NULL), as a text it could not be read.
-int procedura(int numer, TAppMapa we, TAppMapa *wy = nullptr)
+// The inputs without the empty ones, which go as NULL instead of a text the procedure could not read.
+TAppMapa bezPustych(TAppMapa we)
 {
     std::erase_if(we, [](const auto &wpis) { return wpis.second.isEmpty(); });
-    return AppLog::SPExecute(numer, &we, wy);
+    return we;
 }
 
 // The first text column of the row with that key of the identifier's table, empty when not found.
@@ -56,12 +58,12 @@ QString pole(int identyfikator, const QString &kolumna, const QString &klucz)
 
 LogWrz::LogWrz() : TLog(IDX("MI_WRZ"))
 {
-    UstawOperacje(0, &LogWrz::WycenRozchod);
-    UstawOperacje(1, &LogWrz::AnulujWycene);
-    UstawOperacje(2, &LogWrz::SymulacjaWycenyRozchodu);
-    UstawOperacje(3, &LogWrz::Wycen);
-    UstawOperacje(4, &LogWrz::ZakonczWycene);
-    UstawOperacje(5, &LogWrz::RozpocznijWycene);
+    UstawOperacje(sloty::wrz::kWycenRozchod, &LogWrz::WycenRozchod);
+    UstawOperacje(sloty::wrz::kAnulujWycene, &LogWrz::AnulujWycene);
+    UstawOperacje(sloty::wrz::kSymulacjaWycenyRozchodu, &LogWrz::SymulacjaWycenyRozchodu);
+    UstawOperacje(sloty::wrz::kWycen, &LogWrz::Wycen);
+    UstawOperacje(sloty::wrz::kZakonczWycene, &LogWrz::ZakonczWycene);
+    UstawOperacje(sloty::wrz::kRozpocznijWycene, &LogWrz::RozpocznijWycene);
     TvynFireBirdErrorCodes::UstawOdmoweOgraniczenia(
         QStringLiteral("UQ_WYCENA_ROZCHODU_W_TOKU"),
         QStringLiteral("Wycena magazynów jest właśnie przeprowadzana na innym stanowisku."));
@@ -91,7 +93,7 @@ QString LogWrz::ListaBledow(int kod, const QString &szczegoly)
 QString LogWrz::pierwszyDzien()
 {
     TAppMapa wy;
-    procedura(IDX("SPI_P_DEW_RZ_WYCEN_DATA_OD"), {}, &wy);
+    AppLog::Procedura(IDX("SPI_P_DEW_RZ_WYCEN_DATA_OD"), {}, &wy);
     return wartosc(&wy, QStringLiteral("PO_DATA_OD"));
 }
 
@@ -128,11 +130,12 @@ int LogWrz::RozpocznijWycene(TAppMapa *params, QWidget *, int, TAppMapa *)
 int LogWrz::Wycen(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
 {
     TAppMapa wy;
-    const int r = procedura(IDX("SPI_P_DEW_WYCENA_ROZCHODU"),
-                            {{QStringLiteral("PI_DATA_OD"), wartosc(params, kDataOd)},
-                             {QStringLiteral("PI_DATA_DO"), wartosc(params, kDataDo)},
-                             {QStringLiteral("PI_ZAKSIEGUJ"), wartosc(params, QStringLiteral("ZAKSIEGUJ"))}},
-                            &wy);
+    const int r =
+        AppLog::Procedura(IDX("SPI_P_DEW_WYCENA_ROZCHODU"),
+                          bezPustych({{QStringLiteral("PI_DATA_OD"), wartosc(params, kDataOd)},
+                                      {QStringLiteral("PI_DATA_DO"), wartosc(params, kDataDo)},
+                                      {QStringLiteral("PI_ZAKSIEGUJ"), wartosc(params, QStringLiteral("ZAKSIEGUJ"))}}),
+                          &wy);
     const QString linia = wartosc(&wy, QStringLiteral("PO_DPZ_ID"));
     if (r < 1 && !linia.isEmpty() && AppIF) {
         const QString dokument = pole(IDX("MI_DPZ"), QStringLiteral("FK_DEW"), linia);
@@ -154,12 +157,12 @@ int LogWrz::ZakonczWycene(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
     const bool zerowe = liczba(params, QStringLiteral("WYCENA_ROZCHODU_CENY_ZEROWE"), 1) != 0;
     int r = wynikPrzebiegu;
     if (wynikPrzebiegu > 0)
-        r = procedura(
-            IDX("SPI_P_DEW_RZ_WYCEN2"),
-            {{QStringLiteral("PI_DATA_OD"), od},
-             {QStringLiteral("PI_DATA_DO"), wartosc(params, kDataDo)},
-             {QStringLiteral("PI_SESJA"), login()},
-             {QStringLiteral("PI_AKCEPTUJ_CENY_ZEROWE"), zerowe ? QStringLiteral("1") : QStringLiteral("0")}});
+        r = AppLog::Procedura(IDX("SPI_P_DEW_RZ_WYCEN2"),
+                              bezPustych({{QStringLiteral("PI_DATA_OD"), od},
+                                          {QStringLiteral("PI_DATA_DO"), wartosc(params, kDataDo)},
+                                          {QStringLiteral("PI_SESJA"), login()},
+                                          {QStringLiteral("PI_AKCEPTUJ_CENY_ZEROWE"),
+                                           zerowe ? QStringLiteral("1") : QStringLiteral("0")}}));
     const QString warunek = warunekHistorii(wrz);
     TvynTable *historia = AppIF ? AppIF->Tables.Val(IDX("MI_HST")) : nullptr;
     // Whether the period is now closed: a rolled-back run answers the rollback's positive result too.
@@ -181,7 +184,7 @@ int LogWrz::ZakonczWycene(TAppMapa *params, QWidget *, int, TAppMapa *wynik)
         }
         return r;
     }
-    r = procedura(IDX("SPI_P_DEW_RZ_ANULUJ_WYCENE"), {{QStringLiteral("PI_DATA_OD"), od}});
+    r = AppLog::Procedura(IDX("SPI_P_DEW_RZ_ANULUJ_WYCENE"), bezPustych({{QStringLiteral("PI_DATA_OD"), od}}));
     if (historia && !warunek.isEmpty())
         historia->DeleteWhere(warunek);
     return r;
@@ -201,9 +204,9 @@ int LogWrz::AnulujWycene(TAppMapa *, QWidget *owner, int id, TAppMapa *)
     const QString od = wartosc(&wartosci, kDataOd);
     TAppMapa wy;
     // The two limits of converted data are told with their day; any other refusal as the table says.
-    const int r =
-        procedura(IDX("SPI_P_DEW_RZ_ANULUJ_WYCENE"),
-                  {{QStringLiteral("PI_DATA_OD"), od}, {QStringLiteral("_@NO_MESSAGES"), QStringLiteral("1")}}, &wy);
+    const int r = AppLog::Procedura(
+        IDX("SPI_P_DEW_RZ_ANULUJ_WYCENE"),
+        bezPustych({{QStringLiteral("PI_DATA_OD"), od}, {QStringLiteral("_@NO_MESSAGES"), QStringLiteral("1")}}), &wy);
     if (r == -1272 || r == -1273)
         return Blad(r, wartosc(&wy, QStringLiteral("PO_DATA_AKTUALIZACJI")), vynKmn::kmnInformacja);
     if (r < 0)
@@ -229,12 +232,12 @@ int LogWrz::SymulacjaWycenyRozchodu(TAppMapa *, QWidget *owner, int, TAppMapa *)
         const TvynRecord warunek{{QStringLiteral("FK_LGW"), QString::number(vyn::rtl::StrToIntDef(login(), 0))}};
         testy->DeleteWhere(testy->MakeWhere(&warunek, QString()));
     }
-    const int r = procedura(IDX("SPI_P_DEW_RZ_WYCEN2"),
-                            {{QStringLiteral("PI_DATA_OD"), od},
-                             {QStringLiteral("PI_DATA_DO"), wartosc(&wartosci, kDataDo)},
-                             {QStringLiteral("PI_SYMULACJA"), QStringLiteral("1")},
-                             {QStringLiteral("PI_SESJA"), login()},
-                             {QStringLiteral("PI_AKCEPTUJ_CENY_ZEROWE"), QStringLiteral("0")}});
+    const int r = AppLog::Procedura(IDX("SPI_P_DEW_RZ_WYCEN2"),
+                                    bezPustych({{QStringLiteral("PI_DATA_OD"), od},
+                                                {QStringLiteral("PI_DATA_DO"), wartosc(&wartosci, kDataDo)},
+                                                {QStringLiteral("PI_SYMULACJA"), QStringLiteral("1")},
+                                                {QStringLiteral("PI_SESJA"), login()},
+                                                {QStringLiteral("PI_AKCEPTUJ_CENY_ZEROWE"), QStringLiteral("0")}}));
     if (r < 1)
         return r;
     const int n = IDX("MI_TWCRZ");

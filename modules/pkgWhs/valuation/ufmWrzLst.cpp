@@ -13,6 +13,7 @@
 #include "uStnKomorki.h"
 #include "uvynPrzyciski.h"
 #include "uvynRefreshData.h"
+#include "uWhsSloty.h"
 #include "uxfmKolumny.h"
 
 #include <QBoxLayout>
@@ -128,7 +129,7 @@ void TfmWrzLst::sbSymulacjaClick()
 void TfmWrzLst::sbEksportClick()
 {
     TAppMapa parametry;
-    if (TLog::OperacjaObiektu(IDX("MI_MGZ"), 5, &parametry, this, BiezaceId(), nullptr) > 0)
+    if (TLog::OperacjaObiektu(IDX("MI_MGZ"), sloty::mgz::kEksportDoSymfoni, &parametry, this, BiezaceId(), nullptr) > 0)
         Refresh(0);
 }
 

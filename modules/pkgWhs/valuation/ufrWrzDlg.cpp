@@ -13,6 +13,7 @@
 #include "uvynFormularz.h"
 #include "uvynSql.h"
 #include "uvynView.h"
+#include "uWhsSloty.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -193,7 +194,8 @@ int TfrWrzDlg::Wycen()
     }
     btZatwierdz->setEnabled(false);
     const QString koniecTekst = vyn::rtl::DateToStr(koniec);
-    const int wrz = operacja(5, {{QStringLiteral("DATA_OD"), poczatek}, {QStringLiteral("DATA_DO"), koniecTekst}});
+    const int wrz = operacja(sloty::wrz::kRozpocznijWycene,
+                             {{QStringLiteral("DATA_OD"), poczatek}, {QStringLiteral("DATA_DO"), koniecTekst}});
     if (wrz <= 0)
         return 0;
     int razem = 0;
@@ -202,7 +204,7 @@ int TfrWrzDlg::Wycen()
         OnProgress(przygotowanie, dni, l + 1);
         const QString dzien = vyn::rtl::DateToStr(start.addDays(l));
         TMapa wynik;
-        r = operacja(3,
+        r = operacja(sloty::wrz::kWycen,
                      {{QStringLiteral("DATA_OD"), dzien},
                       {QStringLiteral("DATA_DO"), dzien},
                       {QStringLiteral("ZAKSIEGUJ"), l <= ksiegowane ? QStringLiteral("1") : QStringLiteral("0")}},
@@ -217,7 +219,7 @@ int TfrWrzDlg::Wycen()
     QCoreApplication::processEvents();
     TMapa zakonczenie;
     const int przebieg = r;
-    r = operacja(4,
+    r = operacja(sloty::wrz::kZakonczWycene,
                  {{QStringLiteral("DATA_OD"), poczatek},
                   {QStringLiteral("DATA_DO"), koniecTekst},
                   {QStringLiteral("WYNIK"), QString::number(r)},

@@ -10,15 +10,16 @@
 #include "uLogCommon.h"
 #include "uvynInterface.h"
 #include "uvynTable.h"
+#include "uWhsSloty.h"
 
 LogMgz::LogMgz() : TLog(IDX("MI_MGZ"))
 {
-    UstawOperacje(0, &LogMgz::DrukujMgzOdDo);
-    UstawOperacje(1, &LogMgz::Inwentaryzuj);
-    UstawOperacje(2, &LogMgz::JestInwentaryzacja);
-    UstawOperacje(3, &LogMgz::IloscMagazynow);
-    UstawOperacje(4, &LogMgz::EksportMagazynyKolektor);
-    UstawOperacje(5, &LogMgz::EksportDoSymfoni);
+    UstawOperacje(sloty::mgz::kDrukujMgzOdDo, &LogMgz::DrukujMgzOdDo);
+    UstawOperacje(sloty::mgz::kInwentaryzuj, &LogMgz::Inwentaryzuj);
+    UstawOperacje(sloty::mgz::kJestInwentaryzacja, &LogMgz::JestInwentaryzacja);
+    UstawOperacje(sloty::mgz::kIloscMagazynow, &LogMgz::IloscMagazynow);
+    UstawOperacje(sloty::mgz::kEksportMagazynyKolektor, &LogMgz::EksportMagazynyKolektor);
+    UstawOperacje(sloty::mgz::kEksportDoSymfoni, &LogMgz::EksportDoSymfoni);
     if (IF)
         IF->Funkcje.Ins(QStringLiteral("Mgz_Lista_Magazynow_Where"),
                         [this](TvynParametry *p) { return Mgz_Lista_Magazynow_Where(p); });

@@ -4,7 +4,7 @@
 // recorded (each call's print, record, index, title and parameters) and answering a given result,
 // the dialogs of the print recorded and scripted, documents of kinds of the test's own.
 
-#include "../register/DewTestSupport.h"
+#include "../header/DewTestSupport.h"
 #include "AppIFZastepca.h"
 #include "uAppInterface.h"
 

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The operation slots of pkgCfg's logic objects by name: the registration (TLog::UstawOperacje) and
+// every caller (the program's main window among them) use the name, never the number.
+
+namespace sloty {
+
+// MI_LGW, LogLgw: logins.
+namespace lgw {
+inline constexpr int kCzyMoznaLogowac = 0;
+inline constexpr int kWyloguj = 1;
+inline constexpr int kSprawdzDaty = 2;
+}   // namespace lgw
+
+}   // namespace sloty

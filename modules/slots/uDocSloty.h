@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The operation slots of pkgDoc's logic objects by name: the registration (TLog::UstawOperacje) and
+// every caller (TLog::OperacjaObiektu), in this plug-in or another, use the name, never the number.
+// The document logic (MI_DEW) names its slots as LogDew's constants; those another module calls
+// are here, and LogDew's constants take their values from them.
+
+namespace sloty {
+
+// MI_DEW, LogDew: documents.
+namespace dew {
+inline constexpr int kAkcjaPoZatwierdzeniu = 15;
+}   // namespace dew
+
+// MI_DPZ, LogDpz: document lines (LogDpz::NazwySlotow holds their names as texts).
+namespace dpz {
+inline constexpr int kRezerwacjaAsortymentu = 0;
+inline constexpr int kWydajAsortyment = 1;
+inline constexpr int kWydajCzytnikiem = 2;
+inline constexpr int kPrzyjmijCzytnikiem = 3;
+inline constexpr int kGenerujDokumentAuto = 4;
+inline constexpr int kRezerwacjaPozycjiWydania = 5;
+inline constexpr int kZmienStatusRealizacji = 6;
+inline constexpr int kEdycjaPozycjiPrzyjecia = 7;
+}   // namespace dpz
+
+}   // namespace sloty

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The operation slots that built plug-ins call on logic objects whose plug-in is not built yet (the
+// call answers -1 until it is). Each namespace moves to its plug-in's slot header, which the
+// registration then uses, when that plug-in is built; the callers keep the name.
+
+namespace sloty {
+
+// MI_ACS, LogAcs: price changes awaiting approval.
+namespace acs {
+inline constexpr int kPokazCenyDoZatwierdzenia = 1;
+}   // namespace acs
+
+// MI_IEW, LogIew: Intra-Community dispatches.
+namespace iew {
+inline constexpr int kRaport = 0;
+}   // namespace iew
+
+// MI_KLN, LogKln: the calendar.
+namespace kln {
+inline constexpr int kSaPrzypomnienia = 4;
+}   // namespace kln
+
+// MI_KWL, LogKwl: exchange rates.
+namespace kwl {
+inline constexpr int kPobierzKurs = 0;
+}   // namespace kwl
+
+// MI_LPE, LogLpe: waybills.
+namespace lpe {
+inline constexpr int kPlanujStany = 7;
+}   // namespace lpe
+
+// MI_MRP, LogMrp: the material requirements run.
+namespace mrp {
+inline constexpr int kMRP = 0;
+inline constexpr int kUsunZapotrzebowanie = 1;
+}   // namespace mrp
+
+// MI_PCC, LogPcc: product features.
+namespace pcc {
+inline constexpr int kPodepnijPrd = 0;
+inline constexpr int kDodajCechePrd = 1;
+}   // namespace pcc
+
+// MI_PRZR, LogPrzr.
+namespace przr {
+inline constexpr int kPrzydzielSurowce = 0;
+}   // namespace przr
+
+// MI_RKB, LogRkb: cash and bank reports.
+namespace rkb {
+inline constexpr int kOtwartyRaport = 0;
+}   // namespace rkb
+
+// MI_SEW, LogSew: retail sales.
+namespace sew {
+inline constexpr int kDokumentPowiazany = 4;
+}   // namespace sew
+
+// MI_ZEW, LogZew.
+namespace zew {
+inline constexpr int kImportujZKolektora = 11;
+}   // namespace zew
+
+// MI_ZPT, LogZpt: demand.
+namespace zpt {
+inline constexpr int kUsunZapotrzebowanie = 1;
+}   // namespace zpt
+
+// MI_ZPRPZ, LogZprpz: production order items.
+namespace zprpz {
+inline constexpr int kPokazKarteProduktu = 7;
+}   // namespace zprpz
+
+// MI_ZSZ, LogZsz: order items.
+namespace zsz {
+inline constexpr int kUstawIloscDoProdukcji = 4;
+inline constexpr int kAktualizujZuzycieZeWzoru = 7;
+}   // namespace zsz
+
+}   // namespace sloty
