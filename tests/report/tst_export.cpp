@@ -256,8 +256,7 @@ TEST_F(ExportTest, NamesAndCodesFollowTheTableAndOnlyWritersAnswer)
 TEST_F(ExportTest, PdfHoldsThePolishTextOnThreePages)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext missing";
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext missing (packages.txt installs poppler-utils)";
     ASSERT_TRUE(write(data.prepared(), ExportPdf, path(QStringLiteral("raport"))));   // the extension is added
     QProcess process;
     process.start(pdftotext, {QStringLiteral("-layout"), path(QStringLiteral("raport.pdf")), QStringLiteral("-")});
@@ -271,8 +270,7 @@ TEST_F(ExportTest, PdfHoldsThePolishTextOnThreePages)
 
     // With the outline option the groups become bookmarks leading to their pages.
     const QString pdftohtml = QStandardPaths::findExecutable(QStringLiteral("pdftohtml"));
-    if (pdftohtml.isEmpty())
-        GTEST_SKIP() << "pdftohtml missing";
+    ASSERT_FALSE(pdftohtml.isEmpty()) << "pdftohtml missing (packages.txt installs poppler-utils)";
     for (const ExportOption &option : exporter(ExportPdf)->options())
         if (option.caption.startsWith(QStringLiteral("Zakładki")))
             *std::get<bool *>(option.value) = true;

@@ -2,6 +2,7 @@
 #include "ReportExport.h"
 
 #include "ExportWriters.h"
+#include "FileDialog.h"
 #include "Paths.h"
 #include "StagedFile.h"
 
@@ -10,7 +11,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -193,8 +193,14 @@ bool defaultExportDialog(ReportExporter &writer, QString &fileName, QWidget *par
     auto *browse = new QPushButton(QStringLiteral("..."), &dialog);
     browse->setFixedWidth(32);
     QObject::connect(browse, &QPushButton::clicked, &dialog, [&] {
-        const QString chosen = QFileDialog::getSaveFileName(&dialog, writer.title(), file->text(), writer.fileFilter(),
-                                                            nullptr, QFileDialog::DontConfirmOverwrite);
+        rtl::FileDialogRequest request;
+        request.mode = rtl::FileDialogRequest::Mode::Save;
+        request.parent = &dialog;
+        request.caption = writer.title();
+        request.fileName = file->text();
+        request.filter = writer.fileFilter();
+        request.confirmOverwrite = false;
+        const QString chosen = rtl::fileDialog(request);
         if (!chosen.isEmpty())
             file->setText(chosen);
     });
