@@ -2,6 +2,7 @@
 // The export writers on one three-page report (a Polish title, a number column, a picture, a
 // barcode, groups with outline entries), each read back; the dialog road; failed writes; the
 // preview widget.
+#include "DialogAnswers.h"
 #include "OdtReader.h"
 #include "Report.h"
 #include "ReportExport.h"
@@ -28,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
@@ -557,9 +557,8 @@ TEST_F(ExportTest, DefaultDialogAsksForTheFileAndKeepsTheOptionsChosen)
     ASSERT_FALSE(*emptyLines);
     QString fileName = QStringLiteral("propozycja.txt");
     int boxes = 0;
-    QTimer::singleShot(0, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
+    DialogAnswers answers;
+    answers.then([&](QWidget *dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Eksport do pliku tekstowego"));
         auto *edit = dialog->findChild<QLineEdit *>();
         ASSERT_NE(edit, nullptr);
@@ -582,14 +581,15 @@ TEST_F(ExportTest, DefaultDialogAsksForTheFileAndKeepsTheOptionsChosen)
     *emptyLines = false;
 
     // Cancelled: nothing changes.
-    QTimer::singleShot(0, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            for (QPushButton *button : dialog->findChildren<QPushButton *>())
-                if (button->text() == u"Anuluj")
-                    button->click();
+    answers.then([](QWidget *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text() == u"Anuluj")
+                button->click();
     });
     EXPECT_FALSE(defaultExportDialog(*text, fileName, nullptr));
     EXPECT_EQ(fileName, path(QStringLiteral("wybrany.txt")));
+    EXPECT_EQ(answers.pending(), 0);
+    EXPECT_EQ(answers.unanswered(), 0);
 }
 
 // ---- the preview ----------------------------------------------------------------------------

@@ -36,7 +36,8 @@ QStringList productSources()
 
 TEST(FileDialog, EveryFilePickOfTheProgramGoesThroughTheReplaceableFunction)
 {
-    static const QRegularExpression direct(QStringLiteral("QFileDialog::get\\w+"));
+    // Neither its static functions nor a dialog of its own: both would open a real dialog in a test.
+    static const QRegularExpression direct(QStringLiteral("\\bQFileDialog\\b(::\\w+)?"));
     const QStringList files = productSources();
     ASSERT_GT(files.size(), 100) << "the sources were not found under " TARVO_SOURCE_DIR;
     QStringList found;

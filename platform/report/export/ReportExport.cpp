@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportExport.h"
 
+#include "DialogExec.h"
 #include "ExportWriters.h"
 #include "FileDialog.h"
 #include "Paths.h"
@@ -238,7 +239,7 @@ bool defaultExportDialog(ReportExporter &writer, QString &fileName, QWidget *par
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
-    if (dialog.exec() != QDialog::Accepted)
+    if (rtl::execDialog(dialog) != QDialog::Accepted)
         return false;
     fileName = file->text().trimmed();
     for (const auto &step : apply)
